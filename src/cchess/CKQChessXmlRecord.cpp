@@ -1,0 +1,158 @@
+#include "cchess/CKQChessXmlRecord.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QXmlStreamReader>
+
+TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& text)
+{
+    ParseResult res;
+    // First pass: a stream reader that sees every token; a DTD or an entity it cannot
+    // resolve ends the reading before any DOM is built.
+    QXmlStreamReader rd(text);
+    bool rootSeen = false;
+    while (!rd.atEnd()) {
+        const auto tok = rd.readNext();
+        if (tok == QXmlStreamReader::DTD) {
+            res.error = QStringLiteral("document type declarations are not accepted");
+            return res;
+        }
+        if (tok == QXmlStreamReader::EntityReference) {
+            res.error = QStringLiteral("entity references are not accepted");
+            return res;
+        }
+        if (tok == QXmlStreamReader::StartElement && !rootSeen) {
+            rootSeen = true;
+            const auto attrs = rd.attributes();
+            if (!attrs.isEmpty()) {
+                res.rootHasAttr = true;
+                res.rootFirstAttr = attrs.first().value().toString();
+            }
+        }
+    }
+    if (rd.hasError()) {
+        res.error = rd.errorString();
+        return res;
+    }
+    if (!rootSeen) {
+        res.error = QStringLiteral("no root element");
+        return res;
+    }
+    // Second pass: the DOM of a text now known to hold no DTD.
+    QXmlStreamReader rd2(text);
+    QString err;
+    if (!res.doc.setContent(&rd2, false, &err)) {
+        res.error = err;
+        res.doc.clear();
+        return res;
+    }
+    if (res.doc.documentElement().isNull()) {
+        res.error = QStringLiteral("no root element");
+        return res;
+    }
+    res.ok = true;
+    return res;
+}
+
+bool TKQChessXmlRecord::read_RecordFileText(const QString& fileName, QString& text, qint64 minBytes)
+{
+    text.clear();
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError || bytes.size() < minBytes)
+        return false;
+
+    QStringConverter::Encoding enc = QStringConverter::System;
+    qsizetype skip = 0;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        enc = QStringConverter::Utf8;
+        skip = 3;
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        enc = QStringConverter::Utf16LE;
+        skip = 2;
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        enc = QStringConverter::Utf16BE;
+        skip = 2;
+    }
+    QStringDecoder dec(enc, QStringConverter::Flag::Stateless);
+    QString out = dec.decode(QByteArrayView(bytes).sliced(skip));
+    if (dec.hasError())
+        return false;
+    text = out;
+    return true;
+}
+
+bool TKQChessXmlRecord::write_RecordFile(const QString& fileName, const QString& text)
+{
+    QSaveFile f(fileName);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray bytes("\xEF\xBB\xBF");
+    bytes += text.toUtf8();
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
+QString TKQChessXmlRecord::esc_XmlText(const QString& s)
+{
+    QString r;
+    r.reserve(s.size());
+    for (QChar c : s) {
+        switch (c.unicode()) {
+        case '&': r += QLatin1String("&amp;"); break;
+        case '<': r += QLatin1String("&lt;"); break;
+        case '>': r += QLatin1String("&gt;"); break;
+        default: r += c;
+        }
+    }
+    return r;
+}
+
+QString TKQChessXmlRecord::esc_XmlAttr(const QString& s)
+{
+    QString r = esc_XmlText(s);
+    r.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+    return r;
+}
+
+QString TKQChessXmlRecord::xml_Attr(const QString& name, const QString& value)
+{
+    return name + QLatin1String("=\"") + esc_XmlAttr(value) + QLatin1Char('"');
+}
+
+QString TKQChessXmlRecord::elem_Name(const QDomElement& e)
+{
+    return e.tagName().toLower();
+}
+
+QHash<QString, QString> TKQChessXmlRecord::attr_Map(const QDomElement& e)
+{
+    QHash<QString, QString> m;
+    const QDomNamedNodeMap attrs = e.attributes();
+    for (int i = 0; i < attrs.count(); ++i) {
+        const QDomAttr a = attrs.item(i).toAttr();
+        const QString key = a.name().toLower();
+        if (!m.contains(key))
+            m.insert(key, a.value());
+    }
+    return m;
+}
+
+namespace {
+TKQChessRecordHost* g_host = nullptr;
+}
+
+TKQChessRecordHost* TKQChessRecordHost::host() { return g_host; }
+void TKQChessRecordHost::set_Host(TKQChessRecordHost* h) { g_host = h; }
+QString TKQChessRecordHost::lang(const QString& key)
+{
+    return g_host ? g_host->get_LangText(key) : QString();
+}

@@ -1,0 +1,85 @@
+#pragma once
+// What the XML game records of both chess games share (Chinese chess ".ccf",
+// international chess ".icf"); the record classes of src/cchess/ and src/chess/
+// build on it and keep their own element names and rules.
+//
+// - parse_SafeXml: parses a record text that came from another user or the server.
+//   Any DTD (and with it every entity declaration, internal or external) is refused,
+//   as is an entity reference the parser cannot resolve; nothing is fetched. The
+//   result carries the DOM and the value of the root's first attribute in document
+//   order (the records read only that one).
+// - read_RecordFileText: reads a record file whole and turns it into text: a byte
+//   order mark decides UTF-8, UTF-16 LE or BE, otherwise the system code page; files
+//   shorter than a minimum, unreadable files and conversion errors fail.
+// - write_RecordFile: writes a byte order mark and the UTF-8 bytes of a text,
+//   replacing an existing file, atomically.
+// - esc_XmlText / esc_XmlAttr: the character escapes the record writers use
+//   (& < > in texts, & < > " in attribute values).
+// - elem_Name / attr_Map: lower-case names of an element and its attributes.
+// - File names made from player names and levels go through the program's one
+//   safe-file-name routine (core/CKQTextSafety.h: KQSafeFileName, KQIsPathInside).
+//
+// The record host (TKQChessRecordHost) is what the records need of the main window:
+// the record folders, the message box, the save dialog and the display texts. The
+// main window implements it and registers it with set_Host; without a host the
+// records still read and write texts and files, and every display text is empty.
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QHash>
+#include <QString>
+
+class TKQChessXmlRecord {
+public:
+    struct ParseResult {
+        bool ok = false;          // a well-formed document with a root element
+        QString error;            // why it was refused
+        QDomDocument doc;
+        bool rootHasAttr = false; // the root element has at least one attribute
+        QString rootFirstAttr;    // the value of its first attribute, in document order
+    };
+
+    // Parses `text` (taken as it stands, whatever its declaration says) refusing DTDs
+    // and unresolved entity references.
+    static ParseResult parse_SafeXml(const QString& text);
+
+    // Reads the whole file into `text`. False when the file cannot be read, holds
+    // fewer than `minBytes` bytes, or its bytes do not convert without error.
+    static bool read_RecordFileText(const QString& fileName, QString& text, qint64 minBytes);
+    // Writes EF BB BF and the UTF-8 bytes of `text`; an existing file is replaced.
+    static bool write_RecordFile(const QString& fileName, const QString& text);
+
+    static QString esc_XmlText(const QString& s);
+    static QString esc_XmlAttr(const QString& s);
+    // `name="value"` with the value escaped.
+    static QString xml_Attr(const QString& name, const QString& value);
+
+    static QString elem_Name(const QDomElement& e);          // tag name in lower case
+    // Attributes of `e` keyed by lower-case name (the first of duplicates wins).
+    static QHash<QString, QString> attr_Map(const QDomElement& e);
+};
+
+// What the records ask of the main window.
+class TKQChessRecordHost {
+public:
+    virtual ~TKQChessRecordHost() = default;
+    // The Chinese-chess and the international-chess record folders, ending with "/".
+    virtual QString get_QiPuRtPath_CChs() = 0;
+    virtual QString get_QiPuRtPath_IChs() = 0;
+    // The program's standard information box (nothing for an empty text).
+    virtual void Show_KQFMsgDlg(const QString& text) = 0;
+    // A save dialog opened in `folder`, with a filter "caption(*.ext)|*.ext", a default
+    // extension and a proposed name; the chosen path, or empty when cancelled.
+    virtual QString ask_SaveFileName(const QString& folder, const QString& filter,
+                                     const QString& defExt, const QString& proposedName) = 0;
+    // The text of a language-dictionary key; empty for a key the dictionary lacks.
+    virtual QString get_LangText(const QString& key) = 0;
+    // A player's level as its display text (chess type 1 Chinese, 2 international).
+    virtual QString get_ChessLevelString(int chessType, int level) = 0;
+
+    // The one host of the program; none until the main window registers itself.
+    static TKQChessRecordHost* host();
+    static void set_Host(TKQChessRecordHost* h);
+    // The text of `key` through the host; empty without a host.
+    static QString lang(const QString& key);
+};
