@@ -14,6 +14,8 @@ int main(int argc, char** argv)
             qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
     }
     ::testing::InitGoogleMock(&argc, argv);
+    // Web panes share GL contexts with the widgets; must be set before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     return RUN_ALL_TESTS();
 }
