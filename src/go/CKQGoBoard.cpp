@@ -1,0 +1,540 @@
+#include "go/CKQGoBoard.h"
+
+#include <algorithm>
+
+namespace {
+const QPoint kNoPoint(-1, -1);
+
+qint32 opposite(qint32 colour)
+{
+    return colour == TKQGoBoard::COLOR_BLACK ? TKQGoBoard::COLOR_WHITE : TKQGoBoard::COLOR_BLACK;
+}
+} // namespace
+
+TKQGoBoard::TKQGoBoard(qint32 boardroad)
+{
+    set_BoardRoad(boardroad);
+}
+
+TKQGoBoard::~TKQGoBoard()
+{
+    clear_Board();
+}
+
+void TKQGoBoard::set_BoardRoad(qint32 boardroad)
+{
+    board_road = std::max<qint32>(boardroad, 0);
+    clear_Board();
+    const size_t n = size_t(board_road) * size_t(board_road);
+    the_board.assign(n, TKQGoStone());
+    visit_st.assign(n, -1);
+    rob_point = kNoPoint;
+    deadtemp = kNoPoint;
+    deadcount = 0;
+    deadcolor = -1;
+    dead_black = dead_white = 0;
+    dead_clblack = dead_clwhite = 0;
+    alive_double = 0;
+    area_black = area_white = 0;
+    group_color = 0;
+}
+
+void TKQGoBoard::clear_Board()
+{
+    play_history.clear_allcont();
+    dead_group.clear();
+    visit_st.clear();
+    board_calc.clear();
+    area_calc.clear();
+    area_temp.clear();
+    the_board.clear();
+}
+
+int TKQGoBoard::neighbours(qint32 x, qint32 y, QPoint out[4]) const
+{
+    int n = 0;
+    if (x > 0)
+        out[n++] = QPoint(x - 1, y);
+    if (x + 1 < board_road)
+        out[n++] = QPoint(x + 1, y);
+    if (y > 0)
+        out[n++] = QPoint(x, y - 1);
+    if (y + 1 < board_road)
+        out[n++] = QPoint(x, y + 1);
+    return n;
+}
+
+bool TKQGoBoard::is_HaveRoad(qint32 posx, qint32 posy) const
+{
+    if (!is_OnBoard(posx, posy))
+        return false;
+    QPoint nb[4];
+    const int n = neighbours(posx, posy, nb);
+    for (int i = 0; i < n; ++i)
+        if (isEmpty(nb[i].x(), nb[i].y()))
+            return true;
+    return false;
+}
+
+void TKQGoBoard::clear_DeadGroup()
+{
+    std::fill(visit_st.begin(), visit_st.end(), 0);
+    dead_group.clear();
+}
+
+bool TKQGoBoard::is_GroupHaveRoad(qint32 x, qint32 y, qint32 a)
+{
+    if (isVisited(x, y))
+        return false;
+    if (is_HaveRoad(x, y))
+        return true;
+    setVisited(x, y);
+    ++deadcount;
+    faldeadtemp = QPoint(x, y);
+    deadcolor = a == COLOR_BLACK ? COLOR_WHITE : COLOR_BLACK;
+    QPoint nb[4];
+    const int n = neighbours(x, y, nb);
+    for (int i = 0; i < n; ++i) {
+        const qint32 c = color(nb[i].x(), nb[i].y());
+        if (c != COLOR_EMPTY && c != a && is_GroupHaveRoad(nb[i].x(), nb[i].y(), a))
+            return true;
+    }
+    return false;
+}
+
+bool TKQGoBoard::is_KillOther(qint32 posx, qint32 posy, qint32 st_color)
+{
+    deadcount = 0;
+    alldeadcuttemp = 0;
+    deadtemp = kNoPoint;
+    bool result = false;
+    if (!is_OnBoard(posx, posy))
+        return false;
+    QPoint nb[4];
+    const int n = neighbours(posx, posy, nb);
+    for (int i = 0; i < n; ++i) {
+        const qint32 c = color(nb[i].x(), nb[i].y());
+        if (c != COLOR_EMPTY && c != st_color && !is_GroupHaveRoad(nb[i].x(), nb[i].y(), st_color)) {
+            result = true;
+            deadtemp = faldeadtemp;
+            alldeadcuttemp += deadcount;
+        }
+        deadcount = 0;
+        faldeadtemp = kNoPoint;
+        clear_DeadGroup();
+    }
+    return result;
+}
+
+bool TKQGoBoard::is_OwnGroupHaveRoad(qint32 x, qint32 y, qint32 a)
+{
+    if (isVisited(x, y))
+        return false;
+    if (is_HaveRoad(x, y))
+        return true;
+    setVisited(x, y);
+    QPoint nb[4];
+    const int n = neighbours(x, y, nb);
+    for (int i = 0; i < n; ++i)
+        if (color(nb[i].x(), nb[i].y()) == a && is_OwnGroupHaveRoad(nb[i].x(), nb[i].y(), a))
+            return true;
+    return false;
+}
+
+bool TKQGoBoard::is_KillSelf(qint32 posx, qint32 posy, qint32 st_color)
+{
+    if (!is_OnBoard(posx, posy) || is_HaveRoad(posx, posy))
+        return false;
+    setVisited(posx, posy);
+    bool result = true;
+    QPoint nb[4];
+    const int n = neighbours(posx, posy, nb);
+    for (int i = 0; i < n; ++i) {
+        if (color(nb[i].x(), nb[i].y()) != st_color)
+            continue;
+        if (is_OwnGroupHaveRoad(nb[i].x(), nb[i].y(), st_color))
+            result = false;
+        clear_DeadGroup();
+    }
+    return result;
+}
+
+bool TKQGoBoard::remove_Dead(qint32 posx, qint32 posy, qint32 st_vetcolor)
+{
+    if (isVisited(posx, posy))
+        return false;
+    if (is_HaveRoad(posx, posy))
+        return true;
+    setVisited(posx, posy);
+    dead_group.append(QPoint(posx, posy));
+    QPoint nb[4];
+    const int n = neighbours(posx, posy, nb);
+    for (int i = 0; i < n; ++i) {
+        const qint32 c = color(nb[i].x(), nb[i].y());
+        if (c != COLOR_EMPTY && c != st_vetcolor && remove_Dead(nb[i].x(), nb[i].y(), st_vetcolor))
+            return true;
+    }
+    return false;
+}
+
+void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoint>* retvt)
+{
+    if (!retvt)
+        return;
+    retvt->clear();
+    const QPoint p(posx, posy);
+    if (!is_OnBoard(posx, posy) || !isEmpty(posx, posy) || p == rob_point) {
+        retvt->append(kNoPoint);
+        return;
+    }
+    TKQGoStone& point = the_board[idx(posx, posy)];
+    point.st_color = st_color;
+    clear_DeadGroup();
+    if (!is_KillOther(posx, posy, st_color)) {
+        clear_DeadGroup();
+        if (is_KillSelf(posx, posy, st_color)) {
+            retvt->append(kNoPoint);
+            point.st_color = COLOR_EMPTY;
+            clear_DeadGroup();
+            return;
+        }
+    }
+    rob_point = kNoPoint;
+
+    // Ko: one stone captured, and an immediate retake would capture only the new stone.
+    if (alldeadcuttemp == 1) {
+        const QPoint d = deadtemp;
+        clear_DeadGroup();
+        if (is_KillOther(d.x(), d.y(), deadcolor) && alldeadcuttemp == 1 && deadtemp == p)
+            rob_point = d;
+    }
+
+    const qint32 number = qint32(play_history.stone_id.size());
+    play_history.stone_id.append(TKQGoStone(posx, posy, st_color, number));
+    point.st_num = number + 1;
+    retvt->append(QPoint(1, 1));
+
+    QList<TKQGoStone> captured;
+    clear_DeadGroup();
+    QPoint nb[4];
+    const int n = neighbours(posx, posy, nb);
+    for (int i = 0; i < n; ++i) {
+        const qint32 c = color(nb[i].x(), nb[i].y());
+        if (c != COLOR_EMPTY && c != st_color && !remove_Dead(nb[i].x(), nb[i].y(), st_color)) {
+            for (const QPoint& q : std::as_const(dead_group)) {
+                TKQGoStone& s = the_board[idx(q.x(), q.y())];
+                if (s.st_color == COLOR_BLACK)
+                    ++dead_black;
+                else
+                    ++dead_white;
+                captured.append(TKQGoStone(q.x(), q.y(), s.st_color, s.st_num));
+                s.st_color = COLOR_EMPTY;
+                retvt->append(q);
+            }
+        }
+        clear_DeadGroup();
+    }
+    play_history.dead_groups.append(captured);
+}
+
+void TKQGoBoard::pass_One(qint32 stcol)
+{
+    rob_point = kNoPoint;
+    const qint32 number = qint32(play_history.stone_id.size());
+    play_history.stone_id.append(TKQGoStone(-1, -1, stcol, number));
+    play_history.dead_groups.append(QList<TKQGoStone>());
+}
+
+void TKQGoBoard::back_OneStep()
+{
+    if (play_history.stone_id.isEmpty())
+        return;
+    const TKQGoStone last = play_history.stone_id.takeLast();
+    const QList<TKQGoStone> captured =
+        play_history.dead_groups.isEmpty() ? QList<TKQGoStone>() : play_history.dead_groups.takeLast();
+    if (last.pos_x >= 0 && last.pos_y >= 0 && is_OnBoard(last.pos_x, last.pos_y))
+        the_board[idx(last.pos_x, last.pos_y)].st_color = COLOR_EMPTY;
+    for (const TKQGoStone& s : captured) {
+        if (!is_OnBoard(s.pos_x, s.pos_y))
+            continue;
+        TKQGoStone& point = the_board[idx(s.pos_x, s.pos_y)];
+        point.st_color = s.st_color;
+        point.st_num = s.st_num;
+        if (s.st_color == COLOR_BLACK)
+            --dead_black;
+        else
+            --dead_white;
+    }
+}
+
+QList<QPoint> TKQGoBoard::play_Reback()
+{
+    QList<QPoint> result;
+    const auto& moves = play_history.stone_id;
+    if (moves.isEmpty())
+        return result;
+    result.append(QPoint(moves.last().pos_x, moves.last().pos_y));
+    if (!play_history.dead_groups.isEmpty())
+        for (const TKQGoStone& s : play_history.dead_groups.last())
+            result.append(QPoint(s.pos_x, s.pos_y));
+
+    if (moves.size() >= 2) {
+        // Take back two moves and replay the earlier one: that rebuilds its ko point.
+        const TKQGoStone previous = moves.at(moves.size() - 2);
+        back_OneStep();
+        back_OneStep();
+        rob_point = kNoPoint;
+        if (previous.pos_x < 0 || previous.pos_y < 0) {
+            pass_One(previous.st_color);
+        } else {
+            QList<QPoint> scratch;
+            set_Stone(previous.pos_x, previous.pos_y, previous.st_color, &scratch);
+            if (scratch.isEmpty() || scratch.first() == kNoPoint)
+                result.clear();
+        }
+    } else {
+        back_OneStep();
+        rob_point = kNoPoint; // no move left that could have made a ko
+    }
+    return result;
+}
+
+void TKQGoBoard::add_Stone(qint32 posx, qint32 posy, qint32 st_color)
+{
+    if (is_OnBoard(posx, posy))
+        the_board[idx(posx, posy)].st_color = st_color;
+}
+
+void TKQGoBoard::clear_Stone(qint32 posx, qint32 posy)
+{
+    if (is_OnBoard(posx, posy))
+        the_board[idx(posx, posy)].st_color = COLOR_EMPTY;
+}
+
+qint32 TKQGoBoard::get_StoneColor(qint32 posx, qint32 posy) const
+{
+    return is_OnBoard(posx, posy) ? color(posx, posy) : COLOR_EMPTY;
+}
+
+QList<TKQGoStone> TKQGoBoard::get_NowBoardStones() const
+{
+    QList<TKQGoStone> list;
+    for (qint32 x = 0; x < board_road; ++x)
+        for (qint32 y = 0; y < board_road; ++y) {
+            const qint32 c = color(x, y);
+            if (c == COLOR_BLACK || c == COLOR_WHITE)
+                list.append(TKQGoStone(x, y, c));
+        }
+    return list;
+}
+
+// ---- Counting ----
+
+void TKQGoBoard::ensureCalcLists()
+{
+    const size_t n = the_board.size();
+    if (board_calc.size() != n)
+        board_calc.assign(n, -1);
+    if (area_calc.size() != n)
+        area_calc.assign(n, -1);
+    if (visit_st.size() != n)
+        visit_st.assign(n, 0);
+}
+
+bool TKQGoBoard::isMarkedDead(qint32 x, qint32 y) const
+{
+    return board_calc[idx(x, y)] != -1;
+}
+
+void TKQGoBoard::ini_Calc()
+{
+    dead_clblack = dead_clwhite = alive_double = 0;
+    group_color = -1;
+    ensureCalcLists();
+    clear_DeadGroup();
+    area_calc.assign(the_board.size(), -1);
+}
+
+void TKQGoBoard::calc_Start()
+{
+    ini_Calc();
+    board_calc.assign(the_board.size(), -1);
+    calc_Result();
+}
+
+void TKQGoBoard::calc_Result()
+{
+    ensureCalcLists();
+    for (qint32 x = 0; x < board_road; ++x) {
+        for (qint32 y = 0; y < board_road; ++y) {
+            bool start = false;
+            const qint32 c = color(x, y);
+            if (c == COLOR_EMPTY) {
+                start = true;
+            } else if (isMarkedDead(x, y)) {
+                start = true;
+                group_color = opposite(c);
+            }
+            if (start && !isVisited(x, y) && !calc_Group(x, y))
+                for (const QPoint& q : std::as_const(area_temp))
+                    area_calc[idx(q.x(), q.y())] = group_color;
+            group_color = -1;
+            area_temp.clear();
+        }
+    }
+    calc_End();
+}
+
+bool TKQGoBoard::calc_Group(qint32 posx, qint32 posy)
+{
+    if (isVisited(posx, posy))
+        return false;
+    setVisited(posx, posy);
+    area_temp.append(QPoint(posx, posy));
+    QPoint nb[4];
+    const int n = neighbours(posx, posy, nb);
+    for (int i = 0; i < n; ++i) {
+        const qint32 nx = nb[i].x(), ny = nb[i].y();
+        const qint32 c = color(nx, ny);
+        bool flood = false;
+        if (c == COLOR_EMPTY) {
+            flood = true;
+        } else {
+            const bool dead = isMarkedDead(nx, ny);
+            if (group_color == -1) {
+                group_color = dead ? opposite(c) : c;
+                flood = dead;
+            } else if (dead) {
+                flood = true;
+            } else if (c != group_color) {
+                return true; // a live stone of the second colour: no owner
+            }
+        }
+        if (flood && calc_Group(nx, ny))
+            return true;
+    }
+    return false;
+}
+
+void TKQGoBoard::calc_End()
+{
+    dead_clblack = dead_clwhite = alive_double = 0;
+    area_black = area_white = 0;
+    black_count = white_count = 0;
+    ensureCalcLists();
+    for (qint32 x = 0; x < board_road; ++x)
+        for (qint32 y = 0; y < board_road; ++y) {
+            const qint32 c = color(x, y);
+            const qint32 k = idx(x, y);
+            if (c == COLOR_BLACK) {
+                if (isMarkedDead(x, y))
+                    ++dead_clblack;
+                else
+                    ++black_count;
+            } else if (c == COLOR_WHITE) {
+                if (isMarkedDead(x, y))
+                    ++dead_clwhite;
+                else
+                    ++white_count;
+            } else if (area_calc[k] == 1) {
+                ++area_black;
+            } else if (area_calc[k] == 2) {
+                ++area_white;
+            } else {
+                ++alive_double;
+            }
+        }
+}
+
+void TKQGoBoard::clear_CalcDead(qint32 posx, qint32 posy)
+{
+    if (!is_OnBoard(posx, posy) || isEmpty(posx, posy))
+        return;
+    ensureCalcLists();
+    clear_DeadGroup();
+    const qint32 c = color(posx, posy);
+    const qint32 k = idx(posx, posy);
+    bool dead;
+    if (board_calc[k] == -1) {
+        board_calc[k] = c;
+        dead = true;
+    } else {
+        board_calc[k] = -1;
+        dead = false;
+    }
+    QPoint nb[4];
+    const int n = neighbours(posx, posy, nb);
+    for (int i = 0; i < n; ++i) {
+        const qint32 nc = color(nb[i].x(), nb[i].y());
+        if (nc == COLOR_EMPTY || nc == c)
+            mark_CalcGroup(nb[i].x(), nb[i].y(), dead, c);
+    }
+    ini_Calc();
+    calc_Result();
+}
+
+void TKQGoBoard::mark_CalcGroup(qint32 x, qint32 y, bool dead, qint32 colour)
+{
+    if (isVisited(x, y))
+        return;
+    setVisited(x, y);
+    if (color(x, y) == colour)
+        board_calc[idx(x, y)] = dead ? colour : -1;
+    QPoint nb[4];
+    const int n = neighbours(x, y, nb);
+    for (int i = 0; i < n; ++i) {
+        const qint32 nc = color(nb[i].x(), nb[i].y());
+        if (nc == COLOR_EMPTY || nc == colour)
+            mark_CalcGroup(nb[i].x(), nb[i].y(), dead, colour);
+    }
+}
+
+qint32 TKQGoBoard::mark_DBAlive(qint32 posx, qint32 posy)
+{
+    if (!is_OnBoard(posx, posy))
+        return -1;
+    ensureCalcLists();
+    const qint32 k = idx(posx, posy);
+    const qint32 c = color(posx, posy);
+    qint32& code = area_calc[k];
+    if (c == COLOR_BLACK || c == COLOR_WHITE) {
+        if (isMarkedDead(posx, posy))
+            return -1;
+        // A shared stone takes a point from the opponent's area count.
+        qint32& area = c == COLOR_BLACK ? area_white : area_black;
+        if (code == -1) {
+            ++area;
+            ++alive_double;
+            code = c == COLOR_BLACK ? 8 : 9;
+            return 7;
+        }
+        --area;
+        --alive_double;
+        code = -1;
+        return 10;
+    }
+    switch (code) {
+    case 1:
+        --area_black;
+        ++alive_double;
+        code = 5;
+        return 7;
+    case 2:
+        --area_white;
+        ++alive_double;
+        code = 6;
+        return 7;
+    case 5:
+        ++area_black;
+        --alive_double;
+        code = 1;
+        return 1;
+    case 6:
+        ++area_white;
+        --alive_double;
+        code = 2;
+        return 2;
+    default:
+        return -1;
+    }
+}
