@@ -1,0 +1,65 @@
+#include "protocol/CKQGONETFrameCutter.h"
+
+#include <QtEndian>
+
+namespace {
+constexpr qsizetype KQ_PREFIX = 4;
+constexpr qsizetype KQ_OPERATION_OFFSET = 28;
+}  // namespace
+
+void TKQGONETFrameCutter::append(QByteArrayView bytes)
+{
+    if (m_broken || bytes.isEmpty())
+        return;
+    if (m_pos > 0) {
+        // Drop what was cut before growing, so the buffer holds one partial frame at most.
+        if (m_pos == m_buf.size())
+            m_buf.clear();
+        else
+            m_buf.remove(0, m_pos);
+        m_pos = 0;
+    }
+    m_buf.append(bytes.data(), bytes.size());
+}
+
+TKQGONETFrameCutter::TStep TKQGONETFrameCutter::next(QByteArrayView& frame)
+{
+    if (m_broken)
+        return TStep::Broken;
+    const qsizetype avail = buffered();
+    if (avail < KQ_PREFIX)
+        return TStep::NeedMore;
+    const qint32 len = qFromBigEndian<qint32>(m_buf.constData() + m_pos);
+    if (len < 0 || len > KQ_MAX_FRAME_LENGTH) {
+        m_broken = true;
+        m_buf.clear();
+        m_pos = 0;
+        return TStep::Broken;
+    }
+    if (avail < KQ_PREFIX + len)
+        return TStep::NeedMore;
+    frame = QByteArrayView(m_buf.constData() + m_pos, KQ_PREFIX + len);
+    m_pos += KQ_PREFIX + len;
+    return TStep::Frame;
+}
+
+void TKQGONETFrameCutter::clear()
+{
+    m_buf.clear();
+    m_pos = 0;
+    m_broken = false;
+}
+
+qint32 TKQGONETFrameCutter::nextLength() const
+{
+    if (buffered() < KQ_PREFIX)
+        return -1;
+    return qFromBigEndian<qint32>(m_buf.constData() + m_pos);
+}
+
+qint32 TKQGONETFrameCutter::nextOperation() const
+{
+    if (buffered() < KQ_OPERATION_OFFSET + 4)
+        return -1;
+    return qFromBigEndian<qint32>(m_buf.constData() + m_pos + KQ_OPERATION_OFFSET);
+}

@@ -1,0 +1,56 @@
+// One protocol message: type, head (operation first), body and attachment.
+#pragma once
+
+#include "protocol/CKQGONETSERObject.h"
+
+// Size of the big-endian length that starts every frame.
+constexpr qint32 KQ_FRAME_PREFIX_SIZE = 4;
+
+class TKQGONETSERMessage {
+public:
+    static constexpr qint32 STATUS_UNUSABLE = 1;  // new, or a frame that did not decode
+    static constexpr qint32 STATUS_DECODED = 2;
+
+    // A message with no parts, status 1.
+    TKQGONETSERMessage() = default;
+    // Decodes one frame (length prefix included); test MSG_STATUS before use.
+    // Bytes after the frame's declared length are not looked at.
+    explicit TKQGONETSERMessage(QByteArrayView netBytes);
+    // The same, sharing the bytes of frame instead of copying them.
+    explicit TKQGONETSERMessage(const QByteArray& netBytes);
+    TKQGONETSERMessage(const char* netBytes, qint32 btslength)
+        : TKQGONETSERMessage(QByteArrayView(netBytes, btslength < 0 ? 0 : btslength)) {}
+    ~TKQGONETSERMessage();
+    TKQGONETSERMessage(const TKQGONETSERMessage&) = delete;
+    TKQGONETSERMessage& operator=(const TKQGONETSERMessage&) = delete;
+
+    // A message ready to encode: type, head [I operation], body, Null attachment
+    // when attachment is not given.
+    static std::unique_ptr<TKQGONETSERMessage> make(qint32 msgType, qint32 operation, TKQSERObjectPtr body,
+                                                    TKQSERObjectPtr attachment = nullptr);
+
+    // The frame of this message; empty with msglength 0 when a part is missing.
+    QByteArray create_NETMessage(qint32& msglength) const;
+    QByteArray create_NETMessage() const;
+    // The Integer value of the head's first element, or -1.
+    qint32 get_Head_Operation() const;
+    // The message type, or -1 when it is missing.
+    qint32 get_Type() const;
+    bool isDecoded() const { return MSG_STATUS == STATUS_DECODED; }
+
+private:
+    void decode();
+
+    // A received message keeps its frame and the storage of its values; both are
+    // declared first so that they outlive the parts. Values of a received message
+    // stay in it: clone() what must outlive the message.
+    QByteArray m_frame;
+    std::unique_ptr<std::pmr::monotonic_buffer_resource> m_storage;
+
+public:
+    TKQSERPtr<TKQGONETSERIntegerObject> MSG_Type;
+    TKQSERPtr<TKQGONETSERSequenceObject> MSG_Head;
+    TKQSERObjectPtr MSG_Body;
+    TKQSERObjectPtr MSG_Body_ATTTCH;
+    qint32 MSG_STATUS = STATUS_UNUSABLE;
+};
