@@ -1,0 +1,508 @@
+#include "updater/CKQGoUpdtForm.h"
+
+#include "platform/CKQIniFile.h"
+#include "platform/CKQResPack.h"
+#include "platform/CKQSingleInstance.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QWebEngineView>
+
+#include <cmath>
+
+namespace {
+// The service's web host, for the default welcome page and the missing-texts message.
+const QString kServiceWebHost = QStringLiteral("www.kqgo.example");
+const QString kPackFile = QStringLiteral("KQGOL.rcc");
+const QString kServerIni = QStringLiteral("servnet.ini");
+const QString kLangIni = QStringLiteral("uplang.ini");
+constexpr int kServerIniResource = 200;
+constexpr int kLangIniResource = 400;
+
+QString dashToDot(QString s)
+{
+    s.replace(QLatin1Char('-'), QLatin1Char('.'));
+    return s;
+}
+
+// Host and port of a text "host:port"; an empty host and port -1 when it does not split.
+void splitHostPort(const QString& text, QString* host, qint32* port)
+{
+    const qsizetype colon = text.indexOf(QLatin1Char(':'));
+    bool ok = false;
+    const qint32 p = (colon < 0 ? text : text.mid(colon + 1)).toInt(&ok);
+    if (!ok) {
+        host->clear();
+        *port = -1;
+        return;
+    }
+    *host = colon < 0 ? QString() : text.left(colon);
+    *port = p;
+}
+
+QString trimmedReply(const QByteArray& body)
+{
+    QString s = QString::fromUtf8(body);
+    qsizetype a = 0, b = s.size();
+    while (a < b && (s[a].isSpace() || s[a].category() == QChar::Other_Control))
+        ++a;
+    while (b > a && (s[b - 1].isSpace() || s[b - 1].category() == QChar::Other_Control))
+        --b;
+    return s.mid(a, b - a);
+}
+
+bool writeUserOnly(const QString& path, const QByteArray& bytes)
+{
+    QFile::remove(path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return f.write(bytes) == bytes.size() && f.flush();
+}
+
+QString reasonText(TKQUpdaterFiles::TWriteResult r)
+{
+    using R = TKQUpdaterFiles::TWriteResult;
+    switch (r) {
+    case R::BadName: return QStringLiteral("refused: the name lies outside the program folder");
+    case R::NotRequested: return QStringLiteral("refused: a file that was not requested");
+    case R::NotInflated: return QStringLiteral("refused: the download is damaged");
+    case R::BadSignature: return QStringLiteral("refused: the file carries no valid release signature");
+    case R::WriteFailed: return QStringLiteral("the file could not be written");
+    case R::Written: break;
+    }
+    return QString();
+}
+} // namespace
+
+TKQGoUpdtForm::TKQGoUpdtForm(TSetup setup, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
+                          | Qt::MSWindowsFixedSizeDialogHint),
+      m_setup(std::move(setup))
+{
+    setObjectName(QStringLiteral("TKQGoUpdtForm"));
+    if (m_setup.programDir.isEmpty())
+        m_setup.programDir = QCoreApplication::applicationDirPath();
+    if (m_setup.updaterFile.isEmpty())
+        m_setup.updaterFile = QCoreApplication::applicationFilePath();
+    if (m_setup.clientProgram.isEmpty())
+        m_setup.clientProgram = m_setup.programDir + QLatin1Char('/') + KQUpdNames::Client;
+    if (m_setup.releasePublicKey.isEmpty())
+        m_setup.releasePublicKey = TKQReleaseSignature::builtInPublicKey();
+    if (!m_setup.fileVersion)
+        m_setup.fileVersion = [](const QString& path) { return TKQResPack::FileVersion(path); };
+
+    setFixedSize(405, 167);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(220, 220, 220));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::StyledPanel);
+    Panel1->setGeometry(0, 0, 404, 106);
+    if (m_setup.showWebPane)
+        WBS_HmWelCome = new QWebEngineView(Panel1);
+    else
+        WBS_HmWelCome = new QWidget(Panel1);
+    WBS_HmWelCome->setObjectName(QStringLiteral("WBS_HmWelCome"));
+    WBS_HmWelCome->setGeometry(2, 2, 400, 102);
+
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(0, 105, 404, 26);
+    ProgressBar1->setRange(0, 100);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(2, 140, 300, 20);
+
+    Button1 = new QPushButton(this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(311, 135, 91, 30);
+    Button1->hide();
+    connect(Button1, &QPushButton::clicked, this, &QWidget::close);
+
+    IdHTTP1 = new QNetworkAccessManager(this);
+    m_watch.setSingleShot(true);
+    connect(&m_watch, &QTimer::timeout, this, [this] {
+        if (!m_finished)
+            to_ConnectNextServer(); // a server that does not answer in time counts as failed
+    });
+
+    FormCreate();
+}
+
+TKQGoUpdtForm::~TKQGoUpdtForm() = default;
+
+void TKQGoUpdtForm::FormCreate()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+    FileNM_List.clear();
+    Count_NeedDown = 0;
+    m_files = std::make_unique<TKQUpdaterFiles>(m_setup.programDir, m_setup.updaterFile,
+                                                TKQReleaseSignature(m_setup.releasePublicKey), m_setup.fileVersion);
+    NetTrans_Util = std::make_unique<TKQGoUpGradeUtils>(
+        [this](const TKQGONETSERMessage& msg) { opt_netcommand(msg); },
+        [this](float f) { set_UpDateProgess(f); });
+
+    if (!do_ExtractIniRes() || !read_UpLangIni())
+        return;
+    setWindowTitle(LNG_UPCHECK);
+    QGuiApplication::setApplicationDisplayName(LNG_UPCHECK);
+    Button1->setText(LNG_UPCANCEL);
+    Label1->setText(LNG_UPCONTING);
+
+    UpSrv_List = read_UpServerList(m_setup.programDir);
+    if (UpSrv_List.isEmpty())
+        return; // nothing to connect to: the updater ends without a message
+    isshow = false;
+    if (auto* web = qobject_cast<QWebEngineView*>(WBS_HmWelCome))
+        web->setUrl(QUrl(LNG_WELCURL));
+    m_createdOk = true;
+}
+
+bool TKQGoUpdtForm::do_ExtractIniRes()
+{
+    const QString packPath = m_setup.programDir + QLatin1Char('/') + kPackFile;
+    TKQResPack pack;
+    if (!pack.Open(packPath)) {
+        showMessage(packPath + QStringLiteral("Not Found!"));
+        return false;
+    }
+    const struct { int id; QString name; } texts[] = {{kServerIniResource, kServerIni},
+                                                       {kLangIniResource, kLangIni}};
+    for (const auto& t : texts) {
+        const std::optional<QByteArray> bytes = pack.Item(TKQResPack::Kind::RawData, t.id);
+        if (!bytes) {
+            showMessage(packPath + QStringLiteral(" have error please redown"));
+            return false;
+        }
+        const QString path = m_setup.programDir + QLatin1Char('/') + t.name;
+        if (!writeUserOnly(path, *bytes)) {
+            showMessage(QStringLiteral("Cannot write ") + path);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TKQGoUpdtForm::read_UpLangIni()
+{
+    const QString path = m_setup.programDir + QLatin1Char('/') + kLangIni;
+    if (!QFileInfo::exists(path)) {
+        showMessage(QStringLiteral("File [uplang.ini] not exist,try to down it from ") + kServiceWebHost);
+        return false;
+    }
+    const TKQIniFile ini(path);
+    const QString s = QStringLiteral("UPPRG");
+    LNG_WELCURL = ini.ReadString(s, QStringLiteral("UP_WELCURL"),
+                                 QStringLiteral("http://") + kServiceWebHost
+                                     + QStringLiteral("/index.php/home/staticpage?p=welcm"));
+    LNG_UPLV = ini.ReadString(s, QStringLiteral("UP_LANGUAGELV"), QStringLiteral("1"));
+    LNG_UPCHECK = ini.ReadString(s, QStringLiteral("UP_CHECK"), QString());
+    LNG_UPUPPRG = ini.ReadString(s, QStringLiteral("UP_UPPRG"), QString());
+    LNG_UPCONTING = ini.ReadString(s, QStringLiteral("UP_CONTING"), QString());
+    LNG_UPCONTED = ini.ReadString(s, QStringLiteral("UP_CONTED"), QString());
+    LNG_UPCANCEL = ini.ReadString(s, QStringLiteral("UP_CANCEL"), QString());
+    LNG_UPDOWNING = ini.ReadString(s, QStringLiteral("UP_DOWNING"), QString());
+    LNG_UPNETERROR = ini.ReadString(s, QStringLiteral("UP_NETERROR"), QString());
+    QFile::remove(path);
+    return true;
+}
+
+QList<UpServer_Info> TKQGoUpdtForm::read_UpServerList(const QString& programDir)
+{
+    const QString path = programDir + QLatin1Char('/') + kServerIni;
+    QList<UpServer_Info> list;
+    {
+        const TKQIniFile ini(path);
+        const QString s = QStringLiteral("TEST");
+        const int count = ini.ReadInteger(s, QStringLiteral("UPSVCT"), 1);
+        for (int n = 1; n <= count; ++n) {
+            const QString num = QString::number(n);
+            UpServer_Info e;
+            e.Up_URL = dashToDot(ini.ReadString(s, QStringLiteral("UPSEVURL") + num, QString()));
+            e.Up_Addr = dashToDot(ini.ReadString(s, QStringLiteral("UPSEVADDR") + num, QString()));
+            e.Up_Port = ini.ReadInteger(s, QStringLiteral("UPSEVPORT") + num, 0);
+            list.append(e);
+        }
+    }
+    QFile::remove(path);
+    return list;
+}
+
+QList<UpServer_Info> TKQGoUpdtForm::reorderServers(const QList<UpServer_Info>& list, const QString& host,
+                                                   qint32 port)
+{
+    if (list.isEmpty())
+        return list;
+    QList<UpServer_Info> out;
+    out.append(UpServer_Info{host, list.first().Up_URL, port});
+    for (const UpServer_Info& e : list)
+        if (e.Up_Addr != host || e.Up_Port != port)
+            out.append(e);
+    return out;
+}
+
+void TKQGoUpdtForm::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (isshow || !m_createdOk)
+        return;
+    isshow = true;
+    QTimer::singleShot(0, this, &TKQGoUpdtForm::to_StartUpGrade);
+}
+
+void TKQGoUpdtForm::closeEvent(QCloseEvent* e)
+{
+    if (Client_Socket)
+        Client_Socket->abort();
+    finish(false);
+    QWidget::closeEvent(e);
+}
+
+void TKQGoUpdtForm::set_UpDateProgess(float fraction)
+{
+    if (fraction >= 1.0f)
+        ProgressBar1->setValue(ProgressBar1->maximum());
+    else
+        ProgressBar1->setValue(int(std::nearbyint(double(fraction) * ProgressBar1->maximum())));
+}
+
+void TKQGoUpdtForm::opt_Error(qint32 /*code*/)
+{
+    showMessage(QStringLiteral("error"));
+    if (Client_Socket)
+        Client_Socket->abort();
+    close();
+}
+
+void TKQGoUpdtForm::to_TerminateApp()
+{
+    m_watch.stop();
+    if (m_setup.instance)
+        m_setup.instance->release();
+    finish(false);
+}
+
+void TKQGoUpdtForm::finish(bool clientStarted)
+{
+    if (m_finished)
+        return;
+    m_finished = true;
+    m_watch.stop();
+    if (Client_Socket) {
+        Client_Socket->disconnect(this);
+        Client_Socket->abort();
+    }
+    hide();
+    Q_EMIT terminated(clientStarted);
+}
+
+void TKQGoUpdtForm::showMessage(const QString& text)
+{
+    if (m_setup.showMessage)
+        m_setup.showMessage(text);
+    else
+        QMessageBox::information(isVisible() ? this : nullptr, windowTitle(), text);
+}
+
+void TKQGoUpdtForm::to_StartUpGrade()
+{
+    to_GetSvAddrAndPort([this] { to_ConnectNextServer(); });
+}
+
+void TKQGoUpdtForm::to_GetSvAddrAndPort(std::function<void()> then)
+{
+    server_idx = 0;
+    const QUrl url(UpSrv_List.isEmpty() ? QString() : UpSrv_List.first().Up_URL);
+    if (!url.isValid() || url.scheme().isEmpty()) {
+        then();
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(m_setup.httpTimeoutMs);
+    QNetworkReply* reply = IdHTTP1->get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, then] {
+        reply->deleteLater();
+        if (m_finished)
+            return;
+        if (reply->error() == QNetworkReply::NoError) {
+            splitHostPort(trimmedReply(reply->readAll()), &UpSrv_Url, &UpSrv_Port);
+            if (!UpSrv_Url.isEmpty() && UpSrv_Port >= 0)
+                UpSrv_List = reorderServers(UpSrv_List, UpSrv_Url, UpSrv_Port);
+        }
+        then();
+    });
+}
+
+void TKQGoUpdtForm::to_ConnectNextServer()
+{
+    if (m_finished)
+        return;
+    m_watch.stop();
+    if (Client_Socket) {
+        Client_Socket->disconnect(this);
+        Client_Socket->abort();
+        Client_Socket->deleteLater();
+        Client_Socket = nullptr;
+    }
+    NetTrans_Util->clear();
+    m_exchangeDone = false;
+    m_outstanding.clear();
+    while (server_idx < UpSrv_List.size()) {
+        const UpServer_Info entry = UpSrv_List.at(server_idx++);
+        if (entry.Up_Addr.isEmpty() || entry.Up_Port <= 0 || entry.Up_Port > 65535)
+            continue; // cannot even be started: try the next one at once
+        Client_Socket = new QTcpSocket(this);
+        connect(Client_Socket, &QTcpSocket::connected, this, &TKQGoUpdtForm::Client_SocketConnect);
+        connect(Client_Socket, &QTcpSocket::readyRead, this, &TKQGoUpdtForm::Client_SocketRead);
+        connect(Client_Socket, &QTcpSocket::errorOccurred, this, &TKQGoUpdtForm::Client_SocketError);
+        connect(Client_Socket, &QTcpSocket::disconnected, this, &TKQGoUpdtForm::Client_SocketError);
+        m_watch.start(m_setup.connectTimeoutMs);
+        Client_Socket->connectToHost(entry.Up_Addr, quint16(entry.Up_Port));
+        return;
+    }
+    showMessage(LNG_UPNETERROR);
+    close();
+}
+
+void TKQGoUpdtForm::Client_SocketConnect()
+{
+    m_watch.start(m_setup.idleTimeoutMs);
+    Label1->setText(LNG_UPCONTED);
+    to_ReqUpGrade();
+}
+
+void TKQGoUpdtForm::Client_SocketError()
+{
+    if (m_finished || m_exchangeDone)
+        return;
+    // Runs after the socket's own signal handling is over.
+    QTimer::singleShot(0, this, &TKQGoUpdtForm::to_ConnectNextServer);
+    if (Client_Socket)
+        Client_Socket->disconnect(this);
+}
+
+void TKQGoUpdtForm::Client_SocketRead()
+{
+    QTcpSocket* socket = Client_Socket;
+    if (!socket || m_finished)
+        return;
+    m_watch.start(m_setup.idleTimeoutMs);
+    const QByteArray bytes = socket->readAll();
+    if (!NetTrans_Util->trs_NetReceive(bytes.constData(), qint32(bytes.size())))
+        Client_SocketError(); // an impossible frame length ends this server's attempt
+}
+
+void TKQGoUpdtForm::to_ReqUpGrade()
+{
+    if (TKQGONETTransUpGradeRoot::do_SendTrs(KQTRS_UPG_REQUEST, {LNG_UPLV}, *this) != TKQSendResult::Sent) {
+        showMessage(QStringLiteral("The language level in uplang.ini is not a whole number."));
+        close();
+    }
+}
+
+void TKQGoUpdtForm::net_SendMsg(const QByteArray& Buf, qint32 Count)
+{
+    if (Client_Socket && Client_Socket->state() == QAbstractSocket::ConnectedState)
+        Client_Socket->write(Buf.constData(), Count);
+}
+
+void TKQGoUpdtForm::opt_netcommand(const TKQGONETSERMessage& msg)
+{
+    if (m_finished)
+        return;
+    const qint32 result = TKQGONETTransUpGradeRoot::do_ReceiveTrs(msg, *this);
+    if (result > 0)
+        opt_Error(result);
+}
+
+bool TKQGoUpdtForm::set_LastFileList(const QStringList& names, const QStringList& versions)
+{
+    FileNM_List.clear();
+    if (names.isEmpty()) {
+        to_RunKQGo();
+        return true;
+    }
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (m_files->isNeeded(names.at(i), versions.value(i)))
+            FileNM_List.append(names.at(i));
+    opt_ToDownFile();
+    return true;
+}
+
+void TKQGoUpdtForm::opt_ToDownFile()
+{
+    Count_NeedDown = qint32(FileNM_List.size());
+    if (Count_NeedDown == 0) {
+        to_RunKQGo();
+        return;
+    }
+    setWindowTitle(LNG_UPUPPRG);
+    Label1->setText(FileNM_List.first() + QStringLiteral("  ") + LNG_UPDOWNING);
+    m_outstanding = FileNM_List;
+    for (const QString& name : std::as_const(FileNM_List))
+        TKQGONETTransUpGradeRoot::do_SendTrs(KQTRS_UPG_REQUESTFILE, {name, LNG_UPLV}, *this);
+}
+
+bool TKQGoUpdtForm::set_ReplaceFile(const QString& name, const QByteArray& content)
+{
+    const bool requested = m_outstanding.contains(name);
+    const TKQUpdaterFiles::TWriteResult r = m_files->set_ReplaceFile(name, content, requested);
+    if (r != TKQUpdaterFiles::TWriteResult::Written) {
+        Label1->setText(name + QStringLiteral(": ") + reasonText(r));
+        return false;
+    }
+    m_outstanding.removeOne(name);
+    --Count_NeedDown;
+    if (Count_NeedDown > 0)
+        Label1->setText(FileNM_List.value(FileNM_List.size() - Count_NeedDown) + QStringLiteral("  ")
+                        + LNG_UPDOWNING);
+    else
+        to_RunKQGo();
+    return true;
+}
+
+void TKQGoUpdtForm::to_RecServNotWork(const QString& text)
+{
+    m_exchangeDone = true;
+    showMessage(text);
+    if (Client_Socket)
+        Client_Socket->abort();
+    to_TerminateApp();
+}
+
+void TKQGoUpdtForm::to_RunKQGo()
+{
+    m_exchangeDone = true;
+    if (Client_Socket)
+        Client_Socket->abort();
+    m_watch.stop();
+    if (m_setup.instance)
+        m_setup.instance->release(); // the client's own single-instance check must find it free
+    QProcess::startDetached(m_setup.clientProgram, {QStringLiteral("-NP")});
+    finish(true);
+}

@@ -1,0 +1,132 @@
+#pragma once
+// The updater's one window: welcome page, progress of the message being received,
+// status text, and the whole update run behind it: texts and servers out of the
+// start-up pack, the exchange with one update server after the other, the checked
+// writing of the changed files and the start of the client.
+#include "protocol/CKQGONETUtils.h"
+#include "updater/CKQGONETTransUpGradeRoot.h"
+#include "updater/CKQGoUpGradeUtils.h"
+#include "updater/CKQUpdaterFiles.h"
+
+#include <QPointer>
+#include <QStringList>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QNetworkAccessManager;
+class QProgressBar;
+class QPushButton;
+class TKQSingleInstance;
+
+// One update server.
+struct UpServer_Info {
+    QString Up_Addr;  // host name or dotted address
+    QString Up_URL;   // page telling the server's current host and port (first entry only)
+    qint32 Up_Port = 0;
+    bool operator==(const UpServer_Info&) const = default;
+};
+
+class TKQGoUpdtForm : public QWidget, public TKQUpGradeReceiver, public TKQNetMsgSender {
+    Q_OBJECT
+public:
+    // What the window needs from its surroundings; tests replace the defaults.
+    struct TSetup {
+        QString programDir;                 // default: the folder of the running program
+        QString updaterFile;                // default: the running program's file
+        QString clientProgram;              // default: programDir + "/KQGo"
+        QByteArray releasePublicKey;        // default: the key the build was configured with
+        std::function<QString(const QString&)> fileVersion;  // version text a program or pack carries
+        TKQSingleInstance* instance = nullptr;  // the single-instance lock, released at the end
+        std::function<void(const QString&)> showMessage;  // default: a message box
+        bool showWebPane = true;            // the welcome page (off in tests)
+        int connectTimeoutMs = 15000;       // a connection attempt
+        int idleTimeoutMs = 60000;          // silence of a server before the exchange is complete
+        int httpTimeoutMs = 10000;          // the address request
+    };
+
+    explicit TKQGoUpdtForm(TSetup setup, QWidget* parent = nullptr);
+    ~TKQGoUpdtForm() override;
+
+    // False when start-up failed (message shown); the program then ends at once.
+    bool createdOk() const { return m_createdOk; }
+
+    // The window's state, as the updater keeps it.
+    QString LNG_UPLV, LNG_WELCURL, LNG_UPCHECK, LNG_UPUPPRG, LNG_UPCONTING, LNG_UPCONTED, LNG_UPCANCEL,
+        LNG_UPDOWNING, LNG_UPNETERROR;
+    QList<UpServer_Info> UpSrv_List;
+    QString UpSrv_Url;
+    qint32 UpSrv_Port = -1;
+    qint32 server_idx = 0;
+    QStringList FileNM_List;
+    qint32 Count_NeedDown = 0;
+    bool isshow = false;
+
+    // Progress of the message being received (fraction of its length).
+    void set_UpDateProgess(float fraction);
+    // A received message could not be handled: "error", then the end.
+    void opt_Error(qint32 code);
+    // Releases the single-instance lock and ends the program.
+    void to_TerminateApp();
+
+    // Start-up steps.
+    bool do_ExtractIniRes();
+    bool read_UpLangIni();
+    // Reads the update servers of "servnet.ini" in the program folder and deletes the file.
+    static QList<UpServer_Info> read_UpServerList(const QString& programDir);
+    // Puts the server named by the first entry's address page at the head of the list.
+    static QList<UpServer_Info> reorderServers(const QList<UpServer_Info>& list, const QString& host, qint32 port);
+
+    // The exchange.
+    void to_StartUpGrade();
+    void to_ConnectNextServer();
+    void to_ReqUpGrade();
+    void net_SendMsg(const QByteArray& Buf, qint32 Count) override;
+
+    // Received messages (TKQUpGradeReceiver).
+    bool set_LastFileList(const QStringList& names, const QStringList& versions) override;
+    bool set_ReplaceFile(const QString& name, const QByteArray& content) override;
+    void to_RecServNotWork(const QString& text) override;
+
+    void opt_ToDownFile();
+    void to_RunKQGo();
+
+    QLabel* Label1 = nullptr;
+    QProgressBar* ProgressBar1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QWidget* WBS_HmWelCome = nullptr;
+
+Q_SIGNALS:
+    // The run is over; clientStarted tells whether the client was started.
+    void terminated(bool clientStarted);
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void FormCreate();
+    void to_GetSvAddrAndPort(std::function<void()> then);
+    void Client_SocketConnect();
+    void Client_SocketError();
+    void Client_SocketRead();
+    void opt_netcommand(const TKQGONETSERMessage& msg);
+    void showMessage(const QString& text);
+    void finish(bool clientStarted);
+
+    TSetup m_setup;
+    std::unique_ptr<TKQUpdaterFiles> m_files;
+    std::unique_ptr<TKQGoUpGradeUtils> NetTrans_Util;
+    QTcpSocket* Client_Socket = nullptr;
+    QNetworkAccessManager* IdHTTP1 = nullptr;
+    QTimer m_watch;              // connection and silence time-outs
+    QStringList m_outstanding;   // requested names not yet received
+    bool m_createdOk = false;
+    bool m_finished = false;
+    bool m_exchangeDone = false;  // nothing more is expected from the server
+};

@@ -1,0 +1,43 @@
+// The updater: brings the program folder up to date, then starts the client with "-NP".
+#include "platform/CKQSingleInstance.h"
+#include "updater/CKQGoUpdtForm.h"
+
+#include <QApplication>
+#include <unistd.h>
+
+int main(int argc, char** argv)
+{
+    // The web engine's sandbox cannot run as root; users are never root.
+    if (geteuid() == 0) {
+        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--no-sandbox"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+
+    // One updater or client at a time. A second start of this updater raises the
+    // running window; when the client holds the lock nothing is shown.
+    TKQSingleInstance instance(QStringLiteral("NMCT791YPCSVHY047"), QStringLiteral("TKQGoUpdtForm"));
+    if (!instance.tryAcquire()) {
+        instance.raiseRunning();
+        return 0;
+    }
+    instance.listen();
+
+    TKQGoUpdtForm::TSetup setup;
+    setup.instance = &instance;
+    TKQGoUpdtForm form(setup);
+    if (!form.createdOk())
+        return 1;
+    QObject::connect(&instance, &TKQSingleInstance::raiseRequested, &form, [&form] {
+        form.showNormal();
+        form.raise();
+        form.activateWindow();
+    });
+    QObject::connect(&form, &TKQGoUpdtForm::terminated, &app, [](bool clientStarted) {
+        QCoreApplication::exit(clientStarted ? 0 : 1);
+    });
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,82 @@
+#include "CKQFakeUpdateServer.h"
+
+#include <zlib.h>
+
+TKQFakeUpdateServer::TKQFakeUpdateServer(QObject* parent) : QObject(parent)
+{
+    connect(&m_server, &TKQFakeGameServer::frameReceived, this, &TKQFakeUpdateServer::onFrame);
+}
+
+QByteArray TKQFakeUpdateServer::compress(const QByteArray& bytes)
+{
+    uLongf size = compressBound(uLong(bytes.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (::compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.constData()),
+                   uLong(bytes.size())) != Z_OK)
+        return {};
+    out.resize(qsizetype(size));
+    return out;
+}
+
+QByteArray TKQFakeUpdateServer::fileFrame(const QString& name, const QByteArray& content)
+{
+    auto body = std::make_unique<TKQGONETSERSequenceObject>();
+    body->append(std::make_unique<TKQGONETSERStringObject>(name));
+    body->append(std::make_unique<TKQGONETSERStringObject>(content));
+    return TKQFakeGameServer::frame(1, 400, std::move(body));
+}
+
+void TKQFakeUpdateServer::onFrame()
+{
+    const TKQGONETSERMessage& msg = *m_server.received().back();
+    if (!msg.isDecoded() || msg.get_Type() != 0)
+        return;
+    const qint32 op = msg.get_Head_Operation();
+    if (op == 100) {
+        ++updateRequests;
+        m_sentFiles = 0;
+        if (auto* level = dynamic_cast<const TKQGONETSERIntegerObject*>(msg.MSG_Body.get()))
+            languageLevels << level->get_Value();
+        if (!notWorkingText.isEmpty()) {
+            m_server.sendBytes(TKQFakeGameServer::frame(1, 500, std::make_unique<TKQGONETSERStringObject>(notWorkingText)));
+            return;
+        }
+        auto list = std::make_unique<TKQGONETSERSequenceObject>();
+        for (const TFile& f : std::as_const(files)) {
+            auto entry = std::make_unique<TKQGONETSERSequenceObject>();
+            entry->append(std::make_unique<TKQGONETSERStringObject>(f.name));
+            entry->append(std::make_unique<TKQGONETSERStringObject>(f.version));
+            list->append(std::move(entry));
+        }
+        m_server.sendBytes(TKQFakeGameServer::frame(1, 200, std::move(list)));
+        for (const auto& [name, content] : std::as_const(unaskedFiles))
+            m_server.sendBytes(fileFrame(name, compress(content)));
+        return;
+    }
+    if (op != 300)
+        return;
+    auto* body = dynamic_cast<const TKQGONETSERSequenceObject*>(msg.MSG_Body.get());
+    if (!body || body->the_value.size() < 2)
+        return;
+    auto* name = dynamic_cast<const TKQGONETSERStringObject*>(body->the_value[0].get());
+    auto* level = dynamic_cast<const TKQGONETSERIntegerObject*>(body->the_value[1].get());
+    if (!name || !level)
+        return;
+    requestedNames << name->get_Value();
+    languageLevels << level->get_Value();
+    if (closeAfterFiles >= 0 && m_sentFiles >= closeAfterFiles) {
+        m_server.closeClient();
+        return;
+    }
+    for (const TFile& f : std::as_const(files)) {
+        if (f.name != name->get_Value())
+            continue;
+        const QByteArray content = damagedNames.contains(f.name) ? QByteArray("not a zlib stream")
+                                                                 : compress(f.published);
+        m_server.sendBytes(fileFrame(f.name, content));
+        ++m_sentFiles;
+        if (closeAfterFiles >= 0 && m_sentFiles >= closeAfterFiles)
+            m_server.closeClient();
+        return;
+    }
+}

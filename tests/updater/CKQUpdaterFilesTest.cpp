@@ -1,0 +1,152 @@
+#include "KQUpdaterFixture.h"
+#include "support/CKQFakeUpdateServer.h"
+#include "updater/CKQUpdaterFiles.h"
+
+#include <QFileInfo>
+
+using namespace kqtest;
+using R = TKQUpdaterFiles::TWriteResult;
+
+namespace {
+class UpdaterFiles : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString updater() const { return dir.filePath(QStringLiteral("KQGoUpGrade")); }
+    TKQUpdaterFiles files() const
+    {
+        return TKQUpdaterFiles(dir.path(), updater(), TKQReleaseSignature(releaseKeys().publicKey), testFileVersion);
+    }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    static QByteArray dataFile(int size)
+    {
+        QByteArray b(size, 'x');
+        b[0] = 1; b[1] = 0; b[2] = char(2); b[3] = char(17);
+        return b;
+    }
+};
+} // namespace
+
+TEST(ReleaseSignature, VerifiesAndStripsOnlyAnIntactSignedFile)
+{
+    const QByteArray content = "program bytes\n";
+    const QByteArray good = signedBytes(content);
+    const TKQReleaseSignature verifier(releaseKeys().publicKey);
+    ASSERT_TRUE(verifier.verifyAndStrip(good).has_value());
+    EXPECT_EQ(*verifier.verifyAndStrip(good), content);
+
+    QByteArray tampered = good;
+    tampered[0] = 'P';
+    QByteArray otherPem, otherPub;
+    ASSERT_TRUE(TKQReleaseSignature::generateKeyPair(&otherPem, &otherPub));
+    const struct { const char* what; QByteArray bytes; QByteArray key; } refused[] = {
+        {"unsigned", content, releaseKeys().publicKey},
+        {"tampered", tampered, releaseKeys().publicKey},
+        {"other key", TKQReleaseSignature::sign(content, otherPem), releaseKeys().publicKey},
+        {"trailer only", good.right(72), releaseKeys().publicKey},
+        {"no key configured", good, QByteArray()},
+    };
+    for (const auto& c : refused)
+        EXPECT_FALSE(TKQReleaseSignature(c.key).verifyAndStrip(c.bytes).has_value()) << c.what;
+    EXPECT_TRUE(TKQReleaseSignature::sign(content, "not a key").isEmpty());
+}
+
+TEST_F(UpdaterFiles, DataFileVersionIsItsFirstFourBytesFromHundredBytesOn)
+{
+    ASSERT_TRUE(writeFile(path("ZRUsGrp.dat"), dataFile(100)));
+    ASSERT_TRUE(writeFile(path("KQGONBM.dat"), dataFile(99)));
+    EXPECT_EQ(TKQUpdaterFiles::get_FileVsn_GrpData(path("ZRUsGrp.dat")), "1.0.2.17");
+    EXPECT_EQ(TKQUpdaterFiles::get_FileVsn_DllDtPk(path("KQGONBM.dat")), "");
+    EXPECT_EQ(TKQUpdaterFiles::get_FileVsn_GrpData(path("missing.dat")), "");
+}
+
+TEST_F(UpdaterFiles, NeededWhenMissingOrItsVersionTextDiffers)
+{
+    ASSERT_TRUE(writeFile(path("ZRUsGrp.dat"), dataFile(100)));
+    ASSERT_TRUE(writeFile(path("KQGONBM.dat"), dataFile(99)));
+    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVER:1.2.0.0\n"));
+    ASSERT_TRUE(writeFile(path("plain.txt"), "no version here"));
+    ASSERT_TRUE(writeFile(updater(), "KQVER:3.0.0.1\n"));
+    ASSERT_TRUE(writeFile(path("kqgonbm.dat"), "KQVER:7\n"));
+    const struct { const char* name; const char* version; bool needed; } cases[] = {
+        {"ZRUsGrp.dat", "1.0.2.17", false},
+        {"ZRUsGrp.dat", "1.0.2.18", true},
+        {"KQGONBM.dat", "", false},        // 99 bytes: empty version
+        {"KQGONBM.dat", "1.0.2.17", true},
+        {"KQGOA.rcc", "1.2.0.0", false},
+        {"KQGOA.rcc", "1.1.0.0", true},    // an older server version replaces too
+        {"plain.txt", "", false},          // no version resource: the empty version
+        {"plain.txt", "1.0", true},
+        {"missing.rcc", "", true},         // missing: needed whatever the version
+        {"KQGoUpGrade.bak", "3.0.0.1", false}, // compared with the running updater
+        {"KQGoUpGrade.bak", "3.0.0.2", true},
+        {"kqgonbm.dat", "7", false},       // other case: an ordinary file
+    };
+    const TKQUpdaterFiles f = files();
+    for (const auto& c : cases)
+        EXPECT_EQ(f.isNeeded(c.name, c.version), c.needed) << c.name << " " << c.version;
+}
+
+TEST_F(UpdaterFiles, NamesOutsideTheProgramFolderAreRefused)
+{
+    const char* bad[] = {"", "../KQGo", "/etc/passwd", "a/../../b", "C:KQGo", "C:\\KQGo", "..\\up.dll",
+                         "./KQGo", "a//b", "sub/"};
+    for (const char* n : bad)
+        EXPECT_FALSE(TKQUpdaterFiles::isSafeName(n)) << n;
+    const char* good[] = {"KQGo", "KQGOA.rcc", "other/usicon/1.bmp", "other\\grpdsc_temp.ini", "..hidden"};
+    for (const char* n : good)
+        EXPECT_TRUE(TKQUpdaterFiles::isSafeName(n)) << n;
+}
+
+TEST_F(UpdaterFiles, ReplaceChecksEverythingBeforeTheOldFileIsTouched)
+{
+    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "old pack"));
+    const QByteArray fresh = "KQVER:2\nnew pack";
+    QByteArray truncated = TKQFakeUpdateServer::compress(signedBytes(fresh));
+    truncated.chop(5);
+    const struct { const char* what; const char* name; QByteArray content; bool requested; R result; } cases[] = {
+        {"not requested", "KQGOA.rcc", TKQFakeUpdateServer::compress(signedBytes(fresh)), false, R::NotRequested},
+        {"outside", "../KQGOA.rcc", TKQFakeUpdateServer::compress(signedBytes(fresh)), true, R::BadName},
+        {"no zlib", "KQGOA.rcc", "plain bytes", true, R::NotInflated},
+        {"truncated zlib", "KQGOA.rcc", truncated, true, R::NotInflated},
+        {"unsigned", "KQGOA.rcc", TKQFakeUpdateServer::compress(fresh), true, R::BadSignature},
+    };
+    const TKQUpdaterFiles f = files();
+    for (const auto& c : cases) {
+        EXPECT_EQ(f.set_ReplaceFile(c.name, c.content, c.requested), c.result) << c.what;
+        EXPECT_EQ(readFile(path("KQGOA.rcc")), "old pack") << c.what;
+    }
+    EXPECT_EQ(f.set_ReplaceFile("KQGOA.rcc", TKQFakeUpdateServer::compress(signedBytes(fresh)), true), R::Written);
+    EXPECT_EQ(readFile(path("KQGOA.rcc")), fresh); // written without the trailer
+}
+
+TEST_F(UpdaterFiles, WriteFailureIsReportedAndLeavesNoFile)
+{
+    ASSERT_TRUE(QDir().mkpath(path("blocked")));  // a folder where the file should go
+    const TKQUpdaterFiles f = files();
+    EXPECT_EQ(f.set_ReplaceFile("blocked", TKQFakeUpdateServer::compress(signedBytes("x")), true), R::WriteFailed);
+    EXPECT_TRUE(QFileInfo(path("blocked")).isDir());
+}
+
+TEST_F(UpdaterFiles, SpecialNamesLandWhereTheClientExpectsThem)
+{
+    ASSERT_TRUE(writeFile(updater(), "running updater"));
+    const TKQUpdaterFiles f = files();
+    const QByteArray newUpdater = "\x7f" "ELF new updater";
+    EXPECT_EQ(f.set_ReplaceFile("KQGoUpGrade.bak", TKQFakeUpdateServer::compress(signedBytes(newUpdater)), true),
+              R::Written);
+    EXPECT_EQ(readFile(path("KQGoUpGrade.bak")), newUpdater);
+    EXPECT_EQ(readFile(updater()), "running updater");
+    EXPECT_TRUE(QFileInfo(path("KQGoUpGrade.bak")).permissions() & QFileDevice::ExeOwner);
+
+    const QByteArray package = QByteArray("\x01\x02\x03\x04", 4) + QByteArray(200, 'c');
+    EXPECT_EQ(f.set_ReplaceFile("KQGONBM.dat", TKQFakeUpdateServer::compress(signedBytes(package)), true), R::Written);
+    EXPECT_EQ(readFile(path("KQGONBM.dat")), package);
+    EXPECT_EQ(readFile(path("KQGOSR.dat")), package.mid(4));
+
+    // A package of 4 bytes or less writes nothing and still counts.
+    QTemporaryDir other;
+    const TKQUpdaterFiles g(other.path(), updater(), TKQReleaseSignature(releaseKeys().publicKey), testFileVersion);
+    EXPECT_EQ(g.set_ReplaceFile("KQGONBM.dat", TKQFakeUpdateServer::compress(signedBytes("abcd")), true), R::Written);
+    EXPECT_FALSE(QFileInfo::exists(other.filePath("KQGONBM.dat")));
+    EXPECT_FALSE(QFileInfo::exists(other.filePath("KQGOSR.dat")));
+}
