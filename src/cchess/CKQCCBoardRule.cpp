@@ -1,7 +1,8 @@
 // The rule judge of the Chinese-chess board: repetition, perpetual check and chase,
 // and the sixty-ply rule.
 #include "cchess/CKQCCBoard.h"
-#include "cchess/CKQChessXmlRecord.h"
+#include "core/CKQCoreServices.h"
+#include "resources/CKQGOLangDic.h"
 
 #include <QRegularExpression>
 
@@ -23,16 +24,18 @@ bool attack_Pairs(const MvRefs& l, int k)
     return true;
 }
 
-const char* rule_Key(qint32 code)
+// The dictionary text of each verdict code.
+using LangText = const QString TKQGOLangDic::*;
+LangText rule_Key(qint32 code)
 {
     switch (code) {
-    case KQCC_RULE_DRAW_REPEAT: return "CGR_DPLP_E";
-    case KQCC_RULE_DRAW_SIXTY: return "CGR_ALRD_E";
-    case KQCC_RULE_DRAW_BOTHCHECK: return "CGR_DPGT_E";
-    case KQCC_RULE_DRAW_BOTHCHASE: return "CGR_DPAK_E";
-    case KQCC_RULE_LOSS_CHECKLOOP: return "CGR_LPGT_F";
-    case KQCC_RULE_LOSS_CHECK: return "CGR_LHGT_F";
-    case KQCC_RULE_LOSS_CHASE: return "CGR_LAST_F";
+    case KQCC_RULE_DRAW_REPEAT: return &TKQGOLangDic::CGR_DPLP_E;
+    case KQCC_RULE_DRAW_SIXTY: return &TKQGOLangDic::CGR_ALRD_E;
+    case KQCC_RULE_DRAW_BOTHCHECK: return &TKQGOLangDic::CGR_DPGT_E;
+    case KQCC_RULE_DRAW_BOTHCHASE: return &TKQGOLangDic::CGR_DPAK_E;
+    case KQCC_RULE_LOSS_CHECKLOOP: return &TKQGOLangDic::CGR_LPGT_F;
+    case KQCC_RULE_LOSS_CHECK: return &TKQGOLangDic::CGR_LHGT_F;
+    case KQCC_RULE_LOSS_CHASE: return &TKQGOLangDic::CGR_LAST_F;
     default: return nullptr;
     }
 }
@@ -41,10 +44,10 @@ const char* rule_Key(qint32 code)
 
 QString get_CCRuleRstStr(qint32 code)
 {
-    const char* key = rule_Key(code);
+    const LangText key = rule_Key(code);
     if (code < 1000 || !key)
         return QString();
-    QString s = TKQChessRecordHost::lang(QLatin1String(key));
+    QString s = KQLang().*key;
     if (code == KQCC_RULE_DRAW_SIXTY)
         s.replace(QStringLiteral("%1%"), QString::number(KQCC_RULE_SIXTYMOVES), Qt::CaseInsensitive);
     return s;
@@ -55,8 +58,9 @@ QString get_CCRulePmtStr(qint32 code)
     const QString rst = get_CCRuleRstStr(code);
     if (rst.isEmpty())
         return QString();
-    const QString head = TKQChessRecordHost::lang(code < 2000 ? QStringLiteral("CGR_NOTE_E") : QStringLiteral("CGR_NOTE_F"));
-    return head + QLatin1String(" ( ") + TKQChessRecordHost::lang(QStringLiteral("CGR_NOTE_CAP"))
+    const TKQGOLangDic& l = KQLang();
+    const QString& head = code < 2000 ? l.CGR_NOTE_E : l.CGR_NOTE_F;
+    return head + QLatin1String(" ( ") + l.CGR_NOTE_CAP
         + QLatin1String(" : ") + rst + QLatin1String(" )");
 }
 

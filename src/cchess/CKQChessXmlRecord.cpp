@@ -1,5 +1,8 @@
 #include "cchess/CKQChessXmlRecord.h"
 
+#include "core/CKQCoreServices.h"
+#include "resources/CKQGOLangDic.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -154,5 +157,5 @@ TKQChessRecordHost* TKQChessRecordHost::host() { return g_host; }
 void TKQChessRecordHost::set_Host(TKQChessRecordHost* h) { g_host = h; }
 QString TKQChessRecordHost::lang(const QString& key)
 {
-    return g_host ? g_host->get_LangText(key) : QString();
+    return KQLang().get_TextByKey(key);
 }

@@ -19,10 +19,11 @@
 // - File names made from player names and levels go through the program's one
 //   safe-file-name routine (core/CKQTextSafety.h: KQSafeFileName, KQIsPathInside).
 //
-// The record host (TKQChessRecordHost) is what the records need of the main window:
-// the record folders, the message box, the save dialog and the display texts. The
-// main window implements it and registers it with set_Host; without a host the
-// records still read and write texts and files, and every display text is empty.
+// The record host (TKQChessRecordHost) is what the records need of the main window
+// beyond the core services (texts, levels and the message box come from
+// core/CKQCoreServices.h): the record folders and the save dialog. The main window
+// implements it and registers it with set_Host; without a host the records still read
+// and write texts and files, but do not save into the record folders.
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -66,20 +67,15 @@ public:
     // The Chinese-chess and the international-chess record folders, ending with "/".
     virtual QString get_QiPuRtPath_CChs() = 0;
     virtual QString get_QiPuRtPath_IChs() = 0;
-    // The program's standard information box (nothing for an empty text).
-    virtual void Show_KQFMsgDlg(const QString& text) = 0;
     // A save dialog opened in `folder`, with a filter "caption(*.ext)|*.ext", a default
     // extension and a proposed name; the chosen path, or empty when cancelled.
     virtual QString ask_SaveFileName(const QString& folder, const QString& filter,
                                      const QString& defExt, const QString& proposedName) = 0;
-    // The text of a language-dictionary key; empty for a key the dictionary lacks.
-    virtual QString get_LangText(const QString& key) = 0;
-    // A player's level as its display text (chess type 1 Chinese, 2 international).
-    virtual QString get_ChessLevelString(int chessType, int level) = 0;
 
     // The one host of the program; none until the main window registers itself.
     static TKQChessRecordHost* host();
     static void set_Host(TKQChessRecordHost* h);
-    // The text of `key` through the host; empty without a host.
+    // The text of a language-dictionary key (KQLang().get_TextByKey); empty for a key
+    // the dictionary lacks.
     static QString lang(const QString& key);
 };

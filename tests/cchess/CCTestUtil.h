@@ -3,6 +3,9 @@
 // record host whose texts name their keys.
 #include "cchess/CKQCCBoard.h"
 #include "cchess/CKQChessXmlRecord.h"
+#include "core/CKQCoreServices.h"
+#include "platform/CKQIniFile.h"
+#include "resources/CKQGOLangDic.h"
 
 #include <QStringList>
 #include <cstdint>
@@ -82,40 +85,67 @@ inline std::uint64_t perft(TKQCCBoard& bd, qint32 side, int depth, int& faults)
     return n;
 }
 
-// Texts of the dictionary are "<KEY>", so a test sees which key a text came from.
-class KeyTextHost : public TKQChessRecordHost {
+// A dictionary whose every text is "<KEY>" (and "<CGR_ALRD_E %1%>" for the sixty-ply
+// verdict, to see the filled-in number), so that a test sees which key a text came
+// from; a misspelt key reads as an empty text.
+inline QString key_IniText()
+{
+    QString ini;
+    QString section;
+    for (const auto& [sec, key] : TKQGOLangDic::all_Keys()) {
+        if (sec != section) {
+            ini += QLatin1Char('[') + sec + QLatin1String("]\n");
+            section = sec;
+        }
+        const QString val = key == QLatin1String("CGR_ALRD_E") ? QStringLiteral("<CGR_ALRD_E %1%>")
+                                                               : QLatin1Char('<') + key + QLatin1Char('>');
+        ini += key + QLatin1Char('=') + val + QLatin1Char('\n');
+    }
+    return ini;
+}
+
+class KeyTextServices : public TKQCoreServices {
+public:
+    QStringList shown;
+    KeyTextServices() : dic(TKQIniFile::fromText(key_IniText())) {}
+    const TKQGOLangDic& LANG_DIC() const override { return dic; }
+    void Show_KQFMsgDlg(const QString& text) override { shown << text; }
+private:
+    TKQGOLangDic dic;
+};
+
+// The record folders and the save dialog of a test.
+class TestRecordHost : public TKQChessRecordHost {
 public:
     QString folderCC, folderIC, saveAnswer;
-    QStringList shown;
     QStringList asked; // folder|filter|ext|name of each save dialog
     QString get_QiPuRtPath_CChs() override { return folderCC; }
     QString get_QiPuRtPath_IChs() override { return folderIC; }
-    void Show_KQFMsgDlg(const QString& text) override { shown << text; }
     QString ask_SaveFileName(const QString& folder, const QString& filter, const QString& defExt,
                              const QString& proposedName) override
     {
         asked << (folder + QLatin1Char('|') + filter + QLatin1Char('|') + defExt + QLatin1Char('|') + proposedName);
         return saveAnswer;
     }
-    QString get_LangText(const QString& key) override
-    {
-        if (key == QLatin1String("CGR_ALRD_E"))
-            return QStringLiteral("<CGR_ALRD_E %1%>");
-        return QLatin1Char('<') + key + QLatin1Char('>');
-    }
-    QString get_ChessLevelString(int chessType, int level) override
-    {
-        return QStringLiteral("L%1/%2").arg(chessType).arg(level);
-    }
 };
 
-// Installs a host for the life of a test.
-class ScopedHost {
+// Installs the key-text services and a record host for the life of a fixture.
+class KeyTextEnv {
 public:
-    explicit ScopedHost(TKQChessRecordHost* h) : prev(TKQChessRecordHost::host()) { TKQChessRecordHost::set_Host(h); }
-    ~ScopedHost() { TKQChessRecordHost::set_Host(prev); }
+    KeyTextServices svc;
+    TestRecordHost host;
+    KeyTextEnv() : prevHost(TKQChessRecordHost::host())
+    {
+        KQSetCoreServices(&svc);
+        TKQChessRecordHost::set_Host(&host);
+    }
+    ~KeyTextEnv()
+    {
+        KQSetCoreServices(nullptr);
+        TKQChessRecordHost::set_Host(prevHost);
+    }
 private:
-    TKQChessRecordHost* prev;
+    TKQChessRecordHost* prevHost;
 };
 
 } // namespace cctest

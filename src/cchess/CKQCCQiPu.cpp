@@ -1,0 +1,533 @@
+#include "cchess/CKQCCQiPu.h"
+
+#include "cchess/CKQChessXmlRecord.h"
+#include "core/CKQCoreServices.h"
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQTextSafety.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QDateTime>
+#include <QDir>
+
+namespace {
+
+using Xml = TKQChessXmlRecord;
+
+// The line end of the record text: a lone carriage return.
+const QString kNewLine = QStringLiteral("\r");
+// The smallest file that can hold a record.
+constexpr qint64 kMinRecordFileBytes = 10;
+
+// "XY": file digit, then rank digit.
+QString coord_Text(const QPoint& p)
+{
+    return QString::number(p.x()) + QString::number(p.y());
+}
+
+bool is_IntText(const QString& s, int* v = nullptr)
+{
+    bool ok = false;
+    const int n = s.toInt(&ok);
+    if (ok && v)
+        *v = n;
+    return ok;
+}
+
+// The first character of a mark value (a surrogate pair counts as one).
+QString first_Char(const QString& s)
+{
+    if (s.size() >= 2 && s[0].isHighSurrogate() && s[1].isLowSurrogate())
+        return s.left(2);
+    return s.left(1);
+}
+
+// The current UTC year and month as "Y-M", without leading zeros.
+QString year_AndMonth()
+{
+    const QDate d = QDateTime::currentDateTimeUtc().date();
+    return QString::number(d.year()) + QLatin1Char('-') + QString::number(d.month());
+}
+
+// A date-time text with every blank, "-" and ":" removed.
+QString trim_Dt(QString s)
+{
+    s.remove(QLatin1Char(' '));
+    s.remove(QLatin1Char('-'));
+    s.remove(QLatin1Char(':'));
+    return s;
+}
+
+} // namespace
+
+TKQCCQiPu::TKQCCQiPu(QObject* owner) : p_owner(owner)
+{
+    initial_sgf();
+}
+
+void TKQCCQiPu::initial_sgf()
+{
+    free_CCStoneList(&add_stones);
+    free_CCMovPsList(&stone_id);
+    add_marks.clear();
+    game_name.clear();
+    game_datetime.clear();
+    game_location.clear();
+    game_alltime.clear();
+    game_steptime.clear();
+    game_sectime.clear();
+    game_black.clear();
+    game_blacklevel.clear();
+    game_red.clear();
+    game_redlevel.clear();
+    game_result.clear();
+    qp_note.clear();
+    qipu_cont.clear();
+}
+
+void TKQCCQiPu::addLastStep(const CSCCMovPs* adstp)
+{
+    if (adstp)
+        stone_id.append(CSCCMovPs(adstp));
+}
+
+void TKQCCQiPu::removeLastStep()
+{
+    if (!stone_id.isEmpty())
+        stone_id.removeLast();
+}
+
+void TKQCCQiPu::set_AddStList(const TKQCCStoneList* alst)
+{
+    free_CCStoneList(&add_stones);
+    if (alst)
+        add_stones = *alst;
+}
+
+void TKQCCQiPu::set_AddMarkList(const TKQCCMarkList* alst)
+{
+    add_marks.clear();
+    if (alst)
+        add_marks = *alst;
+}
+
+void TKQCCQiPu::set_StepList(const TKQCCMovPsList* alst)
+{
+    free_CCMovPsList(&stone_id);
+    if (alst)
+        stone_id = *alst;
+}
+
+void TKQCCQiPu::set_QiPuRuleInfo(const TKQCChsGameRuleInfo* rf)
+{
+    if (!rf)
+        return;
+    game_name = QString::number(rf->game_type);
+    game_alltime = QString::number(rf->time_base);
+    game_steptime = QString::number(rf->time_step);
+    game_sectime = QString::number(rf->time_sec);
+}
+
+void TKQCCQiPu::set_QiPuAttrInfo(const TKQCChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc,
+                                 const QString& gmrdnk, const QString& gmrdlv, const QString& gmbknk,
+                                 const QString& gmbklv, const QString& gmovrst, const QString& qptxtnote)
+{
+    set_QiPuRuleInfo(rf);
+    game_datetime = gmdt;
+    game_location = gmlc;
+    game_red = gmrdnk;
+    game_redlevel = gmrdlv;
+    game_black = gmbknk;
+    game_blacklevel = gmbklv;
+    game_result = gmovrst;
+    qp_note = qptxtnote;
+}
+
+void TKQCCQiPu::set_QiPuAttrInfo(const TKQCCQiPu* qpobj)
+{
+    if (!qpobj)
+        return;
+    set_QiPuBaseInfo(qpobj);
+    set_AddStList(&qpobj->add_stones);
+    set_AddMarkList(&qpobj->add_marks);
+    set_StepList(&qpobj->stone_id);
+}
+
+void TKQCCQiPu::set_QiPuBaseInfo(const TKQCCQiPu* qpobj)
+{
+    if (!qpobj)
+        return;
+    qipu_cont = qpobj->qipu_cont;
+    game_name = qpobj->game_name;
+    game_datetime = qpobj->game_datetime;
+    game_location = qpobj->game_location;
+    game_alltime = qpobj->game_alltime;
+    game_steptime = qpobj->game_steptime;
+    game_sectime = qpobj->game_sectime;
+    game_black = qpobj->game_black;
+    game_blacklevel = qpobj->game_blacklevel;
+    game_red = qpobj->game_red;
+    game_redlevel = qpobj->game_redlevel;
+    game_result = qpobj->game_result;
+    qp_note = qpobj->qp_note;
+}
+
+// ---- reading ----------------------------------------------------------------------
+
+int TKQCCQiPu::loadFromFile(const QString& filname)
+{
+    QString text;
+    if (!Xml::read_RecordFileText(filname, text, kMinRecordFileBytes))
+        return LOAD_FAILED;
+    return loadFromString(text, true);
+}
+
+int TKQCCQiPu::loadFromString(const QString& filecont, bool fromfile)
+{
+    Q_UNUSED(fromfile); // the record is replaced whole either way
+    Xml::ParseResult parsed = Xml::parse_SafeXml(filecont);
+    if (!parsed.ok)
+        return LOAD_FAILED;
+    if (!parsed.rootHasAttr || parsed.rootFirstAttr != QLatin1String("1"))
+        return parsed.rootHasAttr && parsed.rootFirstAttr == QLatin1String("2") ? LOAD_OTHERCHESS : LOAD_OTHERTYPE;
+
+    // Read into a fresh record; only a record read to the end replaces this one.
+    TKQCCQiPu rd(p_owner);
+    for (QDomElement e = parsed.doc.documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement())
+        if (rd.parseOneNode(e) != 1)
+            return LOAD_FAILED;
+    rd.qipu_cont = filecont;
+    rd.QiPu_XMLDoc = parsed.doc;
+    *this = rd;
+    return LOAD_OK;
+}
+
+int TKQCCQiPu::parseOneNode(const QDomElement& e)
+{
+    const QString n = Xml::elem_Name(e);
+    if (n == QLatin1String("addst"))
+        return parseAddStNode(e);
+    if (n == QLatin1String("addmark"))
+        return parseAddMarkNode(e);
+    if (n == QLatin1String("steplist"))
+        return parseStpListNode(e);
+    return parseHeadNode(e);
+}
+
+int TKQCCQiPu::parseHeadNode(const QDomElement& e)
+{
+    const QString n = Xml::elem_Name(e);
+    QString* field = nullptr;
+    if (n == QLatin1String("gmname")) field = &game_name;
+    else if (n == QLatin1String("gmdatetime")) field = &game_datetime;
+    else if (n == QLatin1String("gmlocation")) field = &game_location;
+    else if (n == QLatin1String("totaltime")) field = &game_alltime;
+    else if (n == QLatin1String("steptime")) field = &game_steptime;
+    else if (n == QLatin1String("sectime")) field = &game_sectime;
+    else if (n == QLatin1String("whiteid")) field = &game_red;
+    else if (n == QLatin1String("whitelevel")) field = &game_redlevel;
+    else if (n == QLatin1String("blackid")) field = &game_black;
+    else if (n == QLatin1String("blacklevel")) field = &game_blacklevel;
+    else if (n == QLatin1String("result")) field = &game_result;
+    else if (n == QLatin1String("sccnote")) field = &qp_note;
+    if (field)
+        *field = e.text();
+    return 1;
+}
+
+int TKQCCQiPu::parseAddStNode(const QDomElement& e)
+{
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (Xml::elem_Name(c) != QLatin1String("sstn"))
+            continue;
+        CSCCStone st;
+        const auto a = Xml::attr_Map(c);
+        if (a.contains(QStringLiteral("cdnt")) && !get_QPCoordPt(a.value(QStringLiteral("cdnt")), st.c_pos))
+            return -1;
+        if (a.contains(QStringLiteral("color")) && !is_IntText(a.value(QStringLiteral("color")), &st.c_col))
+            return -1;
+        if (a.contains(QStringLiteral("type")) && !is_IntText(a.value(QStringLiteral("type")), &st.c_type))
+            return -1;
+        add_stones.append(st);
+    }
+    return 1;
+}
+
+int TKQCCQiPu::parseAddMarkNode(const QDomElement& e)
+{
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (Xml::elem_Name(c) != QLatin1String("admk"))
+            continue;
+        const auto a = Xml::attr_Map(c);
+        KQCC_MARK mk;
+        if (a.contains(QStringLiteral("mkpos")) && !get_QPCoordPt(a.value(QStringLiteral("mkpos")), mk.mk_pos))
+            return -1;
+        // A mark without a point or a value has nothing to show.
+        if (!a.contains(QStringLiteral("mkpos")) || !a.contains(QStringLiteral("mkval")))
+            continue;
+        mk.mk_val = a.value(QStringLiteral("mkval"));
+        add_marks.append(mk);
+    }
+    return 1;
+}
+
+int TKQCCQiPu::parseStpListNode(const QDomElement& e)
+{
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (Xml::elem_Name(c) != QLatin1String("step"))
+            continue;
+        CSCCMovPs mv;
+        mv.stp_note = c.text();
+        const auto a = Xml::attr_Map(c);
+        if (a.contains(QStringLiteral("prev")) && !get_QPCoordPt(a.value(QStringLiteral("prev")), mv.src_pos))
+            return -1;
+        if (a.contains(QStringLiteral("next")) && !get_QPCoordPt(a.value(QStringLiteral("next")), mv.dst_pos))
+            return -1;
+        stone_id.append(mv);
+    }
+    return 1;
+}
+
+bool TKQCCQiPu::get_QPCoordPt(const QString& txt, QPoint& pt)
+{
+    if (txt.size() != 2)
+        return false;
+    const QChar a = txt[0], b = txt[1];
+    if (a < QLatin1Char('0') || a > QLatin1Char('9') || b < QLatin1Char('0') || b > QLatin1Char('9'))
+        return false;
+    pt = QPoint(a.unicode() - '0', b.unicode() - '0');
+    return true;
+}
+
+// ---- writing ----------------------------------------------------------------------
+
+QString TKQCCQiPu::put_QPTextElem(const QString& name, const QString& value)
+{
+    return QLatin1Char('<') + name + QLatin1Char('>') + Xml::esc_XmlText(value) + QLatin1String("</") + name
+        + QLatin1Char('>');
+}
+
+void TKQCCQiPu::put_QPAddStones(QStringList& lines) const
+{
+    if (add_stones.isEmpty())
+        return;
+    lines << QStringLiteral("<addst>");
+    for (const CSCCStone& st : add_stones)
+        lines << QLatin1String("  <sstn  ") + Xml::xml_Attr(QStringLiteral("cdnt"), coord_Text(st.c_pos))
+                + QLatin1String("  ") + Xml::xml_Attr(QStringLiteral("color"), QString::number(st.c_col))
+                + QLatin1String("  ") + Xml::xml_Attr(QStringLiteral("type"), QString::number(st.c_type))
+                + QLatin1String("  />");
+    lines << QStringLiteral("</addst>");
+}
+
+void TKQCCQiPu::put_QPAddMarks(QStringList& lines) const
+{
+    if (add_marks.isEmpty())
+        return;
+    lines << QStringLiteral("<addmark>");
+    for (const KQCC_MARK& mk : add_marks) {
+        if (mk.mk_val.isEmpty())
+            continue;
+        lines << QLatin1String("  <admk  ") + Xml::xml_Attr(QStringLiteral("mkpos"), coord_Text(mk.mk_pos))
+                + QLatin1String("  ") + Xml::xml_Attr(QStringLiteral("mkval"), first_Char(mk.mk_val))
+                + QLatin1String(" />");
+    }
+    lines << QStringLiteral("</addmark>");
+}
+
+void TKQCCQiPu::put_QPStepList(QStringList& lines) const
+{
+    if (stone_id.isEmpty())
+        return;
+    lines << QStringLiteral("<steplist>");
+    for (const CSCCMovPs& mv : stone_id) {
+        QString l = QLatin1String("  <step  ") + Xml::xml_Attr(QStringLiteral("prev"), coord_Text(mv.src_pos))
+            + QLatin1String("  ") + Xml::xml_Attr(QStringLiteral("next"), coord_Text(mv.dst_pos));
+        if (!mv.stp_note.isEmpty())
+            l += QLatin1Char('>') + Xml::esc_XmlText(mv.stp_note) + QLatin1String("</step>");
+        else
+            l += QLatin1String(" />");
+        lines << l;
+    }
+    lines << QStringLiteral("</steplist>");
+}
+
+QString TKQCCQiPu::get_SaveQiPuString() const
+{
+    QStringList lines;
+    lines << QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
+    lines << QStringLiteral("<qipu type=\"1\">");
+    lines << put_QPTextElem(QStringLiteral("gmname"), game_name);
+    lines << put_QPTextElem(QStringLiteral("gmdatetime"), game_datetime);
+    lines << put_QPTextElem(QStringLiteral("gmlocation"), game_location);
+    lines << put_QPTextElem(QStringLiteral("totaltime"), game_alltime);
+    lines << put_QPTextElem(QStringLiteral("steptime"), game_steptime);
+    lines << put_QPTextElem(QStringLiteral("sectime"), game_sectime);
+    lines << put_QPTextElem(QStringLiteral("whiteid"), game_red);
+    lines << put_QPTextElem(QStringLiteral("whitelevel"), game_redlevel);
+    lines << put_QPTextElem(QStringLiteral("blackid"), game_black);
+    lines << put_QPTextElem(QStringLiteral("blacklevel"), game_blacklevel);
+    lines << put_QPTextElem(QStringLiteral("result"), game_result);
+    if (!qp_note.isEmpty())
+        lines << put_QPTextElem(QStringLiteral("sccnote"), qp_note);
+    put_QPAddStones(lines);
+    put_QPAddMarks(lines);
+    put_QPStepList(lines);
+    lines << QStringLiteral("</qipu>");
+    return lines.join(kNewLine);
+}
+
+// ---- saving -----------------------------------------------------------------------
+
+QString TKQCCQiPu::level_Text(const QString& lv)
+{
+    int n = 0;
+    return is_IntText(lv, &n) ? TKQGoUserInfo::getUserCCHSLevelString(n) : lv;
+}
+
+QString TKQCCQiPu::players_Stem() const
+{
+    return game_red + QLatin1Char('(') + level_Text(game_redlevel) + QLatin1String(")vs") + game_black
+        + QLatin1Char('(') + level_Text(game_blacklevel) + QLatin1Char(')');
+}
+
+bool TKQCCQiPu::write_To(const QString& fileName) const
+{
+    return Xml::write_RecordFile(fileName, get_SaveQiPuString());
+}
+
+QString TKQCCQiPu::get_AutoSaveFileName() const
+{
+    TKQChessRecordHost* h = TKQChessRecordHost::host();
+    if (!h)
+        return QString();
+    const QString folder = QDir::cleanPath(h->get_QiPuRtPath_CChs() + QLatin1Char('/') + year_AndMonth());
+    // Player names and levels come from other users: one safe name inside the folder.
+    const QString name = KQSafeFileName(players_Stem() + trim_Dt(game_datetime)) + QLatin1String(".ccf");
+    const QString path = folder + QLatin1Char('/') + name;
+    return KQIsPathInside(folder, path) ? path : QString();
+}
+
+bool TKQCCQiPu::saveToFile()
+{
+    const QString path = get_AutoSaveFileName();
+    if (path.isEmpty())
+        return false;
+    if (!QDir().mkpath(QFileInfo(path).path()))
+        return false;
+    return write_To(path);
+}
+
+bool TKQCCQiPu::saveToFileByNODate()
+{
+    TKQChessRecordHost* h = TKQChessRecordHost::host();
+    if (!h)
+        return false;
+    if (add_stones.isEmpty() && add_marks.isEmpty() && stone_id.isEmpty()) {
+        KQCoreSvc().Show_KQFMsgDlg(KQLang().ERR_NOSGFINFOTOSAVE);
+        return false;
+    }
+    const QString fn = h->ask_SaveFileName(h->get_QiPuRtPath_CChs(),
+                                           KQLang().CAP_SGFCAP + QLatin1String("(*.ccf)|*.ccf"),
+                                           QStringLiteral("ccf"), KQSafeFileName(players_Stem() + get_QPDate()));
+    if (fn.isEmpty())
+        return false;
+    return write_To(fn);
+}
+
+QString TKQCCQiPu::get_QPDate() const
+{
+    if (game_datetime.size() <= 5)
+        return QString();
+    return game_datetime.section(QLatin1Char(' '), 0, 0);
+}
+
+// ---- display texts ----------------------------------------------------------------
+
+QString TKQCCQiPu::get_GameOverString(const QString& rstcode)
+{
+    const QString c = rstcode.toUpper();
+    if (c == QLatin1String("NOUSE") || c == QLatin1String("REVOKE"))
+        return KQLang().MSG_GAMINGNOTVLD;
+    if (c == QLatin1String("ST"))
+        return KQLang().MSG_GAMESTANDOFF;
+    if (c == QLatin1String("SJT"))
+        return KQLang().MSG_NTMNGSTANDOFF;
+    if (c == QLatin1String("SEQ"))
+        return KQLang().MSG_CGMRULESEQ;
+    struct Row {
+        const char* code;
+        const QString TKQGOLangDic::*key;
+    };
+    static const Row rows[] = {
+        {"RL+", &TKQGOLangDic::MSG_GMOVRDW_L}, {"RM+", &TKQGOLangDic::MSG_GMOVRDW_M}, {"RT+", &TKQGOLangDic::MSG_GMOVRDW_T},
+        {"RR+", &TKQGOLangDic::MSG_GMOVRDW_R}, {"RJ+", &TKQGOLangDic::MSG_GMOVRDW_J}, {"RE+", &TKQGOLangDic::MSG_GMOVESC_RW},
+        {"RL-", &TKQGOLangDic::MSG_GMOVRDF_L}, {"RM-", &TKQGOLangDic::MSG_GMOVRDF_M}, {"RT-", &TKQGOLangDic::MSG_GMOVRDF_T},
+        {"RR-", &TKQGOLangDic::MSG_GMOVRDF_R}, {"RJ-", &TKQGOLangDic::MSG_GMOVRDF_J}, {"RE-", &TKQGOLangDic::MSG_GMOVESC_BW},
+    };
+    for (const Row& r : rows)
+        if (c == QLatin1String(r.code))
+            return KQLang().*r.key;
+    return rstcode;
+}
+
+int TKQCCQiPu::get_GMBKResultInteger(const QString& rstcode)
+{
+    const QString c = rstcode.toUpper();
+    if (c == QLatin1String("ST") || c == QLatin1String("SJT") || c == QLatin1String("SEQ"))
+        return 3;
+    static const QString wins[] = {QStringLiteral("RL-"), QStringLiteral("RM-"), QStringLiteral("RT-"),
+                                   QStringLiteral("RR-"), QStringLiteral("RJ-"), QStringLiteral("RE-")};
+    for (const QString& w : wins)
+        if (c == w)
+            return 1;
+    return 2;
+}
+
+QString TKQCCQiPu::get_GMTypeString(int gmtype)
+{
+    switch (gmtype) {
+    case 1: return KQLang().GAME_TPCONT;
+    case 2: return KQLang().GAME_TPFDSP;
+    case 3: return KQLang().ZRCNT_DBUSSCR;
+    case 11: return KQLang().ZRCNT_SCRCTCAP;
+    case 12: return KQLang().ZRCNT_JSCTCAP;
+    case 13: return KQLang().ZRCNT_PSCAP;
+    case 14: return KQLang().ZRCNT_PSUNTCAP;
+    case 15: return KQLang().ZRCNT_JSCAP;
+    case 16: return KQLang().ZRCNT_JSUNTCAP;
+    case 20: return KQLang().ZRCSMCT_TP_GENRALCAP;
+    default: return QString();
+    }
+}
+
+QStringList TKQCCQiPu::get_QPInfoShowStrList() const
+{
+    const QString sep = QStringLiteral(" : ");
+    int gt = 0;
+    const QString type = is_IntText(game_name, &gt) ? get_GMTypeString(gt) : game_name;
+    return {
+        KQLang().GAME_RED + sep + game_red + QLatin1String("( ") + level_Text(game_redlevel) + QLatin1String(" )"),
+        KQLang().GAME_BLACK + sep + game_black + QLatin1String("( ") + level_Text(game_blacklevel) + QLatin1String(" )"),
+        type,
+        KQLang().CAP_SGFDATE + sep + game_datetime,
+        KQLang().GAME_TIMEBASE + sep + game_alltime + QLatin1Char(' ') + KQLang().GAME_TIMEMINS,
+        KQLang().GAME_ONESTEPTIME + sep + game_steptime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
+        KQLang().GAME_TIMESECST + sep + game_sectime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
+        KQLang().CAP_SGFRESULT + sep + get_GameOverString(game_result),
+    };
+}
+
+QStringList TKQCCQiPu::get_QPInfoShowStrListSimple() const
+{
+    return {
+        game_red + QLatin1String("( ") + level_Text(game_redlevel) + QLatin1String(" )"),
+        game_black + QLatin1String("( ") + level_Text(game_blacklevel) + QLatin1String(" )"),
+        game_name == QLatin1String("1") ? KQLang().GAME_TPCONT : KQLang().GAME_TPFDSP,
+        game_datetime,
+        game_alltime + QLatin1Char(' ') + KQLang().GAME_TIMEMINS,
+        game_steptime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
+        game_sectime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
+        get_GameOverString(game_result),
+    };
+}
