@@ -1,0 +1,50 @@
+#pragma once
+// The game servers the user can log in to, read once from "servnet.ini".
+#include <QList>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class TKQIniFile;
+
+// One network route of a server.
+struct SrvRount_Info {
+    QString SRount_Name;      // the route's label
+    QString SRount_IP;        // host address
+    qint32 SRount_PORT = 0;   // TCP port
+    qint32 SRount_UdpPt = 0;  // UDP port
+};
+
+class TKQGoServerInfo {
+public:
+    QString Server_ID;                  // as the service reports it in user information
+    QString Server_Name;
+    QList<SrvRount_Info> Server_Rount;  // in file order; only the first two are offered
+};
+
+class TKQGoServerListDic {
+public:
+    // Reads folder + "servnet.ini" and deletes it. A route count that is not a number
+    // rejects the whole file: the list stays empty, load_Error() tells why, and the
+    // file is left in place. The caller treats an error or an empty list as fatal.
+    explicit TKQGoServerListDic(const QString& folder);
+    explicit TKQGoServerListDic(const TKQIniFile& ini);
+    ~TKQGoServerListDic();
+
+    std::vector<std::unique_ptr<TKQGoServerInfo>> Server_List;  // file order
+    qint32 Server_Index = -1;     // list index of the server in use; -1: none yet
+    qint32 SrvRount_Index = 0;    // route in use within that server
+    QString SrvIpNt_CltUrl;       // page that tells which route suits the network
+
+    // Empty when the file was read; otherwise what was wrong with it.
+    QString load_Error() const { return m_error; }
+    // Neither an error nor an empty list.
+    bool is_Usable() const { return m_error.isEmpty() && !Server_List.empty(); }
+
+    static constexpr int MaxServers = 1000;
+    static constexpr int MaxRoutes = 100;
+
+private:
+    void read_ServerList(const TKQIniFile& ini);
+    QString m_error;
+};
