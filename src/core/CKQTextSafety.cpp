@@ -1,0 +1,94 @@
+#include "core/CKQTextSafety.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+QString KQHtmlEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"': out += QLatin1String("&quot;"); break;
+        case '\'': out += QLatin1String("&#39;"); break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString KQScriptStringEscape(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        const bool plain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
+                           || u == '_' || u == '.' || u == '-' || u == '@';
+        if (plain)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
+QString KQXmlEscape(const QString& text, bool quotes)
+{
+    QString out;
+    out.reserve(text.size() + 8);
+    for (QChar c : text) {
+        switch (c.unicode()) {
+        case '&': out += QLatin1String("&amp;"); break;
+        case '<': out += QLatin1String("&lt;"); break;
+        case '>': out += QLatin1String("&gt;"); break;
+        case '"':
+            if (quotes)
+                out += QLatin1String("&quot;");
+            else
+                out += c;
+            break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+QString KQSafeFileName(const QString& name, QChar replacement, int maxLength)
+{
+    static const QString refused = QStringLiteral("/\\<>:\"|?*");
+    QString out;
+    out.reserve(name.size());
+    for (QChar c : name) {
+        if (c.unicode() < 32 || c.unicode() == 127 || refused.contains(c))
+            out += replacement;
+        else
+            out += c;
+    }
+    int b = 0;
+    while (b < out.size() && (out[b] == QLatin1Char('.') || out[b].isSpace()))
+        ++b;
+    out = out.mid(b);
+    if (maxLength > 0 && out.size() > maxLength)
+        out.truncate(maxLength);
+    int e = out.size();
+    while (e > 0 && (out[e - 1] == QLatin1Char('.') || out[e - 1].isSpace()))
+        --e;
+    out.truncate(e);
+    if (out.isEmpty())
+        return QString(replacement);
+    return out;
+}
+
+bool KQIsPathInside(const QString& folder, const QString& path)
+{
+    const QString base = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString full = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (full == base)
+        return false;
+    const QString prefix = base.endsWith(QLatin1Char('/')) ? base : base + QLatin1Char('/');
+    return full.startsWith(prefix);
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The one place where outside texts are made safe:
+// - HTML: text put into a page or fragment (nicknames, notes, ids, chat);
+// - script strings: a text placed inside a double-quoted script string of an
+//   unquoted onclick attribute, such as onclick=set_pm("<here>");
+// - XML: text put into an XML document;
+// - file names: a name made from outside text (player names, ids) for a file that
+//   must stay inside its folder.
+
+#include <QString>
+
+// Escapes & < > " ' as HTML character references. Safe in text and in quoted attributes.
+QString KQHtmlEscape(const QString& text);
+
+// Escapes a text for a double-quoted script string that stands in an unquoted HTML
+// attribute: every character other than A-Z a-z 0-9 _ . - @ becomes \uXXXX, so the
+// attribute holds no blank, quote or angle bracket and the script gets the text intact.
+QString KQScriptStringEscape(const QString& text);
+
+// Escapes & < > as XML requires; with quotes also " as &quot;.
+QString KQXmlEscape(const QString& text, bool quotes = false);
+
+// A file name (no folder) made from any text: path separators, characters that file
+// systems refuse (< > : " | ? * and control characters) become replacement; leading
+// dots and blanks and trailing dots and blanks are dropped; the result is at most
+// maxLength characters; an empty result or "." / ".." gives replacement alone.
+QString KQSafeFileName(const QString& name, QChar replacement = QLatin1Char('_'), int maxLength = 200);
+
+// True when path, made absolute and cleaned, lies inside folder (not folder itself).
+bool KQIsPathInside(const QString& folder, const QString& path);
