@@ -1,0 +1,271 @@
+// Whole update runs of the updater's window against fake update servers on loopback.
+#include "KQUpdaterFixture.h"
+#include "platform/CKQSingleInstance.h"
+#include "support/CKQFakeHttpServer.h"
+#include "support/CKQFakeUpdateServer.h"
+#include "updater/CKQGoUpdtForm.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTest>
+
+using namespace kqtest;
+
+namespace {
+const QByteArray kLangIni =
+    "[UPPRG]\nUP_LANGUAGELV=3\nUP_CHECK=Checking for updates\nUP_UPPRG=Updating\nUP_CONTING=Connecting...\n"
+    "UP_CONTED=Connected\nUP_CANCEL=Cancel\nUP_DOWNING=downloading\nUP_NETERROR=No update server can be reached.\n";
+
+quint16 closedPort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort(); // nothing listens there once s is gone
+}
+
+class UpdaterRun : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QStringList messages;
+    std::unique_ptr<TKQGoUpdtForm> form;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(writeFile(path("KQGoUpGrade"), "KQVER:5.0.0.0\n"));
+        ASSERT_TRUE(writeFile(path("KQGo"), "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/started.txt\"\n"));
+        QFile::setPermissions(path("KQGo"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
+
+    // servers: "host:port" entries in order; url: the first entry's address page.
+    void makePack(const QStringList& servers, const QString& url = QString(), const QByteArray& lang = kLangIni)
+    {
+        QByteArray ini = "[TEST]\nUPSVCT=" + QByteArray::number(servers.size()) + "\n";
+        for (int i = 0; i < servers.size(); ++i) {
+            const QString n = QString::number(i + 1);
+            const QStringList hp = servers[i].split(':');
+            ini += ("UPSEVADDR" + n + "=" + hp[0] + "\nUPSEVPORT" + n + "=" + hp[1] + "\n").toUtf8();
+            if (i == 0 && !url.isEmpty())
+                ini += ("UPSEVURL1=" + url + "\n").toUtf8();
+        }
+        QList<QPair<int, QByteArray>> items = {{200, ini}};
+        if (!lang.isEmpty())
+            items.append({400, lang});
+        ASSERT_TRUE(kqtest::makePack(path("KQGOL.rcc"), items));
+    }
+
+    TKQGoUpdtForm& start(TKQSingleInstance* instance = nullptr)
+    {
+        TKQGoUpdtForm::TSetup s;
+        s.programDir = dir.path();
+        s.updaterFile = path("KQGoUpGrade");
+        s.clientProgram = path("KQGo");
+        s.releasePublicKey = releaseKeys().publicKey;
+        s.fileVersion = testFileVersion;
+        s.instance = instance;
+        s.showMessage = [this](const QString& m) { messages << m; };
+        s.showWebPane = false;
+        s.connectTimeoutMs = 3000;
+        s.idleTimeoutMs = 3000;
+        s.httpTimeoutMs = 3000;
+        form = std::make_unique<TKQGoUpdtForm>(s);
+        return *form;
+    }
+
+    // Shows the window and waits for the end of the run; true when the client was started.
+    bool run()
+    {
+        QSignalSpy done(form.get(), &TKQGoUpdtForm::terminated);
+        form->show();
+        if (!done.wait(15000))
+            return false;
+        return done.first().first().toBool();
+    }
+
+    bool clientStartedWithNP()
+    {
+        QElapsedTimer t;
+        t.start();
+        while (!QFileInfo::exists(path("started.txt")) && t.elapsed() < 5000)
+            QTest::qWait(20);
+        return readFile(path("started.txt")).trimmed() == "-NP";
+    }
+
+    static TKQFakeUpdateServer::TFile file(const QString& name, const QString& version, const QByteArray& content)
+    {
+        return {name, version, signedBytes(content)};
+    }
+    static QString at(const TKQFakeUpdateServer& s) { return QStringLiteral("127.0.0.1:%1").arg(s.port()); }
+};
+} // namespace
+
+TEST_F(UpdaterRun, FullUpdateWritesTheChangedFilesAndStartsTheClient)
+{
+    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVER:1.0\nold boards"));
+    ASSERT_TRUE(writeFile(path("KQGOB.rcc"), "KQVER:1.0\nstones stay"));
+    TKQFakeUpdateServer server;
+    const QByteArray package = QByteArray("\x02\x00\x00\x01", 4) + QByteArray(150, 'i');
+    server.files = {file("KQGOA.rcc", "2.0", "KQVER:2.0\nnew boards"), file("KQGOB.rcc", "1.0", "unused"),
+                    file("KQGONBM.dat", "2.0.0.1", package), file("KQGoUpGrade.bak", "5.0.0.1", "KQVER:5.0.0.1\nupd")};
+    makePack({at(server)});
+    TKQGoUpdtForm& f = start();
+    ASSERT_TRUE(f.createdOk());
+    EXPECT_EQ(f.windowTitle(), "Checking for updates");
+    EXPECT_EQ(f.Label1->text(), "Connecting...");
+    EXPECT_FALSE(QFileInfo::exists(path("servnet.ini")));
+    EXPECT_FALSE(QFileInfo::exists(path("uplang.ini")));
+
+    EXPECT_TRUE(run());
+    EXPECT_EQ(server.requestedNames, QStringList({"KQGOA.rcc", "KQGONBM.dat", "KQGoUpGrade.bak"}));
+    EXPECT_EQ(server.languageLevels, QList<qint32>({3, 3, 3, 3}));
+    EXPECT_EQ(readFile(path("KQGOA.rcc")), "KQVER:2.0\nnew boards");
+    EXPECT_EQ(readFile(path("KQGOB.rcc")), "KQVER:1.0\nstones stay");
+    EXPECT_EQ(readFile(path("KQGONBM.dat")), package);
+    EXPECT_EQ(readFile(path("KQGOSR.dat")), package.mid(4));
+    EXPECT_EQ(readFile(path("KQGoUpGrade.bak")), "KQVER:5.0.0.1\nupd");
+    EXPECT_EQ(readFile(path("KQGoUpGrade")), "KQVER:5.0.0.0\n");
+    EXPECT_EQ(f.windowTitle(), "Updating");
+    EXPECT_TRUE(clientStartedWithNP());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+TEST_F(UpdaterRun, NothingToUpdateStartsTheClientAtOnce)
+{
+    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVER:2.0\n"));
+    TKQFakeUpdateServer server;
+    server.files = {file("KQGOA.rcc", "2.0", "KQVER:2.0\n")};
+    makePack({at(server)});
+    start();
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(server.requestedNames.isEmpty());
+    EXPECT_TRUE(clientStartedWithNP());
+}
+
+TEST_F(UpdaterRun, RefusedServerIsSkippedAndTheAnnouncedOneTriedFirst)
+{
+    TKQFakeUpdateServer second;
+    second.files = {file("KQGOC.rcc", "1", "KQVER:1\n")};
+    TKQFakeHttpServer http;
+    http.body = "  127.0.0.1:" + QByteArray::number(closedPort()) + "\r\n"; // announces a dead server
+    http.redirectFirstTo = "/moved";
+    makePack({"127.0.0.1:" + QString::number(closedPort()), at(second)}, http.url("/addr"));
+    TKQGoUpdtForm& f = start();
+    EXPECT_TRUE(run());
+    EXPECT_EQ(http.requests, 2); // the redirect was followed
+    EXPECT_EQ(f.UpSrv_List.size(), 3);
+    EXPECT_EQ(second.updateRequests, 1);
+    EXPECT_EQ(readFile(path("KQGOC.rcc")), "KQVER:1\n");
+}
+
+TEST_F(UpdaterRun, NoReachableServerEndsWithTheNetworkMessage)
+{
+    makePack({"127.0.0.1:" + QString::number(closedPort()), "127.0.0.1:" + QString::number(closedPort())});
+    start();
+    EXPECT_FALSE(run());
+    EXPECT_EQ(messages, QStringList({"No update server can be reached."}));
+    EXPECT_FALSE(QFileInfo::exists(path("started.txt")));
+}
+
+TEST_F(UpdaterRun, ServerNotWorkingShowsItsTextAndEnds)
+{
+    TKQFakeUpdateServer server;
+    server.notWorkingText = "Closed for repairs until 10:00.";
+    makePack({at(server)});
+    TKQSingleInstance lock(QStringLiteral("KQTESTUPD") + QString::number(QCoreApplication::applicationPid()),
+                           QStringLiteral("TKQGoUpdtForm"));
+    ASSERT_TRUE(lock.tryAcquire());
+    start(&lock);
+    EXPECT_FALSE(run());
+    EXPECT_EQ(messages, QStringList({"Closed for repairs until 10:00."}));
+    EXPECT_FALSE(lock.isOwner()); // released on the way out
+    EXPECT_FALSE(QFileInfo::exists(path("started.txt")));
+}
+
+TEST_F(UpdaterRun, ConnectionClosedMidDownloadMovesToTheNextServer)
+{
+    TKQFakeUpdateServer first, second;
+    const QList<TKQFakeUpdateServer::TFile> files = {file("A.rcc", "1", "KQVER:1\na"), file("B.rcc", "1", "KQVER:1\nb")};
+    first.files = files;
+    first.closeAfterFiles = 1;
+    second.files = files;
+    makePack({at(first), at(second)});
+    start();
+    EXPECT_TRUE(run());
+    EXPECT_EQ(first.requestedNames, QStringList({"A.rcc", "B.rcc"}));
+    EXPECT_EQ(second.requestedNames, QStringList({"B.rcc"})); // A was written before the break
+    EXPECT_EQ(readFile(path("B.rcc")), "KQVER:1\nb");
+    EXPECT_TRUE(clientStartedWithNP());
+}
+
+TEST_F(UpdaterRun, RefusedDownloadsEndWithErrorAndKeepTheOldFile)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TKQFakeUpdateServer&)> script;
+    };
+    const Case cases[] = {
+        {"damaged zlib", [](TKQFakeUpdateServer& s) { s.damagedNames = {"KQGOA.rcc"}; }},
+        {"unsigned", [](TKQFakeUpdateServer& s) { s.files[0].published = "KQVER:9\nunsigned"; }},
+        {"bad signature", [](TKQFakeUpdateServer& s) { s.files[0].published[0] = 'X'; }},
+        {"name outside", [](TKQFakeUpdateServer& s) {
+             s.unaskedFiles = {{"../escape.rcc", signedBytes("evil")}}; }},
+        {"not asked for", [](TKQFakeUpdateServer& s) { s.unaskedFiles = {{"extra.so", signedBytes("evil")}}; }},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVER:1\nold"));
+        TKQFakeUpdateServer server;
+        server.files = {file("KQGOA.rcc", "9", "KQVER:9\nnew")};
+        c.script(server);
+        makePack({at(server)});
+        TKQGoUpdtForm& f = start();
+        EXPECT_FALSE(run()) << c.what;
+        EXPECT_EQ(messages, QStringList({"error"})) << c.what;
+        EXPECT_TRUE(f.Label1->text().contains("refused")) << c.what << " " << f.Label1->text().toStdString();
+        EXPECT_EQ(readFile(path("KQGOA.rcc")), "KQVER:1\nold") << c.what;
+        EXPECT_FALSE(QFileInfo::exists(dir.filePath("../escape.rcc"))) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(path("extra.so"))) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(path("started.txt"))) << c.what;
+    }
+}
+
+TEST_F(UpdaterRun, StartUpFailuresEndBeforeAnyConnection)
+{
+    // No pack at all.
+    TKQGoUpdtForm& a = start();
+    EXPECT_FALSE(a.createdOk());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_EQ(messages[0], path("KQGOL.rcc") + "Not Found!");
+
+    // A pack without the texts of the window.
+    messages.clear();
+    makePack({"127.0.0.1:1"}, QString(), QByteArray());
+    EXPECT_FALSE(start().createdOk());
+    EXPECT_EQ(messages, QStringList({path("KQGOL.rcc") + " have error please redown"}));
+
+    // No server configured: ends silently.
+    messages.clear();
+    makePack({});
+    EXPECT_FALSE(start().createdOk());
+    EXPECT_TRUE(messages.isEmpty());
+}
+
+TEST(UpdaterProgram, SecondStartRaisesTheRunningUpdaterAndEnds)
+{
+    const QString program = QStringLiteral(KQ_UPDATER_PROGRAM);
+    TKQSingleInstance running(QStringLiteral("NMCT791YPCSVHY047"), QStringLiteral("TKQGoUpdtForm"), program);
+    if (!running.tryAcquire())
+        GTEST_SKIP() << "an updater or client runs on this machine";
+    ASSERT_TRUE(running.listen());
+    QSignalSpy raised(&running, &TKQSingleInstance::raiseRequested);
+    QProcess second;
+    second.start(program, {});
+    ASSERT_TRUE(second.waitForStarted(5000));
+    EXPECT_TRUE(raised.wait(10000));
+    ASSERT_TRUE(second.waitForFinished(10000));
+    EXPECT_EQ(second.exitCode(), 0);
+}
