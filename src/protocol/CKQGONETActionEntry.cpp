@@ -1,0 +1,78 @@
+#include "protocol/CKQGONETActionEntry.h"
+
+#include <QHash>
+#include <cstring>
+
+// The entries of each built family.
+extern const TKQActionEntry KQ_ACTIONS_LOGIN[];
+extern const size_t KQ_ACTIONS_LOGIN_COUNT;
+
+namespace {
+
+qint32 kindOf(char letter)
+{
+    switch (letter) {
+    case 'B':
+        return TKQGONETUtils::KIND_BOOLEAN;
+    case 'I':
+        return TKQGONETUtils::KIND_INTEGER;
+    default:
+        return TKQGONETUtils::KIND_STRING;
+    }
+}
+
+QHash<QByteArray, const TKQActionEntry*> buildRegistry()
+{
+    QHash<QByteArray, const TKQActionEntry*> reg;
+    const std::pair<const TKQActionEntry*, size_t> families[] = {
+        {KQ_ACTIONS_LOGIN, KQ_ACTIONS_LOGIN_COUNT},
+    };
+    for (const auto& [entries, count] : families) {
+        for (size_t i = 0; i < count; ++i)
+            reg.insert(QByteArray(entries[i].name), &entries[i]);
+    }
+    return reg;
+}
+
+}  // namespace
+
+const TKQActionEntry* KQ_FindAction(const char* name)
+{
+    static const QHash<QByteArray, const TKQActionEntry*> registry = buildRegistry();
+    return registry.value(QByteArray::fromRawData(name, qsizetype(std::strlen(name))), nullptr);
+}
+
+TKQSendResult KQ_SendBuilt(const TKQTrsReceivers& r, qint32 msgType, qint32 operation, TKQSERObjectPtr body)
+{
+    if (!r.main)
+        return TKQSendResult::NotSent;
+    return TKQGONETUtils::do_SendMsg(*r.main, *TKQGONETSERMessage::make(msgType, operation, std::move(body)));
+}
+
+TKQSendResult KQ_SendByEntry(const TKQActionEntry& entry, const TKQTrsReceivers& r, const QStringList& parmeters)
+{
+    const TKQSendSpec& s = entry.send;
+    if (!r.main)
+        return TKQSendResult::NotSent;
+    switch (s.form) {
+    case TKQSendForm::None:
+        return TKQSendResult::NotSent;
+    case TKQSendForm::List: {
+        const qsizetype n = qsizetype(std::strlen(s.kinds));
+        if (parmeters.size() != n)
+            return TKQSendResult::NotSent;
+        QList<qint32> kinds;
+        kinds.reserve(n);
+        for (qsizetype i = 0; i < n; ++i)
+            kinds.append(kindOf(s.kinds[i]));
+        return TKQGONETUtils::do_SendMsg(*r.main, MSGTYPE_REQUEST, s.operation, parmeters, kinds);
+    }
+    case TKQSendForm::OneValue:
+        if (parmeters.isEmpty())
+            return TKQSendResult::NotSent;
+        return TKQGONETUtils::do_SendMsg(*r.main, MSGTYPE_REQUEST, s.operation, parmeters[0], kindOf(s.kinds[0]));
+    case TKQSendForm::Hand:
+        return s.hand ? s.hand(r, parmeters) : TKQSendResult::NotSent;
+    }
+    return TKQSendResult::NotSent;
+}

@@ -1,0 +1,39 @@
+// The transaction dispatcher: a received message goes by message type and
+// operation to its action, a request goes by transaction id to its action.
+// Ranges: below 20000 Go and general, 20000-29999 Chinese chess, from 30000
+// international chess; within a table the first matching row wins.
+#pragma once
+
+#include "protocol/CKQGONETActionEntry.h"
+#include "protocol/CKQGONETTransActionTables.h"
+
+class TKQGONETTransActionRoot {
+public:
+    explicit TKQGONETTransActionRoot(const TKQTrsReceivers& receivers) : m_r(receivers) {}
+
+    // Runs the action of a received message; a result from 1 to 99998 goes to the
+    // main window's opt_Error with the operation, an exception to its global
+    // exception handler. A message that no row matches is ignored.
+    void do_ReceiveTrs(const TKQGONETSERMessage& rcmsg) const;
+    // Runs the action of a request; an id that no row matches sends nothing.
+    TKQSendResult do_SendTrs(qint32 trsID, const QStringList& parmeters) const;
+    // The request without parameters: only the logout (1002).
+    TKQSendResult do_SendTrs(qint32 trsID) const;
+
+    // New action objects of the first matching row, or nullptr (no row, or the
+    // row's action is not built yet).
+    std::unique_ptr<TKQGONETTransActionBean> get_RecTrsBean(qint32 msgtp, qint32 hdope) const;
+    std::unique_ptr<TKQGONETTransActionBean> get_CCHSRecTrsBean(qint32 msgtp, qint32 hdope) const;
+    std::unique_ptr<TKQGONETTransActionBean> get_ICHSRecTrsBean(qint32 msgtp, qint32 hdope) const;
+    std::unique_ptr<TKQGONETTransActionBean> get_SendTrsBean(qint32 trsID) const;
+    std::unique_ptr<TKQGONETTransActionBean> get_CCHSSendTrsBean(qint32 trsID) const;
+    std::unique_ptr<TKQGONETTransActionBean> get_ICHSSendTrsBean(qint32 trsID) const;
+
+    // The class named by the first row that matches, or nullptr; the table is
+    // chosen by the operation's or id's range.
+    static const char* recvRowName(qint32 msgtp, qint32 hdope);
+    static const char* sendRowName(qint32 trsID);
+
+private:
+    const TKQTrsReceivers m_r;
+};

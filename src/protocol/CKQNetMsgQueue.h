@@ -1,0 +1,49 @@
+// The receive side of the game connection: bytes are cut into frames, decoded,
+// queued and handed one at a time, in arrival order, to the owner.
+#pragma once
+
+#include "protocol/CKQGONETFrameCutter.h"
+#include "protocol/CKQGONETSERMessage.h"
+
+#include <deque>
+
+// What the queue calls: the main window.
+class TKQNetMsgQueueOwner {
+public:
+    virtual ~TKQNetMsgQueueOwner() = default;
+    // Handles one message (passes it to the dispatcher); the queue keeps it.
+    virtual void opt_netcommand(const TKQGONETSERMessage& msginfo) = 0;
+    // Progress of a large frame: its operation, declared length, bytes buffered less 4.
+    virtual void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) = 0;
+    // The stream announced a frame length that cannot be (negative or beyond
+    // KQ_MAX_FRAME_LENGTH): nothing more is read until reSet_NetMsgQuene.
+    virtual void net_StreamBroken() = 0;
+};
+
+class TKQNetMsgQueue {
+public:
+    explicit TKQNetMsgQueue(TKQNetMsgQueueOwner& owner) : m_owner(owner) {}
+    TKQNetMsgQueue(const TKQNetMsgQueue&) = delete;
+    TKQNetMsgQueue& operator=(const TKQNetMsgQueue&) = delete;
+
+    // Appends received bytes and handles every frame they complete. A handler that
+    // runs a nested event loop may call this again: frames are then queued and
+    // handled by the running drain after the current message.
+    void trs_NetReceive(const QByteArray& rcbyte, qint32 btlength);
+    void trs_NetReceive(QByteArrayView rcbyte);
+    // Drops the buffered bytes and every queued message (also from inside a handler).
+    void reSet_NetMsgQuene();
+
+    bool isBroken() const { return m_cutter.isBroken(); }
+    qsizetype queuedCount() const { return qsizetype(MSG_Queue.size()); }
+    qsizetype bufferedBytes() const { return m_cutter.buffered(); }
+
+private:
+    void do_SplitNetMsg();
+    void try_OpeNetMsgQueue();
+
+    TKQNetMsgQueueOwner& m_owner;
+    TKQGONETFrameCutter m_cutter;                               // S_MsgBytes
+    std::deque<std::unique_ptr<TKQGONETSERMessage>> MSG_Queue;  // decoded, waiting
+    bool Is_OpeMsgIng = false;                                  // a drain is running
+};
