@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 
-#include "chess/CKQICLang.h"
+#include "core/CKQCoreServices.h"
+#include "resources/CKQGOLangDic.h"
 
 namespace {
 
@@ -502,7 +503,7 @@ void TKQICBoard::do_PgnLastMove_Rst(int srccol, bool isbihe, bool ishe) {
   QString* t = lastText();
   if (!t) return;
   if (isbihe || ishe) {
-    if (isbihe) *t += QLatin1Char('{') + ic_LangText(QStringLiteral("MSG_CHSBIHE")) + QLatin1Char('}');
+    if (isbihe) *t += QLatin1Char('{') + KQLang().MSG_CHSBIHE + QLatin1Char('}');
     *t += QStringLiteral("  1/2-1/2");
     return;
   }
@@ -601,20 +602,20 @@ void TKQICBoard::doSRule_GMv() {
 }
 
 QString TKQICBoard::get_SRuleNoteStr(int code) {
-  auto fill = [](const char* key, const char* num) {
-    return ic_LangText(QLatin1String(key)).replace(QStringLiteral("%1%"), QLatin1String(num), Qt::CaseInsensitive);
+  const TKQGOLangDic& l = KQLang();
+  auto fill = [](QString text, const char* num) {
+    return text.replace(QStringLiteral("%1%"), QLatin1String(num), Qt::CaseInsensitive);
   };
   auto warn = [&](const QString& rule) {
-    return ic_LangText(QStringLiteral("CGR_NOTE_E")) + QStringLiteral(" ( ") + ic_LangText(QStringLiteral("CGR_NOTE_CAP")) +
-           QStringLiteral(" : ") + rule + QStringLiteral(" )");
+    return l.CGR_NOTE_E + QStringLiteral(" ( ") + l.CGR_NOTE_CAP + QStringLiteral(" : ") + rule + QStringLiteral(" )");
   };
   switch (code) {
-    case KQIC_SR_WARN_FIFTY: return warn(fill("CGR_ALRD_ICE", "50"));
-    case KQIC_SR_WARN_REPEAT: return warn(fill("CGR_LPEQ_ICE", "3"));
-    case KQIC_SR_DRAW_FIFTY: return fill("CGR_ALRD_ICE", "50");
-    case KQIC_SR_DRAW_REPEAT: return fill("CGR_LPEQ_ICE", "3");
-    case KQIC_SR_DRAW_TWOKNIGHTS: return ic_LangText(QStringLiteral("CGR_SKDM_ICE"));
-    case KQIC_SR_DRAW_MATERIAL: return ic_LangText(QStringLiteral("CGR_SKMX_ICE"));
+    case KQIC_SR_WARN_FIFTY: return warn(fill(l.CGR_ALRD_ICE, "50"));
+    case KQIC_SR_WARN_REPEAT: return warn(fill(l.CGR_LPEQ_ICE, "3"));
+    case KQIC_SR_DRAW_FIFTY: return fill(l.CGR_ALRD_ICE, "50");
+    case KQIC_SR_DRAW_REPEAT: return fill(l.CGR_LPEQ_ICE, "3");
+    case KQIC_SR_DRAW_TWOKNIGHTS: return l.CGR_SKDM_ICE;
+    case KQIC_SR_DRAW_MATERIAL: return l.CGR_SKMX_ICE;
     default: return {};
   }
 }

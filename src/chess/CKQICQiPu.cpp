@@ -1,0 +1,579 @@
+#include "chess/CKQICQiPu.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringEncoder>
+
+#include "chess/CKQICBoard.h"
+#include "core/CKQCoreServices.h"
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQTextSafety.h"
+#include "resources/CKQGOLangDic.h"
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+TKQIChsRecordHost* icHost() { return dynamic_cast<TKQIChsRecordHost*>(TKQChessRecordHost::host()); }
+
+QString xy(QPoint p) { return QString::number(p.x()) + QString::number(p.y()); }
+
+// A coordinate text: exactly two decimal digits, x then y.
+bool trs_CdntStrToPos(const QString& s, QPoint& p) {
+  if (s.size() != 2 || !s[0].isDigit() || !s[1].isDigit() || s[0].unicode() > '9' || s[1].unicode() > '9')
+    return false;
+  p = QPoint(s[0].unicode() - '0', s[1].unicode() - '0');
+  return true;
+}
+
+bool toInt(const QString& s, int& v) {
+  bool ok = false;
+  const int n = s.toInt(&ok);
+  if (ok) v = n;
+  return ok;
+}
+
+// Result codes: display key, black's outcome, PGN value.
+struct ResultCode {
+  const char* code;
+  QString TKQGOLangDic::*key;
+  int black;
+  int pgn;
+};
+const ResultCode kResults[] = {
+    {"NOUSE", &TKQGOLangDic::MSG_GAMINGNOTVLD, 2, -1},  {"REVOKE", &TKQGOLangDic::MSG_GAMINGNOTVLD, 2, -1},
+    {"ST", &TKQGOLangDic::MSG_GAMESTANDOFF, 3, 3},      {"SJT", &TKQGOLangDic::MSG_NTMNGSTANDOFF, 3, 3},
+    {"SEQ", &TKQGOLangDic::MSG_CGMRULESEQ, 3, 3},       {"WH+", &TKQGOLangDic::MSG_GMOVBIHE_W, 3, 3},
+    {"WH-", &TKQGOLangDic::MSG_GMOVBIHE_B, 3, 3},       {"WL+", &TKQGOLangDic::MSG_GMOVWTW_L, 2, 1},
+    {"WM+", &TKQGOLangDic::MSG_GMOVWTW_M, 2, 1},        {"WT+", &TKQGOLangDic::MSG_GMOVWTW_T, 2, 1},
+    {"WR+", &TKQGOLangDic::MSG_GMOVWTW_R, 2, 1},        {"WE+", &TKQGOLangDic::MSG_GMOVESC_WW, 2, 1},
+    {"WJ+", &TKQGOLangDic::MSG_NTMNGBLACKMIDLOSS, 2, 1}, {"WL-", &TKQGOLangDic::MSG_GMOVWTF_L, 1, 2},
+    {"WM-", &TKQGOLangDic::MSG_GMOVWTF_M, 1, 2},        {"WT-", &TKQGOLangDic::MSG_GMOVWTF_T, 1, 2},
+    {"WR-", &TKQGOLangDic::MSG_GMOVWTF_R, 1, 2},        {"WE-", &TKQGOLangDic::MSG_GMOVESC_BW, 1, 2},
+    {"WJ-", &TKQGOLangDic::MSG_NTMNGBLACKMIDWIN, 1, 2},
+};
+
+const ResultCode* findResult(const QString& code) {
+  for (const ResultCode& r : kResults)
+    if (code.compare(QLatin1String(r.code), Qt::CaseInsensitive) == 0) return &r;
+  return nullptr;
+}
+
+QString chopBlanks(QString s) {
+  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+  return s;
+}
+
+QString pgnTag(const char* name, const QString& value) {
+  return QLatin1Char('[') + QLatin1String(name) + QStringLiteral(" \"") + value + QStringLiteral("\"]") + kCrLf;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// Content
+
+void TKQICQiPu::initial_sgf() {
+  add_stones.clear();
+  add_marks.clear();
+  stone_id.clear();
+  for (QString* s : {&game_name, &game_datetime, &game_location, &game_alltime, &game_steptime, &game_sectime,
+                     &game_black, &game_blacklevel, &game_white, &game_whitelevel, &game_result, &qp_note, &qipu_cont})
+    s->clear();
+}
+
+void TKQICQiPu::removeLastStep() {
+  if (!stone_id.isEmpty()) stone_id.removeLast();
+}
+
+void TKQICQiPu::set_AddStList(const QList<KQIC_Stone>* lst) { add_stones = lst ? *lst : QList<KQIC_Stone>(); }
+void TKQICQiPu::set_AddMarkList(const QList<KQIC_MARK>* lst) { add_marks = lst ? *lst : QList<KQIC_MARK>(); }
+void TKQICQiPu::set_StepList(const QList<KQIC_MOVPOS>* lst) { stone_id = lst ? *lst : QList<KQIC_MOVPOS>(); }
+
+void TKQICQiPu::set_QiPuRuleInfo(const TKQIChsGameRuleInfo* rule) {
+  if (!rule) return;
+  game_name = QString::number(rule->game_type);
+  game_alltime = QString::number(rule->time_base);
+  game_steptime = QString::number(rule->time_step);
+  game_sectime = QString::number(rule->time_sec);
+}
+
+void TKQICQiPu::set_QiPuAttrInfo(const TKQIChsGameRuleInfo* rule, const QString& dt, const QString& location,
+                                 const QString& wname, const QString& wlevel, const QString& bname,
+                                 const QString& blevel, const QString& result, const QString& note) {
+  set_QiPuRuleInfo(rule);
+  game_datetime = dt;
+  game_location = location;
+  game_white = wname;
+  game_whitelevel = wlevel;
+  game_black = bname;
+  game_blacklevel = blevel;
+  game_result = result;
+  qp_note = note;
+}
+
+void TKQICQiPu::set_QiPuBaseInfo(const TKQICQiPu* other) {
+  if (!other) return;
+  qipu_cont = other->qipu_cont;
+  game_name = other->game_name;
+  game_datetime = other->game_datetime;
+  game_location = other->game_location;
+  game_alltime = other->game_alltime;
+  game_steptime = other->game_steptime;
+  game_sectime = other->game_sectime;
+  game_black = other->game_black;
+  game_blacklevel = other->game_blacklevel;
+  game_white = other->game_white;
+  game_whitelevel = other->game_whitelevel;
+  game_result = other->game_result;
+  qp_note = other->qp_note;
+}
+
+void TKQICQiPu::set_QiPuAttrInfo(const TKQICQiPu* other) {
+  if (!other) return;
+  set_QiPuBaseInfo(other);
+  add_stones = other->add_stones;
+  add_marks = other->add_marks;
+  stone_id = other->stone_id;
+}
+
+// ---------------------------------------------------------------------------------------
+// XML text
+
+QString TKQICQiPu::get_SaveQiPuString() const {
+  using X = TKQChessXmlRecord;
+  QString s = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + kCrLf + QStringLiteral("<qipu type=\"2\">") + kCrLf;
+  auto elem = [&](const char* name, const QString& text) {
+    s += QLatin1Char('<') + QLatin1String(name) + QLatin1Char('>') + X::esc_XmlText(text) + QStringLiteral("</") +
+         QLatin1String(name) + QLatin1Char('>') + kCrLf;
+  };
+  elem("gmname", game_name);
+  elem("gmdatetime", game_datetime);
+  elem("gmlocation", game_location);
+  elem("totaltime", game_alltime);
+  elem("steptime", game_steptime);
+  elem("sectime", game_sectime);
+  elem("whiteid", game_white);
+  elem("whitelevel", game_whitelevel);
+  elem("blackid", game_black);
+  elem("blacklevel", game_blacklevel);
+  elem("result", game_result);
+  if (!qp_note.isEmpty()) elem("sccnote", qp_note);
+  const QString sp2 = QStringLiteral("  ");
+  if (!add_stones.isEmpty()) {
+    s += QStringLiteral("<addst>") + kCrLf;
+    for (const KQIC_Stone& st : add_stones)
+      s += sp2 + QStringLiteral("<sstn") + sp2 + X::xml_Attr(QStringLiteral("cdnt"), xy(st.c_pos)) + sp2 +
+           X::xml_Attr(QStringLiteral("color"), QString::number(st.c_col)) + sp2 +
+           X::xml_Attr(QStringLiteral("type"), QString::number(st.c_type)) + sp2 + QStringLiteral("/>") + kCrLf;
+    s += QStringLiteral("</addst>") + kCrLf;
+  }
+  if (!add_marks.isEmpty()) {
+    s += QStringLiteral("<addmark>") + kCrLf;
+    for (const KQIC_MARK& mk : add_marks) {
+      if (mk.mk_val.isEmpty()) continue;
+      s += sp2 + QStringLiteral("<admk") + sp2 + X::xml_Attr(QStringLiteral("mkpos"), xy(mk.mk_pos)) + sp2 +
+           X::xml_Attr(QStringLiteral("mkval"), mk.mk_val.left(1)) + QStringLiteral(" />") + kCrLf;
+    }
+    s += QStringLiteral("</addmark>") + kCrLf;
+  }
+  if (!stone_id.isEmpty()) {
+    s += QStringLiteral("<steplist>") + kCrLf;
+    for (const KQIC_MOVPOS& mv : stone_id) {
+      s += sp2 + QStringLiteral("<step") + sp2 + X::xml_Attr(QStringLiteral("prev"), xy(mv.src_pos)) + sp2 +
+           X::xml_Attr(QStringLiteral("next"), xy(mv.dst_pos)) + sp2 +
+           X::xml_Attr(QStringLiteral("pwchg"), QString::number(mv.pwn_chg));
+      if (!mv.stp_note.isEmpty())
+        s += QLatin1Char('>') + X::esc_XmlText(mv.stp_note) + QStringLiteral("</step>");
+      else
+        s += QStringLiteral(" />");
+      s += kCrLf;
+    }
+    s += QStringLiteral("</steplist>") + kCrLf;
+  }
+  s += QStringLiteral("</qipu>");
+  return s;
+}
+
+int TKQICQiPu::loadFromString(const QString& text, bool fromfile) {
+  if (!fromfile) initial_sgf();
+  qipu_cont = text;
+  // Read into a copy, so that a damaged text adds nothing to the record.
+  TKQICQiPu work(*this);
+  const int r = work.parse_Record(text);
+  if (r == LOAD_OK) *this = std::move(work);
+  return r;
+}
+
+int TKQICQiPu::parse_Record(const QString& text) {
+  using X = TKQChessXmlRecord;
+  const X::ParseResult pr = X::parse_SafeXml(text);
+  if (!pr.ok || !pr.rootHasAttr) return LOAD_UNREADABLE;
+  if (pr.rootFirstAttr == QLatin1String("1")) return LOAD_CCHESS;
+  if (pr.rootFirstAttr != QLatin1String("2")) return LOAD_OTHERTYPE;
+
+  const QHash<QString, QString*> header = {
+      {QStringLiteral("gmname"), &game_name},         {QStringLiteral("gmdatetime"), &game_datetime},
+      {QStringLiteral("gmlocation"), &game_location}, {QStringLiteral("totaltime"), &game_alltime},
+      {QStringLiteral("steptime"), &game_steptime},   {QStringLiteral("sectime"), &game_sectime},
+      {QStringLiteral("whiteid"), &game_white},       {QStringLiteral("whitelevel"), &game_whitelevel},
+      {QStringLiteral("blackid"), &game_black},       {QStringLiteral("blacklevel"), &game_blacklevel},
+      {QStringLiteral("result"), &game_result},       {QStringLiteral("sccnote"), &qp_note}};
+
+  // Each section reuses one record, so a missing attribute keeps the previous element's value.
+  auto eachChild = [](const QDomElement& sect, const char* name, const auto& fn) {
+    for (QDomElement c = sect.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+      if (X::elem_Name(c) == QLatin1String(name) && !fn(X::attr_Map(c), c)) return false;
+    return true;
+  };
+  const QDomElement root = pr.doc.documentElement();
+  for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+    const QString name = X::elem_Name(e);
+    bool ok = true;
+    if (name == QLatin1String("addst")) {
+      KQIC_Stone st;
+      ok = eachChild(e, "sstn", [&](const QHash<QString, QString>& a, const QDomElement&) {
+        if (a.contains(QStringLiteral("cdnt")) && !trs_CdntStrToPos(a[QStringLiteral("cdnt")], st.c_pos)) return false;
+        if (a.contains(QStringLiteral("color")) && !toInt(a[QStringLiteral("color")], st.c_col)) return false;
+        if (a.contains(QStringLiteral("type")) && !toInt(a[QStringLiteral("type")], st.c_type)) return false;
+        add_stones.append(st);
+        return true;
+      });
+    } else if (name == QLatin1String("addmark")) {
+      KQIC_MARK mk;
+      ok = eachChild(e, "admk", [&](const QHash<QString, QString>& a, const QDomElement&) {
+        if (a.contains(QStringLiteral("mkpos")) && !trs_CdntStrToPos(a[QStringLiteral("mkpos")], mk.mk_pos)) return false;
+        if (a.contains(QStringLiteral("mkval"))) mk.mk_val = a[QStringLiteral("mkval")];
+        add_marks.append(mk);
+        return true;
+      });
+    } else if (name == QLatin1String("steplist")) {
+      KQIC_MOVPOS mv;
+      ok = eachChild(e, "step", [&](const QHash<QString, QString>& a, const QDomElement& c) {
+        mv.stp_note = c.text();
+        if (a.contains(QStringLiteral("prev")) && !trs_CdntStrToPos(a[QStringLiteral("prev")], mv.src_pos)) return false;
+        if (a.contains(QStringLiteral("next")) && !trs_CdntStrToPos(a[QStringLiteral("next")], mv.dst_pos)) return false;
+        if (a.contains(QStringLiteral("pwchg")) && !toInt(a[QStringLiteral("pwchg")], mv.pwn_chg)) return false;
+        stone_id.append(mv);
+        return true;
+      });
+    } else if (QString* field = header.value(name)) {
+      *field = e.text();
+    }
+    if (!ok) return LOAD_UNREADABLE;
+  }
+  return LOAD_OK;
+}
+
+int TKQICQiPu::loadFromFile(const QString& filname) {
+  QString text;
+  if (!TKQChessXmlRecord::read_RecordFileText(filname, text, 10)) return LOAD_UNREADABLE;
+  initial_sgf();
+  return loadFromString(text, true);
+}
+
+// ---------------------------------------------------------------------------------------
+// Display
+
+QString TKQICQiPu::get_GameOverString(const QString& code) {
+  const ResultCode* r = findResult(code);
+  return r ? KQLang().*(r->key) : code;
+}
+
+int TKQICQiPu::get_GMBKResultInteger(const QString& code) {
+  const ResultCode* r = findResult(code);
+  return r ? r->black : 2;
+}
+
+QString TKQICQiPu::get_GMTypeString(int gmtype) {
+  switch (gmtype) {
+    case 1: return KQLang().GAME_TPCONT;
+    case 2: return KQLang().GAME_TPFDSP;
+    case 3: return KQLang().ZRCNT_DBUSSCR;
+    case 10: return KQLang().ZRCNT_SCRCTCAP;
+    case 12: return KQLang().ZRCNT_JSCTCAP;
+    case 13: return KQLang().ZRCNT_PSCAP;
+    case 14: return KQLang().ZRCNT_PSUNTCAP;
+    case 15: return KQLang().ZRCNT_JSCAP;
+    case 16: return KQLang().ZRCNT_JSUNTCAP;
+    case 20: return KQLang().ZRCSMCT_TP_GENRALCAP;
+    default: return {};
+  }
+}
+
+QString TKQICQiPu::get_QPSvStr_GmName() const {
+  int t = 0;
+  return toInt(game_name, t) ? get_GMTypeString(t) : game_name;
+}
+
+QString TKQICQiPu::get_QPSvStr_UsLev(const QString& lev) {
+  int n = 0;
+  return toInt(lev, n) ? TKQGoUserInfo::getUserICHSLevelString(n) : lev;
+}
+
+QStringList TKQICQiPu::get_QPInfoShowStrList() const {
+  const QString sep = QStringLiteral(" : ");
+  return {KQLang().GAME_WHITE + sep + game_white + QStringLiteral("( ") + get_QPSvStr_UsLev(game_whitelevel) + QStringLiteral(" )"),
+          KQLang().GAME_BLACK + sep + game_black + QStringLiteral("( ") + get_QPSvStr_UsLev(game_blacklevel) + QStringLiteral(" )"),
+          get_QPSvStr_GmName(),
+          KQLang().CAP_SGFDATE + sep + game_datetime,
+          KQLang().GAME_TIMEBASE + sep + game_alltime + QLatin1Char(' ') + KQLang().GAME_TIMEMINS,
+          KQLang().GAME_ONESTEPTIME + sep + game_steptime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
+          KQLang().GAME_TIMESECST + sep + game_sectime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
+          KQLang().CAP_SGFRESULT + sep + get_GameOverString(game_result)};
+}
+
+QStringList TKQICQiPu::get_QPInfoShowStrListSimple() const {
+  return {game_white + QStringLiteral("( ") + get_QPSvStr_UsLev(game_whitelevel) + QStringLiteral(" )"),
+          game_black + QStringLiteral("( ") + get_QPSvStr_UsLev(game_blacklevel) + QStringLiteral(" )"),
+          game_name == QLatin1String("1") ? KQLang().GAME_TPCONT : KQLang().GAME_TPFDSP,
+          game_datetime,
+          game_alltime + QLatin1Char(' ') + KQLang().GAME_TIMEMINS,
+          game_steptime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
+          game_sectime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
+          get_GameOverString(game_result)};
+}
+
+QString TKQICQiPu::get_QPDate() const {
+  if (game_datetime.size() <= 5) return {};
+  const int blank = game_datetime.indexOf(QLatin1Char(' '));
+  return blank < 0 ? game_datetime : game_datetime.left(blank);
+}
+
+QString TKQICQiPu::get_QPDate_Pgn() const { return get_QPDate().replace(QLatin1Char('-'), QLatin1Char('.')); }
+
+// ---------------------------------------------------------------------------------------
+// Files
+
+QString TKQICQiPu::get_SvFileBaseName(const QString& datepart) const {
+  // Player names and levels come from other users: the name is made safe for any file system.
+  return KQSafeFileName(game_white + QLatin1Char('(') + get_QPSvStr_UsLev(game_whitelevel) + QStringLiteral(")vs") +
+                        game_black + QLatin1Char('(') + get_QPSvStr_UsLev(game_blacklevel) + QLatin1Char(')') + datepart);
+}
+
+bool TKQICQiPu::saveToFile() const {
+  TKQChessRecordHost* h = TKQChessRecordHost::host();
+  if (!h) return false;
+  const QDate today = QDateTime::currentDateTimeUtc().date();
+  const QString root = h->get_QiPuRtPath_IChs();
+  const QString folder = root + QString::number(today.year()) + QLatin1Char('-') + QString::number(today.month()) + QLatin1Char('/');
+  if (!QDir().mkpath(folder)) return false;
+  QString dt = game_datetime;
+  dt.remove(QLatin1Char(' ')).remove(QLatin1Char('-')).remove(QLatin1Char(':'));
+  const QString path = folder + get_SvFileBaseName(dt) + QStringLiteral(".icf");
+  if (!KQIsPathInside(root, path)) return false;
+  return TKQChessXmlRecord::write_RecordFile(path, get_SaveQiPuString());
+}
+
+bool TKQICQiPu::saveToFileByNODate() const {
+  TKQChessRecordHost* h = TKQChessRecordHost::host();
+  if (!h) return false;
+  if (is_Empty()) {
+    KQCoreSvc().Show_KQFMsgDlg(KQLang().ERR_NOSGFINFOTOSAVE);
+    return false;
+  }
+  const QString name = h->ask_SaveFileName(h->get_QiPuRtPath_IChs(), KQLang().CAP_SGFCAP + QStringLiteral("(*.icf)|*.icf"),
+                                           QStringLiteral("icf"), get_SvFileBaseName(get_QPDate()));
+  if (name.isEmpty()) return false;
+  return TKQChessXmlRecord::write_RecordFile(name, get_SaveQiPuString());
+}
+
+bool TKQICQiPu::saveToFile_AllFmt() {
+  TKQChessRecordHost* h = TKQChessRecordHost::host();
+  if (!h) return false;
+  if (is_Empty()) {
+    KQCoreSvc().Show_KQFMsgDlg(KQLang().ERR_NOSGFINFOTOSAVE);
+    return false;
+  }
+  const QString filter = KQLang().CAP_QPFMT_PGN + QStringLiteral("(*.pgn)|*.pgn|") + KQLang().CAP_QPFMT_SYS +
+                         QStringLiteral("(*.icf)|*.icf");
+  const QString name = h->ask_SaveFileName(h->get_QiPuRtPath_IChs(), filter, QStringLiteral("pgn|icf"),
+                                           get_SvFileBaseName(get_QPDate()));
+  if (name.isEmpty()) return false;
+  if (QFile::exists(name)) {
+    // Without a way to ask, an existing file is kept.
+    TKQIChsRecordHost* ih = icHost();
+    if (!ih || ih->Show_SSFMsgDlg_UsSure(KQLang().DTT_MSG_FRPSE, 20) != 1) return false;
+    if (!QFile::remove(name)) return false;
+  }
+  if (!is_FilsSvFmt_Pgn(name)) return TKQChessXmlRecord::write_RecordFile(name, get_SaveQiPuString());
+  if (pgn_filecont.isEmpty()) PgnFile_DoCreate_FromSteps();
+  QStringEncoder enc(QStringConverter::System);
+  const QByteArray bytes = enc.encode(pgn_filecont);
+  QSaveFile f(name);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return false;
+  return f.commit();
+}
+
+// ---------------------------------------------------------------------------------------
+// PGN
+
+bool TKQICQiPu::is_FilsSvFmt_Pgn(const QString& filename) {
+  return filename.endsWith(QLatin1String(".pgn"), Qt::CaseInsensitive);
+}
+
+void TKQICQiPu::get_PgnRstItVal(int& rstval, QString& rstdsc) const {
+  rstval = KQIC_RST_NONE;
+  rstdsc = game_result.isEmpty() ? QString() : QLatin1Char('{') + game_result + QLatin1Char('}');
+  if (const ResultCode* r = findResult(game_result)) {
+    rstval = r->pgn;
+    rstdsc = QLatin1Char('{') + KQLang().*(r->key) + QLatin1Char('}');
+  }
+}
+
+QString TKQICQiPu::get_PgnLstMvRstStr(const QString& mvstr, const QString& rstdsc, int rstval) {
+  static const char* const kTokens[] = {"*", "1-0", "0-1", "1/2-1/2"};
+  QString s = mvstr;
+  if (!s.contains(QLatin1Char('{'))) {
+    for (const char* tok : kTokens) {
+      const int at = s.indexOf(QLatin1String(tok));
+      if (at >= 0) {
+        s.truncate(at);
+        break;
+      }
+    }
+    s = chopBlanks(s) + rstdsc;
+  }
+  for (const char* tok : kTokens) s.remove(QLatin1String(tok), Qt::CaseInsensitive);
+  return chopBlanks(s) + QStringLiteral("  ") + get_PgnResultStr(rstval);
+}
+
+namespace {
+// Numbered move text; the last move is `last` in place of its own text.
+QString numberedMoves(const QList<KQIC_PGNMOV>& m, bool iswfst, const QString& last) {
+  const int n = m.size();
+  if (n == 0) return {};
+  QString s;
+  int k = 0;
+  if (iswfst) {
+    for (int j = 0; j <= n - 2; j += 2) {
+      k = j / 2 + 1;
+      s += QString::number(k) + QStringLiteral(". ") + m[j].pgn_dsc + QLatin1Char(' ');
+      if (j + 1 != n - 1) s += m[j + 1].pgn_dsc;
+      s += QLatin1Char(' ');
+    }
+    s += (n - 1) % 2 == 1 ? last : QString::number(k + 1) + QStringLiteral(". ") + last;
+    return s;
+  }
+  s = QStringLiteral("1... ");
+  if (n == 1) return s + last;
+  s += m[0].pgn_dsc + QLatin1Char(' ');
+  k = 1;
+  for (int i = 1; i <= n - 2; i += 2) {
+    k = (i + 1) / 2 + 1;
+    s += QString::number(k) + QStringLiteral(". ") + m[i].pgn_dsc + QLatin1Char(' ');
+    if (i + 1 != n - 1) s += m[i + 1].pgn_dsc;
+    s += QLatin1Char(' ');
+  }
+  s += (n - 1) % 2 == 1 ? QString::number(k + 1) + QStringLiteral(". ") + last : last;
+  return s;
+}
+}  // namespace
+
+QString TKQICQiPu::PgnFile_CrtMvStr(QList<KQIC_PGNMOV>& mvlist, const QString& rstdsc, bool iswfst, int rstval) {
+  if (mvlist.isEmpty()) return {};
+  const QString f = get_PgnLstMvRstStr(mvlist.last().pgn_dsc, rstdsc, rstval);
+  mvlist.last().pgn_dsc = f;
+  return numberedMoves(mvlist, iswfst, f);
+}
+
+QString TKQICQiPu::PgnFile_CrtMvStr_Boc(const QList<KQIC_PGNMOV>& mvlist) const {
+  if (mvlist.isEmpty()) return {};
+  QString s = numberedMoves(mvlist, true, mvlist.last().pgn_dsc);
+  if (!game_result.isEmpty()) s += QLatin1Char('{') + game_result + QLatin1Char('}');
+  return s;
+}
+
+QString TKQICQiPu::PgnFile_PgnPreMkFileStr(int rstval, int plycount) const {
+  QString s = pgnTag("Event", get_QPSvStr_GmName());
+  if (!get_QPDate_Pgn().isEmpty()) s += pgnTag("Date", get_QPDate_Pgn());
+  if (!game_location.isEmpty()) s += pgnTag("Site", game_location);
+  s += pgnTag("White", game_white + QStringLiteral(" (") + get_QPSvStr_UsLev(game_whitelevel) + QLatin1Char(')'));
+  s += pgnTag("Black", game_black + QStringLiteral(" (") + get_QPSvStr_UsLev(game_blacklevel) + QLatin1Char(')'));
+  s += pgnTag("PlyCount", QString::number(plycount));
+  s += pgnTag("Result", get_PgnResultStr(rstval));
+  return s;
+}
+
+QString TKQICQiPu::PgnFile_PgnPreMkFileStr_Boc(int plycount) const {
+  QString s = pgnTag("Event", get_QPSvStr_GmName());
+  if (!get_QPDate_Pgn().isEmpty()) s += pgnTag("Date", get_QPDate_Pgn());
+  if (!game_location.isEmpty()) s += pgnTag("Site", game_location);
+  s += pgnTag("White", game_white + QStringLiteral(" (") + game_whitelevel + QLatin1Char(')'));
+  s += pgnTag("Black", game_black + QStringLiteral(" (") + game_blacklevel + QLatin1Char(')'));
+  s += pgnTag("PlyCount", QString::number(plycount));
+  s += pgnTag("Result", game_result);
+  return s;
+}
+
+void TKQICQiPu::PgnFile_DoCreate(const QString& fenstr, QList<KQIC_PGNMOV>& mvlist, bool iswfst) {
+  int v = KQIC_RST_NONE;
+  QString c;
+  get_PgnRstItVal(v, c);
+  const QString moves = PgnFile_CrtMvStr(mvlist, c, iswfst, v);
+  QString tags = PgnFile_PgnPreMkFileStr(v, mvlist.size());
+  if (fenstr.size() > 1) tags += pgnTag("FEN", fenstr);
+  pgn_filecont = tags + moves;
+}
+
+void TKQICQiPu::PgnFile_DoCreate(QList<KQIC_PGNMOV>& mvlist, bool iswfst) { PgnFile_DoCreate(QString(), mvlist, iswfst); }
+
+void TKQICQiPu::PgnFile_DoCreate(const QString& placement, const QString& sidestr, const QString& kcmvstr,
+                                 QList<KQIC_PGNMOV>& mvlist, bool iswfst) {
+  if (placement.isEmpty()) {
+    PgnFile_DoCreate(mvlist, iswfst);
+    return;
+  }
+  const QString fen = placement + sidestr + (kcmvstr.isEmpty() ? QStringLiteral("-") : kcmvstr) + QStringLiteral(" - 0 1");
+  PgnFile_DoCreate(fen, mvlist, iswfst);
+}
+
+void TKQICQiPu::PgnFile_DoCreate_FromSteps() {
+  TKQICBoard b;
+  if (add_stones.isEmpty()) b.ini_StoneToBoard();
+  else b.ini_BoardByAddStones(&add_stones);
+  bool iswfst = true;
+  QString side;
+  if (!add_stones.isEmpty())
+    side = b.get_StoneColStr_Pgn(stone_id.isEmpty() ? QPoint(-1, -1) : stone_id.first().src_pos, iswfst);
+  const QString placement = b.PgnStr_Fen, castling = b.PgnStr_Fen_KCMV;
+  static const int kPromoted[] = {KQIC_QUEEN, KQIC_ROOK, KQIC_KNIGHT, KQIC_BISHOP};
+  // Moves are played as far as the board accepts them, with the marks a playing board adds.
+  for (const KQIC_MOVPOS& mv : stone_id) {
+    if (!is_ICPosValid(mv.src_pos)) break;
+    const int col = b.the_borad[mv.src_pos.x() * 8 + mv.src_pos.y()].c_col;
+    KQIC_Stone eat;
+    const int r = b.go_Stone(mv.src_pos, mv.dst_pos, eat);
+    if (r == KQIC_MV_REFUSED || r == KQIC_MV_KINGTAKEN) break;
+    const int opp = get_OppositeICCol(col);
+    if (r == KQIC_MV_PROMOTING) {
+      const int t = mv.pwn_chg >= KQIC_MV_PRO_QUEEN && mv.pwn_chg <= KQIC_MV_PRO_BISHOP ? kPromoted[mv.pwn_chg - KQIC_MV_PRO_QUEEN] : KQIC_QUEEN;
+      b.do_PawnChange(mv.dst_pos, KQIC_Stone{t, mv.dst_pos, col});
+      if (b.is_WillLose(opp)) b.do_PawnChange_Chk(KQIC_MV_CHECK);
+    }
+    if (b.is_BiHe(opp)) {
+      const bool mate = b.is_WillLose(opp);
+      b.do_PgnLastMove_Rst(col, !mate, !mate);
+    }
+  }
+  PgnFile_DoCreate(placement, side, castling, b.play_history.stone_movs_pgn, iswfst);
+}
+
+void TKQICQiPu::PgnFile_DoCreate_Boc(const QList<KQIC_PGNMOV>& mvlist) {
+  if (mvlist.isEmpty()) return;
+  pgn_filecont = PgnFile_PgnPreMkFileStr_Boc(mvlist.size()) + PgnFile_CrtMvStr_Boc(mvlist);
+}
+
+void TKQICQiPu::PgnFile_ChgRstClrDsc(const QString& text) {
+  QString t = text;
+  t.remove(QLatin1Char('{')).remove(QLatin1Char('}'));
+  t = t.trimmed();
+  const int open = pgn_filecont.lastIndexOf(QLatin1Char('{'));
+  if (open < 0 || open == pgn_filecont.size() - 1) return;
+  const int close = pgn_filecont.indexOf(QLatin1Char('}'), open + 1);
+  if (close < 0) return;
+  if (t.isEmpty()) pgn_filecont.remove(open, close - open + 1);
+  else pgn_filecont.replace(open + 1, close - open - 1, t);
+}
