@@ -93,7 +93,11 @@ void TKQIlbcDecoder::conceal(float* res)
     const int lost = m_lossCount * kBlockLen;
     const float target = lost > 1280 ? 0.0f : lost > 960 ? 0.5f : lost > 640 ? 0.7f
                                            : lost > 320 ? 0.9f : 1.0f;
-    const float ratio = m_plcGain > 0 ? target / m_plcGain : 0.0f;
+    if (m_plcGain <= 0) {
+        std::fill(res, res + kBlockLen, 0.0f);  // already faded out
+        return;
+    }
+    const float ratio = target / m_plcGain;
     m_plcGain = target;
 
     const int lag = m_plcLag;
