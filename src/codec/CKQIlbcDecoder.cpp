@@ -65,10 +65,12 @@ int TKQIlbcDecoder::pitchLag(const float* x, int end, int len, float* corr)
     const float e1 = dot(cur, cur, len);
     int best = kMinLag;
     float bestC = 0;
+    float e2 = dot(cur - kMinLag, cur - kMinLag, len);  // energy of the segment `lag` back
     for (int lag = kMinLag; lag <= kMaxLag; ++lag) {
         const float* past = cur - lag;
+        if (lag > kMinLag)
+            e2 = std::max(0.0f, e2 + past[0] * past[0] - past[len] * past[len]);
         const float c = dot(cur, past, len);
-        const float e2 = dot(past, past, len);
         if (c > 0 && e1 > 0 && e2 > 0) {
             const float n = c / std::sqrt(e1 * e2);
             if (n > bestC) {

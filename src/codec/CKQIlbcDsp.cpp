@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <vector>
 
 namespace kqilbc {
 
@@ -27,15 +28,21 @@ double evalSymmetric(const double* p, double x)
 int symmetricRoots(const double* p, double* roots)
 {
     constexpr int kGrid = 400;
+    static const std::vector<double> grid = [] {
+        std::vector<double> g(kGrid + 1);
+        for (int i = 0; i <= kGrid; ++i)
+            g[i] = std::cos(kPi * i / kGrid);
+        return g;
+    }();
     int count = 0;
     double xPrev = 1.0;
     double fPrev = evalSymmetric(p, xPrev);
     for (int g = 1; g <= kGrid && count < 5; ++g) {
-        const double x = std::cos(kPi * g / kGrid);
+        const double x = grid[g];
         const double f = evalSymmetric(p, x);
         if ((fPrev <= 0 && f > 0) || (fPrev >= 0 && f < 0)) {
             double lo = xPrev, hi = x, flo = fPrev;
-            for (int it = 0; it < 30; ++it) {
+            for (int it = 0; it < 24; ++it) {
                 const double mid = 0.5 * (lo + hi);
                 const double fm = evalSymmetric(p, mid);
                 if ((flo <= 0 && fm <= 0) || (flo >= 0 && fm >= 0)) {
@@ -300,16 +307,13 @@ int gainQuantIndex(int stage, float gain, float prevGain)
     const float g = gain / gainScale(stage, prevGain);
     const float* t = gainTable(stage);
     const int n = gainLevels(stage);
-    int best = 0;
-    float bestD = std::fabs(g - t[0]);
-    for (int i = 1; i < n; ++i) {
-        const float d = std::fabs(g - t[i]);
-        if (d < bestD) {
-            bestD = d;
-            best = i;
-        }
-    }
-    return best;
+    // The tables are increasing: the nearest level is the first one above g or the one before.
+    const int above = int(std::upper_bound(t, t + n, g) - t);
+    if (above == 0)
+        return 0;
+    if (above == n)
+        return n - 1;
+    return g - t[above - 1] <= t[above] - g ? above - 1 : above;
 }
 
 void TKQIlbcCodebook::build(const float* mem, int memLen, int len)

@@ -158,6 +158,9 @@ void TKQIlbcEncoder::searchCodebook(const float* target, const float* mem, int m
             float c = 0;
             for (int j = 0; j < len; ++j)
                 c += t[j] * vecs[i][j];
+            // With the best unquantised gain the error is -c^2/e: skip what cannot win.
+            if (best >= 0 && -c * c / energy[i] >= bestErr)
+                continue;
             const int gi = gainQuantIndex(s, c / energy[i], prevGain);
             const float g = gainDequant(s, gi, prevGain);
             const float err = g * g * energy[i] - 2.0f * g * c;
