@@ -3,9 +3,10 @@
 #include "codec/CKQIlbcDecoder.h"
 #include "codec/CKQIlbcEncoder.h"
 
+#include "../../tests/codec/CKQCodecTestUtil.h"
+
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <vector>
 
 using namespace kqilbc;
@@ -18,14 +19,7 @@ constexpr int kFrames = kSeconds * 8000 / kBlockLen;
 const std::vector<int16_t>& speech60s()
 {
     static const std::vector<int16_t> pcm = [] {
-        std::vector<int16_t> clip;
-        if (FILE* f = std::fopen(KQ_SOURCE_DIR "/tests/codec/data/speech_8k.raw", "rb")) {
-            int16_t buf[4096];
-            size_t n;
-            while ((n = std::fread(buf, sizeof(int16_t), 4096, f)) > 0)
-                clip.insert(clip.end(), buf, buf + n);
-            std::fclose(f);
-        }
+        const std::vector<int16_t> clip = kqcodectest::loadSpeech();
         std::vector<int16_t> out(size_t(kFrames) * kBlockLen, 0);
         for (size_t i = 0; !clip.empty() && i < out.size(); ++i)
             out[i] = clip[i % clip.size()];
