@@ -444,61 +444,53 @@ QString TKQCCQiPu::get_QPDate() const
 
 // ---- display texts ----------------------------------------------------------------
 
+namespace {
+
+// Result codes with their display text and black's outcome (1 wins, 2 does not win,
+// 3 draw). A code ending in "+" is a red win, in "-" a black win.
+struct ResultRow {
+    const char* code;
+    const QString TKQGOLangDic::*text;
+    int black;
+};
+const ResultRow kResults[] = {
+    {"NOUSE", &TKQGOLangDic::MSG_GAMINGNOTVLD, 2}, {"REVOKE", &TKQGOLangDic::MSG_GAMINGNOTVLD, 2},
+    {"ST", &TKQGOLangDic::MSG_GAMESTANDOFF, 3},    {"SJT", &TKQGOLangDic::MSG_NTMNGSTANDOFF, 3},
+    {"SEQ", &TKQGOLangDic::MSG_CGMRULESEQ, 3},     {"RL+", &TKQGOLangDic::MSG_GMOVRDW_L, 2},
+    {"RM+", &TKQGOLangDic::MSG_GMOVRDW_M, 2},      {"RT+", &TKQGOLangDic::MSG_GMOVRDW_T, 2},
+    {"RR+", &TKQGOLangDic::MSG_GMOVRDW_R, 2},      {"RJ+", &TKQGOLangDic::MSG_GMOVRDW_J, 2},
+    {"RE+", &TKQGOLangDic::MSG_GMOVESC_RW, 2},     {"RL-", &TKQGOLangDic::MSG_GMOVRDF_L, 1},
+    {"RM-", &TKQGOLangDic::MSG_GMOVRDF_M, 1},      {"RT-", &TKQGOLangDic::MSG_GMOVRDF_T, 1},
+    {"RR-", &TKQGOLangDic::MSG_GMOVRDF_R, 1},      {"RJ-", &TKQGOLangDic::MSG_GMOVRDF_J, 1},
+    {"RE-", &TKQGOLangDic::MSG_GMOVESC_BW, 1},
+};
+
+const ResultRow* find_Result(const QString& code)
+{
+    for (const ResultRow& r : kResults)
+        if (code.compare(QLatin1String(r.code), Qt::CaseInsensitive) == 0)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
 QString TKQCCQiPu::get_GameOverString(const QString& rstcode)
 {
-    const QString c = rstcode.toUpper();
-    if (c == QLatin1String("NOUSE") || c == QLatin1String("REVOKE"))
-        return KQLang().MSG_GAMINGNOTVLD;
-    if (c == QLatin1String("ST"))
-        return KQLang().MSG_GAMESTANDOFF;
-    if (c == QLatin1String("SJT"))
-        return KQLang().MSG_NTMNGSTANDOFF;
-    if (c == QLatin1String("SEQ"))
-        return KQLang().MSG_CGMRULESEQ;
-    struct Row {
-        const char* code;
-        const QString TKQGOLangDic::*key;
-    };
-    static const Row rows[] = {
-        {"RL+", &TKQGOLangDic::MSG_GMOVRDW_L}, {"RM+", &TKQGOLangDic::MSG_GMOVRDW_M}, {"RT+", &TKQGOLangDic::MSG_GMOVRDW_T},
-        {"RR+", &TKQGOLangDic::MSG_GMOVRDW_R}, {"RJ+", &TKQGOLangDic::MSG_GMOVRDW_J}, {"RE+", &TKQGOLangDic::MSG_GMOVESC_RW},
-        {"RL-", &TKQGOLangDic::MSG_GMOVRDF_L}, {"RM-", &TKQGOLangDic::MSG_GMOVRDF_M}, {"RT-", &TKQGOLangDic::MSG_GMOVRDF_T},
-        {"RR-", &TKQGOLangDic::MSG_GMOVRDF_R}, {"RJ-", &TKQGOLangDic::MSG_GMOVRDF_J}, {"RE-", &TKQGOLangDic::MSG_GMOVESC_BW},
-    };
-    for (const Row& r : rows)
-        if (c == QLatin1String(r.code))
-            return KQLang().*r.key;
-    return rstcode;
+    const ResultRow* r = find_Result(rstcode);
+    return r ? KQLang().*(r->text) : rstcode;
 }
 
 int TKQCCQiPu::get_GMBKResultInteger(const QString& rstcode)
 {
-    const QString c = rstcode.toUpper();
-    if (c == QLatin1String("ST") || c == QLatin1String("SJT") || c == QLatin1String("SEQ"))
-        return 3;
-    static const QString wins[] = {QStringLiteral("RL-"), QStringLiteral("RM-"), QStringLiteral("RT-"),
-                                   QStringLiteral("RR-"), QStringLiteral("RJ-"), QStringLiteral("RE-")};
-    for (const QString& w : wins)
-        if (c == w)
-            return 1;
-    return 2;
+    const ResultRow* r = find_Result(rstcode);
+    return r ? r->black : 2;
 }
 
 QString TKQCCQiPu::get_GMTypeString(int gmtype)
 {
-    switch (gmtype) {
-    case 1: return KQLang().GAME_TPCONT;
-    case 2: return KQLang().GAME_TPFDSP;
-    case 3: return KQLang().ZRCNT_DBUSSCR;
-    case 11: return KQLang().ZRCNT_SCRCTCAP;
-    case 12: return KQLang().ZRCNT_JSCTCAP;
-    case 13: return KQLang().ZRCNT_PSCAP;
-    case 14: return KQLang().ZRCNT_PSUNTCAP;
-    case 15: return KQLang().ZRCNT_JSCAP;
-    case 16: return KQLang().ZRCNT_JSUNTCAP;
-    case 20: return KQLang().ZRCSMCT_TP_GENRALCAP;
-    default: return QString();
-    }
+    // The score-contest type is 11 in Chinese-chess records.
+    return TKQChessXmlRecord::get_GameTypeText(gmtype, 11);
 }
 
 QStringList TKQCCQiPu::get_QPInfoShowStrList() const

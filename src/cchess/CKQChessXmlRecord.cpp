@@ -131,6 +131,25 @@ QString TKQChessXmlRecord::xml_Attr(const QString& name, const QString& value)
     return name + QLatin1String("=\"") + esc_XmlAttr(value) + QLatin1Char('"');
 }
 
+QString TKQChessXmlRecord::get_GameTypeText(int gmtype, int scoreContestCode)
+{
+    const TKQGOLangDic& l = KQLang();
+    if (gmtype == scoreContestCode)
+        return l.ZRCNT_SCRCTCAP;
+    switch (gmtype) {
+    case 1: return l.GAME_TPCONT;
+    case 2: return l.GAME_TPFDSP;
+    case 3: return l.ZRCNT_DBUSSCR;
+    case 12: return l.ZRCNT_JSCTCAP;
+    case 13: return l.ZRCNT_PSCAP;
+    case 14: return l.ZRCNT_PSUNTCAP;
+    case 15: return l.ZRCNT_JSCAP;
+    case 16: return l.ZRCNT_JSUNTCAP;
+    case 20: return l.ZRCSMCT_TP_GENRALCAP;
+    default: return QString();
+    }
+}
+
 QString TKQChessXmlRecord::elem_Name(const QDomElement& e)
 {
     return e.tagName().toLower();

@@ -16,6 +16,8 @@
 // - esc_XmlText / esc_XmlAttr: the character escapes the record writers use
 //   (& < > in texts, & < > " in attribute values).
 // - elem_Name / attr_Map: lower-case names of an element and its attributes.
+// - get_GameTypeText: the display text of a game-type code; the two games differ only
+//   in the code of the score contest (11 Chinese chess, 10 international chess).
 // - File names made from player names and levels go through the program's one
 //   safe-file-name routine (core/CKQTextSafety.h: KQSafeFileName, KQIsPathInside).
 //
@@ -54,6 +56,10 @@ public:
     static QString esc_XmlAttr(const QString& s);
     // `name="value"` with the value escaped.
     static QString xml_Attr(const QString& name, const QString& value);
+
+    // Display text of a game-type code (1, 2, 3, the score contest, 12 to 16, 20); empty
+    // for any other code.
+    static QString get_GameTypeText(int gmtype, int scoreContestCode);
 
     static QString elem_Name(const QDomElement& e);          // tag name in lower case
     // Attributes of `e` keyed by lower-case name (the first of duplicates wins).

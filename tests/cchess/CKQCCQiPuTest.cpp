@@ -199,7 +199,10 @@ TEST_F(CCQiPuTexts, ResultCodes)
     }
     EXPECT_EQ(TKQCCQiPu::get_GMTypeString(20), QStringLiteral("<ZRCSMCT_TP_GENRALCAP>"));
     EXPECT_EQ(TKQCCQiPu::get_GMTypeString(16), QStringLiteral("<ZRCNT_JSUNTCAP>"));
-    EXPECT_TRUE(TKQCCQiPu::get_GMTypeString(4).isEmpty());
+    EXPECT_EQ(TKQCCQiPu::get_GMTypeString(11), QStringLiteral("<ZRCNT_SCRCTCAP>"));
+    EXPECT_EQ(TKQCCQiPu::get_GMTypeString(1), QStringLiteral("<GAME_TPCONT>"));
+    for (int code : {0, 4, 10, 17, 21})
+        EXPECT_TRUE(TKQCCQiPu::get_GMTypeString(code).isEmpty()) << code;
 }
 
 TEST_F(CCQiPuTexts, InfoLines)
