@@ -198,10 +198,10 @@ QString TKQICQiPu::get_SaveQiPuString() const {
 }
 
 int TKQICQiPu::loadFromString(const QString& text, bool fromfile) {
-  if (!fromfile) initial_sgf();
-  qipu_cont = text;
-  // Read into a copy, so that a damaged text adds nothing to the record.
+  // Read into a copy, so that a refused text leaves the record as it was.
   TKQICQiPu work(*this);
+  if (!fromfile) work.initial_sgf();
+  work.qipu_cont = text;
   const int r = work.parse_Record(text);
   if (r == LOAD_OK) *this = std::move(work);
   return r;
@@ -270,8 +270,11 @@ int TKQICQiPu::parse_Record(const QString& text) {
 int TKQICQiPu::loadFromFile(const QString& filname) {
   QString text;
   if (!TKQChessXmlRecord::read_RecordFileText(filname, text, 10)) return LOAD_UNREADABLE;
-  initial_sgf();
-  return loadFromString(text, true);
+  TKQICQiPu work(*this);
+  work.initial_sgf();
+  const int r = work.loadFromString(text, true);
+  if (r == LOAD_OK) *this = std::move(work);
+  return r;
 }
 
 // ---------------------------------------------------------------------------------------

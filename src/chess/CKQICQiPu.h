@@ -48,10 +48,11 @@ class TKQICQiPu {
   // The XML text of the record.
   QString get_SaveQiPuString() const;
   // Reads an XML record text: 1, or -1 unreadable (damaged), -2 Chinese chess, -3 another
-  // type. A text that fails adds nothing to the record. Without fromfile the record is
-  // cleared first.
+  // type. A refused text leaves the record as it was. Without fromfile the record is
+  // cleared before a text is taken.
   int loadFromString(const QString& text, bool fromfile = false);
-  // Reads a record file (byte-order mark decides the encoding); -1 for every file error.
+  // Reads a record file (byte-order mark decides the encoding) into the cleared record;
+  // -1 for every file error; a refused file leaves the record as it was.
   int loadFromFile(const QString& filname);
 
   // Readable text of a result code (the code itself for an unknown one).

@@ -243,8 +243,8 @@ TEST(ICBoard, CastlingMovesTheRookAndRecordsBothMoves) {
 TEST(ICBoard, RefusedRookMoveKeepsCastlingRight) {
   TKQICBoard b;
   setFen(b, "4k3/8/8/8/8/8/8/r3K2R w K -");
-  // The rook may not leave the rank while the king is attacked along it... the king is
-  // in check from a1, so h1-h2 is refused and castling stays possible later.
+  // The king is in check from a1: h1-h2 leaves it attacked and is refused, and the
+  // rook's entry and count stay as they were.
   EXPECT_EQ(play(b, "h1h2"), -1);
   EXPECT_EQ(b.Lst_Pst[2], QPoint(7, 7));
   EXPECT_EQ(b.Lst_MvCt[2], 0);

@@ -140,12 +140,14 @@ class ICQiPuRefused : public ICQiPu, public ::testing::WithParamInterface<BadTex
 TEST_P(ICQiPuRefused, RefusedWhole) {
   TKQICQiPu q;
   q.game_white = "old";
-  EXPECT_EQ(q.loadFromString(QString::fromUtf8(GetParam().text)), GetParam().result) << GetParam().name;
-  // Nothing of a refused text stays in the record.
-  EXPECT_TRUE(q.game_white.isEmpty());
-  EXPECT_TRUE(q.game_name.isEmpty());
-  EXPECT_TRUE(q.stone_id.isEmpty());
-  EXPECT_TRUE(q.add_stones.isEmpty());
+  q.stone_id = {step(4, 6, 4, 4)};
+  const QString before = q.get_SaveQiPuString();
+  for (bool fromfile : {false, true}) {
+    EXPECT_EQ(q.loadFromString(QString::fromUtf8(GetParam().text), fromfile), GetParam().result) << GetParam().name;
+    // A refused text leaves the record as it was.
+    EXPECT_EQ(q.get_SaveQiPuString(), before);
+    EXPECT_TRUE(q.qipu_cont.isEmpty());
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -194,7 +196,9 @@ TEST_F(ICQiPu, Files) {
   }
   for (const char* bad : {"c.icf", "d.icf", "missing.icf"}) {
     TKQICQiPu r;
+    r.game_white = "kept";
     EXPECT_EQ(r.loadFromFile(dir + bad), -1) << bad;
+    EXPECT_EQ(r.game_white, "kept");
   }
 }
 
