@@ -1,6 +1,7 @@
 #include "cchess/CKQChessXmlRecord.h"
 
 #include "core/CKQCoreServices.h"
+#include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QDir>
@@ -106,24 +107,12 @@ bool TKQChessXmlRecord::write_RecordFile(const QString& fileName, const QString&
 
 QString TKQChessXmlRecord::esc_XmlText(const QString& s)
 {
-    QString r;
-    r.reserve(s.size());
-    for (QChar c : s) {
-        switch (c.unicode()) {
-        case '&': r += QLatin1String("&amp;"); break;
-        case '<': r += QLatin1String("&lt;"); break;
-        case '>': r += QLatin1String("&gt;"); break;
-        default: r += c;
-        }
-    }
-    return r;
+    return KQXmlEscape(s);
 }
 
 QString TKQChessXmlRecord::esc_XmlAttr(const QString& s)
 {
-    QString r = esc_XmlText(s);
-    r.replace(QLatin1Char('"'), QLatin1String("&quot;"));
-    return r;
+    return KQXmlEscape(s, true);
 }
 
 QString TKQChessXmlRecord::xml_Attr(const QString& name, const QString& value)

@@ -14,7 +14,7 @@
 // - write_RecordFile: writes a byte order mark and the UTF-8 bytes of a text,
 //   replacing an existing file, atomically.
 // - esc_XmlText / esc_XmlAttr: the character escapes the record writers use
-//   (& < > in texts, & < > " in attribute values).
+//   (& < > in texts, & < > " in attribute values), through core's KQXmlEscape.
 // - elem_Name / attr_Map: lower-case names of an element and its attributes.
 // - get_GameTypeText: the display text of a game-type code; the two games differ only
 //   in the code of the score contest (11 Chinese chess, 10 international chess).
