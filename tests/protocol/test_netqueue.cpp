@@ -1,0 +1,229 @@
+// The receive queue: reassembly, progress, broken streams, re-entrancy, reset;
+// and the whole road over loopback TCP against the fake game server.
+#include "KQTrsRecorder.h"
+#include "KQWireTestUtil.h"
+#include "protocol/CKQGONETTransActionRoot.h"
+#include "protocol/CKQNetMsgQueue.h"
+#include "support/CKQFakeGameServer.h"
+
+#include <QTcpSocket>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray opFrame(qint32 op, TKQSERObjectPtr body = nullptr)
+{
+    return TKQFakeGameServer::frame(0, op, body ? std::move(body) : wNull());
+}
+
+// Records the operations handed over; a hook may run inside a handler.
+struct TQueueRecorder : TKQNetMsgQueueOwner {
+    QList<qint32> ops;
+    QList<QList<qint32>> progress;
+    int broken = 0;
+    int depth = 0, maxDepth = 0;
+    std::function<void(qint32)> onMessage;
+
+    void opt_netcommand(const TKQGONETSERMessage& m) override
+    {
+        ++depth;
+        maxDepth = qMax(maxDepth, depth);
+        ops.append(m.get_Head_Operation());
+        if (onMessage)
+            onMessage(m.get_Head_Operation());
+        --depth;
+    }
+    void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) override
+    {
+        progress.append({msghd, msgsize, recsize});
+    }
+    void net_StreamBroken() override { ++broken; }
+};
+
+TEST(NetMsgQueue, FramesInPiecesAndManyInOneRead)
+{
+    TQueueRecorder owner;
+    TKQNetMsgQueue q(owner);
+    QByteArray all;
+    for (qint32 op = 1; op <= 20; ++op)
+        all += opFrame(op, seqOf(wStr(QString(op, u'x'))));
+    for (qsizetype i = 0; i < all.size(); i += 7)
+        q.trs_NetReceive(all.mid(i, 7), qint32(all.mid(i, 7).size()));
+    q.trs_NetReceive(all + all, qint32(all.size() * 2));
+    QList<qint32> expected;
+    for (int k = 0; k < 3; ++k)
+        for (qint32 op = 1; op <= 20; ++op)
+            expected.append(op);
+    EXPECT_EQ(owner.ops, expected);
+    EXPECT_EQ(q.bufferedBytes(), 0);
+    EXPECT_EQ(owner.broken, 0);
+}
+
+TEST(NetMsgQueue, ShortBuffersUndecodableFramesAndProgress)
+{
+    TQueueRecorder owner;
+    TKQNetMsgQueue q(owner);
+    q.trs_NetReceive(hexBytes("000000"));
+    EXPECT_EQ(q.bufferedBytes(), 3);
+    q.trs_NetReceive(hexBytes("00"));  // L = 0: cut, fails to decode, dropped
+    EXPECT_EQ(q.bufferedBytes(), 0);
+    EXPECT_TRUE(owner.ops.isEmpty());
+
+    const QByteArray f = opFrame(183, seqOf(wStr(QString(100, u'a'))));
+    q.trs_NetReceive(QByteArrayView(f).first(31));
+    EXPECT_TRUE(owner.progress.isEmpty());
+    q.trs_NetReceive(QByteArrayView(f).sliced(31, 10));
+    ASSERT_EQ(owner.progress.size(), 1);
+    EXPECT_EQ(owner.progress[0], (QList<qint32>{183, qint32(f.size() - 4), 37}));
+    q.trs_NetReceive(QByteArrayView(f).sliced(41));
+    EXPECT_EQ(owner.ops, QList<qint32>{183});
+}
+
+TEST(NetMsgQueue, ImpossibleLengthBreaksTheStreamOnce)
+{
+    for (const char* prefix : {"FFFFFFF0", "01000001"}) {
+        TQueueRecorder owner;
+        TKQNetMsgQueue q(owner);
+        q.trs_NetReceive(opFrame(7) + hexBytes(prefix) + QByteArray(100, '\0'));
+        q.trs_NetReceive(opFrame(8));
+        EXPECT_EQ(owner.ops, QList<qint32>{7}) << prefix;
+        EXPECT_EQ(owner.broken, 1) << prefix;
+        EXPECT_TRUE(q.isBroken());
+        q.reSet_NetMsgQuene();
+        q.trs_NetReceive(opFrame(9));
+        EXPECT_EQ(owner.ops, (QList<qint32>{7, 9})) << prefix;
+    }
+}
+
+TEST(NetMsgQueue, MessagesArrivingInsideAHandlerWaitForIt)
+{
+    TQueueRecorder owner;
+    TKQNetMsgQueue q(owner);
+    owner.onMessage = [&](qint32 op) {
+        if (op == 1)  // a nested event loop receives more bytes
+            q.trs_NetReceive(opFrame(2) + opFrame(3));
+    };
+    q.trs_NetReceive(opFrame(1) + opFrame(4));
+    // Stream order is kept: 4 was buffered before 2 and 3 arrived, all after 1 returned.
+    EXPECT_EQ(owner.ops, (QList<qint32>{1, 4, 2, 3}));
+    EXPECT_EQ(owner.maxDepth, 1);
+}
+
+TEST(NetMsgQueue, ResetInsideAHandlerDropsWhatWaits)
+{
+    TQueueRecorder owner;
+    TKQNetMsgQueue q(owner);
+    owner.onMessage = [&](qint32 op) {
+        if (op == 1) {
+            q.trs_NetReceive(opFrame(2) + opFrame(3).left(10));
+            q.reSet_NetMsgQuene();
+        }
+    };
+    q.trs_NetReceive(opFrame(1) + opFrame(4).left(12));
+    EXPECT_EQ(owner.ops, QList<qint32>{1});
+    EXPECT_EQ(q.queuedCount(), 0);
+    EXPECT_EQ(q.bufferedBytes(), 0);
+    q.trs_NetReceive(opFrame(5));
+    EXPECT_EQ(owner.ops, (QList<qint32>{1, 5}));
+}
+
+// The client side as the main window wires it: socket -> queue -> dispatcher -> receivers.
+class TLoopbackClient : public TKQTrsRecorder, public TKQNetMsgQueueOwner {
+public:
+    QTcpSocket socket;
+    TKQTrsReceivers receivers = TKQTrsRecorder::receivers();
+    TKQGONETTransActionRoot root{receivers};
+    TKQNetMsgQueue queue{*this};
+    int brokenReports = 0;
+
+    TLoopbackClient()
+    {
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] {
+            const QByteArray b = socket.readAll();
+            queue.trs_NetReceive(b, qint32(b.size()));
+        });
+    }
+    void net_SendMsg(const QByteArray& Buf, qint32 Count) override
+    {
+        if (socket.state() == QAbstractSocket::ConnectedState)
+            socket.write(Buf.constData(), Count);
+    }
+    void opt_netcommand(const TKQGONETSERMessage& msginfo) override { root.do_ReceiveTrs(msginfo); }
+    void show_MsgRecLength(qint32, qint32, qint32) override {}
+    void net_StreamBroken() override
+    {
+        ++brokenReports;
+        socket.abort();
+        queue.reSet_NetMsgQuene();
+    }
+};
+
+class Loopback : public ::testing::Test {
+protected:
+    TKQFakeGameServer server;
+    TLoopbackClient client;
+
+    void SetUp() override
+    {
+        client.socket.connectToHost(QHostAddress::LocalHost, server.port());
+        ASSERT_TRUE(server.waitForClient());
+        ASSERT_TRUE(server.waitFor([&] { return client.socket.state() == QAbstractSocket::ConnectedState; }));
+    }
+    bool waitCalls(int n) { return server.waitFor([&] { return client.calls.size() >= n; }); }
+};
+
+TEST_F(Loopback, LoginRequestAndReply)
+{
+    server.queueReply(TKQFakeGameServer::frame(1, 1, seqOf(wInt(3006), wInt(600), wInt(0))));
+    EXPECT_EQ(client.root.do_SendTrs(1001, {"alias", "bob", "pw", "1", "HD1"}), TKQSendResult::Sent);
+    ASSERT_TRUE(server.waitForFrames(1));
+    // type 0, head [I 1], body [S alias, S bob, S pw, B true, S HD1], attachment N
+    EXPECT_EQ(server.receivedFrames()[0],
+              hexBytes("0000004D 30 00000048 02 00000004 00000000 30 00000009 02 00000004 00000001"
+                       " 30 00000027 04 00000005 616C696173 04 00000003 626F62 04 00000002 7077"
+                       " 01 00000001 01 04 00000003 484431 05 00000000"));
+    ASSERT_TRUE(waitCalls(1));
+    EXPECT_EQ(client.calls, QStringList{"dotrs_Login_SRtn(3006,600)"});
+}
+
+TEST_F(Loopback, HeartBeatsBothWays)
+{
+    server.queueReply(TKQFakeGameServer::frame(0, 2103, wNull()));
+    client.root.do_SendTrs(1951, {});
+    ASSERT_TRUE(server.waitForFrames(1));
+    EXPECT_EQ(server.received()[0]->get_Head_Operation(), 2102);
+    ASSERT_TRUE(waitCalls(1));
+    EXPECT_EQ(client.calls, QStringList{"dts_RecServerHeartBeatInfo()"});
+    client.root.do_SendTrs(1952, {"ignored"});
+    ASSERT_TRUE(server.waitForFrames(2));
+    const auto& lost = *server.received()[1];
+    EXPECT_EQ(lost.get_Head_Operation(), 2104);
+    EXPECT_EQ(static_cast<const TKQGONETSERStringObject&>(*lost.MSG_Body).get_Value(), QStringLiteral("me01"));
+}
+
+TEST_F(Loopback, FrameSplitOverManyReadsAndManyFramesInOneRead)
+{
+    server.sendInPieces(TKQFakeGameServer::frame(1, 1, seqOf(wInt(0), wInt(0), wInt(0), wStr(QString(200, u'z')))),
+                        5);
+    ASSERT_TRUE(waitCalls(1));
+    EXPECT_EQ(client.calls, QStringList{"dotrs_Login_SRtn(0,0)"});
+    QByteArray burst;
+    for (int i = 0; i < 50; ++i)
+        burst += TKQFakeGameServer::frame(1, 52, wInt(i));
+    server.sendBytes(burst);
+    ASSERT_TRUE(waitCalls(51));
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(client.calls[i + 1], QStringLiteral("dts_Rec_SpUsRgsIf_Err(%1)").arg(i));
+}
+
+TEST_F(Loopback, GarbageStreamEndsTheConnectionCleanly)
+{
+    server.sendBytes(TKQFakeGameServer::frame(2, 109, wNull()) + QByteArray("\xff\xff\xff\xfe garbage garbage"));
+    ASSERT_TRUE(server.waitFor([&] { return client.brokenReports == 1; }));
+    EXPECT_EQ(client.calls, QStringList{"dotrs_UDPOK()"});
+    EXPECT_TRUE(server.waitFor([&] { return !server.hasClient(); }));
+    EXPECT_EQ(client.socket.state(), QAbstractSocket::UnconnectedState);
+}
+
+}  // namespace
