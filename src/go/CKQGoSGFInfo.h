@@ -1,0 +1,127 @@
+#pragma once
+// One Go game record: root information, setup stones, labels and the main line of
+// moves; its SGF text (writer and reader), the record files, the result codes stored
+// in records and the display texts made from them. Texts come from the language
+// dictionary of the core services (KQLang()).
+//
+// SGF points are two lower-case letters, 'a' + column then 'a' + row; a pass is "tt".
+// Values are written with "\" and "]" escaped as SGF requires and read back unescaped.
+
+#include "go/CKQGoLogicInfo.h"
+#include "go/CKQGoStone.h"
+
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+class TKQGOGameRuleInfo;
+
+class TKQGoSGFInfo
+{
+public:
+    QList<QPoint> yield_stones;   // handicap points (setup black stones from a handicap)
+    QList<TKQGoStone> stone_id;   // main-line moves in order; colour 1 or 2; a pass at (-1, -1)
+    QList<TKQGoStone> add_stones; // setup stones, black and white
+    QList<Stone_Mark> add_marks;  // labels
+    qint32 game_road = -1;        // board size; -1 after creation, 19 after initial_sgf
+    qint32 game_hate = 0;         // handicap stones, 0 none
+    QString game_name;            // GN (often a game-type number)
+    QString game_datetime;        // DT
+    QString game_result;          // RE: a result code, or its display text after reading
+    QString game_location;        // PC
+    QString game_timelimit;       // TM
+    QString game_black;           // PB
+    QString game_blacklevel;      // BR
+    QString game_white;           // PW
+    QString game_whitelevel;      // WR
+    QString game_bgmode;          // KM, the compensation text
+    QString game_rule;            // RU, "chn" or "jpn"
+    QString SGF_String;           // the last text read
+
+    // ---- Record ----
+    // Clears the record: lists empty, size 19, no handicap, every text empty.
+    void initial_sgf();
+    // The moves become copies of sts; nothing without a list.
+    void setStones(const QList<TKQGoStone>* sts);
+    // Appends a copy of one move; nothing without one.
+    void setStone(const TKQGoStone* st);
+    void removeLastStone();
+    void setAddStones(const QList<TKQGoStone>& sts);
+    // The labels become a copy of stmks when it is given and not empty.
+    void setAddMarks(const QList<Stone_Mark>* stmks);
+    // The handicap points become ydst and the setup stones one black stone per point.
+    void setYieldStones(const QList<QPoint>& ydst);
+    // initial_sgf, then a copy of everything but the handicap points.
+    void setSGFObj(const TKQGoSGFInfo& sgfobj);
+    // initial_sgf, then size, handicap and the root texts (not SGF_String, stones, labels).
+    void setSGFObjBaseInfo(const TKQGoSGFInfo& sgfobj);
+    // Name, time limit, players, levels and result from a game's information.
+    void set_SGFGameInfo(const KQGO_GAMEINFO& gminfo);
+    // Size, handicap, rule and time limit from a game rule; nothing without one.
+    void setBaseInfoByRule(const TKQGOGameRuleInfo* gmrule);
+
+    // ---- SGF writer ----
+    // The record as one line of SGF.
+    QString create_SgfString() const;
+    // "LB" and one value per label; empty for a missing or empty list.
+    static QString create_AdMkSgfString(const QList<Stone_Mark>* stmks);
+
+    // ---- SGF reader and files ----
+    // Reads an SGF text into the record (cleared first unless fromfile); 1, or -1 on failure.
+    qint32 loadFromString(const QString& filecont, bool fromfile);
+    // Reads a record file (UTF-8 or UTF-16 by byte-order mark; without one UTF-8 when
+    // valid, else GB18030); 1, or -1 on failure.
+    qint32 loadFromFile(const QString& filname);
+    // Writes the record into the month's folder of the Go records folder under a name
+    // made from the players and the date; false (with a message in error) on failure.
+    bool saveToFile(QString* error = nullptr) const;
+    // Asks the user for a file name and writes the record there; false when cancelled,
+    // when there is nothing to save (after telling the user) or on failure.
+    bool saveToFileByNODate(QString* error = nullptr) const;
+    // The date part of game_datetime (before the first blank); empty when 5 characters or fewer.
+    QString get_SgfDate() const;
+    // Labels read from an "LB" text as create_AdMkSgfString writes it.
+    static QList<Stone_Mark> get_AddMkByMkSgfString(const QString& mkstr);
+
+    // ---- Result codes and display texts (no record needed) ----
+    // Result code from the winner ("B" black, else white) and the score text.
+    static QString get_GMResultSaveString(const QString& winner, const QString& winsco);
+    // Winner of a result code: 1 black, 2 white, 3 draw, 9 draw by decision.
+    static qint32 get_GMBKResultInteger(const QString& gmresult);
+    // Display text of a result code under rule gmrule (1 Chinese); other texts as given.
+    static QString get_GMResultString(const QString& gmresult, qint32 gmrule);
+    // Display text of this record's result.
+    QString get_ResultString() const;
+    // A count result in stones with its quarters and halves.
+    static QString get_ChineseResultCaption(double res);
+    // Result text of a contest game (gmwn: -1 none, 1 first user, 2 second, 3 draw, 4 not valid).
+    static QString get_CntGmRstShowStr(qint32 gmwn, const QString& rsscr, bool User1_IsFst, bool IsChsRule);
+    static QString get_GMRuleString(qint32 gmrule);
+    static QString get_GMRuleShowString(const QString& gmrulestr);
+    static QString get_GMTypeString(qint32 gmtype);
+    static QString get_GMModeString(qint32 gmmode);
+    static QString get_GmYieldShowStr(qint32 ydcount);
+    // Eight description lines of the record.
+    QStringList get_SGFBaseInfoList() const;
+
+    // ---- Courseware texts (several SGF texts in one) ----
+    // The separator: the characters with codes 1 to 9.
+    static QString get_SGFUNSpitString();
+    static QString get_SGFToSGFUNStr(const QStringList& sgfstrs);
+    static QStringList get_SGFUNListSGF(const QString& sgnstr);
+
+private:
+    QString read_ResultCode; // the RE code last read, written back while game_result
+    QString read_ResultText; // still holds the display text made from it
+
+    bool read_RootNode(const QString& node);
+    bool set_RootProperty(const QString& name, const QString& value);
+    bool read_MoveNode(const QString& node);
+    static void read_MoveProperty(const QString& name, const QString& value, TKQGoStone& move, bool& hasMove);
+    static QPoint read_SgfPoint(const QString& value);
+    static Stone_Mark read_SgfLabel(const QString& value);
+    static bool is_SgfSpace(QChar ch);
+    static QString get_SgfFileDate(const QString& dt);
+    static bool writeRecordFile(const QString& path, const QString& text, QString* error);
+};

@@ -1,0 +1,411 @@
+// The SGF reader and the record files of TKQGoSGFInfo.
+#include "go/CKQGoSGFInfo.h"
+
+#include "core/CKQCoreServices.h"
+#include "core/CKQTextSafety.h"
+#include "go/CKQGoRecordHost.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <functional>
+
+namespace {
+
+using PropertyFn = std::function<void(const QString& name, const QString& value)>;
+
+// Reads one value from text[i] (just after its "["); unescapes "\x" to x and drops an
+// escaped line break. Returns false when the value has no closing "]".
+bool readValue(const QString& text, qsizetype& i, QString& value)
+{
+    value.clear();
+    while (i < text.size()) {
+        const QChar ch = text[i++];
+        if (ch == QLatin1Char(']'))
+            return true;
+        if (ch == QLatin1Char('\\') && i < text.size()) {
+            const QChar next = text[i++];
+            if (next == QLatin1Char('\r') || next == QLatin1Char('\n')) {
+                if (i < text.size() && (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) &&
+                    text[i] != next)
+                    ++i;
+                continue;
+            }
+            value += next;
+            continue;
+        }
+        value += ch;
+    }
+    return false;
+}
+
+bool isSpace(QChar ch)
+{
+    return ch == QChar(9) || ch == QChar(10) || ch == QChar(13) || ch == QChar(32);
+}
+
+// Reads the properties of one node: names are the non-blank characters outside
+// brackets; a property with several values gives each further value trimmed, empty
+// ones skipped. Returns false when a value lacks its "]" (reading stops there).
+bool readNode(const QString& node, const PropertyFn& property)
+{
+    QString name;
+    QString value;
+    qsizetype i = 0;
+    while (i < node.size()) {
+        const QChar ch = node[i++];
+        if (ch != QLatin1Char('[')) {
+            if (!isSpace(ch))
+                name += ch;
+            continue;
+        }
+        if (!readValue(node, i, value))
+            return false;
+        property(name, value);
+        for (;;) {
+            qsizetype j = i;
+            while (j < node.size() && isSpace(node[j]))
+                ++j;
+            if (j >= node.size() || node[j] != QLatin1Char('['))
+                break;
+            i = j + 1;
+            if (!readValue(node, i, value))
+                return false;
+            value = value.trimmed();
+            if (!value.isEmpty())
+                property(name, value);
+        }
+        name.clear();
+    }
+    return true;
+}
+
+// Splits a text into nodes at every ";" outside property values.
+QStringList splitNodes(const QString& text)
+{
+    QStringList nodes;
+    QString current;
+    bool inValue = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (inValue) {
+            current += ch;
+            if (ch == QLatin1Char('\\') && i + 1 < text.size())
+                current += text[++i];
+            else if (ch == QLatin1Char(']'))
+                inValue = false;
+        } else if (ch == QLatin1Char(';')) {
+            nodes << current;
+            current.clear();
+        } else {
+            if (ch == QLatin1Char('['))
+                inValue = true;
+            current += ch;
+        }
+    }
+    nodes << current;
+    return nodes;
+}
+
+bool isValidUtf8(const QByteArray& bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8);
+    const QString text = decoder.decode(bytes); // decoding happens on conversion to QString
+    return !decoder.hasError();
+}
+
+} // namespace
+
+bool TKQGoSGFInfo::is_SgfSpace(QChar ch)
+{
+    return isSpace(ch);
+}
+
+qint32 TKQGoSGFInfo::loadFromString(const QString& filecont, bool fromfile)
+{
+    if (!fromfile)
+        initial_sgf();
+    SGF_String = filecont;
+    if (filecont.size() <= 7)
+        return -1;
+    const QStringList nodes = splitNodes(filecont);
+    for (qsizetype k = 0; k < nodes.size(); ++k) {
+        // The first two pieces (the text before the first ";" and the root) are root nodes.
+        const bool ok = k < 2 ? read_RootNode(nodes[k]) : read_MoveNode(nodes[k]);
+        if (!ok)
+            return -1;
+    }
+    if (game_road == -1)
+        game_road = 19;
+    if (game_road < 9 || game_road > 19)
+        return -1;
+    const QString rule = game_rule.toLower();
+    const qint32 ruleNumber = rule == QLatin1String("chn") || rule == QLatin1String("1") ? 1 : 2;
+    read_ResultCode = game_result;
+    game_result = get_GMResultString(game_result, ruleNumber);
+    read_ResultText = game_result;
+    return 1;
+}
+
+bool TKQGoSGFInfo::read_RootNode(const QString& node)
+{
+    bool ok = true;
+    // A value without its closing bracket ends the root; what was read stays.
+    readNode(node, [&](const QString& name, const QString& value) {
+        if (!set_RootProperty(name, value))
+            ok = false;
+    });
+    return ok;
+}
+
+bool TKQGoSGFInfo::set_RootProperty(const QString& name, const QString& value)
+{
+    const QString key = name.toLower();
+    bool ok = true;
+    if (key == QLatin1String("ru")) {
+        game_rule = value;
+    } else if (key == QLatin1String("sz")) {
+        game_road = value.trimmed().toInt(&ok);
+    } else if (key == QLatin1String("ha")) {
+        game_hate = value.trimmed().toInt(&ok);
+    } else if (key == QLatin1String("gn")) {
+        game_name = value;
+    } else if (key == QLatin1String("dt")) {
+        game_datetime = value;
+    } else if (key == QLatin1String("re")) {
+        game_result = value;
+    } else if (key == QLatin1String("pc")) {
+        game_location = value;
+    } else if (key == QLatin1String("tm")) {
+        game_timelimit = value;
+    } else if (key == QLatin1String("pb")) {
+        game_black = value;
+    } else if (key == QLatin1String("br")) {
+        game_blacklevel = value;
+    } else if (key == QLatin1String("pw")) {
+        game_white = value;
+    } else if (key == QLatin1String("wr")) {
+        game_whitelevel = value;
+    } else if (key == QLatin1String("km")) {
+        game_bgmode = value;
+    } else if (key == QLatin1String("ab") || key == QLatin1String("aw")) {
+        const QPoint p = read_SgfPoint(value);
+        if (p.x() >= -1) {
+            const bool black = key == QLatin1String("ab");
+            if (black)
+                yield_stones.append(p);
+            add_stones.append(TKQGoStone(p.x(), p.y(), black ? 1 : 2));
+        }
+    } else if (key == QLatin1String("lb")) {
+        const Stone_Mark mark = read_SgfLabel(value);
+        if (mark.x >= -1)
+            add_marks.append(mark);
+    }
+    return ok;
+}
+
+bool TKQGoSGFInfo::read_MoveNode(const QString& node)
+{
+    TKQGoStone move;
+    bool hasMove = false;
+    readNode(node, [&](const QString& name, const QString& value) { read_MoveProperty(name, value, move, hasMove); });
+    if (hasMove) {
+        move.st_num = qint32(stone_id.size());
+        stone_id.append(move);
+    }
+    return true;
+}
+
+void TKQGoSGFInfo::read_MoveProperty(const QString& name, const QString& value, TKQGoStone& move, bool& hasMove)
+{
+    const QString key = name.toLower();
+    if (key != QLatin1String("b") && key != QLatin1String("w"))
+        return;
+    const QPoint p = read_SgfPoint(value);
+    if (p.x() < -1)
+        return;
+    move = TKQGoStone(p.x(), p.y(), key == QLatin1String("b") ? 1 : 2);
+    hasMove = true;
+}
+
+QPoint TKQGoSGFInfo::read_SgfPoint(const QString& value)
+{
+    QString v;
+    for (QChar ch : value.toLower())
+        if (!isSpace(ch))
+            v += ch;
+    if (v.size() < 2)
+        return QPoint(-2, -2);
+    if (v[0].unicode() <= 96 || v[1].unicode() <= 96)
+        return QPoint(-1, -1);
+    const int x = v[0].unicode() - 97;
+    const int y = v[1].unicode() - 97;
+    if (x > 18 || y > 18)
+        return QPoint(-1, -1);
+    return QPoint(x, y);
+}
+
+Stone_Mark TKQGoSGFInfo::read_SgfLabel(const QString& value)
+{
+    Stone_Mark mark;
+    mark.x = -2;
+    mark.y = -2;
+    mark.adchr = QLatin1Char('A');
+    mark.imgindex = 0;
+    QString v;
+    for (QChar ch : value)
+        if (!isSpace(ch))
+            v += ch;
+    if (v.size() > 3) {
+        const QPoint p = read_SgfPoint(v.left(2));
+        mark.x = p.x();
+        mark.y = p.y();
+        mark.adchr = v[3];
+    }
+    return mark;
+}
+
+QList<Stone_Mark> TKQGoSGFInfo::get_AddMkByMkSgfString(const QString& mkstr)
+{
+    QList<Stone_Mark> marks;
+    if (mkstr.size() <= 7 || !mkstr.startsWith(QLatin1String("lb"), Qt::CaseInsensitive))
+        return marks;
+    qsizetype i = 2;
+    QString value;
+    while (i < mkstr.size()) {
+        if (mkstr[i++] != QLatin1Char('['))
+            continue;
+        if (!readValue(mkstr, i, value))
+            break;
+        marks.append(read_SgfLabel(value));
+    }
+    return marks;
+}
+
+qint32 TKQGoSGFInfo::loadFromFile(const QString& filname)
+{
+    QFile file(filname);
+    if (!file.open(QIODevice::ReadOnly)) {
+        SGF_String.clear();
+        return -1;
+    }
+    const QByteArray bytes = file.readAll();
+    if (bytes.size() <= 9) {
+        SGF_String.clear();
+        return -1;
+    }
+    QStringConverter::Encoding encoding = QStringConverter::Utf8;
+    qsizetype skip = 0;
+    bool gb18030 = false;
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        skip = 3;
+    } else if (bytes.startsWith("\xFF\xFE")) {
+        encoding = QStringConverter::Utf16LE;
+        skip = 2;
+    } else if (bytes.startsWith("\xFE\xFF")) {
+        encoding = QStringConverter::Utf16BE;
+        skip = 2;
+    } else if (!isValidUtf8(bytes)) {
+        gb18030 = true; // records without a mark came in the Chinese code page
+    }
+    QStringDecoder decoder = gb18030 ? QStringDecoder("GB18030") : QStringDecoder(encoding);
+    if (!decoder.isValid()) {
+        SGF_String.clear();
+        return -1;
+    }
+    const QString text = decoder.decode(bytes.mid(skip));
+    if (decoder.hasError()) {
+        SGF_String.clear();
+        return -1;
+    }
+    initial_sgf();
+    return loadFromString(text, true);
+}
+
+QString TKQGoSGFInfo::get_SgfDate() const
+{
+    if (game_datetime.size() <= 5)
+        return QString();
+    const qsizetype blank = game_datetime.indexOf(QLatin1Char(' '));
+    return blank < 0 ? game_datetime : game_datetime.left(blank);
+}
+
+QString TKQGoSGFInfo::get_SgfFileDate(const QString& dt)
+{
+    QString out;
+    for (QChar ch : dt)
+        if (ch != QLatin1Char(' ') && ch != QLatin1Char('-') && ch != QLatin1Char(':'))
+            out += ch;
+    return out;
+}
+
+bool TKQGoSGFInfo::writeRecordFile(const QString& path, const QString& text, QString* error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly)) {
+        file.write("\xEF\xBB\xBF");
+        file.write(text.toUtf8());
+        if (file.commit())
+            return true;
+    }
+    if (error)
+        *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+    return false;
+}
+
+bool TKQGoSGFInfo::saveToFile(QString* error) const
+{
+    TKQGoRecordHost* host = TKQGoRecordHost::host();
+    if (!host) {
+        if (error)
+            *error = QStringLiteral("No records folder.");
+        return false;
+    }
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const QString month = QStringLiteral("%1-%2").arg(now.date().year()).arg(now.date().month());
+    const QString folder = host->get_QiPuRtPath_Go() + month + QLatin1Char('/');
+    if (!QDir().mkpath(folder)) {
+        if (error)
+            *error = QStringLiteral("Cannot create %1.").arg(QDir::toNativeSeparators(folder));
+        return false;
+    }
+    // Player names go into the file name: made safe, and the file stays in the folder.
+    const QString name = KQSafeFileName(game_black + QLatin1Char('-') + game_white + QLatin1Char('-') +
+                                        get_SgfFileDate(game_datetime) + QStringLiteral(".sgf"));
+    const QString path = folder + name;
+    if (!KQIsPathInside(folder, path)) {
+        if (error)
+            *error = QStringLiteral("Bad record file name %1.").arg(name);
+        return false;
+    }
+    return writeRecordFile(path, create_SgfString(), error);
+}
+
+bool TKQGoSGFInfo::saveToFileByNODate(QString* error) const
+{
+    const TKQGOLangDic& lang = KQLang();
+    const QString text = create_SgfString();
+    if ((stone_id.isEmpty() && add_stones.isEmpty()) || text.size() <= 9) {
+        KQCoreSvc().Show_KQFMsgDlg(lang.ERR_NOSGFINFOTOSAVE);
+        return false;
+    }
+    TKQGoRecordHost* host = TKQGoRecordHost::host();
+    if (!host) {
+        if (error)
+            *error = QStringLiteral("No records folder.");
+        return false;
+    }
+    const QString proposed = KQSafeFileName(game_black + QLatin1Char('(') + game_blacklevel + QStringLiteral(")vs") +
+                                            game_white + QLatin1Char('(') + game_whitelevel + QLatin1Char(')') +
+                                            get_SgfDate());
+    const QString path = host->ask_SaveFileName(host->get_QiPuRtPath_Go(),
+                                                lang.CAP_SGFCAP + QStringLiteral("(*.sgf)|*.sgf"),
+                                                QStringLiteral("sgf"), proposed);
+    if (path.isEmpty())
+        return false;
+    return writeRecordFile(path, text, error);
+}

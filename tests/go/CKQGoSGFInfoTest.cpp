@@ -1,0 +1,690 @@
+// Game records: the SGF writer and reader, result codes and texts, record files.
+#include "CKQGoTestLang.h"
+
+#include "core/CKQGOGameRuleInfo.h"
+#include "go/CKQGoRecordHost.h"
+#include "go/CKQGoSGFInfo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QMap<QString, QString> texts(const QString& appLv = QStringLiteral("0"))
+{
+    return {
+        {"APP_LV", appLv},
+        {"MSG_GAMEOVERCHN", "zi"},
+        {"MSG_GAMEOVERJPN", "mu"},
+        {"MSG_CHNRESPREOVER", "+"},
+        {"MSG_CHNRESHALF", "half"},
+        {"GAME_RES_BKW", "B+%S1%%S2%"},
+        {"GAME_RES_WTW", "W+%s1%%s2%"},
+        {"MSG_GAMESTANDOFF", "draw"},
+        {"MSG_NTMNGSTANDOFF", "draw by decision"},
+        {"MSG_BLACKTIMERWIN", "B on time"},
+        {"MSG_BLACKTIMERLOSS", "W on time"},
+        {"MSG_BLACKMIDWIN", "B by resignation"},
+        {"MSG_BLACKMIDLOSS", "W by resignation"},
+        {"GAME_RES_NOUSE", "void"},
+        {"MSG_NTMNGBLACKMIDWIN", "B by decision"},
+        {"MSG_NTMNGBLACKMIDLOSS", "W by decision"},
+        {"MSG_GAMEOVER", "over"},
+        {"MSG_BLACKWIN", "B wins:"},
+        {"MSG_BLACKLOSS", "W wins:"},
+        {"MSG_BLACKWINJPN", "B wins by %1%"},
+        {"MSG_BLACKLOSSJPN", "W wins by %1%"},
+        {"MSG_GMOVESC_BW", "B, W left"},
+        {"MSG_GMOVESC_WW", "W, B left"},
+        {"MSG_GAMINGNOTVLD", "not valid"},
+        {"GAME_RULECHN", "Chinese"},
+        {"GAME_RULEJP", "Japanese"},
+        {"CAP_RULE_CHN", "Chinese rule"},
+        {"CAP_RULE_JPN", "Japanese rule"},
+        {"GAME_RANDOM", "even"},
+        {"GAME_YIELDONE", "one"},
+        {"GAME_YIELDNINE", "nine"},
+        {"FMT_YD0", "yd0"},
+        {"FMT_YD9", "yd9"},
+        {"GAME_TPCONT", "contest"},
+        {"ZRCNT_JSUNTCAP", "team league"},
+        {"ZRCSMCT_TP_GENRALCAP", "custom"},
+        {"CAP_BLACK", "Black"},
+        {"CAP_WHITE", "White"},
+        {"CAP_SGFDATE", "Date"},
+        {"GAME_YIELDCAP", "Handicap"},
+        {"CAP_SGFCOUNT", "Moves"},
+        {"CAP_SGFRESULT", "Result"},
+        {"GAME_LMTMCAP", "%S1% min"},
+        {"GAME_LMSCSCTCAP", "%S1% s x %S2%"},
+        {"ERR_NOSGFINFOTOSAVE", "nothing to save"},
+        {"CAP_SGFCAP", "Records"},
+    };
+}
+
+class GoRecord : public ::testing::Test
+{
+protected:
+    TKQGoTestServices services{texts()};
+};
+
+// The example record of the writer.
+TKQGoSGFInfo exampleRecord()
+{
+    TKQGoSGFInfo r;
+    r.initial_sgf();
+    r.game_rule = "chn";
+    r.game_result = "BC+3.25";
+    r.game_black = "alpha";
+    r.game_white = "beta";
+    r.stone_id = {TKQGoStone(15, 3, 1, 0), TKQGoStone(3, 15, 2, 1), TKQGoStone(-1, -1, 1, 2)};
+    return r;
+}
+
+void expectSameRecord(const TKQGoSGFInfo& a, const TKQGoSGFInfo& b)
+{
+    EXPECT_EQ(a.game_road, b.game_road);
+    EXPECT_EQ(a.game_hate, b.game_hate);
+    EXPECT_EQ(a.game_name, b.game_name);
+    EXPECT_EQ(a.game_datetime, b.game_datetime);
+    EXPECT_EQ(a.game_location, b.game_location);
+    EXPECT_EQ(a.game_timelimit, b.game_timelimit);
+    EXPECT_EQ(a.game_black, b.game_black);
+    EXPECT_EQ(a.game_blacklevel, b.game_blacklevel);
+    EXPECT_EQ(a.game_white, b.game_white);
+    EXPECT_EQ(a.game_whitelevel, b.game_whitelevel);
+    EXPECT_EQ(a.game_bgmode, b.game_bgmode);
+    EXPECT_EQ(a.game_rule, b.game_rule);
+    EXPECT_EQ(a.add_stones, b.add_stones);
+    EXPECT_EQ(a.add_marks, b.add_marks);
+    ASSERT_EQ(a.stone_id.size(), b.stone_id.size());
+    for (qsizetype i = 0; i < a.stone_id.size(); ++i) {
+        EXPECT_EQ(a.stone_id[i].pos_x, b.stone_id[i].pos_x) << i;
+        EXPECT_EQ(a.stone_id[i].pos_y, b.stone_id[i].pos_y) << i;
+        EXPECT_EQ(a.stone_id[i].st_color, b.stone_id[i].st_color) << i;
+    }
+}
+
+} // namespace
+
+// ---- Writer ----
+
+TEST_F(GoRecord, WriterExampleAsLiteralText)
+{
+    EXPECT_EQ(exampleRecord().create_SgfString(),
+              QStringLiteral("(;GM[1]FF[4]AP[KQGO:SGFParser]SZ[19]GN[]RU[chn]DT[]RE[BC+3.25]PC[]PB[alpha]BR[]"
+                             "PW[beta]WR[]TM[]KM[]HA[0];B[pd];W[dp];B[tt])"));
+}
+
+TEST_F(GoRecord, WriterShapes)
+{
+    const QString root = QStringLiteral("(;GM[1]FF[4]AP[KQGO:SGFParser]SZ[19]GN[]RU[]DT[]RE[]PC[]PB[]BR[]PW[]WR[]"
+                                        "TM[]KM[]HA[0]");
+    TKQGoSGFInfo r;
+    r.initial_sgf();
+    EXPECT_EQ(r.create_SgfString(), root + ")") << "no stones, labels or moves";
+
+    r.add_stones = {TKQGoStone(2, 3, 2), TKQGoStone(4, 4, 2)};
+    EXPECT_EQ(r.create_SgfString(), root + "AW[cd][ee])") << "white setup stones only";
+
+    r.add_stones.prepend(TKQGoStone(16, 16, 1));
+    Stone_Mark mark;
+    mark.x = 0;
+    mark.y = 1;
+    mark.adchr = QLatin1Char('C');
+    r.add_marks = {mark};
+    r.stone_id = {TKQGoStone(-1, -1, 2)};
+    EXPECT_EQ(r.create_SgfString(), root + "AB[qq]AW[cd][ee]LB[ab:C];W[tt])");
+}
+
+TEST_F(GoRecord, WriterEscapesBracketAndBackslash)
+{
+    TKQGoSGFInfo r;
+    r.initial_sgf();
+    r.game_black = "a]b\\c";
+    const QString s = r.create_SgfString();
+    EXPECT_TRUE(s.contains(QStringLiteral("PB[a\\]b\\\\c]"))) << s.toStdString();
+}
+
+// ---- Round trips ----
+
+TEST_F(GoRecord, WrittenRecordReadsBackTheSame)
+{
+    struct Case
+    {
+        const char* name;
+        QString black, white, location;
+        QChar label;
+    };
+    const Case cases[] = {
+        {"plain", "alpha", "beta", "Tokyo", QLatin1Char('A')},
+        {"brackets and backslashes", "a]b", "c\\d[e]", "x\\]y", QLatin1Char(']')},
+        {"node separators and parentheses", "a;b", "(c)", ";;", QLatin1Char(';')},
+        {"wide characters", QString::fromUtf8("\xe6\xb1\x9f\xe9\x9b\xaa"), QString::fromUtf8("\xc3\xa9t\xc3\xa9"),
+         "", QChar(0x4E2D)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQGoSGFInfo r = exampleRecord();
+        r.game_black = c.black;
+        r.game_white = c.white;
+        r.game_location = c.location;
+        r.game_datetime = "2026-12-21 08:15";
+        r.game_blacklevel = "5D";
+        r.game_bgmode = "3.75";
+        r.game_timelimit = "01:00:00";
+        r.game_hate = 2;
+        r.setYieldStones({QPoint(3, 3), QPoint(15, 15)});
+        r.add_stones.append(TKQGoStone(9, 9, 2));
+        Stone_Mark mark;
+        mark.x = 10;
+        mark.y = 2;
+        mark.adchr = c.label;
+        r.add_marks = {mark};
+        const QString text = r.create_SgfString();
+
+        TKQGoSGFInfo back;
+        ASSERT_EQ(back.loadFromString(text, false), 1);
+        expectSameRecord(r, back);
+        EXPECT_EQ(back.yield_stones, r.yield_stones);
+        EXPECT_EQ(back.game_result, QStringLiteral("B+3.25zi")) << "the reader holds the display text";
+        EXPECT_EQ(back.create_SgfString(), text) << "re-saving keeps the result code";
+    }
+}
+
+TEST_F(GoRecord, ResultChangedAfterReadingIsWrittenAsGiven)
+{
+    TKQGoSGFInfo r;
+    ASSERT_EQ(r.loadFromString(exampleRecord().create_SgfString(), false), 1);
+    r.game_result = "BM-";
+    EXPECT_TRUE(r.create_SgfString().contains(QStringLiteral("RE[BM-]")));
+    TKQGoSGFInfo copy;
+    copy.setSGFObj(r);
+    EXPECT_TRUE(copy.create_SgfString().contains(QStringLiteral("RE[BM-]")));
+}
+
+TEST_F(GoRecord, CopiedRecordKeepsTheResultCode)
+{
+    TKQGoSGFInfo r;
+    ASSERT_EQ(r.loadFromString(exampleRecord().create_SgfString(), false), 1);
+    TKQGoSGFInfo copy;
+    copy.setSGFObj(r);
+    EXPECT_TRUE(copy.create_SgfString().contains(QStringLiteral("RE[BC+3.25]")));
+    EXPECT_TRUE(copy.yield_stones.isEmpty());
+}
+
+// ---- Reader ----
+
+TEST_F(GoRecord, ReaderCases)
+{
+    struct Move
+    {
+        int x, y, colour;
+    };
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        int result;
+        int size;
+        std::vector<Move> moves;
+    };
+    const Case cases[] = {
+        {"size 13, a move at aa and a white pass", "(;SZ[13];B[aa];W[tt])", 1, 13, {{0, 0, 1}, {-1, -1, 2}}},
+        {"no size gives 19", "(;GM[1]PB[x];B[pd])", 1, 19, {{15, 3, 1}}},
+        {"size 21 refused", "(;SZ[21];B[pd])", -1, 21, {}},
+        {"size 7 refused", "(;SZ[7];B[aa])", -1, 7, {}},
+        {"size not a number", "(;SZ[big];B[pd])", -1, 19, {}},
+        {"handicap not a number", "(;SZ[19]HA[x];B[pd])", -1, 19, {}},
+        {"last move without closing parenthesis", "(;SZ[19];B[pd];W[dp]", 1, 19, {{15, 3, 1}, {3, 15, 2}}},
+        {"comment with a node separator", "(;SZ[19];B[pd]C[one; W[aa] two];W[dd])", 1, 19,
+         {{15, 3, 1}, {3, 3, 2}}},
+        {"time property after the move", "(;SZ[19];B[pd]BL[30];W[qq]WL[12.5])", 1, 19, {{15, 3, 1}, {16, 16, 2}}},
+        {"variations become further moves", "(;SZ[9];B[aa](;W[bb])(;W[cc]))", 1, 9,
+         {{0, 0, 1}, {1, 1, 2}, {2, 2, 2}}},
+        {"node without a move adds nothing", "(;SZ[9];C[hello];B[ee])", 1, 9, {{4, 4, 1}}},
+        {"last of several moves in a node", "(;SZ[9];B[aa]W[bb])", 1, 9, {{1, 1, 2}}},
+        {"coordinates in upper case and with blanks", "(;SZ[19];B[ P D ])", 1, 19, {{15, 3, 1}}},
+        {"too short", "(;B[a])", -1, 19, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQGoSGFInfo r;
+        EXPECT_EQ(r.loadFromString(QString::fromUtf8(c.text), false), c.result);
+        EXPECT_EQ(r.SGF_String, QString::fromUtf8(c.text));
+        if (c.result != 1)
+            continue;
+        EXPECT_EQ(r.game_road, c.size);
+        ASSERT_EQ(r.stone_id.size(), qsizetype(c.moves.size()));
+        for (size_t i = 0; i < c.moves.size(); ++i) {
+            EXPECT_EQ(r.stone_id[qsizetype(i)].pos_x, c.moves[i].x) << i;
+            EXPECT_EQ(r.stone_id[qsizetype(i)].pos_y, c.moves[i].y) << i;
+            EXPECT_EQ(r.stone_id[qsizetype(i)].st_color, c.moves[i].colour) << i;
+        }
+    }
+}
+
+TEST_F(GoRecord, ReaderRootProperties)
+{
+    TKQGoSGFInfo r;
+    ASSERT_EQ(r.loadFromString("(;GM[1]SZ[19]HA[2]GN[3]RU[jpn]DT[2026-12-21 08:15]RE[W+R]PC[here]TM[600]"
+                               "PB[b]BR[1D]PW[w]WR[2D]KM[6.5]XX[ignored]AB[dd]\n [pp] [ ] AW[jj]LB[aa:X][bb:Y]"
+                               ";B[qd])",
+                               false),
+              1);
+    EXPECT_EQ(r.game_hate, 2);
+    EXPECT_EQ(r.game_name, "3");
+    EXPECT_EQ(r.game_rule, "jpn");
+    EXPECT_EQ(r.game_datetime, "2026-12-21 08:15");
+    EXPECT_EQ(r.game_result, "W+R") << "free text that is no code stays as it is";
+    EXPECT_EQ(r.game_location, "here");
+    EXPECT_EQ(r.game_timelimit, "600");
+    EXPECT_EQ(r.game_blacklevel, "1D");
+    EXPECT_EQ(r.game_whitelevel, "2D");
+    EXPECT_EQ(r.game_bgmode, "6.5");
+    EXPECT_EQ(r.yield_stones, (QList<QPoint>{QPoint(3, 3), QPoint(15, 15)}));
+    EXPECT_EQ(r.add_stones,
+              (QList<TKQGoStone>{TKQGoStone(3, 3, 1), TKQGoStone(15, 15, 1), TKQGoStone(9, 9, 2)}));
+    ASSERT_EQ(r.add_marks.size(), 2);
+    EXPECT_EQ(r.add_marks[1].x, 1);
+    EXPECT_EQ(r.add_marks[1].adchr, QLatin1Char('Y'));
+    EXPECT_EQ(r.stone_id.size(), 1);
+}
+
+TEST_F(GoRecord, ReadingFromFileDoesNotClearFirst)
+{
+    TKQGoSGFInfo r;
+    r.initial_sgf();
+    r.game_location = "kept";
+    ASSERT_EQ(r.loadFromString("(;SZ[9];B[aa])", true), 1);
+    EXPECT_EQ(r.game_location, "kept");
+    ASSERT_EQ(r.loadFromString("(;SZ[9];B[aa])", false), 1);
+    EXPECT_TRUE(r.game_location.isEmpty());
+}
+
+TEST_F(GoRecord, LabelTexts)
+{
+    Stone_Mark a, b;
+    a.x = 0;
+    a.y = 18;
+    a.adchr = QLatin1Char('A');
+    b.x = 5;
+    b.y = 6;
+    b.adchr = QLatin1Char(']');
+    const QList<Stone_Mark> marks = {a, b};
+    const QString text = TKQGoSGFInfo::create_AdMkSgfString(&marks);
+    EXPECT_EQ(text, QStringLiteral("LB[as:A][fg:\\]]"));
+    EXPECT_EQ(TKQGoSGFInfo::get_AddMkByMkSgfString(text), marks);
+    EXPECT_TRUE(TKQGoSGFInfo::create_AdMkSgfString(nullptr).isEmpty());
+    EXPECT_TRUE(TKQGoSGFInfo::get_AddMkByMkSgfString("LB[aa]").isEmpty()) << "7 characters or fewer";
+    EXPECT_TRUE(TKQGoSGFInfo::get_AddMkByMkSgfString("XX[aa:A][bb:B]").isEmpty());
+}
+
+// ---- Results ----
+
+TEST_F(GoRecord, ResultCodes)
+{
+    struct Case
+    {
+        const char* winner;
+        const char* score;
+        const char* code;
+        int winnerNumber;
+    };
+    const Case cases[] = {
+        {"b", "3.5", "BC+3.5", 1},  {"W", "12", "BC-12", 2},   {"B", "0", "ST", 3},     {"B", "-1", "BM+", 1},
+        {"W", "-1", "BM-", 2},      {"B", "-2", "BT+", 1},     {"W", "-2", "BT-", 2},   {"B", "-3", "BJ+", 1},
+        {"W", "-3", "BJ-", 2},      {"B", "-4", "NOUSE", 2},   {"W", "-5", "NOUSE", 2}, {"B", "-6", "SJT", 9},
+        {"B", "-9", "NOUSE", 2},    {"B", "many", "NOUSE", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString code = TKQGoSGFInfo::get_GMResultSaveString(c.winner, c.score);
+        EXPECT_EQ(code, QString::fromUtf8(c.code));
+        EXPECT_EQ(TKQGoSGFInfo::get_GMBKResultInteger(code), c.winnerNumber);
+    }
+    EXPECT_EQ(TKQGoSGFInfo::get_GMBKResultInteger("bc+2.5"), 1) << "codes are read in any case";
+    EXPECT_EQ(TKQGoSGFInfo::get_GMBKResultInteger("RK"), 2);
+    EXPECT_EQ(TKQGoSGFInfo::get_GMBKResultInteger("free text"), 2);
+}
+
+TEST_F(GoRecord, ResultDisplayTexts)
+{
+    struct Case
+    {
+        const char* code;
+        int rule;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"BC+3.25", 1, "B+3.25zi"}, {"bc-7", 2, "W+7mu"},        {"ST", 1, "draw"},
+        {"SJT", 1, "draw by decision"}, {"BT+", 1, "B on time"}, {"BT-", 1, "W on time"},
+        {"BM+", 2, "B by resignation"}, {"BM-", 2, "W by resignation"}, {"NOUSE", 1, "void"},
+        {"RK", 1, "void"},          {"BJ+", 1, "B by decision"}, {"BJ-", 1, "W by decision"},
+        {"X", 1, "X"},              {"W+R", 1, "W+R"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(TKQGoSGFInfo::get_GMResultString(c.code, c.rule), QString::fromUtf8(c.text));
+    }
+    TKQGoSGFInfo r;
+    r.game_result = "BC+2";
+    r.game_rule = "CHN";
+    EXPECT_EQ(r.get_ResultString(), "B+2zi");
+    r.game_rule = "jpn";
+    EXPECT_EQ(r.get_ResultString(), "B+2mu");
+}
+
+TEST(GoRecordChineseEdition, CountResultsInQuarters)
+{
+    TKQGoTestServices services(texts(QStringLiteral("1")));
+    struct Case
+    {
+        double res;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0, ""},        {-0.0, ""},         {3, "3zi"},     {3.25, "3+1/4zi"}, {0.25, "1/4zi"},
+        {0.5, "halfzi"}, {2.5, "2zihalf"},  {3.75, "3+3/4zi"}, {0.75, "3/4zi"}, {-2.5, "-2zi"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.res);
+        EXPECT_EQ(TKQGoSGFInfo::get_ChineseResultCaption(c.res), QString::fromUtf8(c.text));
+    }
+    // A Chinese edition shows Chinese-rule scores in quarters and without the unit marker.
+    EXPECT_EQ(TKQGoSGFInfo::get_GMResultString("BC+3.25", 1), "B+3+1/4zi");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMResultString("BC+3.25", 2), "B+3.25mu");
+}
+
+TEST_F(GoRecord, ContestGameResultTexts)
+{
+    struct Case
+    {
+        int winner;
+        const char* score;
+        bool user1First, chinese;
+        const char* text;
+    };
+    const Case cases[] = {
+        {-1, "5", true, true, "over"},
+        {1, "2.5", true, true, "B wins:2zihalf"},
+        {1, "2.5", false, true, "W wins:2zihalf"},
+        {1, "6.5", true, false, "B wins by 6.5"},
+        {2, "6.5", true, false, "W wins by 6.5"},
+        {1, "-1", true, true, "B by resignation"},
+        {2, "-1", true, true, "W by resignation"},
+        {2, "-2", false, true, "B on time"},
+        {1, "-7", true, true, "B, W left"},
+        {1, "-3", false, true, "W by decision"},
+        {1, "-9", true, true, "over"},
+        {1, "none", true, true, "B by resignation"},
+        {3, "-6", true, true, "draw by decision"},
+        {3, "-3", true, true, "draw by decision"},
+        {3, "0", true, true, "draw"},
+        {4, "0", true, true, "not valid"},
+        {7, "0", true, true, "over"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.winner << " " << c.score << " " << c.user1First);
+        EXPECT_EQ(TKQGoSGFInfo::get_CntGmRstShowStr(c.winner, c.score, c.user1First, c.chinese),
+                  QString::fromUtf8(c.text));
+    }
+}
+
+TEST_F(GoRecord, NameTables)
+{
+    EXPECT_EQ(TKQGoSGFInfo::get_GMRuleString(1), "Chinese");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMRuleString(2), "Japanese");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMRuleString(3), "");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMRuleShowString("CHN"), "Chinese rule");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMRuleShowString("jpn"), "Japanese rule");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMRuleShowString("ing"), "ing");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMModeString(0), "even");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMModeString(1), "one");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMModeString(9), "nine");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMModeString(10), "");
+    EXPECT_EQ(TKQGoSGFInfo::get_GmYieldShowStr(0), "yd0");
+    EXPECT_EQ(TKQGoSGFInfo::get_GmYieldShowStr(9), "yd9");
+    EXPECT_EQ(TKQGoSGFInfo::get_GmYieldShowStr(-1), "");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMTypeString(1), "contest");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMTypeString(16), "team league");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMTypeString(20), "custom");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMTypeString(4), "");
+}
+
+TEST_F(GoRecord, DescriptionLines)
+{
+    TKQGoSGFInfo r = exampleRecord();
+    r.game_blacklevel = "3D";
+    r.game_name = "1";
+    r.game_datetime = "2026-12-21";
+    EXPECT_EQ(r.get_SGFBaseInfoList(),
+              (QStringList{"Black: alpha( 3D )", "White: beta(  )", "contest", "Chinese rule", "Date : 2026-12-21",
+                           "even", "Moves: 3", "Result: B+3.25zi"}));
+    r.game_name = "Final";
+    r.game_hate = 4;
+    const QStringList lines = r.get_SGFBaseInfoList();
+    EXPECT_EQ(lines[2], "Final");
+    EXPECT_EQ(lines[5], "Handicap : 4zi");
+}
+
+TEST_F(GoRecord, FilledFromRuleAndGameInformation)
+{
+    TKQGOGameRuleInfo rule;
+    rule.game_road = 13;
+    rule.yield_count = 3;
+    rule.game_rule = 2;
+    rule.time_base = 1800;
+    rule.time_sec = 30;
+    rule.time_count = 3;
+    TKQGoSGFInfo r;
+    r.initial_sgf();
+    r.setBaseInfoByRule(&rule);
+    r.setBaseInfoByRule(nullptr);
+    EXPECT_EQ(r.game_road, 13);
+    EXPECT_EQ(r.game_hate, 3);
+    EXPECT_EQ(r.game_rule, "jpn");
+    EXPECT_EQ(r.game_timelimit, QStringLiteral("30 min") + QChar(0xFF0C) + QStringLiteral("30 s x 3"));
+
+    KQGO_GAMEINFO info;
+    info.gm_name = "12";
+    info.gm_lmttm = 3725;
+    info.bk_name = "b";
+    info.bk_level = "1K";
+    info.wt_name = "w";
+    info.wt_level = "2K";
+    info.gm_result = "ST";
+    r.set_SGFGameInfo(info);
+    EXPECT_EQ(r.game_timelimit, "01:02:05");
+    EXPECT_EQ(r.game_black + r.game_blacklevel + r.game_white + r.game_whitelevel, "b1Kw2K");
+    EXPECT_EQ(r.game_result, "ST");
+    EXPECT_EQ(r.game_road, 13) << "nothing else changes";
+    info.gm_lmttm = 0;
+    r.set_SGFGameInfo(info);
+    EXPECT_EQ(r.game_timelimit, "0");
+}
+
+TEST_F(GoRecord, RecordOperations)
+{
+    TKQGoSGFInfo r;
+    EXPECT_EQ(r.game_road, -1);
+    r.initial_sgf();
+    EXPECT_EQ(r.game_road, 19);
+    const TKQGoStone st(1, 2, 1, 0);
+    r.setStone(&st);
+    r.setStone(nullptr);
+    EXPECT_EQ(r.stone_id.size(), 1);
+    r.removeLastStone();
+    r.removeLastStone();
+    EXPECT_TRUE(r.stone_id.isEmpty());
+    const QList<Stone_Mark> none;
+    Stone_Mark m;
+    r.add_marks = {m};
+    r.setAddMarks(&none);
+    r.setAddMarks(nullptr);
+    EXPECT_EQ(r.add_marks.size(), 1) << "an empty or missing list leaves the labels";
+    r.add_stones = {TKQGoStone(0, 0, 2)};
+    r.setYieldStones({QPoint(3, 3)});
+    EXPECT_EQ(r.add_stones, QList<TKQGoStone>{TKQGoStone(3, 3, 1)});
+}
+
+TEST_F(GoRecord, DatesOfRecords)
+{
+    TKQGoSGFInfo r;
+    r.game_datetime = "2026-12-21 08:15:30";
+    EXPECT_EQ(r.get_SgfDate(), "2026-12-21");
+    r.game_datetime = "12:30";
+    EXPECT_EQ(r.get_SgfDate(), "");
+    r.game_datetime = "2026-12-21";
+    EXPECT_EQ(r.get_SgfDate(), "2026-12-21");
+}
+
+TEST_F(GoRecord, CoursewareJoinAndSplit)
+{
+    const QString sep = TKQGoSGFInfo::get_SGFUNSpitString();
+    ASSERT_EQ(sep.size(), 9);
+    EXPECT_EQ(sep[0].unicode(), 1);
+    EXPECT_EQ(sep[8].unicode(), 9);
+    EXPECT_EQ(TKQGoSGFInfo::get_SGFToSGFUNStr({}), "");
+    EXPECT_EQ(TKQGoSGFInfo::get_SGFToSGFUNStr({"(;a)"}), "(;a)");
+    const QStringList two = {"(;SZ[19];B[aa])", "(;SZ[9];W[bb])"};
+    const QString joined = TKQGoSGFInfo::get_SGFToSGFUNStr(two);
+    EXPECT_EQ(joined, two[0] + sep + two[1]);
+    EXPECT_EQ(TKQGoSGFInfo::get_SGFUNListSGF(joined), two);
+    EXPECT_EQ(TKQGoSGFInfo::get_SGFUNListSGF("(;x)"), QStringList{"(;x)"});
+    EXPECT_TRUE(TKQGoSGFInfo::get_SGFUNListSGF("").isEmpty());
+}
+
+// ---- Files ----
+
+namespace {
+
+class FakeHost : public TKQGoRecordHost
+{
+public:
+    explicit FakeHost(const QString& folder) : m_folder(folder) { set_Host(this); }
+    ~FakeHost() override { set_Host(nullptr); }
+    QString get_QiPuRtPath_Go() override { return m_folder; }
+    QString ask_SaveFileName(const QString& folder, const QString& filter, const QString& defExt,
+                             const QString& proposedName) override
+    {
+        asked << folder << filter << defExt << proposedName;
+        return answer;
+    }
+    QStringList asked;
+    QString answer;
+
+private:
+    QString m_folder;
+};
+
+class GoRecordFiles : public GoRecord
+{
+protected:
+    QTemporaryDir dir;
+    QString path(const QString& name) const { return dir.path() + QLatin1Char('/') + name; }
+    void write(const QString& name, const QByteArray& bytes) const
+    {
+        QFile f(path(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+};
+
+} // namespace
+
+TEST_F(GoRecordFiles, EncodingsOfRecordFiles)
+{
+    const QString text = QStringLiteral("(;SZ[19]PB[") + QString::fromUtf8("\xe4\xbd\xa0\xe5\xa5\xbd") +
+                         QStringLiteral("];B[pd])");
+    QStringEncoder gb("GB18030");
+    ASSERT_TRUE(gb.isValid());
+    const QByteArray gbBytes = gb.encode(text);
+    QStringEncoder le(QStringConverter::Utf16LE), be(QStringConverter::Utf16BE);
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"UTF-8 with mark", QByteArray("\xEF\xBB\xBF") + text.toUtf8()},
+        {"UTF-8 without mark", text.toUtf8()},
+        {"UTF-16 little-endian", QByteArray("\xFF\xFE") + QByteArray(le.encode(text))},
+        {"UTF-16 big-endian", QByteArray("\xFE\xFF") + QByteArray(be.encode(text))},
+        {"GB18030 without mark", gbBytes},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        write("r.sgf", c.bytes);
+        TKQGoSGFInfo r;
+        ASSERT_EQ(r.loadFromFile(path("r.sgf")), 1);
+        EXPECT_EQ(r.game_black, QString::fromUtf8("\xe4\xbd\xa0\xe5\xa5\xbd"));
+        EXPECT_EQ(r.stone_id.size(), 1);
+    }
+}
+
+TEST_F(GoRecordFiles, BadFilesAreRefused)
+{
+    TKQGoSGFInfo r;
+    r.SGF_String = "old";
+    EXPECT_EQ(r.loadFromFile(path("missing.sgf")), -1);
+    EXPECT_TRUE(r.SGF_String.isEmpty());
+    write("short.sgf", "(;SZ[19])");
+    EXPECT_EQ(r.loadFromFile(path("short.sgf")), -1) << "9 bytes";
+    write("badutf8.sgf", QByteArray("\xEF\xBB\xBF(;SZ[19]PB[\xFF\xFE\xFD];B[pd])"));
+    EXPECT_EQ(r.loadFromFile(path("badutf8.sgf")), -1) << "bytes that are not UTF-8 after a UTF-8 mark";
+}
+
+TEST_F(GoRecordFiles, DatedSaveStaysInTheRecordsFolder)
+{
+    FakeHost host(dir.path() + QStringLiteral("/Records/Go/"));
+    TKQGoSGFInfo r = exampleRecord();
+    r.game_black = "../../evil";
+    r.game_white = "a/b:c*?";
+    r.game_datetime = "2026-12-21 08:15";
+    QString error;
+    ASSERT_TRUE(r.saveToFile(&error)) << error.toStdString();
+    const QDate today = QDateTime::currentDateTimeUtc().date();
+    const QString month = QStringLiteral("%1-%2").arg(today.year()).arg(today.month());
+    const QDir folder(dir.path() + QStringLiteral("/Records/Go/") + month);
+    const QStringList files = folder.entryList(QDir::Files);
+    ASSERT_EQ(files.size(), 1);
+    const QString name = files.first();
+    EXPECT_FALSE(name.startsWith(QLatin1Char('.')));
+    EXPECT_FALSE(name.contains(QLatin1Char('/')));
+    EXPECT_FALSE(name.contains(QLatin1Char(':')));
+    EXPECT_TRUE(name.endsWith(QStringLiteral("-202612210815.sgf"))) << name.toStdString();
+    QFile f(folder.filePath(name));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF") + r.create_SgfString().toUtf8());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 0) << "nothing written outside";
+
+    TKQGoSGFInfo back;
+    ASSERT_EQ(back.loadFromFile(folder.filePath(name)), 1);
+    expectSameRecord(r, back);
+}
+
+TEST_F(GoRecordFiles, SaveUnderAChosenName)
+{
+    FakeHost host(dir.path() + QLatin1Char('/'));
+    TKQGoSGFInfo empty;
+    empty.initial_sgf();
+    EXPECT_FALSE(empty.saveToFileByNODate());
+    EXPECT_EQ(services.shown, QStringList{"nothing to save"});
+    EXPECT_TRUE(host.asked.isEmpty());
+
+    TKQGoSGFInfo r = exampleRecord();
+    r.game_blacklevel = "1D";
+    r.game_whitelevel = "2D";
+    r.game_datetime = "2026-12-21 08:15";
+    EXPECT_FALSE(r.saveToFileByNODate()) << "cancelled";
+    EXPECT_EQ(host.asked, (QStringList{dir.path() + "/", "Records(*.sgf)|*.sgf", "sgf", "alpha(1D)vsbeta(2D)2026-12-21"}));
+    host.answer = path("chosen.sgf");
+    ASSERT_TRUE(r.saveToFileByNODate());
+    QFile f(host.answer);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF") + r.create_SgfString().toUtf8());
+}
