@@ -29,74 +29,73 @@ quint64 typedKey(qint32 msgtp, qint32 op)
     return (quint64(quint32(msgtp)) << 32) | quint32(op);
 }
 
-// One table made ready for look-ups: keys map to the index of the first row that
-// matches them, the any-type rows apart.
-struct TKQRecvIndex {
+// One table made ready for look-ups: each key maps to the first row that matches it.
+struct TKQRowIndex {
     std::vector<TKQMatch> rows;
-    QHash<quint64, int> typed;
-    QHash<qint32, int> anyType;
+    QHash<quint64, int> first;
 
-    TKQRecvIndex(const TKQRecvRow* t, size_t n)
+    void addRow(const char* actionName) { rows.push_back({actionName, KQ_FindAction(actionName)}); }
+    void addKey(quint64 key)
     {
-        rows.reserve(n);
-        for (size_t i = 0; i < n; ++i) {
-            rows.push_back({t[i].actionName, KQ_FindAction(t[i].actionName)});
-            for (qint32 op : {t[i].operation, t[i].operation2}) {
-                if (op == KQ_NO_SECOND)
-                    continue;
-                if (t[i].msgType == KQ_ANY_TYPE)
-                    anyType.insert(op, anyType.value(op, int(i)));
-                else
-                    typed.insert(typedKey(t[i].msgType, op), typed.value(typedKey(t[i].msgType, op), int(i)));
-            }
-        }
+        if (!first.contains(key))
+            first.insert(key, int(rows.size()) - 1);
     }
-
-    TKQMatch find(qint32 msgtp, qint32 op) const
-    {
-        const int a = anyType.value(op, -1);
-        const int b = typed.value(typedKey(msgtp, op), -1);
-        const int i = (a < 0) ? b : (b < 0 ? a : qMin(a, b));
-        return i < 0 ? TKQMatch{} : rows[size_t(i)];
-    }
+    int indexOf(quint64 key) const { return first.value(key, -1); }
+    TKQMatch at(int i) const { return i < 0 ? TKQMatch{} : rows[size_t(i)]; }
 };
 
-struct TKQSendIndex {
-    std::vector<TKQMatch> rows;
-    QHash<qint32, int> byId;
-
-    TKQSendIndex(const TKQSendRow* t, size_t n)
-    {
-        rows.reserve(n);
-        for (size_t i = 0; i < n; ++i) {
-            rows.push_back({t[i].actionName, KQ_FindAction(t[i].actionName)});
-            for (qint32 id : {t[i].trsId, t[i].trsId2}) {
-                if (id != KQ_NO_SECOND)
-                    byId.insert(id, byId.value(id, int(i)));
-            }
-        }
-    }
-
-    TKQMatch find(qint32 id) const
-    {
-        const int i = byId.value(id, -1);
-        return i < 0 ? TKQMatch{} : rows[size_t(i)];
-    }
-};
-
-const TKQRecvIndex& recvIndex(TKQRange r)
+TKQRowIndex recvIndexOf(const TKQRecvRow* t, size_t n)
 {
-    static const TKQRecvIndex go(KQ_RECV_ROWS_GO, KQ_RECV_ROWS_GO_COUNT);
-    static const TKQRecvIndex cchs(KQ_RECV_ROWS_CCHS, KQ_RECV_ROWS_CCHS_COUNT);
-    static const TKQRecvIndex ichs(KQ_RECV_ROWS_ICHS, KQ_RECV_ROWS_ICHS_COUNT);
+    TKQRowIndex x;
+    x.rows.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        x.addRow(t[i].actionName);
+        x.addKey(typedKey(t[i].msgType, t[i].operation));
+        if (t[i].operation2 != KQ_NO_SECOND)
+            x.addKey(typedKey(t[i].msgType, t[i].operation2));
+    }
+    return x;
+}
+
+TKQRowIndex sendIndexOf(const TKQSendRow* t, size_t n)
+{
+    TKQRowIndex x;
+    x.rows.reserve(n);
+    for (size_t i = 0; i < n; ++i) {
+        x.addRow(t[i].actionName);
+        x.addKey(quint32(t[i].trsId));
+        if (t[i].trsId2 != KQ_NO_SECOND)
+            x.addKey(quint32(t[i].trsId2));
+    }
+    return x;
+}
+
+// The first row matching the type and operation: a typed row or an any-type row.
+TKQMatch findRecv(const TKQRowIndex& x, qint32 msgtp, qint32 op)
+{
+    const int a = x.indexOf(typedKey(KQ_ANY_TYPE, op));
+    const int b = x.indexOf(typedKey(msgtp, op));
+    return x.at(a < 0 ? b : (b < 0 ? a : qMin(a, b)));
+}
+
+TKQMatch findSend(const TKQRowIndex& x, qint32 id)
+{
+    return x.at(x.indexOf(quint32(id)));
+}
+
+const TKQRowIndex& recvIndex(TKQRange r)
+{
+    static const TKQRowIndex go = recvIndexOf(KQ_RECV_ROWS_GO, KQ_RECV_ROWS_GO_COUNT);
+    static const TKQRowIndex cchs = recvIndexOf(KQ_RECV_ROWS_CCHS, KQ_RECV_ROWS_CCHS_COUNT);
+    static const TKQRowIndex ichs = recvIndexOf(KQ_RECV_ROWS_ICHS, KQ_RECV_ROWS_ICHS_COUNT);
     return r == RangeGo ? go : (r == RangeCChs ? cchs : ichs);
 }
 
-const TKQSendIndex& sendIndex(TKQRange r)
+const TKQRowIndex& sendIndex(TKQRange r)
 {
-    static const TKQSendIndex go(KQ_SEND_ROWS_GO, KQ_SEND_ROWS_GO_COUNT);
-    static const TKQSendIndex cchs(KQ_SEND_ROWS_CCHS, KQ_SEND_ROWS_CCHS_COUNT);
-    static const TKQSendIndex ichs(KQ_SEND_ROWS_ICHS, KQ_SEND_ROWS_ICHS_COUNT);
+    static const TKQRowIndex go = sendIndexOf(KQ_SEND_ROWS_GO, KQ_SEND_ROWS_GO_COUNT);
+    static const TKQRowIndex cchs = sendIndexOf(KQ_SEND_ROWS_CCHS, KQ_SEND_ROWS_CCHS_COUNT);
+    static const TKQRowIndex ichs = sendIndexOf(KQ_SEND_ROWS_ICHS, KQ_SEND_ROWS_ICHS_COUNT);
     return r == RangeGo ? go : (r == RangeCChs ? cchs : ichs);
 }
 
@@ -111,7 +110,7 @@ void TKQGONETTransActionRoot::do_ReceiveTrs(const TKQGONETSERMessage& rcmsg) con
 {
     const qint32 hdope = rcmsg.get_Head_Operation();
     const qint32 msgtp = rcmsg.get_Type();
-    const TKQMatch m = recvIndex(rangeOf(hdope)).find(msgtp, hdope);
+    const TKQMatch m = findRecv(recvIndex(rangeOf(hdope)), msgtp, hdope);
     if (!m.entry || !m.entry->receive)
         return;
     try {
@@ -129,7 +128,7 @@ void TKQGONETTransActionRoot::do_ReceiveTrs(const TKQGONETSERMessage& rcmsg) con
 
 TKQSendResult TKQGONETTransActionRoot::do_SendTrs(qint32 trsID, const QStringList& parmeters) const
 {
-    const TKQMatch m = sendIndex(rangeOf(trsID)).find(trsID);
+    const TKQMatch m = findSend(sendIndex(rangeOf(trsID)), trsID);
     if (!m.entry)
         return TKQSendResult::NotSent;
     return KQ_SendByEntry(*m.entry, m_r, parmeters);
@@ -144,42 +143,42 @@ TKQSendResult TKQGONETTransActionRoot::do_SendTrs(qint32 trsID) const
 
 std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_RecTrsBean(qint32 msgtp, qint32 hdope) const
 {
-    return actionOf(recvIndex(RangeGo).find(msgtp, hdope), m_r);
+    return actionOf(findRecv(recvIndex(RangeGo), msgtp, hdope), m_r);
 }
 
 std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_CCHSRecTrsBean(qint32 msgtp,
                                                                                     qint32 hdope) const
 {
-    return actionOf(recvIndex(RangeCChs).find(msgtp, hdope), m_r);
+    return actionOf(findRecv(recvIndex(RangeCChs), msgtp, hdope), m_r);
 }
 
 std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_ICHSRecTrsBean(qint32 msgtp,
                                                                                     qint32 hdope) const
 {
-    return actionOf(recvIndex(RangeIChs).find(msgtp, hdope), m_r);
+    return actionOf(findRecv(recvIndex(RangeIChs), msgtp, hdope), m_r);
 }
 
 std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_SendTrsBean(qint32 trsID) const
 {
-    return actionOf(sendIndex(RangeGo).find(trsID), m_r);
+    return actionOf(findSend(sendIndex(RangeGo), trsID), m_r);
 }
 
 std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_CCHSSendTrsBean(qint32 trsID) const
 {
-    return actionOf(sendIndex(RangeCChs).find(trsID), m_r);
+    return actionOf(findSend(sendIndex(RangeCChs), trsID), m_r);
 }
 
 std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_ICHSSendTrsBean(qint32 trsID) const
 {
-    return actionOf(sendIndex(RangeIChs).find(trsID), m_r);
+    return actionOf(findSend(sendIndex(RangeIChs), trsID), m_r);
 }
 
 const char* TKQGONETTransActionRoot::recvRowName(qint32 msgtp, qint32 hdope)
 {
-    return recvIndex(rangeOf(hdope)).find(msgtp, hdope).name;
+    return findRecv(recvIndex(rangeOf(hdope)), msgtp, hdope).name;
 }
 
 const char* TKQGONETTransActionRoot::sendRowName(qint32 trsID)
 {
-    return sendIndex(rangeOf(trsID)).find(trsID).name;
+    return findSend(sendIndex(rangeOf(trsID)), trsID).name;
 }
