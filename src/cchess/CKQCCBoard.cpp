@@ -336,48 +336,78 @@ qint32 TKQCCBoard::do_RuleEnd(const QPoint& s, const QPoint& d, qint32 type, boo
     return captured ? KQCC_MV_CAPTURE : KQCC_MV_MOVE;
 }
 
-qint32 TKQCCBoard::chk_ByType(const QPoint& s, const QPoint& d, bool isdo)
+bool TKQCCBoard::chk_Common(const QPoint& s, const QPoint& d, qint32 type) const
 {
     if (!KQCC_OnBoard(s) || !KQCC_OnBoard(d) || s == d)
-        return KQCC_MV_ILLEGAL;
+        return false;
     const CSCCStone& src = at(s);
-    const CSCCStone& dst = at(d);
-    if (src.c_col <= 0 || src.c_col == dst.c_col)
-        return KQCC_MV_ILLEGAL;
-    const qint32 col = src.c_col;
-    bool ok = false;
-    bool attacker = false;
-    switch (src.c_type) {
-    case KQCC_JIANG: ok = geo_Jiang(s, d, col); break;
-    case KQCC_SHI: ok = geo_Shi(s, d, col); break;
-    case KQCC_XIANG: ok = geo_Xiang(s, d, col); break;
-    case KQCC_MA: ok = geo_Ma(s, d); attacker = true; break;
-    case KQCC_CHE: ok = geo_Che(s, d); attacker = true; break;
-    case KQCC_PAO: ok = geo_Pao(s, d); attacker = true; break;
-    case KQCC_BING: ok = geo_Bing(s, d, col); attacker = true; break;
-    default: return KQCC_MV_ILLEGAL;
-    }
-    if (!ok)
-        return KQCC_MV_ILLEGAL;
-    return do_RuleEnd(s, d, src.c_type, isdo, attacker);
+    return src.c_col > 0 && src.c_col != at(d).c_col && src.c_type == type;
 }
 
-// The per-type rules check the type first; the common work is in chk_ByType.
-#define KQCC_TYPED_RULE(fn, type)                                                   \
-    qint32 TKQCCBoard::fn(const QPoint& s, const QPoint& d, bool isdo)               \
-    {                                                                                \
-        if (!KQCC_OnBoard(s) || at(s).c_type != (type))                              \
-            return KQCC_MV_ILLEGAL;                                                  \
-        return chk_ByType(s, d, isdo);                                               \
+qint32 TKQCCBoard::chk_JiangMove(const QPoint& s, const QPoint& d, bool isdo)
+{
+    if (!chk_Common(s, d, KQCC_JIANG) || !geo_Jiang(s, d, at(s).c_col))
+        return KQCC_MV_ILLEGAL;
+    return do_RuleEnd(s, d, KQCC_JIANG, isdo, false);
+}
+
+qint32 TKQCCBoard::chk_ShiMove(const QPoint& s, const QPoint& d, bool isdo)
+{
+    if (!chk_Common(s, d, KQCC_SHI) || !geo_Shi(s, d, at(s).c_col))
+        return KQCC_MV_ILLEGAL;
+    return do_RuleEnd(s, d, KQCC_SHI, isdo, false);
+}
+
+qint32 TKQCCBoard::chk_XiangMove(const QPoint& s, const QPoint& d, bool isdo)
+{
+    if (!chk_Common(s, d, KQCC_XIANG) || !geo_Xiang(s, d, at(s).c_col))
+        return KQCC_MV_ILLEGAL;
+    return do_RuleEnd(s, d, KQCC_XIANG, isdo, false);
+}
+
+qint32 TKQCCBoard::chk_MaMove(const QPoint& s, const QPoint& d, bool isdo)
+{
+    if (!chk_Common(s, d, KQCC_MA) || !geo_Ma(s, d))
+        return KQCC_MV_ILLEGAL;
+    return do_RuleEnd(s, d, KQCC_MA, isdo, true);
+}
+
+qint32 TKQCCBoard::chk_CheMove(const QPoint& s, const QPoint& d, bool isdo)
+{
+    if (!chk_Common(s, d, KQCC_CHE) || !geo_Che(s, d))
+        return KQCC_MV_ILLEGAL;
+    return do_RuleEnd(s, d, KQCC_CHE, isdo, true);
+}
+
+qint32 TKQCCBoard::chk_PaoMove(const QPoint& s, const QPoint& d, bool isdo)
+{
+    if (!chk_Common(s, d, KQCC_PAO) || !geo_Pao(s, d))
+        return KQCC_MV_ILLEGAL;
+    return do_RuleEnd(s, d, KQCC_PAO, isdo, true);
+}
+
+qint32 TKQCCBoard::chk_BingMove(const QPoint& s, const QPoint& d, bool isdo)
+{
+    if (!chk_Common(s, d, KQCC_BING) || !geo_Bing(s, d, at(s).c_col))
+        return KQCC_MV_ILLEGAL;
+    return do_RuleEnd(s, d, KQCC_BING, isdo, true);
+}
+
+qint32 TKQCCBoard::chk_ByType(const QPoint& s, const QPoint& d, bool isdo)
+{
+    if (!KQCC_OnBoard(s))
+        return KQCC_MV_ILLEGAL;
+    switch (at(s).c_type) {
+    case KQCC_JIANG: return chk_JiangMove(s, d, isdo);
+    case KQCC_SHI: return chk_ShiMove(s, d, isdo);
+    case KQCC_XIANG: return chk_XiangMove(s, d, isdo);
+    case KQCC_MA: return chk_MaMove(s, d, isdo);
+    case KQCC_CHE: return chk_CheMove(s, d, isdo);
+    case KQCC_PAO: return chk_PaoMove(s, d, isdo);
+    case KQCC_BING: return chk_BingMove(s, d, isdo);
+    default: return KQCC_MV_ILLEGAL;
     }
-KQCC_TYPED_RULE(chk_JiangMove, KQCC_JIANG)
-KQCC_TYPED_RULE(chk_ShiMove, KQCC_SHI)
-KQCC_TYPED_RULE(chk_XiangMove, KQCC_XIANG)
-KQCC_TYPED_RULE(chk_MaMove, KQCC_MA)
-KQCC_TYPED_RULE(chk_CheMove, KQCC_CHE)
-KQCC_TYPED_RULE(chk_PaoMove, KQCC_PAO)
-KQCC_TYPED_RULE(chk_BingMove, KQCC_BING)
-#undef KQCC_TYPED_RULE
+}
 
 qint32 TKQCCBoard::chk_StoneAttack(const QPoint& s, const QPoint& d) const
 {

@@ -115,7 +115,11 @@ private:
     qint32 chk_CheMove(const QPoint& s, const QPoint& d, bool isdo);
     qint32 chk_PaoMove(const QPoint& s, const QPoint& d, bool isdo);
     qint32 chk_BingMove(const QPoint& s, const QPoint& d, bool isdo);
+    // The rule of the piece on `s`, whatever its type.
     qint32 chk_ByType(const QPoint& s, const QPoint& d, bool isdo);
+    // Steps common to every rule: both points on the board and different, the source
+    // holds a piece of `type` and the destination no piece of its colour.
+    bool chk_Common(const QPoint& s, const QPoint& d, qint32 type) const;
     // The test-only rule of the piece on `s` toward `d`; -1 for an empty point or a king.
     qint32 chk_StoneAttack(const QPoint& s, const QPoint& d) const;
 
@@ -129,7 +133,8 @@ private:
     bool geo_Bing(const QPoint& s, const QPoint& d, qint32 col) const;
     // Occupied points strictly between two points on one file or rank.
     int count_Between(const QPoint& s, const QPoint& d) const;
-    // Steps 1, 2, 4, 5, 6 shared by every move rule after its geometry test.
+    // What every rule does after its geometry test: the king-capture answer, playing
+    // the move with `isdo`, the check of the moved piece, capture or plain move.
     qint32 do_RuleEnd(const QPoint& s, const QPoint& d, qint32 type, bool isdo, bool attacker);
 
     bool has_AnyLegalMove(qint32 col);
