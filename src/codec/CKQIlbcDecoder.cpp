@@ -14,6 +14,32 @@ constexpr int kMaxLag = 120;
 constexpr float kEnhAlpha = 0.05f;  // largest change of a block, relative to its energy
 constexpr float kSegWeight[4] = {1.0f, 0.854f, 0.5f, 0.146f};
 
+constexpr int kUpsample = 4;       // segment alignment in quarter samples
+constexpr int kInterpHalf = 4;     // taps each side of the fractional-delay filter
+
+// Windowed-sinc filters that read a signal a quarter, half and three quarters of a sample
+// later: kInterp[q - 1][k] weights x[n - kInterpHalf + 1 + k] for the value at n + q/4.
+struct TKQInterpolators {
+    float taps[kUpsample - 1][2 * kInterpHalf];
+    TKQInterpolators()
+    {
+        constexpr double pi = 3.14159265358979323846;
+        for (int q = 1; q < kUpsample; ++q) {
+            const double frac = double(q) / kUpsample;
+            double sum = 0;
+            for (int k = 0; k < 2 * kInterpHalf; ++k) {
+                const double t = double(k - kInterpHalf + 1) - frac;
+                const double sinc = std::sin(pi * t) / (pi * t);
+                const double w = 0.5 + 0.5 * std::cos(pi * t / (kInterpHalf + 0.5));
+                taps[q - 1][k] = float(sinc * w);
+                sum += sinc * w;
+            }
+            for (float& v : taps[q - 1])
+                v = float(v / sum);
+        }
+    }
+};
+
 float dot(const float* a, const float* b, int n)
 {
     float s = 0;
@@ -134,12 +160,16 @@ void TKQIlbcDecoder::enhanceBlock(int pos, float* out) const
     float z[kEnhBlock];
     std::copy(x, x + kEnhBlock, z);
     float wsum = kSegWeight[0];
+    static const TKQInterpolators interp;
+    float seg[kEnhBlock], cand[kEnhBlock];
     for (int dir = -1; dir <= 1; dir += 2) {
         int p = pos;
         for (int k = 1; k <= 3; ++k) {
+            // Whole-sample search around one pitch period away...
             const int guess = p + dir * lag;
             int best = -1;
             float bestC = 0.3f;
+            float corrAt[5] = {};
             for (int j = -2; j <= 2; ++j) {
                 const int q = guess + j;
                 if (q < 0 || q + kEnhBlock > kHistLen)
@@ -148,17 +178,38 @@ void TKQIlbcDecoder::enhanceBlock(int pos, float* out) const
                 const float es = dot(s, s, kEnhBlock);
                 const float c = dot(x, s, kEnhBlock);
                 if (es > 0 && c > 0) {
-                    const float n = c / std::sqrt(ex * es);
-                    if (n > bestC) {
-                        bestC = n;
+                    corrAt[j + 2] = c / std::sqrt(ex * es);
+                    if (corrAt[j + 2] > bestC) {
+                        bestC = corrAt[j + 2];
                         best = q;
                     }
                 }
             }
             if (best < 0)
                 break;
+            std::copy(m_hist + best, m_hist + best + kEnhBlock, seg);
+            // ...then the quarter sample nearest the peak of a parabola through the
+            // correlations around the best one.
+            const int j = best - guess;
+            if (j > -2 && j < 2) {
+                const float cm = corrAt[j + 1], c0 = corrAt[j + 2], cp = corrAt[j + 3];
+                const float curv = cm - 2.0f * c0 + cp;
+                const int off = curv < 0 ? int(std::lrint(0.5f * (cm - cp) / curv * kUpsample)) : 0;
+                const int base = off < 0 ? best - 1 : best;
+                const int q = off < 0 ? off + kUpsample : off;
+                if (off != 0 && off > -kUpsample && off < kUpsample && base - kInterpHalf + 1 >= 0 &&
+                    base + kEnhBlock + kInterpHalf <= kHistLen) {
+                    const float* t = interp.taps[q - 1];
+                    for (int i = 0; i < kEnhBlock; ++i)
+                        cand[i] = dot(t, m_hist + base + i - kInterpHalf + 1, 2 * kInterpHalf);
+                    const float es = dot(cand, cand, kEnhBlock);
+                    const float c = dot(x, cand, kEnhBlock);
+                    if (es > 0 && c > 0 && c / std::sqrt(ex * es) > bestC)
+                        std::copy(cand, cand + kEnhBlock, seg);
+                }
+            }
             for (int i = 0; i < kEnhBlock; ++i)
-                z[i] += kSegWeight[k] * m_hist[best + i];
+                z[i] += kSegWeight[k] * seg[i];
             wsum += kSegWeight[k];
             p = best;
         }

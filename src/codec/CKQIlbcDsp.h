@@ -1,4 +1,4 @@
-// Signal-processing pieces shared by the iLBC encoder and decoder.
+// Signal-processing building blocks shared by the iLBC encoder and decoder.
 // An LPC polynomial is A(z) = a[0] + a[1] z^-1 + ... + a[10] z^-10 with a[0] = 1.
 #pragma once
 
@@ -65,7 +65,6 @@ public:
     void vector(int index, float* out) const;
     // True when `index` lies in the reduced set a 7-bit stage may address.
     bool inReducedSet(int index) const;
-    int plainCount() const { return m_plain; }
 
 private:
     float m_mem[kCbMemLen] = {};
