@@ -291,19 +291,8 @@ int TKQICQiPu::get_GMBKResultInteger(const QString& code) {
 }
 
 QString TKQICQiPu::get_GMTypeString(int gmtype) {
-  switch (gmtype) {
-    case 1: return KQLang().GAME_TPCONT;
-    case 2: return KQLang().GAME_TPFDSP;
-    case 3: return KQLang().ZRCNT_DBUSSCR;
-    case 10: return KQLang().ZRCNT_SCRCTCAP;
-    case 12: return KQLang().ZRCNT_JSCTCAP;
-    case 13: return KQLang().ZRCNT_PSCAP;
-    case 14: return KQLang().ZRCNT_PSUNTCAP;
-    case 15: return KQLang().ZRCNT_JSCAP;
-    case 16: return KQLang().ZRCNT_JSUNTCAP;
-    case 20: return KQLang().ZRCSMCT_TP_GENRALCAP;
-    default: return {};
-  }
+  // The score contest is type 10 in international chess.
+  return TKQChessXmlRecord::get_GameTypeText(gmtype, 10);
 }
 
 QString TKQICQiPu::get_QPSvStr_GmName() const {

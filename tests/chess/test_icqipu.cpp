@@ -442,3 +442,35 @@ TEST_F(ICQiPu, PgnFileNames) {
   EXPECT_FALSE(TKQICQiPu::is_FilsSvFmt_Pgn("a.icf"));
   EXPECT_FALSE(TKQICQiPu::is_FilsSvFmt_Pgn("pgn"));
 }
+
+TEST_F(ICQiPu, CopyingAndClearing) {
+  TKQICQiPu a;
+  TKQIChsGameRuleInfo rule;
+  rule.game_type = 1;
+  rule.time_base = 10;
+  rule.time_step = 30;
+  rule.time_sec = 20;
+  a.set_QiPuAttrInfo(&rule, "2026-12-01 08:05:09", "KQ", "Wh", "3", "Bl", "P2", "ST", "n");
+  a.stone_id = {step(4, 6, 4, 4)};
+  a.qipu_cont = "text";
+  EXPECT_EQ(a.game_name, "1");
+  EXPECT_EQ(a.game_alltime, "10");
+  EXPECT_EQ(a.game_sectime, "20");
+  EXPECT_EQ(a.get_QPSvStr_GmName(), "<GAME_TPCONT>");
+  TKQICQiPu b;
+  b.set_QiPuBaseInfo(&a);
+  EXPECT_EQ(b.game_white, "Wh");
+  EXPECT_EQ(b.qipu_cont, "text");
+  EXPECT_TRUE(b.stone_id.isEmpty());
+  b.set_QiPuAttrInfo(&a);
+  EXPECT_EQ(b.get_SaveQiPuString(), a.get_SaveQiPuString());
+  b.set_StepList(nullptr);
+  EXPECT_TRUE(b.stone_id.isEmpty());
+  b.pgn_filecont = "pgn";
+  b.initial_sgf();
+  EXPECT_EQ(b.get_SaveQiPuString(), TKQICQiPu().get_SaveQiPuString());
+  EXPECT_EQ(b.pgn_filecont, "pgn");
+  a.removeLastStep();
+  a.removeLastStep();
+  EXPECT_TRUE(a.stone_id.isEmpty());
+}
