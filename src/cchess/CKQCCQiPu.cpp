@@ -237,9 +237,7 @@ int TKQCCQiPu::parseHeadNode(const QDomElement& e)
 
 int TKQCCQiPu::parseAddStNode(const QDomElement& e)
 {
-    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-        if (Xml::elem_Name(c) != QLatin1String("sstn"))
-            continue;
+    for (const QDomElement& c : Xml::child_Elements(e, QStringLiteral("sstn"))) {
         CSCCStone st;
         const auto a = Xml::attr_Map(c);
         if (a.contains(QStringLiteral("cdnt")) && !get_QPCoordPt(a.value(QStringLiteral("cdnt")), st.c_pos))
@@ -255,9 +253,7 @@ int TKQCCQiPu::parseAddStNode(const QDomElement& e)
 
 int TKQCCQiPu::parseAddMarkNode(const QDomElement& e)
 {
-    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-        if (Xml::elem_Name(c) != QLatin1String("admk"))
-            continue;
+    for (const QDomElement& c : Xml::child_Elements(e, QStringLiteral("admk"))) {
         const auto a = Xml::attr_Map(c);
         KQCC_MARK mk;
         if (a.contains(QStringLiteral("mkpos")) && !get_QPCoordPt(a.value(QStringLiteral("mkpos")), mk.mk_pos))
@@ -273,9 +269,7 @@ int TKQCCQiPu::parseAddMarkNode(const QDomElement& e)
 
 int TKQCCQiPu::parseStpListNode(const QDomElement& e)
 {
-    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-        if (Xml::elem_Name(c) != QLatin1String("step"))
-            continue;
+    for (const QDomElement& c : Xml::child_Elements(e, QStringLiteral("step"))) {
         CSCCMovPs mv;
         mv.stp_note = c.text();
         const auto a = Xml::attr_Map(c);

@@ -144,6 +144,15 @@ QString TKQChessXmlRecord::elem_Name(const QDomElement& e)
     return e.tagName().toLower();
 }
 
+QList<QDomElement> TKQChessXmlRecord::child_Elements(const QDomElement& e, const QString& lowerName)
+{
+    QList<QDomElement> out;
+    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        if (elem_Name(c) == lowerName)
+            out.append(c);
+    return out;
+}
+
 QHash<QString, QString> TKQChessXmlRecord::attr_Map(const QDomElement& e)
 {
     QHash<QString, QString> m;

@@ -30,6 +30,7 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QHash>
+#include <QList>
 #include <QString>
 
 class TKQChessXmlRecord {
@@ -62,6 +63,8 @@ public:
     static QString get_GameTypeText(int gmtype, int scoreContestCode);
 
     static QString elem_Name(const QDomElement& e);          // tag name in lower case
+    // The child elements of `e` named `lowerName` (letter case ignored), in order.
+    static QList<QDomElement> child_Elements(const QDomElement& e, const QString& lowerName);
     // Attributes of `e` keyed by lower-case name (the first of duplicates wins).
     static QHash<QString, QString> attr_Map(const QDomElement& e);
 };
