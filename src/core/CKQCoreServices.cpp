@@ -1,6 +1,7 @@
 #include "core/CKQCoreServices.h"
 
 #include "platform/CKQIniFile.h"
+#include "platform/CKQVersionMark.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QCoreApplication>

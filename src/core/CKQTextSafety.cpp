@@ -26,12 +26,13 @@ QString KQScriptStringEscape(const QString& text)
     out.reserve(text.size());
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        const bool plain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
-                           || u == '_' || u == '.' || u == '-' || u == '@';
-        if (plain)
-            out += c;
-        else
+        const bool asciiPlain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
+                                || u == '_' || u == '.' || u == '-' || u == '@' || u == '/' || u == ':';
+        const bool escape = (u < 0x80 && !asciiPlain) || u == 0x2028 || u == 0x2029;
+        if (escape)
             out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+        else
+            out += c;
     }
     return out;
 }

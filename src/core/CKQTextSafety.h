@@ -13,8 +13,9 @@
 QString KQHtmlEscape(const QString& text);
 
 // Escapes a text for a double-quoted script string that stands in an unquoted HTML
-// attribute: every character other than A-Z a-z 0-9 _ . - @ becomes \uXXXX, so the
-// attribute holds no blank, quote or angle bracket and the script gets the text intact.
+// attribute: every ASCII character other than A-Z a-z 0-9 _ . - @ / : (and the two
+// script line separators) becomes \uXXXX, so the attribute holds no blank, quote or
+// angle bracket and the script gets the text intact. Other characters stay.
 QString KQScriptStringEscape(const QString& text);
 
 // Escapes & < > as XML requires; with quotes also " as &quot;.
