@@ -78,17 +78,8 @@ void TKQGoSGFInfo::initial_sgf()
     add_marks.clear();
     game_road = 19;
     game_hate = 0;
-    game_name.clear();
-    game_datetime.clear();
-    game_result.clear();
-    game_location.clear();
-    game_timelimit.clear();
-    game_black.clear();
-    game_blacklevel.clear();
-    game_white.clear();
-    game_whitelevel.clear();
-    game_bgmode.clear();
-    game_rule.clear();
+    for (const TextProperty& prop : textProperties())
+        (this->*prop.field).clear();
     SGF_String.clear();
     read_ResultCode.clear();
     read_ResultText.clear();
@@ -138,17 +129,8 @@ void TKQGoSGFInfo::setSGFObjBaseInfo(const TKQGoSGFInfo& sgfobj)
     initial_sgf();
     game_road = sgfobj.game_road;
     game_hate = sgfobj.game_hate;
-    game_name = sgfobj.game_name;
-    game_datetime = sgfobj.game_datetime;
-    game_result = sgfobj.game_result;
-    game_location = sgfobj.game_location;
-    game_timelimit = sgfobj.game_timelimit;
-    game_black = sgfobj.game_black;
-    game_blacklevel = sgfobj.game_blacklevel;
-    game_white = sgfobj.game_white;
-    game_whitelevel = sgfobj.game_whitelevel;
-    game_bgmode = sgfobj.game_bgmode;
-    game_rule = sgfobj.game_rule;
+    for (const TextProperty& prop : textProperties())
+        this->*prop.field = sgfobj.*prop.field;
     read_ResultCode = sgfobj.read_ResultCode;
     read_ResultText = sgfobj.read_ResultText;
 }
@@ -191,6 +173,24 @@ void TKQGoSGFInfo::setBaseInfoByRule(const TKQGOGameRuleInfo* gmrule)
 
 // ---- SGF writer ----
 
+const std::array<TKQGoSGFInfo::TextProperty, 11>& TKQGoSGFInfo::textProperties()
+{
+    static const std::array<TextProperty, 11> props{{
+        {"GN", &TKQGoSGFInfo::game_name},
+        {"RU", &TKQGoSGFInfo::game_rule},
+        {"DT", &TKQGoSGFInfo::game_datetime},
+        {"RE", &TKQGoSGFInfo::game_result},
+        {"PC", &TKQGoSGFInfo::game_location},
+        {"PB", &TKQGoSGFInfo::game_black},
+        {"BR", &TKQGoSGFInfo::game_blacklevel},
+        {"PW", &TKQGoSGFInfo::game_white},
+        {"WR", &TKQGoSGFInfo::game_whitelevel},
+        {"TM", &TKQGoSGFInfo::game_timelimit},
+        {"KM", &TKQGoSGFInfo::game_bgmode},
+    }};
+    return props;
+}
+
 QString TKQGoSGFInfo::create_SgfString() const
 {
     // A result read from a record is written back as its code while the display text
@@ -200,17 +200,10 @@ QString TKQGoSGFInfo::create_SgfString() const
     QString s;
     s.reserve(256 + 6 * int(stone_id.size()));
     s += QStringLiteral("(;GM[1]FF[4]AP[KQGO:SGFParser]SZ[") + QString::number(game_road);
-    s += QStringLiteral("]GN[") + escapeValue(game_name);
-    s += QStringLiteral("]RU[") + escapeValue(game_rule);
-    s += QStringLiteral("]DT[") + escapeValue(game_datetime);
-    s += QStringLiteral("]RE[") + escapeValue(result);
-    s += QStringLiteral("]PC[") + escapeValue(game_location);
-    s += QStringLiteral("]PB[") + escapeValue(game_black);
-    s += QStringLiteral("]BR[") + escapeValue(game_blacklevel);
-    s += QStringLiteral("]PW[") + escapeValue(game_white);
-    s += QStringLiteral("]WR[") + escapeValue(game_whitelevel);
-    s += QStringLiteral("]TM[") + escapeValue(game_timelimit);
-    s += QStringLiteral("]KM[") + escapeValue(game_bgmode);
+    for (const TextProperty& prop : textProperties()) {
+        const QString& value = prop.field == &TKQGoSGFInfo::game_result ? result : this->*prop.field;
+        s += QStringLiteral("]") + QLatin1String(prop.name) + QLatin1Char('[') + escapeValue(value);
+    }
     s += QStringLiteral("]HA[") + QString::number(game_hate) + QLatin1Char(']');
     for (const qint32 colour : {1, 2}) {
         bool first = true;

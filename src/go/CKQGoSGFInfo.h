@@ -14,6 +14,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 class TKQGOGameRuleInfo;
 
@@ -112,6 +113,14 @@ public:
     static QStringList get_SGFUNListSGF(const QString& sgnstr);
 
 private:
+    // The text properties of the root in the order the writer puts them, with their fields.
+    struct TextProperty
+    {
+        const char* name;
+        QString TKQGoSGFInfo::*field;
+    };
+    static const std::array<TextProperty, 11>& textProperties();
+
     QString read_ResultCode; // the RE code last read, written back while game_result
     QString read_ResultText; // still holds the display text made from it
 

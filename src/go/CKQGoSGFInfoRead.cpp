@@ -166,32 +166,16 @@ bool TKQGoSGFInfo::set_RootProperty(const QString& name, const QString& value)
 {
     const QString key = name.toLower();
     bool ok = true;
-    if (key == QLatin1String("ru")) {
-        game_rule = value;
-    } else if (key == QLatin1String("sz")) {
+    for (const TextProperty& prop : textProperties()) {
+        if (key.compare(QLatin1String(prop.name), Qt::CaseInsensitive) == 0) {
+            this->*prop.field = value;
+            return true;
+        }
+    }
+    if (key == QLatin1String("sz")) {
         game_road = value.trimmed().toInt(&ok);
     } else if (key == QLatin1String("ha")) {
         game_hate = value.trimmed().toInt(&ok);
-    } else if (key == QLatin1String("gn")) {
-        game_name = value;
-    } else if (key == QLatin1String("dt")) {
-        game_datetime = value;
-    } else if (key == QLatin1String("re")) {
-        game_result = value;
-    } else if (key == QLatin1String("pc")) {
-        game_location = value;
-    } else if (key == QLatin1String("tm")) {
-        game_timelimit = value;
-    } else if (key == QLatin1String("pb")) {
-        game_black = value;
-    } else if (key == QLatin1String("br")) {
-        game_blacklevel = value;
-    } else if (key == QLatin1String("pw")) {
-        game_white = value;
-    } else if (key == QLatin1String("wr")) {
-        game_whitelevel = value;
-    } else if (key == QLatin1String("km")) {
-        game_bgmode = value;
     } else if (key == QLatin1String("ab") || key == QLatin1String("aw")) {
         const QPoint p = read_SgfPoint(value);
         if (p.x() >= -1) {
