@@ -324,12 +324,14 @@ void TKQIlbcCodebook::build(const float* mem, int memLen, int len)
     m_plain = memLen - len + 1;
     m_half = m_plain + (len == kSubLen ? kAugmentedCount : 0);
     std::copy(mem, mem + memLen, m_mem);
+    // Convolution with the expansion filter, centred: out[n] = sum h[k] mem[n + 4 - k],
+    // zeros beyond both ends of the memory.
     for (int n = 0; n < memLen; ++n) {
         float s = 0;
-        for (int j = 0; j < kCbFilterLen; ++j) {
-            const int m = n - (kCbHalfFilterLen - 1) + j;
+        for (int k = 0; k < kCbFilterLen; ++k) {
+            const int m = n + kCbHalfFilterLen - k;
             if (m >= 0 && m < memLen)
-                s += kCbFilter[j] * mem[m];
+                s += kCbFilter[k] * mem[m];
         }
         m_filtered[n] = s;
     }
