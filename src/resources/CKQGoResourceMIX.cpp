@@ -1,0 +1,845 @@
+#include "resources/CKQGoResourceMIX.h"
+
+#include "platform/CKQResPack.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QPainter>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QtEndian>
+#include <stdexcept>
+
+namespace {
+
+using Kind = TKQResPack::Kind;
+
+// A load step failed; what went wrong has been reported already, or is one of the
+// failures the client does not report (a missing or broken item).
+struct LoadError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const QString kNotFound = QStringLiteral("Not Found!");
+const QString kNotFound1 = QStringLiteral(" Not Found!");
+const QString kNotFound2 = QStringLiteral("  Not Found!");
+const QString kRedownload = QStringLiteral("have error please redownload");
+const QString kRedown = QStringLiteral("have error please redown");
+const QString kFileError = QStringLiteral(" file error! please redownload program!");
+
+constexpr int kCountLen = 9;     // item counts
+constexpr int kNameLen = 100;    // face-group counts and names, skin count
+constexpr int kFaceIdLen = 19;   // user-face count and ids
+
+QByteArray need(const TKQResPack& pack, Kind kind, int id)
+{
+    auto bytes = pack.Item(kind, id);
+    if (!bytes)
+        throw LoadError("item missing");
+    return *bytes;
+}
+
+QImage decode(const QByteArray& bytes, const char* format)
+{
+    QImage img;
+    if (!img.loadFromData(bytes, format))
+        throw LoadError("item not decodable");
+    return img;
+}
+
+QImage png(const TKQResPack& pack, int id) { return decode(need(pack, Kind::RawData, id), "PNG"); }
+QImage jpeg(const TKQResPack& pack, int id) { return decode(need(pack, Kind::RawData, id), "JPEG"); }
+// A bitmap item: any picture format, read without an alpha channel.
+QImage bitmap(const TKQResPack& pack, int id)
+{
+    return decode(need(pack, Kind::Bitmap, id), nullptr).convertToFormat(QImage::Format_RGB32);
+}
+
+// A string item holding a decimal number (strict: nothing else in it).
+int number(const TKQResPack& pack, int id, int maxLen)
+{
+    static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
+    auto s = pack.LoadString(id, maxLen);
+    bool ok = false;
+    const int n = s && decimal.match(*s).hasMatch() ? s->toInt(&ok) : 0;
+    if (!ok)
+        throw LoadError("count not a number");
+    return n;
+}
+
+// An item count: a number that is not negative.
+int count(const TKQResPack& pack, int id, int maxLen)
+{
+    const int n = number(pack, id, maxLen);
+    if (n < 0)
+        throw LoadError("count out of range");
+    return n;
+}
+
+// Pixels of the colour of the bottom-left pixel become transparent.
+QImage keyTransparent(const QImage& src)
+{
+    QImage img = src.convertToFormat(QImage::Format_ARGB32);
+    if (img.isNull())
+        return img;
+    const QRgb key = img.pixel(0, img.height() - 1) | 0xff000000u;
+    for (int y = 0; y < img.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x)
+            if ((line[x] | 0xff000000u) == key)
+                line[x] = 0;
+    }
+    return img;
+}
+
+// Square (x, y, side) of a sheet; the sheet must hold it whole.
+QImage square(const QImage& sheet, int x, int y, int side)
+{
+    if (x < 0 || y < 0 || x + side > sheet.width() || y + side > sheet.height())
+        throw LoadError("sheet too small");
+    return sheet.copy(x, y, side, side);
+}
+
+// 18 x 18 menu picture: the piece drawn smoothly on white, white transparent.
+QImage menuPiece(const QImage& piece, int side)
+{
+    QImage bmp(side, side, QImage::Format_RGB32);
+    bmp.fill(Qt::white);
+    QPainter p(&bmp);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRect(0, 0, side, side), piece);
+    p.end();
+    return keyTransparent(bmp);
+}
+
+QString decodeHtml(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xFF\xFE")) {
+        QStringDecoder d(QStringConverter::Utf16LE);
+        return d.decode(bytes.mid(2));
+    }
+    if (bytes.startsWith("\xFE\xFF")) {
+        QStringDecoder d(QStringConverter::Utf16BE);
+        return d.decode(bytes.mid(2));
+    }
+    return QString::fromUtf8(bytes); // the system code page here
+}
+
+QByteArray pngBytes(const QImage& img)
+{
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    if (!img.save(&buf, "PNG"))
+        throw LoadError("picture not encodable");
+    return out;
+}
+
+QByteArray bmpBytes(const QImage& img)
+{
+    QByteArray out;
+    QBuffer buf(&out);
+    buf.open(QIODevice::WriteOnly);
+    if (!img.save(&buf, "BMP"))
+        throw LoadError("picture not encodable");
+    return out;
+}
+
+QCursor cursor(const TKQResPack& pack, int id)
+{
+    const QImage img = decode(need(pack, Kind::Cursor, id), "PNG");
+    const QStringList hot = img.text(QStringLiteral("HotSpot")).split(QLatin1Char(','));
+    int hx = -1, hy = -1;
+    if (hot.size() == 2) {
+        hx = hot[0].toInt();
+        hy = hot[1].toInt();
+    }
+    return QCursor(QPixmap::fromImage(img.scaled(32, 32, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)), hx, hy);
+}
+
+// A name read from a pack that becomes part of a file name.
+bool safeFileId(const QString& id)
+{
+    static const QRegularExpression ok(QStringLiteral("^[A-Za-z0-9_-]+$"));
+    return ok.match(id).hasMatch();
+}
+
+void removeFilesAndFolder(const QString& dir)
+{
+    QDir d(dir);
+    if (!d.exists())
+        return;
+    for (const QString& f : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        d.remove(f);
+    QDir().rmdir(dir);
+}
+
+struct SoundItem {
+    QByteArray TKQGoResourceMIX::*field;
+    int id;
+};
+
+const SoundItem kSounds[] = {
+    {&TKQGoResourceMIX::WAVEHANDLE_GO, 6000},        {&TKQGoResourceMIX::WAVEHANDLE_PASS, 6001},
+    {&TKQGoResourceMIX::WAVEHANDLE_EATONE, 6002},    {&TKQGoResourceMIX::WAVEHANDLE_EATMORE, 6003},
+    {&TKQGoResourceMIX::WAVEHANDLE_REQ, 7004},       {&TKQGoResourceMIX::WAVEHANDLE_CCREQ, 7005},
+    {&TKQGoResourceMIX::WAVEHANDLE_ICREQ, 7006},     {&TKQGoResourceMIX::WAVEHANDLE_GMBEGIN, 7010},
+    {&TKQGoResourceMIX::WAVEHANDLE_BGSCT, 7011},     {&TKQGoResourceMIX::WAVEHANDLE_QZY, 7009},
+    {&TKQGoResourceMIX::WAVEHANDLE_CSPF, 7008},      {&TKQGoResourceMIX::WAVEHANDLE_CT4, 7012},
+    {&TKQGoResourceMIX::WAVEHANDLE_CT3, 7013},       {&TKQGoResourceMIX::WAVEHANDLE_CT2, 7014},
+    {&TKQGoResourceMIX::WAVEHANDLE_CT1, 7015},       {&TKQGoResourceMIX::WAVEHANDLE_S58M, 7016},
+    {&TKQGoResourceMIX::WAVEHANDLE_S55M, 7017},      {&TKQGoResourceMIX::WAVEHANDLE_S28M, 7021},
+    {&TKQGoResourceMIX::WAVEHANDLE_S25M, 7023},      {&TKQGoResourceMIX::WAVEHANDLE_S8M, 7035},
+    {&TKQGoResourceMIX::WAVEHANDLE_S5M, 7036},       {&TKQGoResourceMIX::WAVEHANDLE_S10M, 7025},
+    {&TKQGoResourceMIX::WAVEHANDLE_S20M, 7024},      {&TKQGoResourceMIX::WAVEHANDLE_S30M, 7020},
+    {&TKQGoResourceMIX::WAVEHANDLE_S40M, 7019},      {&TKQGoResourceMIX::WAVEHANDLE_S50M, 7018},
+    {&TKQGoResourceMIX::WAVEHANDLE_S9, 7026},        {&TKQGoResourceMIX::WAVEHANDLE_S8, 7027},
+    {&TKQGoResourceMIX::WAVEHANDLE_S7, 7028},        {&TKQGoResourceMIX::WAVEHANDLE_S6, 7029},
+    {&TKQGoResourceMIX::WAVEHANDLE_S5, 7030},        {&TKQGoResourceMIX::WAVEHANDLE_S4, 7031},
+    {&TKQGoResourceMIX::WAVEHANDLE_S3, 7032},        {&TKQGoResourceMIX::WAVEHANDLE_S2, 7033},
+    {&TKQGoResourceMIX::WAVEHANDLE_S1, 7034},        {&TKQGoResourceMIX::WAVEHANDLE_CC_SEL, 7501},
+    {&TKQGoResourceMIX::WAVEHANDLE_CC_GO, 7502},     {&TKQGoResourceMIX::WAVEHANDLE_CC_EAT, 7503},
+    {&TKQGoResourceMIX::WAVEHANDLE_CC_CHK, 7504},    {&TKQGoResourceMIX::WAVEHANDLE_IC_SEL, 7601},
+    {&TKQGoResourceMIX::WAVEHANDLE_IC_GO, 7602},     {&TKQGoResourceMIX::WAVEHANDLE_IC_EAT, 7603},
+    {&TKQGoResourceMIX::WAVEHANDLE_IC_CHK, 7604},    {&TKQGoResourceMIX::WAVEHANDLE_ATTENTION, 7701},
+};
+
+// Runs of PNG icons of the icon pack: list, first item, count.
+struct IconRun {
+    QList<QImage> TKQGoResourceMIX::*list;
+    int first;
+    int count;
+};
+
+const IconRun kIconRuns[] = {
+    {&TKQGoResourceMIX::SclWvBtnList, 11001, 8},       {&TKQGoResourceMIX::SclWvBtnAList, 11101, 8},
+    {&TKQGoResourceMIX::DirectBtnList, 12001, 9},      {&TKQGoResourceMIX::DirectBtnAList, 12101, 9},
+    {&TKQGoResourceMIX::NormToolsBtnList, 12050, 13},  {&TKQGoResourceMIX::NormToolsBtnAList, 12150, 13},
+    {&TKQGoResourceMIX::UsMailIcnList, 12801, 6},      {&TKQGoResourceMIX::UsMailIcnList_A, 12851, 6},
+    {&TKQGoResourceMIX::SBtnIcnList, 12301, 28},       {&TKQGoResourceMIX::SBtnIcnAList, 12401, 28},
+    {&TKQGoResourceMIX::SMenuIconList, 14301, 11},     {&TKQGoResourceMIX::StoneIconList_GO, 14001, 10},
+    {&TKQGoResourceMIX::StoneIconList_CC, 14101, 10},  {&TKQGoResourceMIX::StoneIconList_IC, 14201, 10},
+    {&TKQGoResourceMIX::ZRCntGuess_GO, 14501, 3},      {&TKQGoResourceMIX::ZRCntGuess_CC, 14511, 3},
+    {&TKQGoResourceMIX::ZRCntGuess_IC, 14521, 3},
+};
+
+} // namespace
+
+// ---- construction and teardown --------------------------------------------------------
+
+TKQGoResourceMIX::TKQGoResourceMIX(const QString& folder, Reporter report)
+    : file_path(folder), m_report(std::move(report))
+{
+    if (!file_path.isEmpty() && !file_path.endsWith(QLatin1Char('/')))
+        file_path += QLatin1Char('/');
+    QDir dir;
+    for (const QString& d : {RESDIR_OTHER, RESDIR_FACES, RESDIR_USFACES, RESDIR_SKIMG, RESDIR_FLASH, RESDIR_USICON})
+        dir.mkpath(file_path + d);
+    try {
+        loadAll();
+    } catch (const std::exception&) {
+        res_OK = false;
+    }
+}
+
+TKQGoResourceMIX::~TKQGoResourceMIX()
+{
+    trtJudge.unload();
+    if (ilbc_DllHd) {
+        ilbc_ini = nullptr;
+        ilbc_encoder = nullptr;
+        ilbc_decoder = nullptr;
+        ilbc_DllHd->unload();
+        ilbc_DllHd.reset();
+    }
+    face_names.clear();
+    face_counts.clear();
+    for (const QString& d : {RESDIR_FACES, RESDIR_USFACES, RESDIR_SKIMG, RESDIR_FLASH})
+        removeFilesAndFolder(file_path + d);
+    if (QDir(file_path + RESDIR_OTHER).exists())
+        QFile::remove(file_path + RESFILE_GRPDSC);
+    removeFilesAndFolder(file_path + RESDIR_USICON);
+}
+
+void TKQGoResourceMIX::report(const QString& text) const
+{
+    if (m_report)
+        m_report(text);
+    else
+        qWarning("%s", qPrintable(text));
+}
+
+bool TKQGoResourceMIX::openPack(TKQResPack& pack, const QString& name, const QString& notFound)
+{
+    const QString path = file_path + name;
+    if (pack.Open(path))
+        return true;
+    report(path + notFound);
+    res_OK = false;
+    return false;
+}
+
+const TKQResPack& TKQGoResourceMIX::ownPack()
+{
+    if (!m_own) {
+        auto pack = std::make_unique<TKQResPack>();
+        if (!openPack(*pack, KQPacks::Own, kNotFound))
+            throw LoadError("own pack missing");
+        m_own = std::move(pack);
+    }
+    return *m_own;
+}
+
+void TKQGoResourceMIX::writeFile(const QString& rel, const QByteArray& bytes)
+{
+    const QString path = file_path + rel;
+    QFile::remove(path);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        || f.write(bytes) != bytes.size() || !f.flush()) {
+        f.close();
+        QFile::remove(path);
+        report(path + QStringLiteral(" cannot be written!"));
+        throw LoadError("file not written");
+    }
+}
+
+void TKQGoResourceMIX::loadAll()
+{
+    QString error;
+    if (!trtJudge.load(file_path, &error)) {
+        report(error);
+        res_OK = false;
+        return;
+    }
+    using Step = void (TKQGoResourceMIX::*)();
+    static const Step steps[] = {
+        &TKQGoResourceMIX::load_GoBoards,  &TKQGoResourceMIX::load_GoStones,     &TKQGoResourceMIX::load_ButtonBacks,
+        &TKQGoResourceMIX::load_GroupData, &TKQGoResourceMIX::load_Flags,        &TKQGoResourceMIX::load_Icons,
+        &TKQGoResourceMIX::load_Sounds,    &TKQGoResourceMIX::load_StartTexts,   &TKQGoResourceMIX::load_ChatFaces,
+        &TKQGoResourceMIX::load_Animations, &TKQGoResourceMIX::load_UserFaces,   &TKQGoResourceMIX::load_ChineseChess,
+        &TKQGoResourceMIX::load_Chess,     &TKQGoResourceMIX::load_GroupIcons,
+    };
+    for (Step step : steps) {
+        if (!res_OK)
+            return;
+        (this->*step)();
+    }
+    if (res_OK)
+        write_AfterLoad();
+    m_own.reset();
+}
+
+void TKQGoResourceMIX::write_AfterLoad()
+{
+    if (NormToolsBtnList.size() > 3)
+        for (int i = 0; i < TOOLBTN_FILES.size(); ++i)
+            writeFile(RESDIR_FACES + TOOLBTN_FILES[i], pngBytes(NormToolsBtnList[i]));
+    const QByteArray* anims[3] = {&gmrunt_1, &gmrunt_2, &gmrunt_3};
+    for (int i = 0; i < 3; ++i)
+        writeFile(RESDIR_FACES + GMRUNT_FILES[i], *anims[i]);
+    now_shadow = 9;
+    now_board3d = 45;
+    CC_Board3D = 45;
+    is_mouseCrt = true;
+    CC_NowBdImgIdx = 0;
+    CC_NowStImgIdx = 0;
+}
+
+// ---- selections and look-ups -------------------------------------------------------------
+
+bool TKQGoResourceMIX::set_BoardImg(int index)
+{
+    if (index < 0 || index >= img_bg.size())
+        return false;
+    img_showbg = img_bg[index];
+    return true;
+}
+
+bool TKQGoResourceMIX::set_StoneImg(int index)
+{
+    if (index < 0 || index >= imgstone_bk.size() || index >= imgstone_wt.size())
+        return false;
+    img_showbkstone = imgstone_bk[index];
+    img_showwtstone = imgstone_wt[index];
+    return true;
+}
+
+QImage TKQGoResourceMIX::get_UsFace(const QString& faceid) const
+{
+    return User_FaceImg.value(faceid);
+}
+
+QString TKQGoResourceMIX::get_SkinBkImgFName(int imgidx)
+{
+    return QStringLiteral("kqzrskbk_%1.jpg").arg(imgidx + 1);
+}
+
+QImage TKQGoResourceMIX::trsTPngToGdipGrpcs(const QImage& png)
+{
+    return png.isNull() ? QImage() : png.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+QImage TKQGoResourceMIX::trsTPicToGdipGrpcs(const QImage& picture)
+{
+    return trsTPngToGdipGrpcs(picture);
+}
+
+QImage TKQGoResourceMIX::trsTBmpToGdipGrpcs(const QImage& bitmap)
+{
+    return bitmap.isNull() ? QImage() : bitmap.convertToFormat(QImage::Format_RGB32);
+}
+
+// ---- boards, stones, pieces ------------------------------------------------------------
+
+void TKQGoResourceMIX::load_GoBoards()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::GoBoards, kNotFound))
+        return;
+    const int n = count(pack, 100, kCountLen);
+    for (int i = 0; i < n; ++i)
+        img_bg << jpeg(pack, 3000 + i).convertToFormat(QImage::Format_RGB32);
+    if (img_bg.isEmpty())
+        throw LoadError("no Go board");
+    img_showbg = img_bg[0];
+}
+
+void TKQGoResourceMIX::load_GoStones()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::GoStones, kNotFound))
+        return;
+    const int n = count(pack, 200, kCountLen);
+    imgstone_wt.clear();
+    imgstone_bk.clear();
+    // a missing stone gives an empty picture, which draws nothing
+    auto stone = [&](int id) {
+        QImage img;
+        if (auto bytes = pack.Item(Kind::RawData, id))
+            img.loadFromData(*bytes);
+        return trsTPngToGdipGrpcs(img);
+    };
+    for (int i = 0; i < n; ++i)
+        imgstone_wt << stone(2000 + i);
+    for (int i = 0; i < n; ++i)
+        imgstone_bk << stone(1000 + i);
+    if (n > 0) {
+        img_showwtstone = imgstone_wt[0];
+        img_showbkstone = imgstone_bk[0];
+    }
+}
+
+void TKQGoResourceMIX::load_ChineseChess()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::ChineseChess, kNotFound1))
+        return;
+    CC_ChuHe = png(pack, 900);
+    CC_HanJie = png(pack, 901);
+    const int n = count(pack, 600, kCountLen);
+    for (int s = 0; s < n; ++s) {
+        QList<QImage> set;
+        for (int k = 0; k < 14; ++k)
+            set << png(pack, 1001 + 100 * k + s);
+        CC_StoneList << set;
+    }
+    pack.Close();
+    if (CC_StoneList.isEmpty())
+        throw LoadError("no Chinese-chess piece set");
+    for (const QImage& piece : CC_StoneList[0])
+        CC_MenuStoneList << menuPiece(piece, int(ImgList_ImgSize));
+    res_OK = true;
+}
+
+void TKQGoResourceMIX::load_Chess()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::Chess, kNotFound1))
+        return;
+    IC_3DSHADOW = trsTPngToGdipGrpcs(png(pack, 3000));
+    IC_MOVMARK = trsTPngToGdipGrpcs(png(pack, 3400));
+    IC_MOVMARKSRC = trsTPngToGdipGrpcs(png(pack, 3500));
+    const int boards = count(pack, 600, kCountLen);
+    const int flat = count(pack, 700, kCountLen);
+    const int raised = count(pack, 800, kCountLen);
+    for (int k = 0; k < boards; ++k)
+        IC_BoardList << QList<QImage>{trsTBmpToGdipGrpcs(bitmap(pack, 1001 + k)),
+                                      trsTBmpToGdipGrpcs(bitmap(pack, 1101 + k)),
+                                      trsTBmpToGdipGrpcs(bitmap(pack, 1201 + k))};
+    auto set = [&](int base, int s) {
+        QList<QImage> list;
+        for (int k = 0; k < 12; ++k)
+            list << trsTPngToGdipGrpcs(png(pack, base + 100 * k + s));
+        return list;
+    };
+    for (int s = flat - 1; s >= 0; --s)
+        IC_PtStoneList << set(10001, s);
+    for (int s = 0; s < raised; ++s)
+        IC_3DStoneList << set(20001, s);
+    for (int k = 0; k < 12; ++k)
+        IC_NMStoneList << trsTPngToGdipGrpcs(png(pack, 30001 + k));
+    pack.Close();
+    for (const QImage& piece : IC_NMStoneList)
+        IC_MenuStoneList << menuPiece(piece, int(ImgList_ImgSize));
+    res_OK = true;
+}
+
+void TKQGoResourceMIX::load_bkimgs(int skidx, IKQMainSkin* mainSkin)
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::Skins, kNotFound2))
+        return;
+    auto item = [&](int id) {
+        auto bytes = pack.Item(Kind::RawData, id);
+        if (!bytes) {
+            report(pack.FileName() + kRedownload);
+            throw LoadError("skin item missing");
+        }
+        return *bytes;
+    };
+    try {
+        const int n = count(pack, 2000, kNameLen);
+        zrskin_count = n;
+        const int chosen = skidx >= 0 && skidx < n ? skidx : 0;
+        QDir().mkpath(file_path + RESDIR_SKIMG);
+        for (int i = 0; i < n; ++i) {
+            const QByteArray bytes = item(2001 + i);
+            writeFile(RESDIR_SKIMG + get_SkinBkImgFName(i), bytes);
+            if (i == chosen) {
+                const QImage pic = decode(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+                if (mainSkin) {
+                    mainSkin->set_SkinBkImgDwStyle(pic.width() < 348 ? IKQMainSkin::spfdws_title
+                                                                     : IKQMainSkin::spfdws_stretch);
+                    mainSkin->set_MFormSkinPic(pic);
+                }
+            }
+        }
+        bkimg_ivtdlg = decode(item(1011), "JPEG");
+        QImage* contest[6] = {&bgimg_gocstbase, &bgimg_gocstvs, &bgimg_cccstbase,
+                              &bgimg_cccstvs,   &bgimg_iccstbase, &bgimg_iccstvs};
+        for (int i = 0; i < 6; ++i)
+            *contest[i] = jpeg(pack, 1012 + i);
+    } catch (const std::exception&) {
+        res_OK = false;
+    }
+}
+
+// ---- interface pictures --------------------------------------------------------------------
+
+void TKQGoResourceMIX::load_ButtonBacks()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::ButtonBacks, kNotFound))
+        return;
+    for (int i = 0; i < 12; ++i)
+        bak_bmpList << png(pack, 3001 + i);
+    BTNBKIMG_DSB = png(pack, 11001);
+    BTNBKDARK_NM = png(pack, 11002);
+    BTNBKDARK_HOT = png(pack, 11003);
+    BTNBKDARK_PRS = png(pack, 11004);
+    BTNBKLGTA_NM = png(pack, 11006);
+    BTNBKLGTA_HOT = png(pack, 11007);
+    BTNBKLGTA_PRS = png(pack, 11008);
+    BTNBKLGTB_NM = png(pack, 11010);
+    BTNBKLGTB_HOT = png(pack, 11011);
+    BTNBKLGTB_PRS = png(pack, 11012);
+    const TKQResPack& own = ownPack();
+    QImage* tabs[5] = {&BTNTABRP_NM, &BTNTABRP_HOT, &BTNTABRP_PRS, &BTNTABRP_HOT_2, &BTNTABRP_HOT_3};
+    for (int i = 0; i < 5; ++i)
+        *tabs[i] = png(own, 6060 + i);
+    for (int k = 0; k < 3; ++k) {
+        SMBTNList_A << png(pack, 11013 + k);
+        SMBTNList_B << png(pack, 11016 + k);
+    }
+    SPgCtrlTabSelBk_Png = png(pack, 14401);
+    SPgCtrlTabSelBk_Bmp = bitmap(pack, 14402);
+}
+
+void TKQGoResourceMIX::load_Flags()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::Flags, kNotFound))
+        return;
+    const QImage sheet = bitmap(pack, 100);
+    for (int i = 0; i < 15; ++i)
+        for (int j = 0; j < 20; ++j)
+            ListBmp_UsCountry << keyTransparent(square(sheet, 24 * j, 24 * i, 24));
+}
+
+void TKQGoResourceMIX::load_Icons()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::Icons, kNotFound))
+        return;
+    const auto ico = pack.Item(Kind::RawData, 12510);
+    if (!ico) {
+        pack.Close();
+        report(file_path + KQPacks::Icons + kRedownload);
+        res_OK = false;
+        return;
+    }
+    writeFile(QStringLiteral("KQGO.ico"), *ico);
+    const TKQResPack& own = ownPack();
+    pngimg_orgtxt = png(own, 6065);
+    listbmp_rmic = bitmap(pack, 4000);
+    uscrimg_win = png(pack, 1001);
+    uscrimg_fail = png(pack, 1002);
+    uscrimg_stdoff = png(pack, 1003);
+    Invate_Go = png(pack, 12600);
+    Invate_CChs = png(pack, 12601);
+    Invate_IChs = png(pack, 12602);
+    InvGPImg_GO = trsTPngToGdipGrpcs(Invate_Go);
+    InvGPImg_CC = trsTPngToGdipGrpcs(Invate_CChs);
+    InvGPImg_IC = trsTPngToGdipGrpcs(Invate_IChs);
+    SelStBk_SrcPng = png(pack, 12701);
+    RwdPng_Box = png(pack, 12702);
+    RwdPng_Ok = png(pack, 12703);
+    RwdPng_No = png(pack, 12704);
+    const QImage okno = bitmap(pack, 1111);
+    if (okno.width() < 112 || okno.height() < 28)
+        throw LoadError("OK and No glyphs too small");
+    bmp_OK = keyTransparent(okno.copy(0, 0, 56, 28));
+    bmp_NO = keyTransparent(okno.copy(56, 0, 56, 28));
+    for (int i = 0; i < 3; ++i)
+        bet_clrinfo_vscp << png(pack, 2010 + i);
+    CURSOR_BK = cursor(own, 5001);
+    CURSOR_WT = cursor(own, 5002);
+    CURSOR_KQ = cursor(own, 5003);
+    for (const IconRun& run : kIconRuns)
+        for (int i = 0; i < run.count; ++i)
+            (this->*run.list) << png(pack, run.first + i);
+    for (const QImage& icon : SMenuIconList)
+        SMenuIconList_GDImg << trsTPngToGdipGrpcs(icon);
+    WHOLE_TRSPNG = png(pack, 9999);
+    QByteArray* anims[4] = {&atimg_wait, &gmrunt_1, &gmrunt_2, &gmrunt_3};
+    for (int i = 0; i < 4; ++i) {
+        *anims[i] = need(pack, Kind::RawData, 7001 + i);
+        QBuffer buf(anims[i]);
+        QImageReader reader(&buf, "GIF");
+        if (!reader.canRead())
+            throw LoadError("animation not decodable");
+    }
+}
+
+void TKQGoResourceMIX::load_GroupIcons()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::GroupIcons, kNotFound1))
+        return;
+    const QImage strip = bitmap(pack, 18000);
+    for (int k = 0; k < 21; ++k)
+        ZRGrpTvBmp_List << keyTransparent(square(strip, 24 * k, 0, 24));
+    for (int k = 0; k < 20; ++k) {
+        ZRGrpOpeBtnIc_List << png(pack, 18001 + k);
+        ZRGrpOpeBtnIc_List_A << png(pack, 18101 + k);
+    }
+}
+
+// ---- group data, sounds, texts, faces, animations ---------------------------------------------
+
+void TKQGoResourceMIX::load_GroupData()
+{
+    const QString path = file_path + RESFILE_USGRP;
+    if (!QFileInfo(path).isFile()) {
+        report(path + kNotFound1);
+        res_OK = false;
+        return;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw LoadError("group data not readable");
+    const QByteArray data = f.readAll();
+    auto fileError = [&]() {
+        report(path + kFileError);
+        res_OK = false;
+    };
+    if (data.size() < 100)
+        return fileError();
+    QDir().mkpath(file_path + RESDIR_OTHER);
+    QDir().mkpath(file_path + RESDIR_USICON);
+    const qint64 size = data.size();
+    const qint64 len = qFromBigEndian<qint32>(data.constData() + 4);
+    if (len < 0 || 12 + len > size) // the length must leave room for the logo count
+        return fileError();
+    writeFile(RESFILE_GRPDSC, data.mid(8, len));
+    const qint32 logos = qFromBigEndian<qint32>(data.constData() + 8 + len);
+    QImage sheet;
+    if (!sheet.loadFromData(data.mid(12 + len)))
+        return fileError();
+    sheet = sheet.convertToFormat(QImage::Format_RGB32);
+    const qint64 rows = (qint64(logos) + 29) / 30;
+    if (logos < 0 || (logos > 0 && (24 * std::min<qint64>(logos, 30) > sheet.width() || 24 * rows > sheet.height())))
+        return fileError(); // more logos than the sheet holds
+    for (int j = 0; j < logos; ++j) {
+        const QImage logo = keyTransparent(sheet.copy(24 * (j % 30), 24 * (j / 30), 24, 24));
+        ListBmp_UsGrpLogo << logo;
+        QImage icon(22, 22, QImage::Format_RGB32);
+        icon.fill(Qt::white);
+        QPainter p(&icon);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(QRect(2, 2, 18, 18), logo);
+        p.end();
+        writeFile(RESDIR_USICON + QString::number(j) + QStringLiteral(".bmp"), bmpBytes(icon));
+    }
+}
+
+void TKQGoResourceMIX::load_Sounds()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::Sounds, kNotFound))
+        return;
+    for (const SoundItem& s : kSounds)
+        this->*s.field = pack.Item(Kind::Wave, s.id).value_or(QByteArray()); // missing: plays nothing
+}
+
+void TKQGoResourceMIX::load_StartTexts()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::StartTexts, kNotFound))
+        return;
+    struct Text {
+        int id;
+        QString file; // empty: an HTML template
+    };
+    const Text texts[] = {
+        {100, QStringLiteral("lang.ini")},   {200, QStringLiteral("servnet.ini")}, {300, QStringLiteral("wordshield.ini")},
+        {800, QStringLiteral("lgntur.ini")}, {500, QStringLiteral("cntrule.ini")}, {600, QString()},
+        {900, QString()},                    {910, QStringLiteral("usrgsif.ini")},
+    };
+    for (const Text& t : texts) {
+        const auto bytes = pack.Item(Kind::RawData, t.id);
+        if (!bytes) {
+            pack.Close();
+            report(file_path + KQPacks::StartTexts + kRedown);
+            res_OK = false;
+            return;
+        }
+        if (!t.file.isEmpty()) {
+            writeFile(t.file, *bytes);
+        } else if (t.id == 600) {
+            ZRUSLoginJmp_Html = decodeHtml(*bytes);
+        } else {
+            QString dir = file_path + RESDIR_USFACES;
+            dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
+            ZRUSFaceSel_Html = decodeHtml(*bytes).replace(QStringLiteral("%1%"), dir);
+        }
+    }
+}
+
+void TKQGoResourceMIX::load_ChatFaces()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::ChatFaces, kNotFound))
+        return;
+    QDir().mkpath(file_path + RESDIR_FACES);
+    const int groups = count(pack, 100, kNameLen);
+    for (int k = 0; k < groups; ++k) {
+        const int faces = count(pack, 201 + k, kNameLen);
+        const auto name = pack.LoadString(301 + k, kNameLen);
+        if (!name)
+            throw LoadError("face group name missing");
+        face_names << *name;
+        face_counts << faces;
+        for (int i = 0; i < faces; ++i) {
+            const int id = 1100 + 100 * k + i;
+            const auto bytes = pack.Item(Kind::RawData, id);
+            if (!bytes) {
+                pack.Close();
+                report(file_path + KQPacks::ChatFaces + kRedownload);
+                res_OK = false;
+                return;
+            }
+            writeFile(RESDIR_FACES + QString::number(id) + QStringLiteral(".gif"), *bytes);
+        }
+    }
+}
+
+void TKQGoResourceMIX::load_Animations()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::Animations, kNotFound))
+        return;
+    QDir().mkpath(file_path + RESDIR_FLASH);
+    for (int i = 0; i < FLASH_FILES.size(); ++i) {
+        const auto bytes = pack.Item(Kind::RawData, 1001 + i);
+        if (!bytes) {
+            pack.Close();
+            report(file_path + KQPacks::Animations + kRedownload);
+            res_OK = false;
+            return;
+        }
+        writeFile(RESDIR_FLASH + FLASH_FILES[i], *bytes);
+    }
+}
+
+void TKQGoResourceMIX::load_UserFaces()
+{
+    TKQResPack pack;
+    if (!openPack(pack, KQPacks::UserFaces, kNotFound))
+        return;
+    const int n = number(pack, 100, kFaceIdLen);
+    if (n <= 0)
+        return;
+    QDir().mkpath(file_path + RESDIR_USFACES);
+    for (int i = 0; i < n; ++i) {
+        const auto id = pack.LoadString(101 + i, kFaceIdLen);
+        if (!id || !safeFileId(*id) || User_FaceImg.contains(*id))
+            throw LoadError("bad user-face id");
+        const QByteArray bytes = need(pack, Kind::RawData, 1001 + i);
+        User_FaceImg.insert(*id, decode(bytes, "PNG"));
+        writeFile(RESDIR_USFACES + *id + QStringLiteral(".png"), bytes);
+        if (i == 0)
+            first_facekey = *id;
+    }
+}
+
+// ---- voice codec -------------------------------------------------------------------------
+
+bool TKQGoResourceMIX::chk_SdDtFExists()
+{
+    const QString lib = file_path + RESFILE_CODEC, src = file_path + RESFILE_CODECSRC;
+    if (QFileInfo(lib).isFile())
+        return true;
+    if (!QFileInfo(src).isFile())
+        return false;
+    QFile in(src);
+    if (!in.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray data = in.readAll();
+    if (data.size() < 100)
+        return false;
+    try {
+        writeFile(RESFILE_CODEC, data.mid(4));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return true;
+}
+
+bool TKQGoResourceMIX::ini_IlbcDll()
+{
+    if (!chk_SdDtFExists())
+        return false;
+    // only the file in the program folder: an absolute path is never searched for
+    auto lib = std::make_unique<QLibrary>(QFileInfo(file_path + RESFILE_CODEC).absoluteFilePath());
+    if (!lib->load())
+        return false;
+    auto init = reinterpret_cast<TKQIlbcInit>(lib->resolve("_ilbc_init@0"));
+    if (!init || init() == 0) {
+        lib->unload();
+        return false;
+    }
+    ilbc_ini = init;
+    ilbc_encoder = reinterpret_cast<TKQIlbcEncoder>(lib->resolve("_ilbc_encoder@8"));
+    ilbc_decoder = reinterpret_cast<TKQIlbcDecoder>(lib->resolve("_ilbc_decoder@8"));
+    ilbc_DllHd = std::move(lib);
+    return true;
+}
