@@ -137,12 +137,15 @@ private:
     // the move with `isdo`, the check of the moved piece, capture or plain move.
     qint32 do_RuleEnd(const QPoint& s, const QPoint& d, qint32 type, bool isdo, bool attacker);
 
+    // Some piece of colour `col` has a legal move (the search stops at the first).
     bool has_AnyLegalMove(qint32 col);
+    // Ids of the pieces of `oppcol` (king excepted) the piece on `dst` could capture.
     QList<qint32> get_AttackStIds(const QPoint& dst, qint32 oppcol) const;
     // The sixty-ply rule: code 1001 or 0, with its texts.
     qint32 get_SixtyPlyRuleInfo(QString& pmt, QString& rst) const;
-    // LastStp_ChkOrEt as it was before the last move (kept per move, recomputed from the
-    // history when the lists were changed from outside).
+    // LastStp_ChkOrEt from the history alone: the length after the latest move that gave
+    // check or captured a piece with an id (used after a take-back when the history was
+    // changed from outside; otherwise the value kept before each move is restored).
     qint32 recompute_LastChkOrEt() const;
 
     std::vector<qint32> m_lastChkBefore; // LastStp_ChkOrEt before each move of the history

@@ -15,7 +15,8 @@
 //   replacing an existing file, atomically.
 // - esc_XmlText / esc_XmlAttr: the character escapes the record writers use
 //   (& < > in texts, & < > " in attribute values), through core's KQXmlEscape.
-// - elem_Name / attr_Map: lower-case names of an element and its attributes.
+// - elem_Name / attr_Map / child_Elements: lower-case names of an element and its
+//   attributes, and the children of one name.
 // - get_GameTypeText: the display text of a game-type code; the two games differ only
 //   in the code of the score contest (11 Chinese chess, 10 international chess).
 // - File names made from player names and levels go through the program's one
