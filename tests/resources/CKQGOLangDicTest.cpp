@@ -1,0 +1,155 @@
+#include "resources/CKQGOLangDic.h"
+
+#include "platform/CKQIniFile.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kHeads =
+    "[KQREC]\nKQGO_RECSL_KEY=GR\nKQGO_QPUNSL_KEY=GQ\nKQCC_RECSL_KEY=CR\n"
+    "KQCC_QPUNSL_KEY=CQ\nKQIC_RECSL_KEY=IR\nKQIC_QPUNSL_KEY=IQ\n";
+
+std::unique_ptr<TKQGOLangDic> fromText(const QString& text)
+{
+    return std::make_unique<TKQGOLangDic>(TKQIniFile::fromText(text));
+}
+
+TEST(LangDic, ReadsNamedMembersAndRenamedKeys)
+{
+    auto dic = fromText("[APP]\nAPP_TITLE=Title\nAPP_LV=3\n[CAPTION]\nCAP_OK=OK\n"
+                        "[USGROUP]\nUSGP_ERR_USSCORENOTINGPLEV=low score\n"
+                        "[ERRORMSG]\nERR_NETMSG=net\n[MSG]\nMSG_ERR_FNTET=File %1% bad, %1%\n");
+    EXPECT_EQ(dic->APP_TITLE, "Title");
+    EXPECT_EQ(dic->APP_LV, "3");
+    EXPECT_EQ(dic->CAP_OK, "OK");
+    EXPECT_EQ(dic->USGP_ERR_USSCORENOTINGPLEV2, "low score");
+    EXPECT_EQ(dic->ERR_NETMSG2, "net");
+    EXPECT_EQ(dic->MSG_ERR_FNTET, "File %1% bad, %1%");   // markers kept as they stand
+    EXPECT_TRUE(dic->APP_CAP.isEmpty());
+    EXPECT_FALSE(dic->lang_res);
+}
+
+TEST(LangDic, PositionsFollowMemberOrder)
+{
+    auto dic = fromText("[APP]\nAPP_TITLE=t\nAPP_LV=lv\n[CAPTION]\nCAP_SGFID=first caption\n"
+                        "[CHAT]\nCHAT_1_0=g1\nCHAT_8_6=last\n[ERRORMSG]\nERR_CSCT_17024=last text\n"
+                        "[USGROUP]\nUSGP_ERR_USSCORENOTINGPLEV=p1492\n[ERRORMSG]\nERR_SERVERLIST=servers\n"
+                        "[MSG]\nMSG_ERR_FNTET=p2509\n[CAPTION]\nCAP_SYSWORDCIVILITYPLS=civil\n" + kHeads);
+    EXPECT_EQ(dic->get_TextByPos(2), "g1");
+    EXPECT_EQ(dic->get_TextByPos(57), "last");
+    EXPECT_EQ(dic->get_TextByPos(200), "t");
+    EXPECT_EQ(dic->get_TextByPos(202), "lv");
+    EXPECT_EQ(dic->get_TextByPos(203), "GR");
+    EXPECT_EQ(dic->get_TextByPos(208), "IQ");
+    EXPECT_EQ(dic->get_TextByPos(209), "first caption");
+    EXPECT_EQ(dic->get_TextByPos(430), "civil");
+    EXPECT_EQ(dic->get_TextByPos(1492), "p1492");
+    EXPECT_EQ(dic->get_TextByPos(2509), "p2509");
+    EXPECT_EQ(dic->get_TextByPos(2548), "servers");
+    EXPECT_EQ(dic->get_TextByPos(2630), "last text");
+    for (int pos : {0, 1, 58, 199, 2631, -5})
+        EXPECT_TRUE(dic->get_TextByPos(pos).isEmpty()) << pos;
+    EXPECT_EQ(dic->get_TextByKey("err_serverlist"), "servers");
+    EXPECT_TRUE(dic->get_TextByKey("NO_SUCH_KEY").isEmpty());
+}
+
+TEST(LangDic, RecordTypesWithoutCaptions)
+{
+    auto dic = fromText(kHeads);
+    ASSERT_EQ(dic->GORCUN_TPTEXTLIST.size(), 7);
+    ASSERT_EQ(dic->CCRCUN_TPTEXTLIST.size(), 5);
+    ASSERT_EQ(dic->ICRCUN_TPTEXTLIST.size(), 5);
+    for (const auto* lists : {&dic->GORCUN_TPTEXTLIST, &dic->CCRCUN_TPTEXTLIST, &dic->ICRCUN_TPTEXTLIST})
+        for (const QStringList& l : *lists) {
+            EXPECT_EQ(l.size(), 9);
+            for (const QString& s : l)
+                EXPECT_TRUE(s.isEmpty());
+        }
+    EXPECT_EQ(dic->GORCUN_TPCAP.size(), 2 * 8 * 7);
+    EXPECT_EQ(dic->CCRCUN_TPCAP.size(), 2 * 8 * 5);
+    for (const QString& c : dic->GORCUN_TPCAP)
+        EXPECT_EQ(c, "-");
+}
+
+TEST(LangDic, RecordTypeCodesAndCaptions)
+{
+    auto dic = fromText(kHeads + "KQGO_RECLV_3=Pro\nKQGO_RECSD_3=Title match\nKQCC_RECLV_1=Club\n"
+                                 "KQCC_RECSD_8=Other\nKQIC_RECLV_5=Top\nKQIC_RECSD_1=Blitz\n");
+    EXPECT_EQ(dic->GORCUN_TPKEYLIST[2][3], 10203);
+    EXPECT_EQ(dic->GORCUN_TPKEYLIST[6][8], 10608);
+    EXPECT_EQ(dic->CCRCUN_TPKEYLIST[0][1], 20001);
+    EXPECT_EQ(dic->ICRCUN_TPKEYLIST[4][8], 30408);
+    EXPECT_EQ(dic->get_RecUNTypeCaption("GR10203"), "Pro-Title match");
+    EXPECT_EQ(dic->get_RecUNTypeCaption("GQ10203"), "Pro-Title match");
+    EXPECT_EQ(dic->get_CCRecUNTypeCaption("CR20008"), "Club-Other");
+    EXPECT_EQ(dic->get_ICRecUNTypeCaption("IQ30401"), "Top-Blitz");
+    EXPECT_EQ(dic->GORCUN_TPTEXTLIST[2][0], "Pro");
+    EXPECT_EQ(dic->GORCUN_TPTEXTLIST[0][3], "Title match");   // same sub-types for every level
+    // Codes of no level, or of another game, have no caption.
+    for (const char* key : {"GR10209", "GR10703", "GR20001", "GR", "10203", "CR20008"})
+        EXPECT_TRUE(dic->get_RecUNTypeCaption(key).isEmpty()) << key;
+    EXPECT_TRUE(dic->get_CCRecUNTypeCaption("CR10203").isEmpty());
+}
+
+TEST(LangDic, EqualHeadStringsKeepTheFirstCaption)
+{
+    auto dic = fromText("[KQREC]\nKQGO_RECLV_1=A\nKQGO_RECSD_1=x\n");
+    EXPECT_EQ(dic->GORCUN_TPCAP.size(), 8 * 7);   // each code once
+    EXPECT_EQ(dic->get_RecUNTypeCaption("10001"), "A-x");
+}
+
+TEST(LangDic, ReadsFileFromFolderAndDeletesIt)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lang.ini");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("\xEF\xBB\xBF[APP]\r\nAPP_TITLE=\xE5\x9B\xB4\xE6\xA3\x8B Go\r\n");
+    }
+    TKQGOLangDic dic(dir.path() + "/");
+    EXPECT_EQ(dic.APP_TITLE, QString::fromUtf8("围棋 Go"));
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(LangDic, MissingFileGivesEmptyTexts)
+{
+    QTemporaryDir dir;
+    TKQGOLangDic dic(dir.path());
+    EXPECT_TRUE(dic.APP_TITLE.isEmpty());
+    EXPECT_TRUE(dic.ERR_CSCT_17024.isEmpty());
+    EXPECT_TRUE(dic.CHAT_PRMSG[8][6].isEmpty());
+    EXPECT_EQ(dic.GORCUN_TPTEXTLIST.size(), 7);
+}
+
+// The shipped "lang.ini" holds every key the dictionary reads, none of them empty,
+// and no template holds a broken marker (a "%1" without its closing "%").
+TEST(LangDic, ShippedLangIniIsComplete)
+{
+    const TKQIniFile ini(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
+    ASSERT_FALSE(ini.ReadSections().isEmpty()) << "assets/lang.ini is missing";
+    QStringList missing;
+    for (const auto& [section, key] : TKQGOLangDic::all_Keys())
+        if (ini.ReadString(section, key, QString()).trimmed().isEmpty())
+            missing << section + "/" + key;
+    EXPECT_TRUE(missing.isEmpty()) << missing.size() << " missing, e.g. "
+                                   << missing.mid(0, 20).join(", ").toStdString();
+    const QRegularExpression badMarker(QStringLiteral("%S?[1-9](?!%)"));
+    TKQGOLangDic dic(ini);
+    QStringList bad;
+    for (int pos = 200; pos <= 2630; ++pos)
+        if (badMarker.match(dic.get_TextByPos(pos)).hasMatch())
+            bad << dic.get_TextByPos(pos);
+    EXPECT_TRUE(bad.isEmpty()) << bad.join(" | ").toStdString();
+    EXPECT_NE(dic.APP_LV, "1");
+    EXPECT_NE(dic.APP_LV, "2");
+    EXPECT_NE(dic.HDSTR_KQGOREC, dic.HDSTR_KQGOQPUN);
+    EXPECT_NE(dic.HDSTR_KQCCREC, dic.HDSTR_KQCCQPUN);
+    EXPECT_NE(dic.HDSTR_KQICREC, dic.HDSTR_KQICQPUN);
+}
+
+} // namespace
