@@ -3,18 +3,16 @@
 #include "cchess/CKQChessXmlRecord.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
 
-#include <QDateTime>
 #include <QDir>
 
 namespace {
 
 using Xml = TKQChessXmlRecord;
 
-// The line end of the record text: a lone carriage return.
-const QString kNewLine = QStringLiteral("\r");
 // The smallest file that can hold a record.
 constexpr qint64 kMinRecordFileBytes = 10;
 
@@ -39,22 +37,6 @@ QString first_Char(const QString& s)
     if (s.size() >= 2 && s[0].isHighSurrogate() && s[1].isLowSurrogate())
         return s.left(2);
     return s.left(1);
-}
-
-// The current UTC year and month as "Y-M", without leading zeros.
-QString year_AndMonth()
-{
-    const QDate d = QDateTime::currentDateTimeUtc().date();
-    return QString::number(d.year()) + QLatin1Char('-') + QString::number(d.month());
-}
-
-// A date-time text with every blank, "-" and ":" removed.
-QString trim_Dt(QString s)
-{
-    s.remove(QLatin1Char(' '));
-    s.remove(QLatin1Char('-'));
-    s.remove(QLatin1Char(':'));
-    return s;
 }
 
 } // namespace
@@ -368,7 +350,7 @@ QString TKQCCQiPu::get_SaveQiPuString() const
     put_QPAddMarks(lines);
     put_QPStepList(lines);
     lines << QStringLiteral("</qipu>");
-    return lines.join(kNewLine);
+    return lines.join(TKQGoUtils::get_FileNewLineStr());
 }
 
 // ---- saving -----------------------------------------------------------------------
@@ -395,9 +377,9 @@ QString TKQCCQiPu::get_AutoSaveFileName() const
     TKQChessRecordHost* h = TKQChessRecordHost::host();
     if (!h)
         return QString();
-    const QString folder = QDir::cleanPath(h->get_QiPuRtPath_CChs() + QLatin1Char('/') + year_AndMonth());
+    const QString folder = QDir::cleanPath(h->get_QiPuRtPath_CChs() + QLatin1Char('/') + TKQGoUtils::get_SysYearAndMonthStr());
     // Player names and levels come from other users: one safe name inside the folder.
-    const QString name = KQSafeFileName(players_Stem() + trim_Dt(game_datetime)) + QLatin1String(".ccf");
+    const QString name = KQSafeFileName(players_Stem() + TKQGoUtils::trimDtStr(game_datetime)) + QLatin1String(".ccf");
     const QString path = folder + QLatin1Char('/') + name;
     return KQIsPathInside(folder, path) ? path : QString();
 }
