@@ -474,3 +474,43 @@ TEST_F(ICQiPu, CopyingAndClearing) {
   a.removeLastStep();
   EXPECT_TRUE(a.stone_id.isEmpty());
 }
+
+// A game played on the board, kept in a record, written, read back and replayed gives
+// the same positions and the same move texts.
+TEST_F(ICQiPu, PlayedGameSurvivesTheRecord) {
+  const char* const game[] = {"e2e4", "d7d5", "e4e5", "f7f5", "e5f6", "g8h6", "f6g7", "b8c6",
+                              "g7h8", "c8e6", "g1f3", "d8d6", "f1e2", "e8c8", "e1g1"};
+  TKQICBoard played;
+  played.ini_StoneToBoard();
+  for (const char* m : game) {
+    QPoint s, d;
+    KQIC_PGNMOV::trs_PgnCodToZr(QString::fromLatin1(m).left(2), s);
+    KQIC_PGNMOV::trs_PgnCodToZr(QString::fromLatin1(m).mid(2), d);
+    KQIC_Stone eat;
+    const int col = played.the_borad[s.x() * 8 + s.y()].c_col;
+    const int r = played.go_Stone(s, d, eat);
+    ASSERT_NE(r, -1) << m;
+    if (r == KQIC_MV_PROMOTING) played.do_PawnChange(d, KQIC_Stone{KQIC_KNIGHT, d, col});
+  }
+  TKQICQiPu q;
+  q.set_StepList(&played.play_history.stone_movs);
+  TKQICQiPu r;
+  ASSERT_EQ(r.loadFromString(q.get_SaveQiPuString()), 1);
+  ASSERT_EQ(r.stone_id.size(), int(std::size(game)));
+  EXPECT_EQ(r.stone_id[8].pwn_chg, 12);
+
+  TKQICBoard replayed;
+  replayed.ini_StoneToBoard();
+  for (const KQIC_MOVPOS& mv : r.stone_id) {
+    KQIC_Stone eat;
+    const int col = replayed.the_borad[mv.src_pos.x() * 8 + mv.src_pos.y()].c_col;
+    if (replayed.go_Stone(mv.src_pos, mv.dst_pos, eat) == KQIC_MV_PROMOTING)
+      replayed.do_PawnChange(mv.dst_pos, KQIC_Stone{KQIC_KNIGHT, mv.dst_pos, col});
+  }
+  EXPECT_EQ(replayed.get_NowBoardStones(), played.get_NowBoardStones());
+  QStringList a, b;
+  for (const KQIC_PGNMOV& m : played.play_history.stone_movs_pgn) a << m.pgn_dsc;
+  for (const KQIC_PGNMOV& m : replayed.play_history.stone_movs_pgn) b << m.pgn_dsc;
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a.join(' '), "e4 d5 e5 f5 exf6 Nh6 fxg7 Nc6 gxh8=N Be6 Nf3 Qd6 Be2 O-O-O O-O");
+}
