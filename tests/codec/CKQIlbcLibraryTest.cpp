@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QLibrary>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,6 +125,26 @@ TEST(IlbcLibraryFiles, PackedCopyIsTheLibraryBehindFourBytes)
     ASSERT_GE(p.size(), 100);
     EXPECT_EQ(p.size(), l.size() + 4);
     EXPECT_EQ(p.mid(4), l);
+}
+
+TEST(IlbcLibraryFiles, LibraryUnpackedFromThePackedCopyLoads)
+{
+    QFile packed(QStringLiteral(KQ_BIN_DIR "/KQGONBM.dat"));
+    ASSERT_TRUE(packed.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile unpacked(dir.filePath(QStringLiteral("KQGOSR.dat")));
+    ASSERT_TRUE(unpacked.open(QIODevice::WriteOnly));
+    ASSERT_GT(unpacked.write(packed.readAll().mid(4)), 0);
+    unpacked.close();
+    QLibrary lib(unpacked.fileName());
+    ASSERT_TRUE(lib.load()) << lib.errorString().toStdString();
+    auto init = reinterpret_cast<InitFn>(lib.resolve("_ilbc_init@0"));
+    ASSERT_NE(init, nullptr);
+    EXPECT_NE(init(), 0);
+    EXPECT_NE(lib.resolve("_ilbc_encoder@8"), nullptr);
+    EXPECT_NE(lib.resolve("_ilbc_decoder@8"), nullptr);
+    lib.unload();
 }
 
 }  // namespace
