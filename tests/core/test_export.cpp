@@ -1,0 +1,137 @@
+// Export of a list view to an XML Spreadsheet 2003 file or a text file.
+#include "KQCoreTestEnv.h"
+
+#include "core/CKQGoUtils.h"
+#include "core/CKQListWidgetData.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimeZone>
+#include <QTreeWidget>
+
+namespace {
+
+QDateTime fixedNow()
+{
+    return QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5));
+}
+
+class ExportTest : public KQCoreTest
+{
+protected:
+    ExportTest()
+    {
+        svc.setTexts({{"APP_CAP", "KQ Client"}});
+        TKQGoUtils::set_NowProvider(&fixedNow);
+        table.columns = {{"Name", 80}, {"Level", 5}, {"Score", 0}};
+        table.items = {{"Ann & <Bob>", {"3D", "1200"}}, {"Cid", {"5K", "900"}}};
+    }
+    ~ExportTest() override { TKQGoUtils::set_NowProvider(nullptr); }
+    static QByteArray read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    TKQListTable table;
+    QTemporaryDir dir;
+};
+
+TEST_F(ExportTest, HeaderBlock)
+{
+    const QString expected = QStringList{
+        R"(<?xml version="1.0"?>)",
+        R"(<?mso-application progid="Excel.Sheet"?>)",
+        R"(<Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet" )",
+        R"(    xmlns:o="urn:schemas-microsoft-com:office:office" )",
+        R"(    xmlns:x="urn:schemas-microsoft-com:office:excel" )",
+        R"(    xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet" )",
+        R"(    xmlns:html="http://www.w3.org/TR/REC-html40">)",
+        R"(  <DocumentProperties xmlns="urn:schemas-microsoft-com:office:office">)",
+        R"(    <Author>KQ Client</Author>)",
+        "    <Created>" + TKQGoUtils::get_NowDatetimeString() + "</Created>",
+        "    <Company>" + svc.serviceSiteName() + "</Company>",
+        R"(  </DocumentProperties>)",
+        R"(  <Styles>)",
+        R"(    <Style ss:ID="szr001">)",
+        R"(      <Alignment ss:Horizontal="Center" ss:Vertical="Center"/>)",
+        R"(    </Style>)",
+        R"(  </Styles>)"}.join("\r\n");
+    EXPECT_EQ(TKQGoUtils::LstData_XLSXML_HeaderStr(), expected);
+    EXPECT_EQ(TKQGoUtils::LstData_XLSXML_EndStr(), "</Workbook>");
+}
+
+TEST_F(ExportTest, WorksheetBlock)
+{
+    const QString cell = R"(        <Cell><Data ss:Type="String">%1</Data></Cell>)";
+    const QString row = R"(      <Row ss:AutoFitHeight="0">)";
+    const QStringList lines{
+        R"(  <Worksheet ss:Name="My &quot;list&quot;">)",
+        R"(    <Table ss:DefaultColumnWidth="60" ss:DefaultRowHeight="16">)",
+        R"(      <Column ss:StyleID="szr001" ss:AutoFitWidth="0" ss:Width="80"/>)",
+        R"(      <Column ss:StyleID="szr001" ss:AutoFitWidth="0" ss:Width="6"/>)",
+        R"(      <Column ss:StyleID="szr001" ss:AutoFitWidth="0" ss:Width="6"/>)",
+        row, cell.arg("Name"), cell.arg("Level"), cell.arg("Score"), "      </Row>",
+        row, cell.arg("Ann &amp; &lt;Bob&gt;"), cell.arg("3D"), cell.arg("1200"), "      </Row>",
+        row, cell.arg("Cid"), cell.arg("5K"), cell.arg("900"), "      </Row>",
+        "    </Table>", "  </Worksheet>"};
+    EXPECT_EQ(TKQGoUtils::LstData_OneLstWkSheetStr("My \"list\"", &table), lines.join("\r\n"));
+    EXPECT_EQ(TKQGoUtils::LstData_OneLstWkSheetStr("ab", &table), "");
+    EXPECT_EQ(TKQGoUtils::LstData_OneLstWkSheetStr("Sheet1", nullptr), "");
+    table.showHeaders = false;
+    EXPECT_FALSE(TKQGoUtils::LstData_OneLstWkSheetStr("Sheet1", &table).contains("Level"));
+}
+
+TEST_F(ExportTest, WorkbookFile)
+{
+    const QString path = dir.filePath("export.xml");
+    ASSERT_TRUE(TKQGoUtils::LstData_ToXLSFile(path, &table));
+    const QByteArray expected = "\xEF\xBB\xBF"
+                                + (TKQGoUtils::LstData_XLSXML_HeaderStr() + "\r\n\r\n"
+                                   + TKQGoUtils::LstData_OneLstWkSheetStr("Sheet1", &table) + "\r\n\r\n</Workbook>\r\n")
+                                      .toUtf8();
+    EXPECT_EQ(read(path), expected);
+    EXPECT_FALSE(TKQGoUtils::LstData_ToXLSFile("a.xlsxx", &table)); // 7 characters
+    EXPECT_FALSE(QFile::exists("a.xlsxx"));
+    EXPECT_FALSE(TKQGoUtils::LstData_ToXLSFile(path, nullptr));
+    EXPECT_FALSE(TKQGoUtils::LstData_ToXLSFile(dir.filePath("no/such/folder.xml"), &table));
+}
+
+TEST_F(ExportTest, TextFile)
+{
+    const QString path = dir.filePath("export.txt");
+    ASSERT_TRUE(TKQGoUtils::LstData_ToTxt(path, &table));
+    EXPECT_EQ(read(path), "\xEF\xBB\xBFName\tLevel\tScore\r\nAnn & <Bob>\t3D\t1200\r\nCid\t5K\t900\r\n");
+    table.showHeaders = false;
+    ASSERT_TRUE(TKQGoUtils::LstData_ToTxt(path, &table));
+    EXPECT_EQ(read(path), "\xEF\xBB\xBF" "Ann & <Bob>\t3D\t1200\r\nCid\t5K\t900\r\n");
+    EXPECT_FALSE(TKQGoUtils::LstData_ToTxt("abc.txt", &table));
+    EXPECT_FALSE(TKQGoUtils::LstData_ToTxt(path, nullptr));
+}
+
+TEST_F(ExportTest, TreeWidgetAdapter)
+{
+    QTreeWidget view;
+    view.setColumnCount(3);
+    view.setHeaderLabels({"Name", "Level", "Score"});
+    view.setColumnWidth(0, 80);
+    new QTreeWidgetItem(&view, QStringList{"Ann", "3D", "1200"});
+    new QTreeWidgetItem(&view, QStringList{"Cid", "5K"});
+    const TKQListWidgetData data(&view);
+    EXPECT_EQ(data.columnCount(), 3);
+    EXPECT_EQ(data.columnCaption(1), "Level");
+    EXPECT_EQ(data.columnWidth(0), 80);
+    EXPECT_TRUE(data.showColumnHeaders());
+    EXPECT_EQ(data.itemCount(), 2);
+    EXPECT_EQ(data.itemCaption(1), "Cid");
+    EXPECT_EQ(data.subItem(0, 1), "1200");
+    EXPECT_EQ(data.subItem(1, 1), "");
+    const QString path = dir.filePath("widget.txt");
+    ASSERT_TRUE(TKQGoUtils::LstData_ToTxt(path, &data));
+    EXPECT_EQ(read(path), "\xEF\xBB\xBFName\tLevel\tScore\r\nAnn\t3D\t1200\r\nCid\t5K\t\r\n");
+    view.setHeaderHidden(true);
+    EXPECT_FALSE(data.showColumnHeaders());
+    const TKQListWidgetData none(nullptr);
+    EXPECT_EQ(none.itemCount(), 0);
+}
+
+} // namespace
