@@ -31,6 +31,15 @@ KQIC_MOVPOS step(int sx, int sy, int dx, int dy, int pw = 0, const QString& note
   return m;
 }
 
+TKQIChsGameRuleInfo rule(int type, int base, int stp, int sec) {
+  TKQIChsGameRuleInfo r;
+  r.game_type = type;
+  r.time_base = base;
+  r.time_step = stp;
+  r.time_sec = sec;
+  return r;
+}
+
 QString recordText(const char* body) {
   return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qipu type=\"2\">\r\n") + crlf(body) +
          QStringLiteral("</qipu>");
@@ -63,12 +72,8 @@ TEST_F(ICQiPu, EmptyRecordText) {
 
 TEST_F(ICQiPu, FullRecordText) {
   TKQICQiPu q;
-  TKQIChsGameRuleInfo rule;
-  rule.game_type = 2;
-  rule.time_base = 20;
-  rule.time_step = 60;
-  rule.time_sec = 30;
-  q.set_QiPuAttrInfo(&rule, "2026-12-01 08:05:09", "KQ", "W&B", "3", "Bl<a>", "P1", "WT-", "note \"q\"");
+  const TKQIChsGameRuleInfo r = rule(2, 20, 60, 30);
+  q.set_QiPuAttrInfo(&r, "2026-12-01 08:05:09", "KQ", "W&B", "3", "Bl<a>", "P1", "WT-", "note \"q\"");
   q.add_stones = {{KQIC_KING, QPoint(4, 7), 1}, {KQIC_KING, QPoint(4, 0), 2}};
   q.add_marks = {{QPoint(3, 3), "AB"}, {QPoint(1, 1), ""}, {QPoint(2, 2), "\""}};
   q.stone_id = {step(4, 7, 3, 7), step(4, 0, 3, 0, -1, "a&b<c>")};
@@ -445,12 +450,8 @@ TEST_F(ICQiPu, PgnFileNames) {
 
 TEST_F(ICQiPu, CopyingAndClearing) {
   TKQICQiPu a;
-  TKQIChsGameRuleInfo rule;
-  rule.game_type = 1;
-  rule.time_base = 10;
-  rule.time_step = 30;
-  rule.time_sec = 20;
-  a.set_QiPuAttrInfo(&rule, "2026-12-01 08:05:09", "KQ", "Wh", "3", "Bl", "P2", "ST", "n");
+  const TKQIChsGameRuleInfo r = rule(1, 10, 30, 20);
+  a.set_QiPuAttrInfo(&r, "2026-12-01 08:05:09", "KQ", "Wh", "3", "Bl", "P2", "ST", "n");
   a.stone_id = {step(4, 6, 4, 4)};
   a.qipu_cont = "text";
   EXPECT_EQ(a.game_name, "1");
