@@ -132,25 +132,20 @@ void TKQZRContestDftRuleObj::read(const TKQIniFile& ini)
     // Fees: the Go keys default to their own value, every other key of a level to the
     // Go fee of that level as just read.
     const QString ps = QStringLiteral("PSSCRFEE"), gp = QStringLiteral("GRPSCRFEE");
-    auto key = [](const char* prefix, int n) { return QString::fromLatin1(prefix) + QString::number(n); };
-    for (int n = 1; n <= PersonalLevels; ++n)
-        cntfee_psscr_go[n] = ini.ReadInteger(ps, key("psscrfee_go_", n), cntfee_psscr_go[n]);
-    for (int n = 1; n <= PersonalLevels; ++n)
-        cntfee_psscr_cc[n] = ini.ReadInteger(ps, key("psscrfee_cc_", n), cntfee_psscr_go[n]);
-    for (int n = 1; n <= PersonalLevels; ++n)
-        cntfee_psscr_ic[n] = ini.ReadInteger(ps, key("psscrfee_ic_", n), cntfee_psscr_go[n]);
-    for (int n = 1; n <= GroupLevels; ++n)
-        cntfee_grpscr_go[n] = ini.ReadInteger(gp, key("grpscrfee_go_", n), cntfee_grpscr_go[n]);
-    for (int n = 1; n <= GroupLevels; ++n)
-        cntfee_grpscr_cc[n] = ini.ReadInteger(gp, key("grpscrfee_cc_", n), cntfee_grpscr_go[n]);
-    for (int n = 1; n <= GroupLevels; ++n)
-        cntfee_grpscr_ic[n] = ini.ReadInteger(gp, key("grpscrfee_ic_", n), cntfee_grpscr_go[n]);
-    for (int n = 1; n <= PersonalLevels; ++n)
-        cntfee_dbscr_go[n] = ini.ReadInteger(ps, key("dbscrfee_go_", n), cntfee_psscr_go[n]);
-    for (int n = 1; n <= PersonalLevels; ++n)
-        cntfee_dbscr_cc[n] = ini.ReadInteger(ps, key("dbscrfee_cc_", n), cntfee_psscr_go[n]);
-    for (int n = 1; n <= PersonalLevels; ++n)
-        cntfee_dbscr_ic[n] = ini.ReadInteger(ps, key("dbscrfee_ic_", n), cntfee_psscr_go[n]);
+    // One row of fees: level n read into out[n], defaulting to def[n].
+    auto readFees = [&ini](const QString& section, const char* prefix, qint32* out, const qint32* def, int levels) {
+        for (int n = 1; n <= levels; ++n)
+            out[n] = ini.ReadInteger(section, QString::fromLatin1(prefix) + QString::number(n), def[n]);
+    };
+    readFees(ps, "psscrfee_go_", cntfee_psscr_go, cntfee_psscr_go, PersonalLevels);
+    readFees(ps, "psscrfee_cc_", cntfee_psscr_cc, cntfee_psscr_go, PersonalLevels);
+    readFees(ps, "psscrfee_ic_", cntfee_psscr_ic, cntfee_psscr_go, PersonalLevels);
+    readFees(gp, "grpscrfee_go_", cntfee_grpscr_go, cntfee_grpscr_go, GroupLevels);
+    readFees(gp, "grpscrfee_cc_", cntfee_grpscr_cc, cntfee_grpscr_go, GroupLevels);
+    readFees(gp, "grpscrfee_ic_", cntfee_grpscr_ic, cntfee_grpscr_go, GroupLevels);
+    readFees(ps, "dbscrfee_go_", cntfee_dbscr_go, cntfee_psscr_go, PersonalLevels);
+    readFees(ps, "dbscrfee_cc_", cntfee_dbscr_cc, cntfee_psscr_go, PersonalLevels);
+    readFees(ps, "dbscrfee_ic_", cntfee_dbscr_ic, cntfee_psscr_go, PersonalLevels);
 }
 
 void TKQZRContestDftRuleObj::derive()

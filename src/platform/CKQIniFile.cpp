@@ -267,15 +267,8 @@ void TKQIniFile::EraseKey(const QString& section, const QString& key)
         for (int j = header + 1; j < sectionEnd(header); ++j)
             if (m_lines[size_t(j)].kind == Kind::Key && fold(m_lines[size_t(j)].name) == f)
                 drop[size_t(j)] = any = true;
-    if (!any)
-        return;
-    std::vector<Line> kept;
-    kept.reserve(m_lines.size());
-    for (size_t j = 0; j < m_lines.size(); ++j)
-        if (!drop[j])
-            kept.push_back(std::move(m_lines[j]));
-    m_lines = std::move(kept);
-    m_indexValid = false;
+    if (any)
+        removeLines(drop);
 }
 
 void TKQIniFile::EraseSection(const QString& section)
@@ -287,6 +280,11 @@ void TKQIniFile::EraseSection(const QString& section)
     for (int header : s->headers)
         for (int j = header; j < sectionEnd(header); ++j)
             drop[size_t(j)] = true;
+    removeLines(drop);
+}
+
+void TKQIniFile::removeLines(const std::vector<bool>& drop)
+{
     std::vector<Line> kept;
     kept.reserve(m_lines.size());
     for (size_t j = 0; j < m_lines.size(); ++j)

@@ -80,6 +80,7 @@ private:
     const SectionIndex* findSection(const QString& section) const;
     int findKey(const QString& section, const QString& key) const;
     int sectionEnd(int header) const;   // first line after the section body
+    void removeLines(const std::vector<bool>& drop);
     static QString fold(const QString& s) { return s.trimmed().toCaseFolded(); }
     static QString valueOf(const QString& raw);
 
