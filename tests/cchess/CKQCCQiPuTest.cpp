@@ -1,6 +1,7 @@
 #include "CCTestUtil.h"
 #include "cchess/CKQCCQiPu.h"
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
 
 #include <QDir>
@@ -237,10 +238,13 @@ TEST_F(CCQiPuTexts, AutoSaveNamesAFileInsideTheMonthFolder)
     TKQCCQiPu qp = head_Record();
     qp.game_red = QStringLiteral("../../evil/..");
     qp.game_black = QStringLiteral(".hidden:<b>|");
+    struct FixedClock {
+        FixedClock() { TKQGoUtils::set_NowProvider([] { return QDateTime(QDate(2027, 3, 31), QTime(23, 30), Qt::UTC); }); }
+        ~FixedClock() { TKQGoUtils::set_NowProvider(nullptr); }
+    } clock;
     ASSERT_TRUE(qp.saveToFile());
     const QString path = qp.get_AutoSaveFileName();
-    const QDate now = QDateTime::currentDateTimeUtc().date();
-    const QString month = QStringLiteral("%1-%2").arg(now.year()).arg(now.month());
+    const QString month = QStringLiteral("2027-3");
     const QFileInfo fi(path);
     EXPECT_EQ(fi.dir().absolutePath(), QDir(dir.path() + QStringLiteral("/records/") + month).absolutePath());
     EXPECT_TRUE(fi.fileName().endsWith(QStringLiteral("20261221080509.ccf"))) << fi.fileName().toStdString();
