@@ -3,6 +3,7 @@
 #include "protocol/CKQGONETSERCodeUtils.h"
 
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -30,7 +31,9 @@ TKQGONETSERMessage::TKQGONETSERMessage(QByteArrayView netBytes)
 
 TKQGONETSERMessage::TKQGONETSERMessage(const QByteArray& netBytes)
 {
-    m_frame = netBytes;
+    // Shared when the array owns its bytes; an array over raw data is copied, so
+    // that the values never refer to memory the caller frees.
+    m_frame = netBytes.capacity() > 0 ? netBytes : QByteArray(netBytes.constData(), netBytes.size());
     decode();
 }
 
@@ -40,7 +43,8 @@ void TKQGONETSERMessage::decode()
     if (len < 0)
         return;
     // Room for the values grows as needed; a frame of n bytes needs a few times n.
-    m_storage = std::make_unique<std::pmr::monotonic_buffer_resource>(size_t(len) * 3 + 256);
+    constexpr size_t kFirstBlockMax = size_t(4) << 20;
+    m_storage = std::make_unique<std::pmr::monotonic_buffer_resource>(std::min(size_t(len) * 3 + 256, kFirstBlockMax));
     TKQSERObjectPtr top = TKQGONETSERCodeUtils::decodeInPlace(
         QByteArrayView(m_frame.constData() + KQ_FRAME_PREFIX_SIZE, len), m_storage.get());
     if (!top || top->get_Type() != KQWireTag::Sequence)

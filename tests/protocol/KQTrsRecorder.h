@@ -5,6 +5,7 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <stdexcept>
 
 class TKQTrsRecorder : public TKQMainFormReceiver, public TKQGnrlTrsReceiver {
@@ -13,6 +14,7 @@ public:
     QList<QByteArray> sent;
     QString ownUserId = QStringLiteral("me01");
     bool throwOnUdpOk = false;
+    std::function<void()> onSpUsRgsIf;  // runs inside dts_Rec_SpUsRgsIf
 
     TKQTrsReceivers receivers() { return {this, this, nullptr, nullptr, nullptr}; }
 
@@ -24,7 +26,12 @@ public:
         add("KQGlobExceptionHandler", QString::fromUtf8(e.what()), msghd);
     }
     void dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm) override { add("dotrs_Login_SRtn", lgrst, pmtm); }
-    void dts_Rec_SpUsRgsIf(qint32 itmk) override { add("dts_Rec_SpUsRgsIf", itmk); }
+    void dts_Rec_SpUsRgsIf(qint32 itmk) override
+    {
+        add("dts_Rec_SpUsRgsIf", itmk);
+        if (onSpUsRgsIf)
+            onSpUsRgsIf();
+    }
     void dts_Rec_SpUsRgsIf_Err(qint32 errcode) override { add("dts_Rec_SpUsRgsIf_Err", errcode); }
     void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) override
     {

@@ -139,9 +139,13 @@ public:
 
     TLoopbackClient()
     {
+        // readyRead is not emitted again while its slot runs a nested event loop:
+        // what arrived meanwhile waits in the socket and is read when the slot goes on.
         QObject::connect(&socket, &QTcpSocket::readyRead, [this] {
-            const QByteArray b = socket.readAll();
-            queue.trs_NetReceive(b, qint32(b.size()));
+            while (socket.bytesAvailable() > 0) {
+                const QByteArray b = socket.readAll();
+                queue.trs_NetReceive(b, qint32(b.size()));
+            }
         });
     }
     void net_SendMsg(const QByteArray& Buf, qint32 Count) override
@@ -215,6 +219,22 @@ TEST_F(Loopback, FrameSplitOverManyReadsAndManyFramesInOneRead)
     ASSERT_TRUE(waitCalls(51));
     for (int i = 0; i < 50; ++i)
         EXPECT_EQ(client.calls[i + 1], QStringLiteral("dts_Rec_SpUsRgsIf_Err(%1)").arg(i));
+}
+
+TEST_F(Loopback, MessageArrivingDuringANestedEventLoopWaitsForTheHandler)
+{
+    bool handledInside = false;
+    client.onSpUsRgsIf = [&] {
+        // The handler shows a modal dialog; meanwhile the server answers a request.
+        server.queueReply(TKQFakeGameServer::frame(1, 52, wInt(1)));
+        client.root.do_SendTrs(1951, {});
+        EXPECT_TRUE(server.waitFor([&] { return client.socket.bytesAvailable() > 0 || client.queue.queuedCount() > 0; }));
+        handledInside = client.calls.size() > 1;
+    };
+    server.sendBytes(TKQFakeGameServer::frame(1, 50, wInt(3)));
+    ASSERT_TRUE(waitCalls(2));
+    EXPECT_FALSE(handledInside);
+    EXPECT_EQ(client.calls, (QStringList{"dts_Rec_SpUsRgsIf(3)", "dts_Rec_SpUsRgsIf_Err(1)"}));
 }
 
 TEST_F(Loopback, GarbageStreamEndsTheConnectionCleanly)

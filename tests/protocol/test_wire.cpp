@@ -82,6 +82,20 @@ TEST(WireMessage, DecodeHeartBeatFrame)
     EXPECT_EQ(m.MSG_Body_ATTTCH->get_Type(), KQWireTag::Null);
 }
 
+TEST(WireMessage, DecodedValuesOutliveTheCallersBytes)
+{
+    auto src = TKQGONETSERMessage::make(1, 7, seqOf(wStr(QStringLiteral("kept text"))));
+    std::unique_ptr<TKQGONETSERMessage> m;
+    {
+        QByteArray owned = src->create_NETMessage();
+        m = std::make_unique<TKQGONETSERMessage>(QByteArray::fromRawData(owned.constData(), owned.size()));
+        owned.fill('\0');
+    }
+    ASSERT_TRUE(m->isDecoded());
+    EXPECT_EQ(static_cast<const TKQGONETSERStringObject*>(elem(m->MSG_Body.get(), 0))->get_Value(),
+              QStringLiteral("kept text"));
+}
+
 TEST(WireMessage, RoundTripWithAttachmentAndTexts)
 {
     const QString text = QStringLiteral("\u56f4\u68cb go \U0001F600");
