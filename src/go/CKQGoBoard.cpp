@@ -55,11 +55,11 @@ int TKQGoBoard::neighbours(qint32 x, qint32 y, QPoint out[4]) const
     int n = 0;
     if (x > 0)
         out[n++] = QPoint(x - 1, y);
-    if (x + 1 < board_road)
+    if (x + 1 < road())
         out[n++] = QPoint(x + 1, y);
     if (y > 0)
         out[n++] = QPoint(x, y - 1);
-    if (y + 1 < board_road)
+    if (y + 1 < road())
         out[n++] = QPoint(x, y + 1);
     return n;
 }
@@ -319,8 +319,8 @@ qint32 TKQGoBoard::get_StoneColor(qint32 posx, qint32 posy) const
 QList<TKQGoStone> TKQGoBoard::get_NowBoardStones() const
 {
     QList<TKQGoStone> list;
-    for (qint32 x = 0; x < board_road; ++x)
-        for (qint32 y = 0; y < board_road; ++y) {
+    for (qint32 x = 0; x < road(); ++x)
+        for (qint32 y = 0; y < road(); ++y) {
             const qint32 c = color(x, y);
             if (c == COLOR_BLACK || c == COLOR_WHITE)
                 list.append(TKQGoStone(x, y, c));
@@ -365,8 +365,8 @@ void TKQGoBoard::calc_Start()
 void TKQGoBoard::calc_Result()
 {
     ensureCalcLists();
-    for (qint32 x = 0; x < board_road; ++x) {
-        for (qint32 y = 0; y < board_road; ++y) {
+    for (qint32 x = 0; x < road(); ++x) {
+        for (qint32 y = 0; y < road(); ++y) {
             bool start = false;
             const qint32 c = color(x, y);
             if (c == COLOR_EMPTY) {
@@ -422,8 +422,8 @@ void TKQGoBoard::calc_End()
     area_black = area_white = 0;
     black_count = white_count = 0;
     ensureCalcLists();
-    for (qint32 x = 0; x < board_road; ++x)
-        for (qint32 y = 0; y < board_road; ++y) {
+    for (qint32 x = 0; x < road(); ++x)
+        for (qint32 y = 0; y < road(); ++y) {
             const qint32 c = color(x, y);
             const qint32 k = idx(x, y);
             if (c == COLOR_BLACK) {

@@ -77,9 +77,10 @@ public:
     QList<TKQGoStone> get_NowBoardStones() const;
     // Whether the point has an empty neighbour.
     bool is_HaveRoad(qint32 posx, qint32 posy) const;
+    // Whether the point lies on the board (none does after clear_Board).
     bool is_OnBoard(qint32 posx, qint32 posy) const
     {
-        return posx >= 0 && posy >= 0 && posx < board_road && posy < board_road;
+        return posx >= 0 && posy >= 0 && posx < road() && posy < road();
     }
 
     // Steps of set_Stone.
@@ -106,6 +107,8 @@ public:
     void calc_End();
 
 private:
+    // The number of lines that hold points: 0 while the board has none.
+    qint32 road() const { return the_board.empty() ? 0 : board_road; }
     qint32 idx(qint32 x, qint32 y) const { return x * board_road + y; }
     qint32 color(qint32 x, qint32 y) const { return the_board[idx(x, y)].st_color; }
     bool isEmpty(qint32 x, qint32 y) const { return color(x, y) == COLOR_EMPTY; }

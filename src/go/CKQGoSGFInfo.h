@@ -124,11 +124,11 @@ private:
     QString read_ResultCode; // the RE code last read, written back while game_result
     QString read_ResultText; // still holds the display text made from it
 
-    bool read_RootNode(const QString& node);
+    bool read_RootNode(QStringView node);
     bool set_RootProperty(const QString& name, const QString& value);
-    bool read_MoveNode(const QString& node);
+    bool read_MoveNode(QStringView node);
     static void read_MoveProperty(const QString& name, const QString& value, TKQGoStone& move, bool& hasMove);
-    static QPoint read_SgfPoint(const QString& value);
+    static QPoint read_SgfPoint(QStringView value);
     static Stone_Mark read_SgfLabel(const QString& value);
     static bool is_SgfSpace(QChar ch);
     static QString get_SgfFileDate(const QString& dt);

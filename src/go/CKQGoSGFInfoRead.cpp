@@ -12,53 +12,58 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
-#include <functional>
 
 namespace {
-
-using PropertyFn = std::function<void(const QString& name, const QString& value)>;
-
-// Reads one value from text[i] (just after its "["); unescapes "\x" to x and drops an
-// escaped line break. Returns false when the value has no closing "]".
-bool readValue(const QString& text, qsizetype& i, QString& value)
-{
-    value.clear();
-    while (i < text.size()) {
-        const QChar ch = text[i++];
-        if (ch == QLatin1Char(']'))
-            return true;
-        if (ch == QLatin1Char('\\') && i < text.size()) {
-            const QChar next = text[i++];
-            if (next == QLatin1Char('\r') || next == QLatin1Char('\n')) {
-                if (i < text.size() && (text[i] == QLatin1Char('\r') || text[i] == QLatin1Char('\n')) &&
-                    text[i] != next)
-                    ++i;
-                continue;
-            }
-            value += next;
-            continue;
-        }
-        value += ch;
-    }
-    return false;
-}
 
 bool isSpace(QChar ch)
 {
     return ch == QChar(9) || ch == QChar(10) || ch == QChar(13) || ch == QChar(32);
 }
 
+// Reads one value from text[i] (just after its "["); unescapes "\x" to x and drops an
+// escaped line break. Returns false when the value has no closing "]".
+bool readValue(QStringView text, qsizetype& i, QString& value)
+{
+    value.resize(0); // keeps the buffer
+    for (;;) {
+        qsizetype j = i;
+        while (j < text.size() && text[j] != u']' && text[j] != u'\\')
+            ++j;
+        value.append(text.mid(i, j - i));
+        if (j >= text.size()) {
+            i = j;
+            return false;
+        }
+        if (text[j] == u']') {
+            i = j + 1;
+            return true;
+        }
+        // A backslash: the next character stands for itself; a line break is dropped.
+        i = j + 1;
+        if (i >= text.size())
+            return false;
+        const QChar next = text[i++];
+        if (next == u'\r' || next == u'\n') {
+            if (i < text.size() && (text[i] == u'\r' || text[i] == u'\n') && text[i] != next)
+                ++i;
+        } else {
+            value += next;
+        }
+    }
+}
+
 // Reads the properties of one node: names are the non-blank characters outside
 // brackets; a property with several values gives each further value trimmed, empty
 // ones skipped. Returns false when a value lacks its "]" (reading stops there).
-bool readNode(const QString& node, const PropertyFn& property)
+template <typename PropertyFn>
+bool readNode(QStringView node, PropertyFn&& property)
 {
     QString name;
     QString value;
     qsizetype i = 0;
     while (i < node.size()) {
         const QChar ch = node[i++];
-        if (ch != QLatin1Char('[')) {
+        if (ch != u'[') {
             if (!isSpace(ch))
                 name += ch;
             continue;
@@ -70,7 +75,7 @@ bool readNode(const QString& node, const PropertyFn& property)
             qsizetype j = i;
             while (j < node.size() && isSpace(node[j]))
                 ++j;
-            if (j >= node.size() || node[j] != QLatin1Char('['))
+            if (j >= node.size() || node[j] != u'[')
                 break;
             i = j + 1;
             if (!readValue(node, i, value))
@@ -79,35 +84,32 @@ bool readNode(const QString& node, const PropertyFn& property)
             if (!value.isEmpty())
                 property(name, value);
         }
-        name.clear();
+        name.resize(0);
     }
     return true;
 }
 
 // Splits a text into nodes at every ";" outside property values.
-QStringList splitNodes(const QString& text)
+QList<QStringView> splitNodes(QStringView text)
 {
-    QStringList nodes;
-    QString current;
+    QList<QStringView> nodes;
+    qsizetype start = 0;
     bool inValue = false;
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar ch = text[i];
         if (inValue) {
-            current += ch;
-            if (ch == QLatin1Char('\\') && i + 1 < text.size())
-                current += text[++i];
-            else if (ch == QLatin1Char(']'))
+            if (ch == u'\\')
+                ++i;
+            else if (ch == u']')
                 inValue = false;
-        } else if (ch == QLatin1Char(';')) {
-            nodes << current;
-            current.clear();
-        } else {
-            if (ch == QLatin1Char('['))
-                inValue = true;
-            current += ch;
+        } else if (ch == u';') {
+            nodes << text.mid(start, i - start);
+            start = i + 1;
+        } else if (ch == u'[') {
+            inValue = true;
         }
     }
-    nodes << current;
+    nodes << text.mid(start);
     return nodes;
 }
 
@@ -132,7 +134,7 @@ qint32 TKQGoSGFInfo::loadFromString(const QString& filecont, bool fromfile)
     SGF_String = filecont;
     if (filecont.size() <= 7)
         return -1;
-    const QStringList nodes = splitNodes(filecont);
+    const QList<QStringView> nodes = splitNodes(filecont);
     for (qsizetype k = 0; k < nodes.size(); ++k) {
         // The first two pieces (the text before the first ";" and the root) are root nodes.
         const bool ok = k < 2 ? read_RootNode(nodes[k]) : read_MoveNode(nodes[k]);
@@ -151,7 +153,7 @@ qint32 TKQGoSGFInfo::loadFromString(const QString& filecont, bool fromfile)
     return 1;
 }
 
-bool TKQGoSGFInfo::read_RootNode(const QString& node)
+bool TKQGoSGFInfo::read_RootNode(QStringView node)
 {
     bool ok = true;
     // A value without its closing bracket ends the root; what was read stays.
@@ -192,7 +194,7 @@ bool TKQGoSGFInfo::set_RootProperty(const QString& name, const QString& value)
     return ok;
 }
 
-bool TKQGoSGFInfo::read_MoveNode(const QString& node)
+bool TKQGoSGFInfo::read_MoveNode(QStringView node)
 {
     TKQGoStone move;
     bool hasMove = false;
@@ -206,28 +208,32 @@ bool TKQGoSGFInfo::read_MoveNode(const QString& node)
 
 void TKQGoSGFInfo::read_MoveProperty(const QString& name, const QString& value, TKQGoStone& move, bool& hasMove)
 {
-    const QString key = name.toLower();
-    if (key != QLatin1String("b") && key != QLatin1String("w"))
+    if (name.size() != 1)
+        return;
+    const QChar key = name[0].toLower();
+    if (key != u'b' && key != u'w')
         return;
     const QPoint p = read_SgfPoint(value);
     if (p.x() < -1)
         return;
-    move = TKQGoStone(p.x(), p.y(), key == QLatin1String("b") ? 1 : 2);
+    move = TKQGoStone(p.x(), p.y(), key == u'b' ? 1 : 2);
     hasMove = true;
 }
 
-QPoint TKQGoSGFInfo::read_SgfPoint(const QString& value)
+QPoint TKQGoSGFInfo::read_SgfPoint(QStringView value)
 {
-    QString v;
-    for (QChar ch : value.toLower())
-        if (!isSpace(ch))
-            v += ch;
-    if (v.size() < 2)
+    // The first two characters that are not blanks, in lower case.
+    QChar c[2];
+    int found = 0;
+    for (qsizetype i = 0; i < value.size() && found < 2; ++i)
+        if (!isSpace(value[i]))
+            c[found++] = value[i].toLower();
+    if (found < 2)
         return QPoint(-2, -2);
-    if (v[0].unicode() <= 96 || v[1].unicode() <= 96)
+    if (c[0].unicode() <= 96 || c[1].unicode() <= 96)
         return QPoint(-1, -1);
-    const int x = v[0].unicode() - 97;
-    const int y = v[1].unicode() - 97;
+    const int x = c[0].unicode() - 97;
+    const int y = c[1].unicode() - 97;
     if (x > 18 || y > 18)
         return QPoint(-1, -1);
     return QPoint(x, y);
@@ -245,7 +251,7 @@ Stone_Mark TKQGoSGFInfo::read_SgfLabel(const QString& value)
         if (!isSpace(ch))
             v += ch;
     if (v.size() > 3) {
-        const QPoint p = read_SgfPoint(v.left(2));
+        const QPoint p = read_SgfPoint(QStringView(v).left(2));
         mark.x = p.x();
         mark.y = p.y();
         mark.adchr = v[3];

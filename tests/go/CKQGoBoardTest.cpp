@@ -318,3 +318,19 @@ TEST(GoBoard, SetBoardRoadDiscardsTheGame)
     EXPECT_EQ(board.rob_point, kRefused);
     EXPECT_TRUE(board.get_NowBoardStones().isEmpty());
 }
+
+TEST(GoBoard, ClearedBoardHasNoPoints)
+{
+    TKQGoBoard board(9);
+    board.add_Stone(4, 4, 1);
+    board.clear_Board();
+    EXPECT_EQ(play(board, 4, 4, 1), QList<QPoint>{kRefused});
+    EXPECT_EQ(board.get_StoneColor(4, 4), -1);
+    EXPECT_TRUE(board.get_NowBoardStones().isEmpty());
+    EXPECT_TRUE(board.play_Reback().isEmpty());
+    board.calc_Start();
+    EXPECT_EQ(board.alive_double, 0);
+    EXPECT_EQ(board.mark_DBAlive(4, 4), -1);
+    board.set_BoardRoad(9);
+    EXPECT_EQ(play(board, 4, 4, 1).first(), kAccepted);
+}
