@@ -1,6 +1,5 @@
 #include "chess/CKQICQiPu.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -9,6 +8,7 @@
 #include "chess/CKQICBoard.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -348,13 +348,10 @@ QString TKQICQiPu::get_SvFileBaseName(const QString& datepart) const {
 bool TKQICQiPu::saveToFile() const {
   TKQChessRecordHost* h = TKQChessRecordHost::host();
   if (!h) return false;
-  const QDate today = QDateTime::currentDateTimeUtc().date();
   const QString root = h->get_QiPuRtPath_IChs();
-  const QString folder = root + QString::number(today.year()) + QLatin1Char('-') + QString::number(today.month()) + QLatin1Char('/');
+  const QString folder = root + TKQGoUtils::get_SysYearAndMonthStr() + QLatin1Char('/');
   if (!QDir().mkpath(folder)) return false;
-  QString dt = game_datetime;
-  dt.remove(QLatin1Char(' ')).remove(QLatin1Char('-')).remove(QLatin1Char(':'));
-  const QString path = folder + get_SvFileBaseName(dt) + QStringLiteral(".icf");
+  const QString path = folder + get_SvFileBaseName(TKQGoUtils::trimDtStr(game_datetime)) + QStringLiteral(".icf");
   if (!KQIsPathInside(root, path)) return false;
   return TKQChessXmlRecord::write_RecordFile(path, get_SaveQiPuString());
 }
