@@ -224,8 +224,8 @@ int TKQICQiPu::parse_Record(const QString& text) {
 
   // Each section reuses one record, so a missing attribute keeps the previous element's value.
   auto eachChild = [](const QDomElement& sect, const char* name, const auto& fn) {
-    for (QDomElement c = sect.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
-      if (X::elem_Name(c) == QLatin1String(name) && !fn(X::attr_Map(c), c)) return false;
+    for (const QDomElement& c : X::child_Elements(sect, QLatin1String(name)))
+      if (!fn(X::attr_Map(c), c)) return false;
     return true;
   };
   const QDomElement root = pr.doc.documentElement();
