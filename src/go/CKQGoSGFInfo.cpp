@@ -2,10 +2,10 @@
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQGOGameRuleInfo.h"
+#include "core/CKQGoUtils.h"
 #include "go/CKQGoRecordHost.h"
 #include "resources/CKQGOLangDic.h"
 
-#include <cmath>
 
 namespace {
 
@@ -33,27 +33,6 @@ QString escapeValue(const QString& value)
 QString pointText(qint32 x, qint32 y)
 {
     return QString(QChar(u'a' + x)) + QChar(u'a' + y);
-}
-
-// Clock text of a number of seconds: "0", or hours:minutes:seconds with two digits each.
-QString timeText(qint32 sectime)
-{
-    if (sectime <= 0)
-        return QStringLiteral("0");
-    return QStringLiteral("%1:%2:%3")
-        .arg(sectime / 3600, 2, 10, QLatin1Char('0'))
-        .arg((sectime / 60) % 60, 2, 10, QLatin1Char('0'))
-        .arg(sectime % 60, 2, 10, QLatin1Char('0'));
-}
-
-// Splits at every occurrence of sep; empty inner pieces stay, a trailing separator adds
-// no last piece, an empty text gives none.
-QStringList splitAll(const QString& text, const QString& sep)
-{
-    QStringList parts = text.split(sep);
-    if (!parts.isEmpty() && parts.last().isEmpty())
-        parts.removeLast();
-    return parts;
 }
 
 } // namespace
@@ -149,7 +128,7 @@ void TKQGoSGFInfo::setSGFObj(const TKQGoSGFInfo& sgfobj)
 void TKQGoSGFInfo::set_SGFGameInfo(const KQGO_GAMEINFO& gminfo)
 {
     game_name = gminfo.gm_name;
-    game_timelimit = timeText(gminfo.gm_lmttm);
+    game_timelimit = TKQGoUtils::get_TimeStringShow(gminfo.gm_lmttm);
     game_black = gminfo.bk_name;
     game_blacklevel = gminfo.bk_level;
     game_white = gminfo.wt_name;
@@ -323,23 +302,7 @@ QString TKQGoSGFInfo::get_ResultString() const
 
 QString TKQGoSGFInfo::get_ChineseResultCaption(double res)
 {
-    if (res == 0)
-        return QString();
-    const TKQGOLangDic& lang = KQLang();
-    const QString& unit = lang.MSG_GAMEOVERCHN;
-    const QString& andText = lang.MSG_CHNRESPREOVER;
-    const QString& half = lang.MSG_CHNRESHALF;
-    const double whole = std::trunc(res);
-    const double f = res - whole;
-    const QString n = QString::number(qint64(whole));
-    const bool hasWhole = whole > 0;
-    if (f < 0.25)
-        return n + unit;
-    if (f < 0.5)
-        return (hasWhole ? n + andText : QString()) + QStringLiteral("1/4") + unit;
-    if (f < 0.75)
-        return hasWhole ? n + unit + half : half + unit;
-    return (hasWhole ? n + andText : QString()) + QStringLiteral("3/4") + unit;
+    return TKQGoUtils::get_ChineseResultCaption(float(res));
 }
 
 QString TKQGoSGFInfo::get_CntGmRstShowStr(qint32 gmwn, const QString& rsscr, bool User1_IsFst, bool IsChsRule)
@@ -485,5 +448,5 @@ QString TKQGoSGFInfo::get_SGFToSGFUNStr(const QStringList& sgfstrs)
 
 QStringList TKQGoSGFInfo::get_SGFUNListSGF(const QString& sgnstr)
 {
-    return splitAll(sgnstr, get_SGFUNSpitString());
+    return TKQGoUtils::to_getStrLstBySplit(sgnstr, get_SGFUNSpitString());
 }

@@ -2,11 +2,11 @@
 #include "go/CKQGoSGFInfo.h"
 
 #include "core/CKQCoreServices.h"
+#include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
 #include "go/CKQGoRecordHost.h"
 #include "resources/CKQGOLangDic.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
@@ -326,11 +326,7 @@ QString TKQGoSGFInfo::get_SgfDate() const
 
 QString TKQGoSGFInfo::get_SgfFileDate(const QString& dt)
 {
-    QString out;
-    for (QChar ch : dt)
-        if (ch != QLatin1Char(' ') && ch != QLatin1Char('-') && ch != QLatin1Char(':'))
-            out += ch;
-    return out;
+    return TKQGoUtils::trimDtStr(dt);
 }
 
 bool TKQGoSGFInfo::writeRecordFile(const QString& path, const QString& text, QString* error)
@@ -355,9 +351,7 @@ bool TKQGoSGFInfo::saveToFile(QString* error) const
             *error = QStringLiteral("No records folder.");
         return false;
     }
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const QString month = QStringLiteral("%1-%2").arg(now.date().year()).arg(now.date().month());
-    const QString folder = host->get_QiPuRtPath_Go() + month + QLatin1Char('/');
+    const QString folder = host->get_QiPuRtPath_Go() + TKQGoUtils::get_SysYearAndMonthStr() + QLatin1Char('/');
     if (!QDir().mkpath(folder)) {
         if (error)
             *error = QStringLiteral("Cannot create %1.").arg(QDir::toNativeSeparators(folder));
