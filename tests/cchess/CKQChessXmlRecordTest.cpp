@@ -26,6 +26,12 @@ TEST(ChessXmlRecord, IgnoresTheDeclaredEncodingOfAText)
     EXPECT_EQ(r.doc.documentElement().firstChildElement().text(), QStringLiteral("\u5e05"));
 }
 
+TEST(ChessXmlRecord, AcceptsALeadingByteOrderMarkCharacter)
+{
+    const auto r = TKQChessXmlRecord::parse_SafeXml(QStringLiteral("\uFEFF<?xml version=\"1.0\"?><qipu type=\"1\"/>"));
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
+}
+
 struct BadXmlCase {
     const char* name;
     const char* text;
