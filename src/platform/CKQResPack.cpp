@@ -93,3 +93,20 @@ int TKQResPack::Count(Kind kind) const
     QDir dir(m_root + QLatin1Char('/') + KindName(kind));
     return int(dir.entryList(QDir::Files).size());
 }
+
+QString TKQResPack::Version() const
+{
+    if (!IsOpen())
+        return {};
+    auto bytes = readResource(m_root + QStringLiteral("/version"));
+    static const QByteArray mark("KQVERSION=");
+    if (!bytes || !bytes->startsWith(mark))
+        return {};
+    return QString::fromLatin1(bytes->mid(mark.size())).trimmed();
+}
+
+QString TKQResPack::FileVersion(const QString& fileName)
+{
+    TKQResPack pack;
+    return pack.Open(fileName) ? pack.Version() : QString();
+}

@@ -8,7 +8,7 @@
 //   bitmap/<id>   a picture read as a bitmap (any format QImage decodes)
 //   wave/<id>     a complete WAVE file
 //   cursor/<id>   a PNG cursor picture; its "HotSpot" text is "x,y"
-// and "version" holds the build's version mark (read with KQReadFileVersion).
+// and "version" holds the build's version mark "KQVERSION=<version>".
 // The pack is registered with Qt's resource system under a root of its own for
 // as long as the object is open; nothing of it is visible to other packs.
 #include <QByteArray>
@@ -38,7 +38,11 @@ public:
     bool HasItem(Kind kind, int id) const;
     // Number of items of a kind in the pack.
     int Count(Kind kind) const;
+    // Version the build wrote into the pack ("1.0.0.0"); empty when it has none.
+    QString Version() const;
 
+    // Version of a pack file; empty when the file is no pack or has no version.
+    static QString FileVersion(const QString& fileName);
     // Folder name of a kind inside a pack ("string", "rcdata", ...).
     static QString KindName(Kind kind);
 

@@ -77,5 +77,8 @@ TEST(ResPack, EveryBuiltPackCarriesTheVersionMark)
         QFile f(bin.filePath(name));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly));
         EXPECT_TRUE(f.readAll().contains("KQVERSION=" KQ_VERSION_STRING)) << name.toStdString();
+        EXPECT_EQ(TKQResPack::FileVersion(bin.filePath(name)), QStringLiteral(KQ_VERSION_STRING)) << name.toStdString();
     }
+    EXPECT_EQ(TKQResPack::FileVersion(bin.filePath(QStringLiteral("ZRUsGrp.dat"))), QString());
+    EXPECT_EQ(TKQResPack::FileVersion(bin.filePath(QStringLiteral("nothing.rcc"))), QString());
 }

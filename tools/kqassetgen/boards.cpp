@@ -16,20 +16,23 @@ struct Wood {
     uint32_t seed;
 };
 
-// Wood with long grain running top to bottom.
+// Wood with long, nearly straight grain running top to bottom: thin darker late-wood
+// lines, finer fibres between them and a soft patchiness of the colour.
 QImage wood(int w, int h, const Wood& s)
 {
     QImage img(w, h, QImage::Format_RGB32);
-    Noise warp(s.seed, 64), fine(s.seed * 7 + 3, 64), fleck(s.seed * 13 + 5, 64);
-    const QColor dark = s.base.darker(135), light = s.base.lighter(112);
+    Noise warp(s.seed, 64), fibre(s.seed * 7 + 3, 64), patch(s.seed * 13 + 5, 64);
+    const QColor dark = s.base.darker(128), light = s.base.lighter(108);
     for (int y = 0; y < h; ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < w; ++x) {
-            const double t = double(x) / w * s.rings + s.waviness * warp.fractal(x / 90.0, y / 420.0, 4);
-            const double ring = std::pow(0.5 + 0.5 * std::sin(2 * M_PI * t), 3.0);
-            const double grain = fine.fractal(x / 2.5, y / 70.0, 3);
-            const double fl = fleck.fractal(x / 12.0, y / 12.0, 2);
-            double v = 0.5 + s.contrast * (0.55 * (0.5 - ring) + 0.35 * (grain - 0.5)) + 0.06 * (fl - 0.5);
+            const double sway = 0.25 * s.waviness * (warp.fractal(x / 260.0, y / 700.0, 3) - 0.5);
+            const double t = double(x) / w * s.rings + sway;
+            const double ring = std::pow(0.5 + 0.5 * std::sin(2 * M_PI * t), 6.0);
+            const double fine = std::pow(0.5 + 0.5 * std::sin(2 * M_PI * (t * 7.0 + 0.8 * fibre.at(x / 40.0, y / 300.0))), 3.0);
+            const double grain = fibre.fractal(x / 1.5, y / 90.0, 2) - 0.5;
+            const double soft = patch.fractal(x / 150.0, y / 150.0, 3) - 0.5;
+            const double v = 0.62 - s.contrast * (0.7 * ring + 0.22 * fine) + 0.18 * grain * s.contrast + 0.22 * soft;
             const QColor c = v < 0.5 ? mix(dark, s.base, v * 2) : mix(s.base, light, (v - 0.5) * 2);
             line[x] = c.rgb();
         }
@@ -85,12 +88,12 @@ QImage stone(int size, bool black, int style)
     if (!black && style == 0) {
         // the fine growth lines of a shell stone
         p.setClipRegion(QRegion(disc.toRect(), QRegion::Ellipse));
-        p.setPen(QPen(QColor(170, 165, 150, 40), size / 96.0 + 0.4));
-        for (int i = 0; i < 9; ++i) {
-            const double y = size * (0.12 + i * 0.09);
+        p.setPen(QPen(QColor(170, 165, 150, 24), size / 160.0 + 0.3));
+        for (int i = 0; i < 16; ++i) {
+            const double y = size * (0.06 + i * 0.058);
             QPainterPath c;
             c.moveTo(0, y);
-            c.quadTo(size * 0.5, y + size * 0.08, size, y);
+            c.quadTo(size * 0.5, y + size * 0.05, size, y);
             p.drawPath(c);
         }
         p.setClipping(false);

@@ -5,7 +5,9 @@
 
 #include <QDir>
 #include <QGuiApplication>
+#include <QBuffer>
 #include <QImage>
+#include <QMovie>
 #include <QPainter>
 #include <QPainterPath>
 #include <cstdio>
@@ -250,6 +252,55 @@ bool sheetUi(const QDir& in, const QString& outPath)
     return sheet.save(outPath);
 }
 
+// Frames of the animations as Qt decodes them: the waiting and game-running ones, a
+// chat face, and the seven end-of-game animations.
+bool sheetAnimations(const QDir& in, const QString& outPath)
+{
+    TKQResPack c, k, f;
+    if (!c.Open(in.filePath(QStringLiteral("KQGOC.rcc"))) || !k.Open(in.filePath(QStringLiteral("KQGOK.rcc")))
+        || !f.Open(in.filePath(QStringLiteral("KQGOF.rcc"))))
+        return false;
+    QImage sheet(1240, 250 + 7 * 296, QImage::Format_RGB32);
+    sheet.fill(QColor(90, 110, 130));
+    QPainter p(&sheet);
+    auto frames = [](const QByteArray& gif, int want) {
+        QList<QImage> out;
+        QByteArray data = gif;
+        QBuffer buf(&data);
+        QMovie movie(&buf, "GIF");
+        for (int i = 0; i < movie.frameCount() && out.size() < want; ++i) {
+            movie.jumpToFrame(i * std::max(1, movie.frameCount() / want));
+            out << movie.currentImage();
+        }
+        return out;
+    };
+    int y = 10;
+    for (int id : {7001, 7002, 7003, 7004}) {
+        int x = 10;
+        for (const QImage& fr : frames(c.Item(Kind::RawData, id).value_or(QByteArray()), 12)) {
+            p.drawImage(x, y, fr);
+            x += fr.width() + 6;
+        }
+        y += 40;
+    }
+    int x = 10;
+    for (const QImage& fr : frames(f.Item(Kind::RawData, 1100).value_or(QByteArray()), 6)) {
+        p.drawImage(QRect(x, y, 48, 48), fr);
+        x += 54;
+    }
+    y += 60;
+    for (int a = 0; a < 7; ++a) {
+        const QList<QImage> fr = frames(k.Item(Kind::RawData, 1001 + a).value_or(QByteArray()), 30);
+        if (fr.size() < 4)
+            continue;
+        const int picks[3] = {2, 10, int(fr.size()) - 1};
+        for (int i = 0; i < 3; ++i)
+            p.drawImage(QRect(10 + i * 410, y, 400, 288), fr[std::min<int>(picks[i], int(fr.size()) - 1)]);
+        y += 296;
+    }
+    return sheet.save(outPath);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -264,7 +315,7 @@ int main(int argc, char** argv)
     const QDir in(args[1]), out(args[2]);
     QDir().mkpath(out.path());
     const std::pair<const char*, std::function<bool(const QDir&, const QString&)>> sheets[] = {
-        {"go.png", sheetGo}, {"chess.png", sheetChess}, {"ui.png", sheetUi}};
+        {"go.png", sheetGo}, {"chess.png", sheetChess}, {"ui.png", sheetUi}, {"anim.png", sheetAnimations}};
     int failed = 0;
     for (const auto& [name, draw] : sheets)
         if (!draw(in, out.filePath(QString::fromLatin1(name)))) {
