@@ -11,11 +11,12 @@ namespace {
 struct TextEntry {
     const char* section;
     const char* key;
+    const char* name;   // the member's name; differs from the key for two texts
     QString TKQGOLangDic::*member;
 };
 
 const TextEntry kTexts[] = {
-#define KQ_LANG_ENTRY(section, member, key) {section, key, &TKQGOLangDic::member},
+#define KQ_LANG_ENTRY(section, member, key) {section, key, #member, &TKQGOLangDic::member},
     KQ_LANG_TEXTS(KQ_LANG_ENTRY)
 #undef KQ_LANG_ENTRY
 };
@@ -50,8 +51,10 @@ const QHash<QString, int>& keyIndex()
 {
     static const QHash<QString, int> index = [] {
         QHash<QString, int> h;
-        for (int i = 0; i < int(std::size(kTexts)); ++i)
+        for (int i = 0; i < int(std::size(kTexts)); ++i) {
             h.insert(QString::fromLatin1(kTexts[i].key).toUpper(), i);
+            h.insert(QString::fromLatin1(kTexts[i].name).toUpper(), i);
+        }
         return h;
     }();
     return index;

@@ -66,8 +66,8 @@ public:
 
     // The text at a position (2-57, 200-208, 209-2630); empty for any other position.
     QString get_TextByPos(int pos) const;
-    // The text member read from a key of the text list (case-insensitive); empty
-    // for a key that is not one.
+    // The text member by its key or its member name (case-insensitive); empty for
+    // a name that is neither.
     QString get_TextByKey(const QString& key) const;
 
     // Every (section, key) the dictionary reads, in reading order: the text members,

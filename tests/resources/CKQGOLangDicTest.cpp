@@ -54,6 +54,8 @@ TEST(LangDic, PositionsFollowMemberOrder)
     for (int pos : {0, 1, 58, 199, 2631, -5})
         EXPECT_TRUE(dic->get_TextByPos(pos).isEmpty()) << pos;
     EXPECT_EQ(dic->get_TextByKey("err_serverlist"), "servers");
+    EXPECT_EQ(dic->get_TextByKey("USGP_ERR_USSCORENOTINGPLEV"), "p1492");
+    EXPECT_EQ(dic->get_TextByKey("USGP_ERR_USSCORENOTINGPLEV2"), "p1492");
     EXPECT_TRUE(dic->get_TextByKey("NO_SUCH_KEY").isEmpty());
 }
 
