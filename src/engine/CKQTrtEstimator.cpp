@@ -190,9 +190,9 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
     for (size_t k = 0; k < own.size(); ++k) {
         const double o = own[k];
         if (stoneAt[k] == OWNER_BLACK)
-            result[k] = o < -OWNER_THRESHOLD ? OWNER_WHITE : OWNER_BLACK;
+            result[k] = o < -DEAD_THRESHOLD ? OWNER_WHITE : OWNER_BLACK;
         else if (stoneAt[k] == OWNER_WHITE)
-            result[k] = o > OWNER_THRESHOLD ? OWNER_BLACK : OWNER_WHITE;
+            result[k] = o > DEAD_THRESHOLD ? OWNER_BLACK : OWNER_WHITE;
         else if (o > OWNER_THRESHOLD)
             result[k] = OWNER_BLACK;
         else if (o < -OWNER_THRESHOLD)

@@ -18,8 +18,10 @@ public:
     static constexpr int32_t OWNER_WHITE = 2;
     static constexpr int32_t OWNER_NONE = 3;
 
-    // A share of playouts above this makes a side the owner of a point.
+    // An ownership beyond this gives an empty point to a side.
     static constexpr double OWNER_THRESHOLD = 0.4;
+    // An ownership of the opponent beyond this makes a stone dead.
+    static constexpr double DEAD_THRESHOLD = 0.3;
 
     // Starts a new position of size lines (clamped to 2..19), empty.
     void newPosition(int size);

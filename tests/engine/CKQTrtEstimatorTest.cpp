@@ -134,6 +134,42 @@ TEST(TrtEstimator, EnclosedCornerWithInvaderOn19Lines)
     expectOwners(e, owners);
 }
 
+TEST(TrtEstimator, LoneStonesInAFrameworkOn13LinesAreDead)
+{
+    TKQTrtEstimator e;
+    lay(e, {
+               ".....XO......",
+               "..X..XO..O...",
+               ".....XO......",
+               "....XOO...O..",
+               "..X.XO.......",
+               "...XO..O..O..",
+               "XXXXO........",
+               "OOOOO...X....",
+               "..O..O.......",
+               "......O...O..",
+               "..X..........",
+               "....O....O...",
+               ".............",
+           });
+    expectOwners(e, {
+                        "bbbbb?wwwwwww",
+                        "bbbbb?wwwwwww",
+                        "bbbbb?wwwwwww",
+                        "bbbbb?wwwwwww",
+                        "bbbbb?wwwwwww",
+                        "bbbb?wwwwwwww",
+                        "bbbbwwwwwwwww",
+                        "wwwwwwwwwwwww",
+                        "???????????ww",
+                        "???????????ww",
+                        "??w????????ww",
+                        "???????????ww",
+                        "???????????ww",
+                    });
+    EXPECT_EQ(e.territory()[size_t(8 * 13 + 7)], TKQTrtEstimator::OWNER_WHITE) << "lone black stone at (8,7)";
+}
+
 TEST(TrtEstimator, SamePositionGivesSameEstimate)
 {
     TKQTrtEstimator a, b;
