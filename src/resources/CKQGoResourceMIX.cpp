@@ -500,7 +500,7 @@ void TKQGoResourceMIX::load_bkimgs(int skidx, IKQMainSkin* mainSkin)
     auto item = [&](int id) {
         auto bytes = pack.Item(Kind::RawData, id);
         if (!bytes) {
-            report(pack.FileName() + kRedownload);
+            report(file_path + KQPacks::Skins + kRedownload);
             throw LoadError("skin item missing");
         }
         return *bytes;

@@ -2,6 +2,7 @@
 // the load order and messages for missing or damaged packs, the group data file, the
 // skins, the selections, the teardown and the voice codec binding.
 #include "CKQPackTestFolder.h"
+#include "platform/CKQResPack.h"
 #include "resources/CKQGoResourceMIX.h"
 
 #include <QBuffer>
@@ -146,6 +147,12 @@ TEST_F(ResourceMixFull, PicturesHaveTheirSizes)
     // transparency from the bottom-left pixel: a flag's corner is clear, its middle is not
     EXPECT_EQ(qAlpha(r.ListBmp_UsCountry[45].pixel(0, 23)), 0);
     EXPECT_EQ(qAlpha(r.ListBmp_UsCountry[45].pixel(12, 12)), 255);
+    // flag 45 is the square at column 5, row 2 of the sheet
+    TKQResPack flags;
+    ASSERT_TRUE(flags.Open(s_dir->file(QStringLiteral("KQMGP.rcc"))));
+    const QImage sheet = QImage::fromData(*flags.Item(TKQResPack::Kind::Bitmap, 100));
+    for (const QPoint pt : {QPoint(12, 12), QPoint(3, 8), QPoint(20, 16)})
+        EXPECT_EQ(r.ListBmp_UsCountry[45].pixel(pt), sheet.pixel(QPoint(120, 48) + pt) | 0xff000000u);
     // the menu pieces: white around the piece is clear
     EXPECT_EQ(qAlpha(r.CC_MenuStoneList[0].pixel(0, 0)), 0);
 }

@@ -40,20 +40,30 @@ QImage wood(int w, int h, const Wood& s)
     return img;
 }
 
-// A bamboo board: glued strips of lighter and darker cane with joints.
+// A bamboo board: glued strips of cane, each a little lighter or darker, rounded off
+// at its edges, with the faint nodes of the cane.
 QImage bamboo(int w, int h)
 {
-    QImage img = wood(w, h, {QColor(214, 184, 120), 30, 0.6, 0.35, 91});
+    QImage img = wood(w, h, {QColor(220, 190, 128), 60, 0.4, 0.22, 91});
     QPainter p(&img);
     smooth(p);
     Rng r(17);
-    const int strip = 40;
+    const int strip = 50;
     for (int x = 0; x < w; x += strip) {
-        p.fillRect(QRect(x, 0, strip, h), QColor(120, 80, 30, int(r.range(0, 30))));
-        p.fillRect(QRect(x, 0, 1, h), QColor(110, 75, 35, 70));
-        for (int y = int(r.range(0, 180)); y < h; y += int(r.range(160, 260))) {
-            p.fillRect(QRect(x + 2, y, strip - 4, 3), QColor(150, 105, 50, 90));
-            p.fillRect(QRect(x + 2, y + 3, strip - 4, 1), QColor(255, 240, 200, 60));
+        p.fillRect(QRect(x, 0, strip, h), QColor(110, 70, 20, int(r.range(0, 26))));
+        QLinearGradient edge(x, 0, x + strip, 0);
+        edge.setColorAt(0, QColor(90, 60, 20, 46));
+        edge.setColorAt(0.12, QColor(90, 60, 20, 0));
+        edge.setColorAt(0.88, QColor(255, 240, 200, 0));
+        edge.setColorAt(1, QColor(90, 60, 20, 40));
+        p.fillRect(QRect(x, 0, strip, h), edge);
+        for (double y = r.range(40, 260); y < h; y += r.range(300, 420)) {
+            QLinearGradient node(0, y - 5, 0, y + 5);
+            node.setColorAt(0, QColor(120, 80, 30, 0));
+            node.setColorAt(0.5, QColor(120, 80, 30, 60));
+            node.setColorAt(0.6, QColor(255, 245, 210, 50));
+            node.setColorAt(1, QColor(255, 245, 210, 0));
+            p.fillRect(QRectF(x + 1, y - 5, strip - 2, 10), node);
         }
     }
     return img;
@@ -310,12 +320,16 @@ QImage gradientScene(int w, int h, QColor top, QColor bottom, uint32_t seed, int
         for (int y = 40; y < h; y += 48)
             p.drawLine(0, y, w, y);
         break;
-    default: // scattered stones
-        for (int i = 0; i < 26; ++i) {
-            const double s = r.range(18, 46);
-            const QPointF c(r.range(0, w), r.range(0, h));
+    default: // a few shaded stones, faint, along a diagonal
+        for (int i = 0; i < 9; ++i) {
+            const double s = r.range(28, 52) * h / 640.0;
+            const QPointF c(w * (0.08 + i * 0.11) + r.range(-20, 20), h * (0.78 - i * 0.07) + r.range(-30, 30));
+            const bool black = i % 2 == 0;
+            QRadialGradient g(c - QPointF(s * 0.3, s * 0.35), s * 1.2);
+            g.setColorAt(0, black ? QColor(110, 110, 110, 70) : QColor(255, 255, 255, 110));
+            g.setColorAt(1, black ? QColor(0, 0, 0, 70) : QColor(200, 200, 190, 90));
             p.setPen(Qt::NoPen);
-            p.setBrush(i % 2 ? QColor(255, 255, 255, 40) : QColor(0, 0, 0, 30));
+            p.setBrush(g);
             p.drawEllipse(c, s, s);
         }
         break;

@@ -252,6 +252,38 @@ bool sheetUi(const QDir& in, const QString& outPath)
     return sheet.save(outPath);
 }
 
+// The background skins, the invitation dialog's background and the contest rooms' pictures.
+bool sheetSkins(const QDir& in, const QString& outPath)
+{
+    TKQResPack skins;
+    if (!skins.Open(in.filePath(QStringLiteral("KQGOS.rcc"))))
+        return false;
+    QImage sheet(3 * 330 + 10, 5 * 220 + 10, QImage::Format_RGB32);
+    sheet.fill(QColor(236, 236, 236));
+    QPainter p(&sheet);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const int n = number(skins, 2000);
+    QList<int> ids;
+    for (int i = 0; i < n; ++i)
+        ids << 2001 + i;
+    ids << 1011 << 1012 << 1013 << 1014 << 1015 << 1016 << 1017;
+    for (int k = 0; k < ids.size(); ++k) {
+        const QImage img = item(skins, Kind::RawData, ids[k]);
+        const QRect r(10 + (k % 3) * 330, 20 + (k / 3) * 220, 320, 190);
+        if (img.width() < 348) { // tiled, as the main window draws it
+            for (int y = 0; y < r.height(); y += img.height())
+                for (int x = 0; x < r.width(); x += img.width())
+                    p.drawImage(QRect(r.x() + x, r.y() + y, std::min(img.width(), r.width() - x),
+                                      std::min(img.height(), r.height() - y)),
+                                img, QRect(0, 0, std::min(img.width(), r.width() - x), std::min(img.height(), r.height() - y)));
+        } else {
+            p.drawImage(r, img);
+        }
+        label(p, r.x(), r.y() - 4, QStringLiteral("item %1").arg(ids[k]));
+    }
+    return sheet.save(outPath);
+}
+
 // Frames of the animations as Qt decodes them: the waiting and game-running ones, a
 // chat face, and the seven end-of-game animations.
 bool sheetAnimations(const QDir& in, const QString& outPath)
@@ -315,7 +347,7 @@ int main(int argc, char** argv)
     const QDir in(args[1]), out(args[2]);
     QDir().mkpath(out.path());
     const std::pair<const char*, std::function<bool(const QDir&, const QString&)>> sheets[] = {
-        {"go.png", sheetGo}, {"chess.png", sheetChess}, {"ui.png", sheetUi}, {"anim.png", sheetAnimations}};
+        {"go.png", sheetGo}, {"chess.png", sheetChess}, {"ui.png", sheetUi}, {"anim.png", sheetAnimations}, {"skins.png", sheetSkins}};
     int failed = 0;
     for (const auto& [name, draw] : sheets)
         if (!draw(in, out.filePath(QString::fromLatin1(name)))) {
