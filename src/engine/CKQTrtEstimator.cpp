@@ -158,13 +158,25 @@ std::vector<double> TKQTrtEstimator::ownership() const
 {
     TKQTrtBoard base;
     base.reset(m_size);
+    // A point given twice keeps its first stone; the stones are then set up in point
+    // order, so that the order they came in does not matter.
+    std::vector<Stone> stones;
+    std::vector<bool> taken(size_t(m_size * m_size), false);
+    for (const Stone& s : m_stones)
+        if (!taken[size_t(s.x * m_size + s.y)]) {
+            taken[size_t(s.x * m_size + s.y)] = true;
+            stones.push_back(s);
+        }
+    std::sort(stones.begin(), stones.end(),
+              [](const Stone& a, const Stone& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
     uint64_t seed = 0xC0FFEE1234567ull + uint64_t(m_size);
-    for (const Stone& s : m_stones) {
+    for (const Stone& s : stones) {
         const int p = base.point(s.x, s.y);
-        if (base.at(p) != TKQTrtBoard::EMPTY)
-            continue; // a point given twice keeps its first stone
         base.setup(p, Colour(s.colour));
-        seed = seed * 6364136223846793005ull + uint64_t(p * 4 + s.colour);
+        // Order-free mix of the stones: the same position always gives the same seed.
+        uint64_t h = uint64_t(p * 4 + s.colour) * 0x9E3779B97F4A7C15ull;
+        h ^= h >> 29;
+        seed += h * 0xBF58476D1CE4E5B9ull;
     }
     const int n = m_size * m_size;
     std::vector<int> score(size_t(n), 0);

@@ -174,8 +174,16 @@ TEST(TrtEstimator, SamePositionGivesSameEstimate)
 {
     TKQTrtEstimator a, b;
     lay(a, kFinished9);
-    lay(b, kFinished9);
+    // The same stones given in the opposite order.
+    b.newPosition(9);
+    for (int y = 8; y >= 0; --y)
+        for (int x = 8; x >= 0; --x) {
+            const char c = kFinished9[size_t(y)][size_t(x)];
+            if (c != '.')
+                b.addStone(x, y, c == 'X' ? 1 : 2);
+        }
     EXPECT_EQ(a.ownership(), b.ownership());
+    EXPECT_EQ(a.ownership(), a.ownership());
 }
 
 TEST(TrtEstimator, StonesOffTheBoardOrOfOtherColoursAreIgnored)
