@@ -135,7 +135,8 @@ void playout(TKQTrtBoard b, Colour toMove, Random& rng, std::vector<int>& score)
 
 void TKQTrtEstimator::newPosition(int size)
 {
-    m_size = std::clamp(size, 2, TKQTrtBoard::MAX_SIZE);
+    m_size = std::max(size, 1);
+    m_supported = m_size >= 2 && m_size <= TKQTrtBoard::MAX_SIZE;
     m_stones.clear();
 }
 
@@ -156,6 +157,8 @@ int TKQTrtEstimator::playoutCount() const
 
 std::vector<double> TKQTrtEstimator::ownership() const
 {
+    if (!m_supported)
+        return std::vector<double>(static_cast<size_t>(m_size * m_size), 0.0);
     TKQTrtBoard base;
     base.reset(m_size);
     // A point given twice keeps its first stone; the stones are then set up in point
@@ -195,6 +198,8 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
 {
     const std::vector<double> own = ownership();
     std::vector<int32_t> result(own.size(), OWNER_NONE);
+    if (!m_supported)
+        return result;
     std::vector<int> stoneAt(own.size(), 0);
     for (const Stone& s : m_stones)
         if (stoneAt[size_t(s.x * m_size + s.y)] == 0)

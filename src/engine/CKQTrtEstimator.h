@@ -23,7 +23,8 @@ public:
     // An ownership of the opponent beyond this makes a stone dead.
     static constexpr double DEAD_THRESHOLD = 0.3;
 
-    // Starts a new position of size lines (clamped to 2..19), empty.
+    // Starts a new empty position of size lines (at least 1). Sizes outside 2..19 are
+    // not estimated: every point is then OWNER_NONE.
     void newPosition(int size);
     // Adds a stone (colour 1 black, 2 white) at column x, row y; anything else is ignored.
     void addStone(int x, int y, int colour);
@@ -42,6 +43,7 @@ private:
     {
         int x, y, colour;
     };
-    int m_size = 19;
+    int m_size = 19;          // lines of the position
+    bool m_supported = true;  // the size is one the playout board can hold
     std::vector<Stone> m_stones;
 };

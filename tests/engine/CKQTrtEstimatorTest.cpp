@@ -186,6 +186,17 @@ TEST(TrtEstimator, SamePositionGivesSameEstimate)
     EXPECT_EQ(a.ownership(), a.ownership());
 }
 
+TEST(TrtEstimator, SizesBeyondTheBoardAreNotEstimated)
+{
+    TKQTrtEstimator e;
+    e.newPosition(25);
+    e.addStone(20, 20, 1);
+    const std::vector<int32_t> t = e.territory();
+    ASSERT_EQ(t.size(), 625u);
+    for (int32_t v : t)
+        EXPECT_EQ(v, TKQTrtEstimator::OWNER_NONE);
+}
+
 TEST(TrtEstimator, StonesOffTheBoardOrOfOtherColoursAreIgnored)
 {
     TKQTrtEstimator e;
