@@ -132,22 +132,12 @@ QString decodeHtml(const QByteArray& bytes)
     return QString::fromUtf8(bytes); // the system code page here
 }
 
-QByteArray pngBytes(const QImage& img)
+QByteArray encoded(const QImage& img, const char* format)
 {
     QByteArray out;
     QBuffer buf(&out);
     buf.open(QIODevice::WriteOnly);
-    if (!img.save(&buf, "PNG"))
-        throw LoadError("picture not encodable");
-    return out;
-}
-
-QByteArray bmpBytes(const QImage& img)
-{
-    QByteArray out;
-    QBuffer buf(&out);
-    buf.open(QIODevice::WriteOnly);
-    if (!img.save(&buf, "BMP"))
+    if (!img.save(&buf, format))
         throw LoadError("picture not encodable");
     return out;
 }
@@ -341,7 +331,7 @@ void TKQGoResourceMIX::write_AfterLoad()
 {
     if (NormToolsBtnList.size() > 3)
         for (int i = 0; i < TOOLBTN_FILES.size(); ++i)
-            writeFile(RESDIR_FACES + TOOLBTN_FILES[i], pngBytes(NormToolsBtnList[i]));
+            writeFile(RESDIR_FACES + TOOLBTN_FILES[i], encoded(NormToolsBtnList[i], "PNG"));
     const QByteArray* anims[3] = {&gmrunt_1, &gmrunt_2, &gmrunt_3};
     for (int i = 0; i < 3; ++i)
         writeFile(RESDIR_FACES + GMRUNT_FILES[i], *anims[i]);
@@ -687,7 +677,7 @@ void TKQGoResourceMIX::load_GroupData()
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(QRect(2, 2, 18, 18), logo);
         p.end();
-        writeFile(RESDIR_USICON + QString::number(j) + QStringLiteral(".bmp"), bmpBytes(icon));
+        writeFile(RESDIR_USICON + QString::number(j) + QStringLiteral(".bmp"), encoded(icon, "BMP"));
     }
 }
 

@@ -319,19 +319,6 @@ TEST(ResourceMixDamaged, AFileThatIsNoPackCountsAsMissing)
     EXPECT_EQ(l.messages, QStringList{dir.folder() + QStringLiteral("KQGOD.rccNot Found!")});
 }
 
-TEST(ResourceMixDamaged, StartTextsWithoutItem500KeepWhatWasWritten)
-{
-    TKQPackTestFolder dir;
-    dir.changePack(QStringLiteral("KQGOL.rcc"), {QStringLiteral("rcdata/500")});
-    Loaded l = load(dir);
-    EXPECT_FALSE(l.res->res_OK);
-    EXPECT_EQ(l.messages, QStringList{dir.folder() + QStringLiteral("KQGOL.rcchave error please redown")});
-    for (const char* written : {"lang.ini", "servnet.ini", "wordshield.ini", "lgntur.ini"})
-        EXPECT_TRUE(dir.exists(QLatin1String(written))) << written;
-    EXPECT_FALSE(dir.exists(QStringLiteral("cntrule.ini")));
-    EXPECT_FALSE(dir.exists(QStringLiteral("usrgsif.ini")));
-}
-
 TEST(ResourceMixDamaged, StartTextsReplaceAnOldFileAndReportAFailedWrite)
 {
     TKQPackTestFolder dir;
@@ -349,17 +336,6 @@ TEST(ResourceMixDamaged, StartTextsReplaceAnOldFileAndReportAFailedWrite)
     EXPECT_FALSE(l.res->res_OK);
     EXPECT_EQ(l.messages, QStringList{dir.file(QStringLiteral("servnet.ini")) + QStringLiteral(" cannot be written!")});
     EXPECT_TRUE(l.res->face_names.isEmpty());
-}
-
-TEST(ResourceMixDamaged, IconPackWithoutTheProgramIcon)
-{
-    TKQPackTestFolder dir;
-    dir.changePack(QStringLiteral("KQGOC.rcc"), {QStringLiteral("rcdata/12510")});
-    Loaded l = load(dir);
-    EXPECT_FALSE(l.res->res_OK);
-    EXPECT_EQ(l.messages, QStringList{dir.folder() + QStringLiteral("KQGOC.rcchave error please redownload")});
-    EXPECT_EQ(l.res->ListBmp_UsCountry.size(), 300);
-    EXPECT_FALSE(dir.exists(QStringLiteral("KQGO.ico")));
 }
 
 TEST(ResourceMixDamaged, ChatFacePackOfTwoGroups)
@@ -422,16 +398,52 @@ TEST(ResourceMixDamaged, ToleratedGaps)
     EXPECT_TRUE(l.res->get_UsFace().isNull());
 }
 
-TEST(ResourceMixDamaged, AnimationPackWithoutItsFourthAnimation)
+// A checked item missing: the pack's message, and what was done before it stays.
+struct MissingItemCase {
+    const char* pack;
+    const char* item;
+    const char* suffix;
+    std::function<void(const TKQGoResourceMIX&, const TKQPackTestFolder&)> check;
+};
+
+class ResourceMixMissingItem : public ::testing::TestWithParam<MissingItemCase> {};
+
+TEST_P(ResourceMixMissingItem, ReportsThePackAndKeepsWhatWasDone)
 {
+    const MissingItemCase& c = GetParam();
     TKQPackTestFolder dir;
-    dir.changePack(QStringLiteral("KQGOK.rcc"), {QStringLiteral("rcdata/1004")});
+    dir.changePack(QLatin1String(c.pack), {QLatin1String(c.item)});
     Loaded l = load(dir);
     EXPECT_FALSE(l.res->res_OK);
-    EXPECT_EQ(l.messages, QStringList{dir.folder() + QStringLiteral("KQGOK.rcchave error please redownload")});
-    EXPECT_TRUE(dir.exists(RESDIR_FLASH + QStringLiteral("rdwin.swf")));
-    EXPECT_FALSE(dir.exists(RESDIR_FLASH + QStringLiteral("bkfail.swf")));
+    EXPECT_EQ(l.messages, QStringList{dir.folder() + QLatin1String(c.pack) + QLatin1String(c.suffix)});
+    c.check(*l.res, dir);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CheckedItems, ResourceMixMissingItem,
+    ::testing::Values(
+        MissingItemCase{"KQGOL.rcc", "rcdata/500", "have error please redown",
+                        [](const TKQGoResourceMIX&, const TKQPackTestFolder& dir) {
+                            for (const char* written : {"lang.ini", "servnet.ini", "wordshield.ini", "lgntur.ini"})
+                                EXPECT_TRUE(dir.exists(QLatin1String(written))) << written;
+                            EXPECT_FALSE(dir.exists(QStringLiteral("cntrule.ini")));
+                            EXPECT_FALSE(dir.exists(QStringLiteral("usrgsif.ini")));
+                        }},
+        MissingItemCase{"KQGOC.rcc", "rcdata/12510", "have error please redownload",
+                        [](const TKQGoResourceMIX& r, const TKQPackTestFolder& dir) {
+                            EXPECT_EQ(r.ListBmp_UsCountry.size(), 300);
+                            EXPECT_FALSE(dir.exists(QStringLiteral("KQGO.ico")));
+                        }},
+        MissingItemCase{"KQGOK.rcc", "rcdata/1004", "have error please redownload",
+                        [](const TKQGoResourceMIX&, const TKQPackTestFolder& dir) {
+                            EXPECT_TRUE(dir.exists(RESDIR_FLASH + QStringLiteral("rdwin.swf")));
+                            EXPECT_FALSE(dir.exists(RESDIR_FLASH + QStringLiteral("bkfail.swf")));
+                        }},
+        MissingItemCase{"KQGOF.rcc", "rcdata/1203", "have error please redownload",
+                        [](const TKQGoResourceMIX& r, const TKQPackTestFolder& dir) {
+                            EXPECT_TRUE(dir.exists(RESDIR_FACES + QStringLiteral("1202.gif")));
+                            EXPECT_TRUE(r.User_FaceImg.isEmpty());
+                        }}));
 
 // ---- the user-group data file --------------------------------------------------------------------
 

@@ -7,43 +7,6 @@ namespace gen {
 
 namespace {
 
-QImage stoneImg(int size, bool black)
-{
-    QImage img = canvas(size, size);
-    QPainter p(&img);
-    smooth(p);
-    QRadialGradient g(QPointF(size * 0.38, size * 0.32), size * 0.62);
-    g.setColorAt(0, black ? QColor(120, 120, 126) : Qt::white);
-    g.setColorAt(0.3, black ? QColor(40, 40, 44) : QColor(240, 240, 236));
-    g.setColorAt(1, black ? QColor(6, 6, 8) : QColor(186, 184, 176));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    return img;
-}
-
-QImage redPiece(int size)
-{
-    QImage img = canvas(size, size);
-    QPainter p(&img);
-    smooth(p);
-    QRadialGradient g(QPointF(size * 0.4, size * 0.35), size * 0.6);
-    g.setColorAt(0, QColor(250, 224, 176));
-    g.setColorAt(1, QColor(190, 130, 64));
-    p.setPen(QPen(QColor(120, 70, 30), size / 40.0));
-    p.setBrush(g);
-    p.drawEllipse(QRectF(2, 2, size - 4, size - 4));
-    p.setPen(QPen(QColor(190, 24, 20), size / 30.0));
-    p.setBrush(Qt::NoBrush);
-    p.drawEllipse(QRectF(size * 0.1, size * 0.1, size * 0.8, size * 0.8));
-    QFont f = cjkFont(int(size * 0.5));
-    f.setFamily(QStringLiteral("Noto Serif CJK TC"));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(190, 24, 20));
-    p.drawPath(textPath(QStringLiteral("帥"), f, QRectF(0, 0, size, size)));
-    return img;
-}
-
 // The waiting animation: twelve dots running round.
 QList<QImage> spinner(int size)
 {
@@ -69,7 +32,7 @@ QList<QImage> spinner(int size)
 QList<QImage> pulse(int size, int kind)
 {
     QList<QImage> frames;
-    const QImage src = kind == 0 ? stoneImg(64, true) : kind == 1 ? redPiece(64) : QImage();
+    const QImage src = kind == 0 ? smallStone(64, true) : kind == 1 ? chineseChessPiece(64, 0, 0) : QImage();
     for (int f = 0; f < 8; ++f) {
         QImage img = canvas(size, size);
         QPainter p(&img);
@@ -282,7 +245,7 @@ QList<QImage> faceAnim(int size, int group, int index)
         }
         case 2: { // Go stones with faces
             const bool black = index % 2 == 0;
-            p.drawImage(r, stoneImg(size * 2, black));
+            p.drawImage(r, smallStone(size * 2, black));
             p.setPen(QPen(black ? QColor(240, 240, 240) : QColor(40, 40, 40), size / 16.0, Qt::SolidLine, Qt::RoundCap));
             const double s = r.width();
             const QPointF c = r.center();
@@ -378,7 +341,7 @@ void makeAnimations(Out& out)
     for (int k = 0; k < 3; ++k)
         out.bytes(QStringLiteral("gmrunt_%1.gif").arg(k + 1), encodeGif(pulse(20, k), 12));
     // end-of-game animations, in the order of the seven file names
-    const QImage black = stoneImg(340, true), white = stoneImg(340, false), red = redPiece(340);
+    const QImage black = smallStone(340, true), white = smallStone(340, false), red = chineseChessPiece(340, 0, 0);
     QImage draw = canvas(340, 340);
     {
         QPainter p(&draw);

@@ -128,42 +128,6 @@ QImage stone(int size, bool black, int style)
 const char16_t* const kCCNames[14] = {u"帥", u"仕", u"相", u"傌", u"俥", u"炮", u"兵",
                                       u"將", u"士", u"象", u"馬", u"車", u"砲", u"卒"};
 
-QImage ccPiece(int size, int kind, int set)
-{
-    const bool red = kind < 7;
-    QImage img = canvas(size, size);
-    QPainter p(&img);
-    smooth(p);
-    const QRectF disc(2, 2, size - 4, size - 4);
-    QColor face, rim, ink;
-    switch (set) {
-    case 0: face = QColor(238, 206, 152); rim = QColor(168, 118, 62); break;
-    case 1: face = QColor(246, 240, 224); rim = QColor(196, 186, 160); break;
-    default: face = QColor(150, 196, 160); rim = QColor(60, 110, 80); break;
-    }
-    ink = red ? QColor(190, 24, 20) : (set == 2 ? QColor(16, 40, 28) : QColor(24, 24, 24));
-    // edge of the disc, then its face
-    QRadialGradient g(disc.center(), size * 0.5, QPointF(size * 0.4, size * 0.35));
-    g.setColorAt(0, face.lighter(112));
-    g.setColorAt(0.8, face);
-    g.setColorAt(1, rim);
-    p.setPen(QPen(rim.darker(140), 1.2));
-    p.setBrush(g);
-    p.drawEllipse(disc);
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(ink, size / 32.0));
-    p.drawEllipse(disc.adjusted(size * 0.08, size * 0.08, -size * 0.08, -size * 0.08));
-    QFont f = cjkFont(int(size * 0.5), true);
-    f.setFamily(QStringLiteral("Noto Serif CJK TC"));
-    const QPainterPath text = textPath(QString::fromUtf16(kCCNames[kind]), f, disc);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, set == 2 ? 40 : 90));
-    p.drawPath(text.translated(0.7, 0.9));
-    p.setBrush(ink);
-    p.drawPath(text);
-    return img;
-}
-
 QImage river(const QString& text)
 {
     QImage img = canvas(240, 80);
@@ -355,6 +319,42 @@ QImage versus(QImage base, QColor accent)
 
 } // namespace
 
+QImage chineseChessPiece(int size, int kind, int set)
+{
+    const bool red = kind < 7;
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    smooth(p);
+    const QRectF disc(2, 2, size - 4, size - 4);
+    QColor face, rim, ink;
+    switch (set) {
+    case 0: face = QColor(238, 206, 152); rim = QColor(168, 118, 62); break;
+    case 1: face = QColor(246, 240, 224); rim = QColor(196, 186, 160); break;
+    default: face = QColor(150, 196, 160); rim = QColor(60, 110, 80); break;
+    }
+    ink = red ? QColor(190, 24, 20) : (set == 2 ? QColor(16, 40, 28) : QColor(24, 24, 24));
+    // edge of the disc, then its face
+    QRadialGradient g(disc.center(), size * 0.5, QPointF(size * 0.4, size * 0.35));
+    g.setColorAt(0, face.lighter(112));
+    g.setColorAt(0.8, face);
+    g.setColorAt(1, rim);
+    p.setPen(QPen(rim.darker(140), 1.2));
+    p.setBrush(g);
+    p.drawEllipse(disc);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(ink, size / 32.0));
+    p.drawEllipse(disc.adjusted(size * 0.08, size * 0.08, -size * 0.08, -size * 0.08));
+    QFont f = cjkFont(int(size * 0.5), true);
+    f.setFamily(QStringLiteral("Noto Serif CJK TC"));
+    const QPainterPath text = textPath(QString::fromUtf16(kCCNames[kind]), f, disc);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, set == 2 ? 40 : 90));
+    p.drawPath(text.translated(0.7, 0.9));
+    p.setBrush(ink);
+    p.drawPath(text);
+    return img;
+}
+
 void makeGoBoards(Out& out)
 {
     const Wood woods[5] = {
@@ -381,7 +381,7 @@ void makeChineseChess(Out& out)
     out.png(QStringLiteral("cc_hanjie.png"), river(QStringLiteral("漢界")));
     for (int k = 0; k < 14; ++k)
         for (int s = 0; s < 3; ++s)
-            out.png(QStringLiteral("cc_%1_%2.png").arg(k, 2, 10, QLatin1Char('0')).arg(s), ccPiece(80, k, s));
+            out.png(QStringLiteral("cc_%1_%2.png").arg(k, 2, 10, QLatin1Char('0')).arg(s), chineseChessPiece(80, k, s));
 }
 
 void makeChess(Out& out)

@@ -150,6 +150,21 @@ QFont uiFont(int pixelSize, bool bold)
     return f;
 }
 
+QImage smallStone(int size, bool black)
+{
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    smooth(p);
+    QRadialGradient g(QPointF(size * 0.38, size * 0.32), size * 0.62);
+    g.setColorAt(0, black ? QColor(120, 120, 126) : Qt::white);
+    g.setColorAt(0.3, black ? QColor(40, 40, 44) : QColor(240, 240, 236));
+    g.setColorAt(1, black ? QColor(6, 6, 8) : QColor(186, 184, 176));
+    p.setPen(QPen(QColor(0, 0, 0, 90), size / 48.0));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
+    return img;
+}
+
 // ---- GIF -------------------------------------------------------------------------
 
 namespace {

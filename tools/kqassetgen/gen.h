@@ -69,6 +69,11 @@ QByteArray encodeGif(const QList<QImage>& frames, int delayCs);
 // 16-bit mono PCM WAVE file.
 QByteArray encodeWav(const std::vector<int16_t>& samples, int rate);
 
+// A shaded Go stone filling the square (for icons, cursors and animations).
+QImage smallStone(int size, bool black);
+// A Chinese-chess piece: kind 0-6 red king ... pawn, 7-13 black; set 0-2.
+QImage chineseChessPiece(int size, int kind, int set);
+
 // The vector glyphs shared by the icon sets.
 enum Glyph {
     G_Play, G_Pause, G_Stop, G_Left, G_Right, G_Up, G_Down, G_First, G_Last, G_Plus, G_Minus,

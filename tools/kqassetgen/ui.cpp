@@ -69,20 +69,6 @@ void iconRun(Out& out, const QString& name, int size, std::initializer_list<int>
     }
 }
 
-QImage stoneBadge(int size, bool black)
-{
-    QImage img = canvas(size, size);
-    QPainter p(&img);
-    smooth(p);
-    QRadialGradient g(QPointF(size * 0.4, size * 0.35), size * 0.6);
-    g.setColorAt(0, black ? QColor(110, 110, 110) : Qt::white);
-    g.setColorAt(1, black ? QColor(10, 10, 10) : QColor(190, 190, 184));
-    p.setPen(QPen(QColor(0, 0, 0, 90), 0.8));
-    p.setBrush(g);
-    p.drawEllipse(QRectF(1, 1, size - 2, size - 2));
-    return img;
-}
-
 QImage logo(int size)
 {
     QImage img = canvas(size, size);
@@ -101,8 +87,8 @@ QImage logo(int size)
         p.drawLine(QPointF(c, s * 0.2), QPointF(c, s * 0.8));
         p.drawLine(QPointF(s * 0.2, c), QPointF(s * 0.8, c));
     }
-    p.drawImage(QRectF(s * 0.28, s * 0.28, s * 0.24, s * 0.24), stoneBadge(64, true));
-    p.drawImage(QRectF(s * 0.48, s * 0.48, s * 0.24, s * 0.24), stoneBadge(64, false));
+    p.drawImage(QRectF(s * 0.28, s * 0.28, s * 0.24, s * 0.24), smallStone(64, true));
+    p.drawImage(QRectF(s * 0.48, s * 0.48, s * 0.24, s * 0.24), smallStone(64, false));
     return img;
 }
 
@@ -312,7 +298,7 @@ void makeIcons(Out& out)
         smooth(p);
         if (k < 2) {
             p.setOpacity(0.85);
-            p.drawImage(QRectF(4, 4, 24, 24), stoneBadge(48, k == 0));
+            p.drawImage(QRectF(4, 4, 24, 24), smallStone(48, k == 0));
         } else {
             QPolygonF arrow;
             arrow << QPointF(2, 2) << QPointF(2, 24) << QPointF(8, 18) << QPointF(12, 28) << QPointF(16, 26)
@@ -320,7 +306,7 @@ void makeIcons(Out& out)
             p.setPen(QPen(Qt::white, 1.5));
             p.setBrush(QColor(30, 30, 30));
             p.drawPolygon(arrow);
-            p.drawImage(QRectF(18, 18, 12, 12), stoneBadge(24, true));
+            p.drawImage(QRectF(18, 18, 12, 12), smallStone(24, true));
         }
         p.end();
         cur.setText(QStringLiteral("HotSpot"), k < 2 ? QStringLiteral("16,16") : QStringLiteral("2,2"));
@@ -433,7 +419,7 @@ void makeIcons(Out& out)
         QPainter p(&g);
         smooth(p);
         if (i % 2 == 0) {
-            p.drawImage(QRectF(1, 1, 14, 14), stoneBadge(32, (i / 2) % 2 == 0));
+            p.drawImage(QRectF(1, 1, 14, 14), smallStone(32, (i / 2) % 2 == 0));
         } else {
             p.drawImage(QRectF(0, 0, 16, 16), logo(32));
         }
@@ -470,7 +456,7 @@ void makeIcons(Out& out)
             if (k == 2) {
                 p.drawImage(QRectF(0, 0, 40, 40), icon(40, G_Help, QColor(60, 110, 180)));
             } else if (g == 0) {
-                p.drawImage(QRectF(2, 2, 36, 36), stoneBadge(72, k == 0));
+                p.drawImage(QRectF(2, 2, 36, 36), smallStone(72, k == 0));
             } else if (g == 1) {
                 p.setPen(QPen(QColor(140, 90, 40), 1.5));
                 p.setBrush(QColor(240, 210, 160));

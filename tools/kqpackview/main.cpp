@@ -25,6 +25,15 @@ QImage item(const TKQResPack& pack, Kind kind, int id)
     return img;
 }
 
+// Opens each pack of the folder; false when one is missing.
+bool openAll(const QDir& in, std::initializer_list<std::pair<TKQResPack*, const char*>> packs)
+{
+    for (const auto& [pack, name] : packs)
+        if (!pack->Open(in.filePath(QLatin1String(name))))
+            return false;
+    return true;
+}
+
 int number(const TKQResPack& pack, int id)
 {
     return pack.LoadString(id, 100).value_or(QString()).toInt();
@@ -68,7 +77,7 @@ void goBoard(QPainter& p, const QRect& r, const QImage& board, const QImage& bla
 bool sheetGo(const QDir& in, const QString& outPath)
 {
     TKQResPack boards, stones;
-    if (!boards.Open(in.filePath(QStringLiteral("KQGOA.rcc"))) || !stones.Open(in.filePath(QStringLiteral("KQGOB.rcc"))))
+    if (!openAll(in, {{&boards, "KQGOA.rcc"}, {&stones, "KQGOB.rcc"}}))
         return false;
     const int nb = number(boards, 100), ns = number(stones, 200);
     QImage sheet(3 * 330 + 20, ((nb + 2) / 3) * 350 + 20, QImage::Format_RGB32);
@@ -89,8 +98,7 @@ bool sheetGo(const QDir& in, const QString& outPath)
 bool sheetChess(const QDir& in, const QString& outPath)
 {
     TKQResPack cc, ic, go;
-    if (!cc.Open(in.filePath(QStringLiteral("KQCCS.rcc"))) || !ic.Open(in.filePath(QStringLiteral("KQICS.rcc")))
-        || !go.Open(in.filePath(QStringLiteral("KQGOA.rcc"))))
+    if (!openAll(in, {{&cc, "KQCCS.rcc"}, {&ic, "KQICS.rcc"}, {&go, "KQGOA.rcc"}}))
         return false;
     QImage sheet(1180, 980, QImage::Format_RGB32);
     sheet.fill(QColor(236, 236, 236));
@@ -176,10 +184,8 @@ void button(QPainter& p, const QRect& r, const QImage& back, const QString& text
 bool sheetUi(const QDir& in, const QString& outPath)
 {
     TKQResPack bn, own, c, skins, flags, gpc, faces, users;
-    if (!bn.Open(in.filePath(QStringLiteral("KQGOBN.rcc"))) || !own.Open(in.filePath(QStringLiteral("KQGo.rcc")))
-        || !c.Open(in.filePath(QStringLiteral("KQGOC.rcc"))) || !skins.Open(in.filePath(QStringLiteral("KQGOS.rcc")))
-        || !flags.Open(in.filePath(QStringLiteral("KQMGP.rcc"))) || !gpc.Open(in.filePath(QStringLiteral("KQGPC.rcc")))
-        || !faces.Open(in.filePath(QStringLiteral("KQGOF.rcc"))) || !users.Open(in.filePath(QStringLiteral("KQGOP.rcc"))))
+    if (!openAll(in, {{&bn, "KQGOBN.rcc"}, {&own, "KQGo.rcc"}, {&c, "KQGOC.rcc"}, {&skins, "KQGOS.rcc"},
+                      {&flags, "KQMGP.rcc"}, {&gpc, "KQGPC.rcc"}, {&faces, "KQGOF.rcc"}, {&users, "KQGOP.rcc"}}))
         return false;
     QImage sheet(1100, 1000, QImage::Format_RGB32);
     sheet.fill(QColor(246, 246, 246));
@@ -256,7 +262,7 @@ bool sheetUi(const QDir& in, const QString& outPath)
 bool sheetSkins(const QDir& in, const QString& outPath)
 {
     TKQResPack skins;
-    if (!skins.Open(in.filePath(QStringLiteral("KQGOS.rcc"))))
+    if (!openAll(in, {{&skins, "KQGOS.rcc"}}))
         return false;
     QImage sheet(3 * 330 + 10, 5 * 220 + 10, QImage::Format_RGB32);
     sheet.fill(QColor(236, 236, 236));
@@ -289,8 +295,7 @@ bool sheetSkins(const QDir& in, const QString& outPath)
 bool sheetAnimations(const QDir& in, const QString& outPath)
 {
     TKQResPack c, k, f;
-    if (!c.Open(in.filePath(QStringLiteral("KQGOC.rcc"))) || !k.Open(in.filePath(QStringLiteral("KQGOK.rcc")))
-        || !f.Open(in.filePath(QStringLiteral("KQGOF.rcc"))))
+    if (!openAll(in, {{&c, "KQGOC.rcc"}, {&k, "KQGOK.rcc"}, {&f, "KQGOF.rcc"}}))
         return false;
     QImage sheet(1240, 250 + 7 * 296, QImage::Format_RGB32);
     sheet.fill(QColor(90, 110, 130));
