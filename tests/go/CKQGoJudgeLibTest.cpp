@@ -35,6 +35,20 @@ FakeJudgeLog* fakeLog(TKQGoJudgeLib& lib)
     return reinterpret_cast<LogFn>(lib.trtDll.resolve("FakeJudge_Log"))();
 }
 
+// The binding over one of the recording stand-ins.
+class GoJudgeLibFake : public ::testing::Test
+{
+protected:
+    TKQGoJudgeLib lib;
+    FakeJudgeLog* log = nullptr;
+
+    void useFake(const char* variant)
+    {
+        ASSERT_TRUE(lib.load(fakeFolder(variant)));
+        log = fakeLog(lib);
+    }
+};
+
 } // namespace
 
 TEST(GoJudgeLib, MissingLibraryNamesTheFullPath)
@@ -50,11 +64,9 @@ TEST(GoJudgeLib, MissingLibraryNamesTheFullPath)
     EXPECT_EQ(result, std::vector<qint32>(81, 7));
 }
 
-TEST(GoJudgeLib, CallSequenceAndCoding)
+TEST_F(GoJudgeLibFake, CallSequenceAndCoding)
 {
-    TKQGoJudgeLib lib;
-    ASSERT_TRUE(lib.load(fakeFolder("full")));
-    FakeJudgeLog* log = fakeLog(lib);
+    ASSERT_NO_FATAL_FAILURE(useFake("full"));
     std::vector<qint32> board(361, 0), result(361, 0);
     board[0] = 1;           // x 0, y 0
     board[1] = 2;           // x 0, y 1
@@ -77,11 +89,9 @@ TEST(GoJudgeLib, CallSequenceAndCoding)
         ASSERT_EQ(result[size_t(k)], mapped[k % 4]) << k;
 }
 
-TEST(GoJudgeLib, EmptyBoardStillAsksForTheTerritory)
+TEST_F(GoJudgeLibFake, EmptyBoardStillAsksForTheTerritory)
 {
-    TKQGoJudgeLib lib;
-    ASSERT_TRUE(lib.load(fakeFolder("full")));
-    FakeJudgeLog* log = fakeLog(lib);
+    ASSERT_NO_FATAL_FAILURE(useFake("full"));
     std::vector<qint32> board(81, 0), result(81, 0);
     EXPECT_TRUE(lib.do_DllJudge(board.data(), 9, result.data()));
     EXPECT_EQ(log->newEvents, 1);
@@ -89,11 +99,9 @@ TEST(GoJudgeLib, EmptyBoardStillAsksForTheTerritory)
     EXPECT_EQ(log->calcCalls, 1);
 }
 
-TEST(GoJudgeLib, MissingEntryPointLeavesTheResult)
+TEST_F(GoJudgeLibFake, MissingEntryPointLeavesTheResult)
 {
-    TKQGoJudgeLib lib;
-    ASSERT_TRUE(lib.load(fakeFolder("nocalc")));
-    FakeJudgeLog* log = fakeLog(lib);
+    ASSERT_NO_FATAL_FAILURE(useFake("nocalc"));
     std::vector<qint32> board(81, 1), result(81, 0);
     EXPECT_FALSE(lib.do_DllJudge(board.data(), 9, result.data()));
     EXPECT_EQ(result, std::vector<qint32>(81, 0));
