@@ -26,8 +26,31 @@ TKQGoServerListDic::TKQGoServerListDic(const TKQIniFile& ini)
 
 TKQGoServerListDic::~TKQGoServerListDic() = default;
 
+QList<UpServer_Info> TKQGoServerListDic::read_UpServerList(const QString& path)
+{
+    QList<UpServer_Info> list = read_UpServerList(TKQIniFile(path));
+    QFile::remove(path);
+    return list;
+}
+
+QList<UpServer_Info> TKQGoServerListDic::read_UpServerList(const TKQIniFile& ini)
+{
+    QList<UpServer_Info> list;
+    const int count = TKQDicFile::boundCount(ini.ReadInteger(kSection, QStringLiteral("UPSVCT"), 1), MaxServers);
+    for (int n = 1; n <= count; ++n) {
+        const QString num = QString::number(n);
+        UpServer_Info e;
+        e.Up_URL = TKQDicFile::dashesToDots(ini.ReadString(kSection, "UPSEVURL" + num, QString()));
+        e.Up_Addr = TKQDicFile::dashesToDots(ini.ReadString(kSection, "UPSEVADDR" + num, QString()));
+        e.Up_Port = ini.ReadInteger(kSection, "UPSEVPORT" + num, 0);
+        list.append(e);
+    }
+    return list;
+}
+
 void TKQGoServerListDic::read_ServerList(const TKQIniFile& ini)
 {
+    UpSrv_List = read_UpServerList(ini);
     const int count = TKQDicFile::boundCount(ini.ReadInteger(kSection, QStringLiteral("SERVERCOUNT"), 0), MaxServers);
     if (count <= 0)
         return;

@@ -15,6 +15,14 @@ struct SrvRount_Info {
     qint32 SRount_UdpPt = 0;  // UDP port
 };
 
+// One update server (the updater's part of the same file).
+struct UpServer_Info {
+    QString Up_Addr;      // host name or dotted address
+    QString Up_URL;       // page telling the server's current host and port (first entry only)
+    qint32 Up_Port = 0;   // TCP port
+    bool operator==(const UpServer_Info&) const = default;
+};
+
 class TKQGoServerInfo {
 public:
     QString Server_ID;                  // as the service reports it in user information
@@ -35,6 +43,13 @@ public:
     qint32 Server_Index = -1;     // list index of the server in use; -1: none yet
     qint32 SrvRount_Index = 0;    // route in use within that server
     QString SrvIpNt_CltUrl;       // page that tells which route suits the network
+    QList<UpServer_Info> UpSrv_List;  // the update servers, in file order
+
+    // The update servers of the file at path, which is then deleted (also when missing).
+    // Every entry up to the count "UPSVCT" (default 1) is listed, also one whose keys
+    // are missing.
+    static QList<UpServer_Info> read_UpServerList(const QString& path);
+    static QList<UpServer_Info> read_UpServerList(const TKQIniFile& ini);
 
     // Empty when the file was read; otherwise what was wrong with it.
     QString load_Error() const { return m_error; }

@@ -1,5 +1,6 @@
 #include "updater/CKQGoUpdtForm.h"
 
+#include "core/CKQGoUtils.h"
 #include "platform/CKQIniFile.h"
 #include "platform/CKQResPack.h"
 #include "platform/CKQSingleInstance.h"
@@ -31,27 +32,6 @@ const QString kServerIni = QStringLiteral("servnet.ini");
 const QString kLangIni = QStringLiteral("uplang.ini");
 constexpr int kServerIniResource = 200;
 constexpr int kLangIniResource = 400;
-
-QString dashToDot(QString s)
-{
-    s.replace(QLatin1Char('-'), QLatin1Char('.'));
-    return s;
-}
-
-// Host and port of a text "host:port"; an empty host and port -1 when it does not split.
-void splitHostPort(const QString& text, QString* host, qint32* port)
-{
-    const qsizetype colon = text.indexOf(QLatin1Char(':'));
-    bool ok = false;
-    const qint32 p = (colon < 0 ? text : text.mid(colon + 1)).toInt(&ok);
-    if (!ok) {
-        host->clear();
-        *port = -1;
-        return;
-    }
-    *host = colon < 0 ? QString() : text.left(colon);
-    *port = p;
-}
 
 QString trimmedReply(const QByteArray& body)
 {
@@ -103,8 +83,6 @@ TKQGoUpdtForm::TKQGoUpdtForm(TSetup setup, QWidget* parent)
         m_setup.clientProgram = m_setup.programDir + QLatin1Char('/') + KQUpdNames::Client;
     if (m_setup.releasePublicKey.isEmpty())
         m_setup.releasePublicKey = TKQReleaseSignature::builtInPublicKey();
-    if (!m_setup.fileVersion)
-        m_setup.fileVersion = [](const QString& path) { return TKQResPack::FileVersion(path); };
 
     setFixedSize(405, 167);
     QPalette pal = palette();
@@ -161,7 +139,7 @@ void TKQGoUpdtForm::FormCreate()
     FileNM_List.clear();
     Count_NeedDown = 0;
     m_files = std::make_unique<TKQUpdaterFiles>(m_setup.programDir, m_setup.updaterFile,
-                                                TKQReleaseSignature(m_setup.releasePublicKey), m_setup.fileVersion);
+                                                TKQReleaseSignature(m_setup.releasePublicKey));
     NetTrans_Util = std::make_unique<TKQGoUpGradeUtils>(
         [this](const TKQGONETSERMessage& msg) { opt_netcommand(msg); },
         [this](float f) { set_UpDateProgess(f); });
@@ -173,7 +151,7 @@ void TKQGoUpdtForm::FormCreate()
     Button1->setText(LNG_UPCANCEL);
     Label1->setText(LNG_UPCONTING);
 
-    UpSrv_List = read_UpServerList(m_setup.programDir);
+    UpSrv_List = TKQGoServerListDic::read_UpServerList(m_setup.programDir + QLatin1Char('/') + kServerIni);
     if (UpSrv_List.isEmpty())
         return; // nothing to connect to: the updater ends without a message
     isshow = false;
@@ -229,27 +207,6 @@ bool TKQGoUpdtForm::read_UpLangIni()
     LNG_UPNETERROR = ini.ReadString(s, QStringLiteral("UP_NETERROR"), QString());
     QFile::remove(path);
     return true;
-}
-
-QList<UpServer_Info> TKQGoUpdtForm::read_UpServerList(const QString& programDir)
-{
-    const QString path = programDir + QLatin1Char('/') + kServerIni;
-    QList<UpServer_Info> list;
-    {
-        const TKQIniFile ini(path);
-        const QString s = QStringLiteral("TEST");
-        const int count = ini.ReadInteger(s, QStringLiteral("UPSVCT"), 1);
-        for (int n = 1; n <= count; ++n) {
-            const QString num = QString::number(n);
-            UpServer_Info e;
-            e.Up_URL = dashToDot(ini.ReadString(s, QStringLiteral("UPSEVURL") + num, QString()));
-            e.Up_Addr = dashToDot(ini.ReadString(s, QStringLiteral("UPSEVADDR") + num, QString()));
-            e.Up_Port = ini.ReadInteger(s, QStringLiteral("UPSEVPORT") + num, 0);
-            list.append(e);
-        }
-    }
-    QFile::remove(path);
-    return list;
 }
 
 QList<UpServer_Info> TKQGoUpdtForm::reorderServers(const QList<UpServer_Info>& list, const QString& host,
@@ -350,7 +307,7 @@ void TKQGoUpdtForm::to_GetSvAddrAndPort(std::function<void()> then)
         if (m_finished)
             return;
         if (reply->error() == QNetworkReply::NoError) {
-            splitHostPort(trimmedReply(reply->readAll()), &UpSrv_Url, &UpSrv_Port);
+            TKQGoUtils::get_HtmlSvAddAndPort(trimmedReply(reply->readAll()), UpSrv_Url, UpSrv_Port);
             if (!UpSrv_Url.isEmpty() && UpSrv_Port >= 0)
                 UpSrv_List = reorderServers(UpSrv_List, UpSrv_Url, UpSrv_Port);
         }

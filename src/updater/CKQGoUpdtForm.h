@@ -4,6 +4,7 @@
 // start-up pack, the exchange with one update server after the other, the checked
 // writing of the changed files and the start of the client.
 #include "protocol/CKQGONETUtils.h"
+#include "resources/CKQGoServerListDic.h"
 #include "updater/CKQGONETTransUpGradeRoot.h"
 #include "updater/CKQGoUpGradeUtils.h"
 #include "updater/CKQUpdaterFiles.h"
@@ -23,14 +24,6 @@ class QProgressBar;
 class QPushButton;
 class TKQSingleInstance;
 
-// One update server.
-struct UpServer_Info {
-    QString Up_Addr;  // host name or dotted address
-    QString Up_URL;   // page telling the server's current host and port (first entry only)
-    qint32 Up_Port = 0;
-    bool operator==(const UpServer_Info&) const = default;
-};
-
 class TKQGoUpdtForm : public QWidget, public TKQUpGradeReceiver, public TKQNetMsgSender {
     Q_OBJECT
 public:
@@ -40,7 +33,6 @@ public:
         QString updaterFile;                // default: the running program's file
         QString clientProgram;              // default: programDir + "/KQGo"
         QByteArray releasePublicKey;        // default: the key the build was configured with
-        std::function<QString(const QString&)> fileVersion;  // version text a program or pack carries
         TKQSingleInstance* instance = nullptr;  // the single-instance lock, released at the end
         std::function<void(const QString&)> showMessage;  // default: a message box
         bool showWebPane = true;            // the welcome page (off in tests)
@@ -76,8 +68,6 @@ public:
     // Start-up steps.
     bool do_ExtractIniRes();
     bool read_UpLangIni();
-    // Reads the update servers of "servnet.ini" in the program folder and deletes the file.
-    static QList<UpServer_Info> read_UpServerList(const QString& programDir);
     // Puts the server named by the first entry's address page at the head of the list.
     static QList<UpServer_Info> reorderServers(const QList<UpServer_Info>& list, const QString& host, qint32 port);
 

@@ -1,5 +1,6 @@
 #include "updater/CKQUpdaterFiles.h"
 
+#include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
 
 #include <QDir>
@@ -24,9 +25,9 @@ bool isUpdaterName(const QString& name)
 } // namespace
 
 TKQUpdaterFiles::TKQUpdaterFiles(const QString& programDir, const QString& updaterFile,
-                                 TKQReleaseSignature verifier, std::function<QString(const QString&)> fileVersion)
+                                 TKQReleaseSignature verifier)
     : m_dir(QDir::cleanPath(QFileInfo(programDir).absoluteFilePath())), m_updaterFile(updaterFile),
-      m_verifier(std::move(verifier)), m_fileVersion(std::move(fileVersion))
+      m_verifier(std::move(verifier))
 {
 }
 
@@ -40,10 +41,10 @@ QString TKQUpdaterFiles::localVersion(const QString& listedName) const
     if (listedName == KQUpdNames::GroupData || listedName == KQUpdNames::CodecPackage)
         return get_FileVsn_GrpData(pathOf(listedName));
     if (listedName == KQUpdNames::NewUpdater)
-        return m_fileVersion(m_updaterFile);
+        return TKQGoUtils::get_FileVersion(m_updaterFile);
     if (!isSafeName(listedName))
         return QString();
-    return m_fileVersion(pathOf(listedName));
+    return TKQGoUtils::get_FileVersion(pathOf(listedName));
 }
 
 bool TKQUpdaterFiles::isNeeded(const QString& listedName, const QString& listedVersion) const

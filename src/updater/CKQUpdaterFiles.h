@@ -5,7 +5,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
 #include <optional>
 
 // Names of the files the updater treats apart.
@@ -30,10 +29,8 @@ public:
         WriteFailed,  // the file could not be written; the old one is unchanged
     };
 
-    // programDir: the program folder; updaterFile: the running updater's own file;
-    // fileVersion: reads the version text a program or pack carries (empty without one).
-    TKQUpdaterFiles(const QString& programDir, const QString& updaterFile, TKQReleaseSignature verifier,
-                    std::function<QString(const QString&)> fileVersion);
+    // programDir: the program folder; updaterFile: the running updater's own file.
+    TKQUpdaterFiles(const QString& programDir, const QString& updaterFile, TKQReleaseSignature verifier);
 
     QString programDir() const { return m_dir; }
     QString pathOf(const QString& name) const;
@@ -67,5 +64,4 @@ private:
     QString m_dir;
     QString m_updaterFile;
     TKQReleaseSignature m_verifier;
-    std::function<QString(const QString&)> m_fileVersion;
 };

@@ -187,7 +187,7 @@ TEST(UpdateServers, ReadFromTheServerListWithTheirRules)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(c.ini);
         f.close();
-        EXPECT_EQ(TKQGoUpdtForm::read_UpServerList(dir.path()), c.expect) << c.what;
+        EXPECT_EQ(TKQGoServerListDic::read_UpServerList(dir.filePath("servnet.ini")), c.expect) << c.what;
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("servnet.ini"))) << c.what;
     }
 }

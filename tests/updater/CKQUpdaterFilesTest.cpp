@@ -14,7 +14,7 @@ protected:
     QString updater() const { return dir.filePath(QStringLiteral("KQGoUpGrade")); }
     TKQUpdaterFiles files() const
     {
-        return TKQUpdaterFiles(dir.path(), updater(), TKQReleaseSignature(releaseKeys().publicKey), testFileVersion);
+        return TKQUpdaterFiles(dir.path(), updater(), TKQReleaseSignature(releaseKeys().publicKey));
     }
     QString path(const QString& name) const { return dir.filePath(name); }
     static QByteArray dataFile(int size)
@@ -63,10 +63,10 @@ TEST_F(UpdaterFiles, NeededWhenMissingOrItsVersionTextDiffers)
 {
     ASSERT_TRUE(writeFile(path("ZRUsGrp.dat"), dataFile(100)));
     ASSERT_TRUE(writeFile(path("KQGONBM.dat"), dataFile(99)));
-    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVER:1.2.0.0\n"));
+    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVERSION=1.2.0.0\n"));
     ASSERT_TRUE(writeFile(path("plain.txt"), "no version here"));
-    ASSERT_TRUE(writeFile(updater(), "KQVER:3.0.0.1\n"));
-    ASSERT_TRUE(writeFile(path("kqgonbm.dat"), "KQVER:7\n"));
+    ASSERT_TRUE(writeFile(updater(), "KQVERSION=3.0.0.1\n"));
+    ASSERT_TRUE(writeFile(path("kqgonbm.dat"), "KQVERSION=7\n"));
     const struct { const char* name; const char* version; bool needed; } cases[] = {
         {"ZRUsGrp.dat", "1.0.2.17", false},
         {"ZRUsGrp.dat", "1.0.2.18", true},
@@ -100,7 +100,7 @@ TEST_F(UpdaterFiles, NamesOutsideTheProgramFolderAreRefused)
 TEST_F(UpdaterFiles, ReplaceChecksEverythingBeforeTheOldFileIsTouched)
 {
     ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "old pack"));
-    const QByteArray fresh = "KQVER:2\nnew pack";
+    const QByteArray fresh = "KQVERSION=2\nnew pack";
     QByteArray truncated = TKQFakeUpdateServer::compress(signedBytes(fresh));
     truncated.chop(5);
     const struct { const char* what; const char* name; QByteArray content; bool requested; R result; } cases[] = {
@@ -145,7 +145,7 @@ TEST_F(UpdaterFiles, SpecialNamesLandWhereTheClientExpectsThem)
 
     // A package of 4 bytes or less writes nothing and still counts.
     QTemporaryDir other;
-    const TKQUpdaterFiles g(other.path(), updater(), TKQReleaseSignature(releaseKeys().publicKey), testFileVersion);
+    const TKQUpdaterFiles g(other.path(), updater(), TKQReleaseSignature(releaseKeys().publicKey));
     EXPECT_EQ(g.set_ReplaceFile("KQGONBM.dat", TKQFakeUpdateServer::compress(signedBytes("abcd")), true), R::Written);
     EXPECT_FALSE(QFileInfo::exists(other.filePath("KQGONBM.dat")));
     EXPECT_FALSE(QFileInfo::exists(other.filePath("KQGOSR.dat")));

@@ -36,7 +36,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(writeFile(path("KQGoUpGrade"), "KQVER:5.0.0.0\n"));
+        ASSERT_TRUE(writeFile(path("KQGoUpGrade"), "KQVERSION=5.0.0.0\n"));
         ASSERT_TRUE(writeFile(path("KQGo"), "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/started.txt\"\n"));
         QFile::setPermissions(path("KQGo"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
@@ -65,7 +65,6 @@ protected:
         s.updaterFile = path("KQGoUpGrade");
         s.clientProgram = path("KQGo");
         s.releasePublicKey = releaseKeys().publicKey;
-        s.fileVersion = testFileVersion;
         s.instance = instance;
         s.showMessage = [this](const QString& m) { messages << m; };
         s.showWebPane = false;
@@ -105,12 +104,12 @@ protected:
 
 TEST_F(UpdaterRun, FullUpdateWritesTheChangedFilesAndStartsTheClient)
 {
-    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVER:1.0\nold boards"));
-    ASSERT_TRUE(writeFile(path("KQGOB.rcc"), "KQVER:1.0\nstones stay"));
+    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVERSION=1.0\nold boards"));
+    ASSERT_TRUE(writeFile(path("KQGOB.rcc"), "KQVERSION=1.0\nstones stay"));
     TKQFakeUpdateServer server;
     const QByteArray package = QByteArray("\x02\x00\x00\x01", 4) + QByteArray(150, 'i');
-    server.files = {file("KQGOA.rcc", "2.0", "KQVER:2.0\nnew boards"), file("KQGOB.rcc", "1.0", "unused"),
-                    file("KQGONBM.dat", "2.0.0.1", package), file("KQGoUpGrade.bak", "5.0.0.1", "KQVER:5.0.0.1\nupd")};
+    server.files = {file("KQGOA.rcc", "2.0", "KQVERSION=2.0\nnew boards"), file("KQGOB.rcc", "1.0", "unused"),
+                    file("KQGONBM.dat", "2.0.0.1", package), file("KQGoUpGrade.bak", "5.0.0.1", "KQVERSION=5.0.0.1\nupd")};
     makePack({at(server)});
     TKQGoUpdtForm& f = start();
     ASSERT_TRUE(f.createdOk());
@@ -122,12 +121,12 @@ TEST_F(UpdaterRun, FullUpdateWritesTheChangedFilesAndStartsTheClient)
     EXPECT_TRUE(run());
     EXPECT_EQ(server.requestedNames, QStringList({"KQGOA.rcc", "KQGONBM.dat", "KQGoUpGrade.bak"}));
     EXPECT_EQ(server.languageLevels, QList<qint32>({3, 3, 3, 3}));
-    EXPECT_EQ(readFile(path("KQGOA.rcc")), "KQVER:2.0\nnew boards");
-    EXPECT_EQ(readFile(path("KQGOB.rcc")), "KQVER:1.0\nstones stay");
+    EXPECT_EQ(readFile(path("KQGOA.rcc")), "KQVERSION=2.0\nnew boards");
+    EXPECT_EQ(readFile(path("KQGOB.rcc")), "KQVERSION=1.0\nstones stay");
     EXPECT_EQ(readFile(path("KQGONBM.dat")), package);
     EXPECT_EQ(readFile(path("KQGOSR.dat")), package.mid(4));
-    EXPECT_EQ(readFile(path("KQGoUpGrade.bak")), "KQVER:5.0.0.1\nupd");
-    EXPECT_EQ(readFile(path("KQGoUpGrade")), "KQVER:5.0.0.0\n");
+    EXPECT_EQ(readFile(path("KQGoUpGrade.bak")), "KQVERSION=5.0.0.1\nupd");
+    EXPECT_EQ(readFile(path("KQGoUpGrade")), "KQVERSION=5.0.0.0\n");
     EXPECT_EQ(f.windowTitle(), "Updating");
     EXPECT_TRUE(clientStartedWithNP());
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
@@ -135,9 +134,9 @@ TEST_F(UpdaterRun, FullUpdateWritesTheChangedFilesAndStartsTheClient)
 
 TEST_F(UpdaterRun, NothingToUpdateStartsTheClientAtOnce)
 {
-    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVER:2.0\n"));
+    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVERSION=2.0\n"));
     TKQFakeUpdateServer server;
-    server.files = {file("KQGOA.rcc", "2.0", "KQVER:2.0\n")};
+    server.files = {file("KQGOA.rcc", "2.0", "KQVERSION=2.0\n")};
     makePack({at(server)});
     start();
     EXPECT_TRUE(run());
@@ -148,7 +147,7 @@ TEST_F(UpdaterRun, NothingToUpdateStartsTheClientAtOnce)
 TEST_F(UpdaterRun, RefusedServerIsSkippedAndTheAnnouncedOneTriedFirst)
 {
     TKQFakeUpdateServer second;
-    second.files = {file("KQGOC.rcc", "1", "KQVER:1\n")};
+    second.files = {file("KQGOC.rcc", "1", "KQVERSION=1\n")};
     TKQFakeHttpServer http;
     http.body = "  127.0.0.1:" + QByteArray::number(closedPort()) + "\r\n"; // announces a dead server
     http.redirectFirstTo = "/moved";
@@ -158,7 +157,7 @@ TEST_F(UpdaterRun, RefusedServerIsSkippedAndTheAnnouncedOneTriedFirst)
     EXPECT_EQ(http.requests, 2); // the redirect was followed
     EXPECT_EQ(f.UpSrv_List.size(), 3);
     EXPECT_EQ(second.updateRequests, 1);
-    EXPECT_EQ(readFile(path("KQGOC.rcc")), "KQVER:1\n");
+    EXPECT_EQ(readFile(path("KQGOC.rcc")), "KQVERSION=1\n");
 }
 
 TEST_F(UpdaterRun, NoReachableServerEndsWithTheNetworkMessage)
@@ -188,7 +187,7 @@ TEST_F(UpdaterRun, ServerNotWorkingShowsItsTextAndEnds)
 TEST_F(UpdaterRun, ConnectionClosedMidDownloadMovesToTheNextServer)
 {
     TKQFakeUpdateServer first, second;
-    const QList<TKQFakeUpdateServer::TFile> files = {file("A.rcc", "1", "KQVER:1\na"), file("B.rcc", "1", "KQVER:1\nb")};
+    const QList<TKQFakeUpdateServer::TFile> files = {file("A.rcc", "1", "KQVERSION=1\na"), file("B.rcc", "1", "KQVERSION=1\nb")};
     first.files = files;
     first.closeAfterFiles = 1;
     second.files = files;
@@ -197,7 +196,7 @@ TEST_F(UpdaterRun, ConnectionClosedMidDownloadMovesToTheNextServer)
     EXPECT_TRUE(run());
     EXPECT_EQ(first.requestedNames, QStringList({"A.rcc", "B.rcc"}));
     EXPECT_EQ(second.requestedNames, QStringList({"B.rcc"})); // A was written before the break
-    EXPECT_EQ(readFile(path("B.rcc")), "KQVER:1\nb");
+    EXPECT_EQ(readFile(path("B.rcc")), "KQVERSION=1\nb");
     EXPECT_TRUE(clientStartedWithNP());
 }
 
@@ -209,7 +208,7 @@ TEST_F(UpdaterRun, RefusedDownloadsEndWithErrorAndKeepTheOldFile)
     };
     const Case cases[] = {
         {"damaged zlib", [](TKQFakeUpdateServer& s) { s.damagedNames = {"KQGOA.rcc"}; }},
-        {"unsigned", [](TKQFakeUpdateServer& s) { s.files[0].published = "KQVER:9\nunsigned"; }},
+        {"unsigned", [](TKQFakeUpdateServer& s) { s.files[0].published = "KQVERSION=9\nunsigned"; }},
         {"bad signature", [](TKQFakeUpdateServer& s) { s.files[0].published[0] = 'X'; }},
         {"name outside", [](TKQFakeUpdateServer& s) {
              s.unaskedFiles = {{"../escape.rcc", signedBytes("evil")}}; }},
@@ -217,16 +216,16 @@ TEST_F(UpdaterRun, RefusedDownloadsEndWithErrorAndKeepTheOldFile)
     };
     for (const Case& c : cases) {
         messages.clear();
-        ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVER:1\nold"));
+        ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVERSION=1\nold"));
         TKQFakeUpdateServer server;
-        server.files = {file("KQGOA.rcc", "9", "KQVER:9\nnew")};
+        server.files = {file("KQGOA.rcc", "9", "KQVERSION=9\nnew")};
         c.script(server);
         makePack({at(server)});
         TKQGoUpdtForm& f = start();
         EXPECT_FALSE(run()) << c.what;
         EXPECT_EQ(messages, QStringList({"error"})) << c.what;
         EXPECT_TRUE(f.Label1->text().contains("refused")) << c.what << " " << f.Label1->text().toStdString();
-        EXPECT_EQ(readFile(path("KQGOA.rcc")), "KQVER:1\nold") << c.what;
+        EXPECT_EQ(readFile(path("KQGOA.rcc")), "KQVERSION=1\nold") << c.what;
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("../escape.rcc"))) << c.what;
         EXPECT_FALSE(QFileInfo::exists(path("extra.so"))) << c.what;
         EXPECT_FALSE(QFileInfo::exists(path("started.txt"))) << c.what;

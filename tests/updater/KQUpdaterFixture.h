@@ -31,20 +31,6 @@ inline QByteArray signedBytes(const QByteArray& content)
     return TKQReleaseSignature::sign(content, releaseKeys().privatePem);
 }
 
-// The version test files carry: a line "KQVER:<text>".
-inline QString testFileVersion(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray all = f.readAll();
-    const qsizetype at = all.indexOf("KQVER:");
-    if (at < 0)
-        return QString();
-    const qsizetype end = all.indexOf('\n', at);
-    return QString::fromUtf8(all.mid(at + 6, end < 0 ? -1 : end - at - 6));
-}
-
 inline bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
