@@ -201,6 +201,30 @@ const SoundItem kSounds[] = {
     {&TKQGoResourceMIX::WAVEHANDLE_IC_CHK, 7604},    {&TKQGoResourceMIX::WAVEHANDLE_ATTENTION, 7701},
 };
 
+// Single PNG items and the fields they fill.
+struct PngItem {
+    QImage TKQGoResourceMIX::*field;
+    int id;
+};
+
+const PngItem kButtonBacks[] = {
+    {&TKQGoResourceMIX::BTNBKIMG_DSB, 11001},  {&TKQGoResourceMIX::BTNBKDARK_NM, 11002},
+    {&TKQGoResourceMIX::BTNBKDARK_HOT, 11003}, {&TKQGoResourceMIX::BTNBKDARK_PRS, 11004},
+    {&TKQGoResourceMIX::BTNBKLGTA_NM, 11006},  {&TKQGoResourceMIX::BTNBKLGTA_HOT, 11007},
+    {&TKQGoResourceMIX::BTNBKLGTA_PRS, 11008}, {&TKQGoResourceMIX::BTNBKLGTB_NM, 11010},
+    {&TKQGoResourceMIX::BTNBKLGTB_HOT, 11011}, {&TKQGoResourceMIX::BTNBKLGTB_PRS, 11012},
+};
+
+// The icon pack's single pictures: result marks, invitation pictures, stone-choice
+// background and reward pictures.
+const PngItem kIconPictures[] = {
+    {&TKQGoResourceMIX::uscrimg_win, 1001},     {&TKQGoResourceMIX::uscrimg_fail, 1002},
+    {&TKQGoResourceMIX::uscrimg_stdoff, 1003},  {&TKQGoResourceMIX::Invate_Go, 12600},
+    {&TKQGoResourceMIX::Invate_CChs, 12601},    {&TKQGoResourceMIX::Invate_IChs, 12602},
+    {&TKQGoResourceMIX::SelStBk_SrcPng, 12701}, {&TKQGoResourceMIX::RwdPng_Box, 12702},
+    {&TKQGoResourceMIX::RwdPng_Ok, 12703},      {&TKQGoResourceMIX::RwdPng_No, 12704},
+};
+
 // Runs of PNG icons of the icon pack: list, first item, count.
 struct IconRun {
     QList<QImage> TKQGoResourceMIX::*list;
@@ -531,16 +555,8 @@ void TKQGoResourceMIX::load_ButtonBacks()
         return;
     for (int i = 0; i < 12; ++i)
         bak_bmpList << png(pack, 3001 + i);
-    BTNBKIMG_DSB = png(pack, 11001);
-    BTNBKDARK_NM = png(pack, 11002);
-    BTNBKDARK_HOT = png(pack, 11003);
-    BTNBKDARK_PRS = png(pack, 11004);
-    BTNBKLGTA_NM = png(pack, 11006);
-    BTNBKLGTA_HOT = png(pack, 11007);
-    BTNBKLGTA_PRS = png(pack, 11008);
-    BTNBKLGTB_NM = png(pack, 11010);
-    BTNBKLGTB_HOT = png(pack, 11011);
-    BTNBKLGTB_PRS = png(pack, 11012);
+    for (const PngItem& item : kButtonBacks)
+        this->*item.field = png(pack, item.id);
     const TKQResPack& own = ownPack();
     QImage* tabs[5] = {&BTNTABRP_NM, &BTNTABRP_HOT, &BTNTABRP_PRS, &BTNTABRP_HOT_2, &BTNTABRP_HOT_3};
     for (int i = 0; i < 5; ++i)
@@ -580,19 +596,11 @@ void TKQGoResourceMIX::load_Icons()
     const TKQResPack& own = ownPack();
     pngimg_orgtxt = png(own, 6065);
     listbmp_rmic = bitmap(pack, 4000);
-    uscrimg_win = png(pack, 1001);
-    uscrimg_fail = png(pack, 1002);
-    uscrimg_stdoff = png(pack, 1003);
-    Invate_Go = png(pack, 12600);
-    Invate_CChs = png(pack, 12601);
-    Invate_IChs = png(pack, 12602);
+    for (const PngItem& item : kIconPictures)
+        this->*item.field = png(pack, item.id);
     InvGPImg_GO = trsTPngToGdipGrpcs(Invate_Go);
     InvGPImg_CC = trsTPngToGdipGrpcs(Invate_CChs);
     InvGPImg_IC = trsTPngToGdipGrpcs(Invate_IChs);
-    SelStBk_SrcPng = png(pack, 12701);
-    RwdPng_Box = png(pack, 12702);
-    RwdPng_Ok = png(pack, 12703);
-    RwdPng_No = png(pack, 12704);
     const QImage okno = bitmap(pack, 1111);
     if (okno.width() < 112 || okno.height() < 28)
         throw LoadError("OK and No glyphs too small");
