@@ -23,7 +23,7 @@ TKQGoBoard::~TKQGoBoard()
 
 void TKQGoBoard::set_BoardRoad(qint32 boardroad)
 {
-    board_road = std::max<qint32>(boardroad, 0);
+    board_road = std::clamp<qint32>(boardroad, 0, MAX_ROAD);
     clear_Board();
     const size_t n = size_t(board_road) * size_t(board_road);
     the_board.assign(n, TKQGoStone());

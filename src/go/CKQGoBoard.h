@@ -19,6 +19,8 @@ public:
     static constexpr qint32 COLOR_EMPTY = -1;
     static constexpr qint32 COLOR_BLACK = 1;
     static constexpr qint32 COLOR_WHITE = 2;
+    // The largest board held (the largest an SGF point can name); larger sizes are cut.
+    static constexpr qint32 MAX_ROAD = 52;
 
     // Points and walk state.
     std::vector<TKQGoStone> the_board; // one record per point by linear index; st_color and st_num used
@@ -53,7 +55,7 @@ public:
     TKQGoBoard(const TKQGoBoard&) = default;
     TKQGoBoard& operator=(const TKQGoBoard&) = default;
 
-    // Sets the size and resets to an empty position; the whole game is discarded.
+    // Sets the size (0 to MAX_ROAD) and resets to an empty position; the game is discarded.
     void set_BoardRoad(qint32 boardroad);
     // Empties the history, the scratch lists and the points; no points until set_BoardRoad.
     void clear_Board();

@@ -317,6 +317,8 @@ TEST(GoBoard, SetBoardRoadDiscardsTheGame)
     EXPECT_EQ(board.dead_white, 0);
     EXPECT_EQ(board.rob_point, kRefused);
     EXPECT_TRUE(board.get_NowBoardStones().isEmpty());
+    board.set_BoardRoad(100000);
+    EXPECT_EQ(board.board_road, TKQGoBoard::MAX_ROAD);
 }
 
 TEST(GoBoard, ClearedBoardHasNoPoints)
