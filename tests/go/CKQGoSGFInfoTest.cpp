@@ -688,3 +688,14 @@ TEST_F(GoRecordFiles, SaveUnderAChosenName)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF") + r.create_SgfString().toUtf8());
 }
+
+TEST_F(GoRecord, WithoutHostNothingIsSavedIntoTheRecordsFolder)
+{
+    ASSERT_EQ(TKQGoRecordHost::host(), nullptr);
+    QString error;
+    EXPECT_FALSE(exampleRecord().saveToFile(&error));
+    EXPECT_FALSE(error.isEmpty());
+    error.clear();
+    EXPECT_FALSE(exampleRecord().saveToFileByNODate(&error));
+    EXPECT_FALSE(error.isEmpty());
+}
