@@ -4,6 +4,18 @@
 #pragma once
 
 #include "protocol/CKQGONETUtils.h"
+#include "protocol/CKQTrsRecordsFwd.h"
+
+// Records of the Go games, hall and rooms.
+#include "core/CKQGOGameRuleInfo.h"
+#include "core/CKQGoRoomInfo.h"
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQZerinSmcDgm.h"
+#include "go/CKQGoLogicInfo.h"
+#include "protocol/CKQGoListRecords.h"
+
+#include <QByteArray>
+#include <QStringList>
 
 #include <exception>
 
@@ -25,6 +37,194 @@ public:
     virtual void dotrs_UDPOK() = 0;
     virtual void dts_RecServerHeartBeatInfo() = 0;
     virtual void dts_AbnormalDisConnect() = 0;
+    // Go games, hall and rooms (each does nothing by default).
+    // Go game request, arrangement and start.
+    virtual void dotrs_RecGMApply(const QString& /*userid*/) {}
+    virtual void dotrs_RecGMResponse(qint32 /*resint*/, const QString& /*useid*/, bool /*candbscr*/) {}
+    virtual void dts_RecUsCNotRspGmAppByRmOvFw(const QString& /*useid*/) {}
+    virtual void dts_RecRmOvFwByGmApp(const QString& /*useid*/, qint32 /*chesstype*/) {}
+    // The own empty play room.
+    virtual void dotrs_CrtGameRoom(qint32 /*roomid*/) {}
+    // The play room of an accepted request.
+    virtual void dotrs_CrtGameRoom(qint32 /*roomid*/, qint32 /*gametype*/, const QString& /*user_room*/,
+                                   const QString& /*user_challenger*/) {}
+    virtual void dotrs_ShowGmReqDlg(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*ruleinfo*/) {}
+    virtual void dotrs_GMPlayOK(qint32 /*roomid*/) {}
+    virtual void dotrs_GMPlayCancel(qint32 /*roomid*/) {}
+    virtual void dotrs_GMBegin(qint32 /*roomid*/, const QString& /*black_userid*/, bool /*isnet*/) {}
+    virtual void dotrs_SetGmRmChallanger(qint32 /*roomid*/, qint32 /*isok*/) {}
+    // Go play.
+    virtual void dotrs_PlayGoStone(const QString& /*usid*/, qint32 /*roomid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/,
+                                   qint32 /*bstime*/, qint32 /*secct*/) {}
+    virtual void dotrs_PlayPassOne(const QString& /*usid*/, qint32 /*roomid*/, qint32 /*bstime*/, qint32 /*secct*/) {}
+    virtual void dotrs_GMRegRequest(qint32 /*roomid*/) {}
+    virtual void dotrs_GMRegResponse(qint32 /*roomid*/, bool /*isagree*/) {}
+    virtual void dotrs_GMStdOffRequest(qint32 /*roomid*/) {}
+    virtual void dotrs_GMStdOffResponse(qint32 /*roomid*/, bool /*isagree*/) {}
+    virtual void dotrs_GMSurrend(qint32 /*roomid*/) {}
+    virtual void dotrs_GMTimeFlow(qint32 /*roomid*/) {}
+    // Go counting.
+    virtual void dotrs_GMAPPCalcReq(qint32 /*rmid*/) {}
+    virtual void dotrs_GMAPPCalcRsp(qint32 /*roomid*/, bool /*isagree*/) {}
+    virtual void dotrs_GMCalcDeadStone(qint32 /*roomid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/) {}
+    virtual void dotrs_GMCalcDBAlive(qint32 /*roomid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/) {}
+    virtual void dotrs_GMCalOVERReq(qint32 /*rmid*/) {}
+    virtual void dotrs_GMCalResultReq(qint32 /*rmid*/, const QString& /*winner*/, const QString& /*score*/) {}
+    virtual void dotrs_GMCalAgreeRst(qint32 /*rmid*/) {}
+    virtual void dotrs_GMContinue(qint32 /*roomid*/) {}
+    // Hall lists, rooms and chat.
+    // USER_INFO.update_User: the current user's record takes the values of usinfo.
+    virtual void update_OwnUserInfo(const TKQGoUserInfo& /*usinfo*/) {}
+    virtual void dotrs_UserEnterRoom(qint32 /*roomid*/, const QString& /*usid*/) {}
+    virtual void dotrs_UserExitRoom(qint32 /*roomid*/, const QString& /*usid*/) {}
+    virtual void dotrs_ShowChatMsg(qint32 /*roomid*/, const QString& /*userid*/, const QString& /*msg*/) {}
+    // A prepared phrase by number.
+    virtual void dotrs_ShowChatMsg(qint32 /*roomid*/, const QString& /*userid*/, qint32 /*msgid*/) {}
+    virtual void dts_RecSmcDgm(qint32 /*rmid*/, const TKQZerinSmcDgm& /*sminfo*/) {}
+    // Go onlooker relays.
+    virtual void net_LKONGoStone(qint32 /*rmid*/, qint32 /*lefttime*/, qint32 /*secct*/, qint32 /*posx*/, qint32 /*posy*/,
+                                 qint32 /*stcol*/) {}
+    virtual void net_LKONGoPass(qint32 /*rmid*/, const QString& /*usid*/, qint32 /*bstime*/, qint32 /*secct*/) {}
+    virtual void net_LKONAppRegRet(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void net_LKONRespRegRet(qint32 /*rmid*/, const QString& /*usid*/, bool /*isagree*/) {}
+    virtual void net_LKONGMSurrend(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void net_LKONAppStdOff(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void net_LKONRespStdOff(qint32 /*rmid*/, const QString& /*usid*/, bool /*isagree*/) {}
+    virtual void net_LKONGMTimeFlow(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void net_LKONAPPCalc(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void net_LKONRespCalc(qint32 /*rmid*/, const QString& /*usid*/, bool /*isagree*/) {}
+    virtual void net_LKONStoneMarkDead(qint32 /*rmid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/) {}
+    virtual void net_LKONCalcOver(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void net_LKONCalcResult(qint32 /*rmid*/, const QString& /*winner*/, const QString& /*winscore*/) {}
+    virtual void net_LKONCancelCalc(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void net_LKONStoneMarkDBAlive(qint32 /*rmid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/) {}
+    // Go lesson rooms.
+    // The teacher's own new lesson room.
+    virtual void dotrs_CrtSchoolRoom(qint32 /*roomid*/, bool /*issound*/) {}
+    // The teacher's lesson room again, with its whole state.
+    virtual void dotrs_CrtSchoolRoom(qint32 /*roomid*/, bool /*issound*/, qint32 /*bdsz*/, bool /*candgm*/, bool /*canhnd*/,
+                                     qint32 /*sclsts*/, const QString& /*sgfstring*/, qint32 /*sdindex*/,
+                                     const QStringList& /*uslist*/, const QStringList& /*ushndlst*/,
+                                     const QList<TKQGoStone>& /*strecd*/, const QList<Stone_Mark>& /*mkrecd*/,
+                                     const QList<TKQGoStone>& /*stdystlist*/, const QList<Stone_Mark>& /*stdymklist*/) {}
+    virtual void dotrs_SclLkOnRmGoStone(qint32 /*rmid*/, qint32 /*x*/, qint32 /*y*/, qint32 /*col*/) {}
+    virtual void dotrs_SclLkOnRmGoMark(qint32 /*rmid*/, qint32 /*x*/, qint32 /*y*/, QChar /*chr*/) {}
+    virtual void dotrs_SclLkOnRmClrMark(qint32 /*rmid*/) {}
+    virtual void dotrs_SclLkOnRmGoPres(qint32 /*rmid*/) {}
+    virtual void dotrs_SclLkOnRmGoPres5(qint32 /*rmid*/) {}
+    virtual void dotrs_SclLkOnRmGoStart(qint32 /*rmid*/) {}
+    virtual void dotrs_SclLkOnRmGoNext(qint32 /*rmid*/) {}
+    virtual void dotrs_SclLkOnRmGoNext5(qint32 /*rmid*/) {}
+    virtual void dotrs_SclLkOnRmClrSGF(qint32 /*rmid*/) {}
+    virtual void dotrs_SclLkOnRmBgPlay(qint32 /*rmid*/) {}
+    virtual void dotrs_SclLkOnRmEndPlay(qint32 /*rmid*/) {}
+    virtual void dotrs_SclLkOnRmGoJump(qint32 /*rmid*/, qint32 /*stnum*/) {}
+    virtual void dotrs_SclLkOnRmRBdSz(qint32 /*rmid*/, qint32 /*bdsz*/) {}
+    virtual void dotrs_SclLkOnRmLoadSGF(qint32 /*rmid*/, const QString& /*sgfstring*/) {}
+    virtual void dotrs_CmUserToSCLRM(qint32 /*roomid*/, const QString& /*usid*/, qint32 /*usport*/) {}
+    // A pupil's lesson room, one form per room-state message: a record at a move;
+    virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, const QString& /*sgfstring*/,
+                                        const QString& /*user_room*/, qint32 /*usport*/, const QStringList& /*uslist*/,
+                                        qint32 /*sdindex*/) {}
+    // the same with stones and marks;
+    virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, const QString& /*sgfstring*/,
+                                        const QString& /*user_room*/, qint32 /*usport*/, const QStringList& /*uslist*/,
+                                        qint32 /*sdindex*/, const QList<TKQGoStone>& /*strecd*/,
+                                        const QList<Stone_Mark>& /*mkrecd*/) {}
+    // a board size with stones and marks;
+    virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, qint32 /*bdsize*/, const QString& /*user_room*/,
+                                        qint32 /*usport*/, const QStringList& /*uslist*/, const QList<TKQGoStone>& /*strecd*/,
+                                        const QList<Stone_Mark>& /*mkrecd*/) {}
+    // the same with the study variation;
+    virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, qint32 /*bdsize*/, const QString& /*user_room*/,
+                                        qint32 /*usport*/, const QStringList& /*uslist*/, const QList<TKQGoStone>& /*strecd*/,
+                                        const QList<TKQGoStone>& /*stdystlist*/, const QList<Stone_Mark>& /*mkrecd*/,
+                                        const QList<Stone_Mark>& /*stdymklist*/) {}
+    // the full state.
+    virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, const QString& /*ownid*/, const QString& /*ownnick*/,
+                                        qint32 /*bdsz*/, const QString& /*micuserid*/, qint32 /*disnettm*/, bool /*candgm*/,
+                                        bool /*canhnd*/, qint32 /*sclsts*/, const QString& /*sgfstring*/, qint32 /*sdindex*/,
+                                        const QStringList& /*uslist*/, const QStringList& /*ushndlst*/,
+                                        const QList<TKQGoStone>& /*strecd*/, const QList<Stone_Mark>& /*mkrecd*/,
+                                        const QList<TKQGoStone>& /*stdystlist*/,
+                                        const QList<Stone_Mark>& /*stdymklist*/) {}
+    // Lesson voice.
+    virtual void doNt_Rec_SoundData(qint32 /*rmid*/, const QByteArray& /*sddata*/) {}
+    // User information and friends.
+    virtual void dotrs_RspAddUserToSAct(qint32 /*usertype*/, const TKQGoUserInfo& /*usinfo*/) {}
+    virtual void dotrs_RspDelUserToSAct(qint32 /*usertype*/, const QString& /*usid*/) {}
+    virtual void dotrs_RspUserSetInfo(const USER_SETTING& /*ust_info*/) {}
+    // Record lists.
+    virtual void dotrs_GetRspUserSGFListSingle(const QList<KQGoSGF_Info>& /*sgflist*/) {}
+    virtual void dotrs_GetRspUserSGFInfoSingle(const QString& /*sgfinfo*/) {}
+    virtual void dotrs_RspSRVSGFUNLIST(qint32 /*srchkey*/, const QList<KQGoSGFUN_Info>& /*sgfunlist*/) {}
+    virtual void dotrs_RspSRVSGFUNINFO(const QString& /*sgfuninfo*/) {}
+    virtual void dotrs_RspSRVVIDLIST(qint32 /*srchkey*/, const QList<KQGoVid_Info>& /*vidlist*/) {}
+    virtual void dotrs_RspSRVVIDINFO(const QByteArray& /*vidinfo*/) {}
+    // Go re-game.
+    virtual void dotrs_RecRMReGMQuery(qint32 /*rmid*/, qint32 /*regmstus*/) {}
+    virtual void dotrs_RecCHRspReGM(qint32 /*rmid*/, bool /*isagree*/) {}
+    // The new game in the players' room.
+    virtual void dotrs_RspReGM(qint32 /*rmid*/) {}
+    // The new game in a watching room.
+    virtual void dotrs_RspReGM(qint32 /*rmid*/, const QString& /*blackuser*/) {}
+    // Short messages, room owners and managers.
+    virtual void dotrs_UserRecSendShortMsg(const QString& /*usid*/, const QString& /*shdmsg*/) {}
+    virtual void dotrs_UserRecTickOffRm(qint32 /*rmid*/, bool /*isrmowner*/) {}
+    virtual void dotrs_UserRecForbidMsg(qint32 /*rmid*/, bool /*isrmowner*/) {}
+    virtual void dotrs_UserRecPermitMsg(qint32 /*rmid*/) {}
+    virtual void dts_RecIsTickOffPtFm(qint32 /*pmttm*/, bool /*istick*/) {}
+    virtual void dts_RecIsFbtMsgAll(qint32 /*pmttm*/, bool /*isfbt*/, bool /*ismngope*/) {}
+    virtual void net_GMRMNtMngResult(qint32 /*rmid*/, qint32 /*resid*/) {}
+    virtual void dotrs_NtMngBeCalled(qint32 /*rmid*/, const QString& /*usid*/, qint32 /*callrst*/) {}
+    // Disconnection and game validity.
+    virtual void dotrs_DisConnectSomeOne(qint32 /*rmid*/, const QString& /*usid*/, const QString& /*usnick*/) {}
+    virtual void dotrs_DisConnectUserGmLose(qint32 /*rmid*/, const QString& /*loseusid*/, const QString& /*loseusnick*/) {}
+    virtual void dotrs_GmFailByDisconnect(qint32 /*rmid*/) {}
+    virtual void dotrs_GMNotValid(qint32 /*rmid*/) {}
+    // Go game review.
+    virtual void fupan_RecCanDiscuss(qint32 /*rmnum*/) {}
+    virtual void fupan_RecToDiscuss(qint32 /*rmnum*/, bool /*isdis*/) {}
+    virtual void fupan_RecDSGoPres(qint32 /*rmnum*/) {}
+    virtual void fupan_RecDSGoPres5(qint32 /*rmnum*/) {}
+    virtual void fupan_RecDSGoStart(qint32 /*rmnum*/) {}
+    virtual void fupan_RecDSGoNext(qint32 /*rmnum*/) {}
+    virtual void fupan_RecDSGoNext5(qint32 /*rmnum*/) {}
+    virtual void fupan_RecDSGoJump(qint32 /*rmnum*/, qint32 /*stdx*/) {}
+    virtual void fupan_RecDSToStudyPlay(qint32 /*rmnum*/) {}
+    virtual void fupan_RecDSToStudyOnly(qint32 /*rmnum*/) {}
+    virtual void fupan_RecDSAddStone(qint32 /*rmnum*/, qint32 /*x*/, qint32 /*y*/, qint32 /*col*/) {}
+    virtual void fupan_RecDSAddMark(qint32 /*rmnum*/, qint32 /*x*/, qint32 /*y*/, QChar /*chr*/) {}
+    virtual void fupan_RecDSClrMarks(qint32 /*rmnum*/) {}
+    virtual void fupan_RecToOwnDiscuss(qint32 /*rmnum*/, const QString& /*usid*/) {}
+    virtual void fupan_RecUsOwnerRecPower(qint32 /*rmnum*/) {}
+    // Mail and money: new operations do nothing unless overridden.
+    // Mail.
+    virtual void dts_RecSysMail(const QList<KQZRSysMail_Info>& /*maillist*/) {}
+    virtual void dts_RecDelMailIsOk(bool /*isok*/) {}
+    virtual void dts_RecNewSysMail(const KQZRSysMail_Info& /*minfo*/) {}
+    // Money and bets (amounts as decimal texts).
+    virtual void dts_ZRMny_RspUserHold(const QString& /*usid*/, const QString& /*goldmy*/, const QString& /*silvermy*/,
+                                       const QString& /*coppermy*/) {}
+    virtual void dts_ZRMny_RspTrsMny(const QString& /*usid*/, const QString& /*goldmy*/, const QString& /*silvermy*/,
+                                     const QString& /*coppermy*/) {}
+    virtual void dts_ZRMny_RspSendMny(const QString& /*usid*/, qint32 /*whatmy*/, const QString& /*howmuch*/,
+                                      const QString& /*goldmy*/, const QString& /*silvermy*/, const QString& /*coppermy*/,
+                                      const QString& /*cmsnct*/) {}
+    virtual void dts_ZRMny_RspRecMny(const QString& /*fmusid*/, qint32 /*whatmy*/, const QString& /*howmuch*/,
+                                     const QString& /*goldmy*/, const QString& /*silvermy*/, const QString& /*coppermy*/,
+                                     const QString& /*cmsnct*/) {}
+    virtual void dts_ZRMny_RspRmBetInfo(qint32 /*rmid*/, qint32 /*betstus*/, qint32 /*whatmy*/, const QString& /*allbet*/,
+                                        const QString& /*fstbet*/) {}
+    virtual void dts_ZRMny_RspRmidBtClrInfo(qint32 /*rmid*/, qint32 /*betstus*/, qint32 /*whatmy*/, const QString& /*allbet*/,
+                                            const QString& /*fstbet*/, const QString& /*selfbetfst*/,
+                                            const QString& /*selfbetsct*/) {}
+    virtual void dts_ZRMny_RspRmidToBet(qint32 /*rmid*/, qint32 /*whichstn*/, qint32 /*whatmny*/, const QString& /*howmuch*/,
+                                        const QString& /*goldmy*/, const QString& /*silvermy*/, const QString& /*coppermy*/,
+                                        qint32 /*errcode*/) {}
+    virtual void dts_ZRMny_RecBetPftLos(qint32 /*rmid*/, qint32 /*iswin*/, qint32 /*whatmny*/, const QString& /*howbet*/,
+                                        const QString& /*howern*/, const QString& /*gmearn*/, const QString& /*goldmy*/,
+                                        const QString& /*silvermy*/, const QString& /*coppermy*/) {}
 };
 
 // The general transaction bean (`TKQGnrlTrsBean`).
@@ -33,12 +233,175 @@ public:
     virtual ~TKQGnrlTrsReceiver() = default;
     virtual void dRec_Grl_LoginSussIfOver() = 0;
     virtual void dRec_Grl_UsCmptId(bool issysrec) = 0;
+    // Go games, hall and rooms (each does nothing by default).
+    // Go game request and hall readiness.
+    virtual void dRec_GmRdy_UsCount(qint32 /*chstype*/, qint32 /*uscount*/) {}
+    virtual void dRec_GmRdy_UsCount(qint32 /*uscutgo*/, qint32 /*uscutcc*/, qint32 /*uscutic*/) {}
+    virtual void dRec_NmGmRwdInfo(qint32 /*rmid*/, qint32 /*gmrst*/, qint32 /*copct*/, qint32 /*dmdct*/) {}
+    // Hall lists; the managers stay the caller's.
+    virtual void dRec_Grl_RoomList(const TKQGoRoomListManager& /*listmng_room*/) {}
+    virtual void dRec_Grl_UserList(qint32 /*ustype*/, const TKQGoUserListManager& /*listmng_user*/) {}
+    virtual void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& /*newuser*/) {}
+    virtual void dRec_Grl_UserLgOut(const QString& /*userid*/) {}
+    virtual void dRec_Grl_RoomCrtOrUpd(const TKQGoRoomInfo& /*newroom*/) {}
+    virtual void dRec_Grl_RoomDestroy(qint32 /*rmid*/) {}
+    // Lesson room control.
+    virtual void doRsp_Scl_NowMicUser(qint32 /*rmid*/, const QString& /*usid*/, qint32 /*opmark*/) {}
+    virtual void doRsp_Scl_OnOffDgm(qint32 /*rmid*/, bool /*isdon*/) {}
+    virtual void doRsp_Scl_OnOffHnd(qint32 /*rmid*/, bool /*isdon*/) {}
+    virtual void doRsp_Scl_UsDoHnd(qint32 /*rmid*/, const QString& /*usid*/, bool /*isdon*/) {}
+    virtual void doRsp_Scl_OwnDisNet(qint32 /*rmid*/, qint32 /*wtsnd*/) {}
+    virtual void doRsp_Scl_WorkOff(qint32 /*rmid*/) {}
+    // The user-information card, its values in card order.
+    virtual void dRec_Grl_UserClrInfo(
+        const QString& /*usid*/, const QString& /*usnick*/, qint32 /*cuntyid*/, qint32 /*grpid*/, bool /*scrini*/, qint32 /*zrscrgo*/,
+        qint32 /*zrscrcc*/, qint32 /*zrsrcic*/, const QString& /*faceid*/, const QString& /*lastlgdt*/, const QString& /*virmoney*/,
+        qint32 /*golevel*/, qint32 /*gomaxct*/, const QString& /*gonowsc*/, const QString& /*gonowlvsc*/, const QString& /*goctsc*/,
+        const QString& /*gofdsc*/, const QString& /*goscrctscr*/, const QString& /*gojsctscr*/, const QString& /*gocsmctscr*/,
+        qint32 /*zrctchp_psscr_go*/, qint32 /*zrctchp_gpscr_go*/, qint32 /*zrctchp_psjs_go*/, qint32 /*zrctchp_gpjs_go*/,
+        qint32 /*zrctchp_csm_go*/, qint32 /*cchslevel*/, qint32 /*cchsmaxct*/, const QString& /*cchsnowsc*/,
+        const QString& /*cchsnowlvsc*/, const QString& /*cchsctsc*/, const QString& /*cchsfdsc*/, const QString& /*ccscrctscr*/,
+        const QString& /*ccjsctscr*/, const QString& /*cccsmctscr*/, qint32 /*zrctchp_psscr_cc*/, qint32 /*zrctchp_gpscr_cc*/,
+        qint32 /*zrctchp_psjs_cc*/, qint32 /*zrctchp_gpjs_cc*/, qint32 /*zrctchp_csm_cc*/, qint32 /*ichslevel*/, qint32 /*ichsmaxct*/,
+        const QString& /*ichsnowsc*/, const QString& /*ichsnowlvsc*/, const QString& /*ichsctsc*/, const QString& /*ichsfdsc*/,
+        const QString& /*icscrctscr*/, const QString& /*icjsctscr*/, const QString& /*iccsmctscr*/, qint32 /*zrctchp_psscr_ic*/,
+        qint32 /*zrctchp_gpscr_ic*/, qint32 /*zrctchp_psjs_ic*/, qint32 /*zrctchp_gpjs_ic*/, qint32 /*zrctchp_csm_ic*/,
+        qint32 /*zrgv_points*/, const QString& /*usposid*/, const QList<UserPos_Info>& /*posinfo*/, qint32 /*usopemark*/) {}
+    // Managers.
+    virtual void dRec_MngOpeRst(qint32 /*rstmk*/, qint32 /*opemk*/, const QString& /*usid*/, const QString& /*usnick*/,
+                                qint32 /*optm*/) {}
+    virtual void dRec_MngSysMsg(bool /*isonlyhall*/, bool /*isrmidcm*/, qint32 /*rmid*/, const QString& /*webmsg*/) {}
+    // Web broadcast rooms.
+    virtual void doRec_CrtNetBocRm(qint32 /*rmid*/, qint32 /*chstype*/, const QString& /*neturl*/, const QString& /*rmmsg*/) {}
+    // Mail and later families: new operations do nothing unless overridden.
+    // Mail.
+    virtual void dRec_MailFstReq(const QList<TKQUsMailInfo>& /*mlist_rec*/, const QList<TKQUsMailInfo>& /*mlist_sys*/,
+                                 const QList<TKQUsMailInfo>& /*mlist_grp*/, const QList<TKQUsMailInfo>& /*mlist_fav*/,
+                                 const QList<TKQUsMailInfo>& /*mlist_snd*/) {}
+    virtual void dRec_MailReqMore(qint32 /*maildir*/, const QList<TKQUsMailInfo>& /*mailst*/) {}
+    virtual void dRec_MailClrCont(qint32 /*retcode*/, qint32 /*maildir*/, const QString& /*mailid*/, const QString& /*mailcont*/) {}
+    virtual void dRec_MailSend(qint32 /*retcode*/, const QString& /*mailid*/, bool /*isusnick*/, const QString& /*dusid*/,
+                               const QString& /*dusnick*/, const QString& /*mailtitle*/, const QString& /*mailcont*/) {}
+    virtual void dRec_MailNew(const TKQUsMailInfo& /*newmail*/) {}
+    virtual void dRec_MailToFav(qint32 /*retcode*/, qint32 /*maildir*/, const QString& /*mailid*/) {}
+    virtual void dRec_MailToRpt(qint32 /*retcode*/, qint32 /*maildir*/, const QString& /*mailid*/) {}
+    virtual void dRec_MailBoxSelDel(qint32 /*retcode*/, qint32 /*maildir*/, const QStringList& /*mailidlst*/) {}
+    virtual void dRec_MailBoxAllDel(qint32 /*retcode*/, qint32 /*maildir*/) {}
+    virtual void dRec_GrpMultMail(qint32 /*retcode*/, qint32 /*csmcount*/) {}
 };
 
 // The Go transaction bean (`TKQGoTrsBean`).
 class TKQGoTrsReceiver {
 public:
     virtual ~TKQGoTrsReceiver() = default;
+    // Go games and rooms (each does nothing by default; records and lists stay the caller's).
+    // Watch rooms.
+    virtual void dotrs_GoCrtLkOnGmRmRDY(qint32 /*roomid*/, const QStringList& /*uslist*/, const QString& /*ownid*/) {}
+    virtual void dotrs_GoCrtLkOnGmRmSAT(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*gmrule*/,
+                                        const QList<TKQGoStone>& /*strec*/, const QStringList& /*uslist*/,
+                                        const QString& /*rmowner*/, const QString& /*rmrival*/, const QString& /*bknick*/,
+                                        const QString& /*wtnick*/, qint32 /*bklevel*/, qint32 /*wtlevel*/, bool /*owisBlack*/,
+                                        qint32 /*bkbstm*/, qint32 /*wtbstm*/, qint32 /*bksecct*/, qint32 /*wtsecct*/) {}
+    virtual void dotrs_GoCrtLkOnGmRmOVR(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*gmrule*/, const QString& /*bknick*/,
+                                        const QString& /*wtnick*/, qint32 /*bklevel*/, qint32 /*wtlevel*/,
+                                        const QString& /*winner*/, const QString& /*winscor*/,
+                                        const QList<TKQGoStone>& /*strec*/, const QStringList& /*uslist*/,
+                                        const QString& /*ownid*/) {}
+    virtual void dotrs_GoRecGmConsultLKON(qint32 /*roomid*/, const QString& /*bkuserid*/, const QString& /*wtuserid*/,
+                                          const TKQGOGameRuleInfo& /*gmrule*/) {}
+    // Record lists of a room.
+    virtual void dts_GOSclRspQPLIST(const QString& /*usid*/, qint32 /*rmid*/, const QList<KQGoSGF_Info>& /*sgflist*/) {}
+    virtual void dts_GOSclRspQPINFO(qint32 /*rmid*/, const QString& /*qpinfo*/) {}
+    // Virtual games.
+    virtual void dts_GORspCrtVRGmRm(qint32 /*rmid*/) {}
+    virtual void dts_GORspUPVRGmInfo(qint32 /*rmid*/, bool /*isok*/) {}
+    virtual void dts_GORspVRGmStart(qint32 /*rmid*/, bool /*isok*/) {}
+    virtual void dts_GORspVRGmOver(qint32 /*rmid*/, bool /*isok*/) {}
+    virtual void dts_GORspVRGmSvQP(qint32 /*rmid*/, bool /*isok*/) {}
+    virtual void dts_GORspVRGmAuzhBocUsid(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void dts_GORspVRGmCmAgn(qint32 /*rmid*/, const QString& /*bkname*/, const QString& /*bkfcid*/,
+                                    const QString& /*bklevel*/, const QString& /*wtname*/, const QString& /*wtfcid*/,
+                                    const QString& /*wtlevel*/, const QString& /*gmname*/, qint32 /*lmtm*/, qint32 /*lmsec*/,
+                                    qint32 /*secct*/, const QString& /*bkyet*/, const QString& /*gmotherinfo*/, qint32 /*gmstmod*/,
+                                    bool /*qpsvd*/, const QString& /*gmresult*/, const QString& /*aubocusid*/, qint32 /*bktm*/,
+                                    qint32 /*bksct*/, qint32 /*wttm*/, qint32 /*wtsct*/, const QList<TKQGoStone>& /*strec*/) {}
+    // Disconnection.
+    virtual void dotrs_GoUsCmBackToGmSelf(qint32 /*rmid*/, qint32 /*bkltm*/, qint32 /*bklsct*/, qint32 /*wtltm*/, qint32 /*wtlsct*/,
+                                          const QString& /*turnuser*/, bool /*isowner*/, const QString& /*tgtuser*/,
+                                          qint32 /*stfcut*/, const TKQGOGameRuleInfo& /*gmrule*/,
+                                          const QList<TKQGoStone>& /*strec*/, const QStringList& /*uslist*/) {}
+    virtual void dotrs_GoUsCmBackToGmOther(qint32 /*rmid*/, qint32 /*bkltm*/, qint32 /*bklsct*/, qint32 /*wtltm*/, qint32 /*wtlsct*/,
+                                           const QString& /*rmowner*/, const QString& /*uslogin*/,
+                                           const QString& /*turnuser*/) {}
+    // Review state for a user entering.
+    virtual void dotrs_GoCrtLkOnGmRmRStdSng(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*gmrule*/, const QString& /*bknick*/,
+                                            const QString& /*wtnick*/, qint32 /*bklevel*/, qint32 /*wtlevel*/,
+                                            const QString& /*winner*/, const QString& /*winscor*/,
+                                            const QList<TKQGoStone>& /*strec*/, const QStringList& /*uslist*/,
+                                            const QString& /*rmowner*/, const QString& /*bdchuser*/, qint32 /*stidx*/) {}
+    virtual void dotrs_GoCrtLkOnGmRmRStdPly(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*gmrule*/, const QString& /*bknick*/,
+                                            const QString& /*wtnick*/, qint32 /*bklevel*/, qint32 /*wtlevel*/,
+                                            const QString& /*winner*/, const QString& /*winscor*/,
+                                            const QList<TKQGoStone>& /*strec*/, const QStringList& /*uslist*/,
+                                            const QString& /*rmowner*/, const QString& /*bdchuser*/, qint32 /*stidx*/,
+                                            const QList<TKQGoStone>& /*strecd*/, const QList<Stone_Mark>& /*mkrecd*/) {}
+    // Broadcast rooms.
+    virtual void dts_GOCrtVRBocRoom(qint32 /*rlyrmid*/, qint32 /*rmid*/, const QString& /*bknick*/, const QString& /*bkfaceid*/,
+                                    const QString& /*bklevel*/, const QString& /*wtnick*/, const QString& /*wtfaceid*/,
+                                    const QString& /*wtlevel*/, const QString& /*gmname*/, qint32 /*gmlmtm*/, qint32 /*gmlmsec*/,
+                                    qint32 /*gmsecct*/, const QString& /*bkyet*/, const QString& /*gmotherinfo*/,
+                                    qint32 /*gmnowstatus*/, const QList<TKQGoStone>& /*strec*/, qint32 /*bklftm*/,
+                                    qint32 /*bksct*/, qint32 /*wtlftm*/, qint32 /*wtsct*/,
+                                    const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
+    virtual void dts_GORspBocMngCnBoc(qint32 /*rlyrmid*/, qint32 /*rmid*/, const QString& /*bknick*/, const QString& /*bkfaceid*/,
+                                      const QString& /*bklevel*/, const QString& /*wtnick*/, const QString& /*wtfaceid*/,
+                                      const QString& /*wtlevel*/, const QString& /*gmname*/, qint32 /*gmlmtm*/,
+                                      qint32 /*gmlmsec*/, qint32 /*gmsecct*/, const QString& /*bkyet*/,
+                                      const QString& /*gmotherinfo*/, const QString& /*gmrstinfo*/, qint32 /*gmnowstatus*/,
+                                      const QStringList& /*uslist*/, const QList<TKQGoStone>& /*strec*/, qint32 /*bklftm*/,
+                                      qint32 /*bksct*/, qint32 /*wtlftm*/, qint32 /*wtsct*/,
+                                      const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
+    virtual void dts_GOCrtVRBocLkOnRoom(qint32 /*rlyrmid*/, qint32 /*rmid*/, const QString& /*bknick*/,
+                                        const QString& /*bkfaceid*/, const QString& /*bklevel*/, const QString& /*wtnick*/,
+                                        const QString& /*wtfaceid*/, const QString& /*wtlevel*/, const QString& /*gmname*/,
+                                        qint32 /*gmlmtm*/, qint32 /*gmlmsec*/, qint32 /*gmsecct*/, const QString& /*bkyet*/,
+                                        const QString& /*gmotherinfo*/, const QString& /*gmrstinfo*/, qint32 /*gmnowstatus*/,
+                                        const QString& /*bcmngid*/, const QString& /*bcmngnick*/, qint32 /*bcmnglevel*/,
+                                        qint32 /*bcmngmod*/, qint32 /*bcmngstidx*/, const QList<TKQGoStone>& /*bcstlist*/,
+                                        const QList<Stone_Mark>& /*mkrecd*/, const QStringList& /*uslist*/,
+                                        const QList<TKQGoStone>& /*strec*/, qint32 /*bklftm*/, qint32 /*bksct*/,
+                                        qint32 /*wtlftm*/, qint32 /*wtsct*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
+    virtual void dts_GORspBOCGmInfoChange(qint32 /*rmid*/, const QString& /*bknick*/, const QString& /*bkfaceid*/,
+                                          const QString& /*bklevel*/, const QString& /*wtnick*/, const QString& /*wtfaceid*/,
+                                          const QString& /*wtlevel*/, const QString& /*gmname*/, qint32 /*gmlmtm*/,
+                                          qint32 /*gmlmsec*/, qint32 /*gmsecct*/, const QString& /*bkyet*/,
+                                          const QString& /*gmotherinfo*/) {}
+    virtual void dts_GORspBOCGmStart(qint32 /*rmid*/) {}
+    virtual void dts_GORspBOCGoStep(qint32 /*rmid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/, qint32 /*bklftm*/,
+                                    qint32 /*bksct*/, qint32 /*wtlftm*/, qint32 /*wtsct*/) {}
+    virtual void dts_GORspBOCRegtOne(qint32 /*rmid*/) {}
+    virtual void dts_GORspBOCPassOne(qint32 /*rmid*/) {}
+    virtual void dts_GORspBocGmOver(qint32 /*rmid*/, const QString& /*gmrst*/, const QString& /*gmotherinfo*/) {}
+    virtual void dts_GORspBOCMngChgSts(qint32 /*rmid*/, qint32 /*nowsts*/, qint32 /*stidx*/) {}
+    virtual void dts_GORspBOCMngGoStep(qint32 /*rmid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/) {}
+    virtual void dts_GORspBOCMngAddMark(qint32 /*rmid*/, qint32 /*posx*/, qint32 /*posy*/, QChar /*admk*/) {}
+    virtual void dts_GORspBOCMngClrMark(qint32 /*rmid*/) {}
+    virtual void dts_GORspBOCMngBkOne(qint32 /*rmid*/, qint32 /*stidx*/) {}
+    virtual void dts_GORspBOCMngBk5(qint32 /*rmid*/, qint32 /*stidx*/) {}
+    virtual void dts_GORspBOCMngBkSt(qint32 /*rmid*/) {}
+    virtual void dts_GORspBOCMngGNOne(qint32 /*rmid*/, qint32 /*stidx*/) {}
+    virtual void dts_GORspBOCMngGN5(qint32 /*rmid*/, qint32 /*stidx*/) {}
+    virtual void dts_GORspBOCMngGNLst(qint32 /*rmid*/, qint32 /*stidx*/) {}
+    virtual void dts_GORspBOCMngJump(qint32 /*rmid*/, qint32 /*stidx*/) {}
+    virtual void dts_GORspBOCMngScmDgm(qint32 /*rmid*/, const TKQZerinSmcDgm& /*sminfo*/) {}
+    virtual void dts_GORspBOCMngMtExtRm(qint32 /*rmid*/) {}
+    virtual void dts_GORspBOCMngDelExtRm(qint32 /*rmid*/) {}
+    virtual void dts_GORspBOCMngCnBocLkOn(qint32 /*rmid*/, const QString& /*usid*/) {}
+    // Relayed-game records.
+    virtual void dts_GORspVRGmQPList(qint32 /*rmid*/, const QList<KQGoVRGmQPList_Info>& /*sgflist*/) {}
+    virtual void dts_GORspBocQPList(qint32 /*rmid*/, const QList<KQGoVRGmQPList_Info>& /*sgflist*/) {}
+    virtual void dts_GORspVRGmQPInfo(qint32 /*rmid*/, const QString& /*qpinfo*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
+    virtual void dts_GORspBocQPInfo(qint32 /*rmid*/, const QString& /*qpinfo*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
 };
 
 // The Chinese-chess transaction bean (`TKQCChsTrsBean`).
