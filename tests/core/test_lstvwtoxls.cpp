@@ -1,0 +1,203 @@
+// Export of tables to the spreadsheet application layer or to text files.
+#include "KQCoreTestEnv.h"
+
+#include "core/CLstvwToXLSUtil.h"
+#include "core/CKQXlsxWorkbook.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+class FakeSpreadsheetApp : public TKQSpreadsheetApp
+{
+public:
+    bool available() const override { return present; }
+    bool open(const QString& fileName) override
+    {
+        opened << fileName;
+        return opens;
+    }
+    bool present = true, opens = true;
+    QStringList opened;
+};
+
+class FontServices : public TKQTestServices
+{
+public:
+    QFont SFT_NORM() const override
+    {
+        QFont f("DejaVu Sans");
+        f.setPointSize(9);
+        return f;
+    }
+    int SFT_BIG_Size() const override { return 11; }
+    int SFT_XBIG_Size() const override { return 14; }
+};
+
+class LstvwToXlsTest : public ::testing::Test
+{
+protected:
+    LstvwToXlsTest()
+    {
+        svc.install();
+        KQSetSpreadsheetApp(&app);
+        table.columns = {{"Name", 100}, {"Score", 5}};
+        table.items = {{"Ann", {"1200"}}, {"Bob", {"900"}}};
+    }
+    ~LstvwToXlsTest() override { KQSetSpreadsheetApp(nullptr); }
+    static QByteArray read(const QString& path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    FontServices svc;
+    FakeSpreadsheetApp app;
+    TKQListTable table;
+    QTemporaryDir dir;
+};
+
+TEST_F(LstvwToXlsTest, SheetOfAListView)
+{
+    const TKQXlsxSheet s = TLstvwToXLSUtil::sheetOfList(table);
+    EXPECT_EQ(s.columns.at(1).width, 2);  // the margin
+    EXPECT_EQ(s.columns.at(2).width, 10); // 100 pixels
+    EXPECT_EQ(s.columns.at(3).width, 2);  // 5 pixels
+    EXPECT_EQ(s.columns.at(2).font.name, "DejaVu Sans");
+    EXPECT_EQ(s.columns.at(2).font.size, 9);
+    EXPECT_TRUE(s.columns.at(2).centre);
+    EXPECT_EQ(s.rows.at(1).height, 16);
+    EXPECT_EQ(s.rows.at(2).height, 28);
+    EXPECT_TRUE(s.fontOf(2, 2).bold);
+    EXPECT_EQ(s.fontOf(2, 2).size, 11);
+    EXPECT_EQ(s.cells.at({2, 3}).text, "Score");
+    EXPECT_EQ(s.cells.at({3, 2}).text, "Ann");
+    EXPECT_EQ(s.cells.at({4, 3}).text, "900");
+    EXPECT_EQ(s.rows.at(4).height, 24);
+    EXPECT_FALSE(s.fontOf(3, 2).bold);
+    table.showHeaders = false;
+    EXPECT_EQ(TLstvwToXLSUtil::sheetOfList(table).cells.at({2, 2}).text, "Ann");
+}
+
+TEST_F(LstvwToXlsTest, SheetOfPreparedColumns)
+{
+    const TDbListStrPkg names(QStringList{"Ann", "Bob"}), scores(QStringList{"1", "2"});
+    const QList<const TDbListStrPkg*> pkgs{&names, nullptr, &scores};
+    const QStringList caps{"Name", "Score"};
+    const QList<int> widths{12, 0};
+    QList<TLvXlsMergeDscObj> merges(1);
+    merges[0].clm_1 = 1;
+    merges[0].clm_2 = 2;
+    merges[0].mgcaption = "Round 1";
+    merges[0].txtcolor = 0xFF0000;
+
+    const TKQXlsxSheet s = TLstvwToXLSUtil::sheetOfColumns("Contest table", &merges, pkgs, caps, widths);
+    EXPECT_EQ(s.columns.at(2).width, 13);
+    EXPECT_EQ(s.columns.at(3).width, 2);
+    EXPECT_EQ(s.rows.at(1).height, 36);
+    const TKQXlsxSheet::Font title = s.fontOf(1, 2);
+    EXPECT_TRUE(title.bold);
+    EXPECT_EQ(title.size, 14);
+    EXPECT_EQ(title.color, std::optional<TKQColor>(0x0000FF));
+    EXPECT_EQ(s.cells.at({1, 2}).text, "Contest table");
+    EXPECT_EQ(s.rows.at(2).height, 32);
+    EXPECT_EQ(s.cells.at({2, 2}).text, "Round 1");
+    EXPECT_EQ(s.fontOf(2, 2).color, std::optional<TKQColor>(0xFF0000));
+    ASSERT_EQ(s.merges.size(), 2u);
+    EXPECT_EQ(s.merges[0].col2, 3); // the title across every data column
+    EXPECT_EQ(s.merges[1].row1, 2);
+    EXPECT_EQ(s.merges[1].col1, 2);
+    EXPECT_EQ(s.merges[1].col2, 3);
+    // Merged captions move the captions to row 3 and the data to row 4; the absent
+    // package is skipped, the next one takes its column.
+    EXPECT_EQ(s.cells.at({3, 2}).text, "Name");
+    EXPECT_EQ(s.cells.at({4, 2}).text, "Ann");
+    EXPECT_EQ(s.cells.at({5, 3}).text, "2");
+    EXPECT_EQ(s.cells.count({4, 4}), 0u);
+
+    const TKQXlsxSheet plain = TLstvwToXLSUtil::sheetOfColumns("X", nullptr, pkgs, caps, widths);
+    EXPECT_EQ(plain.rows.at(1).height, 16);
+    EXPECT_EQ(plain.cells.count({1, 2}), 0u);
+    EXPECT_EQ(plain.cells.at({2, 2}).text, "Name");
+    EXPECT_EQ(plain.cells.at({3, 2}).text, "Ann");
+}
+
+TEST_F(LstvwToXlsTest, SpreadsheetResults)
+{
+    const QString path = dir.filePath("ranking.xls");
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(path, &table), 0);
+    EXPECT_EQ(app.opened, QStringList{path + "x"});
+    EXPECT_EQ(read(path + "x").left(2), "PK"); // an .xlsx workbook
+    EXPECT_TRUE(TLstvwToXLSUtil::can_DataToXLSF());
+
+    app.present = false;
+    EXPECT_FALSE(TLstvwToXLSUtil::can_DataToXLSF());
+    const QString other = dir.filePath("other-table");
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(other, &table), 1);
+    EXPECT_FALSE(QFile::exists(other + ".xlsx"));
+
+    app.present = true;
+    app.opens = false;
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(other, &table), 1);
+
+    // Failures are reported as failures.
+    app.opens = true;
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(dir.filePath("no/such/dir/t"), &table), 2);
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(path, nullptr), 2);
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile("a.xlsx", &table), 2);
+    const TDbListStrPkg col(QStringList{"a"});
+    const QList<const TDbListStrPkg*> pkgs{&col};
+    const QStringList caps{"A"};
+    const QList<int> widths{10};
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(dir.filePath("cols.xlsx"), &widths, &pkgs, &caps), 0);
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(dir.filePath("cols.xlsx"), nullptr, &pkgs, &caps), 2);
+    QList<TLvXlsMergeDscObj> one(1); // a merge of one cell is written as the cell
+    one[0].clm_1 = one[0].clm_2 = 1;
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToXLSFile(dir.filePath("m.xlsx"), "Title", &one, &pkgs, &caps, &widths), 0);
+}
+
+TEST_F(LstvwToXlsTest, ListViewText)
+{
+    EXPECT_EQ(TLstvwToXLSUtil::get_LstVwTxtString(&table), "Name\tScore\r\nAnn\t1200\r\nBob\t900\r\n");
+    EXPECT_EQ(TLstvwToXLSUtil::get_LstVwTxtString(nullptr), "");
+    const QString path = dir.filePath("list.txt");
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(path, &table), 0);
+    EXPECT_EQ(read(path), "\xEF\xBB\xBFName\tScore\r\nAnn\t1200\r\nBob\t900\r\n\r\n");
+    table.showHeaders = false;
+    EXPECT_EQ(TLstvwToXLSUtil::get_LstVwTxtString(&table), "Ann\t1200\r\nBob\t900\r\n");
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile("abc.txt", &table), 1);
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(path, nullptr), 1);
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(dir.filePath("no/such/x.txt"), &table), 2);
+}
+
+TEST_F(LstvwToXlsTest, SeveralTablesInOneText)
+{
+    const QStringList caps{"No", "Name"};
+    const TDbListStrPkg t1(QStringList{"1\tAnn", "2\tBob"}), t2(QStringList{"1\tCid"});
+    const QList<const TDbListStrPkg*> tables{&t1, &t2};
+    const QStringList titles{"Group A"};
+    const QString path = dir.filePath("tables.txt");
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(path, &caps, &tables, &titles), 0);
+    const QByteArray text = read(path);
+    EXPECT_EQ(text, "\xEF\xBB\xBFGroup A\r\n\r\nNo\tName\r\n1\tAnn\r\n2\tBob\r\n\r\n===============\r\n\r\n"
+                    "\r\n\r\nNo\tName\r\n1\tCid\r\n");
+    EXPECT_EQ(text.count("==============="), 1);
+    const QList<const TDbListStrPkg*> none;
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(path, &caps, &none, &titles), 1);
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(path, nullptr, &tables, &titles), 1);
+
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(path, &caps, &t1, QString("Round 2")), 0);
+    EXPECT_EQ(read(path), "\xEF\xBB\xBFRound 2\r\n\r\nNo\tName\r\n1\tAnn\r\n2\tBob\r\n");
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(path, &caps, &t2, QString("R")), 0);
+    EXPECT_EQ(read(path), "\xEF\xBB\xBF\r\nNo\tName\r\n1\tCid\r\n");
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(path, &caps, static_cast<const TDbListStrPkg*>(nullptr), QString()), 1);
+}
+
+TEST(XlsxWorkbook, FileNames)
+{
+    EXPECT_EQ(KQXlsxFileName("/t/a.xlsx"), "/t/a.xlsx");
+    EXPECT_EQ(KQXlsxFileName("/t/a.XLS"), "/t/a.XLSx");
+    EXPECT_EQ(KQXlsxFileName("/t/a"), "/t/a.xlsx");
+}
+
+} // namespace
