@@ -6,6 +6,8 @@
 // The entries of each built family.
 extern const TKQActionEntry KQ_ACTIONS_LOGIN[];
 extern const size_t KQ_ACTIONS_LOGIN_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_MAIL[], KQ_ACTIONS_MONEY[];
+extern const size_t KQ_ACTIONS_MAIL_COUNT, KQ_ACTIONS_MONEY_COUNT;
 
 namespace {
 
@@ -26,6 +28,8 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
     QHash<QByteArray, const TKQActionEntry*> reg;
     const std::pair<const TKQActionEntry*, size_t> families[] = {
         {KQ_ACTIONS_LOGIN, KQ_ACTIONS_LOGIN_COUNT},
+        {KQ_ACTIONS_MAIL, KQ_ACTIONS_MAIL_COUNT},
+        {KQ_ACTIONS_MONEY, KQ_ACTIONS_MONEY_COUNT},
     };
     for (const auto& [entries, count] : families) {
         for (size_t i = 0; i < count; ++i)

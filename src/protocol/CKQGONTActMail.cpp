@@ -1,0 +1,61 @@
+// Mail actions: system notices (1500-1504) and the user mail boxes (1510-1530).
+#include "protocol/CKQTrsRecConverters.h"
+#include "protocol/CKQTrsRecReader.h"
+
+namespace {
+
+using Main = TKQMainFormReceiver;
+using Gnrl = TKQGnrlTrsReceiver;
+using namespace KQRd;
+
+// [S smail_id, S smail_date, S smail_cont], all three present.
+std::unique_ptr<KQZRSysMail_Info> sysMailOf(const TKQGONETSERObject* seq)
+{
+    auto r = std::make_unique<KQZRSysMail_Info>();
+    TKQTrsRecCursor c(seq);
+    c(r->smail_id)(r->smail_date)(r->smail_cont);
+    return c.ok() ? std::move(r) : nullptr;
+}
+
+// A pushed new mail: the nine list values, then the content; all ten present.
+std::unique_ptr<TKQUsMailInfo> newMailOf(const TKQGONETSERObject* seq)
+{
+    auto r = std::make_unique<TKQUsMailInfo>();
+    TKQTrsRecCursor c(seq);
+    c(r->mail_id)(r->sdus_id)(r->sdus_nk)(r->rcus_id)(r->rcus_nk)(r->mail_datetm)(r->mail_title)(r->mail_drt)(
+        r->mail_kind)(r->mail_cont);
+    return c.ok() ? std::move(r) : nullptr;
+}
+
+using SysMail = Rec<KQZRSysMail_Info, sysMailOf>;
+using SysMails = ListAll<KQZRSysMail_Info, sysMailOf>;
+using NewMail = Rec<TKQUsMailInfo, newMailOf>;
+using Mails = List<TKQUsMailInfo, get_MailInfoBySERSeq>;
+
+constexpr char kBool[] = "B";
+constexpr char kInt[] = "I";
+
+}  // namespace
+
+// clang-format off
+extern const TKQActionEntry KQ_ACTIONS_MAIL[] = {
+    {"TSAct_SysMailList", KQSend::list(1500, "SI"), KQRecvRec::whole<&Main::dts_RecSysMail, SysMails>},
+    {"TSAct_SysMailDel", KQSend::hand(1502, KQSendRec::withTail<1502, kBool>),
+     KQRecv::oneValue<&Main::dts_RecDelMailIsOk>},
+    {"TSAct_SysMailRcNw", KQSend::none(), KQRecvRec::whole<&Main::dts_RecNewSysMail, SysMail>},
+    {"TSAct_UMailIniFReq", KQSend::oneValue(1510, "S"),
+     KQRecvRec::seq<&Gnrl::dRec_MailFstReq, Mails, Mails, Mails, Mails, Mails>},
+    {"TSAct_UMailRqMLst", KQSend::list(1512, "II"), KQRecvRec::seq<&Gnrl::dRec_MailReqMore, Int, Mails>},
+    {"TSAct_UMailCrIf", KQSend::list(1514, "ISB"), KQRecv::seqBody<&Gnrl::dRec_MailClrCont>},
+    {"TSAct_UMailWtNew", KQSend::list(1516, "BSSS"), KQRecv::seqBody<&Gnrl::dRec_MailSend>},
+    {"TSAct_UMailNew", KQSend::none(), KQRecvRec::whole<&Gnrl::dRec_MailNew, NewMail>},
+    {"TSAct_UMailDFav", KQSend::list(1520, "IS"), KQRecv::seqBody<&Gnrl::dRec_MailToFav>},
+    {"TSAct_UMailDRpt", KQSend::list(1522, "IS"), KQRecv::seqBody<&Gnrl::dRec_MailToRpt>},
+    {"TSAct_UMailDelS", KQSend::hand(1524, KQSendRec::withTail<1524, kInt, 1>),
+     KQRecvRec::seq<&Gnrl::dRec_MailBoxSelDel, Int, Int, StrsCut>},
+    {"TSAct_UMailDelDir", KQSend::oneValue(1526, "I"), KQRecv::seqBody<&Gnrl::dRec_MailBoxAllDel>},
+    {"TSAct_UMailGrp", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GrpMultMail>},
+    {"TSAct_UMailBeRd", KQSend::list(1530, "IS"), nullptr},
+};
+extern const size_t KQ_ACTIONS_MAIL_COUNT = std::size(KQ_ACTIONS_MAIL);
+// clang-format on
