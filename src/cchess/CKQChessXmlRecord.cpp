@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
+#include "platform/CKQTextDecode.h"
 #include <QXmlStreamReader>
 
 TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& text)
@@ -71,23 +71,10 @@ bool TKQChessXmlRecord::read_RecordFileText(const QString& fileName, QString& te
     if (f.error() != QFileDevice::NoError || bytes.size() < minBytes)
         return false;
 
-    QStringConverter::Encoding enc = QStringConverter::System;
-    qsizetype skip = 0;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        enc = QStringConverter::Utf8;
-        skip = 3;
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        enc = QStringConverter::Utf16LE;
-        skip = 2;
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        enc = QStringConverter::Utf16BE;
-        skip = 2;
-    }
-    QStringDecoder dec(enc, QStringConverter::Flag::Stateless);
-    QString out = dec.decode(QByteArrayView(bytes).sliced(skip));
-    if (dec.hasError())
+    const std::optional<QString> out = KQDecodeText(bytes);
+    if (!out)
         return false;
-    text = out;
+    text = *out;
     return true;
 }
 

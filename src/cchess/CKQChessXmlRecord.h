@@ -9,7 +9,7 @@
 //   result carries the DOM and the value of the root's first attribute in document
 //   order (the records read only that one).
 // - read_RecordFileText: reads a record file whole and turns it into text: a byte
-//   order mark decides UTF-8, UTF-16 LE or BE, otherwise the system code page; files
+//   order mark decides UTF-8, UTF-16 LE or BE, otherwise UTF-8 or GB18030 (KQDecodeText); files
 //   shorter than a minimum, unreadable files and conversion errors fail.
 // - write_RecordFile: writes a byte order mark and the UTF-8 bytes of a text,
 //   replacing an existing file, atomically.

@@ -1,6 +1,8 @@
 // The SGF reader and the record files of TKQGoSGFInfo.
 #include "go/CKQGoSGFInfo.h"
 
+#include "platform/CKQTextDecode.h"
+
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
@@ -10,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 
 namespace {
@@ -111,13 +112,6 @@ QList<QStringView> splitNodes(QStringView text)
     }
     nodes << text.mid(start);
     return nodes;
-}
-
-bool isValidUtf8(const QByteArray& bytes)
-{
-    QStringDecoder decoder(QStringConverter::Utf8);
-    const QString text = decoder.decode(bytes); // decoding happens on conversion to QString
-    return !decoder.hasError();
 }
 
 } // namespace
@@ -288,32 +282,13 @@ qint32 TKQGoSGFInfo::loadFromFile(const QString& filname)
         SGF_String.clear();
         return -1;
     }
-    QStringConverter::Encoding encoding = QStringConverter::Utf8;
-    qsizetype skip = 0;
-    bool gb18030 = false;
-    if (bytes.startsWith("\xEF\xBB\xBF")) {
-        skip = 3;
-    } else if (bytes.startsWith("\xFF\xFE")) {
-        encoding = QStringConverter::Utf16LE;
-        skip = 2;
-    } else if (bytes.startsWith("\xFE\xFF")) {
-        encoding = QStringConverter::Utf16BE;
-        skip = 2;
-    } else if (!isValidUtf8(bytes)) {
-        gb18030 = true; // records without a mark came in the Chinese code page
-    }
-    QStringDecoder decoder = gb18030 ? QStringDecoder("GB18030") : QStringDecoder(encoding);
-    if (!decoder.isValid()) {
-        SGF_String.clear();
-        return -1;
-    }
-    const QString text = decoder.decode(bytes.mid(skip));
-    if (decoder.hasError()) {
+    const std::optional<QString> text = KQDecodeText(bytes);
+    if (!text) {
         SGF_String.clear();
         return -1;
     }
     initial_sgf();
-    return loadFromString(text, true);
+    return loadFromString(*text, true);
 }
 
 QString TKQGoSGFInfo::get_SgfDate() const
