@@ -225,33 +225,6 @@ public:
     virtual void dts_ZRMny_RecBetPftLos(qint32 /*rmid*/, qint32 /*iswin*/, qint32 /*whatmny*/, const QString& /*howbet*/,
                                         const QString& /*howern*/, const QString& /*gmearn*/, const QString& /*goldmy*/,
                                         const QString& /*silvermy*/, const QString& /*coppermy*/) {}
-    // Mail and money: new operations do nothing unless overridden.
-    // Mail.
-    virtual void dts_RecSysMail(const QList<KQZRSysMail_Info>& /*maillist*/) {}
-    virtual void dts_RecDelMailIsOk(bool /*isok*/) {}
-    virtual void dts_RecNewSysMail(const KQZRSysMail_Info& /*minfo*/) {}
-    // Money and bets (amounts as decimal texts).
-    virtual void dts_ZRMny_RspUserHold(const QString& /*usid*/, const QString& /*goldmy*/, const QString& /*silvermy*/,
-                                       const QString& /*coppermy*/) {}
-    virtual void dts_ZRMny_RspTrsMny(const QString& /*usid*/, const QString& /*goldmy*/, const QString& /*silvermy*/,
-                                     const QString& /*coppermy*/) {}
-    virtual void dts_ZRMny_RspSendMny(const QString& /*usid*/, qint32 /*whatmy*/, const QString& /*howmuch*/,
-                                      const QString& /*goldmy*/, const QString& /*silvermy*/, const QString& /*coppermy*/,
-                                      const QString& /*cmsnct*/) {}
-    virtual void dts_ZRMny_RspRecMny(const QString& /*fmusid*/, qint32 /*whatmy*/, const QString& /*howmuch*/,
-                                     const QString& /*goldmy*/, const QString& /*silvermy*/, const QString& /*coppermy*/,
-                                     const QString& /*cmsnct*/) {}
-    virtual void dts_ZRMny_RspRmBetInfo(qint32 /*rmid*/, qint32 /*betstus*/, qint32 /*whatmy*/, const QString& /*allbet*/,
-                                        const QString& /*fstbet*/) {}
-    virtual void dts_ZRMny_RspRmidBtClrInfo(qint32 /*rmid*/, qint32 /*betstus*/, qint32 /*whatmy*/, const QString& /*allbet*/,
-                                            const QString& /*fstbet*/, const QString& /*selfbetfst*/,
-                                            const QString& /*selfbetsct*/) {}
-    virtual void dts_ZRMny_RspRmidToBet(qint32 /*rmid*/, qint32 /*whichstn*/, qint32 /*whatmny*/, const QString& /*howmuch*/,
-                                        const QString& /*goldmy*/, const QString& /*silvermy*/, const QString& /*coppermy*/,
-                                        qint32 /*errcode*/) {}
-    virtual void dts_ZRMny_RecBetPftLos(qint32 /*rmid*/, qint32 /*iswin*/, qint32 /*whatmny*/, const QString& /*howbet*/,
-                                        const QString& /*howern*/, const QString& /*gmearn*/, const QString& /*goldmy*/,
-                                        const QString& /*silvermy*/, const QString& /*coppermy*/) {}
 };
 
 // The general transaction bean (`TKQGnrlTrsBean`).
@@ -300,21 +273,6 @@ public:
     virtual void dRec_MngSysMsg(bool /*isonlyhall*/, bool /*isrmidcm*/, qint32 /*rmid*/, const QString& /*webmsg*/) {}
     // Web broadcast rooms.
     virtual void doRec_CrtNetBocRm(qint32 /*rmid*/, qint32 /*chstype*/, const QString& /*neturl*/, const QString& /*rmmsg*/) {}
-    // Mail and later families: new operations do nothing unless overridden.
-    // Mail.
-    virtual void dRec_MailFstReq(const QList<TKQUsMailInfo>& /*mlist_rec*/, const QList<TKQUsMailInfo>& /*mlist_sys*/,
-                                 const QList<TKQUsMailInfo>& /*mlist_grp*/, const QList<TKQUsMailInfo>& /*mlist_fav*/,
-                                 const QList<TKQUsMailInfo>& /*mlist_snd*/) {}
-    virtual void dRec_MailReqMore(qint32 /*maildir*/, const QList<TKQUsMailInfo>& /*mailst*/) {}
-    virtual void dRec_MailClrCont(qint32 /*retcode*/, qint32 /*maildir*/, const QString& /*mailid*/, const QString& /*mailcont*/) {}
-    virtual void dRec_MailSend(qint32 /*retcode*/, const QString& /*mailid*/, bool /*isusnick*/, const QString& /*dusid*/,
-                               const QString& /*dusnick*/, const QString& /*mailtitle*/, const QString& /*mailcont*/) {}
-    virtual void dRec_MailNew(const TKQUsMailInfo& /*newmail*/) {}
-    virtual void dRec_MailToFav(qint32 /*retcode*/, qint32 /*maildir*/, const QString& /*mailid*/) {}
-    virtual void dRec_MailToRpt(qint32 /*retcode*/, qint32 /*maildir*/, const QString& /*mailid*/) {}
-    virtual void dRec_MailBoxSelDel(qint32 /*retcode*/, qint32 /*maildir*/, const QStringList& /*mailidlst*/) {}
-    virtual void dRec_MailBoxAllDel(qint32 /*retcode*/, qint32 /*maildir*/) {}
-    virtual void dRec_GrpMultMail(qint32 /*retcode*/, qint32 /*csmcount*/) {}
     // Mail and later families: new operations do nothing unless overridden.
     // Mail.
     virtual void dRec_MailFstReq(const QList<TKQUsMailInfo>& /*mlist_rec*/, const QList<TKQUsMailInfo>& /*mlist_sys*/,
