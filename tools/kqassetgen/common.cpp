@@ -627,6 +627,25 @@ QPainterPath glyphPath(int g)
         p.addPath(bar(0.47, 0.66, 0.06, 0.16, 0.01));
         p.addPath(bar(0.34, 0.8, 0.32, 0.07, 0.02));
         return p.simplified();
+    case G_Rewind:
+        p = poly({{0.52, 0.2}, {0.1, 0.5}, {0.52, 0.8}});
+        p.addPath(poly({{0.9, 0.2}, {0.48, 0.5}, {0.9, 0.8}}));
+        return p.simplified();
+    case G_Forward:
+        p = poly({{0.1, 0.2}, {0.52, 0.5}, {0.1, 0.8}});
+        p.addPath(poly({{0.48, 0.2}, {0.9, 0.5}, {0.48, 0.8}}));
+        return p.simplified();
+    case G_Smile: {
+        p = ring({0.5, 0.5}, 0.4, 0.08);
+        p.addEllipse(QPointF(0.37, 0.4), 0.06, 0.08);
+        p.addEllipse(QPointF(0.63, 0.4), 0.06, 0.08);
+        QPainterPath mouth;
+        mouth.moveTo(0.28, 0.56);
+        mouth.quadTo(0.5, 0.86, 0.72, 0.56);
+        mouth.quadTo(0.5, 0.74, 0.28, 0.56);
+        p.addPath(mouth);
+        return p.simplified();
+    }
     case G_Speaker:
         p = poly({{0.12, 0.38}, {0.3, 0.38}, {0.52, 0.18}, {0.52, 0.82}, {0.3, 0.62}, {0.12, 0.62}});
         p.addPath(ring({0.52, 0.5}, 0.3, 0.07).intersected(bar(0.62, 0, 0.4, 1, 0)));

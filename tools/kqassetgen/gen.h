@@ -79,7 +79,7 @@ enum Glyph {
     G_Play, G_Pause, G_Stop, G_Left, G_Right, G_Up, G_Down, G_First, G_Last, G_Plus, G_Minus,
     G_Cross, G_Check, G_Gear, G_Mail, G_Person, G_People, G_Star, G_Flag, G_Clock, G_Search,
     G_Chat, G_Grid, G_Trophy, G_Refresh, G_Folder, G_Disk, G_Eye, G_Lock, G_House, G_Info,
-    G_Help, G_Bell, G_List, G_Stone, G_Max, G_Coin, G_Book, G_Mic, G_Speaker, G_Count
+    G_Help, G_Bell, G_List, G_Stone, G_Max, G_Coin, G_Book, G_Mic, G_Speaker, G_Smile, G_Rewind, G_Forward, G_Count
 };
 void drawGlyph(QPainter& p, const QRectF& box, int glyph, const QColor& color);
 // A coloured icon: glyph with a soft light edge and shadow, transparent around it.

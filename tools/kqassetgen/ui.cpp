@@ -58,14 +58,20 @@ QImage iconSheet(int cell, int cols, int rows, uint32_t seed)
     return sheet;
 }
 
-void iconRun(Out& out, const QString& name, int size, std::initializer_list<int> glyphs, QColor color)
+QList<QImage> glyphIcons(int size, std::initializer_list<int> glyphs, QColor color)
 {
-    int i = 0;
-    for (int g : glyphs) {
-        const QImage ic = icon(size, g, color);
-        out.png(QStringLiteral("%1_%2.png").arg(name).arg(i), ic);
-        out.png(QStringLiteral("%1_a_%2.png").arg(name).arg(i), greyed(ic));
-        ++i;
+    QList<QImage> icons;
+    for (int g : glyphs)
+        icons << icon(size, g, color);
+    return icons;
+}
+
+// A run of icons, each with its disabled twin.
+void iconRun(Out& out, const QString& name, const QList<QImage>& icons)
+{
+    for (int i = 0; i < icons.size(); ++i) {
+        out.png(QStringLiteral("%1_%2.png").arg(name).arg(i), icons[i]);
+        out.png(QStringLiteral("%1_a_%2.png").arg(name).arg(i), greyed(icons[i]));
     }
 }
 
@@ -210,6 +216,24 @@ QImage groupLogo(int size, int j)
     p.setBrush(g);
     p.drawPath(shield);
     drawGlyph(p, QRectF(s * 0.28, s * 0.24, s * 0.44, s * 0.44), (j * 5) % G_Count, QColor(255, 255, 255, 230));
+    return img;
+}
+
+// A side of a game at icon size: Go black / white stone, Chinese-chess red / black
+// piece, chess white / black pawn (side 2: the chess knight).
+QImage sideIcon(int size, int game, int side)
+{
+    if (game == 0)
+        return smallStone(size, side == 0);
+    if (game == 1)
+        return chineseChessPiece(size, side == 0 ? 0 : 7, 0);
+    QImage img = canvas(size, size);
+    QPainter p(&img);
+    smooth(p);
+    const bool white = side == 0;
+    p.setPen(QPen(white ? QColor(30, 30, 30) : QColor(230, 230, 230), size / 16.0));
+    p.setBrush(white ? Qt::white : QColor(30, 30, 30));
+    p.drawPath(textPath(QString(QChar(char16_t(side == 2 ? 0x265E : 0x265F))), uiFont(size), QRectF(0, 0, size, size)));
     return img;
 }
 
@@ -395,85 +419,58 @@ void makeIcons(Out& out)
     for (int i = 0; i < 3; ++i)
         out.png(QStringLiteral("betclr_%1.png").arg(i), icon(48, G_Coin, betc[i]));
     // icon runs with their disabled twins
-    iconRun(out, QStringLiteral("sclwv"), 16, {G_First, G_Left, G_Right, G_Last, G_Up, G_Down, G_Plus, G_Minus},
-            QColor(40, 100, 170));
-    iconRun(out, QStringLiteral("direct"), 16, {G_First, G_Left, G_Play, G_Right, G_Last, G_Up, G_Down, G_Refresh, G_Stop},
-            QColor(30, 120, 60));
-    iconRun(out, QStringLiteral("normtools"), 20,
-            {G_Stop, G_Help, G_Grid, G_Max, G_Search, G_Gear, G_Disk, G_Folder, G_Refresh, G_Eye, G_Chat, G_Flag, G_Clock},
-            QColor(50, 90, 150));
-    iconRun(out, QStringLiteral("mail"), 16, {G_Mail, G_Chat, G_Cross, G_Refresh, G_Person, G_Check}, QColor(190, 120, 30));
-    iconRun(out, QStringLiteral("sbtn"), 16,
-            {G_Play, G_Pause, G_Stop, G_Coin, G_Info, G_List, G_Person, G_People, G_Chat, G_Search, G_Gear, G_Star,
-             G_Flag, G_Clock, G_Trophy, G_Down, G_Plus, G_Minus, G_Check, G_Cross, G_Mail, G_Eye, G_Lock, G_House,
-             G_Book, G_Mic, G_Speaker, G_Bell},
-            QColor(40, 96, 160));
+    iconRun(out, QStringLiteral("sclwv"),
+            glyphIcons(16, {G_First, G_Left, G_Right, G_Last, G_Up, G_Down, G_Plus, G_Minus}, QColor(40, 100, 170)));
+    // record navigation: start, back five, back one, forward one, forward five, end, then up, down, refresh
+    iconRun(out, QStringLiteral("direct"),
+            glyphIcons(16, {G_First, G_Rewind, G_Left, G_Right, G_Forward, G_Last, G_Up, G_Down, G_Refresh},
+                       QColor(30, 120, 60)));
+    // tools: show and hide the tool panel, coordinates, full size, ..., add a comment (6),
+    // add a red piece (9) and a black piece (10)
+    QList<QImage> tools = glyphIcons(20, {G_Right, G_Left, G_Grid, G_Max, G_Search, G_Refresh, G_Chat, G_Eye, G_Flag},
+                                     QColor(50, 90, 150));
+    tools << sideIcon(20, 1, 0) << sideIcon(20, 1, 1) << glyphIcons(20, {G_Clock, G_Trophy}, QColor(50, 90, 150));
+    iconRun(out, QStringLiteral("normtools"), tools);
+    iconRun(out, QStringLiteral("mail"),
+            glyphIcons(16, {G_Mail, G_Chat, G_Cross, G_Refresh, G_Person, G_Check}, QColor(190, 120, 30)));
+    iconRun(out, QStringLiteral("sbtn"),
+            glyphIcons(16,
+                       {G_Check, G_Cross, G_Smile, G_Coin, G_Info, G_List, G_Person, G_Play, G_Chat, G_Search,
+                        G_Mail, G_Star, G_Flag, G_Clock, G_Trophy, G_Gear, G_Book, G_Plus, G_Minus, G_Up, G_Down,
+                        G_Eye, G_Refresh, G_House, G_Lock, G_Mic, G_Speaker, G_People},
+                       QColor(40, 96, 160)));
     {
         const int menu[11] = {G_Person, G_Chat, G_Mail, G_Eye, G_Search, G_Star, G_Lock, G_Cross, G_Info, G_Gear, G_Flag};
         for (int i = 0; i < 11; ++i)
             out.png(QStringLiteral("smenu_%1.png").arg(i), icon(16, menu[i], hue(i, 11)));
     }
-    // game-type icons: Go stones and boards, Chinese-chess and chess pieces
-    for (int i = 0; i < 10; ++i) {
-        QImage g = canvas(16, 16);
-        QPainter p(&g);
-        smooth(p);
-        if (i % 2 == 0) {
-            p.drawImage(QRectF(1, 1, 14, 14), smallStone(32, (i / 2) % 2 == 0));
-        } else {
-            p.drawImage(QRectF(0, 0, 16, 16), logo(32));
+    // game-type icons of each game: 0 and 1 the two sides, 2 and 3 the sides with a
+    // coin (bet panel), 4 the game and 5 the same disabled, 6 to 9 board, clock, cup, eye
+    for (int g = 0; g < 3; ++g) {
+        const char* name[3] = {"go", "cc", "ic"};
+        QList<QImage> icons;
+        for (int side = 0; side < 2; ++side)
+            icons << sideIcon(16, g, side);
+        for (int side = 0; side < 2; ++side) {
+            QImage img = sideIcon(16, g, side);
+            QPainter p(&img);
+            p.drawImage(QRectF(8, 8, 8, 8), icon(16, G_Coin, QColor(230, 180, 30)));
+            p.end();
+            icons << img;
         }
-        p.end();
-        out.png(QStringLiteral("stic_go_%1.png").arg(i), g);
-        QImage c = canvas(16, 16);
-        QPainter q(&c);
-        smooth(q);
-        q.setPen(QPen(QColor(140, 90, 40), 1));
-        q.setBrush(QColor(240, 210, 160));
-        q.drawEllipse(QRectF(1, 1, 14, 14));
-        QFont f = cjkFont(10);
-        f.setFamily(QStringLiteral("Noto Serif CJK TC"));
-        q.setPen(Qt::NoPen);
-        q.setBrush(i % 2 ? QColor(20, 20, 20) : QColor(190, 20, 20));
-        q.drawPath(textPath(QString::fromUtf16(i % 2 ? u"將" : u"帥"), f, QRectF(1, 1, 14, 14)));
-        q.end();
-        out.png(QStringLiteral("stic_cc_%1.png").arg(i), c);
-        QImage k = canvas(16, 16);
-        QPainter r(&k);
-        smooth(r);
-        r.setPen(Qt::NoPen);
-        r.setBrush(i % 2 ? QColor(30, 30, 30) : QColor(90, 60, 30));
-        r.drawPath(textPath(QString(QChar(char16_t(0x265A + i % 6))), uiFont(15), QRectF(0, 0, 16, 16)));
-        r.end();
-        out.png(QStringLiteral("stic_ic_%1.png").arg(i), k);
+        const QImage game = g == 0 ? logo(16) : sideIcon(16, g, g == 1 ? 0 : 2);
+        icons << game << greyed(game);
+        const QColor tint[3] = {QColor(150, 100, 40), QColor(170, 40, 30), QColor(40, 70, 130)};
+        for (int glyph : {G_Grid, G_Clock, G_Trophy, G_Eye})
+            icons << icon(16, glyph, tint[g]);
+        for (int i = 0; i < 10; ++i)
+            out.png(QStringLiteral("stic_%1_%2.png").arg(QLatin1String(name[g])).arg(i), icons[i]);
     }
     // guess-first pictures: first side, second side, not yet known
     for (int g = 0; g < 3; ++g)
-        for (int k = 0; k < 3; ++k) {
-            QImage img = canvas(40, 40);
-            QPainter p(&img);
-            smooth(p);
-            if (k == 2) {
-                p.drawImage(QRectF(0, 0, 40, 40), icon(40, G_Help, QColor(60, 110, 180)));
-            } else if (g == 0) {
-                p.drawImage(QRectF(2, 2, 36, 36), smallStone(72, k == 0));
-            } else if (g == 1) {
-                p.setPen(QPen(QColor(140, 90, 40), 1.5));
-                p.setBrush(QColor(240, 210, 160));
-                p.drawEllipse(QRectF(2, 2, 36, 36));
-                QFont f = cjkFont(22);
-                f.setFamily(QStringLiteral("Noto Serif CJK TC"));
-                p.setPen(Qt::NoPen);
-                p.setBrush(k == 0 ? QColor(190, 20, 20) : QColor(20, 20, 20));
-                p.drawPath(textPath(QString::fromUtf16(k == 0 ? u"帥" : u"將"), f, QRectF(2, 2, 36, 36)));
-            } else {
-                p.setPen(QPen(k == 0 ? QColor(30, 30, 30) : QColor(230, 230, 230), 1.2));
-                p.setBrush(k == 0 ? Qt::white : QColor(30, 30, 30));
-                p.drawPath(textPath(QString(QChar(char16_t(0x265F))), uiFont(36), QRectF(0, 0, 40, 40)));
-            }
-            p.end();
-            out.png(QStringLiteral("guess_%1_%2.png").arg(g).arg(k), img);
-        }
+        for (int k = 0; k < 3; ++k)
+            out.png(QStringLiteral("guess_%1_%2.png").arg(g).arg(k),
+                    k == 2 ? icon(40, G_Help, QColor(60, 110, 180)) : sideIcon(40, g, k));
     out.png(QStringLiteral("wholetrs.png"), canvas(16, 16));
 }
 
@@ -501,7 +498,7 @@ void makeGroupImages(Out& out)
         p.drawImage(24 * k + 3, 3, icon(18, tree[k], hue(k, 21)));
     p.end();
     out.png(QStringLiteral("grptv.png"), strip.convertToFormat(QImage::Format_RGB32));
-    const int ope[20] = {G_Plus,  G_Minus, G_Check, G_Cross, G_Person, G_People, G_Mail,   G_Chat, G_Search, G_Info,
+    const int ope[20] = {G_Left,  G_Right, G_Check, G_Cross, G_Person, G_People, G_Mail,   G_Chat, G_Search, G_Info,
                          G_Gear,  G_Star,  G_Flag,  G_Lock,  G_Refresh, G_Trophy, G_Clock, G_List, G_Disk,   G_Bell};
     for (int k = 0; k < 20; ++k) {
         const QImage ic = icon(16, ope[k], QColor(40, 110, 170));
