@@ -1,5 +1,6 @@
 #include "contest/CKQZRContestDftRuleObj.h"
 
+#include "core/CKQGoUtils.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -75,10 +76,7 @@ double readFraction(const TKQIniFile& ini, const QString& section, const QString
 
 QString TKQZRContestDftRuleObj::moneyText(qint64 value)
 {
-    QString digits = QString::number(value < 0 ? -value : value);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, u',');
-    return value < 0 ? u'-' + digits : digits;
+    return TKQGoUtils::to_splitMoneyStr(value);
 }
 
 qint32 TKQZRContestDftRuleObj::knockoutRounds(qint32 players)
