@@ -1,6 +1,7 @@
 #include "core/CKQGoLogicDef.h"
 
 #include "core/CKQCoreServices.h"
+#include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <algorithm>
@@ -43,11 +44,6 @@ constexpr std::array<LangText, KQ_SCRLEVEL_COUNT> kLevelNames{
     &TKQGOLangDic::ZRCNT_PSLEV_7,  &TKQGOLangDic::ZRCNT_PSLEV_8,  &TKQGOLangDic::ZRCNT_PSLEV_9,
     &TKQGOLangDic::ZRCNT_PSLEV_10, &TKQGOLangDic::ZRCNT_PSLEV_11, &TKQGOLangDic::ZRCNT_PSLEV_12,
     &TKQGOLangDic::ZRCNT_PSLEV_13, &TKQGOLangDic::ZRCNT_PSLEV_14};
-
-QString fill1(QString tmpl, const QString& value)
-{
-    return tmpl.replace(QLatin1String("%1%"), value);
-}
 
 int lotLimitOne(int score, int chesstype)
 {
@@ -114,9 +110,9 @@ QString get_ScrLevelRngShowStr(int grade, int chesstype)
     const auto& t = tableOf(chesstype);
     QString range;
     if (grade == 1)
-        range = fill1(KQLang().USGP_CNT_GPLVSCRRG_MIN, QString::number(t[0].high));
+        range = KQFillTemplate(KQLang().USGP_CNT_GPLVSCRRG_MIN, {QString::number(t[0].high)});
     else if (grade == KQ_SCRLEVEL_COUNT)
-        range = fill1(KQLang().USGP_CNT_GPLVSCRRG_MAX, QString::number(t[13].low));
+        range = KQFillTemplate(KQLang().USGP_CNT_GPLVSCRRG_MAX, {QString::number(t[13].low)});
     else
         range = QString::number(t[grade - 1].low) + QLatin1String(" ~ ") + QString::number(t[grade - 1].high);
     return name + QLatin1String(" ( ") + range + QLatin1String(" )");
@@ -135,10 +131,10 @@ QString get_ScrRangeShowStr(int low, int high)
     if (low == high)
         return QString();
     if (low <= -1)
-        return fill1(KQLang().USGP_CNT_GPLVSCRRG_MIN, QString::number(high));
+        return KQFillTemplate(KQLang().USGP_CNT_GPLVSCRRG_MIN, {QString::number(high)});
     if (high < 99999)
         return QString::number(low) + QLatin1String(" ~ ") + QString::number(high);
-    return fill1(KQLang().USGP_CNT_GPLVSCRRG_MAX, QString::number(low));
+    return KQFillTemplate(KQLang().USGP_CNT_GPLVSCRRG_MAX, {QString::number(low)});
 }
 
 int get_CntRuleScrBand(int score)

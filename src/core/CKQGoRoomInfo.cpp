@@ -213,49 +213,27 @@ bool TKQGoRoomInfo::isRoomType_NeedFd() const
 
 TKQGoRoomInfo* TKQGoRoomListManager::add_room(const TKQGoRoomInfo* newroom)
 {
-    if (!newroom || Room_ListMap.count(newroom->room_num))
-        return nullptr;
-    auto copy = std::make_unique<TKQGoRoomInfo>(newroom);
-    TKQGoRoomInfo* stored = copy.get();
-    Room_ListMap.emplace(newroom->room_num, std::move(copy));
-    return stored;
+    return newroom ? KQOwnedMap_AddCopy(Room_ListMap, newroom->room_num, *newroom) : nullptr;
 }
 
 TKQGoRoomInfo* TKQGoRoomListManager::get_room(qint32 roomid) const
 {
-    auto it = Room_ListMap.find(roomid);
-    return it == Room_ListMap.end() ? nullptr : it->second.get();
+    return KQOwnedMap_Get(Room_ListMap, roomid);
 }
 
 bool TKQGoRoomListManager::delete_room(qint32 roomid, bool isDelete, std::unique_ptr<TKQGoRoomInfo>* released)
 {
-    auto it = Room_ListMap.find(roomid);
-    if (it == Room_ListMap.end())
-        return false;
-    std::unique_ptr<TKQGoRoomInfo> rec = std::move(it->second);
-    Room_ListMap.erase(it);
-    if (!isDelete && released)
-        *released = std::move(rec);
-    return true;
+    return KQOwnedMap_Remove(Room_ListMap, roomid, isDelete, released);
 }
 
 QList<TKQGoRoomInfo*> TKQGoRoomListManager::get_roomlist() const
 {
-    QList<TKQGoRoomInfo*> list;
-    list.reserve(qsizetype(Room_ListMap.size()));
-    for (const auto& [num, rec] : Room_ListMap)
-        list.append(rec.get());
-    return list;
+    return KQOwnedMap_Values(Room_ListMap);
 }
 
 std::vector<std::unique_ptr<TKQGoRoomInfo>> TKQGoRoomListManager::clear_allroom()
 {
-    std::vector<std::unique_ptr<TKQGoRoomInfo>> out;
-    out.reserve(Room_ListMap.size());
-    for (auto& [num, rec] : Room_ListMap)
-        out.push_back(std::move(rec));
-    Room_ListMap.clear();
-    return out;
+    return KQOwnedMap_Release(Room_ListMap);
 }
 
 bool TKQGoRoomListManager::get_RoomNumLst_ByGmid(const QSet<QString>* gmidlst, QList<qint32>* rmidlst) const

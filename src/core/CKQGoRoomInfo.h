@@ -8,6 +8,7 @@
 // type belongs to no group.
 
 #include "core/CKQColor.h"
+#include "core/CKQOwnedMap.h"
 
 #include <QList>
 #include <QSet>
@@ -81,7 +82,7 @@ private:
 class TKQGoRoomListManager
 {
 public:
-    std::map<qint32, std::unique_ptr<TKQGoRoomInfo>> Room_ListMap;
+    TKQOwnedMap<qint32, TKQGoRoomInfo> Room_ListMap;
 
     TKQGoRoomListManager() = default;
     TKQGoRoomListManager(const TKQGoRoomListManager&) = delete;

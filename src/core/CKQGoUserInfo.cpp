@@ -9,11 +9,6 @@ namespace {
 
 constexpr int kTypeMinLength = 6;
 
-QString fill1(QString tmpl, const QString& value)
-{
-    return tmpl.replace(QLatin1String("%1%"), value);
-}
-
 // Splits a level text into its digits (read as one number, 0 without digits) and
 // the other characters.
 void splitLevelText(const QString& text, int& n, QString& suffix)
@@ -35,9 +30,9 @@ void splitLevelText(const QString& text, int& n, QString& suffix)
 QString chessLevelString(int level, const QString& kyu, const QString& d1, const QString& d2)
 {
     if (level <= 0)
-        return fill1(kyu, QStringLiteral("16"));
+        return KQFillTemplate(kyu, {QStringLiteral("16")});
     if (level <= 16)
-        return fill1(kyu, QString::number(17 - level));
+        return KQFillTemplate(kyu, {QString::number(17 - level)});
     if (level == 17)
         return d1;
     if (level == 18)
@@ -135,7 +130,7 @@ QString TKQGoUserInfo::getUserLevelString(int level)
         return QString::number(19 - level) + QLatin1String("K");
     if (level <= 27)
         return QString::number(level - 18) + QLatin1String("D");
-    return fill1(KQLang().USER_GOPCP, QLatin1String("P") + QString::number(level - 27));
+    return KQFillTemplate(KQLang().USER_GOPCP, {QLatin1String("P") + QString::number(level - 27)});
 }
 
 QString TKQGoUserInfo::getUserCCHSLevelString(int level)
@@ -452,48 +447,26 @@ bool TKQGoUserInfo::can_UpLoadVod() const
 
 TKQGoUserInfo* TKQGoUserListManager::add_user(const TKQGoUserInfo* newuser)
 {
-    if (!newuser || User_ListMap.count(newuser->user_id))
-        return nullptr;
-    auto copy = std::make_unique<TKQGoUserInfo>(newuser);
-    TKQGoUserInfo* stored = copy.get();
-    User_ListMap.emplace(newuser->user_id, std::move(copy));
-    return stored;
+    return newuser ? KQOwnedMap_AddCopy(User_ListMap, newuser->user_id, *newuser) : nullptr;
 }
 
 TKQGoUserInfo* TKQGoUserListManager::get_user(const QString& userid) const
 {
-    auto it = User_ListMap.find(userid);
-    return it == User_ListMap.end() ? nullptr : it->second.get();
+    return KQOwnedMap_Get(User_ListMap, userid);
 }
 
 bool TKQGoUserListManager::delete_user(const QString& userid, bool isDelete,
                                        std::unique_ptr<TKQGoUserInfo>* released)
 {
-    auto it = User_ListMap.find(userid);
-    if (it == User_ListMap.end())
-        return false;
-    std::unique_ptr<TKQGoUserInfo> rec = std::move(it->second);
-    User_ListMap.erase(it);
-    if (!isDelete && released)
-        *released = std::move(rec);
-    return true;
+    return KQOwnedMap_Remove(User_ListMap, userid, isDelete, released);
 }
 
 QList<TKQGoUserInfo*> TKQGoUserListManager::get_userlist() const
 {
-    QList<TKQGoUserInfo*> list;
-    list.reserve(qsizetype(User_ListMap.size()));
-    for (const auto& [id, rec] : User_ListMap)
-        list.append(rec.get());
-    return list;
+    return KQOwnedMap_Values(User_ListMap);
 }
 
 std::vector<std::unique_ptr<TKQGoUserInfo>> TKQGoUserListManager::clear_alluser()
 {
-    std::vector<std::unique_ptr<TKQGoUserInfo>> out;
-    out.reserve(User_ListMap.size());
-    for (auto& [id, rec] : User_ListMap)
-        out.push_back(std::move(rec));
-    User_ListMap.clear();
-    return out;
+    return KQOwnedMap_Release(User_ListMap);
 }

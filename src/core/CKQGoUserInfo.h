@@ -12,6 +12,7 @@
 // 6 contest manager.
 
 #include "core/CKQColor.h"
+#include "core/CKQOwnedMap.h"
 
 #include <QList>
 #include <QString>
@@ -156,7 +157,7 @@ struct UserUDP_Info {
 class TKQGoUserListManager
 {
 public:
-    std::map<QString, std::unique_ptr<TKQGoUserInfo>> User_ListMap;
+    TKQOwnedMap<QString, TKQGoUserInfo> User_ListMap;
 
     TKQGoUserListManager() = default;
     TKQGoUserListManager(const TKQGoUserListManager&) = delete;

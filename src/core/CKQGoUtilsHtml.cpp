@@ -2,6 +2,7 @@
 #include "core/CKQGoUtils.h"
 
 #include "core/CKQCoreServices.h"
+#include "core/CKQStrUtils.h"
 #include "core/CKQTextSafety.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "resources/CKQGOLangDic.h"
@@ -402,8 +403,8 @@ QString TKQGoUtils::get_HtmlBocVYDgmNoteCap(int stidx, int chesstype)
 {
     const TKQGOLangDic& l = KQLang();
     QString caption = chesstype == 1 ? l.BOC_VYDGMNTCAP_CC : chesstype == 2 ? l.BOC_VYDGMNTCAP_IC : l.BOC_VYDGMNTCAP_GO;
-    caption.replace(QLatin1String("%1%"), QStringLiteral("&nbsp;<font color=\"") + kBocNumberColour + QStringLiteral("\">")
-                                              + QString::number(stidx) + QStringLiteral("</font>&nbsp;"));
+    caption = KQFillTemplate(caption, {QStringLiteral("&nbsp;<font color=\"") + kBocNumberColour + QStringLiteral("\">")
+                                       + QString::number(stidx) + QStringLiteral("</font>&nbsp;")});
     return kLine + QStringLiteral("<span style=\"color:") + kBocCaptionColour + QStringLiteral("\"><b>") + caption
            + QStringLiteral("</b></span></div>");
 }

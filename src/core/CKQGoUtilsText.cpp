@@ -2,6 +2,7 @@
 #include "core/CKQGoUtils.h"
 
 #include "core/CKQCoreServices.h"
+#include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <cmath>
@@ -279,7 +280,7 @@ bool TKQGoUtils::chkUsNick_IsVid(const QString& usnick, QString& showmsg)
 {
     const TKQGOLangDic& l = KQLang();
     if (usnick.isEmpty()) {
-        showmsg = QString(l.MSG_DATAEP_ERRIPT).replace(QLatin1String("%1%"), l.LGIN_USNK);
+        showmsg = KQFillTemplate(l.MSG_DATAEP_ERRIPT, {l.LGIN_USNK});
         return false;
     }
     showmsg = l.LGIN_USNK_NT;

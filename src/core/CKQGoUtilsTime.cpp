@@ -2,6 +2,7 @@
 #include "core/CKQGoUtils.h"
 
 #include "core/CKQCoreServices.h"
+#include "core/CKQStrUtils.h"
 #include "core/CKQTextSafety.h"
 #include "platform/CKQDesktopLink.h"
 #include "platform/CKQFileVersion.h"
@@ -20,11 +21,6 @@ QDateTime (*g_now)() = nullptr;
 QString two(int v)
 {
     return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0'));
-}
-
-QString fill1(QString tmpl, int value)
-{
-    return tmpl.replace(QLatin1String("%1%"), QString::number(value));
 }
 
 bool readPart(const QString& s, int& v)
@@ -78,12 +74,12 @@ QString TKQGoUtils::get_TimeShowStr(int tmct)
         return QString();
     const TKQGOLangDic& l = KQLang();
     if (tmct < 60)
-        return fill1(l.GAME_TMSNDCAP, tmct);
+        return KQFillTemplate(l.GAME_TMSNDCAP, {QString::number(tmct)});
     if (tmct < 3600)
-        return fill1(l.GAME_TMMINCAP, tmct / 60);
+        return KQFillTemplate(l.GAME_TMMINCAP, {QString::number(tmct / 60)});
     if (tmct > 86399)
-        return fill1(l.MNGS_OPETIME_DAY, tmct / 86400);
-    return fill1(l.GAME_TMHORCAP, tmct / 3600);
+        return KQFillTemplate(l.MNGS_OPETIME_DAY, {QString::number(tmct / 86400)});
+    return KQFillTemplate(l.GAME_TMHORCAP, {QString::number(tmct / 3600)});
 }
 
 QString TKQGoUtils::get_SysNowDate()

@@ -2,6 +2,7 @@
 #include "core/CKQGoUtils.h"
 
 #include "core/CKQCoreServices.h"
+#include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QLabel>
@@ -65,7 +66,7 @@ bool TKQGoUtils::chkEdtIptData_IsEmpty(const QLineEdit* edctrl, QString& showmsg
 {
     if (!edctrl || !edctrl->text().trimmed().isEmpty())
         return false;
-    showmsg = QString(KQLang().MSG_DATAEP_ERRIPT).replace(QLatin1String("%1%"), labelOf(edctrl));
+    showmsg = KQFillTemplate(KQLang().MSG_DATAEP_ERRIPT, {labelOf(edctrl)});
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "core/CKQHotKeySetting.h"
 
 #include "core/CKQCoreServices.h"
+#include "core/CKQStrUtils.h"
 #include "platform/CKQGlobalHotKey.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -43,8 +44,8 @@ void TKQHotKeySetting::do_RgsHotkey()
         return;
     if (KQGlobalHotKeys().registerHotKey(FHotKeyId, hky_setass, hky_setchr))
         return;
-    KQCoreSvc().Show_KQFMsgDlg(QString(KQLang().CAP_HOTKEYRGSNO)
-                                   .replace(QLatin1String("%1%"), QStringLiteral("【") + hkey_showstr + QStringLiteral("】")));
+    KQCoreSvc().Show_KQFMsgDlg(
+        KQFillTemplate(KQLang().CAP_HOTKEYRGSNO, {QStringLiteral("【") + hkey_showstr + QStringLiteral("】")}));
     hky_issetted = false;
 }
 

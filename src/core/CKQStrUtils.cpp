@@ -74,3 +74,23 @@ bool to_SplitStrToList(const QString& str, const QString& sep, bool keepsep, QSt
         list->append(trimBlanksAndControls(str.mid(start)));
     return true;
 }
+
+QString KQFillTemplate(const QString& tmpl, std::initializer_list<QString> values)
+{
+    const QList<QString> v(values);
+    QString out;
+    out.reserve(tmpl.size());
+    for (qsizetype i = 0; i < tmpl.size(); ++i) {
+        if (tmpl[i] == QLatin1Char('%') && i + 2 < tmpl.size() && tmpl[i + 2] == QLatin1Char('%')
+            && tmpl[i + 1] >= QLatin1Char('1') && tmpl[i + 1] <= QLatin1Char('5')) {
+            const int k = tmpl[i + 1].unicode() - '1';
+            if (k < v.size()) {
+                out += v[k];
+                i += 2;
+                continue;
+            }
+        }
+        out += tmpl[i];
+    }
+    return out;
+}

@@ -3,6 +3,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 // Position of the last ch in str; 0 when str is empty, ch is the character 0, or
 // ch does not occur.
@@ -26,3 +27,8 @@ bool get_SplitAtFirstStr(const QString& str, const QString& sep, bool keepsep, Q
 // a rest after the last separator only when there is one. False for no list, an
 // empty str or sep, and when sep does not occur (list then holds str untrimmed).
 bool to_SplitStrToList(const QString& str, const QString& sep, bool keepsep, QStringList* list);
+
+// Fills the placeholders "%1%" ... "%5%" of a language template with values, in one
+// pass (a value holding a placeholder is not filled again); placeholders without a
+// value stay as they are.
+QString KQFillTemplate(const QString& tmpl, std::initializer_list<QString> values);

@@ -3,34 +3,13 @@
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQSelfLotteryStatsInfo.h"
+#include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <array>
 #include <initializer_list>
 
 namespace {
-
-// Fills "%1%" ... "%5%" in one pass, so that a parameter holding a placeholder is
-// not filled again.
-QString fill(const QString& tmpl, std::initializer_list<QString> values)
-{
-    const QList<QString> v(values);
-    QString out;
-    out.reserve(tmpl.size());
-    for (qsizetype i = 0; i < tmpl.size(); ++i) {
-        if (tmpl[i] == QLatin1Char('%') && i + 2 < tmpl.size() && tmpl[i + 2] == QLatin1Char('%')
-            && tmpl[i + 1] >= QLatin1Char('1') && tmpl[i + 1] <= QLatin1Char('5')) {
-            const int k = tmpl[i + 1].unicode() - '1';
-            if (k < v.size()) {
-                out += v[k];
-                i += 2;
-                continue;
-            }
-        }
-        out += tmpl[i];
-    }
-    return out;
-}
 
 QString kind(const QString& p)
 {
@@ -71,7 +50,7 @@ bool isInt(const QString& p)
 
 QString copper(const QString& p)
 {
-    return fill(KQLang().SMAIL_RWD_COP, {money(p)});
+    return KQFillTemplate(KQLang().SMAIL_RWD_COP, {money(p)});
 }
 
 // The copper part (amount above 0) followed by the diamond part (amount above 0).
@@ -82,7 +61,7 @@ QString reward(const QString& cop, const QString& dmd)
     if (isInt64(cop, &v) && v > 0)
         s += copper(cop);
     if (isInt64(dmd, &v) && v > 0)
-        s += fill(KQLang().SMAIL_RWD_DMD, {money(dmd)});
+        s += KQFillTemplate(KQLang().SMAIL_RWD_DMD, {money(dmd)});
     return s;
 }
 
@@ -184,15 +163,15 @@ QString TKQSysMailListMng::SMail_MCont_001(int ct, const QStringList& p)
     if (ct < 7)
         return QString();
     const TKQGOLangDic& l = KQLang();
-    return fill(l.MNY_MNYSENDMILINFO, {p[1], bracketed(p[3]), kind(p[4]), money(p[5])}) + QStringLiteral("  ")
-           + fill(l.MNY_COMMSIN, {money(p[6])});
+    return KQFillTemplate(l.MNY_MNYSENDMILINFO, {p[1], bracketed(p[3]), kind(p[4]), money(p[5])}) + QStringLiteral("  ")
+           + KQFillTemplate(l.MNY_COMMSIN, {money(p[6])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_002(int ct, const QStringList& p)
 {
     if (ct < 6)
         return QString();
-    return fill(KQLang().MNY_MNYRECMILINFO, {p[1], bracketed(p[3]), kind(p[4]), money(p[5])});
+    return KQFillTemplate(KQLang().MNY_MNYRECMILINFO, {p[1], bracketed(p[3]), kind(p[4]), money(p[5])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_003(int ct, const QStringList& p)
@@ -211,62 +190,62 @@ QString TKQSysMailListMng::SMail_MCont_003(int ct, const QStringList& p)
         tmpl = l.MNY_MNYBETINFONY;
     else
         return QString();
-    return fill(tmpl, {p[1], p[2], p[3], kind(p[5]), money(p[7])});
+    return KQFillTemplate(tmpl, {p[1], p[2], p[3], kind(p[5]), money(p[7])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_004(int ct, const QStringList& p)
 {
     if (ct < 4)
         return QString();
-    return fill(KQLang().MNY_MNYSYSDWRTUS, {p[1], kind(p[2]), money(p[3])});
+    return KQFillTemplate(KQLang().MNY_MNYSYSDWRTUS, {p[1], kind(p[2]), money(p[3])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_005(int ct, const QStringList& p)
 {
     if (ct < 4)
         return QString();
-    return fill(KQLang().USGP_MAIL_USREJTVT, {p[1], bracketed(p[3])});
+    return KQFillTemplate(KQLang().USGP_MAIL_USREJTVT, {p[1], bracketed(p[3])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_006(int ct, const QStringList& p)
 {
     if (ct < 4)
         return QString();
-    return fill(KQLang().USGP_MAIL_GPREJAPP, {p[1], p[3], p[2]});
+    return KQFillTemplate(KQLang().USGP_MAIL_GPREJAPP, {p[1], p[3], p[2]});
 }
 
 QString TKQSysMailListMng::SMail_MCont_007(int ct, const QStringList& p)
 {
     if (ct < 4)
         return QString();
-    return fill(KQLang().USGP_MAIL_PTMNGCNOTBEVT, {p[1], bracketed(p[3])});
+    return KQFillTemplate(KQLang().USGP_MAIL_PTMNGCNOTBEVT, {p[1], bracketed(p[3])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_008(int ct, const QStringList& p)
 {
     if (ct < 4)
         return QString();
-    return fill(KQLang().SMAIL_SYSRTNMNY_PS, {p[1], money(p[3]), kind(p[2])});
+    return KQFillTemplate(KQLang().SMAIL_SYSRTNMNY_PS, {p[1], money(p[3]), kind(p[2])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_009(int ct, const QStringList& p)
 {
     if (ct < 3)
         return QString();
-    return fill(KQLang().SMAIL_SYSRTNMNY_GRP, {p[1], money(p[2])});
+    return KQFillTemplate(KQLang().SMAIL_SYSRTNMNY_GRP, {p[1], money(p[2])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_010(int ct, const QStringList& p)
 {
     const TKQGOLangDic& l = KQLang();
     if (ct >= 4 && isInt(p[3])) {
-        QString s = fill(l.USGP_MSG_SEFGETBM_OLD, {p[1], p[2], money(p[3])});
+        QString s = KQFillTemplate(l.USGP_MSG_SEFGETBM_OLD, {p[1], p[2], money(p[3])});
         if (ct == 5 && !p[4].isEmpty())
             s += QStringLiteral(" ( ") + p[4] + QStringLiteral(" )");
         return s;
     }
     if (ct >= 5) {
-        QString s = fill(l.USGP_MSG_SEFGETBM, {p[1], p[2], p[3], money(p[4])});
+        QString s = KQFillTemplate(l.USGP_MSG_SEFGETBM, {p[1], p[2], p[3], money(p[4])});
         if (ct == 6 && !p[5].isEmpty())
             s += QStringLiteral(" ( ") + p[5] + QStringLiteral(" )");
         return s;
@@ -278,7 +257,7 @@ QString TKQSysMailListMng::SMail_MCont_011(int ct, const QStringList& p)
 {
     if (ct < 4)
         return QString();
-    return fill(KQLang().SMAIL_SYSRTNMNY_LOT, {p[1], money(p[3]), kind(p[2])});
+    return KQFillTemplate(KQLang().SMAIL_SYSRTNMNY_LOT, {p[1], money(p[3]), kind(p[2])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_015(int ct, const QStringList& p)
@@ -286,11 +265,11 @@ QString TKQSysMailListMng::SMail_MCont_015(int ct, const QStringList& p)
     if (ct < 6)
         return QString();
     const TKQGOLangDic& l = KQLang();
-    QString s = fill(l.USGP_SDMNY_MAIL, {p[1], p[3] + QStringLiteral(" ( ") + l.USGP_JNVT_VTGPID + QStringLiteral(" : ") + p[2]
+    QString s = KQFillTemplate(l.USGP_SDMNY_MAIL, {p[1], p[3] + QStringLiteral(" ( ") + l.USGP_JNVT_VTGPID + QStringLiteral(" : ") + p[2]
                                                    + QStringLiteral(" )"),
                                          money(p[4]), l.MNY_COPPER});
     if (isInt64(p[5]))
-        s += fill(l.MNY_COMMSIN, {money(p[5])}) + QStringLiteral(" . ");
+        s += KQFillTemplate(l.MNY_COMMSIN, {money(p[5])}) + QStringLiteral(" . ");
     if (ct >= 7 && !p[6].isEmpty())
         s += QStringLiteral("『 ") + p[6] + QStringLiteral(" 』");
     return s;
@@ -303,40 +282,40 @@ QString TKQSysMailListMng::SMail_MCont_020(int ct, const QStringList& p)
     bool ok = false;
     const int stone = p[3].toInt(&ok);
     const QString stoneName = ok ? TKQSelfLotteryStatsInfo::get_LotteryStone_Name(stone) : QString();
-    return fill(KQLang().LTRD_LTMSG_SYSMIL, {p[1], p[2], stoneName, money(p[4]), money(p[5])});
+    return KQFillTemplate(KQLang().LTRD_LTMSG_SYSMIL, {p[1], p[2], stoneName, money(p[4]), money(p[5])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_021(int ct, const QStringList& p)
 {
     if (ct < 7)
         return QString();
-    return fill(KQLang().SMAIL_0021, {p[1], p[3], reward(p[5], p[6])});
+    return KQFillTemplate(KQLang().SMAIL_0021, {p[1], p[3], reward(p[5], p[6])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_022(int ct, const QStringList& p)
 {
     if (ct < 6)
         return QString();
-    return fill(KQLang().SMAIL_0022, {p[1], p[3], copper(p[4]), copper(p[5])});
+    return KQFillTemplate(KQLang().SMAIL_0022, {p[1], p[3], copper(p[4]), copper(p[5])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_023(int ct, const QStringList& p)
 {
     if (ct < 6)
         return QString();
-    return fill(KQLang().SMAIL_0023, {p[1], p[3], reward(p[4], p[5])});
+    return KQFillTemplate(KQLang().SMAIL_0023, {p[1], p[3], reward(p[4], p[5])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_024(int ct, const QStringList& p)
 {
     if (ct < 5)
         return QString();
-    return fill(KQLang().SMAIL_0024, {p[1], p[3], copper(p[4])});
+    return KQFillTemplate(KQLang().SMAIL_0024, {p[1], p[3], copper(p[4])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_025(int ct, const QStringList& p)
 {
     if (ct < 5)
         return QString();
-    return fill(KQLang().SMAIL_0025, {p[1], p[3], copper(p[4])});
+    return KQFillTemplate(KQLang().SMAIL_0025, {p[1], p[3], copper(p[4])});
 }

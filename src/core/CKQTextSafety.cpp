@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString KQHtmlEscape(const QString& text)
+namespace {
+// Escapes & < > always, and " and ' as asked.
+QString escapeMarkup(const QString& text, bool dquote, bool squote)
 {
     QString out;
     out.reserve(text.size() + 8);
@@ -12,12 +14,28 @@ QString KQHtmlEscape(const QString& text)
         case '&': out += QLatin1String("&amp;"); break;
         case '<': out += QLatin1String("&lt;"); break;
         case '>': out += QLatin1String("&gt;"); break;
-        case '"': out += QLatin1String("&quot;"); break;
-        case '\'': out += QLatin1String("&#39;"); break;
+        case '"':
+            if (dquote)
+                out += QLatin1String("&quot;");
+            else
+                out += c;
+            break;
+        case '\'':
+            if (squote)
+                out += QLatin1String("&#39;");
+            else
+                out += c;
+            break;
         default: out += c;
         }
     }
     return out;
+}
+} // namespace
+
+QString KQHtmlEscape(const QString& text)
+{
+    return escapeMarkup(text, true, true);
 }
 
 QString KQScriptStringEscape(const QString& text)
@@ -39,23 +57,7 @@ QString KQScriptStringEscape(const QString& text)
 
 QString KQXmlEscape(const QString& text, bool quotes)
 {
-    QString out;
-    out.reserve(text.size() + 8);
-    for (QChar c : text) {
-        switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
-        case '"':
-            if (quotes)
-                out += QLatin1String("&quot;");
-            else
-                out += c;
-            break;
-        default: out += c;
-        }
-    }
-    return out;
+    return escapeMarkup(text, quotes, false);
 }
 
 QString KQSafeFileName(const QString& name, QChar replacement, int maxLength)

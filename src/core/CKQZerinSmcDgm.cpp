@@ -4,16 +4,12 @@
 
 int TKQmcDgmListMng::add_SmcDgm(const TKQZerinSmcDgm* newdgm)
 {
-    if (!newdgm || SmcDgm_ListMap.count(newdgm->sdgm_id))
-        return -1;
-    SmcDgm_ListMap.emplace(newdgm->sdgm_id, std::make_unique<TKQZerinSmcDgm>(newdgm));
-    return 1;
+    return newdgm && KQOwnedMap_AddCopy(SmcDgm_ListMap, newdgm->sdgm_id, *newdgm) ? 1 : -1;
 }
 
 TKQZerinSmcDgm* TKQmcDgmListMng::get_SmcDgm(const QString& sdgmid) const
 {
-    auto it = SmcDgm_ListMap.find(sdgmid);
-    return it == SmcDgm_ListMap.end() ? nullptr : it->second.get();
+    return KQOwnedMap_Get(SmcDgm_ListMap, sdgmid);
 }
 
 int TKQmcDgmListMng::del_SmcDgm(const QString& sdgmid)
@@ -23,10 +19,7 @@ int TKQmcDgmListMng::del_SmcDgm(const QString& sdgmid)
 
 QList<TKQZerinSmcDgm*> TKQmcDgmListMng::get_dgmlist() const
 {
-    QList<TKQZerinSmcDgm*> list;
-    for (const auto& [id, d] : SmcDgm_ListMap)
-        list.append(d.get());
-    return list;
+    return KQOwnedMap_Values(SmcDgm_ListMap);
 }
 
 int TKQmcDgmBocListMng::add_SmcDgm(qint32 stidx, const TKQZerinSmcDgm* newdgm)

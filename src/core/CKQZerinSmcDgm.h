@@ -3,6 +3,8 @@
 // with added moves and marks and a note), the diagrams a window has received by
 // diagram id, and the diagrams of a broadcast grouped by the move they were taken at.
 
+#include "core/CKQOwnedMap.h"
+
 #include <QList>
 #include <QString>
 #include <map>
@@ -38,7 +40,7 @@ public:
 class TKQmcDgmListMng
 {
 public:
-    std::map<QString, std::unique_ptr<TKQZerinSmcDgm>> SmcDgm_ListMap;
+    TKQOwnedMap<QString, TKQZerinSmcDgm> SmcDgm_ListMap;
 
     TKQmcDgmListMng() = default;
     TKQmcDgmListMng(const TKQmcDgmListMng&) = delete;
