@@ -1,0 +1,82 @@
+// Hall lists, room entry and exit, chat and shared diagrams.
+#include "protocol/CKQTrsLayout.h"
+
+namespace {
+
+using namespace KQLay;
+using Main = TKQMainFormReceiver;
+using Gnrl = TKQGnrlTrsReceiver;
+using D = TKQZerinSmcDgm;
+
+constexpr auto chatLine = static_cast<void (Main::*)(qint32, const QString&, const QString&)>(&Main::dotrs_ShowChatMsg);
+constexpr auto chatPhrase = static_cast<void (Main::*)(qint32, const QString&, qint32)>(&Main::dotrs_ShowChatMsg);
+
+// A posted diagram as received: [I rmid, S sdgm_id, S sdgm_usid, S sdgm_qpinfo, S sdgm_admkinfo, S sdgm_note].
+using PostedDiagram = Record<D, F<&D::sdgm_id, 1>, F<&D::sdgm_usid, 2>, F<&D::sdgm_qpinfo, 3>,
+                             F<&D::sdgm_admkinfo, 4>, F<&D::sdgm_note, 5>>;
+
+bool isNoBody(const TKQGONETSERObject* body)
+{
+    return !body || body->get_Type() == KQWireTag::Null;
+}
+
+// [{room}*]: every room once (the first of a number wins); nothing for an empty list.
+qint32 recvRoomList(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    if (!r.gnrl || b.count() == 0)
+        return KQ_TRS_HANDLED;
+    TKQGoRoomListManager rooms;
+    for (int i = 0; i < b.count(); ++i)
+        rooms.add_room(get_RoomInfoBySERSeq(b.at(i)).get());
+    r.gnrl->dRec_Grl_RoomList(rooms);
+    return KQ_TRS_HANDLED;
+}
+
+// [{user}*] of kind ustype; the first user of the all-users list is the current user.
+qint32 recvUserList(const TKQTrsReceivers& r, const TKQGONETSERMessage& m, qint32 ustype)
+{
+    const TKQGONETSERObject* body = m.MSG_Body.get();
+    if (isNoBody(body))
+        return KQ_TRS_HANDLED;
+    const TKQTrsBodyReader b(body);
+    if (!b.isSequence())
+        return KQ_TRS_BODY_UNREADABLE;
+    TKQGoUserListManager users;
+    for (int i = 0; i < b.count(); ++i) {
+        const std::unique_ptr<TKQGoUserInfo> user = get_UserInfoBySERSeq(b.at(i));
+        if (i == 0 && ustype == 1 && r.main)
+            r.main->update_OwnUserInfo(*user);
+        users.add_user(user.get());
+    }
+    if (r.gnrl)
+        r.gnrl->dRec_Grl_UserList(ustype, users);
+    return KQ_TRS_HANDLED;
+}
+
+qint32 recvAllUsers(const TKQTrsReceivers& r, const TKQGONETSERMessage& m) { return recvUserList(r, m, 1); }
+qint32 recvFriends(const TKQTrsReceivers& r, const TKQGONETSERMessage& m) { return recvUserList(r, m, 3); }
+qint32 recvBlocked(const TKQTrsReceivers& r, const TKQGONETSERMessage& m) { return recvUserList(r, m, 2); }
+
+constexpr Guard unreadable{0, KQ_TRS_HANDLED, KQ_TRS_BODY_UNREADABLE};
+
+}  // namespace
+
+// clang-format off
+extern const TKQActionEntry KQ_ACTIONS_HALL[] = {
+    {"TKQGONTAct_RoomAllList", KQSend::none(), recvRoomList},
+    {"TKQGONTAct_UserList", KQSend::none(),
+     byOp<On<KQ_ANY_TYPE, 101, recvAllUsers>, On<KQ_ANY_TYPE, 103, recvFriends>, On<KQ_ANY_TYPE, 104, recvBlocked>,
+          On<KQ_ANY_TYPE, 105, recvGuarded<&Gnrl::dRec_Grl_UserLgInOrUpd, unreadable, Body>>,
+          On<KQ_ANY_TYPE, 106, recvGuarded<&Gnrl::dRec_Grl_UserLgOut, unreadable, Body>>>},
+    {"TKQGONTAct_UpdateRoom", KQSend::none(), recvGuarded<&Gnrl::dRec_Grl_RoomCrtOrUpd, Guard{7}, Body>},
+    {"TKQGONTAct_DelRoom", KQSend::none(), recv<&Gnrl::dRec_Grl_RoomDestroy, Body>},
+    {"TKQGONTAct_RMEnterRM", KQSend::laid<904, "[I0 S1]">(), recv<&Main::dotrs_UserEnterRoom>},
+    {"TKQGONTAct_RMEXITRM", KQSend::laid<990, "[I0 S1]">(), recv<&Main::dotrs_UserExitRoom>},
+    {"TKQGONTAct_STRCHATMSG", KQSend::laid<902, "[I0 S1 S2]", MSGTYPE_BROADCAST>(), recv<chatLine>},
+    {"TKQGONTAct_PRECHATMSG", KQSend::laid<901, "[I0 S1 I2]", MSGTYPE_BROADCAST>(), recv<chatPhrase>},
+    {"TKQGONTAct_SmcDgm", KQSend::laid<930, "[I0 S1 S2 S3 S4]">(),
+     recv<&Main::dts_RecSmcDgm, At<0>, Use<PostedDiagram>>},
+};
+extern const size_t KQ_ACTIONS_HALL_COUNT = std::size(KQ_ACTIONS_HALL);
+// clang-format on

@@ -1,0 +1,114 @@
+#include "protocol/CKQTrsLayout.h"
+
+namespace KQLay {
+
+std::optional<QChar> Read<QChar>::from(const TKQGONETSERObject* v)
+{
+    const auto text = TKQTrsBodyReader::as<QString>(v);
+    if (!text || text->isEmpty())
+        return std::nullopt;
+    return text->at(0);
+}
+
+std::optional<QByteArray> Read<QByteArray>::from(const TKQGONETSERObject* v)
+{
+    if (!v || v->get_Type() != KQWireTag::String)
+        return std::nullopt;
+    return static_cast<const TKQGONETSERStringObject*>(v)->get_Bytes();
+}
+
+namespace {
+
+// Reads one layout value at pos and builds it; pos moves past it.
+class TKQLayoutBuilder {
+public:
+    TKQLayoutBuilder(const char* layout, const QStringList& p, const QString& ownId)
+        : m_s(layout), m_p(p), m_ownId(ownId) {}
+
+    TKQSERObjectPtr value()
+    {
+        skipSpaces();
+        const char c = m_s[m_pos];
+        if (c == '[') {
+            ++m_pos;
+            auto seq = std::make_unique<TKQGONETSERSequenceObject>();
+            for (skipSpaces(); m_s[m_pos] && m_s[m_pos] != ']'; skipSpaces())
+                seq->append(value());
+            if (m_s[m_pos] == ']')
+                ++m_pos;
+            return seq;
+        }
+        ++m_pos;
+        if (c == 'U')
+            return std::make_unique<TKQGONETSERStringObject>(m_ownId);
+        const int index = number();
+        const QString& text = m_p[index];
+        const qint32 kind = c == 'I'   ? TKQGONETUtils::KIND_INTEGER
+                            : c == 'B' ? TKQGONETUtils::KIND_BOOLEAN
+                                       : TKQGONETUtils::KIND_STRING;
+        bool bad = false;
+        TKQSERObjectPtr v = TKQGONETUtils::crt_ParamValue(text, kind, &bad);
+        m_bad = m_bad || bad;
+        return v;
+    }
+    bool bad() const { return m_bad; }
+
+private:
+    void skipSpaces()
+    {
+        while (m_s[m_pos] == ' ')
+            ++m_pos;
+    }
+    int number()
+    {
+        int n = 0;
+        while (m_s[m_pos] >= '0' && m_s[m_pos] <= '9')
+            n = n * 10 + (m_s[m_pos++] - '0');
+        return n;
+    }
+
+    const char* m_s;
+    int m_pos = 0;
+    const QStringList& m_p;
+    QString m_ownId;
+    bool m_bad = false;
+};
+
+}  // namespace
+
+int layoutParamCount(const char* layout)
+{
+    int count = 0;
+    for (const char* c = layout; *c; ++c) {
+        if (*c != 'I' && *c != 'S' && *c != 'B')
+            continue;
+        int n = 0;
+        while (c[1] >= '0' && c[1] <= '9')
+            n = n * 10 + (*++c - '0');
+        count = std::max(count, n + 1);
+    }
+    return count;
+}
+
+TKQSendResult sendLayout(const TKQTrsReceivers& r, qint32 msgType, qint32 operation, const char* layout,
+                         const QStringList& p)
+{
+    if (!r.main || p.size() < layoutParamCount(layout))
+        return TKQSendResult::NotSent;
+    TKQLayoutBuilder builder(layout, p, r.main->get_OwnUserId());
+    TKQSERObjectPtr body = builder.value();
+    if (builder.bad())
+        return TKQSendResult::BadParameter;
+    return KQ_SendBuilt(r, msgType, operation, std::move(body));
+}
+
+TKQSendResult sendForm(const TKQTrsReceivers& r, const Form* forms, size_t n, const QStringList& p)
+{
+    for (size_t i = 0; i < n; ++i) {
+        if (p.size() >= forms[i].minCount && p.size() <= forms[i].maxCount)
+            return sendLayout(r, forms[i].msgType, forms[i].operation, forms[i].layout, p);
+    }
+    return TKQSendResult::NotSent;
+}
+
+}  // namespace KQLay

@@ -1,0 +1,316 @@
+// Body layouts of the Go game, hall and room actions, written as data.
+//
+// Receiving: KQLay::recv<Handler, P...> reads handler parameter i at the place P_i
+// names (At<i, j, ...>: element j of the Sequence at element i; Body: the body
+// itself) with the reader of the parameter's type, or takes a constant (Val<v>),
+// or reads with a reader of its own (Use<Reader, i, ...>). Without places the
+// parameters are the body's elements in order. The handler is called only when
+// every value is there; otherwise nothing is called (silent drop, or the result
+// of the guard).
+//
+// Sending: a layout text describes the body: "I3" Integer of p3, "S1" String of
+// p1, "B2" Boolean of p2 ("0" false, any other text true), "U" the current user's
+// id, "[ ... ]" a Sequence. A layout asks for at least as many parameters as its
+// highest index plus one; more are not read.
+#pragma once
+
+#include "protocol/CKQGONETActionEntry.h"
+#include "protocol/CKQGONETTransActionTables.h"
+#include "protocol/CKQTrsConverters.h"
+
+#include <QChar>
+#include <climits>
+#include <cstddef>
+
+namespace KQLay {
+
+// ---- places -----------------------------------------------------------------
+
+template <int... I>
+struct At {
+    static const TKQGONETSERObject* find(const TKQGONETSERObject* body)
+    {
+        const TKQGONETSERObject* v = body;
+        ((v = TKQTrsBodyReader(v).at(I)), ...);
+        return v;
+    }
+};
+using Body = At<>;
+
+// ---- readers: Read<T>::from(value) gives a T or nothing -----------------------
+
+template <class T>
+struct Read {
+    static std::optional<T> from(const TKQGONETSERObject* v) { return TKQTrsBodyReader::as<T>(v); }
+};
+
+// One character: the first of a String; an empty text has none.
+template <>
+struct Read<QChar> {
+    static std::optional<QChar> from(const TKQGONETSERObject* v);
+};
+
+// The undecoded payload of a String value.
+template <>
+struct Read<QByteArray> {
+    static std::optional<QByteArray> from(const TKQGONETSERObject* v);
+};
+
+// A list: one entry a child of a Sequence; nothing when any child cannot be read.
+template <class E>
+struct Read<QList<E>> {
+    static std::optional<QList<E>> from(const TKQGONETSERObject* v)
+    {
+        const TKQTrsBodyReader b(v);
+        if (!b.isSequence())
+            return std::nullopt;
+        QList<E> out;
+        out.reserve(b.count());
+        for (int i = 0; i < b.count(); ++i) {
+            auto e = Read<E>::from(b.at(i));
+            if (!e)
+                return std::nullopt;
+            out.append(std::move(*e));
+        }
+        return out;
+    }
+};
+
+// A record field filled from the value at a place of the record's Sequence.
+template <auto Member, int... Path>
+struct F;
+template <class T, class M, M T::*Member, int... Path>
+struct F<Member, Path...> {
+    using Record = T;
+    static bool fill(T& rec, const TKQGONETSERObject* seq)
+    {
+        auto v = Read<M>::from(At<Path...>::find(seq));
+        if (v)
+            rec.*Member = std::move(*v);
+        return v.has_value();
+    }
+};
+
+// A record made with its default constructor, then the listed fields set; nothing
+// when a field's value is missing or of another kind.
+template <class T, class... Fields>
+struct Record {
+    static std::optional<T> from(const TKQGONETSERObject* seq)
+    {
+        if (!TKQTrsBodyReader(seq).isSequence())
+            return std::nullopt;
+        T rec{};
+        if (!(Fields::fill(rec, seq) && ...))
+            return std::nullopt;
+        return rec;
+    }
+};
+
+// A record by the converter of its kind (converters fill what they can read).
+template <class T, std::unique_ptr<T> (*Convert)(const TKQGONETSERObject*)>
+struct Converted {
+    static std::optional<T> from(const TKQGONETSERObject* seq)
+    {
+        if (!TKQTrsBodyReader(seq).isSequence())
+            return std::nullopt;
+        return std::optional<T>(std::in_place, *Convert(seq));
+    }
+};
+
+// The usual wire forms of the records of these families.
+using StoneRec = Record<TKQGoStone, F<&TKQGoStone::st_color, 0>, F<&TKQGoStone::pos_x, 1>,
+                        F<&TKQGoStone::pos_y, 2>>;
+using MarkRec = Record<Stone_Mark, F<&Stone_Mark::adchr, 0>, F<&Stone_Mark::x, 1>, F<&Stone_Mark::y, 2>>;
+// Arrangement [I roomid, [time group], [play group]]: the eleven travelling fields.
+using RuleRec = Record<TKQGOGameRuleInfo, F<&TKQGOGameRuleInfo::time_base, 1, 0>,
+                       F<&TKQGOGameRuleInfo::time_sec, 1, 1>, F<&TKQGOGameRuleInfo::time_count, 1, 2>,
+                       F<&TKQGOGameRuleInfo::game_type, 2, 0>, F<&TKQGOGameRuleInfo::game_rule, 2, 1>,
+                       F<&TKQGOGameRuleInfo::game_road, 2, 2>, F<&TKQGOGameRuleInfo::yield_count, 2, 3>,
+                       F<&TKQGOGameRuleInfo::regt_count, 2, 4>, F<&TKQGOGameRuleInfo::orbit_judge, 2, 5>,
+                       F<&TKQGOGameRuleInfo::white_yield, 2, 6>, F<&TKQGOGameRuleInfo::stone_col, 2, 7>>;
+// Diagram of a list [I sdgm_stdidx, S sdgm_id, S sdgm_qpinfo, S sdgm_admkinfo, S sdgm_note].
+using DiagramRec = Record<TKQZerinSmcDgm, F<&TKQZerinSmcDgm::sdgm_stdidx, 0>, F<&TKQZerinSmcDgm::sdgm_id, 1>,
+                          F<&TKQZerinSmcDgm::sdgm_qpinfo, 2>, F<&TKQZerinSmcDgm::sdgm_admkinfo, 3>,
+                          F<&TKQZerinSmcDgm::sdgm_note, 4>>;
+
+template <>
+struct Read<TKQGoStone> : StoneRec {};
+template <>
+struct Read<Stone_Mark> : MarkRec {};
+template <>
+struct Read<TKQGOGameRuleInfo> : RuleRec {};
+template <>
+struct Read<TKQZerinSmcDgm> : DiagramRec {};
+template <>
+struct Read<TKQGoUserInfo> : Converted<TKQGoUserInfo, &get_UserInfoBySERSeq> {};
+template <>
+struct Read<TKQGoRoomInfo> : Converted<TKQGoRoomInfo, &get_RoomInfoBySERSeq> {};
+
+// ---- receiving ----------------------------------------------------------------
+
+// A constant in place of a read value.
+template <auto V>
+struct Val {};
+// A value read with Reader at a place.
+template <class Reader, int... Path>
+struct Use {};
+
+template <class T, class P>
+struct Take;
+template <class T, int... I>
+struct Take<T, At<I...>> {
+    static std::optional<T> from(const TKQGONETSERObject* body) { return Read<T>::from(At<I...>::find(body)); }
+};
+template <class T, auto V>
+struct Take<T, Val<V>> {
+    static std::optional<T> from(const TKQGONETSERObject*) { return T(V); }
+};
+template <class T, class Reader, int... I>
+struct Take<T, Use<Reader, I...>> {
+    static std::optional<T> from(const TKQGONETSERObject* body) { return Reader::from(At<I...>::find(body)); }
+};
+
+// Count test before reading: a Sequence body shorter than minCount gives shortResult;
+// a value that cannot be read gives failResult.
+struct Guard {
+    int minCount = 0;
+    qint32 shortResult = KQ_TRS_HANDLED;
+    qint32 failResult = KQ_TRS_HANDLED;
+};
+
+template <auto Handler, class... P>
+struct Call {
+    using Tr = KQRecv::TKQHandlerTraits<decltype(Handler)>;
+    using Args = typename Tr::Args;
+
+    template <size_t... I>
+    static bool run(typename Tr::Receiver* rc, const TKQGONETSERObject* body, std::index_sequence<I...>)
+    {
+        if constexpr (sizeof...(P) == 0) {
+            return run2<At<int(I)>...>(rc, body, std::index_sequence<I...>());
+        } else {
+            static_assert(sizeof...(P) == sizeof...(I), "one place a parameter");
+            return run2<P...>(rc, body, std::index_sequence<I...>());
+        }
+    }
+
+    template <class... Q, size_t... I>
+    static bool run2(typename Tr::Receiver* rc, const TKQGONETSERObject* body, std::index_sequence<I...>)
+    {
+        const std::tuple<std::optional<std::tuple_element_t<I, Args>>...> v{
+            Take<std::tuple_element_t<I, Args>, Q>::from(body)...};
+        if (!(std::get<I>(v).has_value() && ...))
+            return false;
+        (rc->*Handler)(*std::get<I>(v)...);
+        return true;
+    }
+};
+
+template <auto Handler, Guard G, class... P>
+qint32 recvGuarded(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+{
+    using C = Call<Handler, P...>;
+    const TKQGONETSERObject* body = m.MSG_Body.get();
+    if (G.minCount > 0 && TKQTrsBodyReader(body).count() < G.minCount)
+        return G.shortResult;
+    auto* rc = KQRecv::receiverOf<typename C::Tr::Receiver>(r);
+    if (!rc)
+        return KQ_TRS_HANDLED;
+    const bool called =
+        C::run(rc, body, std::make_index_sequence<std::tuple_size_v<typename C::Args>>());
+    return called ? KQ_TRS_HANDLED : G.failResult;
+}
+
+template <auto Handler, class... P>
+qint32 recv(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+{
+    return recvGuarded<Handler, Guard{}, P...>(r, m);
+}
+
+// One handling per (message type, operation) for a class that serves several pairs;
+// KQ_ANY_TYPE matches every type. Other pairs: result 0.
+template <qint32 Type, qint32 Op, TKQRecvFn Fn>
+struct On {};
+
+template <class... Ons>
+struct ByOp;
+template <qint32... T, qint32... O, TKQRecvFn... Fn>
+struct ByOp<On<T, O, Fn>...> {
+    static qint32 run(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+    {
+        const qint32 type = m.get_Type();
+        const qint32 op = m.get_Head_Operation();
+        qint32 result = KQ_TRS_HANDLED;
+        (void)(((T == KQ_ANY_TYPE || T == type) && O == op && ((result = Fn(r, m)), true)) || ...);
+        return result;
+    }
+};
+
+template <class... Ons>
+qint32 byOp(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+{
+    return ByOp<Ons...>::run(r, m);
+}
+
+// ---- sending -------------------------------------------------------------------
+
+// A layout text as a template argument.
+template <size_t N>
+struct Text {
+    char s[N];
+    constexpr Text(const char (&a)[N])
+    {
+        for (size_t i = 0; i < N; ++i)
+            s[i] = a[i];
+    }
+};
+
+// Builds the body of layout from the parameters and sends it with msgType and
+// operation; NotSent with too few parameters, BadParameter for a text that is no
+// decimal integer where an Integer is due.
+TKQSendResult sendLayout(const TKQTrsReceivers& r, qint32 msgType, qint32 operation, const char* layout,
+                         const QStringList& p);
+// The smallest parameter count a layout reads.
+int layoutParamCount(const char* layout);
+
+template <qint32 Op, Text L, qint32 Type = MSGTYPE_REQUEST>
+TKQSendResult sendAt(const TKQTrsReceivers& r, const QStringList& p)
+{
+    return sendLayout(r, Type, Op, L.s, p);
+}
+
+// One form of a request chosen by the parameter count (from minCount to maxCount).
+struct Form {
+    int minCount;
+    int maxCount;
+    qint32 msgType;
+    qint32 operation;
+    const char* layout;
+};
+constexpr int KQ_ANY_COUNT = INT_MAX;
+
+// The first form whose count range holds the parameter count; none: NotSent.
+TKQSendResult sendForm(const TKQTrsReceivers& r, const Form* forms, size_t n, const QStringList& p);
+
+template <const auto& Forms>
+TKQSendResult sendByCount(const TKQTrsReceivers& r, const QStringList& p)
+{
+    return sendForm(r, Forms, std::size(Forms), p);
+}
+
+}  // namespace KQLay
+
+namespace KQSend {
+// A request built by hand from a layout text, message type Type.
+template <qint32 Op, KQLay::Text L, qint32 Type = MSGTYPE_REQUEST>
+constexpr TKQSendSpec laid()
+{
+    return hand(Op, &KQLay::sendAt<Op, L, Type>);
+}
+// A request whose form is chosen by the parameter count.
+template <const auto& Forms>
+constexpr TKQSendSpec byCount()
+{
+    return hand(Forms[0].operation, &KQLay::sendByCount<Forms>);
+}
+}  // namespace KQSend
