@@ -6,6 +6,8 @@
 // The entries of each built family.
 extern const TKQActionEntry KQ_ACTIONS_LOGIN[];
 extern const size_t KQ_ACTIONS_LOGIN_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_HALL[];
+extern const size_t KQ_ACTIONS_HALL_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_MAIL[], KQ_ACTIONS_MONEY[];
 extern const size_t KQ_ACTIONS_MAIL_COUNT, KQ_ACTIONS_MONEY_COUNT;
 
@@ -28,6 +30,7 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
     QHash<QByteArray, const TKQActionEntry*> reg;
     const std::pair<const TKQActionEntry*, size_t> families[] = {
         {KQ_ACTIONS_LOGIN, KQ_ACTIONS_LOGIN_COUNT},
+        {KQ_ACTIONS_HALL, KQ_ACTIONS_HALL_COUNT},
         {KQ_ACTIONS_MAIL, KQ_ACTIONS_MAIL_COUNT},
         {KQ_ACTIONS_MONEY, KQ_ACTIONS_MONEY_COUNT},
     };
