@@ -83,7 +83,9 @@ public:
     using Reporter = std::function<void(const QString& text)>;
 
     // Loads everything from the program folder (with trailing separator). res_OK tells
-    // whether it all worked; a failure has been reported through report (or the log).
+    // whether it all worked; nothing is thrown. A failure with a text of its own has been
+    // reported through report (or the log when none is given); a missing or broken item
+    // only clears res_OK, and the caller's fatal message follows.
     explicit TKQGoResourceMIX(const QString& folder, Reporter report = {});
     ~TKQGoResourceMIX();
     TKQGoResourceMIX(const TKQGoResourceMIX&) = delete;
@@ -216,7 +218,8 @@ private:
     void write_AfterLoad();
     // The client's own pack, opened on first use.
     const TKQResPack& ownPack();
-    // Writes bytes to file_path + rel, readable and writable by the user only.
+    // Writes bytes to file_path + rel, readable and writable by the user only; a failure
+    // is reported and ends the load step.
     void writeFile(const QString& rel, const QByteArray& bytes);
     void freeAll();
 

@@ -683,3 +683,18 @@ TEST(ResourceMixCodec, RefusedWhenInitSaysNo)
     EXPECT_FALSE(c.res->ilbc_DllHd);
     EXPECT_EQ(c.res->ilbc_encoder, nullptr);
 }
+
+TEST(ResourceMixCodec, BindsTheCodecOfTheBuild)
+{
+    QFile lib(QStringLiteral(KQ_BIN_DIR "/KQGOSR.dat"));
+    if (!lib.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "the codec library is not part of this build";
+    CodecFolder c;
+    c.write(RESFILE_CODEC, lib.readAll());
+    ASSERT_TRUE(c.res->ini_IlbcDll());
+    qint16 pcm[160] = {};
+    quint8 frame[38] = {};
+    EXPECT_EQ(c.res->ilbc_encoder(pcm, frame), 38);
+    qint16 out[160];
+    c.res->ilbc_decoder(frame, out);
+}
