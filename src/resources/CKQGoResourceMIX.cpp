@@ -186,10 +186,14 @@ void removeFilesAndFolder(const QString& dir)
     QDir().rmdir(dir);
 }
 
-struct SoundItem {
-    QByteArray TKQGoResourceMIX::*field;
+// An item of a pack and the field it fills.
+template <class T>
+struct FieldItem {
+    T TKQGoResourceMIX::*field;
     int id;
 };
+using SoundItem = FieldItem<QByteArray>;
+using PngItem = FieldItem<QImage>;
 
 const SoundItem kSounds[] = {
     {&TKQGoResourceMIX::WAVEHANDLE_GO, 6000},        {&TKQGoResourceMIX::WAVEHANDLE_PASS, 6001},
@@ -216,12 +220,7 @@ const SoundItem kSounds[] = {
     {&TKQGoResourceMIX::WAVEHANDLE_IC_CHK, 7604},    {&TKQGoResourceMIX::WAVEHANDLE_ATTENTION, 7701},
 };
 
-// Single PNG items and the fields they fill.
-struct PngItem {
-    QImage TKQGoResourceMIX::*field;
-    int id;
-};
-
+// Single PNG items.
 const PngItem kButtonBacks[] = {
     {&TKQGoResourceMIX::BTNBKIMG_DSB, 11001},  {&TKQGoResourceMIX::BTNBKDARK_NM, 11002},
     {&TKQGoResourceMIX::BTNBKDARK_HOT, 11003}, {&TKQGoResourceMIX::BTNBKDARK_PRS, 11004},
