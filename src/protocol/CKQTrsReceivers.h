@@ -288,6 +288,54 @@ public:
     virtual void dRec_MailBoxSelDel(qint32 /*retcode*/, qint32 /*maildir*/, const QStringList& /*mailidlst*/) {}
     virtual void dRec_MailBoxAllDel(qint32 /*retcode*/, qint32 /*maildir*/) {}
     virtual void dRec_GrpMultMail(qint32 /*retcode*/, qint32 /*csmcount*/) {}
+    // User groups.
+    virtual void dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>& /*gplist*/) {}
+    virtual void dRec_GnGrp_AppOrVteInfoList(qint32 /*opetype*/, const QList<KQUsGrp_AppOrVteInfo>& /*gpoplist*/) {}
+    virtual void dRec_GnGrp_ApVtGpClrList(qint32 /*opetype*/, const QList<KQUsGrp_AppOrVteInfo>& /*gpoplist*/,
+                                          const QList<KQUsGrp_GrpInfo>& /*gplist*/) {}
+    virtual void dRec_GnGrp_SfInfo(qint32 /*gid*/, const QString& /*gname*/, const QString& /*gpfndcnt*/, const QString& /*gpfndmnger*/,
+                                   const QList<KQUsGrp_GUnit>& /*gutlist*/, const QList<KQUsGrp_GUser>& /*guslist*/) {}
+    virtual void dRec_GnGrp_NewSfInfo(qint32 /*gid*/, const QString& /*gname*/, const QString& /*gpfndcnt*/,
+                                      const QString& /*gpfndmnger*/, const QList<KQUsGrp_GUnit>& /*gutlist*/,
+                                      const QList<KQUsGrp_GUser>& /*guslist*/) {}
+    virtual void dRec_GnGrp_CrtNewBranch(const KQUsGrp_GUnit& /*newbch*/) {}
+    virtual void dRec_GnGrp_DelBranch(qint32 /*bchid*/) {}
+    virtual void dRec_GnGrp_NewAppInfo(qint32 /*gpid*/, const QString& /*usid*/, const QString& /*usnick*/, const QString& /*appnote*/) {}
+    virtual void dRec_GnGrp_NewVteInfo(qint32 /*grpid*/, const QString& /*vtnte*/) {}
+    virtual void dRec_GnGrp_NewPeopleCmIn(const KQUsGrp_GUser& /*newus*/) {}
+    virtual void dRec_GnGrp_MvUserToBranch(qint32 /*srcbchid*/, qint32 /*dstbchid*/, const QStringList& /*usidlist*/) {}
+    virtual void dRec_GnGrp_AsDpMng(const QStringList& /*usidlist*/) {}
+    virtual void dRec_GnGrp_RvkDpMng(const QStringList& /*usidlist*/) {}
+    virtual void dRec_GnGrp_AsOrRvkBchMng(qint32 /*bchid*/, const QString& /*usid*/) {}
+    virtual void dRec_GnGrp_RenBchName(qint32 /*bchid*/, const QString& /*newname*/) {}
+    virtual void dRec_GnGrp_TickOffUser(const QStringList& /*usidlist*/) {}
+    virtual void dRec_GnGrp_UserLeave(const QString& /*usid*/) {}
+    virtual void dRec_HGpSmcDgm(qint32 /*todest*/, const TKQZerinSmcDgm& /*sminfo*/) {}
+    virtual void dRec_GnGrp_ErrCrtBch(qint32 /*errcode*/) {}
+    virtual void dRec_GnGrp_ErrDelBch(qint32 /*errcode*/) {}
+    virtual void dRec_GnGrp_ErrMvUsToBh(qint32 /*errcode*/) {}
+    virtual void dRec_GnGrp_ErrAsgDpMng(qint32 /*errcode*/) {}
+    virtual void dRec_GnGrp_ErrDelDpMng(qint32 /*errcode*/) {}
+    virtual void dRec_GnGrp_ErrBhMngAsg(qint32 /*errcode*/) {}
+    virtual void dRec_GnGrp_ErrBhRenNM(qint32 /*errcode*/) {}
+    virtual void dRec_GnGrp_ErrTckOffUs(qint32 /*errcode*/) {}
+    virtual void dRec_GnGrp_ErrSelfLeave(qint32 /*errcode*/) {}
+    // Group money (amounts as decimal texts).
+    virtual void dRec_GnGrp_GpFndChg(const QString& /*nowfdct*/) {}
+    virtual void dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& /*sdmobj*/, const QString& /*nowfdct*/,
+                                         const QString& /*cmsnct*/, qint32 /*grpid*/, qint32 /*opemark*/) {}
+    virtual void dRec_GnGrp_ErrUsSdMnyToGrp(qint32 /*errint*/) {}
+    virtual void dRec_GnGrp_HisRcMnyRcd(const QList<TKQZRGroupRcMnyObj>& /*rcmnylst*/) {}
+    virtual void dRec_GnGrp_HisWnCntRcd(const QList<TKQZRGroupWinCntObj>& /*winctlst*/) {}
+    virtual void dRec_GnGrp_HisBetRsRcd(const QList<TKQZRGroupBetObj>& /*betrslst*/) {}
+    virtual void dRec_GnGrp_HisCumstRcd(const QList<TKQZRGroupCstmObj>& /*cumstlst*/) {}
+    virtual void dRec_GnGrp_HisDpMnyRcd(const QList<TKQZRGroupDspMnyObj>& /*dpmnylst*/) {}
+    virtual void dRec_GnGrp_DspMnyOpeOk(const TKQZRGroupDspMnyObj& /*sobj*/) {}
+    virtual void dRec_GnGrp_ErrDspMnyOpe(qint32 /*errint*/) {}
+    virtual void dRec_GnGrp_DspMnyOthUsOk(qint32 /*grpid*/, const TKQZRGroupDspMnyObj& /*sobj*/) {}
+    virtual void dRec_GnGrp_DspMnyOthUsErr(qint32 /*errint*/) {}
+    virtual void dRec_GnGrp_VdMnyOpeUser(const QString& /*usid*/) {}
+    virtual void dRec_GnGrp_ErrVdMnyOpeUser(qint32 /*errint*/) {}
 };
 
 // The Go transaction bean (`TKQGoTrsBean`).
