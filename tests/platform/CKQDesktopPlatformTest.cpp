@@ -4,6 +4,7 @@
 #include "platform/CKQFileVersion.h"
 #include "platform/CKQGlobalHotKey.h"
 #include "platform/CKQVersionMark.h"
+#include "platform/CKQX11HotKeys.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -150,6 +151,18 @@ TEST(GlobalHotKeys, VirtualKeyCodes)
                                              {Qt::Key_Question, 0}};
     for (const auto& [qt, vk] : cases)
         EXPECT_EQ(KQVirtualKeyFromQtKey(qt), vk) << qt;
+}
+
+TEST(GlobalHotKeys, X11KeySymsAndTheLayerOfThisDesktop)
+{
+    const std::pair<quint32, quint32> cases[] = {{'A', 'a'}, {'Z', 'z'}, {'5', '5'}, {0x70, 0xffbe},
+                                                 {0x7B, 0xffc9}, {46, 0xffff}, {8, 0xff08}, {18, 0}};
+    for (const auto& [vk, sym] : cases)
+        EXPECT_EQ(KQKeySymOfVirtualKey(vk), sym) << vk;
+    // Tests run offscreen: no X11 display, so the layer refuses keys.
+    auto keys = KQCreateGlobalHotKeys();
+    ASSERT_TRUE(keys);
+    EXPECT_FALSE(keys->registerHotKey(1, KQ_HKMOD_CTRL, 'K'));
 }
 
 } // namespace
