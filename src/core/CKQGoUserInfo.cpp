@@ -171,6 +171,11 @@ int TKQGoUserInfo::getUsIChsLevIntVal(const QString& text)
 
 QString TKQGoUserInfo::get_UsLevelStr_InLstVw(int chstp) const
 {
+    const int game = chstp == KQ_CHSTP_CC || chstp == KQ_CHSTP_IC ? chstp : KQ_CHSTP_GO;
+    if constexpr (KQ_LSTVW_USLEVEL_SHOW == 1)
+        return QString::number(get_UsScr_WithChsTp(game));
+    if constexpr (KQ_LSTVW_USLEVEL_SHOW == 2)
+        return get_UsScrLevelShowStr(game);
     if (chstp == KQ_CHSTP_CC)
         return getUserCCHSLevelString(us_cchs_level);
     if (chstp == KQ_CHSTP_IC)

@@ -20,6 +20,10 @@
 #include <memory>
 #include <vector>
 
+// What list views show as a user's level: 1 the score number, 2 the score grade
+// text, 3 the level text.
+constexpr int KQ_LSTVW_USLEVEL_SHOW = 3;
+
 class TKQGoUserInfo
 {
 public:
@@ -80,7 +84,8 @@ public:
     static int getUsGoLevIntVal(const QString& text);
     static int getUsCChsLevIntVal(const QString& text);
     static int getUsIChsLevIntVal(const QString& text);
-    // Level text for list views: chstp 1 Chinese chess, 2 international chess, else Go.
+    // Level text for list views (KQ_LSTVW_USLEVEL_SHOW): chstp 1 Chinese chess,
+    // 2 international chess, else Go.
     QString get_UsLevelStr_InLstVw(int chstp) const;
 
     // Colours (0x00BBGGRR).

@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 class QObject;
@@ -43,6 +44,9 @@ public:
     // (a null entry adds nothing but is counted), the notice BOC_VYIPTERROR when isregt.
     static QString get_HtmlPageString_Boc(int chesstype, int stidx, const QList<const TKQZerinSmcDgm*>* dgmlist,
                                           bool isregt);
+    // The same for the diagrams of one move of a broadcast list (or none).
+    static QString get_HtmlPageString_Boc(int chesstype, int stidx,
+                                          const std::vector<std::unique_ptr<TKQZerinSmcDgm>>* dgmlist, bool isregt);
     static QString get_HtmlTextFromGMVaryInfo(const QString& varyhintstr, const QList<KQGO_VARYINFO>* varypmts);
     static QString get_HtmlPageBocRMHeadString();
     static QString get_HtmlPageBocRMBottomString();

@@ -175,6 +175,16 @@ QString TKQGoUtils::get_HtmlPageString_Boc(int chesstype, int stidx, const QList
            + kFnIncFont + kFnDecFont + fnDftFont() + QStringLiteral("</script></html>");
 }
 
+QString TKQGoUtils::get_HtmlPageString_Boc(int chesstype, int stidx,
+                                           const std::vector<std::unique_ptr<TKQZerinSmcDgm>>* dgmlist, bool isregt)
+{
+    QList<const TKQZerinSmcDgm*> list;
+    if (dgmlist)
+        for (const auto& d : *dgmlist)
+            list.append(d.get());
+    return get_HtmlPageString_Boc(chesstype, stidx, dgmlist ? &list : nullptr, isregt);
+}
+
 QString TKQGoUtils::get_HtmlPageBocRMHeadString()
 {
     return pageHead() + QStringLiteral("clientTop=0 clientLeft=0 style={margin:3;line-height:") + QStringLiteral("150%;overflow:auto;")

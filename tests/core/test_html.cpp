@@ -90,7 +90,8 @@ TEST_F(HtmlTest, BroadcastPage)
     // Move 0, no diagrams, no notice: head, form and scripts only.
     const QList<const TKQZerinSmcDgm*> none;
     EXPECT_EQ(TKQGoUtils::get_HtmlPageString_Boc(0, 0, &none, false), start + end);
-    EXPECT_EQ(TKQGoUtils::get_HtmlPageString_Boc(0, 0, nullptr, false), start + end);
+    EXPECT_EQ(TKQGoUtils::get_HtmlPageString_Boc(0, 0, static_cast<const QList<const TKQZerinSmcDgm*>*>(nullptr), false),
+              start + end);
 
     const TKQZerinSmcDgm a = dgm("d1", "(;SZ[19])", "first"), b = dgm("d2", "", "note only"),
                          c = dgm("d3", "(;B[aa])", "third");
@@ -103,6 +104,14 @@ TEST_F(HtmlTest, BroadcastPage)
                              + "third</div>" + link4 + tips + end;
     EXPECT_EQ(TKQGoUtils::get_HtmlPageString_Boc(0, 7, &list, true), expected);
     EXPECT_EQ(TKQGoUtils::get_HtmlBocVYDgmNoteCap(7, 0), caption);
+    // The diagrams of one move of a broadcast list give the same page.
+    TKQmcDgmBocListMng boc;
+    boc.add_SmcDgm(7, &a);
+    boc.add_SmcDgm(7, &b);
+    const QList<const TKQZerinSmcDgm*> two{&a, &b};
+    EXPECT_EQ(TKQGoUtils::get_HtmlPageString_Boc(0, 7, boc.get_dgmlist(7), false),
+              TKQGoUtils::get_HtmlPageString_Boc(0, 7, &two, false));
+    EXPECT_EQ(TKQGoUtils::get_HtmlPageString_Boc(0, 0, boc.get_dgmlist(8), false), start + end);
     EXPECT_TRUE(TKQGoUtils::get_HtmlBocVYDgmNoteCap(3, 1).contains("CC move &nbsp;<font color=\"#800000\">3</font>&nbsp;"));
 }
 

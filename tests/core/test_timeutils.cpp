@@ -3,6 +3,7 @@
 
 #include "core/CKQGoUtils.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -100,6 +101,27 @@ TEST_F(TimeUtilsTest, UpdaterReplacement)
     EXPECT_EQ(read("KQGoUpGrade"), "new");
     EXPECT_FALSE(QFile::exists(svc.progDir + "KQGoUpGrade.bak"));
     EXPECT_TRUE(QFile::permissions(svc.progDir + "KQGoUpGrade") & QFile::ExeOwner);
+}
+
+TEST_F(TimeUtilsTest, DesktopShortcutOnTheUsersDesktop)
+{
+    QTemporaryDir home;
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", home.path().toUtf8());
+    QDir().mkpath(home.filePath("Desktop"));
+    QFile dirs(home.filePath("user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DESKTOP_DIR=\"" + home.filePath("Desktop").toUtf8() + "\"\n");
+    dirs.close();
+    TKQGoUtils::create_DesktopShotCut("KQ Go / Weiqi", "/opt/kq/KQGo");
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    QFile link(home.filePath("Desktop/KQ Go _ Weiqi.desktop"));
+    ASSERT_TRUE(link.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(link.readAll());
+    EXPECT_TRUE(text.contains("Name=KQ Go / Weiqi\n"));
+    EXPECT_TRUE(text.contains("Exec=\"/opt/kq/KQGo\"\n"));
+    EXPECT_TRUE(text.contains("Path=/opt/kq\n"));
+    EXPECT_TRUE(text.contains("Icon=/opt/kq/KQGO.ico\n"));
 }
 
 TEST_F(TimeUtilsTest, BuyMoneyPageGoesToTheMainWindow)
