@@ -394,63 +394,6 @@ public:
     virtual void dRec_Cmc_PlgUsStChg(const QString& /*cntid*/, const QString& /*usid*/, qint32 /*ctwin*/, qint32 /*ctlos*/,
                                      qint32 /*ctstf*/, qint32 /*ctlev*/, qint32 /*usscr*/, qint32 /*usseq*/, qint32 /*nowstg*/,
                                      qint32 /*hisstg*/, qint32 /*ussts*/) {}
-    // Custom contests (records and lists stay the caller's).
-    virtual void dRec_CmC_AppCrt(const TKQZRContestInfo& /*cmcobj*/) {}
-    virtual void dRec_CmC_AppCrt_Err(qint32 /*cnttype*/, qint32 /*errcd*/) {}
-    virtual void dRec_CmC_ApClrIf(qint32 /*reqidx*/, const TKQZRCsmCntClrInfo& /*cmclrobj*/) {}
-    virtual void dRec_CmC_ApClrIf_Err(qint32 /*reqidx*/, qint32 /*errcd*/) {}
-    virtual void dRec_CmC_Ope(const QString& /*cntid*/, qint32 /*opemark*/, qint32 /*ctnowstg*/, qint32 /*ctnowtrn*/,
-                              bool /*stgisactv*/, const QString& /*gpgsetord*/) {}
-    virtual void dRec_CmC_OpeError(const QString& /*cntid*/, qint32 /*opemark*/, qint32 /*errcode*/) {}
-    virtual void dRec_CmC_RgsUsUpd(const QString& /*cntid*/, qint32 /*opemk*/, const QStringList& /*mvuslst*/) {}
-    virtual void dRec_CmC_RgsUsUpdErr(qint32 /*errcode*/) {}
-    virtual void dRec_CmC_RgsUsMove(const QString& /*cntid*/, qint32 /*oriset*/, qint32 /*newset*/,
-                                    const QStringList& /*mvuslst*/) {}
-    virtual void dRec_CmC_RgsUsMoveErr(qint32 /*errcode*/) {}
-    virtual void dRec_CmC_AppRgs(const QString& /*cntid*/, const QString& /*usid*/, const QString& /*usnick*/,
-                                 qint32 /*rgsset*/) {}
-    virtual void dRec_CmC_AppRgsErr(const QString& /*cntid*/, qint32 /*errcode*/) {}
-    virtual void dRec_CmC_AddIvt(const QString& /*cntid*/, qint32 /*clintmk*/, const QString& /*ivtusid*/,
-                                 const QString& /*ivtusnick*/, const QString& /*ivtcount*/, const QString& /*assigwin*/) {}
-    virtual void dRec_CmC_AddIvtErr(const QString& /*cntid*/, qint32 /*clintmk*/, qint32 /*errcode*/) {}
-    virtual void dRec_CmC_UpdIvt(const QString& /*cntid*/, const QString& /*assigwin*/, qint32 /*minvtct*/) {}
-    virtual void dRec_CmC_UpdIvtErr(qint32 /*errcode*/) {}
-    virtual void dRed_Cmc_MngVdCnt(const QString& /*cntid*/, qint32 /*opemark*/, const QList<qint32>& /*gpidlst*/) {}
-    virtual void dRed_Cmc_MngVdCntErr(const QString& /*cntid*/, qint32 /*errcode*/) {}
-    virtual void dRec_Cmc_MngRmDel(const QString& /*cntid*/, qint32 /*retcode*/) {}
-    virtual void dRec_CmC_CsVtbLstOk(const QString& /*cntid*/, qint32 /*opmark*/,
-                                     const QList<TKQZRCntUsVsTableInfo>& /*newvtblst*/,
-                                     const QList<TDbListStrPkg>& /*usgmvtlst*/) {}
-    virtual void dRec_CmC_CsVtbLstErr(const QString& /*cntid*/, qint32 /*errcode*/) {}
-    virtual void dRec_CmC_CsToNextRnd(const QString& /*cntid*/, const QList<TKQZRCntUsVsTableInfo>& /*newvtblst*/) {}
-    virtual void dRec_CmC_VtbOpe(const QString& /*cntid*/, qint32 /*opmark*/, bool /*issysauto*/, const QString& /*vtbnote*/,
-                                 const QStringList& /*gmidlst*/) {}
-    virtual void dRec_CmC_VtbOpeErr(qint32 /*errcode*/) {}
-    virtual void dRec_CmC_StgIfUpd(const QString& /*cntid*/, const QString& /*newstgif*/) {}
-    virtual void dRec_CmC_StgIfUpd_Err(qint32 /*errcode*/) {}
-    virtual void dRec_CmC_GmTmUpd(const QString& /*cntid*/, qint32 /*alltm*/, qint32 /*stptm*/, qint32 /*sndtm*/,
-                                  qint32 /*sdct*/) {}
-    virtual void dRec_CmC_GmTmUpd_Err(qint32 /*errcode*/) {}
-    // New contest games, and games whose rooms are gone (also of the leagues).
-    virtual void dRec_JSPSCnt_NewCntGame(const QList<TKQZRGameInfo>& /*gmlst*/) {}
-    virtual void dRec_JSPSCnt_CntGmDel(const QString& /*rootid*/, const QString& /*cntseqid*/, bool /*isdelprang*/,
-                                       const QStringList& /*gmidlst*/) {}
-    virtual void dRec_CmC_GdbNmOverOk(const QString& /*cntid*/, const QString& /*winner*/, const QString& /*winscr*/,
-                                      qint32 /*overmark*/) {}
-    virtual void dRec_CmC_GdbNmOverErr(const QString& /*cntid*/, qint32 /*errcode*/) {}
-    virtual void dRec_Cmc_MngPreDelOk(const QString& /*cntid*/, const QString& /*predelnote*/) {}
-    virtual void dRec_Cmc_MngPreDelErr(const QString& /*cntid*/, qint32 /*errcode*/) {}
-    virtual void dRec_Cmc_MngDestroyOk(const QString& /*cntid*/) {}
-    virtual void dRec_Cmc_MngDestroyErr(const QString& /*cntid*/, qint32 /*errcode*/) {}
-    virtual void dRec_Cmc_MngURgsOpe(const QString& /*cntid*/, qint32 /*rgsset*/, qint32 /*errcode*/,
-                                     const QStringList& /*unklstok*/, const QStringList& /*unklstfa*/) {}
-    virtual void dRec_Cmc_MngURgs(const QString& /*cntid*/, qint32 /*rgsset*/, const QStringList& /*unidlst*/,
-                                  const QStringList& /*usnklst*/) {}
-    virtual void dRec_Cmc_PlgRdyOrNotGm(const QString& /*cntid*/, bool /*isdordy*/, qint32 /*retcode*/) {}
-    virtual void dRec_Cmc_PlgActvGm(const QString& /*cntid*/, bool /*isdordy*/, qint32 /*retcode*/) {}
-    virtual void dRec_Cmc_PlgUsStChg(const QString& /*cntid*/, const QString& /*usid*/, qint32 /*ctwin*/, qint32 /*ctlos*/,
-                                     qint32 /*ctstf*/, qint32 /*ctlev*/, qint32 /*usscr*/, qint32 /*usseq*/, qint32 /*nowstg*/,
-                                     qint32 /*hisstg*/, qint32 /*ussts*/) {}
 };
 
 // The Go transaction bean (`TKQGoTrsBean`).
