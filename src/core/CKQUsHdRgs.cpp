@@ -160,7 +160,7 @@ int TKQUsHdRgs::chk_HasHdRgs(QString& errmsg)
     return 2;
 }
 
-void TKQUsHdRgs::to_DoSetRgs()
+void TKQUsHdRgs::to_DoSetRgs(QWidget*)
 {
     const QString dir = KQCoreSvc().programDir();
     const QString program = dir + kRgsProgram;

@@ -13,6 +13,7 @@
 #include <QString>
 #include <memory>
 
+class QWidget;
 class TGetDiskSerial;
 
 constexpr int KQ_HRGS_READ_OK = 0;       // the identifier was read and its digest matches
@@ -63,9 +64,10 @@ public:
     // 0 known (sent to the server when it has none on record); 1 with errmsg to show;
     // 2 with errmsg asking to register.
     int chk_HasHdRgs(QString& errmsg);
-    // Starts "KQGoSRgs" from the program folder; when it is missing or does not start,
-    // shows MSG_SFILE_LOSE and opens the home page.
-    void to_DoSetRgs();
+    // Starts "KQGoSRgs" from the program folder (winhnd: the owner window, not needed
+    // here); when it is missing or does not start, shows MSG_SFILE_LOSE and opens the
+    // home page.
+    void to_DoSetRgs(QWidget* winhnd = nullptr);
     void usRejct_ToRgs() { rgs_stus = 2; }
     // After login: suggests registering when no identifier is known.
     void HdRgs_ToSugsApId_AftLogin();
