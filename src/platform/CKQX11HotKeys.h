@@ -9,7 +9,8 @@
 #include <memory>
 
 // The hot-key layer for this desktop: X11 grabs when the program runs on X11 and
-// libxcb can be loaded, otherwise one that refuses every key.
+// libxcb can be loaded, otherwise one that refuses every key. Call it once the
+// application object exists, and free the layer before the application object goes.
 std::unique_ptr<TKQGlobalHotKeys> KQCreateGlobalHotKeys();
 
 // The X11 keysym of a Windows virtual-key code; 0 for a code without one.
