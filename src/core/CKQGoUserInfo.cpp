@@ -5,6 +5,8 @@
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <array>
+
 namespace {
 
 constexpr int kTypeMinLength = 6;
@@ -54,19 +56,19 @@ int chessLevelValue(const QString& text, const QString& d1, const QString& d2)
     return 17 - n;
 }
 
+// The level colours: black, green, brown, blue, red, purple from the band limits on.
+TKQColor levelBandColor(int level, const std::array<int, 5>& upTo)
+{
+    static constexpr std::array<TKQColor, 6> colours{0x000000, 0x006300, 0x0159A9, 0xFF0000, 0x0000FF, 0x800080};
+    for (size_t i = 0; i < upTo.size(); ++i)
+        if (level <= upTo[i])
+            return colours[i];
+    return colours[5];
+}
+
 TKQColor chessLevelColor(int level)
 {
-    if (level <= 4)
-        return 0x000000;
-    if (level <= 8)
-        return 0x006300;
-    if (level <= 12)
-        return 0x0159A9;
-    if (level <= 16)
-        return 0xFF0000;
-    if (level <= 18)
-        return 0x0000FF;
-    return 0x800080;
+    return levelBandColor(level, {4, 8, 12, 16, 18});
 }
 
 } // namespace
@@ -185,17 +187,7 @@ QString TKQGoUserInfo::get_UsLevelStr_InLstVw(int chstp) const
 
 TKQColor TKQGoUserInfo::getUserLevelColor(int level)
 {
-    if (level <= 11)
-        return 0x000000;
-    if (level <= 18)
-        return 0x006300;
-    if (level <= 21)
-        return 0x0159A9;
-    if (level <= 25)
-        return 0xFF0000;
-    if (level <= 27)
-        return 0x0000FF;
-    return 0x800080;
+    return levelBandColor(level, {11, 18, 21, 25, 27});
 }
 
 TKQColor TKQGoUserInfo::getUserCChsLevelColor(int level)

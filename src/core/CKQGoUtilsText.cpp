@@ -33,18 +33,25 @@ QString groupDigits(const QString& digits)
     return out;
 }
 
-// Splits an item list text ("a,b,c;...") into its items of exactly three pieces.
-template <class Make>
-bool parseTriples(const QString& liststr, Make make)
+// The records of an item list text ("a,b,c;..."): items of exactly three pieces, others
+// skipped; none for an empty text or when make refuses an item.
+template <class T, class Make>
+std::optional<QList<T>> parseTriples(const QString& liststr, Make make)
 {
-    for (const QString& part : TKQGoUtils::to_getStrLstBySplit(liststr, QStringLiteral(";"))) {
+    const QStringList parts = TKQGoUtils::to_getStrLstBySplit(liststr, QStringLiteral(";"));
+    if (parts.isEmpty())
+        return std::nullopt;
+    QList<T> list;
+    for (const QString& part : parts) {
         const QStringList pieces = TKQGoUtils::to_getStrLstBySplit(part, QStringLiteral(","));
         if (pieces.size() != 3)
             continue;
-        if (!make(pieces))
-            return false;
+        T rec;
+        if (!make(pieces, rec))
+            return std::nullopt;
+        list.append(rec);
     }
-    return true;
+    return list;
 }
 
 } // namespace
@@ -82,19 +89,9 @@ QString TKQGoUtils::to_getStringByStoneList(const QList<TKQGoStone>& strecd)
 
 std::optional<QList<TKQGoStone>> TKQGoUtils::to_getStoneListByString(const QString& liststr)
 {
-    if (to_getStrLstBySplit(liststr, QStringLiteral(";")).isEmpty())
-        return std::nullopt;
-    QList<TKQGoStone> list;
-    const bool ok = parseTriples(liststr, [&](const QStringList& p) {
-        TKQGoStone st;
-        if (!readInt(p[0], st.pos_x) || !readInt(p[1], st.pos_y) || !readInt(p[2], st.st_color))
-            return false;
-        list.append(st);
-        return true;
+    return parseTriples<TKQGoStone>(liststr, [](const QStringList& p, TKQGoStone& st) {
+        return readInt(p[0], st.pos_x) && readInt(p[1], st.pos_y) && readInt(p[2], st.st_color);
     });
-    if (!ok)
-        return std::nullopt;
-    return list;
 }
 
 QString TKQGoUtils::to_getStringByMarkList(const QList<Stone_Mark>& mkrecd)
@@ -108,20 +105,10 @@ QString TKQGoUtils::to_getStringByMarkList(const QList<Stone_Mark>& mkrecd)
 
 std::optional<QList<Stone_Mark>> TKQGoUtils::to_getMarkListByString(const QString& liststr)
 {
-    if (to_getStrLstBySplit(liststr, QStringLiteral(";")).isEmpty())
-        return std::nullopt;
-    QList<Stone_Mark> list;
-    const bool ok = parseTriples(liststr, [&](const QStringList& p) {
-        Stone_Mark mk;
-        if (!readInt(p[0], mk.x) || !readInt(p[1], mk.y))
-            return false;
+    return parseTriples<Stone_Mark>(liststr, [](const QStringList& p, Stone_Mark& mk) {
         mk.adchr = p[2].isEmpty() ? QChar() : p[2][0];
-        list.append(mk);
-        return true;
+        return readInt(p[0], mk.x) && readInt(p[1], mk.y);
     });
-    if (!ok)
-        return std::nullopt;
-    return list;
 }
 
 void TKQGoUtils::to_getScrIDFromNetStr(const QString& netstr, int& arsize, TKQGoDInteger& res)
