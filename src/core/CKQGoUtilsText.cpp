@@ -248,7 +248,7 @@ QString TKQGoUtils::cvtStringToUTF8String(const QString& srcstr)
 
 QString TKQGoUtils::get_ChineseResultCaption(float res)
 {
-    if (res == 0.0f)
+    if (res == 0.0f || !std::isfinite(res))
         return QString();
     const TKQGOLangDic& l = KQLang();
     const double w = std::trunc(double(res));

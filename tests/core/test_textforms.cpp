@@ -4,6 +4,7 @@
 #include "core/CKQGoUtils.h"
 
 #include <QLabel>
+#include <limits>
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -183,7 +184,9 @@ TEST_F(TextFormsTest, ChineseResultCaptions)
 {
     const std::pair<float, QString> cases[] = {{0.0f, ""},        {0.25f, "1/4st"},   {2.5f, "2sth"},
                                                {0.5f, "hst"},      {3.0f, "3st"},      {1.25f, "1+1/4st"},
-                                               {1.75f, "1+3/4st"}, {0.75f, "3/4st"},   {0.1f, "0st"}};
+                                               {1.75f, "1+3/4st"}, {0.75f, "3/4st"},   {0.1f, "0st"},
+                                               {std::numeric_limits<float>::infinity(), ""},
+                                               {std::numeric_limits<float>::quiet_NaN(), ""}};
     for (const auto& [v, text] : cases)
         EXPECT_EQ(TKQGoUtils::get_ChineseResultCaption(v), text) << v;
 }
