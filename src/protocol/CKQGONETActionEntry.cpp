@@ -12,6 +12,8 @@ extern const TKQActionEntry KQ_ACTIONS_MAIL[], KQ_ACTIONS_MONEY[];
 extern const size_t KQ_ACTIONS_MAIL_COUNT, KQ_ACTIONS_MONEY_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_GO_BROADCAST[], KQ_ACTIONS_RELAYED_RECORDS[];
 extern const size_t KQ_ACTIONS_GO_BROADCAST_COUNT, KQ_ACTIONS_RELAYED_RECORDS_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_GO_REVIEW[];
+extern const size_t KQ_ACTIONS_GO_REVIEW_COUNT;
 
 namespace {
 
@@ -37,6 +39,7 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
         {KQ_ACTIONS_MONEY, KQ_ACTIONS_MONEY_COUNT},
         {KQ_ACTIONS_GO_BROADCAST, KQ_ACTIONS_GO_BROADCAST_COUNT},
         {KQ_ACTIONS_RELAYED_RECORDS, KQ_ACTIONS_RELAYED_RECORDS_COUNT},
+        {KQ_ACTIONS_GO_REVIEW, KQ_ACTIONS_GO_REVIEW_COUNT},
     };
     for (const auto& [entries, count] : families) {
         for (size_t i = 0; i < count; ++i)
