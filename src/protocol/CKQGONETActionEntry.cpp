@@ -10,10 +10,8 @@ extern const TKQActionEntry KQ_ACTIONS_HALL[];
 extern const size_t KQ_ACTIONS_HALL_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_MAIL[], KQ_ACTIONS_MONEY[];
 extern const size_t KQ_ACTIONS_MAIL_COUNT, KQ_ACTIONS_MONEY_COUNT;
-extern const TKQActionEntry KQ_ACTIONS_GO_BROADCAST[], KQ_ACTIONS_RELAYED_RECORDS[];
-extern const size_t KQ_ACTIONS_GO_BROADCAST_COUNT, KQ_ACTIONS_RELAYED_RECORDS_COUNT;
-extern const TKQActionEntry KQ_ACTIONS_GO_REVIEW[];
-extern const size_t KQ_ACTIONS_GO_REVIEW_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_GROUP[], KQ_ACTIONS_GROUPMONEY[];
+extern const size_t KQ_ACTIONS_GROUP_COUNT, KQ_ACTIONS_GROUPMONEY_COUNT;
 
 namespace {
 
@@ -37,9 +35,8 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
         {KQ_ACTIONS_HALL, KQ_ACTIONS_HALL_COUNT},
         {KQ_ACTIONS_MAIL, KQ_ACTIONS_MAIL_COUNT},
         {KQ_ACTIONS_MONEY, KQ_ACTIONS_MONEY_COUNT},
-        {KQ_ACTIONS_GO_BROADCAST, KQ_ACTIONS_GO_BROADCAST_COUNT},
-        {KQ_ACTIONS_RELAYED_RECORDS, KQ_ACTIONS_RELAYED_RECORDS_COUNT},
-        {KQ_ACTIONS_GO_REVIEW, KQ_ACTIONS_GO_REVIEW_COUNT},
+        {KQ_ACTIONS_GROUP, KQ_ACTIONS_GROUP_COUNT},
+        {KQ_ACTIONS_GROUPMONEY, KQ_ACTIONS_GROUPMONEY_COUNT},
     };
     for (const auto& [entries, count] : families) {
         for (size_t i = 0; i < count; ++i)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "protocol/CKQGONETSERObject.h"
+#include "protocol/CKQUsGrpInfo.h"
 #include "protocol/CKQUsMailInfo.h"
 
 #include <QList>
@@ -15,3 +16,24 @@
 std::unique_ptr<TKQUsMailInfo> get_MailInfoBySERSeq(const TKQGONETSERObject* seq);
 // One mail a child; children that are no Sequence are left out; empty without input.
 QList<TKQUsMailInfo> get_MailListBySERSeq(const TKQGONETSERObject* seq);
+
+// Groups.
+// Group with vote counts: zrgrp_id, name, note, crtusid, crtusname, usercount,
+// govtcount, ccvtcount, icvtcount, crtdate, imgidx.
+std::unique_ptr<KQUsGrp_GrpInfo> get_GrpInfoBySERSeq(const TKQGONETSERObject* seq);
+// Group with champions: zrgrp_id ... usercount, crtdate, imgidx, champion list.
+std::unique_ptr<KQUsGrp_GrpInfo> get_GrpInfoChmpBySERSeq(const TKQGONETSERObject* seq);
+// Champion entry: chstype, cntlev, chmpcts.
+std::unique_ptr<KQUsGrp_ChmpObj> get_GrpChmpBySERSeq(const TKQGONETSERObject* seq);
+// Branch: defaults only unless elements 5 and 6 exist; then gunit_id, name,
+// mngusid, level, chstype, the score-contest entry, the league entries.
+std::unique_ptr<KQUsGrp_GUnit> get_GUnitBySERSeq(const TKQGONETSERObject* seq);
+// Branch contest entry: ctgrp_ctid_js, ctid_clrct, cntstus, dout_stage, cntowseq,
+// gpcntset, the members.
+std::unique_ptr<TKQZRCntGroupPtPInfo> get_CntGrpPtPBySERSeq(const TKQGONETSERObject* seq);
+// Member: guser_id ... scoreIC, and guser_acgrpct (true when absent).
+std::unique_ptr<KQUsGrp_GUser> get_GUserBySERSeq(const TKQGONETSERObject* seq);
+// Application or invitation: zrapvt_gp_id, user_id, user_nick, ope_desc, opedate.
+std::unique_ptr<KQUsGrp_AppOrVteInfo> get_AppOrVteBySERSeq(const TKQGONETSERObject* seq);
+// Distribution: dpmny_mytp, count, dttm, opuser, comm, note, receivers.
+std::unique_ptr<TKQZRGroupDspMnyObj> get_GrpDspMnyBySERSeq(const TKQGONETSERObject* seq);

@@ -148,9 +148,32 @@ struct ListAll {
     }
 };
 
+// Rd applied to element K instead of the element at the parameter's position.
+template <int K, class Rd>
+struct At : Rd {
+    static constexpr int at = K;
+};
+// Rd applied to the whole body.
+template <class Rd>
+struct OnBody : Rd {
+    static constexpr bool onBody = true;
+};
+
 }  // namespace KQRd
 
 namespace KQRecvRec {
+
+// What reader Rd of parameter i reads: the body, element Rd::at or element i.
+template <class Rd>
+KQRd::TKQObj elementFor(const TKQTrsBodyReader& b, KQRd::TKQObj body, int i)
+{
+    if constexpr (requires { Rd::onBody; })
+        return body;
+    else if constexpr (requires { Rd::at; })
+        return b.at(Rd::at);
+    else
+        return b.at(i);
+}
 
 template <auto Handler, class... Rd, size_t... I>
 qint32 callWithReaders(const TKQTrsReceivers& r, const TKQTrsBodyReader& b, bool wholeBody, KQRd::TKQObj body,
@@ -163,21 +186,22 @@ qint32 callWithReaders(const TKQTrsReceivers& r, const TKQTrsBodyReader& b, bool
     auto* rc = KQRecv::receiverOf<typename Tr::Receiver>(r);
     if (!rc)
         return KQ_TRS_HANDLED;
-    const std::tuple<std::optional<typename Rd::Value>...> v{Rd::read(wholeBody ? body : b.at(int(I)))...};
+    const std::tuple<std::optional<typename Rd::Value>...> v{Rd::read(wholeBody ? body : elementFor<Rd>(b, body, int(I)))...};
     if (!(std::get<I>(v).has_value() && ...))
         return KQ_TRS_HANDLED;  // a missing or unreadable element: silent drop
     (rc->*Handler)(*std::get<I>(v)...);
     return KQ_TRS_HANDLED;
 }
 
-// The body is a Sequence; element i is read by the i-th reader.
+// The body is a Sequence; element i is read by the i-th reader (unless it says
+// another place: KQRd::At, KQRd::OnBody).
 template <auto Handler, class... Rd>
 qint32 seq(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 {
     const TKQTrsBodyReader b(m.MSG_Body.get());
     if (!b.isSequence())
         return KQ_TRS_HANDLED;
-    return callWithReaders<Handler, Rd...>(r, b, false, nullptr, std::index_sequence_for<Rd...>());
+    return callWithReaders<Handler, Rd...>(r, b, false, m.MSG_Body.get(), std::index_sequence_for<Rd...>());
 }
 
 // The whole body is the one parameter, read by Rd.

@@ -1,5 +1,7 @@
-// Mail records as they travel: a user mail of a mail box and a system notice.
+// The user mail record as it travels; system notices are KQZRSysMail_Info.
 #pragma once
+
+#include "core/CKQSysMailListMng.h"
 
 #include <QString>
 
@@ -26,12 +28,4 @@ struct TKQUsMailInfo {
     bool is_rpted = false;  // reported
     QString mail_cont;      // content, when known
     bool operator==(const TKQUsMailInfo&) const = default;
-};
-
-// One system notice.
-struct KQZRSysMail_Info {
-    QString smail_id;
-    QString smail_date;
-    QString smail_cont;
-    bool operator==(const KQZRSysMail_Info&) const = default;
 };

@@ -5,6 +5,8 @@
 #include "KQTrsRecorder.h"
 #include "KQWireTestUtil.h"
 #include "protocol/CKQGONETTransActionRoot.h"
+#include "core/CKQZerinSmcDgm.h"
+#include "protocol/CKQUsGrpInfo.h"
 #include "protocol/CKQUsMailInfo.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +31,60 @@ inline QString of(const TKQUsMailInfo& m)
                m.mail_kind, m.is_readed, m.is_rpted, m.mail_cont);
 }
 inline QString of(const KQZRSysMail_Info& m) { return rec(m.smail_id, m.smail_date, m.smail_cont); }
+inline QString of(const KQUsGrp_ChmpObj& c) { return rec(c.chstype, c.cntlev, c.chmpcts); }
+template <class T>
+QString of(const QList<T>& v);
+inline QString of(const KQUsGrp_GrpInfo& g)
+{
+    return rec(g.zrgrp_id, g.zrgrp_name, g.zrgrp_note, g.zrgrp_crtusid, g.zrgrp_crtusname, g.zrgrp_usercount,
+               g.zrgrp_govtcount, g.zrgrp_ccvtcount, g.zrgrp_icvtcount, g.zrgrp_crtdate, g.zrgrp_imgidx) +
+           of(g.zrgrp_chmplist);
+}
+inline QString of(const TKQZRCntGroupPtPInfo& e)
+{
+    return rec(e.ctgrp_ctid_js, e.ctgrp_ctid_clrct, e.ctgrp_cntstus, e.ctgrp_dout_stage, e.ctgrp_cntowseq,
+               e.ctgrp_gpcntset, e.ctgrp_uslst);
+}
+inline QString of(const KQUsGrp_GUnit& u)
+{
+    return rec(u.gunit_id, u.gunit_name, u.gunit_mngusid, u.gunit_level, u.gunit_chstype) + of(u.gunit_cnt_scr) +
+           of(u.gunit_jscnt_list);
+}
+inline QString of(const KQUsGrp_GUser& u)
+{
+    return rec(u.guser_id, u.guser_name, u.guser_gunit, u.guser_ctype, u.guser_sex, u.guser_scoreIni,
+               u.guser_scoreGO, u.guser_scoreCC, u.guser_scoreIC, u.guser_acgrpct);
+}
+inline QString of(const KQUsGrp_AppOrVteInfo& a)
+{
+    return rec(a.zrapvt_gp_id, a.zrapvt_user_id, a.zrapvt_user_nick, a.zrapvt_ope_desc, a.zrapvt_opedate);
+}
+inline QString of(const TKQZerinSmcDgm& d)
+{
+    return rec(d.sdgm_id, d.sdgm_usid, d.sdgm_chstype, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note);
+}
+inline QString of(const TKQZRGroupRcMnyObj& m)
+{
+    return rec(m.sdmy_userid, m.sdmy_usernick, m.sdmy_mytp, m.sdmy_count, m.sdmy_dttm, m.sdmy_note);
+}
+inline QString of(const TKQZRGroupWinCntObj& w)
+{
+    return rec(w.wct_bchid, w.wct_bchname, w.wct_cttp, w.wct_mytp, w.wct_count, w.wct_position, w.wct_date,
+               w.wct_uslst);
+}
+inline QString of(const TKQZRGroupBetObj& b)
+{
+    return rec(b.gpbet_userid, b.gpbet_usernick, b.gpbet_mytp, b.gpbet_count, b.gpbet_dttm);
+}
+inline QString of(const TKQZRGroupCstmObj& c)
+{
+    return rec(c.gpctm_mytp, c.gpctm_count, c.gpctm_dttm, c.gpctm_type, c.gpctm_note);
+}
+inline QString of(const TKQZRGroupDspMnyObj& d)
+{
+    return rec(d.dpmny_mytp, d.dpmny_count, d.dpmny_dttm, d.dpmny_opuser, d.dpmny_comm, d.dpmny_note,
+               d.dpmny_uslst);
+}
 template <class T>
 QString of(const QList<T>& v)
 {
@@ -113,6 +169,78 @@ public:
     {
         put("dts_ZRMny_RecBetPftLos", r, i, w, b, e, ge, g, s, c);
     }
+
+    // Groups.
+    void dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>& a) override { put("dRec_GnGrp_InfoList", a); }
+    void dRec_GnGrp_AppOrVteInfoList(qint32 t, const QList<KQUsGrp_AppOrVteInfo>& a) override
+    {
+        put("dRec_GnGrp_AppOrVteInfoList", t, a);
+    }
+    void dRec_GnGrp_ApVtGpClrList(qint32 t, const QList<KQUsGrp_AppOrVteInfo>& a,
+                                  const QList<KQUsGrp_GrpInfo>& g) override
+    {
+        put("dRec_GnGrp_ApVtGpClrList", t, a, g);
+    }
+    void dRec_GnGrp_SfInfo(qint32 g, const QString& n, const QString& f, const QString& m,
+                           const QList<KQUsGrp_GUnit>& u, const QList<KQUsGrp_GUser>& s) override
+    {
+        put("dRec_GnGrp_SfInfo", g, n, f, m, u, s);
+    }
+    void dRec_GnGrp_NewSfInfo(qint32 g, const QString& n, const QString& f, const QString& m,
+                              const QList<KQUsGrp_GUnit>& u, const QList<KQUsGrp_GUser>& s) override
+    {
+        put("dRec_GnGrp_NewSfInfo", g, n, f, m, u, s);
+    }
+    void dRec_GnGrp_CrtNewBranch(const KQUsGrp_GUnit& b) override { put("dRec_GnGrp_CrtNewBranch", b); }
+    void dRec_GnGrp_DelBranch(qint32 b) override { put("dRec_GnGrp_DelBranch", b); }
+    void dRec_GnGrp_NewAppInfo(qint32 g, const QString& u, const QString& n, const QString& a) override
+    {
+        put("dRec_GnGrp_NewAppInfo", g, u, n, a);
+    }
+    void dRec_GnGrp_NewVteInfo(qint32 g, const QString& n) override { put("dRec_GnGrp_NewVteInfo", g, n); }
+    void dRec_GnGrp_NewPeopleCmIn(const KQUsGrp_GUser& u) override { put("dRec_GnGrp_NewPeopleCmIn", u); }
+    void dRec_GnGrp_MvUserToBranch(qint32 s, qint32 d, const QStringList& l) override
+    {
+        put("dRec_GnGrp_MvUserToBranch", s, d, l);
+    }
+    void dRec_GnGrp_AsDpMng(const QStringList& l) override { put("dRec_GnGrp_AsDpMng", l); }
+    void dRec_GnGrp_RvkDpMng(const QStringList& l) override { put("dRec_GnGrp_RvkDpMng", l); }
+    void dRec_GnGrp_AsOrRvkBchMng(qint32 b, const QString& u) override { put("dRec_GnGrp_AsOrRvkBchMng", b, u); }
+    void dRec_GnGrp_RenBchName(qint32 b, const QString& n) override { put("dRec_GnGrp_RenBchName", b, n); }
+    void dRec_GnGrp_TickOffUser(const QStringList& l) override { put("dRec_GnGrp_TickOffUser", l); }
+    void dRec_GnGrp_UserLeave(const QString& u) override { put("dRec_GnGrp_UserLeave", u); }
+    void dRec_HGpSmcDgm(qint32 t, const TKQZerinSmcDgm& d) override { put("dRec_HGpSmcDgm", t, d); }
+    void dRec_GnGrp_ErrCrtBch(qint32 e) override { put("dRec_GnGrp_ErrCrtBch", e); }
+    void dRec_GnGrp_ErrDelBch(qint32 e) override { put("dRec_GnGrp_ErrDelBch", e); }
+    void dRec_GnGrp_ErrMvUsToBh(qint32 e) override { put("dRec_GnGrp_ErrMvUsToBh", e); }
+    void dRec_GnGrp_ErrAsgDpMng(qint32 e) override { put("dRec_GnGrp_ErrAsgDpMng", e); }
+    void dRec_GnGrp_ErrDelDpMng(qint32 e) override { put("dRec_GnGrp_ErrDelDpMng", e); }
+    void dRec_GnGrp_ErrBhMngAsg(qint32 e) override { put("dRec_GnGrp_ErrBhMngAsg", e); }
+    void dRec_GnGrp_ErrBhRenNM(qint32 e) override { put("dRec_GnGrp_ErrBhRenNM", e); }
+    void dRec_GnGrp_ErrTckOffUs(qint32 e) override { put("dRec_GnGrp_ErrTckOffUs", e); }
+    void dRec_GnGrp_ErrSelfLeave(qint32 e) override { put("dRec_GnGrp_ErrSelfLeave", e); }
+    // Group money.
+    void dRec_GnGrp_GpFndChg(const QString& f) override { put("dRec_GnGrp_GpFndChg", f); }
+    void dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& o, const QString& f, const QString& c, qint32 g,
+                                 qint32 m) override
+    {
+        put("dRec_GnGrp_UsSdMnyToGrp", o, f, c, g, m);
+    }
+    void dRec_GnGrp_ErrUsSdMnyToGrp(qint32 e) override { put("dRec_GnGrp_ErrUsSdMnyToGrp", e); }
+    void dRec_GnGrp_HisRcMnyRcd(const QList<TKQZRGroupRcMnyObj>& l) override { put("dRec_GnGrp_HisRcMnyRcd", l); }
+    void dRec_GnGrp_HisWnCntRcd(const QList<TKQZRGroupWinCntObj>& l) override { put("dRec_GnGrp_HisWnCntRcd", l); }
+    void dRec_GnGrp_HisBetRsRcd(const QList<TKQZRGroupBetObj>& l) override { put("dRec_GnGrp_HisBetRsRcd", l); }
+    void dRec_GnGrp_HisCumstRcd(const QList<TKQZRGroupCstmObj>& l) override { put("dRec_GnGrp_HisCumstRcd", l); }
+    void dRec_GnGrp_HisDpMnyRcd(const QList<TKQZRGroupDspMnyObj>& l) override { put("dRec_GnGrp_HisDpMnyRcd", l); }
+    void dRec_GnGrp_DspMnyOpeOk(const TKQZRGroupDspMnyObj& o) override { put("dRec_GnGrp_DspMnyOpeOk", o); }
+    void dRec_GnGrp_ErrDspMnyOpe(qint32 e) override { put("dRec_GnGrp_ErrDspMnyOpe", e); }
+    void dRec_GnGrp_DspMnyOthUsOk(qint32 g, const TKQZRGroupDspMnyObj& o) override
+    {
+        put("dRec_GnGrp_DspMnyOthUsOk", g, o);
+    }
+    void dRec_GnGrp_DspMnyOthUsErr(qint32 e) override { put("dRec_GnGrp_DspMnyOthUsErr", e); }
+    void dRec_GnGrp_VdMnyOpeUser(const QString& u) override { put("dRec_GnGrp_VdMnyOpeUser", u); }
+    void dRec_GnGrp_ErrVdMnyOpeUser(qint32 e) override { put("dRec_GnGrp_ErrVdMnyOpeUser", e); }
 };
 
 // A received case: the frame and the one call it makes (empty: none).
@@ -149,7 +277,7 @@ protected:
             TKQGONETSERMessage m(c.frame);
             ASSERT_TRUE(m.isDecoded()) << c.name;
             root.do_ReceiveTrs(m);
-            EXPECT_EQ(rec.calls, c.call.isEmpty() ? QStringList() : QStringList{c.call}) << c.name;
+            EXPECT_EQ(rec.calls.join(u'\n').toStdString(), c.call.toStdString()) << c.name;
         }
     }
     void checkSent(const std::vector<KQSendCase>& cases)
@@ -157,10 +285,8 @@ protected:
         for (const KQSendCase& c : cases) {
             rec.sent.clear();
             root.do_SendTrs(c.id, c.params);
-            if (c.frame.isEmpty())
-                EXPECT_TRUE(rec.sent.isEmpty()) << c.name;
-            else
-                EXPECT_EQ(rec.sent, QList<QByteArray>{c.frame}) << c.name;
+            const QByteArray sent = rec.sent.isEmpty() ? QByteArray() : rec.sent.join('|');
+            EXPECT_EQ(sent.toHex(' ').toStdString(), c.frame.toHex(' ').toStdString()) << c.name;
         }
     }
 };

@@ -1,0 +1,93 @@
+// Group fund actions: donations, distributions, money to other users, the money
+// manager, the fund's total and its five histories. Amounts are decimal texts,
+// except the Integer amount given to another user.
+#include "protocol/CKQTrsRecConverters.h"
+#include "protocol/CKQTrsRecReader.h"
+
+namespace {
+
+using Gnrl = TKQGnrlTrsReceiver;
+using namespace KQRd;
+
+// History entries; every field must be there.
+template <class R>
+std::unique_ptr<R> complete(std::unique_ptr<R> r, const TKQTrsRecCursor& c)
+{
+    return c.ok() ? std::move(r) : nullptr;
+}
+
+std::unique_ptr<TKQZRGroupRcMnyObj> receivedOf(const TKQGONETSERObject* seq)
+{
+    auto r = std::make_unique<TKQZRGroupRcMnyObj>();
+    TKQTrsRecCursor c(seq);
+    c(r->sdmy_userid)(r->sdmy_usernick)(r->sdmy_mytp)(r->sdmy_count)(r->sdmy_dttm)(r->sdmy_note);
+    return complete(std::move(r), c);
+}
+
+// The donation reply's first five values: giver, kind, amount and note (no date).
+std::unique_ptr<TKQZRGroupRcMnyObj> donationOf(const TKQGONETSERObject* body)
+{
+    auto r = std::make_unique<TKQZRGroupRcMnyObj>();
+    TKQTrsRecCursor c(body);
+    c(r->sdmy_userid)(r->sdmy_usernick)(r->sdmy_mytp)(r->sdmy_count)(r->sdmy_note);
+    return complete(std::move(r), c);
+}
+
+std::unique_ptr<TKQZRGroupWinCntObj> contestWinOf(const TKQGONETSERObject* seq)
+{
+    auto r = std::make_unique<TKQZRGroupWinCntObj>();
+    TKQTrsRecCursor c(seq);
+    c(r->wct_bchid)(r->wct_bchname)(r->wct_cttp)(r->wct_mytp)(r->wct_count)(r->wct_position)(r->wct_date)
+        .strs(r->wct_uslst);
+    return complete(std::move(r), c);
+}
+
+std::unique_ptr<TKQZRGroupBetObj> betOf(const TKQGONETSERObject* seq)
+{
+    auto r = std::make_unique<TKQZRGroupBetObj>();
+    TKQTrsRecCursor c(seq);
+    c(r->gpbet_userid)(r->gpbet_usernick)(r->gpbet_mytp)(r->gpbet_count)(r->gpbet_dttm);
+    return complete(std::move(r), c);
+}
+
+std::unique_ptr<TKQZRGroupCstmObj> consumptionOf(const TKQGONETSERObject* seq)
+{
+    auto r = std::make_unique<TKQZRGroupCstmObj>();
+    TKQTrsRecCursor c(seq);
+    c(r->gpctm_mytp)(r->gpctm_count)(r->gpctm_dttm)(r->gpctm_type)(r->gpctm_note);
+    return complete(std::move(r), c);
+}
+
+using Distribution = Rec<TKQZRGroupDspMnyObj, get_GrpDspMnyBySERSeq>;
+constexpr char kTwoTexts[] = "SS";
+
+}  // namespace
+
+// clang-format off
+extern const TKQActionEntry KQ_ACTIONS_GROUPMONEY[] = {
+    {"TSAct_ZRGrp_GpFndChg", KQSend::none(), KQRecv::oneValue<&Gnrl::dRec_GnGrp_GpFndChg>},
+    {"TSAct_ZRGrp_SdMnyToGp", KQSend::list(2240, "ISSII"),
+     KQRecvRec::seq<&Gnrl::dRec_GnGrp_UsSdMnyToGrp, OnBody<Rec<TKQZRGroupRcMnyObj, donationOf>>, At<5, Str>,
+                    At<6, Str>, At<7, Int>, At<8, Int>>},
+    {"TSAct_ZRGrp_HisRcMny", KQSend::list(2243, "II"),
+     KQRecvRec::whole<&Gnrl::dRec_GnGrp_HisRcMnyRcd, ListAll<TKQZRGroupRcMnyObj, receivedOf>>},
+    {"TSAct_ZRGrp_HisWnCnt", KQSend::list(2245, "II"),
+     KQRecvRec::whole<&Gnrl::dRec_GnGrp_HisWnCntRcd, ListAll<TKQZRGroupWinCntObj, contestWinOf>>},
+    {"TSAct_ZRGrp_HisBetRs", KQSend::list(2247, "II"),
+     KQRecvRec::whole<&Gnrl::dRec_GnGrp_HisBetRsRcd, ListAll<TKQZRGroupBetObj, betOf>>},
+    {"TSAct_ZRGrp_HisCumst", KQSend::list(2249, "II"),
+     KQRecvRec::whole<&Gnrl::dRec_GnGrp_HisCumstRcd, ListAll<TKQZRGroupCstmObj, consumptionOf>>},
+    {"TSAct_ZRGrp_HisDpMny", KQSend::list(2251, "II"),
+     KQRecvRec::whole<&Gnrl::dRec_GnGrp_HisDpMnyRcd, List<TKQZRGroupDspMnyObj, get_GrpDspMnyBySERSeq>>},
+    {"TSAct_ZRGrp_DspMnyOpe", KQSend::hand(2253, KQSendRec::withTail<2253, kTwoTexts>),
+     KQRecvRec::whole<&Gnrl::dRec_GnGrp_DspMnyOpeOk, Distribution>},
+    {"TSAct_ZRGrp_DspMnyOthUs", KQSend::list(2260, "BSIS"),
+     KQRecvRec::seq<&Gnrl::dRec_GnGrp_DspMnyOthUsOk, Int, Distribution>},
+    {"TSAct_ZRGrp_VdMnyOpeUser", KQSend::oneValue(2255, "S"), KQRecv::oneValue<&Gnrl::dRec_GnGrp_VdMnyOpeUser>},
+    {"TSAct_ZRGrp_ERRSdMnyToGp", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GnGrp_ErrUsSdMnyToGrp>},
+    {"TSAct_ZRGrp_ERRDspMnyOpe", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GnGrp_ErrDspMnyOpe>},
+    {"TSAct_ZRGrp_DspMnyOthUsERR", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GnGrp_DspMnyOthUsErr>},
+    {"TSAct_ZRGrp_ERRVdMnyOpeUser", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GnGrp_ErrVdMnyOpeUser>},
+};
+extern const size_t KQ_ACTIONS_GROUPMONEY_COUNT = std::size(KQ_ACTIONS_GROUPMONEY);
+// clang-format on
