@@ -58,8 +58,6 @@ qint32 recvAllUsers(const TKQTrsReceivers& r, const TKQGONETSERMessage& m) { ret
 qint32 recvFriends(const TKQTrsReceivers& r, const TKQGONETSERMessage& m) { return recvUserList(r, m, 3); }
 qint32 recvBlocked(const TKQTrsReceivers& r, const TKQGONETSERMessage& m) { return recvUserList(r, m, 2); }
 
-constexpr Guard unreadable{0, KQ_TRS_HANDLED, KQ_TRS_BODY_UNREADABLE};
-
 }  // namespace
 
 // clang-format off
@@ -67,8 +65,8 @@ extern const TKQActionEntry KQ_ACTIONS_HALL[] = {
     {"TKQGONTAct_RoomAllList", KQSend::none(), recvRoomList},
     {"TKQGONTAct_UserList", KQSend::none(),
      byOp<On<KQ_ANY_TYPE, 101, recvAllUsers>, On<KQ_ANY_TYPE, 103, recvFriends>, On<KQ_ANY_TYPE, 104, recvBlocked>,
-          On<KQ_ANY_TYPE, 105, recvGuarded<&Gnrl::dRec_Grl_UserLgInOrUpd, unreadable, Body>>,
-          On<KQ_ANY_TYPE, 106, recvGuarded<&Gnrl::dRec_Grl_UserLgOut, unreadable, Body>>>},
+          On<KQ_ANY_TYPE, 105, recvGuarded<&Gnrl::dRec_Grl_UserLgInOrUpd, failUnreadable, Body>>,
+          On<KQ_ANY_TYPE, 106, recvGuarded<&Gnrl::dRec_Grl_UserLgOut, failUnreadable, Body>>>},
     {"TKQGONTAct_UpdateRoom", KQSend::none(), recvGuarded<&Gnrl::dRec_Grl_RoomCrtOrUpd, Guard{7}, Body>},
     {"TKQGONTAct_DelRoom", KQSend::none(), recv<&Gnrl::dRec_Grl_RoomDestroy, Body>},
     {"TKQGONTAct_RMEnterRM", KQSend::laid<904, "[I0 S1]">(), recv<&Main::dotrs_UserEnterRoom>},

@@ -177,6 +177,10 @@ struct Guard {
     qint32 shortResult = KQ_TRS_HANDLED;
     qint32 failResult = KQ_TRS_HANDLED;
 };
+// A value that cannot be read gives 1001.
+constexpr Guard failUnreadable{0, KQ_TRS_HANDLED, KQ_TRS_BODY_UNREADABLE};
+// Fewer than n elements give 1001, and so does a value that cannot be read.
+constexpr Guard needUnreadable(int n) { return {n, KQ_TRS_BODY_UNREADABLE, KQ_TRS_BODY_UNREADABLE}; }
 
 template <auto Handler, class... P>
 struct Call {
