@@ -6,6 +6,10 @@
 // The entries of each built family.
 extern const TKQActionEntry KQ_ACTIONS_LOGIN[];
 extern const size_t KQ_ACTIONS_LOGIN_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_GO_PLAY[];
+extern const size_t KQ_ACTIONS_GO_PLAY_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_GO_GAME[];
+extern const size_t KQ_ACTIONS_GO_GAME_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_HALL[];
 extern const size_t KQ_ACTIONS_HALL_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_MAIL[], KQ_ACTIONS_MONEY[];
@@ -32,6 +36,8 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
     QHash<QByteArray, const TKQActionEntry*> reg;
     const std::pair<const TKQActionEntry*, size_t> families[] = {
         {KQ_ACTIONS_LOGIN, KQ_ACTIONS_LOGIN_COUNT},
+        {KQ_ACTIONS_GO_PLAY, KQ_ACTIONS_GO_PLAY_COUNT},
+        {KQ_ACTIONS_GO_GAME, KQ_ACTIONS_GO_GAME_COUNT},
         {KQ_ACTIONS_HALL, KQ_ACTIONS_HALL_COUNT},
         {KQ_ACTIONS_MAIL, KQ_ACTIONS_MAIL_COUNT},
         {KQ_ACTIONS_MONEY, KQ_ACTIONS_MONEY_COUNT},
