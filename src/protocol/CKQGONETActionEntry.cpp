@@ -6,14 +6,12 @@
 // The entries of each built family.
 extern const TKQActionEntry KQ_ACTIONS_LOGIN[];
 extern const size_t KQ_ACTIONS_LOGIN_COUNT;
-extern const TKQActionEntry KQ_ACTIONS_GO_PLAY[];
-extern const size_t KQ_ACTIONS_GO_PLAY_COUNT;
-extern const TKQActionEntry KQ_ACTIONS_GO_GAME[];
-extern const size_t KQ_ACTIONS_GO_GAME_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_HALL[];
 extern const size_t KQ_ACTIONS_HALL_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_MAIL[], KQ_ACTIONS_MONEY[];
 extern const size_t KQ_ACTIONS_MAIL_COUNT, KQ_ACTIONS_MONEY_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_GROUP[], KQ_ACTIONS_GROUPMONEY[];
+extern const size_t KQ_ACTIONS_GROUP_COUNT, KQ_ACTIONS_GROUPMONEY_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_GROUP[], KQ_ACTIONS_GROUPMONEY[];
 extern const size_t KQ_ACTIONS_GROUP_COUNT, KQ_ACTIONS_GROUPMONEY_COUNT;
 
@@ -36,11 +34,11 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
     QHash<QByteArray, const TKQActionEntry*> reg;
     const std::pair<const TKQActionEntry*, size_t> families[] = {
         {KQ_ACTIONS_LOGIN, KQ_ACTIONS_LOGIN_COUNT},
-        {KQ_ACTIONS_GO_PLAY, KQ_ACTIONS_GO_PLAY_COUNT},
-        {KQ_ACTIONS_GO_GAME, KQ_ACTIONS_GO_GAME_COUNT},
         {KQ_ACTIONS_HALL, KQ_ACTIONS_HALL_COUNT},
         {KQ_ACTIONS_MAIL, KQ_ACTIONS_MAIL_COUNT},
         {KQ_ACTIONS_MONEY, KQ_ACTIONS_MONEY_COUNT},
+        {KQ_ACTIONS_GROUP, KQ_ACTIONS_GROUP_COUNT},
+        {KQ_ACTIONS_GROUPMONEY, KQ_ACTIONS_GROUPMONEY_COUNT},
         {KQ_ACTIONS_GROUP, KQ_ACTIONS_GROUP_COUNT},
         {KQ_ACTIONS_GROUPMONEY, KQ_ACTIONS_GROUPMONEY_COUNT},
     };
