@@ -1,0 +1,258 @@
+// Recorder of the contest, lottery and reward receivers: every call becomes one
+// line of text, records and lists written out field by field; and the fixture
+// that runs tables of received and request cases through the dispatcher.
+#pragma once
+
+#include "KQTrsRecorder.h"
+#include "KQWireTestUtil.h"
+#include "protocol/CKQGONETTransActionRoot.h"
+#include "protocol/CKQZRContestInfo.h"
+
+#include <gtest/gtest.h>
+
+namespace KQCtFmt {
+
+inline QString of(qint32 v) { return QString::number(v); }
+inline QString of(qint64 v) { return QString::number(v); }
+inline QString of(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
+inline QString of(const QString& v) { return v; }
+inline QString of(const QStringList& v) { return u'{' + v.join(u';') + u'}'; }
+template <class T>
+QString of(const QList<T>& v);
+template <class... F>
+QString rec(const F&... f)
+{
+    QStringList parts;
+    (parts.append(of(f)), ...);
+    return u'<' + parts.join(u'/') + u'>';
+}
+inline QString of(const TDbListStrPkg& p) { return of(p.str_list); }
+inline QString of(const TKQZRGameInfo& g)
+{
+    return rec(g.zrgm_seqid, g.zrgm_rmid, g.zrgm_fstusid, g.zrgm_fstusnick, g.zrgm_fstusscore, g.zrgm_fstusctry,
+               g.zrgm_fstusgroup, g.zrgm_sctusid, g.zrgm_sctusnick, g.zrgm_sctusscore, g.zrgm_sctusctry,
+               g.zrgm_sctusgroup, g.zrgm_us1IsFirst, g.zrgm_status, g.zrgm_winner, g.zrgm_winscore, g.zrgm_cntseqid,
+               g.zrgm_gmround, g.zrgm_vstbinfo);
+}
+inline QString of(const TKQZRCntUsVsTableInfo& e)
+{
+    return rec(e.usvt_gmid, e.usvt_ctrnd, e.usvt_usid_1, e.usvt_usnick_1, e.usvt_usctyid_1, e.usvt_usgrpid_1,
+               e.usvt_usscr_1, e.usvt_usid_2, e.usvt_usnick_2, e.usvt_usctyid_2, e.usvt_usgrpid_2, e.usvt_usscr_2,
+               e.usvt_usaIsFirst, e.usvt_gmstus, e.usvt_winner, e.usvt_resscr, e.usvt_otherinfo);
+}
+inline QString of(const TKQZRCsmCntUserInfo& u)
+{
+    return rec(u.csmctuser_id, u.csmctuser_nick, u.csmctuser_appwhich, u.csmctuser_ctyid, u.csmctuser_grpid,
+               u.csmctuser_wincunt, u.csmctuser_losscunt, u.csmctuser_sdofcunt, u.csmctuser_dsntcunt,
+               u.csmctuser_score, u.csmctuser_seqnum, u.csmctuser_pgnowst, u.csmctuser_pghisst, u.csmctuser_status);
+}
+inline QString of(const TKQZRCntUntJSGrpInfo& g)
+{
+    return rec(g.group_id, g.group_name, g.branch_id, g.branch_name, g.group_nowscore, g.group_nowseq);
+}
+inline QString of(const TKQZRCntGrpVsTableInfo& e)
+{
+    return rec(e.gpvt_seqid, e.gpvt_ctrnd, e.gpvt_grpid_1, e.gpvt_grpname_1, e.gpvt_bchname_1, e.gpvt_gpscr_1,
+               e.gpvt_grpid_2, e.gpvt_grpname_2, e.gpvt_bchname_2, e.gpvt_gpscr_2, e.gpvt_gmstus, e.gpvt_winner,
+               e.gpvt_resscr, e.gpvt_otherinfo);
+}
+inline QString of(const TKQZRContestInfo& c)
+{
+    return rec(c.zrcnt_seqid, c.zrcnt_Isactive, c.zrcnt_allinfo, c.zrcnt_stginfo, c.zrcnt_allover,
+               c.zrcnt_usercount, c.zrcnt_nowstage, c.zrcnt_CtRound, c.zrcnt_stg_Isactive, c.zrcnt_ctn_Isactive,
+               c.zrcnt_game_Isactive, c.zrcnt_prntseqid, c.zrcnt_csm_ownusnick, c.zrcnt_name, c.zrcnt_type,
+               c.zrcnt_chstype, c.zrcnt_bgdate, c.zrcnt_bgtime, c.zrcnt_csm_usvtbmrk, c.zrcnt_csm_gpodrmd,
+               c.zrcnt_isfullscreen, c.zrcnt_csm_maxct, c.zrcnt_tplevel, c.zrcnt_csm_ovbystg, c.zrcnt_selfinct,
+               c.zrcnt_usvtlist, c.zrcnt_grpptplst, c.zrcnt_grpvtlist);
+}
+// The custom contest in short: id, organiser, fund, and the sizes of its lists.
+inline QString of(const TKQZRCsmCntClrInfo& c)
+{
+    return rec(c.zrcsmct_seqid, c.zrcsmct_owusernick, c.zrcsmct_owusfund, c.zrcsmct_mngvdst,
+               c.zrcsmct_tmrule.tm_all, c.zrcsmct_rwdmng.CsmCt_Type, qint32(c.zrcsmct_rwdmng.rwd_list.size()),
+               c.zrcsmct_gpnmlist, qint32(c.zrcsmct_rrgslist.size()), qint32(c.zrcsmct_ijtlist.size()),
+               qint32(c.zrcsmct_rgsuslist.size()), qint32(c.zrcsmct_hisvtlist.size()),
+               qint32(c.zrcsmct_usgmvtlist.size()));
+}
+inline QString of(const TKQZRCntUserJSClrPtInfo& p)
+{
+    return rec(p.jsseq_id, p.cntseq_id, p.cuser_id, p.cuser_nick, p.cuser_score, p.cuser_isctactv,
+               p.cuser_inlosstg, p.cuser_vtbinfo.usvt_gmid);
+}
+inline QString of(const TKQZRCntGroupPtInfo& g)
+{
+    return rec(g.gpscrct_vtpid, g.gpscrct_gpid_1, g.gpscrct_gpid_2, g.gpscrct_winner, g.gpscrct_cntlist);
+}
+inline QString of(const TZrGrpCtRgsInfo& e)
+{
+    QStringList ids;
+    for (qint32 id : e.rgs_grplist)
+        ids.append(QString::number(id));
+    return rec(e.chs_type, e.cnt_level, ids);
+}
+inline QString of(const TKQUserRewardInfo& u) { return rec(u.usrwd_cuty, u.usrwd_grp, u.usrwd_nick, u.usrwd_count); }
+template <class T>
+QString of(const QList<T>& v)
+{
+    QStringList parts;
+    for (const T& e : v)
+        parts.append(of(e));
+    return u'[' + parts.join(u',') + u']';
+}
+
+}  // namespace KQCtFmt
+
+class KQContestRecorder : public TKQTrsRecorder, public TKQGoTrsReceiver {
+public:
+    TKQTrsReceivers receivers() { return {this, this, this, nullptr, nullptr}; }
+
+    template <class... A>
+    void put(const char* name, const A&... a)
+    {
+        QStringList args;
+        (args.append(KQCtFmt::of(a)), ...);
+        calls.append(QString::fromLatin1(name) + u'(' + args.join(u',') + u')');
+    }
+
+    // Custom contests.
+    void dRec_CmC_AppCrt(const TKQZRContestInfo& c) override { put("dRec_CmC_AppCrt", c); }
+    void dRec_CmC_AppCrt_Err(qint32 t, qint32 e) override { put("dRec_CmC_AppCrt_Err", t, e); }
+    void dRec_CmC_ApClrIf(qint32 i, const TKQZRCsmCntClrInfo& c) override { put("dRec_CmC_ApClrIf", i, c); }
+    void dRec_CmC_ApClrIf_Err(qint32 i, qint32 e) override { put("dRec_CmC_ApClrIf_Err", i, e); }
+    void dRec_CmC_Ope(const QString& c, qint32 o, qint32 s, qint32 t, bool a, const QString& g) override
+    {
+        put("dRec_CmC_Ope", c, o, s, t, a, g);
+    }
+    void dRec_CmC_OpeError(const QString& c, qint32 o, qint32 e) override { put("dRec_CmC_OpeError", c, o, e); }
+    void dRec_CmC_RgsUsUpd(const QString& c, qint32 o, const QStringList& l) override
+    {
+        put("dRec_CmC_RgsUsUpd", c, o, l);
+    }
+    void dRec_CmC_RgsUsUpdErr(qint32 e) override { put("dRec_CmC_RgsUsUpdErr", e); }
+    void dRec_CmC_RgsUsMove(const QString& c, qint32 o, qint32 n, const QStringList& l) override
+    {
+        put("dRec_CmC_RgsUsMove", c, o, n, l);
+    }
+    void dRec_CmC_RgsUsMoveErr(qint32 e) override { put("dRec_CmC_RgsUsMoveErr", e); }
+    void dRec_CmC_AppRgs(const QString& c, const QString& u, const QString& n, qint32 s) override
+    {
+        put("dRec_CmC_AppRgs", c, u, n, s);
+    }
+    void dRec_CmC_AppRgsErr(const QString& c, qint32 e) override { put("dRec_CmC_AppRgsErr", c, e); }
+    void dRec_CmC_AddIvt(const QString& c, qint32 k, const QString& u, const QString& n, const QString& a,
+                         const QString& w) override
+    {
+        put("dRec_CmC_AddIvt", c, k, u, n, a, w);
+    }
+    void dRec_CmC_AddIvtErr(const QString& c, qint32 k, qint32 e) override { put("dRec_CmC_AddIvtErr", c, k, e); }
+    void dRec_CmC_UpdIvt(const QString& c, const QString& w, qint32 m) override { put("dRec_CmC_UpdIvt", c, w, m); }
+    void dRec_CmC_UpdIvtErr(qint32 e) override { put("dRec_CmC_UpdIvtErr", e); }
+    void dRed_Cmc_MngVdCnt(const QString& c, qint32 o, const QList<qint32>& g) override
+    {
+        put("dRed_Cmc_MngVdCnt", c, o, g);
+    }
+    void dRed_Cmc_MngVdCntErr(const QString& c, qint32 e) override { put("dRed_Cmc_MngVdCntErr", c, e); }
+    void dRec_Cmc_MngRmDel(const QString& c, qint32 r) override { put("dRec_Cmc_MngRmDel", c, r); }
+    void dRec_CmC_CsVtbLstOk(const QString& c, qint32 o, const QList<TKQZRCntUsVsTableInfo>& v,
+                             const QList<TDbListStrPkg>& r) override
+    {
+        put("dRec_CmC_CsVtbLstOk", c, o, v, r);
+    }
+    void dRec_CmC_CsVtbLstErr(const QString& c, qint32 e) override { put("dRec_CmC_CsVtbLstErr", c, e); }
+    void dRec_CmC_CsToNextRnd(const QString& c, const QList<TKQZRCntUsVsTableInfo>& v) override
+    {
+        put("dRec_CmC_CsToNextRnd", c, v);
+    }
+    void dRec_CmC_VtbOpe(const QString& c, qint32 o, bool a, const QString& n, const QStringList& g) override
+    {
+        put("dRec_CmC_VtbOpe", c, o, a, n, g);
+    }
+    void dRec_CmC_VtbOpeErr(qint32 e) override { put("dRec_CmC_VtbOpeErr", e); }
+    void dRec_CmC_StgIfUpd(const QString& c, const QString& s) override { put("dRec_CmC_StgIfUpd", c, s); }
+    void dRec_CmC_StgIfUpd_Err(qint32 e) override { put("dRec_CmC_StgIfUpd_Err", e); }
+    void dRec_CmC_GmTmUpd(const QString& c, qint32 a, qint32 s, qint32 n, qint32 d) override
+    {
+        put("dRec_CmC_GmTmUpd", c, a, s, n, d);
+    }
+    void dRec_CmC_GmTmUpd_Err(qint32 e) override { put("dRec_CmC_GmTmUpd_Err", e); }
+    void dRec_JSPSCnt_NewCntGame(const QList<TKQZRGameInfo>& g) override { put("dRec_JSPSCnt_NewCntGame", g); }
+    void dRec_JSPSCnt_CntGmDel(const QString& r, const QString& c, bool d, const QStringList& g) override
+    {
+        put("dRec_JSPSCnt_CntGmDel", r, c, d, g);
+    }
+    void dRec_CmC_GdbNmOverOk(const QString& c, const QString& w, const QString& s, qint32 m) override
+    {
+        put("dRec_CmC_GdbNmOverOk", c, w, s, m);
+    }
+    void dRec_CmC_GdbNmOverErr(const QString& c, qint32 e) override { put("dRec_CmC_GdbNmOverErr", c, e); }
+    void dRec_Cmc_MngPreDelOk(const QString& c, const QString& n) override { put("dRec_Cmc_MngPreDelOk", c, n); }
+    void dRec_Cmc_MngPreDelErr(const QString& c, qint32 e) override { put("dRec_Cmc_MngPreDelErr", c, e); }
+    void dRec_Cmc_MngDestroyOk(const QString& c) override { put("dRec_Cmc_MngDestroyOk", c); }
+    void dRec_Cmc_MngDestroyErr(const QString& c, qint32 e) override { put("dRec_Cmc_MngDestroyErr", c, e); }
+    void dRec_Cmc_MngURgsOpe(const QString& c, qint32 s, qint32 e, const QStringList& a,
+                             const QStringList& b) override
+    {
+        put("dRec_Cmc_MngURgsOpe", c, s, e, a, b);
+    }
+    void dRec_Cmc_MngURgs(const QString& c, qint32 s, const QStringList& a, const QStringList& b) override
+    {
+        put("dRec_Cmc_MngURgs", c, s, a, b);
+    }
+    void dRec_Cmc_PlgRdyOrNotGm(const QString& c, bool d, qint32 r) override { put("dRec_Cmc_PlgRdyOrNotGm", c, d, r); }
+    void dRec_Cmc_PlgActvGm(const QString& c, bool d, qint32 r) override { put("dRec_Cmc_PlgActvGm", c, d, r); }
+    void dRec_Cmc_PlgUsStChg(const QString& c, const QString& u, qint32 a, qint32 b, qint32 d, qint32 e, qint32 f,
+                             qint32 g, qint32 h, qint32 i, qint32 j) override
+    {
+        put("dRec_Cmc_PlgUsStChg", c, u, a, b, d, e, f, g, h, i, j);
+    }
+};
+
+// A received case: the frame and the one call it makes (empty: none).
+struct KQCtRecvCase {
+    const char* name;
+    QByteArray frame;
+    QString call;
+};
+// A request case: transaction id, parameters and the frame sent (empty: nothing).
+struct KQCtSendCase {
+    const char* name;
+    qint32 id;
+    QStringList params;
+    QByteArray frame;
+};
+
+inline QByteArray ctFrame(qint32 type, qint32 op, TKQSERObjectPtr body)
+{
+    return TKQGONETSERMessage::make(type, op, std::move(body))->create_NETMessage();
+}
+inline QByteArray ctReply(qint32 op, TKQSERObjectPtr body) { return ctFrame(1, op, std::move(body)); }
+inline QByteArray ctRequest(qint32 op, TKQSERObjectPtr body) { return ctFrame(0, op, std::move(body)); }
+
+class KQContestActions : public ::testing::Test {
+protected:
+    KQContestRecorder rec;
+    TKQTrsReceivers receivers = rec.receivers();
+    TKQGONETTransActionRoot root{receivers};
+
+    void checkReceived(const std::vector<KQCtRecvCase>& cases)
+    {
+        for (const KQCtRecvCase& c : cases) {
+            rec.calls.clear();
+            TKQGONETSERMessage m(c.frame);
+            ASSERT_TRUE(m.isDecoded()) << c.name;
+            root.do_ReceiveTrs(m);
+            EXPECT_EQ(rec.calls, c.call.isEmpty() ? QStringList() : QStringList{c.call}) << c.name;
+        }
+    }
+    void checkSent(const std::vector<KQCtSendCase>& cases)
+    {
+        for (const KQCtSendCase& c : cases) {
+            rec.sent.clear();
+            root.do_SendTrs(c.id, c.params);
+            if (c.frame.isEmpty())
+                EXPECT_TRUE(rec.sent.isEmpty()) << c.name;
+            else
+                EXPECT_EQ(rec.sent, QList<QByteArray>{c.frame}) << c.name;
+        }
+    }
+};
