@@ -14,6 +14,8 @@ extern const TKQActionEntry KQ_ACTIONS_GROUP[], KQ_ACTIONS_GROUPMONEY[];
 extern const size_t KQ_ACTIONS_GROUP_COUNT, KQ_ACTIONS_GROUPMONEY_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_GROUP[], KQ_ACTIONS_GROUPMONEY[];
 extern const size_t KQ_ACTIONS_GROUP_COUNT, KQ_ACTIONS_GROUPMONEY_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_CUSTOMCONTEST[];
+extern const size_t KQ_ACTIONS_CUSTOMCONTEST_COUNT;
 
 namespace {
 
@@ -41,6 +43,7 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
         {KQ_ACTIONS_GROUPMONEY, KQ_ACTIONS_GROUPMONEY_COUNT},
         {KQ_ACTIONS_GROUP, KQ_ACTIONS_GROUP_COUNT},
         {KQ_ACTIONS_GROUPMONEY, KQ_ACTIONS_GROUPMONEY_COUNT},
+        {KQ_ACTIONS_CUSTOMCONTEST, KQ_ACTIONS_CUSTOMCONTEST_COUNT},
     };
     for (const auto& [entries, count] : families) {
         for (size_t i = 0; i < count; ++i)
