@@ -6,6 +6,7 @@
 #include "protocol/CKQGONETUtils.h"
 #include "protocol/CKQTrsRecordsFwd.h"
 #include "protocol/CKQZRContestInfo.h"
+#include "core/CKQSelfLotteryStatsInfo.h"
 
 // Records of the Go games, hall and rooms.
 #include "core/CKQGOGameRuleInfo.h"
@@ -394,6 +395,30 @@ public:
     virtual void dRec_Cmc_PlgUsStChg(const QString& /*cntid*/, const QString& /*usid*/, qint32 /*ctwin*/, qint32 /*ctlos*/,
                                      qint32 /*ctstf*/, qint32 /*ctlev*/, qint32 /*usscr*/, qint32 /*usseq*/, qint32 /*nowstg*/,
                                      qint32 /*hisstg*/, qint32 /*ussts*/) {}
+    // Lottery and reward rooms (money as decimal texts; lists stay the caller's).
+    virtual void dRec_CmInLotteryRm(qint32 /*rmid*/, qint32 /*nowst*/, bool /*cancbuy*/, qint32 /*lststn*/, qint32 /*opstdwtm*/,
+                                    const QStringList& /*rmuslist*/, const QList<TKQSelfLotteryInfo>& /*allbuyst*/,
+                                    const QList<TKQSelfLotteryInfo>& /*selfbulist*/) {}
+    virtual void dRec_BuyLottery(qint32 /*rmid*/, qint32 /*stntype*/, qint32 /*stncount*/, const QString& /*sfgd*/,
+                                 const QString& /*sgsv*/, const QString& /*sgcp*/) {}
+    virtual void dRec_BuyLottery_Error(qint32 /*rmid*/, qint32 /*errcode*/) {}
+    virtual void dRec_LotRmChged(qint32 /*rmid*/, bool /*cancbuy*/, const QList<TKQSelfLotteryInfo>& /*allbuyst*/) {}
+    virtual void dRec_LotSelfRwd(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*stntype*/, qint32 /*wincop*/,
+                                 const QString& /*sfgd*/, const QString& /*sgsv*/, const QString& /*sgcp*/) {}
+    virtual void dRec_LotStgOver(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*stntype*/, qint32 /*dwnxtm*/,
+                                 const QList<TKQSelfLotteryInfo>& /*allbuyst*/) {}
+    virtual void dRec_LotRmDel(qint32 /*rmid*/) {}
+    virtual void dRec_CmInReWardRm(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*allbox*/, qint32 /*rmdbox*/,
+                                   const QStringList& /*rmuslist*/, const QList<TKQUserRewardInfo>& /*rwduslist*/) {}
+    virtual void dRec_OpenBox(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*rwdcount*/, const QString& /*sfgd*/,
+                              const QString& /*sgsv*/, const QString& /*sgcp*/) {}
+    virtual void dRec_OpenBox_Error(qint32 /*rmid*/, qint32 /*errcode*/) {}
+    virtual void dRec_RewardRmChged(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*rmdbox*/, qint32 /*uscouty*/, qint32 /*usgrp*/,
+                                    const QString& /*usnick*/, qint32 /*usrwdcount*/) {}
+    virtual void dRec_RewardRmDel(qint32 /*rmid*/) {}
+    virtual void dRec_RewardRmNewOpen(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*allbox*/) {}
+    virtual void dRec_RWOVTMCT(qint32 /*tmct*/, qint32 /*rwdcount*/, const QString& /*sfgd*/, const QString& /*sgsv*/,
+                               const QString& /*sgcp*/) {}
 };
 
 // The Go transaction bean (`TKQGoTrsBean`).
