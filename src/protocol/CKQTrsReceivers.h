@@ -419,6 +419,65 @@ public:
     virtual void dRec_RewardRmNewOpen(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*allbox*/) {}
     virtual void dRec_RWOVTMCT(qint32 /*tmct*/, qint32 /*rwdcount*/, const QString& /*sfgd*/, const QString& /*sgsv*/,
                                const QString& /*sgcp*/) {}
+    // Score contests and statistics (amounts as decimal texts).
+    virtual void dRec_IniScoreUs(const QString& /*usid*/, qint32 /*goscr*/, qint32 /*ccscr*/, qint32 /*icscr*/) {}
+    virtual void dRec_IniScoreUs_Error(qint32 /*errcode*/) {}
+    virtual void rec_RgsStcInfo(const QList<TZrCtRgsStsInfo>& /*rgslst*/) {}
+    virtual void rec_RgsStcInfo(const TZrCtRgsStsInfo& /*rgsif*/) {}
+    virtual void dRec_ScrCnt_Active(bool /*isactive*/) {}
+    virtual void dRec_ScrCnt_AppPtp(qint32 /*chstype*/, qint32 /*mnytype*/, const QString& /*cntmny*/, const QString& /*gdmny*/,
+                                    const QString& /*svmny*/, const QString& /*cpmny*/, bool /*issyssdmny*/, qint32 /*sysusidallct*/,
+                                    qint32 /*sysusidrmct*/, qint32 /*sysallsdct*/, qint32 /*sysnowsdct*/, qint32 /*rgsuscount*/) {}
+    virtual void dRec_ScrCnt_AppPtpError(qint32 /*chstype*/, qint32 /*errcode*/) {}
+    virtual void dRec_ScrCnt_Cancel(qint32 /*chstype*/, qint32 /*mnytype*/, const QString& /*cntmny*/, const QString& /*gdmny*/,
+                                    const QString& /*svmny*/, const QString& /*cpmny*/) {}
+    virtual void dRec_ScrCnt_CancelError(qint32 /*chstype*/, qint32 /*errcode*/) {}
+    virtual void dRec_ScrCnt_NewPsCnt(const QString& /*cntid*/, qint32 /*nowrd*/, const QList<TKQZRGameInfo>& /*gmlst_1*/,
+                                      const QList<TKQZRGameInfo>& /*gmlst_2*/, const QList<TKQZRGameInfo>& /*gmlst_3*/) {}
+    virtual void dRec_ScrCnt_StgOver(const QString& /*cntseqid*/, qint32 /*cntstg*/, bool /*islststg*/, bool /*isupd*/, qint32 /*uscntseq*/,
+                                     qint32 /*usowmnytp*/, const QString& /*cntmny*/, const QString& /*gdmny*/, const QString& /*svmny*/,
+                                     const QString& /*cpmny*/, qint32 /*rwddmd*/) {}
+    virtual void dRec_CntNm_CngGmStsChange(const QString& /*cntid*/, const QString& /*gmseqid*/, qint32 /*gmsts*/, qint32 /*winner*/,
+                                           const QString& /*winscr*/) {}
+    virtual void dRec_PsScrCnt_Over(const QString& /*cntid*/) {}
+    virtual void dRec_GrpCnt_AppScrCt(qint32 /*bchid*/, qint32 /*mnytp*/, const QString& /*mnycpt*/, const QString& /*nowfdct*/,
+                                      const QStringList& /*uslist*/, qint32 /*rgscount*/) {}
+    virtual void dRec_GrpCnt_AppScrCtError(qint32 /*errcode*/) {}
+    virtual void dRec_GrpCnt_CnlScrCt(qint32 /*bchid*/, qint32 /*mnytp*/, const QString& /*mnycpt*/, const QString& /*nowfdct*/) {}
+    virtual void dRec_GrpCnt_CnlScrCtError(qint32 /*errcode*/) {}
+    virtual void dRec_GrpScrCnt_NewCt(const QString& /*cntid*/, qint32 /*nowrd*/, bool /*stgover*/,
+                                      const QList<TKQZRCntGroupPtInfo>& /*gmlst_1*/,
+                                      const QList<TKQZRCntGroupPtInfo>& /*gmlst_2*/) {}
+    virtual void dRec_GrpScrCnt_CtSfWin(const QString& /*cntid*/, qint32 /*bchid*/, qint32 /*winseq*/, qint32 /*mnytp*/,
+                                        const QString& /*winmny*/, const QString& /*nowfd*/, qint32 /*rwddmd*/) {}
+    // Personal leagues.
+    virtual void dRec_JSPSCnt_InfoLst(const TKQZRContestInfo& /*cntinfo*/, const QList<TKQZRContestInfo>& /*ctslist*/) {}
+    virtual void dRec_JSPSCnt_CreateError(qint32 /*errcode*/) {}
+    virtual void dRec_JSPSCnt_Del(const QString& /*rootseqid*/, const QString& /*subseqid*/, bool /*allsubdel*/, bool /*jsdel*/) {}
+    virtual void dRec_JSPSCnt_DelError(qint32 /*errcode*/) {}
+    virtual void dRec_JSPSCnt_StgMng(const QString& /*rootseqid*/, const QString& /*subseqid*/, qint32 /*opeid*/) {}
+    virtual void dRec_JSPSCnt_StgMngError(qint32 /*errcode*/) {}
+    virtual void dRec_JSPSCnt_GMActive(const QString& /*rootseqid*/, const QString& /*subseqid*/, qint32 /*opeid*/) {}
+    virtual void dRec_JSPSCnt_GMActiveError(qint32 /*errcode*/) {}
+    virtual void dRec_JSCnt_UpdInfo(const QString& /*ctrootseqid*/, const QString& /*ctsubseqid*/, const QString& /*allinfo*/,
+                                    const QString& /*stginfo*/, const QString& /*subinfo*/) {}
+    virtual void dRec_JSCnt_UpdInfoError(qint32 /*errcode*/) {}
+    virtual void dRec_JSPSCnt_VtIfLst(const QString& /*rootseqid*/, const QString& /*subseqid*/,
+                                      const QList<TKQZRCntUsVsTableInfo>& /*usvtlst*/) {}
+    virtual void dRec_JSPSCnt_VtIfLstError(qint32 /*errcode*/) {}
+    virtual void dRec_JSPSCnt_VtIfOpe(const QString& /*rootseqid*/, const QString& /*subseqid*/, qint32 /*opmk*/,
+                                      const QString& /*vtnote*/, const QStringList& /*vtidlst*/) {}
+    virtual void dRec_JSPSCnt_VtIfOpeError(qint32 /*errcode*/) {}
+    virtual void dRec_JSCnt_UsPtpInfo(const QString& /*usid*/, const QString& /*usnick*/,
+                                      const QList<TKQZRCntUserJSClrPtInfo>& /*ciflst*/) {}
+    virtual void dRec_JSCnt_UsPtpInfoError(qint32 /*errcode*/) {}
+    virtual void dRec_JSCnt_UpdUsPtpInfo(const QString& /*usid*/, const QString& /*usnick*/, const TKQZRCntUserJSClrPtInfo& /*cif*/) {}
+    virtual void dRec_JSPSCnt_AppPt(const QString& /*rootid*/, const QString& /*ctseqid*/) {}
+    virtual void dRec_JSPSCnt_AppPtError(const QString& /*rootid*/, qint32 /*errcode*/) {}
+    virtual void dRec_JSPSCnt_RdyGm(const QString& /*ctseqid*/) {}
+    virtual void dRec_JSPSCnt_RdyGmError(const QString& /*ctseqid*/, qint32 /*errcode*/) {}
+    virtual void dRec_JSPSCnt_CnclRdyGm(const QString& /*ctseqid*/) {}
+    virtual void dRec_JSPSCnt_CnclRdyGmError(const QString& /*ctseqid*/, qint32 /*errcode*/) {}
 };
 
 // The Go transaction bean (`TKQGoTrsBean`).
