@@ -161,6 +161,8 @@ bool TKQGoBoard::is_KillSelf(qint32 posx, qint32 posy, qint32 st_color)
 
 bool TKQGoBoard::remove_Dead(qint32 posx, qint32 posy, qint32 st_vetcolor)
 {
+    if (!is_OnBoard(posx, posy))
+        return true; // no group there to remove
     if (isVisited(posx, posy))
         return false;
     if (is_HaveRoad(posx, posy))
@@ -343,7 +345,9 @@ void TKQGoBoard::ensureCalcLists()
 
 bool TKQGoBoard::isMarkedDead(qint32 x, qint32 y) const
 {
-    return board_calc[idx(x, y)] != -1;
+    // No marks before the first count.
+    const size_t k = size_t(idx(x, y));
+    return k < board_calc.size() && board_calc[k] != -1;
 }
 
 void TKQGoBoard::ini_Calc()
@@ -387,7 +391,7 @@ void TKQGoBoard::calc_Result()
 
 bool TKQGoBoard::calc_Group(qint32 posx, qint32 posy)
 {
-    if (isVisited(posx, posy))
+    if (!is_OnBoard(posx, posy) || isVisited(posx, posy))
         return false;
     setVisited(posx, posy);
     area_temp.append(QPoint(posx, posy));

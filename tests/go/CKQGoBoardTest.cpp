@@ -336,3 +336,39 @@ TEST(GoBoard, ClearedBoardHasNoPoints)
     board.set_BoardRoad(9);
     EXPECT_EQ(play(board, 4, 4, 1).first(), kAccepted);
 }
+
+// The steps of placing and counting are public: a point off the board finds no group,
+// no capture and no region, whatever state the board is in.
+TEST(GoBoard, PublicStepsOffTheBoardFindNothing)
+{
+    const QPoint offBoard[] = {{-1, 0}, {9, 0}, {0, -1}, {0, 9}, {-1, -1}, {100000, 3}};
+    for (const bool cleared : {false, true}) {
+        for (const QPoint& p : offBoard) {
+            SCOPED_TRACE(testing::Message() << p.x() << "," << p.y() << (cleared ? " cleared" : ""));
+            TKQGoBoard board(9);
+            lay(board, {"XO", "O."});
+            if (cleared)
+                board.clear_Board();
+            board.clear_DeadGroup();
+            EXPECT_FALSE(board.is_HaveRoad(p.x(), p.y()));
+            EXPECT_FALSE(board.is_KillOther(p.x(), p.y(), 1));
+            EXPECT_FALSE(board.is_KillSelf(p.x(), p.y(), 1));
+            EXPECT_TRUE(board.remove_Dead(p.x(), p.y(), 1));
+            EXPECT_TRUE(board.dead_group.isEmpty());
+            EXPECT_FALSE(board.calc_Group(p.x(), p.y()));
+            EXPECT_TRUE(board.area_temp.isEmpty());
+        }
+    }
+}
+
+// Before the first count no stone is marked dead: a flood started by hand sees live stones.
+TEST(GoBoard, FloodBeforeAnyCountSeesLiveStones)
+{
+    TKQGoBoard board(9);
+    lay(board, {".X", "X."});
+    board.clear_DeadGroup();
+    board.group_color = -1;
+    EXPECT_FALSE(board.calc_Group(0, 0));
+    EXPECT_EQ(board.group_color, 1);
+    EXPECT_EQ(board.area_temp, QList<QPoint>{QPoint(0, 0)});
+}
