@@ -56,6 +56,7 @@ bool readValue(QStringView text, qsizetype& i, QString& value)
 // Reads the properties of one node: names are the non-blank characters outside
 // brackets; a property with several values gives each further value trimmed, empty
 // ones skipped. Returns false when a value lacks its "]" (reading stops there).
+// property returns false to stop the node at once (readNode then returns false too).
 template <typename PropertyFn>
 bool readNode(QStringView node, PropertyFn&& property)
 {
@@ -69,9 +70,8 @@ bool readNode(QStringView node, PropertyFn&& property)
                 name += ch;
             continue;
         }
-        if (!readValue(node, i, value))
+        if (!readValue(node, i, value) || !property(name, value))
             return false;
-        property(name, value);
         for (;;) {
             qsizetype j = i;
             while (j < node.size() && isSpace(node[j]))
@@ -82,8 +82,8 @@ bool readNode(QStringView node, PropertyFn&& property)
             if (!readValue(node, i, value))
                 return false;
             value = value.trimmed();
-            if (!value.isEmpty())
-                property(name, value);
+            if (!value.isEmpty() && !property(name, value))
+                return false;
         }
         name.resize(0);
     }
@@ -149,12 +149,10 @@ qint32 TKQGoSGFInfo::loadFromString(const QString& filecont, bool fromfile)
 
 bool TKQGoSGFInfo::read_RootNode(QStringView node)
 {
+    // A value without its closing bracket ends the root; what was read stays. A bad
+    // number fails the reading there, keeping what was read before it.
     bool ok = true;
-    // A value without its closing bracket ends the root; what was read stays.
-    readNode(node, [&](const QString& name, const QString& value) {
-        if (!set_RootProperty(name, value))
-            ok = false;
-    });
+    readNode(node, [&](const QString& name, const QString& value) { return ok = set_RootProperty(name, value); });
     return ok;
 }
 
@@ -168,10 +166,10 @@ bool TKQGoSGFInfo::set_RootProperty(const QString& name, const QString& value)
             return true;
         }
     }
-    if (key == QLatin1String("sz")) {
-        game_road = value.trimmed().toInt(&ok);
-    } else if (key == QLatin1String("ha")) {
-        game_hate = value.trimmed().toInt(&ok);
+    if (key == QLatin1String("sz") || key == QLatin1String("ha")) {
+        const qint32 number = value.trimmed().toInt(&ok);
+        if (ok)
+            (key == QLatin1String("sz") ? game_road : game_hate) = number;
     } else if (key == QLatin1String("ab") || key == QLatin1String("aw")) {
         const QPoint p = read_SgfPoint(value);
         if (p.x() >= -1) {
@@ -192,7 +190,10 @@ bool TKQGoSGFInfo::read_MoveNode(QStringView node)
 {
     TKQGoStone move;
     bool hasMove = false;
-    readNode(node, [&](const QString& name, const QString& value) { read_MoveProperty(name, value, move, hasMove); });
+    readNode(node, [&](const QString& name, const QString& value) {
+        read_MoveProperty(name, value, move, hasMove);
+        return true;
+    });
     if (hasMove) {
         move.st_num = qint32(stone_id.size());
         stone_id.append(move);

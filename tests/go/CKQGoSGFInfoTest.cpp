@@ -267,6 +267,36 @@ TEST_F(GoRecord, ReaderCases)
     }
 }
 
+// A number that is not one fails the reading where it stands: what came before stays,
+// the bad value overwrites nothing, and nothing after it is read.
+TEST_F(GoRecord, BadNumberStopsTheReadingThere)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        const char* black;
+        const char* white;
+        int size, handicap;
+    };
+    const Case cases[] = {
+        {"size", "(;PB[b]SZ[13]SZ[big]PW[w];B[pd])", "b", "", 13, 0},
+        {"handicap", "(;SZ[9]PB[b]HA[3]HA[two]PW[w];B[pd])", "b", "", 9, 3},
+        {"size as a further value", "(;PB[b]SZ[13][x]PW[w];B[pd])", "b", "", 13, 0},
+        {"size in the second root piece", "PB[b]SZ[9];SZ[z]PW[w];B[pd])", "b", "", 9, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQGoSGFInfo r;
+        EXPECT_EQ(r.loadFromString(QString::fromUtf8(c.text), false), -1);
+        EXPECT_EQ(r.game_black, QString::fromUtf8(c.black));
+        EXPECT_EQ(r.game_white, QString::fromUtf8(c.white));
+        EXPECT_EQ(r.game_road, c.size);
+        EXPECT_EQ(r.game_hate, c.handicap);
+        EXPECT_TRUE(r.stone_id.isEmpty());
+    }
+}
+
 TEST_F(GoRecord, ReaderRootProperties)
 {
     TKQGoSGFInfo r;
