@@ -2,6 +2,7 @@
 #include "CKQGoTestLang.h"
 
 #include "core/CKQGOGameRuleInfo.h"
+#include "go/CKQGoBoard.h"
 #include "go/CKQGoRecordHost.h"
 #include "go/CKQGoSGFInfo.h"
 
@@ -10,6 +11,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <random>
 
 namespace {
 
@@ -728,4 +730,101 @@ TEST_F(GoRecord, WithoutHostNothingIsSavedIntoTheRecordsFolder)
     error.clear();
     EXPECT_FALSE(exampleRecord().saveToFileByNODate(&error));
     EXPECT_FALSE(error.isEmpty());
+}
+
+// ---- Hostile texts ----
+
+namespace {
+
+// The black setup stones first, then the white ones: the order the writer puts them in.
+QList<TKQGoStone> inWrittenOrder(const QList<TKQGoStone>& stones)
+{
+    QList<TKQGoStone> out;
+    for (const int colour : {1, 2})
+        for (const TKQGoStone& st : stones)
+            if (st.st_color == colour)
+                out << st;
+    return out;
+}
+
+// What every reading must give: -1, or a record within the reader's bounds whose text
+// reads back the same and whose moves can be put on a board.
+void expectSoundReading(const QString& text)
+{
+    TKQGoSGFInfo r;
+    const qint32 result = r.loadFromString(text, false);
+    ASSERT_TRUE(result == 1 || result == -1);
+    TKQGoSGFInfo::get_AddMkByMkSgfString(QStringLiteral("LB") + text);
+    if (result != 1)
+        return;
+    ASSERT_GE(r.game_road, 9);
+    ASSERT_LE(r.game_road, 19);
+    for (const TKQGoStone& st : r.stone_id) {
+        ASSERT_TRUE(st.st_color == 1 || st.st_color == 2);
+        ASSERT_TRUE((st.pos_x == -1 && st.pos_y == -1) || (st.pos_x >= 0 && st.pos_x <= 18 && st.pos_y >= 0 &&
+                                                            st.pos_y <= 18));
+    }
+    TKQGoSGFInfo back;
+    ASSERT_EQ(back.loadFromString(r.create_SgfString(), false), 1);
+    EXPECT_EQ(back.stone_id, r.stone_id);
+    EXPECT_EQ(back.add_stones, inWrittenOrder(r.add_stones));
+    EXPECT_EQ(back.add_marks, r.add_marks);
+    EXPECT_EQ(back.game_black, r.game_black);
+
+    TKQGoBoard board(r.game_road);
+    for (const TKQGoStone& st : r.add_stones)
+        board.add_Stone(st.pos_x, st.pos_y, st.st_color);
+    QList<QPoint> ret;
+    for (const TKQGoStone& st : r.stone_id) {
+        if (st.pos_x < 0)
+            board.pass_One(st.st_color);
+        else
+            board.set_Stone(st.pos_x, st.pos_y, st.st_color, &ret);
+    }
+    board.calc_Start();
+    while (!board.play_history.stone_id.isEmpty())
+        board.play_Reback();
+}
+
+} // namespace
+
+TEST_F(GoRecord, HostileTextsAreReadOrRefusedSoundly)
+{
+    const QString record = QStringLiteral(
+        "(;GM[1]SZ[19]HA[2]RE[BC+3.5]RU[chn]PB[a\\]b]AB[dd][pp]AW[jj]LB[aa:X][bb:\\]];B[pd]C[x;y];W[dp]"
+        "(;B[tt])(;W[qq]BL[30]))");
+    // Every cut of a full record.
+    for (qsizetype n = 0; n <= record.size(); ++n) {
+        SCOPED_TRACE(n);
+        expectSoundReading(record.left(n));
+    }
+    // Long runs of the characters that open, close and split.
+    for (const char16_t ch : {u'[', u']', u';', u'(', u'\\'}) {
+        SCOPED_TRACE(int(ch));
+        expectSoundReading(QString(30000, QChar(ch)));
+        expectSoundReading(QStringLiteral("(;SZ[9]") + QString(30000, QChar(ch)));
+    }
+    // Random edits of the record and random texts of its characters, from a fixed seed.
+    const QString alphabet = QStringLiteral("(;)[]\\:ABWLSZHCabdpqst019 \t\r\n-+.") + QChar(0x4F60) + QChar(0xD800);
+    std::mt19937 rng(20261221);
+    for (int round = 0; round < 3000; ++round) {
+        QString text;
+        if (round % 2) {
+            const int length = int(rng() % 80);
+            for (int i = 0; i < length; ++i)
+                text += alphabet[qsizetype(rng() % alphabet.size())];
+        } else {
+            text = record;
+            for (int edits = 1 + int(rng() % 6); edits > 0; --edits) {
+                const qsizetype at = qsizetype(rng() % (text.size() + 1));
+                const QChar ch = alphabet[qsizetype(rng() % alphabet.size())];
+                if (rng() % 2 || at == text.size())
+                    text.insert(at, ch);
+                else
+                    text.remove(at, 1);
+            }
+        }
+        SCOPED_TRACE(text.toStdString());
+        expectSoundReading(text);
+    }
 }
