@@ -478,6 +478,14 @@ public:
     virtual void dRec_JSPSCnt_RdyGmError(const QString& /*ctseqid*/, qint32 /*errcode*/) {}
     virtual void dRec_JSPSCnt_CnclRdyGm(const QString& /*ctseqid*/) {}
     virtual void dRec_JSPSCnt_CnclRdyGmError(const QString& /*ctseqid*/, qint32 /*errcode*/) {}
+    // Contest user, result and registration lists (records and lists stay the caller's).
+    virtual void dRec_CntUsListInfo(const QString& /*cntid*/, const QList<TKQZRCsmCntUserInfo>& /*uslst*/) {}
+    virtual void dRec_CntJSPSRstListInfo(const QString& /*cntid*/, const QList<TKQZRCsmCntUserInfo>& /*uslst*/) {}
+    virtual void dRec_CntJSGRPRstListInfo(const QString& /*cntid*/, const QList<TKQZRCntUntJSGrpInfo>& /*uslst*/) {}
+    virtual void dRec_ZRCntPSJSUpdAt(const TKQZRContestInfo& /*subcntinfo*/) {}
+    virtual void dRec_JSCnt_PSLastGmOverChpIf(const QString& /*cntid*/, const TKQZRCsmCntUserInfo& /*us1obj*/,
+                                              const TKQZRCsmCntUserInfo& /*us2obj*/) {}
+    virtual void dRec_GrpScrRgsList(const QList<TZrGrpCtRgsInfo>& /*rgslst*/) {}
 };
 
 // The Go transaction bean (`TKQGoTrsBean`).
