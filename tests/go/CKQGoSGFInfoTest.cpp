@@ -251,6 +251,8 @@ TEST_F(GoRecord, ReaderCases)
         {"last of several moves in a node", "(;SZ[9];B[aa]W[bb])", 1, 9, {{1, 1, 2}}},
         {"coordinates in upper case and with blanks", "(;SZ[19];B[ P D ])", 1, 19, {{15, 3, 1}}},
         {"too short", "(;B[a])", -1, 19, {}},
+        {"further value without its bracket ends the root", "(;SZ[9]AB[dd][pp;B[aa])", 1, 9, {}},
+        {"move value without its bracket", "(;SZ[9];B[aa];W[bb", 1, 9, {{0, 0, 1}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
