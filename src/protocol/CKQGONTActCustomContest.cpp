@@ -2,36 +2,12 @@
 // contests that users create, fund, register for and run. Amounts travel as
 // decimal texts and are passed on as received.
 #include "protocol/CKQTrsContestConverters.h"
-#include "protocol/CKQTrsRecReader.h"
+#include "protocol/CKQTrsContestReaders.h"
 
 namespace {
 
 using Gnrl = TKQGnrlTrsReceiver;
 using namespace KQRd;
-
-// A Sequence of Integers, every element an Integer.
-struct Ints {
-    using Value = QList<qint32>;
-    static std::optional<Value> read(TKQObj v)
-    {
-        if (!isSeq(v))
-            return std::nullopt;
-        const TKQTrsBodyReader b(v);
-        Value out;
-        for (int i = 0; i < b.count(); ++i) {
-            const std::optional<qint32> n = b.get<qint32>(i);
-            if (!n)
-                return std::nullopt;
-            out.append(*n);
-        }
-        return out;
-    }
-};
-// An element that is not read: an empty text, whatever is there.
-struct Unread {
-    using Value = QString;
-    static std::optional<Value> read(TKQObj) { return QString(); }
-};
 
 using Contest = Rec<TKQZRContestInfo, get_CsmCntBySERSeq>;
 using ContestInFull = Rec<TKQZRCsmCntClrInfo, get_CsmCntClrBySERSeq>;

@@ -1,13 +1,12 @@
 #include "protocol/CKQTrsContestConverters.h"
 
 #include "protocol/CKQTrsConverters.h"
-#include "protocol/CKQTrsRecReader.h"
+#include "protocol/CKQTrsContestReaders.h"
 
 namespace {
 
-using TKQObj = const TKQGONETSERObject*;
-
-bool isSeq(TKQObj v) { return v && v->get_Type() == KQWireTag::Sequence; }
+using KQRd::isSeq;
+using KQRd::TKQObj;
 
 // The sixteen game fields, from zrgm_seqid to zrgm_winscore.
 TKQTrsRecCursor& gameFields(TKQTrsRecCursor& c, TKQZRGameInfo& g)
@@ -326,4 +325,19 @@ std::unique_ptr<TKQZRCsmCntClrInfo> get_CsmCntClrBySERSeq(TKQObj seq)
             r->add_OneRgsUsInfo(u);
     }
     return r;
+}
+
+std::optional<QList<qint32>> KQRd::Ints::read(TKQObj v)
+{
+    if (!isSeq(v))
+        return std::nullopt;
+    const TKQTrsBodyReader b(v);
+    QList<qint32> out;
+    for (int i = 0; i < b.count(); ++i) {
+        const std::optional<qint32> n = b.get<qint32>(i);
+        if (!n)
+            return std::nullopt;
+        out.append(*n);
+    }
+    return out;
 }

@@ -6,6 +6,7 @@
 #include "KQTrsRecorder.h"
 #include "KQWireTestUtil.h"
 #include "protocol/CKQGONETTransActionRoot.h"
+#include "core/CKQSelfLotteryStatsInfo.h"
 #include "protocol/CKQZRContestInfo.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,7 @@ inline QString of(const TZrGrpCtRgsInfo& e)
         ids.append(QString::number(id));
     return rec(e.chs_type, e.cnt_level, ids);
 }
+inline QString of(const TKQSelfLotteryInfo& l) { return rec(l.lotstone_type, l.lotstone_count); }
 inline QString of(const TKQUserRewardInfo& u) { return rec(u.usrwd_cuty, u.usrwd_grp, u.usrwd_nick, u.usrwd_count); }
 template <class T>
 QString of(const QList<T>& v)
@@ -205,6 +207,71 @@ public:
     {
         put("dRec_Cmc_PlgUsStChg", c, u, a, b, d, e, f, g, h, i, j);
     }
+    // Lottery and reward rooms.
+    void dRec_CmInLotteryRm(qint32 r, qint32 n, bool c, qint32 l, qint32 o, const QStringList& u,
+                            const QList<TKQSelfLotteryInfo>& a, const QList<TKQSelfLotteryInfo>& s) override
+    {
+        put("dRec_CmInLotteryRm", r, n, c, l, o, u, a, s);
+    }
+    void dRec_BuyLottery(qint32 r, qint32 t, qint32 n, const QString& g, const QString& s, const QString& c) override
+    {
+        put("dRec_BuyLottery", r, t, n, g, s, c);
+    }
+    void dRec_BuyLottery_Error(qint32 r, qint32 e) override { put("dRec_BuyLottery_Error", r, e); }
+    void dRec_LotRmChged(qint32 r, bool c, const QList<TKQSelfLotteryInfo>& a) override
+    {
+        put("dRec_LotRmChged", r, c, a);
+    }
+    void dRec_LotSelfRwd(qint32 r, qint32 n, qint32 t, qint32 w, const QString& g, const QString& s,
+                         const QString& c) override
+    {
+        put("dRec_LotSelfRwd", r, n, t, w, g, s, c);
+    }
+    void dRec_LotStgOver(qint32 r, qint32 n, qint32 t, qint32 d, const QList<TKQSelfLotteryInfo>& a) override
+    {
+        put("dRec_LotStgOver", r, n, t, d, a);
+    }
+    void dRec_LotRmDel(qint32 r) override { put("dRec_LotRmDel", r); }
+    void dRec_CmInReWardRm(qint32 r, qint32 n, qint32 a, qint32 d, const QStringList& u,
+                           const QList<TKQUserRewardInfo>& w) override
+    {
+        put("dRec_CmInReWardRm", r, n, a, d, u, w);
+    }
+    void dRec_OpenBox(qint32 r, qint32 n, qint32 w, const QString& g, const QString& s, const QString& c) override
+    {
+        put("dRec_OpenBox", r, n, w, g, s, c);
+    }
+    void dRec_OpenBox_Error(qint32 r, qint32 e) override { put("dRec_OpenBox_Error", r, e); }
+    void dRec_RewardRmChged(qint32 r, qint32 n, qint32 d, qint32 c, qint32 g, const QString& k, qint32 w) override
+    {
+        put("dRec_RewardRmChged", r, n, d, c, g, k, w);
+    }
+    void dRec_RewardRmDel(qint32 r) override { put("dRec_RewardRmDel", r); }
+    void dRec_RewardRmNewOpen(qint32 r, qint32 n, qint32 a) override { put("dRec_RewardRmNewOpen", r, n, a); }
+    void dRec_RWOVTMCT(qint32 t, qint32 w, const QString& g, const QString& s, const QString& c) override
+    {
+        put("dRec_RWOVTMCT", t, w, g, s, c);
+    }
+    // Contest lists.
+    void dRec_CntUsListInfo(const QString& c, const QList<TKQZRCsmCntUserInfo>& l) override
+    {
+        put("dRec_CntUsListInfo", c, l);
+    }
+    void dRec_CntJSPSRstListInfo(const QString& c, const QList<TKQZRCsmCntUserInfo>& l) override
+    {
+        put("dRec_CntJSPSRstListInfo", c, l);
+    }
+    void dRec_CntJSGRPRstListInfo(const QString& c, const QList<TKQZRCntUntJSGrpInfo>& l) override
+    {
+        put("dRec_CntJSGRPRstListInfo", c, l);
+    }
+    void dRec_ZRCntPSJSUpdAt(const TKQZRContestInfo& c) override { put("dRec_ZRCntPSJSUpdAt", c); }
+    void dRec_JSCnt_PSLastGmOverChpIf(const QString& c, const TKQZRCsmCntUserInfo& a,
+                                      const TKQZRCsmCntUserInfo& b) override
+    {
+        put("dRec_JSCnt_PSLastGmOverChpIf", c, a, b);
+    }
+    void dRec_GrpScrRgsList(const QList<TZrGrpCtRgsInfo>& l) override { put("dRec_GrpScrRgsList", l); }
 };
 
 // A received case: the frame and the one call it makes (empty: none).
@@ -241,7 +308,7 @@ protected:
             TKQGONETSERMessage m(c.frame);
             ASSERT_TRUE(m.isDecoded()) << c.name;
             root.do_ReceiveTrs(m);
-            EXPECT_EQ(rec.calls, c.call.isEmpty() ? QStringList() : QStringList{c.call}) << c.name;
+            EXPECT_EQ(rec.calls.join(u'\n').toStdString(), c.call.toStdString()) << c.name;
         }
     }
     void checkSent(const std::vector<KQCtSendCase>& cases)
