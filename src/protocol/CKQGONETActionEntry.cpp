@@ -20,6 +20,10 @@ extern const TKQActionEntry KQ_ACTIONS_GO_REVIEW[];
 extern const size_t KQ_ACTIONS_GO_REVIEW_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_CUSTOMCONTEST[];
 extern const size_t KQ_ACTIONS_CUSTOMCONTEST_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_LOTTERY[];
+extern const size_t KQ_ACTIONS_LOTTERY_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_CONTESTLIST[];
+extern const size_t KQ_ACTIONS_CONTESTLIST_COUNT;
 
 namespace {
 
@@ -51,6 +55,8 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
         {KQ_ACTIONS_RELAYED_RECORDS, KQ_ACTIONS_RELAYED_RECORDS_COUNT},
         {KQ_ACTIONS_CUSTOMCONTEST, KQ_ACTIONS_CUSTOMCONTEST_COUNT},
         {KQ_ACTIONS_GO_REVIEW, KQ_ACTIONS_GO_REVIEW_COUNT},
+        {KQ_ACTIONS_LOTTERY, KQ_ACTIONS_LOTTERY_COUNT},
+        {KQ_ACTIONS_CONTESTLIST, KQ_ACTIONS_CONTESTLIST_COUNT},
     };
     for (const auto& [entries, count] : families) {
         for (size_t i = 0; i < count; ++i)
