@@ -3,6 +3,7 @@
 // an '@' in a name as a symbol version, so the entry points are linked as "_ilbc_init_0"
 // and so on, and renamed after linking (tools/CKQSymbolNamer.cpp).
 #include "CKQIlbcDecoder.h"
+#include "platform/CKQVersionMark.h"
 #include "CKQIlbcEncoder.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Entry points of the territory engine library, called by the client in this order:
 // NewEvent (board size), SetMove once per stone, CalcTerritory.
 #include "CKQTrtEstimator.h"
+#include "platform/CKQVersionMark.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "KQUpdaterFixture.h"
 #include "support/CKQFakeUpdateServer.h"
+#include "core/CKQGoUtils.h"
 #include "updater/CKQUpdaterFiles.h"
 
 #include <QFileInfo>
@@ -149,4 +150,13 @@ TEST_F(UpdaterFiles, SpecialNamesLandWhereTheClientExpectsThem)
     EXPECT_EQ(g.set_ReplaceFile("KQGONBM.dat", TKQFakeUpdateServer::compress(signedBytes("abcd")), true), R::Written);
     EXPECT_FALSE(QFileInfo::exists(other.filePath("KQGONBM.dat")));
     EXPECT_FALSE(QFileInfo::exists(other.filePath("KQGOSR.dat")));
+}
+
+TEST(BuiltProgramFolder, EveryFileTheUpdaterComparesCarriesTheBuildVersion)
+{
+    const QString bin = QStringLiteral(KQ_BIN_DIR);
+    const QString version = QStringLiteral(KQ_VERSION_STRING);
+    EXPECT_EQ(TKQUpdaterFiles::get_FileVsn_DllDtPk(bin + "/KQGONBM.dat"), version);
+    for (const char* name : {"KQGoUpGrade", "KQGOSR.dat", "GoStar5M.so", "KQGOL.rcc", "KQGOA.rcc"})
+        EXPECT_EQ(TKQGoUtils::get_FileVersion(bin + '/' + name), version) << name;
 }
