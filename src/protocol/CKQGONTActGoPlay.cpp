@@ -21,10 +21,6 @@ constexpr Form kCountRequest[] = {
     {2, KQ_ANY_COUNT, MSGTYPE_REQUEST, 802, "[I0 B1]"},
 };
 
-// A marked point [I roomid, [I stcol, I posx, I posy]] is handed on as x, y, colour.
-template <auto Handler>
-constexpr TKQRecvFn markedPoint = recv<Handler, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>;
-
 }  // namespace
 
 // clang-format off
@@ -44,8 +40,8 @@ extern const TKQActionEntry KQ_ACTIONS_GO_PLAY[] = {
     {"TKQGONTAct_GMAPPCALC", KQSend::byCount<kCountRequest>(),
      byOp<On<0, 801, recv<&Main::dotrs_GMAPPCalcReq, Body>>,
           On<0, 802, recvGuarded<&Main::dotrs_GMAPPCalcRsp, Guard{2, KQ_TRS_BODY_UNREADABLE}>>>},
-    {"TKQGONTAct_GMCALCDEAD", KQSend::laid<803, "[I0 [I1 I2 I3]]">(), markedPoint<&Main::dotrs_GMCalcDeadStone>},
-    {"TKQGONTAct_GMCALCDBALIVE", KQSend::laid<808, "[I0 [I1 I2 I3]]">(), markedPoint<&Main::dotrs_GMCalcDBAlive>},
+    {"TKQGONTAct_GMCALCDEAD", KQSend::laid<803, "[I0 [I1 I2 I3]]">(), roomPointLast<&Main::dotrs_GMCalcDeadStone>},
+    {"TKQGONTAct_GMCALCDBALIVE", KQSend::laid<808, "[I0 [I1 I2 I3]]">(), roomPointLast<&Main::dotrs_GMCalcDBAlive>},
     {"TKQGONTAct_GMCALCOVER", KQSend::oneValue(804, "I"), recv<&Main::dotrs_GMCalOVERReq, Body>},
     {"TKQGONTAct_GMCALResult", KQSend::laid<805, "[I0 S1 S2]">(),
      recvGuarded<&Main::dotrs_GMCalResultReq, Guard{3, KQ_TRS_BODY_UNREADABLE}>},

@@ -231,6 +231,11 @@ qint32 recv(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
     return recvGuarded<Handler, Guard{}, P...>(r, m);
 }
 
+// [I room, [I colour, I x, I y]] (or [I room, [S mark, I x, I y]]) handed on as room, x,
+// y, then the colour (or the mark's first character).
+template <auto Handler>
+constexpr TKQRecvFn roomPointLast = &recv<Handler, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>;
+
 // One handling per (message type, operation) for a class that serves several pairs;
 // KQ_ANY_TYPE matches every type. Other pairs: result 0.
 template <qint32 Type, qint32 Op, TKQRecvFn Fn>

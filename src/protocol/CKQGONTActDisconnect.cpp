@@ -1,0 +1,28 @@
+// Disconnection during games, the return of the absent player, and game validity.
+#include "protocol/CKQTrsLayout.h"
+
+namespace {
+
+using namespace KQLay;
+using Main = TKQMainFormReceiver;
+using Go = TKQGoTrsReceiver;
+
+}  // namespace
+
+// clang-format off
+extern const TKQActionEntry KQ_ACTIONS_DISCONNECT[] = {
+    {"TKQGONTAct_SOneDisConnect", KQSend::none(), recv<&Main::dotrs_DisConnectSomeOne>},
+    {"TKQGONTAct_DisConUserOverTime", KQSend::oneValue(1203, "I"), recv<&Main::dotrs_DisConnectUserGmLose>},
+    // [rmid, [bkltm, bklsct], [wtltm, wtlsct], turnuser, isowner, tgtuser, stfcut,
+    //  [_, [time group], [play group]], [stones], [user ids]]
+    {"TKQGONTAct_DisConGmContinueSelf", KQSend::none(),
+     recv<&Go::dotrs_GoUsCmBackToGmSelf, At<0>, At<1, 0>, At<1, 1>, At<2, 0>, At<2, 1>, At<3>, At<4>, At<5>,
+          At<6>, At<7>, At<8>, At<9>>},
+    // [rmid, rmowner, uslogin, [bkltm, bklsct], [wtltm, wtlsct], turnuser]
+    {"TKQGONTAct_DisConGmContinueOther", KQSend::none(),
+     recv<&Go::dotrs_GoUsCmBackToGmOther, At<0>, At<3, 0>, At<3, 1>, At<4, 0>, At<4, 1>, At<1>, At<2>, At<5>>},
+    {"TKQGONTAct_DisConGmFail", KQSend::none(), recv<&Main::dotrs_GmFailByDisconnect, Body>},
+    {"TKQGONTAct_GMNotValid", KQSend::none(), recv<&Main::dotrs_GMNotValid, Body>},
+};
+extern const size_t KQ_ACTIONS_DISCONNECT_COUNT = std::size(KQ_ACTIONS_DISCONNECT);
+// clang-format on

@@ -1,0 +1,51 @@
+// User information card, friend and blocked lists, and the user's own delivery settings.
+#include "protocol/CKQTrsLayout.h"
+
+namespace KQLay {
+
+// [I uspos_roomid, I uspos_chesstype, I uspos_roomtype, I uspos_actn]
+template <>
+struct Read<UserPos_Info>
+    : Record<UserPos_Info, F<&UserPos_Info::uspos_roomid, 0>, F<&UserPos_Info::uspos_chesstype, 1>,
+             F<&UserPos_Info::uspos_roomtype, 2>, F<&UserPos_Info::uspos_actn, 3>> {};
+
+// The nine Booleans in field order.
+template <>
+struct Read<USER_SETTING>
+    : Record<USER_SETTING, F<&USER_SETTING::IS_RCGMINVAT, 0>, F<&USER_SETTING::IS_RCCCHSGMINVAT, 1>,
+             F<&USER_SETTING::IS_RCICHSGMINVAT, 2>, F<&USER_SETTING::IS_RCRMINVAT, 3>,
+             F<&USER_SETTING::IS_RCRMINVAT_CCHS, 4>, F<&USER_SETTING::IS_RCRMINVAT_ICHS, 5>,
+             F<&USER_SETTING::IS_DRTRDMSG, 6>, F<&USER_SETTING::IS_RCBETMSG, 7>, F<&USER_SETTING::IS_ACGRPCT, 8>> {};
+
+}  // namespace KQLay
+
+namespace {
+
+using namespace KQLay;
+using Main = TKQMainFormReceiver;
+using Gnrl = TKQGnrlTrsReceiver;
+
+// Relation kinds of the hall's user lists.
+constexpr qint32 KQ_USERS_BLOCKED = 2;
+constexpr qint32 KQ_USERS_FRIENDS = 3;
+
+}  // namespace
+
+// clang-format off
+extern const TKQActionEntry KQ_ACTIONS_USER_INFO[] = {
+    // The card: 57 values in card order, element 55 the position list.
+    {"TKQGONTAct_USERCLNINFO", KQSend::laid<120, "[I0 S1 I2]">(), recv<&Gnrl::dRec_Grl_UserClrInfo>},
+    {"TKQGONTAct_USERPOSINFO", KQSend::laid<122, "[I0 S1]">(), nullptr},
+    {"TKQGONTAct_USERADDFD", KQSend::oneValue(140, "S"),
+     recv<&Main::dotrs_RspAddUserToSAct, Val<KQ_USERS_FRIENDS>, Body>},
+    {"TKQGONTAct_USERADDPS", KQSend::oneValue(146, "S"),
+     recv<&Main::dotrs_RspAddUserToSAct, Val<KQ_USERS_BLOCKED>, Body>},
+    {"TKQGONTAct_USERDELFD", KQSend::oneValue(142, "S"),
+     recv<&Main::dotrs_RspDelUserToSAct, Val<KQ_USERS_FRIENDS>, Body>},
+    {"TKQGONTAct_USERDELPS", KQSend::oneValue(148, "S"),
+     recv<&Main::dotrs_RspDelUserToSAct, Val<KQ_USERS_BLOCKED>, Body>},
+    {"TKQGONTAct_USELFSETINFO", KQSend::oneValue(202, "S"), recv<&Main::dotrs_RspUserSetInfo, Body>},
+    {"TKQGONTAct_UPDTUSELFSETINFO", KQSend::laid<201, "[B0 B1 B2 B3 B4 B5 B6 B7 B8]">(), nullptr},
+};
+extern const size_t KQ_ACTIONS_USER_INFO_COUNT = std::size(KQ_ACTIONS_USER_INFO);
+// clang-format on
