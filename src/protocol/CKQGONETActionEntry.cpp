@@ -6,6 +6,12 @@
 // The entries of each built family.
 extern const TKQActionEntry KQ_ACTIONS_LOGIN[];
 extern const size_t KQ_ACTIONS_LOGIN_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_DISCONNECT[];
+extern const size_t KQ_ACTIONS_DISCONNECT_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_USER_INFO[];
+extern const size_t KQ_ACTIONS_USER_INFO_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_GO_WATCH[];
+extern const size_t KQ_ACTIONS_GO_WATCH_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_HALL[];
 extern const size_t KQ_ACTIONS_HALL_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_GO_GAME[], KQ_ACTIONS_GO_PLAY[];
@@ -44,6 +50,9 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
     QHash<QByteArray, const TKQActionEntry*> reg;
     const std::pair<const TKQActionEntry*, size_t> families[] = {
         {KQ_ACTIONS_LOGIN, KQ_ACTIONS_LOGIN_COUNT},
+        {KQ_ACTIONS_DISCONNECT, KQ_ACTIONS_DISCONNECT_COUNT},
+        {KQ_ACTIONS_USER_INFO, KQ_ACTIONS_USER_INFO_COUNT},
+        {KQ_ACTIONS_GO_WATCH, KQ_ACTIONS_GO_WATCH_COUNT},
         {KQ_ACTIONS_HALL, KQ_ACTIONS_HALL_COUNT},
         {KQ_ACTIONS_GO_GAME, KQ_ACTIONS_GO_GAME_COUNT},
         {KQ_ACTIONS_GO_PLAY, KQ_ACTIONS_GO_PLAY_COUNT},
