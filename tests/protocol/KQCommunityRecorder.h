@@ -7,6 +7,7 @@
 #include "protocol/CKQGONETTransActionRoot.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQUsGrpInfo.h"
+#include "protocol/CKQZRContestInfo.h"
 #include "protocol/CKQUsMailInfo.h"
 
 #include <gtest/gtest.h>
@@ -84,6 +85,32 @@ inline QString of(const TKQZRGroupDspMnyObj& d)
 {
     return rec(d.dpmny_mytp, d.dpmny_count, d.dpmny_dttm, d.dpmny_opuser, d.dpmny_comm, d.dpmny_note,
                d.dpmny_uslst);
+}
+inline QString of(const TKQZRGameInfo& g)
+{
+    return rec(g.zrgm_seqid, g.zrgm_rmid, g.zrgm_fstusid, g.zrgm_sctusid, g.zrgm_us1IsFirst, g.zrgm_status,
+               g.zrgm_winner, g.zrgm_winscore, g.zrgm_cntseqid, g.zrgm_gmround);
+}
+inline QString of(const TKQZRCntGroupPtInfo& p)
+{
+    return rec(p.gpscrct_vtpid, p.gpscrct_gpid_1, p.gpscrct_gpbchid_2, p.gpscrct_winner) + of(p.gpscrct_cntlist);
+}
+inline QString of(const TZrCtRgsStsInfo& r) { return rec(r.rgs_id, r.rgs_nowct, r.rgs_rstct); }
+inline QString of(const TKQZRCntUsVsTableInfo& v)
+{
+    return rec(v.usvt_gmid, v.usvt_usid_1, v.usvt_usid_2, v.usvt_usaIsFirst, v.usvt_gmstus, v.usvt_winner,
+               v.usvt_resscr, v.usvt_otherinfo);
+}
+inline QString of(const TKQZRContestInfo& c)
+{
+    return rec(c.zrcnt_seqid, c.zrcnt_prntseqid, c.zrcnt_allinfo, c.zrcnt_stginfo, c.zrcnt_allover,
+               c.zrcnt_Isactive, c.zrcnt_usercount, c.zrcnt_nowstage, c.zrcnt_CtRound) +
+           of(c.zrcnt_usvtlist);
+}
+inline QString of(const TKQZRCntUserJSClrPtInfo& u)
+{
+    return rec(u.jsseq_id, u.cntseq_id, u.cuser_id, u.cuser_score, u.cuser_isctactv, u.cuser_inlosstg) +
+           of(u.cuser_vtbinfo);
 }
 template <class T>
 QString of(const QList<T>& v)
@@ -241,6 +268,116 @@ public:
     void dRec_GnGrp_DspMnyOthUsErr(qint32 e) override { put("dRec_GnGrp_DspMnyOthUsErr", e); }
     void dRec_GnGrp_VdMnyOpeUser(const QString& u) override { put("dRec_GnGrp_VdMnyOpeUser", u); }
     void dRec_GnGrp_ErrVdMnyOpeUser(qint32 e) override { put("dRec_GnGrp_ErrVdMnyOpeUser", e); }
+
+    // Score contests and statistics.
+    void dRec_IniScoreUs(const QString& u, qint32 g, qint32 c, qint32 i) override { put("dRec_IniScoreUs", u, g, c, i); }
+    void dRec_IniScoreUs_Error(qint32 e) override { put("dRec_IniScoreUs_Error", e); }
+    void rec_RgsStcInfo(const QList<TZrCtRgsStsInfo>& l) override { put("rec_RgsStcInfo", l); }
+    void rec_RgsStcInfo(const TZrCtRgsStsInfo& r) override { put("rec_RgsStcInfo", r); }
+    void dRec_ScrCnt_Active(bool a) override { put("dRec_ScrCnt_Active", a); }
+    void dRec_ScrCnt_AppPtp(qint32 a, qint32 b, const QString& c, const QString& d, const QString& e, const QString& f,
+                            bool g, qint32 h, qint32 i, qint32 j, qint32 k, qint32 l) override
+    {
+        put("dRec_ScrCnt_AppPtp", a, b, c, d, e, f, g, h, i, j, k, l);
+    }
+    void dRec_ScrCnt_AppPtpError(qint32 c, qint32 e) override { put("dRec_ScrCnt_AppPtpError", c, e); }
+    void dRec_ScrCnt_Cancel(qint32 a, qint32 b, const QString& c, const QString& d, const QString& e,
+                            const QString& f) override
+    {
+        put("dRec_ScrCnt_Cancel", a, b, c, d, e, f);
+    }
+    void dRec_ScrCnt_CancelError(qint32 c, qint32 e) override { put("dRec_ScrCnt_CancelError", c, e); }
+    void dRec_ScrCnt_NewPsCnt(const QString& c, qint32 n, const QList<TKQZRGameInfo>& a, const QList<TKQZRGameInfo>& b,
+                              const QList<TKQZRGameInfo>& d) override
+    {
+        put("dRec_ScrCnt_NewPsCnt", c, n, a, b, d);
+    }
+    void dRec_ScrCnt_StgOver(const QString& a, qint32 b, bool c, bool d, qint32 e, qint32 f, const QString& g,
+                             const QString& h, const QString& i, const QString& j, qint32 k) override
+    {
+        put("dRec_ScrCnt_StgOver", a, b, c, d, e, f, g, h, i, j, k);
+    }
+    void dRec_CntNm_CngGmStsChange(const QString& a, const QString& b, qint32 c, qint32 d, const QString& e) override
+    {
+        put("dRec_CntNm_CngGmStsChange", a, b, c, d, e);
+    }
+    void dRec_PsScrCnt_Over(const QString& c) override { put("dRec_PsScrCnt_Over", c); }
+    void dRec_GrpCnt_AppScrCt(qint32 a, qint32 b, const QString& c, const QString& d, const QStringList& e,
+                              qint32 f) override
+    {
+        put("dRec_GrpCnt_AppScrCt", a, b, c, d, e, f);
+    }
+    void dRec_GrpCnt_AppScrCtError(qint32 e) override { put("dRec_GrpCnt_AppScrCtError", e); }
+    void dRec_GrpCnt_CnlScrCt(qint32 a, qint32 b, const QString& c, const QString& d) override
+    {
+        put("dRec_GrpCnt_CnlScrCt", a, b, c, d);
+    }
+    void dRec_GrpCnt_CnlScrCtError(qint32 e) override { put("dRec_GrpCnt_CnlScrCtError", e); }
+    void dRec_GrpScrCnt_NewCt(const QString& c, qint32 n, bool s, const QList<TKQZRCntGroupPtInfo>& a,
+                              const QList<TKQZRCntGroupPtInfo>& b) override
+    {
+        put("dRec_GrpScrCnt_NewCt", c, n, s, a, b);
+    }
+    void dRec_GrpScrCnt_CtSfWin(const QString& a, qint32 b, qint32 c, qint32 d, const QString& e, const QString& f,
+                                qint32 g) override
+    {
+        put("dRec_GrpScrCnt_CtSfWin", a, b, c, d, e, f, g);
+    }
+    // Personal leagues.
+    void dRec_JSPSCnt_InfoLst(const TKQZRContestInfo& c, const QList<TKQZRContestInfo>& l) override
+    {
+        put("dRec_JSPSCnt_InfoLst", c, l);
+    }
+    void dRec_JSPSCnt_CreateError(qint32 e) override { put("dRec_JSPSCnt_CreateError", e); }
+    void dRec_JSPSCnt_Del(const QString& a, const QString& b, bool c, bool d) override
+    {
+        put("dRec_JSPSCnt_Del", a, b, c, d);
+    }
+    void dRec_JSPSCnt_DelError(qint32 e) override { put("dRec_JSPSCnt_DelError", e); }
+    void dRec_JSPSCnt_StgMng(const QString& a, const QString& b, qint32 c) override { put("dRec_JSPSCnt_StgMng", a, b, c); }
+    void dRec_JSPSCnt_StgMngError(qint32 e) override { put("dRec_JSPSCnt_StgMngError", e); }
+    void dRec_JSPSCnt_GMActive(const QString& a, const QString& b, qint32 c) override
+    {
+        put("dRec_JSPSCnt_GMActive", a, b, c);
+    }
+    void dRec_JSPSCnt_GMActiveError(qint32 e) override { put("dRec_JSPSCnt_GMActiveError", e); }
+    void dRec_JSCnt_UpdInfo(const QString& a, const QString& b, const QString& c, const QString& d,
+                            const QString& e) override
+    {
+        put("dRec_JSCnt_UpdInfo", a, b, c, d, e);
+    }
+    void dRec_JSCnt_UpdInfoError(qint32 e) override { put("dRec_JSCnt_UpdInfoError", e); }
+    void dRec_JSPSCnt_VtIfLst(const QString& a, const QString& b, const QList<TKQZRCntUsVsTableInfo>& l) override
+    {
+        put("dRec_JSPSCnt_VtIfLst", a, b, l);
+    }
+    void dRec_JSPSCnt_VtIfLstError(qint32 e) override { put("dRec_JSPSCnt_VtIfLstError", e); }
+    void dRec_JSPSCnt_VtIfOpe(const QString& a, const QString& b, qint32 c, const QString& d,
+                              const QStringList& l) override
+    {
+        put("dRec_JSPSCnt_VtIfOpe", a, b, c, d, l);
+    }
+    void dRec_JSPSCnt_VtIfOpeError(qint32 e) override { put("dRec_JSPSCnt_VtIfOpeError", e); }
+    void dRec_JSCnt_UsPtpInfo(const QString& a, const QString& b, const QList<TKQZRCntUserJSClrPtInfo>& l) override
+    {
+        put("dRec_JSCnt_UsPtpInfo", a, b, l);
+    }
+    void dRec_JSCnt_UsPtpInfoError(qint32 e) override { put("dRec_JSCnt_UsPtpInfoError", e); }
+    void dRec_JSCnt_UpdUsPtpInfo(const QString& a, const QString& b, const TKQZRCntUserJSClrPtInfo& c) override
+    {
+        put("dRec_JSCnt_UpdUsPtpInfo", a, b, c);
+    }
+    void dRec_JSPSCnt_AppPt(const QString& a, const QString& b) override { put("dRec_JSPSCnt_AppPt", a, b); }
+    void dRec_JSPSCnt_AppPtError(const QString& a, qint32 e) override { put("dRec_JSPSCnt_AppPtError", a, e); }
+    void dRec_JSPSCnt_RdyGm(const QString& a) override { put("dRec_JSPSCnt_RdyGm", a); }
+    void dRec_JSPSCnt_RdyGmError(const QString& a, qint32 e) override { put("dRec_JSPSCnt_RdyGmError", a, e); }
+    void dRec_JSPSCnt_CnclRdyGm(const QString& a) override { put("dRec_JSPSCnt_CnclRdyGm", a); }
+    void dRec_JSPSCnt_CnclRdyGmError(const QString& a, qint32 e) override { put("dRec_JSPSCnt_CnclRdyGmError", a, e); }
+    void dRec_JSPSCnt_NewCntGame(const QList<TKQZRGameInfo>& l) override { put("dRec_JSPSCnt_NewCntGame", l); }
+    void dRec_JSPSCnt_CntGmDel(const QString& a, const QString& b, bool c, const QStringList& l) override
+    {
+        put("dRec_JSPSCnt_CntGmDel", a, b, c, l);
+    }
 };
 
 // A received case: the frame and the one call it makes (empty: none).

@@ -1,0 +1,64 @@
+// Personal leagues (3503-3596, errors 4503-4523): leagues and their sub-contests,
+// stages, games, pairing tables, registrations and readiness.
+#include "protocol/CKQGONTActLeague.h"
+
+#include "protocol/CKQTrsContestConverters.h"
+
+namespace {
+
+using Gnrl = TKQGnrlTrsReceiver;
+using namespace KQRd;
+
+using Pairings = List<TKQZRCntUsVsTableInfo, get_JSUsVsTableBySERSeq>;
+using Participation = Rec<TKQZRCntUserJSClrPtInfo, get_JSClrPtBySERSeq>;
+using Participations = List<TKQZRCntUserJSClrPtInfo, get_JSClrPtBySERSeq>;
+using Games = List<TKQZRGameInfo, get_CntGameBySERSeq>;
+constexpr char kPairingOpe[] = "SSIS";
+
+}  // namespace
+
+bool KQ_IsLeagueBody(const TKQGONETSERObject* body)
+{
+    QString seqid, allinfo, stginfo;
+    bool allover = false;
+    TKQTrsRecCursor c(body);
+    c(seqid)(allinfo)(stginfo)(allover).seq([](const TKQGONETSERObject*) {});
+    return c.ok();
+}
+
+// clang-format off
+extern const TKQActionEntry KQ_ACTIONS_LEAGUE[] = {
+    {"TSAct_ZRCntCrtNewPsJS", KQSend::list(3503, "IS"),
+     KQ_RecvLeague<&Gnrl::dRec_JSPSCnt_InfoLst, TKQZRCntData_PSJSCnt, get_PSJSCntBySERSeq>},
+    {"TSAct_ZRCntPsJSDel", KQSend::list(3505, "SSBB"), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_Del>},
+    {"TSAct_ZRCntPsJSStgOpe", KQSend::list(3507, "SSI"), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_StgMng>},
+    {"TSAct_ZRCntPsJSGmActv", KQSend::list(3509, "SSI"), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_GMActive>},
+    {"TSAct_ZRCntJSInfUpd", KQSend::list(3511, "SSSSS"), KQRecv::seqBody<&Gnrl::dRec_JSCnt_UpdInfo>},
+    {"TSAct_ZRCntPsJSVtbIf", KQSend::list(3513, "SS"),
+     KQRecvRec::seq<&Gnrl::dRec_JSPSCnt_VtIfLst, Str, Str, Pairings>},
+    {"TSAct_ZRCntPsJSVtbOpe", KQSend::hand(3515, KQSendRec::withTail<3515, kPairingOpe>),
+     KQRecvRec::seq<&Gnrl::dRec_JSPSCnt_VtIfOpe, Str, Str, Int, Str, Strs>},
+    {"TSAct_ZRCntUsJSPtpIf", KQSend::list(3517, "BS"),
+     KQRecvRec::seq<&Gnrl::dRec_JSCnt_UsPtpInfo, Str, Str, Participations>},
+    {"TSAct_ZRCntUsPsJsCrPtf", KQSend::list(3595, "BSS"),
+     KQRecvRec::seq<&Gnrl::dRec_JSCnt_UpdUsPtpInfo, Str, Str, Participation>},
+    {"TSAct_ZRCntUsAppPsJS", KQSend::oneValue(3519, "S"), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_AppPt>},
+    {"TSAct_ZRCntReadyPsJSGm", KQSend::oneValue(3521, "S"), KQRecv::oneValue<&Gnrl::dRec_JSPSCnt_RdyGm>},
+    {"TSAct_ZRCntCnlRdPsJSGm", KQSend::oneValue(3523, "S"), KQRecv::oneValue<&Gnrl::dRec_JSPSCnt_CnclRdyGm>},
+    {"TSAct_ZRCntNewPsJSGm", KQSend::none(), KQRecvRec::whole<&Gnrl::dRec_JSPSCnt_NewCntGame, Games>},
+    {"TSAct_ZRCntPsJSGmOver", KQSend::none(),
+     KQRecvRec::seq<&Gnrl::dRec_JSPSCnt_CntGmDel, Str, Str, Bool, Strs>},
+    {"TSAct_ZRCntCrtNewPsJS_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_CreateError>},
+    {"TSAct_ZRCntPsJSDel_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_DelError>},
+    {"TSAct_ZRCntPsJSStgOpe_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_StgMngError>},
+    {"TSAct_ZRCntPsJSGmActv_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_GMActiveError>},
+    {"TSAct_ZRCntJSInfUpd_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSCnt_UpdInfoError>},
+    {"TSAct_ZRCntPsJSVtbIf_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_VtIfLstError>},
+    {"TSAct_ZRCntPsJSVtbOpe_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_VtIfOpeError>},
+    {"TSAct_ZRCntUsJSPtpIf_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSCnt_UsPtpInfoError>},
+    {"TSAct_ZRCntUsAppPsJS_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_AppPtError>},
+    {"TSAct_ZRCntReadyPsJSGm_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_RdyGmError>},
+    {"TSAct_ZRCntCnlRdPsJSGm_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_CnclRdyGmError>},
+};
+extern const size_t KQ_ACTIONS_LEAGUE_COUNT = std::size(KQ_ACTIONS_LEAGUE);
+// clang-format on

@@ -1,0 +1,69 @@
+// Score contests of players and group branches (3500-3602, errors 4500-4573) and
+// contest statistics. Amounts are decimal texts passed on as received.
+#include "protocol/CKQTrsContestConverters.h"
+#include "protocol/CKQTrsRecReader.h"
+
+namespace {
+
+using Gnrl = TKQGnrlTrsReceiver;
+using namespace KQRd;
+
+// A new round of the personal score contest: the whole body is the contest.
+qint32 recvNewPersonalRound(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+{
+    if (!r.gnrl || !isSeq(m.MSG_Body.get()))
+        return KQ_TRS_HANDLED;
+    const std::unique_ptr<TKQZRCntData_PSScrCnt> h = get_PSScrCntBySERSeq(m.MSG_Body.get());
+    r.gnrl->dRec_ScrCnt_NewPsCnt(h->cntinfo.zrcnt_seqid, h->cntinfo.zrcnt_CtRound, h->gmlst_1, h->gmlst_2,
+                                 h->gmlst_3);
+    return KQ_TRS_HANDLED;
+}
+
+// A new round of the group score contest: the whole body is the contest.
+qint32 recvNewGroupRound(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+{
+    if (!r.gnrl || !isSeq(m.MSG_Body.get()))
+        return KQ_TRS_HANDLED;
+    const std::unique_ptr<TKQZRCntData_GRPScrCnt> h = get_GRPScrCntBySERSeq(m.MSG_Body.get());
+    r.gnrl->dRec_GrpScrCnt_NewCt(h->cntinfo.zrcnt_seqid, h->cntinfo.zrcnt_CtRound, h->cntinfo.zrcnt_ctn_Isactive,
+                                 h->gmlst_1, h->gmlst_2);
+    return KQ_TRS_HANDLED;
+}
+
+using Stats = List<TZrCtRgsStsInfo, get_RgsStsBySERSeq>;
+using Stat = Rec<TZrCtRgsStsInfo, get_RgsStsBySERSeq>;
+constexpr auto kStatList = static_cast<void (Gnrl::*)(const QList<TZrCtRgsStsInfo>&)>(&Gnrl::rec_RgsStcInfo);
+constexpr auto kStatOne = static_cast<void (Gnrl::*)(const TZrCtRgsStsInfo&)>(&Gnrl::rec_RgsStcInfo);
+constexpr char kTwoInts[] = "II";
+
+}  // namespace
+
+// clang-format off
+extern const TKQActionEntry KQ_ACTIONS_SCORECONTEST[] = {
+    {"TSAct_ZRCnt_UsScrIni", KQSend::list(3500, "III"), KQRecv::seqBody<&Gnrl::dRec_IniScoreUs>},
+    {"TSAct_ZRCnt_ErrUsScrIni", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_IniScoreUs_Error>},
+    {"TSAct_ZRCnt_RgsStcInfoList", KQSend::none(), KQRecvRec::whole<kStatList, Stats>},
+    {"TSAct_ZRCnt_RgsStcInfoUpd", KQSend::none(), KQRecvRec::whole<kStatOne, Stat>},
+    {"TSAct_ZRCnt_ScrCntActive", KQSend::oneValue(3599, "I"), KQRecv::oneValue<&Gnrl::dRec_ScrCnt_Active>},
+    {"TSAct_ZRCntAppPsScr", KQSend::list(3551, "SII"), KQRecv::seqBody<&Gnrl::dRec_ScrCnt_AppPtp>},
+    {"TSAct_ZRCntAppPsScr_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_ScrCnt_AppPtpError>},
+    {"TSAct_ZRCntCnlPsScr", KQSend::list(3553, "SI"), KQRecv::seqBody<&Gnrl::dRec_ScrCnt_Cancel>},
+    {"TSAct_ZRCntCnlPsScr_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_ScrCnt_CancelError>},
+    {"TSAct_ZRCntNewPsScr", KQSend::none(), recvNewPersonalRound},
+    {"TSAct_ZRCntPsScrRndOver", KQSend::none(),
+     KQRecvRec::seq<&Gnrl::dRec_ScrCnt_StgOver, Str, Int, Bool, Bool, Int, Int, Str, Str, Str, Str, IntOr<0>>},
+    {"TSAct_ZRCntGmStsChg", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_CntNm_CngGmStsChange>},
+    {"TSAct_ZRCntPsScrCtAllOver", KQSend::none(), KQRecv::oneValue<&Gnrl::dRec_PsScrCnt_Over>},
+    {"TSAct_ZRCntAppGrpScr", KQSend::hand(3571, KQSendRec::withTail<3571, kTwoInts>),
+     KQRecvRec::seq<&Gnrl::dRec_GrpCnt_AppScrCt, Int, Int, Str, Str, Strs, Int>},
+    {"TSAct_ZRCntAppGrpScr_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_AppScrCtError>},
+    {"TSAct_ZRCntCnlGrpScr", KQSend::list(3573, "II"), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_CnlScrCt>},
+    {"TSAct_ZRCntCnlGrpScr_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_CnlScrCtError>},
+    {"TSAct_ZRCntNewGrpScr", KQSend::none(), recvNewGroupRound},
+    {"TSAct_ZRCntGrpScrCtSc", KQSend::none(),
+     KQRecvRec::seq<&Gnrl::dRec_GrpScrCnt_CtSfWin, Str, Int, Int, Int, Str, Str, IntOr<0>>},
+    {"TSAct_ZRCntPsScrIf", KQSend::none(), nullptr},
+    {"TSAct_ZRCntPsScrIf_Err", KQSend::none(), nullptr},
+};
+extern const size_t KQ_ACTIONS_SCORECONTEST_COUNT = std::size(KQ_ACTIONS_SCORECONTEST);
+// clang-format on
