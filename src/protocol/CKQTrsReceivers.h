@@ -486,6 +486,16 @@ public:
     virtual void dRec_JSCnt_PSLastGmOverChpIf(const QString& /*cntid*/, const TKQZRCsmCntUserInfo& /*us1obj*/,
                                               const TKQZRCsmCntUserInfo& /*us2obj*/) {}
     virtual void dRec_GrpScrRgsList(const QList<TZrGrpCtRgsInfo>& /*rgslst*/) {}
+    // Contest games: flow (lists stay the caller's).
+    virtual void dRec_ZRGm_GmReady(qint32 /*rmid*/, qint32 /*sctm*/, bool /*isaddgm*/) {}
+    virtual void dRec_ZRGm_GmGusFst(qint32 /*rmid*/, bool /*isptqst*/) {}
+    virtual void dRec_ZRGm_GmStart(qint32 /*rmid*/, const QString& /*gmid*/, const QString& /*fstuser*/, bool /*isaddgm*/,
+                                   qint32 /*stmall*/, qint32 /*stmstp*/, qint32 /*stmsnd*/, qint32 /*stmcut*/) {}
+    virtual void dRec_ZRGm_GmRmNotSt(qint32 /*rmid*/, const QString& /*cntid*/, const QString& /*gmid*/,
+                                     const QString& /*us1id*/, const QString& /*us1nick*/, qint32 /*us1lev*/,
+                                     qint32 /*us1score*/, const QString& /*us2id*/, const QString& /*us2nick*/,
+                                     qint32 /*us2lev*/, qint32 /*us2score*/, qint32 /*dwsdct*/, bool /*iaaddgm*/,
+                                     bool /*isneedag*/, const QStringList& /*uslist*/) {}
 };
 
 // The Go transaction bean (`TKQGoTrsBean`).
@@ -600,6 +610,31 @@ public:
     virtual void dts_GORspBocQPList(qint32 /*rmid*/, const QList<KQGoVRGmQPList_Info>& /*sgflist*/) {}
     virtual void dts_GORspVRGmQPInfo(qint32 /*rmid*/, const QString& /*qpinfo*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
     virtual void dts_GORspBocQPInfo(qint32 /*rmid*/, const QString& /*qpinfo*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
+    // Contest games of Go (stones and lists stay the caller's).
+    virtual void dts_GoZRGm_CmStRm(qint32 /*rmid*/, const QString& /*cntid*/, const QString& /*gmid*/, const QString& /*us1id*/,
+                                   const QString& /*us1nick*/, qint32 /*us1lev*/, qint32 /*us1score*/, const QString& /*us2id*/,
+                                   const QString& /*us2nick*/, qint32 /*us2lev*/, qint32 /*us2score*/, bool /*us1isfst*/,
+                                   bool /*us1isdsnet*/, bool /*us2isdsnet*/, qint32 /*us1lftm*/, qint32 /*us2lftm*/,
+                                   qint32 /*us1sdct*/, qint32 /*us2sdct*/, qint32 /*us1dsct*/, qint32 /*us2dsct*/,
+                                   qint32 /*us1apstct*/, qint32 /*us2apstct*/, qint32 /*actvus*/, qint32 /*gmstus*/,
+                                   qint32 /*gmwiner*/, const QString& /*winscr*/, bool /*isaddgm*/, qint32 /*stmall*/,
+                                   qint32 /*stmstp*/, qint32 /*stmsnd*/, qint32 /*stmcut*/, const QList<TKQGoStone>& /*stids*/,
+                                   const QStringList& /*uslist*/) {}
+    virtual void dts_GoZRGm_RecGoStone(qint32 /*rmid*/, const QString& /*usid*/, qint32 /*posx*/, qint32 /*posy*/,
+                                       qint32 /*stcol*/, qint32 /*bstime*/, qint32 /*secct*/) {}
+    virtual void dts_GoZRGm_RecCalcReq(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void dts_GoZRGm_RecCalcRsp(qint32 /*rmid*/, bool /*isagree*/, const QString& /*usid*/) {}
+    virtual void dts_GoZRGm_RecCalcDdStn(qint32 /*rmid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/) {}
+    virtual void dts_GoZRGm_RecCalcDBAlive(qint32 /*rmid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/) {}
+    virtual void dts_GoZRGm_RecCalOver(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void dts_GoZRGm_RecResult(qint32 /*rmid*/, const QString& /*winner*/, const QString& /*score*/) {}
+    virtual void dts_GoZRGm_RecGmCtn(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void dts_GoZRGm_RecGameOver(qint32 /*rmid*/, const QString& /*winner*/, const QString& /*winscr*/) {}
+    virtual void dts_GoZRGm_RecGmUsComBack(qint32 /*rmid*/, const QString& /*usid*/, bool /*us1isdcnet*/, bool /*us2isdcnet*/,
+                                           qint32 /*us1lftm*/, qint32 /*us2lftm*/, qint32 /*us1lfsdct*/, qint32 /*us2lfsdct*/,
+                                           qint32 /*us1dsct*/, qint32 /*us2dsct*/, qint32 /*actvus*/) {}
+    virtual void dts_GoZRGm_RecStdOff(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void dts_GoZRGm_RecRspStdOff(qint32 /*rmid*/, const QString& /*usid*/, bool /*isagree*/) {}
 };
 
 // The Chinese-chess and international-chess transaction beans (`TKQCChsTrsBean`,
