@@ -496,6 +496,32 @@ public:
                                      qint32 /*us1score*/, const QString& /*us2id*/, const QString& /*us2nick*/,
                                      qint32 /*us2lev*/, qint32 /*us2score*/, qint32 /*dwsdct*/, bool /*iaaddgm*/,
                                      bool /*isneedag*/, const QStringList& /*uslist*/) {}
+    // Group leagues and group contest entries.
+    virtual void dRec_JSGrpCnt_InfoLst(const TKQZRContestInfo& /*cntinfo*/, const QList<TKQZRContestInfo>& /*ctslist*/) {}
+    virtual void dRec_JSGrpCnt_CreateError(qint32 /*errcode*/) {}
+    virtual void dRec_JSGRPCnt_GRPVtRstIf(const QString& /*cntid*/, const QString& /*gpvtseqid*/, qint32 /*vtstus*/,
+                                          qint32 /*vtwinner*/, const QString& /*winscr*/) {}
+    virtual void dRec_JSGRPCnt_Del(const QString& /*rootseqid*/, const QString& /*subseqid*/, bool /*allsubdel*/, bool /*jsdel*/) {}
+    virtual void dRec_JSGRPCnt_DelError(qint32 /*errcode*/) {}
+    virtual void dRec_JSGRPCnt_StgMng(const QString& /*rootseqid*/, const QString& /*subseqid*/, qint32 /*opeid*/) {}
+    virtual void dRec_JSGRPCnt_StgMngError(qint32 /*errcode*/) {}
+    virtual void dRec_JSGRPCnt_VtIfLst(const QString& /*rootseqid*/, const QString& /*subseqid*/,
+                                       const QList<TKQZRCntGrpVsTableInfo>& /*usvtlst*/) {}
+    virtual void dRec_JSGRPCnt_VtIfLstError(qint32 /*errcode*/) {}
+    virtual void dRec_JsCtGrpVt_ClrUsVtInfo(const QString& /*cntid*/, const QString& /*gpvtbid*/,
+                                            const QList<TKQZRCntUsVsTableInfo>& /*usvtlst*/) {}
+    virtual void dRec_JSGRPCnt_VtIfOpe(const QString& /*rootseqid*/, const QString& /*subseqid*/, qint32 /*opmk*/,
+                                       const QString& /*vtnote*/, const QStringList& /*vtidlst*/) {}
+    virtual void dRec_JSGRPCnt_VtIfOpeError(qint32 /*errcode*/) {}
+    virtual void dRec_JSGRPCnt_VtIfChg(const QString& /*rootid*/, const QString& /*cntseqid*/, const QString& /*vtbseqid*/,
+                                       qint32 /*winner*/, const QString& /*winscr*/) {}
+    virtual void dRec_GrpCnt_JSCtInfo(const QList<TKQGrpBchCntClrInfo>& /*grpnwlst*/) {}
+    virtual void dRec_GrpCnt_HisInfo(const TKQGrpCntHisInfo& /*grphisinfo*/) {}
+    virtual void dRec_GrpCnt_AppJSPtp(const QString& /*rootid*/, const QString& /*cnid*/, qint32 /*grpid*/, qint32 /*bchid*/) {}
+    virtual void dRec_GrpCnt_AppJSPtpError(qint32 /*errcode*/) {}
+    virtual void dRec_GrpCnt_AppUsVtp(const QString& /*rootid*/, const QString& /*cnid*/, qint32 /*grpid*/, qint32 /*bchid*/,
+                                      const QStringList& /*usidlst*/) {}
+    virtual void dRec_GrpCnt_AppUsVtpError(qint32 /*errcode*/) {}
 };
 
 // The Go transaction bean (`TKQGoTrsBean`).

@@ -12,3 +12,5 @@ struct TKQZRGroupWinCntObj;
 struct TKQZRGroupBetObj;
 struct TKQZRGroupCstmObj;
 struct TKQZRGroupDspMnyObj;
+struct TKQGrpBchCntClrInfo;
+struct TKQGrpCntHisInfo;
