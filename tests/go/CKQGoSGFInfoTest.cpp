@@ -11,6 +11,7 @@
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <limits>
 #include <random>
 
 namespace {
@@ -423,6 +424,9 @@ TEST(GoRecordChineseEdition, CountResultsInQuarters)
     const Case cases[] = {
         {0, ""},        {-0.0, ""},         {3, "3zi"},     {3.25, "3+1/4zi"}, {0.25, "1/4zi"},
         {0.5, "halfzi"}, {2.5, "2zihalf"},  {3.75, "3+3/4zi"}, {0.75, "3/4zi"}, {-2.5, "-2zi"},
+        // Scores from outside that no count can give.
+        {1e20, "100000000000000000000zi"}, {-5e6 - 0.5, "-5000000zi"}, {4194304.75, "4194304zi"},
+        {std::numeric_limits<double>::infinity(), ""}, {std::numeric_limits<double>::quiet_NaN(), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.res);
@@ -431,6 +435,8 @@ TEST(GoRecordChineseEdition, CountResultsInQuarters)
     // A Chinese edition shows Chinese-rule scores in quarters and without the unit marker.
     EXPECT_EQ(TKQGoSGFInfo::get_GMResultString("BC+3.25", 1), "B+3+1/4zi");
     EXPECT_EQ(TKQGoSGFInfo::get_GMResultString("BC+3.25", 2), "B+3.25mu");
+    EXPECT_EQ(TKQGoSGFInfo::get_GMResultString("BC+1e40", 1).size(), 45) << "41 digits between B+ and zi";
+    EXPECT_EQ(TKQGoSGFInfo::get_CntGmRstShowStr(1, "1e20", true, true), "B wins:100000000000000000000zi");
 }
 
 TEST_F(GoRecord, ContestGameResultTexts)
