@@ -92,6 +92,7 @@ inline QString of(const TZrGrpCtRgsInfo& e)
     return rec(e.chs_type, e.cnt_level, ids);
 }
 inline QString of(const TKQSelfLotteryInfo& l) { return rec(l.lotstone_type, l.lotstone_count); }
+inline QString of(const TKQGoStone& st) { return rec(st.st_color, st.pos_x, st.pos_y); }
 inline QString of(const TKQUserRewardInfo& u) { return rec(u.usrwd_cuty, u.usrwd_grp, u.usrwd_nick, u.usrwd_count); }
 template <class T>
 QString of(const QList<T>& v)
@@ -272,6 +273,65 @@ public:
         put("dRec_JSCnt_PSLastGmOverChpIf", c, a, b);
     }
     void dRec_GrpScrRgsList(const QList<TZrGrpCtRgsInfo>& l) override { put("dRec_GrpScrRgsList", l); }
+    // Contest games: flow.
+    void dRec_ZRGm_GmReady(qint32 r, qint32 s, bool a) override { put("dRec_ZRGm_GmReady", r, s, a); }
+    void dRec_ZRGm_GmGusFst(qint32 r, bool q) override { put("dRec_ZRGm_GmGusFst", r, q); }
+    void dRec_ZRGm_GmStart(qint32 r, const QString& g, const QString& f, bool a, qint32 t1, qint32 t2, qint32 t3,
+                           qint32 t4) override
+    {
+        put("dRec_ZRGm_GmStart", r, g, f, a, t1, t2, t3, t4);
+    }
+    void dRec_ZRGm_GmRmNotSt(qint32 r, const QString& c, const QString& g, const QString& u1, const QString& n1,
+                             qint32 l1, qint32 s1, const QString& u2, const QString& n2, qint32 l2, qint32 s2, qint32 d,
+                             bool a, bool na, const QStringList& us) override
+    {
+        put("dRec_ZRGm_GmRmNotSt", r, c, g, u1, n1, l1, s1, u2, n2, l2, s2, d, a, na, us);
+    }
+    // Contest games of Go.
+    void dts_GoZRGm_CmStRm(qint32 r, const QString& c, const QString& g, const QString& u1, const QString& n1,
+                           qint32 l1, qint32 s1, const QString& u2, const QString& n2, qint32 l2, qint32 s2, bool f,
+                           bool d1, bool d2, qint32 t1, qint32 t2, qint32 c1, qint32 c2, qint32 x1, qint32 x2,
+                           qint32 a1, qint32 a2, qint32 act, qint32 st, qint32 w, const QString& ws, bool add,
+                           qint32 m1, qint32 m2, qint32 m3, qint32 m4, const QList<TKQGoStone>& stones,
+                           const QStringList& us) override
+    {
+        put("dts_GoZRGm_CmStRm", r, c, g, u1, n1, l1, s1, u2, n2, l2, s2, f, d1, d2, t1, t2, c1, c2, x1, x2, a1, a2,
+            act, st, w, ws, add, m1, m2, m3, m4, stones, us);
+    }
+    void dts_GoZRGm_RecGoStone(qint32 r, const QString& u, qint32 x, qint32 y, qint32 c, qint32 t, qint32 s) override
+    {
+        put("dts_GoZRGm_RecGoStone", r, u, x, y, c, t, s);
+    }
+    void dts_GoZRGm_RecCalcReq(qint32 r, const QString& u) override { put("dts_GoZRGm_RecCalcReq", r, u); }
+    void dts_GoZRGm_RecCalcRsp(qint32 r, bool a, const QString& u) override { put("dts_GoZRGm_RecCalcRsp", r, a, u); }
+    void dts_GoZRGm_RecCalcDdStn(qint32 r, qint32 x, qint32 y, qint32 c) override
+    {
+        put("dts_GoZRGm_RecCalcDdStn", r, x, y, c);
+    }
+    void dts_GoZRGm_RecCalcDBAlive(qint32 r, qint32 x, qint32 y, qint32 c) override
+    {
+        put("dts_GoZRGm_RecCalcDBAlive", r, x, y, c);
+    }
+    void dts_GoZRGm_RecCalOver(qint32 r, const QString& u) override { put("dts_GoZRGm_RecCalOver", r, u); }
+    void dts_GoZRGm_RecResult(qint32 r, const QString& w, const QString& s) override
+    {
+        put("dts_GoZRGm_RecResult", r, w, s);
+    }
+    void dts_GoZRGm_RecGmCtn(qint32 r, const QString& u) override { put("dts_GoZRGm_RecGmCtn", r, u); }
+    void dts_GoZRGm_RecGameOver(qint32 r, const QString& w, const QString& s) override
+    {
+        put("dts_GoZRGm_RecGameOver", r, w, s);
+    }
+    void dts_GoZRGm_RecGmUsComBack(qint32 r, const QString& u, bool d1, bool d2, qint32 t1, qint32 t2, qint32 s1,
+                                   qint32 s2, qint32 c1, qint32 c2, qint32 a) override
+    {
+        put("dts_GoZRGm_RecGmUsComBack", r, u, d1, d2, t1, t2, s1, s2, c1, c2, a);
+    }
+    void dts_GoZRGm_RecStdOff(qint32 r, const QString& u) override { put("dts_GoZRGm_RecStdOff", r, u); }
+    void dts_GoZRGm_RecRspStdOff(qint32 r, const QString& u, bool a) override
+    {
+        put("dts_GoZRGm_RecRspStdOff", r, u, a);
+    }
 };
 
 // A received case: the frame and the one call it makes (empty: none).
