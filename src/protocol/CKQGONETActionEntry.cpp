@@ -32,6 +32,8 @@ extern const TKQActionEntry KQ_ACTIONS_LOTTERY[];
 extern const size_t KQ_ACTIONS_LOTTERY_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_CONTESTLIST[];
 extern const size_t KQ_ACTIONS_CONTESTLIST_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_CONTESTGAME[];
+extern const size_t KQ_ACTIONS_CONTESTGAME_COUNT;
 
 namespace {
 
@@ -70,6 +72,7 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
         {KQ_ACTIONS_GO_REVIEW, KQ_ACTIONS_GO_REVIEW_COUNT},
         {KQ_ACTIONS_LOTTERY, KQ_ACTIONS_LOTTERY_COUNT},
         {KQ_ACTIONS_CONTESTLIST, KQ_ACTIONS_CONTESTLIST_COUNT},
+        {KQ_ACTIONS_CONTESTGAME, KQ_ACTIONS_CONTESTGAME_COUNT},
     };
     for (const auto& [entries, count] : families) {
         for (size_t i = 0; i < count; ++i)
