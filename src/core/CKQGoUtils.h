@@ -136,7 +136,9 @@ public:
     static QString trimDtStr(const QString& dtstr);
     static QString cvtStringToUTF8String(const QString& srcstr);
     // Caption of a Chinese-rule margin in stones (quarters).
-    static QString get_ChineseResultCaption(float res);
+    // Scores come from records and the server: a value that is no number gives no text;
+    // one too large for quarters to show is written as its whole number of stones.
+    static QString get_ChineseResultCaption(double res);
     static bool chkUsNick_IsVid(const QString& usnick, QString& showmsg);
     // True when the edit is empty after trimming; showmsg names the edit's label (the
     // QLabel whose buddy it is, else its accessible name).

@@ -246,13 +246,16 @@ QString TKQGoUtils::cvtStringToUTF8String(const QString& srcstr)
     return QString::fromUtf8(srcstr.toUtf8());
 }
 
-QString TKQGoUtils::get_ChineseResultCaption(float res)
+QString TKQGoUtils::get_ChineseResultCaption(double res)
 {
-    if (res == 0.0f || !std::isfinite(res))
+    constexpr double kLargestQuarterScore = 4194304.0; // 2^22: quarters no longer show
+    if (res == 0.0 || !std::isfinite(res))
         return QString();
     const TKQGOLangDic& l = KQLang();
-    const double w = std::trunc(double(res));
-    const double f = double(res) - w;
+    const double w = std::trunc(res);
+    if (std::abs(res) >= kLargestQuarterScore)
+        return QString::number(w, 'f', 0) + l.MSG_GAMEOVERCHN;
+    const double f = res - w;
     const QString W = QString::number(qint64(w));
     if (f < 0.25)
         return W + l.MSG_GAMEOVERCHN;

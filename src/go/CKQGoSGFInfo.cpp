@@ -14,7 +14,6 @@ namespace {
 TKQGoRecordHost* g_host = nullptr;
 
 // From here on the count texts lose their quarters.
-constexpr double kLargestQuarterScore = 4194304.0; // 2^22
 
 // "%S1%" style markers are replaced at every occurrence, ignoring case.
 QString fill(QString text, const QString& marker, const QString& value)
@@ -307,13 +306,7 @@ QString TKQGoSGFInfo::get_ResultString() const
 
 QString TKQGoSGFInfo::get_ChineseResultCaption(double res)
 {
-    // Scores come from records and the server. A value that is no number gives no text;
-    // one too large for quarters to show is written as its whole number of stones.
-    if (!std::isfinite(res))
-        return QString();
-    if (std::abs(res) >= kLargestQuarterScore)
-        return QString::number(std::trunc(res), 'f', 0) + KQLang().MSG_GAMEOVERCHN;
-    return TKQGoUtils::get_ChineseResultCaption(float(res));
+    return TKQGoUtils::get_ChineseResultCaption(res);
 }
 
 QString TKQGoSGFInfo::get_CntGmRstShowStr(qint32 gmwn, const QString& rsscr, bool User1_IsFst, bool IsChsRule)
