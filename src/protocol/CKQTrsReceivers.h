@@ -522,6 +522,39 @@ public:
     virtual void dRec_GrpCnt_AppUsVtp(const QString& /*rootid*/, const QString& /*cnid*/, qint32 /*grpid*/, qint32 /*bchid*/,
                                       const QStringList& /*usidlst*/) {}
     virtual void dRec_GrpCnt_AppUsVtpError(qint32 /*errcode*/) {}
+    // Double-score contests and the user's contest state (money as decimal texts;
+    // records and lists stay the caller's).
+    virtual void dRec_DBScrCnt_AppPtp(qint32 /*chstype*/, qint32 /*mnytype*/, const QString& /*cntmny*/, const QString& /*gdmny*/,
+                                      const QString& /*svmny*/, const QString& /*cpmny*/, bool /*issyssdmny*/,
+                                      qint32 /*sysallsdct*/, qint32 /*sysnowsdct*/) {}
+    // Registration accepted, without money details.
+    virtual void dRec_DBScrCnt_AppPtp(qint32 /*chstype*/) {}
+    virtual void dRec_DBScrCnt_AppPtpError(qint32 /*chstype*/, qint32 /*errcode*/) {}
+    virtual void dRec_DBScrCnt_Cancel(qint32 /*chstype*/, qint32 /*mnytype*/, const QString& /*cntmny*/, const QString& /*gdmny*/,
+                                      const QString& /*svmny*/, const QString& /*cpmny*/) {}
+    // Cancellation accepted, without money details.
+    virtual void dRec_DBScrCnt_Cancel(qint32 /*chstype*/) {}
+    virtual void dRec_DBScrCnt_CancelError(qint32 /*chstype*/, qint32 /*errcode*/) {}
+    virtual void dRec_NewDBScrCnt(const TKQZRContestInfo& /*dbcntif*/, const TKQZRGameInfo& /*dbgminfo*/) {}
+    virtual void dRec_SelfDBScrCntOver(const QString& /*cntseqid*/, const QString& /*gmid*/, qint32 /*selfiswin*/,
+                                       qint32 /*usowmnytp*/, const QString& /*cntmny*/, const QString& /*gdmny*/,
+                                       const QString& /*svmny*/, const QString& /*cpmny*/) {}
+    virtual void dRec_DBScrCnt_Over(const QString& /*cntid*/) {}
+    virtual void dRec_GrpScrCnt_DelCt(const QString& /*cntid*/) {}
+    virtual void dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>& /*psscrctlst*/,
+                                            const QList<TKQZRCntData_GRPScrCnt>& /*grpscrctlst*/,
+                                            const QList<TKQZRCntData_PSJSCnt>& /*psjsctlst*/,
+                                            const QList<TKQZRCntData_GrpJSCnt>& /*grpjsctlst*/,
+                                            const QList<TKQZRGameInfo>& /*psjsgmlst*/,
+                                            const QList<TKQZRGameInfo>& /*grpjsgmlst*/,
+                                            const QList<TKQZRCntUserJSClrPtInfo>& /*selfpsjsctptlst*/,
+                                            const QList<TKQZRContestInfo>& /*csmctlst*/,
+                                            const QList<TKQZRGameInfo>& /*csmgmlst*/) {}
+    virtual void dRec_PsScrCnt_SelfCtScrChg(qint32 /*chstype*/, qint32 /*nowscr*/) {}
+    virtual void dRec_JSPSCnt_PtpSelfChange(const QString& /*rootid*/, const QString& /*cntid*/, qint32 /*gmscr*/,
+                                            qint32 /*jsscr*/) {}
+    // The opponent refused the double-score game of room rmid.
+    virtual void dRec_UsRjtGm(qint32 /*rmid*/, const QString& /*ctseqid*/) {}
 };
 
 // The Go transaction bean (`TKQGoTrsBean`).
