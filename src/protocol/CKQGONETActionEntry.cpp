@@ -34,6 +34,8 @@ extern const TKQActionEntry KQ_ACTIONS_CONTESTLIST[];
 extern const size_t KQ_ACTIONS_CONTESTLIST_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_CONTESTGAME[];
 extern const size_t KQ_ACTIONS_CONTESTGAME_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_CCHS[], KQ_ACTIONS_ICHS[];
+extern const size_t KQ_ACTIONS_CCHS_COUNT, KQ_ACTIONS_ICHS_COUNT;
 
 namespace {
 
@@ -73,6 +75,8 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
         {KQ_ACTIONS_LOTTERY, KQ_ACTIONS_LOTTERY_COUNT},
         {KQ_ACTIONS_CONTESTLIST, KQ_ACTIONS_CONTESTLIST_COUNT},
         {KQ_ACTIONS_CONTESTGAME, KQ_ACTIONS_CONTESTGAME_COUNT},
+        {KQ_ACTIONS_CCHS, KQ_ACTIONS_CCHS_COUNT},
+        {KQ_ACTIONS_ICHS, KQ_ACTIONS_ICHS_COUNT},
     };
     for (const auto& [entries, count] : families) {
         for (size_t i = 0; i < count; ++i)
