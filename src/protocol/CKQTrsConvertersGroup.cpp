@@ -88,3 +88,61 @@ std::unique_ptr<TKQZRGroupDspMnyObj> get_GrpDspMnyBySERSeq(const TKQGONETSERObje
         .strs(r->dpmny_uslst);
     return r;
 }
+
+std::unique_ptr<TKQBchUsGmInfo> get_BchUsGmBySERSeq(const TKQGONETSERObject* seq)
+{
+    auto r = std::make_unique<TKQBchUsGmInfo>();
+    TKQTrsRecCursor{seq}(r->cntgm_id)(r->bchus_id)(r->bchus_nick)(r->chgus_id)(r->chgus_nick)(r->gmwinner)(r->gmscr);
+    return r;
+}
+
+std::unique_ptr<TKQBchCntGmInfo> get_BchCntGmBySERSeq(const TKQGONETSERObject* seq)
+{
+    auto r = std::make_unique<TKQBchCntGmInfo>();
+    TKQTrsRecCursor{seq}(r->cnt_rnd)(r->chg_bchnm)(r->chg_grpid)(r->gmwinner).seq([&](const TKQGONETSERObject* e) {
+        const QList<TKQBchUsGmInfo> games = *KQRd::List<TKQBchUsGmInfo, get_BchUsGmBySERSeq>::read(e);
+        for (const TKQBchUsGmInfo& g : games)
+            r->addOneUsGmInfo(g);
+    });
+    return r;
+}
+
+std::unique_ptr<TKQGrpBchCntClrInfo> get_GrpBchCntClrBySERSeq(const TKQGONETSERObject* seq)
+{
+    auto r = std::make_unique<TKQGrpBchCntClrInfo>();
+    TKQTrsRecCursor{seq}(r->zrcnt_id)(r->bch_id)(r->bch_name)(r->bch_score)(r->bch_nowseq)
+        .seq([&](const TKQGONETSERObject* e) {
+            QList<TKQBchCntGmInfo> rounds = *KQRd::List<TKQBchCntGmInfo, get_BchCntGmBySERSeq>::read(e);
+            for (TKQBchCntGmInfo& rnd : rounds) {
+                rnd.bch_id = r->bch_id;
+                rnd.bch_name = r->bch_name;
+                r->addOneBchRndInfo(rnd);
+            }
+        });
+    return r;
+}
+
+std::unique_ptr<TKQBnchCntScrHisInfo> get_BnchCntScrHisBySERSeq(const TKQGONETSERObject* seq)
+{
+    auto r = std::make_unique<TKQBnchCntScrHisInfo>();
+    TKQTrsRecCursor{seq}(r->branchId)(r->branchName)(r->branchMngID)(r->branchMngName)(r->branchLevel)(r->branchType)(
+        r->ChmpCount_ScrCnt)(r->ChmpCount_JSCnt)(r->ChmpCount_OthCnt)(r->ScrCntCout_Win)(r->ScrCntCout_Fail)(
+        r->ScrCntCout_Stdoff)(r->JSCntCout_Win)(r->JSCntCout_Fail)(r->JSCntCout_Stdoff)(r->OthCntCout_Win)(
+        r->OthCntCout_Fail)(r->OthCntCout_Stdoff);
+    return r;
+}
+
+std::unique_ptr<TKQGrpCntHisInfo> get_GrpCntHisBySERSeq(const TKQGONETSERObject* seq)
+{
+    auto r = std::make_unique<TKQGrpCntHisInfo>();
+    TKQTrsRecCursor{seq}(r->Group_ID)(r->ChmpCount_ScrCnt_GO)(r->ChmpCount_ScrCnt_CC)(r->ChmpCount_ScrCnt_IC)(
+        r->ChmpCount_JSCnt_GO)(r->ChmpCount_JSCnt_CC)(r->ChmpCount_JSCnt_IC)(r->ChmpCount_OthCnt_GO)(
+        r->ChmpCount_OthCnt_CC)(r->ChmpCount_OthCnt_IC)
+        .seq([&](const TKQGONETSERObject* e) {
+            const QList<TKQBnchCntScrHisInfo> his =
+                *KQRd::List<TKQBnchCntScrHisInfo, get_BnchCntScrHisBySERSeq>::read(e);
+            for (const TKQBnchCntScrHisInfo& h : his)
+                r->addOneBchCntHisInfo(h);
+        });
+    return r;
+}

@@ -37,3 +37,17 @@ std::unique_ptr<KQUsGrp_GUser> get_GUserBySERSeq(const TKQGONETSERObject* seq);
 std::unique_ptr<KQUsGrp_AppOrVteInfo> get_AppOrVteBySERSeq(const TKQGONETSERObject* seq);
 // Distribution: dpmny_mytp, count, dttm, opuser, comm, note, receivers.
 std::unique_ptr<TKQZRGroupDspMnyObj> get_GrpDspMnyBySERSeq(const TKQGONETSERObject* seq);
+
+// Group leagues.
+// Player game of a branch round: cntgm_id, bchus_id, bchus_nick, chgus_id,
+// chgus_nick, gmwinner, gmscr.
+std::unique_ptr<TKQBchUsGmInfo> get_BchUsGmBySERSeq(const TKQGONETSERObject* seq);
+// Branch round: cnt_rnd, chg_bchnm, chg_grpid, gmwinner, its player games.
+std::unique_ptr<TKQBchCntGmInfo> get_BchCntGmBySERSeq(const TKQGONETSERObject* seq);
+// Branch league record: zrcnt_id, bch_id, bch_name, bch_score, bch_nowseq, its
+// rounds (each given this branch's id and name).
+std::unique_ptr<TKQGrpBchCntClrInfo> get_GrpBchCntClrBySERSeq(const TKQGONETSERObject* seq);
+// Branch contest history: branchId ... OthCntCout_Stdoff (eighteen values).
+std::unique_ptr<TKQBnchCntScrHisInfo> get_BnchCntScrHisBySERSeq(const TKQGONETSERObject* seq);
+// Group contest history: Group_ID, the nine championship counts, its branch histories.
+std::unique_ptr<TKQGrpCntHisInfo> get_GrpCntHisBySERSeq(const TKQGONETSERObject* seq);

@@ -112,6 +112,27 @@ inline QString of(const TKQZRCntUserJSClrPtInfo& u)
     return rec(u.jsseq_id, u.cntseq_id, u.cuser_id, u.cuser_score, u.cuser_isctactv, u.cuser_inlosstg) +
            of(u.cuser_vtbinfo);
 }
+inline QString of(const TKQZRCntGrpVsTableInfo& v)
+{
+    return rec(v.gpvt_seqid, v.gpvt_ctrnd, v.gpvt_grpid_1, v.gpvt_grpid_2, v.gpvt_winner, v.gpvt_resscr);
+}
+inline QString of(const TKQBchUsGmInfo& g) { return rec(g.cntgm_id, g.bchus_id, g.chgus_id, g.gmwinner, g.gmscr); }
+inline QString of(const TKQBchCntGmInfo& r)
+{
+    return rec(r.cnt_rnd, r.chg_bchnm, r.chg_grpid, r.gmwinner, r.bch_id, r.bch_name) + of(r.gmlist);
+}
+inline QString of(const TKQGrpBchCntClrInfo& b)
+{
+    return rec(b.zrcnt_id, b.bch_id, b.bch_name, b.bch_score, b.bch_nowseq, b.group_id) + of(b.rndlist);
+}
+inline QString of(const TKQBnchCntScrHisInfo& h)
+{
+    return rec(h.branchId, h.branchName, h.branchLevel, h.ChmpCount_ScrCnt, h.OthCntCout_Stdoff);
+}
+inline QString of(const TKQGrpCntHisInfo& h)
+{
+    return rec(h.Group_ID, h.ChmpCount_ScrCnt_GO, h.ChmpCount_OthCnt_IC) + of(h.bchlist);
+}
 template <class T>
 QString of(const QList<T>& v)
 {
@@ -378,6 +399,59 @@ public:
     {
         put("dRec_JSPSCnt_CntGmDel", a, b, c, l);
     }
+
+    // Group leagues.
+    void dRec_JSGrpCnt_InfoLst(const TKQZRContestInfo& c, const QList<TKQZRContestInfo>& l) override
+    {
+        put("dRec_JSGrpCnt_InfoLst", c, l);
+    }
+    void dRec_JSGrpCnt_CreateError(qint32 e) override { put("dRec_JSGrpCnt_CreateError", e); }
+    void dRec_JSGRPCnt_GRPVtRstIf(const QString& a, const QString& b, qint32 c, qint32 d, const QString& e) override
+    {
+        put("dRec_JSGRPCnt_GRPVtRstIf", a, b, c, d, e);
+    }
+    void dRec_JSGRPCnt_Del(const QString& a, const QString& b, bool c, bool d) override
+    {
+        put("dRec_JSGRPCnt_Del", a, b, c, d);
+    }
+    void dRec_JSGRPCnt_DelError(qint32 e) override { put("dRec_JSGRPCnt_DelError", e); }
+    void dRec_JSGRPCnt_StgMng(const QString& a, const QString& b, qint32 c) override
+    {
+        put("dRec_JSGRPCnt_StgMng", a, b, c);
+    }
+    void dRec_JSGRPCnt_StgMngError(qint32 e) override { put("dRec_JSGRPCnt_StgMngError", e); }
+    void dRec_JSGRPCnt_VtIfLst(const QString& a, const QString& b, const QList<TKQZRCntGrpVsTableInfo>& l) override
+    {
+        put("dRec_JSGRPCnt_VtIfLst", a, b, l);
+    }
+    void dRec_JSGRPCnt_VtIfLstError(qint32 e) override { put("dRec_JSGRPCnt_VtIfLstError", e); }
+    void dRec_JsCtGrpVt_ClrUsVtInfo(const QString& a, const QString& b, const QList<TKQZRCntUsVsTableInfo>& l) override
+    {
+        put("dRec_JsCtGrpVt_ClrUsVtInfo", a, b, l);
+    }
+    void dRec_JSGRPCnt_VtIfOpe(const QString& a, const QString& b, qint32 c, const QString& d,
+                               const QStringList& l) override
+    {
+        put("dRec_JSGRPCnt_VtIfOpe", a, b, c, d, l);
+    }
+    void dRec_JSGRPCnt_VtIfOpeError(qint32 e) override { put("dRec_JSGRPCnt_VtIfOpeError", e); }
+    void dRec_JSGRPCnt_VtIfChg(const QString& a, const QString& b, const QString& c, qint32 d,
+                               const QString& e) override
+    {
+        put("dRec_JSGRPCnt_VtIfChg", a, b, c, d, e);
+    }
+    void dRec_GrpCnt_JSCtInfo(const QList<TKQGrpBchCntClrInfo>& l) override { put("dRec_GrpCnt_JSCtInfo", l); }
+    void dRec_GrpCnt_HisInfo(const TKQGrpCntHisInfo& h) override { put("dRec_GrpCnt_HisInfo", h); }
+    void dRec_GrpCnt_AppJSPtp(const QString& a, const QString& b, qint32 c, qint32 d) override
+    {
+        put("dRec_GrpCnt_AppJSPtp", a, b, c, d);
+    }
+    void dRec_GrpCnt_AppJSPtpError(qint32 e) override { put("dRec_GrpCnt_AppJSPtpError", e); }
+    void dRec_GrpCnt_AppUsVtp(const QString& a, const QString& b, qint32 c, qint32 d, const QStringList& l) override
+    {
+        put("dRec_GrpCnt_AppUsVtp", a, b, c, d, l);
+    }
+    void dRec_GrpCnt_AppUsVtpError(qint32 e) override { put("dRec_GrpCnt_AppUsVtpError", e); }
 };
 
 // A received case: the frame and the one call it makes (empty: none).

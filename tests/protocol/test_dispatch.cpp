@@ -123,7 +123,7 @@ TEST_F(DispatchLogin, ReceivedMessagesReachTheirReceivers)
     EXPECT_EQ(receive(2, 109, wNull()), L{"dotrs_UDPOK()"});
     EXPECT_EQ(receive(0, 2103, wNull()), L{"dts_RecServerHeartBeatInfo()"});
     EXPECT_EQ(receive(0, 2101, wInt(1)), L{"dts_AbnormalDisConnect()"});
-    EXPECT_EQ(receive(1, 4529, seqOf(wInt(1))), L{});  // its family is not built: ignored
+    EXPECT_EQ(receive(1, 4529, seqOf(wInt(1))), L{});  // a group-league error: no login-family call
 }
 
 TEST_F(DispatchLogin, MessageWithoutReadableOperationIsAnErrorNotice)
@@ -210,8 +210,8 @@ TEST(DispatchActions, ActionObjectsOfTheTables)
     auto login = root.get_SendTrsBean(1001);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->do_SendTrs({"rured", "a", "b", "1", ""}), TKQSendResult::Sent);
-    EXPECT_EQ(root.get_RecTrsBean(1, 4529), nullptr);  // row of a family not built yet
-    EXPECT_EQ(root.get_CCHSRecTrsBean(1, 29999), nullptr);  // no row
+    EXPECT_NE(root.get_RecTrsBean(1, 4529), nullptr);  // the first of its two rows
+    EXPECT_EQ(root.get_CCHSRecTrsBean(1, 20004), nullptr);
     EXPECT_EQ(root.get_SendTrsBean(55), nullptr);
     auto udp = root.get_RecTrsBean(2, 109);
     ASSERT_TRUE(udp);

@@ -1,0 +1,66 @@
+// Group leagues and group contest entries (3525-3584, errors 4525-4547).
+#include "protocol/CKQGONTActLeague.h"
+#include "protocol/CKQTrsContestConverters.h"
+#include "protocol/CKQTrsRecConverters.h"
+
+namespace {
+
+using Gnrl = TKQGnrlTrsReceiver;
+using namespace KQRd;
+
+// [I grpid, {branch league entry}*]: every entry carries the message's grpid.
+qint32 recvBranchEntries(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const std::optional<qint32> grpid = b.get<qint32>(0);
+    std::optional<QList<TKQGrpBchCntClrInfo>> list =
+        List<TKQGrpBchCntClrInfo, get_GrpBchCntClrBySERSeq>::read(b.at(1));
+    if (!r.gnrl || !grpid || !list)
+        return KQ_TRS_HANDLED;
+    for (TKQGrpBchCntClrInfo& e : *list)
+        e.group_id = *grpid;
+    r.gnrl->dRec_GrpCnt_JSCtInfo(*list);
+    return KQ_TRS_HANDLED;
+}
+
+using GroupPairings = List<TKQZRCntGrpVsTableInfo, get_GrpVsTableBySERSeq>;
+using UserPairings = List<TKQZRCntUsVsTableInfo, get_JSUsVsTableBySERSeq>;
+using History = Rec<TKQGrpCntHisInfo, get_GrpCntHisBySERSeq>;
+constexpr char kPairingOpe[] = "SSIS";
+constexpr char kBranchOf[] = "SSII";
+
+}  // namespace
+
+// clang-format off
+extern const TKQActionEntry KQ_ACTIONS_GROUPLEAGUE[] = {
+    {"TSAct_ZRCntCrtNewGrpJS", KQSend::list(3525, "IS"),
+     KQ_RecvLeague<&Gnrl::dRec_JSGrpCnt_InfoLst, TKQZRCntData_GrpJSCnt, get_GrpJSCntBySERSeq>},
+    {"TSAct_ZRCntGrpJSVtRst", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSGRPCnt_GRPVtRstIf>},
+    {"TSAct_ZRCntGrpJSDel", KQSend::list(3527, "SSBB"), KQRecv::seqBody<&Gnrl::dRec_JSGRPCnt_Del>},
+    {"TSAct_ZRCntGrpJSStgOpe", KQSend::list(3529, "SSI"), KQRecv::seqBody<&Gnrl::dRec_JSGRPCnt_StgMng>},
+    {"TSAct_ZRCntGrpJSNmVtbIf", KQSend::list(3531, "SS"),
+     KQRecvRec::seq<&Gnrl::dRec_JSGRPCnt_VtIfLst, Str, Str, GroupPairings>},
+    {"TSAct_ZRCntGrpJSCVtbClrIf", KQSend::list(3533, "SS"),
+     KQRecvRec::seq<&Gnrl::dRec_JsCtGrpVt_ClrUsVtInfo, Str, Str, UserPairings>},
+    {"TSAct_ZRCntGrpJSVtbOpe", KQSend::hand(3535, KQSendRec::withTail<3535, kPairingOpe>),
+     KQRecvRec::seq<&Gnrl::dRec_JSGRPCnt_VtIfOpe, Str, Str, Int, Str, Strs>},
+    {"TSAct_ZRCntGrpJSBchGmOver", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSGRPCnt_VtIfChg>},
+    {"TSAct_ZRCntGrpJSPtpIf", KQSend::oneValue(3537, "I"), recvBranchEntries},
+    {"TSAct_ZRCntGrpCtScrStcs", KQSend::oneValue(3539, "I"), KQRecvRec::whole<&Gnrl::dRec_GrpCnt_HisInfo, History>},
+    {"TSAct_ZRCntAppGrpJS", KQSend::list(3543, "SSII"), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_AppJSPtp>},
+    {"TSAct_ZRCntGrpAppUsCTb", KQSend::hand(3547, KQSendRec::withTail<3547, kBranchOf>),
+     KQRecvRec::seq<&Gnrl::dRec_GrpCnt_AppUsVtp, Str, Str, Int, Int, Strs>},
+    {"TSAct_ZRCntGrpCtPtIf", KQSend::none(), nullptr},
+    {"TSAct_ZRCntGrpCtPtIf_Err", KQSend::none(), nullptr},
+    {"TSAct_ZRCntGrpNowUsTb", KQSend::none(), nullptr},
+    {"TSAct_ZRCntGrpNowUsTb_Err", KQSend::none(), nullptr},
+    {"TSAct_ZRCntCrtNewGrpJS_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSGrpCnt_CreateError>},
+    {"TSAct_ZRCntGrpJSDel_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSGRPCnt_DelError>},
+    {"TSAct_ZRCntGrpJSStgOpe_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSGRPCnt_StgMngError>},
+    {"TSAct_ZRCntGrpJSNmVtbIf_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSGRPCnt_VtIfLstError>},
+    {"TSAct_ZRCntGrpJSVtbOpe_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSGRPCnt_VtIfOpeError>},
+    {"TSAct_ZRCntAppGrpJS_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_AppJSPtpError>},
+    {"TSAct_ZRCntGrpAppUsCTb_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_AppUsVtpError>},
+};
+extern const size_t KQ_ACTIONS_GROUPLEAGUE_COUNT = std::size(KQ_ACTIONS_GROUPLEAGUE);
+// clang-format on
