@@ -211,7 +211,7 @@ TEST(DispatchActions, ActionObjectsOfTheTables)
     ASSERT_TRUE(login);
     EXPECT_EQ(login->do_SendTrs({"rured", "a", "b", "1", ""}), TKQSendResult::Sent);
     EXPECT_NE(root.get_RecTrsBean(1, 4529), nullptr);  // the first of its two rows
-    EXPECT_EQ(root.get_CCHSRecTrsBean(1, 20004), nullptr);
+    EXPECT_EQ(root.get_CCHSRecTrsBean(1, 29999), nullptr);  // no row
     EXPECT_EQ(root.get_SendTrsBean(55), nullptr);
     auto udp = root.get_RecTrsBean(2, 109);
     ASSERT_TRUE(udp);
