@@ -387,6 +387,7 @@ TEST_F(ChessRequests, ContestGames)
          B(sq(vI(17), vS("me01"), vI(300), vI(1), vI(9), vI(2), vI(7))), false},
         {20200, {"17", "300", "1", "9", "2"}, 0, 0, nullptr, false},
         {20200, {"17", "300", "1", "9", "2", "7", "x"}, 0, 0, nullptr, false},
+        {20200, {"17", "3oo", "1", "9", "2", "7"}, 0, 0, nullptr, false, TKQSendResult::BadParameter},
         {30200, {"17", "300", "4", "6", "4", "7", "12"}, 0, 32001,
          B(sq(vI(17), vS("me01"), vI(300), vI(4), vI(6), vI(4), vI(7), vI(12))), false},
         {30200, {"17", "300", "4", "6", "4", "7"}, 0, 0, nullptr, false},
@@ -404,6 +405,20 @@ TEST_F(ChessRequests, ContestGames)
         {30207, {"17"}, 0, 32011, B(vI(17)), false},
         {20206, {}, 0, 0, nullptr},
     });
+}
+
+// Two requests byte for byte: a nested body, and a reply-typed one of international chess.
+TEST_F(ChessRequests, LiteralFrames)
+{
+    EXPECT_EQ(root.do_SendTrs(20057, {"17", "A", "3", "4"}), TKQSendResult::Sent);
+    EXPECT_EQ(root.do_SendTrs(30011, {"0", "17"}), TKQSendResult::Sent);
+    EXPECT_EQ(rec.sent, (QList<QByteArray>{
+                            hexBytes("0000004C 30 00000047 02 00000004 00000000 30 00000009 02 00000004 00004F29"
+                                     " 30 00000026 02 00000004 00000011 30 00000018 04 00000001 41"
+                                     " 02 00000004 00000003 02 00000004 00000004 05 00000000"),
+                            hexBytes("00000038 30 00000033 02 00000004 00000001 30 00000009 02 00000004 00007565"
+                                     " 30 00000012 02 00000004 00000000 02 00000004 00000011 05 00000000"),
+                        }));
 }
 
 // ---- Received messages -----------------------------------------------------------
