@@ -185,7 +185,8 @@
       (qint32 rlyrmid, qint32 rmid, const QString& FS##nick, const QString& FS##faceid, const QString& FS##level,      \
        const QString& bknick, const QString& bkfaceid, const QString& bklevel, const QString& gmname, qint32 gmlmtm,   \
        qint32 gmstptm, qint32 gmlmsec, qint32 gmsecct, const QString& gmotherinfo, qint32 gmnowstatus,                 \
-       const MoveList& strec, qint32 FS##lftm, qint32 FS##sct, qint32 bklftm, qint32 bksct, const DgmList& bcsdgmlist), \
+       const MoveList& strec, qint32 FS##lftm, qint32 FS##sct, qint32 bklftm, qint32 bksct,                            \
+       const DgmList& bcsdgmlist),                                                                                     \
       (rlyrmid, rmid, FS##nick, FS##faceid, FS##level, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec,    \
        gmsecct, gmotherinfo, gmnowstatus, strec, FS##lftm, FS##sct, bklftm, bksct, bcsdgmlist))                        \
     X(dts_##G##CRspBocMngCnBoc,                                                                                        \
@@ -202,7 +203,8 @@
        qint32 gmstptm, qint32 gmlmsec, qint32 gmsecct, const QString& gmotherinfo, const QString& gmrstinfo,           \
        qint32 gmnowstatus, const QString& bcmngid, const QString& bcmngnick, qint32 bcmnglevel, qint32 bcmngmod,       \
        qint32 bcmngstidx, const MoveList& bcstlist, const MarkList& mkrecd, const QStringList& uslist,                 \
-       const MoveList& strec, qint32 FS##lftm, qint32 FS##sct, qint32 bklftm, qint32 bksct, const DgmList& bcsdgmlist), \
+       const MoveList& strec, qint32 FS##lftm, qint32 FS##sct, qint32 bklftm, qint32 bksct,                            \
+       const DgmList& bcsdgmlist),                                                                                     \
       (rlyrmid, rmid, FS##nick, FS##faceid, FS##level, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec,    \
        gmsecct, gmotherinfo, gmrstinfo, gmnowstatus, bcmngid, bcmngnick, bcmnglevel, bcmngmod, bcmngstidx, bcstlist,   \
        mkrecd, uslist, strec, FS##lftm, FS##sct, bklftm, bksct, bcsdgmlist))                                           \

@@ -157,7 +157,8 @@ namespace {
      KQRecv::seqBody<&G##C::dotrs_##G##ChsRecReGmStartLKOn_CT>}, \
     /* Post-game review. */ \
     {"TSAct_" #G "CHSFPCanST", KQSend::none(), KQRecv::oneValue<&G##C::dts_##G##ChsRecSvCFP_FP>}, \
-    {"TSAct_" #G "CHSFPStart", KQSend::oneValue(20241 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsRecStartFP_FP>}, \
+    {"TSAct_" #G "CHSFPStart", KQSend::oneValue(20241 + OFS, "I"), \
+     KQRecv::oneValue<&G##C::dts_##G##ChsRecStartFP_FP>}, \
     {"TSAct_" #G "CHSFPGoPres", KQSend::list(20243 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsRecBKOne_FP>}, \
     {"TSAct_" #G "CHSFPGoPres5", KQSend::list(20245 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsRecBK5_FP>}, \
     {"TSAct_" #G "CHSFPGoStart", KQSend::oneValue(20247 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsRecBKST_FP>}, \
@@ -174,7 +175,8 @@ namespace {
      KQRecv::oneValue<&G##C::dts_##G##ChsRecWDChgPower_FP>}, \
     {"TSAct_" #G "CHSFPAddMark", shaped<0, 20265 + OFS, "I[SII]">(), \
      atLeast<2, picked<&G##C::dts_##G##ChsRecAddMark_FP, At<0>, In<1, 1>, In<1, 0>>>}, \
-    {"TSAct_" #G "CHSFPClrMark", KQSend::oneValue(20267 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsRecClrMark_FP>}, \
+    {"TSAct_" #G "CHSFPClrMark", KQSend::oneValue(20267 + OFS, "I"), \
+     KQRecv::oneValue<&G##C::dts_##G##ChsRecClrMark_FP>}, \
     {"TSAct_" #G "CHSFPEnd", KQSend::oneValue(20269 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsRecEndFP_FP>}, \
     {"TSAct_" #G "CHSGMRMFPSingle", KQSend::none(), \
      picked<&G##C::dotrs_##G##ChsCrtLkOnGmRmFP_Sgl, In<0, 0>, In<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>, \
@@ -186,13 +188,16 @@ namespace {
     {"TKQAct_" #G "CHSCRTSCLRM", shaped<0, 20210 + OFS, "SBBS">(), \
      KQRecv::seqBody<Of<qint32, bool>::in(&G##C::dotrs_##G##ChsCrtSCLRm)>}, \
     {"TSAct_" #G "CHSSCLCLBD", KQSend::oneValue(20300 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCLBD>}, \
-    {"TSAct_" #G "CHSSCLCBADMD", KQSend::oneValue(20302 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCBADMD>}, \
+    {"TSAct_" #G "CHSSCLCBADMD", KQSend::oneValue(20302 + OFS, "I"), \
+     KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCBADMD>}, \
     {"TSAct_" #G "CHSSCLCBADST", shaped<0, 20304 + OFS, "I[IIII]">(), \
      picked<&G##C::dts_##G##ChsSclRspCBADST, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>>}, \
     {"TSAct_" #G "CHSSCLCBADMK", shaped<0, 20306 + OFS, "I[SII]">(), \
      picked<&G##C::dts_##G##ChsSclRspCBADMK, At<0>, In<1, 1>, In<1, 2>, In<1, 0>>}, \
-    {"TSAct_" #G "CHSSCLCBPYMD", KQSend::oneValue(20308 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCBPYMD>}, \
-    {"TSAct_" #G "CHSSCLNBPYMD", KQSend::oneValue(20310 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsSclRspNBPYMD>}, \
+    {"TSAct_" #G "CHSSCLCBPYMD", KQSend::oneValue(20308 + OFS, "I"), \
+     KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCBPYMD>}, \
+    {"TSAct_" #G "CHSSCLNBPYMD", KQSend::oneValue(20310 + OFS, "I"), \
+     KQRecv::oneValue<&G##C::dts_##G##ChsSclRspNBPYMD>}, \
     {"TSAct_" #G "CHSSCLLDQP", KQSend::list(20312 + OFS, "IS"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspLDQP>}, \
     {"TSAct_" #G "CHSSCLGONEXT", KQSend::list(20314 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspGONEXT>}, \
     {"TSAct_" #G "CHSSCLGONEXT5", KQSend::list(20316 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspGONEXT5>}, \
@@ -209,7 +214,8 @@ namespace {
                 const G##C::StoneList&, const G##C::MarkList&, const G##C::MoveList&, const G##C::MoveList&, \
                 const G##C::MarkList&>::in(&G##C::dotrs_##G##ChsCrtSCLRm)>}, \
     /* Records and recorded lessons. */ \
-    {"TKQAct_" #G "CHSUSQPInfo", KQSend::oneValue(20282 + OFS, "S"), KQRecv::oneValue<&G##C::dts_##G##ChsRspUserQPInfo>}, \
+    {"TKQAct_" #G "CHSUSQPInfo", KQSend::oneValue(20282 + OFS, "S"), \
+     KQRecv::oneValue<&G##C::dts_##G##ChsRspUserQPInfo>}, \
     {"TSAct_" #G "CHSSCLQPLIST", KQSend::list(20336 + OFS, "ISII"), inOrder<&G##C::dts_##G##ChsSclRspQPLIST>}, \
     {"TSAct_" #G "CHSSCLQPINFO", KQSend::list(20338 + OFS, "IS"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspQPINFO>}, \
     {"TSAct_" #G "CQPPCZRmQPInfo", KQSend::list(21406 + OFS, "IS"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspQPINFO>}, \
@@ -233,7 +239,8 @@ namespace {
     {"TKQAct_" #G "CVRSVQP", KQSend::oneValue(21112 + OFS, "I"), KQRecv::seqBody<&G##C::dts_##G##CRspVRGmSvQP>}, \
     {"TKQAct_" #G "CEXTVRMTRM", KQSend::oneValue(21114 + OFS, "I"), nullptr}, \
     {"TKQAct_" #G "CEXTVRDELRM", KQSend::oneValue(21115 + OFS, "I"), nullptr}, \
-    {"TKQAct_" #G "CVRAUTHBOC", KQSend::list(21117 + OFS, "IS"), KQRecv::seqBody<&G##C::dts_##G##CRspVRGmAuzhBocUsid>}, \
+    {"TKQAct_" #G "CVRAUTHBOC", KQSend::list(21117 + OFS, "IS"), \
+     KQRecv::seqBody<&G##C::dts_##G##CRspVRGmAuzhBocUsid>}, \
     {"TKQAct_" #G "CComInVRGmRm", KQSend::none(), \
      picked<&G##C::dts_##G##CRspVRGmCmAgn, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>, \
             At<10>, At<11>, At<12>, At<13>, At<14>, At<15>, At<16>, In<17, 0>, In<17, 1>, In<18, 0>, In<18, 1>, \
@@ -249,7 +256,8 @@ namespace {
      KQRecv::oneValue<&G##C::dts_##G##CRspBOCMngClrMark>}, \
     {"TSAct_" #G "CBocMngPres", KQSend::list(21135 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngBkOne>}, \
     {"TSAct_" #G "CBocMngPres5", KQSend::list(21137 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngBk5>}, \
-    {"TSAct_" #G "CBocMngStart", KQSend::oneValue(21139 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##CRspBOCMngBkSt>}, \
+    {"TSAct_" #G "CBocMngStart", KQSend::oneValue(21139 + OFS, "I"), \
+     KQRecv::oneValue<&G##C::dts_##G##CRspBOCMngBkSt>}, \
     {"TSAct_" #G "CBocMngNext", KQSend::list(21141 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngGNOne>}, \
     {"TSAct_" #G "CBocMngNext5", KQSend::list(21143 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngGN5>}, \
     {"TSAct_" #G "CBocMngEnd", KQSend::list(21145 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngGNLst>}, \

@@ -22,8 +22,8 @@ QString of(const R& r)
 inline QString of(const CSCCMovPs& m) { return of(m.src_pos) + u'>' + of(m.dst_pos); }
 inline QString of(const KQIC_MOVPOS& m)
 {
-    return of(m.src_pos) + u'>' + of(m.dst_pos) + u'=' + of(m.pwn_chg) + (m.is_chk || m.is_kcmv ? QStringLiteral("!") : QString()) +
-           m.stp_note;
+    const QString extra = m.is_chk || m.is_kcmv ? QStringLiteral("!") : QString();
+    return of(m.src_pos) + u'>' + of(m.dst_pos) + u'=' + of(m.pwn_chg) + extra + m.stp_note;
 }
 template <class M>
     requires requires(M m) { m.mk_val; }

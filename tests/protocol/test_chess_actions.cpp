@@ -812,11 +812,13 @@ TEST_F(ChessReceptions, ContestGames)
         s->append(users1());
         return s;
     };
-    const QString front = QStringLiteral("(17,c1,g1,u1,n1,5,1500,u2,n2,6,1400,T,F,F,300,280,0,1,0,2,1,3,0,,F,60,30,20,3,");
+    const QString front =
+        QStringLiteral("(17,c1,g1,u1,n1,5,1500,u2,n2,6,1400,T,F,F,300,280,0,1,0,2,1,3,0,,F,60,30,20,3,");
     check({
         {1, 22000, B(room(none())), "dts_GoZRGm_CmStRm" + front + "[],[u1])"},
         {1, 22000, B(room(sq(sq(vI(1), vI(9), vI(2), vI(7))))), "dts_GoZRGm_CmStRm" + front + "[1;9>2;7],[u1])", false},
-        {1, 32000, B(room(sq(sq(vI(1), vI(6), vI(1), vI(7), vI(0))))), "dts_GoZRGm_CmStRm" + front + "[1;6>1;7=0],[u1])",
+        {1, 32000, B(room(sq(sq(vI(1), vI(6), vI(1), vI(7), vI(0))))),
+         "dts_GoZRGm_CmStRm" + front + "[1;6>1;7=0],[u1])",
          false},
         {1, 22002, B(sq(vI(17), vS("u2"), vI(300), vI(1), vI(9), vI(2), vI(7))),
          "dts_CCZRCntGm_RecStepGo(17,u2,300,1;9,2;7)", false},
