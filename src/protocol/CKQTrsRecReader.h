@@ -110,42 +110,33 @@ struct Rec {
     }
 };
 
-// A Sequence of records, one a child; children that Conv gives no record for are left out.
+// A Sequence of records, one a child. A child that Conv gives no record for is left
+// out, or with EveryChild makes the whole list unreadable.
+template <class R, std::unique_ptr<R> (*Conv)(TKQObj), bool EveryChild>
+std::optional<QList<R>> readRecords(TKQObj v)
+{
+    if (!isSeq(v))
+        return std::nullopt;
+    const TKQTrsBodyReader b(v);
+    QList<R> out;
+    for (int i = 0; i < b.count(); ++i) {
+        std::optional<R> r = Rec<R, Conv>::read(b.at(i));
+        if (r)
+            out.append(std::move(*r));
+        else if (EveryChild)
+            return std::nullopt;
+    }
+    return out;
+}
 template <class R, std::unique_ptr<R> (*Conv)(TKQObj)>
 struct List {
     using Value = QList<R>;
-    static std::optional<Value> read(TKQObj v)
-    {
-        if (!isSeq(v))
-            return std::nullopt;
-        const TKQTrsBodyReader b(v);
-        Value out;
-        for (int i = 0; i < b.count(); ++i) {
-            if (std::optional<R> r = Rec<R, Conv>::read(b.at(i)))
-                out.append(std::move(*r));
-        }
-        return out;
-    }
+    static std::optional<Value> read(TKQObj v) { return readRecords<R, Conv, false>(v); }
 };
-
-// A Sequence of records every one of which must convert; else the body is unreadable.
 template <class R, std::unique_ptr<R> (*Conv)(TKQObj)>
 struct ListAll {
     using Value = QList<R>;
-    static std::optional<Value> read(TKQObj v)
-    {
-        if (!isSeq(v))
-            return std::nullopt;
-        const TKQTrsBodyReader b(v);
-        Value out;
-        for (int i = 0; i < b.count(); ++i) {
-            std::optional<R> r = Rec<R, Conv>::read(b.at(i));
-            if (!r)
-                return std::nullopt;
-            out.append(std::move(*r));
-        }
-        return out;
-    }
+    static std::optional<Value> read(TKQObj v) { return readRecords<R, Conv, true>(v); }
 };
 
 // Rd applied to element K instead of the element at the parameter's position.
