@@ -93,6 +93,27 @@ inline QString of(const TZrGrpCtRgsInfo& e)
 }
 inline QString of(const TKQSelfLotteryInfo& l) { return rec(l.lotstone_type, l.lotstone_count); }
 inline QString of(const TKQGoStone& st) { return rec(st.st_color, st.pos_x, st.pos_y); }
+// Holders in short: the contest's leading fields and the sizes or ids of its lists.
+inline QString of(const TKQZRCntData_PSScrCnt& c)
+{
+    return rec(c.cntinfo.zrcnt_seqid, c.cntinfo.zrcnt_CtRound, qint32(c.gmlst_1.size()), qint32(c.gmlst_2.size()),
+               qint32(c.gmlst_3.size()));
+}
+inline QString of(const TKQZRCntData_GRPScrCnt& c)
+{
+    return rec(c.cntinfo.zrcnt_seqid, c.cntinfo.zrcnt_CtRound, c.cntinfo.zrcnt_ctn_Isactive,
+               qint32(c.gmlst_1.size()), qint32(c.gmlst_2.size()));
+}
+template <class H>
+QString leagueOf(const H& c)
+{
+    QStringList subs;
+    for (const TKQZRContestInfo& s : c.ctslist)
+        subs.append(s.zrcnt_seqid + u'>' + s.zrcnt_prntseqid);
+    return rec(c.cntinfo.zrcnt_seqid, c.cntinfo.zrcnt_allinfo, c.cntinfo.zrcnt_stginfo, c.cntinfo.zrcnt_allover, subs);
+}
+inline QString of(const TKQZRCntData_PSJSCnt& c) { return leagueOf(c); }
+inline QString of(const TKQZRCntData_GrpJSCnt& c) { return leagueOf(c); }
 inline QString of(const TKQUserRewardInfo& u) { return rec(u.usrwd_cuty, u.usrwd_grp, u.usrwd_nick, u.usrwd_count); }
 template <class T>
 QString of(const QList<T>& v)
@@ -332,6 +353,49 @@ public:
     {
         put("dts_GoZRGm_RecRspStdOff", r, u, a);
     }
+    // Double-score contests and the contest state.
+    void dRec_DBScrCnt_AppPtp(qint32 c, qint32 t, const QString& m, const QString& g, const QString& s,
+                              const QString& p, bool y, qint32 a, qint32 n) override
+    {
+        put("dRec_DBScrCnt_AppPtp", c, t, m, g, s, p, y, a, n);
+    }
+    void dRec_DBScrCnt_AppPtp(qint32 c) override { put("dRec_DBScrCnt_AppPtp", c); }
+    void dRec_DBScrCnt_AppPtpError(qint32 c, qint32 e) override { put("dRec_DBScrCnt_AppPtpError", c, e); }
+    void dRec_DBScrCnt_Cancel(qint32 c, qint32 t, const QString& m, const QString& g, const QString& s,
+                              const QString& p) override
+    {
+        put("dRec_DBScrCnt_Cancel", c, t, m, g, s, p);
+    }
+    void dRec_DBScrCnt_Cancel(qint32 c) override { put("dRec_DBScrCnt_Cancel", c); }
+    void dRec_DBScrCnt_CancelError(qint32 c, qint32 e) override { put("dRec_DBScrCnt_CancelError", c, e); }
+    void dRec_NewDBScrCnt(const TKQZRContestInfo& c, const TKQZRGameInfo& g) override
+    {
+        put("dRec_NewDBScrCnt", c.zrcnt_seqid, g);
+    }
+    void dRec_SelfDBScrCntOver(const QString& c, const QString& g, qint32 w, qint32 t, const QString& m,
+                               const QString& gd, const QString& sv, const QString& cp) override
+    {
+        put("dRec_SelfDBScrCntOver", c, g, w, t, m, gd, sv, cp);
+    }
+    void dRec_DBScrCnt_Over(const QString& c) override { put("dRec_DBScrCnt_Over", c); }
+    void dRec_GrpScrCnt_DelCt(const QString& c) override { put("dRec_GrpScrCnt_DelCt", c); }
+    void dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>& a, const QList<TKQZRCntData_GRPScrCnt>& b,
+                                    const QList<TKQZRCntData_PSJSCnt>& c, const QList<TKQZRCntData_GrpJSCnt>& d,
+                                    const QList<TKQZRGameInfo>& e, const QList<TKQZRGameInfo>& f,
+                                    const QList<TKQZRCntUserJSClrPtInfo>& g, const QList<TKQZRContestInfo>& h,
+                                    const QList<TKQZRGameInfo>& i) override
+    {
+        QStringList customs;
+        for (const TKQZRContestInfo& x : h)
+            customs.append(x.zrcnt_seqid);
+        put("dRec_ZRCnt_AllNowIfUsLogin", a, b, c, d, e, f, g, customs, i);
+    }
+    void dRec_PsScrCnt_SelfCtScrChg(qint32 c, qint32 s) override { put("dRec_PsScrCnt_SelfCtScrChg", c, s); }
+    void dRec_JSPSCnt_PtpSelfChange(const QString& r, const QString& c, qint32 g, qint32 j) override
+    {
+        put("dRec_JSPSCnt_PtpSelfChange", r, c, g, j);
+    }
+    void dRec_UsRjtGm(qint32 r, const QString& c) override { put("dRec_UsRjtGm", r, c); }
 };
 
 // A received case: the frame and the one call it makes (empty: none).
@@ -379,7 +443,7 @@ protected:
             if (c.frame.isEmpty())
                 EXPECT_TRUE(rec.sent.isEmpty()) << c.name;
             else
-                EXPECT_EQ(rec.sent, QList<QByteArray>{c.frame}) << c.name;
+                EXPECT_EQ(rec.sent.join(' ').toHex(' ').toStdString(), c.frame.toHex(' ').toStdString()) << c.name;
         }
     }
 };

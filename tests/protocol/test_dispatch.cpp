@@ -81,7 +81,7 @@ TEST(DispatchTables, EveryBuiltActionHasItsRows)
             named |= qstrcmp(KQ_SEND_ROWS_GO[i].actionName, name) == 0;
         EXPECT_TRUE(named) << name;
     }
-    EXPECT_EQ(KQ_FindAction("TSAct_ZRCntGrpScrIf_Err"), nullptr);  // a family not built yet
+    EXPECT_EQ(KQ_FindAction("TSAct_NoSuchAction"), nullptr);  // a name no row gives
 }
 
 class DispatchLogin : public ::testing::Test {

@@ -1,0 +1,64 @@
+// Double-score contests and the user's contest state: requests 3686, 3687 and 3711,
+// messages 1:3579-1:3661 and 1:5007. Money travels as decimal texts and is passed
+// on as received.
+#include "protocol/CKQTrsContestConverters.h"
+#include "protocol/CKQTrsRecReader.h"
+
+namespace {
+
+using Gnrl = TKQGnrlTrsReceiver;
+using namespace KQRd;
+
+// The two forms of the registration and cancellation answers.
+constexpr void (Gnrl::*appPtpFull)(qint32, qint32, const QString&, const QString&, const QString&, const QString&,
+                                   bool, qint32, qint32) = &Gnrl::dRec_DBScrCnt_AppPtp;
+constexpr void (Gnrl::*appPtpShort)(qint32) = &Gnrl::dRec_DBScrCnt_AppPtp;
+constexpr void (Gnrl::*cancelFull)(qint32, qint32, const QString&, const QString&, const QString&,
+                                   const QString&) = &Gnrl::dRec_DBScrCnt_Cancel;
+constexpr void (Gnrl::*cancelShort)(qint32) = &Gnrl::dRec_DBScrCnt_Cancel;
+
+// The whole body is one double-score contest: its contest and its game go on.
+qint32 recvNewDoubleScore(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+{
+    const TKQGONETSERObject* body = m.MSG_Body.get();
+    if (!r.gnrl || !isSeq(body))
+        return KQ_TRS_HANDLED;
+    const std::unique_ptr<TKQZRCntData_DBScrCnt> c = get_DBScrCntBySERSeq(body);
+    r.gnrl->dRec_NewDBScrCnt(c->cntinfo, c->gminfo);
+    return KQ_TRS_HANDLED;
+}
+
+using PsScore = List<TKQZRCntData_PSScrCnt, get_PSScrCntBySERSeq>;
+using GrpScore = List<TKQZRCntData_GRPScrCnt, get_GRPScrCntBySERSeq>;
+using PsLeagues = List<TKQZRCntData_PSJSCnt, get_PSJSCntBySERSeq>;
+using GrpLeagues = List<TKQZRCntData_GrpJSCnt, get_GrpJSCntBySERSeq>;
+using Games = List<TKQZRGameInfo, get_CntGameBySERSeq>;
+using OwnEntries = List<TKQZRCntUserJSClrPtInfo, get_JSClrPtBySERSeq>;
+using Customs = List<TKQZRContestInfo, get_CsmCntBySERSeq>;
+using CustomGames = List<TKQZRGameInfo, get_CsmGameBySERSeq>;
+
+}  // namespace
+
+// clang-format off
+extern const TKQActionEntry KQ_ACTIONS_DOUBLESCORE[] = {
+    {"TSAct_RgsDBScrCT", KQSend::list(3650, "SII"), KQRecv::seqBody<appPtpFull>},
+    {"TSAct_RgsDBScrCT_New", KQSend::none(), KQRecv::oneValue<appPtpShort>},
+    {"TSAct_RgsDBScrCT_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_DBScrCnt_AppPtpError>},
+    {"TSAct_RgsDBScrCTCnl", KQSend::list(3653, "SI"), KQRecv::seqBody<cancelFull>},
+    {"TSAct_RgsDBScrCTCnl_New", KQSend::none(), KQRecv::oneValue<cancelShort>},
+    {"TSAct_RgsDBScrCTCnl_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_DBScrCnt_CancelError>},
+    {"TSAct_TNewDBScrCT", KQSend::none(), recvNewDoubleScore},
+    {"TSAct_DBScrGmOver", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_SelfDBScrCntOver>},
+    {"TSAct_DBScrCtOver", KQSend::none(), KQRecv::oneValue<&Gnrl::dRec_DBScrCnt_Over>},
+    {"TSAct_ZRCntGrpScrAllOver", KQSend::none(), KQRecv::oneValue<&Gnrl::dRec_GrpScrCnt_DelCt>},
+    {"TSAct_ZRCntAllIfUsLogin", KQSend::none(),
+     KQRecvRec::seq<&Gnrl::dRec_ZRCnt_AllNowIfUsLogin, PsScore, GrpScore, PsLeagues, GrpLeagues, Games, Games,
+                    OwnEntries, Customs, CustomGames>},
+    {"TSAct_ZRCntUsCtScrChg", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_PsScrCnt_SelfCtScrChg>},
+    {"TSAct_ZRCntUsJSCtScrChg", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_PtpSelfChange>},
+    {"TSAct_ZRDbScrIsAgree", KQSend::list(5006, "ISB"), KQRecv::seqBody<&Gnrl::dRec_UsRjtGm>},
+    {"TSAct_ZRCntGrpScrIf", KQSend::none(), nullptr},
+    {"TSAct_ZRCntGrpScrIf_Err", KQSend::none(), nullptr},
+};
+extern const size_t KQ_ACTIONS_DOUBLESCORE_COUNT = std::size(KQ_ACTIONS_DOUBLESCORE);
+// clang-format on
