@@ -474,10 +474,11 @@ inline QByteArray msgFrame(qint32 type, qint32 op, TKQSERObjectPtr body)
 }
 inline QByteArray reqFrame(qint32 op, TKQSERObjectPtr body) { return msgFrame(0, op, std::move(body)); }
 
-// Runs received and request cases through the dispatcher.
-class KQCommunityActions : public ::testing::Test {
+// Runs received and request cases through the dispatcher, calls recorded by R.
+template <class R>
+class KQRecordedActions : public ::testing::Test {
 protected:
-    KQCommunityRecorder rec;
+    R rec;
     TKQTrsReceivers receivers = rec.receivers();
     TKQGONETTransActionRoot root{receivers};
 
@@ -501,3 +502,4 @@ protected:
         }
     }
 };
+using KQCommunityActions = KQRecordedActions<KQCommunityRecorder>;
