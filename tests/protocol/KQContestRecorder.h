@@ -1,15 +1,11 @@
 // Recorder of the contest, lottery and reward receivers: every call becomes one
-// line of text, records and lists written out field by field; and the fixture
-// that runs tables of received and request cases through the dispatcher.
+// line of text, records and lists written out field by field.
 #pragma once
 
-#include "KQTrsRecorder.h"
-#include "KQWireTestUtil.h"
-#include "protocol/CKQGONETTransActionRoot.h"
+#include "KQCommunityRecorder.h"
 #include "core/CKQSelfLotteryStatsInfo.h"
 #include "protocol/CKQZRContestInfo.h"
 
-#include <gtest/gtest.h>
 
 namespace KQCtFmt {
 
@@ -398,52 +394,7 @@ public:
     void dRec_UsRjtGm(qint32 r, const QString& c) override { put("dRec_UsRjtGm", r, c); }
 };
 
-// A received case: the frame and the one call it makes (empty: none).
-struct KQCtRecvCase {
-    const char* name;
-    QByteArray frame;
-    QString call;
-};
-// A request case: transaction id, parameters and the frame sent (empty: nothing).
-struct KQCtSendCase {
-    const char* name;
-    qint32 id;
-    QStringList params;
-    QByteArray frame;
-};
+// A reply addressed to this user (message type 1).
+inline QByteArray replyFrame(qint32 op, TKQSERObjectPtr body) { return msgFrame(1, op, std::move(body)); }
 
-inline QByteArray ctFrame(qint32 type, qint32 op, TKQSERObjectPtr body)
-{
-    return TKQGONETSERMessage::make(type, op, std::move(body))->create_NETMessage();
-}
-inline QByteArray ctReply(qint32 op, TKQSERObjectPtr body) { return ctFrame(1, op, std::move(body)); }
-inline QByteArray ctRequest(qint32 op, TKQSERObjectPtr body) { return ctFrame(0, op, std::move(body)); }
-
-class KQContestActions : public ::testing::Test {
-protected:
-    KQContestRecorder rec;
-    TKQTrsReceivers receivers = rec.receivers();
-    TKQGONETTransActionRoot root{receivers};
-
-    void checkReceived(const std::vector<KQCtRecvCase>& cases)
-    {
-        for (const KQCtRecvCase& c : cases) {
-            rec.calls.clear();
-            TKQGONETSERMessage m(c.frame);
-            ASSERT_TRUE(m.isDecoded()) << c.name;
-            root.do_ReceiveTrs(m);
-            EXPECT_EQ(rec.calls.join(u'\n').toStdString(), c.call.toStdString()) << c.name;
-        }
-    }
-    void checkSent(const std::vector<KQCtSendCase>& cases)
-    {
-        for (const KQCtSendCase& c : cases) {
-            rec.sent.clear();
-            root.do_SendTrs(c.id, c.params);
-            if (c.frame.isEmpty())
-                EXPECT_TRUE(rec.sent.isEmpty()) << c.name;
-            else
-                EXPECT_EQ(rec.sent.join(' ').toHex(' ').toStdString(), c.frame.toHex(' ').toStdString()) << c.name;
-        }
-    }
-};
+using KQContestActions = KQRecordedActions<KQContestRecorder>;

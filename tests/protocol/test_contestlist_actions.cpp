@@ -43,9 +43,9 @@ TEST_F(ContestListActions, Requests)
          hexBytes("00000028 30 00000023 02 00000004 00000000 30 00000009 02 00000004 00000E01"
                   " 04 00000002 6331 05 00000000")},
         {"users without id", 3679, {}, {}},
-        {"personal results", 3680, {"c1"}, ctRequest(3591, wStr("c1"))},
-        {"group results", 3681, {"c1", "x"}, ctRequest(3593, wStr("c1"))},
-        {"group registrations", 3685, {"2"}, ctRequest(3603, wInt(2))},
+        {"personal results", 3680, {"c1"}, reqFrame(3591, wStr("c1"))},
+        {"group results", 3681, {"c1", "x"}, reqFrame(3593, wStr("c1"))},
+        {"group registrations", 3685, {"2"}, reqFrame(3603, wInt(2))},
         {"group registrations, bad number", 3685, {"two"}, {}},
     });
 }
@@ -54,38 +54,38 @@ TEST_F(ContestListActions, Receptions)
 {
     const QString sub = "<s1/1/all//0/8/2/3/1/0/1////0/0///0/0/0/0/0/0/0/";
     checkReceived({
-        {"users", ctReply(3586, seqOf(wStr("c1"), seqOf(user("u1", 1500), user("u2", 1400)))),
+        {"users", replyFrame(3586, seqOf(wStr("c1"), seqOf(user("u1", 1500), user("u2", 1400)))),
          "dRec_CntUsListInfo(c1,[" + userText("u1", 1500) + "," + userText("u2", 1400) + "])"},
-        {"users, loose value skipped", ctReply(3586, seqOf(wStr("c1"), seqOf(wInt(1), user("u2", 1400)))),
+        {"users, loose value skipped", replyFrame(3586, seqOf(wStr("c1"), seqOf(wInt(1), user("u2", 1400)))),
          "dRec_CntUsListInfo(c1,[" + userText("u2", 1400) + "])"},
-        {"users without list", ctReply(3586, seqOf(wStr("c1"))), ""},
-        {"personal results empty", ctReply(3592, seqOf(wStr("c1"), seqOf())), "dRec_CntJSPSRstListInfo(c1,[])"},
+        {"users without list", replyFrame(3586, seqOf(wStr("c1"))), ""},
+        {"personal results empty", replyFrame(3592, seqOf(wStr("c1"), seqOf())), "dRec_CntJSPSRstListInfo(c1,[])"},
         {"group results",
-         ctReply(3594, seqOf(wStr("c1"), seqOf(seqOf(wInt(12), wStr("G"), wInt(3), wStr("B"), wInt(9), wInt(1))))),
+         replyFrame(3594, seqOf(wStr("c1"), seqOf(seqOf(wInt(12), wStr("G"), wInt(3), wStr("B"), wInt(9), wInt(1))))),
          "dRec_CntJSGRPRstListInfo(c1,[<12/G/3/B/9/1>])"},
-        {"personal league update", ctReply(3588, [] {
+        {"personal league update", replyFrame(3588, [] {
              auto s = subContest();
              s->append(seqOf(leaguePairing()));
              return s;
          }()),
          "dRec_ZRCntPSJSUpdAt(" + sub + "[<g1/0/u1/Ann/0/12/3/u2/Bob/0/13/1/1/1/0//>]/[]/[]>)"},
-        {"group league update", ctReply(3590, [] {
+        {"group league update", replyFrame(3590, [] {
              auto s = subContest();
              s->append(seqOf(seqOf(wInt(12), wStr("G"), wInt(3), wStr("B"), wInt(9), wInt(1))));
              s->append(seqOf());
              return s;
          }()),
          "dRec_ZRCntPSJSUpdAt(" + sub + "[]/[<12/G/3/B/9/1>]/[]>)"},
-        {"league update, not a Sequence", ctReply(3588, wStr("s1")), ""},
-        {"last game", ctReply(3598, seqOf(wStr("c1"), user("u1", 1500), user("u2", 1400))),
+        {"league update, not a Sequence", replyFrame(3588, wStr("s1")), ""},
+        {"last game", replyFrame(3598, seqOf(wStr("c1"), user("u1", 1500), user("u2", 1400))),
          "dRec_JSCnt_PSLastGmOverChpIf(c1," + userText("u1", 1500) + "," + userText("u2", 1400) + ")"},
-        {"last game, one user", ctReply(3598, seqOf(wStr("c1"), user("u1", 1500))), ""},
+        {"last game, one user", replyFrame(3598, seqOf(wStr("c1"), user("u1", 1500))), ""},
         {"group registrations",
-         ctReply(3604, seqOf(seqOf(wInt(1), wInt(2), seqOf(wInt(11), wInt(12))), seqOf(wInt(2), wInt(1), seqOf()))),
+         replyFrame(3604, seqOf(seqOf(wInt(1), wInt(2), seqOf(wInt(11), wInt(12))), seqOf(wInt(2), wInt(1), seqOf()))),
          "dRec_GrpScrRgsList([<1/2/{11;12}>,<2/1/{}>])"},
-        {"group registrations none", ctReply(3604, seqOf()), "dRec_GrpScrRgsList([])"},
-        {"group registrations, group id a text", ctReply(3604, seqOf(seqOf(wInt(1), wInt(2), seqOf(wStr("11"))))), ""},
-        {"group registrations, short entry", ctReply(3604, seqOf(seqOf(wInt(1), wInt(2)))), ""},
+        {"group registrations none", replyFrame(3604, seqOf()), "dRec_GrpScrRgsList([])"},
+        {"group registrations, group id a text", replyFrame(3604, seqOf(seqOf(wInt(1), wInt(2), seqOf(wStr("11"))))), ""},
+        {"group registrations, short entry", replyFrame(3604, seqOf(seqOf(wInt(1), wInt(2)))), ""},
     });
 }
 

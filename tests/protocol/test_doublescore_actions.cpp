@@ -36,9 +36,9 @@ TEST_F(DoubleScoreActions, Requests)
          hexBytes("00000041 30 0000003C 02 00000004 00000000 30 00000009 02 00000004 00000E42"
                   " 30 0000001B 04 00000004 6D653031 02 00000004 00000001 02 00000004 00000000 05 00000000")},
         {"register short", 3686, {"me01", "1"}, {}},
-        {"cancel", 3687, {"me01", "1"}, ctRequest(3653, seqOf(wStr("me01"), wInt(1)))},
+        {"cancel", 3687, {"me01", "1"}, reqFrame(3653, seqOf(wStr("me01"), wInt(1)))},
         {"cancel long", 3687, {"me01", "1", "0"}, {}},
-        {"answer", 3711, {"9", "d1", "0"}, ctRequest(5006, seqOf(wInt(9), wStr("d1"), wBool(false)))},
+        {"answer", 3711, {"9", "d1", "0"}, reqFrame(5006, seqOf(wInt(9), wStr("d1"), wBool(false)))},
         {"answer bad room", 3711, {"r9", "d1", "1"}, {}},
         {"group score information sends nothing", 3678, {"1"}, {}},
     });
@@ -53,21 +53,21 @@ TEST_F(DoubleScoreActions, Receptions)
     };
     checkReceived({
         {"registered",
-         ctReply(3651, seqOf(wInt(1), wInt(2), wStr("500"), wStr("9000000000"), wStr("20"), wStr("30"), wBool(true),
+         replyFrame(3651, seqOf(wInt(1), wInt(2), wStr("500"), wStr("9000000000"), wStr("20"), wStr("30"), wBool(true),
                              wInt(10), wInt(3))),
          "dRec_DBScrCnt_AppPtp(1,2,500,9000000000,20,30,1,10,3)"},
         {"registered short",
-         ctReply(3651, seqOf(wInt(1), wInt(2), wStr("500"), wStr("9000000000"), wStr("20"), wStr("30"), wBool(true),
+         replyFrame(3651, seqOf(wInt(1), wInt(2), wStr("500"), wStr("9000000000"), wStr("20"), wStr("30"), wBool(true),
                              wInt(10))),
          ""},
-        {"registered, new form", ctReply(3660, wInt(1)), "dRec_DBScrCnt_AppPtp(1)"},
-        {"registered, new form in a Sequence", ctReply(3660, seqOf(wInt(1))), ""},
-        {"register refused", ctReply(3652, seqOf(wInt(1), wInt(7))), "dRec_DBScrCnt_AppPtpError(1,7)"},
-        {"cancelled", ctReply(3654, seqOf(wInt(1), wInt(2), wStr("500"), wStr("1"), wStr("2"), wStr("3"))),
+        {"registered, new form", replyFrame(3660, wInt(1)), "dRec_DBScrCnt_AppPtp(1)"},
+        {"registered, new form in a Sequence", replyFrame(3660, seqOf(wInt(1))), ""},
+        {"register refused", replyFrame(3652, seqOf(wInt(1), wInt(7))), "dRec_DBScrCnt_AppPtpError(1,7)"},
+        {"cancelled", replyFrame(3654, seqOf(wInt(1), wInt(2), wStr("500"), wStr("1"), wStr("2"), wStr("3"))),
          "dRec_DBScrCnt_Cancel(1,2,500,1,2,3)"},
-        {"cancelled, new form", ctReply(3661, wInt(2)), "dRec_DBScrCnt_Cancel(2)"},
-        {"cancel refused", ctReply(3655, seqOf(wInt(1), wInt(8))), "dRec_DBScrCnt_CancelError(1,8)"},
-        {"new double-score contest", ctReply(3656, [] {
+        {"cancelled, new form", replyFrame(3661, wInt(2)), "dRec_DBScrCnt_Cancel(2)"},
+        {"cancel refused", replyFrame(3655, seqOf(wInt(1), wInt(8))), "dRec_DBScrCnt_CancelError(1,8)"},
+        {"new double-score contest", replyFrame(3656, [] {
              auto s = seqOf(wStr("d1"));
              auto g = game("g1");
              for (auto& e : g->the_value)
@@ -75,19 +75,19 @@ TEST_F(DoubleScoreActions, Receptions)
              return s;
          }()),
          "dRec_NewDBScrCnt(d1," + gameText("g1", "d1") + ")"},
-        {"new double-score contest, not a Sequence", ctReply(3656, wStr("d1")), ""},
+        {"new double-score contest, not a Sequence", replyFrame(3656, wStr("d1")), ""},
         {"own game over",
-         ctReply(3657, seqOf(wStr("d1"), wStr("g1"), wInt(1), wInt(2), wStr("500"), wStr("1"), wStr("2"), wStr("3"))),
+         replyFrame(3657, seqOf(wStr("d1"), wStr("g1"), wInt(1), wInt(2), wStr("500"), wStr("1"), wStr("2"), wStr("3"))),
          "dRec_SelfDBScrCntOver(d1,g1,1,2,500,1,2,3)"},
-        {"contest over", ctReply(3658, wStr("d1")), "dRec_DBScrCnt_Over(d1)"},
-        {"group score contest removed", ctReply(3580, wStr("c7")), "dRec_GrpScrCnt_DelCt(c7)"},
-        {"group score contest removed, number", ctReply(3580, wInt(7)), ""},
-        {"login, all empty", ctReply(3581, allLogin(seqOf())),
+        {"contest over", replyFrame(3658, wStr("d1")), "dRec_DBScrCnt_Over(d1)"},
+        {"group score contest removed", replyFrame(3580, wStr("c7")), "dRec_GrpScrCnt_DelCt(c7)"},
+        {"group score contest removed, number", replyFrame(3580, wInt(7)), ""},
+        {"login, all empty", replyFrame(3581, allLogin(seqOf())),
          "dRec_ZRCnt_AllNowIfUsLogin([],[],[],[],[],[],[],{},[])"},
-        {"login, eight lists", ctReply(3581, seqOf(seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf())),
+        {"login, eight lists", replyFrame(3581, seqOf(seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf())),
          ""},
         {"login, one of each",
-         ctReply(3581, [] {
+         replyFrame(3581, [] {
              auto custom = seqOf(wNull(), wStr("k1"));
              auto g = game("g9");
              for (auto& e : g->the_value)
@@ -103,12 +103,12 @@ TEST_F(DoubleScoreActions, Receptions)
          }()),
          "dRec_ZRCnt_AllNowIfUsLogin([<p1/2/1/0/2>],[<q1/1/1/0/0>],[<j1/a/s/0/{j1.1>j1}>],[<h1/a/s/1/{}>],[" +
              gameText("g4") + "],[],[],{k1},[<g9/101/u1/Ann/1500/86/12/u2/Bob/1400/1/0/1/2/1/B+3.5/k1/0/t>])"},
-        {"own score", ctReply(3582, seqOf(wInt(1), wInt(1650))), "dRec_PsScrCnt_SelfCtScrChg(1,1650)"},
-        {"own league score", ctReply(3583, seqOf(wStr("r1"), wStr("c1"), wInt(3), wInt(12))),
+        {"own score", replyFrame(3582, seqOf(wInt(1), wInt(1650))), "dRec_PsScrCnt_SelfCtScrChg(1,1650)"},
+        {"own league score", replyFrame(3583, seqOf(wStr("r1"), wStr("c1"), wInt(3), wInt(12))),
          "dRec_JSPSCnt_PtpSelfChange(r1,c1,3,12)"},
-        {"game refused", ctReply(5007, seqOf(wInt(9), wStr("d1"))), "dRec_UsRjtGm(9,d1)"},
-        {"game refused short", ctReply(5007, seqOf(wInt(9))), ""},
-        {"group score information ignored", ctReply(3579, seqOf(wInt(1))), ""},
+        {"game refused", replyFrame(5007, seqOf(wInt(9), wStr("d1"))), "dRec_UsRjtGm(9,d1)"},
+        {"game refused short", replyFrame(5007, seqOf(wInt(9))), ""},
+        {"group score information ignored", replyFrame(3579, seqOf(wInt(1))), ""},
     });
 }
 
