@@ -11,6 +11,11 @@
 #include "platform/CKQTextDecode.h"
 #include <QXmlStreamReader>
 
+namespace {
+// Records nest three levels (root, section, item); anything far deeper is no record.
+constexpr int kMaxXmlDepth = 32;
+}
+
 TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& text)
 {
     ParseResult res;
@@ -18,8 +23,17 @@ TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& t
     // resolve ends the reading before any DOM is built.
     QXmlStreamReader rd(text);
     bool rootSeen = false;
+    int depth = 0;
     while (!rd.atEnd()) {
         const auto tok = rd.readNext();
+        if (tok == QXmlStreamReader::EndElement)
+            --depth;
+        // The DOM takes time that grows with the square of the depth: a deeply nested
+        // text would stall the program, and no record nests deeper than a few levels.
+        if (tok == QXmlStreamReader::StartElement && ++depth > kMaxXmlDepth) {
+            res.error = QStringLiteral("the document nests too deeply");
+            return res;
+        }
         if (tok == QXmlStreamReader::DTD) {
             res.error = QStringLiteral("document type declarations are not accepted");
             return res;
@@ -105,6 +119,84 @@ QString TKQChessXmlRecord::esc_XmlAttr(const QString& s)
 QString TKQChessXmlRecord::xml_Attr(const QString& name, const QString& value)
 {
     return name + QLatin1String("=\"") + esc_XmlAttr(value) + QLatin1Char('"');
+}
+
+const std::array<QLatin1StringView, TKQChessXmlRecord::kHeadCount>& TKQChessXmlRecord::head_Names()
+{
+    static const std::array<QLatin1StringView, kHeadCount> names = {
+        QLatin1StringView("gmname"),   QLatin1StringView("gmdatetime"), QLatin1StringView("gmlocation"),
+        QLatin1StringView("totaltime"), QLatin1StringView("steptime"),  QLatin1StringView("sectime"),
+        QLatin1StringView("whiteid"),  QLatin1StringView("whitelevel"), QLatin1StringView("blackid"),
+        QLatin1StringView("blacklevel"), QLatin1StringView("result"),   QLatin1StringView("sccnote")};
+    return names;
+}
+
+void TKQChessXmlRecord::put_HeadLines(QStringList& lines, const ConstHeadFields& fields)
+{
+    const auto& names = head_Names();
+    for (int i = 0; i < kHeadCount; ++i) {
+        if (i == kHeadCount - 1 && fields[i]->isEmpty())
+            break; // the note only when there is one
+        lines << QString(u'<') + names[i] + u'>' + esc_XmlText(*fields[i]) + QStringLiteral("</") + names[i] + u'>';
+    }
+}
+
+QString* TKQChessXmlRecord::head_Field(const HeadFields& fields, const QString& lowerName)
+{
+    const auto& names = head_Names();
+    for (int i = 0; i < kHeadCount; ++i)
+        if (lowerName == names[i])
+            return fields[i];
+    return nullptr;
+}
+
+void TKQChessXmlRecord::copy_Head(const HeadFields& to, const ConstHeadFields& from)
+{
+    for (int i = 0; i < kHeadCount; ++i)
+        *to[i] = *from[i];
+}
+
+QString TKQChessXmlRecord::coord_Text(const QPoint& p)
+{
+    if (p.x() < 0 || p.x() > 9 || p.y() < 0 || p.y() > 9)
+        return QString();
+    return QString::number(p.x()) + QString::number(p.y());
+}
+
+bool TKQChessXmlRecord::coord_Point(const QString& txt, QPoint& pt)
+{
+    if (txt.size() != 2)
+        return false;
+    const QChar a = txt[0], b = txt[1];
+    if (a < QLatin1Char('0') || a > QLatin1Char('9') || b < QLatin1Char('0') || b > QLatin1Char('9'))
+        return false;
+    pt = QPoint(a.unicode() - '0', b.unicode() - '0');
+    return true;
+}
+
+QString TKQChessXmlRecord::first_Char(const QString& s)
+{
+    if (s.size() >= 2 && s[0].isHighSurrogate() && s[1].isLowSurrogate())
+        return s.left(2);
+    return s.left(1);
+}
+
+QString TKQChessXmlRecord::item_Start(QLatin1StringView tag, const QList<std::pair<QLatin1StringView, QString>>& attrs)
+{
+    QString l = QStringLiteral("  <") + tag;
+    for (const auto& [name, value] : attrs)
+        if (!value.isEmpty())
+            l += QLatin1String("  ") + xml_Attr(name, value);
+    return l;
+}
+
+void TKQChessXmlRecord::put_Section(QStringList& lines, QLatin1StringView tag, const QStringList& items, bool always)
+{
+    if (items.isEmpty() && !always)
+        return;
+    lines << QString(u'<') + tag + u'>';
+    lines += items;
+    lines << QStringLiteral("</") + tag + u'>';
 }
 
 QString TKQChessXmlRecord::get_GameTypeText(int gmtype, int scoreContestCode)

@@ -5,7 +5,8 @@
 //
 // - parse_SafeXml: parses a record text that came from another user or the server.
 //   Any DTD (and with it every entity declaration, internal or external) is refused,
-//   as is an entity reference the parser cannot resolve; nothing is fetched. The
+//   as is an entity reference the parser cannot resolve, and a text nested more than
+//   32 levels deep (records nest three); nothing is fetched. The
 //   result carries the DOM and the value of the root's first attribute in document
 //   order (the records read only that one).
 // - read_RecordFileText: reads a record file whole and turns it into text: a byte
@@ -32,7 +33,12 @@
 #include <QDomElement>
 #include <QHash>
 #include <QList>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
+
+#include <array>
+#include <utility>
 
 class TKQChessXmlRecord {
 public:
@@ -58,6 +64,35 @@ public:
     static QString esc_XmlAttr(const QString& s);
     // `name="value"` with the value escaped.
     static QString xml_Attr(const QString& name, const QString& value);
+
+    // The head elements of both records, in the order they are written; a record gives
+    // its text fields in the same order (the last, the note, is written only when it is
+    // not empty). The red player of Chinese chess stands in the "white" elements.
+    static constexpr int kHeadCount = 12;
+    using HeadFields = std::array<QString*, kHeadCount>;
+    using ConstHeadFields = std::array<const QString*, kHeadCount>;
+    static const std::array<QLatin1StringView, kHeadCount>& head_Names();
+    // One line per head element: start tag, escaped text, end tag.
+    static void put_HeadLines(QStringList& lines, const ConstHeadFields& fields);
+    // The field of a head element of that lower-case name; none for other names.
+    static QString* head_Field(const HeadFields& fields, const QString& lowerName);
+    // Copies every head text from one record's fields to another's.
+    static void copy_Head(const HeadFields& to, const ConstHeadFields& from);
+
+    // "XY" of a point whose file and rank are single digits; empty for any other point.
+    static QString coord_Text(const QPoint& p);
+    // "XY" to a point: exactly two decimal digits, file then rank; false for anything
+    // else. The digits are not compared with a board size.
+    static bool coord_Point(const QString& txt, QPoint& pt);
+    // The first character of a text (a surrogate pair counts as one).
+    static QString first_Char(const QString& s);
+    // One item line of a record section: two blanks, "<" and the tag, then two blanks and
+    // name="value" for each attribute. An attribute without a value is left out: a point
+    // the format cannot hold is not written, so the record stays readable.
+    static QString item_Start(QLatin1StringView tag, const QList<std::pair<QLatin1StringView, QString>>& attrs);
+    // The start tag, the items and the end tag of a section; nothing without items
+    // unless `always` (a mark list whose marks all have empty values keeps its tags).
+    static void put_Section(QStringList& lines, QLatin1StringView tag, const QStringList& items, bool always = false);
 
     // Display text of a game-type code (1, 2, 3, the score contest, 12 to 16, 20); empty
     // for any other code.

@@ -59,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "<!DOCTYPE qipu [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><qipu type=\"1\">&x;</qipu>"},
         BadXmlCase{"PlainDoctype", "<!DOCTYPE qipu SYSTEM \"http://example.invalid/q.dtd\"><qipu type=\"1\"/>"},
         BadXmlCase{"UndeclaredEntity", "<qipu type=\"1\">&nope;</qipu>"},
-        BadXmlCase{"TwoRoots", "<qipu type=\"1\"/><qipu type=\"1\"/>"}),
+        BadXmlCase{"TwoRoots", "<qipu type=\"1\"/><qipu type=\"1\"/>"},
+        // 35 levels: far deeper than any record, and deep texts stall the DOM.
+        BadXmlCase{"TooDeep", "<qipu type=\"1\"><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
+                              "<a><a><a><a><a><a><a><a><a><a></a></a></a></a></a></a></a></a></a></a></a></a></a></a>"
+                              "</a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></a></qipu>"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChessXmlRecord, EscapesTextsAndAttributes)
