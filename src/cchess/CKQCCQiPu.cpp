@@ -16,12 +16,6 @@ using Xml = TKQChessXmlRecord;
 // The smallest file that can hold a record.
 constexpr qint64 kMinRecordFileBytes = 10;
 
-// "XY": file digit, then rank digit.
-QString coord_Text(const QPoint& p)
-{
-    return QString::number(p.x()) + QString::number(p.y());
-}
-
 bool is_IntText(const QString& s, int* v = nullptr)
 {
     bool ok = false;
@@ -29,14 +23,6 @@ bool is_IntText(const QString& s, int* v = nullptr)
     if (ok && v)
         *v = n;
     return ok;
-}
-
-// The first character of a mark value (a surrogate pair counts as one).
-QString first_Char(const QString& s)
-{
-    if (s.size() >= 2 && s[0].isHighSurrogate() && s[1].isLowSurrogate())
-        return s.left(2);
-    return s.left(1);
 }
 
 } // namespace
@@ -51,18 +37,8 @@ void TKQCCQiPu::initial_sgf()
     free_CCStoneList(&add_stones);
     free_CCMovPsList(&stone_id);
     add_marks.clear();
-    game_name.clear();
-    game_datetime.clear();
-    game_location.clear();
-    game_alltime.clear();
-    game_steptime.clear();
-    game_sectime.clear();
-    game_black.clear();
-    game_blacklevel.clear();
-    game_red.clear();
-    game_redlevel.clear();
-    game_result.clear();
-    qp_note.clear();
+    for (QString* s : head_Fields())
+        s->clear();
     qipu_cont.clear();
 }
 
@@ -139,18 +115,19 @@ void TKQCCQiPu::set_QiPuBaseInfo(const TKQCCQiPu* qpobj)
     if (!qpobj)
         return;
     qipu_cont = qpobj->qipu_cont;
-    game_name = qpobj->game_name;
-    game_datetime = qpobj->game_datetime;
-    game_location = qpobj->game_location;
-    game_alltime = qpobj->game_alltime;
-    game_steptime = qpobj->game_steptime;
-    game_sectime = qpobj->game_sectime;
-    game_black = qpobj->game_black;
-    game_blacklevel = qpobj->game_blacklevel;
-    game_red = qpobj->game_red;
-    game_redlevel = qpobj->game_redlevel;
-    game_result = qpobj->game_result;
-    qp_note = qpobj->qp_note;
+    Xml::copy_Head(head_Fields(), qpobj->head_Fields());
+}
+
+TKQChessXmlRecord::HeadFields TKQCCQiPu::head_Fields()
+{
+    return {&game_name, &game_datetime, &game_location, &game_alltime, &game_steptime, &game_sectime,
+            &game_red, &game_redlevel, &game_black, &game_blacklevel, &game_result, &qp_note};
+}
+
+TKQChessXmlRecord::ConstHeadFields TKQCCQiPu::head_Fields() const
+{
+    return {&game_name, &game_datetime, &game_location, &game_alltime, &game_steptime, &game_sectime,
+            &game_red, &game_redlevel, &game_black, &game_blacklevel, &game_result, &qp_note};
 }
 
 // ---- reading ----------------------------------------------------------------------
@@ -198,21 +175,7 @@ int TKQCCQiPu::parseOneNode(const QDomElement& e)
 
 int TKQCCQiPu::parseHeadNode(const QDomElement& e)
 {
-    const QString n = Xml::elem_Name(e);
-    QString* field = nullptr;
-    if (n == QLatin1String("gmname")) field = &game_name;
-    else if (n == QLatin1String("gmdatetime")) field = &game_datetime;
-    else if (n == QLatin1String("gmlocation")) field = &game_location;
-    else if (n == QLatin1String("totaltime")) field = &game_alltime;
-    else if (n == QLatin1String("steptime")) field = &game_steptime;
-    else if (n == QLatin1String("sectime")) field = &game_sectime;
-    else if (n == QLatin1String("whiteid")) field = &game_red;
-    else if (n == QLatin1String("whitelevel")) field = &game_redlevel;
-    else if (n == QLatin1String("blackid")) field = &game_black;
-    else if (n == QLatin1String("blacklevel")) field = &game_blacklevel;
-    else if (n == QLatin1String("result")) field = &game_result;
-    else if (n == QLatin1String("sccnote")) field = &qp_note;
-    if (field)
+    if (QString* field = Xml::head_Field(head_Fields(), Xml::elem_Name(e)))
         *field = e.text();
     return 1;
 }
@@ -266,66 +229,47 @@ int TKQCCQiPu::parseStpListNode(const QDomElement& e)
 
 bool TKQCCQiPu::get_QPCoordPt(const QString& txt, QPoint& pt)
 {
-    if (txt.size() != 2)
-        return false;
-    const QChar a = txt[0], b = txt[1];
-    if (a < QLatin1Char('0') || a > QLatin1Char('9') || b < QLatin1Char('0') || b > QLatin1Char('9'))
-        return false;
-    pt = QPoint(a.unicode() - '0', b.unicode() - '0');
-    return true;
+    return Xml::coord_Point(txt, pt);
 }
 
 // ---- writing ----------------------------------------------------------------------
 
-QString TKQCCQiPu::put_QPTextElem(const QString& name, const QString& value)
-{
-    return QLatin1Char('<') + name + QLatin1Char('>') + Xml::esc_XmlText(value) + QLatin1String("</") + name
-        + QLatin1Char('>');
-}
-
 void TKQCCQiPu::put_QPAddStones(QStringList& lines) const
 {
-    if (add_stones.isEmpty())
-        return;
-    lines << QStringLiteral("<addst>");
+    QStringList items;
     for (const CSCCStone& st : add_stones)
-        lines << QLatin1String("  <sstn  ") + Xml::xml_Attr(QStringLiteral("cdnt"), coord_Text(st.c_pos))
-                + QLatin1String("  ") + Xml::xml_Attr(QStringLiteral("color"), QString::number(st.c_col))
-                + QLatin1String("  ") + Xml::xml_Attr(QStringLiteral("type"), QString::number(st.c_type))
+        items << Xml::item_Start(QLatin1StringView("sstn"), {{QLatin1StringView("cdnt"), Xml::coord_Text(st.c_pos)},
+                                                             {QLatin1StringView("color"), QString::number(st.c_col)},
+                                                             {QLatin1StringView("type"), QString::number(st.c_type)}})
                 + QLatin1String("  />");
-    lines << QStringLiteral("</addst>");
+    Xml::put_Section(lines, QLatin1StringView("addst"), items);
 }
 
 void TKQCCQiPu::put_QPAddMarks(QStringList& lines) const
 {
-    if (add_marks.isEmpty())
-        return;
-    lines << QStringLiteral("<addmark>");
-    for (const KQCC_MARK& mk : add_marks) {
-        if (mk.mk_val.isEmpty())
-            continue;
-        lines << QLatin1String("  <admk  ") + Xml::xml_Attr(QStringLiteral("mkpos"), coord_Text(mk.mk_pos))
-                + QLatin1String("  ") + Xml::xml_Attr(QStringLiteral("mkval"), first_Char(mk.mk_val))
-                + QLatin1String(" />");
-    }
-    lines << QStringLiteral("</addmark>");
+    QStringList items;
+    for (const KQCC_MARK& mk : add_marks)
+        if (!mk.mk_val.isEmpty())
+            items << Xml::item_Start(QLatin1StringView("admk"),
+                                     {{QLatin1StringView("mkpos"), Xml::coord_Text(mk.mk_pos)},
+                                      {QLatin1StringView("mkval"), Xml::first_Char(mk.mk_val)}})
+                    + QLatin1String(" />");
+    Xml::put_Section(lines, QLatin1StringView("addmark"), items, !add_marks.isEmpty());
 }
 
 void TKQCCQiPu::put_QPStepList(QStringList& lines) const
 {
-    if (stone_id.isEmpty())
-        return;
-    lines << QStringLiteral("<steplist>");
+    QStringList items;
     for (const CSCCMovPs& mv : stone_id) {
-        QString l = QLatin1String("  <step  ") + Xml::xml_Attr(QStringLiteral("prev"), coord_Text(mv.src_pos))
-            + QLatin1String("  ") + Xml::xml_Attr(QStringLiteral("next"), coord_Text(mv.dst_pos));
+        QString l = Xml::item_Start(QLatin1StringView("step"), {{QLatin1StringView("prev"), Xml::coord_Text(mv.src_pos)},
+                                                                {QLatin1StringView("next"), Xml::coord_Text(mv.dst_pos)}});
         if (!mv.stp_note.isEmpty())
             l += QLatin1Char('>') + Xml::esc_XmlText(mv.stp_note) + QLatin1String("</step>");
         else
             l += QLatin1String(" />");
-        lines << l;
+        items << l;
     }
-    lines << QStringLiteral("</steplist>");
+    Xml::put_Section(lines, QLatin1StringView("steplist"), items);
 }
 
 QString TKQCCQiPu::get_SaveQiPuString() const
@@ -333,19 +277,7 @@ QString TKQCCQiPu::get_SaveQiPuString() const
     QStringList lines;
     lines << QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>");
     lines << QStringLiteral("<qipu type=\"1\">");
-    lines << put_QPTextElem(QStringLiteral("gmname"), game_name);
-    lines << put_QPTextElem(QStringLiteral("gmdatetime"), game_datetime);
-    lines << put_QPTextElem(QStringLiteral("gmlocation"), game_location);
-    lines << put_QPTextElem(QStringLiteral("totaltime"), game_alltime);
-    lines << put_QPTextElem(QStringLiteral("steptime"), game_steptime);
-    lines << put_QPTextElem(QStringLiteral("sectime"), game_sectime);
-    lines << put_QPTextElem(QStringLiteral("whiteid"), game_red);
-    lines << put_QPTextElem(QStringLiteral("whitelevel"), game_redlevel);
-    lines << put_QPTextElem(QStringLiteral("blackid"), game_black);
-    lines << put_QPTextElem(QStringLiteral("blacklevel"), game_blacklevel);
-    lines << put_QPTextElem(QStringLiteral("result"), game_result);
-    if (!qp_note.isEmpty())
-        lines << put_QPTextElem(QStringLiteral("sccnote"), qp_note);
+    Xml::put_HeadLines(lines, head_Fields());
     put_QPAddStones(lines);
     put_QPAddMarks(lines);
     put_QPStepList(lines);

@@ -8,6 +8,7 @@
 
 #include "cchess/CKQCCDefine.h"
 #include "cchess/CKQCCHistory.h"
+#include "cchess/CKQChessXmlRecord.h"
 
 #include <QDomDocument>
 #include <QObject>
@@ -98,7 +99,9 @@ public:
 private:
     // "XY" to a point; false for anything but exactly two decimal digits.
     static bool get_QPCoordPt(const QString& txt, QPoint& pt);
-    static QString put_QPTextElem(const QString& name, const QString& value);
+    // The head texts in the order of the shared head elements.
+    TKQChessXmlRecord::HeadFields head_Fields();
+    TKQChessXmlRecord::ConstHeadFields head_Fields() const;
     void put_QPAddStones(QStringList& lines) const;
     void put_QPAddMarks(QStringList& lines) const;
     void put_QPStepList(QStringList& lines) const;

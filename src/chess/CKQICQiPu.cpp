@@ -18,16 +18,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 TKQIChsRecordHost* icHost() { return dynamic_cast<TKQIChsRecordHost*>(TKQChessRecordHost::host()); }
 
-QString xy(QPoint p) { return QString::number(p.x()) + QString::number(p.y()); }
-
-// A coordinate text: exactly two decimal digits, x then y.
-bool trs_CdntStrToPos(const QString& s, QPoint& p) {
-  if (s.size() != 2 || !s[0].isDigit() || !s[1].isDigit() || s[0].unicode() > '9' || s[1].unicode() > '9')
-    return false;
-  p = QPoint(s[0].unicode() - '0', s[1].unicode() - '0');
-  return true;
-}
-
 bool toInt(const QString& s, int& v) {
   bool ok = false;
   const int n = s.toInt(&ok);
@@ -79,9 +69,8 @@ void TKQICQiPu::initial_sgf() {
   add_stones.clear();
   add_marks.clear();
   stone_id.clear();
-  for (QString* s : {&game_name, &game_datetime, &game_location, &game_alltime, &game_steptime, &game_sectime,
-                     &game_black, &game_blacklevel, &game_white, &game_whitelevel, &game_result, &qp_note, &qipu_cont})
-    s->clear();
+  for (QString* s : head_Fields()) s->clear();
+  qipu_cont.clear();
 }
 
 void TKQICQiPu::removeLastStep() {
@@ -117,18 +106,17 @@ void TKQICQiPu::set_QiPuAttrInfo(const TKQIChsGameRuleInfo* rule, const QString&
 void TKQICQiPu::set_QiPuBaseInfo(const TKQICQiPu* other) {
   if (!other) return;
   qipu_cont = other->qipu_cont;
-  game_name = other->game_name;
-  game_datetime = other->game_datetime;
-  game_location = other->game_location;
-  game_alltime = other->game_alltime;
-  game_steptime = other->game_steptime;
-  game_sectime = other->game_sectime;
-  game_black = other->game_black;
-  game_blacklevel = other->game_blacklevel;
-  game_white = other->game_white;
-  game_whitelevel = other->game_whitelevel;
-  game_result = other->game_result;
-  qp_note = other->qp_note;
+  TKQChessXmlRecord::copy_Head(head_Fields(), other->head_Fields());
+}
+
+TKQChessXmlRecord::HeadFields TKQICQiPu::head_Fields() {
+  return {&game_name,  &game_datetime,   &game_location, &game_alltime,    &game_steptime, &game_sectime,
+          &game_white, &game_whitelevel, &game_black,    &game_blacklevel, &game_result,   &qp_note};
+}
+
+TKQChessXmlRecord::ConstHeadFields TKQICQiPu::head_Fields() const {
+  return {&game_name,  &game_datetime,   &game_location, &game_alltime,    &game_steptime, &game_sectime,
+          &game_white, &game_whitelevel, &game_black,    &game_blacklevel, &game_result,   &qp_note};
 }
 
 void TKQICQiPu::set_QiPuAttrInfo(const TKQICQiPu* other) {
@@ -144,57 +132,33 @@ void TKQICQiPu::set_QiPuAttrInfo(const TKQICQiPu* other) {
 
 QString TKQICQiPu::get_SaveQiPuString() const {
   using X = TKQChessXmlRecord;
-  QString s = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>") + kCrLf + QStringLiteral("<qipu type=\"2\">") + kCrLf;
-  auto elem = [&](const char* name, const QString& text) {
-    s += QLatin1Char('<') + QLatin1String(name) + QLatin1Char('>') + X::esc_XmlText(text) + QStringLiteral("</") +
-         QLatin1String(name) + QLatin1Char('>') + kCrLf;
-  };
-  elem("gmname", game_name);
-  elem("gmdatetime", game_datetime);
-  elem("gmlocation", game_location);
-  elem("totaltime", game_alltime);
-  elem("steptime", game_steptime);
-  elem("sectime", game_sectime);
-  elem("whiteid", game_white);
-  elem("whitelevel", game_whitelevel);
-  elem("blackid", game_black);
-  elem("blacklevel", game_blacklevel);
-  elem("result", game_result);
-  if (!qp_note.isEmpty()) elem("sccnote", qp_note);
-  const QString sp2 = QStringLiteral("  ");
-  if (!add_stones.isEmpty()) {
-    s += QStringLiteral("<addst>") + kCrLf;
-    for (const KQIC_Stone& st : add_stones)
-      s += sp2 + QStringLiteral("<sstn") + sp2 + X::xml_Attr(QStringLiteral("cdnt"), xy(st.c_pos)) + sp2 +
-           X::xml_Attr(QStringLiteral("color"), QString::number(st.c_col)) + sp2 +
-           X::xml_Attr(QStringLiteral("type"), QString::number(st.c_type)) + sp2 + QStringLiteral("/>") + kCrLf;
-    s += QStringLiteral("</addst>") + kCrLf;
+  QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"), QStringLiteral("<qipu type=\"2\">")};
+  X::put_HeadLines(lines, head_Fields());
+  QStringList items;
+  for (const KQIC_Stone& st : add_stones)
+    items << X::item_Start(QLatin1StringView("sstn"), {{QLatin1StringView("cdnt"), X::coord_Text(st.c_pos)},
+                                                       {QLatin1StringView("color"), QString::number(st.c_col)},
+                                                       {QLatin1StringView("type"), QString::number(st.c_type)}}) +
+                 QStringLiteral("  />");
+  X::put_Section(lines, QLatin1StringView("addst"), items);
+  items.clear();
+  for (const KQIC_MARK& mk : add_marks)
+    if (!mk.mk_val.isEmpty())
+      items << X::item_Start(QLatin1StringView("admk"), {{QLatin1StringView("mkpos"), X::coord_Text(mk.mk_pos)},
+                                                         {QLatin1StringView("mkval"), X::first_Char(mk.mk_val)}}) +
+                   QStringLiteral(" />");
+  X::put_Section(lines, QLatin1StringView("addmark"), items, !add_marks.isEmpty());
+  items.clear();
+  for (const KQIC_MOVPOS& mv : stone_id) {
+    QString l = X::item_Start(QLatin1StringView("step"), {{QLatin1StringView("prev"), X::coord_Text(mv.src_pos)},
+                                                          {QLatin1StringView("next"), X::coord_Text(mv.dst_pos)},
+                                                          {QLatin1StringView("pwchg"), QString::number(mv.pwn_chg)}});
+    l += mv.stp_note.isEmpty() ? QStringLiteral(" />") : QLatin1Char('>') + X::esc_XmlText(mv.stp_note) + QStringLiteral("</step>");
+    items << l;
   }
-  if (!add_marks.isEmpty()) {
-    s += QStringLiteral("<addmark>") + kCrLf;
-    for (const KQIC_MARK& mk : add_marks) {
-      if (mk.mk_val.isEmpty()) continue;
-      s += sp2 + QStringLiteral("<admk") + sp2 + X::xml_Attr(QStringLiteral("mkpos"), xy(mk.mk_pos)) + sp2 +
-           X::xml_Attr(QStringLiteral("mkval"), mk.mk_val.left(1)) + QStringLiteral(" />") + kCrLf;
-    }
-    s += QStringLiteral("</addmark>") + kCrLf;
-  }
-  if (!stone_id.isEmpty()) {
-    s += QStringLiteral("<steplist>") + kCrLf;
-    for (const KQIC_MOVPOS& mv : stone_id) {
-      s += sp2 + QStringLiteral("<step") + sp2 + X::xml_Attr(QStringLiteral("prev"), xy(mv.src_pos)) + sp2 +
-           X::xml_Attr(QStringLiteral("next"), xy(mv.dst_pos)) + sp2 +
-           X::xml_Attr(QStringLiteral("pwchg"), QString::number(mv.pwn_chg));
-      if (!mv.stp_note.isEmpty())
-        s += QLatin1Char('>') + X::esc_XmlText(mv.stp_note) + QStringLiteral("</step>");
-      else
-        s += QStringLiteral(" />");
-      s += kCrLf;
-    }
-    s += QStringLiteral("</steplist>") + kCrLf;
-  }
-  s += QStringLiteral("</qipu>");
-  return s;
+  X::put_Section(lines, QLatin1StringView("steplist"), items);
+  // Every line ends with CR LF but the last.
+  return lines.join(kCrLf) + kCrLf + QStringLiteral("</qipu>");
 }
 
 int TKQICQiPu::loadFromString(const QString& text, bool fromfile) {
@@ -214,14 +178,6 @@ int TKQICQiPu::parse_Record(const QString& text) {
   if (pr.rootFirstAttr == QLatin1String("1")) return LOAD_CCHESS;
   if (pr.rootFirstAttr != QLatin1String("2")) return LOAD_OTHERTYPE;
 
-  const QHash<QString, QString*> header = {
-      {QStringLiteral("gmname"), &game_name},         {QStringLiteral("gmdatetime"), &game_datetime},
-      {QStringLiteral("gmlocation"), &game_location}, {QStringLiteral("totaltime"), &game_alltime},
-      {QStringLiteral("steptime"), &game_steptime},   {QStringLiteral("sectime"), &game_sectime},
-      {QStringLiteral("whiteid"), &game_white},       {QStringLiteral("whitelevel"), &game_whitelevel},
-      {QStringLiteral("blackid"), &game_black},       {QStringLiteral("blacklevel"), &game_blacklevel},
-      {QStringLiteral("result"), &game_result},       {QStringLiteral("sccnote"), &qp_note}};
-
   // Each section reuses one record, so a missing attribute keeps the previous element's value.
   auto eachChild = [](const QDomElement& sect, const char* name, const auto& fn) {
     for (const QDomElement& c : X::child_Elements(sect, QLatin1String(name)))
@@ -235,7 +191,7 @@ int TKQICQiPu::parse_Record(const QString& text) {
     if (name == QLatin1String("addst")) {
       KQIC_Stone st;
       ok = eachChild(e, "sstn", [&](const QHash<QString, QString>& a, const QDomElement&) {
-        if (a.contains(QStringLiteral("cdnt")) && !trs_CdntStrToPos(a[QStringLiteral("cdnt")], st.c_pos)) return false;
+        if (a.contains(QStringLiteral("cdnt")) && !X::coord_Point(a[QStringLiteral("cdnt")], st.c_pos)) return false;
         if (a.contains(QStringLiteral("color")) && !toInt(a[QStringLiteral("color")], st.c_col)) return false;
         if (a.contains(QStringLiteral("type")) && !toInt(a[QStringLiteral("type")], st.c_type)) return false;
         add_stones.append(st);
@@ -244,7 +200,7 @@ int TKQICQiPu::parse_Record(const QString& text) {
     } else if (name == QLatin1String("addmark")) {
       KQIC_MARK mk;
       ok = eachChild(e, "admk", [&](const QHash<QString, QString>& a, const QDomElement&) {
-        if (a.contains(QStringLiteral("mkpos")) && !trs_CdntStrToPos(a[QStringLiteral("mkpos")], mk.mk_pos)) return false;
+        if (a.contains(QStringLiteral("mkpos")) && !X::coord_Point(a[QStringLiteral("mkpos")], mk.mk_pos)) return false;
         if (a.contains(QStringLiteral("mkval"))) mk.mk_val = a[QStringLiteral("mkval")];
         add_marks.append(mk);
         return true;
@@ -253,13 +209,13 @@ int TKQICQiPu::parse_Record(const QString& text) {
       KQIC_MOVPOS mv;
       ok = eachChild(e, "step", [&](const QHash<QString, QString>& a, const QDomElement& c) {
         mv.stp_note = c.text();
-        if (a.contains(QStringLiteral("prev")) && !trs_CdntStrToPos(a[QStringLiteral("prev")], mv.src_pos)) return false;
-        if (a.contains(QStringLiteral("next")) && !trs_CdntStrToPos(a[QStringLiteral("next")], mv.dst_pos)) return false;
+        if (a.contains(QStringLiteral("prev")) && !X::coord_Point(a[QStringLiteral("prev")], mv.src_pos)) return false;
+        if (a.contains(QStringLiteral("next")) && !X::coord_Point(a[QStringLiteral("next")], mv.dst_pos)) return false;
         if (a.contains(QStringLiteral("pwchg")) && !toInt(a[QStringLiteral("pwchg")], mv.pwn_chg)) return false;
         stone_id.append(mv);
         return true;
       });
-    } else if (QString* field = header.value(name)) {
+    } else if (QString* field = X::head_Field(head_Fields(), name)) {
       *field = e.text();
     }
     if (!ok) return LOAD_UNREADABLE;

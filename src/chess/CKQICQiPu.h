@@ -127,6 +127,9 @@ class TKQICQiPu {
  private:
   bool is_Empty() const { return add_stones.isEmpty() && add_marks.isEmpty() && stone_id.isEmpty(); }
   int parse_Record(const QString& text);
+  // The header texts in the order of the shared head elements.
+  TKQChessXmlRecord::HeadFields head_Fields();
+  TKQChessXmlRecord::ConstHeadFields head_Fields() const;
   // The record's base file name (no folder, no extension), made safe.
   QString get_SvFileBaseName(const QString& datepart) const;
 };
