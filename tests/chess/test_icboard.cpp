@@ -460,7 +460,8 @@ const char* const kShuffle2[4] = {"b1c3", "b8c6", "c3b1", "c6b8"};
 void shuffle(TKQICBoard& b, int plies, int& idx) {
   for (const int end = idx + plies; idx < end; ++idx) {
     // Vary the pattern so that no repetition is found.
-    const char* m = ((idx / 4) % 2 ? kShuffle2 : kShuffle)[idx % 4];
+    const char* const* set = (idx / 4) % 2 ? kShuffle2 : kShuffle;
+    const char* m = set[idx % 4];
     ASSERT_NE(play(b, m), -1) << idx;
   }
 }
