@@ -1,0 +1,42 @@
+// Short messages between users, and the powers of room owners and managers over
+// other users: removal from a room or the service, chat bans, system messages,
+// closing broadcast rooms, deciding a game, calling a manager.
+#include "protocol/CKQTrsLayout.h"
+
+namespace {
+
+using namespace KQLay;
+using Main = TKQMainFormReceiver;
+using Gnrl = TKQGnrlTrsReceiver;
+
+// A manager call comes with a fourth element that is read and dropped: without it
+// the message is dropped as well.
+constexpr Guard fourElements{4};
+
+}  // namespace
+
+// clang-format off
+extern const TKQActionEntry KQ_ACTIONS_SHORT_MSG[] = {
+    {"TKQGONTAct_SDSHORTMSG", KQSend::list(151, "SS"), recv<&Main::dotrs_UserRecSendShortMsg>},
+    // The room owner's powers; the answer is the bare room number.
+    {"TKQGONTAct_RMOWNERTICKOFF", KQSend::list(161, "IS"), recv<&Main::dotrs_UserRecTickOffRm, Body, Val<true>>},
+    {"TKQGONTAct_RMOWNERFORBITMSG", KQSend::list(163, "IS"), recv<&Main::dotrs_UserRecForbidMsg, Body, Val<true>>},
+    {"TKQGONTAct_RMOWNERPERMITMSG", KQSend::list(165, "IS"), recv<&Main::dotrs_UserRecPermitMsg, Body>},
+    // The managers' powers.
+    {"TKQGONTAct_NTMNGTKUSRM", KQSend::list(2000, "IS"), recv<&Main::dotrs_UserRecTickOffRm, Body, Val<false>>},
+    // [S usid, I pttm, B istick] out; [_, I pmttm, B istick] back.
+    {"TKQGONTAct_NTMNGTKUSPTFM", KQSend::list(2002, "SIB"), recv<&Main::dts_RecIsTickOffPtFm, At<1>, At<2>>},
+    // [S usid, I pttm, B isfbt] out; [_, I pmttm, B isfbt, B ismngope] back.
+    {"TKQGONTAct_NTMNGFBTMSGUSPTFM", KQSend::list(2004, "SIB"),
+     recv<&Main::dts_RecIsFbtMsgAll, At<1>, At<2>, At<3>>},
+    {"TKQGONTAct_NTMNGJDGGMLOSS", KQSend::list(2006, "II"), recv<&Main::net_GMRMNtMngResult>},
+    // [I rmid, S usid, I callrsint, S note]; the note goes out empty and is not passed on.
+    {"TKQGONTAct_USCALLNTMNG", KQSend::list(2008, "ISIS"),
+     recvGuarded<&Main::dotrs_NtMngBeCalled, fourElements, At<0>, At<1>, At<2>>},
+    {"TSAct_MngSysMsg", KQSend::list(2011, "BBIS"), recv<&Gnrl::dRec_MngSysMsg>},
+    {"TSAct_SELFISCANMSG", KQSend::oneValue(2013, "S"), nullptr},
+    {"TSAct_MngRevkBCRM", KQSend::list(2010, "II"), nullptr},
+    {"TSAct_MngOpeRst", KQSend::none(), recv<&Gnrl::dRec_MngOpeRst>},
+};
+extern const size_t KQ_ACTIONS_SHORT_MSG_COUNT = std::size(KQ_ACTIONS_SHORT_MSG);
+// clang-format on
