@@ -40,6 +40,8 @@ extern const TKQActionEntry KQ_ACTIONS_CONTESTGAME[];
 extern const size_t KQ_ACTIONS_CONTESTGAME_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_CCHS[], KQ_ACTIONS_ICHS[];
 extern const size_t KQ_ACTIONS_CCHS_COUNT, KQ_ACTIONS_ICHS_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_DOUBLESCORE[];
+extern const size_t KQ_ACTIONS_DOUBLESCORE_COUNT;
 
 namespace {
 
@@ -83,6 +85,7 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
         {KQ_ACTIONS_CONTESTGAME, KQ_ACTIONS_CONTESTGAME_COUNT},
         {KQ_ACTIONS_CCHS, KQ_ACTIONS_CCHS_COUNT},
         {KQ_ACTIONS_ICHS, KQ_ACTIONS_ICHS_COUNT},
+        {KQ_ACTIONS_DOUBLESCORE, KQ_ACTIONS_DOUBLESCORE_COUNT},
     };
     for (const auto& [entries, count] : families) {
         for (size_t i = 0; i < count; ++i)
