@@ -4,6 +4,12 @@
 
 namespace {
 
+// Red or black: the colours whose kings the board follows.
+bool is_Side(qint32 col)
+{
+    return col == KQCC_COL_RED || col == KQCC_COL_BLACK;
+}
+
 qint32 other_Col(qint32 col)
 {
     return col == KQCC_COL_RED ? KQCC_COL_BLACK : KQCC_COL_RED;
@@ -321,7 +327,7 @@ qint32 TKQCCBoard::do_RuleEnd(const QPoint& s, const QPoint& d, qint32 type, boo
     if (isdo) {
         put_Data(dst, src);
         src.ini_StData();
-        if (type == KQCC_JIANG) {
+        if (type == KQCC_JIANG && is_Side(col)) {
             if (col == KQCC_COL_BLACK)
                 BKJIANG_POS = d;
             else
@@ -498,12 +504,12 @@ QList<QPoint> TKQCCBoard::get_StoneMvPts(const QPoint& pos)
         const QPoint savedK = mover.c_col == KQCC_COL_BLACK ? BKJIANG_POS : REDJIANG_POS;
         put_Data(dst, mover);
         src.ini_StData();
-        if (mover.c_type == KQCC_JIANG)
+        if (mover.c_type == KQCC_JIANG && is_Side(mover.c_col))
             (mover.c_col == KQCC_COL_BLACK ? BKJIANG_POS : REDJIANG_POS) = d;
         const bool legal = !is_WillLose(mover.c_col) && !is_MianJiang();
         put_Data(src, mover);
         put_Data(dst, saved);
-        if (mover.c_type == KQCC_JIANG)
+        if (mover.c_type == KQCC_JIANG && is_Side(mover.c_col))
             (mover.c_col == KQCC_COL_BLACK ? BKJIANG_POS : REDJIANG_POS) = savedK;
         if (legal)
             res.append(d);
@@ -577,7 +583,7 @@ qint32 TKQCCBoard::go_Stone(const QPoint& scpos, const QPoint& dstpos)
     if (is_MianJiang() || is_WillLose(col)) {
         put_Data(at(scpos), moverRec);
         put_Data(at(dstpos), destRec);
-        if (moverRec.c_type == KQCC_JIANG)
+        if (moverRec.c_type == KQCC_JIANG && is_Side(col))
             (col == KQCC_COL_BLACK ? BKJIANG_POS : REDJIANG_POS) = savedKing;
         return KQCC_MV_ILLEGAL;
     }
@@ -652,7 +658,7 @@ bool TKQCCBoard::go_OneBackSt(QPoint& dstpos, QPoint& srspos, std::unique_ptr<CS
 
     put_Data(at(m.dst_pos), d);
     put_Data(at(m.src_pos), moved);
-    if (moved.c_type == KQCC_JIANG) {
+    if (moved.c_type == KQCC_JIANG && is_Side(moved.c_col)) {
         if (moved.c_col == KQCC_COL_BLACK)
             BKJIANG_POS = m.src_pos;
         else

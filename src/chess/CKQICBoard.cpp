@@ -209,7 +209,7 @@ int TKQICBoard::go_Piece(QPoint src, QPoint dst, bool play, QString& mvtxt, KQIC
   KQIC_Stone ep = emptyStone(kNoPos);
   if (!is_ShapeOk(mover, src, dst, &ep)) return KQIC_MV_REFUSED;
   const int opp = get_OppositeICCol(mover.c_col);
-  if (hasPiece(target) && target.c_type == KQIC_KING) return KQIC_MV_KINGTAKEN;
+  if (hasPiece(target) && target.c_type == KQIC_KING && target.c_col == opp) return KQIC_MV_KINGTAKEN;
   const bool capture = hasPiece(target) || hasPiece(ep);
   const bool castle = mover.c_type == KQIC_KING && std::abs(dst.x() - src.x()) == 2;
   if (epvictim) *epvictim = ep;
@@ -251,7 +251,8 @@ int TKQICBoard::go_Piece(QPoint src, QPoint dst, bool play, QString& mvtxt, KQIC
         Lst_Pst[ki] = dst;
         ++Lst_MvCt[ki];
       }
-      kingPos(mover.c_col) = dst;
+      // Only the kings of the two sides are followed (a set-up may hold other colours).
+      if (opp > 0) kingPos(mover.c_col) = dst;
       if (castle) {
         const int y = dst.y();
         const bool queenSide = dst.x() == 2;
@@ -335,7 +336,7 @@ int TKQICBoard::go_Stone(QPoint scpos, QPoint dstpos, KQIC_Stone& eatpos) {
     cell(scpos).c_col = 0;
     cell(dstpos).c_type = mover.c_type;
     cell(dstpos).c_col = mover.c_col;
-    if (mover.c_type == KQIC_KING) kingPos(mover.c_col) = dstpos;
+    if (mover.c_type == KQIC_KING && get_OppositeICCol(mover.c_col) > 0) kingPos(mover.c_col) = dstpos;
     doSRule_GMv();
     return r;
   }
@@ -391,7 +392,7 @@ bool TKQICBoard::is_KingSafeAfter(QPoint src, QPoint dst, const KQIC_Stone& epvi
     cell(epvictim.c_pos).c_type = 0;
     cell(epvictim.c_pos).c_col = 0;
   }
-  if (s.c_type == KQIC_KING) kp = dst;
+  if (s.c_type == KQIC_KING && get_OppositeICCol(s.c_col) > 0) kp = dst;
   const bool safe = !is_WillLose(s.c_col);
   kp = savedKp;
   if (hasEp) cell(epvictim.c_pos) = v;
@@ -653,7 +654,7 @@ bool TKQICBoard::go_OneBackSt(QPoint& dstpos, QPoint& srspos, KQIC_Stone& dstst,
     cell(dstpos) = emptyStone(dstpos);
   }
   cell(srspos) = srcst;
-  if (srcst.c_type == KQIC_KING) {
+  if (srcst.c_type == KQIC_KING && get_OppositeICCol(srcst.c_col) > 0) {
     kingPos(srcst.c_col) = srspos;
     if (std::abs(dstpos.x() - srspos.x()) == 2) {
       const int y = srspos.y();

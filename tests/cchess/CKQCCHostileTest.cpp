@@ -108,6 +108,24 @@ TEST(CCHostile, TextsThatAreNoRecord)
     }
 }
 
+// A set-up may hold a king of a colour that is no side: moving it leaves the kings'
+// points alone.
+TEST(CCHostile, KingOfNoSide)
+{
+    TKQCCBoard bd;
+    const TKQCCStoneList st{CSCCStone(KQCC_JIANG, {4, 9}, KQCC_COL_RED, 101),
+                            CSCCStone(KQCC_JIANG, {3, 0}, KQCC_COL_BLACK, 201),
+                            CSCCStone(KQCC_JIANG, {4, 8}, 3, 0)};
+    bd.ini_BoardByAddStones(&st);
+    EXPECT_FALSE(bd.get_StoneMvPts(QPoint(4, 8)).isEmpty());
+    EXPECT_EQ(bd.go_Stone(QPoint(4, 8), QPoint(4, 7)), KQCC_MV_MOVE);
+    EXPECT_EQ(bd.REDJIANG_POS, QPoint(4, 9));
+    EXPECT_EQ(bd.BKJIANG_POS, QPoint(3, 0));
+    ASSERT_TRUE(bd.go_OneBackSt());
+    EXPECT_EQ(bd.REDJIANG_POS, QPoint(4, 9));
+    EXPECT_EQ(bd.at(QPoint(4, 8)).c_col, 3);
+}
+
 // Random set-up pieces of any type, colour and point, then random moves between points
 // on and off the board, with take-backs between them: nothing breaks, a refused move
 // changes nothing and the history lists stay in step.

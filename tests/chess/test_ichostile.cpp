@@ -126,6 +126,29 @@ TEST(ICHostile, PgnRoutinesOnAnyText) {
   }
 }
 
+// A set-up may hold a king of a colour that is no side: moving it leaves the kings' squares
+// alone, and taking it takes no side's king.
+TEST(ICHostile, KingOfNoSide) {
+  TKQICFakeHost host{{}};
+  TKQICBoard b;
+  const QList<KQIC_Stone> st{{KQIC_KING, QPoint(4, 7), KQIC_WHITE}, {KQIC_KING, QPoint(4, 0), KQIC_BLACK},
+                             {KQIC_KING, QPoint(2, 3), 3}, {KQIC_ROOK, QPoint(2, 6), KQIC_WHITE}};
+  b.ini_BoardByAddStones(&st);
+  KQIC_Stone eat;
+  EXPECT_EQ(b.go_Stone(QPoint(2, 3), QPoint(3, 3), eat), KQIC_MV_PLAIN);
+  EXPECT_EQ(b.BKJIANG_POS, QPoint(4, 0));
+  EXPECT_EQ(b.WHITEJIANG_POS, QPoint(4, 7));
+  EXPECT_EQ(b.go_Stone(QPoint(2, 6), QPoint(2, 3), eat), KQIC_MV_PLAIN);
+  EXPECT_EQ(b.go_Stone(QPoint(2, 3), QPoint(3, 3), eat), KQIC_MV_CAPTURE);
+  EXPECT_TRUE(b.Have_King_W && b.Have_King_B);
+  QPoint dp, sp;
+  KQIC_Stone ds, ss, c1, c2;
+  KQIC_MOVPOS last;
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(b.go_OneBackSt(dp, sp, ds, ss, last, c1, c2));
+  EXPECT_EQ(b.BKJIANG_POS, QPoint(4, 0));
+  EXPECT_EQ(b.the_borad[2 * 8 + 3], (KQIC_Stone{KQIC_KING, QPoint(2, 3), 3}));
+}
+
 // Random set-up pieces of any type, colour and square, then random moves between squares
 // on and off the board, promotions and take-backs: nothing breaks, a refused move changes
 // nothing and the history lists stay in step.
