@@ -6,6 +6,8 @@
 // The entries of each built family.
 extern const TKQActionEntry KQ_ACTIONS_LOGIN[];
 extern const size_t KQ_ACTIONS_LOGIN_COUNT;
+extern const TKQActionEntry KQ_ACTIONS_LESSON[];
+extern const size_t KQ_ACTIONS_LESSON_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_DISCONNECT[];
 extern const size_t KQ_ACTIONS_DISCONNECT_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_USER_INFO[];
@@ -62,6 +64,7 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
     QHash<QByteArray, const TKQActionEntry*> reg;
     const std::pair<const TKQActionEntry*, size_t> families[] = {
         {KQ_ACTIONS_LOGIN, KQ_ACTIONS_LOGIN_COUNT},
+        {KQ_ACTIONS_LESSON, KQ_ACTIONS_LESSON_COUNT},
         {KQ_ACTIONS_DISCONNECT, KQ_ACTIONS_DISCONNECT_COUNT},
         {KQ_ACTIONS_USER_INFO, KQ_ACTIONS_USER_INFO_COUNT},
         {KQ_ACTIONS_GO_WATCH, KQ_ACTIONS_GO_WATCH_COUNT},
