@@ -77,12 +77,7 @@ void TKQCCQiPu::set_StepList(const TKQCCMovPsList* alst)
 
 void TKQCCQiPu::set_QiPuRuleInfo(const TKQCChsGameRuleInfo* rf)
 {
-    if (!rf)
-        return;
-    game_name = QString::number(rf->game_type);
-    game_alltime = QString::number(rf->time_base);
-    game_steptime = QString::number(rf->time_step);
-    game_sectime = QString::number(rf->time_sec);
+    Xml::put_RuleTexts(head_Fields(), rf);
 }
 
 void TKQCCQiPu::set_QiPuAttrInfo(const TKQCChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc,
@@ -90,14 +85,7 @@ void TKQCCQiPu::set_QiPuAttrInfo(const TKQCChsGameRuleInfo* rf, const QString& g
                                  const QString& gmbklv, const QString& gmovrst, const QString& qptxtnote)
 {
     set_QiPuRuleInfo(rf);
-    game_datetime = gmdt;
-    game_location = gmlc;
-    game_red = gmrdnk;
-    game_redlevel = gmrdlv;
-    game_black = gmbknk;
-    game_blacklevel = gmbklv;
-    game_result = gmovrst;
-    qp_note = qptxtnote;
+    Xml::put_AttrTexts(head_Fields(), {&gmdt, &gmlc, &gmrdnk, &gmrdlv, &gmbknk, &gmbklv, &gmovrst, &qptxtnote});
 }
 
 void TKQCCQiPu::set_QiPuAttrInfo(const TKQCCQiPu* qpobj)
@@ -401,33 +389,29 @@ QString TKQCCQiPu::get_GMTypeString(int gmtype)
     return TKQChessXmlRecord::get_GameTypeText(gmtype, 11);
 }
 
+TKQChessXmlRecord::InfoTexts TKQCCQiPu::info_Texts() const
+{
+    int gt = 0;
+    return {KQLang().GAME_RED,
+            game_red,
+            level_Text(game_redlevel),
+            game_black,
+            level_Text(game_blacklevel),
+            game_name,
+            is_IntText(game_name, &gt) ? get_GMTypeString(gt) : game_name,
+            game_datetime,
+            game_alltime,
+            game_steptime,
+            game_sectime,
+            get_GameOverString(game_result)};
+}
+
 QStringList TKQCCQiPu::get_QPInfoShowStrList() const
 {
-    const QString sep = QStringLiteral(" : ");
-    int gt = 0;
-    const QString type = is_IntText(game_name, &gt) ? get_GMTypeString(gt) : game_name;
-    return {
-        KQLang().GAME_RED + sep + game_red + QLatin1String("( ") + level_Text(game_redlevel) + QLatin1String(" )"),
-        KQLang().GAME_BLACK + sep + game_black + QLatin1String("( ") + level_Text(game_blacklevel) + QLatin1String(" )"),
-        type,
-        KQLang().CAP_SGFDATE + sep + game_datetime,
-        KQLang().GAME_TIMEBASE + sep + game_alltime + QLatin1Char(' ') + KQLang().GAME_TIMEMINS,
-        KQLang().GAME_ONESTEPTIME + sep + game_steptime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
-        KQLang().GAME_TIMESECST + sep + game_sectime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
-        KQLang().CAP_SGFRESULT + sep + get_GameOverString(game_result),
-    };
+    return Xml::info_Lines(info_Texts(), true);
 }
 
 QStringList TKQCCQiPu::get_QPInfoShowStrListSimple() const
 {
-    return {
-        game_red + QLatin1String("( ") + level_Text(game_redlevel) + QLatin1String(" )"),
-        game_black + QLatin1String("( ") + level_Text(game_blacklevel) + QLatin1String(" )"),
-        game_name == QLatin1String("1") ? KQLang().GAME_TPCONT : KQLang().GAME_TPFDSP,
-        game_datetime,
-        game_alltime + QLatin1Char(' ') + KQLang().GAME_TIMEMINS,
-        game_steptime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
-        game_sectime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
-        get_GameOverString(game_result),
-    };
+    return Xml::info_Lines(info_Texts(), false);
 }

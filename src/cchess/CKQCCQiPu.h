@@ -102,6 +102,7 @@ private:
     // The head texts in the order of the shared head elements.
     TKQChessXmlRecord::HeadFields head_Fields();
     TKQChessXmlRecord::ConstHeadFields head_Fields() const;
+    TKQChessXmlRecord::InfoTexts info_Texts() const;
     void put_QPAddStones(QStringList& lines) const;
     void put_QPAddMarks(QStringList& lines) const;
     void put_QPStepList(QStringList& lines) const;

@@ -156,6 +156,33 @@ void TKQChessXmlRecord::copy_Head(const HeadFields& to, const ConstHeadFields& f
         *to[i] = *from[i];
 }
 
+void TKQChessXmlRecord::put_AttrTexts(const HeadFields& fields, const std::array<const QString*, 8>& texts)
+{
+    static constexpr int kAttrHead[8] = {1, 2, 6, 7, 8, 9, 10, 11};
+    for (int i = 0; i < 8; ++i)
+        *fields[kAttrHead[i]] = *texts[i];
+}
+
+QStringList TKQChessXmlRecord::info_Lines(const InfoTexts& t, bool captions)
+{
+    const TKQGOLangDic& l = KQLang();
+    const QString sep = QStringLiteral(" : ");
+    auto cap = [&](const QString& caption) { return captions ? caption + sep : QString(); };
+    QString type = t.typeText;
+    if (!captions)
+        type = t.gameName == QLatin1String("1") ? l.GAME_TPCONT : l.GAME_TPFDSP;
+    return {
+        cap(t.firstCaption) + t.firstName + QLatin1String("( ") + t.firstLevel + QLatin1String(" )"),
+        cap(l.GAME_BLACK) + t.blackName + QLatin1String("( ") + t.blackLevel + QLatin1String(" )"),
+        type,
+        cap(l.CAP_SGFDATE) + t.dateTime,
+        cap(l.GAME_TIMEBASE) + t.allTime + QLatin1Char(' ') + l.GAME_TIMEMINS,
+        cap(l.GAME_ONESTEPTIME) + t.stepTime + QLatin1Char(' ') + l.GAME_TIMESECS,
+        cap(l.GAME_TIMESECST) + t.secTime + QLatin1Char(' ') + l.GAME_TIMESECS,
+        cap(l.CAP_SGFRESULT) + t.resultText,
+    };
+}
+
 QString TKQChessXmlRecord::coord_Text(const QPoint& p)
 {
     if (p.x() < 0 || p.x() > 9 || p.y() < 0 || p.y() > 9)

@@ -79,6 +79,34 @@ public:
     // Copies every head text from one record's fields to another's.
     static void copy_Head(const HeadFields& to, const ConstHeadFields& from);
 
+    // Game type and the three times of a rule record (either game's) into the head texts
+    // gmname, totaltime, steptime and sectime; nothing for an absent record.
+    template <class Rule>
+    static void put_RuleTexts(const HeadFields& fields, const Rule* rf)
+    {
+        if (!rf)
+            return;
+        *fields[0] = QString::number(rf->game_type);
+        *fields[3] = QString::number(rf->time_base);
+        *fields[4] = QString::number(rf->time_step);
+        *fields[5] = QString::number(rf->time_sec);
+    }
+    // Date-time, place, first player's name and level, black's name and level, result
+    // and note, in this order, into the head texts.
+    static void put_AttrTexts(const HeadFields& fields, const std::array<const QString*, 8>& texts);
+
+    // The eight information lines of a record; `captions` false gives the short form.
+    // The level and result texts come ready from the record's own game.
+    struct InfoTexts {
+        QString firstCaption;          // the red or the white player's caption
+        QString firstName, firstLevel; // red or white
+        QString blackName, blackLevel;
+        QString gameName, typeText;    // game_name and the text of its game type
+        QString dateTime, allTime, stepTime, secTime;
+        QString resultText;
+    };
+    static QStringList info_Lines(const InfoTexts& t, bool captions);
+
     // "XY" of a point whose file and rank are single digits; empty for any other point.
     static QString coord_Text(const QPoint& p);
     // "XY" to a point: exactly two decimal digits, file then rank; false for anything

@@ -81,26 +81,13 @@ void TKQICQiPu::set_AddStList(const QList<KQIC_Stone>* lst) { add_stones = lst ?
 void TKQICQiPu::set_AddMarkList(const QList<KQIC_MARK>* lst) { add_marks = lst ? *lst : QList<KQIC_MARK>(); }
 void TKQICQiPu::set_StepList(const QList<KQIC_MOVPOS>* lst) { stone_id = lst ? *lst : QList<KQIC_MOVPOS>(); }
 
-void TKQICQiPu::set_QiPuRuleInfo(const TKQIChsGameRuleInfo* rule) {
-  if (!rule) return;
-  game_name = QString::number(rule->game_type);
-  game_alltime = QString::number(rule->time_base);
-  game_steptime = QString::number(rule->time_step);
-  game_sectime = QString::number(rule->time_sec);
-}
+void TKQICQiPu::set_QiPuRuleInfo(const TKQIChsGameRuleInfo* rule) { TKQChessXmlRecord::put_RuleTexts(head_Fields(), rule); }
 
 void TKQICQiPu::set_QiPuAttrInfo(const TKQIChsGameRuleInfo* rule, const QString& dt, const QString& location,
                                  const QString& wname, const QString& wlevel, const QString& bname,
                                  const QString& blevel, const QString& result, const QString& note) {
   set_QiPuRuleInfo(rule);
-  game_datetime = dt;
-  game_location = location;
-  game_white = wname;
-  game_whitelevel = wlevel;
-  game_black = bname;
-  game_blacklevel = blevel;
-  game_result = result;
-  qp_note = note;
+  TKQChessXmlRecord::put_AttrTexts(head_Fields(), {&dt, &location, &wname, &wlevel, &bname, &blevel, &result, &note});
 }
 
 void TKQICQiPu::set_QiPuBaseInfo(const TKQICQiPu* other) {
@@ -261,28 +248,24 @@ QString TKQICQiPu::get_QPSvStr_UsLev(const QString& lev) {
   return toInt(lev, n) ? TKQGoUserInfo::getUserICHSLevelString(n) : lev;
 }
 
-QStringList TKQICQiPu::get_QPInfoShowStrList() const {
-  const QString sep = QStringLiteral(" : ");
-  return {KQLang().GAME_WHITE + sep + game_white + QStringLiteral("( ") + get_QPSvStr_UsLev(game_whitelevel) + QStringLiteral(" )"),
-          KQLang().GAME_BLACK + sep + game_black + QStringLiteral("( ") + get_QPSvStr_UsLev(game_blacklevel) + QStringLiteral(" )"),
+TKQChessXmlRecord::InfoTexts TKQICQiPu::info_Texts() const {
+  return {KQLang().GAME_WHITE,
+          game_white,
+          get_QPSvStr_UsLev(game_whitelevel),
+          game_black,
+          get_QPSvStr_UsLev(game_blacklevel),
+          game_name,
           get_QPSvStr_GmName(),
-          KQLang().CAP_SGFDATE + sep + game_datetime,
-          KQLang().GAME_TIMEBASE + sep + game_alltime + QLatin1Char(' ') + KQLang().GAME_TIMEMINS,
-          KQLang().GAME_ONESTEPTIME + sep + game_steptime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
-          KQLang().GAME_TIMESECST + sep + game_sectime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
-          KQLang().CAP_SGFRESULT + sep + get_GameOverString(game_result)};
-}
-
-QStringList TKQICQiPu::get_QPInfoShowStrListSimple() const {
-  return {game_white + QStringLiteral("( ") + get_QPSvStr_UsLev(game_whitelevel) + QStringLiteral(" )"),
-          game_black + QStringLiteral("( ") + get_QPSvStr_UsLev(game_blacklevel) + QStringLiteral(" )"),
-          game_name == QLatin1String("1") ? KQLang().GAME_TPCONT : KQLang().GAME_TPFDSP,
           game_datetime,
-          game_alltime + QLatin1Char(' ') + KQLang().GAME_TIMEMINS,
-          game_steptime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
-          game_sectime + QLatin1Char(' ') + KQLang().GAME_TIMESECS,
+          game_alltime,
+          game_steptime,
+          game_sectime,
           get_GameOverString(game_result)};
 }
+
+QStringList TKQICQiPu::get_QPInfoShowStrList() const { return TKQChessXmlRecord::info_Lines(info_Texts(), true); }
+
+QStringList TKQICQiPu::get_QPInfoShowStrListSimple() const { return TKQChessXmlRecord::info_Lines(info_Texts(), false); }
 
 QString TKQICQiPu::get_QPDate() const {
   if (game_datetime.size() <= 5) return {};

@@ -130,6 +130,7 @@ class TKQICQiPu {
   // The header texts in the order of the shared head elements.
   TKQChessXmlRecord::HeadFields head_Fields();
   TKQChessXmlRecord::ConstHeadFields head_Fields() const;
+  TKQChessXmlRecord::InfoTexts info_Texts() const;
   // The record's base file name (no folder, no extension), made safe.
   QString get_SvFileBaseName(const QString& datepart) const;
 };
