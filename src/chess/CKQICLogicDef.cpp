@@ -109,3 +109,15 @@ QString get_PgnResultStr(int rst) {
     default: return QStringLiteral("*");
   }
 }
+
+void free_ICStoneList(QList<TKQICStone>* lst) {
+  if (lst) lst->clear();
+}
+
+void free_PgnMovList(QList<KQIC_PGNMOV>* lst) {
+  if (lst) lst->clear();
+}
+
+void free_MvRcdList(QList<TKQICMvRcd>* lst) {
+  if (lst) lst->clear();
+}

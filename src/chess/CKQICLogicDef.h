@@ -152,5 +152,10 @@ QPoint flip_ICPos(QPoint pos);
 QPoint get_RevBoardPos(int x, int y);
 // "1-0", "0-1", "1/2-1/2" for 1, 2, 3; "*" otherwise.
 QString get_PgnResultStr(int rst);
+// Empty a list of pieces, PGN moves or move records (lists hold their items by value, so
+// emptying frees them); a missing list is ignored.
+void free_ICStoneList(QList<TKQICStone>* lst);
+void free_PgnMovList(QList<KQIC_PGNMOV>* lst);
+void free_MvRcdList(QList<TKQICMvRcd>* lst);
 // True when both coordinates lie in 0..7.
 inline bool is_ICPosValid(QPoint p) { return p.x() >= 0 && p.x() < 8 && p.y() >= 0 && p.y() < 8; }
