@@ -149,6 +149,23 @@ TEST(ICHostile, KingOfNoSide) {
   EXPECT_EQ(b.the_borad[2 * 8 + 3], (KQIC_Stone{KQIC_KING, QPoint(2, 3), 3}));
 }
 
+// The PGN text built from a record's own moves takes any moves: it plays what the board
+// accepts and always gives the tag section.
+TEST(ICHostile, PgnFromAnyRecordMoves) {
+  TKQICFakeHost host{{}};
+  std::mt19937 rng(2718);
+  auto any = [&](int lo, int hi) { return lo + int(rng() % quint32(hi - lo + 1)); };
+  for (int round = 0; round < 300; ++round) {
+    TKQICQiPu qp;
+    if (round % 2) qp = fullRecord();
+    for (int i = any(0, 30); i > 0; --i)
+      qp.stone_id.append(KQIC_MOVPOS{QPoint(any(-1, 8), any(-1, 8)), QPoint(any(-1, 8), any(-1, 8)), false, false,
+                                     any(-2, 14), {}});
+    qp.PgnFile_DoCreate_FromSteps();
+    EXPECT_TRUE(qp.pgn_filecont.startsWith(QStringLiteral("[Event \""))) << qp.pgn_filecont.toStdString();
+  }
+}
+
 // Random set-up pieces of any type, colour and square, then random moves between squares
 // on and off the board, promotions and take-backs: nothing breaks, a refused move changes
 // nothing and the history lists stay in step.
