@@ -6,8 +6,6 @@
 // The entries of each built family.
 extern const TKQActionEntry KQ_ACTIONS_LOGIN[];
 extern const size_t KQ_ACTIONS_LOGIN_COUNT;
-extern const TKQActionEntry KQ_ACTIONS_MANAGER[];
-extern const size_t KQ_ACTIONS_MANAGER_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_REGAME[];
 extern const size_t KQ_ACTIONS_REGAME_COUNT;
 extern const TKQActionEntry KQ_ACTIONS_VIRTUAL_GAME[];
@@ -72,7 +70,6 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
     QHash<QByteArray, const TKQActionEntry*> reg;
     const std::pair<const TKQActionEntry*, size_t> families[] = {
         {KQ_ACTIONS_LOGIN, KQ_ACTIONS_LOGIN_COUNT},
-        {KQ_ACTIONS_MANAGER, KQ_ACTIONS_MANAGER_COUNT},
         {KQ_ACTIONS_REGAME, KQ_ACTIONS_REGAME_COUNT},
         {KQ_ACTIONS_VIRTUAL_GAME, KQ_ACTIONS_VIRTUAL_GAME_COUNT},
         {KQ_ACTIONS_RECORDS, KQ_ACTIONS_RECORDS_COUNT},
