@@ -77,22 +77,7 @@ TEST(CCHostile, EveryTruncatedRecordIsRefusedWhole)
 
 TEST(CCHostile, RandomlyDamagedRecords)
 {
-    const QString text = full_Record().get_SaveQiPuString();
-    std::mt19937 rng(20240506);
-    int accepted = 0;
-    for (int round = 0; round < 3000; ++round) {
-        const QString t = kqdamage::damaged(text, rng);
-        TKQCCQiPu qp;
-        const int r = qp.loadFromString(t);
-        ASSERT_TRUE(r == 1 || r == -1 || r == -2 || r == -3) << r;
-        if (r == TKQCCQiPu::LOAD_OK) {
-            ++accepted;
-            expect_Stable(qp);
-        } else {
-            EXPECT_TRUE(qp.qipu_cont.isEmpty()); // a refused text leaves the record as it was
-        }
-    }
-    EXPECT_GT(accepted, 0); // some damage leaves a readable record (a changed text)
+    kqdamage::read_Damaged<TKQCCQiPu>(full_Record().get_SaveQiPuString(), 20240506, 3000, expect_Stable);
 }
 
 TEST(CCHostile, TextsThatAreNoRecord)

@@ -50,22 +50,12 @@ TEST(ICHostile, EveryTruncatedRecordIsRefusedWhole) {
 }
 
 TEST(ICHostile, RandomlyDamagedRecords) {
-  const QString text = fullRecord().get_SaveQiPuString();
-  std::mt19937 rng(20240507);
-  int accepted = 0;
-  for (int round = 0; round < 3000; ++round) {
-    const QString t = kqdamage::damaged(text, rng);
-    TKQICQiPu qp;
-    const int r = qp.loadFromString(t);
-    ASSERT_TRUE(r == 1 || r == -1 || r == -2 || r == -3) << r;
-    if (r == TKQICQiPu::LOAD_OK) {
-      ++accepted;
-      expectStable(qp);
-    } else {
-      EXPECT_TRUE(qp.qipu_cont.isEmpty());
-    }
-  }
-  EXPECT_GT(accepted, 0);
+  kqdamage::read_Damaged<TKQICQiPu>(fullRecord().get_SaveQiPuString(), 20240507, 3000, [](const TKQICQiPu& qp) {
+    expectStable(qp);
+    TKQICQiPu pgn = qp;
+    pgn.PgnFile_DoCreate_FromSteps();  // the record's moves, whatever they are, give a PGN text
+    EXPECT_FALSE(pgn.pgn_filecont.isEmpty());
+  });
 }
 
 TEST(ICHostile, TextsThatAreNoRecord) {
