@@ -4,6 +4,7 @@
 #include "platform/CKQIniFile.h"
 
 #include <QCoreApplication>
+#include <QMap>
 
 namespace {
 
@@ -153,6 +154,59 @@ TEST_F(SettingsTest, FactorySettingsReplaceTheFileAndKeepMemoryFlags)
     TKQGOSettingInfoDic again(true, path());
     EXPECT_EQ(again.INFO_SKIN_BOARD, 3);
     EXPECT_EQ(again.INFO_FONT_HEIGHT, -12);
+}
+
+// Every stored key with its factory value, in file order; the missing-key defaults
+// are the same values (the font name is the system menu font in both).
+const char* const kFactoryFile[][3] = {
+    {"SKIN", "BOARD", "3"}, {"SKIN", "STONE", "1"}, {"SKIN", "SHADOW", "3"}, {"SKIN", "BOARD3D", "3"},
+    {"SKIN", "MOUSEDTIMG", "3"},
+    {"CCHSSKIN", "BOARD", "11"}, {"CCHSSKIN", "STONE", "0"}, {"CCHSSKIN", "SHADOW", "4"}, {"CCHSSKIN", "BOARD3D", "7"},
+    {"ICHSSKIN", "STONE3D", "1"}, {"ICHSSKIN", "STONE", "0"}, {"ICHSSKIN", "BOARD", "2"}, {"ICHSSKIN", "STMVAVI", "1"},
+    {"SYS", "MOUSECRT", "1"}, {"SYS", "ATUP", "1"}, {"SYS", "ATAPGM", "0"}, {"SYS", "CNTSTRMD", "1"},
+    {"SYS", "SHDRGRMD", "0"}, {"SYS", "NMAILADLG", "1"}, {"SYS", "RUNTDLGCC", "1"}, {"SYS", "RUNTDLGIC", "1"},
+    {"SYS", "FNT_NAME", nullptr}, {"SYS", "FNT_CHRST", "1"}, {"SYS", "FNT_SIZE", "9"}, {"SYS", "FNT_HEIGHT", "-12"},
+    {"SYS", "RMSD_AFFECT", "3"}, {"SYS", "RMSD_HDSDSD", "0"},
+    {"USER", "FGMSG", "1"}, {"USER", "OVFLASH", "0"}, {"USER", "WEBFONT", "1"}, {"USER", "RMOPTIP", "1"},
+    {"USER", "ACGPCT", "1"}, {"USER", "GPCTNT", "1"},
+    {"APPSKIN", "APSKIN_BKIMGIDX", "0"},
+    {"HTKEY", "INFO_HTKEY_ISSET", "0"}, {"HTKEY", "INFO_HTKEY_CTRL", "0"}, {"HTKEY", "INFO_HTKEY_ALT", "0"},
+    {"HTKEY", "INFO_HTKEY_SHIFT", "0"}, {"HTKEY", "INFO_HTKEY_KECHR", "18"},
+};
+
+// The file holds exactly the keys above, in that order, with those values.
+void expectFactoryFile(const TKQIniFile& ini, const QString& fontName)
+{
+    QStringList sections;
+    QMap<QString, QStringList> keys;
+    for (const auto& row : kFactoryFile) {
+        const QString sect = QLatin1String(row[0]), key = QLatin1String(row[1]);
+        if (!sections.contains(sect))
+            sections << sect;
+        keys[sect] << key;
+        const QString want = row[2] ? QString::fromLatin1(row[2]) : fontName;
+        EXPECT_EQ(ini.ReadString(sect, key, QStringLiteral("<missing>")), want) << row[0] << "/" << row[1];
+    }
+    EXPECT_EQ(ini.ReadSections(), sections);
+    for (const QString& sect : sections)
+        EXPECT_EQ(ini.ReadSection(sect), keys[sect]) << sect.toStdString();
+}
+
+TEST_F(SettingsTest, FactoryFileHoldsEveryKeyWithItsFactoryValue)
+{
+    dir.write("KQGo.INI", "[SKIN]\nBOARD=9\nEXTRA=1\n[MINE]\nkey=1\n[SYS]\nATUP=0\nFNT_NAME=Old\n");
+    TKQGOSettingInfoDic s(true, path());
+    ASSERT_TRUE(s.doSet_DefaultSetting());
+    expectFactoryFile(saved(), TKQGOSettingInfoDic().INFO_FONT_NAME);
+}
+
+TEST_F(SettingsTest, MissingKeysReadAsTheFactoryValues)
+{
+    dir.write("KQGo.INI", "[OTHER]\nx=1\n");
+    TKQGOSettingInfoDic s(true, path());
+    TKQGOSettingInfoDic copy(false, dir.file("copy.INI"));
+    ASSERT_TRUE(copy.saveSettingInfo(s));
+    expectFactoryFile(TKQIniFile(dir.file("copy.INI")), TKQGOSettingInfoDic().INFO_FONT_NAME);
 }
 
 TEST_F(SettingsTest, UnwritableFileReportsFailure)
