@@ -1,24 +1,6 @@
 // User information card, friend and blocked lists, and the user's own delivery settings.
 #include "protocol/CKQTrsLayout.h"
 
-namespace KQLay {
-
-// [I uspos_roomid, I uspos_chesstype, I uspos_roomtype, I uspos_actn]
-template <>
-struct Read<UserPos_Info>
-    : Record<UserPos_Info, F<&UserPos_Info::uspos_roomid, 0>, F<&UserPos_Info::uspos_chesstype, 1>,
-             F<&UserPos_Info::uspos_roomtype, 2>, F<&UserPos_Info::uspos_actn, 3>> {};
-
-// The nine Booleans in field order.
-template <>
-struct Read<USER_SETTING>
-    : Record<USER_SETTING, F<&USER_SETTING::IS_RCGMINVAT, 0>, F<&USER_SETTING::IS_RCCCHSGMINVAT, 1>,
-             F<&USER_SETTING::IS_RCICHSGMINVAT, 2>, F<&USER_SETTING::IS_RCRMINVAT, 3>,
-             F<&USER_SETTING::IS_RCRMINVAT_CCHS, 4>, F<&USER_SETTING::IS_RCRMINVAT_ICHS, 5>,
-             F<&USER_SETTING::IS_DRTRDMSG, 6>, F<&USER_SETTING::IS_RCBETMSG, 7>, F<&USER_SETTING::IS_ACGRPCT, 8>> {};
-
-}  // namespace KQLay
-
 namespace {
 
 using namespace KQLay;

@@ -146,6 +146,47 @@ struct Read<TKQGoUserInfo> : Converted<TKQGoUserInfo, &get_UserInfoBySERSeq> {};
 template <>
 struct Read<TKQGoRoomInfo> : Converted<TKQGoRoomInfo, &get_RoomInfoBySERSeq> {};
 
+// Records of the user card, the settings and the record lists.
+// [I uspos_roomid, I uspos_chesstype, I uspos_roomtype, I uspos_actn]
+template <>
+struct Read<UserPos_Info>
+    : Record<UserPos_Info, F<&UserPos_Info::uspos_roomid, 0>, F<&UserPos_Info::uspos_chesstype, 1>,
+             F<&UserPos_Info::uspos_roomtype, 2>, F<&UserPos_Info::uspos_actn, 3>> {};
+
+// The nine Booleans in field order.
+template <>
+struct Read<USER_SETTING>
+    : Record<USER_SETTING, F<&USER_SETTING::IS_RCGMINVAT, 0>, F<&USER_SETTING::IS_RCCCHSGMINVAT, 1>,
+             F<&USER_SETTING::IS_RCICHSGMINVAT, 2>, F<&USER_SETTING::IS_RCRMINVAT, 3>,
+             F<&USER_SETTING::IS_RCRMINVAT_CCHS, 4>, F<&USER_SETTING::IS_RCRMINVAT_ICHS, 5>,
+             F<&USER_SETTING::IS_DRTRDMSG, 6>, F<&USER_SETTING::IS_RCBETMSG, 7>, F<&USER_SETTING::IS_ACGRPCT, 8>> {};
+
+// [S sgf_id, S sgf_dt, S sgf_wtuserid, S sgf_wtnick, I sgf_wtlevel, S sgf_bkuserid,
+//  S sgf_bknick, I sgf_bklevel, I sgf_gmtype, I sgf_gmmode, S sgf_result, I sgf_count, I sgf_gmrule]
+template <>
+struct Read<KQGoSGF_Info>
+    : Record<KQGoSGF_Info, F<&KQGoSGF_Info::sgf_id, 0>, F<&KQGoSGF_Info::sgf_dt, 1>,
+             F<&KQGoSGF_Info::sgf_wtuserid, 2>, F<&KQGoSGF_Info::sgf_wtnick, 3>, F<&KQGoSGF_Info::sgf_wtlevel, 4>,
+             F<&KQGoSGF_Info::sgf_bkuserid, 5>, F<&KQGoSGF_Info::sgf_bknick, 6>, F<&KQGoSGF_Info::sgf_bklevel, 7>,
+             F<&KQGoSGF_Info::sgf_gmtype, 8>, F<&KQGoSGF_Info::sgf_gmmode, 9>, F<&KQGoSGF_Info::sgf_result, 10>,
+             F<&KQGoSGF_Info::sgf_count, 11>, F<&KQGoSGF_Info::sgf_gmrule, 12>> {};
+
+// [S id, S usid, S name, S tpid, I lktp, I lkprice, S updatime, S langug]
+template <>
+struct Read<KQGoSGFUN_Info>
+    : Record<KQGoSGFUN_Info, F<&KQGoSGFUN_Info::sgfun_id, 0>, F<&KQGoSGFUN_Info::sgfun_usid, 1>,
+             F<&KQGoSGFUN_Info::sgfun_name, 2>, F<&KQGoSGFUN_Info::sgfun_tpid, 3>,
+             F<&KQGoSGFUN_Info::sgfun_lktp, 4>, F<&KQGoSGFUN_Info::sgfun_lkprice, 5>,
+             F<&KQGoSGFUN_Info::sgfun_updatime, 6>, F<&KQGoSGFUN_Info::sgfun_langug, 7>> {};
+
+// The same with the length last: [..., S langug, I tmlength]
+template <>
+struct Read<KQGoVid_Info>
+    : Record<KQGoVid_Info, F<&KQGoVid_Info::govid_id, 0>, F<&KQGoVid_Info::govid_usid, 1>,
+             F<&KQGoVid_Info::govid_name, 2>, F<&KQGoVid_Info::govid_tpid, 3>, F<&KQGoVid_Info::govid_lktp, 4>,
+             F<&KQGoVid_Info::govid_lkprice, 5>, F<&KQGoVid_Info::govid_updatime, 6>,
+             F<&KQGoVid_Info::govid_langug, 7>, F<&KQGoVid_Info::govid_tmlength, 8>> {};
+
 // ---- receiving ----------------------------------------------------------------
 
 // A constant in place of a read value.

@@ -18,6 +18,11 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 namespace kqgo {
 
+using L = QStringList;
+constexpr TKQSendResult Sent = TKQSendResult::Sent;
+constexpr TKQSendResult NotSent = TKQSendResult::NotSent;
+constexpr TKQSendResult Bad = TKQSendResult::BadParameter;
+
 // The frame of a message as the client would build it.
 inline QByteArray frameOf(qint32 type, qint32 op, TKQSERObjectPtr body)
 {

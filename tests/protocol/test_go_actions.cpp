@@ -4,10 +4,6 @@
 namespace {
 
 using namespace kqgo;
-using L = QStringList;
-constexpr TKQSendResult Sent = TKQSendResult::Sent;
-constexpr TKQSendResult NotSent = TKQSendResult::NotSent;
-constexpr TKQSendResult Bad = TKQSendResult::BadParameter;
 
 // An arrangement [I roomid, [time group], [play group]].
 TKQSERObjectPtr arrangement(qint32 room, bool orbit = true)

@@ -4,9 +4,6 @@
 namespace {
 
 using namespace kqgo;
-using L = QStringList;
-constexpr TKQSendResult Sent = TKQSendResult::Sent;
-constexpr TKQSendResult NotSent = TKQSendResult::NotSent;
 
 TKQSERObjectPtr arrangement(qint32 room)
 {

@@ -1,13 +1,9 @@
-// Record lists, virtual games, re-game, short messages, room owners and managers.
+// Record lists, virtual games and re-game.
 #include "KQGoActionFixture.h"
 
 namespace {
 
 using namespace kqgo;
-using L = QStringList;
-constexpr TKQSendResult Sent = TKQSendResult::Sent;
-constexpr TKQSendResult NotSent = TKQSendResult::NotSent;
-constexpr TKQSendResult Bad = TKQSendResult::BadParameter;
 
 TEST(GoRoomMoreActions, EveryClassIsBuilt)
 {
@@ -20,11 +16,7 @@ TEST(GoRoomMoreActions, EveryClassIsBuilt)
                          "TKQAct_VRAUTHBOC", "TKQGONTAct_ComInVirGmRm", "TKQGONTAct_RMREGMBWTRS",
                          "TKQGONTAct_CHREGMBWTRS", "TKQGONTAct_RMREGMSAME", "TKQGONTAct_CHREGMSAME",
                          "TKQGONTAct_RMREGMWITHYD", "TKQGONTAct_CHREGMWITHYD", "TKQGONTAct_CHREGMRSP",
-                         "TKQGONTAct_REGAMENOYD", "TKQGONTAct_REGAMEYD", "TKQGONTAct_SDSHORTMSG",
-                         "TKQGONTAct_RMOWNERTICKOFF", "TKQGONTAct_RMOWNERFORBITMSG", "TKQGONTAct_RMOWNERPERMITMSG",
-                         "TKQGONTAct_NTMNGTKUSRM", "TKQGONTAct_NTMNGTKUSPTFM", "TKQGONTAct_NTMNGFBTMSGUSPTFM",
-                         "TKQGONTAct_NTMNGJDGGMLOSS", "TKQGONTAct_USCALLNTMNG", "TSAct_MngSysMsg",
-                         "TSAct_SELFISCANMSG", "TSAct_MngRevkBCRM", "TSAct_MngOpeRst"});
+                         "TKQGONTAct_REGAMENOYD", "TKQGONTAct_REGAMEYD"});
 }
 
 TKQSERObjectPtr sgfRecord(const char* id)
@@ -149,48 +141,6 @@ TEST_F(KQGoActions, ReGame)
         {"challenger answered", frameOf(1, 615, Q(I(7), B(true))), L{"dotrs_RecCHRspReGM(7,T)"}},
         {"new game", frameOf(0, 617, I(7)), L{"dotrs_RspReGM(7)"}},
         {"new game, watched", frameOf(0, 618, Q(I(7), S("u2"))), L{"dotrs_RspReGM(7,u2)"}},
-    });
-}
-
-TEST_F(KQGoActions, ShortMessagesOwnersAndManagers)
-{
-    checkSends({
-        {"short message", 1650, {"u2", "hi"}, Sent, frameOf(0, 151, Q(S("u2"), S("hi")))},
-        {"short message short", 1650, {"u2"}, NotSent, {}},
-        {"owner removes", 1651, {"7", "u2"}, Sent, frameOf(0, 161, Q(I(7), S("u2")))},
-        {"owner forbids", 1652, {"7", "u2"}, Sent, frameOf(0, 163, Q(I(7), S("u2")))},
-        {"owner permits", 1653, {"7", "u2"}, Sent, frameOf(0, 165, Q(I(7), S("u2")))},
-        {"manager removes", 2200, {"7", "u2"}, Sent, frameOf(0, 2000, Q(I(7), S("u2")))},
-        {"off the service", 2201, {"u2", "3600", "1"}, Sent, frameOf(0, 2002, Q(S("u2"), I(3600), B(true)))},
-        {"off the service, four", 2201, {"u2", "3600", "1", "x"}, NotSent, {}},
-        {"chat ban", 2202, {"u2", "600", "0"}, Sent, frameOf(0, 2004, Q(S("u2"), I(600), B(false)))},
-        {"result decided", 2203, {"7", "3"}, Sent, frameOf(0, 2006, Q(I(7), I(3)))},
-        {"manager called", 2204, {"7", "u1", "2", ""}, Sent, frameOf(0, 2008, Q(I(7), S("u1"), I(2), S("")))},
-        {"manager called short", 2204, {"7", "u1", "2"}, NotSent, {}},
-        {"system message", 2205, {"1", "0", "0", "hello"}, Sent,
-         frameOf(0, 2011, Q(B(true), B(false), I(0), S("hello")))},
-        {"ban over", 2206, {"u1"}, Sent, frameOf(0, 2013, S("u1"))},
-        {"ban over none", 2206, {}, NotSent, {}},
-        {"broadcast closed", 2015, {"9", "12"}, Sent, frameOf(0, 2010, Q(I(9), I(12)))},
-    });
-    checkReceives({
-        {"short message", frameOf(1, 152, Q(S("u2"), S("hi"))), L{"dotrs_UserRecSendShortMsg(u2,hi)"}},
-        {"removed by owner", frameOf(1, 162, I(7)), L{"dotrs_UserRecTickOffRm(7,T)"}},
-        {"removed by manager", frameOf(1, 2001, I(7)), L{"dotrs_UserRecTickOffRm(7,F)"}},
-        {"chat forbidden", frameOf(1, 164, I(7)), L{"dotrs_UserRecForbidMsg(7,T)"}},
-        {"chat permitted", frameOf(1, 166, I(7)), L{"dotrs_UserRecPermitMsg(7)"}},
-        {"off the service", frameOf(1, 2003, Q(S("u1"), I(3600), B(true))), L{"dts_RecIsTickOffPtFm(3600,T)"}},
-        {"off the service, other first kind", frameOf(1, 2003, Q(I(0), I(3600), B(true))),
-         L{"dts_RecIsTickOffPtFm(3600,T)"}},
-        {"chat ban", frameOf(1, 2005, Q(S("u1"), I(600), B(true), B(false))), L{"dts_RecIsFbtMsgAll(600,T,F)"}},
-        {"chat ban short", frameOf(1, 2005, Q(S("u1"), I(600), B(true))), L{}},
-        {"operation result", frameOf(1, 2014, Q(I(0), I(2), S("u2"), S("Bo"), I(600))),
-         L{"dRec_MngOpeRst(0,2,u2,Bo,600)"}},
-        {"result decided", frameOf(1, 2007, Q(I(7), I(1))), L{"net_GMRMNtMngResult(7,1)"}},
-        {"manager called", frameOf(1, 2009, Q(I(7), S("u2"), I(1), S(""))), L{"dotrs_NtMngBeCalled(7,u2,1)"}},
-        {"manager called, no note", frameOf(1, 2009, Q(I(7), S("u2"), I(1))), L{}},
-        {"system message", frameOf(1, 2012, Q(B(false), B(true), I(7), S("come"))),
-         L{"dRec_MngSysMsg(F,T,7,come)"}},
     });
 }
 

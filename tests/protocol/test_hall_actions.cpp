@@ -4,10 +4,6 @@
 namespace {
 
 using namespace kqgo;
-using L = QStringList;
-constexpr TKQSendResult Sent = TKQSendResult::Sent;
-constexpr TKQSendResult NotSent = TKQSendResult::NotSent;
-constexpr TKQSendResult Bad = TKQSendResult::BadParameter;
 
 TKQSERObjectPtr user(const char* id, const char* nick) { return Q(S(id), S(nick)); }
 TKQSERObjectPtr room(qint32 num) { return Q(I(num), I(2), I(1), I(0)); }

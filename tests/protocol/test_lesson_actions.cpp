@@ -4,10 +4,6 @@
 namespace {
 
 using namespace kqgo;
-using L = QStringList;
-constexpr TKQSendResult Sent = TKQSendResult::Sent;
-constexpr TKQSendResult NotSent = TKQSendResult::NotSent;
-constexpr TKQSendResult Bad = TKQSendResult::BadParameter;
 
 TKQSERObjectPtr stones() { return Q(Q(I(1), I(3), I(3)), Q(I(2), I(16), I(3))); }
 TKQSERObjectPtr marks() { return Q(Q(S("AB"), I(4), I(5))); }
