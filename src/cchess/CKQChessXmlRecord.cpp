@@ -14,6 +14,16 @@
 namespace {
 // Records nest three levels (root, section, item); anything far deeper is no record.
 constexpr int kMaxXmlDepth = 32;
+
+// Two attributes whose names differ only in letter case.
+bool has_CaseTwins(const QXmlStreamAttributes& attrs)
+{
+    for (qsizetype i = 0; i < attrs.size(); ++i)
+        for (qsizetype k = i + 1; k < attrs.size(); ++k)
+            if (attrs[i].qualifiedName().compare(attrs[k].qualifiedName(), Qt::CaseInsensitive) == 0)
+                return true;
+    return false;
+}
 }
 
 TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& text)
@@ -40,6 +50,12 @@ TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& t
         }
         if (tok == QXmlStreamReader::EntityReference) {
             res.error = QStringLiteral("entity references are not accepted");
+            return res;
+        }
+        if (tok == QXmlStreamReader::StartElement && has_CaseTwins(rd.attributes())) {
+            // The records read names in any letter case, and the DOM keeps no attribute
+            // order: "prev" and "PREV" on one element would read differently from run to run.
+            res.error = QStringLiteral("an attribute is given twice");
             return res;
         }
         if (tok == QXmlStreamReader::StartElement && !rootSeen) {

@@ -6,7 +6,9 @@
 // - parse_SafeXml: parses a record text that came from another user or the server.
 //   Any DTD (and with it every entity declaration, internal or external) is refused,
 //   as is an entity reference the parser cannot resolve, and a text nested more than
-//   32 levels deep (records nest three); nothing is fetched. The
+//   32 levels deep (records nest three), and one element with two attributes whose
+//   names differ only in letter case (their order is lost in the DOM, so they would
+//   read differently from run to run); nothing is fetched. The
 //   result carries the DOM and the value of the root's first attribute in document
 //   order (the records read only that one).
 // - read_RecordFileText: reads a record file whole and turns it into text: a byte
@@ -129,7 +131,8 @@ public:
     static QString elem_Name(const QDomElement& e);          // tag name in lower case
     // The child elements of `e` named `lowerName` (letter case ignored), in order.
     static QList<QDomElement> child_Elements(const QDomElement& e, const QString& lowerName);
-    // Attributes of `e` keyed by lower-case name (the first of duplicates wins).
+    // Attributes of `e` keyed by lower-case name (parse_SafeXml refuses names that differ
+    // only in letter case on one element).
     static QHash<QString, QString> attr_Map(const QDomElement& e);
 };
 

@@ -60,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadXmlCase{"PlainDoctype", "<!DOCTYPE qipu SYSTEM \"http://example.invalid/q.dtd\"><qipu type=\"1\"/>"},
         BadXmlCase{"UndeclaredEntity", "<qipu type=\"1\">&nope;</qipu>"},
         BadXmlCase{"TwoRoots", "<qipu type=\"1\"/><qipu type=\"1\"/>"},
+        BadXmlCase{"SameAttributeInTwoCases", "<qipu type=\"1\"><steplist><step prev=\"01\" PREV=\"23\"/></steplist></qipu>"},
         // 35 levels: far deeper than any record, and deep texts stall the DOM.
         BadXmlCase{"TooDeep", "<qipu type=\"1\"><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
                               "<a><a><a><a><a><a><a><a><a><a></a></a></a></a></a></a></a></a></a></a></a></a></a></a>"
@@ -73,7 +74,7 @@ TEST(ChessXmlRecord, EscapesTextsAndAttributes)
               QStringLiteral("v=\"&quot;&amp;\""));
 }
 
-TEST(ChessXmlRecord, NamesAreLowerCaseAndFirstDuplicateWins)
+TEST(ChessXmlRecord, NamesAreLowerCase)
 {
     const auto r = TKQChessXmlRecord::parse_SafeXml(QStringLiteral("<QiPu Type=\"1\" cDNT=\"5\"/>"));
     ASSERT_TRUE(r.ok);
