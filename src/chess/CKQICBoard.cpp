@@ -628,6 +628,9 @@ bool TKQICBoard::go_OneBackSt(QPoint& dstpos, QPoint& srspos, KQIC_Stone& dstst,
                               KQIC_MOVPOS& lstmv, KQIC_Stone& dscche, KQIC_Stone& srcche) {
   TKQICHistory& h = play_history;
   if (h.stone_movs.isEmpty() || h.dead_rec.isEmpty()) return false;
+  // A ply whose squares lie off the board was put into the history from outside: nothing
+  // to take back on the board.
+  if (!is_ICPosValid(h.stone_movs.last().src_pos) || !is_ICPosValid(h.stone_movs.last().dst_pos)) return false;
   const KQIC_MOVPOS mv = h.stone_movs.takeLast();
   dstst = h.dead_rec.takeLast();
   const int i = h.stone_movs.size();

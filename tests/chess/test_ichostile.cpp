@@ -156,6 +156,22 @@ TEST(ICHostile, PgnFromAnyRecordMoves) {
   }
 }
 
+// A ply with squares off the board, put into the history from outside, is not taken back.
+TEST(ICHostile, TakeBackOfAPlyOffTheBoard) {
+  TKQICBoard b;
+  b.ini_StoneToBoard();
+  b.play_history.stone_movs.append(KQIC_MOVPOS{QPoint(4, 6), QPoint(4, 9), false, false, 0, {}});
+  b.play_history.dead_rec.append(KQIC_Stone{});
+  const auto cells = b.the_borad;
+  QPoint dp(7, 7), sp(7, 7);
+  KQIC_Stone ds, ss, c1, c2;
+  KQIC_MOVPOS last;
+  EXPECT_FALSE(b.go_OneBackSt(dp, sp, ds, ss, last, c1, c2));
+  EXPECT_EQ(b.the_borad, cells);
+  EXPECT_EQ(dp, QPoint(7, 7));
+  EXPECT_EQ(b.play_history.stone_movs.size(), 1);
+}
+
 // Random set-up pieces of any type, colour and square, then random moves between squares
 // on and off the board, promotions and take-backs: nothing breaks, a refused move changes
 // nothing and the history lists stay in step.
