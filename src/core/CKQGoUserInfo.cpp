@@ -5,15 +5,18 @@
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 
 constexpr int kTypeMinLength = 6;
 
-// Splits a level text into its digits (read as one number, 0 without digits) and
-// the other characters.
-void splitLevelText(const QString& text, int& n, QString& suffix)
+// Splits a level text into its digits (read as one number, 0 without digits; a
+// number beyond the integer range counts as the largest integer) and the other
+// characters.
+void splitLevelText(const QString& text, qint64& n, QString& suffix)
 {
     QString digits;
     suffix.clear();
@@ -23,10 +26,18 @@ void splitLevelText(const QString& text, int& n, QString& suffix)
         else
             suffix += c;
     }
+    n = 0;
+    if (digits.isEmpty())
+        return;
     bool ok = false;
-    n = digits.toInt(&ok);
-    if (!ok)
-        n = 0;
+    const qint64 v = digits.toLongLong(&ok);
+    n = ok && v <= std::numeric_limits<int>::max() ? v : std::numeric_limits<int>::max();
+}
+
+// A level number computed from a level text, kept within the integer range.
+int levelValue(qint64 v)
+{
+    return int(std::clamp<qint64>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QString chessLevelString(int level, const QString& kyu, const QString& d1, const QString& d2)
@@ -48,12 +59,12 @@ int chessLevelValue(const QString& text, const QString& d1, const QString& d2)
         return 17;
     if (text == d2)
         return 18;
-    int n = 0;
+    qint64 n = 0;
     QString suffix;
     splitLevelText(text, n, suffix);
     if (suffix == QLatin1String("P"))
-        return n + 18;
-    return 17 - n;
+        return levelValue(n + 18);
+    return levelValue(17 - n);
 }
 
 // The level colours: black, green, brown, blue, red, purple from the band limits on.
@@ -149,15 +160,15 @@ QString TKQGoUserInfo::getUserICHSLevelString(int level)
 
 int TKQGoUserInfo::getUsGoLevIntVal(const QString& text)
 {
-    int n = 0;
+    qint64 n = 0;
     QString suffix;
     splitLevelText(text, n, suffix);
     if (suffix == QLatin1String("K"))
-        return 19 - n;
+        return levelValue(19 - n);
     if (suffix == QLatin1String("D"))
-        return n + 18;
+        return levelValue(n + 18);
     if (suffix == QLatin1String("P"))
-        return n + 27;
+        return levelValue(n + 27);
     return -1;
 }
 

@@ -80,7 +80,8 @@ public:
     static QString getUserCCHSLevelString(int level);
     static QString getUserICHSLevelString(int level);
     // Level numbers of level texts: digits give n, the other characters the suffix.
-    // A text without digits reads n as 0.
+    // A text without digits reads n as 0; a number beyond the integer range reads as
+    // the largest integer, and results stay within the integer range.
     static int getUsGoLevIntVal(const QString& text);
     static int getUsCChsLevIntVal(const QString& text);
     static int getUsIChsLevIntVal(const QString& text);

@@ -274,7 +274,7 @@ QString TKQGoUtils::get_HtmlPageFacesString(const QString& imgdir, int facecount
                 s += QStringLiteral("<td width=\"32\">&nbsp;</td>");
                 continue;
             }
-            const int f = namebg + k;
+            const qint64 f = qint64(namebg) + k;
             const QString p = QString(imgdir + QString::number(f) + QStringLiteral(".gif")).replace(QLatin1Char('\\'), QLatin1Char('/'));
             const QString side = col < 3 ? QStringLiteral("2") : QStringLiteral("1");
             s += QStringLiteral("<td width=\"32\"><img src=\"") + KQHtmlEscape(p) + QStringLiteral("\" width=\"30\" height=\"30\"  ")

@@ -148,6 +148,10 @@ TEST_F(HtmlTest, FacePickerPage)
     EXPECT_TRUE(page.contains(cell4));
     EXPECT_TRUE(page.contains("set_pm(\"14\")"));
     EXPECT_FALSE(page.contains("set_pm(\"15\")"));
+    // Face numbers near the top of the integer range are counted on, not wrapped.
+    const QString top = TKQGoUtils::get_HtmlPageFacesString("f/", 3, 2147483646, 1, 3);
+    EXPECT_TRUE(top.contains("set_pm(\"2147483648\")"));
+    EXPECT_FALSE(top.contains("set_pm(\"-"));
     EXPECT_EQ(TKQGoUtils::get_HtmlPageFacesHeadString(),
               R"(<html><head><meta http-equiv="Content-Type" content="text/html;"/></head><body bgcolor=#aa88cc align=left clientTop=0 clientLeft=0 style={margin:0;overflow:auto;font-size:12px;border:0;padding:0}><form name="myform"><input type="hidden" id='auto_scroll' onclick=to_scroll()><input type="hidden" id="hd_pmt"><input type='hidden'  id="hd_event"></form>)");
 }

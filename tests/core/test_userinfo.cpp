@@ -46,11 +46,15 @@ TEST_F(UserInfoTest, ChessLevelTexts)
 
 TEST_F(UserInfoTest, LevelNumbersOfTexts)
 {
-    const std::pair<QString, int> go[] = {{"3D", 21}, {"9K", 10}, {"P2", 29}, {"5X", -1}, {"pro P1", -1}, {"", -1}};
+    const std::pair<QString, int> go[] = {{"3D", 21}, {"9K", 10}, {"P2", 29}, {"5X", -1}, {"pro P1", -1}, {"", -1},
+                                          // numbers at and beyond the integer range stay within it
+                                          {"2147483647D", 2147483647}, {"2147483647P", 2147483647},
+                                          {"99999999999999999999D", 2147483647}, {"99999999999K", 19 - 2147483647}};
     for (const auto& [text, value] : go)
         EXPECT_EQ(TKQGoUserInfo::getUsGoLevIntVal(text), value) << text.toStdString();
     // Chess: the two named grades, professionals, and the kyu template read back.
-    const std::pair<QString, int> cc[] = {{"大师", 17}, {"特级大师", 18}, {"P3", 21}, {"16级", 1}, {"1级", 16}};
+    const std::pair<QString, int> cc[] = {{"大师", 17}, {"特级大师", 18}, {"P3", 21}, {"16级", 1}, {"1级", 16},
+                                          {"2147483647P", 2147483647}, {"99999999999级", 17 - 2147483647}};
     for (const auto& [text, value] : cc)
         EXPECT_EQ(TKQGoUserInfo::getUsCChsLevIntVal(text), value) << text.toStdString();
     for (int level = 1; level <= 25; ++level)
