@@ -3,6 +3,7 @@
 #include "platform/CKQIniFile.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -152,6 +153,44 @@ TEST(LangDic, ShippedLangIniIsComplete)
     EXPECT_NE(dic.HDSTR_KQGOREC, dic.HDSTR_KQGOQPUN);
     EXPECT_NE(dic.HDSTR_KQCCREC, dic.HDSTR_KQCCQPUN);
     EXPECT_NE(dic.HDSTR_KQICREC, dic.HDSTR_KQICQPUN);
+}
+
+// Texts that the client fills: each must hold every marker its user replaces, or
+// the number, name or text it is given is lost from what the user reads.
+TEST(LangDic, ShippedTextsHoldTheMarkersTheClientFills)
+{
+    const TKQIniFile ini(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
+    QHash<QString, QString> sectionOf;
+    for (const auto& [section, key] : TKQGOLangDic::all_Keys())
+        sectionOf.insert(key, section);
+    const struct {
+        const char* key;
+        int markers;   // %1% ... %n%
+    } filled[] = {
+        {"MSG_ERR_FNTET", 1},            {"USER_ICHSLV_K", 1},            {"GAME_TMHORCAP", 1},
+        {"GAME_TMMINCAP", 1},            {"GAME_TMSNDCAP", 1},            {"GAME_TMSCTCAP", 1},
+        {"GAME_APPGOGM", 1},             {"ERR_NETMSG", 1},               {"LTRD_LTMSG_MXKDNT", 1},
+        {"LTRD_LTMSG_LOTTNX", 1},        {"USGP_MNY_DPMYOTMSGOFMSG", 3},  {"CNTWSG_PSCTST", 4},
+        {"ZRGM_WINNAME_CNT", 1},         {"ZRCNT_GMUTTN_CAP", 1},         {"ZRCNT_JSUNTSTG_3_3", 1},
+        {"ZRCNT_USCNTMNY_NOTEGHMSG", 2}, {"ZRCNT_MSG_PSRGSNOTE", 2},      {"ZRGM_VT_DBMSGEGP", 4},          {"ZRGM_VT_DBMSGEAQ", 3},
+        {"ZRGM_VT_GDBMTGM", 2},          {"ZRGM_VT_PTMSG", 3},            {"ZRGM_VT_CMUSMIN", 2},
+        {"ZRCSMCT_MSG_GRPRMGMT", 2},     {"ZRCSMCT_MSG_CRTMNYSHT", 1},    {"ZRCSMCT_MSG_PLGRDER", 2},
+        {"ZRCSMCT_MNG_VDOK01", 1},       {"ZRCSMCT_MNG_VDOK02", 2},       {"ZRCSMCT_MNG_MUSJT", 2},
+        {"ZRCSMCT_FD_MAXSIG", 1},        {"ZRCSMCT_FD_RWDFQS", 2},        {"ZRCSMCT_FD_RWDPSD", 3},
+        {"ZRCSMCT_FD_RWDGPD", 2},        {"ZRCSMCT_FD_RWDPRT", 2},        {"ZRCSMCT_FD_RWDGPG", 1},
+        {"ZRCSMCT_FD_RWDUNT", 1},        {"ZRCSMCT_FD_ERRTHD", 3},        {"ZRCSMCT_FD_ERRRGS", 2},
+        {"ZRCSMCT_FD_ERRSPY", 1},        {"ZRCSMCT_FD_ERRSLK", 1},        {"ZRCSMCT_FD_ERRRWD", 1},
+        {"ZRCSMCT_FD_APPMIN", 1},        {"ZRCSMCT_FD_CHKSOK_NT", 1},     {"ZRCSMCT_FD_RWDNCR", 2},
+        {"ZRCSMCT_FD_RDLOS", 1},         {"ZRCSMCT_FD_PDBNT", 3},         {"ZRCSMCT_MSG_IJTNOTE", 3},
+    };
+    for (const auto& f : filled) {
+        const QString key = QLatin1String(f.key);
+        ASSERT_TRUE(sectionOf.contains(key)) << f.key;
+        const QString text = ini.ReadString(sectionOf.value(key), key, QString());
+        for (int n = 1; n <= f.markers; ++n)
+            EXPECT_TRUE(text.contains(QStringLiteral("%%1%").arg(n))) << f.key << " lacks %" << n << "%: "
+                                                                        << text.toStdString();
+    }
 }
 
 } // namespace
