@@ -12,6 +12,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QtEndian>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -80,13 +81,14 @@ int count(const TKQResPack& pack, int id, int maxLen)
     return n;
 }
 
-// Pixels of the colour of the bottom-left pixel become transparent.
-QImage keyTransparent(const QImage& src)
+// Pixels of the key colour become transparent; without a key, the colour of the
+// bottom-left pixel is the key.
+QImage keyTransparent(const QImage& src, std::optional<QRgb> keyColour = std::nullopt)
 {
     QImage img = src.convertToFormat(QImage::Format_ARGB32);
     if (img.isNull())
         return img;
-    const QRgb key = img.pixel(0, img.height() - 1) | 0xff000000u;
+    const QRgb key = keyColour.value_or(img.pixel(0, img.height() - 1)) | 0xff000000u;
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
         for (int x = 0; x < img.width(); ++x)
@@ -114,7 +116,7 @@ QImage menuPiece(const QImage& piece, int side)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRect(0, 0, side, side), piece);
     p.end();
-    return keyTransparent(bmp);
+    return keyTransparent(bmp, qRgb(255, 255, 255));
 }
 
 QString decodeHtml(const QByteArray& bytes)

@@ -398,6 +398,33 @@ TEST(ResourceMixDamaged, ToleratedGaps)
     EXPECT_TRUE(l.res->get_UsFace().isNull());
 }
 
+// Menu pieces: white is their transparent colour, whatever colour their corner has.
+TEST(ResourceMixDamaged, MenuPiecesMakeOnlyWhiteTransparent)
+{
+    QImage solid(40, 40, QImage::Format_ARGB32);
+    solid.fill(QColor(160, 20, 20));
+    QImage onWhite(40, 40, QImage::Format_ARGB32);
+    onWhite.fill(Qt::white);
+    for (int y = 10; y < 30; ++y)
+        for (int x = 10; x < 30; ++x)
+            onWhite.setPixel(x, y, qRgb(20, 20, 160));
+    TKQPackTestFolder dir;
+    dir.changePack(QStringLiteral("KQCCS.rcc"), {}, {{QStringLiteral("rcdata/1001"), encode(solid, "PNG")},
+                                                     {QStringLiteral("rcdata/1101"), encode(onWhite, "PNG")}});
+    dir.changePack(QStringLiteral("KQICS.rcc"), {}, {{QStringLiteral("rcdata/30001"), encode(solid, "PNG")}});
+    Loaded l = load(dir);
+    ASSERT_TRUE(l.res->res_OK) << l.messages.join(u'\n').toStdString();
+    for (const QImage& piece : {l.res->CC_MenuStoneList[0], l.res->IC_MenuStoneList[0]}) {
+        ASSERT_EQ(piece.size(), QSize(18, 18));
+        EXPECT_EQ(qAlpha(piece.pixel(0, 17)), 255);
+        EXPECT_EQ(qAlpha(piece.pixel(9, 9)), 255);
+    }
+    const QImage& framed = l.res->CC_MenuStoneList[1];
+    EXPECT_EQ(qAlpha(framed.pixel(0, 17)), 0);
+    EXPECT_EQ(qAlpha(framed.pixel(0, 0)), 0);
+    EXPECT_EQ(qAlpha(framed.pixel(9, 9)), 255);
+}
+
 // A checked item missing: the pack's message, and what was done before it stays.
 struct MissingItemCase {
     const char* pack;
