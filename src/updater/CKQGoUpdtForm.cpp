@@ -121,7 +121,7 @@ TKQGoUpdtForm::TKQGoUpdtForm(TSetup setup, QWidget* parent)
     IdHTTP1 = new QNetworkAccessManager(this);
     m_watch.setSingleShot(true);
     connect(&m_watch, &QTimer::timeout, this, [this] {
-        if (!m_finished)
+        if (!m_finished && !m_exchangeDone)
             to_ConnectNextServer(); // a server that does not answer in time counts as failed
     });
 
@@ -249,6 +249,10 @@ void TKQGoUpdtForm::set_UpDateProgess(float fraction)
 
 void TKQGoUpdtForm::opt_Error(qint32 /*code*/)
 {
+    // The run ends here: nothing that happens on the network while the message is up
+    // may start another attempt.
+    m_exchangeDone = true;
+    m_watch.stop();
     showMessage(QStringLiteral("error"));
     if (Client_Socket)
         Client_Socket->abort();
@@ -357,6 +361,7 @@ void TKQGoUpdtForm::Client_SocketError()
 {
     if (m_finished || m_exchangeDone)
         return;
+    m_watch.stop(); // the attempt is over; its time-out must not skip the next server
     // Runs after the socket's own signal handling is over.
     QTimer::singleShot(0, this, &TKQGoUpdtForm::to_ConnectNextServer);
     if (Client_Socket)
@@ -446,6 +451,7 @@ bool TKQGoUpdtForm::set_ReplaceFile(const QString& name, const QByteArray& conte
 void TKQGoUpdtForm::to_RecServNotWork(const QString& text)
 {
     m_exchangeDone = true;
+    m_watch.stop();
     showMessage(text);
     if (Client_Socket)
         Client_Socket->abort();

@@ -30,6 +30,8 @@ class UpdaterRun : public ::testing::Test {
 protected:
     QTemporaryDir dir;
     QStringList messages;
+    int messageWaitMs = 0;  // how long a message stays up, the event loop running (a modal box)
+    int idleTimeoutMs = 3000;
     std::unique_ptr<TKQGoUpdtForm> form;
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -66,10 +68,14 @@ protected:
         s.clientProgram = path("KQGo");
         s.releasePublicKey = releaseKeys().publicKey;
         s.instance = instance;
-        s.showMessage = [this](const QString& m) { messages << m; };
+        s.showMessage = [this](const QString& m) {
+            messages << m;
+            if (messageWaitMs > 0)
+                QTest::qWait(messageWaitMs);
+        };
         s.showWebPane = false;
         s.connectTimeoutMs = 3000;
-        s.idleTimeoutMs = 3000;
+        s.idleTimeoutMs = idleTimeoutMs;
         s.httpTimeoutMs = 3000;
         form = std::make_unique<TKQGoUpdtForm>(s);
         return *form;
@@ -267,4 +273,33 @@ TEST(UpdaterProgram, SecondStartRaisesTheRunningUpdaterAndEnds)
     EXPECT_TRUE(raised.wait(10000));
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0);
+}
+
+TEST_F(UpdaterRun, NoOtherServerIsTriedWhileAnEndingMessageIsUp)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TKQFakeUpdateServer&)> script;
+        QString message;
+    };
+    const Case cases[] = {
+        // The server closes while "error" is shown.
+        {"error", [](TKQFakeUpdateServer& s) { s.damagedNames = {"A.rcc"}; s.closeAfterFiles = 1; }, "error"},
+        // The silence time-out runs out while the server's text is shown.
+        {"not working", [](TKQFakeUpdateServer& s) { s.notWorkingText = "closed"; }, "closed"},
+    };
+    for (const Case& c : cases) {
+        messages.clear();
+        messageWaitMs = 700;
+        idleTimeoutMs = 200;
+        TKQFakeUpdateServer first, second;
+        first.files = second.files = {file("A.rcc", "1", "KQVERSION=1\na")};
+        c.script(first);
+        makePack({at(first), at(second)});
+        start();
+        EXPECT_FALSE(run()) << c.what;
+        EXPECT_EQ(messages.join('|').toStdString(), c.message.toStdString()) << c.what;
+        EXPECT_EQ(second.updateRequests, 0) << c.what;
+        EXPECT_FALSE(QFileInfo::exists(path("started.txt"))) << c.what;
+    }
 }
