@@ -49,6 +49,8 @@ void TKQFakeUpdateServer::onFrame()
             list->append(std::move(entry));
         }
         m_server.sendBytes(TKQFakeGameServer::frame(1, 200, std::move(list)));
+        for (const QByteArray& frame : std::as_const(framesAfterList))
+            m_server.sendBytes(frame);
         for (const auto& [name, content] : std::as_const(unaskedFiles))
             m_server.sendBytes(fileFrame(name, compress(content)));
         return;
@@ -73,7 +75,16 @@ void TKQFakeUpdateServer::onFrame()
             continue;
         const QByteArray content = damagedNames.contains(f.name) ? QByteArray("not a zlib stream")
                                                                  : compress(f.published);
-        m_server.sendBytes(fileFrame(f.name, content));
+        const QByteArray frame = fileFrame(f.name, content);
+        if (f.name == cutName) {
+            m_server.sendBytes(frame.left(frame.size() / 2));
+            m_server.closeClient();
+            return;
+        }
+        if (pieceSize > 0)
+            m_server.sendInPieces(frame, pieceSize);
+        else
+            m_server.sendBytes(frame);
         ++m_sentFiles;
         if (closeAfterFiles >= 0 && m_sentFiles >= closeAfterFiles)
             m_server.closeClient();

@@ -1,7 +1,7 @@
 // A fake update server for the updater's tests: answers the update request (100) with
 // its file list (200) or "not working" (500), and each file request (300) with the
 // file (400), zlib-compressed; scripted faults: closing after some files, damaged
-// content, files nobody asked for.
+// content, files nobody asked for, other frames, a frame cut short, files sent in pieces.
 #pragma once
 
 #include "CKQFakeGameServer.h"
@@ -28,6 +28,9 @@ public:
     int closeAfterFiles = -1;        // close the connection after sending this many files
     QStringList damagedNames;        // sent as bytes that are no zlib stream
     QList<QPair<QString, QByteArray>> unaskedFiles;  // sent (compressed) right after the list
+    QList<QByteArray> framesAfterList;  // raw frames sent right after the list
+    QString cutName;                 // this file's frame is sent half, then the connection closes
+    int pieceSize = 0;               // when above 0, file frames go out in pieces of this size
 
     // Names requested with 300, in order, and the language levels of all requests.
     QStringList requestedNames;

@@ -8,6 +8,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTest>
@@ -259,20 +261,181 @@ TEST_F(UpdaterRun, StartUpFailuresEndBeforeAnyConnection)
     EXPECT_TRUE(messages.isEmpty());
 }
 
-TEST(UpdaterProgram, SecondStartRaisesTheRunningUpdaterAndEnds)
+TEST(UpdaterProgram, SecondStartRaisesOnlyTheSameProgramAndEnds)
 {
     const QString program = QStringLiteral(KQ_UPDATER_PROGRAM);
-    TKQSingleInstance running(QStringLiteral("NMCT791YPCSVHY047"), QStringLiteral("TKQGoUpdtForm"), program);
-    if (!running.tryAcquire())
-        GTEST_SKIP() << "an updater or client runs on this machine";
-    ASSERT_TRUE(running.listen());
-    QSignalSpy raised(&running, &TKQSingleInstance::raiseRequested);
-    QProcess second;
-    second.start(program, {});
-    ASSERT_TRUE(second.waitForStarted(5000));
-    EXPECT_TRUE(raised.wait(10000));
-    ASSERT_TRUE(second.waitForFinished(10000));
-    EXPECT_EQ(second.exitCode(), 0);
+    const struct { const char* what; QString holder; bool raised; } cases[] = {
+        {"the same updater runs", program, true},
+        {"the client or an updater of another folder holds the lock", QStringLiteral("/elsewhere/KQGo"), false},
+    };
+    for (const auto& c : cases) {
+        TKQSingleInstance running(QStringLiteral("NMCT791YPCSVHY047"), QStringLiteral("TKQGoUpdtForm"), c.holder);
+        if (!running.tryAcquire())
+            GTEST_SKIP() << "an updater or client runs on this machine";
+        ASSERT_TRUE(running.listen()) << c.what;
+        QSignalSpy raised(&running, &TKQSingleInstance::raiseRequested);
+        QProcess second;
+        second.start(program, {});
+        ASSERT_TRUE(second.waitForStarted(5000)) << c.what;
+        if (c.raised) {
+            EXPECT_TRUE(raised.wait(10000)) << c.what;
+        }
+        ASSERT_TRUE(second.waitForFinished(10000)) << c.what;
+        QTest::qWait(50);
+        EXPECT_EQ(raised.size(), c.raised ? 1 : 0) << c.what;
+        EXPECT_EQ(second.exitCode(), 0) << c.what;
+    }
+}
+
+TEST_F(UpdaterRun, WindowHasItsControlsInPlace)
+{
+    TKQFakeUpdateServer server;
+    makePack({at(server)});
+    TKQGoUpdtForm& f = start();
+    ASSERT_TRUE(f.createdOk());
+    EXPECT_EQ(f.size(), QSize(405, 167));
+    const struct { const char* name; QRect geometry; } controls[] = {
+        {"Panel1", {0, 0, 404, 106}},
+        {"ProgressBar1", {0, 105, 404, 26}},
+        {"Button1", {311, 135, 91, 30}},
+    };
+    for (const auto& c : controls) {
+        const QWidget* w = f.findChild<QWidget*>(c.name);
+        ASSERT_TRUE(w) << c.name;
+        EXPECT_EQ(w->geometry(), c.geometry) << c.name;
+    }
+    EXPECT_EQ(f.findChild<QWidget*>("WBS_HmWelCome")->size(), QSize(400, 102));
+    EXPECT_EQ(f.Label1->pos(), QPoint(2, 140));
+    EXPECT_EQ(f.ProgressBar1->minimum(), 0);
+    EXPECT_EQ(f.ProgressBar1->maximum(), 100);
+    EXPECT_TRUE(f.Button1->isHidden());
+    EXPECT_EQ(f.Button1->text(), "Cancel");
+    EXPECT_EQ(f.palette().color(QPalette::Window), QColor(220, 220, 220));
+}
+
+TEST_F(UpdaterRun, ProgressFractionSetsTheBar)
+{
+    makePack({"127.0.0.1:1"});
+    TKQGoUpdtForm& f = start();
+    const struct { float fraction; int value; } cases[] = {
+        {1.0f, 100}, {1.5f, 100}, {0.5f, 50}, {0.0f, 0}, {0.125f, 12}, {0.375f, 38}, {0.999f, 100},
+    };
+    for (const auto& c : cases) {
+        f.set_UpDateProgess(c.fraction);
+        EXPECT_EQ(f.ProgressBar1->value(), c.value) << c.fraction;
+    }
+}
+
+TEST_F(UpdaterRun, ProgressBarRisesWhileAFileArrivesInManyReads)
+{
+    QByteArray noise(40000, Qt::Uninitialized);
+    quint32 x = 12345;
+    for (char& b : noise) {
+        x = x * 1103515245u + 12345u;
+        b = char(x >> 24);
+    }
+    TKQFakeUpdateServer server;
+    server.files = {file("big.rcc", "1", noise)};
+    server.pieceSize = 2000;
+    makePack({at(server)});
+    TKQGoUpdtForm& f = start();
+    QList<int> values;
+    QObject::connect(f.ProgressBar1, &QProgressBar::valueChanged, [&](int v) { values << v; });
+    EXPECT_TRUE(run());
+    EXPECT_EQ(readFile(path("big.rcc")), noise);
+    // The list fills the bar in one read; the file then starts low and rises read by read.
+    const qsizetype start = values.indexOf(100) + 1;
+    ASSERT_GT(start, 0);
+    const QList<int> file = values.mid(start);
+    ASSERT_GE(file.size(), 5) << "values seen: " << values.size();
+    EXPECT_LT(file.first(), 20);
+    EXPECT_TRUE(std::is_sorted(file.begin(), file.end()));
+    EXPECT_EQ(file.last(), 100);
+    EXPECT_TRUE(clientStartedWithNP());
+}
+
+TEST_F(UpdaterRun, LabelFollowsThreeFilesInRequestOrder)
+{
+    makePack({"127.0.0.1:1"});
+    TKQGoUpdtForm& f = start();
+    ASSERT_TRUE(f.createdOk());
+    QSignalSpy done(&f, &TKQGoUpdtForm::terminated);
+    ASSERT_TRUE(f.set_LastFileList({"A.rcc", "B.rcc", "C.rcc"}, {"1", "1", "1"}));
+    EXPECT_EQ(f.windowTitle(), "Updating");
+    EXPECT_EQ(f.Count_NeedDown, 3);
+    const struct { const char* name; const char* label; } steps[] = {
+        {nullptr, "A.rcc  downloading"},
+        {"A.rcc", "B.rcc  downloading"},
+        {"B.rcc", "C.rcc  downloading"},
+    };
+    for (const auto& s : steps) {
+        if (s.name) {
+            ASSERT_TRUE(f.set_ReplaceFile(s.name, TKQFakeUpdateServer::compress(signedBytes("KQVERSION=1\n"))));
+        }
+        EXPECT_EQ(f.Label1->text(), s.label);
+        EXPECT_TRUE(done.isEmpty());
+    }
+    ASSERT_TRUE(f.set_ReplaceFile("C.rcc", TKQFakeUpdateServer::compress(signedBytes("KQVERSION=1\n"))));
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_TRUE(done.first().first().toBool()); // the client is started after the third
+    EXPECT_TRUE(clientStartedWithNP());
+}
+
+TEST_F(UpdaterRun, MessagesOfOtherTypesOrOperationsMidExchangeAreIgnored)
+{
+    auto fileBody = [] {
+        auto body = std::make_unique<TKQGONETSERSequenceObject>();
+        body->append(std::make_unique<TKQGONETSERStringObject>(QStringLiteral("A.rcc")));
+        body->append(std::make_unique<TKQGONETSERStringObject>(QByteArray("no zlib stream")));
+        return body;
+    };
+    TKQFakeUpdateServer server;
+    server.files = {file("A.rcc", "1", "KQVERSION=1\na")};
+    server.framesAfterList = {
+        TKQFakeGameServer::frame(0, 400, fileBody()),  // a request-type copy of a damaged file
+        TKQFakeGameServer::frame(1, 300, fileBody()),
+        TKQFakeGameServer::frame(1, 999, std::make_unique<TKQGONETSERStringObject>(QStringLiteral("?"))),
+    };
+    makePack({at(server)});
+    start();
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(readFile(path("A.rcc")), "KQVERSION=1\na");
+    EXPECT_TRUE(clientStartedWithNP());
+}
+
+TEST_F(UpdaterRun, ShowingTheWindowAgainStartsNoSecondUpdate)
+{
+    // An address page that never answers holds the run at its first step.
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    int connections = 0;
+    QObject::connect(&silent, &QTcpServer::newConnection, [&] { ++connections; });
+    makePack({"127.0.0.1:" + QString::number(closedPort())},
+             QStringLiteral("http://127.0.0.1:%1/addr").arg(silent.serverPort()));
+    TKQGoUpdtForm& f = start();
+    f.show();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return connections > 0; }, 5000));
+    f.hide();
+    f.show();
+    QTest::qWait(300);
+    EXPECT_EQ(connections, 1);
+    EXPECT_TRUE(f.isshow);
+    f.close();
+}
+
+TEST_F(UpdaterRun, ConnectionBrokenMidFrameStartsAFreshBufferWithTheNextServer)
+{
+    TKQFakeUpdateServer first, second;
+    first.files = second.files = {file("A.rcc", "1", "KQVERSION=1\n" + QByteArray(3000, 'a'))};
+    first.cutName = "A.rcc";
+    makePack({at(first), at(second)});
+    start();
+    EXPECT_TRUE(run());
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+    EXPECT_EQ(second.updateRequests, 1);
+    EXPECT_EQ(readFile(path("A.rcc")), "KQVERSION=1\n" + QByteArray(3000, 'a'));
+    EXPECT_TRUE(clientStartedWithNP());
 }
 
 TEST_F(UpdaterRun, NoOtherServerIsTriedWhileAnEndingMessageIsUp)
@@ -301,5 +464,33 @@ TEST_F(UpdaterRun, NoOtherServerIsTriedWhileAnEndingMessageIsUp)
         EXPECT_EQ(messages.join('|').toStdString(), c.message.toStdString()) << c.what;
         EXPECT_EQ(second.updateRequests, 0) << c.what;
         EXPECT_FALSE(QFileInfo::exists(path("started.txt"))) << c.what;
+    }
+}
+
+TEST_F(UpdaterRun, AddressReplyIsUsedOnlyWhenItNamesHostAndPort)
+{
+    const quint16 a = closedPort(), b = a + 1, announced = a + 2; // nothing listens on any of them
+    const struct { const char* what; int status; QByteArray body; qint32 firstPort; qsizetype size; } cases[] = {
+        {"usable, blanks and line break trimmed", 200, " 127.0.0.1:" + QByteArray::number(announced) + "\r\n",
+         announced, 3},
+        {"the first entry itself: listed once", 200, "127.0.0.1:" + QByteArray::number(a), a, 2},
+        {"no colon", 200, "127.0.0.1", a, 2},
+        {"nothing before the colon", 200, ":" + QByteArray::number(announced), a, 2},
+        {"no number after the colon", 200, "127.0.0.1:x", a, 2},
+        {"error status", 500, "127.0.0.1:" + QByteArray::number(announced), a, 2},
+    };
+    for (const auto& c : cases) {
+        messages.clear();
+        TKQFakeHttpServer http;
+        http.status = c.status;
+        http.body = c.body;
+        makePack({"127.0.0.1:" + QString::number(a), "127.0.0.1:" + QString::number(b)}, http.url("/addr"));
+        TKQGoUpdtForm& f = start();
+        EXPECT_FALSE(run()) << c.what;
+        EXPECT_EQ(http.requests, 1) << c.what;
+        ASSERT_EQ(f.UpSrv_List.size(), c.size) << c.what;
+        EXPECT_EQ(f.UpSrv_List.first().Up_Port, c.firstPort) << c.what;
+        EXPECT_EQ(f.UpSrv_List.first().Up_URL, http.url("/addr")) << c.what;
+        EXPECT_EQ(f.UpSrv_List.last().Up_Port, b) << c.what;
     }
 }
