@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
+
 namespace {
 
 using Rule = TKQZRContestDftRuleObj;
@@ -64,12 +66,13 @@ const FractionKey kFractionKeys[] = {
     {"CSMCTFEE", "csmapp_fee", &Rule::csmapp_fee},
 };
 
-// A decimal fraction such as 0.05 (always with a dot); otherwise def.
+// A decimal fraction such as 0.05 (always with a dot); otherwise def. "nan", "inf"
+// and numbers beyond the range of a double are no fractions.
 double readFraction(const TKQIniFile& ini, const QString& section, const QString& key, double def)
 {
     bool ok = false;
     const double v = ini.ReadString(section, key, QString()).toDouble(&ok);
-    return ok ? v : def;
+    return ok && std::isfinite(v) ? v : def;
 }
 
 } // namespace

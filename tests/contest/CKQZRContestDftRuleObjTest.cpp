@@ -139,6 +139,20 @@ TEST_F(RuleFile, ReadValuesAndBadValuesKeepDefaults)
     EXPECT_EQ(r.gctscr_range[2][1], 1);
 }
 
+TEST_F(RuleFile, FractionsThatAreNoDecimalFractionKeepTheirDefault)
+{
+    const struct {
+        const char* value;
+        double expected;
+    } cases[] = {{"0.07", 0.07}, {" 0.3 ", 0.3}, {"1", 1.0}, {"nan", 0.05}, {"inf", 0.05},
+                 {"-inf", 0.05}, {"1e999", 0.05}, {"0,07", 0.05}, {"", 0.05}, {"5%", 0.05}};
+    for (const auto& c : cases) {
+        write(QByteArray("[MNYFEE]\nmnyfe_ustogp=") + c.value + "\n");
+        const TKQZRContestDftRuleObj r(folder());
+        EXPECT_DOUBLE_EQ(r.mnyfe_ustogp, c.expected) << c.value;
+    }
+}
+
 TEST(RuleDefaults, KnockoutRoundsAndMoneyTexts)
 {
     const std::pair<int, int> rounds[] = {{64, 6}, {100, 7}, {65, 7}, {2, 1}, {3, 2}, {1, 0}, {0, 0}, {-4, 0}};
