@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include "platform/CKQTextDecode.h"
 #include <QXmlStreamReader>
 
@@ -15,13 +16,74 @@ namespace {
 // Records nest three levels (root, section, item); anything far deeper is no record.
 constexpr int kMaxXmlDepth = 32;
 
+// The parser and the DOM take time that grows with the square of the number of
+// attributes of one element, before the reader could refuse it; records use at most four.
+constexpr int kMaxXmlAttributes = 64;
+
+// True when some tag of the text holds more attributes than the limit. A plain scan:
+// markup between "<" and ">" outside quoted values, comments, CDATA and processing
+// instructions skipped; each "=" outside quotes in a tag is one attribute.
+bool has_TooManyAttributes(const QString& text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    auto skipTo = [&](QLatin1StringView end) {
+        const qsizetype at = text.indexOf(end, i);
+        i = at < 0 ? n : at + end.size();
+    };
+    while (i < n) {
+        if (text[i] != u'<') {
+            ++i;
+            continue;
+        }
+        if (QStringView(text).mid(i, 4) == u"<!--") {
+            i += 4;
+            skipTo(QLatin1StringView("-->"));
+            continue;
+        }
+        if (QStringView(text).mid(i, 9) == u"<![CDATA[") {
+            i += 9;
+            skipTo(QLatin1StringView("]]>"));
+            continue;
+        }
+        if (QStringView(text).mid(i, 2) == u"<?") {
+            i += 2;
+            skipTo(QLatin1StringView("?>"));
+            continue;
+        }
+        int attrs = 0;
+        QChar quote;
+        for (++i; i < n; ++i) {
+            const QChar c = text[i];
+            if (!quote.isNull()) {
+                if (c == quote)
+                    quote = QChar();
+            } else if (c == u'"' || c == u'\'') {
+                quote = c;
+            } else if (c == u'=') {
+                if (++attrs > kMaxXmlAttributes)
+                    return true;
+            } else if (c == u'>') {
+                ++i;
+                break;
+            }
+        }
+    }
+    return false;
+}
+
 // Two attributes whose names differ only in letter case.
 bool has_CaseTwins(const QXmlStreamAttributes& attrs)
 {
-    for (qsizetype i = 0; i < attrs.size(); ++i)
-        for (qsizetype k = i + 1; k < attrs.size(); ++k)
-            if (attrs[i].qualifiedName().compare(attrs[k].qualifiedName(), Qt::CaseInsensitive) == 0)
-                return true;
+    if (attrs.size() < 2)
+        return false;
+    QSet<QString> seen;
+    for (const QXmlStreamAttribute& a : attrs) {
+        const QString name = a.qualifiedName().toString().toLower();
+        if (seen.contains(name))
+            return true;
+        seen.insert(name);
+    }
     return false;
 }
 }
@@ -29,6 +91,10 @@ bool has_CaseTwins(const QXmlStreamAttributes& attrs)
 TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& text)
 {
     ParseResult res;
+    if (has_TooManyAttributes(text)) {
+        res.error = QStringLiteral("an element has too many attributes");
+        return res;
+    }
     // First pass: a stream reader that sees every token; a DTD or an entity it cannot
     // resolve ends the reading before any DOM is built.
     QXmlStreamReader rd(text);

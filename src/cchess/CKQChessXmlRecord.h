@@ -6,7 +6,8 @@
 // - parse_SafeXml: parses a record text that came from another user or the server.
 //   Any DTD (and with it every entity declaration, internal or external) is refused,
 //   as is an entity reference the parser cannot resolve, and a text nested more than
-//   32 levels deep (records nest three), and one element with two attributes whose
+//   32 levels deep (records nest three), an element with more than 64 attributes
+//   (parsing time grows with their square; records use four), and one element with two attributes whose
 //   names differ only in letter case (their order is lost in the DOM, so they would
 //   read differently from run to run); nothing is fetched. The
 //   result carries the DOM and the value of the root's first attribute in document

@@ -60,6 +60,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadXmlCase{"PlainDoctype", "<!DOCTYPE qipu SYSTEM \"http://example.invalid/q.dtd\"><qipu type=\"1\"/>"},
         BadXmlCase{"UndeclaredEntity", "<qipu type=\"1\">&nope;</qipu>"},
         BadXmlCase{"TwoRoots", "<qipu type=\"1\"/><qipu type=\"1\"/>"},
+        BadXmlCase{"SixtyFiveAttributes",
+                   "<qipu type=\"1\"><step a0=\"\" a1=\"\" a2=\"\" a3=\"\" a4=\"\" a5=\"\" a6=\"\" a7=\"\" a8=\"\" "
+                   "a9=\"\" b0=\"\" b1=\"\" b2=\"\" b3=\"\" b4=\"\" b5=\"\" b6=\"\" b7=\"\" b8=\"\" b9=\"\" c0=\"\" "
+                   "c1=\"\" c2=\"\" c3=\"\" c4=\"\" c5=\"\" c6=\"\" c7=\"\" c8=\"\" c9=\"\" d0=\"\" d1=\"\" d2=\"\" "
+                   "d3=\"\" d4=\"\" d5=\"\" d6=\"\" d7=\"\" d8=\"\" d9=\"\" e0=\"\" e1=\"\" e2=\"\" e3=\"\" e4=\"\" "
+                   "e5=\"\" e6=\"\" e7=\"\" e8=\"\" e9=\"\" f0=\"\" f1=\"\" f2=\"\" f3=\"\" f4=\"\" f5=\"\" f6=\"\" "
+                   "f7=\"\" f8=\"\" f9=\"\" g0=\"\" g1=\"\" g2=\"\" g3=\"\" g4=\"\"/></qipu>"},
         BadXmlCase{"SameAttributeInTwoCases", "<qipu type=\"1\"><steplist><step prev=\"01\" PREV=\"23\"/></steplist></qipu>"},
         // 35 levels: far deeper than any record, and deep texts stall the DOM.
         BadXmlCase{"TooDeep", "<qipu type=\"1\"><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
@@ -72,6 +79,15 @@ TEST(ChessXmlRecord, EscapesTextsAndAttributes)
     EXPECT_EQ(TKQChessXmlRecord::esc_XmlText(QStringLiteral("a&b<c>\"")), QStringLiteral("a&amp;b&lt;c&gt;\""));
     EXPECT_EQ(TKQChessXmlRecord::xml_Attr(QStringLiteral("v"), QStringLiteral("\"&")),
               QStringLiteral("v=\"&quot;&amp;\""));
+}
+
+// Equals signs in values, texts, comments and CDATA are no attributes.
+TEST(ChessXmlRecord, EqualsSignsOutsideTagsAreNoAttributes)
+{
+    const QString many = QStringLiteral("=").repeated(200);
+    const auto r = TKQChessXmlRecord::parse_SafeXml(QStringLiteral("<qipu type=\"1\" v='%1'><!-- %1 --><a>%1<![CDATA[%1>]]>"
+                                                                   "</a><?pi %1?></qipu>").arg(many));
+    EXPECT_TRUE(r.ok) << r.error.toStdString();
 }
 
 TEST(ChessXmlRecord, NamesAreLowerCase)

@@ -62,7 +62,10 @@ TEST(ICHostile, TextsThatAreNoRecord) {
   const QString pgn = QStringLiteral("[Event \"x\"]\r\n[Result \"1-0\"]\r\n1. e4 e5 2. Nf3  1-0");
   const QString deep = QStringLiteral("<qipu type=\"2\">") + QStringLiteral("<a>").repeated(200000) +
                        QStringLiteral("</a>").repeated(200000) + QStringLiteral("</qipu>");
-  for (const QString& t : {pgn, QString(), QStringLiteral("<qipu type=\"2\">"), deep}) {
+  QString wide = QStringLiteral("<qipu type=\"2\"><steplist><step");
+  for (int i = 0; i < 100000; ++i) wide += QStringLiteral(" a%1=\"0\"").arg(i);
+  wide += QStringLiteral(" A7=\"1\"/></steplist></qipu>");
+  for (const QString& t : {pgn, QString(), QStringLiteral("<qipu type=\"2\">"), deep, wide}) {
     TKQICQiPu qp = fullRecord();
     EXPECT_EQ(qp.loadFromString(t), TKQICQiPu::LOAD_UNREADABLE);
     EXPECT_EQ(qp.game_white, QStringLiteral("W&h<1>"));
