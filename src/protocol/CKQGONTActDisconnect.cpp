@@ -1,13 +1,7 @@
 // Disconnection during games, the return of the absent player, and game validity.
 #include "protocol/CKQTrsLayout.h"
 
-namespace {
-
 using namespace KQLay;
-using Main = TKQMainFormReceiver;
-using Go = TKQGoTrsReceiver;
-
-}  // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_DISCONNECT[] = {

@@ -4,8 +4,6 @@
 namespace {
 
 using namespace KQLay;
-using Main = TKQMainFormReceiver;
-using Gnrl = TKQGnrlTrsReceiver;
 
 constexpr auto readyCount = static_cast<void (Gnrl::*)(qint32, qint32)>(&Gnrl::dRec_GmRdy_UsCount);
 constexpr auto readyCounts = static_cast<void (Gnrl::*)(qint32, qint32, qint32)>(&Gnrl::dRec_GmRdy_UsCount);

@@ -4,7 +4,6 @@
 namespace {
 
 using namespace KQLay;
-using Main = TKQMainFormReceiver;
 
 // One text: the request; two: the answer, sent as a reply.
 constexpr Form kRegret[] = {

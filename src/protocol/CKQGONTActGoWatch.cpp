@@ -1,13 +1,7 @@
 // Go watch-room entry and the relays of a game to its onlookers.
 #include "protocol/CKQTrsLayout.h"
 
-namespace {
-
 using namespace KQLay;
-using Main = TKQMainFormReceiver;
-using Go = TKQGoTrsReceiver;
-
-}  // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_GO_WATCH[] = {

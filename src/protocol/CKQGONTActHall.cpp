@@ -4,8 +4,6 @@
 namespace {
 
 using namespace KQLay;
-using Main = TKQMainFormReceiver;
-using Gnrl = TKQGnrlTrsReceiver;
 using D = TKQZerinSmcDgm;
 
 constexpr auto chatLine = static_cast<void (Main::*)(qint32, const QString&, const QString&)>(&Main::dotrs_ShowChatMsg);

@@ -5,8 +5,6 @@
 namespace {
 
 using namespace KQLay;
-using Main = TKQMainFormReceiver;
-using Gnrl = TKQGnrlTrsReceiver;
 using Stones = const QList<TKQGoStone>&;
 using Marks = const QList<Stone_Mark>&;
 using Users = const QStringList&;

@@ -4,7 +4,6 @@
 namespace {
 
 using namespace KQLay;
-using Main = TKQMainFormReceiver;
 
 // Re-game status: 1 colours exchanged, 2 same colours, 3 and 4 the two handicap kinds.
 constexpr qint32 KQ_REGAME_EXCHANGED = 1;

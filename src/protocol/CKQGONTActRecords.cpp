@@ -1,13 +1,7 @@
 // Lists of stored game records, courseware and recorded lessons, and one item of each.
 #include "protocol/CKQTrsLayout.h"
 
-namespace {
-
 using namespace KQLay;
-using Main = TKQMainFormReceiver;
-using Go = TKQGoTrsReceiver;
-
-}  // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_RECORDS[] = {

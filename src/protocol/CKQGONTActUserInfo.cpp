@@ -4,8 +4,6 @@
 namespace {
 
 using namespace KQLay;
-using Main = TKQMainFormReceiver;
-using Gnrl = TKQGnrlTrsReceiver;
 
 // Relation kinds of the hall's user lists.
 constexpr qint32 KQ_USERS_BLOCKED = 2;

@@ -1,12 +1,7 @@
 // Go virtual-game rooms: an operator enters a game played elsewhere, move by move.
 #include "protocol/CKQTrsLayout.h"
 
-namespace {
-
 using namespace KQLay;
-using Go = TKQGoTrsReceiver;
-
-}  // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_VIRTUAL_GAME[] = {

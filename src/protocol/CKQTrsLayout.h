@@ -24,6 +24,11 @@
 
 namespace KQLay {
 
+// The receivers, as the entry tables name them.
+using Main = TKQMainFormReceiver;
+using Gnrl = TKQGnrlTrsReceiver;
+using Go = TKQGoTrsReceiver;
+
 // ---- places -----------------------------------------------------------------
 
 template <int... I>

@@ -2,7 +2,7 @@
 // line of text ("name(arg,arg,...)"), and keeps the frames sent.
 #pragma once
 
-#include "protocol/CKQTrsReceivers.h"
+#include "KQTrsRecorder.h"
 
 #include <QStringList>
 #include <stdexcept>
@@ -90,30 +90,12 @@ QString kqText(const QList<E>& list)
     return u'{' + t.join(u';') + u'}';
 }
 
-class KQGoRecorder : public TKQMainFormReceiver, public TKQGnrlTrsReceiver, public TKQGoTrsReceiver {
+// The login family's recorder, extended by the Go bean and the operations of these families.
+class KQGoRecorder : public TKQTrsRecorder, public TKQGoTrsReceiver {
 public:
-    QStringList calls;
-    QList<QByteArray> sent;
-    QString ownUserId = QStringLiteral("u1");
-
+    KQGoRecorder() { ownUserId = QStringLiteral("u1"); }
     TKQTrsReceivers receivers() { return {this, this, this, nullptr, nullptr}; }
 
-    void net_SendMsg(const QByteArray& Buf, qint32 Count) override { sent.append(Buf.left(Count)); }
-    QString get_OwnUserId() const override { return ownUserId; }
-    void opt_Error(qint32 msghead, qint32 errorcode) override { add("opt_Error", msghead, errorcode); }
-    void KQGlobExceptionHandler(const std::exception& e, qint32 msghd) override
-    {
-        add("KQGlobExceptionHandler", QString::fromUtf8(e.what()), msghd);
-    }
-    void dotrs_Login_SRtn(qint32, qint32) override {}
-    void dts_Rec_SpUsRgsIf(qint32) override {}
-    void dts_Rec_SpUsRgsIf_Err(qint32) override {}
-    void do_ReceiveUsCmd(const QString&, const QString&) override {}
-    void dotrs_UDPOK() override {}
-    void dts_RecServerHeartBeatInfo() override {}
-    void dts_AbnormalDisConnect() override {}
-    void dRec_Grl_LoginSussIfOver() override {}
-    void dRec_Grl_UsCmptId(bool) override {}
     void dotrs_RecGMApply(const QString& userid) override { add("dotrs_RecGMApply", userid); }
     void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr) override { add("dotrs_RecGMResponse", resint, useid, candbscr); }
     void dts_RecUsCNotRspGmAppByRmOvFw(const QString& useid) override { add("dts_RecUsCNotRspGmAppByRmOvFw", useid); }
