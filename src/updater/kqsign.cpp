@@ -19,12 +19,16 @@ bool readAll(const QString& path, QByteArray* out)
 
 bool writeAll(const QString& path, const QByteArray& bytes, bool secret)
 {
+    // A new private key is created readable by its owner only, never briefly by others.
+    const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    const QFileDevice::Permissions mode =
+        secret ? owner : owner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, mode))
         return false;
-    if (secret)
-        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return f.write(bytes) == bytes.size();
+    if (secret && !f.setPermissions(owner))
+        return false;
+    return f.write(bytes) == bytes.size() && f.flush();
 }
 } // namespace
 

@@ -51,6 +51,42 @@ TEST(ReleaseSignature, VerifiesAndStripsOnlyAnIntactSignedFile)
     EXPECT_TRUE(TKQReleaseSignature::sign(content, "not a key").isEmpty());
 }
 
+TEST(ReleaseSignature, SigningToolMakesFilesTheUpdaterAccepts)
+{
+    QTemporaryDir dir;
+    const QString tool = QStringLiteral(KQ_SIGN_PROGRAM);
+    const QString key = dir.filePath("release.pem");
+    QProcess p;
+    p.start(tool, {"--new-key", key});
+    ASSERT_TRUE(p.waitForFinished(10000));
+    ASSERT_EQ(p.exitCode(), 0);
+    const QByteArray publicKey = QByteArray::fromHex(p.readAllStandardOutput().trimmed());
+    ASSERT_EQ(publicKey.size(), TKQReleaseSignature::kPublicKeySize);
+    EXPECT_EQ(QFileInfo(key).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
+
+    const QByteArray content("\x7f" "ELF a program\n");
+    ASSERT_TRUE(writeFile(dir.filePath("KQGo"), content));
+    EXPECT_EQ(QProcess::execute(tool, {key, dir.filePath("KQGo"), dir.filePath("KQGo.signed")}), 0);
+    const std::optional<QByteArray> verified =
+        TKQReleaseSignature(publicKey).verifyAndStrip(readFile(dir.filePath("KQGo.signed")));
+    ASSERT_TRUE(verified.has_value());
+    EXPECT_EQ(*verified, content);
+
+    // Refusals: a key that is no key, a missing input, wrong arguments.
+    ASSERT_TRUE(writeFile(dir.filePath("bad.pem"), "not a key"));
+    const struct { const char* what; QStringList args; int code; } refused[] = {
+        {"no key", {dir.filePath("bad.pem"), dir.filePath("KQGo"), dir.filePath("out1")}, 1},
+        {"no input", {key, dir.filePath("missing"), dir.filePath("out2")}, 1},
+        {"usage", {key}, 2},
+    };
+    for (const auto& c : refused) {
+        EXPECT_EQ(QProcess::execute(tool, c.args), c.code) << c.what;
+        if (c.args.size() == 3) {
+            EXPECT_FALSE(QFileInfo::exists(c.args[2])) << c.what;
+        }
+    }
+}
+
 TEST_F(UpdaterFiles, DataFileVersionIsItsFirstFourBytesFromHundredBytesOn)
 {
     ASSERT_TRUE(writeFile(path("ZRUsGrp.dat"), dataFile(100)));
