@@ -57,7 +57,23 @@ QString KQScriptStringEscape(const QString& text)
 
 QString KQXmlEscape(const QString& text, bool quotes)
 {
-    return escapeMarkup(text, quotes, false);
+    // XML 1.0 cannot hold C0 controls other than tab, line feed and carriage return,
+    // U+FFFE, U+FFFF or a surrogate without its pair, not even as references.
+    QString held;
+    held.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            held += c;
+            held += text[++i];
+            continue;
+        }
+        if (c.isSurrogate() || u == 0xFFFE || u == 0xFFFF || (u < 0x20 && u != '\t' && u != '\n' && u != '\r'))
+            continue;
+        held += c;
+    }
+    return escapeMarkup(held, quotes, false);
 }
 
 QString KQSafeFileName(const QString& name, QChar replacement, int maxLength)

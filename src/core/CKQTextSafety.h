@@ -18,7 +18,9 @@ QString KQHtmlEscape(const QString& text);
 // angle bracket and the script gets the text intact. Other characters stay.
 QString KQScriptStringEscape(const QString& text);
 
-// Escapes & < > as XML requires; with quotes also " as &quot;.
+// Escapes & < > as XML requires; with quotes also " as &quot;. Characters XML 1.0
+// cannot hold (C0 controls other than tab, LF and CR, U+FFFE, U+FFFF, unpaired
+// surrogates) are left out, so the document stays readable.
 QString KQXmlEscape(const QString& text, bool quotes = false);
 
 // A file name (no folder) made from any text: path separators, characters that file

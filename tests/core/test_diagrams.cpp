@@ -80,6 +80,15 @@ TEST(TextSafety, HtmlAndScriptEscapes)
     EXPECT_EQ(KQScriptStringEscape("a b"), "a\\u0020b");
     EXPECT_EQ(KQXmlEscape("a&<>\""), "a&amp;&lt;&gt;\"");
     EXPECT_EQ(KQXmlEscape("a\"", true), "a&quot;");
+    // What XML 1.0 cannot hold is left out; tab, line breaks and paired surrogates stay.
+    const std::pair<QString, QString> xml[] = {
+        {QString("a\x01" "b\x1f"), "ab"},
+        {QString("t\tn\nr\r"), QString("t\tn\nr\r")},
+        {QString::fromUtf16(u"x\uFFFEy\uFFFF"), "xy"},
+        {QString::fromUtf16(u"\U0001F600"), QString::fromUtf16(u"\U0001F600")},
+        {QString(QChar(0xD800)) + "z" + QChar(0xDC00), "z"}};
+    for (const auto& [in, out] : xml)
+        EXPECT_EQ(KQXmlEscape(in), out);
 }
 
 TEST(TextSafety, SafeFileNames)

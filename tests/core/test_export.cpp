@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <QTreeWidget>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -94,6 +95,20 @@ TEST_F(ExportTest, WorkbookFile)
     EXPECT_FALSE(QFile::exists("a.xlsxx"));
     EXPECT_FALSE(TKQGoUtils::LstData_ToXLSFile(path, nullptr));
     EXPECT_FALSE(TKQGoUtils::LstData_ToXLSFile(dir.filePath("no/such/folder.xml"), &table));
+}
+
+TEST_F(ExportTest, WorkbookWithControlCharactersStaysReadable)
+{
+    table.items.append({QString("Eve\x01\x08"), {QString("1\x1b"), "2"}});
+    const QString path = dir.filePath("control.xml");
+    ASSERT_TRUE(TKQGoUtils::LstData_ToXLSFile(path, &table));
+    QXmlStreamReader xml(read(path));
+    QStringList cells;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("Data"))
+            cells << xml.readElementText();
+    EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_EQ(cells.mid(9), (QStringList{"Eve", "1", "2"}));
 }
 
 TEST_F(ExportTest, TextFile)
