@@ -34,6 +34,7 @@ protected:
     QStringList messages;
     int messageWaitMs = 0;  // how long a message stays up, the event loop running (a modal box)
     int idleTimeoutMs = 3000;
+    int httpTimeoutMs = 3000;
     std::unique_ptr<TKQGoUpdtForm> form;
 
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -78,7 +79,7 @@ protected:
         s.showWebPane = false;
         s.connectTimeoutMs = 3000;
         s.idleTimeoutMs = idleTimeoutMs;
-        s.httpTimeoutMs = 3000;
+        s.httpTimeoutMs = httpTimeoutMs;
         form = std::make_unique<TKQGoUpdtForm>(s);
         return *form;
     }
@@ -492,5 +493,55 @@ TEST_F(UpdaterRun, AddressReplyIsUsedOnlyWhenItNamesHostAndPort)
         EXPECT_EQ(f.UpSrv_List.first().Up_Port, c.firstPort) << c.what;
         EXPECT_EQ(f.UpSrv_List.first().Up_URL, http.url("/addr")) << c.what;
         EXPECT_EQ(f.UpSrv_List.last().Up_Port, b) << c.what;
+    }
+}
+
+TEST_F(UpdaterRun, ImpossibleFrameLengthEndsThatServersAttempt)
+{
+    const QByteArray lengths[] = {QByteArray("\x01\x00\x00\x01", 4),  // one byte over 16 MiB
+                                  QByteArray("\x7f\xff\xff\xff", 4), QByteArray("\xff\xff\xff\xf0", 4)};
+    for (const QByteArray& length : lengths) {
+        messages.clear();
+        TKQFakeUpdateServer first, second;
+        first.files = second.files = {file("A.rcc", "1", "KQVERSION=1\na")};
+        first.framesAfterList = {length + QByteArray(64, 'z')};
+        makePack({at(first), at(second)});
+        start();
+        EXPECT_TRUE(run()) << length.toHex().constData();
+        EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+        EXPECT_EQ(second.updateRequests, 1) << length.toHex().constData();
+        EXPECT_TRUE(clientStartedWithNP());
+        QFile::remove(path("A.rcc"));
+        QFile::remove(path("started.txt"));
+    }
+}
+
+TEST_F(UpdaterRun, SilentPeersTimeOutWithoutHoldingTheRun)
+{
+    QTcpServer silent; // accepts, never answers
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    const QString silentAt = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
+    idleTimeoutMs = httpTimeoutMs = 300;
+    const struct { const char* what; bool silentAddressPage; bool silentServer; } cases[] = {
+        {"update server that never answers", false, true},
+        {"address page that never answers", true, false},
+    };
+    for (const auto& c : cases) {
+        TKQFakeUpdateServer server;
+        server.files = {file("A.rcc", "1", "KQVERSION=1\na")};
+        QStringList servers;
+        if (c.silentServer)
+            servers << silentAt;
+        servers << at(server);
+        makePack(servers, c.silentAddressPage ? "http://" + silentAt + "/addr" : QString());
+        start();
+        QElapsedTimer t;
+        t.start();
+        EXPECT_TRUE(run()) << c.what;
+        EXPECT_LT(t.elapsed(), 8000) << c.what;
+        EXPECT_EQ(server.updateRequests, 1) << c.what;
+        EXPECT_TRUE(clientStartedWithNP()) << c.what;
+        QFile::remove(path("A.rcc"));
+        QFile::remove(path("started.txt"));
     }
 }
