@@ -205,6 +205,53 @@ TEST_F(TextFormsTest, NicknameCheck)
     }
 }
 
+// Texts from the wire and the chat box that are damaged or made up.
+TEST_F(TextFormsTest, HostileListTexts)
+{
+    const std::pair<QString, int> stones[] = {
+        {";;;", 0},                 // parts, none of three pieces: an empty list
+        {"1,2,3,4;5,6,1;", 1},      // four pieces skipped
+        {"1,2,3;,,;", 1},           // two empty pieces (the trailing one is dropped) skipped
+        {QString(QChar(0)) + ";", 0},
+    };
+    for (const auto& [text, count] : stones) {
+        const auto list = TKQGoUtils::to_getStoneListByString(text);
+        ASSERT_TRUE(list) << text.toStdString();
+        EXPECT_EQ(list->size(), count) << text.toStdString();
+    }
+    // Numbers beyond 32 bits and pieces that are not integers refuse the whole text.
+    for (const QString text : {"99999999999,1,1;", "1,2,0x1;", "1,2,1;1e3,2,1;", "-,1,1;", "1,2,1;x,4,2"})
+        EXPECT_FALSE(TKQGoUtils::to_getStoneListByString(text)) << text.toStdString();
+    const auto marks = TKQGoUtils::to_getMarkListByString(QString::fromUtf16(u"1,2,AB;3,4,\U0001F600;"));
+    ASSERT_TRUE(marks);
+    ASSERT_EQ(marks->size(), 2);
+    EXPECT_EQ(marks->at(0).adchr, QChar('A')); // the first character only
+    EXPECT_TRUE(marks->at(1).adchr.isHighSurrogate());
+}
+
+TEST_F(TextFormsTest, HostileCommandAndMoneyTexts)
+{
+    QString chat = "kept";
+    const std::pair<QString, int> cmds[] = {{"///99999999999", 0}, {"///-5", -5}, {"///\u0661\u0662", 0},
+                                            {QString("///") + QChar(0), 0}, {"////12", 0}};
+    for (const auto& [text, n] : cmds)
+        EXPECT_EQ(TKQGoUtils::parse_ChatMsgIsCmd(text), n) << text.toStdString();
+    EXPECT_EQ(TKQGoUtils::parse_ChatMsgIsCmd("///-1234x", chat), -1234);
+    EXPECT_EQ(chat, "x");
+    EXPECT_EQ(TKQGoUtils::parse_ChatMsgIsToRoom("/99999999999"), -1);
+    EXPECT_EQ(TKQGoUtils::parse_ChatMsgIsToRoom("//25"), -1);
+    const std::pair<QString, QString> money[] = {{"", ""}, {"-", "-"}, {",,,", ",,,"}, {"-1234567", "-1,234,567"}};
+    for (const auto& [text, grouped] : money)
+        EXPECT_EQ(TKQGoUtils::to_splitMoneyStr(text), grouped) << text.toStdString();
+    qint64 v = 7;
+    for (const QString text : {"", ",", "-", "9,223,372,036,854,775,808", "1.5", "1 2"}) {
+        EXPECT_FALSE(TKQGoUtils::to_GetIntValBySplitMny(text, v)) << text.toStdString();
+        EXPECT_EQ(v, 0);
+    }
+    EXPECT_TRUE(TKQGoUtils::to_GetIntValBySplitMny("-9,223,372,036,854,775,808", v));
+    EXPECT_EQ(v, std::numeric_limits<qint64>::min());
+}
+
 TEST_F(TextFormsTest, EmptyEditCheckNamesTheLabel)
 {
     QWidget form;
