@@ -6,7 +6,12 @@ namespace {
 using namespace kqgo;
 
 TKQSERObjectPtr user(const char* id, const char* nick) { return Q(S(id), S(nick)); }
-TKQSERObjectPtr room(qint32 num) { return Q(I(num), I(2), I(1), I(0)); }
+// [room_num, room_type, room_users, chess_type, bk nick, bk level, bk group, wt nick,
+//  wt level, wt group, room_status, room_msg]
+TKQSERObjectPtr room(qint32 num, const char* msg = "")
+{
+    return Q(I(num), I(2), I(1), I(0), S("Bk"), S("20"), I(0), S("Wt"), S("21"), I(0), I(1), S(msg));
+}
 
 TEST(HallActions, EveryClassIsBuilt)
 {
@@ -37,7 +42,8 @@ TEST_F(KQGoActions, HallRequests)
 TEST_F(KQGoActions, HallReceived)
 {
     checkReceives({
-        {"room list", frameOf(2, 102, Q(room(3), room(1), room(3))), L{"dRec_Grl_RoomList({room(1/);room(3/)})"}},
+        {"room list", frameOf(2, 102, Q(room(3, "first"), room(1), room(3, "second"))),
+         L{"dRec_Grl_RoomList({room(1/);room(3/first)})"}},
         {"empty room list", frameOf(2, 102, Q()), L{}},
         {"all users", frameOf(2, 101, Q(user("u1", "Me"), user("u2", "Bo"))),
          L{"update_OwnUserInfo(user(u1/Me))", "dRec_Grl_UserList(1,{user(u1/Me);user(u2/Bo)})"}},
