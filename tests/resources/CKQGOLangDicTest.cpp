@@ -182,6 +182,18 @@ TEST(LangDic, ShippedTextsHoldTheMarkersTheClientFills)
         {"ZRCSMCT_FD_ERRSPY", 1},        {"ZRCSMCT_FD_ERRSLK", 1},        {"ZRCSMCT_FD_ERRRWD", 1},
         {"ZRCSMCT_FD_APPMIN", 1},        {"ZRCSMCT_FD_CHKSOK_NT", 1},     {"ZRCSMCT_FD_RWDNCR", 2},
         {"ZRCSMCT_FD_RDLOS", 1},         {"ZRCSMCT_FD_PDBNT", 3},         {"ZRCSMCT_MSG_IJTNOTE", 3},
+        {"ZRGM_SRCTWIN", 3},             {"ZRGM_SRCTWIN_DMDCP", 5},       {"ZRGM_SRCTWIN_CUT", 2},
+        {"ZRGM_GRPSRCTWIN_DMDCP", 7},    {"ZRGM_VT_VTCAP", 1},            {"ZRGM_VT_NTAHP", 2},
+        {"ZRCSMCT_CAP_MXSNT", 2},        {"ZRCSMCT_CAP_PGRWN", 1},        {"ZRCSMCT_MSG_PRTRDNT", 2},
+        {"ZRCNT_PSCLRINFO", 3},          {"ZRCNT_JSPSCLRINFO", 3},        {"ZRCNT_JSUNTCLRINFO", 3},
+        {"ZRCNT_LSTSHOW_PED", 1},        {"ZRCNT_LSTSHOW_RND", 1},        {"ZRCNT_LSTSHOW_TBS", 1},
+        {"ZRCNT_MSG_PSLSMIN", 2},        {"ZRCNT_USSCRCNT_BEINERR", 1},   {"ZRCNT_USANYCNT_BEINERR", 2},
+        {"ZRCNT_USSCOR_INIOK", 3},       {"ZRCNT_MSG_PSJSCHPUS", 2},      {"MNY_ERRTRSBYNTEGH", 1},
+        {"MNY_ERRSNDBYNTEGH", 1},        {"MNY_COMMSIN", 1},              {"SMAIL_RWD_COP", 1},
+        {"ZRGM_DBSRC_WIN", 1},           {"ZRGM_DBSRCTLOST", 1},          {"ZRGM_DBSRC_STD", 1},
+        {"ZRGM_DBSRC_VID", 1},           {"ZRGM_DBSRC_VIDUNQ", 1},        {"ZRCSMCT_MSG_RGMEREMP", 1},
+        {"ZRCNT_PSOPE_NOUSPTCTIF", 1},   {"ZRCNT_PSOPE_USJSENTED_SELF", 1}, {"ZRCNT_PSOPE_SUSREEQUAL", 1},
+        {"ZRCNT_PSOPE_USJSENTED", 2},    {"BET_RMBETWIN", 4},
     };
     for (const auto& f : filled) {
         const QString key = QLatin1String(f.key);
