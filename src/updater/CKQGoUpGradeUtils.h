@@ -20,8 +20,13 @@ public:
     // Takes received bytes. False when the stream announced an impossible frame length:
     // nothing more is read from it.
     bool trs_NetReceive(const char* bytes, qint32 count);
-    // Forgets buffered bytes (a new connection starts a fresh buffer).
-    void clear() { m_cutter.clear(); }
+    // Forgets buffered bytes and the messages not yet handled: nothing of an abandoned
+    // connection reaches the next one.
+    void clear()
+    {
+        m_cutter.clear();
+        MSG_Queue.clear();
+    }
     qsizetype buffered() const { return m_cutter.buffered(); }
 
 private:

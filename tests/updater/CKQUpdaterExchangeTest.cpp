@@ -150,6 +150,14 @@ TEST(UpgradeReceiveQueue, CutsFramesAcrossReadsAndReportsProgress)
     EXPECT_TRUE(ops.isEmpty());
     const QByteArray negative("\xff\xff\xff\xf0\x00", 5);
     EXPECT_FALSE(util.trs_NetReceive(negative.constData(), qint32(negative.size())));
+
+    // A frame cut before the broken length is not handled after a fresh start.
+    util.clear();
+    const QByteArray beforeBreak = a + negative;
+    EXPECT_FALSE(util.trs_NetReceive(beforeBreak.constData(), qint32(beforeBreak.size())));
+    util.clear();
+    ASSERT_TRUE(util.trs_NetReceive(c.constData(), qint32(c.size())));
+    EXPECT_EQ(ops, QList<qint32>({500}));
 }
 
 TEST(UpgradeReceiveQueue, MessagesArrivingDuringAHandlerWaitTheirTurn)

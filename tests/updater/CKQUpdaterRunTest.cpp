@@ -510,6 +510,8 @@ TEST_F(UpdaterRun, ImpossibleFrameLengthEndsThatServersAttempt)
         EXPECT_TRUE(run()) << length.toHex().constData();
         EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
         EXPECT_EQ(second.updateRequests, 1) << length.toHex().constData();
+        // Nothing of the abandoned stream is handled once the next server answers.
+        EXPECT_EQ(second.requestedNames, QStringList({"A.rcc"})) << second.requestedNames.join('|').toStdString();
         EXPECT_TRUE(clientStartedWithNP());
         QFile::remove(path("A.rcc"));
         QFile::remove(path("started.txt"));
