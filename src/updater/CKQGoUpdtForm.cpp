@@ -32,6 +32,7 @@ const QString kServerIni = QStringLiteral("servnet.ini");
 const QString kLangIni = QStringLiteral("uplang.ini");
 constexpr int kServerIniResource = 200;
 constexpr int kLangIniResource = 400;
+constexpr qint64 kMaxAddressReply = 4096;
 
 QString trimmedReply(const QByteArray& body)
 {
@@ -306,12 +307,23 @@ void TKQGoUpdtForm::to_GetSvAddrAndPort(std::function<void()> then)
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(m_setup.httpTimeoutMs);
     QNetworkReply* reply = IdHTTP1->get(request);
+    // The answer is a short "host:port"; a longer one, or one that trickles in past the
+    // time-out, is cut off and counts as unusable.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > kMaxAddressReply)
+            reply->abort();
+    });
+    QTimer::singleShot(m_setup.httpTimeoutMs, reply, [reply] {
+        if (reply->isRunning())
+            reply->abort();
+    });
     connect(reply, &QNetworkReply::finished, this, [this, reply, then] {
         reply->deleteLater();
         if (m_finished)
             return;
-        if (reply->error() == QNetworkReply::NoError) {
-            TKQGoUtils::get_HtmlSvAddAndPort(trimmedReply(reply->readAll()), UpSrv_Url, UpSrv_Port);
+        const QByteArray body = reply->read(kMaxAddressReply + 1);
+        if (reply->error() == QNetworkReply::NoError && body.size() <= kMaxAddressReply) {
+            TKQGoUtils::get_HtmlSvAddAndPort(trimmedReply(body), UpSrv_Url, UpSrv_Port);
             if (!UpSrv_Url.isEmpty() && UpSrv_Port >= 0)
                 UpSrv_List = reorderServers(UpSrv_List, UpSrv_Url, UpSrv_Port);
         }

@@ -479,6 +479,7 @@ TEST_F(UpdaterRun, AddressReplyIsUsedOnlyWhenItNamesHostAndPort)
         {"nothing before the colon", 200, ":" + QByteArray::number(announced), a, 2},
         {"no number after the colon", 200, "127.0.0.1:x", a, 2},
         {"error status", 500, "127.0.0.1:" + QByteArray::number(announced), a, 2},
+        {"oversized reply", 200, "127.0.0.1:" + QByteArray::number(announced) + QByteArray(100000, ' '), a, 2},
     };
     for (const auto& c : cases) {
         messages.clear();
