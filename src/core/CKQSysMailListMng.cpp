@@ -65,6 +65,12 @@ QString reward(const QString& cop, const QString& dmd)
     return s;
 }
 
+// At least n parts, by the count given and by the parts themselves.
+bool enough(int ct, const QStringList& p, int n)
+{
+    return ct >= n && p.size() >= n;
+}
+
 using Builder = QString (*)(int, const QStringList&);
 struct Command {
     int number;
@@ -160,7 +166,7 @@ QString TKQSysMailListMng::SMail_MTitle(const QString& mailcommand)
 
 QString TKQSysMailListMng::SMail_MCont_001(int ct, const QStringList& p)
 {
-    if (ct < 7)
+    if (!enough(ct, p, 7))
         return QString();
     const TKQGOLangDic& l = KQLang();
     return KQFillTemplate(l.MNY_MNYSENDMILINFO, {p[1], bracketed(p[3]), kind(p[4]), money(p[5])}) + QStringLiteral("  ")
@@ -169,14 +175,14 @@ QString TKQSysMailListMng::SMail_MCont_001(int ct, const QStringList& p)
 
 QString TKQSysMailListMng::SMail_MCont_002(int ct, const QStringList& p)
 {
-    if (ct < 6)
+    if (!enough(ct, p, 6))
         return QString();
     return KQFillTemplate(KQLang().MNY_MNYRECMILINFO, {p[1], bracketed(p[3]), kind(p[4]), money(p[5])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_003(int ct, const QStringList& p)
 {
-    if (ct < 8)
+    if (!enough(ct, p, 8))
         return QString();
     const TKQGOLangDic& l = KQLang();
     QString tmpl;
@@ -195,42 +201,42 @@ QString TKQSysMailListMng::SMail_MCont_003(int ct, const QStringList& p)
 
 QString TKQSysMailListMng::SMail_MCont_004(int ct, const QStringList& p)
 {
-    if (ct < 4)
+    if (!enough(ct, p, 4))
         return QString();
     return KQFillTemplate(KQLang().MNY_MNYSYSDWRTUS, {p[1], kind(p[2]), money(p[3])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_005(int ct, const QStringList& p)
 {
-    if (ct < 4)
+    if (!enough(ct, p, 4))
         return QString();
     return KQFillTemplate(KQLang().USGP_MAIL_USREJTVT, {p[1], bracketed(p[3])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_006(int ct, const QStringList& p)
 {
-    if (ct < 4)
+    if (!enough(ct, p, 4))
         return QString();
     return KQFillTemplate(KQLang().USGP_MAIL_GPREJAPP, {p[1], p[3], p[2]});
 }
 
 QString TKQSysMailListMng::SMail_MCont_007(int ct, const QStringList& p)
 {
-    if (ct < 4)
+    if (!enough(ct, p, 4))
         return QString();
     return KQFillTemplate(KQLang().USGP_MAIL_PTMNGCNOTBEVT, {p[1], bracketed(p[3])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_008(int ct, const QStringList& p)
 {
-    if (ct < 4)
+    if (!enough(ct, p, 4))
         return QString();
     return KQFillTemplate(KQLang().SMAIL_SYSRTNMNY_PS, {p[1], money(p[3]), kind(p[2])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_009(int ct, const QStringList& p)
 {
-    if (ct < 3)
+    if (!enough(ct, p, 3))
         return QString();
     return KQFillTemplate(KQLang().SMAIL_SYSRTNMNY_GRP, {p[1], money(p[2])});
 }
@@ -238,15 +244,15 @@ QString TKQSysMailListMng::SMail_MCont_009(int ct, const QStringList& p)
 QString TKQSysMailListMng::SMail_MCont_010(int ct, const QStringList& p)
 {
     const TKQGOLangDic& l = KQLang();
-    if (ct >= 4 && isInt(p[3])) {
+    if (enough(ct, p, 4) && isInt(p[3])) {
         QString s = KQFillTemplate(l.USGP_MSG_SEFGETBM_OLD, {p[1], p[2], money(p[3])});
-        if (ct == 5 && !p[4].isEmpty())
+        if (ct == 5 && enough(ct, p, 5) && !p[4].isEmpty())
             s += QStringLiteral(" ( ") + p[4] + QStringLiteral(" )");
         return s;
     }
-    if (ct >= 5) {
+    if (enough(ct, p, 5)) {
         QString s = KQFillTemplate(l.USGP_MSG_SEFGETBM, {p[1], p[2], p[3], money(p[4])});
-        if (ct == 6 && !p[5].isEmpty())
+        if (ct == 6 && enough(ct, p, 6) && !p[5].isEmpty())
             s += QStringLiteral(" ( ") + p[5] + QStringLiteral(" )");
         return s;
     }
@@ -255,14 +261,14 @@ QString TKQSysMailListMng::SMail_MCont_010(int ct, const QStringList& p)
 
 QString TKQSysMailListMng::SMail_MCont_011(int ct, const QStringList& p)
 {
-    if (ct < 4)
+    if (!enough(ct, p, 4))
         return QString();
     return KQFillTemplate(KQLang().SMAIL_SYSRTNMNY_LOT, {p[1], money(p[3]), kind(p[2])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_015(int ct, const QStringList& p)
 {
-    if (ct < 6)
+    if (!enough(ct, p, 6))
         return QString();
     const TKQGOLangDic& l = KQLang();
     QString s = KQFillTemplate(l.USGP_SDMNY_MAIL, {p[1], p[3] + QStringLiteral(" ( ") + l.USGP_JNVT_VTGPID + QStringLiteral(" : ") + p[2]
@@ -270,14 +276,14 @@ QString TKQSysMailListMng::SMail_MCont_015(int ct, const QStringList& p)
                                          money(p[4]), l.MNY_COPPER});
     if (isInt64(p[5]))
         s += KQFillTemplate(l.MNY_COMMSIN, {money(p[5])}) + QStringLiteral(" . ");
-    if (ct >= 7 && !p[6].isEmpty())
+    if (enough(ct, p, 7) && !p[6].isEmpty())
         s += QStringLiteral("『 ") + p[6] + QStringLiteral(" 』");
     return s;
 }
 
 QString TKQSysMailListMng::SMail_MCont_020(int ct, const QStringList& p)
 {
-    if (ct < 6)
+    if (!enough(ct, p, 6))
         return QString();
     bool ok = false;
     const int stone = p[3].toInt(&ok);
@@ -287,35 +293,35 @@ QString TKQSysMailListMng::SMail_MCont_020(int ct, const QStringList& p)
 
 QString TKQSysMailListMng::SMail_MCont_021(int ct, const QStringList& p)
 {
-    if (ct < 7)
+    if (!enough(ct, p, 7))
         return QString();
     return KQFillTemplate(KQLang().SMAIL_0021, {p[1], p[3], reward(p[5], p[6])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_022(int ct, const QStringList& p)
 {
-    if (ct < 6)
+    if (!enough(ct, p, 6))
         return QString();
     return KQFillTemplate(KQLang().SMAIL_0022, {p[1], p[3], copper(p[4]), copper(p[5])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_023(int ct, const QStringList& p)
 {
-    if (ct < 6)
+    if (!enough(ct, p, 6))
         return QString();
     return KQFillTemplate(KQLang().SMAIL_0023, {p[1], p[3], reward(p[4], p[5])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_024(int ct, const QStringList& p)
 {
-    if (ct < 5)
+    if (!enough(ct, p, 5))
         return QString();
     return KQFillTemplate(KQLang().SMAIL_0024, {p[1], p[3], copper(p[4])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_025(int ct, const QStringList& p)
 {
-    if (ct < 5)
+    if (!enough(ct, p, 5))
         return QString();
     return KQFillTemplate(KQLang().SMAIL_0025, {p[1], p[3], copper(p[4])});
 }

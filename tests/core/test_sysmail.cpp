@@ -56,6 +56,13 @@ TEST_F(SysMailTest, TextsThatStayAsTheyAre)
 TEST_F(SysMailTest, TooFewPartsGiveAnEmptyText)
 {
     EXPECT_EQ(TKQSysMailListMng::SMail_MCont(mail("%0002%", {"Ann", "x", "Bob"})), "");
+    // A count larger than the parts handed over counts only the parts there are.
+    using Op = QString (*)(int, const QStringList&);
+    const Op ops[] = {&TKQSysMailListMng::SMail_MCont_001, &TKQSysMailListMng::SMail_MCont_003,
+                      &TKQSysMailListMng::SMail_MCont_010, &TKQSysMailListMng::SMail_MCont_015,
+                      &TKQSysMailListMng::SMail_MCont_021, &TKQSysMailListMng::SMail_MCont_025};
+    for (Op op : ops)
+        EXPECT_EQ(op(9, {"", "Ann"}), "");
 }
 
 TEST_F(SysMailTest, MoneyMails)
