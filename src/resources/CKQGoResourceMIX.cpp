@@ -443,6 +443,10 @@ void TKQGoResourceMIX::load_GoStones()
     if (!openPack(pack, KQPacks::GoStones, kNotFound))
         return;
     const int n = count(pack, 200, kCountLen);
+    // Missing stones are tolerated, so a count far beyond the pack's items would
+    // only make empty pictures by the million: such a pack is damaged.
+    if (n > pack.Count(Kind::RawData))
+        throw LoadError("stone count beyond the pack");
     imgstone_wt.clear();
     imgstone_bk.clear();
     // a missing stone gives an empty picture, which draws nothing

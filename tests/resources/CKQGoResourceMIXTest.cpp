@@ -364,6 +364,7 @@ TEST(ResourceMixDamaged, FailuresWithoutAMessage)
         {"KQGOA.rcc", "rcdata/3002", "not a jpeg"}, // broken board
         {"KQGOBN.rcc", "rcdata/11007", {}},          // missing button background
         {"KQCCS.rcc", "rcdata/1303", {}},            // missing piece
+        {"KQGOB.rcc", "string/200", "1000"},        // stone count far beyond the pack
         {"KQICS.rcc", "string/700", "-1"},           // negative count
         {"KQGOP.rcc", "string/102", "U10001"},       // a face id twice
         {"KQGOP.rcc", "string/101", "../../x"},      // a face id that is no file name
