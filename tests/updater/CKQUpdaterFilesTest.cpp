@@ -180,6 +180,13 @@ TEST_F(UpdaterFiles, SpecialNamesLandWhereTheClientExpectsThem)
     EXPECT_EQ(readFile(path("KQGONBM.dat")), package);
     EXPECT_EQ(readFile(path("KQGOSR.dat")), package.mid(4));
 
+    // The package's name in other letter case is an ordinary file, written once as listed.
+    QTemporaryDir lower;
+    const TKQUpdaterFiles h(lower.path(), updater(), TKQReleaseSignature(releaseKeys().publicKey));
+    EXPECT_EQ(h.set_ReplaceFile("kqgonbm.dat", TKQFakeUpdateServer::compress(signedBytes(package)), true), R::Written);
+    EXPECT_EQ(readFile(lower.filePath("kqgonbm.dat")), package);
+    EXPECT_EQ(QDir(lower.path()).entryList(QDir::Files), QStringList({"kqgonbm.dat"}));
+
     // A package of 4 bytes or less writes nothing and still counts.
     QTemporaryDir other;
     const TKQUpdaterFiles g(other.path(), updater(), TKQReleaseSignature(releaseKeys().publicKey));
