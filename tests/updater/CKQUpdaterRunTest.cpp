@@ -548,3 +548,18 @@ TEST_F(UpdaterRun, SilentPeersTimeOutWithoutHoldingTheRun)
         QFile::remove(path("started.txt"));
     }
 }
+
+TEST_F(UpdaterRun, LanguageLevelThatIsNoNumberEndsWithAMessageAndSendsNothing)
+{
+    TKQFakeUpdateServer server;
+    server.files = {file("A.rcc", "1", "KQVERSION=1\na")};
+    QByteArray lang = kLangIni;
+    lang.replace("UP_LANGUAGELV=3", "UP_LANGUAGELV=three");
+    makePack({at(server)}, QString(), lang);
+    start();
+    EXPECT_FALSE(run());
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains("language level")) << messages[0].toStdString();
+    EXPECT_TRUE(server.wire().receivedFrames().isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(path("started.txt")));
+}
