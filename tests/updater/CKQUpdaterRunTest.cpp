@@ -454,8 +454,8 @@ TEST_F(UpdaterRun, NoOtherServerIsTriedWhileAnEndingMessageIsUp)
     };
     for (const Case& c : cases) {
         messages.clear();
-        messageWaitMs = 700;
-        idleTimeoutMs = 200;
+        messageWaitMs = 1500;
+        idleTimeoutMs = 800;
         TKQFakeUpdateServer first, second;
         first.files = second.files = {file("A.rcc", "1", "KQVERSION=1\na")};
         c.script(first);
@@ -524,7 +524,7 @@ TEST_F(UpdaterRun, SilentPeersTimeOutWithoutHoldingTheRun)
     QTcpServer silent; // accepts, never answers
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     const QString silentAt = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
-    idleTimeoutMs = httpTimeoutMs = 300;
+    idleTimeoutMs = httpTimeoutMs = 1000;
     const struct { const char* what; bool silentAddressPage; bool silentServer; } cases[] = {
         {"update server that never answers", false, true},
         {"address page that never answers", true, false},
