@@ -21,51 +21,6 @@ using IC = TKQIChsTrsReceiver;
 
 namespace KQChs {
 
-TKQSendResult sendShaped(const TKQTrsReceivers& r, qint32 msgType, qint32 operation, const char* shape,
-                         const QStringList& parmeters)
-{
-    if (!r.main)
-        return TKQSendResult::NotSent;
-    const qsizetype need = std::count_if(shape, shape + std::strlen(shape), [](char c) {
-        return c == 'I' || c == 'S' || c == 'B' || c == 'b';
-    });
-    if (parmeters.size() < need)
-        return TKQSendResult::NotSent;
-    std::vector<std::unique_ptr<TKQGONETSERSequenceObject>> open;
-    open.push_back(std::make_unique<TKQGONETSERSequenceObject>());
-    qsizetype next = 0;
-    for (const char* c = shape; *c; ++c) {
-        switch (*c) {
-        case '[':
-            open.push_back(std::make_unique<TKQGONETSERSequenceObject>());
-            break;
-        case ']': {
-            TKQSERObjectPtr inner = std::move(open.back());
-            open.pop_back();
-            open.back()->append(std::move(inner));
-            break;
-        }
-        case 'U':
-            open.back()->append(std::make_unique<TKQGONETSERStringObject>(r.main->get_OwnUserId()));
-            break;
-        case 'b':
-            open.back()->append(std::make_unique<TKQGONETSERBooleanObject>(parmeters[next++] == u"1"));
-            break;
-        default: {
-            const qint32 kind = *c == 'I'   ? TKQGONETUtils::KIND_INTEGER
-                                : *c == 'B' ? TKQGONETUtils::KIND_BOOLEAN
-                                            : TKQGONETUtils::KIND_STRING;
-            bool bad = false;
-            TKQSERObjectPtr v = TKQGONETUtils::crt_ParamValue(parmeters[next++], kind, &bad);
-            if (bad || !v)
-                return TKQSendResult::BadParameter;
-            open.back()->append(std::move(v));
-        }
-        }
-    }
-    return KQ_SendBuilt(r, msgType, operation, std::move(open.front()));
-}
-
 TKQSendResult sendWithOwnId(const TKQTrsReceivers& r, qint32 operation, const char* kinds,
                             const QStringList& parmeters)
 {
@@ -91,11 +46,11 @@ namespace {
     {"TKQGONTAct_" #G "ChsRspGameApply", KQSend::list(20005 + OFS, "IS"), \
      KQRecv::seqBody<&G##C::dotrs_##G##ChsRecGMResponse>}, \
     {"TSAct_GmTpSel_" #G "C", KQSend::list(20008 + OFS, "IS"), nullptr}, \
-    {"TKQAct_" #G "ChsGmConsult", shaped<0, 20051 + OFS, "I[III][III]">(), \
+    {"TKQAct_" #G "ChsGmConsult", KQSend::laid<20051 + OFS, "[I0 [I1 I2 I3] [I4 I5 I6]]">(), \
      atLeast<3, inOrder<&G##C::dotrs_##G##ChsRecGmConsult>>}, \
-    {"TKQAct_" #G "ChsGmCstResult", shaped<1, 20053 + OFS, "II">(), \
+    {"TKQAct_" #G "ChsGmCstResult", KQSend::laid<20053 + OFS, "[I0 I1]", MSGTYPE_REPLY>(), \
      picked<&G##C::dotrs_##G##ChsRecGmConsultResult, At<1>, IsZero<0>>}, \
-    {"TKQAct_" #G "ChsGmCstEdit", shaped<1, 20054 + OFS, "I[III][III]">(), \
+    {"TKQAct_" #G "ChsGmCstEdit", KQSend::laid<20054 + OFS, "[I0 [I1 I2 I3] [I4 I5 I6]]", MSGTYPE_REPLY>(), \
      atLeast<3, inOrder<&G##C::dotrs_##G##ChsRecEditGmConsult>>}, \
     {"TKQAct_" #G "ChsGmStCol", KQSend::list(20056 + OFS, "IS"), KQRecv::seqBody<&G##C::dotrs_##G##ChsRecStCol>}, \
     {"TKQGONTAct_" #G "ChsCrtGameRoom", KQSend::none(), KQRecv::seqBody<&G##C::dotrs_Crt##G##ChsGameRoom>}, \
@@ -104,7 +59,7 @@ namespace {
      KQRecv::oneValue<Of<qint32>::in(&G##C::dotrs_##G##ChsRecRegApp)>}, \
     {"TKQAct_" #G "ChsGmRegAppLKON", KQSend::none(), \
      KQRecv::seqBody<Of<qint32, const QString&>::in(&G##C::dotrs_##G##ChsRecRegApp)>}, \
-    {"TKQAct_" #G "ChsGmRegRsp", shaped<0, 20103 + OFS, "Ib">(), \
+    {"TKQAct_" #G "ChsGmRegRsp", KQSend::laid<20103 + OFS, "[I0 b1]">(), \
      KQRecv::seqBody<Of<qint32, bool>::in(&G##C::dotrs_##G##ChsRecRegRst)>}, \
     {"TKQAct_" #G "ChsGmRegRspLKON", KQSend::none(), \
      KQRecv::seqBody<Of<qint32, const QString&, bool>::in(&G##C::dotrs_##G##ChsRecRegRst)>}, \
@@ -113,7 +68,7 @@ namespace {
      KQRecv::oneValue<Of<qint32>::in(&G##C::dotrs_##G##ChsRecStdOffApp)>}, \
     {"TKQAct_" #G "ChsGmStdOffAppLKON", KQSend::none(), \
      KQRecv::seqBody<Of<qint32, const QString&>::in(&G##C::dotrs_##G##ChsRecStdOffApp)>}, \
-    {"TKQAct_" #G "ChsGmStdOffRsp", shaped<0, 20109 + OFS, "Ib">(), \
+    {"TKQAct_" #G "ChsGmStdOffRsp", KQSend::laid<20109 + OFS, "[I0 b1]">(), \
      KQRecv::seqBody<Of<qint32, bool>::in(&G##C::dotrs_##G##ChsRecStdOffRst)>}, \
     {"TKQAct_" #G "ChsGmStdOffRspLKON", KQSend::none(), \
      KQRecv::seqBody<Of<qint32, const QString&, bool>::in(&G##C::dotrs_##G##ChsRecStdOffRst)>}, \
@@ -140,13 +95,13 @@ namespace {
             In<8, 1>, At<9>, At<10>>}, \
     {"TKQAct_" #G "CHSDsCtGmOther", KQSend::none(), KQRecv::seqBody<&G##C::dotrs_##G##ChsUsCmBackToGmOther>}, \
     /* Rematch; the answers to the question go with message type 1. */ \
-    {"TKQAct_" #G "CHSOwnerReGm", shaped<1, 20221 + OFS, "IB">(), KQRecv::seqBody<&G##C::dotrs_##G##ChsRecQyReGm>}, \
-    {"TKQAct_" #G "CHSRivalReGm", shaped<1, 20223 + OFS, "IB">(), KQRecv::seqBody<&G##C::dotrs_##G##ChsRecQyReGm>}, \
+    {"TKQAct_" #G "CHSOwnerReGm", KQSend::laid<20221 + OFS, "[I0 B1]", MSGTYPE_REPLY>(), KQRecv::seqBody<&G##C::dotrs_##G##ChsRecQyReGm>}, \
+    {"TKQAct_" #G "CHSRivalReGm", KQSend::laid<20223 + OFS, "[I0 B1]", MSGTYPE_REPLY>(), KQRecv::seqBody<&G##C::dotrs_##G##ChsRecQyReGm>}, \
     {"TKQAct_" #G "CHSOwnerReqReGm", KQSend::oneValue(20225 + OFS, "I"), \
      KQRecv::seqBody<&G##C::dotrs_##G##ChsRecRspReGm>}, \
-    {"TKQAct_" #G "CHSOwnerReGm_CT", shaped<1, 20231 + OFS, "IB">(), \
+    {"TKQAct_" #G "CHSOwnerReGm_CT", KQSend::laid<20231 + OFS, "[I0 B1]", MSGTYPE_REPLY>(), \
      KQRecv::seqBody<&G##C::dotrs_##G##ChsRecQyReGm_CT>}, \
-    {"TKQAct_" #G "CHSRivalReGm_CT", shaped<1, 20233 + OFS, "IB">(), \
+    {"TKQAct_" #G "CHSRivalReGm_CT", KQSend::laid<20233 + OFS, "[I0 B1]", MSGTYPE_REPLY>(), \
      KQRecv::seqBody<&G##C::dotrs_##G##ChsRecQyReGm_CT>}, \
     {"TKQAct_" #G "CHSOwnerReqReGm_CT", KQSend::oneValue(20235 + OFS, "I"), \
      KQRecv::seqBody<&G##C::dotrs_##G##ChsRecRspReGm_CT>}, \
@@ -173,7 +128,7 @@ namespace {
      KQRecv::seqBody<&G##C::dts_##G##ChsRecSelDsChgUs_FP>}, \
     {"TSAct_" #G "CHSFPUnSelChger", KQSend::oneValue(20261 + OFS, "I"), \
      KQRecv::oneValue<&G##C::dts_##G##ChsRecWDChgPower_FP>}, \
-    {"TSAct_" #G "CHSFPAddMark", shaped<0, 20265 + OFS, "I[SII]">(), \
+    {"TSAct_" #G "CHSFPAddMark", KQSend::laid<20265 + OFS, "[I0 [S1 I2 I3]]">(), \
      atLeast<2, picked<&G##C::dts_##G##ChsRecAddMark_FP, At<0>, In<1, 1>, In<1, 0>>>}, \
     {"TSAct_" #G "CHSFPClrMark", KQSend::oneValue(20267 + OFS, "I"), \
      KQRecv::oneValue<&G##C::dts_##G##ChsRecClrMark_FP>}, \
@@ -185,14 +140,14 @@ namespace {
      picked<&G##C::dotrs_##G##ChsCrtLkOnGmRmFP_Sty, In<0, 0>, In<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>, \
             At<7>, At<8>, At<9>, At<10>, At<11>, At<12>>}, \
     /* Lesson rooms: the teacher's board operations and the two room states. */ \
-    {"TKQAct_" #G "CHSCRTSCLRM", shaped<0, 20210 + OFS, "SBBS">(), \
+    {"TKQAct_" #G "CHSCRTSCLRM", KQSend::laid<20210 + OFS, "[S0 B1 B2 S3]">(), \
      KQRecv::seqBody<Of<qint32, bool>::in(&G##C::dotrs_##G##ChsCrtSCLRm)>}, \
     {"TSAct_" #G "CHSSCLCLBD", KQSend::oneValue(20300 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCLBD>}, \
     {"TSAct_" #G "CHSSCLCBADMD", KQSend::oneValue(20302 + OFS, "I"), \
      KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCBADMD>}, \
-    {"TSAct_" #G "CHSSCLCBADST", shaped<0, 20304 + OFS, "I[IIII]">(), \
+    {"TSAct_" #G "CHSSCLCBADST", KQSend::laid<20304 + OFS, "[I0 [I1 I2 I3 I4]]">(), \
      picked<&G##C::dts_##G##ChsSclRspCBADST, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>>}, \
-    {"TSAct_" #G "CHSSCLCBADMK", shaped<0, 20306 + OFS, "I[SII]">(), \
+    {"TSAct_" #G "CHSSCLCBADMK", KQSend::laid<20306 + OFS, "[I0 [S1 I2 I3]]">(), \
      picked<&G##C::dts_##G##ChsSclRspCBADMK, At<0>, In<1, 1>, In<1, 2>, In<1, 0>>}, \
     {"TSAct_" #G "CHSSCLCBPYMD", KQSend::oneValue(20308 + OFS, "I"), \
      KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCBPYMD>}, \
@@ -250,7 +205,7 @@ namespace {
      picked<&G##C::dts_##G##CCrtVRBocRoom, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>, \
             At<10>, At<11>, At<12>, At<13>, At<14>, At<15>, In<16, 0>, In<16, 1>, In<17, 0>, In<17, 1>, At<18>>}, \
     {"TSAct_" #G "CBocChgStus", KQSend::list(21127 + OFS, "III"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngChgSts>}, \
-    {"TSAct_" #G "CBocMngMark", shaped<0, 21131 + OFS, "I[SII]">(), \
+    {"TSAct_" #G "CBocMngMark", KQSend::laid<21131 + OFS, "[I0 [S1 I2 I3]]">(), \
      picked<&G##C::dts_##G##CRspBOCMngAddMark, At<0>, In<1, 1>, In<1, 2>, In<1, 0>>}, \
     {"TSAct_" #G "CBocMngClrMark", KQSend::oneValue(21133 + OFS, "I"), \
      KQRecv::oneValue<&G##C::dts_##G##CRspBOCMngClrMark>}, \
@@ -302,14 +257,14 @@ namespace {
 extern const TKQActionEntry KQ_ACTIONS_CCHS[] = {
     KQ_CHS_TWIN_ACTIONS(C, 0)
     // Moves: the four coordinates.
-    {"TKQAct_CChsGmGoStone", shaped<0, 20101, "IUIIIII">(),
+    {"TKQAct_CChsGmGoStone", KQSend::laid<20101, "[I0 U I1 I2 I3 I4 I5]">(),
      picked<&CC::dotrs_CChsGMGoStoneByOther, At<1>, At<0>, At<2>, At<3>, At<5>>},
-    {"TSAct_CCHSFPMvStone", shaped<0, 20263, "I[IIII]">(),
+    {"TSAct_CCHSFPMvStone", KQSend::laid<20263, "[I0 [I1 I2 I3 I4]]">(),
      atLeast<2, picked<&CC::dts_CChsRecMoveStone_FP, At<0>, In<1, 0>, In<1, 2>>>},
-    {"TSAct_CCHSSCLGOSTEP", shaped<0, 20326, "I[IIII]">(),
+    {"TSAct_CCHSSCLGOSTEP", KQSend::laid<20326, "[I0 [I1 I2 I3 I4]]">(),
      picked<&CC::dts_CChsSclRspGOSTEP, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>>},
-    {"TKQAct_CCVRGmGoStone", shaped<0, 21106, "I[IIII][II][II]">(), nullptr},
-    {"TSAct_CCBocMngGoStn", shaped<0, 21129, "I[IIII]">(),
+    {"TKQAct_CCVRGmGoStone", KQSend::laid<21106, "[I0 [I1 I2 I3 I4] [I5 I6] [I7 I8]]">(), nullptr},
+    {"TSAct_CCBocMngGoStn", KQSend::laid<21129, "[I0 [I1 I2 I3 I4]]">(),
      picked<&CC::dts_CCRspBOCMngGoStep, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>>},
     {"TSAct_CCBocGMGOSTN", KQSend::none(),
      picked<&CC::dts_CCRspBOCGoStep, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>, In<2, 0>, In<2, 1>, In<3, 0>,
@@ -323,21 +278,21 @@ extern const size_t KQ_ACTIONS_CCHS_COUNT = std::size(KQ_ACTIONS_CCHS);
 extern const TKQActionEntry KQ_ACTIONS_ICHS[] = {
     KQ_CHS_TWIN_ACTIONS(I, 10000)
     // Moves: the four coordinates and the promotion code.
-    {"TKQAct_IChsGmGoStone", shaped<0, 30101, "IUIIIIII">(),
+    {"TKQAct_IChsGmGoStone", KQSend::laid<30101, "[I0 U I1 I2 I3 I4 I5 I6]">(),
      picked<&IC::dotrs_IChsGMGoStoneByOther, At<1>, At<0>, At<2>, At<3>, At<5>, At<7>>},
-    {"TSAct_ICHSFPMvStone", shaped<0, 30263, "I[IIIII]">(),
+    {"TSAct_ICHSFPMvStone", KQSend::laid<30263, "[I0 [I1 I2 I3 I4 I5]]">(),
      atLeast<2, picked<&IC::dts_IChsRecMoveStone_FP, At<0>, In<1, 0>, In<1, 2>, In<1, 4>>>},
-    {"TSAct_ICHSSCLGOSTEP", shaped<0, 30326, "I[IIIII]">(),
+    {"TSAct_ICHSSCLGOSTEP", KQSend::laid<30326, "[I0 [I1 I2 I3 I4 I5]]">(),
      picked<&IC::dts_IChsSclRspGOSTEP, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>, In<1, 4>>},
-    {"TKQAct_ICVRGmGoStone", shaped<0, 31106, "I[IIIII][II][II]">(), nullptr},
-    {"TSAct_ICBocMngGoStn", shaped<0, 31129, "I[IIIII]">(),
+    {"TKQAct_ICVRGmGoStone", KQSend::laid<31106, "[I0 [I1 I2 I3 I4 I5] [I6 I7] [I8 I9]]">(), nullptr},
+    {"TSAct_ICBocMngGoStn", KQSend::laid<31129, "[I0 [I1 I2 I3 I4 I5]]">(),
      picked<&IC::dts_ICRspBOCMngGoStep, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>, In<1, 4>>},
     {"TSAct_ICBocGMGOSTN", KQSend::none(),
      picked<&IC::dts_ICRspBOCGoStep, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>, In<1, 4>, In<2, 0>, In<2, 1>,
             In<3, 0>, In<3, 1>>},
     {"TSAct_ZRCtGmGoStn_IC", withOwnId<32001, "ISIIIIII">(), inOrder<&IC::dts_ICZRCntGm_RecStepGo>},
     // The user-record list request: at least two parameters, further ones ignored.
-    {"TKQAct_ICHSUSQPList", shaped<0, 30280, "SI">(), picked<&IC::dts_IChsRspUserQPList, Whole>},
+    {"TKQAct_ICHSUSQPList", KQSend::laid<30280, "[S0 I1]">(), picked<&IC::dts_IChsRspUserQPList, Whole>},
     // Stalemate claims, international chess only.
     {"TKQAct_IChsGmBIHE", KQSend::oneValue(30115, "I"), nullptr},
     {"TSAct_ZRCtGmBIHE_IC", KQSend::oneValue(32011, "I"), nullptr},

@@ -9,6 +9,7 @@
 
 #include "protocol/CKQChsTrsReceivers.h"
 #include "protocol/CKQGONETActionEntry.h"
+#include "protocol/CKQTrsLayout.h"
 
 #include <algorithm>
 #include <array>
@@ -311,9 +312,9 @@ struct Of {
 
 // ---- Sending -------------------------------------------------------------------
 
-// A body layout as a text: I Integer, S String, B Boolean ("0" false, any other
-// text true) and b Boolean (true only for "1"), each from the next parameter; U the
-// current user's id (no parameter); [ and ] open and close a nested Sequence.
+// Request bodies are laid out by KQSend::laid (CKQTrsLayout.h).
+
+// The kinds of a list-form request as a template argument.
 struct TKQShape {
     char text[24] = {};
     template <size_t N>
@@ -324,32 +325,16 @@ struct TKQShape {
     }
 };
 
-// Builds the body of shape from the parameters and sends it with type msgType and
-// the operation; NotSent with fewer parameters than the shape takes (further ones
-// are ignored), BadParameter for a text that is no decimal integer.
-TKQSendResult sendShaped(const TKQTrsReceivers& r, qint32 msgType, qint32 operation, const char* shape,
-                         const QStringList& parmeters);
 // The list form with the current user's id inserted as the second parameter.
 TKQSendResult sendWithOwnId(const TKQTrsReceivers& r, qint32 operation, const char* kinds,
                             const QStringList& parmeters);
 
-template <qint32 MsgType, qint32 Op, TKQShape S>
-TKQSendResult sendShapedAs(const TKQTrsReceivers& r, const QStringList& p)
-{
-    return sendShaped(r, MsgType, Op, S.text, p);
-}
 template <qint32 Op, TKQShape K>
 TKQSendResult sendWithOwnIdAs(const TKQTrsReceivers& r, const QStringList& p)
 {
     return sendWithOwnId(r, Op, K.text, p);
 }
 
-// A request built by hand: shaped<type, operation, "I[IIII]">().
-template <qint32 MsgType, qint32 Op, TKQShape S>
-constexpr TKQSendSpec shaped()
-{
-    return KQSend::hand(Op, &sendShapedAs<MsgType, Op, S>);
-}
 // A list-form request of the kinds K whose second value is the current user's id.
 template <qint32 Op, TKQShape K>
 constexpr TKQSendSpec withOwnId()

@@ -33,7 +33,7 @@ public:
             ++m_pos;
             auto seq = std::make_unique<TKQGONETSERSequenceObject>();
             for (skipSpaces(); m_s[m_pos] && m_s[m_pos] != ']'; skipSpaces())
-                seq->append(value());
+                appendTo(*seq);
             if (m_s[m_pos] == ']')
                 ++m_pos;
             return seq;
@@ -41,8 +41,35 @@ public:
         ++m_pos;
         if (c == 'U')
             return std::make_unique<TKQGONETSERStringObject>(m_ownId);
+        return param(c, number());
+    }
+    bool bad() const { return m_bad; }
+
+private:
+    // One layout value appended to seq; "S2*" appends one value a parameter from p2 on.
+    void appendTo(TKQGONETSERSequenceObject& seq)
+    {
+        const char c = m_s[m_pos];
+        if (c == 'U' || c == '[') {
+            seq.append(value());
+            return;
+        }
+        ++m_pos;
         const int index = number();
+        if (m_s[m_pos] != '*') {
+            seq.append(param(c, index));
+            return;
+        }
+        ++m_pos;
+        for (int i = index; i < m_p.size(); ++i)
+            seq.append(param(c, i));
+    }
+    // Parameter index as the kind letter c says.
+    TKQSERObjectPtr param(char c, int index)
+    {
         const QString& text = m_p[index];
+        if (c == 'b')
+            return std::make_unique<TKQGONETSERBooleanObject>(text == u"1");
         const qint32 kind = c == 'I'   ? TKQGONETUtils::KIND_INTEGER
                             : c == 'B' ? TKQGONETUtils::KIND_BOOLEAN
                                        : TKQGONETUtils::KIND_STRING;
@@ -51,9 +78,6 @@ public:
         m_bad = m_bad || bad;
         return v;
     }
-    bool bad() const { return m_bad; }
-
-private:
     void skipSpaces()
     {
         while (m_s[m_pos] == ' ')
@@ -80,12 +104,13 @@ int layoutParamCount(const char* layout)
 {
     int count = 0;
     for (const char* c = layout; *c; ++c) {
-        if (*c != 'I' && *c != 'S' && *c != 'B')
+        if (*c != 'I' && *c != 'S' && *c != 'B' && *c != 'b')
             continue;
         int n = 0;
         while (c[1] >= '0' && c[1] <= '9')
             n = n * 10 + (*++c - '0');
-        count = std::max(count, n + 1);
+        // A rest ("S2*") may be empty.
+        count = std::max(count, c[1] == '*' ? n : n + 1);
     }
     return count;
 }

@@ -9,9 +9,11 @@
 // of the guard).
 //
 // Sending: a layout text describes the body: "I3" Integer of p3, "S1" String of
-// p1, "B2" Boolean of p2 ("0" false, any other text true), "U" the current user's
-// id, "[ ... ]" a Sequence. A layout asks for at least as many parameters as its
-// highest index plus one; more are not read.
+// p1, "B2" Boolean of p2 ("0" false, any other text true), "b2" Boolean of p2 (true
+// only for "1"), "U" the current user's id, "[ ... ]" a Sequence; inside a Sequence
+// "S2*" stands for one String a parameter from p2 to the last (none when there are
+// only two). A layout asks for at least as many parameters as its highest index plus
+// one (a rest: its first index); more are not read, except by a rest.
 #pragma once
 
 #include "protocol/CKQGONETActionEntry.h"
