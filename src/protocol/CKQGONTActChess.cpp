@@ -8,33 +8,15 @@
 // list request) are written out for each game below the description.
 #include "protocol/CKQGONTActChess.h"
 
-#include <cstring>
-#include <vector>
-
 namespace {
 
 using namespace KQChs;
 using CC = TKQCChsTrsReceiver;
 using IC = TKQIChsTrsReceiver;
 
-}  // namespace
-
-namespace KQChs {
-
-TKQSendResult sendWithOwnId(const TKQTrsReceivers& r, qint32 operation, const char* kinds,
-                            const QStringList& parmeters)
-{
-    if (!r.main || parmeters.isEmpty())
-        return TKQSendResult::NotSent;
-    QStringList withId = parmeters;
-    withId.insert(1, r.main->get_OwnUserId());
-    const TKQActionEntry asList{"", KQSend::list(operation, kinds), nullptr};
-    return KQ_SendByEntry(asList, r, withId);
-}
-
-}  // namespace KQChs
-
-namespace {
+// The contest move: exactly the move's texts, the current user's id in second place.
+constexpr KQLay::Form kCCZRCtGmGoStn[] = {{6, 6, MSGTYPE_REQUEST, 22001, "[I0 U I1 I2 I3 I4 I5]"}};
+constexpr KQLay::Form kICZRCtGmGoStn[] = {{7, 7, MSGTYPE_REQUEST, 32001, "[I0 U I1 I2 I3 I4 I5 I6]"}};
 
 // The twin classes of both games; OFS is 0 for Chinese chess and 10000 for
 // international chess.
@@ -269,7 +251,7 @@ extern const TKQActionEntry KQ_ACTIONS_CCHS[] = {
     {"TSAct_CCBocGMGOSTN", KQSend::none(),
      picked<&CC::dts_CCRspBOCGoStep, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>, In<2, 0>, In<2, 1>, In<3, 0>,
             In<3, 1>>},
-    {"TSAct_ZRCtGmGoStn_CC", withOwnId<22001, "ISIIIII">(), inOrder<&CC::dts_CCZRCntGm_RecStepGo>},
+    {"TSAct_ZRCtGmGoStn_CC", KQSend::byCount<kCCZRCtGmGoStn>(), inOrder<&CC::dts_CCZRCntGm_RecStepGo>},
     // The user-record list request: exactly two parameters.
     {"TKQAct_CCHSUSQPList", KQSend::list(20280, "SI"), picked<&CC::dts_CChsRspUserQPList, Whole>},
 };
@@ -290,7 +272,7 @@ extern const TKQActionEntry KQ_ACTIONS_ICHS[] = {
     {"TSAct_ICBocGMGOSTN", KQSend::none(),
      picked<&IC::dts_ICRspBOCGoStep, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>, In<1, 4>, In<2, 0>, In<2, 1>,
             In<3, 0>, In<3, 1>>},
-    {"TSAct_ZRCtGmGoStn_IC", withOwnId<32001, "ISIIIIII">(), inOrder<&IC::dts_ICZRCntGm_RecStepGo>},
+    {"TSAct_ZRCtGmGoStn_IC", KQSend::byCount<kICZRCtGmGoStn>(), inOrder<&IC::dts_ICZRCntGm_RecStepGo>},
     // The user-record list request: at least two parameters, further ones ignored.
     {"TKQAct_ICHSUSQPList", KQSend::laid<30280, "[S0 I1]">(), picked<&IC::dts_IChsRspUserQPList, Whole>},
     // Stalemate claims, international chess only.

@@ -312,34 +312,6 @@ struct Of {
 
 // ---- Sending -------------------------------------------------------------------
 
-// Request bodies are laid out by KQSend::laid (CKQTrsLayout.h).
-
-// The kinds of a list-form request as a template argument.
-struct TKQShape {
-    char text[24] = {};
-    template <size_t N>
-    constexpr TKQShape(const char (&t)[N])
-    {
-        static_assert(N <= sizeof(text));
-        std::copy_n(t, N, text);
-    }
-};
-
-// The list form with the current user's id inserted as the second parameter.
-TKQSendResult sendWithOwnId(const TKQTrsReceivers& r, qint32 operation, const char* kinds,
-                            const QStringList& parmeters);
-
-template <qint32 Op, TKQShape K>
-TKQSendResult sendWithOwnIdAs(const TKQTrsReceivers& r, const QStringList& p)
-{
-    return sendWithOwnId(r, Op, K.text, p);
-}
-
-// A list-form request of the kinds K whose second value is the current user's id.
-template <qint32 Op, TKQShape K>
-constexpr TKQSendSpec withOwnId()
-{
-    return KQSend::hand(Op, &sendWithOwnIdAs<Op, K>);
-}
+// Request bodies are laid out by KQSend::laid and KQSend::byCount (CKQTrsLayout.h).
 
 }  // namespace KQChs
