@@ -3,6 +3,7 @@
 // decimal texts and are passed on as received.
 #include "protocol/CKQTrsContestConverters.h"
 #include "protocol/CKQTrsContestReaders.h"
+#include "protocol/CKQTrsLayout.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ using Pairings = List<TKQZRCntUsVsTableInfo, get_CsmUsVsTableBySERSeq>;
 using Rows = List<TDbListStrPkg, get_StrPkgBySERSeq>;
 using Games = List<TKQZRGameInfo, get_CntGameBySERSeq>;
 
-constexpr char kId[] = "S";
-constexpr char kMove[] = "SII";
 
 }  // namespace
 
@@ -28,10 +27,10 @@ extern const TKQActionEntry KQ_ACTIONS_CUSTOMCONTEST[] = {
     {"TSAct_CmCErr_ApClrIf", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_CmC_ApClrIf_Err>},
     {"TSAct_CmC_OwnOpe", KQSend::list(3810, "SI"), KQRecv::seqBody<&Gnrl::dRec_CmC_Ope>},
     {"TSAct_CmCErr_OwnOpe", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_CmC_OpeError>},
-    {"TSAct_CmC_RgsUsUpd", KQSend::hand(3813, KQSendRec::withTail<3813, kId, 1>),
+    {"TSAct_CmC_RgsUsUpd", KQSend::laid<3813, "[S0 [S1 S2*]]">(),
      KQRecvRec::seq<&Gnrl::dRec_CmC_RgsUsUpd, Str, Int, Strs>},
     {"TSAct_CmCErr_RgsUsUpd", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_CmC_RgsUsUpdErr>},
-    {"TSAct_CmC_RgsUsMove", KQSend::hand(3860, KQSendRec::withTail<3860, kMove>),
+    {"TSAct_CmC_RgsUsMove", KQSend::laid<3860, "[S0 I1 I2 [S3*]]">(),
      KQRecvRec::seq<&Gnrl::dRec_CmC_RgsUsMove, Str, Int, Int, Strs>},
     {"TSAct_CmCErr_RgsUsMove", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_CmC_RgsUsMoveErr>},
     {"TSAct_CmC_AppRgs", KQSend::list(3816, "SI"), KQRecv::seqBody<&Gnrl::dRec_CmC_AppRgs>},

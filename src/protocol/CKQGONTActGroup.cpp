@@ -3,6 +3,7 @@
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQTrsRecConverters.h"
 #include "protocol/CKQTrsRecReader.h"
+#include "protocol/CKQTrsLayout.h"
 
 namespace {
 
@@ -27,7 +28,6 @@ using Member = Rec<KQUsGrp_GUser, get_GUserBySERSeq>;
 using Members = List<KQUsGrp_GUser, get_GUserBySERSeq>;
 using SharedDiagram = OnBody<Rec<TKQZerinSmcDgm, sharedDiagramOf>>;
 
-constexpr char kTwoInts[] = "II";
 
 }  // namespace
 
@@ -49,15 +49,15 @@ extern const TKQActionEntry KQ_ACTIONS_GROUP[] = {
     {"TSAct_ZRGrpAgeOrRjtGpVte", KQSend::list(2211, "ISB"), nullptr},
     {"TSAct_ZRGrpAgeOrRjtGpAppTPIn", KQSend::list(2214, "ISB"), nullptr},
     {"TSAct_ZRGrpNewUserInfo", KQSend::none(), KQRecvRec::whole<&Gnrl::dRec_GnGrp_NewPeopleCmIn, Member>},
-    {"TSAct_ZRGrpMvUsToBrnch", KQSend::hand(2215, KQSendRec::withTail<2215, kTwoInts>),
+    {"TSAct_ZRGrpMvUsToBrnch", KQSend::laid<2215, "[I0 I1 [S2*]]">(),
      KQRecvRec::seq<&Gnrl::dRec_GnGrp_MvUserToBranch, Int, Int, Strs>},
-    {"TSAct_ZRGrpAsgDupMng", KQSend::hand(2218, KQSendRec::allStrings<2218>),
+    {"TSAct_ZRGrpAsgDupMng", KQSend::laid<2218, "[S0 S1*]">(),
      KQRecvRec::whole<&Gnrl::dRec_GnGrp_AsDpMng, Strs>},
-    {"TSAct_ZRGrpRvkDupMng", KQSend::hand(2221, KQSendRec::allStrings<2221>),
+    {"TSAct_ZRGrpRvkDupMng", KQSend::laid<2221, "[S0 S1*]">(),
      KQRecvRec::whole<&Gnrl::dRec_GnGrp_RvkDpMng, Strs>},
     {"TSAct_ZRGrpAsgOrRvkBchMng", KQSend::list(2224, "IS"), KQRecv::seqBody<&Gnrl::dRec_GnGrp_AsOrRvkBchMng>},
     {"TSAct_ZRGrpRenBchName", KQSend::list(2227, "IS"), KQRecv::seqBody<&Gnrl::dRec_GnGrp_RenBchName>},
-    {"TSAct_ZRGrpTckOffUser", KQSend::hand(2230, KQSendRec::allStrings<2230>),
+    {"TSAct_ZRGrpTckOffUser", KQSend::laid<2230, "[S0 S1*]">(),
      KQRecvRec::whole<&Gnrl::dRec_GnGrp_TickOffUser, Strs>},
     {"TSAct_ZRGrpUserLeave", KQSend::oneValue(2233, "S"), KQRecv::oneValue<&Gnrl::dRec_GnGrp_UserLeave>},
     {"TSAct_HAGPSmcDgm", KQSend::list(2235, "ISISSS"), KQRecvRec::seq<&Gnrl::dRec_HGpSmcDgm, Int, SharedDiagram>},

@@ -2,6 +2,7 @@
 #include "protocol/CKQGONTActLeague.h"
 #include "protocol/CKQTrsContestConverters.h"
 #include "protocol/CKQTrsRecConverters.h"
+#include "protocol/CKQTrsLayout.h"
 
 namespace {
 
@@ -26,8 +27,6 @@ qint32 recvBranchEntries(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 using GroupPairings = List<TKQZRCntGrpVsTableInfo, get_GrpVsTableBySERSeq>;
 using UserPairings = List<TKQZRCntUsVsTableInfo, get_JSUsVsTableBySERSeq>;
 using History = Rec<TKQGrpCntHisInfo, get_GrpCntHisBySERSeq>;
-constexpr char kPairingOpe[] = "SSIS";
-constexpr char kBranchOf[] = "SSII";
 
 }  // namespace
 
@@ -42,13 +41,13 @@ extern const TKQActionEntry KQ_ACTIONS_GROUPLEAGUE[] = {
      KQRecvRec::seq<&Gnrl::dRec_JSGRPCnt_VtIfLst, Str, Str, GroupPairings>},
     {"TSAct_ZRCntGrpJSCVtbClrIf", KQSend::list(3533, "SS"),
      KQRecvRec::seq<&Gnrl::dRec_JsCtGrpVt_ClrUsVtInfo, Str, Str, UserPairings>},
-    {"TSAct_ZRCntGrpJSVtbOpe", KQSend::hand(3535, KQSendRec::withTail<3535, kPairingOpe>),
+    {"TSAct_ZRCntGrpJSVtbOpe", KQSend::laid<3535, "[S0 S1 I2 S3 [S4*]]">(),
      KQRecvRec::seq<&Gnrl::dRec_JSGRPCnt_VtIfOpe, Str, Str, Int, Str, Strs>},
     {"TSAct_ZRCntGrpJSBchGmOver", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSGRPCnt_VtIfChg>},
     {"TSAct_ZRCntGrpJSPtpIf", KQSend::oneValue(3537, "I"), recvBranchEntries},
     {"TSAct_ZRCntGrpCtScrStcs", KQSend::oneValue(3539, "I"), KQRecvRec::whole<&Gnrl::dRec_GrpCnt_HisInfo, History>},
     {"TSAct_ZRCntAppGrpJS", KQSend::list(3543, "SSII"), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_AppJSPtp>},
-    {"TSAct_ZRCntGrpAppUsCTb", KQSend::hand(3547, KQSendRec::withTail<3547, kBranchOf>),
+    {"TSAct_ZRCntGrpAppUsCTb", KQSend::laid<3547, "[S0 S1 I2 I3 [S4*]]">(),
      KQRecvRec::seq<&Gnrl::dRec_GrpCnt_AppUsVtp, Str, Str, Int, Int, Strs>},
     {"TSAct_ZRCntGrpCtPtIf", KQSend::none(), nullptr},
     {"TSAct_ZRCntGrpCtPtIf_Err", KQSend::none(), nullptr},

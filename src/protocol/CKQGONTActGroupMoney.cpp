@@ -3,6 +3,7 @@
 // except the Integer amount given to another user.
 #include "protocol/CKQTrsRecConverters.h"
 #include "protocol/CKQTrsRecReader.h"
+#include "protocol/CKQTrsLayout.h"
 
 namespace {
 
@@ -59,7 +60,6 @@ std::unique_ptr<TKQZRGroupCstmObj> consumptionOf(const TKQGONETSERObject* seq)
 }
 
 using Distribution = Rec<TKQZRGroupDspMnyObj, get_GrpDspMnyBySERSeq>;
-constexpr char kTwoTexts[] = "SS";
 
 }  // namespace
 
@@ -79,7 +79,7 @@ extern const TKQActionEntry KQ_ACTIONS_GROUPMONEY[] = {
      KQRecvRec::whole<&Gnrl::dRec_GnGrp_HisCumstRcd, ListAll<TKQZRGroupCstmObj, consumptionOf>>},
     {"TSAct_ZRGrp_HisDpMny", KQSend::list(2251, "II"),
      KQRecvRec::whole<&Gnrl::dRec_GnGrp_HisDpMnyRcd, List<TKQZRGroupDspMnyObj, get_GrpDspMnyBySERSeq>>},
-    {"TSAct_ZRGrp_DspMnyOpe", KQSend::hand(2253, KQSendRec::withTail<2253, kTwoTexts>),
+    {"TSAct_ZRGrp_DspMnyOpe", KQSend::laid<2253, "[S0 S1 [S2*]]">(),
      KQRecvRec::whole<&Gnrl::dRec_GnGrp_DspMnyOpeOk, Distribution>},
     {"TSAct_ZRGrp_DspMnyOthUs", KQSend::list(2260, "BSIS"),
      KQRecvRec::seq<&Gnrl::dRec_GnGrp_DspMnyOthUsOk, Int, Distribution>},

@@ -3,6 +3,7 @@
 #include "protocol/CKQGONTActLeague.h"
 
 #include "protocol/CKQTrsContestConverters.h"
+#include "protocol/CKQTrsLayout.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ using Pairings = List<TKQZRCntUsVsTableInfo, get_JSUsVsTableBySERSeq>;
 using Participation = Rec<TKQZRCntUserJSClrPtInfo, get_JSClrPtBySERSeq>;
 using Participations = List<TKQZRCntUserJSClrPtInfo, get_JSClrPtBySERSeq>;
 using Games = List<TKQZRGameInfo, get_CntGameBySERSeq>;
-constexpr char kPairingOpe[] = "SSIS";
 
 }  // namespace
 
@@ -36,7 +36,7 @@ extern const TKQActionEntry KQ_ACTIONS_LEAGUE[] = {
     {"TSAct_ZRCntJSInfUpd", KQSend::list(3511, "SSSSS"), KQRecv::seqBody<&Gnrl::dRec_JSCnt_UpdInfo>},
     {"TSAct_ZRCntPsJSVtbIf", KQSend::list(3513, "SS"),
      KQRecvRec::seq<&Gnrl::dRec_JSPSCnt_VtIfLst, Str, Str, Pairings>},
-    {"TSAct_ZRCntPsJSVtbOpe", KQSend::hand(3515, KQSendRec::withTail<3515, kPairingOpe>),
+    {"TSAct_ZRCntPsJSVtbOpe", KQSend::laid<3515, "[S0 S1 I2 S3 [S4*]]">(),
      KQRecvRec::seq<&Gnrl::dRec_JSPSCnt_VtIfOpe, Str, Str, Int, Str, Strs>},
     {"TSAct_ZRCntUsJSPtpIf", KQSend::list(3517, "BS"),
      KQRecvRec::seq<&Gnrl::dRec_JSCnt_UsPtpInfo, Str, Str, Participations>},

@@ -1,6 +1,7 @@
 // Mail actions: system notices (1500-1504) and the user mail boxes (1510-1530).
 #include "protocol/CKQTrsRecConverters.h"
 #include "protocol/CKQTrsRecReader.h"
+#include "protocol/CKQTrsLayout.h"
 
 namespace {
 
@@ -32,15 +33,13 @@ using SysMails = ListAll<KQZRSysMail_Info, sysMailOf>;
 using NewMail = Rec<TKQUsMailInfo, newMailOf>;
 using Mails = List<TKQUsMailInfo, get_MailInfoBySERSeq>;
 
-constexpr char kBool[] = "B";
-constexpr char kInt[] = "I";
 
 }  // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_MAIL[] = {
     {"TSAct_SysMailList", KQSend::list(1500, "SI"), KQRecvRec::whole<&Main::dts_RecSysMail, SysMails>},
-    {"TSAct_SysMailDel", KQSend::hand(1502, KQSendRec::withTail<1502, kBool>),
+    {"TSAct_SysMailDel", KQSend::laid<1502, "[B0 [S1*]]">(),
      KQRecv::oneValue<&Main::dts_RecDelMailIsOk>},
     {"TSAct_SysMailRcNw", KQSend::none(), KQRecvRec::whole<&Main::dts_RecNewSysMail, SysMail>},
     {"TSAct_UMailIniFReq", KQSend::oneValue(1510, "S"),
@@ -51,7 +50,7 @@ extern const TKQActionEntry KQ_ACTIONS_MAIL[] = {
     {"TSAct_UMailNew", KQSend::none(), KQRecvRec::whole<&Gnrl::dRec_MailNew, NewMail>},
     {"TSAct_UMailDFav", KQSend::list(1520, "IS"), KQRecv::seqBody<&Gnrl::dRec_MailToFav>},
     {"TSAct_UMailDRpt", KQSend::list(1522, "IS"), KQRecv::seqBody<&Gnrl::dRec_MailToRpt>},
-    {"TSAct_UMailDelS", KQSend::hand(1524, KQSendRec::withTail<1524, kInt, 1>),
+    {"TSAct_UMailDelS", KQSend::laid<1524, "[I0 [S1 S2*]]">(),
      KQRecvRec::seq<&Gnrl::dRec_MailBoxSelDel, Int, Int, StrsCut>},
     {"TSAct_UMailDelDir", KQSend::oneValue(1526, "I"), KQRecv::seqBody<&Gnrl::dRec_MailBoxAllDel>},
     {"TSAct_UMailGrp", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GrpMultMail>},

@@ -2,6 +2,7 @@
 // contest statistics. Amounts are decimal texts passed on as received.
 #include "protocol/CKQTrsContestConverters.h"
 #include "protocol/CKQTrsRecReader.h"
+#include "protocol/CKQTrsLayout.h"
 
 namespace {
 
@@ -34,7 +35,6 @@ using Stats = List<TZrCtRgsStsInfo, get_RgsStsBySERSeq>;
 using Stat = Rec<TZrCtRgsStsInfo, get_RgsStsBySERSeq>;
 constexpr auto kStatList = static_cast<void (Gnrl::*)(const QList<TZrCtRgsStsInfo>&)>(&Gnrl::rec_RgsStcInfo);
 constexpr auto kStatOne = static_cast<void (Gnrl::*)(const TZrCtRgsStsInfo&)>(&Gnrl::rec_RgsStcInfo);
-constexpr char kTwoInts[] = "II";
 
 }  // namespace
 
@@ -54,7 +54,7 @@ extern const TKQActionEntry KQ_ACTIONS_SCORECONTEST[] = {
      KQRecvRec::seq<&Gnrl::dRec_ScrCnt_StgOver, Str, Int, Bool, Bool, Int, Int, Str, Str, Str, Str, IntOr<0>>},
     {"TSAct_ZRCntGmStsChg", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_CntNm_CngGmStsChange>},
     {"TSAct_ZRCntPsScrCtAllOver", KQSend::none(), KQRecv::oneValue<&Gnrl::dRec_PsScrCnt_Over>},
-    {"TSAct_ZRCntAppGrpScr", KQSend::hand(3571, KQSendRec::withTail<3571, kTwoInts>),
+    {"TSAct_ZRCntAppGrpScr", KQSend::laid<3571, "[I0 I1 [S2*]]">(),
      KQRecvRec::seq<&Gnrl::dRec_GrpCnt_AppScrCt, Int, Int, Str, Str, Strs, Int>},
     {"TSAct_ZRCntAppGrpScr_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_AppScrCtError>},
     {"TSAct_ZRCntCnlGrpScr", KQSend::list(3573, "II"), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_CnlScrCt>},

@@ -1,5 +1,4 @@
-// Records, lists and text lists in received bodies, and the request bodies whose
-// last element nests the remaining parameters.
+// Records, lists and text lists in received bodies.
 //
 // Receiving: an entry names one element reader per parameter of its receiving
 // operation (KQRd::Int, KQRd::Str, a record or list reader ...); the operation is
@@ -204,29 +203,3 @@ qint32 whole(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 }
 
 }  // namespace KQRecvRec
-
-namespace KQSendRec {
-
-// Request body: one value a letter of kinds from the first parameters (I, S, B),
-// then a nested Sequence of the remaining parameters as Strings. Sent only with at
-// least the fixed parameters and minTail more; a fixed Integer that is no decimal
-// number stops it.
-TKQSendResult sendWithTail(const TKQTrsReceivers& r, const QStringList& p, qint32 operation, const char* kinds,
-                           int minTail);
-
-template <qint32 Op, const char* Kinds, int MinTail = 0>
-TKQSendResult withTail(const TKQTrsReceivers& r, const QStringList& p)
-{
-    return sendWithTail(r, p, Op, Kinds, MinTail);
-}
-
-// Request body: a Sequence of one String a parameter; nothing without parameters.
-template <qint32 Op>
-TKQSendResult allStrings(const TKQTrsReceivers& r, const QStringList& p)
-{
-    if (p.isEmpty())
-        return TKQSendResult::NotSent;
-    return KQ_SendBuilt(r, MSGTYPE_REQUEST, Op, crt_SERSeqByStrList(p));
-}
-
-}  // namespace KQSendRec
