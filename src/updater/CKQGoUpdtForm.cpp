@@ -250,10 +250,7 @@ void TKQGoUpdtForm::set_UpDateProgess(float fraction)
 
 void TKQGoUpdtForm::opt_Error(qint32 /*code*/)
 {
-    // The run ends here: nothing that happens on the network while the message is up
-    // may start another attempt.
-    m_exchangeDone = true;
-    m_watch.stop();
+    endExchange();
     showMessage(QStringLiteral("error"));
     if (Client_Socket)
         Client_Socket->abort();
@@ -266,6 +263,14 @@ void TKQGoUpdtForm::to_TerminateApp()
     if (m_setup.instance)
         m_setup.instance->release();
     finish(false);
+}
+
+void TKQGoUpdtForm::endExchange()
+{
+    // Nothing that happens on the network from now on (also while a message is up)
+    // starts another attempt.
+    m_exchangeDone = true;
+    m_watch.stop();
 }
 
 void TKQGoUpdtForm::finish(bool clientStarted)
@@ -394,6 +399,7 @@ void TKQGoUpdtForm::Client_SocketRead()
 void TKQGoUpdtForm::to_ReqUpGrade()
 {
     if (TKQGONETTransUpGradeRoot::do_SendTrs(KQTRS_UPG_REQUEST, {LNG_UPLV}, *this) != TKQSendResult::Sent) {
+        endExchange();
         showMessage(QStringLiteral("The language level in uplang.ini is not a whole number."));
         close();
     }
@@ -462,8 +468,7 @@ bool TKQGoUpdtForm::set_ReplaceFile(const QString& name, const QByteArray& conte
 
 void TKQGoUpdtForm::to_RecServNotWork(const QString& text)
 {
-    m_exchangeDone = true;
-    m_watch.stop();
+    endExchange();
     showMessage(text);
     if (Client_Socket)
         Client_Socket->abort();
@@ -472,10 +477,9 @@ void TKQGoUpdtForm::to_RecServNotWork(const QString& text)
 
 void TKQGoUpdtForm::to_RunKQGo()
 {
-    m_exchangeDone = true;
+    endExchange();
     if (Client_Socket)
         Client_Socket->abort();
-    m_watch.stop();
     if (m_setup.instance)
         m_setup.instance->release(); // the client's own single-instance check must find it free
     QProcess::startDetached(m_setup.clientProgram, {QStringLiteral("-NP")});

@@ -107,6 +107,7 @@ private:
     void Client_SocketRead();
     void opt_netcommand(const TKQGONETSERMessage& msg);
     void showMessage(const QString& text);
+    void endExchange();
     void finish(bool clientStarted);
 
     TSetup m_setup;

@@ -445,12 +445,17 @@ TEST_F(UpdaterRun, NoOtherServerIsTriedWhileAnEndingMessageIsUp)
         const char* what;
         std::function<void(TKQFakeUpdateServer&)> script;
         QString message;
+        QByteArray lang = kLangIni;
     };
+    QByteArray badLevel = kLangIni;
+    badLevel.replace("UP_LANGUAGELV=3", "UP_LANGUAGELV=three");
     const Case cases[] = {
         // The server closes while "error" is shown.
         {"error", [](TKQFakeUpdateServer& s) { s.damagedNames = {"A.rcc"}; s.closeAfterFiles = 1; }, "error"},
         // The silence time-out runs out while the server's text is shown.
         {"not working", [](TKQFakeUpdateServer& s) { s.notWorkingText = "closed"; }, "closed"},
+        // ... or while the bad language level is reported.
+        {"bad level", [](TKQFakeUpdateServer&) {}, "The language level in uplang.ini is not a whole number.", badLevel},
     };
     for (const Case& c : cases) {
         messages.clear();
@@ -459,7 +464,7 @@ TEST_F(UpdaterRun, NoOtherServerIsTriedWhileAnEndingMessageIsUp)
         TKQFakeUpdateServer first, second;
         first.files = second.files = {file("A.rcc", "1", "KQVERSION=1\na")};
         c.script(first);
-        makePack({at(first), at(second)});
+        makePack({at(first), at(second)}, QString(), c.lang);
         start();
         EXPECT_FALSE(run()) << c.what;
         EXPECT_EQ(messages.join('|').toStdString(), c.message.toStdString()) << c.what;
