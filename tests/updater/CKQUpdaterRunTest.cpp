@@ -147,9 +147,11 @@ TEST_F(UpdaterRun, NothingToUpdateStartsTheClientAtOnce)
     TKQFakeUpdateServer server;
     server.files = {file("KQGOA.rcc", "2.0", "KQVERSION=2.0\n")};
     makePack({at(server)});
-    start();
+    TKQGoUpdtForm& f = start();
     EXPECT_TRUE(run());
     EXPECT_TRUE(server.requestedNames.isEmpty());
+    EXPECT_EQ(f.Label1->text(), "Connected");            // the last text: connected
+    EXPECT_EQ(f.windowTitle(), "Checking for updates");  // no download began
     EXPECT_TRUE(clientStartedWithNP());
 }
 
