@@ -314,6 +314,13 @@ TEST_F(UpdaterRun, WindowHasItsControlsInPlace)
     EXPECT_TRUE(f.Button1->isHidden());
     EXPECT_EQ(f.Button1->text(), "Cancel");
     EXPECT_EQ(f.palette().color(QPalette::Window), QColor(220, 220, 220));
+
+    // The cancel button closes the window; the client is not started.
+    QSignalSpy done(&f, &TKQGoUpdtForm::terminated);
+    f.Button1->click();
+    ASSERT_EQ(done.size(), 1);
+    EXPECT_FALSE(done.first().first().toBool());
+    EXPECT_EQ(server.updateRequests, 0);
 }
 
 TEST_F(UpdaterRun, ProgressFractionSetsTheBar)
