@@ -11,6 +11,7 @@
 namespace {
 
 using namespace KQChs;
+using namespace KQLay;
 using CC = TKQCChsTrsReceiver;
 using IC = TKQIChsTrsReceiver;
 
@@ -29,11 +30,11 @@ constexpr KQLay::Form kICZRCtGmGoStn[] = {{7, 7, MSGTYPE_REQUEST, 32001, "[I0 U 
      KQRecv::seqBody<&G##C::dotrs_##G##ChsRecGMResponse>}, \
     {"TSAct_GmTpSel_" #G "C", KQSend::list(20008 + OFS, "IS"), nullptr}, \
     {"TKQAct_" #G "ChsGmConsult", KQSend::laid<20051 + OFS, "[I0 [I1 I2 I3] [I4 I5 I6]]">(), \
-     atLeast<3, inOrder<&G##C::dotrs_##G##ChsRecGmConsult>>}, \
+     recvGuarded<&G##C::dotrs_##G##ChsRecGmConsult, needElements(3)>}, \
     {"TKQAct_" #G "ChsGmCstResult", KQSend::laid<20053 + OFS, "[I0 I1]", MSGTYPE_REPLY>(), \
-     picked<&G##C::dotrs_##G##ChsRecGmConsultResult, At<1>, IsZero<0>>}, \
+     recv<&G##C::dotrs_##G##ChsRecGmConsultResult, At<1>, Use<IsZero, 0>>}, \
     {"TKQAct_" #G "ChsGmCstEdit", KQSend::laid<20054 + OFS, "[I0 [I1 I2 I3] [I4 I5 I6]]", MSGTYPE_REPLY>(), \
-     atLeast<3, inOrder<&G##C::dotrs_##G##ChsRecEditGmConsult>>}, \
+     recvGuarded<&G##C::dotrs_##G##ChsRecEditGmConsult, needElements(3)>}, \
     {"TKQAct_" #G "ChsGmStCol", KQSend::list(20056 + OFS, "IS"), KQRecv::seqBody<&G##C::dotrs_##G##ChsRecStCol>}, \
     {"TKQGONTAct_" #G "ChsCrtGameRoom", KQSend::none(), KQRecv::seqBody<&G##C::dotrs_Crt##G##ChsGameRoom>}, \
     /* Play: take-back, draw, resignation, time-out, claims, result. */ \
@@ -64,17 +65,17 @@ constexpr KQLay::Form kICZRCtGmGoStn[] = {{7, 7, MSGTYPE_REQUEST, 32001, "[I0 U 
     {"TKQAct_" #G "CHSCRTGMRmRival", KQSend::list(20212 + OFS, "IS"), \
      KQRecv::seqBody<&G##C::dotrs_##G##ChsSetGmRmRival>}, \
     {"TKQAct_" #G "CHSGMRMConsultLKON", KQSend::none(), \
-     atLeast<3, picked<&G##C::dotrs_##G##ChsRecGmConsultLKON, In<2, 0>, At<0>, At<1>, In<2, 1>>>}, \
-    {"TKQAct_" #G "CHSGMRMRDY", KQSend::none(), inOrder<&G##C::dotrs_##G##ChsCrtLkOnGmRmRDY>}, \
+     recvGuarded<&G##C::dotrs_##G##ChsRecGmConsultLKON, needElements(3), At<2, 0>, At<0>, At<1>, At<2, 1>>}, \
+    {"TKQAct_" #G "CHSGMRMRDY", KQSend::none(), recv<&G##C::dotrs_##G##ChsCrtLkOnGmRmRDY>}, \
     {"TKQAct_" #G "CHSGMRMSAT", KQSend::none(), \
-     picked<&G##C::dotrs_##G##ChsCrtLkOnGmRmSAT, In<0, 0>, In<0, 1>, At<1>, At<2>, At<3>, At<4>, At<5>, At<7>, \
+     recv<&G##C::dotrs_##G##ChsCrtLkOnGmRmSAT, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<4>, At<5>, At<7>, \
             At<6>, At<8>, At<9>, At<10>, At<11>>}, \
     {"TKQAct_" #G "CHSGMRMOVR", KQSend::none(), \
-     picked<&G##C::dotrs_##G##ChsCrtLkOnGmRmOVR, In<0, 0>, In<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>, \
+     recv<&G##C::dotrs_##G##ChsCrtLkOnGmRmOVR, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>, \
             At<7>, At<8>>}, \
     {"TKQAct_" #G "CHSDsCtGmSelf", KQSend::none(), \
-     picked<&G##C::dotrs_##G##ChsUsCmBackToGmSelf, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, \
-            In<8, 1>, At<9>, At<10>>}, \
+     recv<&G##C::dotrs_##G##ChsUsCmBackToGmSelf, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, \
+            At<8, 1>, At<9>, At<10>>}, \
     {"TKQAct_" #G "CHSDsCtGmOther", KQSend::none(), KQRecv::seqBody<&G##C::dotrs_##G##ChsUsCmBackToGmOther>}, \
     /* Rematch; the answers to the question go with message type 1. */ \
     {"TKQAct_" #G "CHSOwnerReGm", KQSend::laid<20221 + OFS, "[I0 B1]", MSGTYPE_REPLY>(), KQRecv::seqBody<&G##C::dotrs_##G##ChsRecQyReGm>}, \
@@ -111,15 +112,15 @@ constexpr KQLay::Form kICZRCtGmGoStn[] = {{7, 7, MSGTYPE_REQUEST, 32001, "[I0 U 
     {"TSAct_" #G "CHSFPUnSelChger", KQSend::oneValue(20261 + OFS, "I"), \
      KQRecv::oneValue<&G##C::dts_##G##ChsRecWDChgPower_FP>}, \
     {"TSAct_" #G "CHSFPAddMark", KQSend::laid<20265 + OFS, "[I0 [S1 I2 I3]]">(), \
-     atLeast<2, picked<&G##C::dts_##G##ChsRecAddMark_FP, At<0>, In<1, 1>, In<1, 0>>>}, \
+     recvGuarded<&G##C::dts_##G##ChsRecAddMark_FP, needElements(2), At<0>, At<1, 1>, At<1, 0>>}, \
     {"TSAct_" #G "CHSFPClrMark", KQSend::oneValue(20267 + OFS, "I"), \
      KQRecv::oneValue<&G##C::dts_##G##ChsRecClrMark_FP>}, \
     {"TSAct_" #G "CHSFPEnd", KQSend::oneValue(20269 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsRecEndFP_FP>}, \
     {"TSAct_" #G "CHSGMRMFPSingle", KQSend::none(), \
-     picked<&G##C::dotrs_##G##ChsCrtLkOnGmRmFP_Sgl, In<0, 0>, In<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>, \
+     recv<&G##C::dotrs_##G##ChsCrtLkOnGmRmFP_Sgl, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>, \
             At<7>, At<8>, At<9>, At<10>>}, \
     {"TSAct_" #G "CHSGMRMFPStudy", KQSend::none(), \
-     picked<&G##C::dotrs_##G##ChsCrtLkOnGmRmFP_Sty, In<0, 0>, In<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>, \
+     recv<&G##C::dotrs_##G##ChsCrtLkOnGmRmFP_Sty, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>, \
             At<7>, At<8>, At<9>, At<10>, At<11>, At<12>>}, \
     /* Lesson rooms: the teacher's board operations and the two room states. */ \
     {"TKQAct_" #G "CHSCRTSCLRM", KQSend::laid<20210 + OFS, "[S0 B1 B2 S3]">(), \
@@ -128,9 +129,9 @@ constexpr KQLay::Form kICZRCtGmGoStn[] = {{7, 7, MSGTYPE_REQUEST, 32001, "[I0 U 
     {"TSAct_" #G "CHSSCLCBADMD", KQSend::oneValue(20302 + OFS, "I"), \
      KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCBADMD>}, \
     {"TSAct_" #G "CHSSCLCBADST", KQSend::laid<20304 + OFS, "[I0 [I1 I2 I3 I4]]">(), \
-     picked<&G##C::dts_##G##ChsSclRspCBADST, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>>}, \
+     recv<&G##C::dts_##G##ChsSclRspCBADST, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>>}, \
     {"TSAct_" #G "CHSSCLCBADMK", KQSend::laid<20306 + OFS, "[I0 [S1 I2 I3]]">(), \
-     picked<&G##C::dts_##G##ChsSclRspCBADMK, At<0>, In<1, 1>, In<1, 2>, In<1, 0>>}, \
+     recv<&G##C::dts_##G##ChsSclRspCBADMK, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>}, \
     {"TSAct_" #G "CHSSCLCBPYMD", KQSend::oneValue(20308 + OFS, "I"), \
      KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCBPYMD>}, \
     {"TSAct_" #G "CHSSCLNBPYMD", KQSend::oneValue(20310 + OFS, "I"), \
@@ -145,26 +146,26 @@ constexpr KQLay::Form kICZRCtGmGoStn[] = {{7, 7, MSGTYPE_REQUEST, 32001, "[I0 U 
     {"TSAct_" #G "CHSSCLCLMK", KQSend::oneValue(20328 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCLMK>}, \
     {"TSAct_" #G "CHSSCLSTDBG", KQSend::oneValue(20330 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsSclRspSTDBG>}, \
     {"TSAct_" #G "CHSSCLSTDED", KQSend::oneValue(20332 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsSclRspSTDED>}, \
-    {"TSAct_" #G "CHSSCLCMIN", KQSend::none(), inOrder<&G##C::dts_##G##ChsSclRspCMIN>}, \
+    {"TSAct_" #G "CHSSCLCMIN", KQSend::none(), recv<&G##C::dts_##G##ChsSclRspCMIN>}, \
     {"TsAct_SclDsNBk_" #G "C", KQSend::none(), \
-     inOrder<Of<qint32, bool, bool, bool, qint32, const QString&, qint32, const QStringList&, const QStringList&, \
+     recv<Of<qint32, bool, bool, bool, qint32, const QString&, qint32, const QStringList&, const QStringList&, \
                 const G##C::StoneList&, const G##C::MarkList&, const G##C::MoveList&, const G##C::MoveList&, \
                 const G##C::MarkList&>::in(&G##C::dotrs_##G##ChsCrtSCLRm)>}, \
     /* Records and recorded lessons. */ \
     {"TKQAct_" #G "CHSUSQPInfo", KQSend::oneValue(20282 + OFS, "S"), \
      KQRecv::oneValue<&G##C::dts_##G##ChsRspUserQPInfo>}, \
-    {"TSAct_" #G "CHSSCLQPLIST", KQSend::list(20336 + OFS, "ISII"), inOrder<&G##C::dts_##G##ChsSclRspQPLIST>}, \
+    {"TSAct_" #G "CHSSCLQPLIST", KQSend::list(20336 + OFS, "ISII"), recv<&G##C::dts_##G##ChsSclRspQPLIST>}, \
     {"TSAct_" #G "CHSSCLQPINFO", KQSend::list(20338 + OFS, "IS"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspQPINFO>}, \
     {"TSAct_" #G "CQPPCZRmQPInfo", KQSend::list(21406 + OFS, "IS"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspQPINFO>}, \
-    {"TSAct_" #G "CVRGmQPList", KQSend::list(21400 + OFS, "ISII"), inOrder<&G##C::dts_##G##CRspVRGmQPList>}, \
-    {"TSAct_" #G "CBocQPList", KQSend::list(21402 + OFS, "ISII"), inOrder<&G##C::dts_##G##CRspBocQPList>}, \
+    {"TSAct_" #G "CVRGmQPList", KQSend::list(21400 + OFS, "ISII"), recv<&G##C::dts_##G##CRspVRGmQPList>}, \
+    {"TSAct_" #G "CBocQPList", KQSend::list(21402 + OFS, "ISII"), recv<&G##C::dts_##G##CRspBocQPList>}, \
     {"TSAct_" #G "CVRGmQPInfo", KQSend::list(21404 + OFS, "IS"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspQPINFO>}, \
-    {"TSAct_" #G "CQPPCVRGmQPInfo", KQSend::list(21408 + OFS, "IS"), inOrder<&G##C::dts_##G##CRspVRGmQPInfo>}, \
-    {"TSAct_" #G "CQPPCBocQPInfo", KQSend::list(21410 + OFS, "IS"), inOrder<&G##C::dts_##G##CRspBocQPInfo>}, \
-    {"TSAct_" #G "CSUNList", KQSend::list(20350 + OFS, "ISI"), inOrder<&G##C::dts_##G##CRspSGFUNLIST>}, \
+    {"TSAct_" #G "CQPPCVRGmQPInfo", KQSend::list(21408 + OFS, "IS"), recv<&G##C::dts_##G##CRspVRGmQPInfo>}, \
+    {"TSAct_" #G "CQPPCBocQPInfo", KQSend::list(21410 + OFS, "IS"), recv<&G##C::dts_##G##CRspBocQPInfo>}, \
+    {"TSAct_" #G "CSUNList", KQSend::list(20350 + OFS, "ISI"), recv<&G##C::dts_##G##CRspSGFUNLIST>}, \
     {"TSAct_" #G "CSUNInfo", KQSend::list(20352 + OFS, "SS"), KQRecv::oneValue<&G##C::dts_##G##CRspSGFUNINFO>}, \
-    {"TSAct_" #G "CVIDList", KQSend::list(20354 + OFS, "ISI"), inOrder<&G##C::dts_##G##CRspVIDLIST>}, \
-    {"TSAct_" #G "CVIDInfo", KQSend::list(20356 + OFS, "SS"), picked<&G##C::dts_##G##CRspVIDINFO, Whole>}, \
+    {"TSAct_" #G "CVIDList", KQSend::list(20354 + OFS, "ISI"), recv<&G##C::dts_##G##CRspVIDLIST>}, \
+    {"TSAct_" #G "CVIDInfo", KQSend::list(20356 + OFS, "SS"), recv<&G##C::dts_##G##CRspVIDINFO, Body>}, \
     /* Virtual games. */ \
     {"TKQAct_" #G "CCrtVRGmRm", KQSend::list(21100 + OFS, "SS"), KQRecv::oneValue<&G##C::dts_##G##CRspCrtVRGmRm>}, \
     {"TKQAct_" #G "CUpVRGmInfo", KQSend::list(21102 + OFS, "ISSSSSSSIIIIS"), \
@@ -179,16 +180,16 @@ constexpr KQLay::Form kICZRCtGmGoStn[] = {{7, 7, MSGTYPE_REQUEST, 32001, "[I0 U 
     {"TKQAct_" #G "CVRAUTHBOC", KQSend::list(21117 + OFS, "IS"), \
      KQRecv::seqBody<&G##C::dts_##G##CRspVRGmAuzhBocUsid>}, \
     {"TKQAct_" #G "CComInVRGmRm", KQSend::none(), \
-     picked<&G##C::dts_##G##CRspVRGmCmAgn, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>, \
-            At<10>, At<11>, At<12>, At<13>, At<14>, At<15>, At<16>, In<17, 0>, In<17, 1>, In<18, 0>, In<18, 1>, \
+     recv<&G##C::dts_##G##CRspVRGmCmAgn, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>, \
+            At<10>, At<11>, At<12>, At<13>, At<14>, At<15>, At<16>, At<17, 0>, At<17, 1>, At<18, 0>, At<18, 1>, \
             At<19>>}, \
     /* Broadcast rooms. */ \
     {"TSAct_" #G "CBocCrtRM", KQSend::list(21120 + OFS, "IBSBS"), \
-     picked<&G##C::dts_##G##CCrtVRBocRoom, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>, \
-            At<10>, At<11>, At<12>, At<13>, At<14>, At<15>, In<16, 0>, In<16, 1>, In<17, 0>, In<17, 1>, At<18>>}, \
+     recv<&G##C::dts_##G##CCrtVRBocRoom, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>, \
+            At<10>, At<11>, At<12>, At<13>, At<14>, At<15>, At<16, 0>, At<16, 1>, At<17, 0>, At<17, 1>, At<18>>}, \
     {"TSAct_" #G "CBocChgStus", KQSend::list(21127 + OFS, "III"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngChgSts>}, \
     {"TSAct_" #G "CBocMngMark", KQSend::laid<21131 + OFS, "[I0 [S1 I2 I3]]">(), \
-     picked<&G##C::dts_##G##CRspBOCMngAddMark, At<0>, In<1, 1>, In<1, 2>, In<1, 0>>}, \
+     recv<&G##C::dts_##G##CRspBOCMngAddMark, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>}, \
     {"TSAct_" #G "CBocMngClrMark", KQSend::oneValue(21133 + OFS, "I"), \
      KQRecv::oneValue<&G##C::dts_##G##CRspBOCMngClrMark>}, \
     {"TSAct_" #G "CBocMngPres", KQSend::list(21135 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngBkOne>}, \
@@ -200,7 +201,7 @@ constexpr KQLay::Form kICZRCtGmGoStn[] = {{7, 7, MSGTYPE_REQUEST, 32001, "[I0 U 
     {"TSAct_" #G "CBocMngEnd", KQSend::list(21145 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngGNLst>}, \
     {"TSAct_" #G "CBocMngJump", KQSend::list(21147 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngJump>}, \
     {"TSAct_" #G "CBocVryDgm", KQSend::list(21149 + OFS, "IISSSS"), \
-     picked<&G##C::dts_##G##CRspBOCMngScmDgm, At<0>, Rec<1, KQDgmWithUser>>}, \
+     recv<&G##C::dts_##G##CRspBOCMngScmDgm, At<0>, Use<KQDgmWithUser>>}, \
     {"TSAct_" #G "CBocMngPauseBocExtRm", KQSend::list(21153 + OFS, "II"), \
      KQRecv::oneValue<&G##C::dts_##G##CRspBOCMngMtExtRm>}, \
     {"TSAct_" #G "CBocMngOverBocExtRm", KQSend::list(21155 + OFS, "II"), \
@@ -212,16 +213,16 @@ constexpr KQLay::Form kICZRCtGmGoStn[] = {{7, 7, MSGTYPE_REQUEST, 32001, "[I0 U 
     {"TSAct_" #G "CBocGMRegret", KQSend::none(), KQRecv::oneValue<&G##C::dts_##G##CRspBOCRegtOne>}, \
     {"TSAct_" #G "CBocGMOver", KQSend::none(), KQRecv::seqBody<&G##C::dts_##G##CRspBocGmOver>}, \
     {"TSAct_" #G "CBocMngComAgain", KQSend::none(), \
-     picked<&G##C::dts_##G##CRspBocMngCnBoc, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>, \
-            At<10>, At<11>, At<12>, At<13>, At<20>, At<14>, At<15>, At<16>, In<18, 0>, In<18, 1>, In<19, 0>, \
-            In<19, 1>, At<17>>}, \
+     recv<&G##C::dts_##G##CRspBocMngCnBoc, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>, \
+            At<10>, At<11>, At<12>, At<13>, At<20>, At<14>, At<15>, At<16>, At<18, 0>, At<18, 1>, At<19, 0>, \
+            At<19, 1>, At<17>>}, \
     {"TSAct_" #G "CBocCrtLkOnRm", KQSend::none(), \
-     picked<&G##C::dts_##G##CCrtVRBocLkOnRoom, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, \
+     recv<&G##C::dts_##G##CCrtVRBocLkOnRoom, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, \
             At<9>, At<10>, At<11>, At<12>, At<13>, At<27>, At<14>, At<15>, At<16>, At<17>, At<18>, At<19>, At<20>, \
-            At<21>, At<22>, At<23>, In<25, 0>, In<25, 1>, In<26, 0>, In<26, 1>, At<24>>}, \
+            At<21>, At<22>, At<23>, At<25, 0>, At<25, 1>, At<26, 0>, At<26, 1>, At<24>>}, \
     {"TSAct_" #G "CBocMngComAgainLkOn", KQSend::none(), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngCnBocLkOn>}, \
     /* Contest games. */ \
-    {"TSAct_ZRCtGmCmRm_" #G "C", KQSend::none(), inOrder<&G##C::dts_GoZRGm_CmStRm>}, \
+    {"TSAct_ZRCtGmCmRm_" #G "C", KQSend::none(), recv<&G##C::dts_GoZRGm_CmStRm>}, \
     {"TSAct_ZRCtGmAppStdOff_" #G "C", KQSend::oneValue(22003 + OFS, "I"), \
      KQRecv::seqBody<&G##C::dts_##G##CZRGm_RecStdOff>}, \
     {"TSAct_ZRCtGmAgreStdOff_" #G "C", KQSend::list(22005 + OFS, "IB"), \
@@ -240,20 +241,20 @@ extern const TKQActionEntry KQ_ACTIONS_CCHS[] = {
     KQ_CHS_TWIN_ACTIONS(C, 0)
     // Moves: the four coordinates.
     {"TKQAct_CChsGmGoStone", KQSend::laid<20101, "[I0 U I1 I2 I3 I4 I5]">(),
-     picked<&CC::dotrs_CChsGMGoStoneByOther, At<1>, At<0>, At<2>, At<3>, At<5>>},
+     recv<&CC::dotrs_CChsGMGoStoneByOther, At<1>, At<0>, At<2>, At<3>, At<5>>},
     {"TSAct_CCHSFPMvStone", KQSend::laid<20263, "[I0 [I1 I2 I3 I4]]">(),
-     atLeast<2, picked<&CC::dts_CChsRecMoveStone_FP, At<0>, In<1, 0>, In<1, 2>>>},
+     recvGuarded<&CC::dts_CChsRecMoveStone_FP, needElements(2), At<0>, At<1, 0>, At<1, 2>>},
     {"TSAct_CCHSSCLGOSTEP", KQSend::laid<20326, "[I0 [I1 I2 I3 I4]]">(),
-     picked<&CC::dts_CChsSclRspGOSTEP, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>>},
+     recv<&CC::dts_CChsSclRspGOSTEP, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>>},
     {"TKQAct_CCVRGmGoStone", KQSend::laid<21106, "[I0 [I1 I2 I3 I4] [I5 I6] [I7 I8]]">(), nullptr},
     {"TSAct_CCBocMngGoStn", KQSend::laid<21129, "[I0 [I1 I2 I3 I4]]">(),
-     picked<&CC::dts_CCRspBOCMngGoStep, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>>},
+     recv<&CC::dts_CCRspBOCMngGoStep, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>>},
     {"TSAct_CCBocGMGOSTN", KQSend::none(),
-     picked<&CC::dts_CCRspBOCGoStep, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>, In<2, 0>, In<2, 1>, In<3, 0>,
-            In<3, 1>>},
-    {"TSAct_ZRCtGmGoStn_CC", KQSend::byCount<kCCZRCtGmGoStn>(), inOrder<&CC::dts_CCZRCntGm_RecStepGo>},
+     recv<&CC::dts_CCRspBOCGoStep, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>, At<2, 0>, At<2, 1>, At<3, 0>,
+            At<3, 1>>},
+    {"TSAct_ZRCtGmGoStn_CC", KQSend::byCount<kCCZRCtGmGoStn>(), recv<&CC::dts_CCZRCntGm_RecStepGo>},
     // The user-record list request: exactly two parameters.
-    {"TKQAct_CCHSUSQPList", KQSend::list(20280, "SI"), picked<&CC::dts_CChsRspUserQPList, Whole>},
+    {"TKQAct_CCHSUSQPList", KQSend::list(20280, "SI"), recv<&CC::dts_CChsRspUserQPList, Body>},
 };
 extern const size_t KQ_ACTIONS_CCHS_COUNT = std::size(KQ_ACTIONS_CCHS);
 
@@ -261,20 +262,20 @@ extern const TKQActionEntry KQ_ACTIONS_ICHS[] = {
     KQ_CHS_TWIN_ACTIONS(I, 10000)
     // Moves: the four coordinates and the promotion code.
     {"TKQAct_IChsGmGoStone", KQSend::laid<30101, "[I0 U I1 I2 I3 I4 I5 I6]">(),
-     picked<&IC::dotrs_IChsGMGoStoneByOther, At<1>, At<0>, At<2>, At<3>, At<5>, At<7>>},
+     recv<&IC::dotrs_IChsGMGoStoneByOther, At<1>, At<0>, At<2>, At<3>, At<5>, At<7>>},
     {"TSAct_ICHSFPMvStone", KQSend::laid<30263, "[I0 [I1 I2 I3 I4 I5]]">(),
-     atLeast<2, picked<&IC::dts_IChsRecMoveStone_FP, At<0>, In<1, 0>, In<1, 2>, In<1, 4>>>},
+     recvGuarded<&IC::dts_IChsRecMoveStone_FP, needElements(2), At<0>, At<1, 0>, At<1, 2>, At<1, 4>>},
     {"TSAct_ICHSSCLGOSTEP", KQSend::laid<30326, "[I0 [I1 I2 I3 I4 I5]]">(),
-     picked<&IC::dts_IChsSclRspGOSTEP, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>, In<1, 4>>},
+     recv<&IC::dts_IChsSclRspGOSTEP, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>, At<1, 4>>},
     {"TKQAct_ICVRGmGoStone", KQSend::laid<31106, "[I0 [I1 I2 I3 I4 I5] [I6 I7] [I8 I9]]">(), nullptr},
     {"TSAct_ICBocMngGoStn", KQSend::laid<31129, "[I0 [I1 I2 I3 I4 I5]]">(),
-     picked<&IC::dts_ICRspBOCMngGoStep, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>, In<1, 4>>},
+     recv<&IC::dts_ICRspBOCMngGoStep, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>, At<1, 4>>},
     {"TSAct_ICBocGMGOSTN", KQSend::none(),
-     picked<&IC::dts_ICRspBOCGoStep, At<0>, In<1, 0>, In<1, 1>, In<1, 2>, In<1, 3>, In<1, 4>, In<2, 0>, In<2, 1>,
-            In<3, 0>, In<3, 1>>},
-    {"TSAct_ZRCtGmGoStn_IC", KQSend::byCount<kICZRCtGmGoStn>(), inOrder<&IC::dts_ICZRCntGm_RecStepGo>},
+     recv<&IC::dts_ICRspBOCGoStep, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>, At<1, 4>, At<2, 0>, At<2, 1>,
+            At<3, 0>, At<3, 1>>},
+    {"TSAct_ZRCtGmGoStn_IC", KQSend::byCount<kICZRCtGmGoStn>(), recv<&IC::dts_ICZRCntGm_RecStepGo>},
     // The user-record list request: at least two parameters, further ones ignored.
-    {"TKQAct_ICHSUSQPList", KQSend::laid<30280, "[S0 I1]">(), picked<&IC::dts_IChsRspUserQPList, Whole>},
+    {"TKQAct_ICHSUSQPList", KQSend::laid<30280, "[S0 I1]">(), recv<&IC::dts_IChsRspUserQPList, Body>},
     // Stalemate claims, international chess only.
     {"TKQAct_IChsGmBIHE", KQSend::oneValue(30115, "I"), nullptr},
     {"TSAct_ZRCtGmBIHE_IC", KQSend::oneValue(32011, "I"), nullptr},

@@ -3,10 +3,11 @@
 // Receiving: KQLay::recv<Handler, P...> reads handler parameter i at the place P_i
 // names (At<i, j, ...>: element j of the Sequence at element i; Body: the body
 // itself) with the reader of the parameter's type, or takes a constant (Val<v>),
-// or reads with a reader of its own (Use<Reader, i, ...>). Without places the
-// parameters are the body's elements in order. The handler is called only when
-// every value is there; otherwise nothing is called (silent drop, or the result
-// of the guard).
+// or reads with a reader of its own (Use<Reader, i, ...>). A few types take several
+// elements in a row from their place on (a point: X then Y). Without places the
+// parameters are the body's elements in order, each after the ones its forerunner
+// takes. The handler is called only when every value is there; otherwise nothing
+// is called (silent drop, or the result of the guard).
 //
 // Sending: a layout text describes the body: "I3" Integer of p3, "S1" String of
 // p1, "B2" Boolean of p2 ("0" false, any other text true), "b2" Boolean of p2 (true
@@ -21,6 +22,8 @@
 #include "protocol/CKQTrsConverters.h"
 
 #include <QChar>
+#include <QPoint>
+#include <array>
 #include <climits>
 #include <cstddef>
 
@@ -83,6 +86,44 @@ struct Read<QList<E>> {
     }
 };
 
+// How a T standing at position k of a Sequence is read: most take the one element
+// there; a few take width elements in a row.
+template <class T>
+struct Span {
+    static constexpr int width = 1;
+    static std::optional<T> at(const TKQTrsBodyReader& s, int k) { return Read<T>::from(s.at(k)); }
+};
+
+// A point: two Integers in a row, X then Y.
+template <>
+struct Span<QPoint> {
+    static constexpr int width = 2;
+    static std::optional<QPoint> at(const TKQTrsBodyReader& s, int k)
+    {
+        const auto x = s.get<qint32>(k);
+        const auto y = s.get<qint32>(k + 1);
+        if (!x || !y)
+            return std::nullopt;
+        return QPoint(*x, *y);
+    }
+};
+
+// A T at a place: the body itself for At<>, else what stands at the last index
+// of the Sequence the other indexes lead to.
+template <class T, int... I>
+std::optional<T> readAt(const TKQGONETSERObject* body)
+{
+    if constexpr (sizeof...(I) == 0) {
+        return Read<T>::from(body);
+    } else {
+        constexpr int path[] = {I...};
+        const TKQGONETSERObject* v = body;
+        for (size_t n = 0; n + 1 < sizeof...(I); ++n)
+            v = TKQTrsBodyReader(v).at(path[n]);
+        return Span<T>::at(TKQTrsBodyReader(v), path[sizeof...(I) - 1]);
+    }
+}
+
 // A record field filled from the value at a place of the record's Sequence.
 template <auto Member, int... Path>
 struct F;
@@ -91,7 +132,7 @@ struct F<Member, Path...> {
     using Record = T;
     static bool fill(T& rec, const TKQGONETSERObject* seq)
     {
-        auto v = Read<M>::from(At<Path...>::find(seq));
+        auto v = readAt<M, Path...>(seq);
         if (v)
             rec.*Member = std::move(*v);
         return v.has_value();
@@ -207,7 +248,15 @@ template <class T, class P>
 struct Take;
 template <class T, int... I>
 struct Take<T, At<I...>> {
-    static std::optional<T> from(const TKQGONETSERObject* body) { return Read<T>::from(At<I...>::find(body)); }
+    static std::optional<T> from(const TKQGONETSERObject* body) { return readAt<T, I...>(body); }
+};
+// True exactly when the Integer there is 0.
+struct IsZero {
+    static std::optional<bool> from(const TKQGONETSERObject* v)
+    {
+        const auto n = TKQTrsBodyReader::as<qint32>(v);
+        return n ? std::optional<bool>(*n == 0) : std::nullopt;
+    }
 };
 template <class T, auto V>
 struct Take<T, Val<V>> {
@@ -227,6 +276,8 @@ struct Guard {
 };
 // A value that cannot be read gives 1001.
 constexpr Guard failUnreadable{0, KQ_TRS_HANDLED, KQ_TRS_BODY_UNREADABLE};
+// Fewer than n elements give 1001; a value that cannot be read is dropped.
+constexpr Guard needElements(int n) { return {n, KQ_TRS_BODY_UNREADABLE, KQ_TRS_HANDLED}; }
 // Fewer than n elements give 1001, and so does a value that cannot be read.
 constexpr Guard needUnreadable(int n) { return {n, KQ_TRS_BODY_UNREADABLE, KQ_TRS_BODY_UNREADABLE}; }
 
@@ -235,11 +286,26 @@ struct Call {
     using Tr = KQRecv::TKQHandlerTraits<decltype(Handler)>;
     using Args = typename Tr::Args;
 
+    // Positions of the parameters read in order: each after what the one before takes.
+    template <size_t... I>
+    static constexpr std::array<int, sizeof...(I)> inOrder(std::index_sequence<I...>)
+    {
+        const int width[] = {Span<std::tuple_element_t<I, Args>>::width..., 0};
+        std::array<int, sizeof...(I)> pos{};
+        int k = 0;
+        for (size_t i = 0; i < sizeof...(I); ++i) {
+            pos[i] = k;
+            k += width[i];
+        }
+        return pos;
+    }
+    static constexpr auto pos = inOrder(std::make_index_sequence<std::tuple_size_v<Args>>());
+
     template <size_t... I>
     static bool run(typename Tr::Receiver* rc, const TKQGONETSERObject* body, std::index_sequence<I...>)
     {
         if constexpr (sizeof...(P) == 0) {
-            return run2<At<int(I)>...>(rc, body, std::index_sequence<I...>());
+            return run2<At<pos[I]>...>(rc, body, std::index_sequence<I...>());
         } else {
             static_assert(sizeof...(P) == sizeof...(I), "one place a parameter");
             return run2<P...>(rc, body, std::index_sequence<I...>());
