@@ -147,8 +147,9 @@ void TKQGoUpdtForm::FormCreate()
 
     if (!do_ExtractIniRes() || !read_UpLangIni())
         return;
+    // The window's title is also what the taskbar shows; an application display name
+    // would be appended to every later caption on this desktop.
     setWindowTitle(LNG_UPCHECK);
-    QGuiApplication::setApplicationDisplayName(LNG_UPCHECK);
     Button1->setText(LNG_UPCANCEL);
     Label1->setText(LNG_UPCONTING);
 
