@@ -2,12 +2,12 @@
 // messages 1:3579-1:3661 and 1:5007. Money travels as decimal texts and is passed
 // on as received.
 #include "protocol/CKQTrsContestConverters.h"
+#include "protocol/CKQTrsLayout.h"
 #include "protocol/CKQTrsRecReader.h"
 
 namespace {
 
-using Gnrl = TKQGnrlTrsReceiver;
-using namespace KQRd;
+using namespace KQLay;
 
 // The two forms of the registration and cancellation answers.
 constexpr void (Gnrl::*appPtpFull)(qint32, qint32, const QString&, const QString&, const QString&, const QString&,
@@ -21,7 +21,7 @@ constexpr void (Gnrl::*cancelShort)(qint32) = &Gnrl::dRec_DBScrCnt_Cancel;
 qint32 recvNewDoubleScore(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 {
     const TKQGONETSERObject* body = m.MSG_Body.get();
-    if (!r.gnrl || !isSeq(body))
+    if (!r.gnrl || !TKQTrsBodyReader(body).isSequence())
         return KQ_TRS_HANDLED;
     const std::unique_ptr<TKQZRCntData_DBScrCnt> c = get_DBScrCntBySERSeq(body);
     r.gnrl->dRec_NewDBScrCnt(c->cntinfo, c->gminfo);
@@ -52,8 +52,8 @@ extern const TKQActionEntry KQ_ACTIONS_DOUBLESCORE[] = {
     {"TSAct_DBScrCtOver", KQSend::none(), KQRecv::oneValue<&Gnrl::dRec_DBScrCnt_Over>},
     {"TSAct_ZRCntGrpScrAllOver", KQSend::none(), KQRecv::oneValue<&Gnrl::dRec_GrpScrCnt_DelCt>},
     {"TSAct_ZRCntAllIfUsLogin", KQSend::none(),
-     KQRecvRec::seq<&Gnrl::dRec_ZRCnt_AllNowIfUsLogin, PsScore, GrpScore, PsLeagues, GrpLeagues, Games, Games,
-                    OwnEntries, Customs, CustomGames>},
+     recv<&Gnrl::dRec_ZRCnt_AllNowIfUsLogin, Use<PsScore, 0>, Use<GrpScore, 1>, Use<PsLeagues, 2>, Use<GrpLeagues,
+          3>, Use<Games, 4>, Use<Games, 5>, Use<OwnEntries, 6>, Use<Customs, 7>, Use<CustomGames, 8>>},
     {"TSAct_ZRCntUsCtScrChg", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_PsScrCnt_SelfCtScrChg>},
     {"TSAct_ZRCntUsJSCtScrChg", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_PtpSelfChange>},
     {"TSAct_ZRDbScrIsAgree", KQSend::list(5006, "ISB"), KQRecv::seqBody<&Gnrl::dRec_UsRjtGm>},

@@ -1,14 +1,13 @@
 // User-group actions: group lists, the own group, branches, members, managers,
 // applications and invitations, shared diagrams and the managers' error notices.
 #include "core/CKQZerinSmcDgm.h"
+#include "protocol/CKQTrsLayout.h"
 #include "protocol/CKQTrsRecConverters.h"
 #include "protocol/CKQTrsRecReader.h"
-#include "protocol/CKQTrsLayout.h"
 
 namespace {
 
-using Gnrl = TKQGnrlTrsReceiver;
-using namespace KQRd;
+using namespace KQLay;
 
 // A shared diagram from elements 1 to 6 of its body, all present.
 std::unique_ptr<TKQZerinSmcDgm> sharedDiagramOf(const TKQGONETSERObject* body)
@@ -22,45 +21,40 @@ std::unique_ptr<TKQZerinSmcDgm> sharedDiagramOf(const TKQGONETSERObject* body)
 using Groups = List<KQUsGrp_GrpInfo, get_GrpInfoBySERSeq>;
 using ChampionGroups = List<KQUsGrp_GrpInfo, get_GrpInfoChmpBySERSeq>;
 using AppsOrInvites = List<KQUsGrp_AppOrVteInfo, get_AppOrVteBySERSeq>;
-using Branch = Rec<KQUsGrp_GUnit, get_GUnitBySERSeq>;
+using Branch = Converted<KQUsGrp_GUnit, get_GUnitBySERSeq>;
 using Branches = List<KQUsGrp_GUnit, get_GUnitBySERSeq>;
-using Member = Rec<KQUsGrp_GUser, get_GUserBySERSeq>;
+using Member = Converted<KQUsGrp_GUser, get_GUserBySERSeq>;
 using Members = List<KQUsGrp_GUser, get_GUserBySERSeq>;
-using SharedDiagram = OnBody<Rec<TKQZerinSmcDgm, sharedDiagramOf>>;
+using SharedDiagram = Converted<TKQZerinSmcDgm, sharedDiagramOf>;
 
 
 }  // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_GROUP[] = {
-    {"TSAct_ZRGrpInfoList", KQSend::none(), KQRecvRec::whole<&Gnrl::dRec_GnGrp_InfoList, Groups>},
-    {"TSAct_ZRGrpOpInfoList", KQSend::none(),
-     KQRecvRec::seq<&Gnrl::dRec_GnGrp_AppOrVteInfoList, Int, AppsOrInvites>},
+    {"TSAct_ZRGrpInfoList", KQSend::none(), recv<&Gnrl::dRec_GnGrp_InfoList, Use<Groups>>},
+    {"TSAct_ZRGrpOpInfoList", KQSend::none(), recv<&Gnrl::dRec_GnGrp_AppOrVteInfoList, At<0>, Use<AppsOrInvites, 1>>},
     {"TSAct_ZRGrpApVtClrLst", KQSend::oneValue(116, "S"),
-     KQRecvRec::seq<&Gnrl::dRec_GnGrp_ApVtGpClrList, Int, AppsOrInvites, ChampionGroups>},
+     recv<&Gnrl::dRec_GnGrp_ApVtGpClrList, At<0>, Use<AppsOrInvites, 1>, Use<ChampionGroups, 2>>},
     {"TSAct_ZRGrpSelfInfo", KQSend::none(),
-     KQRecvRec::seq<&Gnrl::dRec_GnGrp_SfInfo, Int, Str, Str, Str, Branches, Members>},
+     recv<&Gnrl::dRec_GnGrp_SfInfo, At<0>, At<1>, At<2>, At<3>, Use<Branches, 4>, Use<Members, 5>>},
     {"TSAct_ZRGrpNewSelfInfo", KQSend::none(),
-     KQRecvRec::seq<&Gnrl::dRec_GnGrp_NewSfInfo, Int, Str, Str, Str, Branches, Members>},
-    {"TSAct_ZRGrpCrtNewBrnch", KQSend::list(2201, "SII"), KQRecvRec::whole<&Gnrl::dRec_GnGrp_CrtNewBranch, Branch>},
+     recv<&Gnrl::dRec_GnGrp_NewSfInfo, At<0>, At<1>, At<2>, At<3>, Use<Branches, 4>, Use<Members, 5>>},
+    {"TSAct_ZRGrpCrtNewBrnch", KQSend::list(2201, "SII"), recv<&Gnrl::dRec_GnGrp_CrtNewBranch, Use<Branch>>},
     {"TSAct_ZRGrpDelBrnch", KQSend::oneValue(2204, "I"), KQRecv::oneValue<&Gnrl::dRec_GnGrp_DelBranch>},
     {"TSAct_ZRGrpAppTkPtIn", KQSend::list(2207, "ISSS"), KQRecv::seqBody<&Gnrl::dRec_GnGrp_NewAppInfo>},
     {"TSAct_ZRGrpVtUsCmIn", KQSend::list(2209, "ISS"), KQRecv::seqBody<&Gnrl::dRec_GnGrp_NewVteInfo>},
     {"TSAct_ZRGrpAgeOrRjtGpVte", KQSend::list(2211, "ISB"), nullptr},
     {"TSAct_ZRGrpAgeOrRjtGpAppTPIn", KQSend::list(2214, "ISB"), nullptr},
-    {"TSAct_ZRGrpNewUserInfo", KQSend::none(), KQRecvRec::whole<&Gnrl::dRec_GnGrp_NewPeopleCmIn, Member>},
-    {"TSAct_ZRGrpMvUsToBrnch", KQSend::laid<2215, "[I0 I1 [S2*]]">(),
-     KQRecvRec::seq<&Gnrl::dRec_GnGrp_MvUserToBranch, Int, Int, Strs>},
-    {"TSAct_ZRGrpAsgDupMng", KQSend::laid<2218, "[S0 S1*]">(),
-     KQRecvRec::whole<&Gnrl::dRec_GnGrp_AsDpMng, Strs>},
-    {"TSAct_ZRGrpRvkDupMng", KQSend::laid<2221, "[S0 S1*]">(),
-     KQRecvRec::whole<&Gnrl::dRec_GnGrp_RvkDpMng, Strs>},
+    {"TSAct_ZRGrpNewUserInfo", KQSend::none(), recv<&Gnrl::dRec_GnGrp_NewPeopleCmIn, Use<Member>>},
+    {"TSAct_ZRGrpMvUsToBrnch", KQSend::laid<2215, "[I0 I1 [S2*]]">(), recv<&Gnrl::dRec_GnGrp_MvUserToBranch>},
+    {"TSAct_ZRGrpAsgDupMng", KQSend::laid<2218, "[S0 S1*]">(), recv<&Gnrl::dRec_GnGrp_AsDpMng, Body>},
+    {"TSAct_ZRGrpRvkDupMng", KQSend::laid<2221, "[S0 S1*]">(), recv<&Gnrl::dRec_GnGrp_RvkDpMng, Body>},
     {"TSAct_ZRGrpAsgOrRvkBchMng", KQSend::list(2224, "IS"), KQRecv::seqBody<&Gnrl::dRec_GnGrp_AsOrRvkBchMng>},
     {"TSAct_ZRGrpRenBchName", KQSend::list(2227, "IS"), KQRecv::seqBody<&Gnrl::dRec_GnGrp_RenBchName>},
-    {"TSAct_ZRGrpTckOffUser", KQSend::laid<2230, "[S0 S1*]">(),
-     KQRecvRec::whole<&Gnrl::dRec_GnGrp_TickOffUser, Strs>},
+    {"TSAct_ZRGrpTckOffUser", KQSend::laid<2230, "[S0 S1*]">(), recv<&Gnrl::dRec_GnGrp_TickOffUser, Body>},
     {"TSAct_ZRGrpUserLeave", KQSend::oneValue(2233, "S"), KQRecv::oneValue<&Gnrl::dRec_GnGrp_UserLeave>},
-    {"TSAct_HAGPSmcDgm", KQSend::list(2235, "ISISSS"), KQRecvRec::seq<&Gnrl::dRec_HGpSmcDgm, Int, SharedDiagram>},
+    {"TSAct_HAGPSmcDgm", KQSend::list(2235, "ISISSS"), recv<&Gnrl::dRec_HGpSmcDgm, At<0>, Use<SharedDiagram>>},
     {"TSAct_ZRGrp_ERRCrtBch", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GnGrp_ErrCrtBch>},
     {"TSAct_ZRGrp_ERRDelBch", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GnGrp_ErrDelBch>},
     {"TSAct_ZRGrp_ERRMvUsToBh", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GnGrp_ErrMvUsToBh>},

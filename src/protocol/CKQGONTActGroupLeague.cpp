@@ -1,13 +1,12 @@
 // Group leagues and group contest entries (3525-3584, errors 4525-4547).
 #include "protocol/CKQGONTActLeague.h"
 #include "protocol/CKQTrsContestConverters.h"
-#include "protocol/CKQTrsRecConverters.h"
 #include "protocol/CKQTrsLayout.h"
+#include "protocol/CKQTrsRecConverters.h"
 
 namespace {
 
-using Gnrl = TKQGnrlTrsReceiver;
-using namespace KQRd;
+using namespace KQLay;
 
 // [I grpid, {branch league entry}*]: every entry carries the message's grpid.
 qint32 recvBranchEntries(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
@@ -15,7 +14,7 @@ qint32 recvBranchEntries(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
     const TKQTrsBodyReader b(m.MSG_Body.get());
     const std::optional<qint32> grpid = b.get<qint32>(0);
     std::optional<QList<TKQGrpBchCntClrInfo>> list =
-        List<TKQGrpBchCntClrInfo, get_GrpBchCntClrBySERSeq>::read(b.at(1));
+        List<TKQGrpBchCntClrInfo, get_GrpBchCntClrBySERSeq>::from(b.at(1));
     if (!r.gnrl || !grpid || !list)
         return KQ_TRS_HANDLED;
     for (TKQGrpBchCntClrInfo& e : *list)
@@ -26,7 +25,7 @@ qint32 recvBranchEntries(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 
 using GroupPairings = List<TKQZRCntGrpVsTableInfo, get_GrpVsTableBySERSeq>;
 using UserPairings = List<TKQZRCntUsVsTableInfo, get_JSUsVsTableBySERSeq>;
-using History = Rec<TKQGrpCntHisInfo, get_GrpCntHisBySERSeq>;
+using History = Converted<TKQGrpCntHisInfo, get_GrpCntHisBySERSeq>;
 
 }  // namespace
 
@@ -38,17 +37,15 @@ extern const TKQActionEntry KQ_ACTIONS_GROUPLEAGUE[] = {
     {"TSAct_ZRCntGrpJSDel", KQSend::list(3527, "SSBB"), KQRecv::seqBody<&Gnrl::dRec_JSGRPCnt_Del>},
     {"TSAct_ZRCntGrpJSStgOpe", KQSend::list(3529, "SSI"), KQRecv::seqBody<&Gnrl::dRec_JSGRPCnt_StgMng>},
     {"TSAct_ZRCntGrpJSNmVtbIf", KQSend::list(3531, "SS"),
-     KQRecvRec::seq<&Gnrl::dRec_JSGRPCnt_VtIfLst, Str, Str, GroupPairings>},
+     recv<&Gnrl::dRec_JSGRPCnt_VtIfLst, At<0>, At<1>, Use<GroupPairings, 2>>},
     {"TSAct_ZRCntGrpJSCVtbClrIf", KQSend::list(3533, "SS"),
-     KQRecvRec::seq<&Gnrl::dRec_JsCtGrpVt_ClrUsVtInfo, Str, Str, UserPairings>},
-    {"TSAct_ZRCntGrpJSVtbOpe", KQSend::laid<3535, "[S0 S1 I2 S3 [S4*]]">(),
-     KQRecvRec::seq<&Gnrl::dRec_JSGRPCnt_VtIfOpe, Str, Str, Int, Str, Strs>},
+     recv<&Gnrl::dRec_JsCtGrpVt_ClrUsVtInfo, At<0>, At<1>, Use<UserPairings, 2>>},
+    {"TSAct_ZRCntGrpJSVtbOpe", KQSend::laid<3535, "[S0 S1 I2 S3 [S4*]]">(), recv<&Gnrl::dRec_JSGRPCnt_VtIfOpe>},
     {"TSAct_ZRCntGrpJSBchGmOver", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSGRPCnt_VtIfChg>},
     {"TSAct_ZRCntGrpJSPtpIf", KQSend::oneValue(3537, "I"), recvBranchEntries},
-    {"TSAct_ZRCntGrpCtScrStcs", KQSend::oneValue(3539, "I"), KQRecvRec::whole<&Gnrl::dRec_GrpCnt_HisInfo, History>},
+    {"TSAct_ZRCntGrpCtScrStcs", KQSend::oneValue(3539, "I"), recv<&Gnrl::dRec_GrpCnt_HisInfo, Use<History>>},
     {"TSAct_ZRCntAppGrpJS", KQSend::list(3543, "SSII"), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_AppJSPtp>},
-    {"TSAct_ZRCntGrpAppUsCTb", KQSend::laid<3547, "[S0 S1 I2 I3 [S4*]]">(),
-     KQRecvRec::seq<&Gnrl::dRec_GrpCnt_AppUsVtp, Str, Str, Int, Int, Strs>},
+    {"TSAct_ZRCntGrpAppUsCTb", KQSend::laid<3547, "[S0 S1 I2 I3 [S4*]]">(), recv<&Gnrl::dRec_GrpCnt_AppUsVtp>},
     {"TSAct_ZRCntGrpCtPtIf", KQSend::none(), nullptr},
     {"TSAct_ZRCntGrpCtPtIf_Err", KQSend::none(), nullptr},
     {"TSAct_ZRCntGrpNowUsTb", KQSend::none(), nullptr},

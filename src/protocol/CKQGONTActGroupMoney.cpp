@@ -1,14 +1,13 @@
 // Group fund actions: donations, distributions, money to other users, the money
 // manager, the fund's total and its five histories. Amounts are decimal texts,
 // except the Integer amount given to another user.
+#include "protocol/CKQTrsLayout.h"
 #include "protocol/CKQTrsRecConverters.h"
 #include "protocol/CKQTrsRecReader.h"
-#include "protocol/CKQTrsLayout.h"
 
 namespace {
 
-using Gnrl = TKQGnrlTrsReceiver;
-using namespace KQRd;
+using namespace KQLay;
 
 // History entries; every field must be there.
 template <class R>
@@ -59,7 +58,7 @@ std::unique_ptr<TKQZRGroupCstmObj> consumptionOf(const TKQGONETSERObject* seq)
     return complete(std::move(r), c);
 }
 
-using Distribution = Rec<TKQZRGroupDspMnyObj, get_GrpDspMnyBySERSeq>;
+using Distribution = Converted<TKQZRGroupDspMnyObj, get_GrpDspMnyBySERSeq>;
 
 }  // namespace
 
@@ -67,22 +66,22 @@ using Distribution = Rec<TKQZRGroupDspMnyObj, get_GrpDspMnyBySERSeq>;
 extern const TKQActionEntry KQ_ACTIONS_GROUPMONEY[] = {
     {"TSAct_ZRGrp_GpFndChg", KQSend::none(), KQRecv::oneValue<&Gnrl::dRec_GnGrp_GpFndChg>},
     {"TSAct_ZRGrp_SdMnyToGp", KQSend::list(2240, "ISSII"),
-     KQRecvRec::seq<&Gnrl::dRec_GnGrp_UsSdMnyToGrp, OnBody<Rec<TKQZRGroupRcMnyObj, donationOf>>, At<5, Str>,
-                    At<6, Str>, At<7, Int>, At<8, Int>>},
+     recv<&Gnrl::dRec_GnGrp_UsSdMnyToGrp, Use<Converted<TKQZRGroupRcMnyObj, donationOf>>, At<5>, At<6>, At<7>,
+          At<8>>},
     {"TSAct_ZRGrp_HisRcMny", KQSend::list(2243, "II"),
-     KQRecvRec::whole<&Gnrl::dRec_GnGrp_HisRcMnyRcd, ListAll<TKQZRGroupRcMnyObj, receivedOf>>},
+     recv<&Gnrl::dRec_GnGrp_HisRcMnyRcd, Use<ListAll<TKQZRGroupRcMnyObj, receivedOf>>>},
     {"TSAct_ZRGrp_HisWnCnt", KQSend::list(2245, "II"),
-     KQRecvRec::whole<&Gnrl::dRec_GnGrp_HisWnCntRcd, ListAll<TKQZRGroupWinCntObj, contestWinOf>>},
+     recv<&Gnrl::dRec_GnGrp_HisWnCntRcd, Use<ListAll<TKQZRGroupWinCntObj, contestWinOf>>>},
     {"TSAct_ZRGrp_HisBetRs", KQSend::list(2247, "II"),
-     KQRecvRec::whole<&Gnrl::dRec_GnGrp_HisBetRsRcd, ListAll<TKQZRGroupBetObj, betOf>>},
+     recv<&Gnrl::dRec_GnGrp_HisBetRsRcd, Use<ListAll<TKQZRGroupBetObj, betOf>>>},
     {"TSAct_ZRGrp_HisCumst", KQSend::list(2249, "II"),
-     KQRecvRec::whole<&Gnrl::dRec_GnGrp_HisCumstRcd, ListAll<TKQZRGroupCstmObj, consumptionOf>>},
+     recv<&Gnrl::dRec_GnGrp_HisCumstRcd, Use<ListAll<TKQZRGroupCstmObj, consumptionOf>>>},
     {"TSAct_ZRGrp_HisDpMny", KQSend::list(2251, "II"),
-     KQRecvRec::whole<&Gnrl::dRec_GnGrp_HisDpMnyRcd, List<TKQZRGroupDspMnyObj, get_GrpDspMnyBySERSeq>>},
+     recv<&Gnrl::dRec_GnGrp_HisDpMnyRcd, Use<List<TKQZRGroupDspMnyObj, get_GrpDspMnyBySERSeq>>>},
     {"TSAct_ZRGrp_DspMnyOpe", KQSend::laid<2253, "[S0 S1 [S2*]]">(),
-     KQRecvRec::whole<&Gnrl::dRec_GnGrp_DspMnyOpeOk, Distribution>},
+     recv<&Gnrl::dRec_GnGrp_DspMnyOpeOk, Use<Distribution>>},
     {"TSAct_ZRGrp_DspMnyOthUs", KQSend::list(2260, "BSIS"),
-     KQRecvRec::seq<&Gnrl::dRec_GnGrp_DspMnyOthUsOk, Int, Distribution>},
+     recv<&Gnrl::dRec_GnGrp_DspMnyOthUsOk, At<0>, Use<Distribution, 1>>},
     {"TSAct_ZRGrp_VdMnyOpeUser", KQSend::oneValue(2255, "S"), KQRecv::oneValue<&Gnrl::dRec_GnGrp_VdMnyOpeUser>},
     {"TSAct_ZRGrp_ERRSdMnyToGp", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GnGrp_ErrUsSdMnyToGrp>},
     {"TSAct_ZRGrp_ERRDspMnyOpe", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GnGrp_ErrDspMnyOpe>},

@@ -7,11 +7,10 @@
 
 namespace {
 
-using Gnrl = TKQGnrlTrsReceiver;
-using namespace KQRd;
+using namespace KQLay;
 
 using Pairings = List<TKQZRCntUsVsTableInfo, get_JSUsVsTableBySERSeq>;
-using Participation = Rec<TKQZRCntUserJSClrPtInfo, get_JSClrPtBySERSeq>;
+using Participation = Converted<TKQZRCntUserJSClrPtInfo, get_JSClrPtBySERSeq>;
 using Participations = List<TKQZRCntUserJSClrPtInfo, get_JSClrPtBySERSeq>;
 using Games = List<TKQZRGameInfo, get_CntGameBySERSeq>;
 
@@ -35,19 +34,17 @@ extern const TKQActionEntry KQ_ACTIONS_LEAGUE[] = {
     {"TSAct_ZRCntPsJSGmActv", KQSend::list(3509, "SSI"), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_GMActive>},
     {"TSAct_ZRCntJSInfUpd", KQSend::list(3511, "SSSSS"), KQRecv::seqBody<&Gnrl::dRec_JSCnt_UpdInfo>},
     {"TSAct_ZRCntPsJSVtbIf", KQSend::list(3513, "SS"),
-     KQRecvRec::seq<&Gnrl::dRec_JSPSCnt_VtIfLst, Str, Str, Pairings>},
-    {"TSAct_ZRCntPsJSVtbOpe", KQSend::laid<3515, "[S0 S1 I2 S3 [S4*]]">(),
-     KQRecvRec::seq<&Gnrl::dRec_JSPSCnt_VtIfOpe, Str, Str, Int, Str, Strs>},
+     recv<&Gnrl::dRec_JSPSCnt_VtIfLst, At<0>, At<1>, Use<Pairings, 2>>},
+    {"TSAct_ZRCntPsJSVtbOpe", KQSend::laid<3515, "[S0 S1 I2 S3 [S4*]]">(), recv<&Gnrl::dRec_JSPSCnt_VtIfOpe>},
     {"TSAct_ZRCntUsJSPtpIf", KQSend::list(3517, "BS"),
-     KQRecvRec::seq<&Gnrl::dRec_JSCnt_UsPtpInfo, Str, Str, Participations>},
+     recv<&Gnrl::dRec_JSCnt_UsPtpInfo, At<0>, At<1>, Use<Participations, 2>>},
     {"TSAct_ZRCntUsPsJsCrPtf", KQSend::list(3595, "BSS"),
-     KQRecvRec::seq<&Gnrl::dRec_JSCnt_UpdUsPtpInfo, Str, Str, Participation>},
+     recv<&Gnrl::dRec_JSCnt_UpdUsPtpInfo, At<0>, At<1>, Use<Participation, 2>>},
     {"TSAct_ZRCntUsAppPsJS", KQSend::oneValue(3519, "S"), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_AppPt>},
     {"TSAct_ZRCntReadyPsJSGm", KQSend::oneValue(3521, "S"), KQRecv::oneValue<&Gnrl::dRec_JSPSCnt_RdyGm>},
     {"TSAct_ZRCntCnlRdPsJSGm", KQSend::oneValue(3523, "S"), KQRecv::oneValue<&Gnrl::dRec_JSPSCnt_CnclRdyGm>},
-    {"TSAct_ZRCntNewPsJSGm", KQSend::none(), KQRecvRec::whole<&Gnrl::dRec_JSPSCnt_NewCntGame, Games>},
-    {"TSAct_ZRCntPsJSGmOver", KQSend::none(),
-     KQRecvRec::seq<&Gnrl::dRec_JSPSCnt_CntGmDel, Str, Str, Bool, Strs>},
+    {"TSAct_ZRCntNewPsJSGm", KQSend::none(), recv<&Gnrl::dRec_JSPSCnt_NewCntGame, Use<Games>>},
+    {"TSAct_ZRCntPsJSGmOver", KQSend::none(), recv<&Gnrl::dRec_JSPSCnt_CntGmDel>},
     {"TSAct_ZRCntCrtNewPsJS_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_CreateError>},
     {"TSAct_ZRCntPsJSDel_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_DelError>},
     {"TSAct_ZRCntPsJSStgOpe_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_StgMngError>},

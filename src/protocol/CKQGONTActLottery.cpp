@@ -1,15 +1,15 @@
 // Lottery (room type 100) and reward room (room type 101) actions: requests 1820,
 // 1821 and 1845, messages 1:210-1:241. Money travels as decimal texts and is passed
 // on as received.
+#include "protocol/CKQTrsLayout.h"
 #include "protocol/CKQTrsRecReader.h"
 
 namespace {
 
-using Gnrl = TKQGnrlTrsReceiver;
-using namespace KQRd;
+using namespace KQLay;
 
 // [I lotstone_type, S lotstone_count], both present.
-std::unique_ptr<TKQSelfLotteryInfo> stonesOf(TKQObj seq)
+std::unique_ptr<TKQSelfLotteryInfo> stonesOf(const TKQGONETSERObject* seq)
 {
     auto r = std::make_unique<TKQSelfLotteryInfo>();
     TKQTrsRecCursor c(seq);
@@ -18,7 +18,7 @@ std::unique_ptr<TKQSelfLotteryInfo> stonesOf(TKQObj seq)
 }
 
 // [I usrwd_cuty, I usrwd_grp, S usrwd_nick, I usrwd_count], all present.
-std::unique_ptr<TKQUserRewardInfo> rewardOf(TKQObj seq)
+std::unique_ptr<TKQUserRewardInfo> rewardOf(const TKQGONETSERObject* seq)
 {
     auto r = std::make_unique<TKQUserRewardInfo>();
     TKQTrsRecCursor c(seq);
@@ -34,15 +34,15 @@ using Rewards = ListAll<TKQUserRewardInfo, rewardOf>;
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_LOTTERY[] = {
     {"TSAct_CmInLottRm", KQSend::none(),
-     KQRecvRec::seq<&Gnrl::dRec_CmInLotteryRm, Int, Int, Bool, Int, Int, Strs, Stones, Stones>},
+     recv<&Gnrl::dRec_CmInLotteryRm, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, Use<Stones, 6>, Use<Stones, 7>>},
     {"TSAct_BuyLottery", KQSend::list(211, "III"), KQRecv::seqBody<&Gnrl::dRec_BuyLottery>},
     {"TSAct_BuyLottery_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_BuyLottery_Error>},
-    {"TSAct_LottRmChg", KQSend::none(), KQRecvRec::seq<&Gnrl::dRec_LotRmChged, Int, Bool, Stones>},
+    {"TSAct_LottRmChg", KQSend::none(), recv<&Gnrl::dRec_LotRmChged, At<0>, At<1>, Use<Stones, 2>>},
     {"TSAct_LottUsRst", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_LotSelfRwd>},
-    {"TSAct_LottResult", KQSend::none(), KQRecvRec::seq<&Gnrl::dRec_LotStgOver, Int, Int, Int, Int, Stones>},
+    {"TSAct_LottResult", KQSend::none(), recv<&Gnrl::dRec_LotStgOver, At<0>, At<1>, At<2>, At<3>, Use<Stones, 4>>},
     {"TSAct_LottRmDel", KQSend::none(), KQRecv::oneValue<&Gnrl::dRec_LotRmDel>},
     {"TSAct_CmInRwdRm", KQSend::none(),
-     KQRecvRec::seq<&Gnrl::dRec_CmInReWardRm, Int, Int, Int, Int, Strs, Rewards>},
+     recv<&Gnrl::dRec_CmInReWardRm, At<0>, At<1>, At<2>, At<3>, At<4>, Use<Rewards, 5>>},
     {"TSAct_OpenRwdBox", KQSend::oneValue(219, "I"), KQRecv::seqBody<&Gnrl::dRec_OpenBox>},
     {"TSAct_OpenRwdBox_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_OpenBox_Error>},
     {"TSAct_RwdRmChg", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_RewardRmChged>},

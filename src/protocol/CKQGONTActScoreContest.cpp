@@ -1,18 +1,17 @@
 // Score contests of players and group branches (3500-3602, errors 4500-4573) and
 // contest statistics. Amounts are decimal texts passed on as received.
 #include "protocol/CKQTrsContestConverters.h"
-#include "protocol/CKQTrsRecReader.h"
 #include "protocol/CKQTrsLayout.h"
+#include "protocol/CKQTrsRecReader.h"
 
 namespace {
 
-using Gnrl = TKQGnrlTrsReceiver;
-using namespace KQRd;
+using namespace KQLay;
 
 // A new round of the personal score contest: the whole body is the contest.
 qint32 recvNewPersonalRound(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 {
-    if (!r.gnrl || !isSeq(m.MSG_Body.get()))
+    if (!r.gnrl || !TKQTrsBodyReader(m.MSG_Body.get()).isSequence())
         return KQ_TRS_HANDLED;
     const std::unique_ptr<TKQZRCntData_PSScrCnt> h = get_PSScrCntBySERSeq(m.MSG_Body.get());
     r.gnrl->dRec_ScrCnt_NewPsCnt(h->cntinfo.zrcnt_seqid, h->cntinfo.zrcnt_CtRound, h->gmlst_1, h->gmlst_2,
@@ -23,7 +22,7 @@ qint32 recvNewPersonalRound(const TKQTrsReceivers& r, const TKQGONETSERMessage& 
 // A new round of the group score contest: the whole body is the contest.
 qint32 recvNewGroupRound(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 {
-    if (!r.gnrl || !isSeq(m.MSG_Body.get()))
+    if (!r.gnrl || !TKQTrsBodyReader(m.MSG_Body.get()).isSequence())
         return KQ_TRS_HANDLED;
     const std::unique_ptr<TKQZRCntData_GRPScrCnt> h = get_GRPScrCntBySERSeq(m.MSG_Body.get());
     r.gnrl->dRec_GrpScrCnt_NewCt(h->cntinfo.zrcnt_seqid, h->cntinfo.zrcnt_CtRound, h->cntinfo.zrcnt_ctn_Isactive,
@@ -32,7 +31,7 @@ qint32 recvNewGroupRound(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 }
 
 using Stats = List<TZrCtRgsStsInfo, get_RgsStsBySERSeq>;
-using Stat = Rec<TZrCtRgsStsInfo, get_RgsStsBySERSeq>;
+using Stat = Converted<TZrCtRgsStsInfo, get_RgsStsBySERSeq>;
 constexpr auto kStatList = static_cast<void (Gnrl::*)(const QList<TZrCtRgsStsInfo>&)>(&Gnrl::rec_RgsStcInfo);
 constexpr auto kStatOne = static_cast<void (Gnrl::*)(const TZrCtRgsStsInfo&)>(&Gnrl::rec_RgsStcInfo);
 
@@ -42,8 +41,8 @@ constexpr auto kStatOne = static_cast<void (Gnrl::*)(const TZrCtRgsStsInfo&)>(&G
 extern const TKQActionEntry KQ_ACTIONS_SCORECONTEST[] = {
     {"TSAct_ZRCnt_UsScrIni", KQSend::list(3500, "III"), KQRecv::seqBody<&Gnrl::dRec_IniScoreUs>},
     {"TSAct_ZRCnt_ErrUsScrIni", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_IniScoreUs_Error>},
-    {"TSAct_ZRCnt_RgsStcInfoList", KQSend::none(), KQRecvRec::whole<kStatList, Stats>},
-    {"TSAct_ZRCnt_RgsStcInfoUpd", KQSend::none(), KQRecvRec::whole<kStatOne, Stat>},
+    {"TSAct_ZRCnt_RgsStcInfoList", KQSend::none(), recv<kStatList, Use<Stats>>},
+    {"TSAct_ZRCnt_RgsStcInfoUpd", KQSend::none(), recv<kStatOne, Use<Stat>>},
     {"TSAct_ZRCnt_ScrCntActive", KQSend::oneValue(3599, "I"), KQRecv::oneValue<&Gnrl::dRec_ScrCnt_Active>},
     {"TSAct_ZRCntAppPsScr", KQSend::list(3551, "SII"), KQRecv::seqBody<&Gnrl::dRec_ScrCnt_AppPtp>},
     {"TSAct_ZRCntAppPsScr_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_ScrCnt_AppPtpError>},
@@ -51,17 +50,17 @@ extern const TKQActionEntry KQ_ACTIONS_SCORECONTEST[] = {
     {"TSAct_ZRCntCnlPsScr_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_ScrCnt_CancelError>},
     {"TSAct_ZRCntNewPsScr", KQSend::none(), recvNewPersonalRound},
     {"TSAct_ZRCntPsScrRndOver", KQSend::none(),
-     KQRecvRec::seq<&Gnrl::dRec_ScrCnt_StgOver, Str, Int, Bool, Bool, Int, Int, Str, Str, Str, Str, IntOr<0>>},
+     recv<&Gnrl::dRec_ScrCnt_StgOver, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>,
+          Use<IntOr<0>, 10>>},
     {"TSAct_ZRCntGmStsChg", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_CntNm_CngGmStsChange>},
     {"TSAct_ZRCntPsScrCtAllOver", KQSend::none(), KQRecv::oneValue<&Gnrl::dRec_PsScrCnt_Over>},
-    {"TSAct_ZRCntAppGrpScr", KQSend::laid<3571, "[I0 I1 [S2*]]">(),
-     KQRecvRec::seq<&Gnrl::dRec_GrpCnt_AppScrCt, Int, Int, Str, Str, Strs, Int>},
+    {"TSAct_ZRCntAppGrpScr", KQSend::laid<3571, "[I0 I1 [S2*]]">(), recv<&Gnrl::dRec_GrpCnt_AppScrCt>},
     {"TSAct_ZRCntAppGrpScr_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_AppScrCtError>},
     {"TSAct_ZRCntCnlGrpScr", KQSend::list(3573, "II"), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_CnlScrCt>},
     {"TSAct_ZRCntCnlGrpScr_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GrpCnt_CnlScrCtError>},
     {"TSAct_ZRCntNewGrpScr", KQSend::none(), recvNewGroupRound},
     {"TSAct_ZRCntGrpScrCtSc", KQSend::none(),
-     KQRecvRec::seq<&Gnrl::dRec_GrpScrCnt_CtSfWin, Str, Int, Int, Int, Str, Str, IntOr<0>>},
+     recv<&Gnrl::dRec_GrpScrCnt_CtSfWin, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, Use<IntOr<0>, 6>>},
     {"TSAct_ZRCntPsScrIf", KQSend::none(), nullptr},
     {"TSAct_ZRCntPsScrIf_Err", KQSend::none(), nullptr},
 };

@@ -1,12 +1,13 @@
 #include "protocol/CKQTrsContestConverters.h"
 
 #include "protocol/CKQTrsConverters.h"
-#include "protocol/CKQTrsContestReaders.h"
+#include "protocol/CKQTrsRecReader.h"
 
 namespace {
 
-using KQRd::isSeq;
-using KQRd::TKQObj;
+using TKQObj = const TKQGONETSERObject*;
+
+bool isSeq(TKQObj v) { return TKQTrsBodyReader(v).isSequence(); }
 
 // The sixteen game fields, from zrgm_seqid to zrgm_winscore.
 TKQTrsRecCursor& gameFields(TKQTrsRecCursor& c, TKQZRGameInfo& g)
@@ -325,19 +326,4 @@ std::unique_ptr<TKQZRCsmCntClrInfo> get_CsmCntClrBySERSeq(TKQObj seq)
             r->add_OneRgsUsInfo(u);
     }
     return r;
-}
-
-std::optional<QList<qint32>> KQRd::Ints::read(TKQObj v)
-{
-    if (!isSeq(v))
-        return std::nullopt;
-    const TKQTrsBodyReader b(v);
-    QList<qint32> out;
-    for (int i = 0; i < b.count(); ++i) {
-        const std::optional<qint32> n = b.get<qint32>(i);
-        if (!n)
-            return std::nullopt;
-        out.append(*n);
-    }
-    return out;
 }

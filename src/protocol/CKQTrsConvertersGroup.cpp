@@ -1,5 +1,6 @@
 #include "protocol/CKQTrsRecConverters.h"
 
+#include "protocol/CKQTrsLayout.h"
 #include "protocol/CKQTrsRecReader.h"
 
 namespace {
@@ -25,7 +26,7 @@ std::unique_ptr<KQUsGrp_GrpInfo> get_GrpInfoChmpBySERSeq(const TKQGONETSERObject
     auto r = std::make_unique<KQUsGrp_GrpInfo>();
     TKQTrsRecCursor c(seq);
     groupHead(c, *r)(r->zrgrp_crtdate)(r->zrgrp_imgidx).seq([&](const TKQGONETSERObject* e) {
-        r->zrgrp_chmplist.append(*KQRd::List<KQUsGrp_ChmpObj, get_GrpChmpBySERSeq>::read(e));
+        r->zrgrp_chmplist.append(*KQLay::List<KQUsGrp_ChmpObj, get_GrpChmpBySERSeq>::from(e));
     });
     return r;
 }
@@ -48,7 +49,7 @@ std::unique_ptr<KQUsGrp_GUnit> get_GUnitBySERSeq(const TKQGONETSERObject* seq)
         .seq([&](const TKQGONETSERObject* e) { r->gunit_cnt_scr.update_CntUsInfo(*get_CntGrpPtPBySERSeq(e)); })
         .seq([&](const TKQGONETSERObject* e) {
             const QList<TKQZRCntGroupPtPInfo> entries =
-                *KQRd::List<TKQZRCntGroupPtPInfo, get_CntGrpPtPBySERSeq>::read(e);
+                *KQLay::List<TKQZRCntGroupPtPInfo, get_CntGrpPtPBySERSeq>::from(e);
             for (const TKQZRCntGroupPtPInfo& js : entries)
                 r->Add_OneJsCntPtInfo(js);
         });
@@ -100,7 +101,7 @@ std::unique_ptr<TKQBchCntGmInfo> get_BchCntGmBySERSeq(const TKQGONETSERObject* s
 {
     auto r = std::make_unique<TKQBchCntGmInfo>();
     TKQTrsRecCursor{seq}(r->cnt_rnd)(r->chg_bchnm)(r->chg_grpid)(r->gmwinner).seq([&](const TKQGONETSERObject* e) {
-        const QList<TKQBchUsGmInfo> games = *KQRd::List<TKQBchUsGmInfo, get_BchUsGmBySERSeq>::read(e);
+        const QList<TKQBchUsGmInfo> games = *KQLay::List<TKQBchUsGmInfo, get_BchUsGmBySERSeq>::from(e);
         for (const TKQBchUsGmInfo& g : games)
             r->addOneUsGmInfo(g);
     });
@@ -112,7 +113,7 @@ std::unique_ptr<TKQGrpBchCntClrInfo> get_GrpBchCntClrBySERSeq(const TKQGONETSERO
     auto r = std::make_unique<TKQGrpBchCntClrInfo>();
     TKQTrsRecCursor{seq}(r->zrcnt_id)(r->bch_id)(r->bch_name)(r->bch_score)(r->bch_nowseq)
         .seq([&](const TKQGONETSERObject* e) {
-            QList<TKQBchCntGmInfo> rounds = *KQRd::List<TKQBchCntGmInfo, get_BchCntGmBySERSeq>::read(e);
+            QList<TKQBchCntGmInfo> rounds = *KQLay::List<TKQBchCntGmInfo, get_BchCntGmBySERSeq>::from(e);
             for (TKQBchCntGmInfo& rnd : rounds) {
                 rnd.bch_id = r->bch_id;
                 rnd.bch_name = r->bch_name;
@@ -140,7 +141,7 @@ std::unique_ptr<TKQGrpCntHisInfo> get_GrpCntHisBySERSeq(const TKQGONETSERObject*
         r->ChmpCount_OthCnt_CC)(r->ChmpCount_OthCnt_IC)
         .seq([&](const TKQGONETSERObject* e) {
             const QList<TKQBnchCntScrHisInfo> his =
-                *KQRd::List<TKQBnchCntScrHisInfo, get_BnchCntScrHisBySERSeq>::read(e);
+                *KQLay::List<TKQBnchCntScrHisInfo, get_BnchCntScrHisBySERSeq>::from(e);
             for (const TKQBnchCntScrHisInfo& h : his)
                 r->addOneBchCntHisInfo(h);
         });

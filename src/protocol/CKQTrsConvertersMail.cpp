@@ -1,5 +1,6 @@
 #include "protocol/CKQTrsRecConverters.h"
 
+#include "protocol/CKQTrsLayout.h"
 #include "protocol/CKQTrsRecReader.h"
 
 std::unique_ptr<TKQUsMailInfo> get_MailInfoBySERSeq(const TKQGONETSERObject* seq)
@@ -12,5 +13,5 @@ std::unique_ptr<TKQUsMailInfo> get_MailInfoBySERSeq(const TKQGONETSERObject* seq
 
 QList<TKQUsMailInfo> get_MailListBySERSeq(const TKQGONETSERObject* seq)
 {
-    return KQRd::List<TKQUsMailInfo, get_MailInfoBySERSeq>::read(seq).value_or(QList<TKQUsMailInfo>());
+    return KQLay::List<TKQUsMailInfo, get_MailInfoBySERSeq>::from(seq).value_or(QList<TKQUsMailInfo>());
 }

@@ -17,6 +17,15 @@ std::optional<QByteArray> Read<QByteArray>::from(const TKQGONETSERObject* v)
     return static_cast<const TKQGONETSERStringObject*>(v)->get_Bytes();
 }
 
+std::optional<QStringList> StrsCut::from(const TKQGONETSERObject* v)
+{
+    if (!TKQTrsBodyReader(v).isSequence())
+        return std::nullopt;
+    QStringList out;
+    get_StrListBySERSeq(v, &out);
+    return out;
+}
+
 namespace {
 
 // Reads one layout value at pos and builds it; pos moves past it.

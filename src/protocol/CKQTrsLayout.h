@@ -22,6 +22,7 @@
 #include "protocol/CKQTrsConverters.h"
 
 #include <QChar>
+#include <QStringList>
 #include <QPoint>
 #include <array>
 #include <climits>
@@ -154,15 +155,63 @@ struct Record {
     }
 };
 
-// A record by the converter of its kind (converters fill what they can read).
+// A record by a converter of its kind (converters fill what they can read); nothing
+// when the value is no Sequence or the converter gives no record.
 template <class T, std::unique_ptr<T> (*Convert)(const TKQGONETSERObject*)>
 struct Converted {
     static std::optional<T> from(const TKQGONETSERObject* seq)
     {
         if (!TKQTrsBodyReader(seq).isSequence())
             return std::nullopt;
-        return std::optional<T>(std::in_place, *Convert(seq));
+        std::unique_ptr<T> r = Convert(seq);
+        if (!r)
+            return std::nullopt;
+        return std::optional<T>(std::move(*r));
     }
+};
+
+// A Sequence of records by Convert, one a child. A child that gives no record is
+// left out, or with EveryChild makes the whole list unreadable.
+template <class T, std::unique_ptr<T> (*Convert)(const TKQGONETSERObject*), bool EveryChild>
+std::optional<QList<T>> convertedList(const TKQGONETSERObject* v)
+{
+    const TKQTrsBodyReader b(v);
+    if (!b.isSequence())
+        return std::nullopt;
+    QList<T> out;
+    for (int i = 0; i < b.count(); ++i) {
+        std::optional<T> r = Converted<T, Convert>::from(b.at(i));
+        if (r)
+            out.append(std::move(*r));
+        else if (EveryChild)
+            return std::nullopt;
+    }
+    return out;
+}
+template <class T, std::unique_ptr<T> (*Convert)(const TKQGONETSERObject*)>
+struct List {
+    static std::optional<QList<T>> from(const TKQGONETSERObject* v) { return convertedList<T, Convert, false>(v); }
+};
+template <class T, std::unique_ptr<T> (*Convert)(const TKQGONETSERObject*)>
+struct ListAll {
+    static std::optional<QList<T>> from(const TKQGONETSERObject* v) { return convertedList<T, Convert, true>(v); }
+};
+
+// An Integer that may be left out: Default when missing or of another kind.
+template <qint32 Default>
+struct IntOr {
+    static std::optional<qint32> from(const TKQGONETSERObject* v)
+    {
+        return TKQTrsBodyReader::as<qint32>(v).value_or(Default);
+    }
+};
+// A Sequence of Strings read up to its first element that is no String.
+struct StrsCut {
+    static std::optional<QStringList> from(const TKQGONETSERObject* v);
+};
+// An element that is not read: an empty text, whatever is there.
+struct Unread {
+    static std::optional<QString> from(const TKQGONETSERObject*) { return QString(); }
 };
 
 // The usual wire forms of the records of these families.

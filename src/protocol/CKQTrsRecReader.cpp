@@ -20,27 +20,3 @@ TKQTrsRecCursor& TKQTrsRecCursor::int64Text(qint64& field)
     }
     return *this;
 }
-
-std::optional<QStringList> KQRd::Strs::read(TKQObj v)
-{
-    if (!isSeq(v))
-        return std::nullopt;
-    const TKQTrsBodyReader b(v);
-    QStringList out;
-    for (int i = 0; i < b.count(); ++i) {
-        std::optional<QString> s = b.get<QString>(i);
-        if (!s)
-            return std::nullopt;
-        out.append(*s);
-    }
-    return out;
-}
-
-std::optional<QStringList> KQRd::StrsCut::read(TKQObj v)
-{
-    if (!isSeq(v))
-        return std::nullopt;
-    QStringList out;
-    get_StrListBySERSeq(v, &out);
-    return out;
-}

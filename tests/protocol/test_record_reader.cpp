@@ -1,5 +1,6 @@
 // The record cursor and the element readers of the record-carrying messages.
 #include "KQWireTestUtil.h"
+#include "protocol/CKQTrsLayout.h"
 #include "protocol/CKQTrsRecReader.h"
 
 #include <gtest/gtest.h>
@@ -64,18 +65,18 @@ std::unique_ptr<QString> firstText(const TKQGONETSERObject* seq)
 TEST(RecordReaders, ListsSkipOrRefuseChildren)
 {
     const auto list = seqOf(seqOf(wStr("a")), wInt(3), seqOf(wInt(4)), seqOf(wStr("b")));
-    EXPECT_EQ((KQRd::List<QString, firstText>::read(list.get())), QList<QString>({"a", "b"}));
-    EXPECT_FALSE((KQRd::ListAll<QString, firstText>::read(list.get())));
-    EXPECT_EQ((KQRd::ListAll<QString, firstText>::read(seqOf(seqOf(wStr("a"))).get())), QList<QString>{"a"});
-    EXPECT_FALSE((KQRd::List<QString, firstText>::read(wStr("a").get())));
-    EXPECT_FALSE((KQRd::List<QString, firstText>::read(nullptr)));
+    EXPECT_EQ((KQLay::List<QString, firstText>::from(list.get())), QList<QString>({"a", "b"}));
+    EXPECT_FALSE((KQLay::ListAll<QString, firstText>::from(list.get())));
+    EXPECT_EQ((KQLay::ListAll<QString, firstText>::from(seqOf(seqOf(wStr("a"))).get())), QList<QString>{"a"});
+    EXPECT_FALSE((KQLay::List<QString, firstText>::from(wStr("a").get())));
+    EXPECT_FALSE((KQLay::List<QString, firstText>::from(nullptr)));
 
-    EXPECT_EQ(KQRd::Strs::read(seqOf(wStr("a"), wStr("b")).get()), QStringList({"a", "b"}));
-    EXPECT_FALSE(KQRd::Strs::read(seqOf(wStr("a"), wInt(1)).get()));
-    EXPECT_EQ(KQRd::StrsCut::read(seqOf(wStr("a"), wInt(1), wStr("c")).get()), QStringList{"a"});
-    EXPECT_EQ(KQRd::IntOr<0>::read(nullptr), 0);
-    EXPECT_EQ(KQRd::IntOr<0>::read(wStr("7").get()), 0);
-    EXPECT_EQ(KQRd::IntOr<0>::read(wInt(7).get()), 7);
+    EXPECT_EQ(KQLay::Read<QStringList>::from(seqOf(wStr("a"), wStr("b")).get()), QStringList({"a", "b"}));
+    EXPECT_FALSE(KQLay::Read<QStringList>::from(seqOf(wStr("a"), wInt(1)).get()));
+    EXPECT_EQ(KQLay::StrsCut::from(seqOf(wStr("a"), wInt(1), wStr("c")).get()), QStringList{"a"});
+    EXPECT_EQ(KQLay::IntOr<0>::from(nullptr), 0);
+    EXPECT_EQ(KQLay::IntOr<0>::from(wStr("7").get()), 0);
+    EXPECT_EQ(KQLay::IntOr<0>::from(wInt(7).get()), 7);
 }
 
 }  // namespace
