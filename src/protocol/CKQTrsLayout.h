@@ -22,8 +22,8 @@
 #include "protocol/CKQTrsConverters.h"
 
 #include <QChar>
-#include <QStringList>
 #include <QPoint>
+#include <QStringList>
 #include <array>
 #include <climits>
 #include <cstddef>
