@@ -65,9 +65,14 @@ qint32 kindOf(char letter)
     }
 }
 
-QHash<QByteArray, const TKQActionEntry*> buildRegistry()
+struct TKQActionRegistry {
+    QHash<QByteArray, const TKQActionEntry*> byName;
+    QList<QByteArray> builtTwice;  // names that more than one family defines
+};
+
+TKQActionRegistry buildRegistry()
 {
-    QHash<QByteArray, const TKQActionEntry*> reg;
+    TKQActionRegistry reg;
     const std::pair<const TKQActionEntry*, size_t> families[] = {
         {KQ_ACTIONS_LOGIN, KQ_ACTIONS_LOGIN_COUNT},
         {KQ_ACTIONS_REGAME, KQ_ACTIONS_REGAME_COUNT},
@@ -100,9 +105,20 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
         {KQ_ACTIONS_DOUBLESCORE, KQ_ACTIONS_DOUBLESCORE_COUNT},
     };
     for (const auto& [entries, count] : families) {
-        for (size_t i = 0; i < count; ++i)
-            reg.insert(QByteArray(entries[i].name), &entries[i]);
+        for (size_t i = 0; i < count; ++i) {
+            const QByteArray name(entries[i].name);
+            if (reg.byName.contains(name))
+                reg.builtTwice.append(name);
+            else
+                reg.byName.insert(name, &entries[i]);
+        }
     }
+    return reg;
+}
+
+const TKQActionRegistry& registry()
+{
+    static const TKQActionRegistry reg = buildRegistry();
     return reg;
 }
 
@@ -110,8 +126,12 @@ QHash<QByteArray, const TKQActionEntry*> buildRegistry()
 
 const TKQActionEntry* KQ_FindAction(const char* name)
 {
-    static const QHash<QByteArray, const TKQActionEntry*> registry = buildRegistry();
-    return registry.value(QByteArray::fromRawData(name, qsizetype(std::strlen(name))), nullptr);
+    return registry().byName.value(QByteArray::fromRawData(name, qsizetype(std::strlen(name))), nullptr);
+}
+
+QList<QByteArray> KQ_ActionsBuiltTwice()
+{
+    return registry().builtTwice;
 }
 
 TKQSendResult KQ_SendBuilt(const TKQTrsReceivers& r, qint32 msgType, qint32 operation, TKQSERObjectPtr body)

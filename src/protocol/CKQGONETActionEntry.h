@@ -54,6 +54,8 @@ TKQSendResult KQ_SendByEntry(const TKQActionEntry& entry, const TKQTrsReceivers&
 TKQSendResult KQ_SendBuilt(const TKQTrsReceivers& r, qint32 msgType, qint32 operation, TKQSERObjectPtr body);
 // The entry of an action class, or nullptr when its family is not built.
 const TKQActionEntry* KQ_FindAction(const char* name);
+// Class names that more than one family defines (the first family's entry serves).
+QList<QByteArray> KQ_ActionsBuiltTwice();
 
 // An action object for one transaction, made from its entry.
 class TKQGONETDeclaredAction : public TKQGONETTransActionBean {

@@ -40,4 +40,5 @@ TEST(ActionCoverage, EveryRowOfTheDispatcherHasItsAction)
                     << t.table << " send row " << t.rows[i].trsId << " " << t.rows[i].actionName << " sends nothing";
         }
     EXPECT_EQ(names.size(), 725);
+    EXPECT_TRUE(KQ_ActionsBuiltTwice().isEmpty()) << KQ_ActionsBuiltTwice().join(' ').constData();
 }
