@@ -35,9 +35,10 @@ TEST(ActionCoverage, EveryRowOfTheDispatcherHasItsAction)
             names.insert(t.rows[i].actionName);
             const TKQActionEntry* e = KQ_FindAction(t.rows[i].actionName);
             EXPECT_NE(e, nullptr) << t.table << " send row " << t.rows[i].trsId << " " << t.rows[i].actionName;
-            if (e && !silent.contains(t.rows[i].actionName))
+            if (e && !silent.contains(t.rows[i].actionName)) {
                 EXPECT_NE(e->send.form, TKQSendForm::None)
                     << t.table << " send row " << t.rows[i].trsId << " " << t.rows[i].actionName << " sends nothing";
+            }
         }
     EXPECT_EQ(names.size(), 725);
     EXPECT_TRUE(KQ_ActionsBuiltTwice().isEmpty()) << KQ_ActionsBuiltTwice().join(' ').constData();
