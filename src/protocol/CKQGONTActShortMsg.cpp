@@ -17,21 +17,23 @@ constexpr Guard fourElements{4};
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_SHORT_MSG[] = {
-    {"TKQGONTAct_SDSHORTMSG", KQSend::list(151, "SS"), recv<&Main::dotrs_UserRecSendShortMsg>},
+    // Requests built by hand take at least their values' texts and leave the surplus
+    // unread; the list-form ones go out only with exactly as many texts as kinds.
+    {"TKQGONTAct_SDSHORTMSG", KQSend::laid<151, "[S0 S1]">(), recv<&Main::dotrs_UserRecSendShortMsg>},
     // The room owner's powers; the answer is the bare room number.
-    {"TKQGONTAct_RMOWNERTICKOFF", KQSend::list(161, "IS"), recv<&Main::dotrs_UserRecTickOffRm, Body, Val<true>>},
-    {"TKQGONTAct_RMOWNERFORBITMSG", KQSend::list(163, "IS"), recv<&Main::dotrs_UserRecForbidMsg, Body, Val<true>>},
-    {"TKQGONTAct_RMOWNERPERMITMSG", KQSend::list(165, "IS"), recv<&Main::dotrs_UserRecPermitMsg, Body>},
+    {"TKQGONTAct_RMOWNERTICKOFF", KQSend::laid<161, "[I0 S1]">(), recv<&Main::dotrs_UserRecTickOffRm, Body, Val<true>>},
+    {"TKQGONTAct_RMOWNERFORBITMSG", KQSend::laid<163, "[I0 S1]">(), recv<&Main::dotrs_UserRecForbidMsg, Body, Val<true>>},
+    {"TKQGONTAct_RMOWNERPERMITMSG", KQSend::laid<165, "[I0 S1]">(), recv<&Main::dotrs_UserRecPermitMsg, Body>},
     // The managers' powers.
-    {"TKQGONTAct_NTMNGTKUSRM", KQSend::list(2000, "IS"), recv<&Main::dotrs_UserRecTickOffRm, Body, Val<false>>},
+    {"TKQGONTAct_NTMNGTKUSRM", KQSend::laid<2000, "[I0 S1]">(), recv<&Main::dotrs_UserRecTickOffRm, Body, Val<false>>},
     // [S usid, I pttm, B istick] out; [_, I pmttm, B istick] back.
     {"TKQGONTAct_NTMNGTKUSPTFM", KQSend::list(2002, "SIB"), recv<&Main::dts_RecIsTickOffPtFm, At<1>, At<2>>},
     // [S usid, I pttm, B isfbt] out; [_, I pmttm, B isfbt, B ismngope] back.
     {"TKQGONTAct_NTMNGFBTMSGUSPTFM", KQSend::list(2004, "SIB"),
      recv<&Main::dts_RecIsFbtMsgAll, At<1>, At<2>, At<3>>},
-    {"TKQGONTAct_NTMNGJDGGMLOSS", KQSend::list(2006, "II"), recv<&Main::net_GMRMNtMngResult>},
+    {"TKQGONTAct_NTMNGJDGGMLOSS", KQSend::laid<2006, "[I0 I1]">(), recv<&Main::net_GMRMNtMngResult>},
     // [I rmid, S usid, I callrsint, S note]; the note goes out empty and is not passed on.
-    {"TKQGONTAct_USCALLNTMNG", KQSend::list(2008, "ISIS"),
+    {"TKQGONTAct_USCALLNTMNG", KQSend::laid<2008, "[I0 S1 I2 S3]">(),
      recvGuarded<&Main::dotrs_NtMngBeCalled, fourElements, At<0>, At<1>, At<2>>},
     {"TSAct_MngSysMsg", KQSend::list(2011, "BBIS"), recv<&Gnrl::dRec_MngSysMsg>},
     {"TSAct_SELFISCANMSG", KQSend::oneValue(2013, "S"), nullptr},
