@@ -1,6 +1,7 @@
 #include "resources/CKQGoResourceMIX.h"
 
 #include "platform/CKQResPack.h"
+#include "platform/CKQUserFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -163,21 +164,6 @@ bool safeFileId(const QString& id)
     return ok.match(id).hasMatch();
 }
 
-// Writes a file readable and writable by the user only, replacing one of that name;
-// false (and no file) when it cannot be written whole.
-bool writeUserFile(const QString& path, const QByteArray& bytes)
-{
-    QFile::remove(path);
-    QFile f(path);
-    bool ok = f.open(QIODevice::WriteOnly | QIODevice::Truncate, QFileDevice::ReadOwner | QFileDevice::WriteOwner)
-              && f.write(bytes) == bytes.size();
-    f.close();
-    ok = ok && f.error() == QFileDevice::NoError;
-    if (!ok)
-        QFile::remove(path);
-    return ok;
-}
-
 void removeFilesAndFolder(const QString& dir)
 {
     QDir d(dir);
@@ -330,7 +316,7 @@ const TKQResPack& TKQGoResourceMIX::ownPack()
 void TKQGoResourceMIX::writeFile(const QString& rel, const QByteArray& bytes)
 {
     const QString path = file_path + rel;
-    if (!writeUserFile(path, bytes)) {
+    if (!KQWriteUserFile(path, bytes)) {
         report(path + QStringLiteral(" cannot be written!"));
         throw LoadError("file not written");
     }
@@ -829,7 +815,7 @@ bool TKQGoResourceMIX::chk_SdDtFExists()
     const QByteArray data = in.readAll();
     if (data.size() < 100)
         return false;
-    return writeUserFile(lib, data.mid(4));
+    return KQWriteUserFile(lib, data.mid(4));
 }
 
 bool TKQGoResourceMIX::ini_IlbcDll()

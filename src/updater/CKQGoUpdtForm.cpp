@@ -3,6 +3,7 @@
 #include "core/CKQGoUtils.h"
 #include "platform/CKQIniFile.h"
 #include "platform/CKQResPack.h"
+#include "platform/CKQUserFile.h"
 #include "platform/CKQSingleInstance.h"
 
 #include <QCloseEvent>
@@ -43,16 +44,6 @@ QString trimmedReply(const QByteArray& body)
     while (b > a && (s[b - 1].isSpace() || s[b - 1].category() == QChar::Other_Control))
         --b;
     return s.mid(a, b - a);
-}
-
-bool writeUserOnly(const QString& path, const QByteArray& bytes)
-{
-    QFile::remove(path);
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return f.write(bytes) == bytes.size() && f.flush();
 }
 
 QString reasonText(TKQUpdaterFiles::TWriteResult r)
@@ -179,7 +170,7 @@ bool TKQGoUpdtForm::do_ExtractIniRes()
             return false;
         }
         const QString path = m_setup.programDir + QLatin1Char('/') + t.name;
-        if (!writeUserOnly(path, *bytes)) {
+        if (!KQWriteUserFile(path, *bytes)) {
             showMessage(QStringLiteral("Cannot write ") + path);
             return false;
         }
