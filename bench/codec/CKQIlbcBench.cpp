@@ -89,7 +89,7 @@ void BM_EncodeDecode60s(benchmark::State& state)
     setCounters(state);
 }
 
-}  // namespace
+} // namespace
 
 BENCHMARK(BM_Encode60s)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Decode60s)->Unit(benchmark::kMillisecond);

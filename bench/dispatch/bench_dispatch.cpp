@@ -6,7 +6,8 @@
 
 namespace {
 
-struct TNullMain : TKQMainFormReceiver, TKQGnrlTrsReceiver {
+struct TNullMain : TKQMainFormReceiver, TKQGnrlTrsReceiver
+{
     qint64 handled = 0;
     void net_SendMsg(const QByteArray&, qint32) override {}
     QString get_OwnUserId() const override { return {}; }
@@ -23,7 +24,8 @@ struct TNullMain : TKQMainFormReceiver, TKQGnrlTrsReceiver {
     void dRec_Grl_UsCmptId(bool) override { ++handled; }
 };
 
-struct TDispatchOwner : TKQNetMsgQueueOwner {
+struct TDispatchOwner : TKQNetMsgQueueOwner
+{
     const TKQGONETTransActionRoot& root;
     explicit TDispatchOwner(const TKQGONETTransActionRoot& r) : root(r) {}
     void opt_netcommand(const TKQGONETSERMessage& m) override { root.do_ReceiveTrs(m); }
@@ -83,4 +85,4 @@ void BM_CutAndDispatch100kFrames(benchmark::State& state)
 }
 BENCHMARK(BM_CutAndDispatch100kFrames)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

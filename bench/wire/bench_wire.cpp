@@ -57,4 +57,4 @@ void BM_DecodeFrame1MiB(benchmark::State& state)
 }
 BENCHMARK(BM_DecodeFrame1MiB)->Unit(benchmark::kMillisecond);
 
-}  // namespace
+} // namespace

@@ -37,14 +37,15 @@ int sgn(int v)
 
 // The opening position: file, rank, type and id of the red pieces; black stands on the
 // point turned by 180 degrees with the id plus 100.
-struct OpeningPiece {
+struct OpeningPiece
+{
     int x, y, type, id;
 };
 constexpr OpeningPiece kRedOpening[] = {
-    {0, 9, KQCC_CHE, 108}, {1, 9, KQCC_MA, 106},    {2, 9, KQCC_XIANG, 104}, {3, 9, KQCC_SHI, 102},
-    {4, 9, KQCC_JIANG, 101}, {5, 9, KQCC_SHI, 103}, {6, 9, KQCC_XIANG, 105}, {7, 9, KQCC_MA, 107},
-    {8, 9, KQCC_CHE, 109}, {1, 7, KQCC_PAO, 110},   {7, 7, KQCC_PAO, 111},   {0, 6, KQCC_BING, 112},
-    {2, 6, KQCC_BING, 113}, {4, 6, KQCC_BING, 114}, {6, 6, KQCC_BING, 115},  {8, 6, KQCC_BING, 116},
+    {0, 9, KQCC_CHE, 108},   {1, 9, KQCC_MA, 106},   {2, 9, KQCC_XIANG, 104}, {3, 9, KQCC_SHI, 102},
+    {4, 9, KQCC_JIANG, 101}, {5, 9, KQCC_SHI, 103},  {6, 9, KQCC_XIANG, 105}, {7, 9, KQCC_MA, 107},
+    {8, 9, KQCC_CHE, 109},   {1, 7, KQCC_PAO, 110},  {7, 7, KQCC_PAO, 111},   {0, 6, KQCC_BING, 112},
+    {2, 6, KQCC_BING, 113},  {4, 6, KQCC_BING, 114}, {6, 6, KQCC_BING, 115},  {8, 6, KQCC_BING, 116},
 };
 
 } // namespace
@@ -158,11 +159,20 @@ bool TKQCCBoard::add_OneStoneInBD(const CSCCStone* st, const QPoint& pos)
         return false;
     bool ok = true;
     switch (st->c_type) {
-    case KQCC_JIANG: ok = is_ValidAddJiang(*st, pos); break;
-    case KQCC_SHI: ok = is_ValidAddShi(*st, pos); break;
-    case KQCC_XIANG: ok = is_ValidAddXiang(*st, pos); break;
-    case KQCC_BING: ok = is_ValidAddBing(*st, pos); break;
-    default: break;
+    case KQCC_JIANG:
+        ok = is_ValidAddJiang(*st, pos);
+        break;
+    case KQCC_SHI:
+        ok = is_ValidAddShi(*st, pos);
+        break;
+    case KQCC_XIANG:
+        ok = is_ValidAddXiang(*st, pos);
+        break;
+    case KQCC_BING:
+        ok = is_ValidAddBing(*st, pos);
+        break;
+    default:
+        break;
     }
     if (!ok)
         return false;
@@ -404,14 +414,22 @@ qint32 TKQCCBoard::chk_ByType(const QPoint& s, const QPoint& d, bool isdo)
     if (!KQCC_OnBoard(s))
         return KQCC_MV_ILLEGAL;
     switch (at(s).c_type) {
-    case KQCC_JIANG: return chk_JiangMove(s, d, isdo);
-    case KQCC_SHI: return chk_ShiMove(s, d, isdo);
-    case KQCC_XIANG: return chk_XiangMove(s, d, isdo);
-    case KQCC_MA: return chk_MaMove(s, d, isdo);
-    case KQCC_CHE: return chk_CheMove(s, d, isdo);
-    case KQCC_PAO: return chk_PaoMove(s, d, isdo);
-    case KQCC_BING: return chk_BingMove(s, d, isdo);
-    default: return KQCC_MV_ILLEGAL;
+    case KQCC_JIANG:
+        return chk_JiangMove(s, d, isdo);
+    case KQCC_SHI:
+        return chk_ShiMove(s, d, isdo);
+    case KQCC_XIANG:
+        return chk_XiangMove(s, d, isdo);
+    case KQCC_MA:
+        return chk_MaMove(s, d, isdo);
+    case KQCC_CHE:
+        return chk_CheMove(s, d, isdo);
+    case KQCC_PAO:
+        return chk_PaoMove(s, d, isdo);
+    case KQCC_BING:
+        return chk_BingMove(s, d, isdo);
+    default:
+        return KQCC_MV_ILLEGAL;
     }
 }
 
@@ -477,8 +495,8 @@ QList<QPoint> TKQCCBoard::get_StoneMvPts(const QPoint& pos)
             cands[n++] = pos + o;
         break;
     case KQCC_MA:
-        for (const QPoint o : {QPoint(2, 1), QPoint(2, -1), QPoint(-2, 1), QPoint(-2, -1), QPoint(1, 2),
-                               QPoint(1, -2), QPoint(-1, 2), QPoint(-1, -2)})
+        for (const QPoint o : {QPoint(2, 1), QPoint(2, -1), QPoint(-2, 1), QPoint(-2, -1), QPoint(1, 2), QPoint(1, -2),
+                               QPoint(-1, 2), QPoint(-1, -2)})
             cands[n++] = pos + o;
         break;
     case KQCC_CHE:

@@ -14,17 +14,18 @@
 #include <memory>
 #include <vector>
 
-class TKQCCBoard {
+class TKQCCBoard
+{
 public:
     std::array<CSCCStone, KQCC_POINTS> the_borad; // one record per point, index x*10+y
-    TKQCCStoneList add_stones;      // pieces placed one by one in set-up mode, in order
-    TKQCCHistory play_history;      // moves played and what stood on their destinations
-    QPoint BKJIANG_POS = KQCC_NOPOS();  // black king's point, (-1, -1) when not known
-    QPoint REDJIANG_POS = KQCC_NOPOS(); // red king's point
-    bool Have_King_R = false;       // the red king is on the board
-    bool Have_King_B = false;       // the black king is on the board
-    qint32 LastStp_ChkOrEt = 0;     // history length just after the last check, capture of
-                                    // a piece with an id, king capture or "no legal move"
+    TKQCCStoneList add_stones;                    // pieces placed one by one in set-up mode, in order
+    TKQCCHistory play_history;                    // moves played and what stood on their destinations
+    QPoint BKJIANG_POS = KQCC_NOPOS();            // black king's point, (-1, -1) when not known
+    QPoint REDJIANG_POS = KQCC_NOPOS();           // red king's point
+    bool Have_King_R = false;                     // the red king is on the board
+    bool Have_King_B = false;                     // the black king is on the board
+    qint32 LastStp_ChkOrEt = 0;                   // history length just after the last check, capture of
+                                                  // a piece with an id, king capture or "no legal move"
 
     TKQCCBoard();
 

@@ -29,14 +29,22 @@ using LangText = const QString TKQGOLangDic::*;
 LangText rule_Key(qint32 code)
 {
     switch (code) {
-    case KQCC_RULE_DRAW_REPEAT: return &TKQGOLangDic::CGR_DPLP_E;
-    case KQCC_RULE_DRAW_SIXTY: return &TKQGOLangDic::CGR_ALRD_E;
-    case KQCC_RULE_DRAW_BOTHCHECK: return &TKQGOLangDic::CGR_DPGT_E;
-    case KQCC_RULE_DRAW_BOTHCHASE: return &TKQGOLangDic::CGR_DPAK_E;
-    case KQCC_RULE_LOSS_CHECKLOOP: return &TKQGOLangDic::CGR_LPGT_F;
-    case KQCC_RULE_LOSS_CHECK: return &TKQGOLangDic::CGR_LHGT_F;
-    case KQCC_RULE_LOSS_CHASE: return &TKQGOLangDic::CGR_LAST_F;
-    default: return nullptr;
+    case KQCC_RULE_DRAW_REPEAT:
+        return &TKQGOLangDic::CGR_DPLP_E;
+    case KQCC_RULE_DRAW_SIXTY:
+        return &TKQGOLangDic::CGR_ALRD_E;
+    case KQCC_RULE_DRAW_BOTHCHECK:
+        return &TKQGOLangDic::CGR_DPGT_E;
+    case KQCC_RULE_DRAW_BOTHCHASE:
+        return &TKQGOLangDic::CGR_DPAK_E;
+    case KQCC_RULE_LOSS_CHECKLOOP:
+        return &TKQGOLangDic::CGR_LPGT_F;
+    case KQCC_RULE_LOSS_CHECK:
+        return &TKQGOLangDic::CGR_LHGT_F;
+    case KQCC_RULE_LOSS_CHASE:
+        return &TKQGOLangDic::CGR_LAST_F;
+    default:
+        return nullptr;
     }
 }
 
@@ -60,8 +68,7 @@ QString get_CCRulePmtStr(qint32 code)
         return QString();
     const TKQGOLangDic& l = KQLang();
     const QString& head = code < 2000 ? l.CGR_NOTE_E : l.CGR_NOTE_F;
-    return head + QLatin1String(" ( ") + l.CGR_NOTE_CAP
-        + QLatin1String(" : ") + rst + QLatin1String(" )");
+    return head + QLatin1String(" ( ") + l.CGR_NOTE_CAP + QLatin1String(" : ") + rst + QLatin1String(" )");
 }
 
 bool TKQCCBoard::is_PtEqual(const QPoint& a, const QPoint& b)
@@ -190,14 +197,11 @@ bool TKQCCBoard::is_LoopThird(const QPoint& scpos, const QPoint& dstpos) const
         return false;
     // h(1) is the newest move.
     auto h = [&](int i) -> const CSCCMovPs& { return movs[movs.size() - i]; };
-    auto same = [](const CSCCMovPs& a, const CSCCMovPs& b) {
-        return a.src_pos == b.src_pos && a.dst_pos == b.dst_pos;
-    };
+    auto same = [](const CSCCMovPs& a, const CSCCMovPs& b) { return a.src_pos == b.src_pos && a.dst_pos == b.dst_pos; };
     const CSCCMovPs cand(scpos, dstpos);
-    return same(h(1), h(5)) && same(h(1), h(9)) && same(h(3), h(7)) && same(h(3), h(11))
-        && h(1).src_pos == h(3).dst_pos && h(3).src_pos == h(1).dst_pos && same(h(4), cand)
-        && same(h(8), cand) && same(h(2), h(6)) && same(h(2), h(10)) && scpos == h(2).dst_pos
-        && dstpos == h(2).src_pos;
+    return same(h(1), h(5)) && same(h(1), h(9)) && same(h(3), h(7)) && same(h(3), h(11)) &&
+           h(1).src_pos == h(3).dst_pos && h(3).src_pos == h(1).dst_pos && same(h(4), cand) && same(h(8), cand) &&
+           same(h(2), h(6)) && same(h(2), h(10)) && scpos == h(2).dst_pos && dstpos == h(2).src_pos;
 }
 
 bool TKQCCBoard::is_SingleStepChk(const QPoint& scpos, const QPoint& dstpos) const

@@ -12,13 +12,13 @@
 
 // Piece types.
 inline constexpr qint32 KQCC_NONE = 0;
-inline constexpr qint32 KQCC_JIANG = 1;   // king
-inline constexpr qint32 KQCC_SHI = 2;     // advisor
-inline constexpr qint32 KQCC_XIANG = 3;   // elephant
-inline constexpr qint32 KQCC_MA = 4;      // horse
-inline constexpr qint32 KQCC_CHE = 5;     // chariot
-inline constexpr qint32 KQCC_PAO = 6;     // cannon
-inline constexpr qint32 KQCC_BING = 7;    // pawn
+inline constexpr qint32 KQCC_JIANG = 1; // king
+inline constexpr qint32 KQCC_SHI = 2;   // advisor
+inline constexpr qint32 KQCC_XIANG = 3; // elephant
+inline constexpr qint32 KQCC_MA = 4;    // horse
+inline constexpr qint32 KQCC_CHE = 5;   // chariot
+inline constexpr qint32 KQCC_PAO = 6;   // cannon
+inline constexpr qint32 KQCC_BING = 7;  // pawn
 
 // Colours.
 inline constexpr qint32 KQCC_COL_NONE = 0;
@@ -37,7 +37,7 @@ inline constexpr qint32 KQCC_MV_CAPTURE = 2;
 inline constexpr qint32 KQCC_MV_CHECK = 3;
 inline constexpr qint32 KQCC_MV_KINGTAKEN = 4;
 inline constexpr qint32 KQCC_MV_RULELOSS = 5;
-inline constexpr qint32 KQCC_MV_NOMOVE = 6;     // the opponent has no legal move
+inline constexpr qint32 KQCC_MV_NOMOVE = 6; // the opponent has no legal move
 inline constexpr qint32 KQCC_MV_RULEDRAW = 7;
 
 // Rule verdicts of TKQCCBoard::get_MvRuleInfo.
@@ -51,31 +51,45 @@ inline constexpr qint32 KQCC_RULE_LOSS_CHECK = 2001;     // perpetual check
 inline constexpr qint32 KQCC_RULE_LOSS_CHASE = 2002;     // perpetual chase
 
 // Fixed numbers of the rules.
-inline constexpr qint32 KQCC_RULE_MINHISTORY = 8; // fewest moves before any rule is tested
-inline constexpr qint32 KQCC_RULE_SIXTYPLY = 60;  // plies without check or capture for a draw
+inline constexpr qint32 KQCC_RULE_MINHISTORY = 8;  // fewest moves before any rule is tested
+inline constexpr qint32 KQCC_RULE_SIXTYPLY = 60;   // plies without check or capture for a draw
 inline constexpr qint32 KQCC_RULE_SIXTYMOVES = 30; // moves of each side named by the sixty-ply text
 
 // A point that stands for "no point".
-inline QPoint KQCC_NOPOS() { return QPoint(-1, -1); }
+inline QPoint KQCC_NOPOS()
+{
+    return QPoint(-1, -1);
+}
 // True for a point of the board.
-inline bool KQCC_OnBoard(const QPoint& p) { return p.x() >= 0 && p.x() < KQCC_FILES && p.y() >= 0 && p.y() < KQCC_RANKS; }
+inline bool KQCC_OnBoard(const QPoint& p)
+{
+    return p.x() >= 0 && p.x() < KQCC_FILES && p.y() >= 0 && p.y() < KQCC_RANKS;
+}
 // Index of an on-board point in arrays of the 90 points.
-inline int KQCC_PtIndex(const QPoint& p) { return p.x() * KQCC_RANKS + p.y(); }
+inline int KQCC_PtIndex(const QPoint& p)
+{
+    return p.x() * KQCC_RANKS + p.y();
+}
 
 // One piece. An empty record has type 0, position (-1, -1), colour 0 and id 0.
-class CSCCStone {
+class CSCCStone
+{
 public:
-    qint32 c_type = KQCC_NONE;       // piece type
-    QPoint c_pos = KQCC_NOPOS();     // position where a piece travels with it (lists, files);
-                                     // the board's own point records do not keep it current
-    qint32 c_col = KQCC_COL_NONE;    // colour
-    qint32 c_id = 0;                 // piece id (101..116 red, 201..216 black), 0 none
+    qint32 c_type = KQCC_NONE;    // piece type
+    QPoint c_pos = KQCC_NOPOS();  // position where a piece travels with it (lists, files);
+                                  // the board's own point records do not keep it current
+    qint32 c_col = KQCC_COL_NONE; // colour
+    qint32 c_id = 0;              // piece id (101..116 red, 201..216 black), 0 none
 
     CSCCStone() = default;
     // A copy of `sctobj`, or an empty record when it is absent.
     explicit CSCCStone(const CSCCStone* sctobj);
     CSCCStone(qint32 type, const QPoint& pos, qint32 col, qint32 id = 0)
-        : c_type(type), c_pos(pos), c_col(col), c_id(id) {}
+        : c_type(type)
+        , c_pos(pos)
+        , c_col(col)
+        , c_id(id)
+    {}
 
     // Type, colour and id to 0; the position stays (this is how a point is emptied).
     void ini_StData();
@@ -91,17 +105,18 @@ public:
 
 // One move. An empty move has both points (-1, -1), no check, `eat_st` 0, no attacked
 // ids, empty texts and verdict 0.
-class CSCCMovPs {
+class CSCCMovPs
+{
 public:
-    QPoint src_pos = KQCC_NOPOS();   // where the piece came from
-    QPoint dst_pos = KQCC_NOPOS();   // where it went
-    bool is_chk = false;             // the move gave check
-    qint32 eat_st = 0;               // id of the captured piece; 0 when none with an id
-    QList<qint32> atk_st;            // opponent pieces (king excepted) the moved piece could
-                                     // capture from its destination
-    QString stp_note;                // the user's note
-    QString mv_rule_pmt;             // rule warning the move produced
-    QString mv_rule_rst;             // rule verdict text the move produced
+    QPoint src_pos = KQCC_NOPOS();          // where the piece came from
+    QPoint dst_pos = KQCC_NOPOS();          // where it went
+    bool is_chk = false;                    // the move gave check
+    qint32 eat_st = 0;                      // id of the captured piece; 0 when none with an id
+    QList<qint32> atk_st;                   // opponent pieces (king excepted) the moved piece could
+                                            // capture from its destination
+    QString stp_note;                       // the user's note
+    QString mv_rule_pmt;                    // rule warning the move produced
+    QString mv_rule_rst;                    // rule verdict text the move produced
     qint32 mv_rule_sysjdg = KQCC_RULE_NONE; // rule verdict code
 
     CSCCMovPs() = default;
@@ -119,7 +134,8 @@ public:
 };
 
 // A text mark on the board; record files keep the first character of its value.
-struct KQCC_MARK {
+struct KQCC_MARK
+{
     QPoint mk_pos = KQCC_NOPOS();
     QString mk_val;
     bool operator==(const KQCC_MARK&) const = default;

@@ -108,14 +108,14 @@ void TKQCCQiPu::set_QiPuBaseInfo(const TKQCCQiPu* qpobj)
 
 TKQChessXmlRecord::HeadFields TKQCCQiPu::head_Fields()
 {
-    return {&game_name, &game_datetime, &game_location, &game_alltime, &game_steptime, &game_sectime,
-            &game_red, &game_redlevel, &game_black, &game_blacklevel, &game_result, &qp_note};
+    return {&game_name, &game_datetime, &game_location, &game_alltime,    &game_steptime, &game_sectime,
+            &game_red,  &game_redlevel, &game_black,    &game_blacklevel, &game_result,   &qp_note};
 }
 
 TKQChessXmlRecord::ConstHeadFields TKQCCQiPu::head_Fields() const
 {
-    return {&game_name, &game_datetime, &game_location, &game_alltime, &game_steptime, &game_sectime,
-            &game_red, &game_redlevel, &game_black, &game_blacklevel, &game_result, &qp_note};
+    return {&game_name, &game_datetime, &game_location, &game_alltime,    &game_steptime, &game_sectime,
+            &game_red,  &game_redlevel, &game_black,    &game_blacklevel, &game_result,   &qp_note};
 }
 
 // ---- reading ----------------------------------------------------------------------
@@ -139,8 +139,7 @@ int TKQCCQiPu::loadFromString(const QString& filecont, bool fromfile)
 
     // Read into a fresh record; only a record read to the end replaces this one.
     TKQCCQiPu rd(p_owner);
-    for (QDomElement e = parsed.doc.documentElement().firstChildElement(); !e.isNull();
-         e = e.nextSiblingElement())
+    for (QDomElement e = parsed.doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         if (rd.parseOneNode(e) != 1)
             return LOAD_FAILED;
     rd.qipu_cont = filecont;
@@ -228,8 +227,8 @@ void TKQCCQiPu::put_QPAddStones(QStringList& lines) const
     for (const CSCCStone& st : add_stones)
         items << Xml::item_Start(QLatin1StringView("sstn"), {{QLatin1StringView("cdnt"), Xml::coord_Text(st.c_pos)},
                                                              {QLatin1StringView("color"), QString::number(st.c_col)},
-                                                             {QLatin1StringView("type"), QString::number(st.c_type)}})
-                + QLatin1String("  />");
+                                                             {QLatin1StringView("type"), QString::number(st.c_type)}}) +
+                     QLatin1String("  />");
     Xml::put_Section(lines, QLatin1StringView("addst"), items);
 }
 
@@ -240,8 +239,8 @@ void TKQCCQiPu::put_QPAddMarks(QStringList& lines) const
         if (!mk.mk_val.isEmpty())
             items << Xml::item_Start(QLatin1StringView("admk"),
                                      {{QLatin1StringView("mkpos"), Xml::coord_Text(mk.mk_pos)},
-                                      {QLatin1StringView("mkval"), Xml::first_Char(mk.mk_val)}})
-                    + QLatin1String(" />");
+                                      {QLatin1StringView("mkval"), Xml::first_Char(mk.mk_val)}}) +
+                         QLatin1String(" />");
     Xml::put_Section(lines, QLatin1StringView("addmark"), items, !add_marks.isEmpty());
 }
 
@@ -249,8 +248,9 @@ void TKQCCQiPu::put_QPStepList(QStringList& lines) const
 {
     QStringList items;
     for (const CSCCMovPs& mv : stone_id) {
-        QString l = Xml::item_Start(QLatin1StringView("step"), {{QLatin1StringView("prev"), Xml::coord_Text(mv.src_pos)},
-                                                                {QLatin1StringView("next"), Xml::coord_Text(mv.dst_pos)}});
+        QString l =
+            Xml::item_Start(QLatin1StringView("step"), {{QLatin1StringView("prev"), Xml::coord_Text(mv.src_pos)},
+                                                        {QLatin1StringView("next"), Xml::coord_Text(mv.dst_pos)}});
         if (!mv.stp_note.isEmpty())
             l += QLatin1Char('>') + Xml::esc_XmlText(mv.stp_note) + QLatin1String("</step>");
         else
@@ -283,8 +283,8 @@ QString TKQCCQiPu::level_Text(const QString& lv)
 
 QString TKQCCQiPu::players_Stem() const
 {
-    return game_red + QLatin1Char('(') + level_Text(game_redlevel) + QLatin1String(")vs") + game_black
-        + QLatin1Char('(') + level_Text(game_blacklevel) + QLatin1Char(')');
+    return game_red + QLatin1Char('(') + level_Text(game_redlevel) + QLatin1String(")vs") + game_black +
+           QLatin1Char('(') + level_Text(game_blacklevel) + QLatin1Char(')');
 }
 
 bool TKQCCQiPu::write_To(const QString& fileName) const
@@ -297,7 +297,8 @@ QString TKQCCQiPu::get_AutoSaveFileName() const
     TKQChessRecordHost* h = TKQChessRecordHost::host();
     if (!h)
         return QString();
-    const QString folder = QDir::cleanPath(h->get_QiPuRtPath_CChs() + QLatin1Char('/') + TKQGoUtils::get_SysYearAndMonthStr());
+    const QString folder =
+        QDir::cleanPath(h->get_QiPuRtPath_CChs() + QLatin1Char('/') + TKQGoUtils::get_SysYearAndMonthStr());
     // Player names and levels come from other users: one safe name inside the folder.
     const QString name = KQSafeFileName(players_Stem() + TKQGoUtils::trimDtStr(game_datetime)) + QLatin1String(".ccf");
     const QString path = folder + QLatin1Char('/') + name;
@@ -323,9 +324,9 @@ bool TKQCCQiPu::saveToFileByNODate()
         KQCoreSvc().Show_KQFMsgDlg(KQLang().ERR_NOSGFINFOTOSAVE);
         return false;
     }
-    const QString fn = h->ask_SaveFileName(h->get_QiPuRtPath_CChs(),
-                                           KQLang().CAP_SGFCAP + QLatin1String("(*.ccf)|*.ccf"),
-                                           QStringLiteral("ccf"), KQSafeFileName(players_Stem() + get_QPDate()));
+    const QString fn =
+        h->ask_SaveFileName(h->get_QiPuRtPath_CChs(), KQLang().CAP_SGFCAP + QLatin1String("(*.ccf)|*.ccf"),
+                            QStringLiteral("ccf"), KQSafeFileName(players_Stem() + get_QPDate()));
     if (fn.isEmpty())
         return false;
     return write_To(fn);
@@ -344,7 +345,8 @@ namespace {
 
 // Result codes with their display text and black's outcome (1 wins, 2 does not win,
 // 3 draw). A code ending in "+" is a red win, in "-" a black win.
-struct ResultRow {
+struct ResultRow
+{
     const char* code;
     const QString TKQGOLangDic::*text;
     int black;

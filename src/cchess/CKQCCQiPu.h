@@ -14,30 +14,31 @@
 #include <QObject>
 #include <QStringList>
 
-class TKQCCQiPu {
+class TKQCCQiPu
+{
 public:
-    QObject* p_owner = nullptr;  // the owning component
-    QString game_name;           // game-type code as decimal text (element gmname)
-    QString game_datetime;       // date and time, date first, separated by a blank
-    QString game_location;       // the place
-    QString game_alltime;        // basic time in minutes
-    QString game_steptime;       // time per move in seconds
-    QString game_sectime;        // seconds of the count-down period
+    QObject* p_owner = nullptr;          // the owning component
+    QString game_name;                   // game-type code as decimal text (element gmname)
+    QString game_datetime;               // date and time, date first, separated by a blank
+    QString game_location;               // the place
+    QString game_alltime;                // basic time in minutes
+    QString game_steptime;               // time per move in seconds
+    QString game_sectime;                // seconds of the count-down period
     QString game_black, game_blacklevel; // black's name and level (normally a level number)
     QString game_red, game_redlevel;     // red's name and level
-    QString game_result;         // result code ("RL+", "ST", ...)
-    QString qp_note;             // note on the whole record
-    TKQCCStoneList add_stones;   // set-up position; empty for a game from the opening
-    TKQCCMarkList add_marks;     // text marks
-    TKQCCMovPsList stone_id;     // the moves, first to last
-    QString qipu_cont;           // the last XML text loaded
-    QDomDocument QiPu_XMLDoc;    // the document of the last text loaded
+    QString game_result;                 // result code ("RL+", "ST", ...)
+    QString qp_note;                     // note on the whole record
+    TKQCCStoneList add_stones;           // set-up position; empty for a game from the opening
+    TKQCCMarkList add_marks;             // text marks
+    TKQCCMovPsList stone_id;             // the moves, first to last
+    QString qipu_cont;                   // the last XML text loaded
+    QDomDocument QiPu_XMLDoc;            // the document of the last text loaded
 
     // Load results.
     static constexpr int LOAD_OK = 1;
-    static constexpr int LOAD_FAILED = -1;      // unreadable, not XML or a damaged record
-    static constexpr int LOAD_OTHERCHESS = -2;  // an international-chess record
-    static constexpr int LOAD_OTHERTYPE = -3;   // a record of another type
+    static constexpr int LOAD_FAILED = -1;     // unreadable, not XML or a damaged record
+    static constexpr int LOAD_OTHERCHESS = -2; // an international-chess record
+    static constexpr int LOAD_OTHERTYPE = -3;  // a record of another type
 
     explicit TKQCCQiPu(QObject* owner = nullptr);
 
@@ -56,8 +57,8 @@ public:
     // The rule, then date-time, place, red name and level, black name and level, result
     // code and note.
     void set_QiPuAttrInfo(const TKQCChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc,
-                          const QString& gmrdnk, const QString& gmrdlv, const QString& gmbknk,
-                          const QString& gmbklv, const QString& gmovrst, const QString& qptxtnote);
+                          const QString& gmrdnk, const QString& gmrdlv, const QString& gmbknk, const QString& gmbklv,
+                          const QString& gmovrst, const QString& qptxtnote);
     // Copies qipu_cont, every text field and the three lists from another record.
     void set_QiPuAttrInfo(const TKQCCQiPu* qpobj);
     // The same without the lists.

@@ -86,7 +86,7 @@ bool has_CaseTwins(const QXmlStreamAttributes& attrs)
     }
     return false;
 }
-}
+} // namespace
 
 TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& text)
 {
@@ -206,10 +206,10 @@ QString TKQChessXmlRecord::xml_Attr(const QString& name, const QString& value)
 const std::array<QLatin1StringView, TKQChessXmlRecord::kHeadCount>& TKQChessXmlRecord::head_Names()
 {
     static const std::array<QLatin1StringView, kHeadCount> names = {
-        QLatin1StringView("gmname"),   QLatin1StringView("gmdatetime"), QLatin1StringView("gmlocation"),
-        QLatin1StringView("totaltime"), QLatin1StringView("steptime"),  QLatin1StringView("sectime"),
-        QLatin1StringView("whiteid"),  QLatin1StringView("whitelevel"), QLatin1StringView("blackid"),
-        QLatin1StringView("blacklevel"), QLatin1StringView("result"),   QLatin1StringView("sccnote")};
+        QLatin1StringView("gmname"),     QLatin1StringView("gmdatetime"), QLatin1StringView("gmlocation"),
+        QLatin1StringView("totaltime"),  QLatin1StringView("steptime"),   QLatin1StringView("sectime"),
+        QLatin1StringView("whiteid"),    QLatin1StringView("whitelevel"), QLatin1StringView("blackid"),
+        QLatin1StringView("blacklevel"), QLatin1StringView("result"),     QLatin1StringView("sccnote")};
     return names;
 }
 
@@ -314,16 +314,26 @@ QString TKQChessXmlRecord::get_GameTypeText(int gmtype, int scoreContestCode)
     if (gmtype == scoreContestCode)
         return l.ZRCNT_SCRCTCAP;
     switch (gmtype) {
-    case 1: return l.GAME_TPCONT;
-    case 2: return l.GAME_TPFDSP;
-    case 3: return l.ZRCNT_DBUSSCR;
-    case 12: return l.ZRCNT_JSCTCAP;
-    case 13: return l.ZRCNT_PSCAP;
-    case 14: return l.ZRCNT_PSUNTCAP;
-    case 15: return l.ZRCNT_JSCAP;
-    case 16: return l.ZRCNT_JSUNTCAP;
-    case 20: return l.ZRCSMCT_TP_GENRALCAP;
-    default: return QString();
+    case 1:
+        return l.GAME_TPCONT;
+    case 2:
+        return l.GAME_TPFDSP;
+    case 3:
+        return l.ZRCNT_DBUSSCR;
+    case 12:
+        return l.ZRCNT_JSCTCAP;
+    case 13:
+        return l.ZRCNT_PSCAP;
+    case 14:
+        return l.ZRCNT_PSUNTCAP;
+    case 15:
+        return l.ZRCNT_JSCAP;
+    case 16:
+        return l.ZRCNT_JSUNTCAP;
+    case 20:
+        return l.ZRCSMCT_TP_GENRALCAP;
+    default:
+        return QString();
     }
 }
 
@@ -358,8 +368,14 @@ namespace {
 TKQChessRecordHost* g_host = nullptr;
 }
 
-TKQChessRecordHost* TKQChessRecordHost::host() { return g_host; }
-void TKQChessRecordHost::set_Host(TKQChessRecordHost* h) { g_host = h; }
+TKQChessRecordHost* TKQChessRecordHost::host()
+{
+    return g_host;
+}
+void TKQChessRecordHost::set_Host(TKQChessRecordHost* h)
+{
+    g_host = h;
+}
 QString TKQChessRecordHost::lang(const QString& key)
 {
     return KQLang().get_TextByKey(key);

@@ -43,11 +43,13 @@
 #include <array>
 #include <utility>
 
-class TKQChessXmlRecord {
+class TKQChessXmlRecord
+{
 public:
-    struct ParseResult {
-        bool ok = false;          // a well-formed document with a root element
-        QString error;            // why it was refused
+    struct ParseResult
+    {
+        bool ok = false; // a well-formed document with a root element
+        QString error;   // why it was refused
         QDomDocument doc;
         bool rootHasAttr = false; // the root element has at least one attribute
         QString rootFirstAttr;    // the value of its first attribute, in document order
@@ -100,11 +102,12 @@ public:
 
     // The eight information lines of a record; `captions` false gives the short form.
     // The level and result texts come ready from the record's own game.
-    struct InfoTexts {
+    struct InfoTexts
+    {
         QString firstCaption;          // the red or the white player's caption
         QString firstName, firstLevel; // red or white
         QString blackName, blackLevel;
-        QString gameName, typeText;    // game_name and the text of its game type
+        QString gameName, typeText; // game_name and the text of its game type
         QString dateTime, allTime, stepTime, secTime;
         QString resultText;
     };
@@ -129,7 +132,7 @@ public:
     // for any other code.
     static QString get_GameTypeText(int gmtype, int scoreContestCode);
 
-    static QString elem_Name(const QDomElement& e);          // tag name in lower case
+    static QString elem_Name(const QDomElement& e); // tag name in lower case
     // The child elements of `e` named `lowerName` (letter case ignored), in order.
     static QList<QDomElement> child_Elements(const QDomElement& e, const QString& lowerName);
     // Attributes of `e` keyed by lower-case name (parse_SafeXml refuses names that differ
@@ -138,7 +141,8 @@ public:
 };
 
 // What the records ask of the main window.
-class TKQChessRecordHost {
+class TKQChessRecordHost
+{
 public:
     virtual ~TKQChessRecordHost() = default;
     // The Chinese-chess and the international-chess record folders, ending with "/".
@@ -146,8 +150,8 @@ public:
     virtual QString get_QiPuRtPath_IChs() = 0;
     // A save dialog opened in `folder`, with a filter "caption(*.ext)|*.ext", a default
     // extension and a proposed name; the chosen path, or empty when cancelled.
-    virtual QString ask_SaveFileName(const QString& folder, const QString& filter,
-                                     const QString& defExt, const QString& proposedName) = 0;
+    virtual QString ask_SaveFileName(const QString& folder, const QString& filter, const QString& defExt,
+                                     const QString& proposedName) = 0;
 
     // The one host of the program; none until the main window registers itself.
     static TKQChessRecordHost* host();

@@ -86,7 +86,8 @@ bool TKQICBoard::is_ShapeOk(const KQIC_Stone& mover, QPoint src, QPoint dst, KQI
       if (src.y() != (white ? 3 : 4) || play_history.stone_movs.isEmpty()) return false;
       const QPoint vpos(dst.x(), src.y());
       const KQIC_Stone& victim = cell(vpos);
-      if (!hasPiece(victim) || victim.c_type != KQIC_PAWN || victim.c_col == mover.c_col) return false;
+      if (!hasPiece(victim) || victim.c_type != KQIC_PAWN || victim.c_col == mover.c_col)
+        return false;
       const KQIC_MOVPOS& last = play_history.stone_movs.last();
       const QPoint from(dst.x(), white ? 1 : 6), to(dst.x(), white ? 3 : 4);
       if (last.src_pos != from || last.dst_pos != to) return false;
@@ -162,7 +163,8 @@ bool TKQICBoard::is_Attacked(QPoint sq, int bycol) const {
   // A white pawn attacks towards smaller y, so it stands one rank below (larger y).
   const int py = bycol == KQIC_WHITE ? y + 1 : y - 1;
   if (holds(x - 1, py, KQIC_PAWN, KQIC_PAWN) || holds(x + 1, py, KQIC_PAWN, KQIC_PAWN)) return true;
-  static const int kKn[8][2] = {{1, 2}, {2, 1}, {-1, 2}, {-2, 1}, {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
+  static const int kKn[8][2] = {{1, 2},  {2, 1},  {-1, 2},  {-2, 1},
+                                {1, -2}, {2, -1}, {-1, -2}, {-2, -1}};
   for (const auto& d : kKn)
     if (holds(x + d[0], y + d[1], KQIC_KNIGHT, KQIC_KNIGHT)) return true;
   for (int ddx = -1; ddx <= 1; ++ddx)
@@ -192,8 +194,10 @@ QString TKQICBoard::get_PgnDisamb(const KQIC_Stone& mover, QPoint src, QPoint ds
     const KQIC_Stone rival{r.c_type, r.c_pos, r.c_col};
     if (target.c_col == rival.c_col || !is_ShapeOk(rival, r.c_pos, dst, nullptr)) continue;
     any = true;
-    if (r.c_pos.x() == src.x()) sameFile = true;
-    else if (r.c_pos.y() == src.y()) sameRank = true;
+    if (r.c_pos.x() == src.x())
+      sameFile = true;
+    else if (r.c_pos.y() == src.y())
+      sameRank = true;
   }
   if (!any) return {};
   if (sameFile && sameRank) return KQIC_PGNMOV::trs_ZrCodToPgn(src);
@@ -209,7 +213,8 @@ int TKQICBoard::go_Piece(QPoint src, QPoint dst, bool play, QString& mvtxt, KQIC
   KQIC_Stone ep = emptyStone(kNoPos);
   if (!is_ShapeOk(mover, src, dst, &ep)) return KQIC_MV_REFUSED;
   const int opp = get_OppositeICCol(mover.c_col);
-  if (hasPiece(target) && target.c_type == KQIC_KING && target.c_col == opp) return KQIC_MV_KINGTAKEN;
+  if (hasPiece(target) && target.c_type == KQIC_KING && target.c_col == opp)
+    return KQIC_MV_KINGTAKEN;
   const bool capture = hasPiece(target) || hasPiece(ep);
   const bool castle = mover.c_type == KQIC_KING && std::abs(dst.x() - src.x()) == 2;
   if (epvictim) *epvictim = ep;
@@ -219,7 +224,8 @@ int TKQICBoard::go_Piece(QPoint src, QPoint dst, bool play, QString& mvtxt, KQIC
   if (notes && !castle) {
     const QString x = capture ? QStringLiteral("x") : QString();
     if (mover.c_type == KQIC_PAWN)
-      mvtxt = (capture ? KQIC_PGNMOV::trs_ZrCodToPgn_X(src.x()) + x : QString()) + KQIC_PGNMOV::trs_ZrCodToPgn(dst);
+      mvtxt = (capture ? KQIC_PGNMOV::trs_ZrCodToPgn_X(src.x()) + x : QString()) +
+              KQIC_PGNMOV::trs_ZrCodToPgn(dst);
     else if (mover.c_type == KQIC_KING)
       mvtxt = QStringLiteral("K") + x + KQIC_PGNMOV::trs_ZrCodToPgn(dst);
     else
@@ -303,8 +309,8 @@ int TKQICBoard::go_VirtualStone(QPoint scpos, QPoint dstpos) {
 // ---------------------------------------------------------------------------------------
 // Playing
 
-void TKQICBoard::rec_Ply(const KQIC_MOVPOS& mv, const KQIC_Stone& eat, const QString& txt, bool restartfifty,
-                         const KQIC_CastleState& before) {
+void TKQICBoard::rec_Ply(const KQIC_MOVPOS& mv, const KQIC_Stone& eat, const QString& txt,
+                         bool restartfifty, const KQIC_CastleState& before) {
   play_history.stone_movs.append(mv);
   play_history.dead_rec.append(eat);
   play_history.stone_movs_pgn.append(KQIC_PGNMOV(txt));
@@ -314,7 +320,8 @@ void TKQICBoard::rec_Ply(const KQIC_MOVPOS& mv, const KQIC_Stone& eat, const QSt
 }
 
 int TKQICBoard::go_Stone(QPoint scpos, QPoint dstpos, KQIC_Stone& eatpos) {
-  if (!Have_King_W || !Have_King_B || !is_ICPosValid(scpos) || !is_ICPosValid(dstpos) || !hasPiece(cell(scpos)))
+  if (!Have_King_W || !Have_King_B || !is_ICPosValid(scpos) || !is_ICPosValid(dstpos) ||
+      !hasPiece(cell(scpos)))
     return KQIC_MV_REFUSED;
   const KQIC_Stone& target = cell(dstpos);
   eatpos = KQIC_Stone{target.c_type, dstpos, target.c_col};
@@ -336,7 +343,8 @@ int TKQICBoard::go_Stone(QPoint scpos, QPoint dstpos, KQIC_Stone& eatpos) {
     cell(scpos).c_col = 0;
     cell(dstpos).c_type = mover.c_type;
     cell(dstpos).c_col = mover.c_col;
-    if (mover.c_type == KQIC_KING && get_OppositeICCol(mover.c_col) > 0) kingPos(mover.c_col) = dstpos;
+    if (mover.c_type == KQIC_KING && get_OppositeICCol(mover.c_col) > 0)
+      kingPos(mover.c_col) = dstpos;
     doSRule_GMv();
     return r;
   }
@@ -352,7 +360,8 @@ int TKQICBoard::go_Stone(QPoint scpos, QPoint dstpos, KQIC_Stone& eatpos) {
   }
   if (is_Violation(scpos, dstpos)) return KQIC_MV_VIOLATION;
   if (ep.c_type > 0 && ep.c_col > 0 && ep.c_pos.x() >= 0 && ep.c_pos.y() >= 0) eatpos = ep;
-  const bool givesCheck = r == KQIC_MV_CHECK || (r == KQIC_MV_CASTLE && is_WillLose(get_OppositeICCol(mover.c_col)));
+  const bool givesCheck =
+      r == KQIC_MV_CHECK || (r == KQIC_MV_CASTLE && is_WillLose(get_OppositeICCol(mover.c_col)));
   rec_Ply(KQIC_MOVPOS{scpos, dstpos, givesCheck, r == KQIC_MV_CASTLE, 0, {}}, eatpos, txt,
           is_ValidICStone(eatpos) || mover.c_type == KQIC_PAWN, before);
   doSRule_GMv();
@@ -365,11 +374,20 @@ void TKQICBoard::do_PawnChange(QPoint dstpos, const KQIC_Stone& chgstone) {
   if (play_history.stone_movs.isEmpty()) return;
   int code = -1;
   switch (chgstone.c_type) {
-    case KQIC_QUEEN: code = KQIC_MV_PRO_QUEEN; break;
-    case KQIC_ROOK: code = KQIC_MV_PRO_ROOK; break;
-    case KQIC_KNIGHT: code = KQIC_MV_PRO_KNIGHT; break;
-    case KQIC_BISHOP: code = KQIC_MV_PRO_BISHOP; break;
-    default: break;
+    case KQIC_QUEEN:
+      code = KQIC_MV_PRO_QUEEN;
+      break;
+    case KQIC_ROOK:
+      code = KQIC_MV_PRO_ROOK;
+      break;
+    case KQIC_KNIGHT:
+      code = KQIC_MV_PRO_KNIGHT;
+      break;
+    case KQIC_BISHOP:
+      code = KQIC_MV_PRO_BISHOP;
+      break;
+    default:
+      break;
   }
   if (code > 0) play_history.stone_movs.last().pwn_chg = code;
   if (QString* t = lastText()) *t += KQIC_PGNMOV::trs_StType_ZrToPgn(chgstone.c_type);
@@ -416,7 +434,8 @@ QList<QPoint> TKQICBoard::CanMove_Stone(QPoint scpos) {
     } else {
       for (int ddx : {-1, 1})
         for (int ddy : {-1, 1})
-          for (int cx = x + ddx, cy = y + ddy; is_CorctPos(cx, cy); cx += ddx, cy += ddy) cand.append(QPoint(cx, cy));
+          for (int cx = x + ddx, cy = y + ddy; is_CorctPos(cx, cy); cx += ddx, cy += ddy)
+            cand.append(QPoint(cx, cy));
     }
   };
   switch (mover.c_type) {
@@ -425,12 +444,19 @@ QList<QPoint> TKQICBoard::CanMove_Stone(QPoint scpos) {
       cand = {QPoint(x, y + d), QPoint(x - 1, y + d), QPoint(x + 1, y + d), QPoint(x, y + 2 * d)};
       break;
     }
-    case KQIC_ROOK: lines(true); break;
-    case KQIC_BISHOP: lines(false); break;
-    case KQIC_QUEEN: lines(true); lines(false); break;
+    case KQIC_ROOK:
+      lines(true);
+      break;
+    case KQIC_BISHOP:
+      lines(false);
+      break;
+    case KQIC_QUEEN:
+      lines(true);
+      lines(false);
+      break;
     case KQIC_KNIGHT:
-      for (const QPoint d : {QPoint(1, 2), QPoint(2, 1), QPoint(-1, 2), QPoint(-2, 1), QPoint(1, -2), QPoint(2, -1),
-                             QPoint(-1, -2), QPoint(-2, -1)})
+      for (const QPoint d : {QPoint(1, 2), QPoint(2, 1), QPoint(-1, 2), QPoint(-2, 1),
+                             QPoint(1, -2), QPoint(2, -1), QPoint(-1, -2), QPoint(-2, -1)})
         cand.append(scpos + d);
       break;
     case KQIC_KING:
@@ -486,7 +512,8 @@ QList<TKQICStone> TKQICBoard::get_SameStone(int sttype, int stcol, QPoint dspt) 
   QList<TKQICStone> out;
   for (int i = 0; i < 64; ++i) {
     const QPoint p(i / 8, i % 8);
-    if (p != dspt && the_borad[i].c_type == sttype && the_borad[i].c_col == stcol) out.append(TKQICStone(sttype, stcol, p));
+    if (p != dspt && the_borad[i].c_type == sttype && the_borad[i].c_col == stcol)
+      out.append(TKQICStone(sttype, stcol, p));
   }
   return out;
 }
@@ -495,8 +522,10 @@ void TKQICBoard::do_PawnChange_Chk(int mvrtmk) {
   if (Is_BeTrsPgnQP) return;
   QString* t = lastText();
   if (!t) return;
-  if (mvrtmk == KQIC_MV_CHECK) *t += QLatin1Char('+');
-  else if (mvrtmk == KQIC_MV_KINGTAKEN) *t += QLatin1Char('#');
+  if (mvrtmk == KQIC_MV_CHECK)
+    *t += QLatin1Char('+');
+  else if (mvrtmk == KQIC_MV_KINGTAKEN)
+    *t += QLatin1Char('#');
 }
 
 void TKQICBoard::do_PgnLastMove_Rst(int srccol, bool isbihe, bool ishe) {
@@ -508,8 +537,10 @@ void TKQICBoard::do_PgnLastMove_Rst(int srccol, bool isbihe, bool ishe) {
     *t += QStringLiteral("  1/2-1/2");
     return;
   }
-  if (t->contains(QLatin1Char('+'))) t->replace(QLatin1Char('+'), QLatin1Char('#'));
-  else if (!t->contains(QLatin1Char('#'))) *t += QLatin1Char('#');
+  if (t->contains(QLatin1Char('+')))
+    t->replace(QLatin1Char('+'), QLatin1Char('#'));
+  else if (!t->contains(QLatin1Char('#')))
+    *t += QLatin1Char('#');
   *t += srccol == KQIC_WHITE ? QStringLiteral("  1-0") : QStringLiteral("  0-1");
 }
 
@@ -520,15 +551,31 @@ void TKQICBoard::do_PgnLast_MkResultStr(int rstval) {
   const QString w = QStringLiteral("1-0"), b = QStringLiteral("0-1"), d = QStringLiteral("1/2-1/2");
   QString want, o1, o2;
   switch (rstval) {
-    case KQIC_RST_WHITE: want = w; o1 = b; o2 = d; break;
-    case KQIC_RST_BLACK: want = b; o1 = w; o2 = d; break;
-    case KQIC_RST_DRAW: want = d; o1 = w; o2 = b; break;
-    default: return;
+    case KQIC_RST_WHITE:
+      want = w;
+      o1 = b;
+      o2 = d;
+      break;
+    case KQIC_RST_BLACK:
+      want = b;
+      o1 = w;
+      o2 = d;
+      break;
+    case KQIC_RST_DRAW:
+      want = d;
+      o1 = w;
+      o2 = b;
+      break;
+    default:
+      return;
   }
   if (t->contains(want)) return;
-  if (t->contains(o1)) t->replace(o1, want);
-  else if (t->contains(o2)) t->replace(o2, want);
-  else *t += QStringLiteral("  ") + want;
+  if (t->contains(o1))
+    t->replace(o1, want);
+  else if (t->contains(o2))
+    t->replace(o2, want);
+  else
+    *t += QStringLiteral("  ") + want;
 }
 
 QString TKQICBoard::get_StoneColStr_Pgn(QPoint scpont, bool& iswfst) const {
@@ -555,7 +602,8 @@ QList<KQIC_Stone> TKQICBoard::get_NowBoardStones_NoKing(int stcol) const {
 
 bool TKQICBoard::doSRule_SBoard() {
   // Judged only right after a capture.
-  if (play_history.dead_rec.isEmpty() || !is_ValidICStone(play_history.dead_rec.last())) return false;
+  if (play_history.dead_rec.isEmpty() || !is_ValidICStone(play_history.dead_rec.last()))
+    return false;
   const QList<KQIC_Stone> w = get_NowBoardStones_NoKing(KQIC_WHITE);
   const QList<KQIC_Stone> b = get_NowBoardStones_NoKing(KQIC_BLACK);
   if (w.size() > 2 || b.size() > 2) return false;
@@ -591,7 +639,9 @@ void TKQICBoard::doSRule_GMv() {
   const QList<KQIC_MOVPOS>& mv = play_history.stone_movs;
   for (int i = n - 1; i >= n - kRepeatWindow; --i)
     if (is_ValidICStone(play_history.dead_rec[i])) return;
-  auto eq = [&](int a, int b) { return mv[a].src_pos == mv[b].src_pos && mv[a].dst_pos == mv[b].dst_pos; };
+  auto eq = [&](int a, int b) {
+    return mv[a].src_pos == mv[b].src_pos && mv[a].dst_pos == mv[b].dst_pos;
+  };
   // The side that just moved repeats plies n-1, n-5, n-9; the other side n-2, n-6, n-10.
   if (!eq(n - 1, n - 5) || !eq(n - 5, n - 9) || !eq(n - 2, n - 6) || !eq(n - 6, n - 10)) return;
   SRule_Mk = KQIC_SR_WARN_REPEAT;
@@ -608,16 +658,24 @@ QString TKQICBoard::get_SRuleNoteStr(int code) {
     return text.replace(QStringLiteral("%1%"), QLatin1String(num), Qt::CaseInsensitive);
   };
   auto warn = [&](const QString& rule) {
-    return l.CGR_NOTE_E + QStringLiteral(" ( ") + l.CGR_NOTE_CAP + QStringLiteral(" : ") + rule + QStringLiteral(" )");
+    return l.CGR_NOTE_E + QStringLiteral(" ( ") + l.CGR_NOTE_CAP + QStringLiteral(" : ") + rule +
+           QStringLiteral(" )");
   };
   switch (code) {
-    case KQIC_SR_WARN_FIFTY: return warn(fill(l.CGR_ALRD_ICE, "50"));
-    case KQIC_SR_WARN_REPEAT: return warn(fill(l.CGR_LPEQ_ICE, "3"));
-    case KQIC_SR_DRAW_FIFTY: return fill(l.CGR_ALRD_ICE, "50");
-    case KQIC_SR_DRAW_REPEAT: return fill(l.CGR_LPEQ_ICE, "3");
-    case KQIC_SR_DRAW_TWOKNIGHTS: return l.CGR_SKDM_ICE;
-    case KQIC_SR_DRAW_MATERIAL: return l.CGR_SKMX_ICE;
-    default: return {};
+    case KQIC_SR_WARN_FIFTY:
+      return warn(fill(l.CGR_ALRD_ICE, "50"));
+    case KQIC_SR_WARN_REPEAT:
+      return warn(fill(l.CGR_LPEQ_ICE, "3"));
+    case KQIC_SR_DRAW_FIFTY:
+      return fill(l.CGR_ALRD_ICE, "50");
+    case KQIC_SR_DRAW_REPEAT:
+      return fill(l.CGR_LPEQ_ICE, "3");
+    case KQIC_SR_DRAW_TWOKNIGHTS:
+      return l.CGR_SKDM_ICE;
+    case KQIC_SR_DRAW_MATERIAL:
+      return l.CGR_SKMX_ICE;
+    default:
+      return {};
   }
 }
 
@@ -630,7 +688,8 @@ bool TKQICBoard::go_OneBackSt(QPoint& dstpos, QPoint& srspos, KQIC_Stone& dstst,
   if (h.stone_movs.isEmpty() || h.dead_rec.isEmpty()) return false;
   // A ply whose squares lie off the board was put into the history from outside: nothing
   // to take back on the board.
-  if (!is_ICPosValid(h.stone_movs.last().src_pos) || !is_ICPosValid(h.stone_movs.last().dst_pos)) return false;
+  if (!is_ICPosValid(h.stone_movs.last().src_pos) || !is_ICPosValid(h.stone_movs.last().dst_pos))
+    return false;
   const KQIC_MOVPOS mv = h.stone_movs.takeLast();
   dstst = h.dead_rec.takeLast();
   const int i = h.stone_movs.size();
@@ -672,7 +731,8 @@ bool TKQICBoard::go_OneBackSt(QPoint& dstpos, QPoint& srspos, KQIC_Stone& dstst,
   Lst_Pst = before.pst;
   Lst_MvCt = before.ct;
   if (!h.stone_movs.isEmpty()) lstmv = h.stone_movs.last();
-  if (dstst.c_type == KQIC_KING && dstst.c_col > 0) (dstst.c_col == KQIC_WHITE ? Have_King_W : Have_King_B) = true;
+  if (dstst.c_type == KQIC_KING && dstst.c_col > 0)
+    (dstst.c_col == KQIC_WHITE ? Have_King_W : Have_King_B) = true;
   return true;
 }
 
@@ -708,7 +768,8 @@ KQIC_Stone TKQICBoard::del_LastAddOneStone() {
 }
 
 bool TKQICBoard::can_AddKing(bool iswhite) const {
-  return iswhite ? (!Have_King_W && !is_ICPosValid(WHITEJIANG_POS)) : (!Have_King_B && !is_ICPosValid(BKJIANG_POS));
+  return iswhite ? (!Have_King_W && !is_ICPosValid(WHITEJIANG_POS))
+                 : (!Have_King_B && !is_ICPosValid(BKJIANG_POS));
 }
 
 int TKQICBoard::is_ValidAddStones() const { return Have_King_W && Have_King_B ? 1 : -2; }
@@ -733,7 +794,9 @@ void TKQICBoard::ini_BoardByAddStones(const QList<KQIC_Stone>* stlist) {
     int run = 0;
     for (int x = 0; x < 8; ++x) {
       const KQIC_Stone& c = cell(QPoint(x, y));
-      const QString letter = (c.c_col == KQIC_WHITE || c.c_col == KQIC_BLACK) ? KQIC_PGNMOV::trs_ZRIcStToPgn_Fen(c) : QString();
+      const QString letter = (c.c_col == KQIC_WHITE || c.c_col == KQIC_BLACK)
+                                 ? KQIC_PGNMOV::trs_ZRIcStToPgn_Fen(c)
+                                 : QString();
       if (letter.isEmpty()) {
         ++run;
         continue;

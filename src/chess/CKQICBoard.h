@@ -70,8 +70,8 @@ class TKQICBoard {
   // ply's target and source, srcst the moved piece back on its source, dstst the captured
   // entry put back, lstmv the ply before (untouched when none), dscche/srcche the rook of a
   // castling on the square it left and on its home square.
-  bool go_OneBackSt(QPoint& dstpos, QPoint& srspos, KQIC_Stone& dstst, KQIC_Stone& srcst, KQIC_MOVPOS& lstmv,
-                    KQIC_Stone& dscche, KQIC_Stone& srcche);
+  bool go_OneBackSt(QPoint& dstpos, QPoint& srspos, KQIC_Stone& dstst, KQIC_Stone& srcst,
+                    KQIC_MOVPOS& lstmv, KQIC_Stone& dscche, KQIC_Stone& srcche);
   // Adds one set-up piece (type and colour of st) on pos; false when refused.
   bool add_OneStoneInBD(const KQIC_Stone& st, QPoint pos);
   // Removes the last set-up piece and returns it (all -1 when there is none).
@@ -87,22 +87,22 @@ class TKQICBoard {
   // Castling entries: 0 white a-rook, 1 white king, 2 white h-rook, 3 black a-rook,
   // 4 black king, 5 black h-rook; square (-1, -1) when not followed.
   std::array<QPoint, 6> Lst_Pst;
-  std::array<int, 6> Lst_MvCt{};      // how often each followed piece has moved
+  std::array<int, 6> Lst_MvCt{};         // how often each followed piece has moved
   std::array<KQIC_Stone, 64> the_borad;  // cell index x * 8 + y
   TKQICHistory play_history;
-  QList<KQIC_Stone> add_stones;       // set-up pieces in the order added
-  QPoint BKJIANG_POS{-1, -1};         // black king's square
-  QPoint WHITEJIANG_POS{-1, -1};      // white king's square
-  KQIC_MOVPOS KCMOV_Che;              // rook move of the last castling
-  KQIC_MOVPOS KCMOV_Jiang;            // king move of the last castling
+  QList<KQIC_Stone> add_stones;   // set-up pieces in the order added
+  QPoint BKJIANG_POS{-1, -1};     // black king's square
+  QPoint WHITEJIANG_POS{-1, -1};  // white king's square
+  KQIC_MOVPOS KCMOV_Che;          // rook move of the last castling
+  KQIC_MOVPOS KCMOV_Jiang;        // king move of the last castling
   bool Have_King_W = false;
   bool Have_King_B = false;
-  bool Is_BeTrsPgnQP = false;         // while true no move texts, marks or results are written
-  QString PgnStr_Fen;                 // piece placement of the last set-up
-  QString PgnStr_Fen_KCMV;            // castling letters of that set-up
-  QString SRule_Nt;                   // note of the draw-rule code
-  int SRule_Mk = 0;                   // draw-rule code after the last ply
-  int SRule_LstDd = 0;                // plies up to the last capture or pawn move
+  bool Is_BeTrsPgnQP = false;  // while true no move texts, marks or results are written
+  QString PgnStr_Fen;          // piece placement of the last set-up
+  QString PgnStr_Fen_KCMV;     // castling letters of that set-up
+  QString SRule_Nt;            // note of the draw-rule code
+  int SRule_Mk = 0;            // draw-rule code after the last ply
+  int SRule_LstDd = 0;         // plies up to the last capture or pawn move
 
  private:
   KQIC_Stone& cell(QPoint p) { return the_borad[p.x() * 8 + p.y()]; }
@@ -125,6 +125,9 @@ class TKQICBoard {
   // True when the mover's king is safe after the move (tried on the cells, then restored).
   bool is_KingSafeAfter(QPoint src, QPoint dst, const KQIC_Stone& epvictim);
   // The last ply's text, or none when the history is empty.
-  QString* lastText() { return play_history.stone_movs_pgn.isEmpty() ? nullptr : &play_history.stone_movs_pgn.last().pgn_dsc; }
+  QString* lastText() {
+    return play_history.stone_movs_pgn.isEmpty() ? nullptr
+                                                 : &play_history.stone_movs_pgn.last().pgn_dsc;
+  }
   KQIC_CastleState get_CastleState() const { return {Lst_Pst, Lst_MvCt}; }
 };

@@ -90,8 +90,8 @@ int get_OppositeICCol(int col) {
 }
 
 bool is_ValidICStone(const KQIC_Stone& st) {
-  return st.c_type >= KQIC_KING && st.c_type <= KQIC_PAWN && (st.c_col == KQIC_WHITE || st.c_col == KQIC_BLACK) &&
-         is_ICPosValid(st.c_pos);
+  return st.c_type >= KQIC_KING && st.c_type <= KQIC_PAWN &&
+         (st.c_col == KQIC_WHITE || st.c_col == KQIC_BLACK) && is_ICPosValid(st.c_pos);
 }
 
 QPoint flip_ICPos(QPoint pos) {
@@ -103,10 +103,14 @@ QPoint get_RevBoardPos(int x, int y) { return flip_ICPos(QPoint(x, y)); }
 
 QString get_PgnResultStr(int rst) {
   switch (rst) {
-    case KQIC_RST_WHITE: return QStringLiteral("1-0");
-    case KQIC_RST_BLACK: return QStringLiteral("0-1");
-    case KQIC_RST_DRAW: return QStringLiteral("1/2-1/2");
-    default: return QStringLiteral("*");
+    case KQIC_RST_WHITE:
+      return QStringLiteral("1-0");
+    case KQIC_RST_BLACK:
+      return QStringLiteral("0-1");
+    case KQIC_RST_DRAW:
+      return QStringLiteral("1/2-1/2");
+    default:
+      return QStringLiteral("*");
   }
 }
 

@@ -138,8 +138,8 @@ class KQIC_PGNMOV {
   static bool trs_PgnCodToZr_XY(const QString& s, int& v);
   // Exactly two characters, file then rank; the square is untouched on failure.
   static bool trs_PgnCodToZr(const QString& s, QPoint& pos);
-  static QString trs_StType_ZrToPgn(int sttype);      // "K","Q","B","N","R", else empty
-  static int trs_StType_PgnToZr(const QString& s);    // the piece code; 6 for any other text
+  static QString trs_StType_ZrToPgn(int sttype);             // "K","Q","B","N","R", else empty
+  static int trs_StType_PgnToZr(const QString& s);           // the piece code; 6 for any other text
   static QString trs_ZRIcStToPgn_Fen(const KQIC_Stone& st);  // FEN letter, or empty
 };
 

@@ -33,15 +33,24 @@ struct ResultCode {
   int pgn;
 };
 const ResultCode kResults[] = {
-    {"NOUSE", &TKQGOLangDic::MSG_GAMINGNOTVLD, 2, -1},  {"REVOKE", &TKQGOLangDic::MSG_GAMINGNOTVLD, 2, -1},
-    {"ST", &TKQGOLangDic::MSG_GAMESTANDOFF, 3, 3},      {"SJT", &TKQGOLangDic::MSG_NTMNGSTANDOFF, 3, 3},
-    {"SEQ", &TKQGOLangDic::MSG_CGMRULESEQ, 3, 3},       {"WH+", &TKQGOLangDic::MSG_GMOVBIHE_W, 3, 3},
-    {"WH-", &TKQGOLangDic::MSG_GMOVBIHE_B, 3, 3},       {"WL+", &TKQGOLangDic::MSG_GMOVWTW_L, 2, 1},
-    {"WM+", &TKQGOLangDic::MSG_GMOVWTW_M, 2, 1},        {"WT+", &TKQGOLangDic::MSG_GMOVWTW_T, 2, 1},
-    {"WR+", &TKQGOLangDic::MSG_GMOVWTW_R, 2, 1},        {"WE+", &TKQGOLangDic::MSG_GMOVESC_WW, 2, 1},
-    {"WJ+", &TKQGOLangDic::MSG_NTMNGBLACKMIDLOSS, 2, 1}, {"WL-", &TKQGOLangDic::MSG_GMOVWTF_L, 1, 2},
-    {"WM-", &TKQGOLangDic::MSG_GMOVWTF_M, 1, 2},        {"WT-", &TKQGOLangDic::MSG_GMOVWTF_T, 1, 2},
-    {"WR-", &TKQGOLangDic::MSG_GMOVWTF_R, 1, 2},        {"WE-", &TKQGOLangDic::MSG_GMOVESC_BW, 1, 2},
+    {"NOUSE", &TKQGOLangDic::MSG_GAMINGNOTVLD, 2, -1},
+    {"REVOKE", &TKQGOLangDic::MSG_GAMINGNOTVLD, 2, -1},
+    {"ST", &TKQGOLangDic::MSG_GAMESTANDOFF, 3, 3},
+    {"SJT", &TKQGOLangDic::MSG_NTMNGSTANDOFF, 3, 3},
+    {"SEQ", &TKQGOLangDic::MSG_CGMRULESEQ, 3, 3},
+    {"WH+", &TKQGOLangDic::MSG_GMOVBIHE_W, 3, 3},
+    {"WH-", &TKQGOLangDic::MSG_GMOVBIHE_B, 3, 3},
+    {"WL+", &TKQGOLangDic::MSG_GMOVWTW_L, 2, 1},
+    {"WM+", &TKQGOLangDic::MSG_GMOVWTW_M, 2, 1},
+    {"WT+", &TKQGOLangDic::MSG_GMOVWTW_T, 2, 1},
+    {"WR+", &TKQGOLangDic::MSG_GMOVWTW_R, 2, 1},
+    {"WE+", &TKQGOLangDic::MSG_GMOVESC_WW, 2, 1},
+    {"WJ+", &TKQGOLangDic::MSG_NTMNGBLACKMIDLOSS, 2, 1},
+    {"WL-", &TKQGOLangDic::MSG_GMOVWTF_L, 1, 2},
+    {"WM-", &TKQGOLangDic::MSG_GMOVWTF_M, 1, 2},
+    {"WT-", &TKQGOLangDic::MSG_GMOVWTF_T, 1, 2},
+    {"WR-", &TKQGOLangDic::MSG_GMOVWTF_R, 1, 2},
+    {"WE-", &TKQGOLangDic::MSG_GMOVESC_BW, 1, 2},
     {"WJ-", &TKQGOLangDic::MSG_NTMNGBLACKMIDWIN, 1, 2},
 };
 
@@ -57,7 +66,8 @@ QString chopBlanks(QString s) {
 }
 
 QString pgnTag(const char* name, const QString& value) {
-  return QLatin1Char('[') + QLatin1String(name) + QStringLiteral(" \"") + value + QStringLiteral("\"]") + kCrLf;
+  return QLatin1Char('[') + QLatin1String(name) + QStringLiteral(" \"") + value +
+         QStringLiteral("\"]") + kCrLf;
 }
 
 }  // namespace
@@ -77,17 +87,27 @@ void TKQICQiPu::removeLastStep() {
   if (!stone_id.isEmpty()) stone_id.removeLast();
 }
 
-void TKQICQiPu::set_AddStList(const QList<KQIC_Stone>* lst) { add_stones = lst ? *lst : QList<KQIC_Stone>(); }
-void TKQICQiPu::set_AddMarkList(const QList<KQIC_MARK>* lst) { add_marks = lst ? *lst : QList<KQIC_MARK>(); }
-void TKQICQiPu::set_StepList(const QList<KQIC_MOVPOS>* lst) { stone_id = lst ? *lst : QList<KQIC_MOVPOS>(); }
+void TKQICQiPu::set_AddStList(const QList<KQIC_Stone>* lst) {
+  add_stones = lst ? *lst : QList<KQIC_Stone>();
+}
+void TKQICQiPu::set_AddMarkList(const QList<KQIC_MARK>* lst) {
+  add_marks = lst ? *lst : QList<KQIC_MARK>();
+}
+void TKQICQiPu::set_StepList(const QList<KQIC_MOVPOS>* lst) {
+  stone_id = lst ? *lst : QList<KQIC_MOVPOS>();
+}
 
-void TKQICQiPu::set_QiPuRuleInfo(const TKQIChsGameRuleInfo* rule) { TKQChessXmlRecord::put_RuleTexts(head_Fields(), rule); }
+void TKQICQiPu::set_QiPuRuleInfo(const TKQIChsGameRuleInfo* rule) {
+  TKQChessXmlRecord::put_RuleTexts(head_Fields(), rule);
+}
 
-void TKQICQiPu::set_QiPuAttrInfo(const TKQIChsGameRuleInfo* rule, const QString& dt, const QString& location,
-                                 const QString& wname, const QString& wlevel, const QString& bname,
-                                 const QString& blevel, const QString& result, const QString& note) {
+void TKQICQiPu::set_QiPuAttrInfo(const TKQIChsGameRuleInfo* rule, const QString& dt,
+                                 const QString& location, const QString& wname,
+                                 const QString& wlevel, const QString& bname, const QString& blevel,
+                                 const QString& result, const QString& note) {
   set_QiPuRuleInfo(rule);
-  TKQChessXmlRecord::put_AttrTexts(head_Fields(), {&dt, &location, &wname, &wlevel, &bname, &blevel, &result, &note});
+  TKQChessXmlRecord::put_AttrTexts(
+      head_Fields(), {&dt, &location, &wname, &wlevel, &bname, &blevel, &result, &note});
 }
 
 void TKQICQiPu::set_QiPuBaseInfo(const TKQICQiPu* other) {
@@ -97,13 +117,15 @@ void TKQICQiPu::set_QiPuBaseInfo(const TKQICQiPu* other) {
 }
 
 TKQChessXmlRecord::HeadFields TKQICQiPu::head_Fields() {
-  return {&game_name,  &game_datetime,   &game_location, &game_alltime,    &game_steptime, &game_sectime,
-          &game_white, &game_whitelevel, &game_black,    &game_blacklevel, &game_result,   &qp_note};
+  return {&game_name,     &game_datetime,   &game_location, &game_alltime,
+          &game_steptime, &game_sectime,    &game_white,    &game_whitelevel,
+          &game_black,    &game_blacklevel, &game_result,   &qp_note};
 }
 
 TKQChessXmlRecord::ConstHeadFields TKQICQiPu::head_Fields() const {
-  return {&game_name,  &game_datetime,   &game_location, &game_alltime,    &game_steptime, &game_sectime,
-          &game_white, &game_whitelevel, &game_black,    &game_blacklevel, &game_result,   &qp_note};
+  return {&game_name,     &game_datetime,   &game_location, &game_alltime,
+          &game_steptime, &game_sectime,    &game_white,    &game_whitelevel,
+          &game_black,    &game_blacklevel, &game_result,   &qp_note};
 }
 
 void TKQICQiPu::set_QiPuAttrInfo(const TKQICQiPu* other) {
@@ -119,28 +141,34 @@ void TKQICQiPu::set_QiPuAttrInfo(const TKQICQiPu* other) {
 
 QString TKQICQiPu::get_SaveQiPuString() const {
   using X = TKQChessXmlRecord;
-  QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"), QStringLiteral("<qipu type=\"2\">")};
+  QStringList lines{QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>"),
+                    QStringLiteral("<qipu type=\"2\">")};
   X::put_HeadLines(lines, head_Fields());
   QStringList items;
   for (const KQIC_Stone& st : add_stones)
-    items << X::item_Start(QLatin1StringView("sstn"), {{QLatin1StringView("cdnt"), X::coord_Text(st.c_pos)},
-                                                       {QLatin1StringView("color"), QString::number(st.c_col)},
-                                                       {QLatin1StringView("type"), QString::number(st.c_type)}}) +
+    items << X::item_Start(QLatin1StringView("sstn"),
+                           {{QLatin1StringView("cdnt"), X::coord_Text(st.c_pos)},
+                            {QLatin1StringView("color"), QString::number(st.c_col)},
+                            {QLatin1StringView("type"), QString::number(st.c_type)}}) +
                  QStringLiteral("  />");
   X::put_Section(lines, QLatin1StringView("addst"), items);
   items.clear();
   for (const KQIC_MARK& mk : add_marks)
     if (!mk.mk_val.isEmpty())
-      items << X::item_Start(QLatin1StringView("admk"), {{QLatin1StringView("mkpos"), X::coord_Text(mk.mk_pos)},
-                                                         {QLatin1StringView("mkval"), X::first_Char(mk.mk_val)}}) +
+      items << X::item_Start(QLatin1StringView("admk"),
+                             {{QLatin1StringView("mkpos"), X::coord_Text(mk.mk_pos)},
+                              {QLatin1StringView("mkval"), X::first_Char(mk.mk_val)}}) +
                    QStringLiteral(" />");
   X::put_Section(lines, QLatin1StringView("addmark"), items, !add_marks.isEmpty());
   items.clear();
   for (const KQIC_MOVPOS& mv : stone_id) {
-    QString l = X::item_Start(QLatin1StringView("step"), {{QLatin1StringView("prev"), X::coord_Text(mv.src_pos)},
-                                                          {QLatin1StringView("next"), X::coord_Text(mv.dst_pos)},
-                                                          {QLatin1StringView("pwchg"), QString::number(mv.pwn_chg)}});
-    l += mv.stp_note.isEmpty() ? QStringLiteral(" />") : QLatin1Char('>') + X::esc_XmlText(mv.stp_note) + QStringLiteral("</step>");
+    QString l = X::item_Start(QLatin1StringView("step"),
+                              {{QLatin1StringView("prev"), X::coord_Text(mv.src_pos)},
+                               {QLatin1StringView("next"), X::coord_Text(mv.dst_pos)},
+                               {QLatin1StringView("pwchg"), QString::number(mv.pwn_chg)}});
+    l += mv.stp_note.isEmpty()
+             ? QStringLiteral(" />")
+             : QLatin1Char('>') + X::esc_XmlText(mv.stp_note) + QStringLiteral("</step>");
     items << l;
   }
   X::put_Section(lines, QLatin1StringView("steplist"), items);
@@ -178,16 +206,22 @@ int TKQICQiPu::parse_Record(const QString& text) {
     if (name == QLatin1String("addst")) {
       KQIC_Stone st;
       ok = eachChild(e, "sstn", [&](const QHash<QString, QString>& a, const QDomElement&) {
-        if (a.contains(QStringLiteral("cdnt")) && !X::coord_Point(a[QStringLiteral("cdnt")], st.c_pos)) return false;
-        if (a.contains(QStringLiteral("color")) && !toInt(a[QStringLiteral("color")], st.c_col)) return false;
-        if (a.contains(QStringLiteral("type")) && !toInt(a[QStringLiteral("type")], st.c_type)) return false;
+        if (a.contains(QStringLiteral("cdnt")) &&
+            !X::coord_Point(a[QStringLiteral("cdnt")], st.c_pos))
+          return false;
+        if (a.contains(QStringLiteral("color")) && !toInt(a[QStringLiteral("color")], st.c_col))
+          return false;
+        if (a.contains(QStringLiteral("type")) && !toInt(a[QStringLiteral("type")], st.c_type))
+          return false;
         add_stones.append(st);
         return true;
       });
     } else if (name == QLatin1String("addmark")) {
       KQIC_MARK mk;
       ok = eachChild(e, "admk", [&](const QHash<QString, QString>& a, const QDomElement&) {
-        if (a.contains(QStringLiteral("mkpos")) && !X::coord_Point(a[QStringLiteral("mkpos")], mk.mk_pos)) return false;
+        if (a.contains(QStringLiteral("mkpos")) &&
+            !X::coord_Point(a[QStringLiteral("mkpos")], mk.mk_pos))
+          return false;
         if (a.contains(QStringLiteral("mkval"))) mk.mk_val = a[QStringLiteral("mkval")];
         add_marks.append(mk);
         return true;
@@ -196,9 +230,14 @@ int TKQICQiPu::parse_Record(const QString& text) {
       KQIC_MOVPOS mv;
       ok = eachChild(e, "step", [&](const QHash<QString, QString>& a, const QDomElement& c) {
         mv.stp_note = c.text();
-        if (a.contains(QStringLiteral("prev")) && !X::coord_Point(a[QStringLiteral("prev")], mv.src_pos)) return false;
-        if (a.contains(QStringLiteral("next")) && !X::coord_Point(a[QStringLiteral("next")], mv.dst_pos)) return false;
-        if (a.contains(QStringLiteral("pwchg")) && !toInt(a[QStringLiteral("pwchg")], mv.pwn_chg)) return false;
+        if (a.contains(QStringLiteral("prev")) &&
+            !X::coord_Point(a[QStringLiteral("prev")], mv.src_pos))
+          return false;
+        if (a.contains(QStringLiteral("next")) &&
+            !X::coord_Point(a[QStringLiteral("next")], mv.dst_pos))
+          return false;
+        if (a.contains(QStringLiteral("pwchg")) && !toInt(a[QStringLiteral("pwchg")], mv.pwn_chg))
+          return false;
         stone_id.append(mv);
         return true;
       });
@@ -263,9 +302,13 @@ TKQChessXmlRecord::InfoTexts TKQICQiPu::info_Texts() const {
           get_GameOverString(game_result)};
 }
 
-QStringList TKQICQiPu::get_QPInfoShowStrList() const { return TKQChessXmlRecord::info_Lines(info_Texts(), true); }
+QStringList TKQICQiPu::get_QPInfoShowStrList() const {
+  return TKQChessXmlRecord::info_Lines(info_Texts(), true);
+}
 
-QStringList TKQICQiPu::get_QPInfoShowStrListSimple() const { return TKQChessXmlRecord::info_Lines(info_Texts(), false); }
+QStringList TKQICQiPu::get_QPInfoShowStrListSimple() const {
+  return TKQChessXmlRecord::info_Lines(info_Texts(), false);
+}
 
 QString TKQICQiPu::get_QPDate() const {
   if (game_datetime.size() <= 5) return {};
@@ -273,15 +316,18 @@ QString TKQICQiPu::get_QPDate() const {
   return blank < 0 ? game_datetime : game_datetime.left(blank);
 }
 
-QString TKQICQiPu::get_QPDate_Pgn() const { return get_QPDate().replace(QLatin1Char('-'), QLatin1Char('.')); }
+QString TKQICQiPu::get_QPDate_Pgn() const {
+  return get_QPDate().replace(QLatin1Char('-'), QLatin1Char('.'));
+}
 
 // ---------------------------------------------------------------------------------------
 // Files
 
 QString TKQICQiPu::get_SvFileBaseName(const QString& datepart) const {
   // Player names and levels come from other users: the name is made safe for any file system.
-  return KQSafeFileName(game_white + QLatin1Char('(') + get_QPSvStr_UsLev(game_whitelevel) + QStringLiteral(")vs") +
-                        game_black + QLatin1Char('(') + get_QPSvStr_UsLev(game_blacklevel) + QLatin1Char(')') + datepart);
+  return KQSafeFileName(game_white + QLatin1Char('(') + get_QPSvStr_UsLev(game_whitelevel) +
+                        QStringLiteral(")vs") + game_black + QLatin1Char('(') +
+                        get_QPSvStr_UsLev(game_blacklevel) + QLatin1Char(')') + datepart);
 }
 
 bool TKQICQiPu::saveToFile() const {
@@ -290,7 +336,8 @@ bool TKQICQiPu::saveToFile() const {
   const QString root = h->get_QiPuRtPath_IChs();
   const QString folder = root + TKQGoUtils::get_SysYearAndMonthStr() + QLatin1Char('/');
   if (!QDir().mkpath(folder)) return false;
-  const QString path = folder + get_SvFileBaseName(TKQGoUtils::trimDtStr(game_datetime)) + QStringLiteral(".icf");
+  const QString path =
+      folder + get_SvFileBaseName(TKQGoUtils::trimDtStr(game_datetime)) + QStringLiteral(".icf");
   if (!KQIsPathInside(root, path)) return false;
   return TKQChessXmlRecord::write_RecordFile(path, get_SaveQiPuString());
 }
@@ -302,7 +349,8 @@ bool TKQICQiPu::saveToFileByNODate() const {
     KQCoreSvc().Show_KQFMsgDlg(KQLang().ERR_NOSGFINFOTOSAVE);
     return false;
   }
-  const QString name = h->ask_SaveFileName(h->get_QiPuRtPath_IChs(), KQLang().CAP_SGFCAP + QStringLiteral("(*.icf)|*.icf"),
+  const QString name = h->ask_SaveFileName(h->get_QiPuRtPath_IChs(),
+                                           KQLang().CAP_SGFCAP + QStringLiteral("(*.icf)|*.icf"),
                                            QStringLiteral("icf"), get_SvFileBaseName(get_QPDate()));
   if (name.isEmpty()) return false;
   return TKQChessXmlRecord::write_RecordFile(name, get_SaveQiPuString());
@@ -315,10 +363,11 @@ bool TKQICQiPu::saveToFile_AllFmt() {
     KQCoreSvc().Show_KQFMsgDlg(KQLang().ERR_NOSGFINFOTOSAVE);
     return false;
   }
-  const QString filter = KQLang().CAP_QPFMT_PGN + QStringLiteral("(*.pgn)|*.pgn|") + KQLang().CAP_QPFMT_SYS +
-                         QStringLiteral("(*.icf)|*.icf");
-  const QString name = h->ask_SaveFileName(h->get_QiPuRtPath_IChs(), filter, QStringLiteral("pgn|icf"),
-                                           get_SvFileBaseName(get_QPDate()));
+  const QString filter = KQLang().CAP_QPFMT_PGN + QStringLiteral("(*.pgn)|*.pgn|") +
+                         KQLang().CAP_QPFMT_SYS + QStringLiteral("(*.icf)|*.icf");
+  const QString name =
+      h->ask_SaveFileName(h->get_QiPuRtPath_IChs(), filter, QStringLiteral("pgn|icf"),
+                          get_SvFileBaseName(get_QPDate()));
   if (name.isEmpty()) return false;
   if (QFile::exists(name)) {
     // Without a way to ask, an existing file is kept.
@@ -326,7 +375,8 @@ bool TKQICQiPu::saveToFile_AllFmt() {
     if (!ih || ih->Show_SSFMsgDlg_UsSure(KQLang().DTT_MSG_FRPSE, 20) != 1) return false;
     if (!QFile::remove(name)) return false;
   }
-  if (!is_FilsSvFmt_Pgn(name)) return TKQChessXmlRecord::write_RecordFile(name, get_SaveQiPuString());
+  if (!is_FilsSvFmt_Pgn(name))
+    return TKQChessXmlRecord::write_RecordFile(name, get_SaveQiPuString());
   if (pgn_filecont.isEmpty()) PgnFile_DoCreate_FromSteps();
   QStringEncoder enc(QStringConverter::System);
   const QByteArray bytes = enc.encode(pgn_filecont);
@@ -400,7 +450,8 @@ QString numberedMoves(const QList<KQIC_PGNMOV>& m, bool iswfst, const QString& l
 }
 }  // namespace
 
-QString TKQICQiPu::PgnFile_CrtMvStr(QList<KQIC_PGNMOV>& mvlist, const QString& rstdsc, bool iswfst, int rstval) {
+QString TKQICQiPu::PgnFile_CrtMvStr(QList<KQIC_PGNMOV>& mvlist, const QString& rstdsc, bool iswfst,
+                                    int rstval) {
   if (mvlist.isEmpty()) return {};
   const QString f = get_PgnLstMvRstStr(mvlist.last().pgn_dsc, rstdsc, rstval);
   mvlist.last().pgn_dsc = f;
@@ -418,8 +469,10 @@ QString TKQICQiPu::PgnFile_PgnPreMkFileStr(int rstval, int plycount) const {
   QString s = pgnTag("Event", get_QPSvStr_GmName());
   if (!get_QPDate_Pgn().isEmpty()) s += pgnTag("Date", get_QPDate_Pgn());
   if (!game_location.isEmpty()) s += pgnTag("Site", game_location);
-  s += pgnTag("White", game_white + QStringLiteral(" (") + get_QPSvStr_UsLev(game_whitelevel) + QLatin1Char(')'));
-  s += pgnTag("Black", game_black + QStringLiteral(" (") + get_QPSvStr_UsLev(game_blacklevel) + QLatin1Char(')'));
+  s += pgnTag("White", game_white + QStringLiteral(" (") + get_QPSvStr_UsLev(game_whitelevel) +
+                           QLatin1Char(')'));
+  s += pgnTag("Black", game_black + QStringLiteral(" (") + get_QPSvStr_UsLev(game_blacklevel) +
+                           QLatin1Char(')'));
   s += pgnTag("PlyCount", QString::number(plycount));
   s += pgnTag("Result", get_PgnResultStr(rstval));
   return s;
@@ -446,26 +499,32 @@ void TKQICQiPu::PgnFile_DoCreate(const QString& fenstr, QList<KQIC_PGNMOV>& mvli
   pgn_filecont = tags + moves;
 }
 
-void TKQICQiPu::PgnFile_DoCreate(QList<KQIC_PGNMOV>& mvlist, bool iswfst) { PgnFile_DoCreate(QString(), mvlist, iswfst); }
+void TKQICQiPu::PgnFile_DoCreate(QList<KQIC_PGNMOV>& mvlist, bool iswfst) {
+  PgnFile_DoCreate(QString(), mvlist, iswfst);
+}
 
-void TKQICQiPu::PgnFile_DoCreate(const QString& placement, const QString& sidestr, const QString& kcmvstr,
-                                 QList<KQIC_PGNMOV>& mvlist, bool iswfst) {
+void TKQICQiPu::PgnFile_DoCreate(const QString& placement, const QString& sidestr,
+                                 const QString& kcmvstr, QList<KQIC_PGNMOV>& mvlist, bool iswfst) {
   if (placement.isEmpty()) {
     PgnFile_DoCreate(mvlist, iswfst);
     return;
   }
-  const QString fen = placement + sidestr + (kcmvstr.isEmpty() ? QStringLiteral("-") : kcmvstr) + QStringLiteral(" - 0 1");
+  const QString fen = placement + sidestr + (kcmvstr.isEmpty() ? QStringLiteral("-") : kcmvstr) +
+                      QStringLiteral(" - 0 1");
   PgnFile_DoCreate(fen, mvlist, iswfst);
 }
 
 void TKQICQiPu::PgnFile_DoCreate_FromSteps() {
   TKQICBoard b;
-  if (add_stones.isEmpty()) b.ini_StoneToBoard();
-  else b.ini_BoardByAddStones(&add_stones);
+  if (add_stones.isEmpty())
+    b.ini_StoneToBoard();
+  else
+    b.ini_BoardByAddStones(&add_stones);
   bool iswfst = true;
   QString side;
   if (!add_stones.isEmpty())
-    side = b.get_StoneColStr_Pgn(stone_id.isEmpty() ? QPoint(-1, -1) : stone_id.first().src_pos, iswfst);
+    side = b.get_StoneColStr_Pgn(stone_id.isEmpty() ? QPoint(-1, -1) : stone_id.first().src_pos,
+                                 iswfst);
   const QString placement = b.PgnStr_Fen, castling = b.PgnStr_Fen_KCMV;
   static const int kPromoted[] = {KQIC_QUEEN, KQIC_ROOK, KQIC_KNIGHT, KQIC_BISHOP};
   // Moves are played as far as the board accepts them, with the marks a playing board adds.
@@ -477,7 +536,9 @@ void TKQICQiPu::PgnFile_DoCreate_FromSteps() {
     if (r == KQIC_MV_REFUSED || r == KQIC_MV_KINGTAKEN) break;
     const int opp = get_OppositeICCol(col);
     if (r == KQIC_MV_PROMOTING) {
-      const int t = mv.pwn_chg >= KQIC_MV_PRO_QUEEN && mv.pwn_chg <= KQIC_MV_PRO_BISHOP ? kPromoted[mv.pwn_chg - KQIC_MV_PRO_QUEEN] : KQIC_QUEEN;
+      const int t = mv.pwn_chg >= KQIC_MV_PRO_QUEEN && mv.pwn_chg <= KQIC_MV_PRO_BISHOP
+                        ? kPromoted[mv.pwn_chg - KQIC_MV_PRO_QUEEN]
+                        : KQIC_QUEEN;
       b.do_PawnChange(mv.dst_pos, KQIC_Stone{t, mv.dst_pos, col});
       if (b.is_WillLose(opp)) b.do_PawnChange_Chk(KQIC_MV_CHECK);
     }
@@ -502,6 +563,8 @@ void TKQICQiPu::PgnFile_ChgRstClrDsc(const QString& text) {
   if (open < 0 || open == pgn_filecont.size() - 1) return;
   const int close = pgn_filecont.indexOf(QLatin1Char('}'), open + 1);
   if (close < 0) return;
-  if (t.isEmpty()) pgn_filecont.remove(open, close - open + 1);
-  else pgn_filecont.replace(open + 1, close - open - 1, t);
+  if (t.isEmpty())
+    pgn_filecont.remove(open, close - open + 1);
+  else
+    pgn_filecont.replace(open + 1, close - open - 1, t);
 }

@@ -22,7 +22,7 @@ class TKQICQiPu {
   // Load results.
   static constexpr int LOAD_OK = 1;
   static constexpr int LOAD_UNREADABLE = -1;
-  static constexpr int LOAD_CCHESS = -2;    // a Chinese-chess record
+  static constexpr int LOAD_CCHESS = -2;  // a Chinese-chess record
   static constexpr int LOAD_OTHERTYPE = -3;
 
   TKQICQiPu() = default;
@@ -38,8 +38,8 @@ class TKQICQiPu {
   // Game type, main time, time per move and seconds after the main time, as decimal texts.
   void set_QiPuRuleInfo(const TKQIChsGameRuleInfo* rule);
   void set_QiPuAttrInfo(const TKQIChsGameRuleInfo* rule, const QString& dt, const QString& location,
-                        const QString& wname, const QString& wlevel, const QString& bname, const QString& blevel,
-                        const QString& result, const QString& note);
+                        const QString& wname, const QString& wlevel, const QString& bname,
+                        const QString& blevel, const QString& result, const QString& note);
   // Copies qipu_cont, the header texts and the note, with (AttrInfo) or without (BaseInfo)
   // the three lists.
   void set_QiPuAttrInfo(const TKQICQiPu* other);
@@ -99,33 +99,36 @@ class TKQICQiPu {
   void get_PgnRstItVal(int& rstval, QString& rstdsc) const;
   static QString get_PgnLstMvRstStr(const QString& mvstr, const QString& rstdsc, int rstval);
   // The move text; the last move's final text is written back into the list.
-  static QString PgnFile_CrtMvStr(QList<KQIC_PGNMOV>& mvlist, const QString& rstdsc, bool iswfst, int rstval);
+  static QString PgnFile_CrtMvStr(QList<KQIC_PGNMOV>& mvlist, const QString& rstdsc, bool iswfst,
+                                  int rstval);
   QString PgnFile_CrtMvStr_Boc(const QList<KQIC_PGNMOV>& mvlist) const;
   QString PgnFile_PgnPreMkFileStr(int rstval, int plycount) const;
   QString PgnFile_PgnPreMkFileStr_Boc(int plycount) const;
   // True when the name ends in ".pgn" in any letter case.
   static bool is_FilsSvFmt_Pgn(const QString& filename);
 
-  QString game_name;       // game type as a decimal number, or a free name
+  QString game_name;  // game type as a decimal number, or a free name
   QString game_datetime;
   QString game_location;
-  QString game_alltime;    // main time in minutes
-  QString game_steptime;   // time per move in seconds
-  QString game_sectime;    // seconds per move after the main time
+  QString game_alltime;   // main time in minutes
+  QString game_steptime;  // time per move in seconds
+  QString game_sectime;   // seconds per move after the main time
   QString game_black;
   QString game_blacklevel;
   QString game_white;
   QString game_whitelevel;
-  QString game_result;     // result code or any other text
+  QString game_result;  // result code or any other text
   QString qp_note;
   QList<KQIC_Stone> add_stones;  // set-up pieces; empty: the start position
   QList<KQIC_MARK> add_marks;
-  QList<KQIC_MOVPOS> stone_id;   // the moves in playing order
-  QString qipu_cont;             // the XML text last handed to loadFromString
-  QString pgn_filecont;          // the PGN text last built
+  QList<KQIC_MOVPOS> stone_id;  // the moves in playing order
+  QString qipu_cont;            // the XML text last handed to loadFromString
+  QString pgn_filecont;         // the PGN text last built
 
  private:
-  bool is_Empty() const { return add_stones.isEmpty() && add_marks.isEmpty() && stone_id.isEmpty(); }
+  bool is_Empty() const {
+    return add_stones.isEmpty() && add_marks.isEmpty() && stone_id.isEmpty();
+  }
   int parse_Record(const QString& text);
   // The header texts in the order of the shared head elements.
   TKQChessXmlRecord::HeadFields head_Fields();

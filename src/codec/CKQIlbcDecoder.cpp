@@ -8,18 +8,19 @@ namespace kqilbc {
 
 namespace {
 
-constexpr int kEnhBlock = 80;       // samples enhanced at once
+constexpr int kEnhBlock = 80; // samples enhanced at once
 constexpr int kMinLag = 20;
 constexpr int kMaxLag = 120;
-constexpr float kEnhAlpha = 0.05f;  // largest change of a block, relative to its energy
+constexpr float kEnhAlpha = 0.05f; // largest change of a block, relative to its energy
 constexpr float kSegWeight[4] = {1.0f, 0.854f, 0.5f, 0.146f};
 
-constexpr int kUpsample = 4;       // segment alignment in quarter samples
-constexpr int kInterpHalf = 4;     // taps each side of the fractional-delay filter
+constexpr int kUpsample = 4;   // segment alignment in quarter samples
+constexpr int kInterpHalf = 4; // taps each side of the fractional-delay filter
 
 // Windowed-sinc filters that read a signal a quarter, half and three quarters of a sample
 // later: kInterp[q - 1][k] weights x[n - kInterpHalf + 1 + k] for the value at n + q/4.
-struct TKQInterpolators {
+struct TKQInterpolators
+{
     float taps[kUpsample - 1][2 * kInterpHalf];
     TKQInterpolators()
     {
@@ -48,7 +49,7 @@ float dot(const float* a, const float* b, int n)
     return s;
 }
 
-}  // namespace
+} // namespace
 
 void TKQIlbcDecoder::reset()
 {
@@ -64,13 +65,11 @@ void TKQIlbcDecoder::reset()
     m_seed = 1;
 }
 
-bool TKQIlbcDecoder::decodeResidual(const TKQIlbcFrame& frame, const float (*syntA)[kLpcLen],
-                                    float* res) const
+bool TKQIlbcDecoder::decodeResidual(const TKQIlbcFrame& frame, const float (*syntA)[kLpcLen], float* res) const
 {
     std::fill(res, res + kBlockLen, 0.0f);
     const int statePos = statePosition(frame.start, frame.stateFirst);
-    stateConstruct(frame.idxForMax, frame.stateIdx, syntA[frame.start - 1], res + statePos,
-                   kStateShortLen);
+    stateConstruct(frame.idxForMax, frame.stateIdx, syntA[frame.start - 1], res + statePos, kStateShortLen);
     TKQIlbcSegment segs[1 + kCodedSubCount];
     const int count = planSegments(frame.start, frame.stateFirst, segs);
     for (int s = 0; s < count; ++s) {
@@ -91,7 +90,7 @@ int TKQIlbcDecoder::pitchLag(const float* x, int end, int len, float* corr)
     const float e1 = dot(cur, cur, len);
     int best = kMinLag;
     float bestC = 0;
-    float e2 = dot(cur - kMinLag, cur - kMinLag, len);  // energy of the segment `lag` back
+    float e2 = dot(cur - kMinLag, cur - kMinLag, len); // energy of the segment `lag` back
     for (int lag = kMinLag; lag <= kMaxLag; ++lag) {
         const float* past = cur - lag;
         if (lag > kMinLag)
@@ -119,10 +118,9 @@ void TKQIlbcDecoder::conceal(float* res)
     ++m_lossCount;
     // The level falls once the loss lasts beyond 40 ms, to silence after 100 ms.
     const int lost = m_lossCount * kBlockLen;
-    const float target = lost > 1280 ? 0.0f : lost > 960 ? 0.5f : lost > 640 ? 0.7f
-                                           : lost > 320 ? 0.9f : 1.0f;
+    const float target = lost > 1280 ? 0.0f : lost > 960 ? 0.5f : lost > 640 ? 0.7f : lost > 320 ? 0.9f : 1.0f;
     if (m_plcGain <= 0) {
-        std::fill(res, res + kBlockLen, 0.0f);  // already faded out
+        std::fill(res, res + kBlockLen, 0.0f); // already faded out
         return;
     }
     const float ratio = target / m_plcGain;
@@ -131,7 +129,7 @@ void TKQIlbcDecoder::conceal(float* res)
     const int lag = m_plcLag;
     float pf = std::clamp((m_plcVoicing - 0.3f) / 0.5f, 0.0f, 1.0f);
     if (m_lossCount > 2)
-        pf *= 0.6f;  // long losses turn noisier rather than buzzing
+        pf *= 0.6f; // long losses turn noisier rather than buzzing
     const float norm = 1.0f / std::sqrt(pf * pf + (1 - pf) * (1 - pf));
     const float* cycle = m_hist + L - lag;
     for (int n = 0; n < kBlockLen; ++n) {
@@ -293,4 +291,4 @@ void TKQIlbcDecoder::decode(const unsigned char* frame, int16_t* out)
         m_highPass.reset();
 }
 
-}  // namespace kqilbc
+} // namespace kqilbc

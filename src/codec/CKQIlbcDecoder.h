@@ -11,7 +11,8 @@
 
 namespace kqilbc {
 
-class TKQIlbcDecoder {
+class TKQIlbcDecoder
+{
 public:
     TKQIlbcDecoder() { reset(); }
     // Back to the state of a fresh decoder.
@@ -21,8 +22,8 @@ public:
     // Whether the last call concealed its frame.
     bool lastConcealed() const { return m_lossCount > 0; }
 
-    static constexpr int kHistLen = 4 * kBlockLen;  // residual history for concealment and enhancer
-    static constexpr int kDelay = kSubLen;          // enhancer look-ahead
+    static constexpr int kHistLen = 4 * kBlockLen; // residual history for concealment and enhancer
+    static constexpr int kDelay = kSubLen;         // enhancer look-ahead
 
 private:
     bool decodeResidual(const TKQIlbcFrame& frame, const float (*syntA)[kLpcLen], float* res) const;
@@ -31,15 +32,15 @@ private:
     static int pitchLag(const float* x, int end, int len, float* corr);
 
     float m_lsfDeqOld[kOrder];
-    float m_lastA[kLpcLen];          // synthesis filter of the previous frame's last sub-block
+    float m_lastA[kLpcLen]; // synthesis filter of the previous frame's last sub-block
     float m_synthHist[kOrder];
-    float m_hist[kHistLen];          // decoded residual, newest last
+    float m_hist[kHistLen]; // decoded residual, newest last
     TKQBiquad m_highPass;
-    int m_lossCount = 0;             // frames concealed in a row
-    float m_plcGain = 1.0f;          // level of the concealed signal against the last good one
+    int m_lossCount = 0;    // frames concealed in a row
+    float m_plcGain = 1.0f; // level of the concealed signal against the last good one
     int m_plcLag = 0;
     float m_plcVoicing = 0;
     uint32_t m_seed = 1;
 };
 
-}  // namespace kqilbc
+} // namespace kqilbc

@@ -60,7 +60,7 @@ int symmetricRoots(const double* p, double* roots)
     return count;
 }
 
-}  // namespace
+} // namespace
 
 void autoCorrelation(const float* x, int n, float* r, int order)
 {
@@ -87,7 +87,7 @@ void levinsonDurbin(const float* r, float* a, int order)
             acc += acoef[j] * r[i - j];
         const double k = -acc / err;
         if (!(std::fabs(k) < 1.0))
-            break;  // keep the stable lower-order model
+            break; // keep the stable lower-order model
         std::copy(acoef, acoef + i, tmp);
         for (int j = 1; j < i; ++j)
             acoef[j] = tmp[j] + k * tmp[i - j];
@@ -290,7 +290,7 @@ float gainScale(int stage, float prevGain)
     return stage == 0 ? 1.0f : std::max(std::fabs(prevGain), 0.1f);
 }
 
-}  // namespace
+} // namespace
 
 int gainLevels(int stage)
 {
@@ -388,8 +388,7 @@ int fullToReduced(int full)
     return -1;
 }
 
-bool codebookConstruct(const float* mem, int memLen, int len, const int* cbIndex,
-                       const int* gainIndex, float* out)
+bool codebookConstruct(const float* mem, int memLen, int len, const int* cbIndex, const int* gainIndex, float* out)
 {
     TKQIlbcCodebook cb;
     cb.build(mem, memLen, len);
@@ -397,8 +396,7 @@ bool codebookConstruct(const float* mem, int memLen, int len, const int* cbIndex
     float vec[kSubLen];
     float gain = 0;
     for (int s = 0; s < kStages; ++s) {
-        if (cbIndex[s] < 0 || cbIndex[s] >= cb.size() || gainIndex[s] < 0 ||
-            gainIndex[s] >= gainLevels(s))
+        if (cbIndex[s] < 0 || cbIndex[s] >= cb.size() || gainIndex[s] < 0 || gainIndex[s] >= gainLevels(s))
             return false;
         cb.vector(cbIndex[s], vec);
         gain = gainDequant(s, gainIndex[s], gain);
@@ -480,7 +478,8 @@ void segmentWrite(const TKQIlbcSegment& seg, const float* in, float* x)
 
 namespace {
 
-struct TKQAnalysisWindows {
+struct TKQAnalysisWindows
+{
     float window[kAnalysisLen];
     float lag[kLpcLen];
     TKQAnalysisWindows()
@@ -503,7 +502,7 @@ struct TKQAnalysisWindows {
     }
 };
 
-}  // namespace
+} // namespace
 
 bool lpcAnalysis(const float* buf, float* lsf)
 {
@@ -520,4 +519,4 @@ bool lpcAnalysis(const float* buf, float* lsf)
     return lpcToLsf(ab, lsf);
 }
 
-}  // namespace kqilbc
+} // namespace kqilbc

@@ -30,7 +30,8 @@ void analysisFilter(const float* x, int n, const float* a, float* y, float* hist
 void allPassFilter(const float* x, int n, const float* a, float* y);
 
 // Second-order section y = (b0 + b1 z^-1 + b2 z^-2) / (1 + a1 z^-1 + a2 z^-2) x.
-struct TKQBiquad {
+struct TKQBiquad
+{
     float b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     // A Butterworth high-pass with corner freq (Hz) at rate fs.
@@ -55,7 +56,8 @@ int gainLevels(int stage);
 // The adaptive codebook built from a memory of past excitation, for targets of length len.
 // Index layout: plain lags, then (for 40-sample targets) augmented lags 20..39, then the
 // same again taken from the memory passed through the expansion filter.
-class TKQIlbcCodebook {
+class TKQIlbcCodebook
+{
 public:
     // mem[0..memLen) ends right before the target.
     void build(const float* mem, int memLen, int len);
@@ -71,8 +73,8 @@ private:
     float m_filtered[kCbMemLen] = {};
     int m_memLen = 0;
     int m_len = 0;
-    int m_plain = 0;  // plain lags len .. memLen
-    int m_half = 0;   // plain + augmented
+    int m_plain = 0; // plain lags len .. memLen
+    int m_half = 0;  // plain + augmented
 };
 
 // Reduced (7-bit) index of a stage to its full codebook index and back (40-sample targets).
@@ -81,18 +83,18 @@ int fullToReduced(int full);
 
 // Builds one target from the codebook over mem with the stage indices and gains.
 // False when an index does not address the codebook.
-bool codebookConstruct(const float* mem, int memLen, int len, const int* cbIndex,
-                       const int* gainIndex, float* out);
+bool codebookConstruct(const float* mem, int memLen, int len, const int* cbIndex, const int* gainIndex, float* out);
 
 // One segment of a frame coded with the adaptive codebook, in coding order.
-struct TKQIlbcSegment {
-    int pos = 0;          // first sample of the segment in the frame
-    int len = 0;          // 23 or 40
+struct TKQIlbcSegment
+{
+    int pos = 0;           // first sample of the segment in the frame
+    int len = 0;           // 23 or 40
     bool reversed = false; // coded backwards in time
-    int memFrom = 0;      // decoded excitation [memFrom, memTo) the codebook is built from
+    int memFrom = 0;       // decoded excitation [memFrom, memTo) the codebook is built from
     int memTo = 0;
-    int memLen = 0;       // codebook memory length (85 or 147)
-    int sub = 0;          // sub-block whose filters apply
+    int memLen = 0; // codebook memory length (85 or 147)
+    int sub = 0;    // sub-block whose filters apply
 };
 // The segments of a frame whose start state is in pair `start` (1..3); returns their count
 // (the 23-sample segment first, then the 40-sample sub-blocks).
@@ -110,4 +112,4 @@ void segmentWrite(const TKQIlbcSegment& seg, const float* in, float* x);
 bool lpcAnalysis(const float* buf, float* lsf);
 constexpr int kAnalysisLen = 240;
 
-}  // namespace kqilbc
+} // namespace kqilbc

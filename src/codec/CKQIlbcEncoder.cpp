@@ -75,8 +75,8 @@ int TKQIlbcEncoder::classify(const float* residual)
     return best + 1;
 }
 
-void TKQIlbcEncoder::encodeState(const float* residual, const float* syntA, const float* weightA,
-                                 TKQIlbcFrame& frame, float* decoded) const
+void TKQIlbcEncoder::encodeState(const float* residual, const float* syntA, const float* weightA, TKQIlbcFrame& frame,
+                                 float* decoded) const
 {
     constexpr int n = kStateShortLen;
     // Circular convolution with the all-pass filter built from the synthesis filter.
@@ -121,9 +121,8 @@ void TKQIlbcEncoder::encodeState(const float* residual, const float* syntA, cons
     stateConstruct(frame.idxForMax, frame.stateIdx, syntA, decoded, n);
 }
 
-void TKQIlbcEncoder::searchCodebook(const float* target, const float* mem, int memLen, int len,
-                                    const float* weightA, bool reduced, int* cbIndex,
-                                    int* gainIndex)
+void TKQIlbcEncoder::searchCodebook(const float* target, const float* mem, int memLen, int len, const float* weightA,
+                                    bool reduced, int* cbIndex, int* gainIndex)
 {
     // Memory and target in the perceptually weighted domain.
     float buf[kCbMemLen + kSubLen];
@@ -151,7 +150,7 @@ void TKQIlbcEncoder::searchCodebook(const float* target, const float* mem, int m
     for (int s = 0; s < kStages; ++s) {
         int best = -1;
         int bestGain = 0;
-        float bestErr = 0;  // only improvements over the zero vector count
+        float bestErr = 0; // only improvements over the zero vector count
         for (int i = 0; i < size; ++i) {
             if (energy[i] < 1e-6f || (reduced && s > 0 && !cb.inReducedSet(i)))
                 continue;
@@ -217,8 +216,7 @@ void TKQIlbcEncoder::encodeFrame(const int16_t* pcm, TKQIlbcFrame& frame)
 
     float residual[kBlockLen];
     for (int i = 0; i < kSubCount; ++i)
-        analysisFilter(speech + i * kSubLen, kSubLen, syntA[i], residual + i * kSubLen,
-                       m_analysisHist);
+        analysisFilter(speech + i * kSubLen, kSubLen, syntA[i], residual + i * kSubLen, m_analysisHist);
     for (float& v : m_analysisHist)
         if (std::fabs(v) < 1e-20f)
             v = 0;
@@ -234,8 +232,7 @@ void TKQIlbcEncoder::encodeFrame(const int16_t* pcm, TKQIlbcFrame& frame)
     frame.stateFirst = eFirst > eLast ? 1 : 0;
     const int statePos = statePosition(frame.start, frame.stateFirst);
     float decoded[kBlockLen] = {};
-    encodeState(residual + statePos, syntA[frame.start - 1], weightA[frame.start - 1], frame,
-                decoded + statePos);
+    encodeState(residual + statePos, syntA[frame.start - 1], weightA[frame.start - 1], frame, decoded + statePos);
 
     // The rest of the frame with the adaptive codebook, segment by segment.
     TKQIlbcSegment segs[1 + kCodedSubCount];
@@ -247,11 +244,10 @@ void TKQIlbcEncoder::encodeFrame(const int16_t* pcm, TKQIlbcFrame& frame)
         segmentRead(seg, residual, target);
         int* cbIndex = s == 0 ? frame.extraCb : frame.cb[s - 1];
         int* gainIndex = s == 0 ? frame.extraGain : frame.gain[s - 1];
-        searchCodebook(target, mem, seg.memLen, seg.len, weightA[seg.sub], s == 1, cbIndex,
-                       gainIndex);
+        searchCodebook(target, mem, seg.memLen, seg.len, weightA[seg.sub], s == 1, cbIndex, gainIndex);
         codebookConstruct(mem, seg.memLen, seg.len, cbIndex, gainIndex, out);
         segmentWrite(seg, out, decoded);
     }
 }
 
-}  // namespace kqilbc
+} // namespace kqilbc

@@ -8,7 +8,8 @@
 
 namespace kqilbc {
 
-class TKQIlbcEncoder {
+class TKQIlbcEncoder
+{
 public:
     TKQIlbcEncoder() { reset(); }
     // Back to the state of a fresh encoder.
@@ -21,16 +22,16 @@ public:
 private:
     void quantiseLsf(const float* lsf, TKQIlbcFrame& frame, float* lsfDeq) const;
     static int classify(const float* residual);
-    void encodeState(const float* residual, const float* syntA, const float* weightA,
-                     TKQIlbcFrame& frame, float* decoded) const;
-    static void searchCodebook(const float* target, const float* mem, int memLen, int len,
-                               const float* weightA, bool reduced, int* cbIndex, int* gainIndex);
+    void encodeState(const float* residual, const float* syntA, const float* weightA, TKQIlbcFrame& frame,
+                     float* decoded) const;
+    static void searchCodebook(const float* target, const float* mem, int memLen, int len, const float* weightA,
+                               bool reduced, int* cbIndex, int* gainIndex);
 
     TKQBiquad m_highPass;
-    float m_analysisBuf[kAnalysisLen];  // high-passed input: 80 past samples, then the frame
-    float m_lsfOld[kOrder];             // unquantised LSFs of the previous frame
-    float m_lsfDeqOld[kOrder];          // quantised LSFs of the previous frame
-    float m_analysisHist[kOrder];       // A(z) filter memory for the residual
+    float m_analysisBuf[kAnalysisLen]; // high-passed input: 80 past samples, then the frame
+    float m_lsfOld[kOrder];            // unquantised LSFs of the previous frame
+    float m_lsfDeqOld[kOrder];         // quantised LSFs of the previous frame
+    float m_analysisHist[kOrder];      // A(z) filter memory for the residual
 };
 
-}  // namespace kqilbc
+} // namespace kqilbc

@@ -10,7 +10,8 @@ namespace {
 
 // Bits of one field in significance classes 1, 2 and 3; the class-1 bits are the field's
 // most significant ones.
-struct TKQBits {
+struct TKQBits
+{
     int c[3];
     int total() const { return c[0] + c[1] + c[2]; }
 };
@@ -23,9 +24,9 @@ constexpr TKQBits kStateBits = {0, 1, 2};
 constexpr TKQBits kExtraCbBits[kStages] = {{6, 0, 1}, {0, 0, 7}, {0, 0, 7}};
 constexpr TKQBits kExtraGainBits[kStages] = {{2, 0, 3}, {1, 1, 2}, {0, 0, 3}};
 constexpr TKQBits kCbBits[kCodedSubCount][kStages] = {{{7, 0, 1}, {0, 0, 7}, {0, 0, 7}},
-                                                       {{0, 0, 8}, {0, 0, 8}, {0, 0, 8}}};
+                                                      {{0, 0, 8}, {0, 0, 8}, {0, 0, 8}}};
 constexpr TKQBits kGainBits[kCodedSubCount][kStages] = {{{1, 2, 2}, {1, 1, 2}, {0, 0, 3}},
-                                                         {{1, 1, 3}, {0, 2, 2}, {0, 0, 3}}};
+                                                        {{1, 1, 3}, {0, 2, 2}, {0, 0, 3}}};
 
 // Visits every field of a frame in bit-stream order with its bit allocation.
 template <typename Frame, typename Visit>
@@ -50,7 +51,8 @@ void forEachField(Frame& f, Visit&& visit)
             visit(f.gain[i][k], kGainBits[i][k]);
 }
 
-class TKQBitWriter {
+class TKQBitWriter
+{
 public:
     explicit TKQBitWriter(unsigned char* out) : m_out(out) { std::memset(out, 0, kFrameBytes); }
     void put(unsigned value, int bits)
@@ -66,7 +68,8 @@ private:
     int m_pos = 0;
 };
 
-class TKQBitReader {
+class TKQBitReader
+{
 public:
     explicit TKQBitReader(const unsigned char* in) : m_in(in) {}
     unsigned get(int bits)
@@ -82,7 +85,7 @@ private:
     int m_pos = 0;
 };
 
-}  // namespace
+} // namespace
 
 bool TKQIlbcFrame::pack(unsigned char* out) const
 {
@@ -105,7 +108,7 @@ bool TKQIlbcFrame::pack(unsigned char* out) const
             w.put(static_cast<unsigned>(v) >> below & ((1u << b.c[c]) - 1u), b.c[c]);
         });
     }
-    w.put(0, 1);  // empty-frame indicator
+    w.put(0, 1); // empty-frame indicator
     return w.pos() == kFrameBits;
 }
 
@@ -130,4 +133,4 @@ bool TKQIlbcFrame::unpack(const unsigned char* in)
     return true;
 }
 
-}  // namespace kqilbc
+} // namespace kqilbc

@@ -5,7 +5,8 @@
 
 namespace kqilbc {
 
-struct TKQIlbcFrame {
+struct TKQIlbcFrame
+{
     int lsf[kLsfSplits] = {};               // LSF split indices (6, 7, 7 bits)
     int start = 1;                          // sub-block pair of the start state, 1..3 (2 bits)
     int stateFirst = 0;                     // 1: the 57 state samples open the pair (1 bit)
@@ -24,4 +25,4 @@ struct TKQIlbcFrame {
     bool unpack(const unsigned char* in);
 };
 
-}  // namespace kqilbc
+} // namespace kqilbc

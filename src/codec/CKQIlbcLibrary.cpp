@@ -22,7 +22,7 @@ kqilbc::TKQIlbcDecoder& decoder()
     return d;
 }
 
-}  // namespace
+} // namespace
 
 #define KQ_EXPORT __attribute__((visibility("default")))
 

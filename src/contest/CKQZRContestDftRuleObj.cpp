@@ -13,48 +13,108 @@ namespace {
 
 using Rule = TKQZRContestDftRuleObj;
 
-struct IntKey {
+struct IntKey
+{
     const char* section;
     const char* key;
     qint32 Rule::*member;
 };
 
 // Integer keys in reading order, each filling the field of its name.
-#define KQ_RULE(sect, name) {sect, #name, &Rule::name}
+#define KQ_RULE(sect, name)                                                                                            \
+    {                                                                                                                  \
+        sect, #name, &Rule::name                                                                                       \
+    }
 const IntKey kIntKeys[] = {
-    KQ_RULE("SOUND", SDBFCT_ILBC), KQ_RULE("SOUND", SDBFUT_ILBC),
-    KQ_RULE("NMPMT", pmt_lotct), KQ_RULE("NMPMT", pmt_etipt), KQ_RULE("NMPMT", pmt_lotft),
-    KQ_RULE("NMPMT", pmt_ftmrwd), KQ_RULE("NMPMT", pmt_lotprc), KQ_RULE("NMPMT", pmt_boxprc),
-    KQ_RULE("NMPMT", pmt_nmsdht), KQ_RULE("NMPMT", pmt_nmrcht), KQ_RULE("NMPMT", pmt_vtgpmnymin),
-    KQ_RULE("NMPMT", pmt_vtgpmnyunt), KQ_RULE("NMPMT", pmt_gpdpmnyothus_max),
-    KQ_RULE("NMPMT", pmt_gpdpmnyothus_unit), KQ_RULE("NMPMT", pmt_gmgo_passct),
-    KQ_RULE("NMPMT", pmt_csmct_maxct), KQ_RULE("NMPMT", pmt_gpmail_freect), KQ_RULE("NMPMT", pmt_gpmail_csmfee),
-    KQ_RULE("CSMCT", cmt_plgstg_min), KQ_RULE("CSMCT", cmt_plgstg_max), KQ_RULE("CSMCT", cmt_plg_minusr),
-    KQ_RULE("CSMCTFEE", csmrwd_max_sig), KQ_RULE("CSMCTFEE", csmrwd_min_fq), KQ_RULE("CSMCTFEE", csmrwd_min_pdb_1),
-    KQ_RULE("CSMCTFEE", csmrwd_min_pdb_2), KQ_RULE("CSMCTFEE", csmrwd_min_gdb), KQ_RULE("CSMCTFEE", csmrwd_min_pcg),
-    KQ_RULE("CSMCTFEE", csmrwd_min_prt), KQ_RULE("CSMCTFEE", csmrgs_min_fee), KQ_RULE("CSMCTFEE", csmrgs_unt_fee),
-    KQ_RULE("CSMCTFEE", csmrwd_min_unt), KQ_RULE("CSMCTFEE", csmcrt_min), KQ_RULE("CSMCTFEE", csmcrt_unt),
-    KQ_RULE("CSMCTFEE", csmcrt_max), KQ_RULE("CSMCTFEE", csmijt_min), KQ_RULE("CSMCTFEE", csmijt_unt),
+    KQ_RULE("SOUND", SDBFCT_ILBC),
+    KQ_RULE("SOUND", SDBFUT_ILBC),
+    KQ_RULE("NMPMT", pmt_lotct),
+    KQ_RULE("NMPMT", pmt_etipt),
+    KQ_RULE("NMPMT", pmt_lotft),
+    KQ_RULE("NMPMT", pmt_ftmrwd),
+    KQ_RULE("NMPMT", pmt_lotprc),
+    KQ_RULE("NMPMT", pmt_boxprc),
+    KQ_RULE("NMPMT", pmt_nmsdht),
+    KQ_RULE("NMPMT", pmt_nmrcht),
+    KQ_RULE("NMPMT", pmt_vtgpmnymin),
+    KQ_RULE("NMPMT", pmt_vtgpmnyunt),
+    KQ_RULE("NMPMT", pmt_gpdpmnyothus_max),
+    KQ_RULE("NMPMT", pmt_gpdpmnyothus_unit),
+    KQ_RULE("NMPMT", pmt_gmgo_passct),
+    KQ_RULE("NMPMT", pmt_csmct_maxct),
+    KQ_RULE("NMPMT", pmt_gpmail_freect),
+    KQ_RULE("NMPMT", pmt_gpmail_csmfee),
+    KQ_RULE("CSMCT", cmt_plgstg_min),
+    KQ_RULE("CSMCT", cmt_plgstg_max),
+    KQ_RULE("CSMCT", cmt_plg_minusr),
+    KQ_RULE("CSMCTFEE", csmrwd_max_sig),
+    KQ_RULE("CSMCTFEE", csmrwd_min_fq),
+    KQ_RULE("CSMCTFEE", csmrwd_min_pdb_1),
+    KQ_RULE("CSMCTFEE", csmrwd_min_pdb_2),
+    KQ_RULE("CSMCTFEE", csmrwd_min_gdb),
+    KQ_RULE("CSMCTFEE", csmrwd_min_pcg),
+    KQ_RULE("CSMCTFEE", csmrwd_min_prt),
+    KQ_RULE("CSMCTFEE", csmrgs_min_fee),
+    KQ_RULE("CSMCTFEE", csmrgs_unt_fee),
+    KQ_RULE("CSMCTFEE", csmrwd_min_unt),
+    KQ_RULE("CSMCTFEE", csmcrt_min),
+    KQ_RULE("CSMCTFEE", csmcrt_unt),
+    KQ_RULE("CSMCTFEE", csmcrt_max),
+    KQ_RULE("CSMCTFEE", csmijt_min),
+    KQ_RULE("CSMCTFEE", csmijt_unt),
     KQ_RULE("CSMCTFEE", csmijt_max),
-    KQ_RULE("CSMUSRGS", csmus_fq_min), KQ_RULE("CSMUSRGS", csmus_fq_max), KQ_RULE("CSMUSRGS", csmus_pdb_min),
-    KQ_RULE("CSMUSRGS", csmus_pdb_max), KQ_RULE("CSMUSRGS", csmus_gdb_min), KQ_RULE("CSMUSRGS", csmus_gdb_max),
-    KQ_RULE("CSMUSRGS", csmus_gpg_min), KQ_RULE("CSMUSRGS", csmus_gpg_max), KQ_RULE("CSMUSRGS", csmus_prt_min),
-    KQ_RULE("CSMUSRGS", csmus_prt_max), KQ_RULE("CSMUSRGS", csmus_plg_min), KQ_RULE("CSMUSRGS", csmus_gap_fq),
-    KQ_RULE("CSMUSRGS", csmus_gap_pdb), KQ_RULE("CSMUSRGS", csmus_gap_gdb), KQ_RULE("CSMUSRGS", csmus_gap_gpg),
+    KQ_RULE("CSMUSRGS", csmus_fq_min),
+    KQ_RULE("CSMUSRGS", csmus_fq_max),
+    KQ_RULE("CSMUSRGS", csmus_pdb_min),
+    KQ_RULE("CSMUSRGS", csmus_pdb_max),
+    KQ_RULE("CSMUSRGS", csmus_gdb_min),
+    KQ_RULE("CSMUSRGS", csmus_gdb_max),
+    KQ_RULE("CSMUSRGS", csmus_gpg_min),
+    KQ_RULE("CSMUSRGS", csmus_gpg_max),
+    KQ_RULE("CSMUSRGS", csmus_prt_min),
+    KQ_RULE("CSMUSRGS", csmus_prt_max),
+    KQ_RULE("CSMUSRGS", csmus_plg_min),
+    KQ_RULE("CSMUSRGS", csmus_gap_fq),
+    KQ_RULE("CSMUSRGS", csmus_gap_pdb),
+    KQ_RULE("CSMUSRGS", csmus_gap_gdb),
+    KQ_RULE("CSMUSRGS", csmus_gap_gpg),
     KQ_RULE("CSMUSRGS", csmus_gap_prt),
-    KQ_RULE("PSSCR", psscr_min_go), KQ_RULE("PSSCR", psscr_min_cc), KQ_RULE("PSSCR", psscr_min_ic),
-    KQ_RULE("PSLEV", psscr_go_1), KQ_RULE("PSLEV", psscr_go_2), KQ_RULE("PSLEV", psscr_go_3), KQ_RULE("PSLEV", psscr_go_4),
-    KQ_RULE("DFT", dft_tmall_go), KQ_RULE("DFT", dft_tmstp_go), KQ_RULE("DFT", dft_tmscnd_go), KQ_RULE("DFT", dft_tmscount_go),
-    KQ_RULE("DFT", dft_tmall_cc), KQ_RULE("DFT", dft_tmstp_cc), KQ_RULE("DFT", dft_tmscnd_cc), KQ_RULE("DFT", dft_tmscount_cc),
-    KQ_RULE("DFT", dft_tmall_ic), KQ_RULE("DFT", dft_tmstp_ic), KQ_RULE("DFT", dft_tmscnd_ic), KQ_RULE("DFT", dft_tmscount_ic),
-    KQ_RULE("ADGM", adgm_tmall_go), KQ_RULE("ADGM", adgm_tmstp_go), KQ_RULE("ADGM", adgm_tmscnd_go),
-    KQ_RULE("ADGM", adgm_tmscount_go), KQ_RULE("ADGM", adgm_tmall_cc), KQ_RULE("ADGM", adgm_tmstp_cc),
-    KQ_RULE("ADGM", adgm_tmscnd_cc), KQ_RULE("ADGM", adgm_tmscount_cc), KQ_RULE("ADGM", adgm_tmall_ic),
-    KQ_RULE("ADGM", adgm_tmstp_ic), KQ_RULE("ADGM", adgm_tmscnd_ic), KQ_RULE("ADGM", adgm_tmscount_ic),
+    KQ_RULE("PSSCR", psscr_min_go),
+    KQ_RULE("PSSCR", psscr_min_cc),
+    KQ_RULE("PSSCR", psscr_min_ic),
+    KQ_RULE("PSLEV", psscr_go_1),
+    KQ_RULE("PSLEV", psscr_go_2),
+    KQ_RULE("PSLEV", psscr_go_3),
+    KQ_RULE("PSLEV", psscr_go_4),
+    KQ_RULE("DFT", dft_tmall_go),
+    KQ_RULE("DFT", dft_tmstp_go),
+    KQ_RULE("DFT", dft_tmscnd_go),
+    KQ_RULE("DFT", dft_tmscount_go),
+    KQ_RULE("DFT", dft_tmall_cc),
+    KQ_RULE("DFT", dft_tmstp_cc),
+    KQ_RULE("DFT", dft_tmscnd_cc),
+    KQ_RULE("DFT", dft_tmscount_cc),
+    KQ_RULE("DFT", dft_tmall_ic),
+    KQ_RULE("DFT", dft_tmstp_ic),
+    KQ_RULE("DFT", dft_tmscnd_ic),
+    KQ_RULE("DFT", dft_tmscount_ic),
+    KQ_RULE("ADGM", adgm_tmall_go),
+    KQ_RULE("ADGM", adgm_tmstp_go),
+    KQ_RULE("ADGM", adgm_tmscnd_go),
+    KQ_RULE("ADGM", adgm_tmscount_go),
+    KQ_RULE("ADGM", adgm_tmall_cc),
+    KQ_RULE("ADGM", adgm_tmstp_cc),
+    KQ_RULE("ADGM", adgm_tmscnd_cc),
+    KQ_RULE("ADGM", adgm_tmscount_cc),
+    KQ_RULE("ADGM", adgm_tmall_ic),
+    KQ_RULE("ADGM", adgm_tmstp_ic),
+    KQ_RULE("ADGM", adgm_tmscnd_ic),
+    KQ_RULE("ADGM", adgm_tmscount_ic),
 };
 #undef KQ_RULE
 
-struct FractionKey {
+struct FractionKey
+{
     const char* section;
     const char* key;
     double Rule::*member;
@@ -120,14 +180,16 @@ void TKQZRContestDftRuleObj::read(const TKQIniFile& ini)
     for (const IntKey& k : kIntKeys)
         this->*k.member = ini.ReadInteger(QString::fromLatin1(k.section), QString::fromLatin1(k.key), this->*k.member);
     for (const FractionKey& k : kFractionKeys)
-        this->*k.member = readFraction(ini, QString::fromLatin1(k.section), QString::fromLatin1(k.key), this->*k.member);
+        this->*k.member =
+            readFraction(ini, QString::fromLatin1(k.section), QString::fromLatin1(k.key), this->*k.member);
 
     for (int band = 1; band <= 4; ++band)
         for (int edge = 0; edge < 2; ++edge) {
             const QString suffix = QStringLiteral("_%1_%2").arg(band).arg(edge);
             pstmtscr_range[band][edge] =
                 ini.ReadInteger(QStringLiteral("PSTMTSCR"), "pstmtscr" + suffix, pstmtscr_range[band][edge]);
-            gctscr_range[band][edge] = ini.ReadInteger(QStringLiteral("GPCTSCR"), "gctscr" + suffix, gctscr_range[band][edge]);
+            gctscr_range[band][edge] =
+                ini.ReadInteger(QStringLiteral("GPCTSCR"), "gctscr" + suffix, gctscr_range[band][edge]);
         }
 
     // Fees: the Go keys default to their own value, every other key of a level to the
@@ -157,13 +219,22 @@ void TKQZRContestDftRuleObj::derive()
     pmt_gpdpmnyothus_unit_str = moneyText(pmt_gpdpmnyothus_unit);
     pmt_gpmail_csmfee_str = moneyText(pmt_gpmail_csmfee);
     const std::pair<QString*, qint32> texts[] = {
-        {&csmrwd_max_sig_str, csmrwd_max_sig}, {&csmrwd_min_fq_str, csmrwd_min_fq},
-        {&csmrwd_min_pdb_1_str, csmrwd_min_pdb_1}, {&csmrwd_min_pdb_2_str, csmrwd_min_pdb_2},
-        {&csmrwd_min_gdb_str, csmrwd_min_gdb}, {&csmrwd_min_pcg_str, csmrwd_min_pcg},
-        {&csmrwd_min_prt_str, csmrwd_min_prt}, {&csmrgs_min_fee_str, csmrgs_min_fee},
-        {&csmrgs_unt_fee_str, csmrgs_unt_fee}, {&csmrwd_min_unt_str, csmrwd_min_unt},
-        {&csmcrt_min_str, csmcrt_min}, {&csmcrt_unt_str, csmcrt_unt}, {&csmcrt_max_str, csmcrt_max},
-        {&csmijt_min_str, csmijt_min}, {&csmijt_unt_str, csmijt_unt}, {&csmijt_max_str, csmijt_max},
+        {&csmrwd_max_sig_str, csmrwd_max_sig},
+        {&csmrwd_min_fq_str, csmrwd_min_fq},
+        {&csmrwd_min_pdb_1_str, csmrwd_min_pdb_1},
+        {&csmrwd_min_pdb_2_str, csmrwd_min_pdb_2},
+        {&csmrwd_min_gdb_str, csmrwd_min_gdb},
+        {&csmrwd_min_pcg_str, csmrwd_min_pcg},
+        {&csmrwd_min_prt_str, csmrwd_min_prt},
+        {&csmrgs_min_fee_str, csmrgs_min_fee},
+        {&csmrgs_unt_fee_str, csmrgs_unt_fee},
+        {&csmrwd_min_unt_str, csmrwd_min_unt},
+        {&csmcrt_min_str, csmcrt_min},
+        {&csmcrt_unt_str, csmcrt_unt},
+        {&csmcrt_max_str, csmcrt_max},
+        {&csmijt_min_str, csmijt_min},
+        {&csmijt_unt_str, csmijt_unt},
+        {&csmijt_max_str, csmijt_max},
     };
     for (const auto& [text, value] : texts)
         *text = moneyText(value);

@@ -6,7 +6,8 @@
 
 class TKQGOLangDic;
 
-class TKQZRContestDftRuleObj {
+class TKQZRContestDftRuleObj
+{
 public:
     // Sets every default, then reads filepath + "cntrule.ini" (when filepath is not
     // empty) and deletes the file. A missing key or a value that does not convert
@@ -38,41 +39,40 @@ public:
     qint32 pmt_vtgpmnymin = 10000000; // user -> group money: minimum and unit
     qint32 pmt_vtgpmnyunt = 1000000;
     QString pmt_vtgpmnymin_str, pmt_vtgpmnyunt_str;
-    qint32 pmt_gpdpmnyothus_max = 100000000;  // group -> other user: maximum and unit
+    qint32 pmt_gpdpmnyothus_max = 100000000; // group -> other user: maximum and unit
     qint32 pmt_gpdpmnyothus_unit = 1000000;
     QString pmt_gpdpmnyothus_max_str, pmt_gpdpmnyothus_unit_str;
-    qint32 pmt_gmgo_passct = 3;       // passes allowed in one Go game
-    qint32 pmt_csmct_maxct = 3;       // custom contests one user may run at once
-    qint32 pmt_gpmail_freect = 3;     // group mail: free recipients, fee per recipient above
+    qint32 pmt_gmgo_passct = 3;   // passes allowed in one Go game
+    qint32 pmt_csmct_maxct = 3;   // custom contests one user may run at once
+    qint32 pmt_gpmail_freect = 3; // group mail: free recipients, fee per recipient above
     qint32 pmt_gpmail_csmfee = 1000;
     QString pmt_gpmail_csmfee_str;
-    qint32 cmt_plgstg_min = 3;        // staged custom contests: stages and fewest registrants
+    qint32 cmt_plgstg_min = 3; // staged custom contests: stages and fewest registrants
     qint32 cmt_plgstg_max = 99;
     qint32 cmt_plg_minusr = 8;
-    double mnyfe_ustous = 0.1;        // fee shares: user->user, user->group, group->user
+    double mnyfe_ustous = 0.1; // fee shares: user->user, user->group, group->user
     double mnyfe_ustogp = 0.05;
     double mnyfe_gptous = 0.05;
-    double csmapp_fee = 0.2;          // share of a custom contest's pool the service keeps
-    qint32 csmrwd_max_sig = 2000000000;   // custom contests: largest single reward
-    qint32 csmrwd_min_fq = 10000;         // smallest first rewards per contest type
+    double csmapp_fee = 0.2;            // share of a custom contest's pool the service keeps
+    qint32 csmrwd_max_sig = 2000000000; // custom contests: largest single reward
+    qint32 csmrwd_min_fq = 10000;       // smallest first rewards per contest type
     qint32 csmrwd_min_pdb_1 = 10000;
     qint32 csmrwd_min_pdb_2 = 5000;
     qint32 csmrwd_min_gdb = 1000;
     qint32 csmrwd_min_pcg = 1000;
     qint32 csmrwd_min_prt = 10000;
-    qint32 csmrgs_min_fee = 100;          // smallest registration fee other than 0, its unit
+    qint32 csmrgs_min_fee = 100; // smallest registration fee other than 0, its unit
     qint32 csmrgs_unt_fee = 100;
-    qint32 csmrwd_min_unt = 1000;         // rewards are multiples of this
-    qint32 csmcrt_min = 100000, csmcrt_unt = 10000, csmcrt_max = 2000000000;  // organiser's money
-    qint32 csmijt_min = 10000, csmijt_unt = 10000, csmijt_max = 2000000000;   // injected money
-    QString csmrwd_max_sig_str, csmrwd_min_fq_str, csmrwd_min_pdb_1_str, csmrwd_min_pdb_2_str,
-        csmrwd_min_gdb_str, csmrwd_min_pcg_str, csmrwd_min_prt_str, csmrgs_min_fee_str,
-        csmrgs_unt_fee_str, csmrwd_min_unt_str, csmcrt_min_str, csmcrt_unt_str, csmcrt_max_str,
-        csmijt_min_str, csmijt_unt_str, csmijt_max_str;
+    qint32 csmrwd_min_unt = 1000;                                            // rewards are multiples of this
+    qint32 csmcrt_min = 100000, csmcrt_unt = 10000, csmcrt_max = 2000000000; // organiser's money
+    qint32 csmijt_min = 10000, csmijt_unt = 10000, csmijt_max = 2000000000;  // injected money
+    QString csmrwd_max_sig_str, csmrwd_min_fq_str, csmrwd_min_pdb_1_str, csmrwd_min_pdb_2_str, csmrwd_min_gdb_str,
+        csmrwd_min_pcg_str, csmrwd_min_prt_str, csmrgs_min_fee_str, csmrgs_unt_fee_str, csmrwd_min_unt_str,
+        csmcrt_min_str, csmcrt_unt_str, csmcrt_max_str, csmijt_min_str, csmijt_unt_str, csmijt_max_str;
     // Registrants per side (or team, or contest): fewest and most.
     qint32 csmus_fq_min = 1, csmus_fq_max = 1;
     qint32 csmus_pdb_min = 4, csmus_pdb_max = 64;
-    qint32 csmus_pdb_maxrnd = 0;          // knockout rounds of csmus_pdb_max players
+    qint32 csmus_pdb_maxrnd = 0; // knockout rounds of csmus_pdb_max players
     qint32 csmus_gdb_min = 5, csmus_gdb_max = 65;
     qint32 csmus_gpg_min = 3, csmus_gpg_max = 8;
     qint32 csmus_prt_min = 8, csmus_prt_max = 64;

@@ -7,14 +7,15 @@ QString fill(QString templ, int value)
 {
     return templ.replace(QStringLiteral("%1%"), QString::number(value), Qt::CaseInsensitive);
 }
-}
+} // namespace
 
-TKQZRCsmCntDftTmSet::TKQZRCsmCntDftTmSet(const TKQGOLangDic& lang)
-    : m_stepError(lang.ERR_STEPTIMEEXCEDALLTIME)
+TKQZRCsmCntDftTmSet::TKQZRCsmCntDftTmSet(const TKQGOLangDic& lang) : m_stepError(lang.ERR_STEPTIMEEXCEDALLTIME)
 {
     for (int i = 0; i < AllCount; ++i) {
         const int m = AllMinutes[i];
-        csmtm_all_str[i] = m < 1 ? QStringLiteral("0") : m < 60 ? fill(lang.GAME_TMMINCAP, m) : fill(lang.GAME_TMHORCAP, m / 60);
+        csmtm_all_str[i] = m < 1    ? QStringLiteral("0")
+                           : m < 60 ? fill(lang.GAME_TMMINCAP, m)
+                                    : fill(lang.GAME_TMHORCAP, m / 60);
     }
     for (int i = 0; i < StepCount; ++i) {
         const int s = StepSeconds[i];
@@ -29,8 +30,8 @@ TKQZRCsmCntDftTmSet::TKQZRCsmCntDftTmSet(const TKQGOLangDic& lang)
 bool TKQZRCsmCntDftTmSet::Is_TmSelOk(int allsel, int stpsel, int sndsel, QString& showstr, int& rstp, int& rsnd) const
 {
     showstr = m_stepError;
-    const bool inRange = allsel >= 0 && allsel < AllCount && stpsel >= 0 && stpsel < StepCount
-                         && sndsel >= 0 && sndsel < SndCount;
+    const bool inRange =
+        allsel >= 0 && allsel < AllCount && stpsel >= 0 && stpsel < StepCount && sndsel >= 0 && sndsel < SndCount;
     if (!inRange || StepSeconds[stpsel] > AllMinutes[allsel] * 60 || StepSeconds[stpsel] < SndSeconds[sndsel]) {
         rstp = 0;
         rsnd = 0;

@@ -5,7 +5,8 @@
 
 class TKQGOLangDic;
 
-class TKQZRCsmCntDftTmSet {
+class TKQZRCsmCntDftTmSet
+{
 public:
     // Fills the texts from the hour, minute, second and count templates of lang.
     explicit TKQZRCsmCntDftTmSet(const TKQGOLangDic& lang);

@@ -8,7 +8,7 @@
 
 using TKQColor = quint32;
 
-constexpr TKQColor KQ_CLDEFAULT = 0x20000000;  // the toolkit's default colour
+constexpr TKQColor KQ_CLDEFAULT = 0x20000000; // the toolkit's default colour
 constexpr TKQColor KQ_CLBLACK = 0x000000;
 constexpr TKQColor KQ_CLRED = 0x0000FF;
 constexpr TKQColor KQ_CLBLUE = 0xFF0000;

@@ -11,7 +11,7 @@
 namespace {
 TKQCoreServices g_defaults;
 TKQCoreServices* g_services = nullptr;
-}
+} // namespace
 
 const TKQGOLangDic& TKQCoreServices::LANG_DIC() const
 {

@@ -17,8 +17,10 @@ class TKQGoUserInfo;
 
 // Score bands of the contest rules (read from "cntrule.ini" by the contest rule
 // object; the defaults are those of the rule object when the file has none).
-struct TKQScrBandRule {
-    struct Range {
+struct TKQScrBandRule
+{
+    struct Range
+    {
         int low = 0;
         int high = 0;
     };

@@ -8,18 +8,18 @@
 class TKQGOGameRuleInfo
 {
 public:
-    qint32 time_base = 0;   // base time per player (minutes in the play room; seconds in contest rooms)
-    qint32 time_sec = 0;    // seconds of one byo-yomi period
-    qint32 time_count = 0;  // byo-yomi periods
-    qint32 stone_col = 0;   // 1 and 2 the fixed colours, 0 drawn at the start
-    qint32 perm_regt = 0;   // undo permission: 1 allowed, 2 not allowed
-    qint32 game_rule = 0;   // counting rule, 1 or 2
-    qint32 game_road = 0;   // lines of the board
-    qint32 game_type = 0;   // kind of game
-    qint32 req_mod = 0;     // request mode (the request dialog sets 1)
-    qint32 regt_count = 0;  // undos allowed
-    qint32 yield_count = 0; // handicap stones
-    qint32 white_yield = 0; // compensation given to white
+    qint32 time_base = 0;     // base time per player (minutes in the play room; seconds in contest rooms)
+    qint32 time_sec = 0;      // seconds of one byo-yomi period
+    qint32 time_count = 0;    // byo-yomi periods
+    qint32 stone_col = 0;     // 1 and 2 the fixed colours, 0 drawn at the start
+    qint32 perm_regt = 0;     // undo permission: 1 allowed, 2 not allowed
+    qint32 game_rule = 0;     // counting rule, 1 or 2
+    qint32 game_road = 0;     // lines of the board
+    qint32 game_type = 0;     // kind of game
+    qint32 req_mod = 0;       // request mode (the request dialog sets 1)
+    qint32 regt_count = 0;    // undos allowed
+    qint32 yield_count = 0;   // handicap stones
+    qint32 white_yield = 0;   // compensation given to white
     bool orbit_judge = false; // territory estimate allowed
 
     // The default Go rule on ruleinfo: rule 1, type 10, no undo, no handicap or

@@ -9,7 +9,8 @@
 
 namespace {
 
-struct ScoreRange {
+struct ScoreRange
+{
     int low;
     int high;
 };
@@ -181,23 +182,27 @@ TKQColor get_CntScrColor(int score, int /*chesstype*/)
 
 int get_LotBuyLimitByScores(int scoreGo, int scoreCc, int scoreIc)
 {
-    return std::max({lotLimitOne(scoreGo, KQ_CHSTP_GO), lotLimitOne(scoreCc, KQ_CHSTP_CC),
-                     lotLimitOne(scoreIc, KQ_CHSTP_IC)});
+    return std::max(
+        {lotLimitOne(scoreGo, KQ_CHSTP_GO), lotLimitOne(scoreCc, KQ_CHSTP_CC), lotLimitOne(scoreIc, KQ_CHSTP_IC)});
 }
 
 int get_RwdOpenLimitByScores(int scoreGo, int scoreCc, int scoreIc)
 {
-    return std::max({rwdLimitOne(scoreGo, KQ_CHSTP_GO), rwdLimitOne(scoreCc, KQ_CHSTP_CC),
-                     rwdLimitOne(scoreIc, KQ_CHSTP_IC)});
+    return std::max(
+        {rwdLimitOne(scoreGo, KQ_CHSTP_GO), rwdLimitOne(scoreCc, KQ_CHSTP_CC), rwdLimitOne(scoreIc, KQ_CHSTP_IC)});
 }
 
 QString get_MnyTypeName(int kind)
 {
     switch (kind) {
-    case KQ_MNY_GOLD: return KQLang().MNY_GOLD;
-    case KQ_MNY_SILVER: return KQLang().MNY_SILVER;
-    case KQ_MNY_COPPER: return KQLang().MNY_COPPER;
-    default: return QString();
+    case KQ_MNY_GOLD:
+        return KQLang().MNY_GOLD;
+    case KQ_MNY_SILVER:
+        return KQLang().MNY_SILVER;
+    case KQ_MNY_COPPER:
+        return KQLang().MNY_COPPER;
+    default:
+        return QString();
     }
 }
 
@@ -205,20 +210,28 @@ QString get_ChsTypeCaption(int chesstype, bool isshort)
 {
     const TKQGOLangDic& l = KQLang();
     switch (chesstype) {
-    case KQ_CHSTP_GO: return isshort ? l.CAP_CPGO_AB : l.CAP_CPGO;
-    case KQ_CHSTP_CC: return isshort ? l.CAP_CPCCHS_AB : l.CAP_CPCCHS;
-    case KQ_CHSTP_IC: return isshort ? l.CAP_CPICHS_AB : l.CAP_CPICHS;
-    default: return QString();
+    case KQ_CHSTP_GO:
+        return isshort ? l.CAP_CPGO_AB : l.CAP_CPGO;
+    case KQ_CHSTP_CC:
+        return isshort ? l.CAP_CPCCHS_AB : l.CAP_CPCCHS;
+    case KQ_CHSTP_IC:
+        return isshort ? l.CAP_CPICHS_AB : l.CAP_CPICHS;
+    default:
+        return QString();
     }
 }
 
 int get_ChsTypeIconIdx(int chesstype)
 {
     switch (chesstype) {
-    case KQ_CHSTP_GO: return KQ_ICON_GO;
-    case KQ_CHSTP_CC: return KQ_ICON_CC;
-    case KQ_CHSTP_IC: return KQ_ICON_IC;
-    default: return -1;
+    case KQ_CHSTP_GO:
+        return KQ_ICON_GO;
+    case KQ_CHSTP_CC:
+        return KQ_ICON_CC;
+    case KQ_CHSTP_IC:
+        return KQ_ICON_IC;
+    default:
+        return -1;
     }
 }
 

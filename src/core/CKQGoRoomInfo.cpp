@@ -65,12 +65,28 @@ void TKQGoRoomInfo::toSet_RoomUsLevShowStr()
 TKQGoRoomInfo::Group TKQGoRoomInfo::groupOf(int rmtp)
 {
     switch (rmtp) {
-    case 1: return Group::Lesson;
-    case 2: case 5: case 6: case 7: case 8: case 10: case 23: case 24: return Group::Broadcast;
-    case 3: case 4: case 11: return Group::Game;
-    case 9: return Group::Virtual;
-    case 21: case 22: return Group::LotteryReward;
-    default: return Group::None;
+    case 1:
+        return Group::Lesson;
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+    case 23:
+    case 24:
+        return Group::Broadcast;
+    case 3:
+    case 4:
+    case 11:
+        return Group::Game;
+    case 9:
+        return Group::Virtual;
+    case 21:
+    case 22:
+        return Group::LotteryReward;
+    default:
+        return Group::None;
     }
 }
 
@@ -78,18 +94,33 @@ QString TKQGoRoomInfo::typeText(int rmtp)
 {
     const TKQGOLangDic& l = KQLang();
     switch (rmtp) {
-    case 1: return l.ROOM_CLASS;
-    case 2: case 5: case 7: return l.ROOM_BOC;
-    case 3: return l.ROOM_GAME;
-    case 4: return l.ROOM_FD;
-    case 6: case 8: return l.ROOM_BCBOC;
-    case 9: return l.ROOM_VRGMRM;
-    case 11: return l.ROOM_ZRGM;
-    case 21: return l.LTRD_RMTP_LT;
-    case 22: return l.LTRD_RMTP_RW;
-    case 23: return l.ROOM_GSBOC;
-    case 24: return l.ROOM_NTBOC;
-    default: return QString();
+    case 1:
+        return l.ROOM_CLASS;
+    case 2:
+    case 5:
+    case 7:
+        return l.ROOM_BOC;
+    case 3:
+        return l.ROOM_GAME;
+    case 4:
+        return l.ROOM_FD;
+    case 6:
+    case 8:
+        return l.ROOM_BCBOC;
+    case 9:
+        return l.ROOM_VRGMRM;
+    case 11:
+        return l.ROOM_ZRGM;
+    case 21:
+        return l.LTRD_RMTP_LT;
+    case 22:
+        return l.LTRD_RMTP_RW;
+    case 23:
+        return l.ROOM_GSBOC;
+    case 24:
+        return l.ROOM_NTBOC;
+    default:
+        return QString();
     }
 }
 
@@ -109,8 +140,10 @@ QString TKQGoRoomInfo::get_RMShowString_Status() const
 {
     const TKQGOLangDic& l = KQLang();
     switch (groupOf(room_type)) {
-    case Group::LotteryReward: return room_status == 2 ? l.ROOM_CLSOVER : l.LTRD_NWPING;
-    case Group::Lesson: return room_status == 2 ? l.ROOM_CLSOVER : l.ROOM_CLSPY;
+    case Group::LotteryReward:
+        return room_status == 2 ? l.ROOM_CLSOVER : l.LTRD_NWPING;
+    case Group::Lesson:
+        return room_status == 2 ? l.ROOM_CLSOVER : l.ROOM_CLSPY;
     case Group::Broadcast:
         if (room_status == 2)
             return l.ROOM_BOCPY;
@@ -119,14 +152,22 @@ QString TKQGoRoomInfo::get_RMShowString_Status() const
         return l.ROOM_BOCREADY;
     case Group::Game:
         switch (room_status) {
-        case 2: return l.ROOM_GMREQ;
-        case 3: return l.ROOM_GMPLAY;
-        case 4: return l.ROOM_GMOVER;
-        case 5: case 6: return l.ROOM_GMREPY;
-        default: return l.ROOM_GMWAIT;
+        case 2:
+            return l.ROOM_GMREQ;
+        case 3:
+            return l.ROOM_GMPLAY;
+        case 4:
+            return l.ROOM_GMOVER;
+        case 5:
+        case 6:
+            return l.ROOM_GMREPY;
+        default:
+            return l.ROOM_GMWAIT;
         }
-    case Group::Virtual: return l.ROOM_BOCPY;
-    case Group::None: break;
+    case Group::Virtual:
+        return l.ROOM_BOCPY;
+    case Group::None:
+        break;
     }
     return l.ROOM_GMWAIT;
 }
@@ -134,8 +175,10 @@ QString TKQGoRoomInfo::get_RMShowString_Status() const
 TKQColor TKQGoRoomInfo::get_RmShowColor_Status() const
 {
     switch (groupOf(room_type)) {
-    case Group::LotteryReward: return room_status == 2 ? KQ_CLGRAY : KQ_CLRED;
-    case Group::Lesson: return room_status == 2 ? KQ_CLGRAY : KQ_CLBLUE;
+    case Group::LotteryReward:
+        return room_status == 2 ? KQ_CLGRAY : KQ_CLRED;
+    case Group::Lesson:
+        return room_status == 2 ? KQ_CLGRAY : KQ_CLBLUE;
     case Group::Broadcast:
         if (room_status == 2)
             return KQ_CLRED;
@@ -149,7 +192,8 @@ TKQColor TKQGoRoomInfo::get_RmShowColor_Status() const
             return KQ_CLGRAY;
         return KQ_CLBLUE;
     case Group::Virtual:
-    case Group::None: break;
+    case Group::None:
+        break;
     }
     return KQ_CLDEFAULT;
 }
@@ -159,11 +203,21 @@ int TKQGoRoomInfo::get_RmShowIcon() const
     if (is_lock)
         return 0;
     switch (room_type) {
-    case 1: return 1;
-    case 24: return 24;
-    case 23: return 25;
-    case 2: case 5: case 6: case 7: case 8: case 10: return 2;
-    default: return -1;
+    case 1:
+        return 1;
+    case 24:
+        return 24;
+    case 23:
+        return 25;
+    case 2:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 10:
+        return 2;
+    default:
+        return -1;
     }
 }
 
@@ -206,8 +260,14 @@ int TKQGoRoomInfo::get_UsOrgIcon(int orgid)
 bool TKQGoRoomInfo::isRoomType_NeedFd() const
 {
     switch (room_type) {
-    case 1: case 2: case 5: case 23: case 24: return true;
-    default: return false;
+    case 1:
+    case 2:
+    case 5:
+    case 23:
+    case 24:
+        return true;
+    default:
+        return false;
     }
 }
 

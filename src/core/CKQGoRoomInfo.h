@@ -20,26 +20,26 @@
 class TKQGoRoomInfo
 {
 public:
-    qint32 room_icon = 0;      // carried and copied
-    qint32 room_num = -1;      // room number (key of the room list)
+    qint32 room_icon = 0; // carried and copied
+    qint32 room_num = -1; // room number (key of the room list)
     qint32 room_type = -1;
-    qint32 room_users = 0;     // users in the room
-    qint32 room_status = 0;    // meaning depends on the type group
-    QString room_msg;          // the room's notice
+    qint32 room_users = 0;  // users in the room
+    qint32 room_status = 0; // meaning depends on the type group
+    QString room_msg;       // the room's notice
     bool is_lock = false;
-    bool is_sound = false;     // the lesson room has sound
-    qint32 is_bet = 0;         // bet state; 2 and 3 have icons
+    bool is_sound = false; // the lesson room has sound
+    qint32 is_bet = 0;     // bet state; 2 and 3 have icons
     QString room_bknickname;
     QString room_wtnickname;
-    QString room_bklevel;      // black player's level as decimal text
+    QString room_bklevel; // black player's level as decimal text
     QString room_wtlevel;
     QString room_bklevel_show; // shown level texts
     QString room_wtlevel_show;
     qint32 room_bkorgid = 0;
     qint32 room_wtorgid = 0;
-    qint32 chess_type = 0;     // 0 Go, 1 Chinese chess, 2 international chess
-    QString room_zrcnt_gmid;   // contest game played in the room; empty otherwise
-    bool is_delpreang = false; // the contest game was withdrawn from its contest
+    qint32 chess_type = 0;       // 0 Go, 1 Chinese chess, 2 international chess
+    QString room_zrcnt_gmid;     // contest game played in the room; empty otherwise
+    bool is_delpreang = false;   // the contest game was withdrawn from its contest
     QString room_status_showstr; // status text, recomputed by every copy and update
 
     enum class Group { None, Lesson, Broadcast, Game, Virtual, LotteryReward };

@@ -239,10 +239,14 @@ int TKQGoUserInfo::get_UsScr_WithChsTp(int chstype) const
     if (!usScore_IsIni)
         return -1;
     switch (chstype) {
-    case KQ_CHSTP_GO: return usScore_GO;
-    case KQ_CHSTP_CC: return usScore_CC;
-    case KQ_CHSTP_IC: return usScore_IC;
-    default: return -1;
+    case KQ_CHSTP_GO:
+        return usScore_GO;
+    case KQ_CHSTP_CC:
+        return usScore_CC;
+    case KQ_CHSTP_IC:
+        return usScore_IC;
+    default:
+        return -1;
     }
 }
 
@@ -257,12 +261,18 @@ QString TKQGoUserInfo::get_UsShowString_Act() const
 {
     const TKQGOLangDic& l = KQLang();
     switch (user_act) {
-    case 1: return l.USER_PSWAIT;
-    case 2: return l.USER_PSLKON;
-    case 3: return l.USER_PSGMING;
-    case 4: return l.USER_PSNOT;
-    case 5: return l.ROOM_GMREPY;
-    default: return QString();
+    case 1:
+        return l.USER_PSWAIT;
+    case 2:
+        return l.USER_PSLKON;
+    case 3:
+        return l.USER_PSGMING;
+    case 4:
+        return l.USER_PSNOT;
+    case 5:
+        return l.ROOM_GMREPY;
+    default:
+        return QString();
     }
 }
 
@@ -270,21 +280,30 @@ QString TKQGoUserInfo::getUsStatus_ShowStr(int usstus)
 {
     const TKQGOLangDic& l = KQLang();
     switch (usstus) {
-    case 1: return l.ZRCNT_GRPST_NULL;
-    case 3: return l.ZRCNT_VTBST_5;
-    case 4: return l.USER_PSNOT;
-    case 8: return l.USER_RMSTWAIT;
-    default: return QString();
+    case 1:
+        return l.ZRCNT_GRPST_NULL;
+    case 3:
+        return l.ZRCNT_VTBST_5;
+    case 4:
+        return l.USER_PSNOT;
+    case 8:
+        return l.USER_RMSTWAIT;
+    default:
+        return QString();
     }
 }
 
 TKQColor TKQGoUserInfo::getUsStatus_Color(int usstus)
 {
     switch (usstus) {
-    case 3: return KQ_CLRED;
-    case 4: return KQ_CLGRAY;
-    case 8: return KQ_CLBLUE;
-    default: return KQ_CLDEFAULT;
+    case 3:
+        return KQ_CLRED;
+    case 4:
+        return KQ_CLGRAY;
+    case 8:
+        return KQ_CLBLUE;
+    default:
+        return KQ_CLDEFAULT;
     }
 }
 
@@ -463,8 +482,7 @@ TKQGoUserInfo* TKQGoUserListManager::get_user(const QString& userid) const
     return KQOwnedMap_Get(User_ListMap, userid);
 }
 
-bool TKQGoUserListManager::delete_user(const QString& userid, bool isDelete,
-                                       std::unique_ptr<TKQGoUserInfo>* released)
+bool TKQGoUserListManager::delete_user(const QString& userid, bool isDelete, std::unique_ptr<TKQGoUserInfo>* released)
 {
     return KQOwnedMap_Remove(User_ListMap, userid, isDelete, released);
 }

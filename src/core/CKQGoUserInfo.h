@@ -27,21 +27,21 @@ constexpr int KQ_LSTVW_USLEVEL_SHOW = 3;
 class TKQGoUserInfo
 {
 public:
-    QString user_id;          // user id; the part from the last "." on is a system suffix
+    QString user_id; // user id; the part from the last "." on is a system suffix
     QString user_nickname;
-    QString user_pwd;         // password typed at login (current user only); never copied
-    qint32 user_level = 0;    // Go level
-    qint32 user_wins = 0;     // Go games won
-    qint32 user_fails = 0;    // Go games lost
-    qint32 user_seq = 0;      // carried and copied
-    qint32 user_act = 0;      // 1 waiting, 2 watching, 3 playing, 4 not online, 5 replaying
+    QString user_pwd;          // password typed at login (current user only); never copied
+    qint32 user_level = 0;     // Go level
+    qint32 user_wins = 0;      // Go games won
+    qint32 user_fails = 0;     // Go games lost
+    qint32 user_seq = 0;       // carried and copied
+    qint32 user_act = 0;       // 1 waiting, 2 watching, 3 playing, 4 not online, 5 replaying
     qint32 user_countryid = 0; // country flag: icon index of the main window's icon list
-    qint32 user_orgid = 0;    // user group id (400 and above is a user group)
-    QString user_typestr;     // user-type flags
-    bool is_invated = false;  // accepts Go game invitations
+    qint32 user_orgid = 0;     // user group id (400 and above is a user group)
+    QString user_typestr;      // user-type flags
+    bool is_invated = false;   // accepts Go game invitations
     QString user_ip;
     QString user_faceid;
-    qint32 user_sex = 0;      // carried and copied
+    qint32 user_sex = 0; // carried and copied
     qint32 us_cchs_level = 0;
     qint32 us_ichs_level = 0;
     bool us_cchs_isinvated = false;
@@ -50,14 +50,14 @@ public:
     qint32 us_cchs_fails = 0;
     qint32 us_ichs_wins = 0;
     qint32 us_ichs_fails = 0;
-    qint64 omny_gold = 0;     // money of the current user
+    qint64 omny_gold = 0; // money of the current user
     qint64 omny_silv = 0;
     qint64 omny_copp = 0;
     bool usScore_IsIni = true; // the three contest scores are known
     qint32 usScore_GO = 0;
     qint32 usScore_CC = 0;
     qint32 usScore_IC = 0;
-    bool us_acptgrpct = false; // carried and copied
+    bool us_acptgrpct = false;   // carried and copied
     bool us_isScl_PHand = false; // hand raised in a lesson room; never copied
 
     // A record with the defaults.
@@ -145,7 +145,8 @@ private:
 };
 
 // One room in which a user is present, with the user's action there.
-struct UserPos_Info {
+struct UserPos_Info
+{
     qint32 uspos_roomid = 0;
     qint32 uspos_chesstype = 0;
     qint32 uspos_roomtype = 0;
@@ -153,7 +154,8 @@ struct UserPos_Info {
 };
 
 // The UDP end point of a user.
-struct UserUDP_Info {
+struct UserUDP_Info
+{
     QString user_id;
     QString user_ip;
     qint32 user_port = 0;
@@ -176,8 +178,7 @@ public:
     TKQGoUserInfo* get_user(const QString& userid) const;
     // Removes the entry; false when absent. With isDelete the record is freed;
     // without, it is handed to released (freed when released is not given).
-    bool delete_user(const QString& userid, bool isDelete = true,
-                     std::unique_ptr<TKQGoUserInfo>* released = nullptr);
+    bool delete_user(const QString& userid, bool isDelete = true, std::unique_ptr<TKQGoUserInfo>* released = nullptr);
     // All records (owned by the list); empty when there are none.
     QList<TKQGoUserInfo*> get_userlist() const;
     int get_size() const { return int(User_ListMap.size()); }

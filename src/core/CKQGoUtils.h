@@ -51,8 +51,7 @@ public:
     static QString get_HtmlPageBocRMHeadString();
     static QString get_HtmlPageBocRMBottomString();
     // The face picker: tbrownm rows of tbcolnm cells showing faces namebg + k.
-    static QString get_HtmlPageFacesString(const QString& imgdir, int facecount, int namebg, int tbrownm,
-                                           int tbcolnm);
+    static QString get_HtmlPageFacesString(const QString& imgdir, int facecount, int namebg, int tbrownm, int tbcolnm);
     static QString get_HtmlPageFacesHeadString();
     static QString get_HtmlPageFacesBottomString();
 
@@ -66,19 +65,18 @@ public:
                                            const QString& ustext, bool need_trs);
     static QString get_HtmlUsTextMsgString_InGroup(const QString& usid, const QString& usnick, const QString& ustext,
                                                    bool need_trs);
-    static QString get_HtmlUsTextMsgString_New(const QString& usid, const QString& usnick,
-                                               const QString& uslevelstr, const QString& ustext, bool ismng,
-                                               const QString& imgscr, bool need_trs);
+    static QString get_HtmlUsTextMsgString_New(const QString& usid, const QString& usnick, const QString& uslevelstr,
+                                               const QString& ustext, bool ismng, const QString& imgscr, bool need_trs);
     static QString get_HtmlUsScmDgmMsgString(const QString& scmid, const QString& usid, const QString& usnick,
                                              const QString& uslevelstr, const QString& scmnote, bool issclRmOwner);
     static QString get_HtmlUsScmDgmMsgString_New(const QString& scmid, const QString& usid, const QString& usnick,
                                                  const QString& uslevelstr, const QString& scmnote,
                                                  const QString& imgscr, bool issclRmOwner);
-    static QString get_HtmlUsScmDgmMsgString_InHaGp(const QString& scmid, const QString& usid,
-                                                    const QString& usnick, const QString& scmnote, int chstype);
-    static QString get_HtmlUsScmDgmMsgString_InHall(const QString& scmid, const QString& usid,
-                                                    const QString& usnick, const QString& scmnote, int chstype,
-                                                    const QString& uslevelstr, const QString& imgscr);
+    static QString get_HtmlUsScmDgmMsgString_InHaGp(const QString& scmid, const QString& usid, const QString& usnick,
+                                                    const QString& scmnote, int chstype);
+    static QString get_HtmlUsScmDgmMsgString_InHall(const QString& scmid, const QString& usid, const QString& usnick,
+                                                    const QString& scmnote, int chstype, const QString& uslevelstr,
+                                                    const QString& imgscr);
     static QString get_HtmlSystemInfoString(const QString& msg, const QString& msgcolor);
     static QString get_HtmlSystemInfoClipStr(const QString& msg, const QString& msgcolor, bool isbold);
     static QString get_HtmlSystemTipsString(const QString& tipshead, const QString& tipscont);
@@ -181,7 +179,8 @@ public:
     static void put_StringsToRchEdit(const QString& str, QTextEdit* rchedtctrl);
 
     // ---- owned objects: frees every object (null entries skipped), then empties ----
-    template <class L> static void clr_ListObj(L* listobj)
+    template <class L>
+    static void clr_ListObj(L* listobj)
     {
         if (!listobj)
             return;
@@ -189,8 +188,16 @@ public:
             freeOne(p);
         listobj->clear();
     }
-    template <class M> static void clr_MapIntObj(M* mapobj) { clr_MapObj(mapobj); }
-    template <class M> static void clr_MapStrObj(M* mapobj) { clr_MapObj(mapobj); }
+    template <class M>
+    static void clr_MapIntObj(M* mapobj)
+    {
+        clr_MapObj(mapobj);
+    }
+    template <class M>
+    static void clr_MapStrObj(M* mapobj)
+    {
+        clr_MapObj(mapobj);
+    }
 
     // ---- spreadsheet file tests ----
     static bool Is_XLSFileExist(const QString& filename);
@@ -205,7 +212,8 @@ public:
     static QString LstData_XLSXML_EndStr();
 
 private:
-    template <class T> static void freeOne(T*& p)
+    template <class T>
+    static void freeOne(T*& p)
     {
         try {
             delete p;
@@ -213,14 +221,16 @@ private:
         }
         p = nullptr;
     }
-    template <class T> static void freeOne(std::unique_ptr<T>& p)
+    template <class T>
+    static void freeOne(std::unique_ptr<T>& p)
     {
         try {
             p.reset();
         } catch (...) {
         }
     }
-    template <class M> static void clr_MapObj(M* mapobj)
+    template <class M>
+    static void clr_MapObj(M* mapobj)
     {
         if (!mapobj)
             return;
@@ -228,7 +238,8 @@ private:
             freeOne(mapValue(it));
         mapobj->clear();
     }
-    template <class It> static auto& mapValue(It it)
+    template <class It>
+    static auto& mapValue(It it)
     {
         if constexpr (requires { it->second; })
             return it->second;

@@ -13,7 +13,8 @@ const QLatin1String kCrLf("\r\n");
 
 QString cell(const QString& text)
 {
-    return QStringLiteral("        <Cell><Data ss:Type=\"String\">") + KQXmlEscape(text) + QStringLiteral("</Data></Cell>");
+    return QStringLiteral("        <Cell><Data ss:Type=\"String\">") + KQXmlEscape(text) +
+           QStringLiteral("</Data></Cell>");
 }
 
 bool headersShown(const TKQListData* l)
@@ -68,8 +69,8 @@ QString TKQGoUtils::LstData_OneLstWkSheetStr(const QString& wksheetname, const T
     const int n = lstctrl->columnCount();
     for (int c = 0; c < n; ++c) {
         const int w = lstctrl->columnWidth(c);
-        lines << QStringLiteral("      <Column ss:StyleID=\"szr001\" ss:AutoFitWidth=\"0\" ss:Width=\"")
-                     + QString::number(w > 5 ? w : 6) + QStringLiteral("\"/>");
+        lines << QStringLiteral("      <Column ss:StyleID=\"szr001\" ss:AutoFitWidth=\"0\" ss:Width=\"") +
+                     QString::number(w > 5 ? w : 6) + QStringLiteral("\"/>");
     }
     if (headersShown(lstctrl)) {
         lines << QStringLiteral("      <Row ss:AutoFitHeight=\"0\">");
@@ -96,8 +97,9 @@ bool TKQGoUtils::LstData_ToXLSFile(const QString& filename, const TKQListData* l
 {
     if (!lstctrl || filename.size() < 8)
         return false;
-    const QString text = LstData_XLSXML_HeaderStr() + kCrLf + kCrLf + LstData_OneLstWkSheetStr(QStringLiteral("Sheet1"), lstctrl)
-                         + kCrLf + kCrLf + LstData_XLSXML_EndStr() + kCrLf;
+    const QString text = LstData_XLSXML_HeaderStr() + kCrLf + kCrLf +
+                         LstData_OneLstWkSheetStr(QStringLiteral("Sheet1"), lstctrl) + kCrLf + kCrLf +
+                         LstData_XLSXML_EndStr() + kCrLf;
     return writeUtf8Bom(filename, text);
 }
 

@@ -82,8 +82,8 @@ QString TKQGoUtils::to_getStringByStoneList(const QList<TKQGoStone>& strecd)
 {
     QString s;
     for (const TKQGoStone& st : strecd)
-        s += QString::number(st.pos_x) + QLatin1Char(',') + QString::number(st.pos_y) + QLatin1Char(',')
-             + QString::number(st.st_color) + QLatin1Char(';');
+        s += QString::number(st.pos_x) + QLatin1Char(',') + QString::number(st.pos_y) + QLatin1Char(',') +
+             QString::number(st.st_color) + QLatin1Char(';');
     return s;
 }
 
@@ -98,8 +98,8 @@ QString TKQGoUtils::to_getStringByMarkList(const QList<Stone_Mark>& mkrecd)
 {
     QString s;
     for (const Stone_Mark& mk : mkrecd)
-        s += QString::number(mk.x) + QLatin1Char(',') + QString::number(mk.y) + QLatin1Char(',') + mk.adchr
-             + QLatin1Char(';');
+        s += QString::number(mk.x) + QLatin1Char(',') + QString::number(mk.y) + QLatin1Char(',') + mk.adchr +
+             QLatin1Char(';');
     return s;
 }
 

@@ -129,7 +129,8 @@ double TKQGoUtils::get_OsVersionCode(int platformId, int major, int minor)
     const double v = QStringLiteral("%1.%2").arg(major).arg(minor).toDouble();
     auto is = [v](double x) { return v > x - 1e-9 && v < x + 1e-9; };
     switch (platformId) {
-    case 0: return 1.0;
+    case 0:
+        return 1.0;
     case 1:
         if (is(4.0))
             return 2.0;
@@ -138,7 +139,8 @@ double TKQGoUtils::get_OsVersionCode(int platformId, int major, int minor)
         if (is(4.9))
             return 2.2;
         return 2.3;
-    case 3: return 3.0;
+    case 3:
+        return 3.0;
     case 2:
         if (is(3.51))
             return 4.1;
@@ -155,7 +157,8 @@ double TKQGoUtils::get_OsVersionCode(int platformId, int major, int minor)
         if (is(6.1))
             return 6.1;
         return v > 6.0 ? 6.2 : 4.0;
-    default: return -1.0;
+    default:
+        return -1.0;
     }
 }
 
@@ -198,8 +201,8 @@ void TKQGoUtils::doUpFile_Replace()
     // rename() puts the new file in place in one step: the old updater goes only once
     // the new one stands.
     if (std::rename(QFile::encodeName(bak).constData(), QFile::encodeName(prog).constData()) == 0)
-        QFile::setPermissions(prog, QFile::permissions(prog) | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup
-                                        | QFile::ExeOther);
+        QFile::setPermissions(prog, QFile::permissions(prog) | QFile::ExeOwner | QFile::ExeUser | QFile::ExeGroup |
+                                        QFile::ExeOther);
 }
 
 void TKQGoUtils::doPageUrl_BuyGold()

@@ -101,7 +101,8 @@ std::unique_ptr<TKQHotKeySetting> TKQHotKeySetting::get_HtKeyObj_ByEditDown(quin
     hk->hkyis_alt = Shift.testFlag(Qt::AltModifier);
     hk->hkyis_shift = Shift.testFlag(Qt::ShiftModifier);
     hk->hky_setchr = Key;
-    const bool clears = (Key == kKeyDelete || Key == kKeyBackspace) && !hk->hkyis_ctrl && !hk->hkyis_alt && !hk->hkyis_shift;
+    const bool clears =
+        (Key == kKeyDelete || Key == kKeyBackspace) && !hk->hkyis_ctrl && !hk->hkyis_alt && !hk->hkyis_shift;
     hk->hky_issetted = !clears;
     if (clears) {
         hk->hkyis_ctrl = hk->hkyis_alt = hk->hkyis_shift = false;

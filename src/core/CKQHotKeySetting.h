@@ -12,8 +12,8 @@
 class TKQHotKeySetting
 {
 public:
-    qint32 FHotKeyId = 0;      // hot-key id: the atom minus 0xC000
-    qint32 gbatom_hkey = 0;    // the atom of the name
+    qint32 FHotKeyId = 0;   // hot-key id: the atom minus 0xC000
+    qint32 gbatom_hkey = 0; // the atom of the name
     bool hkyis_ctrl = false;
     bool hkyis_alt = false;
     bool hkyis_shift = false;

@@ -14,7 +14,7 @@ public:
     virtual ~TKQListData() = default;
     virtual int columnCount() const = 0;
     virtual QString columnCaption(int col) const = 0;
-    virtual int columnWidth(int col) const = 0;   // pixels
+    virtual int columnWidth(int col) const = 0; // pixels
     virtual bool showColumnHeaders() const = 0;
     virtual int itemCount() const = 0;
     virtual QString itemCaption(int row) const = 0;
@@ -26,11 +26,13 @@ public:
 class TKQListTable : public TKQListData
 {
 public:
-    struct Column {
+    struct Column
+    {
         QString caption;
         int width = 0;
     };
-    struct Item {
+    struct Item
+    {
         QString caption;
         QStringList subitems;
     };

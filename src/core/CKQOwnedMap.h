@@ -7,10 +7,12 @@
 #include <memory>
 #include <vector>
 
-template <class K, class V> using TKQOwnedMap = std::map<K, std::unique_ptr<V>>;
+template <class K, class V>
+using TKQOwnedMap = std::map<K, std::unique_ptr<V>>;
 
 // Stores a copy of rec (made with V(const V*)) under key; none when key is present.
-template <class K, class V> V* KQOwnedMap_AddCopy(TKQOwnedMap<K, V>& map, const K& key, const V& rec)
+template <class K, class V>
+V* KQOwnedMap_AddCopy(TKQOwnedMap<K, V>& map, const K& key, const V& rec)
 {
     if (map.count(key))
         return nullptr;
@@ -20,7 +22,8 @@ template <class K, class V> V* KQOwnedMap_AddCopy(TKQOwnedMap<K, V>& map, const 
     return stored;
 }
 
-template <class K, class V> V* KQOwnedMap_Get(const TKQOwnedMap<K, V>& map, const K& key)
+template <class K, class V>
+V* KQOwnedMap_Get(const TKQOwnedMap<K, V>& map, const K& key)
 {
     auto it = map.find(key);
     return it == map.end() ? nullptr : it->second.get();
@@ -42,7 +45,8 @@ bool KQOwnedMap_Remove(TKQOwnedMap<K, V>& map, const K& key, bool isDelete, std:
 }
 
 // The records in key order (still owned by the map).
-template <class K, class V> QList<V*> KQOwnedMap_Values(const TKQOwnedMap<K, V>& map)
+template <class K, class V>
+QList<V*> KQOwnedMap_Values(const TKQOwnedMap<K, V>& map)
 {
     QList<V*> list;
     list.reserve(qsizetype(map.size()));
@@ -52,7 +56,8 @@ template <class K, class V> QList<V*> KQOwnedMap_Values(const TKQOwnedMap<K, V>&
 }
 
 // Empties the map and hands its records over.
-template <class K, class V> std::vector<std::unique_ptr<V>> KQOwnedMap_Release(TKQOwnedMap<K, V>& map)
+template <class K, class V>
+std::vector<std::unique_ptr<V>> KQOwnedMap_Release(TKQOwnedMap<K, V>& map)
 {
     std::vector<std::unique_ptr<V>> out;
     out.reserve(map.size());

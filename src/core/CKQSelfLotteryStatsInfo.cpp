@@ -33,9 +33,13 @@ QString TKQSelfLotteryStatsInfo::get_LotteryStone_Name(qint32 lotstntype)
 {
     const TKQGOLangDic& l = KQLang();
     switch (lotstntype) {
-    case 1: return l.CAP_CPGO_AB;
-    case 2: return l.CAP_CPCCHS_AB;
-    case 3: return l.CAP_CPICHS_AB;
-    default: return QString();
+    case 1:
+        return l.CAP_CPGO_AB;
+    case 2:
+        return l.CAP_CPCCHS_AB;
+    case 3:
+        return l.CAP_CPICHS_AB;
+    default:
+        return QString();
     }
 }

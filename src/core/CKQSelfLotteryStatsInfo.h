@@ -8,7 +8,7 @@
 class TKQSelfLotteryInfo
 {
 public:
-    qint32 lotstone_type = 0;               // the stone kind
+    qint32 lotstone_type = 0;                     // the stone kind
     QString lotstone_count = QStringLiteral("0"); // the count as decimal text
 
     void ini_LotCount() { lotstone_count = QStringLiteral("0"); }

@@ -11,7 +11,7 @@ QString trimBlanksAndControls(const QString& s)
         --e;
     return s.mid(b, e - b);
 }
-}
+} // namespace
 
 int get_LastCharPos(const QString& str, QChar ch)
 {
@@ -20,8 +20,7 @@ int get_LastCharPos(const QString& str, QChar ch)
     return int(str.lastIndexOf(ch)) + 1;
 }
 
-QString do_ReplaceBetweenChars(const QString& str, const QString& insert, QChar opench, QChar closech,
-                               bool keep)
+QString do_ReplaceBetweenChars(const QString& str, const QString& insert, QChar opench, QChar closech, bool keep)
 {
     if (str.isEmpty())
         return str;
@@ -36,8 +35,7 @@ QString do_ReplaceBetweenChars(const QString& str, const QString& insert, QChar 
     return str.left(open) + insert + str.mid(close + 1);
 }
 
-bool get_SplitAtFirstStr(const QString& str, const QString& sep, bool keepsep, QString& left,
-                         QString& right)
+bool get_SplitAtFirstStr(const QString& str, const QString& sep, bool keepsep, QString& left, QString& right)
 {
     if (str.isEmpty() || sep.isEmpty() || sep.size() > str.size())
         return false;
@@ -81,8 +79,8 @@ QString KQFillTemplate(const QString& tmpl, std::initializer_list<QString> value
     QString out;
     out.reserve(tmpl.size());
     for (qsizetype i = 0; i < tmpl.size(); ++i) {
-        if (tmpl[i] == QLatin1Char('%') && i + 2 < tmpl.size() && tmpl[i + 2] == QLatin1Char('%')
-            && tmpl[i + 1] >= QLatin1Char('1') && tmpl[i + 1] <= QLatin1Char('5')) {
+        if (tmpl[i] == QLatin1Char('%') && i + 2 < tmpl.size() && tmpl[i + 2] == QLatin1Char('%') &&
+            tmpl[i + 1] >= QLatin1Char('1') && tmpl[i + 1] <= QLatin1Char('5')) {
             const int k = tmpl[i + 1].unicode() - '1';
             if (k < v.size()) {
                 out += v[k];

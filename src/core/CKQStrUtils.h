@@ -12,14 +12,12 @@ int get_LastCharPos(const QString& str, QChar ch);
 // Replaces what stands between the last opench of str and the first closech after it
 // by insert; with keep the two delimiters stay, without they are dropped too. str
 // unchanged when there is no such pair.
-QString do_ReplaceBetweenChars(const QString& str, const QString& insert, QChar opench, QChar closech,
-                               bool keep);
+QString do_ReplaceBetweenChars(const QString& str, const QString& insert, QChar opench, QChar closech, bool keep);
 
 // Splits str at the first sep: left before it, right after it (starting with sep when
 // keepsep). False, outputs untouched, when str or sep is empty, sep is longer than str
 // or does not occur.
-bool get_SplitAtFirstStr(const QString& str, const QString& sep, bool keepsep, QString& left,
-                         QString& right);
+bool get_SplitAtFirstStr(const QString& str, const QString& sep, bool keepsep, QString& left, QString& right);
 
 // Fills list (emptied first) with the trimmed parts of str between the characters
 // sep (single characters in every use); with keepsep each part before a separator

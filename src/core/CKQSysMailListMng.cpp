@@ -72,7 +72,8 @@ bool enough(int ct, const QStringList& p, int n)
 }
 
 using Builder = QString (*)(int, const QStringList&);
-struct Command {
+struct Command
+{
     int number;
     Builder build;
     QString TKQGOLangDic::*title;
@@ -169,8 +170,8 @@ QString TKQSysMailListMng::SMail_MCont_001(int ct, const QStringList& p)
     if (!enough(ct, p, 7))
         return QString();
     const TKQGOLangDic& l = KQLang();
-    return KQFillTemplate(l.MNY_MNYSENDMILINFO, {p[1], bracketed(p[3]), kind(p[4]), money(p[5])}) + QStringLiteral("  ")
-           + KQFillTemplate(l.MNY_COMMSIN, {money(p[6])});
+    return KQFillTemplate(l.MNY_MNYSENDMILINFO, {p[1], bracketed(p[3]), kind(p[4]), money(p[5])}) +
+           QStringLiteral("  ") + KQFillTemplate(l.MNY_COMMSIN, {money(p[6])});
 }
 
 QString TKQSysMailListMng::SMail_MCont_002(int ct, const QStringList& p)
@@ -271,9 +272,10 @@ QString TKQSysMailListMng::SMail_MCont_015(int ct, const QStringList& p)
     if (!enough(ct, p, 6))
         return QString();
     const TKQGOLangDic& l = KQLang();
-    QString s = KQFillTemplate(l.USGP_SDMNY_MAIL, {p[1], p[3] + QStringLiteral(" ( ") + l.USGP_JNVT_VTGPID + QStringLiteral(" : ") + p[2]
-                                                   + QStringLiteral(" )"),
-                                         money(p[4]), l.MNY_COPPER});
+    QString s = KQFillTemplate(
+        l.USGP_SDMNY_MAIL,
+        {p[1], p[3] + QStringLiteral(" ( ") + l.USGP_JNVT_VTGPID + QStringLiteral(" : ") + p[2] + QStringLiteral(" )"),
+         money(p[4]), l.MNY_COPPER});
     if (isInt64(p[5]))
         s += KQFillTemplate(l.MNY_COMMSIN, {money(p[5])}) + QStringLiteral(" . ");
     if (enough(ct, p, 7) && !p[6].isEmpty())

@@ -9,7 +9,8 @@
 #include <QStringList>
 #include <map>
 
-struct KQZRSysMail_Info {
+struct KQZRSysMail_Info
+{
     QString smail_id;
     QString smail_date;
     QString smail_cont;

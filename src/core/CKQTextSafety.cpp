@@ -11,9 +11,15 @@ QString escapeMarkup(const QString& text, bool dquote, bool squote)
     out.reserve(text.size() + 8);
     for (QChar c : text) {
         switch (c.unicode()) {
-        case '&': out += QLatin1String("&amp;"); break;
-        case '<': out += QLatin1String("&lt;"); break;
-        case '>': out += QLatin1String("&gt;"); break;
+        case '&':
+            out += QLatin1String("&amp;");
+            break;
+        case '<':
+            out += QLatin1String("&lt;");
+            break;
+        case '>':
+            out += QLatin1String("&gt;");
+            break;
         case '"':
             if (dquote)
                 out += QLatin1String("&quot;");
@@ -26,7 +32,8 @@ QString escapeMarkup(const QString& text, bool dquote, bool squote)
             else
                 out += c;
             break;
-        default: out += c;
+        default:
+            out += c;
         }
     }
     return out;
@@ -44,8 +51,8 @@ QString KQScriptStringEscape(const QString& text)
     out.reserve(text.size());
     for (QChar c : text) {
         const char16_t u = c.unicode();
-        const bool asciiPlain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9')
-                                || u == '_' || u == '.' || u == '-' || u == '@' || u == '/' || u == ':';
+        const bool asciiPlain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                                u == '_' || u == '.' || u == '-' || u == '@' || u == '/' || u == ':';
         const bool escape = (u < 0x80 && !asciiPlain) || u == 0x2028 || u == 0x2029;
         if (escape)
             out += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));

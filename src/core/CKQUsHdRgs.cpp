@@ -14,7 +14,7 @@
 namespace {
 const QLatin1String kIdFile("zerinusrs.dat");
 const QLatin1String kRgsProgram("KQGoSRgs");
-}
+} // namespace
 
 QString TKQHRgsDataUtil::HRgs_GetHdRgsFileName()
 {
@@ -98,9 +98,9 @@ bool TKQHRgsDataUtil::HRgs_CrtSeqIdFile(const QString& hdseqid)
 TKQUsHdRgs::TKQUsHdRgs() : TKQUsHdRgs(std::make_unique<TGetDiskSerial>(), TKQGoUtils::get_NowOsIsSuperXP()) {}
 
 TKQUsHdRgs::TKQUsHdRgs(std::unique_ptr<TGetDiskSerial> serial, bool superXP)
-    : GetDis_Obj(std::move(serial)), m_superXP(superXP)
-{
-}
+    : GetDis_Obj(std::move(serial))
+    , m_superXP(superXP)
+{}
 
 TKQUsHdRgs::~TKQUsHdRgs() = default;
 

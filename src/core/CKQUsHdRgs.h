@@ -16,8 +16,8 @@
 class QWidget;
 class TGetDiskSerial;
 
-constexpr int KQ_HRGS_READ_OK = 0;       // the identifier was read and its digest matches
-constexpr int KQ_HRGS_READ_NOFILE = 1;   // no file, or 9 characters or fewer
+constexpr int KQ_HRGS_READ_OK = 0;     // the identifier was read and its digest matches
+constexpr int KQ_HRGS_READ_NOFILE = 1; // no file, or 9 characters or fewer
 constexpr int KQ_HRGS_READ_BADDIGEST = 2;
 
 class TKQHRgsDataUtil

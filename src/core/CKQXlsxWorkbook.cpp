@@ -67,7 +67,8 @@ bool mimeHasApplication(const QString& mime)
     const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     files << config + QStringLiteral("/mimeapps.list");
     for (const QString& dir : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        files << dir + QStringLiteral("/applications/mimeapps.list") << dir + QStringLiteral("/applications/mimeinfo.cache");
+        files << dir + QStringLiteral("/applications/mimeapps.list")
+              << dir + QStringLiteral("/applications/mimeinfo.cache");
     }
     for (const QString& path : files) {
         QFile f(path);
@@ -125,7 +126,8 @@ bool TKQXlsxSheet::save(const QString& fileName, QString* error) const
     lxw_error err = LXW_NO_ERROR;
     for (const auto& [col, c] : columns) {
         if (err == LXW_NO_ERROR)
-            err = worksheet_set_column(ws, lxw_col_t(col - 1), lxw_col_t(col - 1), c.width, formats.get(c.font, c.centre));
+            err = worksheet_set_column(ws, lxw_col_t(col - 1), lxw_col_t(col - 1), c.width,
+                                       formats.get(c.font, c.centre));
     }
     for (const auto& [row, r] : rows) {
         if (err == LXW_NO_ERROR)
@@ -150,8 +152,9 @@ bool TKQXlsxSheet::save(const QString& fileName, QString* error) const
             break;
         if (mergedStart.count(pos))
             continue;
-        err = worksheet_write_string(ws, lxw_row_t(pos.first - 1), lxw_col_t(pos.second - 1), c.text.toUtf8().constData(),
-                                     formats.get(fontOf(pos.first, pos.second), centredAt(pos.first, pos.second)));
+        err =
+            worksheet_write_string(ws, lxw_row_t(pos.first - 1), lxw_col_t(pos.second - 1), c.text.toUtf8().constData(),
+                                   formats.get(fontOf(pos.first, pos.second), centredAt(pos.first, pos.second)));
     }
     worksheet_set_selection(ws, 0, 0, 0, 0);
     const lxw_error closed = workbook_close(wb);

@@ -14,27 +14,32 @@
 class TKQXlsxSheet
 {
 public:
-    struct Font {
-        QString name;                  // empty: inherited
-        double size = 0;               // 0: inherited
+    struct Font
+    {
+        QString name;    // empty: inherited
+        double size = 0; // 0: inherited
         bool bold = false;
         std::optional<TKQColor> color; // 0x00BBGGRR
     };
-    struct Column {
+    struct Column
+    {
         double width = 0;
         Font font;
         bool centre = false;
     };
-    struct Row {
+    struct Row
+    {
         double height = 0;
         Font font;
     };
-    struct Cell {
+    struct Cell
+    {
         QString text;
         Font font;
         bool centre = false;
     };
-    struct Merge {
+    struct Merge
+    {
         int row1, col1, row2, col2;
     };
 

@@ -68,15 +68,15 @@ private:
     int m_size = 0;
     int m_stride = 0;
     std::array<int, 4> m_dirs{};
-    int m_ko = PASS;                              // ko point, or PASS when none
-    std::array<uint8_t, MAX_POINTS> m_colour{};   // Colour per point
-    std::array<int16_t, MAX_POINTS> m_chain{};    // chain id (a stone of it) per stone
-    std::array<int16_t, MAX_POINTS> m_next{};     // next stone of the same chain (circular)
+    int m_ko = PASS;                               // ko point, or PASS when none
+    std::array<uint8_t, MAX_POINTS> m_colour{};    // Colour per point
+    std::array<int16_t, MAX_POINTS> m_chain{};     // chain id (a stone of it) per stone
+    std::array<int16_t, MAX_POINTS> m_next{};      // next stone of the same chain (circular)
     std::array<int16_t, MAX_POINTS> m_chainSize{}; // per chain id: stones
-    std::array<int32_t, MAX_POINTS> m_libs{};     // per chain id: pseudo-liberties
-    std::array<int64_t, MAX_POINTS> m_libSum{};   // per chain id: sum of pseudo-liberty points
-    std::array<int64_t, MAX_POINTS> m_libSq{};    // per chain id: sum of their squares
-    std::array<int16_t, MAX_POINTS> m_empty{};    // the empty points
-    std::array<int16_t, MAX_POINTS> m_emptyPos{}; // index of a point in m_empty
+    std::array<int32_t, MAX_POINTS> m_libs{};      // per chain id: pseudo-liberties
+    std::array<int64_t, MAX_POINTS> m_libSum{};    // per chain id: sum of pseudo-liberty points
+    std::array<int64_t, MAX_POINTS> m_libSq{};     // per chain id: sum of their squares
+    std::array<int16_t, MAX_POINTS> m_empty{};     // the empty points
+    std::array<int16_t, MAX_POINTS> m_emptyPos{};  // index of a point in m_empty
     int m_emptyCount = 0;
 };

@@ -43,7 +43,7 @@ private:
     {
         int x, y, colour;
     };
-    int m_size = 19;          // lines of the position
-    bool m_supported = true;  // the size is one the playout board can hold
+    int m_size = 19;         // lines of the position
+    bool m_supported = true; // the size is one the playout board can hold
     std::vector<Stone> m_stones;
 };

@@ -9,10 +9,10 @@
 class TKQGOHistory
 {
 public:
-    QList<QPoint> yield_stones;               // handicap points in the order placed
-    QList<TKQGoStone> stone_id;               // one record per move; st_num = 0-based index, pass at (-1, -1)
-    QList<QList<TKQGoStone>> dead_groups;     // per move (same index): the stones it captured, in removal order
-    QList<TKQGoStone> add_stones;             // handicap stones placed without rules
+    QList<QPoint> yield_stones;           // handicap points in the order placed
+    QList<TKQGoStone> stone_id;           // one record per move; st_num = 0-based index, pass at (-1, -1)
+    QList<QList<TKQGoStone>> dead_groups; // per move (same index): the stones it captured, in removal order
+    QList<TKQGoStone> add_stones;         // handicap stones placed without rules
 
     // Empties all four lists.
     void clear_allcont();

@@ -38,17 +38,17 @@ public:
     qint32 dead_white = 0;             // prisoners: white stones captured in this game
 
     // Counting state.
-    qint32 dead_clblack = 0;           // black stones marked dead
-    qint32 dead_clwhite = 0;           // white stones marked dead
-    qint32 alive_double = 0;           // empty points owned by neither side (neutral and shared)
-    qint32 area_black = 0;             // empty points of black's area
-    qint32 area_white = 0;             // empty points of white's area
-    qint32 black_count = 0;            // black stones not marked dead
-    qint32 white_count = 0;            // white stones not marked dead
-    qint32 group_color = 0;            // owner of the region being flooded; -1 undecided
-    std::vector<qint32> board_calc;    // per point: colour of the stone marked dead there, else -1
-    std::vector<qint32> area_calc;     // per point owner code: -1, 1, 2, 5, 6, 8, 9
-    QList<QPoint> area_temp;           // the region being flooded
+    qint32 dead_clblack = 0;        // black stones marked dead
+    qint32 dead_clwhite = 0;        // white stones marked dead
+    qint32 alive_double = 0;        // empty points owned by neither side (neutral and shared)
+    qint32 area_black = 0;          // empty points of black's area
+    qint32 area_white = 0;          // empty points of white's area
+    qint32 black_count = 0;         // black stones not marked dead
+    qint32 white_count = 0;         // white stones not marked dead
+    qint32 group_color = 0;         // owner of the region being flooded; -1 undecided
+    std::vector<qint32> board_calc; // per point: colour of the stone marked dead there, else -1
+    std::vector<qint32> area_calc;  // per point owner code: -1, 1, 2, 5, 6, 8, 9
+    QList<QPoint> area_temp;        // the region being flooded
 
     explicit TKQGoBoard(qint32 boardroad);
     ~TKQGoBoard();
@@ -80,10 +80,7 @@ public:
     // Whether the point has an empty neighbour.
     bool is_HaveRoad(qint32 posx, qint32 posy) const;
     // Whether the point lies on the board (none does after clear_Board).
-    bool is_OnBoard(qint32 posx, qint32 posy) const
-    {
-        return posx >= 0 && posy >= 0 && posx < road() && posy < road();
-    }
+    bool is_OnBoard(qint32 posx, qint32 posy) const { return posx >= 0 && posy >= 0 && posx < road() && posy < road(); }
 
     // Steps of set_Stone.
     // Whether colour st_color at the point leaves a neighbouring group without liberty.

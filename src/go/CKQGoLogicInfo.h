@@ -27,19 +27,19 @@ struct KQGO_GAMEINFO
 {
     QString bk_id, bk_name, bk_faceid, bk_level; // black: user id, nick, face id, level
     QString wt_id, wt_name, wt_faceid, wt_level; // white: the same
-    QString gm_name;                              // the game's name
-    qint32 gm_type = 0;                           // game type code
-    qint32 gm_rule = 0;                           // 1 Chinese, 2 Japanese
-    qint32 gm_lmttm = 0;                          // basic time in seconds
-    qint32 gm_lmtsec = 0;                         // byo-yomi seconds
-    qint32 gm_lmtsecct = 0;                       // byo-yomi count
-    QString gm_bkyet;                             // compensation
-    qint32 gm_road = 0;                           // board size
-    qint32 gm_hdcap = 0;                          // handicap stones
-    bool gm_canRegret = false;                    // undo allowed
-    bool gm_canCalByCmp = false;                  // counting by the program allowed
-    QString gm_otherinfo;                         // further information
-    QString gm_result;                            // the result
+    QString gm_name;                             // the game's name
+    qint32 gm_type = 0;                          // game type code
+    qint32 gm_rule = 0;                          // 1 Chinese, 2 Japanese
+    qint32 gm_lmttm = 0;                         // basic time in seconds
+    qint32 gm_lmtsec = 0;                        // byo-yomi seconds
+    qint32 gm_lmtsecct = 0;                      // byo-yomi count
+    QString gm_bkyet;                            // compensation
+    qint32 gm_road = 0;                          // board size
+    qint32 gm_hdcap = 0;                         // handicap stones
+    bool gm_canRegret = false;                   // undo allowed
+    bool gm_canCalByCmp = false;                 // counting by the program allowed
+    QString gm_otherinfo;                        // further information
+    QString gm_result;                           // the result
 
     bool operator==(const KQGO_GAMEINFO&) const = default;
 };
@@ -55,7 +55,7 @@ struct KQGO_VARYINFO
 struct KQGoSGF_Info
 {
     QString sgf_id;
-    QString sgf_dt;        // date
+    QString sgf_dt; // date
     QString sgf_wtuserid;
     QString sgf_wtnick;
     qint32 sgf_wtlevel = 0;
@@ -65,7 +65,7 @@ struct KQGoSGF_Info
     qint32 sgf_gmtype = 0; // game type
     qint32 sgf_gmmode = 0; // handicap mode
     QString sgf_result;
-    qint32 sgf_count = 0;  // number of moves
+    qint32 sgf_count = 0; // number of moves
     qint32 sgf_gmrule = 0;
 };
 

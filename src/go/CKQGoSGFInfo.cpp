@@ -8,7 +8,6 @@
 
 #include <cmath>
 
-
 namespace {
 
 TKQGoRecordHost* g_host = nullptr;
@@ -178,8 +177,7 @@ QString TKQGoSGFInfo::create_SgfString() const
 {
     // A result read from a record is written back as its code while the display text
     // made from it is unchanged.
-    const QString result =
-        !read_ResultText.isNull() && game_result == read_ResultText ? read_ResultCode : game_result;
+    const QString result = !read_ResultText.isNull() && game_result == read_ResultText ? read_ResultCode : game_result;
     QString s;
     s.reserve(256 + 6 * int(stone_id.size()));
     s += QStringLiteral("(;GM[1]FF[4]AP[KQGO:SGFParser]SZ[") + QString::number(game_road);
@@ -368,10 +366,9 @@ QString TKQGoSGFInfo::get_GMRuleShowString(const QString& gmrulestr)
 QString TKQGoSGFInfo::get_GMModeString(qint32 gmmode)
 {
     const TKQGOLangDic& lang = KQLang();
-    const QString* texts[] = {&lang.GAME_RANDOM,     &lang.GAME_YIELDONE,   &lang.GAME_YIELDTWO,
-                              &lang.GAME_YIELDTHREE, &lang.GAME_YIELDFOUR,  &lang.GAME_YIELDFIVE,
-                              &lang.GAME_YIELDSIX,   &lang.GAME_YIELDSEVEN, &lang.GAME_YIELDEIGHT,
-                              &lang.GAME_YIELDNINE};
+    const QString* texts[] = {&lang.GAME_RANDOM,     &lang.GAME_YIELDONE,  &lang.GAME_YIELDTWO, &lang.GAME_YIELDTHREE,
+                              &lang.GAME_YIELDFOUR,  &lang.GAME_YIELDFIVE, &lang.GAME_YIELDSIX, &lang.GAME_YIELDSEVEN,
+                              &lang.GAME_YIELDEIGHT, &lang.GAME_YIELDNINE};
     return gmmode >= 0 && gmmode <= 9 ? *texts[gmmode] : QString();
 }
 
@@ -425,9 +422,9 @@ QStringList TKQGoSGFInfo::get_SGFBaseInfoList() const
     lines << (isNumber ? get_GMTypeString(type) : game_name);
     lines << get_GMRuleShowString(game_rule);
     lines << lang.CAP_SGFDATE + QStringLiteral(" : ") + game_datetime;
-    lines << (game_hate <= 0 ? lang.GAME_RANDOM
-                             : lang.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(game_hate) +
-                                   lang.MSG_GAMEOVERCHN);
+    lines << (game_hate <= 0
+                  ? lang.GAME_RANDOM
+                  : lang.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(game_hate) + lang.MSG_GAMEOVERCHN);
     lines << lang.CAP_SGFCOUNT + QStringLiteral(": ") + QString::number(stone_id.size());
     lines << lang.CAP_SGFRESULT + QStringLiteral(": ") + get_ResultString();
     return lines;

@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QSaveFile>
 
-
 namespace {
 
 bool isSpace(QChar ch)
@@ -359,12 +358,11 @@ bool TKQGoSGFInfo::saveToFileByNODate(QString* error) const
             *error = QStringLiteral("No records folder.");
         return false;
     }
-    const QString proposed = KQSafeFileName(game_black + QLatin1Char('(') + game_blacklevel + QStringLiteral(")vs") +
-                                            game_white + QLatin1Char('(') + game_whitelevel + QLatin1Char(')') +
-                                            get_SgfDate());
-    const QString path = host->ask_SaveFileName(host->get_QiPuRtPath_Go(),
-                                                lang.CAP_SGFCAP + QStringLiteral("(*.sgf)|*.sgf"),
-                                                QStringLiteral("sgf"), proposed);
+    const QString proposed =
+        KQSafeFileName(game_black + QLatin1Char('(') + game_blacklevel + QStringLiteral(")vs") + game_white +
+                       QLatin1Char('(') + game_whitelevel + QLatin1Char(')') + get_SgfDate());
+    const QString path = host->ask_SaveFileName(
+        host->get_QiPuRtPath_Go(), lang.CAP_SGFCAP + QStringLiteral("(*.sgf)|*.sgf"), QStringLiteral("sgf"), proposed);
     if (path.isEmpty())
         return false;
     return writeRecordFile(path, text, error);

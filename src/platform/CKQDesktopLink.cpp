@@ -42,8 +42,8 @@ QString execArg(const QString& arg)
 
 } // namespace
 
-bool KQCreateDesktopLink(const QString& desktopDir, const QString& baseName, const QString& name,
-                         const QString& target, const QString& workDir, const QString& iconFile)
+bool KQCreateDesktopLink(const QString& desktopDir, const QString& baseName, const QString& name, const QString& target,
+                         const QString& workDir, const QString& iconFile)
 {
     if (desktopDir.isEmpty() || baseName.isEmpty() || baseName.contains(QLatin1Char('/')) || !QDir(desktopDir).exists())
         return false;
@@ -51,10 +51,10 @@ bool KQCreateDesktopLink(const QString& desktopDir, const QString& baseName, con
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
-    const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n") + QStringLiteral("Name=")
-                         + entryValue(name) + QStringLiteral("\nExec=") + entryValue(execArg(target))
-                         + QStringLiteral("\nPath=") + entryValue(workDir) + QStringLiteral("\nIcon=")
-                         + entryValue(iconFile) + QStringLiteral("\nTerminal=false\n");
+    const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\n") + QStringLiteral("Name=") +
+                         entryValue(name) + QStringLiteral("\nExec=") + entryValue(execArg(target)) +
+                         QStringLiteral("\nPath=") + entryValue(workDir) + QStringLiteral("\nIcon=") +
+                         entryValue(iconFile) + QStringLiteral("\nTerminal=false\n");
     f.write(text.toUtf8());
     if (!f.commit())
         return false;

@@ -27,14 +27,14 @@ bool isVirtual(const QString& name)
 TGetDiskSerial::TGetDiskSerial()
     : TGetDiskSerial(QStringLiteral("/sys/block"), QStringLiteral("/run/udev/data"),
                      {QStringLiteral("/etc/machine-id"), QStringLiteral("/var/lib/dbus/machine-id")})
-{
-}
+{}
 
 TGetDiskSerial::TGetDiskSerial(const QString& sysBlockDir, const QString& udevDataDir,
                                const QStringList& machineIdFiles)
-    : m_sysBlock(sysBlockDir), m_udevData(udevDataDir), m_machineIdFiles(machineIdFiles)
-{
-}
+    : m_sysBlock(sysBlockDir)
+    , m_udevData(udevDataDir)
+    , m_machineIdFiles(machineIdFiles)
+{}
 
 QString TGetDiskSerial::diskSerial(const QString& disk) const
 {

@@ -7,7 +7,10 @@ namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF", 3);
 
-bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
 
 QString trimBlanks(QStringView s)
 {
@@ -39,8 +42,7 @@ bool parseNumber(const QString& text, qint64& out)
 
 } // namespace
 
-TKQIniFile::TKQIniFile(const QString& fileName)
-    : m_fileName(fileName)
+TKQIniFile::TKQIniFile(const QString& fileName) : m_fileName(fileName)
 {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
@@ -71,7 +73,7 @@ void TKQIniFile::parse(const QString& text)
     m_eol = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QStringList raws = text.split(u'\n');
     if (!raws.isEmpty() && raws.last().isEmpty())
-        raws.removeLast();    // the final newline opens no line
+        raws.removeLast(); // the final newline opens no line
     m_lines.reserve(raws.size());
     for (QString& raw : raws) {
         if (raw.endsWith(u'\r'))
@@ -197,11 +199,9 @@ bool TKQIniFile::ReadBool(const QString& section, const QString& key, bool def) 
     qint64 n = 0;
     if (parseNumber(v, n))
         return n != 0;
-    if (!v.compare(QLatin1String("true"), Qt::CaseInsensitive)
-        || !v.compare(QLatin1String("yes"), Qt::CaseInsensitive))
+    if (!v.compare(QLatin1String("true"), Qt::CaseInsensitive) || !v.compare(QLatin1String("yes"), Qt::CaseInsensitive))
         return true;
-    if (!v.compare(QLatin1String("false"), Qt::CaseInsensitive)
-        || !v.compare(QLatin1String("no"), Qt::CaseInsensitive))
+    if (!v.compare(QLatin1String("false"), Qt::CaseInsensitive) || !v.compare(QLatin1String("no"), Qt::CaseInsensitive))
         return false;
     return def;
 }
@@ -210,8 +210,8 @@ bool TKQIniFile::WriteString(const QString& section, const QString& key, const Q
 {
     const QString sect = trimBlanks(section);
     const QString k = trimBlanks(key);
-    if (k.isEmpty() || k.contains(u'=') || hasLineBreak(k) || k.startsWith(u';') || k.startsWith(u'[')
-        || sect.contains(u']') || hasLineBreak(sect) || hasLineBreak(value))
+    if (k.isEmpty() || k.contains(u'=') || hasLineBreak(k) || k.startsWith(u';') || k.startsWith(u'[') ||
+        sect.contains(u']') || hasLineBreak(sect) || hasLineBreak(value))
         return false;
 
     // Quote a value whose blanks or quotes would otherwise be lost on reading.
@@ -226,7 +226,7 @@ bool TKQIniFile::WriteString(const QString& section, const QString& key, const Q
     if (i >= 0) {
         Line& l = m_lines[size_t(i)];
         l.raw = l.name + u'=' + v;
-        return true;    // same key line: the index stays valid
+        return true; // same key line: the index stays valid
     }
     Line line{k + u'=' + v, Kind::Key, k};
     if (const SectionIndex* s = findSection(sect)) {

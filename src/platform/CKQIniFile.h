@@ -19,7 +19,8 @@
 #include <QHash>
 #include <vector>
 
-class TKQIniFile {
+class TKQIniFile
+{
 public:
     TKQIniFile() = default;
     // Loads the file if it exists; a missing or unreadable file gives an empty INI.
@@ -50,8 +51,8 @@ public:
     // Removes the section header and all its lines (every occurrence).
     void EraseSection(const QString& section);
 
-    QStringList ReadSections() const;                       // file order, no duplicates
-    QStringList ReadSection(const QString& section) const;  // keys in file order
+    QStringList ReadSections() const;                      // file order, no duplicates
+    QStringList ReadSection(const QString& section) const; // keys in file order
     bool SectionExists(const QString& section) const;
     bool ValueExists(const QString& section, const QString& key) const;
 
@@ -63,15 +64,17 @@ public:
 
 private:
     enum class Kind { Other, Section, Key };
-    struct Line {
-        QString raw;     // the line as it stands (no line ending)
+    struct Line
+    {
+        QString raw; // the line as it stands (no line ending)
         Kind kind = Kind::Other;
-        QString name;    // section name or key name, trimmed
+        QString name; // section name or key name, trimmed
     };
-    struct SectionIndex {
-        std::vector<int> headers;       // line index of each "[name]" occurrence
-        QHash<QString, int> keys;       // folded key -> line of its first occurrence
-        QStringList order;              // keys in file order, first spelling
+    struct SectionIndex
+    {
+        std::vector<int> headers; // line index of each "[name]" occurrence
+        QHash<QString, int> keys; // folded key -> line of its first occurrence
+        QStringList order;        // keys in file order, first spelling
     };
 
     void parse(const QString& text);
@@ -79,7 +82,7 @@ private:
     void reindex() const;
     const SectionIndex* findSection(const QString& section) const;
     int findKey(const QString& section, const QString& key) const;
-    int sectionEnd(int header) const;   // first line after the section body
+    int sectionEnd(int header) const; // first line after the section body
     void removeLines(const std::vector<bool>& drop);
     static QString fold(const QString& s) { return s.trimmed().toCaseFolded(); }
     static QString valueOf(const QString& raw);

@@ -49,11 +49,16 @@ void TKQResPack::Close()
 QString TKQResPack::KindName(Kind kind)
 {
     switch (kind) {
-    case Kind::String: return QStringLiteral("string");
-    case Kind::RawData: return QStringLiteral("rcdata");
-    case Kind::Bitmap: return QStringLiteral("bitmap");
-    case Kind::Wave: return QStringLiteral("wave");
-    case Kind::Cursor: return QStringLiteral("cursor");
+    case Kind::String:
+        return QStringLiteral("string");
+    case Kind::RawData:
+        return QStringLiteral("rcdata");
+    case Kind::Bitmap:
+        return QStringLiteral("bitmap");
+    case Kind::Wave:
+        return QStringLiteral("wave");
+    case Kind::Cursor:
+        return QStringLiteral("cursor");
     }
     return {};
 }

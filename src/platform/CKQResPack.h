@@ -15,7 +15,8 @@
 #include <QString>
 #include <optional>
 
-class TKQResPack {
+class TKQResPack
+{
 public:
     enum class Kind { String, RawData, Bitmap, Wave, Cursor };
 

@@ -25,9 +25,12 @@ QString runtimeFolder()
 }
 } // namespace
 
-TKQSingleInstance::TKQSingleInstance(const QString& name, const QString& windowKind,
-                                     const QString& programPath, QObject* parent)
-    : QObject(parent), m_name(name), m_windowKind(windowKind), m_programPath(programPath)
+TKQSingleInstance::TKQSingleInstance(const QString& name, const QString& windowKind, const QString& programPath,
+                                     QObject* parent)
+    : QObject(parent)
+    , m_name(name)
+    , m_windowKind(windowKind)
+    , m_programPath(programPath)
 {
     if (m_programPath.isEmpty())
         m_programPath = QCoreApplication::applicationFilePath();

@@ -12,13 +12,14 @@
 
 class QLocalServer;
 
-class TKQSingleInstance : public QObject {
+class TKQSingleInstance : public QObject
+{
     Q_OBJECT
 public:
     // name: the lock name ("NMCT791YPCSVHY047"); windowKind: the main window's class name;
     // programPath: the running program's file (defaults to the application's own file).
-    TKQSingleInstance(const QString& name, const QString& windowKind,
-                      const QString& programPath = QString(), QObject* parent = nullptr);
+    TKQSingleInstance(const QString& name, const QString& windowKind, const QString& programPath = QString(),
+                      QObject* parent = nullptr);
     ~TKQSingleInstance() override;
 
     // Takes the lock without waiting. True when this process now owns it.

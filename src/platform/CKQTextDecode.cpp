@@ -4,7 +4,12 @@
 
 std::optional<QString> KQDecodeText(const QByteArray& bytes)
 {
-    struct Mark { const char* bytes; qsizetype size; QStringConverter::Encoding encoding; };
+    struct Mark
+    {
+        const char* bytes;
+        qsizetype size;
+        QStringConverter::Encoding encoding;
+    };
     static const Mark marks[] = {{"\xEF\xBB\xBF", 3, QStringConverter::Utf8},
                                  {"\xFF\xFE", 2, QStringConverter::Utf16LE},
                                  {"\xFE\xFF", 2, QStringConverter::Utf16BE}};

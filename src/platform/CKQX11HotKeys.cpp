@@ -10,7 +10,8 @@
 namespace {
 
 // The few xcb entry points the grabs use, resolved from libxcb at run time.
-struct XcbApi {
+struct XcbApi
+{
     decltype(&xcb_grab_key_checked) grab_key_checked = nullptr;
     decltype(&xcb_ungrab_key) ungrab_key = nullptr;
     decltype(&xcb_request_check) request_check = nullptr;
@@ -30,12 +31,12 @@ struct XcbApi {
             fn = reinterpret_cast<std::remove_reference_t<decltype(fn)>>(lib.resolve(name));
             return fn != nullptr;
         };
-        return get(grab_key_checked, "xcb_grab_key_checked") && get(ungrab_key, "xcb_ungrab_key")
-               && get(request_check, "xcb_request_check") && get(flush, "xcb_flush")
-               && get(get_setup, "xcb_get_setup") && get(setup_roots_iterator, "xcb_setup_roots_iterator")
-               && get(get_keyboard_mapping, "xcb_get_keyboard_mapping")
-               && get(get_keyboard_mapping_reply, "xcb_get_keyboard_mapping_reply")
-               && get(get_keyboard_mapping_keysyms, "xcb_get_keyboard_mapping_keysyms");
+        return get(grab_key_checked, "xcb_grab_key_checked") && get(ungrab_key, "xcb_ungrab_key") &&
+               get(request_check, "xcb_request_check") && get(flush, "xcb_flush") && get(get_setup, "xcb_get_setup") &&
+               get(setup_roots_iterator, "xcb_setup_roots_iterator") &&
+               get(get_keyboard_mapping, "xcb_get_keyboard_mapping") &&
+               get(get_keyboard_mapping_reply, "xcb_get_keyboard_mapping_reply") &&
+               get(get_keyboard_mapping_keysyms, "xcb_get_keyboard_mapping_keysyms");
     }
 };
 
@@ -58,7 +59,9 @@ class TKQX11HotKeys : public TKQGlobalHotKeys, public QAbstractNativeEventFilter
 {
 public:
     TKQX11HotKeys(xcb_connection_t* c, std::unique_ptr<QLibrary> lib, const XcbApi& api)
-        : m_conn(c), m_lib(std::move(lib)), m_api(api)
+        : m_conn(c)
+        , m_lib(std::move(lib))
+        , m_api(api)
     {
         m_root = m_api.setup_roots_iterator(m_api.get_setup(c)).data->root;
         QCoreApplication::instance()->installNativeEventFilter(this);
@@ -81,8 +84,8 @@ public:
         const quint16 mods = x11Modifiers(modifiers);
         bool refused = false;
         for (quint16 extra : kIgnoredMasks) {
-            const xcb_void_cookie_t ck =
-                m_api.grab_key_checked(m_conn, 1, m_root, quint16(mods | extra), code, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
+            const xcb_void_cookie_t ck = m_api.grab_key_checked(m_conn, 1, m_root, quint16(mods | extra), code,
+                                                                XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC);
             if (xcb_generic_error_t* err = m_api.request_check(m_conn, ck)) {
                 refused = true; // taken by another program
                 std::free(err);
@@ -176,23 +179,40 @@ quint32 KQKeySymOfVirtualKey(quint32 vk)
     if (vk >= 0x70 && vk <= 0x87)
         return 0xffbe + (vk - 0x70); // F1 ...
     switch (vk) {
-    case 8: return 0xff08;   // BackSpace
-    case 9: return 0xff09;   // Tab
-    case 13: return 0xff0d;  // Return
-    case 19: return 0xff13;  // Pause
-    case 27: return 0xff1b;  // Escape
-    case 32: return 0x20;    // space
-    case 33: return 0xff55;  // Prior
-    case 34: return 0xff56;  // Next
-    case 35: return 0xff57;  // End
-    case 36: return 0xff50;  // Home
-    case 37: return 0xff51;  // Left
-    case 38: return 0xff52;  // Up
-    case 39: return 0xff53;  // Right
-    case 40: return 0xff54;  // Down
-    case 45: return 0xff63;  // Insert
-    case 46: return 0xffff;  // Delete
-    default: return 0;
+    case 8:
+        return 0xff08; // BackSpace
+    case 9:
+        return 0xff09; // Tab
+    case 13:
+        return 0xff0d; // Return
+    case 19:
+        return 0xff13; // Pause
+    case 27:
+        return 0xff1b; // Escape
+    case 32:
+        return 0x20; // space
+    case 33:
+        return 0xff55; // Prior
+    case 34:
+        return 0xff56; // Next
+    case 35:
+        return 0xff57; // End
+    case 36:
+        return 0xff50; // Home
+    case 37:
+        return 0xff51; // Left
+    case 38:
+        return 0xff52; // Up
+    case 39:
+        return 0xff53; // Right
+    case 40:
+        return 0xff54; // Down
+    case 45:
+        return 0xff63; // Insert
+    case 46:
+        return 0xffff; // Delete
+    default:
+        return 0;
     }
 }
 

@@ -45,8 +45,7 @@
     X(dotrs_##G##ChsRecStdOffApp, (qint32 roomid, const QString& userid), (roomid, userid))                            \
     X(dotrs_##G##ChsRecStdOffRst, (qint32 roomid, bool isgree), (roomid, isgree))                                      \
     X(dotrs_##G##ChsRecStdOffRst, (qint32 roomid, const QString& userid, bool isgree), (roomid, userid, isgree))       \
-    X(dotrs_##G##ChsRecGmOver,                                                                                         \
-      (qint32 roomid, const QString& userid, const QString& overrst),                                                  \
+    X(dotrs_##G##ChsRecGmOver, (qint32 roomid, const QString& userid, const QString& overrst),                         \
       (roomid, userid, overrst))                                                                                       \
     /* Play rooms and watcher views. */                                                                                \
     X(dotrs_##G##ChsCrtGmRm, (qint32 roomid), (roomid))                                                                \
@@ -54,8 +53,7 @@
     X(dotrs_##G##ChsRecGmConsultLKON,                                                                                  \
       (qint32 roomid, const QString& FS##userid, const QString& bkuserid, const Rule& ruleinfo),                       \
       (roomid, FS##userid, bkuserid, ruleinfo))                                                                        \
-    X(dotrs_##G##ChsCrtLkOnGmRmRDY,                                                                                    \
-      (qint32 roomid, const QStringList& uslist, const QString& usownerid),                                            \
+    X(dotrs_##G##ChsCrtLkOnGmRmRDY, (qint32 roomid, const QStringList& uslist, const QString& usownerid),              \
       (roomid, uslist, usownerid))                                                                                     \
     X(dotrs_##G##ChsCrtLkOnGmRmSAT,                                                                                    \
       (qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist, const QString& rmowner,    \
@@ -80,11 +78,9 @@
     X(dotrs_##G##ChsRecRspReGm_CT, (qint32 rmid, bool isok), (rmid, isok))                                             \
     X(dotrs_##G##ChsRecReGmStart, (qint32 rmid), (rmid))                                                               \
     X(dotrs_##G##ChsRecReGmStart_CT, (qint32 rmid), (rmid))                                                            \
-    X(dotrs_##G##ChsRecReGmStartLKOn,                                                                                  \
-      (qint32 rmid, qint32 gmtp, const QString& FS##usid, const QString& bkusid),                                      \
+    X(dotrs_##G##ChsRecReGmStartLKOn, (qint32 rmid, qint32 gmtp, const QString& FS##usid, const QString& bkusid),      \
       (rmid, gmtp, FS##usid, bkusid))                                                                                  \
-    X(dotrs_##G##ChsRecReGmStartLKOn_CT,                                                                               \
-      (qint32 rmid, const QString& FSL##usid, const QString& bkusid),                                                  \
+    X(dotrs_##G##ChsRecReGmStartLKOn_CT, (qint32 rmid, const QString& FSL##usid, const QString& bkusid),               \
       (rmid, FSL##usid, bkusid))                                                                                       \
     /* Post-game review. */                                                                                            \
     X(dts_##G##ChsRecSvCFP_FP, (qint32 rmid), (rmid))                                                                  \
@@ -136,11 +132,9 @@
     X(dts_##G##ChsSclRspCLMK, (qint32 rmid), (rmid))                                                                   \
     X(dts_##G##ChsSclRspSTDBG, (qint32 rmid), (rmid))                                                                  \
     X(dts_##G##ChsSclRspSTDED, (qint32 rmid), (rmid))                                                                  \
-    X(dts_##G##ChsSclRspCBADST,                                                                                        \
-      (qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype),                                            \
+    X(dts_##G##ChsSclRspCBADST, (qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype),                  \
       (rmid, posx, posy, stcol, sttype))                                                                               \
-    X(dts_##G##ChsSclRspCBADMK,                                                                                        \
-      (qint32 rmid, qint32 posx, qint32 posy, const QString& admk),                                                    \
+    X(dts_##G##ChsSclRspCBADMK, (qint32 rmid, qint32 posx, qint32 posy, const QString& admk),                          \
       (rmid, posx, posy, admk))                                                                                        \
     X(dts_##G##ChsSclRspLDQP, (qint32 rmid, const QString& qpstr), (rmid, qpstr))                                      \
     X(dts_##G##ChsSclRspGONEXT, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                          \
@@ -156,11 +150,9 @@
     X(dts_##G##ChsSclRspQPINFO, (qint32 rmid, const QString& qpinfo), (rmid, qpinfo))                                  \
     X(dts_##G##CRspVRGmQPList, (qint32 rmid, const VRGmQPList& sgflist), (rmid, sgflist))                              \
     X(dts_##G##CRspBocQPList, (qint32 rmid, const VRGmQPList& sgflist), (rmid, sgflist))                               \
-    X(dts_##G##CRspVRGmQPInfo,                                                                                         \
-      (qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist),                                                 \
+    X(dts_##G##CRspVRGmQPInfo, (qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist),                        \
       (rmid, qpinfo, bcsdgmlist))                                                                                      \
-    X(dts_##G##CRspBocQPInfo,                                                                                          \
-      (qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist),                                                 \
+    X(dts_##G##CRspBocQPInfo, (qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist),                         \
       (rmid, qpinfo, bcsdgmlist))                                                                                      \
     X(dts_##G##CRspVIDLIST, (qint32 srchkey, const VidList& vidlist), (srchkey, vidlist))                              \
     X(dts_##G##CRspVIDINFO, (const QByteArray& vidinfo), (vidinfo))                                                    \
@@ -216,13 +208,11 @@
        gmotherinfo))                                                                                                   \
     X(dts_##G##CRspBOCGmStart, (qint32 rmid), (rmid))                                                                  \
     X(dts_##G##CRspBOCRegtOne, (qint32 rmid), (rmid))                                                                  \
-    X(dts_##G##CRspBocGmOver,                                                                                          \
-      (qint32 rmid, const QString& gmrst, const QString& gmotherinfo),                                                 \
+    X(dts_##G##CRspBocGmOver, (qint32 rmid, const QString& gmrst, const QString& gmotherinfo),                         \
       (rmid, gmrst, gmotherinfo))                                                                                      \
     X(dts_##G##CRspBOCMngScmDgm, (qint32 rmid, const TKQZerinSmcDgm& sminfo), (rmid, sminfo))                          \
     X(dts_##G##CRspBOCMngChgSts, (qint32 rmid, qint32 nowsts, qint32 stidx), (rmid, nowsts, stidx))                    \
-    X(dts_##G##CRspBOCMngAddMark,                                                                                      \
-      (qint32 rmid, qint32 posx, qint32 posy, const QString& admk),                                                    \
+    X(dts_##G##CRspBOCMngAddMark, (qint32 rmid, qint32 posx, qint32 posy, const QString& admk),                        \
       (rmid, posx, posy, admk))                                                                                        \
     X(dts_##G##CRspBOCMngClrMark, (qint32 rmid), (rmid))                                                               \
     X(dts_##G##CRspBOCMngBkOne, (qint32 rmid, qint32 stidx), (rmid, stidx))                                            \
@@ -255,8 +245,7 @@
       (rmid, usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus))                                \
     /* Disconnection notices of the play and contest rooms. */                                                         \
     X(dotrs_##G##ChsSNDisConnect, (qint32 roomid, const QString& usid, const QString& usnick), (roomid, usid, usnick)) \
-    X(dotrs_##G##ChsRecUsDisconTmFlow,                                                                                 \
-      (qint32 roomid, const QString& usid, const QString& usnick),                                                     \
+    X(dotrs_##G##ChsRecUsDisconTmFlow, (qint32 roomid, const QString& usid, const QString& usnick),                    \
       (roomid, usid, usnick))                                                                                          \
     X(dotrs_##G##ChsRecGmInvalidByDiscont, (qint32 roomid), (roomid))
 
@@ -298,11 +287,13 @@
       (qint32 roomid, const QString& usid, qint32 lefttime, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg),   \
       (roomid, usid, lefttime, srcpt, dstpt, pwchg))
 
-#define KQ_CHS_DECLARE(name, params, args) virtual void name params {}
+#define KQ_CHS_DECLARE(name, params, args)                                                                             \
+    virtual void name params {}
 
 // The Chinese-chess transaction bean (`TKQCChsTrsBean`). Every operation does
 // nothing by default, so that a bean implements only those it needs.
-class TKQCChsTrsReceiver {
+class TKQCChsTrsReceiver
+{
 public:
     using Rule = TKQCChsGameRuleInfo;
     using MoveList = TKQCCMovPsList;
@@ -321,7 +312,8 @@ public:
 
 // The international-chess transaction bean (`TKQIChsTrsBean`). Every operation does
 // nothing by default, so that a bean implements only those it needs.
-class TKQIChsTrsReceiver {
+class TKQIChsTrsReceiver
+{
 public:
     using Rule = TKQIChsGameRuleInfo;
     using MoveList = QList<KQIC_MOVPOS>;

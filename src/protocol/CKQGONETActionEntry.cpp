@@ -65,9 +65,10 @@ qint32 kindOf(char letter)
     }
 }
 
-struct TKQActionRegistry {
+struct TKQActionRegistry
+{
     QHash<QByteArray, const TKQActionEntry*> byName;
-    QList<QByteArray> builtTwice;  // names that more than one family defines
+    QList<QByteArray> builtTwice; // names that more than one family defines
 };
 
 TKQActionRegistry buildRegistry()
@@ -122,7 +123,7 @@ const TKQActionRegistry& registry()
     return reg;
 }
 
-}  // namespace
+} // namespace
 
 const TKQActionEntry* KQ_FindAction(const char* name)
 {

@@ -16,27 +16,32 @@ using TKQRecvFn = qint32 (*)(const TKQTrsReceivers&, const TKQGONETSERMessage&);
 using TKQHandSendFn = TKQSendResult (*)(const TKQTrsReceivers&, const QStringList&);
 
 enum class TKQSendForm {
-    None,      // the action sends nothing
-    List,      // body Sequence; sent only with exactly as many parameters as kinds
-    OneValue,  // body one value from p0; nothing without p0
-    Hand,      // built by a function of its own
+    None,     // the action sends nothing
+    List,     // body Sequence; sent only with exactly as many parameters as kinds
+    OneValue, // body one value from p0; nothing without p0
+    Hand,     // built by a function of its own
 };
 
-struct TKQSendSpec {
+struct TKQSendSpec
+{
     TKQSendForm form = TKQSendForm::None;
     qint32 operation = 0;
-    const char* kinds = "";  // one letter a parameter: I Integer, S String, B Boolean
+    const char* kinds = ""; // one letter a parameter: I Integer, S String, B Boolean
     TKQHandSendFn hand = nullptr;
 };
 
-struct TKQActionEntry {
-    const char* name;      // the action's class name, as the dispatcher rows give it
+struct TKQActionEntry
+{
+    const char* name; // the action's class name, as the dispatcher rows give it
     TKQSendSpec send;
-    TKQRecvFn receive;     // nullptr: the received message is ignored (result 0)
+    TKQRecvFn receive; // nullptr: the received message is ignored (result 0)
 };
 
 namespace KQSend {
-constexpr TKQSendSpec none() { return {}; }
+constexpr TKQSendSpec none()
+{
+    return {};
+}
 constexpr TKQSendSpec list(qint32 operation, const char* kinds)
 {
     return {TKQSendForm::List, operation, kinds, nullptr};
@@ -45,8 +50,11 @@ constexpr TKQSendSpec oneValue(qint32 operation, const char* kind)
 {
     return {TKQSendForm::OneValue, operation, kind, nullptr};
 }
-constexpr TKQSendSpec hand(qint32 operation, TKQHandSendFn f) { return {TKQSendForm::Hand, operation, "", f}; }
-}  // namespace KQSend
+constexpr TKQSendSpec hand(qint32 operation, TKQHandSendFn f)
+{
+    return {TKQSendForm::Hand, operation, "", f};
+}
+} // namespace KQSend
 
 // Sends a request as its entry says; NotSent without a main-window receiver.
 TKQSendResult KQ_SendByEntry(const TKQActionEntry& entry, const TKQTrsReceivers& r, const QStringList& parmeters);
@@ -58,7 +66,8 @@ const TKQActionEntry* KQ_FindAction(const char* name);
 QList<QByteArray> KQ_ActionsBuiltTwice();
 
 // An action object for one transaction, made from its entry.
-class TKQGONETDeclaredAction : public TKQGONETTransActionBean {
+class TKQGONETDeclaredAction : public TKQGONETTransActionBean
+{
 public:
     TKQGONETDeclaredAction(const TKQActionEntry& entry, const TKQTrsReceivers& r) : m_entry(entry), m_r(r) {}
     qint32 do_ReceiveTrs(const TKQGONETSERMessage& recmsg) override
@@ -78,7 +87,8 @@ namespace KQRecv {
 template <class M>
 struct TKQHandlerTraits;
 template <class C, class... A>
-struct TKQHandlerTraits<void (C::*)(A...)> {
+struct TKQHandlerTraits<void (C::*)(A...)>
+{
     using Receiver = C;
     using Args = std::tuple<std::decay_t<A>...>;
 };
@@ -109,7 +119,7 @@ qint32 callWithElements(const TKQTrsReceivers& r, const TKQTrsBodyReader& b, std
     const std::tuple<std::optional<std::tuple_element_t<I, typename Tr::Args>>...> v{
         b.get<std::tuple_element_t<I, typename Tr::Args>>(int(I))...};
     if (!(std::get<I>(v).has_value() && ...))
-        return KQ_TRS_HANDLED;  // a missing element: silent drop
+        return KQ_TRS_HANDLED; // a missing element: silent drop
     (rc->*Handler)(*std::get<I>(v)...);
     return KQ_TRS_HANDLED;
 }
@@ -147,4 +157,4 @@ qint32 oneValue(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
     return KQ_TRS_HANDLED;
 }
 
-}  // namespace KQRecv
+} // namespace KQRecv

@@ -5,7 +5,7 @@
 namespace {
 constexpr qsizetype KQ_PREFIX = 4;
 constexpr qsizetype KQ_OPERATION_OFFSET = 28;
-}  // namespace
+} // namespace
 
 void TKQGONETFrameCutter::append(QByteArrayView bytes)
 {

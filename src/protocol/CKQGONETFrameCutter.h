@@ -8,12 +8,13 @@
 // Largest frame length accepted; a longer (or negative) length breaks the stream.
 constexpr qint32 KQ_MAX_FRAME_LENGTH = 16 * 1024 * 1024;
 
-class TKQGONETFrameCutter {
+class TKQGONETFrameCutter
+{
 public:
     enum class TStep {
-        Frame,     // a whole frame was cut
-        NeedMore,  // the next frame is not complete yet
-        Broken,    // the stream announced an impossible length; nothing more is cut
+        Frame,    // a whole frame was cut
+        NeedMore, // the next frame is not complete yet
+        Broken,   // the stream announced an impossible length; nothing more is cut
     };
 
     // Appends received bytes; ignored once the stream is broken.
@@ -34,6 +35,6 @@ public:
 
 private:
     QByteArray m_buf;
-    qsizetype m_pos = 0;  // start of the bytes not yet cut
+    qsizetype m_pos = 0; // start of the bytes not yet cut
     bool m_broken = false;
 };

@@ -22,8 +22,9 @@ bool forEachElement(const char* p, qint64 n, F&& f)
     return true;
 }
 
-struct TKQWireDecoder {
-    std::pmr::memory_resource* storage = nullptr;  // nullptr: values on the heap, Strings copied
+struct TKQWireDecoder
+{
+    std::pmr::memory_resource* storage = nullptr; // nullptr: values on the heap, Strings copied
     bool refused = false;
 
     template <class T, class... A>
@@ -85,7 +86,7 @@ struct TKQWireDecoder {
     }
 };
 
-}  // namespace
+} // namespace
 
 QByteArray TKQGONETSERCodeUtils::transStringToBytes(const QString& s)
 {

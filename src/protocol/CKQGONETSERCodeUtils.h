@@ -8,7 +8,8 @@
 // Deepest nesting of Sequences a received value may have; deeper data is refused.
 constexpr int KQ_WIRE_MAX_DEPTH = 64;
 
-class TKQGONETSERCodeUtils {
+class TKQGONETSERCodeUtils
+{
 public:
     // The UTF-8 bytes of a text (no byte-order mark).
     static QByteArray transStringToBytes(const QString& s);

@@ -18,7 +18,7 @@ qint32 frameLength(QByteArrayView bytes)
     return len;
 }
 
-}  // namespace
+} // namespace
 
 TKQGONETSERMessage::TKQGONETSERMessage(QByteArrayView netBytes)
 {
@@ -71,8 +71,8 @@ TKQGONETSERMessage::~TKQGONETSERMessage()
     MSG_Body_ATTTCH.reset();
 }
 
-std::unique_ptr<TKQGONETSERMessage> TKQGONETSERMessage::make(qint32 msgType, qint32 operation,
-                                                             TKQSERObjectPtr body, TKQSERObjectPtr attachment)
+std::unique_ptr<TKQGONETSERMessage> TKQGONETSERMessage::make(qint32 msgType, qint32 operation, TKQSERObjectPtr body,
+                                                             TKQSERObjectPtr attachment)
 {
     auto m = std::make_unique<TKQGONETSERMessage>();
     m->MSG_Type = std::make_unique<TKQGONETSERIntegerObject>(msgType);

@@ -6,9 +6,10 @@
 // Size of the big-endian length that starts every frame.
 constexpr qint32 KQ_FRAME_PREFIX_SIZE = 4;
 
-class TKQGONETSERMessage {
+class TKQGONETSERMessage
+{
 public:
-    static constexpr qint32 STATUS_UNUSABLE = 1;  // new, or a frame that did not decode
+    static constexpr qint32 STATUS_UNUSABLE = 1; // new, or a frame that did not decode
     static constexpr qint32 STATUS_DECODED = 2;
 
     // A message with no parts, status 1.
@@ -19,7 +20,8 @@ public:
     // The same, sharing the bytes of frame instead of copying them.
     explicit TKQGONETSERMessage(const QByteArray& netBytes);
     TKQGONETSERMessage(const char* netBytes, qint32 btslength)
-        : TKQGONETSERMessage(QByteArrayView(netBytes, btslength < 0 ? 0 : btslength)) {}
+        : TKQGONETSERMessage(QByteArrayView(netBytes, btslength < 0 ? 0 : btslength))
+    {}
     ~TKQGONETSERMessage();
     TKQGONETSERMessage(const TKQGONETSERMessage&) = delete;
     TKQGONETSERMessage& operator=(const TKQGONETSERMessage&) = delete;

@@ -13,7 +13,7 @@ void appendHeader(QByteArray& out, quint8 tag, qint32 length)
     out.append(h, KQ_WIRE_HEADER_SIZE);
 }
 
-}  // namespace
+} // namespace
 
 void TKQSERDeleter::operator()(TKQGONETSERObject* p) const
 {
@@ -77,10 +77,7 @@ TKQSERObjectPtr TKQGONETSERBooleanObject::clone() const
 
 // Integer
 
-TKQGONETSERIntegerObject::TKQGONETSERIntegerObject(QByteArrayView bytes)
-    : the_val(readByteLength(bytes))
-{
-}
+TKQGONETSERIntegerObject::TKQGONETSERIntegerObject(QByteArrayView bytes) : the_val(readByteLength(bytes)) {}
 
 void TKQGONETSERIntegerObject::appendEncoded(QByteArray& out) const
 {
@@ -95,18 +92,16 @@ TKQSERObjectPtr TKQGONETSERIntegerObject::clone() const
 
 // String
 
-TKQGONETSERStringObject::TKQGONETSERStringObject(const QString& val)
-    : the_value(val), is_trscd(true)
-{
-}
+TKQGONETSERStringObject::TKQGONETSERStringObject(const QString& val) : the_value(val), is_trscd(true) {}
 
 TKQGONETSERStringObject::TKQGONETSERStringObject(const QByteArray& pdbytes)
-    : is_trscd(false), is_pdata(true), val_bytes(pdbytes)
-{
-}
+    : is_trscd(false)
+    , is_pdata(true)
+    , val_bytes(pdbytes)
+{}
 
 TKQSERPtr<TKQGONETSERStringObject> TKQGONETSERStringObject::fromWire(QByteArrayView payload,
-                                                                    std::pmr::memory_resource* storage)
+                                                                     std::pmr::memory_resource* storage)
 {
     auto s = create<TKQGONETSERStringObject>(storage);
     s->val_bytes = payload.toByteArray();
@@ -114,7 +109,7 @@ TKQSERPtr<TKQGONETSERStringObject> TKQGONETSERStringObject::fromWire(QByteArrayV
 }
 
 TKQSERPtr<TKQGONETSERStringObject> TKQGONETSERStringObject::fromWireInPlace(QByteArrayView payload,
-                                                                           std::pmr::memory_resource* storage)
+                                                                            std::pmr::memory_resource* storage)
 {
     auto s = create<TKQGONETSERStringObject>(storage);
     s->val_bytes = QByteArray::fromRawData(payload.data(), payload.size());
@@ -134,7 +129,7 @@ const QString& TKQGONETSERStringObject::get_Value() const
 QByteArray TKQGONETSERStringObject::get_Bytes() const
 {
     if (bytesHold())
-        return QByteArray(val_bytes.constData(), val_bytes.size());  // never a view into a frame
+        return QByteArray(val_bytes.constData(), val_bytes.size()); // never a view into a frame
     return the_value.toUtf8();
 }
 

@@ -16,8 +16,8 @@ constexpr quint8 String = 4;
 constexpr quint8 Null = 5;
 constexpr quint8 SeqFlagA = 0x10;
 constexpr quint8 SeqFlagB = 0x20;
-constexpr quint8 Sequence = SeqFlagA | SeqFlagB;  // 0x30 on the wire
-}  // namespace KQWireTag
+constexpr quint8 Sequence = SeqFlagA | SeqFlagB; // 0x30 on the wire
+} // namespace KQWireTag
 
 // Size of the tag and length that precede every payload.
 constexpr qint32 KQ_WIRE_HEADER_SIZE = 5;
@@ -26,10 +26,12 @@ class TKQGONETSERObject;
 
 // Frees a value: received values live in their message's storage and are only
 // destroyed there; values built by the program are deleted.
-struct TKQSERDeleter {
+struct TKQSERDeleter
+{
     TKQSERDeleter() = default;
     template <class U>
-    TKQSERDeleter(const std::default_delete<U>&) {}
+    TKQSERDeleter(const std::default_delete<U>&)
+    {}
     void operator()(TKQGONETSERObject* p) const;
 };
 template <class T>
@@ -37,7 +39,8 @@ using TKQSERPtr = std::unique_ptr<T, TKQSERDeleter>;
 using TKQSERObjectPtr = TKQSERPtr<TKQGONETSERObject>;
 
 // Abstract base of the five wire value kinds.
-class TKQGONETSERObject {
+class TKQGONETSERObject
+{
 public:
     virtual ~TKQGONETSERObject() = default;
     TKQGONETSERObject(const TKQGONETSERObject&) = delete;
@@ -77,10 +80,11 @@ protected:
 
 private:
     friend struct TKQSERDeleter;
-    bool m_inStorage = false;  // lives in a message's storage, not on the heap
+    bool m_inStorage = false; // lives in a message's storage, not on the heap
 };
 
-class TKQGONETSERBooleanObject : public TKQGONETSERObject {
+class TKQGONETSERBooleanObject : public TKQGONETSERObject
+{
 public:
     explicit TKQGONETSERBooleanObject(bool val) : the_val(val ? 1 : 0) {}
     // Any non-zero byte is true (the decoder's form).
@@ -93,10 +97,11 @@ public:
     TKQSERObjectPtr clone() const override;
 
 private:
-    quint8 the_val;  // 0 false, anything else true
+    quint8 the_val; // 0 false, anything else true
 };
 
-class TKQGONETSERIntegerObject : public TKQGONETSERObject {
+class TKQGONETSERIntegerObject : public TKQGONETSERObject
+{
 public:
     explicit TKQGONETSERIntegerObject(qint32 val) : the_val(val) {}
     // Reads the first 4 bytes big-endian. Precondition: at least 4 bytes.
@@ -113,7 +118,8 @@ private:
     qint32 the_val;
 };
 
-class TKQGONETSERStringObject : public TKQGONETSERObject {
+class TKQGONETSERStringObject : public TKQGONETSERObject
+{
 public:
     // An empty value; the decoder fills val_bytes through fromWire.
     TKQGONETSERStringObject() = default;
@@ -143,13 +149,14 @@ private:
     // The payload travels from val_bytes (raw or received), not from the text.
     bool bytesHold() const { return is_pdata || !is_trscd || !val_bytes.isEmpty(); }
 
-    mutable QString the_value;   // the text, once current
-    mutable bool is_trscd = false;  // the_value is current
-    bool is_pdata = false;          // the payload is raw bytes
-    QByteArray val_bytes;           // received payload or raw bytes to send
+    mutable QString the_value;     // the text, once current
+    mutable bool is_trscd = false; // the_value is current
+    bool is_pdata = false;         // the payload is raw bytes
+    QByteArray val_bytes;          // received payload or raw bytes to send
 };
 
-class TKQGONETSERNullObject : public TKQGONETSERObject {
+class TKQGONETSERNullObject : public TKQGONETSERObject
+{
 public:
     TKQGONETSERNullObject() = default;
     quint8 get_Type() const override { return KQWireTag::Null; }
@@ -160,7 +167,8 @@ public:
 
 // An ordered list of values. It owns its elements; an element may be empty
 // (a received value of unknown kind keeps its position as nullptr).
-class TKQGONETSERSequenceObject : public TKQGONETSERObject {
+class TKQGONETSERSequenceObject : public TKQGONETSERObject
+{
 public:
     TKQGONETSERSequenceObject() = default;
     explicit TKQGONETSERSequenceObject(std::vector<TKQSERObjectPtr> values);

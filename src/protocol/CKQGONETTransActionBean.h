@@ -7,7 +7,8 @@
 constexpr qint32 KQ_TRS_HANDLED = 0;
 constexpr qint32 KQ_TRS_BODY_UNREADABLE = 1001;
 
-class TKQGONETTransActionBean {
+class TKQGONETTransActionBean
+{
 public:
     virtual ~TKQGONETTransActionBean() = default;
     // Decodes a received message and passes its values on; 0 when handled,

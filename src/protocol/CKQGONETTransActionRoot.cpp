@@ -19,7 +19,8 @@ TKQRange rangeOf(qint32 code)
     return code < KQ_CCHS_FIRST ? RangeGo : (code < KQ_ICHS_FIRST ? RangeCChs : RangeIChs);
 }
 
-struct TKQMatch {
+struct TKQMatch
+{
     const char* name = nullptr;
     const TKQActionEntry* entry = nullptr;
 };
@@ -30,7 +31,8 @@ quint64 typedKey(qint32 msgtp, qint32 op)
 }
 
 // One table made ready for look-ups: each key maps to the first row that matches it.
-struct TKQRowIndex {
+struct TKQRowIndex
+{
     std::vector<TKQMatch> rows;
     QHash<quint64, int> first;
 
@@ -104,7 +106,7 @@ std::unique_ptr<TKQGONETTransActionBean> actionOf(const TKQMatch& m, const TKQTr
     return m.entry ? std::make_unique<TKQGONETDeclaredAction>(*m.entry, r) : nullptr;
 }
 
-}  // namespace
+} // namespace
 
 void TKQGONETTransActionRoot::do_ReceiveTrs(const TKQGONETSERMessage& rcmsg) const
 {
@@ -146,14 +148,12 @@ std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_RecTrsBean
     return actionOf(findRecv(recvIndex(RangeGo), msgtp, hdope), m_r);
 }
 
-std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_CCHSRecTrsBean(qint32 msgtp,
-                                                                                    qint32 hdope) const
+std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_CCHSRecTrsBean(qint32 msgtp, qint32 hdope) const
 {
     return actionOf(findRecv(recvIndex(RangeCChs), msgtp, hdope), m_r);
 }
 
-std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_ICHSRecTrsBean(qint32 msgtp,
-                                                                                    qint32 hdope) const
+std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_ICHSRecTrsBean(qint32 msgtp, qint32 hdope) const
 {
     return actionOf(findRecv(recvIndex(RangeIChs), msgtp, hdope), m_r);
 }

@@ -7,7 +7,8 @@
 #include "protocol/CKQGONETActionEntry.h"
 #include "protocol/CKQGONETTransActionTables.h"
 
-class TKQGONETTransActionRoot {
+class TKQGONETTransActionRoot
+{
 public:
     explicit TKQGONETTransActionRoot(const TKQTrsReceivers& receivers) : m_r(receivers) {}
 

@@ -12,18 +12,20 @@ constexpr qint32 KQ_ANY_TYPE = -1;
 constexpr qint32 KQ_NO_SECOND = std::numeric_limits<qint32>::min();
 
 // A receive row: message type (or KQ_ANY_TYPE) and operation -> action class.
-struct TKQRecvRow {
+struct TKQRecvRow
+{
     qint32 msgType;
     qint32 operation;
     const char* actionName;
-    qint32 operation2 = KQ_NO_SECOND;  // a second operation the row matches
+    qint32 operation2 = KQ_NO_SECOND; // a second operation the row matches
 };
 
 // A send row: transaction id -> action class.
-struct TKQSendRow {
+struct TKQSendRow
+{
     qint32 trsId;
     const char* actionName;
-    qint32 trsId2 = KQ_NO_SECOND;  // a second id the row matches
+    qint32 trsId2 = KQ_NO_SECOND; // a second id the row matches
 };
 
 extern const TKQRecvRow KQ_RECV_ROWS_GO[];

@@ -20,7 +20,7 @@ TKQSendResult sendFrame(TKQNetMsgSender& net, const QByteArray& frame, TKQSendRe
     return frame.isEmpty() && r == TKQSendResult::Sent ? TKQSendResult::NotSent : r;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<TKQGONETSERIntegerObject> TKQGONETUtils::crt_MsgType(qint32 tpval)
 {
@@ -107,8 +107,8 @@ TKQSendResult TKQGONETUtils::do_SendMsg(TKQNetMsgSender& net, qint32 msgtp, qint
     return sendFrame(net, frame, r);
 }
 
-TKQSendResult TKQGONETUtils::do_SendMsg(TKQNetMsgSender& net, qint32 msgtp, qint32 msghd,
-                                        const QStringList& msgval, const QList<qint32>& valtype)
+TKQSendResult TKQGONETUtils::do_SendMsg(TKQNetMsgSender& net, qint32 msgtp, qint32 msghd, const QStringList& msgval,
+                                        const QList<qint32>& valtype)
 {
     TKQSendResult r = TKQSendResult::NotSent;
     const QByteArray frame = crt_NormMsg(msgtp, msghd, msgval, valtype, &r);

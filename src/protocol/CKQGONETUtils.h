@@ -8,13 +8,14 @@
 
 // What a request came to.
 enum class TKQSendResult {
-    Sent,          // handed to the connection
-    NotSent,       // refused by a guard (missing, short or mismatched parameters, unknown kind)
-    BadParameter,  // a parameter text is not a decimal integer where an Integer is due
+    Sent,         // handed to the connection
+    NotSent,      // refused by a guard (missing, short or mismatched parameters, unknown kind)
+    BadParameter, // a parameter text is not a decimal integer where an Integer is due
 };
 
 // Where encoded messages go: the game connection of the main window.
-class TKQNetMsgSender {
+class TKQNetMsgSender
+{
 public:
     virtual ~TKQNetMsgSender() = default;
     // Writes Count bytes of Buf to the game connection when it is open; else nothing.
@@ -26,7 +27,8 @@ constexpr qint32 MSGTYPE_REQUEST = 0;
 constexpr qint32 MSGTYPE_REPLY = 1;
 constexpr qint32 MSGTYPE_BROADCAST = 2;
 
-class TKQGONETUtils {
+class TKQGONETUtils
+{
 public:
     // Kinds of request parameters: the wire tags.
     static constexpr qint32 KIND_BOOLEAN = KQWireTag::Boolean;
@@ -49,8 +51,8 @@ public:
                                   TKQSendResult* result = nullptr);
     // Frame of a message whose body is a Sequence of the parameters. Both lists must
     // hold the same number of items, at least one; items of unknown kind are left out.
-    static QByteArray crt_NormMsg(qint32 msgtp, qint32 msghd, const QStringList& msgval,
-                                  const QList<qint32>& valtype, TKQSendResult* result = nullptr);
+    static QByteArray crt_NormMsg(qint32 msgtp, qint32 msghd, const QStringList& msgval, const QList<qint32>& valtype,
+                                  TKQSendResult* result = nullptr);
 
     // The same two forms, handing the frame at once to the connection.
     static TKQSendResult do_SendMsg(TKQNetMsgSender& net, qint32 msgtp, qint32 msghd, const QString& msgval,

@@ -11,7 +11,7 @@ using KQLay::At;
 using KQLay::recv;
 using KQLay::roomPointLast;
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_CONTESTGAME[] = {

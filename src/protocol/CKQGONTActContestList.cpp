@@ -22,7 +22,7 @@ using Users = List<TKQZRCsmCntUserInfo, get_JSUserBySERSeq>;
 using User = Converted<TKQZRCsmCntUserInfo, get_JSUserBySERSeq>;
 using Groups = List<TKQZRCntUntJSGrpInfo, get_JSGrpBySERSeq>;
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_CONTESTLIST[] = {

@@ -14,8 +14,7 @@ using Pairings = List<TKQZRCntUsVsTableInfo, get_CsmUsVsTableBySERSeq>;
 using Rows = List<TDbListStrPkg, get_StrPkgBySERSeq>;
 using Games = List<TKQZRGameInfo, get_CntGameBySERSeq>;
 
-
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_CUSTOMCONTEST[] = {

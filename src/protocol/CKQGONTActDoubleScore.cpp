@@ -10,8 +10,8 @@ namespace {
 using namespace KQLay;
 
 // The two forms of the registration and cancellation answers.
-constexpr void (Gnrl::*appPtpFull)(qint32, qint32, const QString&, const QString&, const QString&, const QString&,
-                                   bool, qint32, qint32) = &Gnrl::dRec_DBScrCnt_AppPtp;
+constexpr void (Gnrl::*appPtpFull)(qint32, qint32, const QString&, const QString&, const QString&, const QString&, bool,
+                                   qint32, qint32) = &Gnrl::dRec_DBScrCnt_AppPtp;
 constexpr void (Gnrl::*appPtpShort)(qint32) = &Gnrl::dRec_DBScrCnt_AppPtp;
 constexpr void (Gnrl::*cancelFull)(qint32, qint32, const QString&, const QString&, const QString&,
                                    const QString&) = &Gnrl::dRec_DBScrCnt_Cancel;
@@ -37,7 +37,7 @@ using OwnEntries = List<TKQZRCntUserJSClrPtInfo, get_JSClrPtBySERSeq>;
 using Customs = List<TKQZRContestInfo, get_CsmCntBySERSeq>;
 using CustomGames = List<TKQZRGameInfo, get_CsmGameBySERSeq>;
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_DOUBLESCORE[] = {

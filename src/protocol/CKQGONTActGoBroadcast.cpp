@@ -12,15 +12,15 @@ using D = TKQZerinSmcDgm;
 // black's and white's nick, face id and level, gmname, gmlmtm, gmlmsec, gmsecct,
 // bkyet, gmotherinfo, gmnowstatus. The handler takes its first 14 values, then Tail.
 template <auto Handler, class... Tail>
-constexpr TKQRecvFn blockThen = &recv<Handler, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>,
-                                      At<9>, At<10>, At<11>, At<12>, At<13>, Tail...>;
+constexpr TKQRecvFn blockThen = &recv<Handler, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>,
+                                      At<10>, At<11>, At<12>, At<13>, Tail...>;
 
 // A posted diagram as received: [I rmid, I sdgm_stdidx, S sdgm_id, S sdgm_usid,
 // S sdgm_qpinfo, S sdgm_admkinfo, S sdgm_note].
-using PostedDiagram = Record<D, F<&D::sdgm_stdidx, 1>, F<&D::sdgm_id, 2>, F<&D::sdgm_usid, 3>,
-                             F<&D::sdgm_qpinfo, 4>, F<&D::sdgm_admkinfo, 5>, F<&D::sdgm_note, 6>>;
+using PostedDiagram = Record<D, F<&D::sdgm_stdidx, 1>, F<&D::sdgm_id, 2>, F<&D::sdgm_usid, 3>, F<&D::sdgm_qpinfo, 4>,
+                             F<&D::sdgm_admkinfo, 5>, F<&D::sdgm_note, 6>>;
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_GO_BROADCAST[] = {

@@ -61,7 +61,7 @@ qint32 recvArrangerAnswer(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
     }
 }
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_GO_GAME[] = {

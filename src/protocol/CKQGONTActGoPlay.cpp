@@ -20,7 +20,7 @@ constexpr Form kCountRequest[] = {
     {2, KQ_ANY_COUNT, MSGTYPE_REQUEST, 802, "[I0 B1]"},
 };
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_GO_PLAY[] = {

@@ -16,7 +16,7 @@ template <auto Handler, class... Tail>
 constexpr TKQRecvFn reviewState = &recv<Handler, At<0, 0>, At<0>, At<1>, At<3>, At<2>, At<4>, At<5>, At<6>, At<7>,
                                         At<8>, At<9>, At<10>, At<11>, Tail...>;
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_GO_REVIEW[] = {

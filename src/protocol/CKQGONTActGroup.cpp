@@ -27,8 +27,7 @@ using Member = Converted<KQUsGrp_GUser, get_GUserBySERSeq>;
 using Members = List<KQUsGrp_GUser, get_GUserBySERSeq>;
 using SharedDiagram = Converted<TKQZerinSmcDgm, sharedDiagramOf>;
 
-
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_GROUP[] = {

@@ -13,8 +13,7 @@ qint32 recvBranchEntries(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 {
     const TKQTrsBodyReader b(m.MSG_Body.get());
     const std::optional<qint32> grpid = b.get<qint32>(0);
-    std::optional<QList<TKQGrpBchCntClrInfo>> list =
-        List<TKQGrpBchCntClrInfo, get_GrpBchCntClrBySERSeq>::from(b.at(1));
+    std::optional<QList<TKQGrpBchCntClrInfo>> list = List<TKQGrpBchCntClrInfo, get_GrpBchCntClrBySERSeq>::from(b.at(1));
     if (!r.gnrl || !grpid || !list)
         return KQ_TRS_HANDLED;
     for (TKQGrpBchCntClrInfo& e : *list)
@@ -27,7 +26,7 @@ using GroupPairings = List<TKQZRCntGrpVsTableInfo, get_GrpVsTableBySERSeq>;
 using UserPairings = List<TKQZRCntUsVsTableInfo, get_JSUsVsTableBySERSeq>;
 using History = Converted<TKQGrpCntHisInfo, get_GrpCntHisBySERSeq>;
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_GROUPLEAGUE[] = {

@@ -60,7 +60,7 @@ std::unique_ptr<TKQZRGroupCstmObj> consumptionOf(const TKQGONETSERObject* seq)
 
 using Distribution = Converted<TKQZRGroupDspMnyObj, get_GrpDspMnyBySERSeq>;
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_GROUPMONEY[] = {

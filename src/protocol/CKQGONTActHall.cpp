@@ -10,8 +10,8 @@ constexpr auto chatLine = static_cast<void (Main::*)(qint32, const QString&, con
 constexpr auto chatPhrase = static_cast<void (Main::*)(qint32, const QString&, qint32)>(&Main::dotrs_ShowChatMsg);
 
 // A posted diagram as received: [I rmid, S sdgm_id, S sdgm_usid, S sdgm_qpinfo, S sdgm_admkinfo, S sdgm_note].
-using PostedDiagram = Record<D, F<&D::sdgm_id, 1>, F<&D::sdgm_usid, 2>, F<&D::sdgm_qpinfo, 3>,
-                             F<&D::sdgm_admkinfo, 4>, F<&D::sdgm_note, 5>>;
+using PostedDiagram = Record<D, F<&D::sdgm_id, 1>, F<&D::sdgm_usid, 2>, F<&D::sdgm_qpinfo, 3>, F<&D::sdgm_admkinfo, 4>,
+                             F<&D::sdgm_note, 5>>;
 
 bool isNoBody(const TKQGONETSERObject* body)
 {
@@ -52,11 +52,20 @@ qint32 recvUserList(const TKQTrsReceivers& r, const TKQGONETSERMessage& m, qint3
     return KQ_TRS_HANDLED;
 }
 
-qint32 recvAllUsers(const TKQTrsReceivers& r, const TKQGONETSERMessage& m) { return recvUserList(r, m, 1); }
-qint32 recvFriends(const TKQTrsReceivers& r, const TKQGONETSERMessage& m) { return recvUserList(r, m, 3); }
-qint32 recvBlocked(const TKQTrsReceivers& r, const TKQGONETSERMessage& m) { return recvUserList(r, m, 2); }
+qint32 recvAllUsers(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+{
+    return recvUserList(r, m, 1);
+}
+qint32 recvFriends(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+{
+    return recvUserList(r, m, 3);
+}
+qint32 recvBlocked(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
+{
+    return recvUserList(r, m, 2);
+}
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_HALL[] = {

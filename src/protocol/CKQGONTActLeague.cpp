@@ -14,7 +14,7 @@ using Participation = Converted<TKQZRCntUserJSClrPtInfo, get_JSClrPtBySERSeq>;
 using Participations = List<TKQZRCntUserJSClrPtInfo, get_JSClrPtBySERSeq>;
 using Games = List<TKQZRGameInfo, get_CntGameBySERSeq>;
 
-}  // namespace
+} // namespace
 
 bool KQ_IsLeagueBody(const TKQGONETSERObject* body)
 {

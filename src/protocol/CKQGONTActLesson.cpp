@@ -17,17 +17,19 @@ constexpr auto ownLessonRoomAgain =
 // The five room states a pupil receives on entering.
 constexpr auto pupilRecord =
     static_cast<void (Main::*)(qint32, bool, Text, Text, qint32, Users, qint32)>(&Main::dotrs_CrtStudyLookOnRM);
-constexpr auto pupilRecordBoard = static_cast<void (Main::*)(qint32, bool, Text, Text, qint32, Users, qint32, Stones,
-                                                             Marks)>(&Main::dotrs_CrtStudyLookOnRM);
+constexpr auto pupilRecordBoard =
+    static_cast<void (Main::*)(qint32, bool, Text, Text, qint32, Users, qint32, Stones, Marks)>(
+        &Main::dotrs_CrtStudyLookOnRM);
 constexpr auto pupilBoard = static_cast<void (Main::*)(qint32, bool, qint32, Text, qint32, Users, Stones, Marks)>(
     &Main::dotrs_CrtStudyLookOnRM);
-constexpr auto pupilBoardStudy = static_cast<void (Main::*)(qint32, bool, qint32, Text, qint32, Users, Stones, Stones,
-                                                            Marks, Marks)>(&Main::dotrs_CrtStudyLookOnRM);
+constexpr auto pupilBoardStudy =
+    static_cast<void (Main::*)(qint32, bool, qint32, Text, qint32, Users, Stones, Stones, Marks, Marks)>(
+        &Main::dotrs_CrtStudyLookOnRM);
 constexpr auto pupilFull =
     static_cast<void (Main::*)(qint32, bool, Text, Text, qint32, Text, qint32, bool, bool, qint32, Text, qint32, Users,
                                Users, Stones, Marks, Stones, Marks)>(&Main::dotrs_CrtStudyLookOnRM);
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_LESSON[] = {

@@ -43,7 +43,7 @@ TKQSendResult sendGameHeartBeat(const TKQTrsReceivers& r, const QStringList& p)
     return KQ_SendBuilt(r, MSGTYPE_REQUEST, 2100, std::move(body));
 }
 
-}  // namespace
+} // namespace
 
 TKQSendResult TKQGONTAct_Login::do_LogOut(const TKQTrsReceivers& r)
 {

@@ -29,7 +29,7 @@ std::unique_ptr<TKQUserRewardInfo> rewardOf(const TKQGONETSERObject* seq)
 using Stones = ListAll<TKQSelfLotteryInfo, stonesOf>;
 using Rewards = ListAll<TKQUserRewardInfo, rewardOf>;
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_LOTTERY[] = {

@@ -31,8 +31,7 @@ using SysMails = ListAll<KQZRSysMail_Info, sysMailOf>;
 using NewMail = Converted<TKQUsMailInfo, newMailOf>;
 using Mails = List<TKQUsMailInfo, get_MailInfoBySERSeq>;
 
-
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_MAIL[] = {

@@ -4,7 +4,7 @@
 
 namespace {
 using Main = TKQMainFormReceiver;
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_MONEY[] = {

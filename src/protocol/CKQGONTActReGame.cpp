@@ -10,7 +10,8 @@ constexpr qint32 KQ_REGAME_EXCHANGED = 1;
 constexpr qint32 KQ_REGAME_SAME = 2;
 
 // The handicap offer's kind: 2 gives status 4, any other value 3.
-struct HandicapStatus {
+struct HandicapStatus
+{
     static std::optional<qint32> from(const TKQGONETSERObject* v)
     {
         const auto kind = TKQTrsBodyReader::as<qint32>(v);
@@ -27,7 +28,7 @@ constexpr TKQRecvFn exchangedOffer = recv<&Main::dotrs_RecRMReGMQuery, Body, Val
 constexpr TKQRecvFn sameOffer = recv<&Main::dotrs_RecRMReGMQuery, Body, Val<KQ_REGAME_SAME>>;
 constexpr TKQRecvFn handicapOffer = recv<&Main::dotrs_RecRMReGMQuery, At<0>, Use<HandicapStatus, 1>>;
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_REGAME[] = {

@@ -12,9 +12,10 @@ struct Read<KQGoVRGmQPList_Info>
              F<&KQGoVRGmQPList_Info::sgf_gmname, 2>, F<&KQGoVRGmQPList_Info::sgf_bkname, 3>,
              F<&KQGoVRGmQPList_Info::sgf_bklevel, 4>, F<&KQGoVRGmQPList_Info::sgf_wtname, 5>,
              F<&KQGoVRGmQPList_Info::sgf_wtlevel, 6>, F<&KQGoVRGmQPList_Info::sgf_result, 7>,
-             F<&KQGoVRGmQPList_Info::sgf_count, 8>> {};
+             F<&KQGoVRGmQPList_Info::sgf_count, 8>>
+{};
 
-}  // namespace KQLay
+} // namespace KQLay
 
 namespace {
 
@@ -22,7 +23,7 @@ using namespace KQLay;
 using Go = TKQGoTrsReceiver;
 using Gnrl = TKQGnrlTrsReceiver;
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_RELAYED_RECORDS[] = {

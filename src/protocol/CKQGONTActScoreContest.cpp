@@ -14,8 +14,7 @@ qint32 recvNewPersonalRound(const TKQTrsReceivers& r, const TKQGONETSERMessage& 
     if (!r.gnrl || !TKQTrsBodyReader(m.MSG_Body.get()).isSequence())
         return KQ_TRS_HANDLED;
     const std::unique_ptr<TKQZRCntData_PSScrCnt> h = get_PSScrCntBySERSeq(m.MSG_Body.get());
-    r.gnrl->dRec_ScrCnt_NewPsCnt(h->cntinfo.zrcnt_seqid, h->cntinfo.zrcnt_CtRound, h->gmlst_1, h->gmlst_2,
-                                 h->gmlst_3);
+    r.gnrl->dRec_ScrCnt_NewPsCnt(h->cntinfo.zrcnt_seqid, h->cntinfo.zrcnt_CtRound, h->gmlst_1, h->gmlst_2, h->gmlst_3);
     return KQ_TRS_HANDLED;
 }
 
@@ -35,7 +34,7 @@ using Stat = Converted<TZrCtRgsStsInfo, get_RgsStsBySERSeq>;
 constexpr auto kStatList = static_cast<void (Gnrl::*)(const QList<TZrCtRgsStsInfo>&)>(&Gnrl::rec_RgsStcInfo);
 constexpr auto kStatOne = static_cast<void (Gnrl::*)(const TZrCtRgsStsInfo&)>(&Gnrl::rec_RgsStcInfo);
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_SCORECONTEST[] = {

@@ -13,7 +13,7 @@ using Gnrl = TKQGnrlTrsReceiver;
 // the message is dropped as well.
 constexpr Guard fourElements{4};
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_SHORT_MSG[] = {

@@ -9,7 +9,7 @@ using namespace KQLay;
 constexpr qint32 KQ_USERS_BLOCKED = 2;
 constexpr qint32 KQ_USERS_FRIENDS = 3;
 
-}  // namespace
+} // namespace
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_USER_INFO[] = {

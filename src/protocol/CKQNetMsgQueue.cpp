@@ -5,7 +5,7 @@
 namespace {
 // From this many buffered bytes the operation of the next frame can be read.
 constexpr qsizetype KQ_PROGRESS_MIN_BYTES = 32;
-}  // namespace
+} // namespace
 
 void TKQNetMsgQueue::trs_NetReceive(const QByteArray& rcbyte, qint32 btlength)
 {
@@ -50,8 +50,9 @@ void TKQNetMsgQueue::do_SplitNetMsg()
 void TKQNetMsgQueue::try_OpeNetMsgQueue()
 {
     if (Is_OpeMsgIng)
-        return;  // the running drain reaches the new message
-    struct TDrainFlag {
+        return; // the running drain reaches the new message
+    struct TDrainFlag
+    {
         bool& f;
         explicit TDrainFlag(bool& flag) : f(flag) { f = true; }
         ~TDrainFlag() { f = false; }

@@ -8,7 +8,8 @@
 #include <deque>
 
 // What the queue calls: the main window.
-class TKQNetMsgQueueOwner {
+class TKQNetMsgQueueOwner
+{
 public:
     virtual ~TKQNetMsgQueueOwner() = default;
     // Handles one message (passes it to the dispatcher); the queue keeps it.
@@ -20,7 +21,8 @@ public:
     virtual void net_StreamBroken() = 0;
 };
 
-class TKQNetMsgQueue {
+class TKQNetMsgQueue
+{
 public:
     explicit TKQNetMsgQueue(TKQNetMsgQueueOwner& owner) : m_owner(owner) {}
     TKQNetMsgQueue(const TKQNetMsgQueue&) = delete;
@@ -43,7 +45,7 @@ private:
     void try_OpeNetMsgQueue();
 
     TKQNetMsgQueueOwner& m_owner;
-    TKQGONETFrameCutter m_cutter;                               // S_MsgBytes
-    std::deque<std::unique_ptr<TKQGONETSERMessage>> MSG_Queue;  // decoded, waiting
-    bool Is_OpeMsgIng = false;                                  // a drain is running
+    TKQGONETFrameCutter m_cutter;                              // S_MsgBytes
+    std::deque<std::unique_ptr<TKQGONETSERMessage>> MSG_Queue; // decoded, waiting
+    bool Is_OpeMsgIng = false;                                 // a drain is running
 };

@@ -6,7 +6,8 @@
 
 #include <optional>
 
-class TKQTrsBodyReader {
+class TKQTrsBodyReader
+{
 public:
     // body may be nullptr (no body).
     explicit TKQTrsBodyReader(const TKQGONETSERObject* body) : m_body(body) {}
@@ -21,10 +22,16 @@ public:
 
     // Element i read as T (qint32 from an Integer, QString from a String, bool from a Boolean).
     template <class T>
-    std::optional<T> get(int i) const { return as<T>(at(i)); }
+    std::optional<T> get(int i) const
+    {
+        return as<T>(at(i));
+    }
     // The body itself read as T.
     template <class T>
-    std::optional<T> value() const { return as<T>(m_body); }
+    std::optional<T> value() const
+    {
+        return as<T>(m_body);
+    }
 
     template <class T>
     static std::optional<T> as(const TKQGONETSERObject* v);

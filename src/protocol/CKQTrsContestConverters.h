@@ -92,7 +92,8 @@ void KQ_AddListBySERSeq(const TKQGONETSERObject* seq, QList<R>* list)
 inline constexpr auto& add_CsmRgsRstnListBySERSeq = KQ_AddListBySERSeq<TKQZRCsmCntRgsRstnInfo, get_CsmRgsRstnBySERSeq>;
 inline constexpr auto& add_CsmJnVntListBySERSeq = KQ_AddListBySERSeq<TKQZRCsmCntJnVntInfo, get_CsmJnVntBySERSeq>;
 inline constexpr auto& add_CsmUserListBySERSeq = KQ_AddListBySERSeq<TKQZRCsmCntUserInfo, get_CsmUserBySERSeq>;
-inline constexpr auto& add_CsmUsVsTableListBySERSeq = KQ_AddListBySERSeq<TKQZRCntUsVsTableInfo, get_CsmUsVsTableBySERSeq>;
+inline constexpr auto& add_CsmUsVsTableListBySERSeq =
+    KQ_AddListBySERSeq<TKQZRCntUsVsTableInfo, get_CsmUsVsTableBySERSeq>;
 inline constexpr auto& add_StrPkgListBySERSeq = KQ_AddListBySERSeq<TDbListStrPkg, get_StrPkgBySERSeq>;
 inline constexpr auto& add_CsmCntListBySERSeq = KQ_AddListBySERSeq<TKQZRContestInfo, get_CsmCntBySERSeq>;
 inline constexpr auto& add_CsmGameListBySERSeq = KQ_AddListBySERSeq<TKQZRGameInfo, get_CsmGameBySERSeq>;

@@ -32,17 +32,16 @@ int readFields(const TKQTrsBodyReader& b, R& rec, std::initializer_list<TKQField
     return i;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<TKQGoRoomInfo> get_RoomInfoBySERSeq(const TKQGONETSERObject* seq)
 {
     using R = TKQGoRoomInfo;
     auto rec = std::make_unique<R>();
     readFields<R>(TKQTrsBodyReader(seq), *rec,
-                  {&R::room_num, &R::room_type, &R::room_users, &R::chess_type, &R::room_bknickname,
-                   &R::room_bklevel, &R::room_bkorgid, &R::room_wtnickname, &R::room_wtlevel, &R::room_wtorgid,
-                   &R::room_status, &R::room_msg, &R::is_lock, &R::is_sound, &R::is_bet, &R::room_zrcnt_gmid,
-                   &R::is_delpreang});
+                  {&R::room_num, &R::room_type, &R::room_users, &R::chess_type, &R::room_bknickname, &R::room_bklevel,
+                   &R::room_bkorgid, &R::room_wtnickname, &R::room_wtlevel, &R::room_wtorgid, &R::room_status,
+                   &R::room_msg, &R::is_lock, &R::is_sound, &R::is_bet, &R::room_zrcnt_gmid, &R::is_delpreang});
     return rec;
 }
 
@@ -53,11 +52,11 @@ std::unique_ptr<TKQGoUserInfo> get_UserInfoBySERSeq(const TKQGONETSERObject* seq
     const TKQTrsBodyReader b(seq);
     const int read = readFields<R>(
         b, *rec,
-        {&R::user_id, &R::user_nickname, &R::user_level, &R::user_wins, &R::user_fails, &R::is_invated,
-         &R::us_cchs_level, &R::us_cchs_wins, &R::us_cchs_fails, &R::us_cchs_isinvated, &R::us_ichs_level,
-         &R::us_ichs_wins, &R::us_ichs_fails, &R::us_ichs_isinvated, &R::user_act, &R::user_typestr,
-         &R::user_countryid, &R::user_orgid, &R::user_ip, &R::user_faceid, &R::user_sex, &R::usScore_IsIni,
-         &R::usScore_GO, &R::usScore_CC, &R::usScore_IC});
+        {&R::user_id,       &R::user_nickname,  &R::user_level,    &R::user_wins,         &R::user_fails,
+         &R::is_invated,    &R::us_cchs_level,  &R::us_cchs_wins,  &R::us_cchs_fails,     &R::us_cchs_isinvated,
+         &R::us_ichs_level, &R::us_ichs_wins,   &R::us_ichs_fails, &R::us_ichs_isinvated, &R::user_act,
+         &R::user_typestr,  &R::user_countryid, &R::user_orgid,    &R::user_ip,           &R::user_faceid,
+         &R::user_sex,      &R::usScore_IsIni,  &R::usScore_GO,    &R::usScore_CC,        &R::usScore_IC});
     constexpr int kRequired = 25;
     if (read == kRequired)
         rec->us_acptgrpct = b.get<bool>(kRequired).value_or(true);

@@ -7,7 +7,10 @@ namespace {
 
 using TKQObj = const TKQGONETSERObject*;
 
-bool isSeq(TKQObj v) { return TKQTrsBodyReader(v).isSequence(); }
+bool isSeq(TKQObj v)
+{
+    return TKQTrsBodyReader(v).isSequence();
+}
 
 // The sixteen game fields, from zrgm_seqid to zrgm_winscore.
 TKQTrsRecCursor& gameFields(TKQTrsRecCursor& c, TKQZRGameInfo& g)
@@ -57,7 +60,7 @@ std::unique_ptr<H> leagueOf(TKQObj seq)
     return r;
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<TKQZRGameInfo> get_CntGameBySERSeq(TKQObj seq)
 {
@@ -156,8 +159,7 @@ std::unique_ptr<TKQZRCntUserJSClrPtInfo> get_JSClrPtBySERSeq(TKQObj seq)
 std::unique_ptr<TKQZRCntUntJSGrpInfo> get_JSGrpBySERSeq(TKQObj seq)
 {
     auto r = std::make_unique<TKQZRCntUntJSGrpInfo>();
-    TKQTrsRecCursor{seq}(r->group_id)(r->group_name)(r->branch_id)(r->branch_name)(r->group_nowscore)(
-        r->group_nowseq);
+    TKQTrsRecCursor{seq}(r->group_id)(r->group_name)(r->branch_id)(r->branch_name)(r->group_nowscore)(r->group_nowseq);
     return r;
 }
 
@@ -234,8 +236,8 @@ std::unique_ptr<TKQZRCntUsVsTableInfo> get_CsmUsVsTableBySERSeq(TKQObj seq)
 {
     auto r = std::make_unique<TKQZRCntUsVsTableInfo>();
     TKQTrsRecCursor{seq}(r->usvt_gmid)(r->usvt_ctrnd)(r->usvt_usid_1)(r->usvt_usnick_1)(r->usvt_usctyid_1)(
-        r->usvt_usgrpid_1)(r->usvt_usid_2)(r->usvt_usnick_2)(r->usvt_usctyid_2)(r->usvt_usgrpid_2)(
-        r->usvt_usaIsFirst)(r->usvt_gmstus)(r->usvt_winner)(r->usvt_resscr)(r->usvt_otherinfo);
+        r->usvt_usgrpid_1)(r->usvt_usid_2)(r->usvt_usnick_2)(r->usvt_usctyid_2)(r->usvt_usgrpid_2)(r->usvt_usaIsFirst)(
+        r->usvt_gmstus)(r->usvt_winner)(r->usvt_resscr)(r->usvt_otherinfo);
     return r;
 }
 
@@ -243,9 +245,8 @@ std::unique_ptr<TKQZRCsmCntUserInfo> get_CsmUserBySERSeq(TKQObj seq)
 {
     auto r = std::make_unique<TKQZRCsmCntUserInfo>();
     TKQTrsRecCursor{seq}(r->csmctuser_id)(r->csmctuser_nick)(r->csmctuser_appwhich)(r->csmctuser_ctyid)(
-        r->csmctuser_grpid)(r->csmctuser_wincunt)(r->csmctuser_losscunt)(r->csmctuser_sdofcunt)(
-        r->csmctuser_dsntcunt)(r->csmctuser_score)(r->csmctuser_seqnum)(r->csmctuser_pgnowst)(r->csmctuser_pghisst)(
-        r->csmctuser_status);
+        r->csmctuser_grpid)(r->csmctuser_wincunt)(r->csmctuser_losscunt)(r->csmctuser_sdofcunt)(r->csmctuser_dsntcunt)(
+        r->csmctuser_score)(r->csmctuser_seqnum)(r->csmctuser_pgnowst)(r->csmctuser_pghisst)(r->csmctuser_status);
     return r;
 }
 
@@ -306,8 +307,7 @@ std::unique_ptr<TKQZRCsmCntClrInfo> get_CsmCntClrBySERSeq(TKQObj seq)
         r->zrcsmct_rndcount)(r->zrcsmct_rstfee)
         .int64Text(r->zrcsmct_owusfund)(r->zrcsmct_owasgwin)(r->zrcsmct_pmtjnvnt)(r->zrcsmct_injetmin)(
             r->zrcsmct_allnote)(r->zrcsmct_stgnote)(r->zrcsmct_winner)(r->zrcsmct_winscr)(r->zrcsmct_ovbystg)(
-            r->zrcsmct_nowstage)(r->zrcsmct_nowround)(r->zrcsmct_stgisactive)(r->zrcsmct_gdbrgsstus)(
-            r->zrcsmct_mngvdst)
+            r->zrcsmct_nowstage)(r->zrcsmct_nowround)(r->zrcsmct_stgisactive)(r->zrcsmct_gdbrgsstus)(r->zrcsmct_mngvdst)
         .seq([&](TKQObj e) { r->zrcsmct_tmrule.ini_GmVal(get_GmTmBySERSeq(e).get()); })
         .seq([&](TKQObj e) {
             r->zrcsmct_rwdmng.Set_AllRwdInfo(*get_CsmRwdMngBySERSeq(e));

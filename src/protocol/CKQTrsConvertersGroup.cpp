@@ -11,7 +11,7 @@ TKQTrsRecCursor& groupHead(TKQTrsRecCursor& c, KQUsGrp_GrpInfo& r)
     return c(r.zrgrp_id)(r.zrgrp_name)(r.zrgrp_note)(r.zrgrp_crtusid)(r.zrgrp_crtusname)(r.zrgrp_usercount);
 }
 
-}  // namespace
+} // namespace
 
 std::unique_ptr<KQUsGrp_GrpInfo> get_GrpInfoBySERSeq(const TKQGONETSERObject* seq)
 {
@@ -68,8 +68,8 @@ std::unique_ptr<TKQZRCntGroupPtPInfo> get_CntGrpPtPBySERSeq(const TKQGONETSERObj
 std::unique_ptr<KQUsGrp_GUser> get_GUserBySERSeq(const TKQGONETSERObject* seq)
 {
     auto r = std::make_unique<KQUsGrp_GUser>();
-    TKQTrsRecCursor{seq}(r->guser_id)(r->guser_name)(r->guser_gunit)(r->guser_ctype)(r->guser_sex)(
-        r->guser_scoreIni)(r->guser_scoreGO)(r->guser_scoreCC)(r->guser_scoreIC)(r->guser_acgrpct);
+    TKQTrsRecCursor{seq}(r->guser_id)(r->guser_name)(r->guser_gunit)(r->guser_ctype)(r->guser_sex)(r->guser_scoreIni)(
+        r->guser_scoreGO)(r->guser_scoreCC)(r->guser_scoreIC)(r->guser_acgrpct);
     return r;
 }
 
@@ -84,8 +84,7 @@ std::unique_ptr<KQUsGrp_AppOrVteInfo> get_AppOrVteBySERSeq(const TKQGONETSERObje
 std::unique_ptr<TKQZRGroupDspMnyObj> get_GrpDspMnyBySERSeq(const TKQGONETSERObject* seq)
 {
     auto r = std::make_unique<TKQZRGroupDspMnyObj>();
-    TKQTrsRecCursor{seq}(r->dpmny_mytp)(r->dpmny_count)(r->dpmny_dttm)(r->dpmny_opuser)(r->dpmny_comm)(
-        r->dpmny_note)
+    TKQTrsRecCursor{seq}(r->dpmny_mytp)(r->dpmny_count)(r->dpmny_dttm)(r->dpmny_opuser)(r->dpmny_comm)(r->dpmny_note)
         .strs(r->dpmny_uslst);
     return r;
 }

@@ -29,10 +29,14 @@ std::optional<QStringList> StrsCut::from(const TKQGONETSERObject* v)
 namespace {
 
 // Reads one layout value at pos and builds it; pos moves past it.
-class TKQLayoutBuilder {
+class TKQLayoutBuilder
+{
 public:
     TKQLayoutBuilder(const char* layout, const QStringList& p, const QString& ownId)
-        : m_s(layout), m_p(p), m_ownId(ownId) {}
+        : m_s(layout)
+        , m_p(p)
+        , m_ownId(ownId)
+    {}
 
     TKQSERObjectPtr value()
     {
@@ -107,7 +111,7 @@ private:
     bool m_bad = false;
 };
 
-}  // namespace
+} // namespace
 
 int layoutParamCount(const char* layout)
 {
@@ -145,4 +149,4 @@ TKQSendResult sendForm(const TKQTrsReceivers& r, const Form* forms, size_t n, co
     return TKQSendResult::NotSent;
 }
 
-}  // namespace KQLay
+} // namespace KQLay

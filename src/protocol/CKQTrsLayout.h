@@ -38,7 +38,8 @@ using Go = TKQGoTrsReceiver;
 // ---- places -----------------------------------------------------------------
 
 template <int... I>
-struct At {
+struct At
+{
     static const TKQGONETSERObject* find(const TKQGONETSERObject* body)
     {
         const TKQGONETSERObject* v = body;
@@ -51,25 +52,29 @@ using Body = At<>;
 // ---- readers: Read<T>::from(value) gives a T or nothing -----------------------
 
 template <class T>
-struct Read {
+struct Read
+{
     static std::optional<T> from(const TKQGONETSERObject* v) { return TKQTrsBodyReader::as<T>(v); }
 };
 
 // One character: the first of a String; an empty text has none.
 template <>
-struct Read<QChar> {
+struct Read<QChar>
+{
     static std::optional<QChar> from(const TKQGONETSERObject* v);
 };
 
 // The undecoded payload of a String value.
 template <>
-struct Read<QByteArray> {
+struct Read<QByteArray>
+{
     static std::optional<QByteArray> from(const TKQGONETSERObject* v);
 };
 
 // A list: one entry a child of a Sequence; nothing when any child cannot be read.
 template <class E>
-struct Read<QList<E>> {
+struct Read<QList<E>>
+{
     static std::optional<QList<E>> from(const TKQGONETSERObject* v)
     {
         const TKQTrsBodyReader b(v);
@@ -90,14 +95,16 @@ struct Read<QList<E>> {
 // How a T standing at position k of a Sequence is read: most take the one element
 // there; a few take width elements in a row.
 template <class T>
-struct Span {
+struct Span
+{
     static constexpr int width = 1;
     static std::optional<T> at(const TKQTrsBodyReader& s, int k) { return Read<T>::from(s.at(k)); }
 };
 
 // A point: two Integers in a row, X then Y.
 template <>
-struct Span<QPoint> {
+struct Span<QPoint>
+{
     static constexpr int width = 2;
     static std::optional<QPoint> at(const TKQTrsBodyReader& s, int k)
     {
@@ -129,7 +136,8 @@ std::optional<T> readAt(const TKQGONETSERObject* body)
 template <auto Member, int... Path>
 struct F;
 template <class T, class M, M T::*Member, int... Path>
-struct F<Member, Path...> {
+struct F<Member, Path...>
+{
     using Record = T;
     static bool fill(T& rec, const TKQGONETSERObject* seq)
     {
@@ -143,7 +151,8 @@ struct F<Member, Path...> {
 // A record made with its default constructor, then the listed fields set; nothing
 // when a field's value is missing or of another kind.
 template <class T, class... Fields>
-struct Record {
+struct Record
+{
     static std::optional<T> from(const TKQGONETSERObject* seq)
     {
         if (!TKQTrsBodyReader(seq).isSequence())
@@ -158,7 +167,8 @@ struct Record {
 // A record by a converter of its kind (converters fill what they can read); nothing
 // when the value is no Sequence or the converter gives no record.
 template <class T, std::unique_ptr<T> (*Convert)(const TKQGONETSERObject*)>
-struct Converted {
+struct Converted
+{
     static std::optional<T> from(const TKQGONETSERObject* seq)
     {
         if (!TKQTrsBodyReader(seq).isSequence())
@@ -189,66 +199,77 @@ std::optional<QList<T>> convertedList(const TKQGONETSERObject* v)
     return out;
 }
 template <class T, std::unique_ptr<T> (*Convert)(const TKQGONETSERObject*)>
-struct List {
+struct List
+{
     static std::optional<QList<T>> from(const TKQGONETSERObject* v) { return convertedList<T, Convert, false>(v); }
 };
 template <class T, std::unique_ptr<T> (*Convert)(const TKQGONETSERObject*)>
-struct ListAll {
+struct ListAll
+{
     static std::optional<QList<T>> from(const TKQGONETSERObject* v) { return convertedList<T, Convert, true>(v); }
 };
 
 // An Integer that may be left out: Default when missing or of another kind.
 template <qint32 Default>
-struct IntOr {
+struct IntOr
+{
     static std::optional<qint32> from(const TKQGONETSERObject* v)
     {
         return TKQTrsBodyReader::as<qint32>(v).value_or(Default);
     }
 };
 // A Sequence of Strings read up to its first element that is no String.
-struct StrsCut {
+struct StrsCut
+{
     static std::optional<QStringList> from(const TKQGONETSERObject* v);
 };
 // An element that is not read: an empty text, whatever is there.
-struct Unread {
+struct Unread
+{
     static std::optional<QString> from(const TKQGONETSERObject*) { return QString(); }
 };
 
 // The usual wire forms of the records of these families.
-using StoneRec = Record<TKQGoStone, F<&TKQGoStone::st_color, 0>, F<&TKQGoStone::pos_x, 1>,
-                        F<&TKQGoStone::pos_y, 2>>;
+using StoneRec = Record<TKQGoStone, F<&TKQGoStone::st_color, 0>, F<&TKQGoStone::pos_x, 1>, F<&TKQGoStone::pos_y, 2>>;
 using MarkRec = Record<Stone_Mark, F<&Stone_Mark::adchr, 0>, F<&Stone_Mark::x, 1>, F<&Stone_Mark::y, 2>>;
 // Arrangement [I roomid, [time group], [play group]]: the eleven travelling fields.
-using RuleRec = Record<TKQGOGameRuleInfo, F<&TKQGOGameRuleInfo::time_base, 1, 0>,
-                       F<&TKQGOGameRuleInfo::time_sec, 1, 1>, F<&TKQGOGameRuleInfo::time_count, 1, 2>,
-                       F<&TKQGOGameRuleInfo::game_type, 2, 0>, F<&TKQGOGameRuleInfo::game_rule, 2, 1>,
-                       F<&TKQGOGameRuleInfo::game_road, 2, 2>, F<&TKQGOGameRuleInfo::yield_count, 2, 3>,
-                       F<&TKQGOGameRuleInfo::regt_count, 2, 4>, F<&TKQGOGameRuleInfo::orbit_judge, 2, 5>,
-                       F<&TKQGOGameRuleInfo::white_yield, 2, 6>, F<&TKQGOGameRuleInfo::stone_col, 2, 7>>;
+using RuleRec = Record<TKQGOGameRuleInfo, F<&TKQGOGameRuleInfo::time_base, 1, 0>, F<&TKQGOGameRuleInfo::time_sec, 1, 1>,
+                       F<&TKQGOGameRuleInfo::time_count, 1, 2>, F<&TKQGOGameRuleInfo::game_type, 2, 0>,
+                       F<&TKQGOGameRuleInfo::game_rule, 2, 1>, F<&TKQGOGameRuleInfo::game_road, 2, 2>,
+                       F<&TKQGOGameRuleInfo::yield_count, 2, 3>, F<&TKQGOGameRuleInfo::regt_count, 2, 4>,
+                       F<&TKQGOGameRuleInfo::orbit_judge, 2, 5>, F<&TKQGOGameRuleInfo::white_yield, 2, 6>,
+                       F<&TKQGOGameRuleInfo::stone_col, 2, 7>>;
 // Diagram of a list [I sdgm_stdidx, S sdgm_id, S sdgm_qpinfo, S sdgm_admkinfo, S sdgm_note].
-using DiagramRec = Record<TKQZerinSmcDgm, F<&TKQZerinSmcDgm::sdgm_stdidx, 0>, F<&TKQZerinSmcDgm::sdgm_id, 1>,
-                          F<&TKQZerinSmcDgm::sdgm_qpinfo, 2>, F<&TKQZerinSmcDgm::sdgm_admkinfo, 3>,
-                          F<&TKQZerinSmcDgm::sdgm_note, 4>>;
+using DiagramRec =
+    Record<TKQZerinSmcDgm, F<&TKQZerinSmcDgm::sdgm_stdidx, 0>, F<&TKQZerinSmcDgm::sdgm_id, 1>,
+           F<&TKQZerinSmcDgm::sdgm_qpinfo, 2>, F<&TKQZerinSmcDgm::sdgm_admkinfo, 3>, F<&TKQZerinSmcDgm::sdgm_note, 4>>;
 
 template <>
-struct Read<TKQGoStone> : StoneRec {};
+struct Read<TKQGoStone> : StoneRec
+{};
 template <>
-struct Read<Stone_Mark> : MarkRec {};
+struct Read<Stone_Mark> : MarkRec
+{};
 template <>
-struct Read<TKQGOGameRuleInfo> : RuleRec {};
+struct Read<TKQGOGameRuleInfo> : RuleRec
+{};
 template <>
-struct Read<TKQZerinSmcDgm> : DiagramRec {};
+struct Read<TKQZerinSmcDgm> : DiagramRec
+{};
 template <>
-struct Read<TKQGoUserInfo> : Converted<TKQGoUserInfo, &get_UserInfoBySERSeq> {};
+struct Read<TKQGoUserInfo> : Converted<TKQGoUserInfo, &get_UserInfoBySERSeq>
+{};
 template <>
-struct Read<TKQGoRoomInfo> : Converted<TKQGoRoomInfo, &get_RoomInfoBySERSeq> {};
+struct Read<TKQGoRoomInfo> : Converted<TKQGoRoomInfo, &get_RoomInfoBySERSeq>
+{};
 
 // Records of the user card, the settings and the record lists.
 // [I uspos_roomid, I uspos_chesstype, I uspos_roomtype, I uspos_actn]
 template <>
 struct Read<UserPos_Info>
     : Record<UserPos_Info, F<&UserPos_Info::uspos_roomid, 0>, F<&UserPos_Info::uspos_chesstype, 1>,
-             F<&UserPos_Info::uspos_roomtype, 2>, F<&UserPos_Info::uspos_actn, 3>> {};
+             F<&UserPos_Info::uspos_roomtype, 2>, F<&UserPos_Info::uspos_actn, 3>>
+{};
 
 // The nine Booleans in field order.
 template <>
@@ -256,51 +277,58 @@ struct Read<USER_SETTING>
     : Record<USER_SETTING, F<&USER_SETTING::IS_RCGMINVAT, 0>, F<&USER_SETTING::IS_RCCCHSGMINVAT, 1>,
              F<&USER_SETTING::IS_RCICHSGMINVAT, 2>, F<&USER_SETTING::IS_RCRMINVAT, 3>,
              F<&USER_SETTING::IS_RCRMINVAT_CCHS, 4>, F<&USER_SETTING::IS_RCRMINVAT_ICHS, 5>,
-             F<&USER_SETTING::IS_DRTRDMSG, 6>, F<&USER_SETTING::IS_RCBETMSG, 7>, F<&USER_SETTING::IS_ACGRPCT, 8>> {};
+             F<&USER_SETTING::IS_DRTRDMSG, 6>, F<&USER_SETTING::IS_RCBETMSG, 7>, F<&USER_SETTING::IS_ACGRPCT, 8>>
+{};
 
 // [S sgf_id, S sgf_dt, S sgf_wtuserid, S sgf_wtnick, I sgf_wtlevel, S sgf_bkuserid,
 //  S sgf_bknick, I sgf_bklevel, I sgf_gmtype, I sgf_gmmode, S sgf_result, I sgf_count, I sgf_gmrule]
 template <>
 struct Read<KQGoSGF_Info>
-    : Record<KQGoSGF_Info, F<&KQGoSGF_Info::sgf_id, 0>, F<&KQGoSGF_Info::sgf_dt, 1>,
-             F<&KQGoSGF_Info::sgf_wtuserid, 2>, F<&KQGoSGF_Info::sgf_wtnick, 3>, F<&KQGoSGF_Info::sgf_wtlevel, 4>,
-             F<&KQGoSGF_Info::sgf_bkuserid, 5>, F<&KQGoSGF_Info::sgf_bknick, 6>, F<&KQGoSGF_Info::sgf_bklevel, 7>,
-             F<&KQGoSGF_Info::sgf_gmtype, 8>, F<&KQGoSGF_Info::sgf_gmmode, 9>, F<&KQGoSGF_Info::sgf_result, 10>,
-             F<&KQGoSGF_Info::sgf_count, 11>, F<&KQGoSGF_Info::sgf_gmrule, 12>> {};
+    : Record<KQGoSGF_Info, F<&KQGoSGF_Info::sgf_id, 0>, F<&KQGoSGF_Info::sgf_dt, 1>, F<&KQGoSGF_Info::sgf_wtuserid, 2>,
+             F<&KQGoSGF_Info::sgf_wtnick, 3>, F<&KQGoSGF_Info::sgf_wtlevel, 4>, F<&KQGoSGF_Info::sgf_bkuserid, 5>,
+             F<&KQGoSGF_Info::sgf_bknick, 6>, F<&KQGoSGF_Info::sgf_bklevel, 7>, F<&KQGoSGF_Info::sgf_gmtype, 8>,
+             F<&KQGoSGF_Info::sgf_gmmode, 9>, F<&KQGoSGF_Info::sgf_result, 10>, F<&KQGoSGF_Info::sgf_count, 11>,
+             F<&KQGoSGF_Info::sgf_gmrule, 12>>
+{};
 
 // [S id, S usid, S name, S tpid, I lktp, I lkprice, S updatime, S langug]
 template <>
-struct Read<KQGoSGFUN_Info>
-    : Record<KQGoSGFUN_Info, F<&KQGoSGFUN_Info::sgfun_id, 0>, F<&KQGoSGFUN_Info::sgfun_usid, 1>,
-             F<&KQGoSGFUN_Info::sgfun_name, 2>, F<&KQGoSGFUN_Info::sgfun_tpid, 3>,
-             F<&KQGoSGFUN_Info::sgfun_lktp, 4>, F<&KQGoSGFUN_Info::sgfun_lkprice, 5>,
-             F<&KQGoSGFUN_Info::sgfun_updatime, 6>, F<&KQGoSGFUN_Info::sgfun_langug, 7>> {};
+struct Read<KQGoSGFUN_Info> : Record<KQGoSGFUN_Info, F<&KQGoSGFUN_Info::sgfun_id, 0>, F<&KQGoSGFUN_Info::sgfun_usid, 1>,
+                                     F<&KQGoSGFUN_Info::sgfun_name, 2>, F<&KQGoSGFUN_Info::sgfun_tpid, 3>,
+                                     F<&KQGoSGFUN_Info::sgfun_lktp, 4>, F<&KQGoSGFUN_Info::sgfun_lkprice, 5>,
+                                     F<&KQGoSGFUN_Info::sgfun_updatime, 6>, F<&KQGoSGFUN_Info::sgfun_langug, 7>>
+{};
 
 // The same with the length last: [..., S langug, I tmlength]
 template <>
 struct Read<KQGoVid_Info>
     : Record<KQGoVid_Info, F<&KQGoVid_Info::govid_id, 0>, F<&KQGoVid_Info::govid_usid, 1>,
              F<&KQGoVid_Info::govid_name, 2>, F<&KQGoVid_Info::govid_tpid, 3>, F<&KQGoVid_Info::govid_lktp, 4>,
-             F<&KQGoVid_Info::govid_lkprice, 5>, F<&KQGoVid_Info::govid_updatime, 6>,
-             F<&KQGoVid_Info::govid_langug, 7>, F<&KQGoVid_Info::govid_tmlength, 8>> {};
+             F<&KQGoVid_Info::govid_lkprice, 5>, F<&KQGoVid_Info::govid_updatime, 6>, F<&KQGoVid_Info::govid_langug, 7>,
+             F<&KQGoVid_Info::govid_tmlength, 8>>
+{};
 
 // ---- receiving ----------------------------------------------------------------
 
 // A constant in place of a read value.
 template <auto V>
-struct Val {};
+struct Val
+{};
 // A value read with Reader at a place.
 template <class Reader, int... Path>
-struct Use {};
+struct Use
+{};
 
 template <class T, class P>
 struct Take;
 template <class T, int... I>
-struct Take<T, At<I...>> {
+struct Take<T, At<I...>>
+{
     static std::optional<T> from(const TKQGONETSERObject* body) { return readAt<T, I...>(body); }
 };
 // True exactly when the Integer there is 0.
-struct IsZero {
+struct IsZero
+{
     static std::optional<bool> from(const TKQGONETSERObject* v)
     {
         const auto n = TKQTrsBodyReader::as<qint32>(v);
@@ -308,17 +336,20 @@ struct IsZero {
     }
 };
 template <class T, auto V>
-struct Take<T, Val<V>> {
+struct Take<T, Val<V>>
+{
     static std::optional<T> from(const TKQGONETSERObject*) { return T(V); }
 };
 template <class T, class Reader, int... I>
-struct Take<T, Use<Reader, I...>> {
+struct Take<T, Use<Reader, I...>>
+{
     static std::optional<T> from(const TKQGONETSERObject* body) { return Reader::from(At<I...>::find(body)); }
 };
 
 // Count test before reading: a Sequence body shorter than minCount gives shortResult;
 // a value that cannot be read gives failResult.
-struct Guard {
+struct Guard
+{
     int minCount = 0;
     qint32 shortResult = KQ_TRS_HANDLED;
     qint32 failResult = KQ_TRS_HANDLED;
@@ -326,12 +357,19 @@ struct Guard {
 // A value that cannot be read gives 1001.
 constexpr Guard failUnreadable{0, KQ_TRS_HANDLED, KQ_TRS_BODY_UNREADABLE};
 // Fewer than n elements give 1001; a value that cannot be read is dropped.
-constexpr Guard needElements(int n) { return {n, KQ_TRS_BODY_UNREADABLE, KQ_TRS_HANDLED}; }
+constexpr Guard needElements(int n)
+{
+    return {n, KQ_TRS_BODY_UNREADABLE, KQ_TRS_HANDLED};
+}
 // Fewer than n elements give 1001, and so does a value that cannot be read.
-constexpr Guard needUnreadable(int n) { return {n, KQ_TRS_BODY_UNREADABLE, KQ_TRS_BODY_UNREADABLE}; }
+constexpr Guard needUnreadable(int n)
+{
+    return {n, KQ_TRS_BODY_UNREADABLE, KQ_TRS_BODY_UNREADABLE};
+}
 
 template <auto Handler, class... P>
-struct Call {
+struct Call
+{
     using Tr = KQRecv::TKQHandlerTraits<decltype(Handler)>;
     using Args = typename Tr::Args;
 
@@ -383,8 +421,7 @@ qint32 recvGuarded(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
     auto* rc = KQRecv::receiverOf<typename C::Tr::Receiver>(r);
     if (!rc)
         return KQ_TRS_HANDLED;
-    const bool called =
-        C::run(rc, body, std::make_index_sequence<std::tuple_size_v<typename C::Args>>());
+    const bool called = C::run(rc, body, std::make_index_sequence<std::tuple_size_v<typename C::Args>>());
     return called ? KQ_TRS_HANDLED : G.failResult;
 }
 
@@ -402,12 +439,14 @@ constexpr TKQRecvFn roomPointLast = &recv<Handler, At<0>, At<1, 1>, At<1, 2>, At
 // One handling per (message type, operation) for a class that serves several pairs;
 // KQ_ANY_TYPE matches every type. Other pairs: result 0.
 template <qint32 Type, qint32 Op, TKQRecvFn Fn>
-struct On {};
+struct On
+{};
 
 template <class... Ons>
 struct ByOp;
 template <qint32... T, qint32... O, TKQRecvFn... Fn>
-struct ByOp<On<T, O, Fn>...> {
+struct ByOp<On<T, O, Fn>...>
+{
     static qint32 run(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
     {
         const qint32 type = m.get_Type();
@@ -428,7 +467,8 @@ qint32 byOp(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 
 // A layout text as a template argument.
 template <size_t N>
-struct Text {
+struct Text
+{
     char s[N];
     constexpr Text(const char (&a)[N])
     {
@@ -452,7 +492,8 @@ TKQSendResult sendAt(const TKQTrsReceivers& r, const QStringList& p)
 }
 
 // One form of a request chosen by the parameter count (from minCount to maxCount).
-struct Form {
+struct Form
+{
     int minCount;
     int maxCount;
     qint32 msgType;
@@ -470,7 +511,7 @@ TKQSendResult sendByCount(const TKQTrsReceivers& r, const QStringList& p)
     return sendForm(r, Forms, std::size(Forms), p);
 }
 
-}  // namespace KQLay
+} // namespace KQLay
 
 namespace KQSend {
 // A request built by hand from a layout text, message type Type.
@@ -485,4 +526,4 @@ constexpr TKQSendSpec byCount()
 {
     return hand(Forms[0].operation, &KQLay::sendByCount<Forms>);
 }
-}  // namespace KQSend
+} // namespace KQSend

@@ -10,7 +10,8 @@
 
 // Fills fields from consecutive elements of a Sequence, in order. The first missing
 // or wrong-kind element stops the filling: later calls leave their fields alone.
-class TKQTrsRecCursor {
+class TKQTrsRecCursor
+{
 public:
     explicit TKQTrsRecCursor(const TKQGONETSERObject* seq, int first = 0) : m_b(seq), m_i(first) {}
 

@@ -22,7 +22,8 @@
 #include <exception>
 
 // The main window's side of the protocol.
-class TKQMainFormReceiver : public TKQNetMsgSender {
+class TKQMainFormReceiver : public TKQNetMsgSender
+{
 public:
     // The current user's id (USER_INFO.user_id).
     virtual QString get_OwnUserId() const = 0;
@@ -49,15 +50,17 @@ public:
     virtual void dotrs_CrtGameRoom(qint32 /*roomid*/) {}
     // The play room of an accepted request.
     virtual void dotrs_CrtGameRoom(qint32 /*roomid*/, qint32 /*gametype*/, const QString& /*user_room*/,
-                                   const QString& /*user_challenger*/) {}
+                                   const QString& /*user_challenger*/)
+    {}
     virtual void dotrs_ShowGmReqDlg(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*ruleinfo*/) {}
     virtual void dotrs_GMPlayOK(qint32 /*roomid*/) {}
     virtual void dotrs_GMPlayCancel(qint32 /*roomid*/) {}
     virtual void dotrs_GMBegin(qint32 /*roomid*/, const QString& /*black_userid*/, bool /*isnet*/) {}
     virtual void dotrs_SetGmRmChallanger(qint32 /*roomid*/, qint32 /*isok*/) {}
     // Go play.
-    virtual void dotrs_PlayGoStone(const QString& /*usid*/, qint32 /*roomid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/,
-                                   qint32 /*bstime*/, qint32 /*secct*/) {}
+    virtual void dotrs_PlayGoStone(const QString& /*usid*/, qint32 /*roomid*/, qint32 /*posx*/, qint32 /*posy*/,
+                                   qint32 /*stcol*/, qint32 /*bstime*/, qint32 /*secct*/)
+    {}
     virtual void dotrs_PlayPassOne(const QString& /*usid*/, qint32 /*roomid*/, qint32 /*bstime*/, qint32 /*secct*/) {}
     virtual void dotrs_GMRegRequest(qint32 /*roomid*/) {}
     virtual void dotrs_GMRegResponse(qint32 /*roomid*/, bool /*isagree*/) {}
@@ -84,8 +87,9 @@ public:
     virtual void dotrs_ShowChatMsg(qint32 /*roomid*/, const QString& /*userid*/, qint32 /*msgid*/) {}
     virtual void dts_RecSmcDgm(qint32 /*rmid*/, const TKQZerinSmcDgm& /*sminfo*/) {}
     // Go onlooker relays.
-    virtual void net_LKONGoStone(qint32 /*rmid*/, qint32 /*lefttime*/, qint32 /*secct*/, qint32 /*posx*/, qint32 /*posy*/,
-                                 qint32 /*stcol*/) {}
+    virtual void net_LKONGoStone(qint32 /*rmid*/, qint32 /*lefttime*/, qint32 /*secct*/, qint32 /*posx*/,
+                                 qint32 /*posy*/, qint32 /*stcol*/)
+    {}
     virtual void net_LKONGoPass(qint32 /*rmid*/, const QString& /*usid*/, qint32 /*bstime*/, qint32 /*secct*/) {}
     virtual void net_LKONAppRegRet(qint32 /*rmid*/, const QString& /*usid*/) {}
     virtual void net_LKONRespRegRet(qint32 /*rmid*/, const QString& /*usid*/, bool /*isagree*/) {}
@@ -104,11 +108,12 @@ public:
     // The teacher's own new lesson room.
     virtual void dotrs_CrtSchoolRoom(qint32 /*roomid*/, bool /*issound*/) {}
     // The teacher's lesson room again, with its whole state.
-    virtual void dotrs_CrtSchoolRoom(qint32 /*roomid*/, bool /*issound*/, qint32 /*bdsz*/, bool /*candgm*/, bool /*canhnd*/,
-                                     qint32 /*sclsts*/, const QString& /*sgfstring*/, qint32 /*sdindex*/,
-                                     const QStringList& /*uslist*/, const QStringList& /*ushndlst*/,
+    virtual void dotrs_CrtSchoolRoom(qint32 /*roomid*/, bool /*issound*/, qint32 /*bdsz*/, bool /*candgm*/,
+                                     bool /*canhnd*/, qint32 /*sclsts*/, const QString& /*sgfstring*/,
+                                     qint32 /*sdindex*/, const QStringList& /*uslist*/, const QStringList& /*ushndlst*/,
                                      const QList<TKQGoStone>& /*strecd*/, const QList<Stone_Mark>& /*mkrecd*/,
-                                     const QList<TKQGoStone>& /*stdystlist*/, const QList<Stone_Mark>& /*stdymklist*/) {}
+                                     const QList<TKQGoStone>& /*stdystlist*/, const QList<Stone_Mark>& /*stdymklist*/)
+    {}
     virtual void dotrs_SclLkOnRmGoStone(qint32 /*rmid*/, qint32 /*x*/, qint32 /*y*/, qint32 /*col*/) {}
     virtual void dotrs_SclLkOnRmGoMark(qint32 /*rmid*/, qint32 /*x*/, qint32 /*y*/, QChar /*chr*/) {}
     virtual void dotrs_SclLkOnRmClrMark(qint32 /*rmid*/) {}
@@ -127,29 +132,34 @@ public:
     // A pupil's lesson room, one form per room-state message: a record at a move;
     virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, const QString& /*sgfstring*/,
                                         const QString& /*user_room*/, qint32 /*usport*/, const QStringList& /*uslist*/,
-                                        qint32 /*sdindex*/) {}
+                                        qint32 /*sdindex*/)
+    {}
     // the same with stones and marks;
     virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, const QString& /*sgfstring*/,
                                         const QString& /*user_room*/, qint32 /*usport*/, const QStringList& /*uslist*/,
                                         qint32 /*sdindex*/, const QList<TKQGoStone>& /*strecd*/,
-                                        const QList<Stone_Mark>& /*mkrecd*/) {}
+                                        const QList<Stone_Mark>& /*mkrecd*/)
+    {}
     // a board size with stones and marks;
-    virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, qint32 /*bdsize*/, const QString& /*user_room*/,
-                                        qint32 /*usport*/, const QStringList& /*uslist*/, const QList<TKQGoStone>& /*strecd*/,
-                                        const QList<Stone_Mark>& /*mkrecd*/) {}
+    virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, qint32 /*bdsize*/,
+                                        const QString& /*user_room*/, qint32 /*usport*/, const QStringList& /*uslist*/,
+                                        const QList<TKQGoStone>& /*strecd*/, const QList<Stone_Mark>& /*mkrecd*/)
+    {}
     // the same with the study variation;
-    virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, qint32 /*bdsize*/, const QString& /*user_room*/,
-                                        qint32 /*usport*/, const QStringList& /*uslist*/, const QList<TKQGoStone>& /*strecd*/,
-                                        const QList<TKQGoStone>& /*stdystlist*/, const QList<Stone_Mark>& /*mkrecd*/,
-                                        const QList<Stone_Mark>& /*stdymklist*/) {}
+    virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, qint32 /*bdsize*/,
+                                        const QString& /*user_room*/, qint32 /*usport*/, const QStringList& /*uslist*/,
+                                        const QList<TKQGoStone>& /*strecd*/, const QList<TKQGoStone>& /*stdystlist*/,
+                                        const QList<Stone_Mark>& /*mkrecd*/, const QList<Stone_Mark>& /*stdymklist*/)
+    {}
     // the full state.
-    virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, const QString& /*ownid*/, const QString& /*ownnick*/,
-                                        qint32 /*bdsz*/, const QString& /*micuserid*/, qint32 /*disnettm*/, bool /*candgm*/,
-                                        bool /*canhnd*/, qint32 /*sclsts*/, const QString& /*sgfstring*/, qint32 /*sdindex*/,
-                                        const QStringList& /*uslist*/, const QStringList& /*ushndlst*/,
-                                        const QList<TKQGoStone>& /*strecd*/, const QList<Stone_Mark>& /*mkrecd*/,
-                                        const QList<TKQGoStone>& /*stdystlist*/,
-                                        const QList<Stone_Mark>& /*stdymklist*/) {}
+    virtual void dotrs_CrtStudyLookOnRM(qint32 /*roomid*/, bool /*issound*/, const QString& /*ownid*/,
+                                        const QString& /*ownnick*/, qint32 /*bdsz*/, const QString& /*micuserid*/,
+                                        qint32 /*disnettm*/, bool /*candgm*/, bool /*canhnd*/, qint32 /*sclsts*/,
+                                        const QString& /*sgfstring*/, qint32 /*sdindex*/, const QStringList& /*uslist*/,
+                                        const QStringList& /*ushndlst*/, const QList<TKQGoStone>& /*strecd*/,
+                                        const QList<Stone_Mark>& /*mkrecd*/, const QList<TKQGoStone>& /*stdystlist*/,
+                                        const QList<Stone_Mark>& /*stdymklist*/)
+    {}
     // Lesson voice.
     virtual void doNt_Rec_SoundData(qint32 /*rmid*/, const QByteArray& /*sddata*/) {}
     // User information and friends.
@@ -181,7 +191,8 @@ public:
     virtual void dotrs_NtMngBeCalled(qint32 /*rmid*/, const QString& /*usid*/, qint32 /*callrst*/) {}
     // Disconnection and game validity.
     virtual void dotrs_DisConnectSomeOne(qint32 /*rmid*/, const QString& /*usid*/, const QString& /*usnick*/) {}
-    virtual void dotrs_DisConnectUserGmLose(qint32 /*rmid*/, const QString& /*loseusid*/, const QString& /*loseusnick*/) {}
+    virtual void dotrs_DisConnectUserGmLose(qint32 /*rmid*/, const QString& /*loseusid*/, const QString& /*loseusnick*/)
+    {}
     virtual void dotrs_GmFailByDisconnect(qint32 /*rmid*/) {}
     virtual void dotrs_GMNotValid(qint32 /*rmid*/) {}
     // Go game review.
@@ -207,30 +218,40 @@ public:
     virtual void dts_RecNewSysMail(const KQZRSysMail_Info& /*minfo*/) {}
     // Money and bets (amounts as decimal texts).
     virtual void dts_ZRMny_RspUserHold(const QString& /*usid*/, const QString& /*goldmy*/, const QString& /*silvermy*/,
-                                       const QString& /*coppermy*/) {}
+                                       const QString& /*coppermy*/)
+    {}
     virtual void dts_ZRMny_RspTrsMny(const QString& /*usid*/, const QString& /*goldmy*/, const QString& /*silvermy*/,
-                                     const QString& /*coppermy*/) {}
+                                     const QString& /*coppermy*/)
+    {}
     virtual void dts_ZRMny_RspSendMny(const QString& /*usid*/, qint32 /*whatmy*/, const QString& /*howmuch*/,
-                                      const QString& /*goldmy*/, const QString& /*silvermy*/, const QString& /*coppermy*/,
-                                      const QString& /*cmsnct*/) {}
+                                      const QString& /*goldmy*/, const QString& /*silvermy*/,
+                                      const QString& /*coppermy*/, const QString& /*cmsnct*/)
+    {}
     virtual void dts_ZRMny_RspRecMny(const QString& /*fmusid*/, qint32 /*whatmy*/, const QString& /*howmuch*/,
-                                     const QString& /*goldmy*/, const QString& /*silvermy*/, const QString& /*coppermy*/,
-                                     const QString& /*cmsnct*/) {}
-    virtual void dts_ZRMny_RspRmBetInfo(qint32 /*rmid*/, qint32 /*betstus*/, qint32 /*whatmy*/, const QString& /*allbet*/,
-                                        const QString& /*fstbet*/) {}
-    virtual void dts_ZRMny_RspRmidBtClrInfo(qint32 /*rmid*/, qint32 /*betstus*/, qint32 /*whatmy*/, const QString& /*allbet*/,
-                                            const QString& /*fstbet*/, const QString& /*selfbetfst*/,
-                                            const QString& /*selfbetsct*/) {}
-    virtual void dts_ZRMny_RspRmidToBet(qint32 /*rmid*/, qint32 /*whichstn*/, qint32 /*whatmny*/, const QString& /*howmuch*/,
-                                        const QString& /*goldmy*/, const QString& /*silvermy*/, const QString& /*coppermy*/,
-                                        qint32 /*errcode*/) {}
-    virtual void dts_ZRMny_RecBetPftLos(qint32 /*rmid*/, qint32 /*iswin*/, qint32 /*whatmny*/, const QString& /*howbet*/,
-                                        const QString& /*howern*/, const QString& /*gmearn*/, const QString& /*goldmy*/,
-                                        const QString& /*silvermy*/, const QString& /*coppermy*/) {}
+                                     const QString& /*goldmy*/, const QString& /*silvermy*/,
+                                     const QString& /*coppermy*/, const QString& /*cmsnct*/)
+    {}
+    virtual void dts_ZRMny_RspRmBetInfo(qint32 /*rmid*/, qint32 /*betstus*/, qint32 /*whatmy*/,
+                                        const QString& /*allbet*/, const QString& /*fstbet*/)
+    {}
+    virtual void dts_ZRMny_RspRmidBtClrInfo(qint32 /*rmid*/, qint32 /*betstus*/, qint32 /*whatmy*/,
+                                            const QString& /*allbet*/, const QString& /*fstbet*/,
+                                            const QString& /*selfbetfst*/, const QString& /*selfbetsct*/)
+    {}
+    virtual void dts_ZRMny_RspRmidToBet(qint32 /*rmid*/, qint32 /*whichstn*/, qint32 /*whatmny*/,
+                                        const QString& /*howmuch*/, const QString& /*goldmy*/,
+                                        const QString& /*silvermy*/, const QString& /*coppermy*/, qint32 /*errcode*/)
+    {}
+    virtual void dts_ZRMny_RecBetPftLos(qint32 /*rmid*/, qint32 /*iswin*/, qint32 /*whatmny*/,
+                                        const QString& /*howbet*/, const QString& /*howern*/, const QString& /*gmearn*/,
+                                        const QString& /*goldmy*/, const QString& /*silvermy*/,
+                                        const QString& /*coppermy*/)
+    {}
 };
 
 // The general transaction bean (`TKQGnrlTrsBean`).
-class TKQGnrlTrsReceiver {
+class TKQGnrlTrsReceiver
+{
 public:
     virtual ~TKQGnrlTrsReceiver() = default;
     virtual void dRec_Grl_LoginSussIfOver() = 0;
@@ -256,34 +277,46 @@ public:
     virtual void doRsp_Scl_WorkOff(qint32 /*rmid*/) {}
     // The user-information card, its values in card order.
     virtual void dRec_Grl_UserClrInfo(
-        const QString& /*usid*/, const QString& /*usnick*/, qint32 /*cuntyid*/, qint32 /*grpid*/, bool /*scrini*/, qint32 /*zrscrgo*/,
-        qint32 /*zrscrcc*/, qint32 /*zrsrcic*/, const QString& /*faceid*/, const QString& /*lastlgdt*/, const QString& /*virmoney*/,
-        qint32 /*golevel*/, qint32 /*gomaxct*/, const QString& /*gonowsc*/, const QString& /*gonowlvsc*/, const QString& /*goctsc*/,
-        const QString& /*gofdsc*/, const QString& /*goscrctscr*/, const QString& /*gojsctscr*/, const QString& /*gocsmctscr*/,
-        qint32 /*zrctchp_psscr_go*/, qint32 /*zrctchp_gpscr_go*/, qint32 /*zrctchp_psjs_go*/, qint32 /*zrctchp_gpjs_go*/,
-        qint32 /*zrctchp_csm_go*/, qint32 /*cchslevel*/, qint32 /*cchsmaxct*/, const QString& /*cchsnowsc*/,
-        const QString& /*cchsnowlvsc*/, const QString& /*cchsctsc*/, const QString& /*cchsfdsc*/, const QString& /*ccscrctscr*/,
-        const QString& /*ccjsctscr*/, const QString& /*cccsmctscr*/, qint32 /*zrctchp_psscr_cc*/, qint32 /*zrctchp_gpscr_cc*/,
-        qint32 /*zrctchp_psjs_cc*/, qint32 /*zrctchp_gpjs_cc*/, qint32 /*zrctchp_csm_cc*/, qint32 /*ichslevel*/, qint32 /*ichsmaxct*/,
-        const QString& /*ichsnowsc*/, const QString& /*ichsnowlvsc*/, const QString& /*ichsctsc*/, const QString& /*ichsfdsc*/,
-        const QString& /*icscrctscr*/, const QString& /*icjsctscr*/, const QString& /*iccsmctscr*/, qint32 /*zrctchp_psscr_ic*/,
-        qint32 /*zrctchp_gpscr_ic*/, qint32 /*zrctchp_psjs_ic*/, qint32 /*zrctchp_gpjs_ic*/, qint32 /*zrctchp_csm_ic*/,
-        qint32 /*zrgv_points*/, const QString& /*usposid*/, const QList<UserPos_Info>& /*posinfo*/, qint32 /*usopemark*/) {}
+        const QString& /*usid*/, const QString& /*usnick*/, qint32 /*cuntyid*/, qint32 /*grpid*/, bool /*scrini*/,
+        qint32 /*zrscrgo*/, qint32 /*zrscrcc*/, qint32 /*zrsrcic*/, const QString& /*faceid*/,
+        const QString& /*lastlgdt*/, const QString& /*virmoney*/, qint32 /*golevel*/, qint32 /*gomaxct*/,
+        const QString& /*gonowsc*/, const QString& /*gonowlvsc*/, const QString& /*goctsc*/, const QString& /*gofdsc*/,
+        const QString& /*goscrctscr*/, const QString& /*gojsctscr*/, const QString& /*gocsmctscr*/,
+        qint32 /*zrctchp_psscr_go*/, qint32 /*zrctchp_gpscr_go*/, qint32 /*zrctchp_psjs_go*/,
+        qint32 /*zrctchp_gpjs_go*/, qint32 /*zrctchp_csm_go*/, qint32 /*cchslevel*/, qint32 /*cchsmaxct*/,
+        const QString& /*cchsnowsc*/, const QString& /*cchsnowlvsc*/, const QString& /*cchsctsc*/,
+        const QString& /*cchsfdsc*/, const QString& /*ccscrctscr*/, const QString& /*ccjsctscr*/,
+        const QString& /*cccsmctscr*/, qint32 /*zrctchp_psscr_cc*/, qint32 /*zrctchp_gpscr_cc*/,
+        qint32 /*zrctchp_psjs_cc*/, qint32 /*zrctchp_gpjs_cc*/, qint32 /*zrctchp_csm_cc*/, qint32 /*ichslevel*/,
+        qint32 /*ichsmaxct*/, const QString& /*ichsnowsc*/, const QString& /*ichsnowlvsc*/, const QString& /*ichsctsc*/,
+        const QString& /*ichsfdsc*/, const QString& /*icscrctscr*/, const QString& /*icjsctscr*/,
+        const QString& /*iccsmctscr*/, qint32 /*zrctchp_psscr_ic*/, qint32 /*zrctchp_gpscr_ic*/,
+        qint32 /*zrctchp_psjs_ic*/, qint32 /*zrctchp_gpjs_ic*/, qint32 /*zrctchp_csm_ic*/, qint32 /*zrgv_points*/,
+        const QString& /*usposid*/, const QList<UserPos_Info>& /*posinfo*/, qint32 /*usopemark*/)
+    {}
     // Managers.
     virtual void dRec_MngOpeRst(qint32 /*rstmk*/, qint32 /*opemk*/, const QString& /*usid*/, const QString& /*usnick*/,
-                                qint32 /*optm*/) {}
+                                qint32 /*optm*/)
+    {}
     virtual void dRec_MngSysMsg(bool /*isonlyhall*/, bool /*isrmidcm*/, qint32 /*rmid*/, const QString& /*webmsg*/) {}
     // Web broadcast rooms.
-    virtual void doRec_CrtNetBocRm(qint32 /*rmid*/, qint32 /*chstype*/, const QString& /*neturl*/, const QString& /*rmmsg*/) {}
+    virtual void doRec_CrtNetBocRm(qint32 /*rmid*/, qint32 /*chstype*/, const QString& /*neturl*/,
+                                   const QString& /*rmmsg*/)
+    {}
     // Mail and later families: new operations do nothing unless overridden.
     // Mail.
     virtual void dRec_MailFstReq(const QList<TKQUsMailInfo>& /*mlist_rec*/, const QList<TKQUsMailInfo>& /*mlist_sys*/,
                                  const QList<TKQUsMailInfo>& /*mlist_grp*/, const QList<TKQUsMailInfo>& /*mlist_fav*/,
-                                 const QList<TKQUsMailInfo>& /*mlist_snd*/) {}
+                                 const QList<TKQUsMailInfo>& /*mlist_snd*/)
+    {}
     virtual void dRec_MailReqMore(qint32 /*maildir*/, const QList<TKQUsMailInfo>& /*mailst*/) {}
-    virtual void dRec_MailClrCont(qint32 /*retcode*/, qint32 /*maildir*/, const QString& /*mailid*/, const QString& /*mailcont*/) {}
-    virtual void dRec_MailSend(qint32 /*retcode*/, const QString& /*mailid*/, bool /*isusnick*/, const QString& /*dusid*/,
-                               const QString& /*dusnick*/, const QString& /*mailtitle*/, const QString& /*mailcont*/) {}
+    virtual void dRec_MailClrCont(qint32 /*retcode*/, qint32 /*maildir*/, const QString& /*mailid*/,
+                                  const QString& /*mailcont*/)
+    {}
+    virtual void dRec_MailSend(qint32 /*retcode*/, const QString& /*mailid*/, bool /*isusnick*/,
+                               const QString& /*dusid*/, const QString& /*dusnick*/, const QString& /*mailtitle*/,
+                               const QString& /*mailcont*/)
+    {}
     virtual void dRec_MailNew(const TKQUsMailInfo& /*newmail*/) {}
     virtual void dRec_MailToFav(qint32 /*retcode*/, qint32 /*maildir*/, const QString& /*mailid*/) {}
     virtual void dRec_MailToRpt(qint32 /*retcode*/, qint32 /*maildir*/, const QString& /*mailid*/) {}
@@ -294,15 +327,21 @@ public:
     virtual void dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>& /*gplist*/) {}
     virtual void dRec_GnGrp_AppOrVteInfoList(qint32 /*opetype*/, const QList<KQUsGrp_AppOrVteInfo>& /*gpoplist*/) {}
     virtual void dRec_GnGrp_ApVtGpClrList(qint32 /*opetype*/, const QList<KQUsGrp_AppOrVteInfo>& /*gpoplist*/,
-                                          const QList<KQUsGrp_GrpInfo>& /*gplist*/) {}
-    virtual void dRec_GnGrp_SfInfo(qint32 /*gid*/, const QString& /*gname*/, const QString& /*gpfndcnt*/, const QString& /*gpfndmnger*/,
-                                   const QList<KQUsGrp_GUnit>& /*gutlist*/, const QList<KQUsGrp_GUser>& /*guslist*/) {}
+                                          const QList<KQUsGrp_GrpInfo>& /*gplist*/)
+    {}
+    virtual void dRec_GnGrp_SfInfo(qint32 /*gid*/, const QString& /*gname*/, const QString& /*gpfndcnt*/,
+                                   const QString& /*gpfndmnger*/, const QList<KQUsGrp_GUnit>& /*gutlist*/,
+                                   const QList<KQUsGrp_GUser>& /*guslist*/)
+    {}
     virtual void dRec_GnGrp_NewSfInfo(qint32 /*gid*/, const QString& /*gname*/, const QString& /*gpfndcnt*/,
                                       const QString& /*gpfndmnger*/, const QList<KQUsGrp_GUnit>& /*gutlist*/,
-                                      const QList<KQUsGrp_GUser>& /*guslist*/) {}
+                                      const QList<KQUsGrp_GUser>& /*guslist*/)
+    {}
     virtual void dRec_GnGrp_CrtNewBranch(const KQUsGrp_GUnit& /*newbch*/) {}
     virtual void dRec_GnGrp_DelBranch(qint32 /*bchid*/) {}
-    virtual void dRec_GnGrp_NewAppInfo(qint32 /*gpid*/, const QString& /*usid*/, const QString& /*usnick*/, const QString& /*appnote*/) {}
+    virtual void dRec_GnGrp_NewAppInfo(qint32 /*gpid*/, const QString& /*usid*/, const QString& /*usnick*/,
+                                       const QString& /*appnote*/)
+    {}
     virtual void dRec_GnGrp_NewVteInfo(qint32 /*grpid*/, const QString& /*vtnte*/) {}
     virtual void dRec_GnGrp_NewPeopleCmIn(const KQUsGrp_GUser& /*newus*/) {}
     virtual void dRec_GnGrp_MvUserToBranch(qint32 /*srcbchid*/, qint32 /*dstbchid*/, const QStringList& /*usidlist*/) {}
@@ -325,7 +364,8 @@ public:
     // Group money (amounts as decimal texts).
     virtual void dRec_GnGrp_GpFndChg(const QString& /*nowfdct*/) {}
     virtual void dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& /*sdmobj*/, const QString& /*nowfdct*/,
-                                         const QString& /*cmsnct*/, qint32 /*grpid*/, qint32 /*opemark*/) {}
+                                         const QString& /*cmsnct*/, qint32 /*grpid*/, qint32 /*opemark*/)
+    {}
     virtual void dRec_GnGrp_ErrUsSdMnyToGrp(qint32 /*errint*/) {}
     virtual void dRec_GnGrp_HisRcMnyRcd(const QList<TKQZRGroupRcMnyObj>& /*rcmnylst*/) {}
     virtual void dRec_GnGrp_HisWnCntRcd(const QList<TKQZRGroupWinCntObj>& /*winctlst*/) {}
@@ -344,18 +384,22 @@ public:
     virtual void dRec_CmC_ApClrIf(qint32 /*reqidx*/, const TKQZRCsmCntClrInfo& /*cmclrobj*/) {}
     virtual void dRec_CmC_ApClrIf_Err(qint32 /*reqidx*/, qint32 /*errcd*/) {}
     virtual void dRec_CmC_Ope(const QString& /*cntid*/, qint32 /*opemark*/, qint32 /*ctnowstg*/, qint32 /*ctnowtrn*/,
-                              bool /*stgisactv*/, const QString& /*gpgsetord*/) {}
+                              bool /*stgisactv*/, const QString& /*gpgsetord*/)
+    {}
     virtual void dRec_CmC_OpeError(const QString& /*cntid*/, qint32 /*opemark*/, qint32 /*errcode*/) {}
     virtual void dRec_CmC_RgsUsUpd(const QString& /*cntid*/, qint32 /*opemk*/, const QStringList& /*mvuslst*/) {}
     virtual void dRec_CmC_RgsUsUpdErr(qint32 /*errcode*/) {}
     virtual void dRec_CmC_RgsUsMove(const QString& /*cntid*/, qint32 /*oriset*/, qint32 /*newset*/,
-                                    const QStringList& /*mvuslst*/) {}
+                                    const QStringList& /*mvuslst*/)
+    {}
     virtual void dRec_CmC_RgsUsMoveErr(qint32 /*errcode*/) {}
     virtual void dRec_CmC_AppRgs(const QString& /*cntid*/, const QString& /*usid*/, const QString& /*usnick*/,
-                                 qint32 /*rgsset*/) {}
+                                 qint32 /*rgsset*/)
+    {}
     virtual void dRec_CmC_AppRgsErr(const QString& /*cntid*/, qint32 /*errcode*/) {}
     virtual void dRec_CmC_AddIvt(const QString& /*cntid*/, qint32 /*clintmk*/, const QString& /*ivtusid*/,
-                                 const QString& /*ivtusnick*/, const QString& /*ivtcount*/, const QString& /*assigwin*/) {}
+                                 const QString& /*ivtusnick*/, const QString& /*ivtcount*/, const QString& /*assigwin*/)
+    {}
     virtual void dRec_CmC_AddIvtErr(const QString& /*cntid*/, qint32 /*clintmk*/, qint32 /*errcode*/) {}
     virtual void dRec_CmC_UpdIvt(const QString& /*cntid*/, const QString& /*assigwin*/, qint32 /*minvtct*/) {}
     virtual void dRec_CmC_UpdIvtErr(qint32 /*errcode*/) {}
@@ -364,114 +408,153 @@ public:
     virtual void dRec_Cmc_MngRmDel(const QString& /*cntid*/, qint32 /*retcode*/) {}
     virtual void dRec_CmC_CsVtbLstOk(const QString& /*cntid*/, qint32 /*opmark*/,
                                      const QList<TKQZRCntUsVsTableInfo>& /*newvtblst*/,
-                                     const QList<TDbListStrPkg>& /*usgmvtlst*/) {}
+                                     const QList<TDbListStrPkg>& /*usgmvtlst*/)
+    {}
     virtual void dRec_CmC_CsVtbLstErr(const QString& /*cntid*/, qint32 /*errcode*/) {}
     virtual void dRec_CmC_CsToNextRnd(const QString& /*cntid*/, const QList<TKQZRCntUsVsTableInfo>& /*newvtblst*/) {}
-    virtual void dRec_CmC_VtbOpe(const QString& /*cntid*/, qint32 /*opmark*/, bool /*issysauto*/, const QString& /*vtbnote*/,
-                                 const QStringList& /*gmidlst*/) {}
+    virtual void dRec_CmC_VtbOpe(const QString& /*cntid*/, qint32 /*opmark*/, bool /*issysauto*/,
+                                 const QString& /*vtbnote*/, const QStringList& /*gmidlst*/)
+    {}
     virtual void dRec_CmC_VtbOpeErr(qint32 /*errcode*/) {}
     virtual void dRec_CmC_StgIfUpd(const QString& /*cntid*/, const QString& /*newstgif*/) {}
     virtual void dRec_CmC_StgIfUpd_Err(qint32 /*errcode*/) {}
     virtual void dRec_CmC_GmTmUpd(const QString& /*cntid*/, qint32 /*alltm*/, qint32 /*stptm*/, qint32 /*sndtm*/,
-                                  qint32 /*sdct*/) {}
+                                  qint32 /*sdct*/)
+    {}
     virtual void dRec_CmC_GmTmUpd_Err(qint32 /*errcode*/) {}
     // New contest games, and games whose rooms are gone (also of the leagues).
     virtual void dRec_JSPSCnt_NewCntGame(const QList<TKQZRGameInfo>& /*gmlst*/) {}
     virtual void dRec_JSPSCnt_CntGmDel(const QString& /*rootid*/, const QString& /*cntseqid*/, bool /*isdelprang*/,
-                                       const QStringList& /*gmidlst*/) {}
+                                       const QStringList& /*gmidlst*/)
+    {}
     virtual void dRec_CmC_GdbNmOverOk(const QString& /*cntid*/, const QString& /*winner*/, const QString& /*winscr*/,
-                                      qint32 /*overmark*/) {}
+                                      qint32 /*overmark*/)
+    {}
     virtual void dRec_CmC_GdbNmOverErr(const QString& /*cntid*/, qint32 /*errcode*/) {}
     virtual void dRec_Cmc_MngPreDelOk(const QString& /*cntid*/, const QString& /*predelnote*/) {}
     virtual void dRec_Cmc_MngPreDelErr(const QString& /*cntid*/, qint32 /*errcode*/) {}
     virtual void dRec_Cmc_MngDestroyOk(const QString& /*cntid*/) {}
     virtual void dRec_Cmc_MngDestroyErr(const QString& /*cntid*/, qint32 /*errcode*/) {}
     virtual void dRec_Cmc_MngURgsOpe(const QString& /*cntid*/, qint32 /*rgsset*/, qint32 /*errcode*/,
-                                     const QStringList& /*unklstok*/, const QStringList& /*unklstfa*/) {}
+                                     const QStringList& /*unklstok*/, const QStringList& /*unklstfa*/)
+    {}
     virtual void dRec_Cmc_MngURgs(const QString& /*cntid*/, qint32 /*rgsset*/, const QStringList& /*unidlst*/,
-                                  const QStringList& /*usnklst*/) {}
+                                  const QStringList& /*usnklst*/)
+    {}
     virtual void dRec_Cmc_PlgRdyOrNotGm(const QString& /*cntid*/, bool /*isdordy*/, qint32 /*retcode*/) {}
     virtual void dRec_Cmc_PlgActvGm(const QString& /*cntid*/, bool /*isdordy*/, qint32 /*retcode*/) {}
-    virtual void dRec_Cmc_PlgUsStChg(const QString& /*cntid*/, const QString& /*usid*/, qint32 /*ctwin*/, qint32 /*ctlos*/,
-                                     qint32 /*ctstf*/, qint32 /*ctlev*/, qint32 /*usscr*/, qint32 /*usseq*/, qint32 /*nowstg*/,
-                                     qint32 /*hisstg*/, qint32 /*ussts*/) {}
+    virtual void dRec_Cmc_PlgUsStChg(const QString& /*cntid*/, const QString& /*usid*/, qint32 /*ctwin*/,
+                                     qint32 /*ctlos*/, qint32 /*ctstf*/, qint32 /*ctlev*/, qint32 /*usscr*/,
+                                     qint32 /*usseq*/, qint32 /*nowstg*/, qint32 /*hisstg*/, qint32 /*ussts*/)
+    {}
     // Lottery and reward rooms (money as decimal texts; lists stay the caller's).
-    virtual void dRec_CmInLotteryRm(qint32 /*rmid*/, qint32 /*nowst*/, bool /*cancbuy*/, qint32 /*lststn*/, qint32 /*opstdwtm*/,
-                                    const QStringList& /*rmuslist*/, const QList<TKQSelfLotteryInfo>& /*allbuyst*/,
-                                    const QList<TKQSelfLotteryInfo>& /*selfbulist*/) {}
+    virtual void dRec_CmInLotteryRm(qint32 /*rmid*/, qint32 /*nowst*/, bool /*cancbuy*/, qint32 /*lststn*/,
+                                    qint32 /*opstdwtm*/, const QStringList& /*rmuslist*/,
+                                    const QList<TKQSelfLotteryInfo>& /*allbuyst*/,
+                                    const QList<TKQSelfLotteryInfo>& /*selfbulist*/)
+    {}
     virtual void dRec_BuyLottery(qint32 /*rmid*/, qint32 /*stntype*/, qint32 /*stncount*/, const QString& /*sfgd*/,
-                                 const QString& /*sgsv*/, const QString& /*sgcp*/) {}
+                                 const QString& /*sgsv*/, const QString& /*sgcp*/)
+    {}
     virtual void dRec_BuyLottery_Error(qint32 /*rmid*/, qint32 /*errcode*/) {}
     virtual void dRec_LotRmChged(qint32 /*rmid*/, bool /*cancbuy*/, const QList<TKQSelfLotteryInfo>& /*allbuyst*/) {}
     virtual void dRec_LotSelfRwd(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*stntype*/, qint32 /*wincop*/,
-                                 const QString& /*sfgd*/, const QString& /*sgsv*/, const QString& /*sgcp*/) {}
+                                 const QString& /*sfgd*/, const QString& /*sgsv*/, const QString& /*sgcp*/)
+    {}
     virtual void dRec_LotStgOver(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*stntype*/, qint32 /*dwnxtm*/,
-                                 const QList<TKQSelfLotteryInfo>& /*allbuyst*/) {}
+                                 const QList<TKQSelfLotteryInfo>& /*allbuyst*/)
+    {}
     virtual void dRec_LotRmDel(qint32 /*rmid*/) {}
     virtual void dRec_CmInReWardRm(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*allbox*/, qint32 /*rmdbox*/,
-                                   const QStringList& /*rmuslist*/, const QList<TKQUserRewardInfo>& /*rwduslist*/) {}
+                                   const QStringList& /*rmuslist*/, const QList<TKQUserRewardInfo>& /*rwduslist*/)
+    {}
     virtual void dRec_OpenBox(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*rwdcount*/, const QString& /*sfgd*/,
-                              const QString& /*sgsv*/, const QString& /*sgcp*/) {}
+                              const QString& /*sgsv*/, const QString& /*sgcp*/)
+    {}
     virtual void dRec_OpenBox_Error(qint32 /*rmid*/, qint32 /*errcode*/) {}
-    virtual void dRec_RewardRmChged(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*rmdbox*/, qint32 /*uscouty*/, qint32 /*usgrp*/,
-                                    const QString& /*usnick*/, qint32 /*usrwdcount*/) {}
+    virtual void dRec_RewardRmChged(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*rmdbox*/, qint32 /*uscouty*/,
+                                    qint32 /*usgrp*/, const QString& /*usnick*/, qint32 /*usrwdcount*/)
+    {}
     virtual void dRec_RewardRmDel(qint32 /*rmid*/) {}
     virtual void dRec_RewardRmNewOpen(qint32 /*rmid*/, qint32 /*nowst*/, qint32 /*allbox*/) {}
     virtual void dRec_RWOVTMCT(qint32 /*tmct*/, qint32 /*rwdcount*/, const QString& /*sfgd*/, const QString& /*sgsv*/,
-                               const QString& /*sgcp*/) {}
+                               const QString& /*sgcp*/)
+    {}
     // Score contests and statistics (amounts as decimal texts).
     virtual void dRec_IniScoreUs(const QString& /*usid*/, qint32 /*goscr*/, qint32 /*ccscr*/, qint32 /*icscr*/) {}
     virtual void dRec_IniScoreUs_Error(qint32 /*errcode*/) {}
     virtual void rec_RgsStcInfo(const QList<TZrCtRgsStsInfo>& /*rgslst*/) {}
     virtual void rec_RgsStcInfo(const TZrCtRgsStsInfo& /*rgsif*/) {}
     virtual void dRec_ScrCnt_Active(bool /*isactive*/) {}
-    virtual void dRec_ScrCnt_AppPtp(qint32 /*chstype*/, qint32 /*mnytype*/, const QString& /*cntmny*/, const QString& /*gdmny*/,
-                                    const QString& /*svmny*/, const QString& /*cpmny*/, bool /*issyssdmny*/, qint32 /*sysusidallct*/,
-                                    qint32 /*sysusidrmct*/, qint32 /*sysallsdct*/, qint32 /*sysnowsdct*/, qint32 /*rgsuscount*/) {}
+    virtual void dRec_ScrCnt_AppPtp(qint32 /*chstype*/, qint32 /*mnytype*/, const QString& /*cntmny*/,
+                                    const QString& /*gdmny*/, const QString& /*svmny*/, const QString& /*cpmny*/,
+                                    bool /*issyssdmny*/, qint32 /*sysusidallct*/, qint32 /*sysusidrmct*/,
+                                    qint32 /*sysallsdct*/, qint32 /*sysnowsdct*/, qint32 /*rgsuscount*/)
+    {}
     virtual void dRec_ScrCnt_AppPtpError(qint32 /*chstype*/, qint32 /*errcode*/) {}
-    virtual void dRec_ScrCnt_Cancel(qint32 /*chstype*/, qint32 /*mnytype*/, const QString& /*cntmny*/, const QString& /*gdmny*/,
-                                    const QString& /*svmny*/, const QString& /*cpmny*/) {}
+    virtual void dRec_ScrCnt_Cancel(qint32 /*chstype*/, qint32 /*mnytype*/, const QString& /*cntmny*/,
+                                    const QString& /*gdmny*/, const QString& /*svmny*/, const QString& /*cpmny*/)
+    {}
     virtual void dRec_ScrCnt_CancelError(qint32 /*chstype*/, qint32 /*errcode*/) {}
-    virtual void dRec_ScrCnt_NewPsCnt(const QString& /*cntid*/, qint32 /*nowrd*/, const QList<TKQZRGameInfo>& /*gmlst_1*/,
-                                      const QList<TKQZRGameInfo>& /*gmlst_2*/, const QList<TKQZRGameInfo>& /*gmlst_3*/) {}
-    virtual void dRec_ScrCnt_StgOver(const QString& /*cntseqid*/, qint32 /*cntstg*/, bool /*islststg*/, bool /*isupd*/, qint32 /*uscntseq*/,
-                                     qint32 /*usowmnytp*/, const QString& /*cntmny*/, const QString& /*gdmny*/, const QString& /*svmny*/,
-                                     const QString& /*cpmny*/, qint32 /*rwddmd*/) {}
-    virtual void dRec_CntNm_CngGmStsChange(const QString& /*cntid*/, const QString& /*gmseqid*/, qint32 /*gmsts*/, qint32 /*winner*/,
-                                           const QString& /*winscr*/) {}
+    virtual void dRec_ScrCnt_NewPsCnt(const QString& /*cntid*/, qint32 /*nowrd*/,
+                                      const QList<TKQZRGameInfo>& /*gmlst_1*/, const QList<TKQZRGameInfo>& /*gmlst_2*/,
+                                      const QList<TKQZRGameInfo>& /*gmlst_3*/)
+    {}
+    virtual void dRec_ScrCnt_StgOver(const QString& /*cntseqid*/, qint32 /*cntstg*/, bool /*islststg*/, bool /*isupd*/,
+                                     qint32 /*uscntseq*/, qint32 /*usowmnytp*/, const QString& /*cntmny*/,
+                                     const QString& /*gdmny*/, const QString& /*svmny*/, const QString& /*cpmny*/,
+                                     qint32 /*rwddmd*/)
+    {}
+    virtual void dRec_CntNm_CngGmStsChange(const QString& /*cntid*/, const QString& /*gmseqid*/, qint32 /*gmsts*/,
+                                           qint32 /*winner*/, const QString& /*winscr*/)
+    {}
     virtual void dRec_PsScrCnt_Over(const QString& /*cntid*/) {}
-    virtual void dRec_GrpCnt_AppScrCt(qint32 /*bchid*/, qint32 /*mnytp*/, const QString& /*mnycpt*/, const QString& /*nowfdct*/,
-                                      const QStringList& /*uslist*/, qint32 /*rgscount*/) {}
+    virtual void dRec_GrpCnt_AppScrCt(qint32 /*bchid*/, qint32 /*mnytp*/, const QString& /*mnycpt*/,
+                                      const QString& /*nowfdct*/, const QStringList& /*uslist*/, qint32 /*rgscount*/)
+    {}
     virtual void dRec_GrpCnt_AppScrCtError(qint32 /*errcode*/) {}
-    virtual void dRec_GrpCnt_CnlScrCt(qint32 /*bchid*/, qint32 /*mnytp*/, const QString& /*mnycpt*/, const QString& /*nowfdct*/) {}
+    virtual void dRec_GrpCnt_CnlScrCt(qint32 /*bchid*/, qint32 /*mnytp*/, const QString& /*mnycpt*/,
+                                      const QString& /*nowfdct*/)
+    {}
     virtual void dRec_GrpCnt_CnlScrCtError(qint32 /*errcode*/) {}
     virtual void dRec_GrpScrCnt_NewCt(const QString& /*cntid*/, qint32 /*nowrd*/, bool /*stgover*/,
                                       const QList<TKQZRCntGroupPtInfo>& /*gmlst_1*/,
-                                      const QList<TKQZRCntGroupPtInfo>& /*gmlst_2*/) {}
+                                      const QList<TKQZRCntGroupPtInfo>& /*gmlst_2*/)
+    {}
     virtual void dRec_GrpScrCnt_CtSfWin(const QString& /*cntid*/, qint32 /*bchid*/, qint32 /*winseq*/, qint32 /*mnytp*/,
-                                        const QString& /*winmny*/, const QString& /*nowfd*/, qint32 /*rwddmd*/) {}
+                                        const QString& /*winmny*/, const QString& /*nowfd*/, qint32 /*rwddmd*/)
+    {}
     // Personal leagues.
-    virtual void dRec_JSPSCnt_InfoLst(const TKQZRContestInfo& /*cntinfo*/, const QList<TKQZRContestInfo>& /*ctslist*/) {}
+    virtual void dRec_JSPSCnt_InfoLst(const TKQZRContestInfo& /*cntinfo*/, const QList<TKQZRContestInfo>& /*ctslist*/)
+    {}
     virtual void dRec_JSPSCnt_CreateError(qint32 /*errcode*/) {}
-    virtual void dRec_JSPSCnt_Del(const QString& /*rootseqid*/, const QString& /*subseqid*/, bool /*allsubdel*/, bool /*jsdel*/) {}
+    virtual void dRec_JSPSCnt_Del(const QString& /*rootseqid*/, const QString& /*subseqid*/, bool /*allsubdel*/,
+                                  bool /*jsdel*/)
+    {}
     virtual void dRec_JSPSCnt_DelError(qint32 /*errcode*/) {}
     virtual void dRec_JSPSCnt_StgMng(const QString& /*rootseqid*/, const QString& /*subseqid*/, qint32 /*opeid*/) {}
     virtual void dRec_JSPSCnt_StgMngError(qint32 /*errcode*/) {}
     virtual void dRec_JSPSCnt_GMActive(const QString& /*rootseqid*/, const QString& /*subseqid*/, qint32 /*opeid*/) {}
     virtual void dRec_JSPSCnt_GMActiveError(qint32 /*errcode*/) {}
-    virtual void dRec_JSCnt_UpdInfo(const QString& /*ctrootseqid*/, const QString& /*ctsubseqid*/, const QString& /*allinfo*/,
-                                    const QString& /*stginfo*/, const QString& /*subinfo*/) {}
+    virtual void dRec_JSCnt_UpdInfo(const QString& /*ctrootseqid*/, const QString& /*ctsubseqid*/,
+                                    const QString& /*allinfo*/, const QString& /*stginfo*/, const QString& /*subinfo*/)
+    {}
     virtual void dRec_JSCnt_UpdInfoError(qint32 /*errcode*/) {}
     virtual void dRec_JSPSCnt_VtIfLst(const QString& /*rootseqid*/, const QString& /*subseqid*/,
-                                      const QList<TKQZRCntUsVsTableInfo>& /*usvtlst*/) {}
+                                      const QList<TKQZRCntUsVsTableInfo>& /*usvtlst*/)
+    {}
     virtual void dRec_JSPSCnt_VtIfLstError(qint32 /*errcode*/) {}
     virtual void dRec_JSPSCnt_VtIfOpe(const QString& /*rootseqid*/, const QString& /*subseqid*/, qint32 /*opmk*/,
-                                      const QString& /*vtnote*/, const QStringList& /*vtidlst*/) {}
+                                      const QString& /*vtnote*/, const QStringList& /*vtidlst*/)
+    {}
     virtual void dRec_JSPSCnt_VtIfOpeError(qint32 /*errcode*/) {}
     virtual void dRec_JSCnt_UsPtpInfo(const QString& /*usid*/, const QString& /*usnick*/,
-                                      const QList<TKQZRCntUserJSClrPtInfo>& /*ciflst*/) {}
+                                      const QList<TKQZRCntUserJSClrPtInfo>& /*ciflst*/)
+    {}
     virtual void dRec_JSCnt_UsPtpInfoError(qint32 /*errcode*/) {}
-    virtual void dRec_JSCnt_UpdUsPtpInfo(const QString& /*usid*/, const QString& /*usnick*/, const TKQZRCntUserJSClrPtInfo& /*cif*/) {}
+    virtual void dRec_JSCnt_UpdUsPtpInfo(const QString& /*usid*/, const QString& /*usnick*/,
+                                         const TKQZRCntUserJSClrPtInfo& /*cif*/)
+    {}
     virtual void dRec_JSPSCnt_AppPt(const QString& /*rootid*/, const QString& /*ctseqid*/) {}
     virtual void dRec_JSPSCnt_AppPtError(const QString& /*rootid*/, qint32 /*errcode*/) {}
     virtual void dRec_JSPSCnt_RdyGm(const QString& /*ctseqid*/) {}
@@ -484,81 +567,99 @@ public:
     virtual void dRec_CntJSGRPRstListInfo(const QString& /*cntid*/, const QList<TKQZRCntUntJSGrpInfo>& /*uslst*/) {}
     virtual void dRec_ZRCntPSJSUpdAt(const TKQZRContestInfo& /*subcntinfo*/) {}
     virtual void dRec_JSCnt_PSLastGmOverChpIf(const QString& /*cntid*/, const TKQZRCsmCntUserInfo& /*us1obj*/,
-                                              const TKQZRCsmCntUserInfo& /*us2obj*/) {}
+                                              const TKQZRCsmCntUserInfo& /*us2obj*/)
+    {}
     virtual void dRec_GrpScrRgsList(const QList<TZrGrpCtRgsInfo>& /*rgslst*/) {}
     // Contest games: flow (lists stay the caller's).
     virtual void dRec_ZRGm_GmReady(qint32 /*rmid*/, qint32 /*sctm*/, bool /*isaddgm*/) {}
     virtual void dRec_ZRGm_GmGusFst(qint32 /*rmid*/, bool /*isptqst*/) {}
-    virtual void dRec_ZRGm_GmStart(qint32 /*rmid*/, const QString& /*gmid*/, const QString& /*fstuser*/, bool /*isaddgm*/,
-                                   qint32 /*stmall*/, qint32 /*stmstp*/, qint32 /*stmsnd*/, qint32 /*stmcut*/) {}
+    virtual void dRec_ZRGm_GmStart(qint32 /*rmid*/, const QString& /*gmid*/, const QString& /*fstuser*/,
+                                   bool /*isaddgm*/, qint32 /*stmall*/, qint32 /*stmstp*/, qint32 /*stmsnd*/,
+                                   qint32 /*stmcut*/)
+    {}
     virtual void dRec_ZRGm_GmRmNotSt(qint32 /*rmid*/, const QString& /*cntid*/, const QString& /*gmid*/,
                                      const QString& /*us1id*/, const QString& /*us1nick*/, qint32 /*us1lev*/,
                                      qint32 /*us1score*/, const QString& /*us2id*/, const QString& /*us2nick*/,
                                      qint32 /*us2lev*/, qint32 /*us2score*/, qint32 /*dwsdct*/, bool /*iaaddgm*/,
-                                     bool /*isneedag*/, const QStringList& /*uslist*/) {}
+                                     bool /*isneedag*/, const QStringList& /*uslist*/)
+    {}
     // Group leagues and group contest entries.
-    virtual void dRec_JSGrpCnt_InfoLst(const TKQZRContestInfo& /*cntinfo*/, const QList<TKQZRContestInfo>& /*ctslist*/) {}
+    virtual void dRec_JSGrpCnt_InfoLst(const TKQZRContestInfo& /*cntinfo*/, const QList<TKQZRContestInfo>& /*ctslist*/)
+    {}
     virtual void dRec_JSGrpCnt_CreateError(qint32 /*errcode*/) {}
     virtual void dRec_JSGRPCnt_GRPVtRstIf(const QString& /*cntid*/, const QString& /*gpvtseqid*/, qint32 /*vtstus*/,
-                                          qint32 /*vtwinner*/, const QString& /*winscr*/) {}
-    virtual void dRec_JSGRPCnt_Del(const QString& /*rootseqid*/, const QString& /*subseqid*/, bool /*allsubdel*/, bool /*jsdel*/) {}
+                                          qint32 /*vtwinner*/, const QString& /*winscr*/)
+    {}
+    virtual void dRec_JSGRPCnt_Del(const QString& /*rootseqid*/, const QString& /*subseqid*/, bool /*allsubdel*/,
+                                   bool /*jsdel*/)
+    {}
     virtual void dRec_JSGRPCnt_DelError(qint32 /*errcode*/) {}
     virtual void dRec_JSGRPCnt_StgMng(const QString& /*rootseqid*/, const QString& /*subseqid*/, qint32 /*opeid*/) {}
     virtual void dRec_JSGRPCnt_StgMngError(qint32 /*errcode*/) {}
     virtual void dRec_JSGRPCnt_VtIfLst(const QString& /*rootseqid*/, const QString& /*subseqid*/,
-                                       const QList<TKQZRCntGrpVsTableInfo>& /*usvtlst*/) {}
+                                       const QList<TKQZRCntGrpVsTableInfo>& /*usvtlst*/)
+    {}
     virtual void dRec_JSGRPCnt_VtIfLstError(qint32 /*errcode*/) {}
     virtual void dRec_JsCtGrpVt_ClrUsVtInfo(const QString& /*cntid*/, const QString& /*gpvtbid*/,
-                                            const QList<TKQZRCntUsVsTableInfo>& /*usvtlst*/) {}
+                                            const QList<TKQZRCntUsVsTableInfo>& /*usvtlst*/)
+    {}
     virtual void dRec_JSGRPCnt_VtIfOpe(const QString& /*rootseqid*/, const QString& /*subseqid*/, qint32 /*opmk*/,
-                                       const QString& /*vtnote*/, const QStringList& /*vtidlst*/) {}
+                                       const QString& /*vtnote*/, const QStringList& /*vtidlst*/)
+    {}
     virtual void dRec_JSGRPCnt_VtIfOpeError(qint32 /*errcode*/) {}
-    virtual void dRec_JSGRPCnt_VtIfChg(const QString& /*rootid*/, const QString& /*cntseqid*/, const QString& /*vtbseqid*/,
-                                       qint32 /*winner*/, const QString& /*winscr*/) {}
+    virtual void dRec_JSGRPCnt_VtIfChg(const QString& /*rootid*/, const QString& /*cntseqid*/,
+                                       const QString& /*vtbseqid*/, qint32 /*winner*/, const QString& /*winscr*/)
+    {}
     virtual void dRec_GrpCnt_JSCtInfo(const QList<TKQGrpBchCntClrInfo>& /*grpnwlst*/) {}
     virtual void dRec_GrpCnt_HisInfo(const TKQGrpCntHisInfo& /*grphisinfo*/) {}
-    virtual void dRec_GrpCnt_AppJSPtp(const QString& /*rootid*/, const QString& /*cnid*/, qint32 /*grpid*/, qint32 /*bchid*/) {}
+    virtual void dRec_GrpCnt_AppJSPtp(const QString& /*rootid*/, const QString& /*cnid*/, qint32 /*grpid*/,
+                                      qint32 /*bchid*/)
+    {}
     virtual void dRec_GrpCnt_AppJSPtpError(qint32 /*errcode*/) {}
-    virtual void dRec_GrpCnt_AppUsVtp(const QString& /*rootid*/, const QString& /*cnid*/, qint32 /*grpid*/, qint32 /*bchid*/,
-                                      const QStringList& /*usidlst*/) {}
+    virtual void dRec_GrpCnt_AppUsVtp(const QString& /*rootid*/, const QString& /*cnid*/, qint32 /*grpid*/,
+                                      qint32 /*bchid*/, const QStringList& /*usidlst*/)
+    {}
     virtual void dRec_GrpCnt_AppUsVtpError(qint32 /*errcode*/) {}
     // Double-score contests and the user's contest state (money as decimal texts;
     // records and lists stay the caller's).
-    virtual void dRec_DBScrCnt_AppPtp(qint32 /*chstype*/, qint32 /*mnytype*/, const QString& /*cntmny*/, const QString& /*gdmny*/,
-                                      const QString& /*svmny*/, const QString& /*cpmny*/, bool /*issyssdmny*/,
-                                      qint32 /*sysallsdct*/, qint32 /*sysnowsdct*/) {}
+    virtual void dRec_DBScrCnt_AppPtp(qint32 /*chstype*/, qint32 /*mnytype*/, const QString& /*cntmny*/,
+                                      const QString& /*gdmny*/, const QString& /*svmny*/, const QString& /*cpmny*/,
+                                      bool /*issyssdmny*/, qint32 /*sysallsdct*/, qint32 /*sysnowsdct*/)
+    {}
     // Registration accepted, without money details.
     virtual void dRec_DBScrCnt_AppPtp(qint32 /*chstype*/) {}
     virtual void dRec_DBScrCnt_AppPtpError(qint32 /*chstype*/, qint32 /*errcode*/) {}
-    virtual void dRec_DBScrCnt_Cancel(qint32 /*chstype*/, qint32 /*mnytype*/, const QString& /*cntmny*/, const QString& /*gdmny*/,
-                                      const QString& /*svmny*/, const QString& /*cpmny*/) {}
+    virtual void dRec_DBScrCnt_Cancel(qint32 /*chstype*/, qint32 /*mnytype*/, const QString& /*cntmny*/,
+                                      const QString& /*gdmny*/, const QString& /*svmny*/, const QString& /*cpmny*/)
+    {}
     // Cancellation accepted, without money details.
     virtual void dRec_DBScrCnt_Cancel(qint32 /*chstype*/) {}
     virtual void dRec_DBScrCnt_CancelError(qint32 /*chstype*/, qint32 /*errcode*/) {}
     virtual void dRec_NewDBScrCnt(const TKQZRContestInfo& /*dbcntif*/, const TKQZRGameInfo& /*dbgminfo*/) {}
     virtual void dRec_SelfDBScrCntOver(const QString& /*cntseqid*/, const QString& /*gmid*/, qint32 /*selfiswin*/,
                                        qint32 /*usowmnytp*/, const QString& /*cntmny*/, const QString& /*gdmny*/,
-                                       const QString& /*svmny*/, const QString& /*cpmny*/) {}
+                                       const QString& /*svmny*/, const QString& /*cpmny*/)
+    {}
     virtual void dRec_DBScrCnt_Over(const QString& /*cntid*/) {}
     virtual void dRec_GrpScrCnt_DelCt(const QString& /*cntid*/) {}
-    virtual void dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>& /*psscrctlst*/,
-                                            const QList<TKQZRCntData_GRPScrCnt>& /*grpscrctlst*/,
-                                            const QList<TKQZRCntData_PSJSCnt>& /*psjsctlst*/,
-                                            const QList<TKQZRCntData_GrpJSCnt>& /*grpjsctlst*/,
-                                            const QList<TKQZRGameInfo>& /*psjsgmlst*/,
-                                            const QList<TKQZRGameInfo>& /*grpjsgmlst*/,
-                                            const QList<TKQZRCntUserJSClrPtInfo>& /*selfpsjsctptlst*/,
-                                            const QList<TKQZRContestInfo>& /*csmctlst*/,
-                                            const QList<TKQZRGameInfo>& /*csmgmlst*/) {}
+    virtual void dRec_ZRCnt_AllNowIfUsLogin(
+        const QList<TKQZRCntData_PSScrCnt>& /*psscrctlst*/, const QList<TKQZRCntData_GRPScrCnt>& /*grpscrctlst*/,
+        const QList<TKQZRCntData_PSJSCnt>& /*psjsctlst*/, const QList<TKQZRCntData_GrpJSCnt>& /*grpjsctlst*/,
+        const QList<TKQZRGameInfo>& /*psjsgmlst*/, const QList<TKQZRGameInfo>& /*grpjsgmlst*/,
+        const QList<TKQZRCntUserJSClrPtInfo>& /*selfpsjsctptlst*/, const QList<TKQZRContestInfo>& /*csmctlst*/,
+        const QList<TKQZRGameInfo>& /*csmgmlst*/)
+    {}
     virtual void dRec_PsScrCnt_SelfCtScrChg(qint32 /*chstype*/, qint32 /*nowscr*/) {}
     virtual void dRec_JSPSCnt_PtpSelfChange(const QString& /*rootid*/, const QString& /*cntid*/, qint32 /*gmscr*/,
-                                            qint32 /*jsscr*/) {}
+                                            qint32 /*jsscr*/)
+    {}
     // The opponent refused the double-score game of room rmid.
     virtual void dRec_UsRjtGm(qint32 /*rmid*/, const QString& /*ctseqid*/) {}
 };
 
 // The Go transaction bean (`TKQGoTrsBean`).
-class TKQGoTrsReceiver {
+class TKQGoTrsReceiver
+{
 public:
     virtual ~TKQGoTrsReceiver() = default;
     // Go games and rooms (each does nothing by default; records and lists stay the caller's).
@@ -566,16 +667,20 @@ public:
     virtual void dotrs_GoCrtLkOnGmRmRDY(qint32 /*roomid*/, const QStringList& /*uslist*/, const QString& /*ownid*/) {}
     virtual void dotrs_GoCrtLkOnGmRmSAT(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*gmrule*/,
                                         const QList<TKQGoStone>& /*strec*/, const QStringList& /*uslist*/,
-                                        const QString& /*rmowner*/, const QString& /*rmrival*/, const QString& /*bknick*/,
-                                        const QString& /*wtnick*/, qint32 /*bklevel*/, qint32 /*wtlevel*/, bool /*owisBlack*/,
-                                        qint32 /*bkbstm*/, qint32 /*wtbstm*/, qint32 /*bksecct*/, qint32 /*wtsecct*/) {}
-    virtual void dotrs_GoCrtLkOnGmRmOVR(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*gmrule*/, const QString& /*bknick*/,
-                                        const QString& /*wtnick*/, qint32 /*bklevel*/, qint32 /*wtlevel*/,
-                                        const QString& /*winner*/, const QString& /*winscor*/,
+                                        const QString& /*rmowner*/, const QString& /*rmrival*/,
+                                        const QString& /*bknick*/, const QString& /*wtnick*/, qint32 /*bklevel*/,
+                                        qint32 /*wtlevel*/, bool /*owisBlack*/, qint32 /*bkbstm*/, qint32 /*wtbstm*/,
+                                        qint32 /*bksecct*/, qint32 /*wtsecct*/)
+    {}
+    virtual void dotrs_GoCrtLkOnGmRmOVR(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*gmrule*/,
+                                        const QString& /*bknick*/, const QString& /*wtnick*/, qint32 /*bklevel*/,
+                                        qint32 /*wtlevel*/, const QString& /*winner*/, const QString& /*winscor*/,
                                         const QList<TKQGoStone>& /*strec*/, const QStringList& /*uslist*/,
-                                        const QString& /*ownid*/) {}
+                                        const QString& /*ownid*/)
+    {}
     virtual void dotrs_GoRecGmConsultLKON(qint32 /*roomid*/, const QString& /*bkuserid*/, const QString& /*wtuserid*/,
-                                          const TKQGOGameRuleInfo& /*gmrule*/) {}
+                                          const TKQGOGameRuleInfo& /*gmrule*/)
+    {}
     // Record lists of a room.
     virtual void dts_GOSclRspQPLIST(const QString& /*usid*/, qint32 /*rmid*/, const QList<KQGoSGF_Info>& /*sgflist*/) {}
     virtual void dts_GOSclRspQPINFO(qint32 /*rmid*/, const QString& /*qpinfo*/) {}
@@ -588,64 +693,77 @@ public:
     virtual void dts_GORspVRGmAuzhBocUsid(qint32 /*rmid*/, const QString& /*usid*/) {}
     virtual void dts_GORspVRGmCmAgn(qint32 /*rmid*/, const QString& /*bkname*/, const QString& /*bkfcid*/,
                                     const QString& /*bklevel*/, const QString& /*wtname*/, const QString& /*wtfcid*/,
-                                    const QString& /*wtlevel*/, const QString& /*gmname*/, qint32 /*lmtm*/, qint32 /*lmsec*/,
-                                    qint32 /*secct*/, const QString& /*bkyet*/, const QString& /*gmotherinfo*/, qint32 /*gmstmod*/,
-                                    bool /*qpsvd*/, const QString& /*gmresult*/, const QString& /*aubocusid*/, qint32 /*bktm*/,
-                                    qint32 /*bksct*/, qint32 /*wttm*/, qint32 /*wtsct*/, const QList<TKQGoStone>& /*strec*/) {}
+                                    const QString& /*wtlevel*/, const QString& /*gmname*/, qint32 /*lmtm*/,
+                                    qint32 /*lmsec*/, qint32 /*secct*/, const QString& /*bkyet*/,
+                                    const QString& /*gmotherinfo*/, qint32 /*gmstmod*/, bool /*qpsvd*/,
+                                    const QString& /*gmresult*/, const QString& /*aubocusid*/, qint32 /*bktm*/,
+                                    qint32 /*bksct*/, qint32 /*wttm*/, qint32 /*wtsct*/,
+                                    const QList<TKQGoStone>& /*strec*/)
+    {}
     // Disconnection.
-    virtual void dotrs_GoUsCmBackToGmSelf(qint32 /*rmid*/, qint32 /*bkltm*/, qint32 /*bklsct*/, qint32 /*wtltm*/, qint32 /*wtlsct*/,
-                                          const QString& /*turnuser*/, bool /*isowner*/, const QString& /*tgtuser*/,
-                                          qint32 /*stfcut*/, const TKQGOGameRuleInfo& /*gmrule*/,
-                                          const QList<TKQGoStone>& /*strec*/, const QStringList& /*uslist*/) {}
-    virtual void dotrs_GoUsCmBackToGmOther(qint32 /*rmid*/, qint32 /*bkltm*/, qint32 /*bklsct*/, qint32 /*wtltm*/, qint32 /*wtlsct*/,
-                                           const QString& /*rmowner*/, const QString& /*uslogin*/,
-                                           const QString& /*turnuser*/) {}
+    virtual void dotrs_GoUsCmBackToGmSelf(qint32 /*rmid*/, qint32 /*bkltm*/, qint32 /*bklsct*/, qint32 /*wtltm*/,
+                                          qint32 /*wtlsct*/, const QString& /*turnuser*/, bool /*isowner*/,
+                                          const QString& /*tgtuser*/, qint32 /*stfcut*/,
+                                          const TKQGOGameRuleInfo& /*gmrule*/, const QList<TKQGoStone>& /*strec*/,
+                                          const QStringList& /*uslist*/)
+    {}
+    virtual void dotrs_GoUsCmBackToGmOther(qint32 /*rmid*/, qint32 /*bkltm*/, qint32 /*bklsct*/, qint32 /*wtltm*/,
+                                           qint32 /*wtlsct*/, const QString& /*rmowner*/, const QString& /*uslogin*/,
+                                           const QString& /*turnuser*/)
+    {}
     // Review state for a user entering.
-    virtual void dotrs_GoCrtLkOnGmRmRStdSng(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*gmrule*/, const QString& /*bknick*/,
-                                            const QString& /*wtnick*/, qint32 /*bklevel*/, qint32 /*wtlevel*/,
-                                            const QString& /*winner*/, const QString& /*winscor*/,
+    virtual void dotrs_GoCrtLkOnGmRmRStdSng(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*gmrule*/,
+                                            const QString& /*bknick*/, const QString& /*wtnick*/, qint32 /*bklevel*/,
+                                            qint32 /*wtlevel*/, const QString& /*winner*/, const QString& /*winscor*/,
                                             const QList<TKQGoStone>& /*strec*/, const QStringList& /*uslist*/,
-                                            const QString& /*rmowner*/, const QString& /*bdchuser*/, qint32 /*stidx*/) {}
-    virtual void dotrs_GoCrtLkOnGmRmRStdPly(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*gmrule*/, const QString& /*bknick*/,
-                                            const QString& /*wtnick*/, qint32 /*bklevel*/, qint32 /*wtlevel*/,
-                                            const QString& /*winner*/, const QString& /*winscor*/,
+                                            const QString& /*rmowner*/, const QString& /*bdchuser*/, qint32 /*stidx*/)
+    {}
+    virtual void dotrs_GoCrtLkOnGmRmRStdPly(qint32 /*roomid*/, const TKQGOGameRuleInfo& /*gmrule*/,
+                                            const QString& /*bknick*/, const QString& /*wtnick*/, qint32 /*bklevel*/,
+                                            qint32 /*wtlevel*/, const QString& /*winner*/, const QString& /*winscor*/,
                                             const QList<TKQGoStone>& /*strec*/, const QStringList& /*uslist*/,
                                             const QString& /*rmowner*/, const QString& /*bdchuser*/, qint32 /*stidx*/,
-                                            const QList<TKQGoStone>& /*strecd*/, const QList<Stone_Mark>& /*mkrecd*/) {}
+                                            const QList<TKQGoStone>& /*strecd*/, const QList<Stone_Mark>& /*mkrecd*/)
+    {}
     // Broadcast rooms.
-    virtual void dts_GOCrtVRBocRoom(qint32 /*rlyrmid*/, qint32 /*rmid*/, const QString& /*bknick*/, const QString& /*bkfaceid*/,
-                                    const QString& /*bklevel*/, const QString& /*wtnick*/, const QString& /*wtfaceid*/,
-                                    const QString& /*wtlevel*/, const QString& /*gmname*/, qint32 /*gmlmtm*/, qint32 /*gmlmsec*/,
-                                    qint32 /*gmsecct*/, const QString& /*bkyet*/, const QString& /*gmotherinfo*/,
-                                    qint32 /*gmnowstatus*/, const QList<TKQGoStone>& /*strec*/, qint32 /*bklftm*/,
-                                    qint32 /*bksct*/, qint32 /*wtlftm*/, qint32 /*wtsct*/,
-                                    const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
-    virtual void dts_GORspBocMngCnBoc(qint32 /*rlyrmid*/, qint32 /*rmid*/, const QString& /*bknick*/, const QString& /*bkfaceid*/,
-                                      const QString& /*bklevel*/, const QString& /*wtnick*/, const QString& /*wtfaceid*/,
+    virtual void dts_GOCrtVRBocRoom(qint32 /*rlyrmid*/, qint32 /*rmid*/, const QString& /*bknick*/,
+                                    const QString& /*bkfaceid*/, const QString& /*bklevel*/, const QString& /*wtnick*/,
+                                    const QString& /*wtfaceid*/, const QString& /*wtlevel*/, const QString& /*gmname*/,
+                                    qint32 /*gmlmtm*/, qint32 /*gmlmsec*/, qint32 /*gmsecct*/, const QString& /*bkyet*/,
+                                    const QString& /*gmotherinfo*/, qint32 /*gmnowstatus*/,
+                                    const QList<TKQGoStone>& /*strec*/, qint32 /*bklftm*/, qint32 /*bksct*/,
+                                    qint32 /*wtlftm*/, qint32 /*wtsct*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/)
+    {}
+    virtual void dts_GORspBocMngCnBoc(qint32 /*rlyrmid*/, qint32 /*rmid*/, const QString& /*bknick*/,
+                                      const QString& /*bkfaceid*/, const QString& /*bklevel*/,
+                                      const QString& /*wtnick*/, const QString& /*wtfaceid*/,
                                       const QString& /*wtlevel*/, const QString& /*gmname*/, qint32 /*gmlmtm*/,
                                       qint32 /*gmlmsec*/, qint32 /*gmsecct*/, const QString& /*bkyet*/,
-                                      const QString& /*gmotherinfo*/, const QString& /*gmrstinfo*/, qint32 /*gmnowstatus*/,
-                                      const QStringList& /*uslist*/, const QList<TKQGoStone>& /*strec*/, qint32 /*bklftm*/,
-                                      qint32 /*bksct*/, qint32 /*wtlftm*/, qint32 /*wtsct*/,
-                                      const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
-    virtual void dts_GOCrtVRBocLkOnRoom(qint32 /*rlyrmid*/, qint32 /*rmid*/, const QString& /*bknick*/,
-                                        const QString& /*bkfaceid*/, const QString& /*bklevel*/, const QString& /*wtnick*/,
-                                        const QString& /*wtfaceid*/, const QString& /*wtlevel*/, const QString& /*gmname*/,
-                                        qint32 /*gmlmtm*/, qint32 /*gmlmsec*/, qint32 /*gmsecct*/, const QString& /*bkyet*/,
-                                        const QString& /*gmotherinfo*/, const QString& /*gmrstinfo*/, qint32 /*gmnowstatus*/,
-                                        const QString& /*bcmngid*/, const QString& /*bcmngnick*/, qint32 /*bcmnglevel*/,
-                                        qint32 /*bcmngmod*/, qint32 /*bcmngstidx*/, const QList<TKQGoStone>& /*bcstlist*/,
-                                        const QList<Stone_Mark>& /*mkrecd*/, const QStringList& /*uslist*/,
-                                        const QList<TKQGoStone>& /*strec*/, qint32 /*bklftm*/, qint32 /*bksct*/,
-                                        qint32 /*wtlftm*/, qint32 /*wtsct*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
+                                      const QString& /*gmotherinfo*/, const QString& /*gmrstinfo*/,
+                                      qint32 /*gmnowstatus*/, const QStringList& /*uslist*/,
+                                      const QList<TKQGoStone>& /*strec*/, qint32 /*bklftm*/, qint32 /*bksct*/,
+                                      qint32 /*wtlftm*/, qint32 /*wtsct*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/)
+    {}
+    virtual void dts_GOCrtVRBocLkOnRoom(
+        qint32 /*rlyrmid*/, qint32 /*rmid*/, const QString& /*bknick*/, const QString& /*bkfaceid*/,
+        const QString& /*bklevel*/, const QString& /*wtnick*/, const QString& /*wtfaceid*/, const QString& /*wtlevel*/,
+        const QString& /*gmname*/, qint32 /*gmlmtm*/, qint32 /*gmlmsec*/, qint32 /*gmsecct*/, const QString& /*bkyet*/,
+        const QString& /*gmotherinfo*/, const QString& /*gmrstinfo*/, qint32 /*gmnowstatus*/,
+        const QString& /*bcmngid*/, const QString& /*bcmngnick*/, qint32 /*bcmnglevel*/, qint32 /*bcmngmod*/,
+        qint32 /*bcmngstidx*/, const QList<TKQGoStone>& /*bcstlist*/, const QList<Stone_Mark>& /*mkrecd*/,
+        const QStringList& /*uslist*/, const QList<TKQGoStone>& /*strec*/, qint32 /*bklftm*/, qint32 /*bksct*/,
+        qint32 /*wtlftm*/, qint32 /*wtsct*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/)
+    {}
     virtual void dts_GORspBOCGmInfoChange(qint32 /*rmid*/, const QString& /*bknick*/, const QString& /*bkfaceid*/,
-                                          const QString& /*bklevel*/, const QString& /*wtnick*/, const QString& /*wtfaceid*/,
-                                          const QString& /*wtlevel*/, const QString& /*gmname*/, qint32 /*gmlmtm*/,
-                                          qint32 /*gmlmsec*/, qint32 /*gmsecct*/, const QString& /*bkyet*/,
-                                          const QString& /*gmotherinfo*/) {}
+                                          const QString& /*bklevel*/, const QString& /*wtnick*/,
+                                          const QString& /*wtfaceid*/, const QString& /*wtlevel*/,
+                                          const QString& /*gmname*/, qint32 /*gmlmtm*/, qint32 /*gmlmsec*/,
+                                          qint32 /*gmsecct*/, const QString& /*bkyet*/, const QString& /*gmotherinfo*/)
+    {}
     virtual void dts_GORspBOCGmStart(qint32 /*rmid*/) {}
-    virtual void dts_GORspBOCGoStep(qint32 /*rmid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/, qint32 /*bklftm*/,
-                                    qint32 /*bksct*/, qint32 /*wtlftm*/, qint32 /*wtsct*/) {}
+    virtual void dts_GORspBOCGoStep(qint32 /*rmid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/,
+                                    qint32 /*bklftm*/, qint32 /*bksct*/, qint32 /*wtlftm*/, qint32 /*wtsct*/)
+    {}
     virtual void dts_GORspBOCRegtOne(qint32 /*rmid*/) {}
     virtual void dts_GORspBOCPassOne(qint32 /*rmid*/) {}
     virtual void dts_GORspBocGmOver(qint32 /*rmid*/, const QString& /*gmrst*/, const QString& /*gmotherinfo*/) {}
@@ -667,20 +785,27 @@ public:
     // Relayed-game records.
     virtual void dts_GORspVRGmQPList(qint32 /*rmid*/, const QList<KQGoVRGmQPList_Info>& /*sgflist*/) {}
     virtual void dts_GORspBocQPList(qint32 /*rmid*/, const QList<KQGoVRGmQPList_Info>& /*sgflist*/) {}
-    virtual void dts_GORspVRGmQPInfo(qint32 /*rmid*/, const QString& /*qpinfo*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
-    virtual void dts_GORspBocQPInfo(qint32 /*rmid*/, const QString& /*qpinfo*/, const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/) {}
+    virtual void dts_GORspVRGmQPInfo(qint32 /*rmid*/, const QString& /*qpinfo*/,
+                                     const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/)
+    {}
+    virtual void dts_GORspBocQPInfo(qint32 /*rmid*/, const QString& /*qpinfo*/,
+                                    const QList<TKQZerinSmcDgm>& /*bcsdgmlist*/)
+    {}
     // Contest games of Go (stones and lists stay the caller's).
-    virtual void dts_GoZRGm_CmStRm(qint32 /*rmid*/, const QString& /*cntid*/, const QString& /*gmid*/, const QString& /*us1id*/,
-                                   const QString& /*us1nick*/, qint32 /*us1lev*/, qint32 /*us1score*/, const QString& /*us2id*/,
-                                   const QString& /*us2nick*/, qint32 /*us2lev*/, qint32 /*us2score*/, bool /*us1isfst*/,
-                                   bool /*us1isdsnet*/, bool /*us2isdsnet*/, qint32 /*us1lftm*/, qint32 /*us2lftm*/,
-                                   qint32 /*us1sdct*/, qint32 /*us2sdct*/, qint32 /*us1dsct*/, qint32 /*us2dsct*/,
-                                   qint32 /*us1apstct*/, qint32 /*us2apstct*/, qint32 /*actvus*/, qint32 /*gmstus*/,
-                                   qint32 /*gmwiner*/, const QString& /*winscr*/, bool /*isaddgm*/, qint32 /*stmall*/,
-                                   qint32 /*stmstp*/, qint32 /*stmsnd*/, qint32 /*stmcut*/, const QList<TKQGoStone>& /*stids*/,
-                                   const QStringList& /*uslist*/) {}
+    virtual void dts_GoZRGm_CmStRm(qint32 /*rmid*/, const QString& /*cntid*/, const QString& /*gmid*/,
+                                   const QString& /*us1id*/, const QString& /*us1nick*/, qint32 /*us1lev*/,
+                                   qint32 /*us1score*/, const QString& /*us2id*/, const QString& /*us2nick*/,
+                                   qint32 /*us2lev*/, qint32 /*us2score*/, bool /*us1isfst*/, bool /*us1isdsnet*/,
+                                   bool /*us2isdsnet*/, qint32 /*us1lftm*/, qint32 /*us2lftm*/, qint32 /*us1sdct*/,
+                                   qint32 /*us2sdct*/, qint32 /*us1dsct*/, qint32 /*us2dsct*/, qint32 /*us1apstct*/,
+                                   qint32 /*us2apstct*/, qint32 /*actvus*/, qint32 /*gmstus*/, qint32 /*gmwiner*/,
+                                   const QString& /*winscr*/, bool /*isaddgm*/, qint32 /*stmall*/, qint32 /*stmstp*/,
+                                   qint32 /*stmsnd*/, qint32 /*stmcut*/, const QList<TKQGoStone>& /*stids*/,
+                                   const QStringList& /*uslist*/)
+    {}
     virtual void dts_GoZRGm_RecGoStone(qint32 /*rmid*/, const QString& /*usid*/, qint32 /*posx*/, qint32 /*posy*/,
-                                       qint32 /*stcol*/, qint32 /*bstime*/, qint32 /*secct*/) {}
+                                       qint32 /*stcol*/, qint32 /*bstime*/, qint32 /*secct*/)
+    {}
     virtual void dts_GoZRGm_RecCalcReq(qint32 /*rmid*/, const QString& /*usid*/) {}
     virtual void dts_GoZRGm_RecCalcRsp(qint32 /*rmid*/, bool /*isagree*/, const QString& /*usid*/) {}
     virtual void dts_GoZRGm_RecCalcDdStn(qint32 /*rmid*/, qint32 /*posx*/, qint32 /*posy*/, qint32 /*stcol*/) {}
@@ -689,9 +814,11 @@ public:
     virtual void dts_GoZRGm_RecResult(qint32 /*rmid*/, const QString& /*winner*/, const QString& /*score*/) {}
     virtual void dts_GoZRGm_RecGmCtn(qint32 /*rmid*/, const QString& /*usid*/) {}
     virtual void dts_GoZRGm_RecGameOver(qint32 /*rmid*/, const QString& /*winner*/, const QString& /*winscr*/) {}
-    virtual void dts_GoZRGm_RecGmUsComBack(qint32 /*rmid*/, const QString& /*usid*/, bool /*us1isdcnet*/, bool /*us2isdcnet*/,
-                                           qint32 /*us1lftm*/, qint32 /*us2lftm*/, qint32 /*us1lfsdct*/, qint32 /*us2lfsdct*/,
-                                           qint32 /*us1dsct*/, qint32 /*us2dsct*/, qint32 /*actvus*/) {}
+    virtual void dts_GoZRGm_RecGmUsComBack(qint32 /*rmid*/, const QString& /*usid*/, bool /*us1isdcnet*/,
+                                           bool /*us2isdcnet*/, qint32 /*us1lftm*/, qint32 /*us2lftm*/,
+                                           qint32 /*us1lfsdct*/, qint32 /*us2lfsdct*/, qint32 /*us1dsct*/,
+                                           qint32 /*us2dsct*/, qint32 /*actvus*/)
+    {}
     virtual void dts_GoZRGm_RecStdOff(qint32 /*rmid*/, const QString& /*usid*/) {}
     virtual void dts_GoZRGm_RecRspStdOff(qint32 /*rmid*/, const QString& /*usid*/, bool /*isagree*/) {}
 };
@@ -701,7 +828,8 @@ public:
 #include "protocol/CKQChsTrsReceivers.h"
 
 // Where the actions deliver; a missing receiver makes its actions do nothing.
-struct TKQTrsReceivers {
+struct TKQTrsReceivers
+{
     TKQMainFormReceiver* main = nullptr;
     TKQGnrlTrsReceiver* gnrl = nullptr;
     TKQGoTrsReceiver* go = nullptr;

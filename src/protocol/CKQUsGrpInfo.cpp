@@ -15,7 +15,7 @@ void updateOrAdd(QList<T>& list, const T& item, K T::*key)
         list.append(item);
 }
 
-}  // namespace
+} // namespace
 
 void KQUsGrp_GUnit::Add_OneJsCntPtInfo(const TKQZRCntGroupPtPInfo& jsinfo)
 {

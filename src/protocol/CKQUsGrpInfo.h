@@ -8,75 +8,81 @@
 #include <QStringList>
 
 // Championships of a group in one game and contest level.
-struct KQUsGrp_ChmpObj {
+struct KQUsGrp_ChmpObj
+{
     qint32 chstype = 0;
     qint32 cntlev = 0;
-    qint32 chmpcts = 0;  // championships won
+    qint32 chmpcts = 0; // championships won
     bool operator==(const KQUsGrp_ChmpObj&) const = default;
 };
 
 // One group of the list of all groups.
-struct KQUsGrp_GrpInfo {
+struct KQUsGrp_GrpInfo
+{
     qint32 zrgrp_id = 0;
     QString zrgrp_name;
     QString zrgrp_note;
-    QString zrgrp_crtusid;    // founder
+    QString zrgrp_crtusid; // founder
     QString zrgrp_crtusname;
     qint32 zrgrp_usercount = 0;
-    qint32 zrgrp_govtcount = 0;  // votes in the three games
+    qint32 zrgrp_govtcount = 0; // votes in the three games
     qint32 zrgrp_ccvtcount = 0;
     qint32 zrgrp_icvtcount = 0;
     QString zrgrp_crtdate;
-    qint32 zrgrp_imgidx = 0;  // group icon
+    qint32 zrgrp_imgidx = 0; // group icon
     QList<KQUsGrp_ChmpObj> zrgrp_chmplist;
     bool operator==(const KQUsGrp_GrpInfo&) const = default;
 };
 
 // A branch's entry in a group contest.
-struct TKQZRCntGroupPtPInfo {
+struct TKQZRCntGroupPtPInfo
+{
     QString ctgrp_ctid_js;
     QString ctgrp_ctid_clrct;
     qint32 ctgrp_cntstus = 0;
     qint32 ctgrp_dout_stage = 0;
     qint32 ctgrp_cntowseq = 0;
     qint32 ctgrp_gpcntset = 0;
-    QStringList ctgrp_uslst;  // members entered
+    QStringList ctgrp_uslst; // members entered
     // Takes the ids, the four Integers and the member list of cntusobj.
     void update_CntUsInfo(const TKQZRCntGroupPtPInfo& cntusobj) { *this = cntusobj; }
     bool operator==(const TKQZRCntGroupPtPInfo&) const = default;
 };
 
 // One branch of the own group.
-struct KQUsGrp_GUnit {
+struct KQUsGrp_GUnit
+{
     qint32 gunit_id = 0;
     QString gunit_name;
-    QString gunit_mngusid;  // branch manager
+    QString gunit_mngusid; // branch manager
     qint32 gunit_level = 0;
     qint32 gunit_chstype = 0;
-    TKQZRCntGroupPtPInfo gunit_cnt_scr;             // its group score-contest entry
-    QList<TKQZRCntGroupPtPInfo> gunit_jscnt_list;   // its league entries, one a contest
+    TKQZRCntGroupPtPInfo gunit_cnt_scr;           // its group score-contest entry
+    QList<TKQZRCntGroupPtPInfo> gunit_jscnt_list; // its league entries, one a contest
     // Updates the entry of the same ctgrp_ctid_clrct or adds a copy.
     void Add_OneJsCntPtInfo(const TKQZRCntGroupPtPInfo& jsinfo);
     bool operator==(const KQUsGrp_GUnit&) const = default;
 };
 
 // One member of the own group.
-struct KQUsGrp_GUser {
+struct KQUsGrp_GUser
+{
     QString guser_id;
     QString guser_name;
-    qint32 guser_gunit = 0;  // branch
+    qint32 guser_gunit = 0; // branch
     QString guser_ctype;
     qint32 guser_sex = 0;
     bool guser_scoreIni = false;
     qint32 guser_scoreGO = 0;
     qint32 guser_scoreCC = 0;
     qint32 guser_scoreIC = 0;
-    bool guser_acgrpct = true;  // accepts group contests
+    bool guser_acgrpct = true; // accepts group contests
     bool operator==(const KQUsGrp_GUser&) const = default;
 };
 
 // An application to join a group or an invitation of a group.
-struct KQUsGrp_AppOrVteInfo {
+struct KQUsGrp_AppOrVteInfo
+{
     qint32 zrapvt_gp_id = 0;
     QString zrapvt_user_id;
     QString zrapvt_user_nick;
@@ -86,27 +92,30 @@ struct KQUsGrp_AppOrVteInfo {
 };
 
 // Fund histories: money received, contest wins, bets, consumption, distributions.
-struct TKQZRGroupRcMnyObj {
+struct TKQZRGroupRcMnyObj
+{
     QString sdmy_userid;
     QString sdmy_usernick;
     qint32 sdmy_mytp = 0;
-    QString sdmy_count;  // decimal amount
+    QString sdmy_count; // decimal amount
     QString sdmy_dttm;
     QString sdmy_note;
     bool operator==(const TKQZRGroupRcMnyObj&) const = default;
 };
-struct TKQZRGroupWinCntObj {
+struct TKQZRGroupWinCntObj
+{
     qint32 wct_bchid = 0;
     QString wct_bchname;
-    QString wct_cttp;  // contest kind
+    QString wct_cttp; // contest kind
     qint32 wct_mytp = 0;
     QString wct_count;
     qint32 wct_position = 0;
     QString wct_date;
-    QStringList wct_uslst;  // players
+    QStringList wct_uslst; // players
     bool operator==(const TKQZRGroupWinCntObj&) const = default;
 };
-struct TKQZRGroupBetObj {
+struct TKQZRGroupBetObj
+{
     QString gpbet_userid;
     QString gpbet_usernick;
     qint32 gpbet_mytp = 0;
@@ -114,7 +123,8 @@ struct TKQZRGroupBetObj {
     QString gpbet_dttm;
     bool operator==(const TKQZRGroupBetObj&) const = default;
 };
-struct TKQZRGroupCstmObj {
+struct TKQZRGroupCstmObj
+{
     qint32 gpctm_mytp = 0;
     QString gpctm_count;
     QString gpctm_dttm;
@@ -122,31 +132,34 @@ struct TKQZRGroupCstmObj {
     QString gpctm_note;
     bool operator==(const TKQZRGroupCstmObj&) const = default;
 };
-struct TKQZRGroupDspMnyObj {
+struct TKQZRGroupDspMnyObj
+{
     qint32 dpmny_mytp = 0;
     QString dpmny_count;
     QString dpmny_dttm;
     QString dpmny_opuser;
-    QString dpmny_comm;  // commission
+    QString dpmny_comm; // commission
     QString dpmny_note;
-    QStringList dpmny_uslst;  // receivers
+    QStringList dpmny_uslst; // receivers
     bool operator==(const TKQZRGroupDspMnyObj&) const = default;
 };
 
 // Group leagues: a player game of a branch round, a round, a branch's league record.
-struct TKQBchUsGmInfo {
+struct TKQBchUsGmInfo
+{
     QString cntgm_id;
     QString bchus_id;
     QString bchus_nick;
-    QString chgus_id;  // opponent
+    QString chgus_id; // opponent
     QString chgus_nick;
     qint32 gmwinner = 0;
     QString gmscr;
     bool operator==(const TKQBchUsGmInfo&) const = default;
 };
-struct TKQBchCntGmInfo {
+struct TKQBchCntGmInfo
+{
     qint32 cnt_rnd = 0;
-    QString chg_bchnm;  // opposing branch
+    QString chg_bchnm; // opposing branch
     qint32 chg_grpid = 0;
     qint32 gmwinner = 0;
     qint32 bch_id = 0;
@@ -156,7 +169,8 @@ struct TKQBchCntGmInfo {
     void addOneUsGmInfo(const TKQBchUsGmInfo& gm);
     bool operator==(const TKQBchCntGmInfo&) const = default;
 };
-struct TKQGrpBchCntClrInfo {
+struct TKQGrpBchCntClrInfo
+{
     QString zrcnt_id;
     qint32 bch_id = 0;
     QString bch_name;
@@ -170,7 +184,8 @@ struct TKQGrpBchCntClrInfo {
 };
 
 // Contest history of a branch and of a group.
-struct TKQBnchCntScrHisInfo {
+struct TKQBnchCntScrHisInfo
+{
     qint32 branchId = 0;
     QString branchName;
     QString branchMngID;
@@ -183,7 +198,8 @@ struct TKQBnchCntScrHisInfo {
     qint32 OthCntCout_Win = 0, OthCntCout_Fail = 0, OthCntCout_Stdoff = 0;
     bool operator==(const TKQBnchCntScrHisInfo&) const = default;
 };
-struct TKQGrpCntHisInfo {
+struct TKQGrpCntHisInfo
+{
     qint32 Group_ID = 0;
     qint32 ChmpCount_ScrCnt_GO = 0, ChmpCount_ScrCnt_CC = 0, ChmpCount_ScrCnt_IC = 0;
     qint32 ChmpCount_JSCnt_GO = 0, ChmpCount_JSCnt_CC = 0, ChmpCount_JSCnt_IC = 0;

@@ -14,18 +14,19 @@ constexpr qint32 KQ_MAILDIR_SENT = 5;
 constexpr qint32 KQ_MAILDIR_REPORT = 6;
 
 // One user mail; lists carry no content, a new-mail push carries no flags.
-struct TKQUsMailInfo {
+struct TKQUsMailInfo
+{
     QString mail_id;
-    QString sdus_id;      // sender id
-    QString sdus_nk;      // sender nickname
-    QString rcus_id;      // receiver id
-    QString rcus_nk;      // receiver nickname
-    QString mail_datetm;  // date and time as display text
+    QString sdus_id;     // sender id
+    QString sdus_nk;     // sender nickname
+    QString rcus_id;     // receiver id
+    QString rcus_nk;     // receiver nickname
+    QString mail_datetm; // date and time as display text
     QString mail_title;
-    qint32 mail_drt = 0;  // the box it lies in
+    qint32 mail_drt = 0; // the box it lies in
     qint32 mail_kind = 0;
     bool is_readed = false;
-    bool is_rpted = false;  // reported
-    QString mail_cont;      // content, when known
+    bool is_rpted = false; // reported
+    QString mail_cont;     // content, when known
     bool operator==(const TKQUsMailInfo&) const = default;
 };

@@ -37,9 +37,8 @@ void TKQZRCsmCntClrInfo::add_OneIjtInfo(const TKQZRCsmCntJnVntInfo& ijtinfo)
         zrcsmct_owusfund += ijtinfo.csmctjvt_count;
         return;
     }
-    auto it = std::find_if(zrcsmct_ijtlist.begin(), zrcsmct_ijtlist.end(), [&](const TKQZRCsmCntJnVntInfo& o) {
-        return o.csmctjvt_userid == ijtinfo.csmctjvt_userid;
-    });
+    auto it = std::find_if(zrcsmct_ijtlist.begin(), zrcsmct_ijtlist.end(),
+                           [&](const TKQZRCsmCntJnVntInfo& o) { return o.csmctjvt_userid == ijtinfo.csmctjvt_userid; });
     if (it == zrcsmct_ijtlist.end()) {
         zrcsmct_ijtlist.append(ijtinfo);
         return;

@@ -11,36 +11,38 @@
 #include <QStringList>
 
 // One contest game.
-struct TKQZRGameInfo {
-    QString zrgm_seqid;       // game id
-    qint32 zrgm_rmid = 0;     // room of the game
-    QString zrgm_fstusid;     // first player
+struct TKQZRGameInfo
+{
+    QString zrgm_seqid;   // game id
+    qint32 zrgm_rmid = 0; // room of the game
+    QString zrgm_fstusid; // first player
     QString zrgm_fstusnick;
     qint32 zrgm_fstusscore = 0;
-    qint32 zrgm_fstusctry = 0;  // country
+    qint32 zrgm_fstusctry = 0; // country
     qint32 zrgm_fstusgroup = 0;
-    QString zrgm_sctusid;     // second player
+    QString zrgm_sctusid; // second player
     QString zrgm_sctusnick;
     qint32 zrgm_sctusscore = 0;
     qint32 zrgm_sctusctry = 0;
     qint32 zrgm_sctusgroup = 0;
-    bool zrgm_us1IsFirst = false;  // the first player moves first
+    bool zrgm_us1IsFirst = false; // the first player moves first
     qint32 zrgm_status = 0;
     qint32 zrgm_winner = 0;
-    QString zrgm_winscore;    // result text
-    QString zrgm_cntseqid;    // contest of the game
-    qint32 zrgm_gmround = 0;  // round of a score contest (1 to 3)
-    QString zrgm_vstbinfo;    // pairing-table note of a custom-contest game
+    QString zrgm_winscore;   // result text
+    QString zrgm_cntseqid;   // contest of the game
+    qint32 zrgm_gmround = 0; // round of a score contest (1 to 3)
+    QString zrgm_vstbinfo;   // pairing-table note of a custom-contest game
     bool operator==(const TKQZRGameInfo&) const = default;
 };
 
 // One pairing entry of a league or a custom contest.
-struct TKQZRCntUsVsTableInfo {
+struct TKQZRCntUsVsTableInfo
+{
     QString usvt_gmid;
-    qint32 usvt_ctrnd = 0;  // round (custom contests)
+    qint32 usvt_ctrnd = 0; // round (custom contests)
     QString usvt_usid_1;
     QString usvt_usnick_1;
-    qint32 usvt_usctyid_1 = 0;  // country (custom contests)
+    qint32 usvt_usctyid_1 = 0; // country (custom contests)
     qint32 usvt_usgrpid_1 = 0;
     qint32 usvt_usscr_1 = 0;
     QString usvt_usid_2;
@@ -48,7 +50,7 @@ struct TKQZRCntUsVsTableInfo {
     qint32 usvt_usctyid_2 = 0;
     qint32 usvt_usgrpid_2 = 0;
     qint32 usvt_usscr_2 = 0;
-    bool usvt_usaIsFirst = false;  // player 1 moves first
+    bool usvt_usaIsFirst = false; // player 1 moves first
     qint32 usvt_gmstus = 0;
     qint32 usvt_winner = 0;
     QString usvt_resscr;
@@ -59,7 +61,8 @@ struct TKQZRCntUsVsTableInfo {
 };
 
 // One group of a group league.
-struct TKQZRCntUntJSGrpInfo {
+struct TKQZRCntUntJSGrpInfo
+{
     qint32 group_id = 0;
     QString group_name;
     qint32 branch_id = 0;
@@ -70,7 +73,8 @@ struct TKQZRCntUntJSGrpInfo {
 };
 
 // One pairing entry between two groups of a group league.
-struct TKQZRCntGrpVsTableInfo {
+struct TKQZRCntGrpVsTableInfo
+{
     QString gpvt_seqid;
     qint32 gpvt_ctrnd = 0;
     qint32 gpvt_grpid_1 = 0;
@@ -89,11 +93,12 @@ struct TKQZRCntGrpVsTableInfo {
 };
 
 // A contest: a league's sub-contest, a custom contest's summary or the base of a holder.
-struct TKQZRContestInfo {
+struct TKQZRContestInfo
+{
     QString zrcnt_seqid;
     bool zrcnt_Isactive = false;
-    QString zrcnt_allinfo;   // note of the whole contest
-    QString zrcnt_stginfo;   // note of the stage
+    QString zrcnt_allinfo; // note of the whole contest
+    QString zrcnt_stginfo; // note of the stage
     bool zrcnt_allover = false;
     qint32 zrcnt_usercount = 0;
     qint32 zrcnt_nowstage = 0;
@@ -101,8 +106,8 @@ struct TKQZRContestInfo {
     bool zrcnt_stg_Isactive = false;
     bool zrcnt_ctn_Isactive = false;
     bool zrcnt_game_Isactive = false;
-    QString zrcnt_prntseqid;  // the league a sub-contest belongs to
-    QString zrcnt_csm_ownusnick;  // organiser of a custom contest
+    QString zrcnt_prntseqid;     // the league a sub-contest belongs to
+    QString zrcnt_csm_ownusnick; // organiser of a custom contest
     QString zrcnt_name;
     qint32 zrcnt_type = 0;
     qint32 zrcnt_chstype = 0;
@@ -129,7 +134,8 @@ struct TKQZRContestInfo {
 };
 
 // The user's own entry in a personal league.
-struct TKQZRCntUserJSClrPtInfo {
+struct TKQZRCntUserJSClrPtInfo
+{
     QString jsseq_id;
     QString cntseq_id;
     QString cuser_id;
@@ -145,12 +151,13 @@ struct TKQZRCntUserJSClrPtInfo {
     qint32 cuser_ctrank = 0;
     bool cuser_isctactv = false;
     qint32 cuser_inlosstg = 0;
-    TKQZRCntUsVsTableInfo cuser_vtbinfo;  // the current pairing
+    TKQZRCntUsVsTableInfo cuser_vtbinfo; // the current pairing
     bool operator==(const TKQZRCntUserJSClrPtInfo&) const = default;
 };
 
 // One pairing of two group branches in a group score contest, with its games.
-struct TKQZRCntGroupPtInfo {
+struct TKQZRCntGroupPtInfo
+{
     QString gpscrct_vtpid;
     qint32 gpscrct_gpid_1 = 0;
     QString gpscrct_gpnm_1;
@@ -166,58 +173,64 @@ struct TKQZRCntGroupPtInfo {
 };
 
 // Registration count of one contest kind.
-struct TZrCtRgsStsInfo {
+struct TZrCtRgsStsInfo
+{
     qint32 rgs_id = 0;
-    qint32 rgs_nowct = 0;  // registered now
-    qint32 rgs_rstct = 0;  // limit
+    qint32 rgs_nowct = 0; // registered now
+    qint32 rgs_rstct = 0; // limit
     bool operator==(const TZrCtRgsStsInfo&) const = default;
 };
 
 // A user of a contest: a league user or a custom-contest registrant.
-struct TKQZRCsmCntUserInfo {
+struct TKQZRCsmCntUserInfo
+{
     QString csmctuser_id;
     QString csmctuser_nick;
-    QString csmctuser_appwhich;  // side registered for
+    QString csmctuser_appwhich; // side registered for
     qint32 csmctuser_ctyid = 0;
     qint32 csmctuser_grpid = 0;
     qint32 csmctuser_wincunt = 0;
     qint32 csmctuser_losscunt = 0;
-    qint32 csmctuser_sdofcunt = 0;  // draws
-    qint32 csmctuser_dsntcunt = 0;  // disconnections
+    qint32 csmctuser_sdofcunt = 0; // draws
+    qint32 csmctuser_dsntcunt = 0; // disconnections
     qint32 csmctuser_score = 0;
     qint32 csmctuser_seqnum = 0;
-    qint32 csmctuser_pgnowst = 0;  // current stage
-    qint32 csmctuser_pghisst = 0;  // stage reached
+    qint32 csmctuser_pgnowst = 0; // current stage
+    qint32 csmctuser_pghisst = 0; // stage reached
     qint32 csmctuser_status = 0;
     bool operator==(const TKQZRCsmCntUserInfo&) const = default;
 };
 
 // Money one user put into a custom contest.
-struct TKQZRCsmCntJnVntInfo {
+struct TKQZRCsmCntJnVntInfo
+{
     QString csmctjvt_userid;
     QString csmctjvt_usernick;
     qint64 csmctjvt_count = 0;
-    QString csmctjvt_asgnwin;  // side backed
+    QString csmctjvt_asgnwin; // side backed
     bool operator==(const TKQZRCsmCntJnVntInfo&) const = default;
 };
 
 // A registration limit of a custom contest.
-struct TKQZRCsmCntRgsRstnInfo {
+struct TKQZRCsmCntRgsRstnInfo
+{
     qint32 csmctrgs_mark = 0;
     QStringList csmctrgs_dsc;
     bool operator==(const TKQZRCsmCntRgsRstnInfo&) const = default;
 };
 
 // One reward row: place and its rewards.
-struct TKQZRCsmCntRwdInfo {
+struct TKQZRCsmCntRwdInfo
+{
     qint32 rwd_seq = 0;
-    qint32 rwd_cop = 0;  // copper
-    qint32 rwd_dmd = 0;  // diamonds
+    qint32 rwd_cop = 0; // copper
+    qint32 rwd_dmd = 0; // diamonds
     bool operator==(const TKQZRCsmCntRwdInfo&) const = default;
 };
 
 // Reward table of a custom contest.
-struct TKQZRCsmCntRwdMng {
+struct TKQZRCsmCntRwdMng
+{
     bool Is_RwdToGrpAll = false;
     bool Is_RwdRulVad = false;
     qint32 CsmCt_Type = 0;
@@ -231,9 +244,10 @@ struct TKQZRCsmCntRwdMng {
 };
 
 // A custom contest in full.
-struct TKQZRCsmCntClrInfo {
+struct TKQZRCsmCntClrInfo
+{
     QString zrcsmct_seqid;
-    QString zrcsmct_owusernick;  // organiser
+    QString zrcsmct_owusernick; // organiser
     qint32 zrcsmct_owusercty = 0;
     qint32 zrcsmct_owusergrp = 0;
     QString zrcsmct_name;
@@ -244,9 +258,9 @@ struct TKQZRCsmCntClrInfo {
     QString zrcsmct_gporder;
     qint32 zrcsmct_rndcount = 0;
     qint32 zrcsmct_rstfee = 0;
-    qint64 zrcsmct_owusfund = 0;  // the organiser's fund
+    qint64 zrcsmct_owusfund = 0; // the organiser's fund
     QString zrcsmct_owasgwin;
-    bool zrcsmct_pmtjnvnt = false;  // others may put money in
+    bool zrcsmct_pmtjnvnt = false; // others may put money in
     qint32 zrcsmct_injetmin = 0;
     QString zrcsmct_allnote;
     QString zrcsmct_stgnote;
@@ -264,8 +278,8 @@ struct TKQZRCsmCntClrInfo {
     QList<TKQZRCsmCntRgsRstnInfo> zrcsmct_rrgslist;
     QList<TKQZRCntUsVsTableInfo> zrcsmct_hisvtlist;
     QList<TDbListStrPkg> zrcsmct_usgmvtlist;
-    QList<TKQZRCsmCntJnVntInfo> zrcsmct_ijtlist;     // money put in by others
-    QList<TKQZRCsmCntUserInfo> zrcsmct_rgsuslist;    // registrants
+    QList<TKQZRCsmCntJnVntInfo> zrcsmct_ijtlist;  // money put in by others
+    QList<TKQZRCsmCntUserInfo> zrcsmct_rgsuslist; // registrants
 
     // The organiser's injection (by nickname) adds to the organiser's fund; another
     // user's merges into that user's entry (nickname and side replaced, amount
@@ -277,43 +291,50 @@ struct TKQZRCsmCntClrInfo {
 };
 
 // Holders of the contests of the service.
-struct TKQZRCntData_PSScrCnt {
+struct TKQZRCntData_PSScrCnt
+{
     TKQZRContestInfo cntinfo;
-    QList<TKQZRGameInfo> gmlst_1, gmlst_2, gmlst_3;  // games of rounds 1 to 3
+    QList<TKQZRGameInfo> gmlst_1, gmlst_2, gmlst_3; // games of rounds 1 to 3
     bool operator==(const TKQZRCntData_PSScrCnt&) const = default;
 };
-struct TKQZRCntData_GRPScrCnt {
+struct TKQZRCntData_GRPScrCnt
+{
     TKQZRContestInfo cntinfo;
     QList<TKQZRCntGroupPtInfo> gmlst_1, gmlst_2;
     bool operator==(const TKQZRCntData_GRPScrCnt&) const = default;
 };
-struct TKQZRCntData_DBScrCnt {
+struct TKQZRCntData_DBScrCnt
+{
     TKQZRContestInfo cntinfo;
     TKQZRGameInfo gminfo;
     bool operator==(const TKQZRCntData_DBScrCnt&) const = default;
 };
-struct TKQZRCntData_PSJSCnt {
+struct TKQZRCntData_PSJSCnt
+{
     TKQZRContestInfo cntinfo;
-    QList<TKQZRContestInfo> ctslist;  // sub-contests
+    QList<TKQZRContestInfo> ctslist; // sub-contests
     bool operator==(const TKQZRCntData_PSJSCnt&) const = default;
 };
-struct TKQZRCntData_GrpJSCnt {
+struct TKQZRCntData_GrpJSCnt
+{
     TKQZRContestInfo cntinfo;
     QList<TKQZRContestInfo> ctslist;
     bool operator==(const TKQZRCntData_GrpJSCnt&) const = default;
 };
 
 // Groups registered for the group score contests of one game and level.
-struct TZrGrpCtRgsInfo {
+struct TZrGrpCtRgsInfo
+{
     qint32 chs_type = 0;
     qint32 cnt_level = 0;
-    QList<qint32> rgs_grplist;  // group ids
+    QList<qint32> rgs_grplist; // group ids
     bool operator==(const TZrGrpCtRgsInfo&) const = default;
 };
 
 // One user's reward in a reward room.
-struct TKQUserRewardInfo {
-    qint32 usrwd_cuty = 0;  // country
+struct TKQUserRewardInfo
+{
+    qint32 usrwd_cuty = 0; // country
     qint32 usrwd_grp = 0;
     QString usrwd_nick;
     qint32 usrwd_count = 0;

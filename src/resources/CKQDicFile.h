@@ -5,7 +5,8 @@
 
 #include <QString>
 
-class TKQDicFile {
+class TKQDicFile
+{
 public:
     // Reads folder + fileName (a missing file reads as empty) and deletes the file.
     static TKQIniFile take(const QString& folder, const QString& fileName);

@@ -8,10 +8,11 @@
 
 namespace {
 
-struct TextEntry {
+struct TextEntry
+{
     const char* section;
     const char* key;
-    const char* name;   // the member's name; differs from the key for two texts
+    const char* name; // the member's name; differs from the key for two texts
     QString TKQGOLangDic::*member;
 };
 
@@ -22,7 +23,7 @@ const TextEntry kTexts[] = {
 };
 static_assert(std::size(kTexts) == KQ_LANG_TEXT_COUNT);
 
-constexpr int kAppTexts = 3;          // APP_TITLE, APP_CAP, APP_LV at 200-202
+constexpr int kAppTexts = 3; // APP_TITLE, APP_CAP, APP_LV at 200-202
 constexpr int kFirstAppPos = 200;
 constexpr int kFirstTextPos = 209;
 constexpr int kFirstChatPos = 2;
@@ -30,7 +31,8 @@ const char kChatSection[] = "CHAT";
 const char kRecSection[] = "KQREC";
 
 // One game's record types: key prefix, level count, code base.
-struct RecGame {
+struct RecGame
+{
     const char* prefix;
     int levels;
     int base;
@@ -39,13 +41,22 @@ const RecGame kRecGames[3] = {{"KQGO", TKQGOLangDic::GoLevels, 10000},
                               {"KQCC", TKQGOLangDic::ChessLevels, 20000},
                               {"KQIC", TKQGOLangDic::ChessLevels, 30000}};
 
-QString chatKey(int g, int i) { return QStringLiteral("CHAT_%1_%2").arg(g).arg(i); }
+QString chatKey(int g, int i)
+{
+    return QStringLiteral("CHAT_%1_%2").arg(g).arg(i);
+}
 QString headKey(const RecGame& g, bool collection)
 {
     return QString::fromLatin1(g.prefix) + (collection ? "_QPUNSL_KEY" : "_RECSL_KEY");
 }
-QString levelKey(const RecGame& g, int level) { return QString::fromLatin1(g.prefix) + "_RECLV_" + QString::number(level + 1); }
-QString subTypeKey(const RecGame& g, int s) { return QString::fromLatin1(g.prefix) + "_RECSD_" + QString::number(s); }
+QString levelKey(const RecGame& g, int level)
+{
+    return QString::fromLatin1(g.prefix) + "_RECLV_" + QString::number(level + 1);
+}
+QString subTypeKey(const RecGame& g, int s)
+{
+    return QString::fromLatin1(g.prefix) + "_RECSD_" + QString::number(s);
+}
 
 const QHash<QString, int>& keyIndex()
 {
@@ -116,9 +127,8 @@ void TKQGOLangDic::free_RecUNTypeLists()
 void TKQGOLangDic::ini_RecUNTypeCaps()
 {
     free_RecUNTypeLists();
-    QString* heads[3][2] = {{&HDSTR_KQGOREC, &HDSTR_KQGOQPUN},
-                            {&HDSTR_KQCCREC, &HDSTR_KQCCQPUN},
-                            {&HDSTR_KQICREC, &HDSTR_KQICQPUN}};
+    QString* heads[3][2] = {
+        {&HDSTR_KQGOREC, &HDSTR_KQGOQPUN}, {&HDSTR_KQCCREC, &HDSTR_KQCCQPUN}, {&HDSTR_KQICREC, &HDSTR_KQICQPUN}};
     for (int g = 0; g < 3; ++g)
         for (int c = 0; c < 2; ++c)
             *heads[g][c] = read_LangStr(kRecSection, headKey(kRecGames[g], c == 1));
@@ -129,7 +139,8 @@ void TKQGOLangDic::ini_RecUNTypeCaps()
         const RecGame& game = kRecGames[g];
         if (*heads[g][0] == *heads[g][1])
             qWarning("lang.ini: the record and collection head strings of %s are equal; "
-                     "the first caption of each type key is kept", game.prefix);
+                     "the first caption of each type key is kept",
+                     game.prefix);
         for (int level = 0; level < game.levels; ++level) {
             const QString levelCap = read_LangStr(kRecSection, levelKey(game, level));
             QStringList texts{levelCap};
@@ -178,8 +189,8 @@ QString TKQGOLangDic::get_TextByPos(int pos) const
     }
     if (pos >= kFirstAppPos && pos < kFirstAppPos + kAppTexts)
         return this->*kTexts[pos - kFirstAppPos].member;
-    const QString* heads[6] = {&HDSTR_KQGOREC, &HDSTR_KQGOQPUN, &HDSTR_KQCCREC,
-                               &HDSTR_KQCCQPUN, &HDSTR_KQICREC, &HDSTR_KQICQPUN};
+    const QString* heads[6] = {&HDSTR_KQGOREC,  &HDSTR_KQGOQPUN, &HDSTR_KQCCREC,
+                               &HDSTR_KQCCQPUN, &HDSTR_KQICREC,  &HDSTR_KQICQPUN};
     if (pos >= kFirstAppPos + kAppTexts && pos < kFirstTextPos)
         return *heads[pos - kFirstAppPos - kAppTexts];
     const int i = pos - kFirstTextPos + kAppTexts;

@@ -17,7 +17,8 @@
 
 class TKQIniFile;
 
-class TKQGOLangDic {
+class TKQGOLangDic
+{
 public:
     // Reads folder + "lang.ini" and deletes the file. A missing file, section or key
     // gives empty texts.
@@ -28,9 +29,9 @@ public:
     TKQGOLangDic(const TKQGOLangDic&) = delete;
     TKQGOLangDic& operator=(const TKQGOLangDic&) = delete;
 
-    static constexpr int GoLevels = 7;      // record levels of Go
-    static constexpr int ChessLevels = 5;   // record levels of each chess game
-    static constexpr int SubTypes = 8;      // sub-types of every level
+    static constexpr int GoLevels = 7;    // record levels of Go
+    static constexpr int ChessLevels = 5; // record levels of each chess game
+    static constexpr int SubTypes = 8;    // sub-types of every level
 
     // Position 1: the reader, open only while loading; always empty afterwards.
     std::unique_ptr<TKQIniFile> lang_res;

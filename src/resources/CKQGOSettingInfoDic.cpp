@@ -15,7 +15,8 @@ using Dic = TKQGOSettingInfoDic;
 
 // One stored member. The missing-key default is also the factory value; entries
 // marked keepCreated default to (and reset to) their created value instead.
-struct Stored {
+struct Stored
+{
     const char* section;
     const char* key;
     qint32 Dic::*intMember;
@@ -25,9 +26,18 @@ struct Stored {
     bool keepCreated;
 };
 
-constexpr Stored I(const char* s, const char* k, qint32 Dic::*m, qint32 def) { return {s, k, m, nullptr, nullptr, def, false}; }
-constexpr Stored B(const char* s, const char* k, bool Dic::*m, bool def) { return {s, k, nullptr, m, nullptr, def, false}; }
-constexpr Stored C(const char* s, const char* k, qint32 Dic::*m) { return {s, k, m, nullptr, nullptr, 0, true}; }
+constexpr Stored I(const char* s, const char* k, qint32 Dic::*m, qint32 def)
+{
+    return {s, k, m, nullptr, nullptr, def, false};
+}
+constexpr Stored B(const char* s, const char* k, bool Dic::*m, bool def)
+{
+    return {s, k, nullptr, m, nullptr, def, false};
+}
+constexpr Stored C(const char* s, const char* k, qint32 Dic::*m)
+{
+    return {s, k, m, nullptr, nullptr, 0, true};
+}
 
 // In reading and writing order.
 const Stored kStored[] = {
@@ -88,13 +98,9 @@ QString TKQGOSettingInfoDic::settings_FilePath()
     return program.absoluteDir().filePath(name + QStringLiteral(".INI"));
 }
 
-TKQGOSettingInfoDic::TKQGOSettingInfoDic()
-    : INFO_FONT_NAME(systemFontName()), m_fileName(settings_FilePath())
-{
-}
+TKQGOSettingInfoDic::TKQGOSettingInfoDic() : INFO_FONT_NAME(systemFontName()), m_fileName(settings_FilePath()) {}
 
-TKQGOSettingInfoDic::TKQGOSettingInfoDic(bool readFile, const QString& fileName)
-    : TKQGOSettingInfoDic()
+TKQGOSettingInfoDic::TKQGOSettingInfoDic(bool readFile, const QString& fileName) : TKQGOSettingInfoDic()
 {
     if (!fileName.isEmpty())
         m_fileName = fileName;
@@ -158,7 +164,7 @@ void TKQGOSettingInfoDic::set_FactorySetting()
 
 bool TKQGOSettingInfoDic::doSet_DefaultSetting()
 {
-    QFile::remove(m_fileName);   // a failure is ignored: the values are written over it
+    QFile::remove(m_fileName); // a failure is ignored: the values are written over it
     set_FactorySetting();
     return saveSettingInfo();
 }

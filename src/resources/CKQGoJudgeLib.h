@@ -18,8 +18,8 @@ class TKQGoJudgeLib
 public:
     static constexpr const char* LIBRARY_FILE = "GoStar5M.so";
 
-    QLibrary trtDll;             // the engine library
-    bool first_DllJudge = true;  // true until the engine has been initialised
+    QLibrary trtDll;            // the engine library
+    bool first_DllJudge = true; // true until the engine has been initialised
 
     TKQGoJudgeLib() = default;
     ~TKQGoJudgeLib();

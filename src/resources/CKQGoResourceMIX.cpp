@@ -22,7 +22,8 @@ using Kind = TKQResPack::Kind;
 
 // A load step failed; what went wrong has been reported already, or is one of the
 // failures the client does not report (a missing or broken item).
-struct LoadError : std::runtime_error {
+struct LoadError : std::runtime_error
+{
     using std::runtime_error::runtime_error;
 };
 
@@ -33,9 +34,9 @@ const QString kRedownload = QStringLiteral("have error please redownload");
 const QString kRedown = QStringLiteral("have error please redown");
 const QString kFileError = QStringLiteral(" file error! please redownload program!");
 
-constexpr int kCountLen = 9;     // item counts
-constexpr int kNameLen = 100;    // face-group counts and names, skin count
-constexpr int kFaceIdLen = 19;   // user-face count and ids
+constexpr int kCountLen = 9;   // item counts
+constexpr int kNameLen = 100;  // face-group counts and names, skin count
+constexpr int kFaceIdLen = 19; // user-face count and ids
 
 QByteArray need(const TKQResPack& pack, Kind kind, int id)
 {
@@ -53,8 +54,14 @@ QImage decode(const QByteArray& bytes, const char* format)
     return img;
 }
 
-QImage png(const TKQResPack& pack, int id) { return decode(need(pack, Kind::RawData, id), "PNG"); }
-QImage jpeg(const TKQResPack& pack, int id) { return decode(need(pack, Kind::RawData, id), "JPEG"); }
+QImage png(const TKQResPack& pack, int id)
+{
+    return decode(need(pack, Kind::RawData, id), "PNG");
+}
+QImage jpeg(const TKQResPack& pack, int id)
+{
+    return decode(need(pack, Kind::RawData, id), "JPEG");
+}
 // A bitmap item: any picture format, read without an alpha channel.
 QImage bitmap(const TKQResPack& pack, int id)
 {
@@ -176,7 +183,8 @@ void removeFilesAndFolder(const QString& dir)
 
 // An item of a pack and the field it fills.
 template <class T>
-struct FieldItem {
+struct FieldItem
+{
     T TKQGoResourceMIX::*field;
     int id;
 };
@@ -184,28 +192,28 @@ using SoundItem = FieldItem<QByteArray>;
 using PngItem = FieldItem<QImage>;
 
 const SoundItem kSounds[] = {
-    {&TKQGoResourceMIX::WAVEHANDLE_GO, 6000},        {&TKQGoResourceMIX::WAVEHANDLE_PASS, 6001},
-    {&TKQGoResourceMIX::WAVEHANDLE_EATONE, 6002},    {&TKQGoResourceMIX::WAVEHANDLE_EATMORE, 6003},
-    {&TKQGoResourceMIX::WAVEHANDLE_REQ, 7004},       {&TKQGoResourceMIX::WAVEHANDLE_CCREQ, 7005},
-    {&TKQGoResourceMIX::WAVEHANDLE_ICREQ, 7006},     {&TKQGoResourceMIX::WAVEHANDLE_GMBEGIN, 7010},
-    {&TKQGoResourceMIX::WAVEHANDLE_BGSCT, 7011},     {&TKQGoResourceMIX::WAVEHANDLE_QZY, 7009},
-    {&TKQGoResourceMIX::WAVEHANDLE_CSPF, 7008},      {&TKQGoResourceMIX::WAVEHANDLE_CT4, 7012},
-    {&TKQGoResourceMIX::WAVEHANDLE_CT3, 7013},       {&TKQGoResourceMIX::WAVEHANDLE_CT2, 7014},
-    {&TKQGoResourceMIX::WAVEHANDLE_CT1, 7015},       {&TKQGoResourceMIX::WAVEHANDLE_S58M, 7016},
-    {&TKQGoResourceMIX::WAVEHANDLE_S55M, 7017},      {&TKQGoResourceMIX::WAVEHANDLE_S28M, 7021},
-    {&TKQGoResourceMIX::WAVEHANDLE_S25M, 7023},      {&TKQGoResourceMIX::WAVEHANDLE_S8M, 7035},
-    {&TKQGoResourceMIX::WAVEHANDLE_S5M, 7036},       {&TKQGoResourceMIX::WAVEHANDLE_S10M, 7025},
-    {&TKQGoResourceMIX::WAVEHANDLE_S20M, 7024},      {&TKQGoResourceMIX::WAVEHANDLE_S30M, 7020},
-    {&TKQGoResourceMIX::WAVEHANDLE_S40M, 7019},      {&TKQGoResourceMIX::WAVEHANDLE_S50M, 7018},
-    {&TKQGoResourceMIX::WAVEHANDLE_S9, 7026},        {&TKQGoResourceMIX::WAVEHANDLE_S8, 7027},
-    {&TKQGoResourceMIX::WAVEHANDLE_S7, 7028},        {&TKQGoResourceMIX::WAVEHANDLE_S6, 7029},
-    {&TKQGoResourceMIX::WAVEHANDLE_S5, 7030},        {&TKQGoResourceMIX::WAVEHANDLE_S4, 7031},
-    {&TKQGoResourceMIX::WAVEHANDLE_S3, 7032},        {&TKQGoResourceMIX::WAVEHANDLE_S2, 7033},
-    {&TKQGoResourceMIX::WAVEHANDLE_S1, 7034},        {&TKQGoResourceMIX::WAVEHANDLE_CC_SEL, 7501},
-    {&TKQGoResourceMIX::WAVEHANDLE_CC_GO, 7502},     {&TKQGoResourceMIX::WAVEHANDLE_CC_EAT, 7503},
-    {&TKQGoResourceMIX::WAVEHANDLE_CC_CHK, 7504},    {&TKQGoResourceMIX::WAVEHANDLE_IC_SEL, 7601},
-    {&TKQGoResourceMIX::WAVEHANDLE_IC_GO, 7602},     {&TKQGoResourceMIX::WAVEHANDLE_IC_EAT, 7603},
-    {&TKQGoResourceMIX::WAVEHANDLE_IC_CHK, 7604},    {&TKQGoResourceMIX::WAVEHANDLE_ATTENTION, 7701},
+    {&TKQGoResourceMIX::WAVEHANDLE_GO, 6000},     {&TKQGoResourceMIX::WAVEHANDLE_PASS, 6001},
+    {&TKQGoResourceMIX::WAVEHANDLE_EATONE, 6002}, {&TKQGoResourceMIX::WAVEHANDLE_EATMORE, 6003},
+    {&TKQGoResourceMIX::WAVEHANDLE_REQ, 7004},    {&TKQGoResourceMIX::WAVEHANDLE_CCREQ, 7005},
+    {&TKQGoResourceMIX::WAVEHANDLE_ICREQ, 7006},  {&TKQGoResourceMIX::WAVEHANDLE_GMBEGIN, 7010},
+    {&TKQGoResourceMIX::WAVEHANDLE_BGSCT, 7011},  {&TKQGoResourceMIX::WAVEHANDLE_QZY, 7009},
+    {&TKQGoResourceMIX::WAVEHANDLE_CSPF, 7008},   {&TKQGoResourceMIX::WAVEHANDLE_CT4, 7012},
+    {&TKQGoResourceMIX::WAVEHANDLE_CT3, 7013},    {&TKQGoResourceMIX::WAVEHANDLE_CT2, 7014},
+    {&TKQGoResourceMIX::WAVEHANDLE_CT1, 7015},    {&TKQGoResourceMIX::WAVEHANDLE_S58M, 7016},
+    {&TKQGoResourceMIX::WAVEHANDLE_S55M, 7017},   {&TKQGoResourceMIX::WAVEHANDLE_S28M, 7021},
+    {&TKQGoResourceMIX::WAVEHANDLE_S25M, 7023},   {&TKQGoResourceMIX::WAVEHANDLE_S8M, 7035},
+    {&TKQGoResourceMIX::WAVEHANDLE_S5M, 7036},    {&TKQGoResourceMIX::WAVEHANDLE_S10M, 7025},
+    {&TKQGoResourceMIX::WAVEHANDLE_S20M, 7024},   {&TKQGoResourceMIX::WAVEHANDLE_S30M, 7020},
+    {&TKQGoResourceMIX::WAVEHANDLE_S40M, 7019},   {&TKQGoResourceMIX::WAVEHANDLE_S50M, 7018},
+    {&TKQGoResourceMIX::WAVEHANDLE_S9, 7026},     {&TKQGoResourceMIX::WAVEHANDLE_S8, 7027},
+    {&TKQGoResourceMIX::WAVEHANDLE_S7, 7028},     {&TKQGoResourceMIX::WAVEHANDLE_S6, 7029},
+    {&TKQGoResourceMIX::WAVEHANDLE_S5, 7030},     {&TKQGoResourceMIX::WAVEHANDLE_S4, 7031},
+    {&TKQGoResourceMIX::WAVEHANDLE_S3, 7032},     {&TKQGoResourceMIX::WAVEHANDLE_S2, 7033},
+    {&TKQGoResourceMIX::WAVEHANDLE_S1, 7034},     {&TKQGoResourceMIX::WAVEHANDLE_CC_SEL, 7501},
+    {&TKQGoResourceMIX::WAVEHANDLE_CC_GO, 7502},  {&TKQGoResourceMIX::WAVEHANDLE_CC_EAT, 7503},
+    {&TKQGoResourceMIX::WAVEHANDLE_CC_CHK, 7504}, {&TKQGoResourceMIX::WAVEHANDLE_IC_SEL, 7601},
+    {&TKQGoResourceMIX::WAVEHANDLE_IC_GO, 7602},  {&TKQGoResourceMIX::WAVEHANDLE_IC_EAT, 7603},
+    {&TKQGoResourceMIX::WAVEHANDLE_IC_CHK, 7604}, {&TKQGoResourceMIX::WAVEHANDLE_ATTENTION, 7701},
 };
 
 // Single PNG items.
@@ -228,21 +236,22 @@ const PngItem kIconPictures[] = {
 };
 
 // Runs of PNG icons of the icon pack: list, first item, count.
-struct IconRun {
+struct IconRun
+{
     QList<QImage> TKQGoResourceMIX::*list;
     int first;
     int count;
 };
 
 const IconRun kIconRuns[] = {
-    {&TKQGoResourceMIX::SclWvBtnList, 11001, 8},       {&TKQGoResourceMIX::SclWvBtnAList, 11101, 8},
-    {&TKQGoResourceMIX::DirectBtnList, 12001, 9},      {&TKQGoResourceMIX::DirectBtnAList, 12101, 9},
-    {&TKQGoResourceMIX::NormToolsBtnList, 12050, 13},  {&TKQGoResourceMIX::NormToolsBtnAList, 12150, 13},
-    {&TKQGoResourceMIX::UsMailIcnList, 12801, 6},      {&TKQGoResourceMIX::UsMailIcnList_A, 12851, 6},
-    {&TKQGoResourceMIX::SBtnIcnList, 12301, 28},       {&TKQGoResourceMIX::SBtnIcnAList, 12401, 28},
-    {&TKQGoResourceMIX::SMenuIconList, 14301, 11},     {&TKQGoResourceMIX::StoneIconList_GO, 14001, 10},
-    {&TKQGoResourceMIX::StoneIconList_CC, 14101, 10},  {&TKQGoResourceMIX::StoneIconList_IC, 14201, 10},
-    {&TKQGoResourceMIX::ZRCntGuess_GO, 14501, 3},      {&TKQGoResourceMIX::ZRCntGuess_CC, 14511, 3},
+    {&TKQGoResourceMIX::SclWvBtnList, 11001, 8},      {&TKQGoResourceMIX::SclWvBtnAList, 11101, 8},
+    {&TKQGoResourceMIX::DirectBtnList, 12001, 9},     {&TKQGoResourceMIX::DirectBtnAList, 12101, 9},
+    {&TKQGoResourceMIX::NormToolsBtnList, 12050, 13}, {&TKQGoResourceMIX::NormToolsBtnAList, 12150, 13},
+    {&TKQGoResourceMIX::UsMailIcnList, 12801, 6},     {&TKQGoResourceMIX::UsMailIcnList_A, 12851, 6},
+    {&TKQGoResourceMIX::SBtnIcnList, 12301, 28},      {&TKQGoResourceMIX::SBtnIcnAList, 12401, 28},
+    {&TKQGoResourceMIX::SMenuIconList, 14301, 11},    {&TKQGoResourceMIX::StoneIconList_GO, 14001, 10},
+    {&TKQGoResourceMIX::StoneIconList_CC, 14101, 10}, {&TKQGoResourceMIX::StoneIconList_IC, 14201, 10},
+    {&TKQGoResourceMIX::ZRCntGuess_GO, 14501, 3},     {&TKQGoResourceMIX::ZRCntGuess_CC, 14511, 3},
     {&TKQGoResourceMIX::ZRCntGuess_IC, 14521, 3},
 };
 
@@ -251,7 +260,8 @@ const IconRun kIconRuns[] = {
 // ---- construction and teardown --------------------------------------------------------
 
 TKQGoResourceMIX::TKQGoResourceMIX(const QString& folder, Reporter report)
-    : file_path(folder), m_report(std::move(report))
+    : file_path(folder)
+    , m_report(std::move(report))
 {
     if (!file_path.isEmpty() && !file_path.endsWith(QLatin1Char('/')))
         file_path += QLatin1Char('/');
@@ -332,11 +342,11 @@ void TKQGoResourceMIX::loadAll()
     }
     using Step = void (TKQGoResourceMIX::*)();
     static const Step steps[] = {
-        &TKQGoResourceMIX::load_GoBoards,  &TKQGoResourceMIX::load_GoStones,     &TKQGoResourceMIX::load_ButtonBacks,
-        &TKQGoResourceMIX::load_GroupData, &TKQGoResourceMIX::load_Flags,        &TKQGoResourceMIX::load_Icons,
-        &TKQGoResourceMIX::load_Sounds,    &TKQGoResourceMIX::load_StartTexts,   &TKQGoResourceMIX::load_ChatFaces,
-        &TKQGoResourceMIX::load_Animations, &TKQGoResourceMIX::load_UserFaces,   &TKQGoResourceMIX::load_ChineseChess,
-        &TKQGoResourceMIX::load_Chess,     &TKQGoResourceMIX::load_GroupIcons,
+        &TKQGoResourceMIX::load_GoBoards,   &TKQGoResourceMIX::load_GoStones,   &TKQGoResourceMIX::load_ButtonBacks,
+        &TKQGoResourceMIX::load_GroupData,  &TKQGoResourceMIX::load_Flags,      &TKQGoResourceMIX::load_Icons,
+        &TKQGoResourceMIX::load_Sounds,     &TKQGoResourceMIX::load_StartTexts, &TKQGoResourceMIX::load_ChatFaces,
+        &TKQGoResourceMIX::load_Animations, &TKQGoResourceMIX::load_UserFaces,  &TKQGoResourceMIX::load_ChineseChess,
+        &TKQGoResourceMIX::load_Chess,      &TKQGoResourceMIX::load_GroupIcons,
     };
     for (Step step : steps) {
         if (!res_OK)
@@ -538,7 +548,7 @@ void TKQGoResourceMIX::load_bkimgs(int skidx, IKQMainSkin* mainSkin)
             }
         }
         bkimg_ivtdlg = decode(item(1011), "JPEG");
-        QImage* contest[6] = {&bgimg_gocstbase, &bgimg_gocstvs, &bgimg_cccstbase,
+        QImage* contest[6] = {&bgimg_gocstbase, &bgimg_gocstvs,   &bgimg_cccstbase,
                               &bgimg_cccstvs,   &bgimg_iccstbase, &bgimg_iccstvs};
         for (int i = 0; i < 6; ++i)
             *contest[i] = jpeg(pack, 1012 + i);
@@ -704,14 +714,20 @@ void TKQGoResourceMIX::load_StartTexts()
     TKQResPack pack;
     if (!openPack(pack, KQPacks::StartTexts, kNotFound))
         return;
-    struct Text {
+    struct Text
+    {
         int id;
         QString file; // empty: an HTML template
     };
     const Text texts[] = {
-        {100, QStringLiteral("lang.ini")},   {200, QStringLiteral("servnet.ini")}, {300, QStringLiteral("wordshield.ini")},
-        {800, QStringLiteral("lgntur.ini")}, {500, QStringLiteral("cntrule.ini")}, {600, QString()},
-        {900, QString()},                    {910, QStringLiteral("usrgsif.ini")},
+        {100, QStringLiteral("lang.ini")},
+        {200, QStringLiteral("servnet.ini")},
+        {300, QStringLiteral("wordshield.ini")},
+        {800, QStringLiteral("lgntur.ini")},
+        {500, QStringLiteral("cntrule.ini")},
+        {600, QString()},
+        {900, QString()},
+        {910, QStringLiteral("usrgsif.ini")},
     };
     for (const Text& t : texts) {
         const auto bytes = pack.Item(Kind::RawData, t.id);

@@ -64,7 +64,8 @@ inline const QString Own = QStringLiteral("KQGo.rcc");
 } // namespace KQPacks
 
 // What load_bkimgs needs of the main window: its background picture and how it is drawn.
-class IKQMainSkin {
+class IKQMainSkin
+{
 public:
     enum DrawStyle { spfdws_stretch, spfdws_title };
     virtual ~IKQMainSkin() = default;
@@ -77,7 +78,8 @@ using TKQIlbcInit = unsigned char (*)();
 using TKQIlbcEncoder = qint32 (*)(const qint16* pcm160, quint8* frame38);
 using TKQIlbcDecoder = void (*)(const quint8* frame38, qint16* pcm160);
 
-class TKQGoResourceMIX {
+class TKQGoResourceMIX
+{
 public:
     // Shows one start-up failure text (the main window puts it in a message box).
     using Reporter = std::function<void(const QString& text)>;
@@ -106,7 +108,10 @@ public:
     // File name (in RESDIR_SKIMG) of background skin imgidx, from 0.
     static QString get_SkinBkImgFName(int imgidx);
 
-    bool do_DllJudge(const qint32* board, qint32 size, qint32* result) { return trtJudge.do_DllJudge(board, size, result); }
+    bool do_DllJudge(const qint32* board, qint32 size, qint32* result)
+    {
+        return trtJudge.do_DllJudge(board, size, result);
+    }
 
     // Makes sure that the codec library exists, made from its package when needed.
     bool chk_SdDtFExists();
@@ -129,14 +134,14 @@ public:
     TKQIlbcInit ilbc_ini = nullptr;
     TKQIlbcEncoder ilbc_encoder = nullptr;
     TKQIlbcDecoder ilbc_decoder = nullptr;
-    quint32 ImgList_ImgSize = 18;            // side of the small menu pieces
-    TKQGoJudgeLib trtJudge;                  // territory engine (trtDll, first_DllJudge)
-    QString file_path;                       // program folder with trailing separator
-    bool res_OK = true;                      // false after the first failure
-    QList<QImage> img_bg;                    // Go boards
-    QList<QImage> imgstone_bk, imgstone_wt;  // Go stone sets
-    QImage listbmp_rmic;                     // sheet of 18-pixel list icons
-    QImage pngimg_orgtxt;                    // title picture of the client
+    quint32 ImgList_ImgSize = 18;                        // side of the small menu pieces
+    TKQGoJudgeLib trtJudge;                              // territory engine (trtDll, first_DllJudge)
+    QString file_path;                                   // program folder with trailing separator
+    bool res_OK = true;                                  // false after the first failure
+    QList<QImage> img_bg;                                // Go boards
+    QList<QImage> imgstone_bk, imgstone_wt;              // Go stone sets
+    QImage listbmp_rmic;                                 // sheet of 18-pixel list icons
+    QImage pngimg_orgtxt;                                // title picture of the client
     QByteArray atimg_wait, gmrunt_1, gmrunt_2, gmrunt_3; // GIF animations
 
     // sounds: complete WAVE files
@@ -155,15 +160,14 @@ public:
     QCursor CURSOR_BK, CURSOR_WT, CURSOR_KQ; // board cursors
     qint32 now_shadow = 0, now_board3d = 0;  // Go stone shadow offset, board edge depth
     bool is_mouseCrt = false;
-    QImage bmp_OK, bmp_NO;                   // 56 x 28 glyphs of the OK and No buttons
-    QStringList face_names;                  // chat-face groups: names
-    QList<int> face_counts;                  //   and numbers of faces
-    qint32 zrskin_count = 0;                 // number of background skins
-    QImage bkimg_ivtdlg, bgimg_gocstvs, bgimg_gocstbase, bgimg_cccstvs, bgimg_cccstbase, bgimg_iccstvs,
-        bgimg_iccstbase;
+    QImage bmp_OK, bmp_NO;   // 56 x 28 glyphs of the OK and No buttons
+    QStringList face_names;  // chat-face groups: names
+    QList<int> face_counts;  //   and numbers of faces
+    qint32 zrskin_count = 0; // number of background skins
+    QImage bkimg_ivtdlg, bgimg_gocstvs, bgimg_gocstbase, bgimg_cccstvs, bgimg_cccstbase, bgimg_iccstvs, bgimg_iccstbase;
     QImage uscrimg_win, uscrimg_fail, uscrimg_stdoff; // result marks
-    QList<QImage> bak_bmpList;               // 12 background pictures
-    QMap<QString, QImage> User_FaceImg;      // user faces by face id
+    QList<QImage> bak_bmpList;                        // 12 background pictures
+    QMap<QString, QImage> User_FaceImg;               // user faces by face id
     QList<QImage> ListBmp_UsCountry, ListBmp_UsGrpLogo, ZRGrpTvBmp_List;
     QList<QImage> ZRGrpOpeBtnIc_List, ZRGrpOpeBtnIc_List_A;
     QString ZRUSLoginJmp_Html, ZRUSFaceSel_Html; // HTML templates
@@ -175,22 +179,20 @@ public:
         BTNBKLGTB_NM, BTNBKLGTB_HOT, BTNBKLGTB_PRS, BTNTABRP_NM, BTNTABRP_HOT, BTNTABRP_PRS, BTNTABRP_HOT_2,
         BTNTABRP_HOT_3;
     QList<QImage> SMBTNList_A, SMBTNList_B, SclWvBtnList, SclWvBtnAList, DirectBtnList, DirectBtnAList,
-        NormToolsBtnList, NormToolsBtnAList, UsMailIcnList, UsMailIcnList_A, SBtnIcnList, SBtnIcnAList,
-        SMenuIconList;
+        NormToolsBtnList, NormToolsBtnAList, UsMailIcnList, UsMailIcnList_A, SBtnIcnList, SBtnIcnAList, SMenuIconList;
     QList<QImage> SMenuIconList_GDImg;
     QImage SPgCtrlTabSelBk_Png, SPgCtrlTabSelBk_Bmp;
-    QList<QImage> StoneIconList_GO, StoneIconList_CC, StoneIconList_IC, ZRCntGuess_GO, ZRCntGuess_CC,
-        ZRCntGuess_IC;
-    QImage CC_ChuHe, CC_HanJie;              // river inscriptions
-    QList<QList<QImage>> CC_StoneList;       // Chinese-chess piece sets, 14 each
+    QList<QImage> StoneIconList_GO, StoneIconList_CC, StoneIconList_IC, ZRCntGuess_GO, ZRCntGuess_CC, ZRCntGuess_IC;
+    QImage CC_ChuHe, CC_HanJie;        // river inscriptions
+    QList<QList<QImage>> CC_StoneList; // Chinese-chess piece sets, 14 each
     quint32 CC_NowBdImgIdx = 0, CC_NowStImgIdx = 0;
     qint32 CC_NowShaDow = 0, CC_Board3D = 0;
-    QList<QImage> CC_MenuStoneList;          // 14 small pieces (18 x 18)
-    QList<QList<QImage>> IC_BoardList;       // boards: background tile, light square, dark square
-    QList<QList<QImage>> IC_PtStoneList;     // flat sets, 12 each
-    QList<QList<QImage>> IC_3DStoneList;     // raised sets, 12 each
-    QList<QImage> IC_NMStoneList;            // 12 plain pieces
-    QList<QImage> IC_MenuStoneList;          // 12 small pieces (18 x 18)
+    QList<QImage> CC_MenuStoneList;      // 14 small pieces (18 x 18)
+    QList<QList<QImage>> IC_BoardList;   // boards: background tile, light square, dark square
+    QList<QList<QImage>> IC_PtStoneList; // flat sets, 12 each
+    QList<QList<QImage>> IC_3DStoneList; // raised sets, 12 each
+    QList<QImage> IC_NMStoneList;        // 12 plain pieces
+    QList<QImage> IC_MenuStoneList;      // 12 small pieces (18 x 18)
     QImage IC_3DSHADOW;
     quint32 IC_NowBdImgIdx = 0, IC_NowStImg3DIdx = 0, IC_NowStImg2DIdx = 0;
     bool IC_IsStone3D = true;

@@ -7,7 +7,7 @@
 namespace {
 const QString kSection = QStringLiteral("TEST");
 const QString kFile = QStringLiteral("servnet.ini");
-}
+} // namespace
 
 TKQGoServerListDic::TKQGoServerListDic(const QString& folder)
 {
@@ -65,10 +65,10 @@ void TKQGoServerListDic::read_ServerList(const TKQIniFile& ini)
         bool ok = false;
         const int routes = routeText.toInt(&ok, 10);
         if (!ok) {
-            m_error = QStringLiteral("%1: the route count \"SEVRTCT%2\" is not a number: \"%3\"")
-                          .arg(kFile, n, routeText);
+            m_error =
+                QStringLiteral("%1: the route count \"SEVRTCT%2\" is not a number: \"%3\"").arg(kFile, n, routeText);
             SrvIpNt_CltUrl.clear();
-            return;   // rejected whole: nothing of the file is kept
+            return; // rejected whole: nothing of the file is kept
         }
         if (routes < 1)
             continue;

@@ -8,29 +8,33 @@
 class TKQIniFile;
 
 // One network route of a server.
-struct SrvRount_Info {
-    QString SRount_Name;      // the route's label
-    QString SRount_IP;        // host address
-    qint32 SRount_PORT = 0;   // TCP port
-    qint32 SRount_UdpPt = 0;  // UDP port
+struct SrvRount_Info
+{
+    QString SRount_Name;     // the route's label
+    QString SRount_IP;       // host address
+    qint32 SRount_PORT = 0;  // TCP port
+    qint32 SRount_UdpPt = 0; // UDP port
 };
 
 // One update server (the updater's part of the same file).
-struct UpServer_Info {
-    QString Up_Addr;      // host name or dotted address
-    QString Up_URL;       // page telling the server's current host and port (first entry only)
-    qint32 Up_Port = 0;   // TCP port
+struct UpServer_Info
+{
+    QString Up_Addr;    // host name or dotted address
+    QString Up_URL;     // page telling the server's current host and port (first entry only)
+    qint32 Up_Port = 0; // TCP port
     bool operator==(const UpServer_Info&) const = default;
 };
 
-class TKQGoServerInfo {
+class TKQGoServerInfo
+{
 public:
-    QString Server_ID;                  // as the service reports it in user information
+    QString Server_ID; // as the service reports it in user information
     QString Server_Name;
-    QList<SrvRount_Info> Server_Rount;  // in file order; only the first two are offered
+    QList<SrvRount_Info> Server_Rount; // in file order; only the first two are offered
 };
 
-class TKQGoServerListDic {
+class TKQGoServerListDic
+{
 public:
     // Reads folder + "servnet.ini" and deletes it. A route count that is not a number
     // rejects the whole file: the list stays empty, load_Error() tells why, and the
@@ -39,11 +43,11 @@ public:
     explicit TKQGoServerListDic(const TKQIniFile& ini);
     ~TKQGoServerListDic();
 
-    std::vector<std::unique_ptr<TKQGoServerInfo>> Server_List;  // file order
-    qint32 Server_Index = -1;     // list index of the server in use; -1: none yet
-    qint32 SrvRount_Index = 0;    // route in use within that server
-    QString SrvIpNt_CltUrl;       // page that tells which route suits the network
-    QList<UpServer_Info> UpSrv_List;  // the update servers, in file order
+    std::vector<std::unique_ptr<TKQGoServerInfo>> Server_List; // file order
+    qint32 Server_Index = -1;                                  // list index of the server in use; -1: none yet
+    qint32 SrvRount_Index = 0;                                 // route in use within that server
+    QString SrvIpNt_CltUrl;                                    // page that tells which route suits the network
+    QList<UpServer_Info> UpSrv_List;                           // the update servers, in file order
 
     // The update servers of the file at path, which is then deleted (also when missing).
     // Every entry up to the count "UPSVCT" (default 1) is listed, also one whose keys

@@ -6,11 +6,9 @@
 
 TKQWordShield::TKQWordShield(const QString& folder)
     : TKQWordShield(TKQDicFile::take(folder, QStringLiteral("wordshield.ini")))
-{
-}
+{}
 
-TKQWordShield::TKQWordShield(const TKQIniFile& ini)
-    : lang_res(std::make_unique<TKQIniFile>(ini))
+TKQWordShield::TKQWordShield(const TKQIniFile& ini) : lang_res(std::make_unique<TKQIniFile>(ini))
 {
     read_WordShield();
     lang_res.reset();

@@ -6,7 +6,8 @@
 
 class TKQIniFile;
 
-class TKQWordShield {
+class TKQWordShield
+{
 public:
     // Reads folder + "wordshield.ini" and deletes it; a missing file gives no words.
     explicit TKQWordShield(const QString& folder);
@@ -18,8 +19,8 @@ public:
     // a space here; tabs and other separators stay. Empty banned words never match.
     bool Is_InWordShield(const QString& text) const;
 
-    std::unique_ptr<TKQIniFile> lang_res;   // open only while loading
-    QStringList wdshd_list;                  // banned words in file order (empty ones kept)
+    std::unique_ptr<TKQIniFile> lang_res; // open only while loading
+    QStringList wdshd_list;               // banned words in file order (empty ones kept)
 
     static constexpr int MaxWords = 100000;
 

@@ -4,8 +4,7 @@
 
 TKQZRUSRgsIf::TKQZRUSRgsIf(const QString& folder)
     : TKQZRUSRgsIf(TKQDicFile::take(folder, QStringLiteral("usrgsif.ini")))
-{
-}
+{}
 
 TKQZRUSRgsIf::TKQZRUSRgsIf(const TKQIniFile& ini)
 {

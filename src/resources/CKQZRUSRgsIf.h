@@ -7,7 +7,8 @@
 
 class TKQIniFile;
 
-class TKQZRUSRgsIf {
+class TKQZRUSRgsIf
+{
 public:
     // Reads folder + "usrgsif.ini" and deletes it. Without the file every count takes
     // its default: 7 areas (identifier 100) and 20, 12, 12 levels (identifier 1),
@@ -19,13 +20,13 @@ public:
     // rs_lv_cc and rs_lv_ic; an index outside its list leaves that member as it is.
     void set_arlvids(int areaIndex, int goIndex, int ccIndex, int icIndex);
 
-    QString rs_usnick;                         // nickname to send
-    QString rs_faceid = QStringLiteral("U10001");  // avatar to send
-    qint32 rs_sx = 1;                          // sex code to send
-    qint32 rs_sx_m = 1;                        // code for male
-    qint32 rs_sx_f = 0;                        // code for female
-    qint32 rs_area_id = 100;                   // area to send
-    qint32 rs_lv_go = 1;                       // levels to send
+    QString rs_usnick;                            // nickname to send
+    QString rs_faceid = QStringLiteral("U10001"); // avatar to send
+    qint32 rs_sx = 1;                             // sex code to send
+    qint32 rs_sx_m = 1;                           // code for male
+    qint32 rs_sx_f = 0;                           // code for female
+    qint32 rs_area_id = 100;                      // area to send
+    qint32 rs_lv_go = 1;                          // levels to send
     qint32 rs_lv_cc = 1;
     qint32 rs_lv_ic = 1;
     // Captions and, entry for entry, their identifiers.

@@ -8,8 +8,7 @@ const TKQGONETSERStringObject* asString(const TKQGONETSERObject* v)
 
 const TKQGONETSERSequenceObject* asSequence(const TKQGONETSERObject* v)
 {
-    return v && v->get_Type() == KQWireTag::Sequence ? static_cast<const TKQGONETSERSequenceObject*>(v)
-                                                     : nullptr;
+    return v && v->get_Type() == KQWireTag::Sequence ? static_cast<const TKQGONETSERSequenceObject*>(v) : nullptr;
 }
 } // namespace
 
@@ -58,8 +57,7 @@ qint32 TKQGONTAct_UpgFileDown::do_ReceiveTrs(const TKQGONETSERMessage& msg)
     const TKQGONETSERStringObject* content = asString(body->the_value[1].get());
     if (!name || !content)
         return KQ_TRS_BODY_UNREADABLE;
-    return m_rec.set_ReplaceFile(name->get_Value(), content->get_Bytes()) ? KQ_TRS_HANDLED
-                                                                          : KQ_TRS_BODY_UNREADABLE;
+    return m_rec.set_ReplaceFile(name->get_Value(), content->get_Bytes()) ? KQ_TRS_HANDLED : KQ_TRS_BODY_UNREADABLE;
 }
 
 qint32 TKQGONTAct_SrvNotWork::do_ReceiveTrs(const TKQGONETSERMessage& msg)
@@ -87,8 +85,7 @@ qint32 TKQGONETTransUpGradeRoot::do_ReceiveTrs(const TKQGONETSERMessage& msg, TK
     }
 }
 
-TKQSendResult TKQGONETTransUpGradeRoot::do_SendTrs(qint32 trsId, const QStringList& parameters,
-                                                   TKQNetMsgSender& net)
+TKQSendResult TKQGONETTransUpGradeRoot::do_SendTrs(qint32 trsId, const QStringList& parameters, TKQNetMsgSender& net)
 {
     switch (trsId) {
     case KQTRS_UPG_REQUEST:

@@ -19,7 +19,8 @@ constexpr qint32 KQTRS_UPG_REQUEST = 6002;
 constexpr qint32 KQTRS_UPG_REQUESTFILE = 6003;
 
 // What the received messages are handed to (the updater's window).
-class TKQUpGradeReceiver {
+class TKQUpGradeReceiver
+{
 public:
     virtual ~TKQUpGradeReceiver() = default;
     // The server's list of current files; false when the handling failed.
@@ -30,54 +31,64 @@ public:
     virtual void to_RecServNotWork(const QString& text) = 0;
 };
 
-class TKQGONTAct_UpgReq : public TKQGONETTransActionBean {
+class TKQGONTAct_UpgReq : public TKQGONETTransActionBean
+{
 public:
     explicit TKQGONTAct_UpgReq(TKQNetMsgSender& net) : m_net(net) {}
     qint32 do_ReceiveTrs(const TKQGONETSERMessage&) override { return KQ_TRS_HANDLED; }
     // [language level]
     TKQSendResult do_SendTrs(const QStringList& parameters) override;
+
 private:
     TKQNetMsgSender& m_net;
 };
 
-class TKQGONTAct_UpgReqFile : public TKQGONETTransActionBean {
+class TKQGONTAct_UpgReqFile : public TKQGONETTransActionBean
+{
 public:
     explicit TKQGONTAct_UpgReqFile(TKQNetMsgSender& net) : m_net(net) {}
     qint32 do_ReceiveTrs(const TKQGONETSERMessage&) override { return KQ_TRS_HANDLED; }
     // [file name, language level]
     TKQSendResult do_SendTrs(const QStringList& parameters) override;
+
 private:
     TKQNetMsgSender& m_net;
 };
 
 // Base of the three received actions.
-class TKQGONTAct_UpgReceived : public TKQGONETTransActionBean {
+class TKQGONTAct_UpgReceived : public TKQGONETTransActionBean
+{
 public:
     explicit TKQGONTAct_UpgReceived(TKQUpGradeReceiver& rec) : m_rec(rec) {}
     TKQSendResult do_SendTrs(const QStringList&) override { return TKQSendResult::NotSent; }
+
 protected:
     TKQUpGradeReceiver& m_rec;
 };
 
-class TKQGONTAct_UpgFileList : public TKQGONTAct_UpgReceived {
+class TKQGONTAct_UpgFileList : public TKQGONTAct_UpgReceived
+{
 public:
     using TKQGONTAct_UpgReceived::TKQGONTAct_UpgReceived;
     qint32 do_ReceiveTrs(const TKQGONETSERMessage& msg) override;
 };
 
-class TKQGONTAct_UpgFileDown : public TKQGONTAct_UpgReceived {
+class TKQGONTAct_UpgFileDown : public TKQGONTAct_UpgReceived
+{
 public:
     using TKQGONTAct_UpgReceived::TKQGONTAct_UpgReceived;
     qint32 do_ReceiveTrs(const TKQGONETSERMessage& msg) override;
 };
 
-class TKQGONTAct_SrvNotWork : public TKQGONTAct_UpgReceived {
+class TKQGONTAct_SrvNotWork : public TKQGONTAct_UpgReceived
+{
 public:
     using TKQGONTAct_UpgReceived::TKQGONTAct_UpgReceived;
     qint32 do_ReceiveTrs(const TKQGONETSERMessage& msg) override;
 };
 
-class TKQGONETTransUpGradeRoot {
+class TKQGONETTransUpGradeRoot
+{
 public:
     // Runs the action of a received message: type 1 with operation 200, 400 or 500;
     // every other message is ignored (0). 1001 when the body is unreadable or its

@@ -9,13 +9,16 @@
 #include <functional>
 #include <memory>
 
-class TKQGoUpGradeUtils {
+class TKQGoUpGradeUtils
+{
 public:
     using THandler = std::function<void(const TKQGONETSERMessage&)>;
     using TProgress = std::function<void(float)>;
 
     TKQGoUpGradeUtils(THandler handler, TProgress progress)
-        : m_handler(std::move(handler)), m_progress(std::move(progress)) {}
+        : m_handler(std::move(handler))
+        , m_progress(std::move(progress))
+    {}
 
     // Takes received bytes. False when the stream announced an impossible frame length:
     // nothing more is read from it.
@@ -32,9 +35,9 @@ public:
 private:
     void drain();
 
-    TKQGONETFrameCutter m_cutter;                               // S_MsgBytes
-    std::deque<std::unique_ptr<TKQGONETSERMessage>> MSG_Queue;  // oldest first
-    bool Is_OpeMsgIng = false;                                   // a drain is running
+    TKQGONETFrameCutter m_cutter;                              // S_MsgBytes
+    std::deque<std::unique_ptr<TKQGONETSERMessage>> MSG_Queue; // oldest first
+    bool Is_OpeMsgIng = false;                                 // a drain is running
     THandler m_handler;
     TProgress m_progress;
 };

@@ -50,21 +50,27 @@ QString reasonText(TKQUpdaterFiles::TWriteResult r)
 {
     using R = TKQUpdaterFiles::TWriteResult;
     switch (r) {
-    case R::BadName: return QStringLiteral("refused: the name lies outside the program folder");
-    case R::NotRequested: return QStringLiteral("refused: a file that was not requested");
-    case R::NotInflated: return QStringLiteral("refused: the download is damaged");
-    case R::BadSignature: return QStringLiteral("refused: the file carries no valid release signature");
-    case R::WriteFailed: return QStringLiteral("the file could not be written");
-    case R::Written: break;
+    case R::BadName:
+        return QStringLiteral("refused: the name lies outside the program folder");
+    case R::NotRequested:
+        return QStringLiteral("refused: a file that was not requested");
+    case R::NotInflated:
+        return QStringLiteral("refused: the download is damaged");
+    case R::BadSignature:
+        return QStringLiteral("refused: the file carries no valid release signature");
+    case R::WriteFailed:
+        return QStringLiteral("the file could not be written");
+    case R::Written:
+        break;
     }
     return QString();
 }
 } // namespace
 
 TKQGoUpdtForm::TKQGoUpdtForm(TSetup setup, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint
-                          | Qt::MSWindowsFixedSizeDialogHint),
-      m_setup(std::move(setup))
+    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint)
+    , m_setup(std::move(setup))
 {
     setObjectName(QStringLiteral("TKQGoUpdtForm"));
     if (m_setup.programDir.isEmpty())
@@ -132,9 +138,8 @@ void TKQGoUpdtForm::FormCreate()
     Count_NeedDown = 0;
     m_files = std::make_unique<TKQUpdaterFiles>(m_setup.programDir, m_setup.updaterFile,
                                                 TKQReleaseSignature(m_setup.releasePublicKey));
-    NetTrans_Util = std::make_unique<TKQGoUpGradeUtils>(
-        [this](const TKQGONETSERMessage& msg) { opt_netcommand(msg); },
-        [this](float f) { set_UpDateProgess(f); });
+    NetTrans_Util = std::make_unique<TKQGoUpGradeUtils>([this](const TKQGONETSERMessage& msg) { opt_netcommand(msg); },
+                                                        [this](float f) { set_UpDateProgess(f); });
 
     if (!do_ExtractIniRes() || !read_UpLangIni())
         return;
@@ -161,8 +166,11 @@ bool TKQGoUpdtForm::do_ExtractIniRes()
         showMessage(packPath + QStringLiteral("Not Found!"));
         return false;
     }
-    const struct { int id; QString name; } texts[] = {{kServerIniResource, kServerIni},
-                                                       {kLangIniResource, kLangIni}};
+    const struct
+    {
+        int id;
+        QString name;
+    } texts[] = {{kServerIniResource, kServerIni}, {kLangIniResource, kLangIni}};
     for (const auto& t : texts) {
         const std::optional<QByteArray> bytes = pack.Item(TKQResPack::Kind::RawData, t.id);
         if (!bytes) {
@@ -188,8 +196,8 @@ bool TKQGoUpdtForm::read_UpLangIni()
     const TKQIniFile ini(path);
     const QString s = QStringLiteral("UPPRG");
     LNG_WELCURL = ini.ReadString(s, QStringLiteral("UP_WELCURL"),
-                                 QStringLiteral("http://") + kServiceWebHost
-                                     + QStringLiteral("/index.php/home/staticpage?p=welcm"));
+                                 QStringLiteral("http://") + kServiceWebHost +
+                                     QStringLiteral("/index.php/home/staticpage?p=welcm"));
     LNG_UPLV = ini.ReadString(s, QStringLiteral("UP_LANGUAGELV"), QStringLiteral("1"));
     LNG_UPCHECK = ini.ReadString(s, QStringLiteral("UP_CHECK"), QString());
     LNG_UPUPPRG = ini.ReadString(s, QStringLiteral("UP_UPPRG"), QString());
@@ -202,8 +210,7 @@ bool TKQGoUpdtForm::read_UpLangIni()
     return true;
 }
 
-QList<UpServer_Info> TKQGoUpdtForm::reorderServers(const QList<UpServer_Info>& list, const QString& host,
-                                                   qint32 port)
+QList<UpServer_Info> TKQGoUpdtForm::reorderServers(const QList<UpServer_Info>& list, const QString& host, qint32 port)
 {
     if (list.isEmpty())
         return list;
@@ -451,8 +458,7 @@ bool TKQGoUpdtForm::set_ReplaceFile(const QString& name, const QByteArray& conte
     m_outstanding.removeOne(name);
     --Count_NeedDown;
     if (Count_NeedDown > 0)
-        Label1->setText(FileNM_List.value(FileNM_List.size() - Count_NeedDown) + QStringLiteral("  ")
-                        + LNG_UPDOWNING);
+        Label1->setText(FileNM_List.value(FileNM_List.size() - Count_NeedDown) + QStringLiteral("  ") + LNG_UPDOWNING);
     else
         to_RunKQGo();
     return true;

@@ -24,21 +24,23 @@ class QProgressBar;
 class QPushButton;
 class TKQSingleInstance;
 
-class TKQGoUpdtForm : public QWidget, public TKQUpGradeReceiver, public TKQNetMsgSender {
+class TKQGoUpdtForm : public QWidget, public TKQUpGradeReceiver, public TKQNetMsgSender
+{
     Q_OBJECT
 public:
     // What the window needs from its surroundings; tests replace the defaults.
-    struct TSetup {
-        QString programDir;                 // default: the folder of the running program
-        QString updaterFile;                // default: the running program's file
-        QString clientProgram;              // default: programDir + "/KQGo"
-        QByteArray releasePublicKey;        // default: the key the build was configured with
-        TKQSingleInstance* instance = nullptr;  // the single-instance lock, released at the end
-        std::function<void(const QString&)> showMessage;  // default: a message box
-        bool showWebPane = true;            // the welcome page (off in tests)
-        int connectTimeoutMs = 15000;       // a connection attempt
-        int idleTimeoutMs = 60000;          // silence of a server before the exchange is complete
-        int httpTimeoutMs = 10000;          // the address request
+    struct TSetup
+    {
+        QString programDir;                              // default: the folder of the running program
+        QString updaterFile;                             // default: the running program's file
+        QString clientProgram;                           // default: programDir + "/KQGo"
+        QByteArray releasePublicKey;                     // default: the key the build was configured with
+        TKQSingleInstance* instance = nullptr;           // the single-instance lock, released at the end
+        std::function<void(const QString&)> showMessage; // default: a message box
+        bool showWebPane = true;                         // the welcome page (off in tests)
+        int connectTimeoutMs = 15000;                    // a connection attempt
+        int idleTimeoutMs = 60000;                       // silence of a server before the exchange is complete
+        int httpTimeoutMs = 10000;                       // the address request
     };
 
     explicit TKQGoUpdtForm(TSetup setup, QWidget* parent = nullptr);
@@ -48,8 +50,8 @@ public:
     bool createdOk() const { return m_createdOk; }
 
     // The window's state, as the updater keeps it.
-    QString LNG_UPLV, LNG_WELCURL, LNG_UPCHECK, LNG_UPUPPRG, LNG_UPCONTING, LNG_UPCONTED, LNG_UPCANCEL,
-        LNG_UPDOWNING, LNG_UPNETERROR;
+    QString LNG_UPLV, LNG_WELCURL, LNG_UPCHECK, LNG_UPUPPRG, LNG_UPCONTING, LNG_UPCONTED, LNG_UPCANCEL, LNG_UPDOWNING,
+        LNG_UPNETERROR;
     QList<UpServer_Info> UpSrv_List;
     QString UpSrv_Url;
     qint32 UpSrv_Port = -1;
@@ -115,9 +117,9 @@ private:
     std::unique_ptr<TKQGoUpGradeUtils> NetTrans_Util;
     QTcpSocket* Client_Socket = nullptr;
     QNetworkAccessManager* IdHTTP1 = nullptr;
-    QTimer m_watch;              // connection and silence time-outs
-    QStringList m_outstanding;   // requested names not yet received
+    QTimer m_watch;            // connection and silence time-outs
+    QStringList m_outstanding; // requested names not yet received
     bool m_createdOk = false;
     bool m_finished = false;
-    bool m_exchangeDone = false;  // nothing more is expected from the server
+    bool m_exchangeDone = false; // nothing more is expected from the server
 };

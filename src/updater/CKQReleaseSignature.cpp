@@ -7,9 +7,18 @@
 #include <memory>
 
 namespace {
-struct PkeyFree { void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); } };
-struct MdCtxFree { void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); } };
-struct BioFree { void operator()(BIO* b) const { BIO_free(b); } };
+struct PkeyFree
+{
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+struct MdCtxFree
+{
+    void operator()(EVP_MD_CTX* c) const { EVP_MD_CTX_free(c); }
+};
+struct BioFree
+{
+    void operator()(BIO* b) const { BIO_free(b); }
+};
 using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
 using MdCtx = std::unique_ptr<EVP_MD_CTX, MdCtxFree>;
 using Bio = std::unique_ptr<BIO, BioFree>;
@@ -35,8 +44,7 @@ QByteArray TKQReleaseSignature::builtInPublicKey()
 std::optional<QByteArray> TKQReleaseSignature::verifyAndStrip(const QByteArray& signedFile) const
 {
     const qsizetype trailer = kSignatureSize + magic().size();
-    if (m_publicKey.size() != kPublicKeySize || signedFile.size() < trailer
-        || !signedFile.endsWith(magic()))
+    if (m_publicKey.size() != kPublicKeySize || signedFile.size() < trailer || !signedFile.endsWith(magic()))
         return std::nullopt;
     const qsizetype bodySize = signedFile.size() - trailer;
     Pkey key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
@@ -58,13 +66,14 @@ QByteArray TKQReleaseSignature::sign(const QByteArray& file, const QByteArray& p
         return {};
     Pkey key(PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr));
     MdCtx ctx(EVP_MD_CTX_new());
-    if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519 || !ctx
-        || EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
+    if (!key || EVP_PKEY_get_id(key.get()) != EVP_PKEY_ED25519 || !ctx ||
+        EVP_DigestSignInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return {};
     unsigned char sig[kSignatureSize];
     size_t sigLen = sizeof sig;
     if (EVP_DigestSign(ctx.get(), sig, &sigLen, reinterpret_cast<const unsigned char*>(file.constData()),
-                       size_t(file.size())) != 1 || sigLen != sizeof sig)
+                       size_t(file.size())) != 1 ||
+        sigLen != sizeof sig)
         return {};
     return file + QByteArray(reinterpret_cast<const char*>(sig), kSignatureSize) + magic();
 }

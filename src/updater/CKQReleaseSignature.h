@@ -9,7 +9,8 @@
 #include <QString>
 #include <optional>
 
-class TKQReleaseSignature {
+class TKQReleaseSignature
+{
 public:
     static constexpr int kSignatureSize = 64;
     static constexpr int kPublicKeySize = 32;

@@ -24,12 +24,11 @@ bool isUpdaterName(const QString& name)
 }
 } // namespace
 
-TKQUpdaterFiles::TKQUpdaterFiles(const QString& programDir, const QString& updaterFile,
-                                 TKQReleaseSignature verifier)
-    : m_dir(QDir::cleanPath(QFileInfo(programDir).absoluteFilePath())), m_updaterFile(updaterFile),
-      m_verifier(std::move(verifier))
-{
-}
+TKQUpdaterFiles::TKQUpdaterFiles(const QString& programDir, const QString& updaterFile, TKQReleaseSignature verifier)
+    : m_dir(QDir::cleanPath(QFileInfo(programDir).absoluteFilePath()))
+    , m_updaterFile(updaterFile)
+    , m_verifier(std::move(verifier))
+{}
 
 QString TKQUpdaterFiles::pathOf(const QString& name) const
 {
@@ -64,7 +63,10 @@ QString TKQUpdaterFiles::get_FileVsn_GrpData(const QString& path)
     if (head.size() != 4)
         return QString();
     return QStringLiteral("%1.%2.%3.%4")
-        .arg(quint8(head[0])).arg(quint8(head[1])).arg(quint8(head[2])).arg(quint8(head[3]));
+        .arg(quint8(head[0]))
+        .arg(quint8(head[1]))
+        .arg(quint8(head[2]))
+        .arg(quint8(head[3]));
 }
 
 std::optional<QByteArray> TKQUpdaterFiles::get_DCompBytes(const QByteArray& compressed, qsizetype maxSize)
@@ -102,8 +104,7 @@ std::optional<QByteArray> TKQUpdaterFiles::get_DCompBytes(const QByteArray& comp
 bool TKQUpdaterFiles::isSafeName(const QString& name)
 {
     const QString n = normalised(name);
-    if (n.isEmpty() || n.startsWith(QLatin1Char('/')) || n.contains(QLatin1Char(':'))
-        || n.contains(QChar(0)))
+    if (n.isEmpty() || n.startsWith(QLatin1Char('/')) || n.contains(QLatin1Char(':')) || n.contains(QChar(0)))
         return false;
     const QStringList parts = n.split(QLatin1Char('/'));
     for (const QString& p : parts)
@@ -124,10 +125,11 @@ bool TKQUpdaterFiles::writeAtomically(const QString& path, const QByteArray& con
         return false;
     if (existed)
         QFile::setPermissions(path, perms);
-    else if (content.startsWith("\x7f" "ELF"))
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                        | QFileDevice::ReadGroup | QFileDevice::ExeGroup
-                                        | QFileDevice::ReadOther | QFileDevice::ExeOther);
+    else if (content.startsWith("\x7f"
+                                "ELF"))
+        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                        QFileDevice::ExeOther);
     return true;
 }
 
@@ -157,6 +159,6 @@ TKQUpdaterFiles::TWriteResult TKQUpdaterFiles::set_ReplaceFile(const QString& na
         return TWriteResult::BadSignature;
     if (name == KQUpdNames::CodecPackage)
         return Save_DllPkFile(*content, target, pathOf(KQUpdNames::CodecLibrary)) ? TWriteResult::Written
-                                                                                   : TWriteResult::WriteFailed;
+                                                                                  : TWriteResult::WriteFailed;
     return writeAtomically(target, *content) ? TWriteResult::Written : TWriteResult::WriteFailed;
 }

@@ -9,16 +9,17 @@
 
 // Names of the files the updater treats apart.
 namespace KQUpdNames {
-inline const QString GroupData = QStringLiteral("ZRUsGrp.dat");     // version in its first 4 bytes
-inline const QString CodecPackage = QStringLiteral("KQGONBM.dat");  // version, then the codec library
-inline const QString CodecLibrary = QStringLiteral("KQGOSR.dat");   // the codec library the client loads
+inline const QString GroupData = QStringLiteral("ZRUsGrp.dat");    // version in its first 4 bytes
+inline const QString CodecPackage = QStringLiteral("KQGONBM.dat"); // version, then the codec library
+inline const QString CodecLibrary = QStringLiteral("KQGOSR.dat");  // the codec library the client loads
 inline const QString NewUpdater = QStringLiteral("KQGoUpGrade.bak");
 inline const QString Updater = QStringLiteral("KQGoUpGrade");
 inline const QString UpdaterExe = QStringLiteral("KQGoUpGrade.exe"); // the name older servers list
 inline const QString Client = QStringLiteral("KQGo");
 } // namespace KQUpdNames
 
-class TKQUpdaterFiles {
+class TKQUpdaterFiles
+{
 public:
     enum class TWriteResult {
         Written,      // written (or, for a codec package of 4 bytes or less, nothing to write)
@@ -50,8 +51,8 @@ public:
     static QString get_FileVsn_DllDtPk(const QString& path) { return get_FileVsn_GrpData(path); }
     // The inflated bytes of a complete zlib stream; nothing for a damaged or truncated
     // stream, or one that would inflate beyond maxSize bytes.
-    static std::optional<QByteArray> get_DCompBytes(const QByteArray& compressed,
-                                                    qsizetype maxSize = qsizetype(1) << 30);
+    static std::optional<QByteArray> get_DCompBytes(const QByteArray& compressed, qsizetype maxSize = qsizetype(1)
+                                                                                                      << 30);
     // True for a plain relative name inside the folder: not empty, no drive, not
     // absolute, no "." or ".." part.
     static bool isSafeName(const QString& name);

@@ -21,8 +21,7 @@ bool writeAll(const QString& path, const QByteArray& bytes, bool secret)
 {
     // A new private key is created readable by its owner only, never briefly by others.
     const QFileDevice::Permissions owner = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
-    const QFileDevice::Permissions mode =
-        secret ? owner : owner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+    const QFileDevice::Permissions mode = secret ? owner : owner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate, mode))
         return false;

@@ -35,9 +35,8 @@ int main(int argc, char** argv)
         form.raise();
         form.activateWindow();
     });
-    QObject::connect(&form, &TKQGoUpdtForm::terminated, &app, [](bool clientStarted) {
-        QCoreApplication::exit(clientStarted ? 0 : 1);
-    });
+    QObject::connect(&form, &TKQGoUpdtForm::terminated, &app,
+                     [](bool clientStarted) { QCoreApplication::exit(clientStarted ? 0 : 1); });
     form.show();
     return app.exec();
 }

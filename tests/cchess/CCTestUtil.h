@@ -29,13 +29,29 @@ inline TKQCCStoneList stones_FromFen(const QString& fen)
             const QChar l = c.toLower();
             int type = 0;
             switch (l.toLatin1()) {
-            case 'k': type = KQCC_JIANG; break;
-            case 'a': type = KQCC_SHI; break;
-            case 'b': case 'e': type = KQCC_XIANG; break;
-            case 'n': case 'h': type = KQCC_MA; break;
-            case 'r': type = KQCC_CHE; break;
-            case 'c': type = KQCC_PAO; break;
-            case 'p': type = KQCC_BING; break;
+            case 'k':
+                type = KQCC_JIANG;
+                break;
+            case 'a':
+                type = KQCC_SHI;
+                break;
+            case 'b':
+            case 'e':
+                type = KQCC_XIANG;
+                break;
+            case 'n':
+            case 'h':
+                type = KQCC_MA;
+                break;
+            case 'r':
+                type = KQCC_CHE;
+                break;
+            case 'c':
+                type = KQCC_PAO;
+                break;
+            case 'p':
+                type = KQCC_BING;
+                break;
             }
             const int col = c.isUpper() ? KQCC_COL_RED : KQCC_COL_BLACK;
             out.append(CSCCStone(type, QPoint(x, y), col, nextId[col]++));
@@ -56,7 +72,10 @@ inline qint32 side_FromFen(const QString& fen)
     return fen.section(QLatin1Char(' '), 1, 1) == QLatin1String("b") ? KQCC_COL_BLACK : KQCC_COL_RED;
 }
 
-inline qint32 other(qint32 col) { return col == KQCC_COL_RED ? KQCC_COL_BLACK : KQCC_COL_RED; }
+inline qint32 other(qint32 col)
+{
+    return col == KQCC_COL_RED ? KQCC_COL_BLACK : KQCC_COL_RED;
+}
 
 // Leaf count of all legal move sequences of `depth` plies, played through go_Stone and
 // taken back through go_OneBackSt; `faults` counts moves the two disagree on.
@@ -104,18 +123,21 @@ inline QString key_IniText()
     return ini;
 }
 
-class KeyTextServices : public TKQCoreServices {
+class KeyTextServices : public TKQCoreServices
+{
 public:
     QStringList shown;
     KeyTextServices() : dic(TKQIniFile::fromText(key_IniText())) {}
     const TKQGOLangDic& LANG_DIC() const override { return dic; }
     void Show_KQFMsgDlg(const QString& text) override { shown << text; }
+
 private:
     TKQGOLangDic dic;
 };
 
 // The record folders and the save dialog of a test.
-class TestRecordHost : public TKQChessRecordHost {
+class TestRecordHost : public TKQChessRecordHost
+{
 public:
     QString folderCC, folderIC, saveAnswer;
     QStringList asked; // folder|filter|ext|name of each save dialog
@@ -130,7 +152,8 @@ public:
 };
 
 // Installs the key-text services and a record host for the life of a fixture.
-class KeyTextEnv {
+class KeyTextEnv
+{
 public:
     KeyTextServices svc;
     TestRecordHost host;
@@ -144,6 +167,7 @@ public:
         KQSetCoreServices(nullptr);
         TKQChessRecordHost::set_Host(prevHost);
     }
+
 private:
     TKQChessRecordHost* prevHost;
 };

@@ -6,14 +6,16 @@
 
 namespace {
 
-struct MoveCase {
+struct MoveCase
+{
     const char* name;
     const char* fen; // empty: the opening
     QPoint src, dst;
     qint32 result;
 };
 
-class CCBoardMove : public ::testing::TestWithParam<MoveCase> {};
+class CCBoardMove : public ::testing::TestWithParam<MoveCase>
+{};
 
 TEST_P(CCBoardMove, Result)
 {
@@ -59,46 +61,45 @@ const char* kBlackPawn = "4k4/9/9/p8/9/4p4/9/9/9/3K5 b";
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, CCBoardMove,
-    ::testing::Values(
-        MoveCase{"HorseMoves", "", {1, 9}, {2, 7}, KQCC_MV_MOVE},
-        MoveCase{"HorseNotStraight", "", {1, 9}, {1, 7}, KQCC_MV_ILLEGAL},
-        MoveCase{"HorseLegBlocked", "", {1, 9}, {3, 8}, KQCC_MV_ILLEGAL},
-        MoveCase{"CannonCapturesOverScreen", "", {1, 7}, {1, 0}, KQCC_MV_CAPTURE},
-        MoveCase{"CannonCannotJumpToEmpty", "", {1, 7}, {1, 1}, KQCC_MV_ILLEGAL},
-        MoveCase{"CannonSlides", "", {1, 7}, {4, 7}, KQCC_MV_MOVE},
-        MoveCase{"CannonNoCaptureWithoutScreen", "", {1, 7}, {1, 2}, KQCC_MV_ILLEGAL},
-        MoveCase{"ChariotBlocked", "", {0, 9}, {0, 5}, KQCC_MV_ILLEGAL},
-        MoveCase{"ChariotUp", "", {0, 9}, {0, 7}, KQCC_MV_MOVE},
-        MoveCase{"OwnPieceNeverTaken", "", {0, 9}, {1, 9}, KQCC_MV_ILLEGAL},
-        MoveCase{"EmptySource", "", {4, 5}, {4, 4}, KQCC_MV_ILLEGAL},
-        MoveCase{"OffBoard", "", {0, 9}, {0, 10}, KQCC_MV_ILLEGAL},
-        MoveCase{"SamePoint", "", {0, 9}, {0, 9}, KQCC_MV_ILLEGAL},
-        MoveCase{"PawnHomeNoSideways", "", {0, 6}, {1, 6}, KQCC_MV_ILLEGAL},
-        MoveCase{"PawnForward", kPawn, {0, 6}, {0, 5}, KQCC_MV_MOVE},
-        MoveCase{"PawnAcrossSideways", kPawn, {4, 4}, {3, 4}, KQCC_MV_MOVE},
-        MoveCase{"PawnNeverBack", kPawn, {4, 4}, {4, 5}, KQCC_MV_ILLEGAL},
-        MoveCase{"BlackPawnHomeForwardOnly", kBlackPawn, {0, 3}, {1, 3}, KQCC_MV_ILLEGAL},
-        MoveCase{"BlackPawnForward", kBlackPawn, {0, 3}, {0, 4}, KQCC_MV_MOVE},
-        MoveCase{"BlackPawnAcrossSideways", kBlackPawn, {4, 5}, {5, 5}, KQCC_MV_MOVE},
-        MoveCase{"BlackPawnNeverBack", kBlackPawn, {4, 5}, {4, 4}, KQCC_MV_ILLEGAL},
-        MoveCase{"ElephantEyeBlocked", kElephant, {2, 9}, {4, 7}, KQCC_MV_ILLEGAL},
-        MoveCase{"ElephantFreeEye", kElephant, {2, 9}, {0, 7}, KQCC_MV_MOVE},
-        MoveCase{"ElephantNeverCrosses", kElephant, {2, 5}, {4, 3}, KQCC_MV_ILLEGAL},
-        MoveCase{"ElephantBack", kElephant, {2, 5}, {0, 7}, KQCC_MV_MOVE},
-        MoveCase{"KingStaysInPalace", kPalace, {3, 9}, {2, 9}, KQCC_MV_ILLEGAL},
-        MoveCase{"KingOneStep", kPalace, {3, 9}, {3, 8}, KQCC_MV_MOVE},
-        MoveCase{"AdvisorDiagonal", kPalace, {4, 9}, {5, 8}, KQCC_MV_MOVE},
-        MoveCase{"AdvisorNotStraight", kPalace, {4, 9}, {4, 8}, KQCC_MV_ILLEGAL},
-        MoveCase{"AdvisorStaysInPalace", "", {3, 9}, {2, 8}, KQCC_MV_ILLEGAL},
-        MoveCase{"ScreenLeavesKingsFacing", kFlying, {4, 8}, {0, 8}, KQCC_MV_ILLEGAL},
-        MoveCase{"ScreenStaysOnFileAndChecks", kFlying, {4, 8}, {4, 5}, KQCC_MV_CHECK},
-        MoveCase{"KingOntoOpenFile", kOffFile, {4, 9}, {3, 9}, KQCC_MV_ILLEGAL},
-        MoveCase{"KingOwnCheck", kOwnCheck, {3, 9}, {4, 9}, KQCC_MV_ILLEGAL},
-        MoveCase{"KingOwnCheckOnRank", kOwnCheck, {3, 9}, {3, 8}, KQCC_MV_ILLEGAL},
-        MoveCase{"DiscoveredCheck", kDiscovered, {4, 7}, {2, 6}, KQCC_MV_CHECK},
-        MoveCase{"Mate", kMate, {8, 5}, {8, 0}, KQCC_MV_NOMOVE},
-        MoveCase{"Stalemate", kStalemate, {8, 2}, {8, 1}, KQCC_MV_NOMOVE},
-        MoveCase{"KingCaptured", kKingOpen, {4, 5}, {4, 0}, KQCC_MV_KINGTAKEN}),
+    ::testing::Values(MoveCase{"HorseMoves", "", {1, 9}, {2, 7}, KQCC_MV_MOVE},
+                      MoveCase{"HorseNotStraight", "", {1, 9}, {1, 7}, KQCC_MV_ILLEGAL},
+                      MoveCase{"HorseLegBlocked", "", {1, 9}, {3, 8}, KQCC_MV_ILLEGAL},
+                      MoveCase{"CannonCapturesOverScreen", "", {1, 7}, {1, 0}, KQCC_MV_CAPTURE},
+                      MoveCase{"CannonCannotJumpToEmpty", "", {1, 7}, {1, 1}, KQCC_MV_ILLEGAL},
+                      MoveCase{"CannonSlides", "", {1, 7}, {4, 7}, KQCC_MV_MOVE},
+                      MoveCase{"CannonNoCaptureWithoutScreen", "", {1, 7}, {1, 2}, KQCC_MV_ILLEGAL},
+                      MoveCase{"ChariotBlocked", "", {0, 9}, {0, 5}, KQCC_MV_ILLEGAL},
+                      MoveCase{"ChariotUp", "", {0, 9}, {0, 7}, KQCC_MV_MOVE},
+                      MoveCase{"OwnPieceNeverTaken", "", {0, 9}, {1, 9}, KQCC_MV_ILLEGAL},
+                      MoveCase{"EmptySource", "", {4, 5}, {4, 4}, KQCC_MV_ILLEGAL},
+                      MoveCase{"OffBoard", "", {0, 9}, {0, 10}, KQCC_MV_ILLEGAL},
+                      MoveCase{"SamePoint", "", {0, 9}, {0, 9}, KQCC_MV_ILLEGAL},
+                      MoveCase{"PawnHomeNoSideways", "", {0, 6}, {1, 6}, KQCC_MV_ILLEGAL},
+                      MoveCase{"PawnForward", kPawn, {0, 6}, {0, 5}, KQCC_MV_MOVE},
+                      MoveCase{"PawnAcrossSideways", kPawn, {4, 4}, {3, 4}, KQCC_MV_MOVE},
+                      MoveCase{"PawnNeverBack", kPawn, {4, 4}, {4, 5}, KQCC_MV_ILLEGAL},
+                      MoveCase{"BlackPawnHomeForwardOnly", kBlackPawn, {0, 3}, {1, 3}, KQCC_MV_ILLEGAL},
+                      MoveCase{"BlackPawnForward", kBlackPawn, {0, 3}, {0, 4}, KQCC_MV_MOVE},
+                      MoveCase{"BlackPawnAcrossSideways", kBlackPawn, {4, 5}, {5, 5}, KQCC_MV_MOVE},
+                      MoveCase{"BlackPawnNeverBack", kBlackPawn, {4, 5}, {4, 4}, KQCC_MV_ILLEGAL},
+                      MoveCase{"ElephantEyeBlocked", kElephant, {2, 9}, {4, 7}, KQCC_MV_ILLEGAL},
+                      MoveCase{"ElephantFreeEye", kElephant, {2, 9}, {0, 7}, KQCC_MV_MOVE},
+                      MoveCase{"ElephantNeverCrosses", kElephant, {2, 5}, {4, 3}, KQCC_MV_ILLEGAL},
+                      MoveCase{"ElephantBack", kElephant, {2, 5}, {0, 7}, KQCC_MV_MOVE},
+                      MoveCase{"KingStaysInPalace", kPalace, {3, 9}, {2, 9}, KQCC_MV_ILLEGAL},
+                      MoveCase{"KingOneStep", kPalace, {3, 9}, {3, 8}, KQCC_MV_MOVE},
+                      MoveCase{"AdvisorDiagonal", kPalace, {4, 9}, {5, 8}, KQCC_MV_MOVE},
+                      MoveCase{"AdvisorNotStraight", kPalace, {4, 9}, {4, 8}, KQCC_MV_ILLEGAL},
+                      MoveCase{"AdvisorStaysInPalace", "", {3, 9}, {2, 8}, KQCC_MV_ILLEGAL},
+                      MoveCase{"ScreenLeavesKingsFacing", kFlying, {4, 8}, {0, 8}, KQCC_MV_ILLEGAL},
+                      MoveCase{"ScreenStaysOnFileAndChecks", kFlying, {4, 8}, {4, 5}, KQCC_MV_CHECK},
+                      MoveCase{"KingOntoOpenFile", kOffFile, {4, 9}, {3, 9}, KQCC_MV_ILLEGAL},
+                      MoveCase{"KingOwnCheck", kOwnCheck, {3, 9}, {4, 9}, KQCC_MV_ILLEGAL},
+                      MoveCase{"KingOwnCheckOnRank", kOwnCheck, {3, 9}, {3, 8}, KQCC_MV_ILLEGAL},
+                      MoveCase{"DiscoveredCheck", kDiscovered, {4, 7}, {2, 6}, KQCC_MV_CHECK},
+                      MoveCase{"Mate", kMate, {8, 5}, {8, 0}, KQCC_MV_NOMOVE},
+                      MoveCase{"Stalemate", kStalemate, {8, 2}, {8, 1}, KQCC_MV_NOMOVE},
+                      MoveCase{"KingCaptured", kKingOpen, {4, 5}, {4, 0}, KQCC_MV_KINGTAKEN}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CCBoard, OpeningIds)
@@ -151,10 +152,9 @@ TEST(CCBoard, MoveRecordOfCheckAndCapture)
 TEST(CCBoard, CaptureOfAPieceWithoutIdDoesNotCount)
 {
     TKQCCBoard bd;
-    const TKQCCStoneList st{CSCCStone(KQCC_JIANG, {3, 9}, KQCC_COL_RED, 101),
-                            CSCCStone(KQCC_JIANG, {5, 0}, KQCC_COL_BLACK, 201),
-                            CSCCStone(KQCC_CHE, {0, 5}, KQCC_COL_RED, 108),
-                            CSCCStone(KQCC_BING, {0, 3}, KQCC_COL_BLACK, 0)};
+    const TKQCCStoneList st{
+        CSCCStone(KQCC_JIANG, {3, 9}, KQCC_COL_RED, 101), CSCCStone(KQCC_JIANG, {5, 0}, KQCC_COL_BLACK, 201),
+        CSCCStone(KQCC_CHE, {0, 5}, KQCC_COL_RED, 108), CSCCStone(KQCC_BING, {0, 3}, KQCC_COL_BLACK, 0)};
     bd.ini_BoardByAddStones(&st);
     EXPECT_EQ(bd.go_Stone(QPoint(0, 5), QPoint(0, 3)), KQCC_MV_CAPTURE);
     EXPECT_EQ(bd.play_history.stone_movs[0].eat_st, 0);
@@ -242,7 +242,7 @@ TEST(CCBoard, SetUpPlacementRules)
     };
     EXPECT_FALSE(bd.add_OneStoneInBD(nullptr, QPoint(4, 9)));
     EXPECT_TRUE(add(KQCC_JIANG, KQCC_COL_RED, {4, 9}));
-    EXPECT_FALSE(add(KQCC_JIANG, KQCC_COL_RED, {3, 9}));  // a second red king
+    EXPECT_FALSE(add(KQCC_JIANG, KQCC_COL_RED, {3, 9})); // a second red king
     EXPECT_EQ(bd.is_ValidAddStones(), -2);
     EXPECT_FALSE(add(KQCC_JIANG, KQCC_COL_BLACK, {4, 3})); // outside the palace
     EXPECT_TRUE(add(KQCC_JIANG, KQCC_COL_BLACK, {4, 0}));
@@ -253,7 +253,7 @@ TEST(CCBoard, SetUpPlacementRules)
     EXPECT_FALSE(add(KQCC_SHI, KQCC_COL_BLACK, {4, 8}));   // occupied
     EXPECT_FALSE(add(KQCC_XIANG, KQCC_COL_BLACK, {2, 5})); // across the river
     EXPECT_TRUE(add(KQCC_XIANG, KQCC_COL_RED, {2, 5}));
-    EXPECT_FALSE(add(KQCC_XIANG, KQCC_COL_RED, {3, 7}));   // odd file
+    EXPECT_FALSE(add(KQCC_XIANG, KQCC_COL_RED, {3, 7})); // odd file
     EXPECT_FALSE(add(KQCC_BING, KQCC_COL_BLACK, {1, 3}));
     EXPECT_FALSE(add(KQCC_BING, KQCC_COL_BLACK, {0, 2}));
     EXPECT_TRUE(add(KQCC_BING, KQCC_COL_BLACK, {0, 3}));

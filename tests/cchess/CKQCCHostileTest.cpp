@@ -42,9 +42,9 @@ void expect_Stable(const TKQCCQiPu& qp)
 // again they stay without one, and the text stays readable.
 TEST(CCHostile, MissingPointsStayMissing)
 {
-    const QString text = QStringLiteral(
-        "<qipu type=\"1\"><addst><sstn color=\"1\" type=\"5\"/></addst>"
-        "<steplist><step next=\"04\"/><step prev=\"04\" next=\"05\"/></steplist></qipu>");
+    const QString text =
+        QStringLiteral("<qipu type=\"1\"><addst><sstn color=\"1\" type=\"5\"/></addst>"
+                       "<steplist><step next=\"04\"/><step prev=\"04\" next=\"05\"/></steplist></qipu>");
     TKQCCQiPu qp;
     ASSERT_EQ(qp.loadFromString(text), TKQCCQiPu::LOAD_OK);
     ASSERT_EQ(qp.add_stones.size(), 1);
@@ -83,10 +83,11 @@ TEST(CCHostile, RandomlyDamagedRecords)
 TEST(CCHostile, TextsThatAreNoRecord)
 {
     const QString pgn = QStringLiteral("[Event \"x\"]\r\n[Result \"1-0\"]\r\n1. e4 e5 2. Nf3  1-0");
-    const QString deep = QStringLiteral("<qipu type=\"1\">") + QStringLiteral("<a>").repeated(200000)
-        + QStringLiteral("</a>").repeated(200000) + QStringLiteral("</qipu>");
-    for (const QString& t : {pgn, QString(), QString(QChar(0)), QStringLiteral("<qipu type=\"1\">"),
-                             QStringLiteral("<?xml version=\"1.0\"?><qipu type=\"1\"><steplist><step prev=\"0\"/>"), deep}) {
+    const QString deep = QStringLiteral("<qipu type=\"1\">") + QStringLiteral("<a>").repeated(200000) +
+                         QStringLiteral("</a>").repeated(200000) + QStringLiteral("</qipu>");
+    for (const QString& t :
+         {pgn, QString(), QString(QChar(0)), QStringLiteral("<qipu type=\"1\">"),
+          QStringLiteral("<?xml version=\"1.0\"?><qipu type=\"1\"><steplist><step prev=\"0\"/>"), deep}) {
         TKQCCQiPu qp = full_Record();
         EXPECT_EQ(qp.loadFromString(t), TKQCCQiPu::LOAD_FAILED);
         EXPECT_EQ(qp.game_red, QStringLiteral("R&d<1>"));
@@ -99,8 +100,7 @@ TEST(CCHostile, KingOfNoSide)
 {
     TKQCCBoard bd;
     const TKQCCStoneList st{CSCCStone(KQCC_JIANG, {4, 9}, KQCC_COL_RED, 101),
-                            CSCCStone(KQCC_JIANG, {3, 0}, KQCC_COL_BLACK, 201),
-                            CSCCStone(KQCC_JIANG, {4, 8}, 3, 0)};
+                            CSCCStone(KQCC_JIANG, {3, 0}, KQCC_COL_BLACK, 201), CSCCStone(KQCC_JIANG, {4, 8}, 3, 0)};
     bd.ini_BoardByAddStones(&st);
     EXPECT_FALSE(bd.get_StoneMvPts(QPoint(4, 8)).isEmpty());
     EXPECT_EQ(bd.go_Stone(QPoint(4, 8), QPoint(4, 7)), KQCC_MV_MOVE);

@@ -11,20 +11,19 @@
 
 namespace {
 
-const QString kHead = QStringLiteral(
-    "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
-    "<qipu type=\"1\">\r"
-    "<gmname>2</gmname>\r"
-    "<gmdatetime>2026-12-21 08:05:09</gmdatetime>\r"
-    "<gmlocation>hall</gmlocation>\r"
-    "<totaltime>20</totaltime>\r"
-    "<steptime>60</steptime>\r"
-    "<sectime>30</sectime>\r"
-    "<whiteid>redman</whiteid>\r"
-    "<whitelevel>5</whitelevel>\r"
-    "<blackid>blackman</blackid>\r"
-    "<blacklevel>7</blacklevel>\r"
-    "<result>RL+</result>\r");
+const QString kHead = QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r"
+                                     "<qipu type=\"1\">\r"
+                                     "<gmname>2</gmname>\r"
+                                     "<gmdatetime>2026-12-21 08:05:09</gmdatetime>\r"
+                                     "<gmlocation>hall</gmlocation>\r"
+                                     "<totaltime>20</totaltime>\r"
+                                     "<steptime>60</steptime>\r"
+                                     "<sectime>30</sectime>\r"
+                                     "<whiteid>redman</whiteid>\r"
+                                     "<whitelevel>5</whitelevel>\r"
+                                     "<blackid>blackman</blackid>\r"
+                                     "<blacklevel>7</blacklevel>\r"
+                                     "<result>RL+</result>\r");
 
 TKQCCQiPu head_Record()
 {
@@ -34,9 +33,9 @@ TKQCCQiPu head_Record()
     rule.time_base = 20;
     rule.time_step = 60;
     rule.time_sec = 30;
-    qp.set_QiPuAttrInfo(&rule, QStringLiteral("2026-12-21 08:05:09"), QStringLiteral("hall"),
-                        QStringLiteral("redman"), QStringLiteral("5"), QStringLiteral("blackman"),
-                        QStringLiteral("7"), QStringLiteral("RL+"), QString());
+    qp.set_QiPuAttrInfo(&rule, QStringLiteral("2026-12-21 08:05:09"), QStringLiteral("hall"), QStringLiteral("redman"),
+                        QStringLiteral("5"), QStringLiteral("blackman"), QStringLiteral("7"), QStringLiteral("RL+"),
+                        QString());
     return qp;
 }
 
@@ -60,20 +59,19 @@ TEST(CCQiPuWrite, FullRecordLiteralText)
     m2.stp_note = QStringLiteral("<good>");
     qp.addLastStep(&m1);
     qp.addLastStep(&m2);
-    EXPECT_EQ(qp.get_SaveQiPuString(),
-              kHead + QStringLiteral("<sccnote>a &amp; b</sccnote>\r"
-                                     "<addst>\r"
-                                     "  <sstn  cdnt=\"49\"  color=\"1\"  type=\"1\"  />\r"
-                                     "  <sstn  cdnt=\"30\"  color=\"2\"  type=\"1\"  />\r"
-                                     "</addst>\r"
-                                     "<addmark>\r"
-                                     "  <admk  mkpos=\"23\"  mkval=\"a\" />\r"
-                                     "</addmark>\r"
-                                     "<steplist>\r"
-                                     "  <step  prev=\"49\"  next=\"48\" />\r"
-                                     "  <step  prev=\"30\"  next=\"31\">&lt;good&gt;</step>\r"
-                                     "</steplist>\r"
-                                     "</qipu>"));
+    EXPECT_EQ(qp.get_SaveQiPuString(), kHead + QStringLiteral("<sccnote>a &amp; b</sccnote>\r"
+                                                              "<addst>\r"
+                                                              "  <sstn  cdnt=\"49\"  color=\"1\"  type=\"1\"  />\r"
+                                                              "  <sstn  cdnt=\"30\"  color=\"2\"  type=\"1\"  />\r"
+                                                              "</addst>\r"
+                                                              "<addmark>\r"
+                                                              "  <admk  mkpos=\"23\"  mkval=\"a\" />\r"
+                                                              "</addmark>\r"
+                                                              "<steplist>\r"
+                                                              "  <step  prev=\"49\"  next=\"48\" />\r"
+                                                              "  <step  prev=\"30\"  next=\"31\">&lt;good&gt;</step>\r"
+                                                              "</steplist>\r"
+                                                              "</qipu>"));
 }
 
 TEST(CCQiPuRead, RoundTripGivesTheSameGameAndText)
@@ -129,13 +127,15 @@ TEST(CCQiPuRead, AcceptsAnyCaseOrderAndUnknownElements)
     EXPECT_EQ(rd.add_marks[0].mk_val, QStringLiteral("Zq"));
 }
 
-struct BadRecord {
+struct BadRecord
+{
     const char* name;
     const char* text;
     int result;
 };
 
-class CCQiPuRefuses : public ::testing::TestWithParam<BadRecord> {};
+class CCQiPuRefuses : public ::testing::TestWithParam<BadRecord>
+{};
 
 TEST_P(CCQiPuRefuses, WholeAndKeepsTheRecord)
 {
@@ -152,13 +152,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadRecord{"NotXml", "no record at all", -1},
         BadRecord{"InternationalChess", "<qipu type=\"2\"><gmname>1</gmname></qipu>", -2},
-        BadRecord{"OtherType", "<qipu type=\"7\"/>", -3},
-        BadRecord{"NoType", "<qipu/>", -3},
-        BadRecord{"ShortPrev", "<qipu type=\"1\"><whiteid>x</whiteid><steplist><step prev=\"1\" next=\"27\"/></steplist></qipu>", -1},
+        BadRecord{"OtherType", "<qipu type=\"7\"/>", -3}, BadRecord{"NoType", "<qipu/>", -3},
+        BadRecord{"ShortPrev",
+                  "<qipu type=\"1\"><whiteid>x</whiteid><steplist><step prev=\"1\" next=\"27\"/></steplist></qipu>",
+                  -1},
         BadRecord{"LetterInNext", "<qipu type=\"1\"><steplist><step prev=\"19\" next=\"2a\"/></steplist></qipu>", -1},
-        BadRecord{"BadColour", "<qipu type=\"1\"><addst><sstn cdnt=\"49\" color=\"red\" type=\"1\"/></addst></qipu>", -1},
+        BadRecord{"BadColour", "<qipu type=\"1\"><addst><sstn cdnt=\"49\" color=\"red\" type=\"1\"/></addst></qipu>",
+                  -1},
         BadRecord{"BadMarkPoint", "<qipu type=\"1\"><addmark><admk mkpos=\"123\" mkval=\"A\"/></addmark></qipu>", -1},
-        BadRecord{"Doctype", "<!DOCTYPE qipu [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><qipu type=\"1\"><whiteid>&e;</whiteid></qipu>", -1},
+        BadRecord{"Doctype",
+                  "<!DOCTYPE qipu [<!ENTITY e SYSTEM \"file:///etc/hostname\">]><qipu "
+                  "type=\"1\"><whiteid>&e;</whiteid></qipu>",
+                  -1},
         BadRecord{"Truncated", "<qipu type=\"1\"><whiteid>x</whiteid><steplist><step prev=\"19\"", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -168,19 +173,21 @@ TEST(CCQiPuRead, ShortFileIsNotParsed)
     const QString fn = dir.filePath(QStringLiteral("s.ccf"));
     QFile f(fn);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<qipu a/>");  // 9 bytes
+    f.write("<qipu a/>"); // 9 bytes
     f.close();
     TKQCCQiPu rd;
     EXPECT_EQ(rd.loadFromFile(fn), -1);
     EXPECT_EQ(rd.loadFromFile(dir.filePath(QStringLiteral("missing.ccf"))), -1);
 }
 
-class CCQiPuTexts : public ::testing::Test {
+class CCQiPuTexts : public ::testing::Test
+{
 protected:
     cctest::KeyTextEnv env;
 };
 
-struct ResultCase {
+struct ResultCase
+{
     const char* code;
     const char* text;
     int black;
@@ -190,9 +197,9 @@ TEST_F(CCQiPuTexts, ResultCodes)
 {
     const ResultCase cases[] = {
         {"NOUSE", "<MSG_GAMINGNOTVLD>", 2}, {"revoke", "<MSG_GAMINGNOTVLD>", 2}, {"ST", "<MSG_GAMESTANDOFF>", 3},
-        {"SJT", "<MSG_NTMNGSTANDOFF>", 3},  {"seq", "<MSG_CGMRULESEQ>", 3},     {"RL+", "<MSG_GMOVRDW_L>", 2},
-        {"RJ+", "<MSG_GMOVRDW_J>", 2},      {"RE+", "<MSG_GMOVESC_RW>", 2},     {"rm-", "<MSG_GMOVRDF_M>", 1},
-        {"RT-", "<MSG_GMOVRDF_T>", 1},      {"re-", "<MSG_GMOVESC_BW>", 1},     {"odd", "odd", 2},
+        {"SJT", "<MSG_NTMNGSTANDOFF>", 3},  {"seq", "<MSG_CGMRULESEQ>", 3},      {"RL+", "<MSG_GMOVRDW_L>", 2},
+        {"RJ+", "<MSG_GMOVRDW_J>", 2},      {"RE+", "<MSG_GMOVESC_RW>", 2},      {"rm-", "<MSG_GMOVRDF_M>", 1},
+        {"RT-", "<MSG_GMOVRDF_T>", 1},      {"re-", "<MSG_GMOVESC_BW>", 1},      {"odd", "odd", 2},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TKQCCQiPu::get_GameOverString(QLatin1String(c.code)), QLatin1String(c.text)) << c.code;
@@ -214,8 +221,7 @@ TEST_F(CCQiPuTexts, InfoLines)
     ASSERT_FALSE(redLv.isEmpty());
     EXPECT_EQ(qp.get_QPInfoShowStrList(),
               QStringList({QStringLiteral("<GAME_RED> : redman( ") + redLv + QStringLiteral(" )"),
-                           QStringLiteral("<GAME_BLACK> : blackman( amateur )"),
-                           QStringLiteral("<GAME_TPFDSP>"),
+                           QStringLiteral("<GAME_BLACK> : blackman( amateur )"), QStringLiteral("<GAME_TPFDSP>"),
                            QStringLiteral("<CAP_SGFDATE> : 2026-12-21 08:05:09"),
                            QStringLiteral("<GAME_TIMEBASE> : 20 <GAME_TIMEMINS>"),
                            QStringLiteral("<GAME_ONESTEPTIME> : 60 <GAME_TIMESECS>"),
@@ -223,12 +229,12 @@ TEST_F(CCQiPuTexts, InfoLines)
                            QStringLiteral("<CAP_SGFRESULT> : <MSG_GMOVRDW_L>")}));
     qp.game_name = QStringLiteral("free text");
     EXPECT_EQ(qp.get_QPInfoShowStrList()[2], QStringLiteral("free text"));
-    EXPECT_EQ(qp.get_QPInfoShowStrListSimple(),
-              QStringList({QStringLiteral("redman( ") + redLv + QStringLiteral(" )"),
-                           QStringLiteral("blackman( amateur )"), QStringLiteral("<GAME_TPFDSP>"),
-                           QStringLiteral("2026-12-21 08:05:09"), QStringLiteral("20 <GAME_TIMEMINS>"),
-                           QStringLiteral("60 <GAME_TIMESECS>"), QStringLiteral("30 <GAME_TIMESECS>"),
-                           QStringLiteral("<MSG_GMOVRDW_L>")}));
+    EXPECT_EQ(
+        qp.get_QPInfoShowStrListSimple(),
+        QStringList({QStringLiteral("redman( ") + redLv + QStringLiteral(" )"), QStringLiteral("blackman( amateur )"),
+                     QStringLiteral("<GAME_TPFDSP>"), QStringLiteral("2026-12-21 08:05:09"),
+                     QStringLiteral("20 <GAME_TIMEMINS>"), QStringLiteral("60 <GAME_TIMESECS>"),
+                     QStringLiteral("30 <GAME_TIMESECS>"), QStringLiteral("<MSG_GMOVRDW_L>")}));
 }
 
 TEST_F(CCQiPuTexts, AutoSaveNamesAFileInsideTheMonthFolder)
@@ -238,8 +244,12 @@ TEST_F(CCQiPuTexts, AutoSaveNamesAFileInsideTheMonthFolder)
     TKQCCQiPu qp = head_Record();
     qp.game_red = QStringLiteral("../../evil/..");
     qp.game_black = QStringLiteral(".hidden:<b>|");
-    struct FixedClock {
-        FixedClock() { TKQGoUtils::set_NowProvider([] { return QDateTime(QDate(2027, 3, 31), QTime(23, 30), Qt::UTC); }); }
+    struct FixedClock
+    {
+        FixedClock()
+        {
+            TKQGoUtils::set_NowProvider([] { return QDateTime(QDate(2027, 3, 31), QTime(23, 30), Qt::UTC); });
+        }
         ~FixedClock() { TKQGoUtils::set_NowProvider(nullptr); }
     } clock;
     ASSERT_TRUE(qp.saveToFile());
@@ -279,9 +289,9 @@ TEST_F(CCQiPuTexts, SaveThroughDialog)
     // The proposed name goes through the safe-file-name routine (the test's level texts
     // hold angle brackets).
     EXPECT_EQ(env.host.asked[0].toStdString(),
-              (env.host.folderCC + QStringLiteral("|<CAP_SGFCAP>(*.ccf)|*.ccf|ccf|")
-               + KQSafeFileName(QStringLiteral("redman(") + lv5 + QStringLiteral(")vsblackman(") + lv7
-                                + QStringLiteral(")2026-12-21")))
+              (env.host.folderCC + QStringLiteral("|<CAP_SGFCAP>(*.ccf)|*.ccf|ccf|") +
+               KQSafeFileName(QStringLiteral("redman(") + lv5 + QStringLiteral(")vsblackman(") + lv7 +
+                              QStringLiteral(")2026-12-21")))
                   .toStdString());
     env.host.saveAnswer = dir.filePath(QStringLiteral("chosen.ccf"));
     EXPECT_TRUE(qp.saveToFileByNODate());

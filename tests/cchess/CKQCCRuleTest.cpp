@@ -8,14 +8,22 @@ namespace {
 QString rst_Text(qint32 code)
 {
     switch (code) {
-    case 1000: return QStringLiteral("<CGR_DPLP_E>");
-    case 1001: return QStringLiteral("<CGR_ALRD_E 30>");
-    case 1002: return QStringLiteral("<CGR_DPGT_E>");
-    case 1004: return QStringLiteral("<CGR_DPAK_E>");
-    case 2000: return QStringLiteral("<CGR_LPGT_F>");
-    case 2001: return QStringLiteral("<CGR_LHGT_F>");
-    case 2002: return QStringLiteral("<CGR_LAST_F>");
-    default: return QString();
+    case 1000:
+        return QStringLiteral("<CGR_DPLP_E>");
+    case 1001:
+        return QStringLiteral("<CGR_ALRD_E 30>");
+    case 1002:
+        return QStringLiteral("<CGR_DPGT_E>");
+    case 1004:
+        return QStringLiteral("<CGR_DPAK_E>");
+    case 2000:
+        return QStringLiteral("<CGR_LPGT_F>");
+    case 2001:
+        return QStringLiteral("<CGR_LHGT_F>");
+    case 2002:
+        return QStringLiteral("<CGR_LAST_F>");
+    default:
+        return QString();
     }
 }
 
@@ -23,14 +31,15 @@ QString pmt_Text(qint32 code)
 {
     if (code == 0)
         return QString();
-    return (code < 2000 ? QStringLiteral("<CGR_NOTE_E>") : QStringLiteral("<CGR_NOTE_F>"))
-        + QStringLiteral(" ( <CGR_NOTE_CAP> : ") + rst_Text(code) + QStringLiteral(" )");
+    return (code < 2000 ? QStringLiteral("<CGR_NOTE_E>") : QStringLiteral("<CGR_NOTE_F>")) +
+           QStringLiteral(" ( <CGR_NOTE_CAP> : ") + rst_Text(code) + QStringLiteral(" )");
 }
 
 // One judgement on a made-up history of n plies. Moves: 'S' both sides shuttle between
 // two moves each, 'D' every move differs. Checks and attacks: 'A' every ply, 'M' the
 // plies of the side that moved last, 'O' those of the other side, 'N' none.
-struct JudgeCase {
+struct JudgeCase
+{
     const char* name;
     int plies;
     char moves, checks, attacks;
@@ -40,7 +49,8 @@ struct JudgeCase {
     qint32 warning;  // code whose warning text is expected (0 none)
 };
 
-class CCRuleJudge : public ::testing::TestWithParam<JudgeCase> {
+class CCRuleJudge : public ::testing::TestWithParam<JudgeCase>
+{
 protected:
     cctest::KeyTextEnv env;
 };
@@ -71,27 +81,25 @@ TEST_P(CCRuleJudge, Verdict)
     EXPECT_EQ(pmt.toStdString(), pmt_Text(c.warning).toStdString());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, CCRuleJudge,
-    ::testing::Values(
-        JudgeCase{"SevenPliesNotJudged", 7, 'S', 'A', 'A', 205, 0, 0, 0},
-        JudgeCase{"ShuttleWarnsAtEight", 8, 'S', 'N', 'N', 0, 0, 0, 1000},
-        JudgeCase{"ShuttleDrawsAtNine", 9, 'S', 'N', 'N', 0, 0, 1000, 1000},
-        JudgeCase{"MoverChecksFiveTimes", 9, 'D', 'M', 'N', 0, 0, 2001, 0},
-        JudgeCase{"OtherCheckedFourTimes", 8, 'D', 'O', 'N', 0, 0, 0, 2001},
-        JudgeCase{"BothCheckWarning", 8, 'D', 'A', 'N', 0, 0, 0, 1002},
-        JudgeCase{"BothCheckDraw", 9, 'D', 'A', 'N', 0, 0, 1002, 1002},
-        JudgeCase{"CheckWithRepetition", 8, 'S', 'M', 'N', 0, 0, 2000, 2000},
-        JudgeCase{"MoverChasesFiveTimes", 9, 'D', 'N', 'M', 205, 0, 2002, 0},
-        JudgeCase{"OtherChasedFourTimes", 8, 'D', 'N', 'O', 105, 0, 0, 2002},
-        JudgeCase{"BothChaseDraw", 9, 'D', 'N', 'A', 205, 0, 1004, 1004},
-        JudgeCase{"ChaseOfPiecesWithoutIds", 9, 'D', 'N', 'M', 0, 0, 0, 0},
-        JudgeCase{"ChaseOfDifferentPieces", 9, 'D', 'N', 'M', -1, 0, 0, 0},
-        JudgeCase{"SixtyPlyWarning", 59, 'D', 'N', 'N', 0, 0, 0, 1001},
-        JudgeCase{"SixtyPlyDraw", 60, 'D', 'N', 'N', 0, 0, 1001, 0},
-        JudgeCase{"SixtyPlyCountsFromLastCheck", 60, 'D', 'N', 'N', 0, 1, 0, 1001},
-        JudgeCase{"SixtyPlyAfterNoPattern", 66, 'D', 'N', 'N', 0, 5, 1001, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, CCRuleJudge,
+                         ::testing::Values(JudgeCase{"SevenPliesNotJudged", 7, 'S', 'A', 'A', 205, 0, 0, 0},
+                                           JudgeCase{"ShuttleWarnsAtEight", 8, 'S', 'N', 'N', 0, 0, 0, 1000},
+                                           JudgeCase{"ShuttleDrawsAtNine", 9, 'S', 'N', 'N', 0, 0, 1000, 1000},
+                                           JudgeCase{"MoverChecksFiveTimes", 9, 'D', 'M', 'N', 0, 0, 2001, 0},
+                                           JudgeCase{"OtherCheckedFourTimes", 8, 'D', 'O', 'N', 0, 0, 0, 2001},
+                                           JudgeCase{"BothCheckWarning", 8, 'D', 'A', 'N', 0, 0, 0, 1002},
+                                           JudgeCase{"BothCheckDraw", 9, 'D', 'A', 'N', 0, 0, 1002, 1002},
+                                           JudgeCase{"CheckWithRepetition", 8, 'S', 'M', 'N', 0, 0, 2000, 2000},
+                                           JudgeCase{"MoverChasesFiveTimes", 9, 'D', 'N', 'M', 205, 0, 2002, 0},
+                                           JudgeCase{"OtherChasedFourTimes", 8, 'D', 'N', 'O', 105, 0, 0, 2002},
+                                           JudgeCase{"BothChaseDraw", 9, 'D', 'N', 'A', 205, 0, 1004, 1004},
+                                           JudgeCase{"ChaseOfPiecesWithoutIds", 9, 'D', 'N', 'M', 0, 0, 0, 0},
+                                           JudgeCase{"ChaseOfDifferentPieces", 9, 'D', 'N', 'M', -1, 0, 0, 0},
+                                           JudgeCase{"SixtyPlyWarning", 59, 'D', 'N', 'N', 0, 0, 0, 1001},
+                                           JudgeCase{"SixtyPlyDraw", 60, 'D', 'N', 'N', 0, 0, 1001, 0},
+                                           JudgeCase{"SixtyPlyCountsFromLastCheck", 60, 'D', 'N', 'N', 0, 1, 0, 1001},
+                                           JudgeCase{"SixtyPlyAfterNoPattern", 66, 'D', 'N', 'N', 0, 5, 1001, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CCRuleTexts, KeysAndNumber)
 {
@@ -161,7 +169,8 @@ TEST(CCRulePatterns, CandidateContinuesAThreefoldShuttle)
 }
 
 // Played through go_Stone: the verdict reaches the move record and the move result.
-class CCRulePlay : public ::testing::Test {
+class CCRulePlay : public ::testing::Test
+{
 protected:
     cctest::KeyTextEnv env;
     TKQCCBoard bd;

@@ -32,12 +32,14 @@ TEST(ChessXmlRecord, AcceptsALeadingByteOrderMarkCharacter)
     EXPECT_TRUE(r.ok) << r.error.toStdString();
 }
 
-struct BadXmlCase {
+struct BadXmlCase
+{
     const char* name;
     const char* text;
 };
 
-class ChessXmlRecordRefuses : public ::testing::TestWithParam<BadXmlCase> {};
+class ChessXmlRecordRefuses : public ::testing::TestWithParam<BadXmlCase>
+{};
 
 TEST_P(ChessXmlRecordRefuses, Whole)
 {
@@ -50,11 +52,9 @@ TEST_P(ChessXmlRecordRefuses, Whole)
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChessXmlRecordRefuses,
     ::testing::Values(
-        BadXmlCase{"NotXml", "this is no record"},
-        BadXmlCase{"Empty", ""},
+        BadXmlCase{"NotXml", "this is no record"}, BadXmlCase{"Empty", ""},
         BadXmlCase{"Unclosed", "<qipu type=\"1\"><a></qipu>"},
-        BadXmlCase{"InternalEntity",
-                   "<!DOCTYPE qipu [<!ENTITY a \"aaaaaaaaaa\">]><qipu type=\"1\">&a;&a;</qipu>"},
+        BadXmlCase{"InternalEntity", "<!DOCTYPE qipu [<!ENTITY a \"aaaaaaaaaa\">]><qipu type=\"1\">&a;&a;</qipu>"},
         BadXmlCase{"ExternalEntity",
                    "<!DOCTYPE qipu [<!ENTITY x SYSTEM \"file:///etc/passwd\">]><qipu type=\"1\">&x;</qipu>"},
         BadXmlCase{"PlainDoctype", "<!DOCTYPE qipu SYSTEM \"http://example.invalid/q.dtd\"><qipu type=\"1\"/>"},
@@ -67,7 +67,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "d3=\"\" d4=\"\" d5=\"\" d6=\"\" d7=\"\" d8=\"\" d9=\"\" e0=\"\" e1=\"\" e2=\"\" e3=\"\" e4=\"\" "
                    "e5=\"\" e6=\"\" e7=\"\" e8=\"\" e9=\"\" f0=\"\" f1=\"\" f2=\"\" f3=\"\" f4=\"\" f5=\"\" f6=\"\" "
                    "f7=\"\" f8=\"\" f9=\"\" g0=\"\" g1=\"\" g2=\"\" g3=\"\" g4=\"\"/></qipu>"},
-        BadXmlCase{"SameAttributeInTwoCases", "<qipu type=\"1\"><steplist><step prev=\"01\" PREV=\"23\"/></steplist></qipu>"},
+        BadXmlCase{"SameAttributeInTwoCases",
+                   "<qipu type=\"1\"><steplist><step prev=\"01\" PREV=\"23\"/></steplist></qipu>"},
         // 35 levels: far deeper than any record, and deep texts stall the DOM.
         BadXmlCase{"TooDeep", "<qipu type=\"1\"><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a><a>"
                               "<a><a><a><a><a><a><a><a><a><a></a></a></a></a></a></a></a></a></a></a></a></a></a></a>"
@@ -85,8 +86,10 @@ TEST(ChessXmlRecord, EscapesTextsAndAttributes)
 TEST(ChessXmlRecord, EqualsSignsOutsideTagsAreNoAttributes)
 {
     const QString many = QStringLiteral("=").repeated(200);
-    const auto r = TKQChessXmlRecord::parse_SafeXml(QStringLiteral("<qipu type=\"1\" v='%1'><!-- %1 --><a>%1<![CDATA[%1>]]>"
-                                                                   "</a><?pi %1?></qipu>").arg(many));
+    const auto r =
+        TKQChessXmlRecord::parse_SafeXml(QStringLiteral("<qipu type=\"1\" v='%1'><!-- %1 --><a>%1<![CDATA[%1>]]>"
+                                                        "</a><?pi %1?></qipu>")
+                                             .arg(many));
     EXPECT_TRUE(r.ok) << r.error.toStdString();
 }
 
@@ -106,7 +109,8 @@ TEST(ChessXmlRecord, ReadsFilesByByteOrderMark)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString text = QStringLiteral("<qipu type=\"1\">\u5c06</qipu>");
-    struct Enc {
+    struct Enc
+    {
         QByteArray bom;
         QStringConverter::Encoding enc;
     };
@@ -158,8 +162,8 @@ TEST(ChessXmlRecord, WritesByteOrderMarkAndReplaces)
     QFile f(fn);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("\xEF\xBB\xBF") + QStringLiteral("\u5e05").toUtf8());
-    EXPECT_FALSE(TKQChessXmlRecord::write_RecordFile(dir.filePath(QStringLiteral("no/such/dir/x.ccf")),
-                                                     QStringLiteral("x")));
+    EXPECT_FALSE(
+        TKQChessXmlRecord::write_RecordFile(dir.filePath(QStringLiteral("no/such/dir/x.ccf")), QStringLiteral("x")));
 }
 
 } // namespace

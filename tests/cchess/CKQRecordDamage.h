@@ -18,9 +18,15 @@ inline QString damaged(const QString& text, std::mt19937& rng)
         const qsizetype at = qsizetype(rng() % quint32(t.size()));
         const QChar c = alphabet[qsizetype(rng() % quint32(alphabet.size()))];
         switch (rng() % 3) {
-        case 0: t[at] = c; break;
-        case 1: t.remove(at, 1 + qsizetype(rng() % 8)); break;
-        default: t.insert(at, c); break;
+        case 0:
+            t[at] = c;
+            break;
+        case 1:
+            t.remove(at, 1 + qsizetype(rng() % 8));
+            break;
+        default:
+            t.insert(at, c);
+            break;
         }
     }
     return t;

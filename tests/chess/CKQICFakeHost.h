@@ -15,11 +15,13 @@
 
 class TKQICFakeHost : public TKQIChsRecordHost, public TKQCoreServices {
  public:
-  explicit TKQICFakeHost(const QHash<QString, QString>& texts = {}) : prev(TKQChessRecordHost::host()) {
+  explicit TKQICFakeHost(const QHash<QString, QString>& texts = {})
+      : prev(TKQChessRecordHost::host()) {
     QString ini, section;
     for (const auto& [sec, key] : TKQGOLangDic::all_Keys()) {
       if (sec != section) ini += QLatin1Char('[') + (section = sec) + QStringLiteral("]\n");
-      ini += key + QLatin1Char('=') + texts.value(key, QLatin1Char('<') + key + QLatin1Char('>')) + QLatin1Char('\n');
+      ini += key + QLatin1Char('=') + texts.value(key, QLatin1Char('<') + key + QLatin1Char('>')) +
+             QLatin1Char('\n');
     }
     dic = std::make_unique<TKQGOLangDic>(TKQIniFile::fromText(ini));
     KQSetCoreServices(this);
@@ -36,7 +38,8 @@ class TKQICFakeHost : public TKQIChsRecordHost, public TKQCoreServices {
   QString get_QiPuRtPath_IChs() override { return dir.path() + QStringLiteral("/ic/"); }
   QString ask_SaveFileName(const QString& folder, const QString& filter, const QString& defExt,
                            const QString& proposedName) override {
-    asked.append(folder + QLatin1Char('|') + filter + QLatin1Char('|') + defExt + QLatin1Char('|') + proposedName);
+    asked.append(folder + QLatin1Char('|') + filter + QLatin1Char('|') + defExt + QLatin1Char('|') +
+                 proposedName);
     return chosen;
   }
   int Show_SSFMsgDlg_UsSure(const QString& text, int seconds) override {

@@ -21,7 +21,8 @@ inline int setFen(TKQICBoard& b, const QString& fen) {
       x += c.digitValue();
     } else {
       const int col = c.isUpper() ? KQIC_WHITE : KQIC_BLACK;
-      st.append(KQIC_Stone{KQIC_PGNMOV::trs_StType_PgnToZr(QString(c.toUpper())), QPoint(x, y), col});
+      st.append(
+          KQIC_Stone{KQIC_PGNMOV::trs_StType_PgnToZr(QString(c.toUpper())), QPoint(x, y), col});
       ++x;
     }
   }

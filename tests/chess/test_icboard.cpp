@@ -128,8 +128,10 @@ class ICMoveRules : public ::testing::TestWithParam<MoveCase> {};
 TEST_P(ICMoveRules, CodeAndNotation) {
   const MoveCase& c = GetParam();
   TKQICBoard b;
-  if (*c.fen) setFen(b, QString::fromLatin1(c.fen));
-  else b.ini_StoneToBoard();
+  if (*c.fen)
+    setFen(b, QString::fromLatin1(c.fen));
+  else
+    b.ini_StoneToBoard();
   ASSERT_NE(play(b, c.before), KQIC_MV_REFUSED);
   const auto cells = b.the_borad;
   const int plies = b.play_history.count();
@@ -145,8 +147,9 @@ TEST_P(ICMoveRules, CodeAndNotation) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ICMoveRules,
     ::testing::Values(
-        MoveCase{"", "", "e2e4", 1, "e4"}, MoveCase{"", "", "e2e5", -1, ""}, MoveCase{"", "", "b1c3", 1, "Nc3"},
-        MoveCase{"", "", "a1a3", -1, ""}, MoveCase{"", "", "e1e2", -1, ""}, MoveCase{"", "", "e3e4", -1, ""},
+        MoveCase{"", "", "e2e4", 1, "e4"}, MoveCase{"", "", "e2e5", -1, ""},
+        MoveCase{"", "", "b1c3", 1, "Nc3"}, MoveCase{"", "", "a1a3", -1, ""},
+        MoveCase{"", "", "e1e2", -1, ""}, MoveCase{"", "", "e3e4", -1, ""},
         MoveCase{"", "e2e4 d7d5", "e4d5", 2, "exd5"}, MoveCase{"", "e2e4", "e4e5", 1, "e5"},
         MoveCase{"", "e2e4 e7e5", "e4e5", -1, ""},
         // double step over or onto a piece
@@ -166,11 +169,11 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"5k2/8/8/8/8/8/8/4K2R w K -", "", "e1g1", 8, "O-O+"},
         MoveCase{"4k3/8/8/8/2b5/8/8/4K2R w K -", "", "e1g1", -1, ""},  // f1 attacked
         MoveCase{"4k3/8/8/8/8/8/8/4K1bR w K -", "", "e1g1", -1, ""},
-        MoveCase{"4k3/8/8/b7/8/8/8/4K2R w K -", "", "e1g1", -1, ""},   // in check
+        MoveCase{"4k3/8/8/b7/8/8/8/4K2R w K -", "", "e1g1", -1, ""},  // in check
         MoveCase{"4k3/8/8/8/8/8/8/4K2R w K -", "e1f1 e8d8 f1e1 d8e8", "e1g1", -1, ""},
         MoveCase{"4k3/8/8/8/8/8/8/4K2R w K -", "h1h2 e8d8 h2h1 d8e8", "e1g1", -1, ""},
-        MoveCase{"4k3/8/8/8/8/8/8/4K2R w - -", "", "e1g1", -1, ""},  // no right in the set-up
-        MoveCase{"4k3/8/8/8/8/8/8/RN2K3 w Q -", "", "e1c1", -1, ""},  // b1 occupied
+        MoveCase{"4k3/8/8/8/8/8/8/4K2R w - -", "", "e1g1", -1, ""},        // no right in the set-up
+        MoveCase{"4k3/8/8/8/8/8/8/RN2K3 w Q -", "", "e1c1", -1, ""},       // b1 occupied
         MoveCase{"1r2k3/8/8/8/8/8/8/R3K3 w Q -", "", "e1c1", 8, "O-O-O"},  // b1 attacked is fine
         MoveCase{"4k3/8/8/8/8/8/8/4K2R w K -", "", "e1g2", -1, ""},
         // leaving the own king attacked
@@ -315,7 +318,8 @@ TEST(ICBoard, LegalTargetsAgreeWithPlaying) {
         const QPoint d(i / 8, i % 8);
         KQIC_Stone eat;
         const int r = b.go_Stone(s, d, eat);
-        EXPECT_EQ(r != KQIC_MV_REFUSED, listed.contains(d)) << fen << " " << s.x() << s.y() << "-" << d.x() << d.y();
+        EXPECT_EQ(r != KQIC_MV_REFUSED, listed.contains(d))
+            << fen << " " << s.x() << s.y() << "-" << d.x() << d.y();
         if (r != KQIC_MV_REFUSED) takeBack(b);
       }
     }
@@ -413,8 +417,9 @@ TEST(ICNotation, SettingTheResult) {
     int rst;
     const char* out;
   };
-  const Case cases[] = {{"e4  1-0", 3, "e4  1/2-1/2"}, {"e4  0-1", 1, "e4  1-0"}, {"e4", 1, "e4  1-0"},
-                        {"e4  1-0", 1, "e4  1-0"},     {"e4  1/2-1/2", 2, "e4  0-1"}, {"e4", 5, "e4"}};
+  const Case cases[] = {{"e4  1-0", 3, "e4  1/2-1/2"}, {"e4  0-1", 1, "e4  1-0"},
+                        {"e4", 1, "e4  1-0"},          {"e4  1-0", 1, "e4  1-0"},
+                        {"e4  1/2-1/2", 2, "e4  0-1"}, {"e4", 5, "e4"}};
   for (const Case& c : cases) {
     TKQICBoard b;
     b.ini_StoneToBoard();
@@ -468,7 +473,8 @@ void shuffle(TKQICBoard& b, int plies, int& idx) {
 }  // namespace
 
 TEST(ICDrawRules, FiftyMoves) {
-  TKQICFakeHost host({{"CGR_ALRD_ICE", "%1% moves"}, {"CGR_NOTE_E", "Note"}, {"CGR_NOTE_CAP", "rule"}});
+  TKQICFakeHost host(
+      {{"CGR_ALRD_ICE", "%1% moves"}, {"CGR_NOTE_E", "Note"}, {"CGR_NOTE_CAP", "rule"}});
   TKQICBoard b;
   b.ini_StoneToBoard();
   int idx = 0;
@@ -545,13 +551,13 @@ TEST_P(ICMaterial, JudgedAfterACapture) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ICMaterial,
-    ::testing::Values(MaterialCase{"4k3/8/8/8/8/8/3p4/3BK3 w - -", "e1d2", 1004},      // K+B v K
-                      MaterialCase{"4k3/8/8/8/8/8/3p4/2NNK3 w - -", "e1d2", 1003},     // K+N+N v K
-                      MaterialCase{"4k3/8/8/8/8/8/3p4/2BBK3 w - -", "e1d2", 0},        // K+B+B v K
-                      MaterialCase{"4k3/8/8/8/8/8/3p4/3RK3 w - -", "e1d2", 0},         // K+R v K
-                      MaterialCase{"4k3/8/8/2b5/8/8/3p4/3NK3 w - -", "e1d2", 1004},    // K+N v K+B
-                      MaterialCase{"4k3/8/8/8/8/8/3p4/4K3 w - -", "e1d2", 1004},       // bare kings
-                      MaterialCase{"4k3/8/8/8/8/8/8/3BK3 w - -", "e1d2", 0}));         // no capture
+    ::testing::Values(MaterialCase{"4k3/8/8/8/8/8/3p4/3BK3 w - -", "e1d2", 1004},    // K+B v K
+                      MaterialCase{"4k3/8/8/8/8/8/3p4/2NNK3 w - -", "e1d2", 1003},   // K+N+N v K
+                      MaterialCase{"4k3/8/8/8/8/8/3p4/2BBK3 w - -", "e1d2", 0},      // K+B+B v K
+                      MaterialCase{"4k3/8/8/8/8/8/3p4/3RK3 w - -", "e1d2", 0},       // K+R v K
+                      MaterialCase{"4k3/8/8/2b5/8/8/3p4/3NK3 w - -", "e1d2", 1004},  // K+N v K+B
+                      MaterialCase{"4k3/8/8/8/8/8/3p4/4K3 w - -", "e1d2", 1004},     // bare kings
+                      MaterialCase{"4k3/8/8/8/8/8/8/3BK3 w - -", "e1d2", 0}));       // no capture
 
 TEST(ICDrawRules, NotesOfCodes) {
   TKQICFakeHost host({{"CGR_LPEQ_ICE", "repeated %1% TIMES %1%"}});
@@ -603,24 +609,27 @@ TEST(ICTakeBack, EverySpecialMoveRestoresThePosition) {
     const char* moves;
   };
   const Case cases[] = {
-      {"", "e2e4 d7d5 e4d5"},                                 // capture
-      {"", "e2e4 a7a6 e4e5 d7d5 e5d6"},                       // en passant
-      {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "e1g1"},          // castling
+      {"", "e2e4 d7d5 e4d5"},                        // capture
+      {"", "e2e4 a7a6 e4e5 d7d5 e5d6"},              // en passant
+      {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "e1g1"},  // castling
       {"r3k2r/8/8/8/8/8/8/R3K2R w KQkq -", "e1c1 e8g8"},
-      {"1n5k/P7/8/8/8/8/8/K7 w - -", "a7b8"},                // promotion with capture
-      {"4k3/8/8/8/8/8/8/4RK2 w - -", "e1e8"},                // a king taken
+      {"1n5k/P7/8/8/8/8/8/K7 w - -", "a7b8"},  // promotion with capture
+      {"4k3/8/8/8/8/8/8/4RK2 w - -", "e1e8"},  // a king taken
   };
   for (const Case& c : cases) {
     TKQICBoard b;
-    if (*c.fen) setFen(b, QString::fromLatin1(c.fen));
-    else b.ini_StoneToBoard();
+    if (*c.fen)
+      setFen(b, QString::fromLatin1(c.fen));
+    else
+      b.ini_StoneToBoard();
     const auto cells = b.the_borad;
     const auto pst = b.Lst_Pst;
     const auto ct = b.Lst_MvCt;
     const QPoint wk = b.WHITEJIANG_POS, bk = b.BKJIANG_POS;
     const int n = play(b, c.moves);
     ASSERT_NE(n, -1) << c.moves;
-    if (n == KQIC_MV_PROMOTING) b.do_PawnChange(sq("b8"), KQIC_Stone{KQIC_QUEEN, sq("b8"), KQIC_WHITE});
+    if (n == KQIC_MV_PROMOTING)
+      b.do_PawnChange(sq("b8"), KQIC_Stone{KQIC_QUEEN, sq("b8"), KQIC_WHITE});
     while (takeBack(b)) {
     }
     for (int i = 0; i < 64; ++i) {
@@ -700,14 +709,16 @@ TEST(ICSetup, BoardFromPiecesAndItsFen) {
   EXPECT_EQ(play(b, "e1g1"), -1);  // castling is never legal in a set-up
   EXPECT_TRUE(b.add_stones.isEmpty());
 
-  const QList<KQIC_Stone> few = {{KQIC_KING, sq("e1"), 1}, {KQIC_KING, sq("e8"), 2}, {KQIC_ROOK, sq("a1"), 1},
-                                 {KQIC_ROOK, sq("h8"), 2}, {KQIC_QUEEN, QPoint(8, 0), 1}, {KQIC_QUEEN, QPoint(0, 9), 1}};
+  const QList<KQIC_Stone> few = {{KQIC_KING, sq("e1"), 1},      {KQIC_KING, sq("e8"), 2},
+                                 {KQIC_ROOK, sq("a1"), 1},      {KQIC_ROOK, sq("h8"), 2},
+                                 {KQIC_QUEEN, QPoint(8, 0), 1}, {KQIC_QUEEN, QPoint(0, 9), 1}};
   b.ini_BoardByAddStones(&few);
   EXPECT_EQ(b.PgnStr_Fen_KCMV, "Qk");
   EXPECT_EQ(b.PgnStr_Fen, "4k2r/8/8/8/8/8/8/R3K3");
   EXPECT_EQ(b.get_NowBoardStones().size(), 4);
 
-  const QList<KQIC_Stone> chk = {{KQIC_KING, sq("e1"), 1}, {KQIC_KING, sq("a8"), 2}, {KQIC_ROOK, sq("e5"), 2}};
+  const QList<KQIC_Stone> chk = {
+      {KQIC_KING, sq("e1"), 1}, {KQIC_KING, sq("a8"), 2}, {KQIC_ROOK, sq("e5"), 2}};
   b.ini_BoardByAddStones(&chk);
   EXPECT_TRUE(b.is_WillLose(KQIC_WHITE));
   b.ini_BoardByAddStones(nullptr);
@@ -738,11 +749,28 @@ TEST_P(ICPerft, MatchesPublishedCounts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Positions, ICPerft,
-    ::testing::Values(
-        PerftCase{"start", "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -", {20, 400, 8902, 197281}, true},
-        PerftCase{"kiwipete", "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -", {48, 2039, 97862, 4085603}, false},
-        PerftCase{"endgame", "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -", {14, 191, 2812, 43238, 674624}, false},
-        PerftCase{"promotions", "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq -", {6, 264, 9467, 422333}, false},
-        PerftCase{"mirrored", "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ -", {6, 264, 9467}, false},
-        PerftCase{"position5", "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ -", {44, 1486, 62379}, true}),
+    ::testing::Values(PerftCase{"start",
+                                "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -",
+                                {20, 400, 8902, 197281},
+                                true},
+                      PerftCase{"kiwipete",
+                                "r3k2r/p1ppqpb1/bn2pnp1/3PN3/1p2P3/2N2Q1p/PPPBBPPP/R3K2R w KQkq -",
+                                {48, 2039, 97862, 4085603},
+                                false},
+                      PerftCase{"endgame",
+                                "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -",
+                                {14, 191, 2812, 43238, 674624},
+                                false},
+                      PerftCase{"promotions",
+                                "r3k2r/Pppp1ppp/1b3nbN/nP6/BBP1P3/q4N2/Pp1P2PP/R2Q1RK1 w kq -",
+                                {6, 264, 9467, 422333},
+                                false},
+                      PerftCase{"mirrored",
+                                "r2q1rk1/pP1p2pp/Q4n2/bbp1p3/Np6/1B3NBn/pPPP1PPP/R3K2R b KQ -",
+                                {6, 264, 9467},
+                                false},
+                      PerftCase{"position5",
+                                "rnbq1k1r/pp1Pbppp/2p5/8/2B5/8/PPP1NnPP/RNBQK2R w KQ -",
+                                {44, 1486, 62379},
+                                true}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -20,7 +20,8 @@ TKQICQiPu fullRecord() {
   qp.game_black = QStringLiteral("Bl\"ack");
   qp.game_result = QStringLiteral("WL+");
   qp.qp_note = QStringLiteral("note");
-  qp.add_stones = {KQIC_Stone{KQIC_KING, QPoint(4, 7), KQIC_WHITE}, KQIC_Stone{KQIC_KING, QPoint(4, 0), KQIC_BLACK},
+  qp.add_stones = {KQIC_Stone{KQIC_KING, QPoint(4, 7), KQIC_WHITE},
+                   KQIC_Stone{KQIC_KING, QPoint(4, 0), KQIC_BLACK},
                    KQIC_Stone{KQIC_PAWN, QPoint(0, 1), KQIC_WHITE}};
   qp.add_marks = {KQIC_MARK{QPoint(1, 1), QStringLiteral("A")}};
   KQIC_MOVPOS m1{QPoint(0, 1), QPoint(0, 0), false, false, 10, QStringLiteral("a & b")};
@@ -50,17 +51,19 @@ TEST(ICHostile, EveryTruncatedRecordIsRefusedWhole) {
 }
 
 TEST(ICHostile, RandomlyDamagedRecords) {
-  kqdamage::read_Damaged<TKQICQiPu>(fullRecord().get_SaveQiPuString(), 20240507, 3000, [](const TKQICQiPu& qp) {
-    expectStable(qp);
-    TKQICQiPu pgn = qp;
-    pgn.PgnFile_DoCreate_FromSteps();  // the record's moves, whatever they are, give a PGN text
-    EXPECT_FALSE(pgn.pgn_filecont.isEmpty());
-  });
+  kqdamage::read_Damaged<TKQICQiPu>(
+      fullRecord().get_SaveQiPuString(), 20240507, 3000, [](const TKQICQiPu& qp) {
+        expectStable(qp);
+        TKQICQiPu pgn = qp;
+        pgn.PgnFile_DoCreate_FromSteps();  // the record's moves, whatever they are, give a PGN text
+        EXPECT_FALSE(pgn.pgn_filecont.isEmpty());
+      });
 }
 
 TEST(ICHostile, TextsThatAreNoRecord) {
   const QString pgn = QStringLiteral("[Event \"x\"]\r\n[Result \"1-0\"]\r\n1. e4 e5 2. Nf3  1-0");
-  const QString deep = QStringLiteral("<qipu type=\"2\">") + QStringLiteral("<a>").repeated(200000) +
+  const QString deep = QStringLiteral("<qipu type=\"2\">") +
+                       QStringLiteral("<a>").repeated(200000) +
                        QStringLiteral("</a>").repeated(200000) + QStringLiteral("</qipu>");
   QString wide = QStringLiteral("<qipu type=\"2\"><steplist><step");
   for (int i = 0; i < 100000; ++i) wide += QStringLiteral(" a%1=\"0\"").arg(i);
@@ -79,7 +82,8 @@ TEST(ICHostile, WrittenTextsStayReadable) {
   qp.stone_id.append(KQIC_MOVPOS{QPoint(-1, -1), QPoint(12, 3), false, false, 0, {}});
   qp.add_marks.append(KQIC_MARK{QPoint(2, 2), QString::fromUtf8("\xF0\x9D\x84\x9Ex")});
   const QString text = qp.get_SaveQiPuString();
-  EXPECT_TRUE(text.contains(QStringLiteral("\r\n  <step  pwchg=\"0\" />\r\n"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(QStringLiteral("\r\n  <step  pwchg=\"0\" />\r\n")))
+      << text.toStdString();
   TKQICQiPu back;
   ASSERT_EQ(back.loadFromString(text), TKQICQiPu::LOAD_OK);
   ASSERT_EQ(back.add_marks.size(), 2);
@@ -124,8 +128,10 @@ TEST(ICHostile, PgnRoutinesOnAnyText) {
 TEST(ICHostile, KingOfNoSide) {
   TKQICFakeHost host{{}};
   TKQICBoard b;
-  const QList<KQIC_Stone> st{{KQIC_KING, QPoint(4, 7), KQIC_WHITE}, {KQIC_KING, QPoint(4, 0), KQIC_BLACK},
-                             {KQIC_KING, QPoint(2, 3), 3}, {KQIC_ROOK, QPoint(2, 6), KQIC_WHITE}};
+  const QList<KQIC_Stone> st{{KQIC_KING, QPoint(4, 7), KQIC_WHITE},
+                             {KQIC_KING, QPoint(4, 0), KQIC_BLACK},
+                             {KQIC_KING, QPoint(2, 3), 3},
+                             {KQIC_ROOK, QPoint(2, 6), KQIC_WHITE}};
   b.ini_BoardByAddStones(&st);
   KQIC_Stone eat;
   EXPECT_EQ(b.go_Stone(QPoint(2, 3), QPoint(3, 3), eat), KQIC_MV_PLAIN);
@@ -152,10 +158,15 @@ TEST(ICHostile, PgnFromAnyRecordMoves) {
     TKQICQiPu qp;
     if (round % 2) qp = fullRecord();
     for (int i = any(0, 30); i > 0; --i)
-      qp.stone_id.append(KQIC_MOVPOS{QPoint(any(-1, 8), any(-1, 8)), QPoint(any(-1, 8), any(-1, 8)), false, false,
-                                     any(-2, 14), {}});
+      qp.stone_id.append(KQIC_MOVPOS{QPoint(any(-1, 8), any(-1, 8)),
+                                     QPoint(any(-1, 8), any(-1, 8)),
+                                     false,
+                                     false,
+                                     any(-2, 14),
+                                     {}});
     qp.PgnFile_DoCreate_FromSteps();
-    EXPECT_TRUE(qp.pgn_filecont.startsWith(QStringLiteral("[Event \""))) << qp.pgn_filecont.toStdString();
+    EXPECT_TRUE(qp.pgn_filecont.startsWith(QStringLiteral("[Event \"")))
+        << qp.pgn_filecont.toStdString();
   }
 }
 

@@ -10,17 +10,20 @@
 
 namespace {
 
-const QHash<QString, QString> kTexts = {{"USER_ICHSLV_K", "%1%K"},        {"MSG_GMOVWTF_T", "black on time"},
-                                        {"MSG_GMOVESC_BW", "white left"}, {"MSG_CHSBIHE", "stalemate"},
-                                        {"GAME_TPFDSP", "friendly"},      {"CAP_QPFMT_PGN", "PGN"},
-                                        {"CAP_QPFMT_SYS", "ICF"}};
+const QHash<QString, QString> kTexts = {
+    {"USER_ICHSLV_K", "%1%K"},        {"MSG_GMOVWTF_T", "black on time"},
+    {"MSG_GMOVESC_BW", "white left"}, {"MSG_CHSBIHE", "stalemate"},
+    {"GAME_TPFDSP", "friendly"},      {"CAP_QPFMT_PGN", "PGN"},
+    {"CAP_QPFMT_SYS", "ICF"}};
 
 class ICQiPu : public ::testing::Test {
  protected:
   TKQICFakeHost host{kTexts};
 };
 
-QString crlf(const char* s) { return QString::fromUtf8(s).replace(QLatin1String("\n"), QLatin1String("\r\n")); }
+QString crlf(const char* s) {
+  return QString::fromUtf8(s).replace(QLatin1String("\n"), QLatin1String("\r\n"));
+}
 
 KQIC_MOVPOS step(int sx, int sy, int dx, int dy, int pw = 0, const QString& note = {}) {
   KQIC_MOVPOS m;
@@ -41,8 +44,8 @@ TKQIChsGameRuleInfo rule(int type, int base, int stp, int sec) {
 }
 
 QString recordText(const char* body) {
-  return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qipu type=\"2\">\r\n") + crlf(body) +
-         QStringLiteral("</qipu>");
+  return QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<qipu type=\"2\">\r\n") +
+         crlf(body) + QStringLiteral("</qipu>");
 }
 
 QByteArray readAll(const QString& path) {
@@ -63,41 +66,51 @@ void writeAll(const QString& path, const QByteArray& bytes) {
 
 TEST_F(ICQiPu, EmptyRecordText) {
   TKQICQiPu q;
-  EXPECT_EQ(q.get_SaveQiPuString(),
-            crlf("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<qipu type=\"2\">\n<gmname></gmname>\n"
-                 "<gmdatetime></gmdatetime>\n<gmlocation></gmlocation>\n<totaltime></totaltime>\n"
-                 "<steptime></steptime>\n<sectime></sectime>\n<whiteid></whiteid>\n<whitelevel></whitelevel>\n"
-                 "<blackid></blackid>\n<blacklevel></blacklevel>\n<result></result>\n</qipu>"));
+  EXPECT_EQ(
+      q.get_SaveQiPuString(),
+      crlf("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<qipu type=\"2\">\n<gmname></gmname>\n"
+           "<gmdatetime></gmdatetime>\n<gmlocation></gmlocation>\n<totaltime></totaltime>\n"
+           "<steptime></steptime>\n<sectime></sectime>\n<whiteid></whiteid>\n<whitelevel></"
+           "whitelevel>\n"
+           "<blackid></blackid>\n<blacklevel></blacklevel>\n<result></result>\n</qipu>"));
 }
 
 TEST_F(ICQiPu, FullRecordText) {
   TKQICQiPu q;
   const TKQIChsGameRuleInfo r = rule(2, 20, 60, 30);
-  q.set_QiPuAttrInfo(&r, "2026-12-01 08:05:09", "KQ", "W&B", "3", "Bl<a>", "P1", "WT-", "note \"q\"");
+  q.set_QiPuAttrInfo(&r, "2026-12-01 08:05:09", "KQ", "W&B", "3", "Bl<a>", "P1", "WT-",
+                     "note \"q\"");
   q.add_stones = {{KQIC_KING, QPoint(4, 7), 1}, {KQIC_KING, QPoint(4, 0), 2}};
   q.add_marks = {{QPoint(3, 3), "AB"}, {QPoint(1, 1), ""}, {QPoint(2, 2), "\""}};
   q.stone_id = {step(4, 7, 3, 7), step(4, 0, 3, 0, -1, "a&b<c>")};
-  EXPECT_EQ(q.get_SaveQiPuString(),
-            recordText("<gmname>2</gmname>\n<gmdatetime>2026-12-01 08:05:09</gmdatetime>\n<gmlocation>KQ</gmlocation>\n"
-                       "<totaltime>20</totaltime>\n<steptime>60</steptime>\n<sectime>30</sectime>\n"
-                       "<whiteid>W&amp;B</whiteid>\n<whitelevel>3</whitelevel>\n<blackid>Bl&lt;a&gt;</blackid>\n"
-                       "<blacklevel>P1</blacklevel>\n<result>WT-</result>\n<sccnote>note \"q\"</sccnote>\n"
-                       "<addst>\n  <sstn  cdnt=\"47\"  color=\"1\"  type=\"1\"  />\n"
-                       "  <sstn  cdnt=\"40\"  color=\"2\"  type=\"1\"  />\n</addst>\n"
-                       "<addmark>\n  <admk  mkpos=\"33\"  mkval=\"A\" />\n  <admk  mkpos=\"22\"  mkval=\"&quot;\" />\n"
-                       "</addmark>\n<steplist>\n  <step  prev=\"47\"  next=\"37\"  pwchg=\"0\" />\n"
-                       "  <step  prev=\"40\"  next=\"30\"  pwchg=\"-1\">a&amp;b&lt;c&gt;</step>\n</steplist>\n"));
+  EXPECT_EQ(
+      q.get_SaveQiPuString(),
+      recordText(
+          "<gmname>2</gmname>\n<gmdatetime>2026-12-01 "
+          "08:05:09</gmdatetime>\n<gmlocation>KQ</gmlocation>\n"
+          "<totaltime>20</totaltime>\n<steptime>60</steptime>\n<sectime>30</sectime>\n"
+          "<whiteid>W&amp;B</whiteid>\n<whitelevel>3</whitelevel>\n<blackid>Bl&lt;a&gt;</blackid>\n"
+          "<blacklevel>P1</blacklevel>\n<result>WT-</result>\n<sccnote>note \"q\"</sccnote>\n"
+          "<addst>\n  <sstn  cdnt=\"47\"  color=\"1\"  type=\"1\"  />\n"
+          "  <sstn  cdnt=\"40\"  color=\"2\"  type=\"1\"  />\n</addst>\n"
+          "<addmark>\n  <admk  mkpos=\"33\"  mkval=\"A\" />\n  <admk  mkpos=\"22\"  "
+          "mkval=\"&quot;\" />\n"
+          "</addmark>\n<steplist>\n  <step  prev=\"47\"  next=\"37\"  pwchg=\"0\" />\n"
+          "  <step  prev=\"40\"  next=\"30\"  "
+          "pwchg=\"-1\">a&amp;b&lt;c&gt;</step>\n</steplist>\n"));
 }
 
 TEST_F(ICQiPu, MarksWithoutTextStillWriteTheSection) {
   TKQICQiPu q;
   q.add_marks = {{QPoint(1, 1), ""}};
-  EXPECT_TRUE(q.get_SaveQiPuString().endsWith(crlf("<result></result>\n<addmark>\n</addmark>\n</qipu>")));
+  EXPECT_TRUE(
+      q.get_SaveQiPuString().endsWith(crlf("<result></result>\n<addmark>\n</addmark>\n</qipu>")));
 }
 
 TEST_F(ICQiPu, WrittenAndReadBackIsTheSameGame) {
   TKQICQiPu q;
-  q.set_QiPuAttrInfo(nullptr, "2026-12-01 08:05:09", "Site & <place>", "W\"1\"", "3", "B>", "P1", "WL+", "n&<");
+  q.set_QiPuAttrInfo(nullptr, "2026-12-01 08:05:09", "Site & <place>", "W\"1\"", "3", "B>", "P1",
+                     "WL+", "n&<");
   q.game_name = "1";
   q.add_stones = {{KQIC_KING, QPoint(4, 7), 1}, {KQIC_ROOK, QPoint(0, 0), 2}};
   q.add_marks = {{QPoint(3, 3), "A"}};
@@ -118,7 +131,8 @@ TEST_F(ICQiPu, ReadingIsLenientAboutNamesAndMissingAttributes) {
   const QString text = recordText(
       "<GMNAME>x</GMNAME><gmname>y</gmname><unknown>z</unknown>\n"
       "<AddMark><ADMK MkPos=\"12\" mkval=\"AB\"/><admk mkpos=\"34\"/></AddMark>\n"
-      "<STEPLIST><STEP Prev=\"64\" NEXT=\"44\" pwchg=\"0\">n1</STEP><step next=\"45\"/><other/></STEPLIST>\n"
+      "<STEPLIST><STEP Prev=\"64\" NEXT=\"44\" pwchg=\"0\">n1</STEP><step "
+      "next=\"45\"/><other/></STEPLIST>\n"
       "<addst><sstn cdnt=\"89\" color=\"1\" type=\"6\"/></addst>\n");
   TKQICQiPu q;
   ASSERT_EQ(q.loadFromString(text), 1);
@@ -148,7 +162,8 @@ TEST_P(ICQiPuRefused, RefusedWhole) {
   q.stone_id = {step(4, 6, 4, 4)};
   const QString before = q.get_SaveQiPuString();
   for (bool fromfile : {false, true}) {
-    EXPECT_EQ(q.loadFromString(QString::fromUtf8(GetParam().text), fromfile), GetParam().result) << GetParam().name;
+    EXPECT_EQ(q.loadFromString(QString::fromUtf8(GetParam().text), fromfile), GetParam().result)
+        << GetParam().name;
     // A refused text leaves the record as it was.
     EXPECT_EQ(q.get_SaveQiPuString(), before);
     EXPECT_TRUE(q.qipu_cont.isEmpty());
@@ -163,15 +178,29 @@ INSTANTIATE_TEST_SUITE_P(
         BadText{"noattr", "<qipu><gmname>a</gmname></qipu>", -1},
         BadText{"malformed", "<qipu type=\"2\"><gmname>a</gmname>", -1},
         BadText{"notxml", "hello", -1},
-        BadText{"onedigit", "<qipu type=\"2\"><gmname>a</gmname><steplist><step prev=\"6\" next=\"44\"/></steplist></qipu>", -1},
-        BadText{"letter", "<qipu type=\"2\"><gmname>a</gmname><steplist><step prev=\"64\" next=\"4a\"/></steplist></qipu>", -1},
-        BadText{"badcolour", "<qipu type=\"2\"><addst><sstn cdnt=\"44\" color=\"w\" type=\"1\"/></addst></qipu>", -1},
-        BadText{"badpwchg", "<qipu type=\"2\"><steplist><step prev=\"64\" next=\"44\" pwchg=\"Q\"/></steplist></qipu>", -1},
+        BadText{"onedigit",
+                "<qipu type=\"2\"><gmname>a</gmname><steplist><step prev=\"6\" "
+                "next=\"44\"/></steplist></qipu>",
+                -1},
+        BadText{"letter",
+                "<qipu type=\"2\"><gmname>a</gmname><steplist><step prev=\"64\" "
+                "next=\"4a\"/></steplist></qipu>",
+                -1},
+        BadText{"badcolour",
+                "<qipu type=\"2\"><addst><sstn cdnt=\"44\" color=\"w\" type=\"1\"/></addst></qipu>",
+                -1},
+        BadText{"badpwchg",
+                "<qipu type=\"2\"><steplist><step prev=\"64\" next=\"44\" "
+                "pwchg=\"Q\"/></steplist></qipu>",
+                -1},
         BadText{"dtd",
-                "<?xml version=\"1.0\"?><!DOCTYPE qipu [<!ENTITY x \"boom\">]><qipu type=\"2\"><gmname>&x;</gmname></qipu>", -1},
+                "<?xml version=\"1.0\"?><!DOCTYPE qipu [<!ENTITY x \"boom\">]><qipu "
+                "type=\"2\"><gmname>&x;</gmname></qipu>",
+                -1},
         BadText{"external",
                 "<?xml version=\"1.0\"?><!DOCTYPE qipu [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-                "<qipu type=\"2\"><whiteid>&x;</whiteid></qipu>", -1},
+                "<qipu type=\"2\"><whiteid>&x;</whiteid></qipu>",
+                -1},
         BadText{"undeclared", "<qipu type=\"2\"><whiteid>&x;</whiteid></qipu>", -1}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -193,7 +222,8 @@ TEST_F(ICQiPu, Files) {
   utf16.append(reinterpret_cast<const char*>(t.utf16()), t.size() * 2);
   writeAll(dir + "b.icf", utf16);
   writeAll(dir + "c.icf", "<qipu ty>");  // 9 bytes
-  writeAll(dir + "d.icf", "\xEF\xBB\xBF<qipu type=\"2\"><steplist><step prev=\"x\"/></steplist></qipu>");
+  writeAll(dir + "d.icf",
+           "\xEF\xBB\xBF<qipu type=\"2\"><steplist><step prev=\"x\"/></steplist></qipu>");
   for (const char* ok : {"a.icf", "b.icf"}) {
     TKQICQiPu r;
     EXPECT_EQ(r.loadFromFile(dir + ok), 1) << ok;
@@ -218,9 +248,10 @@ TEST_F(ICQiPu, ResultTexts) {
     const char* code;
     int black;
   };
-  for (const Case& c : {Case{"NOUSE", 2}, Case{"REVOKE", 2}, Case{"ST", 3}, Case{"SJT", 3}, Case{"SEQ", 3},
-                        Case{"WH+", 3}, Case{"WH-", 3}, Case{"WL+", 2}, Case{"WJ+", 2}, Case{"WT-", 1},
-                        Case{"WJ-", 1}, Case{"", 2}, Case{"other", 2}})
+  for (const Case& c :
+       {Case{"NOUSE", 2}, Case{"REVOKE", 2}, Case{"ST", 3}, Case{"SJT", 3}, Case{"SEQ", 3},
+        Case{"WH+", 3}, Case{"WH-", 3}, Case{"WL+", 2}, Case{"WJ+", 2}, Case{"WT-", 1},
+        Case{"WJ-", 1}, Case{"", 2}, Case{"other", 2}})
     EXPECT_EQ(TKQICQiPu::get_GMBKResultInteger(c.code), c.black) << c.code;
   EXPECT_EQ(TKQICQiPu::get_GMTypeString(10), "<ZRCNT_SCRCTCAP>");
   EXPECT_EQ(TKQICQiPu::get_GMTypeString(11), "");
@@ -256,7 +287,8 @@ TEST_F(ICQiPu, InformationLinesAndDates) {
 
 TEST_F(ICQiPu, AutomaticSaveStaysInTheRecordFolder) {
   TKQICQiPu q;
-  q.set_QiPuAttrInfo(nullptr, "2026-12-01 08:05:09", "", "../../evil/..", "3", ".hidden:*?", "P2", "WT-", "");
+  q.set_QiPuAttrInfo(nullptr, "2026-12-01 08:05:09", "", "../../evil/..", "3", ".hidden:*?", "P2",
+                     "WT-", "");
   q.stone_id = {step(4, 6, 4, 4)};
   ASSERT_TRUE(q.saveToFile());
   const QDate d = QDateTime::currentDateTimeUtc().date();
@@ -281,7 +313,8 @@ TEST_F(ICQiPu, SaveThroughTheDialog) {
   q.set_QiPuAttrInfo(nullptr, "2026-12-01 08:05:09", "", "Wh", "3", "Bl", "P2", "WT-", "");
   q.add_marks = {{QPoint(1, 1), "A"}};
   EXPECT_FALSE(q.saveToFileByNODate());  // cancelled
-  EXPECT_EQ(host.asked.last(), host.get_QiPuRtPath_IChs() + "|<CAP_SGFCAP>(*.icf)|*.icf|icf|Wh(14K)vsBl(P2)2026-12-01");
+  EXPECT_EQ(host.asked.last(), host.get_QiPuRtPath_IChs() +
+                                   "|<CAP_SGFCAP>(*.icf)|*.icf|icf|Wh(14K)vsBl(P2)2026-12-01");
   host.chosen = host.dir.path() + "/mine.icf";
   EXPECT_TRUE(q.saveToFileByNODate());
   EXPECT_EQ(QString::fromUtf8(readAll(host.chosen).mid(3)), q.get_SaveQiPuString());
@@ -297,7 +330,8 @@ TEST_F(ICQiPu, SaveInEitherFormat) {
   host.chosen = host.dir.path() + "/game.PGN";
   ASSERT_TRUE(q.saveToFile_AllFmt());
   EXPECT_EQ(host.asked.last(),
-            host.get_QiPuRtPath_IChs() + "|PGN(*.pgn)|*.pgn|ICF(*.icf)|*.icf|pgn|icf|Wh(14K)vsBl(P2)2026-12-01");
+            host.get_QiPuRtPath_IChs() +
+                "|PGN(*.pgn)|*.pgn|ICF(*.icf)|*.icf|pgn|icf|Wh(14K)vsBl(P2)2026-12-01");
   const QByteArray pgn = readAll(host.chosen);
   EXPECT_FALSE(pgn.startsWith("\xEF\xBB\xBF"));
   EXPECT_TRUE(pgn.endsWith("1. e4  e5{black on time}  0-1")) << pgn.toStdString();
@@ -332,9 +366,11 @@ TEST_F(ICQiPu, PgnOfARecord) {
   q.game_name = "2";
   QList<KQIC_PGNMOV> m = moves({"e4", "e5"});
   q.PgnFile_DoCreate(m, true);
-  EXPECT_EQ(q.pgn_filecont, crlf("[Event \"friendly\"]\n[Date \"2026.12.01\"]\n[Site \"KQ\"]\n[White \"Wh (14K)\"]\n"
-                                 "[Black \"Bl (P2)\"]\n[PlyCount \"2\"]\n[Result \"0-1\"]\n") +
-                                "1. e4  e5{black on time}  0-1");
+  EXPECT_EQ(
+      q.pgn_filecont,
+      crlf("[Event \"friendly\"]\n[Date \"2026.12.01\"]\n[Site \"KQ\"]\n[White \"Wh (14K)\"]\n"
+           "[Black \"Bl (P2)\"]\n[PlyCount \"2\"]\n[Result \"0-1\"]\n") +
+          "1. e4  e5{black on time}  0-1");
   EXPECT_EQ(m.last().pgn_dsc, "e5{black on time}  0-1");
 }
 
@@ -357,7 +393,8 @@ TEST_F(ICQiPu, PgnMoveNumbering) {
   };
   for (const Case& c : cases) {
     QList<KQIC_PGNMOV> m = moves(c.m);
-    EXPECT_EQ(TKQICQiPu::PgnFile_CrtMvStr(m, "", c.white, -1), QString::fromLatin1(c.text)) << c.m.join(' ').toStdString();
+    EXPECT_EQ(TKQICQiPu::PgnFile_CrtMvStr(m, "", c.white, -1), QString::fromLatin1(c.text))
+        << c.m.join(' ').toStdString();
   }
 }
 
@@ -376,7 +413,8 @@ TEST_F(ICQiPu, PgnLastMoveText) {
       {"e4 ", "{x}", 3, "e4{x}  1/2-1/2"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(TKQICQiPu::get_PgnLstMvRstStr(c.move, c.comment, c.value), QString::fromLatin1(c.out)) << c.move;
+    EXPECT_EQ(TKQICQiPu::get_PgnLstMvRstStr(c.move, c.comment, c.value), QString::fromLatin1(c.out))
+        << c.move;
 }
 
 TEST_F(ICQiPu, PgnWithASetUpPosition) {
@@ -386,7 +424,8 @@ TEST_F(ICQiPu, PgnWithASetUpPosition) {
   q.PgnFile_DoCreate("4k3/8/8/8/8/8/8/4K3", " b ", "", m, false);
   EXPECT_FALSE(q.pgn_filecont.contains("[Date"));
   EXPECT_FALSE(q.pgn_filecont.contains("[Site"));
-  EXPECT_TRUE(q.pgn_filecont.contains(crlf("[Result \"1/2-1/2\"]\n[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1\"]\n1... Kd7")));
+  EXPECT_TRUE(q.pgn_filecont.contains(
+      crlf("[Result \"1/2-1/2\"]\n[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1\"]\n1... Kd7")));
   EXPECT_TRUE(q.pgn_filecont.endsWith("1... Kd7{<MSG_GAMESTANDOFF>}  1/2-1/2"));
   q.PgnFile_DoCreate("", " w ", "", m, true);
   EXPECT_FALSE(q.pgn_filecont.contains("[FEN"));
@@ -396,15 +435,19 @@ TEST_F(ICQiPu, PgnBuiltFromTheRecordMoves) {
   TKQICQiPu q;
   q.game_result = "WL+";
   // Fool's mate reversed: white mates; the board writes the marks a playing board adds.
-  q.stone_id = {step(4, 6, 4, 4), step(5, 1, 5, 2), step(3, 6, 3, 4), step(6, 1, 6, 3), step(3, 7, 7, 3)};
+  q.stone_id = {step(4, 6, 4, 4), step(5, 1, 5, 2), step(3, 6, 3, 4), step(6, 1, 6, 3),
+                step(3, 7, 7, 3)};
   q.PgnFile_DoCreate_FromSteps();
-  EXPECT_TRUE(q.pgn_filecont.endsWith("1. e4 f6 2. d4 g5 3. Qh5#{<MSG_GMOVWTW_L>}  1-0")) << q.pgn_filecont.toStdString();
+  EXPECT_TRUE(q.pgn_filecont.endsWith("1. e4 f6 2. d4 g5 3. Qh5#{<MSG_GMOVWTW_L>}  1-0"))
+      << q.pgn_filecont.toStdString();
   // From a set-up with black to move and a promotion.
   TKQICQiPu s;
-  s.add_stones = {{KQIC_KING, QPoint(4, 7), 1}, {KQIC_KING, QPoint(0, 0), 2}, {KQIC_PAWN, QPoint(7, 6), 2}};
+  s.add_stones = {
+      {KQIC_KING, QPoint(4, 7), 1}, {KQIC_KING, QPoint(0, 0), 2}, {KQIC_PAWN, QPoint(7, 6), 2}};
   s.stone_id = {step(7, 6, 7, 7, 12)};
   s.PgnFile_DoCreate_FromSteps();
-  EXPECT_TRUE(s.pgn_filecont.contains("[FEN \"k7/8/8/8/8/8/7p/4K3 b - - 0 1\"]")) << s.pgn_filecont.toStdString();
+  EXPECT_TRUE(s.pgn_filecont.contains("[FEN \"k7/8/8/8/8/8/7p/4K3 b - - 0 1\"]"))
+      << s.pgn_filecont.toStdString();
   EXPECT_TRUE(s.pgn_filecont.endsWith("1... h1=N  *")) << s.pgn_filecont.toStdString();
 }
 

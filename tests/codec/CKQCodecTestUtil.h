@@ -29,8 +29,7 @@ inline std::vector<int16_t> loadSpeech()
 
 // Mean SNR (dB) over the 20 ms frames of `ref` louder than -50 dBFS, comparing with
 // `out` shifted by `delay` samples.
-inline double segmentalSnr(const std::vector<int16_t>& ref, const std::vector<int16_t>& out,
-                           int delay)
+inline double segmentalSnr(const std::vector<int16_t>& ref, const std::vector<int16_t>& out, int delay)
 {
     double sum = 0;
     int count = 0;
@@ -50,4 +49,4 @@ inline double segmentalSnr(const std::vector<int16_t>& ref, const std::vector<in
     return count ? sum / count : 0.0;
 }
 
-}  // namespace kqcodectest
+} // namespace kqcodectest

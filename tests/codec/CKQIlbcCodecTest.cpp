@@ -29,8 +29,7 @@ std::vector<std::vector<unsigned char>> encodeAll(const std::vector<int16_t>& pc
 }
 
 // Decodes frames; the frames listed in `lost` are not given to the decoder.
-std::vector<int16_t> decodeAll(const std::vector<std::vector<unsigned char>>& frames,
-                               const std::vector<int>& lost = {})
+std::vector<int16_t> decodeAll(const std::vector<std::vector<unsigned char>>& frames, const std::vector<int>& lost = {})
 {
     TKQIlbcDecoder dec;
     std::vector<int16_t> out(frames.size() * kFrame);
@@ -102,9 +101,10 @@ TEST(IlbcCodec, QuietNoiseStaysQuiet)
     EXPECT_LT(energy(out, 10 * kFrame, out.size()), 4.0 * energy(in, 10 * kFrame, in.size()));
 }
 
-struct LossCase {
+struct LossCase
+{
     const char* name;
-    int count;  // frames lost in a row, from a loud voiced frame
+    int count; // frames lost in a row, from a loud voiced frame
 };
 
 const LossCase kLosses[] = {{"one frame", 1}, {"two frames", 2}, {"four frames", 4}};
@@ -130,8 +130,7 @@ TEST(IlbcCodec, LostFramesAreConcealedWithoutAClick)
             const double e = energy(out, from, from + kFrame);
             const double before = energy(clean, from - kFrame, from);
             EXPECT_GT(e, 0.05 * before) << "at frame " << at;
-            EXPECT_LT(e, 4.0 * std::max(before, energy(clean, from, from + kFrame)))
-                << "at frame " << at;
+            EXPECT_LT(e, 4.0 * std::max(before, energy(clean, from, from + kFrame))) << "at frame " << at;
         }
     }
 }
@@ -162,7 +161,7 @@ TEST(IlbcCodec, RandomBytesNeverBreakTheDecoder)
     for (int n = 0; n < 3000; ++n) {
         std::vector<unsigned char> b(kBytes);
         if (n % 3 == 0) {
-            b = frames[size_t(n) % frames.size()];  // good frames between damaged ones
+            b = frames[size_t(n) % frames.size()]; // good frames between damaged ones
         } else {
             for (auto& c : b)
                 c = static_cast<unsigned char>(rng());
@@ -172,7 +171,7 @@ TEST(IlbcCodec, RandomBytesNeverBreakTheDecoder)
         dec.decode(b.data(), out.data());
         concealed += dec.lastConcealed();
     }
-    EXPECT_GT(concealed, 0);  // damaged frames with start 0 or a bad index are concealed
+    EXPECT_GT(concealed, 0); // damaged frames with start 0 or a bad index are concealed
     // Speech decodes as before once the decoder is reset.
     dec.reset();
     TKQIlbcDecoder fresh;
@@ -221,4 +220,4 @@ TEST(IlbcDsp, StabilisedLsfsKeepTheirMinimumDistance)
         EXPECT_GE(lsf[i] - lsf[i - 1], kLsfMinDistance - 1e-6f) << i;
 }
 
-}  // namespace
+} // namespace

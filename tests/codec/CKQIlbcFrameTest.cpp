@@ -68,23 +68,21 @@ TEST(IlbcFrame, RandomFramesSurvivePackAndUnpack)
 }
 
 // One field set to all ones in an otherwise zero frame (start 1), and where its bits land.
-struct LayoutCase {
+struct LayoutCase
+{
     const char* name;
     void (*set)(TKQIlbcFrame&);
-    int firstBit;  // first bit set, counted from the MSB of byte 0
-    int bitCount;  // bits set in all
+    int firstBit; // first bit set, counted from the MSB of byte 0
+    int bitCount; // bits set in all
 };
 
 const LayoutCase kLayout[] = {
     {"LSF split 1 opens class 1", [](TKQIlbcFrame& f) { f.lsf[0] = 63; }, 0, 6},
     {"start (1 to 3) follows the LSFs", [](TKQIlbcFrame& f) { f.start = 3; }, 20, 1},
     {"scale factor", [](TKQIlbcFrame& f) { f.idxForMax = 63; }, 23, 6},
-    {"first state sample: MSB opens class 2 at bit 48",
-     [](TKQIlbcFrame& f) { f.stateIdx[0] = 4; }, 48, 1},
-    {"first state sample: low bits open class 3 at bit 112",
-     [](TKQIlbcFrame& f) { f.stateIdx[0] = 3; }, 112, 2},
-    {"last sub-block gain ends class 3 before the empty-frame bit",
-     [](TKQIlbcFrame& f) { f.gain[1][2] = 7; }, 300, 3},
+    {"first state sample: MSB opens class 2 at bit 48", [](TKQIlbcFrame& f) { f.stateIdx[0] = 4; }, 48, 1},
+    {"first state sample: low bits open class 3 at bit 112", [](TKQIlbcFrame& f) { f.stateIdx[0] = 3; }, 112, 2},
+    {"last sub-block gain ends class 3 before the empty-frame bit", [](TKQIlbcFrame& f) { f.gain[1][2] = 7; }, 300, 3},
 };
 
 int countBits(const unsigned char* b, int* first)
@@ -129,13 +127,13 @@ TEST(IlbcFrame, ClassesFillWholeBytes)
     f.start = 3;
     f.stateFirst = 1;
     f.idxForMax = 63;
-    f.extraCb[0] = 0x7E;        // 6 class-1 bits set, the class-3 bit clear
-    f.extraGain[0] = 0x18;      // class 1: 2 bits
-    f.extraGain[1] = 0x8;       // class 1: 1 bit
-    f.cb[0][0] = 0xFE;          // class 1: 7 bits
-    f.gain[0][0] = 0x10;        // 1 bit
-    f.gain[0][1] = 0x8;         // 1 bit
-    f.gain[1][0] = 0x10;        // 1 bit
+    f.extraCb[0] = 0x7E;   // 6 class-1 bits set, the class-3 bit clear
+    f.extraGain[0] = 0x18; // class 1: 2 bits
+    f.extraGain[1] = 0x8;  // class 1: 1 bit
+    f.cb[0][0] = 0xFE;     // class 1: 7 bits
+    f.gain[0][0] = 0x10;   // 1 bit
+    f.gain[0][1] = 0x8;    // 1 bit
+    f.gain[1][0] = 0x10;   // 1 bit
     unsigned char bits[kFrameBytes];
     ASSERT_TRUE(f.pack(bits));
     for (int i = 0; i < 6; ++i)
@@ -146,11 +144,12 @@ TEST(IlbcFrame, ClassesFillWholeBytes)
 
 TEST(IlbcFrame, ReducedIndicesOfTheFirstSubBlock)
 {
-    const struct {
+    const struct
+    {
         int full;
         int reduced;
-    } cases[] = {{0, 0}, {43, 43}, {108, 44}, {127, 63}, {128, 64}, {171, 107}, {236, 108}, {255, 127},
-                 {44, -1}, {107, -1}, {172, -1}, {235, -1}};
+    } cases[] = {{0, 0},     {43, 43},   {108, 44}, {127, 63}, {128, 64}, {171, 107},
+                 {236, 108}, {255, 127}, {44, -1},  {107, -1}, {172, -1}, {235, -1}};
     for (const auto& c : cases) {
         EXPECT_EQ(fullToReduced(c.full), c.reduced) << c.full;
         if (c.reduced >= 0) {
@@ -158,7 +157,7 @@ TEST(IlbcFrame, ReducedIndicesOfTheFirstSubBlock)
         }
     }
     TKQIlbcFrame f;
-    f.cb[0][1] = 60;  // not reachable with 7 bits
+    f.cb[0][1] = 60; // not reachable with 7 bits
     unsigned char bits[kFrameBytes];
     EXPECT_FALSE(f.pack(bits));
 }
@@ -174,11 +173,11 @@ TEST(IlbcFrame, UnusableFramesAreRefused)
 
     unsigned char bits[kFrameBytes];
     std::copy(good, good + kFrameBytes, bits);
-    bits[kFrameBytes - 1] |= 1;  // empty-frame indicator
+    bits[kFrameBytes - 1] |= 1; // empty-frame indicator
     EXPECT_FALSE(g.unpack(bits));
 
     std::copy(good, good + kFrameBytes, bits);
-    bits[2] &= 0xF3;  // start 0 (bits 20 and 21)
+    bits[2] &= 0xF3; // start 0 (bits 20 and 21)
     EXPECT_FALSE(g.unpack(bits));
 
     // A 23-sample codebook index beyond its 126 vectors.
@@ -187,4 +186,4 @@ TEST(IlbcFrame, UnusableFramesAreRefused)
     EXPECT_FALSE(g.unpack(bits));
 }
 
-}  // namespace
+} // namespace

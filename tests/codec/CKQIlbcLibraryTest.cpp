@@ -18,7 +18,8 @@ using InitFn = unsigned char (*)();
 using EncoderFn = int32_t (*)(const int16_t*, unsigned char*);
 using DecoderFn = void (*)(const unsigned char*, int16_t*);
 
-class IlbcLibraryTest : public ::testing::Test {
+class IlbcLibraryTest : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -109,8 +110,8 @@ TEST_F(IlbcLibraryTest, NullFrameIsConcealedAndNullBuffersAreRefused)
     int16_t pcm[kFrame] = {};
     EXPECT_EQ(encoder(nullptr, bits), 0);
     EXPECT_EQ(encoder(pcm, nullptr), 0);
-    decoder(bits, nullptr);  // nothing to write into: no effect
-    decoder(nullptr, pcm);   // a lost frame: concealed
+    decoder(bits, nullptr); // nothing to write into: no effect
+    decoder(nullptr, pcm);  // a lost frame: concealed
     SUCCEED();
 }
 
@@ -147,4 +148,4 @@ TEST(IlbcLibraryFiles, LibraryUnpackedFromThePackedCopyLoads)
     lib.unload();
 }
 
-}  // namespace
+} // namespace

@@ -11,38 +11,46 @@
 namespace {
 
 // Integer fields named as their keys.
-#define KQ_RULE_INTS(X) \
-    X(SDBFCT_ILBC) X(SDBFUT_ILBC) X(pmt_lotct) X(pmt_etipt) X(pmt_lotft) X(pmt_ftmrwd) X(pmt_lotprc) \
-    X(pmt_boxprc) X(pmt_nmsdht) X(pmt_nmrcht) X(pmt_vtgpmnymin) X(pmt_vtgpmnyunt) X(pmt_gpdpmnyothus_max) \
-    X(pmt_gpdpmnyothus_unit) X(pmt_gmgo_passct) X(pmt_csmct_maxct) X(pmt_gpmail_freect) X(pmt_gpmail_csmfee) \
-    X(cmt_plgstg_min) X(cmt_plgstg_max) X(cmt_plg_minusr) X(csmrwd_max_sig) X(csmrwd_min_fq) \
-    X(csmrwd_min_pdb_1) X(csmrwd_min_pdb_2) X(csmrwd_min_gdb) X(csmrwd_min_pcg) X(csmrwd_min_prt) \
-    X(csmrgs_min_fee) X(csmrgs_unt_fee) X(csmrwd_min_unt) X(csmcrt_min) X(csmcrt_unt) X(csmcrt_max) \
-    X(csmijt_min) X(csmijt_unt) X(csmijt_max) X(csmus_fq_min) X(csmus_fq_max) X(csmus_pdb_min) \
-    X(csmus_pdb_max) X(csmus_pdb_maxrnd) X(csmus_gdb_min) X(csmus_gdb_max) X(csmus_gpg_min) X(csmus_gpg_max) \
-    X(csmus_prt_min) X(csmus_prt_max) X(csmus_plg_min) X(csmus_gap_fq) X(csmus_gap_pdb) X(csmus_gap_gdb) \
-    X(csmus_gap_gpg) X(csmus_gap_prt) X(psscr_min_go) X(psscr_min_cc) X(psscr_min_ic) X(psscr_go_1) \
-    X(psscr_go_2) X(psscr_go_3) X(psscr_go_4) X(dft_tmall_go) X(dft_tmstp_go) X(dft_tmscnd_go) \
-    X(dft_tmscount_go) X(dft_tmall_cc) X(dft_tmstp_cc) X(dft_tmscnd_cc) X(dft_tmscount_cc) X(dft_tmall_ic) \
-    X(dft_tmstp_ic) X(dft_tmscnd_ic) X(dft_tmscount_ic) X(adgm_tmall_go) X(adgm_tmstp_go) X(adgm_tmscnd_go) \
-    X(adgm_tmscount_go) X(adgm_tmall_cc) X(adgm_tmstp_cc) X(adgm_tmscnd_cc) X(adgm_tmscount_cc) \
-    X(adgm_tmall_ic) X(adgm_tmstp_ic) X(adgm_tmscnd_ic) X(adgm_tmscount_ic)
+#define KQ_RULE_INTS(X)                                                                                                \
+    X(SDBFCT_ILBC)                                                                                                     \
+    X(SDBFUT_ILBC) X(pmt_lotct) X(pmt_etipt) X(pmt_lotft) X(pmt_ftmrwd) X(pmt_lotprc) X(pmt_boxprc) X(pmt_nmsdht)      \
+        X(pmt_nmrcht) X(pmt_vtgpmnymin) X(pmt_vtgpmnyunt) X(pmt_gpdpmnyothus_max) X(pmt_gpdpmnyothus_unit)             \
+            X(pmt_gmgo_passct) X(pmt_csmct_maxct) X(pmt_gpmail_freect) X(pmt_gpmail_csmfee) X(cmt_plgstg_min)          \
+                X(cmt_plgstg_max) X(cmt_plg_minusr) X(csmrwd_max_sig) X(csmrwd_min_fq) X(csmrwd_min_pdb_1)             \
+                    X(csmrwd_min_pdb_2) X(csmrwd_min_gdb) X(csmrwd_min_pcg) X(csmrwd_min_prt) X(csmrgs_min_fee) X(     \
+                        csmrgs_unt_fee) X(csmrwd_min_unt) X(csmcrt_min) X(csmcrt_unt) X(csmcrt_max) X(csmijt_min)      \
+                        X(csmijt_unt) X(csmijt_max) X(csmus_fq_min) X(csmus_fq_max) X(csmus_pdb_min) X(csmus_pdb_max)  \
+                            X(csmus_pdb_maxrnd) X(csmus_gdb_min) X(csmus_gdb_max) X(csmus_gpg_min) X(csmus_gpg_max)    \
+                                X(csmus_prt_min) X(csmus_prt_max) X(csmus_plg_min) X(csmus_gap_fq) X(csmus_gap_pdb)    \
+                                    X(csmus_gap_gdb) X(csmus_gap_gpg) X(csmus_gap_prt) X(psscr_min_go) X(psscr_min_cc) \
+                                        X(psscr_min_ic) X(psscr_go_1) X(psscr_go_2) X(psscr_go_3) X(psscr_go_4)        \
+                                            X(dft_tmall_go) X(dft_tmstp_go) X(dft_tmscnd_go) X(dft_tmscount_go)        \
+                                                X(dft_tmall_cc) X(dft_tmstp_cc) X(dft_tmscnd_cc) X(dft_tmscount_cc)    \
+                                                    X(dft_tmall_ic) X(dft_tmstp_ic) X(dft_tmscnd_ic)                   \
+                                                        X(dft_tmscount_ic) X(adgm_tmall_go) X(adgm_tmstp_go)           \
+                                                            X(adgm_tmscnd_go) X(adgm_tmscount_go) X(adgm_tmall_cc)     \
+                                                                X(adgm_tmstp_cc) X(adgm_tmscnd_cc) X(adgm_tmscount_cc) \
+                                                                    X(adgm_tmall_ic) X(adgm_tmstp_ic)                  \
+                                                                        X(adgm_tmscnd_ic) X(adgm_tmscount_ic)
 
-#define KQ_RULE_TEXTS(X) \
-    X(pmt_vtgpmnymin_str) X(pmt_vtgpmnyunt_str) X(pmt_gpdpmnyothus_max_str) X(pmt_gpdpmnyothus_unit_str) \
-    X(pmt_gpmail_csmfee_str) X(csmrwd_max_sig_str) X(csmrwd_min_fq_str) X(csmrwd_min_pdb_1_str) \
-    X(csmrwd_min_pdb_2_str) X(csmrwd_min_gdb_str) X(csmrwd_min_pcg_str) X(csmrwd_min_prt_str) \
-    X(csmrgs_min_fee_str) X(csmrgs_unt_fee_str) X(csmrwd_min_unt_str) X(csmcrt_min_str) X(csmcrt_unt_str) \
-    X(csmcrt_max_str) X(csmijt_min_str) X(csmijt_unt_str) X(csmijt_max_str)
+#define KQ_RULE_TEXTS(X)                                                                                               \
+    X(pmt_vtgpmnymin_str)                                                                                              \
+    X(pmt_vtgpmnyunt_str) X(pmt_gpdpmnyothus_max_str) X(pmt_gpdpmnyothus_unit_str) X(pmt_gpmail_csmfee_str)            \
+        X(csmrwd_max_sig_str) X(csmrwd_min_fq_str) X(csmrwd_min_pdb_1_str) X(csmrwd_min_pdb_2_str)                     \
+            X(csmrwd_min_gdb_str) X(csmrwd_min_pcg_str) X(csmrwd_min_prt_str) X(csmrgs_min_fee_str)                    \
+                X(csmrgs_unt_fee_str) X(csmrwd_min_unt_str) X(csmcrt_min_str) X(csmcrt_unt_str) X(csmcrt_max_str)      \
+                    X(csmijt_min_str) X(csmijt_unt_str) X(csmijt_max_str)
 
 void expectSame(const TKQZRContestDftRuleObj& a, const TKQZRContestDftRuleObj& b)
 {
 #define KQ_SAME(f) EXPECT_EQ(a.f, b.f) << #f;
     KQ_RULE_INTS(KQ_SAME)
     KQ_RULE_TEXTS(KQ_SAME)
-    KQ_SAME(pmt_boc_sstdy) KQ_SAME(mnyfe_ustous) KQ_SAME(mnyfe_ustogp) KQ_SAME(mnyfe_gptous) KQ_SAME(csmapp_fee)
+    KQ_SAME(pmt_boc_sstdy)
+    KQ_SAME(mnyfe_ustous) KQ_SAME(mnyfe_ustogp) KQ_SAME(mnyfe_gptous) KQ_SAME(csmapp_fee)
 #undef KQ_SAME
-    for (int n = 1; n <= 14; ++n) {
+        for (int n = 1; n <= 14; ++n)
+    {
         EXPECT_EQ(a.cntfee_psscr_go[n], b.cntfee_psscr_go[n]) << n;
         EXPECT_EQ(a.cntfee_psscr_cc[n], b.cntfee_psscr_cc[n]) << n;
         EXPECT_EQ(a.cntfee_psscr_ic[n], b.cntfee_psscr_ic[n]) << n;
@@ -61,7 +69,8 @@ void expectSame(const TKQZRContestDftRuleObj& a, const TKQZRContestDftRuleObj& b
     }
 }
 
-class RuleFile : public ::testing::Test {
+class RuleFile : public ::testing::Test
+{
 protected:
     QTemporaryDir dir;
     QString folder() const { return dir.path() + u'/'; }
@@ -126,8 +135,9 @@ TEST_F(RuleFile, FeesOfOtherGamesFollowTheGoFeeOfTheirLevel)
 
 TEST_F(RuleFile, ReadValuesAndBadValuesKeepDefaults)
 {
-    write("[NMPMT]\npmt_boc_sstdy=5\npmt_vtgpmnyunt=2500\npmt_nmsdht=fast\n[MNYFEE]\nmnyfe_ustogp=0.07\n"
-          "mnyfe_gptous=a lot\n[CSMCTFEE]\ncsmijt_max=123456\n[CSMUSRGS]\ncsmus_pdb_max=100\n[GPCTSCR]\ngctscr_2_1=1\n");
+    write(
+        "[NMPMT]\npmt_boc_sstdy=5\npmt_vtgpmnyunt=2500\npmt_nmsdht=fast\n[MNYFEE]\nmnyfe_ustogp=0.07\n"
+        "mnyfe_gptous=a lot\n[CSMCTFEE]\ncsmijt_max=123456\n[CSMUSRGS]\ncsmus_pdb_max=100\n[GPCTSCR]\ngctscr_2_1=1\n");
     const TKQZRContestDftRuleObj r(folder());
     EXPECT_TRUE(r.pmt_boc_sstdy);
     EXPECT_EQ(r.pmt_vtgpmnyunt_str, "2,500");
@@ -141,11 +151,12 @@ TEST_F(RuleFile, ReadValuesAndBadValuesKeepDefaults)
 
 TEST_F(RuleFile, FractionsThatAreNoDecimalFractionKeepTheirDefault)
 {
-    const struct {
+    const struct
+    {
         const char* value;
         double expected;
-    } cases[] = {{"0.07", 0.07}, {" 0.3 ", 0.3}, {"1", 1.0}, {"nan", 0.05}, {"inf", 0.05},
-                 {"-inf", 0.05}, {"1e999", 0.05}, {"0,07", 0.05}, {"", 0.05}, {"5%", 0.05}};
+    } cases[] = {{"0.07", 0.07}, {" 0.3 ", 0.3},  {"1", 1.0},     {"nan", 0.05}, {"inf", 0.05},
+                 {"-inf", 0.05}, {"1e999", 0.05}, {"0,07", 0.05}, {"", 0.05},    {"5%", 0.05}};
     for (const auto& c : cases) {
         write(QByteArray("[MNYFEE]\nmnyfe_ustogp=") + c.value + "\n");
         const TKQZRContestDftRuleObj r(folder());
@@ -173,13 +184,14 @@ TEST(RuleDefaults, EmptyFolderReadsNothingButDerivesTexts)
 
 TEST(RuleDefaults, GroupGiftNotice)
 {
-    const TKQGOLangDic lang(TKQIniFile::fromText(
-        "[USGROUP]\nUSGP_MNY_DPMYOTMSGOFMSG=At most %1%, in steps of %2% (%3%).\n"));
+    const TKQGOLangDic lang(
+        TKQIniFile::fromText("[USGROUP]\nUSGP_MNY_DPMYOTMSGOFMSG=At most %1%, in steps of %2% (%3%).\n"));
     const TKQZRContestDftRuleObj r{QString()};
     EXPECT_EQ(r.get_GrpDspMnyToOthUs_ErrNote(lang), "At most 100,000,000, in steps of 1,000,000 (1,000,000).");
 }
 
-class TimeSet : public ::testing::Test {
+class TimeSet : public ::testing::Test
+{
 protected:
     TKQGOLangDic lang{TKQIniFile::fromText("[GAME]\nGAME_TMHORCAP=%1% h\nGAME_TMMINCAP=%1% min\n"
                                            "GAME_TMSNDCAP=%1% s\nGAME_TMSCTCAP=%1%x\n"
@@ -200,12 +212,14 @@ TEST_F(TimeSet, Texts)
     EXPECT_EQ(tm.csmtm_sct_str[2], "5x");
 }
 
-struct SelCase {
+struct SelCase
+{
     int all, step, snd;
     bool ok;
 };
 
-class TimeSelection : public TimeSet, public ::testing::WithParamInterface<SelCase> {};
+class TimeSelection : public TimeSet, public ::testing::WithParamInterface<SelCase>
+{};
 
 TEST_P(TimeSelection, StepTimeWithinTotalAndAboveSeconds)
 {

@@ -67,7 +67,11 @@ public:
         savedHotKeys << QStringLiteral("%1%2%3%4:%5").arg(isset).arg(ctrl).arg(alt).arg(shift).arg(key);
     }
     bool INFO_SYS_HDRGSREMIND() const override { return remind; }
-    void setInfoSysHdRgsRemind(bool r) override { remind = r; ++remindSaved; }
+    void setInfoSysHdRgsRemind(bool r) override
+    {
+        remind = r;
+        ++remindSaved;
+    }
     bool Is_BeRecHdId() const override { return beRecHdId; }
     void dSnd_Grl_UsCmptId(const QString& id) override { sentIds << id; }
     QString programDir() const override { return progDir.isEmpty() ? TKQCoreServices::programDir() : progDir; }

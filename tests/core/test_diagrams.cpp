@@ -81,22 +81,27 @@ TEST(TextSafety, HtmlAndScriptEscapes)
     EXPECT_EQ(KQXmlEscape("a&<>\""), "a&amp;&lt;&gt;\"");
     EXPECT_EQ(KQXmlEscape("a\"", true), "a&quot;");
     // What XML 1.0 cannot hold is left out; tab, line breaks and paired surrogates stay.
-    const std::pair<QString, QString> xml[] = {
-        {QString("a\x01" "b\x1f"), "ab"},
-        {QString("t\tn\nr\r"), QString("t\tn\nr\r")},
-        {QString::fromUtf16(u"x\uFFFEy\uFFFF"), "xy"},
-        {QString::fromUtf16(u"\U0001F600"), QString::fromUtf16(u"\U0001F600")},
-        {QString(QChar(0xD800)) + "z" + QChar(0xDC00), "z"}};
+    const std::pair<QString, QString> xml[] = {{QString("a\x01"
+                                                        "b\x1f"),
+                                                "ab"},
+                                               {QString("t\tn\nr\r"), QString("t\tn\nr\r")},
+                                               {QString::fromUtf16(u"x\uFFFEy\uFFFF"), "xy"},
+                                               {QString::fromUtf16(u"\U0001F600"), QString::fromUtf16(u"\U0001F600")},
+                                               {QString(QChar(0xD800)) + "z" + QChar(0xDC00), "z"}};
     for (const auto& [in, out] : xml)
         EXPECT_EQ(KQXmlEscape(in), out);
 }
 
 TEST(TextSafety, SafeFileNames)
 {
-    const std::pair<QString, QString> cases[] = {
-        {"Lee Sedol 9D", "Lee Sedol 9D"}, {"../../etc/passwd", "_.._etc_passwd"},
-        {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"}, {"..", "_"}, {"", "_"},
-        {" .hidden. ", "hidden"}, {QString("tab\tnl\n"), "tab_nl_"}, {"黑方-白方", "黑方-白方"}};
+    const std::pair<QString, QString> cases[] = {{"Lee Sedol 9D", "Lee Sedol 9D"},
+                                                 {"../../etc/passwd", "_.._etc_passwd"},
+                                                 {"a/b\\c:d*e?f\"g<h>i|j", "a_b_c_d_e_f_g_h_i_j"},
+                                                 {"..", "_"},
+                                                 {"", "_"},
+                                                 {" .hidden. ", "hidden"},
+                                                 {QString("tab\tnl\n"), "tab_nl_"},
+                                                 {"黑方-白方", "黑方-白方"}};
     for (const auto& [in, out] : cases)
         EXPECT_EQ(KQSafeFileName(in), out) << in.toStdString();
     EXPECT_EQ(KQSafeFileName(QString(300, 'a')).size(), 200);

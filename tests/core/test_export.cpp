@@ -39,24 +39,24 @@ protected:
 
 TEST_F(ExportTest, HeaderBlock)
 {
-    const QString expected = QStringList{
-        R"(<?xml version="1.0"?>)",
-        R"(<?mso-application progid="Excel.Sheet"?>)",
-        R"(<Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet" )",
-        R"(    xmlns:o="urn:schemas-microsoft-com:office:office" )",
-        R"(    xmlns:x="urn:schemas-microsoft-com:office:excel" )",
-        R"(    xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet" )",
-        R"(    xmlns:html="http://www.w3.org/TR/REC-html40">)",
-        R"(  <DocumentProperties xmlns="urn:schemas-microsoft-com:office:office">)",
-        R"(    <Author>KQ Client</Author>)",
-        "    <Created>" + TKQGoUtils::get_NowDatetimeString() + "</Created>",
-        "    <Company>" + svc.serviceSiteName() + "</Company>",
-        R"(  </DocumentProperties>)",
-        R"(  <Styles>)",
-        R"(    <Style ss:ID="szr001">)",
-        R"(      <Alignment ss:Horizontal="Center" ss:Vertical="Center"/>)",
-        R"(    </Style>)",
-        R"(  </Styles>)"}.join("\r\n");
+    const QString expected = QStringList{R"(<?xml version="1.0"?>)",
+                                         R"(<?mso-application progid="Excel.Sheet"?>)",
+                                         R"(<Workbook xmlns="urn:schemas-microsoft-com:office:spreadsheet" )",
+                                         R"(    xmlns:o="urn:schemas-microsoft-com:office:office" )",
+                                         R"(    xmlns:x="urn:schemas-microsoft-com:office:excel" )",
+                                         R"(    xmlns:ss="urn:schemas-microsoft-com:office:spreadsheet" )",
+                                         R"(    xmlns:html="http://www.w3.org/TR/REC-html40">)",
+                                         R"(  <DocumentProperties xmlns="urn:schemas-microsoft-com:office:office">)",
+                                         R"(    <Author>KQ Client</Author>)",
+                                         "    <Created>" + TKQGoUtils::get_NowDatetimeString() + "</Created>",
+                                         "    <Company>" + svc.serviceSiteName() + "</Company>",
+                                         R"(  </DocumentProperties>)",
+                                         R"(  <Styles>)",
+                                         R"(    <Style ss:ID="szr001">)",
+                                         R"(      <Alignment ss:Horizontal="Center" ss:Vertical="Center"/>)",
+                                         R"(    </Style>)",
+                                         R"(  </Styles>)"}
+                                 .join("\r\n");
     EXPECT_EQ(TKQGoUtils::LstData_XLSXML_HeaderStr(), expected);
     EXPECT_EQ(TKQGoUtils::LstData_XLSXML_EndStr(), "</Workbook>");
 }
@@ -65,16 +65,28 @@ TEST_F(ExportTest, WorksheetBlock)
 {
     const QString cell = R"(        <Cell><Data ss:Type="String">%1</Data></Cell>)";
     const QString row = R"(      <Row ss:AutoFitHeight="0">)";
-    const QStringList lines{
-        R"(  <Worksheet ss:Name="My &quot;list&quot;">)",
-        R"(    <Table ss:DefaultColumnWidth="60" ss:DefaultRowHeight="16">)",
-        R"(      <Column ss:StyleID="szr001" ss:AutoFitWidth="0" ss:Width="80"/>)",
-        R"(      <Column ss:StyleID="szr001" ss:AutoFitWidth="0" ss:Width="6"/>)",
-        R"(      <Column ss:StyleID="szr001" ss:AutoFitWidth="0" ss:Width="6"/>)",
-        row, cell.arg("Name"), cell.arg("Level"), cell.arg("Score"), "      </Row>",
-        row, cell.arg("Ann &amp; &lt;Bob&gt;"), cell.arg("3D"), cell.arg("1200"), "      </Row>",
-        row, cell.arg("Cid"), cell.arg("5K"), cell.arg("900"), "      </Row>",
-        "    </Table>", "  </Worksheet>"};
+    const QStringList lines{R"(  <Worksheet ss:Name="My &quot;list&quot;">)",
+                            R"(    <Table ss:DefaultColumnWidth="60" ss:DefaultRowHeight="16">)",
+                            R"(      <Column ss:StyleID="szr001" ss:AutoFitWidth="0" ss:Width="80"/>)",
+                            R"(      <Column ss:StyleID="szr001" ss:AutoFitWidth="0" ss:Width="6"/>)",
+                            R"(      <Column ss:StyleID="szr001" ss:AutoFitWidth="0" ss:Width="6"/>)",
+                            row,
+                            cell.arg("Name"),
+                            cell.arg("Level"),
+                            cell.arg("Score"),
+                            "      </Row>",
+                            row,
+                            cell.arg("Ann &amp; &lt;Bob&gt;"),
+                            cell.arg("3D"),
+                            cell.arg("1200"),
+                            "      </Row>",
+                            row,
+                            cell.arg("Cid"),
+                            cell.arg("5K"),
+                            cell.arg("900"),
+                            "      </Row>",
+                            "    </Table>",
+                            "  </Worksheet>"};
     EXPECT_EQ(TKQGoUtils::LstData_OneLstWkSheetStr("My \"list\"", &table), lines.join("\r\n"));
     EXPECT_EQ(TKQGoUtils::LstData_OneLstWkSheetStr("ab", &table), "");
     EXPECT_EQ(TKQGoUtils::LstData_OneLstWkSheetStr("Sheet1", nullptr), "");
@@ -86,10 +98,10 @@ TEST_F(ExportTest, WorkbookFile)
 {
     const QString path = dir.filePath("export.xml");
     ASSERT_TRUE(TKQGoUtils::LstData_ToXLSFile(path, &table));
-    const QByteArray expected = "\xEF\xBB\xBF"
-                                + (TKQGoUtils::LstData_XLSXML_HeaderStr() + "\r\n\r\n"
-                                   + TKQGoUtils::LstData_OneLstWkSheetStr("Sheet1", &table) + "\r\n\r\n</Workbook>\r\n")
-                                      .toUtf8();
+    const QByteArray expected =
+        "\xEF\xBB\xBF" + (TKQGoUtils::LstData_XLSXML_HeaderStr() + "\r\n\r\n" +
+                          TKQGoUtils::LstData_OneLstWkSheetStr("Sheet1", &table) + "\r\n\r\n</Workbook>\r\n")
+                             .toUtf8();
     EXPECT_EQ(read(path), expected);
     EXPECT_FALSE(TKQGoUtils::LstData_ToXLSFile("a.xlsxx", &table)); // 7 characters
     EXPECT_FALSE(QFile::exists("a.xlsxx"));
@@ -118,7 +130,8 @@ TEST_F(ExportTest, TextFile)
     EXPECT_EQ(read(path), "\xEF\xBB\xBFName\tLevel\tScore\r\nAnn & <Bob>\t3D\t1200\r\nCid\t5K\t900\r\n");
     table.showHeaders = false;
     ASSERT_TRUE(TKQGoUtils::LstData_ToTxt(path, &table));
-    EXPECT_EQ(read(path), "\xEF\xBB\xBF" "Ann & <Bob>\t3D\t1200\r\nCid\t5K\t900\r\n");
+    EXPECT_EQ(read(path), "\xEF\xBB\xBF"
+                          "Ann & <Bob>\t3D\t1200\r\nCid\t5K\t900\r\n");
     EXPECT_FALSE(TKQGoUtils::LstData_ToTxt("abc.txt", &table));
     EXPECT_FALSE(TKQGoUtils::LstData_ToTxt(path, nullptr));
 }

@@ -17,7 +17,10 @@ protected:
     HdRgsTest()
     {
         svc.progDir = prog.path() + "/";
-        svc.setTexts({{"MSG_OPE_FAIL", "Failed"}, {"KQR_SGSXP", "XP"}, {"KQR_SGSVT", "VT"}, {"KQR_SGSVT2", "VT2"},
+        svc.setTexts({{"MSG_OPE_FAIL", "Failed"},
+                      {"KQR_SGSXP", "XP"},
+                      {"KQR_SGSVT", "VT"},
+                      {"KQR_SGSVT2", "VT2"},
                       {"MSG_SFILE_LOSE", "Missing"}});
     }
     // A machine whose first fixed disk has serial (empty: no disk, no machine id).

@@ -54,7 +54,8 @@ TEST_F(HotKeyTest, NewSettingIsEmpty)
 
 TEST_F(HotKeyTest, ShownTexts)
 {
-    struct {
+    struct
+    {
         bool ctrl, alt, shift;
         quint32 key;
         QString text;

@@ -11,20 +11,19 @@ namespace {
 
 const QString L = R"(<div width="100%" align="left" style="font-size:1.0em;line-height:170%">)";
 
-const QString kHead =
-    R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=utf-8" />)"
-    R"(<style type="text/css">)"
-    R"(.rwdacol{color:#990000;cursor:hand;text-decoration:underline;font-weight:bold;})"
-    R"(.rwdacol:visited{color:#990000;cursor:hand;text-decoration:underline;font-weight:bold;})"
-    R"(.rwdacol:hover{color:#CF0000;cursor:hand;text-decoration:underline;font-weight:bold;})"
-    R"(.lotacol{color:#005600;cursor:hand;text-decoration:underline;font-weight:bold;})"
-    R"(.lotacol:visited{color:#005600;cursor:hand;text-decoration:underline;font-weight:bold;})"
-    R"(.lotacol:hover{color:#008600;cursor:hand;text-decoration:underline;font-weight:bold;})"
-    R"(.cirmcol{cursor:hand;color:#0000cc; text-decoration:underline;font-weight:bold;})"
-    R"(.cirmcol:visited{cursor:hand;color:#0000cc; text-decoration:underline;font-weight:bold;})"
-    R"(.cirmcol:hover{color:#0000ff; text-decoration:underline;font-weight:bold;})"
-    R"(</style></head>)"
-    R"(<body width=100% bgcolor=#f8f8f8 align=left )";
+const QString kHead = R"(<html><head><meta http-equiv="Content-Type" content="text/html; charset=utf-8" />)"
+                      R"(<style type="text/css">)"
+                      R"(.rwdacol{color:#990000;cursor:hand;text-decoration:underline;font-weight:bold;})"
+                      R"(.rwdacol:visited{color:#990000;cursor:hand;text-decoration:underline;font-weight:bold;})"
+                      R"(.rwdacol:hover{color:#CF0000;cursor:hand;text-decoration:underline;font-weight:bold;})"
+                      R"(.lotacol{color:#005600;cursor:hand;text-decoration:underline;font-weight:bold;})"
+                      R"(.lotacol:visited{color:#005600;cursor:hand;text-decoration:underline;font-weight:bold;})"
+                      R"(.lotacol:hover{color:#008600;cursor:hand;text-decoration:underline;font-weight:bold;})"
+                      R"(.cirmcol{cursor:hand;color:#0000cc; text-decoration:underline;font-weight:bold;})"
+                      R"(.cirmcol:visited{cursor:hand;color:#0000cc; text-decoration:underline;font-weight:bold;})"
+                      R"(.cirmcol:hover{color:#0000ff; text-decoration:underline;font-weight:bold;})"
+                      R"(</style></head>)"
+                      R"(<body width=100% bgcolor=#f8f8f8 align=left )";
 
 const QString kForm =
     R"(clientTop=0 clientLeft=0 style="{margin:3;line-height:170%;overflow:auto;font-size:12px;border:0;padding:0}">)"
@@ -42,8 +41,7 @@ const QString kForm =
 const QString kPm = R"(function set_pm(pm){window.myform.hd_pmt.value=pm;window.myform.hd_event.click();})";
 const QString kScdg = R"(function set_scdg(pm){window.myform.hd_scdgmpt.value=pm;window.myform.hd_scdgevent.click();})";
 const QString kCmrm = R"(function set_cmrm(pm){window.myform.hd_cmrm.value=pm;window.myform.hd_cmrmevent.click();})";
-const QString kPlg =
-    R"(function set_ct_plg(pm){window.myform.rqct_plg.value=pm;window.myform.rqct_plgevent.click();})";
+const QString kPlg = R"(function set_ct_plg(pm){window.myform.rqct_plg.value=pm;window.myform.rqct_plgevent.click();})";
 const QString kFonts =
     R"(function to_scroll(){document.body.scrollTop=1000000;})"
     R"(function incFontSz(){var fs = parseInt(document.body.style.fontSize);if (fs > 20){  return; }fs = fs + 1;document.body.style.fontSize = fs + "px";})"
@@ -74,12 +72,12 @@ protected:
 
 TEST_F(HtmlTest, MessagePage)
 {
-    const QString expected = kHead + kForm
-                             + R"(<input type="hidden"  id="hd_cmrmevent">)"
-                               R"(<input type="hidden" id="rqct_plg">)"
-                               R"(<input type="hidden"  id="rqct_plgevent">)"
-                               R"(</form></body><script>)"
-                             + kPm + kScdg + kCmrm + kPlg + kFonts + "</script></html>";
+    const QString expected = kHead + kForm +
+                             R"(<input type="hidden"  id="hd_cmrmevent">)"
+                             R"(<input type="hidden" id="rqct_plg">)"
+                             R"(<input type="hidden"  id="rqct_plgevent">)"
+                             R"(</form></body><script>)" +
+                             kPm + kScdg + kCmrm + kPlg + kFonts + "</script></html>";
     EXPECT_EQ(TKQGoUtils::get_HtmlPageString(), expected);
 }
 
@@ -90,18 +88,25 @@ TEST_F(HtmlTest, BroadcastPage)
     // Move 0, no diagrams, no notice: head, form and scripts only.
     const QList<const TKQZerinSmcDgm*> none;
     EXPECT_EQ(TKQGoUtils::get_HtmlPageString_Boc(0, 0, &none, false), start + end);
-    EXPECT_EQ(TKQGoUtils::get_HtmlPageString_Boc(0, 0, static_cast<const QList<const TKQZerinSmcDgm*>*>(nullptr), false),
-              start + end);
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlPageString_Boc(0, 0, static_cast<const QList<const TKQZerinSmcDgm*>*>(nullptr), false),
+        start + end);
 
     const TKQZerinSmcDgm a = dgm("d1", "(;SZ[19])", "first"), b = dgm("d2", "", "note only"),
                          c = dgm("d3", "(;B[aa])", "third");
     const QList<const TKQZerinSmcDgm*> list{&a, nullptr, &b, &c};
-    const QString caption = L + R"(<span style="color:#0000ff"><b>Go move &nbsp;<font color="#800000">7</font>&nbsp; notes</b></span></div>)";
-    const QString link1 = R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_scdg("d1")><b> 【 Diagram-1 】</b></a></span></div>)";
-    const QString link4 = R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_scdg("d3")><b> 【 Diagram-4 】</b></a></span></div>)";
-    const QString tips = L + R"(<span style="font-size:1.0em;color:red">&nbsp; &gt;&nbsp; </span><span style="font-size:1.0em;color:blue">Bad input</span></div>)";
-    const QString expected = start + caption + L + L + "first</div>" + link1 + L + "note&nbsp;only</div>" + L + L
-                             + "third</div>" + link4 + tips + end;
+    const QString caption =
+        L +
+        R"(<span style="color:#0000ff"><b>Go move &nbsp;<font color="#800000">7</font>&nbsp; notes</b></span></div>)";
+    const QString link1 =
+        R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_scdg("d1")><b> 【 Diagram-1 】</b></a></span></div>)";
+    const QString link4 =
+        R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_scdg("d3")><b> 【 Diagram-4 】</b></a></span></div>)";
+    const QString tips =
+        L +
+        R"(<span style="font-size:1.0em;color:red">&nbsp; &gt;&nbsp; </span><span style="font-size:1.0em;color:blue">Bad input</span></div>)";
+    const QString expected = start + caption + L + L + "first</div>" + link1 + L + "note&nbsp;only</div>" + L + L +
+                             "third</div>" + link4 + tips + end;
     EXPECT_EQ(TKQGoUtils::get_HtmlPageString_Boc(0, 7, &list, true), expected);
     EXPECT_EQ(TKQGoUtils::get_HtmlBocVYDgmNoteCap(7, 0), caption);
     // The diagrams of one move of a broadcast list give the same page.
@@ -112,25 +117,29 @@ TEST_F(HtmlTest, BroadcastPage)
     EXPECT_EQ(TKQGoUtils::get_HtmlPageString_Boc(0, 7, boc.get_dgmlist(7), false),
               TKQGoUtils::get_HtmlPageString_Boc(0, 7, &two, false));
     EXPECT_EQ(TKQGoUtils::get_HtmlPageString_Boc(0, 0, boc.get_dgmlist(8), false), start + end);
-    EXPECT_TRUE(TKQGoUtils::get_HtmlBocVYDgmNoteCap(3, 1).contains("CC move &nbsp;<font color=\"#800000\">3</font>&nbsp;"));
+    EXPECT_TRUE(
+        TKQGoUtils::get_HtmlBocVYDgmNoteCap(3, 1).contains("CC move &nbsp;<font color=\"#800000\">3</font>&nbsp;"));
 }
 
 TEST_F(HtmlTest, VariationPage)
 {
-    const QString head = kHead
-                         + R"(clientTop=0 clientLeft=0 style={margin:3;line-height:150%;overflow:auto;font-size:12px;border:0;padding:0}>)"
-                           R"(<form name='myform'><input type="hidden" id='auto_scroll' onclick=to_scroll()><input type="hidden" id='hd_pmt'><input type='hidden'  id='hd_event'></form>)";
-    const QString bottom = "</body><script>" + kPm + R"(function to_scroll(){document.body.scrollTop=1000000;})"
-                           + "</script></html>";
+    const QString head =
+        kHead +
+        R"(clientTop=0 clientLeft=0 style={margin:3;line-height:150%;overflow:auto;font-size:12px;border:0;padding:0}>)"
+        R"(<form name='myform'><input type="hidden" id='auto_scroll' onclick=to_scroll()><input type="hidden" id='hd_pmt'><input type='hidden'  id='hd_event'></form>)";
+    const QString bottom =
+        "</body><script>" + kPm + R"(function to_scroll(){document.body.scrollTop=1000000;})" + "</script></html>";
     EXPECT_EQ(TKQGoUtils::get_HtmlPageBocRMHeadString(), head);
     EXPECT_EQ(TKQGoUtils::get_HtmlPageBocRMBottomString(), bottom);
-    const QString outer = R"(<table width="100%"><tr><td><table border="0" width="100%" align="left" cellspacing="0" cellpadding="0" style={font-size:12px;}>)";
+    const QString outer =
+        R"(<table width="100%"><tr><td><table border="0" width="100%" align="left" cellspacing="0" cellpadding="0" style={font-size:12px;}>)";
     const QList<KQGO_VARYINFO> vary{{"v1", "a<b"}, {"", "text"}, {"v3", ""}};
-    const QString expected = head + outer + R"(<tr><td><font size="2">a&lt;b </font></td></tr></table></td></tr></table>)"
-                             + outer + R"(<tr><td><font size="2"><font color=blue><a  style=cursor:hand onclick=set_pm("v1")>Var-1</a></td></tr></table></td></tr></table>)"
-                             + outer + R"(<tr><td><font size="2">text </font></td></tr></table></td></tr></table>)"
-                             + outer + R"(<tr><td><font size="2"><font color=blue><a  style=cursor:hand onclick=set_pm("v3")>Var-3</a></td></tr></table></td></tr></table>)"
-                             + bottom;
+    const QString expected =
+        head + outer + R"(<tr><td><font size="2">a&lt;b </font></td></tr></table></td></tr></table>)" + outer +
+        R"(<tr><td><font size="2"><font color=blue><a  style=cursor:hand onclick=set_pm("v1")>Var-1</a></td></tr></table></td></tr></table>)" +
+        outer + R"(<tr><td><font size="2">text </font></td></tr></table></td></tr></table>)" + outer +
+        R"(<tr><td><font size="2"><font color=blue><a  style=cursor:hand onclick=set_pm("v3")>Var-3</a></td></tr></table></td></tr></table>)" +
+        bottom;
     EXPECT_EQ(TKQGoUtils::get_HtmlTextFromGMVaryInfo("Var", &vary), expected);
     EXPECT_EQ(TKQGoUtils::get_HtmlTextFromGMVaryInfo("Var", nullptr), head + bottom);
 }
@@ -142,8 +151,10 @@ TEST_F(HtmlTest, FacePickerPage)
     EXPECT_TRUE(page.endsWith("</table></div>" + TKQGoUtils::get_HtmlPageFacesBottomString()));
     EXPECT_EQ(page.count("<tr align=\"middle\" height=\"32\" bgcolor=\"#EEEEEE\">"), 3);
     EXPECT_EQ(page.count("<td width=\"32\">&nbsp;</td>"), 2);
-    const QString cell1 = R"~(<td width="32"><img src="C:/kq/faces/5.gif" width="30" height="30"  onmouseover='border=1;to_enter("C:/kq/faces/5.gif","2")' onMouseout="border=0;to_leave()" onclick=set_pm("5")></td>)~";
-    const QString cell4 = R"~(<td width="32"><img src="C:/kq/faces/8.gif" width="30" height="30"  onmouseover='border=1;to_enter("C:/kq/faces/8.gif","1")' onMouseout="border=0;to_leave()" onclick=set_pm("8")></td>)~";
+    const QString cell1 =
+        R"~(<td width="32"><img src="C:/kq/faces/5.gif" width="30" height="30"  onmouseover='border=1;to_enter("C:/kq/faces/5.gif","2")' onMouseout="border=0;to_leave()" onclick=set_pm("5")></td>)~";
+    const QString cell4 =
+        R"~(<td width="32"><img src="C:/kq/faces/8.gif" width="30" height="30"  onmouseover='border=1;to_enter("C:/kq/faces/8.gif","1")' onMouseout="border=0;to_leave()" onclick=set_pm("8")></td>)~";
     EXPECT_TRUE(page.contains(cell1));
     EXPECT_TRUE(page.contains(cell4));
     EXPECT_TRUE(page.contains("set_pm(\"14\")"));
@@ -152,8 +163,9 @@ TEST_F(HtmlTest, FacePickerPage)
     const QString top = TKQGoUtils::get_HtmlPageFacesString("f/", 3, 2147483646, 1, 3);
     EXPECT_TRUE(top.contains("set_pm(\"2147483648\")"));
     EXPECT_FALSE(top.contains("set_pm(\"-"));
-    EXPECT_EQ(TKQGoUtils::get_HtmlPageFacesHeadString(),
-              R"(<html><head><meta http-equiv="Content-Type" content="text/html;"/></head><body bgcolor=#aa88cc align=left clientTop=0 clientLeft=0 style={margin:0;overflow:auto;font-size:12px;border:0;padding:0}><form name="myform"><input type="hidden" id='auto_scroll' onclick=to_scroll()><input type="hidden" id="hd_pmt"><input type='hidden'  id="hd_event"></form>)");
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlPageFacesHeadString(),
+        R"(<html><head><meta http-equiv="Content-Type" content="text/html;"/></head><body bgcolor=#aa88cc align=left clientTop=0 clientLeft=0 style={margin:0;overflow:auto;font-size:12px;border:0;padding:0}><form name="myform"><input type="hidden" id='auto_scroll' onclick=to_scroll()><input type="hidden" id="hd_pmt"><input type='hidden'  id="hd_event"></form>)");
 }
 
 TEST_F(HtmlTest, EscapingOfChatText)
@@ -168,48 +180,61 @@ TEST_F(HtmlTest, ChatLines)
               L + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;hi&nbsp;there</span></div>)");
     EXPECT_EQ(TKQGoUtils::get_HtmlTextMsgString("<b>x</b>", false),
               L + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;<b>x</b></span></div>)");
-    EXPECT_EQ(TKQGoUtils::get_HtmlUsTextMsgString("ann", "Ann", "3D", "hello", true),
-              L + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u>&nbsp;&nbsp;(3D)</a></span>&nbsp;&gt;&nbsp;hello</div>)");
-    EXPECT_EQ(TKQGoUtils::get_HtmlUsTextMsgString_InGroup("ann", "Ann", "hello", false),
-              L + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u></a></span>&nbsp;&gt;&nbsp;hello</div>)");
-    EXPECT_EQ(TKQGoUtils::get_HtmlUsTextMsgString_New("ann", "Ann", "", "hello", false, "", true),
-              L + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u></a></span>&nbsp;&gt;&nbsp;hello</div>)");
-    EXPECT_EQ(TKQGoUtils::get_HtmlUsTextMsgString_New("ann", "Ann", "【 5 】", "hello", true, "<img>", true),
-              L + R"(<span style="color:blue;font-size:1.0em;"><img>&nbsp;<a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u>&nbsp;【 5 】</a></span>&nbsp;&gt;&nbsp;<span style="color:red;"><b>hello</b></span></div>)");
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlUsTextMsgString("ann", "Ann", "3D", "hello", true),
+        L + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u>&nbsp;&nbsp;(3D)</a></span>&nbsp;&gt;&nbsp;hello</div>)");
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlUsTextMsgString_InGroup("ann", "Ann", "hello", false),
+        L + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u></a></span>&nbsp;&gt;&nbsp;hello</div>)");
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlUsTextMsgString_New("ann", "Ann", "", "hello", false, "", true),
+        L + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u></a></span>&nbsp;&gt;&nbsp;hello</div>)");
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlUsTextMsgString_New("ann", "Ann", "【 5 】", "hello", true, "<img>", true),
+        L + R"(<span style="color:blue;font-size:1.0em;"><img>&nbsp;<a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u>&nbsp;【 5 】</a></span>&nbsp;&gt;&nbsp;<span style="color:red;"><b>hello</b></span></div>)");
 }
 
 TEST_F(HtmlTest, DiagramLines)
 {
     const QString d = R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_scdg("g7")>)";
-    EXPECT_EQ(TKQGoUtils::get_HtmlUsScmDgmMsgString("g7", "ann", "Ann", "3D", "look here", false),
-              L + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u>&nbsp;&nbsp;(3D)</a></span>&nbsp;&gt;&nbsp;look&nbsp;here)"
-                  + d + " ( Diagram-g7 )</a></span></div>");
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlUsScmDgmMsgString("g7", "ann", "Ann", "3D", "look here", false),
+        L + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u>&nbsp;&nbsp;(3D)</a></span>&nbsp;&gt;&nbsp;look&nbsp;here)" +
+            d + " ( Diagram-g7 )</a></span></div>");
     EXPECT_EQ(TKQGoUtils::get_HtmlUsScmDgmMsgString("g7", "ann", "Ann", "3D", "mine", true),
-              L + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;mine</span>)" + d + " ( Diagram-g7 )</a></span></div>");
-    EXPECT_EQ(TKQGoUtils::get_HtmlUsScmDgmMsgString_New("g7", "ann", "Ann", "", "a\nb", "<i>", false),
-              L + R"(<span style="color:blue;font-size:1.0em;"><i>&nbsp;<a style=cursor:hand onclick=set_pm("ann")><u>Ann</u></a></span>&nbsp;&gt;&nbsp;a)" + "\nb"
-                  + d + " ( Diagram-g7 )</a></span></div>");
-    EXPECT_EQ(TKQGoUtils::get_HtmlUsScmDgmMsgString_InHaGp("g7", "ann", "Ann", "n", 1),
-              L + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u></a></span>&nbsp;&gt;&nbsp;n)"
-                  + d + "  ( Diagram : g7 )【 * Xiangqi * 】</a></span></div>");
-    EXPECT_EQ(TKQGoUtils::get_HtmlUsScmDgmMsgString_InHall("g7", "ann", "Ann", "n", 0, "L", ""),
-              L + R"(<span style="color:blue;font-size:1.0em;"><a style=cursor:hand onclick=set_pm("ann")><u>Ann</u>&nbsp;L</a></span>&nbsp;&gt;&nbsp;n)"
-                  + d + "  ( Diagram : g7 )【 * Go * 】</a></span></div>");
-    EXPECT_EQ(TKQGoUtils::get_HtmlBocVYDgmShow(2, "g7", "x y"),
-              L + "x&nbsp;y" + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_scdg("g7")><b> 【 Diagram-2 】</b></a></span></div>)");
+              L + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;mine</span>)" + d +
+                  " ( Diagram-g7 )</a></span></div>");
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlUsScmDgmMsgString_New("g7", "ann", "Ann", "", "a\nb", "<i>", false),
+        L + R"(<span style="color:blue;font-size:1.0em;"><i>&nbsp;<a style=cursor:hand onclick=set_pm("ann")><u>Ann</u></a></span>&nbsp;&gt;&nbsp;a)" +
+            "\nb" + d + " ( Diagram-g7 )</a></span></div>");
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlUsScmDgmMsgString_InHaGp("g7", "ann", "Ann", "n", 1),
+        L + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u></a></span>&nbsp;&gt;&nbsp;n)" +
+            d + "  ( Diagram : g7 )【 * Xiangqi * 】</a></span></div>");
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlUsScmDgmMsgString_InHall("g7", "ann", "Ann", "n", 0, "L", ""),
+        L + R"(<span style="color:blue;font-size:1.0em;"><a style=cursor:hand onclick=set_pm("ann")><u>Ann</u>&nbsp;L</a></span>&nbsp;&gt;&nbsp;n)" +
+            d + "  ( Diagram : g7 )【 * Go * 】</a></span></div>");
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlBocVYDgmShow(2, "g7", "x y"),
+        L + "x&nbsp;y" +
+            R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_scdg("g7")><b> 【 Diagram-2 】</b></a></span></div>)");
     EXPECT_EQ(TKQGoUtils::get_HtmlBocVYDgmOnlyText("note"), L + "note</div>");
 }
 
 TEST_F(HtmlTest, SystemLines)
 {
-    EXPECT_EQ(TKQGoUtils::get_HtmlSystemInfoString("Hi", "#b10006"),
-              R"(<div width="100%" align="left" style="line-height:240%"><span style="font-size:1.0em;color:#b10006">Hi</span></div>)");
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlSystemInfoString("Hi", "#b10006"),
+        R"(<div width="100%" align="left" style="line-height:240%"><span style="font-size:1.0em;color:#b10006">Hi</span></div>)");
     EXPECT_EQ(TKQGoUtils::get_HtmlSystemInfoClipStr("Hi", "red", true),
               R"(<span style="font-size:1.0em;line-height:240%;color:red"><b>Hi</b></span>)");
     EXPECT_EQ(TKQGoUtils::get_HtmlSystemInfoClipStr("Hi", "red", false),
               R"(<span style="font-size:1.0em;line-height:240%;color:red">Hi</span>)");
-    EXPECT_EQ(TKQGoUtils::get_HtmlSystemTipsString("Tip", "Text"),
-              L + R"(<span style="font-size:1.0em;color:red">Tip&nbsp; &gt;&nbsp; </span><span style="font-size:1.0em;color:blue">Text</span></div>)");
+    EXPECT_EQ(
+        TKQGoUtils::get_HtmlSystemTipsString("Tip", "Text"),
+        L + R"(<span style="font-size:1.0em;color:red">Tip&nbsp; &gt;&nbsp; </span><span style="font-size:1.0em;color:blue">Text</span></div>)");
     EXPECT_EQ(TKQGoUtils::get_HtmlSplitLineStr(),
               L + R"(<span style="font-size:1.0em;color:red"> ※※※※※※※※  </span></div>)");
     EXPECT_EQ(TKQGoUtils::get_HtmlOnlyIMGString("other/faces/3.gif", true),

@@ -45,12 +45,14 @@ TEST_F(HtmlEngineTest, LinksPassTheirTextAndFontsStayInLimits)
 {
     const QString hostileId = R"(x"),alert(1),(" <b>'y)";
     QString html = TKQGoUtils::get_HtmlPageString();
-    html.replace("</form></body>", "</form>" + TKQGoUtils::get_HtmlUsTextMsgString(hostileId, "Ann", "1D", "hi", true)
-                                       + TKQGoUtils::get_HtmlBocVYDgmShow(1, hostileId, "note") + "</body>");
+    html.replace("</form></body>", "</form>" + TKQGoUtils::get_HtmlUsTextMsgString(hostileId, "Ann", "1D", "hi", true) +
+                                       TKQGoUtils::get_HtmlBocVYDgmShow(1, hostileId, "note") + "</body>");
     ASSERT_TRUE(load(html));
     js("window.got = [];"
-       "document.getElementById('hd_event').onclick = function() { got.push('pm:' + document.getElementById('hd_pmt').value); };"
-       "document.getElementById('hd_scdgevent').onclick = function() { got.push('dg:' + document.getElementById('hd_scdgmpt').value); };"
+       "document.getElementById('hd_event').onclick = function() { got.push('pm:' + "
+       "document.getElementById('hd_pmt').value); };"
+       "document.getElementById('hd_scdgevent').onclick = function() { got.push('dg:' + "
+       "document.getElementById('hd_scdgmpt').value); };"
        "document.querySelectorAll('a').forEach(function(a) { a.click(); });");
     EXPECT_EQ(js("got.join('|')").toString(), "pm:" + hostileId + "|dg:" + hostileId);
     EXPECT_EQ(js("document.querySelectorAll('b').length").toInt(), 1); // the one of the link caption

@@ -9,16 +9,13 @@ namespace {
 class LogicDefTest : public KQCoreTest
 {
 protected:
-    LogicDefTest()
-    {
-        svc.setTexts({{"USGP_CNT_GPLVSCRRG_MIN", "below %1%"}, {"USGP_CNT_GPLVSCRRG_MAX", "from %1%"}});
-    }
+    LogicDefTest() { svc.setTexts({{"USGP_CNT_GPLVSCRRG_MIN", "below %1%"}, {"USGP_CNT_GPLVSCRRG_MAX", "from %1%"}}); }
 };
 
 TEST_F(LogicDefTest, GradeOfScore)
 {
-    const std::pair<int, int> cases[] = {{-5, 1},     {0, 1},      {999, 1},     {1000, 2},  {1999, 2},
-                                         {2000, 3},   {12999, 13}, {13000, 14},  {999999999, 14}};
+    const std::pair<int, int> cases[] = {{-5, 1},   {0, 1},      {999, 1},    {1000, 2},      {1999, 2},
+                                         {2000, 3}, {12999, 13}, {13000, 14}, {999999999, 14}};
     for (int chess : {0, 1, 2, 7})
         for (const auto& [score, grade] : cases)
             EXPECT_EQ(get_ScrLevelByScore(score, chess), grade) << score;
@@ -61,8 +58,8 @@ TEST_F(LogicDefTest, RuleBandsFollowTheRuleObject)
     EXPECT_EQ(get_PsScrBandNameGo(9), "ZRCNT_PSUNTLEV_2");
     EXPECT_EQ(get_PsScrBandNameGo(12), "ZRCNT_PSUNTLEV_3");
     EXPECT_EQ(get_PsScrBandNameGo(13), "ZRCNT_PSUNTLEV_4");
-    const std::pair<int, TKQColor> colours[] = {{2999, 0xC46200}, {3000, 0x008000}, {6999, 0x008000},
-                                                {7000, 0x9F2F5F}, {11000, 0x044088}};
+    const std::pair<int, TKQColor> colours[] = {
+        {2999, 0xC46200}, {3000, 0x008000}, {6999, 0x008000}, {7000, 0x9F2F5F}, {11000, 0x044088}};
     for (const auto& [score, colour] : colours)
         EXPECT_EQ(get_CntScrColor(score, 0), colour) << score;
 }

@@ -190,7 +190,8 @@ TEST_F(LstvwToXlsTest, SeveralTablesInOneText)
     EXPECT_EQ(read(path), "\xEF\xBB\xBFRound 2\r\n\r\nNo\tName\r\n1\tAnn\r\n2\tBob\r\n");
     EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(path, &caps, &t2, QString("R")), 0);
     EXPECT_EQ(read(path), "\xEF\xBB\xBF\r\nNo\tName\r\n1\tCid\r\n");
-    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(path, &caps, static_cast<const TDbListStrPkg*>(nullptr), QString()), 1);
+    EXPECT_EQ(TLstvwToXLSUtil::LstvwDataToTxtFile(path, &caps, static_cast<const TDbListStrPkg*>(nullptr), QString()),
+              1);
 }
 
 TEST(XlsxWorkbook, FileNames)

@@ -31,20 +31,18 @@ TEST_F(RoomInfoTest, NewRecordBelongsToNoGroup)
 
 TEST_F(RoomInfoTest, StatusTextsAndColoursByGroup)
 {
-    struct {
+    struct
+    {
         int type, status;
         QString text;
         TKQColor colour;
     } cases[] = {
-        {21, 1, "LTRD_NWPING", 0x0000FF},  {22, 2, "ROOM_CLSOVER", 0x808080},
-        {1, 1, "ROOM_CLSPY", 0xFF0000},    {1, 2, "ROOM_CLSOVER", 0x808080},
-        {2, 1, "ROOM_BOCREADY", 0xFF0000}, {5, 2, "ROOM_BOCPY", 0x0000FF},
-        {24, 3, "ROOM_BOCOVER", 0x808080}, {10, 0, "ROOM_BOCREADY", 0xFF0000},
-        {3, 1, "ROOM_GMWAIT", 0xFF0000},   {4, 2, "ROOM_GMREQ", 0xFF0000},
-        {11, 3, "ROOM_GMPLAY", 0x0000FF},  {3, 4, "ROOM_GMOVER", 0x808080},
-        {3, 5, "ROOM_GMREPY", 0x0000FF},   {3, 6, "ROOM_GMREPY", 0x0000FF},
-        {3, 9, "ROOM_GMWAIT", 0xFF0000},   {9, 2, "ROOM_BOCPY", KQ_CLDEFAULT},
-        {12, 3, "ROOM_GMWAIT", KQ_CLDEFAULT},
+        {21, 1, "LTRD_NWPING", 0x0000FF},   {22, 2, "ROOM_CLSOVER", 0x808080},    {1, 1, "ROOM_CLSPY", 0xFF0000},
+        {1, 2, "ROOM_CLSOVER", 0x808080},   {2, 1, "ROOM_BOCREADY", 0xFF0000},    {5, 2, "ROOM_BOCPY", 0x0000FF},
+        {24, 3, "ROOM_BOCOVER", 0x808080},  {10, 0, "ROOM_BOCREADY", 0xFF0000},   {3, 1, "ROOM_GMWAIT", 0xFF0000},
+        {4, 2, "ROOM_GMREQ", 0xFF0000},     {11, 3, "ROOM_GMPLAY", 0x0000FF},     {3, 4, "ROOM_GMOVER", 0x808080},
+        {3, 5, "ROOM_GMREPY", 0x0000FF},    {3, 6, "ROOM_GMREPY", 0x0000FF},      {3, 9, "ROOM_GMWAIT", 0xFF0000},
+        {9, 2, "ROOM_BOCPY", KQ_CLDEFAULT}, {12, 3, "ROOM_GMWAIT", KQ_CLDEFAULT},
     };
     for (const auto& c : cases) {
         const TKQGoRoomInfo r = room(c.type, c.status);
@@ -55,11 +53,10 @@ TEST_F(RoomInfoTest, StatusTextsAndColoursByGroup)
 
 TEST_F(RoomInfoTest, TypeTexts)
 {
-    const std::pair<int, QString> cases[] = {{1, "ROOM_CLASS"}, {2, "ROOM_BOC"},     {3, "ROOM_GAME"},
-                                             {4, "ROOM_FD"},    {6, "ROOM_BCBOC"},   {8, "ROOM_BCBOC"},
-                                             {9, "ROOM_VRGMRM"}, {10, ""},           {11, "ROOM_ZRGM"},
-                                             {21, "LTRD_RMTP_LT"}, {22, "LTRD_RMTP_RW"}, {23, "ROOM_GSBOC"},
-                                             {24, "ROOM_NTBOC"}, {99, ""}};
+    const std::pair<int, QString> cases[] = {
+        {1, "ROOM_CLASS"},    {2, "ROOM_BOC"},    {3, "ROOM_GAME"},   {4, "ROOM_FD"},    {6, "ROOM_BCBOC"},
+        {8, "ROOM_BCBOC"},    {9, "ROOM_VRGMRM"}, {10, ""},           {11, "ROOM_ZRGM"}, {21, "LTRD_RMTP_LT"},
+        {22, "LTRD_RMTP_RW"}, {23, "ROOM_GSBOC"}, {24, "ROOM_NTBOC"}, {99, ""}};
     for (const auto& [type, text] : cases)
         EXPECT_EQ(room(type, 0).get_RMShowString_Type(), text) << type;
     EXPECT_EQ(TKQGoRoomInfo::get_RMTypeShowString(23), "");

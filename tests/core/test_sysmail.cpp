@@ -29,10 +29,7 @@ protected:
                       {"CAP_CPCCHS_AB", "CC"}});
     }
     // A mail of a command and its parts p1, p2, ... (p0 empty).
-    static QString mail(const QString& cmd, const QStringList& parts)
-    {
-        return cmd + QChar(1) + parts.join(QChar(1));
-    }
+    static QString mail(const QString& cmd, const QStringList& parts) { return cmd + QChar(1) + parts.join(QChar(1)); }
 };
 
 TEST_F(SysMailTest, Commands)
@@ -49,7 +46,7 @@ TEST_F(SysMailTest, Commands)
 TEST_F(SysMailTest, TextsThatStayAsTheyAre)
 {
     EXPECT_EQ(TKQSysMailListMng::SMail_MCont("A plain mail text"), "A plain mail text");
-    EXPECT_EQ(TKQSysMailListMng::SMail_MCont("%0002%a"), "%0002%a");             // 7 characters
+    EXPECT_EQ(TKQSysMailListMng::SMail_MCont("%0002%a"), "%0002%a"); // 7 characters
     EXPECT_EQ(TKQSysMailListMng::SMail_MCont(mail("%0012%", {"a", "b"})), mail("%0012%", {"a", "b"}));
 }
 

@@ -80,7 +80,8 @@ TEST_F(TextFormsTest, ResultDigits)
 
 TEST_F(TextFormsTest, Splitting)
 {
-    struct {
+    struct
+    {
         QString text, sep;
         QStringList parts;
     } cases[] = {
@@ -105,9 +106,14 @@ TEST_F(TextFormsTest, Splitting)
 
 TEST_F(TextFormsTest, MoneyTexts)
 {
-    const std::pair<qint64, QString> cases[] = {{0, "0"},           {999, "999"},         {1000, "1,000"},
-                                                {123456, "123,456"}, {1234567, "1,234,567"}, {-1234, "-1,234"},
-                                                {-123456, "-123,456"}, {-12, "-12"},
+    const std::pair<qint64, QString> cases[] = {{0, "0"},
+                                                {999, "999"},
+                                                {1000, "1,000"},
+                                                {123456, "123,456"},
+                                                {1234567, "1,234,567"},
+                                                {-1234, "-1,234"},
+                                                {-123456, "-123,456"},
+                                                {-12, "-12"},
                                                 {9223372036854775807LL, "9,223,372,036,854,775,807"}};
     for (const auto& [v, text] : cases) {
         EXPECT_EQ(TKQGoUtils::to_splitMoneyStr(v), text);
@@ -160,11 +166,15 @@ TEST_F(TextFormsTest, ChatCommands)
 
 TEST_F(TextFormsTest, ServerAddresses)
 {
-    struct {
+    struct
+    {
         QString text, host;
         int port;
-    } cases[] = {{"10.0.0.1:8080", "10.0.0.1", 8080}, {"10.0.0.1:", "", -1}, {"host:x", "", -1},
-                 {"8080", "", 8080}, {"", "", -1}};
+    } cases[] = {{"10.0.0.1:8080", "10.0.0.1", 8080},
+                 {"10.0.0.1:", "", -1},
+                 {"host:x", "", -1},
+                 {"8080", "", 8080},
+                 {"", "", -1}};
     for (const auto& c : cases) {
         QString host = "stale";
         int port = 0;
@@ -182,9 +192,15 @@ TEST_F(TextFormsTest, SmallConversions)
 
 TEST_F(TextFormsTest, ChineseResultCaptions)
 {
-    const std::pair<float, QString> cases[] = {{0.0f, ""},        {0.25f, "1/4st"},   {2.5f, "2sth"},
-                                               {0.5f, "hst"},      {3.0f, "3st"},      {1.25f, "1+1/4st"},
-                                               {1.75f, "1+3/4st"}, {0.75f, "3/4st"},   {0.1f, "0st"},
+    const std::pair<float, QString> cases[] = {{0.0f, ""},
+                                               {0.25f, "1/4st"},
+                                               {2.5f, "2sth"},
+                                               {0.5f, "hst"},
+                                               {3.0f, "3st"},
+                                               {1.25f, "1+1/4st"},
+                                               {1.75f, "1+3/4st"},
+                                               {0.75f, "3/4st"},
+                                               {0.1f, "0st"},
                                                {std::numeric_limits<float>::infinity(), ""},
                                                {std::numeric_limits<float>::quiet_NaN(), ""}};
     for (const auto& [v, text] : cases)
@@ -196,7 +212,7 @@ TEST_F(TextFormsTest, NicknameCheck)
     QString msg;
     EXPECT_FALSE(TKQGoUtils::chkUsNick_IsVid("", msg));
     EXPECT_EQ(msg, "Please fill in Nickname");
-    const std::pair<QString, bool> cases[] = {{"ann", true},  {"_a1", true},     {"A9b", true},   {"9ab", false},
+    const std::pair<QString, bool> cases[] = {{"ann", true},  {"_a1", true},      {"A9b", true},  {"9ab", false},
                                               {"a b", false}, {"a\u00e9", false}, {"棋手", true}, {"a-b", false}};
     for (const auto& [nick, valid] : cases) {
         msg = "stale";
@@ -209,9 +225,9 @@ TEST_F(TextFormsTest, NicknameCheck)
 TEST_F(TextFormsTest, HostileListTexts)
 {
     const std::pair<QString, int> stones[] = {
-        {";;;", 0},                 // parts, none of three pieces: an empty list
-        {"1,2,3,4;5,6,1;", 1},      // four pieces skipped
-        {"1,2,3;,,;", 1},           // two empty pieces (the trailing one is dropped) skipped
+        {";;;", 0},            // parts, none of three pieces: an empty list
+        {"1,2,3,4;5,6,1;", 1}, // four pieces skipped
+        {"1,2,3;,,;", 1},      // two empty pieces (the trailing one is dropped) skipped
         {QString(QChar(0)) + ";", 0},
     };
     for (const auto& [text, count] : stones) {
@@ -232,8 +248,8 @@ TEST_F(TextFormsTest, HostileListTexts)
 TEST_F(TextFormsTest, HostileCommandAndMoneyTexts)
 {
     QString chat = "kept";
-    const std::pair<QString, int> cmds[] = {{"///99999999999", 0}, {"///-5", -5}, {"///\u0661\u0662", 0},
-                                            {QString("///") + QChar(0), 0}, {"////12", 0}};
+    const std::pair<QString, int> cmds[] = {
+        {"///99999999999", 0}, {"///-5", -5}, {"///\u0661\u0662", 0}, {QString("///") + QChar(0), 0}, {"////12", 0}};
     for (const auto& [text, n] : cmds)
         EXPECT_EQ(TKQGoUtils::parse_ChatMsgIsCmd(text), n) << text.toStdString();
     EXPECT_EQ(TKQGoUtils::parse_ChatMsgIsCmd("///-1234x", chat), -1234);

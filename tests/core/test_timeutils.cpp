@@ -23,7 +23,9 @@ class TimeUtilsTest : public KQCoreTest
 protected:
     TimeUtilsTest()
     {
-        svc.setTexts({{"GAME_TMSNDCAP", "%1% s"}, {"GAME_TMMINCAP", "%1% min"}, {"GAME_TMHORCAP", "%1% h"},
+        svc.setTexts({{"GAME_TMSNDCAP", "%1% s"},
+                      {"GAME_TMMINCAP", "%1% min"},
+                      {"GAME_TMHORCAP", "%1% h"},
                       {"MNGS_OPETIME_DAY", "%1% d"}});
         TKQGoUtils::set_NowProvider(&fixedNow);
     }
@@ -32,21 +34,23 @@ protected:
 
 TEST_F(TimeUtilsTest, ClockTexts)
 {
-    const std::pair<int, QString> clock[] = {{0, "0"}, {-5, "0"}, {59, "00:00:59"}, {3725, "01:02:05"}, {360000, "100:00:00"}};
+    const std::pair<int, QString> clock[] = {
+        {0, "0"}, {-5, "0"}, {59, "00:00:59"}, {3725, "01:02:05"}, {360000, "100:00:00"}};
     for (const auto& [s, text] : clock)
         EXPECT_EQ(TKQGoUtils::get_TimeStringShow(s), text) << s;
     const std::pair<int, QString> mid[] = {{0, "0"}, {300, "05 : 00"}, {3661, "01 : 01"}, {59, "00 : 59"}};
     for (const auto& [s, text] : mid)
         EXPECT_EQ(TKQGoUtils::get_TimeMidSecStringShow(s), text) << s;
-    const std::pair<QString, int> back[] = {{"01:02:05", 3725}, {"1:02:05", -1}, {"00:60:00", -1}, {"00:00:60", -1},
-                                            {"99x59x59", 99 * 3600 + 59 * 60 + 59}, {"aa:00:00", -1}};
+    const std::pair<QString, int> back[] = {
+        {"01:02:05", 3725}, {"1:02:05", -1}, {"00:60:00", -1}, {"00:00:60", -1}, {"99x59x59", 99 * 3600 + 59 * 60 + 59},
+        {"aa:00:00", -1}};
     for (const auto& [text, s] : back)
         EXPECT_EQ(TKQGoUtils::get_TimeStringToIntVal(text), s) << text.toStdString();
 }
 
 TEST_F(TimeUtilsTest, DurationTexts)
 {
-    const std::pair<int, QString> cases[] = {{-1, ""},      {0, "0 s"},     {59, "59 s"},  {60, "1 min"},
+    const std::pair<int, QString> cases[] = {{-1, ""},         {0, "0 s"},    {59, "59 s"},    {60, "1 min"},
                                              {3599, "59 min"}, {3600, "1 h"}, {86399, "23 h"}, {86400, "1 d"}};
     for (const auto& [s, text] : cases)
         EXPECT_EQ(TKQGoUtils::get_TimeShowStr(s), text) << s;
@@ -66,13 +70,13 @@ TEST_F(TimeUtilsTest, DatesOfNow)
 
 TEST_F(TimeUtilsTest, WindowsVersionCodes)
 {
-    struct {
+    struct
+    {
         int platform, major, minor;
         double code;
-    } cases[] = {{0, 3, 1, 1.0},  {1, 4, 0, 2.0},  {1, 4, 10, 2.1}, {1, 4, 90, 2.2}, {1, 5, 0, 2.3},
-                 {3, 5, 0, 3.0},  {2, 3, 51, 4.1}, {2, 4, 0, 4.2},  {2, 5, 0, 4.3},  {2, 5, 1, 4.4},
-                 {2, 5, 2, 4.5},  {2, 6, 0, 6.0},  {2, 6, 1, 6.1},  {2, 10, 0, 6.2}, {2, 6, 2, 6.2},
-                 {2, 3, 10, 4.0}, {7, 1, 0, -1.0}};
+    } cases[] = {{0, 3, 1, 1.0},  {1, 4, 0, 2.0},  {1, 4, 10, 2.1}, {1, 4, 90, 2.2}, {1, 5, 0, 2.3}, {3, 5, 0, 3.0},
+                 {2, 3, 51, 4.1}, {2, 4, 0, 4.2},  {2, 5, 0, 4.3},  {2, 5, 1, 4.4},  {2, 5, 2, 4.5}, {2, 6, 0, 6.0},
+                 {2, 6, 1, 6.1},  {2, 10, 0, 6.2}, {2, 6, 2, 6.2},  {2, 3, 10, 4.0}, {7, 1, 0, -1.0}};
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(TKQGoUtils::get_OsVersionCode(c.platform, c.major, c.minor), c.code)
             << c.platform << " " << c.major << "." << c.minor;
@@ -156,7 +160,8 @@ TEST_F(TimeUtilsTest, MemoTexts)
 
 TEST_F(TimeUtilsTest, OwnedObjectsAreFreed)
 {
-    struct Counted {
+    struct Counted
+    {
         explicit Counted(int* n) : count(n) {}
         ~Counted() { ++*count; }
         int* count;

@@ -28,15 +28,16 @@ protected:
 
 TEST_F(UserInfoTest, GoLevelTexts)
 {
-    const std::pair<int, QString> cases[] = {{0, ""},     {-3, ""},   {1, "18K"}, {18, "1K"},
-                                             {19, "1D"},  {27, "9D"}, {28, "pro P1"}, {30, "pro P3"}};
+    const std::pair<int, QString> cases[] = {{0, ""},    {-3, ""},   {1, "18K"},     {18, "1K"},
+                                             {19, "1D"}, {27, "9D"}, {28, "pro P1"}, {30, "pro P3"}};
     for (const auto& [level, text] : cases)
         EXPECT_EQ(TKQGoUserInfo::getUserLevelString(level), text) << level;
 }
 
 TEST_F(UserInfoTest, ChessLevelTexts)
 {
-    const std::pair<int, QString> cc[] = {{0, "16级"}, {1, "16级"}, {16, "1级"}, {17, "大师"}, {18, "特级大师"}, {19, "P1"}};
+    const std::pair<int, QString> cc[] = {{0, "16级"},  {1, "16级"},      {16, "1级"},
+                                          {17, "大师"}, {18, "特级大师"}, {19, "P1"}};
     for (const auto& [level, text] : cc)
         EXPECT_EQ(TKQGoUserInfo::getUserCCHSLevelString(level), text) << level;
     EXPECT_EQ(TKQGoUserInfo::getUserICHSLevelString(0), "16 kyu");
@@ -46,15 +47,27 @@ TEST_F(UserInfoTest, ChessLevelTexts)
 
 TEST_F(UserInfoTest, LevelNumbersOfTexts)
 {
-    const std::pair<QString, int> go[] = {{"3D", 21}, {"9K", 10}, {"P2", 29}, {"5X", -1}, {"pro P1", -1}, {"", -1},
+    const std::pair<QString, int> go[] = {{"3D", 21},
+                                          {"9K", 10},
+                                          {"P2", 29},
+                                          {"5X", -1},
+                                          {"pro P1", -1},
+                                          {"", -1},
                                           // numbers at and beyond the integer range stay within it
-                                          {"2147483647D", 2147483647}, {"2147483647P", 2147483647},
-                                          {"99999999999999999999D", 2147483647}, {"99999999999K", 19 - 2147483647}};
+                                          {"2147483647D", 2147483647},
+                                          {"2147483647P", 2147483647},
+                                          {"99999999999999999999D", 2147483647},
+                                          {"99999999999K", 19 - 2147483647}};
     for (const auto& [text, value] : go)
         EXPECT_EQ(TKQGoUserInfo::getUsGoLevIntVal(text), value) << text.toStdString();
     // Chess: the two named grades, professionals, and the kyu template read back.
-    const std::pair<QString, int> cc[] = {{"大师", 17}, {"特级大师", 18}, {"P3", 21}, {"16级", 1}, {"1级", 16},
-                                          {"2147483647P", 2147483647}, {"99999999999级", 17 - 2147483647}};
+    const std::pair<QString, int> cc[] = {{"大师", 17},
+                                          {"特级大师", 18},
+                                          {"P3", 21},
+                                          {"16级", 1},
+                                          {"1级", 16},
+                                          {"2147483647P", 2147483647},
+                                          {"99999999999级", 17 - 2147483647}};
     for (const auto& [text, value] : cc)
         EXPECT_EQ(TKQGoUserInfo::getUsCChsLevIntVal(text), value) << text.toStdString();
     for (int level = 1; level <= 25; ++level)
@@ -70,18 +83,19 @@ TEST_F(UserInfoTest, LevelAndScoreColours)
                                            {27, 0x0000FF}, {28, 0x800080}};
     for (const auto& [level, colour] : go)
         EXPECT_EQ(TKQGoUserInfo::getUserLevelColor(level), colour) << level;
-    const std::pair<int, TKQColor> chess[] = {{4, 0x000000}, {5, 0x006300}, {9, 0x0159A9}, {13, 0xFF0000},
-                                              {17, 0x0000FF}, {19, 0x800080}};
+    const std::pair<int, TKQColor> chess[] = {{4, 0x000000},  {5, 0x006300},  {9, 0x0159A9},
+                                              {13, 0xFF0000}, {17, 0x0000FF}, {19, 0x800080}};
     for (const auto& [level, colour] : chess) {
         EXPECT_EQ(TKQGoUserInfo::getUsLevelColor_ByChess(level, 1), colour) << level;
         EXPECT_EQ(TKQGoUserInfo::getUsLevelColor_ByChess(level, 7), colour) << level;
     }
     EXPECT_EQ(TKQGoUserInfo::getUsLevelColor_ByChess(12, 0), 0x006300u);
-    struct {
+    struct
+    {
         int score, chess;
         TKQColor colour;
-    } scr[] = {{2999, 0, 0x000000}, {3000, 0, 0x006300}, {1999, 1, 0x000000}, {2000, 2, 0x006300},
-               {5999, 0, 0x006300}, {6000, 0, 0x0159A9}, {5000, 1, 0x0159A9}, {8999, 1, 0x0159A9},
+    } scr[] = {{2999, 0, 0x000000}, {3000, 0, 0x006300},  {1999, 1, 0x000000}, {2000, 2, 0x006300},
+               {5999, 0, 0x006300}, {6000, 0, 0x0159A9},  {5000, 1, 0x0159A9}, {8999, 1, 0x0159A9},
                {9000, 0, 0xFF0000}, {12999, 2, 0xFF0000}, {13000, 0, 0x0000FF}};
     for (const auto& c : scr)
         EXPECT_EQ(TKQGoUserInfo::getUsScrLevelColor_ByChess(c.score, c.chess), c.colour) << c.score;
@@ -144,7 +158,8 @@ TEST_F(UserInfoTest, UpdateKeepsMoneyPasswordAndHand)
 
 TEST_F(UserInfoTest, RoleTestsOfTypeFlags)
 {
-    struct {
+    struct
+    {
         const char* type;
         bool mng, cnt, ingrp, plain, brch, dep, crt;
     } cases[] = {
@@ -214,18 +229,26 @@ TEST_F(UserInfoTest, ScoresAndGrades)
 TEST_F(UserInfoTest, StatusTexts)
 {
     TKQGoUserInfo u;
-    const std::pair<int, QString> act[] = {{1, "USER_PSWAIT"}, {2, "USER_PSLKON"}, {3, "USER_PSGMING"},
-                                           {4, "USER_PSNOT"},  {5, "ROOM_GMREPY"}, {6, ""}, {0, ""}};
+    const std::pair<int, QString> act[] = {{1, "USER_PSWAIT"},
+                                           {2, "USER_PSLKON"},
+                                           {3, "USER_PSGMING"},
+                                           {4, "USER_PSNOT"},
+                                           {5, "ROOM_GMREPY"},
+                                           {6, ""},
+                                           {0, ""}};
     for (const auto& [a, text] : act) {
         u.user_act = a;
         EXPECT_EQ(u.get_UsShowString_Act(), text) << a;
     }
-    struct {
+    struct
+    {
         int st;
         QString text;
         TKQColor colour;
-    } stus[] = {{1, "ZRCNT_GRPST_NULL", KQ_CLDEFAULT}, {3, "ZRCNT_VTBST_5", 0x0000FF},
-                {4, "USER_PSNOT", 0x808080},         {8, "USER_RMSTWAIT", 0xFF0000},
+    } stus[] = {{1, "ZRCNT_GRPST_NULL", KQ_CLDEFAULT},
+                {3, "ZRCNT_VTBST_5", 0x0000FF},
+                {4, "USER_PSNOT", 0x808080},
+                {8, "USER_RMSTWAIT", 0xFF0000},
                 {2, "", KQ_CLDEFAULT}};
     for (const auto& s : stus) {
         EXPECT_EQ(TKQGoUserInfo::getUsStatus_ShowStr(s.st), s.text) << s.st;

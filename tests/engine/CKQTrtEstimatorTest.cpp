@@ -42,15 +42,7 @@ void expectOwners(const TKQTrtEstimator& e, const std::vector<std::string>& owne
 // A finished 9-line game: black owns the left, white the right; the white stone at
 // (1,7) is dead inside black's area and the black stone at (7,4) inside white's.
 const std::vector<std::string> kFinished9 = {
-    "..XO.....",
-    "..XOO.O..",
-    ".XXXO....",
-    "X.X.XOOO.",
-    "XX.XXO.X.",
-    ".X.XO.O..",
-    "..XXO.OO.",
-    ".O.XO....",
-    "..XXO....",
+    "..XO.....", "..XOO.O..", ".XXXO....", "X.X.XOOO.", "XX.XXO.X.", ".X.XO.O..", "..XXO.OO.", ".O.XO....", "..XXO....",
 };
 
 } // namespace
@@ -85,16 +77,16 @@ TEST(TrtEstimator, FinishedGameWithDeadStones)
     TKQTrtEstimator e;
     lay(e, kFinished9);
     expectOwners(e, {
-        "bbbwwwwww",
-        "bbbwwwwww",
-        "bbbbwwwww",
-        "bbbbbwwww",
-        "bbbbbwwww",
-        "bbbbwwwww",
-        "bbbbwwwww",
-        "bbbbwwwww",
-        "bbbbwwwww",
-    });
+                        "bbbwwwwww",
+                        "bbbwwwwww",
+                        "bbbbwwwww",
+                        "bbbbbwwww",
+                        "bbbbbwwww",
+                        "bbbbwwwww",
+                        "bbbbwwwww",
+                        "bbbbwwwww",
+                        "bbbbwwwww",
+                    });
 }
 
 TEST(TrtEstimator, EmptyBoardOwnsNothing)

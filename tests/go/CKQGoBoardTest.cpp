@@ -55,7 +55,10 @@ struct RefusalCase
 TEST(GoBoard, RefusedPlacementsChangeNothing)
 {
     const RefusalCase cases[] = {
-        {"occupied", 1, 0}, {"left of board", -1, 3}, {"below board", 3, 19}, {"ko point", 1, 1},
+        {"occupied", 1, 0},
+        {"left of board", -1, 3},
+        {"below board", 3, 19},
+        {"ko point", 1, 1},
     };
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -191,8 +194,7 @@ TEST(GoBoard, TwoGroupsCapturedInNeighbourOrder)
     ASSERT_FALSE(ret.isEmpty());
     EXPECT_EQ(ret.first(), kAccepted);
     // Left neighbour (1,2) first: its group walked from (1,2); then the lower neighbour (2,3).
-    const QList<QPoint> expected = {kAccepted, QPoint(1, 2), QPoint(0, 2), QPoint(0, 1), QPoint(1, 1),
-                                    QPoint(2, 3)};
+    const QList<QPoint> expected = {kAccepted, QPoint(1, 2), QPoint(0, 2), QPoint(0, 1), QPoint(1, 1), QPoint(2, 3)};
     EXPECT_EQ(ret, expected);
     EXPECT_EQ(board.dead_white, 5);
     ASSERT_EQ(board.play_history.dead_groups.size(), 1);
@@ -264,11 +266,11 @@ TEST(GoBoard, TakeBackLeavesTheKoPointThePositionRequires)
         {"ko capture taken back after one move", {whiteFar, koCapture}, kRefused},
         {"move after the ko capture taken back", {koCapture, whiteFar}, QPoint(1, 1)},
         {"pass after the ko capture taken back", {koCapture, whitePass}, QPoint(1, 1)},
-        {"long game: move after the ko capture", {blackFar, whiteFar, {3, 15, 1}, {15, 16, 2}, {16, 3, 1},
-                                                  {14, 15, 2}, koCapture, {16, 15, 2}},
+        {"long game: move after the ko capture",
+         {blackFar, whiteFar, {3, 15, 1}, {15, 16, 2}, {16, 3, 1}, {14, 15, 2}, koCapture, {16, 15, 2}},
          QPoint(1, 1)},
-        {"long game: ko capture taken back", {blackFar, whiteFar, {3, 15, 1}, {15, 16, 2}, {16, 3, 1},
-                                              {14, 15, 2}, koCapture},
+        {"long game: ko capture taken back",
+         {blackFar, whiteFar, {3, 15, 1}, {15, 16, 2}, {16, 3, 1}, {14, 15, 2}, koCapture},
          kRefused},
     };
     for (const Case& c : cases) {

@@ -104,15 +104,12 @@ TEST_F(GoCount, SharedMarksToggleAndAdjustTheCounters)
         int x, y, result, newCode;
     };
     const Step steps[] = {
-        {0, 0, 7, 5},  // empty point of black's area becomes shared
-        {0, 0, 1, 1},  // and back
-        {8, 0, 7, 6},  // empty point of white's area
-        {8, 0, 2, 2},
-        {2, 3, 7, 8},  // a live black stone marked shared
-        {2, 3, 10, -1},
-        {4, 3, 7, 9},  // a live white stone
-        {4, 3, 10, -1},
-        {3, 3, -1, -1}, // a neutral point: nothing
+        {0, 0, 7, 5},                   // empty point of black's area becomes shared
+        {0, 0, 1, 1},                   // and back
+        {8, 0, 7, 6},                   // empty point of white's area
+        {8, 0, 2, 2},   {2, 3, 7, 8},   // a live black stone marked shared
+        {2, 3, 10, -1}, {4, 3, 7, 9},   // a live white stone
+        {4, 3, 10, -1}, {3, 3, -1, -1}, // a neutral point: nothing
     };
     for (const Step& s : steps) {
         SCOPED_TRACE(testing::Message() << s.x << "," << s.y << " -> " << s.result);
@@ -163,6 +160,5 @@ TEST(GoCountGame, HandicapStonesAndPrisoners)
     EXPECT_EQ(board.black_count, 5);
     EXPECT_EQ(board.white_count, 2);
     EXPECT_EQ(board.dead_white, 1);
-    EXPECT_EQ(board.black_count + board.white_count + board.area_black + board.area_white + board.alive_double,
-              81);
+    EXPECT_EQ(board.black_count + board.white_count + board.area_black + board.area_white + board.alive_double, 81);
 }

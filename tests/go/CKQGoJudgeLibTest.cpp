@@ -68,9 +68,9 @@ TEST_F(GoJudgeLibFake, CallSequenceAndCoding)
 {
     ASSERT_NO_FATAL_FAILURE(useFake("full"));
     std::vector<qint32> board(361, 0), result(361, 0);
-    board[0] = 1;           // x 0, y 0
-    board[1] = 2;           // x 0, y 1
-    board[3 * 19 + 2] = 1;  // x 3, y 2
+    board[0] = 1;            // x 0, y 0
+    board[1] = 2;            // x 0, y 1
+    board[3 * 19 + 2] = 1;   // x 3, y 2
     board[18 * 19 + 18] = 2; // x 18, y 18
     EXPECT_TRUE(lib.first_DllJudge);
     EXPECT_TRUE(lib.do_DllJudge(board.data(), 19, result.data()));

@@ -166,8 +166,8 @@ TEST_F(GoRecord, WrittenRecordReadsBackTheSame)
         {"plain", "alpha", "beta", "Tokyo", QLatin1Char('A')},
         {"brackets and backslashes", "a]b", "c\\d[e]", "x\\]y", QLatin1Char(']')},
         {"node separators and parentheses", "a;b", "(c)", ";;", QLatin1Char(';')},
-        {"wide characters", QString::fromUtf8("\xe6\xb1\x9f\xe9\x9b\xaa"), QString::fromUtf8("\xc3\xa9t\xc3\xa9"),
-         "", QChar(0x4E2D)},
+        {"wide characters", QString::fromUtf8("\xe6\xb1\x9f\xe9\x9b\xaa"), QString::fromUtf8("\xc3\xa9t\xc3\xa9"), "",
+         QChar(0x4E2D)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -243,11 +243,9 @@ TEST_F(GoRecord, ReaderCases)
         {"size not a number", "(;SZ[big];B[pd])", -1, 19, {}},
         {"handicap not a number", "(;SZ[19]HA[x];B[pd])", -1, 19, {}},
         {"last move without closing parenthesis", "(;SZ[19];B[pd];W[dp]", 1, 19, {{15, 3, 1}, {3, 15, 2}}},
-        {"comment with a node separator", "(;SZ[19];B[pd]C[one; W[aa] two];W[dd])", 1, 19,
-         {{15, 3, 1}, {3, 3, 2}}},
+        {"comment with a node separator", "(;SZ[19];B[pd]C[one; W[aa] two];W[dd])", 1, 19, {{15, 3, 1}, {3, 3, 2}}},
         {"time property after the move", "(;SZ[19];B[pd]BL[30];W[qq]WL[12.5])", 1, 19, {{15, 3, 1}, {16, 16, 2}}},
-        {"variations become further moves", "(;SZ[9];B[aa](;W[bb])(;W[cc]))", 1, 9,
-         {{0, 0, 1}, {1, 1, 2}, {2, 2, 2}}},
+        {"variations become further moves", "(;SZ[9];B[aa](;W[bb])(;W[cc]))", 1, 9, {{0, 0, 1}, {1, 1, 2}, {2, 2, 2}}},
         {"node without a move adds nothing", "(;SZ[9];C[hello];B[ee])", 1, 9, {{4, 4, 1}}},
         {"last of several moves in a node", "(;SZ[9];B[aa]W[bb])", 1, 9, {{1, 1, 2}}},
         {"coordinates in upper case and with blanks", "(;SZ[19];B[ P D ])", 1, 19, {{15, 3, 1}}},
@@ -321,8 +319,7 @@ TEST_F(GoRecord, ReaderRootProperties)
     EXPECT_EQ(r.game_whitelevel, "2D");
     EXPECT_EQ(r.game_bgmode, "6.5");
     EXPECT_EQ(r.yield_stones, (QList<QPoint>{QPoint(3, 3), QPoint(15, 15)}));
-    EXPECT_EQ(r.add_stones,
-              (QList<TKQGoStone>{TKQGoStone(3, 3, 1), TKQGoStone(15, 15, 1), TKQGoStone(9, 9, 2)}));
+    EXPECT_EQ(r.add_stones, (QList<TKQGoStone>{TKQGoStone(3, 3, 1), TKQGoStone(15, 15, 1), TKQGoStone(9, 9, 2)}));
     ASSERT_EQ(r.add_marks.size(), 2);
     EXPECT_EQ(r.add_marks[1].x, 1);
     EXPECT_EQ(r.add_marks[1].adchr, QLatin1Char('Y'));
@@ -370,10 +367,10 @@ TEST_F(GoRecord, ResultCodes)
         int winnerNumber;
     };
     const Case cases[] = {
-        {"b", "3.5", "BC+3.5", 1},  {"W", "12", "BC-12", 2},   {"B", "0", "ST", 3},     {"B", "-1", "BM+", 1},
-        {"W", "-1", "BM-", 2},      {"B", "-2", "BT+", 1},     {"W", "-2", "BT-", 2},   {"B", "-3", "BJ+", 1},
-        {"W", "-3", "BJ-", 2},      {"B", "-4", "NOUSE", 2},   {"W", "-5", "NOUSE", 2}, {"B", "-6", "SJT", 9},
-        {"B", "-9", "NOUSE", 2},    {"B", "many", "NOUSE", 2},
+        {"b", "3.5", "BC+3.5", 1}, {"W", "12", "BC-12", 2},   {"B", "0", "ST", 3},     {"B", "-1", "BM+", 1},
+        {"W", "-1", "BM-", 2},     {"B", "-2", "BT+", 1},     {"W", "-2", "BT-", 2},   {"B", "-3", "BJ+", 1},
+        {"W", "-3", "BJ-", 2},     {"B", "-4", "NOUSE", 2},   {"W", "-5", "NOUSE", 2}, {"B", "-6", "SJT", 9},
+        {"B", "-9", "NOUSE", 2},   {"B", "many", "NOUSE", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -395,11 +392,20 @@ TEST_F(GoRecord, ResultDisplayTexts)
         const char* text;
     };
     const Case cases[] = {
-        {"BC+3.25", 1, "B+3.25zi"}, {"bc-7", 2, "W+7mu"},        {"ST", 1, "draw"},
-        {"SJT", 1, "draw by decision"}, {"BT+", 1, "B on time"}, {"BT-", 1, "W on time"},
-        {"BM+", 2, "B by resignation"}, {"BM-", 2, "W by resignation"}, {"NOUSE", 1, "void"},
-        {"RK", 1, "void"},          {"BJ+", 1, "B by decision"}, {"BJ-", 1, "W by decision"},
-        {"X", 1, "X"},              {"W+R", 1, "W+R"},
+        {"BC+3.25", 1, "B+3.25zi"},
+        {"bc-7", 2, "W+7mu"},
+        {"ST", 1, "draw"},
+        {"SJT", 1, "draw by decision"},
+        {"BT+", 1, "B on time"},
+        {"BT-", 1, "W on time"},
+        {"BM+", 2, "B by resignation"},
+        {"BM-", 2, "W by resignation"},
+        {"NOUSE", 1, "void"},
+        {"RK", 1, "void"},
+        {"BJ+", 1, "B by decision"},
+        {"BJ-", 1, "W by decision"},
+        {"X", 1, "X"},
+        {"W+R", 1, "W+R"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
@@ -422,11 +428,22 @@ TEST(GoRecordChineseEdition, CountResultsInQuarters)
         const char* text;
     };
     const Case cases[] = {
-        {0, ""},        {-0.0, ""},         {3, "3zi"},     {3.25, "3+1/4zi"}, {0.25, "1/4zi"},
-        {0.5, "halfzi"}, {2.5, "2zihalf"},  {3.75, "3+3/4zi"}, {0.75, "3/4zi"}, {-2.5, "-2zi"},
+        {0, ""},
+        {-0.0, ""},
+        {3, "3zi"},
+        {3.25, "3+1/4zi"},
+        {0.25, "1/4zi"},
+        {0.5, "halfzi"},
+        {2.5, "2zihalf"},
+        {3.75, "3+3/4zi"},
+        {0.75, "3/4zi"},
+        {-2.5, "-2zi"},
         // Scores from outside that no count can give.
-        {1e20, "100000000000000000000zi"}, {-5e6 - 0.5, "-5000000zi"}, {4194304.75, "4194304zi"},
-        {std::numeric_limits<double>::infinity(), ""}, {std::numeric_limits<double>::quiet_NaN(), ""},
+        {1e20, "100000000000000000000zi"},
+        {-5e6 - 0.5, "-5000000zi"},
+        {4194304.75, "4194304zi"},
+        {std::numeric_limits<double>::infinity(), ""},
+        {std::numeric_limits<double>::quiet_NaN(), ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.res);
@@ -501,9 +518,8 @@ TEST_F(GoRecord, DescriptionLines)
     r.game_blacklevel = "3D";
     r.game_name = "1";
     r.game_datetime = "2026-12-21";
-    EXPECT_EQ(r.get_SGFBaseInfoList(),
-              (QStringList{"Black: alpha( 3D )", "White: beta(  )", "contest", "Chinese rule", "Date : 2026-12-21",
-                           "even", "Moves: 3", "Result: B+3.25zi"}));
+    EXPECT_EQ(r.get_SGFBaseInfoList(), (QStringList{"Black: alpha( 3D )", "White: beta(  )", "contest", "Chinese rule",
+                                                    "Date : 2026-12-21", "even", "Moves: 3", "Result: B+3.25zi"}));
     r.game_name = "Final";
     r.game_hate = 4;
     const QStringList lines = r.get_SGFBaseInfoList();
@@ -638,8 +654,8 @@ protected:
 
 TEST_F(GoRecordFiles, EncodingsOfRecordFiles)
 {
-    const QString text = QStringLiteral("(;SZ[19]PB[") + QString::fromUtf8("\xe4\xbd\xa0\xe5\xa5\xbd") +
-                         QStringLiteral("];B[pd])");
+    const QString text =
+        QStringLiteral("(;SZ[19]PB[") + QString::fromUtf8("\xe4\xbd\xa0\xe5\xa5\xbd") + QStringLiteral("];B[pd])");
     QStringEncoder gb("GB18030");
     ASSERT_TRUE(gb.isValid());
     const QByteArray gbBytes = gb.encode(text);
@@ -721,7 +737,8 @@ TEST_F(GoRecordFiles, SaveUnderAChosenName)
     r.game_whitelevel = "2D";
     r.game_datetime = "2026-12-21 08:15";
     EXPECT_FALSE(r.saveToFileByNODate()) << "cancelled";
-    EXPECT_EQ(host.asked, (QStringList{dir.path() + "/", "Records(*.sgf)|*.sgf", "sgf", "alpha(1D)vsbeta(2D)2026-12-21"}));
+    EXPECT_EQ(host.asked,
+              (QStringList{dir.path() + "/", "Records(*.sgf)|*.sgf", "sgf", "alpha(1D)vsbeta(2D)2026-12-21"}));
     host.answer = path("chosen.sgf");
     ASSERT_TRUE(r.saveToFileByNODate());
     QFile f(host.answer);
@@ -769,8 +786,8 @@ void expectSoundReading(const QString& text)
     ASSERT_LE(r.game_road, 19);
     for (const TKQGoStone& st : r.stone_id) {
         ASSERT_TRUE(st.st_color == 1 || st.st_color == 2);
-        ASSERT_TRUE((st.pos_x == -1 && st.pos_y == -1) || (st.pos_x >= 0 && st.pos_x <= 18 && st.pos_y >= 0 &&
-                                                            st.pos_y <= 18));
+        ASSERT_TRUE((st.pos_x == -1 && st.pos_y == -1) ||
+                    (st.pos_x >= 0 && st.pos_x <= 18 && st.pos_y >= 0 && st.pos_y <= 18));
     }
     TKQGoSGFInfo back;
     ASSERT_EQ(back.loadFromString(r.create_SgfString(), false), 1);
@@ -798,9 +815,9 @@ void expectSoundReading(const QString& text)
 
 TEST_F(GoRecord, HostileTextsAreReadOrRefusedSoundly)
 {
-    const QString record = QStringLiteral(
-        "(;GM[1]SZ[19]HA[2]RE[BC+3.5]RU[chn]PB[a\\]b]AB[dd][pp]AW[jj]LB[aa:X][bb:\\]];B[pd]C[x;y];W[dp]"
-        "(;B[tt])(;W[qq]BL[30]))");
+    const QString record =
+        QStringLiteral("(;GM[1]SZ[19]HA[2]RE[BC+3.5]RU[chn]PB[a\\]b]AB[dd][pp]AW[jj]LB[aa:X][bb:\\]];B[pd]C[x;y];W[dp]"
+                       "(;B[tt])(;W[qq]BL[30]))");
     // Every cut of a full record.
     for (qsizetype n = 0; n <= record.size(); ++n) {
         SCOPED_TRACE(n);

@@ -28,11 +28,16 @@ TEST(FileVersion, ReadsTheMarkOfAFile)
     // The prefix is put together at run time so that this program's own bytes hold
     // no other mark than the build's.
     const QByteArray m = QByteArray("KQVER") + "SION=";
-    struct {
+    struct
+    {
         QByteArray data;
         QString version;
     } cases[] = {
-        {QByteArray("\x7f" "ELF\0\0junk ", 11) + m + QByteArray("1.2.3.4\0more", 12), "1.2.3.4"},
+        {QByteArray("\x7f"
+                    "ELF\0\0junk ",
+                    11) +
+             m + QByteArray("1.2.3.4\0more", 12),
+         "1.2.3.4"},
         {m + QByteArray("\0 then ", 7) + m + "2.0.1.7", "2.0.1.7"}, // a prefix alone is skipped
         {m + "12", "12"},
         {m + "1.2.3.4.5", ""},
@@ -63,7 +68,8 @@ TEST(FileVersion, ThisProgramCarriesTheBuildVersion)
 TEST(DesktopLink, WritesALauncher)
 {
     QTemporaryDir dir;
-    ASSERT_TRUE(KQCreateDesktopLink(dir.path(), "KQ Go", "KQ Go", "/opt/kq go/KQGo", "/opt/kq go", "/opt/kq go/KQGO.ico"));
+    ASSERT_TRUE(
+        KQCreateDesktopLink(dir.path(), "KQ Go", "KQ Go", "/opt/kq go/KQGo", "/opt/kq go", "/opt/kq go/KQGO.ico"));
     const QString path = dir.filePath("KQ Go.desktop");
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -145,17 +151,16 @@ TEST(GlobalHotKeys, AtomsAndRefusal)
 
 TEST(GlobalHotKeys, VirtualKeyCodes)
 {
-    const std::pair<int, quint32> cases[] = {{Qt::Key_A, 65},       {Qt::Key_Z, 90},    {Qt::Key_0, 48},
-                                             {Qt::Key_F1, 112},     {Qt::Key_F12, 123}, {Qt::Key_Delete, 46},
-                                             {Qt::Key_Backspace, 8}, {Qt::Key_Space, 32}, {Qt::Key_Alt, 18},
-                                             {Qt::Key_Question, 0}};
+    const std::pair<int, quint32> cases[] = {
+        {Qt::Key_A, 65},      {Qt::Key_Z, 90},        {Qt::Key_0, 48},     {Qt::Key_F1, 112}, {Qt::Key_F12, 123},
+        {Qt::Key_Delete, 46}, {Qt::Key_Backspace, 8}, {Qt::Key_Space, 32}, {Qt::Key_Alt, 18}, {Qt::Key_Question, 0}};
     for (const auto& [qt, vk] : cases)
         EXPECT_EQ(KQVirtualKeyFromQtKey(qt), vk) << qt;
 }
 
 TEST(GlobalHotKeys, X11KeySymsAndTheLayerOfThisDesktop)
 {
-    const std::pair<quint32, quint32> cases[] = {{'A', 'a'}, {'Z', 'z'}, {'5', '5'}, {0x70, 0xffbe},
+    const std::pair<quint32, quint32> cases[] = {{'A', 'a'},     {'Z', 'z'},   {'5', '5'},  {0x70, 0xffbe},
                                                  {0x7B, 0xffc9}, {46, 0xffff}, {8, 0xff08}, {18, 0}};
     for (const auto& [vk, sym] : cases)
         EXPECT_EQ(KQKeySymOfVirtualKey(vk), sym) << vk;

@@ -21,15 +21,17 @@ void writeAll(const QString& path, const QByteArray& bytes)
 }
 
 // One awkward file and one value that must read out of it.
-struct ReadCase {
+struct ReadCase
+{
     const char* name;
     QByteArray file;
     const char* section;
     const char* key;
-    const char* expected;   // nullptr: the key must be absent (default returned)
+    const char* expected; // nullptr: the key must be absent (default returned)
 };
 
-class IniReadTable : public ::testing::TestWithParam<ReadCase> {};
+class IniReadTable : public ::testing::TestWithParam<ReadCase>
+{};
 
 TEST_P(IniReadTable, ReadsValueFromFile)
 {
@@ -48,34 +50,34 @@ TEST_P(IniReadTable, ReadsValueFromFile)
 
 INSTANTIATE_TEST_SUITE_P(
     AwkwardFiles, IniReadTable,
-    ::testing::Values(
-        ReadCase{"no trailing newline", "[a]\nk=last", "a", "k", "last"},
-        ReadCase{"crlf", "[a]\r\nk=v\r\nz=w\r\n", "a", "z", "w"},
-        ReadCase{"crlf no trailing", "[a]\r\nk=v", "a", "k", "v"},
-        ReadCase{"spaces around equals", "[a]\n  key  =  value x  \n", "a", "key", "value x"},
-        ReadCase{"tabs around", "[a]\n\tkey\t=\tv\t\n", "a", "key", "v"},
-        ReadCase{"empty value", "[a]\nk=\n", "a", "k", ""},
-        ReadCase{"blank value", "[a]\nk=   \n", "a", "k", ""},
-        ReadCase{"bom", "\xEF\xBB\xBF[a]\nk=v\n", "a", "k", "v"},
-        ReadCase{"bom first section name", "\xEF\xBB\xBF[Main]\nk=v\n", "main", "k", "v"},
-        ReadCase{"duplicate key first wins", "[a]\nk=1\nk=2\n", "a", "k", "1"},
-        ReadCase{"duplicate key other case", "[a]\nKey=1\nkEY=2\n", "a", "key", "1"},
-        ReadCase{"duplicate section merged", "[a]\nx=1\n[b]\n[A]\ny=2\n", "a", "y", "2"},
-        ReadCase{"case of section and key", "[MySect]\nMyKey=V\n", "mysect", "MYKEY", "V"},
-        ReadCase{"comment line", "[a]\n;k=v\n", "a", "k", nullptr},
-        ReadCase{"indented comment", "[a]\n   ; k=v\n", "a", "k", nullptr},
-        ReadCase{"value keeps later equals", "[a]\nurl=http://x/?a=b&c=d\n", "a", "url", "http://x/?a=b&c=d"},
-        ReadCase{"value keeps semicolon", "[a]\nk=v ; not a comment\n", "a", "k", "v ; not a comment"},
-        ReadCase{"quotes stripped", "[a]\nk=\"  padded  \"\n", "a", "k", "  padded  "},
-        ReadCase{"single quotes stripped", "[a]\nk='x'\n", "a", "k", "x"},
-        ReadCase{"inner quotes kept", "[a]\nk=\"%1%\" is gone\n", "a", "k", "\"%1%\" is gone"},
-        ReadCase{"section name trimmed", "[  a b  ]\nk=v\n", "a b", "k", "v"},
-        ReadCase{"key before sections ignored", "k=v\n[a]\n", "", "k", nullptr},
-        ReadCase{"line without equals ignored", "[a]\njunk\nk=v\n", "a", "junk", nullptr},
-        ReadCase{"key in other section", "[a]\nk=1\n[b]\nj=2\n", "b", "k", nullptr},
-        ReadCase{"utf8 text", "[a]\nk=围棋 — ok\n", "a", "k", "围棋 — ok"},
-        ReadCase{"empty file", "", "a", "k", nullptr},
-        ReadCase{"lone cr at end of value", "[a]\nk=v\r", "a", "k", "v"}),
+    ::testing::Values(ReadCase{"no trailing newline", "[a]\nk=last", "a", "k", "last"},
+                      ReadCase{"crlf", "[a]\r\nk=v\r\nz=w\r\n", "a", "z", "w"},
+                      ReadCase{"crlf no trailing", "[a]\r\nk=v", "a", "k", "v"},
+                      ReadCase{"spaces around equals", "[a]\n  key  =  value x  \n", "a", "key", "value x"},
+                      ReadCase{"tabs around", "[a]\n\tkey\t=\tv\t\n", "a", "key", "v"},
+                      ReadCase{"empty value", "[a]\nk=\n", "a", "k", ""},
+                      ReadCase{"blank value", "[a]\nk=   \n", "a", "k", ""},
+                      ReadCase{"bom", "\xEF\xBB\xBF[a]\nk=v\n", "a", "k", "v"},
+                      ReadCase{"bom first section name", "\xEF\xBB\xBF[Main]\nk=v\n", "main", "k", "v"},
+                      ReadCase{"duplicate key first wins", "[a]\nk=1\nk=2\n", "a", "k", "1"},
+                      ReadCase{"duplicate key other case", "[a]\nKey=1\nkEY=2\n", "a", "key", "1"},
+                      ReadCase{"duplicate section merged", "[a]\nx=1\n[b]\n[A]\ny=2\n", "a", "y", "2"},
+                      ReadCase{"case of section and key", "[MySect]\nMyKey=V\n", "mysect", "MYKEY", "V"},
+                      ReadCase{"comment line", "[a]\n;k=v\n", "a", "k", nullptr},
+                      ReadCase{"indented comment", "[a]\n   ; k=v\n", "a", "k", nullptr},
+                      ReadCase{"value keeps later equals", "[a]\nurl=http://x/?a=b&c=d\n", "a", "url",
+                               "http://x/?a=b&c=d"},
+                      ReadCase{"value keeps semicolon", "[a]\nk=v ; not a comment\n", "a", "k", "v ; not a comment"},
+                      ReadCase{"quotes stripped", "[a]\nk=\"  padded  \"\n", "a", "k", "  padded  "},
+                      ReadCase{"single quotes stripped", "[a]\nk='x'\n", "a", "k", "x"},
+                      ReadCase{"inner quotes kept", "[a]\nk=\"%1%\" is gone\n", "a", "k", "\"%1%\" is gone"},
+                      ReadCase{"section name trimmed", "[  a b  ]\nk=v\n", "a b", "k", "v"},
+                      ReadCase{"key before sections ignored", "k=v\n[a]\n", "", "k", nullptr},
+                      ReadCase{"line without equals ignored", "[a]\njunk\nk=v\n", "a", "junk", nullptr},
+                      ReadCase{"key in other section", "[a]\nk=1\n[b]\nj=2\n", "b", "k", nullptr},
+                      ReadCase{"utf8 text", "[a]\nk=围棋 — ok\n", "a", "k", "围棋 — ok"},
+                      ReadCase{"empty file", "", "a", "k", nullptr},
+                      ReadCase{"lone cr at end of value", "[a]\nk=v\r", "a", "k", "v"}),
     [](const ::testing::TestParamInfo<ReadCase>& info) {
         std::string n = info.param.name;
         for (char& ch : n)
@@ -84,12 +86,14 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-struct NumberCase {
+struct NumberCase
+{
     const char* value;
-    int expected;   // read with default -7
+    int expected; // read with default -7
 };
 
-class IniIntegerTable : public ::testing::TestWithParam<NumberCase> {};
+class IniIntegerTable : public ::testing::TestWithParam<NumberCase>
+{};
 
 TEST_P(IniIntegerTable, NonNumbersGiveDefault)
 {
@@ -98,17 +102,14 @@ TEST_P(IniIntegerTable, NonNumbersGiveDefault)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, IniIntegerTable,
-                         ::testing::Values(NumberCase{"42", 42}, NumberCase{"-3", -3},
-                                           NumberCase{"+5", 5}, NumberCase{"  12  ", 12},
-                                           NumberCase{"", -7}, NumberCase{"abc", -7},
+                         ::testing::Values(NumberCase{"42", 42}, NumberCase{"-3", -3}, NumberCase{"+5", 5},
+                                           NumberCase{"  12  ", 12}, NumberCase{"", -7}, NumberCase{"abc", -7},
                                            NumberCase{"12abc", -7}, NumberCase{"1.5", -7},
-                                           NumberCase{"99999999999", -7},
-                                           NumberCase{"\"8\"", 8}));
+                                           NumberCase{"99999999999", -7}, NumberCase{"\"8\"", 8}));
 
 TEST(IniFile, Int64AndBool)
 {
-    TKQIniFile ini = TKQIniFile::fromText(
-        "[a]\nbig=9000000000\nt=1\nf=0\nw=true\nn=No\nx=maybe\n");
+    TKQIniFile ini = TKQIniFile::fromText("[a]\nbig=9000000000\nt=1\nf=0\nw=true\nn=No\nx=maybe\n");
     EXPECT_EQ(ini.ReadInt64("a", "big", 0), 9000000000LL);
     EXPECT_EQ(ini.ReadInteger("a", "big", 3), 3);
     EXPECT_TRUE(ini.ReadBool("a", "t", false));
@@ -121,8 +122,7 @@ TEST(IniFile, Int64AndBool)
 
 TEST(IniFile, ListsSectionsAndKeysInFileOrder)
 {
-    TKQIniFile ini = TKQIniFile::fromText(
-        "; head\n[Zeta]\nb=1\na=2\nB=3\n[alpha]\n[zeta]\nc=4\n");
+    TKQIniFile ini = TKQIniFile::fromText("; head\n[Zeta]\nb=1\na=2\nB=3\n[alpha]\n[zeta]\nc=4\n");
     EXPECT_EQ(ini.ReadSections(), QStringList({"Zeta", "alpha"}));
     EXPECT_EQ(ini.ReadSection("ZETA"), QStringList({"b", "a", "c"}));
     EXPECT_TRUE(ini.ReadSection("alpha").isEmpty());
@@ -156,23 +156,20 @@ TEST(IniFile, RejectsWritesThatWouldBreakTheFile)
 
 TEST(IniFile, WriteReplacesInPlaceAndAddsAtSectionEnd)
 {
-    TKQIniFile ini = TKQIniFile::fromText(
-        "; top comment\n[A]\nKey = old\n; inside\nother=1\n\n[B]\nx=1\n");
+    TKQIniFile ini = TKQIniFile::fromText("; top comment\n[A]\nKey = old\n; inside\nother=1\n\n[B]\nx=1\n");
     ini.WriteString("a", "KEY", "new");
     ini.WriteInteger("a", "added", 5);
     ini.WriteBool("c", "flag", true);
-    EXPECT_EQ(ini.ToText(),
-              "; top comment\n[A]\nKey=new\n; inside\nother=1\nadded=5\n\n[B]\nx=1\n[c]\nflag=1\n");
+    EXPECT_EQ(ini.ToText(), "; top comment\n[A]\nKey=new\n; inside\nother=1\nadded=5\n\n[B]\nx=1\n[c]\nflag=1\n");
     EXPECT_EQ(ini.ReadInteger("A", "added", 0), 5);
     EXPECT_TRUE(ini.ReadBool("C", "FLAG", false));
 }
 
 TEST(IniFile, EraseKeyAndSection)
 {
-    TKQIniFile ini = TKQIniFile::fromText(
-        "[a]\nk=1\n;c\nK=2\nj=3\n[b]\nx=1\n; b comment\n[A]\nk=4\n[c]\ny=2\n");
+    TKQIniFile ini = TKQIniFile::fromText("[a]\nk=1\n;c\nK=2\nj=3\n[b]\nx=1\n; b comment\n[A]\nk=4\n[c]\ny=2\n");
     ini.EraseKey("A", "k");
-    EXPECT_FALSE(ini.ValueExists("a", "k"));   // no duplicate shows through
+    EXPECT_FALSE(ini.ValueExists("a", "k")); // no duplicate shows through
     EXPECT_EQ(ini.ReadString("a", "j", ""), "3");
     ini.EraseSection("b");
     EXPECT_EQ(ini.ToText(), "[a]\n;c\nj=3\n[A]\n[c]\ny=2\n");
@@ -184,13 +181,15 @@ TEST(IniFile, EraseKeyAndSection)
 }
 
 // Save keeps comments, unknown lines, the line ending and the byte order mark.
-struct SaveCase {
+struct SaveCase
+{
     const char* name;
     QByteArray before;
-    QByteArray after;   // after writing [a] k=new
+    QByteArray after; // after writing [a] k=new
 };
 
-class IniSaveTable : public ::testing::TestWithParam<SaveCase> {};
+class IniSaveTable : public ::testing::TestWithParam<SaveCase>
+{};
 
 TEST_P(IniSaveTable, SaveKeepsOtherLines)
 {
@@ -203,14 +202,13 @@ TEST_P(IniSaveTable, SaveKeepsOtherLines)
     EXPECT_EQ(readAll(path), GetParam().after) << GetParam().name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, IniSaveTable,
-    ::testing::Values(
-        SaveCase{"lf comments", "; c1\n[a]\n; c2\nk=old\nzz\n", "; c1\n[a]\n; c2\nk=new\nzz\n"},
-        SaveCase{"crlf", "[a]\r\nk=old\r\n[b]\r\n", "[a]\r\nk=new\r\n[b]\r\n"},
-        SaveCase{"bom kept", "\xEF\xBB\xBF[a]\nk=1\n", "\xEF\xBB\xBF[a]\nk=new\n"},
-        SaveCase{"no trailing newline", "[a]\nj=1", "[a]\nj=1\nk=new\n"},
-        SaveCase{"new file", "", "[a]\nk=new\n"}));
+INSTANTIATE_TEST_SUITE_P(Files, IniSaveTable,
+                         ::testing::Values(SaveCase{"lf comments", "; c1\n[a]\n; c2\nk=old\nzz\n",
+                                                    "; c1\n[a]\n; c2\nk=new\nzz\n"},
+                                           SaveCase{"crlf", "[a]\r\nk=old\r\n[b]\r\n", "[a]\r\nk=new\r\n[b]\r\n"},
+                                           SaveCase{"bom kept", "\xEF\xBB\xBF[a]\nk=1\n", "\xEF\xBB\xBF[a]\nk=new\n"},
+                                           SaveCase{"no trailing newline", "[a]\nj=1", "[a]\nj=1\nk=new\n"},
+                                           SaveCase{"new file", "", "[a]\nk=new\n"}));
 
 TEST(IniFile, MissingFileIsEmptyAndSaveCreatesIt)
 {

@@ -32,9 +32,13 @@ TEST(SingleInstance, RaiseReachesOnlyTheSameProgramAndWindowKind)
     ASSERT_TRUE(owner.listen());
     QSignalSpy raised(&owner, &TKQSingleInstance::raiseRequested);
 
-    struct Case { QString kind, path; bool found; } cases[] = {
+    struct Case
+    {
+        QString kind, path;
+        bool found;
+    } cases[] = {
         {kind, QStringLiteral("/opt/kq/KQGoUpGrade"), true},
-        {kind, QStringLiteral("/elsewhere/KQGoUpGrade"), false},   // another folder
+        {kind, QStringLiteral("/elsewhere/KQGoUpGrade"), false},                    // another folder
         {QStringLiteral("TZRMForm"), QStringLiteral("/opt/kq/KQGoUpGrade"), false}, // the client's window
     };
     for (const Case& c : cases) {

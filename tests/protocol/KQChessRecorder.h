@@ -7,32 +7,64 @@
 
 namespace KQChsText {
 
-inline QString of(qint32 v) { return QString::number(v); }
-inline QString of(bool v) { return v ? QStringLiteral("T") : QStringLiteral("F"); }
-inline QString of(const QString& v) { return v; }
-inline QString of(const QByteArray& v) { return QStringLiteral("0x") + QString::fromLatin1(v.toHex()); }
-inline QString of(const QPoint& p) { return QStringLiteral("%1;%2").arg(p.x()).arg(p.y()); }
+inline QString of(qint32 v)
+{
+    return QString::number(v);
+}
+inline QString of(bool v)
+{
+    return v ? QStringLiteral("T") : QStringLiteral("F");
+}
+inline QString of(const QString& v)
+{
+    return v;
+}
+inline QString of(const QByteArray& v)
+{
+    return QStringLiteral("0x") + QString::fromLatin1(v.toHex());
+}
+inline QString of(const QPoint& p)
+{
+    return QStringLiteral("%1;%2").arg(p.x()).arg(p.y());
+}
 template <class R>
-    requires requires(R r) { r.regt_count; }
+requires requires(R r)
+{
+    r.regt_count;
+}
 QString of(const R& r)
 {
     return QStringLiteral("rule{%1 %2 %3/%4 %5 %6}")
-        .arg(r.time_base).arg(r.time_step).arg(r.time_sec).arg(r.game_type).arg(r.regt_count).arg(r.stone_col);
+        .arg(r.time_base)
+        .arg(r.time_step)
+        .arg(r.time_sec)
+        .arg(r.game_type)
+        .arg(r.regt_count)
+        .arg(r.stone_col);
 }
-inline QString of(const CSCCMovPs& m) { return of(m.src_pos) + u'>' + of(m.dst_pos); }
+inline QString of(const CSCCMovPs& m)
+{
+    return of(m.src_pos) + u'>' + of(m.dst_pos);
+}
 inline QString of(const KQIC_MOVPOS& m)
 {
     const QString extra = m.is_chk || m.is_kcmv ? QStringLiteral("!") : QString();
     return of(m.src_pos) + u'>' + of(m.dst_pos) + u'=' + of(m.pwn_chg) + extra + m.stp_note;
 }
 template <class M>
-    requires requires(M m) { m.mk_val; }
+requires requires(M m)
+{
+    m.mk_val;
+}
 QString of(const M& m)
 {
     return m.mk_val + u'@' + of(m.mk_pos);
 }
 template <class S>
-    requires requires(S s) { s.c_type; }
+requires requires(S s)
+{
+    s.c_type;
+}
 QString of(const S& s)
 {
     return of(s.c_pos) + u'c' + of(s.c_col) + u't' + of(s.c_type);
@@ -40,21 +72,22 @@ QString of(const S& s)
 inline QString of(const TKQZerinSmcDgm& d)
 {
     return QStringLiteral("dgm{%1 %2 %3 %4 %5 %6}")
-        .arg(d.sdgm_stdidx).arg(d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note);
+        .arg(d.sdgm_stdidx)
+        .arg(d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note);
 }
-#define KQ_CHS_TEXT_QP(Name, P, FS)                                                                               \
-    inline QString of(const Name& e)                                                                              \
-    {                                                                                                             \
-        return QStringList{e.P##_id, e.P##_dt, e.P##_##FS##userid, e.P##_##FS##nick, of(e.P##_##FS##level),       \
-                           e.P##_bkuserid, e.P##_bknick, of(e.P##_bklevel), of(e.P##_gmtype), e.P##_result}      \
-            .join(u' ');                                                                                          \
+#define KQ_CHS_TEXT_QP(Name, P, FS)                                                                                    \
+    inline QString of(const Name& e)                                                                                   \
+    {                                                                                                                  \
+        return QStringList{e.P##_id,       e.P##_dt,     e.P##_##FS##userid, e.P##_##FS##nick, of(e.P##_##FS##level),  \
+                           e.P##_bkuserid, e.P##_bknick, of(e.P##_bklevel),  of(e.P##_gmtype), e.P##_result}           \
+            .join(u' ');                                                                                               \
     }
-#define KQ_CHS_TEXT_VR(Name, P, FS)                                                                               \
-    inline QString of(const Name& e)                                                                              \
-    {                                                                                                             \
-        return QStringList{e.P##_id,     e.P##_dt,      e.P##_gmname, e.P##_##FS##name, e.P##_##FS##level,        \
-                           e.P##_bkname, e.P##_bklevel, e.P##_result, of(e.P##_dgmcount)}                         \
-            .join(u' ');                                                                                          \
+#define KQ_CHS_TEXT_VR(Name, P, FS)                                                                                    \
+    inline QString of(const Name& e)                                                                                   \
+    {                                                                                                                  \
+        return QStringList{e.P##_id,     e.P##_dt,      e.P##_gmname, e.P##_##FS##name,  e.P##_##FS##level,            \
+                           e.P##_bkname, e.P##_bklevel, e.P##_result, of(e.P##_dgmcount)}                              \
+            .join(u' ');                                                                                               \
     }
 KQ_CHS_TEXT_QP(KQCChsQPList_Info, cchsqp, rd)
 KQ_CHS_TEXT_QP(KQIChsQPList_Info, ichsqp, wt)
@@ -64,14 +97,15 @@ KQ_CHS_TEXT_VR(KQICVRGmQPList_Info, ichsqp, wt)
 #undef KQ_CHS_TEXT_VR
 inline QString of(const KQCCSGFUN_Info& e)
 {
-    return QStringList{e.qpun_id,       e.qpun_usid,       e.qpun_name,   e.qpun_tpid,  of(e.qpun_lktp),
+    return QStringList{e.qpun_id,          e.qpun_usid,     e.qpun_name,   e.qpun_tpid,   of(e.qpun_lktp),
                        of(e.qpun_lkprice), e.qpun_updatime, e.qpun_langug, e.qpun_tpname, e.qpun_lkpwd}
         .join(u' ');
 }
 inline QString of(const KQCCVid_Info& e)
 {
-    return QStringList{e.vid_id,       e.vid_usid,       e.vid_name,   e.vid_tpid,          of(e.vid_lktp),
-                       of(e.vid_lkprice), e.vid_updatime, e.vid_langug, of(e.vid_tmlength), e.vid_tpname, e.vid_lkpwd}
+    return QStringList{e.vid_id,           e.vid_usid,        e.vid_name,     e.vid_tpid,
+                       of(e.vid_lktp),     of(e.vid_lkprice), e.vid_updatime, e.vid_langug,
+                       of(e.vid_tmlength), e.vid_tpname,      e.vid_lkpwd}
         .join(u' ');
 }
 template <class X>
@@ -83,15 +117,19 @@ QString of(const QList<X>& l)
     return u'[' + parts.join(u'|') + u']';
 }
 
-}  // namespace KQChsText
+} // namespace KQChsText
 
 #define KQ_CHS_REC_ARGS(...) __VA_ARGS__
-#define KQ_CHS_REC_OP(name, params, args) \
-    void name params override { add(#name, KQ_CHS_REC_ARGS args); }
+#define KQ_CHS_REC_OP(name, params, args)                                                                              \
+    void name params override                                                                                          \
+    {                                                                                                                  \
+        add(#name, KQ_CHS_REC_ARGS args);                                                                              \
+    }
 
 // One recorder a bean; both write to the same log.
 template <class Base>
-class TKQChsBeanRecorder : public Base {
+class TKQChsBeanRecorder : public Base
+{
 public:
     explicit TKQChsBeanRecorder(QStringList& log) : m_log(log) {}
 
@@ -107,14 +145,16 @@ private:
     QStringList& m_log;
 };
 
-class TKQCChsRecorder : public TKQChsBeanRecorder<TKQCChsTrsReceiver> {
+class TKQCChsRecorder : public TKQChsBeanRecorder<TKQCChsTrsReceiver>
+{
 public:
     using TKQChsBeanRecorder::TKQChsBeanRecorder;
     KQ_CHS_TWIN_RECEIVER_LIST(KQ_CHS_REC_OP, C, rd, red, Red)
     KQ_CCHS_OWN_RECEIVER_LIST(KQ_CHS_REC_OP)
 };
 
-class TKQIChsRecorder : public TKQChsBeanRecorder<TKQIChsTrsReceiver> {
+class TKQIChsRecorder : public TKQChsBeanRecorder<TKQIChsTrsReceiver>
+{
 public:
     using TKQChsBeanRecorder::TKQChsBeanRecorder;
     KQ_CHS_TWIN_RECEIVER_LIST(KQ_CHS_REC_OP, I, wt, white, White)
@@ -125,7 +165,8 @@ public:
 #undef KQ_CHS_REC_ARGS
 
 // The main window's recorder with both chess beans, all logging into `calls`.
-class TKQChessRecorder : public TKQTrsRecorder {
+class TKQChessRecorder : public TKQTrsRecorder
+{
 public:
     TKQCChsRecorder cc{calls};
     TKQIChsRecorder ic{calls};

@@ -14,11 +14,26 @@
 
 namespace KQFmt {
 
-inline QString of(qint32 v) { return QString::number(v); }
-inline QString of(qint64 v) { return QString::number(v); }
-inline QString of(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
-inline QString of(const QString& v) { return v; }
-inline QString of(const QStringList& v) { return u'{' + v.join(u';') + u'}'; }
+inline QString of(qint32 v)
+{
+    return QString::number(v);
+}
+inline QString of(qint64 v)
+{
+    return QString::number(v);
+}
+inline QString of(bool v)
+{
+    return v ? QStringLiteral("1") : QStringLiteral("0");
+}
+inline QString of(const QString& v)
+{
+    return v;
+}
+inline QString of(const QStringList& v)
+{
+    return u'{' + v.join(u';') + u'}';
+}
 template <class... F>
 QString rec(const F&... f)
 {
@@ -31,8 +46,14 @@ inline QString of(const TKQUsMailInfo& m)
     return rec(m.mail_id, m.sdus_id, m.sdus_nk, m.rcus_id, m.rcus_nk, m.mail_datetm, m.mail_title, m.mail_drt,
                m.mail_kind, m.is_readed, m.is_rpted, m.mail_cont);
 }
-inline QString of(const KQZRSysMail_Info& m) { return rec(m.smail_id, m.smail_date, m.smail_cont); }
-inline QString of(const KQUsGrp_ChmpObj& c) { return rec(c.chstype, c.cntlev, c.chmpcts); }
+inline QString of(const KQZRSysMail_Info& m)
+{
+    return rec(m.smail_id, m.smail_date, m.smail_cont);
+}
+inline QString of(const KQUsGrp_ChmpObj& c)
+{
+    return rec(c.chstype, c.cntlev, c.chmpcts);
+}
 template <class T>
 QString of(const QList<T>& v);
 inline QString of(const KQUsGrp_GrpInfo& g)
@@ -53,8 +74,8 @@ inline QString of(const KQUsGrp_GUnit& u)
 }
 inline QString of(const KQUsGrp_GUser& u)
 {
-    return rec(u.guser_id, u.guser_name, u.guser_gunit, u.guser_ctype, u.guser_sex, u.guser_scoreIni,
-               u.guser_scoreGO, u.guser_scoreCC, u.guser_scoreIC, u.guser_acgrpct);
+    return rec(u.guser_id, u.guser_name, u.guser_gunit, u.guser_ctype, u.guser_sex, u.guser_scoreIni, u.guser_scoreGO,
+               u.guser_scoreCC, u.guser_scoreIC, u.guser_acgrpct);
 }
 inline QString of(const KQUsGrp_AppOrVteInfo& a)
 {
@@ -83,8 +104,7 @@ inline QString of(const TKQZRGroupCstmObj& c)
 }
 inline QString of(const TKQZRGroupDspMnyObj& d)
 {
-    return rec(d.dpmny_mytp, d.dpmny_count, d.dpmny_dttm, d.dpmny_opuser, d.dpmny_comm, d.dpmny_note,
-               d.dpmny_uslst);
+    return rec(d.dpmny_mytp, d.dpmny_count, d.dpmny_dttm, d.dpmny_opuser, d.dpmny_comm, d.dpmny_note, d.dpmny_uslst);
 }
 inline QString of(const TKQZRGameInfo& g)
 {
@@ -95,7 +115,10 @@ inline QString of(const TKQZRCntGroupPtInfo& p)
 {
     return rec(p.gpscrct_vtpid, p.gpscrct_gpid_1, p.gpscrct_gpbchid_2, p.gpscrct_winner) + of(p.gpscrct_cntlist);
 }
-inline QString of(const TZrCtRgsStsInfo& r) { return rec(r.rgs_id, r.rgs_nowct, r.rgs_rstct); }
+inline QString of(const TZrCtRgsStsInfo& r)
+{
+    return rec(r.rgs_id, r.rgs_nowct, r.rgs_rstct);
+}
 inline QString of(const TKQZRCntUsVsTableInfo& v)
 {
     return rec(v.usvt_gmid, v.usvt_usid_1, v.usvt_usid_2, v.usvt_usaIsFirst, v.usvt_gmstus, v.usvt_winner,
@@ -103,8 +126,8 @@ inline QString of(const TKQZRCntUsVsTableInfo& v)
 }
 inline QString of(const TKQZRContestInfo& c)
 {
-    return rec(c.zrcnt_seqid, c.zrcnt_prntseqid, c.zrcnt_allinfo, c.zrcnt_stginfo, c.zrcnt_allover,
-               c.zrcnt_Isactive, c.zrcnt_usercount, c.zrcnt_nowstage, c.zrcnt_CtRound) +
+    return rec(c.zrcnt_seqid, c.zrcnt_prntseqid, c.zrcnt_allinfo, c.zrcnt_stginfo, c.zrcnt_allover, c.zrcnt_Isactive,
+               c.zrcnt_usercount, c.zrcnt_nowstage, c.zrcnt_CtRound) +
            of(c.zrcnt_usvtlist);
 }
 inline QString of(const TKQZRCntUserJSClrPtInfo& u)
@@ -116,7 +139,10 @@ inline QString of(const TKQZRCntGrpVsTableInfo& v)
 {
     return rec(v.gpvt_seqid, v.gpvt_ctrnd, v.gpvt_grpid_1, v.gpvt_grpid_2, v.gpvt_winner, v.gpvt_resscr);
 }
-inline QString of(const TKQBchUsGmInfo& g) { return rec(g.cntgm_id, g.bchus_id, g.chgus_id, g.gmwinner, g.gmscr); }
+inline QString of(const TKQBchUsGmInfo& g)
+{
+    return rec(g.cntgm_id, g.bchus_id, g.chgus_id, g.gmwinner, g.gmscr);
+}
 inline QString of(const TKQBchCntGmInfo& r)
 {
     return rec(r.cnt_rnd, r.chg_bchnm, r.chg_grpid, r.gmwinner, r.bch_id, r.bch_name) + of(r.gmlist);
@@ -142,9 +168,10 @@ QString of(const QList<T>& v)
     return u'[' + parts.join(u',') + u']';
 }
 
-}  // namespace KQFmt
+} // namespace KQFmt
 
-class KQCommunityRecorder : public TKQTrsRecorder {
+class KQCommunityRecorder : public TKQTrsRecorder
+{
 public:
     template <class... A>
     void put(const char* name, const A&... a)
@@ -202,8 +229,8 @@ public:
     {
         put("dts_ZRMny_RspRmBetInfo", r, b, w, a, f);
     }
-    void dts_ZRMny_RspRmidBtClrInfo(qint32 r, qint32 b, qint32 w, const QString& a, const QString& f,
-                                    const QString& s1, const QString& s2) override
+    void dts_ZRMny_RspRmidBtClrInfo(qint32 r, qint32 b, qint32 w, const QString& a, const QString& f, const QString& s1,
+                                    const QString& s2) override
     {
         put("dts_ZRMny_RspRmidBtClrInfo", r, b, w, a, f, s1, s2);
     }
@@ -291,7 +318,10 @@ public:
     void dRec_GnGrp_ErrVdMnyOpeUser(qint32 e) override { put("dRec_GnGrp_ErrVdMnyOpeUser", e); }
 
     // Score contests and statistics.
-    void dRec_IniScoreUs(const QString& u, qint32 g, qint32 c, qint32 i) override { put("dRec_IniScoreUs", u, g, c, i); }
+    void dRec_IniScoreUs(const QString& u, qint32 g, qint32 c, qint32 i) override
+    {
+        put("dRec_IniScoreUs", u, g, c, i);
+    }
     void dRec_IniScoreUs_Error(qint32 e) override { put("dRec_IniScoreUs_Error", e); }
     void rec_RgsStcInfo(const QList<TZrCtRgsStsInfo>& l) override { put("rec_RgsStcInfo", l); }
     void rec_RgsStcInfo(const TZrCtRgsStsInfo& r) override { put("rec_RgsStcInfo", r); }
@@ -355,7 +385,10 @@ public:
         put("dRec_JSPSCnt_Del", a, b, c, d);
     }
     void dRec_JSPSCnt_DelError(qint32 e) override { put("dRec_JSPSCnt_DelError", e); }
-    void dRec_JSPSCnt_StgMng(const QString& a, const QString& b, qint32 c) override { put("dRec_JSPSCnt_StgMng", a, b, c); }
+    void dRec_JSPSCnt_StgMng(const QString& a, const QString& b, qint32 c) override
+    {
+        put("dRec_JSPSCnt_StgMng", a, b, c);
+    }
     void dRec_JSPSCnt_StgMngError(qint32 e) override { put("dRec_JSPSCnt_StgMngError", e); }
     void dRec_JSPSCnt_GMActive(const QString& a, const QString& b, qint32 c) override
     {
@@ -455,13 +488,15 @@ public:
 };
 
 // A received case: the frame and the one call it makes (empty: none).
-struct KQRecvCase {
+struct KQRecvCase
+{
     const char* name;
     QByteArray frame;
     QString call;
 };
 // A request case: transaction id, parameters and the frame sent (empty: nothing).
-struct KQSendCase {
+struct KQSendCase
+{
     const char* name;
     qint32 id;
     QStringList params;
@@ -472,11 +507,15 @@ inline QByteArray msgFrame(qint32 type, qint32 op, TKQSERObjectPtr body)
 {
     return TKQGONETSERMessage::make(type, op, std::move(body))->create_NETMessage();
 }
-inline QByteArray reqFrame(qint32 op, TKQSERObjectPtr body) { return msgFrame(0, op, std::move(body)); }
+inline QByteArray reqFrame(qint32 op, TKQSERObjectPtr body)
+{
+    return msgFrame(0, op, std::move(body));
+}
 
 // Runs received and request cases through the dispatcher, calls recorded by R.
 template <class R>
-class KQRecordedActions : public ::testing::Test {
+class KQRecordedActions : public ::testing::Test
+{
 protected:
     R rec;
     TKQTrsReceivers receivers = rec.receivers();

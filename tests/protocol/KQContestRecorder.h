@@ -6,14 +6,28 @@
 #include "core/CKQSelfLotteryStatsInfo.h"
 #include "protocol/CKQZRContestInfo.h"
 
-
 namespace KQCtFmt {
 
-inline QString of(qint32 v) { return QString::number(v); }
-inline QString of(qint64 v) { return QString::number(v); }
-inline QString of(bool v) { return v ? QStringLiteral("1") : QStringLiteral("0"); }
-inline QString of(const QString& v) { return v; }
-inline QString of(const QStringList& v) { return u'{' + v.join(u';') + u'}'; }
+inline QString of(qint32 v)
+{
+    return QString::number(v);
+}
+inline QString of(qint64 v)
+{
+    return QString::number(v);
+}
+inline QString of(bool v)
+{
+    return v ? QStringLiteral("1") : QStringLiteral("0");
+}
+inline QString of(const QString& v)
+{
+    return v;
+}
+inline QString of(const QStringList& v)
+{
+    return u'{' + v.join(u';') + u'}';
+}
 template <class T>
 QString of(const QList<T>& v);
 template <class... F>
@@ -23,7 +37,10 @@ QString rec(const F&... f)
     (parts.append(of(f)), ...);
     return u'<' + parts.join(u'/') + u'>';
 }
-inline QString of(const TDbListStrPkg& p) { return of(p.str_list); }
+inline QString of(const TDbListStrPkg& p)
+{
+    return of(p.str_list);
+}
 inline QString of(const TKQZRGameInfo& g)
 {
     return rec(g.zrgm_seqid, g.zrgm_rmid, g.zrgm_fstusid, g.zrgm_fstusnick, g.zrgm_fstusscore, g.zrgm_fstusctry,
@@ -40,8 +57,8 @@ inline QString of(const TKQZRCntUsVsTableInfo& e)
 inline QString of(const TKQZRCsmCntUserInfo& u)
 {
     return rec(u.csmctuser_id, u.csmctuser_nick, u.csmctuser_appwhich, u.csmctuser_ctyid, u.csmctuser_grpid,
-               u.csmctuser_wincunt, u.csmctuser_losscunt, u.csmctuser_sdofcunt, u.csmctuser_dsntcunt,
-               u.csmctuser_score, u.csmctuser_seqnum, u.csmctuser_pgnowst, u.csmctuser_pghisst, u.csmctuser_status);
+               u.csmctuser_wincunt, u.csmctuser_losscunt, u.csmctuser_sdofcunt, u.csmctuser_dsntcunt, u.csmctuser_score,
+               u.csmctuser_seqnum, u.csmctuser_pgnowst, u.csmctuser_pghisst, u.csmctuser_status);
 }
 inline QString of(const TKQZRCntUntJSGrpInfo& g)
 {
@@ -55,26 +72,25 @@ inline QString of(const TKQZRCntGrpVsTableInfo& e)
 }
 inline QString of(const TKQZRContestInfo& c)
 {
-    return rec(c.zrcnt_seqid, c.zrcnt_Isactive, c.zrcnt_allinfo, c.zrcnt_stginfo, c.zrcnt_allover,
-               c.zrcnt_usercount, c.zrcnt_nowstage, c.zrcnt_CtRound, c.zrcnt_stg_Isactive, c.zrcnt_ctn_Isactive,
-               c.zrcnt_game_Isactive, c.zrcnt_prntseqid, c.zrcnt_csm_ownusnick, c.zrcnt_name, c.zrcnt_type,
-               c.zrcnt_chstype, c.zrcnt_bgdate, c.zrcnt_bgtime, c.zrcnt_csm_usvtbmrk, c.zrcnt_csm_gpodrmd,
-               c.zrcnt_isfullscreen, c.zrcnt_csm_maxct, c.zrcnt_tplevel, c.zrcnt_csm_ovbystg, c.zrcnt_selfinct,
-               c.zrcnt_usvtlist, c.zrcnt_grpptplst, c.zrcnt_grpvtlist);
+    return rec(c.zrcnt_seqid, c.zrcnt_Isactive, c.zrcnt_allinfo, c.zrcnt_stginfo, c.zrcnt_allover, c.zrcnt_usercount,
+               c.zrcnt_nowstage, c.zrcnt_CtRound, c.zrcnt_stg_Isactive, c.zrcnt_ctn_Isactive, c.zrcnt_game_Isactive,
+               c.zrcnt_prntseqid, c.zrcnt_csm_ownusnick, c.zrcnt_name, c.zrcnt_type, c.zrcnt_chstype, c.zrcnt_bgdate,
+               c.zrcnt_bgtime, c.zrcnt_csm_usvtbmrk, c.zrcnt_csm_gpodrmd, c.zrcnt_isfullscreen, c.zrcnt_csm_maxct,
+               c.zrcnt_tplevel, c.zrcnt_csm_ovbystg, c.zrcnt_selfinct, c.zrcnt_usvtlist, c.zrcnt_grpptplst,
+               c.zrcnt_grpvtlist);
 }
 // The custom contest in short: id, organiser, fund, and the sizes of its lists.
 inline QString of(const TKQZRCsmCntClrInfo& c)
 {
-    return rec(c.zrcsmct_seqid, c.zrcsmct_owusernick, c.zrcsmct_owusfund, c.zrcsmct_mngvdst,
-               c.zrcsmct_tmrule.tm_all, c.zrcsmct_rwdmng.CsmCt_Type, qint32(c.zrcsmct_rwdmng.rwd_list.size()),
-               c.zrcsmct_gpnmlist, qint32(c.zrcsmct_rrgslist.size()), qint32(c.zrcsmct_ijtlist.size()),
-               qint32(c.zrcsmct_rgsuslist.size()), qint32(c.zrcsmct_hisvtlist.size()),
-               qint32(c.zrcsmct_usgmvtlist.size()));
+    return rec(c.zrcsmct_seqid, c.zrcsmct_owusernick, c.zrcsmct_owusfund, c.zrcsmct_mngvdst, c.zrcsmct_tmrule.tm_all,
+               c.zrcsmct_rwdmng.CsmCt_Type, qint32(c.zrcsmct_rwdmng.rwd_list.size()), c.zrcsmct_gpnmlist,
+               qint32(c.zrcsmct_rrgslist.size()), qint32(c.zrcsmct_ijtlist.size()), qint32(c.zrcsmct_rgsuslist.size()),
+               qint32(c.zrcsmct_hisvtlist.size()), qint32(c.zrcsmct_usgmvtlist.size()));
 }
 inline QString of(const TKQZRCntUserJSClrPtInfo& p)
 {
-    return rec(p.jsseq_id, p.cntseq_id, p.cuser_id, p.cuser_nick, p.cuser_score, p.cuser_isctactv,
-               p.cuser_inlosstg, p.cuser_vtbinfo.usvt_gmid);
+    return rec(p.jsseq_id, p.cntseq_id, p.cuser_id, p.cuser_nick, p.cuser_score, p.cuser_isctactv, p.cuser_inlosstg,
+               p.cuser_vtbinfo.usvt_gmid);
 }
 inline QString of(const TKQZRCntGroupPtInfo& g)
 {
@@ -87,8 +103,14 @@ inline QString of(const TZrGrpCtRgsInfo& e)
         ids.append(QString::number(id));
     return rec(e.chs_type, e.cnt_level, ids);
 }
-inline QString of(const TKQSelfLotteryInfo& l) { return rec(l.lotstone_type, l.lotstone_count); }
-inline QString of(const TKQGoStone& st) { return rec(st.st_color, st.pos_x, st.pos_y); }
+inline QString of(const TKQSelfLotteryInfo& l)
+{
+    return rec(l.lotstone_type, l.lotstone_count);
+}
+inline QString of(const TKQGoStone& st)
+{
+    return rec(st.st_color, st.pos_x, st.pos_y);
+}
 // Holders in short: the contest's leading fields and the sizes or ids of its lists.
 inline QString of(const TKQZRCntData_PSScrCnt& c)
 {
@@ -97,8 +119,8 @@ inline QString of(const TKQZRCntData_PSScrCnt& c)
 }
 inline QString of(const TKQZRCntData_GRPScrCnt& c)
 {
-    return rec(c.cntinfo.zrcnt_seqid, c.cntinfo.zrcnt_CtRound, c.cntinfo.zrcnt_ctn_Isactive,
-               qint32(c.gmlst_1.size()), qint32(c.gmlst_2.size()));
+    return rec(c.cntinfo.zrcnt_seqid, c.cntinfo.zrcnt_CtRound, c.cntinfo.zrcnt_ctn_Isactive, qint32(c.gmlst_1.size()),
+               qint32(c.gmlst_2.size()));
 }
 template <class H>
 QString leagueOf(const H& c)
@@ -108,9 +130,18 @@ QString leagueOf(const H& c)
         subs.append(s.zrcnt_seqid + u'>' + s.zrcnt_prntseqid);
     return rec(c.cntinfo.zrcnt_seqid, c.cntinfo.zrcnt_allinfo, c.cntinfo.zrcnt_stginfo, c.cntinfo.zrcnt_allover, subs);
 }
-inline QString of(const TKQZRCntData_PSJSCnt& c) { return leagueOf(c); }
-inline QString of(const TKQZRCntData_GrpJSCnt& c) { return leagueOf(c); }
-inline QString of(const TKQUserRewardInfo& u) { return rec(u.usrwd_cuty, u.usrwd_grp, u.usrwd_nick, u.usrwd_count); }
+inline QString of(const TKQZRCntData_PSJSCnt& c)
+{
+    return leagueOf(c);
+}
+inline QString of(const TKQZRCntData_GrpJSCnt& c)
+{
+    return leagueOf(c);
+}
+inline QString of(const TKQUserRewardInfo& u)
+{
+    return rec(u.usrwd_cuty, u.usrwd_grp, u.usrwd_nick, u.usrwd_count);
+}
 template <class T>
 QString of(const QList<T>& v)
 {
@@ -120,9 +151,10 @@ QString of(const QList<T>& v)
     return u'[' + parts.join(u',') + u']';
 }
 
-}  // namespace KQCtFmt
+} // namespace KQCtFmt
 
-class KQContestRecorder : public TKQTrsRecorder, public TKQGoTrsReceiver {
+class KQContestRecorder : public TKQTrsRecorder, public TKQGoTrsReceiver
+{
 public:
     TKQTrsReceivers receivers() { return {this, this, this, nullptr, nullptr}; }
 
@@ -209,8 +241,7 @@ public:
     void dRec_Cmc_MngPreDelErr(const QString& c, qint32 e) override { put("dRec_Cmc_MngPreDelErr", c, e); }
     void dRec_Cmc_MngDestroyOk(const QString& c) override { put("dRec_Cmc_MngDestroyOk", c); }
     void dRec_Cmc_MngDestroyErr(const QString& c, qint32 e) override { put("dRec_Cmc_MngDestroyErr", c, e); }
-    void dRec_Cmc_MngURgsOpe(const QString& c, qint32 s, qint32 e, const QStringList& a,
-                             const QStringList& b) override
+    void dRec_Cmc_MngURgsOpe(const QString& c, qint32 s, qint32 e, const QStringList& a, const QStringList& b) override
     {
         put("dRec_Cmc_MngURgsOpe", c, s, e, a, b);
     }
@@ -395,6 +426,9 @@ public:
 };
 
 // A reply addressed to this user (message type 1).
-inline QByteArray replyFrame(qint32 op, TKQSERObjectPtr body) { return msgFrame(1, op, std::move(body)); }
+inline QByteArray replyFrame(qint32 op, TKQSERObjectPtr body)
+{
+    return msgFrame(1, op, std::move(body));
+}
 
 using KQContestActions = KQRecordedActions<KQContestRecorder>;

@@ -30,22 +30,25 @@ inline QByteArray frameOf(qint32 type, qint32 op, TKQSERObjectPtr body)
 }
 
 // One request and what it must come to.
-struct KQGoSendCase {
+struct KQGoSendCase
+{
     const char* name;
     qint32 id;
     QStringList params;
     TKQSendResult result;
-    QByteArray frame;  // the bytes sent; empty when nothing may be sent
+    QByteArray frame; // the bytes sent; empty when nothing may be sent
 };
 
 // One received message (a frame) and the calls it must make (none: dropped).
-struct KQGoRecvCase {
+struct KQGoRecvCase
+{
     const char* name;
     QByteArray frame;
     QStringList calls;
 };
 
-class KQGoActions : public ::testing::Test {
+class KQGoActions : public ::testing::Test
+{
 protected:
     KQGoRecorder rec;
     TKQTrsReceivers receivers = rec.receivers();
@@ -94,14 +97,26 @@ inline void expectBuiltWithRows(std::initializer_list<const char*> names)
 }
 
 // Short forms of wire values for the tables.
-inline TKQSERObjectPtr I(qint32 v) { return wInt(v); }
-inline TKQSERObjectPtr S(const QString& v) { return wStr(v); }
-inline TKQSERObjectPtr B(bool v) { return wBool(v); }
-inline TKQSERObjectPtr N() { return wNull(); }
+inline TKQSERObjectPtr I(qint32 v)
+{
+    return wInt(v);
+}
+inline TKQSERObjectPtr S(const QString& v)
+{
+    return wStr(v);
+}
+inline TKQSERObjectPtr B(bool v)
+{
+    return wBool(v);
+}
+inline TKQSERObjectPtr N()
+{
+    return wNull();
+}
 template <class... T>
 TKQSERObjectPtr Q(T&&... v)
 {
     return seqOf(std::forward<T>(v)...);
 }
 
-}  // namespace kqgo
+} // namespace kqgo

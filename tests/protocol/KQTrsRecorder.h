@@ -8,13 +8,14 @@
 #include <functional>
 #include <stdexcept>
 
-class TKQTrsRecorder : public TKQMainFormReceiver, public TKQGnrlTrsReceiver {
+class TKQTrsRecorder : public TKQMainFormReceiver, public TKQGnrlTrsReceiver
+{
 public:
     QStringList calls;
     QList<QByteArray> sent;
     QString ownUserId = QStringLiteral("me01");
     bool throwOnUdpOk = false;
-    std::function<void()> onSpUsRgsIf;  // runs inside dts_Rec_SpUsRgsIf
+    std::function<void()> onSpUsRgsIf; // runs inside dts_Rec_SpUsRgsIf
 
     TKQTrsReceivers receivers() { return {this, this, nullptr, nullptr, nullptr}; }
 

@@ -7,7 +7,7 @@
 
 inline QByteArray hexBytes(const char* hex)
 {
-    return QByteArray::fromHex(QByteArray(hex));  // spaces are skipped
+    return QByteArray::fromHex(QByteArray(hex)); // spaces are skipped
 }
 
 inline QByteArray encodedOf(const TKQGONETSERObject& v)
@@ -26,7 +26,19 @@ std::unique_ptr<TKQGONETSERSequenceObject> seqOf(T&&... v)
     return s;
 }
 
-inline TKQSERObjectPtr wInt(qint32 v) { return std::make_unique<TKQGONETSERIntegerObject>(v); }
-inline TKQSERObjectPtr wStr(const QString& v) { return std::make_unique<TKQGONETSERStringObject>(v); }
-inline TKQSERObjectPtr wBool(bool v) { return std::make_unique<TKQGONETSERBooleanObject>(v); }
-inline TKQSERObjectPtr wNull() { return std::make_unique<TKQGONETSERNullObject>(); }
+inline TKQSERObjectPtr wInt(qint32 v)
+{
+    return std::make_unique<TKQGONETSERIntegerObject>(v);
+}
+inline TKQSERObjectPtr wStr(const QString& v)
+{
+    return std::make_unique<TKQGONETSERStringObject>(v);
+}
+inline TKQSERObjectPtr wBool(bool v)
+{
+    return std::make_unique<TKQGONETSERBooleanObject>(v);
+}
+inline TKQSERObjectPtr wNull()
+{
+    return std::make_unique<TKQGONETSERNullObject>();
+}

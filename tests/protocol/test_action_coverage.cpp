@@ -8,19 +8,29 @@
 
 TEST(ActionCoverage, EveryRowOfTheDispatcherHasItsAction)
 {
-    struct Recv { const char* table; const TKQRecvRow* rows; size_t count; } recv[] = {
+    struct Recv
+    {
+        const char* table;
+        const TKQRecvRow* rows;
+        size_t count;
+    } recv[] = {
         {"Go and general", KQ_RECV_ROWS_GO, KQ_RECV_ROWS_GO_COUNT},
         {"Chinese chess", KQ_RECV_ROWS_CCHS, KQ_RECV_ROWS_CCHS_COUNT},
         {"international chess", KQ_RECV_ROWS_ICHS, KQ_RECV_ROWS_ICHS_COUNT},
     };
-    struct Send { const char* table; const TKQSendRow* rows; size_t count; } send[] = {
+    struct Send
+    {
+        const char* table;
+        const TKQSendRow* rows;
+        size_t count;
+    } send[] = {
         {"Go and general", KQ_SEND_ROWS_GO, KQ_SEND_ROWS_GO_COUNT},
         {"Chinese chess", KQ_SEND_ROWS_CCHS, KQ_SEND_ROWS_CCHS_COUNT},
         {"international chess", KQ_SEND_ROWS_ICHS, KQ_SEND_ROWS_ICHS_COUNT},
     };
     // Classes whose ids select them although they send nothing (their messages are built
     // elsewhere, or the request does not exist on the wire).
-    const QSet<QByteArray> silent = {"TSAct_UMailGrp", "TSAct_ZRCntPsScrIf", "TSAct_ZRCntGrpCtPtIf",
+    const QSet<QByteArray> silent = {"TSAct_UMailGrp",        "TSAct_ZRCntPsScrIf",  "TSAct_ZRCntGrpCtPtIf",
                                      "TSAct_ZRCntGrpNowUsTb", "TSAct_ZRCntGrpScrIf", "TSAct_CmC_VtbOpe"};
     QSet<QByteArray> names;
     for (const Recv& t : recv)

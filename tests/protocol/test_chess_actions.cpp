@@ -21,22 +21,49 @@ Obj B(P p)
 {
     return Obj(std::move(p));
 }
-TKQSERObjectPtr vI(qint32 v) { return wInt(v); }
-TKQSERObjectPtr vS(const char* v) { return wStr(QString::fromUtf8(v)); }
-TKQSERObjectPtr vB(bool v) { return wBool(v); }
+TKQSERObjectPtr vI(qint32 v)
+{
+    return wInt(v);
+}
+TKQSERObjectPtr vS(const char* v)
+{
+    return wStr(QString::fromUtf8(v));
+}
+TKQSERObjectPtr vB(bool v)
+{
+    return wBool(v);
+}
 template <class... T>
 TKQSERObjectPtr sq(T&&... v)
 {
     return seqOf(std::forward<T>(v)...);
 }
 // A game head: room number, time group, play group.
-TKQSERObjectPtr head(qint32 room) { return sq(vI(room), sq(vI(10), vI(20), vI(30)), sq(vI(1), vI(3), vI(2))); }
+TKQSERObjectPtr head(qint32 room)
+{
+    return sq(vI(room), sq(vI(10), vI(20), vI(30)), sq(vI(1), vI(3), vI(2)));
+}
 const char* const RULE = "rule{10 20 30/1 3 2}";
-TKQSERObjectPtr users1() { return sq(vS("u1")); }
-TKQSERObjectPtr none() { return sq(); }
-TKQSERObjectPtr clocks() { return sq(vI(100), vI(2)); }
-TKQSERObjectPtr clocksBk() { return sq(vI(90), vI(1)); }
-TKQSERObjectPtr markA() { return sq(vS("A"), vI(3), vI(4)); }
+TKQSERObjectPtr users1()
+{
+    return sq(vS("u1"));
+}
+TKQSERObjectPtr none()
+{
+    return sq();
+}
+TKQSERObjectPtr clocks()
+{
+    return sq(vI(100), vI(2));
+}
+TKQSERObjectPtr clocksBk()
+{
+    return sq(vI(90), vI(1));
+}
+TKQSERObjectPtr markA()
+{
+    return sq(vS("A"), vI(3), vI(4));
+}
 
 // The international-chess name of a Chinese-chess receiving operation.
 QString icName(QString s)
@@ -54,7 +81,8 @@ QByteArray frameOf(qint32 type, qint32 op, const Obj& body)
     return TKQGONETSERMessage::make(type, op, body->clone())->create_NETMessage();
 }
 
-class ChessActions : public ::testing::Test {
+class ChessActions : public ::testing::Test
+{
 protected:
     TKQChessRecorder rec;
     TKQTrsReceivers receivers = rec.receivers();
@@ -92,15 +120,21 @@ TEST_F(ChessActions, RangesChooseTheTable)
     EXPECT_EQ(root.get_CCHSSendTrsBean(30001), nullptr);
     EXPECT_NE(root.get_ICHSSendTrsBean(30208), nullptr);
     EXPECT_EQ(root.get_RecTrsBean(1, 20004), nullptr);
-    const struct {
+    const struct
+    {
         qint32 type, op;
         const char* cls;
     } rows[] = {
-        {1, 20004, "TKQGONTAct_CChsGameApply"}, {1, 30004, "TKQGONTAct_IChsGameApply"},
-        {0, 20004, nullptr},                    {1, 29999, nullptr},
-        {1, 30000, nullptr},                    {1, 21031, "TSAct_CCVRGmQPInfo"},
-        {1, 31031, "TSAct_ICVRGmQPInfo"},       {1, 21405, nullptr},
-        {1, 32013, "TSAct_ZRCtGmDsNetCmBack_IC"}, {1, 42000, nullptr},
+        {1, 20004, "TKQGONTAct_CChsGameApply"},
+        {1, 30004, "TKQGONTAct_IChsGameApply"},
+        {0, 20004, nullptr},
+        {1, 29999, nullptr},
+        {1, 30000, nullptr},
+        {1, 21031, "TSAct_CCVRGmQPInfo"},
+        {1, 31031, "TSAct_ICVRGmQPInfo"},
+        {1, 21405, nullptr},
+        {1, 32013, "TSAct_ZRCtGmDsNetCmBack_IC"},
+        {1, 42000, nullptr},
     };
     for (const auto& r : rows) {
         const char* got = Root::recvRowName(r.type, r.op);
@@ -139,17 +173,19 @@ TEST_F(ChessActions, EveryRowHasItsAction)
 
 // ---- Requests ------------------------------------------------------------------
 
-struct SendCase {
+struct SendCase
+{
     qint32 id;
     QStringList params;
     qint32 type;
     qint32 op;
-    Obj body;  // nullptr: nothing may be sent
+    Obj body; // nullptr: nothing may be sent
     bool twin = true;
     TKQSendResult result = body ? TKQSendResult::Sent : TKQSendResult::NotSent;
 };
 
-class ChessRequests : public ChessActions {
+class ChessRequests : public ChessActions
+{
 protected:
     void check(std::initializer_list<SendCase> cases)
     {
@@ -189,14 +225,26 @@ TEST_F(ChessRequests, GameSetUp)
 TEST_F(ChessRequests, GamePlay)
 {
     check({
-        {20020, {"17", "583", "1", "9", "2", "7"}, 0, 20101,
-         B(sq(vI(17), vS("me01"), vI(583), vI(1), vI(9), vI(2), vI(7))), false},
+        {20020,
+         {"17", "583", "1", "9", "2", "7"},
+         0,
+         20101,
+         B(sq(vI(17), vS("me01"), vI(583), vI(1), vI(9), vI(2), vI(7))),
+         false},
         {20020, {"17", "583", "1", "9", "2"}, 0, 0, nullptr, false},
         {20020, {"17", "58x", "1", "9", "2", "7"}, 0, 0, nullptr, false, TKQSendResult::BadParameter},
-        {30020, {"17", "583", "4", "6", "4", "4", "-1"}, 0, 30101,
-         B(sq(vI(17), vS("me01"), vI(583), vI(4), vI(6), vI(4), vI(4), vI(-1))), false},
-        {30020, {"17", "583", "4", "1", "4", "0", "12", "x"}, 0, 30101,
-         B(sq(vI(17), vS("me01"), vI(583), vI(4), vI(1), vI(4), vI(0), vI(12))), false},
+        {30020,
+         {"17", "583", "4", "6", "4", "4", "-1"},
+         0,
+         30101,
+         B(sq(vI(17), vS("me01"), vI(583), vI(4), vI(6), vI(4), vI(4), vI(-1))),
+         false},
+        {30020,
+         {"17", "583", "4", "1", "4", "0", "12", "x"},
+         0,
+         30101,
+         B(sq(vI(17), vS("me01"), vI(583), vI(4), vI(1), vI(4), vI(0), vI(12))),
+         false},
         {30020, {"17", "583", "4", "6", "4", "4"}, 0, 0, nullptr, false},
         {20021, {"17"}, 0, 20102, B(vI(17))},
         {20021, {}, 0, 0, nullptr},
@@ -254,8 +302,12 @@ TEST_F(ChessRequests, Review)
         {20055, {"17"}, 0, 20261, B(vI(17))},
         {20056, {"17", "1", "9", "2", "7"}, 0, 20263, B(sq(vI(17), sq(vI(1), vI(9), vI(2), vI(7)))), false},
         {20056, {"17", "1", "9", "2"}, 0, 0, nullptr, false},
-        {30056, {"17", "4", "6", "4", "4", "-1"}, 0, 30263,
-         B(sq(vI(17), sq(vI(4), vI(6), vI(4), vI(4), vI(-1)))), false},
+        {30056,
+         {"17", "4", "6", "4", "4", "-1"},
+         0,
+         30263,
+         B(sq(vI(17), sq(vI(4), vI(6), vI(4), vI(4), vI(-1)))),
+         false},
         {30056, {"17", "4", "6", "4", "4"}, 0, 0, nullptr, false},
         {20057, {"17", "A", "3", "4"}, 0, 20265, B(sq(vI(17), markA()))},
         {20057, {"17", "A", "3"}, 0, 0, nullptr},
@@ -287,7 +339,11 @@ TEST_F(ChessRequests, LessonRoom)
         {20082, {"17", "0"}, 0, 20324, B(sq(vI(17), vI(0)))},
         {20083, {"17", "1", "9", "2", "7"}, 0, 20326, B(sq(vI(17), sq(vI(1), vI(9), vI(2), vI(7)))), false},
         {30083, {"17", "4", "6", "4", "4"}, 0, 0, nullptr, false},
-        {30083, {"17", "4", "6", "4", "4", "-1"}, 0, 30326, B(sq(vI(17), sq(vI(4), vI(6), vI(4), vI(4), vI(-1)))),
+        {30083,
+         {"17", "4", "6", "4", "4", "-1"},
+         0,
+         30326,
+         B(sq(vI(17), sq(vI(4), vI(6), vI(4), vI(4), vI(-1)))),
          false},
         {20084, {"17"}, 0, 20328, B(vI(17))},
         {20085, {"17"}, 0, 20330, B(vI(17))},
@@ -330,11 +386,19 @@ TEST_F(ChessRequests, VirtualGames)
               vI(3), vS("oth")))},
         {20112, info.mid(0, 12), 0, 0, nullptr},
         {20113, {"17"}, 0, 21104, B(vI(17))},
-        {20114, {"17", "1", "9", "2", "7", "100", "2", "90", "1"}, 0, 21106,
-         B(sq(vI(17), sq(vI(1), vI(9), vI(2), vI(7)), clocks(), clocksBk())), false},
+        {20114,
+         {"17", "1", "9", "2", "7", "100", "2", "90", "1"},
+         0,
+         21106,
+         B(sq(vI(17), sq(vI(1), vI(9), vI(2), vI(7)), clocks(), clocksBk())),
+         false},
         {20114, {"17", "1", "9", "2", "7", "100", "2", "90"}, 0, 0, nullptr, false},
-        {30114, {"17", "4", "6", "4", "4", "-1", "100", "2", "90", "1", "x"}, 0, 31106,
-         B(sq(vI(17), sq(vI(4), vI(6), vI(4), vI(4), vI(-1)), clocks(), clocksBk())), false},
+        {30114,
+         {"17", "4", "6", "4", "4", "-1", "100", "2", "90", "1", "x"},
+         0,
+         31106,
+         B(sq(vI(17), sq(vI(4), vI(6), vI(4), vI(4), vI(-1)), clocks(), clocksBk())),
+         false},
         {30114, {"17", "4", "6", "4", "4", "-1", "100", "2", "90"}, 0, 0, nullptr, false},
         {20115, {"17"}, 0, 21108, B(vI(17))},
         {20116, {"17"}, 0, 0, nullptr},
@@ -354,10 +418,13 @@ TEST_F(ChessRequests, Broadcasts)
         {20130, {"5", "1", "desc", "0"}, 0, 0, nullptr},
         {20131, {"17", "15", "4"}, 0, 21127, B(sq(vI(17), vI(15), vI(4)))},
         {20132, {"17", "1", "9", "2", "7"}, 0, 21129, B(sq(vI(17), sq(vI(1), vI(9), vI(2), vI(7)))), false},
-        {20132, {"17", "1", "9", "2", "7", "8", "8"}, 0, 21129, B(sq(vI(17), sq(vI(1), vI(9), vI(2), vI(7)))),
-         false},
+        {20132, {"17", "1", "9", "2", "7", "8", "8"}, 0, 21129, B(sq(vI(17), sq(vI(1), vI(9), vI(2), vI(7)))), false},
         {20132, {"17", "1", "9", "2"}, 0, 0, nullptr, false},
-        {30132, {"17", "4", "6", "4", "4", "13"}, 0, 31129, B(sq(vI(17), sq(vI(4), vI(6), vI(4), vI(4), vI(13)))),
+        {30132,
+         {"17", "4", "6", "4", "4", "13"},
+         0,
+         31129,
+         B(sq(vI(17), sq(vI(4), vI(6), vI(4), vI(4), vI(13)))),
          false},
         {30132, {"17", "4", "6", "4", "4"}, 0, 0, nullptr, false},
         {20133, {"17", "", "3", "4"}, 0, 21131, B(sq(vI(17), sq(vS(""), vI(3), vI(4))))},
@@ -370,8 +437,7 @@ TEST_F(ChessRequests, Broadcasts)
         {20139, {"17", "4"}, 0, 21143, B(sq(vI(17), vI(4)))},
         {20140, {"17", "4"}, 0, 21145, B(sq(vI(17), vI(4)))},
         {20141, {"17", "4"}, 0, 21147, B(sq(vI(17), vI(4)))},
-        {20142, {"17", "3", "u1", "q", "m", "n"}, 0, 21149,
-         B(sq(vI(17), vI(3), vS("u1"), vS("q"), vS("m"), vS("n")))},
+        {20142, {"17", "3", "u1", "q", "m", "n"}, 0, 21149, B(sq(vI(17), vI(3), vS("u1"), vS("q"), vS("m"), vS("n")))},
         {20142, {"17", "3", "u1", "q", "m"}, 0, 0, nullptr},
         {20143, {"5", "17"}, 0, 21153, B(sq(vI(5), vI(17)))},
         {20144, {"5", "17"}, 0, 21155, B(sq(vI(5), vI(17)))},
@@ -383,13 +449,21 @@ TEST_F(ChessRequests, Broadcasts)
 TEST_F(ChessRequests, ContestGames)
 {
     check({
-        {20200, {"17", "300", "1", "9", "2", "7"}, 0, 22001,
-         B(sq(vI(17), vS("me01"), vI(300), vI(1), vI(9), vI(2), vI(7))), false},
+        {20200,
+         {"17", "300", "1", "9", "2", "7"},
+         0,
+         22001,
+         B(sq(vI(17), vS("me01"), vI(300), vI(1), vI(9), vI(2), vI(7))),
+         false},
         {20200, {"17", "300", "1", "9", "2"}, 0, 0, nullptr, false},
         {20200, {"17", "300", "1", "9", "2", "7", "x"}, 0, 0, nullptr, false},
         {20200, {"17", "3oo", "1", "9", "2", "7"}, 0, 0, nullptr, false, TKQSendResult::BadParameter},
-        {30200, {"17", "300", "4", "6", "4", "7", "12"}, 0, 32001,
-         B(sq(vI(17), vS("me01"), vI(300), vI(4), vI(6), vI(4), vI(7), vI(12))), false},
+        {30200,
+         {"17", "300", "4", "6", "4", "7", "12"},
+         0,
+         32001,
+         B(sq(vI(17), vS("me01"), vI(300), vI(4), vI(6), vI(4), vI(7), vI(12))),
+         false},
         {30200, {"17", "300", "4", "6", "4", "7"}, 0, 0, nullptr, false},
         {30200, {"17", "300", "4", "6", "4", "7", "12", "x"}, 0, 0, nullptr, false},
         {20201, {"17"}, 0, 22003, B(vI(17))},
@@ -427,17 +501,19 @@ TEST_F(ChessRequests, LiteralFrames)
 // short (its last element removed; a single value replaced by Null) and with a
 // first element of the wrong kind: both reach nothing, or 1001 where the class
 // tests the element count.
-struct RecvCase {
+struct RecvCase
+{
     qint32 type;
     qint32 op;
     Obj body;
     QString call;
     bool twin = true;
     bool shortIs1001 = false;
-    bool bodyIsList = false;  // the body itself is a list: one entry fewer still reads
+    bool bodyIsList = false; // the body itself is a list: one entry fewer still reads
 };
 
-class ChessReceptions : public ChessActions {
+class ChessReceptions : public ChessActions
+{
 protected:
     void check(std::initializer_list<RecvCase> cases)
     {
@@ -537,8 +613,7 @@ TEST_F(ChessReceptions, PlayRooms)
               vS("bn"), vI(6), vB(true), vI(300), vI(280))),
          QStringLiteral("dotrs_IChsCrtLkOnGmRmSAT(17,%1,[4;6>4;4=-1],[u1],own,riv,wn,bn,5,6,T,300,280)").arg(RULE),
          false},
-        {1, 20204,
-         B(sq(head(17), none(), users1(), vS("rn"), vI(5), vS("bn"), vI(6), vS("1-0"), vS("own"))),
+        {1, 20204, B(sq(head(17), none(), users1(), vS("rn"), vI(5), vS("bn"), vI(6), vS("1-0"), vS("own"))),
          QStringLiteral("dotrs_CChsCrtLkOnGmRmOVR(17,%1,[],[u1],rn,bn,5,6,1-0,own)").arg(RULE)},
         // Element 8's room number is not read.
         {1, 20215,
@@ -645,22 +720,22 @@ TEST_F(ChessReceptions, LessonRoom)
               vI(3), users1(), sq(vS("u2")), stones(), sq(markA()), none(), none(), none())),
          "dts_CChsSclRspCMIN(17,T,own,Own,5,mic,30,T,F,2,qp,3,[u1],[u2],[3;4c1t5],[A@3;4],[],[],[])"},
         {1, 20334,
-         B(sq(vI(17), vB(false), vS("own"), vS("Own"), vI(5), vS(""), vI(0), vB(false), vB(false), vI(1), vS(""),
-              vI(0), none(), none(), none(), none(), none(), none(), none())),
+         B(sq(vI(17), vB(false), vS("own"), vS("Own"), vI(5), vS(""), vI(0), vB(false), vB(false), vI(1), vS(""), vI(0),
+              none(), none(), none(), none(), none(), none(), none())),
          "dts_CChsSclRspCMIN(17,F,own,Own,5,,0,F,F,1,,0,[],[],[],[],[],[],[])"},
         {1, 20335,
-         B(sq(vI(17), vB(true), vB(true), vB(false), vI(2), vS("qp"), vI(3), users1(), none(), stones(), none(),
-              none(), none(), sq(sq(vS("B"), vI(0), vI(0))))),
+         B(sq(vI(17), vB(true), vB(true), vB(false), vI(2), vS("qp"), vI(3), users1(), none(), stones(), none(), none(),
+              none(), sq(sq(vS("B"), vI(0), vI(0))))),
          "dotrs_CChsCrtSCLRm(17,T,T,F,2,qp,3,[u1],[],[3;4c1t5],[],[],[],[B@0;0])"},
     });
     // The moves of a lesson state are each game's own.
     EXPECT_EQ(receive(1, 20335,
-                      sq(vI(17), vB(true), vB(true), vB(false), vI(2), vS("qp"), vI(3), none(), none(), none(),
-                         none(), sq(sq(vI(1), vI(9), vI(2), vI(7))), none(), none())),
+                      sq(vI(17), vB(true), vB(true), vB(false), vI(2), vS("qp"), vI(3), none(), none(), none(), none(),
+                         sq(sq(vI(1), vI(9), vI(2), vI(7))), none(), none())),
               L{"dotrs_CChsCrtSCLRm(17,T,T,F,2,qp,3,[],[],[],[],[1;9>2;7],[],[])"});
     EXPECT_EQ(receive(1, 30335,
-                      sq(vI(17), vB(true), vB(true), vB(false), vI(2), vS("qp"), vI(3), none(), none(), none(),
-                         none(), none(), sq(sq(vI(1), vI(6), vI(1), vI(7), vI(11))), none())),
+                      sq(vI(17), vB(true), vB(true), vB(false), vI(2), vS("qp"), vI(3), none(), none(), none(), none(),
+                         none(), sq(sq(vI(1), vI(6), vI(1), vI(7), vI(11))), none())),
               L{"dotrs_IChsCrtSCLRm(17,T,T,F,2,qp,3,[],[],[],[],[],[1;6>1;7=11],[])"});
 }
 
@@ -818,8 +893,7 @@ TEST_F(ChessReceptions, ContestGames)
         {1, 22000, B(room(none())), "dts_GoZRGm_CmStRm" + front + "[],[u1])"},
         {1, 22000, B(room(sq(sq(vI(1), vI(9), vI(2), vI(7))))), "dts_GoZRGm_CmStRm" + front + "[1;9>2;7],[u1])", false},
         {1, 32000, B(room(sq(sq(vI(1), vI(6), vI(1), vI(7), vI(0))))),
-         "dts_GoZRGm_CmStRm" + front + "[1;6>1;7=0],[u1])",
-         false},
+         "dts_GoZRGm_CmStRm" + front + "[1;6>1;7=0],[u1])", false},
         {1, 22002, B(sq(vI(17), vS("u2"), vI(300), vI(1), vI(9), vI(2), vI(7))),
          "dts_CCZRCntGm_RecStepGo(17,u2,300,1;9,2;7)", false},
         {1, 32002, B(sq(vI(17), vS("u2"), vI(300), vI(4), vI(6), vI(4), vI(7), vI(12))),
@@ -849,4 +923,4 @@ TEST(ChessActionsAlone, NoBeanNoCall)
     EXPECT_TRUE(rec.calls.isEmpty());
 }
 
-}  // namespace
+} // namespace

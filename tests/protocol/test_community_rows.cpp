@@ -164,4 +164,4 @@ TEST(CommunityRows, EveryClassIsBuiltAndRouted)
     }
 }
 
-}  // namespace
+} // namespace

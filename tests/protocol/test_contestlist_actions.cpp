@@ -29,9 +29,9 @@ TKQSERObjectPtr leaguePairing()
 
 TEST_F(ContestListActions, EveryClassIsBuilt)
 {
-    for (const char* name : {"TSAct_ZRCntPSJSUsLst", "TSAct_ZRCntPSJSRstLst", "TSAct_ZRCntGRPJSRstLst",
-                             "TSAct_ZRCntPSJSUpdAt", "TSAct_ZRCntGRPJSUpdAt", "TSAct_JSPSLastGmOverChpIf",
-                             "TSAct_GrpScrRgsIF"})
+    for (const char* name :
+         {"TSAct_ZRCntPSJSUsLst", "TSAct_ZRCntPSJSRstLst", "TSAct_ZRCntGRPJSRstLst", "TSAct_ZRCntPSJSUpdAt",
+          "TSAct_ZRCntGRPJSUpdAt", "TSAct_JSPSLastGmOverChpIf", "TSAct_GrpScrRgsIF"})
         EXPECT_NE(KQ_FindAction(name), nullptr) << name;
 }
 
@@ -39,7 +39,9 @@ TEST_F(ContestListActions, Requests)
 {
     checkSent({
         // S "c1"
-        {"users", 3679, {"c1"},
+        {"users",
+         3679,
+         {"c1"},
          hexBytes("00000028 30 00000023 02 00000004 00000000 30 00000009 02 00000004 00000E01"
                   " 04 00000002 6331 05 00000000")},
         {"users without id", 3679, {}, {}},
@@ -63,18 +65,22 @@ TEST_F(ContestListActions, Receptions)
         {"group results",
          replyFrame(3594, seqOf(wStr("c1"), seqOf(seqOf(wInt(12), wStr("G"), wInt(3), wStr("B"), wInt(9), wInt(1))))),
          "dRec_CntJSGRPRstListInfo(c1,[<12/G/3/B/9/1>])"},
-        {"personal league update", replyFrame(3588, [] {
-             auto s = subContest();
-             s->append(seqOf(leaguePairing()));
-             return s;
-         }()),
+        {"personal league update",
+         replyFrame(3588,
+                    [] {
+                        auto s = subContest();
+                        s->append(seqOf(leaguePairing()));
+                        return s;
+                    }()),
          "dRec_ZRCntPSJSUpdAt(" + sub + "[<g1/0/u1/Ann/0/12/3/u2/Bob/0/13/1/1/1/0//>]/[]/[]>)"},
-        {"group league update", replyFrame(3590, [] {
-             auto s = subContest();
-             s->append(seqOf(seqOf(wInt(12), wStr("G"), wInt(3), wStr("B"), wInt(9), wInt(1))));
-             s->append(seqOf());
-             return s;
-         }()),
+        {"group league update",
+         replyFrame(3590,
+                    [] {
+                        auto s = subContest();
+                        s->append(seqOf(seqOf(wInt(12), wStr("G"), wInt(3), wStr("B"), wInt(9), wInt(1))));
+                        s->append(seqOf());
+                        return s;
+                    }()),
          "dRec_ZRCntPSJSUpdAt(" + sub + "[]/[<12/G/3/B/9/1>]/[]>)"},
         {"league update, not a Sequence", replyFrame(3588, wStr("s1")), ""},
         {"last game", replyFrame(3598, seqOf(wStr("c1"), user("u1", 1500), user("u2", 1400))),
@@ -84,9 +90,10 @@ TEST_F(ContestListActions, Receptions)
          replyFrame(3604, seqOf(seqOf(wInt(1), wInt(2), seqOf(wInt(11), wInt(12))), seqOf(wInt(2), wInt(1), seqOf()))),
          "dRec_GrpScrRgsList([<1/2/{11;12}>,<2/1/{}>])"},
         {"group registrations none", replyFrame(3604, seqOf()), "dRec_GrpScrRgsList([])"},
-        {"group registrations, group id a text", replyFrame(3604, seqOf(seqOf(wInt(1), wInt(2), seqOf(wStr("11"))))), ""},
+        {"group registrations, group id a text", replyFrame(3604, seqOf(seqOf(wInt(1), wInt(2), seqOf(wStr("11"))))),
+         ""},
         {"group registrations, short entry", replyFrame(3604, seqOf(seqOf(wInt(1), wInt(2)))), ""},
     });
 }
 
-}  // namespace
+} // namespace

@@ -30,8 +30,8 @@ std::unique_ptr<TKQGONETSERSequenceObject> userSeq(int n)
     all.push_back(wInt(2));          // 20 user_sex
     all.push_back(wBool(true));      // 21 usScore_IsIni
     for (qint32 v : {1500, 1400, 1300})
-        all.push_back(wInt(v));      // 22-24 scores
-    all.push_back(wBool(false));     // 25 us_acptgrpct
+        all.push_back(wInt(v));  // 22-24 scores
+    all.push_back(wBool(false)); // 25 us_acptgrpct
     all.resize(size_t(n));
     return std::make_unique<TKQGONETSERSequenceObject>(std::move(all));
 }
@@ -48,16 +48,16 @@ TEST(Converters, UserRecordWholeAndPartly)
 
     auto no25 = get_UserInfoBySERSeq(userSeq(25).get());
     EXPECT_EQ(no25->usScore_IC, 1300);
-    EXPECT_TRUE(no25->us_acptgrpct);  // optional element missing: true
+    EXPECT_TRUE(no25->us_acptgrpct); // optional element missing: true
 
     auto ten = get_UserInfoBySERSeq(userSeq(10).get());
-    EXPECT_TRUE(ten->us_cchs_isinvated);  // element 9
-    EXPECT_EQ(ten->us_ichs_level, 0);     // element 10 missing: default
+    EXPECT_TRUE(ten->us_cchs_isinvated); // element 9
+    EXPECT_EQ(ten->us_ichs_level, 0);    // element 10 missing: default
     EXPECT_EQ(ten->user_typestr, QString());
     EXPECT_FALSE(ten->us_acptgrpct);
 
     auto s = userSeq(26);
-    s->the_value[3] = wStr("7");  // wrong kind ends the reading there
+    s->the_value[3] = wStr("7"); // wrong kind ends the reading there
     auto wrong = get_UserInfoBySERSeq(s.get());
     EXPECT_EQ(wrong->user_level, 20);
     EXPECT_EQ(wrong->user_wins, 0);
@@ -102,4 +102,4 @@ TEST(Converters, TextLists)
     EXPECT_EQ(encodedOf(*crt_SERSeqByStrList({"a", ""})), hexBytes("30 0000000B 04 00000001 61 04 00000000"));
 }
 
-}  // namespace
+} // namespace

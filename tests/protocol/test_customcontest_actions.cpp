@@ -23,15 +23,15 @@ const QString kPairing = "<g1/2/u1/Ann/86/12/0/u2/Bob/1/0/0/1/1/0//x>";
 
 TKQSERObjectPtr summary()
 {
-    return seqOf(wStr("c1"), wStr("Owner"), wStr("Cup"), wInt(3), wInt(1), wStr("2026-12-21"), wStr("20:00"),
-                 wInt(16), wInt(2), wBool(true), wBool(false), wInt(64), wInt(5), wStr("all"), wStr("stg"),
-                 wBool(true), wInt(1), wInt(2), wBool(false), wBool(true));
+    return seqOf(wStr("c1"), wStr("Owner"), wStr("Cup"), wInt(3), wInt(1), wStr("2026-12-21"), wStr("20:00"), wInt(16),
+                 wInt(2), wBool(true), wBool(false), wInt(64), wInt(5), wStr("all"), wStr("stg"), wBool(true), wInt(1),
+                 wInt(2), wBool(false), wBool(true));
 }
 
 TKQSERObjectPtr registrant(const char* id)
 {
-    return seqOf(wStr(id), wStr("Nick"), wStr("1"), wInt(86), wInt(12), wInt(3), wInt(1), wInt(0), wInt(0),
-                 wInt(1500), wInt(1), wInt(1), wInt(1), wInt(0));
+    return seqOf(wStr(id), wStr("Nick"), wStr("1"), wInt(86), wInt(12), wInt(3), wInt(1), wInt(0), wInt(0), wInt(1500),
+                 wInt(1), wInt(1), wInt(1), wInt(0));
 }
 
 // A custom contest in full; withRows false leaves out element 33.
@@ -59,16 +59,17 @@ std::unique_ptr<TKQGONETSERSequenceObject> fullContest(const char* fund, bool wi
 TEST_F(CustomContestActions, EveryClassIsBuilt)
 {
     for (const char* name :
-         {"TSAct_CmC_AppCrt", "TSAct_CmCErr_AppCrt", "TSAct_CmC_ApClrIf", "TSAct_CmCErr_ApClrIf", "TSAct_CmC_OwnOpe",
-          "TSAct_CmCErr_OwnOpe", "TSAct_CmC_RgsUsUpd", "TSAct_CmCErr_RgsUsUpd", "TSAct_CmC_RgsUsMove",
-          "TSAct_CmCErr_RgsUsMove", "TSAct_CmC_AppRgs", "TSAct_CmCErr_AppRgs", "TSAct_CmC_AddIvt",
-          "TSAct_CmCErr_AddIvt", "TSAct_CmC_OwnUpdIvt", "TSAct_CmCErr_OwnUpdIvt", "TSAct_CmC_MngVdCt",
-          "TSAct_CmCErr_MngVdCt", "TSAct_CmC_MngRmDel", "TSAct_CmC_CsCrtVtb", "TSAct_CmCErr_CsCrtVtb",
-          "TSAct_CmC_VtbOpe", "TSAct_CmCErr_VtbOpe", "TSAct_CmC_StgIfUpd", "TSAct_CmCErr_StgIfUpd",
-          "TSAct_CmC_GmTmUpd", "TSAct_CmCErr_GmTmUpd", "TSAct_CmC_HsNewGm", "TSAct_CmC_GmRmDel",
-          "TSAct_CmC_GdbNmOver", "TSAct_CmCErr_GdbNmOver", "TSAct_CmC_MngPreDel", "TSAct_CmCErr_MngPreDel",
-          "TSAct_CmC_MngDestroy", "TSAct_CmCErr_MngDestroy", "TSAct_CmC_CsToNextRnd", "TSAct_CmC_MngURgsOpe",
-          "TSAct_CmC_MngURgs", "TSAct_CmC_PGmRdyOrNt", "TSAct_CmC_PGmActvOrNt", "TSAct_CmC_PlgUsStChg"})
+         {"TSAct_CmC_AppCrt",       "TSAct_CmCErr_AppCrt",    "TSAct_CmC_ApClrIf",       "TSAct_CmCErr_ApClrIf",
+          "TSAct_CmC_OwnOpe",       "TSAct_CmCErr_OwnOpe",    "TSAct_CmC_RgsUsUpd",      "TSAct_CmCErr_RgsUsUpd",
+          "TSAct_CmC_RgsUsMove",    "TSAct_CmCErr_RgsUsMove", "TSAct_CmC_AppRgs",        "TSAct_CmCErr_AppRgs",
+          "TSAct_CmC_AddIvt",       "TSAct_CmCErr_AddIvt",    "TSAct_CmC_OwnUpdIvt",     "TSAct_CmCErr_OwnUpdIvt",
+          "TSAct_CmC_MngVdCt",      "TSAct_CmCErr_MngVdCt",   "TSAct_CmC_MngRmDel",      "TSAct_CmC_CsCrtVtb",
+          "TSAct_CmCErr_CsCrtVtb",  "TSAct_CmC_VtbOpe",       "TSAct_CmCErr_VtbOpe",     "TSAct_CmC_StgIfUpd",
+          "TSAct_CmCErr_StgIfUpd",  "TSAct_CmC_GmTmUpd",      "TSAct_CmCErr_GmTmUpd",    "TSAct_CmC_HsNewGm",
+          "TSAct_CmC_GmRmDel",      "TSAct_CmC_GdbNmOver",    "TSAct_CmCErr_GdbNmOver",  "TSAct_CmC_MngPreDel",
+          "TSAct_CmCErr_MngPreDel", "TSAct_CmC_MngDestroy",   "TSAct_CmCErr_MngDestroy", "TSAct_CmC_CsToNextRnd",
+          "TSAct_CmC_MngURgsOpe",   "TSAct_CmC_MngURgs",      "TSAct_CmC_PGmRdyOrNt",    "TSAct_CmC_PGmActvOrNt",
+          "TSAct_CmC_PlgUsStChg"})
         EXPECT_NE(KQ_FindAction(name), nullptr) << name;
 }
 
@@ -81,22 +82,32 @@ TEST_F(CustomContestActions, Requests)
         {"stage operation", 3801, {"c1", "3"}, reqFrame(3810, seqOf(wStr("c1"), wInt(3)))},
         {"registrants: id only", 3802, {"c1"}, {}},
         // [S "c1", [S "u1"]]
-        {"registrants: one", 3802, {"c1", "u1"},
+        {"registrants: one",
+         3802,
+         {"c1", "u1"},
          hexBytes("00000039 30 00000034 02 00000004 00000000 30 00000009 02 00000004 00000EE5"
                   " 30 00000013 04 00000002 6331 30 00000007 04 00000002 7531 05 00000000")},
-        {"registrants: two", 3802, {"c1", "u1", "u2"},
+        {"registrants: two",
+         3802,
+         {"c1", "u1", "u2"},
          reqFrame(3813, seqOf(wStr("c1"), seqOf(wStr("u1"), wStr("u2"))))},
         // [S "c1", I 2]: no machine identifier goes with it
-        {"register", 3803, {"c1", "2"},
+        {"register",
+         3803,
+         {"c1", "2"},
          hexBytes("00000036 30 00000031 02 00000004 00000000 30 00000009 02 00000004 00000EE8"
                   " 30 00000010 04 00000002 6331 02 00000004 00000002 05 00000000")},
         {"register with a third text", 3803, {"c1", "2", "HDID"}, {}},
-        {"money in", 3804, {"c1", "5", "9000000000", "1"},
+        {"money in",
+         3804,
+         {"c1", "5", "9000000000", "1"},
          reqFrame(3819, seqOf(wStr("c1"), wInt(5), wStr("9000000000"), wStr("1")))},
         {"money settings", 3805, {"c1", "1", "100"}, reqFrame(3822, seqOf(wStr("c1"), wStr("1"), wInt(100)))},
         {"table operation sends nothing", 3806, {"c1"}, {}},
         {"stage note", 3807, {"c1", "note"}, reqFrame(3836, seqOf(wStr("c1"), wStr("note")))},
-        {"time rule", 3808, {"c1", "600", "0", "30", "3"},
+        {"time rule",
+         3808,
+         {"c1", "600", "0", "30", "3"},
          reqFrame(3839, seqOf(wStr("c1"), wInt(600), wInt(0), wInt(30), wInt(3)))},
         {"time rule short", 3808, {"c1", "600", "0", "30"}, {}},
         {"two-side end", 3809, {"c1"}, reqFrame(3844, wStr("c1"))},
@@ -104,7 +115,9 @@ TEST_F(CustomContestActions, Requests)
         {"pre-delete", 3810, {"c1", "why"}, reqFrame(3850, seqOf(wStr("c1"), wStr("why")))},
         {"destroy", 3811, {"c1"}, reqFrame(3853, wStr("c1"))},
         {"move none", 3812, {"c1", "1", "2"}, reqFrame(3860, seqOf(wStr("c1"), wInt(1), wInt(2), seqOf()))},
-        {"move two", 3812, {"c1", "1", "2", "u1", "u2"},
+        {"move two",
+         3812,
+         {"c1", "1", "2", "u1", "u2"},
          reqFrame(3860, seqOf(wStr("c1"), wInt(1), wInt(2), seqOf(wStr("u1"), wStr("u2"))))},
         {"move short", 3812, {"c1", "1"}, {}},
         {"move bad side", 3812, {"c1", "x", "2", "u1"}, {}},
@@ -136,7 +149,8 @@ TEST_F(CustomContestActions, Receptions)
          "dRec_CmC_OpeError(c1,3,8003)"},
         {"registrants", replyFrame(3814, seqOf(wStr("c1"), wInt(1), seqOf(wStr("u1"), wStr("u2")))),
          "dRec_CmC_RgsUsUpd(c1,1,{u1;u2})"},
-        {"registrants, a number among them", replyFrame(3814, seqOf(wStr("c1"), wInt(1), seqOf(wStr("u1"), wInt(5)))), ""},
+        {"registrants, a number among them", replyFrame(3814, seqOf(wStr("c1"), wInt(1), seqOf(wStr("u1"), wInt(5)))),
+         ""},
         {"registrants without list", replyFrame(3814, seqOf(wStr("c1"), wInt(1))), ""},
         {"registrants refused", replyFrame(3815, seqOf(wInt(8004))), "dRec_CmC_RgsUsUpdErr(8004)"},
         {"registrants refused, bare code", replyFrame(3815, wInt(8004)), ""},
@@ -145,24 +159,29 @@ TEST_F(CustomContestActions, Receptions)
         {"registered", replyFrame(3817, seqOf(wStr("c1"), wStr("u1"), wStr("Ann"), wInt(2))),
          "dRec_CmC_AppRgs(c1,u1,Ann,2)"},
         {"register refused", replyFrame(3818, seqOf(wStr("c1"), wInt(5))), "dRec_CmC_AppRgsErr(c1,5)"},
-        {"money in", replyFrame(3820, seqOf(wStr("c1"), wInt(7), wStr("u1"), wStr("Ann"), wStr("9000000000"), wStr("1"))),
+        {"money in",
+         replyFrame(3820, seqOf(wStr("c1"), wInt(7), wStr("u1"), wStr("Ann"), wStr("9000000000"), wStr("1"))),
          "dRec_CmC_AddIvt(c1,7,u1,Ann,9000000000,1)"},
-        {"money in, amount a number", replyFrame(3820, seqOf(wStr("c1"), wInt(7), wStr("u1"), wStr("Ann"), wInt(9), wStr("1"))),
-         ""},
+        {"money in, amount a number",
+         replyFrame(3820, seqOf(wStr("c1"), wInt(7), wStr("u1"), wStr("Ann"), wInt(9), wStr("1"))), ""},
         {"money in refused", replyFrame(3821, seqOf(wStr("c1"), wInt(7), wInt(8))), "dRec_CmC_AddIvtErr(c1,7,8)"},
         {"money settings", replyFrame(3823, seqOf(wStr("c1"), wStr("1"), wInt(100))), "dRec_CmC_UpdIvt(c1,1,100)"},
         {"money settings refused", replyFrame(3824, seqOf(wInt(3))), "dRec_CmC_UpdIvtErr(3)"},
-        {"void", replyFrame(3826, seqOf(wStr("c1"), wInt(2), seqOf(wInt(11), wInt(12)))), "dRed_Cmc_MngVdCnt(c1,2,[11,12])"},
+        {"void", replyFrame(3826, seqOf(wStr("c1"), wInt(2), seqOf(wInt(11), wInt(12)))),
+         "dRed_Cmc_MngVdCnt(c1,2,[11,12])"},
         {"void, group id a text", replyFrame(3826, seqOf(wStr("c1"), wInt(2), seqOf(wStr("11")))), ""},
         {"void refused", replyFrame(3827, seqOf(wStr("c1"), wInt(4))), "dRed_Cmc_MngVdCntErr(c1,4)"},
         {"room delete", replyFrame(2021, seqOf(wStr("c1"), wInt(0))), "dRec_Cmc_MngRmDel(c1,0)"},
-        {"table", replyFrame(3831, seqOf(wStr("c1"), wInt(1), seqOf(pairing()),
-                                      seqOf(seqOf(seqOf(wStr("a")), seqOf(wStr("b"), wStr("c")))))),
+        {"table",
+         replyFrame(3831, seqOf(wStr("c1"), wInt(1), seqOf(pairing()),
+                                seqOf(seqOf(seqOf(wStr("a")), seqOf(wStr("b"), wStr("c")))))),
          "dRec_CmC_CsVtbLstOk(c1,1,[" + kPairing + "],[{a;b;c}])"},
-        {"table empty", replyFrame(3831, seqOf(wStr("c1"), wInt(1), seqOf(), seqOf())), "dRec_CmC_CsVtbLstOk(c1,1,[],[])"},
+        {"table empty", replyFrame(3831, seqOf(wStr("c1"), wInt(1), seqOf(), seqOf())),
+         "dRec_CmC_CsVtbLstOk(c1,1,[],[])"},
         {"table without rows", replyFrame(3831, seqOf(wStr("c1"), wInt(1), seqOf())), ""},
         {"table refused", replyFrame(3832, seqOf(wStr("c1"), wInt(6))), "dRec_CmC_CsVtbLstErr(c1,6)"},
-        {"table operation", replyFrame(3834, seqOf(wStr("c1"), wInt(2), wBool(true), wStr("n"), seqOf(wStr("g1"), wStr("g2")))),
+        {"table operation",
+         replyFrame(3834, seqOf(wStr("c1"), wInt(2), wBool(true), wStr("n"), seqOf(wStr("g1"), wStr("g2")))),
          "dRec_CmC_VtbOpe(c1,2,1,n,{g1;g2})"},
         {"table operation refused", replyFrame(3835, seqOf(wInt(1))), "dRec_CmC_VtbOpeErr(1)"},
         {"stage note", replyFrame(3837, seqOf(wStr("c1"), wStr("new"))), "dRec_CmC_StgIfUpd(c1,new)"},
@@ -170,7 +189,8 @@ TEST_F(CustomContestActions, Receptions)
         {"time rule", replyFrame(3840, seqOf(wStr("c1"), wInt(600), wInt(0), wInt(30), wInt(3))),
          "dRec_CmC_GmTmUpd(c1,600,0,30,3)"},
         {"time rule refused", replyFrame(3841, seqOf(wInt(2))), "dRec_CmC_GmTmUpd_Err(2)"},
-        {"new games", replyFrame(3842, seqOf(game("g1"), game("g1"))), "dRec_JSPSCnt_NewCntGame([" + kGame + "," + kGame + "])"},
+        {"new games", replyFrame(3842, seqOf(game("g1"), game("g1"))),
+         "dRec_JSPSCnt_NewCntGame([" + kGame + "," + kGame + "])"},
         {"new games none", replyFrame(3842, seqOf()), "dRec_JSPSCnt_NewCntGame([])"},
         {"game rooms gone", replyFrame(3843, seqOf(wInt(99), wStr("c1"), wBool(true), seqOf(wStr("g1")))),
          "dRec_JSPSCnt_CntGmDel(,c1,1,{g1})"},
@@ -185,19 +205,23 @@ TEST_F(CustomContestActions, Receptions)
         {"destroyed", replyFrame(3854, wStr("c1")), "dRec_Cmc_MngDestroyOk(c1)"},
         {"destroyed in a Sequence", replyFrame(3854, seqOf(wStr("c1"))), ""},
         {"destroy refused", replyFrame(3855, seqOf(wStr("c1"), wInt(2))), "dRec_Cmc_MngDestroyErr(c1,2)"},
-        {"next round", replyFrame(3856, seqOf(wStr("c1"), seqOf(pairing()))), "dRec_CmC_CsToNextRnd(c1,[" + kPairing + "])"},
-        {"registrant operation", replyFrame(3858, seqOf(wStr("c1"), wInt(1), wInt(0), seqOf(wStr("u1")), seqOf(wStr("u2")))),
+        {"next round", replyFrame(3856, seqOf(wStr("c1"), seqOf(pairing()))),
+         "dRec_CmC_CsToNextRnd(c1,[" + kPairing + "])"},
+        {"registrant operation",
+         replyFrame(3858, seqOf(wStr("c1"), wInt(1), wInt(0), seqOf(wStr("u1")), seqOf(wStr("u2")))),
          "dRec_Cmc_MngURgsOpe(c1,1,0,{u1},{u2})"},
         {"registrant operation short", replyFrame(3858, seqOf(wStr("c1"), wInt(1), wInt(0), seqOf(wStr("u1")))), ""},
         {"registrant lists", replyFrame(3859, seqOf(wStr("c1"), wInt(1), seqOf(wStr("u1")), seqOf(wStr("Ann")))),
          "dRec_Cmc_MngURgs(c1,1,{u1},{Ann})"},
         {"ready", replyFrame(3864, seqOf(wStr("c1"), wBool(true), wInt(0))), "dRec_Cmc_PlgRdyOrNotGm(c1,1,0)"},
         {"activated", replyFrame(3866, seqOf(wStr("c1"), wBool(false), wInt(5))), "dRec_Cmc_PlgActvGm(c1,0,5)"},
-        {"player state", replyFrame(3867, seqOf(wStr("c1"), wStr("u1"), wInt(3), wInt(1), wInt(0), wInt(2), wInt(1500),
-                                             wInt(4), wInt(2), wInt(3), wInt(1))),
+        {"player state",
+         replyFrame(3867, seqOf(wStr("c1"), wStr("u1"), wInt(3), wInt(1), wInt(0), wInt(2), wInt(1500), wInt(4),
+                                wInt(2), wInt(3), wInt(1))),
          "dRec_Cmc_PlgUsStChg(c1,u1,3,1,0,2,1500,4,2,3,1)"},
-        {"player state short", replyFrame(3867, seqOf(wStr("c1"), wStr("u1"), wInt(3), wInt(1), wInt(0), wInt(2),
-                                                   wInt(1500), wInt(4), wInt(2), wInt(3))),
+        {"player state short",
+         replyFrame(3867, seqOf(wStr("c1"), wStr("u1"), wInt(3), wInt(1), wInt(0), wInt(2), wInt(1500), wInt(4),
+                                wInt(2), wInt(3))),
          ""},
         {"player state type 0", msgFrame(0, 3867, seqOf(wStr("c1"))), ""},
     });
@@ -208,7 +232,7 @@ TEST(CustomContestConverters, ContestInFullMergesMoneyAndRegistrants)
 {
     const auto c = get_CsmCntClrBySERSeq(fullContest("9000000000").get());
     ASSERT_TRUE(c);
-    EXPECT_EQ(c->zrcsmct_owusfund, 9000001000LL);  // the organiser's own 1000 added
+    EXPECT_EQ(c->zrcsmct_owusfund, 9000001000LL); // the organiser's own 1000 added
     ASSERT_EQ(c->zrcsmct_ijtlist.size(), 1);
     EXPECT_EQ(c->zrcsmct_ijtlist[0].csmctjvt_usernick, "Ann2");
     EXPECT_EQ(c->zrcsmct_ijtlist[0].csmctjvt_asgnwin, "2");
@@ -216,7 +240,7 @@ TEST(CustomContestConverters, ContestInFullMergesMoneyAndRegistrants)
     ASSERT_EQ(c->zrcsmct_rgsuslist.size(), 2);
     EXPECT_EQ(c->zrcsmct_rgsuslist[1].csmctuser_id, "u2");
     ASSERT_EQ(c->zrcsmct_rwdmng.rwd_list.size(), 2);
-    EXPECT_EQ(c->zrcsmct_rwdmng.rwd_list[0], (TKQZRCsmCntRwdInfo{1, 200, 3}));  // place 1 replaced
+    EXPECT_EQ(c->zrcsmct_rwdmng.rwd_list[0], (TKQZRCsmCntRwdInfo{1, 200, 3})); // place 1 replaced
     EXPECT_TRUE(c->zrcsmct_rwdmng.Is_RwdToGrpAll);
     EXPECT_EQ(c->zrcsmct_tmrule.tm_remall, 600);
     ASSERT_EQ(c->zrcsmct_rrgslist.size(), 1);
@@ -240,7 +264,7 @@ TEST(CustomContestConverters, GameRecordOnlyWhenEveryElementReads)
             s->append(std::move(e));
     }
     good->append(wStr("table 1"));
-    bad->append(wInt(1));  // element 18 unreadable as text
+    bad->append(wInt(1)); // element 18 unreadable as text
     const auto g = get_CsmGameBySERSeq(good.get());
     ASSERT_TRUE(g);
     EXPECT_EQ(KQCtFmt::of(*g), "<g1/101/u1/Ann/1500/86/12/u2/Bob/1400/1/0/1/2/1/B+3.5/c1/0/table 1>");
@@ -258,7 +282,7 @@ TEST(CustomContestConverters, PartlyReadRecordsAndRows)
     const auto s = get_CsmCntBySERSeq(seqOf(wStr("c1"), wStr("Owner"), wInt(3)).get());
     EXPECT_EQ(s->zrcnt_seqid, "c1");
     EXPECT_EQ(s->zrcnt_csm_ownusnick, "Owner");
-    EXPECT_EQ(s->zrcnt_name, QString());  // an Integer where the name is due ends the reading
+    EXPECT_EQ(s->zrcnt_name, QString()); // an Integer where the name is due ends the reading
     EXPECT_EQ(s->zrcnt_type, 0);
 
     // A row skips elements that are no Sequence and ends at a text that is no String.
@@ -267,4 +291,4 @@ TEST(CustomContestConverters, PartlyReadRecordsAndRows)
     EXPECT_EQ(row->str_list, (QStringList{"a", "b"}));
 }
 
-}  // namespace
+} // namespace

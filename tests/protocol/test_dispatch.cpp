@@ -28,23 +28,38 @@ TEST(DispatchTables, SizesOfTheSixTables)
 // (type, operation) -> the class of the first matching row, across the families.
 TEST(DispatchTables, ReceiveRouting)
 {
-    const struct {
+    const struct
+    {
         qint32 type, op;
         const char* cls;
     } cases[] = {
-        {0, 1, "TKQGONTAct_Login"},         {2, 1, "TKQGONTAct_Login"},
-        {1, -1, "TKQGONTAct_ErrorOpt"},     {2, -1, "TKQGONTAct_ErrorOpt"},
-        {0, 601, "TKQGONTAct_GameArranger"}, {2, 602, "TKQGONTAct_GameArranger"},
-        {1, 111, "TSAct_USCMD"},            {0, 111, nullptr},
-        {0, 2103, "TKQNMACT_NMHeartBeat"},  {0, 2101, "TKQNMACT_GMHearBeat_2"},
-        {2, 109, "TKQGONTAct_UDPOK"},       {1, 115, "TSAct_LoginSussIfOver"},
-        {2, 105, "TKQGONTAct_UserList"},    {0, 4, "TKQGONTAct_GameApply"},
-        {1, 3, "TKQGONTAct_GameApply"},     {1, 703, "TKQGONTAct_PlayRegret"},
-        {0, 802, "TKQGONTAct_GMAPPCALC"},   {1, 4529, "TSAct_ZRCntGrpJSStgOpe_Err"},
-        {1, 19999, nullptr},                {0, -7, nullptr},
-        {1, 20004, "TKQGONTAct_CChsGameApply"}, {1, 30004, "TKQGONTAct_IChsGameApply"},
-        {1, 20211, "TKQAct_CCHSCRTSCLRM"},  {1, 30211, "TKQAct_ICHSCRTSCLRM"},
-        {1, 32013, "TSAct_ZRCtGmDsNetCmBack_IC"}, {1, 29999, nullptr}, {1, 40000, nullptr},
+        {0, 1, "TKQGONTAct_Login"},
+        {2, 1, "TKQGONTAct_Login"},
+        {1, -1, "TKQGONTAct_ErrorOpt"},
+        {2, -1, "TKQGONTAct_ErrorOpt"},
+        {0, 601, "TKQGONTAct_GameArranger"},
+        {2, 602, "TKQGONTAct_GameArranger"},
+        {1, 111, "TSAct_USCMD"},
+        {0, 111, nullptr},
+        {0, 2103, "TKQNMACT_NMHeartBeat"},
+        {0, 2101, "TKQNMACT_GMHearBeat_2"},
+        {2, 109, "TKQGONTAct_UDPOK"},
+        {1, 115, "TSAct_LoginSussIfOver"},
+        {2, 105, "TKQGONTAct_UserList"},
+        {0, 4, "TKQGONTAct_GameApply"},
+        {1, 3, "TKQGONTAct_GameApply"},
+        {1, 703, "TKQGONTAct_PlayRegret"},
+        {0, 802, "TKQGONTAct_GMAPPCALC"},
+        {1, 4529, "TSAct_ZRCntGrpJSStgOpe_Err"},
+        {1, 19999, nullptr},
+        {0, -7, nullptr},
+        {1, 20004, "TKQGONTAct_CChsGameApply"},
+        {1, 30004, "TKQGONTAct_IChsGameApply"},
+        {1, 20211, "TKQAct_CCHSCRTSCLRM"},
+        {1, 30211, "TKQAct_ICHSCRTSCLRM"},
+        {1, 32013, "TSAct_ZRCtGmDsNetCmBack_IC"},
+        {1, 29999, nullptr},
+        {1, 40000, nullptr},
     };
     for (const auto& c : cases)
         EXPECT_EQ(nameOrNone(Root::recvRowName(c.type, c.op)), nameOrNone(c.cls)) << c.type << ":" << c.op;
@@ -52,14 +67,23 @@ TEST(DispatchTables, ReceiveRouting)
 
 TEST(DispatchTables, SendRouting)
 {
-    const struct {
+    const struct
+    {
         qint32 id;
         const char* cls;
     } cases[] = {
-        {1001, "TKQGONTAct_Login"},   {1003, "TKQGONTAct_GameApply"}, {1004, "TKQGONTAct_GameApply"},
-        {1951, "TKQNMACT_NMHeartBeat"}, {1953, "TKQNMACT_GMHearBeat_2"}, {101, "TSAct_SPUSIF"},
-        {1002, nullptr},              {100, nullptr},                  {20001, "TKQGONTAct_CChsGameApply"},
-        {30001, "TKQGONTAct_IChsGameApply"}, {30028, "TKQAct_IChsGmBIHE"}, {20028, nullptr},
+        {1001, "TKQGONTAct_Login"},
+        {1003, "TKQGONTAct_GameApply"},
+        {1004, "TKQGONTAct_GameApply"},
+        {1951, "TKQNMACT_NMHeartBeat"},
+        {1953, "TKQNMACT_GMHearBeat_2"},
+        {101, "TSAct_SPUSIF"},
+        {1002, nullptr},
+        {100, nullptr},
+        {20001, "TKQGONTAct_CChsGameApply"},
+        {30001, "TKQGONTAct_IChsGameApply"},
+        {30028, "TKQAct_IChsGmBIHE"},
+        {20028, nullptr},
         {3815, "TSAct_CmC_PGmActvOrNt"},
     };
     for (const auto& c : cases)
@@ -69,10 +93,10 @@ TEST(DispatchTables, SendRouting)
 TEST(DispatchTables, EveryBuiltActionHasItsRows)
 {
     // The login family's classes, each named by at least one row of the Go and general table.
-    for (const char* name : {"TKQGONTAct_Login", "TSAct_SPUSIF", "TSAct_UsCptId", "TSAct_USCMD", "TKQNMACT_NMHeartBeat",
-                             "TKQNMACT_NMHeartBeatLost", "TKQNMACT_GMHearBeat", "TKQNMACT_GMHearBeat_2",
-                             "TKQGONTAct_ErrorOpt", "TSAct_RQSPUSIF", "TSAct_SPUSIFERR", "TSAct_LoginSussIfOver",
-                             "TKQGONTAct_UDPOK"}) {
+    for (const char* name :
+         {"TKQGONTAct_Login", "TSAct_SPUSIF", "TSAct_UsCptId", "TSAct_USCMD", "TKQNMACT_NMHeartBeat",
+          "TKQNMACT_NMHeartBeatLost", "TKQNMACT_GMHearBeat", "TKQNMACT_GMHearBeat_2", "TKQGONTAct_ErrorOpt",
+          "TSAct_RQSPUSIF", "TSAct_SPUSIFERR", "TSAct_LoginSussIfOver", "TKQGONTAct_UDPOK"}) {
         ASSERT_NE(KQ_FindAction(name), nullptr) << name;
         bool named = false;
         for (size_t i = 0; i < KQ_RECV_ROWS_GO_COUNT; ++i)
@@ -81,10 +105,11 @@ TEST(DispatchTables, EveryBuiltActionHasItsRows)
             named |= qstrcmp(KQ_SEND_ROWS_GO[i].actionName, name) == 0;
         EXPECT_TRUE(named) << name;
     }
-    EXPECT_EQ(KQ_FindAction("TSAct_NoSuchAction"), nullptr);  // a name no row gives
+    EXPECT_EQ(KQ_FindAction("TSAct_NoSuchAction"), nullptr); // a name no row gives
 }
 
-class DispatchLogin : public ::testing::Test {
+class DispatchLogin : public ::testing::Test
+{
 protected:
     TKQTrsRecorder rec;
     TKQTrsReceivers receivers = rec.receivers();
@@ -108,7 +133,7 @@ TEST_F(DispatchLogin, ReceivedMessagesReachTheirReceivers)
     EXPECT_EQ(receive(2, 1, seqOf(wInt(3006), wInt(60), wNull(), wStr("x"))), L{"dotrs_Login_SRtn(3006,60)"});
     EXPECT_EQ(receive(1, 1, seqOf(wInt(0), wInt(0))), L{"opt_Error(1,1001)"});
     EXPECT_EQ(receive(1, 1, wNull()), L{"opt_Error(1,1001)"});
-    EXPECT_EQ(receive(1, 1, seqOf(wInt(0), wStr("5"), wInt(0))), L{});  // wrong kind: silent drop
+    EXPECT_EQ(receive(1, 1, seqOf(wInt(0), wStr("5"), wInt(0))), L{}); // wrong kind: silent drop
     EXPECT_EQ(receive(0, -1, seqOf(wInt(3001))), L{"opt_Error(-1,3001)"});
     EXPECT_EQ(receive(2, -1, wNull()), L{});
     EXPECT_EQ(receive(1, -1, seqOf()), L{});
@@ -123,7 +148,7 @@ TEST_F(DispatchLogin, ReceivedMessagesReachTheirReceivers)
     EXPECT_EQ(receive(2, 109, wNull()), L{"dotrs_UDPOK()"});
     EXPECT_EQ(receive(0, 2103, wNull()), L{"dts_RecServerHeartBeatInfo()"});
     EXPECT_EQ(receive(0, 2101, wInt(1)), L{"dts_AbnormalDisConnect()"});
-    EXPECT_EQ(receive(1, 4529, seqOf(wInt(1))), L{});  // a group-league error: no login-family call
+    EXPECT_EQ(receive(1, 4529, seqOf(wInt(1))), L{}); // a group-league error: no login-family call
 }
 
 TEST_F(DispatchLogin, MessageWithoutReadableOperationIsAnErrorNotice)
@@ -142,12 +167,13 @@ TEST_F(DispatchLogin, ExceptionOfAHandlerGoesToTheGlobalHandler)
     EXPECT_EQ(receive(2, 109, wNull()), QStringList{"KQGlobExceptionHandler(boom,109)"});
 }
 
-struct SendCase {
+struct SendCase
+{
     const char* name;
     qint32 id;
     QStringList params;
     TKQSendResult result;
-    QByteArray frame;  // expected bytes when sent
+    QByteArray frame; // expected bytes when sent
 };
 
 QByteArray frameOf(qint32 op, TKQSERObjectPtr body)
@@ -160,16 +186,25 @@ TEST_F(DispatchLogin, RequestsAndTheirBodies)
     const QByteArray heartBeat = hexBytes(
         "0000002A 30 00000025 02 00000004 00000000 30 00000009 02 00000004 00000836 02 00000004 00000001 05 00000000");
     const SendCase cases[] = {
-        {"login", 1001, {"alias", "bob", "pw", "1", "HD1"}, TKQSendResult::Sent,
+        {"login",
+         1001,
+         {"alias", "bob", "pw", "1", "HD1"},
+         TKQSendResult::Sent,
          frameOf(1, seqOf(wStr("alias"), wStr("bob"), wStr("pw"), wBool(true), wStr("HD1")))},
         {"login short", 1001, {"alias", "bob", "pw", "1"}, TKQSendResult::NotSent, {}},
         {"login long", 1001, {"alias", "bob", "pw", "1", "", "x"}, TKQSendResult::NotSent, {}},
         {"heartbeat", 1951, {"x", "y"}, TKQSendResult::Sent, heartBeat},
         {"heartbeat lost", 1952, {}, TKQSendResult::Sent, frameOf(2104, wStr("me01"))},
-        {"game heartbeat", 1953, {"12", "me01", "300", "3"}, TKQSendResult::Sent,
+        {"game heartbeat",
+         1953,
+         {"12", "me01", "300", "3"},
+         TKQSendResult::Sent,
          frameOf(2100, seqOf(wInt(12), wStr("me01"), wInt(300), wInt(3)))},
         {"game heartbeat bad", 1953, {"12", "me01", "3oo", "3"}, TKQSendResult::BadParameter, {}},
-        {"short game heartbeat", 1950, {"12", "me01", "extra"}, TKQSendResult::Sent,
+        {"short game heartbeat",
+         1950,
+         {"12", "me01", "extra"},
+         TKQSendResult::Sent,
          frameOf(2100, seqOf(wInt(12), wStr("me01")))},
         {"short game heartbeat short", 1950, {"12"}, TKQSendResult::NotSent, {}},
         {"user command", 1010, {"u2", "ps_04"}, TKQSendResult::Sent, frameOf(110, seqOf(wStr("u2"), wStr("ps_04")))},
@@ -177,9 +212,12 @@ TEST_F(DispatchLogin, RequestsAndTheirBodies)
         {"user command 3", 1010, {"u2", "ps_04", "x"}, TKQSendResult::NotSent, {}},
         {"machine id", 1030, {"HDID"}, TKQSendResult::Sent, frameOf(30, wStr("HDID"))},
         {"machine id none", 1030, {}, TKQSendResult::NotSent, {}},
-        {"profile", 101, {"alias", "bob", "Bob", "1", "f3", "86", "20", "18", "17", "1", "HD"}, TKQSendResult::Sent,
-         frameOf(51, seqOf(wStr("alias"), wStr("bob"), wStr("Bob"), wInt(1), wStr("f3"), wInt(86), wInt(20),
-                           wInt(18), wInt(17), wBool(true), wStr("HD")))},
+        {"profile",
+         101,
+         {"alias", "bob", "Bob", "1", "f3", "86", "20", "18", "17", "1", "HD"},
+         TKQSendResult::Sent,
+         frameOf(51, seqOf(wStr("alias"), wStr("bob"), wStr("Bob"), wInt(1), wStr("f3"), wInt(86), wInt(20), wInt(18),
+                           wInt(17), wBool(true), wStr("HD")))},
         {"no row", 99, {"1"}, TKQSendResult::NotSent, {}},
     };
     for (const SendCase& c : cases) {
@@ -210,8 +248,8 @@ TEST(DispatchActions, ActionObjectsOfTheTables)
     auto login = root.get_SendTrsBean(1001);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->do_SendTrs({"rured", "a", "b", "1", ""}), TKQSendResult::Sent);
-    EXPECT_NE(root.get_RecTrsBean(1, 4529), nullptr);  // the first of its two rows
-    EXPECT_EQ(root.get_CCHSRecTrsBean(1, 29999), nullptr);  // no row
+    EXPECT_NE(root.get_RecTrsBean(1, 4529), nullptr);      // the first of its two rows
+    EXPECT_EQ(root.get_CCHSRecTrsBean(1, 29999), nullptr); // no row
     EXPECT_EQ(root.get_SendTrsBean(55), nullptr);
     auto udp = root.get_RecTrsBean(2, 109);
     ASSERT_TRUE(udp);
@@ -225,7 +263,7 @@ TEST(DispatchActions, NoReceiverMeansNothingIsCalledOrSent)
     Root root(none);
     EXPECT_EQ(root.do_SendTrs(1951, {}), TKQSendResult::NotSent);
     TKQGONETSERMessage m(TKQGONETSERMessage::make(1, 1, seqOf(wInt(0), wInt(0), wInt(0)))->create_NETMessage());
-    root.do_ReceiveTrs(m);  // no crash, nothing to call
+    root.do_ReceiveTrs(m); // no crash, nothing to call
 }
 
-}  // namespace
+} // namespace

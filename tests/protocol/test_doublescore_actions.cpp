@@ -20,11 +20,11 @@ QString gameText(const char* id, const char* contest = "", qint32 round = 0)
 
 TEST_F(DoubleScoreActions, EveryClassIsBuilt)
 {
-    for (const char* name : {"TSAct_RgsDBScrCT", "TSAct_RgsDBScrCT_New", "TSAct_RgsDBScrCT_Err", "TSAct_RgsDBScrCTCnl",
-                             "TSAct_RgsDBScrCTCnl_New", "TSAct_RgsDBScrCTCnl_Err", "TSAct_TNewDBScrCT",
-                             "TSAct_DBScrGmOver", "TSAct_DBScrCtOver", "TSAct_ZRCntGrpScrAllOver",
-                             "TSAct_ZRCntAllIfUsLogin", "TSAct_ZRCntUsCtScrChg", "TSAct_ZRCntUsJSCtScrChg",
-                             "TSAct_ZRDbScrIsAgree", "TSAct_ZRCntGrpScrIf", "TSAct_ZRCntGrpScrIf_Err"})
+    for (const char* name :
+         {"TSAct_RgsDBScrCT", "TSAct_RgsDBScrCT_New", "TSAct_RgsDBScrCT_Err", "TSAct_RgsDBScrCTCnl",
+          "TSAct_RgsDBScrCTCnl_New", "TSAct_RgsDBScrCTCnl_Err", "TSAct_TNewDBScrCT", "TSAct_DBScrGmOver",
+          "TSAct_DBScrCtOver", "TSAct_ZRCntGrpScrAllOver", "TSAct_ZRCntAllIfUsLogin", "TSAct_ZRCntUsCtScrChg",
+          "TSAct_ZRCntUsJSCtScrChg", "TSAct_ZRDbScrIsAgree", "TSAct_ZRCntGrpScrIf", "TSAct_ZRCntGrpScrIf_Err"})
         EXPECT_NE(KQ_FindAction(name), nullptr) << name;
 }
 
@@ -32,7 +32,9 @@ TEST_F(DoubleScoreActions, Requests)
 {
     checkSent({
         // [S "me01", I 1, I 0]
-        {"register", 3686, {"me01", "1", "0"},
+        {"register",
+         3686,
+         {"me01", "1", "0"},
          hexBytes("00000041 30 0000003C 02 00000004 00000000 30 00000009 02 00000004 00000E42"
                   " 30 0000001B 04 00000004 6D653031 02 00000004 00000001 02 00000004 00000000 05 00000000")},
         {"register short", 3686, {"me01", "1"}, {}},
@@ -54,11 +56,11 @@ TEST_F(DoubleScoreActions, Receptions)
     checkReceived({
         {"registered",
          replyFrame(3651, seqOf(wInt(1), wInt(2), wStr("500"), wStr("9000000000"), wStr("20"), wStr("30"), wBool(true),
-                             wInt(10), wInt(3))),
+                                wInt(10), wInt(3))),
          "dRec_DBScrCnt_AppPtp(1,2,500,9000000000,20,30,1,10,3)"},
         {"registered short",
          replyFrame(3651, seqOf(wInt(1), wInt(2), wStr("500"), wStr("9000000000"), wStr("20"), wStr("30"), wBool(true),
-                             wInt(10))),
+                                wInt(10))),
          ""},
         {"registered, new form", replyFrame(3660, wInt(1)), "dRec_DBScrCnt_AppPtp(1)"},
         {"registered, new form in a Sequence", replyFrame(3660, seqOf(wInt(1))), ""},
@@ -67,40 +69,46 @@ TEST_F(DoubleScoreActions, Receptions)
          "dRec_DBScrCnt_Cancel(1,2,500,1,2,3)"},
         {"cancelled, new form", replyFrame(3661, wInt(2)), "dRec_DBScrCnt_Cancel(2)"},
         {"cancel refused", replyFrame(3655, seqOf(wInt(1), wInt(8))), "dRec_DBScrCnt_CancelError(1,8)"},
-        {"new double-score contest", replyFrame(3656, [] {
-             auto s = seqOf(wStr("d1"));
-             auto g = game("g1");
-             for (auto& e : g->the_value)
-                 s->append(std::move(e));
-             return s;
-         }()),
+        {"new double-score contest",
+         replyFrame(3656,
+                    [] {
+                        auto s = seqOf(wStr("d1"));
+                        auto g = game("g1");
+                        for (auto& e : g->the_value)
+                            s->append(std::move(e));
+                        return s;
+                    }()),
          "dRec_NewDBScrCnt(d1," + gameText("g1", "d1") + ")"},
         {"new double-score contest, not a Sequence", replyFrame(3656, wStr("d1")), ""},
         {"own game over",
-         replyFrame(3657, seqOf(wStr("d1"), wStr("g1"), wInt(1), wInt(2), wStr("500"), wStr("1"), wStr("2"), wStr("3"))),
+         replyFrame(3657,
+                    seqOf(wStr("d1"), wStr("g1"), wInt(1), wInt(2), wStr("500"), wStr("1"), wStr("2"), wStr("3"))),
          "dRec_SelfDBScrCntOver(d1,g1,1,2,500,1,2,3)"},
         {"contest over", replyFrame(3658, wStr("d1")), "dRec_DBScrCnt_Over(d1)"},
         {"group score contest removed", replyFrame(3580, wStr("c7")), "dRec_GrpScrCnt_DelCt(c7)"},
         {"group score contest removed, number", replyFrame(3580, wInt(7)), ""},
         {"login, all empty", replyFrame(3581, allLogin(seqOf())),
          "dRec_ZRCnt_AllNowIfUsLogin([],[],[],[],[],[],[],{},[])"},
-        {"login, eight lists", replyFrame(3581, seqOf(seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf())),
-         ""},
+        {"login, eight lists",
+         replyFrame(3581, seqOf(seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf())), ""},
         {"login, one of each",
-         replyFrame(3581, [] {
-             auto custom = seqOf(wNull(), wStr("k1"));
-             auto g = game("g9");
-             for (auto& e : g->the_value)
-                 custom->append(std::move(e));
-             custom->append(wStr("t"));
-             return seqOf(seqOf(seqOf(wStr("p1"), wInt(2), seqOf(game("g1")), seqOf(), seqOf(game("g2"), game("g3")))),
-                          seqOf(seqOf(wStr("q1"), wInt(1), wBool(true), seqOf(), seqOf())),
-                          seqOf(seqOf(wStr("j1"), wStr("a"), wStr("s"), wBool(false),
-                                      seqOf(seqOf(wStr("j1.1"), wBool(true), wStr("x"), wInt(8), wInt(1), wInt(1),
-                                                  wBool(true), wBool(true), wBool(true), seqOf())))),
-                          seqOf(seqOf(wStr("h1"), wStr("a"), wStr("s"), wBool(true), seqOf())), seqOf(game("g4")),
-                          seqOf(), seqOf(), seqOf(seqOf(wStr("k1"))), seqOf(std::move(custom), seqOf(wStr("bad"))));
-         }()),
+         replyFrame(3581,
+                    [] {
+                        auto custom = seqOf(wNull(), wStr("k1"));
+                        auto g = game("g9");
+                        for (auto& e : g->the_value)
+                            custom->append(std::move(e));
+                        custom->append(wStr("t"));
+                        return seqOf(
+                            seqOf(
+                                seqOf(wStr("p1"), wInt(2), seqOf(game("g1")), seqOf(), seqOf(game("g2"), game("g3")))),
+                            seqOf(seqOf(wStr("q1"), wInt(1), wBool(true), seqOf(), seqOf())),
+                            seqOf(seqOf(wStr("j1"), wStr("a"), wStr("s"), wBool(false),
+                                        seqOf(seqOf(wStr("j1.1"), wBool(true), wStr("x"), wInt(8), wInt(1), wInt(1),
+                                                    wBool(true), wBool(true), wBool(true), seqOf())))),
+                            seqOf(seqOf(wStr("h1"), wStr("a"), wStr("s"), wBool(true), seqOf())), seqOf(game("g4")),
+                            seqOf(), seqOf(), seqOf(seqOf(wStr("k1"))), seqOf(std::move(custom), seqOf(wStr("bad"))));
+                    }()),
          "dRec_ZRCnt_AllNowIfUsLogin([<p1/2/1/0/2>],[<q1/1/1/0/0>],[<j1/a/s/0/{j1.1>j1}>],[<h1/a/s/1/{}>],[" +
              gameText("g4") + "],[],[],{k1},[<g9/101/u1/Ann/1500/86/12/u2/Bob/1400/1/0/1/2/1/B+3.5/k1/0/t>])"},
         {"own score", replyFrame(3582, seqOf(wInt(1), wInt(1650))), "dRec_PsScrCnt_SelfCtScrChg(1,1650)"},
@@ -115,7 +123,8 @@ TEST_F(DoubleScoreActions, Receptions)
 // Contests of the service: what each converter takes, and the order it fetches in.
 TEST(ServiceContestConverters, ScoreContestTakesItsGamesOnlyWithAllThreeRounds)
 {
-    const auto full = get_PSScrCntBySERSeq(seqOf(wStr("p1"), wInt(2), seqOf(game("g1")), seqOf(), seqOf(game("g2"))).get());
+    const auto full =
+        get_PSScrCntBySERSeq(seqOf(wStr("p1"), wInt(2), seqOf(game("g1")), seqOf(), seqOf(game("g2"))).get());
     ASSERT_EQ(full->gmlst_1.size(), 1);
     EXPECT_EQ(KQCtFmt::of(full->gmlst_1[0]), gameText("g1", "p1", 1));
     ASSERT_EQ(full->gmlst_3.size(), 1);
@@ -151,12 +160,12 @@ TEST(ServiceContestConverters, GroupLeagueSubContestNeedsBothLists)
 
 TEST(ServiceContestConverters, LeagueEntryWithItsPairingAndShortRecords)
 {
-    const auto p = get_JSClrPtBySERSeq(
-        seqOf(wStr("j1"), wStr("c1"), wStr("u1"), wStr("Ann"), wInt(1500), wInt(3), wInt(1), wInt(0), wInt(2), wInt(0),
-              wInt(0), wInt(9), wInt(4), wBool(true), wInt(0),
-              seqOf(wStr("g1"), wStr("u1"), wStr("Ann"), wInt(12), wInt(3), wStr("u2"), wStr("Bob"), wInt(13), wInt(1),
-                    wBool(true), wInt(1), wInt(0), wStr(""), wStr("")))
-            .get());
+    const auto p =
+        get_JSClrPtBySERSeq(seqOf(wStr("j1"), wStr("c1"), wStr("u1"), wStr("Ann"), wInt(1500), wInt(3), wInt(1),
+                                  wInt(0), wInt(2), wInt(0), wInt(0), wInt(9), wInt(4), wBool(true), wInt(0),
+                                  seqOf(wStr("g1"), wStr("u1"), wStr("Ann"), wInt(12), wInt(3), wStr("u2"), wStr("Bob"),
+                                        wInt(13), wInt(1), wBool(true), wInt(1), wInt(0), wStr(""), wStr("")))
+                                .get());
     EXPECT_EQ(p->cuser_ctrank, 4);
     EXPECT_EQ(p->cuser_vtbinfo.usvt_usnick_2, "Bob");
     EXPECT_EQ(p->cuser_vtbinfo.usvt_usscr_2, 1);
@@ -171,4 +180,4 @@ TEST(ServiceContestConverters, LeagueEntryWithItsPairingAndShortRecords)
     EXPECT_EQ(*get_RgsStsBySERSeq(seqOf(wInt(1), wInt(5), wInt(64)).get()), (TZrCtRgsStsInfo{1, 5, 64}));
 }
 
-}  // namespace
+} // namespace

@@ -43,7 +43,7 @@ TEST(FrameCutter, WaitsAndPeeks)
     QByteArrayView f;
     EXPECT_EQ(c.next(f), TStep::NeedMore);
     EXPECT_EQ(c.nextLength(), -1);
-    c.append(hexBytes("00"));  // L = 0: a frame of the 4 prefix bytes alone
+    c.append(hexBytes("00")); // L = 0: a frame of the 4 prefix bytes alone
     ASSERT_EQ(c.next(f), TStep::Frame);
     EXPECT_EQ(f.size(), 4);
     const QByteArray hb = TKQFakeGameServer::frame(0, 2102, wInt(1));
@@ -70,7 +70,7 @@ TEST(FrameCutter, ImpossibleLengthBreaksTheStream)
         EXPECT_FALSE(c.isBroken());
     }
     TKQGONETFrameCutter atBound;
-    atBound.append(hexBytes("01000000"));  // exactly KQ_MAX_FRAME_LENGTH: waits
+    atBound.append(hexBytes("01000000")); // exactly KQ_MAX_FRAME_LENGTH: waits
     QByteArrayView f;
     EXPECT_EQ(atBound.next(f), TStep::NeedMore);
 }
@@ -100,4 +100,4 @@ TEST(FakeGameServer, RecordsFramesAndRepliesOverLoopback)
     EXPECT_TRUE(server.waitFor([&] { return client.state() == QAbstractSocket::UnconnectedState; }));
 }
 
-}  // namespace
+} // namespace

@@ -15,14 +15,14 @@ const char* const kRule = "rule(30/60/3 10/1/19/0/2/T/7/1 pr0 rm0)";
 
 TEST(GoGameActions, EveryClassIsBuilt)
 {
-    expectBuiltWithRows({"TKQGONTAct_GameApply", "TSAct_GmTpSel", "TSAct_GmRdyOrCnl", "TSAct_GmRdyAllCt",
-                         "TsAct_NmGmRwdIf", "TSAct_GmRmOvFwOther", "TSAct_GmRmOvFwSelf", "TKQGONTAct_CrtGameRoom",
-                         "TKQGONTAct_GameArranger", "TKQGONTAct_GameStart", "TKQGONTAct_CRTGMRoom",
-                         "TKQGONTAct_CRTGMRmChallanger", "TKQGONTAct_PlayGoStone", "TKQGONTAct_PlayPassOne",
-                         "TKQGONTAct_PlayRegret", "TKQGONTAct_GMOverStdOff", "TKQGONTAct_GMSurrender",
-                         "TKQGONTAct_GMTimeFlow", "TKQGONTAct_GMAPPCALC", "TKQGONTAct_GMCALCDEAD",
-                         "TKQGONTAct_GMCALCDBALIVE", "TKQGONTAct_GMCALCOVER", "TKQGONTAct_GMCALResult",
-                         "TKQGONTAct_GMCALAgreeRst", "TKQGONTAct_GMCONTINUE"});
+    expectBuiltWithRows(
+        {"TKQGONTAct_GameApply",     "TSAct_GmTpSel",          "TSAct_GmRdyOrCnl",       "TSAct_GmRdyAllCt",
+         "TsAct_NmGmRwdIf",          "TSAct_GmRmOvFwOther",    "TSAct_GmRmOvFwSelf",     "TKQGONTAct_CrtGameRoom",
+         "TKQGONTAct_GameArranger",  "TKQGONTAct_GameStart",   "TKQGONTAct_CRTGMRoom",   "TKQGONTAct_CRTGMRmChallanger",
+         "TKQGONTAct_PlayGoStone",   "TKQGONTAct_PlayPassOne", "TKQGONTAct_PlayRegret",  "TKQGONTAct_GMOverStdOff",
+         "TKQGONTAct_GMSurrender",   "TKQGONTAct_GMTimeFlow",  "TKQGONTAct_GMAPPCALC",   "TKQGONTAct_GMCALCDEAD",
+         "TKQGONTAct_GMCALCDBALIVE", "TKQGONTAct_GMCALCOVER",  "TKQGONTAct_GMCALResult", "TKQGONTAct_GMCALAgreeRst",
+         "TKQGONTAct_GMCONTINUE"});
 }
 
 TEST_F(KQGoActions, GameRequestRequests)
@@ -38,8 +38,7 @@ TEST_F(KQGoActions, GameRequestRequests)
         {"ready", 1020, {"0", "1"}, Sent, frameOf(0, 20, Q(I(0), I(1)))},
         {"proposal", 1006, kArrangeTexts, Sent, frameOf(0, 601, arrangement(7))},
         {"proposal with false word", 1006, wordFalse, Sent, frameOf(0, 601, arrangement(7, true))},
-        {"counter-proposal", 1006, kArrangeTexts + QStringList{"2"}, Sent,
-         frameOf(1, 602, Q(I(2), arrangement(7)))},
+        {"counter-proposal", 1006, kArrangeTexts + QStringList{"2"}, Sent, frameOf(1, 602, Q(I(2), arrangement(7)))},
         {"accept", 1006, {"0", "7"}, Sent, frameOf(1, 602, Q(I(0), I(7)))},
         {"refuse", 1006, {"1", "7"}, Sent, frameOf(1, 602, Q(I(1), I(7)))},
         {"two texts, code 2", 1006, {"2", "7"}, NotSent, {}},
@@ -88,9 +87,15 @@ TEST_F(KQGoActions, GameRequestReceived)
 TEST_F(KQGoActions, PlayRequests)
 {
     checkSends({
-        {"move", 1100, {"7", "2", "3", "15", "1200", "3"}, Sent,
+        {"move",
+         1100,
+         {"7", "2", "3", "15", "1200", "3"},
+         Sent,
          frameOf(0, 701, Q(I(7), S("u1"), I(1200), I(3), Q(I(2), I(3), I(15))))},
-        {"move, seven texts", 1100, {"7", "2", "3", "15", "1200", "3", "x"}, Sent,
+        {"move, seven texts",
+         1100,
+         {"7", "2", "3", "15", "1200", "3", "x"},
+         Sent,
          frameOf(0, 701, Q(I(7), S("u1"), I(1200), I(3), Q(I(2), I(3), I(15))))},
         {"move short", 1100, {"7", "2", "3", "15", "1200"}, NotSent, {}},
         {"move bad", 1100, {"7", "2", "3", "15", "12o0", "3"}, Bad, {}},
@@ -152,4 +157,4 @@ TEST_F(KQGoActions, PlayReceived)
     });
 }
 
-}  // namespace
+} // namespace

@@ -21,9 +21,18 @@ L call(const char* name, const char* rest)
                  .arg(QLatin1String(name), QString::fromUtf8(rest))};
 }
 
-TKQSERObjectPtr stone(qint32 col, qint32 x, qint32 y) { return Q(I(col), I(x), I(y)); }
-TKQSERObjectPtr clockPair(qint32 lftm, qint32 sct) { return Q(I(lftm), I(sct)); }
-TKQSERObjectPtr diagram(qint32 stdidx, const char* id) { return Q(I(stdidx), S(id), S("qp"), S("mk"), S("nt")); }
+TKQSERObjectPtr stone(qint32 col, qint32 x, qint32 y)
+{
+    return Q(I(col), I(x), I(y));
+}
+TKQSERObjectPtr clockPair(qint32 lftm, qint32 sct)
+{
+    return Q(I(lftm), I(sct));
+}
+TKQSERObjectPtr diagram(qint32 stdidx, const char* id)
+{
+    return Q(I(stdidx), S(id), S("qp"), S("mk"), S("nt"));
+}
 
 // A room state: the block, then the further elements.
 template <class... T>
@@ -44,21 +53,23 @@ QByteArray audienceRoom(TKQSERObjectPtr marks, TKQSERObjectPtr result)
 
 TEST(GoBroadcastActions, EveryClassIsBuilt)
 {
-    expectBuiltWithRows({"TSAct_GOBocCrtRM", "TSAct_GOBocChgStus", "TSAct_GOBocMngGoStn", "TSAct_GOBocMngMark",
-                         "TSAct_GOBocMngClrMark", "TSAct_GOBocMngPres", "TSAct_GOBocMngPres5", "TSAct_GOBocMngStart",
-                         "TSAct_GOBocMngNext", "TSAct_GOBocMngNext5", "TSAct_GOBocMngEnd", "TSAct_GOBocMngJump",
-                         "TSAct_GOBocVryDgm", "TSAct_GOBocMngPauseBocExtRm", "TSAct_GOBocMngOverBocExtRm",
-                         "TSAct_GOBocNmUserExtRm", "TSAct_GOTsBocNmUserExtRm", "TSAct_GOBocUPDGMINFO",
-                         "TSAct_GOBocGMSTART", "TSAct_GOBocGMGOSTN", "TSAct_GOBocGMRegret", "TSAct_GOBocGMPassOne",
-                         "TSAct_GOBocGMOver", "TSAct_GOBocMngComAgain", "TSAct_GOBocCrtLkOnRm",
-                         "TSAct_GOBocMngComAgainLkOn"});
+    expectBuiltWithRows({"TSAct_GOBocCrtRM",       "TSAct_GOBocChgStus",          "TSAct_GOBocMngGoStn",
+                         "TSAct_GOBocMngMark",     "TSAct_GOBocMngClrMark",       "TSAct_GOBocMngPres",
+                         "TSAct_GOBocMngPres5",    "TSAct_GOBocMngStart",         "TSAct_GOBocMngNext",
+                         "TSAct_GOBocMngNext5",    "TSAct_GOBocMngEnd",           "TSAct_GOBocMngJump",
+                         "TSAct_GOBocVryDgm",      "TSAct_GOBocMngPauseBocExtRm", "TSAct_GOBocMngOverBocExtRm",
+                         "TSAct_GOBocNmUserExtRm", "TSAct_GOTsBocNmUserExtRm",    "TSAct_GOBocUPDGMINFO",
+                         "TSAct_GOBocGMSTART",     "TSAct_GOBocGMGOSTN",          "TSAct_GOBocGMRegret",
+                         "TSAct_GOBocGMPassOne",   "TSAct_GOBocGMOver",           "TSAct_GOBocMngComAgain",
+                         "TSAct_GOBocCrtLkOnRm",   "TSAct_GOBocMngComAgainLkOn"});
 }
 
 TEST_F(KQGoActions, BroadcastRoomStates)
 {
     checkReceives({
         {"commentator room",
-         roomState(1121, 2, Q(stone(1, 3, 3), stone(2, 15, 15)), clockPair(3500, 3), clockPair(3400, 2), Q(diagram(0, "D1"))),
+         roomState(1121, 2, Q(stone(1, 3, 3), stone(2, 15, 15)), clockPair(3500, 3), clockPair(3400, 2),
+                   Q(diagram(0, "D1"))),
          call("dts_GOCrtVRBocRoom", "2,{1@3:3;2@15:15},3500,3,3400,2,{dgm(0/D1//qp/mk/nt)}")},
         {"commentator room, empty lists", roomState(1121, 2, Q(), clockPair(3600, 3), clockPair(3400, 2), Q()),
          call("dts_GOCrtVRBocRoom", "2,{},3600,3,3400,2,{}")},
@@ -71,12 +82,12 @@ TEST_F(KQGoActions, BroadcastRoomStates)
          roomState(1157, 3, Q(S("u1"), S("u2")), Q(stone(1, 3, 3)), Q(diagram(1, "D1")), clockPair(3500, 3),
                    clockPair(3400, 2), S("B+R")),
          call("dts_GORspBocMngCnBoc", "B+R,3,{u1;u2},{1@3:3},3500,3,3400,2,{dgm(1/D1//qp/mk/nt)}")},
-        {"commentator back, empty lists", roomState(1157, 3, Q(), Q(), Q(), clockPair(3500, 3), clockPair(3400, 2), S("")),
+        {"commentator back, empty lists",
+         roomState(1157, 3, Q(), Q(), Q(), clockPair(3500, 3), clockPair(3400, 2), S("")),
          call("dts_GORspBocMngCnBoc", ",3,{},{},3500,3,3400,2,{}")},
         {"commentator back, a user id as number",
          roomState(1157, 3, Q(S("u1"), I(2)), Q(), Q(), clockPair(3500, 3), clockPair(3400, 2), S("")), L{}},
-        {"commentator back, no result",
-         roomState(1157, 3, Q(), Q(), Q(), clockPair(3500, 3), clockPair(3400, 2)), L{}},
+        {"commentator back, no result", roomState(1157, 3, Q(), Q(), Q(), clockPair(3500, 3), clockPair(3400, 2)), L{}},
         // Marks keep the first character of their text.
         {"audience room", audienceRoom(Q(Q(S("AB"), I(3), I(4)), Q(S("c"), I(0), I(18))), S("W+2.5")),
          call("dts_GOCrtVRBocLkOnRoom", "W+2.5,1,cm1,Commentator,20,16,42,{1@9:9;2@10:10},{A@3:4/0;c@0:18/0},"
@@ -93,18 +104,23 @@ TEST_F(KQGoActions, BroadcastRoomStates)
 TEST_F(KQGoActions, BroadcastGameAndCommentatorBoard)
 {
     checkReceives({
-        {"information", frameOf(1, 1122, Q(I(12), S("Bk"), S("f1"), S("9d"), S("Wt"), S("f2"), S("8d"), S("Final"),
-                                           I(3600), I(30), I(3), S("6.5"), S("info"))),
+        {"information",
+         frameOf(1, 1122,
+                 Q(I(12), S("Bk"), S("f1"), S("9d"), S("Wt"), S("f2"), S("8d"), S("Final"), I(3600), I(30), I(3),
+                   S("6.5"), S("info"))),
          L{"dts_GORspBOCGmInfoChange(12,Bk,f1,9d,Wt,f2,8d,Final,3600,30,3,6.5,info)"}},
-        {"information short", frameOf(1, 1122, Q(I(12), S("Bk"), S("f1"), S("9d"), S("Wt"), S("f2"), S("8d"),
-                                                 S("Final"), I(3600), I(30), I(3), S("6.5"))),
+        {"information short",
+         frameOf(1, 1122,
+                 Q(I(12), S("Bk"), S("f1"), S("9d"), S("Wt"), S("f2"), S("8d"), S("Final"), I(3600), I(30), I(3),
+                   S("6.5"))),
          L{}},
         {"start", frameOf(1, 1123, I(12)), L{"dts_GORspBOCGmStart(12)"}},
         {"start as sequence", frameOf(1, 1123, Q(I(12))), L{}},
         {"move", frameOf(1, 1124, Q(I(12), stone(2, 15, 3), clockPair(3500, 3), clockPair(3400, 2))),
          L{"dts_GORspBOCGoStep(12,15,3,2,3500,3,3400,2)"}},
         {"move, white clock missing", frameOf(1, 1124, Q(I(12), stone(2, 15, 3), clockPair(3500, 3))), L{}},
-        {"move, flat stone", frameOf(1, 1124, Q(I(12), I(2), I(15), I(3), clockPair(3500, 3), clockPair(3400, 2))), L{}},
+        {"move, flat stone", frameOf(1, 1124, Q(I(12), I(2), I(15), I(3), clockPair(3500, 3), clockPair(3400, 2))),
+         L{}},
         {"undo", frameOf(1, 1125, I(12)), L{"dts_GORspBOCRegtOne(12)"}},
         {"pass", frameOf(1, 1126, I(12)), L{"dts_GORspBOCPassOne(12)"}},
         {"pass without body", frameOf(1, 1126, N()), L{}},
@@ -142,12 +158,15 @@ TEST_F(KQGoActions, BroadcastGameAndCommentatorBoard)
 TEST_F(KQGoActions, BroadcastRequests)
 {
     // [I 12, [I 1, I 3, I 15]] as bytes: the stone nests its colour and point.
-    const QByteArray boardStone = hexBytes(
-        "0000004F 30 0000004A 02 00000004 00000000 30 00000009 02 00000004 00000469"
-        " 30 00000029 02 00000004 0000000C 30 0000001B 02 00000004 00000001 02 00000004 00000003"
-        " 02 00000004 0000000F 05 00000000");
+    const QByteArray boardStone =
+        hexBytes("0000004F 30 0000004A 02 00000004 00000000 30 00000009 02 00000004 00000469"
+                 " 30 00000029 02 00000004 0000000C 30 0000001B 02 00000004 00000001 02 00000004 00000003"
+                 " 02 00000004 0000000F 05 00000000");
     checkSends({
-        {"create", 2020, {"5", "0", "Round 3", "1", "pw"}, Sent,
+        {"create",
+         2020,
+         {"5", "0", "Round 3", "1", "pw"},
+         Sent,
          frameOf(0, 1120, Q(I(5), B(false), S("Round 3"), B(true), S("pw")))},
         {"create 4", 2020, {"5", "0", "Round 3", "1"}, NotSent, {}},
         {"create bad room", 2020, {"five", "0", "Round 3", "1", "pw"}, BadParameter, {}},
@@ -170,7 +189,10 @@ TEST_F(KQGoActions, BroadcastRequests)
         {"jump", 2031, {"12", "100"}, Sent, frameOf(0, 1147, Q(I(12), I(100)))},
         {"jump 1", 2031, {"12"}, NotSent, {}},
         // The diagram goes out with its author and without an id.
-        {"diagram", 2032, {"12", "30", "u1", "qp", "mk", "nt"}, Sent,
+        {"diagram",
+         2032,
+         {"12", "30", "u1", "qp", "mk", "nt"},
+         Sent,
          frameOf(0, 1149, Q(I(12), I(30), S("u1"), S("qp"), S("mk"), S("nt")))},
         {"diagram 5", 2032, {"12", "30", "u1", "qp", "mk"}, NotSent, {}},
         {"pause", 2033, {"5", "12"}, Sent, frameOf(0, 1153, Q(I(5), I(12)))},
@@ -181,4 +203,4 @@ TEST_F(KQGoActions, BroadcastRequests)
     });
 }
 
-}  // namespace
+} // namespace

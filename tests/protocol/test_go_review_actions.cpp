@@ -34,13 +34,12 @@ L stateCall(const char* name, const char* moves, const char* rest)
 
 TEST(GoReviewActions, EveryClassIsBuilt)
 {
-    expectBuiltWithRows({"TKQGONTAct_FPANRMOWNERCANDIS", "TKQGONTAct_FPANDISCUSSBEGIN", "TKQGONTAct_FPANDISCUSSOVER",
-                         "TKQGONTAct_FPANGOPRES", "TKQGONTAct_FPANGOPRES5", "TKQGONTAct_FPANGOSTART",
-                         "TKQGONTAct_FPANGONEXT", "TKQGONTAct_FPANGONEXT5", "TKQGONTAct_FPANGOJUMP",
-                         "TKQGONTAct_FPANTOSTUDYPLAY", "TKQGONTAct_FPANTOSTUDYONLY", "TKQGONTAct_FPANADDSTONE",
-                         "TKQGONTAct_FPANADDMARK", "TKQGONTAct_FPANCLRMARK", "TKQGONTAct_FPANTOSDPOWER",
-                         "TKQGONTAct_FPANTORECPOWER", "TKQGONTAct_RCGMRMFuPanStudyOnly",
-                         "TKQGONTAct_RCGMRMFuPanStudyPlay"});
+    expectBuiltWithRows(
+        {"TKQGONTAct_FPANRMOWNERCANDIS", "TKQGONTAct_FPANDISCUSSBEGIN", "TKQGONTAct_FPANDISCUSSOVER",
+         "TKQGONTAct_FPANGOPRES", "TKQGONTAct_FPANGOPRES5", "TKQGONTAct_FPANGOSTART", "TKQGONTAct_FPANGONEXT",
+         "TKQGONTAct_FPANGONEXT5", "TKQGONTAct_FPANGOJUMP", "TKQGONTAct_FPANTOSTUDYPLAY", "TKQGONTAct_FPANTOSTUDYONLY",
+         "TKQGONTAct_FPANADDSTONE", "TKQGONTAct_FPANADDMARK", "TKQGONTAct_FPANCLRMARK", "TKQGONTAct_FPANTOSDPOWER",
+         "TKQGONTAct_FPANTORECPOWER", "TKQGONTAct_RCGMRMFuPanStudyOnly", "TKQGONTAct_RCGMRMFuPanStudyPlay"});
 }
 
 TEST_F(KQGoActions, ReviewRequests)
@@ -110,15 +109,17 @@ TEST_F(KQGoActions, ReviewStates)
          stateCall("dotrs_GoCrtLkOnGmRmRStdSng", "{1@3:3;2@15:15}", "-1")},
         {"game's moves, at move 10", reviewState(1280, 10, Q()), stateCall("dotrs_GoCrtLkOnGmRmRStdSng", "{}", "10")},
         {"game's moves, eleven values",
-         frameOf(1, 1280, Q(roomAndRule(), S("Bk"), I(20), S("Wt"), I(19), S("u2"), S("B+R"), Q(), Q(), S("u2"),
-                            S("u3"))),
+         frameOf(1, 1280,
+                 Q(roomAndRule(), S("Bk"), I(20), S("Wt"), I(19), S("u2"), S("B+R"), Q(), Q(), S("u2"), S("u3"))),
          L{}},
-        {"game's moves, rule without time", frameOf(1, 1280, Q(Q(I(7)), S("Bk"), I(20), S("Wt"), I(19), S("u2"),
-                                                                S("B+R"), Q(), Q(), S("u2"), S("u3"), I(0))),
+        {"game's moves, rule without time",
+         frameOf(1, 1280,
+                 Q(Q(I(7)), S("Bk"), I(20), S("Wt"), I(19), S("u2"), S("B+R"), Q(), Q(), S("u2"), S("u3"), I(0))),
          L{}},
         {"game's moves, no body", frameOf(1, 1280, N()), L{}},
-        {"study mode", reviewState(1281, 10, Q(Q(I(1), I(3), I(3))), Q(Q(I(2), I(4), I(4))),
-                                   Q(Q(S("AB"), I(5), I(6)), Q(S("x"), I(0), I(0)))),
+        {"study mode",
+         reviewState(1281, 10, Q(Q(I(1), I(3), I(3))), Q(Q(I(2), I(4), I(4))),
+                     Q(Q(S("AB"), I(5), I(6)), Q(S("x"), I(0), I(0)))),
          stateCall("dotrs_GoCrtLkOnGmRmRStdPly", "{1@3:3}", "10,{2@4:4},{A@5:6/0;x@0:0/0}")},
         {"study mode, empty study lists", reviewState(1281, -1, Q(), Q(), Q()),
          stateCall("dotrs_GoCrtLkOnGmRmRStdPly", "{}", "-1,{},{}")},
@@ -126,4 +127,4 @@ TEST_F(KQGoActions, ReviewStates)
     });
 }
 
-}  // namespace
+} // namespace

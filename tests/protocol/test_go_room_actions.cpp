@@ -10,23 +10,47 @@ TKQSERObjectPtr arrangement(qint32 room)
     return Q(I(room), Q(I(30), I(60), I(3)), Q(I(10), I(1), I(19), I(0), I(2), B(false), I(7), I(2)));
 }
 const QString kRule = "rule(30/60/3 10/1/19/0/2/F/7/2 pr0 rm0)";
-TKQSERObjectPtr stones() { return Q(Q(I(1), I(3), I(3)), Q(I(2), I(3), I(15))); }
+TKQSERObjectPtr stones()
+{
+    return Q(Q(I(1), I(3), I(3)), Q(I(2), I(3), I(15)));
+}
 const QString kStones = "{1@3:3;2@3:15}";
 
 TEST(GoRoomActions, EveryClassIsBuilt)
 {
-    expectBuiltWithRows({"TKQGONTAct_RCGMRMRDY", "TKQGONTAct_RCGMRMBGN", "TKQGONTAct_RCGMRMOVER",
-                         "TKQGONTAct_RCGMRMArrange", "TKQGONTAct_LKONGoStone", "TKQGONTAct_LKONGoPass",
-                         "TKQGONTAct_LKONAppRegRet", "TKQGONTAct_LKONRespRegRet", "TKQGONTAct_LKONGMSurrend",
-                         "TKQGONTAct_LKONAppStdOff", "TKQGONTAct_LKONRespStdOff", "TKQGONTAct_LKONGMTimeFlow",
-                         "TKQGONTAct_LKONAPPCalc", "TKQGONTAct_LKONRespCalc", "TKQGONTAct_LKONStoneMarkDead",
-                         "TKQGONTAct_LKONCalcOver", "TKQGONTAct_LKONCalcResult", "TKQGONTAct_LKONCancelCalc",
-                         "TKQGONTAct_LKONStoneMarkDBAlive", "TKQGONTAct_USERCLNINFO", "TKQGONTAct_USERPOSINFO",
-                         "TKQGONTAct_USERADDFD", "TKQGONTAct_USERADDPS", "TKQGONTAct_USERDELFD",
-                         "TKQGONTAct_USERDELPS", "TKQGONTAct_USELFSETINFO", "TKQGONTAct_UPDTUSELFSETINFO",
-                         "TKQGONTAct_SOneDisConnect", "TKQGONTAct_DisConUserOverTime",
-                         "TKQGONTAct_DisConGmContinueSelf", "TKQGONTAct_DisConGmContinueOther",
-                         "TKQGONTAct_DisConGmFail", "TKQGONTAct_GMNotValid"});
+    expectBuiltWithRows({"TKQGONTAct_RCGMRMRDY",
+                         "TKQGONTAct_RCGMRMBGN",
+                         "TKQGONTAct_RCGMRMOVER",
+                         "TKQGONTAct_RCGMRMArrange",
+                         "TKQGONTAct_LKONGoStone",
+                         "TKQGONTAct_LKONGoPass",
+                         "TKQGONTAct_LKONAppRegRet",
+                         "TKQGONTAct_LKONRespRegRet",
+                         "TKQGONTAct_LKONGMSurrend",
+                         "TKQGONTAct_LKONAppStdOff",
+                         "TKQGONTAct_LKONRespStdOff",
+                         "TKQGONTAct_LKONGMTimeFlow",
+                         "TKQGONTAct_LKONAPPCalc",
+                         "TKQGONTAct_LKONRespCalc",
+                         "TKQGONTAct_LKONStoneMarkDead",
+                         "TKQGONTAct_LKONCalcOver",
+                         "TKQGONTAct_LKONCalcResult",
+                         "TKQGONTAct_LKONCancelCalc",
+                         "TKQGONTAct_LKONStoneMarkDBAlive",
+                         "TKQGONTAct_USERCLNINFO",
+                         "TKQGONTAct_USERPOSINFO",
+                         "TKQGONTAct_USERADDFD",
+                         "TKQGONTAct_USERADDPS",
+                         "TKQGONTAct_USERDELFD",
+                         "TKQGONTAct_USERDELPS",
+                         "TKQGONTAct_USELFSETINFO",
+                         "TKQGONTAct_UPDTUSELFSETINFO",
+                         "TKQGONTAct_SOneDisConnect",
+                         "TKQGONTAct_DisConUserOverTime",
+                         "TKQGONTAct_DisConGmContinueSelf",
+                         "TKQGONTAct_DisConGmContinueOther",
+                         "TKQGONTAct_DisConGmFail",
+                         "TKQGONTAct_GMNotValid"});
 }
 
 TEST_F(KQGoActions, WatchRoomStates)
@@ -35,28 +59,31 @@ TEST_F(KQGoActions, WatchRoomStates)
         {"waiting", frameOf(1, 906, Q(I(7), Q(S("u2"), S("u3")), S("u2"))), L{"dotrs_GoCrtLkOnGmRmRDY(7,{u2;u3},u2)"}},
         {"waiting, user not a text", frameOf(1, 906, Q(I(7), Q(S("u2"), I(3)), S("u2"))), L{}},
         {"in progress",
-         frameOf(1, 905, Q(arrangement(7), stones(), Q(S("u2")), S("u2"), S("u3"), S("Bk"), I(20), S("Wt"), I(21),
-                           B(true), I(600), I(590), I(3), I(2))),
+         frameOf(1, 905,
+                 Q(arrangement(7), stones(), Q(S("u2")), S("u2"), S("u3"), S("Bk"), I(20), S("Wt"), I(21), B(true),
+                   I(600), I(590), I(3), I(2))),
          L{"dotrs_GoCrtLkOnGmRmSAT(7," + kRule + "," + kStones + ",{u2},u2,u3,Bk,Wt,20,21,T,600,590,3,2)"}},
         {"in progress, empty lists",
-         frameOf(1, 905, Q(arrangement(7), Q(), Q(), S("u2"), S("u3"), S("Bk"), I(20), S("Wt"), I(21), B(false),
-                           I(600), I(590), I(3), I(2))),
+         frameOf(1, 905,
+                 Q(arrangement(7), Q(), Q(), S("u2"), S("u3"), S("Bk"), I(20), S("Wt"), I(21), B(false), I(600), I(590),
+                   I(3), I(2))),
          L{"dotrs_GoCrtLkOnGmRmSAT(7," + kRule + ",{},{},u2,u3,Bk,Wt,20,21,F,600,590,3,2)"}},
         {"in progress, short stone",
-         frameOf(1, 905, Q(arrangement(7), Q(Q(I(1), I(3))), Q(), S("u2"), S("u3"), S("Bk"), I(20), S("Wt"),
-                           I(21), B(false), I(600), I(590), I(3), I(2))),
+         frameOf(1, 905,
+                 Q(arrangement(7), Q(Q(I(1), I(3))), Q(), S("u2"), S("u3"), S("Bk"), I(20), S("Wt"), I(21), B(false),
+                   I(600), I(590), I(3), I(2))),
          L{}},
         {"in progress, 13 values",
-         frameOf(1, 905, Q(arrangement(7), Q(), Q(), S("u2"), S("u3"), S("Bk"), I(20), S("Wt"), I(21), B(false),
-                           I(600), I(590), I(3))),
+         frameOf(1, 905,
+                 Q(arrangement(7), Q(), Q(), S("u2"), S("u3"), S("Bk"), I(20), S("Wt"), I(21), B(false), I(600), I(590),
+                   I(3))),
          L{}},
         {"over",
-         frameOf(1, 908, Q(arrangement(7), S("Bk"), I(20), S("Wt"), I(21), S("u2"), S("W+3.5"), stones(), Q(S("u2")),
-                           S("u3"))),
+         frameOf(1, 908,
+                 Q(arrangement(7), S("Bk"), I(20), S("Wt"), I(21), S("u2"), S("W+3.5"), stones(), Q(S("u2")), S("u3"))),
          L{"dotrs_GoCrtLkOnGmRmOVR(7," + kRule + ",Bk,Wt,20,21,u2,W+3.5," + kStones + ",{u2},u3)"}},
         {"over, nine values",
-         frameOf(1, 908, Q(arrangement(7), S("Bk"), I(20), S("Wt"), I(21), S("u2"), S("W+3.5"), stones(), Q())),
-         L{}},
+         frameOf(1, 908, Q(arrangement(7), S("Bk"), I(20), S("Wt"), I(21), S("u2"), S("W+3.5"), stones(), Q())), L{}},
         {"new game", frameOf(2, 607, Q(S("u2"), S("u3"), arrangement(7))),
          L{"dotrs_GoRecGmConsultLKON(7,u2,u3," + kRule + ")"}},
         {"new game short", frameOf(2, 607, Q(S("u2"), S("u3"))), L{"opt_Error(607,1001)"}},
@@ -129,7 +156,10 @@ TEST_F(KQGoActions, UserInformationAndFriends)
         {"remove friend", 1803, {"u2"}, Sent, frameOf(0, 142, S("u2"))},
         {"unblock", 1804, {"u2"}, Sent, frameOf(0, 148, S("u2"))},
         {"own settings", 1810, {"u1", "x"}, Sent, frameOf(0, 202, S("u1"))},
-        {"store settings", 1811, {"1", "0", "1", "1", "1", "1", "0", "1", "1", "extra"}, Sent,
+        {"store settings",
+         1811,
+         {"1", "0", "1", "1", "1", "1", "0", "1", "1", "extra"},
+         Sent,
          frameOf(0, 201, Q(B(true), B(false), B(true), B(true), B(true), B(true), B(false), B(true), B(true)))},
         {"store settings short", 1811, {"1", "0", "1", "1", "1", "1", "0", "1"}, NotSent, {}},
     });
@@ -182,4 +212,4 @@ TEST_F(KQGoActions, Disconnection)
     });
 }
 
-}  // namespace
+} // namespace

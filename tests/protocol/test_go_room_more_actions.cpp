@@ -7,22 +7,42 @@ using namespace kqgo;
 
 TEST(GoRoomMoreActions, EveryClassIsBuilt)
 {
-    expectBuiltWithRows({"TKQGONTAct_SGFLISTSINGLE", "TKQGONTAct_SGFINFOSINGLE", "TKQGONTAct_SGFLISTCLSRM",
-                         "TKQGONTAct_SGFINFOCLSRM", "TKQGONTAct_SrvSGFUNListInfo", "TKQGONTAct_SrvSGFUNINFO",
-                         "TKQGONTAct_SrvVidListInfo", "TKQGONTAct_SrvVidINFO", "TKQGONTAct_CrtVirGmRm",
-                         "TKQGONTAct_UpVirGmInfo", "TKQGONTAct_VirRmGmStart", "TKQGONTAct_VirGmGoStone",
-                         "TKQGONTAct_VirGmRegret", "TKQGONTAct_VirGmPassOne", "TKQGONTAct_VirGmMidInfo",
-                         "TKQGONTAct_VirRmGmOver", "TKQAct_VRSVQP", "TKQAct_EXTVRMTRM", "TKQAct_EXTVRDELRM",
-                         "TKQAct_VRAUTHBOC", "TKQGONTAct_ComInVirGmRm", "TKQGONTAct_RMREGMBWTRS",
-                         "TKQGONTAct_CHREGMBWTRS", "TKQGONTAct_RMREGMSAME", "TKQGONTAct_CHREGMSAME",
-                         "TKQGONTAct_RMREGMWITHYD", "TKQGONTAct_CHREGMWITHYD", "TKQGONTAct_CHREGMRSP",
-                         "TKQGONTAct_REGAMENOYD", "TKQGONTAct_REGAMEYD"});
+    expectBuiltWithRows({"TKQGONTAct_SGFLISTSINGLE",
+                         "TKQGONTAct_SGFINFOSINGLE",
+                         "TKQGONTAct_SGFLISTCLSRM",
+                         "TKQGONTAct_SGFINFOCLSRM",
+                         "TKQGONTAct_SrvSGFUNListInfo",
+                         "TKQGONTAct_SrvSGFUNINFO",
+                         "TKQGONTAct_SrvVidListInfo",
+                         "TKQGONTAct_SrvVidINFO",
+                         "TKQGONTAct_CrtVirGmRm",
+                         "TKQGONTAct_UpVirGmInfo",
+                         "TKQGONTAct_VirRmGmStart",
+                         "TKQGONTAct_VirGmGoStone",
+                         "TKQGONTAct_VirGmRegret",
+                         "TKQGONTAct_VirGmPassOne",
+                         "TKQGONTAct_VirGmMidInfo",
+                         "TKQGONTAct_VirRmGmOver",
+                         "TKQAct_VRSVQP",
+                         "TKQAct_EXTVRMTRM",
+                         "TKQAct_EXTVRDELRM",
+                         "TKQAct_VRAUTHBOC",
+                         "TKQGONTAct_ComInVirGmRm",
+                         "TKQGONTAct_RMREGMBWTRS",
+                         "TKQGONTAct_CHREGMBWTRS",
+                         "TKQGONTAct_RMREGMSAME",
+                         "TKQGONTAct_CHREGMSAME",
+                         "TKQGONTAct_RMREGMWITHYD",
+                         "TKQGONTAct_CHREGMWITHYD",
+                         "TKQGONTAct_CHREGMRSP",
+                         "TKQGONTAct_REGAMENOYD",
+                         "TKQGONTAct_REGAMEYD"});
 }
 
 TKQSERObjectPtr sgfRecord(const char* id)
 {
-    return Q(S(id), S("2026-12-01"), S("w1"), S("Wt"), I(20), S("b1"), S("Bk"), I(21), I(10), I(0), S("B+R"),
-             I(120), I(1));
+    return Q(S(id), S("2026-12-01"), S("w1"), S("Wt"), I(20), S("b1"), S("Bk"), I(21), I(10), I(0), S("B+R"), I(120),
+             I(1));
 }
 const QString kSgfRecord = "/2026-12-01/w1/Wt/20/b1/Bk/21/10/0/B+R/120/1";
 
@@ -48,25 +68,27 @@ TEST_F(KQGoActions, RecordLists)
          L{"dotrs_GetRspUserSGFListSingle({s1" + kSgfRecord + ";s2" + kSgfRecord + "})"}},
         {"user records empty", frameOf(1, 126, Q()), L{"dotrs_GetRspUserSGFListSingle({})"}},
         {"user records, a value short",
-         frameOf(1, 126, Q(Q(S("s1"), S("2026-12-01"), S("w1"), S("Wt"), I(20), S("b1"), S("Bk"), I(21), I(10), I(0),
-                             S("B+R"), I(120)))),
+         frameOf(1, 126,
+                 Q(Q(S("s1"), S("2026-12-01"), S("w1"), S("Wt"), I(20), S("b1"), S("Bk"), I(21), I(10), I(0), S("B+R"),
+                     I(120)))),
          L{}},
         {"record", frameOf(1, 129, S("(;SZ[19])")), L{"dotrs_GetRspUserSGFInfoSingle((;SZ[19]))"}},
         {"room records", frameOf(1, 131, Q(S("u2"), I(7), Q(sgfRecord("s1")))),
          L{"dts_GOSclRspQPLIST(u2,7,{s1" + kSgfRecord + "})"}},
         {"room record", frameOf(1, 1031, Q(I(7), S("(;)"))), L{"dts_GOSclRspQPINFO(7,(;))"}},
         {"courseware",
-         frameOf(1, 171, Q(I(1000), Q(Q(S("k1"), S("u3"), S("Joseki"), S("c3"), I(1), I(50), S("2026-11-30"),
-                                        S("en"))))),
+         frameOf(1, 171,
+                 Q(I(1000), Q(Q(S("k1"), S("u3"), S("Joseki"), S("c3"), I(1), I(50), S("2026-11-30"), S("en"))))),
          L{"dotrs_RspSRVSGFUNLIST(1000,{k1/u3/Joseki/c3//en/1/50//2026-11-30})"}},
         {"courseware item", frameOf(1, 173, S("(;)")), L{"dotrs_RspSRVSGFUNINFO((;))"}},
         {"lessons",
-         frameOf(1, 181, Q(I(1001), Q(Q(S("v1"), S("u3"), S("Opening"), S("c3"), I(0), I(0), S("2026-11-30"),
-                                        S("zh"), I(3600))))),
+         frameOf(
+             1, 181,
+             Q(I(1001), Q(Q(S("v1"), S("u3"), S("Opening"), S("c3"), I(0), I(0), S("2026-11-30"), S("zh"), I(3600))))),
          L{"dotrs_RspSRVVIDLIST(1001,{v1/u3/Opening/c3//3600/zh/0/0//2026-11-30})"}},
         {"lessons, no length",
-         frameOf(1, 181, Q(I(1001), Q(Q(S("v1"), S("u3"), S("Opening"), S("c3"), I(0), I(0), S("2026-11-30"),
-                                        S("zh"))))),
+         frameOf(1, 181,
+                 Q(I(1001), Q(Q(S("v1"), S("u3"), S("Opening"), S("c3"), I(0), I(0), S("2026-11-30"), S("zh"))))),
          L{}},
         {"lesson file", frameOf(1, 183, std::make_unique<TKQGONETSERStringObject>(file)),
          L{"dotrs_RspSRVVIDINFO(789cff00)"}},
@@ -78,12 +100,19 @@ TEST_F(KQGoActions, VirtualGames)
     checkSends({
         {"create", 2001, {"relay", ""}, Sent, frameOf(0, 1100, Q(S("relay"), S("")))},
         {"create one text", 2001, {"relay"}, NotSent, {}},
-        {"information", 2002, {"9", "Bk", "f1", "9d", "Wt", "f2", "8d", "Final", "3600", "60", "3", "6.5", "x"}, Sent,
-         frameOf(0, 1102, Q(I(9), S("Bk"), S("f1"), S("9d"), S("Wt"), S("f2"), S("8d"), S("Final"), I(3600), I(60),
-                            I(3), S("6.5"), S("x")))},
+        {"information",
+         2002,
+         {"9", "Bk", "f1", "9d", "Wt", "f2", "8d", "Final", "3600", "60", "3", "6.5", "x"},
+         Sent,
+         frameOf(0, 1102,
+                 Q(I(9), S("Bk"), S("f1"), S("9d"), S("Wt"), S("f2"), S("8d"), S("Final"), I(3600), I(60), I(3),
+                   S("6.5"), S("x")))},
         {"start", 2003, {"9"}, Sent, frameOf(0, 1104, I(9))},
         {"start none", 2003, {}, NotSent, {}},
-        {"move", 2004, {"9", "1", "3", "3", "3500", "3", "3600", "3"}, Sent,
+        {"move",
+         2004,
+         {"9", "1", "3", "3", "3500", "3", "3600", "3"},
+         Sent,
          frameOf(0, 1106, Q(I(9), Q(I(1), I(3), I(3)), Q(I(3500), I(3)), Q(I(3600), I(3))))},
         {"move short", 2004, {"9", "1", "3", "3", "3500", "3", "3600"}, NotSent, {}},
         {"undo", 2005, {"9"}, Sent, frameOf(0, 1108, I(9))},
@@ -96,9 +125,8 @@ TEST_F(KQGoActions, VirtualGames)
         {"broadcaster", 2012, {"9", "u5"}, Sent, frameOf(0, 1117, Q(I(9), S("u5")))},
     });
     const auto back = [](TKQSERObjectPtr moves) {
-        return Q(I(9), S("Bk"), S("f1"), S("9d"), S("Wt"), S("f2"), S("8d"), S("Final"), I(3600), I(60), I(3),
-                 S("6.5"), S("x"), I(2), B(true), S(""), S("u5"), Q(I(3500), I(3)), Q(I(3400), I(2)),
-                 std::move(moves));
+        return Q(I(9), S("Bk"), S("f1"), S("9d"), S("Wt"), S("f2"), S("8d"), S("Final"), I(3600), I(60), I(3), S("6.5"),
+                 S("x"), I(2), B(true), S(""), S("u5"), Q(I(3500), I(3)), Q(I(3400), I(2)), std::move(moves));
     };
     checkReceives({
         {"created", frameOf(1, 1101, I(9)), L{"dts_GORspCrtVRGmRm(9)"}},
@@ -144,4 +172,4 @@ TEST_F(KQGoActions, ReGame)
     });
 }
 
-}  // namespace
+} // namespace

@@ -13,9 +13,8 @@ TKQSERObjectPtr groupPairing(const char* id)
 
 TKQSERObjectPtr groupSub(const char* id)
 {
-    return seqOf(wStr(id), wBool(true), wStr("all"), wInt(8), wInt(1), wInt(2), wBool(true), wBool(true),
-                 wBool(true), seqOf(seqOf(wInt(3), wStr("G"), wInt(7), wStr("B"), wInt(10), wInt(1))),
-                 seqOf(groupPairing("p1")));
+    return seqOf(wStr(id), wBool(true), wStr("all"), wInt(8), wInt(1), wInt(2), wBool(true), wBool(true), wBool(true),
+                 seqOf(seqOf(wInt(3), wStr("G"), wInt(7), wStr("B"), wInt(10), wInt(1))), seqOf(groupPairing("p1")));
 }
 
 TKQSERObjectPtr round(qint32 n, const char* gm)
@@ -29,19 +28,28 @@ TEST_F(GroupLeagueActions, Requests)
     checkSent({
         {"create", 3661, {"1", "note"}, reqFrame(3525, seqOf(wInt(1), wStr("note")))},
         {"create short", 3661, {"1"}, {}},
-        {"delete", 3662, {"r1", "s1", "0", "0"}, reqFrame(3527, seqOf(wStr("r1"), wStr("s1"), wBool(false), wBool(false)))},
+        {"delete",
+         3662,
+         {"r1", "s1", "0", "0"},
+         reqFrame(3527, seqOf(wStr("r1"), wStr("s1"), wBool(false), wBool(false)))},
         {"stage", 3663, {"r1", "s1", "2"}, reqFrame(3529, seqOf(wStr("r1"), wStr("s1"), wInt(2)))},
         {"pairings", 3664, {"r1", "s1"}, reqFrame(3531, seqOf(wStr("r1"), wStr("s1")))},
         {"member games", 3665, {"c1", "p1"}, reqFrame(3533, seqOf(wStr("c1"), wStr("p1")))},
-        {"pairing operation", 3666, {"r1", "s1", "3", "n", "p1"},
+        {"pairing operation",
+         3666,
+         {"r1", "s1", "3", "n", "p1"},
          reqFrame(3535, seqOf(wStr("r1"), wStr("s1"), wInt(3), wStr("n"), seqOf(wStr("p1"))))},
         {"branch entries", 3667, {"3"}, reqFrame(3537, wInt(3))},
         {"history", 3668, {"3", "x"}, reqFrame(3539, wInt(3))},
         {"history bad", 3668, {"three"}, {}},
         {"enter branch", 3670, {"r1", "s1", "3", "7"}, reqFrame(3543, seqOf(wStr("r1"), wStr("s1"), wInt(3), wInt(7)))},
-        {"name nobody", 3672, {"r1", "s1", "3", "7"},
+        {"name nobody",
+         3672,
+         {"r1", "s1", "3", "7"},
          reqFrame(3547, seqOf(wStr("r1"), wStr("s1"), wInt(3), wInt(7), seqOf()))},
-        {"name members", 3672, {"r1", "s1", "3", "7", "u1", "u2"},
+        {"name members",
+         3672,
+         {"r1", "s1", "3", "7", "u1", "u2"},
          reqFrame(3547, seqOf(wStr("r1"), wStr("s1"), wInt(3), wInt(7), seqOf(wStr("u1"), wStr("u2"))))},
         {"name bad branch", 3672, {"r1", "s1", "3", "b7"}, {}},
         {"name short", 3672, {"r1", "s1", "3"}, {}},
@@ -66,22 +74,26 @@ TEST_F(GroupLeagueActions, Receptions)
         {"pairings", msgFrame(1, 3532, seqOf(wStr("r1"), wStr("s1"), seqOf(groupPairing("p1")))),
          "dRec_JSGRPCnt_VtIfLst(r1,s1,[" + pair + "])"},
         {"pairings missing list", msgFrame(1, 3532, seqOf(wStr("r1"), wStr("s1"))), ""},
-        {"member games", msgFrame(1, 3534, seqOf(wStr("c1"), wStr("p1"), seqOf())), "dRec_JsCtGrpVt_ClrUsVtInfo(c1,p1,[])"},
+        {"member games", msgFrame(1, 3534, seqOf(wStr("c1"), wStr("p1"), seqOf())),
+         "dRec_JsCtGrpVt_ClrUsVtInfo(c1,p1,[])"},
         {"pairing operation", msgFrame(1, 3536, seqOf(wStr("r1"), wStr("s1"), wInt(3), wStr("n"), seqOf(wStr("p1")))),
          "dRec_JSGRPCnt_VtIfOpe(r1,s1,3,n,{p1})"},
         {"branch game over", msgFrame(1, 3584, seqOf(wStr("r1"), wStr("c1"), wStr("p1"), wInt(2), wStr("B+5"))),
          "dRec_JSGRPCnt_VtIfChg(r1,c1,p1,2,B+5)"},
         // the message's grpid replaces the converter's; rounds carry the branch's id and name
-        {"branch entries", msgFrame(1, 3538, seqOf(wInt(3), seqOf(seqOf(wStr("c1"), wInt(7), wStr("B"), wInt(6),
-                                                                        wInt(2), seqOf(round(2, "g1")))))),
+        {"branch entries",
+         msgFrame(
+             1, 3538,
+             seqOf(wInt(3), seqOf(seqOf(wStr("c1"), wInt(7), wStr("B"), wInt(6), wInt(2), seqOf(round(2, "g1")))))),
          "dRec_GrpCnt_JSCtInfo([<c1/7/B/6/2/3>[" + rnd + "]])"},
         {"branch entries empty", msgFrame(1, 3538, seqOf(wInt(3), seqOf())), "dRec_GrpCnt_JSCtInfo([])"},
         {"branch entries without list", msgFrame(1, 3538, seqOf(wInt(3))), ""},
-        {"history", msgFrame(1, 3540, seqOf(wInt(3), wInt(1), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0),
-                                            wInt(0), wInt(5),
-                                            seqOf(seqOf(wInt(7), wStr("B"), wStr("m"), wStr("M"), wInt(2), wInt(0),
-                                                        wInt(4), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0),
-                                                        wInt(0), wInt(0), wInt(0), wInt(0), wInt(9))))),
+        {"history",
+         msgFrame(
+             1, 3540,
+             seqOf(wInt(3), wInt(1), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(5),
+                   seqOf(seqOf(wInt(7), wStr("B"), wStr("m"), wStr("M"), wInt(2), wInt(0), wInt(4), wInt(0), wInt(0),
+                               wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(9))))),
          "dRec_GrpCnt_HisInfo(<3/1/5>[<7/B/2/4/9>])"},
         {"history partial", msgFrame(1, 3540, seqOf(wInt(3), wInt(1))), "dRec_GrpCnt_HisInfo(<3/1/0>[])"},
         {"branch entered", msgFrame(1, 3544, seqOf(wStr("r1"), wStr("s1"), wInt(3), wInt(7))),
@@ -99,4 +111,4 @@ TEST_F(GroupLeagueActions, Receptions)
     });
 }
 
-}  // namespace
+} // namespace

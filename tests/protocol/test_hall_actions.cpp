@@ -5,7 +5,10 @@ namespace {
 
 using namespace kqgo;
 
-TKQSERObjectPtr user(const char* id, const char* nick) { return Q(S(id), S(nick)); }
+TKQSERObjectPtr user(const char* id, const char* nick)
+{
+    return Q(S(id), S(nick));
+}
 // [room_num, room_type, room_users, chess_type, bk nick, bk level, bk group, wt nick,
 //  wt level, wt group, room_status, room_msg]
 TKQSERObjectPtr room(qint32 num, const char* msg = "")
@@ -15,9 +18,9 @@ TKQSERObjectPtr room(qint32 num, const char* msg = "")
 
 TEST(HallActions, EveryClassIsBuilt)
 {
-    expectBuiltWithRows({"TKQGONTAct_RoomAllList", "TKQGONTAct_UserList", "TKQGONTAct_UpdateRoom",
-                         "TKQGONTAct_DelRoom", "TKQGONTAct_RMEnterRM", "TKQGONTAct_RMEXITRM",
-                         "TKQGONTAct_STRCHATMSG", "TKQGONTAct_PRECHATMSG", "TKQGONTAct_SmcDgm"});
+    expectBuiltWithRows({"TKQGONTAct_RoomAllList", "TKQGONTAct_UserList", "TKQGONTAct_UpdateRoom", "TKQGONTAct_DelRoom",
+                         "TKQGONTAct_RMEnterRM", "TKQGONTAct_RMEXITRM", "TKQGONTAct_STRCHATMSG",
+                         "TKQGONTAct_PRECHATMSG", "TKQGONTAct_SmcDgm"});
 }
 
 TEST_F(KQGoActions, HallRequests)
@@ -33,7 +36,10 @@ TEST_F(KQGoActions, HallRequests)
         {"chat line short", 1402, {"-1", "u1"}, NotSent, {}},
         {"phrase", 1401, {"5", "u1", "17"}, Sent, frameOf(2, 901, Q(I(5), S("u1"), I(17)))},
         {"phrase bad number", 1401, {"5", "u1", "x"}, Bad, {}},
-        {"diagram", 1403, {"5", "u1", "qp", "mk", "note"}, Sent,
+        {"diagram",
+         1403,
+         {"5", "u1", "qp", "mk", "note"},
+         Sent,
          frameOf(0, 930, Q(I(5), S("u1"), S("qp"), S("mk"), S("note")))},
         {"diagram short", 1403, {"5", "u1", "qp", "mk"}, NotSent, {}},
     });
@@ -83,4 +89,4 @@ TEST_F(KQGoActions, OwnRecordBeforeTheList)
     EXPECT_TRUE(calls[0].startsWith("update_OwnUserInfo"));
 }
 
-}  // namespace
+} // namespace

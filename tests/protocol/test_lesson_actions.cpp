@@ -5,23 +5,32 @@ namespace {
 
 using namespace kqgo;
 
-TKQSERObjectPtr stones() { return Q(Q(I(1), I(3), I(3)), Q(I(2), I(16), I(3))); }
-TKQSERObjectPtr marks() { return Q(Q(S("AB"), I(4), I(5))); }
-TKQSERObjectPtr users() { return Q(S("t1"), S("u2")); }
+TKQSERObjectPtr stones()
+{
+    return Q(Q(I(1), I(3), I(3)), Q(I(2), I(16), I(3)));
+}
+TKQSERObjectPtr marks()
+{
+    return Q(Q(S("AB"), I(4), I(5)));
+}
+TKQSERObjectPtr users()
+{
+    return Q(S("t1"), S("u2"));
+}
 const QString kStones = "{1@3:3;2@16:3}";
 const QString kMarks = "{A@4:5/0}";
 
 TEST(LessonActions, EveryClassIsBuilt)
 {
-    expectBuiltWithRows({"TKQGONTAct_SCLCRTRoom", "TKQGONTAct_SCLGOSTONE", "TKQGONTAct_SCLGOMARK",
-                         "TKQGONTAct_SCLCLRMARK", "TKQGONTAct_SCLGOBACK", "TKQGONTAct_SCLGOBACK5",
-                         "TKQGONTAct_SCLGOTOBEGIN", "TKQGONTAct_SCLGONEXT", "TKQGONTAct_SCLGONEXT5",
-                         "TKQGONTAct_SCLGOJUMP", "TKQGONTAct_SCLRESIZE", "TKQGONTAct_SCLLOADSGF",
-                         "TKQGONTAct_SCLBGSTUDY", "TKQGONTAct_SCLENDSTUDY", "TKQGONTAct_SCLCLRSGF",
-                         "TKQGONTAct_SCLUSERCM", "TKQGONTAct_SCLCMSLA", "TKQGONTAct_SCLCMSLB", "TKQGONTAct_SCLCMSLC",
-                         "TKQGONTAct_SCLCMSLD", "TsAct_SclLkCRm", "TsAct_SclDsNBk", "TSAct_SCL_MicUserSel",
-                         "TSAct_SCL_UsRtnMic", "TSAct_SCL_OnOffDgm", "TSAct_SCL_OnOffHnd", "TSAct_SCL_UsDoHnd",
-                         "TSAct_SCL_SclDsNet", "TSAct_SCL_WorkOff", "TSAct_ChgSdTp", "TSAct_SdRcSound"});
+    expectBuiltWithRows(
+        {"TKQGONTAct_SCLCRTRoom", "TKQGONTAct_SCLGOSTONE",  "TKQGONTAct_SCLGOMARK",    "TKQGONTAct_SCLCLRMARK",
+         "TKQGONTAct_SCLGOBACK",  "TKQGONTAct_SCLGOBACK5",  "TKQGONTAct_SCLGOTOBEGIN", "TKQGONTAct_SCLGONEXT",
+         "TKQGONTAct_SCLGONEXT5", "TKQGONTAct_SCLGOJUMP",   "TKQGONTAct_SCLRESIZE",    "TKQGONTAct_SCLLOADSGF",
+         "TKQGONTAct_SCLBGSTUDY", "TKQGONTAct_SCLENDSTUDY", "TKQGONTAct_SCLCLRSGF",    "TKQGONTAct_SCLUSERCM",
+         "TKQGONTAct_SCLCMSLA",   "TKQGONTAct_SCLCMSLB",    "TKQGONTAct_SCLCMSLC",     "TKQGONTAct_SCLCMSLD",
+         "TsAct_SclLkCRm",        "TsAct_SclDsNBk",         "TSAct_SCL_MicUserSel",    "TSAct_SCL_UsRtnMic",
+         "TSAct_SCL_OnOffDgm",    "TSAct_SCL_OnOffHnd",     "TSAct_SCL_UsDoHnd",       "TSAct_SCL_SclDsNet",
+         "TSAct_SCL_WorkOff",     "TSAct_ChgSdTp",          "TSAct_SdRcSound"});
 }
 
 TEST_F(KQGoActions, LessonRequests)
@@ -43,8 +52,7 @@ TEST_F(KQGoActions, LessonRequests)
         {"jump", 1510, {"4", "37"}, Sent, frameOf(0, 1010, Q(I(4), I(37)))},
         {"jump short", 1510, {"4"}, NotSent, {}},
         {"resize", 1511, {"4", "13"}, Sent, frameOf(0, 1011, Q(I(4), I(13)))},
-        {"load", 1512, {"4", "0", "12", "(;SZ[19])"}, Sent,
-         frameOf(0, 1012, Q(I(4), B(false), I(12), S("(;SZ[19])")))},
+        {"load", 1512, {"4", "0", "12", "(;SZ[19])"}, Sent, frameOf(0, 1012, Q(I(4), B(false), I(12), S("(;SZ[19])")))},
         {"study", 1513, {"4"}, Sent, frameOf(0, 1013, I(4))},
         {"end study", 1514, {"4"}, Sent, frameOf(0, 1014, I(4))},
         {"clear", 1515, {"4", "19"}, Sent, frameOf(0, 1015, Q(I(4), I(19)))},
@@ -85,26 +93,31 @@ TEST_F(KQGoActions, LessonReceived)
         {"pupil came", frameOf(1, 1016, Q(I(4), S("u2"), I(5000))), L{"dotrs_CmUserToSCLRM(4,u2,5000)"}},
         {"record", frameOf(1, 1021, Q(I(4), B(true), S("(;)"), S("t1"), I(5000), users(), I(-1))),
          L{"dotrs_CrtStudyLookOnRM(4,T,(;),t1,5000,{t1;u2},-1)"}},
-        {"record and board", frameOf(1, 1022, Q(I(4), B(true), S("(;)"), S("t1"), I(5000), users(), I(8), stones(), marks())),
+        {"record and board",
+         frameOf(1, 1022, Q(I(4), B(true), S("(;)"), S("t1"), I(5000), users(), I(8), stones(), marks())),
          L{"dotrs_CrtStudyLookOnRM(4,T,(;),t1,5000,{t1;u2},8," + kStones + "," + kMarks + ")"}},
         {"board", frameOf(1, 1020, Q(I(4), B(false), I(19), S("t1"), I(5000), users(), stones(), Q())),
          L{"dotrs_CrtStudyLookOnRM(4,F,19,t1,5000,{t1;u2}," + kStones + ",{})"}},
-        {"board and study", frameOf(1, 1023, Q(I(4), B(false), I(19), S("t1"), I(5000), users(), stones(),
-                                               Q(Q(I(2), I(0), I(0))), marks(), Q())),
+        {"board and study",
+         frameOf(1, 1023,
+                 Q(I(4), B(false), I(19), S("t1"), I(5000), users(), stones(), Q(Q(I(2), I(0), I(0))), marks(), Q())),
          L{"dotrs_CrtStudyLookOnRM(4,F,19,t1,5000,{t1;u2}," + kStones + ",{2@0:0}," + kMarks + ",{})"}},
         {"board, short stone", frameOf(1, 1020, Q(I(4), B(false), I(19), S("t1"), I(5000), users(), Q(Q(I(1))), Q())),
          L{}},
         {"full state",
-         frameOf(1, 1025, Q(I(4), B(true), S("t1"), S("Teach"), I(19), S("u2"), I(120), B(true), B(false), I(1),
-                            S("(;)"), I(3), users(), Q(S("u2")), stones(), marks(), Q(), Q())),
+         frameOf(1, 1025,
+                 Q(I(4), B(true), S("t1"), S("Teach"), I(19), S("u2"), I(120), B(true), B(false), I(1), S("(;)"), I(3),
+                   users(), Q(S("u2")), stones(), marks(), Q(), Q())),
          L{"dotrs_CrtStudyLookOnRM(4,T,t1,Teach,19,u2,120,T,F,1,(;),3,{t1;u2},{u2}," + kStones + "," + kMarks +
            ",{},{})"}},
         {"own room again",
-         frameOf(1, 1026, Q(I(4), B(true), I(19), B(true), B(true), I(2), S("(;)"), I(-1), users(), Q(), Q(), Q(),
-                            stones(), marks())),
+         frameOf(1, 1026,
+                 Q(I(4), B(true), I(19), B(true), B(true), I(2), S("(;)"), I(-1), users(), Q(), Q(), Q(), stones(),
+                   marks())),
          L{"dotrs_CrtSchoolRoom(4,T,19,T,T,2,(;),-1,{t1;u2},{},{},{}," + kStones + "," + kMarks + ")"}},
-        {"own room again, short", frameOf(1, 1026, Q(I(4), B(true), I(19), B(true), B(true), I(2), S("(;)"), I(-1),
-                                                     users(), Q(), Q(), Q(), stones())),
+        {"own room again, short",
+         frameOf(1, 1026,
+                 Q(I(4), B(true), I(19), B(true), B(true), I(2), S("(;)"), I(-1), users(), Q(), Q(), Q(), stones())),
          L{}},
         {"microphone", frameOf(1, 502, Q(I(4), S("u2"), I(1))), L{"doRsp_Scl_NowMicUser(4,u2,1)"}},
         {"diagrams", frameOf(1, 504, Q(I(4), B(false))), L{"doRsp_Scl_OnOffDgm(4,F)"}},
@@ -119,4 +132,4 @@ TEST_F(KQGoActions, LessonReceived)
     });
 }
 
-}  // namespace
+} // namespace

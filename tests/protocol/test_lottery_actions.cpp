@@ -5,14 +5,17 @@ namespace {
 
 using LotteryActions = KQContestActions;
 
-TKQSERObjectPtr stones(qint32 type, const char* count) { return seqOf(wInt(type), wStr(count)); }
+TKQSERObjectPtr stones(qint32 type, const char* count)
+{
+    return seqOf(wInt(type), wStr(count));
+}
 
 TEST_F(LotteryActions, EveryClassIsBuilt)
 {
-    for (const char* name : {"TSAct_CmInLottRm", "TSAct_BuyLottery", "TSAct_BuyLottery_Err", "TSAct_LottRmChg",
-                             "TSAct_LottUsRst", "TSAct_LottResult", "TSAct_LottRmDel", "TSAct_CmInRwdRm",
-                             "TSAct_OpenRwdBox", "TSAct_OpenRwdBox_Err", "TSAct_RwdRmChg", "TSAct_RwdRmDel",
-                             "TSAct_RwdRmNew", "TSAct_RWOVTMCT"})
+    for (const char* name :
+         {"TSAct_CmInLottRm", "TSAct_BuyLottery", "TSAct_BuyLottery_Err", "TSAct_LottRmChg", "TSAct_LottUsRst",
+          "TSAct_LottResult", "TSAct_LottRmDel", "TSAct_CmInRwdRm", "TSAct_OpenRwdBox", "TSAct_OpenRwdBox_Err",
+          "TSAct_RwdRmChg", "TSAct_RwdRmDel", "TSAct_RwdRmNew", "TSAct_RWOVTMCT"})
         EXPECT_NE(KQ_FindAction(name), nullptr) << name;
 }
 
@@ -20,7 +23,9 @@ TEST_F(LotteryActions, Requests)
 {
     checkSent({
         // [I 5, I 2, I 10]
-        {"buy", 1820, {"5", "2", "10"},
+        {"buy",
+         1820,
+         {"5", "2", "10"},
          hexBytes("00000041 30 0000003C 02 00000004 00000000 30 00000009 02 00000004 000000D3"
                   " 30 0000001B 02 00000004 00000005 02 00000004 00000002 02 00000004 0000000A 05 00000000")},
         {"buy short", 1820, {"5", "2"}, {}},
@@ -38,19 +43,21 @@ TEST_F(LotteryActions, Receptions)
     checkReceived({
         {"enter lottery room",
          replyFrame(210, seqOf(wInt(5), wInt(3), wBool(true), wInt(2), wInt(40), seqOf(wStr("u1"), wStr("u2")),
-                            seqOf(stones(1, "120"), stones(2, "9000000000")), seqOf(stones(1, "3")))),
+                               seqOf(stones(1, "120"), stones(2, "9000000000")), seqOf(stones(1, "3")))),
          "dRec_CmInLotteryRm(5,3,1,2,40,{u1;u2},[<1/120>,<2/9000000000>],[<1/3>])"},
         {"enter lottery room, all empty",
          replyFrame(210, seqOf(wInt(5), wInt(3), wBool(false), wInt(0), wInt(0), seqOf(), seqOf(), seqOf())),
          "dRec_CmInLotteryRm(5,3,0,0,0,{},[],[])"},
         {"enter lottery room, short stone entry",
-         replyFrame(210, seqOf(wInt(5), wInt(3), wBool(false), wInt(0), wInt(0), seqOf(), seqOf(seqOf(wInt(1))), seqOf())),
+         replyFrame(210,
+                    seqOf(wInt(5), wInt(3), wBool(false), wInt(0), wInt(0), seqOf(), seqOf(seqOf(wInt(1))), seqOf())),
          ""},
         {"enter lottery room, own list missing",
          replyFrame(210, seqOf(wInt(5), wInt(3), wBool(false), wInt(0), wInt(0), seqOf(), seqOf())), ""},
         {"bought", replyFrame(212, seqOf(wInt(5), wInt(2), wInt(10), wStr("9000000000"), wStr("20"), wStr("30"))),
          "dRec_BuyLottery(5,2,10,9000000000,20,30)"},
-        {"bought, money as number", replyFrame(212, seqOf(wInt(5), wInt(2), wInt(10), wInt(1), wStr("20"), wStr("30"))), ""},
+        {"bought, money as number", replyFrame(212, seqOf(wInt(5), wInt(2), wInt(10), wInt(1), wStr("20"), wStr("30"))),
+         ""},
         {"buy refused", replyFrame(213, seqOf(wInt(5), wInt(7))), "dRec_BuyLottery_Error(5,7)"},
         {"room changed", replyFrame(214, seqOf(wInt(5), wBool(false), seqOf(stones(3, "1")))),
          "dRec_LotRmChged(5,0,[<3/1>])"},
@@ -63,10 +70,11 @@ TEST_F(LotteryActions, Receptions)
         {"lottery room gone, in a Sequence", replyFrame(217, seqOf(wInt(5))), ""},
         {"enter reward room",
          replyFrame(218, seqOf(wInt(6), wInt(1), wInt(20), wInt(12), seqOf(wStr("u1")),
-                            seqOf(seqOf(wInt(86), wInt(12), wStr("Ann"), wInt(3))))),
+                               seqOf(seqOf(wInt(86), wInt(12), wStr("Ann"), wInt(3))))),
          "dRec_CmInReWardRm(6,1,20,12,{u1},[<86/12/Ann/3>])"},
         {"enter reward room, short reward entry",
-         replyFrame(218, seqOf(wInt(6), wInt(1), wInt(20), wInt(12), seqOf(), seqOf(seqOf(wInt(86), wInt(12), wStr("Ann"))))),
+         replyFrame(
+             218, seqOf(wInt(6), wInt(1), wInt(20), wInt(12), seqOf(), seqOf(seqOf(wInt(86), wInt(12), wStr("Ann"))))),
          ""},
         {"box opened", replyFrame(220, seqOf(wInt(6), wInt(1), wInt(50), wStr("1"), wStr("2"), wStr("3"))),
          "dRec_OpenBox(6,1,50,1,2,3)"},
@@ -82,4 +90,4 @@ TEST_F(LotteryActions, Receptions)
     });
 }
 
-}  // namespace
+} // namespace

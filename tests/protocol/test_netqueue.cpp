@@ -18,7 +18,8 @@ QByteArray opFrame(qint32 op, TKQSERObjectPtr body = nullptr)
 }
 
 // Records the operations handed over; a hook may run inside a handler.
-struct TQueueRecorder : TKQNetMsgQueueOwner {
+struct TQueueRecorder : TKQNetMsgQueueOwner
+{
     QList<qint32> ops;
     QList<QList<qint32>> progress;
     int broken = 0;
@@ -66,7 +67,7 @@ TEST(NetMsgQueue, ShortBuffersUndecodableFramesAndProgress)
     TKQNetMsgQueue q(owner);
     q.trs_NetReceive(hexBytes("000000"));
     EXPECT_EQ(q.bufferedBytes(), 3);
-    q.trs_NetReceive(hexBytes("00"));  // L = 0: cut, fails to decode, dropped
+    q.trs_NetReceive(hexBytes("00")); // L = 0: cut, fails to decode, dropped
     EXPECT_EQ(q.bufferedBytes(), 0);
     EXPECT_TRUE(owner.ops.isEmpty());
 
@@ -101,7 +102,7 @@ TEST(NetMsgQueue, MessagesArrivingInsideAHandlerWaitForIt)
     TQueueRecorder owner;
     TKQNetMsgQueue q(owner);
     owner.onMessage = [&](qint32 op) {
-        if (op == 1)  // a nested event loop receives more bytes
+        if (op == 1) // a nested event loop receives more bytes
             q.trs_NetReceive(opFrame(2) + opFrame(3));
     };
     q.trs_NetReceive(opFrame(1) + opFrame(4));
@@ -129,7 +130,8 @@ TEST(NetMsgQueue, ResetInsideAHandlerDropsWhatWaits)
 }
 
 // The client side as the main window wires it: socket -> queue -> dispatcher -> receivers.
-class TLoopbackClient : public TKQTrsRecorder, public TKQNetMsgQueueOwner {
+class TLoopbackClient : public TKQTrsRecorder, public TKQNetMsgQueueOwner
+{
 public:
     QTcpSocket socket;
     TKQTrsReceivers receivers = TKQTrsRecorder::receivers();
@@ -163,7 +165,8 @@ public:
     }
 };
 
-class Loopback : public ::testing::Test {
+class Loopback : public ::testing::Test
+{
 protected:
     TKQFakeGameServer server;
     TLoopbackClient client;
@@ -174,7 +177,10 @@ protected:
         ASSERT_TRUE(server.waitForClient());
         ASSERT_TRUE(server.waitFor([&] { return client.socket.state() == QAbstractSocket::ConnectedState; }));
     }
-    bool waitCalls(int n) { return server.waitFor([&] { return client.calls.size() >= n; }); }
+    bool waitCalls(int n)
+    {
+        return server.waitFor([&] { return client.calls.size() >= n; });
+    }
 };
 
 TEST_F(Loopback, LoginRequestAndReply)
@@ -208,8 +214,7 @@ TEST_F(Loopback, HeartBeatsBothWays)
 
 TEST_F(Loopback, FrameSplitOverManyReadsAndManyFramesInOneRead)
 {
-    server.sendInPieces(TKQFakeGameServer::frame(1, 1, seqOf(wInt(0), wInt(0), wInt(0), wStr(QString(200, u'z')))),
-                        5);
+    server.sendInPieces(TKQFakeGameServer::frame(1, 1, seqOf(wInt(0), wInt(0), wInt(0), wStr(QString(200, u'z')))), 5);
     ASSERT_TRUE(waitCalls(1));
     EXPECT_EQ(client.calls, QStringList{"dotrs_Login_SRtn(0,0)"});
     QByteArray burst;
@@ -228,7 +233,8 @@ TEST_F(Loopback, MessageArrivingDuringANestedEventLoopWaitsForTheHandler)
         // The handler shows a modal dialog; meanwhile the server answers a request.
         server.queueReply(TKQFakeGameServer::frame(1, 52, wInt(1)));
         client.root.do_SendTrs(1951, {});
-        EXPECT_TRUE(server.waitFor([&] { return client.socket.bytesAvailable() > 0 || client.queue.queuedCount() > 0; }));
+        EXPECT_TRUE(
+            server.waitFor([&] { return client.socket.bytesAvailable() > 0 || client.queue.queuedCount() > 0; }));
         handledInside = client.calls.size() > 1;
     };
     server.sendBytes(TKQFakeGameServer::frame(1, 50, wInt(3)));
@@ -246,4 +252,4 @@ TEST_F(Loopback, GarbageStreamEndsTheConnectionCleanly)
     EXPECT_EQ(client.socket.state(), QAbstractSocket::UnconnectedState);
 }
 
-}  // namespace
+} // namespace

@@ -14,21 +14,22 @@ TEST(RecordCursor, FillsUntilTheFirstMissingOrWrongKindElement)
     qint32 i = 0, j = 0;
     bool f = false;
     TKQTrsRecCursor c(s.get());
-    c(a)(i)(f)(b)(j);  // element 3 is an Integer, not a String
+    c(a)(i)(f)(b)(j); // element 3 is an Integer, not a String
     EXPECT_FALSE(c.ok());
     EXPECT_EQ(c.next(), 3);
     EXPECT_EQ(a, "a");
     EXPECT_EQ(i, 7);
     EXPECT_TRUE(f);
     EXPECT_EQ(b, "keep");
-    EXPECT_EQ(j, 0);  // nothing read after the failure
+    EXPECT_EQ(j, 0); // nothing read after the failure
 }
 
 TEST(RecordCursor, MoneyTextsAndTextLists)
 {
-    const struct {
+    const struct
+    {
         const char* name;
-        const char* text;  // nullptr: an Integer element
+        const char* text; // nullptr: an Integer element
         qint64 fund;
         bool ok;
     } cases[] = {
@@ -79,4 +80,4 @@ TEST(RecordReaders, ListsSkipOrRefuseChildren)
     EXPECT_EQ(KQLay::IntOr<0>::from(wInt(7).get()), 7);
 }
 
-}  // namespace
+} // namespace

@@ -15,7 +15,10 @@ TKQSERObjectPtr record(const char* id, qint32 count)
 // As recorded, in field order: white before black, then the counts.
 const char* const kRecordA1 = "A1/2024-05-01/Final/Wt/8d/Bk/9d/B+R/211/0";
 
-TKQSERObjectPtr diagram(qint32 stdidx, const char* id) { return Q(I(stdidx), S(id), S("qp"), S("mk"), S("nt")); }
+TKQSERObjectPtr diagram(qint32 stdidx, const char* id)
+{
+    return Q(I(stdidx), S(id), S("qp"), S("mk"), S("nt"));
+}
 
 TEST(RelayedRecordActions, EveryClassIsBuilt)
 {
@@ -39,7 +42,10 @@ TEST_F(KQGoActions, RelayedRecordRequests)
         {"contest record, review room", 2503, {"-102", "Z9"}, Sent, frameOf(0, 1406, Q(I(-102), S("Z9")))},
         {"contest record 3", 2503, {"-102", "Z9", "1"}, NotSent, {}},
         // Chess type as an Integer, both texts unchanged, in this order.
-        {"web room", 2060, {"2", "http://example.org/live?a=1&b=2", "Live: round 3"}, Sent,
+        {"web room",
+         2060,
+         {"2", "http://example.org/live?a=1&b=2", "Live: round 3"},
+         Sent,
          frameOf(0, 1180, Q(I(2), S("http://example.org/live?a=1&b=2"), S("Live: round 3")))},
         {"web room short", 2060, {"2", "http://example.org/"}, NotSent, {}},
         {"web room bad type", 2060, {"go", "http://example.org/", "m"}, BadParameter, {}},
@@ -59,11 +65,12 @@ TEST_F(KQGoActions, RelayedRecordReplies)
          L{"dts_GORspVRGmQPList(-102,{" + a1 + ";A2/2024-05-01/Final/Wt/8d/Bk/9d/B+R/5/0})"}},
         {"relayed list empty", frameOf(1, 1401, Q(I(4), Q())), L{"dts_GORspVRGmQPList(4,{})"}},
         {"broadcast list", frameOf(1, 1403, Q(I(4), Q(record("A1", 211)))), L{"dts_GORspBocQPList(4,{" + a1 + "})"}},
-        {"list record of eight", frameOf(1, 1401, Q(I(4), Q(record("A1", 211), Q(S("A2"), S("d"), S("g"), S("b"),
-                                                                                S("1d"), S("w"), S("2d"), S("r"))))),
+        {"list record of eight",
+         frameOf(1, 1401,
+                 Q(I(4), Q(record("A1", 211), Q(S("A2"), S("d"), S("g"), S("b"), S("1d"), S("w"), S("2d"), S("r"))))),
          L{}},
-        {"list count as text", frameOf(1, 1401, Q(I(4), Q(Q(S("A2"), S("d"), S("g"), S("b"), S("1d"), S("w"),
-                                                            S("2d"), S("r"), S("5"))))),
+        {"list count as text",
+         frameOf(1, 1401, Q(I(4), Q(Q(S("A2"), S("d"), S("g"), S("b"), S("1d"), S("w"), S("2d"), S("r"), S("5"))))),
          L{}},
         {"list without records", frameOf(1, 1401, Q(I(4))), L{}},
         {"list records not a sequence", frameOf(1, 1401, Q(I(4), S("A1"))), L{}},
@@ -71,14 +78,16 @@ TEST_F(KQGoActions, RelayedRecordReplies)
         {"relayed record", frameOf(1, 1405, Q(I(12), S("(;GM[1])"), Q(diagram(30, "D1")))),
          L{"dts_GORspVRGmQPInfo(12,(;GM[1]),{dgm(30/D1//qp/mk/nt)})"}},
         // The review room's reply reaches the same operation.
-        {"relayed record, review room", frameOf(1, 1409, Q(I(-102), S("(;GM[1])"), Q(diagram(0, "D1"), diagram(8, "D2")))),
+        {"relayed record, review room",
+         frameOf(1, 1409, Q(I(-102), S("(;GM[1])"), Q(diagram(0, "D1"), diagram(8, "D2")))),
          L{"dts_GORspVRGmQPInfo(-102,(;GM[1]),{dgm(0/D1//qp/mk/nt);dgm(8/D2//qp/mk/nt)})"}},
         {"broadcast record without diagrams", frameOf(1, 1411, Q(I(-102), S("(;GM[1])"), Q())),
          L{"dts_GORspBocQPInfo(-102,(;GM[1]),{})"}},
-        {"diagram of four", frameOf(1, 1405, Q(I(12), S("(;GM[1])"), Q(diagram(1, "D1"), Q(I(2), S("D2"), S("q"), S("m"))))),
-         L{}},
+        {"diagram of four",
+         frameOf(1, 1405, Q(I(12), S("(;GM[1])"), Q(diagram(1, "D1"), Q(I(2), S("D2"), S("q"), S("m"))))), L{}},
         {"record without diagram list", frameOf(1, 1411, Q(I(-102), S("(;GM[1])"))), L{}},
-        {"contest record", frameOf(1, 1407, Q(I(-102), S("(;GM[1]SZ[19])"))), L{"dts_GOSclRspQPINFO(-102,(;GM[1]SZ[19]))"}},
+        {"contest record", frameOf(1, 1407, Q(I(-102), S("(;GM[1]SZ[19])"))),
+         L{"dts_GOSclRspQPINFO(-102,(;GM[1]SZ[19]))"}},
         {"contest record short", frameOf(1, 1407, Q(I(-102))), L{}},
         {"web room opens", frameOf(1, 1181, Q(I(77), I(1), S("http://example.org/"), S("Hi"))),
          L{"doRec_CrtNetBocRm(77,1,http://example.org/,Hi)"}},
@@ -87,4 +96,4 @@ TEST_F(KQGoActions, RelayedRecordReplies)
     });
 }
 
-}  // namespace
+} // namespace

@@ -7,12 +7,10 @@
 
 namespace {
 
-const char* const kHeartBeatFrame =
-    "0000002A 30 00000025 02 00000004 00000000 30 00000009 02 00000004 00000836"
-    " 02 00000004 00000001 05 00000000";
-const char* const kLogoutFrame =
-    "00000026 30 00000021 02 00000004 00000000 30 00000009 02 00000004 00000002"
-    " 05 00000000 05 00000000";
+const char* const kHeartBeatFrame = "0000002A 30 00000025 02 00000004 00000000 30 00000009 02 00000004 00000836"
+                                    " 02 00000004 00000001 05 00000000";
+const char* const kLogoutFrame = "00000026 30 00000021 02 00000004 00000000 30 00000009 02 00000004 00000002"
+                                 " 05 00000000 05 00000000";
 
 const TKQGONETSERObject* elem(const TKQGONETSERObject* seq, int i)
 {
@@ -37,7 +35,7 @@ TEST(WireValues, EncodeToLiteralBytes)
 
 TEST(WireValues, RawBytesStringTravelsByteForByte)
 {
-    const QByteArray raw = hexBytes("00 FF C3 28 80");  // not UTF-8
+    const QByteArray raw = hexBytes("00 FF C3 28 80"); // not UTF-8
     EXPECT_EQ(encodedOf(TKQGONETSERStringObject(raw)), hexBytes("04 00000005") + raw);
 }
 
@@ -142,7 +140,8 @@ TEST(WireMessage, TolerantDecoding)
     EXPECT_EQ(static_cast<const TKQGONETSERIntegerObject*>(body.at(0))->get_Value(), 9);
 }
 
-struct BadFrame {
+struct BadFrame
+{
     const char* name;
     QByteArray bytes;
 };
@@ -159,7 +158,7 @@ TEST(WireMessage, RefusedFramesAreUnusable)
 {
     const QByteArray hb = hexBytes(kHeartBeatFrame);
     QByteArray negInner = hb;
-    negInner[33] = char(0xFF);  // the body Integer's length turns negative
+    negInner[33] = char(0xFF); // the body Integer's length turns negative
     QByteArray negTop = hb;
     negTop[5] = char(0x80);
     const BadFrame cases[] = {
@@ -243,7 +242,8 @@ TEST(WireCodeUtils, ReceivedStringIsConvertedOnFirstRead)
 
 // Send utilities.
 
-struct TRecordingSender : TKQNetMsgSender {
+struct TRecordingSender : TKQNetMsgSender
+{
     QList<QByteArray> sent;
     void net_SendMsg(const QByteArray& Buf, qint32 Count) override { sent.append(Buf.left(Count)); }
 };
@@ -271,7 +271,8 @@ TEST(WireSendUtils, OneValueForm)
 
 TEST(WireSendUtils, BooleanTextIsFalseOnlyForZero)
 {
-    const struct {
+    const struct
+    {
         const char* text;
         bool value;
     } cases[] = {{"0", false}, {"1", true}, {"false", true}, {"", true}, {"00", true}};
@@ -303,4 +304,4 @@ TEST(WireSendUtils, ListForm)
     EXPECT_EQ(net.sent.size(), 1);
 }
 
-}  // namespace
+} // namespace

@@ -54,7 +54,8 @@ bool decodes(const QByteArray& bytes, As as)
 
 // A run of items: rows x count ids, first + rowStep * row + i. A count of 0 takes the
 // number from string item countId (cut to countLen characters, as the holder reads it).
-struct PackRun {
+struct PackRun
+{
     const char* pack;
     Kind kind;
     int first;
@@ -82,7 +83,7 @@ const PackRun kRuns[] = {
     {"KQGOBN.rcc", S, 3001, 12, As::Png},
     {"KQGOBN.rcc", S, 11001, 4, As::Png},
     {"KQGOBN.rcc", S, 11006, 3, As::Png},
-    {"KQGOBN.rcc", S, 11010, 9, As::Png},   // 11010-11012 and the small buttons 11013-11018
+    {"KQGOBN.rcc", S, 11010, 9, As::Png}, // 11010-11012 and the small buttons 11013-11018
     {"KQGOBN.rcc", S, 14401, 1, As::Png},
     {"KQGOBN.rcc", B, 14402, 1, As::Picture},
     {"KQGo.rcc", S, 6060, 6, As::Png},
@@ -107,15 +108,15 @@ const PackRun kRuns[] = {
     {"KQGOC.rcc", S, 12301, 28, As::Png},
     {"KQGOC.rcc", S, 12401, 28, As::Png},
     {"KQGOC.rcc", S, 14301, 11, As::Png},
-    {"KQGOC.rcc", S, 14001, 10, As::Png, 3},   // 14001, 14101, 14201: game-type icons
+    {"KQGOC.rcc", S, 14001, 10, As::Png, 3},    // 14001, 14101, 14201: game-type icons
     {"KQGOC.rcc", S, 14501, 3, As::Png, 3, 10}, // 14501, 14511, 14521: guess-first pictures
     {"KQGOC.rcc", S, 9999, 1, As::Png},
     {"KQGOC.rcc", S, 7001, 4, As::Gif},
     // Sounds.
     {"KQGOD.rcc", Kind::Wave, 6000, 4, As::Wave},
     {"KQGOD.rcc", Kind::Wave, 7004, 3, As::Wave},
-    {"KQGOD.rcc", Kind::Wave, 7008, 14, As::Wave},   // 7008-7021
-    {"KQGOD.rcc", Kind::Wave, 7023, 14, As::Wave},   // 7023-7036 (7022 is no sound of the client)
+    {"KQGOD.rcc", Kind::Wave, 7008, 14, As::Wave}, // 7008-7021
+    {"KQGOD.rcc", Kind::Wave, 7023, 14, As::Wave}, // 7023-7036 (7022 is no sound of the client)
     {"KQGOD.rcc", Kind::Wave, 7501, 4, As::Wave},
     {"KQGOD.rcc", Kind::Wave, 7601, 4, As::Wave},
     {"KQGOD.rcc", Kind::Wave, 7701, 1, As::Wave},
@@ -151,7 +152,8 @@ const PackRun kRuns[] = {
     {"KQGOS.rcc", S, 1011, 7, As::Jpeg},
 };
 
-class BuiltPackRun : public ::testing::TestWithParam<PackRun> {};
+class BuiltPackRun : public ::testing::TestWithParam<PackRun>
+{};
 
 TEST_P(BuiltPackRun, HoldsEveryItemDecodable)
 {
@@ -180,15 +182,16 @@ INSTANTIATE_TEST_SUITE_P(Items, BuiltPackRun, ::testing::ValuesIn(kRuns));
 // Pictures that are cut into pieces must be large enough for every piece.
 TEST(BuiltPacks, SheetsHoldTheirPieces)
 {
-    const struct {
+    const struct
+    {
         const char* pack;
         Kind kind;
         int id;
         QSize atLeast;
     } sheets[] = {
-        {"KQMGP.rcc", B, 100, QSize(480, 360)},    // 20 x 15 flags of 24
-        {"KQGPC.rcc", B, 18000, QSize(504, 24)},   // 21 group tree icons of 24
-        {"KQGOC.rcc", B, 1111, QSize(112, 28)},    // OK and No glyphs
+        {"KQMGP.rcc", B, 100, QSize(480, 360)},  // 20 x 15 flags of 24
+        {"KQGPC.rcc", B, 18000, QSize(504, 24)}, // 21 group tree icons of 24
+        {"KQGOC.rcc", B, 1111, QSize(112, 28)},  // OK and No glyphs
     };
     for (const auto& s : sheets) {
         TKQResPack pack;

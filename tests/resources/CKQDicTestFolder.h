@@ -4,7 +4,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-class TKQDicTestFolder {
+class TKQDicTestFolder
+{
 public:
     // The folder as the dictionaries get it: with a trailing separator.
     QString folder() const { return m_dir.path() + u'/'; }

@@ -10,9 +10,8 @@
 
 namespace {
 
-const QString kHeads =
-    "[KQREC]\nKQGO_RECSL_KEY=GR\nKQGO_QPUNSL_KEY=GQ\nKQCC_RECSL_KEY=CR\n"
-    "KQCC_QPUNSL_KEY=CQ\nKQIC_RECSL_KEY=IR\nKQIC_QPUNSL_KEY=IQ\n";
+const QString kHeads = "[KQREC]\nKQGO_RECSL_KEY=GR\nKQGO_QPUNSL_KEY=GQ\nKQCC_RECSL_KEY=CR\n"
+                       "KQCC_QPUNSL_KEY=CQ\nKQIC_RECSL_KEY=IR\nKQIC_QPUNSL_KEY=IQ\n";
 
 std::unique_ptr<TKQGOLangDic> fromText(const QString& text)
 {
@@ -29,7 +28,7 @@ TEST(LangDic, ReadsNamedMembersAndRenamedKeys)
     EXPECT_EQ(dic->CAP_OK, "OK");
     EXPECT_EQ(dic->USGP_ERR_USSCORENOTINGPLEV2, "low score");
     EXPECT_EQ(dic->ERR_NETMSG2, "net");
-    EXPECT_EQ(dic->MSG_ERR_FNTET, "File %1% bad, %1%");   // markers kept as they stand
+    EXPECT_EQ(dic->MSG_ERR_FNTET, "File %1% bad, %1%"); // markers kept as they stand
     EXPECT_TRUE(dic->APP_CAP.isEmpty());
     EXPECT_FALSE(dic->lang_res);
 }
@@ -39,7 +38,8 @@ TEST(LangDic, PositionsFollowMemberOrder)
     auto dic = fromText("[APP]\nAPP_TITLE=t\nAPP_LV=lv\n[CAPTION]\nCAP_SGFID=first caption\n"
                         "[CHAT]\nCHAT_1_0=g1\nCHAT_8_6=last\n[ERRORMSG]\nERR_CSCT_17024=last text\n"
                         "[USGROUP]\nUSGP_ERR_USSCORENOTINGPLEV=p1492\n[ERRORMSG]\nERR_SERVERLIST=servers\n"
-                        "[MSG]\nMSG_ERR_FNTET=p2509\n[CAPTION]\nCAP_SYSWORDCIVILITYPLS=civil\n" + kHeads);
+                        "[MSG]\nMSG_ERR_FNTET=p2509\n[CAPTION]\nCAP_SYSWORDCIVILITYPLS=civil\n" +
+                        kHeads);
     EXPECT_EQ(dic->get_TextByPos(2), "g1");
     EXPECT_EQ(dic->get_TextByPos(57), "last");
     EXPECT_EQ(dic->get_TextByPos(200), "t");
@@ -91,7 +91,7 @@ TEST(LangDic, RecordTypeCodesAndCaptions)
     EXPECT_EQ(dic->get_CCRecUNTypeCaption("CR20008"), "Club-Other");
     EXPECT_EQ(dic->get_ICRecUNTypeCaption("IQ30401"), "Top-Blitz");
     EXPECT_EQ(dic->GORCUN_TPTEXTLIST[2][0], "Pro");
-    EXPECT_EQ(dic->GORCUN_TPTEXTLIST[0][3], "Title match");   // same sub-types for every level
+    EXPECT_EQ(dic->GORCUN_TPTEXTLIST[0][3], "Title match"); // same sub-types for every level
     // Codes of no level, or of another game, have no caption.
     for (const char* key : {"GR10209", "GR10703", "GR20001", "GR", "10203", "CR20008"})
         EXPECT_TRUE(dic->get_RecUNTypeCaption(key).isEmpty()) << key;
@@ -101,7 +101,7 @@ TEST(LangDic, RecordTypeCodesAndCaptions)
 TEST(LangDic, EqualHeadStringsKeepTheFirstCaption)
 {
     auto dic = fromText("[KQREC]\nKQGO_RECLV_1=A\nKQGO_RECSD_1=x\n");
-    EXPECT_EQ(dic->GORCUN_TPCAP.size(), 8 * 7);   // each code once
+    EXPECT_EQ(dic->GORCUN_TPCAP.size(), 8 * 7); // each code once
     EXPECT_EQ(dic->get_RecUNTypeCaption("10001"), "A-x");
 }
 
@@ -163,45 +163,100 @@ TEST(LangDic, ShippedTextsHoldTheMarkersTheClientFills)
     QHash<QString, QString> sectionOf;
     for (const auto& [section, key] : TKQGOLangDic::all_Keys())
         sectionOf.insert(key, section);
-    const struct {
+    const struct
+    {
         const char* key;
-        int markers;   // %1% ... %n%
+        int markers; // %1% ... %n%
     } filled[] = {
-        {"MSG_ERR_FNTET", 1},            {"USER_ICHSLV_K", 1},            {"GAME_TMHORCAP", 1},
-        {"GAME_TMMINCAP", 1},            {"GAME_TMSNDCAP", 1},            {"GAME_TMSCTCAP", 1},
-        {"GAME_APPGOGM", 1},             {"ERR_NETMSG", 1},               {"LTRD_LTMSG_MXKDNT", 1},
-        {"LTRD_LTMSG_LOTTNX", 1},        {"USGP_MNY_DPMYOTMSGOFMSG", 3},  {"CNTWSG_PSCTST", 4},
-        {"ZRGM_WINNAME_CNT", 1},         {"ZRCNT_GMUTTN_CAP", 1},         {"ZRCNT_JSUNTSTG_3_3", 1},
-        {"ZRCNT_USCNTMNY_NOTEGHMSG", 2}, {"ZRCNT_MSG_PSRGSNOTE", 2},      {"ZRGM_VT_DBMSGEGP", 4},          {"ZRGM_VT_DBMSGEAQ", 3},
-        {"ZRGM_VT_GDBMTGM", 2},          {"ZRGM_VT_PTMSG", 3},            {"ZRGM_VT_CMUSMIN", 2},
-        {"ZRCSMCT_MSG_GRPRMGMT", 2},     {"ZRCSMCT_MSG_CRTMNYSHT", 1},    {"ZRCSMCT_MSG_PLGRDER", 2},
-        {"ZRCSMCT_MNG_VDOK01", 1},       {"ZRCSMCT_MNG_VDOK02", 2},       {"ZRCSMCT_MNG_MUSJT", 2},
-        {"ZRCSMCT_FD_MAXSIG", 1},        {"ZRCSMCT_FD_RWDFQS", 2},        {"ZRCSMCT_FD_RWDPSD", 3},
-        {"ZRCSMCT_FD_RWDGPD", 2},        {"ZRCSMCT_FD_RWDPRT", 2},        {"ZRCSMCT_FD_RWDGPG", 1},
-        {"ZRCSMCT_FD_RWDUNT", 1},        {"ZRCSMCT_FD_ERRTHD", 3},        {"ZRCSMCT_FD_ERRRGS", 2},
-        {"ZRCSMCT_FD_ERRSPY", 1},        {"ZRCSMCT_FD_ERRSLK", 1},        {"ZRCSMCT_FD_ERRRWD", 1},
-        {"ZRCSMCT_FD_APPMIN", 1},        {"ZRCSMCT_FD_CHKSOK_NT", 1},     {"ZRCSMCT_FD_RWDNCR", 2},
-        {"ZRCSMCT_FD_RDLOS", 1},         {"ZRCSMCT_FD_PDBNT", 3},         {"ZRCSMCT_MSG_IJTNOTE", 3},
-        {"ZRGM_SRCTWIN", 3},             {"ZRGM_SRCTWIN_DMDCP", 5},       {"ZRGM_SRCTWIN_CUT", 2},
-        {"ZRGM_GRPSRCTWIN_DMDCP", 7},    {"ZRGM_VT_VTCAP", 1},            {"ZRGM_VT_NTAHP", 2},
-        {"ZRCSMCT_CAP_MXSNT", 2},        {"ZRCSMCT_CAP_PGRWN", 1},        {"ZRCSMCT_MSG_PRTRDNT", 2},
-        {"ZRCNT_PSCLRINFO", 3},          {"ZRCNT_JSPSCLRINFO", 3},        {"ZRCNT_JSUNTCLRINFO", 3},
-        {"ZRCNT_LSTSHOW_PED", 1},        {"ZRCNT_LSTSHOW_RND", 1},        {"ZRCNT_LSTSHOW_TBS", 1},
-        {"ZRCNT_MSG_PSLSMIN", 2},        {"ZRCNT_USSCRCNT_BEINERR", 1},   {"ZRCNT_USANYCNT_BEINERR", 2},
-        {"ZRCNT_USSCOR_INIOK", 3},       {"ZRCNT_MSG_PSJSCHPUS", 2},      {"MNY_ERRTRSBYNTEGH", 1},
-        {"MNY_ERRSNDBYNTEGH", 1},        {"MNY_COMMSIN", 1},              {"SMAIL_RWD_COP", 1},
-        {"ZRGM_DBSRC_WIN", 1},           {"ZRGM_DBSRCTLOST", 1},          {"ZRGM_DBSRC_STD", 1},
-        {"ZRGM_DBSRC_VID", 1},           {"ZRGM_DBSRC_VIDUNQ", 1},        {"ZRCSMCT_MSG_RGMEREMP", 1},
-        {"ZRCNT_PSOPE_NOUSPTCTIF", 1},   {"ZRCNT_PSOPE_USJSENTED_SELF", 1}, {"ZRCNT_PSOPE_SUSREEQUAL", 1},
-        {"ZRCNT_PSOPE_USJSENTED", 2},    {"BET_RMBETWIN", 4},
+        {"MSG_ERR_FNTET", 1},
+        {"USER_ICHSLV_K", 1},
+        {"GAME_TMHORCAP", 1},
+        {"GAME_TMMINCAP", 1},
+        {"GAME_TMSNDCAP", 1},
+        {"GAME_TMSCTCAP", 1},
+        {"GAME_APPGOGM", 1},
+        {"ERR_NETMSG", 1},
+        {"LTRD_LTMSG_MXKDNT", 1},
+        {"LTRD_LTMSG_LOTTNX", 1},
+        {"USGP_MNY_DPMYOTMSGOFMSG", 3},
+        {"CNTWSG_PSCTST", 4},
+        {"ZRGM_WINNAME_CNT", 1},
+        {"ZRCNT_GMUTTN_CAP", 1},
+        {"ZRCNT_JSUNTSTG_3_3", 1},
+        {"ZRCNT_USCNTMNY_NOTEGHMSG", 2},
+        {"ZRCNT_MSG_PSRGSNOTE", 2},
+        {"ZRGM_VT_DBMSGEGP", 4},
+        {"ZRGM_VT_DBMSGEAQ", 3},
+        {"ZRGM_VT_GDBMTGM", 2},
+        {"ZRGM_VT_PTMSG", 3},
+        {"ZRGM_VT_CMUSMIN", 2},
+        {"ZRCSMCT_MSG_GRPRMGMT", 2},
+        {"ZRCSMCT_MSG_CRTMNYSHT", 1},
+        {"ZRCSMCT_MSG_PLGRDER", 2},
+        {"ZRCSMCT_MNG_VDOK01", 1},
+        {"ZRCSMCT_MNG_VDOK02", 2},
+        {"ZRCSMCT_MNG_MUSJT", 2},
+        {"ZRCSMCT_FD_MAXSIG", 1},
+        {"ZRCSMCT_FD_RWDFQS", 2},
+        {"ZRCSMCT_FD_RWDPSD", 3},
+        {"ZRCSMCT_FD_RWDGPD", 2},
+        {"ZRCSMCT_FD_RWDPRT", 2},
+        {"ZRCSMCT_FD_RWDGPG", 1},
+        {"ZRCSMCT_FD_RWDUNT", 1},
+        {"ZRCSMCT_FD_ERRTHD", 3},
+        {"ZRCSMCT_FD_ERRRGS", 2},
+        {"ZRCSMCT_FD_ERRSPY", 1},
+        {"ZRCSMCT_FD_ERRSLK", 1},
+        {"ZRCSMCT_FD_ERRRWD", 1},
+        {"ZRCSMCT_FD_APPMIN", 1},
+        {"ZRCSMCT_FD_CHKSOK_NT", 1},
+        {"ZRCSMCT_FD_RWDNCR", 2},
+        {"ZRCSMCT_FD_RDLOS", 1},
+        {"ZRCSMCT_FD_PDBNT", 3},
+        {"ZRCSMCT_MSG_IJTNOTE", 3},
+        {"ZRGM_SRCTWIN", 3},
+        {"ZRGM_SRCTWIN_DMDCP", 5},
+        {"ZRGM_SRCTWIN_CUT", 2},
+        {"ZRGM_GRPSRCTWIN_DMDCP", 7},
+        {"ZRGM_VT_VTCAP", 1},
+        {"ZRGM_VT_NTAHP", 2},
+        {"ZRCSMCT_CAP_MXSNT", 2},
+        {"ZRCSMCT_CAP_PGRWN", 1},
+        {"ZRCSMCT_MSG_PRTRDNT", 2},
+        {"ZRCNT_PSCLRINFO", 3},
+        {"ZRCNT_JSPSCLRINFO", 3},
+        {"ZRCNT_JSUNTCLRINFO", 3},
+        {"ZRCNT_LSTSHOW_PED", 1},
+        {"ZRCNT_LSTSHOW_RND", 1},
+        {"ZRCNT_LSTSHOW_TBS", 1},
+        {"ZRCNT_MSG_PSLSMIN", 2},
+        {"ZRCNT_USSCRCNT_BEINERR", 1},
+        {"ZRCNT_USANYCNT_BEINERR", 2},
+        {"ZRCNT_USSCOR_INIOK", 3},
+        {"ZRCNT_MSG_PSJSCHPUS", 2},
+        {"MNY_ERRTRSBYNTEGH", 1},
+        {"MNY_ERRSNDBYNTEGH", 1},
+        {"MNY_COMMSIN", 1},
+        {"SMAIL_RWD_COP", 1},
+        {"ZRGM_DBSRC_WIN", 1},
+        {"ZRGM_DBSRCTLOST", 1},
+        {"ZRGM_DBSRC_STD", 1},
+        {"ZRGM_DBSRC_VID", 1},
+        {"ZRGM_DBSRC_VIDUNQ", 1},
+        {"ZRCSMCT_MSG_RGMEREMP", 1},
+        {"ZRCNT_PSOPE_NOUSPTCTIF", 1},
+        {"ZRCNT_PSOPE_USJSENTED_SELF", 1},
+        {"ZRCNT_PSOPE_SUSREEQUAL", 1},
+        {"ZRCNT_PSOPE_USJSENTED", 2},
+        {"BET_RMBETWIN", 4},
     };
     for (const auto& f : filled) {
         const QString key = QLatin1String(f.key);
         ASSERT_TRUE(sectionOf.contains(key)) << f.key;
         const QString text = ini.ReadString(sectionOf.value(key), key, QString());
         for (int n = 1; n <= f.markers; ++n)
-            EXPECT_TRUE(text.contains(QStringLiteral("%%1%").arg(n))) << f.key << " lacks %" << n << "%: "
-                                                                        << text.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("%%1%").arg(n)))
+                << f.key << " lacks %" << n << "%: " << text.toStdString();
     }
 }
 

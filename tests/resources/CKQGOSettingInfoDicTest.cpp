@@ -8,7 +8,8 @@
 
 namespace {
 
-class SettingsTest : public ::testing::Test {
+class SettingsTest : public ::testing::Test
+{
 protected:
     TKQDicTestFolder dir;
     QString path() const { return dir.file("KQGo.INI"); }
@@ -41,14 +42,16 @@ TEST_F(SettingsTest, CreatedValuesBeforeReading)
     EXPECT_EQ(s.INFO_SKIN_MOUSEDTIMG, 3);
 }
 
-struct ReadCase {
-    const char* line;    // one line in a section
+struct ReadCase
+{
+    const char* line; // one line in a section
     const char* section;
     int (*get)(const TKQGOSettingInfoDic&);
     int expected;
 };
 
-class SettingsRead : public SettingsTest, public ::testing::WithParamInterface<ReadCase> {};
+class SettingsRead : public SettingsTest, public ::testing::WithParamInterface<ReadCase>
+{};
 
 TEST_P(SettingsRead, ReadsValue)
 {
@@ -112,7 +115,7 @@ TEST_F(SettingsTest, NewFileListsSectionsInOrderWithoutTheMemoryOnlyFlags)
               QStringList({"MOUSECRT", "ATUP", "ATAPGM", "CNTSTRMD", "SHDRGRMD", "NMAILADLG", "RUNTDLGCC", "RUNTDLGIC",
                            "FNT_NAME", "FNT_CHRST", "FNT_SIZE", "FNT_HEIGHT", "RMSD_AFFECT", "RMSD_HDSDSD"}));
     EXPECT_EQ(ini.ReadSection("USER"), QStringList({"FGMSG", "OVFLASH", "WEBFONT", "RMOPTIP", "ACGPCT", "GPCTNT"}));
-    EXPECT_EQ(ini.ReadString("SKIN", "BOARD", ""), "-1");   // created values are written as they are
+    EXPECT_EQ(ini.ReadString("SKIN", "BOARD", ""), "-1"); // created values are written as they are
 }
 
 TEST_F(SettingsTest, SaveFromOtherKeepsAutoLogin)
@@ -159,19 +162,45 @@ TEST_F(SettingsTest, FactorySettingsReplaceTheFileAndKeepMemoryFlags)
 // Every stored key with its factory value, in file order; the missing-key defaults
 // are the same values (the font name is the system menu font in both).
 const char* const kFactoryFile[][3] = {
-    {"SKIN", "BOARD", "3"}, {"SKIN", "STONE", "1"}, {"SKIN", "SHADOW", "3"}, {"SKIN", "BOARD3D", "3"},
+    {"SKIN", "BOARD", "3"},
+    {"SKIN", "STONE", "1"},
+    {"SKIN", "SHADOW", "3"},
+    {"SKIN", "BOARD3D", "3"},
     {"SKIN", "MOUSEDTIMG", "3"},
-    {"CCHSSKIN", "BOARD", "11"}, {"CCHSSKIN", "STONE", "0"}, {"CCHSSKIN", "SHADOW", "4"}, {"CCHSSKIN", "BOARD3D", "7"},
-    {"ICHSSKIN", "STONE3D", "1"}, {"ICHSSKIN", "STONE", "0"}, {"ICHSSKIN", "BOARD", "2"}, {"ICHSSKIN", "STMVAVI", "1"},
-    {"SYS", "MOUSECRT", "1"}, {"SYS", "ATUP", "1"}, {"SYS", "ATAPGM", "0"}, {"SYS", "CNTSTRMD", "1"},
-    {"SYS", "SHDRGRMD", "0"}, {"SYS", "NMAILADLG", "1"}, {"SYS", "RUNTDLGCC", "1"}, {"SYS", "RUNTDLGIC", "1"},
-    {"SYS", "FNT_NAME", nullptr}, {"SYS", "FNT_CHRST", "1"}, {"SYS", "FNT_SIZE", "9"}, {"SYS", "FNT_HEIGHT", "-12"},
-    {"SYS", "RMSD_AFFECT", "3"}, {"SYS", "RMSD_HDSDSD", "0"},
-    {"USER", "FGMSG", "1"}, {"USER", "OVFLASH", "0"}, {"USER", "WEBFONT", "1"}, {"USER", "RMOPTIP", "1"},
-    {"USER", "ACGPCT", "1"}, {"USER", "GPCTNT", "1"},
+    {"CCHSSKIN", "BOARD", "11"},
+    {"CCHSSKIN", "STONE", "0"},
+    {"CCHSSKIN", "SHADOW", "4"},
+    {"CCHSSKIN", "BOARD3D", "7"},
+    {"ICHSSKIN", "STONE3D", "1"},
+    {"ICHSSKIN", "STONE", "0"},
+    {"ICHSSKIN", "BOARD", "2"},
+    {"ICHSSKIN", "STMVAVI", "1"},
+    {"SYS", "MOUSECRT", "1"},
+    {"SYS", "ATUP", "1"},
+    {"SYS", "ATAPGM", "0"},
+    {"SYS", "CNTSTRMD", "1"},
+    {"SYS", "SHDRGRMD", "0"},
+    {"SYS", "NMAILADLG", "1"},
+    {"SYS", "RUNTDLGCC", "1"},
+    {"SYS", "RUNTDLGIC", "1"},
+    {"SYS", "FNT_NAME", nullptr},
+    {"SYS", "FNT_CHRST", "1"},
+    {"SYS", "FNT_SIZE", "9"},
+    {"SYS", "FNT_HEIGHT", "-12"},
+    {"SYS", "RMSD_AFFECT", "3"},
+    {"SYS", "RMSD_HDSDSD", "0"},
+    {"USER", "FGMSG", "1"},
+    {"USER", "OVFLASH", "0"},
+    {"USER", "WEBFONT", "1"},
+    {"USER", "RMOPTIP", "1"},
+    {"USER", "ACGPCT", "1"},
+    {"USER", "GPCTNT", "1"},
     {"APPSKIN", "APSKIN_BKIMGIDX", "0"},
-    {"HTKEY", "INFO_HTKEY_ISSET", "0"}, {"HTKEY", "INFO_HTKEY_CTRL", "0"}, {"HTKEY", "INFO_HTKEY_ALT", "0"},
-    {"HTKEY", "INFO_HTKEY_SHIFT", "0"}, {"HTKEY", "INFO_HTKEY_KECHR", "18"},
+    {"HTKEY", "INFO_HTKEY_ISSET", "0"},
+    {"HTKEY", "INFO_HTKEY_CTRL", "0"},
+    {"HTKEY", "INFO_HTKEY_ALT", "0"},
+    {"HTKEY", "INFO_HTKEY_SHIFT", "0"},
+    {"HTKEY", "INFO_HTKEY_KECHR", "18"},
 };
 
 // The file holds exactly the keys above, in that order, with those values.
@@ -220,7 +249,7 @@ TEST(Settings, FileIsTheProgramPathWithIni)
     const QString p = TKQGOSettingInfoDic::settings_FilePath();
     EXPECT_TRUE(p.endsWith(".INI"));
     EXPECT_TRUE(p.startsWith(QCoreApplication::applicationDirPath()));
-    EXPECT_EQ(p, QCoreApplication::applicationFilePath() + ".INI");   // the test program has no extension
+    EXPECT_EQ(p, QCoreApplication::applicationFilePath() + ".INI"); // the test program has no extension
 }
 
 } // namespace

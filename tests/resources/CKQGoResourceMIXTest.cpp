@@ -15,7 +15,8 @@
 
 namespace {
 
-struct Loaded {
+struct Loaded
+{
     std::unique_ptr<TKQGoResourceMIX> res;
     QStringList messages;
 };
@@ -53,7 +54,8 @@ QByteArray groupData(const QByteArray& description, qint32 logos, const QByteArr
 
 // ---- full load ---------------------------------------------------------------------------
 
-class ResourceMixFull : public ::testing::Test {
+class ResourceMixFull : public ::testing::Test
+{
 protected:
     static void SetUpTestSuite()
     {
@@ -82,29 +84,49 @@ TEST_F(ResourceMixFull, EveryPackLoadsWithoutAMessage)
 TEST_F(ResourceMixFull, ListsHoldTheCountsTheClientExpects)
 {
     const TKQGoResourceMIX& r = res();
-    const struct {
+    const struct
+    {
         const char* what;
         qsizetype have, want;
     } lists[] = {
-        {"country flags", r.ListBmp_UsCountry.size(), 300},  {"group logos", r.ListBmp_UsGrpLogo.size(), 60},
-        {"group tree icons", r.ZRGrpTvBmp_List.size(), 21},  {"group operations", r.ZRGrpOpeBtnIc_List.size(), 20},
-        {"group operations off", r.ZRGrpOpeBtnIc_List_A.size(), 20}, {"backgrounds", r.bak_bmpList.size(), 12},
-        {"small buttons A", r.SMBTNList_A.size(), 3},        {"small buttons B", r.SMBTNList_B.size(), 3},
-        {"scroll buttons", r.SclWvBtnList.size(), 8},        {"scroll buttons off", r.SclWvBtnAList.size(), 8},
-        {"direction buttons", r.DirectBtnList.size(), 9},    {"direction buttons off", r.DirectBtnAList.size(), 9},
-        {"tool buttons", r.NormToolsBtnList.size(), 13},     {"tool buttons off", r.NormToolsBtnAList.size(), 13},
-        {"mail icons", r.UsMailIcnList.size(), 6},           {"mail icons off", r.UsMailIcnList_A.size(), 6},
-        {"small icons", r.SBtnIcnList.size(), 28},           {"small icons off", r.SBtnIcnAList.size(), 28},
-        {"menu icons", r.SMenuIconList.size(), 11},          {"menu images", r.SMenuIconList_GDImg.size(), 11},
-        {"Go type icons", r.StoneIconList_GO.size(), 10},    {"Chinese-chess type icons", r.StoneIconList_CC.size(), 10},
-        {"chess type icons", r.StoneIconList_IC.size(), 10}, {"Go guesses", r.ZRCntGuess_GO.size(), 3},
-        {"Chinese-chess guesses", r.ZRCntGuess_CC.size(), 3}, {"chess guesses", r.ZRCntGuess_IC.size(), 3},
-        {"bet pictures", r.bet_clrinfo_vscp.size(), 3},      {"Go boards", r.img_bg.size(), 6},
-        {"black stones", r.imgstone_bk.size(), 4},           {"white stones", r.imgstone_wt.size(), 4},
-        {"Chinese-chess sets", r.CC_StoneList.size(), 3},    {"Chinese-chess menu pieces", r.CC_MenuStoneList.size(), 14},
-        {"chess boards", r.IC_BoardList.size(), 3},          {"flat chess sets", r.IC_PtStoneList.size(), 2},
-        {"raised chess sets", r.IC_3DStoneList.size(), 2},   {"plain chess pieces", r.IC_NMStoneList.size(), 12},
-        {"chess menu pieces", r.IC_MenuStoneList.size(), 12}, {"user faces", r.User_FaceImg.size(), 24},
+        {"country flags", r.ListBmp_UsCountry.size(), 300},
+        {"group logos", r.ListBmp_UsGrpLogo.size(), 60},
+        {"group tree icons", r.ZRGrpTvBmp_List.size(), 21},
+        {"group operations", r.ZRGrpOpeBtnIc_List.size(), 20},
+        {"group operations off", r.ZRGrpOpeBtnIc_List_A.size(), 20},
+        {"backgrounds", r.bak_bmpList.size(), 12},
+        {"small buttons A", r.SMBTNList_A.size(), 3},
+        {"small buttons B", r.SMBTNList_B.size(), 3},
+        {"scroll buttons", r.SclWvBtnList.size(), 8},
+        {"scroll buttons off", r.SclWvBtnAList.size(), 8},
+        {"direction buttons", r.DirectBtnList.size(), 9},
+        {"direction buttons off", r.DirectBtnAList.size(), 9},
+        {"tool buttons", r.NormToolsBtnList.size(), 13},
+        {"tool buttons off", r.NormToolsBtnAList.size(), 13},
+        {"mail icons", r.UsMailIcnList.size(), 6},
+        {"mail icons off", r.UsMailIcnList_A.size(), 6},
+        {"small icons", r.SBtnIcnList.size(), 28},
+        {"small icons off", r.SBtnIcnAList.size(), 28},
+        {"menu icons", r.SMenuIconList.size(), 11},
+        {"menu images", r.SMenuIconList_GDImg.size(), 11},
+        {"Go type icons", r.StoneIconList_GO.size(), 10},
+        {"Chinese-chess type icons", r.StoneIconList_CC.size(), 10},
+        {"chess type icons", r.StoneIconList_IC.size(), 10},
+        {"Go guesses", r.ZRCntGuess_GO.size(), 3},
+        {"Chinese-chess guesses", r.ZRCntGuess_CC.size(), 3},
+        {"chess guesses", r.ZRCntGuess_IC.size(), 3},
+        {"bet pictures", r.bet_clrinfo_vscp.size(), 3},
+        {"Go boards", r.img_bg.size(), 6},
+        {"black stones", r.imgstone_bk.size(), 4},
+        {"white stones", r.imgstone_wt.size(), 4},
+        {"Chinese-chess sets", r.CC_StoneList.size(), 3},
+        {"Chinese-chess menu pieces", r.CC_MenuStoneList.size(), 14},
+        {"chess boards", r.IC_BoardList.size(), 3},
+        {"flat chess sets", r.IC_PtStoneList.size(), 2},
+        {"raised chess sets", r.IC_3DStoneList.size(), 2},
+        {"plain chess pieces", r.IC_NMStoneList.size(), 12},
+        {"chess menu pieces", r.IC_MenuStoneList.size(), 12},
+        {"user faces", r.User_FaceImg.size(), 24},
     };
     for (const auto& l : lists)
         EXPECT_EQ(l.have, l.want) << l.what;
@@ -161,15 +183,15 @@ TEST_F(ResourceMixFull, EverySoundIsAWaveFile)
 {
     const TKQGoResourceMIX& r = res();
     const QByteArray* sounds[] = {
-        &r.WAVEHANDLE_GO,     &r.WAVEHANDLE_PASS,   &r.WAVEHANDLE_EATONE, &r.WAVEHANDLE_EATMORE, &r.WAVEHANDLE_REQ,
-        &r.WAVEHANDLE_CCREQ,  &r.WAVEHANDLE_ICREQ,  &r.WAVEHANDLE_GMBEGIN, &r.WAVEHANDLE_BGSCT,  &r.WAVEHANDLE_QZY,
-        &r.WAVEHANDLE_CSPF,   &r.WAVEHANDLE_CT4,    &r.WAVEHANDLE_CT3,    &r.WAVEHANDLE_CT2,     &r.WAVEHANDLE_CT1,
-        &r.WAVEHANDLE_S58M,   &r.WAVEHANDLE_S55M,   &r.WAVEHANDLE_S28M,   &r.WAVEHANDLE_S25M,    &r.WAVEHANDLE_S8M,
-        &r.WAVEHANDLE_S5M,    &r.WAVEHANDLE_S10M,   &r.WAVEHANDLE_S20M,   &r.WAVEHANDLE_S30M,    &r.WAVEHANDLE_S40M,
-        &r.WAVEHANDLE_S50M,   &r.WAVEHANDLE_S9,     &r.WAVEHANDLE_S8,     &r.WAVEHANDLE_S7,      &r.WAVEHANDLE_S6,
-        &r.WAVEHANDLE_S5,     &r.WAVEHANDLE_S4,     &r.WAVEHANDLE_S3,     &r.WAVEHANDLE_S2,      &r.WAVEHANDLE_S1,
-        &r.WAVEHANDLE_CC_SEL, &r.WAVEHANDLE_CC_GO,  &r.WAVEHANDLE_CC_EAT, &r.WAVEHANDLE_CC_CHK,  &r.WAVEHANDLE_IC_SEL,
-        &r.WAVEHANDLE_IC_GO,  &r.WAVEHANDLE_IC_EAT, &r.WAVEHANDLE_IC_CHK, &r.WAVEHANDLE_ATTENTION};
+        &r.WAVEHANDLE_GO,     &r.WAVEHANDLE_PASS,   &r.WAVEHANDLE_EATONE,  &r.WAVEHANDLE_EATMORE,  &r.WAVEHANDLE_REQ,
+        &r.WAVEHANDLE_CCREQ,  &r.WAVEHANDLE_ICREQ,  &r.WAVEHANDLE_GMBEGIN, &r.WAVEHANDLE_BGSCT,    &r.WAVEHANDLE_QZY,
+        &r.WAVEHANDLE_CSPF,   &r.WAVEHANDLE_CT4,    &r.WAVEHANDLE_CT3,     &r.WAVEHANDLE_CT2,      &r.WAVEHANDLE_CT1,
+        &r.WAVEHANDLE_S58M,   &r.WAVEHANDLE_S55M,   &r.WAVEHANDLE_S28M,    &r.WAVEHANDLE_S25M,     &r.WAVEHANDLE_S8M,
+        &r.WAVEHANDLE_S5M,    &r.WAVEHANDLE_S10M,   &r.WAVEHANDLE_S20M,    &r.WAVEHANDLE_S30M,     &r.WAVEHANDLE_S40M,
+        &r.WAVEHANDLE_S50M,   &r.WAVEHANDLE_S9,     &r.WAVEHANDLE_S8,      &r.WAVEHANDLE_S7,       &r.WAVEHANDLE_S6,
+        &r.WAVEHANDLE_S5,     &r.WAVEHANDLE_S4,     &r.WAVEHANDLE_S3,      &r.WAVEHANDLE_S2,       &r.WAVEHANDLE_S1,
+        &r.WAVEHANDLE_CC_SEL, &r.WAVEHANDLE_CC_GO,  &r.WAVEHANDLE_CC_EAT,  &r.WAVEHANDLE_CC_CHK,   &r.WAVEHANDLE_IC_SEL,
+        &r.WAVEHANDLE_IC_GO,  &r.WAVEHANDLE_IC_EAT, &r.WAVEHANDLE_IC_CHK,  &r.WAVEHANDLE_ATTENTION};
     ASSERT_EQ(std::size(sounds), 44u);
     for (const QByteArray* s : sounds) {
         ASSERT_GT(s->size(), 44);
@@ -183,9 +205,10 @@ TEST_F(ResourceMixFull, WritesTheFilesOtherPartsRead)
     for (const char* ini : {"lang.ini", "servnet.ini", "wordshield.ini", "lgntur.ini", "cntrule.ini", "usrgsif.ini"}) {
         const QFileInfo fi(s_dir->file(QLatin1String(ini)));
         ASSERT_TRUE(fi.exists()) << ini;
-        EXPECT_EQ(fi.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup
-                                      | QFileDevice::WriteOther),
-                  QFileDevice::Permissions()) << ini << " is readable by others";
+        EXPECT_EQ(fi.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                      QFileDevice::WriteOther),
+                  QFileDevice::Permissions())
+            << ini << " is readable by others";
     }
     QStringList faces;
     for (const QString& f : TOOLBTN_FILES + GMRUNT_FILES)
@@ -238,7 +261,10 @@ TEST(ResourceMixSelections, ChineseChessShadowAndDepth)
     TKQPackTestFolder dir;
     dir.remove(QStringLiteral("GoStar5M.so")); // nothing else is loaded: the setters stand alone
     Loaded l = load(dir);
-    const struct { int in, shadow, depth; } cases[] = {{-3, 0, -45}, {0, 0, 0}, {1, 8, 15}, {3, 10, 45}};
+    const struct
+    {
+        int in, shadow, depth;
+    } cases[] = {{-3, 0, -45}, {0, 0, 0}, {1, 8, 15}, {3, 10, 45}};
     for (const auto& c : cases) {
         l.res->set_CCHsSkinShadow(c.in);
         l.res->set_CCHsSkinBD3D(c.in);
@@ -266,14 +292,16 @@ TEST_F(ResourceMixFull, BoardAndStoneSelectionKeepsTheLastGoodOne)
 
 // ---- missing packs: load order and messages -----------------------------------------------------
 
-struct MissingCase {
+struct MissingCase
+{
     const char* file;
     const char* suffix;
     // something the next step loads, which must stay empty
     std::function<bool(const TKQGoResourceMIX&)> nextUntouched;
 };
 
-class ResourceMixMissing : public ::testing::TestWithParam<MissingCase> {};
+class ResourceMixMissing : public ::testing::TestWithParam<MissingCase>
+{};
 
 TEST_P(ResourceMixMissing, ReportsThePathAndStops)
 {
@@ -301,7 +329,9 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"KQGOD.rcc", "Not Found!", [](const auto& r) { return r.ZRUSLoginJmp_Html.isEmpty(); }},
         MissingCase{"KQGOL.rcc", "Not Found!", [](const auto& r) { return r.face_names.isEmpty(); }},
         MissingCase{"KQGOF.rcc", "Not Found!",
-                    [](const auto& r) { return !QFile::exists(r.file_path + RESDIR_FLASH + FLASH_FILES[0]) && r.User_FaceImg.isEmpty(); }},
+                    [](const auto& r) {
+                        return !QFile::exists(r.file_path + RESDIR_FLASH + FLASH_FILES[0]) && r.User_FaceImg.isEmpty();
+                    }},
         MissingCase{"KQGOK.rcc", "Not Found!", [](const auto& r) { return r.User_FaceImg.isEmpty(); }},
         MissingCase{"KQGOP.rcc", "Not Found!", [](const auto& r) { return r.CC_StoneList.isEmpty(); }},
         MissingCase{"KQCCS.rcc", " Not Found!",
@@ -355,19 +385,20 @@ TEST(ResourceMixDamaged, ChatFacePackOfTwoGroups)
 
 TEST(ResourceMixDamaged, FailuresWithoutAMessage)
 {
-    const struct {
+    const struct
+    {
         const char* pack;
         const char* item;
         QByteArray value; // empty: the item is removed
     } cases[] = {
-        {"KQGOA.rcc", "string/100", "six"},        // count that is no number
+        {"KQGOA.rcc", "string/100", "six"},         // count that is no number
         {"KQGOA.rcc", "rcdata/3002", "not a jpeg"}, // broken board
-        {"KQGOBN.rcc", "rcdata/11007", {}},          // missing button background
-        {"KQCCS.rcc", "rcdata/1303", {}},            // missing piece
+        {"KQGOBN.rcc", "rcdata/11007", {}},         // missing button background
+        {"KQCCS.rcc", "rcdata/1303", {}},           // missing piece
         {"KQGOB.rcc", "string/200", "1000"},        // stone count far beyond the pack
-        {"KQICS.rcc", "string/700", "-1"},           // negative count
-        {"KQGOP.rcc", "string/102", "U10001"},       // a face id twice
-        {"KQGOP.rcc", "string/101", "../../x"},      // a face id that is no file name
+        {"KQICS.rcc", "string/700", "-1"},          // negative count
+        {"KQGOP.rcc", "string/102", "U10001"},      // a face id twice
+        {"KQGOP.rcc", "string/101", "../../x"},     // a face id that is no file name
         {"KQGPC.rcc", "bitmap/18000", encode(QImage(100, 24, QImage::Format_RGB32), "PNG")}, // strip too short
     };
     for (const auto& c : cases) {
@@ -386,8 +417,8 @@ TEST(ResourceMixDamaged, FailuresWithoutAMessage)
 TEST(ResourceMixDamaged, ToleratedGaps)
 {
     TKQPackTestFolder dir;
-    dir.changePack(QStringLiteral("KQGOB.rcc"), {QStringLiteral("rcdata/2001")});  // a missing stone draws nothing
-    dir.changePack(QStringLiteral("KQGOD.rcc"), {QStringLiteral("wave/7016")});    // a missing sound plays nothing
+    dir.changePack(QStringLiteral("KQGOB.rcc"), {QStringLiteral("rcdata/2001")}); // a missing stone draws nothing
+    dir.changePack(QStringLiteral("KQGOD.rcc"), {QStringLiteral("wave/7016")});   // a missing sound plays nothing
     dir.changePack(QStringLiteral("KQGOP.rcc"), {}, {{QStringLiteral("string/100"), "0"}}); // no user faces
     Loaded l = load(dir);
     EXPECT_TRUE(l.res->res_OK) << l.messages.join(u'\n').toStdString();
@@ -410,8 +441,9 @@ TEST(ResourceMixDamaged, MenuPiecesMakeOnlyWhiteTransparent)
         for (int x = 10; x < 30; ++x)
             onWhite.setPixel(x, y, qRgb(20, 20, 160));
     TKQPackTestFolder dir;
-    dir.changePack(QStringLiteral("KQCCS.rcc"), {}, {{QStringLiteral("rcdata/1001"), encode(solid, "PNG")},
-                                                     {QStringLiteral("rcdata/1101"), encode(onWhite, "PNG")}});
+    dir.changePack(QStringLiteral("KQCCS.rcc"), {},
+                   {{QStringLiteral("rcdata/1001"), encode(solid, "PNG")},
+                    {QStringLiteral("rcdata/1101"), encode(onWhite, "PNG")}});
     dir.changePack(QStringLiteral("KQICS.rcc"), {}, {{QStringLiteral("rcdata/30001"), encode(solid, "PNG")}});
     Loaded l = load(dir);
     ASSERT_TRUE(l.res->res_OK) << l.messages.join(u'\n').toStdString();
@@ -427,14 +459,16 @@ TEST(ResourceMixDamaged, MenuPiecesMakeOnlyWhiteTransparent)
 }
 
 // A checked item missing: the pack's message, and what was done before it stays.
-struct MissingItemCase {
+struct MissingItemCase
+{
     const char* pack;
     const char* item;
     const char* suffix;
     std::function<void(const TKQGoResourceMIX&, const TKQPackTestFolder&)> check;
 };
 
-class ResourceMixMissingItem : public ::testing::TestWithParam<MissingItemCase> {};
+class ResourceMixMissingItem : public ::testing::TestWithParam<MissingItemCase>
+{};
 
 TEST_P(ResourceMixMissingItem, ReportsThePackAndKeepsWhatWasDone)
 {
@@ -480,7 +514,8 @@ TEST(ResourceMixGroupData, RefusedFiles)
     QImage sheet(720, 48, QImage::Format_RGB32);
     sheet.fill(Qt::gray);
     const QByteArray bmp = encode(sheet, "BMP");
-    const struct {
+    const struct
+    {
         const char* what;
         QByteArray data;
         bool descriptionWritten;
@@ -498,7 +533,8 @@ TEST(ResourceMixGroupData, RefusedFiles)
         dir.write(RESFILE_USGRP, c.data);
         Loaded l = load(dir);
         EXPECT_FALSE(l.res->res_OK) << c.what;
-        EXPECT_EQ(l.messages, QStringList{dir.file(RESFILE_USGRP) + QStringLiteral(" file error! please redownload program!")})
+        EXPECT_EQ(l.messages,
+                  QStringList{dir.file(RESFILE_USGRP) + QStringLiteral(" file error! please redownload program!")})
             << c.what;
         EXPECT_EQ(dir.exists(RESFILE_GRPDSC), c.descriptionWritten) << c.what;
         EXPECT_TRUE(l.res->ListBmp_UsGrpLogo.isEmpty()) << c.what;
@@ -533,7 +569,8 @@ TEST(ResourceMixGroupData, LogosAreCutRowByRow)
 // ---- background skins ----------------------------------------------------------------------------
 
 namespace {
-struct SkinRecorder : IKQMainSkin {
+struct SkinRecorder : IKQMainSkin
+{
     QList<DrawStyle> styles;
     QList<QImage> pictures;
     void set_SkinBkImgDwStyle(DrawStyle style) override { styles << style; }
@@ -546,7 +583,10 @@ TEST(ResourceMixSkins, ChosenSkinAndFiles)
     TKQPackTestFolder dir;
     Loaded l = load(dir);
     ASSERT_TRUE(l.res->res_OK);
-    const struct { int index, shown; } cases[] = {{-1, 0}, {6, 0}, {2, 2}, {5, 5}};
+    const struct
+    {
+        int index, shown;
+    } cases[] = {{-1, 0}, {6, 0}, {2, 2}, {5, 5}};
     for (const auto& c : cases) {
         SkinRecorder skin;
         l.res->load_bkimgs(c.index, &skin);
@@ -557,7 +597,7 @@ TEST(ResourceMixSkins, ChosenSkinAndFiles)
         EXPECT_EQ(skin.pictures[0].size(), written.size()) << c.index;
         // the small last skin is tiled, the others stretched
         EXPECT_EQ(skin.styles, QList<IKQMainSkin::DrawStyle>{c.shown == 5 ? IKQMainSkin::spfdws_title
-                                                                            : IKQMainSkin::spfdws_stretch});
+                                                                          : IKQMainSkin::spfdws_stretch});
     }
     for (int i = 0; i < 6; ++i)
         EXPECT_TRUE(dir.exists(RESDIR_SKIMG + QStringLiteral("kqzrskbk_%1.jpg").arg(i + 1)));
@@ -578,7 +618,8 @@ TEST(ResourceMixSkins, WidthDecidesTilingAndZeroSkinsChangeNothing)
     narrow.fill(Qt::blue);
     wide.fill(Qt::red);
     dir.changePack(QStringLiteral("KQGOS.rcc"), {},
-                   {{QStringLiteral("string/2000"), "2"}, {QStringLiteral("rcdata/2001"), encode(narrow, "JPEG")},
+                   {{QStringLiteral("string/2000"), "2"},
+                    {QStringLiteral("rcdata/2001"), encode(narrow, "JPEG")},
                     {QStringLiteral("rcdata/2002"), encode(wide, "JPEG")}});
     Loaded l = load(dir);
     SkinRecorder skin;
@@ -632,10 +673,14 @@ QByteArray fakeCodec(const char* variant)
 }
 
 // A program folder for the codec alone (no packs: the holder's load fails at once).
-struct CodecFolder {
+struct CodecFolder
+{
     QTemporaryDir dir;
     std::unique_ptr<TKQGoResourceMIX> res;
-    CodecFolder() { res = std::make_unique<TKQGoResourceMIX>(dir.path() + u'/', [](const QString&) {}); }
+    CodecFolder()
+    {
+        res = std::make_unique<TKQGoResourceMIX>(dir.path() + u'/', [](const QString&) {});
+    }
     QString file(const QString& name) const { return dir.filePath(name); }
     void write(const QString& name, const QByteArray& bytes) const
     {

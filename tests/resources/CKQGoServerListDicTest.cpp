@@ -8,12 +8,11 @@ namespace {
 TEST(ServerList, DropsServersWithoutRoutesAndReadsRoutes)
 {
     TKQDicTestFolder dir;
-    dir.write("servnet.ini",
-              "[TEST]\nSERVERCOUNT=2\nSERVERIPURL=http://route-example/ip\n"
-              "SERVERID1=s1\nSEVNAME1=First\nSEVRTCT1=0\n"
-              "SERVERID2=s2\nSEVNAME2=Second\nSEVRTCT2=2\n"
-              "SEVRTNAME2_1=Line A\nSEVADDRESS2_1=10-0-0-1\nSEVPORT2_1=7000\nSEVUDPPORT2_1=7001\n"
-              "SEVRTNAME2_2=Line B\nSEVADDRESS2_2=127-0-0-1\n");
+    dir.write("servnet.ini", "[TEST]\nSERVERCOUNT=2\nSERVERIPURL=http://route-example/ip\n"
+                             "SERVERID1=s1\nSEVNAME1=First\nSEVRTCT1=0\n"
+                             "SERVERID2=s2\nSEVNAME2=Second\nSEVRTCT2=2\n"
+                             "SEVRTNAME2_1=Line A\nSEVADDRESS2_1=10-0-0-1\nSEVPORT2_1=7000\nSEVUDPPORT2_1=7001\n"
+                             "SEVRTNAME2_2=Line B\nSEVADDRESS2_2=127-0-0-1\n");
     TKQGoServerListDic dic(dir.folder());
     EXPECT_TRUE(dic.load_Error().isEmpty());
     ASSERT_EQ(dic.Server_List.size(), 1u);
@@ -26,7 +25,7 @@ TEST(ServerList, DropsServersWithoutRoutesAndReadsRoutes)
     EXPECT_EQ(s.Server_Rount[0].SRount_PORT, 7000);
     EXPECT_EQ(s.Server_Rount[0].SRount_UdpPt, 7001);
     EXPECT_EQ(s.Server_Rount[1].SRount_IP, "127.0.0.1");
-    EXPECT_EQ(s.Server_Rount[1].SRount_PORT, 0);      // missing ports give 0
+    EXPECT_EQ(s.Server_Rount[1].SRount_PORT, 0); // missing ports give 0
     EXPECT_EQ(s.Server_Rount[1].SRount_UdpPt, 0);
     EXPECT_EQ(dic.SrvIpNt_CltUrl, "http://route.example/ip");
     EXPECT_EQ(dic.Server_Index, -1);
@@ -43,17 +42,19 @@ TEST(ServerList, RouteCountThatIsNotANumberRejectsTheFile)
     TKQGoServerListDic dic(dir.folder());
     EXPECT_FALSE(dic.load_Error().isEmpty());
     EXPECT_TRUE(dic.load_Error().contains("SEVRTCT2"));
-    EXPECT_TRUE(dic.Server_List.empty());   // nothing half-read is kept
+    EXPECT_TRUE(dic.Server_List.empty()); // nothing half-read is kept
     EXPECT_FALSE(dic.is_Usable());
     EXPECT_TRUE(dir.exists("servnet.ini"));
 }
 
-struct EmptyCase {
+struct EmptyCase
+{
     const char* name;
     const char* text;
 };
 
-class ServerListEmpty : public ::testing::TestWithParam<EmptyCase> {};
+class ServerListEmpty : public ::testing::TestWithParam<EmptyCase>
+{};
 
 TEST_P(ServerListEmpty, GivesAnEmptyListWithoutError)
 {

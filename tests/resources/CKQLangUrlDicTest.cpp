@@ -37,10 +37,10 @@ TEST(LangUrlDic, ShippedFileHasEveryAddress)
     TKQDicTestFolder dir;
     dir.write("lgntur.ini", TKQDicTestFolder::asset("lgntur.ini"));
     TKQLangUrlDic dic(dir.folder());
-    for (const QString* url : {&dic.NTURL_HOME, &dic.NTURL_HOMEQP, &dic.NTURL_USREG, &dic.NTURL_USFDPWD,
-                               &dic.NTURL_USBBS, &dic.NTURL_WBBOC, &dic.NTURL_WBADV, &dic.NTURL_WBHELP,
-                               &dic.NTURL_USUPSGN, &dic.NTURL_USBUYMNY, &dic.NTURL_USBUYDMD, &dic.NTURL_NTBCGO,
-                               &dic.NTURL_NTBCCC, &dic.NTURL_NTBCIC, &dic.NTURL_LGFMPG}) {
+    for (const QString* url :
+         {&dic.NTURL_HOME, &dic.NTURL_HOMEQP, &dic.NTURL_USREG, &dic.NTURL_USFDPWD, &dic.NTURL_USBBS, &dic.NTURL_WBBOC,
+          &dic.NTURL_WBADV, &dic.NTURL_WBHELP, &dic.NTURL_USUPSGN, &dic.NTURL_USBUYMNY, &dic.NTURL_USBUYDMD,
+          &dic.NTURL_NTBCGO, &dic.NTURL_NTBCCC, &dic.NTURL_NTBCIC, &dic.NTURL_LGFMPG}) {
         EXPECT_TRUE(url->startsWith("http")) << url->toStdString();
         EXPECT_FALSE(url->contains(u'-')) << url->toStdString();
     }

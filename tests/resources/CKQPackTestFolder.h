@@ -10,7 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-class TKQPackTestFolder {
+class TKQPackTestFolder
+{
 public:
     // Items of a pack by resource name ("rcdata/500", "string/100", "version").
     using Items = QMap<QString, QByteArray>;

@@ -29,7 +29,7 @@ TEST(SignUpChoices, ReadsListsAndDeletesTheFile)
                              "[LVGO]\nLVGO_ST_1=Beginner\nLVGO_ID_1=30\n[LVIC]\nLVIC_ST_1=Novice\n");
     TKQZRUSRgsIf rs(dir.folder());
     EXPECT_EQ(rs.lstss_area, QStringList({"North", "South"}));
-    EXPECT_EQ(rs.lstid_area, QList<qint32>({7, 100}));   // no identifier: 100
+    EXPECT_EQ(rs.lstid_area, QList<qint32>({7, 100})); // no identifier: 100
     EXPECT_EQ(rs.lstss_go, QStringList({"Beginner"}));
     EXPECT_EQ(rs.lstid_go, QList<qint32>({30}));
     EXPECT_TRUE(rs.lstss_cc.isEmpty());
@@ -42,8 +42,9 @@ TEST(SignUpChoices, ReadsListsAndDeletesTheFile)
 
 TEST(SignUpChoices, SetIdsOnlyForIndicesInsideTheLists)
 {
-    TKQZRUSRgsIf rs(TKQIniFile::fromText("[CT]\nCT_AREA=0\nCT_LEV_GO=2\nCT_LEV_CC=1\nCT_LEV_IC=1\n"
-                                         "[LVGO]\nLVGO_ID_1=11\nLVGO_ID_2=12\n[LVCC]\nLVCC_ID_1=21\n[LVIC]\nLVIC_ID_1=31\n"));
+    TKQZRUSRgsIf rs(
+        TKQIniFile::fromText("[CT]\nCT_AREA=0\nCT_LEV_GO=2\nCT_LEV_CC=1\nCT_LEV_IC=1\n"
+                             "[LVGO]\nLVGO_ID_1=11\nLVGO_ID_2=12\n[LVCC]\nLVCC_ID_1=21\n[LVIC]\nLVIC_ID_1=31\n"));
     EXPECT_TRUE(rs.lstid_area.isEmpty());
     rs.set_arlvids(0, 1, 0, 0);
     EXPECT_EQ(rs.rs_area_id, 100);

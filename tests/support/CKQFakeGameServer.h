@@ -13,7 +13,8 @@
 #include <deque>
 #include <functional>
 
-class TKQFakeGameServer : public QObject {
+class TKQFakeGameServer : public QObject
+{
     Q_OBJECT
 public:
     explicit TKQFakeGameServer(QObject* parent = nullptr);
@@ -41,7 +42,10 @@ public:
 
     // Run the event loop until the condition holds or ms pass; true when it holds.
     bool waitFor(const std::function<bool()>& cond, int ms = 5000);
-    bool waitForClient(int ms = 5000) { return waitFor([this] { return hasClient(); }, ms); }
+    bool waitForClient(int ms = 5000)
+    {
+        return waitFor([this] { return hasClient(); }, ms);
+    }
     bool waitForFrames(int count, int ms = 5000)
     {
         return waitFor([this, count] { return m_frames.size() >= count; }, ms);

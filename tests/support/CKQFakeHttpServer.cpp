@@ -15,11 +15,13 @@ TKQFakeHttpServer::TKQFakeHttpServer(QObject* parent) : QObject(parent)
                 ++requests;
                 QByteArray reply;
                 if (!redirectFirstTo.isEmpty() && requests == 1) {
-                    reply = "HTTP/1.1 302 Found\r\nLocation: " + url(redirectFirstTo).toUtf8()
-                            + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+                    reply = "HTTP/1.1 302 Found\r\nLocation: " + url(redirectFirstTo).toUtf8() +
+                            "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
                 } else {
-                    reply = "HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: text/plain\r\n"
-                            "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
+                    reply = "HTTP/1.1 " + QByteArray::number(status) +
+                            " X\r\nContent-Type: text/plain\r\n"
+                            "Content-Length: " +
+                            QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body;
                 }
                 s->write(reply);
                 s->disconnectFromHost();

@@ -6,7 +6,8 @@
 #include <QObject>
 #include <QTcpServer>
 
-class TKQFakeHttpServer : public QObject {
+class TKQFakeHttpServer : public QObject
+{
     Q_OBJECT
 public:
     explicit TKQFakeHttpServer(QObject* parent = nullptr);
@@ -16,7 +17,7 @@ public:
 
     int status = 200;
     QByteArray body;
-    QString redirectFirstTo;  // when set, the first request is redirected there
+    QString redirectFirstTo; // when set, the first request is redirected there
     int requests = 0;
 
 private:

@@ -38,7 +38,8 @@ void TKQFakeUpdateServer::onFrame()
         if (auto* level = dynamic_cast<const TKQGONETSERIntegerObject*>(msg.MSG_Body.get()))
             languageLevels << level->get_Value();
         if (!notWorkingText.isEmpty()) {
-            m_server.sendBytes(TKQFakeGameServer::frame(1, 500, std::make_unique<TKQGONETSERStringObject>(notWorkingText)));
+            m_server.sendBytes(
+                TKQFakeGameServer::frame(1, 500, std::make_unique<TKQGONETSERStringObject>(notWorkingText)));
             return;
         }
         auto list = std::make_unique<TKQGONETSERSequenceObject>();
@@ -73,8 +74,8 @@ void TKQFakeUpdateServer::onFrame()
     for (const TFile& f : std::as_const(files)) {
         if (f.name != name->get_Value())
             continue;
-        const QByteArray content = damagedNames.contains(f.name) ? QByteArray("not a zlib stream")
-                                                                 : compress(f.published);
+        const QByteArray content =
+            damagedNames.contains(f.name) ? QByteArray("not a zlib stream") : compress(f.published);
         const QByteArray frame = fileFrame(f.name, content);
         if (f.name == cutName) {
             m_server.sendBytes(frame.left(frame.size() / 2));

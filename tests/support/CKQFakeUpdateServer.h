@@ -9,13 +9,15 @@
 #include <QMap>
 #include <QStringList>
 
-class TKQFakeUpdateServer : public QObject {
+class TKQFakeUpdateServer : public QObject
+{
     Q_OBJECT
 public:
-    struct TFile {
+    struct TFile
+    {
         QString name;
         QString version;
-        QByteArray published;  // the published bytes (signature trailer included), before compression
+        QByteArray published; // the published bytes (signature trailer included), before compression
     };
 
     explicit TKQFakeUpdateServer(QObject* parent = nullptr);
@@ -23,14 +25,14 @@ public:
     quint16 port() const { return m_server.port(); }
     TKQFakeGameServer& wire() { return m_server; }
 
-    QList<TFile> files;              // the list, in order
-    QString notWorkingText;          // when set, the update request is answered with 500
-    int closeAfterFiles = -1;        // close the connection after sending this many files
-    QStringList damagedNames;        // sent as bytes that are no zlib stream
-    QList<QPair<QString, QByteArray>> unaskedFiles;  // sent (compressed) right after the list
-    QList<QByteArray> framesAfterList;  // raw frames sent right after the list
-    QString cutName;                 // this file's frame is sent half, then the connection closes
-    int pieceSize = 0;               // when above 0, file frames go out in pieces of this size
+    QList<TFile> files;                             // the list, in order
+    QString notWorkingText;                         // when set, the update request is answered with 500
+    int closeAfterFiles = -1;                       // close the connection after sending this many files
+    QStringList damagedNames;                       // sent as bytes that are no zlib stream
+    QList<QPair<QString, QByteArray>> unaskedFiles; // sent (compressed) right after the list
+    QList<QByteArray> framesAfterList;              // raw frames sent right after the list
+    QString cutName;                                // this file's frame is sent half, then the connection closes
+    int pieceSize = 0;                              // when above 0, file frames go out in pieces of this size
 
     // Names requested with 300, in order, and the language levels of all requests.
     QStringList requestedNames;

@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct TCapture : TKQNetMsgSender {
+struct TCapture : TKQNetMsgSender
+{
     QList<QByteArray> frames;
     void net_SendMsg(const QByteArray& Buf, qint32 Count) override { frames << Buf.left(Count); }
 };
 
-struct TRecorder : TKQUpGradeReceiver {
+struct TRecorder : TKQUpGradeReceiver
+{
     QStringList names, versions, calls;
     QByteArray content;
     bool answer = true;
@@ -37,17 +39,27 @@ std::unique_ptr<TKQGONETSERSequenceObject> seq(std::vector<TKQSERObjectPtr> v)
     return std::make_unique<TKQGONETSERSequenceObject>(std::move(v));
 }
 
-template <typename... T> std::vector<TKQSERObjectPtr> vals(T&&... v)
+template <typename... T>
+std::vector<TKQSERObjectPtr> vals(T&&... v)
 {
     std::vector<TKQSERObjectPtr> out;
     (out.push_back(std::forward<T>(v)), ...);
     return out;
 }
 
-TKQSERObjectPtr str(const char* s) { return std::make_unique<TKQGONETSERStringObject>(QString::fromUtf8(s)); }
-TKQSERObjectPtr num(qint32 v) { return std::make_unique<TKQGONETSERIntegerObject>(v); }
+TKQSERObjectPtr str(const char* s)
+{
+    return std::make_unique<TKQGONETSERStringObject>(QString::fromUtf8(s));
+}
+TKQSERObjectPtr num(qint32 v)
+{
+    return std::make_unique<TKQGONETSERIntegerObject>(v);
+}
 
-TKQGONETSERMessage decoded(const QByteArray& frame) { return TKQGONETSERMessage(QByteArrayView(frame)); }
+TKQGONETSERMessage decoded(const QByteArray& frame)
+{
+    return TKQGONETSERMessage(QByteArrayView(frame));
+}
 } // namespace
 
 TEST(UpgradeExchange, RequestsAreTheLiteralFrames)
@@ -84,7 +96,13 @@ TEST(UpgradeExchange, ReceivedMessagesReachTheirHandlerOrAreIgnored)
     const QByteArray emptyList = TKQFakeGameServer::frame(1, 200, seq({}));
     const QByteArray file = TKQFakeGameServer::frame(
         1, 400, seq(vals(str("KQGo"), TKQSERObjectPtr(new TKQGONETSERStringObject(QByteArray("\xff\x00z", 3))))));
-    const struct { const char* what; QByteArray frame; qint32 result; QStringList calls; } cases[] = {
+    const struct
+    {
+        const char* what;
+        QByteArray frame;
+        qint32 result;
+        QStringList calls;
+    } cases[] = {
         {"list", list, 0, {"list"}},
         {"empty list", emptyList, 0, {"list"}},
         {"file", file, 0, {"file:KQGo"}},
@@ -182,7 +200,12 @@ TEST(UpgradeReceiveQueue, MessagesArrivingDuringAHandlerWaitTheirTurn)
 TEST(UpdateServers, ReadFromTheServerListWithTheirRules)
 {
     QTemporaryDir dir;
-    const struct { const char* what; const char* ini; QList<UpServer_Info> expect; } cases[] = {
+    const struct
+    {
+        const char* what;
+        const char* ini;
+        QList<UpServer_Info> expect;
+    } cases[] = {
         {"two servers, dashes read as dots",
          "[TEST]\nUPSVCT=2\nUPSEVURL1=http://upd-example-net/addr\nUPSEVADDR1=upd-example-net\nUPSEVPORT1=8100\n"
          "UPSEVADDR2=192.0.2.7\nUPSEVPORT2=x\n",
@@ -206,6 +229,6 @@ TEST(UpdateServers, TheAnnouncedServerComesFirstAndOnlyOnce)
     EXPECT_EQ(TKQGoUpdtForm::reorderServers(file, "192.0.2.5", 8100),
               QList<UpServer_Info>({{"192.0.2.5", "http://a/", 8100}, {"192.0.2.6", "", 8100}}));
     EXPECT_EQ(TKQGoUpdtForm::reorderServers(file, "192.0.2.9", 9000),
-              QList<UpServer_Info>({{"192.0.2.9", "http://a/", 9000}, {"192.0.2.5", "http://a/", 8100},
-                                    {"192.0.2.6", "", 8100}}));
+              QList<UpServer_Info>(
+                  {{"192.0.2.9", "http://a/", 9000}, {"192.0.2.5", "http://a/", 8100}, {"192.0.2.6", "", 8100}}));
 }

@@ -9,7 +9,8 @@ using namespace kqtest;
 using R = TKQUpdaterFiles::TWriteResult;
 
 namespace {
-class UpdaterFiles : public ::testing::Test {
+class UpdaterFiles : public ::testing::Test
+{
 protected:
     QTemporaryDir dir;
     QString updater() const { return dir.filePath(QStringLiteral("KQGoUpGrade")); }
@@ -21,7 +22,10 @@ protected:
     static QByteArray dataFile(int size)
     {
         QByteArray b(size, 'x');
-        b[0] = 1; b[1] = 0; b[2] = char(2); b[3] = char(17);
+        b[0] = 1;
+        b[1] = 0;
+        b[2] = char(2);
+        b[3] = char(17);
         return b;
     }
 };
@@ -39,7 +43,12 @@ TEST(ReleaseSignature, VerifiesAndStripsOnlyAnIntactSignedFile)
     tampered[0] = 'P';
     QByteArray otherPem, otherPub;
     ASSERT_TRUE(TKQReleaseSignature::generateKeyPair(&otherPem, &otherPub));
-    const struct { const char* what; QByteArray bytes; QByteArray key; } refused[] = {
+    const struct
+    {
+        const char* what;
+        QByteArray bytes;
+        QByteArray key;
+    } refused[] = {
         {"unsigned", content, releaseKeys().publicKey},
         {"tampered", tampered, releaseKeys().publicKey},
         {"other key", TKQReleaseSignature::sign(content, otherPem), releaseKeys().publicKey},
@@ -64,7 +73,8 @@ TEST(ReleaseSignature, SigningToolMakesFilesTheUpdaterAccepts)
     ASSERT_EQ(publicKey.size(), TKQReleaseSignature::kPublicKeySize);
     EXPECT_EQ(QFileInfo(key).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), 0);
 
-    const QByteArray content("\x7f" "ELF a program\n");
+    const QByteArray content("\x7f"
+                             "ELF a program\n");
     ASSERT_TRUE(writeFile(dir.filePath("KQGo"), content));
     EXPECT_EQ(QProcess::execute(tool, {key, dir.filePath("KQGo"), dir.filePath("KQGo.signed")}), 0);
     const std::optional<QByteArray> verified =
@@ -74,7 +84,12 @@ TEST(ReleaseSignature, SigningToolMakesFilesTheUpdaterAccepts)
 
     // Refusals: a key that is no key, a missing input, wrong arguments.
     ASSERT_TRUE(writeFile(dir.filePath("bad.pem"), "not a key"));
-    const struct { const char* what; QStringList args; int code; } refused[] = {
+    const struct
+    {
+        const char* what;
+        QStringList args;
+        int code;
+    } refused[] = {
         {"no key", {dir.filePath("bad.pem"), dir.filePath("KQGo"), dir.filePath("out1")}, 1},
         {"no input", {key, dir.filePath("missing"), dir.filePath("out2")}, 1},
         {"usage", {key}, 2},
@@ -104,19 +119,24 @@ TEST_F(UpdaterFiles, NeededWhenMissingOrItsVersionTextDiffers)
     ASSERT_TRUE(writeFile(path("plain.txt"), "no version here"));
     ASSERT_TRUE(writeFile(updater(), "KQVERSION=3.0.0.1\n"));
     ASSERT_TRUE(writeFile(path("kqgonbm.dat"), "KQVERSION=7\n"));
-    const struct { const char* name; const char* version; bool needed; } cases[] = {
+    const struct
+    {
+        const char* name;
+        const char* version;
+        bool needed;
+    } cases[] = {
         {"ZRUsGrp.dat", "1.0.2.17", false},
         {"ZRUsGrp.dat", "1.0.2.18", true},
-        {"KQGONBM.dat", "", false},        // 99 bytes: empty version
+        {"KQGONBM.dat", "", false}, // 99 bytes: empty version
         {"KQGONBM.dat", "1.0.2.17", true},
         {"KQGOA.rcc", "1.2.0.0", false},
-        {"KQGOA.rcc", "1.1.0.0", true},    // an older server version replaces too
-        {"plain.txt", "", false},          // no version resource: the empty version
+        {"KQGOA.rcc", "1.1.0.0", true}, // an older server version replaces too
+        {"plain.txt", "", false},       // no version resource: the empty version
         {"plain.txt", "1.0", true},
-        {"missing.rcc", "", true},         // missing: needed whatever the version
+        {"missing.rcc", "", true},             // missing: needed whatever the version
         {"KQGoUpGrade.bak", "3.0.0.1", false}, // compared with the running updater
         {"KQGoUpGrade.bak", "3.0.0.2", true},
-        {"kqgonbm.dat", "7", false},       // other case: an ordinary file
+        {"kqgonbm.dat", "7", false}, // other case: an ordinary file
     };
     const TKQUpdaterFiles f = files();
     for (const auto& c : cases)
@@ -125,8 +145,8 @@ TEST_F(UpdaterFiles, NeededWhenMissingOrItsVersionTextDiffers)
 
 TEST_F(UpdaterFiles, NamesOutsideTheProgramFolderAreRefused)
 {
-    const char* bad[] = {"", "../KQGo", "/etc/passwd", "a/../../b", "C:KQGo", "C:\\KQGo", "..\\up.dll",
-                         "./KQGo", "a//b", "sub/"};
+    const char* bad[] = {"",         "../KQGo",    "/etc/passwd", "a/../../b", "C:KQGo",
+                         "C:\\KQGo", "..\\up.dll", "./KQGo",      "a//b",      "sub/"};
     for (const char* n : bad)
         EXPECT_FALSE(TKQUpdaterFiles::isSafeName(n)) << n;
     const char* good[] = {"KQGo", "KQGOA.rcc", "other/usicon/1.bmp", "other\\grpdsc_temp.ini", "..hidden"};
@@ -140,7 +160,14 @@ TEST_F(UpdaterFiles, ReplaceChecksEverythingBeforeTheOldFileIsTouched)
     const QByteArray fresh = "KQVERSION=2\nnew pack";
     QByteArray truncated = TKQFakeUpdateServer::compress(signedBytes(fresh));
     truncated.chop(5);
-    const struct { const char* what; const char* name; QByteArray content; bool requested; R result; } cases[] = {
+    const struct
+    {
+        const char* what;
+        const char* name;
+        QByteArray content;
+        bool requested;
+        R result;
+    } cases[] = {
         {"not requested", "KQGOA.rcc", TKQFakeUpdateServer::compress(signedBytes(fresh)), false, R::NotRequested},
         {"outside", "../KQGOA.rcc", TKQFakeUpdateServer::compress(signedBytes(fresh)), true, R::BadName},
         {"no zlib", "KQGOA.rcc", "plain bytes", true, R::NotInflated},
@@ -158,7 +185,7 @@ TEST_F(UpdaterFiles, ReplaceChecksEverythingBeforeTheOldFileIsTouched)
 
 TEST_F(UpdaterFiles, WriteFailureIsReportedAndLeavesNoFile)
 {
-    ASSERT_TRUE(QDir().mkpath(path("blocked")));  // a folder where the file should go
+    ASSERT_TRUE(QDir().mkpath(path("blocked"))); // a folder where the file should go
     const TKQUpdaterFiles f = files();
     EXPECT_EQ(f.set_ReplaceFile("blocked", TKQFakeUpdateServer::compress(signedBytes("x")), true), R::WriteFailed);
     EXPECT_TRUE(QFileInfo(path("blocked")).isDir());
@@ -168,7 +195,8 @@ TEST_F(UpdaterFiles, SpecialNamesLandWhereTheClientExpectsThem)
 {
     ASSERT_TRUE(writeFile(updater(), "running updater"));
     const TKQUpdaterFiles f = files();
-    const QByteArray newUpdater = "\x7f" "ELF new updater";
+    const QByteArray newUpdater = "\x7f"
+                                  "ELF new updater";
     EXPECT_EQ(f.set_ReplaceFile("KQGoUpGrade.bak", TKQFakeUpdateServer::compress(signedBytes(newUpdater)), true),
               R::Written);
     EXPECT_EQ(readFile(path("KQGoUpGrade.bak")), newUpdater);

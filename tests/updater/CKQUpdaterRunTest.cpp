@@ -28,11 +28,12 @@ quint16 closedPort()
     return s.serverPort(); // nothing listens there once s is gone
 }
 
-class UpdaterRun : public ::testing::Test {
+class UpdaterRun : public ::testing::Test
+{
 protected:
     QTemporaryDir dir;
     QStringList messages;
-    int messageWaitMs = 0;  // how long a message stays up, the event loop running (a modal box)
+    int messageWaitMs = 0; // how long a message stays up, the event loop running (a modal box)
     int idleTimeoutMs = 3000;
     int httpTimeoutMs = 3000;
     std::unique_ptr<TKQGoUpdtForm> form;
@@ -118,7 +119,8 @@ TEST_F(UpdaterRun, FullUpdateWritesTheChangedFilesAndStartsTheClient)
     TKQFakeUpdateServer server;
     const QByteArray package = QByteArray("\x02\x00\x00\x01", 4) + QByteArray(150, 'i');
     server.files = {file("KQGOA.rcc", "2.0", "KQVERSION=2.0\nnew boards"), file("KQGOB.rcc", "1.0", "unused"),
-                    file("KQGONBM.dat", "2.0.0.1", package), file("KQGoUpGrade.bak", "5.0.0.1", "KQVERSION=5.0.0.1\nupd")};
+                    file("KQGONBM.dat", "2.0.0.1", package),
+                    file("KQGoUpGrade.bak", "5.0.0.1", "KQVERSION=5.0.0.1\nupd")};
     makePack({at(server)});
     TKQGoUpdtForm& f = start();
     ASSERT_TRUE(f.createdOk());
@@ -150,8 +152,8 @@ TEST_F(UpdaterRun, NothingToUpdateStartsTheClientAtOnce)
     TKQGoUpdtForm& f = start();
     EXPECT_TRUE(run());
     EXPECT_TRUE(server.requestedNames.isEmpty());
-    EXPECT_EQ(f.Label1->text(), "Connected");            // the last text: connected
-    EXPECT_EQ(f.windowTitle(), "Checking for updates");  // no download began
+    EXPECT_EQ(f.Label1->text(), "Connected");           // the last text: connected
+    EXPECT_EQ(f.windowTitle(), "Checking for updates"); // no download began
     EXPECT_TRUE(clientStartedWithNP());
 }
 
@@ -198,7 +200,8 @@ TEST_F(UpdaterRun, ServerNotWorkingShowsItsTextAndEnds)
 TEST_F(UpdaterRun, ConnectionClosedMidDownloadMovesToTheNextServer)
 {
     TKQFakeUpdateServer first, second;
-    const QList<TKQFakeUpdateServer::TFile> files = {file("A.rcc", "1", "KQVERSION=1\na"), file("B.rcc", "1", "KQVERSION=1\nb")};
+    const QList<TKQFakeUpdateServer::TFile> files = {file("A.rcc", "1", "KQVERSION=1\na"),
+                                                     file("B.rcc", "1", "KQVERSION=1\nb")};
     first.files = files;
     first.closeAfterFiles = 1;
     second.files = files;
@@ -213,7 +216,8 @@ TEST_F(UpdaterRun, ConnectionClosedMidDownloadMovesToTheNextServer)
 
 TEST_F(UpdaterRun, RefusedDownloadsEndWithErrorAndKeepTheOldFile)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::function<void(TKQFakeUpdateServer&)> script;
     };
@@ -221,9 +225,14 @@ TEST_F(UpdaterRun, RefusedDownloadsEndWithErrorAndKeepTheOldFile)
         {"damaged zlib", [](TKQFakeUpdateServer& s) { s.damagedNames = {"KQGOA.rcc"}; }},
         {"unsigned", [](TKQFakeUpdateServer& s) { s.files[0].published = "KQVERSION=9\nunsigned"; }},
         {"bad signature", [](TKQFakeUpdateServer& s) { s.files[0].published[0] = 'X'; }},
-        {"name outside", [](TKQFakeUpdateServer& s) {
-             s.unaskedFiles = {{"../escape.rcc", signedBytes("evil")}}; }},
-        {"not asked for", [](TKQFakeUpdateServer& s) { s.unaskedFiles = {{"extra.so", signedBytes("evil")}}; }},
+        {"name outside",
+         [](TKQFakeUpdateServer& s) {
+             s.unaskedFiles = {{"../escape.rcc", signedBytes("evil")}};
+         }},
+        {"not asked for",
+         [](TKQFakeUpdateServer& s) {
+             s.unaskedFiles = {{"extra.so", signedBytes("evil")}};
+         }},
     };
     for (const Case& c : cases) {
         messages.clear();
@@ -267,7 +276,12 @@ TEST_F(UpdaterRun, StartUpFailuresEndBeforeAnyConnection)
 TEST(UpdaterProgram, SecondStartRaisesOnlyTheSameProgramAndEnds)
 {
     const QString program = QStringLiteral(KQ_UPDATER_PROGRAM);
-    const struct { const char* what; QString holder; bool raised; } cases[] = {
+    const struct
+    {
+        const char* what;
+        QString holder;
+        bool raised;
+    } cases[] = {
         {"the same updater runs", program, true},
         {"the client or an updater of another folder holds the lock", QStringLiteral("/elsewhere/KQGo"), false},
     };
@@ -297,7 +311,11 @@ TEST_F(UpdaterRun, WindowHasItsControlsInPlace)
     TKQGoUpdtForm& f = start();
     ASSERT_TRUE(f.createdOk());
     EXPECT_EQ(f.size(), QSize(405, 167));
-    const struct { const char* name; QRect geometry; } controls[] = {
+    const struct
+    {
+        const char* name;
+        QRect geometry;
+    } controls[] = {
         {"Panel1", {0, 0, 404, 106}},
         {"ProgressBar1", {0, 105, 404, 26}},
         {"Button1", {311, 135, 91, 30}},
@@ -327,7 +345,11 @@ TEST_F(UpdaterRun, ProgressFractionSetsTheBar)
 {
     makePack({"127.0.0.1:1"});
     TKQGoUpdtForm& f = start();
-    const struct { float fraction; int value; } cases[] = {
+    const struct
+    {
+        float fraction;
+        int value;
+    } cases[] = {
         {1.0f, 100}, {1.5f, 100}, {0.5f, 50}, {0.0f, 0}, {0.125f, 12}, {0.375f, 38}, {0.999f, 100},
     };
     for (const auto& c : cases) {
@@ -373,7 +395,11 @@ TEST_F(UpdaterRun, LabelFollowsThreeFilesInRequestOrder)
     ASSERT_TRUE(f.set_LastFileList({"A.rcc", "B.rcc", "C.rcc"}, {"1", "1", "1"}));
     EXPECT_EQ(f.windowTitle(), "Updating");
     EXPECT_EQ(f.Count_NeedDown, 3);
-    const struct { const char* name; const char* label; } steps[] = {
+    const struct
+    {
+        const char* name;
+        const char* label;
+    } steps[] = {
         {nullptr, "A.rcc  downloading"},
         {"A.rcc", "B.rcc  downloading"},
         {"B.rcc", "C.rcc  downloading"},
@@ -402,7 +428,7 @@ TEST_F(UpdaterRun, MessagesOfOtherTypesOrOperationsMidExchangeAreIgnored)
     TKQFakeUpdateServer server;
     server.files = {file("A.rcc", "1", "KQVERSION=1\na")};
     server.framesAfterList = {
-        TKQFakeGameServer::frame(0, 400, fileBody()),  // a request-type copy of a damaged file
+        TKQFakeGameServer::frame(0, 400, fileBody()), // a request-type copy of a damaged file
         TKQFakeGameServer::frame(1, 300, fileBody()),
         TKQFakeGameServer::frame(1, 999, std::make_unique<TKQGONETSERStringObject>(QStringLiteral("?"))),
     };
@@ -450,7 +476,8 @@ TEST_F(UpdaterRun, ConnectionBrokenMidFrameStartsAFreshBufferWithTheNextServer)
 
 TEST_F(UpdaterRun, NoOtherServerIsTriedWhileAnEndingMessageIsUp)
 {
-    struct Case {
+    struct Case
+    {
         const char* what;
         std::function<void(TKQFakeUpdateServer&)> script;
         QString message;
@@ -460,7 +487,12 @@ TEST_F(UpdaterRun, NoOtherServerIsTriedWhileAnEndingMessageIsUp)
     badLevel.replace("UP_LANGUAGELV=3", "UP_LANGUAGELV=three");
     const Case cases[] = {
         // The server closes while "error" is shown.
-        {"error", [](TKQFakeUpdateServer& s) { s.damagedNames = {"A.rcc"}; s.closeAfterFiles = 1; }, "error"},
+        {"error",
+         [](TKQFakeUpdateServer& s) {
+             s.damagedNames = {"A.rcc"};
+             s.closeAfterFiles = 1;
+         },
+         "error"},
         // The silence time-out runs out while the server's text is shown.
         {"not working", [](TKQFakeUpdateServer& s) { s.notWorkingText = "closed"; }, "closed"},
         // ... or while the bad language level is reported.
@@ -485,7 +517,14 @@ TEST_F(UpdaterRun, NoOtherServerIsTriedWhileAnEndingMessageIsUp)
 TEST_F(UpdaterRun, AddressReplyIsUsedOnlyWhenItNamesHostAndPort)
 {
     const quint16 a = closedPort(), b = a + 1, announced = a + 2; // nothing listens on any of them
-    const struct { const char* what; int status; QByteArray body; qint32 firstPort; qsizetype size; } cases[] = {
+    const struct
+    {
+        const char* what;
+        int status;
+        QByteArray body;
+        qint32 firstPort;
+        qsizetype size;
+    } cases[] = {
         {"usable, blanks and line break trimmed", 200, " 127.0.0.1:" + QByteArray::number(announced) + "\r\n",
          announced, 3},
         {"the first entry itself: listed once", 200, "127.0.0.1:" + QByteArray::number(a), a, 2},
@@ -513,7 +552,7 @@ TEST_F(UpdaterRun, AddressReplyIsUsedOnlyWhenItNamesHostAndPort)
 
 TEST_F(UpdaterRun, ImpossibleFrameLengthEndsThatServersAttempt)
 {
-    const QByteArray lengths[] = {QByteArray("\x01\x00\x00\x01", 4),  // one byte over 16 MiB
+    const QByteArray lengths[] = {QByteArray("\x01\x00\x00\x01", 4), // one byte over 16 MiB
                                   QByteArray("\x7f\xff\xff\xff", 4), QByteArray("\xff\xff\xff\xf0", 4)};
     for (const QByteArray& length : lengths) {
         messages.clear();
@@ -539,7 +578,12 @@ TEST_F(UpdaterRun, SilentPeersTimeOutWithoutHoldingTheRun)
     ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
     const QString silentAt = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
     idleTimeoutMs = httpTimeoutMs = 1000;
-    const struct { const char* what; bool silentAddressPage; bool silentServer; } cases[] = {
+    const struct
+    {
+        const char* what;
+        bool silentAddressPage;
+        bool silentServer;
+    } cases[] = {
         {"update server that never answers", false, true},
         {"address page that never answers", true, false},
     };

@@ -12,7 +12,8 @@
 
 namespace kqtest {
 
-struct TKeys {
+struct TKeys
+{
     QByteArray privatePem, publicKey;
 };
 
@@ -59,7 +60,8 @@ inline bool makePack(const QString& packPath, const QList<QPair<int, QByteArray>
     const QString qrcPath = work.filePath(QStringLiteral("pack.qrc"));
     if (!writeFile(qrcPath, qrc.toUtf8()))
         return false;
-    return QProcess::execute(QStringLiteral(KQ_RCC), {QStringLiteral("-binary"), qrcPath, QStringLiteral("-o"), packPath}) == 0;
+    return QProcess::execute(QStringLiteral(KQ_RCC),
+                             {QStringLiteral("-binary"), qrcPath, QStringLiteral("-o"), packPath}) == 0;
 }
 
 } // namespace kqtest

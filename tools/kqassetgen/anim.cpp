@@ -57,10 +57,15 @@ QList<QImage> endOfGame(const QImage& emblem, const QString& caption, QColor cap
     const int W = 500, H = 360, N = 24;
     QList<QImage> frames;
     Rng r(uint32_t(caption.size() * 31 + mood));
-    struct Spark { double x, y, vx, vy; QColor c; };
+    struct Spark
+    {
+        double x, y, vx, vy;
+        QColor c;
+    };
     std::vector<Spark> sparks;
     for (int i = 0; i < 40; ++i)
-        sparks.push_back({W / 2.0, H * 0.4, r.range(-9, 9), r.range(-12, 2), QColor::fromHsv(int(r.range(0, 360)), 200, 255)});
+        sparks.push_back(
+            {W / 2.0, H * 0.4, r.range(-9, 9), r.range(-12, 2), QColor::fromHsv(int(r.range(0, 360)), 200, 255)});
     for (int f = 0; f < N; ++f) {
         QImage img = canvas(W, H);
         QPainter p(&img);
@@ -143,13 +148,19 @@ void drawFace(QPainter& p, const QRectF& r, QColor skin, int eyes, int mouth, do
             p.drawEllipse(c, s * 0.045, s * 0.07);
     };
     switch (eyes) {
-    case E_Dots: dot(le); dot(re); break;
+    case E_Dots:
+        dot(le);
+        dot(re);
+        break;
     case E_Closed:
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(le.x() - s * 0.07, le.y() - s * 0.05, s * 0.14, s * 0.1), 0, 180 * 16);
         p.drawArc(QRectF(re.x() - s * 0.07, re.y() - s * 0.05, s * 0.14, s * 0.1), 0, 180 * 16);
         break;
-    case E_Wink: dot(le); p.drawLine(re - QPointF(s * 0.06, 0), re + QPointF(s * 0.06, 0)); break;
+    case E_Wink:
+        dot(le);
+        p.drawLine(re - QPointF(s * 0.06, 0), re + QPointF(s * 0.06, 0));
+        break;
     case E_Hearts:
     case E_Stars:
         for (QPointF c : {le, re})
@@ -180,7 +191,9 @@ void drawFace(QPainter& p, const QRectF& r, QColor skin, int eyes, int mouth, do
     p.setBrush(Qt::NoBrush);
     const QRectF mr(r.x() + s * 0.3, r.y() + s * 0.5, s * 0.4, s * 0.25);
     switch (mouth) {
-    case M_Smile: p.drawArc(mr, 200 * 16, 140 * 16); break;
+    case M_Smile:
+        p.drawArc(mr, 200 * 16, 140 * 16);
+        break;
     case M_Grin: {
         QPainterPath m;
         m.moveTo(mr.left(), mr.top() + s * 0.05);
@@ -190,9 +203,16 @@ void drawFace(QPainter& p, const QRectF& r, QColor skin, int eyes, int mouth, do
         p.drawPath(m);
         break;
     }
-    case M_Frown: p.drawArc(mr.translated(0, s * 0.12), 20 * 16, 140 * 16); break;
-    case M_O: p.setBrush(QColor(120, 30, 30)); p.drawEllipse(mr.center() + QPointF(0, s * 0.04), s * 0.06, s * 0.08); break;
-    case M_Flat: p.drawLine(QPointF(mr.left() + s * 0.05, mr.center().y()), QPointF(mr.right() - s * 0.05, mr.center().y())); break;
+    case M_Frown:
+        p.drawArc(mr.translated(0, s * 0.12), 20 * 16, 140 * 16);
+        break;
+    case M_O:
+        p.setBrush(QColor(120, 30, 30));
+        p.drawEllipse(mr.center() + QPointF(0, s * 0.04), s * 0.06, s * 0.08);
+        break;
+    case M_Flat:
+        p.drawLine(QPointF(mr.left() + s * 0.05, mr.center().y()), QPointF(mr.right() - s * 0.05, mr.center().y()));
+        break;
     case M_Tongue:
         p.drawArc(mr, 200 * 16, 140 * 16);
         p.setPen(Qt::NoPen);
@@ -224,10 +244,10 @@ void drawFace(QPainter& p, const QRectF& r, QColor skin, int eyes, int mouth, do
 QList<QImage> faceAnim(int size, int group, int index)
 {
     QList<QImage> frames;
-    const int eyes[16] = {E_Dots, E_Wink, E_Closed, E_Hearts, E_Stars, E_Dots, E_Wide, E_Sleepy,
-                          E_Cross, E_Dots, E_Closed, E_Wide, E_Dots, E_Wink, E_Hearts, E_Sleepy};
-    const int mouths[16] = {M_Smile, M_Smile, M_Grin, M_Grin, M_O, M_Tongue, M_O, M_Flat,
-                            M_Wave, M_Frown, M_Smile, M_Frown, M_Flat, M_Tongue, M_Smile, M_Wave};
+    const int eyes[16] = {E_Dots,  E_Wink, E_Closed, E_Hearts, E_Stars, E_Dots, E_Wide,   E_Sleepy,
+                          E_Cross, E_Dots, E_Closed, E_Wide,   E_Dots,  E_Wink, E_Hearts, E_Sleepy};
+    const int mouths[16] = {M_Smile, M_Smile, M_Grin,  M_Grin,  M_O,    M_Tongue, M_O,     M_Flat,
+                            M_Wave,  M_Frown, M_Smile, M_Frown, M_Flat, M_Tongue, M_Smile, M_Wave};
     for (int f = 0; f < 6; ++f) {
         QImage img = canvas(size, size);
         QPainter p(&img);
@@ -246,7 +266,8 @@ QList<QImage> faceAnim(int size, int group, int index)
         case 2: { // Go stones with faces
             const bool black = index % 2 == 0;
             p.drawImage(r, smallStone(size * 2, black));
-            p.setPen(QPen(black ? QColor(240, 240, 240) : QColor(40, 40, 40), size / 16.0, Qt::SolidLine, Qt::RoundCap));
+            p.setPen(
+                QPen(black ? QColor(240, 240, 240) : QColor(40, 40, 40), size / 16.0, Qt::SolidLine, Qt::RoundCap));
             const double s = r.width();
             const QPointF c = r.center();
             if (f == 3 && index % 3 == 0) {
@@ -269,8 +290,8 @@ QList<QImage> faceAnim(int size, int group, int index)
             break;
         }
         default: { // signs that pulse
-            const int glyphs[12] = {G_Star, G_Check, G_Cross, G_Trophy, G_Flag, G_Bell,
-                                    G_Clock, G_Coin, G_Chat, G_Mail, G_Book, G_Help};
+            const int glyphs[12] = {G_Star,  G_Check, G_Cross, G_Trophy, G_Flag, G_Bell,
+                                    G_Clock, G_Coin,  G_Chat,  G_Mail,   G_Book, G_Help};
             const double grow = 0.8 + 0.15 * std::sin(f * M_PI / 3);
             const double s = size * grow;
             p.drawImage(QRectF((size - s) / 2, (size - s) / 2, s, s),
@@ -295,8 +316,10 @@ QImage userFace(int size, int i)
     p.setPen(Qt::NoPen);
     p.setBrush(bg);
     p.drawRoundedRect(QRectF(0, 0, size, size), size * 0.12, size * 0.12);
-    const QColor skins[4] = {QColor(250, 214, 176), QColor(232, 184, 140), QColor(196, 140, 100), QColor(246, 226, 200)};
-    const QColor hair[5] = {QColor(30, 24, 20), QColor(90, 56, 30), QColor(170, 120, 60), QColor(60, 60, 64), QColor(150, 40, 30)};
+    const QColor skins[4] = {QColor(250, 214, 176), QColor(232, 184, 140), QColor(196, 140, 100),
+                             QColor(246, 226, 200)};
+    const QColor hair[5] = {QColor(30, 24, 20), QColor(90, 56, 30), QColor(170, 120, 60), QColor(60, 60, 64),
+                            QColor(150, 40, 30)};
     const QColor shirt = QColor::fromHsv((i * 83) % 360, 150, 180);
     const double s = size;
     // shoulders
@@ -349,7 +372,13 @@ void makeAnimations(Out& out)
         p.drawImage(QRectF(10, 60, 200, 200), black);
         p.drawImage(QRectF(130, 80, 200, 200), white);
     }
-    struct End { const QImage* img; const char* text; QColor color; int mood; };
+    struct End
+    {
+        const QImage* img;
+        const char* text;
+        QColor color;
+        int mood;
+    };
     const End ends[7] = {
         {&black, "BLACK WINS", QColor(200, 140, 10), 0}, {&white, "WHITE WINS", QColor(200, 140, 10), 0},
         {&red, "RED WINS", QColor(200, 30, 20), 0},      {&black, "BLACK LOSES", QColor(90, 90, 100), 1},
@@ -357,8 +386,9 @@ void makeAnimations(Out& out)
         {&draw, "DRAW", QColor(40, 100, 180), 2},
     };
     for (int i = 0; i < 7; ++i)
-        out.bytes(QStringLiteral("flash_%1.gif").arg(i),
-                  encodeGif(endOfGame(*ends[i].img, QString::fromLatin1(ends[i].text), ends[i].color, ends[i].mood), 8));
+        out.bytes(
+            QStringLiteral("flash_%1.gif").arg(i),
+            encodeGif(endOfGame(*ends[i].img, QString::fromLatin1(ends[i].text), ends[i].color, ends[i].mood), 8));
 }
 
 void makeFaces(Out& out)

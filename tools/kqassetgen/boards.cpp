@@ -8,9 +8,10 @@ namespace gen {
 
 namespace {
 
-struct Wood {
+struct Wood
+{
     QColor base;
-    double rings;  // grain lines across the width
+    double rings; // grain lines across the width
     double waviness;
     double contrast;
     uint32_t seed;
@@ -29,7 +30,8 @@ QImage wood(int w, int h, const Wood& s)
             const double sway = 0.25 * s.waviness * (warp.fractal(x / 260.0, y / 700.0, 3) - 0.5);
             const double t = double(x) / w * s.rings + sway;
             const double ring = std::pow(0.5 + 0.5 * std::sin(2 * M_PI * t), 6.0);
-            const double fine = std::pow(0.5 + 0.5 * std::sin(2 * M_PI * (t * 7.0 + 0.8 * fibre.at(x / 40.0, y / 300.0))), 3.0);
+            const double fine =
+                std::pow(0.5 + 0.5 * std::sin(2 * M_PI * (t * 7.0 + 0.8 * fibre.at(x / 40.0, y / 300.0))), 3.0);
             const double grain = fibre.fractal(x / 1.5, y / 90.0, 2) - 0.5;
             const double soft = patch.fractal(x / 150.0, y / 150.0, 3) - 0.5;
             const double v = 0.62 - s.contrast * (0.7 * ring + 0.22 * fine) + 0.18 * grain * s.contrast + 0.22 * soft;
@@ -79,17 +81,47 @@ QImage stone(int size, bool black, int style)
     QRadialGradient g(disc.center(), size * 0.5, hl);
     if (black) {
         switch (style) {
-        case 0: g.setColorAt(0, QColor(120, 122, 128)); g.setColorAt(0.25, QColor(45, 45, 50)); g.setColorAt(1, QColor(6, 6, 8)); break;
-        case 1: g.setColorAt(0, QColor(70, 70, 72)); g.setColorAt(1, QColor(28, 28, 30)); break;
-        case 2: g.setColorAt(0, QColor(90, 110, 95)); g.setColorAt(0.35, QColor(30, 38, 32)); g.setColorAt(1, QColor(10, 14, 10)); break;
-        default: g.setColorAt(0, QColor(160, 170, 200)); g.setColorAt(0.15, QColor(50, 55, 75)); g.setColorAt(1, QColor(8, 8, 16)); break;
+        case 0:
+            g.setColorAt(0, QColor(120, 122, 128));
+            g.setColorAt(0.25, QColor(45, 45, 50));
+            g.setColorAt(1, QColor(6, 6, 8));
+            break;
+        case 1:
+            g.setColorAt(0, QColor(70, 70, 72));
+            g.setColorAt(1, QColor(28, 28, 30));
+            break;
+        case 2:
+            g.setColorAt(0, QColor(90, 110, 95));
+            g.setColorAt(0.35, QColor(30, 38, 32));
+            g.setColorAt(1, QColor(10, 14, 10));
+            break;
+        default:
+            g.setColorAt(0, QColor(160, 170, 200));
+            g.setColorAt(0.15, QColor(50, 55, 75));
+            g.setColorAt(1, QColor(8, 8, 16));
+            break;
         }
     } else {
         switch (style) {
-        case 0: g.setColorAt(0, QColor(255, 255, 255)); g.setColorAt(0.6, QColor(236, 236, 230)); g.setColorAt(1, QColor(188, 186, 178)); break;
-        case 1: g.setColorAt(0, QColor(246, 246, 242)); g.setColorAt(1, QColor(218, 218, 212)); break;
-        case 2: g.setColorAt(0, QColor(255, 252, 236)); g.setColorAt(0.6, QColor(236, 228, 200)); g.setColorAt(1, QColor(190, 178, 146)); break;
-        default: g.setColorAt(0, QColor(255, 255, 255)); g.setColorAt(0.5, QColor(232, 238, 246)); g.setColorAt(1, QColor(170, 178, 196)); break;
+        case 0:
+            g.setColorAt(0, QColor(255, 255, 255));
+            g.setColorAt(0.6, QColor(236, 236, 230));
+            g.setColorAt(1, QColor(188, 186, 178));
+            break;
+        case 1:
+            g.setColorAt(0, QColor(246, 246, 242));
+            g.setColorAt(1, QColor(218, 218, 212));
+            break;
+        case 2:
+            g.setColorAt(0, QColor(255, 252, 236));
+            g.setColorAt(0.6, QColor(236, 228, 200));
+            g.setColorAt(1, QColor(190, 178, 146));
+            break;
+        default:
+            g.setColorAt(0, QColor(255, 255, 255));
+            g.setColorAt(0.5, QColor(232, 238, 246));
+            g.setColorAt(1, QColor(170, 178, 196));
+            break;
         }
     }
     p.setPen(Qt::NoPen);
@@ -328,9 +360,18 @@ QImage chineseChessPiece(int size, int kind, int set)
     const QRectF disc(2, 2, size - 4, size - 4);
     QColor face, rim, ink;
     switch (set) {
-    case 0: face = QColor(238, 206, 152); rim = QColor(168, 118, 62); break;
-    case 1: face = QColor(246, 240, 224); rim = QColor(196, 186, 160); break;
-    default: face = QColor(150, 196, 160); rim = QColor(60, 110, 80); break;
+    case 0:
+        face = QColor(238, 206, 152);
+        rim = QColor(168, 118, 62);
+        break;
+    case 1:
+        face = QColor(246, 240, 224);
+        rim = QColor(196, 186, 160);
+        break;
+    default:
+        face = QColor(150, 196, 160);
+        rim = QColor(60, 110, 80);
+        break;
     }
     ink = red ? QColor(190, 24, 20) : (set == 2 ? QColor(16, 40, 28) : QColor(24, 24, 24));
     // edge of the disc, then its face

@@ -32,7 +32,11 @@ void save(const QString& path, const QImage& img, const char* format, int qualit
 }
 } // namespace
 
-void Out::png(const QString& name, const QImage& img) { save(path(name), img, "png", -1); ++m_count; }
+void Out::png(const QString& name, const QImage& img)
+{
+    save(path(name), img, "png", -1);
+    ++m_count;
+}
 void Out::jpg(const QString& name, const QImage& img, int quality)
 {
     save(path(name), img.convertToFormat(QImage::Format_RGB32), "jpeg", quality);
@@ -43,7 +47,11 @@ void Out::bmp(const QString& name, const QImage& img)
     save(path(name), img.convertToFormat(QImage::Format_RGB32), "bmp", -1);
     ++m_count;
 }
-void Out::ico(const QString& name, const QImage& img) { save(path(name), img, "ico", -1); ++m_count; }
+void Out::ico(const QString& name, const QImage& img)
+{
+    save(path(name), img, "ico", -1);
+    ++m_count;
+}
 
 void Out::bytes(const QString& name, const QByteArray& data)
 {
@@ -105,8 +113,9 @@ double Noise::fractal(double x, double y, int octaves) const
 QColor mix(const QColor& a, const QColor& b, double t)
 {
     t = std::clamp(t, 0.0, 1.0);
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 
 QImage greyed(const QImage& src, double opacity)
@@ -168,7 +177,8 @@ QImage smallStone(int size, bool black)
 // ---- GIF -------------------------------------------------------------------------
 
 namespace {
-struct Box {
+struct Box
+{
     std::vector<QRgb> px;
 };
 
@@ -240,7 +250,8 @@ std::vector<QRgb> palette(const QList<QImage>& frames)
     return pal;
 }
 
-class BitWriter {
+class BitWriter
+{
 public:
     explicit BitWriter(QByteArray& out) : m_out(out) {}
     void code(uint32_t c, int size)
@@ -315,8 +326,15 @@ void lzw(const std::vector<uint8_t>& idx, QByteArray& out)
     w.finish();
 }
 
-void le16(QByteArray& b, int v) { b.append(char(v & 0xff)).append(char((v >> 8) & 0xff)); }
-void le32(QByteArray& b, uint32_t v) { le16(b, int(v & 0xffff)); le16(b, int(v >> 16)); }
+void le16(QByteArray& b, int v)
+{
+    b.append(char(v & 0xff)).append(char((v >> 8) & 0xff));
+}
+void le32(QByteArray& b, uint32_t v)
+{
+    le16(b, int(v & 0xffff));
+    le16(b, int(v >> 16));
+}
 } // namespace
 
 QByteArray encodeGif(const QList<QImage>& src, int delayCs)
@@ -433,13 +451,22 @@ QPainterPath glyphPath(int g)
 {
     QPainterPath p;
     switch (g) {
-    case G_Play: return poly({{0.28, 0.18}, {0.82, 0.5}, {0.28, 0.82}});
-    case G_Pause: p = bar(0.25, 0.2, 0.17, 0.6); p.addPath(bar(0.58, 0.2, 0.17, 0.6)); return p;
-    case G_Stop: return bar(0.22, 0.22, 0.56, 0.56, 0.06);
-    case G_Left: return poly({{0.7, 0.15}, {0.25, 0.5}, {0.7, 0.85}, {0.7, 0.62}, {0.52, 0.5}, {0.7, 0.38}});
-    case G_Right: return poly({{0.3, 0.15}, {0.75, 0.5}, {0.3, 0.85}, {0.3, 0.62}, {0.48, 0.5}, {0.3, 0.38}});
-    case G_Up: return poly({{0.15, 0.7}, {0.5, 0.25}, {0.85, 0.7}, {0.62, 0.7}, {0.5, 0.52}, {0.38, 0.7}});
-    case G_Down: return poly({{0.15, 0.3}, {0.5, 0.75}, {0.85, 0.3}, {0.62, 0.3}, {0.5, 0.48}, {0.38, 0.3}});
+    case G_Play:
+        return poly({{0.28, 0.18}, {0.82, 0.5}, {0.28, 0.82}});
+    case G_Pause:
+        p = bar(0.25, 0.2, 0.17, 0.6);
+        p.addPath(bar(0.58, 0.2, 0.17, 0.6));
+        return p;
+    case G_Stop:
+        return bar(0.22, 0.22, 0.56, 0.56, 0.06);
+    case G_Left:
+        return poly({{0.7, 0.15}, {0.25, 0.5}, {0.7, 0.85}, {0.7, 0.62}, {0.52, 0.5}, {0.7, 0.38}});
+    case G_Right:
+        return poly({{0.3, 0.15}, {0.75, 0.5}, {0.3, 0.85}, {0.3, 0.62}, {0.48, 0.5}, {0.3, 0.38}});
+    case G_Up:
+        return poly({{0.15, 0.7}, {0.5, 0.25}, {0.85, 0.7}, {0.62, 0.7}, {0.5, 0.52}, {0.38, 0.7}});
+    case G_Down:
+        return poly({{0.15, 0.3}, {0.5, 0.75}, {0.85, 0.3}, {0.62, 0.3}, {0.5, 0.48}, {0.38, 0.3}});
     case G_First:
         p = poly({{0.8, 0.2}, {0.38, 0.5}, {0.8, 0.8}});
         p.addPath(bar(0.2, 0.2, 0.12, 0.6));
@@ -448,8 +475,12 @@ QPainterPath glyphPath(int g)
         p = poly({{0.2, 0.2}, {0.62, 0.5}, {0.2, 0.8}});
         p.addPath(bar(0.68, 0.2, 0.12, 0.6));
         return p;
-    case G_Plus: p = bar(0.42, 0.16, 0.16, 0.68); p.addPath(bar(0.16, 0.42, 0.68, 0.16)); return p.simplified();
-    case G_Minus: return bar(0.16, 0.42, 0.68, 0.16);
+    case G_Plus:
+        p = bar(0.42, 0.16, 0.16, 0.68);
+        p.addPath(bar(0.16, 0.42, 0.68, 0.16));
+        return p.simplified();
+    case G_Minus:
+        return bar(0.16, 0.42, 0.68, 0.16);
     case G_Cross: {
         p = bar(0.42, 0.1, 0.16, 0.8);
         p.addPath(bar(0.1, 0.42, 0.8, 0.16));
@@ -457,7 +488,8 @@ QPainterPath glyphPath(int g)
         t.translate(0.5, 0.5).rotate(45).translate(-0.5, -0.5);
         return t.map(p.simplified());
     }
-    case G_Check: return poly({{0.12, 0.52}, {0.24, 0.4}, {0.42, 0.58}, {0.78, 0.18}, {0.9, 0.3}, {0.42, 0.82}});
+    case G_Check:
+        return poly({{0.12, 0.52}, {0.24, 0.4}, {0.42, 0.58}, {0.78, 0.18}, {0.9, 0.3}, {0.42, 0.82}});
     case G_Gear: {
         for (int i = 0; i < 8; ++i) {
             QTransform t;
@@ -611,8 +643,13 @@ QPainterPath glyphPath(int g)
             p.addPath(bar(0.34, 0.22 + i * 0.23, 0.52, 0.1, 0.02));
         }
         return p;
-    case G_Stone: p.addEllipse(QPointF(0.5, 0.5), 0.36, 0.36); return p;
-    case G_Max: return ring({0.5, 0.5}, 0.0, 0.0).united(bar(0.16, 0.2, 0.68, 0.6, 0.04)).subtracted(bar(0.24, 0.36, 0.52, 0.36, 0.01));
+    case G_Stone:
+        p.addEllipse(QPointF(0.5, 0.5), 0.36, 0.36);
+        return p;
+    case G_Max:
+        return ring({0.5, 0.5}, 0.0, 0.0)
+            .united(bar(0.16, 0.2, 0.68, 0.6, 0.04))
+            .subtracted(bar(0.24, 0.36, 0.52, 0.36, 0.01));
     case G_Coin:
         p = ring({0.5, 0.5}, 0.38, 0.07);
         p.addPath(bar(0.44, 0.28, 0.12, 0.44, 0.02));
@@ -650,7 +687,8 @@ QPainterPath glyphPath(int g)
         p = poly({{0.12, 0.38}, {0.3, 0.38}, {0.52, 0.18}, {0.52, 0.82}, {0.3, 0.62}, {0.12, 0.62}});
         p.addPath(ring({0.52, 0.5}, 0.3, 0.07).intersected(bar(0.62, 0, 0.4, 1, 0)));
         return p.simplified();
-    default: break;
+    default:
+        break;
     }
     p.addEllipse(QPointF(0.5, 0.5), 0.3, 0.3);
     return p;

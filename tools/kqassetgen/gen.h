@@ -15,7 +15,8 @@
 namespace gen {
 
 // Writes every generated file into one folder; a failed write ends the run.
-class Out {
+class Out
+{
 public:
     explicit Out(const QString& dir) : m_dir(dir) {}
     void png(const QString& name, const QImage& img);
@@ -32,10 +33,17 @@ private:
 };
 
 // Small deterministic random source (the output must not change between runs).
-class Rng {
+class Rng
+{
 public:
     explicit Rng(uint32_t seed) : m_s(seed ? seed : 1) {}
-    uint32_t next() { m_s ^= m_s << 13; m_s ^= m_s >> 17; m_s ^= m_s << 5; return m_s; }
+    uint32_t next()
+    {
+        m_s ^= m_s << 13;
+        m_s ^= m_s >> 17;
+        m_s ^= m_s << 5;
+        return m_s;
+    }
     double unit() { return (next() & 0xffffff) / double(0x1000000); } // [0, 1)
     double range(double a, double b) { return a + (b - a) * unit(); }
 
@@ -46,7 +54,8 @@ private:
 QImage canvas(int w, int h, QColor fill = Qt::transparent);
 void smooth(QPainter& p);
 // Value noise in [0, 1) over a periodic grid (period cells across the image).
-class Noise {
+class Noise
+{
 public:
     Noise(uint32_t seed, int period);
     double at(double x, double y) const; // x, y in cells
@@ -76,10 +85,50 @@ QImage chineseChessPiece(int size, int kind, int set);
 
 // The vector glyphs shared by the icon sets.
 enum Glyph {
-    G_Play, G_Pause, G_Stop, G_Left, G_Right, G_Up, G_Down, G_First, G_Last, G_Plus, G_Minus,
-    G_Cross, G_Check, G_Gear, G_Mail, G_Person, G_People, G_Star, G_Flag, G_Clock, G_Search,
-    G_Chat, G_Grid, G_Trophy, G_Refresh, G_Folder, G_Disk, G_Eye, G_Lock, G_House, G_Info,
-    G_Help, G_Bell, G_List, G_Stone, G_Max, G_Coin, G_Book, G_Mic, G_Speaker, G_Smile, G_Rewind, G_Forward, G_Count
+    G_Play,
+    G_Pause,
+    G_Stop,
+    G_Left,
+    G_Right,
+    G_Up,
+    G_Down,
+    G_First,
+    G_Last,
+    G_Plus,
+    G_Minus,
+    G_Cross,
+    G_Check,
+    G_Gear,
+    G_Mail,
+    G_Person,
+    G_People,
+    G_Star,
+    G_Flag,
+    G_Clock,
+    G_Search,
+    G_Chat,
+    G_Grid,
+    G_Trophy,
+    G_Refresh,
+    G_Folder,
+    G_Disk,
+    G_Eye,
+    G_Lock,
+    G_House,
+    G_Info,
+    G_Help,
+    G_Bell,
+    G_List,
+    G_Stone,
+    G_Max,
+    G_Coin,
+    G_Book,
+    G_Mic,
+    G_Speaker,
+    G_Smile,
+    G_Rewind,
+    G_Forward,
+    G_Count
 };
 void drawGlyph(QPainter& p, const QRectF& box, int glyph, const QColor& color);
 // A coloured icon: glyph with a soft light edge and shadow, transparent around it.

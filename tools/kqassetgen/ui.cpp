@@ -11,7 +11,8 @@ namespace {
 // colour of their bottom-left pixel.
 const QColor kKey(240, 240, 240);
 
-struct Grad {
+struct Grad
+{
     QColor top, mid, bottom;
 };
 
@@ -100,9 +101,9 @@ QImage logo(int size)
 
 // ---- flags ------------------------------------------------------------------------
 
-const QColor kFlagColours[] = {QColor(206, 17, 38), QColor(255, 255, 255), QColor(0, 56, 147), QColor(0, 122, 61),
-                               QColor(252, 209, 22), QColor(20, 20, 20), QColor(255, 130, 0), QColor(98, 170, 222),
-                               QColor(120, 20, 50)};
+const QColor kFlagColours[] = {QColor(206, 17, 38), QColor(255, 255, 255), QColor(0, 56, 147),
+                               QColor(0, 122, 61),  QColor(252, 209, 22),  QColor(20, 20, 20),
+                               QColor(255, 130, 0), QColor(98, 170, 222),  QColor(120, 20, 50)};
 
 void drawFlag(QPainter& p, const QRectF& r, int index)
 {
@@ -435,12 +436,13 @@ void makeIcons(Out& out)
             glyphIcons(16, {G_Mail, G_Chat, G_Cross, G_Refresh, G_Person, G_Check}, QColor(190, 120, 30)));
     iconRun(out, QStringLiteral("sbtn"),
             glyphIcons(16,
-                       {G_Check, G_Cross, G_Smile, G_Coin, G_Info, G_List, G_Person, G_Play, G_Chat, G_Search,
-                        G_Mail, G_Star, G_Flag, G_Clock, G_Trophy, G_Gear, G_Book, G_Plus, G_Minus, G_Up, G_Down,
-                        G_Eye, G_Refresh, G_House, G_Lock, G_Mic, G_Speaker, G_People},
+                       {G_Check, G_Cross, G_Smile,   G_Coin,  G_Info,   G_List, G_Person,  G_Play,  G_Chat,  G_Search,
+                        G_Mail,  G_Star,  G_Flag,    G_Clock, G_Trophy, G_Gear, G_Book,    G_Plus,  G_Minus, G_Up,
+                        G_Down,  G_Eye,   G_Refresh, G_House, G_Lock,   G_Mic,  G_Speaker, G_People},
                        QColor(40, 96, 160)));
     {
-        const int menu[11] = {G_Person, G_Chat, G_Mail, G_Eye, G_Search, G_Star, G_Lock, G_Cross, G_Info, G_Gear, G_Flag};
+        const int menu[11] = {G_Person, G_Chat,  G_Mail, G_Eye,  G_Search, G_Star,
+                              G_Lock,   G_Cross, G_Info, G_Gear, G_Flag};
         for (int i = 0; i < 11; ++i)
             out.png(QStringLiteral("smenu_%1.png").arg(i), icon(16, menu[i], hue(i, 11)));
     }
@@ -492,14 +494,15 @@ void makeGroupImages(Out& out)
     QImage strip = onKey(24 * 21, 24);
     QPainter p(&strip);
     smooth(p);
-    const int tree[21] = {G_Folder, G_People, G_Person, G_Star, G_Flag, G_Trophy, G_House, G_Lock, G_Mail, G_Chat, G_Bell,
-                          G_Book,   G_Eye,    G_Clock,  G_Coin, G_Grid, G_List,   G_Info, G_Help, G_Gear, G_Stone};
+    const int tree[21] = {G_Folder, G_People, G_Person, G_Star, G_Flag, G_Trophy, G_House,
+                          G_Lock,   G_Mail,   G_Chat,   G_Bell, G_Book, G_Eye,    G_Clock,
+                          G_Coin,   G_Grid,   G_List,   G_Info, G_Help, G_Gear,   G_Stone};
     for (int k = 0; k < 21; ++k)
         p.drawImage(24 * k + 3, 3, icon(18, tree[k], hue(k, 21)));
     p.end();
     out.png(QStringLiteral("grptv.png"), strip.convertToFormat(QImage::Format_RGB32));
-    const int ope[20] = {G_Left,  G_Right, G_Check, G_Cross, G_Person, G_People, G_Mail,   G_Chat, G_Search, G_Info,
-                         G_Gear,  G_Star,  G_Flag,  G_Lock,  G_Refresh, G_Trophy, G_Clock, G_List, G_Disk,   G_Bell};
+    const int ope[20] = {G_Left, G_Right, G_Check, G_Cross, G_Person,  G_People, G_Mail,  G_Chat, G_Search, G_Info,
+                         G_Gear, G_Star,  G_Flag,  G_Lock,  G_Refresh, G_Trophy, G_Clock, G_List, G_Disk,   G_Bell};
     for (int k = 0; k < 20; ++k) {
         const QImage ic = icon(16, ope[k], QColor(40, 110, 170));
         out.png(QStringLiteral("grpope_%1.png").arg(k), ic);

@@ -109,7 +109,7 @@ int makeQrc(const QStringList& a)
     static const QStringList kinds = {QStringLiteral("string"), QStringLiteral("rcdata"), QStringLiteral("bitmap"),
                                       QStringLiteral("wave"), QStringLiteral("cursor")};
     static const QRegularExpression line(QStringLiteral("^(\\S+)\\s+(\\d+)(?:-(\\d+))?\\s+(.*?)\\s*$"));
-    QStringList entries;  // "alias\tpath"
+    QStringList entries; // "alias\tpath"
     QSet<QString> aliases;
     int lineNo = 0;
     const QStringList lines = QString::fromUtf8(mf.readAll()).split(QLatin1Char('\n'));
@@ -149,8 +149,8 @@ int makeQrc(const QStringList& a)
                 path = src.startsWith(QLatin1Char('@')) ? gen.filePath(src.mid(1)) : assets.filePath(src);
                 if (!QFileInfo(path).isFile()) {
                     if (optional) {
-                        std::fprintf(stderr, "kqpack: note: %s not there yet, item %s left out\n",
-                                     qPrintable(path), qPrintable(alias));
+                        std::fprintf(stderr, "kqpack: note: %s not there yet, item %s left out\n", qPrintable(path),
+                                     qPrintable(alias));
                         continue;
                     }
                     return fail(QStringLiteral("%1: %2 not found").arg(where, path));

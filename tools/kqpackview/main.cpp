@@ -184,8 +184,14 @@ void button(QPainter& p, const QRect& r, const QImage& back, const QString& text
 bool sheetUi(const QDir& in, const QString& outPath)
 {
     TKQResPack bn, own, c, skins, flags, gpc, faces, users;
-    if (!openAll(in, {{&bn, "KQGOBN.rcc"}, {&own, "KQGo.rcc"}, {&c, "KQGOC.rcc"}, {&skins, "KQGOS.rcc"},
-                      {&flags, "KQMGP.rcc"}, {&gpc, "KQGPC.rcc"}, {&faces, "KQGOF.rcc"}, {&users, "KQGOP.rcc"}}))
+    if (!openAll(in, {{&bn, "KQGOBN.rcc"},
+                      {&own, "KQGo.rcc"},
+                      {&c, "KQGOC.rcc"},
+                      {&skins, "KQGOS.rcc"},
+                      {&flags, "KQMGP.rcc"},
+                      {&gpc, "KQGPC.rcc"},
+                      {&faces, "KQGOF.rcc"},
+                      {&users, "KQGOP.rcc"}}))
         return false;
     QImage sheet(1100, 1000, QImage::Format_RGB32);
     sheet.fill(QColor(246, 246, 246));
@@ -194,26 +200,36 @@ bool sheetUi(const QDir& in, const QString& outPath)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     // a skin behind the buttons
     p.drawImage(QRect(0, 0, 1100, 260), item(skins, Kind::RawData, 2001));
-    struct Skin { const char* name; int nm, hot, prs; QColor text, hotText; };
+    struct Skin
+    {
+        const char* name;
+        int nm, hot, prs;
+        QColor text, hotText;
+    };
     const Skin rows[3] = {{"Dark", 11002, 11003, 11004, Qt::white, QColor(254, 254, 175)},
                           {"Light A", 11006, 11007, 11008, Qt::black, QColor(128, 0, 0)},
                           {"Light B", 11010, 11011, 11012, Qt::black, QColor(128, 0, 0)}};
     const QImage dsb = item(bn, Kind::RawData, 11001);
     for (int r = 0; r < 3; ++r) {
         const int y = 20 + r * 40;
-        button(p, QRect(20, y, 100, 28), item(bn, Kind::RawData, rows[r].nm), QString::fromLatin1(rows[r].name), rows[r].text);
+        button(p, QRect(20, y, 100, 28), item(bn, Kind::RawData, rows[r].nm), QString::fromLatin1(rows[r].name),
+               rows[r].text);
         button(p, QRect(130, y, 100, 28), item(bn, Kind::RawData, rows[r].hot), QStringLiteral("Hot"), rows[r].hotText);
-        button(p, QRect(240, y, 100, 28), item(bn, Kind::RawData, rows[r].prs), QStringLiteral("Pressed"), rows[r].text);
+        button(p, QRect(240, y, 100, 28), item(bn, Kind::RawData, rows[r].prs), QStringLiteral("Pressed"),
+               rows[r].text);
         button(p, QRect(350, y, 100, 28), dsb, QStringLiteral("Disabled"), QColor(140, 140, 140));
-        button(p, QRect(470, y, 130, 28), item(bn, Kind::RawData, rows[r].nm), QStringLiteral("With icon"), rows[r].text,
-               item(c, Kind::RawData, 12301 + r * 5));
+        button(p, QRect(470, y, 130, 28), item(bn, Kind::RawData, rows[r].nm), QStringLiteral("With icon"),
+               rows[r].text, item(c, Kind::RawData, 12301 + r * 5));
     }
     for (int k = 0; k < 3; ++k) {
-        button(p, QRect(20 + k * 80, 150, 70, 22), item(bn, Kind::RawData, 11013 + k), QStringLiteral("Small"), Qt::black);
-        button(p, QRect(270 + k * 80, 150, 70, 22), item(bn, Kind::RawData, 11016 + k), QStringLiteral("Small"), QColor(6, 81, 6));
+        button(p, QRect(20 + k * 80, 150, 70, 22), item(bn, Kind::RawData, 11013 + k), QStringLiteral("Small"),
+               Qt::black);
+        button(p, QRect(270 + k * 80, 150, 70, 22), item(bn, Kind::RawData, 11016 + k), QStringLiteral("Small"),
+               QColor(6, 81, 6));
     }
     for (int k = 0; k < 5; ++k)
-        button(p, QRect(20 + k * 100, 190, 94, 26), item(own, Kind::RawData, 6060 + k), QStringLiteral("Tab %1").arg(k), Qt::black);
+        button(p, QRect(20 + k * 100, 190, 94, 26), item(own, Kind::RawData, 6060 + k), QStringLiteral("Tab %1").arg(k),
+               Qt::black);
     p.drawImage(QRect(620, 20, 112, 28), item(c, Kind::Bitmap, 1111));
     p.drawImage(QRect(620, 60, 200, 48), item(own, Kind::RawData, 6065));
     for (int k = 0; k < 3; ++k) {
@@ -225,9 +241,9 @@ bool sheetUi(const QDir& in, const QString& outPath)
     for (int k = 0; k < 12; ++k)
         p.drawImage(QRect(10 + k * 90, y, 84, 26), item(bn, Kind::RawData, 3001 + k));
     y += 40;
-    const int runs[][2] = {{11001, 8}, {11101, 8}, {12001, 9}, {12101, 9}, {12050, 13}, {12150, 13}, {12801, 6},
+    const int runs[][2] = {{11001, 8}, {11101, 8},  {12001, 9},  {12101, 9},  {12050, 13}, {12150, 13}, {12801, 6},
                            {12851, 6}, {12301, 28}, {12401, 28}, {14301, 11}, {14001, 10}, {14101, 10}, {14201, 10},
-                           {1001, 3}, {2010, 3}, {14501, 3}, {14511, 3}, {14521, 3}, {12701, 4}};
+                           {1001, 3},  {2010, 3},   {14501, 3},  {14511, 3},  {14521, 3},  {12701, 4}};
     int x = 10;
     for (auto& run : runs) {
         for (int i = 0; i < run[1]; ++i) {
@@ -279,9 +295,10 @@ bool sheetSkins(const QDir& in, const QString& outPath)
         if (img.width() < 348) { // tiled, as the main window draws it
             for (int y = 0; y < r.height(); y += img.height())
                 for (int x = 0; x < r.width(); x += img.width())
-                    p.drawImage(QRect(r.x() + x, r.y() + y, std::min(img.width(), r.width() - x),
-                                      std::min(img.height(), r.height() - y)),
-                                img, QRect(0, 0, std::min(img.width(), r.width() - x), std::min(img.height(), r.height() - y)));
+                    p.drawImage(
+                        QRect(r.x() + x, r.y() + y, std::min(img.width(), r.width() - x),
+                              std::min(img.height(), r.height() - y)),
+                        img, QRect(0, 0, std::min(img.width(), r.width() - x), std::min(img.height(), r.height() - y)));
         } else {
             p.drawImage(r, img);
         }
@@ -352,7 +369,11 @@ int main(int argc, char** argv)
     const QDir in(args[1]), out(args[2]);
     QDir().mkpath(out.path());
     const std::pair<const char*, std::function<bool(const QDir&, const QString&)>> sheets[] = {
-        {"go.png", sheetGo}, {"chess.png", sheetChess}, {"ui.png", sheetUi}, {"anim.png", sheetAnimations}, {"skins.png", sheetSkins}};
+        {"go.png", sheetGo},
+        {"chess.png", sheetChess},
+        {"ui.png", sheetUi},
+        {"anim.png", sheetAnimations},
+        {"skins.png", sheetSkins}};
     int failed = 0;
     for (const auto& [name, draw] : sheets)
         if (!draw(in, out.filePath(QString::fromLatin1(name)))) {

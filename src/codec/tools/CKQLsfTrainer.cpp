@@ -33,7 +33,7 @@ std::vector<std::vector<float>> readLsfs(const char* path)
             e += double(pcm[i]) * pcm[i];
         }
         if (e / kBlockLen < 100.0 * 100.0)
-            continue;  // silence and near-silence carry little spectral information
+            continue; // silence and near-silence carry little spectral information
         std::vector<float> lsf(kOrder);
         if (lpcAnalysis(buf, lsf.data()))
             out.push_back(lsf);
@@ -103,7 +103,7 @@ std::vector<float> lbg(const std::vector<float>& data, int dim, int size, std::m
     return cb;
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv)
 {
