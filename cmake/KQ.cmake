@@ -62,3 +62,76 @@ function(kq_bench name)
                              KQ_BIN_DIR="${KQ_BIN_DIR}")
   kq_common_settings(bench_${name})
 endfunction()
+
+# Extra test folders that are not source folders (shared fakes, fuzz targets, end-to-end runs).
+set(KQ_TEST_EXTRA support fuzz e2e)
+
+# kq_check_folders(<folders>)
+# Stops configure when src/ or tests/ holds a folder with a CMakeLists.txt that the
+# list does not name (it would silently not be built), or when a folder includes a
+# header of a folder listed after it.
+function(kq_check_folders folders)
+  foreach(kind src tests)
+    file(GLOB entries LIST_DIRECTORIES true ${PROJECT_SOURCE_DIR}/${kind}/*)
+    foreach(d IN LISTS entries)
+      get_filename_component(name ${d} NAME)
+      if(IS_DIRECTORY ${d} AND EXISTS ${d}/CMakeLists.txt)
+        list(FIND folders ${name} at)
+        if(kind STREQUAL "tests")
+          list(FIND KQ_TEST_EXTRA ${name} extra)
+        else()
+          set(extra -1)
+        endif()
+        if(at EQUAL -1 AND extra EQUAL -1)
+          message(FATAL_ERROR "${kind}/${name}/ has a CMakeLists.txt but is not listed in KQ_FOLDERS "
+                              "(top-level CMakeLists.txt): add it in its place in the layout")
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+  execute_process(COMMAND ${CMAKE_COMMAND} -DTOP=${PROJECT_SOURCE_DIR} "-DFOLDERS=${folders}"
+                          -P ${PROJECT_SOURCE_DIR}/cmake/KQLayout.cmake
+                  RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${err}")
+  endif()
+  add_test(NAME layout COMMAND ${CMAKE_COMMAND} -DTOP=${PROJECT_SOURCE_DIR} "-DFOLDERS=${folders}"
+                               -P ${PROJECT_SOURCE_DIR}/cmake/KQLayout.cmake)
+endfunction()
+
+# The link closure of a target (its libraries, theirs, and so on).
+function(kq_link_closure target out)
+  set(seen "")
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(NOT TARGET ${t} OR t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    get_target_property(ilibs ${t} INTERFACE_LINK_LIBRARIES)
+    foreach(l IN LISTS libs ilibs)
+      if(l AND NOT l MATCHES "-NOTFOUND$" AND NOT l MATCHES "^\\$<")
+        list(APPEND todo ${l})
+      endif()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# kq_check_widget_free(<folders>)
+# Stops configure when the library of a widget-free folder links Qt Widgets, directly
+# or through another library.
+function(kq_check_widget_free folders)
+  foreach(f IN LISTS folders)
+    if(TARGET kq_${f})
+      kq_link_closure(kq_${f} closure)
+      foreach(t IN ITEMS Qt6::Widgets Qt6::WebEngineWidgets Qt6::Multimedia)
+        if(t IN_LIST closure)
+          message(FATAL_ERROR "kq_${f} links ${t}: the ${f} folder must stay free of widgets")
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+endfunction()

@@ -1,6 +1,6 @@
 #include "cchess/CKQCCQiPu.h"
 
-#include "cchess/CKQChessXmlRecord.h"
+#include "core/CKQChessXmlRecord.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"

@@ -8,7 +8,7 @@
 
 #include "cchess/CKQCCDefine.h"
 #include "cchess/CKQCCHistory.h"
-#include "cchess/CKQChessXmlRecord.h"
+#include "core/CKQChessXmlRecord.h"
 
 #include <QDomDocument>
 #include <QObject>

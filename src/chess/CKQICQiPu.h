@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include "cchess/CKQChessXmlRecord.h"
+#include "core/CKQChessXmlRecord.h"
 #include "chess/CKQICLogicDef.h"
 #include "chess/CKQIChsGameRuleInfo.h"
 

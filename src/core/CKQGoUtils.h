@@ -4,8 +4,9 @@
 // - text forms of stones, marks, money and result digits, splitting, chat commands,
 //   server addresses, counting captions and input checks;
 // - clock, duration and date texts, the system version, file versions, the desktop
-//   shortcut, the updater replacement and the transfer of texts to edit controls;
+//   shortcut and the updater replacement;
 // - export of a list view to an XML Spreadsheet 2003 file or a text file.
+// The operations that take edit controls are TKQGoUtilsWidgets (controls/).
 //
 // HTML: texts from outside (nicknames, notes, user ids, diagram ids, variation ids)
 // are escaped by these operations: KQHtmlEscape where they stand as text and
@@ -14,8 +15,8 @@
 // need_trs false are HTML built by the caller and inserted as they stand.
 
 #include "core/CKQListData.h"
-#include "go/CKQGoLogicInfo.h"
-#include "go/CKQGoStone.h"
+#include "core/CKQGoLogicInfo.h"
+#include "core/CKQGoStone.h"
 
 #include <QDateTime>
 #include <QList>
@@ -26,10 +27,6 @@
 #include <optional>
 #include <vector>
 
-class QLineEdit;
-class QObject;
-class QPlainTextEdit;
-class QTextEdit;
 class TKQZerinSmcDgm;
 
 using TKQGoDArray = QStringList;
@@ -119,8 +116,6 @@ public:
     static QString to_splitMoneyStr(const QString& orgstr);
     static bool to_GetIntValBySplitMny(const QString& spmystr, qint32& outval);
     static bool to_GetIntValBySplitMny(const QString& spmystr, qint64& outval);
-    // Change handler of money edits (QLineEdit): regroups the text, caret at the end.
-    static void LbEdt_ValChange(QObject* Sender);
 
     // ---- chat and addresses ----
     // "///n" gives n; 0 otherwise.
@@ -138,9 +133,6 @@ public:
     // one too large for quarters to show is written as its whole number of stones.
     static QString get_ChineseResultCaption(double res);
     static bool chkUsNick_IsVid(const QString& usnick, QString& showmsg);
-    // True when the edit is empty after trimming; showmsg names the edit's label (the
-    // QLabel whose buddy it is, else its accessible name).
-    static bool chkEdtIptData_IsEmpty(const QLineEdit* edctrl, QString& showmsg);
 
     // ---- time texts ----
     static QString get_TimeStringShow(int sectime);
@@ -170,13 +162,6 @@ public:
     // Puts "KQGoUpGrade.bak" of the program folder in place of "KQGoUpGrade".
     static void doUpFile_Replace();
     static void doPageUrl_BuyGold();
-
-    // ---- edit controls ----
-    static QString get_MemoLinesString(const QPlainTextEdit* memoctrl, bool& isnostr);
-    static QString get_RchEditLinesString(const QTextEdit* rchedtctrl, bool& isnostr);
-    static void put_StringsToMemo(const QString& str, QPlainTextEdit* memoctrl);
-    static void add_StringsToMemo(const QString& str, QPlainTextEdit* memoctrl);
-    static void put_StringsToRchEdit(const QString& str, QTextEdit* rchedtctrl);
 
     // ---- owned objects: frees every object (null entries skipped), then empties ----
     template <class L>

@@ -2,7 +2,7 @@
 // The data of a list view as the exports read it: columns (caption and width in
 // pixels), whether the headers are shown, and items (caption and sub-items; column 0
 // shows the caption, column k the sub-item k-1). TKQListTable holds such data;
-// TKQListWidgetData (CKQListWidgetData.h) reads it from a QTreeWidget.
+// TKQListWidgetData (controls/CKQListWidgetData.h) reads it from a QTreeWidget.
 
 #include <QList>
 #include <QString>

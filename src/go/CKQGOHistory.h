@@ -2,7 +2,7 @@
 // Move history of one Go game: moves in playing order, the stones each move captured,
 // and the handicap and setup stones.
 
-#include "go/CKQGoStone.h"
+#include "core/CKQGoStone.h"
 #include <QList>
 #include <QPoint>
 

@@ -8,7 +8,7 @@
 // (x-1, y), (x+1, y), (x, y-1), (x, y+1).
 
 #include "go/CKQGOHistory.h"
-#include "go/CKQGoStone.h"
+#include "core/CKQGoStone.h"
 #include <QList>
 #include <QPoint>
 #include <vector>

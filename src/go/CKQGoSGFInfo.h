@@ -7,8 +7,8 @@
 // SGF points are two lower-case letters, 'a' + column then 'a' + row; a pass is "tt".
 // Values are written with "\" and "]" escaped as SGF requires and read back unescaped.
 
-#include "go/CKQGoLogicInfo.h"
-#include "go/CKQGoStone.h"
+#include "core/CKQGoLogicInfo.h"
+#include "core/CKQGoStone.h"
 
 #include <QList>
 #include <QPoint>

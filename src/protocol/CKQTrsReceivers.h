@@ -13,7 +13,7 @@
 #include "core/CKQGoRoomInfo.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQZerinSmcDgm.h"
-#include "go/CKQGoLogicInfo.h"
+#include "core/CKQGoLogicInfo.h"
 #include "protocol/CKQGoListRecords.h"
 
 #include <QByteArray>

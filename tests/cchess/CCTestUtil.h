@@ -2,7 +2,7 @@
 // Helpers of the Chinese-chess tests: positions from FEN texts, move counting and a
 // record host whose texts name their keys.
 #include "cchess/CKQCCBoard.h"
-#include "cchess/CKQChessXmlRecord.h"
+#include "core/CKQChessXmlRecord.h"
 #include "core/CKQCoreServices.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"

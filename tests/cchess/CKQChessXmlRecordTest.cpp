@@ -1,4 +1,4 @@
-#include "cchess/CKQChessXmlRecord.h"
+#include "core/CKQChessXmlRecord.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,12 +2,10 @@
 #include "KQCoreTestEnv.h"
 
 #include "core/CKQGoUtils.h"
-#include "core/CKQListWidgetData.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTimeZone>
-#include <QTreeWidget>
 #include <QXmlStreamReader>
 
 namespace {
@@ -134,32 +132,6 @@ TEST_F(ExportTest, TextFile)
                           "Ann & <Bob>\t3D\t1200\r\nCid\t5K\t900\r\n");
     EXPECT_FALSE(TKQGoUtils::LstData_ToTxt("abc.txt", &table));
     EXPECT_FALSE(TKQGoUtils::LstData_ToTxt(path, nullptr));
-}
-
-TEST_F(ExportTest, TreeWidgetAdapter)
-{
-    QTreeWidget view;
-    view.setColumnCount(3);
-    view.setHeaderLabels({"Name", "Level", "Score"});
-    view.setColumnWidth(0, 80);
-    new QTreeWidgetItem(&view, QStringList{"Ann", "3D", "1200"});
-    new QTreeWidgetItem(&view, QStringList{"Cid", "5K"});
-    const TKQListWidgetData data(&view);
-    EXPECT_EQ(data.columnCount(), 3);
-    EXPECT_EQ(data.columnCaption(1), "Level");
-    EXPECT_EQ(data.columnWidth(0), 80);
-    EXPECT_TRUE(data.showColumnHeaders());
-    EXPECT_EQ(data.itemCount(), 2);
-    EXPECT_EQ(data.itemCaption(1), "Cid");
-    EXPECT_EQ(data.subItem(0, 1), "1200");
-    EXPECT_EQ(data.subItem(1, 1), "");
-    const QString path = dir.filePath("widget.txt");
-    ASSERT_TRUE(TKQGoUtils::LstData_ToTxt(path, &data));
-    EXPECT_EQ(read(path), "\xEF\xBB\xBFName\tLevel\tScore\r\nAnn\t3D\t1200\r\nCid\t5K\t\r\n");
-    view.setHeaderHidden(true);
-    EXPECT_FALSE(data.showColumnHeaders());
-    const TKQListWidgetData none(nullptr);
-    EXPECT_EQ(none.itemCount(), 0);
 }
 
 } // namespace

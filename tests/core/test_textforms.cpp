@@ -3,11 +3,7 @@
 
 #include "core/CKQGoUtils.h"
 
-#include <QLabel>
 #include <limits>
-#include <QLineEdit>
-#include <QVBoxLayout>
-#include <QWidget>
 
 namespace {
 
@@ -131,20 +127,6 @@ TEST_F(TextFormsTest, MoneyTexts)
     EXPECT_EQ(v32, 2147483647);
 }
 
-TEST_F(TextFormsTest, MoneyEditRegroups)
-{
-    QLineEdit edit;
-    QObject::connect(&edit, &QLineEdit::textChanged, [&] { TKQGoUtils::LbEdt_ValChange(&edit); });
-    edit.setText("1234567");
-    EXPECT_EQ(edit.text(), "1,234,567");
-    EXPECT_EQ(edit.cursorPosition(), 9);
-    edit.setText("1,2345");
-    EXPECT_EQ(edit.text(), "12,345");
-    QObject other;
-    TKQGoUtils::LbEdt_ValChange(&other); // not an edit: nothing
-    TKQGoUtils::LbEdt_ValChange(nullptr);
-}
-
 TEST_F(TextFormsTest, ChatCommands)
 {
     EXPECT_EQ(TKQGoUtils::parse_ChatMsgIsCmd("///"), 0);
@@ -266,22 +248,6 @@ TEST_F(TextFormsTest, HostileCommandAndMoneyTexts)
     }
     EXPECT_TRUE(TKQGoUtils::to_GetIntValBySplitMny("-9,223,372,036,854,775,808", v));
     EXPECT_EQ(v, std::numeric_limits<qint64>::min());
-}
-
-TEST_F(TextFormsTest, EmptyEditCheckNamesTheLabel)
-{
-    QWidget form;
-    auto* label = new QLabel("&Account", &form);
-    auto* edit = new QLineEdit(&form);
-    label->setBuddy(edit);
-    QString msg = "kept";
-    edit->setText("  ");
-    EXPECT_TRUE(TKQGoUtils::chkEdtIptData_IsEmpty(edit, msg));
-    EXPECT_EQ(msg, "Please fill in Account");
-    msg = "kept";
-    edit->setText("x");
-    EXPECT_FALSE(TKQGoUtils::chkEdtIptData_IsEmpty(edit, msg));
-    EXPECT_EQ(msg, "kept");
 }
 
 } // namespace

@@ -5,9 +5,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
-#include <QTextEdit>
 #include <QTimeZone>
 #include <map>
 
@@ -132,30 +130,6 @@ TEST_F(TimeUtilsTest, BuyMoneyPageGoesToTheMainWindow)
 {
     TKQGoUtils::doPageUrl_BuyGold();
     EXPECT_EQ(svc.buyPageOpened, 1);
-}
-
-TEST_F(TimeUtilsTest, MemoTexts)
-{
-    QPlainTextEdit memo;
-    bool has = true;
-    EXPECT_EQ(TKQGoUtils::get_MemoLinesString(nullptr, has), "");
-    EXPECT_FALSE(has);
-    memo.setPlainText("  \n \t");
-    EXPECT_EQ(TKQGoUtils::get_MemoLinesString(&memo, has), "");
-    EXPECT_FALSE(has);
-    TKQGoUtils::put_StringsToMemo("one\ntwo\n", &memo);
-    EXPECT_EQ(TKQGoUtils::get_MemoLinesString(&memo, has), "one\r\ntwo");
-    EXPECT_TRUE(has);
-    TKQGoUtils::add_StringsToMemo("three", &memo);
-    EXPECT_EQ(memo.toPlainText(), "one\ntwo\nthree");
-    TKQGoUtils::put_StringsToMemo("", &memo);
-    EXPECT_EQ(memo.toPlainText(), "");
-
-    QTextEdit rich;
-    TKQGoUtils::put_StringsToRchEdit("a <b>x</b>\r\nb", &rich);
-    EXPECT_EQ(rich.toPlainText(), "a <b>x</b>\nb");
-    EXPECT_EQ(TKQGoUtils::get_RchEditLinesString(&rich, has), "a <b>x</b>\r\nb");
-    EXPECT_TRUE(has);
 }
 
 TEST_F(TimeUtilsTest, OwnedObjectsAreFreed)

@@ -1,5 +1,5 @@
 // Game information records and the variations of a broadcast game.
-#include "go/CKQGoLogicInfo.h"
+#include "core/CKQGoLogicInfo.h"
 
 #include <gtest/gtest.h>
 

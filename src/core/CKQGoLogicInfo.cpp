@@ -1,4 +1,4 @@
-#include "go/CKQGoLogicInfo.h"
+#include "core/CKQGoLogicInfo.h"
 
 TKQGoVaryObj::TKQGoVaryObj(qint32 stindex, const QString& stinfo, const QList<TKQGoStone>* strecd,
                            const QList<Stone_Mark>* mkrecd)

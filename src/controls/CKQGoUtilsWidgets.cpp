@@ -1,4 +1,5 @@
-// The operations of TKQGoUtils that take edit controls.
+#include "controls/CKQGoUtilsWidgets.h"
+
 #include "core/CKQGoUtils.h"
 
 #include "core/CKQCoreServices.h"
@@ -51,18 +52,18 @@ QString labelOf(const QLineEdit* edit)
 
 } // namespace
 
-void TKQGoUtils::LbEdt_ValChange(QObject* Sender)
+void TKQGoUtilsWidgets::LbEdt_ValChange(QObject* Sender)
 {
     auto* edit = qobject_cast<QLineEdit*>(Sender);
     if (!edit)
         return;
-    const QString grouped = to_splitMoneyStr(edit->text().remove(QLatin1Char(',')));
+    const QString grouped = TKQGoUtils::to_splitMoneyStr(edit->text().remove(QLatin1Char(',')));
     if (grouped != edit->text())
         edit->setText(grouped);
     edit->setCursorPosition(int(edit->text().size()));
 }
 
-bool TKQGoUtils::chkEdtIptData_IsEmpty(const QLineEdit* edctrl, QString& showmsg)
+bool TKQGoUtilsWidgets::chkEdtIptData_IsEmpty(const QLineEdit* edctrl, QString& showmsg)
 {
     if (!edctrl || !edctrl->text().trimmed().isEmpty())
         return false;
@@ -70,7 +71,7 @@ bool TKQGoUtils::chkEdtIptData_IsEmpty(const QLineEdit* edctrl, QString& showmsg
     return true;
 }
 
-QString TKQGoUtils::get_MemoLinesString(const QPlainTextEdit* memoctrl, bool& isnostr)
+QString TKQGoUtilsWidgets::get_MemoLinesString(const QPlainTextEdit* memoctrl, bool& isnostr)
 {
     isnostr = false;
     if (!memoctrl)
@@ -78,7 +79,7 @@ QString TKQGoUtils::get_MemoLinesString(const QPlainTextEdit* memoctrl, bool& is
     return joinLines(linesOf(memoctrl->document()), isnostr);
 }
 
-QString TKQGoUtils::get_RchEditLinesString(const QTextEdit* rchedtctrl, bool& isnostr)
+QString TKQGoUtilsWidgets::get_RchEditLinesString(const QTextEdit* rchedtctrl, bool& isnostr)
 {
     isnostr = false;
     if (!rchedtctrl)
@@ -86,7 +87,7 @@ QString TKQGoUtils::get_RchEditLinesString(const QTextEdit* rchedtctrl, bool& is
     return joinLines(linesOf(rchedtctrl->document()), isnostr);
 }
 
-void TKQGoUtils::put_StringsToMemo(const QString& str, QPlainTextEdit* memoctrl)
+void TKQGoUtilsWidgets::put_StringsToMemo(const QString& str, QPlainTextEdit* memoctrl)
 {
     if (!memoctrl)
         return;
@@ -94,20 +95,20 @@ void TKQGoUtils::put_StringsToMemo(const QString& str, QPlainTextEdit* memoctrl)
     appendLines(memoctrl, str);
 }
 
-void TKQGoUtils::add_StringsToMemo(const QString& str, QPlainTextEdit* memoctrl)
+void TKQGoUtilsWidgets::add_StringsToMemo(const QString& str, QPlainTextEdit* memoctrl)
 {
     if (memoctrl)
         appendLines(memoctrl, str);
 }
 
-void TKQGoUtils::put_StringsToRchEdit(const QString& str, QTextEdit* rchedtctrl)
+void TKQGoUtilsWidgets::put_StringsToRchEdit(const QString& str, QTextEdit* rchedtctrl)
 {
     if (!rchedtctrl)
         return;
     rchedtctrl->clear();
     QTextCursor cursor(rchedtctrl->document());
     bool first = true;
-    for (const QString& line : to_getStrLstBySplit(str, QStringLiteral("\r\n"))) {
+    for (const QString& line : TKQGoUtils::to_getStrLstBySplit(str, QStringLiteral("\r\n"))) {
         if (!first)
             cursor.insertBlock();
         cursor.insertText(line);

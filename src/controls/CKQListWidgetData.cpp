@@ -1,4 +1,4 @@
-#include "core/CKQListWidgetData.h"
+#include "controls/CKQListWidgetData.h"
 
 #include <QHeaderView>
 #include <QTreeWidget>

@@ -3,7 +3,7 @@
 // record dialogs, and the variations that broadcast rooms keep per move.
 // The records are header-only so that lower folders can use them without this library.
 
-#include "go/CKQGoStone.h"
+#include "core/CKQGoStone.h"
 #include <QChar>
 #include <QList>
 #include <QString>
