@@ -4,8 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -23,27 +23,28 @@ bool isOwnEye(const TKQGoBoard& b, int x, int y, int colour)
 }
 
 // Plays random legal moves (not into own eyes) until none is left or maxMoves are played;
-// returns the number of accepted moves.
+// returns the number of accepted moves. Points are drawn one at a time without
+// repetition (a partial shuffle), so a move costs the board's work and a few draws.
 int playRandomGame(TKQGoBoard& b, std::mt19937& rng, int maxMoves)
 {
     const int n = b.board_road;
-    std::vector<int> points(size_t(n * n));
+    const int count = n * n;
+    std::vector<int> points(static_cast<size_t>(count));
+    for (int k = 0; k < count; ++k)
+        points[size_t(k)] = k;
     QList<QPoint> ret;
     int colour = 1, played = 0, passes = 0;
     while (played < maxMoves && passes < 2) {
-        for (int k = 0; k < n * n; ++k)
-            points[size_t(k)] = k;
-        std::shuffle(points.begin(), points.end(), rng);
         bool moved = false;
-        for (int k : points) {
+        for (int i = 0; i < count && !moved; ++i) {
+            const int j = i + int(rng() % unsigned(count - i));
+            std::swap(points[size_t(i)], points[size_t(j)]);
+            const int k = points[size_t(i)];
             const int x = k / n, y = k % n;
             if (b.get_StoneColor(x, y) != -1 || isOwnEye(b, x, y, colour))
                 continue;
             b.set_Stone(x, y, colour, &ret);
-            if (ret.first() != QPoint(-1, -1)) {
-                moved = true;
-                break;
-            }
+            moved = ret.first() != QPoint(-1, -1);
         }
         if (moved) {
             ++played;

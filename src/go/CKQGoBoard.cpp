@@ -28,6 +28,7 @@ void TKQGoBoard::set_BoardRoad(qint32 boardroad)
     const size_t n = size_t(board_road) * size_t(board_road);
     the_board.assign(n, TKQGoStone());
     visit_st.assign(n, -1);
+    visit_touched.clear();
     rob_point = kNoPoint;
     deadtemp = kNoPoint;
     deadcount = 0;
@@ -44,6 +45,7 @@ void TKQGoBoard::clear_Board()
     play_history.clear_allcont();
     dead_group.clear();
     visit_st.clear();
+    visit_touched.clear();
     board_calc.clear();
     area_calc.clear();
     area_temp.clear();
@@ -78,7 +80,11 @@ bool TKQGoBoard::is_HaveRoad(qint32 posx, qint32 posy) const
 
 void TKQGoBoard::clear_DeadGroup()
 {
-    std::fill(visit_st.begin(), visit_st.end(), 0);
+    // Only what the walks touched: a capture test clears after every neighbour.
+    for (const qint32 k : visit_touched)
+        if (size_t(k) < visit_st.size())
+            visit_st[size_t(k)] = 0;
+    visit_touched.clear();
     dead_group.clear();
 }
 
@@ -339,8 +345,10 @@ void TKQGoBoard::ensureCalcLists()
         board_calc.assign(n, -1);
     if (area_calc.size() != n)
         area_calc.assign(n, -1);
-    if (visit_st.size() != n)
+    if (visit_st.size() != n) {
         visit_st.assign(n, 0);
+        visit_touched.clear();
+    }
 }
 
 bool TKQGoBoard::isMarkedDead(qint32 x, qint32 y) const

@@ -26,6 +26,7 @@ public:
     std::vector<TKQGoStone> the_board; // one record per point by linear index; st_color and st_num used
     QList<QPoint> dead_group;          // scratch: the group being removed
     std::vector<qint32> visit_st;      // visit marks of the walks: 1 visited, 0 or -1 not
+    std::vector<qint32> visit_touched; // indices the walks marked since the last clear_DeadGroup
     TKQGOHistory play_history;         // the moves of this game
     qint32 board_road = 0;             // number of lines
     QPoint rob_point{-1, -1};          // ko point: the one point the next stone may not take
@@ -89,7 +90,7 @@ public:
     bool is_KillSelf(qint32 posx, qint32 posy, qint32 st_color);
     // Collects the group at the point in dead_group; false when it has no liberty.
     bool remove_Dead(qint32 posx, qint32 posy, qint32 st_vetcolor);
-    // Resets every visit mark to 0 and empties dead_group.
+    // Resets the visit marks the walks set (to 0) and empties dead_group.
     void clear_DeadGroup();
 
     // Counting.
@@ -112,7 +113,13 @@ private:
     qint32 color(qint32 x, qint32 y) const { return the_board[idx(x, y)].st_color; }
     bool isEmpty(qint32 x, qint32 y) const { return color(x, y) == COLOR_EMPTY; }
     bool isVisited(qint32 x, qint32 y) const { return visit_st[idx(x, y)] == 1; }
-    void setVisited(qint32 x, qint32 y) { visit_st[idx(x, y)] = 1; }
+    void setVisited(qint32 x, qint32 y)
+    {
+        qint32& mark = visit_st[idx(x, y)];
+        if (mark != 1)
+            visit_touched.push_back(idx(x, y));
+        mark = 1;
+    }
     bool isMarkedDead(qint32 x, qint32 y) const;
     // Neighbours on the board in the fixed order; returns their number.
     int neighbours(qint32 x, qint32 y, QPoint out[4]) const;
