@@ -3,32 +3,67 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+#include <vector>
+
+// One row per field: two different values, so that a field the copy leaves out, or one
+// the comparison of records does not look at, shows.
 TEST(GoLogicInfo, CopyGameInfoCopiesEveryField)
 {
-    KQGO_GAMEINFO source;
-    source.bk_id = "1";
-    source.bk_name = "b";
-    source.bk_faceid = "f1";
-    source.bk_level = "3D";
-    source.wt_id = "2";
-    source.wt_name = "w";
-    source.wt_faceid = "f2";
-    source.wt_level = "4D";
-    source.gm_name = "final";
-    source.gm_type = 3;
-    source.gm_rule = 2;
-    source.gm_lmttm = 3600;
-    source.gm_lmtsec = 30;
-    source.gm_lmtsecct = 3;
-    source.gm_bkyet = "6.5";
-    source.gm_road = 13;
-    source.gm_hdcap = 2;
-    source.gm_canRegret = true;
-    source.gm_canCalByCmp = true;
-    source.gm_otherinfo = "other";
-    source.gm_result = "BC+3";
-    KQGO_GAMEINFO target;
+    using Info = KQGO_GAMEINFO;
+    struct Field
+    {
+        std::function<void(Info&, bool)> set; // false: the source's value, true: another
+        std::function<bool(const Info&)> isSource;
+    };
+    auto text = [](QString Info::*f, const char* a) {
+        return Field{[f, a](Info& i, bool other) { i.*f = other ? QStringLiteral("other") : QString::fromUtf8(a); },
+                     [f, a](const Info& i) { return i.*f == QString::fromUtf8(a); }};
+    };
+    auto number = [](qint32 Info::*f, qint32 a) {
+        return Field{[f, a](Info& i, bool other) { i.*f = other ? -7 : a; },
+                     [f, a](const Info& i) { return i.*f == a; }};
+    };
+    auto flag = [](bool Info::*f) {
+        return Field{[f](Info& i, bool other) { i.*f = !other; }, [f](const Info& i) { return i.*f; }};
+    };
+    std::vector<std::pair<const char*, Field>> fields = {
+        {"bk_id", text(&Info::bk_id, "1")},
+        {"bk_name", text(&Info::bk_name, "b")},
+        {"bk_faceid", text(&Info::bk_faceid, "f1")},
+        {"bk_level", text(&Info::bk_level, "3D")},
+        {"wt_id", text(&Info::wt_id, "2")},
+        {"wt_name", text(&Info::wt_name, "w")},
+        {"wt_faceid", text(&Info::wt_faceid, "f2")},
+        {"wt_level", text(&Info::wt_level, "4D")},
+        {"gm_name", text(&Info::gm_name, "final")},
+        {"gm_type", number(&Info::gm_type, 3)},
+        {"gm_rule", number(&Info::gm_rule, 2)},
+        {"gm_lmttm", number(&Info::gm_lmttm, 3600)},
+        {"gm_lmtsec", number(&Info::gm_lmtsec, 30)},
+        {"gm_lmtsecct", number(&Info::gm_lmtsecct, 3)},
+        {"gm_bkyet", text(&Info::gm_bkyet, "6.5")},
+        {"gm_road", number(&Info::gm_road, 13)},
+        {"gm_hdcap", number(&Info::gm_hdcap, 2)},
+        {"gm_canRegret", flag(&Info::gm_canRegret)},
+        {"gm_canCalByCmp", flag(&Info::gm_canCalByCmp)},
+        {"gm_otherinfo", text(&Info::gm_otherinfo, "other info")},
+        {"gm_result", text(&Info::gm_result, "BC+3")},
+    };
+    Info source, target;
+    for (auto& [name, f] : fields) {
+        f.set(source, false);
+        f.set(target, true);
+    }
     copy_GameInfo(source, target);
+    for (auto& [name, f] : fields) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(f.isSource(target)) << "copied";
+        Info changed = target;
+        f.set(changed, true);
+        EXPECT_FALSE(changed == source) << "compared";
+    }
     EXPECT_EQ(target, source);
 }
 
