@@ -65,8 +65,15 @@ QString chopBlanks(QString s) {
   return s;
 }
 
+// A tag pair; the value with "\\" and "\"" escaped by a backslash, as PGN readers expect.
 QString pgnTag(const char* name, const QString& value) {
-  return QLatin1Char('[') + QLatin1String(name) + QStringLiteral(" \"") + value +
+  QString v;
+  v.reserve(value.size());
+  for (const QChar c : value) {
+    if (c == u'\\' || c == u'"') v += u'\\';
+    v += c;
+  }
+  return QLatin1Char('[') + QLatin1String(name) + QStringLiteral(" \"") + v +
          QStringLiteral("\"]") + kCrLf;
 }
 
@@ -495,7 +502,8 @@ void TKQICQiPu::PgnFile_DoCreate(const QString& fenstr, QList<KQIC_PGNMOV>& mvli
   get_PgnRstItVal(v, c);
   const QString moves = PgnFile_CrtMvStr(mvlist, c, iswfst, v);
   QString tags = PgnFile_PgnPreMkFileStr(v, mvlist.size());
-  if (fenstr.size() > 1) tags += pgnTag("FEN", fenstr);
+  // Readers take the FEN only with the SetUp tag before it.
+  if (fenstr.size() > 1) tags += pgnTag("SetUp", QStringLiteral("1")) + pgnTag("FEN", fenstr);
   pgn_filecont = tags + moves;
 }
 
@@ -505,12 +513,14 @@ void TKQICQiPu::PgnFile_DoCreate(QList<KQIC_PGNMOV>& mvlist, bool iswfst) {
 
 void TKQICQiPu::PgnFile_DoCreate(const QString& placement, const QString& sidestr,
                                  const QString& kcmvstr, QList<KQIC_PGNMOV>& mvlist, bool iswfst) {
+  Q_UNUSED(kcmvstr);
   if (placement.isEmpty()) {
     PgnFile_DoCreate(mvlist, iswfst);
     return;
   }
-  const QString fen = placement + sidestr + (kcmvstr.isEmpty() ? QStringLiteral("-") : kcmvstr) +
-                      QStringLiteral(" - 0 1");
+  // The castling letters say where kings and rooks stand; a board built from set-up
+  // pieces never allows castling, so the FEN grants none.
+  const QString fen = placement + sidestr + QStringLiteral("- - 0 1");
   PgnFile_DoCreate(fen, mvlist, iswfst);
 }
 

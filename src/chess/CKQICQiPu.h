@@ -83,10 +83,12 @@ class TKQICQiPu {
   // --- PGN ---
   // Builds pgn_filecont from the board's move texts, with no FEN tag.
   void PgnFile_DoCreate(QList<KQIC_PGNMOV>& mvlist, bool iswfst);
-  // With a set-up position: placement, side text (" w " / " b ") and castling letters.
+  // With a set-up position: placement, side text (" w " / " b ") and castling letters;
+  // the FEN written grants no castling, as the board never does in a set-up position.
   void PgnFile_DoCreate(const QString& placement, const QString& sidestr, const QString& kcmvstr,
                         QList<KQIC_PGNMOV>& mvlist, bool iswfst);
-  // The worker: a FEN text of more than one character becomes the FEN tag.
+  // The worker: a FEN text of more than one character becomes the FEN tag, with the
+  // SetUp tag before it.
   void PgnFile_DoCreate(const QString& fenstr, QList<KQIC_PGNMOV>& mvlist, bool iswfst);
   // Builds pgn_filecont by playing the record's own moves on a board (from its set-up
   // when it has one); used when no PGN text was built before a PGN save.

@@ -424,11 +424,55 @@ TEST_F(ICQiPu, PgnWithASetUpPosition) {
   q.PgnFile_DoCreate("4k3/8/8/8/8/8/8/4K3", " b ", "", m, false);
   EXPECT_FALSE(q.pgn_filecont.contains("[Date"));
   EXPECT_FALSE(q.pgn_filecont.contains("[Site"));
-  EXPECT_TRUE(q.pgn_filecont.contains(
-      crlf("[Result \"1/2-1/2\"]\n[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1\"]\n1... Kd7")));
+  EXPECT_TRUE(q.pgn_filecont.contains(crlf(
+      "[Result \"1/2-1/2\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1\"]\n1... Kd7")));
   EXPECT_TRUE(q.pgn_filecont.endsWith("1... Kd7{<MSG_GAMESTANDOFF>}  1/2-1/2"));
   q.PgnFile_DoCreate("", " w ", "", m, true);
   EXPECT_FALSE(q.pgn_filecont.contains("[FEN"));
+  EXPECT_FALSE(q.pgn_filecont.contains("[SetUp"));
+}
+
+// Kings and rooks on their home squares in a set-up: the board refuses castling, so the
+// FEN claims no right (a reader would otherwise allow a move the board never plays).
+TEST_F(ICQiPu, PgnOfASetUpGrantsNoCastling) {
+  TKQICBoard b;
+  const QList<KQIC_Stone> pieces = {{KQIC_KING, QPoint(4, 7), 1},
+                                    {KQIC_ROOK, QPoint(7, 7), 1},
+                                    {KQIC_ROOK, QPoint(0, 7), 1},
+                                    {KQIC_KING, QPoint(4, 0), 2},
+                                    {KQIC_ROOK, QPoint(0, 0), 2}};
+  b.ini_BoardByAddStones(&pieces);
+  ASSERT_EQ(b.PgnStr_Fen_KCMV, "KQq");
+  TKQICQiPu q;
+  QList<KQIC_PGNMOV> m = moves({"Kf1"});
+  q.PgnFile_DoCreate(b.PgnStr_Fen, " w ", b.PgnStr_Fen_KCMV, m, true);
+  EXPECT_TRUE(q.pgn_filecont.contains(crlf("[FEN \"r3k3/8/8/8/8/8/8/R3K2R w - - 0 1\"]\n")))
+      << q.pgn_filecont.toStdString();
+
+  TKQICQiPu r;
+  r.add_stones = pieces;
+  r.stone_id = {step(4, 7, 6, 7)};  // e1g1, refused by the board
+  r.PgnFile_DoCreate_FromSteps();
+  EXPECT_TRUE(
+      r.pgn_filecont.contains(crlf("[SetUp \"1\"]\n[FEN \"r3k3/8/8/8/8/8/8/R3K2R w - - 0 1\"]\n")))
+      << r.pgn_filecont.toStdString();
+}
+
+// A quote or a backslash in a tag value is escaped; otherwise standard readers refuse
+// the whole file.
+TEST_F(ICQiPu, PgnTagValuesAreEscaped) {
+  TKQICQiPu q;
+  q.set_QiPuAttrInfo(nullptr, "", "the \"Club\"", "a\"b", "3", "c:\\d\\", "P2", "", "");
+  q.game_name = "2";
+  QList<KQIC_PGNMOV> m = moves({"e4"});
+  q.PgnFile_DoCreate(m, true);
+  EXPECT_TRUE(q.pgn_filecont.contains(crlf("[Site \"the \\\"Club\\\"\"]\n")))
+      << q.pgn_filecont.toStdString();
+  EXPECT_TRUE(q.pgn_filecont.contains(crlf("[White \"a\\\"b (14K)\"]\n")));
+  EXPECT_TRUE(q.pgn_filecont.contains(crlf("[Black \"c:\\\\d\\\\ (P2)\"]\n")));
+  q.game_result = "say \"live\"";
+  q.PgnFile_DoCreate_Boc(moves({"e4"}));
+  EXPECT_TRUE(q.pgn_filecont.contains(crlf("[Result \"say \\\"live\\\"\"]\n")));
 }
 
 TEST_F(ICQiPu, PgnBuiltFromTheRecordMoves) {
