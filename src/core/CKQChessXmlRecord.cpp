@@ -95,64 +95,63 @@ TKQChessXmlRecord::ParseResult TKQChessXmlRecord::parse_SafeXml(const QString& t
         res.error = QStringLiteral("an element has too many attributes");
         return res;
     }
-    // First pass: a stream reader that sees every token; a DTD or an entity it cannot
-    // resolve ends the reading before any DOM is built.
+    // One pass: a stream reader that sees every token builds the DOM; a DTD or an
+    // entity it cannot resolve ends the reading. Every text node is kept, blanks-only
+    // ones too, so that a note of blanks reads back as written. A refused text leaves
+    // no part of its DOM behind.
+    auto refuse = [&res](const QString& why) {
+        res.error = why;
+        res.doc.clear();
+        return res;
+    };
     QXmlStreamReader rd(text);
     bool rootSeen = false;
     int depth = 0;
+    QList<QDomNode> open;
     while (!rd.atEnd()) {
         const auto tok = rd.readNext();
-        if (tok == QXmlStreamReader::EndElement)
+        if (tok == QXmlStreamReader::EndElement) {
             --depth;
+            if (!open.isEmpty())
+                open.removeLast();
+        }
         // The DOM takes time that grows with the square of the depth: a deeply nested
         // text would stall the program, and no record nests deeper than a few levels.
-        if (tok == QXmlStreamReader::StartElement && ++depth > kMaxXmlDepth) {
-            res.error = QStringLiteral("the document nests too deeply");
-            return res;
-        }
-        if (tok == QXmlStreamReader::DTD) {
-            res.error = QStringLiteral("document type declarations are not accepted");
-            return res;
-        }
-        if (tok == QXmlStreamReader::EntityReference) {
-            res.error = QStringLiteral("entity references are not accepted");
-            return res;
-        }
+        if (tok == QXmlStreamReader::StartElement && ++depth > kMaxXmlDepth)
+            return refuse(QStringLiteral("the document nests too deeply"));
+        if (tok == QXmlStreamReader::DTD)
+            return refuse(QStringLiteral("document type declarations are not accepted"));
+        if (tok == QXmlStreamReader::EntityReference)
+            return refuse(QStringLiteral("entity references are not accepted"));
         if (tok == QXmlStreamReader::StartElement && has_CaseTwins(rd.attributes())) {
             // The records read names in any letter case, and the DOM keeps no attribute
             // order: "prev" and "PREV" on one element would read differently from run to run.
-            res.error = QStringLiteral("an attribute is given twice");
-            return res;
+            return refuse(QStringLiteral("an attribute is given twice"));
         }
-        if (tok == QXmlStreamReader::StartElement && !rootSeen) {
-            rootSeen = true;
+        if (tok == QXmlStreamReader::StartElement) {
             const auto attrs = rd.attributes();
-            if (!attrs.isEmpty()) {
-                res.rootHasAttr = true;
-                res.rootFirstAttr = attrs.first().value().toString();
+            if (!rootSeen) {
+                rootSeen = true;
+                if (!attrs.isEmpty()) {
+                    res.rootHasAttr = true;
+                    res.rootFirstAttr = attrs.first().value().toString();
+                }
             }
+            QDomElement el = res.doc.createElement(rd.qualifiedName().toString());
+            for (const QXmlStreamAttribute& a : attrs)
+                el.setAttribute(a.qualifiedName().toString(), a.value().toString());
+            (open.isEmpty() ? QDomNode(res.doc) : open.last()).appendChild(el);
+            open.append(el);
+        } else if (tok == QXmlStreamReader::Characters && !open.isEmpty()) {
+            const QString chars = rd.text().toString();
+            open.last().appendChild(rd.isCDATA() ? QDomNode(res.doc.createCDATASection(chars))
+                                                 : QDomNode(res.doc.createTextNode(chars)));
         }
     }
-    if (rd.hasError()) {
-        res.error = rd.errorString();
-        return res;
-    }
-    if (!rootSeen) {
-        res.error = QStringLiteral("no root element");
-        return res;
-    }
-    // Second pass: the DOM of a text now known to hold no DTD.
-    QXmlStreamReader rd2(text);
-    QString err;
-    if (!res.doc.setContent(&rd2, false, &err)) {
-        res.error = err;
-        res.doc.clear();
-        return res;
-    }
-    if (res.doc.documentElement().isNull()) {
-        res.error = QStringLiteral("no root element");
-        return res;
-    }
+    if (rd.hasError())
+        return refuse(rd.errorString());
+    if (!rootSeen)
+        return refuse(QStringLiteral("no root element"));
     res.ok = true;
     return res;
 }
@@ -190,7 +189,8 @@ bool TKQChessXmlRecord::write_RecordFile(const QString& fileName, const QString&
 
 QString TKQChessXmlRecord::esc_XmlText(const QString& s)
 {
-    return KQXmlEscape(s);
+    // A reader turns a carriage return written as it is into a line feed; a reference keeps it.
+    return KQXmlEscape(s).replace(QLatin1Char('\r'), QLatin1String("&#13;"));
 }
 
 QString TKQChessXmlRecord::esc_XmlAttr(const QString& s)

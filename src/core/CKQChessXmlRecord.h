@@ -11,7 +11,9 @@
 //   names differ only in letter case (their order is lost in the DOM, so they would
 //   read differently from run to run); nothing is fetched. The
 //   result carries the DOM and the value of the root's first attribute in document
-//   order (the records read only that one).
+//   order (the records read only that one). Every text node is kept, blanks-only ones
+//   too; esc_XmlText writes a carriage return as a character reference, so notes
+//   read back exactly as written.
 // - read_RecordFileText: reads a record file whole and turns it into text: a byte
 //   order mark decides UTF-8, UTF-16 LE or BE, otherwise UTF-8 or GB18030 (KQDecodeText); files
 //   shorter than a minimum, unreadable files and conversion errors fail.

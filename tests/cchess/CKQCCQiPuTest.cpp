@@ -98,6 +98,41 @@ TEST(CCQiPuRead, RoundTripGivesTheSameGameAndText)
     EXPECT_EQ(rd.get_SaveQiPuString(), text);
 }
 
+// Notes come back exactly: a reader would turn CR LF and a lone CR into LF and drop a
+// note of blanks only.
+TEST(CCQiPuRead, NotesReadBackExactly)
+{
+    const QString notes[] = {
+        QStringLiteral("line one\r\nline two"),
+        QStringLiteral("a\rb"),
+        QStringLiteral("a\nb\n"),
+        QStringLiteral("   "),
+        QStringLiteral(" \t\r\n "),
+        QStringLiteral("\r"),
+        QStringLiteral("  padded  "),
+    };
+    for (const QString& note : notes) {
+        SCOPED_TRACE(note.toStdString());
+        TKQCCQiPu qp = head_Record();
+        qp.qp_note = note;
+        CSCCMovPs m(QPoint(1, 7), QPoint(1, 0));
+        m.stp_note = note;
+        qp.addLastStep(&m);
+        const QString text = qp.get_SaveQiPuString();
+        EXPECT_FALSE(text.contains(QStringLiteral("\r\r"))) << "no carriage return of a note is written as it is";
+
+        TKQCCQiPu rd;
+        ASSERT_EQ(rd.loadFromString(text), TKQCCQiPu::LOAD_OK);
+        EXPECT_EQ(rd.qp_note, note);
+        ASSERT_EQ(rd.stone_id.size(), 1);
+        EXPECT_EQ(rd.stone_id[0].stp_note, note);
+        EXPECT_EQ(rd.get_SaveQiPuString(), text);
+    }
+    TKQCCQiPu qp = head_Record();
+    qp.qp_note = QStringLiteral("a\r\nb");
+    EXPECT_TRUE(qp.get_SaveQiPuString().contains(QStringLiteral("<sccnote>a&#13;\nb</sccnote>")));
+}
+
 TEST(CCQiPuRead, FileWrittenAndReadBack)
 {
     QTemporaryDir dir;
