@@ -20,15 +20,26 @@ QString fill(QString text, const QString& marker, const QString& value)
     return text.replace(marker, value, Qt::CaseInsensitive);
 }
 
-// An SGF value with "\" and "]" escaped.
+// Whether a character may begin what the reader takes for the text after a value's end.
+bool mayFollowValueEnd(QChar ch)
+{
+    return ch == u';' || ch == u'(' || ch == u')' || (ch >= u'A' && ch <= u'Z') || TKQGoSGFInfo::is_SgfSpace(ch);
+}
+
+// An SGF value with "\" and "]" escaped. The reader takes "\]" before what may follow
+// a value's end as the end of a value of the service's own form (which has no escapes),
+// so there an escaped line break, which readers drop, comes between the two.
 QString escapeValue(const QString& value)
 {
     QString out;
     out.reserve(value.size());
-    for (QChar ch : value) {
+    for (qsizetype i = 0; i < value.size(); ++i) {
+        const QChar ch = value[i];
         if (ch == QLatin1Char('\\') || ch == QLatin1Char(']'))
             out += QLatin1Char('\\');
         out += ch;
+        if (ch == QLatin1Char(']') && i + 1 < value.size() && mayFollowValueEnd(value[i + 1]))
+            out += QStringLiteral("\\\n");
     }
     return out;
 }
@@ -63,6 +74,7 @@ void TKQGoSGFInfo::initial_sgf()
     for (const TextProperty& prop : textProperties())
         (this->*prop.field).clear();
     SGF_String.clear();
+    SGF_Error.clear();
     read_ResultCode.clear();
     read_ResultText.clear();
 }

@@ -6,6 +6,14 @@
 //
 // SGF points are two lower-case letters, 'a' + column then 'a' + row; a pass is "tt".
 // Values are written with "\" and "]" escaped as SGF requires and read back unescaped.
+//
+// The reader takes texts of the service and of other Go programs: the main line of the
+// first game (the first variation at every branch; the record keeps no variations),
+// passes written "tt" or as an empty value, point lists compressed as "cc:dd", and
+// stones added or removed (AB, AW, AE) in the root or in nodes before the first move.
+// A text that adds or removes stones after a move is refused: the record holds only
+// the starting position. The service's own records carry no escapes, so a value
+// ending in "\" reads as written (see read_SgfValue).
 
 #include "core/CKQGoLogicInfo.h"
 #include "core/CKQGoStone.h"
@@ -39,6 +47,7 @@ public:
     QString game_bgmode;          // KM, the compensation text
     QString game_rule;            // RU, "chn" or "jpn"
     QString SGF_String;           // the last text read
+    QString SGF_Error;            // why the last text or file was refused; empty after a good reading
 
     // ---- Record ----
     // Clears the record: lists empty, size 19, no handicap, every text empty.
@@ -84,6 +93,16 @@ public:
     QString get_SgfDate() const;
     // Labels read from an "LB" text as create_AdMkSgfString writes it.
     static QList<Stone_Mark> get_AddMkByMkSgfString(const QString& mkstr);
+    // Reads one value from text[i] (just after its "[") up to its "]"; false when the
+    // text ends first. "\\" and "\]" are escapes and an escaped line break is dropped;
+    // a "\" before any other character stands for itself, and so does one before a "]"
+    // that is followed by what follows a value's end (is_SgfValueEnd).
+    static bool read_SgfValue(QStringView text, qsizetype& i, QString& value);
+    // Whether what follows text[at] (after blanks) is the end of the text, ";", "(",
+    // ")" or a property name in capitals with its "[": what follows the end of a value.
+    static bool is_SgfValueEnd(QStringView text, qsizetype at);
+    // Tab, line feed, carriage return and blank.
+    static bool is_SgfSpace(QChar ch);
 
     // ---- Result codes and display texts (no record needed) ----
     // Result code from the winner ("B" black, else white) and the score text.
@@ -124,13 +143,21 @@ private:
     QString read_ResultCode; // the RE code last read, written back while game_result
     QString read_ResultText; // still holds the display text made from it
 
-    bool read_RootNode(QStringView node);
-    bool set_RootProperty(const QString& name, const QString& value);
-    bool read_MoveNode(QStringView node);
+    struct SetupGrid;
+    bool read_RootNode(QStringView node, SetupGrid& grid);
+    bool set_RootProperty(const QString& name, const QString& value, SetupGrid& grid);
+    bool read_MoveNode(QStringView node, SetupGrid& grid);
     static void read_MoveProperty(const QString& name, const QString& value, TKQGoStone& move, bool& hasMove);
+    // AB 1, AW 2, AE the removal mark, any other name 0 (names in lower case).
+    static qint32 setup_Colour(const QString& lowerName);
+    // Puts a setup stone of that colour on the point, replacing one there, or removes it.
+    void apply_Setup(SetupGrid& grid, const QPoint& p, qint32 colour);
+    // Drops removed setup stones; the handicap points become those still black, once each.
+    void end_Setup(const SetupGrid& grid);
     static QPoint read_SgfPoint(QStringView value);
+    // The points of an AB, AW or AE value: one point, or every point of a "cc:dd" rectangle.
+    static QList<QPoint> read_SgfPoints(const QString& value);
     static Stone_Mark read_SgfLabel(const QString& value);
-    static bool is_SgfSpace(QChar ch);
     static QString get_SgfFileDate(const QString& dt);
     static bool writeRecordFile(const QString& path, const QString& text, QString* error);
 };

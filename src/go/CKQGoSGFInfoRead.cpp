@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 bool isSpace(QChar ch)
@@ -20,9 +23,28 @@ bool isSpace(QChar ch)
     return ch == QChar(9) || ch == QChar(10) || ch == QChar(13) || ch == QChar(32);
 }
 
-// Reads one value from text[i] (just after its "["); unescapes "\x" to x and drops an
-// escaped line break. Returns false when the value has no closing "]".
-bool readValue(QStringView text, qsizetype& i, QString& value)
+bool isUpper(QChar ch)
+{
+    return ch >= u'A' && ch <= u'Z';
+}
+
+} // namespace
+
+bool TKQGoSGFInfo::is_SgfValueEnd(QStringView text, qsizetype at)
+{
+    qsizetype j = at + 1;
+    while (j < text.size() && isSpace(text[j]))
+        ++j;
+    if (j >= text.size() || text[j] == u';' || text[j] == u'(' || text[j] == u')')
+        return true;
+    if (!isUpper(text[j]))
+        return false;
+    while (j < text.size() && isUpper(text[j]))
+        ++j;
+    return j < text.size() && text[j] == u'[';
+}
+
+bool TKQGoSGFInfo::read_SgfValue(QStringView text, qsizetype& i, QString& value)
 {
     value.resize(0); // keeps the buffer
     for (;;) {
@@ -38,19 +60,36 @@ bool readValue(QStringView text, qsizetype& i, QString& value)
             i = j + 1;
             return true;
         }
-        // A backslash: the next character stands for itself; a line break is dropped.
-        i = j + 1;
-        if (i >= text.size())
+        i = j + 1; // just after the backslash
+        if (i >= text.size()) {
+            value += u'\\';
             return false;
-        const QChar next = text[i++];
-        if (next == u'\r' || next == u'\n') {
+        }
+        const QChar next = text[i];
+        if (next == u'\\') {
+            value += next;
+            ++i;
+        } else if (next == u']') {
+            if (is_SgfValueEnd(text, i)) {
+                // A value of the service's own form ending in "\": the bracket closes it.
+                value += u'\\';
+                i = i + 1;
+                return true;
+            }
+            value += next;
+            ++i;
+        } else if (next == u'\r' || next == u'\n') {
+            // An escaped line break is dropped (with the other half of CR LF or LF CR).
+            ++i;
             if (i < text.size() && (text[i] == u'\r' || text[i] == u'\n') && text[i] != next)
                 ++i;
         } else {
-            value += next;
+            value += u'\\'; // before any other character it stands for itself
         }
     }
 }
+
+namespace {
 
 // Reads the properties of one node: names are the non-blank characters outside
 // brackets; a property with several values gives each further value trimmed, empty
@@ -69,7 +108,7 @@ bool readNode(QStringView node, PropertyFn&& property)
                 name += ch;
             continue;
         }
-        if (!readValue(node, i, value) || !property(name, value))
+        if (!TKQGoSGFInfo::read_SgfValue(node, i, value) || !property(name, value))
             return false;
         for (;;) {
             qsizetype j = i;
@@ -78,7 +117,7 @@ bool readNode(QStringView node, PropertyFn&& property)
             if (j >= node.size() || node[j] != u'[')
                 break;
             i = j + 1;
-            if (!readValue(node, i, value))
+            if (!TKQGoSGFInfo::read_SgfValue(node, i, value))
                 return false;
             value = value.trimmed();
             if (!value.isEmpty() && !property(name, value))
@@ -89,31 +128,115 @@ bool readNode(QStringView node, PropertyFn&& property)
     return true;
 }
 
-// Splits a text into nodes at every ";" outside property values.
-QList<QStringView> splitNodes(QStringView text)
+// The pieces of the main line: first the text before its first node (normally just
+// what precedes the first "("), then each node of the first game, taking the first
+// variation at every branch. Other variations and further games are left out.
+QList<QStringView> mainLinePieces(QStringView text)
 {
-    QList<QStringView> nodes;
+    QList<QStringView> pieces;
     qsizetype start = 0;
-    bool inValue = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (inValue) {
-            if (ch == u'\\')
-                ++i;
-            else if (ch == u']')
-                inValue = false;
+    bool inPiece = true;     // the piece being collected is on the main line
+    qsizetype depth = 0;     // open "(" around the current character
+    qsizetype mainDepth = 0; // the deepest level that is on the main line
+    bool branched = false;   // that level has already had its first variation
+    auto close = [&](qsizetype end) {
+        if (inPiece)
+            pieces << text.mid(start, end - start);
+        inPiece = false;
+    };
+    QString scratch;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar ch = text[i++];
+        if (ch == u'[') {
+            TKQGoSGFInfo::read_SgfValue(text, i, scratch);
         } else if (ch == u';') {
-            nodes << text.mid(start, i - start);
-            start = i + 1;
-        } else if (ch == u'[') {
-            inValue = true;
+            close(i - 1);
+            inPiece = depth == mainDepth && !branched;
+            start = i;
+        } else if (ch == u'(') {
+            close(i - 1);
+            ++depth;
+            if (depth == mainDepth + 1 && !branched)
+                mainDepth = depth;
+        } else if (ch == u')') {
+            close(i - 1);
+            if (depth > 0) {
+                if (depth == mainDepth) {
+                    --mainDepth;
+                    branched = true;
+                }
+                --depth;
+            }
         }
     }
-    nodes << text.mid(start);
-    return nodes;
+    close(text.size());
+    return pieces;
 }
 
+// The colour of a setup stone that an AE took away; such entries are dropped at the end.
+constexpr qint32 kRemoved = -100;
+
 } // namespace
+
+// Points are -1 to 18 in both directions (-1 for a pass-like value). A point keeps its
+// one entry in add_stones and yield_stones while the text is read, so that a later AB,
+// AW or AE there changes that entry in place and nothing grows without bound.
+struct TKQGoSGFInfo::SetupGrid
+{
+    std::array<qsizetype, 20 * 20> slot; // index into add_stones, -1 for none
+    std::array<bool, 20 * 20> inYield{}; // the point is among yield_stones
+    bool removed = false;                // some entry holds kRemoved
+
+    static bool holds(qint32 x, qint32 y) { return x >= -1 && x <= 18 && y >= -1 && y <= 18; }
+    static size_t key(const QPoint& p) { return size_t((p.x() + 1) * 20 + (p.y() + 1)); }
+
+    SetupGrid(const QList<TKQGoStone>& stones, const QList<QPoint>& yield)
+    {
+        slot.fill(-1);
+        for (qsizetype k = 0; k < stones.size(); ++k)
+            if (holds(stones[k].pos_x, stones[k].pos_y))
+                slot[key(QPoint(stones[k].pos_x, stones[k].pos_y))] = k;
+        for (const QPoint& p : yield)
+            if (holds(p.x(), p.y()))
+                inYield[key(p)] = true;
+    }
+};
+
+void TKQGoSGFInfo::apply_Setup(SetupGrid& grid, const QPoint& p, qint32 colour)
+{
+    const size_t k = SetupGrid::key(p);
+    qsizetype& at = grid.slot[k];
+    if (colour == kRemoved) {
+        if (at >= 0 && add_stones[at].st_color != kRemoved) {
+            add_stones[at].st_color = kRemoved;
+            grid.removed = true;
+        }
+        return;
+    }
+    if (colour == 1 && !grid.inYield[k]) {
+        grid.inYield[k] = true;
+        yield_stones.append(p);
+    }
+    if (at >= 0) {
+        add_stones[at].st_color = colour;
+        return;
+    }
+    at = add_stones.size();
+    add_stones.append(TKQGoStone(p.x(), p.y(), colour));
+}
+
+void TKQGoSGFInfo::end_Setup(const SetupGrid& grid)
+{
+    if (grid.removed)
+        add_stones.removeIf([](const TKQGoStone& st) { return st.st_color == kRemoved; });
+    // A handicap point is one that still holds a black setup stone.
+    std::array<bool, 20 * 20> black{};
+    for (const TKQGoStone& st : std::as_const(add_stones))
+        if (st.st_color == 1 && SetupGrid::holds(st.pos_x, st.pos_y))
+            black[SetupGrid::key(QPoint(st.pos_x, st.pos_y))] = true;
+    yield_stones.removeIf([&](const QPoint& p) { return SetupGrid::holds(p.x(), p.y()) && !black[SetupGrid::key(p)]; });
+}
 
 bool TKQGoSGFInfo::is_SgfSpace(QChar ch)
 {
@@ -125,19 +248,30 @@ qint32 TKQGoSGFInfo::loadFromString(const QString& filecont, bool fromfile)
     if (!fromfile)
         initial_sgf();
     SGF_String = filecont;
-    if (filecont.size() <= 7)
+    SGF_Error.clear();
+    if (filecont.size() <= 7) {
+        SGF_Error = QStringLiteral("The record is too short.");
         return -1;
-    const QList<QStringView> nodes = splitNodes(filecont);
-    for (qsizetype k = 0; k < nodes.size(); ++k) {
-        // The first two pieces (the text before the first ";" and the root) are root nodes.
-        const bool ok = k < 2 ? read_RootNode(nodes[k]) : read_MoveNode(nodes[k]);
-        if (!ok)
-            return -1;
+    }
+    const QList<QStringView> pieces = mainLinePieces(filecont);
+    SetupGrid grid(add_stones, yield_stones);
+    bool ok = true;
+    for (qsizetype k = 0; k < pieces.size() && ok; ++k) {
+        // The text before the first node and the root node are root nodes.
+        ok = k < 2 ? read_RootNode(pieces[k], grid) : read_MoveNode(pieces[k], grid);
+    }
+    end_Setup(grid);
+    if (!ok) {
+        if (SGF_Error.isEmpty())
+            SGF_Error = QStringLiteral("The record holds a value that is not a number.");
+        return -1;
     }
     if (game_road == -1)
         game_road = 19;
-    if (game_road < 9 || game_road > 19)
+    if (game_road < 9 || game_road > 19) {
+        SGF_Error = QStringLiteral("Boards of %1 lines are not supported.").arg(game_road);
         return -1;
+    }
     const QString rule = game_rule.toLower();
     const qint32 ruleNumber = rule == QLatin1String("chn") || rule == QLatin1String("1") ? 1 : 2;
     read_ResultCode = game_result;
@@ -146,16 +280,16 @@ qint32 TKQGoSGFInfo::loadFromString(const QString& filecont, bool fromfile)
     return 1;
 }
 
-bool TKQGoSGFInfo::read_RootNode(QStringView node)
+bool TKQGoSGFInfo::read_RootNode(QStringView node, SetupGrid& grid)
 {
     // A value without its closing bracket ends the root; what was read stays. A bad
     // number fails the reading there, keeping what was read before it.
     bool ok = true;
-    readNode(node, [&](const QString& name, const QString& value) { return ok = set_RootProperty(name, value); });
+    readNode(node, [&](const QString& name, const QString& value) { return ok = set_RootProperty(name, value, grid); });
     return ok;
 }
 
-bool TKQGoSGFInfo::set_RootProperty(const QString& name, const QString& value)
+bool TKQGoSGFInfo::set_RootProperty(const QString& name, const QString& value, SetupGrid& grid)
 {
     const QString key = name.toLower();
     bool ok = true;
@@ -169,14 +303,9 @@ bool TKQGoSGFInfo::set_RootProperty(const QString& name, const QString& value)
         const qint32 number = value.trimmed().toInt(&ok);
         if (ok)
             (key == QLatin1String("sz") ? game_road : game_hate) = number;
-    } else if (key == QLatin1String("ab") || key == QLatin1String("aw")) {
-        const QPoint p = read_SgfPoint(value);
-        if (p.x() >= -1) {
-            const bool black = key == QLatin1String("ab");
-            if (black)
-                yield_stones.append(p);
-            add_stones.append(TKQGoStone(p.x(), p.y(), black ? 1 : 2));
-        }
+    } else if (const qint32 colour = setup_Colour(key)) {
+        for (const QPoint& p : read_SgfPoints(value))
+            apply_Setup(grid, p, colour);
     } else if (key == QLatin1String("lb")) {
         const Stone_Mark mark = read_SgfLabel(value);
         if (mark.x >= -1)
@@ -185,14 +314,42 @@ bool TKQGoSGFInfo::set_RootProperty(const QString& name, const QString& value)
     return ok;
 }
 
-bool TKQGoSGFInfo::read_MoveNode(QStringView node)
+qint32 TKQGoSGFInfo::setup_Colour(const QString& lowerName)
+{
+    if (lowerName == QLatin1String("ab"))
+        return 1;
+    if (lowerName == QLatin1String("aw"))
+        return 2;
+    if (lowerName == QLatin1String("ae"))
+        return kRemoved;
+    return 0;
+}
+
+bool TKQGoSGFInfo::read_MoveNode(QStringView node, SetupGrid& grid)
 {
     TKQGoStone move;
     bool hasMove = false;
+    bool refused = false;
     readNode(node, [&](const QString& name, const QString& value) {
+        if (const qint32 colour = setup_Colour(name.toLower())) {
+            // Stones set up before the first move belong to the starting position; the
+            // record holds no position after a move, so such a text is refused.
+            if (!stone_id.isEmpty()) {
+                refused = true;
+                return false;
+            }
+            for (const QPoint& p : read_SgfPoints(value))
+                apply_Setup(grid, p, colour);
+            return true;
+        }
         read_MoveProperty(name, value, move, hasMove);
         return true;
     });
+    if (refused) {
+        SGF_Error = QStringLiteral("Stones are added or removed after move %1; such a record cannot be shown.")
+                        .arg(stone_id.size());
+        return false;
+    }
     if (hasMove) {
         move.st_num = qint32(stone_id.size());
         stone_id.append(move);
@@ -207,9 +364,13 @@ void TKQGoSGFInfo::read_MoveProperty(const QString& name, const QString& value, 
     const QChar key = name[0].toLower();
     if (key != u'b' && key != u'w')
         return;
-    const QPoint p = read_SgfPoint(value);
-    if (p.x() < -1)
-        return;
+    QPoint p = read_SgfPoint(value);
+    if (p.x() < -1) {
+        // An empty value is a pass as well; a lone letter is no point.
+        if (std::any_of(value.begin(), value.end(), [](QChar ch) { return !isSpace(ch); }))
+            return;
+        p = QPoint(-1, -1);
+    }
     move = TKQGoStone(p.x(), p.y(), key == u'b' ? 1 : 2);
     hasMove = true;
 }
@@ -231,6 +392,26 @@ QPoint TKQGoSGFInfo::read_SgfPoint(QStringView value)
     if (x > 18 || y > 18)
         return QPoint(-1, -1);
     return QPoint(x, y);
+}
+
+QList<QPoint> TKQGoSGFInfo::read_SgfPoints(const QString& value)
+{
+    // "cc:dd" stands for the rectangle with those two corners.
+    const qsizetype colon = value.indexOf(u':');
+    if (colon > 0) {
+        const QPoint a = read_SgfPoint(QStringView(value).left(colon));
+        const QPoint b = read_SgfPoint(QStringView(value).mid(colon + 1));
+        if (a.x() >= 0 && b.x() >= 0) {
+            QList<QPoint> points;
+            for (int x = std::min(a.x(), b.x()); x <= std::max(a.x(), b.x()); ++x)
+                for (int y = std::min(a.y(), b.y()); y <= std::max(a.y(), b.y()); ++y)
+                    points << QPoint(x, y);
+            return points;
+        }
+    }
+    // A single point is kept when its x is -1 or more (a pass-like value too).
+    const QPoint p = read_SgfPoint(value);
+    return p.x() >= -1 ? QList<QPoint>{p} : QList<QPoint>{};
 }
 
 Stone_Mark TKQGoSGFInfo::read_SgfLabel(const QString& value)
@@ -263,7 +444,7 @@ QList<Stone_Mark> TKQGoSGFInfo::get_AddMkByMkSgfString(const QString& mkstr)
     while (i < mkstr.size()) {
         if (mkstr[i++] != QLatin1Char('['))
             continue;
-        if (!readValue(mkstr, i, value))
+        if (!read_SgfValue(mkstr, i, value))
             break;
         marks.append(read_SgfLabel(value));
     }
@@ -275,16 +456,19 @@ qint32 TKQGoSGFInfo::loadFromFile(const QString& filname)
     QFile file(filname);
     if (!file.open(QIODevice::ReadOnly)) {
         SGF_String.clear();
+        SGF_Error = QStringLiteral("Cannot read %1: %2").arg(QDir::toNativeSeparators(filname), file.errorString());
         return -1;
     }
     const QByteArray bytes = file.readAll();
     if (bytes.size() <= 9) {
         SGF_String.clear();
+        SGF_Error = QStringLiteral("The record is too short.");
         return -1;
     }
     const std::optional<QString> text = KQDecodeText(bytes);
     if (!text) {
         SGF_String.clear();
+        SGF_Error = QStringLiteral("The record is not a text in a known encoding.");
         return -1;
     }
     initial_sgf();

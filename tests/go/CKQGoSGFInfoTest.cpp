@@ -150,6 +150,13 @@ TEST_F(GoRecord, WriterEscapesBracketAndBackslash)
     r.game_black = "a]b\\c";
     const QString s = r.create_SgfString();
     EXPECT_TRUE(s.contains(QStringLiteral("PB[a\\]b\\\\c]"))) << s.toStdString();
+    // Before what may follow a value's end, an escaped line break (dropped by readers)
+    // keeps "\]" from reading as the end of a value without escapes.
+    r.game_white = "x]Y";
+    r.game_location = "a] b";
+    const QString t = r.create_SgfString();
+    EXPECT_TRUE(t.contains(QStringLiteral("PW[x\\]\\\nY]"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("PC[a\\]\\\n b]"))) << t.toStdString();
 }
 
 // ---- Round trips ----
@@ -165,6 +172,8 @@ TEST_F(GoRecord, WrittenRecordReadsBackTheSame)
     const Case cases[] = {
         {"plain", "alpha", "beta", "Tokyo", QLatin1Char('A')},
         {"brackets and backslashes", "a]b", "c\\d[e]", "x\\]y", QLatin1Char(']')},
+        {"brackets before what may follow a value", "a]BR[x", "b] c", "]);\\]", QLatin1Char('\\')},
+        {"a backslash at the end", "C:\\", "\\", "d:\\dir\\", QLatin1Char('A')},
         {"node separators and parentheses", "a;b", "(c)", ";;", QLatin1Char(';')},
         {"wide characters", QString::fromUtf8("\xe6\xb1\x9f\xe9\x9b\xaa"), QString::fromUtf8("\xc3\xa9t\xc3\xa9"), "",
          QChar(0x4E2D)},
@@ -221,12 +230,27 @@ TEST_F(GoRecord, CopiedRecordKeepsTheResultCode)
 
 // ---- Reader ----
 
+namespace {
+
+struct Move
+{
+    int x, y, colour;
+};
+
+void expectMoves(const TKQGoSGFInfo& r, const std::vector<Move>& moves)
+{
+    ASSERT_EQ(r.stone_id.size(), qsizetype(moves.size()));
+    for (size_t i = 0; i < moves.size(); ++i) {
+        EXPECT_EQ(r.stone_id[qsizetype(i)].pos_x, moves[i].x) << i;
+        EXPECT_EQ(r.stone_id[qsizetype(i)].pos_y, moves[i].y) << i;
+        EXPECT_EQ(r.stone_id[qsizetype(i)].st_color, moves[i].colour) << i;
+    }
+}
+
+} // namespace
+
 TEST_F(GoRecord, ReaderCases)
 {
-    struct Move
-    {
-        int x, y, colour;
-    };
     struct Case
     {
         const char* name;
@@ -245,7 +269,24 @@ TEST_F(GoRecord, ReaderCases)
         {"last move without closing parenthesis", "(;SZ[19];B[pd];W[dp]", 1, 19, {{15, 3, 1}, {3, 15, 2}}},
         {"comment with a node separator", "(;SZ[19];B[pd]C[one; W[aa] two];W[dd])", 1, 19, {{15, 3, 1}, {3, 3, 2}}},
         {"time property after the move", "(;SZ[19];B[pd]BL[30];W[qq]WL[12.5])", 1, 19, {{15, 3, 1}, {16, 16, 2}}},
-        {"variations become further moves", "(;SZ[9];B[aa](;W[bb])(;W[cc]))", 1, 9, {{0, 0, 1}, {1, 1, 2}, {2, 2, 2}}},
+        {"the first variation is the main line", "(;SZ[9];B[aa](;W[bb])(;W[cc]))", 1, 9, {{0, 0, 1}, {1, 1, 2}}},
+        {"moves after a branch follow the first variation",
+         "(;SZ[9];B[ee](;W[cc];B[dd])(;W[gg];B[hh]))",
+         1,
+         9,
+         {{4, 4, 1}, {2, 2, 2}, {3, 3, 1}}},
+        {"nested branches",
+         "(;SZ[9];B[aa](;W[bb](;B[cc])(;B[dd]))(;W[ee];B[ff]))",
+         1,
+         9,
+         {{0, 0, 1}, {1, 1, 2}, {2, 2, 1}}},
+        {"a second game is not added to the first",
+         "(;SZ[9]PB[one];B[aa])\n(;SZ[13]PB[two];B[bb];W[cc])",
+         1,
+         9,
+         {{0, 0, 1}}},
+        {"passes written as empty values", "(;SZ[9];B[ee];W[];B[ ])", 1, 9, {{4, 4, 1}, {-1, -1, 2}, {-1, -1, 1}}},
+        {"a lone letter is no move", "(;SZ[9];B[ee];W[c])", 1, 9, {{4, 4, 1}}},
         {"node without a move adds nothing", "(;SZ[9];C[hello];B[ee])", 1, 9, {{4, 4, 1}}},
         {"last of several moves in a node", "(;SZ[9];B[aa]W[bb])", 1, 9, {{1, 1, 2}}},
         {"coordinates in upper case and with blanks", "(;SZ[19];B[ P D ])", 1, 19, {{15, 3, 1}}},
@@ -261,12 +302,151 @@ TEST_F(GoRecord, ReaderCases)
         if (c.result != 1)
             continue;
         EXPECT_EQ(r.game_road, c.size);
-        ASSERT_EQ(r.stone_id.size(), qsizetype(c.moves.size()));
-        for (size_t i = 0; i < c.moves.size(); ++i) {
-            EXPECT_EQ(r.stone_id[qsizetype(i)].pos_x, c.moves[i].x) << i;
-            EXPECT_EQ(r.stone_id[qsizetype(i)].pos_y, c.moves[i].y) << i;
-            EXPECT_EQ(r.stone_id[qsizetype(i)].st_color, c.moves[i].colour) << i;
-        }
+        expectMoves(r, c.moves);
+    }
+}
+
+// "\]", "\\" and escaped line breaks are escapes; a "\" before anything else stands for
+// itself, and so does one that ends a value of the service's own form (no escapes).
+TEST_F(GoRecord, ReaderBackslashes)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        const char* black;
+        const char* blackLevel;
+        int moves;
+    };
+    const Case cases[] = {
+        {"value ending in a backslash before the next property", "(;PB[C:\\]BR[5D];B[pd])", "C:\\", "5D", 1},
+        {"value ending in a backslash before a node", "(;BR[1D]PB[C:\\];B[pd];W[dd])", "C:\\", "1D", 2},
+        {"value ending in a backslash before a blank", "(;PB[C:\\] BR[2D];B[pd])", "C:\\", "2D", 1},
+        {"value ending in a backslash at the end", "(;BR[3D]PB[C:\\]", "C:\\", "3D", 0},
+        {"backslash before another character", "(;PB[C:\\dir\\x]BR[4D];B[pd])", "C:\\dir\\x", "4D", 1},
+        {"escaped bracket", "(;PB[a\\]b]BR[5D];B[pd])", "a]b", "5D", 1},
+        {"escaped backslash", "(;PB[a\\\\]BR[6D];B[pd])", "a\\", "6D", 1},
+        {"escaped line breaks are dropped", "(;PB[ab\\\ncd\\\r\nef]BR[7D];B[pd])", "abcdef", "7D", 1},
+        {"escaped bracket in a comment", "(;PB[x]BR[8D];B[pd]C[see \\] and ;(\\)];W[dd])", "x", "8D", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQGoSGFInfo r;
+        ASSERT_EQ(r.loadFromString(QString::fromUtf8(c.text), false), 1);
+        EXPECT_EQ(r.game_black, QString::fromUtf8(c.black));
+        EXPECT_EQ(r.game_blacklevel, QString::fromUtf8(c.blackLevel));
+        EXPECT_EQ(r.stone_id.size(), c.moves);
+    }
+}
+
+// Setup stones: compressed lists, and AB, AW, AE in the root or before the first move.
+TEST_F(GoRecord, ReaderSetupStones)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        QList<TKQGoStone> stones;
+        QList<QPoint> handicap;
+    };
+    const Case cases[] = {
+        {"compressed rectangle",
+         "(;SZ[9]AB[cc:dd]AW[ff];B[aa])",
+         {TKQGoStone(2, 2, 1), TKQGoStone(2, 3, 1), TKQGoStone(3, 2, 1), TKQGoStone(3, 3, 1), TKQGoStone(5, 5, 2)},
+         {QPoint(2, 2), QPoint(2, 3), QPoint(3, 2), QPoint(3, 3)}},
+        {"corners in either order", "(;SZ[9]AW[eb:ea])", {TKQGoStone(4, 0, 2), TKQGoStone(4, 1, 2)}, {}},
+        {"setup node before the first move",
+         "(;SZ[9];AB[cc][dd]AW[ee];B[aa])",
+         {TKQGoStone(2, 2, 1), TKQGoStone(3, 3, 1), TKQGoStone(4, 4, 2)},
+         {QPoint(2, 2), QPoint(3, 3)}},
+        {"stones removed and replaced",
+         "(;SZ[9]AB[cc][dd][ee];AE[cc]AW[dd];B[aa])",
+         {TKQGoStone(3, 3, 2), TKQGoStone(4, 4, 1)},
+         {QPoint(4, 4)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQGoSGFInfo r;
+        ASSERT_EQ(r.loadFromString(QString::fromUtf8(c.text), false), 1);
+        EXPECT_EQ(r.add_stones, c.stones);
+        EXPECT_EQ(r.yield_stones, c.handicap);
+    }
+}
+
+// The record holds only the starting position: stones added or removed after a move
+// would show a wrong position, so the text is refused with a message.
+TEST_F(GoRecord, SetupAfterAMoveIsRefused)
+{
+    for (const char* text : {"(;SZ[9];B[ee];AB[ff];W[gg])", "(;SZ[9];B[ee];W[cc]AE[ee])", "(;SZ[9];B[ee];AW[aa:bb])"}) {
+        SCOPED_TRACE(text);
+        TKQGoSGFInfo r;
+        EXPECT_EQ(r.loadFromString(QString::fromUtf8(text), false), -1);
+        EXPECT_TRUE(r.SGF_Error.contains(QStringLiteral("after move"))) << r.SGF_Error.toStdString();
+    }
+    TKQGoSGFInfo r;
+    ASSERT_EQ(r.loadFromString("(;SZ[9];B[ee];W[cc])", false), 1);
+    EXPECT_TRUE(r.SGF_Error.isEmpty());
+    EXPECT_EQ(r.loadFromString("(;SZ[9];B[ee];AB[ff];W[gg](;AB[aa]))", false), -1) << "only the main line counts";
+    EXPECT_EQ(r.loadFromString("(;SZ[9];B[ee](;W[gg])(;AB[aa]))", false), 1) << "a side line is skipped";
+}
+
+// Texts as other Go programs write them: line breaks between nodes, FF[4] properties,
+// escaped comments, variations, empty passes, compressed setup, several games.
+TEST_F(GoRecord, TextsOfOtherPrograms)
+{
+    struct Case
+    {
+        const char* name;
+        const char* text;
+        int size;
+        const char* black;
+        const char* komi;
+        int setupStones;
+        std::vector<Move> moves;
+    };
+    const Case cases[] = {
+        {"editor with a variation and closing passes",
+         "(;GM[1]FF[4]CA[UTF-8]AP[Editor:1.0]ST[2]\n"
+         "RU[Japanese]SZ[9]KM[6.50]\n"
+         "PW[White]PB[Black [2k\\]]\n"
+         ";B[ee]C[Tengen: the centre]\n"
+         "(;W[cc]\n;B[gg]\n;W[]\n;B[])\n"
+         "(;W[gg]C[A side line \\] with a bracket]\n;B[cc]))\n",
+         9,
+         "Black [2k]",
+         "6.50",
+         0,
+         {{4, 4, 1}, {2, 2, 2}, {6, 6, 1}, {-1, -1, 2}, {-1, -1, 1}}},
+        {"server archive with handicap and a collection",
+         "(;FF[4]GM[1]SZ[19]HA[4]KM[0.5]PB[kim]PW[lee]RE[W+R]\r\n"
+         "AB[dd][pd][dp][pp]\r\n"
+         ";W[qf];B[md]\r\n"
+         ";W[tt])\r\n"
+         "(;FF[4]GM[1]SZ[13]PB[other];B[dd])\r\n",
+         19,
+         "kim",
+         "0.5",
+         4,
+         {{16, 5, 2}, {12, 3, 1}, {-1, -1, 2}}},
+        {"problem with setup in its own node",
+         "(;GM[1]FF[4]SZ[19]PB[solver]\n"
+         ";AB[cc:ec][fd]AW[cd:ed]AE[dc]\n"
+         ";B[dc]C[correct])",
+         19,
+         "solver",
+         "",
+         6,
+         {{3, 2, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQGoSGFInfo r;
+        ASSERT_EQ(r.loadFromString(QString::fromUtf8(c.text), false), 1) << r.SGF_Error.toStdString();
+        EXPECT_EQ(r.game_road, c.size);
+        EXPECT_EQ(r.game_black, QString::fromUtf8(c.black));
+        EXPECT_EQ(r.game_bgmode, QString::fromUtf8(c.komi));
+        EXPECT_EQ(r.add_stones.size(), c.setupStones);
+        expectMoves(r, c.moves);
     }
 }
 
@@ -816,8 +996,8 @@ void expectSoundReading(const QString& text)
 TEST_F(GoRecord, HostileTextsAreReadOrRefusedSoundly)
 {
     const QString record =
-        QStringLiteral("(;GM[1]SZ[19]HA[2]RE[BC+3.5]RU[chn]PB[a\\]b]AB[dd][pp]AW[jj]LB[aa:X][bb:\\]];B[pd]C[x;y];W[dp]"
-                       "(;B[tt])(;W[qq]BL[30]))");
+        QStringLiteral("(;GM[1]SZ[19]HA[2]RE[BC+3.5]RU[chn]PB[a\\]b]PW[C:\\]AB[dd][pp]AW[jj]AE[pp]LB[aa:X][bb:\\]]"
+                       ";AB[cc:dd]AW[ee];B[pd]C[x;y];W[dp];B[](;W[tt])(;W[qq]BL[30]))\n(;SZ[9];B[aa])");
     // Every cut of a full record.
     for (qsizetype n = 0; n <= record.size(); ++n) {
         SCOPED_TRACE(n);
@@ -829,8 +1009,19 @@ TEST_F(GoRecord, HostileTextsAreReadOrRefusedSoundly)
         expectSoundReading(QString(30000, QChar(ch)));
         expectSoundReading(QStringLiteral("(;SZ[9]") + QString(30000, QChar(ch)));
     }
+    // Compressed lists that cover the whole board again and again hold one stone per point.
+    {
+        QString text = QStringLiteral("(;SZ[19]");
+        for (int i = 0; i < 3000; ++i)
+            text += QStringLiteral("AB[aa:ss]AW[sa:as]AE[aa:ss]AB[aa:ss]");
+        TKQGoSGFInfo r;
+        ASSERT_EQ(r.loadFromString(text + QStringLiteral(";B[tt])"), false), 1);
+        EXPECT_EQ(r.add_stones.size(), 361);
+        EXPECT_EQ(r.yield_stones.size(), 361);
+        expectSoundReading(text);
+    }
     // Random edits of the record and random texts of its characters, from a fixed seed.
-    const QString alphabet = QStringLiteral("(;)[]\\:ABWLSZHCabdpqst019 \t\r\n-+.") + QChar(0x4F60) + QChar(0xD800);
+    const QString alphabet = QStringLiteral("(;)[]\\:ABWLSZHECabdpqst019 \t\r\n-+.") + QChar(0x4F60) + QChar(0xD800);
     std::mt19937 rng(20261221);
     for (int round = 0; round < 3000; ++round) {
         QString text;
