@@ -80,6 +80,10 @@ public:
     // ---- SGF reader and files ----
     // Reads an SGF text into the record (cleared first unless fromfile); 1, or -1 on failure.
     qint32 loadFromString(const QString& filecont, bool fromfile);
+    // The texts of the games of a collection ("(;...)(;...)"), in order, each to be read
+    // with loadFromString (which reads only the first game of a text); a text without
+    // any "(" gives itself as its one entry, and a last game left open runs to the end.
+    static QStringList get_SgfGameTexts(const QString& text);
     // Reads a record file (UTF-8 or UTF-16 by byte-order mark; without one UTF-8 when
     // valid, else GB18030); 1, or -1 on failure.
     qint32 loadFromFile(const QString& filname);

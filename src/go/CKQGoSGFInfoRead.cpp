@@ -174,6 +174,36 @@ QList<QStringView> mainLinePieces(QStringView text)
     return pieces;
 }
 
+} // namespace
+
+QStringList TKQGoSGFInfo::get_SgfGameTexts(const QString& text)
+{
+    QStringList games;
+    qsizetype start = -1;
+    qsizetype depth = 0;
+    QString scratch;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const QChar ch = text[i++];
+        if (ch == u'[') {
+            read_SgfValue(text, i, scratch);
+        } else if (ch == u'(') {
+            if (depth++ == 0)
+                start = i - 1;
+        } else if (ch == u')' && depth > 0 && --depth == 0) {
+            games << text.mid(start, i - start);
+            start = -1;
+        }
+    }
+    if (start >= 0)
+        games << text.mid(start);
+    if (games.isEmpty())
+        games << text;
+    return games;
+}
+
+namespace {
+
 // The colour of a setup stone that an AE took away; such entries are dropped at the end.
 constexpr qint32 kRemoved = -100;
 

@@ -450,6 +450,23 @@ TEST_F(GoRecord, TextsOfOtherPrograms)
     }
 }
 
+// A collection read game by game; brackets and parentheses inside values do not count.
+TEST_F(GoRecord, GamesOfACollection)
+{
+    const QString one = QStringLiteral("(;SZ[9]PB[one (1\\]];B[aa](;W[bb])(;W[cc]))");
+    const QString two = QStringLiteral("(;SZ[13]PB[two];B[bb];W[cc])");
+    const QString three = QStringLiteral("(;SZ[19]PB[three];B[dd]");
+    EXPECT_EQ(TKQGoSGFInfo::get_SgfGameTexts(one + "\r\n" + two + "\n" + three), (QStringList{one, two, three}));
+    EXPECT_EQ(TKQGoSGFInfo::get_SgfGameTexts(";SZ[9];B[aa]"), QStringList{";SZ[9];B[aa]"});
+    const QStringList games = TKQGoSGFInfo::get_SgfGameTexts(one + two);
+    ASSERT_EQ(games.size(), 2);
+    TKQGoSGFInfo r;
+    ASSERT_EQ(r.loadFromString(games[1], false), 1);
+    EXPECT_EQ(r.game_road, 13);
+    EXPECT_EQ(r.game_black, "two");
+    EXPECT_EQ(r.stone_id.size(), 2);
+}
+
 // A number that is not one fails the reading where it stands: what came before stays,
 // the bad value overwrites nothing, and nothing after it is read.
 TEST_F(GoRecord, BadNumberStopsTheReadingThere)
