@@ -114,7 +114,8 @@ TEST_F(ICQiPu, WrittenAndReadBackIsTheSameGame) {
   q.game_name = "1";
   q.add_stones = {{KQIC_KING, QPoint(4, 7), 1}, {KQIC_ROOK, QPoint(0, 0), 2}};
   q.add_marks = {{QPoint(3, 3), "A"}};
-  q.stone_id = {step(0, 6, 0, 4, 0, "first & <best>"), step(1, 1, 1, 3, 13)};
+  // Notes keep their carriage returns and blanks.
+  q.stone_id = {step(0, 6, 0, 4, 0, "first & <best>\r\n two\r"), step(1, 1, 1, 3, 13, "  ")};
   TKQICQiPu r;
   ASSERT_EQ(r.loadFromString(q.get_SaveQiPuString()), 1);
   EXPECT_EQ(r.get_SaveQiPuString(), q.get_SaveQiPuString());
