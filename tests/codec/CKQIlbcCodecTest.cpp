@@ -3,6 +3,7 @@
 #include "CKQCodecTestUtil.h"
 #include "codec/CKQIlbcDecoder.h"
 #include "codec/CKQIlbcEncoder.h"
+#include "codec/CKQIlbcEnhancer.h"
 
 #include <gtest/gtest.h>
 
@@ -208,6 +209,33 @@ TEST(IlbcDsp, LsfAndLpcConvertBackAndForth)
         ASSERT_TRUE(lpcToLsf(a, back));
         for (int i = 0; i < kOrder; ++i)
             EXPECT_NEAR(back[i], lsf[i], 1e-4f) << i;
+    }
+}
+
+TEST(IlbcEnhancer, NoisyPitchCyclesComeOutCloserToTheirCleanShape)
+{
+    // A periodic excitation with white noise over it; whole and fractional periods across
+    // the pitch range. The output lags by 40 samples.
+    for (double period : {40.0, 57.0, 83.5, 110.0}) {
+        SCOPED_TRACE(period);
+        constexpr int n = 40 * kFrame;
+        std::mt19937 rng(1);
+        std::normal_distribution<float> noise(0.0f, 300.0f);
+        std::vector<float> clean(n), noisy(n), out(n);
+        for (int i = 0; i < n; ++i) {
+            const double ph = std::fmod(double(i), period) / period;
+            clean[i] = float(1000.0 * (std::sin(2 * M_PI * ph) + 0.5 * std::sin(6 * M_PI * ph)));
+            noisy[i] = clean[i] + noise(rng);
+        }
+        TKQIlbcEnhancer enh;
+        for (int f = 0; f < n / kFrame; ++f)
+            enh.process(&noisy[size_t(f) * kFrame], &out[size_t(f) * kFrame], false);
+        double before = 0, after = 0;
+        for (int i = 10 * kFrame; i + TKQIlbcEnhancer::kDelay < n; ++i) {
+            before += (noisy[i] - clean[i]) * (noisy[i] - clean[i]);
+            after += (out[i + TKQIlbcEnhancer::kDelay] - clean[i]) * (out[i + TKQIlbcEnhancer::kDelay] - clean[i]);
+        }
+        EXPECT_GT(10.0 * std::log10(before / after), 3.0);
     }
 }
 
