@@ -177,9 +177,9 @@ void lsfCheck(float* lsf)
         for (int k = 0; k < kOrder - 1; ++k) {
             if (lsf[k + 1] - lsf[k] < eps) {
                 if (lsf[k + 1] < lsf[k]) {
-                    const float lower = lsf[k + 1];
+                    // Crossed: the upper one is put just above the lower one.
                     lsf[k + 1] = lsf[k] + eps2;
-                    lsf[k] = lower - eps2;
+                    lsf[k] = lsf[k + 1] - eps2;
                 } else {
                     lsf[k] -= eps2;
                     lsf[k + 1] += eps2;
