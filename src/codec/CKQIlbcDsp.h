@@ -17,8 +17,8 @@ void bandwidthExpand(const float* in, float* out, float chirp, int len);
 bool lpcToLsf(const float* a, float* lsf);
 // Line spectral frequencies to an LPC polynomial.
 void lsfToLpc(const float* lsf, float* a);
-// Pulls LSFs that lie closer than 0.039 apart (or in the wrong order) apart and keeps them
-// above 0.01 and below 3.14, as the decoder does with every decoded set.
+// Two passes over neighbouring LSFs: a pair closer than 0.039 (or crossed) is pulled apart,
+// and all but the last are kept within 0.01 .. 3.14; every decoded set goes through it.
 void lsfCheck(float* lsf);
 // out = w * prev + (1 - w) * cur.
 void interpolate(const float* prev, const float* cur, float w, float* out, int len);
@@ -71,8 +71,6 @@ public:
     int size() const { return 2 * m_base; }
     // Vector `index` (0 <= index < 128 for 23-sample targets, < size() else) into out[0..len).
     void vector(int index, float* out) const;
-    // The memory (section 0) or the filtered memory (section 1); both memLen long.
-    const float* section(int s) const { return s == 0 ? m_mem : m_filtered; }
 
 private:
     float m_mem[kCbMemLen] = {};
