@@ -1,71 +1,59 @@
 #include "CKQIlbcDecoder.h"
 
 #include <algorithm>
-#include <iterator>
 #include <cmath>
+#include <iterator>
 
 namespace kqilbc {
 
 namespace {
 
-constexpr int kEnhBlock = 80; // samples enhanced at once
-constexpr int kMinLag = 20;
-constexpr int kMaxLag = 120;
-constexpr float kEnhAlpha = 0.05f; // largest change of a block, relative to its energy
-constexpr float kSegWeight[4] = {1.0f, 0.854f, 0.5f, 0.146f};
-
-constexpr int kUpsample = 4;   // segment alignment in quarter samples
-constexpr int kInterpHalf = 4; // taps each side of the fractional-delay filter
-
-// Windowed-sinc filters that read a signal a quarter, half and three quarters of a sample
-// later: kInterp[q - 1][k] weights x[n - kInterpHalf + 1 + k] for the value at n + q/4.
-struct TKQInterpolators
+// Correlation of the last `range` samples of x[0..len) with the samples `lag` before them:
+// the squared correlation over the lagged energy, the pitch gain and the normalised
+// correlation.
+void lagCorrelation(const float* x, int len, int lag, int range, float* cc, float* gain, float* norm)
 {
-    float taps[kUpsample - 1][2 * kInterpHalf];
-    TKQInterpolators()
-    {
-        constexpr double pi = 3.14159265358979323846;
-        for (int q = 1; q < kUpsample; ++q) {
-            const double frac = double(q) / kUpsample;
-            double sum = 0;
-            for (int k = 0; k < 2 * kInterpHalf; ++k) {
-                const double t = double(k - kInterpHalf + 1) - frac;
-                const double sinc = std::sin(pi * t) / (pi * t);
-                const double w = 0.5 + 0.5 * std::cos(pi * t / (kInterpHalf + 0.5));
-                taps[q - 1][k] = float(sinc * w);
-                sum += sinc * w;
-            }
-            for (float& v : taps[q - 1])
-                v = float(v / sum);
-        }
+    if (len - range - lag < 0)
+        range = len - lag;
+    float c = 0, eLag = 0, e = 0;
+    for (int i = len - range; i < len; ++i) {
+        c += x[i] * x[i - lag];
+        eLag += x[i - lag] * x[i - lag];
+        e += x[i] * x[i];
     }
-};
-
-float dot(const float* a, const float* b, int n)
-{
-    float s = 0;
-    for (int i = 0; i < n; ++i)
-        s += a[i] * b[i];
-    return s;
+    if (eLag > 0) {
+        *cc = c * c / eLag;
+        *gain = std::fabs(c / eLag);
+        *norm = std::fabs(c) / (std::sqrt(eLag) * std::sqrt(e));
+    } else {
+        *cc = *gain = *norm = 0;
+    }
 }
 
 } // namespace
 
 void TKQIlbcDecoder::reset()
 {
-    std::copy(kLsfMean, kLsfMean + kOrder, m_lsfDeqOld);
-    lsfToLpc(kLsfMean, m_lastA);
+    std::copy(lsfmeanTbl, lsfmeanTbl + kOrder, m_lsfDeqOld);
+    for (auto& a : m_oldSyntA) {
+        std::fill(std::begin(a), std::end(a), 0.0f);
+        a[0] = 1.0f;
+    }
     std::fill(std::begin(m_synthHist), std::end(m_synthHist), 0.0f);
-    std::fill(std::begin(m_hist), std::end(m_hist), 0.0f);
-    m_highPass = TKQBiquad::highPass(kOutputHighPassHz, 8000.0f);
+    m_highPass = TKQHighPass::output();
+    m_enhancer.reset();
+    m_lastLag = 20;
+    m_prevConcealed = false;
+    std::fill(std::begin(m_prevResidual), std::end(m_prevResidual), 0.0f);
+    std::fill(std::begin(m_prevLpc), std::end(m_prevLpc), 0.0f);
+    m_prevLpc[0] = 1.0f;
     m_lossCount = 0;
-    m_plcGain = 1.0f;
-    m_plcLag = kMinLag;
-    m_plcVoicing = 0;
-    m_seed = 1;
+    m_plcLag = 120;
+    m_plcPeriodicity = 0;
+    m_seed = 777;
 }
 
-bool TKQIlbcDecoder::decodeResidual(const TKQIlbcFrame& frame, const float (*syntA)[kLpcLen], float* res) const
+void TKQIlbcDecoder::decodeResidual(const TKQIlbcFrame& frame, const float (*syntA)[kLpcLen], float* res)
 {
     std::fill(res, res + kBlockLen, 0.0f);
     const int statePos = statePosition(frame.start, frame.stateFirst);
@@ -77,155 +65,62 @@ bool TKQIlbcDecoder::decodeResidual(const TKQIlbcFrame& frame, const float (*syn
         segmentMemory(segs[s], res, mem);
         const int* cbIndex = s == 0 ? frame.extraCb : frame.cb[s - 1];
         const int* gainIndex = s == 0 ? frame.extraGain : frame.gain[s - 1];
-        if (!codebookConstruct(mem, segs[s].memLen, segs[s].len, cbIndex, gainIndex, out))
-            return false;
+        codebookConstruct(mem, segs[s].memLen, segs[s].len, cbIndex, gainIndex, out);
         segmentWrite(segs[s], out, res);
     }
-    return true;
-}
-
-int TKQIlbcDecoder::pitchLag(const float* x, int end, int len, float* corr)
-{
-    const float* cur = x + end - len;
-    const float e1 = dot(cur, cur, len);
-    int best = kMinLag;
-    float bestC = 0;
-    float e2 = dot(cur - kMinLag, cur - kMinLag, len); // energy of the segment `lag` back
-    for (int lag = kMinLag; lag <= kMaxLag; ++lag) {
-        const float* past = cur - lag;
-        if (lag > kMinLag)
-            e2 = std::max(0.0f, e2 + past[0] * past[0] - past[len] * past[len]);
-        const float c = dot(cur, past, len);
-        if (c > 0 && e1 > 0 && e2 > 0) {
-            const float n = c / std::sqrt(e1 * e2);
-            if (n > bestC) {
-                bestC = n;
-                best = lag;
-            }
-        }
-    }
-    *corr = bestC;
-    return best;
 }
 
 void TKQIlbcDecoder::conceal(float* res)
 {
-    constexpr int L = kHistLen;
-    if (m_lossCount == 0) {
-        m_plcLag = pitchLag(m_hist, L, kEnhBlock, &m_plcVoicing);
-        m_plcGain = 1.0f;
-    }
     ++m_lossCount;
-    // The level falls once the loss lasts beyond 40 ms, to silence after 100 ms.
-    const int lost = m_lossCount * kBlockLen;
-    const float target = lost > 1280 ? 0.0f : lost > 960 ? 0.5f : lost > 640 ? 0.7f : lost > 320 ? 0.9f : 1.0f;
-    if (m_plcGain <= 0) {
-        std::fill(res, res + kBlockLen, 0.0f); // already faded out
-        return;
-    }
-    const float ratio = target / m_plcGain;
-    m_plcGain = target;
-
-    const int lag = m_plcLag;
-    float pf = std::clamp((m_plcVoicing - 0.3f) / 0.5f, 0.0f, 1.0f);
-    if (m_lossCount > 2)
-        pf *= 0.6f; // long losses turn noisier rather than buzzing
-    const float norm = 1.0f / std::sqrt(pf * pf + (1 - pf) * (1 - pf));
-    const float* cycle = m_hist + L - lag;
-    for (int n = 0; n < kBlockLen; ++n) {
-        m_seed = m_seed * 1103515245u + 12345u;
-        const int pick = int((m_seed >> 8) % unsigned(lag));
-        const float noise = ((m_seed >> 30) & 1u ? 1.0f : -1.0f) * cycle[pick];
-        const float periodic = cycle[n % lag];
-        const float ramp = 1.0f + (ratio - 1.0f) * float(n + 1) / kBlockLen;
-        res[n] = ramp * norm * (pf * periodic + (1.0f - pf) * noise);
-    }
-}
-
-void TKQIlbcDecoder::enhanceBlock(int pos, float* out) const
-{
-    const float* x = m_hist + pos;
-    std::copy(x, x + kEnhBlock, out);
-    float corr = 0;
-    const int lag = pitchLag(m_hist, pos + kEnhBlock, kEnhBlock, &corr);
-    if (corr < 0.3f)
-        return;
-    const float ex = dot(x, x, kEnhBlock);
-    if (ex <= 0)
-        return;
-
-    // Pitch-synchronous average of the neighbouring periods, each aligned on the block.
-    float z[kEnhBlock];
-    std::copy(x, x + kEnhBlock, z);
-    float wsum = kSegWeight[0];
-    static const TKQInterpolators interp;
-    float seg[kEnhBlock], cand[kEnhBlock];
-    for (int dir = -1; dir <= 1; dir += 2) {
-        int p = pos;
-        for (int k = 1; k <= 3; ++k) {
-            // Whole-sample search around one pitch period away...
-            const int guess = p + dir * lag;
-            int best = -1;
-            float bestC = 0.3f;
-            float corrAt[5] = {};
-            for (int j = -2; j <= 2; ++j) {
-                const int q = guess + j;
-                if (q < 0 || q + kEnhBlock > kHistLen)
-                    continue;
-                const float* s = m_hist + q;
-                const float es = dot(s, s, kEnhBlock);
-                const float c = dot(x, s, kEnhBlock);
-                if (es > 0 && c > 0) {
-                    corrAt[j + 2] = c / std::sqrt(ex * es);
-                    if (corrAt[j + 2] > bestC) {
-                        bestC = corrAt[j + 2];
-                        best = q;
-                    }
-                }
+    int lag = m_plcLag;
+    float periodicity = m_plcPeriodicity;
+    if (m_lossCount == 1) {
+        // The best pitch lag near the enhancer's, over the last 60 samples.
+        float maxcc, gain, cc, g, p;
+        lag = m_lastLag - 3;
+        lagCorrelation(m_prevResidual, kBlockLen, lag, 60, &maxcc, &gain, &periodicity);
+        for (int l = m_lastLag - 2; l <= m_lastLag + 3; ++l) {
+            lagCorrelation(m_prevResidual, kBlockLen, l, 60, &cc, &g, &p);
+            if (cc > maxcc) {
+                maxcc = cc;
+                lag = l;
+                periodicity = p;
             }
-            if (best < 0)
-                break;
-            std::copy(m_hist + best, m_hist + best + kEnhBlock, seg);
-            // ...then the quarter sample nearest the peak of a parabola through the
-            // correlations around the best one.
-            const int j = best - guess;
-            if (j > -2 && j < 2) {
-                const float cm = corrAt[j + 1], c0 = corrAt[j + 2], cp = corrAt[j + 3];
-                const float curv = cm - 2.0f * c0 + cp;
-                const int off = curv < 0 ? int(std::lrint(0.5f * (cm - cp) / curv * kUpsample)) : 0;
-                const int base = off < 0 ? best - 1 : best;
-                const int q = off < 0 ? off + kUpsample : off;
-                if (off != 0 && off > -kUpsample && off < kUpsample && base - kInterpHalf + 1 >= 0 &&
-                    base + kEnhBlock + kInterpHalf <= kHistLen) {
-                    const float* t = interp.taps[q - 1];
-                    for (int i = 0; i < kEnhBlock; ++i)
-                        cand[i] = dot(t, m_hist + base + i - kInterpHalf + 1, 2 * kInterpHalf);
-                    const float es = dot(cand, cand, kEnhBlock);
-                    const float c = dot(x, cand, kEnhBlock);
-                    if (es > 0 && c > 0 && c / std::sqrt(ex * es) > bestC)
-                        std::copy(cand, cand + kEnhBlock, seg);
-                }
-            }
-            for (int i = 0; i < kEnhBlock; ++i)
-                z[i] += kSegWeight[k] * seg[i];
-            wsum += kSegWeight[k];
-            p = best;
         }
     }
-    if (wsum <= kSegWeight[0])
-        return;
-    const float ez = dot(z, z, kEnhBlock);
-    if (ez <= 0)
-        return;
-    const float g = std::sqrt(ex / ez);
-    float d = 0;
-    for (int i = 0; i < kEnhBlock; ++i) {
-        z[i] *= g;
-        d += (z[i] - x[i]) * (z[i] - x[i]);
+    // The level falls with the length of the loss: 0.9 from 40 ms, 0.7 from 80 ms, 0.5 from
+    // 120 ms, silence from 160 ms.
+    const int lost = m_lossCount * kBlockLen;
+    const float useGain = lost > 4 * 320   ? 0.0f
+                          : lost > 3 * 320 ? 0.5f
+                          : lost > 2 * 320 ? 0.7f
+                          : lost > 320     ? 0.9f
+                                           : 1.0f;
+    // Pitch repetition and noise mixed by the periodicity.
+    const float root = std::sqrt(periodicity);
+    const float pitchFact = root > 0.7f ? 1.0f : root > 0.4f ? (root - 0.4f) / (0.7f - 0.4f) : 0.0f;
+    // Twice a short lag, so that one cycle is not repeated over and over.
+    const int useLag = lag < 80 ? 2 * lag : lag;
+    float noise[kBlockLen];
+    float energy = 0;
+    for (int i = 0; i < kBlockLen; ++i) {
+        m_seed = (m_seed * 69069u + 1u) & 0x7fffffffu;
+        const int randLag = 50 + int(m_seed % 70u);
+        int pick = i - randLag;
+        noise[i] = pick < 0 ? m_prevResidual[kBlockLen + pick] : noise[pick];
+        pick = i - useLag;
+        const float periodic = pick < 0 ? m_prevResidual[kBlockLen + pick] : res[pick];
+        const float level = i < 80 ? useGain : 0.95f * useGain;
+        res[i] = level * (pitchFact * periodic + (1.0f - pitchFact) * noise[i]);
+        energy += res[i] * res[i];
     }
-    const float mix = d <= kEnhAlpha * ex ? 1.0f : std::sqrt(kEnhAlpha * ex / d);
-    for (int i = 0; i < kEnhBlock; ++i)
-        out[i] = x[i] + mix * (z[i] - x[i]);
+    // A quiet result is replaced by noise alone, faded the same way.
+    if (std::sqrt(energy / float(kBlockLen)) < 30.0f)
+        for (int i = 0; i < kBlockLen; ++i)
+            res[i] = useGain * noise[i];
+    m_plcLag = lag;
+    m_plcPeriodicity = periodicity;
 }
 
 void TKQIlbcDecoder::decode(const unsigned char* frame, int16_t* out)
@@ -233,62 +128,52 @@ void TKQIlbcDecoder::decode(const unsigned char* frame, int16_t* out)
     TKQIlbcFrame f;
     float syntA[kSubCount][kLpcLen];
     float res[kBlockLen];
-    float lsfDeq[kOrder];
-    bool ok = frame != nullptr && f.unpack(frame);
+    const bool ok = frame != nullptr && f.unpack(frame);
     if (ok) {
-        const float* cb = kLsfCodebook;
+        float lsfDeq[kOrder];
+        const float* cb = lsfCbTbl;
         int first = 0;
         for (int s = 0; s < kLsfSplits; ++s) {
-            std::copy(cb + f.lsf[s] * kLsfDim[s], cb + (f.lsf[s] + 1) * kLsfDim[s], lsfDeq + first);
-            cb += kLsfCbSize[s] * kLsfDim[s];
-            first += kLsfDim[s];
+            const int dim = dim_lsfCbTbl[s];
+            std::copy(cb + f.lsf[s] * dim, cb + (f.lsf[s] + 1) * dim, lsfDeq + first);
+            cb += size_lsfCbTbl[s] * dim;
+            first += dim;
         }
-        lsfStabilise(lsfDeq);
+        lsfCheck(lsfDeq);
         for (int i = 0; i < kSubCount; ++i) {
             float l[kOrder];
-            interpolate(m_lsfDeqOld, lsfDeq, kLsfWeight[i], l, kOrder);
+            interpolate(m_lsfDeqOld, lsfDeq, lsf_weightTbl_20ms[i], l, kOrder);
             lsfToLpc(l, syntA[i]);
         }
-        ok = decodeResidual(f, syntA, res);
-    }
-    if (ok) {
-        m_lossCount = 0;
         std::copy(lsfDeq, lsfDeq + kOrder, m_lsfDeqOld);
+        decodeResidual(f, syntA, res);
+        m_lossCount = 0;
+        std::copy(syntA[kSubCount - 1], syntA[kSubCount - 1] + kLpcLen, m_prevLpc);
     } else {
-        for (auto& a : syntA)
-            std::copy(m_lastA, m_lastA + kLpcLen, a);
         conceal(res);
+        for (auto& a : syntA)
+            std::copy(m_prevLpc, m_prevLpc + kLpcLen, a);
     }
-
-    std::copy(m_hist + kBlockLen, m_hist + kHistLen, m_hist);
-    std::copy(res, res + kBlockLen, m_hist + kHistLen - kBlockLen);
-    for (float& v : m_hist)
-        if (std::fabs(v) < 1e-20f)
-            v = 0;
+    std::copy(res, res + kBlockLen, m_prevResidual);
 
     // Enhanced excitation of the last 40 samples of the previous frame and the first 120
     // of this one, synthesised with the filters those samples belong to.
     float speech[kBlockLen];
-    const int first = kHistLen - kBlockLen - kDelay;
-    enhanceBlock(first, speech);
-    enhanceBlock(first + kEnhBlock, speech + kEnhBlock);
-    synthesisFilter(speech, kDelay, m_lastA, m_synthHist);
+    m_lastLag = m_enhancer.process(res, speech, m_prevConcealed);
+    synthesisFilter(speech, kSubLen, m_oldSyntA[kSubCount - 1], m_synthHist);
     for (int i = 1; i < kSubCount; ++i)
         synthesisFilter(speech + i * kSubLen, kSubLen, syntA[i - 1], m_synthHist);
-    std::copy(syntA[kSubCount - 1], syntA[kSubCount - 1] + kLpcLen, m_lastA);
     for (float& v : m_synthHist)
         if (std::fabs(v) < 1e-20f || !std::isfinite(v))
             v = 0;
+    std::copy(&syntA[0][0], &syntA[0][0] + kSubCount * kLpcLen, &m_oldSyntA[0][0]);
+    m_prevConcealed = !ok;
 
+    m_highPass.filter(speech, speech, kBlockLen);
     for (int i = 0; i < kBlockLen; ++i) {
-        float y = m_highPass.step(speech[i]);
-        if (!std::isfinite(y))
-            y = 0;
+        const float y = std::isfinite(speech[i]) ? speech[i] : 0.0f;
         out[i] = static_cast<int16_t>(std::lrint(std::clamp(y, -32768.0f, 32767.0f)));
     }
-    m_highPass.flushTiny();
-    if (!std::isfinite(m_highPass.y1) || !std::isfinite(m_highPass.y2))
-        m_highPass.reset();
 }
 
 } // namespace kqilbc

@@ -1,10 +1,11 @@
 // iLBC decoder, 20 ms mode: one 38-byte frame into 160 samples of 16-bit PCM at 8000 Hz.
 // The output lags the input by 40 samples (the enhancer's look-ahead). A missing frame, a
-// frame with the empty-frame bit set and a frame whose values are out of range are all
+// frame with the empty-frame bit set and a frame whose start state lies outside it are
 // concealed from the past signal.
 #pragma once
 
 #include "CKQIlbcDsp.h"
+#include "CKQIlbcEnhancer.h"
 #include "CKQIlbcFrame.h"
 
 #include <cstdint>
@@ -22,25 +23,28 @@ public:
     // Whether the last call concealed its frame.
     bool lastConcealed() const { return m_lossCount > 0; }
 
-    static constexpr int kHistLen = 4 * kBlockLen; // residual history for concealment and enhancer
-    static constexpr int kDelay = kSubLen;         // enhancer look-ahead
+    static constexpr int kDelay = TKQIlbcEnhancer::kDelay;
 
 private:
-    bool decodeResidual(const TKQIlbcFrame& frame, const float (*syntA)[kLpcLen], float* res) const;
+    static void decodeResidual(const TKQIlbcFrame& frame, const float (*syntA)[kLpcLen], float* res);
     void conceal(float* res);
-    void enhanceBlock(int pos, float* out) const;
-    static int pitchLag(const float* x, int end, int len, float* corr);
 
     float m_lsfDeqOld[kOrder];
-    float m_lastA[kLpcLen]; // synthesis filter of the previous frame's last sub-block
+    float m_oldSyntA[kSubCount][kLpcLen]; // synthesis filters of the previous frame
     float m_synthHist[kOrder];
-    float m_hist[kHistLen]; // decoded residual, newest last
-    TKQBiquad m_highPass;
-    int m_lossCount = 0;    // frames concealed in a row
-    float m_plcGain = 1.0f; // level of the concealed signal against the last good one
-    int m_plcLag = 0;
-    float m_plcVoicing = 0;
-    uint32_t m_seed = 1;
+    TKQHighPass m_highPass;
+    TKQIlbcEnhancer m_enhancer;
+    int m_lastLag = 20; // pitch lag the enhancer found last
+    bool m_prevConcealed = false;
+
+    // Concealment: the last frame's excitation and filter, the lag and periodicity used
+    // through a run of lost frames.
+    float m_prevResidual[kBlockLen];
+    float m_prevLpc[kLpcLen];
+    int m_lossCount = 0; // frames concealed in a row
+    int m_plcLag = 120;
+    float m_plcPeriodicity = 0;
+    uint32_t m_seed = 777;
 };
 
 } // namespace kqilbc

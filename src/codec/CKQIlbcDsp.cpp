@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <span>
 #include <vector>
 
 namespace kqilbc {
@@ -163,21 +164,30 @@ void lsfToLpc(const float* lsf, float* a)
     }
 }
 
-void lsfStabilise(float* lsf)
+void lsfCheck(float* lsf)
 {
-    for (int i = 0; i < kOrder; ++i) {
-        if (!std::isfinite(lsf[i])) {
-            std::copy(kLsfMean, kLsfMean + kOrder, lsf);
-            return;
+    constexpr float eps = 0.039f; // 50 Hz
+    constexpr float eps2 = 0.0195f;
+    constexpr float maxLsf = 3.14f; // 4000 Hz
+    constexpr float minLsf = 0.01f; // 0 Hz
+    for (float& v : std::span(lsf, kOrder))
+        if (!std::isfinite(v))
+            v = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int k = 0; k < kOrder - 1; ++k) {
+            if (lsf[k + 1] - lsf[k] < eps) {
+                if (lsf[k + 1] < lsf[k]) {
+                    // Crossed: the upper one is put just above the lower one.
+                    lsf[k + 1] = lsf[k] + eps2;
+                    lsf[k] = lsf[k + 1] - eps2;
+                } else {
+                    lsf[k] -= eps2;
+                    lsf[k + 1] += eps2;
+                }
+            }
+            lsf[k] = std::clamp(lsf[k], minLsf, maxLsf);
         }
     }
-    std::sort(lsf, lsf + kOrder);
-    lsf[0] = std::max(lsf[0], kLsfMin);
-    for (int i = 1; i < kOrder; ++i)
-        lsf[i] = std::max(lsf[i], lsf[i - 1] + kLsfMinDistance);
-    lsf[kOrder - 1] = std::min(lsf[kOrder - 1], kLsfMax);
-    for (int i = kOrder - 2; i >= 0; --i)
-        lsf[i] = std::min(lsf[i], lsf[i + 1] - kLsfMinDistance);
 }
 
 void interpolate(const float* prev, const float* cur, float w, float* out, int len)
@@ -230,40 +240,27 @@ void allPassFilter(const float* x, int n, const float* a, float* y)
     }
 }
 
-TKQBiquad TKQBiquad::highPass(float freq, float fs)
+void TKQHighPass::filter(const float* in, float* out, int n)
 {
-    const double k = std::tan(kPi * freq / fs);
-    const double r2 = std::sqrt(2.0);
-    const double norm = 1.0 / (1.0 + r2 * k + k * k);
-    TKQBiquad f;
-    f.b0 = float(norm);
-    f.b1 = float(-2.0 * norm);
-    f.b2 = float(norm);
-    f.a1 = float(2.0 * (k * k - 1.0) * norm);
-    f.a2 = float((1.0 - r2 * k + k * k) * norm);
-    return f;
-}
-
-float TKQBiquad::step(float x)
-{
-    const float y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
-    x2 = x1;
-    x1 = x;
-    y2 = y1;
-    y1 = y;
-    return y;
-}
-
-void TKQBiquad::flushTiny()
-{
-    for (float* v : {&x1, &x2, &y1, &y2})
-        if (std::fabs(*v) < 1e-20f)
-            *v = 0;
+    // mem: the last two inputs, then the last two outputs, newest first.
+    for (int i = 0; i < n; ++i) {
+        const float x = in[i];
+        float y = zero[0] * x + zero[1] * mem[0] + zero[2] * mem[1];
+        mem[1] = mem[0];
+        mem[0] = x;
+        y -= pole[1] * mem[2] + pole[2] * mem[3];
+        mem[3] = mem[2];
+        mem[2] = y;
+        out[i] = y;
+    }
+    for (float& v : mem)
+        if (std::fabs(v) < 1e-20f || !std::isfinite(v))
+            v = 0;
 }
 
 float stateScale(int idxForMax)
 {
-    return std::pow(10.0f, kStateFrgq[idxForMax]) / 4.5f;
+    return std::pow(10.0f, state_frgqTbl[idxForMax]) / 4.5f;
 }
 
 void stateConstruct(int idxForMax, const int* idx, const float* a, float* out, int len)
@@ -272,7 +269,7 @@ void stateConstruct(int idxForMax, const int* idx, const float* a, float* out, i
     float tmp[2 * kStateShortLen] = {};
     float f[2 * kStateShortLen];
     for (int k = 0; k < len; ++k)
-        tmp[k] = scale * kStateSq3[idx[len - 1 - k]];
+        tmp[k] = scale * state_sq3Tbl[idx[len - 1 - k]];
     allPassFilter(tmp, 2 * len, a, f);
     for (int k = 0; k < len; ++k)
         out[k] = f[len - 1 - k] + f[2 * len - 1 - k];
@@ -282,7 +279,7 @@ namespace {
 
 const float* gainTable(int stage)
 {
-    return stage == 0 ? kGainSq5 : stage == 1 ? kGainSq4 : kGainSq3;
+    return stage == 0 ? gain_sq5Tbl : stage == 1 ? gain_sq4Tbl : gain_sq3Tbl;
 }
 
 float gainScale(int stage, float prevGain)
@@ -302,18 +299,21 @@ float gainDequant(int stage, int index, float prevGain)
     return gainScale(stage, prevGain) * gainTable(stage)[index];
 }
 
-int gainQuantIndex(int stage, float gain, float prevGain)
+float gainQuant(int stage, float gain, float prevGain, int* index)
 {
-    const float g = gain / gainScale(stage, prevGain);
+    const float scale = gainScale(stage, prevGain);
     const float* t = gainTable(stage);
-    const int n = gainLevels(stage);
-    // The tables are increasing: the nearest level is the first one above g or the one before.
-    const int above = int(std::upper_bound(t, t + n, g) - t);
-    if (above == 0)
-        return 0;
-    if (above == n)
-        return n - 1;
-    return g - t[above - 1] <= t[above] - g ? above - 1 : above;
+    int best = 0;
+    float bestErr = 10000000.0f;
+    for (int i = 0; i < gainLevels(stage); ++i) {
+        const float e = (gain - scale * t[i]) * (gain - scale * t[i]);
+        if (e < bestErr) {
+            bestErr = e;
+            best = i;
+        }
+    }
+    *index = best;
+    return scale * t[best];
 }
 
 void TKQIlbcCodebook::build(const float* mem, int memLen, int len)
@@ -322,7 +322,7 @@ void TKQIlbcCodebook::build(const float* mem, int memLen, int len)
     m_memLen = memLen;
     m_len = len;
     m_plain = memLen - len + 1;
-    m_half = m_plain + (len == kSubLen ? kAugmentedCount : 0);
+    m_base = m_plain + (len == kSubLen ? len / 2 : 0);
     std::copy(mem, mem + memLen, m_mem);
     // Convolution with the expansion filter, centred: out[n] = sum h[k] mem[n + 4 - k],
     // zeros beyond both ends of the memory.
@@ -331,7 +331,7 @@ void TKQIlbcCodebook::build(const float* mem, int memLen, int len)
         for (int k = 0; k < kCbFilterLen; ++k) {
             const int m = n + kCbHalfFilterLen - k;
             if (m >= 0 && m < memLen)
-                s += kCbFilter[k] * mem[m];
+                s += cbfiltersTbl[k] * mem[m];
         }
         m_filtered[n] = s;
     }
@@ -339,22 +339,26 @@ void TKQIlbcCodebook::build(const float* mem, int memLen, int len)
 
 void TKQIlbcCodebook::vector(int index, float* out) const
 {
-    const float* m = index < m_half ? m_mem : m_filtered;
-    const int i = index < m_half ? index : index - m_half;
+    const float* m = index < m_base ? m_mem : m_filtered;
+    const int i = index < m_base ? index : index - m_base;
     if (i < m_plain) {
         const int lag = i + m_len;
         std::copy(m + m_memLen - lag, m + m_memLen - lag + m_len, out);
         return;
     }
-    // Augmented vector: the last `lag` samples repeated, the seam smoothed over 5 samples.
-    const int lag = i - m_plain + kAugmentedCount;
-    const float* seg = m + m_memLen - lag;
-    const float* before = m + m_memLen - 2 * lag;
+    // Augmented vector: the last k/2 samples, then the samples from k back, the seam
+    // interpolated over 5 samples. For 40-sample targets k/2 is the lag 20..39; the two
+    // indices a 23-sample target's field reaches beyond its codebook are read the same way.
+    const int k = 2 * (i - m_plain) + m_len;
+    const int high = k / 2;
+    const int low = high - 5;
+    const float* seg = m + m_memLen - high;
+    const float* before = m + m_memLen - k;
     for (int j = 0; j < m_len; ++j) {
-        if (j < lag - 5) {
+        if (j < low) {
             out[j] = seg[j];
-        } else if (j < lag) {
-            const float alfa = 0.2f * float(j - (lag - 5));
+        } else if (j < high) {
+            const float alfa = 0.2f * float(j - low);
             out[j] = (1.0f - alfa) * seg[j] + alfa * before[j];
         } else {
             out[j] = before[j];
@@ -362,24 +366,18 @@ void TKQIlbcCodebook::vector(int index, float* out) const
     }
 }
 
-bool TKQIlbcCodebook::inReducedSet(int index) const
-{
-    const int i = index < m_half ? index : index - m_half;
-    return i < kRestrictedBase || i >= m_plain;
-}
-
 int reducedToFull(int reduced)
 {
-    if (reduced < kRestrictedBase)
-        return reduced;
-    if (reduced < 108)
+    if (reduced >= 44 && reduced < 108)
         return reduced + 64;
-    return reduced + 128;
+    if (reduced >= 108 && reduced < 128)
+        return reduced + 128;
+    return reduced;
 }
 
 int fullToReduced(int full)
 {
-    if (full < kRestrictedBase)
+    if (full < 44)
         return full;
     if (full >= 108 && full < 172)
         return full - 64;
@@ -388,7 +386,7 @@ int fullToReduced(int full)
     return -1;
 }
 
-bool codebookConstruct(const float* mem, int memLen, int len, const int* cbIndex, const int* gainIndex, float* out)
+void codebookConstruct(const float* mem, int memLen, int len, const int* cbIndex, const int* gainIndex, float* out)
 {
     TKQIlbcCodebook cb;
     cb.build(mem, memLen, len);
@@ -396,14 +394,11 @@ bool codebookConstruct(const float* mem, int memLen, int len, const int* cbIndex
     float vec[kSubLen];
     float gain = 0;
     for (int s = 0; s < kStages; ++s) {
-        if (cbIndex[s] < 0 || cbIndex[s] >= cb.size() || gainIndex[s] < 0 || gainIndex[s] >= gainLevels(s))
-            return false;
         cb.vector(cbIndex[s], vec);
         gain = gainDequant(s, gainIndex[s], gain);
         for (int j = 0; j < len; ++j)
             out[j] += gain * vec[j];
     }
-    return true;
 }
 
 int statePosition(int start, int stateFirst)
@@ -476,44 +471,15 @@ void segmentWrite(const TKQIlbcSegment& seg, const float* in, float* x)
         (seg.reversed ? x[seg.pos + seg.len - 1 - k] : x[seg.pos + k]) = in[k];
 }
 
-namespace {
-
-struct TKQAnalysisWindows
-{
-    float window[kAnalysisLen];
-    float lag[kLpcLen];
-    TKQAnalysisWindows()
-    {
-        // Asymmetric window: a slow rise over the past and most of the frame, a quick fall.
-        for (int n = 0; n < kAnalysisLen; ++n) {
-            if (n < 220) {
-                const double s = std::sin(kPi * (n + 1) / 442.0);
-                window[n] = float(s * s);
-            } else {
-                window[n] = float(std::cos(0.5 * kPi * (n - 220) / 20.0));
-            }
-        }
-        // Gaussian lag window (60 Hz) with a white-noise floor of -40 dB.
-        lag[0] = 1.0001f;
-        for (int k = 1; k < kLpcLen; ++k) {
-            const double w = 2.0 * kPi * 60.0 * k / 8000.0;
-            lag[k] = float(std::exp(-0.5 * w * w));
-        }
-    }
-};
-
-} // namespace
-
 bool lpcAnalysis(const float* buf, float* lsf)
 {
-    static const TKQAnalysisWindows w;
     float x[kAnalysisLen];
     for (int n = 0; n < kAnalysisLen; ++n)
-        x[n] = buf[n] * w.window[n];
+        x[n] = buf[n] * lpc_asymwinTbl[n];
     float r[kLpcLen], a[kLpcLen], ab[kLpcLen];
     autoCorrelation(x, kAnalysisLen, r, kOrder);
     for (int k = 0; k < kLpcLen; ++k)
-        r[k] *= w.lag[k];
+        r[k] *= lpc_lagwinTbl[k];
     levinsonDurbin(r, a, kOrder);
     bandwidthExpand(a, ab, kChirpSyntDenum, kLpcLen);
     return lpcToLsf(ab, lsf);

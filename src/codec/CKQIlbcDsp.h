@@ -17,8 +17,9 @@ void bandwidthExpand(const float* in, float* out, float chirp, int len);
 bool lpcToLsf(const float* a, float* lsf);
 // Line spectral frequencies to an LPC polynomial.
 void lsfToLpc(const float* lsf, float* a);
-// Keeps the LSFs increasing, at least kLsfMinDistance apart and inside (kLsfMin, kLsfMax).
-void lsfStabilise(float* lsf);
+// Two passes over neighbouring LSFs: a pair closer than 0.039 (or crossed) is pulled apart,
+// and all but the last are kept within 0.01 .. 3.14; every decoded set goes through it.
+void lsfCheck(float* lsf);
 // out = w * prev + (1 - w) * cur.
 void interpolate(const float* prev, const float* cur, float w, float* out, int len);
 
@@ -29,16 +30,17 @@ void analysisFilter(const float* x, int n, const float* a, float* y, float* hist
 // Zero-state all-pass filter B(z)/A(z) where B is A reversed: y[0..n) from x[0..n).
 void allPassFilter(const float* x, int n, const float* a, float* y);
 
-// Second-order section y = (b0 + b1 z^-1 + b2 z^-2) / (1 + a1 z^-1 + a2 z^-2) x.
-struct TKQBiquad
+// The fixed second-order high-pass filters of the coder: zero and pole coefficients
+// (pole[0] = 1), state of the last two inputs and outputs.
+struct TKQHighPass
 {
-    float b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
-    float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
-    // A Butterworth high-pass with corner freq (Hz) at rate fs.
-    static TKQBiquad highPass(float freq, float fs);
-    float step(float x);
-    void reset() { x1 = x2 = y1 = y2 = 0; }
-    void flushTiny();
+    const float* zero = hpi_zero_coefsTbl;
+    const float* pole = hpi_pole_coefsTbl;
+    float mem[4] = {};
+    static TKQHighPass input() { return {hpi_zero_coefsTbl, hpi_pole_coefsTbl, {}}; }
+    static TKQHighPass output() { return {hpo_zero_coefsTbl, hpo_pole_coefsTbl, {}}; }
+    // out may be in.
+    void filter(const float* in, float* out, int n);
 };
 
 // Start-state maximum for idxForMax: the scale that maps quantiser levels to samples.
@@ -48,25 +50,27 @@ void stateConstruct(int idxForMax, const int* idx, const float* a, float* out, i
 
 // Gain of stage `stage` (0..2) for index `index`, given the previous stage's gain.
 float gainDequant(int stage, int index, float prevGain);
-// Index of the gain of stage `stage` closest to `gain` given the previous stage's gain.
-int gainQuantIndex(int stage, float gain, float prevGain);
+// Quantises `gain` for stage `stage`; returns the quantised gain and sets *index.
+float gainQuant(int stage, float gain, float prevGain, int* index);
 // Number of gain levels of a stage.
 int gainLevels(int stage);
 
 // The adaptive codebook built from a memory of past excitation, for targets of length len.
-// Index layout: plain lags, then (for 40-sample targets) augmented lags 20..39, then the
-// same again taken from the memory passed through the expansion filter.
+// Index layout: plain lags from len up, then (for 40-sample targets) augmented lags 20..39,
+// then the same again taken from the memory passed through the expansion filter.
 class TKQIlbcCodebook
 {
 public:
     // mem[0..memLen) ends right before the target.
     void build(const float* mem, int memLen, int len);
-    // Number of vectors.
-    int size() const { return 2 * m_half; }
-    // Vector `index` (0 <= index < size()) into out[0..len).
+    // Vectors of one section (plain and augmented).
+    int baseSize() const { return m_base; }
+    // Plain vectors of one section.
+    int plainCount() const { return m_plain; }
+    // Number of vectors the index field can address (two sections).
+    int size() const { return 2 * m_base; }
+    // Vector `index` (0 <= index < 128 for 23-sample targets, < size() else) into out[0..len).
     void vector(int index, float* out) const;
-    // True when `index` lies in the reduced set a 7-bit stage may address.
-    bool inReducedSet(int index) const;
 
 private:
     float m_mem[kCbMemLen] = {};
@@ -74,16 +78,16 @@ private:
     int m_memLen = 0;
     int m_len = 0;
     int m_plain = 0; // plain lags len .. memLen
-    int m_half = 0;  // plain + augmented
+    int m_base = 0;  // plain + augmented
 };
 
-// Reduced (7-bit) index of a stage to its full codebook index and back (40-sample targets).
+// Reduced (7-bit) index of the later stages of the first 40-sample sub-block to its full
+// codebook index and back.
 int reducedToFull(int reduced);
 int fullToReduced(int full);
 
 // Builds one target from the codebook over mem with the stage indices and gains.
-// False when an index does not address the codebook.
-bool codebookConstruct(const float* mem, int memLen, int len, const int* cbIndex, const int* gainIndex, float* out);
+void codebookConstruct(const float* mem, int memLen, int len, const int* cbIndex, const int* gainIndex, float* out);
 
 // One segment of a frame coded with the adaptive codebook, in coding order.
 struct TKQIlbcSegment
@@ -110,6 +114,5 @@ void segmentWrite(const TKQIlbcSegment& seg, const float* in, float* x);
 // Encoder LPC analysis of the last 240 samples (80 past, 160 current) into LSFs.
 // False when the LSFs could not be found.
 bool lpcAnalysis(const float* buf, float* lsf);
-constexpr int kAnalysisLen = 240;
 
 } // namespace kqilbc

@@ -20,14 +20,14 @@ public:
     void encodeFrame(const int16_t* pcm, TKQIlbcFrame& frame);
 
 private:
-    void quantiseLsf(const float* lsf, TKQIlbcFrame& frame, float* lsfDeq) const;
+    static void quantiseLsf(const float* lsf, TKQIlbcFrame& frame, float* lsfDeq);
     static int classify(const float* residual);
-    void encodeState(const float* residual, const float* syntA, const float* weightA, TKQIlbcFrame& frame,
-                     float* decoded) const;
+    static void encodeState(const float* residual, const float* syntA, const float* weightA, TKQIlbcFrame& frame,
+                            float* decoded);
     static void searchCodebook(const float* target, const float* mem, int memLen, int len, const float* weightA,
-                               bool reduced, int* cbIndex, int* gainIndex);
+                               int block, int* cbIndex, int* gainIndex);
 
-    TKQBiquad m_highPass;
+    TKQHighPass m_highPass;
     float m_analysisBuf[kAnalysisLen]; // high-passed input: 80 past samples, then the frame
     float m_lsfOld[kOrder];            // unquantised LSFs of the previous frame
     float m_lsfDeqOld[kOrder];         // quantised LSFs of the previous frame

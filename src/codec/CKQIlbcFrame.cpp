@@ -8,47 +8,37 @@ namespace kqilbc {
 
 namespace {
 
-// Bits of one field in significance classes 1, 2 and 3; the class-1 bits are the field's
-// most significant ones.
-struct TKQBits
-{
-    int c[3];
-    int total() const { return c[0] + c[1] + c[2]; }
-};
+// Bits of one field in each significance class (then two zero columns); the class-1 bits
+// are the field's most significant ones.
+using TKQBits = int[kUlpClasses + 2];
 
-constexpr TKQBits kLsfBits[kLsfSplits] = {{6, 0, 0}, {7, 0, 0}, {7, 0, 0}};
-constexpr TKQBits kStartBits = {2, 0, 0};
-constexpr TKQBits kStateFirstBits = {1, 0, 0};
-constexpr TKQBits kScaleBits = {6, 0, 0};
-constexpr TKQBits kStateBits = {0, 1, 2};
-constexpr TKQBits kExtraCbBits[kStages] = {{6, 0, 1}, {0, 0, 7}, {0, 0, 7}};
-constexpr TKQBits kExtraGainBits[kStages] = {{2, 0, 3}, {1, 1, 2}, {0, 0, 3}};
-constexpr TKQBits kCbBits[kCodedSubCount][kStages] = {{{7, 0, 1}, {0, 0, 7}, {0, 0, 7}},
-                                                      {{0, 0, 8}, {0, 0, 8}, {0, 0, 8}}};
-constexpr TKQBits kGainBits[kCodedSubCount][kStages] = {{{1, 2, 2}, {1, 1, 2}, {0, 0, 3}},
-                                                        {{1, 1, 3}, {0, 2, 2}, {0, 0, 3}}};
+int totalBits(const TKQBits& b)
+{
+    return b[0] + b[1] + b[2];
+}
 
 // Visits every field of a frame in bit-stream order with its bit allocation.
 template <typename Frame, typename Visit>
 void forEachField(Frame& f, Visit&& visit)
 {
+    const auto& ulp = ULP_20msTbl;
     for (int k = 0; k < kLsfSplits; ++k)
-        visit(f.lsf[k], kLsfBits[k]);
-    visit(f.start, kStartBits);
-    visit(f.stateFirst, kStateFirstBits);
-    visit(f.idxForMax, kScaleBits);
+        visit(f.lsf[k], ulp.lsf_bits[k]);
+    visit(f.start, ulp.start_bits);
+    visit(f.stateFirst, ulp.startfirst_bits);
+    visit(f.idxForMax, ulp.scale_bits);
     for (int k = 0; k < kStateShortLen; ++k)
-        visit(f.stateIdx[k], kStateBits);
+        visit(f.stateIdx[k], ulp.state_bits);
     for (int k = 0; k < kStages; ++k)
-        visit(f.extraCb[k], kExtraCbBits[k]);
+        visit(f.extraCb[k], ulp.extra_cb_index[k]);
     for (int k = 0; k < kStages; ++k)
-        visit(f.extraGain[k], kExtraGainBits[k]);
+        visit(f.extraGain[k], ulp.extra_cb_gain[k]);
     for (int i = 0; i < kCodedSubCount; ++i)
         for (int k = 0; k < kStages; ++k)
-            visit(f.cb[i][k], kCbBits[i][k]);
+            visit(f.cb[i][k], ulp.cb_index[i][k]);
     for (int i = 0; i < kCodedSubCount; ++i)
         for (int k = 0; k < kStages; ++k)
-            visit(f.gain[i][k], kGainBits[i][k]);
+            visit(f.gain[i][k], ulp.cb_gain[i][k]);
 }
 
 class TKQBitWriter
@@ -94,18 +84,16 @@ bool TKQIlbcFrame::pack(unsigned char* out) const
         f.cb[0][k] = fullToReduced(f.cb[0][k]);
     bool ok = true;
     forEachField(f, [&](int v, const TKQBits& b) {
-        if (v < 0 || v >= (1 << b.total()))
+        if (v < 0 || v >= (1 << totalBits(b)))
             ok = false;
     });
     if (!ok || f.start < 1 || f.start > kSubCount - 1)
         return false;
     TKQBitWriter w(out);
-    for (int c = 0; c < 3; ++c) {
+    for (int c = 0; c < kUlpClasses; ++c) {
         forEachField(f, [&](int v, const TKQBits& b) {
-            int below = 0;
-            for (int d = c + 1; d < 3; ++d)
-                below += b.c[d];
-            w.put(static_cast<unsigned>(v) >> below & ((1u << b.c[c]) - 1u), b.c[c]);
+            const int below = b[c + 1] + b[c + 2];
+            w.put(static_cast<unsigned>(v) >> below & ((1u << b[c]) - 1u), b[c]);
         });
     }
     w.put(0, 1); // empty-frame indicator
@@ -118,19 +106,13 @@ bool TKQIlbcFrame::unpack(const unsigned char* in)
         return false;
     TKQBitReader r(in);
     forEachField(*this, [](int& v, const TKQBits&) { v = 0; });
-    for (int c = 0; c < 3; ++c)
+    for (int c = 0; c < kUlpClasses; ++c)
         forEachField(*this, [&](int& v, const TKQBits& b) {
-            v = static_cast<int>((static_cast<unsigned>(v) << b.c[c]) | r.get(b.c[c]));
+            v = static_cast<int>((static_cast<unsigned>(v) << b[c]) | r.get(b[c]));
         });
     for (int k = 1; k < kStages; ++k)
         cb[0][k] = reducedToFull(cb[0][k]);
-    if (start < 1 || start > kSubCount - 1)
-        return false;
-    // The 23-sample codebook holds 2 * (85 - 23 + 1) vectors; 7 bits reach a little beyond.
-    for (int k = 0; k < kStages; ++k)
-        if (extraCb[k] >= 2 * (kStateMemLen - kExtraLen + 1))
-            return false;
-    return true;
+    return start >= 1 && start <= kSubCount - 1;
 }
 
 } // namespace kqilbc

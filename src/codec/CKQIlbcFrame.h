@@ -20,8 +20,8 @@ struct TKQIlbcFrame
     // Writes the frame in the three classes of bit significance, MSB first, with the
     // empty-frame bit (the last bit) clear. False when a value does not fit its field.
     bool pack(unsigned char* out) const;
-    // Reads a frame. False when the empty-frame bit is set or a value is out of range
-    // (start 0, a codebook index outside its codebook); the frame is then unusable.
+    // Reads a frame. False when the empty-frame bit is set or the start state lies outside
+    // the frame (start 0); the frame is then unusable.
     bool unpack(const unsigned char* in);
 };
 

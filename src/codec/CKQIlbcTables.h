@@ -1,7 +1,10 @@
-// Sizes and constant tables of the iLBC coder in its 20 ms mode.
+// Sizes and constant tables of the iLBC coder in its 20 ms mode. The numeric tables of the
+// standard come from ilbc-20ms-tables.txt (generated header), under the names they have there.
 #pragma once
 
-#include <cstdint>
+#include "codec/CKQIlbcStandardTables.h"
+
+#include <cstddef>
 
 namespace kqilbc {
 
@@ -16,38 +19,30 @@ constexpr int kOrder = 10;                            // LPC order
 constexpr int kLpcLen = kOrder + 1;                   // coefficients of one A(z), a[0] = 1
 constexpr int kLsfSplits = 3;                         // split vector quantiser of the LSFs
 constexpr int kStages = 3;                            // stages of the adaptive codebook search
-constexpr int kCbMemLen = 147;                        // codebook memory for 40-sample targets
-constexpr int kStateMemLen = 85;                      // codebook memory for the 23-sample target
+constexpr int kUlpClasses = 3;                        // classes of bit significance in a frame
+constexpr int kCbMemLen = memLfTbl[0];                // codebook memory for 40-sample targets
+constexpr int kStateMemLen = stMemLTbl[0];            // codebook memory for the 23-sample target
 constexpr int kCbFilterLen = 8;                       // taps of the codebook expansion filter
 constexpr int kCbHalfFilterLen = 4;
-constexpr int kAugmentedCount = 20; // augmented vectors (lags 20..39) of a 40-sample codebook
-constexpr int kRestrictedBase = 44; // plain lags searched in the reduced stages
-constexpr int kFrameBytes = 38;     // one coded frame
+constexpr int kCbResRange = 34; // indices searched around the best one in the filtered section
+constexpr float kCbMaxGain = 1.3f;
+constexpr int kFrameBytes = 38; // one coded frame
 constexpr int kFrameBits = kFrameBytes * 8;
+constexpr int kAnalysisLen = 240; // LPC analysis window: 80 past samples and the frame
+constexpr int kLpcLookBack = 60;
 
 constexpr float kChirpSyntDenum = 0.9025f;   // bandwidth expansion before LSF conversion
 constexpr float kChirpWeightDenum = 0.4222f; // perceptual weighting filter A(z/g)
-constexpr float kLsfMinDistance = 0.039f;    // smallest gap between neighbouring LSFs
-constexpr float kLsfMin = 0.01f;
-constexpr float kLsfMax = 3.14f;
-constexpr float kInputHighPassHz = 20.0f;  // encoder input high-pass corner
-constexpr float kOutputHighPassHz = 10.0f; // decoder output high-pass corner
 
-// Split sizes of the LSF quantiser: dimensions and codebook sizes.
-extern const int kLsfDim[kLsfSplits];
-extern const int kLsfCbSize[kLsfSplits];
-// The LSF codebook: split 0 (64 x 3), split 1 (128 x 3), split 2 (128 x 4), radians.
-extern const float kLsfCodebook[64 * 3 + 128 * 3 + 128 * 4];
-// LSFs a coder starts from before its first frame.
-extern const float kLsfMean[kOrder];
-// Interpolation weight of the previous frame's LSFs for each sub-block.
-extern const float kLsfWeight[kSubCount];
-
-extern const float kStateFrgq[64];          // log10 of the start-state maximum, 6 bits
-extern const float kStateSq3[8];            // start-state sample quantiser, 3 bits
-extern const float kGainSq3[8];             // third-stage gain
-extern const float kGainSq4[16];            // second-stage gain
-extern const float kGainSq5[32];            // first-stage gain
-extern const float kCbFilter[kCbFilterLen]; // codebook expansion filter
+static_assert(sizeof(cbfiltersTbl) / sizeof(float) == kCbFilterLen);
+static_assert(sizeof(lpc_asymwinTbl) / sizeof(float) == kAnalysisLen);
+static_assert(sizeof(lpc_lagwinTbl) / sizeof(float) == kLpcLen);
+static_assert(sizeof(lsfmeanTbl) / sizeof(float) == kOrder);
+static_assert(sizeof(lsf_weightTbl_20ms) / sizeof(float) == kSubCount);
+static_assert(dim_lsfCbTbl[0] + dim_lsfCbTbl[1] + dim_lsfCbTbl[2] == kOrder);
+static_assert(sizeof(lsfCbTbl) / sizeof(float) ==
+              size_t(size_lsfCbTbl[0] * dim_lsfCbTbl[0] + size_lsfCbTbl[1] * dim_lsfCbTbl[1] +
+                     size_lsfCbTbl[2] * dim_lsfCbTbl[2]));
+static_assert(memLfTbl[0] == memLfTbl[1] && kStateMemLen < kCbMemLen);
 
 } // namespace kqilbc

@@ -1,6 +1,9 @@
 // Helpers of the codec tests: the speech fixture and the segmental SNR.
 #pragma once
 
+#include "codec/CKQIlbcDsp.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +28,21 @@ inline std::vector<int16_t> loadSpeech()
     }
     pcm.resize(pcm.size() / kFrame * kFrame);
     return pcm;
+}
+
+// The clip as the coder is judged against it: passed through the standard's input and
+// output high-pass filters, rounded back to 16 bits.
+inline std::vector<int16_t> highPassed(const std::vector<int16_t>& pcm)
+{
+    std::vector<float> x(pcm.begin(), pcm.end());
+    kqilbc::TKQHighPass in = kqilbc::TKQHighPass::input();
+    kqilbc::TKQHighPass out = kqilbc::TKQHighPass::output();
+    in.filter(x.data(), x.data(), int(x.size()));
+    out.filter(x.data(), x.data(), int(x.size()));
+    std::vector<int16_t> y(x.size());
+    for (size_t i = 0; i < x.size(); ++i)
+        y[i] = int16_t(std::lrint(std::clamp(x[i], -32768.0f, 32767.0f)));
+    return y;
 }
 
 // Mean SNR (dB) over the 20 ms frames of `ref` louder than -50 dBFS, comparing with

@@ -3,6 +3,7 @@
 #include "CKQCodecTestUtil.h"
 #include "codec/CKQIlbcDecoder.h"
 #include "codec/CKQIlbcEncoder.h"
+#include "codec/CKQIlbcEnhancer.h"
 
 #include <gtest/gtest.h>
 
@@ -67,17 +68,18 @@ int loudFrame(const std::vector<int16_t>& pcm, int from, double level)
     return from;
 }
 
-TEST(IlbcCodec, SpeechKeepsASegmentalSnrOfAtLeast8dB)
+TEST(IlbcCodec, SpeechKeepsASegmentalSnrOfAtLeast10dB)
 {
     const std::vector<int16_t> speech = loadSpeech();
     ASSERT_GT(speech.size(), size_t(100 * kFrame));
+    const std::vector<int16_t> ref = highPassed(speech);
     const std::vector<int16_t> out = decodeAll(encodeAll(speech));
-    const double snr = segmentalSnr(speech, out, kDecoderDelay);
+    const double snr = segmentalSnr(ref, out, kDecoderDelay);
     std::printf("segmental SNR on the speech clip: %.2f dB\n", snr);
-    EXPECT_GE(snr, 8.0);
+    EXPECT_GE(snr, 10.0);
     // The decoder's delay is the enhancer's 40 samples: other alignments match worse.
     for (int d : {0, 20, 39, 41, 60})
-        EXPECT_LT(segmentalSnr(speech, out, d), snr) << d;
+        EXPECT_LT(segmentalSnr(ref, out, d), snr) << d;
 }
 
 TEST(IlbcCodec, SilenceStaysNearSilence)
@@ -210,14 +212,66 @@ TEST(IlbcDsp, LsfAndLpcConvertBackAndForth)
     }
 }
 
-TEST(IlbcDsp, StabilisedLsfsKeepTheirMinimumDistance)
+TEST(IlbcEnhancer, NoisyPitchCyclesComeOutCloserToTheirCleanShape)
 {
-    float lsf[kOrder] = {3.2f, 0.0f, 0.01f, 0.02f, 1.0f, 1.0f, 1.01f, 2.0f, 3.1f, 3.13f};
-    lsfStabilise(lsf);
-    EXPECT_GE(lsf[0], kLsfMin - 1e-6f);
-    EXPECT_LE(lsf[kOrder - 1], kLsfMax + 1e-6f);
-    for (int i = 1; i < kOrder; ++i)
-        EXPECT_GE(lsf[i] - lsf[i - 1], kLsfMinDistance - 1e-6f) << i;
+    // A periodic excitation with white noise over it; whole and fractional periods across
+    // the pitch range. The output lags by 40 samples.
+    for (double period : {40.0, 57.0, 83.5, 110.0}) {
+        SCOPED_TRACE(period);
+        constexpr int n = 40 * kFrame;
+        std::mt19937 rng(1);
+        std::normal_distribution<float> noise(0.0f, 300.0f);
+        std::vector<float> clean(n), noisy(n), out(n);
+        for (int i = 0; i < n; ++i) {
+            const double ph = std::fmod(double(i), period) / period;
+            clean[i] = float(1000.0 * (std::sin(2 * M_PI * ph) + 0.5 * std::sin(6 * M_PI * ph)));
+            noisy[i] = clean[i] + noise(rng);
+        }
+        TKQIlbcEnhancer enh;
+        for (int f = 0; f < n / kFrame; ++f)
+            enh.process(&noisy[size_t(f) * kFrame], &out[size_t(f) * kFrame], false);
+        double before = 0, after = 0;
+        for (int i = 10 * kFrame; i + TKQIlbcEnhancer::kDelay < n; ++i) {
+            before += (noisy[i] - clean[i]) * (noisy[i] - clean[i]);
+            after += (out[i + TKQIlbcEnhancer::kDelay] - clean[i]) * (out[i + TKQIlbcEnhancer::kDelay] - clean[i]);
+        }
+        EXPECT_GT(10.0 * std::log10(before / after), 3.0);
+    }
+}
+
+struct LsfCheckCase
+{
+    const char* name;
+    float in[kOrder];
+    float out[kOrder];
+};
+
+const LsfCheckCase kLsfChecks[] = {
+    {"separated LSFs stay",
+     {0.28f, 0.45f, 0.66f, 0.96f, 1.25f, 1.53f, 1.85f, 2.14f, 2.48f, 2.78f},
+     {0.28f, 0.45f, 0.66f, 0.96f, 1.25f, 1.53f, 1.85f, 2.14f, 2.48f, 2.78f}},
+    {"a close pair is pulled apart",
+     {0.28f, 0.45f, 0.66f, 0.67f, 1.25f, 1.53f, 1.85f, 2.14f, 2.48f, 2.78f},
+     {0.28f, 0.45f, 0.6405f, 0.6895f, 1.25f, 1.53f, 1.85f, 2.14f, 2.48f, 2.78f}},
+    // Crossed: the upper one goes just above the lower, then both are pulled apart.
+    {"a crossed pair is put in order",
+     {0.28f, 0.45f, 0.70f, 0.68f, 1.25f, 1.53f, 1.85f, 2.14f, 2.48f, 2.78f},
+     {0.28f, 0.45f, 0.6805f, 0.739f, 1.25f, 1.53f, 1.85f, 2.14f, 2.48f, 2.78f}},
+    {"the lowest is kept above 0.01",
+     {0.0f, 0.45f, 0.66f, 0.96f, 1.25f, 1.53f, 1.85f, 2.14f, 2.48f, 2.78f},
+     {0.01f, 0.45f, 0.66f, 0.96f, 1.25f, 1.53f, 1.85f, 2.14f, 2.48f, 2.78f}},
+};
+
+TEST(IlbcDsp, DecodedLsfsAreCheckedAsTheStandardChecksThem)
+{
+    for (const LsfCheckCase& c : kLsfChecks) {
+        SCOPED_TRACE(c.name);
+        float lsf[kOrder];
+        std::copy(c.in, c.in + kOrder, lsf);
+        lsfCheck(lsf);
+        for (int i = 0; i < kOrder; ++i)
+            EXPECT_NEAR(lsf[i], c.out[i], 1e-5f) << i;
+    }
 }
 
 } // namespace

@@ -24,7 +24,7 @@ TKQIlbcFrame randomFrame(std::mt19937& rng)
     for (int& v : f.stateIdx)
         v = r(3);
     for (int k = 0; k < kStages; ++k) {
-        f.extraCb[k] = int(rng() % 126);
+        f.extraCb[k] = r(7);
         f.extraGain[k] = r(k == 0 ? 5 : k == 1 ? 4 : 3);
         f.cb[0][k] = k == 0 ? r(8) : reducedToFull(r(7));
         f.cb[1][k] = r(8);
@@ -180,10 +180,12 @@ TEST(IlbcFrame, UnusableFramesAreRefused)
     bits[2] &= 0xF3; // start 0 (bits 20 and 21)
     EXPECT_FALSE(g.unpack(bits));
 
-    // A 23-sample codebook index beyond its 126 vectors.
-    f.extraCb[0] = 126;
+    // The two 23-sample codebook indices beyond its 126 vectors are still a frame: they
+    // address two more interpolated vectors.
+    f.extraCb[0] = 127;
     EXPECT_TRUE(f.pack(bits));
-    EXPECT_FALSE(g.unpack(bits));
+    EXPECT_TRUE(g.unpack(bits));
+    EXPECT_EQ(g.extraCb[0], 127);
 }
 
 } // namespace

@@ -87,9 +87,9 @@ TEST_F(IlbcLibraryTest, SpeechRoundTripReachesTheSnrOfAWorkingCoder)
     std::vector<int16_t> out;
     const int bytes = roundTrip(speech, out);
     EXPECT_EQ(bytes, int(speech.size() / kFrame) * kBytes);
-    const double snr = segmentalSnr(speech, out, kDecoderDelay);
+    const double snr = segmentalSnr(highPassed(speech), out, kDecoderDelay);
     std::printf("segmental SNR through the library: %.2f dB\n", snr);
-    EXPECT_GE(snr, 8.0);
+    EXPECT_GE(snr, 10.0);
 }
 
 TEST_F(IlbcLibraryTest, InitResetsBothCoders)
