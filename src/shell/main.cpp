@@ -1,0 +1,74 @@
+// The client: decides from its argument and the single-instance lock whether it runs,
+// raises the running client or hands over to the updater, then runs the main window.
+#include "core/CKQGoUtils.h"
+#include "platform/CKQGlobalHotKey.h"
+#include "platform/CKQSingleInstance.h"
+#include "platform/CKQX11HotKeys.h"
+#include "shell/CKQStartupRules.h"
+#include "shell/CKQZRMForm.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <unistd.h>
+
+namespace {
+class TKQProgramStartup : public TKQStartupActions
+{
+public:
+    TKQProgramStartup(QApplication& app) : m_app(app), m_instance(KQ_INSTANCE_NAME, KQ_MAINFORM_KIND) {}
+
+    bool tryAcquire() override { return m_instance.tryAcquire(); }
+    void raiseRunning() override { m_instance.raiseRunning(); }
+    void replaceUpdater() override { TKQGoUtils::doUpFile_Replace(); }
+    void startUpdater(const QString& path) override { QProcess::startDetached(path, {}); }
+    int runClient() override
+    {
+        auto hotKeys = KQCreateGlobalHotKeys();
+        KQSetGlobalHotKeys(hotKeys.get());
+        int code = 0;
+        {
+            TZRMForm::TSetup setup;
+            if (m_instance.isOwner()) {
+                setup.instance = &m_instance;
+                m_instance.listen();
+            }
+            TZRMForm form(setup);
+            if (!form.createdOk())
+                code = 1;
+            else {
+                QObject::connect(&m_instance, &TKQSingleInstance::raiseRequested, &form, [&form] {
+                    form.showMaximized();
+                    form.raise();
+                    form.activateWindow();
+                });
+                QObject::connect(&form, &TZRMForm::terminated, &m_app, [](int c) { QCoreApplication::exit(c); });
+                form.show();
+                code = m_app.exec();
+            }
+        }
+        KQSetGlobalHotKeys(nullptr);
+        return code;
+    }
+
+private:
+    QApplication& m_app;
+    TKQSingleInstance m_instance;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The web engine's sandbox cannot run as root; users are never root.
+    if (geteuid() == 0) {
+        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--no-sandbox"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    TKQProgramStartup startup(app);
+    return KQRunStartup(args, QCoreApplication::applicationDirPath() + QLatin1Char('/'), startup);
+}
