@@ -55,7 +55,7 @@ TKQLoginFramePlaceholder::TKQLoginFramePlaceholder(QWidget* parent) : QWidget(pa
     auto* title = new QLabel(lang.APP_CAP, m_box);
     title->setObjectName(QStringLiteral("Lbl_LoginTitle"));
     QFont tf = title->font();
-    tf.setPointSize(tf.pointSize() + 6);
+    tf.setPixelSize(24);
     tf.setBold(true);
     title->setFont(tf);
     title->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,10 @@
 #include "shell/CKQStartupRules.h"
 
+#include "core/CKQGoUtils.h"
+#include "platform/CKQSingleInstance.h"
+
+#include <QProcess>
+
 namespace {
 bool onlySwitch(const QStringList& args, const char* sw)
 {
@@ -32,4 +37,24 @@ int KQRunStartup(const QStringList& args, const QString& programDir, TKQStartupA
         return 0;
     }
     return 0;
+}
+
+bool TKQSystemStartupActions::tryAcquire()
+{
+    return m_instance.tryAcquire();
+}
+
+void TKQSystemStartupActions::raiseRunning()
+{
+    m_instance.raiseRunning();
+}
+
+void TKQSystemStartupActions::replaceUpdater()
+{
+    TKQGoUtils::doUpFile_Replace();
+}
+
+void TKQSystemStartupActions::startUpdater(const QString& path)
+{
+    QProcess::startDetached(path, {});
 }

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class TKQSingleInstance;
+
 // The single-instance name shared with the updater.
 inline const QString KQ_INSTANCE_NAME = QStringLiteral("NMCT791YPCSVHY047");
 // The window kind of the client's main window (the running instance is found by it).
@@ -42,3 +44,19 @@ TKQStartPath KQChooseStartPath(const QStringList& args, TKQStartupActions& actio
 
 // Takes the path and answers the program's exit code. programDir ends with "/".
 int KQRunStartup(const QStringList& args, const QString& programDir, TKQStartupActions& actions);
+
+// The system's side of the start: the single-instance lock and its raise request,
+// the updater file put in place by one rename, the updater started as a program.
+// runClient stays the program's.
+class TKQSystemStartupActions : public TKQStartupActions
+{
+public:
+    explicit TKQSystemStartupActions(TKQSingleInstance& instance) : m_instance(instance) {}
+    bool tryAcquire() override;
+    void raiseRunning() override;
+    void replaceUpdater() override;
+    void startUpdater(const QString& path) override;
+
+protected:
+    TKQSingleInstance& m_instance;
+};

@@ -45,7 +45,7 @@
 
 namespace {
 constexpr int kTabHeight = 30;
-constexpr int kRightToolsWidth = 92;
+constexpr int kRightToolsWidth = 104;
 
 // The general bean's receiving half as far as the main window needs it: the end of
 // the login data.
@@ -76,6 +76,27 @@ QWidget* emptyFrame(const QString& name, const QString& caption, QWidget* parent
     label->setStyleSheet(QStringLiteral("color: rgba(40,0,0,160); font-size: 15pt;"));
     l->addWidget(label);
     return w;
+}
+// A round glyph with the caption's first letter, for a tool without its own picture.
+QIcon toolGlyph(const QString& caption)
+{
+    QPixmap pm(30, 30);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(11, 10), 18);
+    g.setColorAt(0, QColor(255, 236, 190));
+    g.setColorAt(1, QColor(204, 140, 60));
+    p.setPen(QPen(QColor(120, 70, 20), 1.2));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(2, 2, 26, 26));
+    QFont f;
+    f.setPixelSize(15);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(90, 40, 0));
+    p.drawText(QRect(0, 0, 30, 30), Qt::AlignCenter, caption.left(1).toUpper());
+    return QIcon(pm);
 }
 } // namespace
 
@@ -316,6 +337,7 @@ void TZRMForm::buildControls()
     });
     stack->addWidget(Panel_FrameLogin);
     stack->addWidget(m_pages);
+    m_pages->installEventFilter(this);
 
     Panel_RightTools = new QWidget(this);
     Panel_RightTools->setObjectName(QStringLiteral("Panel_RightTools"));
@@ -328,8 +350,8 @@ void TZRMForm::buildControls()
         b->setObjectName(QStringLiteral("Btn_BaseTools_%1").arg(i));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
-        b->setIconSize(QSize(32, 32));
-        b->setFixedWidth(kRightToolsWidth - 14);
+        b->setIconSize(QSize(30, 30));
+        b->setFixedSize(kRightToolsWidth - 14, 60);
         b->setStyleSheet(QStringLiteral("QToolButton { color: white; border: 0; padding: 3px; }"
                                         "QToolButton:hover { color: rgb(255,235,172); border: 1px solid "
                                         "rgba(255,255,255,120); border-radius: 5px; }"));
@@ -429,14 +451,17 @@ void TZRMForm::ini_MenuCaptions()
     const int icons[] = {9, 10, 24, 25, 23, 12, 13, 11, 14};
     QFont bold = SFT_BIG_;
     bold.setBold(true);
+    const QFontMetrics fm(bold);
     for (int i = 0; i < 10; ++i) {
         QToolButton* b = Btn_BaseTools[i];
-        b->setText(captions[i]);
+        b->setText(fm.elidedText(captions[i], Qt::ElideRight, b->width() - 6));
+        b->setToolTip(captions[i]);
         b->setFont(bold);
         const QList<QImage>& list = i < 9 ? RES_MIX_->NormToolsBtnList : RES_MIX_->UsMailIcnList;
         const int idx = i < 9 ? icons[i] : 1;
-        if (idx < list.size())
-            b->setIcon(QIcon(QPixmap::fromImage(list[idx])));
+        b->setIcon(idx < list.size() ? QIcon(QPixmap::fromImage(
+                                           list[idx].scaled(28, 28, Qt::KeepAspectRatio, Qt::SmoothTransformation)))
+                                     : toolGlyph(captions[i]));
     }
     Btn_BaseTools[1]->setPopupMode(QToolButton::InstantPopup);
     Btn_BaseTools[1]->setMenu(PMnu_Set);
@@ -511,6 +536,7 @@ void TZRMForm::Show_Hall()
     setUpdatesEnabled(true);
     Pnl_CallManager->show();
     Pnl_CallManager->raise();
+    PageControl_MainResize();
     update();
 }
 
@@ -770,7 +796,8 @@ void TZRMForm::do_TransUsid_ToLogin_AbNormal()
 
 void TZRMForm::dts_AbnormalDisConnect()
 {
-    if (Is_ToReLogin || m_terminating || !Timer_NMHtBt)
+    // The program's own closing (a new login, a re-login, the end) is no loss.
+    if (Is_ToReLogin || is_autoclose || m_terminating || !Timer_NMHtBt)
         return;
     Timer_NMHtBt->stop();
     Timer_NMNetDisct->stop();
@@ -1461,14 +1488,20 @@ void TZRMForm::paintEvent(QPaintEvent*)
     }
 }
 
+void TZRMForm::PageControl_MainResize()
+{
+    // The call-manager button sits in the lower right corner of the page control.
+    if (!Pnl_CallManager || !m_pages)
+        return;
+    Pnl_CallManager->adjustSize();
+    Pnl_CallManager->move(m_pages->width() - Pnl_CallManager->width() - 2,
+                          m_pages->height() - Pnl_CallManager->height() - 4);
+}
+
 void TZRMForm::resizeEvent(QResizeEvent* event)
 {
     TZRMFormBase::resizeEvent(event);
-    if (Pnl_CallManager && m_pages) {
-        Pnl_CallManager->adjustSize();
-        Pnl_CallManager->move(m_pages->width() - Pnl_CallManager->width() - 2,
-                              m_pages->height() - Pnl_CallManager->height() - 4);
-    }
+    PageControl_MainResize();
     if (!isMinimized())
         reDraw_RightTools();
 }
@@ -1496,4 +1529,11 @@ bool TZRMForm::event(QEvent* event)
         return true;
     }
     return TZRMFormBase::event(event);
+}
+
+bool TZRMForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pages && event->type() == QEvent::Resize)
+        PageControl_MainResize();
+    return TZRMFormBase::eventFilter(watched, event);
 }

@@ -148,6 +148,7 @@ public:
     void update_FormCaption();
     QString get_AppTitlePreStr() const;
     void update_RoomSoundAffect();
+    void PageControl_MainResize();
     void toggle_ShowHideAll();
     bool is_InForbitChatRm(qint32 rmid) const { return FbdRm_ChatList.contains(rmid); }
     bool is_InForbitEnterRm(qint32 rmid) const { return FbdRm_EnterList.contains(rmid); }
@@ -271,6 +272,7 @@ Q_SIGNALS:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -1,6 +1,5 @@
 // The client: decides from its argument and the single-instance lock whether it runs,
 // raises the running client or hands over to the updater, then runs the main window.
-#include "core/CKQGoUtils.h"
 #include "platform/CKQGlobalHotKey.h"
 #include "platform/CKQSingleInstance.h"
 #include "platform/CKQX11HotKeys.h"
@@ -8,19 +7,14 @@
 #include "shell/CKQZRMForm.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <unistd.h>
 
 namespace {
-class TKQProgramStartup : public TKQStartupActions
+class TKQProgramStartup : public TKQSystemStartupActions
 {
 public:
-    TKQProgramStartup(QApplication& app) : m_app(app), m_instance(KQ_INSTANCE_NAME, KQ_MAINFORM_KIND) {}
+    TKQProgramStartup(QApplication& app, TKQSingleInstance& instance) : TKQSystemStartupActions(instance), m_app(app) {}
 
-    bool tryAcquire() override { return m_instance.tryAcquire(); }
-    void raiseRunning() override { m_instance.raiseRunning(); }
-    void replaceUpdater() override { TKQGoUtils::doUpFile_Replace(); }
-    void startUpdater(const QString& path) override { QProcess::startDetached(path, {}); }
     int runClient() override
     {
         auto hotKeys = KQCreateGlobalHotKeys();
@@ -52,7 +46,6 @@ public:
 
 private:
     QApplication& m_app;
-    TKQSingleInstance m_instance;
 };
 } // namespace
 
@@ -69,6 +62,7 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     QStringList args = app.arguments();
     args.removeFirst();
-    TKQProgramStartup startup(app);
+    TKQSingleInstance instance(KQ_INSTANCE_NAME, KQ_MAINFORM_KIND);
+    TKQProgramStartup startup(app, instance);
     return KQRunStartup(args, QCoreApplication::applicationDirPath() + QLatin1Char('/'), startup);
 }
