@@ -15,12 +15,14 @@
 #include "resources/CKQZRUSRgsIf.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQMainTabBar.h"
+#include "shell/CKQRightToolsPanel.h"
 #include "shell/CKQPlashForm.h"
 #include "shell/CKQSessionRules.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include "controls/CDialogSysInfoQuery.h"
 #include <QRadioButton>
 #include <QKeyEvent>
 #include <QCoreApplication>
@@ -128,6 +130,7 @@ TZRMForm::TZRMForm(TSetup setup, QWidget* parent) : TZRMFormBase(parent), m_setu
         m_setup.programDir += QLatin1Char('/');
     KQSetCoreServices(this);
     KQSetRoomHost(this);
+    KQSetControlsHost(this);
     try {
         m_createdOk = create();
     } catch (const std::exception& e) {
@@ -149,7 +152,8 @@ bool TZRMForm::create()
         myspldlg->show();
         myspldlg->repaint();
     }
-    setWindowTitle(QStringLiteral("Welcome"));
+    setMainTitle(QStringLiteral("Welcome"));
+    setWindowFlag(Qt::Window);
     setMinimumSize(800, 600);
 
     // Flags, the UDP endpoint (listening from now on), the queue.
@@ -207,12 +211,12 @@ bool TZRMForm::create()
 
     buildControls();
     setFont(SFT_BIG_);
-    setWindowTitle(LANG_DIC_->APP_CAP);
+    setMainTitle(LANG_DIC_->APP_CAP);
     QGuiApplication::setApplicationDisplayName(LANG_DIC_->APP_TITLE);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     resize(800, 600);
     move((area.width() - 800) / 2, (area.height() - 600) / 2);
-    setWindowState(windowState() | Qt::WindowMaximized);
+    to_maxWindow();
 
     // Timers (all stopped until their start).
     const auto timer = [this](QTimer*& t, const char* name, int ms, bool single = false) {
@@ -278,6 +282,8 @@ TZRMForm::~TZRMForm()
         KQSetCoreServices(nullptr);
     if (KQRoomHost() == this)
         KQSetRoomHost(nullptr);
+    if (&KQCtrlHost() == this)
+        KQSetControlsHost(nullptr);
 }
 
 void TZRMForm::makeFonts()
@@ -300,10 +306,10 @@ void TZRMForm::makeFonts()
 void TZRMForm::buildControls()
 {
     const TKQGOLangDic& lang = *LANG_DIC_;
-    auto* root = new QHBoxLayout(this);
-    root->setContentsMargins(4, 4, 4, 4);
+    auto* root = new QHBoxLayout(Panel_SPF_ContBase);
+    root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(2);
-    m_content = new QWidget(this);
+    m_content = new QWidget(Panel_SPF_ContBase);
     m_content->setObjectName(QStringLiteral("Panel_SPF_ContBase"));
     auto* stack = new QStackedLayout(m_content);
     stack->setStackingMode(QStackedLayout::StackAll);
@@ -339,7 +345,7 @@ void TZRMForm::buildControls()
     stack->addWidget(m_pages);
     m_pages->installEventFilter(this);
 
-    Panel_RightTools = new QWidget(this);
+    Panel_RightTools = new TKQRightToolsPanel(Panel_SPF_ContBase);
     Panel_RightTools->setObjectName(QStringLiteral("Panel_RightTools"));
     Panel_RightTools->setFixedWidth(kRightToolsWidth);
     auto* tools = new QVBoxLayout(Panel_RightTools);
@@ -506,14 +512,14 @@ void TZRMForm::Show_LoginFrame()
     Panel_RightTools->hide();
     Panel_FrameLogin->show();
     Panel_FrameLogin->raise();
-    setWindowTitle(LANG_DIC_->APP_CAP);
+    setMainTitle(LANG_DIC_->APP_CAP);
     update();
 }
 
 void TZRMForm::Show_Hall()
 {
-    if (!isMaximized())
-        setWindowState(windowState() | Qt::WindowMaximized);
+    if (!is_Maximized())
+        to_maxWindow();
     dts_SdHeartBeatToServer();
     Timer_NMHtBt->setInterval(CNTRULE_DIC_->pmt_nmsdht);
     Timer_NMNetDisct->setInterval(CNTRULE_DIC_->pmt_nmrcht);
@@ -523,8 +529,8 @@ void TZRMForm::Show_Hall()
     do_SysWaitDlg_Close(false);
     QString server;
     currentServerName(server);
-    setWindowTitle(LANG_DIC_->APP_CAP + QStringLiteral("    [ ") + server + QStringLiteral(" ]  ") +
-                   LANG_DIC_->CAP_HALLNAME);
+    setMainTitle(LANG_DIC_->APP_CAP + QStringLiteral("    [ ") + server + QStringLiteral(" ]  ") +
+                 LANG_DIC_->CAP_HALLNAME);
     setUpdatesEnabled(false);
     Panel_FrameLogin->hide();
     doDelFm_Login();
@@ -722,8 +728,8 @@ void TZRMForm::dotrs_LoginFail()
 
 void TZRMForm::dts_Rec_SpUsRgsIf(qint32)
 {
-    if (!isMaximized())
-        setWindowState(windowState() | Qt::WindowMaximized);
+    if (!is_Maximized())
+        to_maxWindow();
     if (m_frameLogin)
         m_frameLogin->doSet_IsLoginFc(false);
 }
@@ -756,40 +762,31 @@ void TZRMForm::dotrs_LogOut()
 
 void TZRMForm::do_TransUsid_ToLogin()
 {
-    if (!to_ExitAllRoomsQry(false))
-        return;
-    dotrs_LogOut();
-    Client_Socket->flush();
-    setUpdatesEnabled(false);
-    doFree_MainRes();
-    Is_ToReLogin = true;
-    Client_Socket->disconnectFromHost();
-    if (Client_Socket->state() != QAbstractSocket::UnconnectedState && !Client_Socket->waitForDisconnected(1000))
-        Client_Socket->abort();
-    Timer_NMHtBt->stop();
-    Timer_NMNetDisct->stop();
-    Timer_SysUdp->stop();
-    NetTrans_Util->reSet_NetMsgQuene();
-    Show_LoginFrame();
-    m_frameLogin->do_ResizeDraw();
-    setUpdatesEnabled(true);
-    Is_ToReLogin = false;
+    if (to_ExitAllRoomsQry(false))
+        endSessionToLogin();
 }
 
 void TZRMForm::do_TransUsid_ToLogin_AbNormal()
 {
     free_AllRoomTabs();
+    endSessionToLogin();
+}
+
+void TZRMForm::endSessionToLogin()
+{
     dotrs_LogOut();
-    Client_Socket->flush();
     setUpdatesEnabled(false);
     doFree_MainRes();
+    // The logout leaves before the close; the close is the program's own.
     Is_ToReLogin = true;
+    Client_Socket->flush();
     Client_Socket->abort();
     Timer_NMHtBt->stop();
     Timer_NMNetDisct->stop();
     Timer_SysUdp->stop();
     NetTrans_Util->reSet_NetMsgQuene();
     Show_LoginFrame();
+    m_frameLogin->do_ResizeDraw();
     setUpdatesEnabled(true);
     Is_ToReLogin = false;
 }
@@ -1153,11 +1150,11 @@ void TZRMForm::update_FormCaption()
     SBtn_CallManager->setEnabled(false);
     const int idx = m_pages->currentIndex();
     if (idx == 0)
-        setWindowTitle(pre + LANG_DIC_->CAP_HALLNAME);
+        setMainTitle(pre + LANG_DIC_->CAP_HALLNAME);
     else if (idx == 1)
-        setWindowTitle(pre + LANG_DIC_->CAP_ZRAREA);
+        setMainTitle(pre + LANG_DIC_->CAP_ZRAREA);
     else if (TKQGoFrameInterface* f = get_NowOpenRoomFrame()) {
-        setWindowTitle(pre + f->get_FrameTitleInfo());
+        setMainTitle(pre + f->get_FrameTitleInfo());
         SBtn_CallManager->setEnabled(f->can_CallManager());
     }
 }
@@ -1270,37 +1267,36 @@ void TZRMForm::closeEvent(QCloseEvent* event)
 
 // ---------------------------------------------------------------- dialogs
 
-int TZRMForm::ask(int kind, const QString& text)
+int TZRMForm::ask(int kind, const QString& text, int showtm)
 {
     emit messageShown(text);
     if (m_setup.askUser)
         return m_setup.askUser(kind, text);
-    const QString title = LANG_DIC_ ? LANG_DIC_->APP_TITLE : QStringLiteral("KQGo");
-    QMessageBox box(kind == 0 ? QMessageBox::Information : QMessageBox::Question, title, text, QMessageBox::NoButton,
-                    isVisible() ? this : nullptr);
-    QPushButton* yes = nullptr;
-    QPushButton* relogin = nullptr;
-    switch (kind) {
-    case 0:
-        box.addButton(LANG_DIC_ && !LANG_DIC_->CAP_OK.isEmpty() ? LANG_DIC_->CAP_OK : QStringLiteral("OK"),
-                      QMessageBox::AcceptRole);
-        break;
-    case 1:
-        yes = box.addButton(LANG_DIC_->CAP_STPUS_YES, QMessageBox::YesRole);
-        box.addButton(LANG_DIC_->CAP_STPUS_NO, QMessageBox::NoRole);
-        break;
-    default:
-        yes = box.addButton(LANG_DIC_->CAP_CLOSE, QMessageBox::AcceptRole);
-        relogin = box.addButton(LANG_DIC_->CAP_RELOGIN, QMessageBox::ActionRole);
-        if (kind == 2)
-            box.addButton(QMessageBox::Cancel);
+    if (kind == 2) {
+        // The close query: close, log in again, or stay.
+        QMessageBox box(QMessageBox::Question, LANG_DIC_->APP_TITLE, text, QMessageBox::NoButton, this);
+        QPushButton* close = box.addButton(LANG_DIC_->CAP_CLOSE, QMessageBox::AcceptRole);
+        QPushButton* relogin = box.addButton(LANG_DIC_->CAP_RELOGIN, QMessageBox::ActionRole);
+        box.addButton(QMessageBox::Cancel);
+        box.exec();
+        return box.clickedButton() == close ? 1 : box.clickedButton() == relogin ? 3 : 2;
     }
-    box.exec();
-    if (box.clickedButton() == yes)
-        return 1;
-    if (box.clickedButton() == relogin)
-        return kind == 2 ? 3 : 2;
-    return kind == 0 ? 1 : 2;
+    TDialogSysInfoQuery dlg(isVisible() ? this : nullptr);
+    dlg.set_ShowInfo(text);
+    dlg.set_ShowTime(showtm);
+    if (kind == 0) {
+        dlg.set_OnlyShowQuitBtn(true);
+    } else if (kind == 1) {
+        dlg.set_OkBtnCaption(LANG_DIC_->CAP_STPUS_YES);
+        dlg.set_CancelBtnCaption(LANG_DIC_->CAP_STPUS_NO);
+    } else {
+        dlg.set_OkBtnCaption(LANG_DIC_->CAP_CLOSE);
+        dlg.set_CancelBtnCaption(LANG_DIC_->CAP_RELOGIN);
+    }
+    set_DlgInScreenCenter(&dlg);
+    if (kind != 0 && !isVisible())
+        return 2;
+    return dlg.exec();
 }
 
 void TZRMForm::Show_KQFMsgDlg(const QString& showstr)
@@ -1308,17 +1304,15 @@ void TZRMForm::Show_KQFMsgDlg(const QString& showstr)
     Show_KQFMsgDlg(showstr, 20);
 }
 
-void TZRMForm::Show_KQFMsgDlg(const QString& showstr, qint32)
+void TZRMForm::Show_KQFMsgDlg(const QString& showstr, qint32 showtm)
 {
     if (!showstr.isEmpty())
-        ask(0, showstr);
+        ask(0, showstr, showtm);
 }
 
-qint32 TZRMForm::Show_KQFMsgDlg_UsSure(const QString& showstr, qint32)
+qint32 TZRMForm::Show_KQFMsgDlg_UsSure(const QString& showstr, qint32 showtm)
 {
-    if (!isVisible() && !m_setup.askUser)
-        return 2;
-    return ask(1, showstr);
+    return ask(1, showstr, showtm);
 }
 
 void TZRMForm::set_DlgInScreenCenter(QWidget* dlg) const
@@ -1444,48 +1438,24 @@ void TZRMForm::set_SkinResFromSetting()
 
 void TZRMForm::set_SkinBkImgDwStyle(DrawStyle style)
 {
-    m_skinStyle = style;
+    set_S_SBkImgDwStyle(style == spfdws_title ? ::spfdws_title : ::spfdws_stretch);
 }
 
 void TZRMForm::set_MFormSkinPic(const QImage& picture)
 {
-    m_skin = picture;
-    update();
+    TSPanelSkinForm::set_MFormSkinPic(picture);
+}
+
+void TZRMForm::setMainTitle(const QString& title)
+{
+    set_S_Title(title);
+    setWindowTitle(title);
 }
 
 void TZRMForm::reDraw_RightTools()
 {
     if (Panel_RightTools && Panel_RightTools->isVisible())
-        update(Panel_RightTools->geometry());
-}
-
-void TZRMForm::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    if (m_skin.isNull())
-        p.fillRect(rect(), QColor(64, 92, 120));
-    else if (m_skinStyle == spfdws_title)
-        p.drawTiledPixmap(rect(), QPixmap::fromImage(m_skin));
-    else
-        p.drawImage(rect(), m_skin);
-    if (Panel_RightTools && Panel_RightTools->isVisible()) {
-        // The tool bar: a dark, rounded glass panel with a light inner line.
-        const QRect g = Panel_RightTools->geometry();
-        const int W = g.width(), H = g.height();
-        p.translate(g.topLeft());
-        const QPolygon outer(
-            {{6, 0}, {4, 2}, {4, H - 3}, {6, H - 1}, {W - 3, H - 1}, {W - 1, H - 3}, {W - 1, 2}, {W - 3, 0}});
-        const QPolygon inner(
-            {{7, 1}, {5, 3}, {5, H - 4}, {7, H - 2}, {W - 4, H - 2}, {W - 2, H - 4}, {W - 2, 3}, {W - 4, 1}});
-        p.setBrush(QColor(0, 0, 0, 88));
-        p.setPen(QColor(0, 0, 0, 108));
-        p.drawPolygon(outer);
-        p.setBrush(Qt::NoBrush);
-        p.setPen(QColor(255, 255, 255, 108));
-        p.drawPolygon(inner);
-        p.resetTransform();
-    }
+        Panel_RightTools->update();
 }
 
 void TZRMForm::PageControl_MainResize()

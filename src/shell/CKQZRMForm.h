@@ -3,6 +3,8 @@
 // the game connection and the UDP endpoint, the login frame, the hall, the contest
 // area and the room tabs, the menus and the dialog registries. The rules it follows
 // are in CKQSessionRules.h; this class carries them out.
+#include "controls/CKQControlsHost.h"
+#include "controls/CSPanelSkinForm.h"
 #include "core/CKQCoreServices.h"
 #include "protocol/CKQGONETTransActionRoot.h"
 #include "protocol/CKQNetMsgQueue.h"
@@ -38,8 +40,8 @@ class TKQZRContestDftRuleObj;
 class TKQZRUSRgsIf;
 class TKQGoFrameInterface;
 
-// The window base; the skinned window base takes its place when it is available.
-using TZRMFormBase = QWidget;
+// The window base.
+using TZRMFormBase = TSPanelSkinForm;
 // The login frame; the real login frame takes the placeholder's place.
 using TFrameLogin = TKQLoginFramePlaceholder;
 
@@ -83,6 +85,7 @@ class TZRMForm : public TZRMFormBase,
                  public TKQNetMsgQueueOwner,
                  public TKQCoreServices,
                  public TKQRoomHost,
+                 public TKQControlsHost,
                  public IKQMainSkin
 {
     Q_OBJECT
@@ -186,6 +189,8 @@ public:
     void set_SkinResFromSetting();
     void set_SkinBkImgDwStyle(DrawStyle style) override;
     void set_MFormSkinPic(const QImage& picture) override;
+    // The skinned title and the window text.
+    void setMainTitle(const QString& title);
 
     // ---- TKQMainFormReceiver ----
     QString get_OwnUserId() const override;
@@ -212,6 +217,10 @@ public:
     bool currentServerName(QString& name) const override;
     QFont SFT_NORM() const override;
     QFont SFT_BIG() const override;
+    QFont SFT_XBIG() const override { return SFT_XBIG_; }
+    TKQSkinPicture mainSkin() const override { return S_SkinBakGdiBmp(); }
+    TSPnlSkFmImgDwStyle mainSkinStyle() const override { return S_SBkImgDwStyle(); }
+    bool mainWindowVisible() const override { return Is_SelfShowWnd; }
     void Show_KQFMsgDlg(const QString& showstr) override;
     void Show_KQFMsgDlg(const QString& showstr, qint32 showtm) override;
     qint32 Show_KQFMsgDlg_UsSure(const QString& showstr, qint32 showtm) override;
@@ -273,7 +282,6 @@ Q_SIGNALS:
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -289,7 +297,10 @@ private:
     void onNoAnswer();
     void restartNoAnswerWatch();
     void to_GetSvAddrAndPort();
-    int ask(int kind, const QString& text);
+    // Steps shared by both ways back to the login frame: logout, free the session, close.
+    void endSessionToLogin();
+    // A message (kind 0) or question; showtm: seconds of the countdown, -1 none.
+    int ask(int kind, const QString& text, int showtm = -1);
     void closeRoomTab(qint32 rmid, bool tellServer);
     void handleWindowMsg(const TKQMainFormMsg& msg);
     // Runs f; an exception is reported in the log and goes no further.
@@ -319,9 +330,6 @@ private:
     bool Is_BeRecHdId_ = false;
     QHostAddress m_udpServer;
     QFont SFT_SMALL_, SFT_NORM_, SFT_BIG_, SFT_XBIG_;
-
-    QImage m_skin;
-    DrawStyle m_skinStyle = spfdws_stretch;
 
     QWidget* m_content = nullptr;
     QWidget* Panel_FrameLogin = nullptr;

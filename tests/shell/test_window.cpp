@@ -2,6 +2,7 @@
 #include "CKQShellFixture.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "shell/CKQPlashForm.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -112,6 +113,12 @@ TEST_F(WindowTest, UserMenuShowsTheManagerItemsOnlyToManagers)
 
 TEST_F(WindowTest, RenderLoginHallRoomAndMenus)
 {
+    TKQPlashForm splash;
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    ASSERT_TRUE(splash.grab().save(outPath("shell_splash")));
+    splash.hide();
+
     form->resize(1280, 800);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
