@@ -211,6 +211,10 @@ bool TZRMForm::create()
 
     buildControls();
     setFont(SFT_BIG_);
+    if (Lab_Caption) {
+        Lab_Caption->setFont(SFT_BIG_);
+        Lab_Caption->setStyleSheet(QStringLiteral("color: white;"));
+    }
     setMainTitle(LANG_DIC_->APP_CAP);
     QGuiApplication::setApplicationDisplayName(LANG_DIC_->APP_TITLE);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
