@@ -2,6 +2,7 @@
 #include "CKQShellFixture.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "platform/CKQSingleInstance.h"
 #include "shell/CKQPlashForm.h"
 
 #include <QLabel>
@@ -143,4 +144,44 @@ TEST_F(WindowTest, RenderLoginHallRoomAndMenus)
     ASSERT_TRUE(grabWithMenu(form->PMnu_AssTol, at).save(outPath("shell_menu_tools")));
     form->UsOpeMenu_rec.OPE_USERID = QStringLiteral("bob");
     ASSERT_TRUE(grabWithMenu(form->PopMenu_User, QPoint(400, 200)).save(outPath("shell_menu_user")));
+}
+
+namespace {
+// A room whose stone handler fails.
+class TFailingRoom : public TKQGoFrameInterface
+{
+public:
+    using TKQGoFrameInterface::TKQGoFrameInterface;
+    void game_goStone(qint32, qint32, qint32) override { throw std::runtime_error("board broke"); }
+    void game_goMark(qint32 x, qint32, qint32) override { marks.append(x); }
+    QList<qint32> marks;
+};
+} // namespace
+
+TEST_F(WindowTest, AFailingRoomHandlerStaysInsideItsMessage)
+{
+    auto* room = new TFailingRoom(8);
+    form->add_RoomTab(room, QStringLiteral("8"));
+    form->post_GoStone(8, 1, 2, 1);
+    form->post_GoMark(8, 3, 4, 'B');
+    EXPECT_NO_THROW(QCoreApplication::sendPostedEvents(form.get()));
+    EXPECT_EQ(room->marks, QList<qint32>{3});
+}
+
+TEST_F(WindowTest, TerminatingReleasesTheSingleInstanceLockFirst)
+{
+    const QString name = QStringLiteral("KQShellTerm-") + QString::number(QCoreApplication::applicationPid());
+    TKQSingleInstance lock(name, QStringLiteral("TZRMForm"));
+    ASSERT_TRUE(lock.tryAcquire());
+    TZRMForm::TSetup setup;
+    setup.programDir = m_dir.path() + QLatin1Char('/');
+    setup.fetchRouteHint = false;
+    setup.showSplash = false;
+    setup.instance = &lock;
+    setup.askUser = [](int, const QString&) { return 1; };
+    form = std::make_unique<TZRMForm>(setup);
+    form->show();
+    EXPECT_TRUE(form->close());
+    TKQSingleInstance next(name, QStringLiteral("TZRMForm"));
+    EXPECT_TRUE(next.tryAcquire());
 }
