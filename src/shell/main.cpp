@@ -7,7 +7,6 @@
 #include "shell/CKQZRMForm.h"
 
 #include <QApplication>
-#include <unistd.h>
 
 namespace {
 class TKQProgramStartup : public TKQSystemStartupActions
@@ -51,13 +50,6 @@ private:
 
 int main(int argc, char** argv)
 {
-    // The web engine's sandbox cannot run as root; users are never root.
-    if (geteuid() == 0) {
-        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-        if (!flags.contains("--no-sandbox"))
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     QStringList args = app.arguments();
