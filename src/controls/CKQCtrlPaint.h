@@ -1,0 +1,32 @@
+#pragma once
+// Painting pieces shared by the controls and the skinned bases: the cut-corner
+// outlines of buttons and windows, colour conversion and picture tiling.
+
+#include "core/CKQColor.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPolygon>
+
+class QPainter;
+
+namespace KQPaint {
+// The 8-point outline with cut corners of a W x H box: (2,0), (W-3,0), (W-1,2) ...
+QPolygon outline8(int W, int H);
+// Its upper half (6 points), down to H div 2.
+QPolygon outline8Upper(int W, int H);
+// The 12-point inner outline one pixel inside outline8.
+QPolygon inline12(int W, int H);
+// Colour with alpha (a, r, g, b as the drawing code writes them).
+inline QColor argb(int a, int r, int g, int b)
+{
+    return QColor(r, g, b, a);
+}
+// Opaque colour of a colour value 0x00BBGGRR (system colours are not resolved).
+QColor fromKQColor(TKQColor col, int alpha = 255);
+// Draws the polygon's outline with a 1-pixel pen (closed).
+void strokePolygon(QPainter& p, const QPolygon& poly, const QColor& col);
+// Tiles tile over a W x H target from (0, 0), column by column; tiles at the right
+// and bottom edges are cut. Returns the number of tiles drawn.
+int tile(QPainter& p, const QImage& tile, int W, int H);
+} // namespace KQPaint

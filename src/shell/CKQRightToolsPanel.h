@@ -1,0 +1,14 @@
+#pragma once
+// The right tool bar of the main window: a dark, rounded glass panel with a light
+// inner line over the window's skin, holding the tool buttons.
+#include <QWidget>
+
+class TKQRightToolsPanel : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TKQRightToolsPanel(QWidget* parent = nullptr) : QWidget(parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The main window's rules that need no window: the reaction to a server result
+// code, the text of a result code, the repair of skin indices, which datagrams are
+// played, and the record folders. The main window only carries them out.
+#include <QHostAddress>
+#include <QString>
+
+class TKQGOLangDic;
+class TKQGOSettingInfoDic;
+
+// What the main window does for a non-zero result of a received message.
+struct TKQErrorReaction
+{
+    enum Kind {
+        None,                 // nothing (a negative code; result 1001 of operation 105)
+        LostConnection,       // handle as a dropped connection
+        Message,              // show text
+        MessageStopAutoApply, // show text, then stop the hall's automatic game requests
+        EnableSearchMessage,  // enable the search buttons again, then show text
+        ContestMoney,         // the contest area's money error handling, no message
+        ReloginQuery,         // ask: close, or log out and log in again
+    };
+    Kind kind = None;
+    QString text;
+};
+
+// The reaction to result code errorcode of operation msghead (first match wins).
+TKQErrorReaction KQErrorReaction(const TKQGOLangDic& lang, qint32 msghead, qint32 errorcode);
+// The text of a result code (get_ErrorResultString).
+QString KQErrorResultString(const TKQGOLangDic& lang, qint32 errorcode);
+
+// How many pictures each skin setting may choose from.
+struct TKQSkinCounts
+{
+    qint32 goBoards = 0;
+    qint32 goStones = 0;
+    qint32 ccPieces = 0;
+    qint32 icBoards = 0;
+    qint32 icStones3D = 0;
+    qint32 icStonesFlat = 0;
+};
+
+// Replaces out-of-range skin indices by their defaults (chk_SkinSetting). A picture
+// index must name a picture: 0 .. count - 1 (the index equal to the count names
+// none and is replaced too). An invalid Go board also resets the Chinese-chess board
+// to 11.
+void KQCheckSkinSetting(TKQGOSettingInfoDic& set, const TKQSkinCounts& counts);
+
+// Voice datagrams: longer than 99 bytes and sent from the server's UDP endpoint.
+bool KQIsVoiceDatagram(qsizetype size, const QHostAddress& from, quint16 fromPort, const QHostAddress& server,
+                       quint16 serverPort);
+
+// The record folder of a game: programDir, then the folder named by CAP_SGFCAP, then
+// the folder named by the game's text (each made a safe file name, so that a
+// dictionary text can name no other place); created when missing; ends with "/".
+// chessType: 0 Go, 1 Chinese chess, 2 chess.
+QString KQRecordFolder(const TKQGOLangDic& lang, const QString& programDir, qint32 chessType);

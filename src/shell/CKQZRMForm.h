@@ -1,0 +1,347 @@
+#pragma once
+// The client's main window: owner of the resources, the dictionaries, the settings,
+// the game connection and the UDP endpoint, the login frame, the hall, the contest
+// area and the room tabs, the menus and the dialog registries. The rules it follows
+// are in CKQSessionRules.h; this class carries them out.
+#include "controls/CKQControlsHost.h"
+#include "controls/CSPanelSkinForm.h"
+#include "core/CKQCoreServices.h"
+#include "protocol/CKQGONETTransActionRoot.h"
+#include "protocol/CKQNetMsgQueue.h"
+#include "protocol/CKQTrsReceivers.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "roomkit/CKQRoomHost.h"
+#include "shell/CKQDlgRegistries.h"
+#include "shell/CKQLoginFramePlaceholder.h"
+
+#include <QEvent>
+#include <QHostAddress>
+#include <QPointer>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUdpSocket>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QMenu;
+class QTabWidget;
+class QToolButton;
+class TKQGOLangDic;
+class TKQGOSettingInfoDic;
+class TKQGoServerListDic;
+class TKQGoUserInfo;
+class TKQHotKeySetting;
+class TKQLangUrlDic;
+class TKQPlashForm;
+class TKQSingleInstance;
+class TKQWordShield;
+class TKQZRContestDftRuleObj;
+class TKQZRUSRgsIf;
+class TKQGoFrameInterface;
+
+// The window base.
+using TZRMFormBase = TSPanelSkinForm;
+// The login frame; the real login frame takes the placeholder's place.
+using TFrameLogin = TKQLoginFramePlaceholder;
+
+// The window messages of the main window, posted by boards, rooms and dialogs.
+class TKQMainFormMsg : public QEvent
+{
+public:
+    enum Code {
+        CloseRoomTell = 1000, // close the room's tab and tell the server
+        GoStone = 1001,       // a packed stone for a room
+        GoMark = 1002,        // a packed mark for a room
+        ReloadList = 1003,    // renew the courseware (1) or video (2) list dialog
+        LookOnDead = 1004,    // mark a stone dead in the look-on dialog
+        FreeMsgDlg = 1005,    // free a message dialog
+        CloseRoom = 1006,     // close the room's tab without telling the server
+        FreeRegDlg = 1008,    // free a registered dialog
+    };
+    // The room number travels whole (no 16-bit narrowing).
+    TKQMainFormMsg(Code code, qint32 roomid, qint32 value, qint32 dlgid = -1)
+        : QEvent(eventType(code))
+        , m_code(code)
+        , m_roomid(roomid)
+        , m_value(value)
+        , m_dlgid(dlgid)
+    {}
+    static QEvent::Type eventType(Code code) { return QEvent::Type(QEvent::User + 0x400 + int(code)); }
+    Code code() const { return m_code; }
+    qint32 roomid() const { return m_roomid; }
+    qint32 value() const { return m_value; }
+    qint32 dlgid() const { return m_dlgid; }
+
+private:
+    Code m_code;
+    qint32 m_roomid;
+    qint32 m_value;
+    qint32 m_dlgid;
+};
+
+class TZRMForm : public TZRMFormBase,
+                 public TKQMainFormReceiver,
+                 public TKQNetMsgQueueOwner,
+                 public TKQCoreServices,
+                 public TKQRoomHost,
+                 public TKQControlsHost,
+                 public IKQMainSkin
+{
+    Q_OBJECT
+public:
+    struct TSetup
+    {
+        QString programDir;                    // with trailing "/"; the program's folder when empty
+        TKQSingleInstance* instance = nullptr; // released by to_TerminateApp
+        bool fetchRouteHint = true;            // ask the route-hint page at creation
+        bool showSplash = true;                // the splash while creating
+        // Message and question boxes; the window's own modal boxes when not set.
+        // kind: 0 message, 1 yes/no question (answer 1 yes), 2 close query (1 close,
+        // 3 log in again), 3 close-or-relogin after an error (2 log in again).
+        std::function<int(int kind, const QString& text)> askUser;
+    };
+
+    explicit TZRMForm(TSetup setup, QWidget* parent = nullptr);
+    ~TZRMForm() override;
+
+    // False when creation hit a fatal failure (the message was shown).
+    bool createdOk() const { return m_createdOk; }
+
+    // ---- faces of the window ----
+    void Show_LoginFrame();
+    void Show_Hall();
+    bool is_AtLoginPanel() const;
+    TFrameLogin* frame_login() const { return m_frameLogin; }
+    QTabWidget* PageControl_Main() const { return m_pages; }
+
+    // ---- connection and session ----
+    void opt_Login();
+    void to_Login();
+    void dotrs_Login();
+    void dotrs_LoginFail();
+    void dts_RecLoginSussOver();
+    void dotrs_LogOut();
+    void do_TransUsid_ToLogin();
+    void do_TransUsid_ToLogin_AbNormal();
+    void dts_SdHeartBeatToServer();
+    void dts_SdNMNetDisconnectSelf();
+    void dotrs_PreCntSvByUdp();
+    void to_SendUdpMsg(const QHostAddress& host, quint16 port, const QByteArray& bytes);
+    void do_SysWaitDlg_Show(const QString& msg, bool islock);
+    void do_SysWaitDlg_Close(bool isunlock);
+    void Hall_Lock();
+    void Hall_UnLock();
+    QString get_ErrorResultString(qint32 errcode) const;
+
+    // ---- resources lifecycle ----
+    void doIni_BaseRes();
+    void doIni_MainRes();
+    void doFree_MainRes();
+    void doCrtFm_Login();
+    void doDelFm_Login();
+
+    // ---- rooms ----
+    // Adds a room frame on a new tab (after the hall and the contest area).
+    void add_RoomTab(TKQGoFrameInterface* frame, const QString& caption);
+    TKQGoFrameInterface* get_RoomFrame(qint32 rmid, int* tabidx) const;
+    QList<TKQGoFrameInterface*> get_AllRoomFrame() const;
+    TKQGoFrameInterface* get_NowOpenRoomFrame() const;
+    void free_AllRoomTabs();
+    void update_FormCaption();
+    QString get_AppTitlePreStr() const;
+    void update_RoomSoundAffect();
+    void PageControl_MainResize();
+    void toggle_ShowHideAll();
+    bool is_InForbitChatRm(qint32 rmid) const { return FbdRm_ChatList.contains(rmid); }
+    bool is_InForbitEnterRm(qint32 rmid) const { return FbdRm_EnterList.contains(rmid); }
+
+    // ---- closing and termination ----
+    bool can_CloseAndLogOut(bool force);
+    bool to_ExitAllRoomsQry(bool force);
+    void to_TerminateApp();
+
+    // ---- dialogs and message boxes ----
+    void set_DlgInScreenCenter(QWidget* dlg) const;
+    void setSDlg_ToFront(QWidget* dlg) const;
+    void set_SmDlgsOnTop(bool isontop);
+    QString get_QiPuRtPath_Go() const;
+    QString get_QiPuRtPath_CChs() const;
+    QString get_QiPuRtPath_IChs() const;
+    bool is_ChineseApp() const;
+
+    // ---- menus ----
+    void ini_MenuCaptions();
+    void PopMenu_UserPopup();
+    struct
+    {
+        qint32 ROOM_ID = 0;
+        QString OPE_USERID;
+    } UsOpeMenu_rec;
+    QMenu* PopMenu_User = nullptr;
+    QMenu* PMnu_AssTol = nullptr;
+    QMenu* PMenu_QPStudy = nullptr;
+    QMenu* PMenu_VidStudy = nullptr;
+    QMenu* PMnu_Set = nullptr;
+
+    // ---- painting and skins ----
+    void reDraw_RightTools();
+    void set_SkinResFromSetting();
+    void set_SkinBkImgDwStyle(DrawStyle style) override;
+    void set_MFormSkinPic(const QImage& picture) override;
+    // The skinned title and the window text.
+    void setMainTitle(const QString& title);
+
+    // ---- TKQMainFormReceiver ----
+    QString get_OwnUserId() const override;
+    void net_SendMsg(const QByteArray& Buf, qint32 Count) override;
+    void opt_Error(qint32 msghead, qint32 errorcode) override;
+    void KQGlobExceptionHandler(const std::exception& EInstance, qint32 msghd) override;
+    void dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm) override;
+    void dts_Rec_SpUsRgsIf(qint32 itmk) override;
+    void dts_Rec_SpUsRgsIf_Err(qint32 errcode) override;
+    void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) override;
+    void dotrs_UDPOK() override;
+    void dts_RecServerHeartBeatInfo() override;
+    void dts_AbnormalDisConnect() override;
+    void update_OwnUserInfo(const TKQGoUserInfo& usinfo) override;
+
+    // ---- TKQNetMsgQueueOwner ----
+    void opt_netcommand(const TKQGONETSERMessage& msginfo) override;
+    void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize) override;
+    void net_StreamBroken() override;
+
+    // ---- TKQCoreServices and TKQRoomHost ----
+    const TKQGOLangDic& LANG_DIC() const override;
+    const TKQGoUserInfo* USER_INFO() const override { return USER_INFO_.get(); }
+    bool currentServerName(QString& name) const override;
+    QFont SFT_NORM() const override;
+    QFont SFT_BIG() const override;
+    QFont SFT_XBIG() const override { return SFT_XBIG_; }
+    TKQSkinPicture mainSkin() const override { return S_SkinBakGdiBmp(); }
+    TSPnlSkFmImgDwStyle mainSkinStyle() const override { return S_SBkImgDwStyle(); }
+    bool mainWindowVisible() const override { return Is_SelfShowWnd; }
+    void Show_KQFMsgDlg(const QString& showstr) override;
+    void Show_KQFMsgDlg(const QString& showstr, qint32 showtm) override;
+    qint32 Show_KQFMsgDlg_UsSure(const QString& showstr, qint32 showtm) override;
+    void showDlg_InCenter(QWidget* dlg) override;
+    bool Is_BeRecHdId() const override { return Is_BeRecHdId_; }
+    QString programDir() const override { return m_setup.programDir; }
+    TKQGoResourceMIX* RES_MIX() const override { return RES_MIX_.get(); }
+    TKQGOSettingInfoDic* SETTING_DIC() const override { return SETTING_DIC_.get(); }
+    TKQGoFrameInterface* get_RoomFrame(qint32 rmid) const override { return get_RoomFrame(rmid, nullptr); }
+    qint32 get_NowPageRmNum() const override;
+    void post_CloseRoom(qint32 rmid, bool tellServer) override;
+    void post_GoStone(qint32 rmid, qint32 x, qint32 y, qint32 col) override;
+    void post_GoMark(qint32 rmid, qint32 x, qint32 y, qint32 mark) override;
+    void dts_SdHrtBeatWithGmPlay(qint32 rmid, qint32 bstime, qint32 secct) override;
+
+    // ---- objects, in the order they are created ----
+    TKQGoServerListDic* SERVLIST_DIC() const { return SERVLIST_DIC_.get(); }
+    TKQZRContestDftRuleObj* CNTRULE_DIC() const { return CNTRULE_DIC_.get(); }
+    const TKQGONETTransActionRoot& dispatcher() const { return *m_dispatcher; }
+
+    // Session state.
+    bool Is_ToReLogin = false;
+    bool Is_LoadMainRes = false;
+    bool Is_SelfShowWnd = true;
+    bool Is_InSettingHotkey = false;
+    bool IS_CanChatAll = true;
+    bool is_autoclose = false;
+    qint32 USBE_PAGE_DFTIDX = 0;
+    qint32 fbtmsg_dwct = 0;
+    qint32 Self_FullTmCt = 0;
+    qint32 EntRwdRm_DwCt = 0;
+    QString us_sys_hardid;
+    QString ClientNtRnd_SrvIP;
+    QString Sv_UdpIp;
+    quint16 Sv_UdpPort = 0;
+    QList<qint32> FbdRm_EnterList, FbdRm_ChatList;
+
+    QTcpSocket* Client_Socket = nullptr;
+    QUdpSocket* UDPSv_Sys = nullptr;
+    QTimer* Timer_NMHtBt = nullptr;
+    QTimer* Timer_NMNetDisct = nullptr;
+    QTimer* Timer_SysUdp = nullptr;
+    QTimer* Timer_CntRmCheck = nullptr;
+    QTimer* Tm_ChkPmtMsg = nullptr;
+    QTimer* Tm_FulTmRwd = nullptr;
+    QTimer* Timer_RwdRm_DwCt = nullptr;
+
+    TKQDlgListMng MsgDlg_List;
+    TZRMDlgMnger ZRMDlg_Mnger;
+
+Q_SIGNALS:
+    // The program is to end with this exit code (main ends the event loop).
+    void terminated(int code);
+    // A voice datagram for the lesson rooms.
+    void voiceDatagram(const QByteArray& data);
+    // A message box was asked for (also when askUser answers it).
+    void messageShown(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool create();
+    void buildControls();
+    void buildMenus();
+    void connectSocket();
+    void onSocketRead();
+    void onUdpRead();
+    void onNoAnswer();
+    void restartNoAnswerWatch();
+    void to_GetSvAddrAndPort();
+    // Steps shared by both ways back to the login frame: logout, free the session, close.
+    void endSessionToLogin();
+    // A message (kind 0) or question; showtm: seconds of the countdown, -1 none.
+    int ask(int kind, const QString& text, int showtm = -1);
+    void closeRoomTab(qint32 rmid, bool tellServer);
+    void handleWindowMsg(const TKQMainFormMsg& msg);
+    // Runs f; an exception is reported in the log and goes no further.
+    template <class F>
+    void guarded(const char* where, F&& f);
+    void reportFailure(const char* where, const QString& what);
+    void makeFonts();
+
+    TSetup m_setup;
+    bool m_createdOk = false;
+    bool m_terminating = false;
+
+    std::unique_ptr<TKQPlashForm> myspldlg;
+    std::unique_ptr<TKQGoResourceMIX> RES_MIX_;
+    std::unique_ptr<TKQGOLangDic> LANG_DIC_;
+    std::unique_ptr<TKQLangUrlDic> LGURL_DIC_;
+    std::unique_ptr<TKQGoServerListDic> SERVLIST_DIC_;
+    std::unique_ptr<TKQZRContestDftRuleObj> CNTRULE_DIC_;
+    std::unique_ptr<TKQZRUSRgsIf> USRGSIF_DIC_;
+    std::unique_ptr<TKQWordShield> WORDSHIELD_DIC_;
+    std::unique_ptr<TKQGOSettingInfoDic> SETTING_DIC_;
+    std::unique_ptr<TKQHotKeySetting> KQHotKey_Obj;
+    std::unique_ptr<TKQGoUserInfo> USER_INFO_;
+    std::unique_ptr<TKQNetMsgQueue> NetTrans_Util;
+    std::unique_ptr<TKQGnrlTrsReceiver> m_gnrl;
+    std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
+    bool Is_BeRecHdId_ = false;
+    QHostAddress m_udpServer;
+    QFont SFT_SMALL_, SFT_NORM_, SFT_BIG_, SFT_XBIG_;
+
+    QWidget* m_content = nullptr;
+    QWidget* Panel_FrameLogin = nullptr;
+    QPointer<TFrameLogin> m_frameLogin;
+    QTabWidget* m_pages = nullptr;
+    QWidget* TabSheet_Hall = nullptr;
+    QWidget* TabSheet_ZRArea = nullptr;
+    QPointer<QWidget> frame_hall;
+    QPointer<QWidget> frame_area;
+    QWidget* Panel_RightTools = nullptr;
+    QList<QToolButton*> Btn_BaseTools;
+    QWidget* Pnl_CallManager = nullptr;
+    QToolButton* SBtn_CallManager = nullptr;
+    QPointer<QWidget> SW_DLG;
+};

@@ -1,0 +1,60 @@
+// The client: decides from its argument and the single-instance lock whether it runs,
+// raises the running client or hands over to the updater, then runs the main window.
+#include "platform/CKQGlobalHotKey.h"
+#include "platform/CKQSingleInstance.h"
+#include "platform/CKQX11HotKeys.h"
+#include "shell/CKQStartupRules.h"
+#include "shell/CKQZRMForm.h"
+
+#include <QApplication>
+
+namespace {
+class TKQProgramStartup : public TKQSystemStartupActions
+{
+public:
+    TKQProgramStartup(QApplication& app, TKQSingleInstance& instance) : TKQSystemStartupActions(instance), m_app(app) {}
+
+    int runClient() override
+    {
+        auto hotKeys = KQCreateGlobalHotKeys();
+        KQSetGlobalHotKeys(hotKeys.get());
+        int code = 0;
+        {
+            TZRMForm::TSetup setup;
+            if (m_instance.isOwner()) {
+                setup.instance = &m_instance;
+                m_instance.listen();
+            }
+            TZRMForm form(setup);
+            if (!form.createdOk())
+                code = 1;
+            else {
+                QObject::connect(&m_instance, &TKQSingleInstance::raiseRequested, &form, [&form] {
+                    form.showMaximized();
+                    form.raise();
+                    form.activateWindow();
+                });
+                QObject::connect(&form, &TZRMForm::terminated, &m_app, [](int c) { QCoreApplication::exit(c); });
+                form.show();
+                code = m_app.exec();
+            }
+        }
+        KQSetGlobalHotKeys(nullptr);
+        return code;
+    }
+
+private:
+    QApplication& m_app;
+};
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QStringList args = app.arguments();
+    args.removeFirst();
+    TKQSingleInstance instance(KQ_INSTANCE_NAME, KQ_MAINFORM_KIND);
+    TKQProgramStartup startup(app, instance);
+    return KQRunStartup(args, QCoreApplication::applicationDirPath() + QLatin1Char('/'), startup);
+}

@@ -1,0 +1,294 @@
+// The skinned window base, the dialog base and the question boxes.
+#include "core/KQCoreTestEnv.h"
+
+#include "controls/CDialogSysInfoQuery.h"
+#include "controls/CKQDlgRpSkinIntface.h"
+#include "controls/CKQImage.h"
+#include "controls/CKQImgGdiBitBtn.h"
+#include "controls/CKQWrdLabel.h"
+#include "controls/CSPanelSkinForm.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+class SkinFormTest : public KQCoreTest
+{
+protected:
+    SkinFormTest()
+    {
+        svc.setTexts({{"APP_TITLE", "KQGo"}, {"GAME_AGREE", "Agree"}, {"CAP_REFUSE", "Refuse"}, {"CAP_OK", "OK"}});
+    }
+};
+
+struct HitCase
+{
+    int x, y; // relative to the window's top-left
+    int code;
+};
+
+TEST_F(SkinFormTest, HitTestAnswersTheMarginsInOrder)
+{
+    TSPanelSkinForm f;
+    f.setGeometry(100, 100, 400, 300);
+    const QPoint o = f.frameGeometry().topLeft();
+    // R = 11: corner zones reach 19 pixels in
+    const HitCase cases[] = {
+        {200, 150, TSPanelSkinForm::HTNOWHERE},
+        {3, 150, TSPanelSkinForm::HTLEFT},
+        {200, 2, TSPanelSkinForm::HTTOP},
+        {396, 150, TSPanelSkinForm::HTRIGHT},
+        {200, 297, TSPanelSkinForm::HTBOTTOM},
+        {390, 290, TSPanelSkinForm::HTBOTTOMRIGHT},
+        {5, 290, TSPanelSkinForm::HTBOTTOMLEFT},
+        {5, 5, TSPanelSkinForm::HTTOPLEFT},
+        // no top-right corner code: the right edge (tested after the top) wins
+        {396, 2, TSPanelSkinForm::HTRIGHT},
+        {390, 3, TSPanelSkinForm::HTTOP},
+    };
+    for (const HitCase& c : cases)
+        EXPECT_EQ(f.WMNCHitTest(o + QPoint(c.x, c.y)), c.code) << c.x << "," << c.y;
+
+    f.set_S_BoardSizeable(false);
+    EXPECT_EQ(f.WMNCHitTest(o + QPoint(3, 150)), TSPanelSkinForm::HTNOWHERE);
+}
+
+TEST_F(SkinFormTest, LayoutPlacesPanelsAndTitleButtonsFromTheRight)
+{
+    TSPanelSkinForm f;
+    f.resize(400, 300);
+    f.show();
+    EXPECT_EQ(f.Panel_SPF_TitlBase->geometry(), QRect(1, 1, 398, 30));
+    EXPECT_EQ(f.Panel_SPF_ContBase->geometry(), QRect(5, 31, 390, 264));
+    EXPECT_EQ(f.Img_Close->geometry(), QRect(398 - 49, 0, 49, 22));
+    EXPECT_EQ(f.Img_Norm->geometry(), QRect(398 - 49 - 26, 0, 26, 22));
+    EXPECT_EQ(f.Img_Min->geometry(), QRect(398 - 49 - 26 - 32, 0, 32, 22));
+    EXPECT_EQ(f.Img_Icon->geometry(), QRect(5, 4, 22, 22));
+    EXPECT_EQ(f.Lab_Caption->x(), 5 + 22 + 3);
+
+    // a hidden button takes no room: the caption may reach the maximise button
+    f.set_S_WinIconMinEnable(false);
+    EXPECT_EQ(f.Img_Min->x(), f.Img_Norm->x());
+    EXPECT_EQ(f.Lab_Caption->maximumWidth(), f.Img_Norm->x() - f.Lab_Caption->x() - 4);
+}
+
+TEST_F(SkinFormTest, TitleSetsWindowTextOnlyWhenItChanges)
+{
+    TSPanelSkinForm f;
+    EXPECT_EQ(f.S_Title(), "SPanelSkinForm1");
+    f.set_S_Title("Room 12");
+    EXPECT_EQ(f.windowTitle(), "Room 12");
+    EXPECT_EQ(f.Lab_Caption->text(), "Room 12");
+    f.setWindowTitle("changed elsewhere");
+    f.set_S_Title("Room 12");
+    EXPECT_EQ(f.windowTitle(), "changed elsewhere");
+}
+
+TEST_F(SkinFormTest, CentringAddsTheWorkAreaOrigin)
+{
+    // a panel at the left (60 px) and one at the top (30 px)
+    EXPECT_EQ(TSPanelSkinForm::centredIn(QRect(60, 30, 1000, 700), QSize(400, 300)), QPoint(360, 230));
+    EXPECT_EQ(TSPanelSkinForm::centredIn(QRect(0, 0, 1001, 701), QSize(400, 300)), QPoint(300, 200));
+}
+
+TEST_F(SkinFormTest, MaximiseFillsTheWorkAreaAndRestores)
+{
+    TSPanelSkinForm f;
+    f.setGeometry(50, 60, 400, 300);
+    f.to_TrsMaxNormWindow();
+    EXPECT_TRUE(f.is_Maximized());
+    EXPECT_EQ(f.geometry(), f.screen()->availableGeometry());
+    EXPECT_EQ(f.WMNCHitTest(f.geometry().topLeft() + QPoint(1, 1)), TSPanelSkinForm::HTTRANSPARENT);
+    f.to_TrsMaxNormWindow();
+    EXPECT_FALSE(f.is_Maximized());
+    EXPECT_EQ(f.geometry(), QRect(50, 60, 400, 300));
+
+    // a form that cannot be sized does not toggle
+    f.set_S_BoardSizeable(false);
+    f.to_TrsMaxNormWindow();
+    EXPECT_FALSE(f.is_Maximized());
+}
+
+TEST_F(SkinFormTest, SkinPictureIsSharedAndPaintedWithTheOutline)
+{
+    QImage skin(40, 30, QImage::Format_RGB32);
+    skin.fill(QColor(30, 120, 200));
+    TSPanelSkinForm f;
+    f.resize(100, 80);
+    f.show();
+    EXPECT_TRUE(f.bakImage().isNull()); // no skin, no background
+    auto shared = std::make_shared<const QImage>(skin);
+    f.set_S_SBkImgDwStyle(spfdws_title);
+    f.set_S_SkinBakImg(shared);
+    EXPECT_EQ(f.S_SkinBakGdiBmp().get(), shared.get());
+    const QImage& bak = f.bakImage();
+    ASSERT_EQ(bak.size(), QSize(100, 80));
+    EXPECT_EQ(bak.pixelColor(50, 40), QColor(30, 120, 200));
+    // the outer outline runs along the top edge; the window's outline cuts the corners
+    EXPECT_NE(bak.pixelColor(50, 0), QColor(30, 120, 200));
+    EXPECT_FALSE(f.windowRegion().contains(QPoint(0, 0)));
+    EXPECT_TRUE(f.windowRegion().contains(QPoint(2, 0)));
+    // the title image holds the background under the title bar
+    EXPECT_EQ(f.Image_TitlBak->Picture().pixelColor(40, 20), QColor(30, 120, 200));
+}
+
+// ---- question boxes ----
+
+TEST_F(SkinFormTest, QuestionBoxCountsDownOnCancelAndEndsWithCancel)
+{
+    TDialogSysInfoQuery box;
+    box.set_ShowInfo("Play a game?");
+    box.set_ShowTime(2);
+    box.open();
+    EXPECT_TRUE(box.Timer1->isActive());
+    box.Timer1Timer();
+    EXPECT_EQ(box.Btn_Cancel->Caption(), "Refuse (1)");
+    box.Timer1Timer();
+    EXPECT_EQ(box.Btn_Cancel->Caption(), "Refuse (0)");
+    EXPECT_EQ(box.Btn_OK->Caption(), "Agree");
+    EXPECT_EQ(box.result(), 0);
+    box.Timer1Timer();
+    EXPECT_EQ(box.result(), 2);
+    EXPECT_FALSE(box.Timer1->isActive());
+}
+
+TEST_F(SkinFormTest, OnlyQuitModeCountsOnOkAndStillEndsWithCancel)
+{
+    TDialogSysInfoQuery2 box;
+    box.set_ShowInfo("Saved.");
+    box.set_ShowTime(0);
+    box.set_OnlyShowQuitBtn(true);
+    EXPECT_TRUE(box.Btn_Cancel->isHidden());
+    EXPECT_EQ(box.Btn_OK->x(), (box.width() - 212) / 2);
+    box.open();
+    box.Timer1Timer();
+    EXPECT_EQ(box.result(), 2);
+    EXPECT_EQ(box.Btn_OK->Caption(), "OK");
+}
+
+TEST_F(SkinFormTest, NegativeCountdownWaitsWithPlainCaptions)
+{
+    TDialogSysInfoQuery box;
+    box.set_ShowTime(-1);
+    box.open();
+    EXPECT_FALSE(box.Timer1->isActive());
+    QTest::mouseClick(box.Btn_OK, Qt::LeftButton);
+    EXPECT_EQ(box.result(), 1);
+}
+
+TEST_F(SkinFormTest, ButtonsAndKeysGiveTheirAnswers)
+{
+    {
+        TDialogSysInfoQuery box;
+        box.open();
+        QTest::mouseClick(box.Btn_Cancel, Qt::LeftButton);
+        EXPECT_EQ(box.result(), 2);
+    }
+    {
+        TDialogSysInfoQuery box;
+        box.open();
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_TRUE(box.isVisible()); // Enter does nothing
+        QTest::mousePress(box.Img_Close, Qt::LeftButton);
+        EXPECT_EQ(box.result(), 2); // the title bar's close answers Cancel
+    }
+}
+
+TEST_F(SkinFormTest, WrappedTextGrowsTheBoxAndKeepsTheButtonGap)
+{
+    TDialogSysInfoQuery2 one;
+    one.set_ShowInfo("Short");
+    TDialogSysInfoQuery2 many;
+    many.set_ShowInfo(QString(400, QLatin1Char('W')));
+    const int h1 = one.Label_Info->height(), hn = many.Label_Info->height();
+    EXPECT_GT(hn, h1);
+    EXPECT_EQ(many.height(), hn + 126);
+    EXPECT_EQ(many.Btn_OK->y(), hn + 36);
+    EXPECT_EQ(many.Btn_Cancel->y(), hn + 36);
+    EXPECT_EQ(many.Label_Info->Caption(), "    " + QString(400, QLatin1Char('W')));
+
+    TDialogSysInfoQuery3 rmd;
+    rmd.set_ShowInfo("Short");
+    const int h3 = rmd.Label_Info->height();
+    EXPECT_EQ(rmd.height(), h3 + 166);
+    EXPECT_EQ(rmd.Btn_OK->y(), h3 + 76);
+    EXPECT_EQ(rmd.Lbl_NotRmd->y(), h3 + 36);
+    const int mid = rmd.Lbl_NotRmd->y() + rmd.Lbl_NotRmd->height() / 2;
+    EXPECT_NEAR(rmd.ChkBox_NotRmd->y() + rmd.ChkBox_NotRmd->height() / 2, mid, 1);
+    EXPECT_EQ(rmd.Lbl_NotRmd->text(), "USGP_MSG_URNTNT");
+    rmd.show();
+    QTest::mouseClick(rmd.Lbl_NotRmd, Qt::LeftButton);
+    EXPECT_TRUE(rmd.ChkBox_NotRmd->isChecked());
+}
+
+// ---- the dialog base ----
+
+class Dlg : public TKQDlgRpSkinIntface
+{
+public:
+    void to_PaintInnerBkImg(bool) override { ++painted; }
+    int painted = 0;
+};
+
+struct Seen
+{
+    QString title, text, ok, cancel;
+    int time = 0;
+    bool auto_ = false, onlyQuit = false;
+};
+Seen g_seen;
+int g_answer = 1;
+int fakeRun(TDialogSysInfoQuery* box)
+{
+    g_seen = {box->S_Title(),
+              box->Label_Info->Caption().mid(4),
+              box->OKBtn_Caption,
+              box->CanCelBtn_Caption,
+              box->Show_Time,
+              box->Auto_TM_Refuse,
+              box->Btn_Cancel->isHidden()};
+    return g_answer;
+}
+
+TEST_F(SkinFormTest, DialogBaseAsksOnlyWhenShownAndWithText)
+{
+    TKQDlgRpSkinIntface::setBoxRunner(&fakeRun);
+    Dlg d;
+    g_seen = {};
+    EXPECT_EQ(d.Show_NPSelDlg("Leave?"), 2); // hidden: nothing asked
+    EXPECT_TRUE(g_seen.text.isEmpty());
+    d.show();
+    EXPECT_TRUE(d.self_show);
+    EXPECT_EQ(d.Show_NPSelDlg(""), 2);
+    EXPECT_TRUE(g_seen.text.isEmpty());
+
+    g_answer = 1;
+    EXPECT_EQ(d.Show_NPSelDlg("Leave?"), 1);
+    EXPECT_EQ(g_seen.title, "KQGo");
+    EXPECT_EQ(g_seen.text, "Leave?");
+    EXPECT_EQ(g_seen.ok, "Agree");
+    EXPECT_EQ(g_seen.time, 24);
+    EXPECT_TRUE(g_seen.auto_);
+
+    d.Show_NPMsgDlg("Done");
+    EXPECT_TRUE(g_seen.onlyQuit);
+    EXPECT_EQ(g_seen.time, 20);
+    EXPECT_EQ(g_seen.ok, "OK");
+
+    EXPECT_EQ(d.Show_SugBuyMnyDlg("Too poor"), 1);
+    EXPECT_EQ(g_seen.title, "MSG_SUGS_BUYMNY");
+    EXPECT_EQ(g_seen.time, 30);
+    EXPECT_EQ(svc.buyPageOpened, 1);
+    g_answer = 2;
+    EXPECT_EQ(d.Show_SugBuyMnyDlg("Too poor"), 2);
+    EXPECT_EQ(svc.buyPageOpened, 1);
+
+    d.hide();
+    EXPECT_FALSE(d.self_show);
+    TKQDlgRpSkinIntface::setBoxRunner(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,118 @@
+// A main window in a program folder of its own (links to the built packs and
+// libraries), its message boxes answered by the test, its server a fake one.
+#pragma once
+
+#include "support/CKQFakeGameServer.h"
+#include "protocol/CKQTrsBodyReader.h"
+#include "resources/CKQGoServerListDic.h"
+#include "shell/CKQZRMForm.h"
+
+#include "core/CKQGoUtils.h"
+#include "roomkit/CKQGoFrameInterface.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QNetworkDatagram>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+class TKQShellFixture : public ::testing::Test
+{
+protected:
+    // Links every pack, data file and library of the built program folder into dir.
+    static void fillProgramDir(const QString& dir)
+    {
+        const QDir bin(QStringLiteral(KQ_BIN_DIR));
+        for (const QString& f : bin.entryList({"*.rcc", "*.dat", "*.so"}, QDir::Files))
+            QFile::link(bin.filePath(f), dir + QLatin1Char('/') + f);
+    }
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        fillProgramDir(m_dir.path());
+    }
+
+    // Creates the window; answers[kind] answers the boxes of that kind (1 otherwise).
+    void createForm()
+    {
+        TZRMForm::TSetup setup;
+        setup.programDir = m_dir.path() + QLatin1Char('/');
+        setup.fetchRouteHint = false;
+        setup.showSplash = false;
+        setup.askUser = [this](int kind, const QString& text) {
+            boxes.append({kind, text});
+            return answers.value(kind, 1);
+        };
+        form = std::make_unique<TZRMForm>(setup);
+        ASSERT_TRUE(form->createdOk());
+        QObject::connect(form.get(), &TZRMForm::terminated, [this](int code) { terminatedCode = code; });
+        QObject::connect(form.get(), &TZRMForm::voiceDatagram, [this](const QByteArray& d) { voice.append(d); });
+    }
+
+    // Points the first route of the first server at the fake server and the UDP socket.
+    void routeToFakes(quint16 udpPort)
+    {
+        auto& route = form->SERVLIST_DIC()->Server_List[0]->Server_Rount[0];
+        route.SRount_IP = QStringLiteral("127.0.0.1");
+        route.SRount_PORT = server.port();
+        route.SRount_UdpPt = udpPort;
+        form->frame_login()->ComboBox_ServList->setCurrentIndex(0);
+        form->frame_login()->RdNt_1->setChecked(true);
+    }
+
+    // Operations of the frames the server received, in order.
+    QList<qint32> receivedOps() const
+    {
+        QList<qint32> ops;
+        for (const auto& m : server.received())
+            ops.append(m->get_Head_Operation());
+        return ops;
+    }
+    int countOp(qint32 op) const { return int(receivedOps().count(op)); }
+
+    // Logs in: button, login reply 0, UDP confirmation, end of the login data.
+    void logIn()
+    {
+        form->frame_login()->Edit_User->setText(QStringLiteral("alice"));
+        form->frame_login()->Edit_Pwd->setText(QStringLiteral("secret"));
+        const int before = int(server.received().size());
+        QTest::mouseClick(form->frame_login()->Btn_Login, Qt::LeftButton);
+        ASSERT_TRUE(server.waitFor([&] { return int(server.received().size()) > before; }));
+        server.sendBytes(loginReply(0));
+        server.sendBytes(TKQFakeGameServer::frame(2, 109, std::make_unique<TKQGONETSERNullObject>()));
+        server.sendBytes(TKQFakeGameServer::frame(1, 115, std::make_unique<TKQGONETSERNullObject>()));
+        ASSERT_TRUE(server.waitFor([&] { return !form->is_AtLoginPanel(); }));
+    }
+
+    static QByteArray loginReply(qint32 result, qint32 period = 0)
+    {
+        auto body = std::make_unique<TKQGONETSERSequenceObject>();
+        body->append(std::make_unique<TKQGONETSERIntegerObject>(result));
+        body->append(std::make_unique<TKQGONETSERIntegerObject>(period));
+        body->append(std::make_unique<TKQGONETSERStringObject>(QStringLiteral("ok")));
+        return TKQFakeGameServer::frame(1, 1, std::move(body));
+    }
+
+    QStringList boxTexts() const
+    {
+        QStringList t;
+        for (const auto& b : boxes)
+            t.append(b.second);
+        return t;
+    }
+
+    QTemporaryDir m_dir;
+    TKQFakeGameServer server;
+    std::unique_ptr<TZRMForm> form;
+    QList<QPair<int, QString>> boxes;
+    QMap<int, int> answers;
+    QList<QByteArray> voice;
+    int terminatedCode = -1;
+};

@@ -1,0 +1,156 @@
+// The main window's rules without a window.
+#include "platform/CKQIniFile.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
+#include "shell/CKQSessionRules.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+const TKQGOLangDic& lang()
+{
+    static const TKQGOLangDic dic(TKQIniFile::fromText(QStringLiteral(
+        "[ERRORMSG]\nERR_NETMSG=Network error %1%\nERR_UNPWD=Wrong password\nERR_LOGINED=Already logged in\n"
+        "ERR_RMFLOW=Room full\nERR_USERNOTEXISTMSG=No such user\n"
+        "[CAPTION]\nCAP_SGFCAP=../Records\nCAP_CPGO=Go/Weiqi\nCAP_CPCCHS=..\nCAP_CPICHS=Chess\n")));
+    return dic;
+}
+} // namespace
+
+TEST(ErrorReaction, ResultCodes)
+{
+    using R = TKQErrorReaction;
+    struct Case
+    {
+        qint32 op, code;
+        R::Kind kind;
+        QString text;
+    };
+    const QString detail7 = QStringLiteral("Network error 【 7 , 1001 】");
+    const Case cases[] = {
+        {7, -3, R::None, {}},
+        {7, 1000, R::LostConnection, {}},
+        {7, 3001, R::Message, QStringLiteral("Already logged in")},
+        {7, 3002, R::Message, QStringLiteral("Wrong password")},
+        {7, 9001, R::MessageStopAutoApply, QStringLiteral("Room full")},
+        {7, 2001, R::EnableSearchMessage, QStringLiteral("No such user")},
+        {7, 8001, R::ContestMoney, {}},
+        {7, 8012, R::ContestMoney, {}},
+        {105, 1001, R::None, {}},
+        {7, 1001, R::ReloginQuery, detail7},
+        {7, 8013, R::Message, QStringLiteral("Network error 【 7 , 8013 】")},
+    };
+    for (const Case& c : cases) {
+        const R r = KQErrorReaction(lang(), c.op, c.code);
+        EXPECT_EQ(r.kind, c.kind) << c.op << "/" << c.code;
+        EXPECT_EQ(r.text, c.text) << c.op << "/" << c.code;
+    }
+}
+
+TEST(ErrorReaction, ResultStrings)
+{
+    EXPECT_EQ(KQErrorResultString(lang(), 3002), QStringLiteral("Wrong password"));
+    EXPECT_EQ(KQErrorResultString(lang(), 77), QStringLiteral("发生错误，错误码：77"));
+    EXPECT_EQ(KQErrorResultString(lang(), -5), QStringLiteral("发生错误，错误码：-5"));
+}
+
+TEST(SkinSetting, OutOfRangeIndicesTakeTheirDefaults)
+{
+    const TKQSkinCounts counts{5, 4, 3, 6, 2, 7};
+    struct Case
+    {
+        const char* what;
+        std::function<void(TKQGOSettingInfoDic&)> set;
+        std::function<void(const TKQGOSettingInfoDic&)> check;
+    };
+    const auto valid = [](TKQGOSettingInfoDic& s) {
+        s.INFO_SKIN_BOARD = 1;
+        s.INFO_SKIN_STONE = 1;
+        s.INFO_SKIN_SHADOW = 2;
+        s.INFO_SKIN_BOARD3D = 2;
+        s.INFO_CCSKIN_BOARD = 4;
+        s.INFO_CCSKIN_STONE = 1;
+        s.INFO_CCSKIN_SHADOW = 1;
+        s.INFO_CCSKIN_BOARD3D = 1;
+        s.INFO_ICSKIN_BOARD = 1;
+        s.INFO_ICSKIN_STONE = 1;
+        s.INFO_ICSKIN_STONE3D = false;
+    };
+    const Case cases[] = {
+        {"all valid", [](auto&) {},
+         [](const auto& s) {
+             EXPECT_EQ(s.INFO_SKIN_BOARD, 1);
+             EXPECT_EQ(s.INFO_CCSKIN_BOARD, 4);
+         }},
+        {"Go board below 0 also resets the Chinese-chess board", [](auto& s) { s.INFO_SKIN_BOARD = -1; },
+         [](const auto& s) {
+             EXPECT_EQ(s.INFO_SKIN_BOARD, 3);
+             EXPECT_EQ(s.INFO_CCSKIN_BOARD, 11);
+         }},
+        {"Go board equal to the count names no picture", [](auto& s) { s.INFO_SKIN_BOARD = 5; },
+         [](const auto& s) { EXPECT_EQ(s.INFO_SKIN_BOARD, 3); }},
+        {"last Go board is kept", [](auto& s) { s.INFO_SKIN_BOARD = 4; },
+         [](const auto& s) { EXPECT_EQ(s.INFO_SKIN_BOARD, 4); }},
+        {"stones equal to the count", [](auto& s) { s.INFO_SKIN_STONE = 4; },
+         [](const auto& s) { EXPECT_EQ(s.INFO_SKIN_STONE, 1); }},
+        {"shadow 10", [](auto& s) { s.INFO_SKIN_SHADOW = 10; },
+         [](const auto& s) { EXPECT_EQ(s.INFO_SKIN_SHADOW, 5); }},
+        {"shadow 9 is kept", [](auto& s) { s.INFO_SKIN_SHADOW = 9; },
+         [](const auto& s) { EXPECT_EQ(s.INFO_SKIN_SHADOW, 9); }},
+        {"Chinese-chess shadow 5", [](auto& s) { s.INFO_CCSKIN_SHADOW = 5; },
+         [](const auto& s) { EXPECT_EQ(s.INFO_CCSKIN_SHADOW, 4); }},
+        {"Chinese-chess depth 10", [](auto& s) { s.INFO_CCSKIN_BOARD3D = 10; },
+         [](const auto& s) { EXPECT_EQ(s.INFO_CCSKIN_BOARD3D, 7); }},
+        {"flat chess pieces counted as flat", [](auto& s) { s.INFO_ICSKIN_STONE = 6; },
+         [](const auto& s) { EXPECT_EQ(s.INFO_ICSKIN_STONE, 6); }},
+        {"raised chess pieces counted as raised",
+         [](auto& s) {
+             s.INFO_ICSKIN_STONE3D = true;
+             s.INFO_ICSKIN_STONE = 2;
+         },
+         [](const auto& s) { EXPECT_EQ(s.INFO_ICSKIN_STONE, 0); }},
+        {"chess board", [](auto& s) { s.INFO_ICSKIN_BOARD = 6; },
+         [](const auto& s) { EXPECT_EQ(s.INFO_ICSKIN_BOARD, 2); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TKQGOSettingInfoDic s;
+        valid(s);
+        c.set(s);
+        KQCheckSkinSetting(s, counts);
+        c.check(s);
+    }
+}
+
+TEST(VoiceDatagram, OnlyLongOnesFromTheServerEndpoint)
+{
+    const QHostAddress server(QStringLiteral("127.0.0.1"));
+    const QHostAddress mapped(QStringLiteral("::ffff:127.0.0.1"));
+    const QHostAddress other(QStringLiteral("127.0.0.2"));
+    EXPECT_TRUE(KQIsVoiceDatagram(100, server, 5000, server, 5000));
+    EXPECT_TRUE(KQIsVoiceDatagram(100, mapped, 5000, server, 5000));
+    EXPECT_FALSE(KQIsVoiceDatagram(99, server, 5000, server, 5000));
+    EXPECT_FALSE(KQIsVoiceDatagram(500, other, 5000, server, 5000));
+    EXPECT_FALSE(KQIsVoiceDatagram(500, server, 5001, server, 5000));
+    EXPECT_FALSE(KQIsVoiceDatagram(500, server, 5000, QHostAddress(), 5000)); // no server chosen yet
+}
+
+TEST(RecordFolder, DictionaryTextsNameFoldersInsideTheProgramFolder)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString base = dir.path() + QLatin1Char('/');
+    const QString go = KQRecordFolder(lang(), base, 0);
+    const QString cc = KQRecordFolder(lang(), base, 1);
+    const QString ic = KQRecordFolder(lang(), base, 2);
+    for (const QString& p : {go, cc, ic}) {
+        EXPECT_TRUE(p.endsWith(QLatin1Char('/')));
+        EXPECT_TRUE(QDir(p).exists()) << p.toStdString();
+        EXPECT_TRUE(QDir::cleanPath(p).startsWith(QDir::cleanPath(base) + QLatin1Char('/'))) << p.toStdString();
+        EXPECT_EQ(QDir::cleanPath(p).count(QLatin1Char('/')), QDir::cleanPath(base).count(QLatin1Char('/')) + 2);
+    }
+    EXPECT_NE(go, cc);
+    EXPECT_TRUE(ic.endsWith(QStringLiteral("/Chess/")));
+}

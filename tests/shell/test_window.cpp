@@ -1,0 +1,187 @@
+// The main window's tabs, window messages, menus and looks.
+#include "CKQShellFixture.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQGoFrameInterface.h"
+#include "platform/CKQSingleInstance.h"
+#include "shell/CKQPlashForm.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+// A room that records what reaches it.
+class TRoom : public TKQGoFrameInterface
+{
+public:
+    explicit TRoom(qint32 rmid) : TKQGoFrameInterface(rmid)
+    {
+        auto* l = new QVBoxLayout(this);
+        auto* board = new QLabel(this);
+        board->setMinimumSize(420, 420);
+        board->setStyleSheet(QStringLiteral("background: rgb(222,184,120); border: 2px solid rgb(90,60,20);"));
+        l->addWidget(board, 0, Qt::AlignCenter);
+    }
+    qint32 get_RoomType() const override { return RoomGoPlay; }
+    QString get_FrameTitleInfo() const override { return QStringLiteral("Room %1").arg(get_RoomNum()); }
+    void game_goStone(qint32 x, qint32 y, qint32 col) override { stones.append({x, y, col}); }
+    void game_goMark(qint32 x, qint32 y, qint32 mark) override { marks.append({x, y, mark}); }
+    QList<std::array<qint32, 3>> stones, marks;
+};
+
+class WindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        createForm();
+    }
+    static QString outPath(const char* name) { return QStringLiteral(KQ_BIN_DIR "/../tests/%1.png").arg(name); }
+    // The window with an open menu drawn at its place over it.
+    QImage grabWithMenu(QMenu* menu, const QPoint& at)
+    {
+        QImage img = form->grab().toImage();
+        menu->popup(form->mapToGlobal(at));
+        QTest::qWait(100);
+        QPainter p(&img);
+        p.drawPixmap(at, menu->grab());
+        p.end();
+        menu->hide();
+        return img;
+    }
+};
+} // namespace
+
+TEST_F(WindowTest, RoomNumbersTravelWholeInWindowMessages)
+{
+    auto* low = new TRoom(70000 & 0xFFFF);
+    auto* high = new TRoom(70000);
+    form->add_RoomTab(low, QStringLiteral("low"));
+    form->add_RoomTab(high, QStringLiteral("high"));
+    form->post_GoStone(70000, 3, 4, 1);
+    form->post_GoMark(70000, 5, 6, 'A');
+    QCoreApplication::sendPostedEvents(form.get());
+    ASSERT_EQ(high->stones.size(), 1);
+    EXPECT_EQ(high->stones[0], (std::array<qint32, 3>{3, 4, 1}));
+    ASSERT_EQ(high->marks.size(), 1);
+    EXPECT_EQ(high->marks[0], (std::array<qint32, 3>{5, 6, 'A'}));
+    EXPECT_TRUE(low->stones.isEmpty());
+    EXPECT_TRUE(low->marks.isEmpty());
+}
+
+TEST_F(WindowTest, RoomsCloseLaterThroughPostedMessages)
+{
+    QPointer<TRoom> a = new TRoom(5);
+    QPointer<TRoom> b = new TRoom(6);
+    form->add_RoomTab(a, QStringLiteral("5"));
+    form->add_RoomTab(b, QStringLiteral("6"));
+    EXPECT_EQ(form->get_AllRoomFrame().size(), 2);
+    form->post_CloseRoom(5, false);
+    form->post_CloseRoom(99, false); // no such room: nothing
+    EXPECT_TRUE(a);                  // not inside the caller
+    QCoreApplication::sendPostedEvents(form.get());
+    EXPECT_FALSE(a);
+    EXPECT_TRUE(b);
+    EXPECT_EQ(form->get_RoomFrame(6, nullptr), b.data());
+    EXPECT_EQ(form->get_RoomFrame(5, nullptr), nullptr);
+    form->PageControl_Main()->setCurrentIndex(2);
+    EXPECT_EQ(form->get_NowPageRmNum(), 6);
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("Room 6")));
+    form->PageControl_Main()->setCurrentIndex(1);
+    EXPECT_EQ(form->get_NowPageRmNum(), -2);
+    EXPECT_EQ(form->USBE_PAGE_DFTIDX, 1);
+}
+
+TEST_F(WindowTest, UserMenuShowsTheManagerItemsOnlyToManagers)
+{
+    QMenu* menu = form->PopMenu_User;
+    const auto visible = [menu](const char* name) {
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String(name))
+                return a->isVisible();
+        return false;
+    };
+    form->PopMenu_UserPopup();
+    EXPECT_TRUE(visible("MenuUs_PlayApply"));
+    EXPECT_TRUE(visible("MenuUs_TrsMoney"));
+    EXPECT_FALSE(visible("MenuUsMNG_FT"));
+    EXPECT_TRUE(visible("MenuUs_Usinfo"));
+}
+
+TEST_F(WindowTest, RenderLoginHallRoomAndMenus)
+{
+    TKQPlashForm splash;
+    splash.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&splash));
+    ASSERT_TRUE(splash.grab().save(outPath("shell_splash")));
+    splash.hide();
+
+    form->resize(1280, 800);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    form->resize(1280, 800);
+    QTest::qWait(50);
+    ASSERT_TRUE(form->grab().save(outPath("shell_login")));
+
+    // The hall and contest area as the end of the login builds them.
+    form->doIni_MainRes();
+    form->Show_Hall();
+    form->resize(1280, 800);
+    QTest::qWait(50);
+    ASSERT_TRUE(form->grab().save(outPath("shell_hall")));
+    form->add_RoomTab(new TRoom(123), QStringLiteral("Room 123"));
+    form->PageControl_Main()->setCurrentIndex(2);
+    QTest::qWait(50);
+    ASSERT_TRUE(form->grab().save(outPath("shell_room")));
+
+    auto* tools = form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_8"));
+    ASSERT_TRUE(tools);
+    const QPoint at = tools->mapTo(form.get(), QPoint(0, tools->height())) - QPoint(180, 0);
+    ASSERT_TRUE(grabWithMenu(form->PMnu_AssTol, at).save(outPath("shell_menu_tools")));
+    form->UsOpeMenu_rec.OPE_USERID = QStringLiteral("bob");
+    ASSERT_TRUE(grabWithMenu(form->PopMenu_User, QPoint(400, 200)).save(outPath("shell_menu_user")));
+}
+
+namespace {
+// A room whose stone handler fails.
+class TFailingRoom : public TKQGoFrameInterface
+{
+public:
+    using TKQGoFrameInterface::TKQGoFrameInterface;
+    void game_goStone(qint32, qint32, qint32) override { throw std::runtime_error("board broke"); }
+    void game_goMark(qint32 x, qint32, qint32) override { marks.append(x); }
+    QList<qint32> marks;
+};
+} // namespace
+
+TEST_F(WindowTest, AFailingRoomHandlerStaysInsideItsMessage)
+{
+    auto* room = new TFailingRoom(8);
+    form->add_RoomTab(room, QStringLiteral("8"));
+    form->post_GoStone(8, 1, 2, 1);
+    form->post_GoMark(8, 3, 4, 'B');
+    EXPECT_NO_THROW(QCoreApplication::sendPostedEvents(form.get()));
+    EXPECT_EQ(room->marks, QList<qint32>{3});
+}
+
+TEST_F(WindowTest, TerminatingReleasesTheSingleInstanceLockFirst)
+{
+    const QString name = QStringLiteral("KQShellTerm-") + QString::number(QCoreApplication::applicationPid());
+    TKQSingleInstance lock(name, QStringLiteral("TZRMForm"));
+    ASSERT_TRUE(lock.tryAcquire());
+    TZRMForm::TSetup setup;
+    setup.programDir = m_dir.path() + QLatin1Char('/');
+    setup.fetchRouteHint = false;
+    setup.showSplash = false;
+    setup.instance = &lock;
+    setup.askUser = [](int, const QString&) { return 1; };
+    form = std::make_unique<TZRMForm>(setup);
+    form->show();
+    EXPECT_TRUE(form->close());
+    TKQSingleInstance next(name, QStringLiteral("TZRMForm"));
+    EXPECT_TRUE(next.tryAcquire());
+}
