@@ -328,14 +328,14 @@ void TKQLocalServer::onUdp()
 
 void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
 {
+    if (!s.userId.isEmpty()) {
+        log(QStringLiteral("ignored: second login on the connection of %1").arg(s.userId));
+        return;
+    }
     const TKQTrsBodyReader b(m.MSG_Body.get());
     const std::optional<QString> account = b.get<QString>(1);
     if (!account || account->trimmed().isEmpty()) {
         log(QStringLiteral("ignored: login without an account name"));
-        return;
-    }
-    if (!s.userId.isEmpty()) {
-        log(QStringLiteral("ignored: second login on the connection of %1").arg(s.userId));
         return;
     }
     if (const auto code = m_opt.refused.constFind(*account); code != m_opt.refused.cend()) {
@@ -850,7 +850,7 @@ void TKQLocalServer::onLessonControl(TSession& s, const TKQGONETSERMessage& m)
         body = Q(I(r.num), S(s.userId), copy(b.at(1)));
     else
         body = copy(m.MSG_Body.get());
-    sendToRoom(r, T_REPLY, op + 2, body.get());
+    sendToRoom(r, T_REPLY, op == 500 ? 502 : op + 1, body.get());
 }
 
 void TKQLocalServer::onVoice(TSession& s, const TKQGONETSERMessage& m)
