@@ -26,6 +26,13 @@ TKQLocalUpdateService::TKQLocalUpdateService(QString folder, QObject* parent)
     connect(&m_server, &QTcpServer::newConnection, this, &TKQLocalUpdateService::onConnection);
 }
 
+TKQLocalUpdateService::~TKQLocalUpdateService()
+{
+    // The connections go with the listening socket; none may call back into this.
+    for (QTcpSocket* s : m_cutters.keys())
+        s->disconnect(this);
+}
+
 bool TKQLocalUpdateService::start(const QHostAddress& address, quint16 port, QString* error)
 {
     if (m_server.listen(address, port)) {

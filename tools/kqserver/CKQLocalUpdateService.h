@@ -29,6 +29,7 @@ public:
 
     // folder: the folder whose files are offered (the program folder or a release folder).
     explicit TKQLocalUpdateService(QString folder, QObject* parent = nullptr);
+    ~TKQLocalUpdateService() override;
 
     bool start(const QHostAddress& address, quint16 port, QString* error);
     quint16 port() const { return m_server.serverPort(); }

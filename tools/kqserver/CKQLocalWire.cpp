@@ -1,5 +1,6 @@
 #include "CKQLocalWire.h"
 
+#include <QStringDecoder>
 #include <QStringList>
 #include <zlib.h>
 
@@ -31,9 +32,12 @@ QString describe(const TKQGONETSERObject* v)
         return QStringLiteral("null");
     case KQWireTag::String: {
         auto* s = static_cast<const TKQGONETSERStringObject*>(v);
-        if (s->isRawBytes())
-            return QStringLiteral("<%1 bytes>").arg(s->get_Bytes().size());
-        QString t = s->get_Value();
+        const QByteArray bytes = s->get_Bytes();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8.decode(bytes);
+        if (s->isRawBytes() || utf8.hasError() || bytes.contains('\0'))
+            return QStringLiteral("<%1 bytes>").arg(bytes.size());
+        QString t = decoded;
         if (t.size() > kTextCut)
             t = t.left(kTextCut) + QStringLiteral("...");
         t.replace(QLatin1Char('\n'), QLatin1String("\\n"));
