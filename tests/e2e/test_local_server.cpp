@@ -211,6 +211,18 @@ TEST_F(LocalServer, TwoUsersMeetAndPlayAWholeGoGameWithAnOnlooker)
     EXPECT_TRUE(carol->waitFor("dRec_Grl_RoomDestroy(" + rm + ")"));
 }
 
+TEST_F(LocalServer, UserCardShowsWhereTheUserIs)
+{
+    start();
+    auto alice = peer(QStringLiteral("alice"));
+    ASSERT_TRUE(alice->login());
+    alice->request(1601, {"1004", "Brandt", "2"}); // by nickname, at the positions page
+    ASSERT_TRUE(alice->waitFor("dRec_Grl_UserClrInfo(sample02,Brandt,")) << joined(alice->calls).toStdString();
+    EXPECT_TRUE(alice->callsStartingWith("dRec_Grl_UserClrInfo(").first().endsWith(",1,{pos(2/0/3/3)},2)"));
+    alice->request(1601, {"1001", "nobody", "1"});
+    EXPECT_FALSE(alice->cameWithin("dRec_Grl_UserClrInfo(nobody", 200));
+}
+
 TEST_F(LocalServer, ResignationAndTimeOutEndTheGame)
 {
     start();
@@ -262,6 +274,23 @@ TEST_F(LocalServer, LessonCommandsAndVoiceReachThePupilsOnly)
 
     // Voice over the game connection, the bytes unchanged.
     const QByteArray voice("\x00\xff\x10voice", 8);
+    teacher->sendRaw(KQWire::frame(0, 60, KQWire::Q(KQWire::I(rm.toInt()), KQWire::R(voice))));
+    EXPECT_TRUE(pupil->waitFor("doNt_Rec_SoundData(" + rm + "," + QString::fromLatin1(voice.toHex()) + ")"));
+
+    // A listener who chose UDP gets longer packets as bare datagrams at the keep-alive's address.
+    QUdpSocket pupilUdp;
+    ASSERT_TRUE(pupilUdp.bind(QHostAddress::LocalHost, 0));
+    pupilUdp.writeDatagram(QByteArray("pupil"), QHostAddress::LocalHost, server->udpPort());
+    ASSERT_TRUE(pupil->waitFor("dotrs_UDPOK()"));
+    pupil->request(111, {rm, "1"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas("reaches pupil by UDP"); }));
+    const QByteArray frames(3 * 38, 'v'); // three voice frames
+    teacher->sendRaw(KQWire::frame(0, 60, KQWire::Q(KQWire::I(rm.toInt()), KQWire::R(frames))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pupilUdp.hasPendingDatagrams(); }, 3000));
+    QByteArray datagram(int(pupilUdp.pendingDatagramSize()), Qt::Uninitialized);
+    pupilUdp.readDatagram(datagram.data(), datagram.size());
+    EXPECT_EQ(datagram, frames);
+    pupil->calls.clear();
     teacher->sendRaw(KQWire::frame(0, 60, KQWire::Q(KQWire::I(rm.toInt()), KQWire::R(voice))));
     EXPECT_TRUE(pupil->waitFor("doNt_Rec_SoundData(" + rm + "," + QString::fromLatin1(voice.toHex()) + ")"));
 

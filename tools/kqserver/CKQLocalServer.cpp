@@ -97,7 +97,8 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         {4, &TKQLocalServer::onGameAnswer},      {6, &TKQLocalServer::onGameType},
         {601, &TKQLocalServer::onArrangement},   {602, &TKQLocalServer::onArrangement},
         {605, &TKQLocalServer::onGameStart},     {1001, &TKQLocalServer::onLessonCreate},
-        {60, &TKQLocalServer::onVoice},
+        {60, &TKQLocalServer::onVoice},          {61, &TKQLocalServer::onVoiceTransport},
+        {120, &TKQLocalServer::onUserCard},
     };
     for (qint32 op : {701, 702, 703, 704, 706, 708, 709, 712, 801, 802, 803, 804, 805, 806, 807, 808})
         m_handlers.insert(op, &TKQLocalServer::onPlay);
@@ -858,5 +859,77 @@ void TKQLocalServer::onVoice(TSession& s, const TKQGONETSERMessage& m)
     const auto rmid = TKQTrsBodyReader(m.MSG_Body.get()).get<qint32>(0);
     if (!rmid || !m_hall.rooms.contains(*rmid) || !m_hall.rooms[*rmid].users.contains(s.userId))
         return;
-    sendToRoom(m_hall.rooms[*rmid], T_REPLY, 62, m.MSG_Body.get(), {s.userId});
+    const TKQLocalRoom& r = m_hall.rooms[*rmid];
+    auto* data = dynamic_cast<const TKQGONETSERStringObject*>(TKQTrsBodyReader(m.MSG_Body.get()).at(1));
+    if (!data)
+        return;
+    const QByteArray packet = data->get_Bytes();
+    for (const QString& id : r.users) {
+        if (id == s.userId)
+            continue;
+        // Listeners who chose UDP get the bare packet there; the client plays only
+        // datagrams longer than a keep-alive, so shorter packets still go over TCP.
+        const auto peer = m_udpPeers.constFind(id);
+        if (m_udpVoice.contains({id, r.num}) && peer != m_udpPeers.cend() && packet.size() > kKeepAliveMax)
+            m_udp.writeDatagram(packet, peer->first, peer->second);
+        else
+            sendTo(id, T_REPLY, 62, m.MSG_Body.get());
+    }
+}
+
+void TKQLocalServer::onVoiceTransport(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto rmid = b.get<qint32>(0);
+    const auto udp = b.get<bool>(1);
+    if (!rmid || !udp)
+        return;
+    if (*udp)
+        m_udpVoice.insert({s.userId, *rmid});
+    else
+        m_udpVoice.remove({s.userId, *rmid});
+    log(QStringLiteral("voice of room %1 reaches %2 by %3").arg(*rmid).arg(s.userId, *udp ? "UDP" : "TCP"));
+}
+
+void TKQLocalServer::onUserCard(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto kind = b.get<qint32>(0);
+    const auto key = b.get<QString>(1);
+    const auto mark = b.get<qint32>(2);
+    if (!kind || !key || !mark)
+        return;
+    // 1001: by id, 1004: by nickname.
+    const TKQLocalUser* u = nullptr;
+    for (const TKQLocalUser& each : std::as_const(m_hall.users))
+        if ((*kind == 1004 ? each.nick : each.id) == *key)
+            u = &each;
+    if (!u) {
+        log(QStringLiteral("ignored: no user %1").arg(*key));
+        return;
+    }
+    auto places = std::make_unique<TKQGONETSERSequenceObject>();
+    for (const TKQLocalRoom& r : std::as_const(m_hall.rooms))
+        if (r.users.contains(u->id))
+            places->append(Q(I(r.num), I(r.chess), I(r.type), I(r.isPlayer(u->id) ? 3 : 2)));
+    const QString counts = QStringLiteral("12-8-1-0");
+    auto card = Q(S(u->id), S(u->nick), I(0), I(0), B(true), I(1500), I(1500), I(1500), S(QStringLiteral("1")),
+                  S(QStringLiteral("2026-01-01 12:00")), S(QStringLiteral("1000")));
+    // The same fourteen values for Go, Chinese chess and chess: level, result count,
+    // recent results, six statistics rows, five contest titles.
+    for (const qint32 level : {u->level, u->chessLevel, u->chessLevel}) {
+        card->append(I(level));
+        card->append(I(10));
+        card->append(S(QStringLiteral("1,1,2,1")));
+        card->append(S(QStringLiteral("12-8")));
+        for (int i = 0; i < 5; ++i)
+            card->append(S(counts));
+        for (int i = 0; i < 5; ++i)
+            card->append(I(0));
+    }
+    card->append(I(100));
+    card->append(S(u->connected || u->id.startsWith(QLatin1String("sample")) ? QStringLiteral("1") : QString()));
+    card->append(std::move(places));
+    card->append(I(*mark));
+    send(s, T_REPLY, 121, std::move(card));
 }

@@ -11,6 +11,7 @@
 #include "protocol/CKQGONETSERMessage.h"
 
 #include <QHash>
+#include <QSet>
 #include <QHostAddress>
 #include <QObject>
 #include <QPointer>
@@ -109,6 +110,8 @@ private:
     void onLessonBoard(TSession& s, const TKQGONETSERMessage& m);
     void onLessonControl(TSession& s, const TKQGONETSERMessage& m);
     void onVoice(TSession& s, const TKQGONETSERMessage& m);
+    void onVoiceTransport(TSession& s, const TKQGONETSERMessage& m);
+    void onUserCard(TSession& s, const TKQGONETSERMessage& m);
 
     void leaveRoom(const QString& userId, qint32 roomId);
     void endGame(TKQLocalRoom& room, const QString& winner, const QString& score);
@@ -122,6 +125,7 @@ private:
     QHash<qint32, THandler> m_handlers;
     QHash<QString, QPair<QHostAddress, quint16>> m_udpPeers; // user id -> keep-alive sender
     QMap<qint32, QStringList> m_ready;                       // chess type -> ready users
+    QSet<QPair<QString, qint32>> m_udpVoice;                 // (user, room): voice comes by UDP
     QHash<QString, QString> m_requests;                      // requester -> requested user
     QHash<QString, QString> m_accepted;                      // requester -> user who accepted
     TLog m_log;
