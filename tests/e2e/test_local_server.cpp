@@ -321,6 +321,22 @@ TEST_F(LocalServer, BadInputIsLoggedAndIgnored)
     EXPECT_TRUE(logHas("ignored: no such room"));
     EXPECT_EQ(raw.state(), QAbstractSocket::ConnectedState);
 
+    // Bodies of every wrong shape for every operation served: each is dropped.
+    using namespace KQWire;
+    alice->calls.clear();
+    for (const qint32 op : {1,   3,   4,   6,   20,  30,  60,  61,  110, 120, 140, 142,  201,  202,  500,
+                            503, 601, 602, 605, 701, 702, 703, 704, 706, 708, 709, 712,  801,  802,  803,
+                            804, 805, 806, 807, 808, 901, 902, 903, 904, 910, 990, 1001, 1002, 1012, 1015}) {
+        alice->sendRaw(frame(0, op, N()));
+        alice->sendRaw(frame(1, op, I(-7)));
+        alice->sendRaw(frame(2, op, Q()));
+        alice->sendRaw(frame(0, op, Q(S("x"), Q(N()), B(true))));
+        alice->sendRaw(frame(0, op, Q(I(99999), I(3), Q(I(1)), S(""), S(""), Q(S("y")))));
+    }
+    alice->request(1951, {});
+    EXPECT_TRUE(alice->waitFor("dts_RecServerHeartBeatInfo()"));
+    alice->calls.clear();
+
     // An impossible length ends only that connection.
     raw.write(QByteArray::fromHex("7fffffff00"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return raw.state() == QAbstractSocket::UnconnectedState; }, 3000));

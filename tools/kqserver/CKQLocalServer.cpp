@@ -549,21 +549,27 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
     sendRoomUpdate(r);
 }
 
+TKQLocalRoom& TKQLocalServer::openRoom(qint32 type, const QString& msg, const QString& owner)
+{
+    const qint32 num = m_hall.nextRoomNumber();
+    TKQLocalRoom& r = m_hall.rooms[num];
+    r.num = num;
+    r.type = type;
+    r.msg = msg;
+    r.owner = owner;
+    r.users << owner;
+    r.fromSession = true;
+    return r;
+}
+
 void TKQLocalServer::onCreateRoom(TSession& s, const TKQGONETSERMessage& m)
 {
     const TKQTrsBodyReader b(m.MSG_Body.get());
-    TKQLocalRoom r;
-    r.num = m_hall.nextRoomNumber();
-    r.msg = b.get<QString>(0).value_or(QString());
+    TKQLocalRoom& r = openRoom(KQRoomType::Game, b.get<QString>(0).value_or(QString()), s.userId);
     if (b.get<bool>(1).value_or(false))
         r.pwd = b.get<QString>(2).value_or(QString());
-    r.owner = s.userId;
-    r.users << s.userId;
-    r.fromSession = true;
-    const qint32 num = r.num;
-    m_hall.rooms.insert(num, std::move(r));
-    send(s, T_REPLY, 913, I(num));
-    sendRoomUpdate(m_hall.rooms[num]);
+    send(s, T_REPLY, 913, I(r.num));
+    sendRoomUpdate(r);
 }
 
 void TKQLocalServer::onChallenger(TSession& s, const TKQGONETSERMessage& m)
@@ -628,19 +634,13 @@ void TKQLocalServer::onGameType(TSession& s, const TKQGONETSERMessage& m)
     }
     m_accepted.remove(s.userId);
     m_requests.remove(s.userId);
-    TKQLocalRoom r;
-    r.num = m_hall.nextRoomNumber();
-    r.msg = QStringLiteral("%1 - %2").arg(s.userId, *other);
-    r.owner = s.userId;
+    TKQLocalRoom& r = openRoom(KQRoomType::Game, QStringLiteral("%1 - %2").arg(s.userId, *other), s.userId);
     r.challenger = *other;
-    r.users = {s.userId, *other};
-    r.fromSession = true;
-    const qint32 num = r.num;
-    m_hall.rooms.insert(num, std::move(r));
-    const TKQSERObjectPtr opened = Q(I(num), I(*gametype), S(s.userId), S(*other));
+    r.users << *other;
+    const TKQSERObjectPtr opened = Q(I(r.num), I(*gametype), S(s.userId), S(*other));
     sendTo(s.userId, T_BROADCAST, 107, opened.get());
     sendTo(*other, T_BROADCAST, 107, opened.get());
-    sendRoomUpdate(m_hall.rooms[num]);
+    sendRoomUpdate(r);
 }
 
 void TKQLocalServer::onArrangement(TSession& s, const TKQGONETSERMessage& m)
@@ -800,21 +800,12 @@ void TKQLocalServer::endGame(TKQLocalRoom& r, const QString& winner, const QStri
 void TKQLocalServer::onLessonCreate(TSession& s, const TKQGONETSERMessage& m)
 {
     const TKQTrsBodyReader b(m.MSG_Body.get());
-    TKQLocalRoom r;
-    r.num = m_hall.nextRoomNumber();
-    r.type = KQRoomType::Lesson;
-    r.msg = b.get<QString>(0).value_or(QString());
+    TKQLocalRoom& r = openRoom(KQRoomType::Lesson, b.get<QString>(0).value_or(QString()), s.userId);
     r.sound = b.get<bool>(1).value_or(false);
     if (b.get<bool>(2).value_or(false))
         r.pwd = b.get<QString>(3).value_or(QString());
-    r.owner = s.userId;
-    r.users << s.userId;
-    r.fromSession = true;
-    const qint32 num = r.num;
-    const bool sound = r.sound;
-    m_hall.rooms.insert(num, std::move(r));
-    send(s, T_REPLY, 1024, Q(I(num), B(sound)));
-    sendRoomUpdate(m_hall.rooms[num]);
+    send(s, T_REPLY, 1024, Q(I(r.num), B(r.sound)));
+    sendRoomUpdate(r);
 }
 
 void TKQLocalServer::onLessonBoard(TSession& s, const TKQGONETSERMessage& m)

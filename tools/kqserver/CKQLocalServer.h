@@ -113,6 +113,8 @@ private:
     void onVoiceTransport(TSession& s, const TKQGONETSERMessage& m);
     void onUserCard(TSession& s, const TKQGONETSERMessage& m);
 
+    // A new room of a connected user, in the hall; it goes when its last user leaves.
+    TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);
     void leaveRoom(const QString& userId, qint32 roomId);
     void endGame(TKQLocalRoom& room, const QString& winner, const QString& score);
     void sendLoginInformation(TSession& s);
