@@ -98,19 +98,22 @@ TEST_F(LocalServer, ScriptedRefusalsAndTakenNamesAreRefused)
     const QString ini = dir.filePath("refused.ini");
     QFile f(ini);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[REFUSED]\nmallory=3003\nbanned=3007\n");
+    f.write("[REFUSED]\nmallory=3002\nbanned=3007\n");
     f.close();
     ASSERT_TRUE(options.readRefused(ini));
     EXPECT_FALSE(TKQLocalServerOptions().readRefused(dir.filePath("missing.ini")));
+    TKQLocalServerOptions example;
+    ASSERT_TRUE(example.readRefused(QStringLiteral(KQ_SOURCE_DIR "/tools/kqserver/refused.example.ini")));
+    EXPECT_EQ(example.refused, (QMap<QString, qint32>{{"barred", 3007}, {"wrongpass", 3002}}));
     start();
     const struct
     {
         const char* account;
         const char* reply;
     } cases[] = {
-        {"mallory", "dotrs_Login_SRtn(3003,0)"},
+        {"mallory", "dotrs_Login_SRtn(3002,0)"},
         {"banned", "dotrs_Login_SRtn(3007,0)"},
-        {"sample01", "dotrs_Login_SRtn(3002,0)"}, // a sample user's name
+        {"sample01", "dotrs_Login_SRtn(3001,0)"}, // a sample user is logged in under that name
     };
     for (const auto& tc : cases) {
         auto p = peer(QString::fromLatin1(tc.account));

@@ -344,7 +344,7 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
         return;
     }
     if (m_hall.users.contains(*account) && !m_hall.users[*account].connected) {
-        send(s, T_REPLY, 1, Q(I(3002), I(0), I(0))); // a sample user's name is taken
+        send(s, T_REPLY, 1, Q(I(3001), I(0), I(0))); // a sample user is logged in under that name
         return;
     }
     if (TSession* old = sessionOf(*account)) {
