@@ -226,27 +226,72 @@ TEST_F(LocalServer, UserCardShowsWhereTheUserIs)
     EXPECT_FALSE(alice->cameWithin("dRec_Grl_UserClrInfo(nobody", 200));
 }
 
-TEST_F(LocalServer, ResignationAndTimeOutEndTheGame)
+TEST_F(LocalServer, RefusedAndUnansweredRequestsOpenNoRoom)
 {
     start();
-    for (const qint32 endId : {1201, 1202}) {
-        auto a = peer(QStringLiteral("black%1").arg(endId));
-        auto b = peer(QStringLiteral("white%1").arg(endId));
+    auto a = peer(QStringLiteral("alice"));
+    auto b = peer(QStringLiteral("bob"));
+    ASSERT_TRUE(a->login() && b->login());
+    const qsizetype rooms = server->hall().rooms.size();
+    a->request(1003, {"sample01"}); // a sample user does not answer
+    EXPECT_TRUE(a->waitFor("dotrs_RecGMResponse(2,sample01,F)"));
+    a->request(1003, {"bob"});
+    ASSERT_TRUE(b->waitFor("dotrs_RecGMApply(alice)"));
+    b->request(1004, {"1", "alice"});
+    EXPECT_TRUE(a->waitFor("dotrs_RecGMResponse(1,bob,F)"));
+    a->request(1008, {"2", "bob"});
+    b->request(1004, {"0", "alice"}); // no request is open any more
+    EXPECT_FALSE(b->cameWithin("dotrs_CrtGameRoom", 200));
+    EXPECT_EQ(server->hall().rooms.size(), rooms);
+}
+
+// Two users with a started game in a room of their own; gives the room number.
+QString startGame(TKQE2EPeer& a, TKQE2EPeer& b)
+{
+    a.request(1003, {b.ownUserId});
+    EXPECT_TRUE(b.waitFor("dotrs_RecGMApply"));
+    b.request(1004, {"0", a.ownUserId});
+    EXPECT_TRUE(a.waitFor("dotrs_RecGMResponse(0"));
+    a.request(1008, {"2", b.ownUserId});
+    EXPECT_TRUE(b.waitFor("dotrs_CrtGameRoom("));
+    const QStringList opened = b.callsStartingWith("dotrs_CrtGameRoom(");
+    const QString rm = opened.isEmpty() ? QString() : opened.first().section(u'(', 1).section(u',', 0, 0);
+    a.request(1007, {rm, a.ownUserId});
+    EXPECT_TRUE(b.waitFor("dotrs_GMBegin(" + rm));
+    return rm;
+}
+
+TEST_F(LocalServer, ResignationTimeOutAndDrawEndTheGame)
+{
+    start();
+    const struct
+    {
+        const char* name;
+        qint32 byA;      // sent by the first player
+        const char* atB; // what the second player receives
+        bool bAgrees;    // the second player answers "1" with the same id
+        const char* atA; // what the first player then receives
+        bool secondWins; // else a draw
+    } cases[] = {
+        {"resign", 1201, "dotrs_GMSurrend(%1)", false, nullptr, true},
+        {"time", 1202, "dotrs_GMTimeFlow(%1)", false, nullptr, true},
+        {"draw", 1203, "dotrs_GMStdOffRequest(%1)", true, "dotrs_GMStdOffResponse(%1,T)", false},
+    };
+    for (const auto& tc : cases) {
+        auto a = peer(QStringLiteral("first_%1").arg(tc.name));
+        auto b = peer(QStringLiteral("second_%1").arg(tc.name));
         ASSERT_TRUE(a->login() && b->login());
-        a->request(1003, {b->ownUserId});
-        ASSERT_TRUE(b->waitFor("dotrs_RecGMApply"));
-        b->request(1004, {"0", a->ownUserId});
-        ASSERT_TRUE(a->waitFor("dotrs_RecGMResponse(0"));
-        a->request(1008, {"2", b->ownUserId});
-        ASSERT_TRUE(b->waitFor("dotrs_CrtGameRoom("));
-        const QString rm = b->callsStartingWith("dotrs_CrtGameRoom(").first().section(u'(', 1).section(u',', 0, 0);
-        a->request(1007, {rm, a->ownUserId});
-        ASSERT_TRUE(b->waitFor("dotrs_GMBegin(" + rm));
-        a->request(endId, {rm});
-        EXPECT_TRUE(b->waitFor(endId == 1201 ? "dotrs_GMSurrend(" + rm + ")" : "dotrs_GMTimeFlow(" + rm + ")"));
-        EXPECT_TRUE(
-            QTest::qWaitFor([&] { return server->hall().rooms.value(rm.toInt()).status == KQRoomStatus::Over; }));
-        EXPECT_EQ(server->hall().rooms.value(rm.toInt()).winner, b->ownUserId) << endId;
+        const QString rm = startGame(*a, *b);
+        a->request(tc.byA, {rm});
+        EXPECT_TRUE(b->waitFor(QString::fromLatin1(tc.atB).arg(rm))) << tc.name;
+        if (tc.bAgrees) {
+            b->request(tc.byA, {rm, "1"});
+            EXPECT_TRUE(a->waitFor(QString::fromLatin1(tc.atA).arg(rm))) << tc.name;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return server->hall().rooms.value(rm.toInt()).status == KQRoomStatus::Over;
+        })) << tc.name;
+        EXPECT_EQ(server->hall().rooms.value(rm.toInt()).winner, tc.secondWins ? b->ownUserId : QString()) << tc.name;
     }
 }
 
@@ -442,12 +487,12 @@ TEST(LocalServerProgram, RunsWithItsLogAndHelp)
         TKQE2EPeer p(port, QStringLiteral("alice"));
         EXPECT_TRUE(p.login());
     }
-    QTest::qWaitFor(
+    EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             out += server.readAll();
             return out.contains("connection of alice closed");
         },
-        3000);
+        3000));
     server.terminate();
     server.waitForFinished(3000);
     // One readable line per message; the password never shows.

@@ -402,6 +402,11 @@ void TKQLocalServer::onHeartBeat(TSession& s, const TKQGONETSERMessage&)
     send(s, T_REQUEST, 2103, N());
 }
 
+void TKQLocalServer::onGameHeartBeat(TSession&, const TKQGONETSERMessage&)
+{
+    // Nothing to answer while the game goes on.
+}
+
 void TKQLocalServer::onMachineId(TSession& s, const TKQGONETSERMessage&)
 {
     send(s, T_REPLY, 31, B(true));

@@ -89,6 +89,7 @@ private:
     void onLogin(TSession& s, const TKQGONETSERMessage& m);
     void onLogout(TSession& s, const TKQGONETSERMessage& m);
     void onHeartBeat(TSession& s, const TKQGONETSERMessage& m);
+    void onGameHeartBeat(TSession& s, const TKQGONETSERMessage& m);
     void onMachineId(TSession& s, const TKQGONETSERMessage& m);
     void onUserCommand(TSession& s, const TKQGONETSERMessage& m);
     void onSettingsAsked(TSession& s, const TKQGONETSERMessage& m);

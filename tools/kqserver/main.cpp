@@ -77,7 +77,7 @@ int main(int argc, char** argv)
         !readNumber(p, QStringLiteral("udp-port"), 0, 65535, &udpPort) ||
         !readNumber(p, QStringLiteral("update-port"), 0, 65535, &updatePort) ||
         !readNumber(p, QStringLiteral("users"), 0, 1000000, &opt.extraUsers) ||
-        !readNumber(p, QStringLiteral("rooms"), 0, 100000, &opt.extraRooms) ||
+        !readNumber(p, QStringLiteral("rooms"), 0, 50000, &opt.extraRooms) ||
         !readNumber(p, QStringLiteral("drop-at"), -1, 99999, &dropAt) ||
         !readNumber(p, QStringLiteral("garble-at"), -1, 99999, &garbleAt))
         return 2;
