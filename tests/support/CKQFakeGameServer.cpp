@@ -1,5 +1,7 @@
 #include "CKQFakeGameServer.h"
 
+#include "kqserver/CKQLocalWire.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -94,5 +96,5 @@ bool TKQFakeGameServer::waitFor(const std::function<bool()>& cond, int ms)
 
 QByteArray TKQFakeGameServer::frame(qint32 msgType, qint32 operation, TKQSERObjectPtr body)
 {
-    return TKQGONETSERMessage::make(msgType, operation, std::move(body))->create_NETMessage();
+    return KQWire::frame(msgType, operation, std::move(body));
 }

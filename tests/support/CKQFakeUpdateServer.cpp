@@ -1,6 +1,7 @@
 #include "CKQFakeUpdateServer.h"
 
-#include <zlib.h>
+#include "kqserver/CKQLocalUpdateService.h"
+#include "kqserver/CKQLocalWire.h"
 
 TKQFakeUpdateServer::TKQFakeUpdateServer(QObject* parent) : QObject(parent)
 {
@@ -9,21 +10,12 @@ TKQFakeUpdateServer::TKQFakeUpdateServer(QObject* parent) : QObject(parent)
 
 QByteArray TKQFakeUpdateServer::compress(const QByteArray& bytes)
 {
-    uLongf size = compressBound(uLong(bytes.size()));
-    QByteArray out(qsizetype(size), Qt::Uninitialized);
-    if (::compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.constData()),
-                   uLong(bytes.size())) != Z_OK)
-        return {};
-    out.resize(qsizetype(size));
-    return out;
+    return KQWire::compress(bytes);
 }
 
 QByteArray TKQFakeUpdateServer::fileFrame(const QString& name, const QByteArray& content)
 {
-    auto body = std::make_unique<TKQGONETSERSequenceObject>();
-    body->append(std::make_unique<TKQGONETSERStringObject>(name));
-    body->append(std::make_unique<TKQGONETSERStringObject>(content));
-    return TKQFakeGameServer::frame(1, 400, std::move(body));
+    return TKQLocalUpdateService::fileFrame(name, content);
 }
 
 void TKQFakeUpdateServer::onFrame()

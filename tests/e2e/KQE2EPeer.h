@@ -1,0 +1,85 @@
+// A client of the local server built from the client's own protocol classes: a
+// loopback connection, the frame cutter, the dispatcher and receivers that record
+// every call. Requests go through the dispatcher as the client sends them.
+#pragma once
+
+#include "protocol/KQGoRecorder.h"
+#include "protocol/CKQGONETFrameCutter.h"
+#include "protocol/CKQGONETTransActionRoot.h"
+
+#include <QTcpSocket>
+#include <QTest>
+#include <QUdpSocket>
+
+class TKQE2EPeer : public KQGoRecorder
+{
+public:
+    explicit TKQE2EPeer(quint16 port, const QString& account = QString())
+    {
+        ownUserId = account;
+        QObject::connect(&socket, &QTcpSocket::readyRead, [this] { onRead(); });
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        socket.waitForConnected(3000);
+    }
+
+    void net_SendMsg(const QByteArray& Buf, qint32 Count) override
+    {
+        KQGoRecorder::net_SendMsg(Buf, Count);
+        socket.write(Buf.left(Count));
+    }
+
+    // A request as the client sends it.
+    TKQSendResult request(qint32 id, const QStringList& params) { return root.do_SendTrs(id, params); }
+    // The logout, sent without parameters.
+    void logout() { root.do_SendTrs(1002); }
+    // Bytes written as they are, past the dispatcher.
+    void sendRaw(const QByteArray& bytes) { socket.write(bytes); }
+    // Logs in with the account given at construction; true when the login information is over.
+    bool login(int ms = 3000)
+    {
+        request(1001, {QStringLiteral("alias"), ownUserId, QStringLiteral("secret"), QStringLiteral("1"), QString()});
+        return waitFor(QStringLiteral("dRec_Grl_LoginSussIfOver"), ms);
+    }
+
+    // The first recorded call that starts with prefix, waiting up to ms for it.
+    bool waitFor(const QString& prefix, int ms = 3000)
+    {
+        return QTest::qWaitFor([&] { return !callsStartingWith(prefix).isEmpty(); }, ms);
+    }
+    QStringList callsStartingWith(const QString& prefix) const
+    {
+        QStringList out;
+        for (const QString& c : calls)
+            if (c.startsWith(prefix))
+                out << c;
+        return out;
+    }
+    // Runs the event loop for ms and tells whether a call starting with prefix came.
+    bool cameWithin(const QString& prefix, int ms)
+    {
+        QTest::qWait(ms);
+        return !callsStartingWith(prefix).isEmpty();
+    }
+
+    QTcpSocket socket;
+    int undecoded = 0; // frames that were no message
+
+private:
+    void onRead()
+    {
+        cutter.append(socket.readAll());
+        QByteArrayView f;
+        while (cutter.next(f) == TKQGONETFrameCutter::TStep::Frame) {
+            const TKQGONETSERMessage m(f.toByteArray());
+            if (!m.isDecoded()) {
+                ++undecoded;
+                continue;
+            }
+            root.do_ReceiveTrs(m);
+        }
+    }
+
+    TKQTrsReceivers receiversOfPeer{this, this, this, nullptr, nullptr};
+    TKQGONETTransActionRoot root{receiversOfPeer};
+    TKQGONETFrameCutter cutter;
+};

@@ -1,0 +1,504 @@
+// The local server against the client's own protocol classes: login and the hall,
+// two users meeting and playing a whole Go game with an onlooker, a lesson, faults
+// on purpose, bad input, and the program itself with its message log.
+#include "KQE2EPeer.h"
+#include "kqserver/CKQLocalServer.h"
+#include "kqserver/CKQLocalWire.h"
+
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString joined(const QStringList& l)
+{
+    return l.join(QStringLiteral("\n"));
+}
+
+class LocalServer : public ::testing::Test
+{
+protected:
+    TKQLocalServerOptions options;
+    std::unique_ptr<TKQLocalServer> server;
+    QStringList log;
+
+    void SetUp() override
+    {
+        options.gamePort = 0;
+        options.udpPort = 0;
+    }
+    TKQLocalServer& start()
+    {
+        server = std::make_unique<TKQLocalServer>(options);
+        server->setLog([this](const QString& line) { log << line; });
+        QString error;
+        EXPECT_TRUE(server->start(&error)) << error.toStdString();
+        return *server;
+    }
+    std::unique_ptr<TKQE2EPeer> peer(const QString& account)
+    {
+        return std::make_unique<TKQE2EPeer>(server->gamePort(), account);
+    }
+    bool logHas(const QString& part) const
+    {
+        for (const QString& line : log)
+            if (line.contains(part))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(LocalServer, LoginBringsTheOwnRecordSettingsHallListsAndTheEnd)
+{
+    start();
+    auto alice = peer(QStringLiteral("alice"));
+    ASSERT_TRUE(alice->login()) << joined(alice->calls).toStdString();
+    const QStringList& c = alice->calls;
+    ASSERT_GE(c.size(), 8);
+    EXPECT_EQ(c[0], "dotrs_Login_SRtn(0,0)");
+    EXPECT_EQ(c[1], "update_OwnUserInfo(user(alice/alice))");
+    EXPECT_TRUE(c[2].startsWith("dRec_Grl_UserList(1,{user(alice/alice);")) << c[2].toStdString();
+    EXPECT_TRUE(c[2].contains("user(teacher1/Teacher)"));
+    EXPECT_EQ(c[3], "dotrs_RspUserSetInfo(TTTTTTTTT)");
+    // One room of every kind the hall shows: Go play, lesson, broadcast, record, both chess games.
+    EXPECT_TRUE(c[4].startsWith("dRec_Grl_RoomList(")) << c[4].toStdString();
+    for (const char* room : {"Open Go room", "Go game in progress", "Go lesson for beginners", "Broadcast of a title",
+                             "Record room", "Chinese chess room", "Chess room"})
+        EXPECT_TRUE(c[4].contains(QLatin1String(room))) << room;
+    EXPECT_EQ(c[5], "dRec_Grl_UserList(3,{})");
+    EXPECT_EQ(c[6], "dRec_Grl_UserList(2,{})");
+    EXPECT_EQ(c[7], "dRec_GmRdy_UsCount(0,0,0)");
+    EXPECT_EQ(c.last(), "dRec_Grl_LoginSussIfOver()");
+    EXPECT_TRUE(alice->callsStartingWith("opt_Error").isEmpty());
+
+    // Heartbeat, machine id and the UDP keep-alive of the own id.
+    alice->request(1951, {});
+    EXPECT_TRUE(alice->waitFor("dts_RecServerHeartBeatInfo()"));
+    alice->request(1030, {QStringLiteral("machine")});
+    EXPECT_TRUE(alice->waitFor("dRec_Grl_UsCmptId(1)"));
+    QUdpSocket udp;
+    udp.writeDatagram(QByteArray("nobody"), QHostAddress::LocalHost, server->udpPort());
+    EXPECT_FALSE(alice->cameWithin("dotrs_UDPOK", 200));
+    udp.writeDatagram(QByteArray("alice"), QHostAddress::LocalHost, server->udpPort());
+    EXPECT_TRUE(alice->waitFor("dotrs_UDPOK()"));
+
+    // A second user appears in the first one's hall, and goes again.
+    auto bob = peer(QStringLiteral("bob"));
+    ASSERT_TRUE(bob->login());
+    EXPECT_TRUE(alice->waitFor("dRec_Grl_UserLgInOrUpd(user(bob/bob))"));
+    bob->logout();
+    EXPECT_TRUE(alice->waitFor("dRec_Grl_UserLgOut(bob)"));
+}
+
+TEST_F(LocalServer, ScriptedRefusalsAndTakenNamesAreRefused)
+{
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("refused.ini");
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[REFUSED]\nmallory=3002\nbanned=3007\n");
+    f.close();
+    ASSERT_TRUE(options.readRefused(ini));
+    EXPECT_FALSE(TKQLocalServerOptions().readRefused(dir.filePath("missing.ini")));
+    TKQLocalServerOptions example;
+    ASSERT_TRUE(example.readRefused(QStringLiteral(KQ_SOURCE_DIR "/tools/kqserver/refused.example.ini")));
+    EXPECT_EQ(example.refused, (QMap<QString, qint32>{{"barred", 3007}, {"wrongpass", 3002}}));
+    start();
+    const struct
+    {
+        const char* account;
+        const char* reply;
+    } cases[] = {
+        {"mallory", "dotrs_Login_SRtn(3002,0)"},
+        {"banned", "dotrs_Login_SRtn(3007,0)"},
+        {"sample01", "dotrs_Login_SRtn(3001,0)"}, // a sample user is logged in under that name
+    };
+    for (const auto& tc : cases) {
+        auto p = peer(QString::fromLatin1(tc.account));
+        EXPECT_FALSE(p->login(300)) << tc.account;
+        EXPECT_EQ(p->calls, QStringList{QString::fromLatin1(tc.reply)}) << tc.account;
+    }
+}
+
+TEST_F(LocalServer, TwoUsersMeetAndPlayAWholeGoGameWithAnOnlooker)
+{
+    start();
+    auto alice = peer(QStringLiteral("alice"));
+    auto bob = peer(QStringLiteral("bob"));
+    auto carol = peer(QStringLiteral("carol"));
+    ASSERT_TRUE(alice->login());
+    ASSERT_TRUE(bob->login());
+    ASSERT_TRUE(carol->login());
+
+    // Hall chat goes out under the sender's own id, whatever id the line names.
+    alice->request(1402, {"-1", "carol", "hello"});
+    EXPECT_TRUE(bob->waitFor("dotrs_ShowChatMsg(-1,alice,hello)")) << joined(bob->calls).toStdString();
+
+    // Request, answer, game type: the server opens a play room for both.
+    alice->request(1003, {"bob"});
+    ASSERT_TRUE(bob->waitFor("dotrs_RecGMApply(alice)"));
+    bob->request(1004, {"0", "alice"});
+    ASSERT_TRUE(alice->waitFor("dotrs_RecGMResponse(0,bob,F)"));
+    alice->request(1008, {"2", "bob"});
+    ASSERT_TRUE(alice->waitFor("dotrs_CrtGameRoom("));
+    const QString opened = alice->callsStartingWith("dotrs_CrtGameRoom(").first();
+    const QString rm = opened.section(u'(', 1).section(u',', 0, 0);
+    EXPECT_EQ(opened, "dotrs_CrtGameRoom(" + rm + ",2,alice,bob)");
+    EXPECT_TRUE(bob->waitFor(opened));
+
+    // The rule: proposal, acceptance, start.
+    alice->request(1006, {rm, "1800", "30", "3", "2", "1", "19", "0", "0", "1", "0", "1"});
+    ASSERT_TRUE(bob->waitFor("dotrs_ShowGmReqDlg(" + rm + ","));
+    bob->request(1006, {"0", rm});
+    ASSERT_TRUE(alice->waitFor("dotrs_GMPlayOK(" + rm + ")"));
+    alice->request(1007, {rm, "alice"});
+    ASSERT_TRUE(bob->waitFor("dotrs_GMBegin(" + rm + ",alice,T)"));
+
+    // Carol looks on: she gets the game so far, the players see her come in.
+    carol->request(1410, {rm, ""});
+    ASSERT_TRUE(carol->waitFor("dotrs_GoCrtLkOnGmRmSAT(" + rm + ","));
+    EXPECT_TRUE(alice->waitFor("dotrs_UserEnterRoom(" + rm + ",carol)"));
+
+    // Moves, a pass, an undo refused; the onlooker sees each.
+    alice->request(1100, {rm, "1", "3", "3", "1790", "3"});
+    EXPECT_TRUE(bob->waitFor("dotrs_PlayGoStone(alice," + rm + ",3,3,1,1790,3)"));
+    EXPECT_TRUE(carol->waitFor("net_LKONGoStone(" + rm + ",1790,3,3,3,1)"));
+    bob->request(1100, {rm, "2", "15", "15", "1780", "3"});
+    EXPECT_TRUE(alice->waitFor("dotrs_PlayGoStone(bob," + rm + ",15,15,2,1780,3)"));
+    bob->request(1102, {rm});
+    EXPECT_TRUE(alice->waitFor("dotrs_GMRegRequest(" + rm + ")"));
+    alice->request(1102, {rm, "0"});
+    EXPECT_TRUE(bob->waitFor("dotrs_GMRegResponse(" + rm + ",F)"));
+    alice->request(1101, {rm, "1700", "3"});
+    EXPECT_TRUE(bob->waitFor("dotrs_PlayPassOne(alice," + rm + ",1700,3)"));
+    EXPECT_TRUE(carol->waitFor("net_LKONGoPass(" + rm + ",alice,1700,3)"));
+
+    // The onlooker cannot play for them.
+    carol->request(1100, {rm, "1", "9", "9", "100", "1"});
+    EXPECT_FALSE(alice->cameWithin("dotrs_PlayGoStone(carol", 200));
+    EXPECT_TRUE(logHas("ignored: a game message for a room the sender does not play in"));
+
+    // Counting, its result and the agreement end the game.
+    alice->request(1301, {rm});
+    EXPECT_TRUE(bob->waitFor("dotrs_GMAPPCalcReq(" + rm + ")"));
+    bob->request(1301, {rm, "1"});
+    EXPECT_TRUE(alice->waitFor("dotrs_GMAPPCalcRsp(" + rm + ",T)"));
+    alice->request(1303, {rm, "2", "15", "15"});
+    EXPECT_TRUE(bob->waitFor("dotrs_GMCalcDeadStone(" + rm + ",15,15,2)"));
+    EXPECT_TRUE(carol->waitFor("net_LKONStoneMarkDead(" + rm + ",15,15,2)"));
+    alice->request(1304, {rm});
+    EXPECT_TRUE(bob->waitFor("dotrs_GMCalOVERReq(" + rm + ")"));
+    alice->request(1305, {rm, "alice", "B+30"});
+    EXPECT_TRUE(bob->waitFor("dotrs_GMCalResultReq(" + rm + ",alice,B+30)"));
+    EXPECT_TRUE(carol->waitFor("net_LKONCalcResult(" + rm + ",alice,B+30)"));
+    bob->request(1306, {rm});
+    EXPECT_TRUE(alice->waitFor("dotrs_GMCalAgreeRst(" + rm + ")"));
+    EXPECT_EQ(server->hall().rooms.value(rm.toInt()).status, KQRoomStatus::Over);
+    EXPECT_EQ(server->hall().rooms.value(rm.toInt()).winner, "alice");
+
+    // A late onlooker finds the finished game with its moves.
+    auto dave = peer(QStringLiteral("dave"));
+    ASSERT_TRUE(dave->login());
+    dave->request(1410, {rm, ""});
+    ASSERT_TRUE(dave->waitFor("dotrs_GoCrtLkOnGmRmOVR(" + rm + ","));
+    const QString over = dave->callsStartingWith("dotrs_GoCrtLkOnGmRmOVR(").first();
+    EXPECT_TRUE(over.contains(",alice,B+30,{1@3:3;2@15:15;1@-1:-1}")) << over.toStdString();
+
+    // Leaving: the others in the room see it; the room goes when the last one leaves.
+    carol->request(1400, {rm, "carol"});
+    EXPECT_TRUE(alice->waitFor("dotrs_UserExitRoom(" + rm + ",carol)"));
+    for (auto* p : {alice.get(), bob.get(), dave.get()})
+        p->request(1400, {rm, p->ownUserId});
+    EXPECT_TRUE(carol->waitFor("dRec_Grl_RoomDestroy(" + rm + ")"));
+}
+
+TEST_F(LocalServer, UserCardShowsWhereTheUserIs)
+{
+    start();
+    auto alice = peer(QStringLiteral("alice"));
+    ASSERT_TRUE(alice->login());
+    alice->request(1601, {"1004", "Brandt", "2"}); // by nickname, at the positions page
+    ASSERT_TRUE(alice->waitFor("dRec_Grl_UserClrInfo(sample02,Brandt,")) << joined(alice->calls).toStdString();
+    EXPECT_TRUE(alice->callsStartingWith("dRec_Grl_UserClrInfo(").first().endsWith(",1,{pos(2/0/3/3)},2)"));
+    alice->request(1601, {"1001", "nobody", "1"});
+    EXPECT_FALSE(alice->cameWithin("dRec_Grl_UserClrInfo(nobody", 200));
+}
+
+TEST_F(LocalServer, RefusedAndUnansweredRequestsOpenNoRoom)
+{
+    start();
+    auto a = peer(QStringLiteral("alice"));
+    auto b = peer(QStringLiteral("bob"));
+    ASSERT_TRUE(a->login() && b->login());
+    const qsizetype rooms = server->hall().rooms.size();
+    a->request(1003, {"sample01"}); // a sample user does not answer
+    EXPECT_TRUE(a->waitFor("dotrs_RecGMResponse(2,sample01,F)"));
+    a->request(1003, {"bob"});
+    ASSERT_TRUE(b->waitFor("dotrs_RecGMApply(alice)"));
+    b->request(1004, {"1", "alice"});
+    EXPECT_TRUE(a->waitFor("dotrs_RecGMResponse(1,bob,F)"));
+    a->request(1008, {"2", "bob"});
+    b->request(1004, {"0", "alice"}); // no request is open any more
+    EXPECT_FALSE(b->cameWithin("dotrs_CrtGameRoom", 200));
+    EXPECT_EQ(server->hall().rooms.size(), rooms);
+}
+
+// Two users with a started game in a room of their own; gives the room number.
+QString startGame(TKQE2EPeer& a, TKQE2EPeer& b)
+{
+    a.request(1003, {b.ownUserId});
+    EXPECT_TRUE(b.waitFor("dotrs_RecGMApply"));
+    b.request(1004, {"0", a.ownUserId});
+    EXPECT_TRUE(a.waitFor("dotrs_RecGMResponse(0"));
+    a.request(1008, {"2", b.ownUserId});
+    EXPECT_TRUE(b.waitFor("dotrs_CrtGameRoom("));
+    const QStringList opened = b.callsStartingWith("dotrs_CrtGameRoom(");
+    const QString rm = opened.isEmpty() ? QString() : opened.first().section(u'(', 1).section(u',', 0, 0);
+    a.request(1007, {rm, a.ownUserId});
+    EXPECT_TRUE(b.waitFor("dotrs_GMBegin(" + rm));
+    return rm;
+}
+
+TEST_F(LocalServer, ResignationTimeOutAndDrawEndTheGame)
+{
+    start();
+    const struct
+    {
+        const char* name;
+        qint32 byA;      // sent by the first player
+        const char* atB; // what the second player receives
+        bool bAgrees;    // the second player answers "1" with the same id
+        const char* atA; // what the first player then receives
+        bool secondWins; // else a draw
+    } cases[] = {
+        {"resign", 1201, "dotrs_GMSurrend(%1)", false, nullptr, true},
+        {"time", 1202, "dotrs_GMTimeFlow(%1)", false, nullptr, true},
+        {"draw", 1203, "dotrs_GMStdOffRequest(%1)", true, "dotrs_GMStdOffResponse(%1,T)", false},
+    };
+    for (const auto& tc : cases) {
+        auto a = peer(QStringLiteral("first_%1").arg(tc.name));
+        auto b = peer(QStringLiteral("second_%1").arg(tc.name));
+        ASSERT_TRUE(a->login() && b->login());
+        const QString rm = startGame(*a, *b);
+        a->request(tc.byA, {rm});
+        EXPECT_TRUE(b->waitFor(QString::fromLatin1(tc.atB).arg(rm))) << tc.name;
+        if (tc.bAgrees) {
+            b->request(tc.byA, {rm, "1"});
+            EXPECT_TRUE(a->waitFor(QString::fromLatin1(tc.atA).arg(rm))) << tc.name;
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return server->hall().rooms.value(rm.toInt()).status == KQRoomStatus::Over;
+        })) << tc.name;
+        EXPECT_EQ(server->hall().rooms.value(rm.toInt()).winner, tc.secondWins ? b->ownUserId : QString()) << tc.name;
+    }
+}
+
+TEST_F(LocalServer, LessonCommandsAndVoiceReachThePupilsOnly)
+{
+    start();
+    auto teacher = peer(QStringLiteral("sensei"));
+    auto pupil = peer(QStringLiteral("pupil"));
+    ASSERT_TRUE(teacher->login() && pupil->login());
+    teacher->request(1501, {"Evening lesson", "1", "0", ""});
+    ASSERT_TRUE(teacher->waitFor("dotrs_CrtSchoolRoom("));
+    const QString rm = teacher->callsStartingWith("dotrs_CrtSchoolRoom(").first().section(u'(', 1).section(u',', 0, 0);
+    EXPECT_EQ(teacher->callsStartingWith("dotrs_CrtSchoolRoom(").first(), "dotrs_CrtSchoolRoom(" + rm + ",T)");
+
+    pupil->request(1410, {rm, ""});
+    ASSERT_TRUE(pupil->waitFor("dotrs_CrtStudyLookOnRM(" + rm + ",T,sensei,sensei,19,"))
+        << joined(pupil->calls).toStdString();
+    EXPECT_TRUE(teacher->waitFor("dotrs_CmUserToSCLRM(" + rm + ",pupil,0)"));
+
+    teacher->request(1502, {rm, "1", "4", "4"});
+    EXPECT_TRUE(pupil->waitFor("dotrs_SclLkOnRmGoStone(" + rm + ",4,4,1)"));
+    teacher->request(1512, {rm, "1", "0", "(;GM[1])"});
+    EXPECT_TRUE(pupil->waitFor("dotrs_SclLkOnRmLoadSGF(" + rm + ",(;GM[1])"));
+    teacher->request(203, {rm, "0"}); // hands forbidden
+    EXPECT_TRUE(pupil->waitFor("doRsp_Scl_OnOffHnd(" + rm + ",F)"));
+    pupil->request(204, {rm, "1"});
+    EXPECT_TRUE(teacher->waitFor("doRsp_Scl_UsDoHnd(" + rm + ",pupil,T)"));
+
+    // Voice over the game connection, the bytes unchanged.
+    const QByteArray voice("\x00\xff\x10voice", 8);
+    teacher->sendRaw(KQWire::frame(0, 60, KQWire::Q(KQWire::I(rm.toInt()), KQWire::R(voice))));
+    EXPECT_TRUE(pupil->waitFor("doNt_Rec_SoundData(" + rm + "," + QString::fromLatin1(voice.toHex()) + ")"));
+
+    // A listener who chose UDP gets longer packets as bare datagrams at the keep-alive's address.
+    QUdpSocket pupilUdp;
+    ASSERT_TRUE(pupilUdp.bind(QHostAddress::LocalHost, 0));
+    pupilUdp.writeDatagram(QByteArray("pupil"), QHostAddress::LocalHost, server->udpPort());
+    ASSERT_TRUE(pupil->waitFor("dotrs_UDPOK()"));
+    pupil->request(111, {rm, "1"});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas("reaches pupil by UDP"); }));
+    const QByteArray frames(3 * 38, 'v'); // three voice frames
+    teacher->sendRaw(KQWire::frame(0, 60, KQWire::Q(KQWire::I(rm.toInt()), KQWire::R(frames))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pupilUdp.hasPendingDatagrams(); }, 3000));
+    QByteArray datagram(int(pupilUdp.pendingDatagramSize()), Qt::Uninitialized);
+    pupilUdp.readDatagram(datagram.data(), datagram.size());
+    EXPECT_EQ(datagram, frames);
+    pupil->calls.clear();
+    teacher->sendRaw(KQWire::frame(0, 60, KQWire::Q(KQWire::I(rm.toInt()), KQWire::R(voice))));
+    EXPECT_TRUE(pupil->waitFor("doNt_Rec_SoundData(" + rm + "," + QString::fromLatin1(voice.toHex()) + ")"));
+
+    // A pupil's board command reaches nobody.
+    pupil->request(1502, {rm, "2", "5", "5"});
+    EXPECT_FALSE(teacher->cameWithin("dotrs_SclLkOnRmGoStone", 200));
+}
+
+TEST_F(LocalServer, BadInputIsLoggedAndIgnored)
+{
+    start();
+    auto alice = peer(QStringLiteral("alice"));
+    QTcpSocket raw;
+    raw.connectToHost(QHostAddress::LocalHost, server->gamePort());
+    ASSERT_TRUE(raw.waitForConnected(3000));
+    // Before login; a frame that is no message; an operation nobody serves.
+    raw.write(KQWire::frame(0, 902, KQWire::Q(KQWire::I(-1), KQWire::S("x"), KQWire::S("early"))));
+    raw.write(QByteArray::fromHex("00000006fffe00010203"));
+    alice->request(1001, {"alias", "alice", "pw", "1", ""});
+    ASSERT_TRUE(alice->waitFor("dRec_Grl_LoginSussIfOver"));
+    alice->sendRaw(KQWire::frame(0, 55555, KQWire::N()));
+    alice->sendRaw(KQWire::frame(0, 904, KQWire::S("not a room")));
+    alice->sendRaw(KQWire::frame(0, 1, KQWire::I(7))); // a second login
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logHas("second login"); }));
+    EXPECT_TRUE(logHas("ignored: operation 902 before login"));
+    EXPECT_TRUE(logHas("no message, ignored"));
+    EXPECT_TRUE(logHas("ignored: operation 55555 is not served"));
+    EXPECT_TRUE(logHas("ignored: no such room"));
+    EXPECT_EQ(raw.state(), QAbstractSocket::ConnectedState);
+
+    // Bodies of every wrong shape for every operation served: each is dropped.
+    using namespace KQWire;
+    alice->calls.clear();
+    for (const qint32 op : {1,   3,   4,   6,   20,  30,  60,  61,  110, 120, 140, 142,  201,  202,  500,
+                            503, 601, 602, 605, 701, 702, 703, 704, 706, 708, 709, 712,  801,  802,  803,
+                            804, 805, 806, 807, 808, 901, 902, 903, 904, 910, 990, 1001, 1002, 1012, 1015}) {
+        alice->sendRaw(frame(0, op, N()));
+        alice->sendRaw(frame(1, op, I(-7)));
+        alice->sendRaw(frame(2, op, Q()));
+        alice->sendRaw(frame(0, op, Q(S("x"), Q(N()), B(true))));
+        alice->sendRaw(frame(0, op, Q(I(99999), I(3), Q(I(1)), S(""), S(""), Q(S("y")))));
+    }
+    alice->request(1951, {});
+    EXPECT_TRUE(alice->waitFor("dts_RecServerHeartBeatInfo()"));
+    alice->calls.clear();
+
+    // An impossible length ends only that connection.
+    raw.write(QByteArray::fromHex("7fffffff00"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return raw.state() == QAbstractSocket::UnconnectedState; }, 3000));
+    EXPECT_TRUE(logHas("impossible frame length"));
+    alice->request(1951, {});
+    EXPECT_TRUE(alice->waitFor("dts_RecServerHeartBeatInfo()"));
+    EXPECT_EQ(server->sessionCount(), 1);
+}
+
+TEST_F(LocalServer, FaultsOnPurpose)
+{
+    // Dropping at the login: no reply, the connection ends.
+    options.dropAtOperation = 1;
+    start();
+    {
+        auto p = peer(QStringLiteral("alice"));
+        EXPECT_FALSE(p->login(300));
+        EXPECT_TRUE(p->calls.isEmpty());
+        EXPECT_EQ(p->socket.state(), QAbstractSocket::UnconnectedState);
+    }
+    // A garbled frame ahead of the reply is no message for the client; the login goes on.
+    options.dropAtOperation = -1;
+    options.garbleAtOperation = 1;
+    start();
+    {
+        auto p = peer(QStringLiteral("alice"));
+        EXPECT_TRUE(p->login());
+        EXPECT_EQ(p->undecoded, 1);
+    }
+    // Silent: nothing ever comes back.
+    options.garbleAtOperation = -1;
+    options.silent = true;
+    start();
+    {
+        auto p = peer(QStringLiteral("alice"));
+        EXPECT_FALSE(p->login(300));
+        EXPECT_TRUE(p->calls.isEmpty());
+    }
+    // Hostile texts reach the client as they are, for it to escape.
+    options.silent = false;
+    options.hostileTexts = true;
+    start();
+    {
+        auto p = peer(QStringLiteral("alice"));
+        ASSERT_TRUE(p->login());
+        EXPECT_TRUE(p->callsStartingWith("dRec_Grl_UserList(1,").first().contains("<script>alert('nick')</script>"));
+        EXPECT_TRUE(p->callsStartingWith("dRec_Grl_RoomList(").first().contains("onerror="));
+        EXPECT_FALSE(p->callsStartingWith("dotrs_ShowChatMsg(-1,sample01,<script>").isEmpty());
+    }
+}
+
+TEST_F(LocalServer, HallFilledForLoad)
+{
+    options.extraUsers = 45000;
+    options.extraRooms = 500;
+    start();
+    EXPECT_EQ(server->hall().rooms.size(), 507);
+    auto p = peer(QStringLiteral("alice"));
+    ASSERT_TRUE(p->login());
+    // The all-users list stops short of the frame limit; the rest come one by one.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p->callsStartingWith("dRec_Grl_UserLgInOrUpd").size() == 5008; }));
+    EXPECT_TRUE(p->callsStartingWith("dRec_Grl_RoomList(").first().contains("Load room 500"));
+}
+
+quint16 freePort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+TEST(LocalServerProgram, RunsWithItsLogAndHelp)
+{
+    QProcess help;
+    help.start(QStringLiteral(KQ_SERVER_PROGRAM), {"--help"});
+    ASSERT_TRUE(help.waitForFinished(5000));
+    EXPECT_EQ(help.exitCode(), 0);
+    EXPECT_TRUE(help.readAllStandardOutput().contains("not the service"));
+
+    QProcess bad;
+    bad.start(QStringLiteral(KQ_SERVER_PROGRAM), {"--port", "seventy"});
+    ASSERT_TRUE(bad.waitForFinished(5000));
+    EXPECT_EQ(bad.exitCode(), 2);
+
+    const quint16 port = freePort();
+    QProcess server;
+    server.setProcessChannelMode(QProcess::MergedChannels);
+    server.start(QStringLiteral(KQ_SERVER_PROGRAM), {"--port", QString::number(port), "--udp-port",
+                                                     QString::number(freePort()), "--update-port", "0", "--log"});
+    ASSERT_TRUE(server.waitForStarted(5000));
+    QByteArray out;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            out += server.readAll();
+            return out.contains("game port");
+        },
+        5000))
+        << out.toStdString();
+    {
+        TKQE2EPeer p(port, QStringLiteral("alice"));
+        EXPECT_TRUE(p.login());
+    }
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            out += server.readAll();
+            return out.contains("connection of alice closed");
+        },
+        3000));
+    server.terminate();
+    server.waitForFinished(3000);
+    // One readable line per message; the password never shows.
+    EXPECT_TRUE(out.contains("recv - 0:1 [\"alias\", \"alice\", \"***\", true, \"\"]")) << out.toStdString();
+    EXPECT_TRUE(out.contains("send alice 1:1 [0, 0, 0]"));
+    EXPECT_FALSE(out.contains("secret"));
+}
+
+} // namespace

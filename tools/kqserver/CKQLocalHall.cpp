@@ -1,0 +1,112 @@
+#include "CKQLocalHall.h"
+
+#include "CKQLocalWire.h"
+
+using namespace KQWire;
+
+namespace {
+// Texts a careless client would run or render as markup.
+const QString kHostileNick = QStringLiteral("<b>Bold</b><script>alert('nick')</script>");
+const QString kHostileRoom = QStringLiteral("<img src=x onerror=alert('room')><a href='javascript:alert(1)'>room</a>");
+
+constexpr qint32 kBoardSize = 19;
+constexpr qint32 kMainTime = 1800; // seconds
+constexpr qint32 kByoYomiTime = 30;
+constexpr qint32 kByoYomiCount = 3;
+} // namespace
+
+TKQSERObjectPtr TKQLocalUser::wire() const
+{
+    auto seq = Q(S(id), S(nick), I(level), I(12), I(8), B(true), I(chessLevel), I(3), I(2), B(true), I(chessLevel),
+                 I(1), I(1), B(true), I(act), S(QStringLiteral("000000")), I(0), I(0), S(QStringLiteral("127.0.0.1")),
+                 S(QStringLiteral("1")), I(1), B(true), I(1500), I(1500), I(1500));
+    seq->append(B(true));
+    return seq;
+}
+
+TKQSERObjectPtr TKQLocalRoom::wire(const QMap<QString, TKQLocalUser>& known) const
+{
+    auto nickOf = [&](const QString& id) { return known.contains(id) ? known[id].nick : id; };
+    auto levelOf = [&](const QString& id) { return QString::number(known.contains(id) ? known[id].level : 0); };
+    const QString bk = !black.isEmpty() ? black : owner;
+    const QString wt = !white.isEmpty() ? white : challenger;
+    auto seq = Q(I(num), I(type), I(qint32(users.size())), I(chess), S(bk.isEmpty() ? QString() : nickOf(bk)),
+                 S(bk.isEmpty() ? QString() : levelOf(bk)), I(0), S(wt.isEmpty() ? QString() : nickOf(wt)),
+                 S(wt.isEmpty() ? QString() : levelOf(wt)), I(0), I(status), S(msg), B(!pwd.isEmpty()), B(sound));
+    seq->append(I(0));
+    seq->append(S(QString()));
+    seq->append(B(false));
+    return seq;
+}
+
+TKQSERObjectPtr TKQLocalRoom::arrangementOrDefault() const
+{
+    if (arrangement)
+        return arrangement->clone();
+    return Q(I(num), Q(I(kMainTime), I(kByoYomiTime), I(kByoYomiCount)),
+             Q(I(2), I(1), I(kBoardSize), I(0), I(0), B(true), I(0), I(0)));
+}
+
+void TKQLocalHall::fillSample(bool hostile, int extraUsers, int extraRooms)
+{
+    const QList<QPair<QString, QString>> people = {
+        {QStringLiteral("sample01"), QStringLiteral("Aoki")},
+        {QStringLiteral("sample02"), QStringLiteral("Brandt")},
+        {QStringLiteral("sample03"), QStringLiteral("Chen")},
+        {QStringLiteral("sample04"), QStringLiteral("Dubois")},
+        {QStringLiteral("sample05"), QStringLiteral("Evans")},
+        {QStringLiteral("sample06"), QStringLiteral("Fischer")},
+        {QStringLiteral("teacher1"), QStringLiteral("Teacher")},
+    };
+    qint32 level = 5;
+    for (const auto& [id, nick] : people) {
+        TKQLocalUser u;
+        u.id = id;
+        u.nick = hostile && id == QLatin1String("sample01") ? kHostileNick : nick;
+        u.level = level;
+        level += 3;
+        users.insert(id, u);
+    }
+    for (int i = 0; i < extraUsers; ++i) {
+        TKQLocalUser u;
+        u.id = QStringLiteral("load%1").arg(i + 1, 5, 10, QLatin1Char('0'));
+        u.nick = QStringLiteral("Load %1").arg(i + 1);
+        u.level = 1 + i % 30;
+        users.insert(u.id, u);
+    }
+
+    auto add = [this](qint32 type, qint32 chess, const QString& msg, const QString& owner, const QString& challenger) {
+        TKQLocalRoom r;
+        r.num = nextRoomNumber();
+        r.type = type;
+        r.chess = chess;
+        r.msg = msg;
+        r.owner = owner;
+        r.challenger = challenger;
+        if (!owner.isEmpty())
+            r.users << owner;
+        if (!challenger.isEmpty())
+            r.users << challenger;
+        rooms.insert(r.num, std::move(r));
+        return &rooms[rooms.lastKey()];
+    };
+    add(KQRoomType::Game, KQChessType::Go, hostile ? kHostileRoom : QStringLiteral("Open Go room"),
+        QStringLiteral("sample01"), QString());
+    TKQLocalRoom* playing = add(KQRoomType::Game, KQChessType::Go, QStringLiteral("Go game in progress"),
+                                QStringLiteral("sample02"), QStringLiteral("sample03"));
+    playing->status = KQRoomStatus::Playing;
+    playing->black = playing->owner;
+    playing->white = playing->challenger;
+    playing->stones = {{1, 3, 3}, {2, 15, 15}, {1, 15, 3}, {2, 3, 15}, {1, 9, 9}};
+    TKQLocalRoom* lesson = add(KQRoomType::Lesson, KQChessType::Go, QStringLiteral("Go lesson for beginners"),
+                               QStringLiteral("teacher1"), QString());
+    lesson->sound = true;
+    add(KQRoomType::Broadcast, KQChessType::Go, QStringLiteral("Broadcast of a title match"), QString(), QString());
+    add(KQRoomType::VirtualGame, KQChessType::Go, QStringLiteral("Record room"), QString(), QString());
+    add(KQRoomType::Game, KQChessType::ChineseChess, QStringLiteral("Chinese chess room"), QStringLiteral("sample04"),
+        QString());
+    add(KQRoomType::Game, KQChessType::Chess, QStringLiteral("Chess room"), QStringLiteral("sample05"),
+        QStringLiteral("sample06"));
+    for (int i = 0; i < extraRooms; ++i)
+        add(KQRoomType::Game, qint32(i % 3), QStringLiteral("Load room %1").arg(i + 1), QString(), QString());
+}

@@ -1,0 +1,88 @@
+// The hall of the local server: the users it shows online and its rooms, with the
+// wire forms the client's hall lists decode, and the sample content it starts with.
+#pragma once
+
+#include "protocol/CKQGONETSERObject.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+// Room types the hall shows (the client's room-type table).
+namespace KQRoomType {
+constexpr qint32 Lesson = 1;
+constexpr qint32 Broadcast = 2;
+constexpr qint32 Game = 3;
+constexpr qint32 VirtualGame = 9;
+} // namespace KQRoomType
+
+// Chess types of a room.
+namespace KQChessType {
+constexpr qint32 Go = 0;
+constexpr qint32 ChineseChess = 1;
+constexpr qint32 Chess = 2;
+} // namespace KQChessType
+
+struct TKQLocalUser
+{
+    QString id;
+    QString nick;
+    qint32 level = 10;      // Go level
+    qint32 chessLevel = 5;  // both chess levels
+    qint32 act = 1;         // 1 waiting, 2 watching, 3 playing
+    bool connected = false; // a client logged in as this user (sample users are not)
+    // The user's record as the hall lists carry it (26 values).
+    TKQSERObjectPtr wire() const;
+};
+
+// Room status values the server uses.
+namespace KQRoomStatus {
+constexpr qint32 Waiting = 0;
+constexpr qint32 Playing = 1;
+constexpr qint32 Over = 2;
+} // namespace KQRoomStatus
+
+struct TKQLocalRoom
+{
+    qint32 num = 0;
+    qint32 type = KQRoomType::Game;
+    qint32 chess = KQChessType::Go;
+    QString msg;        // the room's notice text
+    QString owner;      // room owner (a play room's first player, a lesson's teacher)
+    QString challenger; // the other player of a play room
+    QString pwd;        // empty: open room
+    bool sound = false; // lesson with voice
+    qint32 status = KQRoomStatus::Waiting;
+    QStringList users;                                    // ids of the users present
+    std::shared_ptr<const TKQGONETSERObject> arrangement; // the last rule proposal of a play room
+    QString black, white;                                 // the players by colour once the game started
+    std::vector<std::array<qint32, 3>> stones;            // colour, x, y in the order of play (x -1: a pass)
+    QString winner, score;                                // of a finished game
+    bool fromSession = false;                             // created by a connected user (deleted when empty)
+
+    bool isPlayer(const QString& id) const { return id == owner || id == challenger; }
+    // The other player of a play room, or empty.
+    QString rival(const QString& id) const { return id == owner ? challenger : id == challenger ? owner : QString(); }
+    // The room as the hall's room list carries it (17 values); nicks maps ids to nicknames.
+    TKQSERObjectPtr wire(const QMap<QString, TKQLocalUser>& users) const;
+    // The rule proposal, or a default one for the room, as [I rmid, [time], [play]].
+    TKQSERObjectPtr arrangementOrDefault() const;
+};
+
+class TKQLocalHall
+{
+public:
+    // The sample hall: users and one room of every kind the client shows; hostile
+    // puts HTML and script into nicknames and room texts. extraUsers and extraRooms
+    // fill the hall for load.
+    void fillSample(bool hostile, int extraUsers, int extraRooms);
+
+    QMap<QString, TKQLocalUser> users; // by id
+    QMap<qint32, TKQLocalRoom> rooms;  // by number
+    // A free room number.
+    qint32 nextRoomNumber() const { return rooms.isEmpty() ? 1 : rooms.lastKey() + 1; }
+};

@@ -1,0 +1,931 @@
+#include "CKQLocalServer.h"
+
+#include "CKQLocalWire.h"
+
+#include "platform/CKQIniFile.h"
+#include "protocol/CKQTrsBodyReader.h"
+
+#include <QFileInfo>
+
+using namespace KQWire;
+
+namespace {
+
+constexpr qint32 T_REQUEST = 0;
+constexpr qint32 T_REPLY = 1;
+constexpr qint32 T_BROADCAST = 2;
+
+constexpr qint32 kHallChat = -1;
+constexpr qint32 kGroupChat = -2;
+constexpr qint32 kBlack = 1;
+constexpr qint32 kWhite = 2;
+constexpr qint32 kPassX = -1;        // a pass in a room's move list
+constexpr int kMaxListUsers = 40000; // users in the all-users list; the rest follow one by one
+constexpr int kKeepAliveMax = 99;    // longer datagrams are voice
+constexpr qint32 kMainTimeLeft = 1800;
+constexpr qint32 kByoYomiLeft = 3;
+constexpr qint32 kBoardSize = 19;
+const QString kHostileChat = QStringLiteral("<script>alert('chat')</script><img src=x onerror=alert(2)>");
+
+// The room number of a play or lesson message: the body itself or its first element.
+std::optional<qint32> roomOf(const TKQGONETSERObject* body)
+{
+    const TKQTrsBodyReader b(body);
+    if (auto v = b.value<qint32>())
+        return v;
+    return b.get<qint32>(0);
+}
+
+// A copy of a Sequence body with element i replaced.
+TKQSERObjectPtr withElement(const TKQGONETSERObject* body, int i, TKQSERObjectPtr value)
+{
+    auto* seq = dynamic_cast<const TKQGONETSERSequenceObject*>(body);
+    auto out = std::make_unique<TKQGONETSERSequenceObject>();
+    for (int k = 0; seq && k < seq->count(); ++k)
+        out->append(k == i ? std::move(value) : copy(seq->at(k)));
+    return out;
+}
+
+TKQSERObjectPtr idList(const QStringList& ids)
+{
+    auto seq = std::make_unique<TKQGONETSERSequenceObject>();
+    for (const QString& id : ids)
+        seq->append(S(id));
+    return seq;
+}
+
+TKQSERObjectPtr stoneList(const TKQLocalRoom& r)
+{
+    auto seq = std::make_unique<TKQGONETSERSequenceObject>();
+    for (const auto& st : r.stones)
+        seq->append(Q(I(st[0]), I(st[1]), I(st[2])));
+    return seq;
+}
+
+} // namespace
+
+bool TKQLocalServerOptions::readRefused(const QString& iniPath)
+{
+    if (!QFileInfo(iniPath).isReadable())
+        return false;
+    const TKQIniFile ini(iniPath);
+    const QString section = QStringLiteral("REFUSED");
+    for (const QString& account : ini.ReadSection(section)) {
+        const int code = ini.ReadInteger(section, account, 0);
+        if (code != 0)
+            refused.insert(account, code);
+    }
+    return true;
+}
+
+TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
+    : QObject(parent)
+    , m_opt(std::move(options))
+{
+    m_hall.fillSample(m_opt.hostileTexts, m_opt.extraUsers, m_opt.extraRooms);
+    m_handlers = {
+        {1, &TKQLocalServer::onLogin},           {2, &TKQLocalServer::onLogout},
+        {2102, &TKQLocalServer::onHeartBeat},    {2104, &TKQLocalServer::onLogout},
+        {30, &TKQLocalServer::onMachineId},      {110, &TKQLocalServer::onUserCommand},
+        {202, &TKQLocalServer::onSettingsAsked}, {201, &TKQLocalServer::onSettingsStored},
+        {140, &TKQLocalServer::onFriendList},    {142, &TKQLocalServer::onFriendList},
+        {146, &TKQLocalServer::onFriendList},    {148, &TKQLocalServer::onFriendList},
+        {20, &TKQLocalServer::onReady},          {901, &TKQLocalServer::onChat},
+        {902, &TKQLocalServer::onChat},          {904, &TKQLocalServer::onEnterRoom},
+        {990, &TKQLocalServer::onExitRoom},      {903, &TKQLocalServer::onCreateRoom},
+        {910, &TKQLocalServer::onChallenger},    {3, &TKQLocalServer::onGameRequest},
+        {4, &TKQLocalServer::onGameAnswer},      {6, &TKQLocalServer::onGameType},
+        {601, &TKQLocalServer::onArrangement},   {602, &TKQLocalServer::onArrangement},
+        {605, &TKQLocalServer::onGameStart},     {1001, &TKQLocalServer::onLessonCreate},
+        {60, &TKQLocalServer::onVoice},          {61, &TKQLocalServer::onVoiceTransport},
+        {120, &TKQLocalServer::onUserCard},
+    };
+    for (qint32 op : {701, 702, 703, 704, 706, 708, 709, 712, 801, 802, 803, 804, 805, 806, 807, 808})
+        m_handlers.insert(op, &TKQLocalServer::onPlay);
+    for (qint32 op = 1002; op <= 1015; ++op)
+        m_handlers.insert(op, &TKQLocalServer::onLessonBoard);
+    for (qint32 op : {500, 503, 505, 507})
+        m_handlers.insert(op, &TKQLocalServer::onLessonControl);
+    connect(&m_tcp, &QTcpServer::newConnection, this, &TKQLocalServer::onNewConnection);
+    connect(&m_udp, &QUdpSocket::readyRead, this, &TKQLocalServer::onUdp);
+}
+
+TKQLocalServer::~TKQLocalServer()
+{
+    for (auto& s : m_sessions)
+        if (s->socket) {
+            s->socket->disconnect(this);
+            s->socket->abort();
+        }
+}
+
+bool TKQLocalServer::start(QString* error)
+{
+    if (!m_tcp.listen(m_opt.address, m_opt.gamePort)) {
+        if (error)
+            *error = QStringLiteral("game port %1: %2").arg(m_opt.gamePort).arg(m_tcp.errorString());
+        return false;
+    }
+    if (!m_udp.bind(m_opt.address, m_opt.udpPort)) {
+        if (error)
+            *error = QStringLiteral("UDP port %1: %2").arg(m_opt.udpPort).arg(m_udp.errorString());
+        m_tcp.close();
+        return false;
+    }
+    log(QStringLiteral("game service on %1:%2, UDP %3; %4 users and %5 rooms in the hall")
+            .arg(m_opt.address.toString())
+            .arg(gamePort())
+            .arg(udpPort())
+            .arg(m_hall.users.size())
+            .arg(m_hall.rooms.size()));
+    return true;
+}
+
+void TKQLocalServer::log(const QString& line)
+{
+    if (m_log)
+        m_log(line);
+}
+
+TKQLocalServer::TSession* TKQLocalServer::sessionOf(const QString& userId)
+{
+    for (auto& s : m_sessions)
+        if (s->userId == userId && s->socket && !s->closed)
+            return s.get();
+    return nullptr;
+}
+
+void TKQLocalServer::onNewConnection()
+{
+    while (QTcpSocket* socket = m_tcp.nextPendingConnection()) {
+        m_sessions.push_back(std::make_unique<TSession>());
+        TSession* s = m_sessions.back().get();
+        s->socket = socket;
+        log(QStringLiteral("connection from port %1").arg(socket->peerPort()));
+        connect(socket, &QTcpSocket::readyRead, this, [this, s] { onReadyRead(*s); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { onDisconnected(socket); });
+    }
+}
+
+void TKQLocalServer::onReadyRead(TSession& s)
+{
+    if (!s.socket || s.closed)
+        return;
+    s.cutter.append(s.socket->readAll());
+    QByteArrayView f;
+    TKQGONETFrameCutter::TStep step;
+    while ((step = s.cutter.next(f)) == TKQGONETFrameCutter::TStep::Frame) {
+        const TKQGONETSERMessage m(f.toByteArray());
+        if (!m.isDecoded()) {
+            log(QStringLiteral("recv %1: a frame of %2 bytes that is no message, ignored")
+                    .arg(s.userId.isEmpty() ? QStringLiteral("-") : s.userId)
+                    .arg(f.size()));
+            continue;
+        }
+        handle(s, m);
+        if (s.closed || !s.socket || s.socket->state() != QAbstractSocket::ConnectedState)
+            return;
+    }
+    if (step == TKQGONETFrameCutter::TStep::Broken) {
+        // Nothing after an impossible length can be found again: the connection ends.
+        log(QStringLiteral("recv %1: impossible frame length %2, connection closed")
+                .arg(s.userId.isEmpty() ? QStringLiteral("-") : s.userId)
+                .arg(s.cutter.nextLength()));
+        s.socket->abort();
+    }
+}
+
+void TKQLocalServer::handle(TSession& s, const TKQGONETSERMessage& m)
+{
+    const qint32 op = m.get_Head_Operation();
+    if (m_log)
+        log(QStringLiteral("recv %1 %2").arg(s.userId.isEmpty() ? QStringLiteral("-") : s.userId, describe(m)));
+    if (m_opt.silent)
+        return;
+    if (op == m_opt.dropAtOperation) {
+        log(QStringLiteral("dropping the connection at operation %1").arg(op));
+        s.socket->abort();
+        return;
+    }
+    if (op == m_opt.garbleAtOperation) {
+        // A frame whose length is right and whose content is no message.
+        const QByteArray junk = QByteArray::fromHex("0000000c30ffffff02ffffffff7e7e7e");
+        log(QStringLiteral("send %1 a garbled frame").arg(s.userId));
+        s.socket->write(junk);
+    }
+    if (s.userId.isEmpty() && op != 1) {
+        log(QStringLiteral("ignored: operation %1 before login").arg(op));
+        return;
+    }
+    const auto h = m_handlers.constFind(op);
+    if (h == m_handlers.cend()) {
+        log(QStringLiteral("ignored: operation %1 is not served").arg(op));
+        return;
+    }
+    (this->*h.value())(s, m);
+}
+
+void TKQLocalServer::send(TSession& s, qint32 type, qint32 op, TKQSERObjectPtr body)
+{
+    if (!s.socket || s.closed || m_opt.silent)
+        return;
+    auto msg = TKQGONETSERMessage::make(type, op, std::move(body));
+    const QByteArray bytes = msg->create_NETMessage();
+    if (m_log)
+        log(QStringLiteral("send %1 %2:%3 %4").arg(s.userId).arg(type).arg(op).arg(describe(msg->MSG_Body.get())));
+    s.socket->write(bytes);
+}
+
+void TKQLocalServer::sendTo(const QString& userId, qint32 type, qint32 op, const TKQGONETSERObject* body)
+{
+    if (TSession* s = sessionOf(userId))
+        send(*s, type, op, copy(body));
+}
+
+void TKQLocalServer::sendToAll(qint32 type, qint32 op, const TKQGONETSERObject* body, const QString& except)
+{
+    for (auto& s : m_sessions)
+        if (!s->userId.isEmpty() && !s->closed && s->userId != except)
+            send(*s, type, op, copy(body));
+}
+
+void TKQLocalServer::sendToRoom(const TKQLocalRoom& room, qint32 type, qint32 op, const TKQGONETSERObject* body,
+                                const QStringList& except)
+{
+    for (const QString& id : room.users)
+        if (!except.contains(id))
+            sendTo(id, type, op, body);
+}
+
+void TKQLocalServer::sendRoomUpdate(const TKQLocalRoom& room)
+{
+    const TKQSERObjectPtr w = room.wire(m_hall.users);
+    sendToAll(T_BROADCAST, 108, w.get());
+}
+
+void TKQLocalServer::onDisconnected(QTcpSocket* socket)
+{
+    TSession* s = nullptr;
+    for (auto& each : m_sessions)
+        if (each->socket == socket && !each->closed)
+            s = each.get();
+    if (!s)
+        return;
+    // The session goes once the event loop is back: a handler may still be using it.
+    s->closed = true;
+    socket->disconnect(this);
+    socket->deleteLater();
+    QMetaObject::invokeMethod(
+        this, [this] { std::erase_if(m_sessions, [](const std::unique_ptr<TSession>& e) { return e->closed; }); },
+        Qt::QueuedConnection);
+    const QString id = s->userId;
+    log(QStringLiteral("connection of %1 closed").arg(id.isEmpty() ? QStringLiteral("-") : id));
+    if (id.isEmpty() || sessionOf(id))
+        return;
+    const QList<qint32> rooms = m_hall.rooms.keys();
+    for (qint32 r : rooms)
+        if (m_hall.rooms.contains(r) && m_hall.rooms[r].users.contains(id))
+            leaveRoom(id, r);
+    for (QStringList& ready : m_ready)
+        ready.removeAll(id);
+    m_udpPeers.remove(id);
+    m_requests.remove(id);
+    m_accepted.remove(id);
+    if (m_hall.users.value(id).connected) {
+        m_hall.users.remove(id);
+        const TKQSERObjectPtr body = S(id);
+        sendToAll(T_BROADCAST, 106, body.get());
+    }
+}
+
+void TKQLocalServer::onUdp()
+{
+    while (m_udp.hasPendingDatagrams()) {
+        QHostAddress from;
+        quint16 port = 0;
+        QByteArray data(qsizetype(qMax<qint64>(0, m_udp.pendingDatagramSize())), Qt::Uninitialized);
+        const qint64 n = m_udp.readDatagram(data.data(), data.size(), &from, &port);
+        if (n < 0)
+            continue;
+        data.resize(qsizetype(n));
+        if (data.size() > kKeepAliveMax) {
+            log(QStringLiteral("udp: %1 bytes of voice from port %2, not relayed").arg(data.size()).arg(port));
+            continue;
+        }
+        const QString id = QString::fromUtf8(data);
+        TSession* s = sessionOf(id);
+        // Only the logged-in user's own machine confirms its keep-alive.
+        if (!s || !from.isEqual(s->socket->peerAddress(), QHostAddress::TolerantConversion)) {
+            log(QStringLiteral("udp: keep-alive for \"%1\" from %2 ignored").arg(id, from.toString()));
+            continue;
+        }
+        log(QStringLiteral("udp: keep-alive of %1 from port %2").arg(id).arg(port));
+        m_udpPeers.insert(id, {from, port});
+        send(*s, T_BROADCAST, 109, N());
+    }
+}
+
+// Login and the information that follows it.
+
+void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
+{
+    if (!s.userId.isEmpty()) {
+        log(QStringLiteral("ignored: second login on the connection of %1").arg(s.userId));
+        return;
+    }
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const std::optional<QString> account = b.get<QString>(1);
+    if (!account || account->trimmed().isEmpty()) {
+        log(QStringLiteral("ignored: login without an account name"));
+        return;
+    }
+    if (const auto code = m_opt.refused.constFind(*account); code != m_opt.refused.cend()) {
+        send(s, T_REPLY, 1, Q(I(code.value()), I(0), I(0)));
+        return;
+    }
+    if (m_hall.users.contains(*account) && !m_hall.users[*account].connected) {
+        send(s, T_REPLY, 1, Q(I(3001), I(0), I(0))); // a sample user is logged in under that name
+        return;
+    }
+    if (TSession* old = sessionOf(*account)) {
+        log(QStringLiteral("%1 logs in again: the older connection is closed").arg(*account));
+        old->socket->abort();
+    }
+    s.userId = *account;
+    TKQLocalUser& u = m_hall.users[*account];
+    u.id = *account;
+    u.nick = *account;
+    u.connected = true;
+    send(s, T_REPLY, 1, Q(I(0), I(0), I(0)));
+    sendLoginInformation(s);
+    const TKQSERObjectPtr w = u.wire();
+    sendToAll(T_BROADCAST, 105, w.get(), s.userId);
+}
+
+void TKQLocalServer::sendLoginInformation(TSession& s)
+{
+    auto all = Q(m_hall.users[s.userId].wire());
+    QList<const TKQLocalUser*> later;
+    for (const TKQLocalUser& u : std::as_const(m_hall.users)) {
+        if (u.id == s.userId)
+            continue;
+        if (all->count() < kMaxListUsers)
+            all->append(u.wire());
+        else
+            later << &u;
+    }
+    send(s, T_BROADCAST, 101, std::move(all));
+    for (const TKQLocalUser* u : std::as_const(later))
+        send(s, T_BROADCAST, 105, u->wire());
+    onSettingsAsked(s, TKQGONETSERMessage());
+    auto rooms = std::make_unique<TKQGONETSERSequenceObject>();
+    for (const TKQLocalRoom& r : std::as_const(m_hall.rooms))
+        rooms->append(r.wire(m_hall.users));
+    send(s, T_BROADCAST, 102, std::move(rooms));
+    send(s, T_BROADCAST, 103, Q());
+    send(s, T_BROADCAST, 104, Q());
+    send(s, T_REPLY, 22,
+         Q(I(qint32(m_ready.value(KQChessType::Go).size())), I(qint32(m_ready.value(KQChessType::ChineseChess).size())),
+           I(qint32(m_ready.value(KQChessType::Chess).size()))));
+    if (m_opt.hostileTexts)
+        send(s, T_BROADCAST, 902, Q(I(kHallChat), S(QStringLiteral("sample01")), S(kHostileChat)));
+    send(s, T_REPLY, 115, N());
+}
+
+void TKQLocalServer::onLogout(TSession& s, const TKQGONETSERMessage&)
+{
+    s.socket->disconnectFromHost();
+}
+
+void TKQLocalServer::onHeartBeat(TSession& s, const TKQGONETSERMessage&)
+{
+    send(s, T_REQUEST, 2103, N());
+}
+
+void TKQLocalServer::onGameHeartBeat(TSession&, const TKQGONETSERMessage&)
+{
+    // Nothing to answer while the game goes on.
+}
+
+void TKQLocalServer::onMachineId(TSession& s, const TKQGONETSERMessage&)
+{
+    send(s, T_REPLY, 31, B(true));
+}
+
+void TKQLocalServer::onUserCommand(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto target = b.get<QString>(0);
+    const auto command = b.get<QString>(1);
+    if (target && command)
+        sendTo(*target, T_REPLY, 111, Q(S(s.userId), S(*command)).get());
+}
+
+void TKQLocalServer::onSettingsAsked(TSession& s, const TKQGONETSERMessage&)
+{
+    auto body = std::make_unique<TKQGONETSERSequenceObject>();
+    for (bool v : s.settings)
+        body->append(B(v));
+    send(s, T_REPLY, 203, std::move(body));
+}
+
+void TKQLocalServer::onSettingsStored(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    if (b.count() < int(std::size(s.settings)))
+        return;
+    for (int i = 0; i < int(std::size(s.settings)); ++i)
+        s.settings[i] = b.get<bool>(i).value_or(s.settings[i]);
+}
+
+void TKQLocalServer::onFriendList(TSession& s, const TKQGONETSERMessage& m)
+{
+    const auto id = TKQTrsBodyReader(m.MSG_Body.get()).value<QString>();
+    const qint32 op = m.get_Head_Operation();
+    if (!id || !m_hall.users.contains(*id))
+        return;
+    if (op == 140 || op == 146)
+        send(s, T_REPLY, op + 1, m_hall.users[*id].wire());
+    else
+        send(s, T_REPLY, op + 1, S(*id));
+}
+
+void TKQLocalServer::onReady(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto chess = b.get<qint32>(0);
+    const auto ready = b.get<qint32>(1);
+    if (!chess || !ready)
+        return;
+    QStringList& list = m_ready[*chess];
+    list.removeAll(s.userId);
+    if (*ready == 1)
+        list << s.userId;
+    sendToAll(T_REPLY, 21, Q(I(*chess), I(qint32(list.size()))).get());
+}
+
+// Chat and rooms.
+
+void TKQLocalServer::onChat(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto room = b.get<qint32>(0);
+    if (!room || b.count() < 3)
+        return;
+    // The line goes out under the sender's own id, whatever id it names.
+    const TKQSERObjectPtr body = withElement(m.MSG_Body.get(), 1, S(s.userId));
+    const qint32 op = m.get_Head_Operation();
+    if (*room == kHallChat) {
+        sendToAll(T_BROADCAST, op, body.get());
+    } else if (*room == kGroupChat) {
+        send(s, T_BROADCAST, op, copy(body.get()));
+    } else if (m_hall.rooms.contains(*room) && m_hall.rooms[*room].users.contains(s.userId)) {
+        sendToRoom(m_hall.rooms[*room], T_BROADCAST, op, body.get());
+    } else {
+        log(QStringLiteral("ignored: chat of %1 to room %2 it is not in").arg(s.userId).arg(*room));
+    }
+}
+
+void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto rmid = b.get<qint32>(0);
+    if (!rmid || !m_hall.rooms.contains(*rmid)) {
+        log(QStringLiteral("ignored: no such room"));
+        return;
+    }
+    TKQLocalRoom& r = m_hall.rooms[*rmid];
+    if (!r.pwd.isEmpty() && b.get<QString>(1).value_or(QString()) != r.pwd && !r.isPlayer(s.userId)) {
+        log(QStringLiteral("ignored: wrong password for room %1").arg(r.num));
+        return;
+    }
+    if (!r.users.contains(s.userId))
+        r.users << s.userId;
+    const TKQSERObjectPtr entered = Q(I(r.num), S(s.userId));
+    auto nickOf = [this](const QString& id) { return m_hall.users.value(id).nick; };
+    auto levelOf = [this](const QString& id) { return m_hall.users.value(id).level; };
+    if (r.type == KQRoomType::Game && r.chess == KQChessType::Go && !r.isPlayer(s.userId)) {
+        if (r.status == KQRoomStatus::Playing) {
+            send(s, T_REPLY, 905,
+                 Q(r.arrangementOrDefault(), stoneList(r), idList(r.users), S(r.owner), S(r.challenger),
+                   S(nickOf(r.black)), I(levelOf(r.black)), S(nickOf(r.white)), I(levelOf(r.white)),
+                   B(r.black == r.owner), I(kMainTimeLeft), I(kMainTimeLeft), I(kByoYomiLeft), I(kByoYomiLeft)));
+        } else if (r.status == KQRoomStatus::Over) {
+            send(s, T_REPLY, 908,
+                 Q(r.arrangementOrDefault(), S(nickOf(r.black)), I(levelOf(r.black)), S(nickOf(r.white)),
+                   I(levelOf(r.white)), S(r.winner), S(r.score), stoneList(r), idList(r.users), S(r.owner)));
+        } else {
+            send(s, T_REPLY, 906, Q(I(r.num), idList(r.users), S(r.owner)));
+        }
+    } else if (r.type == KQRoomType::Lesson && s.userId != r.owner) {
+        auto state = Q(I(r.num), B(r.sound), S(r.owner), S(nickOf(r.owner)), I(kBoardSize), S(r.owner), I(0), B(true),
+                       B(true), I(0), S(QString()), I(0), idList(r.users), Q(), Q());
+        state->append(Q());
+        state->append(Q());
+        state->append(Q());
+        send(s, T_REPLY, 1025, std::move(state));
+        sendTo(r.owner, T_REPLY, 1016, Q(I(r.num), S(s.userId), I(0)).get());
+    } else {
+        send(s, T_REPLY, 907, copy(entered.get()));
+    }
+    sendToRoom(r, T_REPLY, 907, entered.get(), {s.userId});
+    sendRoomUpdate(r);
+}
+
+void TKQLocalServer::onExitRoom(TSession& s, const TKQGONETSERMessage& m)
+{
+    const auto rmid = TKQTrsBodyReader(m.MSG_Body.get()).get<qint32>(0);
+    if (rmid && m_hall.rooms.contains(*rmid) && m_hall.rooms[*rmid].users.contains(s.userId))
+        leaveRoom(s.userId, *rmid);
+}
+
+void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
+{
+    TKQLocalRoom& r = m_hall.rooms[roomId];
+    r.users.removeAll(userId);
+    const TKQSERObjectPtr left = Q(I(roomId), S(userId));
+    sendToRoom(r, T_REQUEST, 990, left.get());
+    if (r.fromSession && r.users.isEmpty()) {
+        m_hall.rooms.remove(roomId);
+        const TKQSERObjectPtr body = I(roomId);
+        sendToAll(T_REQUEST, 991, body.get());
+        return;
+    }
+    sendRoomUpdate(r);
+}
+
+TKQLocalRoom& TKQLocalServer::openRoom(qint32 type, const QString& msg, const QString& owner)
+{
+    const qint32 num = m_hall.nextRoomNumber();
+    TKQLocalRoom& r = m_hall.rooms[num];
+    r.num = num;
+    r.type = type;
+    r.msg = msg;
+    r.owner = owner;
+    r.users << owner;
+    r.fromSession = true;
+    return r;
+}
+
+void TKQLocalServer::onCreateRoom(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    TKQLocalRoom& r = openRoom(KQRoomType::Game, b.get<QString>(0).value_or(QString()), s.userId);
+    if (b.get<bool>(1).value_or(false))
+        r.pwd = b.get<QString>(2).value_or(QString());
+    send(s, T_REPLY, 913, I(r.num));
+    sendRoomUpdate(r);
+}
+
+void TKQLocalServer::onChallenger(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto rmid = b.get<qint32>(0);
+    const auto user = b.get<QString>(1);
+    if (!rmid || !user)
+        return;
+    qint32 isok = 2;
+    if (m_hall.rooms.contains(*rmid)) {
+        TKQLocalRoom& r = m_hall.rooms[*rmid];
+        if (r.owner == s.userId && r.users.contains(*user) && *user != s.userId) {
+            r.challenger = *user;
+            isok = 1;
+            sendRoomUpdate(r);
+        }
+    }
+    send(s, T_REPLY, 920, Q(I(*rmid), I(isok)));
+}
+
+// Game requests and the game.
+
+void TKQLocalServer::onGameRequest(TSession& s, const TKQGONETSERMessage& m)
+{
+    const auto target = TKQTrsBodyReader(m.MSG_Body.get()).value<QString>();
+    if (!target || *target == s.userId)
+        return;
+    if (!sessionOf(*target)) {
+        // A sample user does not answer.
+        send(s, T_REPLY, 3, Q(I(2), S(*target), B(false)));
+        return;
+    }
+    m_requests.insert(s.userId, *target);
+    sendTo(*target, T_REQUEST, 4, S(s.userId).get());
+}
+
+void TKQLocalServer::onGameAnswer(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto resint = b.get<qint32>(0);
+    const auto requester = b.get<QString>(1);
+    if (!resint || !requester || m_requests.value(*requester) != s.userId) {
+        log(QStringLiteral("ignored: an answer to no request"));
+        return;
+    }
+    if (*resint != 0)
+        m_requests.remove(*requester);
+    else
+        m_accepted.insert(*requester, s.userId);
+    sendTo(*requester, T_REPLY, 3, Q(I(*resint), S(s.userId), B(false)).get());
+}
+
+void TKQLocalServer::onGameType(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto gametype = b.get<qint32>(0);
+    const auto other = b.get<QString>(1);
+    if (!gametype || !other || m_accepted.value(s.userId) != *other) {
+        log(QStringLiteral("ignored: a game type for no accepted request"));
+        return;
+    }
+    m_accepted.remove(s.userId);
+    m_requests.remove(s.userId);
+    TKQLocalRoom& r = openRoom(KQRoomType::Game, QStringLiteral("%1 - %2").arg(s.userId, *other), s.userId);
+    r.challenger = *other;
+    r.users << *other;
+    const TKQSERObjectPtr opened = Q(I(r.num), I(*gametype), S(s.userId), S(*other));
+    sendTo(s.userId, T_BROADCAST, 107, opened.get());
+    sendTo(*other, T_BROADCAST, 107, opened.get());
+    sendRoomUpdate(r);
+}
+
+void TKQLocalServer::onArrangement(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const qint32 op = m.get_Head_Operation();
+    // 601: the proposal [I rmid, ...]; 602: the answer [I rst, I rmid] or [I rst, arrangement].
+    std::optional<qint32> rmid = op == 601 ? b.get<qint32>(0) : b.get<qint32>(1);
+    if (!rmid && op == 602)
+        rmid = b.sub(1).get<qint32>(0);
+    if (!rmid || !m_hall.rooms.contains(*rmid) || !m_hall.rooms[*rmid].isPlayer(s.userId)) {
+        log(QStringLiteral("ignored: a rule message for a room the sender does not play in"));
+        return;
+    }
+    TKQLocalRoom& r = m_hall.rooms[*rmid];
+    if (op == 601)
+        r.arrangement = copy(m.MSG_Body.get());
+    else if (b.get<qint32>(0) == 2)
+        r.arrangement = copy(b.at(1));
+    sendTo(r.rival(s.userId), m.get_Type(), op == 601 ? 602 : 601, m.MSG_Body.get());
+}
+
+void TKQLocalServer::onGameStart(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto rmid = b.get<qint32>(0);
+    const auto black = b.get<QString>(1);
+    if (!rmid || !black || !m_hall.rooms.contains(*rmid))
+        return;
+    TKQLocalRoom& r = m_hall.rooms[*rmid];
+    if (!r.isPlayer(s.userId) || !r.isPlayer(*black) || r.challenger.isEmpty()) {
+        log(QStringLiteral("ignored: a game start by or for someone who does not play in room %1").arg(r.num));
+        return;
+    }
+    r.black = *black;
+    r.white = r.rival(*black);
+    r.status = KQRoomStatus::Playing;
+    r.stones.clear();
+    r.winner.clear();
+    r.score.clear();
+    sendTo(r.rival(s.userId), T_REQUEST, 606, m.MSG_Body.get());
+    sendToRoom(r, T_BROADCAST, 607, Q(S(r.black), S(r.white), r.arrangementOrDefault()).get(), {r.owner, r.challenger});
+    sendRoomUpdate(r);
+}
+
+void TKQLocalServer::onPlay(TSession& s, const TKQGONETSERMessage& m)
+{
+    const qint32 op = m.get_Head_Operation();
+    const auto rmid = roomOf(m.MSG_Body.get());
+    if (!rmid || !m_hall.rooms.contains(*rmid) || !m_hall.rooms[*rmid].isPlayer(s.userId) ||
+        m_hall.rooms[*rmid].challenger.isEmpty()) {
+        log(QStringLiteral("ignored: a game message for a room the sender does not play in"));
+        return;
+    }
+    TKQLocalRoom& r = m_hall.rooms[*rmid];
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const TKQGONETSERObject* body = m.MSG_Body.get();
+    TKQSERObjectPtr own;
+    if (op == 701 || op == 704) {
+        // The move and the pass go out under the mover's own id.
+        own = withElement(body, 1, S(s.userId));
+        body = own.get();
+    }
+    sendTo(r.rival(s.userId), m.get_Type(), op, body);
+
+    // What the onlookers see, and what the room remembers.
+    const QStringList players = {r.owner, r.challenger};
+    auto watchers = [&](qint32 relayOp, TKQSERObjectPtr relay) {
+        sendToRoom(r, T_BROADCAST, relayOp, relay.get(), players);
+    };
+    auto who = [&] { return Q(I(r.num), S(s.userId)); };
+    auto whoAnd = [&](int i) { return Q(I(r.num), S(s.userId), copy(b.at(i))); };
+    switch (op) {
+    case 701: {
+        const TKQTrsBodyReader pt = b.sub(4);
+        r.stones.push_back(
+            {pt.get<qint32>(0).value_or(0), pt.get<qint32>(1).value_or(0), pt.get<qint32>(2).value_or(0)});
+        watchers(721, copy(body));
+        break;
+    }
+    case 704: {
+        const qint32 colour = r.stones.empty() || r.stones.back()[0] == kWhite ? kBlack : kWhite;
+        r.stones.push_back({colour, kPassX, kPassX});
+        watchers(724, Q(I(r.num), copy(b.at(2)), copy(b.at(3)), S(s.userId)));
+        break;
+    }
+    case 702:
+        watchers(722, who());
+        break;
+    case 703:
+        if (b.get<bool>(1).value_or(false) && !r.stones.empty())
+            r.stones.pop_back();
+        watchers(723, whoAnd(1));
+        break;
+    case 708:
+        watchers(728, who());
+        break;
+    case 709:
+        watchers(729, whoAnd(1));
+        if (b.get<bool>(1).value_or(false))
+            endGame(r, QString(), QStringLiteral("draw"));
+        break;
+    case 706:
+        watchers(726, who());
+        endGame(r, r.rival(s.userId), QStringLiteral("resignation"));
+        break;
+    case 712:
+        watchers(732, who());
+        endGame(r, r.rival(s.userId), QStringLiteral("time"));
+        break;
+    case 801:
+        watchers(821, who());
+        break;
+    case 802:
+        watchers(822, whoAnd(1));
+        break;
+    case 803:
+        watchers(823, copy(body));
+        break;
+    case 808:
+        watchers(828, copy(body));
+        break;
+    case 804:
+        watchers(824, who());
+        break;
+    case 805:
+        r.winner = b.get<QString>(1).value_or(QString());
+        r.score = b.get<QString>(2).value_or(QString());
+        watchers(826, copy(body));
+        break;
+    case 806:
+        endGame(r, r.winner, r.score);
+        break;
+    case 807:
+        watchers(827, who());
+        break;
+    default:
+        break;
+    }
+}
+
+void TKQLocalServer::endGame(TKQLocalRoom& r, const QString& winner, const QString& score)
+{
+    if (r.status != KQRoomStatus::Playing)
+        return;
+    r.status = KQRoomStatus::Over;
+    r.winner = winner;
+    r.score = score;
+    log(QStringLiteral("game over in room %1: %2 %3")
+            .arg(r.num)
+            .arg(winner.isEmpty() ? QStringLiteral("-") : winner, score));
+    sendRoomUpdate(r);
+}
+
+// Lessons.
+
+void TKQLocalServer::onLessonCreate(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    TKQLocalRoom& r = openRoom(KQRoomType::Lesson, b.get<QString>(0).value_or(QString()), s.userId);
+    r.sound = b.get<bool>(1).value_or(false);
+    if (b.get<bool>(2).value_or(false))
+        r.pwd = b.get<QString>(3).value_or(QString());
+    send(s, T_REPLY, 1024, Q(I(r.num), B(r.sound)));
+    sendRoomUpdate(r);
+}
+
+void TKQLocalServer::onLessonBoard(TSession& s, const TKQGONETSERMessage& m)
+{
+    const auto rmid = roomOf(m.MSG_Body.get());
+    if (!rmid || !m_hall.rooms.contains(*rmid) || m_hall.rooms[*rmid].owner != s.userId ||
+        m_hall.rooms[*rmid].type != KQRoomType::Lesson) {
+        log(QStringLiteral("ignored: a lesson command from someone who does not teach in that room"));
+        return;
+    }
+    const qint32 op = m.get_Head_Operation();
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    // A loaded record reaches the pupils as [I rmid, S record].
+    const TKQSERObjectPtr body = op == 1012 ? Q(I(*rmid), copy(b.at(3))) : copy(m.MSG_Body.get());
+    sendToRoom(m_hall.rooms[*rmid], T_REQUEST, op, body.get(), {s.userId});
+}
+
+void TKQLocalServer::onLessonControl(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto rmid = b.get<qint32>(0);
+    const qint32 op = m.get_Head_Operation();
+    if (!rmid || !m_hall.rooms.contains(*rmid) || !m_hall.rooms[*rmid].users.contains(s.userId) || b.count() < 2)
+        return;
+    const TKQLocalRoom& r = m_hall.rooms[*rmid];
+    if (op != 507 && r.owner != s.userId) {
+        log(QStringLiteral("ignored: a teacher's command from a pupil"));
+        return;
+    }
+    TKQSERObjectPtr body;
+    if (op == 500)
+        body = Q(I(r.num), copy(b.at(1)), I(1));
+    else if (op == 507)
+        body = Q(I(r.num), S(s.userId), copy(b.at(1)));
+    else
+        body = copy(m.MSG_Body.get());
+    sendToRoom(r, T_REPLY, op == 500 ? 502 : op + 1, body.get());
+}
+
+void TKQLocalServer::onVoice(TSession& s, const TKQGONETSERMessage& m)
+{
+    const auto rmid = TKQTrsBodyReader(m.MSG_Body.get()).get<qint32>(0);
+    if (!rmid || !m_hall.rooms.contains(*rmid) || !m_hall.rooms[*rmid].users.contains(s.userId))
+        return;
+    const TKQLocalRoom& r = m_hall.rooms[*rmid];
+    auto* data = dynamic_cast<const TKQGONETSERStringObject*>(TKQTrsBodyReader(m.MSG_Body.get()).at(1));
+    if (!data)
+        return;
+    const QByteArray packet = data->get_Bytes();
+    for (const QString& id : r.users) {
+        if (id == s.userId)
+            continue;
+        // Listeners who chose UDP get the bare packet there; the client plays only
+        // datagrams longer than a keep-alive, so shorter packets still go over TCP.
+        const auto peer = m_udpPeers.constFind(id);
+        if (m_udpVoice.contains({id, r.num}) && peer != m_udpPeers.cend() && packet.size() > kKeepAliveMax)
+            m_udp.writeDatagram(packet, peer->first, peer->second);
+        else
+            sendTo(id, T_REPLY, 62, m.MSG_Body.get());
+    }
+}
+
+void TKQLocalServer::onVoiceTransport(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto rmid = b.get<qint32>(0);
+    const auto udp = b.get<bool>(1);
+    if (!rmid || !udp)
+        return;
+    if (*udp)
+        m_udpVoice.insert({s.userId, *rmid});
+    else
+        m_udpVoice.remove({s.userId, *rmid});
+    log(QStringLiteral("voice of room %1 reaches %2 by %3").arg(*rmid).arg(s.userId, *udp ? "UDP" : "TCP"));
+}
+
+void TKQLocalServer::onUserCard(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto kind = b.get<qint32>(0);
+    const auto key = b.get<QString>(1);
+    const auto mark = b.get<qint32>(2);
+    if (!kind || !key || !mark)
+        return;
+    // 1001: by id, 1004: by nickname.
+    const TKQLocalUser* u = nullptr;
+    for (const TKQLocalUser& each : std::as_const(m_hall.users))
+        if ((*kind == 1004 ? each.nick : each.id) == *key)
+            u = &each;
+    if (!u) {
+        log(QStringLiteral("ignored: no user %1").arg(*key));
+        return;
+    }
+    auto places = std::make_unique<TKQGONETSERSequenceObject>();
+    for (const TKQLocalRoom& r : std::as_const(m_hall.rooms))
+        if (r.users.contains(u->id))
+            places->append(Q(I(r.num), I(r.chess), I(r.type), I(r.isPlayer(u->id) ? 3 : 2)));
+    const QString counts = QStringLiteral("12-8-1-0");
+    auto card = Q(S(u->id), S(u->nick), I(0), I(0), B(true), I(1500), I(1500), I(1500), S(QStringLiteral("1")),
+                  S(QStringLiteral("2026-01-01 12:00")), S(QStringLiteral("1000")));
+    // The same fourteen values for Go, Chinese chess and chess: level, result count,
+    // recent results, six statistics rows, five contest titles.
+    for (const qint32 level : {u->level, u->chessLevel, u->chessLevel}) {
+        card->append(I(level));
+        card->append(I(10));
+        card->append(S(QStringLiteral("1,1,2,1")));
+        card->append(S(QStringLiteral("12-8")));
+        for (int i = 0; i < 5; ++i)
+            card->append(S(counts));
+        for (int i = 0; i < 5; ++i)
+            card->append(I(0));
+    }
+    card->append(I(100));
+    card->append(S(u->connected || u->id.startsWith(QLatin1String("sample")) ? QStringLiteral("1") : QString()));
+    card->append(std::move(places));
+    card->append(I(*mark));
+    send(s, T_REPLY, 121, std::move(card));
+}

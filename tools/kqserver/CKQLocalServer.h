@@ -1,0 +1,135 @@
+// The local game server: logs in any account (refused ones scripted by an ini),
+// serves the sample hall, relays chat, room entry and exit, game requests, the
+// whole Go game and lesson commands between the clients connected to it, answers
+// heartbeats and the UDP keep-alive, and can misbehave on purpose for tests.
+// A test peer for trying the client on one machine, not the service.
+#pragma once
+
+#include "CKQLocalHall.h"
+
+#include "protocol/CKQGONETFrameCutter.h"
+#include "protocol/CKQGONETSERMessage.h"
+
+#include <QHash>
+#include <QSet>
+#include <QHostAddress>
+#include <QObject>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QUdpSocket>
+#include <functional>
+#include <memory>
+
+struct TKQLocalServerOptions
+{
+    QHostAddress address = QHostAddress::LocalHost;
+    quint16 gamePort = 7710; // 0: any free port
+    quint16 udpPort = 7711;
+    int extraUsers = 0; // sample users added for load
+    int extraRooms = 0;
+    QMap<QString, qint32> refused; // account name -> login result code
+    // Faults for tests.
+    qint32 dropAtOperation = -1;   // close the connection when this operation arrives
+    qint32 garbleAtOperation = -1; // answer this operation with a garbled frame first
+    bool hostileTexts = false;     // HTML and script in nicknames, chat and room texts
+    bool silent = false;           // accept connections, read, never answer
+
+    // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
+    bool readRefused(const QString& iniPath);
+};
+
+class TKQLocalServer : public QObject
+{
+    Q_OBJECT
+public:
+    using TLog = std::function<void(const QString&)>;
+
+    explicit TKQLocalServer(TKQLocalServerOptions options, QObject* parent = nullptr);
+    ~TKQLocalServer() override;
+
+    // Listens on the game and UDP ports; false with the reason in error.
+    bool start(QString* error);
+    quint16 gamePort() const { return m_tcp.serverPort(); }
+    quint16 udpPort() const { return m_udp.localPort(); }
+    // One line for each message received and sent, and for input that was ignored.
+    void setLog(TLog log) { m_log = std::move(log); }
+
+    const TKQLocalHall& hall() const { return m_hall; }
+    int sessionCount() const { return int(m_sessions.size()); }
+
+private:
+    struct TSession
+    {
+        QPointer<QTcpSocket> socket;
+        TKQGONETFrameCutter cutter;
+        QString userId;      // empty until logged in
+        bool closed = false; // the connection ended; the session goes soon
+        bool settings[9] = {true, true, true, true, true, true, true, true, true};
+    };
+    using THandler = void (TKQLocalServer::*)(TSession&, const TKQGONETSERMessage&);
+
+    void onNewConnection();
+    void onReadyRead(TSession& s);
+    void onDisconnected(QTcpSocket* socket);
+    void onUdp();
+    void handle(TSession& s, const TKQGONETSERMessage& m);
+
+    // Sending.
+    void send(TSession& s, qint32 type, qint32 op, TKQSERObjectPtr body);
+    void sendTo(const QString& userId, qint32 type, qint32 op, const TKQGONETSERObject* body);
+    void sendToAll(qint32 type, qint32 op, const TKQGONETSERObject* body, const QString& except = QString());
+    void sendToRoom(const TKQLocalRoom& room, qint32 type, qint32 op, const TKQGONETSERObject* body,
+                    const QStringList& except = {});
+    void sendRoomUpdate(const TKQLocalRoom& room);
+    void log(const QString& line);
+    TSession* sessionOf(const QString& userId);
+
+    // Handlers by operation.
+    void onLogin(TSession& s, const TKQGONETSERMessage& m);
+    void onLogout(TSession& s, const TKQGONETSERMessage& m);
+    void onHeartBeat(TSession& s, const TKQGONETSERMessage& m);
+    void onGameHeartBeat(TSession& s, const TKQGONETSERMessage& m);
+    void onMachineId(TSession& s, const TKQGONETSERMessage& m);
+    void onUserCommand(TSession& s, const TKQGONETSERMessage& m);
+    void onSettingsAsked(TSession& s, const TKQGONETSERMessage& m);
+    void onSettingsStored(TSession& s, const TKQGONETSERMessage& m);
+    void onFriendList(TSession& s, const TKQGONETSERMessage& m);
+    void onReady(TSession& s, const TKQGONETSERMessage& m);
+    void onChat(TSession& s, const TKQGONETSERMessage& m);
+    void onEnterRoom(TSession& s, const TKQGONETSERMessage& m);
+    void onExitRoom(TSession& s, const TKQGONETSERMessage& m);
+    void onCreateRoom(TSession& s, const TKQGONETSERMessage& m);
+    void onChallenger(TSession& s, const TKQGONETSERMessage& m);
+    void onGameRequest(TSession& s, const TKQGONETSERMessage& m);
+    void onGameAnswer(TSession& s, const TKQGONETSERMessage& m);
+    void onGameType(TSession& s, const TKQGONETSERMessage& m);
+    void onArrangement(TSession& s, const TKQGONETSERMessage& m);
+    void onGameStart(TSession& s, const TKQGONETSERMessage& m);
+    void onPlay(TSession& s, const TKQGONETSERMessage& m);
+    void onLessonCreate(TSession& s, const TKQGONETSERMessage& m);
+    void onLessonBoard(TSession& s, const TKQGONETSERMessage& m);
+    void onLessonControl(TSession& s, const TKQGONETSERMessage& m);
+    void onVoice(TSession& s, const TKQGONETSERMessage& m);
+    void onVoiceTransport(TSession& s, const TKQGONETSERMessage& m);
+    void onUserCard(TSession& s, const TKQGONETSERMessage& m);
+
+    // A new room of a connected user, in the hall; it goes when its last user leaves.
+    TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);
+    void leaveRoom(const QString& userId, qint32 roomId);
+    void endGame(TKQLocalRoom& room, const QString& winner, const QString& score);
+    void sendLoginInformation(TSession& s);
+
+    TKQLocalServerOptions m_opt;
+    TKQLocalHall m_hall;
+    QTcpServer m_tcp;
+    QUdpSocket m_udp;
+    std::vector<std::unique_ptr<TSession>> m_sessions;
+    QHash<qint32, THandler> m_handlers;
+    QHash<QString, QPair<QHostAddress, quint16>> m_udpPeers; // user id -> keep-alive sender
+    QMap<qint32, QStringList> m_ready;                       // chess type -> ready users
+    QSet<QPair<QString, qint32>> m_udpVoice;                 // (user, room): voice comes by UDP
+    QHash<QString, QString> m_requests;                      // requester -> requested user
+    QHash<QString, QString> m_accepted;                      // requester -> user who accepted
+    TLog m_log;
+};

@@ -1,0 +1,55 @@
+// The update service of the local server: answers the update request (100) with the
+// list of files and versions (200) and each file request (300) with the file (400),
+// zlib-compressed. It serves either the program folder itself, so that a normal start
+// finds nothing to update, or a release folder of signed files.
+#pragma once
+
+#include "protocol/CKQGONETFrameCutter.h"
+
+#include <QHostAddress>
+#include <QMap>
+#include <QObject>
+#include <QTcpServer>
+#include <functional>
+
+class QTcpSocket;
+
+class TKQLocalUpdateService : public QObject
+{
+    Q_OBJECT
+public:
+    using TLog = std::function<void(const QString&)>;
+
+    struct TFile
+    {
+        QString name;
+        QString version;
+        QString path;
+    };
+
+    // folder: the folder whose files are offered (the program folder or a release folder).
+    explicit TKQLocalUpdateService(QString folder, QObject* parent = nullptr);
+    ~TKQLocalUpdateService() override;
+
+    bool start(const QHostAddress& address, quint16 port, QString* error);
+    quint16 port() const { return m_server.serverPort(); }
+    void setLog(TLog log) { m_log = std::move(log); }
+
+    // The files offered: every plain file of the folder with its version as the
+    // updater reads it, in name order.
+    QList<TFile> files() const;
+    // Version text of a file as the updater compares it: the first 4 bytes for the two
+    // data packages, the build's version mark for everything else.
+    static QString versionOf(const QString& name, const QString& path);
+    // The frame that answers a file request.
+    static QByteArray fileFrame(const QString& name, const QByteArray& content);
+
+private:
+    void onConnection();
+    void onRead(QTcpSocket* socket);
+
+    QString m_folder;
+    QTcpServer m_server;
+    QMap<QTcpSocket*, TKQGONETFrameCutter> m_cutters;
+    TLog m_log;
+};

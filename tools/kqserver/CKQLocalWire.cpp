@@ -1,0 +1,89 @@
+#include "CKQLocalWire.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+#include <zlib.h>
+
+namespace KQWire {
+
+namespace {
+constexpr int kTextCut = 80; // longer texts are cut in the log
+constexpr int kListCut = 30; // and longer lists
+constexpr qint32 kLoginOperation = 1;
+constexpr int kLoginPasswordAt = 2;
+} // namespace
+
+QByteArray frame(qint32 msgType, qint32 operation, TKQSERObjectPtr body)
+{
+    return TKQGONETSERMessage::make(msgType, operation, std::move(body))->create_NETMessage();
+}
+
+QString describe(const TKQGONETSERObject* v)
+{
+    if (!v)
+        return QStringLiteral("?");
+    switch (v->get_Type()) {
+    case KQWireTag::Integer:
+        return QString::number(static_cast<const TKQGONETSERIntegerObject*>(v)->get_Value());
+    case KQWireTag::Boolean:
+        return static_cast<const TKQGONETSERBooleanObject*>(v)->get_Value() ? QStringLiteral("true")
+                                                                            : QStringLiteral("false");
+    case KQWireTag::Null:
+        return QStringLiteral("null");
+    case KQWireTag::String: {
+        auto* s = static_cast<const TKQGONETSERStringObject*>(v);
+        const QByteArray bytes = s->get_Bytes();
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8.decode(bytes);
+        if (s->isRawBytes() || utf8.hasError() || bytes.contains('\0'))
+            return QStringLiteral("<%1 bytes>").arg(bytes.size());
+        QString t = decoded;
+        if (t.size() > kTextCut)
+            t = t.left(kTextCut) + QStringLiteral("...");
+        t.replace(QLatin1Char('\n'), QLatin1String("\\n"));
+        return u'"' + t + u'"';
+    }
+    case KQWireTag::Sequence: {
+        auto* seq = static_cast<const TKQGONETSERSequenceObject*>(v);
+        QStringList parts;
+        for (int i = 0; i < seq->count() && i < kListCut; ++i)
+            parts << describe(seq->at(i));
+        if (seq->count() > kListCut)
+            parts << QStringLiteral("... %1 values").arg(seq->count());
+        return u'[' + parts.join(QStringLiteral(", ")) + u']';
+    }
+    default:
+        return QStringLiteral("?");
+    }
+}
+
+QString describe(const TKQGONETSERMessage& m)
+{
+    if (!m.isDecoded())
+        return QStringLiteral("(not a message)");
+    const qint32 op = m.get_Head_Operation();
+    QString body;
+    auto* seq = dynamic_cast<const TKQGONETSERSequenceObject*>(m.MSG_Body.get());
+    if (op == kLoginOperation && m.get_Type() == 0 && seq && seq->count() > kLoginPasswordAt) {
+        QStringList parts;
+        for (int i = 0; i < seq->count(); ++i)
+            parts << (i == kLoginPasswordAt ? QStringLiteral("\"***\"") : describe(seq->at(i)));
+        body = u'[' + parts.join(QStringLiteral(", ")) + u']';
+    } else {
+        body = describe(m.MSG_Body.get());
+    }
+    return QStringLiteral("%1:%2 %3").arg(m.get_Type()).arg(op).arg(body);
+}
+
+QByteArray compress(const QByteArray& bytes)
+{
+    uLongf size = compressBound(uLong(bytes.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (::compress(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(bytes.constData()),
+                   uLong(bytes.size())) != Z_OK)
+        return {};
+    out.resize(qsizetype(size));
+    return out;
+}
+
+} // namespace KQWire

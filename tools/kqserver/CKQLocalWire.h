@@ -1,0 +1,58 @@
+// Wire helpers of the local server: short builders of values and frames, a readable
+// one-line form of a message for the log, and the zlib step of the update service.
+#pragma once
+
+#include "protocol/CKQGONETSERMessage.h"
+
+#include <QString>
+
+namespace KQWire {
+
+inline TKQSERObjectPtr I(qint32 v)
+{
+    return std::make_unique<TKQGONETSERIntegerObject>(v);
+}
+inline TKQSERObjectPtr S(const QString& v)
+{
+    return std::make_unique<TKQGONETSERStringObject>(v);
+}
+// Raw bytes carried in a String value.
+inline TKQSERObjectPtr R(const QByteArray& v)
+{
+    return std::make_unique<TKQGONETSERStringObject>(v);
+}
+inline TKQSERObjectPtr B(bool v)
+{
+    return std::make_unique<TKQGONETSERBooleanObject>(v);
+}
+inline TKQSERObjectPtr N()
+{
+    return std::make_unique<TKQGONETSERNullObject>();
+}
+// A Sequence of the given values, in order.
+template <class... T>
+TKQSERPtr<TKQGONETSERSequenceObject> Q(T&&... v)
+{
+    auto seq = std::make_unique<TKQGONETSERSequenceObject>();
+    (seq->append(std::forward<T>(v)), ...);
+    return seq;
+}
+// A copy of a value (nullptr stays nullptr).
+inline TKQSERObjectPtr copy(const TKQGONETSERObject* v)
+{
+    return v ? v->clone() : nullptr;
+}
+
+// The frame of a message: type, head [I operation], body, Null attachment.
+QByteArray frame(qint32 msgType, qint32 operation, TKQSERObjectPtr body);
+
+// One value as readable text: numbers, quoted texts (long ones cut), true/false,
+// null, [a, b] for Sequences, <n bytes> for raw bytes.
+QString describe(const TKQGONETSERObject* v);
+// One message as "type:operation body"; the password of a login request is masked.
+QString describe(const TKQGONETSERMessage& m);
+
+// zlib stream of bytes (the update service's file form); empty when it fails.
+QByteArray compress(const QByteArray& bytes);
+
+} // namespace KQWire

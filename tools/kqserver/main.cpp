@@ -1,0 +1,131 @@
+// kqserver: the local server for trying the client on this machine. It is a test
+// peer with sample data, not the service.
+#include "CKQLocalServer.h"
+#include "CKQLocalUpdateService.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+
+namespace {
+
+bool readNumber(const QCommandLineParser& p, const QString& name, int lowest, int highest, int* out)
+{
+    if (!p.isSet(name))
+        return true;
+    bool ok = false;
+    const int v = p.value(name).toInt(&ok);
+    if (!ok || v < lowest || v > highest) {
+        QTextStream(stderr) << "kqserver: --" << name << " takes a number from " << lowest << " to " << highest << "\n";
+        return false;
+    }
+    *out = v;
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("kqserver"));
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral(
+        "Local server for trying the client on this machine (not the service): logs in any account, shows a "
+        "sample hall, relays chat, rooms, games and lessons between the clients connected to it, and serves "
+        "updates."));
+    p.addHelpOption();
+    const QList<QCommandLineOption> options = {
+        {QStringLiteral("address"), QStringLiteral("Address to listen on (default 127.0.0.1)."), QStringLiteral("ip"),
+         QStringLiteral("127.0.0.1")},
+        {QStringLiteral("port"), QStringLiteral("Game port (default 7710)."), QStringLiteral("n")},
+        {QStringLiteral("udp-port"), QStringLiteral("UDP keep-alive port (default 7711)."), QStringLiteral("n")},
+        {QStringLiteral("update-port"), QStringLiteral("Update service port (default 7720; 0 turns it off)."),
+         QStringLiteral("n")},
+        {QStringLiteral("program-dir"),
+         QStringLiteral("Folder whose files the update service lists (default: this program's folder)."),
+         QStringLiteral("dir")},
+        {QStringLiteral("release"),
+         QStringLiteral("Offer the signed files of this release folder (made by scripts/release) instead."),
+         QStringLiteral("dir")},
+        {QStringLiteral("users"), QStringLiteral("Add N sample users to the hall."), QStringLiteral("n")},
+        {QStringLiteral("rooms"), QStringLiteral("Add M sample rooms to the hall."), QStringLiteral("m")},
+        {QStringLiteral("refused"),
+         QStringLiteral("Ini file of refused accounts: section [REFUSED], lines account=login result code."),
+         QStringLiteral("file")},
+        {QStringLiteral("log"), QStringLiteral("Log each message received and sent, one line each.")},
+        {QStringLiteral("drop-at"), QStringLiteral("Close the connection when this operation arrives."),
+         QStringLiteral("op")},
+        {QStringLiteral("garble-at"), QStringLiteral("Send a garbled frame when this operation arrives."),
+         QStringLiteral("op")},
+        {QStringLiteral("hostile"), QStringLiteral("Put HTML and script into nicknames, chat and room texts.")},
+        {QStringLiteral("silent"), QStringLiteral("Accept connections and never answer.")},
+    };
+    p.addOptions(options);
+    p.process(app);
+
+    TKQLocalServerOptions opt;
+    opt.address = QHostAddress(p.value(QStringLiteral("address")));
+    if (opt.address.isNull()) {
+        QTextStream(stderr) << "kqserver: --address is no IP address\n";
+        return 2;
+    }
+    int port = opt.gamePort, udpPort = opt.udpPort, updatePort = 7720, dropAt = -1, garbleAt = -1;
+    if (!readNumber(p, QStringLiteral("port"), 0, 65535, &port) ||
+        !readNumber(p, QStringLiteral("udp-port"), 0, 65535, &udpPort) ||
+        !readNumber(p, QStringLiteral("update-port"), 0, 65535, &updatePort) ||
+        !readNumber(p, QStringLiteral("users"), 0, 1000000, &opt.extraUsers) ||
+        !readNumber(p, QStringLiteral("rooms"), 0, 50000, &opt.extraRooms) ||
+        !readNumber(p, QStringLiteral("drop-at"), -1, 99999, &dropAt) ||
+        !readNumber(p, QStringLiteral("garble-at"), -1, 99999, &garbleAt))
+        return 2;
+    opt.gamePort = quint16(port);
+    opt.udpPort = quint16(udpPort);
+    opt.dropAtOperation = dropAt;
+    opt.garbleAtOperation = garbleAt;
+    opt.hostileTexts = p.isSet(QStringLiteral("hostile"));
+    opt.silent = p.isSet(QStringLiteral("silent"));
+    if (p.isSet(QStringLiteral("refused")) && !opt.readRefused(p.value(QStringLiteral("refused")))) {
+        QTextStream(stderr) << "kqserver: cannot read " << p.value(QStringLiteral("refused")) << "\n";
+        return 2;
+    }
+
+    QTextStream err(stderr);
+    auto log = [&err](const QString& line) {
+        err << line << "\n";
+        err.flush();
+    };
+    const bool logAll = p.isSet(QStringLiteral("log"));
+
+    TKQLocalServer server(opt);
+    if (logAll)
+        server.setLog(log);
+    QString error;
+    if (!server.start(&error)) {
+        log(QStringLiteral("kqserver: ") + error);
+        return 1;
+    }
+    std::unique_ptr<TKQLocalUpdateService> update;
+    if (updatePort != 0) {
+        QString folder = p.isSet(QStringLiteral("release"))       ? p.value(QStringLiteral("release"))
+                         : p.isSet(QStringLiteral("program-dir")) ? p.value(QStringLiteral("program-dir"))
+                                                                  : QCoreApplication::applicationDirPath();
+        if (!QDir(folder).exists()) {
+            log(QStringLiteral("kqserver: no folder ") + folder);
+            return 2;
+        }
+        update = std::make_unique<TKQLocalUpdateService>(folder);
+        if (logAll)
+            update->setLog(log);
+        if (!update->start(opt.address, quint16(updatePort), &error)) {
+            log(QStringLiteral("kqserver: ") + error);
+            return 1;
+        }
+    }
+    log(QStringLiteral("kqserver: local server for trying the client (not the service) on %1, game port %2")
+            .arg(opt.address.toString())
+            .arg(server.gamePort()));
+    return app.exec();
+}
