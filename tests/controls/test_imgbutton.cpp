@@ -1,5 +1,6 @@
 // The image button: states from the mouse, the held-down toggle, double clicks,
 // disabling, the caption and icon layout, and the composed pictures.
+#include "controls/CKQImage.h"
 #include "controls/CKQImgGdiBitBtn.h"
 
 #include <QSignalSpy>
@@ -264,6 +265,26 @@ TEST(ImgButton, TransparentNormalStateDrawsNoBackground)
     EXPECT_EQ(b.crt_DwDrctBmp(1).pixelColor(20, 10), QColor(Qt::blue));
     b.set_S_bkTransparent(true);
     EXPECT_EQ(b.crt_DwDrctBmp(1).pixelColor(20, 10).alpha(), 0);
+}
+
+TEST(ImgButton, BackgroundControlShowsThroughWhereTheButtonSits)
+{
+    QWidget parent;
+    parent.resize(200, 100);
+    auto* bk = new TKQImage(&parent);
+    bk->setGeometry(0, 0, 200, 100);
+    QImage pic(200, 100, QImage::Format_ARGB32_Premultiplied);
+    pic.fill(Qt::yellow);
+    pic.setPixelColor(30, 40, Qt::blue); // under the button's top-left corner
+    bk->set_Picture(pic);
+    auto* b = new Btn(&parent);
+    b->setGeometry(30, 40, 50, 20);
+    b->set_S_bkTransparent(true);
+    b->set_S_BKTimageCtrl(bk);
+    parent.show();
+    const QImage nm = b->crt_DwDrctBmp(1);
+    EXPECT_EQ(nm.pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(nm.pixelColor(10, 10), QColor(Qt::yellow));
 }
 
 } // namespace

@@ -9,6 +9,8 @@
 #include "controls/CSPanelSkinForm.h"
 
 #include <QCheckBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -288,6 +290,49 @@ TEST_F(SkinFormTest, DialogBaseAsksOnlyWhenShownAndWithText)
 
     d.hide();
     EXPECT_FALSE(d.self_show);
+    TKQDlgRpSkinIntface::setBoxRunner(nullptr);
+}
+
+TEST_F(SkinFormTest, SelectionWithOwnCaptionsCountsDownOnCancel)
+{
+    TKQDlgRpSkinIntface::setBoxRunner(&fakeRun);
+    Dlg d;
+    d.show();
+    g_answer = 2;
+    EXPECT_EQ(d.Show_NPSelDlg("Title", "Join?", "Join", "Later"), 2);
+    EXPECT_EQ(g_seen.title, "Title");
+    EXPECT_EQ(g_seen.ok, "Join");
+    EXPECT_EQ(g_seen.cancel, "Later");
+    EXPECT_TRUE(g_seen.auto_);
+    TKQDlgRpSkinIntface::setBoxRunner(nullptr);
+}
+
+TEST_F(SkinFormTest, ReplacingSpreadsheetsAsksOnceAndDeletesBoth)
+{
+    TKQDlgRpSkinIntface::setBoxRunner(&fakeRun);
+    QTemporaryDir dir;
+    const QString base = dir.filePath("games");
+    auto touch = [](const QString& f) {
+        QFile file(f);
+        return file.open(QIODevice::WriteOnly);
+    };
+    ASSERT_TRUE(touch(base + ".xls"));
+    ASSERT_TRUE(touch(base + ".xlsx"));
+    Dlg d;
+    d.show();
+    EXPECT_FALSE(d.Is_CanDoSvXLSFile(""));
+    g_seen = {};
+    g_answer = 2;
+    EXPECT_FALSE(d.Is_CanDoSvXLSFile(base));
+    EXPECT_EQ(g_seen.text, "DTT_MSG_FRPSE");
+    EXPECT_TRUE(QFile::exists(base + ".xls"));
+    g_answer = 1;
+    EXPECT_TRUE(d.Is_CanDoSvXLSFile(base));
+    EXPECT_FALSE(QFile::exists(base + ".xls"));
+    EXPECT_FALSE(QFile::exists(base + ".xlsx"));
+    g_seen = {};
+    EXPECT_TRUE(d.Is_CanDoSvXLSFile(base)); // nothing there: no question
+    EXPECT_TRUE(g_seen.text.isEmpty());
     TKQDlgRpSkinIntface::setBoxRunner(nullptr);
 }
 

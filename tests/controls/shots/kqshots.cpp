@@ -387,7 +387,7 @@ public:
         QPalette pal = palette();
         pal.setColor(QPalette::Window, QColor(250, 250, 244));
         setPalette(pal);
-        auto* l = new QLabel(QStringLiteral("Volume\n\n  Speakers  ▮▮▮▮▮▯▯\n  Microphone ▮▮▮▯▯▯▯"), this);
+        auto* l = new QLabel(QStringLiteral("Volume\n\n  Speakers      70 %\n  Microphone  40 %"), this);
         l->move(10, 8);
     }
     void paintEvent(QPaintEvent* e) override
