@@ -9,7 +9,10 @@
 #include "controls/CSPanelSkinForm.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QLabel>
 #include <QTest>
@@ -334,6 +337,35 @@ TEST_F(SkinFormTest, ReplacingSpreadsheetsAsksOnceAndDeletesBoth)
     EXPECT_TRUE(d.Is_CanDoSvXLSFile(base)); // nothing there: no question
     EXPECT_TRUE(g_seen.text.isEmpty());
     TKQDlgRpSkinIntface::setBoxRunner(nullptr);
+}
+
+TEST_F(SkinFormTest, SaveNameDialogLeavesTheDialogOnTop)
+{
+    QTemporaryDir dir;
+    svc.progDir = dir.path() + "/";
+    svc.setTexts({{"DTT_DIRN", "export"}, {"DTT_TXTF_FT", "Text files"}});
+    Dlg d;
+    d.show();
+    ASSERT_FALSE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+    QString seenDir;
+    QTimer::singleShot(0, &d, [&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(fd, nullptr);
+        seenDir = fd->directory().absolutePath();
+        fd->reject();
+    });
+    EXPECT_EQ(d.get_SaveTXTFileName("games.txt"), "");
+    EXPECT_EQ(seenDir, QDir(dir.filePath("export")).absolutePath());
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(d.isVisible());
+
+    QTimer::singleShot(0, &d, [&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(fd, nullptr);
+        fd->selectFile(dir.filePath("export/games"));
+        QMetaObject::invokeMethod(fd, "accept");
+    });
+    EXPECT_EQ(d.get_SaveTXTFileName("games.txt"), dir.filePath("export/games.txt"));
 }
 
 } // namespace
