@@ -276,10 +276,9 @@ public:
     {
         resize(460, 300);
         set_S_Title(QStringLiteral("User information"));
-        Lab_Caption->setStyleSheet(QStringLiteral("color: white;"));
         Img_In = new TKQImage(Panel_SPF_ContBase);
         Img_In->setGeometry(10, 10, Panel_SPF_ContBase->width() - 20, 200);
-        auto* l = new QLabel(QStringLiteral("Name:  Lee Sedol\nLevel:  9 dan\nGames:  1203"), Panel_SPF_ContBase);
+        auto* l = new QLabel(QStringLiteral("Name:  stone_lover\nLevel:  9 dan\nGames:  1203"), Panel_SPF_ContBase);
         l->move(30, 30);
         QFont f = l->font();
         f.setPixelSize(14);
@@ -306,7 +305,6 @@ void shotForms(const ShotHost& host)
         f.set_S_SkinBakImg(host.skin);
         f.set_S_SBkImgDwStyle(host.style);
         f.set_S_Title(QStringLiteral("KQGo - skinned window"));
-        f.Lab_Caption->setStyleSheet(QStringLiteral("color: white;"));
         f.resize(480, 300);
         f.show();
         QApplication::processEvents();
