@@ -28,7 +28,6 @@ TDialogSysInfoQuery::TDialogSysInfoQuery(Kind kind, QWidget* parent) : TSPanelSk
     setFont(host.SFT_BIG());
     set_S_SBkImgDwStyle(host.mainSkinStyle());
     set_S_SkinBakImg(host.mainSkin());
-    Lab_Caption->setStyleSheet(QStringLiteral("color: white;"));
 
     Img_AllBk = new TKQImage(Panel_SPF_ContBase);
     Img_AllBk->setObjectName(QStringLiteral("Img_AllBk"));

@@ -1,6 +1,7 @@
 #include "controls/CKQCtrlPaint.h"
 
 #include <QPainter>
+#include <QWidget>
 
 namespace KQPaint {
 
@@ -51,6 +52,21 @@ int tile(QPainter& p, const QImage& img, int W, int H)
             p.drawImage(img.width() * c, img.height() * r, img);
     p.restore();
     return cols * rows;
+}
+
+QImage captureUnder(QWidget* bk, const QWidget* w)
+{
+    // rendering sends pending resize events to bk's children, which may capture again
+    static bool busy = false;
+    if (busy || !bk || !w || w->width() <= 0 || w->height() <= 0)
+        return {};
+    busy = true;
+    const QPoint off = w->mapToGlobal(QPoint(0, 0)) - bk->mapToGlobal(QPoint(0, 0));
+    QImage img(w->size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    bk->render(&img, QPoint(), QRegion(QRect(off, w->size())), QWidget::DrawWindowBackground);
+    busy = false;
+    return img;
 }
 
 } // namespace KQPaint

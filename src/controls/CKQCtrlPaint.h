@@ -9,6 +9,7 @@
 #include <QPolygon>
 
 class QPainter;
+class QWidget;
 
 namespace KQPaint {
 // The 8-point outline with cut corners of a W x H box: (2,0), (W-3,0), (W-1,2) ...
@@ -29,4 +30,8 @@ void strokePolygon(QPainter& p, const QPolygon& poly, const QColor& col);
 // Tiles tile over a W x H target from (0, 0), column by column; tiles at the right
 // and bottom edges are cut. Returns the number of tiles drawn.
 int tile(QPainter& p, const QImage& tile, int W, int H);
+// What the background widget bk shows under widget w (bk's own painting, without its
+// children), as a picture of w's size. Re-entrant calls during the capture give a
+// null picture.
+QImage captureUnder(QWidget* bk, const QWidget* w);
 } // namespace KQPaint

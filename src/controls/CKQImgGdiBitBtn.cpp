@@ -186,11 +186,7 @@ void TKQImgGdiBitBtn::capt_ImgCtrlBk()
 {
     if (!m_bkctrl || width() <= 0 || height() <= 0)
         return;
-    const QPoint off = mapToGlobal(QPoint(0, 0)) - m_bkctrl->mapToGlobal(QPoint(0, 0));
-    QImage img(size(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    m_bkctrl->render(&img, QPoint(), QRegion(QRect(off, size())), QWidget::DrawWindowBackground);
-    img_trsptbk = img;
+    img_trsptbk = KQPaint::captureUnder(m_bkctrl, this);
 }
 
 void TKQImgGdiBitBtn::reSet_BakImg()
@@ -376,6 +372,7 @@ void TKQImgGdiBitBtn::set_LabelPos()
 
 QImage TKQImgGdiBitBtn::crt_DwDrctBmp(int state) const
 {
+    ensureGeometry();
     const int W = qMax(1, width()), H = qMax(1, height());
     QImage out(W, H, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
@@ -657,6 +654,19 @@ void TKQImgGdiBitBtn::draw_OnlyBoard_HotTransParent(QPainter& p, int state) cons
     p.restore();
 }
 
+void TKQImgGdiBitBtn::ensureGeometry() const
+{
+    if (m_geomSize == size())
+        return;
+    m_geomSize = size();
+    const int W = width(), H = height();
+    rndtpt_out = KQPaint::outline8(W, H);
+    rndtpt_out_grp = KQPaint::outline8Upper(W, H);
+    rndtpt_in = KQPaint::inline12(W, H);
+    grct_gdchg_1 = QRect(0, 0, W, H / 2);
+    grct_gdchg_2 = QRect(0, H / 2, W, H - H / 2);
+}
+
 // ---- events -----------------------------------------------------------------------
 
 void TKQImgGdiBitBtn::paintEvent(QPaintEvent*)
@@ -756,12 +766,7 @@ void TKQImgGdiBitBtn::keyReleaseEvent(QKeyEvent* e)
 void TKQImgGdiBitBtn::resizeEvent(QResizeEvent* e)
 {
     QAbstractButton::resizeEvent(e);
-    const int W = width(), H = height();
-    rndtpt_out = KQPaint::outline8(W, H);
-    rndtpt_out_grp = KQPaint::outline8Upper(W, H);
-    rndtpt_in = KQPaint::inline12(W, H);
-    grct_gdchg_1 = QRect(0, 0, W, H / 2);
-    grct_gdchg_2 = QRect(0, H / 2, W, H - H / 2);
+    ensureGeometry();
     capt_ImgCtrlBk();
     to_rePaint();
 }

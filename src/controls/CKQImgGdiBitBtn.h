@@ -177,6 +177,9 @@ private:
     bool m_pressedByMouse = false;
     QPointer<QWidget> m_bkctrl;
     QImage img_trsptbk; // what the background widget shows under the button
-    QPolygon rndtpt_out, rndtpt_out_grp, rndtpt_in;
-    QRect grct_gdchg_1, grct_gdchg_2;
+    // Outline geometry of the current size (recomputed when the size changes).
+    void ensureGeometry() const;
+    mutable QSize m_geomSize;
+    mutable QPolygon rndtpt_out, rndtpt_out_grp, rndtpt_in;
+    mutable QRect grct_gdchg_1, grct_gdchg_2;
 };

@@ -1,5 +1,7 @@
 #include "controls/CKQWrdLabel.h"
 
+#include "controls/CKQCtrlPaint.h"
+
 #include <QPainter>
 
 TKQWrdLabel::TKQWrdLabel(QWidget* parent) : QWidget(parent)
@@ -99,10 +101,7 @@ void TKQWrdLabel::to_CapImgCtrlBk()
     m_bk = QImage();
     if (!ctrl_bkgimg || width() <= 0 || height() <= 0)
         return;
-    const QPoint off = mapToGlobal(QPoint(0, 0)) - ctrl_bkgimg->mapToGlobal(QPoint(0, 0));
-    m_bk = QImage(size(), QImage::Format_ARGB32_Premultiplied);
-    m_bk.fill(Qt::transparent);
-    ctrl_bkgimg->render(&m_bk, QPoint(), QRegion(QRect(off, size())), QWidget::DrawWindowBackground);
+    m_bk = KQPaint::captureUnder(ctrl_bkgimg, this);
 }
 
 void TKQWrdLabel::paintEvent(QPaintEvent*)

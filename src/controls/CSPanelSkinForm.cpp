@@ -147,6 +147,10 @@ TSPanelSkinForm::TSPanelSkinForm(QWidget* parent, Qt::WindowFlags extra)
     QFont cf = Lab_Caption->font();
     cf.setBold(true);
     Lab_Caption->setFont(cf);
+    // the skins are dark under the title bar: a white caption unless a window says otherwise
+    QPalette cp = Lab_Caption->palette();
+    cp.setColor(QPalette::WindowText, Qt::white);
+    Lab_Caption->setPalette(cp);
     Img_Min = new TKQImage(Panel_SPF_TitlBase);
     Img_Min->setObjectName(QStringLiteral("Img_Min"));
     Img_Norm = new TKQImage(Panel_SPF_TitlBase);

@@ -9,6 +9,11 @@
 #include "controls/CSPanelSkinForm.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -289,6 +294,78 @@ TEST_F(SkinFormTest, DialogBaseAsksOnlyWhenShownAndWithText)
     d.hide();
     EXPECT_FALSE(d.self_show);
     TKQDlgRpSkinIntface::setBoxRunner(nullptr);
+}
+
+TEST_F(SkinFormTest, SelectionWithOwnCaptionsCountsDownOnCancel)
+{
+    TKQDlgRpSkinIntface::setBoxRunner(&fakeRun);
+    Dlg d;
+    d.show();
+    g_answer = 2;
+    EXPECT_EQ(d.Show_NPSelDlg("Title", "Join?", "Join", "Later"), 2);
+    EXPECT_EQ(g_seen.title, "Title");
+    EXPECT_EQ(g_seen.ok, "Join");
+    EXPECT_EQ(g_seen.cancel, "Later");
+    EXPECT_TRUE(g_seen.auto_);
+    TKQDlgRpSkinIntface::setBoxRunner(nullptr);
+}
+
+TEST_F(SkinFormTest, ReplacingSpreadsheetsAsksOnceAndDeletesBoth)
+{
+    TKQDlgRpSkinIntface::setBoxRunner(&fakeRun);
+    QTemporaryDir dir;
+    const QString base = dir.filePath("games");
+    auto touch = [](const QString& f) {
+        QFile file(f);
+        return file.open(QIODevice::WriteOnly);
+    };
+    ASSERT_TRUE(touch(base + ".xls"));
+    ASSERT_TRUE(touch(base + ".xlsx"));
+    Dlg d;
+    d.show();
+    EXPECT_FALSE(d.Is_CanDoSvXLSFile(""));
+    g_seen = {};
+    g_answer = 2;
+    EXPECT_FALSE(d.Is_CanDoSvXLSFile(base));
+    EXPECT_EQ(g_seen.text, "DTT_MSG_FRPSE");
+    EXPECT_TRUE(QFile::exists(base + ".xls"));
+    g_answer = 1;
+    EXPECT_TRUE(d.Is_CanDoSvXLSFile(base));
+    EXPECT_FALSE(QFile::exists(base + ".xls"));
+    EXPECT_FALSE(QFile::exists(base + ".xlsx"));
+    g_seen = {};
+    EXPECT_TRUE(d.Is_CanDoSvXLSFile(base)); // nothing there: no question
+    EXPECT_TRUE(g_seen.text.isEmpty());
+    TKQDlgRpSkinIntface::setBoxRunner(nullptr);
+}
+
+TEST_F(SkinFormTest, SaveNameDialogLeavesTheDialogOnTop)
+{
+    QTemporaryDir dir;
+    svc.progDir = dir.path() + "/";
+    svc.setTexts({{"DTT_DIRN", "export"}, {"DTT_TXTF_FT", "Text files"}});
+    Dlg d;
+    d.show();
+    ASSERT_FALSE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+    QString seenDir;
+    QTimer::singleShot(0, &d, [&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(fd, nullptr);
+        seenDir = fd->directory().absolutePath();
+        fd->reject();
+    });
+    EXPECT_EQ(d.get_SaveTXTFileName("games.txt"), "");
+    EXPECT_EQ(seenDir, QDir(dir.filePath("export")).absolutePath());
+    EXPECT_TRUE(d.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(d.isVisible());
+
+    QTimer::singleShot(0, &d, [&] {
+        auto* fd = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(fd, nullptr);
+        fd->selectFile(dir.filePath("export/games"));
+        QMetaObject::invokeMethod(fd, "accept");
+    });
+    EXPECT_EQ(d.get_SaveTXTFileName("games.txt"), dir.filePath("export/games.txt"));
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+#include "controls/CKQTxtHoriScrollCtrl.h"
+
+#include "controls/CKQControlsHost.h"
+#include "core/CKQCoreServices.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QTimer>
+
+TKQTxtHoriScrollCtrl::TKQTxtHoriScrollCtrl(QWidget* mnpnl, QTimer* tmall)
+    : QObject(mnpnl)
+    , Scroll_MnPanel(mnpnl)
+    , Tm_Scroll_All(tmall)
+{
+    const TKQGOLangDic& lang = KQLang();
+    const TKQControlsHost& host = KQCtrlHost();
+    QFont big = host.SFT_BIG();
+    big.setBold(true);
+    auto make = [&](const char* name, const QString& text, const QFont& f, const QColor& col) {
+        auto* l = new QLabel(text, mnpnl);
+        l->setObjectName(QLatin1String(name));
+        l->setFont(f);
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, col);
+        l->setPalette(pal);
+        l->adjustSize();
+        return l;
+    };
+    const QFont norm = host.SFT_NORM();
+    const QColor ink(30, 30, 30), go(128, 0, 0), cc(0, 0, 255), ic(0, 128, 0);
+    LblNt_Rdy_GO = make("LblNt_Rdy_GO", lang.GAME_RDY_GO, norm, ink);
+    LblNt_Rdy_CC = make("LblNt_Rdy_CC", lang.GAME_RDY_CC, norm, ink);
+    LblNt_Rdy_IC = make("LblNt_Rdy_IC", lang.GAME_RDY_IC, norm, ink);
+    LblNt_Cnt_GO = make("LblNt_Cnt_GO", lang.GAME_CNT_GO, norm, ink);
+    LblNt_Cnt_CC = make("LblNt_Cnt_CC", lang.GAME_CNT_CC, norm, ink);
+    LblNt_Cnt_IC = make("LblNt_Cnt_IC", lang.GAME_CNT_IC, norm, ink);
+    LblCut_Rdy_GO = make("LblCut_Rdy_GO", QStringLiteral("0"), big, go);
+    LblCut_Rdy_CC = make("LblCut_Rdy_CC", QStringLiteral("0"), big, cc);
+    LblCut_Rdy_IC = make("LblCut_Rdy_IC", QStringLiteral("0"), big, ic);
+    LblCut_Cnt_GO = make("LblCut_Cnt_GO", QStringLiteral("0"), big, go);
+    LblCut_Cnt_CC = make("LblCut_Cnt_CC", QStringLiteral("0"), big, cc);
+    LblCut_Cnt_IC = make("LblCut_Cnt_IC", QStringLiteral("0"), big, ic);
+    wid_usct = QFontMetrics(big).horizontalAdvance(QStringLiteral("100000"));
+    const auto labels = ring();
+    for (int i = 1; i < 12; i += 2) {
+        labels[i]->setMinimumWidth(wid_usct);
+        labels[i]->adjustSize();
+    }
+    for (QLabel* l : labels)
+        l->move(l->x(), (mnpnl->height() - l->height()) / 2);
+    if (tmall) {
+        tmall->setInterval(40);
+        tmall->stop();
+        connect(tmall, &QTimer::timeout, this, &TKQTxtHoriScrollCtrl::scrollStep);
+    }
+    mnpnl->installEventFilter(this);
+    reSet_LblPos();
+}
+
+TKQTxtHoriScrollCtrl::~TKQTxtHoriScrollCtrl()
+{
+    if (Tm_Scroll_All)
+        Tm_Scroll_All->stop();
+    if (Scroll_MnPanel)
+        Scroll_MnPanel->removeEventFilter(this);
+    for (QLabel* l : ring())
+        delete l;
+}
+
+std::array<QLabel*, 12> TKQTxtHoriScrollCtrl::ring() const
+{
+    return {LblNt_Rdy_GO, LblCut_Rdy_GO, LblNt_Rdy_CC, LblCut_Rdy_CC, LblNt_Rdy_IC, LblCut_Rdy_IC,
+            LblNt_Cnt_GO, LblCut_Cnt_GO, LblNt_Cnt_CC, LblCut_Cnt_CC, LblNt_Cnt_IC, LblCut_Cnt_IC};
+}
+
+void TKQTxtHoriScrollCtrl::setUsrCount(int chstype, int uscut, bool isgmrdy)
+{
+    if (chstype < 0 || chstype > 2)
+        return;
+    QLabel* rdy[3] = {LblCut_Rdy_GO, LblCut_Rdy_CC, LblCut_Rdy_IC};
+    QLabel* cnt[3] = {LblCut_Cnt_GO, LblCut_Cnt_CC, LblCut_Cnt_IC};
+    QLabel* l = isgmrdy ? rdy[chstype] : cnt[chstype];
+    l->setText(QString::number(uscut));
+    l->adjustSize();
+}
+
+void TKQTxtHoriScrollCtrl::set_AllScroll(bool doscroll)
+{
+    if (!Tm_Scroll_All)
+        return;
+    if (doscroll)
+        Tm_Scroll_All->start();
+    else
+        Tm_Scroll_All->stop();
+}
+
+int TKQTxtHoriScrollCtrl::placeBehind(int i) const
+{
+    const auto labels = ring();
+    const int prev = (i + 11) % 12;
+    const QLabel* p = labels[prev];
+    // a count label (odd place) is followed at its fixed width, a text label at its own
+    return prev % 2 == 1 ? p->x() + wid_usct + 15 : p->x() + p->width() + 4;
+}
+
+void TKQTxtHoriScrollCtrl::reSet_LblPos()
+{
+    const bool running = Tm_Scroll_All && Tm_Scroll_All->isActive();
+    if (Tm_Scroll_All)
+        Tm_Scroll_All->stop();
+    const auto labels = ring();
+    labels[0]->move(4, labels[0]->y());
+    for (int i = 1; i < 12; ++i)
+        labels[i]->move(placeBehind(i), labels[i]->y());
+    if (running)
+        Tm_Scroll_All->start();
+}
+
+void TKQTxtHoriScrollCtrl::reAdjust_LblPos()
+{
+    if (!Scroll_MnPanel)
+        return;
+    const int W = Scroll_MnPanel->width();
+    const auto labels = ring();
+    auto tail = [&](int i) { return labels[i]->x() + (i % 2 == 1 ? wid_usct : labels[i]->width()); };
+    for (int i = 0; i < 12; ++i) {
+        QLabel* l = labels[i];
+        const int place = placeBehind(i);
+        if (place >= W && place <= W + 2)
+            l->move(place, l->y());
+        else if (place < W && tail(i) < 0 && tail((i + 11) % 12) >= 0)
+            l->move(W, l->y()); // a ring shorter than the panel comes back at the right edge
+    }
+}
+
+void TKQTxtHoriScrollCtrl::scrollStep()
+{
+    for (QLabel* l : ring())
+        l->move(l->x() - 1, l->y());
+    reAdjust_LblPos();
+    if (Scroll_MnPanel)
+        Scroll_MnPanel->update();
+}
+
+bool TKQTxtHoriScrollCtrl::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Scroll_MnPanel && e->type() == QEvent::Resize) {
+        for (QLabel* l : ring())
+            l->move(l->x(), (Scroll_MnPanel->height() - l->height()) / 2);
+        reSet_LblPos();
+    }
+    return QObject::eventFilter(o, e);
+}

@@ -1,0 +1,90 @@
+#pragma once
+// The web pane of the chat, message and picker panes: a web view over the HTML texts
+// that src/core builds. A click on a hidden event element ("hd_event",
+// "hd_scdgevent", "hd_cmrmevent", "rqct_plgevent") reaches C++ with the value of
+// its parameter element ("hd_pmt", "hd_scdgmpt", "hd_cmrm", "rqct_plg") as plain
+// text; C++ can click page elements and append a fragment to the body. Links with
+// a scheme other than http or https do nothing.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <functional>
+
+class QWebChannel;
+class TKQWebPane;
+
+// Turns the click of one page element into a call of the program's handler; the
+// handler then reads the parameter value from the pane.
+class TDHTMLEvent : public QObject
+{
+    Q_OBJECT
+public:
+    using TNotifyEvent = std::function<void(QObject* sender)>;
+    static constexpr int S_OK = 0;
+    static constexpr int E_NOTIMPL = int(0x80004001);
+
+    explicit TDHTMLEvent(QObject* parent = nullptr) : QObject(parent) {}
+    // Replaces the handler; returns the hook itself, ready to be given to a pane.
+    TDHTMLEvent* HookEventHandler(TNotifyEvent handler);
+    // Calls the handler (the hook is the sender); E_NOTIMPL when there is none.
+    int Invoke();
+
+private:
+    TNotifyEvent FElementEvent;
+};
+
+// The page of a pane: refuses links that are not http or https.
+class TKQWebPage : public QWebEnginePage
+{
+    Q_OBJECT
+public:
+    using QWebEnginePage::QWebEnginePage;
+    // Whether a navigation of that kind to url goes ahead.
+    static bool allowedNavigation(const QUrl& url, NavigationType type, bool isMainFrame);
+
+protected:
+    bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
+};
+
+class TKQWebPane : public QWebEngineView
+{
+    Q_OBJECT
+public:
+    explicit TKQWebPane(QWidget* parent = nullptr);
+    ~TKQWebPane() override;
+
+    // The event elements and their parameter elements.
+    static const QHash<QString, QString>& eventParams();
+
+    // Shows an HTML text built by the program.
+    void loadHtml(const QString& html);
+    // Runs hook whenever the event element eventId is clicked (one hook per element;
+    // nullptr removes it).
+    void hookEvent(const QString& eventId, TDHTMLEvent* hook);
+    // The value the parameter element held at the last click of its event element.
+    QString paramValue(const QString& paramId) const { return m_values.value(paramId); }
+    // Clicks a page element ("auto_scroll", the font buttons ...).
+    void clickElement(const QString& id);
+    // Appends an HTML fragment to the page's body.
+    void appendToBody(const QString& fragment);
+    // The page's script bridge is ready (the first click can be delivered).
+    bool bridgeReady() const { return m_ready; }
+
+Q_SIGNALS:
+    // An event element was clicked; value is the text of its parameter element.
+    void elementClicked(const QString& eventId, const QString& value);
+    void bridgeReadyChanged();
+
+private:
+    friend class TKQWebBridge;
+    void deliver(const QString& eventId, const QString& value);
+
+    QWebChannel* m_channel = nullptr;
+    QObject* m_bridge = nullptr;
+    QHash<QString, QPointer<TDHTMLEvent>> m_hooks;
+    QHash<QString, QString> m_values;
+    bool m_ready = false;
+};

@@ -1,0 +1,140 @@
+// The web pane in the real web engine: the click contract of the hidden elements
+// (values arrive intact and inert), clicking page elements, appending to the body,
+// the link rule; and the click hook.
+#include "core/KQCoreTestEnv.h"
+
+#include "controls/CKQWebPane.h"
+#include "core/CKQGoUtils.h"
+
+#include <QEventLoop>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+
+namespace {
+
+QVariant runJs(TKQWebPane& pane, const QString& js)
+{
+    QVariant out;
+    QEventLoop loop;
+    pane.page()->runJavaScript(js, [&](const QVariant& v) {
+        out = v;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return out;
+}
+
+class WebPaneTest : public KQCoreTest
+{
+protected:
+    void load(const QString& html)
+    {
+        QSignalSpy loaded(pane.page(), &QWebEnginePage::loadFinished);
+        pane.loadHtml(html);
+        ASSERT_TRUE(loaded.wait(20000));
+        QTRY_VERIFY_WITH_TIMEOUT(pane.bridgeReady(), 20000);
+    }
+    TKQWebPane pane;
+};
+
+TEST_F(WebPaneTest, HostileValueArrivesIntactAndInert)
+{
+    pane.resize(400, 300);
+    pane.show();
+    load(TKQGoUtils::get_HtmlPageString());
+    int hooked = 0;
+    TDHTMLEvent hook;
+    QObject* sender = nullptr;
+    pane.hookEvent("hd_event", hook.HookEventHandler([&](QObject* s) {
+        ++hooked;
+        sender = s;
+    }));
+    QSignalSpy clicks(&pane, &TKQWebPane::elementClicked);
+    const QString hostile = QStringLiteral("\"><img src=x onerror=\"document.title='owned'\">');"
+                                           "alert(1);// \u68cb </script>&amp;");
+    runJs(
+        pane,
+        QStringLiteral("set_pm(%1);")
+            .arg(
+                QStringLiteral("decodeURIComponent('%1')").arg(QString::fromLatin1(QUrl::toPercentEncoding(hostile)))));
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.count(), 1, 10000);
+    EXPECT_EQ(clicks[0][0].toString(), "hd_event");
+    EXPECT_EQ(clicks[0][1].toString(), hostile);
+    EXPECT_EQ(pane.paramValue("hd_pmt"), hostile);
+    EXPECT_EQ(hooked, 1);
+    EXPECT_EQ(sender, &hook);
+    EXPECT_EQ(runJs(pane, "document.images.length").toInt(), 0);
+    EXPECT_NE(runJs(pane, "document.title").toString(), "owned");
+}
+
+TEST_F(WebPaneTest, EveryHiddenPairReportsItsValue)
+{
+    load(TKQGoUtils::get_HtmlPageString());
+    QSignalSpy clicks(&pane, &TKQWebPane::elementClicked);
+    runJs(pane, "set_scdg('dgm 7'); set_cmrm('room 3'); set_ct_plg('plg 9');");
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.count(), 3, 10000);
+    EXPECT_EQ(pane.paramValue("hd_scdgmpt"), "dgm 7");
+    EXPECT_EQ(pane.paramValue("hd_cmrm"), "room 3");
+    EXPECT_EQ(pane.paramValue("rqct_plg"), "plg 9");
+    // page scripts cannot reach the bridge themselves
+    EXPECT_EQ(runJs(pane, "typeof qt === 'undefined' ? 'none' : typeof qt.webChannelTransport").toString(), "none");
+}
+
+TEST_F(WebPaneTest, ClickElementAndAppendToBody)
+{
+    load("<html><body><form name='myform'>"
+         "<input type='hidden' id='auto_scroll' onclick=\"document.title='scrolled'\"></form>"
+         "<input type='hidden' id='hd_pmt'><input type='hidden' id='hd_event'></body></html>");
+    pane.clickElement("auto_scroll");
+    QTRY_COMPARE_WITH_TIMEOUT(runJs(pane, "document.title").toString(), QString("scrolled"), 10000);
+    pane.appendToBody("<p class='line'>one</p><p class='line'>two</p>");
+    QTRY_COMPARE_WITH_TIMEOUT(runJs(pane, "document.querySelectorAll('p.line').length").toInt(), 2, 10000);
+    // an element added later still reports its click
+    QSignalSpy clicks(&pane, &TKQWebPane::elementClicked);
+    pane.appendToBody("<a id='lnk' onclick=\"document.getElementById('hd_pmt').value='late';"
+                      "document.getElementById('hd_event').click()\">x</a>");
+    runJs(pane, "document.getElementById('lnk').click();");
+    QTRY_COMPARE_WITH_TIMEOUT(clicks.count(), 1, 10000);
+    EXPECT_EQ(pane.paramValue("hd_pmt"), "late");
+}
+
+TEST(WebPage, OnlyHttpAndHttpsLinksGo)
+{
+    using P = QWebEnginePage;
+    struct Case
+    {
+        const char* url;
+        P::NavigationType type;
+        bool ok;
+    };
+    const Case cases[] = {
+        {"http://www.kqgo.example/a", P::NavigationTypeLinkClicked, true},
+        {"https://www.kqgo.example/a", P::NavigationTypeLinkClicked, true},
+        {"javascript:alert(1)", P::NavigationTypeLinkClicked, false},
+        {"file:///etc/passwd", P::NavigationTypeLinkClicked, false},
+        {"ftp://host/x", P::NavigationTypeLinkClicked, false},
+        {"data:text/html,<b>x</b>", P::NavigationTypeLinkClicked, false},
+        {"file:///tmp/x.html", P::NavigationTypeTyped, false},
+        {"data:text/html,<b>x</b>", P::NavigationTypeTyped, true},
+        {"about:blank", P::NavigationTypeOther, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TKQWebPage::allowedNavigation(QUrl(c.url), c.type, true), c.ok) << c.url;
+}
+
+TEST(HtmlEvent, InvokeCallsTheLastHandlerOrReportsNone)
+{
+    TDHTMLEvent ev;
+    EXPECT_EQ(ev.Invoke(), TDHTMLEvent::E_NOTIMPL);
+    int first = 0, second = 0;
+    EXPECT_EQ(ev.HookEventHandler([&](QObject*) { ++first; }), &ev);
+    EXPECT_EQ(ev.HookEventHandler([&](QObject*) { ++second; }), &ev);
+    EXPECT_EQ(ev.Invoke(), TDHTMLEvent::S_OK);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(second, 1);
+}
+
+} // namespace
