@@ -223,7 +223,6 @@ private:
     // Writes bytes to file_path + rel, readable and writable by the user only; a failure
     // is reported and ends the load step.
     void writeFile(const QString& rel, const QByteArray& bytes);
-    void freeAll();
 
     Reporter m_report;
     std::unique_ptr<TKQResPack> m_own;
