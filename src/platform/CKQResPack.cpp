@@ -1,6 +1,7 @@
 #include "platform/CKQResPack.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QResource>
@@ -176,6 +177,19 @@ std::optional<QByteArray> readResource(const QString& path)
         return std::nullopt;
     return f.readAll();
 }
+
+// Every compressed item inflates to the size it states (its data may be damaged although
+// the structure is sound).
+bool compressedItemsInflate(const QString& root)
+{
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QResource r(it.next());
+        if (r.compressionAlgorithm() != QResource::NoCompression && r.uncompressedData().size() != r.uncompressedSize())
+            return false;
+    }
+    return true;
+}
 } // namespace
 
 TKQResPack::~TKQResPack()
@@ -195,8 +209,13 @@ bool TKQResPack::Open(const QString& fileName)
     if (!TPackCheck(bytes).ok())
         return false;
     const QString root = QStringLiteral("/kqpack%1").arg(g_nextRoot.fetch_add(1));
-    if (!QResource::registerResource(reinterpret_cast<const uchar*>(bytes.constData()), root))
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    if (!QResource::registerResource(data, root))
         return false;
+    if (!compressedItemsInflate(QLatin1Char(':') + root)) {
+        QResource::unregisterResource(data, root);
+        return false;
+    }
     m_bytes = std::move(bytes);
     m_fileName = fi.absoluteFilePath();
     m_root = QLatin1Char(':') + root;

@@ -12,7 +12,8 @@
 // The pack is read into memory and its whole structure checked (every offset and
 // size inside the file, names, no shared or looping nodes, bounded depth, bounded
 // stated sizes of compressed items); only then is it registered with Qt's resource
-// system, under a root of its own for as long as the object is open; nothing of it
+// system, and every compressed item must inflate to its stated size. It stays registered
+// under a root of its own for as long as the object is open; nothing of it
 // is visible to other packs. A damaged pack does not open.
 #include <QByteArray>
 #include <QString>

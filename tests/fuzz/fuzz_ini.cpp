@@ -5,9 +5,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const TKQIniFile ini = TKQIniFile::fromText(QString::fromUtf8(kqFuzzBytes(data, size)));
+    const QString input = QString::fromUtf8(kqFuzzBytes(data, size));
+    const TKQIniFile ini = TKQIniFile::fromText(input);
+    // The saved file: the byte order mark (when read with one), then the text.
+    const QString mark = input.startsWith(QChar(0xFEFF)) ? QString(QChar(0xFEFF)) : QString();
+    const auto reread = [&](const TKQIniFile& f) { return TKQIniFile::fromText(mark + f.ToText()); };
     const QString text = ini.ToText();
-    const TKQIniFile saved = TKQIniFile::fromText(text);
+    const TKQIniFile saved = reread(ini);
     KQ_FUZZ_CHECK(saved.ToText() == text);
     const QString none = QStringLiteral("\n<none>");
     for (const QString& section : ini.ReadSections()) {
@@ -18,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             KQ_FUZZ_CHECK(saved.ReadString(section, key, none) == value);
             TKQIniFile rewritten = saved;
             KQ_FUZZ_CHECK(rewritten.WriteString(section, key, value));
-            KQ_FUZZ_CHECK(TKQIniFile::fromText(rewritten.ToText()).ReadString(section, key, none) == value);
+            KQ_FUZZ_CHECK(reread(rewritten).ReadString(section, key, none) == value);
         }
     }
     return 0;

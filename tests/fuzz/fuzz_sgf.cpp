@@ -5,6 +5,8 @@
 #include "go/CKQGoBoard.h"
 #include "go/CKQGoSGFInfo.h"
 
+#include <algorithm>
+
 namespace {
 bool sameStones(const QList<TKQGoStone>& a, const QList<TKQGoStone>& b)
 {
@@ -14,6 +16,12 @@ bool sameStones(const QList<TKQGoStone>& a, const QList<TKQGoStone>& b)
         if (a[i].pos_x != b[i].pos_x || a[i].pos_y != b[i].pos_y || a[i].st_color != b[i].st_color)
             return false;
     return true;
+}
+QList<TKQGoStone> byColour(QList<TKQGoStone> stones)
+{
+    std::stable_sort(stones.begin(), stones.end(),
+                     [](const TKQGoStone& a, const TKQGoStone& b) { return a.st_color < b.st_color; });
+    return stones;
 }
 } // namespace
 
@@ -27,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     again.initial_sgf();
     KQ_FUZZ_CHECK(again.loadFromString(record.create_SgfString(), false) == 1);
     KQ_FUZZ_CHECK(sameStones(again.stone_id, record.stone_id));
-    KQ_FUZZ_CHECK(sameStones(again.add_stones, record.add_stones));
+    // The writer groups the setup stones by colour: the same stones, in another order.
+    KQ_FUZZ_CHECK(sameStones(byColour(again.add_stones), byColour(record.add_stones)));
 
     TKQGoBoard board(record.game_road);
     for (const TKQGoStone& s : std::as_const(record.add_stones))

@@ -124,6 +124,12 @@ TEST(ResPack, DamagedPacksDoNotOpen)
         ++file;
     ASSERT_TRUE(qFromBigEndian<quint16>(good.constData() + node(sub) + 4) & 2);
     const quint32 itemAt = data + be32At(good, node(file) + 10) + 4;
+    // The compressed item (the long text).
+    int packed = 1;
+    while (!(qFromBigEndian<quint16>(good.constData() + node(packed) + 4) & 5))
+        ++packed;
+    const quint32 packedAt = data + be32At(good, node(packed) + 10) + 4;
+    const quint32 packedSize = be32At(good, packedAt - 4);
 
     struct Damage
     {
@@ -151,6 +157,11 @@ TEST(ResPack, DamagedPacksDoNotOpen)
              setBe32(b, itemAt, 0xffffffffu);
          }},
         {"zstd item without a size", [&](QByteArray& b) { setBe16(b, node(file) + 4, 4); }},
+        {"compressed item damaged",
+         [&](QByteArray& b) {
+             for (quint32 k = packedSize / 2; k < packedSize; ++k)
+                 b[packedAt + k] = char(0x5a);
+         }},
     };
     for (const Damage& d : damages) {
         QByteArray bytes = good;
