@@ -178,14 +178,18 @@ std::optional<QByteArray> readResource(const QString& path)
     return f.readAll();
 }
 
-// Every compressed item inflates to the size it states (its data may be damaged although
-// the structure is sound).
+// Every compressed item reads whole, at the size it states (its data may be damaged
+// although the structure is sound).
 bool compressedItemsInflate(const QString& root)
 {
     QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QResource r(it.next());
-        if (r.compressionAlgorithm() != QResource::NoCompression && r.uncompressedData().size() != r.uncompressedSize())
+        const QString path = it.next();
+        const QResource r(path);
+        if (r.compressionAlgorithm() == QResource::NoCompression)
+            continue;
+        const std::optional<QByteArray> bytes = readResource(path);
+        if (!bytes || bytes->size() != r.uncompressedSize())
             return false;
     }
     return true;
