@@ -71,15 +71,17 @@ void TKQIniFile::parse(const QString& text)
 {
     m_lines.clear();
     m_eol = text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
-    QStringList raws = text.split(u'\n');
+    // A line ends at LF, CRLF or a lone CR, so that no name or value holds a line
+    // break that saving would turn into a line ending of its own.
+    QString lf = text;
+    lf.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    lf.replace(u'\r', u'\n');
+    QStringList raws = lf.split(u'\n');
     if (!raws.isEmpty() && raws.last().isEmpty())
         raws.removeLast(); // the final newline opens no line
     m_lines.reserve(raws.size());
-    for (QString& raw : raws) {
-        if (raw.endsWith(u'\r'))
-            raw.chop(1);
+    for (const QString& raw : std::as_const(raws))
         m_lines.push_back(parseLine(raw));
-    }
     m_indexValid = false;
 }
 

@@ -12,7 +12,7 @@
 // - Of duplicate keys in a section the first wins; a section that appears twice is
 //   read as one (first key found wins).
 // - Files are UTF-8; a UTF-8 byte order mark is accepted and written back.
-//   CRLF and LF are both read; a saved file keeps the line ending it was read with
+//   CRLF, LF and a lone CR all end a line; a saved file keeps the line ending it was read with
 //   (LF for a new file). A missing final newline is fine.
 #include <QString>
 #include <QStringList>

@@ -9,8 +9,12 @@
 //   wave/<id>     a complete WAVE file
 //   cursor/<id>   a PNG cursor picture; its "HotSpot" text is "x,y"
 // and "version" holds the build's version mark "KQVERSION=<version>".
-// The pack is registered with Qt's resource system under a root of its own for
-// as long as the object is open; nothing of it is visible to other packs.
+// The pack is read into memory and its whole structure checked (every offset and
+// size inside the file, names, no shared or looping nodes, bounded depth, bounded
+// stated sizes of compressed items); only then is it registered with Qt's resource
+// system, and every compressed item must inflate to its stated size. It stays registered
+// under a root of its own for as long as the object is open; nothing of it
+// is visible to other packs. A damaged pack does not open.
 #include <QByteArray>
 #include <QString>
 #include <optional>
@@ -25,7 +29,7 @@ public:
     TKQResPack(const TKQResPack&) = delete;
     TKQResPack& operator=(const TKQResPack&) = delete;
 
-    // Opens the pack file; false when it is missing or not a resource file.
+    // Opens the pack file; false when it is missing, not a resource file or damaged.
     bool Open(const QString& fileName);
     // Releases the pack (also done by the destructor).
     void Close();
@@ -51,5 +55,6 @@ private:
     QString itemPath(Kind kind, int id) const;
 
     QString m_fileName;
-    QString m_root; // ":/kqpack<n>" while open
+    QString m_root;     // ":/kqpack<n>" while open
+    QByteArray m_bytes; // the registered pack
 };

@@ -654,6 +654,29 @@ void TKQGoResourceMIX::load_GroupIcons()
 
 // ---- group data, sounds, texts, faces, animations ---------------------------------------------
 
+std::optional<TKQGoResourceMIX::TGroupData> TKQGoResourceMIX::read_GroupData(const QByteArray& data)
+{
+    if (data.size() < 100)
+        return std::nullopt;
+    const qint64 size = data.size();
+    const qint64 len = qFromBigEndian<qint32>(data.constData() + 4);
+    if (len < 0 || 12 + len > size) // the length must leave room for the logo count
+        return std::nullopt;
+    TGroupData group{data.mid(8, len), std::nullopt};
+    const qint32 logos = qFromBigEndian<qint32>(data.constData() + 8 + len);
+    QImage sheet;
+    if (!sheet.loadFromData(data.mid(12 + len)))
+        return group;
+    sheet = sheet.convertToFormat(QImage::Format_RGB32);
+    const qint64 rows = (qint64(logos) + 29) / 30;
+    if (logos < 0 || (logos > 0 && (24 * std::min<qint64>(logos, 30) > sheet.width() || 24 * rows > sheet.height())))
+        return group; // more logos than the sheet holds
+    group.logos.emplace();
+    for (int j = 0; j < logos; ++j)
+        *group.logos << keyTransparent(sheet.copy(24 * (j % 30), 24 * (j / 30), 24, 24));
+    return group;
+}
+
 void TKQGoResourceMIX::load_GroupData()
 {
     const QString path = file_path + RESFILE_USGRP;
@@ -665,30 +688,20 @@ void TKQGoResourceMIX::load_GroupData()
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw LoadError("group data not readable");
-    const QByteArray data = f.readAll();
+    const std::optional<TGroupData> group = read_GroupData(f.readAll());
     auto fileError = [&]() {
         report(path + kFileError);
         res_OK = false;
     };
-    if (data.size() < 100)
+    if (!group)
         return fileError();
     QDir().mkpath(file_path + RESDIR_OTHER);
     QDir().mkpath(file_path + RESDIR_USICON);
-    const qint64 size = data.size();
-    const qint64 len = qFromBigEndian<qint32>(data.constData() + 4);
-    if (len < 0 || 12 + len > size) // the length must leave room for the logo count
+    writeFile(RESFILE_GRPDSC, group->description);
+    if (!group->logos)
         return fileError();
-    writeFile(RESFILE_GRPDSC, data.mid(8, len));
-    const qint32 logos = qFromBigEndian<qint32>(data.constData() + 8 + len);
-    QImage sheet;
-    if (!sheet.loadFromData(data.mid(12 + len)))
-        return fileError();
-    sheet = sheet.convertToFormat(QImage::Format_RGB32);
-    const qint64 rows = (qint64(logos) + 29) / 30;
-    if (logos < 0 || (logos > 0 && (24 * std::min<qint64>(logos, 30) > sheet.width() || 24 * rows > sheet.height())))
-        return fileError(); // more logos than the sheet holds
-    for (int j = 0; j < logos; ++j) {
-        const QImage logo = keyTransparent(sheet.copy(24 * (j % 30), 24 * (j / 30), 24, 24));
+    for (int j = 0; j < group->logos->size(); ++j) {
+        const QImage& logo = group->logos->at(j);
         ListBmp_UsGrpLogo << logo;
         QImage icon(22, 22, QImage::Format_RGB32);
         icon.fill(Qt::white);

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class TKQResPack;
 
@@ -120,6 +121,16 @@ public:
     // Reads the skin pack; skin skidx (0 when out of range) becomes the main window's
     // background. Clears res_OK on failure.
     void load_bkimgs(int skidx, IKQMainSkin* mainSkin);
+
+    // The group-data file: its description text and the 24x24 group logos cut from its
+    // logo sheet, colour key made transparent.
+    struct TGroupData
+    {
+        QByteArray description;
+        std::optional<QList<QImage>> logos; // nothing when the sheet is damaged or too small
+    };
+    // Reads the group-data file; nothing when it is too short or its text length is wrong.
+    static std::optional<TGroupData> read_GroupData(const QByteArray& data);
 
     // Copies for painting (null in, null out).
     static QImage trsTPngToGdipGrpcs(const QImage& png);
@@ -223,7 +234,6 @@ private:
     // Writes bytes to file_path + rel, readable and writable by the user only; a failure
     // is reported and ends the load step.
     void writeFile(const QString& rel, const QByteArray& bytes);
-    void freeAll();
 
     Reporter m_report;
     std::unique_ptr<TKQResPack> m_own;

@@ -23,6 +23,7 @@
 #include <QScreen>
 #include <QWebEngineView>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -56,6 +57,8 @@ QString reasonText(TKQUpdaterFiles::TWriteResult r)
         return QStringLiteral("refused: a file that was not requested");
     case R::NotInflated:
         return QStringLiteral("refused: the download is damaged");
+    case R::TooLarge:
+        return QStringLiteral("refused: the download is larger than any program file");
     case R::BadSignature:
         return QStringLiteral("refused: the file carries no valid release signature");
     case R::WriteFailed:
@@ -163,7 +166,9 @@ bool TKQGoUpdtForm::do_ExtractIniRes()
     const QString packPath = m_setup.programDir + QLatin1Char('/') + kPackFile;
     TKQResPack pack;
     if (!pack.Open(packPath)) {
-        showMessage(packPath + QStringLiteral("Not Found!"));
+        // A pack that is there but does not open is damaged.
+        showMessage(packPath + (QFileInfo(packPath).isFile() ? QStringLiteral(" have error please redown")
+                                                             : QStringLiteral("Not Found!")));
         return false;
     }
     const struct
@@ -449,13 +454,18 @@ void TKQGoUpdtForm::opt_ToDownFile()
 
 bool TKQGoUpdtForm::set_ReplaceFile(const QString& name, const QByteArray& content)
 {
-    const bool requested = m_outstanding.contains(name);
+    // A file is requested when a listed name is written to the same file (the updater's
+    // names all go to the new updater's file).
+    const QString target = TKQUpdaterFiles::targetName(name);
+    const auto listed = std::find_if(m_outstanding.cbegin(), m_outstanding.cend(),
+                                     [&](const QString& n) { return TKQUpdaterFiles::targetName(n) == target; });
+    const bool requested = listed != m_outstanding.cend();
     const TKQUpdaterFiles::TWriteResult r = m_files->set_ReplaceFile(name, content, requested);
     if (r != TKQUpdaterFiles::TWriteResult::Written) {
         Label1->setText(name + QStringLiteral(": ") + reasonText(r));
         return false;
     }
-    m_outstanding.removeOne(name);
+    m_outstanding.removeAt(listed - m_outstanding.cbegin());
     --Count_NeedDown;
     if (Count_NeedDown > 0)
         Label1->setText(FileNM_List.value(FileNM_List.size() - Count_NeedDown) + QStringLiteral("  ") + LNG_UPDOWNING);

@@ -43,20 +43,29 @@ QByteArray TKQReleaseSignature::builtInPublicKey()
 
 std::optional<QByteArray> TKQReleaseSignature::verifyAndStrip(const QByteArray& signedFile) const
 {
-    const qsizetype trailer = kSignatureSize + magic().size();
-    if (m_publicKey.size() != kPublicKeySize || signedFile.size() < trailer || !signedFile.endsWith(magic()))
+    const std::optional<qsizetype> bodySize = verifiedSize(signedFile.constData(), signedFile.size());
+    if (!bodySize)
         return std::nullopt;
-    const qsizetype bodySize = signedFile.size() - trailer;
+    return signedFile.left(*bodySize);
+}
+
+std::optional<qsizetype> TKQReleaseSignature::verifiedSize(const char* signedFile, qsizetype size) const
+{
+    const qsizetype trailer = kSignatureSize + magic().size();
+    if (m_publicKey.size() != kPublicKeySize || size < trailer ||
+        QByteArrayView(signedFile + size - magic().size(), magic().size()) != magic())
+        return std::nullopt;
+    const qsizetype bodySize = size - trailer;
     Pkey key(EVP_PKEY_new_raw_public_key(EVP_PKEY_ED25519, nullptr,
                                          reinterpret_cast<const unsigned char*>(m_publicKey.constData()),
                                          size_t(m_publicKey.size())));
     MdCtx ctx(EVP_MD_CTX_new());
     if (!key || !ctx || EVP_DigestVerifyInit(ctx.get(), nullptr, nullptr, nullptr, key.get()) != 1)
         return std::nullopt;
-    const auto* data = reinterpret_cast<const unsigned char*>(signedFile.constData());
+    const auto* data = reinterpret_cast<const unsigned char*>(signedFile);
     if (EVP_DigestVerify(ctx.get(), data + bodySize, kSignatureSize, data, size_t(bodySize)) != 1)
         return std::nullopt;
-    return signedFile.left(bodySize);
+    return bodySize;
 }
 
 QByteArray TKQReleaseSignature::sign(const QByteArray& file, const QByteArray& privateKeyPem)

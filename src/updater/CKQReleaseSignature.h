@@ -25,6 +25,9 @@ public:
     // The file bytes without the trailer, when the trailer is present and its signature is
     // valid for those bytes under this key; nothing otherwise.
     std::optional<QByteArray> verifyAndStrip(const QByteArray& signedFile) const;
+    // The size of the file bytes without the trailer under the same check, for a
+    // signed file held elsewhere (a mapped file); nothing when the check fails.
+    std::optional<qsizetype> verifiedSize(const char* signedFile, qsizetype size) const;
 
     // Appends the trailer: signs with a PEM-encoded Ed25519 private key. Empty on failure.
     static QByteArray sign(const QByteArray& file, const QByteArray& privateKeyPem);

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <filesystem>
 
 #include <zlib.h>
 
@@ -24,10 +27,12 @@ bool isUpdaterName(const QString& name)
 }
 } // namespace
 
-TKQUpdaterFiles::TKQUpdaterFiles(const QString& programDir, const QString& updaterFile, TKQReleaseSignature verifier)
+TKQUpdaterFiles::TKQUpdaterFiles(const QString& programDir, const QString& updaterFile, TKQReleaseSignature verifier,
+                                 qint64 maxFileSize)
     : m_dir(QDir::cleanPath(QFileInfo(programDir).absoluteFilePath()))
     , m_updaterFile(updaterFile)
     , m_verifier(std::move(verifier))
+    , m_maxFileSize(maxFileSize)
 {}
 
 QString TKQUpdaterFiles::pathOf(const QString& name) const
@@ -69,36 +74,47 @@ QString TKQUpdaterFiles::get_FileVsn_GrpData(const QString& path)
         .arg(quint8(head[3]));
 }
 
-std::optional<QByteArray> TKQUpdaterFiles::get_DCompBytes(const QByteArray& compressed, qsizetype maxSize)
+TKQUpdaterFiles::TWriteResult TKQUpdaterFiles::get_DCompBytes(const QByteArray& compressed, QIODevice& out,
+                                                              qint64 maxSize)
 {
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
-        return std::nullopt;
+        return TWriteResult::NotInflated;
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(compressed.constData()));
     zs.avail_in = uInt(compressed.size());
-    QByteArray out;
+    qint64 written = 0;
     char chunk[64 * 1024];
-    int rc = Z_OK;
-    while (rc == Z_OK) {
+    TWriteResult result = TWriteResult::NotInflated;
+    for (;;) {
         zs.next_out = reinterpret_cast<Bytef*>(chunk);
         zs.avail_out = sizeof chunk;
-        rc = inflate(&zs, Z_NO_FLUSH);
+        const int rc = inflate(&zs, Z_NO_FLUSH);
         if (rc != Z_OK && rc != Z_STREAM_END)
             break;
-        out.append(chunk, qsizetype(sizeof chunk - zs.avail_out));
-        if (out.size() > maxSize) {
-            rc = Z_MEM_ERROR;
+        const qint64 got = qint64(sizeof chunk - zs.avail_out);
+        if (got > maxSize - written) {
+            result = TWriteResult::TooLarge;
             break;
         }
-        if (rc == Z_OK && zs.avail_in == 0 && zs.avail_out != 0) {
-            rc = Z_BUF_ERROR; // the stream ends before its end mark
+        if (out.write(chunk, got) != got) {
+            result = TWriteResult::WriteFailed;
             break;
         }
+        written += got;
+        if (rc == Z_STREAM_END) {
+            result = TWriteResult::Written;
+            break;
+        }
+        if (zs.avail_in == 0 && zs.avail_out != 0)
+            break; // the stream ends before its end mark
     }
     inflateEnd(&zs);
-    if (rc != Z_STREAM_END)
-        return std::nullopt;
-    return out;
+    return result;
+}
+
+QString TKQUpdaterFiles::targetName(const QString& name)
+{
+    return isUpdaterName(name) ? KQUpdNames::NewUpdater : name;
 }
 
 bool TKQUpdaterFiles::isSafeName(const QString& name)
@@ -113,6 +129,27 @@ bool TKQUpdaterFiles::isSafeName(const QString& name)
     return true;
 }
 
+namespace {
+void setPermissionsOf(QFileDevice& f, bool existed, QFileDevice::Permissions old, bool program)
+{
+    if (existed)
+        f.setPermissions(old);
+    else if (program)
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                         QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                         QFileDevice::ExeOther);
+    else
+        f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                         QFileDevice::ReadOther);
+}
+
+bool isProgram(const QByteArrayView head)
+{
+    return head.startsWith("\x7f"
+                           "ELF");
+}
+} // namespace
+
 bool TKQUpdaterFiles::writeAtomically(const QString& path, const QByteArray& content) const
 {
     const QFileInfo old(path);
@@ -123,22 +160,38 @@ bool TKQUpdaterFiles::writeAtomically(const QString& path, const QByteArray& con
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit())
         return false;
-    if (existed)
-        QFile::setPermissions(path, perms);
-    else if (content.startsWith("\x7f"
-                                "ELF"))
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
-                                        QFileDevice::ReadGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther |
-                                        QFileDevice::ExeOther);
+    QFile written(path);
+    setPermissionsOf(written, existed, perms, isProgram(content));
     return true;
 }
 
-bool TKQUpdaterFiles::Save_DllPkFile(const QByteArray& bytes, const QString& wholePath,
+bool TKQUpdaterFiles::moveIntoPlace(QTemporaryFile& tmp, qint64 size, const QString& path) const
+{
+    const QFileInfo old(path);
+    if (!tmp.resize(size))
+        return false;
+    QByteArray head(4, '\0');
+    tmp.seek(0);
+    head.truncate(tmp.read(head.data(), 4) < 0 ? 0 : 4);
+    setPermissionsOf(tmp, old.exists(), old.permissions(), isProgram(head));
+    tmp.close();
+    std::error_code ec;
+    std::filesystem::rename(QFile::encodeName(tmp.fileName()).toStdString(), QFile::encodeName(path).toStdString(), ec);
+    if (ec)
+        return false;
+    tmp.setAutoRemove(false);
+    return true;
+}
+
+bool TKQUpdaterFiles::Save_DllPkFile(QTemporaryFile& tmp, uchar* mapped, qint64 size, const QString& wholePath,
                                      const QString& strippedPath) const
 {
-    if (bytes.size() <= 4)
+    if (size <= 4)
         return true; // nothing to write; the package still counts as received
-    return writeAtomically(strippedPath, bytes.mid(4)) && writeAtomically(wholePath, bytes);
+    const bool ok =
+        writeAtomically(strippedPath, QByteArray::fromRawData(reinterpret_cast<const char*>(mapped) + 4, size - 4));
+    tmp.unmap(mapped);
+    return ok && moveIntoPlace(tmp, size, wholePath);
 }
 
 TKQUpdaterFiles::TWriteResult TKQUpdaterFiles::set_ReplaceFile(const QString& name, const QByteArray& compressed,
@@ -146,19 +199,34 @@ TKQUpdaterFiles::TWriteResult TKQUpdaterFiles::set_ReplaceFile(const QString& na
 {
     if (!isSafeName(name))
         return TWriteResult::BadName;
-    const QString target = isUpdaterName(name) ? pathOf(KQUpdNames::NewUpdater) : pathOf(name);
+    const QString target = pathOf(targetName(name));
     if (!KQIsPathInside(m_dir, target))
         return TWriteResult::BadName;
     if (!requested)
         return TWriteResult::NotRequested;
-    const std::optional<QByteArray> inflated = get_DCompBytes(compressed);
-    if (!inflated)
-        return TWriteResult::NotInflated;
-    const std::optional<QByteArray> content = m_verifier.verifyAndStrip(*inflated);
-    if (!content)
-        return TWriteResult::BadSignature;
-    if (name == KQUpdNames::CodecPackage)
-        return Save_DllPkFile(*content, target, pathOf(KQUpdNames::CodecLibrary)) ? TWriteResult::Written
-                                                                                  : TWriteResult::WriteFailed;
-    return writeAtomically(target, *content) ? TWriteResult::Written : TWriteResult::WriteFailed;
+    const QFileInfo info(target);
+    if (!QDir().mkpath(info.absolutePath()))
+        return TWriteResult::WriteFailed;
+    QTemporaryFile tmp(info.absolutePath() + QLatin1Char('/') + info.fileName() + QStringLiteral(".XXXXXX"));
+    if (!tmp.open())
+        return TWriteResult::WriteFailed;
+    const TWriteResult inflated = get_DCompBytes(compressed, tmp, m_maxFileSize);
+    if (inflated != TWriteResult::Written)
+        return inflated;
+    if (!tmp.flush())
+        return TWriteResult::WriteFailed;
+    const qint64 size = tmp.size();
+    uchar* mapped = size > 0 ? tmp.map(0, size) : nullptr;
+    const char* data = reinterpret_cast<const char*>(mapped);
+    const std::optional<qsizetype> body = mapped ? m_verifier.verifiedSize(data, size) : std::nullopt;
+    if (!body)
+        return mapped || size == 0 ? TWriteResult::BadSignature : TWriteResult::WriteFailed;
+    bool ok;
+    if (name == KQUpdNames::CodecPackage) {
+        ok = Save_DllPkFile(tmp, mapped, *body, target, pathOf(KQUpdNames::CodecLibrary));
+    } else {
+        tmp.unmap(mapped);
+        ok = moveIntoPlace(tmp, *body, target);
+    }
+    return ok ? TWriteResult::Written : TWriteResult::WriteFailed;
 }

@@ -48,6 +48,15 @@ TEST_P(IniReadTable, ReadsValueFromFile)
     EXPECT_EQ(ini.ValueExists(c.section, c.key), c.expected != nullptr) << c.name;
 }
 
+std::string readCaseName(const ::testing::TestParamInfo<ReadCase>& info)
+{
+    std::string n = info.param.name;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return n;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     AwkwardFiles, IniReadTable,
     ::testing::Values(ReadCase{"no trailing newline", "[a]\nk=last", "a", "k", "last"},
@@ -78,13 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"utf8 text", "[a]\nk=围棋 — ok\n", "a", "k", "围棋 — ok"},
                       ReadCase{"empty file", "", "a", "k", nullptr},
                       ReadCase{"lone cr at end of value", "[a]\nk=v\r", "a", "k", "v"}),
-    [](const ::testing::TestParamInfo<ReadCase>& info) {
-        std::string n = info.param.name;
-        for (char& ch : n)
-            if (!isalnum(static_cast<unsigned char>(ch)))
-                ch = '_';
-        return n;
-    });
+    readCaseName);
+
+// A lone CR ends a line too, so that no value holds a line break.
+INSTANTIATE_TEST_SUITE_P(LineBreaks, IniReadTable,
+                         ::testing::Values(ReadCase{"two crs end the last line", "[]\n~=\r\r", "", "~", ""},
+                                           ReadCase{"lone cr ends a line", "[a]\nk=x\ry=z\n", "a", "k", "x"},
+                                           ReadCase{"key after a lone cr", "[a]\nk=x\ry=z\n", "a", "y", "z"}),
+                         readCaseName);
 
 struct NumberCase
 {
@@ -229,6 +239,23 @@ TEST(IniFile, UpdateFileReportsFailure)
     TKQIniFile ini(dir.filePath("no/such/folder/x.ini"));
     ini.WriteString("a", "k", "v");
     EXPECT_FALSE(ini.UpdateFile());
+}
+
+// Every value read is one that can be written, and reads back the same after saving.
+TEST(IniFile, ValuesReadBackTheSameAfterSaving)
+{
+    for (const char* text : {"[]\n~=\r\r", "[a]\r\nk=v\r\r\n", "[a]\nk=x\ry\r\n", "[a\r]\nk=\"'\"\n"}) {
+        TKQIniFile ini = TKQIniFile::fromText(QString::fromUtf8(text));
+        TKQIniFile saved = TKQIniFile::fromText(ini.ToText());
+        for (const QString& sect : ini.ReadSections())
+            for (const QString& key : ini.ReadSection(sect)) {
+                const QString v = ini.ReadString(sect, key, "<def>");
+                EXPECT_EQ(saved.ReadString(sect, key, "<def>"), v) << text;
+                TKQIniFile rewritten = ini;
+                EXPECT_TRUE(rewritten.WriteString(sect, key, v)) << text;
+                EXPECT_EQ(TKQIniFile::fromText(rewritten.ToText()).ReadString(sect, key, "<def>"), v) << text;
+            }
+    }
 }
 
 TEST(IniFile, FromTextAcceptsBom)

@@ -183,12 +183,32 @@ TEST_F(UpdaterFiles, ReplaceChecksEverythingBeforeTheOldFileIsTouched)
     EXPECT_EQ(readFile(path("KQGOA.rcc")), fresh); // written without the trailer
 }
 
+// A download that inflates beyond the bound is refused while it inflates, before its
+// signature is looked at, and leaves neither the target nor a temporary file.
+TEST_F(UpdaterFiles, DownloadInflatingBeyondTheBoundIsRefused)
+{
+    ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "old pack"));
+    const TKQUpdaterFiles small(dir.path(), updater(), TKQReleaseSignature(releaseKeys().publicKey), 1 << 20);
+    const QByteArray big = signedBytes(QByteArray((1 << 20) + 1, 'b'));
+    const QByteArray bomb = TKQFakeUpdateServer::compress(QByteArray(8 << 20, '\0'));
+    EXPECT_LT(bomb.size(), 64 * 1024);
+    EXPECT_EQ(small.set_ReplaceFile("KQGOA.rcc", TKQFakeUpdateServer::compress(big), true), R::TooLarge);
+    EXPECT_EQ(small.set_ReplaceFile("KQGOA.rcc", bomb, true), R::TooLarge);
+    EXPECT_EQ(readFile(path("KQGOA.rcc")), "old pack");
+    const QByteArray fits = signedBytes(QByteArray((1 << 20) - 72, 'f'));
+    EXPECT_EQ(small.set_ReplaceFile("KQGOA.rcc", TKQFakeUpdateServer::compress(fits), true), R::Written);
+    EXPECT_EQ(readFile(path("KQGOA.rcc")).size(), (1 << 20) - 72);
+    EXPECT_EQ(QDir(dir.path()).entryList({"KQGOA.rcc*"}, QDir::Files), QStringList({"KQGOA.rcc"}));
+}
+
 TEST_F(UpdaterFiles, WriteFailureIsReportedAndLeavesNoFile)
 {
     ASSERT_TRUE(QDir().mkpath(path("blocked"))); // a folder where the file should go
     const TKQUpdaterFiles f = files();
     EXPECT_EQ(f.set_ReplaceFile("blocked", TKQFakeUpdateServer::compress(signedBytes("x")), true), R::WriteFailed);
     EXPECT_TRUE(QFileInfo(path("blocked")).isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList({"blocked*"}, QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList({"blocked"})); // no temporary file is left
 }
 
 TEST_F(UpdaterFiles, SpecialNamesLandWhereTheClientExpectsThem)

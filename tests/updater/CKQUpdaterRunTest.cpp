@@ -266,6 +266,16 @@ TEST_F(UpdaterRun, StartUpFailuresEndBeforeAnyConnection)
     EXPECT_FALSE(start().createdOk());
     EXPECT_EQ(messages, QStringList({path("KQGOL.rcc") + " have error please redown"}));
 
+    // A damaged pack (cut short).
+    messages.clear();
+    makePack({"127.0.0.1:1"});
+    {
+        QFile pack(path("KQGOL.rcc"));
+        ASSERT_TRUE(pack.resize(pack.size() / 2));
+    }
+    EXPECT_FALSE(start().createdOk());
+    EXPECT_EQ(messages, QStringList({path("KQGOL.rcc") + " have error please redown"}));
+
     // No server configured: ends silently.
     messages.clear();
     makePack({});
@@ -415,6 +425,27 @@ TEST_F(UpdaterRun, LabelFollowsThreeFilesInRequestOrder)
     ASSERT_EQ(done.size(), 1);
     EXPECT_TRUE(done.first().first().toBool()); // the client is started after the third
     EXPECT_TRUE(clientStartedWithNP());
+}
+
+// Older servers send the new updater as "KQGoUpGrade.exe" although the list named
+// "KQGoUpGrade.bak": both go to the .bak file, so the one answers the other.
+TEST_F(UpdaterRun, UpdaterSentUnderItsOtherNameAnswersTheListedOne)
+{
+    makePack({"127.0.0.1:1"});
+    TKQGoUpdtForm& f = start();
+    ASSERT_TRUE(f.createdOk());
+    QSignalSpy done(&f, &TKQGoUpdtForm::terminated);
+    ASSERT_TRUE(f.set_LastFileList({"KQGoUpGrade.bak", "A.rcc"}, {"9.9.9.9", "1"}));
+    ASSERT_EQ(f.Count_NeedDown, 2);
+    const QByteArray updater = "\x7f"
+                               "ELF new updater";
+    ASSERT_TRUE(f.set_ReplaceFile("KQGoUpGrade.exe", TKQFakeUpdateServer::compress(signedBytes(updater))));
+    EXPECT_EQ(readFile(path("KQGoUpGrade.bak")), updater);
+    EXPECT_EQ(f.Count_NeedDown, 1);
+    // Answered once: a second copy is no longer requested.
+    EXPECT_FALSE(f.set_ReplaceFile("KQGoUpGrade.bak", TKQFakeUpdateServer::compress(signedBytes(updater))));
+    ASSERT_TRUE(f.set_ReplaceFile("A.rcc", TKQFakeUpdateServer::compress(signedBytes("KQVERSION=1\n"))));
+    EXPECT_EQ(done.size(), 1);
 }
 
 TEST_F(UpdaterRun, MessagesOfOtherTypesOrOperationsMidExchangeAreIgnored)

@@ -3,6 +3,12 @@
 # into assets/sounds/ (16 kHz mono, 16 bit). Run it again after changing a word; the
 # build uses the committed files and does not need espeak-ng.
 set -euo pipefail
+for tool in espeak-ng sox; do
+  command -v "$tool" >/dev/null || {
+    echo "speak.sh: needs $tool (Debian packages: apt-get install espeak-ng sox)" >&2
+    exit 1
+  }
+done
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 out=$top/assets/sounds
 mkdir -p "$out"
