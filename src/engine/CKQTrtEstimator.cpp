@@ -273,9 +273,8 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
                 s = b.nextStone(s);
             } while (s != p);
             const double mean = sum / stones;
-            const double enemy = enemies ? enemySum / enemies : 1.0;
-            const bool dead =
-                mean < -DEAD_THRESHOLD || (mean < DOUBT_THRESHOLD && enemy > ENEMY_SAFE && enemy - mean > SAFE_GAP);
+            const double enemy = enemies ? enemySum / enemies : -1.0; // none: no gap
+            const bool dead = mean < -DEAD_THRESHOLD || enemy - mean > SAFE_GAP;
             s = p;
             do {
                 alive[size_t(s)] = dead ? -1 : 1;

@@ -24,12 +24,10 @@ public:
     static constexpr double OWNER_THRESHOLD = 0.4;
     // A chain whose mean ownership is the opponent's beyond this is dead.
     static constexpr double DEAD_THRESHOLD = 0.3;
-    // A chain owned less than this is in doubt; it is dead when the opponent's stones
-    // around it are safe (owned beyond ENEMY_SAFE) and safer than it by SAFE_GAP: the
-    // game being over, a group in doubt among settled ones cannot live.
-    static constexpr double DOUBT_THRESHOLD = 0.4;
-    static constexpr double ENEMY_SAFE = 0.3;
-    static constexpr double SAFE_GAP = 0.7;
+    // A chain is also dead when the opponent's stones around it are safer than it by more
+    // than this (it is lost in about half of the playouts while they nearly always stay):
+    // the game being over, a group in doubt among settled ones cannot live.
+    static constexpr double SAFE_GAP = 0.9;
 
     // Starts a new empty position of size lines (at least 1). Sizes outside 2..19 are
     // not estimated: every point is then OWNER_NONE.
