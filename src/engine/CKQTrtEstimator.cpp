@@ -93,7 +93,7 @@ int nextToLast(const TKQTrtBoard& b, int last, Colour toMove, Random& rng, Test 
 }
 
 // The playout policy, each step tried in turn: the answer to an atari of the last move
-// (7 times in 8), a good shape next to it (9 in 10), any point next to it (3 in 4),
+// (7 times in 8), a good shape next to it (9 in 10), any point next to it (1 in 2),
 // else a random playable point; PASS when there is none.
 int chooseMove(const TKQTrtBoard& b, int last, Colour toMove, Random& rng)
 {
@@ -106,7 +106,7 @@ int chooseMove(const TKQTrtBoard& b, int last, Colour toMove, Random& rng)
             if (p != TKQTrtBoard::PASS)
                 return p;
         }
-        if (rng.below(4) != 0) {
+        if (rng.below(2) != 0) {
             const int p = nextToLast(b, last, toMove, rng, [](int) { return true; });
             if (p != TKQTrtBoard::PASS)
                 return p;

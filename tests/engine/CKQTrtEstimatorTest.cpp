@@ -302,6 +302,7 @@ TEST(TrtEstimator, SamePositionGivesSameEstimate)
         }
     EXPECT_EQ(a.ownership(), b.ownership());
     EXPECT_EQ(a.ownership(), a.ownership());
+    EXPECT_EQ(a.territory(), b.territory());
 }
 
 TEST(TrtEstimator, SizesBeyondTheBoardAreNotEstimated)
