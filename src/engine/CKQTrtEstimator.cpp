@@ -1,4 +1,5 @@
 #include "CKQTrtEstimator.h"
+#include "CKQTrtLife.h"
 #include "CKQTrtShapes.h"
 
 #include <algorithm>
@@ -282,6 +283,25 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
             } while (s != p);
         }
 
+    // Unconditional life goes before the playouts: such chains live, and stones in their
+    // eyes are dead.
+    std::vector<bool> safeBlack(size_t(TKQTrtBoard::MAX_POINTS), false);
+    std::vector<bool> safeWhite(size_t(TKQTrtBoard::MAX_POINTS), false);
+    markUnconditionalLife(b, TKQTrtBoard::BLACK, safeBlack);
+    markUnconditionalLife(b, TKQTrtBoard::WHITE, safeWhite);
+    const auto safeFor = [&](Colour c, int p) {
+        return c == TKQTrtBoard::BLACK ? safeBlack[size_t(p)] : safeWhite[size_t(p)];
+    };
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const int p = b.point(x, y);
+            const Colour c = b.at(p);
+            if (c != TKQTrtBoard::EMPTY && safeFor(c, p))
+                alive[size_t(p)] = 1;
+            else if (c != TKQTrtBoard::EMPTY && safeFor(TKQTrtBoard::opponent(c), p))
+                alive[size_t(p)] = -1;
+        }
+
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
             const int p = b.point(x, y);
@@ -326,6 +346,12 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
             for (int q : area)
                 if (b.at(q) == TKQTrtBoard::EMPTY && side * ownAt(q) > 0)
                     result[size_t((q % b.stride() - 1) * n + (q / b.stride() - 1))] = borders;
+        }
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const int p = b.point(x, y);
+            if (b.at(p) == TKQTrtBoard::EMPTY && (safeBlack[size_t(p)] || safeWhite[size_t(p)]))
+                result[size_t(x * n + y)] = safeBlack[size_t(p)] ? OWNER_BLACK : OWNER_WHITE;
         }
     return result;
 }

@@ -4,7 +4,7 @@
 // good local shapes and replies next to it, otherwise at random; no side fills its own
 // eyes or gives up more than a few stones in atari), and each point is scored by who
 // owns it at the end of them. Dead stones and territory are then judged per chain and
-// per area (see territory()). Deterministic: the same position always gives the same
+// per area (see territory()), unconditional life first. Deterministic: the same position always gives the same
 // estimate, whatever the order of its stones.
 
 #include "CKQTrtBoard.h"

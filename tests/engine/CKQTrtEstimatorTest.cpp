@@ -3,10 +3,12 @@
 #include "CKQTrtBoard.h"
 #include "CKQTrtEstimator.h"
 #include "CKQTrtFigures.h"
+#include "CKQTrtLife.h"
 #include "CKQTrtShapes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -130,6 +132,48 @@ TEST(TrtShapes, HaneAndCutsInAnyTurnAndColour)
     EXPECT_TRUE(TKQTrtShapes::matches(b, b.point(3, 2))); // the same turned and with colours swapped
     EXPECT_FALSE(TKQTrtShapes::matches(b, b.point(6, 6)));
     EXPECT_FALSE(TKQTrtShapes::matches(b, b.point(1, 1)));
+}
+
+TEST(TrtLife, UnconditionalLifeAndItsEyes)
+{
+    // Black along the top of a 9-line board: row 1 from x 0 to 5 and (1,0), (4,0) above it.
+    // Its eyes are (0,0) and the region (2,0)-(3,0) holding a white stone in atari; the
+    // rest of the board is open.
+    TKQTrtBoard b;
+    b.reset(9);
+    place(b, TKQTrtBoard::BLACK, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {1, 0}, {4, 0}});
+    place(b, TKQTrtBoard::WHITE, {{2, 0}, {6, 6}});
+    std::vector<bool> black(size_t(TKQTrtBoard::MAX_POINTS), false), white = black;
+    markUnconditionalLife(b, TKQTrtBoard::BLACK, black);
+    markUnconditionalLife(b, TKQTrtBoard::WHITE, white);
+    for (const auto& [x, y] : {std::pair{0, 1}, {5, 1}, {4, 0}, {0, 0}, {2, 0}, {3, 0}})
+        EXPECT_TRUE(black[size_t(b.point(x, y))]) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{5, 0}, {3, 2}, {6, 6}})
+        EXPECT_FALSE(black[size_t(b.point(x, y))]) << x << "," << y;
+    EXPECT_FALSE(white[size_t(b.point(6, 6))]);
+
+    // With (2,0) and (3,0) filled by black, (0,0) is its only eye: nothing is safe.
+    TKQTrtBoard one;
+    one.reset(9);
+    place(one, TKQTrtBoard::BLACK, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    std::vector<bool> safe(size_t(TKQTrtBoard::MAX_POINTS), false);
+    markUnconditionalLife(one, TKQTrtBoard::BLACK, safe);
+    EXPECT_EQ(std::count(safe.begin(), safe.end(), true), 0);
+
+    // The ringed white group of kRing13 lives by its two one-point eyes; the ring does not.
+    TKQTrtBoard ring;
+    ring.reset(13);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x)
+            if (kRing13[size_t(y)][size_t(x)] != '.')
+                ring.setup(ring.point(x, y),
+                           kRing13[size_t(y)][size_t(x)] == 'X' ? TKQTrtBoard::BLACK : TKQTrtBoard::WHITE);
+    std::vector<bool> ringWhite(size_t(TKQTrtBoard::MAX_POINTS), false), ringBlack = ringWhite;
+    markUnconditionalLife(ring, TKQTrtBoard::WHITE, ringWhite);
+    markUnconditionalLife(ring, TKQTrtBoard::BLACK, ringBlack);
+    for (const auto& [x, y] : {std::pair{2, 2}, {5, 3}, {9, 3}, {10, 4}})
+        EXPECT_TRUE(ringWhite[size_t(ring.point(x, y))]) << x << "," << y;
+    EXPECT_FALSE(ringBlack[size_t(ring.point(1, 1))]);
 }
 
 TEST(TrtEstimator, FinishedGameWithDeadStones)
