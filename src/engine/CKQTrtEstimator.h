@@ -4,8 +4,8 @@
 // good local shapes and replies next to it, otherwise at random; no side fills its own
 // eyes or gives up more than a few stones in atari), and each point is scored by who
 // owns it at the end of them. Dead stones and territory are then judged per chain and
-// per area (see territory()), unconditional life first. Deterministic: the same position always gives the same
-// estimate, whatever the order of its stones.
+// per area, unconditional life first (see territory()). Deterministic: the same position
+// always gives the same estimate, whatever the order of its stones.
 
 #include "CKQTrtBoard.h"
 
@@ -41,9 +41,11 @@ public:
     // Ownership per point x * size + y, from -1 (white in every playout) to +1 (black).
     std::vector<double> ownership() const;
     // Engine value per point x * size + y: OWNER_BLACK, OWNER_WHITE or OWNER_NONE.
-    // A stone is its own colour's unless its chain is dead; an empty point goes to a side
-    // by its ownership, or, in an area that touches the living stones of one side only,
-    // to that side whenever the playouts lean its way.
+    // A stone is its own colour's unless its chain is dead; a chain that lives
+    // unconditionally is never dead, and stones in its eyes always are. An empty point goes
+    // to a side by its ownership, or, in an area that touches the living stones of one side
+    // only, to that side whenever the playouts lean its way; the eyes of unconditional
+    // life always go to their side.
     std::vector<int32_t> territory() const;
 
 private:
