@@ -10,6 +10,8 @@ judged the same way.
 
     make_positions.py --games 30 --out positions.txt [--hand hand.txt]
 
+data/positions.txt holds the judged hand.txt followed by 30 games per size (seed 1).
+
 Output: for each position a line "position <name> <size>", then one line per row: the
 board ('X' black, 'O' white, '.' empty) and, after a space, the owner of every point
 ('b' black, 'w' white, '.' neither). A stone whose owner is the opponent is dead.
