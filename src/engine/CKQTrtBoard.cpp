@@ -72,6 +72,47 @@ bool TKQTrtBoard::isLegal(int p, Colour c) const
     return false;
 }
 
+int TKQTrtBoard::libertiesAfter(int p, Colour c, int stop, int& stones) const
+{
+    std::array<int, 8> found{};
+    int count = 0;
+    auto add = [&](int q) {
+        if (q == p || m_colour[q] != EMPTY)
+            return;
+        for (int i = 0; i < count; ++i)
+            if (found[size_t(i)] == q)
+                return;
+        found[size_t(count++)] = q;
+    };
+    stop = std::clamp(stop, 1, int(found.size()));
+    stones = 1;
+    for (int d : m_dirs) {
+        add(p + d);
+        if (count >= stop)
+            return count;
+    }
+    std::array<int, 4> seen{};
+    int chains = 0;
+    for (int d : m_dirs) {
+        const int q = p + d;
+        if (m_colour[q] != c || std::find(seen.begin(), seen.begin() + chains, m_chain[q]) != seen.begin() + chains)
+            continue;
+        const int chain = m_chain[q];
+        seen[size_t(chains++)] = chain;
+        stones += m_chainSize[chain];
+        int s = chain;
+        do {
+            for (int e : m_dirs) {
+                add(s + e);
+                if (count >= stop)
+                    return count;
+            }
+            s = m_next[s];
+        } while (s != chain);
+    }
+    return count;
+}
+
 bool TKQTrtBoard::isEye(int p, Colour c) const
 {
     for (int d : m_dirs) {

@@ -42,6 +42,12 @@ public:
     // The single liberty of a chain in atari (precondition: inAtari(p)).
     int atariLiberty(int p) const;
     int chainSize(int p) const { return m_chainSize[m_chain[p]]; }
+    // The distinct liberties, counted up to stop, of the chain that c would form by
+    // playing at p (captures aside); stones is set to that chain's size when fewer than
+    // stop are found.
+    int libertiesAfter(int p, Colour c, int stop, int& stones) const;
+    // The stones of a chain, p a stone of it: next stone, coming back to p at the end.
+    int nextStone(int p) const { return m_next[p]; }
 
     // Empty points in no particular order.
     int emptyCount() const { return m_emptyCount; }

@@ -1,4 +1,6 @@
 #include "CKQTrtEstimator.h"
+#include "CKQTrtLife.h"
+#include "CKQTrtShapes.h"
 
 #include <algorithm>
 
@@ -52,37 +54,62 @@ int answerLastMove(const TKQTrtBoard& b, int last, Colour toMove)
     return TKQTrtBoard::PASS;
 }
 
-// A move that leaves its own chain in atari without capturing anything.
-bool isSelfAtari(const TKQTrtBoard& b, int p, Colour c)
+// Chains of up to this many stones may be given up in atari: that takes an eye away.
+constexpr int kSacrificeStones = 3;
+
+// A move that leaves its own chain in atari without capturing anything, when that chain
+// is more than a few stones.
+bool isBadSelfAtari(const TKQTrtBoard& b, int p, Colour c)
 {
-    int libs = 0;
     for (int d : b.dirs()) {
         const int q = p + d;
-        const Colour qc = b.at(q);
-        if (qc == TKQTrtBoard::EMPTY)
-            ++libs;
-        else if (qc == c && !b.inAtari(q))
-            libs += 2; // the joined chain keeps a liberty of its own
-        else if (qc == TKQTrtBoard::opponent(c) && b.inAtari(q))
+        if (b.at(q) == TKQTrtBoard::opponent(c) && b.inAtari(q))
             return false; // it captures
     }
-    return libs < 2;
+    int stones = 0;
+    if (b.libertiesAfter(p, c, 2, stones) >= 2)
+        return false;
+    return stones > kSacrificeStones;
 }
 
+bool isPlayable(const TKQTrtBoard& b, int p, Colour c)
+{
+    return b.at(p) == TKQTrtBoard::EMPTY && b.isLegal(p, c) && !b.isEye(p, c) && !isBadSelfAtari(b, p, c);
+}
+
+// A playable point next to the last move (of the eight around it) that passes the test,
+// starting at a random one; PASS when none.
+template <typename Test>
+int nextToLast(const TKQTrtBoard& b, int last, Colour toMove, Random& rng, Test test)
+{
+    const int s = b.stride();
+    const int around[8] = {-1, 1, -s, s, -s - 1, -s + 1, s - 1, s + 1};
+    const int first = int(rng.below(8));
+    for (int i = 0; i < 8; ++i) {
+        const int p = last + around[(first + i) % 8];
+        if (b.at(p) == TKQTrtBoard::EMPTY && test(p) && isPlayable(b, p, toMove))
+            return p;
+    }
+    return TKQTrtBoard::PASS;
+}
+
+// The playout policy, each step tried in turn: the answer to an atari of the last move
+// (7 times in 8), a good shape next to it (9 in 10), any point next to it (1 in 2),
+// else a random playable point; PASS when there is none.
 int chooseMove(const TKQTrtBoard& b, int last, Colour toMove, Random& rng)
 {
     const int answer = answerLastMove(b, last, toMove);
     if (answer != TKQTrtBoard::PASS && rng.below(8) != 0)
         return answer;
-    // Often a reply next to the last move, as local fights go.
-    if (last != TKQTrtBoard::PASS && rng.below(2) == 0) {
-        const int s = b.stride();
-        const int around[8] = {-1, 1, -s, s, -s - 1, -s + 1, s - 1, s + 1};
-        const int first = int(rng.below(8));
-        for (int i = 0; i < 8; ++i) {
-            const int p = last + around[(first + i) % 8];
-            if (b.at(p) == TKQTrtBoard::EMPTY && b.isLegal(p, toMove) && !b.isEye(p, toMove) &&
-                !isSelfAtari(b, p, toMove))
+    if (last != TKQTrtBoard::PASS) {
+        if (rng.below(10) != 0) {
+            const int p = nextToLast(b, last, toMove, rng, [&](int q) { return TKQTrtShapes::matches(b, q); });
+            if (p != TKQTrtBoard::PASS)
+                return p;
+        }
+        if (rng.below(2) != 0) {
+            const int p = nextToLast(b, last, toMove, rng, [](int) { return true; });
+            if (p != TKQTrtBoard::PASS)
                 return p;
         }
     }
@@ -92,7 +119,7 @@ int chooseMove(const TKQTrtBoard& b, int last, Colour toMove, Random& rng)
     const int start = int(rng.below(uint32_t(count)));
     for (int i = 0; i < count; ++i) {
         const int p = b.emptyAt((start + i) % count);
-        if (b.isLegal(p, toMove) && !b.isEye(p, toMove) && !isSelfAtari(b, p, toMove))
+        if (isPlayable(b, p, toMove))
             return p;
     }
     return TKQTrtBoard::PASS;
@@ -155,12 +182,8 @@ int TKQTrtEstimator::playoutCount() const
     return std::clamp(128000 / (m_size * m_size), 300, 2000) & ~1;
 }
 
-std::vector<double> TKQTrtEstimator::ownership() const
+std::vector<TKQTrtEstimator::Stone> TKQTrtEstimator::orderedStones() const
 {
-    if (!m_supported)
-        return std::vector<double>(static_cast<size_t>(m_size * m_size), 0.0);
-    TKQTrtBoard base;
-    base.reset(m_size);
     // A point given twice keeps its first stone; the stones are then set up in point
     // order, so that the order they came in does not matter.
     std::vector<Stone> stones;
@@ -172,8 +195,17 @@ std::vector<double> TKQTrtEstimator::ownership() const
         }
     std::sort(stones.begin(), stones.end(),
               [](const Stone& a, const Stone& b) { return a.x != b.x ? a.x < b.x : a.y < b.y; });
+    return stones;
+}
+
+std::vector<double> TKQTrtEstimator::ownership() const
+{
+    if (!m_supported)
+        return std::vector<double>(static_cast<size_t>(m_size * m_size), 0.0);
+    TKQTrtBoard base;
+    base.reset(m_size);
     uint64_t seed = 0xC0FFEE1234567ull + uint64_t(m_size);
-    for (const Stone& s : stones) {
+    for (const Stone& s : orderedStones()) {
         const int p = base.point(s.x, s.y);
         base.setup(p, Colour(s.colour));
         // Order-free mix of the stones: the same position always gives the same seed.
@@ -196,24 +228,130 @@ std::vector<double> TKQTrtEstimator::ownership() const
 
 std::vector<int32_t> TKQTrtEstimator::territory() const
 {
-    const std::vector<double> own = ownership();
-    std::vector<int32_t> result(own.size(), OWNER_NONE);
+    const int n = m_size;
+    std::vector<int32_t> result(size_t(n * n), OWNER_NONE);
     if (!m_supported)
         return result;
-    std::vector<int> stoneAt(own.size(), 0);
-    for (const Stone& s : m_stones)
-        if (stoneAt[size_t(s.x * m_size + s.y)] == 0)
-            stoneAt[size_t(s.x * m_size + s.y)] = s.colour;
-    for (size_t k = 0; k < own.size(); ++k) {
-        const double o = own[k];
-        if (stoneAt[k] == OWNER_BLACK)
-            result[k] = o < -DEAD_THRESHOLD ? OWNER_WHITE : OWNER_BLACK;
-        else if (stoneAt[k] == OWNER_WHITE)
-            result[k] = o > DEAD_THRESHOLD ? OWNER_BLACK : OWNER_WHITE;
-        else if (o > OWNER_THRESHOLD)
-            result[k] = OWNER_BLACK;
-        else if (o < -OWNER_THRESHOLD)
-            result[k] = OWNER_WHITE;
-    }
+    const std::vector<double> own = ownership();
+    TKQTrtBoard b;
+    b.reset(n);
+    for (const Stone& s : orderedStones())
+        b.setup(b.point(s.x, s.y), Colour(s.colour));
+    const auto ownAt = [&](int p) { return own[size_t((p % b.stride() - 1) * n + (p / b.stride() - 1))]; };
+
+    // Per chain: alive or dead, from the mean ownership of its stones (seen from its own
+    // side) and of the opponent's stones next to it or to its liberties.
+    std::vector<int8_t> alive(size_t(TKQTrtBoard::MAX_POINTS), 0); // per stone: 1 alive, -1 dead
+    std::vector<int> mark(size_t(TKQTrtBoard::MAX_POINTS), 0);
+    int round = 0;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const int p = b.point(x, y);
+            const Colour c = b.at(p);
+            if (c == TKQTrtBoard::EMPTY || alive[size_t(p)] != 0)
+                continue;
+            const double side = c == TKQTrtBoard::BLACK ? 1 : -1;
+            double sum = 0, enemySum = 0;
+            int stones = 0, enemies = 0;
+            ++round;
+            const auto noteEnemy = [&](int q) {
+                if (b.at(q) == TKQTrtBoard::opponent(c) && mark[size_t(q)] != round) {
+                    mark[size_t(q)] = round;
+                    enemySum -= side * ownAt(q);
+                    ++enemies;
+                }
+            };
+            int s = p;
+            do {
+                sum += side * ownAt(s);
+                ++stones;
+                for (int d : b.dirs()) {
+                    noteEnemy(s + d);
+                    if (b.at(s + d) == TKQTrtBoard::EMPTY)
+                        for (int e : b.dirs())
+                            noteEnemy(s + d + e);
+                }
+                s = b.nextStone(s);
+            } while (s != p);
+            const double mean = sum / stones;
+            const double enemy = enemies ? enemySum / enemies : -1.0; // none: no gap
+            const bool dead = mean < -DEAD_THRESHOLD || enemy - mean > SAFE_GAP;
+            s = p;
+            do {
+                alive[size_t(s)] = dead ? -1 : 1;
+                s = b.nextStone(s);
+            } while (s != p);
+        }
+
+    // Unconditional life goes before the playouts: such chains live, and stones in their
+    // eyes are dead.
+    std::vector<bool> safeBlack(size_t(TKQTrtBoard::MAX_POINTS), false);
+    std::vector<bool> safeWhite(size_t(TKQTrtBoard::MAX_POINTS), false);
+    markUnconditionalLife(b, TKQTrtBoard::BLACK, safeBlack);
+    markUnconditionalLife(b, TKQTrtBoard::WHITE, safeWhite);
+    const auto safeFor = [&](Colour c, int p) {
+        return c == TKQTrtBoard::BLACK ? safeBlack[size_t(p)] : safeWhite[size_t(p)];
+    };
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const int p = b.point(x, y);
+            const Colour c = b.at(p);
+            if (c != TKQTrtBoard::EMPTY && safeFor(c, p))
+                alive[size_t(p)] = 1;
+            else if (c != TKQTrtBoard::EMPTY && safeFor(TKQTrtBoard::opponent(c), p))
+                alive[size_t(p)] = -1;
+        }
+
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const int p = b.point(x, y);
+            const Colour c = b.at(p);
+            const size_t k = size_t(x * n + y);
+            if (c != TKQTrtBoard::EMPTY)
+                result[k] = alive[size_t(p)] > 0 ? c : TKQTrtBoard::opponent(c);
+            else if (own[k] > OWNER_THRESHOLD)
+                result[k] = OWNER_BLACK;
+            else if (own[k] < -OWNER_THRESHOLD)
+                result[k] = OWNER_WHITE;
+        }
+
+    // Areas (empty points and dead stones, joined side by side) that touch the living
+    // stones of one side only: their empty points are that side's where the playouts
+    // lean its way at all.
+    std::vector<int8_t> seen(size_t(TKQTrtBoard::MAX_POINTS), 0);
+    std::vector<int> area;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const int start = b.point(x, y);
+            if (seen[size_t(start)] || alive[size_t(start)] > 0)
+                continue;
+            area.assign(1, start);
+            seen[size_t(start)] = 1;
+            int borders = 0; // the colours of living stones next to the area, as bits
+            for (size_t i = 0; i < area.size(); ++i)
+                for (int d : b.dirs()) {
+                    const int q = area[i] + d;
+                    if (b.at(q) == TKQTrtBoard::EDGE || seen[size_t(q)])
+                        continue;
+                    if (alive[size_t(q)] > 0) {
+                        borders |= b.at(q);
+                        continue;
+                    }
+                    seen[size_t(q)] = 1;
+                    area.push_back(q);
+                }
+            if (borders != TKQTrtBoard::BLACK && borders != TKQTrtBoard::WHITE)
+                continue;
+            const double side = borders == TKQTrtBoard::BLACK ? 1 : -1;
+            for (int q : area)
+                if (b.at(q) == TKQTrtBoard::EMPTY && side * ownAt(q) > 0)
+                    result[size_t((q % b.stride() - 1) * n + (q / b.stride() - 1))] = borders;
+        }
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const int p = b.point(x, y);
+            if (b.at(p) == TKQTrtBoard::EMPTY && (safeBlack[size_t(p)] || safeWhite[size_t(p)]))
+                result[size_t(x * n + y)] = safeBlack[size_t(p)] ? OWNER_BLACK : OWNER_WHITE;
+        }
     return result;
 }

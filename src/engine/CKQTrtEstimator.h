@@ -1,9 +1,11 @@
 #pragma once
 // Territory estimate of a Go position by Monte Carlo playouts: from the position, many
-// random games are played to the end (no side fills its own eyes, ataris of the last
-// move are answered), and each point goes to the side that owns it at the end of most
-// of them. Stones that are lost in most playouts are dead. Deterministic: the same
-// position always gives the same estimate.
+// games are played to the end by a light policy (answer ataris of the last move, play
+// good local shapes and replies next to it, otherwise at random; no side fills its own
+// eyes or gives up more than a few stones in atari), and each point is scored by who
+// owns it at the end of them. Dead stones and territory are then judged per chain and
+// per area, unconditional life first (see territory()). Deterministic: the same position
+// always gives the same estimate, whatever the order of its stones.
 
 #include "CKQTrtBoard.h"
 
@@ -20,8 +22,12 @@ public:
 
     // An ownership beyond this gives an empty point to a side.
     static constexpr double OWNER_THRESHOLD = 0.4;
-    // An ownership of the opponent beyond this makes a stone dead.
+    // A chain whose mean ownership is the opponent's beyond this is dead.
     static constexpr double DEAD_THRESHOLD = 0.3;
+    // A chain is also dead when the opponent's stones around it are safer than it by more
+    // than this (it is lost in about half of the playouts while they nearly always stay):
+    // the game being over, a group in doubt among settled ones cannot live.
+    static constexpr double SAFE_GAP = 0.9;
 
     // Starts a new empty position of size lines (at least 1). Sizes outside 2..19 are
     // not estimated: every point is then OWNER_NONE.
@@ -35,7 +41,11 @@ public:
     // Ownership per point x * size + y, from -1 (white in every playout) to +1 (black).
     std::vector<double> ownership() const;
     // Engine value per point x * size + y: OWNER_BLACK, OWNER_WHITE or OWNER_NONE.
-    // A stone is its own colour's unless the opponent owns its point (dead stone).
+    // A stone is its own colour's unless its chain is dead; a chain that lives
+    // unconditionally is never dead, and stones in its eyes always are. An empty point goes
+    // to a side by its ownership, or, in an area that touches the living stones of one side
+    // only, to that side whenever the playouts lean its way; the eyes of unconditional
+    // life always go to their side.
     std::vector<int32_t> territory() const;
 
 private:
@@ -43,6 +53,9 @@ private:
     {
         int x, y, colour;
     };
+    // The stones without doubles, in point order.
+    std::vector<Stone> orderedStones() const;
+
     int m_size = 19;         // lines of the position
     bool m_supported = true; // the size is one the playout board can hold
     std::vector<Stone> m_stones;

@@ -1,10 +1,17 @@
-// The territory engine on real positions: settled areas, dead stones, determinism.
+// The territory engine on real positions: settled areas, dead stones, seki, determinism,
+// and its agreement with the judged check set.
 #include "CKQTrtBoard.h"
 #include "CKQTrtEstimator.h"
+#include "CKQTrtFigures.h"
+#include "CKQTrtLife.h"
+#include "CKQTrtShapes.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,7 +29,7 @@ void lay(TKQTrtEstimator& e, const std::vector<std::string>& rows)
         }
 }
 
-// Expected owners in diagram form: 'b' black, 'w' white, '?' not checked.
+// Expected owners in diagram form: 'b' black, 'w' white, '-' neither, '?' not checked.
 void expectOwners(const TKQTrtEstimator& e, const std::vector<std::string>& owners)
 {
     const std::vector<int32_t> t = e.territory();
@@ -35,6 +42,8 @@ void expectOwners(const TKQTrtEstimator& e, const std::vector<std::string>& owne
                 EXPECT_EQ(got, TKQTrtEstimator::OWNER_BLACK) << "x " << x << " y " << y;
             } else if (want == 'w') {
                 EXPECT_EQ(got, TKQTrtEstimator::OWNER_WHITE) << "x " << x << " y " << y;
+            } else if (want == '-') {
+                EXPECT_EQ(got, TKQTrtEstimator::OWNER_NONE) << "x " << x << " y " << y;
             }
         }
 }
@@ -45,6 +54,20 @@ const std::vector<std::string> kFinished9 = {
     "..XO.....", "..XOO.O..", ".XXXO....", "X.X.XOOO.", "XX.XXO.X.", ".X.XO.O..", "..XXO.OO.", ".O.XO....", "..XXO....",
 };
 
+// Sets up stones of one colour at the (x, y) points.
+void place(TKQTrtBoard& b, TKQTrtBoard::Colour c, std::initializer_list<std::pair<int, int>> points)
+{
+    for (const auto& [x, y] : points)
+        b.setup(b.point(x, y), c);
+}
+
+// A white group ringed by black inside black's side of a 13-line board, with two eyes.
+const std::vector<std::string> kRing13 = {
+    ".............", ".XXXXXXXXXXX.", ".XOOOOOOOOOX.", ".XOOO.OOO.OX.", ".XOOOOOOOOOX.",
+    ".XXXXXXXXXXX.", ".............", "XXXXXXXXXXXXX", "OOOOOOOOOOOOO", ".............",
+    ".............", ".............", ".............",
+};
+
 } // namespace
 
 TEST(TrtBoard, CapturesKoAndSuicide)
@@ -52,24 +75,105 @@ TEST(TrtBoard, CapturesKoAndSuicide)
     TKQTrtBoard b;
     b.reset(9);
     // Ko shape in the corner: black captures at (2,1), white may not retake at once.
-    b.setup(b.point(1, 0), TKQTrtBoard::BLACK);
-    b.setup(b.point(0, 1), TKQTrtBoard::BLACK);
-    b.setup(b.point(1, 2), TKQTrtBoard::BLACK);
-    b.setup(b.point(1, 1), TKQTrtBoard::WHITE);
-    b.setup(b.point(2, 0), TKQTrtBoard::WHITE);
-    b.setup(b.point(3, 1), TKQTrtBoard::WHITE);
-    b.setup(b.point(2, 2), TKQTrtBoard::WHITE);
+    place(b, TKQTrtBoard::BLACK, {{1, 0}, {0, 1}, {1, 2}});
+    place(b, TKQTrtBoard::WHITE, {{1, 1}, {2, 0}, {3, 1}, {2, 2}});
     ASSERT_TRUE(b.isLegal(b.point(2, 1), TKQTrtBoard::BLACK));
     EXPECT_EQ(b.play(b.point(2, 1), TKQTrtBoard::BLACK), 1);
     EXPECT_EQ(b.at(b.point(1, 1)), TKQTrtBoard::EMPTY);
     EXPECT_EQ(b.koPoint(), b.point(1, 1));
     EXPECT_FALSE(b.isLegal(b.point(1, 1), TKQTrtBoard::WHITE));
     // Suicide in the corner surrounded by white.
-    b.setup(b.point(8, 7), TKQTrtBoard::WHITE);
-    b.setup(b.point(7, 8), TKQTrtBoard::WHITE);
+    place(b, TKQTrtBoard::WHITE, {{8, 7}, {7, 8}});
     EXPECT_FALSE(b.isLegal(b.point(8, 8), TKQTrtBoard::BLACK));
     EXPECT_TRUE(b.isLegal(b.point(8, 8), TKQTrtBoard::WHITE));
     EXPECT_TRUE(b.isEye(b.point(8, 8), TKQTrtBoard::WHITE));
+}
+
+TEST(TrtBoard, LibertiesAfterAMove)
+{
+    // Black chain of two stones at (1,1)-(2,1) under a white roof on row 0; its liberties
+    // below are (1,2) and (2,2), to the sides (0,1) and (3,1).
+    TKQTrtBoard b;
+    b.reset(9);
+    place(b, TKQTrtBoard::BLACK, {{1, 1}, {2, 1}});
+    place(b, TKQTrtBoard::WHITE, {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {0, 2}, {1, 3}, {2, 3}, {3, 2}, {4, 1}, {7, 8}});
+    struct Case
+    {
+        int x, y;
+        TKQTrtBoard::Colour colour;
+        int stop, libs, stones;
+    };
+    const Case cases[] = {
+        {5, 5, TKQTrtBoard::BLACK, 4, 4, 1},  // alone in the open
+        {0, 1, TKQTrtBoard::BLACK, 8, 3, 3},  // joins the chain: (1,2), (2,2), (3,1)
+        {1, 2, TKQTrtBoard::BLACK, 8, 3, 3},  // joins from below: (2,2), (0,1), (3,1)
+        {3, 1, TKQTrtBoard::WHITE, 8, 6, 7},  // joins three white chains
+        {8, 8, TKQTrtBoard::BLACK, 8, 1, 1},  // into the corner beside white (7,8): self-atari
+        {0, 1, TKQTrtBoard::BLACK, 2, 2, -1}, // counting stops at two
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        int stones = -1;
+        EXPECT_EQ(b.libertiesAfter(b.point(c.x, c.y), c.colour, c.stop, stones), c.libs);
+        if (c.stones >= 0) {
+            EXPECT_EQ(stones, c.stones);
+        }
+    }
+}
+
+TEST(TrtShapes, HaneAndCutsInAnyTurnAndColour)
+{
+    TKQTrtBoard b;
+    b.reset(9);
+    // Black (3,3) and white (4,3) side by side: (4,4) below white is a hane.
+    place(b, TKQTrtBoard::BLACK, {{3, 3}});
+    place(b, TKQTrtBoard::WHITE, {{4, 3}});
+    EXPECT_TRUE(TKQTrtShapes::matches(b, b.point(4, 4)));
+    EXPECT_TRUE(TKQTrtShapes::matches(b, b.point(3, 2))); // the same turned and with colours swapped
+    EXPECT_FALSE(TKQTrtShapes::matches(b, b.point(6, 6)));
+    EXPECT_FALSE(TKQTrtShapes::matches(b, b.point(1, 1)));
+}
+
+TEST(TrtLife, UnconditionalLifeAndItsEyes)
+{
+    // Black along the top of a 9-line board: row 1 from x 0 to 5 and (1,0), (4,0) above it.
+    // Its eyes are (0,0) and the region (2,0)-(3,0) holding a white stone in atari; the
+    // rest of the board is open.
+    TKQTrtBoard b;
+    b.reset(9);
+    place(b, TKQTrtBoard::BLACK, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {1, 0}, {4, 0}});
+    place(b, TKQTrtBoard::WHITE, {{2, 0}, {6, 6}});
+    std::vector<bool> black(size_t(TKQTrtBoard::MAX_POINTS), false), white = black;
+    markUnconditionalLife(b, TKQTrtBoard::BLACK, black);
+    markUnconditionalLife(b, TKQTrtBoard::WHITE, white);
+    for (const auto& [x, y] : {std::pair{0, 1}, {5, 1}, {4, 0}, {0, 0}, {2, 0}, {3, 0}})
+        EXPECT_TRUE(black[size_t(b.point(x, y))]) << x << "," << y;
+    for (const auto& [x, y] : {std::pair{5, 0}, {3, 2}, {6, 6}})
+        EXPECT_FALSE(black[size_t(b.point(x, y))]) << x << "," << y;
+    EXPECT_FALSE(white[size_t(b.point(6, 6))]);
+
+    // With (2,0) and (3,0) filled by black, (0,0) is its only eye: nothing is safe.
+    TKQTrtBoard one;
+    one.reset(9);
+    place(one, TKQTrtBoard::BLACK, {{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {1, 0}, {2, 0}, {3, 0}, {4, 0}});
+    std::vector<bool> safe(size_t(TKQTrtBoard::MAX_POINTS), false);
+    markUnconditionalLife(one, TKQTrtBoard::BLACK, safe);
+    EXPECT_EQ(std::count(safe.begin(), safe.end(), true), 0);
+
+    // The ringed white group of kRing13 lives by its two one-point eyes; the ring does not.
+    TKQTrtBoard ring;
+    ring.reset(13);
+    for (int y = 0; y < 13; ++y)
+        for (int x = 0; x < 13; ++x)
+            if (kRing13[size_t(y)][size_t(x)] != '.')
+                ring.setup(ring.point(x, y),
+                           kRing13[size_t(y)][size_t(x)] == 'X' ? TKQTrtBoard::BLACK : TKQTrtBoard::WHITE);
+    std::vector<bool> ringWhite(size_t(TKQTrtBoard::MAX_POINTS), false), ringBlack = ringWhite;
+    markUnconditionalLife(ring, TKQTrtBoard::WHITE, ringWhite);
+    markUnconditionalLife(ring, TKQTrtBoard::BLACK, ringBlack);
+    for (const auto& [x, y] : {std::pair{2, 2}, {5, 3}, {9, 3}, {10, 4}})
+        EXPECT_TRUE(ringWhite[size_t(ring.point(x, y))]) << x << "," << y;
+    EXPECT_FALSE(ringBlack[size_t(ring.point(1, 1))]);
 }
 
 TEST(TrtEstimator, FinishedGameWithDeadStones)
@@ -87,6 +191,72 @@ TEST(TrtEstimator, FinishedGameWithDeadStones)
                         "bbbbwwwww",
                         "bbbbwwwww",
                     });
+}
+
+// Hand-made finished positions and their owners as GNU Go judges them.
+TEST(TrtEstimator, LifeAndDeathInFinishedPositions)
+{
+    std::vector<std::string> oneEye = kRing13;
+    oneEye[3] = ".XOOOOOO.XOX.";
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> stones, owners;
+    };
+    const Case cases[] = {
+        {"seki in the corner: each side has one eye and they share (2,0); no one may fill it",
+         {".X.O.OX..", "XXOOOOX..", "OOXXXXXXX", ".OX..XOOO", "OOX..XO..", ".OX..XO..", "OOX..XO..", ".OX..XO..",
+          "OOX..XO.."},
+         {"?b-w?wbbb", "bbwwwwbbb", "wwbbbbbbb", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww",
+          "wwbbbbwww"}},
+        {"the white corner stones share two liberties with black's, but black takes them by a throw-in",
+         {"X.OX.XO..", "XOOX.XO..", ".OXX.XO.O", "OOX.XXOO.", ".XX.XOO..", "X.X.XO.O.", "XXXXXO...", "...X.XO..",
+          "..X..XO.."},
+         {"bbbbbbwww", "bbbbbbwww", "bbbbbbwww", "bbbbbbwww", "bbbbbwwww", "bbbbbwwww", "bbbbbwwww", "bbbbbbwww",
+          "bbbbbbwww"}},
+        {"a white stone in black's corner and a black one in white's side are dead",
+         {"...X.XO..", ".O.X.XO..", "...XXOO.O", "XX.X.XO..", "..XXXOO.X", "XXOOOO...", "OOO.O.O..", "..OO..OO.",
+          "..O......"},
+         {"bbbbbbwww", "bbbbbbwww", "bbbbbwwww", "bbbb?bwww", "bbbbbwwww", "bbwwwwwww", "wwwwwwwww", "wwwwwwwww",
+          "wwwwwwwww"}},
+        {"a big white group inside black's side lives with two one-point eyes",
+         kRing13,
+         {"bbbbbbbbbbbbb", "bbbbbbbbbbbbb", "bbwwwwwwwwwbb", "bbwwwwwwwwwbb", "bbwwwwwwwwwbb", "bbbbbbbbbbbbb",
+          "bbbbbbbbbbbbb", "bbbbbbbbbbbbb", "wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww",
+          "wwwwwwwwwwwww"}},
+        {"the same group with one eye, black having played into the other, is dead",
+         oneEye,
+         {"bbbbbbbbbbbbb", "bbbbbbbbbbbbb", "bbbbbbbbbbbbb", "bbbbbbbbbbbbb", "bbbbbbbbbbbbb", "bbbbbbbbbbbbb",
+          "bbbbbbbbbbbbb", "bbbbbbbbbbbbb", "wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww", "wwwwwwwwwwwww",
+          "wwwwwwwwwwwww"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQTrtEstimator e;
+        lay(e, c.stones);
+        expectOwners(e, c.owners);
+    }
+}
+
+TEST(TrtEstimator, FinishedSelfPlayGamesAgreeWithTheJudge)
+{
+    // The finished games of the check set (names ending in "-end"): at least 98 % of the
+    // points and 90 % of the judge's dead stones the same.
+    const std::vector<TKQTrtJudged> positions = readJudged(KQ_SOURCE_DIR "/bench/engine/data/positions.txt");
+    ASSERT_GE(positions.size(), 150u);
+    TKQTrtTally tally;
+    int games = 0;
+    for (const TKQTrtJudged& p : positions) {
+        if (p.name.size() < 4 || p.name.compare(p.name.size() - 4, 4, "-end") != 0)
+            continue;
+        TKQTrtEstimator e;
+        layJudged(e, p);
+        tally.add(tallyJudged(p, e.territory()));
+        ++games;
+    }
+    EXPECT_GE(games, 80);
+    EXPECT_GE(tally.pointsPercent(), 98.0);
+    EXPECT_GE(tally.deadPercent(), 90.0);
 }
 
 TEST(TrtEstimator, EmptyBoardOwnsNothing)
@@ -176,6 +346,7 @@ TEST(TrtEstimator, SamePositionGivesSameEstimate)
         }
     EXPECT_EQ(a.ownership(), b.ownership());
     EXPECT_EQ(a.ownership(), a.ownership());
+    EXPECT_EQ(a.territory(), b.territory());
 }
 
 TEST(TrtEstimator, SizesBeyondTheBoardAreNotEstimated)

@@ -1,0 +1,72 @@
+// Figures of the territory engine on the judged check set: agreement on points and on
+// dead stones per board size and per kind of position (self-play games at their end,
+// the same games some moves before it, hand-made positions), and the time of one estimate.
+//
+//     trt_figures [file] [-v]     (-v: one line per position)
+#include "CKQTrtFigures.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+
+int main(int argc, char** argv)
+{
+    std::string path = KQ_SOURCE_DIR "/bench/engine/data/positions.txt";
+    bool verbose = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-v") == 0)
+            verbose = true;
+        else
+            path = argv[i];
+    }
+    const std::vector<TKQTrtJudged> positions = readJudged(path);
+    if (positions.empty()) {
+        std::fprintf(stderr, "no positions in %s\n", path.c_str());
+        return 1;
+    }
+    struct Row
+    {
+        int count = 0;
+        double ms = 0;
+        TKQTrtTally tally;
+    };
+    std::map<int, Row> bySize;
+    std::map<std::string, Row> byKind;
+    Row all;
+    const auto kindOf = [](const std::string& name) {
+        const auto endsWith = [&](const char* tail) {
+            const size_t n = std::strlen(tail);
+            return name.size() >= n && name.compare(name.size() - n, n, tail) == 0;
+        };
+        return endsWith("-end") ? "finished" : endsWith("-near") ? "near end" : "hand-made";
+    };
+    for (const TKQTrtJudged& p : positions) {
+        TKQTrtEstimator e;
+        layJudged(e, p);
+        const auto start = std::chrono::steady_clock::now();
+        const std::vector<int32_t> t = e.territory();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const TKQTrtTally tally = tallyJudged(p, t);
+        for (Row* r : {&bySize[p.size], &byKind[kindOf(p.name)], &all}) {
+            ++r->count;
+            r->ms += ms;
+            r->tally.add(tally);
+        }
+        if (verbose)
+            std::printf("%-40s points %6.2f%%  dead %3d/%3d  false dead %3d  %6.1f ms\n", p.name.c_str(),
+                        tally.pointsPercent(), tally.deadFound, tally.dead, tally.falseDead, ms);
+    }
+    std::printf("%-9s %9s %9s %14s %11s %11s\n", "set", "positions", "points %", "dead stones %", "false dead",
+                "ms/estimate");
+    auto print = [](const char* label, const Row& r) {
+        std::printf("%-9s %9d %9.2f %8.2f (%4d) %11d %11.1f\n", label, r.count, r.tally.pointsPercent(),
+                    r.tally.deadPercent(), r.tally.dead, r.tally.falseDead, r.ms / r.count);
+    };
+    for (const auto& [size, r] : bySize)
+        print((std::to_string(size) + " lines").c_str(), r);
+    for (const auto& [kind, r] : byKind)
+        print(kind.c_str(), r);
+    print("all", all);
+    return 0;
+}
