@@ -12,17 +12,9 @@ TKQGoGamePlayManager::TKQGoGamePlayManager(QWidget* Owner, TKQGoResourceMIX* res
 {
     Now_Mod = -1;
     Room_ID = -1;
-    if (TKQGoShowLayerView* v = Ctrl_Show->view()) {
-        v->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-            ShowCtrl_MouseDown(b, s, x, y);
-        };
-        v->onMouseMove = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-            ShowCtrl_MouseMove(b, s, x, y);
-        };
-        v->onMouseUp = [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) {
-            ShowCtrl_MNGMouseUp(b, s, x, y);
-        };
-    }
+    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); },
+               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseMove(b, s, x, y); },
+               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
 }
 
 TKQGoGamePlayManager::~TKQGoGamePlayManager() = default;
@@ -81,14 +73,8 @@ void TKQGoGamePlayManager::ini_StonesInfo(int gmroad, int ydsize, const QList<TK
     game_resetRoad(gmroad);
     if (ydsize > 1)
         game_setYieldStone(ydsize);
-    for (const TKQGoStone& st : stids) {
-        if (on_Board(st.pos_x, st.pos_y)) {
-            QList<QPoint> scratch;
-            Logic_Board->set_Stone(st.pos_x, st.pos_y, st.st_color, &scratch);
-        } else {
-            Logic_Board->pass_One(st.st_color);
-        }
-    }
+    for (const TKQGoStone& st : stids)
+        logic_PlayMove(st);
     if (!stids.isEmpty())
         Is_BlackTurn = stids.last().st_color != TKQGoBoard::COLOR_BLACK;
     to_Repaint();
@@ -142,14 +128,7 @@ void TKQGoGamePlayManager::game_GoStone(int posx, int posy, int stcol)
 
 void TKQGoGamePlayManager::go_PassOne(int stcol)
 {
-    Logic_Board->pass_One(stcol);
-    if (Mark_Last != 1) {
-        const TKQGoStone* prev = history_At(get_NowStoneIndex() - 2);
-        if (prev && on_Board(prev->pos_x, prev->pos_y))
-            Ctrl_Show->Draw_ClearMark(prev->pos_x, prev->pos_y);
-    }
-    if (Is_SoundPlay)
-        PlaySoundOfPass();
+    pass_WithDisplay(stcol);
 }
 
 void TKQGoGamePlayManager::game_PassOne(bool /*isnet*/)
@@ -218,25 +197,6 @@ void TKQGoGamePlayManager::set_LkOnModeSingleCalcCanCel()
     Ctrl_Show->ini_MarkRecLayer();
 }
 
-void TKQGoGamePlayManager::show_DeadCalc()
-{
-    Ctrl_Show->ini_MarkRecLayer();
-    const auto& area = Logic_Board->area_calc;
-    for (int x = 0; x < Go_Road; ++x)
-        for (int y = 0; y < Go_Road; ++y) {
-            const int i = x * Go_Road + y;
-            if (i >= int(area.size()))
-                return;
-            const int c = area[i];
-            if (c == 1 || c == 2)
-                Ctrl_Show->Draw_RectMark(x, y, c);
-            else if (c == 5 || c == 6 || c == 8 || c == 9)
-                Ctrl_Show->Draw_RoundMark(x, y);
-            else if (c == -1 && Logic_Board->get_StoneColor(x, y) == TKQGoBoard::COLOR_EMPTY)
-                Ctrl_Show->Draw_RoundMark(x, y);
-        }
-}
-
 int TKQGoGamePlayManager::mark_Dead(int x, int y, bool sendIt)
 {
     const int col = Logic_Board->get_StoneColor(x, y);
@@ -260,25 +220,13 @@ int TKQGoGamePlayManager::game_markDead(int x, int y)
     return 1;
 }
 
-void TKQGoGamePlayManager::set_MarkAfterDBAlive(int x, int y, int r)
-{
-    if (r == 1 || r == 2)
-        Ctrl_Show->Draw_RectMark(x, y, r);
-    else if (r == 7)
-        Ctrl_Show->Draw_RoundMark(x, y);
-    else if (r == 10)
-        Ctrl_Show->Draw_ClearRectMark(x, y);
-}
-
 int TKQGoGamePlayManager::game_markDBLive(int x, int y)
 {
     const int own = Game_Rule->stone_col;
     const int col = Logic_Board->get_StoneColor(x, y);
     if (!Logic_Board->is_OnBoard(x, y) || (col != TKQGoBoard::COLOR_EMPTY && col != own))
         return -1;
-    const auto& area = Logic_Board->area_calc;
-    const int i = x * Go_Road + y;
-    const int code = i < int(area.size()) ? area[i] : -1;
+    const int code = area_Code(x, y);
     const bool allowed = code == -1 || (own == 1 && (code == 1 || code == 5 || code == 8)) ||
                          (own == 2 && (code == 2 || code == 6 || code == 9));
     if (!allowed)
@@ -286,7 +234,7 @@ int TKQGoGamePlayManager::game_markDBLive(int x, int y)
     const int r = Logic_Board->mark_DBAlive(x, y);
     if (r == -1)
         return -1;
-    set_MarkAfterDBAlive(x, y, r);
+    draw_DBAliveMark(x, y, r);
     send(1310, {QString::number(own), QString::number(x), QString::number(y)});
     post_Room(x, y, own);
     return 1;
@@ -306,7 +254,7 @@ int TKQGoGamePlayManager::game_NetmarkDBLive(int x, int y, int /*col*/)
     const int r = Logic_Board->mark_DBAlive(x, y);
     if (r == -1)
         return -1;
-    set_MarkAfterDBAlive(x, y, r);
+    draw_DBAliveMark(x, y, r);
     post_Room(x, y, Game_Rule->stone_col);
     return 1;
 }
@@ -321,7 +269,7 @@ int TKQGoGamePlayManager::game_LkOnNetmarkDBLive(int x, int y, int /*col*/)
     const int r = Logic_Board->mark_DBAlive(x, y);
     if (r == -1)
         return -1;
-    set_MarkAfterDBAlive(x, y, r);
+    draw_DBAliveMark(x, y, r);
     return 1;
 }
 
@@ -359,11 +307,8 @@ QList<float> TKQGoGamePlayManager::game_calcResult() const
 
 void TKQGoGamePlayManager::put_Setup()
 {
-    for (const TKQGoStone& st : SGF_Info->add_stones) {
-        Logic_Board->add_Stone(st.pos_x, st.pos_y, st.st_color);
-        if (on_Board(st.pos_x, st.pos_y))
-            draw_StoneWithShadow(st.pos_x, st.pos_y, st.st_color);
-    }
+    for (const TKQGoStone& st : SGF_Info->add_stones)
+        put_SetupStone(st.pos_x, st.pos_y, st.st_color);
 }
 
 void TKQGoGamePlayManager::put_RecordMarks()
@@ -535,13 +480,7 @@ bool TKQGoGamePlayManager::go_LogicNext()
     }
     if (St_Index >= SGF_Info->stone_id.size())
         return false;
-    const TKQGoStone st = SGF_Info->stone_id.at(St_Index);
-    if (on_Board(st.pos_x, st.pos_y)) {
-        QList<QPoint> scratch;
-        Logic_Board->set_Stone(st.pos_x, st.pos_y, st.st_color, &scratch);
-    } else {
-        Logic_Board->pass_One(st.st_color);
-    }
+    logic_PlayMove(SGF_Info->stone_id.at(St_Index));
     ++St_Index;
     return true;
 }
@@ -779,21 +718,10 @@ void TKQGoGamePlayManager::to_DrawLastMark(int px, int py, int stcol, int index,
 {
     if (Now_Mod != 11)
         return;
-    if (Mark_Last == 0)
-        Ctrl_Show->Draw_PloyMark(px, py, stcol);
-    else
-        Ctrl_Show->Draw_StoneNum(px, py, stcol, index, isnormcolor);
+    draw_StudyMark(px, py, stcol, index, isnormcolor);
 }
 
 // ---- mouse --------------------------------------------------------------------------
-
-void TKQGoGamePlayManager::show_CoordHint(int X, int Y)
-{
-    const QPoint pt = get_BoardPosByMouse(X, Y);
-    show_HintLabel(QStringLiteral(" ") + QChar(65 + pt.x()) + QStringLiteral(" , ") + QString::number(pt.y() + 1) +
-                       QStringLiteral("  "),
-                   X + 12, Y);
-}
 
 void TKQGoGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y)
 {
@@ -854,15 +782,6 @@ void TKQGoGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboa
     send(1100, {QString::number(colour), QString::number(x), QString::number(y), QString::number(bstime),
                 QString::number(sctcount)});
     post_Room(x, y, colour);
-}
-
-void TKQGoGamePlayManager::forget_Hover()
-{
-    if (mouse_X != -1) {
-        mouse_X = -1;
-        mouse_Y = -1;
-        Ctrl_Show->repaint_CodLayer();
-    }
 }
 
 void TKQGoGamePlayManager::hover_At(int x, int y)

@@ -54,7 +54,6 @@ public:
     int game_NetmarkDBLive(int x, int y, int col);
     int game_LkOnNetmarkDead(int x, int y, int col);
     int game_LkOnNetmarkDBLive(int x, int y, int col);
-    void show_DeadCalc();
     // [area margin, territory margin, black total, white total, black territory, white territory].
     QList<float> game_calcResult() const;
 
@@ -127,11 +126,8 @@ private:
     int jump_To(int num, bool ntsd);
     int study_Play(bool ntsd);
     int study_Only(bool ntsd);
-    void set_MarkAfterDBAlive(int x, int y, int r);
     int mark_Dead(int x, int y, bool send);
-    void show_CoordHint(int X, int Y);
     void hover_At(int x, int y);
-    void forget_Hover();
 
     bool m_quiet = false; // received review actions send nothing
 };

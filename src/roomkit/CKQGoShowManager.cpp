@@ -97,6 +97,101 @@ void TKQGoShowManager::hide_HintLabel()
         Label_Hint->hide();
 }
 
+void TKQGoShowManager::show_CoordHint(int X, int Y)
+{
+    const QPoint pt = get_BoardPosByMouse(X, Y);
+    show_HintLabel(QStringLiteral(" ") + QChar(65 + pt.x()) + QStringLiteral(" , ") + QString::number(pt.y() + 1) +
+                       QStringLiteral("  "),
+                   X + 12, Y);
+}
+
+int TKQGoShowManager::area_Code(int x, int y) const
+{
+    const auto& area = Logic_Board->area_calc;
+    const int i = x * Go_Road + y;
+    return on_Board(x, y) && i < int(area.size()) ? area[i] : -1;
+}
+
+void TKQGoShowManager::show_DeadCalc()
+{
+    Ctrl_Show->ini_MarkRecLayer();
+    for (int x = 0; x < Go_Road; ++x)
+        for (int y = 0; y < Go_Road; ++y) {
+            const int c = area_Code(x, y);
+            if (c == 1 || c == 2)
+                Ctrl_Show->Draw_RectMark(x, y, c);
+            else if (c == 5 || c == 6 || c == 8 || c == 9)
+                Ctrl_Show->Draw_RoundMark(x, y);
+            else if (c == -1 && Logic_Board->get_StoneColor(x, y) == TKQGoBoard::COLOR_EMPTY)
+                Ctrl_Show->Draw_RoundMark(x, y);
+        }
+}
+
+void TKQGoShowManager::draw_DBAliveMark(int x, int y, int r)
+{
+    if (r == 1 || r == 2)
+        Ctrl_Show->Draw_RectMark(x, y, r);
+    else if (r == 7)
+        Ctrl_Show->Draw_RoundMark(x, y);
+    else if (r == 10)
+        Ctrl_Show->Draw_ClearRectMark(x, y);
+}
+
+void TKQGoShowManager::bind_Mouse(TKQGoShowLayerView::MouseHandler down, TKQGoShowLayerView::MouseHandler move,
+                                  TKQGoShowLayerView::MouseHandler up)
+{
+    if (TKQGoShowLayerView* v = Ctrl_Show->view()) {
+        v->onMouseDown = std::move(down);
+        v->onMouseMove = std::move(move);
+        v->onMouseUp = std::move(up);
+    }
+}
+
+void TKQGoShowManager::pass_WithDisplay(int stcol)
+{
+    Logic_Board->pass_One(stcol);
+    if (Mark_Last != 1) {
+        const TKQGoStone* prev = history_At(get_NowStoneIndex() - 2);
+        if (prev && on_Board(prev->pos_x, prev->pos_y))
+            Ctrl_Show->Draw_ClearMark(prev->pos_x, prev->pos_y);
+    }
+    if (Is_SoundPlay)
+        PlaySoundOfPass();
+}
+
+void TKQGoShowManager::forget_Hover()
+{
+    if (mouse_X != -1) {
+        mouse_X = mouse_Y = -1;
+        Ctrl_Show->repaint_CodLayer();
+    }
+}
+
+void TKQGoShowManager::logic_PlayMove(const TKQGoStone& st)
+{
+    if (on_Board(st.pos_x, st.pos_y)) {
+        QList<QPoint> scratch;
+        Logic_Board->set_Stone(st.pos_x, st.pos_y, st.st_color, &scratch);
+    } else {
+        Logic_Board->pass_One(st.st_color);
+    }
+}
+
+void TKQGoShowManager::put_SetupStone(int x, int y, int stcol)
+{
+    Logic_Board->add_Stone(x, y, stcol);
+    if (on_Board(x, y))
+        draw_StoneWithShadow(x, y, stcol);
+}
+
+void TKQGoShowManager::draw_StudyMark(int px, int py, int stcol, int index, bool isnormcolor)
+{
+    if (Mark_Last == 0)
+        Ctrl_Show->Draw_PloyMark(px, py, stcol);
+    else
+        Ctrl_Show->Draw_StoneNum(px, py, stcol, index, isnormcolor);
+}
+
 void TKQGoShowManager::codlayer_Paint(QPainter& top)
 {
     Ctrl_Show->Draw_MousePostion(top, mouse_X, mouse_Y, Is_BlackTurn);
@@ -200,17 +295,10 @@ void TKQGoShowManager::game_resetRoad(int gamroad)
     Ctrl_Show->clear_paintbox();
 }
 
-void TKQGoShowManager::game_PutStone(int posx, int posy, int stcol)
-{
-    Logic_Board->add_Stone(posx, posy, stcol);
-    // Points outside a small board are kept in the history but not drawn.
-    if (on_Board(posx, posy))
-        draw_StoneWithShadow(posx, posy, stcol);
-}
-
 void TKQGoShowManager::put_YieldStone(int posx, int posy)
 {
-    game_PutStone(posx, posy, TKQGoBoard::COLOR_BLACK);
+    // Points outside a board of fewer lines are kept in the history but not drawn.
+    put_SetupStone(posx, posy, TKQGoBoard::COLOR_BLACK);
     Logic_Board->play_history.yield_stones.append(QPoint(posx, posy));
     Logic_Board->play_history.add_stones.append(TKQGoStone(posx, posy, TKQGoBoard::COLOR_BLACK));
 }

@@ -80,6 +80,10 @@ public:
     void PlaySoundOfEatOne();
     void PlaySoundOfEatMore();
 
+    // Counting marks from the logic board's area codes: squares for the two areas,
+    // round marks for shared and neutral points.
+    void show_DeadCalc();
+
     void draw_StoneWithShadow(int posx, int posy, int stcol);
     void clear_StoneWithShadow(int posx, int posy);
     QPoint get_BoardPosByMouse(int x, int y) const;
@@ -108,6 +112,26 @@ protected:
     // The hint label with a text at a position of the stone layer.
     void show_HintLabel(const QString& text, int x, int y);
     void hide_HintLabel();
+    // The hint label with the point under the pixel (X, Y) of the stone layer.
+    void show_CoordHint(int X, int Y);
+    // The mark of a point after the logic board's mark_DBAlive answered r.
+    void draw_DBAliveMark(int x, int y, int r);
+    // The area code of a point while counting, -1 when none.
+    int area_Code(int x, int y) const;
+    // Binds the mouse handlers of the coordinate layer.
+    void bind_Mouse(TKQGoShowLayerView::MouseHandler down, TKQGoShowLayerView::MouseHandler move,
+                    TKQGoShowLayerView::MouseHandler up);
+    // A pass with display: the previous move loses its last-move mark (unless all numbers
+    // are shown) and the pass sound plays.
+    void pass_WithDisplay(int stcol);
+    // The hover stone is removed when one is shown.
+    void forget_Hover();
+    // A record move on the logic board only: a point off the board is a pass.
+    void logic_PlayMove(const TKQGoStone& st);
+    // A stone put without rules (setup), drawn when on the board.
+    void put_SetupStone(int x, int y, int stcol);
+    // A study stone's mark: the triangle, or its study number.
+    void draw_StudyMark(int px, int py, int stcol, int index, bool isnormcolor);
     void codlayer_Paint(QPainter& top);
     void play_Wave(const QByteArray& wave);
     // Whether the point lies on the board.
@@ -125,7 +149,6 @@ protected:
     void repaint_StudyNums(int playIndex);
 
 private:
-    void game_PutStone(int posx, int posy, int stcol);
     void put_YieldStone(int posx, int posy);
     void repair_Shadows(int posx, int posy);
     void ini_HintLabel();
