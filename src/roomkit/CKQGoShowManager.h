@@ -84,6 +84,12 @@ public:
     // round marks for shared and neutral points.
     void show_DeadCalc();
 
+    // Takes back the last move with display: the removed stone is erased, the stones it
+    // had captured are drawn again (with their numbers while all numbers are shown), and
+    // the move that is now the last gets its mark again, whether or not stones came back.
+    // False when there was nothing to take back.
+    bool game_RegretShow();
+
     void draw_StoneWithShadow(int posx, int posy, int stcol);
     void clear_StoneWithShadow(int posx, int posy);
     QPoint get_BoardPosByMouse(int x, int y) const;
@@ -138,11 +144,6 @@ protected:
     bool on_Board(int x, int y) const { return x >= 0 && y >= 0 && x < Go_Road && y < Go_Road; }
     // The history record at index i, or none.
     const TKQGoStone* history_At(int i) const;
-    // Takes back the last move with display: the removed stone is erased, the stones it
-    // had captured are drawn again (with their numbers while all numbers are shown), and
-    // the move that is now the last gets its mark again, whether or not stones came back.
-    // False when there was nothing to take back.
-    bool game_RegretShow();
     // The marks of a study of playIndex stones: with all numbers shown the study stones
     // numbered from 1 (the newest highlighted), else the last move's triangle or, with
     // playIndex above 0, its study number.
