@@ -37,18 +37,8 @@ struct PlayFixture : ::testing::Test
         mng->Is_MouseCrt = false;
         host.clear();
     }
-    // The centre pixel of a point on the coordinate layer.
-    QPoint pixel(int x, int y) const
-    {
-        const int c = mng->Ctrl_Show->cellSize(), p = mng->Ctrl_Show->presize();
-        return QPoint(p + x * c + c / 2, p + y * c + c / 2);
-    }
-    void click(int x, int y, Qt::MouseButton b = Qt::LeftButton)
-    {
-        const QPoint px = pixel(x, y);
-        mng->ShowCtrl_MouseDown(b, Qt::NoModifier, px.x(), px.y());
-        mng->ShowCtrl_MNGMouseUp(b, Qt::NoModifier, px.x(), px.y());
-    }
+    QPoint pixel(int x, int y) const { return goShowPixel(*mng, x, y); }
+    void click(int x, int y, Qt::MouseButton b = Qt::LeftButton) { goShowClick(*mng, x, y, b); }
     std::tuple<quint32, qint32, qint32> roomMsg(int x, int y, int col) const
     {
         return {TKQGoShowManager::MSG_ROOMSTONE, 77, TKQGoUtils::get_GoStoneMsgLongInt(x, y, col)};

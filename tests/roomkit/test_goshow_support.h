@@ -54,3 +54,19 @@ struct TKQFakeShowHost : IKQGoShowHost
         sent.clear();
     }
 };
+
+// The centre pixel of a point on the coordinate layer.
+inline QPoint goShowPixel(const TKQGoShowManager& m, int x, int y)
+{
+    const int c = m.Ctrl_Show->cellSize(), p = m.Ctrl_Show->presize();
+    return QPoint(p + x * c + c / 2, p + y * c + c / 2);
+}
+
+// A click on a point through a manager's mouse handlers (down, then up).
+template <class Manager>
+void goShowClick(Manager& m, int x, int y, Qt::MouseButton b = Qt::LeftButton)
+{
+    const QPoint px = goShowPixel(m, x, y);
+    m.ShowCtrl_MouseDown(b, Qt::NoModifier, px.x(), px.y());
+    m.ShowCtrl_MNGMouseUp(b, Qt::NoModifier, px.x(), px.y());
+}
