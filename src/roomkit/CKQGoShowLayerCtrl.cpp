@@ -349,22 +349,23 @@ const QImage& TKQGoShowLayerCtrl::scaledStone(int stcol)
     return stcol == 1 ? m_scaledBk : m_scaledWt;
 }
 
-void TKQGoShowLayerCtrl::paint_StoneImage(QImage& into, int posx, int posy, int stcol)
+void TKQGoShowLayerCtrl::paint_StoneImage(QPainter& g, int posx, int posy, int stcol)
 {
     if (stcol != 1 && stcol != 2)
         return;
     const int c = cellSize(), p = BOARD_PRESIZE;
     const QImage& st = scaledStone(stcol);
-    QPainter g(&into);
     if (!st.isNull()) {
         g.drawImage(p + posx * c + 1, p + posy * c + 1, st);
         return;
     }
     // Without a stone picture: a plain round stone.
+    g.save();
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QColor(0, 0, 0, 160));
     g.setBrush(stcol == 1 ? QColor(20, 20, 20) : QColor(245, 245, 240));
     g.drawEllipse(QRectF(p + posx * c + 1.5, p + posy * c + 1.5, c - 1, c - 1));
+    g.restore();
 }
 
 void TKQGoShowLayerCtrl::copyRect(const QImage& from, QImage& to, const QRect& r)
@@ -395,22 +396,31 @@ void TKQGoShowLayerCtrl::Paint_Stone(int posx, int posy, int stcol, bool isrepai
     const QRect r(p + posx * c + 1, p + posy * c + 1, c, c);
     if (isrepaint)
         copyRect(img_boardbmp, ctl_stones, r);
-    paint_StoneImage(ctl_stones, posx, posy, stcol);
+    QPainter g(&ctl_stones);
+    paint_StoneImage(g, posx, posy, stcol);
+    g.end();
     invalidate(r);
 }
 
-void TKQGoShowLayerCtrl::paint_StoneShadow(QImage& into, int posx, int posy)
+void TKQGoShowLayerCtrl::paint_StoneShadow(QPainter& g, int posx, int posy)
 {
     const int c = cellSize(), p = BOARD_PRESIZE, s = now_shadow;
-    const QRectF r(p + posx * c + s, p + posy * c + s, c - 6, c - 6);
-    QLinearGradient grad(r.topLeft(), r.bottomRight());
-    grad.setColorAt(0, QColor(0, 0, 0, 255));
-    grad.setColorAt(1, QColor(0, 0, 0, ((15 - s) * 9 + 5) & 0xFF));
-    QPainter g(&into);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(Qt::NoPen);
-    g.setBrush(grad);
-    g.drawEllipse(r);
+    // One shadow picture per cell size and offset, painted at whole pixels.
+    if (m_shadowFor != QPoint(c, s)) {
+        m_shadow = QImage(std::max(1, c - 5), std::max(1, c - 5), QImage::Format_ARGB32_Premultiplied);
+        m_shadow.fill(Qt::transparent);
+        const QRectF r(0, 0, c - 6, c - 6);
+        QLinearGradient grad(r.topLeft(), r.bottomRight());
+        grad.setColorAt(0, QColor(0, 0, 0, 255));
+        grad.setColorAt(1, QColor(0, 0, 0, ((15 - s) * 9 + 5) & 0xFF));
+        QPainter sg(&m_shadow);
+        sg.setRenderHint(QPainter::Antialiasing);
+        sg.setPen(Qt::NoPen);
+        sg.setBrush(grad);
+        sg.drawEllipse(r);
+        m_shadowFor = QPoint(c, s);
+    }
+    g.drawImage(p + posx * c + s, p + posy * c + s, m_shadow);
 }
 
 void TKQGoShowLayerCtrl::Draw_ShaDow(int posx, int posy)
@@ -418,7 +428,10 @@ void TKQGoShowLayerCtrl::Draw_ShaDow(int posx, int posy)
     if (now_shadow <= 0 || Is_SmallBoard)
         return;
     const int c = cellSize(), p = BOARD_PRESIZE, s = now_shadow;
-    paint_StoneShadow(img_boardbmp, posx, posy);
+    {
+        QPainter g(&img_boardbmp);
+        paint_StoneShadow(g, posx, posy);
+    }
     const QRect r(p + posx * c + s, p + posy * c + s, c - 5, c - 5);
     copyRect(img_boardbmp, ctl_stones, r);
     invalidate(r);
@@ -440,11 +453,12 @@ void TKQGoShowLayerCtrl::paint_AllShadows(const TKQGoBoard& logic_board)
     img_boardbmp = img_bgbmp.copy();
     if (now_shadow < 1 || Is_SmallBoard)
         return;
+    QPainter g(&img_boardbmp);
     for (int x = 0; x < go_road; ++x)
         for (int y = 0; y < go_road; ++y) {
             const int col = logic_board.get_StoneColor(x, y);
             if (col == 1 || col == 2)
-                paint_StoneShadow(img_boardbmp, x, y);
+                paint_StoneShadow(g, x, y);
         }
 }
 
@@ -665,9 +679,12 @@ void TKQGoShowLayerCtrl::draw_AllStones(const TKQGoBoard& logic_board, int markl
 {
     paint_AllShadows(logic_board);
     img_show_redraw = img_boardbmp.copy();
-    for (int x = 0; x < go_road; ++x)
-        for (int y = 0; y < go_road; ++y)
-            paint_StoneImage(img_show_redraw, x, y, logic_board.get_StoneColor(x, y));
+    {
+        QPainter g(&img_show_redraw);
+        for (int x = 0; x < go_road; ++x)
+            for (int y = 0; y < go_road; ++y)
+                paint_StoneImage(g, x, y, logic_board.get_StoneColor(x, y));
+    }
     ctl_stones = img_show_redraw;
     invalidate(ctl_stones.rect());
     draw_AllNums(logic_board, marklast);

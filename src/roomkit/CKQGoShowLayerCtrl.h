@@ -124,8 +124,8 @@ private:
     void draw_Board3DLines(QPainter& g, int q, int L, int c);
     void draw_StarPoint(QPainter& g, int a, int b);
     void draw_boardcod(QPainter& g);
-    void paint_StoneImage(QImage& into, int posx, int posy, int stcol);
-    void paint_StoneShadow(QImage& into, int posx, int posy);
+    void paint_StoneImage(QPainter& g, int posx, int posy, int stcol);
+    void paint_StoneShadow(QPainter& g, int posx, int posy);
     void clear_StoneShadow(int posx, int posy);
     void paint_AllShadows(const TKQGoBoard& logic_board);
     void paint_LastMark(int posx, int posy, int stcol);
@@ -151,4 +151,6 @@ private:
     // Stone pictures scaled to the cell, remade when the cell size changes.
     QImage m_scaledBk, m_scaledWt;
     int m_scaledFor = -1;
+    QImage m_shadow; // the shadow of one stone
+    QPoint m_shadowFor{-1, -1};
 };
