@@ -307,8 +307,7 @@ QList<float> TKQGoGamePlayManager::game_calcResult() const
 
 void TKQGoGamePlayManager::put_Setup()
 {
-    for (const TKQGoStone& st : SGF_Info->add_stones)
-        put_SetupStone(st.pos_x, st.pos_y, st.st_color);
+    put_SetupStones(SGF_Info->add_stones);
 }
 
 void TKQGoGamePlayManager::put_RecordMarks()

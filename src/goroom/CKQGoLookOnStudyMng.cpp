@@ -23,12 +23,6 @@ TKQGoLookOnStudyMng::~TKQGoLookOnStudyMng() = default;
 
 // ---- loading ------------------------------------------------------------------------
 
-void TKQGoLookOnStudyMng::put_SetupStones()
-{
-    for (const TKQGoStone& st : SGF_Info->add_stones)
-        put_SetupStone(st.pos_x, st.pos_y, st.st_color);
-}
-
 void TKQGoLookOnStudyMng::load_Tail(bool jumptoend)
 {
     game_resetRoad(SGF_Info->game_road > 0 ? SGF_Info->game_road : 19);
@@ -38,7 +32,7 @@ void TKQGoLookOnStudyMng::load_Tail(bool jumptoend)
     Mark_Mode = 20;
     Play_Index = 0;
     St_AddStones.clear();
-    put_SetupStones();
+    put_SetupStones(SGF_Info->add_stones);
     if (jumptoend)
         go_End();
 }
@@ -124,7 +118,7 @@ void TKQGoLookOnStudyMng::go_Next()
     if (Now_Mod != 10)
         return;
     if (!SGF_Info->add_stones.isEmpty() && Yd_index <= 0) {
-        put_SetupStones();
+        put_SetupStones(SGF_Info->add_stones);
         Yd_index = 1;
         return;
     }
@@ -205,7 +199,7 @@ void TKQGoLookOnStudyMng::go_Start()
     St_Index = 0;
     Yd_index = 1;
     game_resetRoad(SGF_Info->game_road > 0 ? SGF_Info->game_road : Go_Road);
-    put_SetupStones();
+    put_SetupStones(SGF_Info->add_stones);
 }
 
 void TKQGoLookOnStudyMng::go_End()
@@ -213,7 +207,7 @@ void TKQGoLookOnStudyMng::go_End()
     if (Now_Mod != 10 || (moveCount() == 0 && SGF_Info->add_stones.isEmpty()))
         return;
     if (!SGF_Info->add_stones.isEmpty() && Yd_index <= 0) {
-        put_SetupStones();
+        put_SetupStones(SGF_Info->add_stones);
         Yd_index = 1;
     }
     if (St_Index >= moveCount())

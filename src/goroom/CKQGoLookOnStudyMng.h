@@ -86,7 +86,6 @@ public:
 
 private:
     void load_Tail(bool jumptoend);
-    void put_SetupStones();
     void study_PutStone(int x, int y, bool isadd, int stcol);
     void add_ChrMark(int x, int y);
     void clear_SGFMarks();

@@ -184,6 +184,12 @@ void TKQGoShowManager::put_SetupStone(int x, int y, int stcol)
         draw_StoneWithShadow(x, y, stcol);
 }
 
+void TKQGoShowManager::put_SetupStones(const QList<TKQGoStone>& stones)
+{
+    for (const TKQGoStone& st : stones)
+        put_SetupStone(st.pos_x, st.pos_y, st.st_color);
+}
+
 void TKQGoShowManager::draw_StudyMark(int px, int py, int stcol, int index, bool isnormcolor)
 {
     if (Mark_Last == 0)

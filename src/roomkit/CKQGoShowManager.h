@@ -136,6 +136,7 @@ protected:
     void logic_PlayMove(const TKQGoStone& st);
     // A stone put without rules (setup), drawn when on the board.
     void put_SetupStone(int x, int y, int stcol);
+    void put_SetupStones(const QList<TKQGoStone>& stones);
     // A study stone's mark: the triangle, or its study number.
     void draw_StudyMark(int px, int py, int stcol, int index, bool isnormcolor);
     void codlayer_Paint(QPainter& top);
