@@ -358,3 +358,20 @@ TEST_F(PlayFixture, ReceivedReviewActionsSendNothing)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayFixture, HoverStoneFollowsTheMouseOnEmptyPointsOnItsTurn)
+{
+    start(1);
+    const QPoint px = pixel(6, 6);
+    mng->ShowCtrl_MouseMove(Qt::NoButton, Qt::NoModifier, px.x(), px.y());
+    EXPECT_EQ(QPoint(mng->mouse_X, mng->mouse_Y), QPoint(6, 6));
+    mng->ShowCtrl_MouseMove(Qt::NoButton, Qt::NoModifier, -1, -1);
+    EXPECT_EQ(mng->mouse_X, -1) << "leaving the board removes it";
+    mng->game_GoStone(6, 6, 1);
+    mng->ShowCtrl_MouseMove(Qt::NoButton, Qt::NoModifier, px.x(), px.y());
+    EXPECT_EQ(mng->mouse_X, -1) << "not the local player's turn";
+}
+
+} // namespace

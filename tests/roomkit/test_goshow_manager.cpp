@@ -223,3 +223,27 @@ TEST_F(ManagerFixture, EstimateOfAnEmptyBoardScoresOnlyPrisoners)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(ManagerFixture, TheViewShowsTheComposedLayers)
+{
+    panel.show();
+    mng->game_StepOne(3, 3, 1);
+    mng->game_StepOne(4, 3, 2);
+    mng->Ctrl_Show->Draw_AddChrt(10, 10, QLatin1Char('K'));
+    mng->mouse_X = 12;
+    mng->mouse_Y = 12;
+    const QImage shown = mng->Ctrl_Show->view()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage composed = mng->Ctrl_Show->compose_Image(true).convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, composed);
+}
+
+TEST(GoShowSound, PlaysOrStaysSilentWithoutFailing)
+{
+    TKQGoShowSound::play(goShowRes()->WAVEHANDLE_GO);
+    TKQGoShowSound::play(QByteArray());
+    SUCCEED();
+}
+
+} // namespace
