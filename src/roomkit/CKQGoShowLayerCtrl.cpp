@@ -292,12 +292,12 @@ void TKQGoShowLayerCtrl::draw_StarPoint(QPainter& g, int a, int b)
     hline(g, b + 2, a - 1, a + 1, black);
     // On large cells the five-pixel point would be lost: a round point grows with the cell.
     const int c = cellSize();
-    if (c >= 28) {
+    if (c >= 24) {
         g.save();
         g.setRenderHint(QPainter::Antialiasing);
         g.setPen(Qt::NoPen);
         g.setBrush(black);
-        const double r = c * 0.085;
+        const double r = c * 0.11;
         g.drawEllipse(QPointF(a + 0.5, b + 0.5), r, r);
         g.restore();
     }

@@ -22,10 +22,11 @@ struct Scene
 const Scene kScenes[] = {
     {"go19_large", 19, 800, true, 0, "pd dp pq dd qk nc pf fq cn jq qn kc cf fc ch jd oq po", Scene::Labels},
     {"go19_small", 19, 420, false, 1, "pd dp pq dd qk nc pf fq cn jq qn kc", Scene::None},
-    {"go13_large", 13, 800, true, 1, "dd jj dj jd gg ge eg cg ig gi ic ci fc", Scene::Counting},
+    {"go13_large", 13, 800, true, 1,
+     "fa ha fb hb fc hc fd hd fe he ff hf fg hg fh hh fi hi fj hj fk hk fl hl fm hm kk cc", Scene::Counting},
     {"go13_small", 13, 420, false, 0, "dd jj dj jd gg ge eg cg", Scene::Labels},
     {"go9_large", 9, 800, true, 2, "da fa db fb dc fc dd fd de fe df ff dg fg dh fh di fi hh bb", Scene::Territory},
-    {"go9_small", 9, 420, false, 0, "ee cg gc dc fg ge cc bc", Scene::Counting},
+    {"go9_small", 9, 420, false, 0, "da fa db fb dc fc dd fd de fe df ff dg fg dh fh di fi hh bb", Scene::Counting},
 };
 
 class GoShowRender : public ::testing::TestWithParam<Scene>
@@ -59,12 +60,9 @@ TEST_P(GoShowRender, WritesAPicture)
         break;
     case Scene::Counting:
         mng.Logic_Board->calc_Start();
-        // The last white stone is marked dead.
-        for (qsizetype i = pts.size() - 1; i >= 0; --i)
-            if (i % 2 == 1) {
-                mng.Logic_Board->clear_CalcDead(pts.at(i).at(0).unicode() - 'a', pts.at(i).at(1).unicode() - 'a');
-                break;
-            }
+        // The last two stones, each inside the other side's area, are marked dead.
+        for (qsizetype i = pts.size() - 2; i < pts.size(); ++i)
+            mng.Logic_Board->clear_CalcDead(pts.at(i).at(0).unicode() - 'a', pts.at(i).at(1).unicode() - 'a');
         mng.show_DeadCalc();
         break;
     case Scene::Territory: {
