@@ -575,6 +575,15 @@ void TKQGoShowLayerCtrl::paint_Label(int posx, int posy, const QString& text, bo
     const QRect cell = cellRect(posx, posy);
     const int c = cellSize();
     QPainter g(&ctl_marks);
+    // On an empty point the lines would run through the label: the board shows through
+    // a round patch of its own colour instead.
+    const QPoint mid(cell.left() + c / 2 + 1, cell.top() + c / 2 + 1);
+    if (ctl_stones.rect().contains(mid) && ctl_stones.pixel(mid) == img_boardbmp.pixel(mid)) {
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(img_bgbmp.pixel(cell.left() + 2, cell.top() + 2)));
+        g.drawEllipse(QPointF(cell.left() + c / 2 + 0.5, cell.top() + c / 2 + 0.5), c * 0.4, c * 0.4);
+    }
     g.setRenderHint(QPainter::TextAntialiasing);
     g.setFont(f);
     g.setPen(addboardcht_color);
