@@ -375,3 +375,17 @@ TEST_F(PlayFixture, HoverStoneFollowsTheMouseOnEmptyPointsOnItsTurn)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PlayFixture, MouseClickOnTheBoardWidgetPlays)
+{
+    panel.show();
+    start(1);
+    QTest::mouseClick(mng->Ctrl_Show->view(), Qt::LeftButton, Qt::NoModifier, pixel(9, 9));
+    ASSERT_EQ(host.sent.size(), 1);
+    EXPECT_EQ(host.sent[0].second.mid(1, 3), QStringList({"1", "9", "9"}));
+    EXPECT_EQ(mng->Logic_Board->get_StoneColor(9, 9), 1);
+}
+
+} // namespace
