@@ -1,0 +1,156 @@
+#pragma once
+// The layered Go board painter: one board on a panel as four stacked layers, the board
+// with its stones (opaque), the marks (numbers, last-move triangles, letters), the
+// square marks (territory estimate and counting) and a top layer for the stone under
+// the mouse. The layers are images composited by one view widget in its paintEvent.
+//
+// Drawing is incremental: placing or removing a stone repaints one cell from cached
+// images (img_boardbmp, the board with shadows, and img_bgbmp, the empty board).
+// Geometry is integer arithmetic: W the layer width, p = BOARD_PRESIZE, c the cell size
+// (W - 2p) / go_road; point (x, y) owns the cell at (p + x*c, p + y*c) and its crossing
+// lies at the cell's centre.
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class TKQGoBoard;
+class TKQGoResourceMIX;
+class TKQGoShowLayerCtrl;
+
+// The view of the four layers: a child of the host panel covering the stone layer.
+// Mouse events go to the handlers the board manager installs; coordinates are those
+// of the stone layer.
+class TKQGoShowLayerView : public QWidget
+{
+    Q_OBJECT
+public:
+    using MouseHandler = std::function<void(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y)>;
+    TKQGoShowLayerView(TKQGoShowLayerCtrl* ctrl, QWidget* parent);
+
+    MouseHandler onMouseDown, onMouseMove, onMouseUp;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    TKQGoShowLayerCtrl* m_ctrl;
+};
+
+class TKQGoShowLayerCtrl
+{
+public:
+    static constexpr int FONTSIZE_DEFAULT = 1;
+    // Transparent colour of the two mark layers (red, green and blue 127 each).
+    static constexpr QRgb mark_trsColor = 0x7F7F7F;
+
+    TKQGoShowLayerCtrl(QWidget* Owner, const TKQGoResourceMIX* resmix, int goroad, bool samallboard);
+    ~TKQGoShowLayerCtrl();
+    TKQGoShowLayerCtrl(const TKQGoShowLayerCtrl&) = delete;
+    TKQGoShowLayerCtrl& operator=(const TKQGoShowLayerCtrl&) = delete;
+
+    // Takes the shadow, 3D-line depth and the three pictures; nothing is redrawn.
+    void reset_GoImg(const TKQGoResourceMIX* resmix);
+    void set_Visible(bool isvis);
+    void game_resetRoad(int gamroad);
+    void resize_board();
+    void todraw_boardcod();
+    bool is_drawcod() const { return BOARD_PRESIZE == 24; }
+    void clear_paintbox();
+    void Draw_BakImage();
+
+    void Draw_Stone(int posx, int posy, int stcol);
+    void Paint_Stone(int posx, int posy, int stcol, bool isrepaint);
+    void Draw_ShaDow(int posx, int posy);
+    void Draw_ClearStone(int posx, int posy, bool clrshadow);
+    void Draw_ClearMark(int posx, int posy);
+    void Draw_ClearRectMark(int posx, int posy);
+    void ini_MarkLayer();
+    void ini_MarkRecLayer();
+    void Draw_PloyMark(int posx, int posy, int stcol);
+    void Draw_StoneNum(int posx, int posy, int stcol, int num, bool isinvalidcolor);
+    void Draw_AddNum(int posx, int posy, int addnum);
+    void Draw_AddChrt(int posx, int posy, QChar addchar);
+    void Draw_RectMark(int posx, int posy, int stcol);
+    void Draw_RoundMark(int posx, int posy);
+    // The hover stone, painted on the top layer by its paint handler.
+    void Draw_MousePostion(QPainter& top, int posx, int posy, bool isblack);
+    void set_StoneNumFontSize();
+    void draw_AllStones(const TKQGoBoard& logic_board, int marklast);
+    void draw_AllNums(const TKQGoBoard& logic_board, int marklast);
+
+    // Geometry read by the board manager.
+    int presize() const { return BOARD_PRESIZE; }
+    int cellSize() const;
+    int layerLeft() const { return m_layerRect.left(); }
+    int layerTop() const { return m_layerRect.top(); }
+    int layerWidth() const { return m_layerRect.width(); }
+    int now_shadow = 0;  // shadow offset in pixels, 0 none
+    int now_board3d = 0; // alpha of the 3D grid lines, 0 none
+    bool Is_SmallBoard = false;
+    int go_road = 19;
+    // The user's hover-stone setting: 1 none, 2 a square, 3 a translucent stone.
+    int mouse_DtImg = 3;
+
+    // The coordinate (top) layer: its paint handler and whether it is shown.
+    std::function<void(QPainter&)> codlayer_Paint;
+    void set_CodLayerVisible(bool vis);
+    bool codLayerVisible() const { return m_codVisible; }
+    void repaint_CodLayer();
+    TKQGoShowLayerView* view() const { return ctl_codlayer; }
+
+    // The four layers composited as shown (hover stone included when withHover).
+    QImage compose_Image(bool withHover = true) const;
+    void paint_Layers(QPainter& p, const QRect& clip) const;
+
+    // Layer contents for tests and the composite.
+    const QImage& stoneLayer() const { return ctl_stones; }
+    const QImage& markLayer() const { return ctl_marks; }
+    const QImage& rectMarkLayer() const { return ctl_rctmarks; }
+    const QImage& emptyBoard() const { return img_bgbmp; }
+    int df_numfontsize_one = FONTSIZE_DEFAULT, df_numfontsize_two = FONTSIZE_DEFAULT,
+        df_numfontsize_three = FONTSIZE_DEFAULT, df_addchrtfontsize = FONTSIZE_DEFAULT;
+
+private:
+    void take_ResImages(const TKQGoResourceMIX* resmix);
+    void layout_Layers();
+    void draw_BoardGrid(QPainter& g);
+    void draw_Board3DLines(QPainter& g, int q, int L, int c);
+    void draw_StarPoint(QPainter& g, int a, int b);
+    void draw_boardcod(QPainter& g);
+    void paint_StoneImage(QPainter& g, int posx, int posy, int stcol);
+    void paint_StoneShadow(QPainter& g, int posx, int posy);
+    void clear_StoneShadow(int posx, int posy);
+    void paint_AllShadows(const TKQGoBoard& logic_board);
+    void paint_LastMark(int posx, int posy, int stcol);
+    void paint_StoneNum(int posx, int posy, int stcol, int num, bool highlight);
+    void paint_Label(int posx, int posy, const QString& text, bool bold);
+    QRect cellRect(int posx, int posy) const;
+    bool onBoard(int posx, int posy) const { return posx >= 0 && posy >= 0 && posx < go_road && posy < go_road; }
+    void copyRect(const QImage& from, QImage& to, const QRect& r);
+    void invalidate(const QRect& r);
+    QFont numFont(int pixelSize, bool bold = false) const;
+    const QImage& scaledStone(int stcol);
+
+    QWidget* ctl_parent;
+    QImage img_showbg, img_showbkstone, img_showwtstone; // pictures of the resource object
+    QImage img_bgbmp, img_boardbmp, img_show_redraw;
+    QImage ctl_stones, ctl_marks, ctl_rctmarks;
+    QPointer<TKQGoShowLayerView> ctl_codlayer;
+    QRect m_layerRect;
+    bool m_codVisible = true;
+    int BOARD_PRESIZE = 6;
+    QColor addboardcht_color{255, 0, 0};
+    QString FONT_NAME_NUM = QStringLiteral("Tahoma");
+    // Stone pictures scaled to the cell, remade when the cell size changes.
+    QImage m_scaledBk, m_scaledWt;
+    int m_scaledFor = -1;
+    QImage m_shadow; // the shadow of one stone
+    QPoint m_shadowFor{-1, -1};
+};

@@ -1,0 +1,159 @@
+#pragma once
+// The base of every Go board manager: the logic board (rules engine), the layered
+// painter and the hint label on one panel; the marking of the last move, the stone
+// sounds, handicap placement, mouse positions to board points and the territory
+// estimate of the outside engine. The managers of the rooms and dialogs derive from it
+// and add their modes.
+//
+// What a manager needs of the main window and its room goes through IKQGoShowHost:
+// sounds, window messages to the main window, transactions to the server and the
+// room's clocks. Without a host sounds play through Qt Multimedia (silent without an
+// audio device) and nothing is sent.
+#include "go/CKQGoBoard.h"
+#include "roomkit/CKQGoShowLayerCtrl.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QPoint>
+#include <QPointer>
+#include <QStringList>
+#include <memory>
+
+class QLabel;
+class TKQGoResourceMIX;
+
+class IKQGoShowHost
+{
+public:
+    virtual ~IKQGoShowHost() = default;
+    // Plays a complete WAVE file asynchronously.
+    virtual void play_Wave(const QByteArray& wave) = 0;
+    // A window message handled synchronously by the main window (2028, WM_USER + 1001).
+    virtual void send_WndMessage(quint32 msg, qint32 wparam, qint32 lparam) = 0;
+    // Sends one transaction with its texts to the server.
+    virtual void do_SendTrs(qint32 trs, const QStringList& texts) = 0;
+    // The local player's remaining main time and byo-yomi periods in room roomid;
+    // false (both 0) when there is no such room.
+    virtual bool get_BsTimeAndSctCt(qint32 roomid, qint32& bstime, qint32& sctcount) = 0;
+    // The own user id (empty before login).
+    virtual QString own_UserId() const = 0;
+};
+
+// Plays WAVE data through Qt Multimedia; silent when no audio output exists.
+class TKQGoShowSound
+{
+public:
+    static void play(const QByteArray& wave);
+};
+
+class TKQGoShowManager
+{
+public:
+    static constexpr quint32 WM_USER = 0x0400;
+    static constexpr quint32 MSG_ROOMSTONE = WM_USER + 1001; // a room's board placed a stone or mark
+    static constexpr quint32 MSG_LOOKONCALC = 2028;          // a look-on board changed its count
+
+    TKQGoShowManager(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad, bool smallboard = false);
+    virtual ~TKQGoShowManager();
+    TKQGoShowManager(const TKQGoShowManager&) = delete;
+    TKQGoShowManager& operator=(const TKQGoShowManager&) = delete;
+
+    // One move by the rules with display and sound: 1 accepted, -1 refused.
+    int game_StepOne(int posx, int posy, int stcol);
+    void game_resetRoad(int gamroad);
+    // 2 to 9 black handicap stones on the points of the 19-line board.
+    void game_setYieldStone(int count);
+    int get_NowStoneIndex() const { return int(Logic_Board->play_history.stone_id.size()); }
+    int get_BoardImgLeft() const { return Ctrl_Show->layerLeft(); }
+    int get_BoardImgWidth() const { return Ctrl_Show->layerWidth(); }
+    void draw_boardcod();
+    void to_paintNum();
+    // Territory estimate: live black, live white, black score, white score, dead black, dead white.
+    QList<int> orbit_calc();
+    void orbit_cancel();
+    void draw_orbit();
+    void reset_GoImg(TKQGoResourceMIX* resmix);
+    void set_Resize();
+    void set_Visible(bool isvis);
+    void PlaySoundOfGo();
+    void PlaySoundOfPass();
+    void PlaySoundOfEatOne();
+    void PlaySoundOfEatMore();
+
+    // Counting marks from the logic board's area codes: squares for the two areas,
+    // round marks for shared and neutral points.
+    void show_DeadCalc();
+
+    // Takes back the last move with display: the removed stone is erased, the stones it
+    // had captured are drawn again (with their numbers while all numbers are shown), and
+    // the move that is now the last gets its mark again, whether or not stones came back.
+    // False when there was nothing to take back.
+    bool game_RegretShow();
+
+    void draw_StoneWithShadow(int posx, int posy, int stcol);
+    void clear_StoneWithShadow(int posx, int posy);
+    QPoint get_BoardPosByMouse(int x, int y) const;
+
+    IKQGoShowHost* host() const { return Show_Host; }
+    void set_Host(IKQGoShowHost* h) { Show_Host = h; }
+
+    // Fields, in the order of their description.
+    QPointer<QWidget> ctl_parent;
+    int mouse_X = -1, mouse_Y = -1;
+    std::unique_ptr<TKQGoBoard> Logic_Board;
+    std::unique_ptr<TKQGoShowLayerCtrl> Ctrl_Show;
+    TKQGoResourceMIX* Resource_Mix = nullptr;
+    bool Is_SoundPlay = true;
+    int Mark_Last = 0;
+    bool Is_BlackTurn = true;
+    QPointer<QLabel> Label_Hint;
+    int Go_Road = 19;
+    int Now_Mod = 0;
+    QList<int> BK_Oribt;
+    bool IsOrbit_Judge = false;
+    bool Is_MouseCrt = false;
+    int Room_ID = 0;
+
+protected:
+    // The hint label with a text at a position of the stone layer.
+    void show_HintLabel(const QString& text, int x, int y);
+    void hide_HintLabel();
+    // The hint label with the point under the pixel (X, Y) of the stone layer.
+    void show_CoordHint(int X, int Y);
+    // The mark of a point after the logic board's mark_DBAlive answered r.
+    void draw_DBAliveMark(int x, int y, int r);
+    // The area code of a point while counting, -1 when none.
+    int area_Code(int x, int y) const;
+    // Binds the mouse handlers of the coordinate layer.
+    void bind_Mouse(TKQGoShowLayerView::MouseHandler down, TKQGoShowLayerView::MouseHandler move,
+                    TKQGoShowLayerView::MouseHandler up);
+    // A pass with display: the previous move loses its last-move mark (unless all numbers
+    // are shown) and the pass sound plays.
+    void pass_WithDisplay(int stcol);
+    // The hover stone is removed when one is shown.
+    void forget_Hover();
+    // A record move on the logic board only: a point off the board is a pass.
+    void logic_PlayMove(const TKQGoStone& st);
+    // A stone put without rules (setup), drawn when on the board.
+    void put_SetupStone(int x, int y, int stcol);
+    void put_SetupStones(const QList<TKQGoStone>& stones);
+    // A study stone's mark: the triangle, or its study number.
+    void draw_StudyMark(int px, int py, int stcol, int index, bool isnormcolor);
+    void codlayer_Paint(QPainter& top);
+    void play_Wave(const QByteArray& wave);
+    // Whether the point lies on the board.
+    bool on_Board(int x, int y) const { return x >= 0 && y >= 0 && x < Go_Road && y < Go_Road; }
+    // The history record at index i, or none.
+    const TKQGoStone* history_At(int i) const;
+    // The marks of a study of playIndex stones: with all numbers shown the study stones
+    // numbered from 1 (the newest highlighted), else the last move's triangle or, with
+    // playIndex above 0, its study number.
+    void repaint_StudyNums(int playIndex);
+
+private:
+    void put_YieldStone(int posx, int posy);
+    void repair_Shadows(int posx, int posy);
+    void ini_HintLabel();
+
+    IKQGoShowHost* Show_Host = nullptr;
+};
