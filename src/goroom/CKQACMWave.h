@@ -3,6 +3,7 @@
 // leaves the control closed and nothing else changes; callers test `closed`.
 #pragma once
 
+#include "contest/CKQZRContestDftRuleObj.h"
 #include "goroom/CKQVoiceFrames.h"
 
 #include <QByteArray>
@@ -69,6 +70,7 @@ struct TKQSoundRule
 {
     qint32 SDBFCT_ILBC = KQSD_DEFAULT_BFCT;
     qint32 SDBFUT_ILBC = KQSD_DEFAULT_BFUT;
+    static TKQSoundRule fromRules(const TKQZRContestDftRuleObj& r) { return {r.SDBFCT_ILBC, r.SDBFUT_ILBC}; }
 };
 
 // Buffer mode fields shared by both controls.

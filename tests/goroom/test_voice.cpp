@@ -7,6 +7,7 @@
 #include "protocol/CKQTrsBodyReader.h"
 #include "test_voice_support.h"
 
+#include <QTemporaryDir>
 #include <gsm.h>
 #include <gtest/gtest.h>
 
@@ -91,7 +92,13 @@ TEST(VoiceCapture, BufferModesAndRules)
     in.set_BfMkData(KQSD_BFMK_GSM);
     EXPECT_EQ(in.bf_ct, 1);
     EXPECT_EQ(in.sizebuf, 1625);
-    in.set_SoundRule({4, 10});
+    // the counts come from section SOUND of the rule file
+    QTemporaryDir dir;
+    QFile ini(dir.filePath("cntrule.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly));
+    ini.write("[SOUND]\r\nSDBFCT_ILBC=4\r\nSDBFUT_ILBC=10\r\n");
+    ini.close();
+    in.set_SoundRule(TKQSoundRule::fromRules(TKQZRContestDftRuleObj(dir.path() + "/")));
     in.set_BfMkData(7);
     EXPECT_EQ(in.bf_ct, 4);
     EXPECT_EQ(in.bfunt_ct, 10);
