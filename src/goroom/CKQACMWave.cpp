@@ -7,6 +7,7 @@
 #include <QMediaDevices>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -67,7 +68,8 @@ public:
     void suspend() override { sink->suspend(); }
     void resume() override { sink->resume(); }
     void setVolume(double v) override { sink->setVolume(v); }
-    void setRate(double r) override { rate = r > 0 ? r : 1.0; }
+    // Resampled in memory: kept to a range whose output stays small.
+    void setRate(double r) override { rate = r > 0 ? std::clamp(r, 1.0 / 16, 16.0) : 1.0; }
 
 private:
     void push()
