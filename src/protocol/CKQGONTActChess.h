@@ -118,6 +118,6 @@ struct Of
 
 // ---- Sending -------------------------------------------------------------------
 
-// Request bodies are laid out by KQSend::laid and KQSend::byCount (CKQTrsLayout.h).
+// Request bodies are laid out by KQSend::req and KQSend::alt (CKQGONETActionEntry.h).
 
 } // namespace KQChs

@@ -46,7 +46,7 @@ TEST(ActionCoverage, EveryRowOfTheDispatcherHasItsAction)
             const TKQActionEntry* e = KQ_FindAction(t.rows[i].actionName);
             EXPECT_NE(e, nullptr) << t.table << " send row " << t.rows[i].trsId << " " << t.rows[i].actionName;
             if (e && !silent.contains(t.rows[i].actionName)) {
-                EXPECT_NE(e->send.form, TKQSendForm::None)
+                EXPECT_TRUE(e->send.sends())
                     << t.table << " send row " << t.rows[i].trsId << " " << t.rows[i].actionName << " sends nothing";
             }
         }

@@ -166,7 +166,7 @@ TEST_F(ChessActions, EveryRowHasItsAction)
         for (size_t i = 0; i < n; ++i) {
             const TKQActionEntry* e = KQ_FindAction(rows[i].actionName);
             ASSERT_NE(e, nullptr) << rows[i].actionName;
-            EXPECT_NE(e->send.form, TKQSendForm::None) << rows[i].actionName;
+            EXPECT_TRUE(e->send.sends()) << rows[i].actionName;
         }
     }
 }

@@ -267,3 +267,23 @@ TEST(DispatchActions, NoReceiverMeansNothingIsCalledOrSent)
 }
 
 } // namespace
+
+// The parameter count a layout takes is written in the layout itself.
+TEST(SendLayout, CountRuleOfTheLayoutText)
+{
+    struct Case
+    {
+        const char* layout;
+        qsizetype count;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"[I0 S1]", 2, true},       {"[I0 S1]", 1, false},        {"[I0 S1]", 3, false},
+        {"[I0 S1] ...", 2, true},   {"[I0 S1] ...", 5, true},     {"[I0 S1] ...", 1, false},
+        {"S0 ...", 1, true},        {"S0 ...", 0, false},         {"[B0 [S1*]]", 1, true},
+        {"[B0 [S1*]]", 4, true},    {"[B0 [S1*]]", 0, false},     {"[I0 U I1 I2]", 3, true},
+        {"[I0 U I1 I2]", 4, false}, {"[I12 [I0 I11]]", 13, true}, {"[I12 [I0 I11]]", 12, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KQ_LayoutTakes(c.layout, c.count), c.takes) << c.layout << " with " << c.count;
+}
