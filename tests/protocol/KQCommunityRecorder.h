@@ -535,7 +535,7 @@ protected:
     {
         for (const KQSendCase& c : cases) {
             rec.sent.clear();
-            root.do_SendTrs(c.id, c.params);
+            root.do_SendTrs(KQTrs(c.id), c.params);
             const QByteArray sent = rec.sent.isEmpty() ? QByteArray() : rec.sent.join('|');
             EXPECT_EQ(sent.toHex(' ').toStdString(), c.frame.toHex(' ').toStdString()) << c.name;
         }

@@ -67,7 +67,7 @@ protected:
     {
         for (const KQGoSendCase& c : cases) {
             rec.sent.clear();
-            EXPECT_EQ(root.do_SendTrs(c.id, c.params), c.result) << c.name;
+            EXPECT_EQ(root.do_SendTrs(KQTrs(c.id), c.params), c.result) << c.name;
             if (c.frame.isEmpty())
                 EXPECT_TRUE(rec.sent.isEmpty()) << c.name;
             else

@@ -116,9 +116,9 @@ TEST_F(ChessActions, RangesChooseTheTable)
     EXPECT_EQ(root.get_CCHSRecTrsBean(1, 30004), nullptr);
     EXPECT_NE(root.get_ICHSRecTrsBean(1, 30004), nullptr);
     EXPECT_EQ(root.get_ICHSRecTrsBean(1, 20004), nullptr);
-    EXPECT_NE(root.get_CCHSSendTrsBean(20001), nullptr);
-    EXPECT_EQ(root.get_CCHSSendTrsBean(30001), nullptr);
-    EXPECT_NE(root.get_ICHSSendTrsBean(30208), nullptr);
+    EXPECT_NE(root.get_CCHSSendTrsBean(KQTrs::TKQGONTAct_CChsGameApply), nullptr);
+    EXPECT_EQ(root.get_CCHSSendTrsBean(KQTrs::TKQGONTAct_IChsGameApply), nullptr);
+    EXPECT_NE(root.get_ICHSSendTrsBean(KQTrs::TSAct_ZRCtGmRuleEq_IC), nullptr);
     EXPECT_EQ(root.get_RecTrsBean(1, 20004), nullptr);
     const struct
     {
@@ -193,7 +193,8 @@ protected:
             forGames(c.twin, [&](qint32 ofs) {
                 rec.sent.clear();
                 const qint32 id = c.id + ofs;
-                EXPECT_EQ(root.do_SendTrs(id, c.params), c.result) << id << " " << c.params.join(u',').toStdString();
+                EXPECT_EQ(root.do_SendTrs(KQTrs(id), c.params), c.result)
+                    << id << " " << c.params.join(u',').toStdString();
                 if (c.body)
                     EXPECT_EQ(rec.sent, QList<QByteArray>{frameOf(c.type, c.op + ofs, c.body)}) << id;
                 else
@@ -484,8 +485,8 @@ TEST_F(ChessRequests, ContestGames)
 // Two requests byte for byte: a nested body, and a reply-typed one of international chess.
 TEST_F(ChessRequests, LiteralFrames)
 {
-    EXPECT_EQ(root.do_SendTrs(20057, {"17", "A", "3", "4"}), TKQSendResult::Sent);
-    EXPECT_EQ(root.do_SendTrs(30011, {"0", "17"}), TKQSendResult::Sent);
+    EXPECT_EQ(root.do_SendTrs(KQTrs::TSAct_CCHSFPAddMark, {"17", "A", "3", "4"}), TKQSendResult::Sent);
+    EXPECT_EQ(root.do_SendTrs(KQTrs::TKQAct_IChsGmCstResult, {"0", "17"}), TKQSendResult::Sent);
     EXPECT_EQ(rec.sent, (QList<QByteArray>{
                             hexBytes("0000004C 30 00000047 02 00000004 00000000 30 00000009 02 00000004 00004F29"
                                      " 30 00000026 02 00000004 00000011 30 00000018 04 00000001 41"

@@ -90,6 +90,27 @@ TEST(DispatchTables, SendRouting)
         EXPECT_EQ(nameOrNone(Root::sendRowName(c.id)), nameOrNone(c.cls)) << c.id;
 }
 
+// The named transaction ids are those of the send rows, each routed to the class of its name.
+TEST(DispatchTables, NamedIdsAreTheSendRows)
+{
+    size_t rowIds = 0;
+    const std::pair<const TKQSendRow*, size_t> tables[] = {{KQ_SEND_ROWS_GO, KQ_SEND_ROWS_GO_COUNT},
+                                                           {KQ_SEND_ROWS_CCHS, KQ_SEND_ROWS_CCHS_COUNT},
+                                                           {KQ_SEND_ROWS_ICHS, KQ_SEND_ROWS_ICHS_COUNT}};
+    for (const auto& [rows, count] : tables) {
+        for (size_t i = 0; i < count; ++i)
+            rowIds += rows[i].trsId2 == KQ_NO_SECOND ? 1 : 2;
+    }
+    EXPECT_EQ(std::size(KQ_TRS_ID_NAMES), rowIds);
+    for (const TKQTrsIdName& n : KQ_TRS_ID_NAMES) {
+        QByteArray cls(n.name);
+        if (cls.endsWith("_2") && !KQ_FindAction(cls.constData()))
+            cls.chop(2);
+        EXPECT_EQ(nameOrNone(Root::sendRowName(qint32(n.id))), QString::fromLatin1(cls)) << n.name;
+    }
+    EXPECT_EQ(Root::sendRowName(qint32(KQTrs::LogOut)), nullptr);
+}
+
 TEST(DispatchTables, EveryBuiltActionHasItsRows)
 {
     // The login family's classes, each named by at least one row of the Go and general table.
@@ -222,7 +243,7 @@ TEST_F(DispatchLogin, RequestsAndTheirBodies)
     };
     for (const SendCase& c : cases) {
         rec.sent.clear();
-        EXPECT_EQ(root.do_SendTrs(c.id, c.params), c.result) << c.name;
+        EXPECT_EQ(root.do_SendTrs(KQTrs(c.id), c.params), c.result) << c.name;
         if (c.frame.isEmpty())
             EXPECT_TRUE(rec.sent.isEmpty()) << c.name;
         else
@@ -232,11 +253,11 @@ TEST_F(DispatchLogin, RequestsAndTheirBodies)
 
 TEST_F(DispatchLogin, LogoutIsTheRequestWithoutParameters)
 {
-    EXPECT_EQ(root.do_SendTrs(1002), TKQSendResult::Sent);
+    EXPECT_EQ(root.do_SendTrs(KQTrs::LogOut), TKQSendResult::Sent);
     EXPECT_EQ(rec.sent, QList<QByteArray>{hexBytes("00000026 30 00000021 02 00000004 00000000 30 00000009 02 00000004"
                                                    " 00000002 05 00000000 05 00000000")});
     rec.sent.clear();
-    EXPECT_EQ(root.do_SendTrs(1001), TKQSendResult::NotSent);
+    EXPECT_EQ(root.do_SendTrs(KQTrs::TKQGONTAct_Login), TKQSendResult::NotSent);
     EXPECT_TRUE(rec.sent.isEmpty());
 }
 
@@ -245,12 +266,12 @@ TEST(DispatchActions, ActionObjectsOfTheTables)
     TKQTrsRecorder rec;
     const TKQTrsReceivers r = rec.receivers();
     Root root(r);
-    auto login = root.get_SendTrsBean(1001);
+    auto login = root.get_SendTrsBean(KQTrs::TKQGONTAct_Login);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->do_SendTrs({"rured", "a", "b", "1", ""}), TKQSendResult::Sent);
     EXPECT_NE(root.get_RecTrsBean(1, 4529), nullptr);      // the first of its two rows
     EXPECT_EQ(root.get_CCHSRecTrsBean(1, 29999), nullptr); // no row
-    EXPECT_EQ(root.get_SendTrsBean(55), nullptr);
+    EXPECT_EQ(root.get_SendTrsBean(KQTrs(55)), nullptr);
     auto udp = root.get_RecTrsBean(2, 109);
     ASSERT_TRUE(udp);
     EXPECT_EQ(udp->do_ReceiveTrs(TKQGONETSERMessage()), 0);
@@ -261,7 +282,7 @@ TEST(DispatchActions, NoReceiverMeansNothingIsCalledOrSent)
 {
     const TKQTrsReceivers none;
     Root root(none);
-    EXPECT_EQ(root.do_SendTrs(1951, {}), TKQSendResult::NotSent);
+    EXPECT_EQ(root.do_SendTrs(KQTrs::TKQNMACT_NMHeartBeat, {}), TKQSendResult::NotSent);
     TKQGONETSERMessage m(TKQGONETSERMessage::make(1, 1, seqOf(wInt(0), wInt(0), wInt(0)))->create_NETMessage());
     root.do_ReceiveTrs(m); // no crash, nothing to call
 }
