@@ -16,10 +16,6 @@
 #include <QPoint>
 #include <QStringList>
 
-// The empty default bodies leave their parameters unused on purpose.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wunused-parameter"
-
 // The Chinese-chess bean's operations.
 #define KQ_CCHS_RECEIVER_LIST(X)                                                                                       \
     /* Game set-up. */                                                                                                 \
@@ -494,11 +490,10 @@
 // bgchg: -1 none, 10 queen, 11 rook, 12 knight, 13 bishop); the points are those
 // of each game's board model.
 
-#define KQ_CHS_DECLARE(name, params, args)                                                                             \
-    virtual void name params {}
+#define KQ_CHS_DECLARE(name, params, args) virtual void name params = 0;
 
-// The Chinese-chess transaction bean (`TKQCChsTrsBean`). Every operation does
-// nothing by default, so that a bean implements only those it needs.
+// The Chinese-chess transaction bean (`TKQCChsTrsBean`). Every operation must
+// be implemented.
 class TKQCChsTrsReceiver
 {
 public:
@@ -516,8 +511,8 @@ public:
     KQ_CCHS_RECEIVER_LIST(KQ_CHS_DECLARE)
 };
 
-// The international-chess transaction bean (`TKQIChsTrsBean`). Every operation does
-// nothing by default, so that a bean implements only those it needs.
+// The international-chess transaction bean (`TKQIChsTrsBean`). Every operation must
+// be implemented.
 class TKQIChsTrsReceiver
 {
 public:
@@ -536,4 +531,3 @@ public:
 };
 
 #undef KQ_CHS_DECLARE
-#pragma GCC diagnostic pop

@@ -126,16 +126,7 @@ struct TKQHandlerTraits<void (C::*)(A...)>
 template <class C>
 C* receiverOf(const TKQTrsReceivers& r)
 {
-    if constexpr (std::is_same_v<C, TKQMainFormReceiver>)
-        return r.main;
-    else if constexpr (std::is_same_v<C, TKQGnrlTrsReceiver>)
-        return r.gnrl;
-    else if constexpr (std::is_same_v<C, TKQGoTrsReceiver>)
-        return r.go;
-    else if constexpr (std::is_same_v<C, TKQCChsTrsReceiver>)
-        return r.cchs;
-    else
-        return r.ichs;
+    return r.template get<C>();
 }
 
 } // namespace KQRecv

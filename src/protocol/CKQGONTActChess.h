@@ -120,17 +120,6 @@ using KQDgmWithUser =
                   KQLay::F<&TKQZerinSmcDgm::sdgm_usid, 3>, KQLay::F<&TKQZerinSmcDgm::sdgm_qpinfo, 4>,
                   KQLay::F<&TKQZerinSmcDgm::sdgm_admkinfo, 5>, KQLay::F<&TKQZerinSmcDgm::sdgm_note, 6>>;
 
-// One form of an overloaded receiving operation: Of<A...>::in(&R::name).
-template <class... A>
-struct Of
-{
-    template <class C>
-    static constexpr auto in(void (C::*f)(A...))
-    {
-        return f;
-    }
-};
-
 // ---- Sending -------------------------------------------------------------------
 
 // Request bodies are laid out by KQSend::req and KQSend::alt (CKQGONETActionEntry.h).

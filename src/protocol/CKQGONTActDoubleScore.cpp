@@ -10,21 +10,22 @@ namespace {
 using namespace KQLay;
 
 // The two forms of the registration and cancellation answers.
-constexpr void (Gnrl::*appPtpFull)(qint32, qint32, const QString&, const QString&, const QString&, const QString&, bool,
-                                   qint32, qint32) = &Gnrl::dRec_DBScrCnt_AppPtp;
-constexpr void (Gnrl::*appPtpShort)(qint32) = &Gnrl::dRec_DBScrCnt_AppPtp;
-constexpr void (Gnrl::*cancelFull)(qint32, qint32, const QString&, const QString&, const QString&,
-                                   const QString&) = &Gnrl::dRec_DBScrCnt_Cancel;
-constexpr void (Gnrl::*cancelShort)(qint32) = &Gnrl::dRec_DBScrCnt_Cancel;
+constexpr auto appPtpFull =
+    Of<qint32, qint32, const QString&, const QString&, const QString&, const QString&, bool, qint32, qint32>::in(
+        &Gnrl::dRec_DBScrCnt_AppPtp);
+constexpr auto appPtpShort = Of<qint32>::in(&Gnrl::dRec_DBScrCnt_AppPtp);
+constexpr auto cancelFull =
+    Of<qint32, qint32, const QString&, const QString&, const QString&, const QString&>::in(&Gnrl::dRec_DBScrCnt_Cancel);
+constexpr auto cancelShort = Of<qint32>::in(&Gnrl::dRec_DBScrCnt_Cancel);
 
 // The whole body is one double-score contest: its contest and its game go on.
 qint32 recvNewDoubleScore(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 {
     const TKQGONETSERObject* body = m.MSG_Body.get();
-    if (!r.gnrl || !TKQTrsBodyReader(body).isSequence())
+    if (!r.get<TKQGnrlDoubleScoreReceiver>() || !TKQTrsBodyReader(body).isSequence())
         return KQ_TRS_HANDLED;
     const std::unique_ptr<TKQZRCntData_DBScrCnt> c = get_DBScrCntBySERSeq(body);
-    r.gnrl->dRec_NewDBScrCnt(c->cntinfo, c->gminfo);
+    r.get<TKQGnrlDoubleScoreReceiver>()->dRec_NewDBScrCnt(c->cntinfo, c->gminfo);
     return KQ_TRS_HANDLED;
 }
 

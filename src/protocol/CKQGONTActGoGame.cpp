@@ -5,11 +5,10 @@ namespace {
 
 using namespace KQLay;
 
-constexpr auto readyCount = static_cast<void (Gnrl::*)(qint32, qint32)>(&Gnrl::dRec_GmRdy_UsCount);
-constexpr auto readyCounts = static_cast<void (Gnrl::*)(qint32, qint32, qint32)>(&Gnrl::dRec_GmRdy_UsCount);
-constexpr auto ownRoom = static_cast<void (Main::*)(qint32)>(&Main::dotrs_CrtGameRoom);
-constexpr auto requestRoom =
-    static_cast<void (Main::*)(qint32, qint32, const QString&, const QString&)>(&Main::dotrs_CrtGameRoom);
+constexpr auto readyCount = Of<qint32, qint32>::in(&Gnrl::dRec_GmRdy_UsCount);
+constexpr auto readyCounts = Of<qint32, qint32, qint32>::in(&Gnrl::dRec_GmRdy_UsCount);
+constexpr auto ownRoom = Of<qint32>::in(&Main::dotrs_CrtGameRoom);
+constexpr auto requestRoom = Of<qint32, qint32, const QString&, const QString&>::in(&Main::dotrs_CrtGameRoom);
 
 // One text: the request; two or more: the answer from p0 and p1.
 constexpr TKQSendSpec kGameApply = KQSend::alt({MSGTYPE_REQUEST, 3, "S0"}, {MSGTYPE_REPLY, 4, "[I0 S1] ..."});

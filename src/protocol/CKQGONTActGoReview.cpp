@@ -5,7 +5,7 @@
 namespace {
 
 using namespace KQLay;
-using Main = TKQMainFormReceiver;
+using Main = TKQMainFormHandlers;
 using Go = TKQGoTrsReceiver;
 
 // Review state: [[I roomid, [time], [rule]], S bknick, I bklevel, S wtnick, I wtlevel,

@@ -14,11 +14,11 @@ qint32 recvBranchEntries(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
     const TKQTrsBodyReader b(m.MSG_Body.get());
     const std::optional<qint32> grpid = b.get<qint32>(0);
     std::optional<QList<TKQGrpBchCntClrInfo>> list = List<TKQGrpBchCntClrInfo, get_GrpBchCntClrBySERSeq>::from(b.at(1));
-    if (!r.gnrl || !grpid || !list)
+    if (!r.get<TKQGnrlGroupLeagueReceiver>() || !grpid || !list)
         return KQ_TRS_HANDLED;
     for (TKQGrpBchCntClrInfo& e : *list)
         e.group_id = *grpid;
-    r.gnrl->dRec_GrpCnt_JSCtInfo(*list);
+    r.get<TKQGnrlGroupLeagueReceiver>()->dRec_GrpCnt_JSCtInfo(*list);
     return KQ_TRS_HANDLED;
 }
 

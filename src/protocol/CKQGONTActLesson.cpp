@@ -10,24 +10,20 @@ using Marks = const QList<Stone_Mark>&;
 using Users = const QStringList&;
 using Text = const QString&;
 
-constexpr auto ownLessonRoom = static_cast<void (Main::*)(qint32, bool)>(&Main::dotrs_CrtSchoolRoom);
+constexpr auto ownLessonRoom = Of<qint32, bool>::in(&Main::dotrs_CrtSchoolRoom);
 constexpr auto ownLessonRoomAgain =
-    static_cast<void (Main::*)(qint32, bool, qint32, bool, bool, qint32, Text, qint32, Users, Users, Stones, Marks,
-                               Stones, Marks)>(&Main::dotrs_CrtSchoolRoom);
+    Of<qint32, bool, qint32, bool, bool, qint32, Text, qint32, Users, Users, Stones, Marks, Stones, Marks>::in(
+        &Main::dotrs_CrtSchoolRoom);
 // The five room states a pupil receives on entering.
-constexpr auto pupilRecord =
-    static_cast<void (Main::*)(qint32, bool, Text, Text, qint32, Users, qint32)>(&Main::dotrs_CrtStudyLookOnRM);
+constexpr auto pupilRecord = Of<qint32, bool, Text, Text, qint32, Users, qint32>::in(&Main::dotrs_CrtStudyLookOnRM);
 constexpr auto pupilRecordBoard =
-    static_cast<void (Main::*)(qint32, bool, Text, Text, qint32, Users, qint32, Stones, Marks)>(
-        &Main::dotrs_CrtStudyLookOnRM);
-constexpr auto pupilBoard = static_cast<void (Main::*)(qint32, bool, qint32, Text, qint32, Users, Stones, Marks)>(
-    &Main::dotrs_CrtStudyLookOnRM);
+    Of<qint32, bool, Text, Text, qint32, Users, qint32, Stones, Marks>::in(&Main::dotrs_CrtStudyLookOnRM);
+constexpr auto pupilBoard =
+    Of<qint32, bool, qint32, Text, qint32, Users, Stones, Marks>::in(&Main::dotrs_CrtStudyLookOnRM);
 constexpr auto pupilBoardStudy =
-    static_cast<void (Main::*)(qint32, bool, qint32, Text, qint32, Users, Stones, Stones, Marks, Marks)>(
-        &Main::dotrs_CrtStudyLookOnRM);
-constexpr auto pupilFull =
-    static_cast<void (Main::*)(qint32, bool, Text, Text, qint32, Text, qint32, bool, bool, qint32, Text, qint32, Users,
-                               Users, Stones, Marks, Stones, Marks)>(&Main::dotrs_CrtStudyLookOnRM);
+    Of<qint32, bool, qint32, Text, qint32, Users, Stones, Stones, Marks, Marks>::in(&Main::dotrs_CrtStudyLookOnRM);
+constexpr auto pupilFull = Of<qint32, bool, Text, Text, qint32, Text, qint32, bool, bool, qint32, Text, qint32, Users,
+                              Users, Stones, Marks, Stones, Marks>::in(&Main::dotrs_CrtStudyLookOnRM);
 
 } // namespace
 

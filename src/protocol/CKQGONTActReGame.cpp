@@ -21,8 +21,8 @@ struct HandicapStatus
     }
 };
 
-constexpr auto newGame = static_cast<void (Main::*)(qint32)>(&Main::dotrs_RspReGM);
-constexpr auto newGameWatched = static_cast<void (Main::*)(qint32, const QString&)>(&Main::dotrs_RspReGM);
+constexpr auto newGame = Of<qint32>::in(&Main::dotrs_RspReGM);
+constexpr auto newGameWatched = Of<qint32, const QString&>::in(&Main::dotrs_RspReGM);
 
 constexpr TKQRecvFn exchangedOffer = recv<&Main::dotrs_RecRMReGMQuery, Body, Val<KQ_REGAME_EXCHANGED>>;
 constexpr TKQRecvFn sameOffer = recv<&Main::dotrs_RecRMReGMQuery, Body, Val<KQ_REGAME_SAME>>;

@@ -11,28 +11,29 @@ using namespace KQLay;
 // A new round of the personal score contest: the whole body is the contest.
 qint32 recvNewPersonalRound(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 {
-    if (!r.gnrl || !TKQTrsBodyReader(m.MSG_Body.get()).isSequence())
+    if (!r.get<TKQGnrlScoreContestReceiver>() || !TKQTrsBodyReader(m.MSG_Body.get()).isSequence())
         return KQ_TRS_HANDLED;
     const std::unique_ptr<TKQZRCntData_PSScrCnt> h = get_PSScrCntBySERSeq(m.MSG_Body.get());
-    r.gnrl->dRec_ScrCnt_NewPsCnt(h->cntinfo.zrcnt_seqid, h->cntinfo.zrcnt_CtRound, h->gmlst_1, h->gmlst_2, h->gmlst_3);
+    r.get<TKQGnrlScoreContestReceiver>()->dRec_ScrCnt_NewPsCnt(h->cntinfo.zrcnt_seqid, h->cntinfo.zrcnt_CtRound,
+                                                               h->gmlst_1, h->gmlst_2, h->gmlst_3);
     return KQ_TRS_HANDLED;
 }
 
 // A new round of the group score contest: the whole body is the contest.
 qint32 recvNewGroupRound(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 {
-    if (!r.gnrl || !TKQTrsBodyReader(m.MSG_Body.get()).isSequence())
+    if (!r.get<TKQGnrlScoreContestReceiver>() || !TKQTrsBodyReader(m.MSG_Body.get()).isSequence())
         return KQ_TRS_HANDLED;
     const std::unique_ptr<TKQZRCntData_GRPScrCnt> h = get_GRPScrCntBySERSeq(m.MSG_Body.get());
-    r.gnrl->dRec_GrpScrCnt_NewCt(h->cntinfo.zrcnt_seqid, h->cntinfo.zrcnt_CtRound, h->cntinfo.zrcnt_ctn_Isactive,
-                                 h->gmlst_1, h->gmlst_2);
+    r.get<TKQGnrlScoreContestReceiver>()->dRec_GrpScrCnt_NewCt(h->cntinfo.zrcnt_seqid, h->cntinfo.zrcnt_CtRound,
+                                                               h->cntinfo.zrcnt_ctn_Isactive, h->gmlst_1, h->gmlst_2);
     return KQ_TRS_HANDLED;
 }
 
 using Stats = List<TZrCtRgsStsInfo, get_RgsStsBySERSeq>;
 using Stat = Converted<TZrCtRgsStsInfo, get_RgsStsBySERSeq>;
-constexpr auto kStatList = static_cast<void (Gnrl::*)(const QList<TZrCtRgsStsInfo>&)>(&Gnrl::rec_RgsStcInfo);
-constexpr auto kStatOne = static_cast<void (Gnrl::*)(const TZrCtRgsStsInfo&)>(&Gnrl::rec_RgsStcInfo);
+constexpr auto kStatList = Of<const QList<TZrCtRgsStsInfo>&>::in(&Gnrl::rec_RgsStcInfo);
+constexpr auto kStatOne = Of<const TZrCtRgsStsInfo&>::in(&Gnrl::rec_RgsStcInfo);
 
 } // namespace
 

@@ -6,7 +6,7 @@
 namespace {
 
 using namespace KQLay;
-using Main = TKQMainFormReceiver;
+using Main = TKQMainFormHandlers;
 using Gnrl = TKQGnrlTrsReceiver;
 
 // A manager call comes with a fourth element that is read and dropped: without it

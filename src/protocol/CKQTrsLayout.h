@@ -27,9 +27,20 @@
 namespace KQLay {
 
 // The receivers, as the entry tables name them.
-using Main = TKQMainFormReceiver;
+using Main = TKQMainFormHandlers;
 using Gnrl = TKQGnrlTrsReceiver;
 using Go = TKQGoTrsReceiver;
+
+// One form of an overloaded receiving operation: Of<A...>::in(&R::name).
+template <class... A>
+struct Of
+{
+    template <class C>
+    static constexpr auto in(void (C::*f)(A...))
+    {
+        return f;
+    }
+};
 
 // ---- places -----------------------------------------------------------------
 

@@ -178,8 +178,6 @@ public:
     TKQTrsReceivers receivers()
     {
         TKQTrsReceivers r = TKQTrsRecorder::receivers();
-        r.cchs = &cc;
-        r.ichs = &ic;
-        return r;
+        return r.set(&cc).set(&ic);
     }
 };

@@ -170,9 +170,19 @@ QString of(const QList<T>& v)
 
 } // namespace KQFmt
 
-class KQCommunityRecorder : public TKQTrsRecorder
+class KQCommunityRecorder : public TKQTrsRecorder,
+                            public TKQGnrlContestGameReceiver,
+                            public TKQGnrlGroupLeagueReceiver,
+                            public TKQGnrlGroupMoneyReceiver,
+                            public TKQGnrlGroupReceiver,
+                            public TKQGnrlLeagueReceiver,
+                            public TKQGnrlMailReceiver,
+                            public TKQGnrlScoreContestReceiver,
+                            public TKQMainMailReceiver,
+                            public TKQMainMoneyReceiver
 {
 public:
+    TKQTrsReceivers receivers() { return TKQTrsReceivers().set(this); }
     template <class... A>
     void put(const char* name, const A&... a)
     {

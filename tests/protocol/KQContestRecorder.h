@@ -153,10 +153,18 @@ QString of(const QList<T>& v)
 
 } // namespace KQCtFmt
 
-class KQContestRecorder : public TKQTrsRecorder, public TKQGoTrsReceiver
+class KQContestRecorder : public TKQTrsRecorder,
+                          public TKQGnrlContestFlowReceiver,
+                          public TKQGnrlContestGameReceiver,
+                          public TKQGnrlContestListReceiver,
+                          public TKQGnrlCustomContestGameReceiver,
+                          public TKQGnrlCustomContestReceiver,
+                          public TKQGnrlDoubleScoreReceiver,
+                          public TKQGnrlLotteryReceiver,
+                          public TKQGoContestGameReceiver
 {
 public:
-    TKQTrsReceivers receivers() { return {this, this, this, nullptr, nullptr}; }
+    TKQTrsReceivers receivers() { return TKQTrsReceivers().set(this); }
 
     template <class... A>
     void put(const char* name, const A&... a)

@@ -913,10 +913,7 @@ TEST_F(ChessReceptions, ContestGames)
 TEST(ChessActionsAlone, NoBeanNoCall)
 {
     TKQChessRecorder rec;
-    TKQTrsReceivers r = rec.receivers();
-    r.cchs = nullptr;
-    r.ichs = nullptr;
-    const Root root{r};
+    const Root root{rec.TKQTrsRecorder::receivers()};
     TKQGONETSERMessage m(TKQGONETSERMessage::make(1, 20004, vS("u1"))->create_NETMessage());
     root.do_ReceiveTrs(m);
     TKQGONETSERMessage n(TKQGONETSERMessage::make(1, 30202, sq(head(17)))->create_NETMessage());
