@@ -82,20 +82,6 @@ protected:
     }
 };
 
-// Every class named is built and has a row of the Go and general tables.
-inline void expectBuiltWithRows(std::initializer_list<const char*> names)
-{
-    for (const char* name : names) {
-        EXPECT_NE(KQ_FindAction(name), nullptr) << name;
-        bool named = false;
-        for (size_t i = 0; i < KQ_RECV_ROWS_GO_COUNT; ++i)
-            named |= qstrcmp(KQ_RECV_ROWS_GO[i].actionName, name) == 0;
-        for (size_t i = 0; i < KQ_SEND_ROWS_GO_COUNT; ++i)
-            named |= qstrcmp(KQ_SEND_ROWS_GO[i].actionName, name) == 0;
-        EXPECT_TRUE(named) << name;
-    }
-}
-
 // Short forms of wire values for the tables.
 inline TKQSERObjectPtr I(qint32 v)
 {

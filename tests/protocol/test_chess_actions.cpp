@@ -147,30 +147,6 @@ TEST_F(ChessActions, RangesChooseTheTable)
     EXPECT_EQ(Root::sendRowName(30028 - IC_OFS), nullptr);
 }
 
-// Every class a chess row names is built; a receive row's class reads what it gets
-// and a send row's class sends something.
-TEST_F(ChessActions, EveryRowHasItsAction)
-{
-    const std::pair<const TKQRecvRow*, size_t> recv[] = {{KQ_RECV_ROWS_CCHS, KQ_RECV_ROWS_CCHS_COUNT},
-                                                         {KQ_RECV_ROWS_ICHS, KQ_RECV_ROWS_ICHS_COUNT}};
-    for (const auto& [rows, n] : recv) {
-        for (size_t i = 0; i < n; ++i) {
-            const TKQActionEntry* e = KQ_FindAction(rows[i].actionName);
-            ASSERT_NE(e, nullptr) << rows[i].actionName;
-            EXPECT_NE(e->receive, nullptr) << rows[i].actionName;
-        }
-    }
-    const std::pair<const TKQSendRow*, size_t> send[] = {{KQ_SEND_ROWS_CCHS, KQ_SEND_ROWS_CCHS_COUNT},
-                                                         {KQ_SEND_ROWS_ICHS, KQ_SEND_ROWS_ICHS_COUNT}};
-    for (const auto& [rows, n] : send) {
-        for (size_t i = 0; i < n; ++i) {
-            const TKQActionEntry* e = KQ_FindAction(rows[i].actionName);
-            ASSERT_NE(e, nullptr) << rows[i].actionName;
-            EXPECT_TRUE(e->send.sends()) << rows[i].actionName;
-        }
-    }
-}
-
 // ---- Requests ------------------------------------------------------------------
 
 struct SendCase

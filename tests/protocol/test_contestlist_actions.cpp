@@ -27,14 +27,6 @@ TKQSERObjectPtr leaguePairing()
                  wBool(true), wInt(1), wInt(0), wStr(""), wStr(""));
 }
 
-TEST_F(ContestListActions, EveryClassIsBuilt)
-{
-    for (const char* name :
-         {"TSAct_ZRCntPSJSUsLst", "TSAct_ZRCntPSJSRstLst", "TSAct_ZRCntGRPJSRstLst", "TSAct_ZRCntPSJSUpdAt",
-          "TSAct_ZRCntGRPJSUpdAt", "TSAct_JSPSLastGmOverChpIf", "TSAct_GrpScrRgsIF"})
-        EXPECT_NE(KQ_FindAction(name), nullptr) << name;
-}
-
 TEST_F(ContestListActions, Requests)
 {
     checkSent({

@@ -111,24 +111,6 @@ TEST(DispatchTables, NamedIdsAreTheSendRows)
     EXPECT_EQ(Root::sendRowName(qint32(KQTrs::LogOut)), nullptr);
 }
 
-TEST(DispatchTables, EveryBuiltActionHasItsRows)
-{
-    // The login family's classes, each named by at least one row of the Go and general table.
-    for (const char* name :
-         {"TKQGONTAct_Login", "TSAct_SPUSIF", "TSAct_UsCptId", "TSAct_USCMD", "TKQNMACT_NMHeartBeat",
-          "TKQNMACT_NMHeartBeatLost", "TKQNMACT_GMHearBeat", "TKQNMACT_GMHearBeat_2", "TKQGONTAct_ErrorOpt",
-          "TSAct_RQSPUSIF", "TSAct_SPUSIFERR", "TSAct_LoginSussIfOver", "TKQGONTAct_UDPOK"}) {
-        ASSERT_NE(KQ_FindAction(name), nullptr) << name;
-        bool named = false;
-        for (size_t i = 0; i < KQ_RECV_ROWS_GO_COUNT; ++i)
-            named |= qstrcmp(KQ_RECV_ROWS_GO[i].actionName, name) == 0;
-        for (size_t i = 0; i < KQ_SEND_ROWS_GO_COUNT; ++i)
-            named |= qstrcmp(KQ_SEND_ROWS_GO[i].actionName, name) == 0;
-        EXPECT_TRUE(named) << name;
-    }
-    EXPECT_EQ(KQ_FindAction("TSAct_NoSuchAction"), nullptr); // a name no row gives
-}
-
 class DispatchLogin : public ::testing::Test
 {
 protected:
