@@ -2,7 +2,7 @@
 // the dispatcher, a received message in, the calls out; a request in, the frame out.
 #pragma once
 
-#include "KQGoRecorder.h"
+#include "support/KQGoRecorder.h"
 #include "KQWireTestUtil.h"
 #include "protocol/CKQGONETTransActionRoot.h"
 

@@ -2,7 +2,7 @@
 // request bodies on the wire and the received messages at the two beans. Most rows
 // are written for Chinese chess and run for both games (international chess: id
 // and operation plus 10000, the receiving operation named with IChs/IC).
-#include "KQChessRecorder.h"
+#include "support/KQChessRecorder.h"
 #include "KQWireTestUtil.h"
 #include "protocol/CKQGONETTransActionRoot.h"
 

@@ -1,5 +1,5 @@
 // Contest-game actions: flow and Go play; requests, receptions and dropped bodies.
-#include "KQContestRecorder.h"
+#include "KQRecordedActions.h"
 
 namespace {
 

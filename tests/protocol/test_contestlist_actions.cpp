@@ -1,6 +1,6 @@
 // Contest user, result and registration list actions: requests, receptions and
 // dropped bodies.
-#include "KQContestRecorder.h"
+#include "KQRecordedActions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Custom-contest actions and the converters of custom contests: requests, receptions
 // and dropped bodies.
-#include "KQContestRecorder.h"
+#include "KQRecordedActions.h"
 #include "protocol/CKQTrsContestConverters.h"
 
 namespace {

@@ -1,5 +1,5 @@
 // The dispatcher's tables, routing rules and the login, heartbeat and connection actions.
-#include "KQTrsRecorder.h"
+#include "support/KQTrsRecorder.h"
 #include "KQWireTestUtil.h"
 #include "protocol/CKQGONETTransActionRoot.h"
 #include "protocol/CKQGONTActLogin.h"

@@ -1,6 +1,6 @@
 // Double-score contests and the user's contest state: requests, receptions and
 // dropped bodies; the converters of the contests of the service.
-#include "KQContestRecorder.h"
+#include "KQRecordedActions.h"
 #include "protocol/CKQTrsContestConverters.h"
 
 namespace {

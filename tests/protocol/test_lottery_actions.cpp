@@ -1,5 +1,5 @@
 // Lottery and reward room actions: requests, receptions and dropped bodies.
-#include "KQContestRecorder.h"
+#include "KQRecordedActions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The receive queue: reassembly, progress, broken streams, re-entrancy, reset;
 // and the whole road over loopback TCP against the fake game server.
-#include "KQTrsRecorder.h"
+#include "support/KQTrsRecorder.h"
 #include "KQWireTestUtil.h"
 #include "protocol/CKQGONETTransActionRoot.h"
 #include "protocol/CKQNetMsgQueue.h"

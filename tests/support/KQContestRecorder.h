@@ -432,11 +432,3 @@ public:
     }
     void dRec_UsRjtGm(qint32 r, const QString& c) override { put("dRec_UsRjtGm", r, c); }
 };
-
-// A reply addressed to this user (message type 1).
-inline QByteArray replyFrame(qint32 op, TKQSERObjectPtr body)
-{
-    return msgFrame(1, op, std::move(body));
-}
-
-using KQContestActions = KQRecordedActions<KQContestRecorder>;
