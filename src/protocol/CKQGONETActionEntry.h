@@ -1,7 +1,6 @@
-// Actions as declarative entries: a class name, how its request is sent (operation,
-// parameter kinds and guard) and how a received message is read and delivered.
-// The body layout of a received message follows the parameter types of the
-// receiving operation: qint32 <- Integer, QString <- String, bool <- Boolean.
+// Actions as declarative entries: a class name, how its request is sent (message
+// type, operation and body layout text) and how a received message is read and
+// delivered (KQLay::recv, CKQTrsLayout.h).
 #pragma once
 
 #include "protocol/CKQGONETTransActionBean.h"

@@ -290,3 +290,31 @@ TEST(SendLayout, CountRuleOfTheLayoutText)
     for (const Case& c : cases)
         EXPECT_EQ(KQ_LayoutTakes(c.layout, c.count), c.takes) << c.layout << " with " << c.count;
 }
+
+// Each family goes to the receiver that implements it; a second receiver takes only
+// its own families.
+TEST(DispatchReceivers, EachFamilyGoesToItsReceiver)
+{
+    struct TMailOnly : TKQMainMailReceiver
+    {
+        QList<bool> deleted;
+        void dts_RecSysMail(const QList<KQZRSysMail_Info>&) override {}
+        void dts_RecDelMailIsOk(bool isok) override { deleted.append(isok); }
+        void dts_RecNewSysMail(const KQZRSysMail_Info&) override {}
+    };
+    TKQTrsRecorder main;
+    TMailOnly mail;
+    TKQTrsReceivers r;
+    r.set(&main).set(&mail);
+    EXPECT_EQ(r.main, &main);
+    EXPECT_EQ(r.get<TKQMainLoginReceiver>(), &main);
+    EXPECT_EQ(r.get<TKQMainMailReceiver>(), &mail);
+    EXPECT_EQ(r.get<TKQGnrlMailReceiver>(), nullptr);
+
+    const TKQGONETTransActionRoot root(r);
+    root.do_ReceiveTrs(TKQGONETSERMessage(
+        TKQGONETSERMessage::make(MSGTYPE_REPLY, 1503, std::make_unique<TKQGONETSERBooleanObject>(true))
+            ->create_NETMessage()));
+    EXPECT_EQ(mail.deleted, QList<bool>{true});
+    EXPECT_TRUE(main.calls.isEmpty());
+}
