@@ -1,8 +1,10 @@
-// The receiving operations of the two chess transaction beans, one list a game
-// (the games are twins: the lists differ in the game letter, the first side's
-// colour and the promotion code of the international-chess moves). Each entry is
-// X(name, (parameters), (argument names)), so that a class implementing the
-// operations (a recorder, say) can be made from the same list.
+// The receiving operations of the two chess transaction beans: one list and one
+// interface a message family of each game, every operation pure (the games are
+// twins: the lists differ in the game letter, the first side's colour and the
+// promotion code of the international-chess moves). Each entry is X(name,
+// (parameters), (argument names)), so that a class implementing the operations (a
+// recorder, say) can be made from the same lists; KQ_CCHS_RECEIVER_LIST and
+// KQ_ICHS_RECEIVER_LIST hold every family of a game.
 // Records and lists are the caller's; a receiver copies what it keeps.
 #pragma once
 
@@ -16,9 +18,8 @@
 #include <QPoint>
 #include <QStringList>
 
-// The Chinese-chess bean's operations.
-#define KQ_CCHS_RECEIVER_LIST(X)                                                                                       \
-    /* Game set-up. */                                                                                                 \
+// Game set-up.
+#define KQ_CCHS_SETUP_LIST(X)                                                                                          \
     X(dotrs_CChsRecGMApply, (const QString& userid), (userid))                                                         \
     X(dotrs_CChsRecGMResponse, (qint32 resint, const QString& useid, bool candbscr), (resint, useid, candbscr))        \
     X(dotrs_CrtCChsGameRoom,                                                                                           \
@@ -27,8 +28,10 @@
     X(dotrs_CChsRecGmConsult, (qint32 roomid, const Rule& ruleinfo), (roomid, ruleinfo))                               \
     X(dotrs_CChsRecEditGmConsult, (qint32 roomid, const Rule& ruleinfo), (roomid, ruleinfo))                           \
     X(dotrs_CChsRecGmConsultResult, (qint32 roomid, bool rst), (roomid, rst))                                          \
-    X(dotrs_CChsRecStCol, (qint32 roomid, const QString& firstuser), (roomid, firstuser))                              \
-    /* Play: take-back and draw (the forms with a user id go to watchers), result. */                                  \
+    X(dotrs_CChsRecStCol, (qint32 roomid, const QString& firstuser), (roomid, firstuser))
+
+// Play: take-back and draw (the forms with a user id go to watchers), result.
+#define KQ_CCHS_PLAY_LIST(X)                                                                                           \
     X(dotrs_CChsRecRegApp, (qint32 roomid), (roomid))                                                                  \
     X(dotrs_CChsRecRegApp, (qint32 roomid, const QString& userid), (roomid, userid))                                   \
     X(dotrs_CChsRecRegRst, (qint32 roomid, bool isgree), (roomid, isgree))                                             \
@@ -37,8 +40,10 @@
     X(dotrs_CChsRecStdOffApp, (qint32 roomid, const QString& userid), (roomid, userid))                                \
     X(dotrs_CChsRecStdOffRst, (qint32 roomid, bool isgree), (roomid, isgree))                                          \
     X(dotrs_CChsRecStdOffRst, (qint32 roomid, const QString& userid, bool isgree), (roomid, userid, isgree))           \
-    X(dotrs_CChsRecGmOver, (qint32 roomid, const QString& userid, const QString& overrst), (roomid, userid, overrst))  \
-    /* Play rooms and watcher views. */                                                                                \
+    X(dotrs_CChsRecGmOver, (qint32 roomid, const QString& userid, const QString& overrst), (roomid, userid, overrst))
+
+// Play rooms and watcher views.
+#define KQ_CCHS_ROOMS_LIST(X)                                                                                          \
     X(dotrs_CChsCrtGmRm, (qint32 roomid), (roomid))                                                                    \
     X(dotrs_CChsSetGmRmRival, (qint32 roomid, qint32 isok), (roomid, isok))                                            \
     X(dotrs_CChsRecGmConsultLKON,                                                                                      \
@@ -61,8 +66,10 @@
       (roomid, rdlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stfcut, gmrule, strec, uslist))                     \
     X(dotrs_CChsUsCmBackToGmOther,                                                                                     \
       (qint32 roomid, const QString& usid, bool usisown, bool ownisred, qint32 rdlftm, qint32 bklftm),                 \
-      (roomid, usid, usisown, ownisred, rdlftm, bklftm))                                                               \
-    /* Rematch. */                                                                                                     \
+      (roomid, usid, usisown, ownisred, rdlftm, bklftm))
+
+// Rematch.
+#define KQ_CCHS_REMATCH_LIST(X)                                                                                        \
     X(dotrs_CChsRecQyReGm, (qint32 rmid, qint32 gmtp), (rmid, gmtp))                                                   \
     X(dotrs_CChsRecQyReGm_CT, (qint32 rmid, const QString& redusid), (rmid, redusid))                                  \
     X(dotrs_CChsRecRspReGm, (qint32 rmid, bool isok), (rmid, isok))                                                    \
@@ -72,8 +79,10 @@
     X(dotrs_CChsRecReGmStartLKOn, (qint32 rmid, qint32 gmtp, const QString& rdusid, const QString& bkusid),            \
       (rmid, gmtp, rdusid, bkusid))                                                                                    \
     X(dotrs_CChsRecReGmStartLKOn_CT, (qint32 rmid, const QString& redusid, const QString& bkusid),                     \
-      (rmid, redusid, bkusid))                                                                                         \
-    /* Post-game review. */                                                                                            \
+      (rmid, redusid, bkusid))
+
+// Post-game review.
+#define KQ_CCHS_REVIEW_LIST(X)                                                                                         \
     X(dts_CChsRecSvCFP_FP, (qint32 rmid), (rmid))                                                                      \
     X(dts_CChsRecStartFP_FP, (qint32 rmid), (rmid))                                                                    \
     X(dts_CChsRecBKOne_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                   \
@@ -99,8 +108,10 @@
        const QString& bknick, qint32 rdlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,          \
        const QString& dschgusid, qint32 stdx, const MoveList& stdyrec, const MarkList& mkrec),                         \
       (roomid, gmrule, strec, uslist, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid, dschgusid, stdx, stdyrec,    \
-       mkrec))                                                                                                         \
-    /* Lesson rooms. */                                                                                                \
+       mkrec))
+
+// Lesson rooms.
+#define KQ_CCHS_LESSON_LIST(X)                                                                                         \
     X(dotrs_CChsCrtSCLRm, (qint32 roomid, bool issound), (roomid, issound))                                            \
     X(dotrs_CChsCrtSCLRm,                                                                                              \
       (qint32 roomid, bool issound, bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo, qint32 nowstpidx,  \
@@ -132,8 +143,10 @@
     X(dts_CChsSclRspGOEND, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                               \
     X(dts_CChsSclRspGOPRES, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                              \
     X(dts_CChsSclRspGOPRES5, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                             \
-    X(dts_CChsSclRspGOSTART, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                             \
-    /* Records and recorded lessons. */                                                                                \
+    X(dts_CChsSclRspGOSTART, (qint32 rmid, qint32 stpidx), (rmid, stpidx))
+
+// Records and recorded lessons.
+#define KQ_CCHS_RECORDS_LIST(X)                                                                                        \
     X(dts_CChsRspUserQPList, (const QPList& sgflist), (sgflist))                                                       \
     X(dts_CChsRspUserQPInfo, (const QString& sgfinfo), (sgfinfo))                                                      \
     X(dts_CChsSclRspQPLIST, (const QString& usid, qint32 rmid, const QPList& sgflist), (usid, rmid, sgflist))          \
@@ -146,8 +159,10 @@
     X(dts_CCRspVIDLIST, (qint32 srchkey, const VidList& vidlist), (srchkey, vidlist))                                  \
     X(dts_CCRspVIDINFO, (const QByteArray& vidinfo), (vidinfo))                                                        \
     X(dts_CCRspSGFUNLIST, (qint32 srchkey, const SgfUnList& sgfunlist), (srchkey, sgfunlist))                          \
-    X(dts_CCRspSGFUNINFO, (const QString& sgfuninfo), (sgfuninfo))                                                     \
-    /* Virtual games. */                                                                                               \
+    X(dts_CCRspSGFUNINFO, (const QString& sgfuninfo), (sgfuninfo))
+
+// Virtual games.
+#define KQ_CCHS_VIRTUALGAME_LIST(X)                                                                                    \
     X(dts_CCRspCrtVRGmRm, (qint32 rmid), (rmid))                                                                       \
     X(dts_CCRspVRGmCmAgn,                                                                                              \
       (qint32 rmid, const QString& rdname, const QString& rdfcid, const QString& rdlevel, const QString& bkname,       \
@@ -160,8 +175,10 @@
     X(dts_CCRspVRGmStart, (qint32 rmid, bool isok), (rmid, isok))                                                      \
     X(dts_CCRspVRGmOver, (qint32 rmid, bool isok), (rmid, isok))                                                       \
     X(dts_CCRspVRGmSvQP, (qint32 rmid, bool isok), (rmid, isok))                                                       \
-    X(dts_CCRspVRGmAuzhBocUsid, (qint32 rmid, const QString& usid), (rmid, usid))                                      \
-    /* Broadcast rooms: the room states, the live game, the commentary board. */                                       \
+    X(dts_CCRspVRGmAuzhBocUsid, (qint32 rmid, const QString& usid), (rmid, usid))
+
+// Broadcast rooms: the room states, the live game, the commentary board.
+#define KQ_CCHS_BROADCAST_LIST(X)                                                                                      \
     X(dts_CCCrtVRBocRoom,                                                                                              \
       (qint32 rlyrmid, qint32 rmid, const QString& rdnick, const QString& rdfaceid, const QString& rdlevel,            \
        const QString& bknick, const QString& bkfaceid, const QString& bklevel, const QString& gmname, qint32 gmlmtm,   \
@@ -209,8 +226,10 @@
     X(dts_CCRspBOCMngJump, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                 \
     X(dts_CCRspBOCMngMtExtRm, (qint32 rmid), (rmid))                                                                   \
     X(dts_CCRspBOCMngDelExtRm, (qint32 rmid), (rmid))                                                                  \
-    X(dts_CCRspBOCMngCnBocLkOn, (qint32 rmid, const QString& usid), (rmid, usid))                                      \
-    /* Contest games. */                                                                                               \
+    X(dts_CCRspBOCMngCnBocLkOn, (qint32 rmid, const QString& usid), (rmid, usid))
+
+// Contest games.
+#define KQ_CCHS_CONTEST_LIST(X)                                                                                        \
     X(dts_GoZRGm_CmStRm,                                                                                               \
       (qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id, const QString& us1nick,           \
        qint32 us1lev, qint32 us1score, const QString& us2id, const QString& us2nick, qint32 us2lev, qint32 us2score,   \
@@ -227,13 +246,17 @@
     X(dts_CCZRGm_RecGmUsComBack,                                                                                       \
       (qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm, qint32 us2lftm,             \
        qint32 us1dsct, qint32 us2dsct, qint32 actvus),                                                                 \
-      (rmid, usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus))                                \
-    /* Disconnection notices of the play and contest rooms. */                                                         \
+      (rmid, usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus))
+
+// Disconnection notices of the play and contest rooms.
+#define KQ_CCHS_DISCONNECT_LIST(X)                                                                                     \
     X(dotrs_CChsSNDisConnect, (qint32 roomid, const QString& usid, const QString& usnick), (roomid, usid, usnick))     \
     X(dotrs_CChsRecUsDisconTmFlow, (qint32 roomid, const QString& usid, const QString& usnick),                        \
       (roomid, usid, usnick))                                                                                          \
-    X(dotrs_CChsRecGmInvalidByDiscont, (qint32 roomid), (roomid))                                                      \
-    /* The moves. */                                                                                                   \
+    X(dotrs_CChsRecGmInvalidByDiscont, (qint32 roomid), (roomid))
+
+// The moves.
+#define KQ_CCHS_MOVES_LIST(X)                                                                                          \
     X(dotrs_CChsGMGoStoneByOther,                                                                                      \
       (const QString& usid, qint32 roomid, qint32 lefttime, const QPoint& srcpt, const QPoint& dstpt),                 \
       (usid, roomid, lefttime, srcpt, dstpt))                                                                          \
@@ -250,10 +273,17 @@
       (qint32 roomid, const QString& usid, qint32 lefttime, const QPoint& srcpt, const QPoint& dstpt),                 \
       (roomid, usid, lefttime, srcpt, dstpt))
 
+#define KQ_CCHS_RECEIVER_LIST(X)                                                                                       \
+    KQ_CCHS_SETUP_LIST(X)                                                                                              \
+    KQ_CCHS_PLAY_LIST(X)                                                                                               \
+    KQ_CCHS_ROOMS_LIST(X) KQ_CCHS_REMATCH_LIST(X) KQ_CCHS_REVIEW_LIST(X) KQ_CCHS_LESSON_LIST(X)                        \
+        KQ_CCHS_RECORDS_LIST(X) KQ_CCHS_VIRTUALGAME_LIST(X) KQ_CCHS_BROADCAST_LIST(X) KQ_CCHS_CONTEST_LIST(X)          \
+            KQ_CCHS_DISCONNECT_LIST(X) KQ_CCHS_MOVES_LIST(X)
+
 // The international-chess bean's operations; the moves carry the promotion code
 // (pwchg, bgchg: -1 none, 10 queen, 11 rook, 12 knight, 13 bishop).
-#define KQ_ICHS_RECEIVER_LIST(X)                                                                                       \
-    /* Game set-up. */                                                                                                 \
+// Game set-up.
+#define KQ_ICHS_SETUP_LIST(X)                                                                                          \
     X(dotrs_IChsRecGMApply, (const QString& userid), (userid))                                                         \
     X(dotrs_IChsRecGMResponse, (qint32 resint, const QString& useid, bool candbscr), (resint, useid, candbscr))        \
     X(dotrs_CrtIChsGameRoom,                                                                                           \
@@ -262,8 +292,10 @@
     X(dotrs_IChsRecGmConsult, (qint32 roomid, const Rule& ruleinfo), (roomid, ruleinfo))                               \
     X(dotrs_IChsRecEditGmConsult, (qint32 roomid, const Rule& ruleinfo), (roomid, ruleinfo))                           \
     X(dotrs_IChsRecGmConsultResult, (qint32 roomid, bool rst), (roomid, rst))                                          \
-    X(dotrs_IChsRecStCol, (qint32 roomid, const QString& firstuser), (roomid, firstuser))                              \
-    /* Play: take-back and draw (the forms with a user id go to watchers), result. */                                  \
+    X(dotrs_IChsRecStCol, (qint32 roomid, const QString& firstuser), (roomid, firstuser))
+
+// Play: take-back and draw (the forms with a user id go to watchers), result.
+#define KQ_ICHS_PLAY_LIST(X)                                                                                           \
     X(dotrs_IChsRecRegApp, (qint32 roomid), (roomid))                                                                  \
     X(dotrs_IChsRecRegApp, (qint32 roomid, const QString& userid), (roomid, userid))                                   \
     X(dotrs_IChsRecRegRst, (qint32 roomid, bool isgree), (roomid, isgree))                                             \
@@ -272,8 +304,10 @@
     X(dotrs_IChsRecStdOffApp, (qint32 roomid, const QString& userid), (roomid, userid))                                \
     X(dotrs_IChsRecStdOffRst, (qint32 roomid, bool isgree), (roomid, isgree))                                          \
     X(dotrs_IChsRecStdOffRst, (qint32 roomid, const QString& userid, bool isgree), (roomid, userid, isgree))           \
-    X(dotrs_IChsRecGmOver, (qint32 roomid, const QString& userid, const QString& overrst), (roomid, userid, overrst))  \
-    /* Play rooms and watcher views. */                                                                                \
+    X(dotrs_IChsRecGmOver, (qint32 roomid, const QString& userid, const QString& overrst), (roomid, userid, overrst))
+
+// Play rooms and watcher views.
+#define KQ_ICHS_ROOMS_LIST(X)                                                                                          \
     X(dotrs_IChsCrtGmRm, (qint32 roomid), (roomid))                                                                    \
     X(dotrs_IChsSetGmRmRival, (qint32 roomid, qint32 isok), (roomid, isok))                                            \
     X(dotrs_IChsRecGmConsultLKON,                                                                                      \
@@ -296,8 +330,10 @@
       (roomid, wtlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stfcut, gmrule, strec, uslist))                     \
     X(dotrs_IChsUsCmBackToGmOther,                                                                                     \
       (qint32 roomid, const QString& usid, bool usisown, bool owniswhite, qint32 wtlftm, qint32 bklftm),               \
-      (roomid, usid, usisown, owniswhite, wtlftm, bklftm))                                                             \
-    /* Rematch. */                                                                                                     \
+      (roomid, usid, usisown, owniswhite, wtlftm, bklftm))
+
+// Rematch.
+#define KQ_ICHS_REMATCH_LIST(X)                                                                                        \
     X(dotrs_IChsRecQyReGm, (qint32 rmid, qint32 gmtp), (rmid, gmtp))                                                   \
     X(dotrs_IChsRecQyReGm_CT, (qint32 rmid, const QString& whiteusid), (rmid, whiteusid))                              \
     X(dotrs_IChsRecRspReGm, (qint32 rmid, bool isok), (rmid, isok))                                                    \
@@ -307,8 +343,10 @@
     X(dotrs_IChsRecReGmStartLKOn, (qint32 rmid, qint32 gmtp, const QString& wtusid, const QString& bkusid),            \
       (rmid, gmtp, wtusid, bkusid))                                                                                    \
     X(dotrs_IChsRecReGmStartLKOn_CT, (qint32 rmid, const QString& whiteusid, const QString& bkusid),                   \
-      (rmid, whiteusid, bkusid))                                                                                       \
-    /* Post-game review. */                                                                                            \
+      (rmid, whiteusid, bkusid))
+
+// Post-game review.
+#define KQ_ICHS_REVIEW_LIST(X)                                                                                         \
     X(dts_IChsRecSvCFP_FP, (qint32 rmid), (rmid))                                                                      \
     X(dts_IChsRecStartFP_FP, (qint32 rmid), (rmid))                                                                    \
     X(dts_IChsRecBKOne_FP, (qint32 rmid, qint32 stdx), (rmid, stdx))                                                   \
@@ -334,8 +372,10 @@
        const QString& bknick, qint32 wtlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,          \
        const QString& dschgusid, qint32 stdx, const MoveList& stdyrec, const MarkList& mkrec),                         \
       (roomid, gmrule, strec, uslist, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, stdx, stdyrec,    \
-       mkrec))                                                                                                         \
-    /* Lesson rooms. */                                                                                                \
+       mkrec))
+
+// Lesson rooms.
+#define KQ_ICHS_LESSON_LIST(X)                                                                                         \
     X(dotrs_IChsCrtSCLRm, (qint32 roomid, bool issound), (roomid, issound))                                            \
     X(dotrs_IChsCrtSCLRm,                                                                                              \
       (qint32 roomid, bool issound, bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo, qint32 nowstpidx,  \
@@ -367,8 +407,10 @@
     X(dts_IChsSclRspGOEND, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                               \
     X(dts_IChsSclRspGOPRES, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                              \
     X(dts_IChsSclRspGOPRES5, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                             \
-    X(dts_IChsSclRspGOSTART, (qint32 rmid, qint32 stpidx), (rmid, stpidx))                                             \
-    /* Records and recorded lessons. */                                                                                \
+    X(dts_IChsSclRspGOSTART, (qint32 rmid, qint32 stpidx), (rmid, stpidx))
+
+// Records and recorded lessons.
+#define KQ_ICHS_RECORDS_LIST(X)                                                                                        \
     X(dts_IChsRspUserQPList, (const QPList& sgflist), (sgflist))                                                       \
     X(dts_IChsRspUserQPInfo, (const QString& sgfinfo), (sgfinfo))                                                      \
     X(dts_IChsSclRspQPLIST, (const QString& usid, qint32 rmid, const QPList& sgflist), (usid, rmid, sgflist))          \
@@ -381,8 +423,10 @@
     X(dts_ICRspVIDLIST, (qint32 srchkey, const VidList& vidlist), (srchkey, vidlist))                                  \
     X(dts_ICRspVIDINFO, (const QByteArray& vidinfo), (vidinfo))                                                        \
     X(dts_ICRspSGFUNLIST, (qint32 srchkey, const SgfUnList& sgfunlist), (srchkey, sgfunlist))                          \
-    X(dts_ICRspSGFUNINFO, (const QString& sgfuninfo), (sgfuninfo))                                                     \
-    /* Virtual games. */                                                                                               \
+    X(dts_ICRspSGFUNINFO, (const QString& sgfuninfo), (sgfuninfo))
+
+// Virtual games.
+#define KQ_ICHS_VIRTUALGAME_LIST(X)                                                                                    \
     X(dts_ICRspCrtVRGmRm, (qint32 rmid), (rmid))                                                                       \
     X(dts_ICRspVRGmCmAgn,                                                                                              \
       (qint32 rmid, const QString& wtname, const QString& wtfcid, const QString& wtlevel, const QString& bkname,       \
@@ -395,8 +439,10 @@
     X(dts_ICRspVRGmStart, (qint32 rmid, bool isok), (rmid, isok))                                                      \
     X(dts_ICRspVRGmOver, (qint32 rmid, bool isok), (rmid, isok))                                                       \
     X(dts_ICRspVRGmSvQP, (qint32 rmid, bool isok), (rmid, isok))                                                       \
-    X(dts_ICRspVRGmAuzhBocUsid, (qint32 rmid, const QString& usid), (rmid, usid))                                      \
-    /* Broadcast rooms: the room states, the live game, the commentary board. */                                       \
+    X(dts_ICRspVRGmAuzhBocUsid, (qint32 rmid, const QString& usid), (rmid, usid))
+
+// Broadcast rooms: the room states, the live game, the commentary board.
+#define KQ_ICHS_BROADCAST_LIST(X)                                                                                      \
     X(dts_ICCrtVRBocRoom,                                                                                              \
       (qint32 rlyrmid, qint32 rmid, const QString& wtnick, const QString& wtfaceid, const QString& wtlevel,            \
        const QString& bknick, const QString& bkfaceid, const QString& bklevel, const QString& gmname, qint32 gmlmtm,   \
@@ -444,8 +490,10 @@
     X(dts_ICRspBOCMngJump, (qint32 rmid, qint32 stidx), (rmid, stidx))                                                 \
     X(dts_ICRspBOCMngMtExtRm, (qint32 rmid), (rmid))                                                                   \
     X(dts_ICRspBOCMngDelExtRm, (qint32 rmid), (rmid))                                                                  \
-    X(dts_ICRspBOCMngCnBocLkOn, (qint32 rmid, const QString& usid), (rmid, usid))                                      \
-    /* Contest games. */                                                                                               \
+    X(dts_ICRspBOCMngCnBocLkOn, (qint32 rmid, const QString& usid), (rmid, usid))
+
+// Contest games.
+#define KQ_ICHS_CONTEST_LIST(X)                                                                                        \
     X(dts_GoZRGm_CmStRm,                                                                                               \
       (qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id, const QString& us1nick,           \
        qint32 us1lev, qint32 us1score, const QString& us2id, const QString& us2nick, qint32 us2lev, qint32 us2score,   \
@@ -462,13 +510,17 @@
     X(dts_ICZRGm_RecGmUsComBack,                                                                                       \
       (qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm, qint32 us2lftm,             \
        qint32 us1dsct, qint32 us2dsct, qint32 actvus),                                                                 \
-      (rmid, usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus))                                \
-    /* Disconnection notices of the play and contest rooms. */                                                         \
+      (rmid, usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus))
+
+// Disconnection notices of the play and contest rooms.
+#define KQ_ICHS_DISCONNECT_LIST(X)                                                                                     \
     X(dotrs_IChsSNDisConnect, (qint32 roomid, const QString& usid, const QString& usnick), (roomid, usid, usnick))     \
     X(dotrs_IChsRecUsDisconTmFlow, (qint32 roomid, const QString& usid, const QString& usnick),                        \
       (roomid, usid, usnick))                                                                                          \
-    X(dotrs_IChsRecGmInvalidByDiscont, (qint32 roomid), (roomid))                                                      \
-    /* The moves. */                                                                                                   \
+    X(dotrs_IChsRecGmInvalidByDiscont, (qint32 roomid), (roomid))
+
+// The moves.
+#define KQ_ICHS_MOVES_LIST(X)                                                                                          \
     X(dotrs_IChsGMGoStoneByOther,                                                                                      \
       (const QString& usid, qint32 roomid, qint32 lefttime, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg),   \
       (usid, roomid, lefttime, srcpt, dstpt, pwchg))                                                                   \
@@ -486,17 +538,18 @@
       (qint32 roomid, const QString& usid, qint32 lefttime, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg),   \
       (roomid, usid, lefttime, srcpt, dstpt, pwchg))
 
-// The operations whose international-chess form carries the promotion code (pwchg,
-// bgchg: -1 none, 10 queen, 11 rook, 12 knight, 13 bishop); the points are those
-// of each game's board model.
+#define KQ_ICHS_RECEIVER_LIST(X)                                                                                       \
+    KQ_ICHS_SETUP_LIST(X)                                                                                              \
+    KQ_ICHS_PLAY_LIST(X)                                                                                               \
+    KQ_ICHS_ROOMS_LIST(X) KQ_ICHS_REMATCH_LIST(X) KQ_ICHS_REVIEW_LIST(X) KQ_ICHS_LESSON_LIST(X)                        \
+        KQ_ICHS_RECORDS_LIST(X) KQ_ICHS_VIRTUALGAME_LIST(X) KQ_ICHS_BROADCAST_LIST(X) KQ_ICHS_CONTEST_LIST(X)          \
+            KQ_ICHS_DISCONNECT_LIST(X) KQ_ICHS_MOVES_LIST(X)
 
 #define KQ_CHS_DECLARE(name, params, args) virtual void name params = 0;
 
-// The Chinese-chess transaction bean (`TKQCChsTrsBean`). Every operation must
-// be implemented.
-class TKQCChsTrsReceiver
+// The types the Chinese-chess operations take.
+struct TKQCChsTypes
 {
-public:
     using Rule = TKQCChsGameRuleInfo;
     using MoveList = TKQCCMovPsList;
     using MarkList = TKQCCMarkList;
@@ -506,16 +559,99 @@ public:
     using VRGmQPList = QList<KQCCVRGmQPList_Info>;
     using SgfUnList = QList<KQCCSGFUN_Info>;
     using VidList = QList<KQCCVid_Info>;
-
-    virtual ~TKQCChsTrsReceiver() = default;
-    KQ_CCHS_RECEIVER_LIST(KQ_CHS_DECLARE)
 };
 
-// The international-chess transaction bean (`TKQIChsTrsBean`). Every operation must
-// be implemented.
-class TKQIChsTrsReceiver
+class TKQCChsSetupReceiver : public TKQCChsTypes
 {
 public:
+    virtual ~TKQCChsSetupReceiver() = default;
+    KQ_CCHS_SETUP_LIST(KQ_CHS_DECLARE)
+};
+class TKQCChsPlayReceiver : public TKQCChsTypes
+{
+public:
+    virtual ~TKQCChsPlayReceiver() = default;
+    KQ_CCHS_PLAY_LIST(KQ_CHS_DECLARE)
+};
+class TKQCChsRoomsReceiver : public TKQCChsTypes
+{
+public:
+    virtual ~TKQCChsRoomsReceiver() = default;
+    KQ_CCHS_ROOMS_LIST(KQ_CHS_DECLARE)
+};
+class TKQCChsRematchReceiver : public TKQCChsTypes
+{
+public:
+    virtual ~TKQCChsRematchReceiver() = default;
+    KQ_CCHS_REMATCH_LIST(KQ_CHS_DECLARE)
+};
+class TKQCChsReviewReceiver : public TKQCChsTypes
+{
+public:
+    virtual ~TKQCChsReviewReceiver() = default;
+    KQ_CCHS_REVIEW_LIST(KQ_CHS_DECLARE)
+};
+class TKQCChsLessonReceiver : public TKQCChsTypes
+{
+public:
+    virtual ~TKQCChsLessonReceiver() = default;
+    KQ_CCHS_LESSON_LIST(KQ_CHS_DECLARE)
+};
+class TKQCChsRecordsReceiver : public TKQCChsTypes
+{
+public:
+    virtual ~TKQCChsRecordsReceiver() = default;
+    KQ_CCHS_RECORDS_LIST(KQ_CHS_DECLARE)
+};
+class TKQCChsVirtualGameReceiver : public TKQCChsTypes
+{
+public:
+    virtual ~TKQCChsVirtualGameReceiver() = default;
+    KQ_CCHS_VIRTUALGAME_LIST(KQ_CHS_DECLARE)
+};
+class TKQCChsBroadcastReceiver : public TKQCChsTypes
+{
+public:
+    virtual ~TKQCChsBroadcastReceiver() = default;
+    KQ_CCHS_BROADCAST_LIST(KQ_CHS_DECLARE)
+};
+class TKQCChsContestReceiver : public TKQCChsTypes
+{
+public:
+    virtual ~TKQCChsContestReceiver() = default;
+    KQ_CCHS_CONTEST_LIST(KQ_CHS_DECLARE)
+};
+class TKQCChsDisconnectReceiver : public TKQCChsTypes
+{
+public:
+    virtual ~TKQCChsDisconnectReceiver() = default;
+    KQ_CCHS_DISCONNECT_LIST(KQ_CHS_DECLARE)
+};
+class TKQCChsMovesReceiver : public TKQCChsTypes
+{
+public:
+    virtual ~TKQCChsMovesReceiver() = default;
+    KQ_CCHS_MOVES_LIST(KQ_CHS_DECLARE)
+};
+
+// The Chinese-chess transaction bean (`TKQCChsTrsBean`): every family it serves.
+class TKQCChsTrsReceiver : public TKQCChsSetupReceiver,
+                           public TKQCChsPlayReceiver,
+                           public TKQCChsRoomsReceiver,
+                           public TKQCChsRematchReceiver,
+                           public TKQCChsReviewReceiver,
+                           public TKQCChsLessonReceiver,
+                           public TKQCChsRecordsReceiver,
+                           public TKQCChsVirtualGameReceiver,
+                           public TKQCChsBroadcastReceiver,
+                           public TKQCChsContestReceiver,
+                           public TKQCChsDisconnectReceiver,
+                           public TKQCChsMovesReceiver
+{};
+
+// The types the international-chess operations take.
+struct TKQIChsTypes
+{
     using Rule = TKQIChsGameRuleInfo;
     using MoveList = QList<KQIC_MOVPOS>;
     using MarkList = QList<KQIC_MARK>;
@@ -525,9 +661,94 @@ public:
     using VRGmQPList = QList<KQICVRGmQPList_Info>;
     using SgfUnList = QList<KQICSGFUN_Info>;
     using VidList = QList<KQICVid_Info>;
-
-    virtual ~TKQIChsTrsReceiver() = default;
-    KQ_ICHS_RECEIVER_LIST(KQ_CHS_DECLARE)
 };
+
+class TKQIChsSetupReceiver : public TKQIChsTypes
+{
+public:
+    virtual ~TKQIChsSetupReceiver() = default;
+    KQ_ICHS_SETUP_LIST(KQ_CHS_DECLARE)
+};
+class TKQIChsPlayReceiver : public TKQIChsTypes
+{
+public:
+    virtual ~TKQIChsPlayReceiver() = default;
+    KQ_ICHS_PLAY_LIST(KQ_CHS_DECLARE)
+};
+class TKQIChsRoomsReceiver : public TKQIChsTypes
+{
+public:
+    virtual ~TKQIChsRoomsReceiver() = default;
+    KQ_ICHS_ROOMS_LIST(KQ_CHS_DECLARE)
+};
+class TKQIChsRematchReceiver : public TKQIChsTypes
+{
+public:
+    virtual ~TKQIChsRematchReceiver() = default;
+    KQ_ICHS_REMATCH_LIST(KQ_CHS_DECLARE)
+};
+class TKQIChsReviewReceiver : public TKQIChsTypes
+{
+public:
+    virtual ~TKQIChsReviewReceiver() = default;
+    KQ_ICHS_REVIEW_LIST(KQ_CHS_DECLARE)
+};
+class TKQIChsLessonReceiver : public TKQIChsTypes
+{
+public:
+    virtual ~TKQIChsLessonReceiver() = default;
+    KQ_ICHS_LESSON_LIST(KQ_CHS_DECLARE)
+};
+class TKQIChsRecordsReceiver : public TKQIChsTypes
+{
+public:
+    virtual ~TKQIChsRecordsReceiver() = default;
+    KQ_ICHS_RECORDS_LIST(KQ_CHS_DECLARE)
+};
+class TKQIChsVirtualGameReceiver : public TKQIChsTypes
+{
+public:
+    virtual ~TKQIChsVirtualGameReceiver() = default;
+    KQ_ICHS_VIRTUALGAME_LIST(KQ_CHS_DECLARE)
+};
+class TKQIChsBroadcastReceiver : public TKQIChsTypes
+{
+public:
+    virtual ~TKQIChsBroadcastReceiver() = default;
+    KQ_ICHS_BROADCAST_LIST(KQ_CHS_DECLARE)
+};
+class TKQIChsContestReceiver : public TKQIChsTypes
+{
+public:
+    virtual ~TKQIChsContestReceiver() = default;
+    KQ_ICHS_CONTEST_LIST(KQ_CHS_DECLARE)
+};
+class TKQIChsDisconnectReceiver : public TKQIChsTypes
+{
+public:
+    virtual ~TKQIChsDisconnectReceiver() = default;
+    KQ_ICHS_DISCONNECT_LIST(KQ_CHS_DECLARE)
+};
+class TKQIChsMovesReceiver : public TKQIChsTypes
+{
+public:
+    virtual ~TKQIChsMovesReceiver() = default;
+    KQ_ICHS_MOVES_LIST(KQ_CHS_DECLARE)
+};
+
+// The international-chess transaction bean (`TKQIChsTrsBean`): every family it serves.
+class TKQIChsTrsReceiver : public TKQIChsSetupReceiver,
+                           public TKQIChsPlayReceiver,
+                           public TKQIChsRoomsReceiver,
+                           public TKQIChsRematchReceiver,
+                           public TKQIChsReviewReceiver,
+                           public TKQIChsLessonReceiver,
+                           public TKQIChsRecordsReceiver,
+                           public TKQIChsVirtualGameReceiver,
+                           public TKQIChsBroadcastReceiver,
+                           public TKQIChsContestReceiver,
+                           public TKQIChsDisconnectReceiver,
+                           public TKQIChsMovesReceiver
+{};
 
 #undef KQ_CHS_DECLARE

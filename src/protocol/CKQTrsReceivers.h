@@ -1035,6 +1035,12 @@ private:
                TKQGnrlLeagueReceiver*, TKQGnrlContestListReceiver*, TKQGnrlContestFlowReceiver*,
                TKQGnrlGroupLeagueReceiver*, TKQGnrlDoubleScoreReceiver*, TKQGoWatchReceiver*, TKQGoRoomRecordsReceiver*,
                TKQGoVirtualGameReceiver*, TKQGoDisconnectReceiver*, TKQGoReviewReceiver*, TKQGoBroadcastReceiver*,
-               TKQGoRelayedRecordsReceiver*, TKQGoContestGameReceiver*, TKQCChsTrsReceiver*, TKQIChsTrsReceiver*>
+               TKQGoRelayedRecordsReceiver*, TKQGoContestGameReceiver*, TKQCChsSetupReceiver*, TKQCChsPlayReceiver*,
+               TKQCChsRoomsReceiver*, TKQCChsRematchReceiver*, TKQCChsReviewReceiver*, TKQCChsLessonReceiver*,
+               TKQCChsRecordsReceiver*, TKQCChsVirtualGameReceiver*, TKQCChsBroadcastReceiver*, TKQCChsContestReceiver*,
+               TKQCChsDisconnectReceiver*, TKQCChsMovesReceiver*, TKQIChsSetupReceiver*, TKQIChsPlayReceiver*,
+               TKQIChsRoomsReceiver*, TKQIChsRematchReceiver*, TKQIChsReviewReceiver*, TKQIChsLessonReceiver*,
+               TKQIChsRecordsReceiver*, TKQIChsVirtualGameReceiver*, TKQIChsBroadcastReceiver*, TKQIChsContestReceiver*,
+               TKQIChsDisconnectReceiver*, TKQIChsMovesReceiver*>
         m_families{};
 };
