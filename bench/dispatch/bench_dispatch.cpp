@@ -6,7 +6,7 @@
 
 namespace {
 
-struct TNullMain : TKQMainFormReceiver, TKQGnrlTrsReceiver
+struct TNullMain : TKQMainFormReceiver, TKQMainLoginReceiver, TKQGnrlLoginReceiver
 {
     qint64 handled = 0;
     void net_SendMsg(const QByteArray&, qint32) override {}
@@ -69,7 +69,7 @@ void BM_CutAndDispatch100kFrames(benchmark::State& state)
 {
     const QByteArray bytes = stream();
     TNullMain main;
-    const TKQTrsReceivers r{&main, &main, nullptr, nullptr, nullptr};
+    const TKQTrsReceivers r = TKQTrsReceivers().set(&main);
     const TKQGONETTransActionRoot root(r);
     TDispatchOwner owner(root);
     TKQNetMsgQueue queue(owner);

@@ -5,44 +5,58 @@
 
 #include <QString>
 
-// A stored game record; P is the field prefix, FS the first side (red or white).
-#define KQ_CHS_QPLIST_INFO(Name, P, FS)                                                                                \
-    struct Name                                                                                                        \
-    {                                                                                                                  \
-        QString P##_id;                                                                                                \
-        QString P##_dt;                                                                                                \
-        QString P##_##FS##userid;                                                                                      \
-        QString P##_##FS##nick;                                                                                        \
-        qint32 P##_##FS##level = 0;                                                                                    \
-        QString P##_bkuserid;                                                                                          \
-        QString P##_bknick;                                                                                            \
-        qint32 P##_bklevel = 0;                                                                                        \
-        qint32 P##_gmtype = 0;                                                                                         \
-        QString P##_result;                                                                                            \
-    }
-
+// A stored game record of each game (the first side is red or white).
+struct KQCChsQPList_Info
+{
+    QString cchsqp_id;
+    QString cchsqp_dt;
+    QString cchsqp_rduserid;
+    QString cchsqp_rdnick;
+    qint32 cchsqp_rdlevel = 0;
+    QString cchsqp_bkuserid;
+    QString cchsqp_bknick;
+    qint32 cchsqp_bklevel = 0;
+    qint32 cchsqp_gmtype = 0;
+    QString cchsqp_result;
+};
+struct KQIChsQPList_Info
+{
+    QString ichsqp_id;
+    QString ichsqp_dt;
+    QString ichsqp_wtuserid;
+    QString ichsqp_wtnick;
+    qint32 ichsqp_wtlevel = 0;
+    QString ichsqp_bkuserid;
+    QString ichsqp_bknick;
+    qint32 ichsqp_bklevel = 0;
+    qint32 ichsqp_gmtype = 0;
+    QString ichsqp_result;
+};
 // A virtual-game or broadcast record; the levels are texts here.
-#define KQ_CHS_VRGMQPLIST_INFO(Name, P, FS)                                                                            \
-    struct Name                                                                                                        \
-    {                                                                                                                  \
-        QString P##_id;                                                                                                \
-        QString P##_dt;                                                                                                \
-        QString P##_gmname;                                                                                            \
-        QString P##_##FS##name;                                                                                        \
-        QString P##_##FS##level;                                                                                       \
-        QString P##_bkname;                                                                                            \
-        QString P##_bklevel;                                                                                           \
-        QString P##_result;                                                                                            \
-        qint32 P##_dgmcount = 0;                                                                                       \
-    }
-
-KQ_CHS_QPLIST_INFO(KQCChsQPList_Info, cchsqp, rd);
-KQ_CHS_QPLIST_INFO(KQIChsQPList_Info, ichsqp, wt);
-KQ_CHS_VRGMQPLIST_INFO(KQCCVRGmQPList_Info, cchsqp, rd);
-KQ_CHS_VRGMQPLIST_INFO(KQICVRGmQPList_Info, ichsqp, wt);
-
-#undef KQ_CHS_QPLIST_INFO
-#undef KQ_CHS_VRGMQPLIST_INFO
+struct KQCCVRGmQPList_Info
+{
+    QString cchsqp_id;
+    QString cchsqp_dt;
+    QString cchsqp_gmname;
+    QString cchsqp_rdname;
+    QString cchsqp_rdlevel;
+    QString cchsqp_bkname;
+    QString cchsqp_bklevel;
+    QString cchsqp_result;
+    qint32 cchsqp_dgmcount = 0;
+};
+struct KQICVRGmQPList_Info
+{
+    QString ichsqp_id;
+    QString ichsqp_dt;
+    QString ichsqp_gmname;
+    QString ichsqp_wtname;
+    QString ichsqp_wtlevel;
+    QString ichsqp_bkname;
+    QString ichsqp_bklevel;
+    QString ichsqp_result;
+    qint32 ichsqp_dgmcount = 0;
+};
 
 // A record collection; the same record serves both games.
 struct KQCCSGFUN_Info

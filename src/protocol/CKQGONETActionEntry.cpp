@@ -53,18 +53,6 @@ extern const size_t KQ_ACTIONS_DOUBLESCORE_COUNT;
 
 namespace {
 
-qint32 kindOf(char letter)
-{
-    switch (letter) {
-    case 'B':
-        return TKQGONETUtils::KIND_BOOLEAN;
-    case 'I':
-        return TKQGONETUtils::KIND_INTEGER;
-    default:
-        return TKQGONETUtils::KIND_STRING;
-    }
-}
-
 struct TKQActionRegistry
 {
     QHash<QByteArray, const TKQActionEntry*> byName;
@@ -142,30 +130,20 @@ TKQSendResult KQ_SendBuilt(const TKQTrsReceivers& r, qint32 msgType, qint32 oper
     return TKQGONETUtils::do_SendMsg(*r.main, *TKQGONETSERMessage::make(msgType, operation, std::move(body)));
 }
 
-TKQSendResult KQ_SendByEntry(const TKQActionEntry& entry, const TKQTrsReceivers& r, const QStringList& parmeters)
+TKQSendResult KQ_SendForms(const TKQTrsReceivers& r, const TKQSendSpec& spec, const QStringList& p)
 {
-    const TKQSendSpec& s = entry.send;
-    if (!r.main)
-        return TKQSendResult::NotSent;
-    switch (s.form) {
-    case TKQSendForm::None:
-        return TKQSendResult::NotSent;
-    case TKQSendForm::List: {
-        const qsizetype n = qsizetype(std::strlen(s.kinds));
-        if (parmeters.size() != n)
-            return TKQSendResult::NotSent;
-        QList<qint32> kinds;
-        kinds.reserve(n);
-        for (qsizetype i = 0; i < n; ++i)
-            kinds.append(kindOf(s.kinds[i]));
-        return TKQGONETUtils::do_SendMsg(*r.main, MSGTYPE_REQUEST, s.operation, parmeters, kinds);
-    }
-    case TKQSendForm::OneValue:
-        if (parmeters.isEmpty())
-            return TKQSendResult::NotSent;
-        return TKQGONETUtils::do_SendMsg(*r.main, MSGTYPE_REQUEST, s.operation, parmeters[0], kindOf(s.kinds[0]));
-    case TKQSendForm::Hand:
-        return s.hand ? s.hand(r, parmeters) : TKQSendResult::NotSent;
+    for (int i = 0; i < spec.formCount; ++i) {
+        if (KQ_LayoutTakes(spec.forms[i].layout, p.size()))
+            return KQ_SendForm(r, spec.forms[i], p);
     }
     return TKQSendResult::NotSent;
+}
+
+TKQSendResult KQ_SendByEntry(const TKQActionEntry& entry, const TKQTrsReceivers& r, const QStringList& parmeters)
+{
+    if (!r.main)
+        return TKQSendResult::NotSent;
+    if (entry.send.hand)
+        return entry.send.hand(r, parmeters);
+    return KQ_SendForms(r, entry.send, parmeters);
 }

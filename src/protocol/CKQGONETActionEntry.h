@@ -1,7 +1,6 @@
-// Actions as declarative entries: a class name, how its request is sent (operation,
-// parameter kinds and guard) and how a received message is read and delivered.
-// The body layout of a received message follows the parameter types of the
-// receiving operation: qint32 <- Integer, QString <- String, bool <- Boolean.
+// Actions as declarative entries: a class name, how its request is sent (message
+// type, operation and body layout text) and how a received message is read and
+// delivered (KQLay::recv, CKQTrsLayout.h).
 #pragma once
 
 #include "protocol/CKQGONETTransActionBean.h"
@@ -15,19 +14,33 @@
 using TKQRecvFn = qint32 (*)(const TKQTrsReceivers&, const TKQGONETSERMessage&);
 using TKQHandSendFn = TKQSendResult (*)(const TKQTrsReceivers&, const QStringList&);
 
-enum class TKQSendForm {
-    None,     // the action sends nothing
-    List,     // body Sequence; sent only with exactly as many parameters as kinds
-    OneValue, // body one value from p0; nothing without p0
-    Hand,     // built by a function of its own
+// One form of a request: message type, operation and the body's layout text.
+//
+// A layout text describes the body: "I3" Integer of p3, "S1" String of p1, "B2"
+// Boolean of p2 ("0" false, any other text true), "b2" Boolean of p2 (true only
+// for "1"), "U" the current user's id, "[ ... ]" a Sequence; inside a Sequence
+// "S2*" (a rest) stands for one String a parameter from p2 to the last (none when
+// there are only two).
+// The parameter count a layout takes is written in it: exactly its highest index
+// plus one; with a rest, its first index or more (the rest reads them all); with a
+// trailing "...", its count or more, the further ones not read.
+struct TKQSendForm
+{
+    qint32 msgType;
+    qint32 operation;
+    const char* layout;
 };
 
+// How an action sends: up to three forms, the first whose layout takes the
+// parameter count is sent; or a function of its own; or nothing.
 struct TKQSendSpec
 {
-    TKQSendForm form = TKQSendForm::None;
-    qint32 operation = 0;
-    const char* kinds = ""; // one letter a parameter: I Integer, S String, B Boolean
-    TKQHandSendFn hand = nullptr;
+    static constexpr int MAX_FORMS = 3;
+    TKQSendForm forms[MAX_FORMS];
+    int formCount;
+    TKQHandSendFn hand;
+
+    constexpr bool sends() const { return formCount > 0 || hand; }
 };
 
 struct TKQActionEntry
@@ -40,22 +53,37 @@ struct TKQActionEntry
 namespace KQSend {
 constexpr TKQSendSpec none()
 {
-    return {};
+    return {{}, 0, nullptr};
 }
-constexpr TKQSendSpec list(qint32 operation, const char* kinds)
+// One form: a request (or a message of type msgType) of the operation, laid out as layout says.
+constexpr TKQSendSpec req(qint32 operation, const char* layout, qint32 msgType = MSGTYPE_REQUEST)
 {
-    return {TKQSendForm::List, operation, kinds, nullptr};
+    return {{{msgType, operation, layout}}, 1, nullptr};
 }
-constexpr TKQSendSpec oneValue(qint32 operation, const char* kind)
+// Several forms, tried in order.
+constexpr TKQSendSpec alt(TKQSendForm a, TKQSendForm b)
 {
-    return {TKQSendForm::OneValue, operation, kind, nullptr};
+    return {{a, b}, 2, nullptr};
 }
-constexpr TKQSendSpec hand(qint32 operation, TKQHandSendFn f)
+constexpr TKQSendSpec alt(TKQSendForm a, TKQSendForm b, TKQSendForm c)
 {
-    return {TKQSendForm::Hand, operation, "", f};
+    return {{a, b, c}, 3, nullptr};
+}
+// A body built by a function of its own.
+constexpr TKQSendSpec hand(TKQHandSendFn f)
+{
+    return {{}, 0, f};
 }
 } // namespace KQSend
 
+// Whether layout takes n parameters.
+bool KQ_LayoutTakes(const char* layout, qsizetype n);
+// Sends the form's message with the body its layout builds from the parameters;
+// NotSent when the layout does not take their count, BadParameter for a text that
+// is no decimal integer where an Integer is due.
+TKQSendResult KQ_SendForm(const TKQTrsReceivers& r, const TKQSendForm& form, const QStringList& p);
+// The first of the forms that takes the parameter count is sent; none: NotSent.
+TKQSendResult KQ_SendForms(const TKQTrsReceivers& r, const TKQSendSpec& spec, const QStringList& p);
 // Sends a request as its entry says; NotSent without a main-window receiver.
 TKQSendResult KQ_SendByEntry(const TKQActionEntry& entry, const TKQTrsReceivers& r, const QStringList& parmeters);
 // Sends a message of type msgType, head [I operation], the body and a Null attachment.
@@ -82,6 +110,7 @@ private:
     const TKQTrsReceivers& m_r;
 };
 
+// The receiver class of a handler and its decoded parameter types.
 namespace KQRecv {
 
 template <class M>
@@ -96,65 +125,7 @@ struct TKQHandlerTraits<void (C::*)(A...)>
 template <class C>
 C* receiverOf(const TKQTrsReceivers& r)
 {
-    if constexpr (std::is_same_v<C, TKQMainFormReceiver>)
-        return r.main;
-    else if constexpr (std::is_same_v<C, TKQGnrlTrsReceiver>)
-        return r.gnrl;
-    else if constexpr (std::is_same_v<C, TKQGoTrsReceiver>)
-        return r.go;
-    else if constexpr (std::is_same_v<C, TKQCChsTrsReceiver>)
-        return r.cchs;
-    else
-        return r.ichs;
-}
-
-// Reads element first + i as the i-th parameter; calls the handler only when all are there.
-template <auto Handler, size_t... I>
-qint32 callWithElements(const TKQTrsReceivers& r, const TKQTrsBodyReader& b, std::index_sequence<I...>)
-{
-    using Tr = TKQHandlerTraits<decltype(Handler)>;
-    auto* rc = receiverOf<typename Tr::Receiver>(r);
-    if (!rc)
-        return KQ_TRS_HANDLED;
-    const std::tuple<std::optional<std::tuple_element_t<I, typename Tr::Args>>...> v{
-        b.get<std::tuple_element_t<I, typename Tr::Args>>(int(I))...};
-    if (!(std::get<I>(v).has_value() && ...))
-        return KQ_TRS_HANDLED; // a missing element: silent drop
-    (rc->*Handler)(*std::get<I>(v)...);
-    return KQ_TRS_HANDLED;
-}
-
-// The body is not read.
-template <auto Handler>
-qint32 noBody(const TKQTrsReceivers& r, const TKQGONETSERMessage&)
-{
-    if (auto* rc = receiverOf<typename TKQHandlerTraits<decltype(Handler)>::Receiver>(r))
-        (rc->*Handler)();
-    return KQ_TRS_HANDLED;
-}
-
-// The body is a Sequence whose first elements are the handler's parameters, in
-// order. With fewer than MinCount elements the result is ShortResult.
-template <auto Handler, int MinCount = 0, qint32 ShortResult = KQ_TRS_HANDLED>
-qint32 seqBody(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
-{
-    const TKQTrsBodyReader b(m.MSG_Body.get());
-    if (MinCount > 0 && b.count() < MinCount)
-        return ShortResult;
-    using Args = typename TKQHandlerTraits<decltype(Handler)>::Args;
-    return callWithElements<Handler>(r, b, std::make_index_sequence<std::tuple_size_v<Args>>());
-}
-
-// The body is the handler's one parameter.
-template <auto Handler>
-qint32 oneValue(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
-{
-    using Tr = TKQHandlerTraits<decltype(Handler)>;
-    auto* rc = receiverOf<typename Tr::Receiver>(r);
-    const auto v = TKQTrsBodyReader(m.MSG_Body.get()).value<std::tuple_element_t<0, typename Tr::Args>>();
-    if (rc && v)
-        (rc->*Handler)(*v);
-    return KQ_TRS_HANDLED;
+    return r.template get<C>();
 }
 
 } // namespace KQRecv

@@ -128,17 +128,18 @@ void TKQGONETTransActionRoot::do_ReceiveTrs(const TKQGONETSERMessage& rcmsg) con
     }
 }
 
-TKQSendResult TKQGONETTransActionRoot::do_SendTrs(qint32 trsID, const QStringList& parmeters) const
+TKQSendResult TKQGONETTransActionRoot::do_SendTrs(KQTrs trsID, const QStringList& parmeters) const
 {
-    const TKQMatch m = findSend(sendIndex(rangeOf(trsID)), trsID);
+    const qint32 id = qint32(trsID);
+    const TKQMatch m = findSend(sendIndex(rangeOf(id)), id);
     if (!m.entry)
         return TKQSendResult::NotSent;
     return KQ_SendByEntry(*m.entry, m_r, parmeters);
 }
 
-TKQSendResult TKQGONETTransActionRoot::do_SendTrs(qint32 trsID) const
+TKQSendResult TKQGONETTransActionRoot::do_SendTrs(KQTrs trsID) const
 {
-    if (trsID != KQ_TRS_LOGOUT)
+    if (trsID != KQTrs::LogOut)
         return TKQSendResult::NotSent;
     return TKQGONTAct_Login::do_LogOut(m_r);
 }
@@ -158,19 +159,19 @@ std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_ICHSRecTrs
     return actionOf(findRecv(recvIndex(RangeIChs), msgtp, hdope), m_r);
 }
 
-std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_SendTrsBean(qint32 trsID) const
+std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_SendTrsBean(KQTrs trsID) const
 {
-    return actionOf(findSend(sendIndex(RangeGo), trsID), m_r);
+    return actionOf(findSend(sendIndex(RangeGo), qint32(trsID)), m_r);
 }
 
-std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_CCHSSendTrsBean(qint32 trsID) const
+std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_CCHSSendTrsBean(KQTrs trsID) const
 {
-    return actionOf(findSend(sendIndex(RangeCChs), trsID), m_r);
+    return actionOf(findSend(sendIndex(RangeCChs), qint32(trsID)), m_r);
 }
 
-std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_ICHSSendTrsBean(qint32 trsID) const
+std::unique_ptr<TKQGONETTransActionBean> TKQGONETTransActionRoot::get_ICHSSendTrsBean(KQTrs trsID) const
 {
-    return actionOf(findSend(sendIndex(RangeIChs), trsID), m_r);
+    return actionOf(findSend(sendIndex(RangeIChs), qint32(trsID)), m_r);
 }
 
 const char* TKQGONETTransActionRoot::recvRowName(qint32 msgtp, qint32 hdope)

@@ -6,6 +6,7 @@
 
 #include "protocol/CKQGONETActionEntry.h"
 #include "protocol/CKQGONETTransActionTables.h"
+#include "protocol/CKQTrsIds.h"
 
 class TKQGONETTransActionRoot
 {
@@ -17,18 +18,18 @@ public:
     // exception handler. A message that no row matches is ignored.
     void do_ReceiveTrs(const TKQGONETSERMessage& rcmsg) const;
     // Runs the action of a request; an id that no row matches sends nothing.
-    TKQSendResult do_SendTrs(qint32 trsID, const QStringList& parmeters) const;
-    // The request without parameters: only the logout (1002).
-    TKQSendResult do_SendTrs(qint32 trsID) const;
+    TKQSendResult do_SendTrs(KQTrs trsID, const QStringList& parmeters) const;
+    // The request without parameters: only the logout (KQTrs::LogOut).
+    TKQSendResult do_SendTrs(KQTrs trsID) const;
 
     // New action objects of the first matching row, or nullptr (no row, or the
     // row's action is not built yet).
     std::unique_ptr<TKQGONETTransActionBean> get_RecTrsBean(qint32 msgtp, qint32 hdope) const;
     std::unique_ptr<TKQGONETTransActionBean> get_CCHSRecTrsBean(qint32 msgtp, qint32 hdope) const;
     std::unique_ptr<TKQGONETTransActionBean> get_ICHSRecTrsBean(qint32 msgtp, qint32 hdope) const;
-    std::unique_ptr<TKQGONETTransActionBean> get_SendTrsBean(qint32 trsID) const;
-    std::unique_ptr<TKQGONETTransActionBean> get_CCHSSendTrsBean(qint32 trsID) const;
-    std::unique_ptr<TKQGONETTransActionBean> get_ICHSSendTrsBean(qint32 trsID) const;
+    std::unique_ptr<TKQGONETTransActionBean> get_SendTrsBean(KQTrs trsID) const;
+    std::unique_ptr<TKQGONETTransActionBean> get_CCHSSendTrsBean(KQTrs trsID) const;
+    std::unique_ptr<TKQGONETTransActionBean> get_ICHSSendTrsBean(KQTrs trsID) const;
 
     // The class named by the first row that matches, or nullptr; the table is
     // chosen by the operation's or id's range.

@@ -1,11 +1,9 @@
 // The Chinese-chess and international-chess actions. The games are twins: every
 // international-chess class has the operation of its Chinese-chess twin plus 10000
-// (the transaction ids are in the dispatcher's rows), and both are made from one
-// description, KQ_CHS_TWIN_ACTIONS, for the game letter G (C or I): the class
-// "TKQAct_" #G "ChsGmConsult" is TKQAct_CChsGmConsult or TKQAct_IChsGmConsult, and
-// G##C is the game's receiver (CC or IC). The classes whose international-chess
-// form differs (moves with a promotion code, the stalemate claims, the user-record
-// list request) are written out for each game below the description.
+// (the transaction ids are in the dispatcher's rows); the two tables list the
+// classes in the same order, the classes whose international-chess form differs
+// (moves with a promotion code, the stalemate claims, the user-record list request)
+// last.
 #include "protocol/CKQGONTActChess.h"
 
 namespace {
@@ -15,270 +13,472 @@ using namespace KQLay;
 using CC = TKQCChsTrsReceiver;
 using IC = TKQIChsTrsReceiver;
 
-// The contest move: exactly the move's texts, the current user's id in second place.
-constexpr KQLay::Form kCCZRCtGmGoStn[] = {{6, 6, MSGTYPE_REQUEST, 22001, "[I0 U I1 I2 I3 I4 I5]"}};
-constexpr KQLay::Form kICZRCtGmGoStn[] = {{7, 7, MSGTYPE_REQUEST, 32001, "[I0 U I1 I2 I3 I4 I5 I6]"}};
+} // namespace
 
-// The twin classes of both games; OFS is 0 for Chinese chess and 10000 for
-// international chess.
 // clang-format off
-#define KQ_CHS_TWIN_ACTIONS(G, OFS) \
-    /* Game set-up. */ \
-    {"TKQGONTAct_" #G "ChsGameApply", KQSend::oneValue(20003 + OFS, "S"), \
-     KQRecv::oneValue<&G##C::dotrs_##G##ChsRecGMApply>}, \
-    {"TKQGONTAct_" #G "ChsRspGameApply", KQSend::list(20005 + OFS, "IS"), \
-     KQRecv::seqBody<&G##C::dotrs_##G##ChsRecGMResponse>}, \
-    {"TSAct_GmTpSel_" #G "C", KQSend::list(20008 + OFS, "IS"), nullptr}, \
-    {"TKQAct_" #G "ChsGmConsult", KQSend::laid<20051 + OFS, "[I0 [I1 I2 I3] [I4 I5 I6]]">(), \
-     recvGuarded<&G##C::dotrs_##G##ChsRecGmConsult, needElements(3)>}, \
-    {"TKQAct_" #G "ChsGmCstResult", KQSend::laid<20053 + OFS, "[I0 I1]", MSGTYPE_REPLY>(), \
-     recv<&G##C::dotrs_##G##ChsRecGmConsultResult, At<1>, Use<IsZero, 0>>}, \
-    {"TKQAct_" #G "ChsGmCstEdit", KQSend::laid<20054 + OFS, "[I0 [I1 I2 I3] [I4 I5 I6]]", MSGTYPE_REPLY>(), \
-     recvGuarded<&G##C::dotrs_##G##ChsRecEditGmConsult, needElements(3)>}, \
-    {"TKQAct_" #G "ChsGmStCol", KQSend::list(20056 + OFS, "IS"), KQRecv::seqBody<&G##C::dotrs_##G##ChsRecStCol>}, \
-    {"TKQGONTAct_" #G "ChsCrtGameRoom", KQSend::none(), KQRecv::seqBody<&G##C::dotrs_Crt##G##ChsGameRoom>}, \
-    /* Play: take-back, draw, resignation, time-out, claims, result. */ \
-    {"TKQAct_" #G "ChsGmRegApp", KQSend::oneValue(20102 + OFS, "I"), \
-     KQRecv::oneValue<Of<qint32>::in(&G##C::dotrs_##G##ChsRecRegApp)>}, \
-    {"TKQAct_" #G "ChsGmRegAppLKON", KQSend::none(), \
-     KQRecv::seqBody<Of<qint32, const QString&>::in(&G##C::dotrs_##G##ChsRecRegApp)>}, \
-    {"TKQAct_" #G "ChsGmRegRsp", KQSend::laid<20103 + OFS, "[I0 b1]">(), \
-     KQRecv::seqBody<Of<qint32, bool>::in(&G##C::dotrs_##G##ChsRecRegRst)>}, \
-    {"TKQAct_" #G "ChsGmRegRspLKON", KQSend::none(), \
-     KQRecv::seqBody<Of<qint32, const QString&, bool>::in(&G##C::dotrs_##G##ChsRecRegRst)>}, \
-    {"TKQAct_" #G "ChsGmSurrender", KQSend::oneValue(20106 + OFS, "I"), nullptr}, \
-    {"TKQAct_" #G "ChsGmStdOffApp", KQSend::oneValue(20108 + OFS, "I"), \
-     KQRecv::oneValue<Of<qint32>::in(&G##C::dotrs_##G##ChsRecStdOffApp)>}, \
-    {"TKQAct_" #G "ChsGmStdOffAppLKON", KQSend::none(), \
-     KQRecv::seqBody<Of<qint32, const QString&>::in(&G##C::dotrs_##G##ChsRecStdOffApp)>}, \
-    {"TKQAct_" #G "ChsGmStdOffRsp", KQSend::laid<20109 + OFS, "[I0 b1]">(), \
-     KQRecv::seqBody<Of<qint32, bool>::in(&G##C::dotrs_##G##ChsRecStdOffRst)>}, \
-    {"TKQAct_" #G "ChsGmStdOffRspLKON", KQSend::none(), \
-     KQRecv::seqBody<Of<qint32, const QString&, bool>::in(&G##C::dotrs_##G##ChsRecStdOffRst)>}, \
-    {"TKQAct_" #G "ChsGmTIMEOVFLOW", KQSend::oneValue(20112 + OFS, "I"), nullptr}, \
-    {"TKQAct_" #G "ChsGmKILLKING", KQSend::oneValue(20114 + OFS, "I"), nullptr}, \
-    {"TKQAct_" #G "ChsGmVTNRule", KQSend::oneValue(20118 + OFS, "I"), nullptr}, \
-    {"TKQAct_" #G "ChsGmRuleGeEq", KQSend::oneValue(20130 + OFS, "I"), nullptr}, \
-    {"TKQAct_" #G "ChsGmOverRST", KQSend::none(), KQRecv::seqBody<&G##C::dotrs_##G##ChsRecGmOver>}, \
-    /* Play rooms: own room, rival, watcher views, a player's return. */ \
-    {"TKQAct_" #G "CHSCRTGMRM", KQSend::list(20200 + OFS, "SBS"), KQRecv::oneValue<&G##C::dotrs_##G##ChsCrtGmRm>}, \
-    {"TKQAct_" #G "CHSCRTGMRmRival", KQSend::list(20212 + OFS, "IS"), \
-     KQRecv::seqBody<&G##C::dotrs_##G##ChsSetGmRmRival>}, \
-    {"TKQAct_" #G "CHSGMRMConsultLKON", KQSend::none(), \
-     recvGuarded<&G##C::dotrs_##G##ChsRecGmConsultLKON, needElements(3), At<2, 0>, At<0>, At<1>, At<2, 1>>}, \
-    {"TKQAct_" #G "CHSGMRMRDY", KQSend::none(), recv<&G##C::dotrs_##G##ChsCrtLkOnGmRmRDY>}, \
-    {"TKQAct_" #G "CHSGMRMSAT", KQSend::none(), \
-     recv<&G##C::dotrs_##G##ChsCrtLkOnGmRmSAT, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<4>, At<5>, At<7>, \
-            At<6>, At<8>, At<9>, At<10>, At<11>>}, \
-    {"TKQAct_" #G "CHSGMRMOVR", KQSend::none(), \
-     recv<&G##C::dotrs_##G##ChsCrtLkOnGmRmOVR, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>, \
-            At<7>, At<8>>}, \
-    {"TKQAct_" #G "CHSDsCtGmSelf", KQSend::none(), \
-     recv<&G##C::dotrs_##G##ChsUsCmBackToGmSelf, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, \
-            At<8, 1>, At<9>, At<10>>}, \
-    {"TKQAct_" #G "CHSDsCtGmOther", KQSend::none(), KQRecv::seqBody<&G##C::dotrs_##G##ChsUsCmBackToGmOther>}, \
-    /* Rematch; the answers to the question go with message type 1. */ \
-    {"TKQAct_" #G "CHSOwnerReGm", KQSend::laid<20221 + OFS, "[I0 B1]", MSGTYPE_REPLY>(), KQRecv::seqBody<&G##C::dotrs_##G##ChsRecQyReGm>}, \
-    {"TKQAct_" #G "CHSRivalReGm", KQSend::laid<20223 + OFS, "[I0 B1]", MSGTYPE_REPLY>(), KQRecv::seqBody<&G##C::dotrs_##G##ChsRecQyReGm>}, \
-    {"TKQAct_" #G "CHSOwnerReqReGm", KQSend::oneValue(20225 + OFS, "I"), \
-     KQRecv::seqBody<&G##C::dotrs_##G##ChsRecRspReGm>}, \
-    {"TKQAct_" #G "CHSOwnerReGm_CT", KQSend::laid<20231 + OFS, "[I0 B1]", MSGTYPE_REPLY>(), \
-     KQRecv::seqBody<&G##C::dotrs_##G##ChsRecQyReGm_CT>}, \
-    {"TKQAct_" #G "CHSRivalReGm_CT", KQSend::laid<20233 + OFS, "[I0 B1]", MSGTYPE_REPLY>(), \
-     KQRecv::seqBody<&G##C::dotrs_##G##ChsRecQyReGm_CT>}, \
-    {"TKQAct_" #G "CHSOwnerReqReGm_CT", KQSend::oneValue(20235 + OFS, "I"), \
-     KQRecv::seqBody<&G##C::dotrs_##G##ChsRecRspReGm_CT>}, \
-    {"TKQAct_" #G "CHSReGmStartRival", KQSend::none(), KQRecv::oneValue<&G##C::dotrs_##G##ChsRecReGmStart>}, \
-    {"TKQAct_" #G "CHSReGmStartLKOn", KQSend::none(), KQRecv::seqBody<&G##C::dotrs_##G##ChsRecReGmStartLKOn>}, \
-    {"TKQAct_" #G "CHSReGmStartRival_CT", KQSend::none(), KQRecv::oneValue<&G##C::dotrs_##G##ChsRecReGmStart_CT>}, \
-    {"TKQAct_" #G "CHSReGmStartLKOn_CT", KQSend::none(), \
-     KQRecv::seqBody<&G##C::dotrs_##G##ChsRecReGmStartLKOn_CT>}, \
-    /* Post-game review. */ \
-    {"TSAct_" #G "CHSFPCanST", KQSend::none(), KQRecv::oneValue<&G##C::dts_##G##ChsRecSvCFP_FP>}, \
-    {"TSAct_" #G "CHSFPStart", KQSend::oneValue(20241 + OFS, "I"), \
-     KQRecv::oneValue<&G##C::dts_##G##ChsRecStartFP_FP>}, \
-    {"TSAct_" #G "CHSFPGoPres", KQSend::list(20243 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsRecBKOne_FP>}, \
-    {"TSAct_" #G "CHSFPGoPres5", KQSend::list(20245 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsRecBK5_FP>}, \
-    {"TSAct_" #G "CHSFPGoStart", KQSend::oneValue(20247 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsRecBKST_FP>}, \
-    {"TSAct_" #G "CHSFPGoNext", KQSend::list(20249 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsRecFDOne_FP>}, \
-    {"TSAct_" #G "CHSFPGoNext5", KQSend::list(20251 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsRecFD5_FP>}, \
-    {"TSAct_" #G "CHSFPGoEnd", KQSend::list(20253 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsRecFDED_FP>}, \
-    {"TSAct_" #G "CHSFPBGStudy", KQSend::oneValue(20255 + OFS, "I"), \
-     KQRecv::oneValue<&G##C::dts_##G##ChsRecStdyBgn_FP>}, \
-    {"TSAct_" #G "CHSFPEDStudy", KQSend::oneValue(20257 + OFS, "I"), \
-     KQRecv::oneValue<&G##C::dts_##G##ChsRecStdyOvr_FP>}, \
-    {"TSAct_" #G "CHSFPSelChger", KQSend::list(20259 + OFS, "IS"), \
-     KQRecv::seqBody<&G##C::dts_##G##ChsRecSelDsChgUs_FP>}, \
-    {"TSAct_" #G "CHSFPUnSelChger", KQSend::oneValue(20261 + OFS, "I"), \
-     KQRecv::oneValue<&G##C::dts_##G##ChsRecWDChgPower_FP>}, \
-    {"TSAct_" #G "CHSFPAddMark", KQSend::laid<20265 + OFS, "[I0 [S1 I2 I3]]">(), \
-     recvGuarded<&G##C::dts_##G##ChsRecAddMark_FP, needElements(2), At<0>, At<1, 1>, At<1, 0>>}, \
-    {"TSAct_" #G "CHSFPClrMark", KQSend::oneValue(20267 + OFS, "I"), \
-     KQRecv::oneValue<&G##C::dts_##G##ChsRecClrMark_FP>}, \
-    {"TSAct_" #G "CHSFPEnd", KQSend::oneValue(20269 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsRecEndFP_FP>}, \
-    {"TSAct_" #G "CHSGMRMFPSingle", KQSend::none(), \
-     recv<&G##C::dotrs_##G##ChsCrtLkOnGmRmFP_Sgl, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>, \
-            At<7>, At<8>, At<9>, At<10>>}, \
-    {"TSAct_" #G "CHSGMRMFPStudy", KQSend::none(), \
-     recv<&G##C::dotrs_##G##ChsCrtLkOnGmRmFP_Sty, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>, \
-            At<7>, At<8>, At<9>, At<10>, At<11>, At<12>>}, \
-    /* Lesson rooms: the teacher's board operations and the two room states. */ \
-    {"TKQAct_" #G "CHSCRTSCLRM", KQSend::laid<20210 + OFS, "[S0 B1 B2 S3]">(), \
-     KQRecv::seqBody<Of<qint32, bool>::in(&G##C::dotrs_##G##ChsCrtSCLRm)>}, \
-    {"TSAct_" #G "CHSSCLCLBD", KQSend::oneValue(20300 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCLBD>}, \
-    {"TSAct_" #G "CHSSCLCBADMD", KQSend::oneValue(20302 + OFS, "I"), \
-     KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCBADMD>}, \
-    {"TSAct_" #G "CHSSCLCBADST", KQSend::laid<20304 + OFS, "[I0 [I1 I2 I3 I4]]">(), \
-     recv<&G##C::dts_##G##ChsSclRspCBADST, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>>}, \
-    {"TSAct_" #G "CHSSCLCBADMK", KQSend::laid<20306 + OFS, "[I0 [S1 I2 I3]]">(), \
-     recv<&G##C::dts_##G##ChsSclRspCBADMK, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>}, \
-    {"TSAct_" #G "CHSSCLCBPYMD", KQSend::oneValue(20308 + OFS, "I"), \
-     KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCBPYMD>}, \
-    {"TSAct_" #G "CHSSCLNBPYMD", KQSend::oneValue(20310 + OFS, "I"), \
-     KQRecv::oneValue<&G##C::dts_##G##ChsSclRspNBPYMD>}, \
-    {"TSAct_" #G "CHSSCLLDQP", KQSend::list(20312 + OFS, "IS"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspLDQP>}, \
-    {"TSAct_" #G "CHSSCLGONEXT", KQSend::list(20314 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspGONEXT>}, \
-    {"TSAct_" #G "CHSSCLGONEXT5", KQSend::list(20316 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspGONEXT5>}, \
-    {"TSAct_" #G "CHSSCLGOEND", KQSend::list(20318 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspGOEND>}, \
-    {"TSAct_" #G "CHSSCLGOPRES", KQSend::list(20320 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspGOPRES>}, \
-    {"TSAct_" #G "CHSSCLGOPRES5", KQSend::list(20322 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspGOPRES5>}, \
-    {"TSAct_" #G "CHSSCLGOSTART", KQSend::list(20324 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspGOSTART>}, \
-    {"TSAct_" #G "CHSSCLCLMK", KQSend::oneValue(20328 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsSclRspCLMK>}, \
-    {"TSAct_" #G "CHSSCLSTDBG", KQSend::oneValue(20330 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsSclRspSTDBG>}, \
-    {"TSAct_" #G "CHSSCLSTDED", KQSend::oneValue(20332 + OFS, "I"), KQRecv::oneValue<&G##C::dts_##G##ChsSclRspSTDED>}, \
-    {"TSAct_" #G "CHSSCLCMIN", KQSend::none(), recv<&G##C::dts_##G##ChsSclRspCMIN>}, \
-    {"TsAct_SclDsNBk_" #G "C", KQSend::none(), \
-     recv<Of<qint32, bool, bool, bool, qint32, const QString&, qint32, const QStringList&, const QStringList&, \
-                const G##C::StoneList&, const G##C::MarkList&, const G##C::MoveList&, const G##C::MoveList&, \
-                const G##C::MarkList&>::in(&G##C::dotrs_##G##ChsCrtSCLRm)>}, \
-    /* Records and recorded lessons. */ \
-    {"TKQAct_" #G "CHSUSQPInfo", KQSend::oneValue(20282 + OFS, "S"), \
-     KQRecv::oneValue<&G##C::dts_##G##ChsRspUserQPInfo>}, \
-    {"TSAct_" #G "CHSSCLQPLIST", KQSend::list(20336 + OFS, "ISII"), recv<&G##C::dts_##G##ChsSclRspQPLIST>}, \
-    {"TSAct_" #G "CHSSCLQPINFO", KQSend::list(20338 + OFS, "IS"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspQPINFO>}, \
-    {"TSAct_" #G "CQPPCZRmQPInfo", KQSend::list(21406 + OFS, "IS"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspQPINFO>}, \
-    {"TSAct_" #G "CVRGmQPList", KQSend::list(21400 + OFS, "ISII"), recv<&G##C::dts_##G##CRspVRGmQPList>}, \
-    {"TSAct_" #G "CBocQPList", KQSend::list(21402 + OFS, "ISII"), recv<&G##C::dts_##G##CRspBocQPList>}, \
-    {"TSAct_" #G "CVRGmQPInfo", KQSend::list(21404 + OFS, "IS"), KQRecv::seqBody<&G##C::dts_##G##ChsSclRspQPINFO>}, \
-    {"TSAct_" #G "CQPPCVRGmQPInfo", KQSend::list(21408 + OFS, "IS"), recv<&G##C::dts_##G##CRspVRGmQPInfo>}, \
-    {"TSAct_" #G "CQPPCBocQPInfo", KQSend::list(21410 + OFS, "IS"), recv<&G##C::dts_##G##CRspBocQPInfo>}, \
-    {"TSAct_" #G "CSUNList", KQSend::list(20350 + OFS, "ISI"), recv<&G##C::dts_##G##CRspSGFUNLIST>}, \
-    {"TSAct_" #G "CSUNInfo", KQSend::list(20352 + OFS, "SS"), KQRecv::oneValue<&G##C::dts_##G##CRspSGFUNINFO>}, \
-    {"TSAct_" #G "CVIDList", KQSend::list(20354 + OFS, "ISI"), recv<&G##C::dts_##G##CRspVIDLIST>}, \
-    {"TSAct_" #G "CVIDInfo", KQSend::list(20356 + OFS, "SS"), recv<&G##C::dts_##G##CRspVIDINFO, Body>}, \
-    /* Virtual games. */ \
-    {"TKQAct_" #G "CCrtVRGmRm", KQSend::list(21100 + OFS, "SS"), KQRecv::oneValue<&G##C::dts_##G##CRspCrtVRGmRm>}, \
-    {"TKQAct_" #G "CUpVRGmInfo", KQSend::list(21102 + OFS, "ISSSSSSSIIIIS"), \
-     KQRecv::seqBody<&G##C::dts_##G##CRspUPVRGmInfo>}, \
-    {"TKQAct_" #G "CVRRmGmStart", KQSend::oneValue(21104 + OFS, "I"), KQRecv::seqBody<&G##C::dts_##G##CRspVRGmStart>}, \
-    {"TKQAct_" #G "CVRGmRegret", KQSend::oneValue(21108 + OFS, "I"), nullptr}, \
-    {"TKQAct_" #G "CVRGmMidInfo", KQSend::list(21109 + OFS, "IIS"), nullptr}, \
-    {"TKQAct_" #G "CVRRmGmOver", KQSend::list(21110 + OFS, "ISSI"), KQRecv::seqBody<&G##C::dts_##G##CRspVRGmOver>}, \
-    {"TKQAct_" #G "CVRSVQP", KQSend::oneValue(21112 + OFS, "I"), KQRecv::seqBody<&G##C::dts_##G##CRspVRGmSvQP>}, \
-    {"TKQAct_" #G "CEXTVRMTRM", KQSend::oneValue(21114 + OFS, "I"), nullptr}, \
-    {"TKQAct_" #G "CEXTVRDELRM", KQSend::oneValue(21115 + OFS, "I"), nullptr}, \
-    {"TKQAct_" #G "CVRAUTHBOC", KQSend::list(21117 + OFS, "IS"), \
-     KQRecv::seqBody<&G##C::dts_##G##CRspVRGmAuzhBocUsid>}, \
-    {"TKQAct_" #G "CComInVRGmRm", KQSend::none(), \
-     recv<&G##C::dts_##G##CRspVRGmCmAgn, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>, \
-            At<10>, At<11>, At<12>, At<13>, At<14>, At<15>, At<16>, At<17, 0>, At<17, 1>, At<18, 0>, At<18, 1>, \
-            At<19>>}, \
-    /* Broadcast rooms. */ \
-    {"TSAct_" #G "CBocCrtRM", KQSend::list(21120 + OFS, "IBSBS"), \
-     recv<&G##C::dts_##G##CCrtVRBocRoom, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>, \
-            At<10>, At<11>, At<12>, At<13>, At<14>, At<15>, At<16, 0>, At<16, 1>, At<17, 0>, At<17, 1>, At<18>>}, \
-    {"TSAct_" #G "CBocChgStus", KQSend::list(21127 + OFS, "III"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngChgSts>}, \
-    {"TSAct_" #G "CBocMngMark", KQSend::laid<21131 + OFS, "[I0 [S1 I2 I3]]">(), \
-     recv<&G##C::dts_##G##CRspBOCMngAddMark, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>}, \
-    {"TSAct_" #G "CBocMngClrMark", KQSend::oneValue(21133 + OFS, "I"), \
-     KQRecv::oneValue<&G##C::dts_##G##CRspBOCMngClrMark>}, \
-    {"TSAct_" #G "CBocMngPres", KQSend::list(21135 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngBkOne>}, \
-    {"TSAct_" #G "CBocMngPres5", KQSend::list(21137 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngBk5>}, \
-    {"TSAct_" #G "CBocMngStart", KQSend::oneValue(21139 + OFS, "I"), \
-     KQRecv::oneValue<&G##C::dts_##G##CRspBOCMngBkSt>}, \
-    {"TSAct_" #G "CBocMngNext", KQSend::list(21141 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngGNOne>}, \
-    {"TSAct_" #G "CBocMngNext5", KQSend::list(21143 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngGN5>}, \
-    {"TSAct_" #G "CBocMngEnd", KQSend::list(21145 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngGNLst>}, \
-    {"TSAct_" #G "CBocMngJump", KQSend::list(21147 + OFS, "II"), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngJump>}, \
-    {"TSAct_" #G "CBocVryDgm", KQSend::list(21149 + OFS, "IISSSS"), \
-     recv<&G##C::dts_##G##CRspBOCMngScmDgm, At<0>, Use<KQDgmWithUser>>}, \
-    {"TSAct_" #G "CBocMngPauseBocExtRm", KQSend::list(21153 + OFS, "II"), \
-     KQRecv::oneValue<&G##C::dts_##G##CRspBOCMngMtExtRm>}, \
-    {"TSAct_" #G "CBocMngOverBocExtRm", KQSend::list(21155 + OFS, "II"), \
-     KQRecv::oneValue<&G##C::dts_##G##CRspBOCMngDelExtRm>}, \
-    {"TSAct_" #G "CBocNmUserExtRm", KQSend::list(21160 + OFS, "II"), nullptr}, \
-    {"TSAct_" #G "CTsBocNmUserExtRm", KQSend::list(21326 + OFS, "II"), nullptr}, \
-    {"TSAct_" #G "CBocUPDGMINFO", KQSend::none(), KQRecv::seqBody<&G##C::dts_##G##CRspBOCGmInfoChange>}, \
-    {"TSAct_" #G "CBocGMSTART", KQSend::none(), KQRecv::oneValue<&G##C::dts_##G##CRspBOCGmStart>}, \
-    {"TSAct_" #G "CBocGMRegret", KQSend::none(), KQRecv::oneValue<&G##C::dts_##G##CRspBOCRegtOne>}, \
-    {"TSAct_" #G "CBocGMOver", KQSend::none(), KQRecv::seqBody<&G##C::dts_##G##CRspBocGmOver>}, \
-    {"TSAct_" #G "CBocMngComAgain", KQSend::none(), \
-     recv<&G##C::dts_##G##CRspBocMngCnBoc, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>, \
-            At<10>, At<11>, At<12>, At<13>, At<20>, At<14>, At<15>, At<16>, At<18, 0>, At<18, 1>, At<19, 0>, \
-            At<19, 1>, At<17>>}, \
-    {"TSAct_" #G "CBocCrtLkOnRm", KQSend::none(), \
-     recv<&G##C::dts_##G##CCrtVRBocLkOnRoom, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, \
-            At<9>, At<10>, At<11>, At<12>, At<13>, At<27>, At<14>, At<15>, At<16>, At<17>, At<18>, At<19>, At<20>, \
-            At<21>, At<22>, At<23>, At<25, 0>, At<25, 1>, At<26, 0>, At<26, 1>, At<24>>}, \
-    {"TSAct_" #G "CBocMngComAgainLkOn", KQSend::none(), KQRecv::seqBody<&G##C::dts_##G##CRspBOCMngCnBocLkOn>}, \
-    /* Contest games. */ \
-    {"TSAct_ZRCtGmCmRm_" #G "C", KQSend::none(), recv<&G##C::dts_GoZRGm_CmStRm>}, \
-    {"TSAct_ZRCtGmAppStdOff_" #G "C", KQSend::oneValue(22003 + OFS, "I"), \
-     KQRecv::seqBody<&G##C::dts_##G##CZRGm_RecStdOff>}, \
-    {"TSAct_ZRCtGmAgreStdOff_" #G "C", KQSend::list(22005 + OFS, "IB"), \
-     KQRecv::seqBody<&G##C::dts_##G##CZRGm_RecRspStdOff>}, \
-    {"TSAct_ZRCtGmTmOFlow_" #G "C", KQSend::oneValue(22007 + OFS, "I"), nullptr}, \
-    {"TSAct_ZRCtGmSurnd_" #G "C", KQSend::oneValue(22008 + OFS, "I"), nullptr}, \
-    {"TSAct_ZRCtGmOvRule_" #G "C", KQSend::oneValue(22009 + OFS, "I"), nullptr}, \
-    {"TSAct_ZRCtGmKillGtm_" #G "C", KQSend::oneValue(22010 + OFS, "I"), nullptr}, \
-    {"TSAct_ZRCtGmRuleEq_" #G "C", KQSend::oneValue(22030 + OFS, "I"), nullptr}, \
-    {"TSAct_ZRCtGmOver_" #G "C", KQSend::none(), KQRecv::seqBody<&G##C::dts_##G##CZRGm_RecGameOver>}, \
-    {"TSAct_ZRCtGmDsNetCmBack_" #G "C", KQSend::none(), KQRecv::seqBody<&G##C::dts_##G##CZRGm_RecGmUsComBack>},
-
-}  // namespace
 
 extern const TKQActionEntry KQ_ACTIONS_CCHS[] = {
-    KQ_CHS_TWIN_ACTIONS(C, 0)
+    // Game set-up.
+    {"TKQGONTAct_CChsGameApply", KQSend::req(20003, "S0 ..."),
+     recv<&CC::dotrs_CChsRecGMApply, Body>},
+    {"TKQGONTAct_CChsRspGameApply", KQSend::req(20005, "[I0 S1]"),
+     recv<&CC::dotrs_CChsRecGMResponse>},
+    {"TSAct_GmTpSel_CC", KQSend::req(20008, "[I0 S1]"), nullptr},
+    {"TKQAct_CChsGmConsult", KQSend::req(20051, "[I0 [I1 I2 I3] [I4 I5 I6]] ..."),
+     recvGuarded<&CC::dotrs_CChsRecGmConsult, needElements(3)>},
+    {"TKQAct_CChsGmCstResult", KQSend::req(20053, "[I0 I1] ...", MSGTYPE_REPLY),
+     recv<&CC::dotrs_CChsRecGmConsultResult, At<1>, Use<IsZero, 0>>},
+    {"TKQAct_CChsGmCstEdit", KQSend::req(20054, "[I0 [I1 I2 I3] [I4 I5 I6]] ...", MSGTYPE_REPLY),
+     recvGuarded<&CC::dotrs_CChsRecEditGmConsult, needElements(3)>},
+    {"TKQAct_CChsGmStCol", KQSend::req(20056, "[I0 S1]"), recv<&CC::dotrs_CChsRecStCol>},
+    {"TKQGONTAct_CChsCrtGameRoom", KQSend::none(), recv<&CC::dotrs_CrtCChsGameRoom>},
+    // Play: take-back, draw, resignation, time-out, claims, result.
+    {"TKQAct_CChsGmRegApp", KQSend::req(20102, "I0 ..."),
+     recv<Of<qint32>::in(&CC::dotrs_CChsRecRegApp), Body>},
+    {"TKQAct_CChsGmRegAppLKON", KQSend::none(),
+     recv<Of<qint32, const QString&>::in(&CC::dotrs_CChsRecRegApp)>},
+    {"TKQAct_CChsGmRegRsp", KQSend::req(20103, "[I0 b1] ..."),
+     recv<Of<qint32, bool>::in(&CC::dotrs_CChsRecRegRst)>},
+    {"TKQAct_CChsGmRegRspLKON", KQSend::none(),
+     recv<Of<qint32, const QString&, bool>::in(&CC::dotrs_CChsRecRegRst)>},
+    {"TKQAct_CChsGmSurrender", KQSend::req(20106, "I0 ..."), nullptr},
+    {"TKQAct_CChsGmStdOffApp", KQSend::req(20108, "I0 ..."),
+     recv<Of<qint32>::in(&CC::dotrs_CChsRecStdOffApp), Body>},
+    {"TKQAct_CChsGmStdOffAppLKON", KQSend::none(),
+     recv<Of<qint32, const QString&>::in(&CC::dotrs_CChsRecStdOffApp)>},
+    {"TKQAct_CChsGmStdOffRsp", KQSend::req(20109, "[I0 b1] ..."),
+     recv<Of<qint32, bool>::in(&CC::dotrs_CChsRecStdOffRst)>},
+    {"TKQAct_CChsGmStdOffRspLKON", KQSend::none(),
+     recv<Of<qint32, const QString&, bool>::in(&CC::dotrs_CChsRecStdOffRst)>},
+    {"TKQAct_CChsGmTIMEOVFLOW", KQSend::req(20112, "I0 ..."), nullptr},
+    {"TKQAct_CChsGmKILLKING", KQSend::req(20114, "I0 ..."), nullptr},
+    {"TKQAct_CChsGmVTNRule", KQSend::req(20118, "I0 ..."), nullptr},
+    {"TKQAct_CChsGmRuleGeEq", KQSend::req(20130, "I0 ..."), nullptr},
+    {"TKQAct_CChsGmOverRST", KQSend::none(), recv<&CC::dotrs_CChsRecGmOver>},
+    // Play rooms: own room, rival, watcher views, a player's return.
+    {"TKQAct_CCHSCRTGMRM", KQSend::req(20200, "[S0 B1 S2]"), recv<&CC::dotrs_CChsCrtGmRm, Body>},
+    {"TKQAct_CCHSCRTGMRmRival", KQSend::req(20212, "[I0 S1]"),
+     recv<&CC::dotrs_CChsSetGmRmRival>},
+    {"TKQAct_CCHSGMRMConsultLKON", KQSend::none(),
+     recvGuarded<&CC::dotrs_CChsRecGmConsultLKON, needElements(3), At<2, 0>, At<0>, At<1>, At<2, 1>>},
+    {"TKQAct_CCHSGMRMRDY", KQSend::none(), recv<&CC::dotrs_CChsCrtLkOnGmRmRDY>},
+    {"TKQAct_CCHSGMRMSAT", KQSend::none(),
+     recv<&CC::dotrs_CChsCrtLkOnGmRmSAT, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<4>, At<5>, At<7>,
+            At<6>, At<8>, At<9>, At<10>, At<11>>},
+    {"TKQAct_CCHSGMRMOVR", KQSend::none(),
+     recv<&CC::dotrs_CChsCrtLkOnGmRmOVR, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>,
+            At<7>, At<8>>},
+    {"TKQAct_CCHSDsCtGmSelf", KQSend::none(),
+     recv<&CC::dotrs_CChsUsCmBackToGmSelf, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>,
+            At<8, 1>, At<9>, At<10>>},
+    {"TKQAct_CCHSDsCtGmOther", KQSend::none(), recv<&CC::dotrs_CChsUsCmBackToGmOther>},
+    // Rematch; the answers to the question go with message type 1.
+    {"TKQAct_CCHSOwnerReGm", KQSend::req(20221, "[I0 B1] ...", MSGTYPE_REPLY), recv<&CC::dotrs_CChsRecQyReGm>},
+    {"TKQAct_CCHSRivalReGm", KQSend::req(20223, "[I0 B1] ...", MSGTYPE_REPLY), recv<&CC::dotrs_CChsRecQyReGm>},
+    {"TKQAct_CCHSOwnerReqReGm", KQSend::req(20225, "I0 ..."),
+     recv<&CC::dotrs_CChsRecRspReGm>},
+    {"TKQAct_CCHSOwnerReGm_CT", KQSend::req(20231, "[I0 B1] ...", MSGTYPE_REPLY),
+     recv<&CC::dotrs_CChsRecQyReGm_CT>},
+    {"TKQAct_CCHSRivalReGm_CT", KQSend::req(20233, "[I0 B1] ...", MSGTYPE_REPLY),
+     recv<&CC::dotrs_CChsRecQyReGm_CT>},
+    {"TKQAct_CCHSOwnerReqReGm_CT", KQSend::req(20235, "I0 ..."),
+     recv<&CC::dotrs_CChsRecRspReGm_CT>},
+    {"TKQAct_CCHSReGmStartRival", KQSend::none(), recv<&CC::dotrs_CChsRecReGmStart, Body>},
+    {"TKQAct_CCHSReGmStartLKOn", KQSend::none(), recv<&CC::dotrs_CChsRecReGmStartLKOn>},
+    {"TKQAct_CCHSReGmStartRival_CT", KQSend::none(), recv<&CC::dotrs_CChsRecReGmStart_CT, Body>},
+    {"TKQAct_CCHSReGmStartLKOn_CT", KQSend::none(),
+     recv<&CC::dotrs_CChsRecReGmStartLKOn_CT>},
+    // Post-game review.
+    {"TSAct_CCHSFPCanST", KQSend::none(), recv<&CC::dts_CChsRecSvCFP_FP, Body>},
+    {"TSAct_CCHSFPStart", KQSend::req(20241, "I0 ..."),
+     recv<&CC::dts_CChsRecStartFP_FP, Body>},
+    {"TSAct_CCHSFPGoPres", KQSend::req(20243, "[I0 I1]"), recv<&CC::dts_CChsRecBKOne_FP>},
+    {"TSAct_CCHSFPGoPres5", KQSend::req(20245, "[I0 I1]"), recv<&CC::dts_CChsRecBK5_FP>},
+    {"TSAct_CCHSFPGoStart", KQSend::req(20247, "I0 ..."), recv<&CC::dts_CChsRecBKST_FP, Body>},
+    {"TSAct_CCHSFPGoNext", KQSend::req(20249, "[I0 I1]"), recv<&CC::dts_CChsRecFDOne_FP>},
+    {"TSAct_CCHSFPGoNext5", KQSend::req(20251, "[I0 I1]"), recv<&CC::dts_CChsRecFD5_FP>},
+    {"TSAct_CCHSFPGoEnd", KQSend::req(20253, "[I0 I1]"), recv<&CC::dts_CChsRecFDED_FP>},
+    {"TSAct_CCHSFPBGStudy", KQSend::req(20255, "I0 ..."),
+     recv<&CC::dts_CChsRecStdyBgn_FP, Body>},
+    {"TSAct_CCHSFPEDStudy", KQSend::req(20257, "I0 ..."),
+     recv<&CC::dts_CChsRecStdyOvr_FP, Body>},
+    {"TSAct_CCHSFPSelChger", KQSend::req(20259, "[I0 S1]"),
+     recv<&CC::dts_CChsRecSelDsChgUs_FP>},
+    {"TSAct_CCHSFPUnSelChger", KQSend::req(20261, "I0 ..."),
+     recv<&CC::dts_CChsRecWDChgPower_FP, Body>},
+    {"TSAct_CCHSFPAddMark", KQSend::req(20265, "[I0 [S1 I2 I3]] ..."),
+     recvGuarded<&CC::dts_CChsRecAddMark_FP, needElements(2), At<0>, At<1, 1>, At<1, 0>>},
+    {"TSAct_CCHSFPClrMark", KQSend::req(20267, "I0 ..."),
+     recv<&CC::dts_CChsRecClrMark_FP, Body>},
+    {"TSAct_CCHSFPEnd", KQSend::req(20269, "I0 ..."), recv<&CC::dts_CChsRecEndFP_FP, Body>},
+    {"TSAct_CCHSGMRMFPSingle", KQSend::none(),
+     recv<&CC::dotrs_CChsCrtLkOnGmRmFP_Sgl, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>,
+            At<7>, At<8>, At<9>, At<10>>},
+    {"TSAct_CCHSGMRMFPStudy", KQSend::none(),
+     recv<&CC::dotrs_CChsCrtLkOnGmRmFP_Sty, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>,
+            At<7>, At<8>, At<9>, At<10>, At<11>, At<12>>},
+    // Lesson rooms: the teacher's board operations and the two room states.
+    {"TKQAct_CCHSCRTSCLRM", KQSend::req(20210, "[S0 B1 B2 S3] ..."),
+     recv<Of<qint32, bool>::in(&CC::dotrs_CChsCrtSCLRm)>},
+    {"TSAct_CCHSSCLCLBD", KQSend::req(20300, "I0 ..."), recv<&CC::dts_CChsSclRspCLBD, Body>},
+    {"TSAct_CCHSSCLCBADMD", KQSend::req(20302, "I0 ..."),
+     recv<&CC::dts_CChsSclRspCBADMD, Body>},
+    {"TSAct_CCHSSCLCBADST", KQSend::req(20304, "[I0 [I1 I2 I3 I4]] ..."),
+     recv<&CC::dts_CChsSclRspCBADST, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>>},
+    {"TSAct_CCHSSCLCBADMK", KQSend::req(20306, "[I0 [S1 I2 I3]] ..."),
+     recv<&CC::dts_CChsSclRspCBADMK, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>},
+    {"TSAct_CCHSSCLCBPYMD", KQSend::req(20308, "I0 ..."),
+     recv<&CC::dts_CChsSclRspCBPYMD, Body>},
+    {"TSAct_CCHSSCLNBPYMD", KQSend::req(20310, "I0 ..."),
+     recv<&CC::dts_CChsSclRspNBPYMD, Body>},
+    {"TSAct_CCHSSCLLDQP", KQSend::req(20312, "[I0 S1]"), recv<&CC::dts_CChsSclRspLDQP>},
+    {"TSAct_CCHSSCLGONEXT", KQSend::req(20314, "[I0 I1]"), recv<&CC::dts_CChsSclRspGONEXT>},
+    {"TSAct_CCHSSCLGONEXT5", KQSend::req(20316, "[I0 I1]"), recv<&CC::dts_CChsSclRspGONEXT5>},
+    {"TSAct_CCHSSCLGOEND", KQSend::req(20318, "[I0 I1]"), recv<&CC::dts_CChsSclRspGOEND>},
+    {"TSAct_CCHSSCLGOPRES", KQSend::req(20320, "[I0 I1]"), recv<&CC::dts_CChsSclRspGOPRES>},
+    {"TSAct_CCHSSCLGOPRES5", KQSend::req(20322, "[I0 I1]"), recv<&CC::dts_CChsSclRspGOPRES5>},
+    {"TSAct_CCHSSCLGOSTART", KQSend::req(20324, "[I0 I1]"), recv<&CC::dts_CChsSclRspGOSTART>},
+    {"TSAct_CCHSSCLCLMK", KQSend::req(20328, "I0 ..."), recv<&CC::dts_CChsSclRspCLMK, Body>},
+    {"TSAct_CCHSSCLSTDBG", KQSend::req(20330, "I0 ..."), recv<&CC::dts_CChsSclRspSTDBG, Body>},
+    {"TSAct_CCHSSCLSTDED", KQSend::req(20332, "I0 ..."), recv<&CC::dts_CChsSclRspSTDED, Body>},
+    {"TSAct_CCHSSCLCMIN", KQSend::none(), recv<&CC::dts_CChsSclRspCMIN>},
+    {"TsAct_SclDsNBk_CC", KQSend::none(),
+     recv<Of<qint32, bool, bool, bool, qint32, const QString&, qint32, const QStringList&, const QStringList&,
+                const CC::StoneList&, const CC::MarkList&, const CC::MoveList&, const CC::MoveList&,
+                const CC::MarkList&>::in(&CC::dotrs_CChsCrtSCLRm)>},
+    // Records and recorded lessons.
+    {"TKQAct_CCHSUSQPInfo", KQSend::req(20282, "S0 ..."),
+     recv<&CC::dts_CChsRspUserQPInfo, Body>},
+    {"TSAct_CCHSSCLQPLIST", KQSend::req(20336, "[I0 S1 I2 I3]"), recv<&CC::dts_CChsSclRspQPLIST>},
+    {"TSAct_CCHSSCLQPINFO", KQSend::req(20338, "[I0 S1]"), recv<&CC::dts_CChsSclRspQPINFO>},
+    {"TSAct_CCQPPCZRmQPInfo", KQSend::req(21406, "[I0 S1]"), recv<&CC::dts_CChsSclRspQPINFO>},
+    {"TSAct_CCVRGmQPList", KQSend::req(21400, "[I0 S1 I2 I3]"), recv<&CC::dts_CCRspVRGmQPList>},
+    {"TSAct_CCBocQPList", KQSend::req(21402, "[I0 S1 I2 I3]"), recv<&CC::dts_CCRspBocQPList>},
+    {"TSAct_CCVRGmQPInfo", KQSend::req(21404, "[I0 S1]"), recv<&CC::dts_CChsSclRspQPINFO>},
+    {"TSAct_CCQPPCVRGmQPInfo", KQSend::req(21408, "[I0 S1]"), recv<&CC::dts_CCRspVRGmQPInfo>},
+    {"TSAct_CCQPPCBocQPInfo", KQSend::req(21410, "[I0 S1]"), recv<&CC::dts_CCRspBocQPInfo>},
+    {"TSAct_CCSUNList", KQSend::req(20350, "[I0 S1 I2]"), recv<&CC::dts_CCRspSGFUNLIST>},
+    {"TSAct_CCSUNInfo", KQSend::req(20352, "[S0 S1]"), recv<&CC::dts_CCRspSGFUNINFO, Body>},
+    {"TSAct_CCVIDList", KQSend::req(20354, "[I0 S1 I2]"), recv<&CC::dts_CCRspVIDLIST>},
+    {"TSAct_CCVIDInfo", KQSend::req(20356, "[S0 S1]"), recv<&CC::dts_CCRspVIDINFO, Body>},
+    // Virtual games.
+    {"TKQAct_CCCrtVRGmRm", KQSend::req(21100, "[S0 S1]"), recv<&CC::dts_CCRspCrtVRGmRm, Body>},
+    {"TKQAct_CCUpVRGmInfo", KQSend::req(21102, "[I0 S1 S2 S3 S4 S5 S6 S7 I8 I9 I10 I11 S12]"),
+     recv<&CC::dts_CCRspUPVRGmInfo>},
+    {"TKQAct_CCVRRmGmStart", KQSend::req(21104, "I0 ..."), recv<&CC::dts_CCRspVRGmStart>},
+    {"TKQAct_CCVRGmRegret", KQSend::req(21108, "I0 ..."), nullptr},
+    {"TKQAct_CCVRGmMidInfo", KQSend::req(21109, "[I0 I1 S2]"), nullptr},
+    {"TKQAct_CCVRRmGmOver", KQSend::req(21110, "[I0 S1 S2 I3]"), recv<&CC::dts_CCRspVRGmOver>},
+    {"TKQAct_CCVRSVQP", KQSend::req(21112, "I0 ..."), recv<&CC::dts_CCRspVRGmSvQP>},
+    {"TKQAct_CCEXTVRMTRM", KQSend::req(21114, "I0 ..."), nullptr},
+    {"TKQAct_CCEXTVRDELRM", KQSend::req(21115, "I0 ..."), nullptr},
+    {"TKQAct_CCVRAUTHBOC", KQSend::req(21117, "[I0 S1]"),
+     recv<&CC::dts_CCRspVRGmAuzhBocUsid>},
+    {"TKQAct_CCComInVRGmRm", KQSend::none(),
+     recv<&CC::dts_CCRspVRGmCmAgn, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>,
+            At<10>, At<11>, At<12>, At<13>, At<14>, At<15>, At<16>, At<17, 0>, At<17, 1>, At<18, 0>, At<18, 1>,
+            At<19>>},
+    // Broadcast rooms.
+    {"TSAct_CCBocCrtRM", KQSend::req(21120, "[I0 B1 S2 B3 S4]"),
+     recv<&CC::dts_CCCrtVRBocRoom, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>,
+            At<10>, At<11>, At<12>, At<13>, At<14>, At<15>, At<16, 0>, At<16, 1>, At<17, 0>, At<17, 1>, At<18>>},
+    {"TSAct_CCBocChgStus", KQSend::req(21127, "[I0 I1 I2]"), recv<&CC::dts_CCRspBOCMngChgSts>},
+    {"TSAct_CCBocMngMark", KQSend::req(21131, "[I0 [S1 I2 I3]] ..."),
+     recv<&CC::dts_CCRspBOCMngAddMark, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>},
+    {"TSAct_CCBocMngClrMark", KQSend::req(21133, "I0 ..."),
+     recv<&CC::dts_CCRspBOCMngClrMark, Body>},
+    {"TSAct_CCBocMngPres", KQSend::req(21135, "[I0 I1]"), recv<&CC::dts_CCRspBOCMngBkOne>},
+    {"TSAct_CCBocMngPres5", KQSend::req(21137, "[I0 I1]"), recv<&CC::dts_CCRspBOCMngBk5>},
+    {"TSAct_CCBocMngStart", KQSend::req(21139, "I0 ..."),
+     recv<&CC::dts_CCRspBOCMngBkSt, Body>},
+    {"TSAct_CCBocMngNext", KQSend::req(21141, "[I0 I1]"), recv<&CC::dts_CCRspBOCMngGNOne>},
+    {"TSAct_CCBocMngNext5", KQSend::req(21143, "[I0 I1]"), recv<&CC::dts_CCRspBOCMngGN5>},
+    {"TSAct_CCBocMngEnd", KQSend::req(21145, "[I0 I1]"), recv<&CC::dts_CCRspBOCMngGNLst>},
+    {"TSAct_CCBocMngJump", KQSend::req(21147, "[I0 I1]"), recv<&CC::dts_CCRspBOCMngJump>},
+    {"TSAct_CCBocVryDgm", KQSend::req(21149, "[I0 I1 S2 S3 S4 S5]"),
+     recv<&CC::dts_CCRspBOCMngScmDgm, At<0>, Use<KQDgmWithUser>>},
+    {"TSAct_CCBocMngPauseBocExtRm", KQSend::req(21153, "[I0 I1]"),
+     recv<&CC::dts_CCRspBOCMngMtExtRm, Body>},
+    {"TSAct_CCBocMngOverBocExtRm", KQSend::req(21155, "[I0 I1]"),
+     recv<&CC::dts_CCRspBOCMngDelExtRm, Body>},
+    {"TSAct_CCBocNmUserExtRm", KQSend::req(21160, "[I0 I1]"), nullptr},
+    {"TSAct_CCTsBocNmUserExtRm", KQSend::req(21326, "[I0 I1]"), nullptr},
+    {"TSAct_CCBocUPDGMINFO", KQSend::none(), recv<&CC::dts_CCRspBOCGmInfoChange>},
+    {"TSAct_CCBocGMSTART", KQSend::none(), recv<&CC::dts_CCRspBOCGmStart, Body>},
+    {"TSAct_CCBocGMRegret", KQSend::none(), recv<&CC::dts_CCRspBOCRegtOne, Body>},
+    {"TSAct_CCBocGMOver", KQSend::none(), recv<&CC::dts_CCRspBocGmOver>},
+    {"TSAct_CCBocMngComAgain", KQSend::none(),
+     recv<&CC::dts_CCRspBocMngCnBoc, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>,
+            At<10>, At<11>, At<12>, At<13>, At<20>, At<14>, At<15>, At<16>, At<18, 0>, At<18, 1>, At<19, 0>,
+            At<19, 1>, At<17>>},
+    {"TSAct_CCBocCrtLkOnRm", KQSend::none(),
+     recv<&CC::dts_CCCrtVRBocLkOnRoom, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>,
+            At<9>, At<10>, At<11>, At<12>, At<13>, At<27>, At<14>, At<15>, At<16>, At<17>, At<18>, At<19>, At<20>,
+            At<21>, At<22>, At<23>, At<25, 0>, At<25, 1>, At<26, 0>, At<26, 1>, At<24>>},
+    {"TSAct_CCBocMngComAgainLkOn", KQSend::none(), recv<&CC::dts_CCRspBOCMngCnBocLkOn>},
+    // Contest games.
+    {"TSAct_ZRCtGmCmRm_CC", KQSend::none(), recv<&CC::dts_GoZRGm_CmStRm>},
+    {"TSAct_ZRCtGmAppStdOff_CC", KQSend::req(22003, "I0 ..."),
+     recv<&CC::dts_CCZRGm_RecStdOff>},
+    {"TSAct_ZRCtGmAgreStdOff_CC", KQSend::req(22005, "[I0 B1]"),
+     recv<&CC::dts_CCZRGm_RecRspStdOff>},
+    {"TSAct_ZRCtGmTmOFlow_CC", KQSend::req(22007, "I0 ..."), nullptr},
+    {"TSAct_ZRCtGmSurnd_CC", KQSend::req(22008, "I0 ..."), nullptr},
+    {"TSAct_ZRCtGmOvRule_CC", KQSend::req(22009, "I0 ..."), nullptr},
+    {"TSAct_ZRCtGmKillGtm_CC", KQSend::req(22010, "I0 ..."), nullptr},
+    {"TSAct_ZRCtGmRuleEq_CC", KQSend::req(22030, "I0 ..."), nullptr},
+    {"TSAct_ZRCtGmOver_CC", KQSend::none(), recv<&CC::dts_CCZRGm_RecGameOver>},
+    {"TSAct_ZRCtGmDsNetCmBack_CC", KQSend::none(), recv<&CC::dts_CCZRGm_RecGmUsComBack>},
     // Moves: the four coordinates.
-    {"TKQAct_CChsGmGoStone", KQSend::laid<20101, "[I0 U I1 I2 I3 I4 I5]">(),
+    {"TKQAct_CChsGmGoStone", KQSend::req(20101, "[I0 U I1 I2 I3 I4 I5] ..."),
      recv<&CC::dotrs_CChsGMGoStoneByOther, At<1>, At<0>, At<2>, At<3>, At<5>>},
-    {"TSAct_CCHSFPMvStone", KQSend::laid<20263, "[I0 [I1 I2 I3 I4]]">(),
+    {"TSAct_CCHSFPMvStone", KQSend::req(20263, "[I0 [I1 I2 I3 I4]] ..."),
      recvGuarded<&CC::dts_CChsRecMoveStone_FP, needElements(2), At<0>, At<1, 0>, At<1, 2>>},
-    {"TSAct_CCHSSCLGOSTEP", KQSend::laid<20326, "[I0 [I1 I2 I3 I4]]">(),
+    {"TSAct_CCHSSCLGOSTEP", KQSend::req(20326, "[I0 [I1 I2 I3 I4]] ..."),
      recv<&CC::dts_CChsSclRspGOSTEP, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>>},
-    {"TKQAct_CCVRGmGoStone", KQSend::laid<21106, "[I0 [I1 I2 I3 I4] [I5 I6] [I7 I8]]">(), nullptr},
-    {"TSAct_CCBocMngGoStn", KQSend::laid<21129, "[I0 [I1 I2 I3 I4]]">(),
+    {"TKQAct_CCVRGmGoStone", KQSend::req(21106, "[I0 [I1 I2 I3 I4] [I5 I6] [I7 I8]] ..."), nullptr},
+    {"TSAct_CCBocMngGoStn", KQSend::req(21129, "[I0 [I1 I2 I3 I4]] ..."),
      recv<&CC::dts_CCRspBOCMngGoStep, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>>},
     {"TSAct_CCBocGMGOSTN", KQSend::none(),
      recv<&CC::dts_CCRspBOCGoStep, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>, At<2, 0>, At<2, 1>, At<3, 0>,
             At<3, 1>>},
-    {"TSAct_ZRCtGmGoStn_CC", KQSend::byCount<kCCZRCtGmGoStn>(), recv<&CC::dts_CCZRCntGm_RecStepGo>},
+    {"TSAct_ZRCtGmGoStn_CC", KQSend::req(22001, "[I0 U I1 I2 I3 I4 I5]"), recv<&CC::dts_CCZRCntGm_RecStepGo>},
     // The user-record list request: exactly two parameters.
-    {"TKQAct_CCHSUSQPList", KQSend::list(20280, "SI"), recv<&CC::dts_CChsRspUserQPList, Body>},
+    {"TKQAct_CCHSUSQPList", KQSend::req(20280, "[S0 I1]"), recv<&CC::dts_CChsRspUserQPList, Body>},
 };
 extern const size_t KQ_ACTIONS_CCHS_COUNT = std::size(KQ_ACTIONS_CCHS);
 
 extern const TKQActionEntry KQ_ACTIONS_ICHS[] = {
-    KQ_CHS_TWIN_ACTIONS(I, 10000)
+    // Game set-up.
+    {"TKQGONTAct_IChsGameApply", KQSend::req(30003, "S0 ..."),
+     recv<&IC::dotrs_IChsRecGMApply, Body>},
+    {"TKQGONTAct_IChsRspGameApply", KQSend::req(30005, "[I0 S1]"),
+     recv<&IC::dotrs_IChsRecGMResponse>},
+    {"TSAct_GmTpSel_IC", KQSend::req(30008, "[I0 S1]"), nullptr},
+    {"TKQAct_IChsGmConsult", KQSend::req(30051, "[I0 [I1 I2 I3] [I4 I5 I6]] ..."),
+     recvGuarded<&IC::dotrs_IChsRecGmConsult, needElements(3)>},
+    {"TKQAct_IChsGmCstResult", KQSend::req(30053, "[I0 I1] ...", MSGTYPE_REPLY),
+     recv<&IC::dotrs_IChsRecGmConsultResult, At<1>, Use<IsZero, 0>>},
+    {"TKQAct_IChsGmCstEdit", KQSend::req(30054, "[I0 [I1 I2 I3] [I4 I5 I6]] ...", MSGTYPE_REPLY),
+     recvGuarded<&IC::dotrs_IChsRecEditGmConsult, needElements(3)>},
+    {"TKQAct_IChsGmStCol", KQSend::req(30056, "[I0 S1]"), recv<&IC::dotrs_IChsRecStCol>},
+    {"TKQGONTAct_IChsCrtGameRoom", KQSend::none(), recv<&IC::dotrs_CrtIChsGameRoom>},
+    // Play: take-back, draw, resignation, time-out, claims, result.
+    {"TKQAct_IChsGmRegApp", KQSend::req(30102, "I0 ..."),
+     recv<Of<qint32>::in(&IC::dotrs_IChsRecRegApp), Body>},
+    {"TKQAct_IChsGmRegAppLKON", KQSend::none(),
+     recv<Of<qint32, const QString&>::in(&IC::dotrs_IChsRecRegApp)>},
+    {"TKQAct_IChsGmRegRsp", KQSend::req(30103, "[I0 b1] ..."),
+     recv<Of<qint32, bool>::in(&IC::dotrs_IChsRecRegRst)>},
+    {"TKQAct_IChsGmRegRspLKON", KQSend::none(),
+     recv<Of<qint32, const QString&, bool>::in(&IC::dotrs_IChsRecRegRst)>},
+    {"TKQAct_IChsGmSurrender", KQSend::req(30106, "I0 ..."), nullptr},
+    {"TKQAct_IChsGmStdOffApp", KQSend::req(30108, "I0 ..."),
+     recv<Of<qint32>::in(&IC::dotrs_IChsRecStdOffApp), Body>},
+    {"TKQAct_IChsGmStdOffAppLKON", KQSend::none(),
+     recv<Of<qint32, const QString&>::in(&IC::dotrs_IChsRecStdOffApp)>},
+    {"TKQAct_IChsGmStdOffRsp", KQSend::req(30109, "[I0 b1] ..."),
+     recv<Of<qint32, bool>::in(&IC::dotrs_IChsRecStdOffRst)>},
+    {"TKQAct_IChsGmStdOffRspLKON", KQSend::none(),
+     recv<Of<qint32, const QString&, bool>::in(&IC::dotrs_IChsRecStdOffRst)>},
+    {"TKQAct_IChsGmTIMEOVFLOW", KQSend::req(30112, "I0 ..."), nullptr},
+    {"TKQAct_IChsGmKILLKING", KQSend::req(30114, "I0 ..."), nullptr},
+    {"TKQAct_IChsGmVTNRule", KQSend::req(30118, "I0 ..."), nullptr},
+    {"TKQAct_IChsGmRuleGeEq", KQSend::req(30130, "I0 ..."), nullptr},
+    {"TKQAct_IChsGmOverRST", KQSend::none(), recv<&IC::dotrs_IChsRecGmOver>},
+    // Play rooms: own room, rival, watcher views, a player's return.
+    {"TKQAct_ICHSCRTGMRM", KQSend::req(30200, "[S0 B1 S2]"), recv<&IC::dotrs_IChsCrtGmRm, Body>},
+    {"TKQAct_ICHSCRTGMRmRival", KQSend::req(30212, "[I0 S1]"),
+     recv<&IC::dotrs_IChsSetGmRmRival>},
+    {"TKQAct_ICHSGMRMConsultLKON", KQSend::none(),
+     recvGuarded<&IC::dotrs_IChsRecGmConsultLKON, needElements(3), At<2, 0>, At<0>, At<1>, At<2, 1>>},
+    {"TKQAct_ICHSGMRMRDY", KQSend::none(), recv<&IC::dotrs_IChsCrtLkOnGmRmRDY>},
+    {"TKQAct_ICHSGMRMSAT", KQSend::none(),
+     recv<&IC::dotrs_IChsCrtLkOnGmRmSAT, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<4>, At<5>, At<7>,
+            At<6>, At<8>, At<9>, At<10>, At<11>>},
+    {"TKQAct_ICHSGMRMOVR", KQSend::none(),
+     recv<&IC::dotrs_IChsCrtLkOnGmRmOVR, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>,
+            At<7>, At<8>>},
+    {"TKQAct_ICHSDsCtGmSelf", KQSend::none(),
+     recv<&IC::dotrs_IChsUsCmBackToGmSelf, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>,
+            At<8, 1>, At<9>, At<10>>},
+    {"TKQAct_ICHSDsCtGmOther", KQSend::none(), recv<&IC::dotrs_IChsUsCmBackToGmOther>},
+    // Rematch; the answers to the question go with message type 1.
+    {"TKQAct_ICHSOwnerReGm", KQSend::req(30221, "[I0 B1] ...", MSGTYPE_REPLY), recv<&IC::dotrs_IChsRecQyReGm>},
+    {"TKQAct_ICHSRivalReGm", KQSend::req(30223, "[I0 B1] ...", MSGTYPE_REPLY), recv<&IC::dotrs_IChsRecQyReGm>},
+    {"TKQAct_ICHSOwnerReqReGm", KQSend::req(30225, "I0 ..."),
+     recv<&IC::dotrs_IChsRecRspReGm>},
+    {"TKQAct_ICHSOwnerReGm_CT", KQSend::req(30231, "[I0 B1] ...", MSGTYPE_REPLY),
+     recv<&IC::dotrs_IChsRecQyReGm_CT>},
+    {"TKQAct_ICHSRivalReGm_CT", KQSend::req(30233, "[I0 B1] ...", MSGTYPE_REPLY),
+     recv<&IC::dotrs_IChsRecQyReGm_CT>},
+    {"TKQAct_ICHSOwnerReqReGm_CT", KQSend::req(30235, "I0 ..."),
+     recv<&IC::dotrs_IChsRecRspReGm_CT>},
+    {"TKQAct_ICHSReGmStartRival", KQSend::none(), recv<&IC::dotrs_IChsRecReGmStart, Body>},
+    {"TKQAct_ICHSReGmStartLKOn", KQSend::none(), recv<&IC::dotrs_IChsRecReGmStartLKOn>},
+    {"TKQAct_ICHSReGmStartRival_CT", KQSend::none(), recv<&IC::dotrs_IChsRecReGmStart_CT, Body>},
+    {"TKQAct_ICHSReGmStartLKOn_CT", KQSend::none(),
+     recv<&IC::dotrs_IChsRecReGmStartLKOn_CT>},
+    // Post-game review.
+    {"TSAct_ICHSFPCanST", KQSend::none(), recv<&IC::dts_IChsRecSvCFP_FP, Body>},
+    {"TSAct_ICHSFPStart", KQSend::req(30241, "I0 ..."),
+     recv<&IC::dts_IChsRecStartFP_FP, Body>},
+    {"TSAct_ICHSFPGoPres", KQSend::req(30243, "[I0 I1]"), recv<&IC::dts_IChsRecBKOne_FP>},
+    {"TSAct_ICHSFPGoPres5", KQSend::req(30245, "[I0 I1]"), recv<&IC::dts_IChsRecBK5_FP>},
+    {"TSAct_ICHSFPGoStart", KQSend::req(30247, "I0 ..."), recv<&IC::dts_IChsRecBKST_FP, Body>},
+    {"TSAct_ICHSFPGoNext", KQSend::req(30249, "[I0 I1]"), recv<&IC::dts_IChsRecFDOne_FP>},
+    {"TSAct_ICHSFPGoNext5", KQSend::req(30251, "[I0 I1]"), recv<&IC::dts_IChsRecFD5_FP>},
+    {"TSAct_ICHSFPGoEnd", KQSend::req(30253, "[I0 I1]"), recv<&IC::dts_IChsRecFDED_FP>},
+    {"TSAct_ICHSFPBGStudy", KQSend::req(30255, "I0 ..."),
+     recv<&IC::dts_IChsRecStdyBgn_FP, Body>},
+    {"TSAct_ICHSFPEDStudy", KQSend::req(30257, "I0 ..."),
+     recv<&IC::dts_IChsRecStdyOvr_FP, Body>},
+    {"TSAct_ICHSFPSelChger", KQSend::req(30259, "[I0 S1]"),
+     recv<&IC::dts_IChsRecSelDsChgUs_FP>},
+    {"TSAct_ICHSFPUnSelChger", KQSend::req(30261, "I0 ..."),
+     recv<&IC::dts_IChsRecWDChgPower_FP, Body>},
+    {"TSAct_ICHSFPAddMark", KQSend::req(30265, "[I0 [S1 I2 I3]] ..."),
+     recvGuarded<&IC::dts_IChsRecAddMark_FP, needElements(2), At<0>, At<1, 1>, At<1, 0>>},
+    {"TSAct_ICHSFPClrMark", KQSend::req(30267, "I0 ..."),
+     recv<&IC::dts_IChsRecClrMark_FP, Body>},
+    {"TSAct_ICHSFPEnd", KQSend::req(30269, "I0 ..."), recv<&IC::dts_IChsRecEndFP_FP, Body>},
+    {"TSAct_ICHSGMRMFPSingle", KQSend::none(),
+     recv<&IC::dotrs_IChsCrtLkOnGmRmFP_Sgl, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>,
+            At<7>, At<8>, At<9>, At<10>>},
+    {"TSAct_ICHSGMRMFPStudy", KQSend::none(),
+     recv<&IC::dotrs_IChsCrtLkOnGmRmFP_Sty, At<0, 0>, At<0, 1>, At<1>, At<2>, At<3>, At<5>, At<4>, At<6>,
+            At<7>, At<8>, At<9>, At<10>, At<11>, At<12>>},
+    // Lesson rooms: the teacher's board operations and the two room states.
+    {"TKQAct_ICHSCRTSCLRM", KQSend::req(30210, "[S0 B1 B2 S3] ..."),
+     recv<Of<qint32, bool>::in(&IC::dotrs_IChsCrtSCLRm)>},
+    {"TSAct_ICHSSCLCLBD", KQSend::req(30300, "I0 ..."), recv<&IC::dts_IChsSclRspCLBD, Body>},
+    {"TSAct_ICHSSCLCBADMD", KQSend::req(30302, "I0 ..."),
+     recv<&IC::dts_IChsSclRspCBADMD, Body>},
+    {"TSAct_ICHSSCLCBADST", KQSend::req(30304, "[I0 [I1 I2 I3 I4]] ..."),
+     recv<&IC::dts_IChsSclRspCBADST, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>>},
+    {"TSAct_ICHSSCLCBADMK", KQSend::req(30306, "[I0 [S1 I2 I3]] ..."),
+     recv<&IC::dts_IChsSclRspCBADMK, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>},
+    {"TSAct_ICHSSCLCBPYMD", KQSend::req(30308, "I0 ..."),
+     recv<&IC::dts_IChsSclRspCBPYMD, Body>},
+    {"TSAct_ICHSSCLNBPYMD", KQSend::req(30310, "I0 ..."),
+     recv<&IC::dts_IChsSclRspNBPYMD, Body>},
+    {"TSAct_ICHSSCLLDQP", KQSend::req(30312, "[I0 S1]"), recv<&IC::dts_IChsSclRspLDQP>},
+    {"TSAct_ICHSSCLGONEXT", KQSend::req(30314, "[I0 I1]"), recv<&IC::dts_IChsSclRspGONEXT>},
+    {"TSAct_ICHSSCLGONEXT5", KQSend::req(30316, "[I0 I1]"), recv<&IC::dts_IChsSclRspGONEXT5>},
+    {"TSAct_ICHSSCLGOEND", KQSend::req(30318, "[I0 I1]"), recv<&IC::dts_IChsSclRspGOEND>},
+    {"TSAct_ICHSSCLGOPRES", KQSend::req(30320, "[I0 I1]"), recv<&IC::dts_IChsSclRspGOPRES>},
+    {"TSAct_ICHSSCLGOPRES5", KQSend::req(30322, "[I0 I1]"), recv<&IC::dts_IChsSclRspGOPRES5>},
+    {"TSAct_ICHSSCLGOSTART", KQSend::req(30324, "[I0 I1]"), recv<&IC::dts_IChsSclRspGOSTART>},
+    {"TSAct_ICHSSCLCLMK", KQSend::req(30328, "I0 ..."), recv<&IC::dts_IChsSclRspCLMK, Body>},
+    {"TSAct_ICHSSCLSTDBG", KQSend::req(30330, "I0 ..."), recv<&IC::dts_IChsSclRspSTDBG, Body>},
+    {"TSAct_ICHSSCLSTDED", KQSend::req(30332, "I0 ..."), recv<&IC::dts_IChsSclRspSTDED, Body>},
+    {"TSAct_ICHSSCLCMIN", KQSend::none(), recv<&IC::dts_IChsSclRspCMIN>},
+    {"TsAct_SclDsNBk_IC", KQSend::none(),
+     recv<Of<qint32, bool, bool, bool, qint32, const QString&, qint32, const QStringList&, const QStringList&,
+                const IC::StoneList&, const IC::MarkList&, const IC::MoveList&, const IC::MoveList&,
+                const IC::MarkList&>::in(&IC::dotrs_IChsCrtSCLRm)>},
+    // Records and recorded lessons.
+    {"TKQAct_ICHSUSQPInfo", KQSend::req(30282, "S0 ..."),
+     recv<&IC::dts_IChsRspUserQPInfo, Body>},
+    {"TSAct_ICHSSCLQPLIST", KQSend::req(30336, "[I0 S1 I2 I3]"), recv<&IC::dts_IChsSclRspQPLIST>},
+    {"TSAct_ICHSSCLQPINFO", KQSend::req(30338, "[I0 S1]"), recv<&IC::dts_IChsSclRspQPINFO>},
+    {"TSAct_ICQPPCZRmQPInfo", KQSend::req(31406, "[I0 S1]"), recv<&IC::dts_IChsSclRspQPINFO>},
+    {"TSAct_ICVRGmQPList", KQSend::req(31400, "[I0 S1 I2 I3]"), recv<&IC::dts_ICRspVRGmQPList>},
+    {"TSAct_ICBocQPList", KQSend::req(31402, "[I0 S1 I2 I3]"), recv<&IC::dts_ICRspBocQPList>},
+    {"TSAct_ICVRGmQPInfo", KQSend::req(31404, "[I0 S1]"), recv<&IC::dts_IChsSclRspQPINFO>},
+    {"TSAct_ICQPPCVRGmQPInfo", KQSend::req(31408, "[I0 S1]"), recv<&IC::dts_ICRspVRGmQPInfo>},
+    {"TSAct_ICQPPCBocQPInfo", KQSend::req(31410, "[I0 S1]"), recv<&IC::dts_ICRspBocQPInfo>},
+    {"TSAct_ICSUNList", KQSend::req(30350, "[I0 S1 I2]"), recv<&IC::dts_ICRspSGFUNLIST>},
+    {"TSAct_ICSUNInfo", KQSend::req(30352, "[S0 S1]"), recv<&IC::dts_ICRspSGFUNINFO, Body>},
+    {"TSAct_ICVIDList", KQSend::req(30354, "[I0 S1 I2]"), recv<&IC::dts_ICRspVIDLIST>},
+    {"TSAct_ICVIDInfo", KQSend::req(30356, "[S0 S1]"), recv<&IC::dts_ICRspVIDINFO, Body>},
+    // Virtual games.
+    {"TKQAct_ICCrtVRGmRm", KQSend::req(31100, "[S0 S1]"), recv<&IC::dts_ICRspCrtVRGmRm, Body>},
+    {"TKQAct_ICUpVRGmInfo", KQSend::req(31102, "[I0 S1 S2 S3 S4 S5 S6 S7 I8 I9 I10 I11 S12]"),
+     recv<&IC::dts_ICRspUPVRGmInfo>},
+    {"TKQAct_ICVRRmGmStart", KQSend::req(31104, "I0 ..."), recv<&IC::dts_ICRspVRGmStart>},
+    {"TKQAct_ICVRGmRegret", KQSend::req(31108, "I0 ..."), nullptr},
+    {"TKQAct_ICVRGmMidInfo", KQSend::req(31109, "[I0 I1 S2]"), nullptr},
+    {"TKQAct_ICVRRmGmOver", KQSend::req(31110, "[I0 S1 S2 I3]"), recv<&IC::dts_ICRspVRGmOver>},
+    {"TKQAct_ICVRSVQP", KQSend::req(31112, "I0 ..."), recv<&IC::dts_ICRspVRGmSvQP>},
+    {"TKQAct_ICEXTVRMTRM", KQSend::req(31114, "I0 ..."), nullptr},
+    {"TKQAct_ICEXTVRDELRM", KQSend::req(31115, "I0 ..."), nullptr},
+    {"TKQAct_ICVRAUTHBOC", KQSend::req(31117, "[I0 S1]"),
+     recv<&IC::dts_ICRspVRGmAuzhBocUsid>},
+    {"TKQAct_ICComInVRGmRm", KQSend::none(),
+     recv<&IC::dts_ICRspVRGmCmAgn, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>,
+            At<10>, At<11>, At<12>, At<13>, At<14>, At<15>, At<16>, At<17, 0>, At<17, 1>, At<18, 0>, At<18, 1>,
+            At<19>>},
+    // Broadcast rooms.
+    {"TSAct_ICBocCrtRM", KQSend::req(31120, "[I0 B1 S2 B3 S4]"),
+     recv<&IC::dts_ICCrtVRBocRoom, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>,
+            At<10>, At<11>, At<12>, At<13>, At<14>, At<15>, At<16, 0>, At<16, 1>, At<17, 0>, At<17, 1>, At<18>>},
+    {"TSAct_ICBocChgStus", KQSend::req(31127, "[I0 I1 I2]"), recv<&IC::dts_ICRspBOCMngChgSts>},
+    {"TSAct_ICBocMngMark", KQSend::req(31131, "[I0 [S1 I2 I3]] ..."),
+     recv<&IC::dts_ICRspBOCMngAddMark, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>},
+    {"TSAct_ICBocMngClrMark", KQSend::req(31133, "I0 ..."),
+     recv<&IC::dts_ICRspBOCMngClrMark, Body>},
+    {"TSAct_ICBocMngPres", KQSend::req(31135, "[I0 I1]"), recv<&IC::dts_ICRspBOCMngBkOne>},
+    {"TSAct_ICBocMngPres5", KQSend::req(31137, "[I0 I1]"), recv<&IC::dts_ICRspBOCMngBk5>},
+    {"TSAct_ICBocMngStart", KQSend::req(31139, "I0 ..."),
+     recv<&IC::dts_ICRspBOCMngBkSt, Body>},
+    {"TSAct_ICBocMngNext", KQSend::req(31141, "[I0 I1]"), recv<&IC::dts_ICRspBOCMngGNOne>},
+    {"TSAct_ICBocMngNext5", KQSend::req(31143, "[I0 I1]"), recv<&IC::dts_ICRspBOCMngGN5>},
+    {"TSAct_ICBocMngEnd", KQSend::req(31145, "[I0 I1]"), recv<&IC::dts_ICRspBOCMngGNLst>},
+    {"TSAct_ICBocMngJump", KQSend::req(31147, "[I0 I1]"), recv<&IC::dts_ICRspBOCMngJump>},
+    {"TSAct_ICBocVryDgm", KQSend::req(31149, "[I0 I1 S2 S3 S4 S5]"),
+     recv<&IC::dts_ICRspBOCMngScmDgm, At<0>, Use<KQDgmWithUser>>},
+    {"TSAct_ICBocMngPauseBocExtRm", KQSend::req(31153, "[I0 I1]"),
+     recv<&IC::dts_ICRspBOCMngMtExtRm, Body>},
+    {"TSAct_ICBocMngOverBocExtRm", KQSend::req(31155, "[I0 I1]"),
+     recv<&IC::dts_ICRspBOCMngDelExtRm, Body>},
+    {"TSAct_ICBocNmUserExtRm", KQSend::req(31160, "[I0 I1]"), nullptr},
+    {"TSAct_ICTsBocNmUserExtRm", KQSend::req(31326, "[I0 I1]"), nullptr},
+    {"TSAct_ICBocUPDGMINFO", KQSend::none(), recv<&IC::dts_ICRspBOCGmInfoChange>},
+    {"TSAct_ICBocGMSTART", KQSend::none(), recv<&IC::dts_ICRspBOCGmStart, Body>},
+    {"TSAct_ICBocGMRegret", KQSend::none(), recv<&IC::dts_ICRspBOCRegtOne, Body>},
+    {"TSAct_ICBocGMOver", KQSend::none(), recv<&IC::dts_ICRspBocGmOver>},
+    {"TSAct_ICBocMngComAgain", KQSend::none(),
+     recv<&IC::dts_ICRspBocMngCnBoc, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>, At<9>,
+            At<10>, At<11>, At<12>, At<13>, At<20>, At<14>, At<15>, At<16>, At<18, 0>, At<18, 1>, At<19, 0>,
+            At<19, 1>, At<17>>},
+    {"TSAct_ICBocCrtLkOnRm", KQSend::none(),
+     recv<&IC::dts_ICCrtVRBocLkOnRoom, At<0>, At<1>, At<2>, At<3>, At<4>, At<5>, At<6>, At<7>, At<8>,
+            At<9>, At<10>, At<11>, At<12>, At<13>, At<27>, At<14>, At<15>, At<16>, At<17>, At<18>, At<19>, At<20>,
+            At<21>, At<22>, At<23>, At<25, 0>, At<25, 1>, At<26, 0>, At<26, 1>, At<24>>},
+    {"TSAct_ICBocMngComAgainLkOn", KQSend::none(), recv<&IC::dts_ICRspBOCMngCnBocLkOn>},
+    // Contest games.
+    {"TSAct_ZRCtGmCmRm_IC", KQSend::none(), recv<&IC::dts_GoZRGm_CmStRm>},
+    {"TSAct_ZRCtGmAppStdOff_IC", KQSend::req(32003, "I0 ..."),
+     recv<&IC::dts_ICZRGm_RecStdOff>},
+    {"TSAct_ZRCtGmAgreStdOff_IC", KQSend::req(32005, "[I0 B1]"),
+     recv<&IC::dts_ICZRGm_RecRspStdOff>},
+    {"TSAct_ZRCtGmTmOFlow_IC", KQSend::req(32007, "I0 ..."), nullptr},
+    {"TSAct_ZRCtGmSurnd_IC", KQSend::req(32008, "I0 ..."), nullptr},
+    {"TSAct_ZRCtGmOvRule_IC", KQSend::req(32009, "I0 ..."), nullptr},
+    {"TSAct_ZRCtGmKillGtm_IC", KQSend::req(32010, "I0 ..."), nullptr},
+    {"TSAct_ZRCtGmRuleEq_IC", KQSend::req(32030, "I0 ..."), nullptr},
+    {"TSAct_ZRCtGmOver_IC", KQSend::none(), recv<&IC::dts_ICZRGm_RecGameOver>},
+    {"TSAct_ZRCtGmDsNetCmBack_IC", KQSend::none(), recv<&IC::dts_ICZRGm_RecGmUsComBack>},
     // Moves: the four coordinates and the promotion code.
-    {"TKQAct_IChsGmGoStone", KQSend::laid<30101, "[I0 U I1 I2 I3 I4 I5 I6]">(),
+    {"TKQAct_IChsGmGoStone", KQSend::req(30101, "[I0 U I1 I2 I3 I4 I5 I6] ..."),
      recv<&IC::dotrs_IChsGMGoStoneByOther, At<1>, At<0>, At<2>, At<3>, At<5>, At<7>>},
-    {"TSAct_ICHSFPMvStone", KQSend::laid<30263, "[I0 [I1 I2 I3 I4 I5]]">(),
+    {"TSAct_ICHSFPMvStone", KQSend::req(30263, "[I0 [I1 I2 I3 I4 I5]] ..."),
      recvGuarded<&IC::dts_IChsRecMoveStone_FP, needElements(2), At<0>, At<1, 0>, At<1, 2>, At<1, 4>>},
-    {"TSAct_ICHSSCLGOSTEP", KQSend::laid<30326, "[I0 [I1 I2 I3 I4 I5]]">(),
+    {"TSAct_ICHSSCLGOSTEP", KQSend::req(30326, "[I0 [I1 I2 I3 I4 I5]] ..."),
      recv<&IC::dts_IChsSclRspGOSTEP, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>, At<1, 4>>},
-    {"TKQAct_ICVRGmGoStone", KQSend::laid<31106, "[I0 [I1 I2 I3 I4 I5] [I6 I7] [I8 I9]]">(), nullptr},
-    {"TSAct_ICBocMngGoStn", KQSend::laid<31129, "[I0 [I1 I2 I3 I4 I5]]">(),
+    {"TKQAct_ICVRGmGoStone", KQSend::req(31106, "[I0 [I1 I2 I3 I4 I5] [I6 I7] [I8 I9]] ..."), nullptr},
+    {"TSAct_ICBocMngGoStn", KQSend::req(31129, "[I0 [I1 I2 I3 I4 I5]] ..."),
      recv<&IC::dts_ICRspBOCMngGoStep, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>, At<1, 4>>},
     {"TSAct_ICBocGMGOSTN", KQSend::none(),
      recv<&IC::dts_ICRspBOCGoStep, At<0>, At<1, 0>, At<1, 1>, At<1, 2>, At<1, 3>, At<1, 4>, At<2, 0>, At<2, 1>,
             At<3, 0>, At<3, 1>>},
-    {"TSAct_ZRCtGmGoStn_IC", KQSend::byCount<kICZRCtGmGoStn>(), recv<&IC::dts_ICZRCntGm_RecStepGo>},
+    {"TSAct_ZRCtGmGoStn_IC", KQSend::req(32001, "[I0 U I1 I2 I3 I4 I5 I6]"), recv<&IC::dts_ICZRCntGm_RecStepGo>},
     // The user-record list request: at least two parameters, further ones ignored.
-    {"TKQAct_ICHSUSQPList", KQSend::laid<30280, "[S0 I1]">(), recv<&IC::dts_IChsRspUserQPList, Body>},
+    {"TKQAct_ICHSUSQPList", KQSend::req(30280, "[S0 I1] ..."), recv<&IC::dts_IChsRspUserQPList, Body>},
     // Stalemate claims, international chess only.
-    {"TKQAct_IChsGmBIHE", KQSend::oneValue(30115, "I"), nullptr},
-    {"TSAct_ZRCtGmBIHE_IC", KQSend::oneValue(32011, "I"), nullptr},
+    {"TKQAct_IChsGmBIHE", KQSend::req(30115, "I0 ..."), nullptr},
+    {"TSAct_ZRCtGmBIHE_IC", KQSend::req(32011, "I0 ..."), nullptr},
 };
 extern const size_t KQ_ACTIONS_ICHS_COUNT = std::size(KQ_ACTIONS_ICHS);
 // clang-format on

@@ -64,23 +64,38 @@ struct Read<KQIC_Stone>
     : Record<KQIC_Stone, F<&KQIC_Stone::c_pos, 0>, F<&KQIC_Stone::c_col, 2>, F<&KQIC_Stone::c_type, 3>>
 {};
 
-// The list records: the same layout for both games, field names by prefix P and
-// first side FS; black comes before the first side in a virtual-game entry.
-#define KQ_CHS_QPLIST_FIELDS(QP, VR, P, FS)                                                                            \
-    template <>                                                                                                        \
-    struct Read<QP>                                                                                                    \
-        : Record<QP, F<&QP::P##_id, 0>, F<&QP::P##_dt, 1>, F<&QP::P##_##FS##userid, 2>, F<&QP::P##_##FS##nick, 3>,     \
-                 F<&QP::P##_##FS##level, 4>, F<&QP::P##_bkuserid, 5>, F<&QP::P##_bknick, 6>, F<&QP::P##_bklevel, 7>,   \
-                 F<&QP::P##_gmtype, 8>, F<&QP::P##_result, 9>>                                                         \
-    {};                                                                                                                \
-    template <>                                                                                                        \
-    struct Read<VR>                                                                                                    \
-        : Record<VR, F<&VR::P##_id, 0>, F<&VR::P##_dt, 1>, F<&VR::P##_gmname, 2>, F<&VR::P##_bkname, 3>,               \
-                 F<&VR::P##_bklevel, 4>, F<&VR::P##_##FS##name, 5>, F<&VR::P##_##FS##level, 6>, F<&VR::P##_result, 7>> \
-    {}
-KQ_CHS_QPLIST_FIELDS(KQCChsQPList_Info, KQCCVRGmQPList_Info, cchsqp, rd);
-KQ_CHS_QPLIST_FIELDS(KQIChsQPList_Info, KQICVRGmQPList_Info, ichsqp, wt);
-#undef KQ_CHS_QPLIST_FIELDS
+// The list records: the same layout for both games (the first side red or white);
+// black comes before the first side in a virtual-game entry.
+template <>
+struct Read<KQCChsQPList_Info>
+    : Record<KQCChsQPList_Info, F<&KQCChsQPList_Info::cchsqp_id, 0>, F<&KQCChsQPList_Info::cchsqp_dt, 1>,
+             F<&KQCChsQPList_Info::cchsqp_rduserid, 2>, F<&KQCChsQPList_Info::cchsqp_rdnick, 3>,
+             F<&KQCChsQPList_Info::cchsqp_rdlevel, 4>, F<&KQCChsQPList_Info::cchsqp_bkuserid, 5>,
+             F<&KQCChsQPList_Info::cchsqp_bknick, 6>, F<&KQCChsQPList_Info::cchsqp_bklevel, 7>,
+             F<&KQCChsQPList_Info::cchsqp_gmtype, 8>, F<&KQCChsQPList_Info::cchsqp_result, 9>>
+{};
+template <>
+struct Read<KQCCVRGmQPList_Info>
+    : Record<KQCCVRGmQPList_Info, F<&KQCCVRGmQPList_Info::cchsqp_id, 0>, F<&KQCCVRGmQPList_Info::cchsqp_dt, 1>,
+             F<&KQCCVRGmQPList_Info::cchsqp_gmname, 2>, F<&KQCCVRGmQPList_Info::cchsqp_bkname, 3>,
+             F<&KQCCVRGmQPList_Info::cchsqp_bklevel, 4>, F<&KQCCVRGmQPList_Info::cchsqp_rdname, 5>,
+             F<&KQCCVRGmQPList_Info::cchsqp_rdlevel, 6>, F<&KQCCVRGmQPList_Info::cchsqp_result, 7>>
+{};
+template <>
+struct Read<KQIChsQPList_Info>
+    : Record<KQIChsQPList_Info, F<&KQIChsQPList_Info::ichsqp_id, 0>, F<&KQIChsQPList_Info::ichsqp_dt, 1>,
+             F<&KQIChsQPList_Info::ichsqp_wtuserid, 2>, F<&KQIChsQPList_Info::ichsqp_wtnick, 3>,
+             F<&KQIChsQPList_Info::ichsqp_wtlevel, 4>, F<&KQIChsQPList_Info::ichsqp_bkuserid, 5>,
+             F<&KQIChsQPList_Info::ichsqp_bknick, 6>, F<&KQIChsQPList_Info::ichsqp_bklevel, 7>,
+             F<&KQIChsQPList_Info::ichsqp_gmtype, 8>, F<&KQIChsQPList_Info::ichsqp_result, 9>>
+{};
+template <>
+struct Read<KQICVRGmQPList_Info>
+    : Record<KQICVRGmQPList_Info, F<&KQICVRGmQPList_Info::ichsqp_id, 0>, F<&KQICVRGmQPList_Info::ichsqp_dt, 1>,
+             F<&KQICVRGmQPList_Info::ichsqp_gmname, 2>, F<&KQICVRGmQPList_Info::ichsqp_bkname, 3>,
+             F<&KQICVRGmQPList_Info::ichsqp_bklevel, 4>, F<&KQICVRGmQPList_Info::ichsqp_wtname, 5>,
+             F<&KQICVRGmQPList_Info::ichsqp_wtlevel, 6>, F<&KQICVRGmQPList_Info::ichsqp_result, 7>>
+{};
 
 template <>
 struct Read<KQCCSGFUN_Info> : Record<KQCCSGFUN_Info, F<&KQCCSGFUN_Info::qpun_id, 0>, F<&KQCCSGFUN_Info::qpun_usid, 1>,
@@ -105,19 +120,8 @@ using KQDgmWithUser =
                   KQLay::F<&TKQZerinSmcDgm::sdgm_usid, 3>, KQLay::F<&TKQZerinSmcDgm::sdgm_qpinfo, 4>,
                   KQLay::F<&TKQZerinSmcDgm::sdgm_admkinfo, 5>, KQLay::F<&TKQZerinSmcDgm::sdgm_note, 6>>;
 
-// One form of an overloaded receiving operation: Of<A...>::in(&R::name).
-template <class... A>
-struct Of
-{
-    template <class C>
-    static constexpr auto in(void (C::*f)(A...))
-    {
-        return f;
-    }
-};
-
 // ---- Sending -------------------------------------------------------------------
 
-// Request bodies are laid out by KQSend::laid and KQSend::byCount (CKQTrsLayout.h).
+// Request bodies are laid out by KQSend::req and KQSend::alt (CKQGONETActionEntry.h).
 
 } // namespace KQChs

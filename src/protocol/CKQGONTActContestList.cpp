@@ -26,10 +26,10 @@ using Groups = List<TKQZRCntUntJSGrpInfo, get_JSGrpBySERSeq>;
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_CONTESTLIST[] = {
-    {"TSAct_ZRCntPSJSUsLst", KQSend::oneValue(3585, "S"), recv<&Gnrl::dRec_CntUsListInfo, At<0>, Use<Users, 1>>},
-    {"TSAct_ZRCntPSJSRstLst", KQSend::oneValue(3591, "S"),
+    {"TSAct_ZRCntPSJSUsLst", KQSend::req(3585, "S0 ..."), recv<&Gnrl::dRec_CntUsListInfo, At<0>, Use<Users, 1>>},
+    {"TSAct_ZRCntPSJSRstLst", KQSend::req(3591, "S0 ..."),
      recv<&Gnrl::dRec_CntJSPSRstListInfo, At<0>, Use<Users, 1>>},
-    {"TSAct_ZRCntGRPJSRstLst", KQSend::oneValue(3593, "S"),
+    {"TSAct_ZRCntGRPJSRstLst", KQSend::req(3593, "S0 ..."),
      recv<&Gnrl::dRec_CntJSGRPRstListInfo, At<0>, Use<Groups, 1>>},
     {"TSAct_ZRCntPSJSUpdAt", KQSend::none(),
      recv<&Gnrl::dRec_ZRCntPSJSUpdAt, Use<Converted<TKQZRContestInfo, get_PsJSSubCntBySERSeq>>>},
@@ -37,7 +37,7 @@ extern const TKQActionEntry KQ_ACTIONS_CONTESTLIST[] = {
      recv<&Gnrl::dRec_ZRCntPSJSUpdAt, Use<Converted<TKQZRContestInfo, get_GrpJSSubCntBySERSeq>>>},
     {"TSAct_JSPSLastGmOverChpIf", KQSend::none(),
      recv<&Gnrl::dRec_JSCnt_PSLastGmOverChpIf, At<0>, Use<User, 1>, Use<User, 2>>},
-    {"TSAct_GrpScrRgsIF", KQSend::oneValue(3603, "I"),
+    {"TSAct_GrpScrRgsIF", KQSend::req(3603, "I0 ..."),
      recv<&Gnrl::dRec_GrpScrRgsList, Use<ListAll<TZrGrpCtRgsInfo, registrationOf>>>},
 };
 extern const size_t KQ_ACTIONS_CONTESTLIST_COUNT = std::size(KQ_ACTIONS_CONTESTLIST);

@@ -6,7 +6,7 @@ using namespace KQLay;
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_DISCONNECT[] = {
     {"TKQGONTAct_SOneDisConnect", KQSend::none(), recv<&Main::dotrs_DisConnectSomeOne>},
-    {"TKQGONTAct_DisConUserOverTime", KQSend::oneValue(1203, "I"), recv<&Main::dotrs_DisConnectUserGmLose>},
+    {"TKQGONTAct_DisConUserOverTime", KQSend::req(1203, "I0 ..."), recv<&Main::dotrs_DisConnectUserGmLose>},
     // [rmid, [bkltm, bklsct], [wtltm, wtlsct], turnuser, isowner, tgtuser, stfcut,
     //  [_, [time group], [play group]], [stones], [user ids]]
     {"TKQGONTAct_DisConGmContinueSelf", KQSend::none(),

@@ -10,21 +10,22 @@ namespace {
 using namespace KQLay;
 
 // The two forms of the registration and cancellation answers.
-constexpr void (Gnrl::*appPtpFull)(qint32, qint32, const QString&, const QString&, const QString&, const QString&, bool,
-                                   qint32, qint32) = &Gnrl::dRec_DBScrCnt_AppPtp;
-constexpr void (Gnrl::*appPtpShort)(qint32) = &Gnrl::dRec_DBScrCnt_AppPtp;
-constexpr void (Gnrl::*cancelFull)(qint32, qint32, const QString&, const QString&, const QString&,
-                                   const QString&) = &Gnrl::dRec_DBScrCnt_Cancel;
-constexpr void (Gnrl::*cancelShort)(qint32) = &Gnrl::dRec_DBScrCnt_Cancel;
+constexpr auto appPtpFull =
+    Of<qint32, qint32, const QString&, const QString&, const QString&, const QString&, bool, qint32, qint32>::in(
+        &Gnrl::dRec_DBScrCnt_AppPtp);
+constexpr auto appPtpShort = Of<qint32>::in(&Gnrl::dRec_DBScrCnt_AppPtp);
+constexpr auto cancelFull =
+    Of<qint32, qint32, const QString&, const QString&, const QString&, const QString&>::in(&Gnrl::dRec_DBScrCnt_Cancel);
+constexpr auto cancelShort = Of<qint32>::in(&Gnrl::dRec_DBScrCnt_Cancel);
 
 // The whole body is one double-score contest: its contest and its game go on.
 qint32 recvNewDoubleScore(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 {
     const TKQGONETSERObject* body = m.MSG_Body.get();
-    if (!r.gnrl || !TKQTrsBodyReader(body).isSequence())
+    if (!r.get<TKQGnrlDoubleScoreReceiver>() || !TKQTrsBodyReader(body).isSequence())
         return KQ_TRS_HANDLED;
     const std::unique_ptr<TKQZRCntData_DBScrCnt> c = get_DBScrCntBySERSeq(body);
-    r.gnrl->dRec_NewDBScrCnt(c->cntinfo, c->gminfo);
+    r.get<TKQGnrlDoubleScoreReceiver>()->dRec_NewDBScrCnt(c->cntinfo, c->gminfo);
     return KQ_TRS_HANDLED;
 }
 
@@ -41,22 +42,22 @@ using CustomGames = List<TKQZRGameInfo, get_CsmGameBySERSeq>;
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_DOUBLESCORE[] = {
-    {"TSAct_RgsDBScrCT", KQSend::list(3650, "SII"), KQRecv::seqBody<appPtpFull>},
-    {"TSAct_RgsDBScrCT_New", KQSend::none(), KQRecv::oneValue<appPtpShort>},
-    {"TSAct_RgsDBScrCT_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_DBScrCnt_AppPtpError>},
-    {"TSAct_RgsDBScrCTCnl", KQSend::list(3653, "SI"), KQRecv::seqBody<cancelFull>},
-    {"TSAct_RgsDBScrCTCnl_New", KQSend::none(), KQRecv::oneValue<cancelShort>},
-    {"TSAct_RgsDBScrCTCnl_Err", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_DBScrCnt_CancelError>},
+    {"TSAct_RgsDBScrCT", KQSend::req(3650, "[S0 I1 I2]"), recv<appPtpFull>},
+    {"TSAct_RgsDBScrCT_New", KQSend::none(), recv<appPtpShort, Body>},
+    {"TSAct_RgsDBScrCT_Err", KQSend::none(), recv<&Gnrl::dRec_DBScrCnt_AppPtpError>},
+    {"TSAct_RgsDBScrCTCnl", KQSend::req(3653, "[S0 I1]"), recv<cancelFull>},
+    {"TSAct_RgsDBScrCTCnl_New", KQSend::none(), recv<cancelShort, Body>},
+    {"TSAct_RgsDBScrCTCnl_Err", KQSend::none(), recv<&Gnrl::dRec_DBScrCnt_CancelError>},
     {"TSAct_TNewDBScrCT", KQSend::none(), recvNewDoubleScore},
-    {"TSAct_DBScrGmOver", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_SelfDBScrCntOver>},
-    {"TSAct_DBScrCtOver", KQSend::none(), KQRecv::oneValue<&Gnrl::dRec_DBScrCnt_Over>},
-    {"TSAct_ZRCntGrpScrAllOver", KQSend::none(), KQRecv::oneValue<&Gnrl::dRec_GrpScrCnt_DelCt>},
+    {"TSAct_DBScrGmOver", KQSend::none(), recv<&Gnrl::dRec_SelfDBScrCntOver>},
+    {"TSAct_DBScrCtOver", KQSend::none(), recv<&Gnrl::dRec_DBScrCnt_Over, Body>},
+    {"TSAct_ZRCntGrpScrAllOver", KQSend::none(), recv<&Gnrl::dRec_GrpScrCnt_DelCt, Body>},
     {"TSAct_ZRCntAllIfUsLogin", KQSend::none(),
      recv<&Gnrl::dRec_ZRCnt_AllNowIfUsLogin, Use<PsScore, 0>, Use<GrpScore, 1>, Use<PsLeagues, 2>, Use<GrpLeagues,
           3>, Use<Games, 4>, Use<Games, 5>, Use<OwnEntries, 6>, Use<Customs, 7>, Use<CustomGames, 8>>},
-    {"TSAct_ZRCntUsCtScrChg", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_PsScrCnt_SelfCtScrChg>},
-    {"TSAct_ZRCntUsJSCtScrChg", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_JSPSCnt_PtpSelfChange>},
-    {"TSAct_ZRDbScrIsAgree", KQSend::list(5006, "ISB"), KQRecv::seqBody<&Gnrl::dRec_UsRjtGm>},
+    {"TSAct_ZRCntUsCtScrChg", KQSend::none(), recv<&Gnrl::dRec_PsScrCnt_SelfCtScrChg>},
+    {"TSAct_ZRCntUsJSCtScrChg", KQSend::none(), recv<&Gnrl::dRec_JSPSCnt_PtpSelfChange>},
+    {"TSAct_ZRDbScrIsAgree", KQSend::req(5006, "[I0 S1 B2]"), recv<&Gnrl::dRec_UsRjtGm>},
     {"TSAct_ZRCntGrpScrIf", KQSend::none(), nullptr},
     {"TSAct_ZRCntGrpScrIf_Err", KQSend::none(), nullptr},
 };

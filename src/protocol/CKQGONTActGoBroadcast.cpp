@@ -25,7 +25,7 @@ using PostedDiagram = Record<D, F<&D::sdgm_stdidx, 1>, F<&D::sdgm_id, 2>, F<&D::
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_GO_BROADCAST[] = {
     // 1121: block, strec 15, clock pairs [I lftm, I sct] 16 and 17, diagrams 18.
-    {"TSAct_GOBocCrtRM", KQSend::list(1120, "IBSBS"),
+    {"TSAct_GOBocCrtRM", KQSend::req(1120, "[I0 B1 S2 B3 S4]"),
      blockThen<&Go::dts_GOCrtVRBocRoom, At<14>, At<15>, At<16, 0>, At<16, 1>, At<17, 0>, At<17, 1>, At<18>>},
     // 1157: block, users 15, strec 16, diagrams 17, clocks 18 and 19, gmrstinfo 20.
     {"TSAct_GOBocMngComAgain", KQSend::none(),
@@ -48,28 +48,28 @@ extern const TKQActionEntry KQ_ACTIONS_GO_BROADCAST[] = {
     {"TSAct_GOBocGMOver", KQSend::none(), recv<&Go::dts_GORspBocGmOver>},
     // The commentator's board: stone [I rmid, [I stcol, I posx, I posy]], mark
     // [I rmid, [S admk, I posx, I posy]] (its first character), navigation [I rmid, I stidx].
-    {"TSAct_GOBocChgStus", KQSend::list(1127, "III"), recv<&Go::dts_GORspBOCMngChgSts>},
-    {"TSAct_GOBocMngGoStn", KQSend::laid<1129, "[I0 [I1 I2 I3]]">(),
+    {"TSAct_GOBocChgStus", KQSend::req(1127, "[I0 I1 I2]"), recv<&Go::dts_GORspBOCMngChgSts>},
+    {"TSAct_GOBocMngGoStn", KQSend::req(1129, "[I0 [I1 I2 I3]] ..."),
      recv<&Go::dts_GORspBOCMngGoStep, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>},
-    {"TSAct_GOBocMngMark", KQSend::laid<1131, "[I0 [S1 I2 I3]]">(),
+    {"TSAct_GOBocMngMark", KQSend::req(1131, "[I0 [S1 I2 I3]] ..."),
      recv<&Go::dts_GORspBOCMngAddMark, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>},
-    {"TSAct_GOBocMngClrMark", KQSend::oneValue(1133, "I"), recv<&Go::dts_GORspBOCMngClrMark, Body>},
-    {"TSAct_GOBocMngPres", KQSend::list(1135, "II"), recv<&Go::dts_GORspBOCMngBkOne>},
-    {"TSAct_GOBocMngPres5", KQSend::list(1137, "II"), recv<&Go::dts_GORspBOCMngBk5>},
-    {"TSAct_GOBocMngStart", KQSend::oneValue(1139, "I"), recv<&Go::dts_GORspBOCMngBkSt, Body>},
-    {"TSAct_GOBocMngNext", KQSend::list(1141, "II"), recv<&Go::dts_GORspBOCMngGNOne>},
-    {"TSAct_GOBocMngNext5", KQSend::list(1143, "II"), recv<&Go::dts_GORspBOCMngGN5>},
-    {"TSAct_GOBocMngEnd", KQSend::list(1145, "II"), recv<&Go::dts_GORspBOCMngGNLst>},
-    {"TSAct_GOBocMngJump", KQSend::list(1147, "II"), recv<&Go::dts_GORspBOCMngJump>},
+    {"TSAct_GOBocMngClrMark", KQSend::req(1133, "I0 ..."), recv<&Go::dts_GORspBOCMngClrMark, Body>},
+    {"TSAct_GOBocMngPres", KQSend::req(1135, "[I0 I1]"), recv<&Go::dts_GORspBOCMngBkOne>},
+    {"TSAct_GOBocMngPres5", KQSend::req(1137, "[I0 I1]"), recv<&Go::dts_GORspBOCMngBk5>},
+    {"TSAct_GOBocMngStart", KQSend::req(1139, "I0 ..."), recv<&Go::dts_GORspBOCMngBkSt, Body>},
+    {"TSAct_GOBocMngNext", KQSend::req(1141, "[I0 I1]"), recv<&Go::dts_GORspBOCMngGNOne>},
+    {"TSAct_GOBocMngNext5", KQSend::req(1143, "[I0 I1]"), recv<&Go::dts_GORspBOCMngGN5>},
+    {"TSAct_GOBocMngEnd", KQSend::req(1145, "[I0 I1]"), recv<&Go::dts_GORspBOCMngGNLst>},
+    {"TSAct_GOBocMngJump", KQSend::req(1147, "[I0 I1]"), recv<&Go::dts_GORspBOCMngJump>},
     // A diagram goes out with its author and no id, and comes back with both, id first.
-    {"TSAct_GOBocVryDgm", KQSend::list(1149, "IISSSS"),
+    {"TSAct_GOBocVryDgm", KQSend::req(1149, "[I0 I1 S2 S3 S4 S5]"),
      recv<&Go::dts_GORspBOCMngScmDgm, At<0>, Use<PostedDiagram>>},
     // Leaving: [I vrrmid, I rmid] out, I rmid back.
-    {"TSAct_GOBocMngPauseBocExtRm", KQSend::list(1153, "II"), recv<&Go::dts_GORspBOCMngMtExtRm, Body>},
-    {"TSAct_GOBocMngOverBocExtRm", KQSend::list(1155, "II"), recv<&Go::dts_GORspBOCMngDelExtRm, Body>},
+    {"TSAct_GOBocMngPauseBocExtRm", KQSend::req(1153, "[I0 I1]"), recv<&Go::dts_GORspBOCMngMtExtRm, Body>},
+    {"TSAct_GOBocMngOverBocExtRm", KQSend::req(1155, "[I0 I1]"), recv<&Go::dts_GORspBOCMngDelExtRm, Body>},
     {"TSAct_GOBocMngComAgainLkOn", KQSend::none(), recv<&Go::dts_GORspBOCMngCnBocLkOn>},
-    {"TSAct_GOBocNmUserExtRm", KQSend::list(1160, "II"), nullptr},
-    {"TSAct_GOTsBocNmUserExtRm", KQSend::list(1326, "II"), nullptr},
+    {"TSAct_GOBocNmUserExtRm", KQSend::req(1160, "[I0 I1]"), nullptr},
+    {"TSAct_GOTsBocNmUserExtRm", KQSend::req(1326, "[I0 I1]"), nullptr},
 };
 extern const size_t KQ_ACTIONS_GO_BROADCAST_COUNT = std::size(KQ_ACTIONS_GO_BROADCAST);
 // clang-format on

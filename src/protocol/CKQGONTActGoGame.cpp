@@ -5,25 +5,19 @@ namespace {
 
 using namespace KQLay;
 
-constexpr auto readyCount = static_cast<void (Gnrl::*)(qint32, qint32)>(&Gnrl::dRec_GmRdy_UsCount);
-constexpr auto readyCounts = static_cast<void (Gnrl::*)(qint32, qint32, qint32)>(&Gnrl::dRec_GmRdy_UsCount);
-constexpr auto ownRoom = static_cast<void (Main::*)(qint32)>(&Main::dotrs_CrtGameRoom);
-constexpr auto requestRoom =
-    static_cast<void (Main::*)(qint32, qint32, const QString&, const QString&)>(&Main::dotrs_CrtGameRoom);
+constexpr auto readyCount = Of<qint32, qint32>::in(&Gnrl::dRec_GmRdy_UsCount);
+constexpr auto readyCounts = Of<qint32, qint32, qint32>::in(&Gnrl::dRec_GmRdy_UsCount);
+constexpr auto ownRoom = Of<qint32>::in(&Main::dotrs_CrtGameRoom);
+constexpr auto requestRoom = Of<qint32, qint32, const QString&, const QString&>::in(&Main::dotrs_CrtGameRoom);
 
 // One text: the request; two or more: the answer from p0 and p1.
-constexpr Form kGameApply[] = {
-    {1, 1, MSGTYPE_REQUEST, 3, "S0"},
-    {2, KQ_ANY_COUNT, MSGTYPE_REPLY, 4, "[I0 S1]"},
-};
+constexpr TKQSendSpec kGameApply = KQSend::alt({MSGTYPE_REQUEST, 3, "S0"}, {MSGTYPE_REPLY, 4, "[I0 S1] ..."});
 
 // The proposal (12 texts), the counter-proposal (13: the answer code first) and the
 // acceptance or refusal (2).
-constexpr Form kArrangement[] = {
-    {12, 12, MSGTYPE_REQUEST, 601, "[I0 [I1 I2 I3] [I4 I5 I6 I7 I8 B9 I10 I11]]"},
-    {13, 13, MSGTYPE_REPLY, 602, "[I12 [I0 [I1 I2 I3] [I4 I5 I6 I7 I8 B9 I10 I11]]]"},
-    {2, 2, MSGTYPE_REPLY, 602, "[I0 I1]"},
-};
+constexpr TKQSendSpec kArrangement = KQSend::alt(
+    {MSGTYPE_REQUEST, 601, "[I0 [I1 I2 I3] [I4 I5 I6 I7 I8 B9 I10 I11]]"},
+    {MSGTYPE_REPLY, 602, "[I12 [I0 [I1 I2 I3] [I4 I5 I6 I7 I8 B9 I10 I11]]]"}, {MSGTYPE_REPLY, 602, "[I0 I1]"});
 
 // Two texts go out only for the answer codes 0 (accept) and 1 (refuse).
 TKQSendResult sendArrangement(const TKQTrsReceivers& r, const QStringList& p)
@@ -36,7 +30,7 @@ TKQSendResult sendArrangement(const TKQTrsReceivers& r, const QStringList& p)
         if (rst != 0 && rst != 1)
             return TKQSendResult::NotSent;
     }
-    return sendForm(r, kArrangement, std::size(kArrangement), p);
+    return KQ_SendForms(r, kArrangement, p);
 }
 
 // The other player's answer [I rst, ...]: 0 accepted, 1 refused (room number next),
@@ -65,22 +59,22 @@ qint32 recvArrangerAnswer(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_GO_GAME[] = {
-    {"TKQGONTAct_GameApply", KQSend::byCount<kGameApply>(),
-     byOp<On<0, 4, recv<&Main::dotrs_RecGMApply, Body>>, On<1, 3, recv<&Main::dotrs_RecGMResponse>>>},
-    {"TSAct_GmTpSel", KQSend::list(6, "IS"), nullptr},
-    {"TSAct_GmRdyOrCnl", KQSend::list(20, "II"), recv<readyCount>},
+    {"TKQGONTAct_GameApply", kGameApply,
+     byOp<On<MSGTYPE_REQUEST, 4, recv<&Main::dotrs_RecGMApply, Body>>, On<MSGTYPE_REPLY, 3, recv<&Main::dotrs_RecGMResponse>>>},
+    {"TSAct_GmTpSel", KQSend::req(6, "[I0 S1]"), nullptr},
+    {"TSAct_GmRdyOrCnl", KQSend::req(20, "[I0 I1]"), recv<readyCount>},
     {"TSAct_GmRdyAllCt", KQSend::none(), recv<readyCounts>},
     {"TsAct_NmGmRwdIf", KQSend::none(), recv<&Gnrl::dRec_NmGmRwdInfo>},
     {"TSAct_GmRmOvFwOther", KQSend::none(), recv<&Main::dts_RecUsCNotRspGmAppByRmOvFw, Body>},
     {"TSAct_GmRmOvFwSelf", KQSend::none(), recv<&Main::dts_RecRmOvFwByGmApp>},
     {"TKQGONTAct_CrtGameRoom", KQSend::none(), recv<requestRoom>},
-    {"TKQGONTAct_GameArranger", KQSend::hand(601, sendArrangement),
-     byOp<On<0, 602, recvGuarded<&Main::dotrs_ShowGmReqDlg, needUnreadable(3), At<0>, Use<RuleRec>>>,
-          On<1, 601, recvArrangerAnswer>>},
-    {"TKQGONTAct_GameStart", KQSend::laid<605, "[I0 S1]">(),
+    {"TKQGONTAct_GameArranger", KQSend::hand(sendArrangement),
+     byOp<On<MSGTYPE_REQUEST, 602, recvGuarded<&Main::dotrs_ShowGmReqDlg, needUnreadable(3), At<0>, Use<RuleRec>>>,
+          On<MSGTYPE_REPLY, 601, recvArrangerAnswer>>},
+    {"TKQGONTAct_GameStart", KQSend::req(605, "[I0 S1] ..."),
      recv<&Main::dotrs_GMBegin, At<0>, At<1>, Val<true>>},
-    {"TKQGONTAct_CRTGMRoom", KQSend::laid<903, "[S0 B1 S2]">(), recv<ownRoom, Body>},
-    {"TKQGONTAct_CRTGMRmChallanger", KQSend::laid<910, "[I0 S1]">(), recv<&Main::dotrs_SetGmRmChallanger>},
+    {"TKQGONTAct_CRTGMRoom", KQSend::req(903, "[S0 B1 S2] ..."), recv<ownRoom, Body>},
+    {"TKQGONTAct_CRTGMRmChallanger", KQSend::req(910, "[I0 S1] ..."), recv<&Main::dotrs_SetGmRmChallanger>},
 };
 extern const size_t KQ_ACTIONS_GO_GAME_COUNT = std::size(KQ_ACTIONS_GO_GAME);
 // clang-format on

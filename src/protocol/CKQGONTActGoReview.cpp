@@ -5,7 +5,7 @@
 namespace {
 
 using namespace KQLay;
-using Main = TKQMainFormReceiver;
+using Main = TKQMainFormHandlers;
 using Go = TKQGoTrsReceiver;
 
 // Review state: [[I roomid, [time], [rule]], S bknick, I bklevel, S wtnick, I wtlevel,
@@ -22,27 +22,27 @@ constexpr TKQRecvFn reviewState = &recv<Handler, At<0, 0>, At<0>, At<1>, At<3>, 
 extern const TKQActionEntry KQ_ACTIONS_GO_REVIEW[] = {
     // The owner may start a review: the only one of type 0.
     {"TKQGONTAct_FPANRMOWNERCANDIS", KQSend::none(), recv<&Main::fupan_RecCanDiscuss, Body>},
-    {"TKQGONTAct_FPANDISCUSSBEGIN", KQSend::oneValue(1250, "I"), recv<&Main::fupan_RecToDiscuss, Body, Val<true>>},
-    {"TKQGONTAct_FPANDISCUSSOVER", KQSend::oneValue(1278, "I"), recv<&Main::fupan_RecToDiscuss, Body, Val<false>>},
+    {"TKQGONTAct_FPANDISCUSSBEGIN", KQSend::req(1250, "I0 ..."), recv<&Main::fupan_RecToDiscuss, Body, Val<true>>},
+    {"TKQGONTAct_FPANDISCUSSOVER", KQSend::req(1278, "I0 ..."), recv<&Main::fupan_RecToDiscuss, Body, Val<false>>},
     // Navigation: I rmid out and back; the jump [I rmid, I sdnum].
-    {"TKQGONTAct_FPANGOPRES", KQSend::oneValue(1252, "I"), recv<&Main::fupan_RecDSGoPres, Body>},
-    {"TKQGONTAct_FPANGOPRES5", KQSend::oneValue(1254, "I"), recv<&Main::fupan_RecDSGoPres5, Body>},
-    {"TKQGONTAct_FPANGOSTART", KQSend::oneValue(1256, "I"), recv<&Main::fupan_RecDSGoStart, Body>},
-    {"TKQGONTAct_FPANGONEXT", KQSend::oneValue(1258, "I"), recv<&Main::fupan_RecDSGoNext, Body>},
-    {"TKQGONTAct_FPANGONEXT5", KQSend::oneValue(1260, "I"), recv<&Main::fupan_RecDSGoNext5, Body>},
-    {"TKQGONTAct_FPANGOJUMP", KQSend::laid<1262, "[I0 I1]">(), recv<&Main::fupan_RecDSGoJump>},
+    {"TKQGONTAct_FPANGOPRES", KQSend::req(1252, "I0 ..."), recv<&Main::fupan_RecDSGoPres, Body>},
+    {"TKQGONTAct_FPANGOPRES5", KQSend::req(1254, "I0 ..."), recv<&Main::fupan_RecDSGoPres5, Body>},
+    {"TKQGONTAct_FPANGOSTART", KQSend::req(1256, "I0 ..."), recv<&Main::fupan_RecDSGoStart, Body>},
+    {"TKQGONTAct_FPANGONEXT", KQSend::req(1258, "I0 ..."), recv<&Main::fupan_RecDSGoNext, Body>},
+    {"TKQGONTAct_FPANGONEXT5", KQSend::req(1260, "I0 ..."), recv<&Main::fupan_RecDSGoNext5, Body>},
+    {"TKQGONTAct_FPANGOJUMP", KQSend::req(1262, "[I0 I1] ..."), recv<&Main::fupan_RecDSGoJump>},
     // Study mode on and off.
-    {"TKQGONTAct_FPANTOSTUDYPLAY", KQSend::oneValue(1264, "I"), recv<&Main::fupan_RecDSToStudyPlay, Body>},
-    {"TKQGONTAct_FPANTOSTUDYONLY", KQSend::oneValue(1266, "I"), recv<&Main::fupan_RecDSToStudyOnly, Body>},
+    {"TKQGONTAct_FPANTOSTUDYPLAY", KQSend::req(1264, "I0 ..."), recv<&Main::fupan_RecDSToStudyPlay, Body>},
+    {"TKQGONTAct_FPANTOSTUDYONLY", KQSend::req(1266, "I0 ..."), recv<&Main::fupan_RecDSToStudyOnly, Body>},
     // Study stone [I rmid, [I col, I x, I y]] and mark [I rmid, [S mk, I x, I y]] (its first character).
-    {"TKQGONTAct_FPANADDSTONE", KQSend::laid<1268, "[I0 [I1 I2 I3]]">(),
+    {"TKQGONTAct_FPANADDSTONE", KQSend::req(1268, "[I0 [I1 I2 I3]] ..."),
      recv<&Main::fupan_RecDSAddStone, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>},
-    {"TKQGONTAct_FPANADDMARK", KQSend::laid<1270, "[I0 [S1 I2 I3]]">(),
+    {"TKQGONTAct_FPANADDMARK", KQSend::req(1270, "[I0 [S1 I2 I3]] ..."),
      recv<&Main::fupan_RecDSAddMark, At<0>, At<1, 1>, At<1, 2>, At<1, 0>>},
-    {"TKQGONTAct_FPANCLRMARK", KQSend::oneValue(1272, "I"), recv<&Main::fupan_RecDSClrMarks, Body>},
+    {"TKQGONTAct_FPANCLRMARK", KQSend::req(1272, "I0 ..."), recv<&Main::fupan_RecDSClrMarks, Body>},
     // The review power: given to usid [I rmid, S usid], taken back I rmid.
-    {"TKQGONTAct_FPANTOSDPOWER", KQSend::laid<1274, "[I0 S1]">(), recv<&Main::fupan_RecToOwnDiscuss>},
-    {"TKQGONTAct_FPANTORECPOWER", KQSend::oneValue(1276, "I"), recv<&Main::fupan_RecUsOwnerRecPower, Body>},
+    {"TKQGONTAct_FPANTOSDPOWER", KQSend::req(1274, "[I0 S1] ..."), recv<&Main::fupan_RecToOwnDiscuss>},
+    {"TKQGONTAct_FPANTORECPOWER", KQSend::req(1276, "I0 ..."), recv<&Main::fupan_RecUsOwnerRecPower, Body>},
     // Review state while the game's moves are shown, and in study mode with the study
     // stones (12) and marks (13).
     {"TKQGONTAct_RCGMRMFuPanStudyOnly", KQSend::none(), reviewState<&Go::dotrs_GoCrtLkOnGmRmRStdSng>},

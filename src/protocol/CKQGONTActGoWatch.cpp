@@ -18,7 +18,7 @@ extern const TKQActionEntry KQ_ACTIONS_GO_WATCH[] = {
           At<9>>},
     // [bkuserid, wtuserid, arrangement]
     {"TKQGONTAct_RCGMRMArrange", KQSend::none(),
-     recvGuarded<&Go::dotrs_GoRecGmConsultLKON, Guard{3, KQ_TRS_BODY_UNREADABLE}, At<2, 0>, At<0>, At<1>, At<2>>},
+     recvGuarded<&Go::dotrs_GoRecGmConsultLKON, needElements(3), At<2, 0>, At<0>, At<1>, At<2>>},
     // Relays; the move relay's user id (element 1) is not handed on, the pass relay's comes last.
     {"TKQGONTAct_LKONGoStone", KQSend::none(),
      recv<&Main::net_LKONGoStone, At<0>, At<2>, At<3>, At<4, 1>, At<4, 2>, At<4, 0>>},

@@ -6,8 +6,8 @@ namespace {
 using namespace KQLay;
 using D = TKQZerinSmcDgm;
 
-constexpr auto chatLine = static_cast<void (Main::*)(qint32, const QString&, const QString&)>(&Main::dotrs_ShowChatMsg);
-constexpr auto chatPhrase = static_cast<void (Main::*)(qint32, const QString&, qint32)>(&Main::dotrs_ShowChatMsg);
+constexpr auto chatLine = Of<qint32, const QString&, const QString&>::in(&Main::dotrs_ShowChatMsg);
+constexpr auto chatPhrase = Of<qint32, const QString&, qint32>::in(&Main::dotrs_ShowChatMsg);
 
 // A posted diagram as received: [I rmid, S sdgm_id, S sdgm_usid, S sdgm_qpinfo, S sdgm_admkinfo, S sdgm_note].
 using PostedDiagram = Record<D, F<&D::sdgm_id, 1>, F<&D::sdgm_usid, 2>, F<&D::sdgm_qpinfo, 3>, F<&D::sdgm_admkinfo, 4>,
@@ -22,12 +22,12 @@ bool isNoBody(const TKQGONETSERObject* body)
 qint32 recvRoomList(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 {
     const TKQTrsBodyReader b(m.MSG_Body.get());
-    if (!r.gnrl || b.count() == 0)
+    if (!r.get<TKQGnrlHallReceiver>() || b.count() == 0)
         return KQ_TRS_HANDLED;
     TKQGoRoomListManager rooms;
     for (int i = 0; i < b.count(); ++i)
         rooms.add_room(get_RoomInfoBySERSeq(b.at(i)).get());
-    r.gnrl->dRec_Grl_RoomList(rooms);
+    r.get<TKQGnrlHallReceiver>()->dRec_Grl_RoomList(rooms);
     return KQ_TRS_HANDLED;
 }
 
@@ -43,12 +43,12 @@ qint32 recvUserList(const TKQTrsReceivers& r, const TKQGONETSERMessage& m, qint3
     TKQGoUserListManager users;
     for (int i = 0; i < b.count(); ++i) {
         const std::unique_ptr<TKQGoUserInfo> user = get_UserInfoBySERSeq(b.at(i));
-        if (i == 0 && ustype == 1 && r.main)
-            r.main->update_OwnUserInfo(*user);
+        if (auto* own = r.get<TKQMainHallReceiver>(); i == 0 && ustype == 1 && own)
+            own->update_OwnUserInfo(*user);
         users.add_user(user.get());
     }
-    if (r.gnrl)
-        r.gnrl->dRec_Grl_UserList(ustype, users);
+    if (auto* g = r.get<TKQGnrlHallReceiver>())
+        g->dRec_Grl_UserList(ustype, users);
     return KQ_TRS_HANDLED;
 }
 
@@ -74,13 +74,13 @@ extern const TKQActionEntry KQ_ACTIONS_HALL[] = {
      byOp<On<KQ_ANY_TYPE, 101, recvAllUsers>, On<KQ_ANY_TYPE, 103, recvFriends>, On<KQ_ANY_TYPE, 104, recvBlocked>,
           On<KQ_ANY_TYPE, 105, recvGuarded<&Gnrl::dRec_Grl_UserLgInOrUpd, failUnreadable, Body>>,
           On<KQ_ANY_TYPE, 106, recvGuarded<&Gnrl::dRec_Grl_UserLgOut, failUnreadable, Body>>>},
-    {"TKQGONTAct_UpdateRoom", KQSend::none(), recvGuarded<&Gnrl::dRec_Grl_RoomCrtOrUpd, Guard{7}, Body>},
+    {"TKQGONTAct_UpdateRoom", KQSend::none(), recvGuarded<&Gnrl::dRec_Grl_RoomCrtOrUpd, dropBelow(7), Body>},
     {"TKQGONTAct_DelRoom", KQSend::none(), recv<&Gnrl::dRec_Grl_RoomDestroy, Body>},
-    {"TKQGONTAct_RMEnterRM", KQSend::laid<904, "[I0 S1]">(), recv<&Main::dotrs_UserEnterRoom>},
-    {"TKQGONTAct_RMEXITRM", KQSend::laid<990, "[I0 S1]">(), recv<&Main::dotrs_UserExitRoom>},
-    {"TKQGONTAct_STRCHATMSG", KQSend::laid<902, "[I0 S1 S2]", MSGTYPE_BROADCAST>(), recv<chatLine>},
-    {"TKQGONTAct_PRECHATMSG", KQSend::laid<901, "[I0 S1 I2]", MSGTYPE_BROADCAST>(), recv<chatPhrase>},
-    {"TKQGONTAct_SmcDgm", KQSend::laid<930, "[I0 S1 S2 S3 S4]">(),
+    {"TKQGONTAct_RMEnterRM", KQSend::req(904, "[I0 S1] ..."), recv<&Main::dotrs_UserEnterRoom>},
+    {"TKQGONTAct_RMEXITRM", KQSend::req(990, "[I0 S1] ..."), recv<&Main::dotrs_UserExitRoom>},
+    {"TKQGONTAct_STRCHATMSG", KQSend::req(902, "[I0 S1 S2] ...", MSGTYPE_BROADCAST), recv<chatLine>},
+    {"TKQGONTAct_PRECHATMSG", KQSend::req(901, "[I0 S1 I2] ...", MSGTYPE_BROADCAST), recv<chatPhrase>},
+    {"TKQGONTAct_SmcDgm", KQSend::req(930, "[I0 S1 S2 S3 S4] ..."),
      recv<&Main::dts_RecSmcDgm, At<0>, Use<PostedDiagram>>},
 };
 extern const size_t KQ_ACTIONS_HALL_COUNT = std::size(KQ_ACTIONS_HALL);

@@ -12,9 +12,10 @@ bool KQ_IsLeagueBody(const TKQGONETSERObject* body);
 template <auto Handler, class H, std::unique_ptr<H> (*Conv)(const TKQGONETSERObject*)>
 qint32 KQ_RecvLeague(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
 {
-    if (!r.gnrl || !KQ_IsLeagueBody(m.MSG_Body.get()))
+    auto* rc = KQRecv::receiverOf<typename KQRecv::TKQHandlerTraits<decltype(Handler)>::Receiver>(r);
+    if (!rc || !KQ_IsLeagueBody(m.MSG_Body.get()))
         return KQ_TRS_HANDLED;
     const std::unique_ptr<H> h = Conv(m.MSG_Body.get());
-    (r.gnrl->*Handler)(h->cntinfo, h->ctslist);
+    (rc->*Handler)(h->cntinfo, h->ctslist);
     return KQ_TRS_HANDLED;
 }

@@ -1,9 +1,9 @@
 #include "protocol/CKQGONTActLogin.h"
+#include "protocol/CKQTrsLayout.h"
 
 namespace {
 
-using Main = TKQMainFormReceiver;
-using Gnrl = TKQGnrlTrsReceiver;
+using namespace KQLay;
 
 // The server's error notice: [I errorcode, ...]; nothing without a first element.
 qint32 recvErrorNotice(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
@@ -52,20 +52,20 @@ TKQSendResult TKQGONTAct_Login::do_LogOut(const TKQTrsReceivers& r)
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_LOGIN[] = {
-    {"TKQGONTAct_Login", KQSend::list(KQ_OP_LOGIN, "SSSBS"),
-     KQRecv::seqBody<&Main::dotrs_Login_SRtn, 3, KQ_TRS_BODY_UNREADABLE>},
-    {"TSAct_SPUSIF", KQSend::list(51, "SSSISIIIIBS"), nullptr},
-    {"TSAct_UsCptId", KQSend::oneValue(30, "S"), KQRecv::oneValue<&Gnrl::dRec_Grl_UsCmptId>},
-    {"TSAct_USCMD", KQSend::list(110, "SS"), KQRecv::seqBody<&Main::do_ReceiveUsCmd>},
-    {"TKQNMACT_NMHeartBeat", KQSend::hand(2102, sendHeartBeat), KQRecv::noBody<&Main::dts_RecServerHeartBeatInfo>},
-    {"TKQNMACT_NMHeartBeatLost", KQSend::hand(2104, sendHeartBeatLost), nullptr},
-    {"TKQNMACT_GMHearBeat", KQSend::hand(2100, sendGameHeartBeat), KQRecv::noBody<&Main::dts_AbnormalDisConnect>},
-    {"TKQNMACT_GMHearBeat_2", KQSend::list(2100, "ISII"), KQRecv::noBody<&Main::dts_AbnormalDisConnect>},
+    {"TKQGONTAct_Login", KQSend::req(KQ_OP_LOGIN, "[S0 S1 S2 B3 S4]"),
+     recvGuarded<&Main::dotrs_Login_SRtn, needElements(3)>},
+    {"TSAct_SPUSIF", KQSend::req(51, "[S0 S1 S2 I3 S4 I5 I6 I7 I8 B9 S10]"), nullptr},
+    {"TSAct_UsCptId", KQSend::req(30, "S0 ..."), recv<&Gnrl::dRec_Grl_UsCmptId, Body>},
+    {"TSAct_USCMD", KQSend::req(110, "[S0 S1]"), recv<&Main::do_ReceiveUsCmd>},
+    {"TKQNMACT_NMHeartBeat", KQSend::hand(sendHeartBeat), recv<&Main::dts_RecServerHeartBeatInfo>},
+    {"TKQNMACT_NMHeartBeatLost", KQSend::hand(sendHeartBeatLost), nullptr},
+    {"TKQNMACT_GMHearBeat", KQSend::hand(sendGameHeartBeat), recv<&Main::dts_AbnormalDisConnect>},
+    {"TKQNMACT_GMHearBeat_2", KQSend::req(2100, "[I0 S1 I2 I3]"), recv<&Main::dts_AbnormalDisConnect>},
     {"TKQGONTAct_ErrorOpt", KQSend::none(), recvErrorNotice},
-    {"TSAct_RQSPUSIF", KQSend::none(), KQRecv::oneValue<&Main::dts_Rec_SpUsRgsIf>},
-    {"TSAct_SPUSIFERR", KQSend::none(), KQRecv::oneValue<&Main::dts_Rec_SpUsRgsIf_Err>},
-    {"TSAct_LoginSussIfOver", KQSend::none(), KQRecv::noBody<&Gnrl::dRec_Grl_LoginSussIfOver>},
-    {"TKQGONTAct_UDPOK", KQSend::none(), KQRecv::noBody<&Main::dotrs_UDPOK>},
+    {"TSAct_RQSPUSIF", KQSend::none(), recv<&Main::dts_Rec_SpUsRgsIf, Body>},
+    {"TSAct_SPUSIFERR", KQSend::none(), recv<&Main::dts_Rec_SpUsRgsIf_Err, Body>},
+    {"TSAct_LoginSussIfOver", KQSend::none(), recv<&Gnrl::dRec_Grl_LoginSussIfOver>},
+    {"TKQGONTAct_UDPOK", KQSend::none(), recv<&Main::dotrs_UDPOK>},
 };
 extern const size_t KQ_ACTIONS_LOGIN_COUNT = std::size(KQ_ACTIONS_LOGIN);
 // clang-format on

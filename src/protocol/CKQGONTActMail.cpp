@@ -35,23 +35,23 @@ using Mails = List<TKQUsMailInfo, get_MailInfoBySERSeq>;
 
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_MAIL[] = {
-    {"TSAct_SysMailList", KQSend::list(1500, "SI"), recv<&Main::dts_RecSysMail, Use<SysMails>>},
-    {"TSAct_SysMailDel", KQSend::laid<1502, "[B0 [S1*]]">(),
-     KQRecv::oneValue<&Main::dts_RecDelMailIsOk>},
+    {"TSAct_SysMailList", KQSend::req(1500, "[S0 I1]"), recv<&Main::dts_RecSysMail, Use<SysMails>>},
+    {"TSAct_SysMailDel", KQSend::req(1502, "[B0 [S1*]]"),
+     recv<&Main::dts_RecDelMailIsOk, Body>},
     {"TSAct_SysMailRcNw", KQSend::none(), recv<&Main::dts_RecNewSysMail, Use<SysMail>>},
-    {"TSAct_UMailIniFReq", KQSend::oneValue(1510, "S"),
+    {"TSAct_UMailIniFReq", KQSend::req(1510, "S0 ..."),
      recv<&Gnrl::dRec_MailFstReq, Use<Mails, 0>, Use<Mails, 1>, Use<Mails, 2>, Use<Mails, 3>, Use<Mails, 4>>},
-    {"TSAct_UMailRqMLst", KQSend::list(1512, "II"), recv<&Gnrl::dRec_MailReqMore, At<0>, Use<Mails, 1>>},
-    {"TSAct_UMailCrIf", KQSend::list(1514, "ISB"), KQRecv::seqBody<&Gnrl::dRec_MailClrCont>},
-    {"TSAct_UMailWtNew", KQSend::list(1516, "BSSS"), KQRecv::seqBody<&Gnrl::dRec_MailSend>},
+    {"TSAct_UMailRqMLst", KQSend::req(1512, "[I0 I1]"), recv<&Gnrl::dRec_MailReqMore, At<0>, Use<Mails, 1>>},
+    {"TSAct_UMailCrIf", KQSend::req(1514, "[I0 S1 B2]"), recv<&Gnrl::dRec_MailClrCont>},
+    {"TSAct_UMailWtNew", KQSend::req(1516, "[B0 S1 S2 S3]"), recv<&Gnrl::dRec_MailSend>},
     {"TSAct_UMailNew", KQSend::none(), recv<&Gnrl::dRec_MailNew, Use<NewMail>>},
-    {"TSAct_UMailDFav", KQSend::list(1520, "IS"), KQRecv::seqBody<&Gnrl::dRec_MailToFav>},
-    {"TSAct_UMailDRpt", KQSend::list(1522, "IS"), KQRecv::seqBody<&Gnrl::dRec_MailToRpt>},
-    {"TSAct_UMailDelS", KQSend::laid<1524, "[I0 [S1 S2*]]">(),
+    {"TSAct_UMailDFav", KQSend::req(1520, "[I0 S1]"), recv<&Gnrl::dRec_MailToFav>},
+    {"TSAct_UMailDRpt", KQSend::req(1522, "[I0 S1]"), recv<&Gnrl::dRec_MailToRpt>},
+    {"TSAct_UMailDelS", KQSend::req(1524, "[I0 [S1 S2*]]"),
      recv<&Gnrl::dRec_MailBoxSelDel, At<0>, At<1>, Use<StrsCut, 2>>},
-    {"TSAct_UMailDelDir", KQSend::oneValue(1526, "I"), KQRecv::seqBody<&Gnrl::dRec_MailBoxAllDel>},
-    {"TSAct_UMailGrp", KQSend::none(), KQRecv::seqBody<&Gnrl::dRec_GrpMultMail>},
-    {"TSAct_UMailBeRd", KQSend::list(1530, "IS"), nullptr},
+    {"TSAct_UMailDelDir", KQSend::req(1526, "I0 ..."), recv<&Gnrl::dRec_MailBoxAllDel>},
+    {"TSAct_UMailGrp", KQSend::none(), recv<&Gnrl::dRec_GrpMultMail>},
+    {"TSAct_UMailBeRd", KQSend::req(1530, "[I0 S1]"), nullptr},
 };
 extern const size_t KQ_ACTIONS_MAIL_COUNT = std::size(KQ_ACTIONS_MAIL);
 // clang-format on

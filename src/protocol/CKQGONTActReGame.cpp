@@ -21,8 +21,8 @@ struct HandicapStatus
     }
 };
 
-constexpr auto newGame = static_cast<void (Main::*)(qint32)>(&Main::dotrs_RspReGM);
-constexpr auto newGameWatched = static_cast<void (Main::*)(qint32, const QString&)>(&Main::dotrs_RspReGM);
+constexpr auto newGame = Of<qint32>::in(&Main::dotrs_RspReGM);
+constexpr auto newGameWatched = Of<qint32, const QString&>::in(&Main::dotrs_RspReGM);
 
 constexpr TKQRecvFn exchangedOffer = recv<&Main::dotrs_RecRMReGMQuery, Body, Val<KQ_REGAME_EXCHANGED>>;
 constexpr TKQRecvFn sameOffer = recv<&Main::dotrs_RecRMReGMQuery, Body, Val<KQ_REGAME_SAME>>;
@@ -33,15 +33,15 @@ constexpr TKQRecvFn handicapOffer = recv<&Main::dotrs_RecRMReGMQuery, At<0>, Use
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_REGAME[] = {
     // The answers of the owner (RM) and the challenger (CH) go out as replies.
-    {"TKQGONTAct_RMREGMBWTRS", KQSend::laid<612, "[I0 B1]", MSGTYPE_REPLY>(), exchangedOffer},
-    {"TKQGONTAct_CHREGMBWTRS", KQSend::laid<614, "[I0 B1]", MSGTYPE_REPLY>(), exchangedOffer},
-    {"TKQGONTAct_RMREGMSAME", KQSend::laid<622, "[I0 B1]", MSGTYPE_REPLY>(), sameOffer},
-    {"TKQGONTAct_CHREGMSAME", KQSend::laid<624, "[I0 B1]", MSGTYPE_REPLY>(), sameOffer},
-    {"TKQGONTAct_RMREGMWITHYD", KQSend::laid<632, "[I0 B1]", MSGTYPE_REPLY>(), handicapOffer},
-    {"TKQGONTAct_CHREGMWITHYD", KQSend::laid<634, "[I0 B1]", MSGTYPE_REPLY>(), handicapOffer},
+    {"TKQGONTAct_RMREGMBWTRS", KQSend::req(612, "[I0 B1] ...", MSGTYPE_REPLY), exchangedOffer},
+    {"TKQGONTAct_CHREGMBWTRS", KQSend::req(614, "[I0 B1] ...", MSGTYPE_REPLY), exchangedOffer},
+    {"TKQGONTAct_RMREGMSAME", KQSend::req(622, "[I0 B1] ...", MSGTYPE_REPLY), sameOffer},
+    {"TKQGONTAct_CHREGMSAME", KQSend::req(624, "[I0 B1] ...", MSGTYPE_REPLY), sameOffer},
+    {"TKQGONTAct_RMREGMWITHYD", KQSend::req(632, "[I0 B1] ...", MSGTYPE_REPLY), handicapOffer},
+    {"TKQGONTAct_CHREGMWITHYD", KQSend::req(634, "[I0 B1] ...", MSGTYPE_REPLY), handicapOffer},
     {"TKQGONTAct_CHREGMRSP", KQSend::none(), recv<&Main::dotrs_RecCHRspReGM>},
-    {"TKQGONTAct_REGAMENOYD", KQSend::oneValue(616, "I"), recv<newGame, Body>},
-    {"TKQGONTAct_REGAMEYD", KQSend::oneValue(616, "I"), recv<newGameWatched>},
+    {"TKQGONTAct_REGAMENOYD", KQSend::req(616, "I0 ..."), recv<newGame, Body>},
+    {"TKQGONTAct_REGAMEYD", KQSend::req(616, "I0 ..."), recv<newGameWatched>},
 };
 extern const size_t KQ_ACTIONS_REGAME_COUNT = std::size(KQ_ACTIONS_REGAME);
 // clang-format on

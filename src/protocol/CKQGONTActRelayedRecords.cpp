@@ -28,18 +28,18 @@ using Gnrl = TKQGnrlTrsReceiver;
 // clang-format off
 extern const TKQActionEntry KQ_ACTIONS_RELAYED_RECORDS[] = {
     // [I srchkey, S srchdata, I rmid, I pgidx] -> [I rmid, [{record}*]]
-    {"TSAct_GOVRGmQPList", KQSend::list(1400, "ISII"), recv<&Go::dts_GORspVRGmQPList>},
-    {"TSAct_GOBocQPList", KQSend::list(1402, "ISII"), recv<&Go::dts_GORspBocQPList>},
+    {"TSAct_GOVRGmQPList", KQSend::req(1400, "[I0 S1 I2 I3]"), recv<&Go::dts_GORspVRGmQPList>},
+    {"TSAct_GOBocQPList", KQSend::req(1402, "[I0 S1 I2 I3]"), recv<&Go::dts_GORspBocQPList>},
     // [I rmid, S qpnum] -> [I rmid, S qpinfo, [{diagram}*]]
-    {"TSAct_GOVRGmQPInfo", KQSend::list(1404, "IS"), recv<&Go::dts_GORspVRGmQPInfo>},
-    {"TSAct_GOQPPCVRGmQPInfo", KQSend::list(1408, "IS"), recv<&Go::dts_GORspVRGmQPInfo>},
-    {"TSAct_GOQPPCBocQPInfo", KQSend::list(1410, "IS"), recv<&Go::dts_GORspBocQPInfo>},
+    {"TSAct_GOVRGmQPInfo", KQSend::req(1404, "[I0 S1]"), recv<&Go::dts_GORspVRGmQPInfo>},
+    {"TSAct_GOQPPCVRGmQPInfo", KQSend::req(1408, "[I0 S1]"), recv<&Go::dts_GORspVRGmQPInfo>},
+    {"TSAct_GOQPPCBocQPInfo", KQSend::req(1410, "[I0 S1]"), recv<&Go::dts_GORspBocQPInfo>},
     // A stored contest game record for the review room: [I rmid, S qpinfo].
-    {"TSAct_GOQPPCZRmQPInfo", KQSend::list(1406, "IS"), recv<&Go::dts_GOSclRspQPINFO>},
+    {"TSAct_GOQPPCZRmQPInfo", KQSend::req(1406, "[I0 S1]"), recv<&Go::dts_GOSclRspQPINFO>},
     // Web broadcast rooms.
-    {"TSAct_CrtNetBocRm", KQSend::list(1180, "ISS"), nullptr},
-    {"TSAct_DelNetBocRm", KQSend::oneValue(1183, "I"), nullptr},
-    {"TSAct_EdtRmDsc", KQSend::list(1184, "IS"), nullptr},
+    {"TSAct_CrtNetBocRm", KQSend::req(1180, "[I0 S1 S2]"), nullptr},
+    {"TSAct_DelNetBocRm", KQSend::req(1183, "I0 ..."), nullptr},
+    {"TSAct_EdtRmDsc", KQSend::req(1184, "[I0 S1]"), nullptr},
     {"TSAct_CmInNetBocRm", KQSend::none(), recv<&Gnrl::doRec_CrtNetBocRm>},
 };
 extern const size_t KQ_ACTIONS_RELAYED_RECORDS_COUNT = std::size(KQ_ACTIONS_RELAYED_RECORDS);

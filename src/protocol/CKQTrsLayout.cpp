@@ -26,8 +26,6 @@ std::optional<QStringList> StrsCut::from(const TKQGONETSERObject* v)
     return out;
 }
 
-namespace {
-
 // Reads one layout value at pos and builds it; pos moves past it.
 class TKQLayoutBuilder
 {
@@ -111,42 +109,39 @@ private:
     bool m_bad = false;
 };
 
-} // namespace
+} // namespace KQLay
 
-int layoutParamCount(const char* layout)
+bool KQ_LayoutTakes(const char* layout, qsizetype n)
 {
     int count = 0;
+    bool more = false; // a rest or a trailing "..."
     for (const char* c = layout; *c; ++c) {
+        if (*c == '.') {
+            more = true;
+            continue;
+        }
         if (*c != 'I' && *c != 'S' && *c != 'B' && *c != 'b')
             continue;
-        int n = 0;
+        int index = 0;
         while (c[1] >= '0' && c[1] <= '9')
-            n = n * 10 + (*++c - '0');
-        // A rest ("S2*") may be empty.
-        count = std::max(count, c[1] == '*' ? n : n + 1);
+            index = index * 10 + (*++c - '0');
+        if (c[1] == '*') {
+            more = true;
+            count = std::max(count, index);
+        } else {
+            count = std::max(count, index + 1);
+        }
     }
-    return count;
+    return more ? n >= count : n == count;
 }
 
-TKQSendResult sendLayout(const TKQTrsReceivers& r, qint32 msgType, qint32 operation, const char* layout,
-                         const QStringList& p)
+TKQSendResult KQ_SendForm(const TKQTrsReceivers& r, const TKQSendForm& form, const QStringList& p)
 {
-    if (!r.main || p.size() < layoutParamCount(layout))
+    if (!r.main || !KQ_LayoutTakes(form.layout, p.size()))
         return TKQSendResult::NotSent;
-    TKQLayoutBuilder builder(layout, p, r.main->get_OwnUserId());
+    KQLay::TKQLayoutBuilder builder(form.layout, p, r.main->get_OwnUserId());
     TKQSERObjectPtr body = builder.value();
     if (builder.bad())
         return TKQSendResult::BadParameter;
-    return KQ_SendBuilt(r, msgType, operation, std::move(body));
+    return KQ_SendBuilt(r, form.msgType, form.operation, std::move(body));
 }
-
-TKQSendResult sendForm(const TKQTrsReceivers& r, const Form* forms, size_t n, const QStringList& p)
-{
-    for (size_t i = 0; i < n; ++i) {
-        if (p.size() >= forms[i].minCount && p.size() <= forms[i].maxCount)
-            return sendLayout(r, forms[i].msgType, forms[i].operation, forms[i].layout, p);
-    }
-    return TKQSendResult::NotSent;
-}
-
-} // namespace KQLay

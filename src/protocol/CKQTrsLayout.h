@@ -7,14 +7,10 @@
 // elements in a row from their place on (a point: X then Y). Without places the
 // parameters are the body's elements in order, each after the ones its forerunner
 // takes. The handler is called only when every value is there; otherwise nothing
-// is called (silent drop, or the result of the guard).
+// is called (silent drop). KQLay::recvGuarded<Handler, G, P...> is the same with a
+// count test and results written in the guard G.
 //
-// Sending: a layout text describes the body: "I3" Integer of p3, "S1" String of
-// p1, "B2" Boolean of p2 ("0" false, any other text true), "b2" Boolean of p2 (true
-// only for "1"), "U" the current user's id, "[ ... ]" a Sequence; inside a Sequence
-// "S2*" stands for one String a parameter from p2 to the last (none when there are
-// only two). A layout asks for at least as many parameters as its highest index plus
-// one (a rest: its first index); more are not read, except by a rest.
+// Sending: a layout text per request form (see TKQSendForm).
 #pragma once
 
 #include "protocol/CKQGONETActionEntry.h"
@@ -31,9 +27,20 @@
 namespace KQLay {
 
 // The receivers, as the entry tables name them.
-using Main = TKQMainFormReceiver;
+using Main = TKQMainFormHandlers;
 using Gnrl = TKQGnrlTrsReceiver;
 using Go = TKQGoTrsReceiver;
+
+// One form of an overloaded receiving operation: Of<A...>::in(&R::name).
+template <class... A>
+struct Of
+{
+    template <class C>
+    static constexpr auto in(void (C::*f)(A...))
+    {
+        return f;
+    }
+};
 
 // ---- places -----------------------------------------------------------------
 
@@ -356,6 +363,11 @@ struct Guard
 };
 // A value that cannot be read gives 1001.
 constexpr Guard failUnreadable{0, KQ_TRS_HANDLED, KQ_TRS_BODY_UNREADABLE};
+// Fewer than n elements are dropped, as a value that cannot be read is.
+constexpr Guard dropBelow(int n)
+{
+    return {n, KQ_TRS_HANDLED, KQ_TRS_HANDLED};
+}
 // Fewer than n elements give 1001; a value that cannot be read is dropped.
 constexpr Guard needElements(int n)
 {
@@ -400,7 +412,8 @@ struct Call
     }
 
     template <class... Q, size_t... I>
-    static bool run2(typename Tr::Receiver* rc, const TKQGONETSERObject* body, std::index_sequence<I...>)
+    static bool run2(typename Tr::Receiver* rc, [[maybe_unused]] const TKQGONETSERObject* body,
+                     std::index_sequence<I...>)
     {
         const std::tuple<std::optional<std::tuple_element_t<I, Args>>...> v{
             Take<std::tuple_element_t<I, Args>, Q>::from(body)...};
@@ -463,67 +476,4 @@ qint32 byOp(const TKQTrsReceivers& r, const TKQGONETSERMessage& m)
     return ByOp<Ons...>::run(r, m);
 }
 
-// ---- sending -------------------------------------------------------------------
-
-// A layout text as a template argument.
-template <size_t N>
-struct Text
-{
-    char s[N];
-    constexpr Text(const char (&a)[N])
-    {
-        for (size_t i = 0; i < N; ++i)
-            s[i] = a[i];
-    }
-};
-
-// Builds the body of layout from the parameters and sends it with msgType and
-// operation; NotSent with too few parameters, BadParameter for a text that is no
-// decimal integer where an Integer is due.
-TKQSendResult sendLayout(const TKQTrsReceivers& r, qint32 msgType, qint32 operation, const char* layout,
-                         const QStringList& p);
-// The smallest parameter count a layout reads.
-int layoutParamCount(const char* layout);
-
-template <qint32 Op, Text L, qint32 Type = MSGTYPE_REQUEST>
-TKQSendResult sendAt(const TKQTrsReceivers& r, const QStringList& p)
-{
-    return sendLayout(r, Type, Op, L.s, p);
-}
-
-// One form of a request chosen by the parameter count (from minCount to maxCount).
-struct Form
-{
-    int minCount;
-    int maxCount;
-    qint32 msgType;
-    qint32 operation;
-    const char* layout;
-};
-constexpr int KQ_ANY_COUNT = INT_MAX;
-
-// The first form whose count range holds the parameter count; none: NotSent.
-TKQSendResult sendForm(const TKQTrsReceivers& r, const Form* forms, size_t n, const QStringList& p);
-
-template <const auto& Forms>
-TKQSendResult sendByCount(const TKQTrsReceivers& r, const QStringList& p)
-{
-    return sendForm(r, Forms, std::size(Forms), p);
-}
-
 } // namespace KQLay
-
-namespace KQSend {
-// A request built by hand from a layout text, message type Type.
-template <qint32 Op, KQLay::Text L, qint32 Type = MSGTYPE_REQUEST>
-constexpr TKQSendSpec laid()
-{
-    return hand(Op, &KQLay::sendAt<Op, L, Type>);
-}
-// A request whose form is chosen by the parameter count.
-template <const auto& Forms>
-constexpr TKQSendSpec byCount()
-{
-    return hand(Forms[0].operation, &KQLay::sendByCount<Forms>);
-}
-} // namespace KQSend

@@ -2,7 +2,7 @@
 // the dispatcher, a received message in, the calls out; a request in, the frame out.
 #pragma once
 
-#include "KQGoRecorder.h"
+#include "support/KQGoRecorder.h"
 #include "KQWireTestUtil.h"
 #include "protocol/CKQGONETTransActionRoot.h"
 
@@ -67,7 +67,7 @@ protected:
     {
         for (const KQGoSendCase& c : cases) {
             rec.sent.clear();
-            EXPECT_EQ(root.do_SendTrs(c.id, c.params), c.result) << c.name;
+            EXPECT_EQ(root.do_SendTrs(KQTrs(c.id), c.params), c.result) << c.name;
             if (c.frame.isEmpty())
                 EXPECT_TRUE(rec.sent.isEmpty()) << c.name;
             else
@@ -81,20 +81,6 @@ protected:
             EXPECT_EQ(receive(c.frame), c.calls) << c.name;
     }
 };
-
-// Every class named is built and has a row of the Go and general tables.
-inline void expectBuiltWithRows(std::initializer_list<const char*> names)
-{
-    for (const char* name : names) {
-        EXPECT_NE(KQ_FindAction(name), nullptr) << name;
-        bool named = false;
-        for (size_t i = 0; i < KQ_RECV_ROWS_GO_COUNT; ++i)
-            named |= qstrcmp(KQ_RECV_ROWS_GO[i].actionName, name) == 0;
-        for (size_t i = 0; i < KQ_SEND_ROWS_GO_COUNT; ++i)
-            named |= qstrcmp(KQ_SEND_ROWS_GO[i].actionName, name) == 0;
-        EXPECT_TRUE(named) << name;
-    }
-}
 
 // Short forms of wire values for the tables.
 inline TKQSERObjectPtr I(qint32 v)

@@ -46,10 +46,26 @@ TEST(ActionCoverage, EveryRowOfTheDispatcherHasItsAction)
             const TKQActionEntry* e = KQ_FindAction(t.rows[i].actionName);
             EXPECT_NE(e, nullptr) << t.table << " send row " << t.rows[i].trsId << " " << t.rows[i].actionName;
             if (e && !silent.contains(t.rows[i].actionName)) {
-                EXPECT_NE(e->send.form, TKQSendForm::None)
+                EXPECT_TRUE(e->send.sends())
                     << t.table << " send row " << t.rows[i].trsId << " " << t.rows[i].actionName << " sends nothing";
             }
         }
     EXPECT_EQ(names.size(), 725);
     EXPECT_TRUE(KQ_ActionsBuiltTwice().isEmpty()) << KQ_ActionsBuiltTwice().join(' ').constData();
+    EXPECT_EQ(KQ_FindAction("TSAct_NoSuchAction"), nullptr); // a name no row gives
+}
+
+// Every class a chess receive row names reads what it gets (in the Go and general
+// table a few classes ignore their messages on purpose).
+TEST(ActionCoverage, EveryChessReceiveRowReads)
+{
+    const std::pair<const TKQRecvRow*, size_t> recv[] = {{KQ_RECV_ROWS_CCHS, KQ_RECV_ROWS_CCHS_COUNT},
+                                                         {KQ_RECV_ROWS_ICHS, KQ_RECV_ROWS_ICHS_COUNT}};
+    for (const auto& [rows, n] : recv) {
+        for (size_t i = 0; i < n; ++i) {
+            const TKQActionEntry* e = KQ_FindAction(rows[i].actionName);
+            ASSERT_NE(e, nullptr) << rows[i].actionName;
+            EXPECT_NE(e->receive, nullptr) << rows[i].actionName;
+        }
+    }
 }

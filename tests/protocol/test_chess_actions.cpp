@@ -2,7 +2,7 @@
 // request bodies on the wire and the received messages at the two beans. Most rows
 // are written for Chinese chess and run for both games (international chess: id
 // and operation plus 10000, the receiving operation named with IChs/IC).
-#include "KQChessRecorder.h"
+#include "support/KQChessRecorder.h"
 #include "KQWireTestUtil.h"
 #include "protocol/CKQGONETTransActionRoot.h"
 
@@ -116,9 +116,9 @@ TEST_F(ChessActions, RangesChooseTheTable)
     EXPECT_EQ(root.get_CCHSRecTrsBean(1, 30004), nullptr);
     EXPECT_NE(root.get_ICHSRecTrsBean(1, 30004), nullptr);
     EXPECT_EQ(root.get_ICHSRecTrsBean(1, 20004), nullptr);
-    EXPECT_NE(root.get_CCHSSendTrsBean(20001), nullptr);
-    EXPECT_EQ(root.get_CCHSSendTrsBean(30001), nullptr);
-    EXPECT_NE(root.get_ICHSSendTrsBean(30208), nullptr);
+    EXPECT_NE(root.get_CCHSSendTrsBean(KQTrs::TKQGONTAct_CChsGameApply), nullptr);
+    EXPECT_EQ(root.get_CCHSSendTrsBean(KQTrs::TKQGONTAct_IChsGameApply), nullptr);
+    EXPECT_NE(root.get_ICHSSendTrsBean(KQTrs::TSAct_ZRCtGmRuleEq_IC), nullptr);
     EXPECT_EQ(root.get_RecTrsBean(1, 20004), nullptr);
     const struct
     {
@@ -147,30 +147,6 @@ TEST_F(ChessActions, RangesChooseTheTable)
     EXPECT_EQ(Root::sendRowName(30028 - IC_OFS), nullptr);
 }
 
-// Every class a chess row names is built; a receive row's class reads what it gets
-// and a send row's class sends something.
-TEST_F(ChessActions, EveryRowHasItsAction)
-{
-    const std::pair<const TKQRecvRow*, size_t> recv[] = {{KQ_RECV_ROWS_CCHS, KQ_RECV_ROWS_CCHS_COUNT},
-                                                         {KQ_RECV_ROWS_ICHS, KQ_RECV_ROWS_ICHS_COUNT}};
-    for (const auto& [rows, n] : recv) {
-        for (size_t i = 0; i < n; ++i) {
-            const TKQActionEntry* e = KQ_FindAction(rows[i].actionName);
-            ASSERT_NE(e, nullptr) << rows[i].actionName;
-            EXPECT_NE(e->receive, nullptr) << rows[i].actionName;
-        }
-    }
-    const std::pair<const TKQSendRow*, size_t> send[] = {{KQ_SEND_ROWS_CCHS, KQ_SEND_ROWS_CCHS_COUNT},
-                                                         {KQ_SEND_ROWS_ICHS, KQ_SEND_ROWS_ICHS_COUNT}};
-    for (const auto& [rows, n] : send) {
-        for (size_t i = 0; i < n; ++i) {
-            const TKQActionEntry* e = KQ_FindAction(rows[i].actionName);
-            ASSERT_NE(e, nullptr) << rows[i].actionName;
-            EXPECT_NE(e->send.form, TKQSendForm::None) << rows[i].actionName;
-        }
-    }
-}
-
 // ---- Requests ------------------------------------------------------------------
 
 struct SendCase
@@ -193,7 +169,8 @@ protected:
             forGames(c.twin, [&](qint32 ofs) {
                 rec.sent.clear();
                 const qint32 id = c.id + ofs;
-                EXPECT_EQ(root.do_SendTrs(id, c.params), c.result) << id << " " << c.params.join(u',').toStdString();
+                EXPECT_EQ(root.do_SendTrs(KQTrs(id), c.params), c.result)
+                    << id << " " << c.params.join(u',').toStdString();
                 if (c.body)
                     EXPECT_EQ(rec.sent, QList<QByteArray>{frameOf(c.type, c.op + ofs, c.body)}) << id;
                 else
@@ -484,8 +461,8 @@ TEST_F(ChessRequests, ContestGames)
 // Two requests byte for byte: a nested body, and a reply-typed one of international chess.
 TEST_F(ChessRequests, LiteralFrames)
 {
-    EXPECT_EQ(root.do_SendTrs(20057, {"17", "A", "3", "4"}), TKQSendResult::Sent);
-    EXPECT_EQ(root.do_SendTrs(30011, {"0", "17"}), TKQSendResult::Sent);
+    EXPECT_EQ(root.do_SendTrs(KQTrs::TSAct_CCHSFPAddMark, {"17", "A", "3", "4"}), TKQSendResult::Sent);
+    EXPECT_EQ(root.do_SendTrs(KQTrs::TKQAct_IChsGmCstResult, {"0", "17"}), TKQSendResult::Sent);
     EXPECT_EQ(rec.sent, (QList<QByteArray>{
                             hexBytes("0000004C 30 00000047 02 00000004 00000000 30 00000009 02 00000004 00004F29"
                                      " 30 00000026 02 00000004 00000011 30 00000018 04 00000001 41"
@@ -912,10 +889,7 @@ TEST_F(ChessReceptions, ContestGames)
 TEST(ChessActionsAlone, NoBeanNoCall)
 {
     TKQChessRecorder rec;
-    TKQTrsReceivers r = rec.receivers();
-    r.cchs = nullptr;
-    r.ichs = nullptr;
-    const Root root{r};
+    const Root root{rec.TKQTrsRecorder::receivers()};
     TKQGONETSERMessage m(TKQGONETSERMessage::make(1, 20004, vS("u1"))->create_NETMessage());
     root.do_ReceiveTrs(m);
     TKQGONETSERMessage n(TKQGONETSERMessage::make(1, 30202, sq(head(17)))->create_NETMessage());

@@ -1,5 +1,5 @@
 // Score-contest, statistics and personal-league actions.
-#include "KQCommunityRecorder.h"
+#include "KQRecordedActions.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Contest-game actions: flow and Go play; requests, receptions and dropped bodies.
-#include "KQContestRecorder.h"
+#include "KQRecordedActions.h"
 
 namespace {
 
@@ -17,18 +17,6 @@ std::unique_ptr<TKQGONETSERSequenceObject> roomState(TKQSERObjectPtr stones, TKQ
     return s;
 }
 const QString kRoomHead = "9,c1,g1,u1,Ann,5,1500,u2,Bob,4,1400,1,0,1,600,580,3,2,0,1,0,1,2,1,0,,0,600,0,30,3";
-
-TEST_F(ContestGameActions, EveryClassIsBuilt)
-{
-    for (const char* name : {"TSAct_ZRCtGmJdgRst",         "TSAct_ZRCtGmReady",         "TSAct_ZRCtGmGusFst",
-                             "TSAct_ZRCtGmStart",          "TSAct_ZRCtGmCmNotSt",       "TSAct_ZRCtGmCmRm_GO",
-                             "TSAct_ZRCtGmGoStn_GO",       "TSAct_ZRCtGmAppClac_Go",    "TSAct_ZRCtGmRspClac_Go",
-                             "TSAct_ZRCtGmClDead_Go",      "TSAct_ZRCtGmClDbLive_Go",   "TSAct_ZRCtGmClOver_Go",
-                             "TSAct_ZRCtGmClResult_Go",    "TSAct_ZRCtGmAgreeClRst_Go", "TSAct_ZRCtGmContinue_Go",
-                             "TSAct_ZRCtGmSurnd_Go",       "TSAct_ZRCtGmTmOFlow_Go",    "TSAct_ZRCtGmOver_Go",
-                             "TSAct_ZRCtGmDsNetCmBack_Go", "TSAct_ZRCtGmAppStdOff_Go",  "TSAct_ZRCtGmAgreStdOff_Go"})
-        EXPECT_NE(KQ_FindAction(name), nullptr) << name;
-}
 
 TEST_F(ContestGameActions, Requests)
 {

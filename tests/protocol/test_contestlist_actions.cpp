@@ -1,6 +1,6 @@
 // Contest user, result and registration list actions: requests, receptions and
 // dropped bodies.
-#include "KQContestRecorder.h"
+#include "KQRecordedActions.h"
 
 namespace {
 
@@ -25,14 +25,6 @@ TKQSERObjectPtr leaguePairing()
 {
     return seqOf(wStr("g1"), wStr("u1"), wStr("Ann"), wInt(12), wInt(3), wStr("u2"), wStr("Bob"), wInt(13), wInt(1),
                  wBool(true), wInt(1), wInt(0), wStr(""), wStr(""));
-}
-
-TEST_F(ContestListActions, EveryClassIsBuilt)
-{
-    for (const char* name :
-         {"TSAct_ZRCntPSJSUsLst", "TSAct_ZRCntPSJSRstLst", "TSAct_ZRCntGRPJSRstLst", "TSAct_ZRCntPSJSUpdAt",
-          "TSAct_ZRCntGRPJSUpdAt", "TSAct_JSPSLastGmOverChpIf", "TSAct_GrpScrRgsIF"})
-        EXPECT_NE(KQ_FindAction(name), nullptr) << name;
 }
 
 TEST_F(ContestListActions, Requests)

@@ -1,6 +1,6 @@
 // Custom-contest actions and the converters of custom contests: requests, receptions
 // and dropped bodies.
-#include "KQContestRecorder.h"
+#include "KQRecordedActions.h"
 #include "protocol/CKQTrsContestConverters.h"
 
 namespace {
@@ -54,23 +54,6 @@ std::unique_ptr<TKQGONETSERSequenceObject> fullContest(const char* fund, bool wi
     if (withRows)
         s->append(seqOf(seqOf(seqOf(wStr("a"), wStr("b")), seqOf(wStr("c")))));
     return s;
-}
-
-TEST_F(CustomContestActions, EveryClassIsBuilt)
-{
-    for (const char* name :
-         {"TSAct_CmC_AppCrt",       "TSAct_CmCErr_AppCrt",    "TSAct_CmC_ApClrIf",       "TSAct_CmCErr_ApClrIf",
-          "TSAct_CmC_OwnOpe",       "TSAct_CmCErr_OwnOpe",    "TSAct_CmC_RgsUsUpd",      "TSAct_CmCErr_RgsUsUpd",
-          "TSAct_CmC_RgsUsMove",    "TSAct_CmCErr_RgsUsMove", "TSAct_CmC_AppRgs",        "TSAct_CmCErr_AppRgs",
-          "TSAct_CmC_AddIvt",       "TSAct_CmCErr_AddIvt",    "TSAct_CmC_OwnUpdIvt",     "TSAct_CmCErr_OwnUpdIvt",
-          "TSAct_CmC_MngVdCt",      "TSAct_CmCErr_MngVdCt",   "TSAct_CmC_MngRmDel",      "TSAct_CmC_CsCrtVtb",
-          "TSAct_CmCErr_CsCrtVtb",  "TSAct_CmC_VtbOpe",       "TSAct_CmCErr_VtbOpe",     "TSAct_CmC_StgIfUpd",
-          "TSAct_CmCErr_StgIfUpd",  "TSAct_CmC_GmTmUpd",      "TSAct_CmCErr_GmTmUpd",    "TSAct_CmC_HsNewGm",
-          "TSAct_CmC_GmRmDel",      "TSAct_CmC_GdbNmOver",    "TSAct_CmCErr_GdbNmOver",  "TSAct_CmC_MngPreDel",
-          "TSAct_CmCErr_MngPreDel", "TSAct_CmC_MngDestroy",   "TSAct_CmCErr_MngDestroy", "TSAct_CmC_CsToNextRnd",
-          "TSAct_CmC_MngURgsOpe",   "TSAct_CmC_MngURgs",      "TSAct_CmC_PGmRdyOrNt",    "TSAct_CmC_PGmActvOrNt",
-          "TSAct_CmC_PlgUsStChg"})
-        EXPECT_NE(KQ_FindAction(name), nullptr) << name;
 }
 
 TEST_F(CustomContestActions, Requests)

@@ -1,5 +1,5 @@
 // The dispatcher's tables, routing rules and the login, heartbeat and connection actions.
-#include "KQTrsRecorder.h"
+#include "support/KQTrsRecorder.h"
 #include "KQWireTestUtil.h"
 #include "protocol/CKQGONETTransActionRoot.h"
 #include "protocol/CKQGONTActLogin.h"
@@ -90,22 +90,25 @@ TEST(DispatchTables, SendRouting)
         EXPECT_EQ(nameOrNone(Root::sendRowName(c.id)), nameOrNone(c.cls)) << c.id;
 }
 
-TEST(DispatchTables, EveryBuiltActionHasItsRows)
+// The named transaction ids are those of the send rows, each routed to the class of its name.
+TEST(DispatchTables, NamedIdsAreTheSendRows)
 {
-    // The login family's classes, each named by at least one row of the Go and general table.
-    for (const char* name :
-         {"TKQGONTAct_Login", "TSAct_SPUSIF", "TSAct_UsCptId", "TSAct_USCMD", "TKQNMACT_NMHeartBeat",
-          "TKQNMACT_NMHeartBeatLost", "TKQNMACT_GMHearBeat", "TKQNMACT_GMHearBeat_2", "TKQGONTAct_ErrorOpt",
-          "TSAct_RQSPUSIF", "TSAct_SPUSIFERR", "TSAct_LoginSussIfOver", "TKQGONTAct_UDPOK"}) {
-        ASSERT_NE(KQ_FindAction(name), nullptr) << name;
-        bool named = false;
-        for (size_t i = 0; i < KQ_RECV_ROWS_GO_COUNT; ++i)
-            named |= qstrcmp(KQ_RECV_ROWS_GO[i].actionName, name) == 0;
-        for (size_t i = 0; i < KQ_SEND_ROWS_GO_COUNT; ++i)
-            named |= qstrcmp(KQ_SEND_ROWS_GO[i].actionName, name) == 0;
-        EXPECT_TRUE(named) << name;
+    size_t rowIds = 0;
+    const std::pair<const TKQSendRow*, size_t> tables[] = {{KQ_SEND_ROWS_GO, KQ_SEND_ROWS_GO_COUNT},
+                                                           {KQ_SEND_ROWS_CCHS, KQ_SEND_ROWS_CCHS_COUNT},
+                                                           {KQ_SEND_ROWS_ICHS, KQ_SEND_ROWS_ICHS_COUNT}};
+    for (const auto& [rows, count] : tables) {
+        for (size_t i = 0; i < count; ++i)
+            rowIds += rows[i].trsId2 == KQ_NO_SECOND ? 1 : 2;
     }
-    EXPECT_EQ(KQ_FindAction("TSAct_NoSuchAction"), nullptr); // a name no row gives
+    EXPECT_EQ(std::size(KQ_TRS_ID_NAMES), rowIds);
+    for (const TKQTrsIdName& n : KQ_TRS_ID_NAMES) {
+        QByteArray cls(n.name);
+        if (cls.endsWith("_2") && !KQ_FindAction(cls.constData()))
+            cls.chop(2);
+        EXPECT_EQ(nameOrNone(Root::sendRowName(qint32(n.id))), QString::fromLatin1(cls)) << n.name;
+    }
+    EXPECT_EQ(Root::sendRowName(qint32(KQTrs::LogOut)), nullptr);
 }
 
 class DispatchLogin : public ::testing::Test
@@ -222,7 +225,7 @@ TEST_F(DispatchLogin, RequestsAndTheirBodies)
     };
     for (const SendCase& c : cases) {
         rec.sent.clear();
-        EXPECT_EQ(root.do_SendTrs(c.id, c.params), c.result) << c.name;
+        EXPECT_EQ(root.do_SendTrs(KQTrs(c.id), c.params), c.result) << c.name;
         if (c.frame.isEmpty())
             EXPECT_TRUE(rec.sent.isEmpty()) << c.name;
         else
@@ -232,11 +235,11 @@ TEST_F(DispatchLogin, RequestsAndTheirBodies)
 
 TEST_F(DispatchLogin, LogoutIsTheRequestWithoutParameters)
 {
-    EXPECT_EQ(root.do_SendTrs(1002), TKQSendResult::Sent);
+    EXPECT_EQ(root.do_SendTrs(KQTrs::LogOut), TKQSendResult::Sent);
     EXPECT_EQ(rec.sent, QList<QByteArray>{hexBytes("00000026 30 00000021 02 00000004 00000000 30 00000009 02 00000004"
                                                    " 00000002 05 00000000 05 00000000")});
     rec.sent.clear();
-    EXPECT_EQ(root.do_SendTrs(1001), TKQSendResult::NotSent);
+    EXPECT_EQ(root.do_SendTrs(KQTrs::TKQGONTAct_Login), TKQSendResult::NotSent);
     EXPECT_TRUE(rec.sent.isEmpty());
 }
 
@@ -245,12 +248,12 @@ TEST(DispatchActions, ActionObjectsOfTheTables)
     TKQTrsRecorder rec;
     const TKQTrsReceivers r = rec.receivers();
     Root root(r);
-    auto login = root.get_SendTrsBean(1001);
+    auto login = root.get_SendTrsBean(KQTrs::TKQGONTAct_Login);
     ASSERT_TRUE(login);
     EXPECT_EQ(login->do_SendTrs({"rured", "a", "b", "1", ""}), TKQSendResult::Sent);
     EXPECT_NE(root.get_RecTrsBean(1, 4529), nullptr);      // the first of its two rows
     EXPECT_EQ(root.get_CCHSRecTrsBean(1, 29999), nullptr); // no row
-    EXPECT_EQ(root.get_SendTrsBean(55), nullptr);
+    EXPECT_EQ(root.get_SendTrsBean(KQTrs(55)), nullptr);
     auto udp = root.get_RecTrsBean(2, 109);
     ASSERT_TRUE(udp);
     EXPECT_EQ(udp->do_ReceiveTrs(TKQGONETSERMessage()), 0);
@@ -261,9 +264,57 @@ TEST(DispatchActions, NoReceiverMeansNothingIsCalledOrSent)
 {
     const TKQTrsReceivers none;
     Root root(none);
-    EXPECT_EQ(root.do_SendTrs(1951, {}), TKQSendResult::NotSent);
+    EXPECT_EQ(root.do_SendTrs(KQTrs::TKQNMACT_NMHeartBeat, {}), TKQSendResult::NotSent);
     TKQGONETSERMessage m(TKQGONETSERMessage::make(1, 1, seqOf(wInt(0), wInt(0), wInt(0)))->create_NETMessage());
     root.do_ReceiveTrs(m); // no crash, nothing to call
 }
 
 } // namespace
+
+// The parameter count a layout takes is written in the layout itself.
+TEST(SendLayout, CountRuleOfTheLayoutText)
+{
+    struct Case
+    {
+        const char* layout;
+        qsizetype count;
+        bool takes;
+    };
+    const Case cases[] = {
+        {"[I0 S1]", 2, true},       {"[I0 S1]", 1, false},        {"[I0 S1]", 3, false},
+        {"[I0 S1] ...", 2, true},   {"[I0 S1] ...", 5, true},     {"[I0 S1] ...", 1, false},
+        {"S0 ...", 1, true},        {"S0 ...", 0, false},         {"[B0 [S1*]]", 1, true},
+        {"[B0 [S1*]]", 4, true},    {"[B0 [S1*]]", 0, false},     {"[I0 U I1 I2]", 3, true},
+        {"[I0 U I1 I2]", 4, false}, {"[I12 [I0 I11]]", 13, true}, {"[I12 [I0 I11]]", 12, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KQ_LayoutTakes(c.layout, c.count), c.takes) << c.layout << " with " << c.count;
+}
+
+// Each family goes to the receiver that implements it; a second receiver takes only
+// its own families.
+TEST(DispatchReceivers, EachFamilyGoesToItsReceiver)
+{
+    struct TMailOnly : TKQMainMailReceiver
+    {
+        QList<bool> deleted;
+        void dts_RecSysMail(const QList<KQZRSysMail_Info>&) override {}
+        void dts_RecDelMailIsOk(bool isok) override { deleted.append(isok); }
+        void dts_RecNewSysMail(const KQZRSysMail_Info&) override {}
+    };
+    TKQTrsRecorder main;
+    TMailOnly mail;
+    TKQTrsReceivers r;
+    r.set(&main).set(&mail);
+    EXPECT_EQ(r.main, &main);
+    EXPECT_EQ(r.get<TKQMainLoginReceiver>(), &main);
+    EXPECT_EQ(r.get<TKQMainMailReceiver>(), &mail);
+    EXPECT_EQ(r.get<TKQGnrlMailReceiver>(), nullptr);
+
+    const TKQGONETTransActionRoot root(r);
+    root.do_ReceiveTrs(TKQGONETSERMessage(
+        TKQGONETSERMessage::make(MSGTYPE_REPLY, 1503, std::make_unique<TKQGONETSERBooleanObject>(true))
+            ->create_NETMessage()));
+    EXPECT_EQ(mail.deleted, QList<bool>{true});
+    EXPECT_TRUE(main.calls.isEmpty());
+}

@@ -1,6 +1,6 @@
 // Double-score contests and the user's contest state: requests, receptions and
 // dropped bodies; the converters of the contests of the service.
-#include "KQContestRecorder.h"
+#include "KQRecordedActions.h"
 #include "protocol/CKQTrsContestConverters.h"
 
 namespace {
@@ -16,16 +16,6 @@ std::unique_ptr<TKQGONETSERSequenceObject> game(const char* id)
 QString gameText(const char* id, const char* contest = "", qint32 round = 0)
 {
     return QString("<%1/101/u1/Ann/1500/86/12/u2/Bob/1400/1/0/1/2/1/B+3.5/%2/%3/>").arg(id, contest).arg(round);
-}
-
-TEST_F(DoubleScoreActions, EveryClassIsBuilt)
-{
-    for (const char* name :
-         {"TSAct_RgsDBScrCT", "TSAct_RgsDBScrCT_New", "TSAct_RgsDBScrCT_Err", "TSAct_RgsDBScrCTCnl",
-          "TSAct_RgsDBScrCTCnl_New", "TSAct_RgsDBScrCTCnl_Err", "TSAct_TNewDBScrCT", "TSAct_DBScrGmOver",
-          "TSAct_DBScrCtOver", "TSAct_ZRCntGrpScrAllOver", "TSAct_ZRCntAllIfUsLogin", "TSAct_ZRCntUsCtScrChg",
-          "TSAct_ZRCntUsJSCtScrChg", "TSAct_ZRDbScrIsAgree", "TSAct_ZRCntGrpScrIf", "TSAct_ZRCntGrpScrIf_Err"})
-        EXPECT_NE(KQ_FindAction(name), nullptr) << name;
 }
 
 TEST_F(DoubleScoreActions, Requests)

@@ -13,18 +13,6 @@ TKQSERObjectPtr arrangement(qint32 room, bool orbit = true)
 const QStringList kArrangeTexts{"7", "30", "60", "3", "10", "1", "19", "0", "2", "1", "7", "1"};
 const char* const kRule = "rule(30/60/3 10/1/19/0/2/T/7/1 pr0 rm0)";
 
-TEST(GoGameActions, EveryClassIsBuilt)
-{
-    expectBuiltWithRows(
-        {"TKQGONTAct_GameApply",     "TSAct_GmTpSel",          "TSAct_GmRdyOrCnl",       "TSAct_GmRdyAllCt",
-         "TsAct_NmGmRwdIf",          "TSAct_GmRmOvFwOther",    "TSAct_GmRmOvFwSelf",     "TKQGONTAct_CrtGameRoom",
-         "TKQGONTAct_GameArranger",  "TKQGONTAct_GameStart",   "TKQGONTAct_CRTGMRoom",   "TKQGONTAct_CRTGMRmChallanger",
-         "TKQGONTAct_PlayGoStone",   "TKQGONTAct_PlayPassOne", "TKQGONTAct_PlayRegret",  "TKQGONTAct_GMOverStdOff",
-         "TKQGONTAct_GMSurrender",   "TKQGONTAct_GMTimeFlow",  "TKQGONTAct_GMAPPCALC",   "TKQGONTAct_GMCALCDEAD",
-         "TKQGONTAct_GMCALCDBALIVE", "TKQGONTAct_GMCALCOVER",  "TKQGONTAct_GMCALResult", "TKQGONTAct_GMCALAgreeRst",
-         "TKQGONTAct_GMCONTINUE"});
-}
-
 TEST_F(KQGoActions, GameRequestRequests)
 {
     QStringList wordFalse = kArrangeTexts;

@@ -51,19 +51,6 @@ QByteArray audienceRoom(TKQSERObjectPtr marks, TKQSERObjectPtr result)
                      clockPair(3500, 3), clockPair(3400, 2), std::move(result));
 }
 
-TEST(GoBroadcastActions, EveryClassIsBuilt)
-{
-    expectBuiltWithRows({"TSAct_GOBocCrtRM",       "TSAct_GOBocChgStus",          "TSAct_GOBocMngGoStn",
-                         "TSAct_GOBocMngMark",     "TSAct_GOBocMngClrMark",       "TSAct_GOBocMngPres",
-                         "TSAct_GOBocMngPres5",    "TSAct_GOBocMngStart",         "TSAct_GOBocMngNext",
-                         "TSAct_GOBocMngNext5",    "TSAct_GOBocMngEnd",           "TSAct_GOBocMngJump",
-                         "TSAct_GOBocVryDgm",      "TSAct_GOBocMngPauseBocExtRm", "TSAct_GOBocMngOverBocExtRm",
-                         "TSAct_GOBocNmUserExtRm", "TSAct_GOTsBocNmUserExtRm",    "TSAct_GOBocUPDGMINFO",
-                         "TSAct_GOBocGMSTART",     "TSAct_GOBocGMGOSTN",          "TSAct_GOBocGMRegret",
-                         "TSAct_GOBocGMPassOne",   "TSAct_GOBocGMOver",           "TSAct_GOBocMngComAgain",
-                         "TSAct_GOBocCrtLkOnRm",   "TSAct_GOBocMngComAgainLkOn"});
-}
-
 TEST_F(KQGoActions, BroadcastRoomStates)
 {
     checkReceives({

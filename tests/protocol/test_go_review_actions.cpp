@@ -32,16 +32,6 @@ L stateCall(const char* name, const char* moves, const char* rest)
                  .arg(QLatin1String(name), QLatin1String(kRule), QLatin1String(moves), QLatin1String(rest))};
 }
 
-TEST(GoReviewActions, EveryClassIsBuilt)
-{
-    expectBuiltWithRows(
-        {"TKQGONTAct_FPANRMOWNERCANDIS", "TKQGONTAct_FPANDISCUSSBEGIN", "TKQGONTAct_FPANDISCUSSOVER",
-         "TKQGONTAct_FPANGOPRES", "TKQGONTAct_FPANGOPRES5", "TKQGONTAct_FPANGOSTART", "TKQGONTAct_FPANGONEXT",
-         "TKQGONTAct_FPANGONEXT5", "TKQGONTAct_FPANGOJUMP", "TKQGONTAct_FPANTOSTUDYPLAY", "TKQGONTAct_FPANTOSTUDYONLY",
-         "TKQGONTAct_FPANADDSTONE", "TKQGONTAct_FPANADDMARK", "TKQGONTAct_FPANCLRMARK", "TKQGONTAct_FPANTOSDPOWER",
-         "TKQGONTAct_FPANTORECPOWER", "TKQGONTAct_RCGMRMFuPanStudyOnly", "TKQGONTAct_RCGMRMFuPanStudyPlay"});
-}
-
 TEST_F(KQGoActions, ReviewRequests)
 {
     checkSends({

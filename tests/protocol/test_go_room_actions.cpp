@@ -16,43 +16,6 @@ TKQSERObjectPtr stones()
 }
 const QString kStones = "{1@3:3;2@3:15}";
 
-TEST(GoRoomActions, EveryClassIsBuilt)
-{
-    expectBuiltWithRows({"TKQGONTAct_RCGMRMRDY",
-                         "TKQGONTAct_RCGMRMBGN",
-                         "TKQGONTAct_RCGMRMOVER",
-                         "TKQGONTAct_RCGMRMArrange",
-                         "TKQGONTAct_LKONGoStone",
-                         "TKQGONTAct_LKONGoPass",
-                         "TKQGONTAct_LKONAppRegRet",
-                         "TKQGONTAct_LKONRespRegRet",
-                         "TKQGONTAct_LKONGMSurrend",
-                         "TKQGONTAct_LKONAppStdOff",
-                         "TKQGONTAct_LKONRespStdOff",
-                         "TKQGONTAct_LKONGMTimeFlow",
-                         "TKQGONTAct_LKONAPPCalc",
-                         "TKQGONTAct_LKONRespCalc",
-                         "TKQGONTAct_LKONStoneMarkDead",
-                         "TKQGONTAct_LKONCalcOver",
-                         "TKQGONTAct_LKONCalcResult",
-                         "TKQGONTAct_LKONCancelCalc",
-                         "TKQGONTAct_LKONStoneMarkDBAlive",
-                         "TKQGONTAct_USERCLNINFO",
-                         "TKQGONTAct_USERPOSINFO",
-                         "TKQGONTAct_USERADDFD",
-                         "TKQGONTAct_USERADDPS",
-                         "TKQGONTAct_USERDELFD",
-                         "TKQGONTAct_USERDELPS",
-                         "TKQGONTAct_USELFSETINFO",
-                         "TKQGONTAct_UPDTUSELFSETINFO",
-                         "TKQGONTAct_SOneDisConnect",
-                         "TKQGONTAct_DisConUserOverTime",
-                         "TKQGONTAct_DisConGmContinueSelf",
-                         "TKQGONTAct_DisConGmContinueOther",
-                         "TKQGONTAct_DisConGmFail",
-                         "TKQGONTAct_GMNotValid"});
-}
-
 TEST_F(KQGoActions, WatchRoomStates)
 {
     checkReceives({

@@ -5,40 +5,6 @@ namespace {
 
 using namespace kqgo;
 
-TEST(GoRoomMoreActions, EveryClassIsBuilt)
-{
-    expectBuiltWithRows({"TKQGONTAct_SGFLISTSINGLE",
-                         "TKQGONTAct_SGFINFOSINGLE",
-                         "TKQGONTAct_SGFLISTCLSRM",
-                         "TKQGONTAct_SGFINFOCLSRM",
-                         "TKQGONTAct_SrvSGFUNListInfo",
-                         "TKQGONTAct_SrvSGFUNINFO",
-                         "TKQGONTAct_SrvVidListInfo",
-                         "TKQGONTAct_SrvVidINFO",
-                         "TKQGONTAct_CrtVirGmRm",
-                         "TKQGONTAct_UpVirGmInfo",
-                         "TKQGONTAct_VirRmGmStart",
-                         "TKQGONTAct_VirGmGoStone",
-                         "TKQGONTAct_VirGmRegret",
-                         "TKQGONTAct_VirGmPassOne",
-                         "TKQGONTAct_VirGmMidInfo",
-                         "TKQGONTAct_VirRmGmOver",
-                         "TKQAct_VRSVQP",
-                         "TKQAct_EXTVRMTRM",
-                         "TKQAct_EXTVRDELRM",
-                         "TKQAct_VRAUTHBOC",
-                         "TKQGONTAct_ComInVirGmRm",
-                         "TKQGONTAct_RMREGMBWTRS",
-                         "TKQGONTAct_CHREGMBWTRS",
-                         "TKQGONTAct_RMREGMSAME",
-                         "TKQGONTAct_CHREGMSAME",
-                         "TKQGONTAct_RMREGMWITHYD",
-                         "TKQGONTAct_CHREGMWITHYD",
-                         "TKQGONTAct_CHREGMRSP",
-                         "TKQGONTAct_REGAMENOYD",
-                         "TKQGONTAct_REGAMEYD"});
-}
-
 TKQSERObjectPtr sgfRecord(const char* id)
 {
     return Q(S(id), S("2026-12-01"), S("w1"), S("Wt"), I(20), S("b1"), S("Bk"), I(21), I(10), I(0), S("B+R"), I(120),

@@ -1,5 +1,5 @@
 // User-group and group-fund actions: requests, receptions and dropped bodies.
-#include "KQCommunityRecorder.h"
+#include "KQRecordedActions.h"
 
 namespace {
 

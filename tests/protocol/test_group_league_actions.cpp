@@ -1,5 +1,5 @@
 // Group-league and group contest entry actions.
-#include "KQCommunityRecorder.h"
+#include "KQRecordedActions.h"
 
 namespace {
 

@@ -16,13 +16,6 @@ TKQSERObjectPtr room(qint32 num, const char* msg = "")
     return Q(I(num), I(2), I(1), I(0), S("Bk"), S("20"), I(0), S("Wt"), S("21"), I(0), I(1), S(msg));
 }
 
-TEST(HallActions, EveryClassIsBuilt)
-{
-    expectBuiltWithRows({"TKQGONTAct_RoomAllList", "TKQGONTAct_UserList", "TKQGONTAct_UpdateRoom", "TKQGONTAct_DelRoom",
-                         "TKQGONTAct_RMEnterRM", "TKQGONTAct_RMEXITRM", "TKQGONTAct_STRCHATMSG",
-                         "TKQGONTAct_PRECHATMSG", "TKQGONTAct_SmcDgm"});
-}
-
 TEST_F(KQGoActions, HallRequests)
 {
     checkSends({

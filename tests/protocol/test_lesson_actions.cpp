@@ -20,19 +20,6 @@ TKQSERObjectPtr users()
 const QString kStones = "{1@3:3;2@16:3}";
 const QString kMarks = "{A@4:5/0}";
 
-TEST(LessonActions, EveryClassIsBuilt)
-{
-    expectBuiltWithRows(
-        {"TKQGONTAct_SCLCRTRoom", "TKQGONTAct_SCLGOSTONE",  "TKQGONTAct_SCLGOMARK",    "TKQGONTAct_SCLCLRMARK",
-         "TKQGONTAct_SCLGOBACK",  "TKQGONTAct_SCLGOBACK5",  "TKQGONTAct_SCLGOTOBEGIN", "TKQGONTAct_SCLGONEXT",
-         "TKQGONTAct_SCLGONEXT5", "TKQGONTAct_SCLGOJUMP",   "TKQGONTAct_SCLRESIZE",    "TKQGONTAct_SCLLOADSGF",
-         "TKQGONTAct_SCLBGSTUDY", "TKQGONTAct_SCLENDSTUDY", "TKQGONTAct_SCLCLRSGF",    "TKQGONTAct_SCLUSERCM",
-         "TKQGONTAct_SCLCMSLA",   "TKQGONTAct_SCLCMSLB",    "TKQGONTAct_SCLCMSLC",     "TKQGONTAct_SCLCMSLD",
-         "TsAct_SclLkCRm",        "TsAct_SclDsNBk",         "TSAct_SCL_MicUserSel",    "TSAct_SCL_UsRtnMic",
-         "TSAct_SCL_OnOffDgm",    "TSAct_SCL_OnOffHnd",     "TSAct_SCL_UsDoHnd",       "TSAct_SCL_SclDsNet",
-         "TSAct_SCL_WorkOff",     "TSAct_ChgSdTp",          "TSAct_SdRcSound"});
-}
-
 TEST_F(KQGoActions, LessonRequests)
 {
     checkSends({

@@ -1,5 +1,5 @@
 // Lottery and reward room actions: requests, receptions and dropped bodies.
-#include "KQContestRecorder.h"
+#include "KQRecordedActions.h"
 
 namespace {
 
@@ -8,15 +8,6 @@ using LotteryActions = KQContestActions;
 TKQSERObjectPtr stones(qint32 type, const char* count)
 {
     return seqOf(wInt(type), wStr(count));
-}
-
-TEST_F(LotteryActions, EveryClassIsBuilt)
-{
-    for (const char* name :
-         {"TSAct_CmInLottRm", "TSAct_BuyLottery", "TSAct_BuyLottery_Err", "TSAct_LottRmChg", "TSAct_LottUsRst",
-          "TSAct_LottResult", "TSAct_LottRmDel", "TSAct_CmInRwdRm", "TSAct_OpenRwdBox", "TSAct_OpenRwdBox_Err",
-          "TSAct_RwdRmChg", "TSAct_RwdRmDel", "TSAct_RwdRmNew", "TSAct_RWOVTMCT"})
-        EXPECT_NE(KQ_FindAction(name), nullptr) << name;
 }
 
 TEST_F(LotteryActions, Requests)

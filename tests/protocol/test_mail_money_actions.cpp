@@ -1,5 +1,5 @@
 // Mail, money and bet actions: requests, receptions and dropped bodies.
-#include "KQCommunityRecorder.h"
+#include "KQRecordedActions.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The receive queue: reassembly, progress, broken streams, re-entrancy, reset;
 // and the whole road over loopback TCP against the fake game server.
-#include "KQTrsRecorder.h"
+#include "support/KQTrsRecorder.h"
 #include "KQWireTestUtil.h"
 #include "protocol/CKQGONETTransActionRoot.h"
 #include "protocol/CKQNetMsgQueue.h"
@@ -186,7 +186,7 @@ protected:
 TEST_F(Loopback, LoginRequestAndReply)
 {
     server.queueReply(TKQFakeGameServer::frame(1, 1, seqOf(wInt(3006), wInt(600), wInt(0))));
-    EXPECT_EQ(client.root.do_SendTrs(1001, {"alias", "bob", "pw", "1", "HD1"}), TKQSendResult::Sent);
+    EXPECT_EQ(client.root.do_SendTrs(KQTrs::TKQGONTAct_Login, {"alias", "bob", "pw", "1", "HD1"}), TKQSendResult::Sent);
     ASSERT_TRUE(server.waitForFrames(1));
     // type 0, head [I 1], body [S alias, S bob, S pw, B true, S HD1], attachment N
     EXPECT_EQ(server.receivedFrames()[0],
@@ -200,12 +200,12 @@ TEST_F(Loopback, LoginRequestAndReply)
 TEST_F(Loopback, HeartBeatsBothWays)
 {
     server.queueReply(TKQFakeGameServer::frame(0, 2103, wNull()));
-    client.root.do_SendTrs(1951, {});
+    client.root.do_SendTrs(KQTrs::TKQNMACT_NMHeartBeat, {});
     ASSERT_TRUE(server.waitForFrames(1));
     EXPECT_EQ(server.received()[0]->get_Head_Operation(), 2102);
     ASSERT_TRUE(waitCalls(1));
     EXPECT_EQ(client.calls, QStringList{"dts_RecServerHeartBeatInfo()"});
-    client.root.do_SendTrs(1952, {"ignored"});
+    client.root.do_SendTrs(KQTrs::TKQNMACT_NMHeartBeatLost, {"ignored"});
     ASSERT_TRUE(server.waitForFrames(2));
     const auto& lost = *server.received()[1];
     EXPECT_EQ(lost.get_Head_Operation(), 2104);
@@ -232,7 +232,7 @@ TEST_F(Loopback, MessageArrivingDuringANestedEventLoopWaitsForTheHandler)
     client.onSpUsRgsIf = [&] {
         // The handler shows a modal dialog; meanwhile the server answers a request.
         server.queueReply(TKQFakeGameServer::frame(1, 52, wInt(1)));
-        client.root.do_SendTrs(1951, {});
+        client.root.do_SendTrs(KQTrs::TKQNMACT_NMHeartBeat, {});
         EXPECT_TRUE(
             server.waitFor([&] { return client.socket.bytesAvailable() > 0 || client.queue.queuedCount() > 0; }));
         handledInside = client.calls.size() > 1;

@@ -20,13 +20,6 @@ TKQSERObjectPtr diagram(qint32 stdidx, const char* id)
     return Q(I(stdidx), S(id), S("qp"), S("mk"), S("nt"));
 }
 
-TEST(RelayedRecordActions, EveryClassIsBuilt)
-{
-    expectBuiltWithRows({"TSAct_GOVRGmQPList", "TSAct_GOBocQPList", "TSAct_GOVRGmQPInfo", "TSAct_GOQPPCVRGmQPInfo",
-                         "TSAct_GOQPPCBocQPInfo", "TSAct_GOQPPCZRmQPInfo", "TSAct_CrtNetBocRm", "TSAct_DelNetBocRm",
-                         "TSAct_EdtRmDsc", "TSAct_CmInNetBocRm"});
-}
-
 TEST_F(KQGoActions, RelayedRecordRequests)
 {
     checkSends({

@@ -8,14 +8,6 @@ using namespace kqgo;
 using L = QStringList;
 using enum TKQSendResult;
 
-TEST(ShortMsgActions, EveryClassIsBuilt)
-{
-    expectBuiltWithRows({"TKQGONTAct_SDSHORTMSG", "TKQGONTAct_RMOWNERTICKOFF", "TKQGONTAct_RMOWNERFORBITMSG",
-                         "TKQGONTAct_RMOWNERPERMITMSG", "TKQGONTAct_NTMNGTKUSRM", "TKQGONTAct_NTMNGTKUSPTFM",
-                         "TKQGONTAct_NTMNGFBTMSGUSPTFM", "TKQGONTAct_NTMNGJDGGMLOSS", "TKQGONTAct_USCALLNTMNG",
-                         "TSAct_MngSysMsg", "TSAct_SELFISCANMSG", "TSAct_MngRevkBCRM", "TSAct_MngOpeRst"});
-}
-
 TEST_F(KQGoActions, ShortMsgAndManagerRequests)
 {
     checkSends({

@@ -146,11 +146,36 @@ QString kqText(const QList<E>& list)
 }
 
 // The login family's recorder, extended by the Go bean and the operations of these families.
-class KQGoRecorder : public TKQTrsRecorder, public TKQGoTrsReceiver
+class KQGoRecorder : public TKQTrsRecorder,
+                     public TKQGnrlBroadcastReceiver,
+                     public TKQGnrlGoGameReceiver,
+                     public TKQGnrlHallReceiver,
+                     public TKQGnrlLessonReceiver,
+                     public TKQGnrlManagerReceiver,
+                     public TKQGnrlUserInfoReceiver,
+                     public TKQGoBroadcastReceiver,
+                     public TKQGoDisconnectReceiver,
+                     public TKQGoRelayedRecordsReceiver,
+                     public TKQGoReviewReceiver,
+                     public TKQGoRoomRecordsReceiver,
+                     public TKQGoVirtualGameReceiver,
+                     public TKQGoWatchReceiver,
+                     public TKQMainDisconnectReceiver,
+                     public TKQMainGoCountReceiver,
+                     public TKQMainGoGameReceiver,
+                     public TKQMainGoPlayReceiver,
+                     public TKQMainGoReviewReceiver,
+                     public TKQMainGoWatchReceiver,
+                     public TKQMainHallReceiver,
+                     public TKQMainLessonReceiver,
+                     public TKQMainReGameReceiver,
+                     public TKQMainRecordsReceiver,
+                     public TKQMainShortMsgReceiver,
+                     public TKQMainUserInfoReceiver
 {
 public:
     KQGoRecorder() { ownUserId = QStringLiteral("u1"); }
-    TKQTrsReceivers receivers() { return {this, this, this, nullptr, nullptr}; }
+    TKQTrsReceivers receivers() { return TKQTrsReceivers().set(this); }
 
     void dotrs_RecGMApply(const QString& userid) override { add("dotrs_RecGMApply", userid); }
     void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr) override

@@ -153,10 +153,18 @@ QString of(const QList<T>& v)
 
 } // namespace KQCtFmt
 
-class KQContestRecorder : public TKQTrsRecorder, public TKQGoTrsReceiver
+class KQContestRecorder : public TKQTrsRecorder,
+                          public TKQGnrlContestFlowReceiver,
+                          public TKQGnrlContestGameReceiver,
+                          public TKQGnrlContestListReceiver,
+                          public TKQGnrlCustomContestGameReceiver,
+                          public TKQGnrlCustomContestReceiver,
+                          public TKQGnrlDoubleScoreReceiver,
+                          public TKQGnrlLotteryReceiver,
+                          public TKQGoContestGameReceiver
 {
 public:
-    TKQTrsReceivers receivers() { return {this, this, this, nullptr, nullptr}; }
+    TKQTrsReceivers receivers() { return TKQTrsReceivers().set(this); }
 
     template <class... A>
     void put(const char* name, const A&... a)
@@ -424,11 +432,3 @@ public:
     }
     void dRec_UsRjtGm(qint32 r, const QString& c) override { put("dRec_UsRjtGm", r, c); }
 };
-
-// A reply addressed to this user (message type 1).
-inline QByteArray replyFrame(qint32 op, TKQSERObjectPtr body)
-{
-    return msgFrame(1, op, std::move(body));
-}
-
-using KQContestActions = KQRecordedActions<KQContestRecorder>;

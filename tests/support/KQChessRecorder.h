@@ -75,26 +75,32 @@ inline QString of(const TKQZerinSmcDgm& d)
         .arg(d.sdgm_stdidx)
         .arg(d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note);
 }
-#define KQ_CHS_TEXT_QP(Name, P, FS)                                                                                    \
-    inline QString of(const Name& e)                                                                                   \
-    {                                                                                                                  \
-        return QStringList{e.P##_id,       e.P##_dt,     e.P##_##FS##userid, e.P##_##FS##nick, of(e.P##_##FS##level),  \
-                           e.P##_bkuserid, e.P##_bknick, of(e.P##_bklevel),  of(e.P##_gmtype), e.P##_result}           \
-            .join(u' ');                                                                                               \
-    }
-#define KQ_CHS_TEXT_VR(Name, P, FS)                                                                                    \
-    inline QString of(const Name& e)                                                                                   \
-    {                                                                                                                  \
-        return QStringList{e.P##_id,     e.P##_dt,      e.P##_gmname, e.P##_##FS##name,  e.P##_##FS##level,            \
-                           e.P##_bkname, e.P##_bklevel, e.P##_result, of(e.P##_dgmcount)}                              \
-            .join(u' ');                                                                                               \
-    }
-KQ_CHS_TEXT_QP(KQCChsQPList_Info, cchsqp, rd)
-KQ_CHS_TEXT_QP(KQIChsQPList_Info, ichsqp, wt)
-KQ_CHS_TEXT_VR(KQCCVRGmQPList_Info, cchsqp, rd)
-KQ_CHS_TEXT_VR(KQICVRGmQPList_Info, ichsqp, wt)
-#undef KQ_CHS_TEXT_QP
-#undef KQ_CHS_TEXT_VR
+inline QString of(const KQCChsQPList_Info& e)
+{
+    return QStringList{e.cchsqp_id,          e.cchsqp_dt,       e.cchsqp_rduserid, e.cchsqp_rdnick,
+                       of(e.cchsqp_rdlevel), e.cchsqp_bkuserid, e.cchsqp_bknick,   of(e.cchsqp_bklevel),
+                       of(e.cchsqp_gmtype),  e.cchsqp_result}
+        .join(u' ');
+}
+inline QString of(const KQIChsQPList_Info& e)
+{
+    return QStringList{e.ichsqp_id,          e.ichsqp_dt,       e.ichsqp_wtuserid, e.ichsqp_wtnick,
+                       of(e.ichsqp_wtlevel), e.ichsqp_bkuserid, e.ichsqp_bknick,   of(e.ichsqp_bklevel),
+                       of(e.ichsqp_gmtype),  e.ichsqp_result}
+        .join(u' ');
+}
+inline QString of(const KQCCVRGmQPList_Info& e)
+{
+    return QStringList{e.cchsqp_id,     e.cchsqp_dt,      e.cchsqp_gmname, e.cchsqp_rdname,      e.cchsqp_rdlevel,
+                       e.cchsqp_bkname, e.cchsqp_bklevel, e.cchsqp_result, of(e.cchsqp_dgmcount)}
+        .join(u' ');
+}
+inline QString of(const KQICVRGmQPList_Info& e)
+{
+    return QStringList{e.ichsqp_id,     e.ichsqp_dt,      e.ichsqp_gmname, e.ichsqp_wtname,      e.ichsqp_wtlevel,
+                       e.ichsqp_bkname, e.ichsqp_bklevel, e.ichsqp_result, of(e.ichsqp_dgmcount)}
+        .join(u' ');
+}
 inline QString of(const KQCCSGFUN_Info& e)
 {
     return QStringList{e.qpun_id,          e.qpun_usid,     e.qpun_name,   e.qpun_tpid,   of(e.qpun_lktp),
@@ -149,16 +155,14 @@ class TKQCChsRecorder : public TKQChsBeanRecorder<TKQCChsTrsReceiver>
 {
 public:
     using TKQChsBeanRecorder::TKQChsBeanRecorder;
-    KQ_CHS_TWIN_RECEIVER_LIST(KQ_CHS_REC_OP, C, rd, red, Red)
-    KQ_CCHS_OWN_RECEIVER_LIST(KQ_CHS_REC_OP)
+    KQ_CCHS_RECEIVER_LIST(KQ_CHS_REC_OP)
 };
 
 class TKQIChsRecorder : public TKQChsBeanRecorder<TKQIChsTrsReceiver>
 {
 public:
     using TKQChsBeanRecorder::TKQChsBeanRecorder;
-    KQ_CHS_TWIN_RECEIVER_LIST(KQ_CHS_REC_OP, I, wt, white, White)
-    KQ_ICHS_OWN_RECEIVER_LIST(KQ_CHS_REC_OP)
+    KQ_ICHS_RECEIVER_LIST(KQ_CHS_REC_OP)
 };
 
 #undef KQ_CHS_REC_OP
@@ -174,8 +178,6 @@ public:
     TKQTrsReceivers receivers()
     {
         TKQTrsReceivers r = TKQTrsRecorder::receivers();
-        r.cchs = &cc;
-        r.ichs = &ic;
-        return r;
+        return r.set(&cc).set(&ic);
     }
 };

@@ -8,7 +8,7 @@
 #include <functional>
 #include <stdexcept>
 
-class TKQTrsRecorder : public TKQMainFormReceiver, public TKQGnrlTrsReceiver
+class TKQTrsRecorder : public TKQMainFormReceiver, public TKQMainLoginReceiver, public TKQGnrlLoginReceiver
 {
 public:
     QStringList calls;
@@ -17,7 +17,7 @@ public:
     bool throwOnUdpOk = false;
     std::function<void()> onSpUsRgsIf; // runs inside dts_Rec_SpUsRgsIf
 
-    TKQTrsReceivers receivers() { return {this, this, nullptr, nullptr, nullptr}; }
+    TKQTrsReceivers receivers() { return TKQTrsReceivers().set(this); }
 
     void net_SendMsg(const QByteArray& Buf, qint32 Count) override { sent.append(Buf.left(Count)); }
     QString get_OwnUserId() const override { return ownUserId; }

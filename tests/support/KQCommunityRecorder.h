@@ -3,14 +3,10 @@
 #pragma once
 
 #include "KQTrsRecorder.h"
-#include "KQWireTestUtil.h"
-#include "protocol/CKQGONETTransActionRoot.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQUsGrpInfo.h"
 #include "protocol/CKQZRContestInfo.h"
 #include "protocol/CKQUsMailInfo.h"
-
-#include <gtest/gtest.h>
 
 namespace KQFmt {
 
@@ -170,9 +166,19 @@ QString of(const QList<T>& v)
 
 } // namespace KQFmt
 
-class KQCommunityRecorder : public TKQTrsRecorder
+class KQCommunityRecorder : public TKQTrsRecorder,
+                            public TKQGnrlContestGameReceiver,
+                            public TKQGnrlGroupLeagueReceiver,
+                            public TKQGnrlGroupMoneyReceiver,
+                            public TKQGnrlGroupReceiver,
+                            public TKQGnrlLeagueReceiver,
+                            public TKQGnrlMailReceiver,
+                            public TKQGnrlScoreContestReceiver,
+                            public TKQMainMailReceiver,
+                            public TKQMainMoneyReceiver
 {
 public:
+    TKQTrsReceivers receivers() { return TKQTrsReceivers().set(this); }
     template <class... A>
     void put(const char* name, const A&... a)
     {
@@ -486,59 +492,3 @@ public:
     }
     void dRec_GrpCnt_AppUsVtpError(qint32 e) override { put("dRec_GrpCnt_AppUsVtpError", e); }
 };
-
-// A received case: the frame and the one call it makes (empty: none).
-struct KQRecvCase
-{
-    const char* name;
-    QByteArray frame;
-    QString call;
-};
-// A request case: transaction id, parameters and the frame sent (empty: nothing).
-struct KQSendCase
-{
-    const char* name;
-    qint32 id;
-    QStringList params;
-    QByteArray frame;
-};
-
-inline QByteArray msgFrame(qint32 type, qint32 op, TKQSERObjectPtr body)
-{
-    return TKQGONETSERMessage::make(type, op, std::move(body))->create_NETMessage();
-}
-inline QByteArray reqFrame(qint32 op, TKQSERObjectPtr body)
-{
-    return msgFrame(0, op, std::move(body));
-}
-
-// Runs received and request cases through the dispatcher, calls recorded by R.
-template <class R>
-class KQRecordedActions : public ::testing::Test
-{
-protected:
-    R rec;
-    TKQTrsReceivers receivers = rec.receivers();
-    TKQGONETTransActionRoot root{receivers};
-
-    void checkReceived(const std::vector<KQRecvCase>& cases)
-    {
-        for (const KQRecvCase& c : cases) {
-            rec.calls.clear();
-            TKQGONETSERMessage m(c.frame);
-            ASSERT_TRUE(m.isDecoded()) << c.name;
-            root.do_ReceiveTrs(m);
-            EXPECT_EQ(rec.calls.join(u'\n').toStdString(), c.call.toStdString()) << c.name;
-        }
-    }
-    void checkSent(const std::vector<KQSendCase>& cases)
-    {
-        for (const KQSendCase& c : cases) {
-            rec.sent.clear();
-            root.do_SendTrs(c.id, c.params);
-            const QByteArray sent = rec.sent.isEmpty() ? QByteArray() : rec.sent.join('|');
-            EXPECT_EQ(sent.toHex(' ').toStdString(), c.frame.toHex(' ').toStdString()) << c.name;
-        }
-    }
-};
-using KQCommunityActions = KQRecordedActions<KQCommunityRecorder>;
