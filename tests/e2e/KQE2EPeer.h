@@ -3,7 +3,7 @@
 // every call. Requests go through the dispatcher as the client sends them.
 #pragma once
 
-#include "protocol/KQGoRecorder.h"
+#include "support/KQGoRecorder.h"
 #include "protocol/CKQGONETFrameCutter.h"
 #include "protocol/CKQGONETTransActionRoot.h"
 

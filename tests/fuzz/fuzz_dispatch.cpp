@@ -4,9 +4,9 @@
 #include "KQFuzz.h"
 #include "protocol/CKQGONETSERMessage.h"
 #include "protocol/CKQGONETTransActionRoot.h"
-#include "protocol/KQChessRecorder.h"
-#include "protocol/KQContestRecorder.h"
-#include "protocol/KQGoRecorder.h"
+#include "support/KQChessRecorder.h"
+#include "support/KQContestRecorder.h"
+#include "support/KQGoRecorder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
