@@ -51,7 +51,7 @@ constexpr int kRightToolsWidth = 104;
 
 // The general bean's receiving half as far as the main window needs it: the end of
 // the login data.
-class TKQShellGnrlReceiver : public TKQGnrlTrsReceiver
+class TKQShellGnrlReceiver : public TKQGnrlLoginReceiver
 {
 public:
     explicit TKQShellGnrlReceiver(TZRMForm& form) : m_form(form) {}
@@ -246,12 +246,13 @@ bool TZRMForm::create()
         guarded("chat ban countdown", [this] {
             if (--fbtmsg_dwct < 0) {
                 Tm_ChkPmtMsg->stop();
-                m_dispatcher->do_SendTrs(2206, {get_OwnUserId()});
+                m_dispatcher->do_SendTrs(KQTrs::TSAct_SELFISCANMSG, {get_OwnUserId()});
             }
         });
     });
     connect(Tm_FulTmRwd, &QTimer::timeout, this, [this] {
-        guarded("online time", [this] { m_dispatcher->do_SendTrs(1845, {QString::number(++Self_FullTmCt)}); });
+        guarded("online time",
+                [this] { m_dispatcher->do_SendTrs(KQTrs::TSAct_RWOVTMCT, {QString::number(++Self_FullTmCt)}); });
     });
     connect(Timer_RwdRm_DwCt, &QTimer::timeout, this, [this] {
         if (EntRwdRm_DwCt < 0)
@@ -382,7 +383,7 @@ void TZRMForm::buildControls()
         SBtn_CallManager->setEnabled(false);
         const qint32 rmid = get_NowPageRmNum();
         if (m_pages->currentIndex() > 1 && rmid >= 0)
-            m_dispatcher->do_SendTrs(2204, {QString::number(rmid), QStringLiteral("1")});
+            m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_USCALLNTMNG, {QString::number(rmid), QStringLiteral("1")});
     });
 
     root->addWidget(m_content, 1);
@@ -562,8 +563,7 @@ void TZRMForm::doIni_BaseRes()
     NetTrans_Util = std::make_unique<TKQNetMsgQueue>(*this);
     m_gnrl = std::make_unique<TKQShellGnrlReceiver>(*this);
     TKQTrsReceivers r;
-    r.main = this;
-    r.gnrl = m_gnrl.get();
+    r.set(this).set(m_gnrl.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
     FbdRm_EnterList.clear();
     FbdRm_ChatList.clear();
@@ -695,8 +695,8 @@ void TZRMForm::dotrs_Login()
     us_sys_hardid = hardid;
     const QString mark = m_frameLogin ? m_frameLogin->get_UsLoginActMark() : QStringLiteral("alias");
     const QString account = m_frameLogin ? m_frameLogin->usact_usact() : QString();
-    m_dispatcher->do_SendTrs(
-        1001, {mark, account, USER_INFO_->user_pwd, TKQGONETUtils::crt_SERBooleanStrPmt(true), us_sys_hardid});
+    m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_Login, {mark, account, USER_INFO_->user_pwd,
+                                                       TKQGONETUtils::crt_SERBooleanStrPmt(true), us_sys_hardid});
 }
 
 void TZRMForm::dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm)
@@ -761,7 +761,7 @@ void TZRMForm::dts_RecLoginSussOver()
 void TZRMForm::dotrs_LogOut()
 {
     if (Client_Socket->state() == QAbstractSocket::ConnectedState)
-        m_dispatcher->do_SendTrs(1002);
+        m_dispatcher->do_SendTrs(KQTrs::LogOut);
 }
 
 void TZRMForm::do_TransUsid_ToLogin()
@@ -832,7 +832,7 @@ void TZRMForm::dts_SdHeartBeatToServer()
 {
     // A heartbeat sent does not restart the no-answer watch: only what the server
     // sends does, so that a server that stops answering is noticed.
-    m_dispatcher->do_SendTrs(1951, {});
+    m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_NMHeartBeat, {});
 }
 
 void TZRMForm::dts_RecServerHeartBeatInfo()
@@ -860,12 +860,12 @@ void TZRMForm::onNoAnswer()
 
 void TZRMForm::dts_SdNMNetDisconnectSelf()
 {
-    m_dispatcher->do_SendTrs(1952, {});
+    m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_NMHeartBeatLost, {});
 }
 
 void TZRMForm::dts_SdHrtBeatWithGmPlay(qint32 rmid, qint32 bstime, qint32 secct)
 {
-    m_dispatcher->do_SendTrs(1953,
+    m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_GMHearBeat_2,
                              {QString::number(rmid), get_OwnUserId(), QString::number(bstime), QString::number(secct)});
 }
 
@@ -1016,6 +1016,31 @@ void TZRMForm::update_OwnUserInfo(const TKQGoUserInfo& usinfo)
     USER_INFO_->update_User(&usinfo);
 }
 
+void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
+{
+    qInfo("hall: user %s entered room %d (no hall frame yet)", qUtf8Printable(usid), roomid);
+}
+
+void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
+{
+    qInfo("hall: user %s left room %d (no hall frame yet)", qUtf8Printable(usid), roomid);
+}
+
+void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString&, const QString&)
+{
+    qInfo("hall: chat in room %d (no hall frame yet)", roomid);
+}
+
+void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString&, qint32 msgid)
+{
+    qInfo("hall: phrase %d in room %d (no hall frame yet)", msgid, roomid);
+}
+
+void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm&)
+{
+    qInfo("hall: diagram for room %d (no hall frame yet)", rmid);
+}
+
 QString TZRMForm::get_OwnUserId() const
 {
     return USER_INFO_ ? USER_INFO_->user_id : QString();
@@ -1094,7 +1119,7 @@ void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
     if (!get_RoomFrame(rmid, &idx) || idx < 2)
         return;
     if (tellServer)
-        m_dispatcher->do_SendTrs(1400, {QString::number(rmid)});
+        m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid)});
     QWidget* tab = m_pages->widget(idx);
     m_pages->removeTab(idx);
     delete tab;

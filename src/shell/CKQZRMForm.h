@@ -82,6 +82,8 @@ private:
 
 class TZRMForm : public TZRMFormBase,
                  public TKQMainFormReceiver,
+                 public TKQMainLoginReceiver,
+                 public TKQMainHallReceiver,
                  public TKQNetMsgQueueOwner,
                  public TKQCoreServices,
                  public TKQRoomHost,
@@ -197,6 +199,8 @@ public:
     void net_SendMsg(const QByteArray& Buf, qint32 Count) override;
     void opt_Error(qint32 msghead, qint32 errorcode) override;
     void KQGlobExceptionHandler(const std::exception& EInstance, qint32 msghd) override;
+
+    // ---- TKQMainLoginReceiver ----
     void dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm) override;
     void dts_Rec_SpUsRgsIf(qint32 itmk) override;
     void dts_Rec_SpUsRgsIf_Err(qint32 errcode) override;
@@ -204,7 +208,16 @@ public:
     void dotrs_UDPOK() override;
     void dts_RecServerHeartBeatInfo() override;
     void dts_AbnormalDisConnect() override;
+
+    // ---- TKQMainHallReceiver ----
+    // The own record is kept here; the other hall messages go to the hall frame, which
+    // takes them once it is built (until then they are logged and left).
     void update_OwnUserInfo(const TKQGoUserInfo& usinfo) override;
+    void dotrs_UserEnterRoom(qint32 roomid, const QString& usid) override;
+    void dotrs_UserExitRoom(qint32 roomid, const QString& usid) override;
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override;
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
+    void dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo) override;
 
     // ---- TKQNetMsgQueueOwner ----
     void opt_netcommand(const TKQGONETSERMessage& msginfo) override;
@@ -325,7 +338,7 @@ private:
     std::unique_ptr<TKQHotKeySetting> KQHotKey_Obj;
     std::unique_ptr<TKQGoUserInfo> USER_INFO_;
     std::unique_ptr<TKQNetMsgQueue> NetTrans_Util;
-    std::unique_ptr<TKQGnrlTrsReceiver> m_gnrl;
+    std::unique_ptr<TKQGnrlLoginReceiver> m_gnrl;
     std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
     bool Is_BeRecHdId_ = false;
     QHostAddress m_udpServer;

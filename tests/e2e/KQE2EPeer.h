@@ -29,15 +29,16 @@ public:
     }
 
     // A request as the client sends it.
-    TKQSendResult request(qint32 id, const QStringList& params) { return root.do_SendTrs(id, params); }
+    TKQSendResult request(KQTrs id, const QStringList& params) { return root.do_SendTrs(id, params); }
     // The logout, sent without parameters.
-    void logout() { root.do_SendTrs(1002); }
+    void logout() { root.do_SendTrs(KQTrs::LogOut); }
     // Bytes written as they are, past the dispatcher.
     void sendRaw(const QByteArray& bytes) { socket.write(bytes); }
     // Logs in with the account given at construction; true when the login information is over.
     bool login(int ms = 3000)
     {
-        request(1001, {QStringLiteral("alias"), ownUserId, QStringLiteral("secret"), QStringLiteral("1"), QString()});
+        request(KQTrs::TKQGONTAct_Login,
+                {QStringLiteral("alias"), ownUserId, QStringLiteral("secret"), QStringLiteral("1"), QString()});
         return waitFor(QStringLiteral("dRec_Grl_LoginSussIfOver"), ms);
     }
 
@@ -79,7 +80,7 @@ private:
         }
     }
 
-    TKQTrsReceivers receiversOfPeer{this, this, this, nullptr, nullptr};
+    TKQTrsReceivers receiversOfPeer = receivers();
     TKQGONETTransActionRoot root{receiversOfPeer};
     TKQGONETFrameCutter cutter;
 };

@@ -74,9 +74,9 @@ TEST_F(LocalServer, LoginBringsTheOwnRecordSettingsHallListsAndTheEnd)
     EXPECT_TRUE(alice->callsStartingWith("opt_Error").isEmpty());
 
     // Heartbeat, machine id and the UDP keep-alive of the own id.
-    alice->request(1951, {});
+    alice->request(KQTrs::TKQNMACT_NMHeartBeat, {});
     EXPECT_TRUE(alice->waitFor("dts_RecServerHeartBeatInfo()"));
-    alice->request(1030, {QStringLiteral("machine")});
+    alice->request(KQTrs::TSAct_UsCptId, {QStringLiteral("machine")});
     EXPECT_TRUE(alice->waitFor("dRec_Grl_UsCmptId(1)"));
     QUdpSocket udp;
     udp.writeDatagram(QByteArray("nobody"), QHostAddress::LocalHost, server->udpPort());
@@ -133,15 +133,15 @@ TEST_F(LocalServer, TwoUsersMeetAndPlayAWholeGoGameWithAnOnlooker)
     ASSERT_TRUE(carol->login());
 
     // Hall chat goes out under the sender's own id, whatever id the line names.
-    alice->request(1402, {"-1", "carol", "hello"});
+    alice->request(KQTrs::TKQGONTAct_STRCHATMSG, {"-1", "carol", "hello"});
     EXPECT_TRUE(bob->waitFor("dotrs_ShowChatMsg(-1,alice,hello)")) << joined(bob->calls).toStdString();
 
     // Request, answer, game type: the server opens a play room for both.
-    alice->request(1003, {"bob"});
+    alice->request(KQTrs::TKQGONTAct_GameApply, {"bob"});
     ASSERT_TRUE(bob->waitFor("dotrs_RecGMApply(alice)"));
-    bob->request(1004, {"0", "alice"});
+    bob->request(KQTrs::TKQGONTAct_GameApply_2, {"0", "alice"});
     ASSERT_TRUE(alice->waitFor("dotrs_RecGMResponse(0,bob,F)"));
-    alice->request(1008, {"2", "bob"});
+    alice->request(KQTrs::TSAct_GmTpSel, {"2", "bob"});
     ASSERT_TRUE(alice->waitFor("dotrs_CrtGameRoom("));
     const QString opened = alice->callsStartingWith("dotrs_CrtGameRoom(").first();
     const QString rm = opened.section(u'(', 1).section(u',', 0, 0);
@@ -149,51 +149,51 @@ TEST_F(LocalServer, TwoUsersMeetAndPlayAWholeGoGameWithAnOnlooker)
     EXPECT_TRUE(bob->waitFor(opened));
 
     // The rule: proposal, acceptance, start.
-    alice->request(1006, {rm, "1800", "30", "3", "2", "1", "19", "0", "0", "1", "0", "1"});
+    alice->request(KQTrs::TKQGONTAct_GameArranger, {rm, "1800", "30", "3", "2", "1", "19", "0", "0", "1", "0", "1"});
     ASSERT_TRUE(bob->waitFor("dotrs_ShowGmReqDlg(" + rm + ","));
-    bob->request(1006, {"0", rm});
+    bob->request(KQTrs::TKQGONTAct_GameArranger, {"0", rm});
     ASSERT_TRUE(alice->waitFor("dotrs_GMPlayOK(" + rm + ")"));
-    alice->request(1007, {rm, "alice"});
+    alice->request(KQTrs::TKQGONTAct_GameStart, {rm, "alice"});
     ASSERT_TRUE(bob->waitFor("dotrs_GMBegin(" + rm + ",alice,T)"));
 
     // Carol looks on: she gets the game so far, the players see her come in.
-    carol->request(1410, {rm, ""});
+    carol->request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
     ASSERT_TRUE(carol->waitFor("dotrs_GoCrtLkOnGmRmSAT(" + rm + ","));
     EXPECT_TRUE(alice->waitFor("dotrs_UserEnterRoom(" + rm + ",carol)"));
 
     // Moves, a pass, an undo refused; the onlooker sees each.
-    alice->request(1100, {rm, "1", "3", "3", "1790", "3"});
+    alice->request(KQTrs::TKQGONTAct_PlayGoStone, {rm, "1", "3", "3", "1790", "3"});
     EXPECT_TRUE(bob->waitFor("dotrs_PlayGoStone(alice," + rm + ",3,3,1,1790,3)"));
     EXPECT_TRUE(carol->waitFor("net_LKONGoStone(" + rm + ",1790,3,3,3,1)"));
-    bob->request(1100, {rm, "2", "15", "15", "1780", "3"});
+    bob->request(KQTrs::TKQGONTAct_PlayGoStone, {rm, "2", "15", "15", "1780", "3"});
     EXPECT_TRUE(alice->waitFor("dotrs_PlayGoStone(bob," + rm + ",15,15,2,1780,3)"));
-    bob->request(1102, {rm});
+    bob->request(KQTrs::TKQGONTAct_PlayRegret, {rm});
     EXPECT_TRUE(alice->waitFor("dotrs_GMRegRequest(" + rm + ")"));
-    alice->request(1102, {rm, "0"});
+    alice->request(KQTrs::TKQGONTAct_PlayRegret, {rm, "0"});
     EXPECT_TRUE(bob->waitFor("dotrs_GMRegResponse(" + rm + ",F)"));
-    alice->request(1101, {rm, "1700", "3"});
+    alice->request(KQTrs::TKQGONTAct_PlayPassOne, {rm, "1700", "3"});
     EXPECT_TRUE(bob->waitFor("dotrs_PlayPassOne(alice," + rm + ",1700,3)"));
     EXPECT_TRUE(carol->waitFor("net_LKONGoPass(" + rm + ",alice,1700,3)"));
 
     // The onlooker cannot play for them.
-    carol->request(1100, {rm, "1", "9", "9", "100", "1"});
+    carol->request(KQTrs::TKQGONTAct_PlayGoStone, {rm, "1", "9", "9", "100", "1"});
     EXPECT_FALSE(alice->cameWithin("dotrs_PlayGoStone(carol", 200));
     EXPECT_TRUE(logHas("ignored: a game message for a room the sender does not play in"));
 
     // Counting, its result and the agreement end the game.
-    alice->request(1301, {rm});
+    alice->request(KQTrs::TKQGONTAct_GMAPPCALC, {rm});
     EXPECT_TRUE(bob->waitFor("dotrs_GMAPPCalcReq(" + rm + ")"));
-    bob->request(1301, {rm, "1"});
+    bob->request(KQTrs::TKQGONTAct_GMAPPCALC, {rm, "1"});
     EXPECT_TRUE(alice->waitFor("dotrs_GMAPPCalcRsp(" + rm + ",T)"));
-    alice->request(1303, {rm, "2", "15", "15"});
+    alice->request(KQTrs::TKQGONTAct_GMCALCDEAD, {rm, "2", "15", "15"});
     EXPECT_TRUE(bob->waitFor("dotrs_GMCalcDeadStone(" + rm + ",15,15,2)"));
     EXPECT_TRUE(carol->waitFor("net_LKONStoneMarkDead(" + rm + ",15,15,2)"));
-    alice->request(1304, {rm});
+    alice->request(KQTrs::TKQGONTAct_GMCALCOVER, {rm});
     EXPECT_TRUE(bob->waitFor("dotrs_GMCalOVERReq(" + rm + ")"));
-    alice->request(1305, {rm, "alice", "B+30"});
+    alice->request(KQTrs::TKQGONTAct_GMCALResult, {rm, "alice", "B+30"});
     EXPECT_TRUE(bob->waitFor("dotrs_GMCalResultReq(" + rm + ",alice,B+30)"));
     EXPECT_TRUE(carol->waitFor("net_LKONCalcResult(" + rm + ",alice,B+30)"));
-    bob->request(1306, {rm});
+    bob->request(KQTrs::TKQGONTAct_GMCALAgreeRst, {rm});
     EXPECT_TRUE(alice->waitFor("dotrs_GMCalAgreeRst(" + rm + ")"));
     EXPECT_EQ(server->hall().rooms.value(rm.toInt()).status, KQRoomStatus::Over);
     EXPECT_EQ(server->hall().rooms.value(rm.toInt()).winner, "alice");
@@ -201,16 +201,16 @@ TEST_F(LocalServer, TwoUsersMeetAndPlayAWholeGoGameWithAnOnlooker)
     // A late onlooker finds the finished game with its moves.
     auto dave = peer(QStringLiteral("dave"));
     ASSERT_TRUE(dave->login());
-    dave->request(1410, {rm, ""});
+    dave->request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
     ASSERT_TRUE(dave->waitFor("dotrs_GoCrtLkOnGmRmOVR(" + rm + ","));
     const QString over = dave->callsStartingWith("dotrs_GoCrtLkOnGmRmOVR(").first();
     EXPECT_TRUE(over.contains(",alice,B+30,{1@3:3;2@15:15;1@-1:-1}")) << over.toStdString();
 
     // Leaving: the others in the room see it; the room goes when the last one leaves.
-    carol->request(1400, {rm, "carol"});
+    carol->request(KQTrs::TKQGONTAct_RMEXITRM, {rm, "carol"});
     EXPECT_TRUE(alice->waitFor("dotrs_UserExitRoom(" + rm + ",carol)"));
     for (auto* p : {alice.get(), bob.get(), dave.get()})
-        p->request(1400, {rm, p->ownUserId});
+        p->request(KQTrs::TKQGONTAct_RMEXITRM, {rm, p->ownUserId});
     EXPECT_TRUE(carol->waitFor("dRec_Grl_RoomDestroy(" + rm + ")"));
 }
 
@@ -219,10 +219,10 @@ TEST_F(LocalServer, UserCardShowsWhereTheUserIs)
     start();
     auto alice = peer(QStringLiteral("alice"));
     ASSERT_TRUE(alice->login());
-    alice->request(1601, {"1004", "Brandt", "2"}); // by nickname, at the positions page
+    alice->request(KQTrs::TKQGONTAct_USERCLNINFO, {"1004", "Brandt", "2"}); // by nickname, at the positions page
     ASSERT_TRUE(alice->waitFor("dRec_Grl_UserClrInfo(sample02,Brandt,")) << joined(alice->calls).toStdString();
     EXPECT_TRUE(alice->callsStartingWith("dRec_Grl_UserClrInfo(").first().endsWith(",1,{pos(2/0/3/3)},2)"));
-    alice->request(1601, {"1001", "nobody", "1"});
+    alice->request(KQTrs::TKQGONTAct_USERCLNINFO, {"1001", "nobody", "1"});
     EXPECT_FALSE(alice->cameWithin("dRec_Grl_UserClrInfo(nobody", 200));
 }
 
@@ -233,14 +233,14 @@ TEST_F(LocalServer, RefusedAndUnansweredRequestsOpenNoRoom)
     auto b = peer(QStringLiteral("bob"));
     ASSERT_TRUE(a->login() && b->login());
     const qsizetype rooms = server->hall().rooms.size();
-    a->request(1003, {"sample01"}); // a sample user does not answer
+    a->request(KQTrs::TKQGONTAct_GameApply, {"sample01"}); // a sample user does not answer
     EXPECT_TRUE(a->waitFor("dotrs_RecGMResponse(2,sample01,F)"));
-    a->request(1003, {"bob"});
+    a->request(KQTrs::TKQGONTAct_GameApply, {"bob"});
     ASSERT_TRUE(b->waitFor("dotrs_RecGMApply(alice)"));
-    b->request(1004, {"1", "alice"});
+    b->request(KQTrs::TKQGONTAct_GameApply_2, {"1", "alice"});
     EXPECT_TRUE(a->waitFor("dotrs_RecGMResponse(1,bob,F)"));
-    a->request(1008, {"2", "bob"});
-    b->request(1004, {"0", "alice"}); // no request is open any more
+    a->request(KQTrs::TSAct_GmTpSel, {"2", "bob"});
+    b->request(KQTrs::TKQGONTAct_GameApply_2, {"0", "alice"}); // no request is open any more
     EXPECT_FALSE(b->cameWithin("dotrs_CrtGameRoom", 200));
     EXPECT_EQ(server->hall().rooms.size(), rooms);
 }
@@ -248,15 +248,15 @@ TEST_F(LocalServer, RefusedAndUnansweredRequestsOpenNoRoom)
 // Two users with a started game in a room of their own; gives the room number.
 QString startGame(TKQE2EPeer& a, TKQE2EPeer& b)
 {
-    a.request(1003, {b.ownUserId});
+    a.request(KQTrs::TKQGONTAct_GameApply, {b.ownUserId});
     EXPECT_TRUE(b.waitFor("dotrs_RecGMApply"));
-    b.request(1004, {"0", a.ownUserId});
+    b.request(KQTrs::TKQGONTAct_GameApply_2, {"0", a.ownUserId});
     EXPECT_TRUE(a.waitFor("dotrs_RecGMResponse(0"));
-    a.request(1008, {"2", b.ownUserId});
+    a.request(KQTrs::TSAct_GmTpSel, {"2", b.ownUserId});
     EXPECT_TRUE(b.waitFor("dotrs_CrtGameRoom("));
     const QStringList opened = b.callsStartingWith("dotrs_CrtGameRoom(");
     const QString rm = opened.isEmpty() ? QString() : opened.first().section(u'(', 1).section(u',', 0, 0);
-    a.request(1007, {rm, a.ownUserId});
+    a.request(KQTrs::TKQGONTAct_GameStart, {rm, a.ownUserId});
     EXPECT_TRUE(b.waitFor("dotrs_GMBegin(" + rm));
     return rm;
 }
@@ -267,15 +267,16 @@ TEST_F(LocalServer, ResignationTimeOutAndDrawEndTheGame)
     const struct
     {
         const char* name;
-        qint32 byA;      // sent by the first player
+        KQTrs byA;       // sent by the first player
         const char* atB; // what the second player receives
         bool bAgrees;    // the second player answers "1" with the same id
         const char* atA; // what the first player then receives
         bool secondWins; // else a draw
     } cases[] = {
-        {"resign", 1201, "dotrs_GMSurrend(%1)", false, nullptr, true},
-        {"time", 1202, "dotrs_GMTimeFlow(%1)", false, nullptr, true},
-        {"draw", 1203, "dotrs_GMStdOffRequest(%1)", true, "dotrs_GMStdOffResponse(%1,T)", false},
+        {"resign", KQTrs::TKQGONTAct_GMSurrender, "dotrs_GMSurrend(%1)", false, nullptr, true},
+        {"time", KQTrs::TKQGONTAct_GMTimeFlow, "dotrs_GMTimeFlow(%1)", false, nullptr, true},
+        {"draw", KQTrs::TKQGONTAct_GMOverStdOff, "dotrs_GMStdOffRequest(%1)", true, "dotrs_GMStdOffResponse(%1,T)",
+         false},
     };
     for (const auto& tc : cases) {
         auto a = peer(QStringLiteral("first_%1").arg(tc.name));
@@ -301,23 +302,23 @@ TEST_F(LocalServer, LessonCommandsAndVoiceReachThePupilsOnly)
     auto teacher = peer(QStringLiteral("sensei"));
     auto pupil = peer(QStringLiteral("pupil"));
     ASSERT_TRUE(teacher->login() && pupil->login());
-    teacher->request(1501, {"Evening lesson", "1", "0", ""});
+    teacher->request(KQTrs::TKQGONTAct_SCLCRTRoom, {"Evening lesson", "1", "0", ""});
     ASSERT_TRUE(teacher->waitFor("dotrs_CrtSchoolRoom("));
     const QString rm = teacher->callsStartingWith("dotrs_CrtSchoolRoom(").first().section(u'(', 1).section(u',', 0, 0);
     EXPECT_EQ(teacher->callsStartingWith("dotrs_CrtSchoolRoom(").first(), "dotrs_CrtSchoolRoom(" + rm + ",T)");
 
-    pupil->request(1410, {rm, ""});
+    pupil->request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
     ASSERT_TRUE(pupil->waitFor("dotrs_CrtStudyLookOnRM(" + rm + ",T,sensei,sensei,19,"))
         << joined(pupil->calls).toStdString();
     EXPECT_TRUE(teacher->waitFor("dotrs_CmUserToSCLRM(" + rm + ",pupil,0)"));
 
-    teacher->request(1502, {rm, "1", "4", "4"});
+    teacher->request(KQTrs::TKQGONTAct_SCLGOSTONE, {rm, "1", "4", "4"});
     EXPECT_TRUE(pupil->waitFor("dotrs_SclLkOnRmGoStone(" + rm + ",4,4,1)"));
-    teacher->request(1512, {rm, "1", "0", "(;GM[1])"});
+    teacher->request(KQTrs::TKQGONTAct_SCLLOADSGF, {rm, "1", "0", "(;GM[1])"});
     EXPECT_TRUE(pupil->waitFor("dotrs_SclLkOnRmLoadSGF(" + rm + ",(;GM[1])"));
-    teacher->request(203, {rm, "0"}); // hands forbidden
+    teacher->request(KQTrs::TSAct_SCL_OnOffHnd, {rm, "0"}); // hands forbidden
     EXPECT_TRUE(pupil->waitFor("doRsp_Scl_OnOffHnd(" + rm + ",F)"));
-    pupil->request(204, {rm, "1"});
+    pupil->request(KQTrs::TSAct_SCL_UsDoHnd, {rm, "1"});
     EXPECT_TRUE(teacher->waitFor("doRsp_Scl_UsDoHnd(" + rm + ",pupil,T)"));
 
     // Voice over the game connection, the bytes unchanged.
@@ -330,7 +331,7 @@ TEST_F(LocalServer, LessonCommandsAndVoiceReachThePupilsOnly)
     ASSERT_TRUE(pupilUdp.bind(QHostAddress::LocalHost, 0));
     pupilUdp.writeDatagram(QByteArray("pupil"), QHostAddress::LocalHost, server->udpPort());
     ASSERT_TRUE(pupil->waitFor("dotrs_UDPOK()"));
-    pupil->request(111, {rm, "1"});
+    pupil->request(KQTrs::TSAct_ChgSdTp, {rm, "1"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return logHas("reaches pupil by UDP"); }));
     const QByteArray frames(3 * 38, 'v'); // three voice frames
     teacher->sendRaw(KQWire::frame(0, 60, KQWire::Q(KQWire::I(rm.toInt()), KQWire::R(frames))));
@@ -343,7 +344,7 @@ TEST_F(LocalServer, LessonCommandsAndVoiceReachThePupilsOnly)
     EXPECT_TRUE(pupil->waitFor("doNt_Rec_SoundData(" + rm + "," + QString::fromLatin1(voice.toHex()) + ")"));
 
     // A pupil's board command reaches nobody.
-    pupil->request(1502, {rm, "2", "5", "5"});
+    pupil->request(KQTrs::TKQGONTAct_SCLGOSTONE, {rm, "2", "5", "5"});
     EXPECT_FALSE(teacher->cameWithin("dotrs_SclLkOnRmGoStone", 200));
 }
 
@@ -357,7 +358,7 @@ TEST_F(LocalServer, BadInputIsLoggedAndIgnored)
     // Before login; a frame that is no message; an operation nobody serves.
     raw.write(KQWire::frame(0, 902, KQWire::Q(KQWire::I(-1), KQWire::S("x"), KQWire::S("early"))));
     raw.write(QByteArray::fromHex("00000006fffe00010203"));
-    alice->request(1001, {"alias", "alice", "pw", "1", ""});
+    alice->request(KQTrs::TKQGONTAct_Login, {"alias", "alice", "pw", "1", ""});
     ASSERT_TRUE(alice->waitFor("dRec_Grl_LoginSussIfOver"));
     alice->sendRaw(KQWire::frame(0, 55555, KQWire::N()));
     alice->sendRaw(KQWire::frame(0, 904, KQWire::S("not a room")));
@@ -381,7 +382,7 @@ TEST_F(LocalServer, BadInputIsLoggedAndIgnored)
         alice->sendRaw(frame(0, op, Q(S("x"), Q(N()), B(true))));
         alice->sendRaw(frame(0, op, Q(I(99999), I(3), Q(I(1)), S(""), S(""), Q(S("y")))));
     }
-    alice->request(1951, {});
+    alice->request(KQTrs::TKQNMACT_NMHeartBeat, {});
     EXPECT_TRUE(alice->waitFor("dts_RecServerHeartBeatInfo()"));
     alice->calls.clear();
 
@@ -389,7 +390,7 @@ TEST_F(LocalServer, BadInputIsLoggedAndIgnored)
     raw.write(QByteArray::fromHex("7fffffff00"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return raw.state() == QAbstractSocket::UnconnectedState; }, 3000));
     EXPECT_TRUE(logHas("impossible frame length"));
-    alice->request(1951, {});
+    alice->request(KQTrs::TKQNMACT_NMHeartBeat, {});
     EXPECT_TRUE(alice->waitFor("dts_RecServerHeartBeatInfo()"));
     EXPECT_EQ(server->sessionCount(), 1);
 }
