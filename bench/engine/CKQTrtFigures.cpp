@@ -2,7 +2,8 @@
 // dead stones per board size and per kind of position (self-play games at their end,
 // the same games some moves before it, hand-made positions), and the time of one estimate.
 //
-//     trt_figures [file] [-v]     (-v: one line per position)
+//     trt_figures [file] [-v] [-s name]   (-v: one line per position; -s: the boards of the
+//                                          positions whose name holds name: stones, judge, engine)
 #include "CKQTrtFigures.h"
 
 #include <chrono>
@@ -14,9 +15,12 @@ int main(int argc, char** argv)
 {
     std::string path = KQ_SOURCE_DIR "/bench/engine/data/positions.txt";
     bool verbose = false;
+    std::string show;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-v") == 0)
             verbose = true;
+        else if (std::strcmp(argv[i], "-s") == 0 && i + 1 < argc)
+            show = argv[++i];
         else
             path = argv[i];
     }
@@ -52,6 +56,15 @@ int main(int argc, char** argv)
             ++r->count;
             r->ms += ms;
             r->tally.add(tally);
+        }
+        if (!show.empty() && p.name.find(show) != std::string::npos) {
+            std::printf("%s\n", p.name.c_str());
+            for (int y = 0; y < p.size; ++y) {
+                std::string mine;
+                for (int x = 0; x < p.size; ++x)
+                    mine += ".bw."[t[size_t(x * p.size + y)] & 3];
+                std::printf("%s %s %s\n", p.stones[size_t(y)].c_str(), p.owners[size_t(y)].c_str(), mine.c_str());
+            }
         }
         if (verbose)
             std::printf("%-40s points %6.2f%%  dead %3d/%3d  false dead %3d  %6.1f ms\n", p.name.c_str(),

@@ -158,6 +158,51 @@ void playout(TKQTrtBoard b, Colour toMove, Random& rng, std::vector<int>& score)
         }
 }
 
+// How often the chain at p (colour c) still stands when c first plays its best defence
+// among the moves given (then the opponent moves): the highest mean ownership, seen from
+// c, of that chain over playouts count after each defence; -1 when none is legal.
+double bestDefence(const TKQTrtBoard& b, int p, const std::vector<int>& moves, int count, Random& rng)
+{
+    const Colour c = b.at(p);
+    const int n = b.size();
+    const int k = (p % b.stride() - 1) * n + (p / b.stride() - 1);
+    double best = -1;
+    std::vector<int> score(size_t(n * n));
+    for (int d : moves) {
+        if (!b.isLegal(d, c))
+            continue;
+        TKQTrtBoard after = b;
+        after.play(d, c);
+        std::fill(score.begin(), score.end(), 0);
+        for (int i = 0; i < count; ++i)
+            playout(after, TKQTrtBoard::opponent(c), rng, score);
+        best = std::max(best, (c == TKQTrtBoard::BLACK ? 1 : -1) * double(score[size_t(k)]) / count);
+    }
+    return best;
+}
+
+// The defences tried for the chain at p: its liberties, and the liberty of every
+// opponent chain next to it in atari (a capture), in point order, without doubles.
+std::vector<int> defencesOf(const TKQTrtBoard& b, int p)
+{
+    std::vector<int> moves;
+    const Colour c = b.at(p);
+    int s = p;
+    do {
+        for (int d : b.dirs()) {
+            const int q = s + d;
+            if (b.at(q) == TKQTrtBoard::EMPTY)
+                moves.push_back(q);
+            else if (b.at(q) == TKQTrtBoard::opponent(c) && b.inAtari(q))
+                moves.push_back(b.atariLiberty(q));
+        }
+        s = b.nextStone(s);
+    } while (s != p);
+    std::sort(moves.begin(), moves.end());
+    moves.erase(std::unique(moves.begin(), moves.end()), moves.end());
+    return moves;
+}
+
 } // namespace
 
 void TKQTrtEstimator::newPosition(int size)
@@ -244,6 +289,11 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
     std::vector<int8_t> alive(size_t(TKQTrtBoard::MAX_POINTS), 0); // per stone: 1 alive, -1 dead
     std::vector<int> mark(size_t(TKQTrtBoard::MAX_POINTS), 0);
     int round = 0;
+    uint64_t seed = 0x5EEDD5EEDull;
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
+        seed = (seed ^ uint64_t(b.at(p))) * 0x100000001B3ull;
+    Random rng(seed);
+    std::vector<std::pair<std::vector<int>, int>> doubtful; // defences and a stone, per chain
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
             const int p = b.point(x, y);
@@ -275,13 +325,36 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
             } while (s != p);
             const double mean = sum / stones;
             const double enemy = enemies ? enemySum / enemies : -1.0; // none: no gap
-            const bool dead = mean < -DEAD_THRESHOLD || enemy - mean > SAFE_GAP;
+            bool dead = mean < -DEAD_THRESHOLD || enemy - mean > SAFE_GAP;
+            if (dead && mean >= -DEAD_THRESHOLD)
+                doubtful.emplace_back(defencesOf(b, p), p);
             s = p;
             do {
                 alive[size_t(s)] = dead ? -1 : 1;
                 s = b.nextStone(s);
             } while (s != p);
         }
+
+    // A chain in doubt (dead by the gap alone) is dead only when it also falls after its
+    // best defence. Those with the fewest defences are checked first, as long as the
+    // playouts for all of their defences fit in what is left of DEFENCE_SHARE.
+    std::sort(doubtful.begin(), doubtful.end(), [](const auto& l, const auto& r) {
+        return l.first.size() != r.first.size() ? l.first.size() < r.first.size() : l.second < r.second;
+    });
+    int budget = int(DEFENCE_SHARE * playoutCount());
+    for (const auto& [moves, p] : doubtful) {
+        const int cost = int(moves.size()) * defencePlayouts();
+        if (cost > budget)
+            break;
+        budget -= cost;
+        if (bestDefence(b, p, moves, defencePlayouts(), rng) >= DEFENDED) {
+            int s = p;
+            do {
+                alive[size_t(s)] = 1;
+                s = b.nextStone(s);
+            } while (s != p);
+        }
+    }
 
     // Unconditional life goes before the playouts: such chains live, and stones in their
     // eyes are dead.

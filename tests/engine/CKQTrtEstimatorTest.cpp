@@ -259,6 +259,21 @@ TEST(TrtEstimator, FinishedSelfPlayGamesAgreeWithTheJudge)
     EXPECT_GE(tally.deadPercent(), 90.0);
 }
 
+TEST(TrtEstimator, GroupThatConnectsOutByOneMoveLives)
+{
+    // A game of the check set some moves before its end. Black's group at (9,8)-(11,10)
+    // has one eye and joins its big group at (8,10): it is in doubt among safe white
+    // stones, but its defence there lives, so it is not dead (GNU Go agrees).
+    TKQTrtEstimator e;
+    lay(e, {".X.......XXX.", "...XXX.XXO.OO", ".XXOOX.XOOOO.", ".OOOX.XXXXO.O", "..O.XXOXX.XOO", ".X.OOXOX.XXXX",
+            "...O.OOOXXOOX", ".X.O....OOO.O", "..XO..OO.XXO.", ".X.OOO.OXX.XO", "..XXXXXO.XXXO", ".......XXOOOO",
+            "......XOOO.O."});
+    std::vector<std::string> owners(13, std::string(13, '?'));
+    for (const auto& [x, y] : {std::pair{9, 8}, {10, 8}, {8, 9}, {9, 9}, {11, 9}, {9, 10}, {10, 10}, {11, 10}})
+        owners[size_t(y)][size_t(x)] = 'b';
+    expectOwners(e, owners);
+}
+
 TEST(TrtEstimator, EmptyBoardOwnsNothing)
 {
     for (int size : {9, 13, 19}) {
