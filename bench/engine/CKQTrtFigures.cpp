@@ -1,6 +1,7 @@
 // Figures of the territory engine on the judged check set: agreement on points and on
 // dead stones per board size and per kind of position (self-play games at their end,
-// the same games some moves before it, hand-made positions), and the time of one estimate.
+// the same games one or two lines' length of moves before it and half a line to a line
+// before it, hand-made positions), and the time of one estimate.
 //
 //     trt_figures [file] [-v] [-s name]   (-v: one line per position; -s: the boards of the
 //                                          positions whose name holds name: stones, judge, engine)
@@ -43,7 +44,10 @@ int main(int argc, char** argv)
             const size_t n = std::strlen(tail);
             return name.size() >= n && name.compare(name.size() - n, n, tail) == 0;
         };
-        return endsWith("-end") ? "finished" : endsWith("-near") ? "near end" : "hand-made";
+        return endsWith("-end")    ? "finished"
+               : endsWith("-near") ? "near end"
+               : endsWith("-late") ? "last moves"
+                                   : "hand-made";
     };
     for (const TKQTrtJudged& p : positions) {
         TKQTrtEstimator e;
@@ -70,10 +74,10 @@ int main(int argc, char** argv)
             std::printf("%-40s points %6.2f%%  dead %3d/%3d  false dead %3d  %6.1f ms\n", p.name.c_str(),
                         tally.pointsPercent(), tally.deadFound, tally.dead, tally.falseDead, ms);
     }
-    std::printf("%-9s %9s %9s %14s %11s %11s\n", "set", "positions", "points %", "dead stones %", "false dead",
+    std::printf("%-10s %9s %9s %14s %11s %11s\n", "set", "positions", "points %", "dead stones %", "false dead",
                 "ms/estimate");
     auto print = [](const char* label, const Row& r) {
-        std::printf("%-9s %9d %9.2f %8.2f (%4d) %11d %11.1f\n", label, r.count, r.tally.pointsPercent(),
+        std::printf("%-10s %9d %9.2f %8.2f (%4d) %11d %11.1f\n", label, r.count, r.tally.pointsPercent(),
                     r.tally.deadPercent(), r.tally.dead, r.tally.falseDead, r.ms / r.count);
     };
     for (const auto& [size, r] : bySize)
