@@ -203,6 +203,29 @@ std::vector<int> defencesOf(const TKQTrtBoard& b, int p)
     return moves;
 }
 
+// Steps from every point to the nearest living stone of c (alive per stone, 1 living),
+// going through empty points and stones that are not living; a large number when none.
+std::vector<int> stepsToLiving(const TKQTrtBoard& b, const std::vector<int8_t>& alive, Colour c)
+{
+    constexpr int far = 1 << 20;
+    std::vector<int> steps(size_t(TKQTrtBoard::MAX_POINTS), far);
+    std::vector<int> queue;
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
+        if (b.at(p) == c && alive[size_t(p)] > 0) {
+            steps[size_t(p)] = 0;
+            queue.push_back(p);
+        }
+    for (size_t i = 0; i < queue.size(); ++i)
+        for (int d : b.dirs()) {
+            const int q = queue[i] + d;
+            if (b.at(q) == TKQTrtBoard::EDGE || steps[size_t(q)] != far || alive[size_t(q)] > 0)
+                continue;
+            steps[size_t(q)] = steps[size_t(queue[i])] + 1;
+            queue.push_back(q);
+        }
+    return steps;
+}
+
 } // namespace
 
 void TKQTrtEstimator::newPosition(int size)
@@ -419,6 +442,19 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
             for (int q : area)
                 if (b.at(q) == TKQTrtBoard::EMPTY && side * ownAt(q) > 0)
                     result[size_t((q % b.stride() - 1) * n + (q / b.stride() - 1))] = borders;
+        }
+    // Open boundaries are neutral: an empty point next to living stones of one side with
+    // those of the other at most one step further, or two steps from both, is left to the
+    // last moves (steps through empty points and dead stones).
+    const std::vector<int> toBlack = stepsToLiving(b, alive, TKQTrtBoard::BLACK);
+    const std::vector<int> toWhite = stepsToLiving(b, alive, TKQTrtBoard::WHITE);
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const int p = b.point(x, y);
+            const int nb = toBlack[size_t(p)], nw = toWhite[size_t(p)];
+            if (b.at(p) == TKQTrtBoard::EMPTY &&
+                ((std::min(nb, nw) == 1 && std::abs(nb - nw) <= 1) || (nb == 2 && nw == 2)))
+                result[size_t(x * n + y)] = OWNER_NONE;
         }
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {

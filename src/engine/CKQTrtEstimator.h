@@ -54,8 +54,10 @@ public:
     // alone is first given its best defence, see DEFENDED); a chain that lives
     // unconditionally is never dead, and stones in its eyes always are. An empty point goes
     // to a side by its ownership, or, in an area that touches the living stones of one side
-    // only, to that side whenever the playouts lean its way; the eyes of unconditional
-    // life always go to their side.
+    // only, to that side whenever the playouts lean its way; but a point on an open
+    // boundary (next to living stones of one side with the other's at most one step
+    // further, or two steps from both) is neutral, and the eyes of unconditional life
+    // always go to their side.
     std::vector<int32_t> territory() const;
 
 private:

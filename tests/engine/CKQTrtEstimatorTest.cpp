@@ -274,6 +274,18 @@ TEST(TrtEstimator, GroupThatConnectsOutByOneMoveLives)
     expectOwners(e, owners);
 }
 
+TEST(TrtEstimator, OpenBoundariesAreNeutral)
+{
+    // A game of the check set a few moves before its end: where the boundary is still
+    // open, next to the stones of one side and a step from the other's, nobody owns the
+    // point yet ((7,0), (8,0), (0,3); GNU Go agrees, and on (0,2) it leaves white's too).
+    TKQTrtEstimator e;
+    lay(e, {".........", "..O.O.OOX", "..O.XOOX.", ".OOOOXXX.", ".XXXX....", ".........", ".........", "....X....",
+            "........."});
+    expectOwners(e, {"wwwwwww--", "wwwwwwwwb", "?wwwwwwb-", "-wwwwbbbb", "-bbbbbbbb", "bbbbbbbbb", "bbbbbbbbb",
+                     "bbbbbbbbb", "bbbbbbbbb"});
+}
+
 TEST(TrtEstimator, EmptyBoardOwnsNothing)
 {
     for (int size : {9, 13, 19}) {
