@@ -226,6 +226,61 @@ std::vector<int> stepsToLiving(const TKQTrtBoard& b, const std::vector<int8_t>& 
     return steps;
 }
 
+// The distinct liberties of the chain at p, counted up to three.
+std::vector<int> libertiesUpTo3(const TKQTrtBoard& b, int p)
+{
+    std::vector<int> libs;
+    int s = p;
+    do {
+        for (int d : b.dirs()) {
+            const int q = s + d;
+            if (b.at(q) == TKQTrtBoard::EMPTY && std::find(libs.begin(), libs.end(), q) == libs.end()) {
+                libs.push_back(q);
+                if (libs.size() == 3)
+                    return libs;
+            }
+        }
+        s = b.nextStone(s);
+    } while (s != p);
+    return libs;
+}
+
+// Whether the empty point p is a one-point eye of c: every neighbour c or the edge.
+bool isOnePointEye(const TKQTrtBoard& b, int p, Colour c)
+{
+    for (int d : b.dirs())
+        if (b.at(p + d) != c && b.at(p + d) != TKQTrtBoard::EDGE)
+            return false;
+    return true;
+}
+
+// The seki at the empty point s, if there is one: living chains of both sides next to
+// it, each with exactly two liberties, s and a one-point eye of its own. Neither side
+// may then play at s (it would leave its chain in atari in its eye) nor in the other's
+// eye: both live, and s and the eyes belong to nobody. Sets eyes to those eyes.
+bool isSekiPoint(const TKQTrtBoard& b, const std::vector<int8_t>& alive, int s, std::vector<int>& eyes)
+{
+    eyes.clear();
+    bool black = false, white = false;
+    for (int d : b.dirs()) {
+        const int q = s + d;
+        const Colour c = b.at(q);
+        if (c != TKQTrtBoard::BLACK && c != TKQTrtBoard::WHITE)
+            continue;
+        if (alive[size_t(q)] <= 0)
+            return false;
+        const std::vector<int> libs = libertiesUpTo3(b, q);
+        if (libs.size() != 2)
+            return false;
+        const int eye = libs[0] == s ? libs[1] : libs[0];
+        if (!isOnePointEye(b, eye, c))
+            return false;
+        eyes.push_back(eye);
+        (c == TKQTrtBoard::BLACK ? black : white) = true;
+    }
+    return black && white;
+}
+
 } // namespace
 
 void TKQTrtEstimator::newPosition(int size)
@@ -455,6 +510,17 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
             if (b.at(p) == TKQTrtBoard::EMPTY &&
                 ((std::min(nb, nw) == 1 && std::abs(nb - nw) <= 1) || (nb == 2 && nw == 2)))
                 result[size_t(x * n + y)] = OWNER_NONE;
+        }
+    // In a seki the shared liberties and the eyes are nobody's.
+    std::vector<int> eyes;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const int p = b.point(x, y);
+            if (b.at(p) == TKQTrtBoard::EMPTY && isSekiPoint(b, alive, p, eyes)) {
+                eyes.push_back(p);
+                for (int q : eyes)
+                    result[size_t((q % b.stride() - 1) * n + (q / b.stride() - 1))] = OWNER_NONE;
+            }
         }
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {

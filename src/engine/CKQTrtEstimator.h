@@ -56,8 +56,8 @@ public:
     // to a side by its ownership, or, in an area that touches the living stones of one side
     // only, to that side whenever the playouts lean its way; but a point on an open
     // boundary (next to living stones of one side with the other's at most one step
-    // further, or two steps from both) is neutral, and the eyes of unconditional life
-    // always go to their side.
+    // further, or two steps from both) is neutral, so are the eyes and shared liberty of a
+    // seki, and the eyes of unconditional life always go to their side.
     std::vector<int32_t> territory() const;
 
 private:

@@ -204,10 +204,11 @@ TEST(TrtEstimator, LifeAndDeathInFinishedPositions)
         std::vector<std::string> stones, owners;
     };
     const Case cases[] = {
-        {"seki in the corner: each side has one eye and they share (2,0); no one may fill it",
+        {"seki in the corner: each side has one eye and they share (2,0); no one may fill it, and "
+         "the eyes and (2,0) are nobody's",
          {".X.O.OX..", "XXOOOOX..", "OOXXXXXXX", ".OX..XOOO", "OOX..XO..", ".OX..XO..", "OOX..XO..", ".OX..XO..",
           "OOX..XO.."},
-         {"?b-w?wbbb", "bbwwwwbbb", "wwbbbbbbb", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww",
+         {"-b-w-wbbb", "bbwwwwbbb", "wwbbbbbbb", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww",
           "wwbbbbwww"}},
         {"the white corner stones share two liberties with black's, but black takes them by a throw-in",
          {"X.OX.XO..", "XOOX.XO..", ".OXX.XO.O", "OOX.XXOO.", ".XX.XOO..", "X.X.XO.O.", "XXXXXO...", "...X.XO..",
