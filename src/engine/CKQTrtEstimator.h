@@ -34,7 +34,7 @@ public:
     static constexpr double DEFENDED = 0.7;
     // Playouts for such checks per estimate, as a share of playoutCount() (a bound on the
     // time).
-    static constexpr double DEFENCE_SHARE = 0.375;
+    static constexpr double DEFENCE_SHARE = 0.25;
 
     // Starts a new empty position of size lines (at least 1). Sizes outside 2..19 are
     // not estimated: every point is then OWNER_NONE.
@@ -46,7 +46,7 @@ public:
     // Playouts run for the current position (fixed per size).
     int playoutCount() const;
     // Playouts after each defence tried for a chain in doubt.
-    int defencePlayouts() const { return std::max(playoutCount() / 8, 16); }
+    int defencePlayouts() const { return std::max(playoutCount() / 12, 16); }
     // Ownership per point x * size + y, from -1 (white in every playout) to +1 (black).
     std::vector<double> ownership() const;
     // Engine value per point x * size + y: OWNER_BLACK, OWNER_WHITE or OWNER_NONE.
