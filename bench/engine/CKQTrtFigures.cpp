@@ -1,8 +1,10 @@
 // Figures of the territory engine on the judged check set: agreement on points and on
 // dead stones per board size and per kind of position (self-play games at their end,
-// the same games some moves before it, hand-made positions), and the time of one estimate.
+// the same games one or two lines' length of moves before it and half a line to a line
+// before it, hand-made positions), and the time of one estimate.
 //
-//     trt_figures [file] [-v]     (-v: one line per position)
+//     trt_figures [file] [-v] [-s name]   (-v: one line per position; -s: the boards of the
+//                                          positions whose name holds name: stones, judge, engine)
 #include "CKQTrtFigures.h"
 
 #include <chrono>
@@ -14,9 +16,12 @@ int main(int argc, char** argv)
 {
     std::string path = KQ_SOURCE_DIR "/bench/engine/data/positions.txt";
     bool verbose = false;
+    std::string show;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-v") == 0)
             verbose = true;
+        else if (std::strcmp(argv[i], "-s") == 0 && i + 1 < argc)
+            show = argv[++i];
         else
             path = argv[i];
     }
@@ -39,7 +44,10 @@ int main(int argc, char** argv)
             const size_t n = std::strlen(tail);
             return name.size() >= n && name.compare(name.size() - n, n, tail) == 0;
         };
-        return endsWith("-end") ? "finished" : endsWith("-near") ? "near end" : "hand-made";
+        return endsWith("-end")    ? "finished"
+               : endsWith("-near") ? "near end"
+               : endsWith("-late") ? "last moves"
+                                   : "hand-made";
     };
     for (const TKQTrtJudged& p : positions) {
         TKQTrtEstimator e;
@@ -53,14 +61,23 @@ int main(int argc, char** argv)
             r->ms += ms;
             r->tally.add(tally);
         }
+        if (!show.empty() && p.name.find(show) != std::string::npos) {
+            std::printf("%s\n", p.name.c_str());
+            for (int y = 0; y < p.size; ++y) {
+                std::string mine;
+                for (int x = 0; x < p.size; ++x)
+                    mine += ".bw."[t[size_t(x * p.size + y)] & 3];
+                std::printf("%s %s %s\n", p.stones[size_t(y)].c_str(), p.owners[size_t(y)].c_str(), mine.c_str());
+            }
+        }
         if (verbose)
             std::printf("%-40s points %6.2f%%  dead %3d/%3d  false dead %3d  %6.1f ms\n", p.name.c_str(),
                         tally.pointsPercent(), tally.deadFound, tally.dead, tally.falseDead, ms);
     }
-    std::printf("%-9s %9s %9s %14s %11s %11s\n", "set", "positions", "points %", "dead stones %", "false dead",
+    std::printf("%-10s %9s %9s %14s %11s %11s\n", "set", "positions", "points %", "dead stones %", "false dead",
                 "ms/estimate");
     auto print = [](const char* label, const Row& r) {
-        std::printf("%-9s %9d %9.2f %8.2f (%4d) %11d %11.1f\n", label, r.count, r.tally.pointsPercent(),
+        std::printf("%-10s %9d %9.2f %8.2f (%4d) %11d %11.1f\n", label, r.count, r.tally.pointsPercent(),
                     r.tally.deadPercent(), r.tally.dead, r.tally.falseDead, r.ms / r.count);
     };
     for (const auto& [size, r] : bySize)

@@ -3,14 +3,17 @@
 
 Not part of the build: run by hand on a machine with the Debian package gnugo. It plays
 GNU Go against itself at a low level (after a few random opening moves, so that the games
-differ; a full-strength GNU Go moves in place of a pass until it passes too), keeps the final position and one some moves before the end, asks
+differ; a full-strength GNU Go moves in place of a pass until it passes too), keeps the final
+position, one a line's length or two before the end ("near") and one half a line to a
+line before it ("late"), asks
 a full-strength GNU Go for the final status of every point and writes the positions with
 the verdicts. Hand-made positions (hand.txt: name, size and the rows of the board) are
 judged the same way.
 
     make_positions.py --games 30 --out positions.txt [--hand hand.txt]
 
-data/positions.txt holds the judged hand.txt followed by 30 games per size (seed 1).
+data/positions.txt holds the judged hand.txt followed by 30 games per size (seed 1), three
+positions each.
 
 Output: for each position a line "position <name> <size>", then one line per row: the
 board ('X' black, 'O' white, '.' empty) and, after a space, the owner of every point
@@ -141,8 +144,12 @@ def self_play(job):
     finisher.close()
     name = "selfplay-%d-%d-L%d" % (size, seed, level)
     early = max(0, len(moves) - rng.randint(size, 2 * size))
+    # The last few moves (a half to a whole line's length) before the end: only boundary
+    # and neutral points are left to play.
+    late = max(0, len(moves) - rng.randint(size // 2, size))
     return [(name + "-end", size, *verdict(moves, size)),
-            (name + "-near", size, *verdict(moves[:early], size))]
+            (name + "-near", size, *verdict(moves[:early], size)),
+            (name + "-late", size, *verdict(moves[:late], size))]
 
 
 def hand_positions(path):

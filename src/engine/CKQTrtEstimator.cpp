@@ -158,6 +158,129 @@ void playout(TKQTrtBoard b, Colour toMove, Random& rng, std::vector<int>& score)
         }
 }
 
+// How often the chain at p (colour c) still stands when c first plays its best defence
+// among the moves given (then the opponent moves): the highest mean ownership, seen from
+// c, of that chain over playouts count after each defence; -1 when none is legal.
+double bestDefence(const TKQTrtBoard& b, int p, const std::vector<int>& moves, int count, Random& rng)
+{
+    const Colour c = b.at(p);
+    const int n = b.size();
+    const int k = (p % b.stride() - 1) * n + (p / b.stride() - 1);
+    double best = -1;
+    std::vector<int> score(size_t(n * n));
+    for (int d : moves) {
+        if (!b.isLegal(d, c))
+            continue;
+        TKQTrtBoard after = b;
+        after.play(d, c);
+        std::fill(score.begin(), score.end(), 0);
+        for (int i = 0; i < count; ++i)
+            playout(after, TKQTrtBoard::opponent(c), rng, score);
+        best = std::max(best, (c == TKQTrtBoard::BLACK ? 1 : -1) * double(score[size_t(k)]) / count);
+    }
+    return best;
+}
+
+// The defences tried for the chain at p: its liberties, and the liberty of every
+// opponent chain next to it in atari (a capture), in point order, without doubles.
+std::vector<int> defencesOf(const TKQTrtBoard& b, int p)
+{
+    std::vector<int> moves;
+    const Colour c = b.at(p);
+    int s = p;
+    do {
+        for (int d : b.dirs()) {
+            const int q = s + d;
+            if (b.at(q) == TKQTrtBoard::EMPTY)
+                moves.push_back(q);
+            else if (b.at(q) == TKQTrtBoard::opponent(c) && b.inAtari(q))
+                moves.push_back(b.atariLiberty(q));
+        }
+        s = b.nextStone(s);
+    } while (s != p);
+    std::sort(moves.begin(), moves.end());
+    moves.erase(std::unique(moves.begin(), moves.end()), moves.end());
+    return moves;
+}
+
+// Steps from every point to the nearest living stone of c (alive per stone, 1 living),
+// going through empty points and stones that are not living; a large number when none.
+std::vector<int> stepsToLiving(const TKQTrtBoard& b, const std::vector<int8_t>& alive, Colour c)
+{
+    constexpr int far = 1 << 20;
+    std::vector<int> steps(size_t(TKQTrtBoard::MAX_POINTS), far);
+    std::vector<int> queue;
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
+        if (b.at(p) == c && alive[size_t(p)] > 0) {
+            steps[size_t(p)] = 0;
+            queue.push_back(p);
+        }
+    for (size_t i = 0; i < queue.size(); ++i)
+        for (int d : b.dirs()) {
+            const int q = queue[i] + d;
+            if (b.at(q) == TKQTrtBoard::EDGE || steps[size_t(q)] != far || alive[size_t(q)] > 0)
+                continue;
+            steps[size_t(q)] = steps[size_t(queue[i])] + 1;
+            queue.push_back(q);
+        }
+    return steps;
+}
+
+// The distinct liberties of the chain at p, counted up to three.
+std::vector<int> libertiesUpTo3(const TKQTrtBoard& b, int p)
+{
+    std::vector<int> libs;
+    int s = p;
+    do {
+        for (int d : b.dirs()) {
+            const int q = s + d;
+            if (b.at(q) == TKQTrtBoard::EMPTY && std::find(libs.begin(), libs.end(), q) == libs.end()) {
+                libs.push_back(q);
+                if (libs.size() == 3)
+                    return libs;
+            }
+        }
+        s = b.nextStone(s);
+    } while (s != p);
+    return libs;
+}
+
+// Whether the empty point p is a one-point eye of c: every neighbour c or the edge.
+bool isOnePointEye(const TKQTrtBoard& b, int p, Colour c)
+{
+    for (int d : b.dirs())
+        if (b.at(p + d) != c && b.at(p + d) != TKQTrtBoard::EDGE)
+            return false;
+    return true;
+}
+
+// The seki at the empty point s, if there is one: living chains of both sides next to
+// it, each with exactly two liberties, s and a one-point eye of its own. Neither side
+// may then play at s (it would leave its chain in atari in its eye) nor in the other's
+// eye: both live, and s and the eyes belong to nobody. Sets eyes to those eyes.
+bool isSekiPoint(const TKQTrtBoard& b, const std::vector<int8_t>& alive, int s, std::vector<int>& eyes)
+{
+    eyes.clear();
+    bool black = false, white = false;
+    for (int d : b.dirs()) {
+        const int q = s + d;
+        const Colour c = b.at(q);
+        if (c != TKQTrtBoard::BLACK && c != TKQTrtBoard::WHITE)
+            continue;
+        if (alive[size_t(q)] <= 0)
+            return false;
+        const std::vector<int> libs = libertiesUpTo3(b, q);
+        if (libs.size() != 2)
+            return false;
+        const int eye = libs[0] == s ? libs[1] : libs[0];
+        if (!isOnePointEye(b, eye, c))
+            return false;
+        eyes.push_back(eye);
+        (c == TKQTrtBoard::BLACK ? black : white) = true;
+    }
+    return black && white;
+}
+
 } // namespace
 
 void TKQTrtEstimator::newPosition(int size)
@@ -244,6 +367,11 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
     std::vector<int8_t> alive(size_t(TKQTrtBoard::MAX_POINTS), 0); // per stone: 1 alive, -1 dead
     std::vector<int> mark(size_t(TKQTrtBoard::MAX_POINTS), 0);
     int round = 0;
+    uint64_t seed = 0x5EEDD5EEDull;
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
+        seed = (seed ^ uint64_t(b.at(p))) * 0x100000001B3ull;
+    Random rng(seed);
+    std::vector<std::pair<std::vector<int>, int>> doubtful; // defences and a stone, per chain
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
             const int p = b.point(x, y);
@@ -275,13 +403,36 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
             } while (s != p);
             const double mean = sum / stones;
             const double enemy = enemies ? enemySum / enemies : -1.0; // none: no gap
-            const bool dead = mean < -DEAD_THRESHOLD || enemy - mean > SAFE_GAP;
+            bool dead = mean < -DEAD_THRESHOLD || enemy - mean > SAFE_GAP;
+            if (dead && mean >= -DEAD_THRESHOLD)
+                doubtful.emplace_back(defencesOf(b, p), p);
             s = p;
             do {
                 alive[size_t(s)] = dead ? -1 : 1;
                 s = b.nextStone(s);
             } while (s != p);
         }
+
+    // A chain in doubt (dead by the gap alone) is dead only when it also falls after its
+    // best defence. Those with the fewest defences are checked first, as long as the
+    // playouts for all of their defences fit in what is left of DEFENCE_SHARE.
+    std::sort(doubtful.begin(), doubtful.end(), [](const auto& l, const auto& r) {
+        return l.first.size() != r.first.size() ? l.first.size() < r.first.size() : l.second < r.second;
+    });
+    int budget = int(DEFENCE_SHARE * playoutCount());
+    for (const auto& [moves, p] : doubtful) {
+        const int cost = int(moves.size()) * defencePlayouts();
+        if (cost > budget)
+            break;
+        budget -= cost;
+        if (bestDefence(b, p, moves, defencePlayouts(), rng) >= DEFENDED) {
+            int s = p;
+            do {
+                alive[size_t(s)] = 1;
+                s = b.nextStone(s);
+            } while (s != p);
+        }
+    }
 
     // Unconditional life goes before the playouts: such chains live, and stones in their
     // eyes are dead.
@@ -346,6 +497,30 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
             for (int q : area)
                 if (b.at(q) == TKQTrtBoard::EMPTY && side * ownAt(q) > 0)
                     result[size_t((q % b.stride() - 1) * n + (q / b.stride() - 1))] = borders;
+        }
+    // Open boundaries are neutral: an empty point next to living stones of one side with
+    // those of the other at most one step further, or two steps from both, is left to the
+    // last moves (steps through empty points and dead stones).
+    const std::vector<int> toBlack = stepsToLiving(b, alive, TKQTrtBoard::BLACK);
+    const std::vector<int> toWhite = stepsToLiving(b, alive, TKQTrtBoard::WHITE);
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const int p = b.point(x, y);
+            const int nb = toBlack[size_t(p)], nw = toWhite[size_t(p)];
+            if (b.at(p) == TKQTrtBoard::EMPTY &&
+                ((std::min(nb, nw) == 1 && std::abs(nb - nw) <= 1) || (nb == 2 && nw == 2)))
+                result[size_t(x * n + y)] = OWNER_NONE;
+        }
+    // In a seki the shared liberties and the eyes are nobody's.
+    std::vector<int> eyes;
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const int p = b.point(x, y);
+            if (b.at(p) == TKQTrtBoard::EMPTY && isSekiPoint(b, alive, p, eyes)) {
+                eyes.push_back(p);
+                for (int q : eyes)
+                    result[size_t((q % b.stride() - 1) * n + (q / b.stride() - 1))] = OWNER_NONE;
+            }
         }
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {

@@ -9,6 +9,7 @@
 
 #include "CKQTrtBoard.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +29,12 @@ public:
     // than this (it is lost in about half of the playouts while they nearly always stay):
     // the game being over, a group in doubt among settled ones cannot live.
     static constexpr double SAFE_GAP = 0.9;
+    // Such a chain in doubt (not dead by its ownership alone) lives after all when, with its
+    // best defence played first, its ownership is its own beyond this.
+    static constexpr double DEFENDED = 0.7;
+    // Playouts for such checks per estimate, as a share of playoutCount() (a bound on the
+    // time).
+    static constexpr double DEFENCE_SHARE = 0.25;
 
     // Starts a new empty position of size lines (at least 1). Sizes outside 2..19 are
     // not estimated: every point is then OWNER_NONE.
@@ -38,14 +45,19 @@ public:
 
     // Playouts run for the current position (fixed per size).
     int playoutCount() const;
+    // Playouts after each defence tried for a chain in doubt.
+    int defencePlayouts() const { return std::max(playoutCount() / 12, 16); }
     // Ownership per point x * size + y, from -1 (white in every playout) to +1 (black).
     std::vector<double> ownership() const;
     // Engine value per point x * size + y: OWNER_BLACK, OWNER_WHITE or OWNER_NONE.
-    // A stone is its own colour's unless its chain is dead; a chain that lives
+    // A stone is its own colour's unless its chain is dead (a chain dead by the safety gap
+    // alone is first given its best defence, see DEFENDED); a chain that lives
     // unconditionally is never dead, and stones in its eyes always are. An empty point goes
     // to a side by its ownership, or, in an area that touches the living stones of one side
-    // only, to that side whenever the playouts lean its way; the eyes of unconditional
-    // life always go to their side.
+    // only, to that side whenever the playouts lean its way; but a point on an open
+    // boundary (next to living stones of one side with the other's at most one step
+    // further, or two steps from both) is neutral, so are the eyes and shared liberty of a
+    // seki, and the eyes of unconditional life always go to their side.
     std::vector<int32_t> territory() const;
 
 private:

@@ -204,10 +204,11 @@ TEST(TrtEstimator, LifeAndDeathInFinishedPositions)
         std::vector<std::string> stones, owners;
     };
     const Case cases[] = {
-        {"seki in the corner: each side has one eye and they share (2,0); no one may fill it",
+        {"seki in the corner: each side has one eye and they share (2,0); no one may fill it, and "
+         "the eyes and (2,0) are nobody's",
          {".X.O.OX..", "XXOOOOX..", "OOXXXXXXX", ".OX..XOOO", "OOX..XO..", ".OX..XO..", "OOX..XO..", ".OX..XO..",
           "OOX..XO.."},
-         {"?b-w?wbbb", "bbwwwwbbb", "wwbbbbbbb", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww",
+         {"-b-w-wbbb", "bbwwwwbbb", "wwbbbbbbb", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww", "wwbbbbwww",
           "wwbbbbwww"}},
         {"the white corner stones share two liberties with black's, but black takes them by a throw-in",
          {"X.OX.XO..", "XOOX.XO..", ".OXX.XO.O", "OOX.XXOO.", ".XX.XOO..", "X.X.XO.O.", "XXXXXO...", "...X.XO..",
@@ -257,6 +258,33 @@ TEST(TrtEstimator, FinishedSelfPlayGamesAgreeWithTheJudge)
     EXPECT_GE(games, 80);
     EXPECT_GE(tally.pointsPercent(), 98.0);
     EXPECT_GE(tally.deadPercent(), 90.0);
+}
+
+TEST(TrtEstimator, GroupThatConnectsOutByOneMoveLives)
+{
+    // A game of the check set some moves before its end. Black's group at (9,8)-(11,10)
+    // has one eye and joins its big group at (8,10): it is in doubt among safe white
+    // stones, but its defence there lives, so it is not dead (GNU Go agrees).
+    TKQTrtEstimator e;
+    lay(e, {".X.......XXX.", "...XXX.XXO.OO", ".XXOOX.XOOOO.", ".OOOX.XXXXO.O", "..O.XXOXX.XOO", ".X.OOXOX.XXXX",
+            "...O.OOOXXOOX", ".X.O....OOO.O", "..XO..OO.XXO.", ".X.OOO.OXX.XO", "..XXXXXO.XXXO", ".......XXOOOO",
+            "......XOOO.O."});
+    std::vector<std::string> owners(13, std::string(13, '?'));
+    for (const auto& [x, y] : {std::pair{9, 8}, {10, 8}, {8, 9}, {9, 9}, {11, 9}, {9, 10}, {10, 10}, {11, 10}})
+        owners[size_t(y)][size_t(x)] = 'b';
+    expectOwners(e, owners);
+}
+
+TEST(TrtEstimator, OpenBoundariesAreNeutral)
+{
+    // A game of the check set a few moves before its end: where the boundary is still
+    // open, next to the stones of one side and a step from the other's, nobody owns the
+    // point yet ((7,0), (8,0), (0,3); GNU Go agrees, and on (0,2) it leaves white's too).
+    TKQTrtEstimator e;
+    lay(e, {".........", "..O.O.OOX", "..O.XOOX.", ".OOOOXXX.", ".XXXX....", ".........", ".........", "....X....",
+            "........."});
+    expectOwners(e, {"wwwwwww--", "wwwwwwwwb", "?wwwwwwb-", "-wwwwbbbb", "-bbbbbbbb", "bbbbbbbbb", "bbbbbbbbb",
+                     "bbbbbbbbb", "bbbbbbbbb"});
 }
 
 TEST(TrtEstimator, EmptyBoardOwnsNothing)
