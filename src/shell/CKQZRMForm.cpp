@@ -57,6 +57,39 @@ public:
     explicit TKQShellGnrlReceiver(TZRMForm& form) : m_form(form) {}
     void dRec_Grl_LoginSussIfOver() override { m_form.dts_RecLoginSussOver(); }
     void dRec_Grl_UsCmptId(bool) override {}
+    // The hall's lists go to the hall.
+    void dRec_Grl_RoomList(const TKQGoRoomListManager& rooms) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->roomAll_Add(rooms);
+    }
+    void dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager& users) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->user_Add(ustype, users);
+    }
+    void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& user) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->user_Add(1, &user, true);
+    }
+    void dRec_Grl_UserLgOut(const QString& usid) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->user_Delete(1, usid);
+    }
+    void dRec_Grl_RoomCrtOrUpd(const TKQGoRoomInfo& room) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->roomAll_Add(&room, true);
+    }
+    void dRec_Grl_RoomDestroy(qint32 rmid) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->roomAll_Delete(rmid);
+        m_form.FbdRm_EnterList.removeAll(rmid);
+        m_form.FbdRm_ChatList.removeAll(rmid);
+    }
 
 private:
     TZRMForm& m_form;
@@ -579,14 +612,14 @@ void TZRMForm::doIni_MainRes()
     Timer_NMNetDisct->stop();
     if (Is_LoadMainRes) {
         if (!frame_hall)
-            frame_hall = emptyFrame(QStringLiteral("frame_hall"), LANG_DIC_->CAP_HALLNAME, TabSheet_Hall);
+            frame_hall = newHall();
         if (!frame_area)
             frame_area = emptyFrame(QStringLiteral("frame_area"), LANG_DIC_->CAP_ZRAREA, TabSheet_ZRArea);
     } else {
         Is_LoadMainRes = true;
         delete frame_hall;
         delete frame_area;
-        frame_hall = emptyFrame(QStringLiteral("frame_hall"), LANG_DIC_->CAP_HALLNAME, TabSheet_Hall);
+        frame_hall = newHall();
         frame_area = emptyFrame(QStringLiteral("frame_area"), LANG_DIC_->CAP_ZRAREA, TabSheet_ZRArea);
         m_pages->setTabIcon(
             1, RES_MIX_->SMenuIconList.size() > 5 ? QIcon(QPixmap::fromImage(RES_MIX_->SMenuIconList[5])) : QIcon());
@@ -614,7 +647,15 @@ void TZRMForm::doCrtFm_Login()
     m_frameLogin = new TFrameLogin(Panel_FrameLogin);
     Panel_FrameLogin->layout()->addWidget(m_frameLogin);
     m_frameLogin->set_ServerList(*SERVLIST_DIC_);
+    m_frameLogin->set_RgsChoices(*USRGSIF_DIC_);
+    m_frameLogin->set_WordShield(WORDSHIELD_DIC_.get());
     connect(m_frameLogin, &TFrameLogin::loginRequested, this, [this] { guarded("login", [this] { to_Login(); }); });
+    connect(m_frameLogin, &TFrameLogin::profileRequested, this,
+            [this] { guarded("profile", [this] { doSnd_UsRgsIf(); }); });
+    connect(m_frameLogin, &TFrameLogin::serverChanged, this, [this] {
+        if (m_frameLogin)
+            m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, ClientNtRnd_SrvIP);
+    });
 }
 
 void TZRMForm::doDelFm_Login()
@@ -648,7 +689,11 @@ void TZRMForm::to_Login()
 {
     if (!m_frameLogin)
         return;
-    m_frameLogin->set_LogCtrlEnable(false);
+    // The frame has checked the inputs; the account goes where its kind says.
+    if (m_frameLogin->usact_frm() == TFrameLogin::KindNick)
+        USER_INFO_->user_nickname = m_frameLogin->usact_usact();
+    else
+        USER_INFO_->user_id = m_frameLogin->usact_usact();
     USER_INFO_->user_pwd = m_frameLogin->password();
     opt_Login();
 }
@@ -751,6 +796,8 @@ void TZRMForm::dts_RecLoginSussOver()
 {
     // The hall replaces the login frame; the session's views follow with the hall.
     Show_Hall();
+    if (frame_hall)
+        frame_hall->doUsListSort_IniLog();
     Self_FullTmCt = 0;
     Tm_FulTmRwd->setInterval(CNTRULE_DIC_->pmt_ftmrwd);
     Tm_FulTmRwd->start();
@@ -1489,7 +1536,12 @@ void TZRMForm::showEvent(QShowEvent* event)
 void TZRMForm::keyPressEvent(QKeyEvent* event)
 {
     if (is_AtLoginPanel() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        guarded("login", [this] { to_Login(); });
+        guarded("login", [this] {
+            if (m_frameLogin && m_frameLogin->Btn_Login->isEnabled()) {
+                m_frameLogin->Btn_Login->setEnabled(false);
+                m_frameLogin->to_Login();
+            }
+        });
         return;
     }
     TZRMFormBase::keyPressEvent(event);

@@ -12,7 +12,8 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQRoomHost.h"
 #include "shell/CKQDlgRegistries.h"
-#include "shell/CKQLoginFramePlaceholder.h"
+#include "lobby/CFrameHall.h"
+#include "lobby/CFrameLogin.h"
 
 #include <QEvent>
 #include <QHostAddress>
@@ -42,8 +43,6 @@ class TKQGoFrameInterface;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
-// The login frame; the real login frame takes the placeholder's place.
-using TFrameLogin = TKQLoginFramePlaceholder;
 
 // The window messages of the main window, posted by boards, rooms and dialogs.
 class TKQMainFormMsg : public QEvent
@@ -113,11 +112,13 @@ public:
     void Show_Hall();
     bool is_AtLoginPanel() const;
     TFrameLogin* frame_login() const { return m_frameLogin; }
+    TFrameHall* hall() const { return frame_hall; }
     QTabWidget* PageControl_Main() const { return m_pages; }
 
     // ---- connection and session ----
     void opt_Login();
     void to_Login();
+    void doSnd_UsRgsIf();
     void dotrs_Login();
     void dotrs_LoginFail();
     void dts_RecLoginSussOver();
@@ -205,6 +206,10 @@ public:
     void dts_RecServerHeartBeatInfo() override;
     void dts_AbnormalDisConnect() override;
     void update_OwnUserInfo(const TKQGoUserInfo& usinfo) override;
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override;
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
+    void dotrs_RspAddUserToSAct(qint32 usertype, const TKQGoUserInfo& usinfo) override;
+    void dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid) override;
 
     // ---- TKQNetMsgQueueOwner ----
     void opt_netcommand(const TKQGONETSERMessage& msginfo) override;
@@ -308,6 +313,7 @@ private:
     void guarded(const char* where, F&& f);
     void reportFailure(const char* where, const QString& what);
     void makeFonts();
+    TFrameHall* newHall();
 
     TSetup m_setup;
     bool m_createdOk = false;
@@ -337,7 +343,8 @@ private:
     QTabWidget* m_pages = nullptr;
     QWidget* TabSheet_Hall = nullptr;
     QWidget* TabSheet_ZRArea = nullptr;
-    QPointer<QWidget> frame_hall;
+    QPointer<TFrameHall> frame_hall;
+    std::unique_ptr<IKQHallHost> m_hallHost;
     QPointer<QWidget> frame_area;
     QWidget* Panel_RightTools = nullptr;
     QList<QToolButton*> Btn_BaseTools;

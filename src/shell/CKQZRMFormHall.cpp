@@ -1,0 +1,55 @@
+// The main window's side of the hall: the hall's host, and the chat and list
+// messages the main window receives for it.
+#include "shell/CKQZRMForm.h"
+
+#include <QTabWidget>
+
+namespace {
+class TKQShellHallHost : public IKQHallHost
+{
+public:
+    explicit TKQShellHallHost(TZRMForm& form) : m_form(form) {}
+    const TKQGoUserInfo* hallOwnUser() const override { return m_form.USER_INFO(); }
+    void hallUpdateOwnUser(const TKQGoUserInfo& user) override { m_form.update_OwnUserInfo(user); }
+    bool hallSendTrs(qint32 trs, const QStringList& params) override
+    {
+        return m_form.dispatcher().do_SendTrs(trs, params) == TKQSendResult::Sent;
+    }
+    bool hallChatForbidden() const override { return !m_form.IS_CanChatAll; }
+
+private:
+    TZRMForm& m_form;
+};
+} // namespace
+
+TFrameHall* TZRMForm::newHall()
+{
+    if (!m_hallHost)
+        m_hallHost = std::make_unique<TKQShellHallHost>(*this);
+    auto* hall = new TFrameHall(*m_hallHost, TabSheet_Hall);
+    return hall;
+}
+
+void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)
+{
+    if (roomid == -1 && frame_hall)
+        frame_hall->show_HallChat(userid, msg);
+}
+
+void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid)
+{
+    if (roomid == -1 && frame_hall)
+        frame_hall->show_HallChat(userid, msgid);
+}
+
+void TZRMForm::dotrs_RspAddUserToSAct(qint32 usertype, const TKQGoUserInfo& usinfo)
+{
+    if (frame_hall)
+        frame_hall->user_Add(usertype, &usinfo, true);
+}
+
+void TZRMForm::dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid)
+{
+    if (frame_hall)
+        frame_hall->user_Delete(usertype, usid);
+}

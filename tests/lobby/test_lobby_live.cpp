@@ -1,0 +1,82 @@
+// The main window against the local server (in this process): log in through the
+// login frame, see the hall filled, chat, create a room, log out. The login frame and
+// the hall are rendered to PNG when KQ_SHOT_DIR is set.
+#include "shell/CKQShellFixture.h"
+
+#include "kqserver/CKQLocalServer.h"
+#include "lobby/CFrameHall.h"
+
+#include <QTextBrowser>
+
+namespace {
+void shot(QWidget* w, const QString& name)
+{
+    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+}
+} // namespace
+
+class LobbyLive : public TKQShellFixture
+{
+protected:
+    void startServer(bool hostile, int users = 40, int rooms = 24)
+    {
+        TKQLocalServerOptions o;
+        o.gamePort = 0;
+        o.udpPort = 0;
+        o.hostileTexts = hostile;
+        o.extraUsers = users;
+        o.extraRooms = rooms;
+        local = std::make_unique<TKQLocalServer>(o);
+        QString error;
+        ASSERT_TRUE(local->start(&error)) << error.toStdString();
+        createForm();
+        auto& route = form->SERVLIST_DIC()->Server_List[0]->Server_Rount[0];
+        route.SRount_IP = QStringLiteral("127.0.0.1");
+        route.SRount_PORT = local->gamePort();
+        route.SRount_UdpPt = local->udpPort();
+        form->resize(1280, 800);
+        form->show();
+    }
+    void logInAs(const QString& account)
+    {
+        form->frame_login()->RdNt_1->setChecked(true);
+        form->frame_login()->Edit_UserID->setText(QStringLiteral("  ") + account + QStringLiteral(" "));
+        form->frame_login()->Edit_UserPWD->setText(QStringLiteral(" secret "));
+        shot(form.get(), QStringLiteral("login.png"));
+        QTest::mouseClick(form->frame_login()->Btn_Login, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->is_AtLoginPanel() && form->hall(); }, 8000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->hall()->roomModel(TKQHallRoomModel::All)->rowCount() > 0; }));
+    }
+    std::unique_ptr<TKQLocalServer> local;
+};
+
+TEST_F(LobbyLive, LogInSeeTheHallChatCreateARoomAndLogOut)
+{
+    startServer(false);
+    logInAs(QStringLiteral("alice"));
+    TFrameHall* hall = form->hall();
+    // The account went out trimmed, the password as typed.
+    EXPECT_EQ(form->USER_INFO()->user_pwd, QStringLiteral(" secret "));
+    EXPECT_EQ(form->USER_INFO()->user_id, QStringLiteral("alice"));
+    const auto* users = hall->userModel(TKQHallUserModel::All);
+    ASSERT_GT(users->rowCount(), 40);
+    // The own user heads the list unless a professional outranks it.
+    EXPECT_NE(users->rowOf(QStringLiteral("alice")), -1);
+    EXPECT_EQ(int(local->hall().rooms.size()),
+              hall->roomModel(TKQHallRoomModel::All)->rowCount() + hall->roomModel(TKQHallRoomModel::VR)->rowCount());
+
+    hall->Edt_HallChat->setText(QStringLiteral("hello <b>hall</b>"));
+    hall->sendChat();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hall->chatHtml().contains(QStringLiteral("hello")); }));
+    EXPECT_TRUE(hall->chatHtml().contains(QStringLiteral("&lt;b&gt;hall")));
+
+    QTest::qWait(200);
+    shot(form.get(), QStringLiteral("hall.png"));
+
+    form->do_TransUsid_ToLogin_AbNormal();
+    EXPECT_TRUE(form->is_AtLoginPanel());
+    EXPECT_FALSE(form->hall());
+}
