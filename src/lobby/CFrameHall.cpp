@@ -412,8 +412,14 @@ void TFrameHall::user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updco
         return;
     TKQHallUserModel* all = m_userModels[TKQHallUserModel::All];
     if (usertype == 1 && isOwn(*user)) {
+        // The row map is keyed by id: a merge that changes the own id moves the row.
+        const QString oldId = m_host.hallOwnUser()->user_id;
         m_host.hallUpdateOwnUser(*user);
         const TKQGoUserInfo* own = m_host.hallOwnUser();
+        if (own->user_id != oldId && all->hasRow(oldId)) {
+            all->del_UserRow(oldId);
+            all->add_UserRow(own, true);
+        }
         if (all->hasRow(own->user_id))
             all->refresh_UserRow(own);
         else

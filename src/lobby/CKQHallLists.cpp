@@ -32,34 +32,18 @@ bool isBroadcast(int t)
 // classes a room with status 2 comes first.
 std::pair<int, int> roomClass(const TKQGoRoomInfo& r, bool perGame)
 {
+    // Room type -> class in the all-rooms view and in a per-game view (lottery and
+    // reward rooms share the first class there).
+    struct Rank
+    {
+        int type, all, game;
+    };
+    static constexpr Rank ranks[] = {{21, 0, 0}, {22, 1, 0}, {24, 2, 1}, {2, 3, 2}, {5, 3, 2}, {23, 4, 3}, {1, 5, 4}};
     const int t = r.room_type;
-    const int sub = r.room_status == 2 ? 0 : 1;
-    if (perGame) {
-        if (t == 21 || t == 22)
-            return {0, 0};
-        if (t == 24)
-            return {1, 0};
-        if (isBroadcast(t))
-            return {2, sub};
-        if (t == 23)
-            return {3, sub};
-        if (t == 1)
-            return {4, 0};
-        return {5, 0};
-    }
-    if (t == 21)
-        return {0, 0};
-    if (t == 22)
-        return {1, 0};
-    if (t == 24)
-        return {2, 0};
-    if (isBroadcast(t))
-        return {3, sub};
-    if (t == 23)
-        return {4, sub};
-    if (t == 1)
-        return {5, 0};
-    return {6, 0};
+    for (const Rank& k : ranks)
+        if (k.type == t)
+            return {perGame ? k.game : k.all, (isBroadcast(t) || t == 23) && r.room_status != 2 ? 1 : 0};
+    return {perGame ? 5 : 6, 0};
 }
 int directed(int c, bool ascending)
 {
