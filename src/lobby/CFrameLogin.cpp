@@ -1,5 +1,8 @@
 #include "lobby/CFrameLogin.h"
 
+#include "lobby/CDlgKQUsActSel.h"
+#include "lobby/CKQUsActMng.h"
+
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
@@ -184,6 +187,7 @@ QWidget* TFrameLogin::buildLoginPanel()
     BtBtn_UsAct->setArrowType(Qt::DownArrow);
     BtBtn_UsAct->setFixedSize(26, 28);
     BtBtn_UsAct->setEnabled(false);
+    connect(BtBtn_UsAct, &QToolButton::clicked, this, &TFrameLogin::doShowDlg_UsActSel);
     auto* accountRow = new QHBoxLayout;
     accountRow->setSpacing(2);
     accountRow->addWidget(Edit_UserID);
@@ -395,18 +399,85 @@ void TFrameLogin::set_UsAct_Frm(int kind)
 {
     if (kind == m_kind) {
         set_UsFrm_Show(kind);
+        if (m_acts && m_acts->currentKey() != get_UsLoginActMark(kind)) {
+            m_acts->setCurrentKey(get_UsLoginActMark(kind));
+            ini_FstUsInfo();
+        }
         return;
     }
     m_kind = kind;
-    set_UsIfByUsAct(QString(), QString(), true);
+    if (m_acts)
+        m_acts->setCurrentKey(get_UsLoginActMark(kind));
+    ini_FstUsInfo();
     set_UsFrm_Show(kind);
+}
+
+void TFrameLogin::set_UsActMng(TUsActSetMng* mng)
+{
+    m_acts = mng;
+    if (!dlg_actsel) {
+        dlg_actsel = new TDlgKQUsActSel(this);
+        connect(dlg_actsel, &TDlgKQUsActSel::picked, this, [this](int index) {
+            if (const TUsActInfo* a = m_acts ? m_acts->get_OneActObj(index) : nullptr)
+                set_UsIfByUsAct(a->usact_id, a->usact_pwd, a->usact_svpwd);
+        });
+        connect(dlg_actsel, &TDlgKQUsActSel::deleted, this, [this] {
+            // The field showed a deleted account, or the set is empty now: refill.
+            const TUsActMng* set = m_acts->get_OneActSet(m_acts->currentKey());
+            if (!set || set->count() == 0 || !set->get_OneUsAct(Edit_UserID->text()))
+                ini_FstUsInfo();
+        });
+    }
+    dlg_actsel->set_UsActMng(mng);
+    const bool keyring = mng && mng->canKeepPasswords();
+    CheckBox_SavePwd->setEnabled(keyring);
+    if (!keyring) {
+        CheckBox_SavePwd->setChecked(false);
+        CheckBox_SavePwd->setToolTip(QStringLiteral("No keyring: the password is not remembered"));
+    }
+    ini_FstShowActInfo();
+}
+
+void TFrameLogin::ini_FstShowActInfo()
+{
+    m_kind = get_UsLoginActID(m_acts ? m_acts->currentKey() : QStringLiteral("rured"));
+    ini_FstUsInfo();
+    set_UsFrm_Show(m_kind);
+}
+
+void TFrameLogin::ini_FstUsInfo()
+{
+    const TUsActInfo* a = m_acts ? m_acts->get_OneActObj(0) : nullptr;
+    if (a)
+        set_UsIfByUsAct(a->usact_id, a->usact_pwd, a->usact_svpwd);
+    else
+        set_UsIfByUsAct(QString(), QString(), true);
+    const TUsActMng* set = m_acts ? m_acts->get_OneActSet(m_acts->currentKey()) : nullptr;
+    BtBtn_UsAct->setEnabled(set && set->count() > 0);
+}
+
+void TFrameLogin::doShowDlg_UsActSel()
+{
+    if (!m_acts || !dlg_actsel)
+        return;
+    if (dlg_actsel->usact_setid != m_acts->currentKey() || !dlg_actsel->can_ShowDlg())
+        dlg_actsel->ini_UsActData();
+    if (!dlg_actsel->can_ShowDlg())
+        return;
+    dlg_actsel->doset_DftUsName(Edit_UserID->text().trimmed());
+    dlg_actsel->ini_UsActData();
+    dlg_actsel->setFixedWidth(Edit_UserID->width() + BtBtn_UsAct->width() + 2);
+    dlg_actsel->adjustSize();
+    dlg_actsel->move(Edit_UserID->mapToGlobal(QPoint(0, Edit_UserID->height() + 1)));
+    dlg_actsel->show();
 }
 
 void TFrameLogin::set_UsIfByUsAct(const QString& account, const QString& password, bool keep)
 {
     Edit_UserID->setText(account);
     Edit_UserPWD->setText(account.isEmpty() ? QString() : password);
-    CheckBox_SavePwd->setChecked(account.isEmpty() ? true : keep);
+    const bool canKeep = !m_acts || m_acts->canKeepPasswords();
+    CheckBox_SavePwd->setChecked(canKeep && (account.isEmpty() ? true : keep));
 }
 
 QString TFrameLogin::password() const

@@ -14,6 +14,8 @@ class QToolButton;
 class TKQGoServerListDic;
 class TKQZRUSRgsIf;
 class TKQWordShield;
+class TUsActSetMng;
+class TDlgKQUsActSel;
 
 class TFrameLogin : public QWidget
 {
@@ -42,6 +44,13 @@ public:
     void set_RgsChoices(const TKQZRUSRgsIf& rgs);
     // The chat word filter the nickname is checked with (none: no filter).
     void set_WordShield(const TKQWordShield* shield) { m_shield = shield; }
+
+    // The remembered accounts: the kind and the inputs follow the manager's current
+    // set; without a keyring the keep-password box is off and disabled.
+    void set_UsActMng(TUsActSetMng* mng);
+    void ini_FstShowActInfo();
+    void ini_FstUsInfo();
+    void doShowDlg_UsActSel();
 
     // Login kind: the buttons' switch, and the panel's texts for a kind.
     void set_UsAct_Frm(int kind);
@@ -111,6 +120,8 @@ private:
     void paintCard(QPainter& p, const QWidget* card) const;
 
     const TKQWordShield* m_shield = nullptr;
+    TUsActSetMng* m_acts = nullptr;
+    TDlgKQUsActSel* dlg_actsel = nullptr;
     int m_kind = -1;
     QString m_account;
     QLabel* Lbl_NtRd1 = nullptr;

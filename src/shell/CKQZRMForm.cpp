@@ -649,6 +649,7 @@ void TZRMForm::doCrtFm_Login()
     m_frameLogin->set_ServerList(*SERVLIST_DIC_);
     m_frameLogin->set_RgsChoices(*USRGSIF_DIC_);
     m_frameLogin->set_WordShield(WORDSHIELD_DIC_.get());
+    m_frameLogin->set_UsActMng(usActs());
     connect(m_frameLogin, &TFrameLogin::loginRequested, this, [this] { guarded("login", [this] { to_Login(); }); });
     connect(m_frameLogin, &TFrameLogin::profileRequested, this,
             [this] { guarded("profile", [this] { doSnd_UsRgsIf(); }); });
@@ -746,6 +747,7 @@ void TZRMForm::dotrs_Login()
 
 void TZRMForm::dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm)
 {
+    rememberLogin(lgrst);
     switch (lgrst) {
     case 0:
         dotrs_PreCntSvByUdp();

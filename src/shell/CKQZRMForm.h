@@ -14,6 +14,7 @@
 #include "shell/CKQDlgRegistries.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CFrameLogin.h"
+#include "lobby/CKQUsActMng.h"
 
 #include <QEvent>
 #include <QHostAddress>
@@ -119,6 +120,8 @@ public:
     void opt_Login();
     void to_Login();
     void doSnd_UsRgsIf();
+    // The remembered accounts (created at the first use, kept for the program's life).
+    TUsActSetMng* usActs();
     void dotrs_Login();
     void dotrs_LoginFail();
     void dts_RecLoginSussOver();
@@ -314,6 +317,7 @@ private:
     void reportFailure(const char* where, const QString& what);
     void makeFonts();
     TFrameHall* newHall();
+    void rememberLogin(qint32 lgrst);
 
     TSetup m_setup;
     bool m_createdOk = false;
@@ -345,6 +349,8 @@ private:
     QWidget* TabSheet_ZRArea = nullptr;
     QPointer<TFrameHall> frame_hall;
     std::unique_ptr<IKQHallHost> m_hallHost;
+    std::unique_ptr<IKQKeyring> m_keyring;
+    std::unique_ptr<TUsActSetMng> m_usActs;
     QPointer<QWidget> frame_area;
     QWidget* Panel_RightTools = nullptr;
     QList<QToolButton*> Btn_BaseTools;

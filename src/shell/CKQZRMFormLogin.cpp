@@ -1,6 +1,9 @@
 // The main window's side of the login frame: sending the completed profile.
+#include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQZRUSRgsIf.h"
 #include "shell/CKQZRMForm.h"
+
+#include <QLineEdit>
 
 void TZRMForm::doSnd_UsRgsIf()
 {
@@ -17,4 +20,26 @@ void TZRMForm::doSnd_UsRgsIf()
                               QString::number(rgs.rs_sx), rgs.rs_faceid, QString::number(rgs.rs_area_id),
                               QString::number(rgs.rs_lv_go), QString::number(rgs.rs_lv_cc),
                               QString::number(rgs.rs_lv_ic), TKQGONETUtils::crt_SERBooleanStrPmt(true), us_sys_hardid});
+}
+
+TUsActSetMng* TZRMForm::usActs()
+{
+    if (!m_usActs) {
+        m_keyring = TKQDesktopKeyring::open(QStringLiteral("KQGo"));
+        TUsActSetMng::TSetup s;
+        s.folder = m_setup.programDir;
+        s.keyring = m_keyring.get();
+        s.importOldLogin = SETTING_DIC_ && SETTING_DIC_->INFO_SYS_AUTOUSPWD;
+        m_usActs = std::make_unique<TUsActSetMng>(s);
+    }
+    return m_usActs.get();
+}
+
+void TZRMForm::rememberLogin(qint32 lgrst)
+{
+    // Logins that went through, or that only wait for the profile or a period.
+    if (!m_frameLogin || (lgrst != 0 && lgrst != 3004 && lgrst != 3006 && lgrst != 3007))
+        return;
+    usActs()->set_LstLoginAct(m_frameLogin->get_UsLoginActMark(), m_frameLogin->Edit_UserID->text(),
+                              m_frameLogin->savePassword(), m_frameLogin->password());
 }

@@ -4,9 +4,11 @@
 
 #include "core/CKQCoreServices.h"
 #include "lobby/CKQHallSink.h"
+#include "lobby/CKQUsActMng.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <QMap>
 #include <QStringList>
 #include <memory>
 
@@ -69,3 +71,24 @@ inline TKQGoUserInfo kqUser(const QString& id, const QString& nick, qint32 golev
     u.user_act = act;
     return u;
 }
+
+// A keyring in memory.
+class TStandInKeyring : public IKQKeyring
+{
+public:
+    bool write(const QString& key, const QString& password) override
+    {
+        ++writes;
+        kept[key] = password;
+        return true;
+    }
+    std::optional<QString> read(const QString& key) override
+    {
+        if (!kept.contains(key))
+            return std::nullopt;
+        return kept.value(key);
+    }
+    void remove(const QString& key) override { kept.remove(key); }
+    QMap<QString, QString> kept;
+    int writes = 0;
+};

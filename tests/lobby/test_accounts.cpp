@@ -1,6 +1,7 @@
 // Remembered accounts: the file keeps names, kinds and flags, the stand-in keyring
 // the passwords; blanks and non-ASCII text come back exactly; the older files are
 // taken over once.
+#include "CKQLobbyTestKit.h"
 #include "lobby/CKQUsActMng.h"
 
 #include <QDir>
@@ -10,26 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-class TStandInKeyring : public IKQKeyring
-{
-public:
-    bool write(const QString& key, const QString& password) override
-    {
-        ++writes;
-        kept[key] = password;
-        return true;
-    }
-    std::optional<QString> read(const QString& key) override
-    {
-        if (!kept.contains(key))
-            return std::nullopt;
-        return kept.value(key);
-    }
-    void remove(const QString& key) override { kept.remove(key); }
-    QMap<QString, QString> kept;
-    int writes = 0;
-};
-
 class AccountsTest : public ::testing::Test
 {
 protected:

@@ -79,4 +79,7 @@ TEST_F(LobbyLive, LogInSeeTheHallChatCreateARoomAndLogOut)
     form->do_TransUsid_ToLogin_AbNormal();
     EXPECT_TRUE(form->is_AtLoginPanel());
     EXPECT_FALSE(form->hall());
+    // The account is remembered as it was typed; without a keyring not its password.
+    EXPECT_EQ(form->frame_login()->Edit_UserID->text(), QStringLiteral("  alice "));
+    EXPECT_TRUE(form->frame_login()->Edit_UserPWD->text().isEmpty());
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -163,4 +164,59 @@ TEST(LoginFrame, ProfileIsCheckedBeforeItGoesOut)
         else
             EXPECT_EQ(services.messages, QStringList{QString::fromLatin1(c.message)}) << c.nick;
     }
+}
+
+TEST(LoginFrame, RememberedAccountsFillTheInputsAndThePickerDeletes)
+{
+    TKQLobbyServices services;
+    QTemporaryDir dir;
+    TStandInKeyring keyring;
+    TUsActSetMng::TSetup setup;
+    setup.folder = dir.path() + QLatin1Char('/');
+    setup.keyring = &keyring;
+    TUsActSetMng accounts(setup);
+    accounts.set_LstLoginAct(QStringLiteral("rured"), QStringLiteral("acc1"), true, QStringLiteral("pw1"));
+    accounts.set_LstLoginAct(QStringLiteral("alias"), QStringLiteral("Nick"), false, QStringLiteral("x"));
+
+    TFrameLogin frame;
+    frame.set_UsActMng(&accounts);
+    // The newest login was by nickname: that kind shows, with its account.
+    EXPECT_EQ(frame.usact_frm(), 2);
+    EXPECT_EQ(frame.Edit_UserID->text(), QStringLiteral("Nick"));
+    EXPECT_TRUE(frame.Edit_UserPWD->text().isEmpty());
+    EXPECT_FALSE(frame.CheckBox_SavePwd->isChecked());
+    EXPECT_TRUE(frame.BtBtn_UsAct->isEnabled());
+    frame.SBtn_UsFrm_3->click();
+    EXPECT_EQ(accounts.currentKey(), QStringLiteral("rured"));
+    EXPECT_EQ(frame.Edit_UserID->text(), QStringLiteral("acc1"));
+    EXPECT_EQ(frame.Edit_UserPWD->text(), QStringLiteral("pw1"));
+    EXPECT_TRUE(frame.CheckBox_SavePwd->isChecked());
+
+    // The picker: deleting the only account empties the inputs and checks the box.
+    frame.show();
+    frame.doShowDlg_UsActSel();
+    auto* picker = frame.findChild<QWidget*>(QStringLiteral("DlgKQUsActSel"));
+    ASSERT_NE(picker, nullptr);
+    auto* del = picker->findChild<QToolButton*>(QStringLiteral("slbtn_0"));
+    ASSERT_NE(del, nullptr);
+    del->click();
+    EXPECT_TRUE(frame.Edit_UserID->text().isEmpty());
+    EXPECT_TRUE(frame.CheckBox_SavePwd->isChecked());
+    EXPECT_FALSE(frame.BtBtn_UsAct->isEnabled());
+    EXPECT_FALSE(keyring.kept.contains(QStringLiteral("rured/acc1")));
+    EXPECT_FALSE(picker->isVisible());
+}
+
+TEST(LoginFrame, WithoutAKeyringTheKeepBoxIsOff)
+{
+    TKQLobbyServices services;
+    QTemporaryDir dir;
+    TUsActSetMng::TSetup setup;
+    setup.folder = dir.path() + QLatin1Char('/');
+    TUsActSetMng accounts(setup);
+    TFrameLogin frame;
+    frame.set_UsActMng(&accounts);
+    EXPECT_FALSE(frame.CheckBox_SavePwd->isEnabled());
+    EXPECT_FALSE(frame.CheckBox_SavePwd->isChecked());
+    EXPECT_EQ(frame.usact_frm(), 3);
 }
