@@ -118,8 +118,8 @@ void TFrameHall::buildControls()
         roomGroup->addButton(m_roomButtons[k], k);
         rb->addWidget(m_roomButtons[k]);
         const bool wide = k == 0 || k == 4;
-        m_roomViews[k] = wide ? makeView(m_roomModels[k], {58, 78, 44, 48, 104, 60, 104, 60, 96, 60})
-                              : makeView(m_roomModels[k], {58, 78, 48, 110, 60, 110, 60, 96, 70});
+        m_roomViews[k] = wide ? makeView(m_roomModels[k], {50, 72, 44, 44, 92, 56, 92, 56, 84, 60})
+                              : makeView(m_roomModels[k], {50, 72, 44, 100, 56, 100, 56, 84, 70});
         PgCtrl_Room->addWidget(m_roomViews[k]);
         connect(m_roomViews[k]->header(), &QHeaderView::sectionClicked, this,
                 [this, k](int col) { roomColumnClick(TKQHallRoomModel::Kind(k), col); });
@@ -189,7 +189,7 @@ void TFrameHall::buildControls()
         m_userButtons[k]->setObjectName(QString::fromLatin1(userNames[k]));
         userGroup->addButton(m_userButtons[k], k);
         ub->addWidget(m_userButtons[k]);
-        m_userViews[k] = k == 0 ? makeView(m_userModels[k], {6, 118, 52, 64, 64, 56})
+        m_userViews[k] = k == 0 ? makeView(m_userModels[k], {4, 96, 44, 58, 58, 56})
                                 : makeView(m_userModels[k], {6, 160, 1, 1, 1, 110});
         PgCtrl_User->addWidget(m_userViews[k]);
         connect(m_userViews[k]->header(), &QHeaderView::sectionClicked, this,
@@ -212,7 +212,7 @@ void TFrameHall::buildControls()
     ul->addWidget(userBar);
     ul->addWidget(PgCtrl_User, 1);
     ul->addWidget(Lbl_HallInfo);
-    userPane->setMinimumWidth(376);
+    userPane->setMinimumWidth(350);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(left);
