@@ -1,5 +1,7 @@
 #include "lobby/CFrameHall.h"
 
+#include "lobby/CDlgCrtNewRm.h"
+
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
@@ -134,7 +136,11 @@ void TFrameHall::buildControls()
     rb->addStretch();
     auto* crt = new QPushButton(l.CAP_CREATEROOM, roomBar);
     crt->setObjectName(QStringLiteral("Btn_CreateRoom"));
-    connect(crt, &QPushButton::clicked, this, &TFrameHall::createRoomRequested);
+    connect(crt, &QPushButton::clicked, this, [this] {
+        // The game of the room page shown; the all-rooms page creates Go rooms.
+        const int page = PgCtrl_Room->currentIndex();
+        open_DlgCrtRoom2(page >= 1 && page <= 3 ? page - 1 : 0);
+    });
     rb->addWidget(crt);
 
     auto* roomPane = new QWidget(this);
@@ -189,7 +195,7 @@ void TFrameHall::buildControls()
         m_userButtons[k]->setObjectName(QString::fromLatin1(userNames[k]));
         userGroup->addButton(m_userButtons[k], k);
         ub->addWidget(m_userButtons[k]);
-        m_userViews[k] = k == 0 ? makeView(m_userModels[k], {4, 96, 44, 58, 58, 56})
+        m_userViews[k] = k == 0 ? makeView(m_userModels[k], {4, 112, 42, 56, 56, 54})
                                 : makeView(m_userModels[k], {6, 160, 1, 1, 1, 110});
         PgCtrl_User->addWidget(m_userViews[k]);
         connect(m_userViews[k]->header(), &QHeaderView::sectionClicked, this,
@@ -583,6 +589,25 @@ void TFrameHall::enterRoom(qint32 roomnum)
             return;
     }
     m_host.hallSendTrs(1410, {QString::number(roomnum), pwd});
+}
+
+QList<const TKQGoRoomInfo*> TFrameHall::get_AllVRRoom(int chesstype) const
+{
+    QList<const TKQGoRoomInfo*> out;
+    for (const auto& [num, r] : ListMng_Room_VR.Room_ListMap)
+        if (r->chess_type == chesstype)
+            out << r.get();
+    return out;
+}
+
+void TFrameHall::open_DlgCrtRoom2(int chesstype)
+{
+    TDlgCrtNewRm dlg(this);
+    dlg.set_ChsType(chesstype, get_AllVRRoom(chesstype));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    const auto [trs, params] = dlg.request();
+    m_host.hallSendTrs(trs, params);
 }
 
 // ---------------------------------------------------------------- chat

@@ -54,6 +54,10 @@ public:
     void showUserPage(int page);
     // Asks to enter a room.
     void enterRoom(qint32 roomnum);
+    // The virtual-game rooms of a game (records stay the hall's).
+    QList<const TKQGoRoomInfo*> get_AllVRRoom(int chesstype) const;
+    // The create-room dialog for a game; on OK its request goes out.
+    void open_DlgCrtRoom2(int chesstype);
     // Sends the chat input as a hall chat line.
     void sendChat();
     // The HTML of the chat pane.
@@ -62,10 +66,6 @@ public:
     TKQHallSortState sort;
     QLineEdit* Edt_HallChat = nullptr;
     QTextBrowser* WBS_HallChat = nullptr;
-
-Q_SIGNALS:
-    // The own user asks to create a room.
-    void createRoomRequested();
 
 private:
     void buildControls();

@@ -4,7 +4,10 @@
 #include "shell/CKQShellFixture.h"
 
 #include "kqserver/CKQLocalServer.h"
+#include "lobby/CDlgCrtNewRm.h"
 #include "lobby/CFrameHall.h"
+
+#include <QPlainTextEdit>
 
 #include <QTextBrowser>
 
@@ -73,6 +76,19 @@ TEST_F(LobbyLive, LogInSeeTheHallChatCreateARoomAndLogOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return hall->chatHtml().contains(QStringLiteral("hello")); }));
     EXPECT_TRUE(hall->chatHtml().contains(QStringLiteral("&lt;b&gt;hall")));
 
+    // A game room of our own appears in the hall.
+    const int rooms = hall->roomModel(TKQHallRoomModel::All)->rowCount();
+    {
+        TDlgCrtNewRm dlg;
+        dlg.set_ChsType(0, hall->get_AllVRRoom(0));
+        dlg.REdt_RmMsg_1->setPlainText(QStringLiteral("Friendly game, all welcome"));
+        dlg.show();
+        shot(&dlg, QStringLiteral("create_room.png"));
+        ASSERT_TRUE(dlg.to_CrtRmOK());
+        const auto [trs, params] = dlg.request();
+        ASSERT_EQ(form->dispatcher().do_SendTrs(trs, params), TKQSendResult::Sent);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hall->roomModel(TKQHallRoomModel::All)->rowCount() == rooms + 1; }, 3000));
     QTest::qWait(200);
     shot(form.get(), QStringLiteral("hall.png"));
 
