@@ -200,6 +200,10 @@ void TFrameHall::buildControls()
         PgCtrl_User->addWidget(m_userViews[k]);
         connect(m_userViews[k]->header(), &QHeaderView::sectionClicked, this,
                 [this, k](int col) { userColumnClick(TKQHallUserModel::Kind(k), col); });
+        connect(m_userViews[k], &QTreeView::doubleClicked, this, [this, k](const QModelIndex& idx) {
+            if (const TKQGoUserInfo* u = m_userModels[k]->userAt(idx.row()))
+                reqUserInfo(u->user_id);
+        });
     }
     for (int k = 1; k < 3; ++k) {
         m_userViews[k]->header()->setSectionsMovable(false);
@@ -608,6 +612,32 @@ void TFrameHall::open_DlgCrtRoom2(int chesstype)
         return;
     const auto [trs, params] = dlg.request();
     m_host.hallSendTrs(trs, params);
+}
+
+void TFrameHall::reqUserInfo(const QString& usid)
+{
+    const TKQGoUserInfo* u = get_UserInfo_InAll(usid);
+    if (!u)
+        u = get_UserInfo_InFD(usid);
+    if (!u)
+        u = get_UserInfo_InPS(usid);
+    if (!u || u->ustype_IsNormMng())
+        return;
+    m_host.hallSendTrs(1601, {QStringLiteral("1001"), usid, QStringLiteral("1")});
+}
+
+void TFrameHall::show_UserInfo(const TKQUserCard& card)
+{
+    if (!m_userInfo) {
+        m_userInfo = new TDialogUserInfo(this);
+        m_userInfo->setWindowFlag(Qt::WindowStaysOnTopHint);
+        connect(m_userInfo, &TDialogUserInfo::enterRoomRequested, this, &TFrameHall::enterRoom);
+        connect(m_userInfo, &TDialogUserInfo::addToListRequested, this,
+                [this](qint32 type, const QString& usid) { m_host.hallSendTrs(type == 2 ? 1802 : 1801, {usid}); });
+    }
+    m_userInfo->set_UsAllInfo(card);
+    m_userInfo->show();
+    m_userInfo->raise();
 }
 
 // ---------------------------------------------------------------- chat

@@ -1,9 +1,11 @@
 #pragma once
 // The hall: the directory of the rooms and of the online users as the server reports
 // them, the friends and blocked users, their list views, and the hall chat.
+#include "lobby/CDialogUserInfo.h"
 #include "lobby/CKQHallLists.h"
 #include "lobby/CKQHallSink.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QButtonGroup;
@@ -58,6 +60,11 @@ public:
     QList<const TKQGoRoomInfo*> get_AllVRRoom(int chesstype) const;
     // The create-room dialog for a game; on OK its request goes out.
     void open_DlgCrtRoom2(int chesstype);
+    // Asks for a user's information (not for a manager's).
+    void reqUserInfo(const QString& usid);
+    // The server's answer: the user information dialog shows it.
+    void show_UserInfo(const TKQUserCard& card);
+    TDialogUserInfo* userInfoDialog() const { return m_userInfo; }
     // Sends the chat input as a hall chat line.
     void sendChat();
     // The HTML of the chat pane.
@@ -91,4 +98,5 @@ private:
     QToolButton* m_userButtons[3] = {};
     QLabel* Lbl_HallInfo = nullptr;
     QStringList m_chatLines;
+    QPointer<TDialogUserInfo> m_userInfo;
 };

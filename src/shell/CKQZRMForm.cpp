@@ -83,6 +83,28 @@ public:
         if (TFrameHall* h = m_form.hall())
             h->roomAll_Add(&room, true);
     }
+    void dRec_Grl_UserClrInfo(const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool, qint32,
+                              qint32, qint32, const QString& faceid, const QString& lastlgdt, const QString& virmoney,
+                              qint32 golevel, qint32, const QString&, const QString&, const QString& goctsc,
+                              const QString& gofdsc, const QString& goscrctscr, const QString& gojsctscr,
+                              const QString& gocsmctscr, qint32, qint32, qint32, qint32, qint32, qint32 cchslevel,
+                              qint32, const QString&, const QString&, const QString& cchsctsc, const QString& cchsfdsc,
+                              const QString& ccscrctscr, const QString& ccjsctscr, const QString& cccsmctscr, qint32,
+                              qint32, qint32, qint32, qint32, qint32 ichslevel, qint32, const QString&, const QString&,
+                              const QString& ichsctsc, const QString& ichsfdsc, const QString& icscrctscr,
+                              const QString& icjsctscr, const QString& iccsmctscr, qint32, qint32, qint32, qint32,
+                              qint32, qint32 zrgv_points, const QString&, const QList<UserPos_Info>& posinfo,
+                              qint32) override
+    {
+        TFrameHall* h = m_form.hall();
+        if (!h)
+            return;
+        TKQUserCard c{usid, usnick, cuntyid, grpid, faceid, lastlgdt, virmoney, zrgv_points, {}, posinfo};
+        c.games[0] = {golevel, goctsc, goscrctscr, gojsctscr, gocsmctscr, gofdsc};
+        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr, cchsfdsc};
+        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr, ichsfdsc};
+        h->show_UserInfo(c);
+    }
     void dRec_Grl_RoomDestroy(qint32 rmid) override
     {
         if (TFrameHall* h = m_form.hall())

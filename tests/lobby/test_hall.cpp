@@ -4,6 +4,8 @@
 #include "lobby/CFrameHall.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -303,4 +305,38 @@ TEST_F(HallTest, ChatAndRoomRequestsGoOutAsTheServerTakesThem)
     EXPECT_TRUE(hall.chatHtml().isEmpty());
     hall.show_HallChat(QStringLiteral("me"), 20101);
     EXPECT_FALSE(hall.chatHtml().isEmpty());
+}
+
+TEST_F(HallTest, UserInformationIsAskedForExceptForManagersAndItsDialogRequests)
+{
+    TKQGoUserInfo mng = kqUser(QStringLiteral("m1"), QStringLiteral("Boss"));
+    mng.user_typestr = QStringLiteral("000010");
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("u1"), QStringLiteral("U1")),
+                 mng});
+    hall.reqUserInfo(QStringLiteral("m1"));
+    hall.reqUserInfo(QStringLiteral("nobody"));
+    EXPECT_TRUE(host.sent.isEmpty());
+    hall.reqUserInfo(QStringLiteral("u1"));
+    EXPECT_EQ(host.sent, QStringList{QStringLiteral("1601:1001|u1|1")});
+
+    TKQUserCard card;
+    card.usid = QStringLiteral("u1");
+    card.usnick = QStringLiteral("<b>U1</b>");
+    card.games[0].ctsc = QStringLiteral("10-6-3-1");
+    card.games[0].fdsc = QStringLiteral("2-1-1-x");
+    card.posinfo = {UserPos_Info{12, 0, 3, 3}};
+    hall.show_UserInfo(card);
+    TDialogUserInfo* dlg = hall.userInfoDialog();
+    ASSERT_NE(dlg, nullptr);
+    const QTreeWidgetItem* total = dlg->LstVw_Scr[0]->topLevelItem(5);
+    EXPECT_EQ(total->text(1), QStringLiteral("12"));
+    EXPECT_EQ(total->text(4), QStringLiteral("1"));
+    EXPECT_FALSE(dlg->SBtn_ReqCmRm->isEnabled());
+    dlg->ListView_UsPos->setCurrentItem(dlg->ListView_UsPos->topLevelItem(0));
+    TKQGoRoomInfo room = kqRoom(12, 3);
+    hall.roomAll_Add(&room, true);
+    dlg->SBtn_ReqCmRm->click();
+    dlg->SBtn_ReqMkFriend->click();
+    EXPECT_FALSE(dlg->SBtn_ReqPrison->isEnabled());
+    EXPECT_EQ(host.sent.mid(1), (QStringList{QStringLiteral("1410:12|"), QStringLiteral("1801:u1")}));
 }

@@ -8,6 +8,7 @@
 #include "lobby/CFrameHall.h"
 
 #include <QPlainTextEdit>
+#include <QTreeWidget>
 
 #include <QTextBrowser>
 
@@ -91,6 +92,15 @@ TEST_F(LobbyLive, LogInSeeTheHallChatCreateARoomAndLogOut)
     ASSERT_TRUE(QTest::qWaitFor([&] { return hall->roomModel(TKQHallRoomModel::All)->rowCount() == rooms + 1; }, 3000));
     QTest::qWait(200);
     shot(form.get(), QStringLiteral("hall.png"));
+
+    // A user's card opens the user information dialog.
+    const TKQGoUserInfo* other = users->userAt(users->rowCount() - 1);
+    ASSERT_NE(other, nullptr);
+    hall->reqUserInfo(other->user_id);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return hall->userInfoDialog() && hall->userInfoDialog()->isVisible(); }, 3000));
+    EXPECT_EQ(hall->userInfoDialog()->ori_usid, other->user_id);
+    EXPECT_EQ(hall->userInfoDialog()->LstVw_Scr[0]->topLevelItemCount(), 6);
+    shot(hall->userInfoDialog(), QStringLiteral("user_info.png"));
 
     form->do_TransUsid_ToLogin_AbNormal();
     EXPECT_TRUE(form->is_AtLoginPanel());
