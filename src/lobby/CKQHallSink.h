@@ -40,4 +40,6 @@ public:
     virtual bool hallSendTrs(qint32 trs, const QStringList& params) = 0;
     // Whether chat is forbidden everywhere for the own user.
     virtual bool hallChatForbidden() const { return false; }
+    // Seconds left of the own chat ban.
+    virtual qint32 hallChatBanSeconds() const { return 0; }
 };

@@ -213,6 +213,7 @@ public:
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
     void dotrs_RspAddUserToSAct(qint32 usertype, const TKQGoUserInfo& usinfo) override;
     void dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid) override;
+    void dotrs_UserRecSendShortMsg(const QString& usid, const QString& shdmsg) override;
 
     // ---- TKQNetMsgQueueOwner ----
     void opt_netcommand(const TKQGONETSERMessage& msginfo) override;

@@ -2,6 +2,9 @@
 // messages the main window receives for it.
 #include "shell/CKQZRMForm.h"
 
+#include "lobby/CDialogRecShortMsg.h"
+#include "resources/CKQGOSettingInfoDic.h"
+
 #include <QTabWidget>
 
 namespace {
@@ -16,6 +19,7 @@ public:
         return m_form.dispatcher().do_SendTrs(trs, params) == TKQSendResult::Sent;
     }
     bool hallChatForbidden() const override { return !m_form.IS_CanChatAll; }
+    qint32 hallChatBanSeconds() const override { return m_form.fbtmsg_dwct; }
 
 private:
     TZRMForm& m_form;
@@ -52,4 +56,17 @@ void TZRMForm::dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid)
 {
     if (frame_hall)
         frame_hall->user_Delete(usertype, usid);
+}
+
+void TZRMForm::dotrs_UserRecSendShortMsg(const QString& usid, const QString& shdmsg)
+{
+    // Blocked senders get no window; nor does anybody while short messages are off.
+    if (!frame_hall || frame_hall->user_IsInPS(usid) || !SETTING_DIC_ || !SETTING_DIC_->INFO_USER_IsDrtMsg)
+        return;
+    const TKQGoUserInfo* sender = frame_hall->get_UserInfo_InAll(usid);
+    auto* dlg = new TDialogRecShortMsg(*m_hallHost, frame_hall, WORDSHIELD_DIC_.get(), this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
+    dlg->set_UsInfo(usid, sender ? sender->user_nickname : QString(), sender != nullptr, shdmsg);
+    showDlg_InCenter(dlg);
 }

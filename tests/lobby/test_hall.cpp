@@ -1,9 +1,12 @@
 // The hall without the main window: lists filled from received messages, the rows'
 // places and orders, the friends' states, chat lines, and hostile names.
 #include "CKQLobbyTestKit.h"
+#include "lobby/CDialogRecShortMsg.h"
 #include "lobby/CFrameHall.h"
 
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QRandomGenerator>
@@ -339,4 +342,41 @@ TEST_F(HallTest, UserInformationIsAskedForExceptForManagersAndItsDialogRequests)
     dlg->SBtn_ReqMkFriend->click();
     EXPECT_FALSE(dlg->SBtn_ReqPrison->isEnabled());
     EXPECT_EQ(host.sent.mid(1), (QStringList{QStringLiteral("1410:12|"), QStringLiteral("1801:u1")}));
+}
+
+TEST_F(HallTest, ShortMessageReplyAndBlockingOnClose)
+{
+    TKQLobbyServices lang(QStringLiteral("[MSG]\nMSG_REPMSGISEMP=Empty reply\n"));
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("f"), QStringLiteral("F"))});
+    addUsers(3, {kqUser(QStringLiteral("f"), QStringLiteral("F"))});
+    struct Case
+    {
+        const char* what;
+        const char* reply;
+        bool forbidden, block;
+        QStringList sent;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"blank reply", "  \n  ", false, false, {}, false},
+        {"chat forbidden", "hi", true, false, {}, false},
+        {"reply", "hi\nthere", false, false, {"1650:f|hi\r\nthere"}, true},
+        {"reply and block a friend", "bye", false, true, {"1650:f|bye", "1803:f", "1802:f"}, true},
+    };
+    for (const Case& c : cases) {
+        host.sent.clear();
+        host.forbidden = c.forbidden;
+        TDialogRecShortMsg dlg(host, &hall, nullptr);
+        dlg.set_UsInfo(QStringLiteral("f"), QStringLiteral("F"), true, QStringLiteral("hello"));
+        dlg.show();
+        dlg.ChkBx_AddPs->setChecked(c.block);
+        dlg.Memo_SdMsg->setPlainText(QString::fromLatin1(c.reply));
+        dlg.Btn_OK->click();
+        EXPECT_EQ(host.sent, c.sent) << c.what;
+        EXPECT_EQ(dlg.isVisible(), !c.closes) << c.what;
+    }
+    // A sender who is not in the hall cannot be answered.
+    TDialogRecShortMsg dlg(host, &hall, nullptr);
+    dlg.set_UsInfo(QStringLiteral("x"), QString(), false, QStringLiteral("?"));
+    EXPECT_FALSE(dlg.Btn_OK->isEnabled());
 }
