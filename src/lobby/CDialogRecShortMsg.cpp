@@ -1,5 +1,7 @@
 #include "lobby/CDialogRecShortMsg.h"
 
+#include "lobby/CKQLobbyWidgets.h"
+
 #include "controls/CKQGoUtilsWidgets.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
@@ -37,14 +39,7 @@ TDialogRecShortMsg::TDialogRecShortMsg(IKQHallHost& host, const TFrameHall* hall
         static_cast<QLineEdit*>(w)->setReadOnly(true);
     Memo_RecMsg->setReadOnly(true);
     Memo_SdMsg = new QPlainTextEdit(this);
-    connect(Memo_SdMsg, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = Memo_SdMsg->toPlainText();
-        if (t.size() > 100) {
-            const QSignalBlocker block(Memo_SdMsg);
-            Memo_SdMsg->setPlainText(t.left(100));
-            Memo_SdMsg->moveCursor(QTextCursor::End);
-        }
-    });
+    KQLimitPlainText(Memo_SdMsg, 100);
     auto* sdLabel = new QLabel(l.CAP_SHORTMSGREDO + QStringLiteral(" : "), this);
     sdLabel->setObjectName(QStringLiteral("Lbl_SdMsg"));
     ChkBx_AddPs = new QCheckBox(this);

@@ -1,5 +1,7 @@
 #include "lobby/CDlgCrtNewRm.h"
 
+#include "lobby/CKQLobbyWidgets.h"
+
 #include "core/CKQCoreServices.h"
 #include "controls/CKQGoUtilsWidgets.h"
 #include "core/CKQGoRoomInfo.h"
@@ -47,14 +49,7 @@ TDlgCrtNewRm::TDlgCrtNewRm(QWidget* parent) : QDialog(parent)
     auto* msgLabel = new QLabel(l.CAP_RMMSG, this);
     REdt_RmMsg_1 = new QPlainTextEdit(this);
     REdt_RmMsg_1->setFixedHeight(64);
-    connect(REdt_RmMsg_1, &QPlainTextEdit::textChanged, this, [this] {
-        const QString t = REdt_RmMsg_1->toPlainText();
-        if (t.size() > kMaxMsg) {
-            const QSignalBlocker block(REdt_RmMsg_1);
-            REdt_RmMsg_1->setPlainText(t.left(kMaxMsg));
-            REdt_RmMsg_1->moveCursor(QTextCursor::End);
-        }
-    });
+    KQLimitPlainText(REdt_RmMsg_1, kMaxMsg);
     connect(CkBox_Pwd, &QCheckBox::toggled, this, [this](bool on) {
         Edit_Pwd->setEnabled(on);
         if (!on)
