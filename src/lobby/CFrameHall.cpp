@@ -13,6 +13,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -125,6 +126,12 @@ void TFrameHall::buildControls()
         PgCtrl_Room->addWidget(m_roomViews[k]);
         connect(m_roomViews[k]->header(), &QHeaderView::sectionClicked, this,
                 [this, k](int col) { roomColumnClick(TKQHallRoomModel::Kind(k), col); });
+        m_roomViews[k]->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_roomViews[k], &QWidget::customContextMenuRequested, this, [this, k](const QPoint& pos) {
+            const TKQGoRoomInfo* r = m_roomModels[k]->roomAt(m_roomViews[k]->indexAt(pos).row());
+            if (QMenu* menu = r ? roomMenu(r->room_num) : nullptr)
+                menu->popup(m_roomViews[k]->viewport()->mapToGlobal(pos));
+        });
         connect(m_roomViews[k], &QTreeView::doubleClicked, this, [this, k](const QModelIndex& idx) {
             if (const TKQGoRoomInfo* r = m_roomModels[k]->roomAt(idx.row()))
                 enterRoom(r->room_num);
@@ -136,11 +143,12 @@ void TFrameHall::buildControls()
     rb->addStretch();
     auto* crt = new QPushButton(l.CAP_CREATEROOM, roomBar);
     crt->setObjectName(QStringLiteral("Btn_CreateRoom"));
-    connect(crt, &QPushButton::clicked, this, [this] {
-        // The game of the room page shown; the all-rooms page creates Go rooms.
-        const int page = PgCtrl_Room->currentIndex();
-        open_DlgCrtRoom2(page >= 1 && page <= 3 ? page - 1 : 0);
-    });
+    PopMenu_CrtRoom = new QMenu(this);
+    const QString games[3] = {l.CAP_CPGO, l.CAP_CPCCHS, l.CAP_CPICHS};
+    for (int g = 0; g < 3; ++g)
+        PopMenu_CrtRoom->addAction(games[g], this, [this, g] { open_DlgCrtRoom2(g); });
+    connect(crt, &QPushButton::clicked, this,
+            [this, crt] { PopMenu_CrtRoom->popup(crt->mapToGlobal(QPoint(0, crt->height() + 1))); });
     rb->addWidget(crt);
 
     auto* roomPane = new QWidget(this);
@@ -200,6 +208,12 @@ void TFrameHall::buildControls()
         PgCtrl_User->addWidget(m_userViews[k]);
         connect(m_userViews[k]->header(), &QHeaderView::sectionClicked, this,
                 [this, k](int col) { userColumnClick(TKQHallUserModel::Kind(k), col); });
+        m_userViews[k]->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_userViews[k], &QWidget::customContextMenuRequested, this, [this, k](const QPoint& pos) {
+            const TKQGoUserInfo* u = m_userModels[k]->userAt(m_userViews[k]->indexAt(pos).row());
+            if (QMenu* menu = u ? userMenu(TKQHallUserModel::Kind(k), u->user_id) : nullptr)
+                menu->popup(m_userViews[k]->viewport()->mapToGlobal(pos));
+        });
         connect(m_userViews[k], &QTreeView::doubleClicked, this, [this, k](const QModelIndex& idx) {
             if (const TKQGoUserInfo* u = m_userModels[k]->userAt(idx.row()))
                 reqUserInfo(u->user_id);
@@ -612,6 +626,50 @@ void TFrameHall::open_DlgCrtRoom2(int chesstype)
         return;
     const auto [trs, params] = dlg.request();
     m_host.hallSendTrs(trs, params);
+}
+
+QMenu* TFrameHall::roomMenu(qint32 roomnum)
+{
+    if (!get_RoomInfo_InAll(roomnum))
+        return nullptr;
+    if (!PopMenu_Room)
+        PopMenu_Room = new QMenu(this);
+    PopMenu_Room->clear();
+    PopMenu_Room->addAction(KQLang().MENU_CMINROOM, this, [this, roomnum] { enterRoom(roomnum); })
+        ->setObjectName(QStringLiteral("MenuRm_Comin"));
+    return PopMenu_Room;
+}
+
+QMenu* TFrameHall::userMenu(TKQHallUserModel::Kind kind, const QString& usid)
+{
+    const TKQGOLangDic& l = KQLang();
+    if (!get_UserInfo_InAll(usid) && !get_UserInfo_InFD(usid) && !get_UserInfo_InPS(usid))
+        return nullptr;
+    if (!PopMenu_User)
+        PopMenu_User = new QMenu(this);
+    PopMenu_User->clear();
+    PopMenu_User->addAction(l.MENU_USINFO, this, [this, usid] { reqUserInfo(usid); })
+        ->setObjectName(QStringLiteral("MenuUs_Usinfo"));
+    PopMenu_User
+        ->addAction(l.MENU_SHUSPOS, this,
+                    [this, usid] {
+                        m_host.hallSendTrs(1601, {QStringLiteral("1001"), usid, QStringLiteral("2")});
+                    })
+        ->setObjectName(QStringLiteral("MenuUs_ShUsPos"));
+    PopMenu_User->addSeparator();
+    // On the friends page the friends item removes, elsewhere it adds; the same for
+    // the blocked page.
+    const bool inFd = kind == TKQHallUserModel::Friends;
+    const bool inPs = kind == TKQHallUserModel::Blocked;
+    PopMenu_User
+        ->addAction(inFd ? l.MENU_DELFD : l.MENU_ADDFD, this,
+                    [this, usid, inFd] { m_host.hallSendTrs(inFd ? 1803 : 1801, {usid}); })
+        ->setObjectName(QStringLiteral("MenuUs_UsAddFd"));
+    PopMenu_User
+        ->addAction(inPs ? l.MENU_DELPRS : l.MENU_ADDPRS, this,
+                    [this, usid, inPs] { m_host.hallSendTrs(inPs ? 1804 : 1802, {usid}); })
+        ->setObjectName(QStringLiteral("MenuUs_UsSetPris"));
+    return PopMenu_User;
 }
 
 void TFrameHall::reqUserInfo(const QString& usid)

@@ -15,6 +15,7 @@ class QTextBrowser;
 class QToolButton;
 class QTreeView;
 class QLabel;
+class QMenu;
 
 class TFrameHall : public QWidget, public IKQHallSink
 {
@@ -60,6 +61,9 @@ public:
     QList<const TKQGoRoomInfo*> get_AllVRRoom(int chesstype) const;
     // The create-room dialog for a game; on OK its request goes out.
     void open_DlgCrtRoom2(int chesstype);
+    // The menus of a room row and of a user row (none for a row without record).
+    QMenu* roomMenu(qint32 roomnum);
+    QMenu* userMenu(TKQHallUserModel::Kind kind, const QString& usid);
     // Asks for a user's information (not for a manager's).
     void reqUserInfo(const QString& usid);
     // The server's answer: the user information dialog shows it.
@@ -99,4 +103,7 @@ private:
     QLabel* Lbl_HallInfo = nullptr;
     QStringList m_chatLines;
     QPointer<TDialogUserInfo> m_userInfo;
+    QMenu* PopMenu_Room = nullptr;
+    QMenu* PopMenu_User = nullptr;
+    QMenu* PopMenu_CrtRoom = nullptr;
 };

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -379,4 +380,28 @@ TEST_F(HallTest, ShortMessageReplyAndBlockingOnClose)
     TDialogRecShortMsg dlg(host, &hall, nullptr);
     dlg.set_UsInfo(QStringLiteral("x"), QString(), false, QStringLiteral("?"));
     EXPECT_FALSE(dlg.Btn_OK->isEnabled());
+}
+
+TEST_F(HallTest, RowMenusSendWhatTheirPageMeans)
+{
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("u"), QStringLiteral("U"))});
+    addUsers(3, {kqUser(QStringLiteral("u"), QStringLiteral("U"))});
+    auto trigger = [](QMenu* menu, const char* name) {
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String(name))
+                return a->trigger();
+        FAIL() << name;
+    };
+    trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u")), "MenuUs_UsAddFd");
+    trigger(hall.userMenu(TKQHallUserModel::Friends, QStringLiteral("u")), "MenuUs_UsAddFd");
+    trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u")), "MenuUs_UsSetPris");
+    trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u")), "MenuUs_ShUsPos");
+    EXPECT_EQ(host.sent, (QStringList{"1801:u", "1803:u", "1802:u", "1601:1001|u|2"}));
+    EXPECT_EQ(hall.userMenu(TKQHallUserModel::All, QStringLiteral("nobody")), nullptr);
+    EXPECT_EQ(hall.roomMenu(5), nullptr);
+    TKQGoRoomInfo r = kqRoom(5, 3);
+    hall.roomAll_Add(&r, true);
+    trigger(hall.roomMenu(5), "MenuRm_Comin");
+    EXPECT_EQ(host.sent.last(), QStringLiteral("1410:5|"));
 }
