@@ -19,6 +19,7 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -40,7 +41,7 @@ QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:
     color: #3b2e20; }
 QTextBrowser#WBS_HallChat { background: #fffdf8; border: 1px solid #c9b99e; }
 QLineEdit#Edt_HallChat { border: 1px solid #b9ad98; border-radius: 3px; padding: 3px 6px; background: white; }
-QPushButton#SBtn_HallChat, QPushButton#Btn_CreateRoom { color: white; font-weight: bold; border: 1px solid #8c3d0c;
+QPushButton#SBtn_HallChat, QPushButton#Btn_CreateRoom, QPushButton#Btn_AutoReq { color: white; font-weight: bold; border: 1px solid #8c3d0c;
     border-radius: 3px; padding: 4px 16px;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e08a3c, stop:1 #b8571a); }
 QLabel#Lbl_HallInfo { color: #5a3a1a; }
@@ -144,9 +145,9 @@ void TFrameHall::buildControls()
     auto* crt = new QPushButton(l.CAP_CREATEROOM, roomBar);
     crt->setObjectName(QStringLiteral("Btn_CreateRoom"));
     PopMenu_CrtRoom = new QMenu(this);
-    const QString games[3] = {l.CAP_CPGO, l.CAP_CPCCHS, l.CAP_CPICHS};
+    const QString gameNames[3] = {l.CAP_CPGO, l.CAP_CPCCHS, l.CAP_CPICHS};
     for (int g = 0; g < 3; ++g)
-        PopMenu_CrtRoom->addAction(games[g], this, [this, g] { open_DlgCrtRoom2(g); });
+        PopMenu_CrtRoom->addAction(gameNames[g], this, [this, g] { open_DlgCrtRoom2(g); });
     connect(crt, &QPushButton::clicked, this,
             [this, crt] { PopMenu_CrtRoom->popup(crt->mapToGlobal(QPoint(0, crt->height() + 1))); });
     rb->addWidget(crt);
@@ -229,12 +230,43 @@ void TFrameHall::buildControls()
     ub->addStretch();
     Lbl_HallInfo = new QLabel(this);
     Lbl_HallInfo->setObjectName(QStringLiteral("Lbl_HallInfo"));
+    // Automatic requests and the ready buttons.
+    auto* games = new QWidget(this);
+    games->setObjectName(QStringLiteral("Pnl_GmBtnsBs"));
+    auto* gl = new QHBoxLayout(games);
+    gl->setContentsMargins(0, 0, 0, 0);
+    Btn_AutoReq = new QPushButton(l.CAP_AUTOAPPLYGO, games);
+    Btn_AutoReq->setObjectName(QStringLiteral("Btn_AutoReq"));
+    PopMenu_AutpAppGm = new QMenu(this);
+    for (int g = 0; g < 3; ++g)
+        PopMenu_AutpAppGm->addAction(gameNames[g], this, [this, g] { auto_AppGmStart(g); });
+    connect(Btn_AutoReq, &QPushButton::clicked, this, [this] {
+        if (Is_AutoApping)
+            auto_AppGmStop();
+        else
+            PopMenu_AutpAppGm->popup(Btn_AutoReq->mapToGlobal(QPoint(0, Btn_AutoReq->height() + 1)));
+    });
+    gl->addWidget(Btn_AutoReq);
+    for (int g = 0; g < 3; ++g) {
+        SBtn_RdyGm[g] = tabButton(QString(), games);
+        SBtn_RdyGm[g]->setCheckable(false);
+        SBtn_RdyGm[g]->setObjectName(QStringLiteral("SBtn_RdyGm_%1").arg(g));
+        Timer_RdGm[g] = new QTimer(this);
+        Timer_RdGm[g]->setSingleShot(true);
+        Timer_RdGm[g]->setInterval(3000);
+        connect(Timer_RdGm[g], &QTimer::timeout, this, [this, g] { reDraw_RdyGmBtn(g); });
+        connect(SBtn_RdyGm[g], &QToolButton::clicked, this, [this, g] { dts_NmGmRdyOrCnl(g); });
+        gl->addWidget(SBtn_RdyGm[g]);
+        reDraw_RdyGmBtn(g);
+    }
+    gl->addStretch();
     auto* userPane = new QWidget(this);
     auto* ul = new QVBoxLayout(userPane);
     ul->setContentsMargins(0, 0, 0, 0);
     ul->setSpacing(3);
     ul->addWidget(userBar);
     ul->addWidget(PgCtrl_User, 1);
+    ul->addWidget(games);
     ul->addWidget(Lbl_HallInfo);
     userPane->setMinimumWidth(350);
 
@@ -403,12 +435,25 @@ void TFrameHall::updateRoomButtons()
         const int n = m_roomModels[TKQHallRoomModel::Go + g]->rowCount();
         m_roomButtons[1 + g]->setText(n == 0 ? caps[g] : caps[g] + QStringLiteral("-") + QString::number(n));
     }
-    if (Lbl_HallInfo)
-        Lbl_HallInfo->setText(QStringLiteral("%1: %2    %3: %4")
-                                  .arg(l.USER_HALLTIT)
-                                  .arg(m_userModels[0]->rowCount())
-                                  .arg(l.USER_HALLRMCD)
-                                  .arg(m_roomModels[0]->rowCount()));
+    updateInfoLine();
+}
+
+void TFrameHall::updateInfoLine()
+{
+    if (!Lbl_HallInfo)
+        return;
+    const TKQGOLangDic& l = KQLang();
+    Lbl_HallInfo->setText(QStringLiteral("%1: %2    %3: %4    %5 %6 · %7 %8 · %9 %10")
+                              .arg(l.USER_HALLTIT)
+                              .arg(m_userModels[0]->rowCount())
+                              .arg(l.USER_HALLRMCD)
+                              .arg(m_roomModels[0]->rowCount())
+                              .arg(l.ZRCNT_GMREADY_GO)
+                              .arg(m_readyCount[0])
+                              .arg(l.ZRCNT_GMREADY_CC)
+                              .arg(m_readyCount[1])
+                              .arg(l.ZRCNT_GMREADY_IC)
+                              .arg(m_readyCount[2]));
 }
 
 void TFrameHall::roomColumnClick(TKQHallRoomModel::Kind kind, int column)

@@ -15,6 +15,8 @@ class QTextBrowser;
 class QToolButton;
 class QTreeView;
 class QLabel;
+class QPushButton;
+class QTimer;
 class QMenu;
 
 class TFrameHall : public QWidget, public IKQHallSink
@@ -61,6 +63,26 @@ public:
     QList<const TKQGoRoomInfo*> get_AllVRRoom(int chesstype) const;
     // The create-room dialog for a game; on OK its request goes out.
     void open_DlgCrtRoom2(int chesstype);
+    // ---- automatic game requests and ready-for-game ----
+    // Whether a user accepts an invitation for a game now.
+    bool is_CanInvated(const TKQGoUserInfo& u, int chesstype) const;
+    // The candidates of a game by user id, closest levels first.
+    QStringList get_AllAppGmUs(int chesstype) const;
+    void auto_AppGmStart(int chesstype);
+    // The next candidate (after an answer that was no acceptance).
+    void auto_AppGmContinue();
+    void auto_AppGmStop();
+    bool isAutoApping() const { return Is_AutoApping; }
+    // The ready button of a game: toggles the own ready state.
+    void dts_NmGmRdyOrCnl(int chesstype);
+    // The ready state set from outside (a game room was created or a game began).
+    void dts_NmGmRdyOrCnl(int chesstype, bool ready, bool tell);
+    bool isReady(int chesstype) const { return !CanRdyGm[qBound(0, chesstype, 2)]; }
+    // The number of users ready for a game, as the server reports it.
+    void usnote_UpdUsCt(int chesstype, qint32 count, bool isready);
+    QToolButton* SBtn_RdyGm[3] = {};
+    QPushButton* Btn_AutoReq = nullptr;
+
     // The menus of a room row and of a user row (none for a row without record).
     QMenu* roomMenu(qint32 roomnum);
     QMenu* userMenu(TKQHallUserModel::Kind kind, const QString& usid);
@@ -103,6 +125,16 @@ private:
     QLabel* Lbl_HallInfo = nullptr;
     QStringList m_chatLines;
     QPointer<TDialogUserInfo> m_userInfo;
+    void reDraw_RdyGmBtn(int chesstype);
+    void updateInfoLine();
+    QStringList AutoApp_UsList; // user ids: a user who leaves is skipped
+    bool Is_AutoApping = false;
+    int AutoApp_Index = 0;
+    int AutoApp_Chess = 0;
+    bool CanRdyGm[3] = {true, true, true};
+    QTimer* Timer_RdGm[3] = {};
+    qint32 m_readyCount[3] = {};
+    QMenu* PopMenu_AutpAppGm = nullptr;
     QMenu* PopMenu_Room = nullptr;
     QMenu* PopMenu_User = nullptr;
     QMenu* PopMenu_CrtRoom = nullptr;

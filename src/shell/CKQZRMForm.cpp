@@ -105,6 +105,17 @@ public:
         c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr, ichsfdsc};
         h->show_UserInfo(c);
     }
+    void dRec_GmRdy_UsCount(qint32 chstype, qint32 uscount) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->usnote_UpdUsCt(chstype, uscount, true);
+    }
+    void dRec_GmRdy_UsCount(qint32 uscutgo, qint32 uscutcc, qint32 uscutic) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            for (int g = 0; g < 3; ++g)
+                h->usnote_UpdUsCt(g, g == 0 ? uscutgo : (g == 1 ? uscutcc : uscutic), true);
+    }
     void dRec_Grl_RoomDestroy(qint32 rmid) override
     {
         if (TFrameHall* h = m_form.hall())
@@ -1031,6 +1042,8 @@ void TZRMForm::opt_Error(qint32 msghead, qint32 errorcode)
     case TKQErrorReaction::MessageStopAutoApply:
     case TKQErrorReaction::EnableSearchMessage:
         Show_KQFMsgDlg(r.text);
+        if (r.kind == TKQErrorReaction::MessageStopAutoApply && frame_hall)
+            frame_hall->auto_AppGmStop();
         return;
     case TKQErrorReaction::ReloginQuery:
         if (ask(3, r.text) == 2)

@@ -214,6 +214,7 @@ public:
     void dotrs_RspAddUserToSAct(qint32 usertype, const TKQGoUserInfo& usinfo) override;
     void dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid) override;
     void dotrs_UserRecSendShortMsg(const QString& usid, const QString& shdmsg) override;
+    void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr) override;
 
     // ---- TKQNetMsgQueueOwner ----
     void opt_netcommand(const TKQGONETSERMessage& msginfo) override;

@@ -46,10 +46,12 @@ public:
         return true;
     }
     bool hallChatForbidden() const override { return forbidden; }
+    qint32 hallAutoAppSetting() const override { return autoApp; }
 
     TKQGoUserInfo own;
     QStringList sent;
     bool forbidden = false;
+    qint32 autoApp = 1;
 };
 
 inline TKQGoRoomInfo kqRoom(qint32 num, qint32 type, qint32 chess = 0, qint32 status = 1)

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -404,4 +405,64 @@ TEST_F(HallTest, RowMenusSendWhatTheirPageMeans)
     hall.roomAll_Add(&r, true);
     trigger(hall.roomMenu(5), "MenuRm_Comin");
     EXPECT_EQ(host.sent.last(), QStringLiteral("1410:5|"));
+}
+
+TEST_F(HallTest, AutomaticRequestsGoToTheClosestLevelsOneAfterTheOther)
+{
+    auto invitable = [](const char* id, qint32 level, qint32 act = 1) {
+        TKQGoUserInfo u = kqUser(QString::fromLatin1(id), QString::fromLatin1(id), level, act);
+        u.is_invated = true;
+        return u;
+    };
+    TKQGoUserInfo me = invitable("me", 10);
+    TKQGoUserInfo mng = invitable("mng", 10);
+    mng.user_typestr = QStringLiteral("000010");
+    TKQGoUserInfo closed = kqUser(QStringLiteral("closed"), QStringLiteral("closed"), 10);
+    addUsers(1, {me, invitable("a", 10), invitable("b", 11), invitable("c", 15), invitable("playing", 10, 3), mng,
+                 invitable("blocked", 10), closed});
+    addUsers(2, {kqUser(QStringLiteral("blocked"), QStringLiteral("blocked"))});
+    struct Case
+    {
+        qint32 setting;
+        QStringList expected;
+    };
+    const Case cases[] = {{1, {"a"}}, {2, {"a", "b"}}, {0, {"a", "b", "c"}}};
+    for (const Case& c : cases) {
+        host.autoApp = c.setting;
+        EXPECT_EQ(hall.get_AllAppGmUs(0), c.expected) << c.setting;
+    }
+
+    // Three candidates who all refuse; one of them leaves before his turn.
+    host.sent.clear();
+    hall.auto_AppGmStart(0);
+    EXPECT_TRUE(hall.isAutoApping());
+    hall.user_Delete(1, QStringLiteral("b"));
+    hall.auto_AppGmContinue();
+    hall.auto_AppGmContinue();
+    EXPECT_EQ(host.sent, (QStringList{"1003:a", "1003:c"}));
+    EXPECT_FALSE(hall.isAutoApping());
+    EXPECT_FALSE(hall.chatHtml().isEmpty()); // the "nobody left" line
+
+    // The first candidate accepts: the requests stop after one.
+    host.sent.clear();
+    hall.auto_AppGmStart(0);
+    hall.auto_AppGmStop();
+    hall.auto_AppGmContinue();
+    EXPECT_EQ(host.sent, QStringList{"1003:a"});
+}
+
+TEST_F(HallTest, ReadyButtonsLockForThreeSecondsAndAGameWithdrawsOnce)
+{
+    hall.SBtn_RdyGm[0]->click();
+    hall.SBtn_RdyGm[0]->click(); // locked
+    EXPECT_EQ(host.sent, QStringList{"1020:0|1"});
+    EXPECT_TRUE(hall.isReady(0));
+    EXPECT_FALSE(hall.SBtn_RdyGm[0]->isEnabled());
+    // A game room opens: the ready mark is withdrawn once.
+    hall.dts_NmGmRdyOrCnl(0, false, true);
+    hall.dts_NmGmRdyOrCnl(0, false, true);
+    EXPECT_EQ(host.sent, (QStringList{"1020:0|1", "1020:0|2"}));
+    EXPECT_TRUE(hall.SBtn_RdyGm[0]->isEnabled());
+    hall.SBtn_RdyGm[2]->click();
+    EXPECT_EQ(host.sent.last(), QStringLiteral("1020:2|1"));
 }
