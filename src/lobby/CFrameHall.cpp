@@ -8,6 +8,7 @@
 #include "resources/CKQGOLangDic.h"
 
 #include <QButtonGroup>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -33,6 +34,10 @@ QToolButton[hallTab="true"] { border: 1px solid transparent; border-radius: 3px;
     color: #4a3a28; background: transparent; font-weight: bold; }
 QToolButton[hallTab="true"]:hover { background: #f4ead9; border-color: #d8c6a6; }
 QToolButton[hallTab="true"]:checked { background: #a8521c; color: white; border-color: #7e3b12; }
+QToolButton[hallReady="true"] { border: 1px solid #c9b99e; border-radius: 3px; padding: 3px 4px;
+    background: #fbf7f0; color: #4a3a28; }
+QToolButton[hallReady="true"]:hover { background: #f4ead9; }
+QToolButton[hallReady="true"]:disabled { color: #9a9a9a; }
 QTreeView { background: white; alternate-background-color: #f8f4ec; border: 1px solid #c9b99e;
     selection-background-color: #f0c79a; selection-color: black; }
 QTreeView::item { height: 20px; padding: 0 2px; }
@@ -204,7 +209,7 @@ void TFrameHall::buildControls()
         m_userButtons[k]->setObjectName(QString::fromLatin1(userNames[k]));
         userGroup->addButton(m_userButtons[k], k);
         ub->addWidget(m_userButtons[k]);
-        m_userViews[k] = k == 0 ? makeView(m_userModels[k], {4, 112, 42, 56, 56, 54})
+        m_userViews[k] = k == 0 ? makeView(m_userModels[k], {4, 112, 46, 62, 62, 50})
                                 : makeView(m_userModels[k], {6, 160, 1, 1, 1, 110});
         PgCtrl_User->addWidget(m_userViews[k]);
         connect(m_userViews[k]->header(), &QHeaderView::sectionClicked, this,
@@ -233,8 +238,9 @@ void TFrameHall::buildControls()
     // Automatic requests and the ready buttons.
     auto* games = new QWidget(this);
     games->setObjectName(QStringLiteral("Pnl_GmBtnsBs"));
-    auto* gl = new QHBoxLayout(games);
+    auto* gl = new QGridLayout(games);
     gl->setContentsMargins(0, 0, 0, 0);
+    gl->setHorizontalSpacing(2);
     Btn_AutoReq = new QPushButton(l.CAP_AUTOAPPLYGO, games);
     Btn_AutoReq->setObjectName(QStringLiteral("Btn_AutoReq"));
     PopMenu_AutpAppGm = new QMenu(this);
@@ -246,20 +252,21 @@ void TFrameHall::buildControls()
         else
             PopMenu_AutpAppGm->popup(Btn_AutoReq->mapToGlobal(QPoint(0, Btn_AutoReq->height() + 1)));
     });
-    gl->addWidget(Btn_AutoReq);
+    gl->addWidget(Btn_AutoReq, 0, 0, 1, 3, Qt::AlignLeft);
     for (int g = 0; g < 3; ++g) {
-        SBtn_RdyGm[g] = tabButton(QString(), games);
-        SBtn_RdyGm[g]->setCheckable(false);
+        SBtn_RdyGm[g] = new QToolButton(games);
+        SBtn_RdyGm[g]->setProperty("hallReady", true);
+        SBtn_RdyGm[g]->setCursor(Qt::PointingHandCursor);
+        SBtn_RdyGm[g]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         SBtn_RdyGm[g]->setObjectName(QStringLiteral("SBtn_RdyGm_%1").arg(g));
         Timer_RdGm[g] = new QTimer(this);
         Timer_RdGm[g]->setSingleShot(true);
         Timer_RdGm[g]->setInterval(3000);
         connect(Timer_RdGm[g], &QTimer::timeout, this, [this, g] { reDraw_RdyGmBtn(g); });
         connect(SBtn_RdyGm[g], &QToolButton::clicked, this, [this, g] { dts_NmGmRdyOrCnl(g); });
-        gl->addWidget(SBtn_RdyGm[g]);
+        gl->addWidget(SBtn_RdyGm[g], 1, g);
         reDraw_RdyGmBtn(g);
     }
-    gl->addStretch();
     auto* userPane = new QWidget(this);
     auto* ul = new QVBoxLayout(userPane);
     ul->setContentsMargins(0, 0, 0, 0);
@@ -268,7 +275,8 @@ void TFrameHall::buildControls()
     ul->addWidget(PgCtrl_User, 1);
     ul->addWidget(games);
     ul->addWidget(Lbl_HallInfo);
-    userPane->setMinimumWidth(350);
+    userPane->setMinimumWidth(400);
+    userPane->setMaximumWidth(440);
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     split->addWidget(left);
@@ -276,6 +284,7 @@ void TFrameHall::buildControls()
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 0);
     split->setChildrenCollapsible(false);
+    split->setSizes({760, 400});
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addWidget(split);
@@ -443,7 +452,7 @@ void TFrameHall::updateInfoLine()
     if (!Lbl_HallInfo)
         return;
     const TKQGOLangDic& l = KQLang();
-    Lbl_HallInfo->setText(QStringLiteral("%1: %2    %3: %4    %5 %6 · %7 %8 · %9 %10")
+    Lbl_HallInfo->setText(QStringLiteral("%1: %2    %3: %4\n%5 %6 · %7 %8 · %9 %10")
                               .arg(l.USER_HALLTIT)
                               .arg(m_userModels[0]->rowCount())
                               .arg(l.USER_HALLRMCD)

@@ -109,3 +109,22 @@ TEST_F(LobbyLive, LogInSeeTheHallChatCreateARoomAndLogOut)
     EXPECT_EQ(form->frame_login()->Edit_UserID->text(), QStringLiteral("  alice "));
     EXPECT_TRUE(form->frame_login()->Edit_UserPWD->text().isEmpty());
 }
+
+TEST_F(LobbyLive, HostileNamesAndChatStayText)
+{
+    startServer(true, 0, 0);
+    logInAs(QStringLiteral("bob"));
+    TFrameHall* hall = form->hall();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !hall->chatHtml().isEmpty(); }, 3000));
+    const QString html = hall->chatHtml();
+    EXPECT_FALSE(html.contains(QStringLiteral("<script")));
+    EXPECT_FALSE(html.contains(QStringLiteral("<img src=x")));
+    // Every hostile nickname is shown as the text it is.
+    const auto* users = hall->userModel(TKQHallUserModel::All);
+    bool sawMarkup = false;
+    for (int i = 0; i < users->rowCount(); ++i)
+        sawMarkup |= users->data(users->index(i, 1), Qt::DisplayRole).toString().contains(QLatin1Char('<'));
+    EXPECT_TRUE(sawMarkup);
+    QTest::qWait(100);
+    shot(form.get(), QStringLiteral("hall_hostile.png"));
+}
