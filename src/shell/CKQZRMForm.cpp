@@ -686,6 +686,7 @@ void TZRMForm::doCrtFm_Login()
     connect(m_frameLogin, &TFrameLogin::loginRequested, this, [this] { guarded("login", [this] { to_Login(); }); });
     connect(m_frameLogin, &TFrameLogin::profileRequested, this,
             [this] { guarded("profile", [this] { doSnd_UsRgsIf(); }); });
+    connect(m_frameLogin, &TFrameLogin::webPageRequested, this, [this](int which) { openLoginPage(which); });
     connect(m_frameLogin, &TFrameLogin::serverChanged, this, [this] {
         if (m_frameLogin)
             m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, ClientNtRnd_SrvIP);

@@ -320,6 +320,8 @@ private:
     void makeFonts();
     TFrameHall* newHall();
     void rememberLogin(qint32 lgrst);
+    // The sign-up (0) or password-recovery (1) page in the system browser.
+    void openLoginPage(int which);
 
     TSetup m_setup;
     bool m_createdOk = false;

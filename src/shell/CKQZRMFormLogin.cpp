@@ -1,9 +1,12 @@
 // The main window's side of the login frame: sending the completed profile.
 #include "resources/CKQGOSettingInfoDic.h"
+#include "resources/CKQLangUrlDic.h"
 #include "resources/CKQZRUSRgsIf.h"
 #include "shell/CKQZRMForm.h"
 
+#include <QDesktopServices>
 #include <QLineEdit>
+#include <QUrl>
 
 void TZRMForm::doSnd_UsRgsIf()
 {
@@ -42,4 +45,14 @@ void TZRMForm::rememberLogin(qint32 lgrst)
         return;
     usActs()->set_LstLoginAct(m_frameLogin->get_UsLoginActMark(), m_frameLogin->Edit_UserID->text(),
                               m_frameLogin->savePassword(), m_frameLogin->password());
+}
+
+void TZRMForm::openLoginPage(int which)
+{
+    if (!LGURL_DIC_)
+        return;
+    const QUrl url(which == 0 ? LGURL_DIC_->NTURL_USREG : LGURL_DIC_->NTURL_USFDPWD);
+    // Only web pages go to the browser.
+    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
+        QDesktopServices::openUrl(url);
 }
