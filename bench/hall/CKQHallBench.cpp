@@ -53,8 +53,10 @@ public:
     void dRec_Grl_UsCmptId(bool) override {}
     void dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager& users) override
     {
-        m_hall.user_Add(ustype, users);
+        if (toHall)
+            m_hall.user_Add(ustype, users);
     }
+    bool toHall = true; // false: the message is only decoded
     void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& user) override { m_hall.user_Add(1, &user, true); }
     void opt_netcommand(const TKQGONETSERMessage& msginfo) override { root->do_ReceiveTrs(msginfo); }
     void show_MsgRecLength(qint32, qint32, qint32) override {}
@@ -109,6 +111,20 @@ void BM_FullUserList(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FullUserList)->Unit(benchmark::kMillisecond);
+
+// The share of the decoding alone (the same message, not handed to the hall).
+void BM_FullUserListDecodeOnly(benchmark::State& state)
+{
+    const QByteArray bytes = allUsersMessage();
+    THost host;
+    TFrameHall hall(host);
+    TWindow window(hall);
+    window.toHall = false;
+    TKQNetMsgQueue queue(window);
+    for (auto _ : state)
+        queue.trs_NetReceive(QByteArrayView(bytes));
+}
+BENCHMARK(BM_FullUserListDecodeOnly)->Unit(benchmark::kMillisecond);
 
 void BM_OneUserUpdate(benchmark::State& state)
 {

@@ -186,17 +186,31 @@ int KQHallCompareRoomsGame(const TKQGoRoomInfo& a, const TKQGoRoomInfo& b, int c
     return columnThenNumber(c, a, b, ascending);
 }
 
+int KQHallUserRank(const TKQGoUserInfo& u)
+{
+    return u.ustype_CanMnyZRCntRm() ? 0 : (userIsPro(u) ? 1 : 2);
+}
+
+namespace {
+// The users' order after their ranks.
+int compareUsersByColumn(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const TKQGoUserInfo* own, int column,
+                         bool ascending);
+} // namespace
+
 int KQHallCompareUsers(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const TKQGoUserInfo* own, int column,
                        bool ascending)
 {
-    const bool ma = a.ustype_CanMnyZRCntRm();
-    const bool mb = b.ustype_CanMnyZRCntRm();
-    if (ma != mb)
-        return ma ? -1 : 1;
-    const bool pa = userIsPro(a);
-    const bool pb = userIsPro(b);
-    if (pa != pb)
-        return pa ? -1 : 1;
+    const int ra = KQHallUserRank(a);
+    const int rb = KQHallUserRank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    return compareUsersByColumn(a, b, own, column, ascending);
+}
+
+namespace {
+int compareUsersByColumn(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const TKQGoUserInfo* own, int column,
+                         bool ascending)
+{
     int c = 0;
     switch (column) {
     case 1: {
@@ -229,6 +243,7 @@ int KQHallCompareUsers(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const TKQ
         return directed(c, ascending);
     return QString::compare(a.user_id, b.user_id);
 }
+} // namespace
 
 // ---------------------------------------------------------------- rooms
 
@@ -588,7 +603,11 @@ void TKQHallUserModel::add_UserRow(const TKQGoUserInfo* user, bool first)
 
 void TKQHallUserModel::sortRows(const TKQHallSortState& sort, const TKQGoUserInfo* own)
 {
-    sortWith([&](const TKQGoUserInfo* a, const TKQGoUserInfo* b) {
-        return KQHallCompareUsers(*a, *b, own, sort.UsComp_Sort, sort.Sort_FQ) < 0;
-    });
+    // The ranks are worked out once per user, not in every comparison.
+    sortByKey([](const TKQGoUserInfo& u) { return KQHallUserRank(u); },
+              [&](int ra, const TKQGoUserInfo& a, int rb, const TKQGoUserInfo& b) {
+                  if (ra != rb)
+                      return ra < rb;
+                  return compareUsersByColumn(a, b, own, sort.UsComp_Sort, sort.Sort_FQ) < 0;
+              });
 }

@@ -24,6 +24,8 @@ struct TKQHallSortState
 int KQHallCompareRoomsAll(const TKQGoRoomInfo& a, const TKQGoRoomInfo& b, const QString& ownNick, int column,
                           bool ascending);
 int KQHallCompareRoomsGame(const TKQGoRoomInfo& a, const TKQGoRoomInfo& b, int column, bool ascending);
+// The precedence of a user in the user views: 0 manager, 1 professional, 2 others.
+int KQHallUserRank(const TKQGoUserInfo& u);
 // own: the own user's record (its group puts group members first on the nickname column).
 int KQHallCompareUsers(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const TKQGoUserInfo* own, int column,
                        bool ascending);
@@ -106,6 +108,28 @@ protected:
         if (!m_batch)
             Q_EMIT layoutAboutToBeChanged();
         std::sort(m_rows.begin(), m_rows.end(), less);
+        reindex(0);
+        if (!m_batch)
+            Q_EMIT layoutChanged();
+    }
+    // The same with a key computed once per record (key(rec) gives it): rec a before b
+    // when less(key a, a, key b, b).
+    template <class KeyFn, class Less>
+    void sortByKey(KeyFn key, Less less)
+    {
+        using K = decltype(key(*m_rows.front()));
+        if (m_rows.empty())
+            return;
+        std::vector<std::pair<K, Rec*>> keyed;
+        keyed.reserve(m_rows.size());
+        for (Rec* r : m_rows)
+            keyed.emplace_back(key(*r), r);
+        std::sort(keyed.begin(), keyed.end(),
+                  [&](const auto& a, const auto& b) { return less(a.first, *a.second, b.first, *b.second); });
+        if (!m_batch)
+            Q_EMIT layoutAboutToBeChanged();
+        for (size_t i = 0; i < keyed.size(); ++i)
+            m_rows[i] = keyed[i].second;
         reindex(0);
         if (!m_batch)
             Q_EMIT layoutChanged();
