@@ -37,9 +37,11 @@ QStringList TFrameHall::get_AllAppGmUs(int chesstype) const
         const qint32 d = qAbs(levelOf(*u, chesstype) - ownLevel);
         groups[d == 0 ? 0 : (d == 1 ? 1 : 2)] << id;
     }
+    // 0 any level, 1 the own level only; any other value counts as 2 (the own level or
+    // one apart), as the settings dialog shows it.
     const qint32 setting = m_host.hallAutoAppSetting();
     QStringList out = groups[0];
-    if (setting == 0 || setting == 2)
+    if (setting != 1)
         out += groups[1];
     if (setting == 0)
         out += groups[2];

@@ -42,8 +42,8 @@ public:
     virtual bool hallChatForbidden() const { return false; }
     // False (after telling the user) when no further room tab may open.
     virtual bool hallCanOpenNewRoom() { return true; }
-    // Who automatic game requests go to: 0 any level, 2 the same level or one apart,
-    // any other value the same level only.
+    // Who automatic game requests go to: 0 any level, 1 the same level only, any other
+    // value the same level or one apart.
     virtual qint32 hallAutoAppSetting() const { return 1; }
     // Seconds left of the own chat ban.
     virtual qint32 hallChatBanSeconds() const { return 0; }

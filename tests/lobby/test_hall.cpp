@@ -426,7 +426,8 @@ TEST_F(HallTest, AutomaticRequestsGoToTheClosestLevelsOneAfterTheOther)
         qint32 setting;
         QStringList expected;
     };
-    const Case cases[] = {{1, {"a"}}, {2, {"a", "b"}}, {0, {"a", "b", "c"}}};
+    // A value outside 0-2 counts as 2, as the settings dialog shows it.
+    const Case cases[] = {{1, {"a"}}, {2, {"a", "b"}}, {7, {"a", "b"}}, {0, {"a", "b", "c"}}};
     for (const Case& c : cases) {
         host.autoApp = c.setting;
         EXPECT_EQ(hall.get_AllAppGmUs(0), c.expected) << c.setting;
