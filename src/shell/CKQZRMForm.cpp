@@ -340,6 +340,8 @@ TZRMForm::~TZRMForm()
     if (KQHotKey_Obj)
         KQHotKey_Obj->do_DelHtkeyAtom();
     doFree_MainRes();
+    // The login frame goes before the remembered accounts it shows.
+    doDelFm_Login();
     MsgDlg_List.del_AllDlg();
     ZRMDlg_Mnger.del_AllDlg();
     if (UDPSv_Sys)
