@@ -51,12 +51,85 @@ constexpr int kRightToolsWidth = 104;
 
 // The general bean's receiving half as far as the main window needs it: the end of
 // the login data.
-class TKQShellGnrlReceiver : public TKQGnrlLoginReceiver
+class TKQShellGnrlReceiver : public TKQGnrlLoginReceiver,
+                             public TKQGnrlHallReceiver,
+                             public TKQGnrlUserInfoReceiver,
+                             public TKQGnrlGoGameReceiver
 {
 public:
     explicit TKQShellGnrlReceiver(TZRMForm& form) : m_form(form) {}
     void dRec_Grl_LoginSussIfOver() override { m_form.dts_RecLoginSussOver(); }
     void dRec_Grl_UsCmptId(bool) override {}
+    // The hall's lists go to the hall.
+    void dRec_Grl_RoomList(const TKQGoRoomListManager& rooms) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->roomAll_Add(rooms);
+    }
+    void dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager& users) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->user_Add(ustype, users);
+    }
+    void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& user) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->user_Add(1, &user, true);
+    }
+    void dRec_Grl_UserLgOut(const QString& usid) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->user_Delete(1, usid);
+    }
+    void dRec_Grl_RoomCrtOrUpd(const TKQGoRoomInfo& room) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->roomAll_Add(&room, true);
+    }
+    void dRec_Grl_UserClrInfo(const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool, qint32,
+                              qint32, qint32, const QString& faceid, const QString& lastlgdt, const QString& virmoney,
+                              qint32 golevel, qint32, const QString&, const QString&, const QString& goctsc,
+                              const QString& gofdsc, const QString& goscrctscr, const QString& gojsctscr,
+                              const QString& gocsmctscr, qint32, qint32, qint32, qint32, qint32, qint32 cchslevel,
+                              qint32, const QString&, const QString&, const QString& cchsctsc, const QString& cchsfdsc,
+                              const QString& ccscrctscr, const QString& ccjsctscr, const QString& cccsmctscr, qint32,
+                              qint32, qint32, qint32, qint32, qint32 ichslevel, qint32, const QString&, const QString&,
+                              const QString& ichsctsc, const QString& ichsfdsc, const QString& icscrctscr,
+                              const QString& icjsctscr, const QString& iccsmctscr, qint32, qint32, qint32, qint32,
+                              qint32, qint32 zrgv_points, const QString&, const QList<UserPos_Info>& posinfo,
+                              qint32) override
+    {
+        TFrameHall* h = m_form.hall();
+        if (!h)
+            return;
+        TKQUserCard c{usid, usnick, cuntyid, grpid, faceid, lastlgdt, virmoney, zrgv_points, {}, posinfo};
+        c.games[0] = {golevel, goctsc, goscrctscr, gojsctscr, gocsmctscr, gofdsc};
+        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr, cchsfdsc};
+        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr, ichsfdsc};
+        h->show_UserInfo(c);
+    }
+    void dRec_GmRdy_UsCount(qint32 chstype, qint32 uscount) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->usnote_UpdUsCt(chstype, uscount, true);
+    }
+    void dRec_NmGmRwdInfo(qint32 rmid, qint32, qint32, qint32) override
+    {
+        qInfo("reward of the game in room %d: its room is not built yet", rmid);
+    }
+    void dRec_GmRdy_UsCount(qint32 uscutgo, qint32 uscutcc, qint32 uscutic) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            for (int g = 0; g < 3; ++g)
+                h->usnote_UpdUsCt(g, g == 0 ? uscutgo : (g == 1 ? uscutcc : uscutic), true);
+    }
+    void dRec_Grl_RoomDestroy(qint32 rmid) override
+    {
+        if (TFrameHall* h = m_form.hall())
+            h->roomAll_Delete(rmid);
+        m_form.FbdRm_EnterList.removeAll(rmid);
+        m_form.FbdRm_ChatList.removeAll(rmid);
+    }
 
 private:
     TZRMForm& m_form;
@@ -275,6 +348,8 @@ TZRMForm::~TZRMForm()
     if (KQHotKey_Obj)
         KQHotKey_Obj->do_DelHtkeyAtom();
     doFree_MainRes();
+    // The login frame goes before the remembered accounts it shows.
+    doDelFm_Login();
     MsgDlg_List.del_AllDlg();
     ZRMDlg_Mnger.del_AllDlg();
     if (UDPSv_Sys)
@@ -561,9 +636,11 @@ void TZRMForm::doIni_BaseRes()
     USER_INFO_->user_id = QStringLiteral("test_mainid");
     USER_INFO_->user_nickname.clear();
     NetTrans_Util = std::make_unique<TKQNetMsgQueue>(*this);
-    m_gnrl = std::make_unique<TKQShellGnrlReceiver>(*this);
+    auto gnrl = std::make_unique<TKQShellGnrlReceiver>(*this);
     TKQTrsReceivers r;
-    r.set(this).set(m_gnrl.get());
+    // set() hands over the families of the concrete type, so it takes the bean as it is.
+    r.set(this).set(gnrl.get());
+    m_gnrl = std::move(gnrl);
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
     FbdRm_EnterList.clear();
     FbdRm_ChatList.clear();
@@ -579,14 +656,14 @@ void TZRMForm::doIni_MainRes()
     Timer_NMNetDisct->stop();
     if (Is_LoadMainRes) {
         if (!frame_hall)
-            frame_hall = emptyFrame(QStringLiteral("frame_hall"), LANG_DIC_->CAP_HALLNAME, TabSheet_Hall);
+            frame_hall = newHall();
         if (!frame_area)
             frame_area = emptyFrame(QStringLiteral("frame_area"), LANG_DIC_->CAP_ZRAREA, TabSheet_ZRArea);
     } else {
         Is_LoadMainRes = true;
         delete frame_hall;
         delete frame_area;
-        frame_hall = emptyFrame(QStringLiteral("frame_hall"), LANG_DIC_->CAP_HALLNAME, TabSheet_Hall);
+        frame_hall = newHall();
         frame_area = emptyFrame(QStringLiteral("frame_area"), LANG_DIC_->CAP_ZRAREA, TabSheet_ZRArea);
         m_pages->setTabIcon(
             1, RES_MIX_->SMenuIconList.size() > 5 ? QIcon(QPixmap::fromImage(RES_MIX_->SMenuIconList[5])) : QIcon());
@@ -614,7 +691,17 @@ void TZRMForm::doCrtFm_Login()
     m_frameLogin = new TFrameLogin(Panel_FrameLogin);
     Panel_FrameLogin->layout()->addWidget(m_frameLogin);
     m_frameLogin->set_ServerList(*SERVLIST_DIC_);
+    m_frameLogin->set_RgsChoices(*USRGSIF_DIC_);
+    m_frameLogin->set_WordShield(WORDSHIELD_DIC_.get());
+    m_frameLogin->set_UsActMng(usActs());
     connect(m_frameLogin, &TFrameLogin::loginRequested, this, [this] { guarded("login", [this] { to_Login(); }); });
+    connect(m_frameLogin, &TFrameLogin::profileRequested, this,
+            [this] { guarded("profile", [this] { doSnd_UsRgsIf(); }); });
+    connect(m_frameLogin, &TFrameLogin::webPageRequested, this, [this](int which) { openLoginPage(which); });
+    connect(m_frameLogin, &TFrameLogin::serverChanged, this, [this] {
+        if (m_frameLogin)
+            m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, ClientNtRnd_SrvIP);
+    });
 }
 
 void TZRMForm::doDelFm_Login()
@@ -648,7 +735,11 @@ void TZRMForm::to_Login()
 {
     if (!m_frameLogin)
         return;
-    m_frameLogin->set_LogCtrlEnable(false);
+    // The frame has checked the inputs; the account goes where its kind says.
+    if (m_frameLogin->usact_frm() == TFrameLogin::KindNick)
+        USER_INFO_->user_nickname = m_frameLogin->usact_usact();
+    else
+        USER_INFO_->user_id = m_frameLogin->usact_usact();
     USER_INFO_->user_pwd = m_frameLogin->password();
     opt_Login();
 }
@@ -701,6 +792,7 @@ void TZRMForm::dotrs_Login()
 
 void TZRMForm::dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm)
 {
+    rememberLogin(lgrst);
     switch (lgrst) {
     case 0:
         dotrs_PreCntSvByUdp();
@@ -751,6 +843,8 @@ void TZRMForm::dts_RecLoginSussOver()
 {
     // The hall replaces the login frame; the session's views follow with the hall.
     Show_Hall();
+    if (frame_hall)
+        frame_hall->doUsListSort_IniLog();
     Self_FullTmCt = 0;
     Tm_FulTmRwd->setInterval(CNTRULE_DIC_->pmt_ftmrwd);
     Tm_FulTmRwd->start();
@@ -960,6 +1054,8 @@ void TZRMForm::opt_Error(qint32 msghead, qint32 errorcode)
     case TKQErrorReaction::MessageStopAutoApply:
     case TKQErrorReaction::EnableSearchMessage:
         Show_KQFMsgDlg(r.text);
+        if (r.kind == TKQErrorReaction::MessageStopAutoApply && frame_hall)
+            frame_hall->auto_AppGmStop();
         return;
     case TKQErrorReaction::ReloginQuery:
         if (ask(3, r.text) == 2)
@@ -1024,16 +1120,6 @@ void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
 void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
 {
     qInfo("hall: user %s left room %d (no hall frame yet)", qUtf8Printable(usid), roomid);
-}
-
-void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString&, const QString&)
-{
-    qInfo("hall: chat in room %d (no hall frame yet)", roomid);
-}
-
-void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString&, qint32 msgid)
-{
-    qInfo("hall: phrase %d in room %d (no hall frame yet)", msgid, roomid);
 }
 
 void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm&)
@@ -1514,7 +1600,12 @@ void TZRMForm::showEvent(QShowEvent* event)
 void TZRMForm::keyPressEvent(QKeyEvent* event)
 {
     if (is_AtLoginPanel() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
-        guarded("login", [this] { to_Login(); });
+        guarded("login", [this] {
+            if (m_frameLogin && m_frameLogin->Btn_Login->isEnabled()) {
+                m_frameLogin->Btn_Login->setEnabled(false);
+                m_frameLogin->to_Login();
+            }
+        });
         return;
     }
     TZRMFormBase::keyPressEvent(event);

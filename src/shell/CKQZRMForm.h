@@ -12,7 +12,9 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQRoomHost.h"
 #include "shell/CKQDlgRegistries.h"
-#include "shell/CKQLoginFramePlaceholder.h"
+#include "lobby/CFrameHall.h"
+#include "lobby/CFrameLogin.h"
+#include "lobby/CKQUsActMng.h"
 
 #include <QEvent>
 #include <QHostAddress>
@@ -42,8 +44,6 @@ class TKQGoFrameInterface;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
-// The login frame; the real login frame takes the placeholder's place.
-using TFrameLogin = TKQLoginFramePlaceholder;
 
 // The window messages of the main window, posted by boards, rooms and dialogs.
 class TKQMainFormMsg : public QEvent
@@ -84,6 +84,9 @@ class TZRMForm : public TZRMFormBase,
                  public TKQMainFormReceiver,
                  public TKQMainLoginReceiver,
                  public TKQMainHallReceiver,
+                 public TKQMainUserInfoReceiver,
+                 public TKQMainShortMsgReceiver,
+                 public TKQMainGoGameReceiver,
                  public TKQNetMsgQueueOwner,
                  public TKQCoreServices,
                  public TKQRoomHost,
@@ -115,11 +118,15 @@ public:
     void Show_Hall();
     bool is_AtLoginPanel() const;
     TFrameLogin* frame_login() const { return m_frameLogin; }
+    TFrameHall* hall() const { return frame_hall; }
     QTabWidget* PageControl_Main() const { return m_pages; }
 
     // ---- connection and session ----
     void opt_Login();
     void to_Login();
+    void doSnd_UsRgsIf();
+    // The remembered accounts (created at the first use, kept for the program's life).
+    TUsActSetMng* usActs();
     void dotrs_Login();
     void dotrs_LoginFail();
     void dts_RecLoginSussOver();
@@ -218,6 +225,31 @@ public:
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override;
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
     void dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo) override;
+    void dotrs_RspAddUserToSAct(qint32 usertype, const TKQGoUserInfo& usinfo) override;
+    void dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid) override;
+    void dotrs_UserRecSendShortMsg(const QString& usid, const QString& shdmsg) override;
+    void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr) override;
+
+    // ---- messages whose windows are not built yet (CKQZRMFormPending.cpp) ----
+    void dotrs_RspUserSetInfo(const USER_SETTING& ust_info) override;
+    void dotrs_UserRecTickOffRm(qint32 rmid, bool isrmowner) override;
+    void dotrs_UserRecForbidMsg(qint32 rmid, bool isrmowner) override;
+    void dotrs_UserRecPermitMsg(qint32 rmid) override;
+    void dts_RecIsTickOffPtFm(qint32 pmttm, bool istick) override;
+    void dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) override;
+    void net_GMRMNtMngResult(qint32 rmid, qint32 resid) override;
+    void dotrs_NtMngBeCalled(qint32 rmid, const QString& usid, qint32 callrst) override;
+    void dotrs_RecGMApply(const QString& userid) override;
+    void dts_RecUsCNotRspGmAppByRmOvFw(const QString& useid) override;
+    void dts_RecRmOvFwByGmApp(const QString& useid, qint32 chesstype) override;
+    void dotrs_CrtGameRoom(qint32 roomid) override;
+    void dotrs_CrtGameRoom(qint32 roomid, qint32 gametype, const QString& user_room,
+                           const QString& user_challenger) override;
+    void dotrs_ShowGmReqDlg(qint32 roomid, const TKQGOGameRuleInfo& ruleinfo) override;
+    void dotrs_GMPlayOK(qint32 roomid) override;
+    void dotrs_GMPlayCancel(qint32 roomid) override;
+    void dotrs_GMBegin(qint32 roomid, const QString& black_userid, bool isnet) override;
+    void dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok) override;
 
     // ---- TKQNetMsgQueueOwner ----
     void opt_netcommand(const TKQGONETSERMessage& msginfo) override;
@@ -321,6 +353,10 @@ private:
     void guarded(const char* where, F&& f);
     void reportFailure(const char* where, const QString& what);
     void makeFonts();
+    TFrameHall* newHall();
+    void rememberLogin(qint32 lgrst);
+    // The sign-up (0) or password-recovery (1) page in the system browser.
+    void openLoginPage(int which);
 
     TSetup m_setup;
     bool m_createdOk = false;
@@ -338,7 +374,7 @@ private:
     std::unique_ptr<TKQHotKeySetting> KQHotKey_Obj;
     std::unique_ptr<TKQGoUserInfo> USER_INFO_;
     std::unique_ptr<TKQNetMsgQueue> NetTrans_Util;
-    std::unique_ptr<TKQGnrlLoginReceiver> m_gnrl;
+    std::unique_ptr<TKQGnrlLoginReceiver> m_gnrl; // and the hall, user-information and game families
     std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
     bool Is_BeRecHdId_ = false;
     QHostAddress m_udpServer;
@@ -350,7 +386,10 @@ private:
     QTabWidget* m_pages = nullptr;
     QWidget* TabSheet_Hall = nullptr;
     QWidget* TabSheet_ZRArea = nullptr;
-    QPointer<QWidget> frame_hall;
+    QPointer<TFrameHall> frame_hall;
+    std::unique_ptr<IKQHallHost> m_hallHost;
+    std::unique_ptr<IKQKeyring> m_keyring;
+    std::unique_ptr<TUsActSetMng> m_usActs;
     QPointer<QWidget> frame_area;
     QWidget* Panel_RightTools = nullptr;
     QList<QToolButton*> Btn_BaseTools;

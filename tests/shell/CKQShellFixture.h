@@ -65,6 +65,9 @@ protected:
         route.SRount_UdpPt = udpPort;
         form->frame_login()->ComboBox_ServList->setCurrentIndex(0);
         form->frame_login()->RdNt_1->setChecked(true);
+        // The login frame sends nothing without an account and a password.
+        form->frame_login()->Edit_UserID->setText(QStringLiteral("alice"));
+        form->frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
     }
 
     // Operations of the frames the server received, in order.
@@ -80,8 +83,8 @@ protected:
     // Logs in: button, login reply 0, UDP confirmation, end of the login data.
     void logIn()
     {
-        form->frame_login()->Edit_User->setText(QStringLiteral("alice"));
-        form->frame_login()->Edit_Pwd->setText(QStringLiteral("secret"));
+        form->frame_login()->Edit_UserID->setText(QStringLiteral("alice"));
+        form->frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
         const int before = int(server.received().size());
         QTest::mouseClick(form->frame_login()->Btn_Login, Qt::LeftButton);
         ASSERT_TRUE(server.waitFor([&] { return int(server.received().size()) > before; }));

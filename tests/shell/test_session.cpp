@@ -24,15 +24,16 @@ protected:
 TEST_F(SessionTest, LoginSendsTheAccountKeepsUdpAliveAndShowsTheHallWithHeartbeats)
 {
     form->CNTRULE_DIC()->pmt_nmsdht = 80;
-    form->frame_login()->Edit_User->setText(QStringLiteral("alice"));
-    form->frame_login()->Edit_Pwd->setText(QStringLiteral("secret"));
+    form->frame_login()->Edit_UserID->setText(QStringLiteral("alice"));
+    form->frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
     QTest::mouseClick(form->frame_login()->Btn_Login, Qt::LeftButton);
     ASSERT_TRUE(server.waitForFrames(1));
     const TKQGONETSERMessage& login = *server.received().front();
     EXPECT_EQ(login.get_Type(), 0);
     EXPECT_EQ(login.get_Head_Operation(), 1);
     TKQTrsBodyReader body(login.MSG_Body.get());
-    EXPECT_EQ(body.get<QString>(0).value_or(QString()), QStringLiteral("alias"));
+    // Login by account (the kind of a first start): the account is the user id.
+    EXPECT_EQ(body.get<QString>(0).value_or(QString()), QStringLiteral("rured"));
     EXPECT_EQ(body.get<QString>(1).value_or(QString()), QStringLiteral("alice"));
     EXPECT_EQ(body.get<QString>(2).value_or(QString()), QStringLiteral("secret"));
     EXPECT_FALSE(form->frame_login()->Btn_Login->isEnabled());
@@ -40,7 +41,7 @@ TEST_F(SessionTest, LoginSendsTheAccountKeepsUdpAliveAndShowsTheHallWithHeartbea
     // Result 0: the own id goes to the server's UDP endpoint once a second until confirmed.
     server.sendBytes(loginReply(0));
     ASSERT_TRUE(server.waitFor([&] { return udp.hasPendingDatagrams(); }, 3000));
-    EXPECT_EQ(udp.receiveDatagram().data(), QByteArray("test_mainid"));
+    EXPECT_EQ(udp.receiveDatagram().data(), QByteArray("alice"));
     EXPECT_TRUE(form->Timer_SysUdp->isActive());
     server.sendBytes(TKQFakeGameServer::frame(2, 109, std::make_unique<TKQGONETSERNullObject>()));
     ASSERT_TRUE(server.waitFor([&] { return !form->Timer_SysUdp->isActive(); }));

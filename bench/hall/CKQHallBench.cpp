@@ -1,0 +1,152 @@
+// The hall's user list under load: the message of all online users decoded by the
+// dispatcher and handed to the hall, the rows laid out, sorted and painted; then one
+// user's change in that full list.
+#include "kqserver/CKQLocalHall.h"
+#include "kqserver/CKQLocalWire.h"
+#include "lobby/CFrameHall.h"
+#include "protocol/CKQGONETTransActionRoot.h"
+#include "protocol/CKQNetMsgQueue.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr int kUsers = 20000;
+
+class THost : public IKQHallHost
+{
+public:
+    THost()
+    {
+        own.user_id = QStringLiteral("u0");
+        own.user_nickname = QStringLiteral("u0");
+    }
+    const TKQGoUserInfo* hallOwnUser() const override { return &own; }
+    void hallUpdateOwnUser(const TKQGoUserInfo& user) override { own.update_User(&user); }
+    bool hallSendTrs(KQTrs, const QStringList&) override { return true; }
+    TKQGoUserInfo own;
+};
+
+// The main window's receiving side as far as the user lists go.
+class TWindow : public TKQMainFormReceiver, public TKQGnrlHallReceiver, public TKQNetMsgQueueOwner
+{
+public:
+    explicit TWindow(TFrameHall& hall) : m_hall(hall)
+    {
+        root = std::make_unique<TKQGONETTransActionRoot>(TKQTrsReceivers().set(this));
+    }
+    void net_SendMsg(const QByteArray&, qint32) override {}
+    QString get_OwnUserId() const override { return QStringLiteral("u0"); }
+    void opt_Error(qint32, qint32) override {}
+    void KQGlobExceptionHandler(const std::exception&, qint32) override {}
+    void dRec_Grl_RoomList(const TKQGoRoomListManager&) override {}
+    void dRec_Grl_UserLgOut(const QString&) override {}
+    void dRec_Grl_RoomCrtOrUpd(const TKQGoRoomInfo&) override {}
+    void dRec_Grl_RoomDestroy(qint32) override {}
+    void dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager& users) override
+    {
+        if (toHall)
+            m_hall.user_Add(ustype, users);
+    }
+    bool toHall = true; // false: the message is only decoded
+    void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& user) override { m_hall.user_Add(1, &user, true); }
+    void opt_netcommand(const TKQGONETSERMessage& msginfo) override { root->do_ReceiveTrs(msginfo); }
+    void show_MsgRecLength(qint32, qint32, qint32) override {}
+    void net_StreamBroken() override {}
+
+    std::unique_ptr<TKQGONETTransActionRoot> root;
+
+private:
+    TFrameHall& m_hall;
+};
+
+TKQLocalUser user(int i)
+{
+    TKQLocalUser u;
+    u.id = QStringLiteral("u%1").arg(i);
+    u.nick = QStringLiteral("Player %1").arg(i);
+    u.level = (i * 7919) % 30; // some professionals among them
+    u.chessLevel = i % 20;
+    u.act = 1 + i % 3;
+    return u;
+}
+
+QByteArray allUsersMessage()
+{
+    auto list = std::make_unique<TKQGONETSERSequenceObject>();
+    for (int i = 0; i < kUsers; ++i)
+        list->append(user(i).wire());
+    return KQWire::frame(2, 101, std::move(list));
+}
+
+void BM_FullUserList(benchmark::State& state)
+{
+    const QByteArray bytes = allUsersMessage();
+    for (auto _ : state) {
+        state.PauseTiming();
+        THost host;
+        auto hall = std::make_unique<TFrameHall>(host);
+        hall->resize(1200, 760);
+        hall->show();
+        QApplication::processEvents();
+        TWindow window(*hall);
+        TKQNetMsgQueue queue(window);
+        state.ResumeTiming();
+        queue.trs_NetReceive(QByteArrayView(bytes));
+        hall->doUsListSort_IniLog();
+        hall->repaint();
+        state.PauseTiming();
+        if (hall->userModel(TKQHallUserModel::All)->rowCount() != kUsers)
+            state.SkipWithError("the list is not complete");
+        hall.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FullUserList)->Unit(benchmark::kMillisecond);
+
+// The share of the decoding alone (the same message, not handed to the hall).
+void BM_FullUserListDecodeOnly(benchmark::State& state)
+{
+    const QByteArray bytes = allUsersMessage();
+    THost host;
+    TFrameHall hall(host);
+    TWindow window(hall);
+    window.toHall = false;
+    TKQNetMsgQueue queue(window);
+    for (auto _ : state)
+        queue.trs_NetReceive(QByteArrayView(bytes));
+}
+BENCHMARK(BM_FullUserListDecodeOnly)->Unit(benchmark::kMillisecond);
+
+void BM_OneUserUpdate(benchmark::State& state)
+{
+    THost host;
+    TFrameHall hall(host);
+    hall.resize(1200, 760);
+    hall.show();
+    TWindow window(hall);
+    TKQNetMsgQueue queue(window);
+    queue.trs_NetReceive(QByteArrayView(allUsersMessage()));
+    hall.doUsListSort_IniLog();
+    QApplication::processEvents();
+    int i = 0;
+    for (auto _ : state) {
+        TKQLocalUser u = user(10000 + (i++ % 100));
+        u.act = 1 + i % 3;
+        const QByteArray bytes = KQWire::frame(2, 105, u.wire());
+        queue.trs_NetReceive(QByteArrayView(bytes));
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OneUserUpdate)->Unit(benchmark::kMicrosecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

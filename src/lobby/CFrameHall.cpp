@@ -1,0 +1,812 @@
+#include "lobby/CFrameHall.h"
+
+#include "lobby/CDlgCrtNewRm.h"
+
+#include "core/CKQCoreServices.h"
+#include "core/CKQGoUtils.h"
+#include "core/CKQTextSafety.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace {
+const char* kHallStyle = R"(
+QWidget#frame_hall { background: #efe9df; }
+QWidget#Pnl_HallBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fbf7f0, stop:1 #e6dccb);
+    border: 1px solid #c9b99e; border-radius: 4px; }
+QToolButton[hallTab="true"] { border: 1px solid transparent; border-radius: 3px; padding: 3px 12px;
+    color: #4a3a28; background: transparent; font-weight: bold; }
+QToolButton[hallTab="true"]:hover { background: #f4ead9; border-color: #d8c6a6; }
+QToolButton[hallTab="true"]:checked { background: #a8521c; color: white; border-color: #7e3b12; }
+QToolButton[hallReady="true"] { border: 1px solid #c9b99e; border-radius: 3px; padding: 3px 4px;
+    background: #fbf7f0; color: #4a3a28; }
+QToolButton[hallReady="true"]:hover { background: #f4ead9; }
+QToolButton[hallReady="true"]:disabled { color: #9a9a9a; }
+QTreeView { background: white; alternate-background-color: #f8f4ec; border: 1px solid #c9b99e;
+    selection-background-color: #f0c79a; selection-color: black; }
+QTreeView::item { height: 20px; padding: 0 2px; }
+QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfbf7, stop:1 #e9e0cf);
+    border: none; border-right: 1px solid #d5c7ae; border-bottom: 1px solid #c9b99e; padding: 3px 4px;
+    color: #3b2e20; }
+QTextBrowser#WBS_HallChat { background: #fffdf8; border: 1px solid #c9b99e; }
+QLineEdit#Edt_HallChat { border: 1px solid #b9ad98; border-radius: 3px; padding: 3px 6px; background: white; }
+QPushButton#SBtn_HallChat, QPushButton#Btn_CreateRoom, QPushButton#Btn_AutoReq { color: white; font-weight: bold; border: 1px solid #8c3d0c;
+    border-radius: 3px; padding: 4px 16px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e08a3c, stop:1 #b8571a); }
+QLabel#Lbl_HallInfo { color: #5a3a1a; }
+)";
+
+QToolButton* tabButton(const QString& text, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setText(text);
+    b->setCheckable(true);
+    b->setAutoRaise(true);
+    b->setProperty("hallTab", true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+} // namespace
+
+TFrameHall::TFrameHall(IKQHallHost& host, QWidget* parent) : QWidget(parent), m_host(host)
+{
+    setObjectName(QStringLiteral("frame_hall"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QString::fromLatin1(kHallStyle));
+    const auto online = [this](const QString& usid) { return get_UserInfo_InAll(usid); };
+    for (int k = 0; k < 5; ++k)
+        m_roomModels[k] = new TKQHallRoomModel(TKQHallRoomModel::Kind(k), this);
+    for (int k = 0; k < 3; ++k)
+        m_userModels[k] = new TKQHallUserModel(TKQHallUserModel::Kind(k), online, this);
+    buildControls();
+}
+
+TFrameHall::~TFrameHall()
+{
+    // Rows go before the records they refer to.
+    for (auto* m : m_roomModels)
+        m->clearRows();
+    for (auto* m : m_userModels)
+        m->clearRows();
+    clear_AllList();
+}
+
+QTreeView* TFrameHall::makeView(QAbstractItemModel* model, const QList<int>& widths)
+{
+    auto* v = new QTreeView(this);
+    v->setModel(model);
+    v->setRootIsDecorated(false);
+    v->setUniformRowHeights(true);
+    v->setAlternatingRowColors(true);
+    v->setSelectionBehavior(QAbstractItemView::SelectRows);
+    v->setSelectionMode(QAbstractItemView::SingleSelection);
+    v->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    v->setAllColumnsShowFocus(true);
+    v->header()->setSectionsClickable(true);
+    v->header()->setStretchLastSection(true);
+    v->header()->setDefaultAlignment(Qt::AlignCenter);
+    for (int i = 0; i < widths.size(); ++i)
+        v->setColumnWidth(i, widths[i]);
+    return v;
+}
+
+void TFrameHall::buildControls()
+{
+    const TKQGOLangDic& l = KQLang();
+    // Rooms.
+    auto* roomBar = new QWidget(this);
+    roomBar->setObjectName(QStringLiteral("Pnl_HallBar"));
+    roomBar->setAttribute(Qt::WA_StyledBackground);
+    auto* rb = new QHBoxLayout(roomBar);
+    rb->setContentsMargins(6, 3, 6, 3);
+    auto* roomGroup = new QButtonGroup(this);
+    const QString roomCaps[5] = {l.CAP_ROOMALL, l.CAP_CPGO_AB, l.CAP_CPCCHS_AB, l.CAP_CPICHS_AB, l.CAP_RMBOCGM};
+    const char* roomNames[5] = {"SBtn_HallRm_All", "SBtn_HallRm_GO", "SBtn_HallRm_CC", "SBtn_HallRm_IC",
+                                "SBtn_HallRm_VR"};
+    PgCtrl_Room = new QStackedWidget(this);
+    PgCtrl_Room->setObjectName(QStringLiteral("PgCtrl_Room"));
+    for (int k = 0; k < 5; ++k) {
+        m_roomButtons[k] = tabButton(roomCaps[k], roomBar);
+        m_roomButtons[k]->setObjectName(QString::fromLatin1(roomNames[k]));
+        roomGroup->addButton(m_roomButtons[k], k);
+        rb->addWidget(m_roomButtons[k]);
+        const bool wide = k == 0 || k == 4;
+        m_roomViews[k] = wide ? makeView(m_roomModels[k], {50, 72, 44, 44, 92, 56, 92, 56, 84, 60})
+                              : makeView(m_roomModels[k], {50, 72, 44, 100, 56, 100, 56, 84, 70});
+        PgCtrl_Room->addWidget(m_roomViews[k]);
+        connect(m_roomViews[k]->header(), &QHeaderView::sectionClicked, this,
+                [this, k](int col) { roomColumnClick(TKQHallRoomModel::Kind(k), col); });
+        m_roomViews[k]->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_roomViews[k], &QWidget::customContextMenuRequested, this, [this, k](const QPoint& pos) {
+            const TKQGoRoomInfo* r = m_roomModels[k]->roomAt(m_roomViews[k]->indexAt(pos).row());
+            if (QMenu* menu = r ? roomMenu(r->room_num) : nullptr)
+                menu->popup(m_roomViews[k]->viewport()->mapToGlobal(pos));
+        });
+        connect(m_roomViews[k], &QTreeView::doubleClicked, this, [this, k](const QModelIndex& idx) {
+            if (const TKQGoRoomInfo* r = m_roomModels[k]->roomAt(idx.row()))
+                enterRoom(r->room_num);
+        });
+    }
+    m_roomButtons[4]->hide();
+    m_roomButtons[0]->setChecked(true);
+    connect(roomGroup, &QButtonGroup::idClicked, this, &TFrameHall::showRoomPage);
+    rb->addStretch();
+    auto* crt = new QPushButton(l.CAP_CREATEROOM, roomBar);
+    crt->setObjectName(QStringLiteral("Btn_CreateRoom"));
+    PopMenu_CrtRoom = new QMenu(this);
+    const QString gameNames[3] = {l.CAP_CPGO, l.CAP_CPCCHS, l.CAP_CPICHS};
+    for (int g = 0; g < 3; ++g)
+        PopMenu_CrtRoom->addAction(gameNames[g], this, [this, g] { open_DlgCrtRoom2(g); });
+    connect(crt, &QPushButton::clicked, this,
+            [this, crt] { PopMenu_CrtRoom->popup(crt->mapToGlobal(QPoint(0, crt->height() + 1))); });
+    rb->addWidget(crt);
+
+    auto* roomPane = new QWidget(this);
+    auto* rl = new QVBoxLayout(roomPane);
+    rl->setContentsMargins(0, 0, 0, 0);
+    rl->setSpacing(3);
+    rl->addWidget(roomBar);
+    rl->addWidget(PgCtrl_Room, 1);
+
+    // Chat.
+    auto* chatPane = new QWidget(this);
+    auto* cl = new QVBoxLayout(chatPane);
+    cl->setContentsMargins(0, 0, 0, 0);
+    cl->setSpacing(3);
+    WBS_HallChat = new QTextBrowser(chatPane);
+    WBS_HallChat->setObjectName(QStringLiteral("WBS_HallChat"));
+    WBS_HallChat->setOpenLinks(false);
+    WBS_HallChat->setOpenExternalLinks(false);
+    Edt_HallChat = new QLineEdit(chatPane);
+    Edt_HallChat->setObjectName(QStringLiteral("Edt_HallChat"));
+    Edt_HallChat->setMaxLength(200);
+    connect(Edt_HallChat, &QLineEdit::returnPressed, this, &TFrameHall::sendChat);
+    auto* send = new QPushButton(l.CAP_OK, chatPane);
+    send->setObjectName(QStringLiteral("SBtn_HallChat"));
+    connect(send, &QPushButton::clicked, this, &TFrameHall::sendChat);
+    auto* input = new QHBoxLayout;
+    input->addWidget(Edt_HallChat, 1);
+    input->addWidget(send);
+    cl->addWidget(WBS_HallChat, 1);
+    cl->addLayout(input);
+
+    auto* left = new QSplitter(Qt::Vertical, this);
+    left->addWidget(roomPane);
+    left->addWidget(chatPane);
+    left->setStretchFactor(0, 3);
+    left->setStretchFactor(1, 1);
+    left->setChildrenCollapsible(false);
+
+    // Users.
+    auto* userBar = new QWidget(this);
+    userBar->setObjectName(QStringLiteral("Pnl_HallBar"));
+    userBar->setAttribute(Qt::WA_StyledBackground);
+    auto* ub = new QHBoxLayout(userBar);
+    ub->setContentsMargins(6, 3, 6, 3);
+    auto* userGroup = new QButtonGroup(this);
+    const QString userCaps[3] = {l.CAP_ROOMALL, l.CAP_USERFRID, l.CAP_USERPRIS};
+    const char* userNames[3] = {"SBtn_HallUs_All", "SBtn_HallUs_Fd", "SBtn_HallUs_Ps"};
+    PgCtrl_User = new QStackedWidget(this);
+    PgCtrl_User->setObjectName(QStringLiteral("PgCtrl_User"));
+    for (int k = 0; k < 3; ++k) {
+        m_userButtons[k] = tabButton(userCaps[k], userBar);
+        m_userButtons[k]->setObjectName(QString::fromLatin1(userNames[k]));
+        userGroup->addButton(m_userButtons[k], k);
+        ub->addWidget(m_userButtons[k]);
+        m_userViews[k] = k == 0 ? makeView(m_userModels[k], {4, 112, 46, 62, 62, 50})
+                                : makeView(m_userModels[k], {6, 160, 1, 1, 1, 110});
+        PgCtrl_User->addWidget(m_userViews[k]);
+        connect(m_userViews[k]->header(), &QHeaderView::sectionClicked, this,
+                [this, k](int col) { userColumnClick(TKQHallUserModel::Kind(k), col); });
+        m_userViews[k]->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(m_userViews[k], &QWidget::customContextMenuRequested, this, [this, k](const QPoint& pos) {
+            const TKQGoUserInfo* u = m_userModels[k]->userAt(m_userViews[k]->indexAt(pos).row());
+            if (QMenu* menu = u ? userMenu(TKQHallUserModel::Kind(k), u->user_id) : nullptr)
+                menu->popup(m_userViews[k]->viewport()->mapToGlobal(pos));
+        });
+        connect(m_userViews[k], &QTreeView::doubleClicked, this, [this, k](const QModelIndex& idx) {
+            if (const TKQGoUserInfo* u = m_userModels[k]->userAt(idx.row()))
+                reqUserInfo(u->user_id);
+        });
+    }
+    for (int k = 1; k < 3; ++k) {
+        m_userViews[k]->header()->setSectionsMovable(false);
+        for (int c = 2; c <= 4; ++c)
+            m_userViews[k]->header()->setSectionResizeMode(c, QHeaderView::Fixed);
+    }
+    m_userButtons[0]->setChecked(true);
+    connect(userGroup, &QButtonGroup::idClicked, this, &TFrameHall::showUserPage);
+    ub->addStretch();
+    Lbl_HallInfo = new QLabel(this);
+    Lbl_HallInfo->setObjectName(QStringLiteral("Lbl_HallInfo"));
+    // Automatic requests and the ready buttons.
+    auto* games = new QWidget(this);
+    games->setObjectName(QStringLiteral("Pnl_GmBtnsBs"));
+    auto* gl = new QGridLayout(games);
+    gl->setContentsMargins(0, 0, 0, 0);
+    gl->setHorizontalSpacing(2);
+    Btn_AutoReq = new QPushButton(l.CAP_AUTOAPPLYGO, games);
+    Btn_AutoReq->setObjectName(QStringLiteral("Btn_AutoReq"));
+    PopMenu_AutpAppGm = new QMenu(this);
+    for (int g = 0; g < 3; ++g)
+        PopMenu_AutpAppGm->addAction(gameNames[g], this, [this, g] { auto_AppGmStart(g); });
+    connect(Btn_AutoReq, &QPushButton::clicked, this, [this] {
+        if (Is_AutoApping)
+            auto_AppGmStop();
+        else
+            PopMenu_AutpAppGm->popup(Btn_AutoReq->mapToGlobal(QPoint(0, Btn_AutoReq->height() + 1)));
+    });
+    gl->addWidget(Btn_AutoReq, 0, 0, 1, 3, Qt::AlignLeft);
+    for (int g = 0; g < 3; ++g) {
+        SBtn_RdyGm[g] = new QToolButton(games);
+        SBtn_RdyGm[g]->setProperty("hallReady", true);
+        SBtn_RdyGm[g]->setCursor(Qt::PointingHandCursor);
+        SBtn_RdyGm[g]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        SBtn_RdyGm[g]->setObjectName(QStringLiteral("SBtn_RdyGm_%1").arg(g));
+        Timer_RdGm[g] = new QTimer(this);
+        Timer_RdGm[g]->setSingleShot(true);
+        Timer_RdGm[g]->setInterval(3000);
+        connect(Timer_RdGm[g], &QTimer::timeout, this, [this, g] { reDraw_RdyGmBtn(g); });
+        connect(SBtn_RdyGm[g], &QToolButton::clicked, this, [this, g] { dts_NmGmRdyOrCnl(g); });
+        gl->addWidget(SBtn_RdyGm[g], 1, g);
+        reDraw_RdyGmBtn(g);
+    }
+    auto* userPane = new QWidget(this);
+    auto* ul = new QVBoxLayout(userPane);
+    ul->setContentsMargins(0, 0, 0, 0);
+    ul->setSpacing(3);
+    ul->addWidget(userBar);
+    ul->addWidget(PgCtrl_User, 1);
+    ul->addWidget(games);
+    ul->addWidget(Lbl_HallInfo);
+    userPane->setMinimumWidth(400);
+    userPane->setMaximumWidth(440);
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    split->addWidget(left);
+    split->addWidget(userPane);
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 0);
+    split->setChildrenCollapsible(false);
+    split->setSizes({760, 400});
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(6, 6, 6, 6);
+    outer->addWidget(split);
+    updateRoomButtons();
+}
+
+// ---------------------------------------------------------------- look-ups
+
+QString TFrameHall::ownNick() const
+{
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    return own ? own->user_nickname : QString();
+}
+
+bool TFrameHall::isOwn(const TKQGoUserInfo& u) const
+{
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    return own && (u.user_id == own->user_id || (!u.user_nickname.isEmpty() && u.user_nickname == own->user_nickname));
+}
+
+const TKQGoUserInfo* TFrameHall::get_UserInfo_InAll(const QString& usid) const
+{
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    if (own && usid == own->user_id)
+        return own;
+    return ListMng_User_All.get_user(usid);
+}
+
+const TKQGoUserInfo* TFrameHall::get_UserInfo_InFD(const QString& usid) const
+{
+    return ListMng_User_FD.get_user(usid);
+}
+
+const TKQGoUserInfo* TFrameHall::get_UserInfo_InPS(const QString& usid) const
+{
+    return ListMng_User_PS.get_user(usid);
+}
+
+const TKQGoRoomInfo* TFrameHall::get_RoomInfo_InAll(qint32 roomnum) const
+{
+    if (const TKQGoRoomInfo* r = ListMng_Room_All.get_room(roomnum))
+        return r;
+    return ListMng_Room_VR.get_room(roomnum);
+}
+
+TKQHallRoomModel* TFrameHall::gameModel(int chesstype) const
+{
+    if (chesstype < 0 || chesstype > 2)
+        return nullptr;
+    return m_roomModels[TKQHallRoomModel::Go + chesstype];
+}
+
+// ---------------------------------------------------------------- rooms
+
+void TFrameHall::resortRooms(TKQHallRoomModel* model)
+{
+    if (model && model->rowCount() > 3)
+        model->sortRows(sort, ownNick());
+}
+
+void TFrameHall::roomAll_Add(const TKQGoRoomInfo* room, bool resort)
+{
+    if (!room)
+        return;
+    TKQGoRoomInfo r(room);
+    r.toSet_RoomUsLevShowStr();
+    const bool special = r.room_type == 21 || r.room_type == 22;
+    if (r.room_type == 9) {
+        if (TKQGoRoomInfo* held = ListMng_Room_VR.get_room(r.room_num)) {
+            held->update_RoomInfo(&r);
+            m_roomModels[TKQHallRoomModel::VR]->refresh_RoomRow(held);
+        } else {
+            m_roomModels[TKQHallRoomModel::VR]->add_RoomRow(ListMng_Room_VR.add_room(&r));
+        }
+        return;
+    }
+    if (TKQGoRoomInfo* held = ListMng_Room_All.get_room(r.room_num)) {
+        held->update_RoomInfo(&r);
+        m_roomModels[TKQHallRoomModel::All]->refresh_RoomRow(held);
+        if (!special)
+            if (TKQHallRoomModel* g = gameModel(held->chess_type))
+                g->refresh_RoomRow(held);
+        return;
+    }
+    TKQGoRoomInfo* stored = ListMng_Room_All.add_room(&r);
+    if (!stored)
+        return;
+    m_roomModels[TKQHallRoomModel::All]->add_RoomRow(stored);
+    TKQHallRoomModel* g = special ? nullptr : gameModel(stored->chess_type);
+    if (g) {
+        g->add_RoomRow(stored);
+        updateRoomButtons();
+    }
+    if (resort && stored->isRoomType_NeedFd()) {
+        resortRooms(m_roomModels[TKQHallRoomModel::All]);
+        resortRooms(g);
+    }
+}
+
+void TFrameHall::roomAll_Add(const TKQGoRoomListManager& rooms)
+{
+    if (rooms.get_size() == 0)
+        return;
+    for (auto* m : m_roomModels)
+        m->beginBatch();
+    for (const auto& [num, room] : rooms.Room_ListMap)
+        roomAll_Add(room.get(), false);
+    sort.Comp_Sort = 5;
+    sort.Sort_FQ = false;
+    for (int k = TKQHallRoomModel::All; k <= TKQHallRoomModel::IChs; ++k)
+        resortRooms(m_roomModels[k]);
+    for (auto* m : m_roomModels)
+        m->endBatch();
+    updateRoomButtons();
+}
+
+void TFrameHall::roomAll_Delete(qint32 roomnum)
+{
+    const TKQGoRoomInfo* r = get_RoomInfo_InAll(roomnum);
+    if (!r)
+        return;
+    if (r->room_type == 9) {
+        m_roomModels[TKQHallRoomModel::VR]->del_RoomRow(roomnum);
+        ListMng_Room_VR.delete_room(roomnum);
+        return;
+    }
+    m_roomModels[TKQHallRoomModel::All]->del_RoomRow(roomnum);
+    for (int k = TKQHallRoomModel::Go; k <= TKQHallRoomModel::IChs; ++k)
+        m_roomModels[k]->del_RoomRow(roomnum);
+    ListMng_Room_All.delete_room(roomnum);
+    updateRoomButtons();
+}
+
+void TFrameHall::update_RoomView(const TKQGoRoomInfo* room)
+{
+    if (!room)
+        return;
+    const bool vr = room->room_type == 9;
+    TKQGoRoomInfo* held = vr ? ListMng_Room_VR.get_room(room->room_num) : ListMng_Room_All.get_room(room->room_num);
+    if (!held)
+        return;
+    held->update_RoomInfo(room);
+    if (vr) {
+        m_roomModels[TKQHallRoomModel::VR]->refresh_RoomRow(held);
+        return;
+    }
+    m_roomModels[TKQHallRoomModel::All]->refresh_RoomRow(held);
+    if (TKQHallRoomModel* g = gameModel(held->chess_type))
+        g->refresh_RoomRow(held);
+}
+
+void TFrameHall::updateRoomButtons()
+{
+    const TKQGOLangDic& l = KQLang();
+    const QString caps[3] = {l.CAP_CPGO_AB, l.CAP_CPCCHS_AB, l.CAP_CPICHS_AB};
+    for (int g = 0; g < 3; ++g) {
+        const int n = m_roomModels[TKQHallRoomModel::Go + g]->rowCount();
+        m_roomButtons[1 + g]->setText(n == 0 ? caps[g] : caps[g] + QStringLiteral("-") + QString::number(n));
+    }
+    updateInfoLine();
+}
+
+void TFrameHall::updateInfoLine()
+{
+    if (!Lbl_HallInfo)
+        return;
+    const TKQGOLangDic& l = KQLang();
+    Lbl_HallInfo->setText(QStringLiteral("%1: %2    %3: %4\n%5 %6 · %7 %8 · %9 %10")
+                              .arg(l.USER_HALLTIT)
+                              .arg(m_userModels[0]->rowCount())
+                              .arg(l.USER_HALLRMCD)
+                              .arg(m_roomModels[0]->rowCount())
+                              .arg(l.ZRCNT_GMREADY_GO)
+                              .arg(m_readyCount[0])
+                              .arg(l.ZRCNT_GMREADY_CC)
+                              .arg(m_readyCount[1])
+                              .arg(l.ZRCNT_GMREADY_IC)
+                              .arg(m_readyCount[2]));
+}
+
+void TFrameHall::roomColumnClick(TKQHallRoomModel::Kind kind, int column)
+{
+    TKQHallRoomModel* m = m_roomModels[kind];
+    if (kind == TKQHallRoomModel::VR || m->rowCount() < 2)
+        return;
+    sort.Sort_FQ = !sort.Sort_FQ;
+    sort.Comp_Sort = column;
+    if (m->rowCount() > 2)
+        m->sortRows(sort, ownNick());
+}
+
+// ---------------------------------------------------------------- users
+
+void TFrameHall::resortUsers(TKQHallUserModel* model)
+{
+    if (model->rowCount() > 3)
+        model->sortRows(sort, m_host.hallOwnUser());
+}
+
+void TFrameHall::user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updcount)
+{
+    if (!user)
+        return;
+    TKQHallUserModel* all = m_userModels[TKQHallUserModel::All];
+    if (usertype == 1 && isOwn(*user)) {
+        // The row map is keyed by id: a merge that changes the own id moves the row.
+        const QString oldId = m_host.hallOwnUser()->user_id;
+        m_host.hallUpdateOwnUser(*user);
+        const TKQGoUserInfo* own = m_host.hallOwnUser();
+        if (own->user_id != oldId && all->hasRow(oldId)) {
+            all->del_UserRow(oldId);
+            all->add_UserRow(own, true);
+        }
+        if (all->hasRow(own->user_id))
+            all->refresh_UserRow(own);
+        else
+            all->add_UserRow(own, true);
+        if (own->ustype_IsNormMng() || own->ustype_IsZRCntMng())
+            m_roomButtons[4]->show();
+        return;
+    }
+    if (usertype == 1) {
+        if (TKQGoUserInfo* held = ListMng_User_All.get_user(user->user_id)) {
+            held->update_User(user);
+            all->refresh_UserRow(held);
+        } else if (TKQGoUserInfo* stored = ListMng_User_All.add_user(user)) {
+            all->add_UserRow(stored, false);
+            if (updcount)
+                updateRoomButtons();
+        }
+        const TKQGoUserInfo* online = ListMng_User_All.get_user(user->user_id);
+        for (int k : {TKQHallUserModel::Friends, TKQHallUserModel::Blocked}) {
+            TKQGoUserListManager& list = k == TKQHallUserModel::Friends ? ListMng_User_FD : ListMng_User_PS;
+            if (TKQGoUserInfo* rec = list.get_user(user->user_id)) {
+                rec->update_User(online);
+                m_userModels[k]->refresh_UserRow(rec);
+            }
+        }
+        return;
+    }
+    if (usertype != 2 && usertype != 3)
+        return;
+    const int k = usertype == 3 ? TKQHallUserModel::Friends : TKQHallUserModel::Blocked;
+    TKQGoUserListManager& list = usertype == 3 ? ListMng_User_FD : ListMng_User_PS;
+    TKQGoUserInfo* rec = list.get_user(user->user_id);
+    const bool isNew = !rec;
+    if (rec)
+        rec->update_User(user);
+    else
+        rec = list.add_user(user);
+    if (!rec)
+        return;
+    const TKQGoUserInfo* online = get_UserInfo_InAll(rec->user_id);
+    rec->user_act = online ? online->user_act : 4;
+    if (isNew)
+        m_userModels[k]->add_UserRow(rec, false);
+    else
+        m_userModels[k]->refresh_UserRow(rec);
+}
+
+void TFrameHall::user_Add(qint32 usertype, const TKQGoUserListManager& users)
+{
+    if (users.get_size() == 0)
+        return;
+    const int k =
+        usertype == 1 ? TKQHallUserModel::All : (usertype == 3 ? TKQHallUserModel::Friends : TKQHallUserModel::Blocked);
+    TKQGoUserListManager& list = usertype == 1 ? ListMng_User_All : (usertype == 3 ? ListMng_User_FD : ListMng_User_PS);
+    if (usertype < 1 || usertype > 3)
+        return;
+    for (auto* m : m_userModels)
+        m->beginBatch();
+    // A second full list replaces the first: the rows go with their records.
+    m_userModels[k]->clearRows();
+    list.delete_alluser();
+    for (const auto& [id, user] : users.User_ListMap)
+        user_Add(usertype, user.get(), false);
+    for (auto* m : m_userModels)
+        m->endBatch();
+    updateRoomButtons();
+}
+
+void TFrameHall::user_Delete(qint32 usertype, const QString& usid)
+{
+    if (usertype == 1) {
+        m_userModels[TKQHallUserModel::All]->del_UserRow(usid);
+        ListMng_User_All.delete_user(usid);
+        updateRoomButtons();
+        for (int k : {TKQHallUserModel::Friends, TKQHallUserModel::Blocked}) {
+            TKQGoUserListManager& list = k == TKQHallUserModel::Friends ? ListMng_User_FD : ListMng_User_PS;
+            if (TKQGoUserInfo* rec = list.get_user(usid)) {
+                rec->user_act = 4;
+                m_userModels[k]->refresh_UserRow(rec);
+            }
+        }
+        return;
+    }
+    if (usertype != 2 && usertype != 3)
+        return;
+    const int k = usertype == 3 ? TKQHallUserModel::Friends : TKQHallUserModel::Blocked;
+    m_userModels[k]->del_UserRow(usid);
+    (usertype == 3 ? ListMng_User_FD : ListMng_User_PS).delete_user(usid);
+}
+
+void TFrameHall::doUsListSort_IniLog()
+{
+    TKQHallUserModel* all = m_userModels[TKQHallUserModel::All];
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    all->beginBatch();
+    if (own)
+        all->del_UserRow(own->user_id);
+    all->beginBatch();
+    resortUsers(all);
+    if (own)
+        all->add_UserRow(own, true);
+    all->endBatch();
+}
+
+void TFrameHall::userColumnClick(TKQHallUserModel::Kind kind, int column)
+{
+    TKQHallUserModel* m = m_userModels[kind];
+    if (kind == TKQHallUserModel::All) {
+        if (m->rowCount() < 3)
+            return;
+        sort.Sort_FQ = !sort.Sort_FQ;
+        sort.UsComp_Sort = column;
+        doUsListSort_IniLog();
+        return;
+    }
+    if (m->rowCount() < 2)
+        return;
+    sort.Sort_FQ = !sort.Sort_FQ;
+    sort.UsComp_Sort = column;
+    if (m->rowCount() > 2)
+        m->sortRows(sort, m_host.hallOwnUser());
+}
+
+void TFrameHall::clear_AllList()
+{
+    ListMng_User_All.delete_alluser();
+    ListMng_User_FD.delete_alluser();
+    ListMng_User_PS.delete_alluser();
+    ListMng_Room_All.delete_allroom();
+    ListMng_Room_VR.delete_allroom();
+}
+
+// ---------------------------------------------------------------- pages and rooms
+
+void TFrameHall::showRoomPage(int page)
+{
+    if (page < 0 || page > 4)
+        return;
+    m_roomButtons[page]->setChecked(true);
+    PgCtrl_Room->setCurrentIndex(page);
+}
+
+void TFrameHall::showUserPage(int page)
+{
+    if (page < 0 || page > 2)
+        return;
+    m_userButtons[page]->setChecked(true);
+    PgCtrl_User->setCurrentIndex(page);
+}
+
+void TFrameHall::enterRoom(qint32 roomnum)
+{
+    const TKQGoRoomInfo* r = get_RoomInfo_InAll(roomnum);
+    if (!r)
+        return;
+    QString pwd;
+    if (r->is_lock) {
+        bool ok = false;
+        pwd = QInputDialog::getText(this, KQLang().APP_CAP, KQLang().CAP_PWD, QLineEdit::Password, QString(), &ok);
+        if (!ok)
+            return;
+    }
+    m_host.hallSendTrs(KQTrs::TKQGONTAct_RMEnterRM, {QString::number(roomnum), pwd});
+}
+
+QList<const TKQGoRoomInfo*> TFrameHall::get_AllVRRoom(int chesstype) const
+{
+    QList<const TKQGoRoomInfo*> out;
+    for (const auto& [num, r] : ListMng_Room_VR.Room_ListMap)
+        if (r->chess_type == chesstype)
+            out << r.get();
+    return out;
+}
+
+void TFrameHall::open_DlgCrtRoom2(int chesstype)
+{
+    TDlgCrtNewRm dlg(this);
+    dlg.set_ChsType(chesstype, get_AllVRRoom(chesstype));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    const auto [trs, params] = dlg.request();
+    m_host.hallSendTrs(trs, params);
+}
+
+QMenu* TFrameHall::roomMenu(qint32 roomnum)
+{
+    if (!get_RoomInfo_InAll(roomnum))
+        return nullptr;
+    if (!PopMenu_Room)
+        PopMenu_Room = new QMenu(this);
+    PopMenu_Room->clear();
+    PopMenu_Room->addAction(KQLang().MENU_CMINROOM, this, [this, roomnum] { enterRoom(roomnum); })
+        ->setObjectName(QStringLiteral("MenuRm_Comin"));
+    return PopMenu_Room;
+}
+
+QMenu* TFrameHall::userMenu(TKQHallUserModel::Kind kind, const QString& usid)
+{
+    const TKQGOLangDic& l = KQLang();
+    if (!get_UserInfo_InAll(usid) && !get_UserInfo_InFD(usid) && !get_UserInfo_InPS(usid))
+        return nullptr;
+    if (!PopMenu_User)
+        PopMenu_User = new QMenu(this);
+    PopMenu_User->clear();
+    PopMenu_User->addAction(l.MENU_USINFO, this, [this, usid] { reqUserInfo(usid); })
+        ->setObjectName(QStringLiteral("MenuUs_Usinfo"));
+    PopMenu_User
+        ->addAction(
+            l.MENU_SHUSPOS, this,
+            [this, usid] {
+                m_host.hallSendTrs(KQTrs::TKQGONTAct_USERCLNINFO, {QStringLiteral("1001"), usid, QStringLiteral("2")});
+            })
+        ->setObjectName(QStringLiteral("MenuUs_ShUsPos"));
+    PopMenu_User->addSeparator();
+    // On the friends page the friends item removes, elsewhere it adds; the same for
+    // the blocked page.
+    const bool inFd = kind == TKQHallUserModel::Friends;
+    const bool inPs = kind == TKQHallUserModel::Blocked;
+    PopMenu_User
+        ->addAction(inFd ? l.MENU_DELFD : l.MENU_ADDFD, this,
+                    [this, usid, inFd] {
+                        m_host.hallSendTrs(inFd ? KQTrs::TKQGONTAct_USERDELFD : KQTrs::TKQGONTAct_USERADDFD, {usid});
+                    })
+        ->setObjectName(QStringLiteral("MenuUs_UsAddFd"));
+    PopMenu_User
+        ->addAction(inPs ? l.MENU_DELPRS : l.MENU_ADDPRS, this,
+                    [this, usid, inPs] {
+                        m_host.hallSendTrs(inPs ? KQTrs::TKQGONTAct_USERDELPS : KQTrs::TKQGONTAct_USERADDPS, {usid});
+                    })
+        ->setObjectName(QStringLiteral("MenuUs_UsSetPris"));
+    return PopMenu_User;
+}
+
+void TFrameHall::reqUserInfo(const QString& usid)
+{
+    const TKQGoUserInfo* u = get_UserInfo_InAll(usid);
+    if (!u)
+        u = get_UserInfo_InFD(usid);
+    if (!u)
+        u = get_UserInfo_InPS(usid);
+    if (!u || u->ustype_IsNormMng())
+        return;
+    m_host.hallSendTrs(KQTrs::TKQGONTAct_USERCLNINFO, {QStringLiteral("1001"), usid, QStringLiteral("1")});
+}
+
+void TFrameHall::show_UserInfo(const TKQUserCard& card)
+{
+    if (!m_userInfo) {
+        m_userInfo = new TDialogUserInfo(this);
+        m_userInfo->setWindowFlag(Qt::WindowStaysOnTopHint);
+        connect(m_userInfo, &TDialogUserInfo::enterRoomRequested, this, &TFrameHall::enterRoom);
+        connect(m_userInfo, &TDialogUserInfo::addToListRequested, this, [this](qint32 type, const QString& usid) {
+            m_host.hallSendTrs(type == 2 ? KQTrs::TKQGONTAct_USERADDPS : KQTrs::TKQGONTAct_USERADDFD, {usid});
+        });
+    }
+    m_userInfo->set_UsAllInfo(card);
+    m_userInfo->show();
+    m_userInfo->raise();
+}
+
+// ---------------------------------------------------------------- chat
+
+void TFrameHall::sendChat()
+{
+    const QString text = Edt_HallChat->text();
+    if (text.trimmed().isEmpty())
+        return;
+    if (m_host.hallChatForbidden()) {
+        KQCoreSvc().Show_KQFMsgDlg(KQLang().MSG_FBTMSG_SHOW);
+        return;
+    }
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    if (m_host.hallSendTrs(KQTrs::TKQGONTAct_STRCHATMSG, {QStringLiteral("-1"), own ? own->user_id : QString(), text}))
+        Edt_HallChat->clear();
+}
+
+void TFrameHall::appendChatLine(const QString& html)
+{
+    m_chatLines << html;
+    QScrollBar* bar = WBS_HallChat->verticalScrollBar();
+    const bool atEnd = bar->value() >= bar->maximum() - 4;
+    WBS_HallChat->append(html);
+    if (atEnd)
+        bar->setValue(bar->maximum());
+}
+
+QString TFrameHall::chatHtml() const
+{
+    return m_chatLines.join(QLatin1Char('\n'));
+}
+
+void TFrameHall::show_HallChat(const QString& usid, const QString& text)
+{
+    const TKQGoUserInfo* u = get_UserInfo_InAll(usid);
+    const QString body = KQHtmlEscape(text).replace(QLatin1Char('\n'), QLatin1String("<br>"));
+    const QString level = u ? TKQGoUserInfo::getUserLevelString(u->user_level) : QString();
+    appendChatLine(TKQGoUtils::get_HtmlUsTextMsgString_New(usid, u ? u->user_nickname : QString(), level, body,
+                                                           u && u->ustype_IsNormMng(), QString(), false));
+}
+
+void TFrameHall::show_HallChat(const QString& usid, qint32 phrase)
+{
+    const int g = (phrase - 20000) / 100;
+    const int e = (phrase - 20000) % 100;
+    if (phrase <= 20000 || g < 1 || g > 8 || e < 1 || e > 6)
+        return;
+    const TKQGoUserInfo* u = get_UserInfo_InAll(usid);
+    const QString level = u ? TKQGoUserInfo::getUserLevelString(u->user_level) : QString();
+    appendChatLine(TKQGoUtils::get_HtmlUsTextMsgString_New(usid, u ? u->user_nickname : QString(), level,
+                                                           KQHtmlEscape(KQLang().CHAT_PRMSG[g][e]),
+                                                           u && u->ustype_IsNormMng(), QString(), false));
+}

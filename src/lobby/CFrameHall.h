@@ -1,0 +1,141 @@
+#pragma once
+// The hall: the directory of the rooms and of the online users as the server reports
+// them, the friends and blocked users, their list views, and the hall chat.
+#include "lobby/CDialogUserInfo.h"
+#include "lobby/CKQHallLists.h"
+#include "lobby/CKQHallSink.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class QButtonGroup;
+class QLineEdit;
+class QStackedWidget;
+class QTextBrowser;
+class QToolButton;
+class QTreeView;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QMenu;
+
+class TFrameHall : public QWidget, public IKQHallSink
+{
+    Q_OBJECT
+public:
+    explicit TFrameHall(IKQHallHost& host, QWidget* parent = nullptr);
+    ~TFrameHall() override;
+
+    // ---- look-ups ----
+    const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const;
+    const TKQGoUserInfo* get_UserInfo_InFD(const QString& usid) const;
+    const TKQGoUserInfo* get_UserInfo_InPS(const QString& usid) const;
+    bool user_IsInPS(const QString& usid) const { return get_UserInfo_InPS(usid) != nullptr; }
+    const TKQGoRoomInfo* get_RoomInfo_InAll(qint32 roomnum) const;
+
+    // ---- IKQHallSink ----
+    void roomAll_Add(const TKQGoRoomListManager& rooms) override;
+    void roomAll_Add(const TKQGoRoomInfo* room, bool resort) override;
+    void roomAll_Delete(qint32 roomnum) override;
+    void user_Add(qint32 usertype, const TKQGoUserListManager& users) override;
+    void user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updcount) override;
+    void user_Delete(qint32 usertype, const QString& usid) override;
+    void doUsListSort_IniLog() override;
+    void show_HallChat(const QString& usid, const QString& text) override;
+    void show_HallChat(const QString& usid, qint32 phrase) override;
+
+    void update_RoomView(const TKQGoRoomInfo* room);
+    void clear_AllList();
+
+    // ---- views (for the window and the tests) ----
+    TKQHallRoomModel* roomModel(TKQHallRoomModel::Kind kind) const { return m_roomModels[kind]; }
+    TKQHallUserModel* userModel(TKQHallUserModel::Kind kind) const { return m_userModels[kind]; }
+    // A column click on a room view or a user view.
+    void roomColumnClick(TKQHallRoomModel::Kind kind, int column);
+    void userColumnClick(TKQHallUserModel::Kind kind, int column);
+    // The room page (0 all, 1 Go, 2 Chinese chess, 3 chess, 4 virtual games) and the
+    // user page (0 all, 1 friends, 2 blocked) shown.
+    void showRoomPage(int page);
+    void showUserPage(int page);
+    // Asks to enter a room.
+    void enterRoom(qint32 roomnum);
+    // The virtual-game rooms of a game (records stay the hall's).
+    QList<const TKQGoRoomInfo*> get_AllVRRoom(int chesstype) const;
+    // The create-room dialog for a game; on OK its request goes out.
+    void open_DlgCrtRoom2(int chesstype);
+    // ---- automatic game requests and ready-for-game ----
+    // Whether a user accepts an invitation for a game now.
+    bool is_CanInvated(const TKQGoUserInfo& u, int chesstype) const;
+    // The candidates of a game by user id, closest levels first.
+    QStringList get_AllAppGmUs(int chesstype) const;
+    void auto_AppGmStart(int chesstype);
+    // The next candidate (after an answer that was no acceptance).
+    void auto_AppGmContinue();
+    void auto_AppGmStop();
+    bool isAutoApping() const { return Is_AutoApping; }
+    // The ready button of a game: toggles the own ready state.
+    void dts_NmGmRdyOrCnl(int chesstype);
+    // The ready state set from outside (a game room was created or a game began).
+    void dts_NmGmRdyOrCnl(int chesstype, bool ready, bool tell);
+    bool isReady(int chesstype) const { return !CanRdyGm[qBound(0, chesstype, 2)]; }
+    // The number of users ready for a game, as the server reports it.
+    void usnote_UpdUsCt(int chesstype, qint32 count, bool isready);
+    QToolButton* SBtn_RdyGm[3] = {};
+    QPushButton* Btn_AutoReq = nullptr;
+
+    // The menus of a room row and of a user row (none for a row without record).
+    QMenu* roomMenu(qint32 roomnum);
+    QMenu* userMenu(TKQHallUserModel::Kind kind, const QString& usid);
+    // Asks for a user's information (not for a manager's).
+    void reqUserInfo(const QString& usid);
+    // The server's answer: the user information dialog shows it.
+    void show_UserInfo(const TKQUserCard& card);
+    TDialogUserInfo* userInfoDialog() const { return m_userInfo; }
+    // Sends the chat input as a hall chat line.
+    void sendChat();
+    // The HTML of the chat pane.
+    QString chatHtml() const;
+
+    TKQHallSortState sort;
+    QLineEdit* Edt_HallChat = nullptr;
+    QTextBrowser* WBS_HallChat = nullptr;
+
+private:
+    void buildControls();
+    QTreeView* makeView(QAbstractItemModel* model, const QList<int>& widths);
+    void updateRoomButtons();
+    void appendChatLine(const QString& html);
+    QString ownNick() const;
+    bool isOwn(const TKQGoUserInfo& u) const;
+    TKQHallRoomModel* gameModel(int chesstype) const;
+    void resortRooms(TKQHallRoomModel* model);
+    void resortUsers(TKQHallUserModel* model);
+
+    IKQHallHost& m_host;
+    TKQGoUserListManager ListMng_User_All, ListMng_User_FD, ListMng_User_PS;
+    TKQGoRoomListManager ListMng_Room_All, ListMng_Room_VR;
+    TKQHallRoomModel* m_roomModels[5] = {};
+    TKQHallUserModel* m_userModels[3] = {};
+    QTreeView* m_roomViews[5] = {};
+    QTreeView* m_userViews[3] = {};
+    QStackedWidget* PgCtrl_Room = nullptr;
+    QStackedWidget* PgCtrl_User = nullptr;
+    QToolButton* m_roomButtons[5] = {};
+    QToolButton* m_userButtons[3] = {};
+    QLabel* Lbl_HallInfo = nullptr;
+    QStringList m_chatLines;
+    QPointer<TDialogUserInfo> m_userInfo;
+    void reDraw_RdyGmBtn(int chesstype);
+    void updateInfoLine();
+    QStringList AutoApp_UsList; // user ids: a user who leaves is skipped
+    bool Is_AutoApping = false;
+    int AutoApp_Index = 0;
+    int AutoApp_Chess = 0;
+    bool CanRdyGm[3] = {true, true, true};
+    QTimer* Timer_RdGm[3] = {};
+    qint32 m_readyCount[3] = {};
+    QMenu* PopMenu_AutpAppGm = nullptr;
+    QMenu* PopMenu_Room = nullptr;
+    QMenu* PopMenu_User = nullptr;
+    QMenu* PopMenu_CrtRoom = nullptr;
+};

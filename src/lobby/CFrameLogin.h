@@ -1,0 +1,129 @@
+#pragma once
+// The login frame: server and route, login kind (by nickname or by account),
+// account and password, and the profile panel a new account fills in. It holds no
+// connection: the main window reads its state, connects and drives it.
+#include <QWidget>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QToolButton;
+class TKQGoServerListDic;
+class TKQZRUSRgsIf;
+class TKQWordShield;
+class TUsActSetMng;
+class TDlgKQUsActSel;
+
+class TFrameLogin : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TFrameLogin(QWidget* parent = nullptr);
+
+    // The login kinds and their account-set keys.
+    static constexpr int KindNick = 2;    // "alias"
+    static constexpr int KindAccount = 3; // "rured"
+    static int get_UsLoginActID(const QString& key);
+    static QString get_UsLoginActMark(int kind);
+    QString get_UsLoginActMark() const { return get_UsLoginActMark(usact_frm()); }
+
+    // Fills the server box; a box of one server stays disabled.
+    void set_ServerList(const TKQGoServerListDic& list);
+    // Shows the route row for the selected server when it has two routes; the second
+    // route is checked when its host equals the route hint.
+    void do_SetPnlSkn(const TKQGoServerListDic& list, const QString& routeHint);
+    void set_LogCtrlEnable(bool enable);
+    void do_ResizeDraw() { update(); }
+    // The login panel (true) or the profile panel (false).
+    void doSet_IsLoginFc(bool islogin);
+    void doSet_UsRgsCtrlEnb(bool enable);
+    // The profile choices (areas and levels of the three games).
+    void set_RgsChoices(const TKQZRUSRgsIf& rgs);
+    // The chat word filter the nickname is checked with (none: no filter).
+    void set_WordShield(const TKQWordShield* shield) { m_shield = shield; }
+
+    // The remembered accounts: the kind and the inputs follow the manager's current
+    // set; without a keyring the keep-password box is off and disabled.
+    void set_UsActMng(TUsActSetMng* mng);
+    void ini_FstShowActInfo();
+    void ini_FstUsInfo();
+    void doShowDlg_UsActSel();
+
+    // Login kind: the buttons' switch, and the panel's texts for a kind.
+    void set_UsAct_Frm(int kind);
+    void set_UsFrm_Show(int kind);
+    int usact_frm() const { return m_kind; }
+    // The trimmed account of the last login attempt.
+    QString usact_usact() const { return m_account; }
+    // The password as typed (blanks are part of it).
+    QString password() const;
+    bool savePassword() const;
+    // Fills account, password and the keep-password box (an empty account empties both
+    // edits and checks the box).
+    void set_UsIfByUsAct(const QString& account, const QString& password, bool keep);
+
+    // Checks the inputs and asks the main window to log in; an empty account or
+    // password shows the input error instead and sends nothing.
+    void to_Login();
+    // Checks the profile and asks the main window to send it.
+    void doSnd_UsRgsIf();
+    // The profile values of the last doSnd_UsRgsIf.
+    QString profileNick() const;
+    bool profileMale() const;
+    QList<int> profileIndexes() const; // area, Go, Chinese chess, chess
+
+    QComboBox* ComboBox_ServList = nullptr;
+    QRadioButton* RdNt_1 = nullptr;
+    QRadioButton* RdNt_2 = nullptr;
+    QToolButton* SBtn_UsFrm_2 = nullptr;
+    QToolButton* SBtn_UsFrm_3 = nullptr;
+    QLabel* Lbl_UsAct = nullptr;
+    QLabel* Lbl_UsFrm_NT = nullptr;
+    QLineEdit* Edit_UserID = nullptr;
+    QLineEdit* Edit_UserPWD = nullptr;
+    QToolButton* BtBtn_UsAct = nullptr;
+    QCheckBox* CheckBox_SavePwd = nullptr;
+    QPushButton* SBtn_HttpRegst = nullptr;
+    QPushButton* SBtn_HttpFdPwd = nullptr;
+    QPushButton* Btn_Login = nullptr;
+    QWidget* Panel_LogBase = nullptr;
+    QWidget* Pnl_NtRnd = nullptr;
+    QWidget* Pnl_AddUsIf = nullptr;
+    QLineEdit* Edt_UPft_Nk = nullptr;
+    QRadioButton* RBtn_Sex_M = nullptr;
+    QRadioButton* RBtn_Sex_F = nullptr;
+    QComboBox* Cbx_UPft_Area = nullptr;
+    QComboBox* Cbx_UPft_GO = nullptr;
+    QComboBox* Cbx_UPft_CC = nullptr;
+    QComboBox* Cbx_UPft_IC = nullptr;
+    QPushButton* SBtn_UPft_OK = nullptr;
+
+Q_SIGNALS:
+    // The inputs passed the checks; the main window connects.
+    void loginRequested();
+    // The profile passed the checks; the main window sends it.
+    void profileRequested();
+    // The sign-up (0) or password-recovery (1) page is asked for.
+    void webPageRequested(int which);
+    // Another server was chosen in the box.
+    void serverChanged(int index);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* buildLoginPanel();
+    QWidget* buildProfilePanel();
+    void paintCard(QPainter& p, const QWidget* card) const;
+
+    const TKQWordShield* m_shield = nullptr;
+    TUsActSetMng* m_acts = nullptr;
+    TDlgKQUsActSel* dlg_actsel = nullptr;
+    int m_kind = -1;
+    QString m_account;
+    QLabel* Lbl_NtRd1 = nullptr;
+    QLabel* Lbl_NtRd2 = nullptr;
+};

@@ -1,0 +1,613 @@
+#include "lobby/CKQHallLists.h"
+
+#include "core/CKQColor.h"
+#include "core/CKQCoreServices.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <algorithm>
+#include <tuple>
+
+namespace {
+int cmpInt(qint64 a, qint64 b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+int cmpText(const QString& a, const QString& b)
+{
+    return QString::compare(a, b, Qt::CaseInsensitive);
+}
+int levelOf(const QString& text)
+{
+    bool ok = false;
+    const int v = text.toInt(&ok);
+    return ok ? v : 0;
+}
+bool isBroadcast(int t)
+{
+    return t == 2 || t == 5;
+}
+// Precedence of the special rooms: a lower class sorts first; inside the broadcast
+// classes a room with status 2 comes first.
+std::pair<int, int> roomClass(const TKQGoRoomInfo& r, bool perGame)
+{
+    // Room type -> class in the all-rooms view and in a per-game view (lottery and
+    // reward rooms share the first class there).
+    struct Rank
+    {
+        int type, all, game;
+    };
+    static constexpr Rank ranks[] = {{21, 0, 0}, {22, 1, 0}, {24, 2, 1}, {2, 3, 2}, {5, 3, 2}, {23, 4, 3}, {1, 5, 4}};
+    const int t = r.room_type;
+    for (const Rank& k : ranks)
+        if (k.type == t)
+            return {perGame ? k.game : k.all, (isBroadcast(t) || t == 23) && r.room_status != 2 ? 1 : 0};
+    return {perGame ? 5 : 6, 0};
+}
+int directed(int c, bool ascending)
+{
+    return ascending ? c : -c;
+}
+// The column's order in the view's direction; rooms equal there by number.
+int columnThenNumber(int c, const TKQGoRoomInfo& a, const TKQGoRoomInfo& b, bool ascending)
+{
+    if (c != 0)
+        return directed(c, ascending);
+    return cmpInt(a.room_num, b.room_num);
+}
+QVariant colorValue(TKQColor c)
+{
+    const QColor q = KQColorToQColor(c);
+    return q.isValid() ? QVariant(q) : QVariant();
+}
+bool userIsPro(const TKQGoUserInfo& u)
+{
+    return u.user_IsProfessioner();
+}
+// Small glyphs for the game column: a Go stone, a Chinese-chess piece, a chess pawn.
+QIcon gameIcon(int chesstype)
+{
+    static const QIcon icons[3] = {[] {
+                                       QPixmap pm(14, 14);
+                                       pm.fill(Qt::transparent);
+                                       QPainter p(&pm);
+                                       p.setRenderHint(QPainter::Antialiasing);
+                                       QRadialGradient g(QPointF(5, 5), 8);
+                                       g.setColorAt(0, QColor(110, 110, 110));
+                                       g.setColorAt(1, QColor(10, 10, 10));
+                                       p.setBrush(g);
+                                       p.setPen(Qt::NoPen);
+                                       p.drawEllipse(QRectF(1, 1, 12, 12));
+                                       return QIcon(pm);
+                                   }(),
+                                   [] {
+                                       QPixmap pm(14, 14);
+                                       pm.fill(Qt::transparent);
+                                       QPainter p(&pm);
+                                       p.setRenderHint(QPainter::Antialiasing);
+                                       p.setBrush(QColor(246, 222, 170));
+                                       p.setPen(QPen(QColor(180, 20, 20), 1.6));
+                                       p.drawEllipse(QRectF(1, 1, 12, 12));
+                                       p.drawEllipse(QRectF(4, 4, 6, 6));
+                                       return QIcon(pm);
+                                   }(),
+                                   [] {
+                                       QPixmap pm(14, 14);
+                                       pm.fill(Qt::transparent);
+                                       QPainter p(&pm);
+                                       p.setRenderHint(QPainter::Antialiasing);
+                                       p.setBrush(QColor(60, 60, 60));
+                                       p.setPen(Qt::NoPen);
+                                       p.drawEllipse(QRectF(4.5, 1, 5, 5));
+                                       QPolygonF body{{4, 12}, {5.5, 6}, {8.5, 6}, {10, 12}};
+                                       p.drawPolygon(body);
+                                       p.drawRect(QRectF(3, 11.5, 8, 2));
+                                       return QIcon(pm);
+                                   }()};
+    return icons[qBound(0, chesstype, 2)];
+}
+} // namespace
+
+int KQHallCompareRoomsAll(const TKQGoRoomInfo& a, const TKQGoRoomInfo& b, const QString& ownNick, int column,
+                          bool ascending)
+{
+    const auto ca = roomClass(a, false);
+    const auto cb = roomClass(b, false);
+    if (ca != cb)
+        return ca < cb ? -1 : 1;
+    if (ca.first == 6 && !ownNick.isEmpty()) {
+        const bool oa = a.room_bknickname == ownNick || a.room_wtnickname == ownNick;
+        const bool ob = b.room_bknickname == ownNick || b.room_wtnickname == ownNick;
+        if (oa != ob)
+            return oa ? -1 : 1;
+    }
+    int c = 0;
+    switch (column) {
+    case 0:
+        c = cmpInt(a.room_num, b.room_num);
+        break;
+    case 1:
+        c = cmpInt(a.room_type, b.room_type);
+        break;
+    case 2:
+        c = cmpInt(a.chess_type, b.chess_type);
+        break;
+    case 3:
+        c = cmpInt(a.room_users, b.room_users);
+        break;
+    case 5:
+        c = cmpInt(levelOf(a.room_bklevel), levelOf(b.room_bklevel));
+        break;
+    case 7:
+        c = cmpInt(levelOf(a.room_wtlevel), levelOf(b.room_wtlevel));
+        break;
+    case 8:
+        c = cmpText(a.room_status_showstr, b.room_status_showstr);
+        break;
+    case 9:
+        c = cmpText(a.room_msg, b.room_msg);
+        break;
+    default:
+        break;
+    }
+    return columnThenNumber(c, a, b, ascending);
+}
+
+int KQHallCompareRoomsGame(const TKQGoRoomInfo& a, const TKQGoRoomInfo& b, int column, bool ascending)
+{
+    const auto ca = roomClass(a, true);
+    const auto cb = roomClass(b, true);
+    if (ca != cb)
+        return ca < cb ? -1 : 1;
+    int c = 0;
+    switch (column) {
+    case 0:
+        c = cmpInt(a.room_num, b.room_num);
+        break;
+    case 1:
+        c = cmpInt(a.room_type, b.room_type);
+        break;
+    case 2:
+        c = cmpInt(a.room_users, b.room_users);
+        break;
+    case 7:
+        c = cmpInt(a.room_status, b.room_status);
+        break;
+    case 4:
+        c = cmpText(a.room_bklevel, b.room_bklevel);
+        break;
+    case 6:
+        c = cmpText(a.room_wtlevel, b.room_wtlevel);
+        break;
+    default:
+        break;
+    }
+    return columnThenNumber(c, a, b, ascending);
+}
+
+int KQHallUserRank(const TKQGoUserInfo& u)
+{
+    return u.ustype_CanMnyZRCntRm() ? 0 : (userIsPro(u) ? 1 : 2);
+}
+
+namespace {
+// The users' order after their ranks.
+int compareUsersByColumn(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const TKQGoUserInfo* own, int column,
+                         bool ascending);
+} // namespace
+
+int KQHallCompareUsers(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const TKQGoUserInfo* own, int column,
+                       bool ascending)
+{
+    const int ra = KQHallUserRank(a);
+    const int rb = KQHallUserRank(b);
+    if (ra != rb)
+        return ra < rb ? -1 : 1;
+    return compareUsersByColumn(a, b, own, column, ascending);
+}
+
+namespace {
+int compareUsersByColumn(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const TKQGoUserInfo* own, int column,
+                         bool ascending)
+{
+    int c = 0;
+    switch (column) {
+    case 1: {
+        if (own && own->user_orgid >= 400) {
+            const bool ga = a.user_orgid == own->user_orgid;
+            const bool gb = b.user_orgid == own->user_orgid;
+            if (ga != gb)
+                return ga ? -1 : 1;
+        }
+        auto key = [](const TKQGoUserInfo& u) { return u.user_orgid >= 400 ? u.user_orgid : u.user_countryid; };
+        c = cmpInt(key(a), key(b));
+        break;
+    }
+    case 2:
+        c = cmpInt(a.user_level, b.user_level);
+        break;
+    case 3:
+        c = cmpInt(a.us_cchs_level, b.us_cchs_level);
+        break;
+    case 4:
+        c = cmpInt(a.us_ichs_level, b.us_ichs_level);
+        break;
+    case 5:
+        c = cmpInt(a.user_act, b.user_act);
+        break;
+    default:
+        break;
+    }
+    if (c != 0)
+        return directed(c, ascending);
+    return QString::compare(a.user_id, b.user_id);
+}
+} // namespace
+
+// ---------------------------------------------------------------- rooms
+
+TKQHallRoomModel::TKQHallRoomModel(Kind kind, QObject* parent) : TKQHallRows(parent), m_kind(kind) {}
+
+int TKQHallRoomModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return (m_kind == All || m_kind == VR) ? 10 : 9;
+}
+
+QVariant TKQHallRoomModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    const bool wide = m_kind == All || m_kind == VR;
+    const int msgCol = wide ? 9 : 8;
+    if (role == Qt::TextAlignmentRole)
+        return int((section == msgCol && m_kind != VR ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    const TKQGOLangDic& l = KQLang();
+    if (wide) {
+        switch (section) {
+        case 0:
+            return l.USER_HALLRMCD;
+        case 1:
+            return l.USER_HALLTYPE;
+        case 2:
+            return l.USER_CHS_TYPE;
+        case 3:
+            return l.USER_HALLUSNUM;
+        case 4:
+            return l.CAP_BLACK;
+        case 5:
+        case 7:
+            return l.USER_HALLLEV;
+        case 6:
+            return l.CAP_WHITE + QStringLiteral("（") + l.CAP_RED + QStringLiteral("）");
+        case 8:
+            return l.USER_HALLSTUS;
+        case 9:
+            return (m_kind == All ? QStringLiteral("    ") : QString()) + l.CAP_CHATMSGPREINTC;
+        default:
+            return {};
+        }
+    }
+    QString first = l.CAP_BLACK, second = l.CAP_WHITE;
+    if (m_kind == CChs) {
+        first = l.CAP_RED;
+        second = l.CAP_BLACK;
+    } else if (m_kind == IChs) {
+        first = l.CAP_WHITE;
+        second = l.CAP_BLACK;
+    }
+    switch (section) {
+    case 0:
+        return l.USER_HALLRMCD;
+    case 1:
+        return l.USER_HALLTYPE;
+    case 2:
+        return l.USER_HALLUSNUM;
+    case 3:
+        return first;
+    case 5:
+        return second;
+    case 4:
+    case 6:
+        return l.USER_HALLLEV;
+    case 7:
+        return l.USER_HALLSTUS;
+    case 8:
+        return QStringLiteral("    ") + l.CAP_CHATMSGPREINTC;
+    default:
+        return {};
+    }
+}
+
+QString TKQHallRoomModel::cellText(const TKQGoRoomInfo& r, int column) const
+{
+    const bool wide = m_kind == All || m_kind == VR;
+    // The chess views show the side that moves first (the white slot) first.
+    const bool whiteFirst = m_kind == CChs || m_kind == IChs;
+    auto message = [&r]() -> QString {
+        const TKQGOLangDic& l = KQLang();
+        if (r.room_type == 11 && r.is_delpreang)
+            return l.ZRCNT_OPE_GMRMDELPREANG;
+        if (r.room_type == 21 || r.room_type == 22)
+            return QString(l.LTRD_STGCP).replace(QStringLiteral("%1%"), r.room_msg);
+        return r.room_msg;
+    };
+    if (wide) {
+        switch (column) {
+        case 0:
+            return QString::number(r.room_num);
+        case 1:
+            return r.get_RMShowString_Type();
+        case 2:
+            return QString();
+        case 3:
+            return QString::number(r.room_users);
+        case 4:
+            return r.room_bknickname;
+        case 5:
+            return r.room_bklevel_show;
+        case 6:
+            return r.room_wtnickname;
+        case 7:
+            return r.room_wtlevel_show;
+        case 8:
+            return r.room_status_showstr;
+        case 9:
+            return message();
+        default:
+            return {};
+        }
+    }
+    switch (column) {
+    case 0:
+        return QString::number(r.room_num);
+    case 1:
+        return r.get_RMShowString_Type();
+    case 2:
+        return QString::number(r.room_users);
+    case 3:
+        return whiteFirst ? r.room_wtnickname : r.room_bknickname;
+    case 4:
+        return whiteFirst ? r.room_wtlevel_show : r.room_bklevel_show;
+    case 5:
+        return whiteFirst ? r.room_bknickname : r.room_wtnickname;
+    case 6:
+        return whiteFirst ? r.room_bklevel_show : r.room_wtlevel_show;
+    case 7:
+        return r.room_status_showstr;
+    case 8:
+        return message();
+    default:
+        return {};
+    }
+}
+
+QColor TKQHallRoomModel::cellColor(const TKQGoRoomInfo& r, int column) const
+{
+    const int t = r.room_type;
+    auto typeColor = [t](bool all) -> TKQColor {
+        if (all && (t == 21 || t == 22))
+            return 0x189BE9;
+        if (t == 1)
+            return 0x008000;
+        if (t == 5)
+            return 0x800080;
+        if (t == 3 || t == 4)
+            return 0xFF0000;
+        if (all && t == 11)
+            return 0x000080;
+        return KQ_CLDEFAULT;
+    };
+    TKQColor c = KQ_CLDEFAULT;
+    if (m_kind == VR)
+        return {};
+    if (m_kind == All) {
+        if (column == 1)
+            c = typeColor(true);
+        else if (column == 5)
+            c = TKQGoUserInfo::getUsLevelColor_ByChess(levelOf(r.room_bklevel), r.chess_type);
+        else if (column == 7)
+            c = TKQGoUserInfo::getUsLevelColor_ByChess(levelOf(r.room_wtlevel), r.chess_type);
+        else if (column == 8)
+            c = r.get_RmShowColor_Status();
+        return KQColorToQColor(c);
+    }
+    const bool whiteFirst = m_kind == CChs || m_kind == IChs;
+    if (column == 1) {
+        c = typeColor(false);
+    } else if (column == 4 || column == 6) {
+        const bool black = (column == 4) != whiteFirst;
+        c = TKQGoUserInfo::getUsLevelColor_ByChess(levelOf(black ? r.room_bklevel : r.room_wtlevel), r.chess_type);
+    } else if (column == 7) {
+        if (t == 1)
+            return KQColorToQColor(r.room_status == 2 ? 0x808080 : 0xFF0000);
+        if (t == 5)
+            c = r.room_status == 2 ? 0x0000FF : (r.room_status == 3 ? 0x808080 : 0xFF0000);
+        if (r.is_bet == 2)
+            return KQColorToQColor(0x0000FF);
+        if (r.is_bet == 3)
+            return KQColorToQColor(0x808080);
+        if (t == 3 || t == 4) {
+            c = 0xFF0000;
+            if (r.room_status == 3 || r.room_status == 5 || r.room_status == 6)
+                c = 0x0000FF;
+            else if (r.room_status == 4)
+                c = 0x808080;
+        }
+    }
+    return KQColorToQColor(c);
+}
+
+QVariant TKQHallRoomModel::data(const QModelIndex& index, int role) const
+{
+    const TKQGoRoomInfo* r = roomAt(index.row());
+    if (!r)
+        return {};
+    const int col = index.column();
+    const bool wide = m_kind == All || m_kind == VR;
+    switch (role) {
+    case Qt::DisplayRole:
+        return cellText(*r, col);
+    case Qt::ForegroundRole: {
+        const QColor c = cellColor(*r, col);
+        return c.isValid() ? QVariant(c) : QVariant();
+    }
+    case Qt::TextAlignmentRole:
+        return int(((col == (wide ? 9 : 8) && m_kind != VR) ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
+    case Qt::DecorationRole:
+        if (wide && col == 2)
+            return gameIcon(r->chess_type);
+        return {};
+    case Qt::ToolTipRole:
+        if (col == (wide ? 9 : 8))
+            return cellText(*r, col);
+        return {};
+    default:
+        return {};
+    }
+}
+
+void TKQHallRoomModel::add_RoomRow(TKQGoRoomInfo* room)
+{
+    if (!room || hasRow(room->room_num))
+        return;
+    if (room->room_type == 11 && room->is_delpreang)
+        room->room_status = 4;
+    const int t = room->room_type;
+    int pos = int(m_rows.size());
+    if (t == 21 || t == 22)
+        pos = 0;
+    else if (t == 1 || t == 2 || t == 5 || t == 23 || t == 24)
+        pos = (m_kind == All && m_rows.size() > 2) ? 2 : 0;
+    insertAt(pos, room);
+}
+
+void TKQHallRoomModel::refresh_RoomRow(const TKQGoRoomInfo* room)
+{
+    if (room)
+        refreshKey(room->room_num);
+}
+
+void TKQHallRoomModel::sortRows(const TKQHallSortState& sort, const QString& ownNick)
+{
+    const bool perGame = m_kind == Go || m_kind == CChs || m_kind == IChs;
+    sortWith([&](const TKQGoRoomInfo* a, const TKQGoRoomInfo* b) {
+        return (perGame ? KQHallCompareRoomsGame(*a, *b, sort.Comp_Sort, sort.Sort_FQ)
+                        : KQHallCompareRoomsAll(*a, *b, ownNick, sort.Comp_Sort, sort.Sort_FQ)) < 0;
+    });
+}
+
+// ---------------------------------------------------------------- users
+
+TKQHallUserModel::TKQHallUserModel(Kind kind, TOnline online, QObject* parent)
+    : TKQHallRows(parent)
+    , m_kind(kind)
+    , m_online(std::move(online))
+{}
+
+int TKQHallUserModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 6;
+}
+
+QVariant TKQHallUserModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return {};
+    if (role == Qt::TextAlignmentRole)
+        return int(Qt::AlignHCenter | Qt::AlignVCenter);
+    if (role != Qt::DisplayRole)
+        return {};
+    const TKQGOLangDic& l = KQLang();
+    switch (section) {
+    case 1:
+        return l.USER_HALLTIT + QStringLiteral("(") + QString::number(m_rows.size()) + QStringLiteral(")");
+    case 2:
+        return l.CAP_CPGO_AB;
+    case 3:
+        return l.CAP_CPCCHS_AB;
+    case 4:
+        return l.CAP_CPICHS_AB;
+    case 5:
+        return l.USER_HALLPOS;
+    default:
+        return QString();
+    }
+}
+
+QVariant TKQHallUserModel::data(const QModelIndex& index, int role) const
+{
+    const TKQGoUserInfo* u = userAt(index.row());
+    if (!u)
+        return {};
+    const int col = index.column();
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (col) {
+        case 1:
+            return u->user_nickname;
+        case 2:
+            return TKQGoUserInfo::getUserLevelString(u->user_level);
+        case 3:
+            return TKQGoUserInfo::getUserCCHSLevelString(u->us_cchs_level);
+        case 4:
+            return TKQGoUserInfo::getUserICHSLevelString(u->us_ichs_level);
+        case 5:
+            return u->get_UsShowString_Act();
+        default:
+            return {};
+        }
+    case Qt::TextAlignmentRole:
+        return int(Qt::AlignHCenter | Qt::AlignVCenter);
+    case Qt::ForegroundRole: {
+        if (m_kind != All) {
+            if (!m_online || !m_online(u->user_id))
+                return QColor(0x80, 0x80, 0x80);
+            return {};
+        }
+        TKQColor c = KQ_CLDEFAULT;
+        if (col == 1 && userIsPro(*u))
+            c = 0x044088;
+        else if (col == 2)
+            c = TKQGoUserInfo::getUserLevelColor(u->user_level);
+        else if (col == 3)
+            c = TKQGoUserInfo::getUserCChsLevelColor(u->us_cchs_level);
+        else if (col == 4)
+            c = TKQGoUserInfo::getUserIChsLevelColor(u->us_ichs_level);
+        else if (col == 5 && u->user_act == 3)
+            c = 0xFF0000;
+        return colorValue(c);
+    }
+    case Qt::ToolTipRole:
+        return col == 1 ? QVariant(TKQGoUserInfo::get_UsRealIdShow(u->user_id)) : QVariant();
+    default:
+        return {};
+    }
+}
+
+void TKQHallUserModel::add_UserRow(const TKQGoUserInfo* user, bool first)
+{
+    if (!user || hasRow(user->user_id))
+        return;
+    int pos = int(m_rows.size());
+    if (userIsPro(*user))
+        pos = m_rows.size() > 1 ? 1 : pos;
+    else if (first)
+        pos = 0;
+    insertAt(pos, user);
+}
+
+void TKQHallUserModel::sortRows(const TKQHallSortState& sort, const TKQGoUserInfo* own)
+{
+    // The ranks are worked out once per user, not in every comparison.
+    sortByKey([](const TKQGoUserInfo& u) { return KQHallUserRank(u); },
+              [&](int ra, const TKQGoUserInfo& a, int rb, const TKQGoUserInfo& b) {
+                  if (ra != rb)
+                      return ra < rb;
+                  return compareUsersByColumn(a, b, own, sort.UsComp_Sort, sort.Sort_FQ) < 0;
+              });
+}

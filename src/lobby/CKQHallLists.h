@@ -1,0 +1,219 @@
+#pragma once
+// The hall's list views as models: rows refer to records kept by the hall's record
+// lists, row maps find a row by its key, and the sort orders put special rooms,
+// managers and professionals first. The orders are total (a tie falls back to the
+// room number or the user id), so sorting never depends on the input order.
+#include "core/CKQGoRoomInfo.h"
+#include "core/CKQGoUserInfo.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+// The sort state shared by the hall's views.
+struct TKQHallSortState
+{
+    qint32 Comp_Sort = 1;   // room views' column
+    qint32 UsComp_Sort = 2; // user views' column
+    bool Sort_FQ = false;   // true ascending
+};
+
+// Negative when a sorts before b. ownNick: the own user's nickname.
+int KQHallCompareRoomsAll(const TKQGoRoomInfo& a, const TKQGoRoomInfo& b, const QString& ownNick, int column,
+                          bool ascending);
+int KQHallCompareRoomsGame(const TKQGoRoomInfo& a, const TKQGoRoomInfo& b, int column, bool ascending);
+// The precedence of a user in the user views: 0 manager, 1 professional, 2 others.
+int KQHallUserRank(const TKQGoUserInfo& u);
+// own: the own user's record (its group puts group members first on the nickname column).
+int KQHallCompareUsers(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const TKQGoUserInfo* own, int column,
+                       bool ascending);
+
+// The rows of one view: records in view order and the row map that finds a row by
+// its key. During a batch the view is told nothing until the end, when it is reset.
+template <class Rec, class Key, Key (*keyOf)(const Rec&)>
+class TKQHallRows : public QAbstractTableModel
+{
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
+    bool hasRow(const Key& key) const { return m_map.contains(key); }
+    int rowOf(const Key& key) const { return m_map.value(key, -1); }
+    Rec* recordAt(int row) const { return row >= 0 && row < int(m_rows.size()) ? m_rows[size_t(row)] : nullptr; }
+    void clearRows()
+    {
+        if (!m_batch)
+            beginResetModel();
+        m_rows.clear();
+        m_map.clear();
+        if (!m_batch)
+            endResetModel();
+    }
+    void beginBatch()
+    {
+        if (m_batch)
+            return;
+        beginResetModel();
+        m_batch = true;
+    }
+    void endBatch()
+    {
+        if (!m_batch)
+            return;
+        m_batch = false;
+        reindex(0);
+        endResetModel();
+        countChanged();
+    }
+
+protected:
+    void insertAt(int pos, Rec* rec)
+    {
+        if (m_batch) {
+            m_rows.insert(m_rows.begin() + pos, rec);
+            m_map.insert(keyOf(*rec), -1);
+            return;
+        }
+        beginInsertRows({}, pos, pos);
+        m_rows.insert(m_rows.begin() + pos, rec);
+        reindex(pos);
+        endInsertRows();
+        countChanged();
+    }
+    void removeKey(const Key& key)
+    {
+        if (m_batch)
+            endBatch();
+        const int row = rowOf(key);
+        if (row < 0)
+            return;
+        beginRemoveRows({}, row, row);
+        m_rows.erase(m_rows.begin() + row);
+        m_map.remove(key);
+        reindex(row);
+        endRemoveRows();
+        countChanged();
+    }
+    void refreshKey(const Key& key)
+    {
+        const int row = rowOf(key);
+        if (row >= 0 && !m_batch)
+            Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+    }
+    // less: a total order of the records.
+    template <class Less>
+    void sortWith(Less less)
+    {
+        if (!m_batch)
+            Q_EMIT layoutAboutToBeChanged();
+        std::sort(m_rows.begin(), m_rows.end(), less);
+        reindex(0);
+        if (!m_batch)
+            Q_EMIT layoutChanged();
+    }
+    // The same with a key computed once per record (key(rec) gives it): rec a before b
+    // when less(key a, a, key b, b).
+    template <class KeyFn, class Less>
+    void sortByKey(KeyFn key, Less less)
+    {
+        using K = decltype(key(*m_rows.front()));
+        if (m_rows.empty())
+            return;
+        std::vector<std::pair<K, Rec*>> keyed;
+        keyed.reserve(m_rows.size());
+        for (Rec* r : m_rows)
+            keyed.emplace_back(key(*r), r);
+        std::sort(keyed.begin(), keyed.end(),
+                  [&](const auto& a, const auto& b) { return less(a.first, *a.second, b.first, *b.second); });
+        if (!m_batch)
+            Q_EMIT layoutAboutToBeChanged();
+        for (size_t i = 0; i < keyed.size(); ++i)
+            m_rows[i] = keyed[i].second;
+        reindex(0);
+        if (!m_batch)
+            Q_EMIT layoutChanged();
+    }
+    virtual void countChanged() {}
+
+    std::vector<Rec*> m_rows;
+
+private:
+    void reindex(int from)
+    {
+        for (int i = from; i < int(m_rows.size()); ++i)
+            m_map.insert(keyOf(*m_rows[size_t(i)]), i);
+    }
+    QHash<Key, int> m_map; // key -> row
+    bool m_batch = false;
+};
+
+inline qint32 KQHallRoomKey(const TKQGoRoomInfo& r)
+{
+    return r.room_num;
+}
+inline QString KQHallUserKey(const TKQGoUserInfo& u)
+{
+    return u.user_id;
+}
+
+// One room view: all rooms, one game's rooms, or the virtual-game rooms.
+class TKQHallRoomModel : public TKQHallRows<TKQGoRoomInfo, qint32, KQHallRoomKey>
+{
+public:
+    enum Kind { All, Go, CChs, IChs, VR };
+    explicit TKQHallRoomModel(Kind kind, QObject* parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Inserts the room where its type puts it; nothing when the view has it.
+    void add_RoomRow(TKQGoRoomInfo* room);
+    void refresh_RoomRow(const TKQGoRoomInfo* room);
+    void del_RoomRow(qint32 roomnum) { removeKey(roomnum); }
+    TKQGoRoomInfo* roomAt(int row) const { return recordAt(row); }
+    void sortRows(const TKQHallSortState& sort, const QString& ownNick);
+
+private:
+    QString cellText(const TKQGoRoomInfo& r, int column) const;
+    QColor cellColor(const TKQGoRoomInfo& r, int column) const;
+
+    Kind m_kind;
+};
+
+// One user view: all online users, friends or blocked users.
+class TKQHallUserModel : public TKQHallRows<const TKQGoUserInfo, QString, KQHallUserKey>
+{
+public:
+    enum Kind { All, Friends, Blocked };
+    // online: the look-up of an online user (friends and blocked views draw the
+    // others grey).
+    using TOnline = std::function<const TKQGoUserInfo*(const QString& usid)>;
+    TKQHallUserModel(Kind kind, TOnline online, QObject* parent = nullptr);
+
+    Kind kind() const { return m_kind; }
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+    // Inserts the user (professionals at position 1, the own user with first at 0);
+    // nothing when the view has it.
+    void add_UserRow(const TKQGoUserInfo* user, bool first);
+    void refresh_UserRow(const TKQGoUserInfo* user)
+    {
+        if (user)
+            refreshKey(user->user_id);
+    }
+    void del_UserRow(const QString& usid) { removeKey(usid); }
+    const TKQGoUserInfo* userAt(int row) const { return recordAt(row); }
+    void sortRows(const TKQHallSortState& sort, const TKQGoUserInfo* own);
+
+private:
+    // The count in the nickname column's caption.
+    void countChanged() override { Q_EMIT headerDataChanged(Qt::Horizontal, 1, 1); }
+
+    Kind m_kind;
+    TOnline m_online;
+};

@@ -1,0 +1,51 @@
+#pragma once
+// What passes between the main window and the hall: the hall's side receives the
+// lists and chat the server sends (forwarded by the main window), the host's side
+// gives the hall the own user and a way to send requests.
+#include "protocol/CKQTrsIds.h"
+#include "core/CKQGoRoomInfo.h"
+#include "core/CKQGoUserInfo.h"
+
+#include <QStringList>
+
+// Received hall messages, as the main window forwards them.
+class IKQHallSink
+{
+public:
+    virtual ~IKQHallSink() = default;
+    // Full room list; an empty one changes nothing.
+    virtual void roomAll_Add(const TKQGoRoomListManager& rooms) = 0;
+    virtual void roomAll_Add(const TKQGoRoomInfo* room, bool resort) = 0;
+    virtual void roomAll_Delete(qint32 roomnum) = 0;
+    // usertype: 1 all online users, 2 blocked users, 3 friends.
+    virtual void user_Add(qint32 usertype, const TKQGoUserListManager& users) = 0;
+    virtual void user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updcount) = 0;
+    virtual void user_Delete(qint32 usertype, const QString& usid) = 0;
+    // The login data is complete: the own user goes to the top of the user list.
+    virtual void doUsListSort_IniLog() = 0;
+    // A hall chat line, as text or as a preset phrase number.
+    virtual void show_HallChat(const QString& usid, const QString& text) = 0;
+    virtual void show_HallChat(const QString& usid, qint32 phrase) = 0;
+};
+
+// The main window as the hall needs it.
+class IKQHallHost
+{
+public:
+    virtual ~IKQHallHost() = default;
+    // The own user's record (kept by the main window).
+    virtual const TKQGoUserInfo* hallOwnUser() const = 0;
+    // The own user's record takes the values of user.
+    virtual void hallUpdateOwnUser(const TKQGoUserInfo& user) = 0;
+    // Sends a request to the server; false when it did not go out.
+    virtual bool hallSendTrs(KQTrs trs, const QStringList& params) = 0;
+    // Whether chat is forbidden everywhere for the own user.
+    virtual bool hallChatForbidden() const { return false; }
+    // False (after telling the user) when no further room tab may open.
+    virtual bool hallCanOpenNewRoom() { return true; }
+    // Who automatic game requests go to: 0 any level, 1 the same level only, any other
+    // value the same level or one apart.
+    virtual qint32 hallAutoAppSetting() const { return 1; }
+    // Seconds left of the own chat ban.
+    virtual qint32 hallChatBanSeconds() const { return 0; }
+};

@@ -1,0 +1,87 @@
+// The main window's side of the hall: the hall's host, and the chat and list
+// messages the main window receives for it.
+#include "shell/CKQZRMForm.h"
+
+#include "lobby/CDialogRecShortMsg.h"
+#include "resources/CKQGOSettingInfoDic.h"
+
+#include <QTabWidget>
+
+namespace {
+class TKQShellHallHost : public IKQHallHost
+{
+public:
+    explicit TKQShellHallHost(TZRMForm& form) : m_form(form) {}
+    const TKQGoUserInfo* hallOwnUser() const override { return m_form.USER_INFO(); }
+    void hallUpdateOwnUser(const TKQGoUserInfo& user) override { m_form.update_OwnUserInfo(user); }
+    bool hallSendTrs(KQTrs trs, const QStringList& params) override
+    {
+        return m_form.dispatcher().do_SendTrs(trs, params) == TKQSendResult::Sent;
+    }
+    bool hallChatForbidden() const override { return !m_form.IS_CanChatAll; }
+    qint32 hallChatBanSeconds() const override { return m_form.fbtmsg_dwct; }
+    qint32 hallAutoAppSetting() const override
+    {
+        return m_form.SETTING_DIC() ? m_form.SETTING_DIC()->INFO_SYS_AUTOAPPGM : 1;
+    }
+
+private:
+    TZRMForm& m_form;
+};
+} // namespace
+
+TFrameHall* TZRMForm::newHall()
+{
+    if (!m_hallHost)
+        m_hallHost = std::make_unique<TKQShellHallHost>(*this);
+    auto* hall = new TFrameHall(*m_hallHost, TabSheet_Hall);
+    return hall;
+}
+
+void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)
+{
+    if (roomid == -1 && frame_hall)
+        frame_hall->show_HallChat(userid, msg);
+}
+
+void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid)
+{
+    if (roomid == -1 && frame_hall)
+        frame_hall->show_HallChat(userid, msgid);
+}
+
+void TZRMForm::dotrs_RspAddUserToSAct(qint32 usertype, const TKQGoUserInfo& usinfo)
+{
+    if (frame_hall)
+        frame_hall->user_Add(usertype, &usinfo, true);
+}
+
+void TZRMForm::dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid)
+{
+    if (frame_hall)
+        frame_hall->user_Delete(usertype, usid);
+}
+
+void TZRMForm::dotrs_UserRecSendShortMsg(const QString& usid, const QString& shdmsg)
+{
+    // Blocked senders get no window; nor does anybody while short messages are off.
+    if (!frame_hall || frame_hall->user_IsInPS(usid) || !SETTING_DIC_ || !SETTING_DIC_->INFO_USER_IsDrtMsg)
+        return;
+    const TKQGoUserInfo* sender = frame_hall->get_UserInfo_InAll(usid);
+    auto* dlg = new TDialogRecShortMsg(*m_hallHost, frame_hall, WORDSHIELD_DIC_.get(), this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
+    dlg->set_UsInfo(usid, sender ? sender->user_nickname : QString(), sender != nullptr, shdmsg);
+    showDlg_InCenter(dlg);
+}
+
+void TZRMForm::dotrs_RecGMResponse(qint32 resint, const QString&, bool)
+{
+    // An accepted request ends the automatic requests; any other answer goes on.
+    if (!frame_hall)
+        return;
+    if (resint == 0)
+        frame_hall->auto_AppGmStop();
+    else
+        frame_hall->auto_AppGmContinue();
+}

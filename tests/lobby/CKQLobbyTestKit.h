@@ -1,0 +1,96 @@
+// What the lobby tests share: core services that record messages, a hall host that
+// records the requests, and record makers.
+#pragma once
+
+#include "core/CKQCoreServices.h"
+#include "lobby/CKQHallSink.h"
+#include "lobby/CKQUsActMng.h"
+#include "platform/CKQIniFile.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QMap>
+#include <QStringList>
+#include <memory>
+
+class TKQLobbyServices : public TKQCoreServices
+{
+public:
+    explicit TKQLobbyServices(const QString& langIni = QString())
+        : m_lang(std::make_unique<TKQGOLangDic>(TKQIniFile::fromText(langIni)))
+    {
+        KQSetCoreServices(this);
+    }
+    ~TKQLobbyServices() override { KQSetCoreServices(nullptr); }
+    const TKQGOLangDic& LANG_DIC() const override { return *m_lang; }
+    void Show_KQFMsgDlg(const QString& showstr) override { messages << showstr; }
+
+    QStringList messages;
+
+private:
+    std::unique_ptr<TKQGOLangDic> m_lang;
+};
+
+class TKQLobbyHost : public IKQHallHost
+{
+public:
+    TKQLobbyHost()
+    {
+        own.user_id = QStringLiteral("me");
+        own.user_nickname = QStringLiteral("Me");
+    }
+    const TKQGoUserInfo* hallOwnUser() const override { return &own; }
+    void hallUpdateOwnUser(const TKQGoUserInfo& user) override { own.update_User(&user); }
+    bool hallSendTrs(KQTrs trs, const QStringList& params) override
+    {
+        sent << QString::number(qint32(trs)) + QLatin1Char(':') + params.join(QLatin1Char('|'));
+        return true;
+    }
+    bool hallChatForbidden() const override { return forbidden; }
+    qint32 hallAutoAppSetting() const override { return autoApp; }
+
+    TKQGoUserInfo own;
+    QStringList sent;
+    bool forbidden = false;
+    qint32 autoApp = 1;
+};
+
+inline TKQGoRoomInfo kqRoom(qint32 num, qint32 type, qint32 chess = 0, qint32 status = 1)
+{
+    TKQGoRoomInfo r;
+    r.room_num = num;
+    r.room_type = type;
+    r.chess_type = chess;
+    r.room_status = status;
+    return r;
+}
+
+inline TKQGoUserInfo kqUser(const QString& id, const QString& nick, qint32 golevel = 10, qint32 act = 1)
+{
+    TKQGoUserInfo u;
+    u.user_id = id;
+    u.user_nickname = nick;
+    u.user_level = golevel;
+    u.user_act = act;
+    return u;
+}
+
+// A keyring in memory.
+class TStandInKeyring : public IKQKeyring
+{
+public:
+    bool write(const QString& key, const QString& password) override
+    {
+        ++writes;
+        kept[key] = password;
+        return true;
+    }
+    std::optional<QString> read(const QString& key) override
+    {
+        if (!kept.contains(key))
+            return std::nullopt;
+        return kept.value(key);
+    }
+    void remove(const QString& key) override { kept.remove(key); }
+    QMap<QString, QString> kept;
+    int writes = 0;
+};

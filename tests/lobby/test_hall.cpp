@@ -1,0 +1,469 @@
+// The hall without the main window: lists filled from received messages, the rows'
+// places and orders, the friends' states, chat lines, and hostile names.
+#include "CKQLobbyTestKit.h"
+#include "lobby/CDialogRecShortMsg.h"
+#include "lobby/CFrameHall.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+namespace {
+class HallTest : public ::testing::Test
+{
+protected:
+    HallTest() : hall(host) {}
+
+    void addRooms(std::initializer_list<TKQGoRoomInfo> rooms)
+    {
+        TKQGoRoomListManager list;
+        for (const TKQGoRoomInfo& r : rooms)
+            list.add_room(&r);
+        hall.roomAll_Add(list);
+    }
+    void addUsers(qint32 type, std::initializer_list<TKQGoUserInfo> users)
+    {
+        TKQGoUserListManager list;
+        for (const TKQGoUserInfo& u : users)
+            list.add_user(&u);
+        hall.user_Add(type, list);
+    }
+    QList<qint32> roomOrder(TKQHallRoomModel::Kind kind) const
+    {
+        QList<qint32> out;
+        const auto* m = hall.roomModel(kind);
+        for (int i = 0; i < m->rowCount(); ++i)
+            out << m->roomAt(i)->room_num;
+        return out;
+    }
+    QStringList userOrder(TKQHallUserModel::Kind kind) const
+    {
+        QStringList out;
+        const auto* m = hall.userModel(kind);
+        for (int i = 0; i < m->rowCount(); ++i)
+            out << m->userAt(i)->user_id;
+        return out;
+    }
+
+    TKQLobbyServices services;
+    TKQLobbyHost host;
+    TFrameHall hall;
+};
+} // namespace
+
+TEST_F(HallTest, RoomListFillsTheViewsByGameAndKeepsVirtualRoomsApart)
+{
+    addRooms({kqRoom(1, 3, 0), kqRoom(2, 3, 1), kqRoom(3, 3, 2), kqRoom(4, 3, 0), kqRoom(5, 9, 0), kqRoom(6, 21, 0)});
+    EXPECT_EQ(hall.roomModel(TKQHallRoomModel::All)->rowCount(), 5);
+    EXPECT_EQ(hall.roomModel(TKQHallRoomModel::Go)->rowCount(), 2);
+    EXPECT_EQ(hall.roomModel(TKQHallRoomModel::CChs)->rowCount(), 1);
+    EXPECT_EQ(hall.roomModel(TKQHallRoomModel::IChs)->rowCount(), 1);
+    EXPECT_EQ(roomOrder(TKQHallRoomModel::VR), QList<qint32>{5});
+    // The virtual room is found although no room view but its own shows it.
+    ASSERT_NE(hall.get_RoomInfo_InAll(5), nullptr);
+    EXPECT_FALSE(hall.roomModel(TKQHallRoomModel::All)->hasRow(5));
+    // The lottery room heads the all-rooms view and is in no per-game view.
+    EXPECT_EQ(roomOrder(TKQHallRoomModel::All).front(), 6);
+    EXPECT_FALSE(hall.roomModel(TKQHallRoomModel::Go)->hasRow(6));
+    // The full list leaves the sort on the black level column, descending.
+    EXPECT_EQ(hall.sort.Comp_Sort, 5);
+    EXPECT_FALSE(hall.sort.Sort_FQ);
+
+    // An update of the lottery room reaches its one row; a removal takes every row.
+    TKQGoRoomInfo upd = kqRoom(6, 21, 0);
+    upd.room_users = 9;
+    hall.roomAll_Add(&upd, true);
+    EXPECT_EQ(hall.get_RoomInfo_InAll(6)->room_users, 9);
+    hall.roomAll_Delete(1);
+    hall.roomAll_Delete(5);
+    hall.roomAll_Delete(77); // not held: nothing
+    EXPECT_EQ(hall.get_RoomInfo_InAll(1), nullptr);
+    EXPECT_FALSE(hall.roomModel(TKQHallRoomModel::Go)->hasRow(1));
+    EXPECT_EQ(hall.roomModel(TKQHallRoomModel::VR)->rowCount(), 0);
+    // An empty list changes nothing.
+    hall.roomAll_Add(TKQGoRoomListManager());
+    EXPECT_EQ(hall.roomModel(TKQHallRoomModel::All)->rowCount(), 4);
+}
+
+TEST_F(HallTest, NewRoomsLandWhereTheirTypePutsThem)
+{
+    for (int n = 1; n <= 3; ++n) {
+        TKQGoRoomInfo r = kqRoom(n, 3);
+        hall.roomAll_Add(&r, false);
+    }
+    TKQGoRoomInfo broadcast = kqRoom(10, 2);
+    hall.roomAll_Add(&broadcast, false);
+    EXPECT_EQ(roomOrder(TKQHallRoomModel::All), (QList<qint32>{1, 2, 10, 3}));
+    EXPECT_EQ(roomOrder(TKQHallRoomModel::Go), (QList<qint32>{10, 1, 2, 3}));
+    TKQGoRoomInfo lottery = kqRoom(20, 22);
+    hall.roomAll_Add(&lottery, false);
+    EXPECT_EQ(roomOrder(TKQHallRoomModel::All).front(), 20);
+}
+
+TEST_F(HallTest, RoomOrdersPutSpecialRoomsFirstAndAreTotal)
+{
+    struct Case
+    {
+        const char* what;
+        TKQGoRoomInfo a, b;
+        int column;
+        int expected; // sign of the comparison
+    };
+    TKQGoRoomInfo own = kqRoom(50, 3);
+    own.room_wtnickname = QStringLiteral("Me");
+    TKQGoRoomInfo lowLevel = kqRoom(60, 3), highLevel = kqRoom(61, 3);
+    lowLevel.room_bklevel = QStringLiteral("3");
+    highLevel.room_bklevel = QStringLiteral("12");
+    TKQGoRoomInfo notNumber = kqRoom(62, 3);
+    notNumber.room_bklevel = QStringLiteral("x");
+    const Case cases[] = {
+        {"lottery before reward", kqRoom(1, 21), kqRoom(2, 22), 0, -1},
+        {"reward before web broadcast", kqRoom(1, 22), kqRoom(2, 24), 0, -1},
+        {"web broadcast before broadcast", kqRoom(9, 24), kqRoom(2, 2), 0, -1},
+        {"broadcast on air before other broadcast", kqRoom(1, 5, 0, 1), kqRoom(2, 2, 0, 2), 0, 1},
+        {"broadcast before game broadcast", kqRoom(1, 2), kqRoom(2, 23), 0, -1},
+        {"lesson before game", kqRoom(9, 1), kqRoom(2, 3), 0, -1},
+        {"own game before other game", own, kqRoom(2, 3), 0, -1},
+        {"two lottery rooms by number", kqRoom(1, 21), kqRoom(2, 21), 5, -1},
+        {"levels as numbers, descending", lowLevel, highLevel, 5, 1},
+        {"a level that is no number counts 0", notNumber, lowLevel, 5, 1},
+        {"equal columns by number", kqRoom(7, 3), kqRoom(8, 3), 4, -1},
+    };
+    for (const Case& c : cases) {
+        const int ab = KQHallCompareRoomsAll(c.a, c.b, QStringLiteral("Me"), c.column, false);
+        const int ba = KQHallCompareRoomsAll(c.b, c.a, QStringLiteral("Me"), c.column, false);
+        EXPECT_EQ(ab < 0 ? -1 : (ab > 0 ? 1 : 0), c.expected) << c.what;
+        EXPECT_EQ(ab<0, ba> 0) << c.what << " (antisymmetry)";
+    }
+    // Per-game views: lottery and reward rooms share the top; no own-room rule.
+    EXPECT_LT(KQHallCompareRoomsGame(kqRoom(5, 22), kqRoom(6, 21), 0, true), 0);
+    EXPECT_GT(KQHallCompareRoomsGame(own, kqRoom(2, 3), 0, true), 0);
+
+    // Any set of rooms sorts to the same order whatever order it came in.
+    QList<TKQGoRoomInfo> rooms;
+    QRandomGenerator rnd(7);
+    const int types[] = {1, 2, 3, 4, 5, 11, 21, 22, 23, 24};
+    for (int i = 0; i < 60; ++i) {
+        TKQGoRoomInfo r = kqRoom(i + 1, types[rnd.bounded(10)], 0, rnd.bounded(1, 4));
+        r.room_bklevel = QString::number(rnd.bounded(5));
+        rooms << r;
+    }
+    for (const auto& a : rooms)
+        for (const auto& b : rooms)
+            ASSERT_EQ(KQHallCompareRoomsAll(a, b, QString(), 5, true) < 0,
+                      KQHallCompareRoomsAll(b, a, QString(), 5, true) > 0);
+}
+
+TEST_F(HallTest, UserListPutsTheOwnUserFirstAndSortsManagersAndProfessionalsAhead)
+{
+    TKQGoUserInfo mng = kqUser(QStringLiteral("m1"), QStringLiteral("Boss"), 3);
+    mng.user_typestr = QStringLiteral("000010");
+    TKQGoUserInfo pro = kqUser(QStringLiteral("p1"), QStringLiteral("Pro"), 30);
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me"), 5),
+                 kqUser(QStringLiteral("a"), QStringLiteral("A"), 12),
+                 kqUser(QStringLiteral("b"), QStringLiteral("B"), 20), mng, pro});
+    // The own record is the host's, not a copy in the list.
+    EXPECT_EQ(hall.get_UserInfo_InAll(QStringLiteral("me")), &host.own);
+    EXPECT_EQ(host.own.user_level, 5);
+    hall.doUsListSort_IniLog();
+    EXPECT_EQ(userOrder(TKQHallUserModel::All), (QStringList{"me", "m1", "p1", "b", "a"}));
+    // Sorting by the Go level ascending keeps the ranks.
+    hall.userColumnClick(TKQHallUserModel::All, 2);
+    EXPECT_TRUE(hall.sort.Sort_FQ);
+    EXPECT_EQ(userOrder(TKQHallUserModel::All), (QStringList{"me", "m1", "p1", "a", "b"}));
+    // One user logs in, one changes, one leaves.
+    TKQGoUserInfo c = kqUser(QStringLiteral("c"), QStringLiteral("C"));
+    hall.user_Add(1, &c, true);
+    TKQGoUserInfo a2 = kqUser(QStringLiteral("a"), QStringLiteral("A"), 12, 3);
+    hall.user_Add(1, &a2, true);
+    hall.user_Delete(1, QStringLiteral("b"));
+    EXPECT_EQ(hall.get_UserInfo_InAll(QStringLiteral("a"))->user_act, 3);
+    EXPECT_EQ(hall.userModel(TKQHallUserModel::All)->rowCount(), 5);
+    EXPECT_EQ(hall.get_UserInfo_InAll(QStringLiteral("b")), nullptr);
+    // The own nickname under another id updates the own record.
+    TKQGoUserInfo meAgain = kqUser(QStringLiteral("me.2"), QStringLiteral("Me"), 9);
+    hall.user_Add(1, &meAgain, true);
+    EXPECT_EQ(host.own.user_level, 9);
+    EXPECT_EQ(hall.userModel(TKQHallUserModel::All)->rowCount(), 5);
+}
+
+TEST_F(HallTest, UserOrdersAsTable)
+{
+    TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"));
+    own.user_orgid = 450;
+    auto withOrg = [](const char* id, qint32 org, qint32 country) {
+        TKQGoUserInfo u = kqUser(QString::fromLatin1(id), QString::fromLatin1(id));
+        u.user_orgid = org;
+        u.user_countryid = country;
+        return u;
+    };
+    TKQGoUserInfo cntMng = kqUser(QStringLiteral("cm"), QStringLiteral("cm"));
+    cntMng.user_typestr = QStringLiteral("000001");
+    TKQGoUserInfo proCc = kqUser(QStringLiteral("pc"), QStringLiteral("pc"));
+    proCc.us_cchs_level = 19;
+    struct Case
+    {
+        const char* what;
+        TKQGoUserInfo a, b;
+        int column;
+        bool ascending;
+        int expected;
+    };
+    const Case cases[] = {
+        {"contest manager first", cntMng, proCc, 2, true, -1},
+        {"professional before others", proCc, kqUser("x", "x", 27), 2, true, -1},
+        {"own group first on the name column", withOrg("g", 450, 0), withOrg("h", 401, 0), 1, true, -1},
+        {"then group or country number", withOrg("g", 0, 86), withOrg("h", 0, 12), 1, true, 1},
+        {"state, descending", kqUser("p", "p", 1, 3), kqUser("q", "q", 1, 1), 5, false, -1},
+        {"other columns by id", kqUser("p", "p"), kqUser("q", "q"), 0, false, -1},
+    };
+    for (const Case& c : cases) {
+        const int ab = KQHallCompareUsers(c.a, c.b, &own, c.column, c.ascending);
+        EXPECT_EQ(ab < 0 ? -1 : (ab > 0 ? 1 : 0), c.expected) << c.what;
+        EXPECT_EQ(ab<0, KQHallCompareUsers(c.b, c.a, &own, c.column, c.ascending)> 0) << c.what;
+    }
+}
+
+TEST_F(HallTest, FriendsFollowTheOnlineListAndGoGreyWhenTheyLeave)
+{
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")),
+                 kqUser(QStringLiteral("f1"), QStringLiteral("F1"), 10, 3)});
+    addUsers(3, {kqUser(QStringLiteral("f1"), QStringLiteral("F1"), 10, 4),
+                 kqUser(QStringLiteral("f2"), QStringLiteral("F2"), 10, 1)});
+    auto* friends = hall.userModel(TKQHallUserModel::Friends);
+    ASSERT_EQ(friends->rowCount(), 2);
+    EXPECT_EQ(hall.get_UserInfo_InFD(QStringLiteral("f1"))->user_act, 3);
+    EXPECT_EQ(hall.get_UserInfo_InFD(QStringLiteral("f2"))->user_act, 4);
+    const QModelIndex f2 = friends->index(friends->rowOf(QStringLiteral("f2")), 1);
+    EXPECT_EQ(friends->data(f2, Qt::ForegroundRole).value<QColor>(), QColor(0x80, 0x80, 0x80));
+    hall.user_Delete(1, QStringLiteral("f1"));
+    EXPECT_EQ(hall.get_UserInfo_InFD(QStringLiteral("f1"))->user_act, 4);
+    EXPECT_TRUE(friends->hasRow(QStringLiteral("f1")));
+    TKQGoUserInfo back = kqUser(QStringLiteral("f1"), QStringLiteral("F1"), 10, 2);
+    hall.user_Add(1, &back, true);
+    EXPECT_EQ(hall.get_UserInfo_InFD(QStringLiteral("f1"))->user_act, 2);
+    hall.user_Delete(3, QStringLiteral("f2"));
+    EXPECT_EQ(friends->rowCount(), 1);
+    EXPECT_TRUE(friends->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString().endsWith(QStringLiteral("(1)")));
+}
+
+TEST_F(HallTest, ASecondFullListReplacesTheRowsWithTheRecords)
+{
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("a"), QStringLiteral("A")),
+                 kqUser(QStringLiteral("b"), QStringLiteral("B"))});
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("c"), QStringLiteral("C"))});
+    const auto* all = hall.userModel(TKQHallUserModel::All);
+    ASSERT_EQ(all->rowCount(), 2);
+    // Every row refers to a record the hall holds now.
+    for (int i = 0; i < all->rowCount(); ++i)
+        EXPECT_EQ(hall.get_UserInfo_InAll(all->userAt(i)->user_id), all->userAt(i));
+    EXPECT_FALSE(all->hasRow(QStringLiteral("a")));
+}
+
+TEST_F(HallTest, HostileNamesStayTextInRowsAndChat)
+{
+    const QString evil = QStringLiteral("<img src=x onerror=alert(1)>\"');</script>");
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("e"), evil)});
+    TKQGoRoomInfo r = kqRoom(3, 3);
+    r.room_bknickname = evil;
+    r.room_msg = evil;
+    hall.roomAll_Add(&r, true);
+    const auto* rooms = hall.roomModel(TKQHallRoomModel::All);
+    EXPECT_EQ(rooms->data(rooms->index(0, 4), Qt::DisplayRole).toString(), evil);
+
+    hall.show_HallChat(QStringLiteral("e"), evil);
+    hall.show_HallChat(QStringLiteral("gone"), QStringLiteral("hi <b>"));
+    const QString html = hall.chatHtml();
+    EXPECT_FALSE(html.contains(QStringLiteral("<img src=x")));
+    EXPECT_FALSE(html.contains(QStringLiteral("</script>")));
+    EXPECT_TRUE(html.contains(QStringLiteral("&lt;b&gt;")));
+}
+
+TEST_F(HallTest, ChatAndRoomRequestsGoOutAsTheServerTakesThem)
+{
+    hall.Edt_HallChat->setText(QStringLiteral("hello all"));
+    hall.sendChat();
+    EXPECT_EQ(host.sent, QStringList{QStringLiteral("1402:-1|me|hello all")});
+    EXPECT_TRUE(hall.Edt_HallChat->text().isEmpty());
+    host.forbidden = true;
+    hall.Edt_HallChat->setText(QStringLiteral("again"));
+    hall.sendChat();
+    EXPECT_EQ(host.sent.size(), 1);
+    EXPECT_EQ(services.messages.size(), 1);
+
+    TKQGoRoomInfo open = kqRoom(12, 3);
+    hall.roomAll_Add(&open, true);
+    hall.enterRoom(12);
+    hall.enterRoom(99); // not held: nothing
+    EXPECT_EQ(host.sent.last(), QStringLiteral("1410:12|"));
+    EXPECT_EQ(host.sent.size(), 2);
+
+    // Preset phrases: codes of 20000 or less, and outside the eight groups, show nothing.
+    hall.show_HallChat(QStringLiteral("me"), 20000);
+    hall.show_HallChat(QStringLiteral("me"), 20907);
+    EXPECT_TRUE(hall.chatHtml().isEmpty());
+    hall.show_HallChat(QStringLiteral("me"), 20101);
+    EXPECT_FALSE(hall.chatHtml().isEmpty());
+}
+
+TEST_F(HallTest, UserInformationIsAskedForExceptForManagersAndItsDialogRequests)
+{
+    TKQGoUserInfo mng = kqUser(QStringLiteral("m1"), QStringLiteral("Boss"));
+    mng.user_typestr = QStringLiteral("000010");
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("u1"), QStringLiteral("U1")),
+                 mng});
+    hall.reqUserInfo(QStringLiteral("m1"));
+    hall.reqUserInfo(QStringLiteral("nobody"));
+    EXPECT_TRUE(host.sent.isEmpty());
+    hall.reqUserInfo(QStringLiteral("u1"));
+    EXPECT_EQ(host.sent, QStringList{QStringLiteral("1601:1001|u1|1")});
+
+    TKQUserCard card;
+    card.usid = QStringLiteral("u1");
+    card.usnick = QStringLiteral("<b>U1</b>");
+    card.games[0].ctsc = QStringLiteral("10-6-3-1");
+    card.games[0].fdsc = QStringLiteral("2-1-1-x");
+    card.posinfo = {UserPos_Info{12, 0, 3, 3}};
+    hall.show_UserInfo(card);
+    TDialogUserInfo* dlg = hall.userInfoDialog();
+    ASSERT_NE(dlg, nullptr);
+    const QTreeWidgetItem* total = dlg->LstVw_Scr[0]->topLevelItem(5);
+    EXPECT_EQ(total->text(1), QStringLiteral("12"));
+    EXPECT_EQ(total->text(4), QStringLiteral("1"));
+    EXPECT_FALSE(dlg->SBtn_ReqCmRm->isEnabled());
+    dlg->ListView_UsPos->setCurrentItem(dlg->ListView_UsPos->topLevelItem(0));
+    TKQGoRoomInfo room = kqRoom(12, 3);
+    hall.roomAll_Add(&room, true);
+    dlg->SBtn_ReqCmRm->click();
+    dlg->SBtn_ReqMkFriend->click();
+    EXPECT_FALSE(dlg->SBtn_ReqPrison->isEnabled());
+    EXPECT_EQ(host.sent.mid(1), (QStringList{QStringLiteral("1410:12|"), QStringLiteral("1801:u1")}));
+}
+
+TEST_F(HallTest, ShortMessageReplyAndBlockingOnClose)
+{
+    TKQLobbyServices lang(QStringLiteral("[MSG]\nMSG_REPMSGISEMP=Empty reply\n"));
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("f"), QStringLiteral("F"))});
+    addUsers(3, {kqUser(QStringLiteral("f"), QStringLiteral("F"))});
+    struct Case
+    {
+        const char* what;
+        const char* reply;
+        bool forbidden, block;
+        QStringList sent;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"blank reply", "  \n  ", false, false, {}, false},
+        {"chat forbidden", "hi", true, false, {}, false},
+        {"reply", "hi\nthere", false, false, {"1650:f|hi\r\nthere"}, true},
+        {"reply and block a friend", "bye", false, true, {"1650:f|bye", "1803:f", "1802:f"}, true},
+    };
+    for (const Case& c : cases) {
+        host.sent.clear();
+        host.forbidden = c.forbidden;
+        TDialogRecShortMsg dlg(host, &hall, nullptr);
+        dlg.set_UsInfo(QStringLiteral("f"), QStringLiteral("F"), true, QStringLiteral("hello"));
+        dlg.show();
+        dlg.ChkBx_AddPs->setChecked(c.block);
+        dlg.Memo_SdMsg->setPlainText(QString::fromLatin1(c.reply));
+        dlg.Btn_OK->click();
+        EXPECT_EQ(host.sent, c.sent) << c.what;
+        EXPECT_EQ(dlg.isVisible(), !c.closes) << c.what;
+    }
+    // A sender who is not in the hall cannot be answered.
+    TDialogRecShortMsg dlg(host, &hall, nullptr);
+    dlg.set_UsInfo(QStringLiteral("x"), QString(), false, QStringLiteral("?"));
+    EXPECT_FALSE(dlg.Btn_OK->isEnabled());
+}
+
+TEST_F(HallTest, RowMenusSendWhatTheirPageMeans)
+{
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("u"), QStringLiteral("U"))});
+    addUsers(3, {kqUser(QStringLiteral("u"), QStringLiteral("U"))});
+    auto trigger = [](QMenu* menu, const char* name) {
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String(name))
+                return a->trigger();
+        FAIL() << name;
+    };
+    trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u")), "MenuUs_UsAddFd");
+    trigger(hall.userMenu(TKQHallUserModel::Friends, QStringLiteral("u")), "MenuUs_UsAddFd");
+    trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u")), "MenuUs_UsSetPris");
+    trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u")), "MenuUs_ShUsPos");
+    EXPECT_EQ(host.sent, (QStringList{"1801:u", "1803:u", "1802:u", "1601:1001|u|2"}));
+    EXPECT_EQ(hall.userMenu(TKQHallUserModel::All, QStringLiteral("nobody")), nullptr);
+    EXPECT_EQ(hall.roomMenu(5), nullptr);
+    TKQGoRoomInfo r = kqRoom(5, 3);
+    hall.roomAll_Add(&r, true);
+    trigger(hall.roomMenu(5), "MenuRm_Comin");
+    EXPECT_EQ(host.sent.last(), QStringLiteral("1410:5|"));
+}
+
+TEST_F(HallTest, AutomaticRequestsGoToTheClosestLevelsOneAfterTheOther)
+{
+    auto invitable = [](const char* id, qint32 level, qint32 act = 1) {
+        TKQGoUserInfo u = kqUser(QString::fromLatin1(id), QString::fromLatin1(id), level, act);
+        u.is_invated = true;
+        return u;
+    };
+    TKQGoUserInfo me = invitable("me", 10);
+    TKQGoUserInfo mng = invitable("mng", 10);
+    mng.user_typestr = QStringLiteral("000010");
+    TKQGoUserInfo closed = kqUser(QStringLiteral("closed"), QStringLiteral("closed"), 10);
+    addUsers(1, {me, invitable("a", 10), invitable("b", 11), invitable("c", 15), invitable("playing", 10, 3), mng,
+                 invitable("blocked", 10), closed});
+    addUsers(2, {kqUser(QStringLiteral("blocked"), QStringLiteral("blocked"))});
+    struct Case
+    {
+        qint32 setting;
+        QStringList expected;
+    };
+    // A value outside 0-2 counts as 2, as the settings dialog shows it.
+    const Case cases[] = {{1, {"a"}}, {2, {"a", "b"}}, {7, {"a", "b"}}, {0, {"a", "b", "c"}}};
+    for (const Case& c : cases) {
+        host.autoApp = c.setting;
+        EXPECT_EQ(hall.get_AllAppGmUs(0), c.expected) << c.setting;
+    }
+
+    // Three candidates who all refuse; one of them leaves before his turn.
+    host.sent.clear();
+    hall.auto_AppGmStart(0);
+    EXPECT_TRUE(hall.isAutoApping());
+    hall.user_Delete(1, QStringLiteral("b"));
+    hall.auto_AppGmContinue();
+    hall.auto_AppGmContinue();
+    EXPECT_EQ(host.sent, (QStringList{"1003:a", "1003:c"}));
+    EXPECT_FALSE(hall.isAutoApping());
+    EXPECT_FALSE(hall.chatHtml().isEmpty()); // the "nobody left" line
+
+    // The first candidate accepts: the requests stop after one.
+    host.sent.clear();
+    hall.auto_AppGmStart(0);
+    hall.auto_AppGmStop();
+    hall.auto_AppGmContinue();
+    EXPECT_EQ(host.sent, QStringList{"1003:a"});
+}
+
+TEST_F(HallTest, ReadyButtonsLockForThreeSecondsAndAGameWithdrawsOnce)
+{
+    hall.SBtn_RdyGm[0]->click();
+    hall.SBtn_RdyGm[0]->click(); // locked
+    EXPECT_EQ(host.sent, QStringList{"1020:0|1"});
+    EXPECT_TRUE(hall.isReady(0));
+    EXPECT_FALSE(hall.SBtn_RdyGm[0]->isEnabled());
+    // A game room opens: the ready mark is withdrawn once.
+    hall.dts_NmGmRdyOrCnl(0, false, true);
+    hall.dts_NmGmRdyOrCnl(0, false, true);
+    EXPECT_EQ(host.sent, (QStringList{"1020:0|1", "1020:0|2"}));
+    EXPECT_TRUE(hall.SBtn_RdyGm[0]->isEnabled());
+    hall.SBtn_RdyGm[2]->click();
+    EXPECT_EQ(host.sent.last(), QStringLiteral("1020:2|1"));
+}
