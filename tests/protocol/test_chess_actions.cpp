@@ -583,12 +583,14 @@ TEST_F(ChessReceptions, PlayRooms)
         {1, 20202,
          B(sq(head(17), sq(sq(vI(1), vI(9), vI(2), vI(7)), sq(vI(7), vI(0), vI(7), vI(1))), users1(), vS("own"),
               vS("riv"), vS("rn"), vI(5), vS("bn"), vI(6), vB(false), vI(-1), vI(-2))),
-         QStringLiteral("dotrs_CChsCrtLkOnGmRmSAT(17,%1,{1:9>2:7;7:0>7:1},{u1},own,riv,rn,bn,5,6,F,-1,-2)").arg(RULE),
+         QStringLiteral("dotrs_CChsCrtLkOnGmRmSAT(17,%1,{<1:9/2:7>;<7:0/7:1>},{u1},own,riv,rn,bn,5,6,F,-1,-2)")
+             .arg(RULE),
          false},
         {1, 30202,
          B(sq(head(17), sq(sq(vI(4), vI(6), vI(4), vI(4), vI(-1))), users1(), vS("own"), vS("riv"), vS("wn"), vI(5),
               vS("bn"), vI(6), vB(true), vI(300), vI(280))),
-         QStringLiteral("dotrs_IChsCrtLkOnGmRmSAT(17,%1,{4:6>4:4=-1},{u1},own,riv,wn,bn,5,6,T,300,280)").arg(RULE),
+         QStringLiteral("dotrs_IChsCrtLkOnGmRmSAT(17,%1,{<4:6/4:4/-1/F/F/>},{u1},own,riv,wn,bn,5,6,T,300,280)")
+             .arg(RULE),
          false},
         {1, 20204, B(sq(head(17), none(), users1(), vS("rn"), vI(5), vS("bn"), vI(6), vS("1-0"), vS("own"))),
          QStringLiteral("dotrs_CChsCrtLkOnGmRmOVR(17,%1,{},{u1},rn,bn,5,6,1-0,own)").arg(RULE)},
@@ -709,11 +711,11 @@ TEST_F(ChessReceptions, LessonRoom)
     EXPECT_EQ(receive(1, 20335,
                       sq(vI(17), vB(true), vB(true), vB(false), vI(2), vS("qp"), vI(3), none(), none(), none(), none(),
                          sq(sq(vI(1), vI(9), vI(2), vI(7))), none(), none())),
-              L{"dotrs_CChsCrtSCLRm(17,T,T,F,2,qp,3,{},{},{},{},{1:9>2:7},{},{})"});
+              L{"dotrs_CChsCrtSCLRm(17,T,T,F,2,qp,3,{},{},{},{},{<1:9/2:7>},{},{})"});
     EXPECT_EQ(receive(1, 30335,
                       sq(vI(17), vB(true), vB(true), vB(false), vI(2), vS("qp"), vI(3), none(), none(), none(), none(),
                          none(), sq(sq(vI(1), vI(6), vI(1), vI(7), vI(11))), none())),
-              L{"dotrs_IChsCrtSCLRm(17,T,T,F,2,qp,3,{},{},{},{},{},{1:6>1:7=11},{})"});
+              L{"dotrs_IChsCrtSCLRm(17,T,T,F,2,qp,3,{},{},{},{},{},{<1:6/1:7/11/F/F/>},{})"});
 }
 
 TEST_F(ChessReceptions, RecordLists)
@@ -771,7 +773,7 @@ TEST_F(ChessReceptions, VirtualGames)
                       sq(vI(17), vS("wn"), vS("wf"), vS("wl"), vS("bn"), vS("bf"), vS("bl"), vS("gm"), vI(60), vI(30),
                          vI(20), vI(3), vS("oth"), vI(2), vB(false), vS(""), vS(""), clocks(), clocksBk(),
                          sq(sq(vI(4), vI(6), vI(4), vI(4), vI(-1))))),
-              L{"dts_ICRspVRGmCmAgn(17,wn,wf,wl,bn,bf,bl,gm,60,30,20,3,oth,2,F,,,100,2,90,1,{4:6>4:4=-1})"});
+              L{"dts_ICRspVRGmCmAgn(17,wn,wf,wl,bn,bf,bl,gm,60,30,20,3,oth,2,F,,,100,2,90,1,{<4:6/4:4/-1/F/F/>})"});
 }
 
 TEST_F(ChessReceptions, Broadcasts)
@@ -868,9 +870,10 @@ TEST_F(ChessReceptions, ContestGames)
         QStringLiteral("(17,c1,g1,u1,n1,5,1500,u2,n2,6,1400,T,F,F,300,280,0,1,0,2,1,3,0,,F,60,30,20,3,");
     check({
         {1, 22000, B(room(none())), "dts_GoZRGm_CmStRm" + front + "{},{u1})"},
-        {1, 22000, B(room(sq(sq(vI(1), vI(9), vI(2), vI(7))))), "dts_GoZRGm_CmStRm" + front + "{1:9>2:7},{u1})", false},
+        {1, 22000, B(room(sq(sq(vI(1), vI(9), vI(2), vI(7))))), "dts_GoZRGm_CmStRm" + front + "{<1:9/2:7>},{u1})",
+         false},
         {1, 32000, B(room(sq(sq(vI(1), vI(6), vI(1), vI(7), vI(0))))),
-         "dts_GoZRGm_CmStRm" + front + "{1:6>1:7=0},{u1})", false},
+         "dts_GoZRGm_CmStRm" + front + "{<1:6/1:7/0/F/F/>},{u1})", false},
         {1, 22002, B(sq(vI(17), vS("u2"), vI(300), vI(1), vI(9), vI(2), vI(7))),
          "dts_CCZRCntGm_RecStepGo(17,u2,300,1:9,2:7)", false},
         {1, 32002, B(sq(vI(17), vS("u2"), vI(300), vI(4), vI(6), vI(4), vI(7), vI(12))),

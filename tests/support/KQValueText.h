@@ -1,6 +1,6 @@
 // The one text form of the values that reach the receivers, shared by every
-// recorder: numbers as digits, booleans T/F, bytes as plain hex, points x:y,
-// lists {a;b}, records their fields joined by "/".
+// recorder: numbers as digits, booleans T/F, bytes as plain hex, board points x:y,
+// lists {a;b}, records <field/field/...> with their lists in place.
 #pragma once
 
 #include "core/CKQGoStone.h"
@@ -138,12 +138,11 @@ QString kqText(const R& r)
 }
 inline QString kqText(const CSCCMovPs& m)
 {
-    return kqText(m.src_pos) + u'>' + kqText(m.dst_pos);
+    return kqRec(m.src_pos, m.dst_pos);
 }
 inline QString kqText(const KQIC_MOVPOS& m)
 {
-    const QString extra = m.is_chk || m.is_kcmv ? QStringLiteral("!") : QString();
-    return kqText(m.src_pos) + u'>' + kqText(m.dst_pos) + u'=' + kqText(m.pwn_chg) + extra + m.stp_note;
+    return kqRec(m.src_pos, m.dst_pos, m.pwn_chg, m.is_chk, m.is_kcmv, m.stp_note);
 }
 template <class M>
 requires requires(M m)
