@@ -58,10 +58,10 @@ TEST_F(LocalServer, LoginBringsTheOwnRecordSettingsHallListsAndTheEnd)
     const QStringList& c = alice->calls;
     ASSERT_GE(c.size(), 8);
     EXPECT_EQ(c[0], "dotrs_Login_SRtn(0,0)");
-    EXPECT_EQ(c[1], "update_OwnUserInfo(user(alice/alice))");
-    EXPECT_TRUE(c[2].startsWith("dRec_Grl_UserList(1,{user(alice/alice);")) << c[2].toStdString();
-    EXPECT_TRUE(c[2].contains("user(teacher1/Teacher)"));
-    EXPECT_EQ(c[3], "dotrs_RspUserSetInfo(TTTTTTTTT)");
+    EXPECT_EQ(c[1], "update_OwnUserInfo(<alice/alice>)");
+    EXPECT_TRUE(c[2].startsWith("dRec_Grl_UserList(1,{<alice/alice>;")) << c[2].toStdString();
+    EXPECT_TRUE(c[2].contains("<teacher1/Teacher>"));
+    EXPECT_EQ(c[3], "dotrs_RspUserSetInfo(<T/T/T/T/T/T/T/T/T>)");
     // One room of every kind the hall shows: Go play, lesson, broadcast, record, both chess games.
     EXPECT_TRUE(c[4].startsWith("dRec_Grl_RoomList(")) << c[4].toStdString();
     for (const char* room : {"Open Go room", "Go game in progress", "Go lesson for beginners", "Broadcast of a title",
@@ -77,7 +77,7 @@ TEST_F(LocalServer, LoginBringsTheOwnRecordSettingsHallListsAndTheEnd)
     alice->request(KQTrs::TKQNMACT_NMHeartBeat, {});
     EXPECT_TRUE(alice->waitFor("dts_RecServerHeartBeatInfo()"));
     alice->request(KQTrs::TSAct_UsCptId, {QStringLiteral("machine")});
-    EXPECT_TRUE(alice->waitFor("dRec_Grl_UsCmptId(1)"));
+    EXPECT_TRUE(alice->waitFor("dRec_Grl_UsCmptId(T)"));
     QUdpSocket udp;
     udp.writeDatagram(QByteArray("nobody"), QHostAddress::LocalHost, server->udpPort());
     EXPECT_FALSE(alice->cameWithin("dotrs_UDPOK", 200));
@@ -87,7 +87,7 @@ TEST_F(LocalServer, LoginBringsTheOwnRecordSettingsHallListsAndTheEnd)
     // A second user appears in the first one's hall, and goes again.
     auto bob = peer(QStringLiteral("bob"));
     ASSERT_TRUE(bob->login());
-    EXPECT_TRUE(alice->waitFor("dRec_Grl_UserLgInOrUpd(user(bob/bob))"));
+    EXPECT_TRUE(alice->waitFor("dRec_Grl_UserLgInOrUpd(<bob/bob>)"));
     bob->logout();
     EXPECT_TRUE(alice->waitFor("dRec_Grl_UserLgOut(bob)"));
 }
@@ -204,7 +204,7 @@ TEST_F(LocalServer, TwoUsersMeetAndPlayAWholeGoGameWithAnOnlooker)
     dave->request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
     ASSERT_TRUE(dave->waitFor("dotrs_GoCrtLkOnGmRmOVR(" + rm + ","));
     const QString over = dave->callsStartingWith("dotrs_GoCrtLkOnGmRmOVR(").first();
-    EXPECT_TRUE(over.contains(",alice,B+30,{1@3:3;2@15:15;1@-1:-1}")) << over.toStdString();
+    EXPECT_TRUE(over.contains(",alice,B+30,{<1/3/3>;<2/15/15>;<1/-1/-1>}")) << over.toStdString();
 
     // Leaving: the others in the room see it; the room goes when the last one leaves.
     carol->request(KQTrs::TKQGONTAct_RMEXITRM, {rm, "carol"});
@@ -221,7 +221,7 @@ TEST_F(LocalServer, UserCardShowsWhereTheUserIs)
     ASSERT_TRUE(alice->login());
     alice->request(KQTrs::TKQGONTAct_USERCLNINFO, {"1004", "Brandt", "2"}); // by nickname, at the positions page
     ASSERT_TRUE(alice->waitFor("dRec_Grl_UserClrInfo(sample02,Brandt,")) << joined(alice->calls).toStdString();
-    EXPECT_TRUE(alice->callsStartingWith("dRec_Grl_UserClrInfo(").first().endsWith(",1,{pos(2/0/3/3)},2)"));
+    EXPECT_TRUE(alice->callsStartingWith("dRec_Grl_UserClrInfo(").first().endsWith(",1,{<2/0/3/3>},2)"));
     alice->request(KQTrs::TKQGONTAct_USERCLNINFO, {"1001", "nobody", "1"});
     EXPECT_FALSE(alice->cameWithin("dRec_Grl_UserClrInfo(nobody", 200));
 }

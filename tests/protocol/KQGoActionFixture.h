@@ -77,8 +77,11 @@ protected:
 
     void checkReceives(std::initializer_list<KQGoRecvCase> cases)
     {
-        for (const KQGoRecvCase& c : cases)
-            EXPECT_EQ(receive(c.frame), c.calls) << c.name;
+        for (const KQGoRecvCase& c : cases) {
+            const QStringList got = receive(c.frame);
+            EXPECT_EQ(got, c.calls) << c.name << "\n got: " << got.join(u'\n').toStdString()
+                                    << "\n want: " << c.calls.join(u'\n').toStdString();
+        }
     }
 };
 

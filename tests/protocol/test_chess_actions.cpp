@@ -43,7 +43,7 @@ TKQSERObjectPtr head(qint32 room)
 {
     return sq(vI(room), sq(vI(10), vI(20), vI(30)), sq(vI(1), vI(3), vI(2)));
 }
-const char* const RULE = "rule{10 20 30/1 3 2}";
+const char* const RULE = "<10/20/30/1/3/2>";
 TKQSERObjectPtr users1()
 {
     return sq(vS("u1"));
@@ -548,11 +548,11 @@ TEST_F(ChessReceptions, GamePlay)
 {
     check({
         {0, 20101, B(sq(vI(17), vS("abc"), vI(583), vI(1), vI(9), vI(2), vI(7))),
-         "dotrs_CChsGMGoStoneByOther(abc,17,583,1;9,2;7)", false},
+         "dotrs_CChsGMGoStoneByOther(abc,17,583,1:9,2:7)", false},
         {0, 30101, B(sq(vI(17), vS("abc"), vI(583), vI(4), vI(6), vI(4), vI(4), vI(-1))),
-         "dotrs_IChsGMGoStoneByOther(abc,17,583,4;6,4;4,-1)", false},
+         "dotrs_IChsGMGoStoneByOther(abc,17,583,4:6,4:4,-1)", false},
         {0, 30101, B(sq(vI(17), vS("me01"), vI(-1), vI(4), vI(1), vI(4), vI(0), vI(12))),
-         "dotrs_IChsGMGoStoneByOther(me01,17,-1,4;1,4;0,12)", false},
+         "dotrs_IChsGMGoStoneByOther(me01,17,-1,4:1,4:0,12)", false},
         {1, 20102, B(vI(17)), "dotrs_CChsRecRegApp(17)"},
         {2, 20122, B(sq(vI(17), vS("u1"))), "dotrs_CChsRecRegApp(17,u1)"},
         {1, 20103, B(sq(vI(17), vB(true))), "dotrs_CChsRecRegRst(17,T)"},
@@ -575,27 +575,29 @@ TEST_F(ChessReceptions, PlayRooms)
         {1, 20213, B(sq(vI(17), vI(3))), "dotrs_CChsSetGmRmRival(17,3)"},
         {2, 20058, B(sq(vS("r1"), vS("b1"), head(17))),
          QStringLiteral("dotrs_CChsRecGmConsultLKON(17,r1,b1,%1)").arg(RULE), true, true},
-        {1, 20203, B(sq(vI(17), sq(vS("u1"), vS("u2")), vS("own"))), "dotrs_CChsCrtLkOnGmRmRDY(17,[u1|u2],own)"},
+        {1, 20203, B(sq(vI(17), sq(vS("u1"), vS("u2")), vS("own"))), "dotrs_CChsCrtLkOnGmRmRDY(17,{u1;u2},own)"},
         {1, 20202,
          B(sq(head(17), none(), users1(), vS("own"), vS("riv"), vS("rn"), vI(5), vS("bn"), vI(6), vB(true), vI(300),
               vI(280))),
-         QStringLiteral("dotrs_CChsCrtLkOnGmRmSAT(17,%1,[],[u1],own,riv,rn,bn,5,6,T,300,280)").arg(RULE)},
+         QStringLiteral("dotrs_CChsCrtLkOnGmRmSAT(17,%1,{},{u1},own,riv,rn,bn,5,6,T,300,280)").arg(RULE)},
         {1, 20202,
          B(sq(head(17), sq(sq(vI(1), vI(9), vI(2), vI(7)), sq(vI(7), vI(0), vI(7), vI(1))), users1(), vS("own"),
               vS("riv"), vS("rn"), vI(5), vS("bn"), vI(6), vB(false), vI(-1), vI(-2))),
-         QStringLiteral("dotrs_CChsCrtLkOnGmRmSAT(17,%1,[1;9>2;7|7;0>7;1],[u1],own,riv,rn,bn,5,6,F,-1,-2)").arg(RULE),
+         QStringLiteral("dotrs_CChsCrtLkOnGmRmSAT(17,%1,{<1:9/2:7>;<7:0/7:1>},{u1},own,riv,rn,bn,5,6,F,-1,-2)")
+             .arg(RULE),
          false},
         {1, 30202,
          B(sq(head(17), sq(sq(vI(4), vI(6), vI(4), vI(4), vI(-1))), users1(), vS("own"), vS("riv"), vS("wn"), vI(5),
               vS("bn"), vI(6), vB(true), vI(300), vI(280))),
-         QStringLiteral("dotrs_IChsCrtLkOnGmRmSAT(17,%1,[4;6>4;4=-1],[u1],own,riv,wn,bn,5,6,T,300,280)").arg(RULE),
+         QStringLiteral("dotrs_IChsCrtLkOnGmRmSAT(17,%1,{<4:6/4:4/-1/F/F/>},{u1},own,riv,wn,bn,5,6,T,300,280)")
+             .arg(RULE),
          false},
         {1, 20204, B(sq(head(17), none(), users1(), vS("rn"), vI(5), vS("bn"), vI(6), vS("1-0"), vS("own"))),
-         QStringLiteral("dotrs_CChsCrtLkOnGmRmOVR(17,%1,[],[u1],rn,bn,5,6,1-0,own)").arg(RULE)},
+         QStringLiteral("dotrs_CChsCrtLkOnGmRmOVR(17,%1,{},{u1},rn,bn,5,6,1-0,own)").arg(RULE)},
         // Element 8's room number is not read.
         {1, 20215,
          B(sq(vI(17), vI(300), vI(280), vS("own"), vS("riv"), vB(false), vI(1), vI(2), head(99), none(), users1())),
-         QStringLiteral("dotrs_CChsUsCmBackToGmSelf(17,300,280,own,riv,F,1,2,%1,[],[u1])").arg(RULE)},
+         QStringLiteral("dotrs_CChsUsCmBackToGmSelf(17,300,280,own,riv,F,1,2,%1,{},{u1})").arg(RULE)},
         {1, 20216, B(sq(vI(17), vS("u2"), vB(true), vB(false), vI(300), vI(280))),
          "dotrs_CChsUsCmBackToGmOther(17,u2,T,F,300,280)"},
     });
@@ -651,18 +653,18 @@ TEST_F(ChessReceptions, Review)
         {1, 20258, B(vI(17)), "dts_CChsRecStdyOvr_FP(17)"},
         {1, 20260, B(sq(vI(17), vS("u2"))), "dts_CChsRecSelDsChgUs_FP(17,u2)"},
         {1, 20262, B(vI(17)), "dts_CChsRecWDChgPower_FP(17)"},
-        {1, 20264, B(sq(vI(17), sq(vI(1), vI(9), vI(2), vI(7)))), "dts_CChsRecMoveStone_FP(17,1;9,2;7)", false, true},
-        {1, 30264, B(sq(vI(17), sq(vI(4), vI(6), vI(4), vI(7), vI(10)))), "dts_IChsRecMoveStone_FP(17,4;6,4;7,10)",
+        {1, 20264, B(sq(vI(17), sq(vI(1), vI(9), vI(2), vI(7)))), "dts_CChsRecMoveStone_FP(17,1:9,2:7)", false, true},
+        {1, 30264, B(sq(vI(17), sq(vI(4), vI(6), vI(4), vI(7), vI(10)))), "dts_IChsRecMoveStone_FP(17,4:6,4:7,10)",
          false, true},
-        {1, 20266, B(sq(vI(17), markA())), "dts_CChsRecAddMark_FP(17,3;4,A)", true, true},
+        {1, 20266, B(sq(vI(17), markA())), "dts_CChsRecAddMark_FP(17,3:4,A)", true, true},
         {1, 20268, B(vI(17)), "dts_CChsRecClrMark_FP(17)"},
         {1, 20270, B(vI(17)), "dts_CChsRecEndFP_FP(17)"},
         {1, 20205, B(state(none())),
-         QStringLiteral("dotrs_CChsCrtLkOnGmRmFP_Sgl(17,%1,[],[u1],rn,bn,5,6,res,own,u2,8)").arg(RULE)},
+         QStringLiteral("dotrs_CChsCrtLkOnGmRmFP_Sgl(17,%1,{},{u1},rn,bn,5,6,res,own,u2,8)").arg(RULE)},
         {1, 20206, B(std::move(study)),
-         QStringLiteral("dotrs_CChsCrtLkOnGmRmFP_Sty(17,%1,[],[u1],rn,bn,5,6,res,own,u2,8,[],[A@3;4])").arg(RULE)},
+         QStringLiteral("dotrs_CChsCrtLkOnGmRmFP_Sty(17,%1,{},{u1},rn,bn,5,6,res,own,u2,8,{},{<A/3:4>})").arg(RULE)},
         {1, 20206, B(std::move(emptyStudy)),
-         QStringLiteral("dotrs_CChsCrtLkOnGmRmFP_Sty(17,%1,[],[u1],rn,bn,5,6,res,own,u2,8,[],[])").arg(RULE)},
+         QStringLiteral("dotrs_CChsCrtLkOnGmRmFP_Sty(17,%1,{},{u1},rn,bn,5,6,res,own,u2,8,{},{})").arg(RULE)},
     });
     // An international-chess study move without its promotion code is dropped.
     EXPECT_EQ(receive(1, 30264, sq(vI(17), sq(vI(4), vI(6), vI(4), vI(7)))), L{});
@@ -695,25 +697,25 @@ TEST_F(ChessReceptions, LessonRoom)
         {1, 20334,
          B(sq(vI(17), vB(true), vS("own"), vS("Own"), vI(5), vS("mic"), vI(30), vB(true), vB(false), vI(2), vS("qp"),
               vI(3), users1(), sq(vS("u2")), stones(), sq(markA()), none(), none(), none())),
-         "dts_CChsSclRspCMIN(17,T,own,Own,5,mic,30,T,F,2,qp,3,[u1],[u2],[3;4c1t5],[A@3;4],[],[],[])"},
+         "dts_CChsSclRspCMIN(17,T,own,Own,5,mic,30,T,F,2,qp,3,{u1},{u2},{<3:4/1/5>},{<A/3:4>},{},{},{})"},
         {1, 20334,
          B(sq(vI(17), vB(false), vS("own"), vS("Own"), vI(5), vS(""), vI(0), vB(false), vB(false), vI(1), vS(""), vI(0),
               none(), none(), none(), none(), none(), none(), none())),
-         "dts_CChsSclRspCMIN(17,F,own,Own,5,,0,F,F,1,,0,[],[],[],[],[],[],[])"},
+         "dts_CChsSclRspCMIN(17,F,own,Own,5,,0,F,F,1,,0,{},{},{},{},{},{},{})"},
         {1, 20335,
          B(sq(vI(17), vB(true), vB(true), vB(false), vI(2), vS("qp"), vI(3), users1(), none(), stones(), none(), none(),
               none(), sq(sq(vS("B"), vI(0), vI(0))))),
-         "dotrs_CChsCrtSCLRm(17,T,T,F,2,qp,3,[u1],[],[3;4c1t5],[],[],[],[B@0;0])"},
+         "dotrs_CChsCrtSCLRm(17,T,T,F,2,qp,3,{u1},{},{<3:4/1/5>},{},{},{},{<B/0:0>})"},
     });
     // The moves of a lesson state are each game's own.
     EXPECT_EQ(receive(1, 20335,
                       sq(vI(17), vB(true), vB(true), vB(false), vI(2), vS("qp"), vI(3), none(), none(), none(), none(),
                          sq(sq(vI(1), vI(9), vI(2), vI(7))), none(), none())),
-              L{"dotrs_CChsCrtSCLRm(17,T,T,F,2,qp,3,[],[],[],[],[1;9>2;7],[],[])"});
+              L{"dotrs_CChsCrtSCLRm(17,T,T,F,2,qp,3,{},{},{},{},{<1:9/2:7>},{},{})"});
     EXPECT_EQ(receive(1, 30335,
                       sq(vI(17), vB(true), vB(true), vB(false), vI(2), vS("qp"), vI(3), none(), none(), none(), none(),
                          none(), sq(sq(vI(1), vI(6), vI(1), vI(7), vI(11))), none())),
-              L{"dotrs_IChsCrtSCLRm(17,T,T,F,2,qp,3,[],[],[],[],[],[1;6>1;7=11],[])"});
+              L{"dotrs_IChsCrtSCLRm(17,T,T,F,2,qp,3,{},{},{},{},{},{<1:6/1:7/11/F/F/>},{})"});
 }
 
 TEST_F(ChessReceptions, RecordLists)
@@ -727,26 +729,26 @@ TEST_F(ChessReceptions, RecordLists)
     const auto dgm = [] { return sq(vI(3), vS("d1"), vS("q"), vS("m"), vS("n")); };
     QByteArray raw("\xff\x00\x01", 3);
     check({
-        {1, 20281, B(sq(stored())), "dts_CChsRspUserQPList([id dt r rn 5 b bn 6 2 res])", true, false, true},
-        {1, 20281, B(sq()), "dts_CChsRspUserQPList([])", true, false, true},
+        {1, 20281, B(sq(stored())), "dts_CChsRspUserQPList({<id/dt/r/rn/5/b/bn/6/2/res>})", true, false, true},
+        {1, 20281, B(sq()), "dts_CChsRspUserQPList({})", true, false, true},
         {1, 20283, B(vS("sgf")), "dts_CChsRspUserQPInfo(sgf)"},
         {1, 20337, B(sq(vS("u1"), vI(17), sq(stored(), stored()))),
-         "dts_CChsSclRspQPLIST(u1,17,[id dt r rn 5 b bn 6 2 res|id dt r rn 5 b bn 6 2 res])"},
+         "dts_CChsSclRspQPLIST(u1,17,{<id/dt/r/rn/5/b/bn/6/2/res>;<id/dt/r/rn/5/b/bn/6/2/res>})"},
         {1, 20339, B(sq(vI(17), vS("qp"))), "dts_CChsSclRspQPINFO(17,qp)"},
         {1, 21407, B(sq(vI(-101), vS("qp"))), "dts_CChsSclRspQPINFO(-101,qp)"},
         {1, 21031, B(sq(vI(17), vS("qp"))), "dts_CChsSclRspQPINFO(17,qp)"},
-        {1, 21401, B(sq(vI(-101), sq(virtualRec()))), "dts_CCRspVRGmQPList(-101,[id dt gm rn rl bn bl res 0])"},
-        {1, 21403, B(sq(vI(17), sq(virtualRec()))), "dts_CCRspBocQPList(17,[id dt gm rn rl bn bl res 0])"},
-        {1, 21409, B(sq(vI(-101), vS("qp"), sq(dgm()))), "dts_CCRspVRGmQPInfo(-101,qp,[dgm{3 d1  q m n}])"},
-        {1, 21411, B(sq(vI(-101), vS("qp"), sq())), "dts_CCRspBocQPInfo(-101,qp,[])"},
+        {1, 21401, B(sq(vI(-101), sq(virtualRec()))), "dts_CCRspVRGmQPList(-101,{<id/dt/gm/rn/rl/bn/bl/res/0>})"},
+        {1, 21403, B(sq(vI(17), sq(virtualRec()))), "dts_CCRspBocQPList(17,{<id/dt/gm/rn/rl/bn/bl/res/0>})"},
+        {1, 21409, B(sq(vI(-101), vS("qp"), sq(dgm()))), "dts_CCRspVRGmQPInfo(-101,qp,{<3/d1//0/q/m/n>})"},
+        {1, 21411, B(sq(vI(-101), vS("qp"), sq())), "dts_CCRspBocQPInfo(-101,qp,{})"},
         {1, 20351, B(sq(vI(1), sq(sq(vS("id"), vS("us"), vS("nm"), vS("tp"), vI(1), vI(100), vS("up"), vS("zh"))))),
-         "dts_CCRspSGFUNLIST(1,[id us nm tp 1 100 up zh  ])"},
+         "dts_CCRspSGFUNLIST(1,{<id/us/nm/tp/1/100/up/zh//>})"},
         {1, 20353, B(vS("x")), "dts_CCRspSGFUNINFO(x)"},
         {1, 20355,
          B(sq(vI(2), sq(sq(vS("id"), vS("us"), vS("nm"), vS("tp"), vI(0), vI(0), vS("up"), vS("zh"), vI(3600))))),
-         "dts_CCRspVIDLIST(2,[id us nm tp 0 0 up zh 3600  ])"},
-        {1, 20357, B(std::make_unique<TKQGONETSERStringObject>(raw)), "dts_CCRspVIDINFO(0xff0001)"},
-        {1, 20357, B(vS("abc")), "dts_CCRspVIDINFO(0x616263)"},
+         "dts_CCRspVIDLIST(2,{<id/us/nm/tp/0/0/up/zh/3600//>})"},
+        {1, 20357, B(std::make_unique<TKQGONETSERStringObject>(raw)), "dts_CCRspVIDINFO(ff0001)"},
+        {1, 20357, B(vS("abc")), "dts_CCRspVIDINFO(616263)"},
     });
     // One entry of the wrong shape drops the page.
     EXPECT_EQ(receive(1, 20281, sq(stored(), sq(vS("id")))), L{});
@@ -765,13 +767,13 @@ TEST_F(ChessReceptions, VirtualGames)
         {1, 21116,
          B(sq(vI(17), vS("rn"), vS("rf"), vS("rl"), vS("bn"), vS("bf"), vS("bl"), vS("gm"), vI(60), vI(30), vI(20),
               vI(3), vS("oth"), vI(2), vB(true), vS("res"), vS("au"), clocks(), clocksBk(), none())),
-         "dts_CCRspVRGmCmAgn(17,rn,rf,rl,bn,bf,bl,gm,60,30,20,3,oth,2,T,res,au,100,2,90,1,[])"},
+         "dts_CCRspVRGmCmAgn(17,rn,rf,rl,bn,bf,bl,gm,60,30,20,3,oth,2,T,res,au,100,2,90,1,{})"},
     });
     EXPECT_EQ(receive(1, 31116,
                       sq(vI(17), vS("wn"), vS("wf"), vS("wl"), vS("bn"), vS("bf"), vS("bl"), vS("gm"), vI(60), vI(30),
                          vI(20), vI(3), vS("oth"), vI(2), vB(false), vS(""), vS(""), clocks(), clocksBk(),
                          sq(sq(vI(4), vI(6), vI(4), vI(4), vI(-1))))),
-              L{"dts_ICRspVRGmCmAgn(17,wn,wf,wl,bn,bf,bl,gm,60,30,20,3,oth,2,F,,,100,2,90,1,[4;6>4;4=-1])"});
+              L{"dts_ICRspVRGmCmAgn(17,wn,wf,wl,bn,bf,bl,gm,60,30,20,3,oth,2,F,,,100,2,90,1,{<4:6/4:4/-1/F/F/>})"});
 }
 
 TEST_F(ChessReceptions, Broadcasts)
@@ -816,11 +818,11 @@ TEST_F(ChessReceptions, Broadcasts)
     audience->append(vS("res"));
     check({
         {1, 21121, B(std::move(crt)),
-         QStringLiteral("dts_CCCrtVRBocRoom(5,17,%1,1,[],100,2,90,1,[dgm{3 d1  q m n}])").arg(gameText)},
+         QStringLiteral("dts_CCCrtVRBocRoom(5,17,%1,1,{},100,2,90,1,{<3/d1//0/q/m/n>})").arg(gameText)},
         {1, 21157, B(std::move(again)),
-         QStringLiteral("dts_CCRspBocMngCnBoc(5,17,%1,res,1,[u1],[],100,2,90,1,[])").arg(gameText)},
+         QStringLiteral("dts_CCRspBocMngCnBoc(5,17,%1,res,1,{u1},{},100,2,90,1,{})").arg(gameText)},
         {1, 21158, B(std::move(audience)),
-         QStringLiteral("dts_CCCrtVRBocLkOnRoom(5,17,%1,res,1,mng,Mng,7,16,4,[],[A@3;4],[u1],[],100,2,90,1,[])")
+         QStringLiteral("dts_CCCrtVRBocLkOnRoom(5,17,%1,res,1,mng,Mng,7,16,4,{},{<A/3:4>},{u1},{},100,2,90,1,{})")
              .arg(gameText)},
         {1, 21122,
          B(sq(vI(17), vS("rn"), vS("rf"), vS("rl"), vS("bn"), vS("bf"), vS("bl"), vS("gm"), vI(60), vI(30), vI(20),
@@ -846,7 +848,7 @@ TEST_F(ChessReceptions, Broadcasts)
         {1, 21146, B(sq(vI(17), vI(4))), "dts_CCRspBOCMngGNLst(17,4)"},
         {1, 21148, B(sq(vI(17), vI(4))), "dts_CCRspBOCMngJump(17,4)"},
         {1, 21150, B(sq(vI(17), vI(3), vS("d1"), vS("u1"), vS("q"), vS("m"), vS("n"))),
-         "dts_CCRspBOCMngScmDgm(17,dgm{3 d1 u1 q m n})"},
+         "dts_CCRspBOCMngScmDgm(17,<3/d1/u1/0/q/m/n>)"},
         {1, 21152, B(sq(vI(17), vS("res"), vS("oth"))), "dts_CCRspBocGmOver(17,res,oth)"},
         {1, 21154, B(vI(17)), "dts_CCRspBOCMngMtExtRm(17)"},
         {1, 21156, B(vI(17)), "dts_CCRspBOCMngDelExtRm(17)"},
@@ -867,14 +869,15 @@ TEST_F(ChessReceptions, ContestGames)
     const QString front =
         QStringLiteral("(17,c1,g1,u1,n1,5,1500,u2,n2,6,1400,T,F,F,300,280,0,1,0,2,1,3,0,,F,60,30,20,3,");
     check({
-        {1, 22000, B(room(none())), "dts_GoZRGm_CmStRm" + front + "[],[u1])"},
-        {1, 22000, B(room(sq(sq(vI(1), vI(9), vI(2), vI(7))))), "dts_GoZRGm_CmStRm" + front + "[1;9>2;7],[u1])", false},
+        {1, 22000, B(room(none())), "dts_GoZRGm_CmStRm" + front + "{},{u1})"},
+        {1, 22000, B(room(sq(sq(vI(1), vI(9), vI(2), vI(7))))), "dts_GoZRGm_CmStRm" + front + "{<1:9/2:7>},{u1})",
+         false},
         {1, 32000, B(room(sq(sq(vI(1), vI(6), vI(1), vI(7), vI(0))))),
-         "dts_GoZRGm_CmStRm" + front + "[1;6>1;7=0],[u1])", false},
+         "dts_GoZRGm_CmStRm" + front + "{<1:6/1:7/0/F/F/>},{u1})", false},
         {1, 22002, B(sq(vI(17), vS("u2"), vI(300), vI(1), vI(9), vI(2), vI(7))),
-         "dts_CCZRCntGm_RecStepGo(17,u2,300,1;9,2;7)", false},
+         "dts_CCZRCntGm_RecStepGo(17,u2,300,1:9,2:7)", false},
         {1, 32002, B(sq(vI(17), vS("u2"), vI(300), vI(4), vI(6), vI(4), vI(7), vI(12))),
-         "dts_ICZRCntGm_RecStepGo(17,u2,300,4;6,4;7,12)", false},
+         "dts_ICZRCntGm_RecStepGo(17,u2,300,4:6,4:7,12)", false},
         {1, 22004, B(sq(vI(17), vS("u2"))), "dts_CCZRGm_RecStdOff(17,u2)"},
         {1, 22006, B(sq(vI(17), vS("u2"), vB(true))), "dts_CCZRGm_RecRspStdOff(17,u2,T)"},
         {1, 22012, B(sq(vI(17), vI(1), vS("2:0"))), "dts_CCZRGm_RecGameOver(17,1,2:0)"},

@@ -16,7 +16,7 @@ std::unique_ptr<TKQGONETSERSequenceObject> roomState(TKQSERObjectPtr stones, TKQ
     s->append(std::move(users));
     return s;
 }
-const QString kRoomHead = "9,c1,g1,u1,Ann,5,1500,u2,Bob,4,1400,1,0,1,600,580,3,2,0,1,0,1,2,1,0,,0,600,0,30,3";
+const QString kRoomHead = "9,c1,g1,u1,Ann,5,1500,u2,Bob,4,1400,T,F,T,600,580,3,2,0,1,0,1,2,1,0,,F,600,0,30,3";
 
 TEST_F(ContestGameActions, Requests)
 {
@@ -57,17 +57,17 @@ TEST_F(ContestGameActions, Requests)
 TEST_F(ContestGameActions, Receptions)
 {
     checkReceived({
-        {"ready", replyFrame(5001, seqOf(wInt(9), wInt(30), wBool(true))), "dRec_ZRGm_GmReady(9,30,1)"},
+        {"ready", replyFrame(5001, seqOf(wInt(9), wInt(30), wBool(true))), "dRec_ZRGm_GmReady(9,30,T)"},
         {"ready short", replyFrame(5001, seqOf(wInt(9), wInt(30))), ""},
-        {"guess", replyFrame(5002, seqOf(wInt(9), wBool(false))), "dRec_ZRGm_GmGusFst(9,0)"},
+        {"guess", replyFrame(5002, seqOf(wInt(9), wBool(false))), "dRec_ZRGm_GmGusFst(9,F)"},
         {"start",
          replyFrame(5004, seqOf(wInt(9), wStr("g1"), wStr("u1"), wBool(false), wInt(600), wInt(0), wInt(30), wInt(3))),
-         "dRec_ZRGm_GmStart(9,g1,u1,0,600,0,30,3)"},
+         "dRec_ZRGm_GmStart(9,g1,u1,F,600,0,30,3)"},
         {"not started",
          replyFrame(5005, seqOf(wInt(9), wStr("c1"), wStr("g1"), wStr("u1"), wStr("Ann"), wInt(5), wInt(1500),
                                 wStr("u2"), wStr("Bob"), wInt(4), wInt(1400), wInt(20), wBool(false), wBool(true),
                                 seqOf(wStr("u1"), wStr("u2"), wStr("u3")))),
-         "dRec_ZRGm_GmRmNotSt(9,c1,g1,u1,Ann,5,1500,u2,Bob,4,1400,20,0,1,{u1;u2;u3})"},
+         "dRec_ZRGm_GmRmNotSt(9,c1,g1,u1,Ann,5,1500,u2,Bob,4,1400,20,F,T,{u1;u2;u3})"},
         {"not started without users",
          replyFrame(5005, seqOf(wInt(9), wStr("c1"), wStr("g1"), wStr("u1"), wStr("Ann"), wInt(5), wInt(1500),
                                 wStr("u2"), wStr("Bob"), wInt(4), wInt(1400), wInt(20), wBool(false), wBool(true))),
@@ -75,9 +75,9 @@ TEST_F(ContestGameActions, Receptions)
         {"room state",
          replyFrame(5100, roomState(seqOf(seqOf(wInt(1), wInt(3), wInt(3)), seqOf(wInt(2), wInt(15), wInt(15))),
                                     seqOf(wStr("u1"), wStr("w9")))),
-         "dts_GoZRGm_CmStRm(" + kRoomHead + ",[<1/3/3>,<2/15/15>],{u1;w9})"},
+         "dts_GoZRGm_CmStRm(" + kRoomHead + ",{<1/3/3>;<2/15/15>},{u1;w9})"},
         {"room state empty", replyFrame(5100, roomState(seqOf(), seqOf())),
-         "dts_GoZRGm_CmStRm(" + kRoomHead + ",[],{})"},
+         "dts_GoZRGm_CmStRm(" + kRoomHead + ",{},{})"},
         {"room state, short stone", replyFrame(5100, roomState(seqOf(seqOf(wInt(1), wInt(3))), seqOf())), ""},
         {"room state without users",
          replyFrame(5100,
@@ -92,7 +92,7 @@ TEST_F(ContestGameActions, Receptions)
         {"move without point",
          replyFrame(5102, seqOf(wInt(9), wStr("u2"), wInt(570), wInt(3), seqOf(wInt(2), wInt(4)))), ""},
         {"counting request", replyFrame(5104, seqOf(wInt(9), wStr("u2"))), "dts_GoZRGm_RecCalcReq(9,u2)"},
-        {"counting answer", replyFrame(5106, seqOf(wInt(9), wStr("u2"), wBool(true))), "dts_GoZRGm_RecCalcRsp(9,1,u2)"},
+        {"counting answer", replyFrame(5106, seqOf(wInt(9), wStr("u2"), wBool(true))), "dts_GoZRGm_RecCalcRsp(9,T,u2)"},
         {"dead stone", replyFrame(5108, seqOf(wInt(9), seqOf(wInt(2), wInt(4), wInt(5)))),
          "dts_GoZRGm_RecCalcDdStn(9,4,5,2)"},
         {"seki stone", replyFrame(5110, seqOf(wInt(9), seqOf(wInt(1), wInt(4), wInt(6)))),
@@ -105,9 +105,9 @@ TEST_F(ContestGameActions, Receptions)
         {"come back",
          replyFrame(5122, seqOf(wInt(9), wStr("u2"), wBool(false), wBool(true), wInt(500), wInt(400), wInt(3), wInt(2),
                                 wInt(1), wInt(2), wInt(1))),
-         "dts_GoZRGm_RecGmUsComBack(9,u2,0,1,500,400,3,2,1,2,1)"},
+         "dts_GoZRGm_RecGmUsComBack(9,u2,F,T,500,400,3,2,1,2,1)"},
         {"draw offer", replyFrame(5124, seqOf(wInt(9), wStr("u2"))), "dts_GoZRGm_RecStdOff(9,u2)"},
-        {"draw answer", replyFrame(5126, seqOf(wInt(9), wStr("u2"), wBool(false))), "dts_GoZRGm_RecRspStdOff(9,u2,0)"},
+        {"draw answer", replyFrame(5126, seqOf(wInt(9), wStr("u2"), wBool(false))), "dts_GoZRGm_RecRspStdOff(9,u2,F)"},
         {"draw answer, flag a number", replyFrame(5126, seqOf(wInt(9), wStr("u2"), wInt(0))), ""},
         {"move as type 0",
          msgFrame(0, 5102, seqOf(wInt(9), wStr("u2"), wInt(570), wInt(3), seqOf(wInt(2), wInt(4), wInt(16)))), ""},

@@ -46,17 +46,17 @@ TEST_F(ContestListActions, Requests)
 
 TEST_F(ContestListActions, Receptions)
 {
-    const QString sub = "<s1/1/all//0/8/2/3/1/0/1////0/0///0/0/0/0/0/0/0/";
+    const QString sub = "<s1/T/all//F/8/2/3/T/F/T////0/0///0/F/F/0/0/F/F/";
     checkReceived({
         {"users", replyFrame(3586, seqOf(wStr("c1"), seqOf(user("u1", 1500), user("u2", 1400)))),
-         "dRec_CntUsListInfo(c1,[" + userText("u1", 1500) + "," + userText("u2", 1400) + "])"},
+         "dRec_CntUsListInfo(c1,{" + userText("u1", 1500) + ";" + userText("u2", 1400) + "})"},
         {"users, loose value skipped", replyFrame(3586, seqOf(wStr("c1"), seqOf(wInt(1), user("u2", 1400)))),
-         "dRec_CntUsListInfo(c1,[" + userText("u2", 1400) + "])"},
+         "dRec_CntUsListInfo(c1,{" + userText("u2", 1400) + "})"},
         {"users without list", replyFrame(3586, seqOf(wStr("c1"))), ""},
-        {"personal results empty", replyFrame(3592, seqOf(wStr("c1"), seqOf())), "dRec_CntJSPSRstListInfo(c1,[])"},
+        {"personal results empty", replyFrame(3592, seqOf(wStr("c1"), seqOf())), "dRec_CntJSPSRstListInfo(c1,{})"},
         {"group results",
          replyFrame(3594, seqOf(wStr("c1"), seqOf(seqOf(wInt(12), wStr("G"), wInt(3), wStr("B"), wInt(9), wInt(1))))),
-         "dRec_CntJSGRPRstListInfo(c1,[<12/G/3/B/9/1>])"},
+         "dRec_CntJSGRPRstListInfo(c1,{<12/G/3/B/9/1>})"},
         {"personal league update",
          replyFrame(3588,
                     [] {
@@ -64,7 +64,7 @@ TEST_F(ContestListActions, Receptions)
                         s->append(seqOf(leaguePairing()));
                         return s;
                     }()),
-         "dRec_ZRCntPSJSUpdAt(" + sub + "[<g1/0/u1/Ann/0/12/3/u2/Bob/0/13/1/1/1/0//>]/[]/[]>)"},
+         "dRec_ZRCntPSJSUpdAt(" + sub + "{<g1/0/u1/Ann/0/12/3/u2/Bob/0/13/1/T/1/0//>}/{}/{}>)"},
         {"group league update",
          replyFrame(3590,
                     [] {
@@ -73,15 +73,15 @@ TEST_F(ContestListActions, Receptions)
                         s->append(seqOf());
                         return s;
                     }()),
-         "dRec_ZRCntPSJSUpdAt(" + sub + "[]/[<12/G/3/B/9/1>]/[]>)"},
+         "dRec_ZRCntPSJSUpdAt(" + sub + "{}/{<12/G/3/B/9/1>}/{}>)"},
         {"league update, not a Sequence", replyFrame(3588, wStr("s1")), ""},
         {"last game", replyFrame(3598, seqOf(wStr("c1"), user("u1", 1500), user("u2", 1400))),
          "dRec_JSCnt_PSLastGmOverChpIf(c1," + userText("u1", 1500) + "," + userText("u2", 1400) + ")"},
         {"last game, one user", replyFrame(3598, seqOf(wStr("c1"), user("u1", 1500))), ""},
         {"group registrations",
          replyFrame(3604, seqOf(seqOf(wInt(1), wInt(2), seqOf(wInt(11), wInt(12))), seqOf(wInt(2), wInt(1), seqOf()))),
-         "dRec_GrpScrRgsList([<1/2/{11;12}>,<2/1/{}>])"},
-        {"group registrations none", replyFrame(3604, seqOf()), "dRec_GrpScrRgsList([])"},
+         "dRec_GrpScrRgsList({<1/2/{11;12}>;<2/1/{}>})"},
+        {"group registrations none", replyFrame(3604, seqOf()), "dRec_GrpScrRgsList({})"},
         {"group registrations, group id a text", replyFrame(3604, seqOf(seqOf(wInt(1), wInt(2), seqOf(wStr("11"))))),
          ""},
         {"group registrations, short entry", replyFrame(3604, seqOf(seqOf(wInt(1), wInt(2)))), ""},

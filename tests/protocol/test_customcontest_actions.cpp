@@ -12,14 +12,14 @@ TKQSERObjectPtr game(const char* id)
     return seqOf(wStr(id), wInt(101), wStr("u1"), wStr("Ann"), wInt(1500), wInt(86), wInt(12), wStr("u2"), wStr("Bob"),
                  wInt(1400), wInt(1), wInt(0), wBool(true), wInt(2), wInt(1), wStr("B+3.5"));
 }
-const QString kGame = "<g1/101/u1/Ann/1500/86/12/u2/Bob/1400/1/0/1/2/1/B+3.5//0/>";
+const QString kGame = "<g1/101/u1/Ann/1500/86/12/u2/Bob/1400/1/0/T/2/1/B+3.5//0/>";
 
 TKQSERObjectPtr pairing()
 {
     return seqOf(wStr("g1"), wInt(2), wStr("u1"), wStr("Ann"), wInt(86), wInt(12), wStr("u2"), wStr("Bob"), wInt(1),
                  wInt(0), wBool(true), wInt(1), wInt(0), wStr(""), wStr("x"));
 }
-const QString kPairing = "<g1/2/u1/Ann/86/12/0/u2/Bob/1/0/0/1/1/0//x>";
+const QString kPairing = "<g1/2/u1/Ann/86/12/0/u2/Bob/1/0/0/T/1/0//x>";
 
 TKQSERObjectPtr summary()
 {
@@ -111,7 +111,7 @@ TEST_F(CustomContestActions, Requests)
 
 TEST_F(CustomContestActions, Receptions)
 {
-    const QString contest = "<c1/0/all/stg/0/16/1/2/0/0/0//Owner/Cup/3/1/2026-12-21/20:00/2/1/0/64/5/1/1/[]/[]/[]>";
+    const QString contest = "<c1/F/all/stg/F/16/1/2/F/F/F//Owner/Cup/3/1/2026-12-21/20:00/2/T/F/64/5/T/T/{}/{}/{}>";
     checkReceived({
         {"created", replyFrame(3801, summary()), "dRec_CmC_AppCrt(" + contest + ")"},
         {"created, not a Sequence", replyFrame(3801, wStr("c1")), ""},
@@ -126,7 +126,7 @@ TEST_F(CustomContestActions, Receptions)
         {"full information missing", replyFrame(3804, seqOf(wInt(7))), ""},
         {"full information refused", replyFrame(3805, seqOf(wInt(7), wInt(8002))), "dRec_CmC_ApClrIf_Err(7,8002)"},
         {"stage operation", replyFrame(3811, seqOf(wStr("c1"), wInt(3), wInt(2), wInt(1), wBool(true), wStr("2;1"))),
-         "dRec_CmC_Ope(c1,3,2,1,1,2;1)"},
+         "dRec_CmC_Ope(c1,3,2,1,T,2;1)"},
         {"stage operation short", replyFrame(3811, seqOf(wStr("c1"), wInt(3), wInt(2), wInt(1), wBool(true))), ""},
         {"stage operation refused", replyFrame(3812, seqOf(wStr("c1"), wInt(3), wInt(8003))),
          "dRec_CmC_OpeError(c1,3,8003)"},
@@ -151,21 +151,21 @@ TEST_F(CustomContestActions, Receptions)
         {"money settings", replyFrame(3823, seqOf(wStr("c1"), wStr("1"), wInt(100))), "dRec_CmC_UpdIvt(c1,1,100)"},
         {"money settings refused", replyFrame(3824, seqOf(wInt(3))), "dRec_CmC_UpdIvtErr(3)"},
         {"void", replyFrame(3826, seqOf(wStr("c1"), wInt(2), seqOf(wInt(11), wInt(12)))),
-         "dRed_Cmc_MngVdCnt(c1,2,[11,12])"},
+         "dRed_Cmc_MngVdCnt(c1,2,{11;12})"},
         {"void, group id a text", replyFrame(3826, seqOf(wStr("c1"), wInt(2), seqOf(wStr("11")))), ""},
         {"void refused", replyFrame(3827, seqOf(wStr("c1"), wInt(4))), "dRed_Cmc_MngVdCntErr(c1,4)"},
         {"room delete", replyFrame(2021, seqOf(wStr("c1"), wInt(0))), "dRec_Cmc_MngRmDel(c1,0)"},
         {"table",
          replyFrame(3831, seqOf(wStr("c1"), wInt(1), seqOf(pairing()),
                                 seqOf(seqOf(seqOf(wStr("a")), seqOf(wStr("b"), wStr("c")))))),
-         "dRec_CmC_CsVtbLstOk(c1,1,[" + kPairing + "],[{a;b;c}])"},
+         "dRec_CmC_CsVtbLstOk(c1,1,{" + kPairing + "},{{a;b;c}})"},
         {"table empty", replyFrame(3831, seqOf(wStr("c1"), wInt(1), seqOf(), seqOf())),
-         "dRec_CmC_CsVtbLstOk(c1,1,[],[])"},
+         "dRec_CmC_CsVtbLstOk(c1,1,{},{})"},
         {"table without rows", replyFrame(3831, seqOf(wStr("c1"), wInt(1), seqOf())), ""},
         {"table refused", replyFrame(3832, seqOf(wStr("c1"), wInt(6))), "dRec_CmC_CsVtbLstErr(c1,6)"},
         {"table operation",
          replyFrame(3834, seqOf(wStr("c1"), wInt(2), wBool(true), wStr("n"), seqOf(wStr("g1"), wStr("g2")))),
-         "dRec_CmC_VtbOpe(c1,2,1,n,{g1;g2})"},
+         "dRec_CmC_VtbOpe(c1,2,T,n,{g1;g2})"},
         {"table operation refused", replyFrame(3835, seqOf(wInt(1))), "dRec_CmC_VtbOpeErr(1)"},
         {"stage note", replyFrame(3837, seqOf(wStr("c1"), wStr("new"))), "dRec_CmC_StgIfUpd(c1,new)"},
         {"stage note refused", replyFrame(3838, seqOf(wInt(2))), "dRec_CmC_StgIfUpd_Err(2)"},
@@ -173,12 +173,12 @@ TEST_F(CustomContestActions, Receptions)
          "dRec_CmC_GmTmUpd(c1,600,0,30,3)"},
         {"time rule refused", replyFrame(3841, seqOf(wInt(2))), "dRec_CmC_GmTmUpd_Err(2)"},
         {"new games", replyFrame(3842, seqOf(game("g1"), game("g1"))),
-         "dRec_JSPSCnt_NewCntGame([" + kGame + "," + kGame + "])"},
-        {"new games none", replyFrame(3842, seqOf()), "dRec_JSPSCnt_NewCntGame([])"},
+         "dRec_JSPSCnt_NewCntGame({" + kGame + ";" + kGame + "})"},
+        {"new games none", replyFrame(3842, seqOf()), "dRec_JSPSCnt_NewCntGame({})"},
         {"game rooms gone", replyFrame(3843, seqOf(wInt(99), wStr("c1"), wBool(true), seqOf(wStr("g1")))),
-         "dRec_JSPSCnt_CntGmDel(,c1,1,{g1})"},
+         "dRec_JSPSCnt_CntGmDel(,c1,T,{g1})"},
         {"game rooms gone, text first", replyFrame(3843, seqOf(wStr("x"), wStr("c1"), wBool(false), seqOf())),
-         "dRec_JSPSCnt_CntGmDel(,c1,0,{})"},
+         "dRec_JSPSCnt_CntGmDel(,c1,F,{})"},
         {"game rooms gone short", replyFrame(3843, seqOf(wNull(), wStr("c1"), wBool(false))), ""},
         {"two-side end", replyFrame(3845, seqOf(wStr("c1"), wStr("u1"), wStr("3:2"), wInt(1))),
          "dRec_CmC_GdbNmOverOk(c1,u1,3:2,1)"},
@@ -189,15 +189,15 @@ TEST_F(CustomContestActions, Receptions)
         {"destroyed in a Sequence", replyFrame(3854, seqOf(wStr("c1"))), ""},
         {"destroy refused", replyFrame(3855, seqOf(wStr("c1"), wInt(2))), "dRec_Cmc_MngDestroyErr(c1,2)"},
         {"next round", replyFrame(3856, seqOf(wStr("c1"), seqOf(pairing()))),
-         "dRec_CmC_CsToNextRnd(c1,[" + kPairing + "])"},
+         "dRec_CmC_CsToNextRnd(c1,{" + kPairing + "})"},
         {"registrant operation",
          replyFrame(3858, seqOf(wStr("c1"), wInt(1), wInt(0), seqOf(wStr("u1")), seqOf(wStr("u2")))),
          "dRec_Cmc_MngURgsOpe(c1,1,0,{u1},{u2})"},
         {"registrant operation short", replyFrame(3858, seqOf(wStr("c1"), wInt(1), wInt(0), seqOf(wStr("u1")))), ""},
         {"registrant lists", replyFrame(3859, seqOf(wStr("c1"), wInt(1), seqOf(wStr("u1")), seqOf(wStr("Ann")))),
          "dRec_Cmc_MngURgs(c1,1,{u1},{Ann})"},
-        {"ready", replyFrame(3864, seqOf(wStr("c1"), wBool(true), wInt(0))), "dRec_Cmc_PlgRdyOrNotGm(c1,1,0)"},
-        {"activated", replyFrame(3866, seqOf(wStr("c1"), wBool(false), wInt(5))), "dRec_Cmc_PlgActvGm(c1,0,5)"},
+        {"ready", replyFrame(3864, seqOf(wStr("c1"), wBool(true), wInt(0))), "dRec_Cmc_PlgRdyOrNotGm(c1,T,0)"},
+        {"activated", replyFrame(3866, seqOf(wStr("c1"), wBool(false), wInt(5))), "dRec_Cmc_PlgActvGm(c1,F,5)"},
         {"player state",
          replyFrame(3867, seqOf(wStr("c1"), wStr("u1"), wInt(3), wInt(1), wInt(0), wInt(2), wInt(1500), wInt(4),
                                 wInt(2), wInt(3), wInt(1))),
@@ -250,7 +250,7 @@ TEST(CustomContestConverters, GameRecordOnlyWhenEveryElementReads)
     bad->append(wInt(1)); // element 18 unreadable as text
     const auto g = get_CsmGameBySERSeq(good.get());
     ASSERT_TRUE(g);
-    EXPECT_EQ(KQCtFmt::of(*g), "<g1/101/u1/Ann/1500/86/12/u2/Bob/1400/1/0/1/2/1/B+3.5/c1/0/table 1>");
+    EXPECT_EQ(kqText(*g), "<g1/101/u1/Ann/1500/86/12/u2/Bob/1400/1/0/T/2/1/B+3.5/c1/0/table 1>");
     EXPECT_FALSE(get_CsmGameBySERSeq(bad.get()));
     EXPECT_FALSE(get_CsmGameBySERSeq(nullptr));
 

@@ -144,7 +144,7 @@ TEST_F(DispatchLogin, ReceivedMessagesReachTheirReceivers)
     EXPECT_EQ(receive(1, 52, wInt(9)), L{"dts_Rec_SpUsRgsIf_Err(9)"});
     EXPECT_EQ(receive(1, 52, wStr("9")), L{});
     EXPECT_EQ(receive(1, 115, wNull()), L{"dRec_Grl_LoginSussIfOver()"});
-    EXPECT_EQ(receive(1, 31, wBool(true)), L{"dRec_Grl_UsCmptId(1)"});
+    EXPECT_EQ(receive(1, 31, wBool(true)), L{"dRec_Grl_UsCmptId(T)"});
     EXPECT_EQ(receive(1, 111, seqOf(wStr("u1"), wStr("ps_02"))), L{"do_ReceiveUsCmd(u1,ps_02)"});
     EXPECT_EQ(receive(1, 111, seqOf(wStr("u1"))), L{});
     EXPECT_EQ(receive(0, 111, seqOf(wStr("u1"), wStr("ps_02"))), L{});

@@ -15,7 +15,7 @@ std::unique_ptr<TKQGONETSERSequenceObject> game(const char* id)
 }
 QString gameText(const char* id, const char* contest = "", qint32 round = 0)
 {
-    return QString("<%1/101/u1/Ann/1500/86/12/u2/Bob/1400/1/0/1/2/1/B+3.5/%2/%3/>").arg(id, contest).arg(round);
+    return QString("<%1/101/u1/Ann/1500/86/12/u2/Bob/1400/1/0/T/2/1/B+3.5/%2/%3/>").arg(id, contest).arg(round);
 }
 
 TEST_F(DoubleScoreActions, Requests)
@@ -47,7 +47,7 @@ TEST_F(DoubleScoreActions, Receptions)
         {"registered",
          replyFrame(3651, seqOf(wInt(1), wInt(2), wStr("500"), wStr("9000000000"), wStr("20"), wStr("30"), wBool(true),
                                 wInt(10), wInt(3))),
-         "dRec_DBScrCnt_AppPtp(1,2,500,9000000000,20,30,1,10,3)"},
+         "dRec_DBScrCnt_AppPtp(1,2,500,9000000000,20,30,T,10,3)"},
         {"registered short",
          replyFrame(3651, seqOf(wInt(1), wInt(2), wStr("500"), wStr("9000000000"), wStr("20"), wStr("30"), wBool(true),
                                 wInt(10))),
@@ -78,7 +78,7 @@ TEST_F(DoubleScoreActions, Receptions)
         {"group score contest removed", replyFrame(3580, wStr("c7")), "dRec_GrpScrCnt_DelCt(c7)"},
         {"group score contest removed, number", replyFrame(3580, wInt(7)), ""},
         {"login, all empty", replyFrame(3581, allLogin(seqOf())),
-         "dRec_ZRCnt_AllNowIfUsLogin([],[],[],[],[],[],[],{},[])"},
+         "dRec_ZRCnt_AllNowIfUsLogin({},{},{},{},{},{},{},{},{})"},
         {"login, eight lists",
          replyFrame(3581, seqOf(seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf(), seqOf())), ""},
         {"login, one of each",
@@ -99,8 +99,8 @@ TEST_F(DoubleScoreActions, Receptions)
                             seqOf(seqOf(wStr("h1"), wStr("a"), wStr("s"), wBool(true), seqOf())), seqOf(game("g4")),
                             seqOf(), seqOf(), seqOf(seqOf(wStr("k1"))), seqOf(std::move(custom), seqOf(wStr("bad"))));
                     }()),
-         "dRec_ZRCnt_AllNowIfUsLogin([<p1/2/1/0/2>],[<q1/1/1/0/0>],[<j1/a/s/0/{j1.1>j1}>],[<h1/a/s/1/{}>],[" +
-             gameText("g4") + "],[],[],{k1},[<g9/101/u1/Ann/1500/86/12/u2/Bob/1400/1/0/1/2/1/B+3.5/k1/0/t>])"},
+         "dRec_ZRCnt_AllNowIfUsLogin({<p1/2/1/0/2>},{<q1/1/T/0/0>},{<j1/a/s/F/{j1.1>j1}>},{<h1/a/s/T/{}>},{" +
+             gameText("g4") + "},{},{},{k1},{<g9/101/u1/Ann/1500/86/12/u2/Bob/1400/1/0/T/2/1/B+3.5/k1/0/t>})"},
         {"own score", replyFrame(3582, seqOf(wInt(1), wInt(1650))), "dRec_PsScrCnt_SelfCtScrChg(1,1650)"},
         {"own league score", replyFrame(3583, seqOf(wStr("r1"), wStr("c1"), wInt(3), wInt(12))),
          "dRec_JSPSCnt_PtpSelfChange(r1,c1,3,12)"},
@@ -116,7 +116,7 @@ TEST(ServiceContestConverters, ScoreContestTakesItsGamesOnlyWithAllThreeRounds)
     const auto full =
         get_PSScrCntBySERSeq(seqOf(wStr("p1"), wInt(2), seqOf(game("g1")), seqOf(), seqOf(game("g2"))).get());
     ASSERT_EQ(full->gmlst_1.size(), 1);
-    EXPECT_EQ(KQCtFmt::of(full->gmlst_1[0]), gameText("g1", "p1", 1));
+    EXPECT_EQ(kqText(full->gmlst_1[0]), gameText("g1", "p1", 1));
     ASSERT_EQ(full->gmlst_3.size(), 1);
     EXPECT_EQ(full->gmlst_3[0].zrgm_gmround, 3);
 

@@ -11,7 +11,7 @@ TKQSERObjectPtr arrangement(qint32 room, bool orbit = true)
     return Q(I(room), Q(I(30), I(60), I(3)), Q(I(10), I(1), I(19), I(0), I(2), B(orbit), I(7), I(1)));
 }
 const QStringList kArrangeTexts{"7", "30", "60", "3", "10", "1", "19", "0", "2", "1", "7", "1"};
-const char* const kRule = "rule(30/60/3 10/1/19/0/2/T/7/1 pr0 rm0)";
+const char* const kRule = "<30/60/3/10/1/19/0/2/T/7/1/0/0>";
 
 TEST_F(KQGoActions, GameRequestRequests)
 {

@@ -57,7 +57,7 @@ TEST_F(KQGoActions, BroadcastRoomStates)
         {"commentator room",
          roomState(1121, 2, Q(stone(1, 3, 3), stone(2, 15, 15)), clockPair(3500, 3), clockPair(3400, 2),
                    Q(diagram(0, "D1"))),
-         call("dts_GOCrtVRBocRoom", "2,{1@3:3;2@15:15},3500,3,3400,2,{dgm(0/D1//qp/mk/nt)}")},
+         call("dts_GOCrtVRBocRoom", "2,{<1/3/3>;<2/15/15>},3500,3,3400,2,{<0/D1//0/qp/mk/nt>}")},
         {"commentator room, empty lists", roomState(1121, 2, Q(), clockPair(3600, 3), clockPair(3400, 2), Q()),
          call("dts_GOCrtVRBocRoom", "2,{},3600,3,3400,2,{}")},
         {"commentator room, short clock", roomState(1121, 2, Q(), Q(I(3600)), clockPair(3400, 2), Q()), L{}},
@@ -68,7 +68,7 @@ TEST_F(KQGoActions, BroadcastRoomStates)
         {"commentator back",
          roomState(1157, 3, Q(S("u1"), S("u2")), Q(stone(1, 3, 3)), Q(diagram(1, "D1")), clockPair(3500, 3),
                    clockPair(3400, 2), S("B+R")),
-         call("dts_GORspBocMngCnBoc", "B+R,3,{u1;u2},{1@3:3},3500,3,3400,2,{dgm(1/D1//qp/mk/nt)}")},
+         call("dts_GORspBocMngCnBoc", "B+R,3,{u1;u2},{<1/3/3>},3500,3,3400,2,{<1/D1//0/qp/mk/nt>}")},
         {"commentator back, empty lists",
          roomState(1157, 3, Q(), Q(), Q(), clockPair(3500, 3), clockPair(3400, 2), S("")),
          call("dts_GORspBocMngCnBoc", ",3,{},{},3500,3,3400,2,{}")},
@@ -77,11 +77,11 @@ TEST_F(KQGoActions, BroadcastRoomStates)
         {"commentator back, no result", roomState(1157, 3, Q(), Q(), Q(), clockPair(3500, 3), clockPair(3400, 2)), L{}},
         // Marks keep the first character of their text.
         {"audience room", audienceRoom(Q(Q(S("AB"), I(3), I(4)), Q(S("c"), I(0), I(18))), S("W+2.5")),
-         call("dts_GOCrtVRBocLkOnRoom", "W+2.5,1,cm1,Commentator,20,16,42,{1@9:9;2@10:10},{A@3:4/0;c@0:18/0},"
-                                        "{u1;u2},{1@3:3;2@15:15},3500,3,3400,2,{dgm(40/D9//qp/mk/nt)}")},
+         call("dts_GOCrtVRBocLkOnRoom", "W+2.5,1,cm1,Commentator,20,16,42,{<1/9/9>;<2/10/10>},{<A/3/4/0>;<c/0/18/0>},"
+                                        "{u1;u2},{<1/3/3>;<2/15/15>},3500,3,3400,2,{<40/D9//0/qp/mk/nt>}")},
         {"audience room, no marks", audienceRoom(Q(), S("")),
-         call("dts_GOCrtVRBocLkOnRoom", ",1,cm1,Commentator,20,16,42,{1@9:9;2@10:10},{},{u1;u2},"
-                                        "{1@3:3;2@15:15},3500,3,3400,2,{dgm(40/D9//qp/mk/nt)}")},
+         call("dts_GOCrtVRBocLkOnRoom", ",1,cm1,Commentator,20,16,42,{<1/9/9>;<2/10/10>},{},{u1;u2},"
+                                        "{<1/3/3>;<2/15/15>},3500,3,3400,2,{<40/D9//0/qp/mk/nt>}")},
         {"audience room, empty mark text", audienceRoom(Q(Q(S(""), I(3), I(4))), S("")), L{}},
         {"audience room, result missing", audienceRoom(Q(), N()), L{}},
         {"room state of another type", frameOf(0, 1121, gameState(2)), L{}},
@@ -131,7 +131,7 @@ TEST_F(KQGoActions, BroadcastGameAndCommentatorBoard)
         {"jump short", frameOf(1, 1148, Q(I(12))), L{}},
         // The received diagram carries its id and its author, the id first.
         {"diagram", frameOf(1, 1150, Q(I(12), I(30), S("D7"), S("u9"), S("qp"), S("mk"), S("look"))),
-         L{"dts_GORspBOCMngScmDgm(12,dgm(30/D7/u9/qp/mk/look))"}},
+         L{"dts_GORspBOCMngScmDgm(12,<30/D7/u9/0/qp/mk/look>)"}},
         {"diagram without note", frameOf(1, 1150, Q(I(12), I(30), S("D7"), S("u9"), S("qp"), S("mk"))), L{}},
         {"paused", frameOf(1, 1154, I(12)), L{"dts_GORspBOCMngMtExtRm(12)"}},
         {"over, commentator left", frameOf(1, 1156, I(12)), L{"dts_GORspBOCMngDelExtRm(12)"}},

@@ -14,7 +14,7 @@ TKQSERObjectPtr roomAndRule()
 {
     return Q(I(7), Q(I(30), I(60), I(3)), Q(I(1), I(2), I(19), I(0), I(3), B(true), I(6), I(1)));
 }
-const char* const kRule = "rule(30/60/3 1/2/19/0/3/T/6/1 pr0 rm0)";
+const char* const kRule = "<30/60/3/1/2/19/0/3/T/6/1/0/0>";
 
 // A review state: room-and-rule, players, result, moves, users, owner, power, move index, more.
 template <class... T>
@@ -96,7 +96,7 @@ TEST_F(KQGoActions, ReviewStates)
 {
     checkReceives({
         {"game's moves, at the start", reviewState(1280, -1, Q(Q(I(1), I(3), I(3)), Q(I(2), I(15), I(15)))),
-         stateCall("dotrs_GoCrtLkOnGmRmRStdSng", "{1@3:3;2@15:15}", "-1")},
+         stateCall("dotrs_GoCrtLkOnGmRmRStdSng", "{<1/3/3>;<2/15/15>}", "-1")},
         {"game's moves, at move 10", reviewState(1280, 10, Q()), stateCall("dotrs_GoCrtLkOnGmRmRStdSng", "{}", "10")},
         {"game's moves, eleven values",
          frameOf(1, 1280,
@@ -110,7 +110,7 @@ TEST_F(KQGoActions, ReviewStates)
         {"study mode",
          reviewState(1281, 10, Q(Q(I(1), I(3), I(3))), Q(Q(I(2), I(4), I(4))),
                      Q(Q(S("AB"), I(5), I(6)), Q(S("x"), I(0), I(0)))),
-         stateCall("dotrs_GoCrtLkOnGmRmRStdPly", "{1@3:3}", "10,{2@4:4},{A@5:6/0;x@0:0/0}")},
+         stateCall("dotrs_GoCrtLkOnGmRmRStdPly", "{<1/3/3>}", "10,{<2/4/4>},{<A/5/6/0>;<x/0/0/0>}")},
         {"study mode, empty study lists", reviewState(1281, -1, Q(), Q(), Q()),
          stateCall("dotrs_GoCrtLkOnGmRmRStdPly", "{}", "-1,{},{}")},
         {"study mode without marks", reviewState(1281, -1, Q(), Q()), L{}},

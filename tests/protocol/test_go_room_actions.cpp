@@ -9,12 +9,12 @@ TKQSERObjectPtr arrangement(qint32 room)
 {
     return Q(I(room), Q(I(30), I(60), I(3)), Q(I(10), I(1), I(19), I(0), I(2), B(false), I(7), I(2)));
 }
-const QString kRule = "rule(30/60/3 10/1/19/0/2/F/7/2 pr0 rm0)";
+const QString kRule = "<30/60/3/10/1/19/0/2/F/7/2/0/0>";
 TKQSERObjectPtr stones()
 {
     return Q(Q(I(1), I(3), I(3)), Q(I(2), I(3), I(15)));
 }
-const QString kStones = "{1@3:3;2@3:15}";
+const QString kStones = "{<1/3/3>;<2/3/15>}";
 
 TEST_F(KQGoActions, WatchRoomStates)
 {
@@ -128,19 +128,19 @@ TEST_F(KQGoActions, UserInformationAndFriends)
     });
     checkReceives({
         {"card", frameOf(1, 121, card(Q(Q(I(7), I(0), I(2), I(1)), Q(I(20004), I(1), I(3), I(0))))),
-         L{cardCall("{pos(7/0/2/1);pos(20004/1/3/0)}")}},
+         L{cardCall("{<7/0/2/1>;<20004/1/3/0>}")}},
         {"card, no positions", frameOf(1, 121, card(Q())), L{cardCall("{}")}},
         {"card, short position", frameOf(1, 121, card(Q(Q(I(7), I(0), I(2))))), L{}},
         {"card, one value short", frameOf(1, 121, card(Q(), 1)), L{}},
         {"position reply", frameOf(1, 123, Q(I(1))), L{}},
-        {"friend added", frameOf(1, 141, Q(S("u2"), S("Bo"))), L{"dotrs_RspAddUserToSAct(3,user(u2/Bo))"}},
-        {"blocked added", frameOf(1, 147, Q(S("u2"), S("Bo"))), L{"dotrs_RspAddUserToSAct(2,user(u2/Bo))"}},
+        {"friend added", frameOf(1, 141, Q(S("u2"), S("Bo"))), L{"dotrs_RspAddUserToSAct(3,<u2/Bo>)"}},
+        {"blocked added", frameOf(1, 147, Q(S("u2"), S("Bo"))), L{"dotrs_RspAddUserToSAct(2,<u2/Bo>)"}},
         {"friend added, no record", frameOf(1, 141, S("u2")), L{}},
         {"friend removed", frameOf(1, 143, S("u2")), L{"dotrs_RspDelUserToSAct(3,u2)"}},
         {"blocked removed", frameOf(1, 149, S("u2")), L{"dotrs_RspDelUserToSAct(2,u2)"}},
         {"settings",
          frameOf(1, 203, Q(B(true), B(false), B(true), B(false), B(true), B(true), B(false), B(true), B(false))),
-         L{"dotrs_RspUserSetInfo(TFTFTTFTF)"}},
+         L{"dotrs_RspUserSetInfo(<T/F/T/F/T/T/F/T/F>)"}},
         {"settings short",
          frameOf(1, 203, Q(B(true), B(false), B(true), B(false), B(true), B(true), B(false), B(true))), L{}},
     });
@@ -161,7 +161,7 @@ TEST_F(KQGoActions, Disconnection)
         {"gone", frameOf(0, 1200, Q(I(7), S("u2"), S("Bo"))), L{"dotrs_DisConnectSomeOne(7,u2,Bo)"}},
         {"lost on waiting", frameOf(0, 1204, Q(I(7), S("u2"), S("Bo"))), L{"dotrs_DisConnectUserGmLose(7,u2,Bo)"}},
         {"back, own game", frameOf(0, 1201, back(Q(Q(I(1), I(3), I(3)), Q(I(2), I(-1), I(-1))), Q(S("u1"), S("u2")))),
-         L{"dotrs_GoUsCmBackToGmSelf(7,500,3,480,2,u2,T,u2,1," + kRule + ",{1@3:3;2@-1:-1},{u1;u2})"}},
+         L{"dotrs_GoUsCmBackToGmSelf(7,500,3,480,2,u2,T,u2,1," + kRule + ",{<1/3/3>;<2/-1/-1>},{u1;u2})"}},
         {"back, empty lists", frameOf(0, 1201, back(Q(), Q())),
          L{"dotrs_GoUsCmBackToGmSelf(7,500,3,480,2,u2,T,u2,1," + kRule + ",{},{})"}},
         {"back, no user list", frameOf(0, 1201, back(Q(), N())), L{}},

@@ -60,22 +60,24 @@ TEST_F(GroupLeagueActions, Requests)
 
 TEST_F(GroupLeagueActions, Receptions)
 {
-    const QString pair = "<p1/1/3/4/1/3:2>";
-    const QString rnd = "<2/Other/9/1/7/B>[<g1/u1/u9/1/W+R>]";
+    const QString pair = "<p1/1/3/G/B/2/4/H/C/1/2/1/3:2/>";
+    const QString rnd = "<2/Other/9/1/7/B/{<g1/u1/u9/1/W+R>}>";
     checkReceived({
         {"league", msgFrame(1, 3566, seqOf(wStr("r1"), wStr("d"), wStr("s"), wBool(false), seqOf(groupSub("s1")))),
-         "dRec_JSGrpCnt_InfoLst(<r1//d/s/0/0/0/0/0>[],[<s1/r1/all//0/1/8/1/2>[]])"},
+         "dRec_JSGrpCnt_InfoLst(<r1/F/d/s/F/0/0/0/F/F/F////0/0///0/F/F/0/0/F/F/{}/{}/{}>,"
+         "{<s1/T/all//F/8/1/2/T/T/T/r1///0/0///0/F/F/0/0/F/F/{}/{<3/G/7/B/10/1>}/{" +
+             pair + "}>})"},
         {"league short", msgFrame(1, 3566, seqOf(wStr("r1"), wStr("d"), wStr("s"))), ""},
         {"pairing result", msgFrame(1, 3567, seqOf(wStr("c1"), wStr("p1"), wInt(2), wInt(1), wStr("3:2"))),
          "dRec_JSGRPCnt_GRPVtRstIf(c1,p1,2,1,3:2)"},
         {"deleted", msgFrame(1, 3528, seqOf(wStr("r1"), wStr(""), wBool(true), wBool(false))),
-         "dRec_JSGRPCnt_Del(r1,,1,0)"},
+         "dRec_JSGRPCnt_Del(r1,,T,F)"},
         {"stage", msgFrame(1, 3530, seqOf(wStr("r1"), wStr("s1"), wInt(2))), "dRec_JSGRPCnt_StgMng(r1,s1,2)"},
         {"pairings", msgFrame(1, 3532, seqOf(wStr("r1"), wStr("s1"), seqOf(groupPairing("p1")))),
-         "dRec_JSGRPCnt_VtIfLst(r1,s1,[" + pair + "])"},
+         "dRec_JSGRPCnt_VtIfLst(r1,s1,{" + pair + "})"},
         {"pairings missing list", msgFrame(1, 3532, seqOf(wStr("r1"), wStr("s1"))), ""},
         {"member games", msgFrame(1, 3534, seqOf(wStr("c1"), wStr("p1"), seqOf())),
-         "dRec_JsCtGrpVt_ClrUsVtInfo(c1,p1,[])"},
+         "dRec_JsCtGrpVt_ClrUsVtInfo(c1,p1,{})"},
         {"pairing operation", msgFrame(1, 3536, seqOf(wStr("r1"), wStr("s1"), wInt(3), wStr("n"), seqOf(wStr("p1")))),
          "dRec_JSGRPCnt_VtIfOpe(r1,s1,3,n,{p1})"},
         {"branch game over", msgFrame(1, 3584, seqOf(wStr("r1"), wStr("c1"), wStr("p1"), wInt(2), wStr("B+5"))),
@@ -85,8 +87,8 @@ TEST_F(GroupLeagueActions, Receptions)
          msgFrame(
              1, 3538,
              seqOf(wInt(3), seqOf(seqOf(wStr("c1"), wInt(7), wStr("B"), wInt(6), wInt(2), seqOf(round(2, "g1")))))),
-         "dRec_GrpCnt_JSCtInfo([<c1/7/B/6/2/3>[" + rnd + "]])"},
-        {"branch entries empty", msgFrame(1, 3538, seqOf(wInt(3), seqOf())), "dRec_GrpCnt_JSCtInfo([])"},
+         "dRec_GrpCnt_JSCtInfo({<c1/7/B/6/2/3/{" + rnd + "}>})"},
+        {"branch entries empty", msgFrame(1, 3538, seqOf(wInt(3), seqOf())), "dRec_GrpCnt_JSCtInfo({})"},
         {"branch entries without list", msgFrame(1, 3538, seqOf(wInt(3))), ""},
         {"history",
          msgFrame(
@@ -94,8 +96,8 @@ TEST_F(GroupLeagueActions, Receptions)
              seqOf(wInt(3), wInt(1), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(5),
                    seqOf(seqOf(wInt(7), wStr("B"), wStr("m"), wStr("M"), wInt(2), wInt(0), wInt(4), wInt(0), wInt(0),
                                wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(0), wInt(9))))),
-         "dRec_GrpCnt_HisInfo(<3/1/5>[<7/B/2/4/9>])"},
-        {"history partial", msgFrame(1, 3540, seqOf(wInt(3), wInt(1))), "dRec_GrpCnt_HisInfo(<3/1/0>[])"},
+         "dRec_GrpCnt_HisInfo(<3/1/5/{<7/B/2/4/9>}>)"},
+        {"history partial", msgFrame(1, 3540, seqOf(wInt(3), wInt(1))), "dRec_GrpCnt_HisInfo(<3/1/0/{}>)"},
         {"branch entered", msgFrame(1, 3544, seqOf(wStr("r1"), wStr("s1"), wInt(3), wInt(7))),
          "dRec_GrpCnt_AppJSPtp(r1,s1,3,7)"},
         {"members named", msgFrame(1, 3548, seqOf(wStr("r1"), wStr("s1"), wInt(3), wInt(7), seqOf(wStr("u1")))),

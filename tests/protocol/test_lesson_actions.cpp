@@ -17,8 +17,8 @@ TKQSERObjectPtr users()
 {
     return Q(S("t1"), S("u2"));
 }
-const QString kStones = "{1@3:3;2@16:3}";
-const QString kMarks = "{A@4:5/0}";
+const QString kStones = "{<1/3/3>;<2/16/3>}";
+const QString kMarks = "{<A/4/5/0>}";
 
 TEST_F(KQGoActions, LessonRequests)
 {
@@ -88,7 +88,7 @@ TEST_F(KQGoActions, LessonReceived)
         {"board and study",
          frameOf(1, 1023,
                  Q(I(4), B(false), I(19), S("t1"), I(5000), users(), stones(), Q(Q(I(2), I(0), I(0))), marks(), Q())),
-         L{"dotrs_CrtStudyLookOnRM(4,F,19,t1,5000,{t1;u2}," + kStones + ",{2@0:0}," + kMarks + ",{})"}},
+         L{"dotrs_CrtStudyLookOnRM(4,F,19,t1,5000,{t1;u2}," + kStones + ",{<2/0/0>}," + kMarks + ",{})"}},
         {"board, short stone", frameOf(1, 1020, Q(I(4), B(false), I(19), S("t1"), I(5000), users(), Q(Q(I(1))), Q())),
          L{}},
         {"full state",

@@ -53,36 +53,36 @@ TEST_F(MailActions, Requests)
 
 TEST_F(MailActions, Receptions)
 {
-    const QString m1 = "<m1/u1/Ann/me01/Me/2026-12-01 10:00/Hi/1/0/1/0/>";
-    const QString m2 = "<m2/u1/Ann/me01/Me/2026-12-01 10:00/Hi/4/0/0/0/>";
+    const QString m1 = "<m1/u1/Ann/me01/Me/2026-12-01 10:00/Hi/1/0/T/F/>";
+    const QString m2 = "<m2/u1/Ann/me01/Me/2026-12-01 10:00/Hi/4/0/F/F/>";
     checkReceived({
         {"system list",
          msgFrame(1, 1501, seqOf(seqOf(wStr("s1"), wStr("d1"), wStr("c1")), seqOf(wStr("s2"), wStr("d2"), wStr("c2")))),
-         "dts_RecSysMail([<s1/d1/c1>,<s2/d2/c2>])"},
+         "dts_RecSysMail({<s1/d1/c1>;<s2/d2/c2>})"},
         {"system list short entry", msgFrame(1, 1501, seqOf(seqOf(wStr("s1"), wStr("d1")))), ""},
-        {"system delete", msgFrame(1, 1503, wBool(true)), "dts_RecDelMailIsOk(1)"},
+        {"system delete", msgFrame(1, 1503, wBool(true)), "dts_RecDelMailIsOk(T)"},
         {"system new", msgFrame(1, 1504, seqOf(wStr("s3"), wStr("d3"), wStr("c3"))), "dts_RecNewSysMail(<s3/d3/c3>)"},
         {"first load",
          msgFrame(1, 1511,
                   seqOf(seqOf(mailEntry("m1", 1, true)), seqOf(), seqOf(), seqOf(mailEntry("m2", 4, false)), seqOf())),
-         "dRec_MailFstReq([" + m1 + "],[],[],[" + m2 + "],[])"},
+         "dRec_MailFstReq({" + m1 + "},{},{},{" + m2 + "},{})"},
         {"first load empty", msgFrame(1, 1511, seqOf(seqOf(), seqOf(), seqOf(), seqOf(), seqOf())),
-         "dRec_MailFstReq([],[],[],[],[])"},
+         "dRec_MailFstReq({},{},{},{},{})"},
         {"first load four lists", msgFrame(1, 1511, seqOf(seqOf(), seqOf(), seqOf(), seqOf())), ""},
         {"more with a short entry",
          msgFrame(1, 1513, seqOf(wInt(1), seqOf(mailEntry("m1", 1, true), seqOf(wStr("m3"), wStr("u2"))))),
-         "dRec_MailReqMore(1,[" + m1 + ",<m3/u2//////0/0/0/0/>])"},
+         "dRec_MailReqMore(1,{" + m1 + ";<m3/u2//////0/0/F/F/>})"},
         {"content", msgFrame(1, 1515, seqOf(wInt(0), wInt(1), wStr("m1"), wStr("Body"))),
          "dRec_MailClrCont(0,1,m1,Body)"},
         {"content short", msgFrame(1, 1515, seqOf(wInt(0), wInt(1), wStr("m1"))), ""},
         {"written",
          msgFrame(1, 1517, seqOf(wInt(0), wStr("m5"), wBool(true), wStr("u2"), wStr("Bo"), wStr("T"), wStr("C"))),
-         "dRec_MailSend(0,m5,1,u2,Bo,T,C)"},
+         "dRec_MailSend(0,m5,T,u2,Bo,T,C)"},
         {"new mail",
          msgFrame(1, 1519,
                   seqOf(wStr("m6"), wStr("u1"), wStr("Ann"), wStr("me01"), wStr("Me"), wStr("d"), wStr("T"), wInt(1),
                         wInt(2), wStr("Body"))),
-         "dRec_MailNew(<m6/u1/Ann/me01/Me/d/T/1/2/0/0/Body>)"},
+         "dRec_MailNew(<m6/u1/Ann/me01/Me/d/T/1/2/F/F/Body>)"},
         {"new mail without content",
          msgFrame(1, 1519,
                   seqOf(wStr("m6"), wStr("u1"), wStr("Ann"), wStr("me01"), wStr("Me"), wStr("d"), wStr("T"), wInt(1),

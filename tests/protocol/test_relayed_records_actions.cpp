@@ -13,7 +13,7 @@ TKQSERObjectPtr record(const char* id, qint32 count)
     return Q(S(id), S("2024-05-01"), S("Final"), S("Bk"), S("9d"), S("Wt"), S("8d"), S("B+R"), I(count));
 }
 // As recorded, in field order: white before black, then the counts.
-const char* const kRecordA1 = "A1/2024-05-01/Final/Wt/8d/Bk/9d/B+R/211/0";
+const char* const kRecordA1 = "<A1/2024-05-01/Final/Wt/8d/Bk/9d/B+R/211/0>";
 
 TKQSERObjectPtr diagram(qint32 stdidx, const char* id)
 {
@@ -55,7 +55,7 @@ TEST_F(KQGoActions, RelayedRecordReplies)
     const QString a1 = QString::fromLatin1(kRecordA1);
     checkReceives({
         {"relayed list", frameOf(1, 1401, Q(I(-102), Q(record("A1", 211), record("A2", 5)))),
-         L{"dts_GORspVRGmQPList(-102,{" + a1 + ";A2/2024-05-01/Final/Wt/8d/Bk/9d/B+R/5/0})"}},
+         L{"dts_GORspVRGmQPList(-102,{" + a1 + ";<A2/2024-05-01/Final/Wt/8d/Bk/9d/B+R/5/0>})"}},
         {"relayed list empty", frameOf(1, 1401, Q(I(4), Q())), L{"dts_GORspVRGmQPList(4,{})"}},
         {"broadcast list", frameOf(1, 1403, Q(I(4), Q(record("A1", 211)))), L{"dts_GORspBocQPList(4,{" + a1 + "})"}},
         {"list record of eight",
@@ -69,11 +69,11 @@ TEST_F(KQGoActions, RelayedRecordReplies)
         {"list records not a sequence", frameOf(1, 1401, Q(I(4), S("A1"))), L{}},
         {"list of another message type", frameOf(0, 1401, Q(I(4), Q())), L{}},
         {"relayed record", frameOf(1, 1405, Q(I(12), S("(;GM[1])"), Q(diagram(30, "D1")))),
-         L{"dts_GORspVRGmQPInfo(12,(;GM[1]),{dgm(30/D1//qp/mk/nt)})"}},
+         L{"dts_GORspVRGmQPInfo(12,(;GM[1]),{<30/D1//0/qp/mk/nt>})"}},
         // The review room's reply reaches the same operation.
         {"relayed record, review room",
          frameOf(1, 1409, Q(I(-102), S("(;GM[1])"), Q(diagram(0, "D1"), diagram(8, "D2")))),
-         L{"dts_GORspVRGmQPInfo(-102,(;GM[1]),{dgm(0/D1//qp/mk/nt);dgm(8/D2//qp/mk/nt)})"}},
+         L{"dts_GORspVRGmQPInfo(-102,(;GM[1]),{<0/D1//0/qp/mk/nt>;<8/D2//0/qp/mk/nt>})"}},
         {"broadcast record without diagrams", frameOf(1, 1411, Q(I(-102), S("(;GM[1])"), Q())),
          L{"dts_GORspBocQPInfo(-102,(;GM[1]),{})"}},
         {"diagram of four",

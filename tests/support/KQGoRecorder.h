@@ -1,149 +1,12 @@
 // A receiver of the Go game, hall and room families that writes every call as one
-// line of text ("name(arg,arg,...)"), and keeps the frames sent.
+// line of text ("name(arg,arg,...)", values as in KQValueText.h), and keeps the frames sent.
 #pragma once
 
 #include "KQTrsRecorder.h"
+#include "KQValueText.h"
 
 #include <QStringList>
 #include <stdexcept>
-
-// Text forms of the values that reach the receivers.
-inline QString kqText(qint32 v)
-{
-    return QString::number(v);
-}
-inline QString kqText(bool v)
-{
-    return v ? QStringLiteral("T") : QStringLiteral("F");
-}
-inline QString kqText(const QString& v)
-{
-    return v;
-}
-inline QString kqText(QChar v)
-{
-    return QString(v);
-}
-inline QString kqText(const QByteArray& v)
-{
-    return QString::fromLatin1(v.toHex());
-}
-inline QString kqText(const TKQGoStone& s)
-{
-    return QStringLiteral("%1@%2:%3").arg(s.st_color).arg(s.pos_x).arg(s.pos_y);
-}
-inline QString kqText(const Stone_Mark& m)
-{
-    return QStringLiteral("%1@%2:%3/%4").arg(m.adchr).arg(m.x).arg(m.y).arg(m.imgindex);
-}
-inline QString kqText(const TKQGOGameRuleInfo& g)
-{
-    return QStringLiteral("rule(%1/%2/%3 %4/%5/%6/%7/%8/%9/%10/%11 pr%12 rm%13)")
-        .arg(g.time_base)
-        .arg(g.time_sec)
-        .arg(g.time_count)
-        .arg(g.game_type)
-        .arg(g.game_rule)
-        .arg(g.game_road)
-        .arg(g.yield_count)
-        .arg(g.regt_count)
-        .arg(kqText(g.orbit_judge))
-        .arg(g.white_yield)
-        .arg(g.stone_col)
-        .arg(g.perm_regt)
-        .arg(g.req_mod);
-}
-inline QString kqText(const TKQZerinSmcDgm& d)
-{
-    return QStringLiteral("dgm(%1/%2/%3/%4/%5/%6)")
-        .arg(d.sdgm_stdidx)
-        .arg(d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo, d.sdgm_note);
-}
-inline QString kqText(const TKQGoUserInfo& u)
-{
-    return QStringLiteral("user(%1/%2)").arg(u.user_id, u.user_nickname);
-}
-inline QString kqText(const TKQGoRoomInfo& r)
-{
-    return QStringLiteral("room(%1/%2)").arg(r.room_num).arg(r.room_msg);
-}
-inline QString kqText(const UserPos_Info& p)
-{
-    return QStringLiteral("pos(%1/%2/%3/%4)")
-        .arg(p.uspos_roomid)
-        .arg(p.uspos_chesstype)
-        .arg(p.uspos_roomtype)
-        .arg(p.uspos_actn);
-}
-inline QString kqText(const USER_SETTING& s)
-{
-    const bool v[] = {s.IS_RCGMINVAT,      s.IS_RCCCHSGMINVAT, s.IS_RCICHSGMINVAT, s.IS_RCRMINVAT, s.IS_RCRMINVAT_CCHS,
-                      s.IS_RCRMINVAT_ICHS, s.IS_DRTRDMSG,      s.IS_RCBETMSG,      s.IS_ACGRPCT};
-    QString t;
-    for (bool b : v)
-        t += kqText(b);
-    return t;
-}
-inline QString kqText(const KQGoSGF_Info& r)
-{
-    return QStringList{r.sgf_id,
-                       r.sgf_dt,
-                       r.sgf_wtuserid,
-                       r.sgf_wtnick,
-                       kqText(r.sgf_wtlevel),
-                       r.sgf_bkuserid,
-                       r.sgf_bknick,
-                       kqText(r.sgf_bklevel),
-                       kqText(r.sgf_gmtype),
-                       kqText(r.sgf_gmmode),
-                       r.sgf_result,
-                       kqText(r.sgf_count),
-                       kqText(r.sgf_gmrule)}
-        .join(u'/');
-}
-inline QString kqText(const KQGoSGFUN_Info& r)
-{
-    return QStringList{r.sgfun_id,     r.sgfun_usid,    r.sgfun_name,         r.sgfun_tpid,
-                       r.sgfun_tpname, r.sgfun_langug,  kqText(r.sgfun_lktp), kqText(r.sgfun_lkprice),
-                       r.sgfun_lkpwd,  r.sgfun_updatime}
-        .join(u'/');
-}
-inline QString kqText(const KQGoVid_Info& r)
-{
-    return QStringList{r.govid_id,     r.govid_usid,         r.govid_name,
-                       r.govid_tpid,   r.govid_tpname,       kqText(r.govid_tmlength),
-                       r.govid_langug, kqText(r.govid_lktp), kqText(r.govid_lkprice),
-                       r.govid_lkpwd,  r.govid_updatime}
-        .join(u'/');
-}
-inline QString kqText(const KQGoVRGmQPList_Info& r)
-{
-    return QStringList{r.sgf_id,     r.sgf_dt,      r.sgf_gmname, r.sgf_wtname,        r.sgf_wtlevel,
-                       r.sgf_bkname, r.sgf_bklevel, r.sgf_result, kqText(r.sgf_count), kqText(r.sgf_dgmcount)}
-        .join(u'/');
-}
-inline QString kqText(const TKQGoUserListManager& m)
-{
-    QStringList t;
-    for (const auto& [id, u] : m.User_ListMap)
-        t.append(kqText(*u));
-    return u'{' + t.join(u';') + u'}';
-}
-inline QString kqText(const TKQGoRoomListManager& m)
-{
-    QStringList t;
-    for (const auto& [id, r] : m.Room_ListMap)
-        t.append(kqText(*r));
-    return u'{' + t.join(u';') + u'}';
-}
-template <class E>
-QString kqText(const QList<E>& list)
-{
-    QStringList t;
-    for (const E& e : list)
-        t.append(kqText(e));
-    return u'{' + t.join(u';') + u'}';
-}
 
 // The login family's recorder, extended by the Go bean and the operations of these families.
 class KQGoRecorder : public TKQTrsRecorder,
@@ -698,14 +561,5 @@ public:
     void dts_GORspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKQZerinSmcDgm>& bcsdgmlist) override
     {
         add("dts_GORspBocQPInfo", rmid, qpinfo, bcsdgmlist);
-    }
-
-private:
-    template <class... A>
-    void add(const char* name, const A&... a)
-    {
-        QStringList args;
-        (args.append(kqText(a)), ...);
-        calls.append(QString::fromLatin1(name) + u'(' + args.join(u',') + u')');
     }
 };

@@ -1,10 +1,10 @@
 // Receivers that record every call as a line of text, and the frames sent.
 #pragma once
 
+#include "KQValueText.h"
 #include "protocol/CKQTrsReceivers.h"
 
 #include <QStringList>
-#include <QVariant>
 #include <functional>
 #include <stdexcept>
 
@@ -47,14 +47,12 @@ public:
     void dts_RecServerHeartBeatInfo() override { add("dts_RecServerHeartBeatInfo"); }
     void dts_AbnormalDisConnect() override { add("dts_AbnormalDisConnect"); }
     void dRec_Grl_LoginSussIfOver() override { add("dRec_Grl_LoginSussIfOver"); }
-    void dRec_Grl_UsCmptId(bool issysrec) override { add("dRec_Grl_UsCmptId", issysrec ? 1 : 0); }
+    void dRec_Grl_UsCmptId(bool issysrec) override { add("dRec_Grl_UsCmptId", issysrec); }
 
-private:
+protected:
     template <class... A>
     void add(const char* name, const A&... a)
     {
-        QStringList args;
-        (args.append(QVariant::fromValue(a).toString()), ...);
-        calls.append(QString::fromLatin1(name) + u'(' + args.join(u',') + u')');
+        calls.append(kqCall(name, a...));
     }
 };
