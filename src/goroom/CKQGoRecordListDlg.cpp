@@ -351,33 +351,28 @@ void TKQGoRecordListDlg::add_SgfListInfo(const QString& usid, const QList<KQGoSG
 
 void TKQGoRecordListDlg::add_VRGmQPListInfo(const QList<KQGoVRGmQPList_Info>& sgflist)
 {
-    set_OpeCtrlEnable(true);
-    if (sgflist.isEmpty()) {
-        m_state[Relayed].enough = true;
-        Show_NPMsgDlg(m_host->LANG_DIC().MSG_NOQPLISTINFO);
-        return;
-    }
-    showTab(Relayed, false);
-    for (const auto& info : sgflist)
-        add_OneVrBocQPInfo(Relayed, info);
-    if (sgflist.size() < PageEntries)
-        m_state[Relayed].enough = true;
+    add_RelayedPage(Relayed, sgflist);
 }
 
 void TKQGoRecordListDlg::add_BocQPListInfo(const QList<KQGoVRGmQPList_Info>& sgflist)
 {
+    add_RelayedPage(Broadcast, sgflist);
+}
+
+void TKQGoRecordListDlg::add_RelayedPage(List which, const QList<KQGoVRGmQPList_Info>& sgflist)
+{
     set_OpeCtrlEnable(true);
     if (sgflist.isEmpty()) {
-        m_state[Broadcast].enough = true;
+        m_state[which].enough = true;
         Show_NPMsgDlg(m_host->LANG_DIC().MSG_NOQPLISTINFO);
         return;
     }
-    if (m_allTypes)
-        showTab(Broadcast, false);
+    if (which == Relayed || m_allTypes)
+        showTab(which, false);
     for (const auto& info : sgflist)
-        add_OneVrBocQPInfo(Broadcast, info);
+        add_OneVrBocQPInfo(which, info);
     if (sgflist.size() < PageEntries)
-        m_state[Broadcast].enough = true;
+        m_state[which].enough = true;
 }
 
 void TKQGoRecordListDlg::add_OneSgfInfo(List which, const KQGoSGF_Info& info)

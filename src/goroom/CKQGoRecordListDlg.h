@@ -94,6 +94,7 @@ private:
     void startRequest();
     void requestOverdue();
     void checkScrolledToEnd(List which);
+    void add_RelayedPage(List which, const QList<KQGoVRGmQPList_Info>& sgflist);
     void add_OneSgfInfo(List which, const KQGoSGF_Info& info);
     void add_OneVrBocQPInfo(List which, const KQGoVRGmQPList_Info& info);
     void showTab(List which, bool select);
