@@ -26,6 +26,7 @@
 
 const QColor TKQGoRecordListDlg::WinColor(0x80, 0, 0);
 const QColor TKQGoRecordListDlg::DrawColor(0, 0, 0xff);
+const QColor TKQGoRecordListDlg::LossColor(0x6d, 0x6d, 0x6d);
 
 namespace {
 
@@ -141,7 +142,12 @@ void TKQGoRecordListDlg::ini_DlgCtrls()
 
 void TKQGoRecordListDlg::ini_Columns(QTreeWidget* view, bool gameRecords)
 {
-    const TKQGOLangDic& lang = m_host->LANG_DIC();
+    ini_Columns(view, m_host->LANG_DIC(), gameRecords ? kGameWidths : kRelayedWidths, gameRecords);
+}
+
+void TKQGoRecordListDlg::ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang, const qint32* widths,
+                                     bool gameRecords)
+{
     QStringList headers;
     if (gameRecords)
         headers = {QString(),        lang.CAP_SGFID,     lang.CAP_SGFDATE, lang.GAME_WHITE,
@@ -155,7 +161,7 @@ void TKQGoRecordListDlg::ini_Columns(QTreeWidget* view, bool gameRecords)
     view->header()->setDefaultAlignment(Qt::AlignCenter);
     view->header()->setStretchLastSection(false);
     for (int c = 0; c < headers.size(); ++c)
-        view->setColumnWidth(c, gameRecords ? kGameWidths[c] : kRelayedWidths[c]);
+        view->setColumnWidth(c, widths[c]);
 }
 
 void TKQGoRecordListDlg::set_ServQPAll(bool isallqp)
@@ -375,23 +381,39 @@ void TKQGoRecordListDlg::add_RelayedPage(List which, const QList<KQGoVRGmQPList_
         m_state[which].enough = true;
 }
 
+QTreeWidgetItem* TKQGoRecordListDlg::make_GameRow(const KQGoSGF_Info& info, const QColor& color)
+{
+    auto* row = new QTreeWidgetItem(QStringList{
+        QString(), info.sgf_id, info.sgf_dt, info.sgf_wtnick, TKQGoUserInfo::getUserLevelString(info.sgf_wtlevel),
+        info.sgf_bknick, TKQGoUserInfo::getUserLevelString(info.sgf_bklevel),
+        TKQGoSGFInfo::get_GMTypeString(info.sgf_gmtype), TKQGoSGFInfo::get_GMModeString(info.sgf_gmmode),
+        TKQGoSGFInfo::get_GMResultString(info.sgf_result, info.sgf_gmrule), QString::number(info.sgf_count)});
+    for (int col = 0; col < row->columnCount(); ++col) {
+        row->setTextAlignment(col, Qt::AlignCenter);
+        row->setForeground(col, color);
+    }
+    return row;
+}
+
+QColor TKQGoRecordListDlg::result_Color(const KQGoSGF_Info* info, bool fromWhite)
+{
+    qint32 w = info ? TKQGoSGFInfo::get_GMBKResultInteger(info->sgf_result) : 2;
+    if (fromWhite && w != 3)
+        w = w == 1 ? 2 : 1;
+    if (w == 1)
+        return WinColor;
+    if (w == 3)
+        return DrawColor;
+    return LossColor;
+}
+
 void TKQGoRecordListDlg::add_OneSgfInfo(List which, const KQGoSGF_Info& info)
 {
     // The dictionary holds each id once; a repeated id keeps its first row.
     if (m_sgfMap[which].contains(info.sgf_id))
         return;
     m_sgfMap[which].insert(info.sgf_id, info);
-    auto* row = new QTreeWidgetItem(QStringList{
-        QString(), info.sgf_id, info.sgf_dt, info.sgf_wtnick, TKQGoUserInfo::getUserLevelString(info.sgf_wtlevel),
-        info.sgf_bknick, TKQGoUserInfo::getUserLevelString(info.sgf_bklevel),
-        TKQGoSGFInfo::get_GMTypeString(info.sgf_gmtype), TKQGoSGFInfo::get_GMModeString(info.sgf_gmmode),
-        TKQGoSGFInfo::get_GMResultString(info.sgf_result, info.sgf_gmrule), QString::number(info.sgf_count)});
-    const QColor c = get_ItemColor(which, info.sgf_id);
-    for (int col = 0; col < row->columnCount(); ++col) {
-        row->setTextAlignment(col, Qt::AlignCenter);
-        row->setForeground(col, c);
-    }
-    m_lists[which]->addTopLevelItem(row);
+    m_lists[which]->addTopLevelItem(make_GameRow(info, get_ItemColor(which, info.sgf_id)));
 }
 
 void TKQGoRecordListDlg::add_OneVrBocQPInfo(List which, const KQGoVRGmQPList_Info& info)
@@ -410,30 +432,21 @@ void TKQGoRecordListDlg::add_OneVrBocQPInfo(List which, const KQGoVRGmQPList_Inf
 
 QColor TKQGoRecordListDlg::get_ItemColor(List which, const QString& sgfid) const
 {
-    const QColor grey(0x6d, 0x6d, 0x6d);
     if (which > Other)
-        return grey;
+        return LossColor;
     const auto it = m_sgfMap[which].constFind(sgfid);
-    qint32 w = 2;
+    if (it == m_sgfMap[which].constEnd())
+        return result_Color(nullptr, false);
     bool fromWhite = false;
-    if (it != m_sgfMap[which].constEnd()) {
-        w = TKQGoSGFInfo::get_GMBKResultInteger(it->sgf_result);
-        if (which == Own) {
-            fromWhite = m_host->get_OwnUserId() != it->sgf_bkuserid;
-        } else if (m_otherKey == KeyName) {
-            // A nickname search: the rows are seen from the searched player's side.
-            fromWhite = m_otherRef == it->sgf_wtnick && m_otherRef != it->sgf_bknick;
-        } else if (m_otherKey == KeyOwnUser) {
-            fromWhite = m_otherRef == it->sgf_wtuserid && m_otherRef != it->sgf_bkuserid;
-        }
+    if (which == Own) {
+        fromWhite = m_host->get_OwnUserId() != it->sgf_bkuserid;
+    } else if (m_otherKey == KeyName) {
+        // A nickname search: the rows are seen from the searched player's side.
+        fromWhite = m_otherRef == it->sgf_wtnick && m_otherRef != it->sgf_bknick;
+    } else if (m_otherKey == KeyOwnUser) {
+        fromWhite = m_otherRef == it->sgf_wtuserid && m_otherRef != it->sgf_bkuserid;
     }
-    if (fromWhite && w != 3)
-        w = w == 1 ? 2 : 1;
-    if (w == 1)
-        return WinColor;
-    if (w == 3)
-        return DrawColor;
-    return grey;
+    return result_Color(&*it, fromWhite);
 }
 
 void TKQGoRecordListDlg::openRow(List which, QTreeWidgetItem* row)

@@ -20,6 +20,7 @@ class QTreeWidgetItem;
 class QFrame;
 class TKQGoTrsBeanSend;
 class TKQRoomHost;
+class TKQGOLangDic;
 
 class TKQGoRecordListDlg : public QDialog
 {
@@ -37,6 +38,13 @@ public:
     // Result colours of a row.
     static const QColor WinColor;
     static const QColor DrawColor;
+    static const QColor LossColor;
+    // A row of a game-record list in its result colour.
+    static QTreeWidgetItem* make_GameRow(const KQGoSGF_Info& info, const QColor& color);
+    // The result colour of a record (none: a loss), seen from white's side or black's.
+    static QColor result_Color(const KQGoSGF_Info* info, bool fromWhite);
+    // The columns of a game-record or a relayed-record list, with their widths.
+    static void ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang, const qint32* widths, bool gameRecords);
 
     TKQGoRecordListDlg(TKQRoomHost* host, TKQGoTrsBeanSend* bean, QWidget* parent = nullptr);
     ~TKQGoRecordListDlg() override;
