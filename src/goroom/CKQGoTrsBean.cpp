@@ -174,19 +174,84 @@ void TKQGoTrsBean::dotrs_GoUsCmBackToGmOther(qint32 rmid, qint32 bkltm, qint32 b
 
 // ---- contest rooms ----
 
-TKQGoContestRoomOps* TKQGoTrsBean::contestTab(qint32 rmid, TKQGoFrameInterface** frame)
+TKQGoFrameInterface* TKQGoTrsBean::roomTab(qint32 rmid, qint32 type, TKQGoRoomTabs::Kind kind, const QString& caption)
 {
-    *frame = nullptr;
     if (!m_tabs || !m_host)
         return nullptr;
-    TKQGoFrameInterface* f = goFrame(rmid, {KQGoRoomType::Contest});
-    if (!f) {
-        QString caption = m_host->LANG_DIC().ZRGM_RMTIT_ALLSMP;
-        caption.replace(QStringLiteral("%1%"), QString::number(rmid));
-        f = m_tabs->open_RoomTab(TKQGoRoomTabs::Kind::Contest, rmid, caption);
-    }
-    *frame = f;
-    return dynamic_cast<TKQGoContestRoomOps*>(f);
+    if (TKQGoFrameInterface* f = goFrame(rmid, {type}))
+        return f;
+    QString text = caption;
+    text.replace(QStringLiteral("%1%"), QString::number(rmid));
+    return m_tabs->open_RoomTab(kind, rmid, text);
+}
+
+TKQGoContestRoomOps* TKQGoTrsBean::contestTab(qint32 rmid, TKQGoFrameInterface** frame)
+{
+    *frame = m_host ? roomTab(rmid, KQGoRoomType::Contest, TKQGoRoomTabs::Kind::Contest,
+                              m_host->LANG_DIC().ZRGM_RMTIT_ALLSMP)
+                    : nullptr;
+    return dynamic_cast<TKQGoContestRoomOps*>(*frame);
+}
+
+// ---- relayed games ----
+
+TKQGoRelayedRoomOps* TKQGoTrsBean::get_GoVRGmRoom(qint32 roomid) const
+{
+    return dynamic_cast<TKQGoRelayedRoomOps*>(goFrame(roomid, {KQGoRoomType::Relayed}));
+}
+
+void TKQGoTrsBean::dts_GORspCrtVRGmRm(qint32 rmid)
+{
+    if (TKQGoFrameInterface* f = roomTab(rmid, KQGoRoomType::Relayed, TKQGoRoomTabs::Kind::Relayed,
+                                         m_host ? m_host->LANG_DIC().ROOM_GOVGMRM : QString()))
+        m_tabs->activate_RoomTab(f);
+}
+
+void TKQGoTrsBean::dts_GORspVRGmCmAgn(qint32 rmid, const QString& bkname, const QString& bkfcid, const QString& bklevel,
+                                      const QString& wtname, const QString& wtfcid, const QString& wtlevel,
+                                      const QString& gmname, qint32 lmtm, qint32 lmsec, qint32 secct,
+                                      const QString& bkyet, const QString& gmotherinfo, qint32 gmstmod, bool qpsvd,
+                                      const QString& gmresult, const QString& aubocusid, qint32 bktm, qint32 bksct,
+                                      qint32 wttm, qint32 wtsct, const QList<TKQGoStone>& strec)
+{
+    TKQGoFrameInterface* f = roomTab(rmid, KQGoRoomType::Relayed, TKQGoRoomTabs::Kind::Relayed,
+                                     m_host ? m_host->LANG_DIC().ROOM_GOVGMRM : QString());
+    auto* r = dynamic_cast<TKQGoRelayedRoomOps*>(f);
+    if (!r)
+        return;
+    r->ini_VRGmInfo(bkname, bkfcid, bklevel, wtname, wtfcid, wtlevel, gmname, lmtm, lmsec, secct, bkyet, gmotherinfo,
+                    gmstmod, qpsvd, gmresult, aubocusid, bktm, bksct, wttm, wtsct, strec);
+    m_tabs->activate_RoomTab(f);
+}
+
+void TKQGoTrsBean::dts_GORspUPVRGmInfo(qint32 rmid, bool isok)
+{
+    if (auto* r = get_GoVRGmRoom(rmid))
+        r->dts_NRvGmInfo(isok);
+}
+
+void TKQGoTrsBean::dts_GORspVRGmStart(qint32 rmid, bool isok)
+{
+    if (auto* r = get_GoVRGmRoom(rmid))
+        r->dts_NRvGmStart(isok);
+}
+
+void TKQGoTrsBean::dts_GORspVRGmOver(qint32 rmid, bool isok)
+{
+    if (auto* r = get_GoVRGmRoom(rmid))
+        r->dts_NRvGmOver(isok);
+}
+
+void TKQGoTrsBean::dts_GORspVRGmSvQP(qint32 rmid, bool isok)
+{
+    if (auto* r = get_GoVRGmRoom(rmid))
+        r->dts_NRvSvSaveQP(isok);
+}
+
+void TKQGoTrsBean::dts_GORspVRGmAuzhBocUsid(qint32 rmid, const QString& usid)
+{
+    if (auto* r = get_GoVRGmRoom(rmid))
+        r->dts_NRvAuthBocUser(true, usid);
 }
 
 void TKQGoTrsBean::dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,

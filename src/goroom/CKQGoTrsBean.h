@@ -11,7 +11,8 @@ class TKQRoomHost;
 
 class TKQGoTrsBean : public TKQGoRoomRecordsReceiver,
                      public TKQGoRelayedRecordsReceiver,
-                     public TKQGoContestGameReceiver
+                     public TKQGoContestGameReceiver,
+                     public TKQGoVirtualGameReceiver
 {
 public:
     TKQGoTrsBean(TKQRoomHost* host, TKQGoRoomTabs* tabs) : m_host(host), m_tabs(tabs) {}
@@ -49,6 +50,20 @@ public:
     void dts_GORspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKQZerinSmcDgm>& bcsdgmlist) override;
     void dts_GORspBocQPInfo(qint32 rmid, const QString& qpinfo, const QList<TKQZerinSmcDgm>& bcsdgmlist) override;
 
+    // Relayed games.
+    void dts_GORspCrtVRGmRm(qint32 rmid) override;
+    void dts_GORspUPVRGmInfo(qint32 rmid, bool isok) override;
+    void dts_GORspVRGmStart(qint32 rmid, bool isok) override;
+    void dts_GORspVRGmOver(qint32 rmid, bool isok) override;
+    void dts_GORspVRGmSvQP(qint32 rmid, bool isok) override;
+    void dts_GORspVRGmAuzhBocUsid(qint32 rmid, const QString& usid) override;
+    void dts_GORspVRGmCmAgn(qint32 rmid, const QString& bkname, const QString& bkfcid, const QString& bklevel,
+                            const QString& wtname, const QString& wtfcid, const QString& wtlevel, const QString& gmname,
+                            qint32 lmtm, qint32 lmsec, qint32 secct, const QString& bkyet, const QString& gmotherinfo,
+                            qint32 gmstmod, bool qpsvd, const QString& gmresult, const QString& aubocusid, qint32 bktm,
+                            qint32 bksct, qint32 wttm, qint32 wtsct, const QList<TKQGoStone>& strec) override;
+    TKQGoRelayedRoomOps* get_GoVRGmRoom(qint32 roomid) const;
+
     // Contest games.
     void dts_GoZRGm_CmStRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
                            const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
@@ -77,7 +92,9 @@ public:
 private:
     // The Go frame of room rmid when its type is one of types.
     TKQGoFrameInterface* goFrame(qint32 rmid, std::initializer_list<qint32> types) const;
-    // The contest room's tab: the existing one brought to the front, else a new one.
+    // The room's tab: the existing one of that type, else a new one with the caption
+    // text (its "%1%" the room number); none when the main window could not open one.
+    TKQGoFrameInterface* roomTab(qint32 rmid, qint32 type, TKQGoRoomTabs::Kind kind, const QString& caption);
     TKQGoContestRoomOps* contestTab(qint32 rmid, TKQGoFrameInterface** frame);
     // The teacher's lesson room takes a record only when it reads as a game record.
     void toTeacherRoom(qint32 rmid, const QString& qpinfo) const;

@@ -99,6 +99,24 @@ public:
     virtual void dts_RecRspStdOff(const QString& usid, bool isagree) = 0;
 };
 
+// The relayed (virtual) game room (type 7).
+class TKQGoRelayedRoomOps
+{
+public:
+    virtual ~TKQGoRelayedRoomOps() = default;
+    virtual void ini_VRGmInfo(const QString& bkname, const QString& bkfcid, const QString& bklevel,
+                              const QString& wtname, const QString& wtfcid, const QString& wtlevel,
+                              const QString& gmname, qint32 lmtm, qint32 lmsec, qint32 secct, const QString& bkyet,
+                              const QString& gmotherinfo, qint32 gmstmod, bool qpsvd, const QString& gmresult,
+                              const QString& aubocusid, qint32 bktm, qint32 bksct, qint32 wttm, qint32 wtsct,
+                              const QList<TKQGoStone>& strec) = 0;
+    virtual void dts_NRvGmInfo(bool isok) = 0;
+    virtual void dts_NRvGmStart(bool isok) = 0;
+    virtual void dts_NRvGmOver(bool isok) = 0;
+    virtual void dts_NRvSvSaveQP(bool isok) = 0;
+    virtual void dts_NRvAuthBocUser(bool isok, const QString& usid) = 0;
+};
+
 // The rooms that load server records: the teacher's lesson room, the record maker
 // (-101) and the record review room (-102).
 class TKQGoRecordRoomOps
@@ -119,7 +137,7 @@ public:
 class TKQGoRoomTabs
 {
 public:
-    enum class Kind { Contest };
+    enum class Kind { Contest, Relayed };
     virtual ~TKQGoRoomTabs() = default;
     // The frames of the room tabs (from the first room tab on, in tab order).
     virtual QList<TKQGoFrameInterface*> roomFrames() const = 0;

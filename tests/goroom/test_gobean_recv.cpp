@@ -157,6 +157,24 @@ public:
     void rec_UsScmDgm(const TKQZerinSmcDgm& d) override { log("diagram " + d.sdgm_id); }
 };
 
+class StandInRelayedRoom : public StandInFrame, public TKQGoRelayedRoomOps
+{
+public:
+    using StandInFrame::StandInFrame;
+    void ini_VRGmInfo(const QString& bk, const QString&, const QString&, const QString& wt, const QString&,
+                      const QString&, const QString& gm, qint32, qint32, qint32, const QString&, const QString&,
+                      qint32 mod, bool, const QString&, const QString&, qint32, qint32, qint32, qint32,
+                      const QList<TKQGoStone>& st) override
+    {
+        log(QStringLiteral("inivr %1 %2 %3 %4 %5").arg(bk, wt, gm).arg(mod).arg(st.size()));
+    }
+    void dts_NRvGmInfo(bool ok) override { log(QStringLiteral("nrvinfo %1").arg(ok)); }
+    void dts_NRvGmStart(bool ok) override { log(QStringLiteral("nrvstart %1").arg(ok)); }
+    void dts_NRvGmOver(bool ok) override { log(QStringLiteral("nrvover %1").arg(ok)); }
+    void dts_NRvSvSaveQP(bool ok) override { log(QStringLiteral("nrvsave %1").arg(ok)); }
+    void dts_NRvAuthBocUser(bool ok, const QString& u) override { log(QStringLiteral("nrvauth %1 %2").arg(ok).arg(u)); }
+};
+
 // The main window's tabs: the rooms it holds, the tabs it opened and activated.
 class StandInTabs : public TKQGoRoomTabs
 {
@@ -182,9 +200,11 @@ public:
             out.append(r.get());
         return out;
     }
-    TKQGoFrameInterface* open_RoomTab(Kind, qint32 rmid, const QString& caption) override
+    TKQGoFrameInterface* open_RoomTab(Kind kind, qint32 rmid, const QString& caption) override
     {
         m_log->append(QStringLiteral("tabs:open %1 %2").arg(rmid).arg(caption));
+        if (kind == Kind::Relayed)
+            return add<StandInRelayedRoom>(rmid, KQGoRoomType::Relayed);
         return add<StandInContestRoom>(rmid, KQGoRoomType::Contest);
     }
     void activate_RoomTab(TKQGoFrameInterface* f) override { m_log->append("tabs:activate " + tag(f)); }
@@ -216,7 +236,8 @@ private:
 struct BeanFixture
 {
     Log log;
-    TKQStandInMainWindow host{QStringLiteral("[ZRGM]\nZRGM_RMTIT_ALLSMP=Contest room %1%\n")};
+    TKQStandInMainWindow host{
+        QStringLiteral("[ZRGM]\nZRGM_RMTIT_ALLSMP=Contest room %1%\n[ROOM]\nROOM_GOVGMRM=Relayed game %1%\n")};
     StandInTabs tabs{&host, &log};
     TKQGoTrsBean bean{&host, &tabs};
 
@@ -229,6 +250,7 @@ struct BeanFixture
         tabs.add<StandInRecordRoom>(30, KQGoRoomType::TeacherLesson);
         tabs.add<StandInRecordRoom>(KQRoomRecordMaker, KQGoRoomType::RecordMaker);
         tabs.add<StandInRecordRoom>(KQRoomRecordReview, KQGoRoomType::RecordReview);
+        tabs.add<StandInRelayedRoom>(7, KQGoRoomType::Relayed);
     }
 };
 
@@ -302,6 +324,13 @@ const RecvCase kRecv[] = {
      {}},
     {"ContestStdOff", [](T& b) { b.dts_GoZRGm_RecStdOff(20, "u"); }, {"20:stdoff u"}},
     {"ContestRspStdOff", [](T& b) { b.dts_GoZRGm_RecRspStdOff(20, "u", false); }, {"20:rspstdoff u 0"}},
+    // Relayed game answers reach only the relayed game room.
+    {"RelayedInfo", [](T& b) { b.dts_GORspUPVRGmInfo(7, true); }, {"7:nrvinfo 1"}},
+    {"RelayedStart", [](T& b) { b.dts_GORspVRGmStart(7, false); }, {"7:nrvstart 0"}},
+    {"RelayedOver", [](T& b) { b.dts_GORspVRGmOver(7, true); }, {"7:nrvover 1"}},
+    {"RelayedSave", [](T& b) { b.dts_GORspVRGmSvQP(7, true); }, {"7:nrvsave 1"}},
+    {"RelayedAuth", [](T& b) { b.dts_GORspVRGmAuzhBocUsid(7, "bob"); }, {"7:nrvauth 1 bob"}},
+    {"RelayedInfoPlayRoom", [](T& b) { b.dts_GORspUPVRGmInfo(3, true); }, {}},
     // Records for the record review room, the record maker and the teacher's room.
     {"ReviewGameList",
      [](T& b) { b.dts_GOSclRspQPLIST("u", KQRoomRecordReview, {KQGoSGF_Info()}); },
@@ -344,6 +373,20 @@ TEST(GoBeanContestTabs, OneTabPerRoomTheExistingOneBroughtToFront)
                           "tabs:activate 40:", "40:smallbtn 1", "40:iniplay 40 c1 g1 u1 u2 1 5 2 u1,u2",
                           "tabs:activate 40:", "40:smallbtn 1", "20:iniplay 20 c1 g1 u1 u2 1 5 2 u1,u2",
                           "tabs:activate 20:", "20:smallbtn 1"}));
+}
+
+TEST(GoBeanRelayedTabs, OneTabPerRoomTheExistingOneBroughtToFront)
+{
+    BeanFixture f;
+    f.bean.dts_GORspCrtVRGmRm(8);
+    f.bean.dts_GORspCrtVRGmRm(8);
+    f.bean.dts_GORspVRGmCmAgn(8, "bk", "1", "5d", "wt", "2", "6d", "final", 60, 30, 3, "6.5", "", 2, false, "", "", 60,
+                              3, 60, 3, twoStones());
+    f.bean.dts_GORspVRGmCmAgn(9, "bk", "1", "5d", "wt", "2", "6d", "semi", 60, 30, 3, "6.5", "", 1, false, "", "", 60,
+                              3, 60, 3, {});
+    EXPECT_EQ(f.log,
+              (Log{"tabs:open 8 Relayed game 8", "tabs:activate 8:", "tabs:activate 8:", "8:inivr bk wt final 2 2",
+                   "tabs:activate 8:", "tabs:open 9 Relayed game 9", "9:inivr bk wt semi 1 0", "tabs:activate 9:"}));
 }
 
 TEST(GoBeanContestTabs, DoubleScoreQuestionOnlyForTheSecondUser)
