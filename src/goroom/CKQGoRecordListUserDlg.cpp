@@ -1,0 +1,157 @@
+#include "goroom/CKQGoRecordListUserDlg.h"
+
+#include "goroom/CKQGoRecordListDlg.h"
+#include "roomkit/CKQRoomHost.h"
+
+#include "resources/CKQGOLangDic.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr qint32 kDefaultTimeoutMs = 30000;
+const char* const kNoAnswerText = "The server did not answer in time; please try again.";
+const qint32 kUserWidths[] = {1, 55, 135, 90, 45, 90, 45, 90, 45, 100, 45};
+
+} // namespace
+
+TKQGoRecordListUserDlg::TKQGoRecordListUserDlg(TKQRoomHost* host, TKQGoUserRecordRequests* requests, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_host(host)
+    , m_requests(requests)
+{
+    const TKQGOLangDic& lang = m_host->LANG_DIC();
+    setWindowTitle(lang.CAP_SRVSGF);
+    setFont(m_host->SFT_BIG());
+    setObjectName(QStringLiteral("userRecords"));
+    setStyleSheet(QStringLiteral("#userRecords { background: #c8c896; }"));
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(10, 10, 10, 10);
+    LstVw_UserSGF = new QTreeWidget(this);
+    LstVw_UserSGF->setRootIsDecorated(false);
+    LstVw_UserSGF->setUniformRowHeights(true);
+    LstVw_UserSGF->setSelectionBehavior(QAbstractItemView::SelectRows);
+    LstVw_UserSGF->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    LstVw_UserSGF->setAlternatingRowColors(true);
+    LstVw_UserSGF->setStyleSheet(QStringLiteral("QTreeView::item { height: 22px; }"));
+    TKQGoRecordListDlg::ini_Columns(LstVw_UserSGF, lang, kUserWidths, true);
+    root->addWidget(LstVw_UserSGF);
+    LstVw_UserSGF->installEventFilter(this);
+    LstVw_UserSGF->viewport()->installEventFilter(this);
+    connect(LstVw_UserSGF->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { checkScrolledToEnd(); });
+    connect(LstVw_UserSGF, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* r) { openRow(r); });
+    m_overdue = new QTimer(this);
+    m_overdue->setSingleShot(true);
+    m_overdue->setInterval(kDefaultTimeoutMs);
+    connect(m_overdue, &QTimer::timeout, this, [this] {
+        if (LstVw_UserSGF->isEnabled())
+            return;
+        set_ListEnable(true);
+        if (isVisible())
+            m_host->Show_KQFMsgDlg(QString::fromLatin1(kNoAnswerText), 20);
+    });
+    setFixedSize(790, 490);
+}
+
+TKQGoRecordListUserDlg::~TKQGoRecordListUserDlg() = default;
+
+void TKQGoRecordListUserDlg::set_UserNick(const QString& usnick)
+{
+    if (usnick.isEmpty())
+        return;
+    user_nick = usnick;
+    setWindowTitle(m_host->LANG_DIC().CAP_SRVSGF + QStringLiteral(" : ") + usnick);
+}
+
+void TKQGoRecordListUserDlg::set_PageIndex(qint32 pgidx)
+{
+    page_index = pgidx;
+    if (pgidx == 0) {
+        is_enough = false;
+        is_inreq = false;
+    }
+}
+
+void TKQGoRecordListUserDlg::set_RequestTimeout(qint32 ms)
+{
+    m_overdue->setInterval(ms);
+}
+
+void TKQGoRecordListUserDlg::clr_allList()
+{
+    page_index = 0;
+    LstVw_UserSGF->clear();
+    SSgf_ListMap.clear();
+}
+
+void TKQGoRecordListUserDlg::set_ListEnable(bool iseb)
+{
+    LstVw_UserSGF->setEnabled(iseb);
+    if (iseb)
+        m_overdue->stop();
+}
+
+QColor TKQGoRecordListUserDlg::get_ItemFontColor(const KQGoSGF_Info& info) const
+{
+    // Without a user the rows stay grey.
+    if (user_id.isEmpty())
+        return TKQGoRecordListDlg::LossColor;
+    return TKQGoRecordListDlg::result_Color(&info, user_id != info.sgf_bkuserid);
+}
+
+void TKQGoRecordListUserDlg::add_SgfListInfo(const QList<KQGoSGF_Info>& sgflist)
+{
+    is_inreq = false;
+    for (const KQGoSGF_Info& info : sgflist) {
+        if (SSgf_ListMap.contains(info.sgf_id))
+            continue;
+        SSgf_ListMap.insert(info.sgf_id, info);
+        LstVw_UserSGF->addTopLevelItem(TKQGoRecordListDlg::make_GameRow(info, get_ItemFontColor(info)));
+    }
+    if (!sgflist.isEmpty() && sgflist.size() < TKQGoRecordListDlg::PageEntries)
+        is_enough = true;
+}
+
+void TKQGoRecordListUserDlg::dotrs_ReqMoreSGF()
+{
+    if (is_enough || is_inreq)
+        return;
+    page_index += 1;
+    is_inreq = true;
+    m_requests->dotrs_ReqUserSGFListSingle(user_id, user_nick, page_index);
+}
+
+void TKQGoRecordListUserDlg::checkScrolledToEnd()
+{
+    if (is_enough || is_inreq)
+        return;
+    QScrollBar* sb = LstVw_UserSGF->verticalScrollBar();
+    if (sb->value() + sb->pageStep() > sb->maximum())
+        dotrs_ReqMoreSGF();
+}
+
+bool TKQGoRecordListUserDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == LstVw_UserSGF || watched == LstVw_UserSGF->viewport()) {
+        const bool down = event->type() == QEvent::KeyPress && watched == LstVw_UserSGF &&
+                          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down;
+        if (event->type() == QEvent::Wheel || down)
+            QTimer::singleShot(0, this, [this] { checkScrolledToEnd(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TKQGoRecordListUserDlg::openRow(QTreeWidgetItem* row)
+{
+    if (!row || !LstVw_UserSGF->isEnabled())
+        return;
+    m_requests->dotrs_ReqUserSGFInfoSingle(row->text(1));
+    LstVw_UserSGF->setEnabled(false);
+    m_overdue->start();
+}
