@@ -1,0 +1,33 @@
+#pragma once
+// Operations that room frames offer to the general messages besides those of
+// TKQGoFrameInterface. A frame derives from the ones it serves; a message for a room
+// that serves none is dropped.
+#include "core/CKQGoUserInfo.h"
+
+#include <QString>
+
+// Chat pane and user list of a room.
+class IKQRoomChat
+{
+public:
+    virtual ~IKQRoomChat() = default;
+    // Appends an HTML line to the room's chat pane.
+    virtual void add_ChatMsg(const QString& webmsg) = 0;
+    // A user's record changed.
+    virtual void update_user(const TKQGoUserInfo& newuser) = 0;
+};
+
+// Voice and hand control of a lesson room.
+class IKQLessonRoomCtrl
+{
+public:
+    virtual ~IKQLessonRoomCtrl() = default;
+    virtual void dNet_SclRc_WhoMicPw(const QString& usid, qint32 opmark) = 0;
+    virtual void dNet_SclRc_PmFtDgm(bool isdon) = 0;
+    virtual void dNet_SclRc_PmFtHnd(bool isdon) = 0;
+    virtual void dNet_SclRc_UsACHnd(const QString& usid, bool isdon) = 0;
+    // The teacher's connection dropped; wtsnd: the waiting time.
+    virtual void dNet_SclRc_OwDisnt(qint32 wtsnd) = 0;
+    // The teacher has left.
+    virtual void dNet_SclRc_OwDsOff() = 0;
+};
