@@ -11,7 +11,18 @@ QString flag(bool v)
 {
     return TKQGONETUtils::crt_SERBooleanStrPmt(v);
 }
+TKQGnrlTrsBean* g_gnrlBean = nullptr;
 } // namespace
+
+TKQGnrlTrsBean* KQGnrlTrsBean()
+{
+    return g_gnrlBean;
+}
+
+void KQSetGnrlTrsBean(TKQGnrlTrsBean* bean)
+{
+    g_gnrlBean = bean;
+}
 
 void TKQGnrlTrsBean::dSnd_Grl_SpUsRgsIf(const QString& idfrm, const QString& idoristr, const QString& usnick,
                                         qint32 ussex, qint32 usfaceid, qint32 usarea, qint32 uslvgo, qint32 uslvcc,

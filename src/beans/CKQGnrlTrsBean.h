@@ -49,3 +49,7 @@ private:
     TKQTrsSendPort& m_port;
     std::function<QString()> m_hardId;
 };
+
+// The program's one general bean, installed by the main window; none until then. Not owned.
+TKQGnrlTrsBean* KQGnrlTrsBean();
+void KQSetGnrlTrsBean(TKQGnrlTrsBean* bean);

@@ -49,19 +49,6 @@ namespace {
 constexpr int kTabHeight = 30;
 constexpr int kRightToolsWidth = 104;
 
-// The general bean's receiving half as far as the main window needs it: the end of
-// the login data.
-class TKQShellGnrlReceiver : public TKQGnrlLoginReceiver
-{
-public:
-    explicit TKQShellGnrlReceiver(TZRMForm& form) : m_form(form) {}
-    void dRec_Grl_LoginSussIfOver() override { m_form.dts_RecLoginSussOver(); }
-    void dRec_Grl_UsCmptId(bool) override {}
-
-private:
-    TZRMForm& m_form;
-};
-
 QString replaced(QString text, const QString& marker, const QString& value)
 {
     return text.replace(marker, value);
@@ -289,6 +276,8 @@ TZRMForm::~TZRMForm()
         KQSetRoomHost(nullptr);
     if (&KQCtrlHost() == this)
         KQSetControlsHost(nullptr);
+    if (m_gnrlBean && KQGnrlTrsBean() == m_gnrlBean.get())
+        KQSetGnrlTrsBean(nullptr);
 }
 
 void TZRMForm::makeFonts()
@@ -561,10 +550,14 @@ void TZRMForm::doIni_BaseRes()
     USER_INFO_->user_id = QStringLiteral("test_mainid");
     USER_INFO_->user_nickname.clear();
     NetTrans_Util = std::make_unique<TKQNetMsgQueue>(*this);
-    m_gnrl = std::make_unique<TKQShellGnrlReceiver>(*this);
+    m_gnrlRoute = std::make_unique<TKQZRMFormRoute>(*this);
+    m_gnrl = std::make_unique<TKQGnrlTrsRecv>(*m_gnrlRoute);
     TKQTrsReceivers r;
     r.set(this).set(m_gnrl.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
+    m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);
+    m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return us_sys_hardid; });
+    KQSetGnrlTrsBean(m_gnrlBean.get());
     FbdRm_EnterList.clear();
     FbdRm_ChatList.clear();
     Client_Socket = new QTcpSocket(this);

@@ -3,6 +3,7 @@
 // the game connection and the UDP endpoint, the login frame, the hall, the contest
 // area and the room tabs, the menus and the dialog registries. The rules it follows
 // are in CKQSessionRules.h; this class carries them out.
+#include "beans/CKQGnrlTrsBean.h"
 #include "controls/CKQControlsHost.h"
 #include "controls/CSPanelSkinForm.h"
 #include "core/CKQCoreServices.h"
@@ -12,6 +13,8 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQRoomHost.h"
 #include "shell/CKQDlgRegistries.h"
+#include "shell/CKQGnrlTrsRecv.h"
+#include "shell/CKQZRMFormRoute.h"
 #include "shell/CKQLoginFramePlaceholder.h"
 
 #include <QEvent>
@@ -253,6 +256,11 @@ public:
     TKQGoServerListDic* SERVLIST_DIC() const { return SERVLIST_DIC_.get(); }
     TKQZRContestDftRuleObj* CNTRULE_DIC() const { return CNTRULE_DIC_.get(); }
     const TKQGONETTransActionRoot& dispatcher() const { return *m_dispatcher; }
+    // The general bean's senders (also installed as KQGnrlTrsBean()).
+    TKQGnrlTrsBean* GnrlTrsBean() const { return m_gnrlBean.get(); }
+    // The hall frame (a placeholder page until the hall is built).
+    QWidget* get_HallFrame() const { return frame_hall; }
+    void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
     bool Is_ToReLogin = false;
@@ -338,8 +346,11 @@ private:
     std::unique_ptr<TKQHotKeySetting> KQHotKey_Obj;
     std::unique_ptr<TKQGoUserInfo> USER_INFO_;
     std::unique_ptr<TKQNetMsgQueue> NetTrans_Util;
-    std::unique_ptr<TKQGnrlLoginReceiver> m_gnrl;
+    std::unique_ptr<IKQGnrlRouteHost> m_gnrlRoute;
+    std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
     std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
+    std::unique_ptr<TKQDispatcherSendPort> m_sendPort;
+    std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;
     bool Is_BeRecHdId_ = false;
     QHostAddress m_udpServer;
     QFont SFT_SMALL_, SFT_NORM_, SFT_BIG_, SFT_XBIG_;

@@ -1,0 +1,43 @@
+#include "shell/CKQZRMFormRoute.h"
+
+#include "shell/CKQZRMForm.h"
+
+TKQGoFrameInterface* TKQZRMFormRoute::get_RoomFrame(qint32 rmid, int* tabidx) const
+{
+    return m_form.get_RoomFrame(rmid, tabidx);
+}
+
+TKQGoFrameInterface* TKQZRMFormRoute::get_NowOpenRoomFrame() const
+{
+    return m_form.get_NowOpenRoomFrame();
+}
+
+QList<TKQGoFrameInterface*> TKQZRMFormRoute::get_RoomTabFrames() const
+{
+    return m_form.get_AllRoomFrame();
+}
+
+IKQHallFrame* TKQZRMFormRoute::hall() const
+{
+    return dynamic_cast<IKQHallFrame*>(m_form.get_HallFrame());
+}
+
+void TKQZRMFormRoute::dts_RecLoginSussOver()
+{
+    m_form.dts_RecLoginSussOver();
+}
+
+void TKQZRMFormRoute::set_BeRecHdId(bool issysrec)
+{
+    m_form.set_BeRecHdId(issysrec);
+}
+
+QList<qint32>& TKQZRMFormRoute::FbdRm_EnterList()
+{
+    return m_form.FbdRm_EnterList;
+}
+
+QList<qint32>& TKQZRMFormRoute::FbdRm_ChatList()
+{
+    return m_form.FbdRm_ChatList;
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The main window as the general messages' route host: its room tabs, its hall frame
+// (when the hall serves the hall interface), its ban lists and session flags. The
+// group panel and the notice builder are not there yet: their messages are dropped.
+#include "roomkit/CKQGnrlRouteHost.h"
+
+class TZRMForm;
+
+class TKQZRMFormRoute : public IKQGnrlRouteHost
+{
+public:
+    explicit TKQZRMFormRoute(TZRMForm& form) : m_form(form) {}
+
+    TKQGoFrameInterface* get_RoomFrame(qint32 rmid, int* tabidx) const override;
+    TKQGoFrameInterface* get_NowOpenRoomFrame() const override;
+    QList<TKQGoFrameInterface*> get_RoomTabFrames() const override;
+    IKQHallFrame* hall() const override;
+    IKQUsGrpPanel* groupPanel() const override { return nullptr; }
+    const IKQWebMsgTexts* webMsgs() const override { return nullptr; }
+    void dts_RecLoginSussOver() override;
+    void set_BeRecHdId(bool issysrec) override;
+    void sgrp_UsIfStsChg(const TKQGoUserInfo&) override {}
+    QList<qint32>& FbdRm_EnterList() override;
+    QList<qint32>& FbdRm_ChatList() override;
+
+private:
+    TZRMForm& m_form;
+};
