@@ -23,6 +23,10 @@ public:
     virtual IKQHallFrame* hall() const = 0;
     virtual IKQUsGrpPanel* groupPanel() const = 0;
     virtual const IKQWebMsgTexts* webMsgs() const = 0;
+    // The chat of the rooms of chess type chesstype (0 Go, 1 Chinese chess, 2 chess).
+    virtual IKQGameChatSink* gameChat(qint32 chesstype) const = 0;
+    // The text of preset phrase msgid; empty for an unknown id.
+    virtual QString get_PreChatText(qint32 msgid) const = 0;
 
     // Everything that follows a login has arrived.
     virtual void dts_RecLoginSussOver() = 0;

@@ -19,6 +19,10 @@ public:
     virtual void user_Add(qint32 ustype, const TKQGoUserListManager& listmng_user) = 0;
     virtual void user_Add(qint32 ustype, const TKQGoUserInfo& newuser, bool isupd) = 0;
     virtual void user_Delete(qint32 ustype, const QString& userid) = 0;
+    // The online user userid, or none.
+    virtual const TKQGoUserInfo* user_Find(const QString& userid) const = 0;
+    // Whether userid is on the user's blocked list.
+    virtual bool user_IsInPS(const QString& userid) const = 0;
     // The number of users ready for an automatic game of chess type chstype.
     virtual void usnote_UpdUsCt(qint32 chstype, qint32 uscount, bool isupd) = 0;
     // Appends an HTML line to the hall's information pane.
@@ -34,6 +38,18 @@ class IKQUsGrpPanel
 public:
     virtual ~IKQUsGrpPanel() = default;
     virtual void add_WebShowMsg(const QString& webmsg) = 0;
+    // A chat line or a preset phrase of the user's group.
+    virtual void zrgrp_Web_RecChatInfo(const QString& userid, const QString& msg) = 0;
+    virtual void zrgrp_Web_RecChatInfo(const QString& userid, qint32 msgid) = 0;
+};
+
+// The chat of one game's rooms (the game's bean shows it in its rooms).
+class IKQGameChatSink
+{
+public:
+    virtual ~IKQGameChatSink() = default;
+    virtual void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) = 0;
+    virtual void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) = 0;
 };
 
 // The notice lines of the general messages, as HTML fragments whose outside parts are

@@ -552,6 +552,7 @@ void TZRMForm::doIni_BaseRes()
     NetTrans_Util = std::make_unique<TKQNetMsgQueue>(*this);
     m_gnrlRoute = std::make_unique<TKQZRMFormRoute>(*this);
     m_gnrl = std::make_unique<TKQGnrlTrsRecv>(*m_gnrlRoute);
+    m_chat = std::make_unique<TKQChatRoute>(*m_gnrlRoute);
     TKQTrsReceivers r;
     r.set(this).set(m_gnrl.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
@@ -1019,14 +1020,14 @@ void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
     qInfo("hall: user %s left room %d (no hall frame yet)", qUtf8Printable(usid), roomid);
 }
 
-void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString&, const QString&)
+void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)
 {
-    qInfo("hall: chat in room %d (no hall frame yet)", roomid);
+    m_chat->dotrs_ShowChatMsg(roomid, userid, msg);
 }
 
-void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString&, qint32 msgid)
+void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid)
 {
-    qInfo("hall: phrase %d in room %d (no hall frame yet)", msgid, roomid);
+    m_chat->dotrs_ShowChatMsg(roomid, userid, msgid);
 }
 
 void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm&)

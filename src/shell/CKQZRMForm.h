@@ -12,6 +12,7 @@
 #include "protocol/CKQTrsReceivers.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQRoomHost.h"
+#include "shell/CKQChatRoute.h"
 #include "shell/CKQDlgRegistries.h"
 #include "shell/CKQGnrlTrsRecv.h"
 #include "shell/CKQZRMFormRoute.h"
@@ -218,6 +219,7 @@ public:
     void update_OwnUserInfo(const TKQGoUserInfo& usinfo) override;
     void dotrs_UserEnterRoom(qint32 roomid, const QString& usid) override;
     void dotrs_UserExitRoom(qint32 roomid, const QString& usid) override;
+    // Chat goes to the hall, the group or the room it names (TKQChatRoute).
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override;
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
     void dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo) override;
@@ -348,6 +350,7 @@ private:
     std::unique_ptr<TKQNetMsgQueue> NetTrans_Util;
     std::unique_ptr<IKQGnrlRouteHost> m_gnrlRoute;
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
+    std::unique_ptr<TKQChatRoute> m_chat;
     std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
     std::unique_ptr<TKQDispatcherSendPort> m_sendPort;
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;

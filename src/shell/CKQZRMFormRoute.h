@@ -1,7 +1,8 @@
 #pragma once
 // The main window as the general messages' route host: its room tabs, its hall frame
 // (when the hall serves the hall interface), its ban lists and session flags. The
-// group panel and the notice builder are not there yet: their messages are dropped.
+// group panel, the notice builder, the games' chat and the phrase texts are not
+// there yet: their messages are dropped.
 #include "roomkit/CKQGnrlRouteHost.h"
 
 class TZRMForm;
@@ -17,6 +18,8 @@ public:
     IKQHallFrame* hall() const override;
     IKQUsGrpPanel* groupPanel() const override { return nullptr; }
     const IKQWebMsgTexts* webMsgs() const override { return nullptr; }
+    IKQGameChatSink* gameChat(qint32) const override { return nullptr; }
+    QString get_PreChatText(qint32) const override { return QString(); }
     void dts_RecLoginSussOver() override;
     void set_BeRecHdId(bool issysrec) override;
     void sgrp_UsIfStsChg(const TKQGoUserInfo&) override {}
