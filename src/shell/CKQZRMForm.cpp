@@ -553,8 +553,9 @@ void TZRMForm::doIni_BaseRes()
     m_gnrlRoute = std::make_unique<TKQZRMFormRoute>(*this);
     m_gnrl = std::make_unique<TKQGnrlTrsRecv>(*m_gnrlRoute);
     m_chat = std::make_unique<TKQChatRoute>(*m_gnrlRoute);
+    m_money = std::make_unique<TKQMoneyRoute>(*m_gnrlRoute, *m_gnrlRoute);
     TKQTrsReceivers r;
-    r.set(this).set(m_gnrl.get());
+    r.set(this).set(m_gnrl.get()).set(m_money.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
     m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);
     m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return us_sys_hardid; });

@@ -15,6 +15,7 @@
 #include "shell/CKQChatRoute.h"
 #include "shell/CKQDlgRegistries.h"
 #include "shell/CKQGnrlTrsRecv.h"
+#include "shell/CKQMoneyRoute.h"
 #include "shell/CKQZRMFormRoute.h"
 #include "shell/CKQLoginFramePlaceholder.h"
 
@@ -262,6 +263,10 @@ public:
     TKQGnrlTrsBean* GnrlTrsBean() const { return m_gnrlBean.get(); }
     // The hall frame (a placeholder page until the hall is built).
     QWidget* get_HallFrame() const { return frame_hall; }
+    // The contest area frame (a placeholder page until the area is built).
+    QWidget* get_AreaFrame() const { return frame_area; }
+    // Money requests and answers.
+    TKQMoneyRoute* MoneyRoute() const { return m_money.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -348,9 +353,10 @@ private:
     std::unique_ptr<TKQHotKeySetting> KQHotKey_Obj;
     std::unique_ptr<TKQGoUserInfo> USER_INFO_;
     std::unique_ptr<TKQNetMsgQueue> NetTrans_Util;
-    std::unique_ptr<IKQGnrlRouteHost> m_gnrlRoute;
+    std::unique_ptr<TKQZRMFormRoute> m_gnrlRoute;
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
     std::unique_ptr<TKQChatRoute> m_chat;
+    std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
     std::unique_ptr<TKQDispatcherSendPort> m_sendPort;
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;

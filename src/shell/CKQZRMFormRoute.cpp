@@ -41,3 +41,23 @@ QList<qint32>& TKQZRMFormRoute::FbdRm_ChatList()
 {
     return m_form.FbdRm_ChatList;
 }
+
+const TKQGOLangDic& TKQZRMFormRoute::LANG_DIC() const
+{
+    return m_form.LANG_DIC();
+}
+
+IKQZRAreaMoney* TKQZRMFormRoute::area() const
+{
+    return dynamic_cast<IKQZRAreaMoney*>(m_form.get_AreaFrame());
+}
+
+void TKQZRMFormRoute::Show_KQFMsgDlg(const QString& showstr)
+{
+    m_form.Show_KQFMsgDlg(showstr);
+}
+
+void TKQZRMFormRoute::do_SendTrs(KQTrs trsID, const QStringList& parmeters)
+{
+    m_form.dispatcher().do_SendTrs(trsID, parmeters);
+}

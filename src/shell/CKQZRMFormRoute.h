@@ -1,13 +1,16 @@
 #pragma once
-// The main window as the general messages' route host: its room tabs, its hall frame
-// (when the hall serves the hall interface), its ban lists and session flags. The
+// The main window as the route host of the general and the money messages, and as
+// the send port over its dispatcher: its room tabs, its hall frame
+// (when the hall serves the hall interface), its contest area, its ban lists and session flags. The
 // group panel, the notice builder, the games' chat and the phrase texts are not
 // there yet: their messages are dropped.
+#include "beans/CKQTrsSendPort.h"
 #include "roomkit/CKQGnrlRouteHost.h"
+#include "roomkit/CKQMoneyInterfaces.h"
 
 class TZRMForm;
 
-class TKQZRMFormRoute : public IKQGnrlRouteHost
+class TKQZRMFormRoute : public IKQGnrlRouteHost, public IKQMoneyRouteHost, public TKQTrsSendPort
 {
 public:
     explicit TKQZRMFormRoute(TZRMForm& form) : m_form(form) {}
@@ -25,6 +28,15 @@ public:
     void sgrp_UsIfStsChg(const TKQGoUserInfo&) override {}
     QList<qint32>& FbdRm_EnterList() override;
     QList<qint32>& FbdRm_ChatList() override;
+
+    // ---- IKQMoneyRouteHost (no full-screen contest dialogs yet) ----
+    const TKQGOLangDic& LANG_DIC() const override;
+    IKQZRAreaMoney* area() const override;
+    bool show_CtGmFullScrMsg(qint32, const QString&) override { return false; }
+    void Show_KQFMsgDlg(const QString& showstr) override;
+
+    // ---- TKQTrsSendPort: the window's dispatcher ----
+    void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;
 
 private:
     TZRMForm& m_form;
