@@ -4,6 +4,7 @@
 // that serves none is dropped.
 #include "core/CKQGoUserInfo.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Chat pane and user list of a room.
@@ -30,4 +31,13 @@ public:
     virtual void dNet_SclRc_OwDisnt(qint32 wtsnd) = 0;
     // The teacher has left.
     virtual void dNet_SclRc_OwDsOff() = 0;
+};
+
+// The voice of a lesson room, played on the room's own output while it is open.
+class IKQRoomVoice
+{
+public:
+    virtual ~IKQRoomVoice() = default;
+    // A packet of iLBC frames for this room.
+    virtual void doSclRm_PlaySd(const QByteArray& sddata) = 0;
 };

@@ -16,6 +16,7 @@
 #include "shell/CKQDlgRegistries.h"
 #include "shell/CKQGnrlTrsRecv.h"
 #include "shell/CKQMoneyRoute.h"
+#include "shell/CKQVoiceRelay.h"
 #include "shell/CKQZRMFormRoute.h"
 #include "shell/CKQLoginFramePlaceholder.h"
 
@@ -267,6 +268,8 @@ public:
     QWidget* get_AreaFrame() const { return frame_area; }
     // Money requests and answers.
     TKQMoneyRoute* MoneyRoute() const { return m_money.get(); }
+    // The lesson rooms' voice relay.
+    TKQVoiceRelay* VoiceRelay() const { return m_voice.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -357,6 +360,7 @@ private:
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
     std::unique_ptr<TKQChatRoute> m_chat;
     std::unique_ptr<TKQMoneyRoute> m_money;
+    std::unique_ptr<TKQVoiceRelay> m_voice;
     std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
     std::unique_ptr<TKQDispatcherSendPort> m_sendPort;
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;
