@@ -27,6 +27,9 @@ public:
     virtual void usnote_UpdUsCt(qint32 chstype, qint32 uscount, bool isupd) = 0;
     // Appends an HTML line to the hall's information pane.
     virtual void add_HallInfo(const QString& webmsg, bool isclear) = 0;
+    // The administrator dialog on its forbid-chat or kick-off page for usid.
+    virtual void dShowMngDlg_FbtMsg(const QString& usid) = 0;
+    virtual void dShowMngDlg_TickOff(const QString& usid) = 0;
     // The result of a manager operation, for the administrator dialog.
     virtual void dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick,
                                  qint32 optm) = 0;

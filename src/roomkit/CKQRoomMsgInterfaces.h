@@ -41,3 +41,21 @@ public:
     // A packet of iLBC frames for this room.
     virtual void doSclRm_PlaySd(const QByteArray& sddata) = 0;
 };
+
+// What a room does when its owner or a manager acts on the user.
+class IKQRoomOwnerCtrl
+{
+public:
+    virtual ~IKQRoomOwnerCtrl() = default;
+    // The user leaves the room.
+    virtual void exit_Room() = 0;
+    virtual void set_CanChat(bool canchat) = 0;
+};
+
+// The system-information pane of a lesson room.
+class IKQRoomSysInfo
+{
+public:
+    virtual ~IKQRoomSysInfo() = default;
+    virtual void add_SysInfo(const QString& webmsg) = 0;
+};

@@ -2,22 +2,7 @@
 
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQRoomMsgInterfaces.h"
-
-#include <QDebug>
-
-#include <exception>
-
-template <class F>
-void TKQGnrlTrsRecv::guarded(const char* where, F&& f)
-{
-    try {
-        f();
-    } catch (const std::exception& e) {
-        qWarning("general message (%s): %s", where, e.what());
-    } catch (...) {
-        qWarning("general message (%s): unknown failure", where);
-    }
-}
+#include "shell/CKQGuarded.h"
 
 template <class F>
 void TKQGnrlTrsRecv::toHall(F&& f)
@@ -31,18 +16,18 @@ void TKQGnrlTrsRecv::toLessonRoom(qint32 rmid, F&& f)
 {
     auto* room = dynamic_cast<IKQLessonRoomCtrl*>(m_host.get_RoomFrame(rmid, nullptr));
     if (room)
-        guarded("lesson control", [&] { f(*room); });
+        KQGuarded("general message: lesson control", [&] { f(*room); });
 }
 
 void TKQGnrlTrsRecv::doSendWebMsgToAllRm(const QString& webmsg, bool sdtogrp)
 {
-    guarded("hall notice", [&] { toHall([&](IKQHallFrame& h) { h.add_HallInfo(webmsg, false); }); });
-    guarded("room notice", [&] {
+    KQGuarded("general message: hall notice", [&] { toHall([&](IKQHallFrame& h) { h.add_HallInfo(webmsg, false); }); });
+    KQGuarded("general message: room notice", [&] {
         if (auto* room = dynamic_cast<IKQRoomChat*>(m_host.get_NowOpenRoomFrame()))
             room->add_ChatMsg(webmsg);
     });
     if (sdtogrp)
-        guarded("group notice", [&] {
+        KQGuarded("general message: group notice", [&] {
             if (IKQUsGrpPanel* g = m_host.groupPanel())
                 g->add_WebShowMsg(webmsg);
         });
@@ -60,12 +45,13 @@ void TKQGnrlTrsRecv::dRec_Grl_UsCmptId(bool issysrec)
 
 void TKQGnrlTrsRecv::dRec_GmRdy_UsCount(qint32 chstype, qint32 uscount)
 {
-    guarded("ready count", [&] { toHall([&](IKQHallFrame& h) { h.usnote_UpdUsCt(chstype, uscount, true); }); });
+    KQGuarded("general message: ready count",
+              [&] { toHall([&](IKQHallFrame& h) { h.usnote_UpdUsCt(chstype, uscount, true); }); });
 }
 
 void TKQGnrlTrsRecv::dRec_GmRdy_UsCount(qint32 uscutgo, qint32 uscutcc, qint32 uscutic)
 {
-    guarded("ready counts", [&] {
+    KQGuarded("general message: ready counts", [&] {
         toHall([&](IKQHallFrame& h) {
             h.usnote_UpdUsCt(TKQGoFrameInterface::ChessGo, uscutgo, true);
             h.usnote_UpdUsCt(TKQGoFrameInterface::ChessChinese, uscutcc, true);
@@ -98,13 +84,13 @@ void TKQGnrlTrsRecv::dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager
 
 void TKQGnrlTrsRecv::dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& newuser)
 {
-    guarded("hall user", [&] { toHall([&](IKQHallFrame& h) { h.user_Add(1, newuser, true); }); });
+    KQGuarded("general message: hall user", [&] { toHall([&](IKQHallFrame& h) { h.user_Add(1, newuser, true); }); });
     for (TKQGoFrameInterface* frame : m_host.get_RoomTabFrames())
-        guarded("room user", [&] {
+        KQGuarded("general message: room user", [&] {
             if (auto* room = dynamic_cast<IKQRoomChat*>(frame))
                 room->update_user(newuser);
         });
-    guarded("group user", [&] { m_host.sgrp_UsIfStsChg(newuser); });
+    KQGuarded("general message: group user", [&] { m_host.sgrp_UsIfStsChg(newuser); });
 }
 
 void TKQGnrlTrsRecv::dRec_Grl_UserLgOut(const QString& userid)
@@ -167,7 +153,8 @@ void TKQGnrlTrsRecv::dRec_MngSysMsg(bool isonlyhall, bool isrmidcm, qint32 rmid,
     const QString line =
         isrmidcm && rmid > 0 ? texts->get_CmInRmWebMsg(rmid, webmsg) : texts->get_NmMngSysWebMsg(webmsg);
     if (isonlyhall)
-        guarded("hall notice", [&] { toHall([&](IKQHallFrame& h) { h.add_HallInfo(line, false); }); });
+        KQGuarded("general message: hall notice",
+                  [&] { toHall([&](IKQHallFrame& h) { h.add_HallInfo(line, false); }); });
     else
         doSendWebMsgToAllRm(line, true);
 }

@@ -49,9 +49,6 @@ public:
     void dRec_MngSysMsg(bool isonlyhall, bool isrmidcm, qint32 rmid, const QString& webmsg) override;
 
 private:
-    // Runs f; an exception raised in it is logged and goes no further.
-    template <class F>
-    void guarded(const char* where, F&& f);
     // Calls f with the hall when there is one.
     template <class F>
     void toHall(F&& f);

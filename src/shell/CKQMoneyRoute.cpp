@@ -4,10 +4,7 @@
 #include "protocol/CKQGONETUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
-
-#include <QDebug>
-
-#include <exception>
+#include "shell/CKQGuarded.h"
 
 namespace {
 QString num(qint64 v)
@@ -158,11 +155,7 @@ void TKQMoneyRoute::dts_ZRMny_RspRmBetInfo(qint32 rmid, qint32 betstus, qint32 w
                                            const QString& fstbet)
 {
     if (IKQRoomBet* room = betRoom(rmid))
-        try {
-            room->BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
-        } catch (const std::exception& e) {
-            qWarning("bet information of room %d: %s", rmid, e.what());
-        }
+        KQGuarded("bet information", [&] { room->BetInfo_NormChg(betstus, whatmy, fstbet, allbet); });
 }
 
 void TKQMoneyRoute::dts_ZRMny_RspRmidBtClrInfo(qint32 rmid, qint32 betstus, qint32 whatmy, const QString& allbet,
@@ -170,11 +163,8 @@ void TKQMoneyRoute::dts_ZRMny_RspRmidBtClrInfo(qint32 rmid, qint32 betstus, qint
                                                const QString& selfbetsct)
 {
     if (IKQRoomBet* room = betRoom(rmid))
-        try {
-            room->BetInfo_RecClrInfo(betstus, whatmy, selfbetsct, selfbetfst, fstbet, allbet);
-        } catch (const std::exception& e) {
-            qWarning("bet details of room %d: %s", rmid, e.what());
-        }
+        KQGuarded("bet details",
+                  [&] { room->BetInfo_RecClrInfo(betstus, whatmy, selfbetsct, selfbetfst, fstbet, allbet); });
 }
 
 void TKQMoneyRoute::dts_ZRMny_RspRmidToBet(qint32 rmid, qint32, qint32 whatmny, const QString& howmuch,

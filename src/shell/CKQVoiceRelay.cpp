@@ -4,10 +4,7 @@
 #include "protocol/CKQGONETSERObject.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQRoomMsgInterfaces.h"
-
-#include <QDebug>
-
-#include <exception>
+#include "shell/CKQGuarded.h"
 
 void TKQVoiceRelay::doNt_Snd_SclRmSdSound(qint32 rmid, const QByteArray& sddata)
 {
@@ -30,9 +27,5 @@ void TKQVoiceRelay::doNt_Rec_SoundData(qint32 rmid, const QByteArray& sddata)
     auto* room = dynamic_cast<IKQRoomVoice*>(m_host.get_RoomFrame(rmid, nullptr));
     if (!room || frameCount(qint32(sddata.size())) == 0)
         return;
-    try {
-        room->doSclRm_PlaySd(sddata);
-    } catch (const std::exception& e) {
-        qWarning("voice of room %d lost: %s", rmid, e.what());
-    }
+    KQGuarded("room voice lost", [&] { room->doSclRm_PlaySd(sddata); });
 }

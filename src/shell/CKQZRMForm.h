@@ -16,6 +16,7 @@
 #include "shell/CKQDlgRegistries.h"
 #include "shell/CKQGnrlTrsRecv.h"
 #include "shell/CKQMoneyRoute.h"
+#include "shell/CKQUserListRoute.h"
 #include "shell/CKQVoiceRelay.h"
 #include "shell/CKQZRMFormRoute.h"
 #include "shell/CKQLoginFramePlaceholder.h"
@@ -270,6 +271,8 @@ public:
     TKQMoneyRoute* MoneyRoute() const { return m_money.get(); }
     // The lesson rooms' voice relay.
     TKQVoiceRelay* VoiceRelay() const { return m_voice.get(); }
+    // Friends and blocked lists, room bans and manager calls.
+    TKQUserListRoute* UserListRoute() const { return m_lists.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -361,6 +364,7 @@ private:
     std::unique_ptr<TKQChatRoute> m_chat;
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;
+    std::unique_ptr<TKQUserListRoute> m_lists;
     std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
     std::unique_ptr<TKQDispatcherSendPort> m_sendPort;
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;

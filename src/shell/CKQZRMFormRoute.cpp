@@ -61,3 +61,13 @@ void TKQZRMFormRoute::do_SendTrs(KQTrs trsID, const QStringList& parmeters)
 {
     m_form.dispatcher().do_SendTrs(trsID, parmeters);
 }
+
+const TKQGoUserInfo* TKQZRMFormRoute::USER_INFO() const
+{
+    return m_form.USER_INFO();
+}
+
+qint32 TKQZRMFormRoute::get_NowPageRmNum() const
+{
+    return m_form.get_NowPageRmNum();
+}

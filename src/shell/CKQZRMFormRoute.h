@@ -7,10 +7,11 @@
 #include "beans/CKQTrsSendPort.h"
 #include "roomkit/CKQGnrlRouteHost.h"
 #include "roomkit/CKQMoneyInterfaces.h"
+#include "roomkit/CKQUserListHost.h"
 
 class TZRMForm;
 
-class TKQZRMFormRoute : public IKQGnrlRouteHost, public IKQMoneyRouteHost, public TKQTrsSendPort
+class TKQZRMFormRoute : public IKQGnrlRouteHost, public IKQMoneyRouteHost, public IKQUserListHost, public TKQTrsSendPort
 {
 public:
     explicit TKQZRMFormRoute(TZRMForm& form) : m_form(form) {}
@@ -34,6 +35,9 @@ public:
     IKQZRAreaMoney* area() const override;
     bool show_CtGmFullScrMsg(qint32, const QString&) override { return false; }
     void Show_KQFMsgDlg(const QString& showstr) override;
+    // ---- IKQUserListHost ----
+    const TKQGoUserInfo* USER_INFO() const override;
+    qint32 get_NowPageRmNum() const override;
 
     // ---- TKQTrsSendPort: the window's dispatcher ----
     void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;

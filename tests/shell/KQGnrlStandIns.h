@@ -70,6 +70,8 @@ struct THall : IKQHallFrame
     {
         log.add(QString("hall.add_HallInfo(%1,%2)").arg(webmsg).arg(isclear));
     }
+    void dShowMngDlg_FbtMsg(const QString& usid) override { log.add("hall.dShowMngDlg_FbtMsg(" + usid + ")"); }
+    void dShowMngDlg_TickOff(const QString& usid) override { log.add("hall.dShowMngDlg_TickOff(" + usid + ")"); }
     void dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick, qint32 optm) override
     {
         log.add(QString("hall.dShowMngDlg_Rst(%1,%2,%3,%4,%5)").arg(rstmk).arg(opemk).arg(usid, usnick).arg(optm));
