@@ -13,6 +13,7 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQRoomHost.h"
 #include "shell/CKQChatRoute.h"
+#include "shell/CKQChatSend.h"
 #include "shell/CKQDlgRegistries.h"
 #include "shell/CKQGnrlTrsRecv.h"
 #include "shell/CKQMoneyRoute.h"
@@ -273,6 +274,8 @@ public:
     TKQVoiceRelay* VoiceRelay() const { return m_voice.get(); }
     // Friends and blocked lists, room bans and manager calls.
     TKQUserListRoute* UserListRoute() const { return m_lists.get(); }
+    // The user's chat, phrases and short messages.
+    TKQChatSend* ChatSend() const { return m_chatSend.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -365,6 +368,7 @@ private:
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;
     std::unique_ptr<TKQUserListRoute> m_lists;
+    std::unique_ptr<TKQChatSend> m_chatSend;
     std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
     std::unique_ptr<TKQDispatcherSendPort> m_sendPort;
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;
