@@ -49,8 +49,8 @@ namespace {
 constexpr int kTabHeight = 30;
 constexpr int kRightToolsWidth = 104;
 
-// The general bean's receiving half as far as the main window needs it: the end of
-// the login data.
+// The general families that reach the hall frame: login over, the hall's lists, user
+// cards and ready counts (the other general families are TKQGnrlTrsRecv's).
 class TKQShellGnrlReceiver : public TKQGnrlLoginReceiver,
                              public TKQGnrlHallReceiver,
                              public TKQGnrlUserInfoReceiver,
@@ -127,8 +127,9 @@ public:
     {
         if (TFrameHall* h = m_form.hall())
             h->roomAll_Delete(rmid);
-        m_form.FbdRm_EnterList.removeAll(rmid);
-        m_form.FbdRm_ChatList.removeAll(rmid);
+        // A destroyed room lifts its first ban of each list.
+        m_form.FbdRm_EnterList.removeOne(rmid);
+        m_form.FbdRm_ChatList.removeOne(rmid);
     }
 
 private:
@@ -364,6 +365,8 @@ TZRMForm::~TZRMForm()
         KQSetRoomHost(nullptr);
     if (&KQCtrlHost() == this)
         KQSetControlsHost(nullptr);
+    if (m_gnrlBean && KQGnrlTrsBean() == m_gnrlBean.get())
+        KQSetGnrlTrsBean(nullptr);
 }
 
 void TZRMForm::makeFonts()
@@ -636,12 +639,23 @@ void TZRMForm::doIni_BaseRes()
     USER_INFO_->user_id = QStringLiteral("test_mainid");
     USER_INFO_->user_nickname.clear();
     NetTrans_Util = std::make_unique<TKQNetMsgQueue>(*this);
-    auto gnrl = std::make_unique<TKQShellGnrlReceiver>(*this);
+    m_gnrlRoute = std::make_unique<TKQZRMFormRoute>(*this);
+    m_gnrl = std::make_unique<TKQGnrlTrsRecv>(*m_gnrlRoute);
+    m_chat = std::make_unique<TKQChatRoute>(*m_gnrlRoute);
+    m_money = std::make_unique<TKQMoneyRoute>(*m_gnrlRoute, *m_gnrlRoute);
+    m_chatSend = std::make_unique<TKQChatSend>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute, IS_CanChatAll, fbtmsg_dwct);
+    m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
+    m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
+    auto hallRecv = std::make_unique<TKQShellGnrlReceiver>(*this);
     TKQTrsReceivers r;
-    // set() hands over the families of the concrete type, so it takes the bean as it is.
-    r.set(this).set(gnrl.get());
-    m_gnrl = std::move(gnrl);
+    // set() hands over the families of the concrete type, so it takes each object as it
+    // is; a later set() takes over the families it shares with an earlier one.
+    r.set(this).set(m_gnrl.get()).set(m_money.get()).set(hallRecv.get());
+    m_hallRecv = std::move(hallRecv);
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
+    m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);
+    m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return us_sys_hardid; });
+    KQSetGnrlTrsBean(m_gnrlBean.get());
     FbdRm_EnterList.clear();
     FbdRm_ChatList.clear();
     Client_Socket = new QTcpSocket(this);

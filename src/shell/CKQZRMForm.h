@@ -3,6 +3,7 @@
 // the game connection and the UDP endpoint, the login frame, the hall, the contest
 // area and the room tabs, the menus and the dialog registries. The rules it follows
 // are in CKQSessionRules.h; this class carries them out.
+#include "beans/CKQGnrlTrsBean.h"
 #include "controls/CKQControlsHost.h"
 #include "controls/CSPanelSkinForm.h"
 #include "core/CKQCoreServices.h"
@@ -11,10 +12,17 @@
 #include "protocol/CKQTrsReceivers.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQRoomHost.h"
+#include "shell/CKQChatRoute.h"
+#include "shell/CKQChatSend.h"
 #include "shell/CKQDlgRegistries.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CFrameLogin.h"
 #include "lobby/CKQUsActMng.h"
+#include "shell/CKQGnrlTrsRecv.h"
+#include "shell/CKQMoneyRoute.h"
+#include "shell/CKQUserListRoute.h"
+#include "shell/CKQVoiceRelay.h"
+#include "shell/CKQZRMFormRoute.h"
 
 #include <QEvent>
 #include <QHostAddress>
@@ -222,6 +230,7 @@ public:
     void update_OwnUserInfo(const TKQGoUserInfo& usinfo) override;
     void dotrs_UserEnterRoom(qint32 roomid, const QString& usid) override;
     void dotrs_UserExitRoom(qint32 roomid, const QString& usid) override;
+    // Chat goes to the hall, the group or the room it names (TKQChatRoute).
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override;
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
     void dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo) override;
@@ -285,6 +294,21 @@ public:
     TKQGoServerListDic* SERVLIST_DIC() const { return SERVLIST_DIC_.get(); }
     TKQZRContestDftRuleObj* CNTRULE_DIC() const { return CNTRULE_DIC_.get(); }
     const TKQGONETTransActionRoot& dispatcher() const { return *m_dispatcher; }
+    // The general bean's senders (also installed as KQGnrlTrsBean()).
+    TKQGnrlTrsBean* GnrlTrsBean() const { return m_gnrlBean.get(); }
+    // The hall frame (a placeholder page until the hall is built).
+    QWidget* get_HallFrame() const { return frame_hall; }
+    // The contest area frame (a placeholder page until the area is built).
+    QWidget* get_AreaFrame() const { return frame_area; }
+    // Money requests and answers.
+    TKQMoneyRoute* MoneyRoute() const { return m_money.get(); }
+    // The lesson rooms' voice relay.
+    TKQVoiceRelay* VoiceRelay() const { return m_voice.get(); }
+    // Friends and blocked lists, room bans and manager calls.
+    TKQUserListRoute* UserListRoute() const { return m_lists.get(); }
+    // The user's chat, phrases and short messages.
+    TKQChatSend* ChatSend() const { return m_chatSend.get(); }
+    void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
     bool Is_ToReLogin = false;
@@ -374,8 +398,17 @@ private:
     std::unique_ptr<TKQHotKeySetting> KQHotKey_Obj;
     std::unique_ptr<TKQGoUserInfo> USER_INFO_;
     std::unique_ptr<TKQNetMsgQueue> NetTrans_Util;
-    std::unique_ptr<TKQGnrlLoginReceiver> m_gnrl; // and the hall, user-information and game families
+    std::unique_ptr<TKQGnrlLoginReceiver> m_hallRecv; // the general families of the hall frame
+    std::unique_ptr<TKQZRMFormRoute> m_gnrlRoute;
+    std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
+    std::unique_ptr<TKQChatRoute> m_chat;
+    std::unique_ptr<TKQMoneyRoute> m_money;
+    std::unique_ptr<TKQVoiceRelay> m_voice;
+    std::unique_ptr<TKQUserListRoute> m_lists;
+    std::unique_ptr<TKQChatSend> m_chatSend;
     std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
+    std::unique_ptr<TKQDispatcherSendPort> m_sendPort;
+    std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;
     bool Is_BeRecHdId_ = false;
     QHostAddress m_udpServer;
     QFont SFT_SMALL_, SFT_NORM_, SFT_BIG_, SFT_XBIG_;

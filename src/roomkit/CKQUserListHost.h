@@ -1,0 +1,19 @@
+#pragma once
+// What the user-list, ban and manager-call handlers need of the main window besides
+// the route host: texts, the own user and the message dialog.
+#include <QString>
+
+class TKQGOLangDic;
+class TKQGoUserInfo;
+
+class IKQUserListHost
+{
+public:
+    virtual ~IKQUserListHost() = default;
+    virtual const TKQGOLangDic& LANG_DIC() const = 0;
+    // The own user; none before the login.
+    virtual const TKQGoUserInfo* USER_INFO() const = 0;
+    // The page number of the active tab: -1 hall, -2 contest area, else a room.
+    virtual qint32 get_NowPageRmNum() const = 0;
+    virtual void Show_KQFMsgDlg(const QString& showstr) = 0;
+};

@@ -1,0 +1,72 @@
+#include "shell/CKQChatRoute.h"
+
+#include "core/CKQGoUtils.h"
+#include "roomkit/CKQGoFrameInterface.h"
+#include "roomkit/CKQRoomMsgInterfaces.h"
+
+bool TKQChatRoute::isBlocked(const QString& userid) const
+{
+    const IKQHallFrame* hall = m_host.hall();
+    return hall && hall->user_IsInPS(userid);
+}
+
+QString TKQChatRoute::get_ShowChatMsg_Hall(const QString& userid, const QString& msg) const
+{
+    const IKQHallFrame* hall = m_host.hall();
+    const TKQGoUserInfo* sender = hall ? hall->user_Find(userid) : nullptr;
+    const QString nick = sender && !sender->user_nickname.isEmpty() ? sender->user_nickname : userid;
+    return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, nick, QString(), msg, false, QString(), true);
+}
+
+QString TKQChatRoute::get_ShowChatMsg_Hall(const QString& userid, qint32 msgid) const
+{
+    if (msgid < FirstPhraseId)
+        return QString();
+    const QString text = m_host.get_PreChatText(msgid);
+    return text.isEmpty() ? QString() : get_ShowChatMsg_Hall(userid, text);
+}
+
+template <class ToGroup, class ToGame>
+void TKQChatRoute::route(qint32 roomid, const QString& line, ToGroup&& toGroup, ToGame&& toGame)
+{
+    if (roomid == -1) {
+        if (IKQHallFrame* hall = m_host.hall(); hall && !line.isEmpty())
+            hall->add_HallInfo(line, false);
+        return;
+    }
+    if (roomid == -2) {
+        if (IKQUsGrpPanel* group = m_host.groupPanel())
+            toGroup(*group);
+        return;
+    }
+    TKQGoFrameInterface* frame = m_host.get_RoomFrame(roomid, nullptr);
+    if (!frame)
+        return;
+    const qint32 type = frame->get_RoomType();
+    if ((type == RoomLottery || type == RoomReward) && !line.isEmpty())
+        if (auto* chat = dynamic_cast<IKQRoomChat*>(frame))
+            chat->add_ChatMsg(line);
+    if (IKQGameChatSink* game = m_host.gameChat(frame->get_ChessType()))
+        toGame(*game);
+}
+
+template <class M>
+void TKQChatRoute::show(qint32 roomid, const QString& userid, const M& msg)
+{
+    if (isBlocked(userid))
+        return;
+    const QString line = roomid == -2 ? QString() : get_ShowChatMsg_Hall(userid, msg);
+    route(
+        roomid, line, [&](IKQUsGrpPanel& g) { g.zrgrp_Web_RecChatInfo(userid, msg); },
+        [&](IKQGameChatSink& game) { game.dotrs_ShowChatMsg(roomid, userid, msg); });
+}
+
+void TKQChatRoute::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)
+{
+    show(roomid, userid, msg);
+}
+
+void TKQChatRoute::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid)
+{
+    show(roomid, userid, msgid);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Received chat: a line or a preset phrase goes to the hall (-1), the user's group
+// (-2) or the room it names; lines from blocked users are dropped. Every outside text
+// (nickname, user id, chat text) is escaped where the line is built.
+#include "roomkit/CKQGnrlRouteHost.h"
+
+class TKQChatRoute
+{
+public:
+    // Room types whose own pane shows chat as hall lines.
+    static constexpr qint32 RoomLottery = 100;
+    static constexpr qint32 RoomReward = 101;
+    // Preset phrases start here; lower ids show nothing as hall lines.
+    static constexpr qint32 FirstPhraseId = 20001;
+
+    explicit TKQChatRoute(IKQGnrlRouteHost& host) : m_host(host) {}
+
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg);
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid);
+
+    // The hall-style chat line of userid's text, or of a preset phrase (empty below
+    // FirstPhraseId or for an unknown phrase).
+    QString get_ShowChatMsg_Hall(const QString& userid, const QString& msg) const;
+    QString get_ShowChatMsg_Hall(const QString& userid, qint32 msgid) const;
+
+private:
+    bool isBlocked(const QString& userid) const;
+    // A text (QString) or a phrase id (qint32) from userid for room roomid.
+    template <class M>
+    void show(qint32 roomid, const QString& userid, const M& msg);
+    // By the room number: line to the hall, toGroup to the group panel, or line to a
+    // lottery or reward room and then toGame to the game of the room.
+    template <class ToGroup, class ToGame>
+    void route(qint32 roomid, const QString& line, ToGroup&& toGroup, ToGame&& toGame);
+
+    IKQGnrlRouteHost& m_host;
+};

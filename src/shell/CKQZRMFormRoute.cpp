@@ -1,0 +1,73 @@
+#include "shell/CKQZRMFormRoute.h"
+
+#include "shell/CKQZRMForm.h"
+
+TKQGoFrameInterface* TKQZRMFormRoute::get_RoomFrame(qint32 rmid, int* tabidx) const
+{
+    return m_form.get_RoomFrame(rmid, tabidx);
+}
+
+TKQGoFrameInterface* TKQZRMFormRoute::get_NowOpenRoomFrame() const
+{
+    return m_form.get_NowOpenRoomFrame();
+}
+
+QList<TKQGoFrameInterface*> TKQZRMFormRoute::get_RoomTabFrames() const
+{
+    return m_form.get_AllRoomFrame();
+}
+
+IKQHallFrame* TKQZRMFormRoute::hall() const
+{
+    return dynamic_cast<IKQHallFrame*>(m_form.get_HallFrame());
+}
+
+void TKQZRMFormRoute::dts_RecLoginSussOver()
+{
+    m_form.dts_RecLoginSussOver();
+}
+
+void TKQZRMFormRoute::set_BeRecHdId(bool issysrec)
+{
+    m_form.set_BeRecHdId(issysrec);
+}
+
+QList<qint32>& TKQZRMFormRoute::FbdRm_EnterList()
+{
+    return m_form.FbdRm_EnterList;
+}
+
+QList<qint32>& TKQZRMFormRoute::FbdRm_ChatList()
+{
+    return m_form.FbdRm_ChatList;
+}
+
+const TKQGOLangDic& TKQZRMFormRoute::LANG_DIC() const
+{
+    return m_form.LANG_DIC();
+}
+
+IKQZRAreaMoney* TKQZRMFormRoute::area() const
+{
+    return dynamic_cast<IKQZRAreaMoney*>(m_form.get_AreaFrame());
+}
+
+void TKQZRMFormRoute::Show_KQFMsgDlg(const QString& showstr)
+{
+    m_form.Show_KQFMsgDlg(showstr);
+}
+
+void TKQZRMFormRoute::do_SendTrs(KQTrs trsID, const QStringList& parmeters)
+{
+    m_form.dispatcher().do_SendTrs(trsID, parmeters);
+}
+
+const TKQGoUserInfo* TKQZRMFormRoute::USER_INFO() const
+{
+    return m_form.USER_INFO();
+}
+
+qint32 TKQZRMFormRoute::get_NowPageRmNum() const
+{
+    return m_form.get_NowPageRmNum();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The main window as the route host of the general and the money messages, and as
+// the send port over its dispatcher: its room tabs, its hall frame
+// (when the hall serves the hall interface), its contest area, its ban lists and session flags. The
+// group panel, the notice builder, the games' chat and the phrase texts are not
+// there yet: their messages are dropped.
+#include "beans/CKQTrsSendPort.h"
+#include "roomkit/CKQGnrlRouteHost.h"
+#include "roomkit/CKQMoneyInterfaces.h"
+#include "roomkit/CKQUserListHost.h"
+
+class TZRMForm;
+
+class TKQZRMFormRoute : public IKQGnrlRouteHost, public IKQMoneyRouteHost, public IKQUserListHost, public TKQTrsSendPort
+{
+public:
+    explicit TKQZRMFormRoute(TZRMForm& form) : m_form(form) {}
+
+    TKQGoFrameInterface* get_RoomFrame(qint32 rmid, int* tabidx) const override;
+    TKQGoFrameInterface* get_NowOpenRoomFrame() const override;
+    QList<TKQGoFrameInterface*> get_RoomTabFrames() const override;
+    IKQHallFrame* hall() const override;
+    IKQUsGrpPanel* groupPanel() const override { return nullptr; }
+    const IKQWebMsgTexts* webMsgs() const override { return nullptr; }
+    IKQGameChatSink* gameChat(qint32) const override { return nullptr; }
+    QString get_PreChatText(qint32) const override { return QString(); }
+    void dts_RecLoginSussOver() override;
+    void set_BeRecHdId(bool issysrec) override;
+    void sgrp_UsIfStsChg(const TKQGoUserInfo&) override {}
+    QList<qint32>& FbdRm_EnterList() override;
+    QList<qint32>& FbdRm_ChatList() override;
+
+    // ---- IKQMoneyRouteHost (no full-screen contest dialogs yet) ----
+    const TKQGOLangDic& LANG_DIC() const override;
+    IKQZRAreaMoney* area() const override;
+    bool show_CtGmFullScrMsg(qint32, const QString&) override { return false; }
+    void Show_KQFMsgDlg(const QString& showstr) override;
+    // ---- IKQUserListHost ----
+    const TKQGoUserInfo* USER_INFO() const override;
+    qint32 get_NowPageRmNum() const override;
+
+    // ---- TKQTrsSendPort: the window's dispatcher ----
+    void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;
+
+private:
+    TZRMForm& m_form;
+};
