@@ -646,11 +646,12 @@ void TZRMForm::doIni_BaseRes()
     m_chatSend = std::make_unique<TKQChatSend>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute, IS_CanChatAll, fbtmsg_dwct);
     m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
     m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
+    m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
     auto hallRecv = std::make_unique<TKQShellGnrlReceiver>(*this);
     TKQTrsReceivers r;
     // set() hands over the families of the concrete type, so it takes each object as it
     // is; a later set() takes over the families it shares with an earlier one.
-    r.set(this).set(m_gnrl.get()).set(m_money.get()).set(hallRecv.get());
+    r.set(this).set(m_gnrl.get()).set(m_money.get()).set(m_goRooms->bean()).set(m_goRooms.get()).set(hallRecv.get());
     m_hallRecv = std::move(hallRecv);
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
     m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);
@@ -1136,9 +1137,12 @@ void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
     qInfo("hall: user %s left room %d (no hall frame yet)", qUtf8Printable(usid), roomid);
 }
 
-void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm&)
+void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
 {
-    qInfo("hall: diagram for room %d (no hall frame yet)", rmid);
+    // Diagrams of blocked users are dropped; the bean takes those of Go rooms.
+    if (frame_hall && frame_hall->user_IsInPS(sminfo.sdgm_usid))
+        return;
+    m_goRooms->bean()->dts_RecSmcDgm(rmid, sminfo);
 }
 
 QString TZRMForm::get_OwnUserId() const
@@ -1346,10 +1350,16 @@ bool TZRMForm::can_CloseAndLogOut(bool force)
     return ok;
 }
 
-bool TZRMForm::to_ExitAllRoomsQry(bool)
+bool TZRMForm::to_ExitAllRoomsQry(bool force)
 {
-    // The rooms' own leave questions and resignations come with the rooms' beans.
+    // The lesson room's own leave question comes with the lesson room.
     try {
+        TKQGoTrsBean* go = m_goRooms ? m_goRooms->bean() : nullptr;
+        if (!force && go && go->is_HaveGmRoomPlaying() &&
+            ask(1, LANG_DIC_->MSG_QTRMINGMING + QStringLiteral("  ") + LANG_DIC_->MSG_ACQSURE) != 1)
+            return false;
+        if (go)
+            go->doSurrend_All();
         free_AllRoomTabs();
     } catch (const std::exception& e) {
         reportFailure("leaving rooms", QString::fromLocal8Bit(e.what()));

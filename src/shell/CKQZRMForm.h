@@ -19,6 +19,7 @@
 #include "lobby/CFrameLogin.h"
 #include "lobby/CKQUsActMng.h"
 #include "shell/CKQGnrlTrsRecv.h"
+#include "shell/CKQGoRoomLink.h"
 #include "shell/CKQMoneyRoute.h"
 #include "shell/CKQUserListRoute.h"
 #include "shell/CKQVoiceRelay.h"
@@ -308,6 +309,8 @@ public:
     TKQUserListRoute* UserListRoute() const { return m_lists.get(); }
     // The user's chat, phrases and short messages.
     TKQChatSend* ChatSend() const { return m_chatSend.get(); }
+    // The Go transaction bean with its senders and the room tabs it uses.
+    TKQGoRoomLink* GoRooms() const { return m_goRooms.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -402,6 +405,7 @@ private:
     std::unique_ptr<TKQZRMFormRoute> m_gnrlRoute;
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
     std::unique_ptr<TKQChatRoute> m_chat;
+    std::unique_ptr<TKQGoRoomLink> m_goRooms;
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;
     std::unique_ptr<TKQUserListRoute> m_lists;

@@ -42,12 +42,16 @@ void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QSt
 {
     if (roomid == -1 && frame_hall)
         frame_hall->show_HallChat(userid, msg);
+    else if (roomid >= 0)
+        m_goRooms->dotrs_ShowChatMsg(roomid, userid, msg);
 }
 
 void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid)
 {
     if (roomid == -1 && frame_hall)
         frame_hall->show_HallChat(userid, msgid);
+    else if (roomid >= 0)
+        m_goRooms->dotrs_ShowChatMsg(roomid, userid, msgid);
 }
 
 void TZRMForm::dotrs_RspAddUserToSAct(qint32 usertype, const TKQGoUserInfo& usinfo)

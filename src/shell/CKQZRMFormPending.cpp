@@ -39,9 +39,9 @@ void TZRMForm::dts_RecIsFbtMsgAll(qint32, bool, bool)
     notBuiltYet("dts_RecIsFbtMsgAll");
 }
 
-void TZRMForm::net_GMRMNtMngResult(qint32, qint32)
+void TZRMForm::net_GMRMNtMngResult(qint32 rmid, qint32 resid)
 {
-    notBuiltYet("net_GMRMNtMngResult");
+    m_goRooms->bean()->dotrs_GoGMRMNtMngResult(rmid, resid);
 }
 
 void TZRMForm::dotrs_NtMngBeCalled(qint32, const QString&, qint32)

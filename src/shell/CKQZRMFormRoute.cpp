@@ -1,5 +1,6 @@
 #include "shell/CKQZRMFormRoute.h"
 
+#include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQZRMForm.h"
 
 TKQGoFrameInterface* TKQZRMFormRoute::get_RoomFrame(qint32 rmid, int* tabidx) const
@@ -20,6 +21,11 @@ QList<TKQGoFrameInterface*> TKQZRMFormRoute::get_RoomTabFrames() const
 IKQHallFrame* TKQZRMFormRoute::hall() const
 {
     return dynamic_cast<IKQHallFrame*>(m_form.get_HallFrame());
+}
+
+IKQGameChatSink* TKQZRMFormRoute::gameChat(qint32 chesstype) const
+{
+    return chesstype == TKQGoFrameInterface::ChessGo ? m_form.GoRooms() : nullptr;
 }
 
 void TKQZRMFormRoute::dts_RecLoginSussOver()

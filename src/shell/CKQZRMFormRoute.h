@@ -2,8 +2,8 @@
 // The main window as the route host of the general and the money messages, and as
 // the send port over its dispatcher: its room tabs, its hall frame
 // (when the hall serves the hall interface), its contest area, its ban lists and session flags. The
-// group panel, the notice builder, the games' chat and the phrase texts are not
-// there yet: their messages are dropped.
+// group panel, the notice builder, the chess games' chat and the phrase texts are
+// not there yet: their messages are dropped.
 #include "beans/CKQTrsSendPort.h"
 #include "roomkit/CKQGnrlRouteHost.h"
 #include "roomkit/CKQMoneyInterfaces.h"
@@ -22,7 +22,8 @@ public:
     IKQHallFrame* hall() const override;
     IKQUsGrpPanel* groupPanel() const override { return nullptr; }
     const IKQWebMsgTexts* webMsgs() const override { return nullptr; }
-    IKQGameChatSink* gameChat(qint32) const override { return nullptr; }
+    // Go rooms' chat goes to the Go bean; the other games' rooms are not built yet.
+    IKQGameChatSink* gameChat(qint32 chesstype) const override;
     QString get_PreChatText(qint32) const override { return QString(); }
     void dts_RecLoginSussOver() override;
     void set_BeRecHdId(bool issysrec) override;

@@ -1,0 +1,145 @@
+#include "shell/CKQGoRoomLink.h"
+
+#include "goroom/CKQGoRecordListDlg.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQGoFrameInterface.h"
+#include "shell/CKQChatRoute.h"
+#include "shell/CKQZRMForm.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+
+TKQGoRoomLink::TKQGoRoomLink(TZRMForm& form, const TKQChatRoute& chat)
+    : m_form(form)
+    , m_chat(chat)
+    , m_send(std::make_unique<TKQGoTrsBeanSend>(
+          [&form](KQTrs id, const QStringList& texts) { return form.dispatcher().do_SendTrs(id, texts); }))
+    , m_bean(std::make_unique<TKQGoTrsBean>(&form, this))
+{}
+
+TKQGoRoomLink::~TKQGoRoomLink()
+{
+    delete m_records.data();
+}
+
+TKQGoRecordListDlg* TKQGoRoomLink::recordsDialog()
+{
+    if (!m_records)
+        m_records = new TKQGoRecordListDlg(&m_form, m_send.get(), &m_form);
+    return m_records;
+}
+
+QList<TKQGoFrameInterface*> TKQGoRoomLink::roomFrames() const
+{
+    return m_form.get_AllRoomFrame();
+}
+
+TKQGoFrameInterface* TKQGoRoomLink::open_RoomTab(Kind kind, qint32 rmid, const QString&)
+{
+    // The Go contest and relayed game rooms are not built yet: no tab, and the bean
+    // drops the message.
+    qInfo("Go %s room %d: its room is not built yet", kind == Kind::Contest ? "contest" : "relayed", rmid);
+    return nullptr;
+}
+
+void TKQGoRoomLink::activate_RoomTab(TKQGoFrameInterface* frame)
+{
+    int idx = -1;
+    if (!frame || m_form.get_RoomFrame(frame->get_RoomNum(), &idx) != frame || idx < 0)
+        return;
+    QTabWidget* pages = m_form.PageControl_Main();
+    pages->setCurrentIndex(idx);
+    m_form.update_FormCaption();
+    pages->tabBar()->update();
+}
+
+QString TKQGoRoomLink::get_ShowChatMsg_New(const QString& userid, const QString& msg) const
+{
+    return m_chat.get_ShowChatMsg_Hall(userid, msg);
+}
+
+QString TKQGoRoomLink::get_ShowChatMsg_New(const QString& userid, qint32 msgid) const
+{
+    return m_chat.get_ShowChatMsg_Hall(userid, msgid);
+}
+
+TKQGoRecordListDlg* TKQGoRoomLink::serverRecordsDialog() const
+{
+    return m_records;
+}
+
+bool TKQGoRoomLink::ask_DoubleScoreGame(const QString& us1nick, qint32 us1score)
+{
+    QString text = m_form.LANG_DIC().GAME_TPSEL_ISAGREE;
+    text.replace(QStringLiteral("%1%"), us1nick).replace(QStringLiteral("%2%"), QString::number(us1score));
+    return m_form.Show_KQFMsgDlg_UsSure(text, -1) == 1;
+}
+
+void TKQGoRoomLink::dSnd_IsAgree_DbScrGm(qint32 rmid, const QString& cntid, bool agree)
+{
+    m_form.dispatcher().do_SendTrs(KQTrs::TSAct_ZRDbScrIsAgree,
+                                   {QString::number(rmid), cntid, agree ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void TKQGoRoomLink::rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid)
+{
+    qInfo("double-score contest %s, game %s ended: the contest area is not built yet", qUtf8Printable(cntid),
+          qUtf8Printable(gmid));
+}
+
+void TKQGoRoomLink::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)
+{
+    m_bean->dotrs_ShowChatMsg(roomid, userid, msg);
+}
+
+void TKQGoRoomLink::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid)
+{
+    m_bean->dotrs_ShowChatMsg(roomid, userid, msgid);
+}
+
+bool TKQGoRoomLink::isGoRoom(qint32 rmid, const char* handler) const
+{
+    TKQGoFrameInterface* f = m_form.get_RoomFrame(rmid, nullptr);
+    if (!f)
+        return false;
+    if (f->get_ChessType() == TKQGoFrameInterface::ChessGo)
+        return true;
+    qInfo("%s: room %d is of chess type %d, whose rooms are not built yet", handler, rmid, f->get_ChessType());
+    return false;
+}
+
+void TKQGoRoomLink::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick)
+{
+    if (isGoRoom(rmid, "dotrs_DisConnectSomeOne"))
+        m_bean->dotrs_GoSNDisConnect(rmid, usid, usnick);
+}
+
+void TKQGoRoomLink::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick)
+{
+    if (isGoRoom(rmid, "dotrs_DisConnectUserGmLose"))
+        m_bean->dotrs_GoRecUsDisconTmFlow(rmid, loseusid, loseusnick);
+}
+
+void TKQGoRoomLink::dotrs_GmFailByDisconnect(qint32 rmid)
+{
+    if (isGoRoom(rmid, "dotrs_GmFailByDisconnect"))
+        m_bean->dotrs_GoRecGmInvalidByDiscont(rmid);
+}
+
+void TKQGoRoomLink::dotrs_GMNotValid(qint32 rmid)
+{
+    qInfo("dotrs_GMNotValid: room %d; the Go play room is not built yet", rmid);
+}
+
+void TKQGoRoomLink::dotrs_GoUsCmBackToGmSelf(qint32 rmid, qint32, qint32, qint32, qint32, const QString&, bool,
+                                             const QString&, qint32, const TKQGOGameRuleInfo&, const QList<TKQGoStone>&,
+                                             const QStringList&)
+{
+    qInfo("dotrs_GoUsCmBackToGmSelf: room %d; the Go play room is not built yet", rmid);
+}
+
+void TKQGoRoomLink::dotrs_GoUsCmBackToGmOther(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
+                                              const QString& rmowner, const QString& uslogin, const QString& turnuser)
+{
+    m_bean->dotrs_GoUsCmBackToGmOther(rmid, bkltm, bklsct, wtltm, wtlsct, rmowner, uslogin, turnuser);
+}

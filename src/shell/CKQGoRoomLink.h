@@ -1,0 +1,69 @@
+#pragma once
+// The main window's side of the Go transaction bean: the bean itself, its senders over
+// the window's dispatcher, and the room tabs, chat lines, records dialog and
+// double-score answer the bean asks of the main window. Also the main window's
+// disconnection messages, which go to the bean of the room's game.
+#include "goroom/CKQGoTrsBean.h"
+#include "goroom/CKQGoTrsBeanSend.h"
+#include "protocol/CKQTrsReceivers.h"
+#include "roomkit/CKQHallFrameInterface.h"
+
+#include <QPointer>
+#include <memory>
+
+class TKQChatRoute;
+class TZRMForm;
+
+class TKQGoRoomLink : public TKQGoRoomTabs,
+                      public IKQGameChatSink,
+                      public TKQMainDisconnectReceiver,
+                      public TKQGoDisconnectReceiver
+{
+public:
+    TKQGoRoomLink(TZRMForm& form, const TKQChatRoute& chat);
+    ~TKQGoRoomLink() override;
+
+    TKQGoTrsBean* bean() const { return m_bean.get(); }
+    TKQGoTrsBeanSend* sender() const { return m_send.get(); }
+    // The shared server-records dialog, made at the first use (owned by the main window).
+    TKQGoRecordListDlg* recordsDialog();
+
+    // ---- TKQGoRoomTabs ----
+    QList<TKQGoFrameInterface*> roomFrames() const override;
+    TKQGoFrameInterface* open_RoomTab(Kind kind, qint32 rmid, const QString& caption) override;
+    void activate_RoomTab(TKQGoFrameInterface* frame) override;
+    QString get_ShowChatMsg_New(const QString& userid, const QString& msg) const override;
+    QString get_ShowChatMsg_New(const QString& userid, qint32 msgid) const override;
+    TKQGoRecordListDlg* serverRecordsDialog() const override;
+    bool ask_DoubleScoreGame(const QString& us1nick, qint32 us1score) override;
+    void dSnd_IsAgree_DbScrGm(qint32 rmid, const QString& cntid, bool agree) override;
+    void rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid) override;
+
+    // ---- IKQGameChatSink: chat of the Go rooms ----
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override;
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
+
+    // ---- TKQMainDisconnectReceiver: by the chess type of the room ----
+    void dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick) override;
+    void dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick) override;
+    void dotrs_GmFailByDisconnect(qint32 rmid) override;
+    void dotrs_GMNotValid(qint32 rmid) override;
+
+    // ---- TKQGoDisconnectReceiver ----
+    void dotrs_GoUsCmBackToGmSelf(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
+                                  const QString& turnuser, bool isowner, const QString& tgtuser, qint32 stfcut,
+                                  const TKQGOGameRuleInfo& gmrule, const QList<TKQGoStone>& strec,
+                                  const QStringList& uslist) override;
+    void dotrs_GoUsCmBackToGmOther(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
+                                   const QString& rmowner, const QString& uslogin, const QString& turnuser) override;
+
+private:
+    // Whether room rmid is a Go room; a room of another game is logged and left.
+    bool isGoRoom(qint32 rmid, const char* handler) const;
+
+    TZRMForm& m_form;
+    const TKQChatRoute& m_chat;
+    std::unique_ptr<TKQGoTrsBeanSend> m_send;
+    std::unique_ptr<TKQGoTrsBean> m_bean;
+    QPointer<TKQGoRecordListDlg> m_records;
+};

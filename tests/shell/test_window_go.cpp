@@ -1,0 +1,122 @@
+// The main window hands Go room messages to the Go transaction bean, and asks about
+// running Go games before it logs out.
+#include "CKQShellFixture.h"
+
+#include "goroom/CKQGoTrsBeanRooms.h"
+#include "protocol/CKQGONTActLogin.h"
+
+#include <map>
+
+namespace {
+
+// A play room that records what reaches it (the record outlives the room).
+class StandInGoRoom : public TKQGoFrameInterface, public TKQGoPlayRoomOps
+{
+public:
+    StandInGoRoom(qint32 rmid, qint32 chesstype, QStringList& log)
+        : TKQGoFrameInterface(rmid)
+        , log(log)
+        , m_chess(chesstype)
+    {}
+    qint32 get_RoomType() const override { return KQGoRoomType::Play; }
+    qint32 get_ChessType() const override { return m_chess; }
+
+    void add_ChatMsg(const QString& html) override { log.append(QStringLiteral("chat:") + html); }
+    void dotrs_SomeOneDisConnect(const QString& usid, const QString&) override
+    {
+        log.append(QStringLiteral("disconnect:") + usid);
+    }
+    bool is_InGaming() const override { return inGame; }
+    bool is_LkOnInGming() const override { return false; }
+    void game_to_Surrender(bool) override { log.append(QStringLiteral("surrender")); }
+    void dotm_ReContinueGameOther(qint32, qint32, qint32, qint32, const QString&, const QString&,
+                                  const QString&) override
+    {}
+    void dotm_gmfail() override {}
+    void dotm_gmtmoverflow(const QString&, const QString&) override {}
+    void net_LkOnGMNTMngLoss(qint32) override {}
+    void game_to_NtMngJudge(qint32) override {}
+
+    QStringList& log;
+    bool inGame = false;
+
+private:
+    qint32 m_chess;
+};
+
+TKQSERObjectPtr values(qint32 rmid, const QString& a, const QString& b)
+{
+    auto body = std::make_unique<TKQGONETSERSequenceObject>();
+    body->append(std::make_unique<TKQGONETSERIntegerObject>(rmid));
+    body->append(std::make_unique<TKQGONETSERStringObject>(a));
+    body->append(std::make_unique<TKQGONETSERStringObject>(b));
+    return body;
+}
+
+} // namespace
+
+class GoWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        createForm();
+        routeToFakes(0);
+        logIn();
+    }
+
+    StandInGoRoom* openRoom(qint32 rmid, qint32 chesstype = TKQGoFrameInterface::ChessGo)
+    {
+        auto* room = new StandInGoRoom(rmid, chesstype, logs[rmid]);
+        form->add_RoomTab(room, QStringLiteral("room %1").arg(rmid));
+        return room;
+    }
+
+    std::map<qint32, QStringList> logs;
+};
+
+TEST_F(GoWindowTest, RoomChatAndDisconnectionReachTheGoRoomOnly)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    StandInGoRoom* go = openRoom(12);
+    StandInGoRoom* chinese = openRoom(13, TKQGoFrameInterface::ChessChinese);
+
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_BROADCAST, 902, values(13, "bob", "not for Go")));
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_BROADCAST, 902, values(12, "bob", "hello <b>")));
+    ASSERT_TRUE(server.waitFor([&] { return !go->log.isEmpty(); }));
+    ASSERT_EQ(go->log.size(), 1);
+    // The line is the window's chat line, the sender's text escaped.
+    EXPECT_TRUE(go->log[0].startsWith(QStringLiteral("chat:")));
+    EXPECT_TRUE(go->log[0].contains(QStringLiteral("hello&nbsp;&lt;b&gt;"))) << go->log[0].toStdString();
+    EXPECT_FALSE(go->log[0].contains(QStringLiteral("<b>")));
+
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REQUEST, 1200, values(12, "carol", "Carol")));
+    ASSERT_TRUE(server.waitFor([&] { return go->log.size() > 1; }));
+    EXPECT_EQ(go->log[1], QStringLiteral("disconnect:carol"));
+    EXPECT_TRUE(chinese->log.isEmpty());
+}
+
+TEST_F(GoWindowTest, LogoutWithARunningGoGameAsksThenResigns)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    StandInGoRoom* go = openRoom(12);
+    go->inGame = true;
+
+    // Refused: the room stays, nothing resigned, no logout sent.
+    answers[1] = 2;
+    const int logouts = countOp(KQ_OP_LOGOUT);
+    boxes.clear();
+    EXPECT_FALSE(form->can_CloseAndLogOut(false));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_EQ(boxes[0].first, 1);
+    EXPECT_TRUE(go->log.isEmpty());
+    EXPECT_EQ(form->get_RoomFrame(12), go);
+
+    // Confirmed: the game is resigned and the room tabs go.
+    answers[1] = 1;
+    EXPECT_TRUE(form->can_CloseAndLogOut(false));
+    EXPECT_EQ(logs[12], QStringList{"surrender"});
+    EXPECT_EQ(form->get_RoomFrame(12), nullptr);
+    EXPECT_TRUE(server.waitFor([&] { return countOp(KQ_OP_LOGOUT) > logouts; }));
+}
