@@ -20,7 +20,11 @@ QList<TKQGoFrameInterface*> TKQZRMFormRoute::get_RoomTabFrames() const
 
 IKQHallFrame* TKQZRMFormRoute::hall() const
 {
-    return dynamic_cast<IKQHallFrame*>(m_form.get_HallFrame());
+    TFrameHall* h = m_form.hall();
+    if (!h)
+        return nullptr;
+    m_hallLink.set_Frame(h);
+    return &m_hallLink;
 }
 
 IKQGameChatSink* TKQZRMFormRoute::gameChat(qint32 chesstype) const

@@ -1,13 +1,14 @@
 #pragma once
 // The main window as the route host of the general and the money messages, and as
-// the send port over its dispatcher: its room tabs, its hall frame
-// (when the hall serves the hall interface), its contest area, its ban lists and session flags. The
+// the send port over its dispatcher: its room tabs, its hall frame (through the
+// hall link while a hall exists), its contest area, its ban lists and session flags. The
 // group panel, the notice builder, the chess games' chat and the phrase texts are
 // not there yet: their messages are dropped.
 #include "beans/CKQTrsSendPort.h"
 #include "roomkit/CKQGnrlRouteHost.h"
 #include "roomkit/CKQMoneyInterfaces.h"
 #include "roomkit/CKQUserListHost.h"
+#include "shell/CKQHallFrameLink.h"
 
 class TZRMForm;
 
@@ -45,4 +46,6 @@ public:
 
 private:
     TZRMForm& m_form;
+    // Points at the current hall when asked for it.
+    mutable TKQHallFrameLink m_hallLink;
 };
