@@ -119,3 +119,16 @@ protected:
     QList<QByteArray> voice;
     int terminatedCode = -1;
 };
+
+// A main window logged in to the fake server, its hall shown.
+class TKQLoggedInFixture : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        createForm();
+        routeToFakes(0);
+        logIn();
+    }
+};

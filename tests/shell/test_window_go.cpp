@@ -55,17 +55,9 @@ TKQSERObjectPtr values(qint32 rmid, const QString& a, const QString& b)
 
 } // namespace
 
-class GoWindowTest : public TKQShellFixture
+class GoWindowTest : public TKQLoggedInFixture
 {
 protected:
-    void SetUp() override
-    {
-        TKQShellFixture::SetUp();
-        createForm();
-        routeToFakes(0);
-        logIn();
-    }
-
     StandInGoRoom* openRoom(qint32 rmid, qint32 chesstype = TKQGoFrameInterface::ChessGo)
     {
         auto* room = new StandInGoRoom(rmid, chesstype, logs[rmid]);

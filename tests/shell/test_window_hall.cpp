@@ -5,17 +5,8 @@
 
 #include <QTextBrowser>
 
-class HallLinkTest : public TKQShellFixture
-{
-protected:
-    void SetUp() override
-    {
-        TKQShellFixture::SetUp();
-        createForm();
-        routeToFakes(0);
-        logIn();
-    }
-};
+class HallLinkTest : public TKQLoggedInFixture
+{};
 
 TEST_F(HallLinkTest, ListAnswersReachTheHallsBlockedList)
 {
