@@ -1,0 +1,210 @@
+// The rules of the game-arranging dialogs: lists, colours, the chess time check, the
+// invitation's countdown and the room password.
+#include "CKQLobbyTestKit.h"
+#include "core/CKQGOGameRuleInfo.h"
+#include "lobby/CDialogInvate.h"
+#include "lobby/CDialogIptPwdToRm.h"
+#include "lobby/CKQGameRequestRules.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+void shot(QWidget* w, const QString& name)
+{
+    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
+    if (!dir.isEmpty())
+        w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+}
+} // namespace
+
+using namespace KQGameRequest;
+
+TEST(GameRequest, ReceivedGoValuesSelectTheirItemOrTheFallback)
+{
+    struct Case
+    {
+        const char* what;
+        const QList<int>& list;
+        int value;
+        int expected; // value shown
+        bool timeBase;
+    };
+    const Case cases[] = {
+        {"known base time", goTimeBases(), 60, 60, true},
+        {"unknown base time shows 20", goTimeBases(), 25, 20, true},
+        {"no base time", goTimeBases(), 0, 0, true},
+        {"unknown byo-yomi shows the last", goTimeSecs(), 45, 60, false},
+        {"unknown periods show the last", goTimeCounts(), 2, 5, false},
+        {"unknown board shows 19", goRoads(), 7, 19, false},
+        {"known board", goRoads(), 13, 13, false},
+    };
+    for (const Case& c : cases) {
+        const int i = c.timeBase ? goTimeBaseIndex(c.value) : goLastItemIndex(c.list, c.value);
+        EXPECT_EQ(c.list.at(i), c.expected) << c.what;
+    }
+}
+
+TEST(GameRequest, ColoursTurnToTheReceiversSide)
+{
+    const int cases[][2] = {{1, 2}, {2, 1}, {0, 0}, {3, 0}, {-1, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(turnedColour(c[0]), c[1]) << c[0];
+}
+
+TEST(GameRequest, ColourIsForcedOnlyBetweenLevelsOneApart)
+{
+    struct Case
+    {
+        int own, other, proposal, chessItem;
+    };
+    // proposal: -1 free, 1 black, 2 white; chessItem: -1 free, 0 red/white, 1 black.
+    const Case cases[] = {
+        {5, 4, 2, 1}, {4, 5, 1, 0}, {5, 5, -1, -1}, {5, 3, -1, -1}, {3, 5, -1, -1}, {0, 1, 1, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(forcedColourOnProposal(c.own, c.other), c.proposal) << c.own << " " << c.other;
+        EXPECT_EQ(chessLockedColourItem(true, c.own, c.other), c.chessItem) << c.own << " " << c.other;
+        EXPECT_EQ(chessLockedColourItem(false, c.own, c.other), -1) << "friendly is free";
+    }
+}
+
+TEST(GameRequest, AnsweringARatedHandicapGameForcesTheColour)
+{
+    struct Case
+    {
+        const char* what;
+        int type, yield, colour, expected;
+    };
+    const Case cases[] = {
+        {"handicap, proposer black", 1, 1, 1, 2}, {"handicap, proposer random", 1, 1, 0, 2},
+        {"handicap, proposer white", 1, 1, 2, 1}, {"rated without handicap", 1, 0, 1, -1},
+        {"friendly with handicap", 2, 3, 1, -1},
+    };
+    for (const Case& c : cases) {
+        TKQGOGameRuleInfo rule;
+        rule.game_type = c.type;
+        rule.yield_count = c.yield;
+        rule.stone_col = c.colour;
+        EXPECT_EQ(forcedColourOnAnswer(rule), c.expected) << c.what;
+    }
+}
+
+TEST(GameRequest, WhiteCompensationIsAtMost150)
+{
+    struct Case
+    {
+        const char* typed;
+        int expected;
+    };
+    const Case cases[] = {{"", 0},      {"0", 0},     {"75", 75},   {"150", 150},
+                          {"151", 150}, {"999", 150}, {"0065", 65}, {"99999999999999999999", 150}};
+    for (const Case& c : cases)
+        EXPECT_EQ(whiteYield(QString::fromUtf8(c.typed)), c.expected) << c.typed;
+}
+
+TEST(GameRequest, ChessTimeCheckCorrectsImpossibleCombinations)
+{
+    struct Case
+    {
+        const char* what;
+        TChessTimes in, out;
+        bool error;
+    };
+    const Case cases[] = {
+        {"equal step and byo-yomi", {10, 20, 20}, {10, 20, 20}, false},
+        {"step below byo-yomi lowers it", {10, 10, 20}, {10, 10, 10}, true},
+        {"step below every byo-yomi", {10, 5, 60}, {10, 5, 5}, true},
+        {"step above main time resets", {1, 300, 20}, {1, 5, 5}, true},
+        {"no main time becomes a minute", {0, 120, 20}, {1, 5, 5}, true},
+        {"step within main time", {10, 120, 20}, {10, 120, 20}, false},
+        {"step equal to main time", {1, 60, 20}, {1, 60, 20}, false},
+    };
+    for (const Case& c : cases) {
+        TChessTimes t = c.in;
+        EXPECT_EQ(checkChessTimes(t), c.error) << c.what;
+        EXPECT_EQ(t, c.out) << c.what;
+    }
+}
+
+TEST(GameRequest, ChessStepTextsInSecondsThenMinutes)
+{
+    EXPECT_EQ(chessStepText(30, QStringLiteral("secs"), QStringLiteral("mins")), QStringLiteral("30 secs"));
+    EXPECT_EQ(chessStepText(60, QStringLiteral("secs"), QStringLiteral("mins")), QStringLiteral("1 mins"));
+    EXPECT_EQ(chessStepText(1800, QStringLiteral("secs"), QStringLiteral("mins")), QStringLiteral("30 mins"));
+}
+
+TEST(GameRequest, InvitationTypesAndCountdown)
+{
+    const int types[][2] = {{1, 1}, {2, 2}, {3, 3}, {7, 1}, {0, 1}};
+    for (const auto& t : types)
+        EXPECT_EQ(invitationType(t[0]), t[1]) << t[0];
+    TKQInviteCountdown countdown;
+    int ticks = 0;
+    while (!countdown.tick())
+        ++ticks;
+    EXPECT_EQ(ticks + 1, 101) << "the tick that finds the bar full ends it";
+    EXPECT_EQ(countdown.position(), TKQInviteCountdown::Maximum);
+}
+
+TEST(GameRequest, EmptyRoomPasswordIsRefused)
+{
+    EXPECT_FALSE(roomPasswordAccepted(QString()));
+    EXPECT_TRUE(roomPasswordAccepted(QStringLiteral(" ")));
+    EXPECT_TRUE(roomPasswordAccepted(QStringLiteral("1234")));
+}
+
+TEST(GameRequest, RoomPasswordDialogStaysOpenOnAnEmptyPassword)
+{
+    TKQLobbyServices services(QStringLiteral("[ERRORMSG]\nERR_PWDINPUTERROR=Please type the password\n"
+                                             "[MSG]\nMSG_PWDRMIPT=Room password\n[CAPTION]\nCAP_PWD=Password\n"
+                                             "CAP_OK=OK\nCAP_CANCEL=Cancel\n"));
+    TDialogIptPwdToRm dlg;
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Room password"));
+    EXPECT_EQ(dlg.Edit_Pwd->echoMode(), QLineEdit::Password);
+    dlg.show();
+    dlg.Btn_Ok->click();
+    EXPECT_EQ(services.messages, QStringList{QStringLiteral("Please type the password")});
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.Edit_Pwd->setText(QStringLiteral("1234"));
+    shot(&dlg, QStringLiteral("room_password.png"));
+    dlg.Btn_Ok->click();
+    EXPECT_EQ(dlg.result(), QDialog::Accepted);
+    EXPECT_FALSE(dlg.isVisible());
+}
+
+TEST(GameRequest, InvitationShowsItsGameAndTimesOut)
+{
+    TKQLobbyServices services(QStringLiteral("[GAME]\nGAME_REQCAP=Game request\nGAME_AGREE=Agree\n"
+                                             "[CAPTION]\nCAP_CPGO=Go\nCAP_CPCCHS=Chinese chess\n"
+                                             "CAP_CPICHS=Chess\nCAP_REFUSE=Refuse\n"));
+    TDialogInvate dlg;
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Game request  --  Go"));
+    dlg.set_InvateType(2);
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Game request  --  Chinese chess"));
+    dlg.set_InvateType(7);
+    EXPECT_EQ(dlg.invate_type, 1);
+    dlg.set_UserInfo(QStringLiteral("u1"), QStringLiteral("<b>Kim</b> (5d) invites you"));
+    EXPECT_EQ(dlg.Label_Userinfo->textFormat(), Qt::PlainText);
+    dlg.show();
+    EXPECT_TRUE(dlg.Timer1->isActive());
+    for (int i = 0; i < 50; ++i)
+        dlg.tick();
+    shot(&dlg, QStringLiteral("invitation.png"));
+    for (int i = 0; i < 50; ++i)
+        dlg.tick();
+    EXPECT_TRUE(dlg.isVisible()) << "the bar is full, the next tick ends it";
+    dlg.tick();
+    EXPECT_EQ(dlg.result(), TDialogInvate::Abort);
+    EXPECT_FALSE(dlg.Timer1->isActive());
+
+    TDialogInvate answered;
+    answered.show();
+    answered.But_OK->click();
+    EXPECT_EQ(answered.result(), QDialog::Accepted);
+    EXPECT_FALSE(answered.Timer1->isActive());
+}
