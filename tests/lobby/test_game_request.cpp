@@ -2,11 +2,15 @@
 // invitation's countdown and the room password.
 #include "CKQLobbyTestKit.h"
 #include "core/CKQGOGameRuleInfo.h"
+#include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDialogIptPwdToRm.h"
 #include "lobby/CKQGameRequestRules.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
+#include <QTabWidget>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -207,4 +211,101 @@ TEST(GameRequest, InvitationShowsItsGameAndTimesOut)
     answered.But_OK->click();
     EXPECT_EQ(answered.result(), QDialog::Accepted);
     EXPECT_FALSE(answered.Timer1->isActive());
+}
+
+namespace {
+const char* kGoLang = "[GAME]\nGAME_REQ=Request\nGAME_AGREE=Agree\nGAME_REREQ=Change\nGAME_TPCONT=Rated\n"
+                      "GAME_TPFDSP=Friendly\nGAME_RULE=Rule\nGAME_RULECHN=Chinese\nGAME_RULEJP=Japanese\n"
+                      "GAME_BLACK=Black\nGAME_WHITE=White\nGAME_RANDOM=Random\nGAME_ROAD=Board\n"
+                      "GAME_TIMEBASE=Time\nGAME_PMTREGRET=Undo\nGAME_YIELDCAP=Handicap\nGAME_WHITEYDCT=Komi\n"
+                      "GAME_YIELDONE=1 stone\nGAME_YIELDTWO=2 stones\nGAME_YIELDTHREE=3 stones\n"
+                      "[MSG]\nMSG_CONTGAMEHINT=Rated game\nMSG_CONTYIELDGAMEHINT=Colour is fixed\n"
+                      "MSG_IFORBITJUDGE=Allow estimate\n[CAPTION]\nCAP_CANCEL=Cancel\n";
+}
+
+TEST(GameRequest, GoRequestShowsAReceivedProposalToTheOtherSide)
+{
+    TKQLobbyServices services(QString::fromUtf8(kGoLang));
+    struct Case
+    {
+        const char* what;
+        TKQGOGameRuleInfo received;
+        TKQGOGameRuleInfo readBack; // after agree without changes
+    };
+    TKQGOGameRuleInfo rated;
+    rated.game_type = 1;
+    rated.game_rule = 2;
+    rated.time_base = 25; // not in the list: 20
+    rated.time_sec = 45;  // not in the list: the last, 60
+    rated.time_count = 3;
+    rated.stone_col = 1;
+    rated.regt_count = 3;
+    rated.orbit_judge = true;
+    TKQGOGameRuleInfo ratedBack = rated;
+    ratedBack.time_base = 20;
+    ratedBack.time_sec = 60;
+    ratedBack.stone_col = 2;
+    ratedBack.perm_regt = 1;
+    ratedBack.game_road = 19;
+    ratedBack.req_mod = 1;
+    TKQGOGameRuleInfo friendly;
+    friendly.game_type = 2;
+    friendly.game_rule = 1;
+    friendly.game_road = 9; // a handicap forces 19 lines
+    friendly.time_base = 10;
+    friendly.time_sec = 30;
+    friendly.time_count = 5;
+    friendly.stone_col = 2;
+    friendly.yield_count = 3;
+    friendly.white_yield = 65;
+    TKQGOGameRuleInfo friendlyBack = friendly;
+    friendlyBack.game_road = 19;
+    friendlyBack.stone_col = 1;
+    friendlyBack.perm_regt = 2;
+    friendlyBack.req_mod = 1;
+    const Case cases[] = {{"rated", rated, ratedBack}, {"friendly with handicap", friendly, friendlyBack}};
+    for (const Case& c : cases) {
+        TDialogGameRequest dlg;
+        dlg.set_FirstShow(false);
+        dlg.set_Rule(c.received);
+        dlg.show();
+        EXPECT_EQ(dlg.Btn_Agree->text(), QStringLiteral("Agree")) << c.what;
+        EXPECT_TRUE(dlg.Btn_Edit->isVisible()) << c.what;
+        if (c.received.yield_count > 0) {
+            EXPECT_FALSE(dlg.FriendShip.game_road->isEnabled()) << c.what;
+            shot(&dlg, QStringLiteral("go_request_answer.png"));
+        }
+        dlg.Btn_Agree->click();
+        EXPECT_EQ(dlg.result(), QDialog::Accepted) << c.what;
+        EXPECT_EQ(dlg.Rule_Info, c.readBack) << c.what;
+    }
+}
+
+TEST(GameRequest, GoFirstProposalWithAForcedColour)
+{
+    TKQLobbyServices services(QString::fromUtf8(kGoLang));
+    TDialogGameRequest dlg;
+    dlg.set_PageOnly(1);
+    dlg.set_OnlyCol(forcedColourOnProposal(5, 4));
+    dlg.set_User(QStringLiteral("Strong (5k)"), QStringLiteral("Weak (6k)"));
+    dlg.show();
+    EXPECT_EQ(dlg.Btn_Agree->text(), QStringLiteral("Request"));
+    EXPECT_FALSE(dlg.Btn_Edit->isVisible());
+    EXPECT_FALSE(dlg.Tabs->isTabVisible(1));
+    EXPECT_FALSE(dlg.Contest.stone_col->isEnabled());
+    EXPECT_EQ(dlg.Label_CG_HINT->text(), QStringLiteral("Colour is fixed"));
+    shot(&dlg, QStringLiteral("go_request.png"));
+    dlg.Contest.CkBox_Regret->setChecked(true);
+    dlg.Btn_Agree->click();
+    EXPECT_EQ(dlg.Rule_Info.stone_col, 2);
+    EXPECT_EQ(dlg.Rule_Info.game_type, 1);
+    EXPECT_EQ(dlg.Rule_Info.time_base, 20);
+    EXPECT_EQ(dlg.Rule_Info.perm_regt, 1);
+    EXPECT_EQ(dlg.Rule_Info.regt_count, 3);
+
+    TDialogGameRequest answer;
+    answer.set_FirstShow(false);
+    answer.show();
+    answer.Btn_Edit->click();
+    EXPECT_EQ(answer.result(), TDialogGameRequest::Retry);
 }
