@@ -3,6 +3,7 @@
 #include "CKQLobbyTestKit.h"
 #include "core/CKQGOGameRuleInfo.h"
 #include "lobby/CDialogGameRequest.h"
+#include "lobby/CDlgChsGmConsult.h"
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDialogIptPwdToRm.h"
 #include "lobby/CKQGameRequestRules.h"
@@ -308,4 +309,81 @@ TEST(GameRequest, GoFirstProposalWithAForcedColour)
     answer.show();
     answer.Btn_Edit->click();
     EXPECT_EQ(answer.result(), TDialogGameRequest::Retry);
+}
+
+namespace {
+const char* kChessLang = "[GAME]\nGAME_REQ=Request\nGAME_AGREE=Agree\nGAME_REREQ=Change\nGAME_TPCONT=Rated\n"
+                         "GAME_TPFDSP=Friendly\nGAME_RED=Red\nGAME_BLACK=Black\nGAME_WHITE=White\n"
+                         "GAME_RANDOM=Random\nGAME_TIMEBASE=Main time\nGAME_TIMESECST=Per move\n"
+                         "GAME_TIMESECCTST=Byo-yomi\nGAME_TIMESECS=secs\nGAME_TIMEMINS=mins\nGAME_PMTREGRET=Undo\n"
+                         "[ERRORMSG]\nERR_STEPTIMEEXCEDALLTIME=Step time exceeds the main time\n"
+                         "[CAPTION]\nCAP_CANCEL=Cancel\n";
+
+void choose(QComboBox* box, int value)
+{
+    box->setCurrentIndex(box->findData(value));
+    emit box->activated(box->currentIndex());
+}
+} // namespace
+
+TEST(GameRequest, ChessNegotiationCorrectsTimesAsTheyAreChosen)
+{
+    TKQLobbyServices services(QString::fromUtf8(kChessLang));
+    TDlgCCGmConsult dlg;
+    dlg.show();
+    EXPECT_EQ(dlg.CBox_StepTime->currentText(), QStringLiteral("2 mins"));
+    choose(dlg.CBox_StepTime, 10);
+    EXPECT_EQ(dlg.CBox_SecTime->currentData().toInt(), 10);
+    dlg.CBox_AllTime->setCurrentIndex(dlg.CBox_AllTime->findData(1));
+    dlg.CBox_SecTime->setCurrentIndex(dlg.CBox_SecTime->findData(20));
+    choose(dlg.CBox_StepTime, 300);
+    EXPECT_EQ(dlg.CBox_StepTime->currentData().toInt(), 5);
+    EXPECT_EQ(dlg.CBox_SecTime->currentData().toInt(), 5);
+    EXPECT_EQ(services.messages.size(), 2);
+    EXPECT_TRUE(dlg.isVisible());
+    dlg.Btn_Agree->click();
+    const TKQCChsGameRuleInfo rule = dlg.ruleInfo();
+    EXPECT_EQ(rule.game_type, 2) << "a first proposal is friendly";
+    EXPECT_EQ(rule.time_base, 1);
+    EXPECT_EQ(rule.stone_col, 0);
+}
+
+TEST(GameRequest, ChessAnswerTurnsTheColourAndLocksItOneLevelApart)
+{
+    TKQLobbyServices services(QString::fromUtf8(kChessLang));
+    struct Case
+    {
+        const char* what;
+        int type, colour, own, other;
+        int item; // colour item shown
+        bool locked;
+    };
+    const Case cases[] = {
+        {"rated, opponent one weaker: black", 1, 0, 5, 4, 1, true},
+        {"rated, opponent one stronger: white", 1, 0, 4, 5, 0, true},
+        {"rated, two apart: free, colour turned", 1, 1, 5, 3, 1, false},
+        {"friendly one apart: free", 2, 2, 5, 4, 0, false},
+    };
+    for (const Case& c : cases) {
+        TKQIChsGameRuleInfo received;
+        received.game_type = c.type;
+        received.time_base = 30;
+        received.time_step = 60;
+        received.time_sec = 30;
+        received.stone_col = c.colour;
+        received.regt_count = 5;
+        TDlgICGmConsult dlg;
+        dlg.set_FirstShow(false);
+        dlg.set_RuleInfo(&received);
+        dlg.set_Levels(c.own, c.other);
+        dlg.show();
+        EXPECT_EQ(dlg.CBox_StCol->currentIndex(), c.item) << c.what;
+        EXPECT_EQ(dlg.CBox_StCol->isEnabled(), !c.locked) << c.what;
+        EXPECT_TRUE(dlg.CkBox_Regret->isChecked()) << c.what;
+        if (c.locked && c.item == 1)
+            shot(&dlg, QStringLiteral("chess_consult.png"));
+        dlg.Btn_Agree->click();
+        EXPECT_EQ(dlg.ruleInfo().stone_col, turnedColour(c.colour)) << c.what << ": agreeing keeps the proposal";
+        EXPECT_EQ(dlg.ruleInfo().time_base, 30) << c.what;
+    }
 }
