@@ -102,6 +102,12 @@ TFormSetting::TFormSetting(QWidget* parent) : QDialog(parent, Qt::Window | Qt::W
     CkBox_HdSndSound = new QCheckBox(l.CAP_STPUS_NOSDSD, page);
     CkBox_HdSndSound->setStyleSheet(QStringLiteral("font-weight: bold;"));
     right->addWidget(CkBox_HdSndSound);
+    CkBox_GpCtRemind = new QCheckBox(l.USGP_MSG_URCRMD, page);
+    CkBox_CntRemind = new QCheckBox(l.ZRCNT_MSG_SETCTSTRMD, page);
+    CkBox_HdRgsRmd = new QCheckBox(l.KQR_STSGS, page);
+    for (QCheckBox* c : {CkBox_GpCtRemind, CkBox_CntRemind, CkBox_HdRgsRmd})
+        right->addWidget(c);
+    ShpGroup_IsDrtMail = choices(page, right, l.UMIL_NT_ATDLG, yesNo, true);
     SGroup_AutoAppGm = choices(page, right, l.CAP_AUTOAPPLYGO,
                                {l.CAP_AUTOAPPLY_ALL, l.CAP_AUTOAPPLY_SAME, l.CAP_AUTOAPPLY_NTEQ}, false);
     right->addStretch();
@@ -130,7 +136,7 @@ TFormSetting::TFormSetting(QWidget* parent) : QDialog(parent, Qt::Window | Qt::W
     auto* box = new QVBoxLayout(this);
     box->addWidget(PageControl1, 1);
     box->addLayout(KQButtonRow({SBtn_Default, ok, cancel}));
-    resize(600, 400);
+    resize(620, 520);
     inictrl_BySetInfo(m_defaults);
 }
 
@@ -147,6 +153,10 @@ void TFormSetting::inictrl_BySetInfo(const TKQGOSettingInfoDic& s)
     CkBox_IsRmOpeTip->setChecked(s.INFO_USER_IsRmOpeTips);
     CkBox_RigorMousePosition->setChecked(s.INFO_SYS_MOUSECRT);
     CkBox_HdSndSound->setChecked(s.INFO_CLOSESNDSD);
+    CkBox_GpCtRemind->setChecked(s.INFO_USER_IsGrpCtRmd);
+    CkBox_CntRemind->setChecked(s.INFO_SYS_CNTSTARTREMIND);
+    CkBox_HdRgsRmd->setChecked(s.INFO_SYS_HDRGSREMIND);
+    setYes(ShpGroup_IsDrtMail, s.INFO_SYS_NMAILADLG);
     check(SGroup_SdAffect, KQSetting::soundAffectItem(s.INFO_STSDAFFECT));
     check(SGroup_AutoAppGm, KQSetting::autoAppItem(s.INFO_SYS_AUTOAPPGM));
 }
@@ -165,6 +175,10 @@ TKQGOSettingInfoDic TFormSetting::create_SetInfo(const TKQGOSettingInfoDic& sett
     s.INFO_USER_IsRmOpeTips = CkBox_IsRmOpeTip->isChecked();
     s.INFO_SYS_MOUSECRT = CkBox_RigorMousePosition->isChecked();
     s.INFO_CLOSESNDSD = CkBox_HdSndSound->isChecked();
+    s.INFO_USER_IsGrpCtRmd = CkBox_GpCtRemind->isChecked();
+    s.INFO_SYS_CNTSTARTREMIND = CkBox_CntRemind->isChecked();
+    s.INFO_SYS_HDRGSREMIND = CkBox_HdRgsRmd->isChecked();
+    s.INFO_SYS_NMAILADLG = isYes(ShpGroup_IsDrtMail);
     s.INFO_STSDAFFECT = KQSetting::soundAffectValue(SGroup_SdAffect->checkedId());
     s.INFO_SYS_AUTOAPPGM = KQSetting::autoAppValue(SGroup_AutoAppGm->checkedId());
     return s;

@@ -43,6 +43,10 @@ public:
     QCheckBox* CkBox_IsRmOpeTip = nullptr;
     QCheckBox* CkBox_RigorMousePosition = nullptr;
     QCheckBox* CkBox_HdSndSound = nullptr;
+    QCheckBox* CkBox_GpCtRemind = nullptr;
+    QCheckBox* CkBox_CntRemind = nullptr;
+    QCheckBox* CkBox_HdRgsRmd = nullptr;
+    QButtonGroup* ShpGroup_IsDrtMail = nullptr;
     QButtonGroup* SGroup_SdAffect = nullptr;
     QButtonGroup* SGroup_AutoAppGm = nullptr;
     QPushButton* SBtn_Default = nullptr;

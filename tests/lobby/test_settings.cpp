@@ -34,12 +34,17 @@ TEST(Settings, DialogRoundTripsAndDefaultsKeepTheInvitationFlags)
         "CAP_MOUSERIGOR=Precise mouse\nCAP_STPUS_ISSDAFFECT=Stone sounds\nCAP_STPUS_ALLROOM=All rooms\n"
         "CAP_STPUS_ONEROOM=One room\nCAP_STPUS_NOROOM=None\nCAP_STPUS_NOSDSD=Silence the clock seconds\n"
         "CAP_AUTOAPPLYGO=Automatic game requests\nCAP_AUTOAPPLY_ALL=Any level\nCAP_AUTOAPPLY_SAME=Same level\n"
-        "CAP_AUTOAPPLY_NTEQ=Same level or one apart\nCAP_DFTSET=Defaults\nCAP_OK=OK\nCAP_CANCEL=Cancel\n"));
+        "CAP_AUTOAPPLY_NTEQ=Same level or one apart\n[USGROUP]\nUSGP_MSG_URCRMD=Remind me of group contests\n"
+        "[ZRCONTEST]\nZRCNT_MSG_SETCTSTRMD=Remind me when a contest starts\n"
+        "[KQR]\nKQR_STSGS=Suggest registering this computer\n[UMIL]\nUMIL_NT_ATDLG=Open new mail at once\n"
+        "[CAPTION]\nCAP_DFTSET=Defaults\nCAP_OK=OK\nCAP_CANCEL=Cancel\n"));
     TKQGOSettingInfoDic settings;
     settings.INFO_SYS_AUTOAPPGM = 5; // shown as the third choice
     settings.INFO_STSDAFFECT = 2;
     settings.INFO_USER_IsGmInvate = false;
     settings.INFO_CLOSESNDSD = true;
+    settings.INFO_SYS_NMAILADLG = false;
+    settings.INFO_SYS_HDRGSREMIND = true;
     settings.INFO_SKIN_BOARD = 4; // not on this page: carried over
     TFormSetting dlg;
     dlg.inictrl_BySetInfo(settings);
@@ -51,6 +56,8 @@ TEST(Settings, DialogRoundTripsAndDefaultsKeepTheInvitationFlags)
     EXPECT_EQ(back.INFO_STSDAFFECT, 2);
     EXPECT_FALSE(back.INFO_USER_IsGmInvate);
     EXPECT_TRUE(back.INFO_CLOSESNDSD);
+    EXPECT_FALSE(back.INFO_SYS_NMAILADLG);
+    EXPECT_TRUE(back.INFO_SYS_HDRGSREMIND);
     EXPECT_EQ(back.INFO_SKIN_BOARD, 4);
     if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty()) {
         dlg.show();
@@ -62,5 +69,7 @@ TEST(Settings, DialogRoundTripsAndDefaultsKeepTheInvitationFlags)
     EXPECT_EQ(reset.INFO_SYS_AUTOAPPGM, 0);
     EXPECT_EQ(reset.INFO_STSDAFFECT, 3);
     EXPECT_FALSE(reset.INFO_CLOSESNDSD);
+    EXPECT_TRUE(reset.INFO_SYS_NMAILADLG);
+    EXPECT_FALSE(reset.INFO_SYS_HDRGSREMIND);
     EXPECT_FALSE(reset.INFO_USER_IsGmInvate) << "not stored, so untouched by the defaults";
 }
