@@ -1,5 +1,7 @@
 #include "lobby/CFrameHall.h"
 
+#include "lobby/CDialogIptPwdToRm.h"
+
 #include "lobby/CDlgCrtNewRm.h"
 
 #include "core/CKQCoreServices.h"
@@ -11,7 +13,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QInputDialog>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -655,10 +657,11 @@ void TFrameHall::enterRoom(qint32 roomnum)
         return;
     QString pwd;
     if (r->is_lock) {
-        bool ok = false;
-        pwd = QInputDialog::getText(this, KQLang().APP_CAP, KQLang().CAP_PWD, QLineEdit::Password, QString(), &ok);
-        if (!ok)
+        QPointer<TFrameHall> self(this);
+        TDialogIptPwdToRm dlg(this);
+        if (dlg.exec() != QDialog::Accepted || !self)
             return;
+        pwd = dlg.Edit_Pwd->text();
     }
     m_host.hallSendTrs(KQTrs::TKQGONTAct_RMEnterRM, {QString::number(roomnum), pwd});
 }

@@ -1,9 +1,11 @@
 // The hall without the main window: lists filled from received messages, the rows'
 // places and orders, the friends' states, chat lines, and hostile names.
 #include "CKQLobbyTestKit.h"
+#include "lobby/CDialogIptPwdToRm.h"
 #include "lobby/CDialogRecShortMsg.h"
 #include "lobby/CFrameHall.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -12,6 +14,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QRandomGenerator>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -303,6 +306,29 @@ TEST_F(HallTest, ChatAndRoomRequestsGoOutAsTheServerTakesThem)
     hall.enterRoom(99); // not held: nothing
     EXPECT_EQ(host.sent.last(), QStringLiteral("1410:12|"));
     EXPECT_EQ(host.sent.size(), 2);
+
+    // A locked room asks for its password in the room-password dialog; cancelling sends nothing.
+    TKQGoRoomInfo locked = kqRoom(13, 3);
+    locked.is_lock = true;
+    hall.roomAll_Add(&locked, true);
+    const auto answer = [](const QString& pwd) {
+        QTimer::singleShot(0, [pwd] {
+            auto* dlg = qobject_cast<TDialogIptPwdToRm*>(QApplication::activeModalWidget());
+            ASSERT_NE(dlg, nullptr);
+            if (pwd.isEmpty()) {
+                dlg->reject();
+                return;
+            }
+            dlg->Edit_Pwd->setText(pwd);
+            dlg->to_InputOk();
+        });
+    };
+    answer(QString());
+    hall.enterRoom(13);
+    EXPECT_EQ(host.sent.size(), 2);
+    answer(QStringLiteral(" p w "));
+    hall.enterRoom(13);
+    EXPECT_EQ(host.sent.last(), QStringLiteral("1410:13| p w "));
 
     // Preset phrases: codes of 20000 or less, and outside the eight groups, show nothing.
     hall.show_HallChat(QStringLiteral("me"), 20000);
