@@ -28,6 +28,15 @@ quint16 closedPort()
     return s.serverPort(); // nothing listens there once s is gone
 }
 
+// Two different ports where nothing listens (two calls of closedPort may give one port).
+std::pair<quint16, quint16> twoClosedPorts()
+{
+    QTcpServer a, b;
+    a.listen(QHostAddress::LocalHost, 0);
+    b.listen(QHostAddress::LocalHost, 0);
+    return {a.serverPort(), b.serverPort()};
+}
+
 class UpdaterRun : public ::testing::Test
 {
 protected:
@@ -162,9 +171,10 @@ TEST_F(UpdaterRun, RefusedServerIsSkippedAndTheAnnouncedOneTriedFirst)
     TKQFakeUpdateServer second;
     second.files = {file("KQGOC.rcc", "1", "KQVERSION=1\n")};
     TKQFakeHttpServer http;
-    http.body = "  127.0.0.1:" + QByteArray::number(closedPort()) + "\r\n"; // announces a dead server
+    const auto [announced, listed] = twoClosedPorts();
+    http.body = "  127.0.0.1:" + QByteArray::number(announced) + "\r\n"; // announces a dead server
     http.redirectFirstTo = "/moved";
-    makePack({"127.0.0.1:" + QString::number(closedPort()), at(second)}, http.url("/addr"));
+    makePack({"127.0.0.1:" + QString::number(listed), at(second)}, http.url("/addr"));
     TKQGoUpdtForm& f = start();
     EXPECT_TRUE(run());
     EXPECT_EQ(http.requests, 2); // the redirect was followed
