@@ -130,11 +130,11 @@ TKQSendResult KQ_SendBuilt(const TKQTrsReceivers& r, qint32 msgType, qint32 oper
     return TKQGONETUtils::do_SendMsg(*r.main, *TKQGONETSERMessage::make(msgType, operation, std::move(body)));
 }
 
-TKQSendResult KQ_SendForms(const TKQTrsReceivers& r, const TKQSendSpec& spec, const QStringList& p)
+TKQSendResult KQ_SendForms(const TKQTrsReceivers& r, const TKQSendDesc& desc, const QStringList& p)
 {
-    for (int i = 0; i < spec.formCount; ++i) {
-        if (KQ_LayoutTakes(spec.forms[i].layout, p.size()))
-            return KQ_SendForm(r, spec.forms[i], p);
+    for (int i = 0; i < desc.formCount; ++i) {
+        if (KQ_LayoutTakes(desc.forms[i].layout, p.size()))
+            return KQ_SendForm(r, desc.forms[i], p);
     }
     return TKQSendResult::NotSent;
 }

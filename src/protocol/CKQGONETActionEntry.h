@@ -33,7 +33,7 @@ struct TKQSendForm
 
 // How an action sends: up to three forms, the first whose layout takes the
 // parameter count is sent; or a function of its own; or nothing.
-struct TKQSendSpec
+struct TKQSendDesc
 {
     static constexpr int MAX_FORMS = 3;
     TKQSendForm forms[MAX_FORMS];
@@ -46,31 +46,31 @@ struct TKQSendSpec
 struct TKQActionEntry
 {
     const char* name; // the action's class name, as the dispatcher rows give it
-    TKQSendSpec send;
+    TKQSendDesc send;
     TKQRecvFn receive; // nullptr: the received message is ignored (result 0)
 };
 
 namespace KQSend {
-constexpr TKQSendSpec none()
+constexpr TKQSendDesc none()
 {
     return {{}, 0, nullptr};
 }
 // One form: a request (or a message of type msgType) of the operation, laid out as layout says.
-constexpr TKQSendSpec req(qint32 operation, const char* layout, qint32 msgType = MSGTYPE_REQUEST)
+constexpr TKQSendDesc req(qint32 operation, const char* layout, qint32 msgType = MSGTYPE_REQUEST)
 {
     return {{{msgType, operation, layout}}, 1, nullptr};
 }
 // Several forms, tried in order.
-constexpr TKQSendSpec alt(TKQSendForm a, TKQSendForm b)
+constexpr TKQSendDesc alt(TKQSendForm a, TKQSendForm b)
 {
     return {{a, b}, 2, nullptr};
 }
-constexpr TKQSendSpec alt(TKQSendForm a, TKQSendForm b, TKQSendForm c)
+constexpr TKQSendDesc alt(TKQSendForm a, TKQSendForm b, TKQSendForm c)
 {
     return {{a, b, c}, 3, nullptr};
 }
 // A body built by a function of its own.
-constexpr TKQSendSpec hand(TKQHandSendFn f)
+constexpr TKQSendDesc hand(TKQHandSendFn f)
 {
     return {{}, 0, f};
 }
@@ -83,7 +83,7 @@ bool KQ_LayoutTakes(const char* layout, qsizetype n);
 // is no decimal integer where an Integer is due.
 TKQSendResult KQ_SendForm(const TKQTrsReceivers& r, const TKQSendForm& form, const QStringList& p);
 // The first of the forms that takes the parameter count is sent; none: NotSent.
-TKQSendResult KQ_SendForms(const TKQTrsReceivers& r, const TKQSendSpec& spec, const QStringList& p);
+TKQSendResult KQ_SendForms(const TKQTrsReceivers& r, const TKQSendDesc& desc, const QStringList& p);
 // Sends a request as its entry says; NotSent without a main-window receiver.
 TKQSendResult KQ_SendByEntry(const TKQActionEntry& entry, const TKQTrsReceivers& r, const QStringList& parmeters);
 // Sends a message of type msgType, head [I operation], the body and a Null attachment.

@@ -11,11 +11,11 @@ constexpr auto ownRoom = Of<qint32>::in(&Main::dotrs_CrtGameRoom);
 constexpr auto requestRoom = Of<qint32, qint32, const QString&, const QString&>::in(&Main::dotrs_CrtGameRoom);
 
 // One text: the request; two or more: the answer from p0 and p1.
-constexpr TKQSendSpec kGameApply = KQSend::alt({MSGTYPE_REQUEST, 3, "S0"}, {MSGTYPE_REPLY, 4, "[I0 S1] ..."});
+constexpr TKQSendDesc kGameApply = KQSend::alt({MSGTYPE_REQUEST, 3, "S0"}, {MSGTYPE_REPLY, 4, "[I0 S1] ..."});
 
 // The proposal (12 texts), the counter-proposal (13: the answer code first) and the
 // acceptance or refusal (2).
-constexpr TKQSendSpec kArrangement = KQSend::alt(
+constexpr TKQSendDesc kArrangement = KQSend::alt(
     {MSGTYPE_REQUEST, 601, "[I0 [I1 I2 I3] [I4 I5 I6 I7 I8 B9 I10 I11]]"},
     {MSGTYPE_REPLY, 602, "[I12 [I0 [I1 I2 I3] [I4 I5 I6 I7 I8 B9 I10 I11]]]"}, {MSGTYPE_REPLY, 602, "[I0 I1]"});
 

@@ -6,10 +6,10 @@ namespace {
 using namespace KQLay;
 
 // One text: the request; two: the answer, sent as a reply.
-constexpr TKQSendSpec kRegret = KQSend::alt({MSGTYPE_REQUEST, 702, "I0"}, {MSGTYPE_REPLY, 703, "[I0 B1]"});
-constexpr TKQSendSpec kDrawOffer = KQSend::alt({MSGTYPE_REQUEST, 708, "I0"}, {MSGTYPE_REPLY, 709, "[I0 B1]"});
+constexpr TKQSendDesc kRegret = KQSend::alt({MSGTYPE_REQUEST, 702, "I0"}, {MSGTYPE_REPLY, 703, "[I0 B1]"});
+constexpr TKQSendDesc kDrawOffer = KQSend::alt({MSGTYPE_REQUEST, 708, "I0"}, {MSGTYPE_REPLY, 709, "[I0 B1]"});
 // The count answer travels as a request too.
-constexpr TKQSendSpec kCountRequest = KQSend::alt({MSGTYPE_REQUEST, 801, "I0"}, {MSGTYPE_REQUEST, 802, "[I0 B1] ..."});
+constexpr TKQSendDesc kCountRequest = KQSend::alt({MSGTYPE_REQUEST, 801, "I0"}, {MSGTYPE_REQUEST, 802, "[I0 B1] ..."});
 
 } // namespace
 
