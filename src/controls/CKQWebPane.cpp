@@ -1,5 +1,7 @@
 #include "controls/CKQWebPane.h"
 
+#include "core/CKQCoreServices.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -139,7 +141,8 @@ TKQWebPane::~TKQWebPane() = default;
 void TKQWebPane::loadHtml(const QString& html)
 {
     m_values.clear();
-    setHtml(html, QUrl(QStringLiteral("about:blank")));
+    // Based in the program folder, so that the pictures of its faces folder show.
+    setHtml(html, QUrl::fromLocalFile(KQCoreSvc().programDir()));
 }
 
 void TKQWebPane::hookEvent(const QString& eventId, TDHTMLEvent* hook)
@@ -173,6 +176,12 @@ void TKQWebPane::appendToBody(const QString& fragment)
     page()->runJavaScript(
         QStringLiteral("if(document.body)document.body.insertAdjacentHTML('beforeend',%1);").arg(jsString(fragment)),
         QWebEngineScript::MainWorld);
+}
+
+void TKQWebPane::setBodyFontFamily(const QString& family)
+{
+    page()->runJavaScript(QStringLiteral("if(document.body)document.body.style.fontFamily=%1;").arg(jsString(family)),
+                          QWebEngineScript::MainWorld);
 }
 
 #include "CKQWebPane.moc"

@@ -70,6 +70,8 @@ public:
     void clickElement(const QString& id);
     // Appends an HTML fragment to the page's body.
     void appendToBody(const QString& fragment);
+    // Sets the font family of the page's body; an empty one gives back the page's own.
+    void setBodyFontFamily(const QString& family);
     // The page's script bridge is ready (the first click can be delivered).
     bool bridgeReady() const { return m_ready; }
 

@@ -80,7 +80,7 @@ QString KQFillTemplate(const QString& tmpl, std::initializer_list<QString> value
     out.reserve(tmpl.size());
     for (qsizetype i = 0; i < tmpl.size(); ++i) {
         if (tmpl[i] == QLatin1Char('%') && i + 2 < tmpl.size() && tmpl[i + 2] == QLatin1Char('%') &&
-            tmpl[i + 1] >= QLatin1Char('1') && tmpl[i + 1] <= QLatin1Char('5')) {
+            tmpl[i + 1] >= QLatin1Char('1') && tmpl[i + 1] <= QLatin1Char('9')) {
             const int k = tmpl[i + 1].unicode() - '1';
             if (k < v.size()) {
                 out += v[k];

@@ -26,7 +26,7 @@ bool get_SplitAtFirstStr(const QString& str, const QString& sep, bool keepsep, Q
 // empty str or sep, and when sep does not occur (list then holds str untrimmed).
 bool to_SplitStrToList(const QString& str, const QString& sep, bool keepsep, QStringList* list);
 
-// Fills the placeholders "%1%" ... "%5%" of a language template with values, in one
+// Fills the placeholders "%1%" ... "%9%" of a language template with values, in one
 // pass (a value holding a placeholder is not filled again); placeholders without a
 // value stay as they are.
 QString KQFillTemplate(const QString& tmpl, std::initializer_list<QString> values);

@@ -67,7 +67,6 @@ void TKQGoLookOnDlg::ini_DlgCtrls()
         m_buttons.append(b);
         return b;
     };
-    TKQGoLookOnStudyMng* m = Mng_LookOn.get();
     auto nav = [&](const char* name, const QString& text, const QString& hint, void (TKQGoLookOnStudyMng::*op)()) {
         QPushButton* b = mk(name, text, hint, [this, op] {
             (Mng_LookOn.get()->*op)();

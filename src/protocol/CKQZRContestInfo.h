@@ -113,6 +113,11 @@ struct TKQZRContestInfo
     qint32 zrcnt_chstype = 0;
     QString zrcnt_bgdate;
     QString zrcnt_bgtime;
+    qint32 zrcnt_Period = 0;     // period of a score or double-score contest, or of a league
+    QString zrcnt_info;          // one-line description
+    QString zrcnt_levelshow;     // level text
+    QString zrcnt_chstypeshow;   // chess type name
+    bool zrcnt_IsCsmCnt = false; // a contest that a user created
     qint32 zrcnt_csm_usvtbmrk = 0;
     bool zrcnt_csm_gpodrmd = false;
     bool zrcnt_isfullscreen = false;

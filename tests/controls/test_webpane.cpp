@@ -1,6 +1,7 @@
 // The web pane in the real web engine: the click contract of the hidden elements
 // (values arrive intact and inert), clicking page elements, appending to the body,
 // the link rule; and the click hook.
+#include "support/KQWebJs.h"
 #include "core/KQCoreTestEnv.h"
 
 #include "controls/CKQWebPane.h"
@@ -16,15 +17,7 @@ namespace {
 
 QVariant runJs(TKQWebPane& pane, const QString& js)
 {
-    QVariant out;
-    QEventLoop loop;
-    pane.page()->runJavaScript(js, [&](const QVariant& v) {
-        out = v;
-        loop.quit();
-    });
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-    loop.exec();
-    return out;
+    return kqRunJs(pane, js);
 }
 
 class WebPaneTest : public KQCoreTest

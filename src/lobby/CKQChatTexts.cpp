@@ -1,0 +1,189 @@
+#include "lobby/CKQChatTexts.h"
+
+#include "core/CKQCoreServices.h"
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQGoUtils.h"
+#include "core/CKQTextSafety.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+namespace {
+
+const QString kFaceMarker = QStringLiteral("///");
+constexpr int kFaceDigits = 4;
+
+QString folderUrl(const QString& folder, const QString& file)
+{
+    return QUrl::fromLocalFile(KQCoreSvc().programDir() + folder + file).toString(QUrl::FullyEncoded);
+}
+
+} // namespace
+
+QString TKQChatTexts::facesFileUrl(const QString& file)
+{
+    return folderUrl(QStringLiteral("other/faces/"), file);
+}
+
+QString TKQChatTexts::parse_RecChatMsg(const QString& text)
+{
+    QString out;
+    qsizetype start = 0;
+    qsizetype p = text.indexOf(kFaceMarker);
+    while (p >= 0) {
+        const qsizetype code = p + kFaceMarker.size();
+        if (code + kFaceDigits > text.size())
+            break;
+        bool isnum = false;
+        const int n = text.mid(code, kFaceDigits).toInt(&isnum);
+        if (isnum) {
+            out += text.mid(start, p - start);
+            const QString file = QString::number(n) + QStringLiteral(".gif");
+            if (QFileInfo::exists(KQCoreSvc().programDir() + QStringLiteral("other/faces/") + file))
+                out += TKQGoUtils::get_HtmlOnlyIMGString(facesFileUrl(file), true);
+        } else {
+            out += text.mid(start, code + kFaceDigits - start);
+        }
+        start = code + kFaceDigits;
+        p = text.indexOf(kFaceMarker, start);
+    }
+    return out + text.mid(start);
+}
+
+QString TKQChatTexts::chatHtml(const QString& text)
+{
+    return parse_RecChatMsg(TKQGoUtils::get_HtmlTextFromMsgString(text));
+}
+
+QString TKQChatTexts::get_ShowChatMsg(const QString& msg)
+{
+    return TKQGoUtils::get_HtmlTextMsgString(chatHtml(msg), false);
+}
+
+QString TKQChatTexts::get_ShowChatMsg(qint32 msgid)
+{
+    const QString phrase = preMsg_TrsCmdToStr(msgid);
+    return phrase.isEmpty() ? QString() : TKQGoUtils::get_HtmlTextMsgString(phrase, true);
+}
+
+const TKQGoUserInfo* TKQChatTexts::sender(const QString& userid) const
+{
+    const TKQGoUserInfo& own = m_users.ownUser();
+    return userid == own.user_id ? &own : m_users.findUser(userid);
+}
+
+QString TKQChatTexts::userLine(const QString& userid, const QString& html, bool iscmd, qint32 chesstype) const
+{
+    const TKQGoUserInfo* user = sender(userid);
+    if (!user)
+        return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, QString(), QString(), html, false, QString(), iscmd);
+    QString icon;
+    if (!user->ustype_CanMnyZRCntRm()) {
+        const int idx = user->usicon_GetListVWIconIdx();
+        if (idx >= 400)
+            icon = QString::number(idx - 400) + QStringLiteral(".bmp");
+    } else {
+        icon = user->ustype_IsNormMng() ? QStringLiteral("-1.bmp") : QStringLiteral("-2.bmp");
+    }
+    const QString icontag =
+        icon.isEmpty() ? QString()
+                       : TKQGoUtils::get_HtmlOnlyIMGString(folderUrl(QStringLiteral("other/usicon/"), icon), true);
+    QString level = user->get_UsScrLevelShowStr(chesstype == 1 || chesstype == 2 ? chesstype : 0);
+    if (!level.isEmpty())
+        level = QStringLiteral("【 ") + level + QStringLiteral(" 】");
+    return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, user->user_nickname, level, html,
+                                                   user->ustype_CanMnyZRCntRm(), icontag, iscmd);
+}
+
+QString TKQChatTexts::get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 chesstype) const
+{
+    return userLine(userid, chatHtml(msg), false, chesstype);
+}
+
+QString TKQChatTexts::get_ShowChatMsg_New(const QString& userid, qint32 msgid, qint32 chesstype) const
+{
+    const QString phrase = preMsg_TrsCmdToStr(msgid);
+    return phrase.isEmpty() ? QString() : userLine(userid, phrase, true, chesstype);
+}
+
+QString TKQChatTexts::get_ShowChatMsg_Hall(const QString& userid, const QString& msg) const
+{
+    return get_ShowChatMsg_New(userid, msg, 0);
+}
+
+QString TKQChatTexts::get_ShowChatMsg_Hall(const QString& userid, qint32 msgid) const
+{
+    return get_ShowChatMsg_New(userid, msgid, 0);
+}
+
+QString TKQChatTexts::get_ShowChatMsg_Group(const QString& userid, const QString& msg) const
+{
+    const TKQGoUserInfo* user = sender(userid);
+    return TKQGoUtils::get_HtmlUsTextMsgString_InGroup(userid, user ? user->user_nickname : QString(), chatHtml(msg),
+                                                       false);
+}
+
+QString TKQChatTexts::get_ShowChatMsg_Group(const QString& userid, qint32 msgid) const
+{
+    const QString phrase = preMsg_TrsCmdToStr(msgid);
+    if (phrase.isEmpty())
+        return QString();
+    const TKQGoUserInfo* user = sender(userid);
+    return TKQGoUtils::get_HtmlUsTextMsgString_InGroup(userid, user ? user->user_nickname : QString(), phrase, true);
+}
+
+QString TKQChatTexts::get_GMApplyWebStr(const TKQGoUserInfo* user)
+{
+    if (!user)
+        return QString();
+    const TKQGOLangDic& l = KQLang();
+    const QString blue = QStringLiteral("#0000ff");
+    return QStringLiteral("<div width=\"100%\" align=\"left\">") +
+           TKQGoUtils::get_HtmlSystemInfoClipStr(l.MSG_GMAPRECPRE, blue, false) +
+           TKQGoUtils::get_HtmlSystemInfoClipStr(QStringLiteral("&nbsp;") + KQHtmlEscape(user->user_nickname) +
+                                                     QStringLiteral("&nbsp;"),
+                                                 QStringLiteral("#800000"), true) +
+           TKQGoUtils::get_HtmlSystemInfoClipStr(l.MSG_GMAPRECAFT, blue, false) + QStringLiteral("</div>");
+}
+
+QString TKQChatTexts::get_GMApplyWebStr(const QString& userid) const
+{
+    return get_GMApplyWebStr(m_users.findUser(userid));
+}
+
+QString TKQChatTexts::get_SysTipsWordCivility()
+{
+    const TKQGOLangDic& l = KQLang();
+    return TKQGoUtils::get_HtmlSystemTipsString(l.CAP_SYSTIPSHEAD, l.CAP_SYSWORDCIVILITYPLS);
+}
+
+QStringList TKQChatTexts::get_SysChsRmOpeInfos()
+{
+    const TKQGOLangDic& l = KQLang();
+    const QString gap = QStringLiteral("&nbsp;&nbsp;");
+    const auto pic = [](const char* file, bool noborder) {
+        return TKQGoUtils::get_HtmlOnlyIMGString(facesFileUrl(QString::fromLatin1(file)), noborder);
+    };
+    const auto tip = [&](const QString& text) { return TKQGoUtils::get_HtmlSystemTipsString(l.CAP_SYSTIPSHEAD, text); };
+    return {tip(l.MSG_SHTBDRU + gap + pic("bt_max.png", true) + gap + l.MSG_SHTORMAXFSN),
+            tip(l.MSG_SHTBDRD + gap + pic("bt_cod.png", false) + gap + l.MSG_SHTORSHOWCOD),
+            tip(l.MSG_SHTBDRD + gap + pic("bt_stp.png", false) + gap + pic("bt_htp.png", false) + gap +
+                l.MSG_SHTORSHOWTPANEL)};
+}
+
+qint32 TKQChatTexts::preMsg_TrsToCmd(int group, int entry)
+{
+    return 20000 + 100 * group + entry;
+}
+
+QString TKQChatTexts::preMsg_TrsCmdToStr(qint32 code)
+{
+    if (code < FirstPresetCode)
+        return QString();
+    const int group = (code - 20000) / 100;
+    const int entry = (code - 20000) % 100;
+    if (group < 1 || group > PresetGroups || entry < 1 || entry > PresetEntries)
+        return QString();
+    return KQLang().CHAT_PRMSG[group][entry];
+}

@@ -1,0 +1,125 @@
+#include "lobby/CKQWebBSUtil.h"
+
+#include "controls/CKQWebPane.h"
+#include "core/CKQCoreServices.h"
+#include "core/CKQGoUtils.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
+#include "roomkit/CKQRoomHost.h"
+
+#include <QApplication>
+#include <QMenu>
+
+TKQWebBSUtil::TKQWebBSUtil(QWidget* owner, TKQWebPane* pane)
+    : QObject(owner)
+    , WebBs_SShow(pane)
+    , Parnt_Owner(owner)
+    , PopMenu_WBFontOpe(new QMenu(owner))
+    , Hook_WBCmInRm(new TDHTMLEvent(this))
+{
+    const TKQGOLangDic& l = KQLang();
+    const auto item = [this](const char* name, const QString& caption, void (TKQWebBSUtil::*handler)()) {
+        QAction* a = PopMenu_WBFontOpe->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        connect(a, &QAction::triggered, this, handler);
+    };
+    item("MnWBFontOpe_IncSz", l.MENU_INCFTSIZE, &TKQWebBSUtil::MnWbOpe_incWbFtSizeClick);
+    PopMenu_WBFontOpe->addSeparator()->setObjectName(QStringLiteral("MnSplit_N1"));
+    item("MnWBFontOpe_DecSz", l.MENU_DECFTSIZE, &TKQWebBSUtil::MnWbOpe_decWbFtSizeClick);
+    PopMenu_WBFontOpe->addSeparator()->setObjectName(QStringLiteral("MnSplit_N2"));
+    item("MnWBFontOpe_DftSz", l.MENU_DFTFTSIZE, &TKQWebBSUtil::MnWbOpe_dftWbFtSizeClick);
+    PopMenu_WBFontOpe->addSeparator()->setObjectName(QStringLiteral("MnSplit_N3"));
+    item("MnWBFontOpe_ClrCnt", l.MENU_CLRWBINFO, &TKQWebBSUtil::MnWbOpe_clrAllWBInfoClick);
+    if (WebBs_SShow) {
+        // The menu pops up at the cursor on a right click inside the pane.
+        WebBs_SShow->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(WebBs_SShow, &QWidget::customContextMenuRequested, this,
+                [this](const QPoint& at) { PopMenu_WBFontOpe->popup(WebBs_SShow->mapToGlobal(at)); });
+    }
+    loadEmptyPage();
+}
+
+TKQWebBSUtil::~TKQWebBSUtil()
+{
+    if (WebBs_SShow)
+        WebBs_SShow->hookEvent(QStringLiteral("hd_cmrmevent"), nullptr);
+}
+
+void TKQWebBSUtil::loadEmptyPage()
+{
+    if (WebBs_SShow)
+        WebBs_SShow->loadHtml(TKQGoUtils::get_HtmlPageString());
+}
+
+void TKQWebBSUtil::add_WebShowMsg(const QString& html)
+{
+    if (html.isEmpty() || !WebBs_SShow)
+        return;
+    WebBs_SShow->appendToBody(html);
+    scroll_AutoToBottom();
+}
+
+void TKQWebBSUtil::scroll_AutoToBottom()
+{
+    if (WebBs_SShow)
+        WebBs_SShow->clickElement(QStringLiteral("auto_scroll"));
+}
+
+void TKQWebBSUtil::inc_WbFtSize()
+{
+    if (WebBs_SShow)
+        WebBs_SShow->clickElement(QStringLiteral("inc_ftsize"));
+}
+
+void TKQWebBSUtil::dec_WbFtSize()
+{
+    if (WebBs_SShow)
+        WebBs_SShow->clickElement(QStringLiteral("dec_ftsize"));
+}
+
+void TKQWebBSUtil::dft_WbFtSize()
+{
+    if (WebBs_SShow)
+        WebBs_SShow->clickElement(QStringLiteral("dft_ftsize"));
+}
+
+void TKQWebBSUtil::clr_AllWBInfo()
+{
+    loadEmptyPage();
+}
+
+void TKQWebBSUtil::reset_WebFont()
+{
+    if (!WebBs_SShow)
+        return;
+    const TKQRoomHost* host = KQRoomHost();
+    const TKQGOSettingInfoDic* settings = host ? host->SETTING_DIC() : nullptr;
+    const bool useProgramFont = settings && settings->INFO_USER_IsWebFontEqPrgFont;
+    WebBs_SShow->setBodyFontFamily(useProgramFont ? QApplication::font().family() : QString());
+}
+
+bool TKQWebBSUtil::roomOfLink(const QString& value, qint32& rmid)
+{
+    if (value.isEmpty())
+        return false;
+    for (const QChar c : value)
+        if (!c.isDigit() && c != QLatin1Char('-'))
+            return false;
+    bool ok = false;
+    const qint32 n = value.toInt(&ok, 10);
+    if (ok)
+        rmid = n;
+    return ok;
+}
+
+void TKQWebBSUtil::add_CmimHook(TEnterRoom enter)
+{
+    m_enterRoom = std::move(enter);
+    if (!WebBs_SShow)
+        return;
+    WebBs_SShow->hookEvent(QStringLiteral("hd_cmrmevent"), Hook_WBCmInRm->HookEventHandler([this](QObject*) {
+        qint32 rmid = 0;
+        if (m_enterRoom && roomOfLink(WebBs_SShow->paramValue(QStringLiteral("hd_cmrm")), rmid))
+            m_enterRoom(rmid);
+    }));
+}

@@ -1,0 +1,297 @@
+// Chat lines and notice lines of the panes: face codes, escaping of outside texts,
+// preset phrases, the choices the notice builders make (registration lines, rewards,
+// contest wins), and one pane in the real web engine (a room link entering its room,
+// a face picture showing).
+#include "support/KQWebJs.h"
+#include "CKQLobbyTestKit.h"
+
+#include "controls/CKQWebPane.h"
+#include "core/CKQGoUserInfo.h"
+#include "lobby/CKQChatTexts.h"
+#include "lobby/CKQWebBSUtil.h"
+#include "lobby/CKQWebMsgUtil.h"
+#include "protocol/CKQZRContestInfo.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QImage>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+// Every template of the dictionary is "<key>[%1%|%2%|...]", so that a test sees which
+// template was used and what went into it.
+QString langIni()
+{
+    QMap<QString, QStringList> sections;
+    for (const auto& [section, key] : TKQGOLangDic::all_Keys())
+        sections[section] << key + QStringLiteral("=") + key + QStringLiteral("[%1%|%2%|%3%|%4%|%5%|%6%|%7%]");
+    QString ini;
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it)
+        ini += QStringLiteral("[") + it.key() + QStringLiteral("]\n") + it.value().join(QLatin1Char('\n')) +
+               QLatin1Char('\n');
+    return ini;
+}
+
+class TWebMsgServices : public TKQLobbyServices
+{
+public:
+    TWebMsgServices() : TKQLobbyServices(langIni())
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("other/faces"));
+        QImage face(16, 16, QImage::Format_RGB32);
+        face.fill(Qt::yellow);
+        face.save(dir.path() + QStringLiteral("/other/faces/12.gif"), "PNG");
+    }
+    QString programDir() const override { return dir.path() + QLatin1Char('/'); }
+    QTemporaryDir dir;
+};
+
+class TChatUsers : public IKQChatUsers
+{
+public:
+    const TKQGoUserInfo& ownUser() const override { return own; }
+    const TKQGoUserInfo* findUser(const QString& userid) const override
+    {
+        const auto it = users.find(userid);
+        return it == users.end() ? nullptr : &it->second;
+    }
+    void add(TKQGoUserInfo user) { users.emplace(user.user_id, std::move(user)); }
+    TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"));
+    std::map<QString, TKQGoUserInfo> users;
+};
+
+class WebMsgTest : public ::testing::Test
+{
+protected:
+    QString faceTag() const { return QStringLiteral("<img src=\"") + TKQChatTexts::facesFileUrl("12.gif"); }
+    TWebMsgServices svc;
+    TChatUsers users;
+    TKQChatTexts texts{users};
+};
+
+TEST_F(WebMsgTest, FaceCodes)
+{
+    struct Case
+    {
+        const char* text;
+        const char* before; // the text before the first picture, or the whole result
+        bool picture;
+    };
+    const Case cases[] = {
+        {"plain", "plain", false},
+        {"hi ///0012!", "hi ", true},          // a face with its picture
+        {"hi ///0013!", "hi !", false},        // no such picture: the code is dropped
+        {"a ///12ab b", "a ///12ab b", false}, // not four digits: kept
+        {"end ///001", "end ///001", false},   // too short at the end: kept
+        {"", "", false},
+    };
+    for (const Case& c : cases) {
+        const QString out = TKQChatTexts::parse_RecChatMsg(QString::fromUtf8(c.text));
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(out.contains(faceTag()), c.picture) << out.toStdString();
+        if (c.picture)
+            EXPECT_TRUE(out.startsWith(QString::fromUtf8(c.before)));
+        else
+            EXPECT_EQ(out, QString::fromUtf8(c.before));
+    }
+    // Two faces in a row and text around them.
+    const QString two = TKQChatTexts::parse_RecChatMsg(QStringLiteral("///0012x///0012"));
+    EXPECT_EQ(two.count(faceTag()), 2);
+    EXPECT_TRUE(two.contains(QStringLiteral(">x<img")));
+}
+
+TEST_F(WebMsgTest, OutsideTextsStayText)
+{
+    users.add(kqUser(QStringLiteral("u\"1"), QStringLiteral("<b onclick=x>Nick</b>")));
+    const TKQGoUserInfo& bad = *users.findUser(QStringLiteral("u\"1"));
+    const QString lines[] = {
+        texts.get_ShowChatMsg_Hall(bad.user_id, QStringLiteral("<script>alert(1)</script> ///0012")),
+        texts.get_ShowChatMsg_Group(bad.user_id, QStringLiteral("<img src=x onerror=alert(1)>")),
+        TKQWebMsgUtil::get_CmInRmWebMsg(12, QStringLiteral("<script>alert(2)</script>")),
+        TKQWebMsgUtil::get_NmMngSysWebMsg(QStringLiteral("<iframe src=x>")),
+        TKQWebMsgUtil::getGrpHtmlStr_RkMnyMnger(QStringLiteral("<q>"), QStringLiteral("<i>n</i>")),
+        TKQWebMsgUtil::get_CsmCntPlgInfo(QStringLiteral("c\")alert(3);(\""), QStringLiteral("<s>name</s>")),
+        TKQChatTexts::get_GMApplyWebStr(&bad),
+    };
+    for (const QString& line : lines) {
+        SCOPED_TRACE(line.toStdString());
+        for (const char* tag : {"<script", "<b onclick", "<img src=x", "<iframe", "<q>", "<i>", "<s>", "alert(3);"})
+            EXPECT_FALSE(line.contains(QString::fromLatin1(tag)));
+    }
+    // The face of the chat text still shows, the room link still names its room.
+    EXPECT_TRUE(lines[0].contains(faceTag()));
+    EXPECT_TRUE(lines[2].contains(QStringLiteral("onclick=set_cmrm(\"12\")>")));
+}
+
+TEST_F(WebMsgTest, ChatLineSenderAndPresets)
+{
+    users.add(kqUser(QStringLiteral("p1"), QStringLiteral("Pro")));
+    const QString line = texts.get_ShowChatMsg_Hall(QStringLiteral("p1"), QStringLiteral("hello"));
+    EXPECT_TRUE(line.contains(QStringLiteral("Pro")));
+    EXPECT_TRUE(line.contains(QStringLiteral("hello")));
+    // The own user is found without the hall; an unknown sender gets a line without a nick.
+    EXPECT_TRUE(texts.get_ShowChatMsg_Hall(QStringLiteral("me"), QStringLiteral("x")).contains(QStringLiteral("Me")));
+    EXPECT_FALSE(texts.get_ShowChatMsg_Hall(QStringLiteral("ghost"), QStringLiteral("x")).isEmpty());
+    EXPECT_TRUE(TKQChatTexts::get_GMApplyWebStr(nullptr).isEmpty());
+    EXPECT_TRUE(texts.get_GMApplyWebStr(QStringLiteral("ghost")).isEmpty());
+
+    struct Case
+    {
+        qint32 code;
+        bool shown;
+    };
+    for (const Case c : {Case{20000, false}, Case{20100, false}, Case{20101, true}, Case{20806, true},
+                         Case{20807, false}, Case{20901, false}, Case{-5, false}}) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(!TKQChatTexts::preMsg_TrsCmdToStr(c.code).isEmpty(), c.shown);
+        EXPECT_EQ(!texts.get_ShowChatMsg_Hall(QStringLiteral("p1"), c.code).isEmpty(), c.shown);
+        EXPECT_EQ(!TKQChatTexts::get_ShowChatMsg(c.code).isEmpty(), c.shown);
+    }
+    EXPECT_EQ(TKQChatTexts::preMsg_TrsToCmd(3, 4), 20304);
+    EXPECT_EQ(TKQChatTexts::preMsg_TrsCmdToStr(20304), KQLang().CHAT_PRMSG[3][4]);
+}
+
+TEST_F(WebMsgTest, RegistrationLines)
+{
+    struct Case
+    {
+        qint32 rgscount, fullusct;
+        const char* expect; // the template of the line, or "" for none
+    };
+    const Case cases[] = {{0, 10, ""},
+                          {-1, 10, ""},
+                          {3, 10, "ZRCNT_MSG_PSSCRREGCUNT"},
+                          {10, 10, "ZRCNT_MSG_SCRREGUSFULL"},
+                          {11, 10, "ZRCNT_MSG_SCRREGUSFULL"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rgscount);
+        const QString s = TKQWebMsgUtil::getPtpScrCntHtmlStr(QStringLiteral("Go"), QStringLiteral("12345"),
+                                                             QStringLiteral("gold"), c.rgscount, c.fullusct);
+        EXPECT_TRUE(s.contains(QStringLiteral("CNTWSG_APPSCRCNTOK[")));
+        EXPECT_TRUE(s.contains(QStringLiteral("12,345")));
+        for (const char* key : {"ZRCNT_MSG_PSSCRREGCUNT", "ZRCNT_MSG_SCRREGUSFULL"})
+            EXPECT_EQ(s.contains(QString::fromLatin1(key)), QString::fromLatin1(c.expect) == QLatin1String(key));
+    }
+    const QString partial = TKQWebMsgUtil::getPtpScrCntHtmlStr("Go", "1", "gold", 3, 10);
+    EXPECT_TRUE(partial.contains(QStringLiteral(">3</font>")));
+    EXPECT_TRUE(partial.contains(QStringLiteral(">7</font>")));
+
+    const QString full = TKQWebMsgUtil::getGrpScrCntAppOkHtml("Branch", "Go", "100", "gold",
+                                                              {QStringLiteral("a"), QStringLiteral("b")}, 0, 8);
+    EXPECT_TRUE(full.contains(QStringLiteral("ZRCNT_MSG_SCRREGUSFULL")));
+    EXPECT_EQ(full.count(QStringLiteral("color:#000080")), 2);
+    EXPECT_TRUE(TKQWebMsgUtil::getGrpScrCntAppOkHtml("B", "Go", "100", "gold", {}, 2, 8)
+                    .contains(QStringLiteral("ZRCNT_MSG_GPSCRREGCUNT")));
+}
+
+TEST_F(WebMsgTest, RewardsAndWins)
+{
+    EXPECT_TRUE(TKQWebMsgUtil::get_NmGmRwdWebMsg(1, 1, 0, 0).isEmpty());
+    EXPECT_TRUE(TKQWebMsgUtil::get_NmGmRwdWebMsg(1, 1, -3, -1).isEmpty());
+    const QString both = TKQWebMsgUtil::get_NmGmRwdWebMsg(1, 1, 1500, 2);
+    EXPECT_TRUE(both.contains(QStringLiteral("ZRGMMSG_GMWINRWD[")));
+    EXPECT_TRUE(both.contains(QStringLiteral("SMAIL_RWD_COP[1,500|")));
+    EXPECT_TRUE(both.contains(QStringLiteral("] , SMAIL_RWD_DMD[2|")));
+    const QString copper = TKQWebMsgUtil::get_NmGmRwdWebMsg(1, 2, 5, 0);
+    EXPECT_TRUE(copper.contains(QStringLiteral("ZRGMMSG_GMOTHRWD[")));
+    EXPECT_FALSE(copper.contains(QStringLiteral(" , ")));
+
+    TKQZRContestInfo cnt;
+    cnt.zrcnt_bgdate = QStringLiteral("2026-12-01");
+    cnt.zrcnt_Period = 7;
+    struct Case
+    {
+        const char* money;
+        qint32 diamonds;
+        const char* key;
+    };
+    const Case cases[] = {{"1200", 3, "ZRGM_GRPSRCTWIN_DMDCP["},
+                          {"1200", 0, "ZRGM_GRPSRCTWIN["},
+                          {"0", 3, "ZRGM_GRPSRCTWIN_ODMD["},
+                          {"abc", 0, "ZRGM_GRPSRCTWIN_DMDCP_2["},
+                          {"-5", 0, "ZRGM_GRPSRCTWIN_DMDCP_2["}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.money);
+        const QString s =
+            TKQWebMsgUtil::getGrpScrCntWinHtml(cnt, "Branch", "1", QString::fromLatin1(c.money), "gold", c.diamonds);
+        EXPECT_TRUE(s.contains(QString::fromLatin1(c.key))) << s.toStdString();
+        EXPECT_TRUE(s.contains(QStringLiteral("CNTWSG_GRPCTST[2026-12-01|7|")));
+    }
+}
+
+TEST_F(WebMsgTest, MemoTexts)
+{
+    EXPECT_TRUE(TKQWebMsgUtil::getMemoStrToHtmlStr(QStringLiteral("  \n ")).isEmpty());
+    EXPECT_EQ(TKQWebMsgUtil::getMemoStrToHtmlStr(QStringLiteral("a b\nc")), QStringLiteral("a&nbsp;b<br>c"));
+    TKQZRContestInfo league;
+    league.zrcnt_info = QStringLiteral("League");
+    TKQZRContestInfo sub1, sub2;
+    sub1.zrcnt_levelshow = QStringLiteral("A");
+    sub1.zrcnt_allinfo = QStringLiteral("note");
+    sub2.zrcnt_levelshow = QStringLiteral("B");
+    const QString s = TKQWebMsgUtil::getJSCntHtmlStr(league, {sub1, sub2});
+    EXPECT_TRUE(s.contains(QStringLiteral("League")));
+    EXPECT_TRUE(s.contains(QStringLiteral("A&nbsp;&nbsp;】")));
+    EXPECT_FALSE(s.contains(QStringLiteral("B&nbsp;&nbsp;】")));
+}
+
+QVariant runJs(TKQWebPane& pane, const QString& js)
+{
+    return kqRunJs(pane, js);
+}
+
+TEST(WebBSUtilTest, RoomLinkValues)
+{
+    struct Case
+    {
+        const char* value;
+        bool ok;
+        qint32 rmid;
+    };
+    for (const Case& c : {Case{"12", true, 12}, Case{"-3", true, -3}, Case{"", false, 0}, Case{"12a", false, 0},
+                          Case{"1 2", false, 0}, Case{"0x1f", false, 0}, Case{"99999999999", false, 0}}) {
+        qint32 rmid = 0;
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(TKQWebBSUtil::roomOfLink(QString::fromLatin1(c.value), rmid), c.ok);
+        if (c.ok) {
+            EXPECT_EQ(rmid, c.rmid);
+        }
+    }
+}
+
+TEST_F(WebMsgTest, PaneEntersLinkedRoomAndShowsFaces)
+{
+    QWidget owner;
+    auto* pane = new TKQWebPane(&owner);
+    pane->resize(400, 300);
+    owner.show();
+    QSignalSpy loaded(pane->page(), &QWebEnginePage::loadFinished);
+    TKQWebBSUtil util(&owner, pane);
+    ASSERT_TRUE(loaded.wait(20000));
+    QTRY_VERIFY_WITH_TIMEOUT(pane->bridgeReady(), 20000);
+    qint32 entered = 0;
+    util.add_CmimHook([&](qint32 rmid) { entered = rmid; });
+
+    util.add_WebShowMsg(QString()); // nothing at all
+    util.add_WebShowMsg(TKQWebMsgUtil::get_CmInRmWebMsg(57, QStringLiteral("Room 57 ///0012")));
+    QTRY_COMPARE_WITH_TIMEOUT(runJs(*pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 1, 10000);
+    runJs(*pane, "document.querySelector('a.cirmcol').click()");
+    QTRY_COMPARE_WITH_TIMEOUT(entered, 57, 10000);
+    // The face picture of the program folder loads in the pane.
+    QTRY_VERIFY_WITH_TIMEOUT(runJs(*pane, "document.images.length ? document.images[0].naturalWidth : 0").toInt() == 16,
+                             10000);
+
+    util.clr_AllWBInfo();
+    QTRY_COMPARE_WITH_TIMEOUT(runJs(*pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 0, 20000);
+    EXPECT_EQ(util.menu()->actions().size(), 7);
+}
+
+} // namespace

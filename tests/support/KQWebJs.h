@@ -1,0 +1,21 @@
+// Runs a script in a web pane's page and waits for its value (at most 10 s).
+#pragma once
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QVariant>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+
+inline QVariant kqRunJs(QWebEngineView& pane, const QString& js)
+{
+    QVariant out;
+    QEventLoop loop;
+    pane.page()->runJavaScript(js, [&](const QVariant& v) {
+        out = v;
+        loop.quit();
+    });
+    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return out;
+}
