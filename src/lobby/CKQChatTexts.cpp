@@ -73,11 +73,17 @@ const TKQGoUserInfo* TKQChatTexts::sender(const QString& userid) const
     return userid == own.user_id ? &own : m_users.findUser(userid);
 }
 
+QString TKQChatTexts::nickOf(const QString& userid) const
+{
+    const TKQGoUserInfo* user = sender(userid);
+    return user && !user->user_nickname.isEmpty() ? user->user_nickname : userid;
+}
+
 QString TKQChatTexts::userLine(const QString& userid, const QString& html, bool iscmd, qint32 chesstype) const
 {
     const TKQGoUserInfo* user = sender(userid);
     if (!user)
-        return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, QString(), QString(), html, false, QString(), iscmd);
+        return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, userid, QString(), html, false, QString(), iscmd);
     QString icon;
     if (!user->ustype_CanMnyZRCntRm()) {
         const int idx = user->usicon_GetListVWIconIdx();
@@ -92,8 +98,8 @@ QString TKQChatTexts::userLine(const QString& userid, const QString& html, bool 
     QString level = user->get_UsScrLevelShowStr(chesstype == 1 || chesstype == 2 ? chesstype : 0);
     if (!level.isEmpty())
         level = QStringLiteral("【 ") + level + QStringLiteral(" 】");
-    return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, user->user_nickname, level, html,
-                                                   user->ustype_CanMnyZRCntRm(), icontag, iscmd);
+    return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, nickOf(userid), level, html, user->ustype_CanMnyZRCntRm(),
+                                                   icontag, iscmd);
 }
 
 QString TKQChatTexts::get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 chesstype) const
@@ -103,7 +109,11 @@ QString TKQChatTexts::get_ShowChatMsg_New(const QString& userid, const QString& 
 
 QString TKQChatTexts::get_ShowChatMsg_New(const QString& userid, qint32 msgid, qint32 chesstype) const
 {
-    const QString phrase = preMsg_TrsCmdToStr(msgid);
+    return get_ShowPhraseLine(userid, preMsg_TrsCmdToStr(msgid), chesstype);
+}
+
+QString TKQChatTexts::get_ShowPhraseLine(const QString& userid, const QString& phrase, qint32 chesstype) const
+{
     return phrase.isEmpty() ? QString() : userLine(userid, phrase, true, chesstype);
 }
 
@@ -119,9 +129,7 @@ QString TKQChatTexts::get_ShowChatMsg_Hall(const QString& userid, qint32 msgid) 
 
 QString TKQChatTexts::get_ShowChatMsg_Group(const QString& userid, const QString& msg) const
 {
-    const TKQGoUserInfo* user = sender(userid);
-    return TKQGoUtils::get_HtmlUsTextMsgString_InGroup(userid, user ? user->user_nickname : QString(), chatHtml(msg),
-                                                       false);
+    return TKQGoUtils::get_HtmlUsTextMsgString_InGroup(userid, nickOf(userid), chatHtml(msg), false);
 }
 
 QString TKQChatTexts::get_ShowChatMsg_Group(const QString& userid, qint32 msgid) const
@@ -129,8 +137,7 @@ QString TKQChatTexts::get_ShowChatMsg_Group(const QString& userid, qint32 msgid)
     const QString phrase = preMsg_TrsCmdToStr(msgid);
     if (phrase.isEmpty())
         return QString();
-    const TKQGoUserInfo* user = sender(userid);
-    return TKQGoUtils::get_HtmlUsTextMsgString_InGroup(userid, user ? user->user_nickname : QString(), phrase, true);
+    return TKQGoUtils::get_HtmlUsTextMsgString_InGroup(userid, nickOf(userid), phrase, true);
 }
 
 QString TKQChatTexts::get_GMApplyWebStr(const TKQGoUserInfo* user)

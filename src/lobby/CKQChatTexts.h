@@ -3,7 +3,8 @@
 // its face codes ("///" and four digits) become pictures of the program's faces folder,
 // and the sender's nickname, icon and level are looked up for the line. A preset phrase
 // travels as its code 20000 + 100 * group + entry (groups 1-8, entries 1-6) and is
-// shown as a command line with the phrase of the language dictionary.
+// shown as a command line with the phrase of the language dictionary. A sender who is
+// not in the hall's lists shows under his user id.
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +44,8 @@ public:
     // chess, 2 chess).
     QString get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 chesstype) const;
     QString get_ShowChatMsg_New(const QString& userid, qint32 msgid, qint32 chesstype) const;
+    // The room line of a preset phrase given as its text (empty for an empty phrase).
+    QString get_ShowPhraseLine(const QString& userid, const QString& phrase, qint32 chesstype) const;
     // A hall line: the room line with the Go level.
     QString get_ShowChatMsg_Hall(const QString& userid, const QString& msg) const;
     QString get_ShowChatMsg_Hall(const QString& userid, qint32 msgid) const;
@@ -69,6 +72,8 @@ public:
 private:
     // The sender's record: the own one, one of the hall, or none.
     const TKQGoUserInfo* sender(const QString& userid) const;
+    // The sender's nickname, or his id when he has none here.
+    QString nickOf(const QString& userid) const;
     // A room or hall line of an escaped text; iscmd marks a preset phrase.
     QString userLine(const QString& userid, const QString& html, bool iscmd, qint32 chesstype) const;
 

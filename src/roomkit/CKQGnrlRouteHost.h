@@ -27,6 +27,8 @@ public:
     virtual IKQGameChatSink* gameChat(qint32 chesstype) const = 0;
     // The text of preset phrase msgid; empty for an unknown id.
     virtual QString get_PreChatText(qint32 msgid) const = 0;
+    // The own user's record; none before the login.
+    virtual const TKQGoUserInfo* ownUserInfo() const { return nullptr; }
 
     // Everything that follows a login has arrived.
     virtual void dts_RecLoginSussOver() = 0;

@@ -10,20 +10,29 @@ bool TKQChatRoute::isBlocked(const QString& userid) const
     return hall && hall->user_IsInPS(userid);
 }
 
-QString TKQChatRoute::get_ShowChatMsg_Hall(const QString& userid, const QString& msg) const
+const TKQGoUserInfo& TKQChatRoute::ownUser() const
+{
+    static const TKQGoUserInfo nobody;
+    const TKQGoUserInfo* own = m_host.ownUserInfo();
+    return own ? *own : nobody;
+}
+
+const TKQGoUserInfo* TKQChatRoute::findUser(const QString& userid) const
 {
     const IKQHallFrame* hall = m_host.hall();
-    const TKQGoUserInfo* sender = hall ? hall->user_Find(userid) : nullptr;
-    const QString nick = sender && !sender->user_nickname.isEmpty() ? sender->user_nickname : userid;
-    return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, nick, QString(), msg, false, QString(), true);
+    return hall ? hall->user_Find(userid) : nullptr;
+}
+
+QString TKQChatRoute::get_ShowChatMsg_Hall(const QString& userid, const QString& msg) const
+{
+    return m_texts.get_ShowChatMsg_Hall(userid, msg);
 }
 
 QString TKQChatRoute::get_ShowChatMsg_Hall(const QString& userid, qint32 msgid) const
 {
     if (msgid < FirstPhraseId)
         return QString();
-    const QString text = m_host.get_PreChatText(msgid);
-    return text.isEmpty() ? QString() : get_ShowChatMsg_Hall(userid, text);
+    return m_texts.get_ShowPhraseLine(userid, m_host.get_PreChatText(msgid), 0);
 }
 
 template <class ToGroup, class ToGame>

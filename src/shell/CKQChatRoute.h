@@ -2,9 +2,10 @@
 // Received chat: a line or a preset phrase goes to the hall (-1), the user's group
 // (-2) or the room it names; lines from blocked users are dropped. Every outside text
 // (nickname, user id, chat text) is escaped where the line is built.
+#include "lobby/CKQChatTexts.h"
 #include "roomkit/CKQGnrlRouteHost.h"
 
-class TKQChatRoute
+class TKQChatRoute : private IKQChatUsers
 {
 public:
     // Room types whose own pane shows chat as hall lines.
@@ -13,7 +14,7 @@ public:
     // Preset phrases start here; lower ids show nothing as hall lines.
     static constexpr qint32 FirstPhraseId = 20001;
 
-    explicit TKQChatRoute(IKQGnrlRouteHost& host) : m_host(host) {}
+    explicit TKQChatRoute(IKQGnrlRouteHost& host) : m_host(host), m_texts(*this) {}
 
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg);
     void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid);
@@ -24,6 +25,10 @@ public:
     QString get_ShowChatMsg_Hall(const QString& userid, qint32 msgid) const;
 
 private:
+    // ---- IKQChatUsers: the own user and the hall's users ----
+    const TKQGoUserInfo& ownUser() const override;
+    const TKQGoUserInfo* findUser(const QString& userid) const override;
+
     bool isBlocked(const QString& userid) const;
     // A text (QString) or a phrase id (qint32) from userid for room roomid.
     template <class M>
@@ -34,4 +39,5 @@ private:
     void route(qint32 roomid, const QString& line, ToGroup&& toGroup, ToGame&& toGame);
 
     IKQGnrlRouteHost& m_host;
+    TKQChatTexts m_texts;
 };

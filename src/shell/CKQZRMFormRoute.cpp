@@ -1,5 +1,7 @@
 #include "shell/CKQZRMFormRoute.h"
 
+#include "lobby/CKQChatTexts.h"
+#include "lobby/CKQWebMsgUtil.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQZRMForm.h"
 
@@ -16,6 +18,44 @@ TKQGoFrameInterface* TKQZRMFormRoute::get_NowOpenRoomFrame() const
 QList<TKQGoFrameInterface*> TKQZRMFormRoute::get_RoomTabFrames() const
 {
     return m_form.get_AllRoomFrame();
+}
+
+namespace {
+
+// The notice lines of the general messages, as the lobby builds them.
+class TKQWebMsgTexts : public IKQWebMsgTexts
+{
+public:
+    QString get_NmGmRwdWebMsg(qint32 rmid, qint32 gmrst, qint32 copct, qint32 dmdct) const override
+    {
+        return TKQWebMsgUtil::get_NmGmRwdWebMsg(rmid, gmrst, copct, dmdct);
+    }
+    QString get_CmInRmWebMsg(qint32 rmid, const QString& webmsg) const override
+    {
+        return TKQWebMsgUtil::get_CmInRmWebMsg(rmid, webmsg);
+    }
+    QString get_NmMngSysWebMsg(const QString& webmsg) const override
+    {
+        return TKQWebMsgUtil::get_NmMngSysWebMsg(webmsg);
+    }
+};
+
+} // namespace
+
+const IKQWebMsgTexts* TKQZRMFormRoute::webMsgs() const
+{
+    static const TKQWebMsgTexts texts;
+    return &texts;
+}
+
+QString TKQZRMFormRoute::get_PreChatText(qint32 msgid) const
+{
+    return TKQChatTexts::preMsg_TrsCmdToStr(msgid);
+}
+
+const TKQGoUserInfo* TKQZRMFormRoute::ownUserInfo() const
+{
+    return USER_INFO();
 }
 
 IKQHallFrame* TKQZRMFormRoute::hall() const

@@ -2,8 +2,7 @@
 // The main window as the route host of the general and the money messages, and as
 // the send port over its dispatcher: its room tabs, its hall frame (through the
 // hall link while a hall exists), its contest area, its ban lists and session flags. The
-// group panel, the notice builder, the chess games' chat and the phrase texts are
-// not there yet: their messages are dropped.
+// group panel and the chess games' chat are not there yet: their messages are dropped.
 #include "beans/CKQTrsSendPort.h"
 #include "roomkit/CKQGnrlRouteHost.h"
 #include "roomkit/CKQMoneyInterfaces.h"
@@ -22,10 +21,11 @@ public:
     QList<TKQGoFrameInterface*> get_RoomTabFrames() const override;
     IKQHallFrame* hall() const override;
     IKQUsGrpPanel* groupPanel() const override { return nullptr; }
-    const IKQWebMsgTexts* webMsgs() const override { return nullptr; }
+    const IKQWebMsgTexts* webMsgs() const override;
     // Go rooms' chat goes to the Go bean; the other games' rooms are not built yet.
     IKQGameChatSink* gameChat(qint32 chesstype) const override;
-    QString get_PreChatText(qint32) const override { return QString(); }
+    QString get_PreChatText(qint32 msgid) const override;
+    const TKQGoUserInfo* ownUserInfo() const override;
     void dts_RecLoginSussOver() override;
     void set_BeRecHdId(bool issysrec) override;
     void sgrp_UsIfStsChg(const TKQGoUserInfo&) override {}
