@@ -1,9 +1,18 @@
 #include "goroom/CKQGoLookOnDlg.h"
 
+#include "core/CKQCoreServices.h"
+#include "core/CKQGoUtils.h"
+#include "core/CKQZerinSmcDgm.h"
+#include "go/CKQGoBoard.h"
 #include "goroom/CKQGoLookOnStudyMng.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQDiagramSender.h"
 #include "roomkit/CKQRoomHost.h"
 
-#include "resources/CKQGOLangDic.h"
+#include <QCloseEvent>
+#include <functional>
+#include <QEvent>
+#include <QMenu>
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -22,6 +31,31 @@ const char* const kButtonStyle =
     "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #cfe3f6); } QPushButton:hover { background: "
     "#e8f3ff; } QPushButton:checked { background: #9cc3e8; } QPushButton:disabled { color: #9aa6b2; background: "
     "#e3e8ed; border-color: #c6d2de; }";
+
+// Keeps the coordinates button in the board panel's bottom right corner.
+class TCornerKeeper : public QObject
+{
+public:
+    TCornerKeeper(QWidget* panel, QWidget* button) : QObject(panel), m_button(button) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            auto* panel = static_cast<QWidget*>(watched);
+            m_button->move(panel->width() - m_button->width() - 1, panel->height() - m_button->height() - 6);
+            m_button->raise();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_button;
+};
+
+// A real in its shortest decimal form, always with a point.
+QString real(double v)
+{
+    return QString::number(v, 'g', 12);
+}
 
 } // namespace
 
@@ -114,6 +148,11 @@ void TKQGoLookOnDlg::ini_DlgCtrls()
         b->setFixedSize(30, 26);
         row1->addWidget(b);
     }
+    QPushButton* cod =
+        mk("Btn_ShowCod", QStringLiteral("\u2317"), lang.HINT_BOARDCOD, [this] { Mng_LookOn->draw_boardcod(); });
+    cod->setParent(Panel_TopBase);
+    cod->setFixedSize(18, 18);
+    Panel_TopBase->installEventFilter(new TCornerKeeper(Panel_TopBase, cod));
     QPushButton* clr = mk("Btn_ClearMark", lang.CAP_CLEARMARK, QString(), [this] { Mng_LookOn->to_ClearAddMks(); });
     clr->setFixedHeight(28);
     row1->addWidget(clr);
@@ -148,11 +187,13 @@ void TKQGoLookOnDlg::ini_DlgCtrls()
         }
         Mng_LookOn->to_paintNum();
     });
+    big("Btn_SaveSGF", lang.CAP_SGFSAVE, [this] { saveRecord(); });
     big("Btn_CalcStart", lang.CAP_STDCALCBEGIN, [this] {
         if (Mng_LookOn->IsOrbit_Judge)
             Mng_LookOn->orbit_cancel();
         Mng_LookOn->set_ModeSingleCalc();
         set_CtrlsByMode();
+        add_CalcResultInfo();
     });
     big("Btn_CalcOver", lang.CAP_STDCALCOVER, [this] {
         Mng_LookOn->set_ModeSingleCalcCanCel();
@@ -197,7 +238,19 @@ void TKQGoLookOnDlg::ini_DlgCtrls()
     auto* noteHeader = new QHBoxLayout;
     auto* noteLabel = new QLabel(lang.CAP_SCMDGMNOTE, this);
     noteLabel->setStyleSheet(QStringLiteral("color: blue;"));
-    noteHeader->addWidget(noteLabel);
+    noteHeader->addWidget(noteLabel, 1);
+    noteHeader->addWidget(mk("Btn_SdScmDgm", lang.CAP_SDSCMDGM, QString(), [this] { popDiagramMenu(); }));
+    PopMnu_SdDgm = new QMenu(this);
+    const auto item = [this](const char* name, const QString& caption, void (TKQGoLookOnDlg::*op)()) {
+        QAction* a = PopMnu_SdDgm->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, op);
+    };
+    item("PMenu_ToRoom", lang.MENU_DGM_TOROOM, &TKQGoLookOnDlg::toSndScmDgm_ToRoom);
+    PopMnu_SdDgm->addSeparator();
+    item("PMenu_ToHall", lang.MENU_DGM_TOHALL, &TKQGoLookOnDlg::toSndScmDgm_ToHall);
+    PopMnu_SdDgm->addSeparator();
+    item("PMenu_ToGroup", lang.MENU_DGM_TOGROUP, &TKQGoLookOnDlg::toSndScmDgm_ToGroup);
     right->addLayout(noteHeader);
     right->addWidget(Memo_ScmDgm, 1);
     auto* rightBox = new QWidget(this);
@@ -237,7 +290,7 @@ void TKQGoLookOnDlg::set_CtrlsByMode()
             return est;
         return mode == 10 ? replay : mode == 11 ? study : mode == 3 ? count : other;
     };
-    set({"Btn_goStart", "Btn_goPres5", "Btn_goPres"}, by(false, true, true, false, false));
+    set({"Btn_goStart", "Btn_goPres5", "Btn_goPres", "Btn_ShowCod"}, by(false, true, true, false, false));
     set({"Btn_goNext", "Btn_goNext5", "Btn_goEnd", "Btn_goJump"}, by(false, true, false, false, false));
     Edit_GoJump->setEnabled(by(false, true, false, false, false));
     set({"Btn_Study"}, by(false, true, false, false, false));
@@ -245,6 +298,7 @@ void TKQGoLookOnDlg::set_CtrlsByMode()
     set({"Btn_ShowNum"}, by(true, true, true, true, false));
     set({"Btn_Orbit"}, by(true, true, true, false, false));
     set({"Btn_BKWTTrs", "Btn_AddBlack", "Btn_AddWhite", "Btn_AddCht"}, by(false, false, true, false, false));
+    set({"Btn_SdScmDgm"}, by(false, false, is_CanDgmMsg, false, false));
     // Left as they are while the estimate is shown and in the other modes.
     if (!orbit && (mode == 10 || mode == 11 || mode == 3)) {
         set({"Btn_CalcStart"}, mode != 3);
@@ -260,9 +314,10 @@ void TKQGoLookOnDlg::add_GameInfo(const QStringList& lines)
         Memo_Orbit->appendPlainText(l);
 }
 
-void TKQGoLookOnDlg::ini_StonesInfo(const QString& sgfstring, bool jumptoend)
+void TKQGoLookOnDlg::add_SGFInfo()
 {
-    Mng_LookOn->ini_StonesInfo(sgfstring, jumptoend);
+    if (!Mng_LookOn->SGF_Info)
+        return;
     const QStringList info = Mng_LookOn->SGF_Info->get_SGFBaseInfoList();
     if (!info.isEmpty()) {
         QStringList lines{QStringLiteral(" ----------")};
@@ -271,6 +326,27 @@ void TKQGoLookOnDlg::ini_StonesInfo(const QString& sgfstring, bool jumptoend)
         add_GameInfo(lines);
     }
     sgfyd = Mng_LookOn->SGF_Info->game_hate;
+}
+
+void TKQGoLookOnDlg::ini_StonesInfo(const QString& sgfstring, bool jumptoend)
+{
+    Mng_LookOn->ini_StonesInfo(sgfstring, jumptoend);
+    add_SGFInfo();
+    set_CtrlsByMode();
+}
+
+void TKQGoLookOnDlg::ini_StonesInfo(const TKQGoSGFInfo& sgfobj, bool jumptoend)
+{
+    Mng_LookOn->ini_StonesInfo(sgfobj, jumptoend);
+    add_SGFInfo();
+    set_CtrlsByMode();
+}
+
+void TKQGoLookOnDlg::ini_StonesInfo(const TKQZerinSmcDgm& smcinfo)
+{
+    Mng_LookOn->ini_StonesInfo(&smcinfo);
+    add_SGFInfo();
+    Memo_ScmDgm->setPlainText(smcinfo.sdgm_note);
     set_CtrlsByMode();
 }
 
@@ -342,4 +418,153 @@ void TKQGoLookOnDlg::do_OrbitJudge()
                                      : lang.MSG_WHITEPRE + QStringLiteral(" : ") + QString::number(wt - bk);
     lines << QStringLiteral(" ") + lead + QStringLiteral("  ") + lang.MSG_GAMEOVERJPN;
     add_GameInfo(lines);
+}
+
+void TKQGoLookOnDlg::go_MarkDead(int /*posx*/, int /*posy*/)
+{
+    if (Mng_LookOn->Now_Mod == 3)
+        add_CalcResultInfo();
+}
+
+void TKQGoLookOnDlg::toShow_AllNum()
+{
+    Mng_LookOn->Mark_Last = 0;
+    Mng_LookOn->to_paintNum();
+}
+
+void TKQGoLookOnDlg::set_CanSaveSGF(bool cansave)
+{
+    button("Btn_SaveSGF")->setVisible(cansave);
+}
+
+void TKQGoLookOnDlg::set_CanSdDgm(bool cansd)
+{
+    is_CanDgmMsg = cansd;
+    button("Btn_SdScmDgm")->setVisible(cansd);
+    set_CtrlsByMode();
+}
+
+void TKQGoLookOnDlg::reset_GoImg(TKQGoResourceMIX* resmix)
+{
+    Mng_LookOn->reset_GoImg(resmix);
+}
+
+void TKQGoLookOnDlg::saveRecord()
+{
+    // The replayed record is saved, never the study.
+    const TKQGoSGFInfo* record = Mng_LookOn->SGF_Info.get();
+    if (!record || (record->stone_id.isEmpty() && record->add_stones.isEmpty())) {
+        m_host->Show_KQFMsgDlg(m_host->LANG_DIC().ERR_NOSGFINFOTOSAVE);
+        return;
+    }
+    QString error;
+    if (!Mng_LookOn->SGF_Info->saveToFileByNODate(&error) && !error.isEmpty())
+        m_host->Show_KQFMsgDlg(error);
+}
+
+QStringList TKQGoLookOnDlg::calcResultLines(const TKQGoBoard& b, const QList<float>& result, int handicap,
+                                            const TKQGOLangDic& l)
+{
+    if (result.size() < 6)
+        return {};
+    const QString sep = QStringLiteral(" : ");
+    const QString chn = l.MSG_GAMEOVERCHN, jpn = l.MSG_GAMEOVERJPN;
+    const bool quarter = l.APP_LV == QLatin1String("1") || l.APP_LV == QLatin1String("2");
+    const auto n = [](qint32 v) { return QString::number(v); };
+    QStringList lines{l.MSG_BKSTINBD + sep + n(b.black_count),
+                      l.MSG_BKSCOREPRE + sep + n(b.area_black),
+                      l.MSG_BKDEADINBD + sep + n(b.dead_clblack),
+                      l.MSG_BKDEADAGO + sep + n(b.dead_black),
+                      QString(),
+                      l.MSG_WTSTINBD + sep + n(b.white_count),
+                      l.MSG_WTSCOREPRE + sep + n(b.area_white),
+                      l.MSG_WTDEADINBD + sep + n(b.dead_clwhite),
+                      l.MSG_WTDEADAGO + sep + n(b.dead_white),
+                      QString(),
+                      l.MSG_DBALIVE + sep + n(b.alive_double),
+                      QString()};
+    if (handicap <= 0)
+        lines << l.GAME_RULECHN + sep;
+    else
+        lines << l.MSG_BLACKNOYIELD << l.CAP_RULE_CHN;
+    const auto total = [&](double v) { return quarter ? TKQGoUtils::get_ChineseResultCaption(v) : real(v) + chn; };
+    lines << l.CAP_BLACK + sep + total(result[2]) << l.CAP_WHITE + sep + total(result[3]);
+    // A result line: who won and by how much (the margin in the form of the unit).
+    const auto outcome = [&](double r, const std::function<QString(double)>& by) {
+        if (r == 0)
+            return l.MSG_GAMESTANDOFF;
+        return (r > 0 ? l.MSG_BLACKWIN : l.MSG_BLACKLOSS) + sep + by(r > 0 ? r : -r);
+    };
+    lines << outcome(result[0], [&](double r) {
+        return l.APP_LV == QLatin1String("1") ? TKQGoUtils::get_ChineseResultCaption(r)
+                                              : real(r) + QStringLiteral("  ") + chn;
+    }) << QString();
+    if (handicap <= 0)
+        lines << l.GAME_RULEJP + sep;
+    else
+        lines << l.MSG_BLACKNOYIELD << l.CAP_RULE_JPN;
+    lines << l.CAP_BLACK + sep + real(result[4]) + jpn << l.CAP_WHITE + sep + real(result[5]) + jpn;
+    lines << outcome(result[1], [&](double t) { return real(t) + QStringLiteral("  ") + jpn; });
+    return lines;
+}
+
+void TKQGoLookOnDlg::add_CalcResultInfo()
+{
+    if (Mng_LookOn->Logic_Board)
+        add_GameInfo(
+            calcResultLines(*Mng_LookOn->Logic_Board, Mng_LookOn->game_calcResult(), sgfyd, m_host->LANG_DIC()));
+}
+
+void TKQGoLookOnDlg::popDiagramMenu()
+{
+    const qint32 group = m_diagrams ? m_diagrams->ownGroupId() : 0;
+    PopMnu_SdDgm->findChild<QAction*>(QStringLiteral("PMenu_ToRoom"))->setEnabled(room_num > 0 && Is_CanDgmToRm);
+    PopMnu_SdDgm->findChild<QAction*>(QStringLiteral("PMenu_ToGroup"))->setEnabled(group >= 400);
+    QPushButton* b = button("Btn_SdScmDgm");
+    PopMnu_SdDgm->popup(b->mapToGlobal(QPoint(0, b->height())));
+}
+
+void TKQGoLookOnDlg::sendDiagram(qint32 todest, bool toroom)
+{
+    if (!m_diagrams)
+        return;
+    std::unique_ptr<TKQZerinSmcDgm> dgm = Mng_LookOn->get_NowScmDgm();
+    if (!dgm)
+        return;
+    // The note's lines are joined by CR LF.
+    dgm->sdgm_note = Memo_ScmDgm->toPlainText().split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+    dgm->sdgm_chstype = 0;
+    if (toroom)
+        m_diagrams->dts_SdSmcDgm(todest, *dgm);
+    else
+        m_diagrams->dSnd_HGpSmcDgm(todest, *dgm);
+}
+
+void TKQGoLookOnDlg::toSndScmDgm_ToRoom()
+{
+    if (room_num > 0)
+        sendDiagram(room_num, true);
+}
+
+void TKQGoLookOnDlg::toSndScmDgm_ToHall()
+{
+    sendDiagram(-1, false);
+}
+
+void TKQGoLookOnDlg::toSndScmDgm_ToGroup()
+{
+    const qint32 group = m_diagrams ? m_diagrams->ownGroupId() : 0;
+    if (group >= 400)
+        sendDiagram(group, false);
+}
+
+void TKQGoLookOnDlg::closeEvent(QCloseEvent* event)
+{
+    // The window that opened this one (a record list) is shown and usable again.
+    if (QWidget* owner = ownerdlg.data()) {
+        owner->setEnabled(true);
+        owner->show();
+    }
+    ownerdlg.clear();
+    QDialog::closeEvent(event);
 }

@@ -1,11 +1,19 @@
 // The look-on dialog driven headless: the buttons by the board's mode, a study and
 // its restore, take-backs of a watched game, the estimate text and the render.
+#include "core/CKQZerinSmcDgm.h"
+#include "go/CKQGoBoard.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoLookOnStudyMng.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 
+#include "platform/CKQIniFile.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQDiagramSender.h"
+
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
@@ -154,6 +162,114 @@ TEST_F(LookOnFixture, EstimateWritesItsTextAndCountingCancelsIt)
     click("Btn_CalcStart");
     EXPECT_FALSE(dlg->manager()->IsOrbit_Judge);
     EXPECT_EQ(dlg->manager()->Now_Mod, 3);
+}
+
+// Records the diagrams posted.
+struct TDiagrams : IKQDiagramSender
+{
+    void dts_SdSmcDgm(qint32 rmid, const TKQZerinSmcDgm& d) override
+    {
+        sent << QStringLiteral("room %1: %2").arg(rmid).arg(d.sdgm_note);
+    }
+    void dSnd_HGpSmcDgm(qint32 todest, const TKQZerinSmcDgm& d) override
+    {
+        sent << QStringLiteral("to %1: %2").arg(todest).arg(d.sdgm_note);
+    }
+    qint32 ownGroupId() const override { return group; }
+    QStringList sent;
+    qint32 group = 0;
+};
+
+TEST_F(LookOnFixture, DiagramsGoWhereTheMenuAllows)
+{
+    TDiagrams diagrams;
+    dlg->set_DiagramSender(&diagrams);
+    dlg->ini_StonesInfo(game30(), true);
+    click("Btn_Study");
+    EXPECT_TRUE(on("Btn_SdScmDgm"));
+    dlg->findChild<QPlainTextEdit*>()->setPlainText(QString()); // the description memo is the first
+    auto* note = dlg->findChildren<QPlainTextEdit*>().at(1);
+    note->setPlainText(QStringLiteral("line one\nline two"));
+    const auto action = [&](const char* name) { return dlg->diagramMenu()->findChild<QAction*>(name); };
+    struct Case
+    {
+        int room;
+        qint32 group;
+        bool toRoom, toGroup;
+    };
+    for (const Case c : {Case{-1, 0, false, false}, Case{12, 399, true, false}, Case{12, 400, true, true}}) {
+        SCOPED_TRACE(c.room);
+        dlg->set_DlgRoomNum(c.room);
+        diagrams.group = c.group;
+        click("Btn_SdScmDgm");
+        EXPECT_EQ(action("PMenu_ToRoom")->isEnabled(), c.toRoom);
+        EXPECT_EQ(action("PMenu_ToGroup")->isEnabled(), c.toGroup);
+        dlg->diagramMenu()->hide();
+    }
+    // The excluded destinations send nothing even when called.
+    dlg->set_DlgRoomNum(-1);
+    diagrams.group = 12;
+    dlg->toSndScmDgm_ToRoom();
+    dlg->toSndScmDgm_ToGroup();
+    EXPECT_TRUE(diagrams.sent.isEmpty());
+    dlg->toSndScmDgm_ToHall();
+    diagrams.group = 400;
+    dlg->toSndScmDgm_ToGroup();
+    dlg->set_DlgRoomNum(7);
+    dlg->toSndScmDgm_ToRoom();
+    EXPECT_EQ(diagrams.sent, QStringList({"to -1: line one\r\nline two", "to 400: line one\r\nline two",
+                                          "room 7: line one\r\nline two"}));
+    // A dialog that may not post hides the button.
+    dlg->set_CanSdDgm(false);
+    EXPECT_FALSE(on("Btn_SdScmDgm"));
+}
+
+TEST_F(LookOnFixture, SavingWithoutARecordSaysSo)
+{
+    click("Btn_SaveSGF");
+    ASSERT_FALSE(host.messages.isEmpty());
+    EXPECT_EQ(host.messages.last(), host.LANG_DIC().ERR_NOSGFINFOTOSAVE);
+}
+
+TEST_F(LookOnFixture, CountingWritesACountTextAtItsStart)
+{
+    dlg->ini_StonesInfo(game30(), true);
+    dlg->infoMemo()->clear();
+    click("Btn_CalcStart");
+    const QStringList lines = dlg->infoMemo()->toPlainText().split(QLatin1Char('\n'));
+    const TKQGOLangDic& l = host.LANG_DIC();
+    ASSERT_GT(lines.size(), 12);
+    EXPECT_TRUE(lines[0].startsWith(l.MSG_BKSTINBD + " : "));
+    EXPECT_TRUE(lines.last().startsWith(l.MSG_BLACKWIN) || lines.last().startsWith(l.MSG_BLACKLOSS) ||
+                lines.last() == l.MSG_GAMESTANDOFF);
+}
+
+TEST(LookOnCountText, EditionAndHandicapChooseTheForms)
+{
+    struct Case
+    {
+        const char* appLv;
+        int handicap;
+        bool quarterTotals; // the totals in the Chinese quarter form
+        bool quarterResult; // the area result too
+    };
+    TKQGoBoard board(19);
+    board.black_count = 180;
+    board.white_count = 170;
+    const QList<float> result{2.75f, -1.5f, 183.75f, 177.25f, 60.0f, 61.5f};
+    for (const Case c : {Case{"3", 0, false, false}, Case{"2", 0, true, false}, Case{"1", 2, true, true}}) {
+        SCOPED_TRACE(c.appLv);
+        const TKQGOLangDic lang(TKQIniFile::fromText(QStringLiteral("[APP]\nAPP_LV=%1\n").arg(c.appLv)));
+        const QStringList lines = TKQGoLookOnDlg::calcResultLines(board, result, c.handicap, lang);
+        ASSERT_EQ(lines.size(), c.handicap > 0 ? 23 : 21);
+        EXPECT_EQ(lines[0], lang.MSG_BKSTINBD + " : 180");
+        const int area = c.handicap > 0 ? 14 : 13;
+        EXPECT_EQ(lines[area].endsWith("183.75" + lang.MSG_GAMEOVERCHN), !c.quarterTotals) << lines[area].toStdString();
+        EXPECT_EQ(lines[area + 2].endsWith("2.75  " + lang.MSG_GAMEOVERCHN), !c.quarterResult)
+            << lines[area + 2].toStdString();
+        // Territory: white ahead by 1.5, written with a point whatever the locale.
+        EXPECT_EQ(lines.last(), lang.MSG_BLACKLOSS + " : 1.5  " + lang.MSG_GAMEOVERJPN);
+    }
 }
 
 TEST_F(LookOnFixture, RenderToPng)
