@@ -27,7 +27,10 @@ TDlgBetInfo::TDlgBetInfo(IKQMoneyDlgHost* host) : TKQMoneyForm(host, 1, QSize(42
     Image_BetRate->setObjectName(QStringLiteral("Image_BetRate"));
     Image_BetRate->setGeometry(80, 72, 260, 20);
     QFont rf = font();
-    rf.setPointSize(rf.pointSize() + 4);
+    if (rf.pointSize() > 0)
+        rf.setPointSize(rf.pointSize() + 4);
+    else
+        rf.setPixelSize(rf.pixelSize() + 5);
     Label_FstRate = makeLabel("Label_FstRate", QString(), Qt::white, true, QRect(8, 66, 70, 32));
     Label_FstRate->setFont(rf);
     Label_SctRate = makeLabel("Label_SctRate", QString(), Qt::white, true, QRect(342, 66, 74, 32));

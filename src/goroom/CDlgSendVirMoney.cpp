@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
-TDlgSendVirMoney::TDlgSendVirMoney(IKQMoneyDlgHost* host) : TKQMoneyForm(host, 3, QSize(400, 300))
+TDlgSendVirMoney::TDlgSendVirMoney(IKQMoneyDlgHost* host) : TKQMoneyForm(host, 3, QSize(400, 256))
 {
     const TKQGOLangDic& lang = host->LANG_DIC();
     const QColor yellow(Qt::yellow);
@@ -40,9 +40,9 @@ TDlgSendVirMoney::TDlgSendVirMoney(IKQMoneyDlgHost* host) : TKQMoneyForm(host, 3
     Label_SDNote->set_S_MaxLineWidth(372);
     Label_SDNote->set_S_BKTimageCtrl(Img_AllBg);
     Label_SDNote->set_Caption(lang.MNY_SDCOPNOTE);
-    Label_SDNote_2 = makeLabel("Label_SDNote_2", QString(), yellow, false, QRect(20, 220, 360, 20));
-    SBtn_OK = makeButton("SBtn_OK", lang.CAP_OK, QRect(50, 250, 130, 36));
-    SBtn_Cnc = makeButton("SBtn_Cnc", lang.CAP_CANCEL, QRect(220, 250, 130, 36));
+    Label_SDNote_2 = makeLabel("Label_SDNote_2", QString(), yellow, false, QRect(20, 188, 360, 10));
+    SBtn_OK = makeButton("SBtn_OK", lang.CAP_OK, QRect(50, 204, 130, 36));
+    SBtn_Cnc = makeButton("SBtn_Cnc", lang.CAP_CANCEL, QRect(220, 204, 130, 36));
     connect(CBox_TrsWtMny, &QComboBox::currentIndexChanged, this, &TDlgSendVirMoney::ini_SelMnyTp);
     connect(SBtn_OK, &TKQImgGdiBitBtn::OnClick, this, &TDlgSendVirMoney::SBtn_OKClick);
     connect(SBtn_Cnc, &TKQImgGdiBitBtn::OnClick, this, &QWidget::close);

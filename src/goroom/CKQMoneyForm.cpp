@@ -11,6 +11,9 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
 
 TKQMoneyForm::TKQMoneyForm(IKQMoneyDlgHost* host, int bgIndex, QSize size)
     : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
@@ -24,9 +27,21 @@ TKQMoneyForm::TKQMoneyForm(IKQMoneyDlgHost* host, int bgIndex, QSize size)
     Img_AllBg->set_Stretch(true);
     const TKQGoResourceMIX* res = KQCtrlHost().RES_MIX();
     if (res && bgIndex < res->bak_bmpList.size())
-        Img_AllBg->set_Picture(res->bak_bmpList[bgIndex]);
+        Img_AllBg->set_Picture(readable(res->bak_bmpList[bgIndex]));
     else
         Img_AllBg->setStyleSheet(QStringLiteral("background: #2a4a6a"));
+}
+
+QImage TKQMoneyForm::readable(const QImage& pic)
+{
+    // The captions are yellow and pale: a light picture is dimmed under them.
+    const QColor mean = pic.scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+    if (pic.isNull() || mean.lightness() < 110)
+        return pic;
+    QImage dim = pic.convertToFormat(QImage::Format_RGB32);
+    QPainter p(&dim);
+    p.fillRect(dim.rect(), QColor(0, 0, 0, std::min(200, (mean.lightness() - 70) * 3 / 2)));
+    return dim;
 }
 
 QLabel* TKQMoneyForm::makeLabel(const char* name, const QString& text, const QColor& color, bool bold, QRect geo)

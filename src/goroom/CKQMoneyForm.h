@@ -3,6 +3,7 @@
 // its own (no parent) in the main window's extra big font, with a background picture
 // stretched over it, and helpers that make its labels, shape labels, amount field and
 // light image buttons.
+#include <QImage>
 #include <QWidget>
 
 class IKQMoneyDlgHost;
@@ -31,6 +32,8 @@ protected:
     // An amount with separators.
     static QString money(qint64 v);
     static QString money(const QString& v);
+    // A picture dimmed when it is too light for the captions.
+    static QImage readable(const QImage& pic);
 
     IKQMoneyDlgHost* m_host;
 };
