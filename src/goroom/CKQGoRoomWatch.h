@@ -46,6 +46,7 @@ public:
     virtual void on_WatchStart() = 0;
     // The game is over: bets panel hidden, countdown off, the animation (flash 0: none),
     // held diagrams shown, the record filled with result (not saved), window title.
+    // Also called when a finished game is entered (flash 0).
     virtual void on_WatchEnd(int flash, const QString& result) = 0;
     // A re-game of the players: names, levels, pictures and the user list order with
     // black the player of id bkuser.

@@ -142,6 +142,16 @@ TEST_F(ReGameFixture, ARefusedReGameLeavesTheRoomWithoutOpponent)
     EXPECT_EQ(board.mng->Now_Mod, -1);
     EXPECT_EQ(host.starts, 0);
     EXPECT_TRUE(host.sent.isEmpty());
+
+    // Only the owner starts the new game; elsewhere an answer ends like a refusal.
+    host.room = FakeReGameHost().room;
+    host.room.localIsOwner = false;
+    host.infos.clear();
+    rg.REGM_STUS = 2;
+    rg.dotrs_RecRspReGame(true);
+    EXPECT_TRUE(host.sent.isEmpty());
+    EXPECT_EQ(host.starts, 0);
+    EXPECT_EQ(host.infos, QStringList({"Challenger MSG_REGM_DENY"}));
 }
 
 TEST_F(ReGameFixture, TheOwnersReviewSendsTakesControlAndEndsAgain)
