@@ -183,7 +183,8 @@ void TKQGoRoomCounting::game_ShowCalcResult(const QString& winner, const QString
     else
         margin = score + QLatin1Char(' ') + (chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN);
     t += QStringLiteral(" : ") + margin;
-    if (winscore == QStringLiteral("0"))
+    // The question and the end agree on a draw whichever form the margin came in.
+    if (score == QStringLiteral("0"))
         t = lang.MSG_GAMESTANDOFF + QStringLiteral("  ") + lang.MSG_ACQSURE;
     if (m_host->ask_Question(challengerCaption(*m_mng, *m_host), t) == 1) {
         send(trs(KQTrs::TKQGONTAct_GMCALAgreeRst), {});

@@ -266,17 +266,19 @@ void TKQGoRoomWatch::net_LkOnCalcResult(const QString& winner, const QString& wi
     double v = 0;
     const bool isNumber = KQGoScore::read(winscore, v);
     const bool chn = m_mng->Game_Rule->game_rule == 1;
+    const QString score = isNumber ? KQGoScore::text(v) : winscore;
     QString margin;
     if (m_host->is_ChineseApp() && chn)
         margin = m_host->get_ChnScoreStr(isNumber ? v : -1);
     else
-        margin = (isNumber ? KQGoScore::text(v) : winscore) + QLatin1Char(' ') +
-                 (chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN);
+        margin = score + QLatin1Char(' ') + (chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN);
     QString r = t + QStringLiteral(" ( ") + n + QStringLiteral(" ) ") + QLatin1Char(' ') + margin;
     setResult(t + QStringLiteral(" : ") + margin);
-    if (winscore == QStringLiteral("0")) {
+    if (score == QStringLiteral("0")) {
+        // A counted draw ends with the draw animation, as at the players.
         r = lang.MSG_GAMESTANDOFF;
         setResult(QStringLiteral("ST"));
+        code = 3;
     }
     m_host->add_InfoEntry({ruleLine(), r});
     net_LkOnGmOver(code);

@@ -262,6 +262,7 @@ TEST_F(CountingFixture, TheChallengerJudgesTheProposalAndEndsTheGameOnYes)
          "5.75"},
         {1, 1, 0, 0, true, "chal", "x", "GAME_RULECHN", "MSG_BLACKWIN ( Challenger )  : chn(0)", 6, 1, "x"},
         {1, 1, 0, 0, false, "own", "0", "GAME_RULECHN", "MSG_GAMESTANDOFF  MSG_ACQSURE", 3, 0, ""},
+        {1, 1, 0, 0, false, "own", "0,0", "GAME_RULECHN", "MSG_GAMESTANDOFF  MSG_ACQSURE", 3, 0, ""},
         {1, 1, 0, 7, false, "chal", "1.5", "MSG_WHITEYIELDSHOW : 3.5",
          "MSG_BLACKWIN ( Challenger )  : 1.5 MSG_GAMEOVERCHN", 6, 1, "1.5"},
         {1, 2, 0, 7, false, "chal", "1", "MSG_WHITEYIELDSHOW : 7", "MSG_BLACKWIN ( Challenger )  : 1 MSG_GAMEOVERJPN",

@@ -201,7 +201,8 @@ TEST_F(WatchFixture, ACountedResultNamesTheWinnerAndItsMargin)
         {1, 0, true, "wt", "2,5", "GAME_RULECHN", "MSG_BLACKLOSS ( White )  chn(2.5)", "MSG_BLACKLOSS : chn(2.5)", 2},
         {2, 0, false, "wt", "6.5", "GAME_RULEJP", "MSG_BLACKLOSS ( White )  6.5 MSG_GAMEOVERJPN",
          "MSG_BLACKLOSS : 6.5 MSG_GAMEOVERJPN", 2},
-        {1, 7, false, "bk", "0", "FMT_WTDB 3.5MSG_GAMEOVERCHN", "MSG_GAMESTANDOFF", "ST", 1},
+        {1, 7, false, "bk", "0", "FMT_WTDB 3.5MSG_GAMEOVERCHN", "MSG_GAMESTANDOFF", "ST", 7},
+        {2, 0, false, "wt", "0.0", "GAME_RULEJP", "MSG_GAMESTANDOFF", "ST", 7},
         {2, 7, false, "bk", "1", "FMT_WTDB 7MSG_GAMEOVERJPN", "MSG_BLACKWIN ( Black )  1 MSG_GAMEOVERJPN",
          "MSG_BLACKWIN : 1 MSG_GAMEOVERJPN", 1},
     };
