@@ -2,6 +2,8 @@
 
 #include "core/CKQGoUserInfo.h"
 
+#include <algorithm>
+
 namespace {
 
 // A 64-bit integer text, or nothing.
@@ -117,6 +119,24 @@ TKQBetRules::Shares TKQBetRules::betShares(const QString& allmny, const QString&
     s.second = QString::number(100 - f) + QStringLiteral(" %");
     s.redEnd = int(f * barWidth / 100);
     return s;
+}
+
+TKQBetRules::PanelShares TKQBetRules::panelShares(const QString& allbet, const QString& fstbet, int blackBase,
+                                                  int whiteBase)
+{
+    const qint64 all = readOrZero(allbet);
+    PanelShares p;
+    if (all <= 0) {
+        p.black = p.white = QStringLiteral("0%");
+        return p;
+    }
+    // A black part outside the total is shown as all or nothing.
+    const qint64 b = std::clamp<qint64>(readOrZero(fstbet) * 100 / all, 0, 100);
+    p.black = QString::number(b) + QLatin1Char('%');
+    p.white = QString::number(100 - b) + QLatin1Char('%');
+    p.blackWidth = int(b * (blackBase - 1) / 100);
+    p.whiteWidth = int((100 - b) * (whiteBase - 1) / 100);
+    return p;
 }
 
 bool TKQBetRules::betOpen(bool selfCanBet, Seat seat, int moves, bool countdownShown)

@@ -67,6 +67,15 @@ public:
     };
     static Shares betShares(const QString& allmny, const QString& fstmny, int barWidth);
 
+    // The bets panel of a room: black's and white's share texts and bar widths over bar
+    // bases of the given widths; both bars 2 pixels wide and "0%" while nothing is bet.
+    struct PanelShares
+    {
+        QString black, white;
+        int blackWidth = 2, whiteWidth = 2;
+    };
+    static PanelShares panelShares(const QString& allbet, const QString& fstbet, int blackBase, int whiteBase);
+
     // Whether the bet button still opens the bet dialog: the user may bet, the
     // disconnect countdown is not shown, and no more than 20 moves were played in an
     // own game (50 in a watched running game).

@@ -127,6 +127,25 @@ TEST(BetRules, SharesAndTheBarFollowTheTotals)
     }
 }
 
+TEST(BetRules, ThePanelShowsBlacksAndWhitesShares)
+{
+    struct Case
+    {
+        const char *all, *first, *black, *white;
+        int bw, ww;
+    } cases[] = {
+        {"1000", "300", "30%", "70%", 30, 70}, {"0", "0", "0%", "0%", 2, 2},         {"", "5", "0%", "0%", 2, 2},
+        {"300", "0", "0%", "100%", 0, 100},    {"300", "900", "100%", "0%", 100, 0},
+    };
+    for (const Case& c : cases) {
+        const auto p = TKQBetRules::panelShares(QLatin1String(c.all), QLatin1String(c.first), 101, 101);
+        EXPECT_EQ(p.black, QLatin1String(c.black)) << c.all << "/" << c.first;
+        EXPECT_EQ(p.white, QLatin1String(c.white)) << c.all << "/" << c.first;
+        EXPECT_EQ(p.blackWidth, c.bw) << c.all << "/" << c.first;
+        EXPECT_EQ(p.whiteWidth, c.ww) << c.all << "/" << c.first;
+    }
+}
+
 TEST(BetRules, BettingClosesAfterTwentyMovesInGameAndFiftyWhenWatching)
 {
     using S = TKQBetRules::Seat;
