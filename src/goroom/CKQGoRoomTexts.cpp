@@ -1,0 +1,32 @@
+#include "goroom/CKQGoRoomTexts.h"
+
+#include <charconv>
+#include <cmath>
+
+QString KQGoScore::text(double v)
+{
+    if (!std::isfinite(v))
+        return QStringLiteral("0");
+    if (v == 0)
+        v = 0; // no "-0"
+    // Margins are float sums of halves and quarters: the shortest form of the float.
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, float(v), std::chars_format::fixed);
+    return QString::fromLatin1(buf, int(r.ptr - buf));
+}
+
+bool KQGoScore::read(const QString& text, double& v)
+{
+    QString t = text.trimmed();
+    if (t.count(QLatin1Char(',')) == 1 && !t.contains(QLatin1Char('.')))
+        t.replace(QLatin1Char(','), QLatin1Char('.'));
+    const QByteArray a = t.toLatin1();
+    if (a.isEmpty())
+        return false;
+    const char* end = a.constData() + a.size();
+    const char* begin = a.constData();
+    if (*begin == '+')
+        ++begin;
+    const auto r = std::from_chars(begin, end, v, std::chars_format::fixed);
+    return r.ec == std::errc() && r.ptr == end && std::isfinite(v);
+}

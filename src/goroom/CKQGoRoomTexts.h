@@ -1,0 +1,39 @@
+#pragma once
+// What the Go play room's counting, watching and re-game parts share: the two seats of
+// the room, the room's rule texts they borrow, and the decimal texts of margins.
+#include <QString>
+
+class TKQGOLangDic;
+
+// The room's two players as the local client sees them.
+struct TKQGoRoomSeats
+{
+    QString ownerId, ownerNick;
+    QString challengerId, challengerNick; // empty while the room has no opponent
+    bool localIsOwner = false;
+
+    QString localId() const { return localIsOwner ? ownerId : challengerId; }
+    QString opponentNick() const { return localIsOwner ? challengerNick : ownerNick; }
+};
+
+// The rule and score texts of the room.
+class IKQGoRuleTexts
+{
+public:
+    virtual ~IKQGoRuleTexts() = default;
+    virtual const TKQGOLangDic& LANG_DIC() const = 0;
+    // The program runs at a Chinese language level.
+    virtual bool is_ChineseApp() const = 0;
+    // The quarter-point score text of the Chinese rule.
+    virtual QString get_ChnScoreStr(double score) const = 0;
+    // The handicap text of yield_count stones.
+    virtual QString get_YieldInfoStr(int yield) const = 0;
+};
+
+namespace KQGoScore {
+// The shortest decimal text of a margin with "." whatever the locale: 5.75, 6, 0.5.
+QString text(double v);
+// A margin read from the wire, in either decimal form ("5.75" or "5,75"); false when
+// the text is not a number.
+bool read(const QString& text, double& v);
+} // namespace KQGoScore
