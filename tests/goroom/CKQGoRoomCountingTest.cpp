@@ -103,8 +103,9 @@ TEST(CountingScore, MarginTextsAreShortestWithAPointWhateverTheLocale)
     for (const Read& r : reads) {
         double v = -99;
         EXPECT_EQ(KQGoScore::read(QLatin1String(r.text), v), r.ok) << r.text;
-        if (r.ok)
+        if (r.ok) {
             EXPECT_DOUBLE_EQ(v, r.v) << r.text;
+        }
     }
     QLocale::setDefault(before);
 }
