@@ -42,9 +42,7 @@ TFrameSGFMaker::TFrameSGFMaker(TKQRoomHost* host, TKQGoResourceMIX* resmix, QWid
     setObjectName(QStringLiteral("roomFrame"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(KQRecordRoomKit::roomStyleSheet());
-    m_boardPanel = new QFrame(this);
-    m_boardPanel->setObjectName(QStringLiteral("boardPanel"));
-    m_boardPanel->setMinimumSize(480, 480);
+    m_boardPanel = new TKQRecordBoardPanel(this);
     Mng_LookOn = std::make_unique<TKQGoSGFMakerRMMng>(m_boardPanel, resmix, 19);
     Mng_LookOn->onRefused = [this] { m_host->Show_KQFMsgDlg(m_host->LANG_DIC().ERR_SGFERROR, 20); };
     askSavePath = [this](const QString& folder, const QString& filter, const QString& defExt) {
@@ -58,7 +56,12 @@ TFrameSGFMaker::TFrameSGFMaker(TKQRoomHost* host, TKQGoResourceMIX* resmix, QWid
         return QFileDialog::getOpenFileNames(this, QString(), folder, filter);
     };
     ini_Controls();
-    m_boardPanel->installEventFilter(this);
+    m_boardPanel->onPlaceButtons = [this](int w, int h) {
+        button("Btn_FullScreenP")->move(w - 20, 3);
+        button("Btn_ShowNumSt")->move(w - 22, h - 22);
+        button("Btn_ShowCodP")->move(w - 22, h - 22 - 20 - 5);
+    };
+    m_boardPanel->onResizeBoard = [this] { Mng_LookOn->set_Resize(); };
     set_ButtonOpe();
     set_UpdateEnabled(false);
 }
@@ -71,10 +74,7 @@ TFrameSGFMaker::~TFrameSGFMaker()
 
 QPushButton* TFrameSGFMaker::button(const char* name) const
 {
-    for (QPushButton* b : m_buttons)
-        if (b->objectName() == QLatin1String(name))
-            return b;
-    return nullptr;
+    return m_buttons.find(name);
 }
 
 QRadioButton* TFrameSGFMaker::radio(bool black) const
@@ -105,27 +105,13 @@ void TFrameSGFMaker::ini_Controls()
 {
     const TKQGOLangDic& lang = m_host->LANG_DIC();
     setFont(m_host->SFT_BIG());
-    auto keep = [this](QPushButton* b) {
-        m_buttons.append(b);
-        return b;
-    };
+    auto keep = [this](QPushButton* b) { return m_buttons.add(b); };
     TKQGoSGFMakerRMMng* m = Mng_LookOn.get();
-    auto nav = [&](const char* name, const QString& symbol, const QString& hint, auto op) {
-        QPushButton* b = keep(make_NavButton(this, name, symbol, hint));
-        connect(b, &QPushButton::clicked, this, [this, op] {
-            op(Mng_LookOn.get());
-            set_ButtonOpe();
-        });
-        return b;
-    };
-
     // The board panel's own buttons.
     for (auto [name, text, hint] : {std::tuple{"Btn_FullScreenP", QStringLiteral("\u25a2"), lang.CAP_FULLSCREEN},
                                     std::tuple{"Btn_ShowNumSt", QStringLiteral("#"), lang.CAP_SHOWNUM},
                                     std::tuple{"Btn_ShowCodP", QStringLiteral("\u25a6"), lang.HINT_BOARDCOD}}) {
-        QPushButton* b = keep(make_Button(m_boardPanel, name, text, hint));
-        b->setFixedSize(20, 20);
-        b->setStyleSheet(QStringLiteral("padding: 0;"));
+        keep(KQRecordRoomKit::make_PanelButton(m_boardPanel, name, text, hint));
     }
     connect(button("Btn_FullScreenP"), &QPushButton::clicked, this, [this] {
         if (onFullScreen)
@@ -139,31 +125,19 @@ void TFrameSGFMaker::ini_Controls()
     m_toolStrip->setObjectName(QStringLiteral("toolStrip"));
     auto* row1 = new QHBoxLayout;
     row1->setSpacing(3);
-    row1->addWidget(
-        nav("Btn_goStart", QStringLiteral("|\u25c0"), lang.HINT_GOSTART, [](TKQGoSGFMakerRMMng* g) { g->go_Start(); }));
-    row1->addWidget(nav("Btn_goPres5", QStringLiteral("\u25c0\u25c0"), lang.HINT_GOPRES5,
-                        [](TKQGoSGFMakerRMMng* g) { g->go_Pres5(); }));
-    row1->addWidget(
-        nav("Btn_goPres", QStringLiteral("\u25c0"), lang.HINT_GOPRES, [](TKQGoSGFMakerRMMng* g) { g->go_Pres(); }));
-    row1->addWidget(
-        nav("Btn_goNext", QStringLiteral("\u25b6"), lang.HINT_GONEXT, [](TKQGoSGFMakerRMMng* g) { g->go_Next(); }));
-    row1->addWidget(nav("Btn_goNext5", QStringLiteral("\u25b6\u25b6"), lang.HINT_GONEXT5,
-                        [](TKQGoSGFMakerRMMng* g) { g->go_Next5(); }));
-    row1->addWidget(
-        nav("Btn_goEnd", QStringLiteral("\u25b6|"), lang.HINT_GOEND, [](TKQGoSGFMakerRMMng* g) { g->go_End(); }));
-    Edit_GoJump = new QLineEdit(this);
-    Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
-    Edit_GoJump->setFixedWidth(44);
-    Edit_GoJump->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), this));
-    row1->addWidget(Edit_GoJump);
-    QPushButton* jump = keep(make_NavButton(this, "Btn_goJump", QStringLiteral("\u21b5"), lang.HINT_GOJUMP));
-    connect(jump, &QPushButton::clicked, this, [this] {
-        if (Edit_GoJump->text().isEmpty())
-            return;
-        Mng_LookOn->go_ToNum(Edit_GoJump->text().toInt());
-        set_ButtonOpe();
-    });
-    row1->addWidget(jump);
+    Edit_GoJump = KQRecordRoomKit::add_NavStrip(
+        this, row1, m_buttons, lang,
+        [this](KQRecordRoomKit::NavStep step) {
+            TKQGoSGFMakerRMMng* g = Mng_LookOn.get();
+            KQRecordRoomKit::do_NavStep(*g, step);
+            set_ButtonOpe();
+        },
+        [this](const QString& text) {
+            if (text.isEmpty())
+                return;
+            Mng_LookOn->go_ToNum(text.toInt());
+            set_ButtonOpe();
+        });
     row1->addSpacing(10);
     const struct
     {
@@ -305,18 +279,7 @@ void TFrameSGFMaker::ini_Controls()
     right->addWidget(ListView_SgfUn, 3);
     right->addLayout(saves);
     right->addWidget(exitRoom);
-    auto* rightBox = new QWidget(this);
-    rightBox->setLayout(right);
-    rightBox->setFixedWidth(290);
-
-    auto* left = new QVBoxLayout;
-    left->setSpacing(0);
-    left->addWidget(m_boardPanel, 1);
-    left->addWidget(m_toolStrip);
-    auto* top = new QHBoxLayout(this);
-    top->setContentsMargins(4, 4, 4, 4);
-    top->addLayout(left, 1);
-    top->addWidget(rightBox);
+    KQRecordRoomKit::lay_Out(this, m_boardPanel, m_toolStrip, right, 290);
 }
 
 void TFrameSGFMaker::set_MarkButton(QPushButton* pressed, int mode)
@@ -354,28 +317,6 @@ void TFrameSGFMaker::set_ButtonOpe()
 void TFrameSGFMaker::set_UpdateEnabled(bool on)
 {
     button("Btn_UpToSgfUn")->setEnabled(on);
-}
-
-bool TFrameSGFMaker::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_boardPanel) {
-        if (event->type() == QEvent::Resize) {
-            place_PanelButtons();
-            Is_PanelResize = true;
-        } else if (event->type() == QEvent::Paint && Is_PanelResize) {
-            Is_PanelResize = false;
-            Mng_LookOn->set_Resize();
-        }
-    }
-    return TKQGoFrameInterface::eventFilter(watched, event);
-}
-
-void TFrameSGFMaker::place_PanelButtons()
-{
-    const int w = m_boardPanel->width(), h = m_boardPanel->height();
-    button("Btn_FullScreenP")->move(w - 20, 3);
-    button("Btn_ShowNumSt")->move(w - 22, h - 22);
-    button("Btn_ShowCodP")->move(w - 22, h - 22 - 20 - 5);
 }
 
 // ---- the record on the board -----------------------------------------------------------

@@ -6,6 +6,7 @@
 // to the server; a record chosen in the server records dialog arrives through
 // load_SingleServerSGF.
 #include "goroom/CKQGoTrsBeanRooms.h"
+#include "goroom/CKQGoRecordRoomKit.h"
 #include "roomkit/CKQGoFrameInterface.h"
 
 #include <QFrame>
@@ -81,9 +82,6 @@ public:
     qint32 sel_sgfnum = -1;
     qint32 upsgf_index = -1;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void ini_Controls();
     void show_RecordInfo(const TKQGoSGFInfo& rec);
@@ -94,7 +92,6 @@ private:
     void load_SingleSGFFile(const QString& file);
     void set_MarkButton(QPushButton* pressed, int mode);
     void set_UpdateEnabled(bool on);
-    void place_PanelButtons();
     QString self_Folder() const;
     QString records_Folder() const;
 
@@ -102,8 +99,7 @@ private:
     TKQGoResourceMIX* m_res;
     std::unique_ptr<TKQGoSGFMakerRMMng> Mng_LookOn;
     std::vector<std::unique_ptr<TKQGoSGFInfo>> SgfUn_List;
-    bool Is_PanelResize = false;
-    QFrame* m_boardPanel = nullptr;
+    TKQRecordBoardPanel* m_boardPanel = nullptr;
     QFrame* m_toolStrip = nullptr;
     QLineEdit* Edit_GoJump = nullptr;
     QLineEdit* Edit_SgfName = nullptr;
@@ -113,5 +109,5 @@ private:
     QRadioButton* Rbt_BKFirst = nullptr;
     QRadioButton* Rbt_WTFirst = nullptr;
     QMenu* m_listMenu = nullptr;
-    QList<QPushButton*> m_buttons;
+    KQRecordRoomKit::TKQButtonSet m_buttons;
 };

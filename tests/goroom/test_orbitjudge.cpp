@@ -5,6 +5,7 @@
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "test_records_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,12 +14,6 @@
 #include <QPushButton>
 
 namespace {
-
-QString langText()
-{
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 struct JudgeRoom : TKQGoFrameInterface, TKQOrbitJudgeRoom
 {
@@ -31,7 +26,7 @@ struct JudgeRoom : TKQGoFrameInterface, TKQOrbitJudgeRoom
 
 struct JudgeFixture : ::testing::Test
 {
-    TKQStandInMainWindow host{langText()};
+    TKQStandInMainWindow host{recordsLangText()};
     const TKQGOLangDic& lang() const { return host.LANG_DIC(); }
     void SetUp() override { host.resources = goShowRes(); }
 };

@@ -2,6 +2,7 @@
 // requests that are not repeated, private items, the download progress and the renders.
 #include "goroom/CDialogServItemList.h"
 #include "support/CKQStandInMainWindow.h"
+#include "test_records_support.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,12 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString langIni()
-{
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 using Sent = std::pair<qint32, QStringList>;
 
@@ -47,7 +42,7 @@ QList<KQGoVid_Info> lessons(int count, int firstId = 1, qint32 lktp = 1)
 
 struct ListsFixture : ::testing::Test
 {
-    TKQStandInMainWindow host{langIni()};
+    TKQStandInMainWindow host{recordsLangText()};
     QList<Sent> sent;
     TKQGoTrsBeanSend::SendFn recorder()
     {

@@ -6,6 +6,7 @@
 #include "goroom/CKQGoSGFMakerRMMng.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "test_records_support.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,12 +20,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-QString langText()
-{
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
 
 // A record with two setup stones, a label and six moves (the fourth a pass).
 const QString kRecord = QStringLiteral("(;GM[1]FF[4]SZ[19]GN[Opening]RE[B+R]PB[Ann]PW[Bob]AB[dd]AW[pp]LB[jj:A]"
@@ -48,7 +43,7 @@ QList<std::tuple<int, int, int>> stones(const QList<TKQGoStone>& list)
 
 struct MakerFixture : ::testing::Test
 {
-    TKQStandInMainWindow host{langText()};
+    TKQStandInMainWindow host{recordsLangText()};
     std::unique_ptr<TFrameSGFMaker> room;
     QTemporaryDir dir;
     QStringList toOpen;
@@ -436,6 +431,7 @@ TEST_F(MakerFixture, LeavingClosesTheTabWithoutTellingTheServer)
 
 TEST_F(MakerFixture, RenderToPng)
 {
+    TKQRecordsCoreLang core(host.LANG_DIC());
     const QString out = QStringLiteral(KQ_BIN_DIR "/../tests/records");
     QDir().mkpath(out);
     room->load_SingleServerSGF(kRecord);
