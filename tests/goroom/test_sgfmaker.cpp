@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -309,6 +311,49 @@ TEST_F(MakerFixture, SavingTheShownRecordWritesTheTypedNameAndResult)
     EXPECT_EQ(rec.game_name, QStringLiteral("Renamed"));
     EXPECT_EQ(rec.game_result, TKQGoSGFInfo::get_GMResultString(QStringLiteral("W+R"), 2));
     EXPECT_TRUE(room->nameField()->text().isEmpty());
+}
+
+// The saved file as another Go program reads it (GNU Go over GTP, when installed).
+TEST_F(MakerFixture, SavedStudyIsReadByAnOutsideReader)
+{
+    const QString gnugo = QStandardPaths::findExecutable(QStringLiteral("gnugo"), {"/usr/games", "/usr/bin"});
+    if (gnugo.isEmpty())
+        GTEST_SKIP() << "no GNU Go installed";
+    room->do_ResetBoard(9);
+    for (auto [x, y] : {std::pair{1, 0}, {0, 0}, {0, 1}, {4, 4}, {6, 2}})
+        goShowClick(mng(), x, y);
+    click("Btn_Study");
+    for (auto [x, y] : {std::pair{2, 6}, {3, 3}, {8, 8}})
+        goShowClick(mng(), x, y);
+    typeInfo(QStringLiteral("Study"), QStringLiteral("B+R"));
+    saveAs = dir.filePath(QStringLiteral("study.sgf"));
+    click("Btn_SaveSgf");
+
+    QProcess p;
+    p.start(gnugo, {"--mode", "gtp", "--infile", saveAs});
+    ASSERT_TRUE(p.waitForStarted());
+    p.write("query_boardsize\nlist_stones black\nlist_stones white\nquit\n");
+    ASSERT_TRUE(p.waitForFinished(20000));
+    QStringList answers;
+    for (const QString& a : QString::fromLatin1(p.readAllStandardOutput()).split(QStringLiteral("\n\n")))
+        answers << a.trimmed().mid(1).trimmed(); // without the "="
+    auto vertices = [&](int colour) {
+        QStringList v;
+        for (const TKQGoStone& st : mng().Logic_Board->get_NowBoardStones())
+            if (st.st_color == colour)
+                v << QString(QLatin1String("ABCDEFGHJ")[st.pos_x]) + QString::number(9 - st.pos_y);
+        v.sort();
+        return v;
+    };
+    auto sorted = [](const QString& a) {
+        QStringList v = a.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        v.sort();
+        return v;
+    };
+    ASSERT_GE(answers.size(), 3);
+    EXPECT_EQ(answers[0], QStringLiteral("9"));
+    EXPECT_EQ(sorted(answers[1]), vertices(1));
+    EXPECT_EQ(sorted(answers[2]), vertices(2));
 }
 
 TEST_F(MakerFixture, SavingWithoutANameAsksFirst)
