@@ -253,11 +253,24 @@ void TFMGOQPPc::add_BaseInfo()
     Memo_Info->verticalScrollBar()->setValue(Memo_Info->verticalScrollBar()->maximum());
 }
 
-void TFMGOQPPc::ini_StonesInfo(const QString& qpinfo)
+bool TFMGOQPPc::read_ServerRecord(const QString& qpinfo, TKQGoSGFInfo& rec)
+{
+    dlg_qplist->set_OpeCtrlEnable(true);
+    rec.initial_sgf();
+    if (rec.loadFromString(qpinfo, false) != 1) {
+        m_host->Show_KQFMsgDlg(m_host->LANG_DIC().ERR_SGFERROR, 20);
+        return false;
+    }
+    dlg_qplist->hide();
+    return true;
+}
+
+void TFMGOQPPc::ini_StonesInfo(const TKQGoSGFInfo& rec)
 {
     if (Mng_QPPC->IsOrbit_Judge)
         Mng_QPPC->orbit_cancel();
-    Mng_QPPC->ini_StonesInfo(qpinfo, true);
+    Mng_QPPC->St_Marks.clear();
+    Mng_QPPC->ini_StonesInfo(rec, true);
     add_BaseInfo();
     sgfyd = Mng_QPPC->SGF_Info->game_hate;
     set_BtnState();
@@ -267,9 +280,10 @@ void TFMGOQPPc::ini_StonesInfo(const QString& qpinfo)
 
 void TFMGOQPPc::rec_DiagramRecord(const QString& qpinfo, const QList<TKQZerinSmcDgm>& dgms)
 {
-    dlg_qplist->set_OpeCtrlEnable(true);
-    dlg_qplist->hide();
-    ini_StonesInfo(qpinfo);
+    TKQGoSGFInfo rec;
+    if (!read_ServerRecord(qpinfo, rec))
+        return;
+    ini_StonesInfo(rec);
     is_bocqp = true;
     ScmDgm_BOC.clear();
     for (const TKQZerinSmcDgm& d : dgms)
@@ -290,9 +304,10 @@ void TFMGOQPPc::rec_VRGmQPInfo(const QString& qpinfo, const QList<TKQZerinSmcDgm
 
 void TFMGOQPPc::rec_ZRGmQPInfo(const QString& qpinfo)
 {
-    dlg_qplist->set_OpeCtrlEnable(true);
-    dlg_qplist->hide();
-    ini_StonesInfo(qpinfo);
+    TKQGoSGFInfo rec;
+    if (!read_ServerRecord(qpinfo, rec))
+        return;
+    ini_StonesInfo(rec);
     is_bocqp = false;
     ScmDgm_BOC.clear();
     show_PlainPage();
@@ -334,13 +349,14 @@ void TFMGOQPPc::do_LoadLocal()
     const TKQGoRecordHost* h = TKQGoRecordHost::host();
     const QString folder = h ? TKQGoRecordHost::host()->get_QiPuRtPath_Go() : QString();
     const QString file = askOpenPath(folder, m_host->LANG_DIC().MSG_SGFFILE + QStringLiteral(" (*.sgf)"));
-    if (!file.isEmpty() && Mng_QPPC->load_SGFFile(file)) {
+    // The file goes through the record reader's own checks (size, encoding, content).
+    TKQGoSGFInfo rec;
+    rec.initial_sgf();
+    if (!file.isEmpty() && rec.loadFromFile(file) == 1) {
+        ini_StonesInfo(rec);
         is_bocqp = false;
         ScmDgm_BOC.clear();
         show_PlainPage();
-        add_BaseInfo();
-        sgfyd = Mng_QPPC->SGF_Info->game_hate;
-        button("Btn_StudyDlg")->setEnabled(true);
     }
     set_BtnState();
     emit titleChanged();

@@ -22,6 +22,7 @@ class TDHTMLEvent;
 class TKQGoLookOnStudyMng;
 class TKQGoRecordListDlg;
 class TKQGoResourceMIX;
+class TKQGoSGFInfo;
 class TKQGoTrsBeanSend;
 class TKQRoomHost;
 class TKQWebPane;
@@ -83,7 +84,9 @@ Q_SIGNALS:
 private:
     void ini_Controls();
     void set_BtnState();
-    void ini_StonesInfo(const QString& qpinfo);
+    // A record text of the server, read by the record reader; false (the user told) when refused.
+    bool read_ServerRecord(const QString& qpinfo, TKQGoSGFInfo& rec);
+    void ini_StonesInfo(const TKQGoSGFInfo& rec);
     void add_BaseInfo();
     void rec_DiagramRecord(const QString& qpinfo, const QList<TKQZerinSmcDgm>& dgms);
     void show_PlainPage();

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -211,6 +212,36 @@ TEST_F(ReviewFixture, ListAnswersShowTheDialogAndLeavingSendsNothing)
     EXPECT_EQ(host.posted[0].rmid, -102);
     EXPECT_FALSE(host.posted[0].tellServer);
     EXPECT_TRUE(host.sentFrames.isEmpty());
+}
+
+TEST_F(ReviewFixture, FilesAndServerRecordsGoThroughTheReader)
+{
+    QTemporaryDir dir;
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile f(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return f.fileName();
+    };
+    const QString bad = write("bad.sgf", "(;SZ[40];B[aa];W[bb])");
+    const QString good = write("good.sgf", "\xEF\xBB\xBF" + kGame.toUtf8());
+    QString chosen;
+    room->askOpenPath = [&](const QString&, const QString&) { return chosen; };
+    room->rec_BocQPInfo(kGame, {diagram(12, "d12", "endnote")});
+    for (const QString& f : {QString(), bad}) {
+        chosen = f;
+        room->do_LoadLocal();
+        EXPECT_TRUE(room->is_bocqp) << f.toStdString(); // nothing changed
+    }
+    room->rec_ZRGmQPInfo(QStringLiteral("(;SZ[40];B[aa];W[bb])"));
+    EXPECT_TRUE(room->is_bocqp);
+    EXPECT_EQ(host.messages, QStringList{host.LANG_DIC().ERR_SGFERROR});
+    chosen = good;
+    room->do_LoadLocal();
+    EXPECT_FALSE(room->is_bocqp);
+    EXPECT_EQ(room->manager()->Now_Mod, 10);
+    EXPECT_EQ(room->manager()->St_Index, 12);
+    EXPECT_FALSE(room->paneHtml().contains(QStringLiteral("endnote")));
 }
 
 TEST_F(ReviewFixture, RenderToPng)
