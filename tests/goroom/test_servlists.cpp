@@ -111,8 +111,12 @@ TEST_F(ListsFixture, RequestsThatAreNotSent)
         {"that owner again", [&] { search(1, QStringLiteral("teacher1")); }, {}},
         {"a group is no type", [&] { dlg.open_Type(dlg.typeTree()->topLevelItem(1)); }, {}},
         {"a type", [&] { dlg.open_Type(type); }, {{2110, {"1000", typeKey, "0"}}}},
-        {"the same type", [&] { dlg.open_Type(type); }, {}},
         {"another type while one is outstanding", [&] { dlg.open_Type(type->parent()->child(3)); }, {}},
+        {"its page arrives", [&] { dlg.add_UnListInfoToList(1000, lessons(5)); }, {}},
+        {"the same type again", [&] { dlg.open_Type(type); }, {}},
+        {"another type",
+         [&] { dlg.open_Type(type->parent()->child(3)); },
+         {{2110, {"1000", host.LANG_DIC().HDSTR_KQGOREC + QStringLiteral("10104"), "0"}}}},
     };
     for (const Step& s : steps) {
         sent.clear();
