@@ -1,0 +1,115 @@
+// The judgement panel: its numbers and lead text, a judgement of the territory engine
+// shown in it, placement in its room and the rooms it tells when it closes.
+#include "goroom/CDialogOrbitJudgeShow.h"
+#include "goroom/CKQGoLookOnStudyMng.h"
+#include "roomkit/CKQGoFrameInterface.h"
+#include "roomkit/test_goshow_support.h"
+#include "support/CKQStandInMainWindow.h"
+#include "test_records_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+struct JudgeRoom : TKQGoFrameInterface, TKQOrbitJudgeRoom
+{
+    explicit JudgeRoom(qint32 type) : TKQGoFrameInterface(7), type(type) {}
+    qint32 get_RoomType() const override { return type; }
+    void toclose_OrbitJudge() override { ++closes; }
+    qint32 type;
+    int closes = 0;
+};
+
+struct JudgeFixture : ::testing::Test
+{
+    TKQStandInMainWindow host{recordsLangText()};
+    const TKQGOLangDic& lang() const { return host.LANG_DIC(); }
+    void SetUp() override { host.resources = goShowRes(); }
+};
+
+TEST_F(JudgeFixture, ScoresPrisonersAndLead)
+{
+    JudgeRoom room(5);
+    TDialogOrbitJudgeShow panel(&host, &room);
+    struct Case
+    {
+        qint32 bk, wt, deadBlack, deadWhite;
+        QString lead, bkPrisoners, wtPrisoners;
+    };
+    const Case cases[] = {
+        {65, 60, 0, 0, lang().MSG_BLACKPRE + " : 5  " + lang().MSG_GAMEOVERJPN, "0", "0"},
+        {60, 60, 0, 0, lang().MSG_WHITEPRE + " : 0  " + lang().MSG_GAMEOVERJPN, "0", "0"},
+        {40, 71, 1, 3, lang().MSG_WHITEPRE + " : 31  " + lang().MSG_GAMEOVERJPN, "3", "1"},
+    };
+    for (const Case& c : cases) {
+        panel.set_OrbitInfo(c.bk, c.wt, 9, 9, c.deadBlack, c.deadWhite);
+        EXPECT_EQ(panel.Label_BKSC->text(), QString::number(c.bk));
+        EXPECT_EQ(panel.Label_WTSC->text(), QString::number(c.wt));
+        EXPECT_EQ(panel.Shp_Res->text(), c.lead);
+        EXPECT_EQ(panel.Label_BKDead->text(), c.bkPrisoners) << c.bk;
+        EXPECT_EQ(panel.Label_WTDead->text(), c.wtPrisoners) << c.bk;
+    }
+}
+
+TEST_F(JudgeFixture, ShowsTheEnginesJudgementOfABoard)
+{
+    JudgeRoom room(6);
+    room.resize(900, 600);
+    QWidget boardPanel(&room);
+    boardPanel.setGeometry(0, 0, 560, 560);
+    TKQGoLookOnStudyMng mng(&boardPanel, goShowRes(), 9);
+    mng.Is_SoundPlay = false;
+    // White walls off two columns on the left, black four on the right; black has taken
+    // one white stone.
+    mng.ini_StonesInfo(QStringLiteral("(;SZ[9]AW[ca][cb][cc][cd][ce][cf][cg][ch][ci]"
+                                      "AB[ea][eb][ec][ed][ee][ef][eg][eh][ei][ge]"
+                                      ";W[he];B[hd];W[tt];B[hf];W[tt];B[ie])"),
+                       true);
+    ASSERT_EQ(mng.Logic_Board->dead_white, 1);
+    const QList<int> r = mng.orbit_calc();
+    ASSERT_EQ(r.size(), 6);
+    ASSERT_GT(r[2], r[3]) << "the engine should give black the larger side";
+
+    TDialogOrbitJudgeShow panel(&host, &room);
+    panel.set_OrbitInfo(r[2], r[3], r[4], r[5], mng.Logic_Board->dead_black, mng.Logic_Board->dead_white);
+    EXPECT_EQ(panel.Label_BKSC->text().toInt(), r[2]);
+    EXPECT_EQ(panel.Label_WTSC->text().toInt(), r[3]);
+    EXPECT_EQ(panel.Label_BKDead->text(), QStringLiteral("1"));
+    EXPECT_EQ(panel.Shp_Res->text(),
+              lang().MSG_BLACKPRE + " : " + QString::number(r[2] - r[3]) + "  " + lang().MSG_GAMEOVERJPN);
+    panel.place_InRoom();
+    panel.show();
+    EXPECT_EQ(panel.x(), 900 - panel.width() - 2);
+    EXPECT_EQ(panel.y(), (600 - panel.height()) / 2);
+
+    room.show();
+    mng.set_Resize();
+    mng.draw_orbit();
+    QApplication::processEvents();
+    const QString out = QStringLiteral(KQ_BIN_DIR "/../tests/records");
+    QDir().mkpath(out);
+    EXPECT_TRUE(room.grab().save(out + "/orbitjudge.png"));
+}
+
+TEST_F(JudgeFixture, ClosingTellsOnlyTheRoomsThatJudge)
+{
+    struct Case
+    {
+        qint32 type;
+        int closes;
+    };
+    for (const Case& c : {Case{1, 1}, Case{4, 1}, Case{5, 1}, Case{6, 1}, Case{38, 1}, Case{2, 0}, Case{10, 0}}) {
+        JudgeRoom room(c.type);
+        TDialogOrbitJudgeShow panel(&host, &room);
+        panel.show();
+        panel.Btn_Close->click();
+        EXPECT_FALSE(panel.isVisible()) << c.type;
+        EXPECT_EQ(room.closes, c.closes) << c.type;
+    }
+}
+
+} // namespace
