@@ -138,7 +138,7 @@ void TKQGoBocRoomBase::build_Controls()
                                                       {Btn_goJump, L.HINT_GOJUMP}};
     for (const auto& [b, hint] : hints) {
         b->setToolTip(hint);
-        b->setFixedWidth(b == Btn_goJump ? 40 : 34);
+        b->setFixedWidth(b == Btn_goJump ? 36 : 30);
         tools->addWidget(b);
         if (b == Btn_goEnd)
             tools->addWidget(Edit_GoJump);
@@ -156,7 +156,7 @@ void TKQGoBocRoomBase::build_Controls()
 
     Panel_RightBase = new QWidget(this);
     Panel_RightBase->setObjectName(QStringLiteral("Panel_RightBase"));
-    Panel_RightBase->setFixedWidth(330);
+    Panel_RightBase->setFixedWidth(340);
     auto* right = new QVBoxLayout(Panel_RightBase);
     right->setContentsMargins(0, 0, 0, 0);
     Panel_BocBdBase = new QWidget(Panel_RightBase);
@@ -172,6 +172,8 @@ void TKQGoBocRoomBase::build_Controls()
 
     PageControl1 = new QTabWidget(Panel_RightBase);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideRight);
     TbSht_GM = new QWidget;
     TbSht_GM->setObjectName(QStringLiteral("TbSht_GM"));
     auto* gm = new QVBoxLayout(TbSht_GM);
@@ -221,7 +223,7 @@ void TKQGoBocRoomBase::build_Controls()
     ListView_RoomUser->setRootIsDecorated(false);
     ListView_RoomUser->setColumnCount(4);
     ListView_RoomUser->setHeaderLabels({L.USER_ROOMUSER, L.USER_LEVEL, L.USER_WINCT, L.USER_FAILCT});
-    ListView_RoomUser->setColumnWidth(0, 330 * 2 / 5 - 3);
+    ListView_RoomUser->setColumnWidth(0, 340 * 2 / 5 - 3);
     ListView_RoomUser->header()->setSectionsClickable(true);
     ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
     chat->addWidget(ListView_RoomUser, 2);
@@ -259,14 +261,17 @@ void TKQGoBocRoomBase::build_Controls()
     PageControl1->addTab(TbSht_GmInfo, L.BOC_GMCLRINFO);
     right->addWidget(PageControl1, 1);
 
-    auto* bottom = new QHBoxLayout;
+    auto* bottom = new QGridLayout;
     Btn_RStudy = makeButton(Panel_RightBase, "Btn_RStudy", L.BOC_QPSTUDY);
     Btn_RShowNum = makeButton(Panel_RightBase, "Btn_RShowNum", L.CAP_SHOWNUM);
     Btn_ROrbit = makeButton(Panel_RightBase, "Btn_ROrbit", L.CAP_ORBITJUDGE);
     Btn_RMenu = makeButton(Panel_RightBase, "Btn_RMenu", L.CAP_MENU);
     Btn_RExtRoom = makeButton(Panel_RightBase, "Btn_RExtRoom", L.CAP_EXITROOM);
-    for (QPushButton* b : {Btn_RStudy, Btn_RShowNum, Btn_ROrbit, Btn_RMenu, Btn_RExtRoom})
-        bottom->addWidget(b);
+    int at = 0;
+    for (QPushButton* b : {Btn_RStudy, Btn_RShowNum, Btn_ROrbit, Btn_RMenu, Btn_RExtRoom}) {
+        bottom->addWidget(b, at / 3, at % 3);
+        ++at;
+    }
     right->addLayout(bottom);
     top->addWidget(Panel_RightBase);
 
@@ -1045,6 +1050,7 @@ void TFrameBocRoom::to_uploadGMStudy()
     std::unique_ptr<TKQZerinSmcDgm> dgm = Boc_BdMng->get_NowScmDgm();
     if (!dgm)
         return;
+    dgm->sdgm_usid = m_host->get_OwnUserId();
     dgm->sdgm_note = hasText ? note : QString();
     Btn_UpChange->setEnabled(false);
     Memo_GmVaryText->setReadOnly(true);
