@@ -53,7 +53,7 @@ public:
     virtual void show_BetInfoDialog(qint32 rmid, qint32 chstype, const QString& selfwt, const QString& selfbk,
                                     const QString& bktotal, const QString& total, const QString& wtname,
                                     const QString& bkname, qint32 whatmy) = 0;
-    // The study dialog on a record, opened at move jumpto (0 the start).
+    // The study dialog on a record, opened at move jumpto (0 the start, -1 the end).
     virtual void toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, bool cansend, int jumpto) = 0;
     virtual void opt_FullScreen() = 0;
     virtual bool is_FullScreen() const = 0;
@@ -63,4 +63,8 @@ public:
                                              QString& imghtml) const = 0;
     // The user popup prepared by the room, at a screen position.
     virtual void popup_UserMenu(const TKQBocUserMenu& menu, const QPoint& globalpos) = 0;
+    // The prepared chat phrases of room rmid, at a screen position.
+    virtual void popup_PreChatMenu(qint32 rmid, const QPoint& globalpos) = 0;
+    // The chat-face picker at a screen position: the picked face's code, empty when none.
+    virtual QString pick_ChatFace(const QPoint& globalpos) = 0;
 };

@@ -296,6 +296,36 @@ void TKQGoBocRoomBase::build_Controls()
     Mnu_RmNotRmd = PMnu_RmMenu->addAction(L.BOC_RMNOTRMD);
     Mnu_RmNotRmd->setVisible(false);
 
+    PopMenu_WBOpe = new QMenu(this);
+    PopMenu_WBOpe->setObjectName(QStringLiteral("PopMenu_WBOpe"));
+    const std::pair<QString, const char*> fonts[] = {
+        {L.MENU_INCFTSIZE, "inc_ftsize"}, {L.MENU_DECFTSIZE, "dec_ftsize"}, {L.MENU_DFTFTSIZE, "dft_ftsize"}};
+    for (const auto& [cap, id] : fonts)
+        connect(PopMenu_WBOpe->addAction(cap), &QAction::triggered, this, [this, id] {
+            if (m_menuPane)
+                m_menuPane->clickElement(QLatin1String(id));
+        });
+    MnWBOpe_ClrInfo = PopMenu_WBOpe->addAction(L.MENU_CLRWBINFO);
+    connect(MnWBOpe_ClrInfo, &QAction::triggered, this, [this] {
+        m_chatHtml = TKQGoUtils::get_HtmlPageString();
+        WB_ChatInfo->loadHtml(m_chatHtml);
+    });
+    for (TKQWebPane* pane : {WB_GMVaryMsg, WB_ChatInfo}) {
+        pane->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(pane, &QWidget::customContextMenuRequested, this,
+                [this, pane](const QPoint& p) { popup_PaneMenu(pane, pane->mapToGlobal(p)); });
+    }
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+            [this] { m_boc->popup_PreChatMenu(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
+        const QString face = m_boc->pick_ChatFace(Btn_ChatImgs->mapToGlobal(QPoint(0, 0)));
+        if (face.isEmpty())
+            return;
+        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
+        Edit_Chat->setFocus();
+        Edit_Chat->end(false);
+    });
+
     // Wiring of what both rooms do alike.
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { send_Chat(); });
     connect(Btn_ToBet, &QPushButton::clicked, this, [this] { do_ToBet(); });
@@ -367,6 +397,13 @@ void TKQGoBocRoomBase::reset_GoImg()
 void TKQGoBocRoomBase::set_StoneSoundAffect(bool isplay)
 {
     bocManager()->Is_SoundPlay = isplay;
+}
+
+void TKQGoBocRoomBase::popup_PaneMenu(TKQWebPane* pane, const QPoint& globalpos)
+{
+    m_menuPane = pane;
+    MnWBOpe_ClrInfo->setVisible(pane == WB_ChatInfo);
+    PopMenu_WBOpe->popup(globalpos);
 }
 
 void TKQGoBocRoomBase::show_SmallBoard(bool isshow)
@@ -1366,6 +1403,37 @@ void TFrameBocLkOnRoom::to_FollowCommentator()
     Mnu_QPStudy->setChecked(false);
     set_FmUsOpeByModeChg();
     set_NowStIdx(Boc_BdMng->St_Index);
+}
+
+TKQBocUserMenu TFrameBocLkOnRoom::get_UsOpeMenu(const QString& usid) const
+{
+    TKQBocUserMenu m;
+    m.roomid = get_RoomNum();
+    m.userid = usid;
+    m.showRoomOwnerItems = false;
+    const TKQGoUserInfo* own = m_boc->own_User();
+    const TKQGoUserInfo* target = own && own->user_id == usid ? own : m_boc->hall_User(usid);
+    if (!target)
+        return m;
+    if (target->ustype_CanMnyZRCntRm() || (own && own->ustype_CanMnyZRCntRm())) {
+        m = TKQGoBocRoomBase::get_UsOpeMenu(usid);
+        m.showRoomOwnerItems = false;
+        m.tickOff = m.forbidMsg = m.permitMsg = false;
+        return m;
+    }
+    m.userInfo = true;
+    if (own && own->user_id == usid)
+        return m;
+    m.transferMoney = true;
+    if (!m_boc->hall_IsBlocked(usid))
+        m.sendMsg = true;
+    if (!m_boc->hall_IsFriend(usid))
+        m.addFriend = m.setPrivate = true;
+    m.applyGo = target->is_CanInvatedGm(0);
+    m.applyChinese = target->is_CanInvatedGm(1);
+    m.applyChess = target->is_CanInvatedGm(2);
+    m.playApply = m.applyGo || m.applyChinese || m.applyChess;
+    return m;
 }
 
 int TFrameBocLkOnRoom::studyJumpTo() const

@@ -90,7 +90,7 @@ public:
     void show_LiveStudy();
     void save_LiveRecord();
     // The user popup as it would be prepared for usid.
-    TKQBocUserMenu get_UsOpeMenu(const QString& usid) const;
+    virtual TKQBocUserMenu get_UsOpeMenu(const QString& usid) const;
 
     TKQGoBocSmallBdMng* smallBoard() const { return Boc_SmallBdMng.get(); }
     virtual TKQGoBocRecordMng* bocManager() const = 0;
@@ -159,7 +159,7 @@ protected:
                 *Btn_ToBet = nullptr;
     QPushButton *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr, *Btn_ROrbit = nullptr, *Btn_RShowNum = nullptr,
                 *Btn_RStudy = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr;
-    QMenu *R_UsOptMenu = nullptr, *PMnu_RmMenu = nullptr;
+    QMenu *R_UsOptMenu = nullptr, *PMnu_RmMenu = nullptr, *PopMenu_WBOpe = nullptr;
     QAction *Mnu_ShowSmallBD = nullptr, *Mnu_HideSmallBD = nullptr, *Mnu_RmNotRmd = nullptr, *Menu_RmImpolite = nullptr,
             *Menu_SaveSGF = nullptr;
 
@@ -169,6 +169,11 @@ protected:
 private:
     void build_Controls();
     void show_SmallBoard(bool isshow);
+    // The pane menu (font size, and clearing the chat pane) on one of the two panes.
+    void popup_PaneMenu(TKQWebPane* pane, const QPoint& globalpos);
+
+    TKQWebPane* m_menuPane = nullptr;
+    QAction* MnWBOpe_ClrInfo = nullptr;
 
     QString m_bocHtml, m_chatHtml;
 };
@@ -255,6 +260,7 @@ public:
     void to_BrowseAlone();
     void to_FollowCommentator();
     QString commentatorLine() const;
+    TKQBocUserMenu get_UsOpeMenu(const QString& usid) const override;
 
     QString Usid_RmOwner;
     QString mnguser_nick;

@@ -397,6 +397,33 @@ TEST_F(AudienceFixture, SortingPutsTheCommentatorFirstAndTheOwnUserSecond)
     EXPECT_EQ(list->topLevelItem(1)->text(0), QStringLiteral("Me"));
 }
 
+TEST_F(AudienceFixture, UserPopupHasNoRoomOwnerItems)
+{
+    enterInStudy();
+    TKQBocUserMenu m = room->get_UsOpeMenu(QStringLiteral("ann"));
+    EXPECT_FALSE(m.showRoomOwnerItems);
+    EXPECT_FALSE(m.tickOff || m.forbidMsg || m.permitMsg);
+    EXPECT_TRUE(m.userInfo && m.transferMoney && m.sendMsg && m.addFriend);
+    m = room->get_UsOpeMenu(QStringLiteral("test_mainid"));
+    EXPECT_TRUE(m.userInfo);
+    EXPECT_FALSE(m.transferMoney || m.sendMsg) << "nothing to do to oneself";
+    boc.hall.at(QStringLiteral("bob")).user_typestr = QStringLiteral("000011000000");
+    m = room->get_UsOpeMenu(QStringLiteral("bob"));
+    EXPECT_TRUE(m.sendMsg);
+    EXPECT_FALSE(m.userInfo || m.transferMoney) << "a manager may only get a message";
+}
+
+TEST_F(AudienceFixture, ChatFacesGoIntoTheEdit)
+{
+    enterInStudy();
+    auto* edit = room->findChild<QLineEdit*>(QStringLiteral("Edit_Chat"));
+    edit->setText(QStringLiteral("hi"));
+    button(*room, "Btn_ChatImgs")->click();
+    EXPECT_EQ(edit->text(), QStringLiteral("hi///12"));
+    button(*room, "Btn_PreChatMsg")->click();
+    EXPECT_EQ(boc.calls.last(), QStringLiteral("prechat 32"));
+}
+
 TEST_F(AudienceFixture, LeavingSendsTheAudienceLeave)
 {
     enterInStudy();

@@ -100,6 +100,8 @@ struct FakeBocHost : IKQGoBocRoomHost
     {
         calls << QStringLiteral("popup %1").arg(menu.userid);
     }
+    void popup_PreChatMenu(qint32 rmid, const QPoint&) override { calls << QStringLiteral("prechat %1").arg(rmid); }
+    QString pick_ChatFace(const QPoint&) override { return QStringLiteral("12"); }
     QList<qint32> ids() const
     {
         QList<qint32> l;
