@@ -638,6 +638,19 @@ TEST_F(BocFixture, BrowsingAloneRemembersTheCommentator)
     expectSame("after his study");
 }
 
+TEST_F(BocFixture, FiveTrialStonesTakenBackWhileBrowsingAlone)
+{
+    live(10);
+    study(7);
+    relay();
+    aud->to_LkOnGmQPMode();
+    psd->rmw_go_Pres5();
+    relay();
+    EXPECT_EQ(aud->St_AddStones.size(), 2) << "all five leave the remembered study";
+    aud->to_RefreshWithTeacher();
+    expectSame("back with the commentator");
+}
+
 TEST_F(BocFixture, AudienceBoardStaysInsideAShortenedRecord)
 {
     live(10);
