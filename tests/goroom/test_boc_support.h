@@ -111,7 +111,7 @@ struct FakeBocHost : IKQGoBocRoomHost
     }
 };
 
-QList<TKQGoStone> moves(int n)
+inline QList<TKQGoStone> moves(int n)
 {
     QList<TKQGoStone> l;
     for (int i = 0; i < n; ++i)
