@@ -310,8 +310,9 @@ void TFmEntLottery2::do_BuyLotStone()
         return;
     Btn_Buy->setEnabled(false);
     const TKQZRContestDftRuleObj& r = m_prize->contestRules();
-    const KQLottery::BuyCheck c = KQLottery::checkBuy(TKQPrizeBuyer::of(*own), loty_canbuy, loty_sefobj, sel_st_idx,
-                                                      Edt_BuyCount->text(), r.pmt_lotct, r.pmt_lotprc);
+    const KQLottery::BuyCheck c =
+        KQLottery::checkBuy(m_host->LANG_DIC(), TKQPrizeBuyer::of(*own), loty_canbuy, loty_sefobj, sel_st_idx,
+                            Edt_BuyCount->text(), r.pmt_lotct, r.pmt_lotprc);
     switch (c.outcome) {
     case KQLottery::Buy::Manager:
         return;

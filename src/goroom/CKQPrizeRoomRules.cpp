@@ -6,7 +6,6 @@
 #include "core/CKQStrUtils.h"
 #include "protocol/CKQZRContestInfo.h"
 #include "resources/CKQGOLangDic.h"
-#include "core/CKQCoreServices.h"
 
 #include <cmath>
 
@@ -71,10 +70,9 @@ qint64 remaining(const TKQPrizeBuyer& buyer, qint64 ownTotal)
     return r < 1 ? 0 : r;
 }
 
-BuyCheck checkBuy(const TKQPrizeBuyer& buyer, bool canbuy, const TKQSelfLotteryStatsInfo& own, qint32 selkind,
-                  const QString& counttext, qint32 maxkinds, qint32 price)
+BuyCheck checkBuy(const TKQGOLangDic& l, const TKQPrizeBuyer& buyer, bool canbuy, const TKQSelfLotteryStatsInfo& own,
+                  qint32 selkind, const QString& counttext, qint32 maxkinds, qint32 price)
 {
-    const TKQGOLangDic& l = KQLang();
     BuyCheck c;
     if (buyer.manager)
         return c;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 
+class TKQGOLangDic;
 class TKQGoUserInfo;
 struct TKQUserRewardInfo;
 
@@ -65,8 +66,8 @@ struct BuyCheck
     QString message;
     bool reenable = false;
 };
-BuyCheck checkBuy(const TKQPrizeBuyer& buyer, bool canbuy, const TKQSelfLotteryStatsInfo& own, qint32 selkind,
-                  const QString& counttext, qint32 maxkinds, qint32 price);
+BuyCheck checkBuy(const TKQGOLangDic& l, const TKQPrizeBuyer& buyer, bool canbuy, const TKQSelfLotteryStatsInfo& own,
+                  qint32 selkind, const QString& counttext, qint32 maxkinds, qint32 price);
 
 // Everybody's purchases: the total over kinds 0 to 3 and each kind's share.
 struct KindShow
