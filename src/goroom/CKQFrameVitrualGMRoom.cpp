@@ -189,7 +189,7 @@ void TFrameVitrualGMRoom::ini_FrameCtrls()
     const QList<QPushButton*> opButtons = {Btn_Start, Btn_ShowNum, Btn_Regret, Btn_Pass,
                                            Btn_Clock, Btn_Study,   Btn_GmOver, Btn_UploadQP};
     for (int i = 0; i < opButtons.size(); ++i)
-        ops->addWidget(opButtons[i], i / 4, i % 4);
+        ops->addWidget(opButtons[i], i / 3, i % 3);
     g->addLayout(ops, 3, 0, 1, 4);
     Chk_Result = new QCheckBox(l.VRGM_RESTCAP);
     Chk_Result->setObjectName(QStringLiteral("Chk_Result"));
@@ -234,7 +234,7 @@ void TFrameVitrualGMRoom::ini_FrameCtrls()
 
     auto* right = new QWidget;
     right->setObjectName(QStringLiteral("Panel_Right"));
-    right->setFixedWidth(360);
+    right->setFixedWidth(410);
     right->setAttribute(Qt::WA_StyledBackground);
     right->setStyleSheet(QStringLiteral("#Panel_Right { background: #e9eef4; }"
                                         "QGroupBox { font-weight: bold; border: 1px solid #9fb0c4; border-radius: 3px;"
