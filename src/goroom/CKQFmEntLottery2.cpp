@@ -29,6 +29,11 @@ QString money(qint64 v)
     return TKQGoUtils::to_splitMoneyStr(v);
 }
 
+QString kindName(const TKQGOLangDic& l, qint32 kind)
+{
+    return kind == 1 ? l.CAP_CPGO_AB : kind == 2 ? l.CAP_CPCCHS_AB : kind == 3 ? l.CAP_CPICHS_AB : QString();
+}
+
 // Clicks on a stone picture select its kind.
 class TKQClickFilter : public QObject
 {
@@ -98,6 +103,8 @@ TFmEntLottery2::TFmEntLottery2(qint32 roomid, TKQRoomHost* host, IKQPrizeRoomHos
         KindRow& r = m_kind[k];
         r.picture = new QLabel;
         r.picture->setObjectName(QStringLiteral("Img_Kind%1").arg(k + 1));
+        r.picture->setFixedSize(52, 52);
+        r.picture->setAlignment(Qt::AlignCenter);
         r.picture->setPixmap(stonePixmap(k + 1, 44));
         r.picture->setCursor(Qt::PointingHandCursor);
         r.picture->installEventFilter(new TKQClickFilter(r.picture, [this, k] { select_Kind(k + 1); }));
@@ -112,7 +119,7 @@ TFmEntLottery2::TFmEntLottery2(qint32 roomid, TKQRoomHost* host, IKQPrizeRoomHos
         r.bar->setObjectName(QStringLiteral("Bar_Kind%1").arg(k + 1));
         r.bar->setGeometry(0, 0, 0, 12);
         r.bar->setStyleSheet(QStringLiteral("background: #c0392b; border: none;"));
-        auto* name = new QLabel(TKQSelfLotteryStatsInfo::get_LotteryStone_Name(k + 1));
+        auto* name = new QLabel(kindName(l, k + 1));
         grid->addWidget(r.picture, k + 1, 0);
         grid->addWidget(name, k + 1, 1);
         grid->addWidget(r.barBack, k + 1, 2);
@@ -361,6 +368,7 @@ void TFmEntLottery2::ini_LotteryRmInfo(qint32 stage, bool canbuy, qint32 lastkin
     Lbl_CountDown->setText(QString::number(qMax(0, loty_optm)));
     if (loty_optm > 0)
         Timer1->start();
+    show_CountDownStyle();
 }
 
 void TFmEntLottery2::dRec_BuyLottery_OK(qint32 kind, qint32 count)
@@ -391,9 +399,8 @@ void TFmEntLottery2::dRec_LotRmChged(bool canbuy, const QList<TKQSelfLotteryInfo
 
 void TFmEntLottery2::dRec_LotSelfRwd(qint32 stage, qint32 kind, qint32 wincop)
 {
-    m_host->Show_KQFMsgDlg(
-        KQFillTemplate(m_host->LANG_DIC().LTRD_LTMSG_RESULT,
-                       {QString::number(stage), TKQSelfLotteryStatsInfo::get_LotteryStone_Name(kind), money(wincop)}));
+    m_host->Show_KQFMsgDlg(KQFillTemplate(m_host->LANG_DIC().LTRD_LTMSG_RESULT,
+                                          {QString::number(stage), kindName(m_host->LANG_DIC(), kind), money(wincop)}));
 }
 
 void TFmEntLottery2::dRec_LotStgOver(qint32 stage, qint32 kind, qint32 countdown,
@@ -424,6 +431,7 @@ void TFmEntLottery2::dRec_LotStgOver(qint32 stage, qint32 kind, qint32 countdown
         Timer1->start();
         reFresh_Buttons();
     }
+    show_CountDownStyle();
     if (isActiveRoom())
         emit frameTitleChanged();
 }
@@ -432,8 +440,18 @@ void TFmEntLottery2::do_CountDown()
 {
     if (loty_optm <= 0) {
         Timer1->stop();
+        show_CountDownStyle();
         return;
     }
     --loty_optm;
     Lbl_CountDown->setText(QString::number(loty_optm));
+    show_CountDownStyle();
+}
+
+void TFmEntLottery2::show_CountDownStyle()
+{
+    // Silver while no draw is coming.
+    const bool on = Timer1->isActive() && loty_optm > 0;
+    Lbl_CountDown->setStyleSheet(QStringLiteral("color: %1; font-size: 20pt; font-weight: bold;")
+                                     .arg(on ? QStringLiteral("#9f0000") : QStringLiteral("silver")));
 }

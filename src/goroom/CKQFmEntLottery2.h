@@ -55,6 +55,7 @@ private:
     void reDraw_AllBuyCount();
     void reDraw_SelfBuyCount();
     void reFresh_Buttons();
+    void show_CountDownStyle();
     QPixmap stonePixmap(qint32 kind, int size) const;
 
     QTimer* Timer1 = nullptr;

@@ -131,10 +131,16 @@ TFmEntRndReward::TFmEntRndReward(qint32 roomid, TKQRoomHost* host, IKQPrizeRoomH
         m_slotNote[i]->setObjectName(QStringLiteral("Lbl_Slot%1").arg(i + 1));
         m_slotNote[i]->setStyleSheet(QStringLiteral("color: maroon; font-weight: bold;"));
         m_slotNote[i]->setAlignment(Qt::AlignCenter);
+        m_slotNote[i]->setWordWrap(true);
+        m_slotNote[i]->setFixedWidth(92);
         slots_->addWidget(m_slotPic[i], 0, i, Qt::AlignHCenter);
         slots_->addWidget(m_slotNote[i], 1, i, Qt::AlignHCenter);
     }
-    box->addLayout(slots_);
+    auto* slotRow = new QHBoxLayout;
+    slotRow->addStretch();
+    slotRow->addLayout(slots_);
+    slotRow->addStretch();
+    box->addLayout(slotRow);
     box->addStretch();
     h->addLayout(box, 1);
     show_BoxCounts();
