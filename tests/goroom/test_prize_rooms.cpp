@@ -4,8 +4,10 @@
 #include "beans/CKQGnrlTrsBean.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQStrUtils.h"
 #include "goroom/CKQFmEntLottery2.h"
 #include "goroom/CKQFmEntRndReward.h"
+#include "goroom/CKQPrizeRoomRecv.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 
@@ -360,6 +362,85 @@ TEST_F(PrizeFixture, RenderToPng)
     rwd.show();
     QApplication::processEvents();
     EXPECT_TRUE(rwd.grab().save(dir + "/reward.png"));
+}
+
+// ---- the general bean's messages on their way ----------------------------------------
+
+struct FakeRoute : IKQPrizeRouteHost
+{
+    TKQStandInMainWindow& host;
+    explicit FakeRoute(TKQStandInMainWindow& h) : host(h) {}
+    QList<qint32> hallRooms{21, 22};
+    std::vector<std::unique_ptr<TKQGoFrameInterface>> tabs;
+    QStringList log;
+
+    bool hall_HasRoom(qint32 rmid) const override { return hallRooms.contains(rmid); }
+    void open_PrizeRoomTab(TKQGoFrameInterface* frame, const QString& caption, bool isReward) override
+    {
+        tabs.emplace_back(frame);
+        host.addRoom(frame);
+        log << QStringLiteral("tab %1 %2").arg(caption).arg(isReward);
+    }
+    void close_RoomTab(qint32 rmid) override { log << QStringLiteral("close %1").arg(rmid); }
+    void refresh_SelfMoney(const QString& g, const QString& s, const QString& c) override
+    {
+        log << QStringLiteral("money %1 %2 %3").arg(g, s, c);
+    }
+    void send_PrizeNotice(qint32 rmid, const QString& text, bool isReward) override
+    {
+        log << QStringLiteral("notice %1 %2 %3").arg(rmid).arg(isReward).arg(text);
+    }
+    void restart_RwdCountdown() override { log << "countdown"; }
+    void dRec_RWOVTMCT(qint32, qint32, const QString&, const QString&, const QString&) override { log << "online"; }
+};
+
+struct RouteFixture : PrizeFixture
+{
+    FakeRoute route{host};
+    TKQPrizeRoomRecv recv{route, &host, &prize, &bean};
+};
+
+TEST_F(RouteFixture, RoomsOpenOnlyForListedRoomsAndOnce)
+{
+    recv.dRec_CmInLotteryRm(99, 1, true, 0, 10, {}, {}, {});
+    EXPECT_TRUE(route.tabs.empty()) << "a room the hall does not list";
+    recv.dRec_CmInLotteryRm(21, 3, true, 0, 10, {}, {{1, "5"}}, {});
+    recv.dRec_CmInLotteryRm(21, 4, true, 0, 10, {}, {{1, "6"}}, {});
+    recv.dRec_CmInReWardRm(22, 2, 10, 4, {}, {});
+    ASSERT_EQ(route.tabs.size(), 2) << "entering again refreshes the open room";
+    EXPECT_EQ(qobject_cast<TFmEntLottery2*>(route.tabs[0].get())->loty_turn, 4);
+    EXPECT_EQ(route.log, QStringList({"tab " + QString(host.LANG_DIC().LTRD_PGTP_LT).replace("%1%", "21") + " 0",
+                                      "tab " + QString(host.LANG_DIC().LTRD_PGTP_RW).replace("%1%", "22") + " 1"}));
+}
+
+TEST_F(RouteFixture, MoneyFirstNoticesFirstAndDroppedMessages)
+{
+    recv.dRec_CmInLotteryRm(21, 3, true, 0, 10, {}, {}, {});
+    recv.dRec_CmInReWardRm(22, 2, 10, 4, {}, {});
+    auto* lot = qobject_cast<TFmEntLottery2*>(route.tabs[0].get());
+    auto* rwd = qobject_cast<TFmEntRndReward*>(route.tabs[1].get());
+    route.log.clear();
+
+    recv.dRec_BuyLottery(21, 2, 30, "1", "2", "3");
+    EXPECT_EQ(lot->loty_selfbuy_all, 30);
+    recv.dRec_BuyLottery(22, 2, 30, "1", "2", "4"); // not a lottery room: only the money
+    recv.dRec_LotStgOver(21, 3, 0, 20, {});
+    recv.dRec_LotStgOver(21, 4, 2, 20, {});
+    recv.dRec_OpenBox(22, 2, 500, "1", "2", "5");
+    EXPECT_EQ(rwd->self_getct, 1);
+    recv.dRec_RewardRmNewOpen(22, 3, 0);
+    recv.dRec_RewardRmNewOpen(30, 1, 8); // announced to all rooms although this one is not open
+    recv.dRec_LotRmDel(22);
+    recv.dRec_RewardRmDel(22);
+    const TKQGOLangDic& l = host.LANG_DIC();
+    EXPECT_EQ(route.log,
+              QStringList({"money 1 2 3", "money 1 2 4",
+                           "notice 21 0 " + KQFillTemplate(l.LTRD_LTMSG_OPRST, {"4", l.CAP_CPCCHS_AB}) + " " +
+                               KQFillTemplate(l.LTRD_LTMSG_NXTING, {"5"}),
+                           "money 1 2 5", "notice 22 1 " + KQFillTemplate(l.LTRD_RWDMSG_RMOPEN, {"22", "3", "0"}),
+                           "notice 30 1 " + KQFillTemplate(l.LTRD_RWDMSG_RMOPEN, {"30", "1", "8"}), "countdown",
+                           "close 22"}));
+    EXPECT_EQ(rwd->rwd_turn, 3);
 }
 
 } // namespace
