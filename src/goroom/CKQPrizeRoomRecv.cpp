@@ -18,20 +18,28 @@ TFmEntRndReward* TKQPrizeRoomRecv::reward(qint32 rmid) const
 
 // ---- lottery ------------------------------------------------------------------------
 
-void TKQPrizeRoomRecv::dRec_CmInLotteryRm(qint32 rmid, qint32 nowst, bool cancbuy, qint32 lststn, qint32 opstdwtm,
-                                          const QStringList& rmuslist, const QList<TKQSelfLotteryInfo>& allbuyst,
-                                          const QList<TKQSelfLotteryInfo>& selfbulist)
+template <class Room, class Init>
+void TKQPrizeRoomRecv::enter_Room(qint32 rmid, const QString& caption, bool isReward, Init init)
 {
     if (!m_route.hall_HasRoom(rmid))
         return;
     // Entering again refreshes the open room instead of opening a second tab.
-    if (TFmEntLottery2* open = lottery(rmid)) {
-        open->ini_LotteryRmInfo(nowst, cancbuy, lststn, opstdwtm, rmuslist, allbuyst, selfbulist);
+    if (auto* open = qobject_cast<Room*>(m_host->get_RoomFrame(rmid))) {
+        init(*open);
         return;
     }
-    auto* room = new TFmEntLottery2(rmid, m_host, m_prize, m_bean);
-    room->ini_LotteryRmInfo(nowst, cancbuy, lststn, opstdwtm, rmuslist, allbuyst, selfbulist);
-    m_route.open_PrizeRoomTab(room, KQFillTemplate(m_host->LANG_DIC().LTRD_PGTP_LT, {QString::number(rmid)}), false);
+    auto* room = new Room(rmid, m_host, m_prize, m_bean);
+    init(*room);
+    m_route.open_PrizeRoomTab(room, KQFillTemplate(caption, {QString::number(rmid)}), isReward);
+}
+
+void TKQPrizeRoomRecv::dRec_CmInLotteryRm(qint32 rmid, qint32 nowst, bool cancbuy, qint32 lststn, qint32 opstdwtm,
+                                          const QStringList& rmuslist, const QList<TKQSelfLotteryInfo>& allbuyst,
+                                          const QList<TKQSelfLotteryInfo>& selfbulist)
+{
+    enter_Room<TFmEntLottery2>(rmid, m_host->LANG_DIC().LTRD_PGTP_LT, false, [&](TFmEntLottery2& r) {
+        r.ini_LotteryRmInfo(nowst, cancbuy, lststn, opstdwtm, rmuslist, allbuyst, selfbulist);
+    });
 }
 
 void TKQPrizeRoomRecv::dRec_BuyLottery(qint32 rmid, qint32 stntype, qint32 stncount, const QString& sfgd,
@@ -90,15 +98,9 @@ void TKQPrizeRoomRecv::dRec_LotRmDel(qint32 rmid)
 void TKQPrizeRoomRecv::dRec_CmInReWardRm(qint32 rmid, qint32 nowst, qint32 allbox, qint32 rmdbox,
                                          const QStringList& rmuslist, const QList<TKQUserRewardInfo>& rwduslist)
 {
-    if (!m_route.hall_HasRoom(rmid))
-        return;
-    if (TFmEntRndReward* open = reward(rmid)) {
-        open->ini_RwdRmInfo(nowst, allbox, rmdbox, rmuslist, rwduslist);
-        return;
-    }
-    auto* room = new TFmEntRndReward(rmid, m_host, m_prize, m_bean);
-    room->ini_RwdRmInfo(nowst, allbox, rmdbox, rmuslist, rwduslist);
-    m_route.open_PrizeRoomTab(room, KQFillTemplate(m_host->LANG_DIC().LTRD_PGTP_RW, {QString::number(rmid)}), true);
+    enter_Room<TFmEntRndReward>(rmid, m_host->LANG_DIC().LTRD_PGTP_RW, true, [&](TFmEntRndReward& r) {
+        r.ini_RwdRmInfo(nowst, allbox, rmdbox, rmuslist, rwduslist);
+    });
 }
 
 void TKQPrizeRoomRecv::dRec_OpenBox(qint32 rmid, qint32 nowst, qint32 rwdcount, const QString& sfgd,

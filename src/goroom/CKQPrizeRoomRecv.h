@@ -72,6 +72,9 @@ public:
 private:
     TFmEntLottery2* lottery(qint32 rmid) const;
     TFmEntRndReward* reward(qint32 rmid) const;
+    // Opens room rmid of type Room on a tab, or refreshes it when it is open.
+    template <class Room, class Init>
+    void enter_Room(qint32 rmid, const QString& caption, bool isReward, Init init);
 
     IKQPrizeRouteHost& m_route;
     TKQRoomHost* m_host;
