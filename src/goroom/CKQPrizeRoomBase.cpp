@@ -46,6 +46,14 @@ TKQPrizeRoomBase::TKQPrizeRoomBase(qint32 roomid, TKQRoomHost* host, IKQPrizeRoo
     Edt_Chat = new QLineEdit;
     Edt_Chat->setObjectName(QStringLiteral("Edt_Chat"));
     connect(Edt_Chat, &QLineEdit::returnPressed, this, &TKQPrizeRoomBase::send_ChatText);
+    Btn_Face = new QPushButton(QStringLiteral("\u263A"));
+    Btn_Face->setObjectName(QStringLiteral("Btn_Face"));
+    Btn_Face->setFixedWidth(30);
+    connect(Btn_Face, &QPushButton::clicked, this, &TKQPrizeRoomBase::do_PickFace);
+    Btn_PreChat = new QPushButton(l.PRECHAT_TITLE);
+    Btn_PreChat->setObjectName(QStringLiteral("Btn_PreChat"));
+    connect(Btn_PreChat, &QPushButton::clicked, this,
+            [this] { m_prize->open_PreChatMenu(get_RoomNum(), Btn_PreChat); });
     Btn_Menu = new QPushButton(l.CAP_MENU);
     Btn_Menu->setObjectName(QStringLiteral("Btn_Menu"));
     Btn_Exit = new QPushButton(l.CAP_EXITROOM);
@@ -58,7 +66,11 @@ TKQPrizeRoomBase::TKQPrizeRoomBase(qint32 roomid, TKQRoomHost* host, IKQPrizeRoo
     sv->setContentsMargins(4, 4, 4, 4);
     sv->addWidget(LstVw_User, 2);
     sv->addWidget(WB_Chat, 3);
-    sv->addWidget(Edt_Chat);
+    auto* input = new QHBoxLayout;
+    input->addWidget(Edt_Chat, 1);
+    input->addWidget(Btn_Face);
+    input->addWidget(Btn_PreChat);
+    sv->addLayout(input);
     auto* btns = new QHBoxLayout;
     btns->addWidget(Btn_Menu);
     btns->addStretch();
@@ -151,6 +163,16 @@ void TKQPrizeRoomBase::send_ChatText()
         return;
     }
     m_prize->dotrs_SendChatTxtMsg(get_RoomNum(), text);
+}
+
+void TKQPrizeRoomBase::do_PickFace()
+{
+    const QString code = m_prize->pick_Face(Btn_Face);
+    if (code.isEmpty())
+        return;
+    Edt_Chat->setText(Edt_Chat->text() + QStringLiteral("///") + code);
+    Edt_Chat->setFocus();
+    Edt_Chat->setCursorPosition(Edt_Chat->text().size());
 }
 
 void TKQPrizeRoomBase::showEvent(QShowEvent* e)

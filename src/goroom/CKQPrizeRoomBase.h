@@ -40,6 +40,10 @@ public:
     virtual QString get_SysTipsWordCivility() const = 0;
     // Prepares the main window's user menu for usid in room rmid and opens it at pos.
     virtual void show_UserMenu(qint32 rmid, const QString& usid, const QPoint& pos) = 0;
+    // The face picker opened at a button: the chosen face's code, empty when none.
+    virtual QString pick_Face(QWidget* at) = 0;
+    // The prepared-message menu for room rmid, opened at a button.
+    virtual void open_PreChatMenu(qint32 rmid, QWidget* at) = 0;
 };
 
 class TKQPrizeRoomBase : public TKQGoFrameInterface, public IKQRoomChat, public IKQRoomOwnerCtrl
@@ -61,6 +65,8 @@ public:
     void set_CanChat(bool) override {}
     // Sends the chat field's text (not when empty or holding a banned word).
     void send_ChatText();
+    // The face button: the chosen face's code goes into the chat field.
+    void do_PickFace();
     QString chatHtml() const;
 
 signals:
@@ -87,5 +93,7 @@ protected:
     QLineEdit* Edt_Chat = nullptr;
     QPushButton* Btn_Exit = nullptr;
     QPushButton* Btn_Menu = nullptr;
+    QPushButton* Btn_Face = nullptr;
+    QPushButton* Btn_PreChat = nullptr;
     bool fst_show = true;
 };

@@ -74,6 +74,10 @@ struct FakePrizeHost : IKQPrizeRoomHost, TKQTrsSendPort
     bool Is_InWordShield(const QString& text) const override { return text.contains(QLatin1String("badword")); }
     QString get_SysTipsWordCivility() const override { return QStringLiteral("be civil"); }
     void show_UserMenu(qint32, const QString&, const QPoint&) override {}
+    QString face;
+    QString pick_Face(QWidget*) override { return face; }
+    QList<qint32> preChatRooms;
+    void open_PreChatMenu(qint32 rmid, QWidget*) override { preChatRooms << rmid; }
     void do_SendTrs(KQTrs id, const QStringList& p) override { sent << std::pair(qint32(id), p); }
 };
 
@@ -229,6 +233,15 @@ TEST_F(LotteryFixture, CountdownAndWelcomeTipsAndChat)
     EXPECT_EQ(prize.chats, QStringList({"21:hello"}));
     EXPECT_TRUE(room->chatHtml().contains("be civil"));
     EXPECT_TRUE(edit->text().isEmpty());
+
+    edit->setText("hi");
+    room->do_PickFace();
+    EXPECT_EQ(edit->text(), "hi") << "no face chosen";
+    prize.face = "12";
+    room->do_PickFace();
+    EXPECT_EQ(edit->text(), "hi///12");
+    w(room.get(), "Btn_PreChat")->click();
+    EXPECT_EQ(prize.preChatRooms, QList<qint32>({21}));
 }
 
 // ---- reward -------------------------------------------------------------------------
