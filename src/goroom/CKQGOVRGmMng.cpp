@@ -18,12 +18,6 @@ TKQGOVRGmMng::TKQGOVRGmMng(QWidget* Owner, TKQGoResourceMIX* resmix)
 
 TKQGOVRGmMng::~TKQGOVRGmMng() = default;
 
-void TKQGOVRGmMng::draw_boardcod()
-{
-    TKQGoShowManager::draw_boardcod();
-    to_Repaint();
-}
-
 int TKQGOVRGmMng::game_Regret()
 {
     if (Now_Mod != 2 || !game_RegretShow())
@@ -131,18 +125,6 @@ void TKQGOVRGmMng::go_End()
         Is_BlackTurn = hist.last().st_color != TKQGoBoard::COLOR_BLACK;
     else
         Is_BlackTurn = Yd_index == 0;
-}
-
-void TKQGOVRGmMng::reset_GoImg(TKQGoResourceMIX* resmix)
-{
-    TKQGoShowManager::reset_GoImg(resmix);
-    to_Repaint();
-}
-
-void TKQGOVRGmMng::set_Resize()
-{
-    TKQGoShowManager::set_Resize();
-    to_Repaint();
 }
 
 void TKQGOVRGmMng::to_Repaint()

@@ -20,7 +20,6 @@ public:
     // A stone placed by a click: x, y, colour.
     std::function<void(int, int, int)> onStone;
 
-    void draw_boardcod();
     // Takes back the last move: 1 done, -1 no game or nothing to take back.
     int game_Regret();
     // A pass of the side to move; false (nothing recorded) without a game on the board.
@@ -37,8 +36,6 @@ public:
     bool ini_StonesInfo(const QString& sgftext);
     void go_End();
     void go_LogicNext();
-    void reset_GoImg(TKQGoResourceMIX* resmix);
-    void set_Resize();
     void to_Repaint();
     // Cycles the marking of the moves, only with a game on the board.
     void to_paintNum();

@@ -97,24 +97,6 @@ void TKQGoGamePlayManager::game_Over()
     IS_INDISCONT = false;
 }
 
-void TKQGoGamePlayManager::reset_GoImg(TKQGoResourceMIX* resmix)
-{
-    TKQGoShowManager::reset_GoImg(resmix);
-    to_Repaint();
-}
-
-void TKQGoGamePlayManager::set_Resize()
-{
-    TKQGoShowManager::set_Resize();
-    to_Repaint();
-}
-
-void TKQGoGamePlayManager::draw_boardcod()
-{
-    TKQGoShowManager::draw_boardcod();
-    to_Repaint();
-}
-
 // ---- moves --------------------------------------------------------------------------
 
 void TKQGoGamePlayManager::game_GoStone(int posx, int posy, int stcol)

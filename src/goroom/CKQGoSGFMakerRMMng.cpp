@@ -416,24 +416,6 @@ void TKQGoSGFMakerRMMng::to_paintNum()
     repaint_Marks();
 }
 
-void TKQGoSGFMakerRMMng::draw_boardcod()
-{
-    TKQGoShowManager::draw_boardcod();
-    to_Repaint();
-}
-
-void TKQGoSGFMakerRMMng::set_Resize()
-{
-    TKQGoShowManager::set_Resize();
-    to_Repaint();
-}
-
-void TKQGoSGFMakerRMMng::reset_GoImg(TKQGoResourceMIX* resmix)
-{
-    TKQGoShowManager::reset_GoImg(resmix);
-    to_Repaint();
-}
-
 // ---- mouse -----------------------------------------------------------------------------
 
 void TKQGoSGFMakerRMMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y)
@@ -464,16 +446,6 @@ void TKQGoSGFMakerRMMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboard
         break;
     default:
         break;
-    }
-}
-
-void TKQGoSGFMakerRMMng::set_Cursor(const QCursor* cursor)
-{
-    if (TKQGoShowLayerView* v = Ctrl_Show->view()) {
-        if (cursor)
-            v->setCursor(*cursor);
-        else
-            v->unsetCursor();
     }
 }
 

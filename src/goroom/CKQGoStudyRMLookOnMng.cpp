@@ -382,24 +382,6 @@ void TKQGoStudyRMLookOnMng::to_Repaint()
     draw_Marks(nowMarks());
 }
 
-void TKQGoStudyRMLookOnMng::draw_boardcod()
-{
-    TKQGoShowManager::draw_boardcod();
-    to_Repaint();
-}
-
-void TKQGoStudyRMLookOnMng::set_Resize()
-{
-    TKQGoShowManager::set_Resize();
-    to_Repaint();
-}
-
-void TKQGoStudyRMLookOnMng::reset_GoImg(TKQGoResourceMIX* resmix)
-{
-    TKQGoShowManager::reset_GoImg(resmix);
-    to_Repaint();
-}
-
 void TKQGoStudyRMLookOnMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y)
 {
     const QPoint pt = get_BoardPosByMouse(X, Y);

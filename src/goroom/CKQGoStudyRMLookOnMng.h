@@ -45,9 +45,6 @@ public:
     void go_PassOne(int stcol);
     void go_LogicNext();
     void go_LogicPres();
-    void draw_boardcod();
-    void set_Resize();
-    void reset_GoImg(TKQGoResourceMIX* resmix);
 
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void ShowCtrl_MNGMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
