@@ -767,20 +767,7 @@ void TKQGoGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboa
 
 void TKQGoGamePlayManager::hover_At(int x, int y)
 {
-    TKQGoShowLayerView* v = Ctrl_Show->view();
-    if (Logic_Board->get_StoneColor(x, y) != TKQGoBoard::COLOR_EMPTY) {
-        if (v && Resource_Mix)
-            v->setCursor(Resource_Mix->CURSOR_KQ);
-        forget_Hover();
-        return;
-    }
-    if (v && Resource_Mix)
-        v->setCursor(Is_BlackTurn ? Resource_Mix->CURSOR_BK : Resource_Mix->CURSOR_WT);
-    if (x != mouse_X || y != mouse_Y) {
-        mouse_X = x;
-        mouse_Y = y;
-        Ctrl_Show->repaint_CodLayer();
-    }
+    track_TurnHover(QPoint(x, y), Resource_Mix ? &Resource_Mix->CURSOR_KQ : nullptr);
 }
 
 void TKQGoGamePlayManager::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)

@@ -460,18 +460,12 @@ void TKQGoSGFMakerRMMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifie
         forget_Hover();
         return;
     }
-    if (pt.x() < 0 || !acceptsClicks() || Logic_Board->get_StoneColor(pt.x(), pt.y()) != TKQGoBoard::COLOR_EMPTY) {
+    if (pt.x() < 0 || !acceptsClicks()) {
         set_Cursor(refusal);
         forget_Hover();
         return;
     }
-    if (Resource_Mix)
-        set_Cursor(Is_BlackTurn ? &Resource_Mix->CURSOR_BK : &Resource_Mix->CURSOR_WT);
-    if (pt.x() != mouse_X || pt.y() != mouse_Y) {
-        mouse_X = pt.x();
-        mouse_Y = pt.y();
-        Ctrl_Show->repaint_CodLayer();
-    }
+    track_TurnHover(pt, refusal);
 }
 
 void TKQGoSGFMakerRMMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
