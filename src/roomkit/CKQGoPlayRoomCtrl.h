@@ -1,0 +1,108 @@
+#pragma once
+// What the main window asks of a Go play room (room type 2 for a player, 3 for an
+// onlooker): the room's users, the arrangement of a game, its start and the game
+// events the server sends. The room frame implements IKQGoPlayRoomCtrl next to its
+// frame base; the main window makes the frame with KQMakeGoPlayRoom and reaches the
+// operations through KQGoPlayRoomCtrl.
+#include "core/CKQGOGameRuleInfo.h"
+#include "roomkit/CKQGoFrameInterface.h"
+
+#include <QString>
+
+class QWidget;
+class TKQGoUserInfo;
+
+class IKQGoPlayRoomCtrl
+{
+public:
+    virtual ~IKQGoPlayRoomCtrl() = default;
+
+    // The room's number (room created or re-entered).
+    virtual void set_RoomNum(qint32 roomnum) = 0;
+    // The room owner alone (own room created); the user records are the hall's, not owned.
+    virtual void set_RMUserOwner(const TKQGoUserInfo* usinfo) = 0;
+    // Owner and challenger of an arranged game, both put at the top of the user list.
+    virtual void add_Mainuser(const TKQGoUserInfo* room_us, const TKQGoUserInfo* chang_us) = 0;
+    // The owner and the challenger; none when not set.
+    virtual const TKQGoUserInfo* get_UserRoom() const = 0;
+    virtual const TKQGoUserInfo* get_UserChallenger() const = 0;
+    // Drops the challenger (terms refused or given up, the challenger refused the room).
+    virtual void clear_Challenger() = 0;
+    // The play-request menu item: the hall's user usid becomes the challenger unless it is
+    // the own user; whether one was found.
+    virtual bool set_UserChallangeInRoom(const QString& usid) = 0;
+
+    // Waiting for an opponent (mode 0); after it an arranged game's room goes to
+    // arranging (mode 1).
+    virtual void set_GameReady() = 0;
+    virtual void set_GameArrange() = 0;
+    // The room becomes a player's room (room type 2).
+    virtual void set_RMType_GMPlay() = 0;
+    // The in-game heartbeat on or off while the terms are agreed or dropped.
+    virtual void doGm_HeartBeat(bool isdbt) = 0;
+    // The terms of the game (stone_col: the own colour, 1 black, 2 white, 0 to be drawn).
+    virtual void set_Rule(const TKQGOGameRuleInfo& ruleinfo) = 0;
+    virtual TKQGOGameRuleInfo get_Rule() const = 0;
+    // The own colour once the black player is known: 1 black, 2 white.
+    virtual void set_OwnStoneCol(qint32 stcol) = 0;
+    // The other side gave up the arrangement: the challenger is dropped, a notice shown.
+    virtual void set_GameCancel() = 0;
+    // The game starts with the rule's colours (owner and challenger must be set).
+    virtual void set_GameStart() = 0;
+    // Whether a game is being played, counted or waits for an answer.
+    virtual bool is_InGaming() const = 0;
+
+    // The opponent's move and pass, and the mover's clock after each (main time left in
+    // seconds, periods left); the first form names the mover's colour.
+    virtual void net_GoStone(qint32 posx, qint32 posy, qint32 stcol) = 0;
+    virtual void game_setTime(qint32 stcol, qint32 bstime, qint32 secct) = 0;
+    virtual void game_setTime(qint32 bstime, qint32 secct) = 0;
+    virtual void game_to_GamePass(bool isfromnet) = 0;
+    // Take-back: the opponent asks; the answer to the own request.
+    virtual void game_ShowRegret() = 0;
+    virtual void game_setRegret(bool isagree) = 0;
+    // Draw: the opponent offers; the answer to the own offer.
+    virtual void game_ShowStandOff() = 0;
+    virtual void game_setStandOff(bool isagree) = 0;
+    // Resignation and loss on time (isfromnet: the opponent's).
+    virtual void game_to_Surrender(bool isfromnet) = 0;
+    virtual void game_to_TimeFlow(bool isfromnet) = 0;
+    // Counting: the opponent asks, the answer to the own request, marks from the
+    // opponent, the opponent finished marking, the owner's proposed result, the
+    // challenger's agreement, counting cancelled.
+    virtual void game_ShowReqCalc() = 0;
+    virtual void game_setAppCalc(bool isagree) = 0;
+    virtual void net_StoneMarkDead(qint32 posx, qint32 posy, qint32 stcol) = 0;
+    virtual void net_StoneMarkDBAlive(qint32 posx, qint32 posy, qint32 stcol) = 0;
+    virtual void game_ShowCalcOver() = 0;
+    virtual void game_ShowCalcResult(const QString& winner, const QString& winscore) = 0;
+    virtual void game_ShowAgreeCalc() = 0;
+    virtual void game_ShowCancelCalc() = 0;
+    // The server declared the game void.
+    virtual void net_RecGmNotValid() = 0;
+    // Playing again: the question with its terms, the answer to the own question, a new
+    // game in the same room, and the same for an onlooker with the black player given.
+    virtual void dotrs_RecQueryReGame(qint32 regmstus) = 0;
+    virtual void dotrs_RecRspReGame(bool isagree) = 0;
+    virtual void dotrs_RecReGm() = 0;
+    virtual void dotrs_RecReGm_LKON(const QString& blackuser) = 0;
+
+    // The room's user list (records of the hall, not owned).
+    virtual void add_user(const TKQGoUserInfo* usinfo, bool isroom_user) = 0;
+    virtual void del_user(const QString& userid) = 0;
+    virtual void update_user(const TKQGoUserInfo* usinfo) = 0;
+    // A chat line formatted by the main window; chat on or off.
+    virtual void add_ChatMsg(const QString& html) = 0;
+    virtual void set_CanChat(bool canchat) = 0;
+    // Leaves the room (a running game is resigned first).
+    virtual void exit_Room() = 0;
+};
+
+// A new Go play room frame; roomtype 2 a player's room, 3 an onlooker's.
+TKQGoFrameInterface* KQMakeGoPlayRoom(QWidget* parent, qint32 rmid, qint32 roomtype);
+
+// The play-room operations of a frame; none when the frame is not a Go play room.
+inline IKQGoPlayRoomCtrl* KQGoPlayRoomCtrl(TKQGoFrameInterface* frame)
+{
+    return dynamic_cast<IKQGoPlayRoomCtrl*>(frame);
+}
