@@ -66,6 +66,7 @@ public:
     Tick tick(bool black, bool sound, bool spoken);
 
     const Side& side(bool black) const { return black ? m_black : m_white; }
+    void set_Side(bool black, const Side& s) { sideRef(black) = s; }
     qint32 period() const { return m_period; }
 
     // The time text of a side: the main time while left, else the period's seconds;
