@@ -437,8 +437,7 @@ void TFramePlayGoRoom::set_RoomNum(qint32 roomnum)
 
 void TFramePlayGoRoom::play_Wave(const QByteArray& wave)
 {
-    if (KQRoomHost())
-        TKQGoShowSound::play(wave);
+    playHost().play_Wave(wave);
 }
 
 void TFramePlayGoRoom::send_WndMessage(quint32 msg, qint32 wparam, qint32 lparam)

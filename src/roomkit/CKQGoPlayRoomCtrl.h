@@ -6,6 +6,7 @@
 // operations through KQGoPlayRoomCtrl.
 #include "core/CKQGOGameRuleInfo.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "roomkit/CKQGoShowManager.h"
 
 #include <QString>
 #include <QStringList>
@@ -146,6 +147,8 @@ public:
     virtual void dts_ZRMny_AppRmidBtClrInfo(qint32 /*rmid*/) {}
     // The study window with the record text of the game on the board.
     virtual void toShowStudyDlg_Go(const QString& /*sgf*/, qint32 /*rmid*/, bool /*candgm*/, qint32 /*qpnum*/) {}
+    // Plays a room sound (a complete WAVE file) asynchronously.
+    virtual void play_Wave(const QByteArray& wave) { TKQGoShowSound::play(wave); }
 };
 
 // The installed play-room host (the main window or a stand-in); none until installed.

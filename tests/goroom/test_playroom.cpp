@@ -1,0 +1,453 @@
+// The Go play room driven headless against a stand-in main window: the start, moves
+// both ways, passes, take-backs, draws, resignation, loss on time, leaving, the
+// heartbeat, a lost connection with its countdown and comeback, the record file, the
+// user list and the chat input.
+#include "test_playroom_support.h"
+
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTextEdit>
+#include <QTreeWidget>
+
+namespace {
+QString room31()
+{
+    return QStringLiteral("31");
+}
+} // namespace
+
+TEST_F(PlayRoomFixture, StartTable)
+{
+    const struct
+    {
+        bool ownerLocal;
+        qint32 col, yield;
+        bool localBlack, localTurn;
+        QString blackName, startText;
+    } cases[] = {
+        {true, 1, 0, true, true, "Me", "GAME_BLACK , GAME_READYGO"},
+        {true, 2, 0, false, false, "Rival", "GAME_WHITE , GAME_READYOTHERGO"},
+        {false, 1, 0, true, true, "Me", "GAME_BLACK , GAME_READYGO"},
+        {false, 2, 0, false, false, "Rival", "GAME_WHITE , GAME_READYOTHERGO"},
+        {true, 2, 4, false, true, "Rival", "GAME_WHITE , GAME_READYGO"},
+        {false, 1, 3, true, false, "Me", "GAME_BLACK , GAME_READYOTHERGO"},
+    };
+    for (const auto& k : cases) {
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        TKQGOGameRuleInfo r = rule(k.col);
+        r.yield_count = k.yield;
+        start(r, k.ownerLocal);
+        const QString what = QStringLiteral("owner %1 col %2 yield %3").arg(k.ownerLocal).arg(k.col).arg(k.yield);
+        EXPECT_EQ(room->manager().Now_Mod, 2) << what.toStdString();
+        EXPECT_EQ(room->is_LocalBlack(), k.localBlack) << what.toStdString();
+        EXPECT_EQ(room->manager().Game_Turn, k.localTurn) << what.toStdString();
+        EXPECT_EQ(room->bk_nickname_show, k.blackName) << what.toStdString();
+        EXPECT_TRUE(label("Label_BlackName").startsWith(k.blackName + " ( ")) << what.toStdString();
+        EXPECT_TRUE(room->get_GameInfoText().contains(k.startText)) << what.toStdString();
+        EXPECT_EQ(label("Label_LmtmInfo"), "main 20");
+        EXPECT_EQ(label("Label_SctTmInfo"), "byo 30 x 3");
+        EXPECT_EQ(label("Label_BlackTime"), "00:20:00");
+        EXPECT_EQ(label("Label_WhiteSecCout"), "3");
+        EXPECT_EQ(room->Now_QPNumID, 1);
+        EXPECT_TRUE(room->Timer_Cal.isActive() && room->Timer_HeatBeat.isActive());
+    }
+}
+
+TEST_F(PlayRoomFixture, StartNeedsBothPlayers)
+{
+    room->set_RMUserOwner(host.find("test_mainid"));
+    room->set_Rule(rule(1));
+    room->set_GameStart();
+    EXPECT_FALSE(room->is_InGaming());
+    EXPECT_TRUE(host.calls.contains("gmrsting 0"));
+}
+
+TEST_F(PlayRoomFixture, MovesBothWays)
+{
+    start(rule(1));
+    room->clocks().set_Time(true, 1185, 3);
+    localMove(3, 15);
+    ASSERT_EQ(host.sentOf(1100).size(), 1);
+    EXPECT_EQ(host.sentOf(1100)[0], (QStringList{room31(), "1", "3", "15", "1185", "3"}));
+    ASSERT_EQ(main.posted.size(), 1);
+    EXPECT_EQ(main.posted[0].kind, TKQStandInMainWindow::Posted::Stone);
+    EXPECT_EQ(main.posted[0].x, 3);
+    EXPECT_EQ(main.posted[0].y, 15);
+    EXPECT_FALSE(room->manager().Game_Turn);
+    EXPECT_FALSE(button("Btn_PassOne")->isEnabled()) << "not the local turn";
+
+    room->net_GoStone(15, 3, 2);
+    room->game_setTime(2, 1190, 3);
+    room->game_goStone(15, 3, 2);
+    EXPECT_TRUE(room->manager().Game_Turn);
+    EXPECT_EQ(room->manager().get_NowStoneIndex(), 2);
+    EXPECT_EQ(label("Label_WhiteTime"), "00:19:50");
+    EXPECT_TRUE(button("Btn_PassOne")->isEnabled());
+    EXPECT_TRUE(button("Btn_ToLoss")->isEnabled());
+}
+
+TEST_F(PlayRoomFixture, CapturesAreCounted)
+{
+    start(rule(1));
+    // Black surrounds a white stone at (1, 0).
+    localMove(0, 0);
+    opponentMove(1, 0);
+    localMove(2, 0);
+    opponentMove(10, 10);
+    localMove(1, 1);
+    EXPECT_EQ(label("Label_BlackEAT"), "1");
+    EXPECT_EQ(label("Label_WhiteEat"), "0");
+}
+
+TEST_F(PlayRoomFixture, PassLimitCountsOwnPassesOnly)
+{
+    start(rule(1));
+    for (int i = 0; i < 3; ++i) {
+        room->game_to_GamePass(false);
+        room->game_to_GamePass(true);
+    }
+    const auto passes = host.sentOf(1101);
+    ASSERT_EQ(passes.size(), 3);
+    EXPECT_EQ(passes[0], (QStringList{room31(), "1200", "3"}));
+    EXPECT_EQ(room->sf_pass_count, 3);
+    EXPECT_TRUE(room->get_GameInfoText().contains("passes left 2"));
+    EXPECT_TRUE(room->get_GameInfoText().contains("GAME_MSG_PSCTRMZO"));
+    EXPECT_TRUE(room->get_GameInfoText().contains("MSG_GOPASSONE"));
+    EXPECT_FALSE(button("Btn_PassOne")->isEnabled());
+    room->game_to_GamePass(false);
+    EXPECT_EQ(host.sentOf(1101).size(), 3) << "a pass beyond the limit is refused locally";
+    EXPECT_TRUE(room->manager().Game_Turn);
+}
+
+TEST_F(PlayRoomFixture, TakeBack)
+{
+    start(rule(1));
+    localMove(3, 3);
+    opponentMove(15, 15);
+    ASSERT_TRUE(button("Btn_Regret")->isEnabled());
+    button("Btn_Regret")->click();
+    EXPECT_EQ(room->manager().Now_Mod, 4);
+    EXPECT_EQ(host.sentOf(1102), (QList<QStringList>{{room31()}}));
+    room->game_setRegret(false);
+    EXPECT_EQ(room->manager().Now_Mod, 2);
+    EXPECT_EQ(room->Reg_Count, 2);
+    EXPECT_EQ(room->manager().get_NowStoneIndex(), 2);
+    button("Btn_Regret")->click();
+    room->game_setRegret(true);
+    EXPECT_EQ(room->Reg_Count, 1);
+    EXPECT_EQ(room->manager().get_NowStoneIndex(), 0);
+    EXPECT_TRUE(room->get_GameInfoText().contains("MSG_GOREGRETNO"));
+    EXPECT_TRUE(room->get_GameInfoText().contains("MSG_GOREGRETYES"));
+}
+
+TEST_F(PlayRoomFixture, OpponentAsksForATakeBack)
+{
+    for (qint32 answer : {2, 1}) {
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        start(rule(1));
+        localMove(3, 3);
+        opponentMove(15, 15);
+        localMove(4, 4);
+        host.sent.clear();
+        main.questionAnswer = answer;
+        room->game_ShowRegret();
+        EXPECT_EQ(main.messages, QStringList{"MSG_GOREGRET"});
+        EXPECT_EQ(host.sentOf(1102), (QList<QStringList>{{room31(), answer == 1 ? "1" : "0"}}));
+        EXPECT_EQ(room->manager().get_NowStoneIndex(), answer == 1 ? 1 : 3);
+        EXPECT_EQ(room->Reg_Count, 2) << "the answerer's own take-backs are not used";
+    }
+}
+
+TEST_F(PlayRoomFixture, DrawOffersAreLimitedToThree)
+{
+    start(rule(1));
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(button("Btn_StandOff")->isEnabled()) << i;
+        button("Btn_StandOff")->click();
+        EXPECT_EQ(room->manager().Now_Mod, 4);
+        room->game_setStandOff(false);
+        EXPECT_FALSE(button("Btn_StandOff")->isEnabled());
+        room->set_ButtonOpe();
+    }
+    EXPECT_EQ(host.sentOf(1203).size(), 3);
+    EXPECT_FALSE(button("Btn_StandOff")->isEnabled()) << "no fourth offer";
+    const QString chat = room->WBsw_ChatInfo->toPlainText();
+    EXPECT_TRUE(chat.contains("draws 3 left 2"));
+    EXPECT_TRUE(chat.contains("draws 3 left 1"));
+    EXPECT_TRUE(chat.contains("MSG_GMRMSTDOFFOVF"));
+    EXPECT_TRUE(room->get_GameInfoText().contains("MSG_STDOFFNO"));
+}
+
+TEST_F(PlayRoomFixture, DrawAcceptedEndsTheGame)
+{
+    start(rule(1));
+    room->game_ShowStandOff();
+    EXPECT_EQ(host.sentOf(1203), (QList<QStringList>{{room31(), "1"}}));
+    EXPECT_EQ(room->manager().Now_Mod, -1);
+    EXPECT_TRUE(room->get_GameInfoText().contains("MSG_GAMESTANDOFF"));
+    EXPECT_TRUE(host.calls.contains("flash 7"));
+    EXPECT_FALSE(room->Timer_Cal.isActive() || room->Timer_HeatBeat.isActive());
+}
+
+TEST_F(PlayRoomFixture, Resignation)
+{
+    const struct
+    {
+        bool fromNet;
+        qint32 col;
+        QString text;
+        QString flash;
+    } cases[] = {
+        {false, 1, "MSG_BLACKMIDLOSS", "flash 4"},
+        {false, 2, "MSG_BLACKMIDWIN", "flash 5"},
+        {true, 1, "MSG_OTHERSURREND MSG_BLACKMIDWIN", "flash 1"},
+        {true, 2, "MSG_OTHERSURREND MSG_BLACKMIDLOSS", "flash 2"},
+    };
+    for (const auto& k : cases) {
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        host.calls.clear();
+        start(rule(k.col));
+        if (k.fromNet) {
+            room->game_to_Surrender(true);
+        } else {
+            button("Btn_ToLoss")->click();
+            EXPECT_EQ(main.messages.value(0), "MSG_ACQSURRD");
+        }
+        EXPECT_EQ(host.sentOf(1201).size(), k.fromNet ? 0 : 1);
+        EXPECT_EQ(room->manager().Now_Mod, -1);
+        EXPECT_TRUE(room->get_GameInfoText().endsWith(k.text)) << k.text.toStdString();
+        EXPECT_TRUE(host.calls.contains(k.flash)) << k.flash.toStdString();
+    }
+}
+
+TEST_F(PlayRoomFixture, OwnClockRunsOutOnTheLocalTurn)
+{
+    start(rule(1, 0, 2, 1));
+    for (int i = 0; i < 3; ++i)
+        room->do_ClockTick();
+    EXPECT_TRUE(host.sentOf(1202).isEmpty());
+    EXPECT_EQ(label("Label_BlackTime"), "0");
+    room->do_ClockTick();
+    EXPECT_EQ(host.sentOf(1202), (QList<QStringList>{{room31()}}));
+    EXPECT_EQ(room->manager().Now_Mod, -1);
+    EXPECT_TRUE(room->get_GameInfoText().endsWith("MSG_BLACKTIMERLOSS"));
+}
+
+TEST_F(PlayRoomFixture, WithoutPeriodsTheMainTimeIsAll)
+{
+    start(rule(1, 1, 30, 0));
+    for (int i = 0; i < 60; ++i)
+        room->do_ClockTick();
+    EXPECT_TRUE(host.sentOf(1202).isEmpty());
+    room->do_ClockTick();
+    EXPECT_EQ(host.sentOf(1202).size(), 1);
+}
+
+TEST_F(PlayRoomFixture, OpponentsClockOnlyWaitsForTheServer)
+{
+    start(rule(2, 0, 2, 1));
+    for (int i = 0; i < 10; ++i)
+        room->do_ClockTick();
+    EXPECT_TRUE(host.sentOf(1202).isEmpty());
+    EXPECT_EQ(room->manager().Now_Mod, 2);
+    room->game_to_TimeFlow(true);
+    EXPECT_TRUE(room->get_GameInfoText().endsWith("MSG_BLACKTIMERLOSS")) << "local white won";
+}
+
+TEST_F(PlayRoomFixture, ByoYomiSoundsOncePerGameAndSide)
+{
+    room->set_StoneSoundAffect(true);
+    const QByteArray& bgsct = goShowRes()->WAVEHANDLE_BGSCT;
+    for (int game = 0; game < 2; ++game) {
+        start(rule(1, 0, 10, 2));
+        host.waves.clear();
+        for (int i = 0; i < 4; ++i)
+            room->do_ClockTick();
+        EXPECT_EQ(host.waves.count(bgsct), 1) << game;
+        room->game_to_Surrender(true);
+    }
+}
+
+TEST_F(PlayRoomFixture, LeavingAsksByMovesAndResigns)
+{
+    const struct
+    {
+        int moves;
+        QString question;
+    } cases[] = {{10, "MSG_QTRMINGMINGFAIL  MSG_ACQSURE"}, {11, "MSG_QTRMINGMING  MSG_ACQSURE"}};
+    for (const auto& k : cases) {
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        start(rule(1));
+        for (int i = 0; i < k.moves; ++i)
+            if (i % 2 == 0)
+                localMove(i, 0);
+            else
+                opponentMove(i, 10);
+        host.sent.clear();
+        main.posted.clear();
+        main.messages.clear();
+        main.questionAnswer = 2;
+        button("Btn_RExtRoom")->click();
+        EXPECT_EQ(main.messages, QStringList{k.question});
+        EXPECT_TRUE(host.sent.isEmpty() && main.posted.isEmpty());
+        main.questionAnswer = 1;
+        button("Btn_RExtRoom")->click();
+        EXPECT_EQ(host.sentOf(1201).size(), 1);
+        ASSERT_EQ(main.posted.size(), 1);
+        EXPECT_EQ(main.posted[0].kind, TKQStandInMainWindow::Posted::CloseRoom);
+        EXPECT_TRUE(main.posted[0].tellServer);
+        EXPECT_TRUE(host.calls.contains("gmrsting 0"));
+    }
+}
+
+TEST_F(PlayRoomFixture, HeartbeatCarriesTheOwnClock)
+{
+    start(rule(2));
+    room->clocks().set_Time(false, 977, 2);
+    room->do_HeartBeat();
+    EXPECT_EQ(main.messages, QStringList{"heartbeat 31 977 2"});
+    main.messages.clear();
+    room->is_HeatBeat = false;
+    room->do_HeartBeat();
+    EXPECT_TRUE(main.messages.isEmpty());
+}
+
+TEST_F(PlayRoomFixture, DisconnectionCountdownRunsOutAndIsReported)
+{
+    start(rule(1));
+    room->dotrs_SomeOneDisConnect("opp", "Rival");
+    EXPECT_EQ(main.messages, QStringList{"Rival MSG_DISCONNECTSONE"});
+    EXPECT_TRUE(room->ShpLabel_DisCont->isVisibleTo(room.get()));
+    EXPECT_EQ(room->ShpLabel_DisCont->text(), "05 : 00");
+    EXPECT_FALSE(room->Timer_Cal.isActive() || room->Timer_HeatBeat.isActive());
+    EXPECT_TRUE(room->manager().IS_INDISCONT);
+    EXPECT_FALSE(room->can_CallManager());
+    EXPECT_EQ(room->get_UserChallenger(), nullptr);
+    for (int i = 0; i < 299; ++i)
+        room->dotm_disconnect();
+    EXPECT_EQ(room->ShpLabel_DisCont->text(), "00 : 02");
+    EXPECT_TRUE(host.sentOf(2150).isEmpty());
+    room->dotm_disconnect();
+    EXPECT_EQ(room->ShpLabel_DisCont->text(), "00 : 01");
+    EXPECT_EQ(host.sentOf(2150), (QList<QStringList>{{room31()}}));
+    EXPECT_FALSE(room->Timer_DisCt.isActive());
+    EXPECT_FALSE(room->ShpLabel_DisCont->isVisibleTo(room.get()));
+}
+
+TEST_F(PlayRoomFixture, ComebackStopsTheCountdown)
+{
+    start(rule(1));
+    room->dotrs_SomeOneDisConnect("opp", "Rival");
+    for (int i = 0; i < 299; ++i)
+        room->dotm_disconnect();
+    main.messages.clear();
+    room->dotm_ReContinueGameOther(500, 3, 640, 2, "test_mainid", "opp", "test_mainid");
+    EXPECT_FALSE(room->Timer_DisCt.isActive());
+    EXPECT_EQ(room->get_UserChallenger(), host.find("opp"));
+    EXPECT_EQ(main.messages, QStringList{"Rival MSG_DISCTCOMBACK"});
+    EXPECT_EQ(room->manager().Now_Mod, 2);
+    EXPECT_FALSE(room->manager().IS_INDISCONT);
+    EXPECT_TRUE(room->Timer_Cal.isActive() && room->Timer_HeatBeat.isActive());
+    EXPECT_EQ(label("Label_BlackTime"), "00:08:20");
+    EXPECT_EQ(label("Label_WhiteSecCout"), "2");
+    room->dotm_disconnect();
+    EXPECT_TRUE(host.sentOf(2150).isEmpty());
+}
+
+TEST_F(PlayRoomFixture, RecordFileStaysInTheRecordsFolder)
+{
+    host.user("test_mainid", "../../Me", 12);
+    host.user("opp", "a/b\\..", 14);
+    start(rule(1));
+    localMove(3, 3);
+    opponentMove(15, 15);
+    room->game_to_Surrender(true);
+    QStringList files;
+    for (QDirIterator it(QFileInfo(host.records.path()).path(), {"*.sgf"}, QDir::Files, QDirIterator::Subdirectories);
+         it.hasNext();)
+        files << it.next();
+    ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
+    EXPECT_TRUE(files[0].startsWith(host.records.path() + "/"));
+    QFile f(files[0]);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString sgf = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(sgf.contains("KM[3.75]"));
+    EXPECT_TRUE(sgf.contains("PB[../../Me]"));
+    EXPECT_TRUE(sgf.contains(";B[dd]"));
+}
+
+TEST_F(PlayRoomFixture, UserListKeepsThePlayersOnTop)
+{
+    host.user("w1", "Watcher", 3);
+    room->add_user(host.find("w1"), false);
+    room->add_Mainuser(host.find("opp"), host.find("test_mainid"));
+    QTreeWidget* list = room->ListView_RoomUser;
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_EQ(list->topLevelItem(0)->text(0), "Rival");
+    EXPECT_EQ(list->topLevelItem(1)->text(0), "Me");
+    EXPECT_EQ(list->headerItem()->text(0), "USER_ROOMUSER(3)");
+    room->doGm_HeartBeat(true);
+    room->del_user("opp");
+    EXPECT_EQ(room->get_UserRoom(), nullptr);
+    EXPECT_FALSE(room->Timer_HeatBeat.isActive());
+    EXPECT_TRUE(host.calls.contains("gmrsting 0"));
+    EXPECT_EQ(list->headerItem()->text(0), "USER_ROOMUSER(2)");
+    room->add_user(nullptr, false);
+    EXPECT_EQ(list->topLevelItemCount(), 2);
+}
+
+TEST_F(PlayRoomFixture, ChatInput)
+{
+    QLineEdit* edit = room->Edit_Chat;
+    edit->setText("hello");
+    QTest::keyClick(edit, Qt::Key_Return);
+    edit->setText("rude words");
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(host.calls, QStringList{"chat 31 hello"});
+    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains("be civil"));
+    EXPECT_TRUE(edit->text().isEmpty());
+    room->set_CanChat(false);
+    EXPECT_FALSE(edit->isEnabled());
+    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains("MSG_FORBIDMSG_SHOW"));
+}
+
+TEST_F(PlayRoomFixture, ChallengerFromTheMenuAndCancel)
+{
+    EXPECT_FALSE(room->set_UserChallangeInRoom("test_mainid"));
+    EXPECT_FALSE(room->set_UserChallangeInRoom("nobody"));
+    EXPECT_TRUE(room->set_UserChallangeInRoom("opp"));
+    room->set_GameArrange();
+    EXPECT_EQ(room->manager().Now_Mod, 1);
+    room->set_GameCancel();
+    EXPECT_EQ(room->get_UserChallenger(), nullptr);
+    EXPECT_TRUE(room->get_GameInfoText().endsWith("MSG_GAMEPLAYCANCEL"));
+}
+
+TEST_F(PlayRoomFixture, JudgedByAManager)
+{
+    const struct
+    {
+        qint32 col, resid;
+        QString text;
+    } cases[] = {{1, 1, "MSG_NTMNGBLACKMIDWIN"},
+                 {2, 1, "MSG_NTMNGBLACKMIDWIN"},
+                 {2, 2, "MSG_NTMNGBLACKMIDLOSS"},
+                 {1, 3, "MSG_NTMNGSTANDOFF"}};
+    for (const auto& k : cases) {
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        start(rule(k.col));
+        room->game_to_NtMngJudge(k.resid);
+        EXPECT_TRUE(room->get_GameInfoText().endsWith(k.text)) << k.col << " " << k.resid;
+    }
+}
+
+TEST_F(PlayRoomFixture, MakesAPlayRoomThatTheMainWindowCanDrive)
+{
+    std::unique_ptr<TKQGoFrameInterface> frame(KQMakeGoPlayRoom(nullptr, 44, 3));
+    EXPECT_EQ(frame->get_RoomType(), 3);
+    EXPECT_EQ(frame->get_RoomNum(), 44);
+    ASSERT_NE(KQGoPlayRoomCtrl(frame.get()), nullptr);
+    EXPECT_FALSE(KQGoPlayRoomCtrl(frame.get())->is_InGaming());
+}
