@@ -10,6 +10,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -211,8 +212,10 @@ QWidget* TFramePlayGoRoom::build_BoardSide()
     ShpLabel_DisCont->setStyleSheet(
         QStringLiteral("background:#b01010;color:white;font-weight:bold;font-size:18pt;border-radius:6px"));
     ShpLabel_DisCont->setVisible(false);
-    for (QLabel* lb : {Label_LmtmInfo, Label_SctTmInfo})
+    for (QLabel* lb : {Label_LmtmInfo, Label_SctTmInfo}) {
         lb->setAlignment(Qt::AlignCenter);
+        lb->setWordWrap(true);
+    }
     iv->addWidget(Label_LmtmInfo);
     iv->addWidget(Label_SctTmInfo);
     iv->addWidget(ShpLabel_DisCont);
@@ -252,7 +255,7 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     const TKQGOLangDic& l = lang();
     auto* right = new QWidget(this);
     right->setObjectName(QStringLiteral("Panel_RightBase"));
-    right->setFixedWidth(330);
+    right->setFixedWidth(340);
     auto* v = new QVBoxLayout(right);
     v->setContentsMargins(2, 2, 2, 2);
     v->setSpacing(3);
@@ -325,16 +328,19 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     input->addWidget(Btn_PreChatMsg);
     v->addLayout(input);
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(3);
     Btn_RStudy = game_Button("Btn_RStudy", l.CAP_STUDYGO, &TFramePlayGoRoom::on_Study);
     Btn_RShowNum = game_Button("Btn_RShowNum", l.CAP_SHOWNUM, &TFramePlayGoRoom::on_ShowNum);
     Btn_ROrbit = game_Button("Btn_ROrbit", l.CAP_ORBITJUDGE, &TFramePlayGoRoom::on_Orbit);
     Btn_RMenu = new QPushButton(l.CAP_MENU, right);
     Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
     Btn_RExtRoom = game_Button("Btn_RExtRoom", l.CAP_EXITROOM, &TFramePlayGoRoom::on_ExitRoom);
+    int at = 0;
     for (QPushButton* b : {Btn_RStudy, Btn_RShowNum, Btn_ROrbit, Btn_RMenu, Btn_RExtRoom}) {
         b->setToolTip(b->text());
-        buttons->addWidget(b);
+        buttons->addWidget(b, at / 3, at % 3);
+        ++at;
     }
     v->addLayout(buttons);
     return right;
