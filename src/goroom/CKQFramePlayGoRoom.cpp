@@ -286,18 +286,53 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     Memo_ResultInfo->setStyleSheet(QStringLiteral("background:#2d3a4a;color:white"));
     v->addWidget(Memo_ResultInfo, 2);
 
-    Panel_Bet = new QWidget(right);
+    Panel_Bet = new QFrame(right);
     Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
-    auto* bh = new QHBoxLayout(Panel_Bet);
-    bh->setContentsMargins(0, 0, 0, 0);
+    Panel_Bet->setStyleSheet(QStringLiteral("#Panel_Bet{background:#f4efe2;border:1px solid #b9a77a}"));
+    auto* bg = new QGridLayout(Panel_Bet);
+    bg->setContentsMargins(4, 3, 4, 3);
+    bg->setVerticalSpacing(2);
+    auto bar = [&](bool black, int row) {
+        auto* stone = new QLabel(Panel_Bet);
+        stone->setObjectName(black ? QStringLiteral("ImgBet_F") : QStringLiteral("ImgBet_S"));
+        stone->setFixedSize(14, 14);
+        stone->setScaledContents(true);
+        if (TKQGoResourceMIX* r = resMix(); r && r->StoneIconList_GO.size() > 1)
+            stone->setPixmap(QPixmap::fromImage(r->StoneIconList_GO[black ? 0 : 1]));
+        auto* base = new QFrame(Panel_Bet);
+        base->setObjectName(black ? QStringLiteral("Shape_BkBetBase") : QStringLiteral("Shape_WtBetBase"));
+        base->setFixedSize(150, 12);
+        base->setStyleSheet(QStringLiteral("background:#d8d0bc;border:1px solid #8a7a55"));
+        auto* fill = new QFrame(base);
+        fill->setObjectName(black ? QStringLiteral("Shape_BkBet") : QStringLiteral("Shape_WtBet"));
+        fill->setGeometry(0, 0, 2, 12);
+        fill->setStyleSheet(black ? QStringLiteral("background:#202020") : QStringLiteral("background:#f8f8f8"));
+        auto* pct = new QLabel(QStringLiteral("0%"), Panel_Bet);
+        pct->setObjectName(black ? QStringLiteral("Label_BkBet") : QStringLiteral("Label_WtBet"));
+        pct->setMinimumWidth(34);
+        bg->addWidget(stone, row, 0);
+        bg->addWidget(base, row, 1);
+        bg->addWidget(pct, row, 2);
+        (black ? Shape_BkBetBase : Shape_WtBetBase) = base;
+        (black ? Shape_BkBet : Shape_WtBet) = fill;
+        (black ? Label_BkBet : Label_WtBet) = pct;
+    };
+    bar(true, 0);
+    bar(false, 1);
+    auto* bets = new QHBoxLayout;
     Btn_ToBet = new QPushButton(l.BET_GODLGCAP, Panel_Bet);
     Btn_ToBet->setObjectName(QStringLiteral("Btn_ToBet"));
     Btn_BetInfo = new QPushButton(l.BET_BETCLRINFO, Panel_Bet);
     Btn_BetInfo->setObjectName(QStringLiteral("Btn_BetInfo"));
+    Btn_Cheer = new QPushButton(QStringLiteral("\u2764"), Panel_Bet);
+    Btn_Cheer->setObjectName(QStringLiteral("Btn_Cheer"));
+    Btn_Cheer->setFixedWidth(28);
     connect(Btn_ToBet, &QPushButton::clicked, this, &TFramePlayGoRoom::on_ToBet);
     connect(Btn_BetInfo, &QPushButton::clicked, this, &TFramePlayGoRoom::on_BetInfo);
-    bh->addWidget(Btn_ToBet);
-    bh->addWidget(Btn_BetInfo);
+    bets->addWidget(Btn_ToBet);
+    bets->addWidget(Btn_BetInfo);
+    bets->addWidget(Btn_Cheer);
+    bg->addLayout(bets, 0, 3, 2, 1);
     Panel_Bet->setVisible(false);
     v->addWidget(Panel_Bet);
 

@@ -12,6 +12,7 @@
 #include "goroom/CKQGoTrsBeanRooms.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "roomkit/CKQMoneyInterfaces.h"
 #include "roomkit/CKQRoomMsgInterfaces.h"
 
 #include <QPointer>
@@ -78,6 +79,7 @@ class TFramePlayGoRoom : public TKQGoFrameInterface,
                          public TKQGoPlayRoomOps,
                          public IKQRoomChat,
                          public IKQRoomOwnerCtrl,
+                         public IKQRoomBet,
                          public IKQGoShowHost
 {
     Q_OBJECT
@@ -157,6 +159,16 @@ public:
     void game_to_NtMngJudge(qint32 resid) override;
     void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) override;
     void add_userList(const QStringList& uslist);
+
+    // ---- bets ----
+    void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override;
+    void BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct, const QString& selfbetfst,
+                            const QString& fstbet, const QString& allbet) override;
+    void BetInfo_SetSelfCanBet(bool canbet) override { is_selfcanbet = canbet; }
+    // The bet record of the room (money kind, totals as decimal texts).
+    qint32 zrrmbet_status = 1, zrrmbet_mny = 0;
+    QString zrrmbet_all, zrrmbet_fst;
+    bool is_selfcanbet = false;
 
     // ---- for the board manager ----
     void play_Wave(const QByteArray& wave) override;
@@ -267,6 +279,8 @@ private:
     void popup_UserMenu(const QPoint& at);
     void set_UsFace(const QString& fcid, bool isblack);
     void stop_DisconnectCountdown();
+    void show_BetRateInfo();
+    void ini_BetInfo();
     static constexpr qint32 KQGoPlayTextsDraw = 3;
 
     std::unique_ptr<TKQGoGamePlayManager> Mng_GamePlay;
@@ -290,7 +304,9 @@ public:
                 *Btn_ToLoss = nullptr, *Btn_SureDead = nullptr, *Btn_CancelDead = nullptr;
     QPushButton *Btn_RExtRoom = nullptr, *Btn_RMenu = nullptr, *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr,
                 *Btn_ROrbit = nullptr, *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
-    QPushButton *Btn_ToBet = nullptr, *Btn_BetInfo = nullptr;
+    QPushButton *Btn_ToBet = nullptr, *Btn_BetInfo = nullptr, *Btn_Cheer = nullptr;
+    QLabel *Label_BkBet = nullptr, *Label_WtBet = nullptr;
+    QFrame *Shape_BkBetBase = nullptr, *Shape_WtBetBase = nullptr, *Shape_BkBet = nullptr, *Shape_WtBet = nullptr;
     QWidget* Panel_Bet = nullptr;
     QTextEdit* Memo_ResultInfo = nullptr;
     QTextBrowser* WBsw_ChatInfo = nullptr;

@@ -345,7 +345,7 @@ void TFramePlayGoRoom::net_RecGmNotValid()
 void TFramePlayGoRoom::set_GameOver(qint32 resultdsc, qint32 resultid, const QString& rsthowmuch)
 {
     Mng_GamePlay->game_Over();
-    Panel_Bet->setVisible(false);
+    ini_BetInfo();
     Timer_Cal.stop();
     Timer_HeatBeat.stop();
     stop_DisconnectCountdown();

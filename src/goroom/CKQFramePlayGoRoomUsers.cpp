@@ -320,3 +320,54 @@ void TFramePlayGoRoom::on_BetInfo()
     Btn_BetInfo->setEnabled(false);
     playHost().dts_ZRMny_AppRmidBtClrInfo(get_RoomNum());
 }
+
+void TFramePlayGoRoom::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
+{
+    zrrmbet_mny = whatmy;
+    zrrmbet_all = allbet;
+    zrrmbet_fst = fstbet;
+    zrrmbet_status = betstus;
+    if (betstus == 1) {
+        Panel_Bet->setVisible(false);
+        return;
+    }
+    show_BetRateInfo();
+    Panel_Bet->setVisible(true);
+    Btn_Cheer->setEnabled(false);
+    Btn_BetInfo->setEnabled(true);
+    Btn_ToBet->setEnabled(betstus == 2 && is_selfcanbet);
+}
+
+void TFramePlayGoRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct,
+                                          const QString& selfbetfst, const QString& fstbet, const QString& allbet)
+{
+    BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
+    Btn_BetInfo->setEnabled(true);
+    if (m_parts)
+        m_parts->show_BetInfoDlg(*this, selfbetfst, selfbetsct);
+}
+
+void TFramePlayGoRoom::show_BetRateInfo()
+{
+    const qint32 b = KQGoPlayTexts::get_BetBlackShare(zrrmbet_all, zrrmbet_fst);
+    if (b < 0) {
+        Shape_BkBet->resize(2, Shape_BkBet->height());
+        Shape_WtBet->resize(2, Shape_WtBet->height());
+        Label_BkBet->setText(QStringLiteral("0%"));
+        Label_WtBet->setText(QStringLiteral("0%"));
+        return;
+    }
+    Label_BkBet->setText(QString::number(b) + QLatin1Char('%'));
+    Label_WtBet->setText(QString::number(100 - b) + QLatin1Char('%'));
+    Shape_BkBet->resize(b * (Shape_BkBetBase->width() - 1) / 100, Shape_BkBet->height());
+    Shape_WtBet->resize((100 - b) * (Shape_WtBetBase->width() - 1) / 100, Shape_WtBet->height());
+}
+
+void TFramePlayGoRoom::ini_BetInfo()
+{
+    zrrmbet_status = 1;
+    zrrmbet_mny = 0;
+    zrrmbet_all.clear();
+    zrrmbet_fst.clear();
+    Panel_Bet->setVisible(false);
+}

@@ -451,3 +451,99 @@ TEST_F(PlayRoomFixture, MakesAPlayRoomThatTheMainWindowCanDrive)
     ASSERT_NE(KQGoPlayRoomCtrl(frame.get()), nullptr);
     EXPECT_FALSE(KQGoPlayRoomCtrl(frame.get())->is_InGaming());
 }
+
+namespace {
+struct RecordingParts : IKQGoPlayRoomParts
+{
+    QStringList calls;
+    void show_ToBetDlg(TFramePlayGoRoom&) override { calls << "to bet"; }
+    void show_BetInfoDlg(TFramePlayGoRoom&, const QString& fst, const QString& sct) override
+    {
+        calls << "bet info " + fst + " " + sct;
+    }
+    void game_to_AppCalc(TFramePlayGoRoom&) override { calls << "count"; }
+};
+} // namespace
+
+TEST_F(PlayRoomFixture, BetsPanelShowsTheShares)
+{
+    const struct
+    {
+        QString all, fst;
+        QString bk, wt;
+        int bkWidth, wtWidth;
+    } cases[] = {
+        {"1000", "300", "30%", "70%", 44, 104},
+        {"0", "0", "0%", "0%", 2, 2},
+        {"junk", "5", "0%", "0%", 2, 2},
+        {"7", "7", "100%", "0%", 149, 0},
+    };
+    for (const auto& k : cases) {
+        room->BetInfo_NormChg(2, 1, k.fst, k.all);
+        EXPECT_TRUE(room->Panel_Bet->isVisibleTo(room.get()));
+        EXPECT_EQ(label("Label_BkBet"), k.bk) << k.all.toStdString();
+        EXPECT_EQ(label("Label_WtBet"), k.wt) << k.all.toStdString();
+        EXPECT_EQ(room->Shape_BkBet->width(), k.bkWidth) << k.all.toStdString();
+        EXPECT_EQ(room->Shape_WtBet->width(), k.wtWidth) << k.all.toStdString();
+    }
+    EXPECT_FALSE(button("Btn_ToBet")->isEnabled()) << "the user may not bet";
+    room->BetInfo_SetSelfCanBet(true);
+    room->BetInfo_NormChg(2, 1, "1", "2");
+    EXPECT_TRUE(button("Btn_ToBet")->isEnabled());
+    room->BetInfo_NormChg(3, 1, "1", "2");
+    EXPECT_FALSE(button("Btn_ToBet")->isEnabled());
+    room->BetInfo_NormChg(1, 1, "1", "2");
+    EXPECT_FALSE(room->Panel_Bet->isVisibleTo(room.get()));
+}
+
+TEST_F(PlayRoomFixture, BettingClosesAfterTwentyMovesInAGame)
+{
+    RecordingParts parts;
+    room->set_Parts(&parts);
+    room->BetInfo_SetSelfCanBet(true);
+    start(rule(1));
+    for (int i = 0; i < 20; ++i)
+        if (i % 2 == 0)
+            localMove(i % 19, i / 19);
+        else
+            opponentMove(i % 19, 10 + i / 19);
+    room->BetInfo_NormChg(2, 1, "0", "0");
+    button("Btn_ToBet")->click();
+    EXPECT_EQ(parts.calls, QStringList{"to bet"}) << "20 moves: still open";
+    localMove(5, 5);
+    button("Btn_ToBet")->click();
+    EXPECT_EQ(parts.calls.size(), 1);
+    EXPECT_EQ(main.messages.last(), "BET_OVSTCTSERR");
+    EXPECT_FALSE(button("Btn_ToBet")->isEnabled());
+    room->BetInfo_RecClrInfo(2, 1, "40", "60", "100", "300");
+    EXPECT_EQ(parts.calls.last(), "bet info 60 40");
+    room->game_to_Surrender(true);
+    EXPECT_FALSE(room->Panel_Bet->isVisibleTo(room.get())) << "the end of a game resets the bets";
+}
+
+TEST_F(PlayRoomFixture, WatchersMayBetUpToFiftyMoves)
+{
+    RecordingParts parts;
+    room->set_Parts(&parts);
+    room->BetInfo_SetSelfCanBet(true);
+    room->is_LkOnInGming_ = true;
+    room->manager().Now_Mod = 20;
+    for (int i = 0; i < 51; ++i) {
+        room->manager().game_StepOne(i % 19, i / 19, i % 2 == 0 ? 1 : 2);
+        room->BetInfo_NormChg(2, 1, "0", "0");
+        button("Btn_ToBet")->click();
+        EXPECT_EQ(parts.calls.size(), i + 1 < 51 ? i + 1 : 50) << i + 1;
+    }
+}
+
+TEST_F(PlayRoomFixture, TitleNamesPlayersRuleAndResult)
+{
+    start(rule(1));
+    const QString t = room->get_FrameTitleInfo();
+    EXPECT_TRUE(t.startsWith("31USPOS_ROOMHDCAP_CPGO_ABUSPOS_RMGM   ")) << t.toStdString();
+    EXPECT_TRUE(t.contains("Rival ( ")) << t.toStdString();
+    EXPECT_TRUE(t.contains("【CAP_WHITE】 VS  Me ( ")) << t.toStdString();
+    EXPECT_TRUE(t.contains("FMT_GMFD   FMT_YD0   FMT_BKDB ")) << t.toStdString();
+    room->game_to_Surrender(true);
+    EXPECT_TRUE(room->get_FrameTitleInfo().endsWith("MSG_OTHERSURREND MSG_BLACKMIDWIN"));
+}
