@@ -159,6 +159,12 @@ public:
     void game_to_NtMngJudge(qint32 resid) override;
     void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) override;
     void add_userList(const QStringList& uslist);
+    // A diagram posted into the room: held while a game runs, else shown in the chat.
+    void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo) override;
+    // The held diagrams are shown, in arrival order (at the end of a game).
+    void refresh_UsScmDgm();
+    TKQmcDgmListMng List_ShowDgm;
+    QList<TKQZerinSmcDgm> List_HdDgm;
 
     // ---- bets ----
     void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override;
@@ -278,6 +284,7 @@ private:
     void set_MenuOpe();
     void popup_UserMenu(const QPoint& at);
     void set_UsFace(const QString& fcid, bool isblack);
+    void show_ScmInfoToWeb(const TKQZerinSmcDgm& dgm);
     void stop_DisconnectCountdown();
     void show_BetRateInfo();
     void ini_BetInfo();

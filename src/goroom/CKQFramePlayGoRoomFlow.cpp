@@ -357,6 +357,7 @@ void TFramePlayGoRoom::set_GameOver(qint32 resultdsc, qint32 resultid, const QSt
     add_GameInfo(QStringList{l.MSG_GAMEOVER, LastResultText});
     if (const qint32 flash = get_GameOverFlashId(resultdsc, resultid, is_LocalBlack()); flash > 0)
         playHost().showDlg_Flash(flash);
+    refresh_UsScmDgm();
     playHost().update_FormCaption();
 }
 

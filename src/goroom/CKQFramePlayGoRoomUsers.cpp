@@ -200,6 +200,37 @@ void TFramePlayGoRoom::send_ChatMsg(const QString& msgstr)
     playHost().dotrs_SendChatTxtMsg(get_RoomNum(), msgstr);
 }
 
+// ---- posted diagrams ----
+
+void TFramePlayGoRoom::rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo)
+{
+    TKQZerinSmcDgm d(dgminfo);
+    const bool own = d.sdgm_usid == own_UserId();
+    const TKQGoUserInfo* u = own ? playHost().own_UserInfo() : playHost().get_UserInfo_InAll(d.sdgm_usid);
+    d.sdgm_usnick = u ? u->user_nickname : QString();
+    d.sdgm_uslvstr = u ? TKQGoUserInfo::getUserLevelString(u->user_level) : QString();
+    if (is_LkOnInGming_ || is_InGaming()) {
+        List_HdDgm << d;
+        return;
+    }
+    if (List_ShowDgm.add_SmcDgm(&d) == 1)
+        show_ScmInfoToWeb(d);
+}
+
+void TFramePlayGoRoom::refresh_UsScmDgm()
+{
+    const QList<TKQZerinSmcDgm> held = std::exchange(List_HdDgm, {});
+    for (const TKQZerinSmcDgm& d : held)
+        if (List_ShowDgm.add_SmcDgm(&d) == 1)
+            show_ScmInfoToWeb(d);
+}
+
+void TFramePlayGoRoom::show_ScmInfoToWeb(const TKQZerinSmcDgm& d)
+{
+    add_ChatMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr,
+                                                          d.sdgm_note, QString(), false));
+}
+
 // ---- menus ----
 
 void TFramePlayGoRoom::set_MenuOpe()

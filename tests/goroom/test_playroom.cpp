@@ -365,11 +365,10 @@ TEST_F(PlayRoomFixture, RecordFileStaysInTheRecordsFolder)
     opponentMove(15, 15);
     room->game_to_Surrender(true);
     QStringList files;
-    for (QDirIterator it(QFileInfo(host.records.path()).path(), {"*.sgf"}, QDir::Files, QDirIterator::Subdirectories);
-         it.hasNext();)
+    for (QDirIterator it(host.root.path(), {"*.sgf"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
         files << it.next();
     ASSERT_EQ(files.size(), 1) << files.join(' ').toStdString();
-    EXPECT_TRUE(files[0].startsWith(host.records.path() + "/"));
+    EXPECT_TRUE(files[0].startsWith(host.records() + "/"));
     QFile f(files[0]);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString sgf = QString::fromUtf8(f.readAll());
@@ -546,4 +545,52 @@ TEST_F(PlayRoomFixture, TitleNamesPlayersRuleAndResult)
     EXPECT_TRUE(t.contains("FMT_GMFD   FMT_YD0   FMT_BKDB ")) << t.toStdString();
     room->game_to_Surrender(true);
     EXPECT_TRUE(room->get_FrameTitleInfo().endsWith("MSG_OTHERSURREND MSG_BLACKMIDWIN"));
+}
+
+TEST_F(PlayRoomFixture, ComingBackIntoTheOwnGame)
+{
+    TKQGOGameRuleInfo r = rule(2);
+    const QList<TKQGoStone> moves{{3, 3, 1, 0}, {15, 15, 2, 1}, {-1, -1, 1, 2}, {-1, -1, 2, 3}, {4, 4, 1, 4}};
+    room->dotm_ReContinueGameSelf(300, 3, 200, 2, "test_mainid", false, "opp", 2, r, moves, {"opp", "test_mainid"});
+    EXPECT_EQ(room->get_RoomType(), 2);
+    EXPECT_EQ(room->manager().Now_Mod, 2);
+    EXPECT_EQ(room->get_UserRoom(), host.find("opp"));
+    EXPECT_EQ(room->get_UserChallenger(), host.find("test_mainid"));
+    EXPECT_EQ(room->bk_nickname_show, "Rival");
+    EXPECT_TRUE(room->manager().Game_Turn);
+    EXPECT_FALSE(room->manager().Is_BlackTurn);
+    EXPECT_EQ(room->AppStdOff_Count, 2);
+    EXPECT_EQ(room->sf_pass_count, 1) << "the own colour's passes in the record";
+    EXPECT_EQ(room->manager().Logic_Board->get_NowBoardStones().size(), 3);
+    EXPECT_EQ(label("Label_WhiteTime"), "00:03:20");
+    EXPECT_EQ(label("Label_BlackTime"), "00:05:00");
+    EXPECT_EQ(label("Label_BlackSecCout"), "3");
+    EXPECT_TRUE(room->Panel_Bottom->isVisibleTo(room.get()));
+    EXPECT_TRUE(room->Timer_Cal.isActive() && room->Timer_HeatBeat.isActive());
+    EXPECT_TRUE(host.waves.isEmpty()) << "the moves so far are replayed without sound";
+    room->dotm_ReContinueGameSelf(300, 3, 200, 2, "test_mainid", false, "nobody", 0, r, {}, {});
+    EXPECT_EQ(room->AppStdOff_Count, 2) << "an unknown opponent changes nothing";
+}
+
+TEST_F(PlayRoomFixture, DiagramsPostedDuringTheGameShowAfterIt)
+{
+    auto dgm = [](const char* id, const char* note) {
+        TKQZerinSmcDgm d;
+        d.sdgm_id = id;
+        d.sdgm_usid = "opp";
+        d.sdgm_note = note;
+        return d;
+    };
+    room->rec_UsScmDgm(dgm("d0", "before"));
+    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains("before"));
+    start(rule(1));
+    room->rec_UsScmDgm(dgm("d2", "second"));
+    room->rec_UsScmDgm(dgm("d1", "first"));
+    EXPECT_FALSE(room->WBsw_ChatInfo->toPlainText().contains("second"));
+    room->game_to_Surrender(true);
+    const QString chat = room->WBsw_ChatInfo->toPlainText();
+    ASSERT_TRUE(chat.contains("second") && chat.contains("first"));
+    EXPECT_LT(chat.indexOf("second"), chat.indexOf("first")) << "in arrival order";
+    EXPECT_EQ(room->List_ShowDgm.get_size(), 3);
+    EXPECT_EQ(room->List_ShowDgm.get_SmcDgm("d1")->sdgm_usnick, "Rival");
 }

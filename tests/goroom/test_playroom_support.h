@@ -32,7 +32,8 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
     QList<std::pair<qint32, QStringList>> sent;
     QStringList calls;
     QList<QByteArray> waves;
-    QTemporaryDir records;
+    QTemporaryDir root; // holds the records folder and nothing else
+    QString records() const { return root.path() + QStringLiteral("/records"); }
 
     TKQFakePlayHost()
     {
@@ -79,7 +80,11 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
     bool is_InWordShield(const QString& msg) const override { return msg.contains(QStringLiteral("rude")); }
     QString get_SysTipsWordCivility() const override { return QStringLiteral("be civil"); }
     void showDlg_Flash(qint32 id) override { calls << QStringLiteral("flash %1").arg(id); }
-    QString get_QiPuRtPath_Go() override { return records.path() + QLatin1Char('/'); }
+    QString get_QiPuRtPath_Go() override
+    {
+        QDir().mkpath(records());
+        return records() + QLatin1Char('/');
+    }
     QString ask_SaveFileName(const QString&, const QString&, const QString&, const QString&) override
     {
         return QString();
