@@ -227,6 +227,22 @@ QWidget* TFramePlayGoRoom::build_BoardSide()
     Panel_Top->setObjectName(QStringLiteral("Panel_Top"));
     Panel_Top->setMinimumSize(420, 420);
     Panel_Top->installEventFilter(this);
+    auto tool = [this, &l](const char* name, const QString& text, const QString& hint) {
+        auto* b = new QPushButton(text, Panel_Top);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint);
+        b->setFixedSize(18, 18);
+        b->setFlat(true);
+        b->setStyleSheet(QStringLiteral("QPushButton{border:none;color:#5a4a2a;font-weight:bold}"
+                                        "QPushButton:hover{border:1px solid #8a7a55}"));
+        return b;
+    };
+    Btn_FullScreenP = tool("Btn_FullScreenP", QStringLiteral("\u25a1"), l.CAP_FULLSCREEN);
+    Btn_ShowCodP = tool("Btn_ShowCodP", QStringLiteral("#"), l.HINT_BOARDCOD);
+    Btn_ShowTools = tool("Btn_ShowTools", QStringLiteral("\u25be"), l.HINT_HIDETOOLBAR);
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_GamePlay->draw_boardcod(); });
+    connect(Btn_ShowTools, &QPushButton::clicked, this, &TFramePlayGoRoom::switch_ToolPanel);
     h->addWidget(Panel_Top, 1);
     v->addWidget(topBase, 1);
 
@@ -272,6 +288,8 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     ListView_RoomUser->setColumnWidth(3, 35);
     ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
     ListView_RoomUser->setMinimumHeight(120);
+    ListView_RoomUser->header()->setSectionsClickable(true);
+    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, &TFramePlayGoRoom::sort_UserList);
     connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pt) {
         if (QTreeWidgetItem* row = ListView_RoomUser->itemAt(pt)) {
             USID_SHOW = row->text(4);
@@ -340,6 +358,15 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     WBsw_ChatInfo->setObjectName(QStringLiteral("WBsw_ChatInfo"));
     WBsw_ChatInfo->setOpenLinks(false);
     WBsw_ChatInfo->setStyleSheet(QStringLiteral("background:white"));
+    WBsw_ChatInfo->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopMenu_WBOpe = new QMenu(this);
+    PopMenu_WBOpe->setObjectName(QStringLiteral("PopMenu_WBOpe"));
+    PopMenu_WBOpe->addAction(l.MENU_INCFTSIZE, this, [this] { WBsw_ChatInfo->zoomIn(1); });
+    PopMenu_WBOpe->addAction(l.MENU_DECFTSIZE, this, [this] { WBsw_ChatInfo->zoomOut(1); });
+    PopMenu_WBOpe->addAction(l.MENU_DFTFTSIZE, this, [this] { WBsw_ChatInfo->setFont(font()); });
+    PopMenu_WBOpe->addAction(l.MENU_CLRWBINFO, this, [this] { WBsw_ChatInfo->clear(); });
+    connect(WBsw_ChatInfo, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pt) { PopMenu_WBOpe->popup(WBsw_ChatInfo->mapToGlobal(pt)); });
     v->addWidget(WBsw_ChatInfo, 3);
 
     auto* input = new QHBoxLayout;
@@ -405,8 +432,10 @@ void TFramePlayGoRoom::ini_RoomControls()
 
 bool TFramePlayGoRoom::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == Panel_Top && e->type() == QEvent::Resize && Mng_GamePlay)
+    if (watched == Panel_Top && e->type() == QEvent::Resize && Mng_GamePlay) {
         Mng_GamePlay->set_Resize();
+        place_BoardButtons();
+    }
     return TKQGoFrameInterface::eventFilter(watched, e);
 }
 
@@ -414,6 +443,24 @@ void TFramePlayGoRoom::resizeEvent(QResizeEvent* e)
 {
     TKQGoFrameInterface::resizeEvent(e);
     layout_Players();
+}
+
+void TFramePlayGoRoom::place_BoardButtons()
+{
+    const int w = Panel_Top->width(), h = Panel_Top->height();
+    Btn_FullScreenP->move(w - 20, 3);
+    Btn_ShowTools->move(w - 20, h - 20);
+    Btn_ShowCodP->move(w - 20, h - 45);
+    for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP})
+        b->raise();
+}
+
+void TFramePlayGoRoom::switch_ToolPanel()
+{
+    const bool show = !Panel_Bottom->isVisibleTo(this);
+    Panel_Bottom->setVisible(show);
+    Btn_ShowTools->setText(show ? QStringLiteral("\u25be") : QStringLiteral("\u25b4"));
+    Btn_ShowTools->setToolTip(show ? lang().HINT_HIDETOOLBAR : lang().HINT_SHOWTOOLBAR);
 }
 
 void TFramePlayGoRoom::layout_Players()

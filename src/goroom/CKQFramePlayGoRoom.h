@@ -243,6 +243,8 @@ public:
     qint32 time_discont = 300;
     bool is_CanChatMsg = true, is_CanDgmMsg = true;
     QString USID_SHOW;
+    bool Sort_FQ = true;
+    qint32 Comp_Sort = 0;
     QString LastResultText;
 
     // Timers: clock tick, heartbeat, disconnection countdown.
@@ -281,6 +283,9 @@ private:
     QTreeWidgetItem* user_Row(const QString& userid) const;
     void fill_UserRow(QTreeWidgetItem* row, const TKQGoUserInfo* usinfo);
     void refresh_UserCount();
+    void sort_UserList(int column);
+    void place_BoardButtons();
+    void switch_ToolPanel();
     void set_MenuOpe();
     void popup_UserMenu(const QPoint& at);
     void set_UsFace(const QString& fcid, bool isblack);
@@ -320,5 +325,7 @@ public:
     QLineEdit* Edit_Chat = nullptr;
     QTreeWidget* ListView_RoomUser = nullptr;
     QMenu* PopMenu_User = nullptr;
+    QMenu* PopMenu_WBOpe = nullptr;
+    QPushButton *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr;
     QMenu* R_UsOptMenu = nullptr;
 };

@@ -1,6 +1,7 @@
 // The Go play room: the players, the user list, the chat pane and the menus.
 #include "goroom/CKQFramePlayGoRoom.h"
 
+#include "core/CKQColor.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
@@ -9,6 +10,7 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQRoomHost.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,10 +74,36 @@ QTreeWidgetItem* TFramePlayGoRoom::user_Row(const QString& userid) const
 void TFramePlayGoRoom::fill_UserRow(QTreeWidgetItem* row, const TKQGoUserInfo* u)
 {
     row->setText(0, u->user_nickname);
-    row->setText(1, TKQGoUserInfo::getUserLevelString(u->user_level));
+    row->setText(1, u->get_UsLevelStr_InLstVw(0));
     row->setText(2, QString::number(u->user_wins));
     row->setText(3, QString::number(u->user_fails));
     row->setText(4, u->user_id);
+    // Users the hall does not know are greyed; the level shows the score grade's colour.
+    const bool known = u->user_id == own_UserId() || playHost().get_UserInfo_InAll(u->user_id);
+    for (int c = 0; c < 4; ++c)
+        row->setForeground(c, known ? QBrush() : QBrush(QColor(128, 128, 128)));
+    if (known)
+        row->setForeground(1, KQColorToQColor(TKQGoUserInfo::getUsScrLevelColor_ByChess(u->usScore_GO, 0),
+                                              ListView_RoomUser->palette().color(QPalette::Text)));
+}
+
+void TFramePlayGoRoom::sort_UserList(int column)
+{
+    if (column < 1 || column > 3 || ListView_RoomUser->topLevelItemCount() < 3)
+        return;
+    Sort_FQ = !Sort_FQ;
+    Comp_Sort = column;
+    auto key = [column](const QTreeWidgetItem* r) {
+        return column == 1 ? TKQGoUserInfo::getUsGoLevIntVal(r->text(1)) : r->text(column).toInt();
+    };
+    QList<QTreeWidgetItem*> rows;
+    while (ListView_RoomUser->topLevelItemCount() > 0)
+        rows << ListView_RoomUser->takeTopLevelItem(0);
+    std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return Sort_FQ ? key(a) < key(b) : key(a) > key(b);
+    });
+    ListView_RoomUser->addTopLevelItems(rows);
+    set_UserListGMOrder();
 }
 
 void TFramePlayGoRoom::refresh_UserCount()

@@ -5,6 +5,7 @@
 #include "test_playroom_support.h"
 
 #include <QDirIterator>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QTest>
 #include <QTextBrowser>
@@ -593,4 +594,42 @@ TEST_F(PlayRoomFixture, DiagramsPostedDuringTheGameShowAfterIt)
     EXPECT_LT(chat.indexOf("second"), chat.indexOf("first")) << "in arrival order";
     EXPECT_EQ(room->List_ShowDgm.get_size(), 3);
     EXPECT_EQ(room->List_ShowDgm.get_SmcDgm("d1")->sdgm_usnick, "Rival");
+}
+
+TEST_F(PlayRoomFixture, SortingTheUserListByAColumn)
+{
+    const std::pair<const char*, int> watchers[] = {{"w1", 3}, {"w2", 9}, {"w3", 5}};
+    for (const auto& [id, wins] : watchers)
+        host.user(id, id).user_wins = wins;
+    QTreeWidget* list = room->ListView_RoomUser;
+    auto order = [list] {
+        QStringList ids;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            ids << list->topLevelItem(i)->text(0);
+        return ids;
+    };
+    room->add_user(host.find("w1"), false);
+    room->add_user(host.find("w2"), false);
+    emit list->header()->sectionClicked(2);
+    EXPECT_EQ(order(), (QStringList{"w1", "w2"})) << "two rows are not sorted";
+    room->add_user(host.find("w3"), false);
+    emit list->header()->sectionClicked(2);
+    EXPECT_EQ(order(), (QStringList{"w2", "w3", "w1"})) << "the first sort is descending";
+    emit list->header()->sectionClicked(2);
+    EXPECT_EQ(order(), (QStringList{"w1", "w3", "w2"}));
+    room->add_user(host.find("test_mainid"), false);
+    emit list->header()->sectionClicked(2);
+    EXPECT_EQ(order().first(), "Me") << "the own row stays on top";
+}
+
+TEST_F(PlayRoomFixture, ToolStripShownAtTheStartAndToggled)
+{
+    EXPECT_FALSE(room->Panel_Bottom->isVisibleTo(room.get()));
+    start(rule(1));
+    EXPECT_TRUE(room->Panel_Bottom->isVisibleTo(room.get()));
+    room->Btn_ShowTools->click();
+    EXPECT_FALSE(room->Panel_Bottom->isVisibleTo(room.get()));
+    EXPECT_EQ(room->Btn_ShowTools->toolTip(), "HINT_SHOWTOOLBAR");
+    room->Btn_ShowTools->click();
+    EXPECT_TRUE(room->Panel_Bottom->isVisibleTo(room.get()));
 }
