@@ -22,6 +22,11 @@
 
 namespace {
 IKQGoPlayRoomHost* g_playHost = nullptr;
+TFramePlayGoRoom::PartsMaker& partsMaker()
+{
+    static TFramePlayGoRoom::PartsMaker maker;
+    return maker;
+}
 
 // Stands in when no main window installed itself: sends nothing, knows nobody.
 IKQGoPlayRoomHost& noHost()
@@ -52,9 +57,17 @@ void KQSetGoPlayRoomHost(IKQGoPlayRoomHost* host)
     g_playHost = host;
 }
 
+void TFramePlayGoRoom::set_PartsMaker(PartsMaker maker)
+{
+    partsMaker() = std::move(maker);
+}
+
 TKQGoFrameInterface* KQMakeGoPlayRoom(QWidget* parent, qint32 rmid, qint32 roomtype)
 {
-    return new TFramePlayGoRoom(parent, rmid, roomtype);
+    auto* room = new TFramePlayGoRoom(parent, rmid, roomtype);
+    if (partsMaker())
+        room->own_Parts(partsMaker()(*room));
+    return room;
 }
 
 TFramePlayGoRoom::TFramePlayGoRoom(QWidget* parent, qint32 rmid, qint32 roomtype) : TKQGoFrameInterface(rmid, parent)
@@ -79,7 +92,10 @@ TFramePlayGoRoom::TFramePlayGoRoom(QWidget* parent, qint32 rmid, qint32 roomtype
 
 TFramePlayGoRoom::~TFramePlayGoRoom()
 {
-    // The board's painter lives on Panel_Top: the manager goes first.
+    // The parts may reach the room while they go; the board's painter lives on
+    // Panel_Top: the manager goes before the panel.
+    m_parts = nullptr;
+    m_ownParts.reset();
     Mng_GamePlay.reset();
 }
 

@@ -17,6 +17,7 @@
 
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -53,8 +54,10 @@ public:
     virtual void game_ShowCancelCalc(TFramePlayGoRoom&) {}
     virtual void show_CalcDetails(TFramePlayGoRoom&) {}
     virtual void game_DoCancelCalc(TFramePlayGoRoom&) {}
-    // Watching: the void game, a disconnected player's time out, the game void by
+    // Watching: a move and a pass of the watched game, the void game, a disconnected player's time out, the game void by
     // absence, the start of watching a running game.
+    virtual void net_LkOnGoStone(TFramePlayGoRoom&, qint32 /*x*/, qint32 /*y*/, qint32 /*col*/) {}
+    virtual void net_LkOnPassOne(TFramePlayGoRoom&) {}
     virtual void net_LkOnRecGmNotValid(TFramePlayGoRoom&) {}
     virtual void dotm_LkOnGmTmOverflow(TFramePlayGoRoom&, const QString& /*usnick*/) {}
     virtual void dotm_LkOnGmFail(TFramePlayGoRoom&) {}
@@ -87,7 +90,16 @@ public:
     TFramePlayGoRoom(QWidget* parent, qint32 rmid, qint32 roomtype);
     ~TFramePlayGoRoom() override;
 
+    // The parts the room uses (not owned), or parts the room owns.
     void set_Parts(IKQGoPlayRoomParts* parts) { m_parts = parts; }
+    void own_Parts(std::unique_ptr<IKQGoPlayRoomParts> parts)
+    {
+        m_ownParts = std::move(parts);
+        m_parts = m_ownParts.get();
+    }
+    // What KQMakeGoPlayRoom gives every new room; none leaves rooms without parts.
+    using PartsMaker = std::function<std::unique_ptr<IKQGoPlayRoomParts>(TFramePlayGoRoom&)>;
+    static void set_PartsMaker(PartsMaker maker);
 
     // ---- room frame ----
     qint32 get_RoomType() const override { return SFRM_TYPE; }
@@ -298,6 +310,7 @@ private:
     std::unique_ptr<TKQGoGamePlayManager> Mng_GamePlay;
     TKQGoPlayClocks Clocks;
     IKQGoPlayRoomParts* m_parts = nullptr;
+    std::unique_ptr<IKQGoPlayRoomParts> m_ownParts;
     bool m_highlightBlack = true;
 
 public:

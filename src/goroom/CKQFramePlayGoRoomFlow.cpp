@@ -153,6 +153,11 @@ void TFramePlayGoRoom::set_GameStart()
 
 void TFramePlayGoRoom::net_GoStone(qint32 posx, qint32 posy, qint32 stcol)
 {
+    if (SFRM_TYPE == KQGoRoomType::LookOn) {
+        if (m_parts)
+            m_parts->net_LkOnGoStone(*this, posx, posy, stcol);
+        return;
+    }
     Mng_GamePlay->game_GoStone(posx, posy, stcol);
 }
 
@@ -175,6 +180,11 @@ void TFramePlayGoRoom::game_goStone(qint32, qint32, qint32)
 
 void TFramePlayGoRoom::game_to_GamePass(bool isfromnet)
 {
+    if (SFRM_TYPE == KQGoRoomType::LookOn) {
+        if (isfromnet && m_parts)
+            m_parts->net_LkOnPassOne(*this);
+        return;
+    }
     if (Mng_GamePlay->Now_Mod != 2)
         return;
     const TKQGOLangDic& l = lang();

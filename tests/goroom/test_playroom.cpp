@@ -633,3 +633,31 @@ TEST_F(PlayRoomFixture, ToolStripShownAtTheStartAndToggled)
     room->Btn_ShowTools->click();
     EXPECT_TRUE(room->Panel_Bottom->isVisibleTo(room.get()));
 }
+
+TEST_F(PlayRoomFixture, PartsGivenToEveryNewRoom)
+{
+    struct Parts : IKQGoPlayRoomParts
+    {
+        QStringList* log;
+        void net_LkOnGoStone(TFramePlayGoRoom& r, qint32 x, qint32 y, qint32 col) override
+        {
+            *log << QStringLiteral("stone %1 %2 %3 in %4").arg(x).arg(y).arg(col).arg(r.get_RoomNum());
+        }
+        void game_ShowReqCalc(TFramePlayGoRoom&) override { *log << "count asked"; }
+        ~Parts() override { *log << "gone"; }
+    };
+    QStringList log;
+    TFramePlayGoRoom::set_PartsMaker([&log](TFramePlayGoRoom&) {
+        auto p = std::make_unique<Parts>();
+        p->log = &log;
+        return p;
+    });
+    {
+        std::unique_ptr<TKQGoFrameInterface> watch(KQMakeGoPlayRoom(nullptr, 45, 3));
+        IKQGoPlayRoomCtrl* ctrl = KQGoPlayRoomCtrl(watch.get());
+        ctrl->net_GoStone(3, 4, 1);
+        ctrl->game_ShowReqCalc();
+    }
+    TFramePlayGoRoom::set_PartsMaker({});
+    EXPECT_EQ(log, (QStringList{"stone 3 4 1 in 45", "count asked", "gone"}));
+}
