@@ -439,11 +439,22 @@ void TFramePlayGoRoom::ini_RoomControls()
     PopMenu_User->setObjectName(QStringLiteral("PopMenu_User"));
     R_UsOptMenu = new QMenu(this);
     R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
+    ini_Menus();
     connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
         set_MenuOpe();
-        if (!R_UsOptMenu->isEmpty())
+        if (menu_Item("Menu_CallMng")->isVisible() || menu_Item("Menu_MngJdgGmRes")->isVisible())
             R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
     });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
+        QString code;
+        if (playHost().pick_ChatFace(Btn_ChatImgs, code)) {
+            Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + code);
+            Edit_Chat->setFocus();
+            Edit_Chat->end(false);
+        }
+    });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+            [this] { playHost().popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
 }
 
 bool TFramePlayGoRoom::eventFilter(QObject* watched, QEvent* e)

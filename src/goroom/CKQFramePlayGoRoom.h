@@ -72,6 +72,9 @@ public:
     virtual void set_ToDiscuss(TFramePlayGoRoom&, bool /*isdiscuss*/) {}
     virtual void set_IsCanDiscuss(TFramePlayGoRoom&, bool /*iscan*/) {}
     virtual void set_DiscussButtons(TFramePlayGoRoom&) {}
+    // Whether a review runs; review control given to a user.
+    virtual bool is_Discussing(const TFramePlayGoRoom&) const { return false; }
+    virtual void give_DiscussPower(TFramePlayGoRoom&, const QString& /*usid*/) {}
     // Bets: the bet dialog and the statistics dialog.
     virtual void show_ToBetDlg(TFramePlayGoRoom&) {}
     virtual void show_BetInfoDlg(TFramePlayGoRoom&, const QString& /*selfbetfst*/, const QString& /*selfbetsct*/) {}
@@ -299,6 +302,8 @@ private:
     void place_BoardButtons();
     void switch_ToolPanel();
     void set_MenuOpe();
+    void ini_Menus();
+    QAction* menu_Item(const char* name) const;
     void popup_UserMenu(const QPoint& at);
     void set_UsFace(const QString& fcid, bool isblack);
     void show_ScmInfoToWeb(const TKQZerinSmcDgm& dgm);

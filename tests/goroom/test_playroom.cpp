@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextEdit>
@@ -660,4 +661,104 @@ TEST_F(PlayRoomFixture, PartsGivenToEveryNewRoom)
     }
     TFramePlayGoRoom::set_PartsMaker({});
     EXPECT_EQ(log, (QStringList{"stone 3 4 1 in 45", "count asked", "gone"}));
+}
+
+namespace {
+struct MenuHost : TKQFakePlayHost
+{
+    QStringList blocked, friends;
+    bool user_IsInPS(const QString& id) const override { return blocked.contains(id); }
+    bool user_IsInFD(const QString& id) const override { return friends.contains(id); }
+};
+} // namespace
+
+TEST(PlayRoomMenus, UserMenuByRoleAndTarget)
+{
+    const QString mngType = "000010", normal = "000000";
+    const struct
+    {
+        const char* what;
+        bool localOwner, localMng;
+        QString target, targetType;
+        bool blocked, isFriend;
+        QStringList enabled, shown;
+    } cases[] = {
+        {"owner on a watcher",
+         true,
+         false,
+         "w1",
+         normal,
+         false,
+         false,
+         {"MenuUs_PlayApply", "MenuUs_Usinfo", "MenuUs_UsAddFd", "MenuUs_UsSetPris", "MenuUs_SdMsg", "MenuUs_TrsMoney",
+          "MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"},
+         {"MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"}},
+        {"owner on the challenger",
+         true,
+         false,
+         "opp",
+         normal,
+         false,
+         true,
+         {"MenuUs_Usinfo", "MenuUs_SdMsg", "MenuUs_TrsMoney", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"},
+         {"MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"}},
+        // The room items stay hidden (and so unusable) for anybody but the owner.
+        {"challenger on a blocked watcher",
+         false,
+         false,
+         "w1",
+         normal,
+         true,
+         false,
+         {"MenuUs_Usinfo", "MenuUs_TrsMoney"},
+         {}},
+        {"on oneself", false, false, "test_mainid", normal, false, false, {"MenuUs_Usinfo"}, {}},
+        {"on a manager", true, false, "w1", mngType, false, false, {"MenuUs_SdMsg"}, {}},
+        {"manager on a watcher",
+         false,
+         true,
+         "w1",
+         normal,
+         false,
+         false,
+         {"MenuUs_Usinfo", "MenuUs_UsAddFd", "MenuUs_UsSetPris", "MenuUs_SdMsg"},
+         {"MenuUsMNG_FT"}},
+        {"an unknown target", true, false, "ghost", normal, false, false, {}, {}},
+    };
+    const QStringList items{"MenuUs_PlayApply", "MenuUs_Usinfo",    "MenuUs_UsAddFd", "MenuUs_UsSetPris",
+                            "MenuUs_SdMsg",     "MenuUs_TrsMoney",  "MenuUs_TickOff", "MenuUs_ForbidMsg",
+                            "MenuUs_PermitMsg", "MenuUs_UsDisOwner"};
+    const QStringList hideable{"MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg", "MenuUsMNG_FT"};
+    for (const auto& k : cases) {
+        TKQStandInMainWindow main{keyLangIni()};
+        MenuHost host;
+        host.user("test_mainid", "Me").user_typestr = k.localMng ? mngType : normal;
+        host.user("opp", "Rival");
+        TKQGoUserInfo& w = host.user("w1", "Watcher");
+        w.user_typestr = k.targetType;
+        w.user_act = 1;
+        w.is_invated = true;
+        if (k.blocked)
+            host.blocked << k.target;
+        if (k.isFriend)
+            host.friends << k.target;
+        TFramePlayGoRoom room(nullptr, 31, 2);
+        const TKQGoUserInfo* me = host.find("test_mainid");
+        const TKQGoUserInfo* opp = host.find("opp");
+        room.add_Mainuser(k.localOwner ? me : opp, k.localOwner ? opp : me);
+        room.USID_SHOW = k.target;
+        room.findChild<QPushButton*>("Btn_RMenu")->click(); // prepares the menus
+        QStringList enabled, shown;
+        auto* menu = room.findChild<QMenu*>("PopMenu_User");
+        for (const QString& n : items)
+            if (menu->findChild<QAction*>(n)->isEnabled())
+                enabled << n;
+        for (const QString& n : hideable)
+            if (menu->findChild<QAction*>(n)->isVisible())
+                shown << n;
+        EXPECT_EQ(enabled, k.enabled) << k.what;
+        EXPECT_EQ(shown, k.shown) << k.what;
+        const bool callShown = room.findChild<QMenu*>("R_UsOptMenu")->findChild<QAction*>("Menu_CallMng")->isVisible();
+        EXPECT_EQ(callShown, !k.localMng) << k.what;
+    }
 }
