@@ -241,17 +241,7 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
 
 QString TFrameSchoolRoom::get_FrameTitleInfo() const
 {
-    const TKQGOLangDic& L = KQLang();
-    QString t = room_Text() + L.USPOS_ROOMHD + L.CAP_CPGO_AB + L.USPOS_RMCLASS;
-    const int mode = Mng_LookOn->Now_Mod;
-    if (mode == 10 || mode == 11) {
-        const TKQGoSGFInfo& r = *Mng_LookOn->SGF_Info;
-        t += QStringLiteral("  ") + L.FMT_SCLQPSTD + QStringLiteral(" >> ") + r.game_white + QStringLiteral(" ( ") +
-             r.game_whitelevel + QStringLiteral(" )【") + L.CAP_WHITE + QStringLiteral("】 VS  ") + r.game_black +
-             QStringLiteral(" ( ") + r.game_blacklevel + QStringLiteral(" )【") + L.CAP_BLACK +
-             QStringLiteral("】   ") + r.get_ResultString();
-    }
-    return t;
+    return KQLessonUi::lessonTitle(get_RoomNum(), *Mng_LookOn);
 }
 
 void TFrameSchoolRoom::reset_GoImg()
@@ -259,30 +249,9 @@ void TFrameSchoolRoom::reset_GoImg()
     Mng_LookOn->reset_GoImg(Mng_LookOn->Resource_Mix);
 }
 
-QString TFrameSchoolRoom::memo_Text() const
-{
-    const TKQGOLangDic& L = KQLang();
-    const TKQGoSGFInfo& r = *Mng_LookOn->SGF_Info;
-    const QString line = QStringLiteral("=============");
-    const QString hand =
-        r.game_hate <= 0 ? L.GAME_RANDOM
-                         : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) + L.MSG_GAMEOVERCHN;
-    return QStringList{line,
-                       L.CAP_BLACK + QStringLiteral(": ") + r.game_black + QStringLiteral("( ") + r.game_blacklevel +
-                           QStringLiteral(" )"),
-                       L.CAP_WHITE + QStringLiteral(": ") + r.game_white + QStringLiteral("( ") + r.game_whitelevel +
-                           QStringLiteral(" )"),
-                       r.game_rule,
-                       hand,
-                       L.CAP_SGFCOUNT + QStringLiteral(": ") + QString::number(r.stone_id.size()),
-                       L.CAP_SGFRESULT + QStringLiteral(": ") + r.get_ResultString(),
-                       line}
-        .join(QLatin1Char('\n'));
-}
-
 void TFrameSchoolRoom::show_RecInfo()
 {
-    Memo_SGFInfo->setPlainText(memo_Text());
+    Memo_SGFInfo->setPlainText(KQLessonUi::recordInfo(*Mng_LookOn->SGF_Info));
 }
 
 // ---- creation and restore -----------------------------------------------------------
@@ -409,8 +378,8 @@ void TFrameSchoolRoom::dNet_SclRc_WhoMicPw(const QString& usid, qint32 opmark)
         back->setEnabled(true);
         Hands.remove(usid);
         const TKQGoUserInfo* u = m_host.user_Find(usid);
-        add_Notice(
-            QStringLiteral("%1 %2").arg(u ? u->user_nickname : usid).arg(opmark == 4 ? QString() : KQLang().SCM_PUNT9));
+        if (u)
+            add_MicNotice(opmark, u->user_nickname);
     } else {
         add_Notice(KQLang().SCM_PUNT10);
         back->setEnabled(false);

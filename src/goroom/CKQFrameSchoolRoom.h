@@ -116,7 +116,6 @@ private:
     void upd_AllUsPwHnd();
     void set_Checks();
     void leave();
-    QString memo_Text() const;
 
     QWidget* Panel_Top = nullptr;
     QWidget* Panel_Bottom = nullptr;

@@ -2,6 +2,7 @@
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
+#include "goroom/CKQGoStudyRMLookOnMng.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QHeaderView>
@@ -254,6 +255,17 @@ void TKQLessonRoomBase::add_Notice(const QString& text)
     add_SysInfo(QStringLiteral("<span style=\"color:#800000\">%1</span>").arg(escaped(text)));
 }
 
+void TKQLessonRoomBase::add_MicNotice(qint32 opmark, const QString& nick)
+{
+    const TKQGOLangDic& L = KQLang();
+    QString text = opmark == 1 ? L.SCM_PUNT1 : opmark == 3 ? L.SCM_PUNT2 : opmark == 4 ? L.SCM_PUNT3 : L.SCM_PUNT8;
+    if (text.contains(QStringLiteral("%1%")))
+        text.replace(QStringLiteral("%1%"), nick);
+    else if (!nick.isEmpty())
+        text = nick + QLatin1Char(' ') + text;
+    add_Notice(text);
+}
+
 void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, const QString& msg)
 {
     const TKQGoUserInfo* u = user_Of(userid);
@@ -442,6 +454,41 @@ QPixmap soundPicture(bool on)
         p.drawLine(21, 5, 15, 13);
     }
     return pm;
+}
+
+QString recordInfo(const TKQGoSGFInfo& r)
+{
+    const TKQGOLangDic& L = KQLang();
+    const QString line = QStringLiteral("=============");
+    const QString hand =
+        r.game_hate <= 0 ? L.GAME_RANDOM
+                         : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) + L.MSG_GAMEOVERCHN;
+    return QStringList{line,
+                       L.CAP_BLACK + QStringLiteral(": ") + r.game_black + QStringLiteral("( ") + r.game_blacklevel +
+                           QStringLiteral(" )"),
+                       L.CAP_WHITE + QStringLiteral(": ") + r.game_white + QStringLiteral("( ") + r.game_whitelevel +
+                           QStringLiteral(" )"),
+                       r.game_rule,
+                       hand,
+                       L.CAP_SGFCOUNT + QStringLiteral(": ") + QString::number(r.stone_id.size()),
+                       L.CAP_SGFRESULT + QStringLiteral(": ") + r.get_ResultString(),
+                       line}
+        .join(QLatin1Char('\n'));
+}
+
+QString lessonTitle(qint32 rmid, const TKQGoStudyRMLookOnMng& mng)
+{
+    const TKQGOLangDic& L = KQLang();
+    QString t = QString::number(rmid) + L.USPOS_ROOMHD + L.CAP_CPGO_AB + L.USPOS_RMCLASS;
+    const int mode = mng.Now_Mod;
+    if (mode == 10 || mode == 11) {
+        const TKQGoSGFInfo& r = *mng.SGF_Info;
+        t += QStringLiteral("  ") + L.FMT_SCLQPSTD + QStringLiteral(" >> ") + r.game_white + QStringLiteral(" ( ") +
+             r.game_whitelevel + QStringLiteral(" )【") + L.CAP_WHITE + QStringLiteral("】 VS  ") + r.game_black +
+             QStringLiteral(" ( ") + r.game_blacklevel + QStringLiteral(" )【") + L.CAP_BLACK +
+             QStringLiteral("】   ") + r.get_ResultString();
+    }
+    return t;
 }
 
 void styleRoom(QWidget* room)

@@ -24,6 +24,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QLabel;
 class QToolButton;
+class TKQGoSGFInfo;
+class TKQGoStudyRMLookOnMng;
 
 // The main window as the lesson rooms and the recorded-lesson player see it.
 class IKQLessonHost
@@ -144,6 +146,9 @@ protected:
     void clear_AllHands();
     // A room notice of a language text.
     void add_Notice(const QString& text);
+    // The notice of a microphone operation (opmark from the server), for a user's
+    // nickname or, empty, for the teacher.
+    void add_MicNotice(qint32 opmark, const QString& nick);
     void open_Playback();
     void close_Playback();
     void open_Capture();
@@ -175,6 +180,10 @@ QToolButton* button(QWidget* parent, const char* name, const QString& text, bool
 // The small picture of a row icon, and of the voice indicator (on or off).
 QPixmap rowIcon(KQLessonRowIcon icon);
 QPixmap soundPicture(bool on);
-// The frame style of the dark room panels.
+// The lines of a record's information (players, rule, handicap, moves, result).
+QString recordInfo(const TKQGoSGFInfo& rec);
+// The main window's caption of a lesson room: with the record's players while one is shown.
+QString lessonTitle(qint32 rmid, const TKQGoStudyRMLookOnMng& mng);
+// The frame style of the room panels.
 void styleRoom(QWidget* room);
 } // namespace KQLessonUi
