@@ -12,8 +12,8 @@
 #include "support/CKQStandInMainWindow.h"
 #include "test_voice_support.h"
 
-#include <QMap>
 #include <deque>
+#include <map>
 
 namespace kqlesson {
 
@@ -66,7 +66,7 @@ public:
     const TKQGoUserInfo* user_Find(const QString& usid) const override
     {
         auto it = hall.find(usid);
-        return it == hall.end() ? nullptr : &*it;
+        return it == hall.end() ? nullptr : &it->second;
     }
     const TKQGoUserInfo& USER_INFO() const override { return own; }
     IKQWaveDevices* waveDevices() const override { return const_cast<StandInDevices*>(&devices); }
@@ -92,7 +92,7 @@ public:
     }
 
     TKQGoUserInfo own;
-    QMap<QString, TKQGoUserInfo> hall;
+    std::map<QString, TKQGoUserInfo> hall;
     StandInDevices devices;
     QList<Trs> sent;
     std::function<void(qint32, const QStringList&)> onSend;
