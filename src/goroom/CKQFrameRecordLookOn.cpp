@@ -74,6 +74,10 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
     ll->addWidget(board, 1);
     Mng_LookOn = std::make_unique<TKQGoStudyRMLookOnMng>(board, resmix, 19);
     Mng_LookOn->Room_ID = KQRoomRecordPlayer;
+    KQLessonUi::fitOnResize(board, [this] {
+        if (Mng_LookOn)
+            Mng_LookOn->set_Resize();
+    });
 
     auto* bar = new QWidget(left);
     bar->setObjectName(QStringLiteral("Panel_Tools"));
@@ -416,9 +420,9 @@ void TFrameRecordLookOn::applyMessage(const TKQGONETSERMessage& msg)
         d.sdgm_usnick = f[5];
         d.sdgm_uslvstr = f[6];
         List_ShowDgm.append(d);
-        WBS_ShTxt->append(QStringLiteral("<i>%1 (%2): %3</i>")
-                              .arg(d.sdgm_usnick.toHtmlEscaped(), d.sdgm_uslvstr.toHtmlEscaped(),
-                                   d.sdgm_note.toHtmlEscaped()));
+        WBS_ShTxt->append(
+            QStringLiteral("<i>%1 (%2): %3</i>")
+                .arg(d.sdgm_usnick.toHtmlEscaped(), d.sdgm_uslvstr.toHtmlEscaped(), d.sdgm_note.toHtmlEscaped()));
         break;
     }
     default:

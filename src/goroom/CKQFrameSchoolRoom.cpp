@@ -74,6 +74,10 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     Mng_LookOn = std::make_unique<TKQGoStudyRMMng>(Panel_Top, resmix, 19);
     Mng_LookOn->set_Host(this);
     Mng_LookOn->Room_ID = get_RoomNum();
+    KQLessonUi::fitOnResize(Panel_Top, [this] {
+        if (Mng_LookOn)
+            Mng_LookOn->set_Resize();
+    });
 
     Panel_Bottom = new QWidget(left);
     Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));

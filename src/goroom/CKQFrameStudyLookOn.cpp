@@ -54,6 +54,10 @@ void TFrameStudyLookOn::build_Ui(TKQGoResourceMIX* resmix)
     Mng_LookOn = std::make_unique<TKQGoStudyRMLookOnMng>(board, resmix, 19);
     Mng_LookOn->set_Host(this);
     Mng_LookOn->Room_ID = get_RoomNum();
+    KQLessonUi::fitOnResize(board, [this] {
+        if (Mng_LookOn)
+            Mng_LookOn->set_Resize();
+    });
 
     auto* right = new QTabWidget(this);
     right->setFixedWidth(280);

@@ -5,6 +5,7 @@
 #include "goroom/CKQGoStudyRMLookOnMng.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -489,6 +490,31 @@ QString lessonTitle(qint32 rmid, const TKQGoStudyRMLookOnMng& mng)
              QStringLiteral("】   ") + r.get_ResultString();
     }
     return t;
+}
+
+namespace {
+class TResizeHook : public QObject
+{
+public:
+    TResizeHook(QWidget* panel, std::function<void()> fit) : QObject(panel), m_fit(std::move(fit))
+    {
+        panel->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize && m_fit)
+            m_fit();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fit;
+};
+} // namespace
+
+void fitOnResize(QWidget* panel, std::function<void()> fit)
+{
+    new TResizeHook(panel, std::move(fit));
 }
 
 void styleRoom(QWidget* room)

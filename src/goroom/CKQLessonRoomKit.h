@@ -15,6 +15,7 @@
 #include "roomkit/CKQRoomMsgInterfaces.h"
 
 #include <QSet>
+#include <functional>
 #include <QStringList>
 #include <memory>
 
@@ -184,6 +185,8 @@ QPixmap soundPicture(bool on);
 QString recordInfo(const TKQGoSGFInfo& rec);
 // The main window's caption of a lesson room: with the record's players while one is shown.
 QString lessonTitle(qint32 rmid, const TKQGoStudyRMLookOnMng& mng);
+// Calls fit after every resize of panel (the board follows its panel's size).
+void fitOnResize(QWidget* panel, std::function<void()> fit);
 // The frame style of the room panels.
 void styleRoom(QWidget* room);
 } // namespace KQLessonUi
