@@ -206,13 +206,13 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
         a->setCheckable(true);
     set->setMenu(PMnu_SclSet);
     set->setPopupMode(QToolButton::InstantPopup);
+    bind_VolumeButtons(mic, vol);
     for (QToolButton* b : {mic, vol, back, set})
         sound->addWidget(b);
     sound->addStretch();
     il->addLayout(sound);
     ListView_RoomUser->setParent(info);
     ListView_RoomUser->setMaximumHeight(150);
-    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
     il->addWidget(ListView_RoomUser);
     WB_ChatInfo->setParent(info);
     il->addWidget(WB_ChatInfo, 1);
@@ -287,14 +287,15 @@ void TFrameSchoolRoom::ini_AllRmInfo(bool issound, const QList<Stone_Mark>& stdy
 void TFrameSchoolRoom::set_IsSound(bool on)
 {
     Rm_IsSound = on;
-    Image_IsSound->setPixmap(KQLessonUi::soundPicture(on));
     auto* start = findChild<QToolButton*>(QStringLiteral("Btn_StartRec"));
     auto* stop = findChild<QToolButton*>(QStringLiteral("Btn_StopRec"));
     if (on) {
         open_Capture();
+        show_Sound(captureOpen()); // off where the machine has no audio device
         start->setEnabled(user_CanRec() && !Recorder.is_inrecing);
     } else {
         close_Capture();
+        show_Sound(false);
         start->setEnabled(false);
     }
     stop->setEnabled(on && Recorder.is_inrecing);

@@ -105,6 +105,7 @@ protected:
     KQLessonRowIcon icon_Of(const QString& usid) const override;
     bool to_OwnerPane(const QString& usid) const override { return is_Self(usid); }
     void chat_Sent(const QString& text) override;
+    bool menu_GivesMic(const QString& usid) const override { return can_GiveMic(usid); }
 
 private:
     void build_Ui(TKQGoResourceMIX* resmix);

@@ -108,6 +108,7 @@ void TFrameStudyLookOn::build_Ui(TKQGoResourceMIX* resmix)
     Menu_SdRc_UDP->setChecked(true);
     set->setMenu(menu);
     set->setPopupMode(QToolButton::InstantPopup);
+    bind_VolumeButtons(mic, vol);
     for (QToolButton* b : {vol, mic, hand, renp, set})
         sound->addWidget(b);
     sound->addStretch();
@@ -185,12 +186,12 @@ void TFrameStudyLookOn::set_IsSound(bool issd)
     Rm_IsSound = issd;
     if (Is_SclWorking && issd) {
         open_Playback();
-        Image_IsSound->setPixmap(KQLessonUi::soundPicture(true));
+        show_Sound(playbackOpen()); // off where the machine has no audio device
         m_host.to_SendUdpMsg();
     } else {
         Rm_IsSound = Is_SclWorking && issd;
         close_Playback();
-        Image_IsSound->setPixmap(KQLessonUi::soundPicture(false));
+        show_Sound(false);
     }
 }
 

@@ -339,6 +339,29 @@ bool TKQLessonRoomBase::captureOpen() const
     return !ACWave_In->closed;
 }
 
+void TKQLessonRoomBase::show_Sound(bool on)
+{
+    Sound_Shown = on;
+    Image_IsSound->setPixmap(KQLessonUi::soundPicture(on));
+}
+
+void TKQLessonRoomBase::open_UserMenu(const QPoint& pos)
+{
+    QTreeWidgetItem* it = ListView_RoomUser->itemAt(pos);
+    if (!it)
+        return;
+    const QString usid = it->text(kIdColumn);
+    if (!m_host.user_Find(usid) && !is_Self(usid))
+        return;
+    m_host.popup_SclUserMenu(get_RoomNum(), usid, menu_GivesMic(usid), ListView_RoomUser->viewport()->mapToGlobal(pos));
+}
+
+void TKQLessonRoomBase::bind_VolumeButtons(QToolButton* mic, QToolButton* wave)
+{
+    connect(mic, &QToolButton::clicked, this, [this, mic] { m_host.doSDlg_SdVolCtrl(1, mic); });
+    connect(wave, &QToolButton::clicked, this, [this, wave] { m_host.doSDlg_SdVolCtrl(0, wave); });
+}
+
 void TKQLessonRoomBase::open_Playback()
 {
     ACWave_Out->Close();

@@ -56,6 +56,11 @@ public:
     virtual bool Is_InWordShield(const QString& /*text*/) const { return false; }
     // The text of a pre-written chat message; empty for an unknown number.
     virtual QString get_PreChatText(qint32 /*msgid*/) const { return {}; }
+    // The main window's user menu for usid of room rmid at the global position at;
+    // givemic: its item that gives the microphone is enabled.
+    virtual void popup_SclUserMenu(qint32 /*rmid*/, const QString& /*usid*/, bool /*givemic*/, const QPoint& /*at*/) {}
+    // The main window's volume pop-up at a button: kind 1 the microphone, 0 the playback.
+    virtual void doSDlg_SdVolCtrl(qint32 /*kind*/, QWidget* /*at*/) {}
     // The main window's flag that the user may chat at all.
     virtual bool IS_CanChatAll() const { return true; }
 };
@@ -107,6 +112,8 @@ public:
     void doSclRm_PlaySd(const QByteArray& sddata) override;
     bool playbackOpen() const;
     bool captureOpen() const;
+    // Whether the voice indicator shows voice on.
+    bool soundShown() const { return Sound_Shown; }
 
     // ---- the board's host -----------------------------------------------------------
     void play_Wave(const QByteArray& wave) override;
@@ -155,6 +162,13 @@ protected:
     void open_Capture();
     void close_Capture();
     QString room_Text() const { return QString::number(get_RoomNum()); }
+    void show_Sound(bool on);
+    // The user menu of the list's row under pos (a position of the list's viewport).
+    void open_UserMenu(const QPoint& pos);
+    // Whether the user menu may give the microphone to usid.
+    virtual bool menu_GivesMic(const QString& /*usid*/) const { return false; }
+    // The two volume buttons of the sound bar.
+    void bind_VolumeButtons(QToolButton* mic, QToolButton* wave);
 
     IKQLessonHost& m_host;
     QSet<QString> Hands;
@@ -165,6 +179,7 @@ protected:
     QLabel* Image_IsSound = nullptr;
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<TACMWaveOut> ACWave_Out;
+    bool Sound_Shown = false;
 
 private:
     QTreeWidgetItem* row_Find(const QString& usid) const;

@@ -286,9 +286,54 @@ TEST_F(Lesson, NoAudioDeviceLeavesVoiceOff)
     TFrameSchoolRoom room(8, silent, goShowRes());
     room.set_IsSound(true);
     EXPECT_FALSE(room.captureOpen());
+    EXPECT_FALSE(room.soundShown()) << "the room shows that voice is off";
     room.dNet_SclRc_WhoMicPw("pupil", 1);
     EXPECT_FALSE(room.playbackOpen());
     room.doSclRm_PlaySd(QByteArray(760, '\1'));
+
+    LessonHost deaf(QStringLiteral("pupil"));
+    deaf.devices.present = false;
+    deaf.hall.emplace("teach", user("teach", "Teacher"));
+    TFrameStudyLookOn seat(8, deaf, goShowRes());
+    seat.ini_AllRmInfo(true, "teach", "Teacher", 19, "teach", 60, true, true, 12, {}, 0, {"teach"}, {}, {}, {}, {}, {});
+    EXPECT_TRUE(seat.Is_SclWorking);
+    EXPECT_FALSE(seat.playbackOpen());
+    EXPECT_FALSE(seat.soundShown());
+    seat.dNet_SclRc_WhoMicPw("pupil", 1);
+    EXPECT_FALSE(seat.captureOpen());
+    seat.doSclRm_PlaySd(QByteArray(760, '\1'));
+}
+
+TEST_F(Lesson, TeacherAloneRecordsHisVoiceButSendsNothing)
+{
+    LessonHost alone(QStringLiteral("teach"));
+    alone.own.user_level = 25;
+    TFrameSchoolRoom room(9, alone, goShowRes());
+    room.set_IsSound(true);
+    ASSERT_TRUE(room.captureOpen());
+    room.start_Recording();
+    alone.devices.capture(speechClip().left(6400), 6400);
+    EXPECT_TRUE(alone.voice.isEmpty());
+    EXPECT_EQ(room.Recorder.rec_nowbts_sz, 760);
+    room.Recorder.clear();
+}
+
+TEST_F(Lesson, RestoredRecordRoomRecordsItsRecord)
+{
+    LessonHost back(QStringLiteral("teach"));
+    back.own.user_level = 25;
+    back.hall.emplace("pupil", user("pupil", "Pupil"));
+    TFrameSchoolRoom room(9, back, goShowRes());
+    room.ini_AllRmInfo(true, {}, {}, {}, {}, {"pupil"}, {"pupil"}, 3, QString::fromLatin1(kRecord), 10, true, false,
+                       19);
+    EXPECT_TRUE(back.sent.isEmpty()) << "a restore sends nothing";
+    EXPECT_EQ(room.Mng_LookOn->Now_Mod, 10);
+    EXPECT_EQ(room.Mng_LookOn->St_Index, 3);
+    EXPECT_TRUE(room.is_HandUp("pupil"));
+    EXPECT_FALSE(room.Is_SclPmDgm);
+    room.start_Recording();
+    EXPECT_TRUE(room.Recorder.rec_acbts.contains(QByteArray(kRecord))) << "the initial state carries the record";
+    room.Recorder.clear();
 }
 
 TEST_F(Lesson, ChatAndNamesAreShownAsText)
