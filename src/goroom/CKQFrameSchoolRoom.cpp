@@ -645,7 +645,7 @@ void TFrameSchoolRoom::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
 
 void TFrameSchoolRoom::chat_Sent(const QString& text)
 {
-    add_ChatMsgByUsid(own_UserId(), text);
+    // The line itself comes back from the server like everyone's.
     record(TKQGoRecdUtils::crtMsgBts_ShowTxt(Recorder.tm_mark, text));
 }
 

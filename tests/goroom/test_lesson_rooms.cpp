@@ -345,6 +345,12 @@ TEST_F(Lesson, ChatAndNamesAreShownAsText)
     EXPECT_TRUE(pupil->chatPaneText().contains("<script>x()</script>"));
     pupil->add_ChatMsgByUsid("teach", evil);
     EXPECT_TRUE(pupil->ownerPaneText().contains(evil)) << "the teacher's lines go to the teacher pane";
+
+    pHost.shielded = QStringLiteral("rude");
+    pupil->findChild<QLineEdit*>("Edit_Chat")->setText("a rude word");
+    pupil->send_ChatText();
+    EXPECT_TRUE(pHost.sent.isEmpty()) << "a caught text is not sent";
+    EXPECT_TRUE(pupil->findChild<QLineEdit*>("Edit_Chat")->text().isEmpty());
 }
 
 TEST_F(Lesson, UserListOrderAndHeaderSorting)
@@ -396,6 +402,7 @@ TEST_F(Recording, RecordedLessonReplaysInThePlayer)
     ticks(10);
     teacher->findChild<QLineEdit*>("Edit_Chat")->setText("look at the corner");
     teacher->send_ChatText();
+    EXPECT_EQ(tHost.sent.back(), (LessonHost::Trs{1402, {"5", "teach", "look at the corner"}}));
     ticks(10);
     teacher->study_Begin();
     click(16, 3);
@@ -531,6 +538,7 @@ TEST_F(Lesson, RoomsRender)
     teacher->add_ChatMsgByUsid("anna", QStringLiteral("Why not the 3-3 point?"));
     teacher->findChild<QLineEdit*>("Edit_Chat")->setText("Watch the corner");
     teacher->send_ChatText();
+    teacher->add_ChatMsgByUsid("teach", QStringLiteral("Watch the corner"));
     teacher->start_Recording();
     for (int i = 0; i < 125; ++i)
         teacher->rec_Tick();

@@ -82,6 +82,7 @@ public:
         return a;
     }
     QString ask_OpenFileName(const QString&, const QString&) override { return openAnswer; }
+    bool Is_InWordShield(const QString& text) const override { return !shielded.isEmpty() && text.contains(shielded); }
 
     QList<qint32> ids() const
     {
@@ -101,6 +102,7 @@ public:
     std::deque<QString> saveAnswers;
     int saveAsks = 0;
     QString openAnswer;
+    QString shielded; // the word filter catches texts holding it
 };
 
 // Texts and messages of the stand-in main window as the core services.
