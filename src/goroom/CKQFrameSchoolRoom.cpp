@@ -204,6 +204,7 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     Menu_Set_FHnd = PMnu_SclSet->addAction(L.SCM_FBT_HND, this, [this] { dNet_Snd_PmFtHnd(false); });
     for (QAction* a : {Menu_SdRc_UDP2, Menu_SdRc_TCP2, Menu_Set_PDgm, Menu_Set_FDgm, Menu_Set_PHnd, Menu_Set_FHnd})
         a->setCheckable(true);
+    connect(PMnu_SclSet, &QMenu::aboutToShow, this, [this, rc] { rc->setEnabled(playbackOpen()); });
     set->setMenu(PMnu_SclSet);
     set->setPopupMode(QToolButton::InstantPopup);
     bind_VolumeButtons(mic, vol);
@@ -236,7 +237,10 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     });
     QToolButton* exitBtn = button(right, "Btn_RExtRoom", L.CAP_EXITROOM);
     connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
-    for (QToolButton* b : {num, orbit, exitBtn})
+    QToolButton* cod = button(right, "Btn_ShowCodP", QStringLiteral("A1"));
+    cod->setToolTip(L.HINT_BOARDCOD);
+    connect(cod, &QToolButton::clicked, this, [this] { Mng_LookOn->draw_boardcod(); });
+    for (QToolButton* b : {num, orbit, cod, exitBtn})
         btns->addWidget(b);
     btns->addStretch();
     rl->addLayout(btns);

@@ -132,7 +132,10 @@ void TFrameStudyLookOn::build_Ui(TKQGoResourceMIX* resmix)
     });
     QToolButton* exitBtn = button(info, "Btn_RExtRoom", L.CAP_EXITROOM);
     connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
-    for (QToolButton* b : {num, orbit, exitBtn})
+    QToolButton* cod = button(info, "Btn_ShowCodP", QStringLiteral("A1"));
+    cod->setToolTip(L.HINT_BOARDCOD);
+    connect(cod, &QToolButton::clicked, this, [this] { Mng_LookOn->draw_boardcod(); });
+    for (QToolButton* b : {num, orbit, cod, exitBtn})
         btns->addWidget(b);
     btns->addStretch();
     il->addLayout(btns);
@@ -242,6 +245,12 @@ void TFrameStudyLookOn::ini_AllRmInfo(bool issound, const QString& ownid, const 
         tool("SBtn_SdSet_PHand")->setEnabled(false);
         dNet_SclRc_PmFtDgm(true);
     }
+}
+
+void TFrameStudyLookOn::add_RoomMsg(const QString& roommsg)
+{
+    if (!roommsg.trimmed().isEmpty())
+        WB_RmOwnerMsg->append(roommsg.trimmed().toHtmlEscaped());
 }
 
 void TFrameStudyLookOn::add_StoneList(const QList<TKQGoStone>& strecd)

@@ -32,6 +32,8 @@ public:
                        const QString& sgfstring, qint32 sdindex, const QStringList& uslist, const QStringList& ushndlst,
                        const QList<TKQGoStone>& strecd, const QList<Stone_Mark>& mkrecd,
                        const QList<TKQGoStone>& stdystlist, const QList<Stone_Mark>& stdymklist);
+    // The hall's message of the room (room_msg), shown as a plain line in the teacher pane.
+    void add_RoomMsg(const QString& roommsg);
     void add_StoneList(const QList<TKQGoStone>& strecd);
     void add_MarkList(const QList<Stone_Mark>& mkrecd);
 

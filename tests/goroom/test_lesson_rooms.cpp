@@ -343,6 +343,8 @@ TEST_F(Lesson, ChatAndNamesAreShownAsText)
     pupil->add_ChatMsgByUsid("anna", evil);
     EXPECT_TRUE(pupil->chatPaneText().contains(evil));
     EXPECT_TRUE(pupil->chatPaneText().contains("<script>x()</script>"));
+    pupil->add_RoomMsg(QStringLiteral("  ") + evil);
+    EXPECT_TRUE(pupil->ownerPaneText().contains(evil)) << "the room's message as text";
     pupil->add_ChatMsgByUsid("teach", evil);
     EXPECT_TRUE(pupil->ownerPaneText().contains(evil)) << "the teacher's lines go to the teacher pane";
 
