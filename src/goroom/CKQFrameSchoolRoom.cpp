@@ -139,6 +139,12 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
         if (!f.isEmpty())
             load_LocalSGF(f);
     });
+    getSgf->addAction(L.CAP_LDLOCALSGFUN, this, [this] {
+        const QString f = m_host.ask_OpenFileName(KQLang().CAP_SGFUNCAP + QStringLiteral("(*.sgn)"),
+                                                  KQCoreSvc().programDir() + QStringLiteral("self/"));
+        if (!f.isEmpty())
+            load_LocalSgfUN(f);
+    });
     load->setMenu(getSgf);
     load->setPopupMode(QToolButton::InstantPopup);
     act("Btn_ClearSGF", L.CAP_CLEARBOARD, [this] { set_ClrBoard(); });
@@ -218,10 +224,30 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     WB_ChatInfo->setParent(info);
     il->addWidget(WB_ChatInfo, 1);
     PageControl1->addTab(info, L.CAP_SCLINFO);
-    Memo_SGFInfo = new QPlainTextEdit;
+    auto* sgfs = new QWidget;
+    sgfs->setObjectName(QStringLiteral("TabSht_SCLSGFs"));
+    auto* sl = new QVBoxLayout(sgfs);
+    sl->setContentsMargins(2, 2, 2, 2);
+    ListView_SgfUn = new QTreeWidget(sgfs);
+    ListView_SgfUn->setObjectName(QStringLiteral("ListView_SgfUn"));
+    ListView_SgfUn->setRootIsDecorated(false);
+    ListView_SgfUn->setHeaderLabels({L.CAP_SGFUTNUM, L.CAP_SGFUTNAME, L.CAP_SGFRESULT});
+    ListView_SgfUn->setColumnWidth(0, 48);
+    ListView_SgfUn->setColumnWidth(1, 95);
+    connect(ListView_SgfUn, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const auto sel = ListView_SgfUn->selectedItems();
+        sel_sgfnum = sel.isEmpty() ? -1 : sel.first()->text(0).toInt();
+    });
+    connect(ListView_SgfUn, &QTreeWidget::itemDoubleClicked, this, [this] { load_SgfUNRow(sel_sgfnum); });
+    sl->addWidget(ListView_SgfUn, 1);
+    auto* sgfInfo = new QLabel(L.CAP_SGFINFO, sgfs);
+    sgfInfo->setObjectName(QStringLiteral("Label_SGFInfo"));
+    sl->addWidget(sgfInfo);
+    Memo_SGFInfo = new QPlainTextEdit(sgfs);
     Memo_SGFInfo->setObjectName(QStringLiteral("Memo_SGFInfo"));
     Memo_SGFInfo->setReadOnly(true);
-    PageControl1->addTab(Memo_SGFInfo, L.CAP_SGFINFO);
+    sl->addWidget(Memo_SGFInfo);
+    PageControl1->addTab(sgfs, L.CAP_QPUNINFO);
     rl->addWidget(PageControl1, 1);
     Edit_Chat->setParent(right);
     rl->addWidget(Edit_Chat);
@@ -629,6 +655,51 @@ void TFrameSchoolRoom::dotrs_LoadServerSGFString(const QString& sgf)
     nav_End();
     show_RecInfo();
     apply_ModeButtons();
+}
+
+void TFrameSchoolRoom::dotrs_LoadSgfUNData(const QString& text)
+{
+    SgfUn_List.clear();
+    ListView_SgfUn->clear();
+    sel_sgfnum = -1;
+    for (const QString& one : TKQGoSGFInfo::get_SGFUNListSGF(text)) {
+        auto rec = std::make_unique<TKQGoSGFInfo>();
+        if (rec->loadFromString(one, true) <= 0)
+            continue;
+        auto* row = new QTreeWidgetItem(ListView_SgfUn);
+        row->setText(0, QString::number(SgfUn_List.size() + 1));
+        row->setText(1, rec->game_name);
+        row->setText(2, TKQGoSGFInfo::get_GMResultString(rec->game_result, 2));
+        SgfUn_List.push_back(std::move(rec));
+    }
+    PageControl1->setCurrentIndex(1);
+}
+
+void TFrameSchoolRoom::load_LocalSgfUN(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 10) {
+        SgfUn_List.clear();
+        ListView_SgfUn->clear();
+        return;
+    }
+    dotrs_LoadSgfUNData(QString::fromUtf8(f.readAll()));
+}
+
+int TFrameSchoolRoom::load_SgfUNRow(int num)
+{
+    if (num < 1 || num > sgfUN_Count())
+        return 0;
+    const int r = Mng_LookOn->load_SGFObject(*SgfUn_List[size_t(num - 1)]);
+    if (r < 0) {
+        set_ClrBoard();
+    } else {
+        show_RecInfo();
+        rec_sgfstr = Mng_LookOn->SGF_Info->SGF_String;
+        record(TKQGoRecdUtils::crtMsgBts_LoadSGF(Recorder.tm_mark, rec_sgfstr));
+    }
+    apply_ModeButtons();
+    return r;
 }
 
 void TFrameSchoolRoom::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)

@@ -79,6 +79,13 @@ public:
     int load_LocalSGF(const QString& path);
     void dotrs_LoadServerSGFString(const QString& sgf) override;
     void rec_UsScmDgm(const TKQZerinSmcDgm& sminfo) override;
+    // A collection of records (the text of a "*.sgn" file, or the server's): its
+    // readable records become the rows of the collection tab.
+    void dotrs_LoadSgfUNData(const QString& text);
+    void load_LocalSgfUN(const QString& path);
+    // The collection row of that number (from 1) loaded on the board.
+    int load_SgfUNRow(int num);
+    int sgfUN_Count() const { return int(SgfUn_List.size()); }
     void apply_ModeButtons();
 
     // ---- recording ----------------------------------------------------------------------
@@ -98,6 +105,8 @@ public:
     QString rec_sgfstr;
     bool Is_OtherUser = false;
     QHash<QString, UserUDP_Info> UserIp_Dic;
+    std::vector<std::unique_ptr<TKQGoSGFInfo>> SgfUn_List;
+    int sel_sgfnum = -1;
     QTimer Timer_Rec;
 
 protected:
@@ -122,6 +131,7 @@ private:
     QWidget* Panel_Bottom = nullptr;
     QTabWidget* PageControl1 = nullptr;
     QPlainTextEdit* Memo_SGFInfo = nullptr;
+    QTreeWidget* ListView_SgfUn = nullptr;
     QLabel* ShpLabel_RecTime = nullptr;
     QLineEdit* Edit_GoJump = nullptr;
     QRadioButton* Rbt_BKFirst = nullptr;

@@ -566,3 +566,29 @@ TEST_F(Lesson, RoomsRender)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Lesson, CollectionRowsAndLoadingOne)
+{
+    const QString sep = TKQGoSGFInfo::get_SGFUNSpitString();
+    teacher->dotrs_LoadSgfUNData(QStringLiteral("(;GN[one]SZ[19];B[dd];W[pp])") + sep +
+                                 QStringLiteral("(;SZ[7];B[aa])") + sep + QStringLiteral("(;GN[three]SZ[13];B[cc])"));
+    ASSERT_EQ(teacher->sgfUN_Count(), 2) << "the malformed record is left out";
+    EXPECT_EQ(teacher->load_SgfUNRow(3), 0);
+    EXPECT_EQ(teacher->load_SgfUNRow(2), 1);
+    ASSERT_EQ(tHost.ids(), QList<qint32>{1512}) << "a collection row only loads";
+    EXPECT_EQ(teacher->Mng_LookOn->Go_Road, 13);
+    EXPECT_EQ(teacher->Mng_LookOn->St_Index, 0) << "the board stays at the record's start";
+    EXPECT_TRUE(sameBoard(*teacher->Mng_LookOn, *pupil->Mng_LookOn));
+
+    const QString tiny = dir.filePath("tiny.sgn");
+    QFile f(tiny);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("(;B[aa])");
+    f.close();
+    teacher->load_LocalSgfUN(tiny);
+    EXPECT_EQ(teacher->sgfUN_Count(), 0) << "a file under 10 bytes loads nothing";
+}
+
+} // namespace
