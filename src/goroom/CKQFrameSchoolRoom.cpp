@@ -251,24 +251,7 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     rl->addWidget(PageControl1, 1);
     Edit_Chat->setParent(right);
     rl->addWidget(Edit_Chat);
-    auto* btns = new QHBoxLayout;
-    QToolButton* num = button(right, "Btn_RShowNum", L.CAP_SHOWNUM);
-    connect(num, &QToolButton::clicked, this, [this] { Mng_LookOn->to_paintNum(); });
-    QToolButton* orbit = button(right, "Btn_ROrbit", L.CAP_ORBITJUDGE);
-    connect(orbit, &QToolButton::clicked, this, [this] {
-        if (Mng_LookOn->IsOrbit_Judge)
-            Mng_LookOn->orbit_cancel();
-        else
-            Mng_LookOn->orbit_calc();
-    });
-    QToolButton* exitBtn = button(right, "Btn_RExtRoom", L.CAP_EXITROOM);
-    connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
-    QToolButton* cod = button(right, "Btn_ShowCodP", QStringLiteral("A1"));
-    cod->setToolTip(L.HINT_BOARDCOD);
-    connect(cod, &QToolButton::clicked, this, [this] { Mng_LookOn->draw_boardcod(); });
-    for (QToolButton* b : {num, orbit, cod, exitBtn})
-        btns->addWidget(b);
-    btns->addStretch();
+    QHBoxLayout* btns = room_Buttons(right, *Mng_LookOn);
     rl->addLayout(btns);
     top->addWidget(right);
 }
@@ -704,18 +687,14 @@ int TFrameSchoolRoom::load_SgfUNRow(int num)
 
 void TFrameSchoolRoom::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
 {
+    TKQZerinSmcDgm d(&sminfo);
     const TKQGoUserInfo* u = user_Of(sminfo.sdgm_usid);
-    const QString nick = u ? u->user_nickname : QString();
-    const QString level = u ? u->get_UsLevelStr_InLstVw(ChessGo) : QString();
-    const QString line = QStringLiteral("<i>%1 (%2): %3</i>")
-                             .arg(nick.toHtmlEscaped(), level.toHtmlEscaped(), sminfo.sdgm_note.toHtmlEscaped());
-    if (is_Self(sminfo.sdgm_usid))
-        WB_RmOwnerMsg->append(line);
-    else
-        add_ChatMsg(line);
+    d.sdgm_usnick = u ? u->user_nickname : QString();
+    d.sdgm_uslvstr = u ? u->get_UsLevelStr_InLstVw(ChessGo) : QString();
+    announce_Diagram(d, is_Self(sminfo.sdgm_usid));
     record(TKQGoRecdUtils::crtMsgBts_GO_SmcDgm(Recorder.tm_mark,
-                                               TKQRecDgmInfo{sminfo.sdgm_id, sminfo.sdgm_usid, sminfo.sdgm_qpinfo,
-                                                             sminfo.sdgm_admkinfo, sminfo.sdgm_note, nick, level}));
+                                               TKQRecDgmInfo{d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo,
+                                                             d.sdgm_note, d.sdgm_usnick, d.sdgm_uslvstr}));
 }
 
 void TFrameSchoolRoom::chat_Sent(const QString& text)

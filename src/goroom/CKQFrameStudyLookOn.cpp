@@ -120,24 +120,7 @@ void TFrameStudyLookOn::build_Ui(TKQGoResourceMIX* resmix)
     il->addWidget(WB_ChatInfo, 1);
     Edit_Chat->setParent(info);
     il->addWidget(Edit_Chat);
-    auto* btns = new QHBoxLayout;
-    QToolButton* num = button(info, "Btn_RShowNum", L.CAP_SHOWNUM);
-    connect(num, &QToolButton::clicked, this, [this] { Mng_LookOn->to_paintNum(); });
-    QToolButton* orbit = button(info, "Btn_ROrbit", L.CAP_ORBITJUDGE);
-    connect(orbit, &QToolButton::clicked, this, [this] {
-        if (Mng_LookOn->IsOrbit_Judge)
-            Mng_LookOn->orbit_cancel();
-        else
-            Mng_LookOn->orbit_calc();
-    });
-    QToolButton* exitBtn = button(info, "Btn_RExtRoom", L.CAP_EXITROOM);
-    connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
-    QToolButton* cod = button(info, "Btn_ShowCodP", QStringLiteral("A1"));
-    cod->setToolTip(L.HINT_BOARDCOD);
-    connect(cod, &QToolButton::clicked, this, [this] { Mng_LookOn->draw_boardcod(); });
-    for (QToolButton* b : {num, orbit, cod, exitBtn})
-        btns->addWidget(b);
-    btns->addStretch();
+    QHBoxLayout* btns = room_Buttons(info, *Mng_LookOn);
     il->addLayout(btns);
     right->addTab(info, L.CAP_RMINFOHINT);
     Memo_SGFInfo = new QPlainTextEdit;
@@ -245,6 +228,15 @@ void TFrameStudyLookOn::ini_AllRmInfo(bool issound, const QString& ownid, const 
         tool("SBtn_SdSet_PHand")->setEnabled(false);
         dNet_SclRc_PmFtDgm(true);
     }
+}
+
+void TFrameStudyLookOn::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
+{
+    TKQZerinSmcDgm d(&sminfo);
+    const TKQGoUserInfo* u = user_Of(sminfo.sdgm_usid);
+    d.sdgm_usnick = u ? u->user_nickname : QString();
+    d.sdgm_uslvstr = u ? u->get_UsLevelStr_InLstVw(ChessGo) : QString();
+    announce_Diagram(d, is_Owner(sminfo.sdgm_usid));
 }
 
 void TFrameStudyLookOn::add_RoomMsg(const QString& roommsg)

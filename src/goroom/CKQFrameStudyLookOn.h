@@ -34,6 +34,7 @@ public:
                        const QList<TKQGoStone>& stdystlist, const QList<Stone_Mark>& stdymklist);
     // The hall's message of the room (room_msg), shown as a plain line in the teacher pane.
     void add_RoomMsg(const QString& roommsg);
+    void rec_UsScmDgm(const TKQZerinSmcDgm& sminfo) override;
     void add_StoneList(const QList<TKQGoStone>& strecd);
     void add_MarkList(const QList<Stone_Mark>& mkrecd);
 

@@ -9,6 +9,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QHBoxLayout>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -360,6 +362,58 @@ void TKQLessonRoomBase::bind_VolumeButtons(QToolButton* mic, QToolButton* wave)
 {
     connect(mic, &QToolButton::clicked, this, [this, mic] { m_host.doSDlg_SdVolCtrl(1, mic); });
     connect(wave, &QToolButton::clicked, this, [this, wave] { m_host.doSDlg_SdVolCtrl(0, wave); });
+}
+
+QHBoxLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board)
+{
+    using KQLessonUi::button;
+    const TKQGOLangDic& L = KQLang();
+    auto* btns = new QHBoxLayout;
+    QToolButton* study = button(parent, "Btn_RStudy", L.CAP_STUDYGO);
+    connect(study, &QToolButton::clicked, this, [this, &board] {
+        if (std::unique_ptr<TKQGoSGFInfo> rec = board.get_NowStudyDlgSgfObj())
+            m_host.toShowStudyDlg_Go(get_RoomNum(), *rec, is_CanDgmMsg);
+    });
+    QToolButton* num = button(parent, "Btn_RShowNum", L.CAP_SHOWNUM);
+    connect(num, &QToolButton::clicked, this, [&board] { board.to_paintNum(); });
+    QToolButton* orbit = button(parent, "Btn_ROrbit", L.CAP_ORBITJUDGE);
+    connect(orbit, &QToolButton::clicked, this, [&board] {
+        if (board.IsOrbit_Judge)
+            board.orbit_cancel();
+        else
+            board.orbit_calc();
+    });
+    QToolButton* cod = button(parent, "Btn_ShowCodP", QStringLiteral("A1"));
+    cod->setToolTip(L.HINT_BOARDCOD);
+    connect(cod, &QToolButton::clicked, this, [&board] { board.draw_boardcod(); });
+    QToolButton* menuBtn = button(parent, "Btn_RMenu", L.CAP_MENU);
+    auto* menu = new QMenu(menuBtn);
+    menu->setObjectName(QStringLiteral("R_UsOptMenu"));
+    QMenu* call = menu->addMenu(L.MENU_CALLPTMNG);
+    call->addAction(L.MENU_CMNG_RMIMPOLITE, this, [this] { m_host.dotrs_USCallNTMNG(get_RoomNum(), 2); });
+    menu->addAction(L.CAP_SGFSAVE, this, [&board] {
+        if (board.SGF_Info)
+            board.SGF_Info->saveToFileByNODate();
+        else
+            KQCoreSvc().Show_KQFMsgDlg(KQLang().ERR_NOSGFINFOTOSAVE);
+    });
+    menuBtn->setMenu(menu);
+    menuBtn->setPopupMode(QToolButton::InstantPopup);
+    QToolButton* exitBtn = button(parent, "Btn_RExtRoom", L.CAP_EXITROOM);
+    connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
+    for (QToolButton* b : {study, num, orbit, cod, menuBtn, exitBtn})
+        btns->addWidget(b);
+    btns->addStretch();
+    return btns;
+}
+
+void TKQLessonRoomBase::announce_Diagram(const TKQZerinSmcDgm& dgm, bool inOwnerPane)
+{
+    List_ShowDgm.append(dgm);
+    const QString line =
+        QStringLiteral("<i>%1 (%2): %3</i>")
+            .arg(dgm.sdgm_usnick.toHtmlEscaped(), dgm.sdgm_uslvstr.toHtmlEscaped(), dgm.sdgm_note.toHtmlEscaped());
+    append_Html(inOwnerPane ? WB_RmOwnerMsg : WB_ChatInfo, line);
 }
 
 void TKQLessonRoomBase::open_Playback()

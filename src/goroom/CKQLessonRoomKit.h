@@ -24,6 +24,7 @@ class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QLabel;
+class QHBoxLayout;
 class QToolButton;
 class TKQGoSGFInfo;
 class TKQGoStudyRMLookOnMng;
@@ -61,6 +62,11 @@ public:
     virtual void popup_SclUserMenu(qint32 /*rmid*/, const QString& /*usid*/, bool /*givemic*/, const QPoint& /*at*/) {}
     // The main window's volume pop-up at a button: kind 1 the microphone, 0 the playback.
     virtual void doSDlg_SdVolCtrl(qint32 /*kind*/, QWidget* /*at*/) {}
+    // The main window's Go study dialog on a record of room rmid; candgm: diagrams may
+    // be posted from it; saving in it is forbidden.
+    virtual void toShowStudyDlg_Go(qint32 /*rmid*/, const TKQGoSGFInfo& /*rec*/, bool /*candgm*/) {}
+    // A call for a manager about impolite behaviour in room rmid.
+    virtual void dotrs_USCallNTMNG(qint32 /*rmid*/, qint32 /*reason*/) {}
     // The main window's flag that the user may chat at all.
     virtual bool IS_CanChatAll() const { return true; }
 };
@@ -169,6 +175,13 @@ protected:
     virtual bool menu_GivesMic(const QString& /*usid*/) const { return false; }
     // The two volume buttons of the sound bar.
     void bind_VolumeButtons(QToolButton* mic, QToolButton* wave);
+    // The buttons under the panes: study dialog, numbers, estimate, coordinates, the
+    // room menu (call a manager, save the record) and leaving, for the room's board.
+    QHBoxLayout* room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board);
+    // A diagram posted to the room: announced in the teacher pane (the teacher's) or the
+    // chat pane, and kept for opening.
+    void announce_Diagram(const TKQZerinSmcDgm& dgm, bool inOwnerPane);
+    QList<TKQZerinSmcDgm> List_ShowDgm;
 
     IKQLessonHost& m_host;
     QSet<QString> Hands;

@@ -413,6 +413,12 @@ TEST_F(Recording, RecordedLessonReplaysInThePlayer)
     EXPECT_EQ(teacher->load_LocalSGF(recordFile()), 1);
     ticks(10);
     teacher->nav_Jump("500");
+    TKQZerinSmcDgm dgm;
+    dgm.sdgm_id = "d1";
+    dgm.sdgm_usid = "anna";
+    dgm.sdgm_note = "<b>corner</b>";
+    teacher->rec_UsScmDgm(dgm);
+    EXPECT_TRUE(teacher->chatPaneText().contains("<b>corner</b>"));
     // The voice of the recording: one buffer of speech.
     tHost.devices.capture(speechClip().left(6400), 6400);
     EXPECT_EQ(teacher->Recorder.rec_nowbts_sz, 760);
@@ -439,6 +445,8 @@ TEST_F(Recording, RecordedLessonReplaysInThePlayer)
         player.Play.Action_Play();
     EXPECT_TRUE(sameBoard(*teacher->Mng_LookOn, *player.Mng_LookOn)) << "the board at the end of the lesson";
     EXPECT_FALSE(pHost.devices.played.isEmpty()) << "the voice plays";
+    ASSERT_EQ(player.diagrams().size(), 1);
+    EXPECT_EQ(player.diagrams()[0].sdgm_usnick, "Anna");
 
     player.progress_Chosen(0);
     EXPECT_EQ(sortedStones(*player.Mng_LookOn).size(), 1) << "replayed from the start";
@@ -500,6 +508,14 @@ TEST_F(Recording, FullSoundBufferEndsTheRecordingAndKeepsIt)
     tHost.devices.capture(speechClip().left(6400), 6400);
     EXPECT_FALSE(teacher->Recorder.is_inrecing);
     EXPECT_TRUE(QFile::exists(path));
+
+    teacher->start_Recording();
+    tHost.saveAsks = 0;
+    ticks(KQREC_AUTOSTOP_TICKS - 2);
+    EXPECT_TRUE(teacher->Recorder.is_inrecing);
+    ticks(1);
+    EXPECT_FALSE(teacher->Recorder.is_inrecing) << "30 minutes end the recording";
+    EXPECT_EQ(tHost.saveAsks, 1);
 }
 
 TEST_F(Recording, LeavingWhileRecordingAsksAndKeepsTheRecording)
