@@ -687,11 +687,7 @@ int TFrameSchoolRoom::load_SgfUNRow(int num)
 
 void TFrameSchoolRoom::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
 {
-    TKQZerinSmcDgm d(&sminfo);
-    const TKQGoUserInfo* u = user_Of(sminfo.sdgm_usid);
-    d.sdgm_usnick = u ? u->user_nickname : QString();
-    d.sdgm_uslvstr = u ? u->get_UsLevelStr_InLstVw(ChessGo) : QString();
-    announce_Diagram(d, is_Self(sminfo.sdgm_usid));
+    const TKQZerinSmcDgm d = announce_Diagram(sminfo, is_Self(sminfo.sdgm_usid));
     record(TKQGoRecdUtils::crtMsgBts_GO_SmcDgm(Recorder.tm_mark,
                                                TKQRecDgmInfo{d.sdgm_id, d.sdgm_usid, d.sdgm_qpinfo, d.sdgm_admkinfo,
                                                              d.sdgm_note, d.sdgm_usnick, d.sdgm_uslvstr}));

@@ -232,11 +232,7 @@ void TFrameStudyLookOn::ini_AllRmInfo(bool issound, const QString& ownid, const 
 
 void TFrameStudyLookOn::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
 {
-    TKQZerinSmcDgm d(&sminfo);
-    const TKQGoUserInfo* u = user_Of(sminfo.sdgm_usid);
-    d.sdgm_usnick = u ? u->user_nickname : QString();
-    d.sdgm_uslvstr = u ? u->get_UsLevelStr_InLstVw(ChessGo) : QString();
-    announce_Diagram(d, is_Owner(sminfo.sdgm_usid));
+    announce_Diagram(sminfo, is_Owner(sminfo.sdgm_usid));
 }
 
 void TFrameStudyLookOn::add_RoomMsg(const QString& roommsg)

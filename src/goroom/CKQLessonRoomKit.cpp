@@ -407,13 +407,18 @@ QHBoxLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     return btns;
 }
 
-void TKQLessonRoomBase::announce_Diagram(const TKQZerinSmcDgm& dgm, bool inOwnerPane)
+TKQZerinSmcDgm TKQLessonRoomBase::announce_Diagram(const TKQZerinSmcDgm& sminfo, bool inOwnerPane)
 {
+    TKQZerinSmcDgm dgm(&sminfo);
+    const TKQGoUserInfo* u = user_Of(sminfo.sdgm_usid);
+    dgm.sdgm_usnick = u ? u->user_nickname : QString();
+    dgm.sdgm_uslvstr = u ? u->get_UsLevelStr_InLstVw(ChessGo) : QString();
     List_ShowDgm.append(dgm);
     const QString line =
         QStringLiteral("<i>%1 (%2): %3</i>")
             .arg(dgm.sdgm_usnick.toHtmlEscaped(), dgm.sdgm_uslvstr.toHtmlEscaped(), dgm.sdgm_note.toHtmlEscaped());
     append_Html(inOwnerPane ? WB_RmOwnerMsg : WB_ChatInfo, line);
+    return dgm;
 }
 
 void TKQLessonRoomBase::open_Playback()

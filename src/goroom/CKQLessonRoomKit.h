@@ -178,9 +178,9 @@ protected:
     // The buttons under the panes: study dialog, numbers, estimate, coordinates, the
     // room menu (call a manager, save the record) and leaving, for the room's board.
     QHBoxLayout* room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board);
-    // A diagram posted to the room: announced in the teacher pane (the teacher's) or the
-    // chat pane, and kept for opening.
-    void announce_Diagram(const TKQZerinSmcDgm& dgm, bool inOwnerPane);
+    // A diagram posted to the room, with its owner's nickname and level filled in:
+    // announced in the teacher pane (the teacher's) or the chat pane, and kept for opening.
+    TKQZerinSmcDgm announce_Diagram(const TKQZerinSmcDgm& dgm, bool inOwnerPane);
     QList<TKQZerinSmcDgm> List_ShowDgm;
 
     IKQLessonHost& m_host;
