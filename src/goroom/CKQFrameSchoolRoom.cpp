@@ -251,7 +251,7 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     rl->addWidget(PageControl1, 1);
     Edit_Chat->setParent(right);
     rl->addWidget(Edit_Chat);
-    QHBoxLayout* btns = room_Buttons(right, *Mng_LookOn);
+    QGridLayout* btns = room_Buttons(right, *Mng_LookOn);
     rl->addLayout(btns);
     top->addWidget(right);
 }

@@ -4,6 +4,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQRoomHost.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -120,7 +121,7 @@ void TFrameStudyLookOn::build_Ui(TKQGoResourceMIX* resmix)
     il->addWidget(WB_ChatInfo, 1);
     Edit_Chat->setParent(info);
     il->addWidget(Edit_Chat);
-    QHBoxLayout* btns = room_Buttons(info, *Mng_LookOn);
+    QGridLayout* btns = room_Buttons(info, *Mng_LookOn);
     il->addLayout(btns);
     right->addTab(info, L.CAP_RMINFOHINT);
     Memo_SGFInfo = new QPlainTextEdit;

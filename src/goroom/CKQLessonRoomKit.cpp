@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -364,11 +364,12 @@ void TKQLessonRoomBase::bind_VolumeButtons(QToolButton* mic, QToolButton* wave)
     connect(wave, &QToolButton::clicked, this, [this, wave] { m_host.doSDlg_SdVolCtrl(0, wave); });
 }
 
-QHBoxLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board)
+QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board)
 {
     using KQLessonUi::button;
     const TKQGOLangDic& L = KQLang();
-    auto* btns = new QHBoxLayout;
+    auto* btns = new QGridLayout;
+    btns->setSpacing(3);
     QToolButton* study = button(parent, "Btn_RStudy", L.CAP_STUDYGO);
     connect(study, &QToolButton::clicked, this, [this, &board] {
         if (std::unique_ptr<TKQGoSGFInfo> rec = board.get_NowStudyDlgSgfObj())
@@ -401,9 +402,12 @@ QHBoxLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     menuBtn->setPopupMode(QToolButton::InstantPopup);
     QToolButton* exitBtn = button(parent, "Btn_RExtRoom", L.CAP_EXITROOM);
     connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
-    for (QToolButton* b : {study, num, orbit, cod, menuBtn, exitBtn})
-        btns->addWidget(b);
-    btns->addStretch();
+    int at = 0;
+    for (QToolButton* b : {study, num, orbit, cod, menuBtn, exitBtn}) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        btns->addWidget(b, at / 3, at % 3);
+        ++at;
+    }
     return btns;
 }
 
@@ -602,7 +606,7 @@ void fitOnResize(QWidget* panel, std::function<void()> fit)
 void styleRoom(QWidget* room)
 {
     room->setStyleSheet(QStringLiteral(
-        "QToolButton { background: #e8dcc0; border: 1px solid #a08a60; border-radius: 3px; padding: 2px 6px; }"
+        "QToolButton { background: #e8dcc0; border: 1px solid #a08a60; border-radius: 3px; padding: 2px 4px; }"
         "QToolButton:checked { background: #c9a96a; }"
         "QToolButton:disabled { color: #9a9080; background: #efe8d8; }"
         "QTextBrowser, QTreeWidget, QPlainTextEdit { background: #fffdf6; border: 1px solid #b8a888; }"

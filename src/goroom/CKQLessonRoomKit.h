@@ -24,7 +24,7 @@ class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QLabel;
-class QHBoxLayout;
+class QGridLayout;
 class QToolButton;
 class TKQGoSGFInfo;
 class TKQGoStudyRMLookOnMng;
@@ -177,7 +177,7 @@ protected:
     void bind_VolumeButtons(QToolButton* mic, QToolButton* wave);
     // The buttons under the panes: study dialog, numbers, estimate, coordinates, the
     // room menu (call a manager, save the record) and leaving, for the room's board.
-    QHBoxLayout* room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board);
+    QGridLayout* room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board);
     // A diagram posted to the room, with its owner's nickname and level filled in:
     // announced in the teacher pane (the teacher's) or the chat pane, and kept for opening.
     TKQZerinSmcDgm announce_Diagram(const TKQZerinSmcDgm& dgm, bool inOwnerPane);

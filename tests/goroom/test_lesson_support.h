@@ -24,7 +24,7 @@ inline const char* kLessonLang =
     "CAP_SGFINFO=Record\nCAP_SHOWNUM=Numbers\nCAP_ORBITJUDGE=Estimate\nCAP_EXITROOM=Leave\n"
     "CAP_RMINFOHINT=Lesson\nCAP_QPUNINFO=Record\nCAP_SCLUSER=Teacher\nCAP_LOADLOCALVID=Open lesson file\n"
     "CAP_BLACK=Black\nCAP_WHITE=White\nCAP_SGFTYPE=Type\nCAP_SGFCOUNT=Moves\nCAP_SGFRESULT=Result\n"
-    "CAP_SYSTIPSHEAD=Tip\n"
+    "CAP_SYSTIPSHEAD=Tip\nCAP_STUDYGO=Study\nCAP_MENU=Menu\nCAP_SGFSAVE=Save record\n"
     "[USER]\nUSER_ROOMUSER=Users\nUSER_LEVEL=Level\nUSER_WINCT=W\nUSER_FAILCT=L\n"
     "[SCM]\nSCM_PUNT4=Diagrams forbidden\nSCM_PUNT5=Diagrams allowed\nSCM_PUNT6=Hands forbidden\n"
     "SCM_PUNT7=Hands allowed\nSCM_PUNT9=You have the microphone\nSCM_PUNT10=The teacher has the microphone\n"
