@@ -608,3 +608,50 @@ TEST_F(Lesson, CollectionRowsAndLoadingOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Lesson, PupilTransportChoice)
+{
+    pupil->set_RecSoundUdp(true);
+    EXPECT_TRUE(pHost.sent.isEmpty()) << "UDP is in use already";
+    pupil->set_RecSoundUdp(false);
+    pupil->set_RecSoundUdp(true);
+    EXPECT_EQ(pHost.sent, (QList<LessonHost::Trs>{{111, {"5", "0"}}, {111, {"5", "1"}}}));
+    EXPECT_EQ(pHost.udp, 1) << "choosing UDP announces the pupil's address";
+    EXPECT_TRUE(pupil->playbackOpen());
+
+    pupil->dNet_SclRc_OwDsOff();
+    pHost.sent.clear();
+    pupil->set_RecSoundUdp(false);
+    EXPECT_TRUE(pHost.sent.isEmpty()) << "nothing while no voice plays";
+}
+
+TEST_F(Lesson, EntryWhileTheTeacherIsAwayStartsTheCountdown)
+{
+    LessonHost late(QStringLiteral("pupil"));
+    late.hall.emplace("anna", user("anna", "Anna"));
+    TFrameStudyLookOn seat(6, late, goShowRes());
+    seat.ini_AllRmInfo(true, "teach", "Teacher", 19, "teach", 42, true, true, 12, {}, 0, {"anna"}, {}, {}, {}, {}, {});
+    EXPECT_TRUE(seat.countdownVisible());
+    EXPECT_EQ(seat.countdown(), 42);
+    EXPECT_EQ(seat.row_Count(), 2) << "the pupil and Anna stay";
+}
+
+TEST_F(Lesson, LeavingWithTheMicrophoneGivesItBack)
+{
+    pupil->dNet_SclRc_WhoMicPw("pupil", 1);
+    pupil->exit_Room();
+    EXPECT_EQ(pHost.sent.value(0), (LessonHost::Trs{201, {"5"}}));
+    EXPECT_FALSE(pupil->captureOpen());
+    ASSERT_FALSE(main.posted.isEmpty());
+    EXPECT_TRUE(main.posted.back().tellServer);
+
+    main.questionAnswer = 2;
+    EXPECT_FALSE(teacher->exit_Room_Qry());
+    EXPECT_TRUE(main.messages.contains("Leave?"));
+    teacher->exit_Room_Frc();
+    EXPECT_FALSE(teacher->captureOpen());
+}
+
+} // namespace
