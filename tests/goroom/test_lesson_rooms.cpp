@@ -655,3 +655,31 @@ TEST_F(Lesson, LeavingWithTheMicrophoneGivesItBack)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Lesson, PlayerPassesOverMessagesWithBadOperands)
+{
+    TFrameRecordLookOn player(pHost, goShowRes());
+    player.Mng_LookOn->Is_SoundPlay = false;
+    player.Mng_LookOn->add_Stone(3, 3, 1, true);
+    using B = std::function<TKQSERObjectPtr()>;
+    const B bodies[] = {
+        [] { return TKQSERObjectPtr(); },
+        [] { return std::make_unique<TKQGONETSERSequenceObject>(); },
+        [] {
+            // Texts where numbers are due.
+            auto s = std::make_unique<TKQGONETSERSequenceObject>();
+            for (const char* t : {"x", "y", "z"})
+                s->append(std::make_unique<TKQGONETSERStringObject>(QString::fromLatin1(t)));
+            return TKQSERObjectPtr(std::move(s));
+        },
+    };
+    for (qint32 code : {100, 101, 102, 103, 104, 111, 112, 113, 117, 118, 121})
+        for (const B& body : bodies)
+            player.applyMessage(*TKQGONETSERMessage::make(0, code, body()));
+    EXPECT_EQ(player.Mng_LookOn->Logic_Board->get_NowBoardStones().size(), 1) << "nothing was applied";
+    EXPECT_TRUE(player.diagrams().isEmpty());
+}
+
+} // namespace
