@@ -683,3 +683,27 @@ TEST_F(Lesson, PlayerPassesOverMessagesWithBadOperands)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(Lesson, ToolButtonsFollowTheBoardMode)
+{
+    auto* black = teacher->findChild<QToolButton*>("Btn_AddBlack");
+    black->click();
+    black->click();
+    EXPECT_TRUE(black->isChecked()) << "a second click leaves it pressed";
+    EXPECT_EQ(teacher->Mng_LookOn->Mark_Mode, 21);
+    EXPECT_FALSE(teacher->findChild<QToolButton*>("Btn_BKWTTrs")->isChecked());
+    EXPECT_FALSE(teacher->findChild<QToolButton*>("Btn_goNext")->isEnabled());
+
+    ASSERT_EQ(teacher->load_LocalSGF(recordFile()), 1);
+    EXPECT_FALSE(black->isEnabled()) << "a record is only navigated";
+    EXPECT_EQ(teacher->Mng_LookOn->Mark_Mode, 20);
+    EXPECT_TRUE(teacher->findChild<QToolButton*>("Btn_goNext")->isEnabled());
+    teacher->study_Begin();
+    EXPECT_TRUE(black->isEnabled());
+    EXPECT_TRUE(teacher->findChild<QWidget*>("Rbt_BKFirst")->isEnabled());
+    EXPECT_FALSE(teacher->findChild<QToolButton*>("Btn_Study")->isEnabled());
+}
+
+} // namespace
