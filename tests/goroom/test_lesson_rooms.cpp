@@ -490,8 +490,9 @@ TEST_F(Recording, StoppingAndSavingChoices)
         EXPECT_EQ(teacher->Recorder.is_inrecing, c.running);
         EXPECT_EQ(QFile::exists(path), c.written);
         EXPECT_EQ(tHost.saveAsks, c.saveAsks);
-        if (c.running)
+        if (c.running) {
             EXPECT_EQ(teacher->Recorder.tm_mark, c.ticks + 1) << "time unchanged";
+        }
         main.questionAnswer = 1;
         if (teacher->Recorder.is_inrecing) {
             teacher->stop_Recording();
