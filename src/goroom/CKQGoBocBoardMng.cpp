@@ -313,9 +313,7 @@ void TKQGoBocRecordMng::to_Repaint()
 TKQGoBocPSDMng::TKQGoBocPSDMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad)
     : TKQGoBocRecordMng(Owner, resmix, goroad)
 {
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseMove(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
+    bind_MouseOf(this);
 }
 
 void TKQGoBocPSDMng::send_Mode(int mode)
@@ -707,9 +705,7 @@ void TKQGoBocPSDMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers,
 TKQGoBocLkOnMng::TKQGoBocLkOnMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad)
     : TKQGoBocRecordMng(Owner, resmix, goroad)
 {
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); },
-               nullptr,
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
+    bind_MouseDownUpOf(this);
 }
 
 void TKQGoBocLkOnMng::clear_Marks(bool isrepaint)

@@ -12,9 +12,7 @@ TKQGoGamePlayManager::TKQGoGamePlayManager(QWidget* Owner, TKQGoResourceMIX* res
 {
     Now_Mod = -1;
     Room_ID = -1;
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseMove(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
+    bind_MouseOf(this);
 }
 
 TKQGoGamePlayManager::~TKQGoGamePlayManager() = default;

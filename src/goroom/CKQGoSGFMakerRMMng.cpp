@@ -10,9 +10,7 @@ TKQGoSGFMakerRMMng::TKQGoSGFMakerRMMng(QWidget* Owner, TKQGoResourceMIX* resmix,
 {
     Now_Mod = ModeCompose;
     SGF_Info->initial_sgf();
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseMove(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
+    bind_MouseOf(this);
 }
 
 TKQGoSGFMakerRMMng::~TKQGoSGFMakerRMMng() = default;

@@ -9,8 +9,7 @@ TKQGoStudyRMLookOnMng::TKQGoStudyRMLookOnMng(QWidget* Owner, TKQGoResourceMIX* r
 {
     Now_Mod = 12;
     SGF_Info->initial_sgf();
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); }, {},
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
+    bind_MouseDownUpOf(this);
 }
 
 TKQGoStudyRMLookOnMng::~TKQGoStudyRMLookOnMng() = default;

@@ -19,9 +19,7 @@ QString num(int v)
 
 TKQGoStudyRMMng::TKQGoStudyRMMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad) : Base(Owner, resmix, goroad)
 {
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseMove(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
+    bind_MouseOf(this);
 }
 
 void TKQGoStudyRMMng::send(qint32 trs, const QStringList& texts)

@@ -134,6 +134,24 @@ protected:
     // Binds the mouse handlers of the coordinate layer.
     void bind_Mouse(TKQGoShowLayerView::MouseHandler down, TKQGoShowLayerView::MouseHandler move,
                     TKQGoShowLayerView::MouseHandler up);
+    // Binds the handlers ShowCtrl_MouseDown, ShowCtrl_MouseMove and ShowCtrl_MNGMouseUp of
+    // the board m (this manager as its own kind); the second form leaves out the move.
+    template <class M>
+    void bind_MouseOf(M* m)
+    {
+        bind_Mouse(
+            [m](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { m->ShowCtrl_MouseDown(b, s, x, y); },
+            [m](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { m->ShowCtrl_MouseMove(b, s, x, y); },
+            [m](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { m->ShowCtrl_MNGMouseUp(b, s, x, y); });
+    }
+    template <class M>
+    void bind_MouseDownUpOf(M* m)
+    {
+        bind_Mouse(
+            [m](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { m->ShowCtrl_MouseDown(b, s, x, y); },
+            nullptr,
+            [m](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { m->ShowCtrl_MNGMouseUp(b, s, x, y); });
+    }
     // A pass with display: the previous move loses its last-move mark (unless all numbers
     // are shown) and the pass sound plays.
     void pass_WithDisplay(int stcol);
