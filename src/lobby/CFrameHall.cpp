@@ -652,6 +652,8 @@ void TFrameHall::showUserPage(int page)
 
 void TFrameHall::enterRoom(qint32 roomnum)
 {
+    if (m_host.hallEnterRoom(roomnum))
+        return;
     const TKQGoRoomInfo* r = get_RoomInfo_InAll(roomnum);
     if (!r)
         return;

@@ -46,6 +46,9 @@ public:
     // Who automatic game requests go to: 0 any level, 1 the same level only, any other
     // value the same level or one apart.
     virtual qint32 hallAutoAppSetting() const { return 1; }
+    // Asks to enter a room the way the main window does (limits, password, voice);
+    // false when the hall is to send the request itself.
+    virtual bool hallEnterRoom(qint32 /*roomnum*/) { return false; }
     // Seconds left of the own chat ban.
     virtual qint32 hallChatBanSeconds() const { return 0; }
 };
