@@ -20,6 +20,15 @@ public:
     }
     bool hallChatForbidden() const override { return !m_form.IS_CanChatAll; }
     qint32 hallChatBanSeconds() const override { return m_form.fbtmsg_dwct; }
+    // Go requests go through the main window's checks; the chess games' beans are not
+    // wired here yet, so the hall sends theirs itself.
+    bool hallApplyGame(qint32 chesstype, const QString& usid) override
+    {
+        if (chesstype != 0)
+            return false;
+        m_form.dotrs_GMApply(usid);
+        return true;
+    }
     bool hallEnterRoom(qint32 roomnum) override
     {
         m_form.dotrs_AppComInRoom(roomnum);
