@@ -8,6 +8,7 @@
 #include "roomkit/CKQGoFrameInterface.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 class TKQGoUserInfo;
@@ -97,6 +98,59 @@ public:
     // Leaves the room (a running game is resigned first).
     virtual void exit_Room() = 0;
 };
+
+// What a Go play room needs of the main window besides TKQRoomHost. Every operation has
+// a harmless default so that a main window implements what it serves.
+class IKQGoPlayRoomHost
+{
+public:
+    virtual ~IKQGoPlayRoomHost() = default;
+    // Sends a transaction with its texts (room number first) through the dispatcher.
+    virtual void do_SendTrs(qint32 /*trs*/, const QStringList& /*texts*/) {}
+    // The hall's record of a user, or none; the own user's record.
+    virtual const TKQGoUserInfo* get_UserInfo_InAll(const QString& /*usid*/) const { return nullptr; }
+    virtual const TKQGoUserInfo* own_UserInfo() const { return nullptr; }
+    // The user is on the own blocked list.
+    virtual bool user_IsInPS(const QString& /*usid*/) const { return false; }
+    // The main window's "a game is being arranged" flag.
+    virtual void set_GmRsting(bool /*isrsting*/) {}
+    // The most own passes in a game (the contest rule's value).
+    virtual qint32 get_GoPassLimit() const { return 3; }
+    // Chat for all on; this room's chat forbidden for the user.
+    virtual bool is_CanChatAll() const { return true; }
+    virtual bool is_InForbitChatRm(qint32 /*rmid*/) const { return false; }
+    // A chat line typed in the room (already checked against the word filter).
+    virtual void dotrs_SendChatTxtMsg(qint32 /*rmid*/, const QString& /*msg*/) {}
+    // Whether a chat text holds a banned word, and the tip shown instead of sending it.
+    virtual bool is_InWordShield(const QString& /*msg*/) const { return false; }
+    virtual QString get_SysTipsWordCivility() const { return QString(); }
+    // A system line for the chat pane made from a plain text.
+    virtual QString get_NmMngSysWebMsg(const QString& text) const { return text; }
+    // The window title after the room's title text changed.
+    virtual void update_FormCaption() {}
+    // The end-of-game animation (1 black won, 2 white won, 4 black lost, 5 white lost, 7 draw).
+    virtual void showDlg_Flash(qint32 /*flashid*/) {}
+    // Full screen: whether on, and switching it.
+    virtual bool is_FullScreen() const { return false; }
+    virtual void opt_FullScreen() {}
+    // User menu and manager menu actions on a user or the room.
+    virtual void dotrs_GMApply(const QString& /*usid*/) {}
+    virtual void dotrs_ReqUserInfo(const QString& /*usid*/) {}
+    virtual void dotrs_ShowReqSdMsgDlg(const QString& /*usid*/) {}
+    virtual void dotrs_UserReqTickOffRm(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void dotrs_UserReqForbidMsg(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void dotrs_UserReqPermitMsg(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void dotrs_USCallNTMNG(qint32 /*rmid*/, qint32 /*calltype*/) {}
+    virtual void dotrs_NTMngJdgGMLoss(qint32 /*rmid*/, qint32 /*result*/) {}
+    // The bets of the room: ask for the statistics.
+    virtual void dts_ZRMny_AppRmidBtClrInfo(qint32 /*rmid*/) {}
+    // The study window with the record text of the game on the board.
+    virtual void toShowStudyDlg_Go(const QString& /*sgf*/, qint32 /*rmid*/, bool /*candgm*/, qint32 /*qpnum*/) {}
+};
+
+// The installed play-room host (the main window or a stand-in); none until installed.
+IKQGoPlayRoomHost* KQGoPlayRoomHost();
+void KQSetGoPlayRoomHost(IKQGoPlayRoomHost* host);
 
 // A new Go play room frame; roomtype 2 a player's room, 3 an onlooker's.
 TKQGoFrameInterface* KQMakeGoPlayRoom(QWidget* parent, qint32 rmid, qint32 roomtype);
