@@ -366,6 +366,8 @@ TZRMForm::~TZRMForm()
         KQSetCoreServices(nullptr);
     if (KQRoomHost() == this)
         KQSetRoomHost(nullptr);
+    if (KQGoPlayRoomHost() == dynamic_cast<IKQGoPlayRoomHost*>(m_gameHost.get()))
+        KQSetGoPlayRoomHost(nullptr);
     if (&KQCtrlHost() == this)
         KQSetControlsHost(nullptr);
     if (m_gnrlBean && KQGnrlTrsBean() == m_gnrlBean.get())

@@ -13,10 +13,33 @@
 
 #include <QTabWidget>
 
-class TKQZRMFormGameHost : public IKQGoGameFlowHost
+// The game flow's host and the play rooms' host.
+class TKQZRMFormGameHost : public IKQGoGameFlowHost, public IKQGoPlayRoomHost
 {
 public:
     explicit TKQZRMFormGameHost(TZRMForm& form) : m_form(form) {}
+
+    // ---- IKQGoPlayRoomHost ----
+    void do_SendTrs(qint32 trs, const QStringList& texts) override { sendTrs(KQTrs(trs), texts); }
+    const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return hallUser(usid); }
+    const TKQGoUserInfo* own_UserInfo() const override { return ownUser(); }
+    bool user_IsInPS(const QString& usid) const override { return hallIsBlocked(usid); }
+    void set_GmRsting(bool isrsting) override { m_form.GameFlow()->USIs_GmRsting = isrsting; }
+    bool is_CanChatAll() const override { return m_form.IS_CanChatAll; }
+    bool is_InForbitChatRm(qint32 rmid) const override { return m_form.is_InForbitChatRm(rmid); }
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) override
+    {
+        m_form.ChatSend()->dotrs_SendChatTxtMsg(rmid, msg);
+    }
+    void update_FormCaption() override { m_form.update_FormCaption(); }
+    void dotrs_GMApply(const QString& usid) override { m_form.dotrs_GMApply(usid); }
+    void dotrs_ReqUserInfo(const QString& usid) override
+    {
+        if (m_form.hall())
+            m_form.hall()->reqUserInfo(usid);
+    }
+
+    // ---- IKQGoGameFlowHost ----
 
     const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
     const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
@@ -134,8 +157,10 @@ private:
 
 void TZRMForm::makeGameFlow()
 {
-    m_gameHost = std::make_unique<TKQZRMFormGameHost>(*this);
-    m_gameFlow = std::make_unique<TKQGoGameFlow>(*m_gameHost);
+    auto host = std::make_unique<TKQZRMFormGameHost>(*this);
+    KQSetGoPlayRoomHost(host.get());
+    m_gameFlow = std::make_unique<TKQGoGameFlow>(*host);
+    m_gameHost = std::move(host);
 }
 
 IKQGoPlayRoomCtrl* TZRMForm::get_GamePlayRoom(qint32 roomid) const

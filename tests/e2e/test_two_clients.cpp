@@ -1,9 +1,11 @@
 // Two whole clients, each in its own process, against the local server: one asks the
 // other to play, the other accepts, both get the play room, the owner proposes the
-// conditions, the challenger agrees, and the game starts on both sides.
+// conditions, the challenger agrees, the game starts on both sides, moves and a pass
+// cross, and a resignation ends it.
 #include "kqserver/CKQLocalServer.h"
 
 #include <QProcess>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -29,16 +31,16 @@ public:
         }
     }
     void send(const QString& command) { proc.write(command.toUtf8() + '\n'); }
-    // The first line from position `from` on that starts with prefix, waiting for it.
+    // The first line not taken yet that starts with prefix, waiting for it; it is taken.
     QString waitFor(const QString& prefix, int ms = 8000)
     {
         QString found;
         QTest::qWaitFor(
             [&] {
-                for (qsizetype i = m_from; i < lines.size() && found.isEmpty(); ++i)
-                    if (lines[i].startsWith(prefix)) {
+                for (qsizetype i = 0; i < lines.size() && found.isEmpty(); ++i)
+                    if (!m_taken.contains(i) && lines[i].startsWith(prefix)) {
                         found = lines[i];
-                        m_from = i + 1;
+                        m_taken.insert(i);
                     }
                 return !found.isEmpty();
             },
@@ -62,7 +64,7 @@ private:
         }
     }
     QByteArray m_buf;
-    qsizetype m_from = 0;
+    QSet<qsizetype> m_taken;
 };
 
 class TwoClients : public ::testing::Test
@@ -111,7 +113,48 @@ TEST_F(TwoClients, RequestAcceptArrangeAndStart)
     EXPECT_TRUE(invitation.contains(QStringLiteral("alice"))) << invitation.toStdString();
     bob->send(QStringLiteral("invitation accept"));
 
-    // The server opens the room for both.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("send bob 2:107")); }, 5000));
-    EXPECT_TRUE(logHas(QStringLiteral("send alice 2:107")));
+    // The server opens the room for both: a tab on each side, the owner proposes.
+    ASSERT_FALSE(alice->waitFor(QStringLiteral("tabs 3 ")).isEmpty()) << alice->all().toStdString();
+    ASSERT_FALSE(bob->waitFor(QStringLiteral("tabs 3 ")).isEmpty()) << bob->all().toStdString();
+    ASSERT_FALSE(alice->waitFor(QStringLiteral("request first ")).isEmpty()) << alice->all().toStdString();
+    alice->send(QStringLiteral("request agree"));
+    ASSERT_FALSE(bob->waitFor(QStringLiteral("request answer ")).isEmpty()) << bob->all().toStdString();
+    bob->send(QStringLiteral("request agree"));
+
+    // The start reaches both: the owner drew the colours and told the server.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("send bob 0:606")); }, 5000));
+    Client* black = nullptr;
+    Client* white = nullptr;
+    QString room;
+    for (Client* c : {alice.get(), bob.get()}) {
+        c->send(QStringLiteral("state"));
+        const QString st = c->waitFor(QStringLiteral("state "));
+        EXPECT_TRUE(st.contains(QStringLiteral("arranging=0"))) << st.toStdString();
+        EXPECT_TRUE(st.contains(QStringLiteral("playing=1"))) << st.toStdString();
+        const QString r = st.section(QLatin1Char(' '), 2, 2).section(QLatin1Char('='), 1);
+        EXPECT_TRUE(room.isEmpty() || room == r) << st.toStdString();
+        room = r;
+        (st.contains(QStringLiteral("colour=1")) ? black : white) = c;
+    }
+    ASSERT_TRUE(black && white) << alice->all().toStdString() << "\n" << bob->all().toStdString();
+
+    // Moves and a pass go to the other side; a resignation ends the game.
+    auto stonesAt = [](Client& c, const QString& count) {
+        return QTest::qWaitFor(
+            [&] {
+                c.send(QStringLiteral("state"));
+                return c.waitFor(QStringLiteral("state "), 500).contains(QStringLiteral("stones=") + count);
+            },
+            5000);
+    };
+    black->send(QStringLiteral("stone 3 3"));
+    EXPECT_TRUE(stonesAt(*white, QStringLiteral("1"))) << white->all().toStdString();
+    white->send(QStringLiteral("stone 15 15"));
+    EXPECT_TRUE(stonesAt(*black, QStringLiteral("2"))) << black->all().toStdString();
+    black->send(QStringLiteral("pass"));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return logHas(QStringLiteral("recv ") + black->id + QStringLiteral(" 0:704")); }, 5000));
+    white->send(QStringLiteral("resign"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 5000));
+    EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, black->id);
 }

@@ -9,7 +9,8 @@
 // Reports: "hall", "box <text>", "invitation <text>", "request first|answer <page>",
 // "tabs <count> <caption of the active tab>", "state ...", "bye".
 // Commands: "apply <user id>", "invitation accept|refuse", "request agree|change|cancel",
-// "stone <x> <y>", "state", "quit".
+// "stone <x> <y>", "pass", "resign", "state", "quit".
+#include "goroom/CKQFramePlayGoRoom.h"
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
 #include "resources/CKQGoServerListDic.h"
@@ -27,6 +28,7 @@
 #include <QSocketNotifier>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <cstdio>
 #include <unistd.h>
@@ -131,16 +133,27 @@ private:
                                                    : d->Btn_Cancel)
                     ->click();
         } else if (c == QLatin1String("stone") && w.size() > 2) {
-            if (TKQGoFrameInterface* f = m_form.get_NowOpenRoomFrame())
-                f->game_goStone(w[1].toInt(), w[2].toInt(), 0);
+            // A click on that point of the active room's board.
+            if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame())) {
+                TKQGoShowLayerCtrl* board = room->manager().Ctrl_Show.get();
+                const int p = board->presize();
+                const int cell = std::max(1, (board->layerWidth() - 2 * p) / room->manager().Go_Road);
+                QTest::mouseClick(board->view(), Qt::LeftButton, {},
+                                  QPoint(p + w[1].toInt() * cell + cell / 2, p + w[2].toInt() * cell + cell / 2));
+            }
+        } else if (c == QLatin1String("pass") || c == QLatin1String("resign")) {
+            if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
+                (c == QLatin1String("pass") ? room->Btn_PassOne : room->Btn_ToLoss)->click();
         } else if (c == QLatin1String("state")) {
             IKQGoPlayRoomCtrl* room = activeRoom();
+            auto* frame = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame());
             const TKQGoGameFlow* flow = m_form.GameFlow();
-            say(QStringLiteral("state arranging=%1 room=%2 playing=%3 colour=%4")
+            say(QStringLiteral("state arranging=%1 room=%2 playing=%3 colour=%4 stones=%5")
                     .arg(int(flow->USIs_GmRsting))
                     .arg(room ? m_form.get_NowOpenRoomFrame()->get_RoomNum() : -1)
                     .arg(int(room && room->is_InGaming()))
-                    .arg(room ? room->get_Rule().stone_col : -1));
+                    .arg(room ? room->get_Rule().stone_col : -1)
+                    .arg(frame ? frame->get_GameStones() : -1));
         } else if (c == QLatin1String("quit")) {
             QCoreApplication::exit(0);
         }
@@ -180,7 +193,7 @@ int main(int argc, char** argv)
         setup.showSplash = false;
         setup.askUser = [](int kind, const QString& text) {
             say(QStringLiteral("box ") + text);
-            return kind == 0 ? 1 : 2;
+            return 1; // every question answered yes
         };
         TZRMForm form(setup);
         if (!form.createdOk())
