@@ -7,6 +7,7 @@
 #include "lobby/CDialogInvate.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
+#include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "shell/CKQGameFlowRules.h"
 #include "shell/CKQGoGameFlow.h"
@@ -100,7 +101,9 @@ public:
 
     void askInvitation(const QString& usid, const QString& text, std::function<void(int)> done) override
     {
-        auto* dlg = new TDialogInvate(&m_form);
+        const TKQGoResourceMIX* res = m_form.RES_MIX();
+        auto* dlg = res ? new TDialogInvate(&m_form, res->Invate_Go, res->Invate_CChs, res->Invate_IChs)
+                        : new TDialogInvate(&m_form);
         dlg->setAttribute(Qt::WA_DeleteOnClose);
         dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
         dlg->set_InvateType(1);

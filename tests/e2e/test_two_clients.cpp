@@ -48,6 +48,15 @@ public:
         return found;
     }
     QString all() const { return lines.join(QLatin1Char('\n')); }
+    // A picture of the window (or of a dialog) into KQ_SHOT_DIR when it is set.
+    void shot(const QString& name, const QString& dialog = QString())
+    {
+        const QString dir = QString::fromLocal8Bit(qgetenv("KQ_SHOT_DIR"));
+        if (dir.isEmpty())
+            return;
+        send(QStringLiteral("shot ") + dir + QLatin1Char('/') + name + QLatin1Char(' ') + dialog);
+        waitFor(QStringLiteral("shot "));
+    }
 
     QString id;
     QProcess proc;
@@ -111,14 +120,17 @@ TEST_F(TwoClients, RequestAcceptArrangeAndStart)
     const QString invitation = bob->waitFor(QStringLiteral("invitation "));
     ASSERT_FALSE(invitation.isEmpty()) << bob->all().toStdString();
     EXPECT_TRUE(invitation.contains(QStringLiteral("alice"))) << invitation.toStdString();
+    bob->shot(QStringLiteral("invitation.png"), QStringLiteral("invitation"));
     bob->send(QStringLiteral("invitation accept"));
 
     // The server opens the room for both: a tab on each side, the owner proposes.
     ASSERT_FALSE(alice->waitFor(QStringLiteral("tabs 3 ")).isEmpty()) << alice->all().toStdString();
     ASSERT_FALSE(bob->waitFor(QStringLiteral("tabs 3 ")).isEmpty()) << bob->all().toStdString();
     ASSERT_FALSE(alice->waitFor(QStringLiteral("request first ")).isEmpty()) << alice->all().toStdString();
+    alice->shot(QStringLiteral("proposal.png"), QStringLiteral("request"));
     alice->send(QStringLiteral("request agree"));
     ASSERT_FALSE(bob->waitFor(QStringLiteral("request answer ")).isEmpty()) << bob->all().toStdString();
+    bob->shot(QStringLiteral("answer.png"), QStringLiteral("request"));
     bob->send(QStringLiteral("request agree"));
 
     // The start reaches both: the owner drew the colours and told the server.
@@ -151,6 +163,7 @@ TEST_F(TwoClients, RequestAcceptArrangeAndStart)
     EXPECT_TRUE(stonesAt(*white, QStringLiteral("1"))) << white->all().toStdString();
     white->send(QStringLiteral("stone 15 15"));
     EXPECT_TRUE(stonesAt(*black, QStringLiteral("2"))) << black->all().toStdString();
+    black->shot(QStringLiteral("playroom.png"));
     black->send(QStringLiteral("pass"));
     EXPECT_TRUE(
         QTest::qWaitFor([&] { return logHas(QStringLiteral("recv ") + black->id + QStringLiteral(" 0:704")); }, 5000));

@@ -9,7 +9,7 @@
 // Reports: "hall", "box <text>", "invitation <text>", "request first|answer <page>",
 // "tabs <count> <caption of the active tab>", "state ...", "bye".
 // Commands: "apply <user id>", "invitation accept|refuse", "request agree|change|cancel",
-// "stone <x> <y>", "pass", "resign", "state", "quit".
+// "stone <x> <y>", "pass", "resign", "state", "shot <png> [invitation|request]", "quit".
 #include "goroom/CKQFramePlayGoRoom.h"
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
@@ -154,6 +154,15 @@ private:
                     .arg(int(room && room->is_InGaming()))
                     .arg(room ? room->get_Rule().stone_col : -1)
                     .arg(frame ? frame->get_GameStones() : -1));
+        } else if (c == QLatin1String("shot") && w.size() > 1) {
+            // The window, or with a second word the dialog shown, as a picture.
+            QWidget* what = &m_form;
+            if (w.size() > 2 && w[2] == QLatin1String("invitation"))
+                what = visibleDialog<TDialogInvate>();
+            else if (w.size() > 2 && w[2] == QLatin1String("request"))
+                what = visibleDialog<TDialogGameRequest>();
+            say(QStringLiteral("shot ") +
+                (what && what->grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
         } else if (c == QLatin1String("quit")) {
             QCoreApplication::exit(0);
         }
