@@ -684,7 +684,8 @@ void TFrameHall::open_DlgCrtRoom2(int chesstype)
     if (dlg.exec() != QDialog::Accepted)
         return;
     const auto [trs, params] = dlg.request();
-    m_host.hallSendTrs(trs, params);
+    if (!m_host.hallCreateRoom(trs, params))
+        m_host.hallSendTrs(trs, params);
 }
 
 QMenu* TFrameHall::roomMenu(qint32 roomnum)

@@ -185,6 +185,8 @@ public:
     void dotrs_AppComInRoom(qint32 roomid);
     void dotrs_AppCrtGameRoom(const QString& dsc, bool islock, const QString& rmpwd);
     void dotrs_AppCrtSCLRM(const QString& dsc, bool issd, bool islock, const QString& rmpwd);
+    // False (after telling the user) while the Go recorded-lesson player is open.
+    bool can_CrtLessonRoom();
     // Asks a user of the hall to play Go.
     void dotrs_GMApply(const QString& userid);
     // Transaction 1010: a user command for userid.

@@ -29,6 +29,12 @@ public:
         m_form.dotrs_GMApply(usid);
         return true;
     }
+    bool hallCreateRoom(KQTrs trs, const QStringList& params) override
+    {
+        if (trs != KQTrs::TKQGONTAct_SCLCRTRoom || m_form.can_CrtLessonRoom())
+            m_form.dispatcher().do_SendTrs(trs, params);
+        return true;
+    }
     bool hallEnterRoom(qint32 roomnum) override
     {
         m_form.dotrs_AppComInRoom(roomnum);

@@ -80,13 +80,19 @@ void TZRMForm::dotrs_AppCrtGameRoom(const QString& dsc, bool islock, const QStri
     m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_CRTGMRoom, {dsc, QString::fromLatin1(islock ? "1" : "0"), rmpwd});
 }
 
-void TZRMForm::dotrs_AppCrtSCLRM(const QString& dsc, bool issd, bool islock, const QString& rmpwd)
+bool TZRMForm::can_CrtLessonRoom()
 {
     TKQGoFrameInterface* player = get_RoomFrame(-100, nullptr);
-    if (player && player->get_RoomType() == TKQGoFrameInterface::RoomVideo) {
-        Show_KQFMsgDlg(LANG_DIC_->MSG_VOICERM);
+    if (!player || player->get_RoomType() != TKQGoFrameInterface::RoomVideo)
+        return true;
+    Show_KQFMsgDlg(LANG_DIC_->MSG_VOICERM);
+    return false;
+}
+
+void TZRMForm::dotrs_AppCrtSCLRM(const QString& dsc, bool issd, bool islock, const QString& rmpwd)
+{
+    if (!can_CrtLessonRoom())
         return;
-    }
     m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_SCLCRTRoom, {dsc, QString::fromLatin1(issd ? "1" : "0"),
                                                             QString::fromLatin1(islock ? "1" : "0"), rmpwd});
 }

@@ -159,3 +159,25 @@ TEST_F(GameFlowWindowTest, EnteringRoomsAsksSwitchesOrStops)
     QTest::qWait(100);
     EXPECT_EQ(bodiesOf(904).size(), 1);
 }
+
+TEST_F(GameFlowWindowTest, RoomCreationAndTheRecordedLessonPlayer)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    struct Player : TKQGoFrameInterface
+    {
+        Player() : TKQGoFrameInterface(-100) {}
+        qint32 get_RoomType() const override { return RoomVideo; }
+    };
+    form->dotrs_AppCrtGameRoom(QStringLiteral("Friendly"), true, QStringLiteral("pw"));
+    form->dotrs_AppCrtSCLRM(QStringLiteral("Lesson"), true, false, QString());
+    ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(1001).isEmpty(); }));
+    EXPECT_EQ(bodiesOf(903), QStringList{"[\"Friendly\", true, \"pw\"]"});
+    EXPECT_EQ(bodiesOf(1001), QStringList{"[\"Lesson\", true, false, \"\"]"});
+    // While the recorded-lesson player is open no lesson room is created.
+    form->add_RoomTab(new Player, QStringLiteral("player"));
+    const qsizetype shown = boxes.size();
+    form->dotrs_AppCrtSCLRM(QStringLiteral("Lesson"), true, false, QString());
+    EXPECT_EQ(boxes.size(), shown + 1);
+    QTest::qWait(100);
+    EXPECT_EQ(bodiesOf(1001).size(), 1);
+}
