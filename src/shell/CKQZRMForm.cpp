@@ -675,6 +675,8 @@ void TZRMForm::doIni_MainRes()
 {
     Tm_ChkPmtMsg->stop();
     IS_CanChatAll = true;
+    // A new session starts with no request, arrangement or game under way.
+    m_gameFlow->USIs_GmApping = m_gameFlow->USIs_GmRsting = m_gameFlow->UsIs_GmPlying = false;
     Timer_NMNetDisct->stop();
     if (Is_LoadMainRes) {
         if (!frame_hall)
