@@ -10,6 +10,7 @@
 
 #include <QBoxLayout>
 #include <QEvent>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,11 @@
 
 namespace {
 IKQGoPlayRoomHost* g_playHost = nullptr;
+TFramePlayGoRoom::PartsMaker& partsMaker()
+{
+    static TFramePlayGoRoom::PartsMaker maker;
+    return maker;
+}
 
 // Stands in when no main window installed itself: sends nothing, knows nobody.
 IKQGoPlayRoomHost& noHost()
@@ -51,9 +57,17 @@ void KQSetGoPlayRoomHost(IKQGoPlayRoomHost* host)
     g_playHost = host;
 }
 
+void TFramePlayGoRoom::set_PartsMaker(PartsMaker maker)
+{
+    partsMaker() = std::move(maker);
+}
+
 TKQGoFrameInterface* KQMakeGoPlayRoom(QWidget* parent, qint32 rmid, qint32 roomtype)
 {
-    return new TFramePlayGoRoom(parent, rmid, roomtype);
+    auto* room = new TFramePlayGoRoom(parent, rmid, roomtype);
+    if (partsMaker())
+        room->own_Parts(partsMaker()(*room));
+    return room;
 }
 
 TFramePlayGoRoom::TFramePlayGoRoom(QWidget* parent, qint32 rmid, qint32 roomtype) : TKQGoFrameInterface(rmid, parent)
@@ -78,7 +92,10 @@ TFramePlayGoRoom::TFramePlayGoRoom(QWidget* parent, qint32 rmid, qint32 roomtype
 
 TFramePlayGoRoom::~TFramePlayGoRoom()
 {
-    // The board's painter lives on Panel_Top: the manager goes first.
+    // The parts may reach the room while they go; the board's painter lives on
+    // Panel_Top: the manager goes before the panel.
+    m_parts = nullptr;
+    m_ownParts.reset();
     Mng_GamePlay.reset();
 }
 
@@ -211,8 +228,10 @@ QWidget* TFramePlayGoRoom::build_BoardSide()
     ShpLabel_DisCont->setStyleSheet(
         QStringLiteral("background:#b01010;color:white;font-weight:bold;font-size:18pt;border-radius:6px"));
     ShpLabel_DisCont->setVisible(false);
-    for (QLabel* lb : {Label_LmtmInfo, Label_SctTmInfo})
+    for (QLabel* lb : {Label_LmtmInfo, Label_SctTmInfo}) {
         lb->setAlignment(Qt::AlignCenter);
+        lb->setWordWrap(true);
+    }
     iv->addWidget(Label_LmtmInfo);
     iv->addWidget(Label_SctTmInfo);
     iv->addWidget(ShpLabel_DisCont);
@@ -224,6 +243,22 @@ QWidget* TFramePlayGoRoom::build_BoardSide()
     Panel_Top->setObjectName(QStringLiteral("Panel_Top"));
     Panel_Top->setMinimumSize(420, 420);
     Panel_Top->installEventFilter(this);
+    auto tool = [this, &l](const char* name, const QString& text, const QString& hint) {
+        auto* b = new QPushButton(text, Panel_Top);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint);
+        b->setFixedSize(18, 18);
+        b->setFlat(true);
+        b->setStyleSheet(QStringLiteral("QPushButton{border:none;color:#5a4a2a;font-weight:bold}"
+                                        "QPushButton:hover{border:1px solid #8a7a55}"));
+        return b;
+    };
+    Btn_FullScreenP = tool("Btn_FullScreenP", QStringLiteral("\u25a1"), l.CAP_FULLSCREEN);
+    Btn_ShowCodP = tool("Btn_ShowCodP", QStringLiteral("#"), l.HINT_BOARDCOD);
+    Btn_ShowTools = tool("Btn_ShowTools", QStringLiteral("\u25be"), l.HINT_HIDETOOLBAR);
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { playHost().opt_FullScreen(); });
+    connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_GamePlay->draw_boardcod(); });
+    connect(Btn_ShowTools, &QPushButton::clicked, this, &TFramePlayGoRoom::switch_ToolPanel);
     h->addWidget(Panel_Top, 1);
     v->addWidget(topBase, 1);
 
@@ -252,7 +287,7 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     const TKQGOLangDic& l = lang();
     auto* right = new QWidget(this);
     right->setObjectName(QStringLiteral("Panel_RightBase"));
-    right->setFixedWidth(330);
+    right->setFixedWidth(340);
     auto* v = new QVBoxLayout(right);
     v->setContentsMargins(2, 2, 2, 2);
     v->setSpacing(3);
@@ -269,6 +304,8 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     ListView_RoomUser->setColumnWidth(3, 35);
     ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
     ListView_RoomUser->setMinimumHeight(120);
+    ListView_RoomUser->header()->setSectionsClickable(true);
+    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, &TFramePlayGoRoom::sort_UserList);
     connect(ListView_RoomUser, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& pt) {
         if (QTreeWidgetItem* row = ListView_RoomUser->itemAt(pt)) {
             USID_SHOW = row->text(4);
@@ -283,18 +320,53 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     Memo_ResultInfo->setStyleSheet(QStringLiteral("background:#2d3a4a;color:white"));
     v->addWidget(Memo_ResultInfo, 2);
 
-    Panel_Bet = new QWidget(right);
+    Panel_Bet = new QFrame(right);
     Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
-    auto* bh = new QHBoxLayout(Panel_Bet);
-    bh->setContentsMargins(0, 0, 0, 0);
+    Panel_Bet->setStyleSheet(QStringLiteral("#Panel_Bet{background:#f4efe2;border:1px solid #b9a77a}"));
+    auto* bg = new QGridLayout(Panel_Bet);
+    bg->setContentsMargins(4, 3, 4, 3);
+    bg->setVerticalSpacing(2);
+    auto bar = [&](bool black, int row) {
+        auto* stone = new QLabel(Panel_Bet);
+        stone->setObjectName(black ? QStringLiteral("ImgBet_F") : QStringLiteral("ImgBet_S"));
+        stone->setFixedSize(14, 14);
+        stone->setScaledContents(true);
+        if (TKQGoResourceMIX* r = resMix(); r && r->StoneIconList_GO.size() > 1)
+            stone->setPixmap(QPixmap::fromImage(r->StoneIconList_GO[black ? 0 : 1]));
+        auto* base = new QFrame(Panel_Bet);
+        base->setObjectName(black ? QStringLiteral("Shape_BkBetBase") : QStringLiteral("Shape_WtBetBase"));
+        base->setFixedSize(150, 12);
+        base->setStyleSheet(QStringLiteral("background:#d8d0bc;border:1px solid #8a7a55"));
+        auto* fill = new QFrame(base);
+        fill->setObjectName(black ? QStringLiteral("Shape_BkBet") : QStringLiteral("Shape_WtBet"));
+        fill->setGeometry(0, 0, 2, 12);
+        fill->setStyleSheet(black ? QStringLiteral("background:#202020") : QStringLiteral("background:#f8f8f8"));
+        auto* pct = new QLabel(QStringLiteral("0%"), Panel_Bet);
+        pct->setObjectName(black ? QStringLiteral("Label_BkBet") : QStringLiteral("Label_WtBet"));
+        pct->setMinimumWidth(34);
+        bg->addWidget(stone, row, 0);
+        bg->addWidget(base, row, 1);
+        bg->addWidget(pct, row, 2);
+        (black ? Shape_BkBetBase : Shape_WtBetBase) = base;
+        (black ? Shape_BkBet : Shape_WtBet) = fill;
+        (black ? Label_BkBet : Label_WtBet) = pct;
+    };
+    bar(true, 0);
+    bar(false, 1);
+    auto* bets = new QHBoxLayout;
     Btn_ToBet = new QPushButton(l.BET_GODLGCAP, Panel_Bet);
     Btn_ToBet->setObjectName(QStringLiteral("Btn_ToBet"));
     Btn_BetInfo = new QPushButton(l.BET_BETCLRINFO, Panel_Bet);
     Btn_BetInfo->setObjectName(QStringLiteral("Btn_BetInfo"));
+    Btn_Cheer = new QPushButton(QStringLiteral("\u2764"), Panel_Bet);
+    Btn_Cheer->setObjectName(QStringLiteral("Btn_Cheer"));
+    Btn_Cheer->setFixedWidth(28);
     connect(Btn_ToBet, &QPushButton::clicked, this, &TFramePlayGoRoom::on_ToBet);
     connect(Btn_BetInfo, &QPushButton::clicked, this, &TFramePlayGoRoom::on_BetInfo);
-    bh->addWidget(Btn_ToBet);
-    bh->addWidget(Btn_BetInfo);
+    bets->addWidget(Btn_ToBet);
+    bets->addWidget(Btn_BetInfo);
+    bets->addWidget(Btn_Cheer);
+    bg->addLayout(bets, 0, 3, 2, 1);
     Panel_Bet->setVisible(false);
     v->addWidget(Panel_Bet);
 
@@ -302,6 +374,15 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     WBsw_ChatInfo->setObjectName(QStringLiteral("WBsw_ChatInfo"));
     WBsw_ChatInfo->setOpenLinks(false);
     WBsw_ChatInfo->setStyleSheet(QStringLiteral("background:white"));
+    WBsw_ChatInfo->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopMenu_WBOpe = new QMenu(this);
+    PopMenu_WBOpe->setObjectName(QStringLiteral("PopMenu_WBOpe"));
+    PopMenu_WBOpe->addAction(l.MENU_INCFTSIZE, this, [this] { WBsw_ChatInfo->zoomIn(1); });
+    PopMenu_WBOpe->addAction(l.MENU_DECFTSIZE, this, [this] { WBsw_ChatInfo->zoomOut(1); });
+    PopMenu_WBOpe->addAction(l.MENU_DFTFTSIZE, this, [this] { WBsw_ChatInfo->setFont(font()); });
+    PopMenu_WBOpe->addAction(l.MENU_CLRWBINFO, this, [this] { WBsw_ChatInfo->clear(); });
+    connect(WBsw_ChatInfo, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pt) { PopMenu_WBOpe->popup(WBsw_ChatInfo->mapToGlobal(pt)); });
     v->addWidget(WBsw_ChatInfo, 3);
 
     auto* input = new QHBoxLayout;
@@ -325,16 +406,19 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     input->addWidget(Btn_PreChatMsg);
     v->addLayout(input);
 
-    auto* buttons = new QHBoxLayout;
+    auto* buttons = new QGridLayout;
+    buttons->setSpacing(3);
     Btn_RStudy = game_Button("Btn_RStudy", l.CAP_STUDYGO, &TFramePlayGoRoom::on_Study);
     Btn_RShowNum = game_Button("Btn_RShowNum", l.CAP_SHOWNUM, &TFramePlayGoRoom::on_ShowNum);
     Btn_ROrbit = game_Button("Btn_ROrbit", l.CAP_ORBITJUDGE, &TFramePlayGoRoom::on_Orbit);
     Btn_RMenu = new QPushButton(l.CAP_MENU, right);
     Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
     Btn_RExtRoom = game_Button("Btn_RExtRoom", l.CAP_EXITROOM, &TFramePlayGoRoom::on_ExitRoom);
+    int at = 0;
     for (QPushButton* b : {Btn_RStudy, Btn_RShowNum, Btn_ROrbit, Btn_RMenu, Btn_RExtRoom}) {
         b->setToolTip(b->text());
-        buttons->addWidget(b);
+        buttons->addWidget(b, at / 3, at % 3);
+        ++at;
     }
     v->addLayout(buttons);
     return right;
@@ -355,17 +439,30 @@ void TFramePlayGoRoom::ini_RoomControls()
     PopMenu_User->setObjectName(QStringLiteral("PopMenu_User"));
     R_UsOptMenu = new QMenu(this);
     R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
+    ini_Menus();
     connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
         set_MenuOpe();
-        if (!R_UsOptMenu->isEmpty())
+        if (menu_Item("Menu_CallMng")->isVisible() || menu_Item("Menu_MngJdgGmRes")->isVisible())
             R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
     });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
+        QString code;
+        if (playHost().pick_ChatFace(Btn_ChatImgs, code)) {
+            Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + code);
+            Edit_Chat->setFocus();
+            Edit_Chat->end(false);
+        }
+    });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+            [this] { playHost().popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
 }
 
 bool TFramePlayGoRoom::eventFilter(QObject* watched, QEvent* e)
 {
-    if (watched == Panel_Top && e->type() == QEvent::Resize && Mng_GamePlay)
+    if (watched == Panel_Top && e->type() == QEvent::Resize && Mng_GamePlay) {
         Mng_GamePlay->set_Resize();
+        place_BoardButtons();
+    }
     return TKQGoFrameInterface::eventFilter(watched, e);
 }
 
@@ -373,6 +470,24 @@ void TFramePlayGoRoom::resizeEvent(QResizeEvent* e)
 {
     TKQGoFrameInterface::resizeEvent(e);
     layout_Players();
+}
+
+void TFramePlayGoRoom::place_BoardButtons()
+{
+    const int w = Panel_Top->width(), h = Panel_Top->height();
+    Btn_FullScreenP->move(w - 20, 3);
+    Btn_ShowTools->move(w - 20, h - 20);
+    Btn_ShowCodP->move(w - 20, h - 45);
+    for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP})
+        b->raise();
+}
+
+void TFramePlayGoRoom::switch_ToolPanel()
+{
+    const bool show = !Panel_Bottom->isVisibleTo(this);
+    Panel_Bottom->setVisible(show);
+    Btn_ShowTools->setText(show ? QStringLiteral("\u25be") : QStringLiteral("\u25b4"));
+    Btn_ShowTools->setToolTip(show ? lang().HINT_HIDETOOLBAR : lang().HINT_SHOWTOOLBAR);
 }
 
 void TFramePlayGoRoom::layout_Players()
@@ -437,8 +552,7 @@ void TFramePlayGoRoom::set_RoomNum(qint32 roomnum)
 
 void TFramePlayGoRoom::play_Wave(const QByteArray& wave)
 {
-    if (KQRoomHost())
-        TKQGoShowSound::play(wave);
+    playHost().play_Wave(wave);
 }
 
 void TFramePlayGoRoom::send_WndMessage(quint32 msg, qint32 wparam, qint32 lparam)

@@ -12,10 +12,12 @@
 #include "goroom/CKQGoTrsBeanRooms.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "roomkit/CKQMoneyInterfaces.h"
 #include "roomkit/CKQRoomMsgInterfaces.h"
 
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 class QLabel;
@@ -52,8 +54,10 @@ public:
     virtual void game_ShowCancelCalc(TFramePlayGoRoom&) {}
     virtual void show_CalcDetails(TFramePlayGoRoom&) {}
     virtual void game_DoCancelCalc(TFramePlayGoRoom&) {}
-    // Watching: the void game, a disconnected player's time out, the game void by
+    // Watching: a move and a pass of the watched game, the void game, a disconnected player's time out, the game void by
     // absence, the start of watching a running game.
+    virtual void net_LkOnGoStone(TFramePlayGoRoom&, qint32 /*x*/, qint32 /*y*/, qint32 /*col*/) {}
+    virtual void net_LkOnPassOne(TFramePlayGoRoom&) {}
     virtual void net_LkOnRecGmNotValid(TFramePlayGoRoom&) {}
     virtual void dotm_LkOnGmTmOverflow(TFramePlayGoRoom&, const QString& /*usnick*/) {}
     virtual void dotm_LkOnGmFail(TFramePlayGoRoom&) {}
@@ -68,6 +72,9 @@ public:
     virtual void set_ToDiscuss(TFramePlayGoRoom&, bool /*isdiscuss*/) {}
     virtual void set_IsCanDiscuss(TFramePlayGoRoom&, bool /*iscan*/) {}
     virtual void set_DiscussButtons(TFramePlayGoRoom&) {}
+    // Whether a review runs; review control given to a user.
+    virtual bool is_Discussing(const TFramePlayGoRoom&) const { return false; }
+    virtual void give_DiscussPower(TFramePlayGoRoom&, const QString& /*usid*/) {}
     // Bets: the bet dialog and the statistics dialog.
     virtual void show_ToBetDlg(TFramePlayGoRoom&) {}
     virtual void show_BetInfoDlg(TFramePlayGoRoom&, const QString& /*selfbetfst*/, const QString& /*selfbetsct*/) {}
@@ -78,6 +85,7 @@ class TFramePlayGoRoom : public TKQGoFrameInterface,
                          public TKQGoPlayRoomOps,
                          public IKQRoomChat,
                          public IKQRoomOwnerCtrl,
+                         public IKQRoomBet,
                          public IKQGoShowHost
 {
     Q_OBJECT
@@ -85,7 +93,16 @@ public:
     TFramePlayGoRoom(QWidget* parent, qint32 rmid, qint32 roomtype);
     ~TFramePlayGoRoom() override;
 
+    // The parts the room uses (not owned), or parts the room owns.
     void set_Parts(IKQGoPlayRoomParts* parts) { m_parts = parts; }
+    void own_Parts(std::unique_ptr<IKQGoPlayRoomParts> parts)
+    {
+        m_ownParts = std::move(parts);
+        m_parts = m_ownParts.get();
+    }
+    // What KQMakeGoPlayRoom gives every new room; none leaves rooms without parts.
+    using PartsMaker = std::function<std::unique_ptr<IKQGoPlayRoomParts>(TFramePlayGoRoom&)>;
+    static void set_PartsMaker(PartsMaker maker);
 
     // ---- room frame ----
     qint32 get_RoomType() const override { return SFRM_TYPE; }
@@ -157,6 +174,22 @@ public:
     void game_to_NtMngJudge(qint32 resid) override;
     void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) override;
     void add_userList(const QStringList& uslist);
+    // A diagram posted into the room: held while a game runs, else shown in the chat.
+    void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo) override;
+    // The held diagrams are shown, in arrival order (at the end of a game).
+    void refresh_UsScmDgm();
+    TKQmcDgmListMng List_ShowDgm;
+    QList<TKQZerinSmcDgm> List_HdDgm;
+
+    // ---- bets ----
+    void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override;
+    void BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct, const QString& selfbetfst,
+                            const QString& fstbet, const QString& allbet) override;
+    void BetInfo_SetSelfCanBet(bool canbet) override { is_selfcanbet = canbet; }
+    // The bet record of the room (money kind, totals as decimal texts).
+    qint32 zrrmbet_status = 1, zrrmbet_mny = 0;
+    QString zrrmbet_all, zrrmbet_fst;
+    bool is_selfcanbet = false;
 
     // ---- for the board manager ----
     void play_Wave(const QByteArray& wave) override;
@@ -225,6 +258,8 @@ public:
     qint32 time_discont = 300;
     bool is_CanChatMsg = true, is_CanDgmMsg = true;
     QString USID_SHOW;
+    bool Sort_FQ = true;
+    qint32 Comp_Sort = 0;
     QString LastResultText;
 
     // Timers: clock tick, heartbeat, disconnection countdown.
@@ -263,15 +298,24 @@ private:
     QTreeWidgetItem* user_Row(const QString& userid) const;
     void fill_UserRow(QTreeWidgetItem* row, const TKQGoUserInfo* usinfo);
     void refresh_UserCount();
+    void sort_UserList(int column);
+    void place_BoardButtons();
+    void switch_ToolPanel();
     void set_MenuOpe();
+    void ini_Menus();
+    QAction* menu_Item(const char* name) const;
     void popup_UserMenu(const QPoint& at);
     void set_UsFace(const QString& fcid, bool isblack);
+    void show_ScmInfoToWeb(const TKQZerinSmcDgm& dgm);
     void stop_DisconnectCountdown();
+    void show_BetRateInfo();
+    void ini_BetInfo();
     static constexpr qint32 KQGoPlayTextsDraw = 3;
 
     std::unique_ptr<TKQGoGamePlayManager> Mng_GamePlay;
     TKQGoPlayClocks Clocks;
     IKQGoPlayRoomParts* m_parts = nullptr;
+    std::unique_ptr<IKQGoPlayRoomParts> m_ownParts;
     bool m_highlightBlack = true;
 
 public:
@@ -290,12 +334,16 @@ public:
                 *Btn_ToLoss = nullptr, *Btn_SureDead = nullptr, *Btn_CancelDead = nullptr;
     QPushButton *Btn_RExtRoom = nullptr, *Btn_RMenu = nullptr, *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr,
                 *Btn_ROrbit = nullptr, *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
-    QPushButton *Btn_ToBet = nullptr, *Btn_BetInfo = nullptr;
+    QPushButton *Btn_ToBet = nullptr, *Btn_BetInfo = nullptr, *Btn_Cheer = nullptr;
+    QLabel *Label_BkBet = nullptr, *Label_WtBet = nullptr;
+    QFrame *Shape_BkBetBase = nullptr, *Shape_WtBetBase = nullptr, *Shape_BkBet = nullptr, *Shape_WtBet = nullptr;
     QWidget* Panel_Bet = nullptr;
     QTextEdit* Memo_ResultInfo = nullptr;
     QTextBrowser* WBsw_ChatInfo = nullptr;
     QLineEdit* Edit_Chat = nullptr;
     QTreeWidget* ListView_RoomUser = nullptr;
     QMenu* PopMenu_User = nullptr;
+    QMenu* PopMenu_WBOpe = nullptr;
+    QPushButton *Btn_ShowTools = nullptr, *Btn_ShowCodP = nullptr, *Btn_FullScreenP = nullptr;
     QMenu* R_UsOptMenu = nullptr;
 };

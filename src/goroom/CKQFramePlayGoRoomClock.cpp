@@ -16,63 +16,19 @@
 namespace {
 constexpr qint32 TrsDisconnectOver = 2150;
 
+// The wave handles in the order of KQClockSound.
 const QByteArray& waveOf(const TKQGoResourceMIX& r, KQClockSound s)
 {
-    switch (s) {
-    case KQClockSound::ByoYomiStart:
-        return r.WAVEHANDLE_BGSCT;
-    case KQClockSound::Ct4:
-        return r.WAVEHANDLE_CT4;
-    case KQClockSound::Ct3:
-        return r.WAVEHANDLE_CT3;
-    case KQClockSound::Ct2:
-        return r.WAVEHANDLE_CT2;
-    case KQClockSound::Ct1:
-        return r.WAVEHANDLE_CT1;
-    case KQClockSound::S5M:
-        return r.WAVEHANDLE_S5M;
-    case KQClockSound::S8M:
-        return r.WAVEHANDLE_S8M;
-    case KQClockSound::S10M:
-        return r.WAVEHANDLE_S10M;
-    case KQClockSound::S20M:
-        return r.WAVEHANDLE_S20M;
-    case KQClockSound::S25M:
-        return r.WAVEHANDLE_S25M;
-    case KQClockSound::S28M:
-        return r.WAVEHANDLE_S28M;
-    case KQClockSound::S30M:
-        return r.WAVEHANDLE_S30M;
-    case KQClockSound::S40M:
-        return r.WAVEHANDLE_S40M;
-    case KQClockSound::S50M:
-        return r.WAVEHANDLE_S50M;
-    case KQClockSound::S55M:
-        return r.WAVEHANDLE_S55M;
-    case KQClockSound::S58M:
-        return r.WAVEHANDLE_S58M;
-    case KQClockSound::Qzy:
-        return r.WAVEHANDLE_QZY;
-    case KQClockSound::S9:
-        return r.WAVEHANDLE_S9;
-    case KQClockSound::S8:
-        return r.WAVEHANDLE_S8;
-    case KQClockSound::S7:
-        return r.WAVEHANDLE_S7;
-    case KQClockSound::S6:
-        return r.WAVEHANDLE_S6;
-    case KQClockSound::S5:
-        return r.WAVEHANDLE_S5;
-    case KQClockSound::S4:
-        return r.WAVEHANDLE_S4;
-    case KQClockSound::S3:
-        return r.WAVEHANDLE_S3;
-    case KQClockSound::S2:
-        return r.WAVEHANDLE_S2;
-    case KQClockSound::S1:
-        return r.WAVEHANDLE_S1;
-    }
-    return r.WAVEHANDLE_S1;
+    using R = TKQGoResourceMIX;
+    static constexpr QByteArray R::*waves[] = {
+        &R::WAVEHANDLE_BGSCT, &R::WAVEHANDLE_CT4,  &R::WAVEHANDLE_CT3,  &R::WAVEHANDLE_CT2,  &R::WAVEHANDLE_CT1,
+        &R::WAVEHANDLE_S5M,   &R::WAVEHANDLE_S8M,  &R::WAVEHANDLE_S10M, &R::WAVEHANDLE_S20M, &R::WAVEHANDLE_S25M,
+        &R::WAVEHANDLE_S28M,  &R::WAVEHANDLE_S30M, &R::WAVEHANDLE_S40M, &R::WAVEHANDLE_S50M, &R::WAVEHANDLE_S55M,
+        &R::WAVEHANDLE_S58M,  &R::WAVEHANDLE_QZY,  &R::WAVEHANDLE_S9,   &R::WAVEHANDLE_S8,   &R::WAVEHANDLE_S7,
+        &R::WAVEHANDLE_S6,    &R::WAVEHANDLE_S5,   &R::WAVEHANDLE_S4,   &R::WAVEHANDLE_S3,   &R::WAVEHANDLE_S2,
+        &R::WAVEHANDLE_S1};
+    static_assert(std::size(waves) == size_t(KQClockSound::S1) + 1);
+    return r.*waves[size_t(s)];
 }
 } // namespace
 

@@ -153,6 +153,11 @@ void TFramePlayGoRoom::set_GameStart()
 
 void TFramePlayGoRoom::net_GoStone(qint32 posx, qint32 posy, qint32 stcol)
 {
+    if (SFRM_TYPE == KQGoRoomType::LookOn) {
+        if (m_parts)
+            m_parts->net_LkOnGoStone(*this, posx, posy, stcol);
+        return;
+    }
     Mng_GamePlay->game_GoStone(posx, posy, stcol);
 }
 
@@ -175,6 +180,11 @@ void TFramePlayGoRoom::game_goStone(qint32, qint32, qint32)
 
 void TFramePlayGoRoom::game_to_GamePass(bool isfromnet)
 {
+    if (SFRM_TYPE == KQGoRoomType::LookOn) {
+        if (isfromnet && m_parts)
+            m_parts->net_LkOnPassOne(*this);
+        return;
+    }
     if (Mng_GamePlay->Now_Mod != 2)
         return;
     const TKQGOLangDic& l = lang();
@@ -345,7 +355,7 @@ void TFramePlayGoRoom::net_RecGmNotValid()
 void TFramePlayGoRoom::set_GameOver(qint32 resultdsc, qint32 resultid, const QString& rsthowmuch)
 {
     Mng_GamePlay->game_Over();
-    Panel_Bet->setVisible(false);
+    ini_BetInfo();
     Timer_Cal.stop();
     Timer_HeatBeat.stop();
     stop_DisconnectCountdown();
@@ -357,6 +367,7 @@ void TFramePlayGoRoom::set_GameOver(qint32 resultdsc, qint32 resultid, const QSt
     add_GameInfo(QStringList{l.MSG_GAMEOVER, LastResultText});
     if (const qint32 flash = get_GameOverFlashId(resultdsc, resultid, is_LocalBlack()); flash > 0)
         playHost().showDlg_Flash(flash);
+    refresh_UsScmDgm();
     playHost().update_FormCaption();
 }
 

@@ -1,6 +1,7 @@
 // The Go play room: the players, the user list, the chat pane and the menus.
 #include "goroom/CKQFramePlayGoRoom.h"
 
+#include "core/CKQColor.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
@@ -9,6 +10,7 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQRoomHost.h"
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -72,10 +74,36 @@ QTreeWidgetItem* TFramePlayGoRoom::user_Row(const QString& userid) const
 void TFramePlayGoRoom::fill_UserRow(QTreeWidgetItem* row, const TKQGoUserInfo* u)
 {
     row->setText(0, u->user_nickname);
-    row->setText(1, TKQGoUserInfo::getUserLevelString(u->user_level));
+    row->setText(1, u->get_UsLevelStr_InLstVw(0));
     row->setText(2, QString::number(u->user_wins));
     row->setText(3, QString::number(u->user_fails));
     row->setText(4, u->user_id);
+    // Users the hall does not know are greyed; the level shows the score grade's colour.
+    const bool known = u->user_id == own_UserId() || playHost().get_UserInfo_InAll(u->user_id);
+    for (int c = 0; c < 4; ++c)
+        row->setForeground(c, known ? QBrush() : QBrush(QColor(128, 128, 128)));
+    if (known)
+        row->setForeground(1, KQColorToQColor(TKQGoUserInfo::getUsScrLevelColor_ByChess(u->usScore_GO, 0),
+                                              ListView_RoomUser->palette().color(QPalette::Text)));
+}
+
+void TFramePlayGoRoom::sort_UserList(int column)
+{
+    if (column < 1 || column > 3 || ListView_RoomUser->topLevelItemCount() < 3)
+        return;
+    Sort_FQ = !Sort_FQ;
+    Comp_Sort = column;
+    auto key = [column](const QTreeWidgetItem* r) {
+        return column == 1 ? TKQGoUserInfo::getUsGoLevIntVal(r->text(1)) : r->text(column).toInt();
+    };
+    QList<QTreeWidgetItem*> rows;
+    while (ListView_RoomUser->topLevelItemCount() > 0)
+        rows << ListView_RoomUser->takeTopLevelItem(0);
+    std::stable_sort(rows.begin(), rows.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        return Sort_FQ ? key(a) < key(b) : key(a) > key(b);
+    });
+    ListView_RoomUser->addTopLevelItems(rows);
+    set_UserListGMOrder();
 }
 
 void TFramePlayGoRoom::refresh_UserCount()
@@ -200,62 +228,155 @@ void TFramePlayGoRoom::send_ChatMsg(const QString& msgstr)
     playHost().dotrs_SendChatTxtMsg(get_RoomNum(), msgstr);
 }
 
+// ---- posted diagrams ----
+
+void TFramePlayGoRoom::rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo)
+{
+    TKQZerinSmcDgm d(dgminfo);
+    const bool own = d.sdgm_usid == own_UserId();
+    const TKQGoUserInfo* u = own ? playHost().own_UserInfo() : playHost().get_UserInfo_InAll(d.sdgm_usid);
+    d.sdgm_usnick = u ? u->user_nickname : QString();
+    d.sdgm_uslvstr = u ? TKQGoUserInfo::getUserLevelString(u->user_level) : QString();
+    if (is_LkOnInGming_ || is_InGaming()) {
+        List_HdDgm << d;
+        return;
+    }
+    if (List_ShowDgm.add_SmcDgm(&d) == 1)
+        show_ScmInfoToWeb(d);
+}
+
+void TFramePlayGoRoom::refresh_UsScmDgm()
+{
+    const QList<TKQZerinSmcDgm> held = std::exchange(List_HdDgm, {});
+    for (const TKQZerinSmcDgm& d : held)
+        if (List_ShowDgm.add_SmcDgm(&d) == 1)
+            show_ScmInfoToWeb(d);
+}
+
+void TFramePlayGoRoom::show_ScmInfoToWeb(const TKQZerinSmcDgm& d)
+{
+    add_ChatMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr,
+                                                          d.sdgm_note, QString(), false));
+}
+
 // ---- menus ----
+
+void TFramePlayGoRoom::ini_Menus()
+{
+    const TKQGOLangDic& l = lang();
+    auto item = [this](QMenu* m, const char* name, const QString& cap, auto fn) {
+        QAction* a = m->addAction(cap, this, fn);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    // The user menu acts on USID_SHOW.
+    QMenu* u = PopMenu_User;
+    item(u, "MenuUs_PlayApply", l.MENU_PLAYAPPLY, [this] {
+        if (playHost().user_IsInPS(USID_SHOW)) {
+            playHost().do_ReceiveUsCmd(USID_SHOW, QStringLiteral("ps_03"));
+            return;
+        }
+        playHost().dotrs_GMApply(USID_SHOW);
+        if (const QString line = playHost().get_GMApplyWebStr_Go(USID_SHOW); !line.isEmpty())
+            add_ChatMsg(line);
+    });
+    item(u, "MenuUs_Usinfo", l.MENU_USINFO, [this] { playHost().dotrs_ReqUserInfo(USID_SHOW); });
+    item(u, "MenuUs_UsAddFd", l.MENU_ADDFD, [this] { playHost().dotrs_ReqAddUserToSAct(3, USID_SHOW); });
+    item(u, "MenuUs_UsSetPris", l.MENU_ADDPRS, [this] { playHost().dotrs_ReqAddUserToSAct(2, USID_SHOW); });
+    item(u, "MenuUs_SdMsg", l.MENU_SSDMSG, [this] { playHost().dotrs_ShowReqSdMsgDlg(USID_SHOW); });
+    item(u, "MenuUs_TrsMoney", l.MENU_TRSMNY, [this] { playHost().dts_AppSndVRMny(USID_SHOW); });
+    item(u, "MenuUs_TickOff", l.MENU_TICKOFFRM,
+         [this] { playHost().dotrs_UserReqTickOffRm(get_RoomNum(), USID_SHOW); });
+    item(u, "MenuUs_ForbidMsg", l.MENU_FORBIDMSG,
+         [this] { playHost().dotrs_UserReqForbidMsg(get_RoomNum(), USID_SHOW); });
+    item(u, "MenuUs_PermitMsg", l.MENU_PERMITMSG,
+         [this] { playHost().dotrs_UserReqPermitMsg(get_RoomNum(), USID_SHOW); });
+    item(u, "MenuUs_UsDisOwner", l.CAP_GIVEPWOTHER, [this] {
+        if (m_parts)
+            m_parts->give_DiscussPower(*this, USID_SHOW);
+    });
+    QMenu* mng = u->addMenu(l.MENU_MNGOPCP);
+    mng->menuAction()->setObjectName(QStringLiteral("MenuUsMNG_FT"));
+    item(mng, "MenuUsMNG_FBTAllChat", l.MENU_FBTMSGALL,
+         [this] { playHost().dotrs_UserReqForbidMsgPtFormByMng(USID_SHOW); });
+    item(mng, "MenuUsMNG_FBTRmEnter", l.MENU_TICKOFFRM,
+         [this] { playHost().dotrs_UserReqTickOffRmByMng(get_RoomNum(), USID_SHOW); });
+    item(mng, "MenuUsMNG_FBTPTCom", l.MENU_TICKOFFPTFM,
+         [this] { playHost().dotrs_UserReqTickOffPtFormByMng(USID_SHOW); });
+
+    // The manager menu: calling a manager, or judging the followed game.
+    QMenu* call = R_UsOptMenu->addMenu(l.MENU_CALLPTMNG);
+    call->menuAction()->setObjectName(QStringLiteral("Menu_CallMng"));
+    item(call, "Menu_GmRogue", l.MENU_CMNG_GMROGUE, [this] { playHost().dotrs_USCallNTMNG(get_RoomNum(), 1); });
+    item(call, "Menu_RmImpolite", l.MENU_CMNG_RMIMPOLITE, [this] { playHost().dotrs_USCallNTMNG(get_RoomNum(), 2); });
+    QMenu* judge = R_UsOptMenu->addMenu(l.MENU_MNGOPCP);
+    judge->menuAction()->setObjectName(QStringLiteral("Menu_MngJdgGmRes"));
+    item(judge, "Menu_MngJdgBKWin", l.MENU_JDGBKWIN, [this] { playHost().dotrs_NTMngJdgGMLoss(get_RoomNum(), 1); });
+    item(judge, "Menu_MngJdgBKLoss", l.MENU_JDGBKLOSS, [this] { playHost().dotrs_NTMngJdgGMLoss(get_RoomNum(), 2); });
+    item(judge, "Menu_MngJdgHe", l.MENU_JDGHE, [this] { playHost().dotrs_NTMngJdgGMLoss(get_RoomNum(), 3); });
+}
+
+QAction* TFramePlayGoRoom::menu_Item(const char* name) const
+{
+    for (QMenu* m : {PopMenu_User, R_UsOptMenu})
+        if (auto* a = m->findChild<QAction*>(QLatin1String(name)))
+            return a;
+    return nullptr;
+}
 
 void TFramePlayGoRoom::set_MenuOpe()
 {
-    const TKQGOLangDic& l = lang();
-    const qint32 rm = get_RoomNum();
-    PopMenu_User->clear();
-    R_UsOptMenu->clear();
+    static const char* const items[] = {"MenuUs_PlayApply", "MenuUs_Usinfo",    "MenuUs_UsAddFd", "MenuUs_UsSetPris",
+                                        "MenuUs_SdMsg",     "MenuUs_TrsMoney",  "MenuUs_TickOff", "MenuUs_ForbidMsg",
+                                        "MenuUs_PermitMsg", "MenuUs_UsDisOwner"};
+    auto on = [this](const char* name, bool enabled = true) { menu_Item(name)->setEnabled(enabled); };
+    auto show = [this](const char* name, bool visible) { menu_Item(name)->setVisible(visible); };
+    for (const char* n : items)
+        on(n, false);
+    for (const char* n : {"MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg", "MenuUsMNG_FT"})
+        show(n, false);
+
     const TKQGoUserInfo* own = playHost().own_UserInfo();
     const bool mng = own && (own->ustype_IsNormMng() || own->ustype_IsZRCntMng());
-    // The manager menu: calling a manager, or judging the running game.
-    if (!mng) {
-        QMenu* call = R_UsOptMenu->addMenu(l.MENU_CALLPTMNG);
-        call->setObjectName(QStringLiteral("Menu_CallMng"));
-        call->addAction(l.MENU_CMNG_GMROGUE, this, [this, rm] { playHost().dotrs_USCallNTMNG(rm, 1); });
-        call->addAction(l.MENU_CMNG_RMIMPOLITE, this, [this, rm] { playHost().dotrs_USCallNTMNG(rm, 2); });
-    } else if (is_LkOnInGming_) {
-        QMenu* judge = R_UsOptMenu->addMenu(l.MENU_MNGOPCP);
-        judge->setObjectName(QStringLiteral("Menu_MngJdgGmRes"));
-        judge->addAction(l.MENU_JDGBKWIN, this, [this, rm] { playHost().dotrs_NTMngJdgGMLoss(rm, 1); });
-        judge->addAction(l.MENU_JDGBKLOSS, this, [this, rm] { playHost().dotrs_NTMngJdgGMLoss(rm, 2); });
-        judge->addAction(l.MENU_JDGHE, this, [this, rm] { playHost().dotrs_NTMngJdgGMLoss(rm, 3); });
-    }
-    // The user menu on USID_SHOW.
+    show("Menu_CallMng", !mng);
+    show("Menu_MngJdgGmRes", mng && is_LkOnInGming_);
+
     const QString target = USID_SHOW;
     const TKQGoUserInfo* tu = target.isEmpty() ? nullptr : playHost().get_UserInfo_InAll(target);
     if (!tu)
         return;
-    auto item = [&](const char* name, const QString& cap, auto fn) {
-        QAction* a = PopMenu_User->addAction(cap, this, fn);
-        a->setObjectName(QLatin1String(name));
-        return a;
-    };
     if (tu->ustype_CanMnyZRCntRm()) {
-        item("MenuUs_SdMsg", l.MENU_SSDMSG, [this, target] { playHost().dotrs_ShowReqSdMsgDlg(target); });
+        on("MenuUs_SdMsg");
         return;
     }
-    item("MenuUs_Usinfo", l.MENU_USINFO, [this, target] { playHost().dotrs_ReqUserInfo(target); });
-    if (target == own_UserId())
-        return;
+    const bool other = target != own_UserId();
+    const bool friendOf = playHost().user_IsInFD(target);
     if (!mng) {
         if (is_LocalOwner()) {
-            if (!USER_CHALLENGER || USER_CHALLENGER->user_id != target)
-                item("MenuUs_TickOff", l.MENU_TICKOFFRM,
-                     [this, rm, target] { playHost().dotrs_UserReqTickOffRm(rm, target); });
-            item("MenuUs_ForbidMsg", l.MENU_FORBIDMSG,
-                 [this, rm, target] { playHost().dotrs_UserReqForbidMsg(rm, target); });
-            item("MenuUs_PermitMsg", l.MENU_PERMITMSG,
-                 [this, rm, target] { playHost().dotrs_UserReqPermitMsg(rm, target); });
+            for (const char* n : {"MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg"})
+                show(n, true);
+            on("MenuUs_UsDisOwner", m_parts && m_parts->is_Discussing(*this) && target != USER_ROOM->user_id);
         }
+        on("MenuUs_Usinfo");
+        if (!other)
+            return;
+        on("MenuUs_TickOff", !USER_CHALLENGER || USER_CHALLENGER->user_id != target);
+        on("MenuUs_ForbidMsg");
+        on("MenuUs_PermitMsg");
+        on("MenuUs_TrsMoney");
         if (playHost().user_IsInPS(target))
             return;
-        if (tu->is_CanInvatedGm(0))
-            item("MenuUs_PlayApply", l.MENU_PLAYAPPLY, [this, target] { playHost().dotrs_GMApply(target); });
+        on("MenuUs_SdMsg");
+        on("MenuUs_UsAddFd", !friendOf);
+        on("MenuUs_UsSetPris", !friendOf);
+        on("MenuUs_PlayApply", tu->is_CanInvatedGm(0));
+    } else if (other) {
+        on("MenuUs_Usinfo");
+        show("MenuUsMNG_FT", own->ustype_IsNormMng());
+        on("MenuUs_UsAddFd", !friendOf);
+        on("MenuUs_UsSetPris", !friendOf);
+        on("MenuUs_SdMsg");
     }
-    item("MenuUs_SdMsg", l.MENU_SSDMSG, [this, target] { playHost().dotrs_ShowReqSdMsgDlg(target); });
 }
 
 void TFramePlayGoRoom::popup_UserMenu(const QPoint& at)
@@ -319,4 +440,55 @@ void TFramePlayGoRoom::on_BetInfo()
 {
     Btn_BetInfo->setEnabled(false);
     playHost().dts_ZRMny_AppRmidBtClrInfo(get_RoomNum());
+}
+
+void TFramePlayGoRoom::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
+{
+    zrrmbet_mny = whatmy;
+    zrrmbet_all = allbet;
+    zrrmbet_fst = fstbet;
+    zrrmbet_status = betstus;
+    if (betstus == 1) {
+        Panel_Bet->setVisible(false);
+        return;
+    }
+    show_BetRateInfo();
+    Panel_Bet->setVisible(true);
+    Btn_Cheer->setEnabled(false);
+    Btn_BetInfo->setEnabled(true);
+    Btn_ToBet->setEnabled(betstus == 2 && is_selfcanbet);
+}
+
+void TFramePlayGoRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct,
+                                          const QString& selfbetfst, const QString& fstbet, const QString& allbet)
+{
+    BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
+    Btn_BetInfo->setEnabled(true);
+    if (m_parts)
+        m_parts->show_BetInfoDlg(*this, selfbetfst, selfbetsct);
+}
+
+void TFramePlayGoRoom::show_BetRateInfo()
+{
+    const qint32 b = KQGoPlayTexts::get_BetBlackShare(zrrmbet_all, zrrmbet_fst);
+    if (b < 0) {
+        Shape_BkBet->resize(2, Shape_BkBet->height());
+        Shape_WtBet->resize(2, Shape_WtBet->height());
+        Label_BkBet->setText(QStringLiteral("0%"));
+        Label_WtBet->setText(QStringLiteral("0%"));
+        return;
+    }
+    Label_BkBet->setText(QString::number(b) + QLatin1Char('%'));
+    Label_WtBet->setText(QString::number(100 - b) + QLatin1Char('%'));
+    Shape_BkBet->resize(b * (Shape_BkBetBase->width() - 1) / 100, Shape_BkBet->height());
+    Shape_WtBet->resize((100 - b) * (Shape_WtBetBase->width() - 1) / 100, Shape_WtBet->height());
+}
+
+void TFramePlayGoRoom::ini_BetInfo()
+{
+    zrrmbet_status = 1;
+    zrrmbet_mny = 0;
+    zrrmbet_all.clear();
+    zrrmbet_fst.clear();
+    Panel_Bet->setVisible(false);
 }

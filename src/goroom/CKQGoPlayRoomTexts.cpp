@@ -3,6 +3,8 @@
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <algorithm>
+
 namespace KQGoPlayTexts {
 
 bool is_ChineseLevel(const TKQGOLangDic& lang)
@@ -119,6 +121,14 @@ qint32 get_GameOverFlashId(qint32 dsc, qint32 outcome, bool localblack)
     if (outcome == 1)
         return localblack ? 1 : 2;
     return localblack ? 4 : 5;
+}
+
+qint32 get_BetBlackShare(const QString& allbet, const QString& fstbet)
+{
+    const qint64 all = allbet.toLongLong();
+    if (all <= 0)
+        return -1;
+    return qint32(std::clamp<qint64>(fstbet.toLongLong(), 0, all) * 100 / all);
 }
 
 QString get_RecordKomi(const TKQGOGameRuleInfo& rule)

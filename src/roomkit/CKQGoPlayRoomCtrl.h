@@ -6,7 +6,9 @@
 // operations through KQGoPlayRoomCtrl.
 #include "core/CKQGOGameRuleInfo.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "roomkit/CKQGoShowManager.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -110,8 +112,9 @@ public:
     // The hall's record of a user, or none; the own user's record.
     virtual const TKQGoUserInfo* get_UserInfo_InAll(const QString& /*usid*/) const { return nullptr; }
     virtual const TKQGoUserInfo* own_UserInfo() const { return nullptr; }
-    // The user is on the own blocked list.
+    // The user is on the own blocked list; on the own friends list.
     virtual bool user_IsInPS(const QString& /*usid*/) const { return false; }
+    virtual bool user_IsInFD(const QString& /*usid*/) const { return false; }
     // The main window's "a game is being arranged" flag.
     virtual void set_GmRsting(bool /*isrsting*/) {}
     // The most own passes in a game (the contest rule's value).
@@ -141,11 +144,27 @@ public:
     virtual void dotrs_UserReqForbidMsg(qint32 /*rmid*/, const QString& /*usid*/) {}
     virtual void dotrs_UserReqPermitMsg(qint32 /*rmid*/, const QString& /*usid*/) {}
     virtual void dotrs_USCallNTMNG(qint32 /*rmid*/, qint32 /*calltype*/) {}
+    // The user command handled as if received (the blocked user's notice "ps_03").
+    virtual void do_ReceiveUsCmd(const QString& /*usid*/, const QString& /*cmd*/) {}
+    // The chat line that tells of a play request sent to a user.
+    virtual QString get_GMApplyWebStr_Go(const QString& /*usid*/) const { return QString(); }
+    // kind 3 friends, 2 blocked list.
+    virtual void dotrs_ReqAddUserToSAct(qint32 /*kind*/, const QString& /*usid*/) {}
+    virtual void dts_AppSndVRMny(const QString& /*usid*/) {}
+    virtual void dotrs_UserReqForbidMsgPtFormByMng(const QString& /*usid*/) {}
+    virtual void dotrs_UserReqTickOffRmByMng(qint32 /*rmid*/, const QString& /*usid*/) {}
+    virtual void dotrs_UserReqTickOffPtFormByMng(const QString& /*usid*/) {}
+    // The face picker at a control: true with the picked face's code; the prepared
+    // phrases' menu for the room at a point.
+    virtual bool pick_ChatFace(QWidget* /*at*/, QString& /*facecode*/) { return false; }
+    virtual void popup_PreChatMsg(qint32 /*rmid*/, const QPoint& /*at*/) {}
     virtual void dotrs_NTMngJdgGMLoss(qint32 /*rmid*/, qint32 /*result*/) {}
     // The bets of the room: ask for the statistics.
     virtual void dts_ZRMny_AppRmidBtClrInfo(qint32 /*rmid*/) {}
     // The study window with the record text of the game on the board.
     virtual void toShowStudyDlg_Go(const QString& /*sgf*/, qint32 /*rmid*/, bool /*candgm*/, qint32 /*qpnum*/) {}
+    // Plays a room sound (a complete WAVE file) asynchronously.
+    virtual void play_Wave(const QByteArray& wave) { TKQGoShowSound::play(wave); }
 };
 
 // The installed play-room host (the main window or a stand-in); none until installed.

@@ -8,6 +8,8 @@
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <map>
 
@@ -29,7 +31,9 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
     std::map<QString, TKQGoUserInfo> users;
     QList<std::pair<qint32, QStringList>> sent;
     QStringList calls;
-    QTemporaryDir records;
+    QList<QByteArray> waves;
+    QTemporaryDir root; // holds the records folder and nothing else
+    QString records() const { return root.path() + QStringLiteral("/records"); }
 
     TKQFakePlayHost()
     {
@@ -68,8 +72,19 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
     const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return find(usid); }
     const TKQGoUserInfo* own_UserInfo() const override { return find(QStringLiteral("test_mainid")); }
     void set_GmRsting(bool on) override { calls << QStringLiteral("gmrsting %1").arg(on); }
+    void play_Wave(const QByteArray& wave) override { waves << wave; }
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) override
+    {
+        calls << QStringLiteral("chat %1 %2").arg(rmid).arg(msg);
+    }
+    bool is_InWordShield(const QString& msg) const override { return msg.contains(QStringLiteral("rude")); }
+    QString get_SysTipsWordCivility() const override { return QStringLiteral("be civil"); }
     void showDlg_Flash(qint32 id) override { calls << QStringLiteral("flash %1").arg(id); }
-    QString get_QiPuRtPath_Go() override { return records.path() + QLatin1Char('/'); }
+    QString get_QiPuRtPath_Go() override
+    {
+        QDir().mkpath(records());
+        return records() + QLatin1Char('/');
+    }
     QString ask_SaveFileName(const QString&, const QString&, const QString&, const QString&) override
     {
         return QString();
