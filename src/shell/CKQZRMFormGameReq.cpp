@@ -25,6 +25,20 @@ public:
     const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return hallUser(usid); }
     const TKQGoUserInfo* own_UserInfo() const override { return ownUser(); }
     bool user_IsInPS(const QString& usid) const override { return hallIsBlocked(usid); }
+    bool user_IsInFD(const QString& usid) const override
+    {
+        return m_form.hall() && m_form.hall()->get_UserInfo_InFD(usid);
+    }
+    void do_ReceiveUsCmd(const QString& usid, const QString& cmd) override { m_form.do_ReceiveUsCmd(usid, cmd); }
+    QString get_GMApplyWebStr_Go(const QString& usid) const override
+    {
+        return KQGameFlow::requestSentNotice(m_form.LANG_DIC(), hallUser(usid));
+    }
+    void dotrs_ReqAddUserToSAct(qint32 kind, const QString& usid) override
+    {
+        if (kind == 2 || kind == 3)
+            sendTrs(kind == 2 ? KQTrs::TKQGONTAct_USERADDPS : KQTrs::TKQGONTAct_USERADDFD, {usid});
+    }
     void set_GmRsting(bool isrsting) override { m_form.GameFlow()->USIs_GmRsting = isrsting; }
     bool is_CanChatAll() const override { return m_form.IS_CanChatAll; }
     bool is_InForbitChatRm(qint32 rmid) const override { return m_form.is_InForbitChatRm(rmid); }

@@ -8,6 +8,7 @@
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDialogIptPwdToRm.h"
 #include "protocol/CKQGONETUtils.h"
+#include "roomkit/CKQGoPlayRoomCtrl.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -180,4 +181,25 @@ TEST_F(GameFlowWindowTest, RoomCreationAndTheRecordedLessonPlayer)
     EXPECT_EQ(boxes.size(), shown + 1);
     QTest::qWait(100);
     EXPECT_EQ(bodiesOf(1001).size(), 1);
+}
+
+TEST_F(GameFlowWindowTest, PlayRoomsReachTheWindowThroughTheirHost)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    IKQGoPlayRoomHost* host = KQGoPlayRoomHost();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->get_UserInfo_InAll(QStringLiteral("bob")), form->hall()->get_UserInfo_InAll(QStringLiteral("bob")));
+    EXPECT_EQ(host->own_UserInfo(), form->USER_INFO());
+    EXPECT_TRUE(host->user_IsInPS(QStringLiteral("carl")));
+    EXPECT_FALSE(host->user_IsInFD(QStringLiteral("carl")));
+    host->set_GmRsting(true);
+    EXPECT_TRUE(form->GameFlow()->USIs_GmRsting);
+    host->set_GmRsting(false);
+    EXPECT_FALSE(form->GameFlow()->USIs_GmRsting);
+    EXPECT_TRUE(host->get_GMApplyWebStr_Go(QStringLiteral("bob")).contains(QStringLiteral("Bob")));
+    EXPECT_TRUE(host->get_GMApplyWebStr_Go(QStringLiteral("nobody")).isEmpty());
+    host->do_SendTrs(int(KQTrs::TKQGONTAct_PlayGoStone), {"7", "1", "3", "3", "1790", "3"});
+    host->dotrs_ReqAddUserToSAct(3, QStringLiteral("bob"));
+    ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(701).isEmpty() && !bodiesOf(140).isEmpty(); }));
+    EXPECT_EQ(bodiesOf(140), QStringList{"\"bob\""});
 }
