@@ -21,6 +21,7 @@ const TKQGOLangDic& testLang()
         "MSG_CNTACPAPPRMOVFW=only %1% rooms, %2% waits\nMSG_CNTNRMOVFW=at most %1% rooms\n"
         "MSG_CHGERREFUSE=left\nMSG_GMAPRECPRE=asked\nMSG_GMAPRECAFT=to play\nMSG_USPS_NOTRCGMAPP=%1% takes none\n"
         "MSG_USPS_NOTSDGMAPP=you blocked %1%\nMSG_TICKOFFRM_SHOW=put out\nMSG_RMOVFW_OTHER=has no room\n"
+        "MSG_RMOVFW_SELF=no room for it\n[CAPTION]\nCAP_CPGO=Go\nCAP_CPCCHS=Xiangqi\nCAP_CPICHS=Chess\n"
         "[USER]\nUSER_WINCT=W\nUSER_FAILCT=L\nUSER_HALLRMCD=Room\n"
         "[GAME]\nGAME_APPGOGM=%1% asks for a game\n"
         "[ERRORMSG]\nERR_ZRADM_NOTAPPGM=managers do not play\n"))};
@@ -613,4 +614,28 @@ TEST_F(GameFlowTest, OwnEmptyRoomAndItsLimit)
     host.own.user_typestr = "000010"; // a manager is not limited
     EXPECT_TRUE(flow.can_OpenNewRoom());
     EXPECT_FALSE(flow.can_OpenNewRoom_BeAcceptIvt());
+}
+
+TEST_F(GameFlowTest, RoomLimitNoticesNameTheGameAndTheUser)
+{
+    const struct
+    {
+        QString user;
+        qint32 chess;
+        const char* text;
+    } cases[] = {
+        {"bob", 0, "[ Go ] :  Bob <b> no room for it"},
+        {"bob", 1, "[ Xiangqi ] :  Bob <b> no room for it"},
+        {"nobody", 2, "[ Chess ] : no room for it"},
+        {"bob", 7, "[ Go ] :  Bob <b> no room for it"},
+    };
+    for (const auto& c : cases) {
+        flow.dts_RecRmOvFwByGmApp(c.user, c.chess);
+        EXPECT_EQ(host.messages.last().toStdString(), c.text);
+    }
+    flow.dts_RecUsCNotRspGmAppByRmOvFw("bob");
+    flow.dts_RecUsCNotRspGmAppByRmOvFw("nobody");
+    ASSERT_EQ(host.info.size(), 2);
+    EXPECT_TRUE(host.info[0].contains("Bob &lt;b&gt; has no room")) << host.info[0].toStdString();
+    EXPECT_TRUE(host.info[1].contains("> has no room")) << host.info[1].toStdString();
 }
