@@ -213,11 +213,19 @@ void TKQGoGameFlow::dotrs_FirstShowGmReqDlg(qint32 roomid, qint32 gametype, cons
         afterFirstProposal(roomid, KQGameReqResult::GiveUp, TKQGOGameRuleInfo(), ask.onlyCol);
         return;
     }
+    askRequest(roomid, ask, &TKQGoGameFlow::afterFirstProposal);
+}
+
+void TKQGoGameFlow::askRequest(qint32 roomid, const TKQGameRequestAsk& ask, TAfterRequest after)
+{
+    // Only the answer to the latest dialog counts; a cancelled arrangement ends it.
+    const quint64 serial = ++m_requestSerial;
     std::weak_ptr<bool> alive = m_alive;
-    m_host.askGameRequest(ask, [this, alive, roomid](int result, const TKQGOGameRuleInfo& rule, int forced) {
-        if (auto a = alive.lock(); a && *a)
-            afterFirstProposal(roomid, result, rule, forced);
-    });
+    m_host.askGameRequest(ask,
+                          [this, alive, serial, roomid, after](int result, const TKQGOGameRuleInfo& rule, int forced) {
+                              if (auto a = alive.lock(); a && *a && serial == m_requestSerial)
+                                  (this->*after)(roomid, result, rule, forced);
+                          });
 }
 
 void TKQGoGameFlow::giveUp(qint32 roomid, IKQGoPlayRoomCtrl& room)
@@ -288,11 +296,7 @@ void TKQGoGameFlow::dotrs_ShowGmReqDlg(qint32 roomid, const TKQGOGameRuleInfo& r
         afterProposalAnswer(roomid, KQGameReqResult::GiveUp, shown, ask.onlyCol);
         return;
     }
-    std::weak_ptr<bool> alive = m_alive;
-    m_host.askGameRequest(ask, [this, alive, roomid](int result, const TKQGOGameRuleInfo& rule, int forced) {
-        if (auto a = alive.lock(); a && *a)
-            afterProposalAnswer(roomid, result, rule, forced);
-    });
+    askRequest(roomid, ask, &TKQGoGameFlow::afterProposalAnswer);
 }
 
 void TKQGoGameFlow::afterProposalAnswer(qint32 roomid, int result, TKQGOGameRuleInfo rule, int forced)
@@ -332,6 +336,9 @@ void TKQGoGameFlow::dotrs_GMPlayOK(qint32 roomid)
 
 void TKQGoGameFlow::dotrs_GMPlayCancel(qint32 roomid)
 {
+    // A conditions dialog still open has nothing left to answer.
+    ++m_requestSerial;
+    m_host.closeGameRequest();
     USIs_GmRsting = false;
     inRoom(roomid, [](IKQGoPlayRoomCtrl& room) {
         room.doGm_HeartBeat(false);

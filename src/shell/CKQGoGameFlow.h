@@ -78,6 +78,8 @@ public:
     // done(result, rule read from the dialog, colour the dialog forced).
     virtual void askGameRequest(const TKQGameRequestAsk& ask,
                                 std::function<void(int, const TKQGOGameRuleInfo&, int)> done) = 0;
+    // Closes the conditions dialog without an answer (the arrangement was given up).
+    virtual void closeGameRequest() = 0;
     // The game type (1 double score, 2 friendly) for the other user.
     virtual void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) = 0;
 };
@@ -158,6 +160,8 @@ private:
     void giveUp(qint32 roomid, IKQGoPlayRoomCtrl& room);
     void afterProposalAnswer(qint32 roomid, int result, TKQGOGameRuleInfo rule, int forced);
     void afterFirstProposal(qint32 roomid, int result, TKQGOGameRuleInfo rule, int forced);
+    using TAfterRequest = void (TKQGoGameFlow::*)(qint32, int, TKQGOGameRuleInfo, int);
+    void askRequest(qint32 roomid, const TKQGameRequestAsk& ask, TAfterRequest after);
     // Runs f on the play room of roomid when there is one.
     template <class F>
     void inRoom(qint32 roomid, F&& f);
@@ -165,4 +169,5 @@ private:
     IKQGoGameFlowHost& m_host;
     // Set to false when the flow goes, for the dialogs that answer later.
     std::shared_ptr<bool> m_alive;
+    quint64 m_requestSerial = 0;
 };

@@ -135,7 +135,9 @@ public:
     void askGameRequest(const TKQGameRequestAsk& ask,
                         std::function<void(int, const TKQGOGameRuleInfo&, int)> done) override
     {
+        closeGameRequest();
         auto* dlg = new TDialogGameRequest(&m_form);
+        m_request = dlg;
         dlg->setAttribute(Qt::WA_DeleteOnClose);
         dlg->set_FirstShow(ask.firstShow);
         dlg->set_PageOnly(ask.pageOnly);
@@ -150,6 +152,12 @@ public:
             done(result, dlg->Rule_Info, dlg->Only_Col);
         });
         openCentred(dlg);
+    }
+
+    void closeGameRequest() override
+    {
+        if (m_request)
+            m_request->reject();
     }
 
     void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) override
@@ -170,6 +178,7 @@ private:
     }
 
     TZRMForm& m_form;
+    QPointer<TDialogGameRequest> m_request;
 };
 
 void TZRMForm::makeGameFlow()

@@ -219,6 +219,7 @@ public:
         ++requests;
         request = std::move(done);
     }
+    void closeGameRequest() override { events << "request closed"; }
     void askGameType(const TKQGoUserInfo&, std::function<void(int)> done) override { done(2); }
 
     StandInRoom& room(qint32 id) { return *rooms.at(id); }
@@ -507,6 +508,17 @@ TEST_F(GameFlowTest, GivingUpAndCancelsGoBackToWaiting)
     flow.dotrs_GMPlayCancel(9);
     EXPECT_FALSE(flow.USIs_GmRsting);
     EXPECT_EQ(room.log.mid(room.log.size() - 2), QStringList({"heartbeat off", "cancel"}));
+
+    // The other side gives up while the proposal is still shown: the dialog closes and
+    // a late answer sends nothing.
+    host.blocked.clear();
+    flow.dotrs_ShowGmReqDlg(9, proposal(2, 1));
+    auto late = std::exchange(host.request, nullptr);
+    const qsizetype sentBefore = host.sent.size();
+    flow.dotrs_GMPlayCancel(9);
+    EXPECT_EQ(host.events.last(), "request closed");
+    late(KQGameReqResult::Agree, proposal(2, 1), -1);
+    EXPECT_EQ(host.sent.size(), sentBefore);
 
     // A dialog answered after its room closed sends nothing.
     flow.dotrs_CrtGameRoom(10, 2, "me", "bob");

@@ -5,6 +5,8 @@
 #include "CKQShellFixture.h"
 
 #include "kqserver/CKQLocalWire.h"
+#include "kqserver/CKQLocalHall.h"
+#include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDialogIptPwdToRm.h"
 #include "protocol/CKQGONETUtils.h"
@@ -202,4 +204,31 @@ TEST_F(GameFlowWindowTest, PlayRoomsReachTheWindowThroughTheirHost)
     host->dotrs_ReqAddUserToSAct(3, QStringLiteral("bob"));
     ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(701).isEmpty() && !bodiesOf(140).isEmpty(); }));
     EXPECT_EQ(bodiesOf(140), QStringList{"\"bob\""});
+}
+
+TEST_F(GameFlowWindowTest, ArrangedRoomOpensAndAGivenUpProposalClosesItsDialog)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    using namespace KQWire;
+    // The server opens room 30 for bob's game with the own user as challenger.
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_BROADCAST, 107, Q(I(30), I(2), S("bob"), S("alice"))));
+    ASSERT_TRUE(server.waitFor([&] { return form->get_GamePlayRoom(30) != nullptr; }));
+    EXPECT_EQ(form->get_NowPageRmNum(), 30);
+    EXPECT_TRUE(form->GameFlow()->USIs_GmRsting);
+    IKQGoPlayRoomCtrl* room = form->get_GamePlayRoom(30);
+    ASSERT_TRUE(room->get_UserRoom() && room->get_UserChallenger());
+    EXPECT_EQ(room->get_UserRoom()->user_id, "bob");
+
+    // bob's proposal opens the conditions dialog; he gives up before it is answered.
+    TKQLocalRoom proposal;
+    proposal.num = 30;
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REQUEST, 602, proposal.arrangementOrDefault()));
+    ASSERT_TRUE(server.waitFor([] { return shownDialog<TDialogGameRequest>() != nullptr; }));
+    EXPECT_FALSE(shownDialog<TDialogGameRequest>()->Is_FirstShow);
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, 601, Q(I(1), I(30))));
+    ASSERT_TRUE(server.waitFor([] { return shownDialog<TDialogGameRequest>() == nullptr; }));
+    EXPECT_FALSE(form->GameFlow()->USIs_GmRsting);
+    QTest::qWait(100);
+    EXPECT_TRUE(bodiesOf(601).isEmpty());
+    EXPECT_TRUE(bodiesOf(602).isEmpty());
 }
