@@ -144,6 +144,8 @@ public:
     virtual void dotrs_UserReqForbidMsg(qint32 /*rmid*/, const QString& /*usid*/) {}
     virtual void dotrs_UserReqPermitMsg(qint32 /*rmid*/, const QString& /*usid*/) {}
     virtual void dotrs_USCallNTMNG(qint32 /*rmid*/, qint32 /*calltype*/) {}
+    // A manager's judgement of the followed game: 1 black won, 2 black lost, 3 draw.
+    virtual void dotrs_NTMngJdgGMLoss(qint32 /*rmid*/, qint32 /*result*/) {}
     // The user command handled as if received (the blocked user's notice "ps_03").
     virtual void do_ReceiveUsCmd(const QString& /*usid*/, const QString& /*cmd*/) {}
     // The chat line that tells of a play request sent to a user.
@@ -158,7 +160,6 @@ public:
     // phrases' menu for the room at a point.
     virtual bool pick_ChatFace(QWidget* /*at*/, QString& /*facecode*/) { return false; }
     virtual void popup_PreChatMsg(qint32 /*rmid*/, const QPoint& /*at*/) {}
-    virtual void dotrs_NTMngJdgGMLoss(qint32 /*rmid*/, qint32 /*result*/) {}
     // The bets of the room: ask for the statistics.
     virtual void dts_ZRMny_AppRmidBtClrInfo(qint32 /*rmid*/) {}
     // The study window with the record text of the game on the board.

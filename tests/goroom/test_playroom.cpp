@@ -762,3 +762,50 @@ TEST(PlayRoomMenus, UserMenuByRoleAndTarget)
         EXPECT_EQ(callShown, !k.localMng) << k.what;
     }
 }
+
+TEST_F(PlayRoomFixture, WatchRoomClocksAndCountdown)
+{
+    room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 3);
+    room->set_StoneSoundAffect(true);
+    room->clocks().start(0, 10, 1);
+    room->manager().Is_BlackTurn = false;
+    room->Timer_Cal.start();
+    room->do_ClockTick();
+    EXPECT_FALSE(room->Timer_Cal.isActive()) << "no watched game";
+    room->LK_GMING = true;
+    for (int i = 0; i < 3; ++i)
+        room->do_ClockTick();
+    EXPECT_EQ(label("Label_WhiteTime"), "8") << "the side to move counts";
+    EXPECT_EQ(host.waves.count(goShowRes()->WAVEHANDLE_BGSCT), 1) << "watchers hear the clock";
+    for (int i = 0; i < 20; ++i)
+        room->do_ClockTick();
+    EXPECT_TRUE(host.sentOf(1202).isEmpty()) << "a watcher never reports a loss on time";
+
+    room->dotrs_SomeOneDisConnect("opp", "Rival");
+    EXPECT_TRUE(main.messages.isEmpty());
+    EXPECT_TRUE(room->get_GameInfoText().endsWith("Rival MSG_DISCONNECTSONE"));
+    for (int i = 0; i < 300; ++i)
+        room->dotm_disconnect();
+    EXPECT_FALSE(room->Timer_DisCt.isActive());
+    EXPECT_TRUE(host.sent.isEmpty());
+}
+
+TEST_F(PlayRoomFixture, GameStartAndOwnTimeLossSounds)
+{
+    for (bool sound : {true, false}) {
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        room->set_StoneSoundAffect(sound);
+        host.waves.clear();
+        host.sent.clear();
+        const TKQGoUserInfo* me = host.find("test_mainid");
+        room->add_Mainuser(me, host.find("opp"));
+        room->set_Rule(rule(1, 0, 1, 0));
+        room->set_GameStart();
+        room->do_ClockTick();
+        ASSERT_EQ(host.sentOf(1202).size(), 1);
+        const QList<QByteArray> expected =
+            sound ? QList<QByteArray>{goShowRes()->WAVEHANDLE_GMBEGIN, goShowRes()->WAVEHANDLE_CSPF}
+                  : QList<QByteArray>{};
+        EXPECT_EQ(host.waves, expected) << sound;
+    }
+}
