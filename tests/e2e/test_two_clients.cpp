@@ -35,7 +35,7 @@ public:
     QString waitFor(const QString& prefix, int ms = 8000)
     {
         QString found;
-        QTest::qWaitFor(
+        (void)QTest::qWaitFor(
             [&] {
                 for (qsizetype i = 0; i < lines.size() && found.isEmpty(); ++i)
                     if (!m_taken.contains(i) && lines[i].startsWith(prefix)) {

@@ -200,7 +200,7 @@ int main(int argc, char** argv)
         setup.programDir = dir.path() + QLatin1Char('/');
         setup.fetchRouteHint = false;
         setup.showSplash = false;
-        setup.askUser = [](int kind, const QString& text) {
+        setup.askUser = [](int, const QString& text) {
             say(QStringLiteral("box ") + text);
             return 1; // every question answered yes
         };
