@@ -200,8 +200,10 @@ void TFmGOZRCntGmRm::build_Form()
     Pnl_Lft_BtmTlGm->setObjectName(QStringLiteral("Pnl_Lft_BtmTlGm"));
     auto* gmH = new QHBoxLayout(Pnl_Lft_BtmTlGm);
     gmH->setContentsMargins(0, 0, 0, 0);
-    for (auto [b, name] : {std::pair{&Btn_PassOne, "Btn_PassOne"}, {&Btn_AppCalc, "Btn_AppCalc"},
-                           {&Btn_SureDead, "Btn_SureDead"}, {&Btn_CancelDead, "Btn_CancelDead"},
+    for (auto [b, name] : {std::pair{&Btn_PassOne, "Btn_PassOne"},
+                           {&Btn_AppCalc, "Btn_AppCalc"},
+                           {&Btn_SureDead, "Btn_SureDead"},
+                           {&Btn_CancelDead, "Btn_CancelDead"},
                            {&Btn_ToLoss, "Btn_ToLoss"}}) {
         *b = btn(Pnl_Lft_BtmTlGm, name);
         gmH->addWidget(*b);
@@ -210,10 +212,12 @@ void TFmGOZRCntGmRm::build_Form()
     Pnl_Lft_BtmTlLkOn->setObjectName(QStringLiteral("Pnl_Lft_BtmTlLkOn"));
     auto* lkH = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
     lkH->setContentsMargins(0, 0, 0, 0);
-    for (auto [b, name, cap] :
-         {std::tuple{&Btn_goStart, "Btn_goStart", "|<"}, {&Btn_goPres5, "Btn_goPres5", "<<"},
-          {&Btn_goPres, "Btn_goPres", "<"}, {&Btn_goNext, "Btn_goNext", ">"}, {&Btn_goNext5, "Btn_goNext5", ">>"},
-          {&Btn_goEnd, "Btn_goEnd", ">|"}}) {
+    for (auto [b, name, cap] : {std::tuple{&Btn_goStart, "Btn_goStart", "|<"},
+                                {&Btn_goPres5, "Btn_goPres5", "<<"},
+                                {&Btn_goPres, "Btn_goPres", "<"},
+                                {&Btn_goNext, "Btn_goNext", ">"},
+                                {&Btn_goNext5, "Btn_goNext5", ">>"},
+                                {&Btn_goEnd, "Btn_goEnd", ">|"}}) {
         *b = btn(Pnl_Lft_BtmTlLkOn, name);
         (*b)->setText(QString::fromLatin1(cap));
         (*b)->setMinimumSize(40, 28);
@@ -239,8 +243,11 @@ void TFmGOZRCntGmRm::build_Form()
     auto* rightV = new QVBoxLayout(right);
     rightV->setContentsMargins(2, 2, 2, 2);
     auto* tools = new QHBoxLayout;
-    for (auto [b, name] : {std::pair{&Btn_RShowNum, "Btn_RShowNum"}, {&Btn_ROrbit, "Btn_ROrbit"},
-                           {&Btn_RStudy, "Btn_RStudy"}, {&Btn_RMenu, "Btn_RMenu"}, {&Btn_RExtRoom, "Btn_RExtRoom"}}) {
+    for (auto [b, name] : {std::pair{&Btn_RShowNum, "Btn_RShowNum"},
+                           {&Btn_ROrbit, "Btn_ROrbit"},
+                           {&Btn_RStudy, "Btn_RStudy"},
+                           {&Btn_RMenu, "Btn_RMenu"},
+                           {&Btn_RExtRoom, "Btn_RExtRoom"}}) {
         *b = btn(right, name);
         tools->addWidget(*b);
     }
@@ -351,8 +358,8 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
     big.setPointSize(f.pointSize() + 2);
     big.setBold(true);
     const std::pair<TKQImgGdiBitBtn*, QString> caps[] = {
-        {Btn_RExtRoom, d.CAP_EXITROOM}, {Btn_RMenu, d.CAP_MENU},      {Btn_RShowNum, d.CAP_SHOWNUM},
-        {Btn_ROrbit, d.CAP_ORBITJUDGE}, {Btn_RStudy, d.CAP_STUDYGO},  {Btn_PassOne, d.CAP_PASSONE},
+        {Btn_RExtRoom, d.CAP_EXITROOM}, {Btn_RMenu, d.CAP_MENU},        {Btn_RShowNum, d.CAP_SHOWNUM},
+        {Btn_ROrbit, d.CAP_ORBITJUDGE}, {Btn_RStudy, d.CAP_STUDYGO},    {Btn_PassOne, d.CAP_PASSONE},
         {Btn_AppCalc, d.CAP_APPCALC},   {Btn_SureDead, d.CAP_SUREDEAD}, {Btn_CancelDead, d.CAP_CANCELDEAD},
         {Btn_ToLoss, d.CAP_TOLOSS}};
     for (const auto& [b, cap] : caps) {
@@ -364,10 +371,10 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
     }
     for (TKQImgGdiBitBtn* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
         TKQGoDrawUtil::set_GdiBtnSkin_SmBtnA(b, f, false);
-    const std::pair<TKQImgGdiBitBtn*, QString> hints[] = {{Btn_goStart, d.HINT_GOSTART}, {Btn_goPres5, d.HINT_GOPRES5},
-                                                          {Btn_goPres, d.HINT_GOPRES},   {Btn_goNext, d.HINT_GONEXT},
-                                                          {Btn_goNext5, d.HINT_GONEXT5}, {Btn_goEnd, d.HINT_GOEND},
-                                                          {Btn_goJump, d.HINT_GOJUMP},   {Btn_ShowCodP, d.HINT_BOARDCOD}};
+    const std::pair<TKQImgGdiBitBtn*, QString> hints[] = {
+        {Btn_goStart, d.HINT_GOSTART}, {Btn_goPres5, d.HINT_GOPRES5},  {Btn_goPres, d.HINT_GOPRES},
+        {Btn_goNext, d.HINT_GONEXT},   {Btn_goNext5, d.HINT_GONEXT5},  {Btn_goEnd, d.HINT_GOEND},
+        {Btn_goJump, d.HINT_GOJUMP},   {Btn_ShowCodP, d.HINT_BOARDCOD}};
     for (const auto& [b, hint] : hints)
         b->setToolTip(hint);
     TKQGoDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_ShowCodP, f, false);
@@ -389,11 +396,11 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
     if (TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr) {
         if (res->StoneIconList_GO.size() > 1) {
             findChild<QLabel*>(QStringLiteral("ImgStone_F"))
-                ->setPixmap(QPixmap::fromImage(res->StoneIconList_GO.at(0)).scaled(24, 24, Qt::KeepAspectRatio,
-                                                                                   Qt::SmoothTransformation));
+                ->setPixmap(QPixmap::fromImage(res->StoneIconList_GO.at(0))
+                                .scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
             findChild<QLabel*>(QStringLiteral("ImgStone_S"))
-                ->setPixmap(QPixmap::fromImage(res->StoneIconList_GO.at(1)).scaled(24, 24, Qt::KeepAspectRatio,
-                                                                                   Qt::SmoothTransformation));
+                ->setPixmap(QPixmap::fromImage(res->StoneIconList_GO.at(1))
+                                .scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         }
     }
     for (TKQTimeShow* t : {SpTm_BK, SpTm_WT})
@@ -619,7 +626,7 @@ void TFmGOZRCntGmRm::set_CanChat(bool canchat)
     is_CanChatMsg = canchat && m_services->can_ChatAll();
     Edit_Chat->setEnabled(is_CanChatMsg);
     const QString tip = TKQGoUtils::get_HtmlSystemTipsString(d.CAP_SYSTIPSHEAD, is_CanChatMsg ? d.MSG_PERMITMSG_SHOW
-                                                                                             : d.MSG_FORBIDMSG_SHOW);
+                                                                                              : d.MSG_FORBIDMSG_SHOW);
     add_ChatMsg(tip);
 }
 
@@ -683,9 +690,9 @@ void TFmGOZRCntGmRm::add_GmRuleInfoToShow(const TKQGOGameRuleInfo& rule)
     if (Is_CntGmAtch)
         l << d.ZRGMMSG_GMISADGM;
     addGmInfo_ToMemo(l);
-    Label_LmtmInfo->setText(rule.time_base < 60 ? QString(d.GAME_LMTMCAPS).replace(QStringLiteral("%S1%"), n(rule.time_base))
-                                                : QString(d.GAME_LMTMCAP).replace(QStringLiteral("%S1%"),
-                                                                                  n(rule.time_base / 60)));
+    Label_LmtmInfo->setText(rule.time_base < 60
+                                ? QString(d.GAME_LMTMCAPS).replace(QStringLiteral("%S1%"), n(rule.time_base))
+                                : QString(d.GAME_LMTMCAP).replace(QStringLiteral("%S1%"), n(rule.time_base / 60)));
     Label_SctTmInfo->setText(QString(d.GAME_LMSCSCTCAP)
                                  .replace(QStringLiteral("%S1%"), n(rule.time_sec))
                                  .replace(QStringLiteral("%S2%"), n(rule.time_count)));
@@ -697,12 +704,18 @@ void TFmGOZRCntGmRm::add_CalcResultInfo()
     const TKQGoBoard& b = *Mng_CntGm->Logic_Board;
     const QList<float> f = Mng_CntGm->game_calcResult();
     auto line = [](const QString& key, double v) { return key + QStringLiteral(" : ") + QString::number(v); };
-    QStringList l{line(d.MSG_BKSTINBD, b.black_count + b.dead_clblack), line(d.MSG_BKSCOREPRE, b.area_black),
-                  line(d.MSG_BKDEADINBD, b.dead_clblack),                line(d.MSG_BKDEADAGO, b.dead_black),
-                  QStringLiteral(" "),                                   line(d.MSG_WTSTINBD, b.white_count + b.dead_clwhite),
-                  line(d.MSG_WTSCOREPRE, b.area_white),                  line(d.MSG_WTDEADINBD, b.dead_clwhite),
-                  line(d.MSG_WTDEADAGO, b.dead_white),                   QStringLiteral(" "),
-                  line(d.MSG_DBALIVE, b.alive_double),                   QStringLiteral(" "),
+    QStringList l{line(d.MSG_BKSTINBD, b.black_count + b.dead_clblack),
+                  line(d.MSG_BKSCOREPRE, b.area_black),
+                  line(d.MSG_BKDEADINBD, b.dead_clblack),
+                  line(d.MSG_BKDEADAGO, b.dead_black),
+                  QStringLiteral(" "),
+                  line(d.MSG_WTSTINBD, b.white_count + b.dead_clwhite),
+                  line(d.MSG_WTSCOREPRE, b.area_white),
+                  line(d.MSG_WTDEADINBD, b.dead_clwhite),
+                  line(d.MSG_WTDEADAGO, b.dead_white),
+                  QStringLiteral(" "),
+                  line(d.MSG_DBALIVE, b.alive_double),
+                  QStringLiteral(" "),
                   d.GAME_RULECHN,
                   d.CAP_BLACK + QStringLiteral(" : ") + marginInWords(f.at(2)),
                   d.CAP_WHITE + QStringLiteral(" : ") + marginInWords(f.at(3))};
@@ -1250,7 +1263,7 @@ void TFmGOZRCntGmRm::GmTmMng_ReSetTmVal(bool black, qint32 mainLeft, qint32 peri
 void TFmGOZRCntGmRm::Timer_HeatBeatTimer()
 {
     const qint32 role = is_SelfIsFirst();
-    if (role != 1 && role != 2 || !host())
+    if ((role != 1 && role != 2) || !host())
         return;
     const TKQZerinGmTmMng& c = Clocks.clock(role == 1);
     host()->dts_SdHrtBeatWithGmPlay(get_RoomNum(), c.tm_remall, c.tm_remscount);
@@ -1328,8 +1341,8 @@ void TFmGOZRCntGmRm::Timer_DisCtTimer()
 }
 
 void TFmGOZRCntGmRm::dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
-                                     qint32 us2lftm, qint32 us1lfsdct, qint32 us2lfsdct, qint32 us1dsct,
-                                     qint32 us2dsct, qint32 actvus)
+                                     qint32 us2lftm, qint32 us1lfsdct, qint32 us2lfsdct, qint32 us1dsct, qint32 us2dsct,
+                                     qint32 actvus)
 {
     if (const TKQGoUserInfo* u = m_services->hall_User(usid))
         add_user(*u, true);
@@ -1388,7 +1401,8 @@ void TFmGOZRCntGmRm::dts_RecReqCalc(const QString& usid)
         return;
     }
     if (is_SelfCntMng())
-        addGmInfo_ToMemo({QStringLiteral("【") + nickOf(usid) + QStringLiteral("】") + QStringLiteral(" ") + d.CAP_APPCALC});
+        addGmInfo_ToMemo(
+            {QStringLiteral("【") + nickOf(usid) + QStringLiteral("】") + QStringLiteral(" ") + d.CAP_APPCALC});
 }
 
 void TFmGOZRCntGmRm::dts_RecRspCalc(const QString& usid, bool isagree)
