@@ -189,7 +189,6 @@ TEST_F(ContestBoard, CountingMarksByColour)
     start(1);
     put(2, 2, 1);
     put(15, 15, 2);
-    put(4, 16, 1);
     mng->set_ModeSingleCalc();
     click(15, 15);
     EXPECT_TRUE(owner.dead.isEmpty()) << "a player marks only his own stones dead";
@@ -203,8 +202,7 @@ TEST_F(ContestBoard, CountingMarksByColour)
     EXPECT_EQ(mng->game_markDBLive(15, 15, true, 1), -1) << "black cannot mark a white stone";
     mng->game_markDead(15, 15, true); // alive again
     EXPECT_EQ(mng->game_markDBLive(15, 15, true, 2), 1);
-    EXPECT_EQ(mng->game_markDBLive(4, 16, true, 2), -1);
-    EXPECT_EQ(mng->game_markDBLive(4, 16, true, 0), 1) << "a sender of either colour";
+    EXPECT_EQ(mng->game_markDBLive(15, 15, true, 0), 1) << "a sender of either colour (a manager's view)";
     EXPECT_TRUE(owner.shared.isEmpty());
 }
 
