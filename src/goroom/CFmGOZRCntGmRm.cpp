@@ -147,8 +147,12 @@ void TFmGOZRCntGmRm::build_Form()
         v->addWidget(clock);
         periods = label(p, pr);
         eat = label(p, ea);
-        v->addWidget(periods);
-        v->addWidget(eat);
+        for (auto [value, capName] : {std::pair{periods, "Lb_SctCtCap"}, std::pair{eat, "Lb_EatCtCap"}}) {
+            auto* row = new QHBoxLayout;
+            row->addWidget(label(p, capName));
+            row->addWidget(value, 1);
+            v->addLayout(row);
+        }
         return p;
     };
     colV->addWidget(playerPanel("Panel_FstUser", Label_BlackName, Label_BlackSecCout, Label_BlackEAT, SpTm_BK,
@@ -219,7 +223,7 @@ void TFmGOZRCntGmRm::build_Form()
                                 {&Btn_goNext5, "Btn_goNext5", ">>"},
                                 {&Btn_goEnd, "Btn_goEnd", ">|"}}) {
         *b = btn(Pnl_Lft_BtmTlLkOn, name);
-        (*b)->setText(QString::fromLatin1(cap));
+        (*b)->set_Caption(QString::fromLatin1(cap));
         (*b)->setMinimumSize(40, 28);
         lkH->addWidget(*b);
     }
@@ -228,7 +232,7 @@ void TFmGOZRCntGmRm::build_Form()
     Edit_GoJump->setFixedWidth(48);
     lkH->addWidget(Edit_GoJump);
     Btn_goJump = btn(Pnl_Lft_BtmTlLkOn, "Btn_goJump");
-    Btn_goJump->setText(QStringLiteral("Go"));
+    Btn_goJump->set_Caption(QStringLiteral("Go"));
     Btn_goJump->setMinimumSize(40, 28);
     lkH->addWidget(Btn_goJump);
     bottomH->addStretch(1);
@@ -363,7 +367,7 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
         {Btn_AppCalc, d.CAP_APPCALC},   {Btn_SureDead, d.CAP_SUREDEAD}, {Btn_CancelDead, d.CAP_CANCELDEAD},
         {Btn_ToLoss, d.CAP_TOLOSS}};
     for (const auto& [b, cap] : caps) {
-        b->setText(cap);
+        b->set_Caption(cap);
         if (b == Btn_ToLoss || b == Btn_RExtRoom)
             TKQGoDrawUtil::set_GdiBtnSkin_LightB(b, f, false);
         else
@@ -380,9 +384,9 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
     TKQGoDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_ShowCodP, f, false);
     for (TKQImgGdiBitBtn* b : {Btn_ToBet, Btn_BetInfo, Btn_Cheer})
         TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
-    Btn_ToBet->setText(QStringLiteral("$"));
-    Btn_BetInfo->setText(QStringLiteral("i"));
-    Btn_Cheer->setText(QStringLiteral("+"));
+    Btn_ToBet->set_Caption(QStringLiteral("$"));
+    Btn_BetInfo->set_Caption(QStringLiteral("i"));
+    Btn_Cheer->set_Caption(QStringLiteral("+"));
     Btn_Cheer->setEnabled(false);
     LstVw_UsList->setHeaderLabels({d.USER_ROOMUSER, d.ZRCNT_LVCLM_SCORE, d.USER_WINCT, d.USER_FAILCT});
     LstVw_UsList->setColumnWidth(0, 120);
@@ -393,6 +397,10 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
     Lbl_RdyGm->setText(d.ZRGM_GMPYVSRDY);
     for (QLabel* l : {Label_BlackName, Label_WhiteName})
         l->setFont(big);
+    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("Lb_SctCtCap")))
+        l->setText(d.CAP_REMSECONDS + QStringLiteral("  "));
+    for (QLabel* l : findChildren<QLabel*>(QStringLiteral("Lb_EatCtCap")))
+        l->setText(d.CAP_STONEDEADS + QStringLiteral("  "));
     if (TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr) {
         if (res->StoneIconList_GO.size() > 1) {
             findChild<QLabel*>(QStringLiteral("ImgStone_F"))

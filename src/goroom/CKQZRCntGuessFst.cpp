@@ -58,9 +58,18 @@ TDlgZRCntGuessFst::TDlgZRCntGuessFst(const TKQGOLangDic& lang, const TKQGoResour
     choice("Img_Fst", "Lbl_F", "RdBtn_Fst", 20, Img_Fst, Lbl_F, RdBtn_Fst);
     choice("Img_Sct", "Lbl_S", "RdBtn_Sct", 162, Img_Sct, Lbl_S, RdBtn_Sct);
     choice("Img_Rdm", "Lbl_R", "RdBtn_Rdm", 304, Img_Rdm, Lbl_R, RdBtn_Rdm);
-    connect(RdBtn_Fst, &QRadioButton::toggled, this, [this](bool on) { if (on) do_SetSkinBySelIdx(0); });
-    connect(RdBtn_Sct, &QRadioButton::toggled, this, [this](bool on) { if (on) do_SetSkinBySelIdx(1); });
-    connect(RdBtn_Rdm, &QRadioButton::toggled, this, [this](bool on) { if (on) do_SetSkinBySelIdx(2); });
+    connect(RdBtn_Fst, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            do_SetSkinBySelIdx(0);
+    });
+    connect(RdBtn_Sct, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            do_SetSkinBySelIdx(1);
+    });
+    connect(RdBtn_Rdm, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            do_SetSkinBySelIdx(2);
+    });
 
     PgsBar_Ctrl = new QProgressBar(c);
     PgsBar_Ctrl->setObjectName(QStringLiteral("PgsBar_Ctrl"));
@@ -69,7 +78,7 @@ TDlgZRCntGuessFst::TDlgZRCntGuessFst(const TKQGOLangDic& lang, const TKQGoResour
     PgsBar_Ctrl->setGeometry(20, 206, 380, 12);
     Btn_OK = new TKQImgGdiBitBtn(c);
     Btn_OK->setObjectName(QStringLiteral("Btn_OK"));
-    Btn_OK->setText(lang.CAP_OK);
+    Btn_OK->set_Caption(lang.CAP_OK);
     Btn_OK->setGeometry(160, 226, 100, 30);
     TKQGoDrawUtil::set_GdiBtnSkin_LightA(Btn_OK, selfnt, false);
     connect(Btn_OK, &QAbstractButton::clicked, this, &TDlgZRCntGuessFst::do_SelOk);

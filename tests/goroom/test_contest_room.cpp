@@ -61,6 +61,8 @@ const QMap<QString, QString> kTexts = {
     {"CAP_SHOWNUM", "Numbers"},
     {"CAP_ORBITJUDGE", "Estimate"},
     {"CAP_STUDYGO", "Study"},
+    {"CAP_REMSECONDS", "Periods"},
+    {"CAP_STONEDEADS", "Captures"},
     {"USER_ROOMUSER", "Users"},
     {"ZRCNT_LVCLM_SCORE", "Score"},
     {"USER_WINCT", "W"},
@@ -658,7 +660,6 @@ TEST_F(ContestRoom, Shot)
 {
     open("ann");
     start();
-    received(0, 0);
     for (int i = 0; i < 24; ++i) {
         const TKQGoStone s = TKQGoStone(3 + (i * 7) % 13, 2 + (i * 5) % 15, i % 2 == 0 ? 1 : 2);
         if (s.st_color == 1)
@@ -674,6 +675,10 @@ TEST_F(ContestRoom, Shot)
     if (!dir.isEmpty())
         room->grab().save(QString::fromLocal8Bit(dir) + "/contest_room.png");
     EXPECT_FALSE(room->grab().isNull());
+    room->dts_RecGameOver("ann", "-1");
+    QApplication::processEvents();
+    if (!dir.isEmpty())
+        room->grab().save(QString::fromLocal8Bit(dir) + "/contest_room_over.png");
 }
 
 } // namespace
