@@ -5,6 +5,7 @@
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQTimeShow.h"
 #include "core/CKQGoUtils.h"
+#include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoTrsBeanSend.h"
 #include "goroom/CKQZRCntGuessFst.h"
 #include "resources/CKQGOLangDic.h"
@@ -320,6 +321,7 @@ void TFmGOZRCntGmRm::build_Form()
     connect(Btn_RExtRoom, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::Btn_RExtRoomClick);
     connect(Btn_BetInfo, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::Btn_BetInfoClick);
     connect(Btn_ROrbit, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::to_ShowOrbitJudge);
+    connect(Btn_RStudy, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::crt_StudyWindow);
     connect(Btn_RShowNum, &QAbstractButton::clicked, this, [this] { Mng_CntGm->to_paintNum(); });
     connect(Btn_ShowCodP, &QAbstractButton::clicked, this, [this] { Mng_CntGm->draw_boardcod(); });
     connect(Btn_goStart, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Start(); });
@@ -1188,6 +1190,12 @@ void TFmGOZRCntGmRm::dts_RecGoStone(const QString& usid, qint32 posx, qint32 pos
         else
             Mng_CntGm->game_GoStone(posx, posy, stcol);
     }
+    if (Is_NeedRfhStdyDlg()) {
+        bool ok = false;
+        const TKQGoStone st = Mng_CntGm->get_LastStep(ok);
+        if (ok)
+            m_services->lookOn_Dialog()->doRfsh_GoStep(st.pos_x, st.pos_y, st.st_color);
+    }
     if (RmTp_IsLkON)
         Mng_CntGm->Is_BlackTurn = stcol != 1;
     GmTmMng_ReSetTmVal(stcol == 1, bstime, secct);
@@ -1674,7 +1682,13 @@ void TFmGOZRCntGmRm::dts_GameOver(qint32 code, const QString& winscr)
     const qint32 role = is_SelfIsFirst();
     const bool plays = role == 1 || role == 2;
     const bool selfIsUser1 = is_User1(ownId());
+    const bool delayed = !plays && !is_SelfCntMng();
     Mng_CntGm->game_Over();
+    if (delayed && Is_NeedRfhStdyDlg()) {
+        bool ok = false;
+        for (const TKQGoStone& st : Mng_CntGm->get_LastStep_All(ok))
+            m_services->lookOn_Dialog()->doRfsh_GoStep(st.pos_x, st.pos_y, st.st_color);
+    }
     Status_CntGm = Over;
     stop_AllTimers();
     SpTm_DisCnt->hide();
@@ -1758,4 +1772,16 @@ void TFmGOZRCntGmRm::to_ShowOrbitJudge()
                       (bk > wt ? d.MSG_BLACKPRE + QStringLiteral(" : ") + n(bk - wt)
                                : d.MSG_WHITEPRE + QStringLiteral(" : ") + n(wt - bk)) +
                           QStringLiteral("  ") + d.MSG_GAMEOVERJPN});
+}
+
+void TFmGOZRCntGmRm::crt_StudyWindow()
+{
+    if (std::unique_ptr<TKQGoSGFInfo> copy = Mng_CntGm->get_NowStdyManulChs())
+        m_services->show_StudyDlg(*copy, get_RoomNum(), Mng_CntGm->St_Index, is_CanChatMsg, Now_QPNumID);
+}
+
+bool TFmGOZRCntGmRm::Is_NeedRfhStdyDlg() const
+{
+    const TKQGoLookOnDlg* d = m_services->lookOn_Dialog();
+    return d && d->room_num == get_RoomNum() && d->Now_QPNumID == Now_QPNumID && d->isVisible();
 }

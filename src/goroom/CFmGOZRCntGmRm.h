@@ -30,6 +30,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TKQGOLangDic;
 class TKQGnrlTrsBean;
+class TKQGoLookOnDlg;
 class TKQGoTrsBeanSend;
 class TKQImgGdiBitBtn;
 class TKQRoomHost;
@@ -54,8 +55,7 @@ public:
     // its no-show rule text, the text after an own game, and dropping a refused game.
     virtual QString contest_GameLine(const QString& /*cntid*/, const QString& /*gmid*/) const { return {}; }
     virtual QString contest_NoShowRule(const QString& /*gmid*/, bool /*isaddgm*/) const { return {}; }
-    virtual QString contest_GameOver(const QString& /*cntid*/, const QString& /*gmid*/, bool /*isdraw*/,
-                                     bool /*iswon*/)
+    virtual QString contest_GameOver(const QString& /*cntid*/, const QString& /*gmid*/, bool /*isdraw*/, bool /*iswon*/)
     {
         return {};
     }
@@ -71,6 +71,12 @@ public:
     virtual bool is_InForbitChatRm(qint32 /*rmid*/) const { return false; }
     virtual void send_ChatText(qint32 /*rmid*/, const QString& /*text*/) {}
     virtual QString chat_Line(const QString& /*userid*/, const QString& msg) const { return msg.toHtmlEscaped(); }
+    // The main window's record-study (look-on) dialog, or none; and the study window
+    // opened on a record copy at a move.
+    virtual TKQGoLookOnDlg* lookOn_Dialog() const { return nullptr; }
+    virtual void show_StudyDlg(const TKQGoSGFInfo& /*record*/, qint32 /*rmid*/, qint32 /*stindex*/, bool /*candgm*/,
+                               qint32 /*qpnum*/)
+    {}
     // The player's record of a finished game.
     virtual void save_Record(const TKQGoSGFInfo& /*record*/) {}
     // Passes allowed to a player in one game (contest rule defaults).
@@ -159,7 +165,10 @@ public:
                          qint32 us1lfsdct, qint32 us2lfsdct, qint32 us1dsct, qint32 us2dsct, qint32 actvus) override;
     void dts_RecStdOff(const QString& usid) override;
     void dts_RecRspStdOff(const QString& usid, bool isagree) override;
-    void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) override { dts_SOneDisConnect(usid, usnick); }
+    void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) override
+    {
+        dts_SOneDisConnect(usid, usnick);
+    }
 
     // ---- the board's owner ----
     void dts_SndGoStone(int x, int y, int stcol) override;
@@ -179,6 +188,9 @@ public:
     // 2204 with 1 rogue play, 2 impoliteness.
     void do_CallMng(qint32 reason);
     void to_ShowOrbitJudge();
+    void crt_StudyWindow();
+    // The record-study dialog follows this room's current game.
+    bool Is_NeedRfhStdyDlg() const;
 
     // ---- the parts of the game ----
     void gm_DoCalc();
@@ -246,8 +258,8 @@ public:
     QLabel *Label_LmtmInfo = nullptr, *Label_SctTmInfo = nullptr;
     TKQTimeShow *SpTm_BK = nullptr, *SpTm_WT = nullptr, *SpTm_DisCnt = nullptr;
     QWidget *Pnl_Lft_BtmTlGm = nullptr, *Pnl_Lft_BtmTlLkOn = nullptr;
-    TKQImgGdiBitBtn *Btn_PassOne = nullptr, *Btn_AppCalc = nullptr, *Btn_SureDead = nullptr,
-                    *Btn_CancelDead = nullptr, *Btn_ToLoss = nullptr;
+    TKQImgGdiBitBtn *Btn_PassOne = nullptr, *Btn_AppCalc = nullptr, *Btn_SureDead = nullptr, *Btn_CancelDead = nullptr,
+                    *Btn_ToLoss = nullptr;
     TKQImgGdiBitBtn *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                     *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr, *Btn_goJump = nullptr;
     QLineEdit* Edit_GoJump = nullptr;
@@ -287,8 +299,8 @@ private:
     void setSkin_IsLkOn(bool watchers);
     void set_RoomBtnEnb();
     void set_GmToolBtnEnb();
-    void set_Players(const QString& us1id, const QString& us1nick, qint32 us1lev, qint32 us1score,
-                     const QString& us2id, const QString& us2nick, qint32 us2lev, qint32 us2score);
+    void set_Players(const QString& us1id, const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
+                     const QString& us2nick, qint32 us2lev, qint32 us2score);
     void gmLogc_SetGmRealUsFst(const QString& blackid) { User1_IsFst = blackid == GmUserObj_Fst.user_id; }
     void add_userList(const QStringList& ids);
     void set_UserListGMOrder();

@@ -7,6 +7,8 @@
 #include "core/CKQCoreServices.h"
 #include "go/CKQGoTestLang.h"
 #include "goroom/CFmGOZRCntGmRm.h"
+#include "goroom/CKQGoLookOnDlg.h"
+#include "goroom/CKQGoLookOnStudyMng.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 
@@ -115,6 +117,14 @@ struct Services : IKQZRCntRoomServices
     std::unique_ptr<TKQGoUserInfo> me;
     QList<qint32> flashes;
     int saved = 0;
+    TKQGoLookOnDlg* lookOn = nullptr;
+    int studies = 0, studyMoves = -1;
+    TKQGoLookOnDlg* lookOn_Dialog() const override { return lookOn; }
+    void show_StudyDlg(const TKQGoSGFInfo& r, qint32, qint32, bool, qint32) override
+    {
+        ++studies;
+        studyMoves = int(r.stone_id.size());
+    }
     const TKQGoUserInfo* hall_User(const QString& id) const override
     {
         auto it = hall.find(id);
@@ -324,6 +334,25 @@ TEST_F(ContestRoom, WatchersSeeMovesTenBehindAndTheirClockWaits)
     EXPECT_EQ(shown(), 2);
     EXPECT_TRUE(room->Timer_Cal->isActive());
     EXPECT_TRUE(room->Mng_CntGm->Is_BlackTurn) << "white moved last";
+}
+
+TEST_F(ContestRoom, TheStudyDialogFollowsWhatTheWatcherMaySee)
+{
+    open("zed");
+    start();
+    TKQGoLookOnDlg dlg(&host, goShowRes());
+    dlg.ini_StonesInfo(19, 0, {});
+    dlg.set_DlgRoomNum(kRoom);
+    dlg.Now_QPNumID = room->Now_QPNumID;
+    dlg.show();
+    svc.lookOn = &dlg;
+    received(0, 13);
+    EXPECT_EQ(dlg.manager()->SGF_Info->stone_id.size(), 3) << "only moves out of the delay";
+    room->crt_StudyWindow();
+    EXPECT_EQ(svc.studies, 1);
+    EXPECT_EQ(svc.studyMoves, 3);
+    room->dts_RecGameOver("ann", "-1");
+    EXPECT_EQ(dlg.manager()->SGF_Info->stone_id.size(), 13) << "the end hands over the hidden moves";
 }
 
 TEST_F(ContestRoom, ManagersSeeEveryMove)
