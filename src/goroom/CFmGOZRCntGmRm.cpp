@@ -337,6 +337,11 @@ void TFmGOZRCntGmRm::build_Form()
             Mng_CntGm->go_ToNum(v);
     });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFmGOZRCntGmRm::send_ChatMsg);
+    LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (QTreeWidgetItem* it = LstVw_UsList->itemAt(at); it && it->isSelected())
+            show_UserMenu(it->data(0, Qt::UserRole).toString(), LstVw_UsList->viewport()->mapToGlobal(at));
+    });
     connect(Btn_RMenu, &QAbstractButton::clicked, this, [this] {
         R_UsOptMenu->clear();
         const TKQGOLangDic& d = lang();
@@ -1784,4 +1789,85 @@ bool TFmGOZRCntGmRm::Is_NeedRfhStdyDlg() const
 {
     const TKQGoLookOnDlg* d = m_services->lookOn_Dialog();
     return d && d->room_num == get_RoomNum() && d->Now_QPNumID == Now_QPNumID && d->isVisible();
+}
+
+KQZRCntUserMenu TFmGOZRCntGmRm::set_UserMenuItems(const QString& usid) const
+{
+    using I = KQZRCntUserItem;
+    KQZRCntUserMenu m;
+    if (usid.isEmpty())
+        return m;
+    if (usid == ownId()) {
+        m.shown = {I::Usinfo};
+        return m;
+    }
+    const TKQGoUserInfo* u = m_services->hall_User(usid);
+    if (!u)
+        return m;
+    m.shown = {I::Usinfo};
+    if (u->ustype_CanMnyZRCntRm()) {
+        m.shown << I::SendMsg;
+        return m;
+    }
+    if (!is_SelfCntMng()) {
+        if (m_services->hall_IsBlocked(usid))
+            return m;
+        m.shown << I::AddFriend << I::AddBlocked << I::SendMsg << I::TrsMoney;
+        m.playApplyEnabled = u->is_CanInvatedGm(ChessGo);
+        return m;
+    }
+    m.shown << I::MngForbidChat << I::MngTickOffRoom << I::MngTickOffPlatform << I::SendMsg;
+    m.roomAndPlatformEnabled = usid != GmUserObj_Fst.user_id && usid != GmUserObj_Sct.user_id;
+    return m;
+}
+
+void TFmGOZRCntGmRm::show_UserMenu(const QString& usid, const QPoint& global)
+{
+    using I = KQZRCntUserItem;
+    USID_SHOW = usid;
+    const KQZRCntUserMenu m = set_UserMenuItems(usid);
+    const TKQGOLangDic& d = lang();
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("PopMenu_User"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    auto add = [&](QMenu* to, I item, const QString& cap, bool enabled = true) {
+        QAction* a = to->addAction(cap, this, [this, item] { m_services->user_MenuAction(item, USID_SHOW); });
+        a->setEnabled(enabled);
+    };
+    add(menu, I::PlayApply, d.MENU_PLAYAPPLY, m.playApplyEnabled);
+    QMenu* mng = nullptr;
+    for (I item : m.shown) {
+        switch (item) {
+        case I::Usinfo:
+            add(menu, item, d.MENU_USINFO);
+            menu->addSeparator();
+            break;
+        case I::AddFriend:
+            add(menu, item, d.MENU_ADDFD);
+            break;
+        case I::AddBlocked:
+            add(menu, item, d.MENU_ADDPRS);
+            menu->addSeparator();
+            break;
+        case I::SendMsg:
+            add(menu, item, d.MENU_SSDMSG);
+            break;
+        case I::TrsMoney:
+            add(menu, item, d.MENU_TRSMNY);
+            break;
+        case I::MngForbidChat:
+            mng = menu->addMenu(d.MENU_MNGOPCP);
+            add(mng, item, d.MENU_FBTMSGALL);
+            break;
+        case I::MngTickOffRoom:
+            add(mng ? mng : menu, item, d.MENU_TICKOFFRM, m.roomAndPlatformEnabled);
+            break;
+        case I::MngTickOffPlatform:
+            add(mng ? mng : menu, item, d.MENU_TICKOFFPTFM, m.roomAndPlatformEnabled);
+            break;
+        case I::PlayApply:
+            break;
+        }
+    }
+    menu->popup(global);
 }

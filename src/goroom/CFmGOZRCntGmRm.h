@@ -37,6 +37,27 @@ class TKQRoomHost;
 class TKQTimeShow;
 class TKQTrsSendPort;
 
+// The items of the user menu, each an operation of the main window on the chosen user.
+enum class KQZRCntUserItem {
+    PlayApply,
+    Usinfo,
+    AddFriend,
+    AddBlocked,
+    SendMsg,
+    TrsMoney,
+    MngForbidChat,
+    MngTickOffRoom,
+    MngTickOffPlatform
+};
+
+// What the user menu offers for one chosen user.
+struct KQZRCntUserMenu
+{
+    bool playApplyEnabled = false;      // the game request is always listed, mostly disabled
+    QList<KQZRCntUserItem> shown;       // in menu order, the game request left out
+    bool roomAndPlatformEnabled = true; // the managers' kick-off items
+};
+
 // What the room needs of the hall, the contest area and the main window beyond the room
 // host. Every operation has a harmless default, so a stand-in implements only what a test
 // looks at.
@@ -77,6 +98,8 @@ public:
     virtual void show_StudyDlg(const TKQGoSGFInfo& /*record*/, qint32 /*rmid*/, qint32 /*stindex*/, bool /*candgm*/,
                                qint32 /*qpnum*/)
     {}
+    // A user-menu item chosen for a user.
+    virtual void user_MenuAction(KQZRCntUserItem /*item*/, const QString& /*userid*/) {}
     // The player's record of a finished game.
     virtual void save_Record(const TKQGoSGFInfo& /*record*/) {}
     // Passes allowed to a player in one game (contest rule defaults).
@@ -189,6 +212,10 @@ public:
     void do_CallMng(qint32 reason);
     void to_ShowOrbitJudge();
     void crt_StudyWindow();
+    // The user menu for usid (set_UserMenuItems), and showing it at a screen point.
+    KQZRCntUserMenu set_UserMenuItems(const QString& usid) const;
+    void show_UserMenu(const QString& usid, const QPoint& global);
+    QString USID_SHOW;
     // The record-study dialog follows this room's current game.
     bool Is_NeedRfhStdyDlg() const;
 

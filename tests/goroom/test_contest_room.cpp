@@ -117,6 +117,8 @@ struct Services : IKQZRCntRoomServices
     std::unique_ptr<TKQGoUserInfo> me;
     QList<qint32> flashes;
     int saved = 0;
+    QStringList blocked;
+    bool hall_IsBlocked(const QString& id) const override { return blocked.contains(id); }
     TKQGoLookOnDlg* lookOn = nullptr;
     int studies = 0, studyMoves = -1;
     TKQGoLookOnDlg* lookOn_Dialog() const override { return lookOn; }
@@ -683,6 +685,51 @@ TEST_F(ContestRoom, UserListPutsThePlayersFirst)
     for (int i = 0; i < room->LstVw_UsList->topLevelItemCount(); ++i)
         order << room->LstVw_UsList->topLevelItem(i)->text(0);
     EXPECT_EQ(order, (QStringList{"Ann", "Bob", "zed", "Amy"})) << "unknown ids left out";
+}
+
+TEST_F(ContestRoom, UserMenuByWhoIsChosen)
+{
+    using I = KQZRCntUserItem;
+    struct Case
+    {
+        const char* what;
+        const char* selfType;
+        QString chosen;
+        QList<I> shown;
+        bool playApply, kickOff;
+    };
+    const Case cases[] = {
+        {"nobody", "", "", {}, false, true},
+        {"oneself", "", "zed", {I::Usinfo}, false, true},
+        {"unknown to the hall", "", "ghost", {}, false, true},
+        {"a contest manager", "", "mia", {I::Usinfo, I::SendMsg}, false, true},
+        {"a blocked user", "", "bad", {I::Usinfo}, false, true},
+        {"an ordinary user", "", "amy", {I::Usinfo, I::AddFriend, I::AddBlocked, I::SendMsg, I::TrsMoney}, false, true},
+        {"a player, by a manager",
+         "000001",
+         "ann",
+         {I::Usinfo, I::MngForbidChat, I::MngTickOffRoom, I::MngTickOffPlatform, I::SendMsg},
+         false,
+         false},
+        {"a watcher, by a manager",
+         "000001",
+         "amy",
+         {I::Usinfo, I::MngForbidChat, I::MngTickOffRoom, I::MngTickOffPlatform, I::SendMsg},
+         false,
+         true},
+    };
+    for (const Case& c : cases) {
+        open("zed", c.selfType);
+        svc.addUser("mia", "Mia", "000001");
+        svc.addUser("amy", "Amy");
+        svc.addUser("bad", "Bad");
+        svc.blocked = {"bad"};
+        notBegun();
+        const KQZRCntUserMenu m = room->set_UserMenuItems(c.chosen);
+        EXPECT_EQ(m.shown, c.shown) << c.what;
+        EXPECT_EQ(m.playApplyEnabled, c.playApply) << c.what;
+        EXPECT_EQ(m.roomAndPlatformEnabled, c.kickOff) << c.what;
+    }
 }
 
 TEST_F(ContestRoom, Shot)
