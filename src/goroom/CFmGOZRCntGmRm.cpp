@@ -4,6 +4,7 @@
 #include "controls/CKQGoDrawUtil.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQTimeShow.h"
+#include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoTrsBeanSend.h"
@@ -337,6 +338,8 @@ void TFmGOZRCntGmRm::build_Form()
             Mng_CntGm->go_ToNum(v);
     });
     connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFmGOZRCntGmRm::send_ChatMsg);
+    LstVw_UsList->header()->setSectionsClickable(true);
+    connect(LstVw_UsList->header(), &QHeaderView::sectionClicked, this, &TFmGOZRCntGmRm::LstVw_UsListColumnClick);
     LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (QTreeWidgetItem* it = LstVw_UsList->itemAt(at); it && it->isSelected())
@@ -1870,4 +1873,29 @@ void TFmGOZRCntGmRm::show_UserMenu(const QString& usid, const QPoint& global)
         }
     }
     menu->popup(global);
+}
+
+void TFmGOZRCntGmRm::LstVw_UsListColumnClick(int column)
+{
+    const int rows = LstVw_UsList->topLevelItemCount();
+    if (rows < 3 || column < 0 || column > 3)
+        return;
+    Sort_FQ = !Sort_FQ;
+    Comp_Sort = column;
+    QList<QTreeWidgetItem*> items;
+    while (LstVw_UsList->topLevelItemCount() > 0)
+        items << LstVw_UsList->takeTopLevelItem(0);
+    auto key = [column](const QTreeWidgetItem* it) -> qint64 {
+        const QString t = it->text(column);
+        return column == 1 ? get_ScrLevelByName(ChessGo, t) : t.toLongLong();
+    };
+    std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+        const int c = column == 0 ? a->text(0).compare(b->text(0), Qt::CaseInsensitive)
+                                  : (key(a) < key(b)   ? -1
+                                     : key(a) > key(b) ? 1
+                                                       : 0);
+        return Sort_FQ ? c < 0 : c > 0;
+    });
+    LstVw_UsList->addTopLevelItems(items);
+    set_UserListGMOrder();
 }

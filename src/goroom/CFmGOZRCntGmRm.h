@@ -216,6 +216,10 @@ public:
     KQZRCntUserMenu set_UserMenuItems(const QString& usid) const;
     void show_UserMenu(const QString& usid, const QPoint& global);
     QString USID_SHOW;
+    // A click on a column header of the user list.
+    void LstVw_UsListColumnClick(int column);
+    bool Sort_FQ = false;
+    int Comp_Sort = 0;
     // The record-study dialog follows this room's current game.
     bool Is_NeedRfhStdyDlg() const;
 

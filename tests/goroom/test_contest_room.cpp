@@ -685,6 +685,16 @@ TEST_F(ContestRoom, UserListPutsThePlayersFirst)
     for (int i = 0; i < room->LstVw_UsList->topLevelItemCount(); ++i)
         order << room->LstVw_UsList->topLevelItem(i)->text(0);
     EXPECT_EQ(order, (QStringList{"Ann", "Bob", "zed", "Amy"})) << "unknown ids left out";
+    svc.addUser("cal", "cal");
+    room->add_user(svc.hall.at("cal"), true);
+    // Each click flips the direction; the players and the local watcher stay on top.
+    for (const QStringList& rest : {QStringList{"Amy", "cal"}, QStringList{"cal", "Amy"}}) {
+        room->LstVw_UsListColumnClick(0);
+        order.clear();
+        for (int i = 0; i < room->LstVw_UsList->topLevelItemCount(); ++i)
+            order << room->LstVw_UsList->topLevelItem(i)->text(0);
+        EXPECT_EQ(order, QStringList({"Ann", "Bob", "zed"}) + rest);
+    }
 }
 
 TEST_F(ContestRoom, UserMenuByWhoIsChosen)
