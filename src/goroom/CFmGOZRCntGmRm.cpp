@@ -654,6 +654,10 @@ void TFmGOZRCntGmRm::send_ChatMsg()
     if (text.isEmpty() || !is_CanChatMsg)
         return;
     Edit_Chat->clear();
+    if (m_services->is_InWordShield(text)) {
+        (RmTp_IsLkON ? Wbw_LkOnChat : Wbw_GmChat)->append(m_services->civility_Tip());
+        return;
+    }
     m_services->send_ChatText(get_RoomNum(), text);
 }
 

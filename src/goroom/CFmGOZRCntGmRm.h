@@ -91,6 +91,9 @@ public:
     virtual bool can_ChatAll() const { return true; }
     virtual bool is_InForbitChatRm(qint32 /*rmid*/) const { return false; }
     virtual void send_ChatText(qint32 /*rmid*/, const QString& /*text*/) {}
+    // The chat word filter and the tip shown instead of a filtered line.
+    virtual bool is_InWordShield(const QString& /*text*/) const { return false; }
+    virtual QString civility_Tip() const { return {}; }
     virtual QString chat_Line(const QString& /*userid*/, const QString& msg) const { return msg.toHtmlEscaped(); }
     // The main window's record-study (look-on) dialog, or none; and the study window
     // opened on a record copy at a move.

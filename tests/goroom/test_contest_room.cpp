@@ -20,7 +20,9 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextBrowser>
 #include <QTimer>
 #include <map>
 
@@ -117,7 +119,10 @@ struct Services : IKQZRCntRoomServices
     std::unique_ptr<TKQGoUserInfo> me;
     QList<qint32> flashes;
     int saved = 0;
-    QStringList blocked;
+    QStringList blocked, chatSent;
+    void send_ChatText(qint32, const QString& t) override { chatSent << t; }
+    bool is_InWordShield(const QString& t) const override { return t.contains("rude"); }
+    QString civility_Tip() const override { return "Please be polite"; }
     bool hall_IsBlocked(const QString& id) const override { return blocked.contains(id); }
     TKQGoLookOnDlg* lookOn = nullptr;
     int studies = 0, studyMoves = -1;
@@ -740,6 +745,35 @@ TEST_F(ContestRoom, UserMenuByWhoIsChosen)
         EXPECT_EQ(m.playApplyEnabled, c.playApply) << c.what;
         EXPECT_EQ(m.roomAndPlatformEnabled, c.kickOff) << c.what;
     }
+}
+
+TEST_F(ContestRoom, ChatPanesByWhoSpeaks)
+{
+    open("ann");
+    svc.addUser("mia", "Mia", "000001");
+    svc.addUser("amy", "Amy");
+    start();
+    room->add_ChatMsgByUsid("amy", "watcher line");
+    room->add_ChatMsgByUsid("bob", "player line");
+    room->add_ChatMsgByUsid("mia", "manager line");
+    const QString players = room->Wbw_GmChat->toPlainText(), watchers = room->Wbw_LkOnChat->toPlainText();
+    EXPECT_FALSE(players.contains("watcher line"));
+    EXPECT_TRUE(players.contains("player line"));
+    EXPECT_TRUE(players.contains("manager line"));
+    for (const char* line : {"watcher line", "player line", "manager line"})
+        EXPECT_TRUE(watchers.contains(line)) << line;
+    room->dts_RecGameOver("ann", "-1");
+    room->add_ChatMsgByUsid("bob", "after the end");
+    EXPECT_FALSE(room->Wbw_GmChat->toPlainText().contains("after the end"));
+    EXPECT_TRUE(room->Wbw_LkOnChat->toPlainText().contains("after the end"));
+
+    room->Edit_Chat->setText("hello");
+    room->send_ChatMsg();
+    room->Edit_Chat->setText("rude words");
+    room->send_ChatMsg();
+    EXPECT_EQ(svc.chatSent, QStringList{"hello"}) << "a filtered line is not sent";
+    EXPECT_TRUE(room->Wbw_LkOnChat->toPlainText().contains("Please be polite"));
+    EXPECT_TRUE(room->Edit_Chat->text().isEmpty());
 }
 
 TEST_F(ContestRoom, Shot)
