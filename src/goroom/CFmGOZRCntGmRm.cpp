@@ -193,11 +193,16 @@ void TFmGOZRCntGmRm::build_Form()
     rdyV->addWidget(Lbl_RdyGm);
     rdyV->addWidget(STmShow_GmReady, 0, Qt::AlignHCenter);
     Pnl_GmReady->hide();
-    Btn_ShowCodP = btn(Pnl_GmBoardBase, "Btn_ShowCodP");
-    Btn_ShowCodP->setMinimumSize(20, 20);
-    Btn_ShowCodP->resize(20, 20);
+    for (auto [b, name] : {std::pair{&Btn_ShowCodP, "Btn_ShowCodP"},
+                           {&Btn_ShowTools, "Btn_ShowTools"},
+                           {&Btn_FullScreenP, "Btn_FullScreenP"}}) {
+        *b = btn(Pnl_GmBoardBase, name);
+        (*b)->setMinimumSize(20, 20);
+        (*b)->resize(20, 20);
+    }
 
     auto* bottom = new QWidget(left);
+    Pnl_Lft_BtmBase = bottom;
     bottom->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
     bottom->setFixedHeight(38);
     auto* bottomH = new QHBoxLayout(bottom);
@@ -325,6 +330,11 @@ void TFmGOZRCntGmRm::build_Form()
     connect(Btn_RStudy, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::crt_StudyWindow);
     connect(Btn_RShowNum, &QAbstractButton::clicked, this, [this] { Mng_CntGm->to_paintNum(); });
     connect(Btn_ShowCodP, &QAbstractButton::clicked, this, [this] { Mng_CntGm->draw_boardcod(); });
+    connect(Btn_FullScreenP, &QAbstractButton::clicked, this, [this] { m_services->opt_FullScreen(); });
+    connect(Btn_ShowTools, &QAbstractButton::clicked, this, [this] {
+        Pnl_Lft_BtmBase->setVisible(Pnl_Lft_BtmBase->isHidden());
+        Btn_ShowTools->setToolTip(Pnl_Lft_BtmBase->isHidden() ? lang().HINT_SHOWTOOLBAR : lang().HINT_HIDETOOLBAR);
+    });
     connect(Btn_goStart, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Start(); });
     connect(Btn_goPres5, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Pres5(); });
     connect(Btn_goPres, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Pres(); });
@@ -391,7 +401,28 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
         {Btn_goJump, d.HINT_GOJUMP},   {Btn_ShowCodP, d.HINT_BOARDCOD}};
     for (const auto& [b, hint] : hints)
         b->setToolTip(hint);
-    TKQGoDrawUtil::set_GdiBtnSkin_SmBtnB(Btn_ShowCodP, f, false);
+    for (TKQImgGdiBitBtn* b : {Btn_ShowCodP, Btn_ShowTools, Btn_FullScreenP})
+        TKQGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, f, false);
+    Btn_ShowTools->setToolTip(d.HINT_HIDETOOLBAR);
+    Btn_FullScreenP->setToolTip(d.CAP_FULLSCREEN);
+    if (TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr) {
+        const std::pair<TKQImgGdiBitBtn*, int> pics[] = {{Btn_ShowTools, 1}, {Btn_ShowCodP, 2}, {Btn_FullScreenP, 3}};
+        for (const auto& [b, i] : pics)
+            if (i < res->NormToolsBtnList.size()) {
+                b->set_S_ShowPic(res->NormToolsBtnList.at(i));
+                if (i < res->NormToolsBtnAList.size())
+                    b->set_S_DisableShowPic(res->NormToolsBtnAList.at(i));
+            }
+        TKQImgGdiBitBtn* nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump};
+        for (int i = 0; i < 7 && i < res->DirectBtnList.size(); ++i) {
+            TKQImgGdiBitBtn* b = nav[i];
+            if (b != Btn_goJump)
+                b->set_Caption(QString());
+            b->set_S_ShowPic(res->DirectBtnList.at(i));
+            if (i < res->DirectBtnAList.size())
+                b->set_S_DisableShowPic(res->DirectBtnAList.at(i));
+        }
+    }
     for (TKQImgGdiBitBtn* b : {Btn_ToBet, Btn_BetInfo, Btn_Cheer})
         TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
     Btn_ToBet->set_Caption(QStringLiteral("$"));
@@ -434,9 +465,14 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
 void TFmGOZRCntGmRm::set_BdSmBtnPos(bool show)
 {
     if (show)
-        Btn_ShowCodP->show();
-    Btn_ShowCodP->move(qMax(0, Pnl_GmBoardBase->width() - 20), qMax(0, Pnl_GmBoardBase->height() - 45));
-    Btn_ShowCodP->raise();
+        for (QWidget* b : {Btn_ShowCodP, Btn_ShowTools, Btn_FullScreenP})
+            b->show();
+    const int w = Pnl_GmBoardBase->width(), h = Pnl_GmBoardBase->height();
+    Btn_FullScreenP->move(qMax(0, w - 20), 3);
+    Btn_ShowTools->move(qMax(0, w - 20), qMax(0, h - 20));
+    Btn_ShowCodP->move(qMax(0, w - 20), qMax(0, h - 45));
+    for (QWidget* b : {Btn_ShowCodP, Btn_ShowTools, Btn_FullScreenP})
+        b->raise();
     if (Pnl_GmReady->isVisible())
         Pnl_GmReady->move((Pnl_GmBoardBase->width() - Pnl_GmReady->width()) / 2,
                           (Pnl_GmBoardBase->height() - Pnl_GmReady->height()) / 2);

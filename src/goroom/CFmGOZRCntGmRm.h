@@ -298,7 +298,9 @@ public:
                     *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr, *Btn_goJump = nullptr;
     QLineEdit* Edit_GoJump = nullptr;
     TKQImgGdiBitBtn *Btn_RExtRoom = nullptr, *Btn_RMenu = nullptr, *Btn_RStudy = nullptr, *Btn_RShowNum = nullptr,
-                    *Btn_ROrbit = nullptr, *Btn_ShowCodP = nullptr;
+                    *Btn_ROrbit = nullptr, *Btn_ShowCodP = nullptr, *Btn_ShowTools = nullptr,
+                    *Btn_FullScreenP = nullptr;
+    QWidget* Pnl_Lft_BtmBase = nullptr;
     TKQImgGdiBitBtn *Btn_ToBet = nullptr, *Btn_BetInfo = nullptr, *Btn_Cheer = nullptr;
     QWidget* Panel_Bet = nullptr;
     QLabel *Label_BkBet = nullptr, *Label_WtBet = nullptr;

@@ -799,6 +799,13 @@ TEST_F(ContestRoom, Shot)
     QApplication::processEvents();
     if (!dir.isEmpty())
         room->grab().save(QString::fromLocal8Bit(dir) + "/contest_room_over.png");
+    open("zed");
+    room->show();
+    notBegun(30);
+    room->set_BdSmBtnPos(true);
+    QApplication::processEvents();
+    if (!dir.isEmpty())
+        room->grab().save(QString::fromLocal8Bit(dir) + "/contest_room_ready.png");
 }
 
 } // namespace
