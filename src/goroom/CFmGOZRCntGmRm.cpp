@@ -326,6 +326,7 @@ void TFmGOZRCntGmRm::build_Form()
     connect(Btn_ToLoss, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::dts_SfGmOver_Snd);
     connect(Btn_RExtRoom, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::Btn_RExtRoomClick);
     connect(Btn_BetInfo, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::Btn_BetInfoClick);
+    connect(Btn_ToBet, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::Btn_ToBetClick);
     connect(Btn_ROrbit, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::to_ShowOrbitJudge);
     connect(Btn_RStudy, &QAbstractButton::clicked, this, &TFmGOZRCntGmRm::crt_StudyWindow);
     connect(Btn_RShowNum, &QAbstractButton::clicked, this, [this] { Mng_CntGm->to_paintNum(); });
@@ -836,7 +837,7 @@ void TFmGOZRCntGmRm::BetInfo_NormChg(qint32 betstus, qint32 /*whatmy*/, const QS
     const bool disconnected = IsGmUsDsNet_Fst || IsGmUsDsNet_Sct;
     const TKQGoUserInfo* me = m_services->own_User();
     const bool manager = me && (me->ustype_CanMnyZRCntRm() || me->ustype_IsNormMng());
-    Btn_ToBet->setEnabled(betstus == 2 && !disconnected && !manager);
+    Btn_ToBet->setEnabled(betstus == 2 && !disconnected && !manager && m_services->can_SelfBet(get_RoomNum()));
 }
 
 void TFmGOZRCntGmRm::show_BetRateInfo()
@@ -850,6 +851,19 @@ void TFmGOZRCntGmRm::show_BetRateInfo()
         Label_BkBet->setText(QStringLiteral("0%"));
         Label_WtBet->setText(QStringLiteral("0%"));
     }
+}
+
+void TFmGOZRCntGmRm::Btn_ToBetClick()
+{
+    const bool allowed = m_services->can_SelfBet(get_RoomNum()) && !IsGmUsDsNet_Fst && !IsGmUsDsNet_Sct &&
+                         Mng_CntGm->get_NowStCount() <= (is_SelfGmUser() ? 20 : 50);
+    if (!allowed) {
+        Btn_ToBet->setEnabled(false);
+        if (host())
+            host()->Show_KQFMsgDlg(lang().BET_OVSTCTSERR, 20);
+        return;
+    }
+    m_services->show_ToBetDlg(get_RoomNum(), blackUser().user_nickname, whiteUser().user_nickname);
 }
 
 void TFmGOZRCntGmRm::Btn_BetInfoClick()

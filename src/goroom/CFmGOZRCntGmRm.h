@@ -101,6 +101,10 @@ public:
     virtual void show_StudyDlg(const TKQGoSGFInfo& /*record*/, qint32 /*rmid*/, qint32 /*stindex*/, bool /*candgm*/,
                                qint32 /*qpnum*/)
     {}
+    // Whether the main window lets the user bet in this room (is_selfcanbet), and the
+    // place-a-bet dialog for it.
+    virtual bool can_SelfBet(qint32 /*rmid*/) const { return false; }
+    virtual void show_ToBetDlg(qint32 /*rmid*/, const QString& /*bkname*/, const QString& /*wtname*/) {}
     // A user-menu item chosen for a user.
     virtual void user_MenuAction(KQZRCntUserItem /*item*/, const QString& /*userid*/) {}
     // The player's record of a finished game.
@@ -209,6 +213,7 @@ public:
     void dts_SfGmOver_Snd(); // the resign button
     void Btn_RExtRoomClick();
     void Btn_BetInfoClick();
+    void Btn_ToBetClick();
     // 3700 with 1 black wins, 2 white wins, 3 draw.
     void do_MngJudge(qint32 result);
     // 2204 with 1 rogue play, 2 impoliteness.

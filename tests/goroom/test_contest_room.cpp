@@ -66,6 +66,7 @@ const QMap<QString, QString> kTexts = {
     {"CAP_ORBITJUDGE", "Estimate"},
     {"CAP_STUDYGO", "Study"},
     {"CAP_REMSECONDS", "Periods"},
+    {"BET_OVSTCTSERR", "Betting is closed"},
     {"CAP_STONEDEADS", "Captures"},
     {"USER_ROOMUSER", "Users"},
     {"ZRCNT_LVCLM_SCORE", "Score"},
@@ -120,6 +121,9 @@ struct Services : IKQZRCntRoomServices
     QList<qint32> flashes;
     int saved = 0;
     QStringList blocked, chatSent;
+    int betDialogs = 0;
+    bool can_SelfBet(qint32) const override { return true; }
+    void show_ToBetDlg(qint32, const QString&, const QString&) override { ++betDialogs; }
     void send_ChatText(qint32, const QString& t) override { chatSent << t; }
     bool is_InWordShield(const QString& t) const override { return t.contains("rude"); }
     QString civility_Tip() const override { return "Please be polite"; }
@@ -774,6 +778,54 @@ TEST_F(ContestRoom, ChatPanesByWhoSpeaks)
     EXPECT_EQ(svc.chatSent, QStringList{"hello"}) << "a filtered line is not sent";
     EXPECT_TRUE(room->Wbw_LkOnChat->toPlainText().contains("Please be polite"));
     EXPECT_TRUE(room->Edit_Chat->text().isEmpty());
+}
+
+TEST_F(ContestRoom, BettingEndsAfterTwentyMovesForPlayersAndFiftyForOthers)
+{
+    struct Case
+    {
+        const char* me;
+        int moves;
+        bool opens;
+    };
+    for (const Case& c :
+         {Case{"bob", 20, true}, Case{"bob", 21, false}, Case{"zed", 50, true}, Case{"zed", 51, false}}) {
+        open(c.me);
+        start();
+        svc.betDialogs = 0;
+        host.messages.clear();
+        for (int i = 0; i < c.moves; ++i) {
+            const TKQGoStone s = moveAt(i);
+            if (s.st_color == 2 && room->is_SelfGmUser())
+                clickBoard(s.pos_x, s.pos_y);
+            else
+                room->dts_RecGoStone(s.st_color == 1 ? "ann" : "bob", s.pos_x, s.pos_y, s.st_color, 500, 3);
+        }
+        ASSERT_EQ(room->Mng_CntGm->get_NowStCount(), c.moves);
+        room->Btn_ToBetClick();
+        EXPECT_EQ(svc.betDialogs, c.opens ? 1 : 0) << c.me << " " << c.moves;
+        EXPECT_EQ(host.messages.isEmpty(), c.opens) << c.me << " " << c.moves;
+    }
+    room->BetInfo_NormChg(2, 0, "0", "0");
+    EXPECT_EQ(room->Label_BkBet->text(), "0%");
+    room->BetInfo_NormChg(2, 0, "300", "100");
+    EXPECT_EQ(room->Label_BkBet->text(), "33%");
+    EXPECT_EQ(room->Label_WtBet->text(), "67%");
+}
+
+TEST_F(ContestRoom, TabTitleByState)
+{
+    open("zed");
+    EXPECT_EQ(room->get_FrameTitleInfo(), "Contest room 9 "
+                                          " VS "
+                                          "  ")
+        << "no game yet";
+    notBegun();
+    EXPECT_EQ(room->get_FrameTitleInfo(), "g1 Ann VS Bob  not begun");
+    room->dts_RecZRCntGmStart("g1", "bob", false, 600, 0, 30, 3);
+    EXPECT_EQ(room->get_FrameTitleInfo(), "g1 Ann【White】 VS  Bob【Black】   ");
+    room->dts_RecGameOver("bob", "-1");
+    EXPECT_EQ(room->get_FrameTitleInfo(), "g1 Ann【White】 VS  Bob【Black】   Black wins by resignation");
 }
 
 TEST_F(ContestRoom, Shot)
