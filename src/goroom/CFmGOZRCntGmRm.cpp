@@ -57,7 +57,8 @@ TFmGOZRCntGmRm::TFmGOZRCntGmRm(qint32 roomid, TKQTrsSendPort* port, IKQZRCntRoom
     if (m_port)
         m_gnrlSend = std::make_unique<TKQGnrlTrsBean>(*m_port, [] { return QString(); });
     guessAsk = [this](bool isfirst) {
-        TDlgZRCntGuessFst dlg(lang(), host() ? host()->RES_MIX() : nullptr, this);
+        // Without an owner: closing the room while it is open must not take the dialog with it.
+        TDlgZRCntGuessFst dlg(lang(), host() ? host()->RES_MIX() : nullptr);
         dlg.set_GusSelSkin(ChessGo, isfirst);
         dlg.exec();
         return dlg.guess_idx;

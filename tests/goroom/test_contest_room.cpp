@@ -576,6 +576,27 @@ TEST_F(ContestRoom, AnswersAreNotSentWhenTheGameEndedDuringTheQuestion)
     }
 }
 
+TEST_F(ContestRoom, NothingIsSentForARoomClosedDuringTheQuestion)
+{
+    open("ann");
+    start();
+    host.whileAsking = [&] { room.reset(); };
+    TFmGOZRCntGmRm* r = room.get();
+    r->dts_RecStdOff("bob");
+    EXPECT_FALSE(room);
+    EXPECT_TRUE(port.of(3732).isEmpty());
+
+    open("ann");
+    notBegun();
+    room->guessAsk = [&](bool) {
+        room.reset();
+        return 0;
+    };
+    r = room.get();
+    r->showDlg_GuessStone(true);
+    EXPECT_TRUE(port.of(3710).isEmpty());
+}
+
 TEST_F(ContestRoom, DrawRequests)
 {
     open("ann");
