@@ -1954,3 +1954,21 @@ void TFmGOZRCntGmRm::LstVw_UsListColumnClick(int column)
     LstVw_UsList->addTopLevelItems(items);
     set_UserListGMOrder();
 }
+
+void TFmGOZRCntGmRm::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
+{
+    TKQZerinSmcDgm d(sminfo);
+    const TKQGoUserInfo* owner = d.sdgm_usid == ownId() ? m_services->own_User() : m_services->hall_User(d.sdgm_usid);
+    d.sdgm_usnick = owner ? owner->user_nickname : QString();
+    d.sdgm_uslvstr = owner ? TKQGoUserInfo::getUserLevelString(owner->user_level) : QString();
+    List_ShowDgm.del_SmcDgm(d.sdgm_id);
+    List_ShowDgm.add_SmcDgm(&d);
+    Wbw_LkOnChat->append(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick,
+                                                                   d.sdgm_uslvstr, d.sdgm_note, QString(), false));
+}
+
+void TFmGOZRCntGmRm::show_ScmDgmStudy(const QString& dgmid)
+{
+    if (const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid))
+        m_services->show_DgmStudy(*d, get_RoomNum(), is_CanChatMsg);
+}

@@ -107,6 +107,8 @@ public:
     virtual void show_ToBetDlg(qint32 /*rmid*/, const QString& /*bkname*/, const QString& /*wtname*/) {}
     // A user-menu item chosen for a user.
     virtual void user_MenuAction(KQZRCntUserItem /*item*/, const QString& /*userid*/) {}
+    // A shared diagram opened in the study window.
+    virtual void show_DgmStudy(const TKQZerinSmcDgm& /*dgm*/, qint32 /*rmid*/, bool /*candgm*/) {}
     // The player's record of a finished game.
     virtual void save_Record(const TKQGoSGFInfo& /*record*/) {}
     // Passes allowed to a player in one game (contest rule defaults).
@@ -195,6 +197,8 @@ public:
                          qint32 us1lfsdct, qint32 us2lfsdct, qint32 us1dsct, qint32 us2dsct, qint32 actvus) override;
     void dts_RecStdOff(const QString& usid) override;
     void dts_RecRspStdOff(const QString& usid, bool isagree) override;
+    void rec_UsScmDgm(const TKQZerinSmcDgm& sminfo) override;
+    void show_ScmDgmStudy(const QString& dgmid);
     void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) override
     {
         dts_SOneDisConnect(usid, usnick);
@@ -282,6 +286,7 @@ public:
     bool IS_SDPLAY = true;
     bool is_CanChatMsg = true;
     qint32 zrrmbet_status = 3;
+    TKQmcDgmListMng List_ShowDgm;
     QString zrrmbet_all, zrrmbet_fst;
     // The guess-first question: returns 0 first or 1 second. The dialog unless replaced.
     std::function<int(bool isfirst)> guessAsk;

@@ -122,6 +122,8 @@ struct Services : IKQZRCntRoomServices
     int saved = 0;
     QStringList blocked, chatSent;
     int betDialogs = 0;
+    QString studiedDgm;
+    void show_DgmStudy(const TKQZerinSmcDgm& d, qint32, bool) override { studiedDgm = d.sdgm_note; }
     bool can_SelfBet(qint32) const override { return true; }
     void show_ToBetDlg(qint32, const QString&, const QString&) override { ++betDialogs; }
     void send_ChatText(qint32, const QString& t) override { chatSent << t; }
@@ -847,6 +849,23 @@ TEST_F(ContestRoom, TabTitleByState)
     EXPECT_EQ(room->get_FrameTitleInfo(), "g1 Ann【White】 VS  Bob【Black】   ");
     room->dts_RecGameOver("bob", "-1");
     EXPECT_EQ(room->get_FrameTitleInfo(), "g1 Ann【White】 VS  Bob【Black】   Black wins by resignation");
+}
+
+TEST_F(ContestRoom, SharedDiagramsAreKeptAndOpened)
+{
+    open("zed");
+    TKQZerinSmcDgm d;
+    d.sdgm_id = "7";
+    d.sdgm_usid = "bob";
+    d.sdgm_note = "what about here";
+    room->rec_UsScmDgm(d);
+    ASSERT_TRUE(room->List_ShowDgm.get_SmcDgm("7"));
+    EXPECT_EQ(room->List_ShowDgm.get_SmcDgm("7")->sdgm_usnick, "Bob") << "filled from the hall";
+    EXPECT_TRUE(room->Wbw_LkOnChat->toPlainText().contains("what about here"));
+    room->show_ScmDgmStudy("8");
+    EXPECT_TRUE(svc.studiedDgm.isEmpty());
+    room->show_ScmDgmStudy("7");
+    EXPECT_EQ(svc.studiedDgm, "what about here");
 }
 
 TEST_F(ContestRoom, Shot)
