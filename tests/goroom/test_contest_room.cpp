@@ -52,7 +52,6 @@ const QMap<QString, QString> kTexts = {
     {"MSG_ZRCNTQTRMGMG", "Leave and resign?"},
     {"ZRGM_GMPYVSRDY", "Get ready"},
     {"ZRGM_GMADDPYVSRDY", "Get ready for the added game"},
-    {"CAP_APPCALC", "asks to count"},
     {"CAP_BLACK", "Black"},
     {"CAP_WHITE", "White"},
     {"CAP_PASSONE", "Pass"},
@@ -497,6 +496,33 @@ TEST_F(ContestRoom, CountingFromRequestToProposal)
     ASSERT_EQ(port.of(3726).size(), 1);
     EXPECT_EQ(port.of(3726)[0], (QStringList{"9", "bob", "3.75"}));
     EXPECT_TRUE(host.messages.last().startsWith("White wins ( Bob )  : 3"));
+}
+
+TEST_F(ContestRoom, ManagersFollowCountingAndWatchersDoNot)
+{
+    struct Case
+    {
+        const char* me;
+        const char* type;
+        bool follows;
+    };
+    for (const Case& c : {Case{"mia", "000001", true}, Case{"zed", "", false}}) {
+        open(c.me, c.type);
+        start();
+        received(0, 4);
+        room->dts_RecReqCalc("ann");
+        room->dts_RecRspCalc("bob", true);
+        EXPECT_EQ(memo().contains("【Ann】 Count"), c.follows) << c.me;
+        EXPECT_EQ(room->Mng_CntGm->Now_Mod, c.follows ? 3 : 2) << c.me;
+        const QString before = memo();
+        room->dts_markDead(0, 0, true);
+        EXPECT_EQ(memo() != before, c.follows) << c.me << ": the mark and the new count";
+        room->dts_RecCalcOver("ann");
+        EXPECT_TRUE(memo().contains("Ann  marking finished")) << c.me << ": written for everybody";
+        EXPECT_TRUE(port.of(3726).isEmpty());
+        room->gm_ContinuePlay();
+        EXPECT_EQ(room->Mng_CntGm->Now_Mod, 2) << c.me;
+    }
 }
 
 TEST_F(ContestRoom, RefusedProposalOrRequestReturnsToPlay)
