@@ -1274,7 +1274,7 @@ void TFmGOZRCntGmRm::dts_RecGoStone(const QString& usid, qint32 posx, qint32 pos
 
 // ---- clocks ---------------------------------------------------------------------------
 
-void TFmGOZRCntGmRm::play(KQClockSound s)
+void TFmGOZRCntGmRm::play(KQCntClockSound s)
 {
     TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr;
     if (!IS_SDPLAY || !s || !res)
@@ -1301,7 +1301,7 @@ void TFmGOZRCntGmRm::Timer_CalTimer()
     const bool black = Mng_CntGm->Is_BlackTurn;
     const TKQGOSettingInfoDic* s = host() ? host()->SETTING_DIC() : nullptr;
     const TKQGoZRCntClock::Tick t = Clocks.tick(black, s && s->INFO_CLOSESNDSD);
-    for (KQClockSound snd : t.sounds)
+    for (KQCntClockSound snd : t.sounds)
         play(snd);
     QLabel* periods = black ? Label_BlackSecCout : Label_WhiteSecCout;
     if (t.timeUp) {

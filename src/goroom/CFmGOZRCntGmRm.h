@@ -368,7 +368,7 @@ private:
     void show_Clocks(bool bkEnabled, bool wtEnabled);
     void dts_SndCalcOver();
     void dts_SndCalcResult();
-    void play(KQClockSound s);
+    void play(KQCntClockSound s);
     void to_PlayersPane(const QString& text);
     void set_Rule(qint32 stmall, qint32 stmsnd, qint32 stmcut);
 

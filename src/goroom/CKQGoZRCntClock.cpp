@@ -31,7 +31,7 @@ TKQGoZRCntClock::Tick TKQGoZRCntClock::tick(bool black, bool quietLastPeriod)
     if (c.tm_remscnd < 0) {
         --c.tm_remscount;
         t.periodsChanged = true;
-        if (KQClockSound s = periodSound(c.tm_remscount))
+        if (KQCntClockSound s = periodSound(c.tm_remscount))
             t.sounds << s;
         if (c.tm_remscount < 1) {
             t.timeUp = true;
@@ -41,7 +41,7 @@ TKQGoZRCntClock::Tick TKQGoZRCntClock::tick(bool black, bool quietLastPeriod)
         return t;
     }
     --c.tm_remscnd;
-    if (KQClockSound s = secondSound(c.tm_remscount, c.tm_scnd, c.tm_remscnd, quietLastPeriod))
+    if (KQCntClockSound s = secondSound(c.tm_remscount, c.tm_scnd, c.tm_remscnd, quietLastPeriod))
         t.sounds << s;
     return t;
 }
@@ -63,7 +63,7 @@ TKQGoZRCntClock::Display TKQGoZRCntClock::display(const TKQZerinGmTmMng& c)
     return {};
 }
 
-KQClockSound TKQGoZRCntClock::periodSound(qint32 periodsLeft)
+KQCntClockSound TKQGoZRCntClock::periodSound(qint32 periodsLeft)
 {
     switch (periodsLeft) {
     case 4:
@@ -83,7 +83,7 @@ namespace {
 struct SpokenSecond
 {
     qint32 left;
-    KQClockSound sound;
+    KQCntClockSound sound;
 };
 // Seconds left of a period and what is heard; the "M" sounds name the seconds used.
 const SpokenSecond k10[] = {{5, &R::WAVEHANDLE_S5M}, {2, &R::WAVEHANDLE_S8M}};
@@ -102,7 +102,7 @@ const SpokenSecond kCount[] = {{10, &R::WAVEHANDLE_QZY}, {9, &R::WAVEHANDLE_S9},
                                {1, &R::WAVEHANDLE_S1}};
 
 template <std::size_t N>
-KQClockSound find(const SpokenSecond (&table)[N], qint32 left)
+KQCntClockSound find(const SpokenSecond (&table)[N], qint32 left)
 {
     for (const SpokenSecond& s : table)
         if (s.left == left)
@@ -111,7 +111,7 @@ KQClockSound find(const SpokenSecond (&table)[N], qint32 left)
 }
 } // namespace
 
-KQClockSound TKQGoZRCntClock::secondSound(qint32 periodsLeft, qint32 periodLen, qint32 secsLeft, bool quietLastPeriod)
+KQCntClockSound TKQGoZRCntClock::secondSound(qint32 periodsLeft, qint32 periodLen, qint32 secsLeft, bool quietLastPeriod)
 {
     if (periodsLeft >= 2) {
         switch (periodLen) {
@@ -125,7 +125,7 @@ KQClockSound TKQGoZRCntClock::secondSound(qint32 periodsLeft, qint32 periodLen, 
             return nullptr;
         }
     }
-    KQClockSound s = periodLen == 30 ? find(kLast30, secsLeft) : periodLen == 60 ? find(kLast60, secsLeft) : nullptr;
+    KQCntClockSound s = periodLen == 30 ? find(kLast30, secsLeft) : periodLen == 60 ? find(kLast60, secsLeft) : nullptr;
     if (!s && !quietLastPeriod)
         s = find(kCount, secsLeft);
     return s;

@@ -9,7 +9,7 @@
 #include <QList>
 
 // A sound of the resource object.
-using KQClockSound = QByteArray TKQGoResourceMIX::*;
+using KQCntClockSound = QByteArray TKQGoResourceMIX::*;
 
 class TKQGoZRCntClock
 {
@@ -17,7 +17,7 @@ public:
     // What one second of a clock did.
     struct Tick
     {
-        QList<KQClockSound> sounds; // to play, in order (the room plays them when sounds are on)
+        QList<KQCntClockSound> sounds; // to play, in order (the room plays them when sounds are on)
         bool timeUp = false;        // the last period ran out: the clock stops
         bool periodsChanged = false;
     };
@@ -48,7 +48,7 @@ public:
 
     static Display display(const TKQZerinGmTmMng& c);
     // The spoken second, if any, for the seconds left of a period.
-    static KQClockSound secondSound(qint32 periodsLeft, qint32 periodLen, qint32 secsLeft, bool quietLastPeriod);
+    static KQCntClockSound secondSound(qint32 periodsLeft, qint32 periodLen, qint32 secsLeft, bool quietLastPeriod);
     // The sound of the periods left after one was used, if any.
-    static KQClockSound periodSound(qint32 periodsLeft);
+    static KQCntClockSound periodSound(qint32 periodsLeft);
 };

@@ -12,7 +12,7 @@ struct SpokenCase
 {
     qint32 periodsLeft, periodLen, secsLeft;
     bool quiet;
-    KQClockSound sound;
+    KQCntClockSound sound;
 };
 
 class ContestClockSpoken : public ::testing::TestWithParam<SpokenCase>
@@ -58,7 +58,7 @@ TEST(ContestClock, PeriodsRunDownToMinusOneAndTheLastEndsTheTime)
     TKQGoZRCntClock c;
     c.ini_Game(0, 0, 10, 2);
     c.tick(false, false); // main 0 -> -1
-    QList<KQClockSound> heard;
+    QList<KQCntClockSound> heard;
     int ticks = 0, ups = 0, periodEnds = 0;
     for (; ticks < 40 && ups == 0; ++ticks) {
         const auto t = c.tick(false, true);
