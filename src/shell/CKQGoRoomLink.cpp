@@ -4,6 +4,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQChatRoute.h"
+#include "shell/CKQRoomTabs.h"
 #include "shell/CKQZRMForm.h"
 
 #include <QTabBar>
@@ -34,11 +35,12 @@ QList<TKQGoFrameInterface*> TKQGoRoomLink::roomFrames() const
     return m_form.get_AllRoomFrame();
 }
 
-TKQGoFrameInterface* TKQGoRoomLink::open_RoomTab(Kind kind, qint32 rmid, const QString&)
+TKQGoFrameInterface* TKQGoRoomLink::open_RoomTab(Kind kind, qint32 rmid, const QString& caption)
 {
-    // The Go contest and relayed game rooms are not built yet: no tab, and the bean
-    // drops the message.
-    qInfo("Go %s room %d: its room is not built yet", kind == Kind::Contest ? "contest" : "relayed", rmid);
+    if (kind == Kind::Relayed)
+        return KQOpenVirtualGameRoom(m_form, rmid, caption);
+    // The Go contest room is not built yet: no tab, and the bean drops the message.
+    qInfo("Go contest room %d: its room is not built yet", rmid);
     return nullptr;
 }
 

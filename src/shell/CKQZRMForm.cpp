@@ -647,11 +647,13 @@ void TZRMForm::doIni_BaseRes()
     m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
     m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
     m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
+    m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
     auto hallRecv = std::make_unique<TKQShellGnrlReceiver>(*this);
     TKQTrsReceivers r;
     // set() hands over the families of the concrete type, so it takes each object as it
     // is; a later set() takes over the families it shares with an earlier one.
     r.set(this).set(m_gnrl.get()).set(m_money.get()).set(m_goRooms->bean()).set(m_goRooms.get()).set(hallRecv.get());
+    r.set(m_prizeRooms->receiver());
     m_hallRecv = std::move(hallRecv);
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
     m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);
@@ -863,6 +865,7 @@ void TZRMForm::dts_RecLoginSussOver()
     Self_FullTmCt = 0;
     Tm_FulTmRwd->setInterval(CNTRULE_DIC_->pmt_ftmrwd);
     Tm_FulTmRwd->start();
+    m_prizeRooms->restart_RwdCountdown();
     Timer_CntRmCheck->setInterval(5000);
     Timer_CntRmCheck->start();
 }
@@ -1222,8 +1225,9 @@ void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
     int idx = -1;
     if (!get_RoomFrame(rmid, &idx) || idx < 2)
         return;
-    if (tellServer)
-        m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid)});
+    // The leave request names the room and the own user; local rooms have none.
+    if (tellServer && rmid > 0)
+        m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid), get_OwnUserId()});
     QWidget* tab = m_pages->widget(idx);
     m_pages->removeTab(idx);
     delete tab;
