@@ -200,3 +200,30 @@ TEST_F(PrizeRoomWindowTest, TheRelayedGameConsoleOpensFollowsItsTitleAndLeavesKe
     ASSERT_TRUE(server.waitFor([&] { return countOp(1114) == 1; }));
     EXPECT_EQ(countOp(990), 0);
 }
+
+// The two rooms inside the logged-in main window, saved as pictures to look at.
+TEST_F(PrizeRoomWindowTest, Shots)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    form->resize(1280, 800);
+    form->show();
+    listRoom(901, 100);
+    listRoom(902, 101);
+    TKQGoUserInfo own, bob;
+    own.user_id = form->USER_INFO()->user_id;
+    own.user_nickname = QStringLiteral("Alice");
+    form->update_OwnUserInfo(own);
+    bob.user_id = QStringLiteral("bob");
+    bob.user_nickname = QStringLiteral("Bob");
+    bob.user_level = 5;
+    form->hall()->user_Add(1, &bob, true);
+    const auto shot = [&](qint32 rmid, const QByteArray& enter, const char* name) {
+        server.sendBytes(enter);
+        ASSERT_TRUE(waitTab(rmid, true));
+        QTest::qWait(200);
+        ASSERT_EQ(form->get_NowOpenRoomFrame(), form->get_RoomFrame(rmid));
+        ASSERT_TRUE(form->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/%1.png").arg(QLatin1String(name))));
+    };
+    shot(901, enterLottery(901, 12), "shell_lottery_room");
+    shot(902, enterReward(902, 4), "shell_reward_room");
+}
