@@ -12,6 +12,7 @@
 #include "goroom/CKQGoLookOnDlg.h"
 
 #include <QPointer>
+#include <algorithm>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <functional>
@@ -108,6 +109,12 @@ TEST_F(PrizeRoomWindowTest, ARoomOpensFromItsMessageOnceAndClosesWhenLeft)
         EXPECT_TRUE(room.isNull());
         EXPECT_EQ(pages()->count(), tabsBefore);
         ASSERT_TRUE(server.waitFor([&] { return countOp(990) == leaves + 1; }));
+        const auto& got = server.received();
+        const auto last =
+            std::find_if(got.rbegin(), got.rend(), [](const auto& m) { return m->get_Head_Operation() == 990; });
+        const TKQTrsBodyReader leave((*last)->MSG_Body.get());
+        EXPECT_EQ(leave.get<qint32>(0), rmid);
+        EXPECT_EQ(leave.get<QString>(1), form->get_OwnUserId());
     }
 }
 
