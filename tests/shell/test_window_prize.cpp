@@ -233,4 +233,5 @@ TEST_F(PrizeRoomWindowTest, Shots)
     };
     shot(901, enterLottery(901, 12), "shell_lottery_room");
     shot(902, enterReward(902, 4), "shell_reward_room");
+    shot(903, TKQFakeGameServer::frame(1, 1101, wInt(903)), "shell_relayed_room");
 }
