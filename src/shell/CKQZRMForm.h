@@ -22,6 +22,7 @@
 #include "shell/CKQGoGameFlow.h"
 #include "shell/CKQGoRoomLink.h"
 #include "shell/CKQMoneyRoute.h"
+#include "shell/CKQPrizeRoomLink.h"
 #include "shell/CKQUserListRoute.h"
 #include "shell/CKQVoiceRelay.h"
 #include "shell/CKQZRMFormRoute.h"
@@ -322,6 +323,9 @@ public:
     TKQChatSend* ChatSend() const { return m_chatSend.get(); }
     // The Go transaction bean with its senders and the room tabs it uses.
     TKQGoRoomLink* GoRooms() const { return m_goRooms.get(); }
+    // The lottery and reward rooms' host and their messages.
+    TKQPrizeRoomLink* PrizeRooms() const { return m_prizeRooms.get(); }
+    const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -420,6 +424,7 @@ private:
     std::unique_ptr<TKQGoRoomLink> m_goRooms;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
     std::unique_ptr<TKQGoGameFlow> m_gameFlow;
+    std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;
     std::unique_ptr<TKQUserListRoute> m_lists;
