@@ -125,7 +125,8 @@ TKQTrtFate TKQTrtReader::attack(const TKQTrtBoard& b, int p, Colour c, int depth
         const int m = moves.point[size_t(i)];
         if (!b.isLegal(m, o))
             continue;
-        TKQTrtBoard next = b;
+        TKQTrtBoard& next = m_boards[size_t(depth)];
+        next = b;
         next.play(m, o);
         const TKQTrtFate f = defend(next, p, c, depth - 1);
         if (f == TKQTrtFate::CAPTURED)
@@ -165,7 +166,8 @@ TKQTrtFate TKQTrtReader::defend(const TKQTrtBoard& b, int p, Colour c, int depth
         const int m = moves.point[size_t(i)];
         if (!b.isLegal(m, c))
             continue;
-        TKQTrtBoard next = b;
+        TKQTrtBoard& next = m_boards[size_t(depth)];
+        next = b;
         next.play(m, c);
         ++m_moves;
         const TKQTrtFate f = attack(next, p, c, depth - 1);
@@ -175,7 +177,8 @@ TKQTrtFate TKQTrtReader::defend(const TKQTrtBoard& b, int p, Colour c, int depth
         unknown |= f == TKQTrtFate::UNKNOWN;
     }
     // A pass: in a seki, or where every move would only hurt.
-    TKQTrtBoard next = b;
+    TKQTrtBoard& next = m_boards[size_t(depth)];
+    next = b;
     next.play(TKQTrtBoard::PASS, c);
     const TKQTrtFate f = attack(next, p, c, depth - 1);
     if (f == TKQTrtFate::ESCAPES)

@@ -9,6 +9,7 @@
 #include "CKQTrtBoard.h"
 
 #include <cstdint>
+#include <vector>
 
 enum class TKQTrtFate : uint8_t { CAPTURED, ESCAPES, UNKNOWN };
 
@@ -27,7 +28,7 @@ public:
     static constexpr int MAX_DEPTH = 14;
 
     // nodes: positions that all readings together may visit.
-    explicit TKQTrtReader(int nodes) : m_left(nodes) {}
+    explicit TKQTrtReader(int nodes) : m_left(nodes), m_boards(std::size_t(MAX_DEPTH) + 1) {}
 
     // The fate of the chain at the stone p, with its owner moving first (defenderFirst) or
     // its opponent; a reading stops after nodes positions (UNKNOWN then, as when the
@@ -40,8 +41,9 @@ private:
     TKQTrtFate defend(const TKQTrtBoard& b, int p, TKQTrtBoard::Colour c, int depth);
     bool spend();
 
-    int m_left;       // nodes of the whole budget
-    int m_readLeft{}; // nodes of the current reading
-    int m_stones{};   // stones of the chain read, at the start
-    int m_moves{};    // the defender's moves on the line being read
+    int m_left;                        // nodes of the whole budget
+    int m_readLeft{};                  // nodes of the current reading
+    int m_stones{};                    // stones of the chain read, at the start
+    int m_moves{};                     // the defender's moves on the line being read
+    std::vector<TKQTrtBoard> m_boards; // one per depth left: the position after a move there
 };
