@@ -14,6 +14,7 @@
 #include "resources/CKQWordShield.h"
 #include "resources/CKQZRUSRgsIf.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "shell/CKQLessonLink.h"
 #include "shell/CKQMainTabBar.h"
 #include "shell/CKQRightToolsPanel.h"
 #include "shell/CKQPlashForm.h"
@@ -349,6 +350,8 @@ TZRMForm::~TZRMForm()
     if (KQHotKey_Obj)
         KQHotKey_Obj->do_DelHtkeyAtom();
     doFree_MainRes();
+    // The rooms go while the services they were given still exist.
+    free_AllRoomTabs();
     // The login frame goes before the remembered accounts it shows.
     doDelFm_Login();
     MsgDlg_List.del_AllDlg();
@@ -647,11 +650,14 @@ void TZRMForm::doIni_BaseRes()
     m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
     m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
     m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
+    if (!m_lessons)
+        m_lessons = std::make_unique<TKQLessonLink>(*this);
     auto hallRecv = std::make_unique<TKQShellGnrlReceiver>(*this);
     TKQTrsReceivers r;
     // set() hands over the families of the concrete type, so it takes each object as it
     // is; a later set() takes over the families it shares with an earlier one.
     r.set(this).set(m_gnrl.get()).set(m_money.get()).set(m_goRooms->bean()).set(m_goRooms.get()).set(hallRecv.get());
+    r.set(m_lessons->router());
     m_hallRecv = std::move(hallRecv);
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
     m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);

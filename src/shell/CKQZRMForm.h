@@ -50,6 +50,7 @@ class TKQWordShield;
 class TKQZRContestDftRuleObj;
 class TKQZRUSRgsIf;
 class TKQGoFrameInterface;
+class TKQLessonLink;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -311,6 +312,11 @@ public:
     TKQChatSend* ChatSend() const { return m_chatSend.get(); }
     // The Go transaction bean with its senders and the room tabs it uses.
     TKQGoRoomLink* GoRooms() const { return m_goRooms.get(); }
+    // The lesson rooms' services, tabs and message router.
+    TKQLessonLink* LessonLink() const { return m_lessons.get(); }
+    // The server's UDP end point as resolved at login.
+    const QHostAddress& udpServer() const { return m_udpServer; }
+    const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -406,6 +412,7 @@ private:
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
     std::unique_ptr<TKQChatRoute> m_chat;
     std::unique_ptr<TKQGoRoomLink> m_goRooms;
+    std::unique_ptr<TKQLessonLink> m_lessons;
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;
     std::unique_ptr<TKQUserListRoute> m_lists;

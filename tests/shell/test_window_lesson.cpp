@@ -1,0 +1,219 @@
+// Lessons in the real main window against the local server: a teacher's and a pupil's
+// window in one process, the rooms opened on their tabs from what the server sends, the
+// pupil's board following the teacher's, the teacher's voice reaching the pupil by UDP
+// (and nobody else's), and the recorded-lesson player's tab.
+#include "CKQShellFixture.h"
+
+#include "goroom/CKQFrameRecordLookOn.h"
+#include "goroom/CKQFrameSchoolRoom.h"
+#include "goroom/CKQFrameStudyLookOn.h"
+#include "goroom/test_voice_support.h"
+#include "kqserver/CKQLocalServer.h"
+#include "resources/CKQGOLangDic.h"
+#include "shell/CKQLessonLink.h"
+
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// One main window logged in to the local server under an account, its audio a stand-in.
+struct LessonWindow
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TZRMForm> form;
+    kqlesson::StandInDevices devices;
+    QStringList messages;
+    int udpVoice = 0; // voice datagrams the window passed on
+
+    TKQLessonLink& link() const { return *form->LessonLink(); }
+    template <class Room>
+    Room* room() const
+    {
+        for (TKQGoFrameInterface* f : form->get_AllRoomFrame())
+            if (auto* r = dynamic_cast<Room*>(f))
+                return r;
+        return nullptr;
+    }
+    QString currentCaption() const
+    {
+        QTabWidget* pages = form->PageControl_Main();
+        return pages->tabText(pages->currentIndex());
+    }
+    void send(KQTrs trs, const QStringList& texts) { form->dispatcher().do_SendTrs(trs, texts); }
+};
+
+class LessonWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        TKQLocalServerOptions options;
+        options.gamePort = 0;
+        options.udpPort = 0;
+        local = std::make_unique<TKQLocalServer>(options);
+        local->setLog([](const QString&) {});
+        QString error;
+        ASSERT_TRUE(local->start(&error)) << error.toStdString();
+    }
+
+    // A window logged in as account, its hall shown.
+    std::unique_ptr<LessonWindow> logIn(const QString& account)
+    {
+        auto w = std::make_unique<LessonWindow>();
+        fillProgramDir(w->dir.path());
+        TZRMForm::TSetup setup;
+        setup.programDir = w->dir.path() + QLatin1Char('/');
+        setup.fetchRouteHint = false;
+        setup.showSplash = false;
+        LessonWindow* win = w.get();
+        setup.askUser = [win](int, const QString& text) {
+            win->messages << text;
+            return 1;
+        };
+        w->form = std::make_unique<TZRMForm>(setup);
+        if (!w->form->createdOk())
+            return nullptr;
+        QObject::connect(w->form.get(), &TZRMForm::voiceDatagram, [win](const QByteArray&) { ++win->udpVoice; });
+        w->link().set_WaveDevices(&w->devices);
+        auto& route = w->form->SERVLIST_DIC()->Server_List[0]->Server_Rount[0];
+        route.SRount_IP = QStringLiteral("127.0.0.1");
+        route.SRount_PORT = local->gamePort();
+        route.SRount_UdpPt = local->udpPort();
+        TFrameLogin* login = w->form->frame_login();
+        login->ComboBox_ServList->setCurrentIndex(0);
+        login->RdNt_1->setChecked(true);
+        login->Edit_UserID->setText(account);
+        login->Edit_UserPWD->setText(QStringLiteral("secret"));
+        QTest::mouseClick(login->Btn_Login, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return !w->form->is_AtLoginPanel(); }, 5000))
+            return nullptr;
+        w->form->resize(1280, 820);
+        w->form->show();
+        return w;
+    }
+
+    static QString lessonCaption(const LessonWindow& w, qint32 rmid)
+    {
+        const TKQGOLangDic& l = w.form->LANG_DIC();
+        return QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS;
+    }
+
+    // The teacher opens a lesson with voice, the pupil enters it.
+    void startLesson(LessonWindow& teacher, LessonWindow& pupil)
+    {
+        teacher.send(KQTrs::TKQGONTAct_SCLCRTRoom, {"Evening lesson", "1", "0", ""});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return teacher.room<TFrameSchoolRoom>() != nullptr; }, 3000));
+        const QString rm = QString::number(teacher.room<TFrameSchoolRoom>()->get_RoomNum());
+        pupil.send(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pupil.room<TFrameStudyLookOn>() != nullptr; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return teacher.room<TFrameSchoolRoom>()->Is_OtherUser; }, 3000))
+            << "the server reports the pupil to the teacher's room";
+    }
+
+    static void shot(QWidget* w, const QString& name)
+    {
+        const QByteArray dir = qgetenv("KQ_SHOT_DIR");
+        if (!dir.isEmpty())
+            w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+    }
+
+    std::unique_ptr<TKQLocalServer> local;
+};
+
+QStringList stonesOf(const TKQGoStudyRMLookOnMng& m)
+{
+    QStringList s;
+    for (const TKQGoStone& st : m.Logic_Board->get_NowBoardStones())
+        s << QStringLiteral("%1,%2,%3").arg(st.pos_x).arg(st.pos_y).arg(st.st_color);
+    s.sort();
+    return s;
+}
+
+TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsHimByUdpOnly)
+{
+    std::unique_ptr<LessonWindow> teacher = logIn(QStringLiteral("sensei"));
+    ASSERT_TRUE(teacher);
+    std::unique_ptr<LessonWindow> pupil = logIn(QStringLiteral("pupil"));
+    ASSERT_TRUE(pupil);
+    startLesson(*teacher, *pupil);
+    ASSERT_FALSE(HasFatalFailure());
+    TFrameSchoolRoom& room = *teacher->room<TFrameSchoolRoom>();
+    TFrameStudyLookOn& seat = *pupil->room<TFrameStudyLookOn>();
+
+    // Both rooms are on their own active tabs with the lesson caption.
+    EXPECT_EQ(teacher->currentCaption(), lessonCaption(*teacher, room.get_RoomNum()));
+    EXPECT_EQ(pupil->currentCaption(), lessonCaption(*pupil, seat.get_RoomNum()));
+    EXPECT_EQ(teacher->form->get_NowOpenRoomFrame(), &room);
+    EXPECT_EQ(pupil->form->get_NowOpenRoomFrame(), &seat);
+    EXPECT_TRUE(seat.has_Row(QStringLiteral("sensei")));
+    EXPECT_TRUE(room.has_Row(QStringLiteral("pupil")));
+
+    // The teacher's moves reach the pupil's board through the server and the window.
+    room.Mng_LookOn->Is_SoundPlay = false;
+    seat.Mng_LookOn->Is_SoundPlay = false;
+    room.Mng_LookOn->add_Stone(3, 3, false, 1);
+    room.Mng_LookOn->add_Stone(15, 15, false, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stonesOf(*seat.Mng_LookOn).size() == 2; }, 3000));
+    EXPECT_EQ(stonesOf(*seat.Mng_LookOn), stonesOf(*room.Mng_LookOn));
+
+    // The pupil takes the voice by UDP; the teacher speaks three buffers.
+    seat.set_RecSoundUdp(false);
+    seat.set_RecSoundUdp(true);
+    QTest::qWait(200); // the server learns the pupil's UDP end point
+    const QByteArray speech = kqlesson::speechClip().left(3 * 6400);
+    ASSERT_FALSE(speech.isEmpty());
+    teacher->devices.capture(speech, 1600);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pupil->devices.played.size() == speech.size(); }, 3000))
+        << "played " << pupil->devices.played.size();
+    const int datagrams = pupil->udpVoice;
+    EXPECT_GT(datagrams, 0) << "the voice came as datagrams from the server";
+
+    // A datagram of voice size from anybody but the server is not played.
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress::LocalHost, 0));
+    stranger.writeDatagram(QByteArray(760, '\x5a'), QHostAddress::LocalHost, pupil->form->UDPSv_Sys->localPort());
+    QTest::qWait(300);
+    EXPECT_EQ(pupil->udpVoice, datagrams);
+    EXPECT_EQ(pupil->devices.played.size(), speech.size());
+
+    shot(teacher->form.get(), QStringLiteral("lesson_teacher_window.png"));
+    shot(pupil->form.get(), QStringLiteral("lesson_pupil_window.png"));
+
+    // No player while the voice lesson is open, in either window.
+    for (LessonWindow* w : {teacher.get(), pupil.get()}) {
+        const int tabs = w->form->PageControl_Main()->count();
+        EXPECT_EQ(w->link().dotrs_CrtRecoreViewRoom(), nullptr);
+        EXPECT_EQ(w->form->PageControl_Main()->count(), tabs);
+        EXPECT_TRUE(w->messages.contains(w->form->LANG_DIC().MSG_VOICERM));
+    }
+}
+
+TEST_F(LessonWindowTest, PlayerOpensOnceFromTheMenuAndComesBackToFront)
+{
+    std::unique_ptr<LessonWindow> w = logIn(QStringLiteral("viewer"));
+    ASSERT_TRUE(w);
+    QTabWidget* pages = w->form->PageControl_Main();
+    const int tabs = pages->count();
+    QAction* open = w->form->PMenu_VidStudy->findChild<QAction*>(QStringLiteral("Menu_VID_GO"));
+    ASSERT_TRUE(open);
+    open->trigger();
+    auto* player = w->room<TFrameRecordLookOn>();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->get_RoomNum(), KQRoomRecordPlayer);
+    EXPECT_EQ(player->get_RoomType(), TKQGoFrameInterface::RoomVideo);
+    EXPECT_EQ(pages->count(), tabs + 1);
+    EXPECT_EQ(w->currentCaption(), w->form->LANG_DIC().USPOS_RMVDLK);
+    EXPECT_TRUE(w->link().Is_HaveVoiceRm()) << "the player counts as a voice room";
+
+    pages->setCurrentIndex(0);
+    EXPECT_EQ(w->link().dotrs_CrtRecoreViewRoom(), player);
+    EXPECT_EQ(pages->count(), tabs + 1) << "a second open only activates the tab";
+    EXPECT_EQ(w->form->get_NowOpenRoomFrame(), player);
+    EXPECT_FALSE(w->messages.contains(w->form->LANG_DIC().MSG_VOICERM));
+    shot(w->form.get(), QStringLiteral("lesson_player_window.png"));
+}
+
+} // namespace
