@@ -16,6 +16,17 @@
 namespace {
 // Room numbers of the recorded-lesson players of the three games.
 constexpr qint32 kPlayerRooms[] = {KQRoomRecordPlayer, -200, -300};
+
+// The frame as a lesson room of the teacher or a pupil, or none.
+TKQLessonRoomBase* asLesson(TKQGoFrameInterface* f)
+{
+    if (!f)
+        return nullptr;
+    const qint32 type = f->get_RoomType();
+    if (type != TKQGoFrameInterface::RoomTeacherLesson && type != TKQGoFrameInterface::RoomPupilLesson)
+        return nullptr;
+    return dynamic_cast<TKQLessonRoomBase*>(f);
+}
 } // namespace
 
 TKQLessonLink::TKQLessonLink(TZRMForm& form) : m_form(form), m_router(*this, *this, form)
@@ -68,13 +79,29 @@ TKQGoFrameInterface* TKQLessonLink::find_Room(qint32 rmid) const
 
 TKQLessonRoomBase* TKQLessonLink::lessonRoom() const
 {
-    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame()) {
-        const qint32 type = f->get_RoomType();
-        if (type == TKQGoFrameInterface::RoomTeacherLesson || type == TKQGoFrameInterface::RoomPupilLesson)
-            if (auto* room = dynamic_cast<TKQLessonRoomBase*>(f))
-                return room;
-    }
+    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
+        if (TKQLessonRoomBase* room = asLesson(f))
+            return room;
     return nullptr;
+}
+
+bool TKQLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
+{
+    TKQLessonRoomBase* room = asLesson(m_form.get_RoomFrame(rmid, nullptr));
+    if (!room)
+        return false;
+    if (const TKQGoUserInfo* u = user_Find(usid))
+        KQGuarded("lesson room: a user entered", [&] { room->add_user(*u, false); });
+    return true;
+}
+
+bool TKQLessonLink::user_LeftRoom(qint32 rmid, const QString& usid)
+{
+    TKQLessonRoomBase* room = asLesson(m_form.get_RoomFrame(rmid, nullptr));
+    if (!room)
+        return false;
+    KQGuarded("lesson room: a user left", [&] { room->del_user(usid); });
+    return true;
 }
 
 bool TKQLessonLink::Is_HaveVoiceRm() const

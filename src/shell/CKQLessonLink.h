@@ -41,6 +41,10 @@ public:
     bool Is_HaveVoiceRm() const;
     // The open lesson room (teacher or pupil), or none.
     TKQLessonRoomBase* lessonRoom() const;
+    // A user entered or left room rmid: true when that is a lesson room, whose list
+    // then shows it (an entering user only when the hall knows him).
+    bool user_EnteredRoom(qint32 rmid, const QString& usid);
+    bool user_LeftRoom(qint32 rmid, const QString& usid);
     // A voice datagram from the server's UDP end point: played by the open lesson room.
     void play_UdpVoice(const QByteArray& data);
 

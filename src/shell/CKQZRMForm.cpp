@@ -1135,11 +1135,15 @@ void TZRMForm::update_OwnUserInfo(const TKQGoUserInfo& usinfo)
 
 void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
 {
+    if (m_lessons && m_lessons->user_EnteredRoom(roomid, usid))
+        return;
     qInfo("hall: user %s entered room %d (no hall frame yet)", qUtf8Printable(usid), roomid);
 }
 
 void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
 {
+    if (m_lessons && m_lessons->user_LeftRoom(roomid, usid))
+        return;
     qInfo("hall: user %s left room %d (no hall frame yet)", qUtf8Printable(usid), roomid);
 }
 
@@ -1229,7 +1233,7 @@ void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
     if (!get_RoomFrame(rmid, &idx) || idx < 2)
         return;
     if (tellServer)
-        m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid)});
+        m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid), get_OwnUserId()});
     QWidget* tab = m_pages->widget(idx);
     m_pages->removeTab(idx);
     delete tab;

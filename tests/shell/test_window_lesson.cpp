@@ -191,6 +191,32 @@ TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsHimByUdpOnly)
     }
 }
 
+TEST_F(LessonWindowTest, RoomListsFollowPupilsWhoComeLaterAndLeave)
+{
+    std::unique_ptr<LessonWindow> teacher = logIn(QStringLiteral("sensei"));
+    ASSERT_TRUE(teacher);
+    std::unique_ptr<LessonWindow> first = logIn(QStringLiteral("pupil"));
+    ASSERT_TRUE(first);
+    startLesson(*teacher, *first);
+    ASSERT_FALSE(HasFatalFailure());
+    TFrameSchoolRoom& room = *teacher->room<TFrameSchoolRoom>();
+    TFrameStudyLookOn& seat = *first->room<TFrameStudyLookOn>();
+    // The latecomer's window is the last one made: the rooms' process-wide host is his.
+    std::unique_ptr<LessonWindow> late = logIn(QStringLiteral("latecomer"));
+    ASSERT_TRUE(late);
+    late->send(KQTrs::TKQGONTAct_RMEnterRM, {QString::number(room.get_RoomNum()), ""});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return late->room<TFrameStudyLookOn>() != nullptr; }, 3000));
+    const QString id = QStringLiteral("latecomer");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seat.has_Row(id) && room.has_Row(id); }, 3000))
+        << "the pupil already there sees him come";
+
+    late->room<TFrameStudyLookOn>()->exit_Room();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return late->room<TFrameStudyLookOn>() == nullptr; }, 3000)) << "his tab closes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seat.has_Row(id) && !room.has_Row(id); }, 3000))
+        << "the others see him go";
+    EXPECT_TRUE(seat.has_Row(QStringLiteral("sensei")));
+}
+
 TEST_F(LessonWindowTest, PlayerOpensOnceFromTheMenuAndComesBackToFront)
 {
     std::unique_ptr<LessonWindow> w = logIn(QStringLiteral("viewer"));
