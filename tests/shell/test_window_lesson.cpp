@@ -101,15 +101,20 @@ protected:
         return QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS;
     }
 
-    // The teacher opens a lesson with voice, the pupil enters it.
-    void startLesson(LessonWindow& teacher, LessonWindow& pupil)
+    // The teacher ("sensei") opens a lesson with voice, the pupil ("pupil") enters it.
+    void startLesson()
     {
-        teacher.send(KQTrs::TKQGONTAct_SCLCRTRoom, {"Evening lesson", "1", "0", ""});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return teacher.room<TFrameSchoolRoom>() != nullptr; }, 3000));
-        const QString rm = QString::number(teacher.room<TFrameSchoolRoom>()->get_RoomNum());
-        pupil.send(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
-        ASSERT_TRUE(QTest::qWaitFor([&] { return pupil.room<TFrameStudyLookOn>() != nullptr; }, 3000));
-        ASSERT_TRUE(QTest::qWaitFor([&] { return teacher.room<TFrameSchoolRoom>()->Is_OtherUser; }, 3000))
+        teacher = logIn(QStringLiteral("sensei"));
+        ASSERT_TRUE(teacher);
+        pupil = logIn(QStringLiteral("pupil"));
+        ASSERT_TRUE(pupil);
+        teacher->send(KQTrs::TKQGONTAct_SCLCRTRoom, {"Evening lesson", "1", "0", ""});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return teacher->room<TFrameSchoolRoom>() != nullptr; }, 3000));
+        room = teacher->room<TFrameSchoolRoom>();
+        pupil->send(KQTrs::TKQGONTAct_RMEnterRM, {QString::number(room->get_RoomNum()), ""});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pupil->room<TFrameStudyLookOn>() != nullptr; }, 3000));
+        seat = pupil->room<TFrameStudyLookOn>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return room->Is_OtherUser; }, 3000))
             << "the server reports the pupil to the teacher's room";
     }
 
@@ -121,6 +126,9 @@ protected:
     }
 
     std::unique_ptr<TKQLocalServer> local;
+    std::unique_ptr<LessonWindow> teacher, pupil;
+    TFrameSchoolRoom* room = nullptr;
+    TFrameStudyLookOn* seat = nullptr;
 };
 
 QStringList stonesOf(const TKQGoStudyRMLookOnMng& m)
@@ -134,14 +142,10 @@ QStringList stonesOf(const TKQGoStudyRMLookOnMng& m)
 
 TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsHimByUdpOnly)
 {
-    std::unique_ptr<LessonWindow> teacher = logIn(QStringLiteral("sensei"));
-    ASSERT_TRUE(teacher);
-    std::unique_ptr<LessonWindow> pupil = logIn(QStringLiteral("pupil"));
-    ASSERT_TRUE(pupil);
-    startLesson(*teacher, *pupil);
+    startLesson();
     ASSERT_FALSE(HasFatalFailure());
-    TFrameSchoolRoom& room = *teacher->room<TFrameSchoolRoom>();
-    TFrameStudyLookOn& seat = *pupil->room<TFrameStudyLookOn>();
+    TFrameSchoolRoom& room = *this->room;
+    TFrameStudyLookOn& seat = *this->seat;
 
     // Both rooms are on their own active tabs with the lesson caption.
     EXPECT_EQ(teacher->currentCaption(), lessonCaption(*teacher, room.get_RoomNum()));
@@ -193,14 +197,10 @@ TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsHimByUdpOnly)
 
 TEST_F(LessonWindowTest, RoomListsFollowPupilsWhoComeLaterAndLeave)
 {
-    std::unique_ptr<LessonWindow> teacher = logIn(QStringLiteral("sensei"));
-    ASSERT_TRUE(teacher);
-    std::unique_ptr<LessonWindow> first = logIn(QStringLiteral("pupil"));
-    ASSERT_TRUE(first);
-    startLesson(*teacher, *first);
+    startLesson();
     ASSERT_FALSE(HasFatalFailure());
-    TFrameSchoolRoom& room = *teacher->room<TFrameSchoolRoom>();
-    TFrameStudyLookOn& seat = *first->room<TFrameStudyLookOn>();
+    TFrameSchoolRoom& room = *this->room;
+    TFrameStudyLookOn& seat = *this->seat;
     // The latecomer's window is the last one made: the rooms' process-wide host is his.
     std::unique_ptr<LessonWindow> late = logIn(QStringLiteral("latecomer"));
     ASSERT_TRUE(late);
