@@ -140,7 +140,7 @@ QStringList stonesOf(const TKQGoStudyRMLookOnMng& m)
     return s;
 }
 
-TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsHimByUdpOnly)
+TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsOnlyTheServer)
 {
     startLesson();
     ASSERT_FALSE(HasFatalFailure());
@@ -163,14 +163,18 @@ TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsHimByUdpOnly)
     EXPECT_TRUE(QTest::qWaitFor([&] { return stonesOf(*seat.Mng_LookOn).size() == 2; }, 3000));
     EXPECT_EQ(stonesOf(*seat.Mng_LookOn), stonesOf(*room.Mng_LookOn));
 
-    // The pupil takes the voice by UDP; the teacher speaks three buffers.
-    seat.set_RecSoundUdp(false);
-    seat.set_RecSoundUdp(true);
-    QTest::qWait(200); // the server learns the pupil's UDP end point
+    // Three buffers of the teacher's speech, first by the game connection, then by UDP.
     const QByteArray speech = kqlesson::speechClip().left(3 * 6400);
     ASSERT_FALSE(speech.isEmpty());
     teacher->devices.capture(speech, 1600);
     EXPECT_TRUE(QTest::qWaitFor([&] { return pupil->devices.played.size() == speech.size(); }, 3000))
+        << "played " << pupil->devices.played.size();
+    EXPECT_EQ(pupil->udpVoice, 0);
+    seat.set_RecSoundUdp(false);
+    seat.set_RecSoundUdp(true);
+    QTest::qWait(200); // the server learns the pupil's UDP end point
+    teacher->devices.capture(speech, 1600);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pupil->devices.played.size() == 2 * speech.size(); }, 3000))
         << "played " << pupil->devices.played.size();
     const int datagrams = pupil->udpVoice;
     EXPECT_GT(datagrams, 0) << "the voice came as datagrams from the server";
@@ -181,7 +185,7 @@ TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsHimByUdpOnly)
     stranger.writeDatagram(QByteArray(760, '\x5a'), QHostAddress::LocalHost, pupil->form->UDPSv_Sys->localPort());
     QTest::qWait(300);
     EXPECT_EQ(pupil->udpVoice, datagrams);
-    EXPECT_EQ(pupil->devices.played.size(), speech.size());
+    EXPECT_EQ(pupil->devices.played.size(), 2 * speech.size());
 
     shot(teacher->form.get(), QStringLiteral("lesson_teacher_window.png"));
     shot(pupil->form.get(), QStringLiteral("lesson_pupil_window.png"));
