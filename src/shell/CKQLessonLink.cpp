@@ -85,6 +85,31 @@ TKQLessonRoomBase* TKQLessonLink::lessonRoom() const
     return nullptr;
 }
 
+bool TKQLessonLink::hall_Allows(KQTrs trs, const QStringList& params)
+{
+    if (trs == KQTrs::TKQGONTAct_SCLCRTRoom && m_form.get_RoomFrame(KQRoomRecordPlayer, nullptr)) {
+        m_form.Show_KQFMsgDlg(m_form.LANG_DIC().MSG_VOICERM);
+        return false;
+    }
+    if (trs != KQTrs::TKQGONTAct_RMEnterRM)
+        return true;
+    bool ok = false;
+    const qint32 rmid = params.value(0).toInt(&ok);
+    TFrameHall* hall = m_form.hall();
+    const TKQGoRoomInfo* info = ok && hall ? hall->get_RoomInfo_InAll(rmid) : nullptr;
+    if (!info || info->room_type != 1)
+        return true;
+    int idx = -1;
+    if (m_form.get_RoomFrame(rmid, &idx)) {
+        activate_Tab(idx);
+        return false;
+    }
+    if (refused_ForVoiceRm())
+        return false;
+    to_SendUdpMsg();
+    return true;
+}
+
 bool TKQLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
 {
     TKQLessonRoomBase* room = asLesson(m_form.get_RoomFrame(rmid, nullptr));
@@ -114,6 +139,14 @@ bool TKQLessonLink::Is_HaveVoiceRm() const
     return false;
 }
 
+bool TKQLessonLink::refused_ForVoiceRm()
+{
+    if (!Is_HaveVoiceRm())
+        return false;
+    m_form.Show_KQFMsgDlg(m_form.LANG_DIC().MSG_VOICERM);
+    return true;
+}
+
 TFrameRecordLookOn* TKQLessonLink::dotrs_CrtRecoreViewRoom()
 {
     int idx = -1;
@@ -121,10 +154,8 @@ TFrameRecordLookOn* TKQLessonLink::dotrs_CrtRecoreViewRoom()
         activate_Tab(idx);
         return dynamic_cast<TFrameRecordLookOn*>(open);
     }
-    if (Is_HaveVoiceRm()) {
-        m_form.Show_KQFMsgDlg(m_form.LANG_DIC().MSG_VOICERM);
+    if (refused_ForVoiceRm())
         return nullptr;
-    }
     auto* player = new TFrameRecordLookOn(*this, m_form.RES_MIX());
     m_form.add_RoomTab(player, m_form.LANG_DIC().USPOS_RMVDLK);
     activate_Tab(m_form.PageControl_Main()->count() - 1);

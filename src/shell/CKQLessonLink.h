@@ -41,6 +41,11 @@ public:
     bool Is_HaveVoiceRm() const;
     // The open lesson room (teacher or pupil), or none.
     TKQLessonRoomBase* lessonRoom() const;
+    // Whether a request of the hall may go out. Entering a lesson room with voice: its
+    // tab comes to front when it is open already, it is refused with MSG_VOICERM while
+    // another voice room is open, and otherwise the own id goes first to the server's
+    // UDP end point; creating a Go lesson is refused while the Go player is open.
+    bool hall_Allows(KQTrs trs, const QStringList& params);
     // A user entered or left room rmid: true when that is a lesson room, whose list
     // then shows it (an entering user only when the hall knows him).
     bool user_EnteredRoom(qint32 rmid, const QString& usid);
@@ -79,6 +84,8 @@ private:
     template <class Room>
     Room* open_Lesson(qint32 rmid);
     void activate_Tab(int idx);
+    // True, with MSG_VOICERM shown, while a voice room is open.
+    bool refused_ForVoiceRm();
 
     TZRMForm& m_form;
     TKQShellLessonRouter m_router;

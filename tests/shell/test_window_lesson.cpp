@@ -111,7 +111,9 @@ protected:
         teacher->send(KQTrs::TKQGONTAct_SCLCRTRoom, {"Evening lesson", "1", "0", ""});
         ASSERT_TRUE(QTest::qWaitFor([&] { return teacher->room<TFrameSchoolRoom>() != nullptr; }, 3000));
         room = teacher->room<TFrameSchoolRoom>();
-        pupil->send(KQTrs::TKQGONTAct_RMEnterRM, {QString::number(room->get_RoomNum()), ""});
+        const qint32 rmid = room->get_RoomNum();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pupil->form->hall()->get_RoomInfo_InAll(rmid) != nullptr; }, 3000));
+        pupil->form->hall()->enterRoom(rmid);
         ASSERT_TRUE(QTest::qWaitFor([&] { return pupil->room<TFrameStudyLookOn>() != nullptr; }, 3000));
         seat = pupil->room<TFrameStudyLookOn>();
         ASSERT_TRUE(QTest::qWaitFor([&] { return room->Is_OtherUser; }, 3000))
@@ -190,6 +192,14 @@ TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsOnlyTheServer)
     shot(teacher->form.get(), QStringLiteral("lesson_teacher_window.png"));
     shot(pupil->form.get(), QStringLiteral("lesson_pupil_window.png"));
 
+    // Entering the open lesson again from the hall only brings its tab to front.
+    QTabWidget* pages = pupil->form->PageControl_Main();
+    const int tabs = pages->count();
+    pages->setCurrentIndex(0);
+    pupil->form->hall()->enterRoom(seat.get_RoomNum());
+    EXPECT_EQ(pages->count(), tabs);
+    EXPECT_EQ(pupil->form->get_NowOpenRoomFrame(), &seat);
+
     // No player while the voice lesson is open, in either window.
     for (LessonWindow* w : {teacher.get(), pupil.get()}) {
         const int tabs = w->form->PageControl_Main()->count();
@@ -243,6 +253,9 @@ TEST_F(LessonWindowTest, PlayerOpensOnceFromTheMenuAndComesBackToFront)
     EXPECT_EQ(pages->count(), tabs + 1) << "a second open only activates the tab";
     EXPECT_EQ(w->form->get_NowOpenRoomFrame(), player);
     EXPECT_FALSE(w->messages.contains(w->form->LANG_DIC().MSG_VOICERM));
+    EXPECT_FALSE(w->link().hall_Allows(KQTrs::TKQGONTAct_SCLCRTRoom, {"Lesson", "1", "0", ""}))
+        << "no lesson of one's own while the player is open";
+    EXPECT_TRUE(w->messages.contains(w->form->LANG_DIC().MSG_VOICERM));
     shot(w->form.get(), QStringLiteral("lesson_player_window.png"));
 }
 
