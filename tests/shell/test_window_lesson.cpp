@@ -157,6 +157,12 @@ TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsOnlyTheServer)
     EXPECT_TRUE(seat.has_Row(QStringLiteral("sensei")));
     EXPECT_TRUE(room.has_Row(QStringLiteral("pupil")));
 
+    // A pupil's chat line reaches the teacher's room through the server and the window.
+    seat.findChild<QLineEdit*>(QStringLiteral("Edit_Chat"))->setText(QStringLiteral("Why not the corner?"));
+    seat.send_ChatText();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return room.chatPaneText().contains("Why not the corner?"); }, 3000))
+        << room.chatPaneText().toStdString();
+
     // The teacher's moves reach the pupil's board through the server and the window.
     room.Mng_LookOn->Is_SoundPlay = false;
     seat.Mng_LookOn->Is_SoundPlay = false;
