@@ -110,6 +110,19 @@ bool TKQLessonLink::hall_Allows(KQTrs trs, const QStringList& params)
     return true;
 }
 
+bool TKQLessonLink::leave_TeacherRoom(bool force)
+{
+    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
+        if (auto* room = f->get_RoomType() == TKQGoFrameInterface::RoomTeacherLesson
+                             ? dynamic_cast<TFrameSchoolRoom*>(f)
+                             : nullptr) {
+            if (!force)
+                return room->exit_Room_Qry();
+            room->exit_Room_Frc();
+        }
+    return true;
+}
+
 bool TKQLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
 {
     TKQLessonRoomBase* room = asLesson(m_form.get_RoomFrame(rmid, nullptr));

@@ -1362,11 +1362,13 @@ bool TZRMForm::can_CloseAndLogOut(bool force)
 
 bool TZRMForm::to_ExitAllRoomsQry(bool force)
 {
-    // The lesson room's own leave question comes with the lesson room.
     try {
         TKQGoTrsBean* go = m_goRooms ? m_goRooms->bean() : nullptr;
         if (!force && go && go->is_HaveGmRoomPlaying() &&
             ask(1, LANG_DIC_->MSG_QTRMINGMING + QStringLiteral("  ") + LANG_DIC_->MSG_ACQSURE) != 1)
+            return false;
+        // The teacher's lesson room asks its own question.
+        if (m_lessons && !m_lessons->leave_TeacherRoom(force))
             return false;
         if (go)
             go->doSurrend_All();

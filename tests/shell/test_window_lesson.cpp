@@ -26,6 +26,7 @@ struct LessonWindow
     kqlesson::StandInDevices devices;
     QStringList messages;
     int udpVoice = 0; // voice datagrams the window passed on
+    int answer = 1;   // to every question
 
     TKQLessonLink& link() const { return *form->LessonLink(); }
     template <class Room>
@@ -71,7 +72,7 @@ protected:
         LessonWindow* win = w.get();
         setup.askUser = [win](int, const QString& text) {
             win->messages << text;
-            return 1;
+            return win->answer;
         };
         w->form = std::make_unique<TZRMForm>(setup);
         if (!w->form->createdOk())
@@ -102,11 +103,16 @@ protected:
     }
 
     // The teacher ("sensei") opens a lesson with voice, the pupil ("pupil") enters it.
-    void startLesson()
+    // The rooms' process-wide host (their questions, closing their tabs) is the window
+    // made last: the pupil's, or the teacher's when teacherLast.
+    void startLesson(bool teacherLast = false)
     {
+        if (teacherLast)
+            pupil = logIn(QStringLiteral("pupil"));
         teacher = logIn(QStringLiteral("sensei"));
         ASSERT_TRUE(teacher);
-        pupil = logIn(QStringLiteral("pupil"));
+        if (!teacherLast)
+            pupil = logIn(QStringLiteral("pupil"));
         ASSERT_TRUE(pupil);
         teacher->send(KQTrs::TKQGONTAct_SCLCRTRoom, {"Evening lesson", "1", "0", ""});
         ASSERT_TRUE(QTest::qWaitFor([&] { return teacher->room<TFrameSchoolRoom>() != nullptr; }, 3000));
@@ -235,6 +241,23 @@ TEST_F(LessonWindowTest, RoomListsFollowPupilsWhoComeLaterAndLeave)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !seat.has_Row(id) && !room.has_Row(id); }, 3000))
         << "the others see him go";
     EXPECT_TRUE(seat.has_Row(QStringLiteral("sensei")));
+}
+
+TEST_F(LessonWindowTest, LoggingOutAsksTheTeacherToLeaveHisLesson)
+{
+    startLesson(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString question = teacher->form->LANG_DIC().MSG_CTVCD_NT3;
+    teacher->answer = 0;
+    EXPECT_FALSE(teacher->form->can_CloseAndLogOut(false));
+    EXPECT_TRUE(teacher->messages.contains(question));
+    EXPECT_EQ(teacher->room<TFrameSchoolRoom>(), room) << "the teacher stays";
+
+    teacher->answer = 1;
+    EXPECT_TRUE(teacher->form->can_CloseAndLogOut(false));
+    EXPECT_EQ(teacher->room<TFrameSchoolRoom>(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seat->has_Row(QStringLiteral("sensei")); }, 3000))
+        << "the pupil's room learns that the teacher went";
 }
 
 TEST_F(LessonWindowTest, PlayerOpensOnceFromTheMenuAndComesBackToFront)
