@@ -243,6 +243,27 @@ TEST_F(LessonWindowTest, RoomListsFollowPupilsWhoComeLaterAndLeave)
     EXPECT_TRUE(seat.has_Row(QStringLiteral("sensei")));
 }
 
+TEST_F(LessonWindowTest, TeacherGivesTheMicrophoneFromTheLessonUserMenu)
+{
+    startLesson();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString id = QStringLiteral("pupil");
+    teacher->link().popup_SclUserMenu(room->get_RoomNum(), id, true, QPoint(400, 300));
+    auto* menu = teacher->form->findChild<QMenu*>(QStringLiteral("PMnu_SclUser"));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(teacher->form->UsOpeMenu_rec.OPE_USERID, id);
+    EXPECT_EQ(teacher->form->UsOpeMenu_rec.ROOM_ID, room->get_RoomNum());
+    QAction* give = menu->findChild<QAction*>(QStringLiteral("Mnu_Scl_SelPw"));
+    ASSERT_TRUE(give);
+    EXPECT_TRUE(give->isEnabled());
+    EXPECT_TRUE(std::any_of(menu->actions().cbegin(), menu->actions().cend(), [](QAction* a) {
+        return a->objectName() == QLatin1String("MenuUs_Usinfo");
+    })) << "the main window's user items follow";
+    give->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seat->Usid_Mic == id && room->Usid_Mic == id; }, 3000))
+        << "both rooms learn from the server that the pupil speaks";
+}
+
 TEST_F(LessonWindowTest, LoggingOutAsksTheTeacherToLeaveHisLesson)
 {
     startLesson(true);
