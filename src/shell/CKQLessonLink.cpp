@@ -249,7 +249,8 @@ QString TKQLessonLink::ask_SaveFileName(const QString& filter, const QString& de
 
 QString TKQLessonLink::ask_OpenFileName(const QString& filter, const QString& dir)
 {
-    return QFileDialog::getOpenFileName(&m_form, QString(), dir, filter);
+    // Records open from the Go record folder unless the room names another.
+    return QFileDialog::getOpenFileName(&m_form, QString(), dir.isEmpty() ? m_form.get_QiPuRtPath_Go() : dir, filter);
 }
 
 bool TKQLessonLink::Is_InWordShield(const QString& text) const
