@@ -1,7 +1,8 @@
 // Lessons in the real main window against the local server: a teacher's and a pupil's
 // window in one process, the rooms opened on their tabs from what the server sends, the
-// pupil's board following the teacher's, the teacher's voice reaching the pupil by UDP
-// (and nobody else's), and the recorded-lesson player's tab.
+// pupil's board following the teacher's, chat, the microphone, users coming and going,
+// the teacher's voice reaching the pupil by the game connection and by UDP (and nobody
+// else's datagrams), leaving at logout, and the recorded-lesson player's tab.
 #include "CKQShellFixture.h"
 
 #include "goroom/CKQFrameRecordLookOn.h"
@@ -22,11 +23,11 @@ namespace {
 struct LessonWindow
 {
     QTemporaryDir dir;
-    std::unique_ptr<TZRMForm> form;
     kqlesson::StandInDevices devices;
     QStringList messages;
-    int udpVoice = 0; // voice datagrams the window passed on
-    int answer = 1;   // to every question
+    int udpVoice = 0;               // voice datagrams the window passed on
+    int answer = 1;                 // to every question
+    std::unique_ptr<TZRMForm> form; // last: its rooms use the devices until they go
 
     TKQLessonLink& link() const { return *form->LessonLink(); }
     template <class Room>
