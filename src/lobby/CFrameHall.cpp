@@ -3,6 +3,11 @@
 #include "lobby/CDialogIptPwdToRm.h"
 
 #include "lobby/CDlgCrtNewRm.h"
+#include "lobby/CKQChatTexts.h"
+#include "lobby/CKQHallWeb.h"
+#include "lobby/CKQWebBSUtil.h"
+
+#include "controls/CKQWebPane.h"
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
@@ -10,6 +15,10 @@
 #include "resources/CKQGOLangDic.h"
 
 #include <QButtonGroup>
+#include <QCursor>
+#include <QShortcut>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -46,7 +55,7 @@ QTreeView::item { height: 20px; padding: 0 2px; }
 QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfbf7, stop:1 #e9e0cf);
     border: none; border-right: 1px solid #d5c7ae; border-bottom: 1px solid #c9b99e; padding: 3px 4px;
     color: #3b2e20; }
-QTextBrowser#WBS_HallChat { background: #fffdf8; border: 1px solid #c9b99e; }
+TKQWebPane { border: 1px solid #c9b99e; }
 QLineEdit#Edt_HallChat { border: 1px solid #b9ad98; border-radius: 3px; padding: 3px 6px; background: white; }
 QPushButton#SBtn_HallChat, QPushButton#Btn_CreateRoom, QPushButton#Btn_AutoReq { color: white; font-weight: bold; border: 1px solid #8c3d0c;
     border-radius: 3px; padding: 4px 16px;
@@ -77,6 +86,7 @@ TFrameHall::TFrameHall(IKQHallHost& host, QWidget* parent) : QWidget(parent), m_
     for (int k = 0; k < 3; ++k)
         m_userModels[k] = new TKQHallUserModel(TKQHallUserModel::Kind(k), online, this);
     buildControls();
+    ini_WebPage_Boc();
 }
 
 TFrameHall::~TFrameHall()
@@ -171,10 +181,36 @@ void TFrameHall::buildControls()
     auto* cl = new QVBoxLayout(chatPane);
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(3);
-    WBS_HallChat = new QTextBrowser(chatPane);
+    WBsw_HallInfo = new TKQWebPane(chatPane);
+    WBsw_HallInfo->setObjectName(QStringLiteral("WBsw_HallInfo"));
+    SWebBws_HallInfo = new TKQWebBSUtil(this, WBsw_HallInfo);
+    SWebBws_HallInfo->add_CmimHook([this](qint32 rmid) { enterRoom(rmid); });
+    SWebBws_HallInfo->reset_WebFont();
+    {
+        QMenu* menu = SWebBws_HallInfo->menu();
+        menu->setObjectName(QStringLiteral("PopMenu_WBOpe"));
+        menu->addSeparator();
+        const auto scrollItem = [this, menu](const char* name, const QString& caption, bool on) {
+            QAction* a = menu->addAction(caption, this, [this, on] { setHallInfoAutoScroll(on); });
+            a->setObjectName(QString::fromLatin1(name));
+            a->setCheckable(true);
+            a->setChecked(on);
+        };
+        scrollItem("MnWBOpe_AutoScroll", l.CAP_INFO_AUTOSCROL, true);
+        scrollItem("MnWBOpe_AutoScrollNot", l.CAP_INFO_AUTOSCROLNOT, false);
+    }
+    // A name in a line pops up that user's menu.
+    Hook_WBHallInfo = new TDHTMLEvent(this);
+    WBsw_HallInfo->hookEvent(QStringLiteral("hd_event"), Hook_WBHallInfo->HookEventHandler([this](QObject*) {
+        USID_SHOW = WBsw_HallInfo->paramValue(QStringLiteral("hd_pmt"));
+        if (QMenu* menu = USID_SHOW.isEmpty() ? nullptr : userMenu(TKQHallUserModel::All, USID_SHOW))
+            menu->popup(QCursor::pos());
+    }));
+    WBS_HallChat = new QTextBrowser(this);
     WBS_HallChat->setObjectName(QStringLiteral("WBS_HallChat"));
-    WBS_HallChat->setOpenLinks(false);
-    WBS_HallChat->setOpenExternalLinks(false);
+    WBS_HallChat->hide();
+    connect(WBS_HallChat->document(), &QTextDocument::contentsChange, this,
+            [this](int from, int, int added) { relayNotice(from, added); });
     Edt_HallChat = new QLineEdit(chatPane);
     Edt_HallChat->setObjectName(QStringLiteral("Edt_HallChat"));
     Edt_HallChat->setMaxLength(200);
@@ -185,7 +221,7 @@ void TFrameHall::buildControls()
     auto* input = new QHBoxLayout;
     input->addWidget(Edt_HallChat, 1);
     input->addWidget(send);
-    cl->addWidget(WBS_HallChat, 1);
+    cl->addWidget(WBsw_HallInfo, 1);
     cl->addLayout(input);
 
     auto* left = new QSplitter(Qt::Vertical, this);
@@ -277,6 +313,19 @@ void TFrameHall::buildControls()
     ul->addWidget(PgCtrl_User, 1);
     ul->addWidget(games);
     ul->addWidget(Lbl_HallInfo);
+    WBS_HallBoc = new TKQWebPane(userPane);
+    WBS_HallBoc->setObjectName(QStringLiteral("WBS_HallBoc"));
+    WBS_HallBoc->setContextMenuPolicy(Qt::NoContextMenu);
+    WBS_HallBoc->setMinimumHeight(160);
+    WBS_HallBoc->hide();
+    connect(WBS_HallBoc, &TKQWebPane::elementClicked, this, [this](const QString& id, const QString& value) {
+        if (id == QLatin1String("zrtojump_homenet_hd"))
+            toJmpZRNet(value);
+    });
+    auto* reload = new QShortcut(QKeySequence(Qt::Key_F5), WBS_HallBoc);
+    reload->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(reload, &QShortcut::activated, this, &TFrameHall::reRefsh_WebPage_Boc);
+    ul->addWidget(WBS_HallBoc, 1);
     userPane->setMinimumWidth(400);
     userPane->setMaximumWidth(440);
 
@@ -766,8 +815,21 @@ void TFrameHall::show_UserInfo(const TKQUserCard& card)
 void TFrameHall::sendChat()
 {
     const QString text = Edt_HallChat->text();
-    if (text.trimmed().isEmpty())
+    const KQHallWeb::TChatInput in = KQHallWeb::classifyChat(text, m_host.hallWordFiltered(text));
+    switch (in.kind) {
+    case KQHallWeb::TChatInput::Nothing:
         return;
+    case KQHallWeb::TChatInput::Civility:
+        add_HallInfo(TKQChatTexts::get_SysTipsWordCivility());
+        Edt_HallChat->clear();
+        return;
+    case KQHallWeb::TChatInput::EnterRoom:
+        Edt_HallChat->clear();
+        enterRoom(in.room);
+        return;
+    case KQHallWeb::TChatInput::Send:
+        break;
+    }
     if (m_host.hallChatForbidden()) {
         KQCoreSvc().Show_KQFMsgDlg(KQLang().MSG_FBTMSG_SHOW);
         return;
@@ -779,17 +841,89 @@ void TFrameHall::sendChat()
 
 void TFrameHall::appendChatLine(const QString& html)
 {
+    add_HallInfo(html);
+}
+
+void TFrameHall::add_HallInfo(const QString& html, bool isclear)
+{
+    if (isclear)
+        clear_HallInfo();
+    if (html.isEmpty())
+        return;
     m_chatLines << html;
-    QScrollBar* bar = WBS_HallChat->verticalScrollBar();
-    const bool atEnd = bar->value() >= bar->maximum() - 4;
-    WBS_HallChat->append(html);
-    if (atEnd)
-        bar->setValue(bar->maximum());
+    SWebBws_HallInfo->add_WebShowMsg(html);
+}
+
+void TFrameHall::clear_HallInfo()
+{
+    m_chatLines.clear();
+    SWebBws_HallInfo->clr_AllWBInfo();
+}
+
+bool TFrameHall::hallInfoAutoScroll() const
+{
+    return SWebBws_HallInfo->autoScroll();
+}
+
+void TFrameHall::setHallInfoAutoScroll(bool on)
+{
+    SWebBws_HallInfo->setAutoScroll(on);
+    QMenu* menu = SWebBws_HallInfo->menu();
+    if (auto* a = menu->findChild<QAction*>(QStringLiteral("MnWBOpe_AutoScroll")))
+        a->setChecked(on);
+    if (auto* a = menu->findChild<QAction*>(QStringLiteral("MnWBOpe_AutoScrollNot")))
+        a->setChecked(!on);
+}
+
+void TFrameHall::relayNotice(int from, int added)
+{
+    QTextDocument* doc = WBS_HallChat->document();
+    if (doc->isEmpty()) {
+        clear_HallInfo();
+        return;
+    }
+    if (added <= 0)
+        return;
+    QTextCursor c(doc);
+    c.setPosition(qBound(0, from, doc->characterCount() - 1));
+    c.setPosition(qBound(0, from + added, doc->characterCount() - 1), QTextCursor::KeepAnchor);
+    // The document wrote the line out again as HTML; the text in it stays text.
+    const QString html = c.selection().toHtml();
+    const QString start = QStringLiteral("<!--StartFragment-->"), end = QStringLiteral("<!--EndFragment-->");
+    const qsizetype a = html.indexOf(start), b = html.lastIndexOf(end);
+    if (a >= 0 && b > a)
+        add_HallInfo(html.mid(a + start.size(), b - a - start.size()));
 }
 
 QString TFrameHall::chatHtml() const
 {
     return m_chatLines.join(QLatin1Char('\n'));
+}
+
+// ---------------------------------------------------------------- web pane
+
+void TFrameHall::ini_WebPage_Boc()
+{
+    const QUrl url(m_host.hallWebPaneUrl());
+    const QString scheme = url.scheme().toLower();
+    const bool shown = url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    WBS_HallBoc->setVisible(shown);
+    if (shown)
+        WBS_HallBoc->load(url);
+}
+
+void TFrameHall::reRefsh_WebPage_Boc()
+{
+    if (WBS_HallBoc->isVisible())
+        ini_WebPage_Boc();
+}
+
+void TFrameHall::toJmpZRNet(const QString& url)
+{
+    if (KQHallWeb::isServiceAddress(QUrl(url.trimmed()), m_host.hallServiceUrls()))
+        m_host.hallLogAndJump(url.trimmed());
+    else
+        qInfo("hall web pane: %s is not an address of the service; not opened with the login", qUtf8Printable(url));
 }
 
 void TFrameHall::show_HallChat(const QString& usid, const QString& text)

@@ -18,6 +18,9 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QMenu;
+class TDHTMLEvent;
+class TKQWebBSUtil;
+class TKQWebPane;
 
 class TFrameHall : public QWidget, public IKQHallSink
 {
@@ -91,13 +94,32 @@ public:
     // The server's answer: the user information dialog shows it.
     void show_UserInfo(const TKQUserCard& card);
     TDialogUserInfo* userInfoDialog() const { return m_userInfo; }
-    // Sends the chat input as a hall chat line.
+    // The chat input: a text with a filtered word shows the civility tip, "/" and a
+    // number asks to enter that room, anything else goes out as hall chat.
     void sendChat();
-    // The HTML of the chat pane.
+    // ---- information pane ----
+    // Appends an HTML line (built escaped by its builder) to the information pane;
+    // isclear empties the pane first.
+    void add_HallInfo(const QString& html, bool isclear = false);
+    void clear_HallInfo();
+    // The lines shown in the information pane since it was last cleared.
     QString chatHtml() const;
+    bool hallInfoAutoScroll() const;
+    void setHallInfoAutoScroll(bool on);
+    // ---- web pane ----
+    // Loads the service's page into the web pane (hidden when there is none).
+    void ini_WebPage_Boc();
+    void reRefsh_WebPage_Boc();
+    // The page's sign-in jump: the address opens with the user's login only when it
+    // belongs to the service's own hosts; any other address is not opened.
+    void toJmpZRNet(const QString& url);
 
     TKQHallSortState sort;
     QLineEdit* Edt_HallChat = nullptr;
+    TKQWebPane* WBsw_HallInfo = nullptr;
+    TKQWebBSUtil* SWebBws_HallInfo = nullptr;
+    TKQWebPane* WBS_HallBoc = nullptr;
+    // Where the main window still writes hall notices; they move to the information pane.
     QTextBrowser* WBS_HallChat = nullptr;
 
 private:
@@ -124,6 +146,9 @@ private:
     QToolButton* m_userButtons[3] = {};
     QLabel* Lbl_HallInfo = nullptr;
     QStringList m_chatLines;
+    TDHTMLEvent* Hook_WBHallInfo = nullptr;
+    QString USID_SHOW;
+    void relayNotice(int from, int added);
     QPointer<TDialogUserInfo> m_userInfo;
     void reDraw_RdyGmBtn(int chesstype);
     void updateInfoLine();

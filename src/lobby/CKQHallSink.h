@@ -48,4 +48,16 @@ public:
     virtual qint32 hallAutoAppSetting() const { return 1; }
     // Seconds left of the own chat ban.
     virtual qint32 hallChatBanSeconds() const { return 0; }
+    // Whether a chat text holds a word of the word filter.
+    virtual bool hallWordFiltered(const QString& text) const
+    {
+        Q_UNUSED(text);
+        return false;
+    }
+    // The service's own web addresses: only their hosts get the user's login.
+    virtual QStringList hallServiceUrls() const { return {}; }
+    // The page of the hall's web pane; none hides the pane.
+    virtual QString hallWebPaneUrl() const { return {}; }
+    // Opens an address of the service with the user's login.
+    virtual void hallLogAndJump(const QString& url) { Q_UNUSED(url); }
 };

@@ -1,0 +1,148 @@
+// The hall's information pane and web pane: chat input commands, notices with room
+// links and hostile names, the sign-in jump's address check.
+#include "CKQLobbyTestKit.h"
+#include "controls/CKQWebPane.h"
+#include "lobby/CFrameHall.h"
+#include "lobby/CKQHallWeb.h"
+#include "lobby/CKQWebBSUtil.h"
+#include "lobby/CKQWebMsgUtil.h"
+#include "support/KQWebJs.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+TEST(HallWeb, ChatInputKinds)
+{
+    using K = KQHallWeb::TChatInput;
+    struct Case
+    {
+        const char* text;
+        bool filtered;
+        K::Kind kind;
+        qint32 room;
+    };
+    const Case cases[] = {{"/25", false, K::EnterRoom, 25}, {"/0", false, K::EnterRoom, 0},
+                          {"/", false, K::Send, -1},        {"/abc", false, K::Send, -1},
+                          {"/25x", false, K::Send, -1},     {"hello /25", false, K::Send, -1},
+                          {"", false, K::Nothing, -1},      {"   ", false, K::Nothing, -1},
+                          {"/25", true, K::Civility, -1},   {"bad word", true, K::Civility, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const K in = KQHallWeb::classifyChat(QString::fromUtf8(c.text), c.filtered);
+        EXPECT_EQ(in.kind, c.kind);
+        if (c.kind == K::EnterRoom) {
+            EXPECT_EQ(in.room, c.room);
+        }
+    }
+}
+
+TEST(HallWeb, OnlyTheServiceHostsGetTheLogin)
+{
+    const QStringList service{QStringLiteral("http://www.kqgo.example/bbs/index.html"),
+                              QStringLiteral("https://pay.example.net"), QStringLiteral("not an address")};
+    const std::pair<const char*, bool> cases[] = {
+        {"http://www.kqgo.example/home", true},
+        {"https://WWW.KQGO.EXAMPLE/x?y=1", true},
+        {"https://club.www.kqgo.example/", true},
+        {"https://pay.example.net/buy", true},
+        {"http://www.kqgo.example.evil.test/", false},
+        {"http://evilwww.kqgo.example/", false},
+        {"http://example.net/", false},
+        {"http://user:pw@www.kqgo.example/", false},
+        {"ftp://www.kqgo.example/", false},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"", false},
+    };
+    for (const auto& [url, ok] : cases)
+        EXPECT_EQ(KQHallWeb::isServiceAddress(QUrl(QString::fromLatin1(url)), service), ok) << url;
+    EXPECT_FALSE(KQHallWeb::isServiceAddress(QUrl(QStringLiteral("http://www.kqgo.example/")), {}));
+}
+
+class HallInfoTest : public ::testing::Test
+{
+protected:
+    HallInfoTest() : hall(host)
+    {
+        TKQGoRoomInfo r;
+        r.room_num = 57;
+        r.room_type = 3;
+        r.room_status = 1;
+        hall.roomAll_Add(&r, true);
+    }
+    TKQLobbyServices services;
+    TKQLobbyHost host;
+    TFrameHall hall;
+};
+
+TEST_F(HallInfoTest, ChatCommandsAndWordFilter)
+{
+    host.filteredWord = QStringLiteral("rude");
+    const std::pair<const char*, const char*> cases[] = {
+        {"/57", "1410:57|"},         // enters the room, no chat
+        {"/", "1402:-1|me|/"},       // a lone slash is chat
+        {"/abc", "1402:-1|me|/abc"}, // so is a slash with letters
+        {"so rude", nullptr},        // nothing goes out, the tip shows
+    };
+    ASSERT_TRUE(hall.chatHtml().isEmpty());
+    for (const auto& [text, sent] : cases) {
+        SCOPED_TRACE(text);
+        host.sent.clear();
+        hall.Edt_HallChat->setText(QString::fromUtf8(text));
+        hall.sendChat();
+        EXPECT_TRUE(hall.Edt_HallChat->text().isEmpty());
+        EXPECT_EQ(host.sent, sent ? QStringList{QString::fromUtf8(sent)} : QStringList());
+    }
+    EXPECT_FALSE(hall.chatHtml().isEmpty()) << "the civility tip";
+}
+
+TEST_F(HallInfoTest, SignInJumpCarriesTheLoginOnlyToTheService)
+{
+    host.serviceUrls = {QStringLiteral("http://www.kqgo.example/")};
+    hall.toJmpZRNet(QStringLiteral(" http://www.kqgo.example/my "));
+    hall.toJmpZRNet(QStringLiteral("http://phish.test/www.kqgo.example"));
+    EXPECT_EQ(host.jumps, QStringList{QStringLiteral("http://www.kqgo.example/my")});
+}
+
+TEST_F(HallInfoTest, NoticesWithHostileNamesStayTextAndTheirLinksEnterTheRoom)
+{
+    hall.resize(1000, 700);
+    hall.show();
+    TKQWebPane& pane = *hall.WBsw_HallInfo;
+    QTRY_VERIFY_WITH_TIMEOUT(pane.bridgeReady(), 20000);
+    const QString evil = QStringLiteral("<img src=x onerror=\"document.title='owned'\">\");set_cmrm(\"99");
+    hall.add_HallInfo(TKQWebMsgUtil::get_CmInRmWebMsg(57, evil));
+    QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 1, 10000);
+    EXPECT_EQ(kqRunJs(pane, "document.images.length").toInt(), 0);
+    const QString shown = kqRunJs(pane, "document.querySelector('a.cirmcol').textContent").toString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("src=x")) && shown.contains(QStringLiteral("set_cmrm(\"99")))
+        << qPrintable(shown);
+    host.sent.clear();
+    kqRunJs(pane, "document.querySelector('a.cirmcol').click()");
+    QTRY_COMPARE_WITH_TIMEOUT(host.sent, QStringList{QStringLiteral("1410:57|")}, 10000);
+    EXPECT_NE(kqRunJs(pane, "document.title").toString(), QStringLiteral("owned"));
+
+    // Lines the main window still writes into the old pane arrive here as text.
+    hall.WBS_HallChat->append(QStringLiteral("<b>notice</b> &lt;i&gt;"));
+    EXPECT_TRUE(hall.chatHtml().contains(QStringLiteral("notice")));
+    EXPECT_TRUE(hall.chatHtml().contains(QStringLiteral("&lt;i&gt;")));
+    hall.WBS_HallChat->clear();
+    EXPECT_TRUE(hall.chatHtml().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 0, 20000);
+
+    // Auto-scroll follows its two menu items.
+    QMenu* menu = hall.SWebBws_HallInfo->menu();
+    menu->findChild<QAction*>(QStringLiteral("MnWBOpe_AutoScrollNot"))->trigger();
+    EXPECT_FALSE(hall.hallInfoAutoScroll());
+    EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("MnWBOpe_AutoScroll"))->isChecked());
+    menu->findChild<QAction*>(QStringLiteral("MnWBOpe_AutoScroll"))->trigger();
+    EXPECT_TRUE(hall.hallInfoAutoScroll());
+    EXPECT_FALSE(hall.WBS_HallBoc->isVisible()) << "no page for the web pane";
+}
+} // namespace
