@@ -183,6 +183,7 @@ void TFrameHall::buildControls()
     cl->setSpacing(3);
     WBsw_HallInfo = new TKQWebPane(chatPane);
     WBsw_HallInfo->setObjectName(QStringLiteral("WBsw_HallInfo"));
+    WBsw_HallInfo->setMinimumHeight(150);
     SWebBws_HallInfo = new TKQWebBSUtil(this, WBsw_HallInfo);
     SWebBws_HallInfo->add_CmimHook([this](qint32 rmid) { enterRoom(rmid); });
     SWebBws_HallInfo->reset_WebFont();
@@ -229,6 +230,7 @@ void TFrameHall::buildControls()
     left->addWidget(chatPane);
     left->setStretchFactor(0, 3);
     left->setStretchFactor(1, 1);
+    left->setSizes({480, 200});
     left->setChildrenCollapsible(false);
 
     // Users.

@@ -128,6 +128,11 @@ TEST_F(HallInfoTest, NoticesWithHostileNamesStayTextAndTheirLinksEnterTheRoom)
     QTRY_COMPARE_WITH_TIMEOUT(host.sent, QStringList{QStringLiteral("1410:57|")}, 10000);
     EXPECT_NE(kqRunJs(pane, "document.title").toString(), QStringLiteral("owned"));
 
+    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty()) {
+        hall.show_HallChat(QStringLiteral("me"), QStringLiteral("good evening, anyone for a game?"));
+        QTest::qWait(1500);
+        hall.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/hall_info.png"));
+    }
     // Lines the main window still writes into the old pane arrive here as text.
     hall.WBS_HallChat->append(QStringLiteral("<b>notice</b> &lt;i&gt;"));
     EXPECT_TRUE(hall.chatHtml().contains(QStringLiteral("notice")));
