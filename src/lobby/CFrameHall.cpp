@@ -207,6 +207,10 @@ void TFrameHall::buildControls()
         if (QMenu* menu = USID_SHOW.isEmpty() ? nullptr : userMenu(TKQHallUserModel::All, USID_SHOW))
             menu->popup(QCursor::pos());
     }));
+    Hook_WBScmDgmInfo = new TDHTMLEvent(this);
+    WBsw_HallInfo->hookEvent(QStringLiteral("hd_scdgevent"), Hook_WBScmDgmInfo->HookEventHandler([this](QObject*) {
+        showDiagram(WBsw_HallInfo->paramValue(QStringLiteral("hd_scdgmpt")));
+    }));
     WBS_HallChat = new QTextBrowser(this);
     WBS_HallChat->setObjectName(QStringLiteral("WBS_HallChat"));
     WBS_HallChat->hide();
@@ -900,6 +904,32 @@ void TFrameHall::relayNotice(int from, int added)
 QString TFrameHall::chatHtml() const
 {
     return m_chatLines.join(QLatin1Char('\n'));
+}
+
+void TFrameHall::rec_UsScmDgm(const TKQZerinSmcDgm& dgm)
+{
+    TKQZerinSmcDgm d(dgm);
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    const TKQGoUserInfo* u = own && d.sdgm_usid == own->user_id ? own : ListMng_User_All.get_user(d.sdgm_usid);
+    d.sdgm_usnick = u ? u->user_nickname : QString();
+    List_ShowDgm.add_SmcDgm(&d);
+    if (!u) {
+        add_HallInfo(TKQGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_note,
+                                                                  d.sdgm_chstype));
+        return;
+    }
+    QString grade = u->get_UsScrLevelShowStr(0);
+    if (!grade.isEmpty())
+        grade = QStringLiteral("【 ") + grade + QStringLiteral(" 】");
+    add_HallInfo(TKQGoUtils::get_HtmlUsScmDgmMsgString_InHall(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_note,
+                                                              d.sdgm_chstype, grade, TKQChatTexts::senderIconTag(*u)));
+}
+
+void TFrameHall::showDiagram(const QString& dgmid)
+{
+    const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid);
+    if (d && !d->sdgm_qpinfo.isEmpty())
+        m_host.hallShowDiagram(*d);
 }
 
 // ---------------------------------------------------------------- web pane

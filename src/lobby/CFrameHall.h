@@ -106,6 +106,11 @@ public:
     QString chatHtml() const;
     bool hallInfoAutoScroll() const;
     void setHallInfoAutoScroll(bool on);
+    // Announces a board diagram posted to the hall (the sender's blocked diagrams are
+    // dropped before); a diagram id already announced is not stored again.
+    void rec_UsScmDgm(const TKQZerinSmcDgm& dgm);
+    // A click on a diagram's link: its study dialog, when the diagram carries a record.
+    void showDiagram(const QString& dgmid);
     // ---- web pane ----
     // Loads the service's page into the web pane (hidden when there is none).
     void ini_WebPage_Boc();
@@ -147,6 +152,8 @@ private:
     QLabel* Lbl_HallInfo = nullptr;
     QStringList m_chatLines;
     TDHTMLEvent* Hook_WBHallInfo = nullptr;
+    TDHTMLEvent* Hook_WBScmDgmInfo = nullptr;
+    TKQmcDgmListMng List_ShowDgm;
     QString USID_SHOW;
     void relayNotice(int from, int added);
     QPointer<TDialogUserInfo> m_userInfo;

@@ -5,6 +5,7 @@
 #include "protocol/CKQTrsIds.h"
 #include "core/CKQGoRoomInfo.h"
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQZerinSmcDgm.h"
 
 #include <QStringList>
 
@@ -60,4 +61,6 @@ public:
     virtual QString hallWebPaneUrl() const { return {}; }
     // Opens an address of the service with the user's login.
     virtual void hallLogAndJump(const QString& url) { Q_UNUSED(url); }
+    // Opens the record study dialog of the diagram's game on it (room -1, diagram rights on).
+    virtual void hallShowDiagram(const TKQZerinSmcDgm& dgm) { Q_UNUSED(dgm); }
 };

@@ -53,10 +53,11 @@ public:
     }
     QStringList hallServiceUrls() const override { return serviceUrls; }
     void hallLogAndJump(const QString& url) override { jumps << url; }
+    void hallShowDiagram(const TKQZerinSmcDgm& dgm) override { diagrams << dgm.sdgm_id; }
 
     TKQGoUserInfo own;
     QString filteredWord;
-    QStringList serviceUrls, jumps;
+    QStringList serviceUrls, jumps, diagrams;
     QStringList sent;
     bool forbidden = false;
     qint32 autoApp = 1;

@@ -110,6 +110,36 @@ TEST_F(HallInfoTest, SignInJumpCarriesTheLoginOnlyToTheService)
     EXPECT_EQ(host.jumps, QStringList{QStringLiteral("http://www.kqgo.example/my")});
 }
 
+TEST_F(HallInfoTest, DiagramsAreAnnouncedOnceAndOpenOnlyWithARecord)
+{
+    TKQGoUserListManager users;
+    TKQGoUserInfo poster = kqUser(QStringLiteral("u1"), QStringLiteral("<b>Ann</b>"), 25);
+    users.add_user(&poster);
+    hall.user_Add(1, users);
+    const auto dgm = [](const char* id, const char* usid, const char* record) {
+        TKQZerinSmcDgm d;
+        d.sdgm_id = QString::fromLatin1(id);
+        d.sdgm_usid = QString::fromLatin1(usid);
+        d.sdgm_qpinfo = QString::fromLatin1(record);
+        d.sdgm_note = QStringLiteral("look <i>here</i>");
+        return d;
+    };
+    hall.rec_UsScmDgm(dgm("d1", "u1", "(;B[dd])"));
+    const QString online = hall.chatHtml();
+    EXPECT_TRUE(online.contains(QStringLiteral("&lt;b&gt;Ann")));
+    EXPECT_FALSE(online.contains(QStringLiteral("<i>here")));
+    EXPECT_TRUE(online.contains(QStringLiteral("set_scdg(\"d1\")")));
+    hall.clear_HallInfo();
+    hall.rec_UsScmDgm(dgm("d2", "gone", ""));
+    EXPECT_TRUE(hall.chatHtml().contains(QStringLiteral("set_scdg(\"d2\")")));
+    EXPECT_FALSE(hall.chatHtml().contains(QStringLiteral("Ann")));
+    hall.rec_UsScmDgm(dgm("d1", "gone", "")); // the first d1 stays
+
+    for (const char* id : {"d1", "d2", "nothing"})
+        hall.showDiagram(QString::fromLatin1(id));
+    EXPECT_EQ(host.diagrams, QStringList{QStringLiteral("d1")});
+}
+
 TEST_F(HallInfoTest, NoticesWithHostileNamesStayTextAndTheirLinksEnterTheRoom)
 {
     hall.resize(1000, 700);
