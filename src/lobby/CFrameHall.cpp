@@ -888,17 +888,26 @@ void TFrameHall::relayNotice(int from, int added)
         clear_HallInfo();
         return;
     }
+    // A line appended after others starts with the paragraph break.
+    if (added > 0 && doc->characterAt(from) == QChar::ParagraphSeparator) {
+        ++from;
+        --added;
+    }
     if (added <= 0)
         return;
     QTextCursor c(doc);
     c.setPosition(qBound(0, from, doc->characterCount() - 1));
     c.setPosition(qBound(0, from + added, doc->characterCount() - 1), QTextCursor::KeepAnchor);
     // The document wrote the line out again as HTML; the text in it stays text.
-    const QString html = c.selection().toHtml();
-    const QString start = QStringLiteral("<!--StartFragment-->"), end = QStringLiteral("<!--EndFragment-->");
-    const qsizetype a = html.indexOf(start), b = html.lastIndexOf(end);
-    if (a >= 0 && b > a)
-        add_HallInfo(html.mid(a + start.size(), b - a - start.size()));
+    QString html = c.selection().toHtml();
+    const qsizetype body = html.indexOf(QStringLiteral("<body"));
+    const qsizetype open = body < 0 ? -1 : html.indexOf(QLatin1Char('>'), body);
+    const qsizetype close = html.lastIndexOf(QStringLiteral("</body>"));
+    if (open < 0 || close < open)
+        return;
+    html = html.mid(open + 1, close - open - 1).trimmed();
+    html.remove(QStringLiteral("<!--StartFragment-->")).remove(QStringLiteral("<!--EndFragment-->"));
+    add_HallInfo(html);
 }
 
 QString TFrameHall::chatHtml() const

@@ -165,7 +165,11 @@ TEST_F(HallInfoTest, NoticesWithHostileNamesStayTextAndTheirLinksEnterTheRoom)
     }
     // Lines the main window still writes into the old pane arrive here as text.
     hall.WBS_HallChat->append(QStringLiteral("<b>notice</b> &lt;i&gt;"));
-    EXPECT_TRUE(hall.chatHtml().contains(QStringLiteral("notice")));
+    EXPECT_EQ(hall.chatHtml().count(QStringLiteral("notice")), 1);
+    hall.WBS_HallChat->append(QStringLiteral("second"));
+    EXPECT_EQ(hall.chatHtml().count(QStringLiteral("notice")), 1);
+    EXPECT_EQ(hall.chatHtml().count(QStringLiteral("second")), 1);
+    EXPECT_FALSE(hall.chatHtml().contains(QStringLiteral("<br />"))) << "no empty line between them";
     EXPECT_TRUE(hall.chatHtml().contains(QStringLiteral("&lt;i&gt;")));
     hall.WBS_HallChat->clear();
     EXPECT_TRUE(hall.chatHtml().isEmpty());
