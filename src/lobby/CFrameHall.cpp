@@ -17,6 +17,7 @@
 #include <QButtonGroup>
 #include <QCursor>
 #include <QShortcut>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QGridLayout>
@@ -44,6 +45,7 @@ QWidget#Pnl_HallBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0
 QToolButton[hallTab="true"] { border: 1px solid transparent; border-radius: 3px; padding: 3px 12px;
     color: #4a3a28; background: transparent; font-weight: bold; }
 QToolButton[hallTab="true"]:hover { background: #f4ead9; border-color: #d8c6a6; }
+QToolButton[hallAttention="true"] { background: #d9822b; color: white; }
 QToolButton[hallTab="true"]:checked { background: #a8521c; color: white; border-color: #7e3b12; }
 QToolButton[hallReady="true"] { border: 1px solid #c9b99e; border-radius: 3px; padding: 3px 4px;
     background: #fbf7f0; color: #4a3a28; }
@@ -87,6 +89,7 @@ TFrameHall::TFrameHall(IKQHallHost& host, QWidget* parent) : QWidget(parent), m_
         m_userModels[k] = new TKQHallUserModel(TKQHallUserModel::Kind(k), online, this);
     buildControls();
     ini_WebPage_Boc();
+    reSet_TabBtnDown(1);
 }
 
 TFrameHall::~TFrameHall()
@@ -229,9 +232,41 @@ void TFrameHall::buildControls()
     cl->addWidget(WBsw_HallInfo, 1);
     cl->addLayout(input);
 
+    // The lower panes under their page buttons; the contest lists of pages 2 and 4
+    // belong to the contest area.
+    auto* lower = new QWidget(this);
+    auto* lw = new QVBoxLayout(lower);
+    lw->setContentsMargins(0, 0, 0, 0);
+    lw->setSpacing(2);
+    auto* strip = new QHBoxLayout;
+    strip->setSpacing(4);
+    PgCtrl_HallIf = new QStackedWidget(lower);
+    PgCtrl_HallIf->setObjectName(QStringLiteral("PgCtrl_HallIf"));
+    PgCtrl_HallIf->addWidget(chatPane);
+    PgCtrl_HallIf->addWidget(buildGroupPane());
+    const QString pageCaps[4] = {l.CAP_HALLCHATMSGWINDOW, QString(), l.CAP_GRPCHAT, QString()};
+    for (int i : {0, 3, 1, 2}) {
+        SBtn_TBSht[i] = tabButton(pageCaps[i], lower);
+        SBtn_TBSht[i]->setObjectName(QStringLiteral("SBtn_TBSht_%1").arg(i + 1));
+        SBtn_TBSht[i]->setAutoExclusive(true);
+        connect(SBtn_TBSht[i], &QToolButton::clicked, this, [this, i] { reSet_TabBtnDown(i + 1); });
+        strip->addWidget(SBtn_TBSht[i]);
+        SBtn_TBSht[i]->setVisible(i == 0);
+    }
+    strip->addStretch();
+    lw->addLayout(strip);
+    lw->addWidget(PgCtrl_HallIf, 1);
+    Timer_GrpAtten = new QTimer(this);
+    Timer_GrpAtten->setInterval(600);
+    connect(Timer_GrpAtten, &QTimer::timeout, this, [this] {
+        if (!m_groupAttention.tick())
+            Timer_GrpAtten->stop();
+        setFlaBtn();
+    });
+
     auto* left = new QSplitter(Qt::Vertical, this);
     left->addWidget(roomPane);
-    left->addWidget(chatPane);
+    left->addWidget(lower);
     left->setStretchFactor(0, 3);
     left->setStretchFactor(1, 1);
     left->setSizes({480, 200});
@@ -939,6 +974,114 @@ void TFrameHall::showDiagram(const QString& dgmid)
     const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid);
     if (d && !d->sdgm_qpinfo.isEmpty())
         m_host.hallShowDiagram(*d);
+}
+
+// ---------------------------------------------------------------- lower panes
+
+QWidget* TFrameHall::buildGroupPane()
+{
+    const TKQGOLangDic& l = KQLang();
+    auto* pane = new QWidget(this);
+    auto* gl = new QVBoxLayout(pane);
+    gl->setContentsMargins(0, 0, 0, 0);
+    gl->setSpacing(3);
+    WBSw_GrpChatInfo = new TKQWebPane(pane);
+    WBSw_GrpChatInfo->setObjectName(QStringLiteral("WBSw_GrpChatInfo"));
+    SWebBws_GrpInfo = new TKQWebBSUtil(this, WBSw_GrpChatInfo);
+    SWebBws_GrpInfo->add_CmimHook([this](qint32 rmid) { enterRoom(rmid); });
+    SWebBws_GrpInfo->reset_WebFont();
+    Edit_Chat_Grp = new QLineEdit(pane);
+    Edit_Chat_Grp->setObjectName(QStringLiteral("Edit_Chat_Grp"));
+    Edit_Chat_Grp->setMaxLength(200);
+    auto* send = new QPushButton(l.CAP_OK, pane);
+    send->setObjectName(QStringLiteral("SBtn_HallChat"));
+    const auto sendGroup = [this] {
+        const QString text = Edit_Chat_Grp->text();
+        if (text.trimmed().isEmpty())
+            return;
+        Edit_Chat_Grp->clear();
+        zrgrp_Web_SendChatInfo(text);
+    };
+    connect(Edit_Chat_Grp, &QLineEdit::returnPressed, this, sendGroup);
+    connect(send, &QPushButton::clicked, this, sendGroup);
+    auto* input = new QHBoxLayout;
+    input->addWidget(Edit_Chat_Grp, 1);
+    input->addWidget(send);
+    gl->addWidget(WBSw_GrpChatInfo, 1);
+    gl->addLayout(input);
+    return pane;
+}
+
+void TFrameHall::reSet_TabBtnDown(int page)
+{
+    if (page != 1 && page != 3)
+        return;
+    SBtn_TBSht[page - 1]->setChecked(true);
+    PgCtrl_HallIf->setCurrentIndex(page == 1 ? 0 : 1);
+    if (page == 3)
+        toStop_GpInfoNote(true);
+}
+
+int TFrameHall::lowerPage() const
+{
+    return PgCtrl_HallIf->currentIndex() == 0 ? 1 : 3;
+}
+
+void TFrameHall::doGrpSet_IsVisible(bool visible)
+{
+    SBtn_TBSht[2]->setVisible(visible);
+    reSet_TabBtnDown(1);
+    m_groupLines.clear();
+    SWebBws_GrpInfo->clr_AllWBInfo();
+}
+
+void TFrameHall::zrgrp_Web_RecChatMsg(const QString& html)
+{
+    if (html.isEmpty())
+        return;
+    m_groupLines << html;
+    SWebBws_GrpInfo->add_WebShowMsg(html);
+    toStart_GpInfoNote();
+}
+
+void TFrameHall::zrgrp_Web_SendChatInfo(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    if (m_host.hallWordFiltered(text)) {
+        const QString tip = TKQChatTexts::get_SysTipsWordCivility();
+        m_groupLines << tip;
+        SWebBws_GrpInfo->add_WebShowMsg(tip);
+        return;
+    }
+    if (m_host.hallChatForbidden()) {
+        KQCoreSvc().Show_KQFMsgDlg(KQLang().MSG_FBTMSG_SHOW);
+        return;
+    }
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    m_host.hallSendTrs(KQTrs::TKQGONTAct_STRCHATMSG, {QStringLiteral("-2"), own ? own->user_id : QString(), text});
+}
+
+void TFrameHall::toStart_GpInfoNote()
+{
+    if (m_groupAttention.start(lowerPage() == 3, m_host.hallIsActivePage()))
+        Timer_GrpAtten->start();
+    setFlaBtn();
+}
+
+void TFrameHall::toStop_GpInfoNote(bool normal)
+{
+    Timer_GrpAtten->stop();
+    m_groupAttention.stop(normal);
+    setFlaBtn();
+}
+
+void TFrameHall::setFlaBtn()
+{
+    QToolButton* b = SBtn_TBSht[2];
+    b->setProperty("hallAttention", m_groupAttention.lit() && !b->isChecked());
+    b->style()->unpolish(b);
+    b->style()->polish(b);
 }
 
 // ---------------------------------------------------------------- web pane

@@ -4,6 +4,7 @@
 #include "lobby/CDialogUserInfo.h"
 #include "lobby/CKQHallLists.h"
 #include "lobby/CKQHallSink.h"
+#include "lobby/CKQHallWeb.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -111,6 +112,23 @@ public:
     void rec_UsScmDgm(const TKQZerinSmcDgm& dgm);
     // A click on a diagram's link: its study dialog, when the diagram carries a record.
     void showDiagram(const QString& dgmid);
+    // ---- lower panes: 1 hall chat and information, 3 group chat ----
+    void reSet_TabBtnDown(int page);
+    int lowerPage() const;
+    // The user's group membership is known: the group page shows only for a member.
+    void doGrpSet_IsVisible(bool visible);
+    // A group chat line (HTML built by its builder) and the group chat input.
+    void zrgrp_Web_RecChatMsg(const QString& html);
+    void zrgrp_Web_SendChatInfo(const QString& text);
+    QString groupChatHtml() const { return m_groupLines.join(QLatin1Char('\n')); }
+    // The group page button's attention.
+    void toStart_GpInfoNote();
+    void toStop_GpInfoNote(bool normal);
+    const TKQGroupAttention& groupAttention() const { return m_groupAttention; }
+    QToolButton* SBtn_TBSht[4] = {};
+    QLineEdit* Edit_Chat_Grp = nullptr;
+    TKQWebPane* WBSw_GrpChatInfo = nullptr;
+    TKQWebBSUtil* SWebBws_GrpInfo = nullptr;
     // ---- web pane ----
     // Loads the service's page into the web pane (hidden when there is none).
     void ini_WebPage_Boc();
@@ -154,6 +172,12 @@ private:
     TDHTMLEvent* Hook_WBHallInfo = nullptr;
     TDHTMLEvent* Hook_WBScmDgmInfo = nullptr;
     TKQmcDgmListMng List_ShowDgm;
+    QStackedWidget* PgCtrl_HallIf = nullptr;
+    QStringList m_groupLines;
+    TKQGroupAttention m_groupAttention;
+    QTimer* Timer_GrpAtten = nullptr;
+    void setFlaBtn();
+    QWidget* buildGroupPane();
     QString USID_SHOW;
     void relayNotice(int from, int added);
     QPointer<TDialogUserInfo> m_userInfo;

@@ -61,6 +61,8 @@ public:
     virtual QString hallWebPaneUrl() const { return {}; }
     // Opens an address of the service with the user's login.
     virtual void hallLogAndJump(const QString& url) { Q_UNUSED(url); }
+    // Whether the hall is the main window's page now.
+    virtual bool hallIsActivePage() const { return true; }
     // Opens the record study dialog of the diagram's game on it (room -1, diagram rights on).
     virtual void hallShowDiagram(const TKQZerinSmcDgm& dgm) { Q_UNUSED(dgm); }
 };

@@ -34,3 +34,25 @@ bool isServiceAddress(const QUrl& url, const QStringList& serviceUrls)
     return false;
 }
 } // namespace KQHallWeb
+
+bool TKQGroupAttention::start(bool groupPaneActive, bool hallActive)
+{
+    if (groupPaneActive)
+        return false;
+    m_lit = true;
+    if (!hallActive)
+        return false;
+    m_count = 1;
+    return true;
+}
+
+bool TKQGroupAttention::tick()
+{
+    ++m_count;
+    if (m_count <= 10) {
+        m_lit = m_count % 2 == 1;
+        return true;
+    }
+    m_lit = true;
+    return false;
+}

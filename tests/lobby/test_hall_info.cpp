@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -65,6 +66,33 @@ TEST(HallWeb, OnlyTheServiceHostsGetTheLogin)
     EXPECT_FALSE(KQHallWeb::isServiceAddress(QUrl(QStringLiteral("http://www.kqgo.example/")), {}));
 }
 
+TEST(HallWeb, GroupAttentionBlinksTenTicksOnlyOnTheHallPage)
+{
+    struct Case
+    {
+        bool groupActive, hallActive;
+        bool timer, lit;
+    };
+    for (const Case& c :
+         {Case{true, true, false, false}, Case{false, false, false, true}, Case{false, true, true, true}}) {
+        TKQGroupAttention a;
+        EXPECT_EQ(a.start(c.groupActive, c.hallActive), c.timer) << c.groupActive << c.hallActive;
+        EXPECT_EQ(a.lit(), c.lit) << c.groupActive << c.hallActive;
+    }
+    TKQGroupAttention a;
+    ASSERT_TRUE(a.start(false, true));
+    QString looks;
+    int ticks = 0;
+    while (a.tick()) {
+        looks += a.lit() ? QLatin1Char('*') : QLatin1Char('.');
+        ASSERT_LT(++ticks, 20);
+    }
+    EXPECT_EQ(looks, QStringLiteral(".*.*.*.*.")) << "ticks 2 to 10 alternate, from the normal look";
+    EXPECT_TRUE(a.lit()) << "lit after the last tick";
+    a.stop(true);
+    EXPECT_FALSE(a.lit());
+}
+
 class HallInfoTest : public ::testing::Test
 {
 protected:
@@ -100,6 +128,37 @@ TEST_F(HallInfoTest, ChatCommandsAndWordFilter)
         EXPECT_EQ(host.sent, sent ? QStringList{QString::fromUtf8(sent)} : QStringList());
     }
     EXPECT_FALSE(hall.chatHtml().isEmpty()) << "the civility tip";
+}
+
+TEST_F(HallInfoTest, GroupChatSendsToItsRoomAndCallsAttention)
+{
+    hall.doGrpSet_IsVisible(true);
+    EXPECT_FALSE(hall.SBtn_TBSht[2]->isHidden());
+    host.filteredWord = QStringLiteral("rude");
+    hall.zrgrp_Web_SendChatInfo(QStringLiteral("so rude"));
+    hall.zrgrp_Web_SendChatInfo(QStringLiteral("/25")); // no room command here
+    EXPECT_EQ(host.sent, QStringList{QStringLiteral("1402:-2|me|/25")});
+    EXPECT_FALSE(hall.groupChatHtml().isEmpty()) << "the civility tip in the group pane";
+    EXPECT_TRUE(hall.chatHtml().isEmpty()) << "and not in the hall pane";
+
+    hall.zrgrp_Web_RecChatMsg(QStringLiteral("<div>line</div>"));
+    EXPECT_TRUE(hall.groupAttention().lit());
+    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty()) {
+        hall.resize(1000, 700);
+        hall.show();
+        QTest::qWait(1500);
+        hall.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/hall_group.png"));
+    }
+    hall.SBtn_TBSht[2]->click();
+    EXPECT_EQ(hall.lowerPage(), 3);
+    EXPECT_FALSE(hall.groupAttention().lit()) << "opening the group page ends it";
+    hall.zrgrp_Web_RecChatMsg(QStringLiteral("<div>seen</div>"));
+    EXPECT_FALSE(hall.groupAttention().lit()) << "the group page is showing";
+
+    hall.doGrpSet_IsVisible(false);
+    EXPECT_TRUE(hall.SBtn_TBSht[2]->isHidden());
+    EXPECT_EQ(hall.lowerPage(), 1);
+    EXPECT_TRUE(hall.groupChatHtml().isEmpty());
 }
 
 TEST_F(HallInfoTest, SignInJumpCarriesTheLoginOnlyToTheService)
