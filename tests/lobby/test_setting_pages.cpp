@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -269,6 +270,13 @@ TEST_F(SettingPages, HotKeyIsPendingUntilOk)
         EXPECT_EQ(dlg.pendingHotKey()->hky_setchr, c.vk) << c.key;
         EXPECT_EQ(dlg.Edt_HtKey->text(), dlg.pendingHotKey()->hkey_showstr);
     }
+    // A key typed into the edit is captured, not typed.
+    QTest::keyClick(dlg.Edt_HtKey, Qt::Key_A, Qt::ShiftModifier);
+    ASSERT_NE(dlg.pendingHotKey(), nullptr);
+    EXPECT_EQ(dlg.pendingHotKey()->hky_setchr, quint32('A'));
+    EXPECT_TRUE(dlg.pendingHotKey()->hkyis_shift);
+    EXPECT_EQ(dlg.Edt_HtKey->text(), dlg.pendingHotKey()->hkey_showstr);
+    dlg.hotKeyPressed(Qt::Key_K, Qt::ControlModifier | Qt::AltModifier);
     EXPECT_FALSE(main.hkyis_ctrl) << "nothing applied before OK";
     dlg.SBtn_OK->click();
     EXPECT_EQ(main.hky_setchr, quint32('K'));
