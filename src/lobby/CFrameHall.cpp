@@ -901,6 +901,12 @@ void TFrameHall::clear_HallInfo()
     SWebBws_HallInfo->clr_AllWBInfo();
 }
 
+void TFrameHall::reset_WebFont()
+{
+    SWebBws_HallInfo->reset_WebFont();
+    SWebBws_GrpInfo->reset_WebFont();
+}
+
 bool TFrameHall::hallInfoAutoScroll() const
 {
     return SWebBws_HallInfo->autoScroll();

@@ -106,6 +106,8 @@ public:
     // The lines shown in the information pane since it was last cleared.
     QString chatHtml() const;
     bool hallInfoAutoScroll() const;
+    // The web font setting applied to the information and group panes.
+    void reset_WebFont();
     void setHallInfoAutoScroll(bool on);
     // Announces a board diagram posted to the hall (the sender's blocked diagrams are
     // dropped before); a diagram id already announced is not stored again.
