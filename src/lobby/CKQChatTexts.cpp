@@ -79,22 +79,26 @@ QString TKQChatTexts::nickOf(const QString& userid) const
     return user && !user->user_nickname.isEmpty() ? user->user_nickname : userid;
 }
 
+QString TKQChatTexts::senderIconTag(const TKQGoUserInfo& user)
+{
+    QString icon;
+    if (!user.ustype_CanMnyZRCntRm()) {
+        const int idx = user.usicon_GetListVWIconIdx();
+        if (idx >= 400)
+            icon = QString::number(idx - 400) + QStringLiteral(".bmp");
+    } else {
+        icon = user.ustype_IsNormMng() ? QStringLiteral("-1.bmp") : QStringLiteral("-2.bmp");
+    }
+    return icon.isEmpty() ? QString()
+                          : TKQGoUtils::get_HtmlOnlyIMGString(folderUrl(QStringLiteral("other/usicon/"), icon), true);
+}
+
 QString TKQChatTexts::userLine(const QString& userid, const QString& html, bool iscmd, qint32 chesstype) const
 {
     const TKQGoUserInfo* user = sender(userid);
     if (!user)
         return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, userid, QString(), html, false, QString(), iscmd);
-    QString icon;
-    if (!user->ustype_CanMnyZRCntRm()) {
-        const int idx = user->usicon_GetListVWIconIdx();
-        if (idx >= 400)
-            icon = QString::number(idx - 400) + QStringLiteral(".bmp");
-    } else {
-        icon = user->ustype_IsNormMng() ? QStringLiteral("-1.bmp") : QStringLiteral("-2.bmp");
-    }
-    const QString icontag =
-        icon.isEmpty() ? QString()
-                       : TKQGoUtils::get_HtmlOnlyIMGString(folderUrl(QStringLiteral("other/usicon/"), icon), true);
+    const QString icontag = senderIconTag(*user);
     QString level = user->get_UsScrLevelShowStr(chesstype == 1 || chesstype == 2 ? chesstype : 0);
     if (!level.isEmpty())
         level = QStringLiteral("【 ") + level + QStringLiteral(" 】");

@@ -66,6 +66,10 @@ public:
     static qint32 preMsg_TrsToCmd(int group, int entry);
     static QString preMsg_TrsCmdToStr(qint32 code);
 
+    // The image tag of a sender's icon: the manager and contest-manager icons, or a group
+    // logo for list icons from 400 on; empty when he has none.
+    static QString senderIconTag(const TKQGoUserInfo& user);
+
     // The picture of a file of the faces folder, as an address a pane can load.
     static QString facesFileUrl(const QString& file);
 
