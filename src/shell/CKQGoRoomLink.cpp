@@ -35,11 +35,12 @@ QList<TKQGoFrameInterface*> TKQGoRoomLink::roomFrames() const
     return m_form.get_AllRoomFrame();
 }
 
-TKQGoFrameInterface* TKQGoRoomLink::open_RoomTab(Kind kind, qint32 rmid, const QString&)
+TKQGoFrameInterface* TKQGoRoomLink::open_RoomTab(Kind kind, qint32 rmid, const QString& caption)
 {
-    // The Go contest and relayed game rooms are not built yet: no tab, and the bean
-    // drops the message.
-    qInfo("Go %s room %d: its room is not built yet", kind == Kind::Contest ? "contest" : "relayed", rmid);
+    if (kind == Kind::Contest)
+        return m_form.ContestRooms()->open_Room(rmid, caption);
+    // The relayed game room is not built yet: no tab, and the bean drops the message.
+    qInfo("Go relayed room %d: its room is not built yet", rmid);
     return nullptr;
 }
 

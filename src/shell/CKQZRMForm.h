@@ -20,6 +20,7 @@
 #include "lobby/CKQUsActMng.h"
 #include "shell/CKQGnrlTrsRecv.h"
 #include "shell/CKQGoGameFlow.h"
+#include "shell/CKQContestRoomLink.h"
 #include "shell/CKQGoRoomLink.h"
 #include "shell/CKQMoneyRoute.h"
 #include "shell/CKQUserListRoute.h"
@@ -322,6 +323,10 @@ public:
     TKQChatSend* ChatSend() const { return m_chatSend.get(); }
     // The Go transaction bean with its senders and the room tabs it uses.
     TKQGoRoomLink* GoRooms() const { return m_goRooms.get(); }
+    // The Go contest game rooms: their tabs, contest-flow messages and services.
+    TKQContestRoomLink* ContestRooms() const { return m_contestRooms.get(); }
+    // The dispatcher as the rooms' send port.
+    TKQTrsSendPort* sendPort() const { return m_sendPort.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -418,6 +423,7 @@ private:
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
     std::unique_ptr<TKQChatRoute> m_chat;
     std::unique_ptr<TKQGoRoomLink> m_goRooms;
+    std::unique_ptr<TKQContestRoomLink> m_contestRooms;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
     std::unique_ptr<TKQGoGameFlow> m_gameFlow;
     std::unique_ptr<TKQMoneyRoute> m_money;
