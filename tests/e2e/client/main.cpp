@@ -9,7 +9,8 @@
 // Reports: "hall", "box <text>", "invitation <text>", "request first|answer <page>",
 // "guess", "tabs <count> <caption of the active tab>", "state ...", "contest ...", "bye".
 // Commands: "apply <user id>", "invitation accept|refuse", "request agree|change|cancel",
-// "guess first|second", "stone <x> <y>", "pass", "resign", "state",
+// "guess first|second", "stone <x> <y>", "pass", "resign", "count" (ask for counting),
+// "counted" (own dead marks done), "state",
 // "shot <png> [invitation|request|guess]", "quit". Stones, passes, resignation and state
 // go to the play room or the contest room on the active tab.
 #include "goroom/CFmGOZRCntGmRm.h"
@@ -168,17 +169,21 @@ private:
                 (c == QLatin1String("pass") ? room->Btn_PassOne : room->Btn_ToLoss)->click();
             else if (auto* cnt = contestRoom())
                 (c == QLatin1String("pass") ? cnt->Btn_PassOne : cnt->Btn_ToLoss)->click();
+        } else if ((c == QLatin1String("count") || c == QLatin1String("counted")) && contestRoom()) {
+            TFmGOZRCntGmRm* cnt = contestRoom();
+            (c == QLatin1String("count") ? cnt->Btn_AppCalc : cnt->Btn_SureDead)->click();
         } else if (c == QLatin1String("state") && contestRoom()) {
             // role: 1 black, 2 white, -1 watching; moves: of the record; shown: the moves
-            // the user may see.
+            // the user may see; mode: the board's (2 playing, 3 counting, 5 own marks done).
             const TFmGOZRCntGmRm* cnt = contestRoom();
-            say(QStringLiteral("contest room=%1 status=%2 role=%3 moves=%4 shown=%5 playing=%6")
+            say(QStringLiteral("contest room=%1 status=%2 role=%3 moves=%4 shown=%5 playing=%6 mode=%7")
                     .arg(cnt->get_RoomNum())
                     .arg(cnt->Status_CntGm)
                     .arg(cnt->is_SelfIsFirst())
                     .arg(cnt->Mng_CntGm->get_NowStCount())
                     .arg(cnt->Mng_CntGm->lkOn_Limit())
-                    .arg(int(cnt->is_SelfPlayGming())));
+                    .arg(int(cnt->is_SelfPlayGming()))
+                    .arg(cnt->Mng_CntGm->Now_Mod));
         } else if (c == QLatin1String("state")) {
             IKQGoPlayRoomCtrl* room = activeRoom();
             auto* frame = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame());
