@@ -115,6 +115,8 @@ void TKQLocalContest::handle(const QString& userId, const TKQGONETSERMessage& m)
     case 5003: // the guess: [I rmid, B theans, B isptqst]
         if (m_stage == Stage::Guess && userId == m_users[0])
             start(b.get<bool>(1).value_or(false));
+        else
+            m_log(QStringLiteral("ignored: a guess of %1, who was not asked").arg(userId));
         return;
     case 5101: { // a move or a pass: [I rmid, S usid, I bstime, I secct, [I stcol, I x, I y]]
         if (!playing || userId != m_toMove) {
