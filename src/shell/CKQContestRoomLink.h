@@ -28,7 +28,8 @@ public:
                              const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
                              const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct, bool iaaddgm,
                              bool isneedag, const QStringList& uslist) override;
-    // The opponent refused the double-score game of the room.
+    // The opponent refused the double-score game of the room: the step of the
+    // double-score family's receiver that reaches the room.
     void dRec_UsRjtGm(qint32 rmid, const QString& ctseqid);
 
     // ---- IKQZRCntRoomServices ----
