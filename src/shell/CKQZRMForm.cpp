@@ -655,6 +655,7 @@ void TZRMForm::doIni_BaseRes()
     m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
     m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
     m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
+    m_contestRooms = std::make_unique<TKQContestRoomLink>(*this);
     makeGameFlow();
     m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
     if (!m_lessons)
@@ -667,6 +668,7 @@ void TZRMForm::doIni_BaseRes()
     r.set(m_gameFlow.get());
     r.set(m_prizeRooms->receiver());
     r.set(m_lessons->router());
+    r.set(m_contestRooms.get());
     m_hallRecv = std::move(hallRecv);
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
     m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);

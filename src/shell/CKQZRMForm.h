@@ -20,6 +20,7 @@
 #include "lobby/CKQUsActMng.h"
 #include "shell/CKQGnrlTrsRecv.h"
 #include "shell/CKQGoGameFlow.h"
+#include "shell/CKQContestRoomLink.h"
 #include "shell/CKQGoRoomLink.h"
 #include "shell/CKQMoneyRoute.h"
 #include "shell/CKQPrizeRoomLink.h"
@@ -331,6 +332,10 @@ public:
     // The server's UDP end point as resolved at login.
     const QHostAddress& udpServer() const { return m_udpServer; }
     const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
+    // The Go contest game rooms: their tabs, contest-flow messages and services.
+    TKQContestRoomLink* ContestRooms() const { return m_contestRooms.get(); }
+    // The dispatcher as the rooms' send port.
+    TKQTrsSendPort* sendPort() const { return m_sendPort.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -427,6 +432,7 @@ private:
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
     std::unique_ptr<TKQChatRoute> m_chat;
     std::unique_ptr<TKQGoRoomLink> m_goRooms;
+    std::unique_ptr<TKQContestRoomLink> m_contestRooms;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
     std::unique_ptr<TKQGoGameFlow> m_gameFlow;
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;
