@@ -214,11 +214,6 @@ void TFrameHall::buildControls()
     WBsw_HallInfo->hookEvent(QStringLiteral("hd_scdgevent"), Hook_WBScmDgmInfo->HookEventHandler([this](QObject*) {
         showDiagram(WBsw_HallInfo->paramValue(QStringLiteral("hd_scdgmpt")));
     }));
-    WBS_HallChat = new QTextBrowser(this);
-    WBS_HallChat->setObjectName(QStringLiteral("WBS_HallChat"));
-    WBS_HallChat->hide();
-    connect(WBS_HallChat->document(), &QTextDocument::contentsChange, this,
-            [this](int from, int, int added) { relayNotice(from, added); });
     Edt_HallChat = new QLineEdit(chatPane);
     Edt_HallChat->setObjectName(QStringLiteral("Edt_HallChat"));
     Edt_HallChat->setMaxLength(200);
@@ -931,35 +926,6 @@ void TFrameHall::setHallInfoAutoScroll(bool on)
         a->setChecked(on);
     if (auto* a = menu->findChild<QAction*>(QStringLiteral("MnWBOpe_AutoScrollNot")))
         a->setChecked(!on);
-}
-
-void TFrameHall::relayNotice(int from, int added)
-{
-    QTextDocument* doc = WBS_HallChat->document();
-    if (doc->isEmpty()) {
-        clear_HallInfo();
-        return;
-    }
-    // A line appended after others starts with the paragraph break.
-    if (added > 0 && doc->characterAt(from) == QChar::ParagraphSeparator) {
-        ++from;
-        --added;
-    }
-    if (added <= 0)
-        return;
-    QTextCursor c(doc);
-    c.setPosition(qBound(0, from, doc->characterCount() - 1));
-    c.setPosition(qBound(0, from + added, doc->characterCount() - 1), QTextCursor::KeepAnchor);
-    // The document wrote the line out again as HTML; the text in it stays text.
-    QString html = c.selection().toHtml();
-    const qsizetype body = html.indexOf(QStringLiteral("<body"));
-    const qsizetype open = body < 0 ? -1 : html.indexOf(QLatin1Char('>'), body);
-    const qsizetype close = html.lastIndexOf(QStringLiteral("</body>"));
-    if (open < 0 || close < open)
-        return;
-    html = html.mid(open + 1, close - open - 1).trimmed();
-    html.remove(QStringLiteral("<!--StartFragment-->")).remove(QStringLiteral("<!--EndFragment-->"));
-    add_HallInfo(html);
 }
 
 QString TFrameHall::chatHtml() const

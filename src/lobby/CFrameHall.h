@@ -146,8 +146,6 @@ public:
     TKQWebPane* WBsw_HallInfo = nullptr;
     TKQWebBSUtil* SWebBws_HallInfo = nullptr;
     TKQWebPane* WBS_HallBoc = nullptr;
-    // Where the main window still writes hall notices; they move to the information pane.
-    QTextBrowser* WBS_HallChat = nullptr;
 
 private:
     void buildControls();
@@ -183,7 +181,6 @@ private:
     void setFlaBtn();
     QWidget* buildGroupPane();
     QString USID_SHOW;
-    void relayNotice(int from, int added);
     QPointer<TDialogUserInfo> m_userInfo;
     void reDraw_RdyGmBtn(int chesstype);
     void updateInfoLine();

@@ -222,15 +222,7 @@ TEST_F(HallInfoTest, NoticesWithHostileNamesStayTextAndTheirLinksEnterTheRoom)
         QTest::qWait(1500);
         hall.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/hall_info.png"));
     }
-    // Lines the main window still writes into the old pane arrive here as text.
-    hall.WBS_HallChat->append(QStringLiteral("<b>notice</b> &lt;i&gt;"));
-    EXPECT_EQ(hall.chatHtml().count(QStringLiteral("notice")), 1);
-    hall.WBS_HallChat->append(QStringLiteral("second"));
-    EXPECT_EQ(hall.chatHtml().count(QStringLiteral("notice")), 1);
-    EXPECT_EQ(hall.chatHtml().count(QStringLiteral("second")), 1);
-    EXPECT_FALSE(hall.chatHtml().contains(QStringLiteral("<br />"))) << "no empty line between them";
-    EXPECT_TRUE(hall.chatHtml().contains(QStringLiteral("&lt;i&gt;")));
-    hall.WBS_HallChat->clear();
+    hall.clear_HallInfo();
     EXPECT_TRUE(hall.chatHtml().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 0, 20000);
 
