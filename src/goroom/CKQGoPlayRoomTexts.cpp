@@ -1,6 +1,7 @@
 #include "goroom/CKQGoPlayRoomTexts.h"
 
 #include "core/CKQGoUtils.h"
+#include "goroom/CKQGoRoomTexts.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ QString get_YieldInfoStr(const TKQGOLangDic& lang, qint32 n)
 // Points under the Chinese rule: quarters at a Chinese level, else decimal.
 static QString chnPoints(const TKQGOLangDic& lang, double x)
 {
-    return is_ChineseLevel(lang) ? get_ChnScoreStr(x) : QString::number(x) + lang.MSG_GAMEOVERCHN;
+    return is_ChineseLevel(lang) ? get_ChnScoreStr(x) : KQGoScore::text(x) + lang.MSG_GAMEOVERCHN;
 }
 
 QString get_KomiInfoStr(const TKQGOLangDic& lang, const TKQGOGameRuleInfo& rule)
@@ -99,9 +100,8 @@ QString get_GameOverString(const TKQGOLangDic& lang, qint32 dsc, qint32 outcome,
     case DscCount: {
         QString m;
         if (is_ChineseLevel(lang) && gamerule == 1) {
-            bool ok = false;
-            const double v = margin.toDouble(&ok);
-            m = get_ChnScoreStr(ok ? v : 0);
+            double v = 0;
+            m = get_ChnScoreStr(KQGoScore::read(margin, v) ? v : 0);
         } else {
             m = margin + (gamerule == 1 ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN);
         }
@@ -121,14 +121,6 @@ qint32 get_GameOverFlashId(qint32 dsc, qint32 outcome, bool localblack)
     if (outcome == 1)
         return localblack ? 1 : 2;
     return localblack ? 4 : 5;
-}
-
-qint32 get_BetBlackShare(const QString& allbet, const QString& fstbet)
-{
-    const qint64 all = allbet.toLongLong();
-    if (all <= 0)
-        return -1;
-    return qint32(std::clamp<qint64>(fstbet.toLongLong(), 0, all) * 100 / all);
 }
 
 QString get_RecordKomi(const TKQGOGameRuleInfo& rule)

@@ -30,9 +30,6 @@ QString get_GameOverString(const TKQGOLangDic& lang, qint32 dsc, qint32 outcome,
                            qint32 gamerule);
 // The animation of a result; 0 for none.
 qint32 get_GameOverFlashId(qint32 dsc, qint32 outcome, bool localblack);
-// Black's share in percent of the bets (integer division), -1 when nothing is bet;
-// texts that are not numbers count 0.
-qint32 get_BetBlackShare(const QString& allbet, const QString& fstbet);
 // The record's komi text.
 QString get_RecordKomi(const TKQGOGameRuleInfo& rule);
 } // namespace KQGoPlayTexts
