@@ -120,7 +120,8 @@ public:
     {
         r.add_GameInfo(KQGoPlayTexts::get_GameRuleInfoStrs(r.lang(), *r.manager().Game_Rule));
         r.show_TimeLabels();
-        r.Panel_Bottom->setVisible(true);
+        // A watcher has no use for the players' strip.
+        r.Panel_Bottom->setVisible(r.get_RoomType() != KQGoRoomType::LookOn);
         r.set_ButtonOpe();
         r.playHost().update_FormCaption();
     }

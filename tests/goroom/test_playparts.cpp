@@ -217,6 +217,7 @@ TEST_F(PartsFixture, AWatcherEnteringLateSeesTheGameReplayedInSilence)
     EXPECT_EQ(room->Now_QPNumID, 1);
     EXPECT_TRUE(room->get_GameInfoText().contains("CAP_RULE_CHN"));
     EXPECT_EQ(label("Label_LmtmInfo"), "main 20");
+    EXPECT_FALSE(room->Panel_Bottom->isVisibleTo(room.get())) << "no players' strip for a watcher";
     EXPECT_EQ(room->findChild<QTreeWidget*>("ListView_RoomUser")->topLevelItemCount(), 3);
 
     room->net_GoStone(16, 16, 2);
@@ -438,8 +439,6 @@ TEST_F(PartsShots, WhileCountingAndWhileWatching)
     }
     room->findChild<QPushButton*>("Btn_AppCalc")->click();
     room->game_setAppCalc(true);
-    room->net_StoneMarkDead(14, 6, 2);
-    room->game_goStone(14, 6, 2);
     EXPECT_EQ(room->manager().Now_Mod, 3);
     shot("playparts_counting.png");
 
