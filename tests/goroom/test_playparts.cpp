@@ -227,6 +227,23 @@ TEST_F(PartsFixture, AWatcherEnteringLateSeesTheGameReplayedInSilence)
     EXPECT_TRUE(room->get_GameInfoText().endsWith("RivalCAP_PASSONE")) << "black was to move";
 }
 
+TEST_F(PartsFixture, ComingBackIntoTheOwnGameIsNoWatching)
+{
+    room->set_StoneSoundAffect(true);
+    const QList<TKQGoStone> moves{{3, 3, 1, 0}, {15, 15, 2, 1}, {4, 4, 1, 2}};
+    room->dotm_ReContinueGameSelf(300, 3, 200, 2, "test_mainid", false, "opp", 0, rule(2), moves,
+                                  {"opp", "test_mainid"});
+    EXPECT_TRUE(host.waves.isEmpty()) << "the moves so far are replayed without sound";
+    EXPECT_EQ(room->manager().get_NowStoneIndex(), 3);
+    EXPECT_EQ(room->manager().Now_Mod, 2);
+    EXPECT_TRUE(room->manager().Game_Turn);
+    EXPECT_FALSE(room->is_LkOnInGming()) << "the bean must not take the own game for a watched one";
+    EXPECT_FALSE(room->LK_GMING);
+    EXPECT_TRUE(room->Panel_Bottom->isVisibleTo(room.get()));
+    localMove(9, 9);
+    EXPECT_EQ(host.sentOf(1100).size(), 1) << "the game goes on";
+}
+
 TEST_F(PartsFixture, AWatchedGameEnds)
 {
     const struct
@@ -300,6 +317,20 @@ TEST_F(PartsFixture, TheReGameQuestionAfterAGame)
         EXPECT_EQ(room->Now_QPNumID, 2) << what;
         EXPECT_EQ(room->manager().get_NowStoneIndex(), 0) << what;
     }
+}
+
+TEST_F(PartsFixture, TheChallengerStartsTheReGameTheServerAnnounces)
+{
+    start(rule(2), false);
+    play();
+    room->game_to_Surrender(true);
+    host.sent.clear();
+    room->dotrs_RecQueryReGame(1);
+    EXPECT_EQ(host.sentOf(id(KQTrs::TKQGONTAct_CHREGMBWTRS)), (QList<QStringList>{{"31", "1"}}));
+    room->dotrs_RecReGm();
+    EXPECT_TRUE(room->is_InGaming());
+    EXPECT_TRUE(room->is_LocalBlack()) << "colours swapped";
+    EXPECT_TRUE(host.sentOf(id(KQTrs::TKQGONTAct_REGAMENOYD)).isEmpty()) << "only the owner asks for it";
 }
 
 TEST_F(PartsFixture, TheChallengerRefusingAReGameLeavesTheOwnerAlone)
