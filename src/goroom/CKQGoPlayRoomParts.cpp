@@ -19,9 +19,9 @@ public:
 
     // ---- texts ----
     const TKQGOLangDic& LANG_DIC() const override { return r.lang(); }
-    bool is_ChineseApp() const override { return KQGoPlayTexts::is_ChineseLevel(r.lang()); }
-    QString get_ChnScoreStr(double score) const override { return KQGoPlayTexts::get_ChnScoreStr(score); }
-    QString get_YieldInfoStr(int yield) const override { return KQGoPlayTexts::get_YieldInfoStr(r.lang(), yield); }
+    bool is_ChineseApp() const override { return texts().is_ChineseApp(); }
+    QString get_ChnScoreStr(double score) const override { return texts().get_ChnScoreStr(score); }
+    QString get_YieldInfoStr(int yield) const override { return texts().get_YieldInfoStr(yield); }
 
     // ---- what all three share ----
     // The controllers put the room number first.
@@ -151,6 +151,8 @@ public:
     QString black_Nick() const override { return r.bk_nickname_show; }
 
 private:
+    KQGoPlayTexts::TKQGoLangRuleTexts texts() const { return KQGoPlayTexts::TKQGoLangRuleTexts(r.lang()); }
+
     TFramePlayGoRoom& r;
     TKQGoPlayRoomParts& p;
 };

@@ -1,7 +1,6 @@
 #include "goroom/CKQGoPlayRoomTexts.h"
 
 #include "core/CKQGoUtils.h"
-#include "goroom/CKQGoRoomTexts.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <algorithm>
@@ -33,16 +32,10 @@ static QString chnPoints(const TKQGOLangDic& lang, double x)
 
 QString get_KomiInfoStr(const TKQGOLangDic& lang, const TKQGOGameRuleInfo& rule)
 {
-    const bool chn = rule.game_rule == 1;
-    if (rule.yield_count > 0 || rule.white_yield > 0) {
-        if (rule.white_yield > 0)
-            return lang.FMT_WTDB + QLatin1Char(' ') +
-                   (chn ? chnPoints(lang, rule.white_yield / 2.0)
-                        : QString::number(rule.white_yield) + lang.MSG_GAMEOVERJPN);
-        return chn ? lang.FMT_NODBT : lang.FMT_NODBTJPN;
-    }
+    if (rule.yield_count > 0 || rule.white_yield > 0)
+        return KQGoRuleCaption(rule, TKQGoLangRuleTexts(lang));
     return lang.FMT_BKDB + QLatin1Char(' ') +
-           (chn ? chnPoints(lang, 3.75) : QString::number(6.5) + lang.MSG_GAMEOVERJPN);
+           (rule.game_rule == 1 ? chnPoints(lang, 3.75) : QString::number(6.5) + lang.MSG_GAMEOVERJPN);
 }
 
 QString get_GameTimeString(const TKQGOLangDic& lang, qint32 min, qint32 sec, qint32 secct)
