@@ -6,7 +6,8 @@
 // the chat pane, the user list and the menus. It sends through the play-room host.
 //
 // Counting, watching, re-game and review and the bet dialogs plug in through
-// IKQGoPlayRoomParts; without parts those operations do nothing.
+// IKQGoPlayRoomParts (CKQGoPlayRoomParts.h: the parts every room gets); without parts
+// those operations do nothing.
 #include "goroom/CKQGoGamePlayManager.h"
 #include "goroom/CKQGoPlayClocks.h"
 #include "goroom/CKQGoTrsBeanRooms.h"
@@ -63,6 +64,7 @@ public:
     virtual void net_LkOnRecGmNotValid(TFramePlayGoRoom&) {}
     virtual void dotm_LkOnGmTmOverflow(TFramePlayGoRoom&, const QString& /*usnick*/) {}
     virtual void dotm_LkOnGmFail(TFramePlayGoRoom&) {}
+    virtual void net_LkOnGMNTMngLoss(TFramePlayGoRoom&, qint32 /*resid*/) {}
     virtual void set_LKIniInfo(TFramePlayGoRoom&, const TKQGOGameRuleInfo&, const QList<TKQGoStone>& /*strec*/,
                                const QStringList& /*uslist*/)
     {}
@@ -173,7 +175,12 @@ public:
                                  const QList<TKQGoStone>& strec, const QStringList& uslist);
     void dotm_gmfail() override;
     void dotm_gmtmoverflow(const QString& usid, const QString& usnick) override;
-    void net_LkOnGMNTMngLoss(qint32 /*resid*/) override {} // watching: plugs in with the watch room
+    // A manager's judgement of the watched game: 1 black won, 2 black lost, 3 draw.
+    void net_LkOnGMNTMngLoss(qint32 resid) override
+    {
+        if (m_parts)
+            m_parts->net_LkOnGMNTMngLoss(*this, resid);
+    }
     void game_to_NtMngJudge(qint32 resid) override;
     void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) override;
     void add_userList(const QStringList& uslist);

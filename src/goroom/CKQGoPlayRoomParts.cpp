@@ -277,6 +277,11 @@ void TKQGoPlayRoomParts::dotm_LkOnGmFail(TFramePlayGoRoom& room)
     watching([](TKQGoRoomWatch& w) { w.net_LkOnGmOver(-1); });
 }
 
+void TKQGoPlayRoomParts::net_LkOnGMNTMngLoss(TFramePlayGoRoom&, qint32 resid)
+{
+    watching([&](TKQGoRoomWatch& w) { w.net_LkOnGMNTMngLoss(resid); });
+}
+
 void TKQGoPlayRoomParts::set_LKIniInfo(TFramePlayGoRoom& room, const TKQGOGameRuleInfo& gmrule,
                                        const QList<TKQGoStone>& strec, const QStringList& uslist)
 {

@@ -47,6 +47,7 @@ public:
     void net_LkOnRecGmNotValid(TFramePlayGoRoom&) override;
     void dotm_LkOnGmTmOverflow(TFramePlayGoRoom&, const QString& usnick) override;
     void dotm_LkOnGmFail(TFramePlayGoRoom&) override;
+    void net_LkOnGMNTMngLoss(TFramePlayGoRoom&, qint32 resid) override;
     // A running or finished game entered late (watch room) or the own game re-entered
     // (play room): the moves so far are replayed without a sound.
     void set_LKIniInfo(TFramePlayGoRoom&, const TKQGOGameRuleInfo& gmrule, const QList<TKQGoStone>& strec,

@@ -261,6 +261,8 @@ TEST_F(PartsFixture, AWatchedGameEnds)
          "MSG_BLACKTIMERWIN", "flash 1"},
         {"black's time ran out while away", [](TFramePlayGoRoom& rm) { rm.dotm_gmtmoverflow("opp", "Rival"); },
          "MSG_BLACKTIMERLOSS", "flash 2"},
+        {"a manager judged for black", [](TFramePlayGoRoom& rm) { rm.net_LkOnGMNTMngLoss(1); }, "MSG_NTMNGBLACKMIDWIN",
+         "flash 1"},
         {"void by absence", [](TFramePlayGoRoom& rm) { rm.dotm_gmfail(); }, "MSG_DISCTDOUBLOSE", ""},
         {"void", [](TFramePlayGoRoom& rm) { rm.net_RecGmNotValid(); }, "MSG_GAMINGNOTVLD", ""},
     };
