@@ -474,6 +474,11 @@ TEST_F(PartsShots, WhileCountingAndWhileWatching)
     room->game_setAppCalc(true);
     EXPECT_EQ(room->manager().Now_Mod, 3);
     shot("playparts_counting.png");
+    room->findChild<QPushButton*>("Btn_SureDead")->click();
+    room->game_ShowCalcOver();
+    room->game_ShowAgreeCalc();
+    EXPECT_FALSE(room->is_InGaming());
+    shot("playparts_counted.png");
 
     make(3);
     room->add_Mainuser(host.find("opp"), host.find("w1"));
