@@ -4,7 +4,6 @@
 #include "CKQShellFixture.h"
 
 #include "goroom/CKQFramePlayGoRoom.h"
-#include "kqserver/CKQLocalServer.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QTabWidget>
@@ -17,41 +16,14 @@ protected:
     void SetUp() override
     {
         TKQShellFixture::SetUp();
-        TKQLocalServerOptions options;
-        options.gamePort = 0;
-        options.udpPort = 0;
-        local = std::make_unique<TKQLocalServer>(options);
-        local->setLog([](const QString&) {});
-        QString error;
-        ASSERT_TRUE(local->start(&error)) << error.toStdString();
-        fillProgramDir(dir.path());
-        TZRMForm::TSetup setup;
-        setup.programDir = dir.path() + QLatin1Char('/');
-        setup.fetchRouteHint = false;
-        setup.showSplash = false;
-        setup.askUser = [](int, const QString&) { return 1; };
-        form = std::make_unique<TZRMForm>(setup);
-        ASSERT_TRUE(form->createdOk());
-        auto& route = form->SERVLIST_DIC()->Server_List[0]->Server_Rount[0];
-        route.SRount_IP = QStringLiteral("127.0.0.1");
-        route.SRount_PORT = local->gamePort();
-        route.SRount_UdpPt = local->udpPort();
-        TFrameLogin* login = form->frame_login();
-        login->ComboBox_ServList->setCurrentIndex(0);
-        login->RdNt_1->setChecked(true);
-        login->Edit_UserID->setText(QStringLiteral("carol"));
-        login->Edit_UserPWD->setText(QStringLiteral("secret"));
-        QTest::mouseClick(login->Btn_Login, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->is_AtLoginPanel() && form->hall(); }, 5000));
+        local = startLocalServer();
+        ASSERT_TRUE(local);
+        createForm();
+        logInLocal(*local, QStringLiteral("carol"));
         form->resize(1400, 900);
         form->show();
     }
-    void TearDown() override
-    {
-        form.reset();
-        local.reset();
-        TKQShellFixture::TearDown();
-    }
+    void TearDown() override { form.reset(); }
     // The sample room whose game is under way.
     qint32 runningRoom() const
     {
@@ -68,9 +40,7 @@ protected:
         return nullptr;
     }
 
-    QTemporaryDir dir;
     std::unique_ptr<TKQLocalServer> local;
-    std::unique_ptr<TZRMForm> form;
 };
 
 TEST_F(WatchWindowTest, EnteringARunningGameOpensAWatchRoomWithItsMoves)
