@@ -111,10 +111,12 @@ QString hookScript()
 
 const QHash<QString, QString>& TKQWebPane::eventParams()
 {
-    static const QHash<QString, QString> pairs = {{QStringLiteral("hd_event"), QStringLiteral("hd_pmt")},
-                                                  {QStringLiteral("hd_scdgevent"), QStringLiteral("hd_scdgmpt")},
-                                                  {QStringLiteral("hd_cmrmevent"), QStringLiteral("hd_cmrm")},
-                                                  {QStringLiteral("rqct_plgevent"), QStringLiteral("rqct_plg")}};
+    static const QHash<QString, QString> pairs = {
+        {QStringLiteral("hd_event"), QStringLiteral("hd_pmt")},
+        {QStringLiteral("hd_scdgevent"), QStringLiteral("hd_scdgmpt")},
+        {QStringLiteral("hd_cmrmevent"), QStringLiteral("hd_cmrm")},
+        {QStringLiteral("rqct_plgevent"), QStringLiteral("rqct_plg")},
+        {QStringLiteral("zrtojump_homenet_hd"), QStringLiteral("zrtojump_urladdr")}};
     return pairs;
 }
 

@@ -1156,6 +1156,12 @@ void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
     // Diagrams of blocked users are dropped; the bean takes those of Go rooms.
     if (frame_hall && frame_hall->user_IsInPS(sminfo.sdgm_usid))
         return;
+    // The hall announces its own (room -1); the bean takes those of Go rooms.
+    if (rmid == -1) {
+        if (frame_hall)
+            frame_hall->rec_UsScmDgm(sminfo);
+        return;
+    }
     m_goRooms->bean()->dts_RecSmcDgm(rmid, sminfo);
 }
 

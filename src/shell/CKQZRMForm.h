@@ -333,6 +333,7 @@ public:
     // The server's UDP end point as resolved at login.
     const QHostAddress& udpServer() const { return m_udpServer; }
     const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
+    const TKQLangUrlDic* LGURL_DIC() const { return LGURL_DIC_.get(); }
     // The Go contest game rooms: their tabs, contest-flow messages and services.
     TKQContestRoomLink* ContestRooms() const { return m_contestRooms.get(); }
     // The dispatcher as the rooms' send port.

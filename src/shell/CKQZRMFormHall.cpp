@@ -2,11 +2,16 @@
 // messages the main window receives for it.
 #include "shell/CKQZRMForm.h"
 
+#include "goroom/CKQGoLookOnDlg.h"
 #include "lobby/CDialogRecShortMsg.h"
 #include "resources/CKQGOSettingInfoDic.h"
+#include "resources/CKQLangUrlDic.h"
+#include "resources/CKQWordShield.h"
 #include "shell/CKQLessonLink.h"
 
+#include <QDesktopServices>
 #include <QTabWidget>
+#include <QUrl>
 
 namespace {
 class TKQShellHallHost : public IKQHallHost
@@ -47,9 +52,39 @@ public:
     {
         return m_form.SETTING_DIC() ? m_form.SETTING_DIC()->INFO_SYS_AUTOAPPGM : 1;
     }
+    bool hallWordFiltered(const QString& text) const override
+    {
+        const TKQWordShield* words = m_form.WORDSHIELD_DIC();
+        return words && words->Is_InWordShield(text);
+    }
+    QStringList hallServiceUrls() const override
+    {
+        const TKQLangUrlDic* u = m_form.LGURL_DIC();
+        if (!u)
+            return {};
+        return {u->NTURL_HOME, u->NTURL_HOMEQP, u->NTURL_USBBS, u->NTURL_WBHELP, u->NTURL_USBUYMNY, u->NTURL_USBUYDMD};
+    }
+    QString hallWebPaneUrl() const override { return m_form.LGURL_DIC() ? m_form.LGURL_DIC()->NTURL_WBBOC : QString(); }
+    // The service's sign-in for its pages is not built: the page opens in the desktop's
+    // browser without the login (the hall has already checked the address).
+    void hallLogAndJump(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+    bool hallIsActivePage() const override { return m_form.PageControl_Main()->currentIndex() == 0; }
+    // The study dialog on the diagram's position, one at a time.
+    void hallShowDiagram(const TKQZerinSmcDgm& dgm) override
+    {
+        delete m_study.data();
+        auto* dlg = new TKQGoLookOnDlg(&m_form, m_form.RES_MIX(), &m_form);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->set_DlgRoomNum(-1);
+        dlg->ini_StonesInfo(dgm);
+        dlg->set_CanSdDgm(false);
+        m_study = dlg;
+        m_form.showDlg_InCenter(dlg);
+    }
 
 private:
     TZRMForm& m_form;
+    QPointer<TKQGoLookOnDlg> m_study;
 };
 } // namespace
 
