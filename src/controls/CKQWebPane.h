@@ -1,9 +1,9 @@
 #pragma once
 // The web pane of the chat, message and picker panes: a web view over the HTML texts
 // that src/core builds. A click on a hidden event element ("hd_event",
-// "hd_scdgevent", "hd_cmrmevent", "rqct_plgevent", "zrtojump_homenet_hd") reaches C++ with the value of
-// its parameter element ("hd_pmt", "hd_scdgmpt", "hd_cmrm", "rqct_plg") as plain
-// text; C++ can click page elements and append a fragment to the body. Links with
+// "hd_scdgevent", "hd_cmrmevent", "rqct_plgevent", "zrtojump_homenet_hd") reaches C++
+// with the value of its parameter element ("hd_pmt", "hd_scdgmpt", "hd_cmrm",
+// "rqct_plg", "zrtojump_urladdr") as plain text; C++ can click page elements and append a fragment to the body. Links with
 // a scheme other than http or https do nothing.
 
 #include <QHash>
