@@ -79,27 +79,33 @@ QString TKQChatTexts::nickOf(const QString& userid) const
     return user && !user->user_nickname.isEmpty() ? user->user_nickname : userid;
 }
 
+QString TKQChatTexts::userIconTag(const TKQGoUserInfo& user)
+{
+    QString icon;
+    if (!user.ustype_CanMnyZRCntRm()) {
+        const int idx = user.usicon_GetListVWIconIdx();
+        if (idx >= 400)
+            icon = QString::number(idx - 400) + QStringLiteral(".bmp");
+    } else {
+        icon = user.ustype_IsNormMng() ? QStringLiteral("-1.bmp") : QStringLiteral("-2.bmp");
+    }
+    return icon.isEmpty() ? QString()
+                          : TKQGoUtils::get_HtmlOnlyIMGString(folderUrl(QStringLiteral("other/usicon/"), icon), true);
+}
+
+QString TKQChatTexts::userLevelTag(const TKQGoUserInfo& user, qint32 chesstype)
+{
+    const QString level = user.get_UsScrLevelShowStr(chesstype == 1 || chesstype == 2 ? chesstype : 0);
+    return level.isEmpty() ? level : QStringLiteral("【 ") + level + QStringLiteral(" 】");
+}
+
 QString TKQChatTexts::userLine(const QString& userid, const QString& html, bool iscmd, qint32 chesstype) const
 {
     const TKQGoUserInfo* user = sender(userid);
     if (!user)
         return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, userid, QString(), html, false, QString(), iscmd);
-    QString icon;
-    if (!user->ustype_CanMnyZRCntRm()) {
-        const int idx = user->usicon_GetListVWIconIdx();
-        if (idx >= 400)
-            icon = QString::number(idx - 400) + QStringLiteral(".bmp");
-    } else {
-        icon = user->ustype_IsNormMng() ? QStringLiteral("-1.bmp") : QStringLiteral("-2.bmp");
-    }
-    const QString icontag =
-        icon.isEmpty() ? QString()
-                       : TKQGoUtils::get_HtmlOnlyIMGString(folderUrl(QStringLiteral("other/usicon/"), icon), true);
-    QString level = user->get_UsScrLevelShowStr(chesstype == 1 || chesstype == 2 ? chesstype : 0);
-    if (!level.isEmpty())
-        level = QStringLiteral("【 ") + level + QStringLiteral(" 】");
-    return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, nickOf(userid), level, html, user->ustype_CanMnyZRCntRm(),
-                                                   icontag, iscmd);
+    return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, nickOf(userid), userLevelTag(*user, chesstype), html,
+                                                   user->ustype_CanMnyZRCntRm(), userIconTag(*user), iscmd);
 }
 
 QString TKQChatTexts::get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 chesstype) const

@@ -85,6 +85,7 @@ public:
     {
         if (TFrameHall* h = m_form.hall())
             h->roomAll_Add(&room, true);
+        m_form.BocRooms()->hallRoomChanged(room);
     }
     void dRec_Grl_UserClrInfo(const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool, qint32,
                               qint32, qint32, const QString& faceid, const QString& lastlgdt, const QString& virmoney,
@@ -127,6 +128,7 @@ public:
     {
         if (TFrameHall* h = m_form.hall())
             h->roomAll_Delete(rmid);
+        m_form.BocRooms()->doRec_NetBocRmCls(rmid);
         // A destroyed room lifts its first ban of each list.
         m_form.FbdRm_EnterList.removeOne(rmid);
         m_form.FbdRm_ChatList.removeOne(rmid);
@@ -198,6 +200,7 @@ void TZRMForm::reportFailure(const char* where, const QString& what)
 TZRMForm::TZRMForm(TSetup setup, QWidget* parent) : TZRMFormBase(parent), m_setup(std::move(setup))
 {
     setObjectName(QStringLiteral("TZRMForm"));
+    m_localRooms = std::make_unique<TKQLocalRoomLink>(*this);
     if (m_setup.programDir.isEmpty())
         m_setup.programDir = QCoreApplication::applicationDirPath();
     if (!m_setup.programDir.endsWith(QLatin1Char('/')))
@@ -481,6 +484,7 @@ void TZRMForm::buildMenus()
     menu(PMenu_QPStudy, "PMenu_QPStudy");
     menu(PMenu_VidStudy, "PMenu_VidStudy");
     menu(PMnu_Set, "PMnu_Set");
+    m_localRooms->connectMenus(PMnu_AssTol, PMenu_QPStudy);
     connect(PopMenu_User, &QMenu::aboutToShow, this, [this] { guarded("user menu", [this] { PopMenu_UserPopup(); }); });
 }
 
@@ -554,6 +558,8 @@ void TZRMForm::ini_MenuCaptions()
     }
     Btn_BaseTools[1]->setPopupMode(QToolButton::InstantPopup);
     Btn_BaseTools[1]->setMenu(PMnu_Set);
+    Btn_BaseTools[2]->setPopupMode(QToolButton::InstantPopup);
+    Btn_BaseTools[2]->setMenu(PMenu_QPStudy);
     Btn_BaseTools[7]->setPopupMode(QToolButton::InstantPopup);
     Btn_BaseTools[7]->setMenu(PMnu_AssTol);
     SBtn_CallManager->setText(l.MENU_CALLPTMNG);
@@ -647,12 +653,15 @@ void TZRMForm::doIni_BaseRes()
     m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
     m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
     m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
+    m_bocRooms = std::make_unique<TKQBocRoomLink>(*this, *m_localRooms);
+    m_servLists = std::make_unique<TKQServListLink>(*this);
     auto hallRecv = std::make_unique<TKQShellGnrlReceiver>(*this);
     TKQTrsReceivers r;
     // set() hands over the families of the concrete type, so it takes each object as it
     // is; a later set() takes over the families it shares with an earlier one.
     r.set(this).set(m_gnrl.get()).set(m_money.get()).set(m_goRooms->bean()).set(m_goRooms.get()).set(hallRecv.get());
     m_hallRecv = std::move(hallRecv);
+    r.set(m_bocRooms->bean()).set(m_bocRooms.get()).set(m_servLists.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
     m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);
     m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return us_sys_hardid; });
@@ -1096,7 +1105,10 @@ void TZRMForm::opt_netcommand(const TKQGONETSERMessage& msginfo)
     m_dispatcher->do_ReceiveTrs(msginfo);
 }
 
-void TZRMForm::show_MsgRecLength(qint32, qint32, qint32) {}
+void TZRMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize)
+{
+    m_servLists->show_MsgRecLength(msghd, msgsize, recsize);
+}
 
 void TZRMForm::net_StreamBroken()
 {
@@ -1129,12 +1141,12 @@ void TZRMForm::update_OwnUserInfo(const TKQGoUserInfo& usinfo)
 
 void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
 {
-    qInfo("hall: user %s entered room %d (no hall frame yet)", qUtf8Printable(usid), roomid);
+    m_bocRooms->dotrs_UserEnterRoom(roomid, usid);
 }
 
 void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
 {
-    qInfo("hall: user %s left room %d (no hall frame yet)", qUtf8Printable(usid), roomid);
+    m_bocRooms->dotrs_UserExitRoom(roomid, usid);
 }
 
 void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)

@@ -19,8 +19,11 @@
 #include "lobby/CFrameLogin.h"
 #include "lobby/CKQUsActMng.h"
 #include "shell/CKQGnrlTrsRecv.h"
+#include "shell/CKQBocRoomLink.h"
 #include "shell/CKQGoRoomLink.h"
+#include "shell/CKQLocalRoomLink.h"
 #include "shell/CKQMoneyRoute.h"
+#include "shell/CKQServListLink.h"
 #include "shell/CKQUserListRoute.h"
 #include "shell/CKQVoiceRelay.h"
 #include "shell/CKQZRMFormRoute.h"
@@ -311,6 +314,13 @@ public:
     TKQChatSend* ChatSend() const { return m_chatSend.get(); }
     // The Go transaction bean with its senders and the room tabs it uses.
     TKQGoRoomLink* GoRooms() const { return m_goRooms.get(); }
+    // The local Go rooms (record maker, record review), the study dialog, room entry.
+    TKQLocalRoomLink* LocalRooms() const { return m_localRooms.get(); }
+    // The Go broadcast rooms and the web broadcast room.
+    TKQBocRoomLink* BocRooms() const { return m_bocRooms.get(); }
+    // The server's lists of recorded lessons and record collections.
+    TKQServListLink* ServLists() const { return m_servLists.get(); }
+    TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -406,6 +416,9 @@ private:
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
     std::unique_ptr<TKQChatRoute> m_chat;
     std::unique_ptr<TKQGoRoomLink> m_goRooms;
+    std::unique_ptr<TKQLocalRoomLink> m_localRooms;
+    std::unique_ptr<TKQBocRoomLink> m_bocRooms;
+    std::unique_ptr<TKQServListLink> m_servLists;
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;
     std::unique_ptr<TKQUserListRoute> m_lists;

@@ -1,0 +1,60 @@
+#pragma once
+// The main window's server lists of recorded lessons and of record collections: one
+// dialog of each, made at the first use and sending through the window's dispatcher.
+// Closing a dialog replaces it with a fresh hidden one, so that every opening starts
+// with empty lists. The list pages reach a dialog only while the room that uses it is
+// open (the Go recorded-lesson player for lessons, the teacher's lesson room for
+// collections); an item's arrival enables the dialog's search again in any case, and
+// its download progress shows while the dialog is visible.
+#include "protocol/CKQTrsReceivers.h"
+
+#include <QPointer>
+#include <functional>
+
+class TDialogServSGFUN;
+class TDialogServVied;
+class TZRMForm;
+
+class TKQServListLink : public TKQMainRecordsReceiver
+{
+public:
+    // Which dialog, as its closing tells it.
+    static constexpr qint32 Collections = 1;
+    static constexpr qint32 Lessons = 2;
+
+    explicit TKQServListLink(TZRMForm& form) : m_form(form) {}
+    ~TKQServListLink() override;
+
+    // dlg_vdlist and dlg_unlist of the window's registry.
+    TDialogServVied* dlg_vdlist();
+    TDialogServSGFUN* dlg_unlist();
+    // Told which list closed, so that its room enables its list button again.
+    std::function<void(qint32 which)> onListClosed;
+
+    // The length of a message being received (its operation, its size, bytes so far).
+    void show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize);
+
+    // ---- TKQMainRecordsReceiver ----
+    void dotrs_GetRspUserSGFListSingle(const QList<KQGoSGF_Info>& sgflist) override;
+    void dotrs_GetRspUserSGFInfoSingle(const QString& sgfinfo) override;
+    void dotrs_RspSRVSGFUNLIST(qint32 srchkey, const QList<KQGoSGFUN_Info>& sgfunlist) override;
+    void dotrs_RspSRVSGFUNINFO(const QString& sgfuninfo) override;
+    void dotrs_RspSRVVIDLIST(qint32 srchkey, const QList<KQGoVid_Info>& vidlist) override;
+    void dotrs_RspSRVVIDINFO(const QByteArray& vidinfo) override;
+
+private:
+    // Whether the room that uses the list is on a tab.
+    bool lessonPlayerOpen() const;
+    bool teacherRoomOpen() const;
+    // The closed dialog goes once its close has finished; a fresh one takes its place.
+    void closed(qint32 which);
+    template <class D>
+    D* make(QPointer<D>& slot);
+    // A list page for the dialog of the room that uses it, shown when hidden.
+    template <class D, class Entries>
+    void deliverPage(bool roomOpen, D* (TKQServListLink::*dialog)(), qint32 srchkey, const Entries& entries);
+
+    TZRMForm& m_form;
+    QPointer<TDialogServVied> m_vid;
+    QPointer<TDialogServSGFUN> m_sgfun;
+};
