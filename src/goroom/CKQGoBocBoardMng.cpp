@@ -90,18 +90,6 @@ void TKQGoBocSmallBdMng::to_Repaint()
     Ctrl_Show->draw_AllStones(*Logic_Board, 0);
 }
 
-void TKQGoBocSmallBdMng::set_Resize()
-{
-    TKQGoShowManager::set_Resize();
-    to_Repaint();
-}
-
-void TKQGoBocSmallBdMng::reset_GoImg(TKQGoResourceMIX* resmix)
-{
-    TKQGoShowManager::reset_GoImg(resmix);
-    to_Repaint();
-}
-
 // ---- what both commentary boards share ----------------------------------------------
 
 TKQGoBocRecordMng::TKQGoBocRecordMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad)
@@ -320,32 +308,12 @@ void TKQGoBocRecordMng::to_Repaint()
         draw_orbit();
 }
 
-void TKQGoBocRecordMng::draw_boardcod()
-{
-    TKQGoShowManager::draw_boardcod();
-    to_Repaint();
-}
-
-void TKQGoBocRecordMng::set_Resize()
-{
-    TKQGoShowManager::set_Resize();
-    to_Repaint();
-}
-
-void TKQGoBocRecordMng::reset_GoImg(TKQGoResourceMIX* resmix)
-{
-    TKQGoShowManager::reset_GoImg(resmix);
-    to_Repaint();
-}
-
 // ---- the commentator's board ----------------------------------------------------------
 
 TKQGoBocPSDMng::TKQGoBocPSDMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad)
     : TKQGoBocRecordMng(Owner, resmix, goroad)
 {
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseMove(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
+    bind_MouseOf(this);
 }
 
 void TKQGoBocPSDMng::send_Mode(int mode)
@@ -707,16 +675,6 @@ void TKQGoBocPSDMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModi
         put_Letter(pt.x(), pt.y());
 }
 
-void TKQGoBocPSDMng::set_Cursor(const QCursor* cursor)
-{
-    if (TKQGoShowLayerView* v = Ctrl_Show->view()) {
-        if (cursor)
-            v->setCursor(*cursor);
-        else
-            v->unsetCursor();
-    }
-}
-
 void TKQGoBocPSDMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     const QPoint pt = X < 0 ? QPoint(-1, -1) : get_BoardPosByMouse(X, Y);
@@ -733,18 +691,7 @@ void TKQGoBocPSDMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers, 
         forget_Hover();
         return;
     }
-    if (Logic_Board->get_StoneColor(pt.x(), pt.y()) != TKQGoBoard::COLOR_EMPTY) {
-        set_Cursor(normal);
-        forget_Hover();
-        return;
-    }
-    if (Resource_Mix)
-        set_Cursor(Is_BlackTurn ? &Resource_Mix->CURSOR_BK : &Resource_Mix->CURSOR_WT);
-    if (pt.x() != mouse_X || pt.y() != mouse_Y) {
-        mouse_X = pt.x();
-        mouse_Y = pt.y();
-        Ctrl_Show->repaint_CodLayer();
-    }
+    track_TurnHover(pt, normal);
 }
 
 void TKQGoBocPSDMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
@@ -758,9 +705,7 @@ void TKQGoBocPSDMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers,
 TKQGoBocLkOnMng::TKQGoBocLkOnMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad)
     : TKQGoBocRecordMng(Owner, resmix, goroad)
 {
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); },
-               nullptr,
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
+    bind_MouseDownUpOf(this);
 }
 
 void TKQGoBocLkOnMng::clear_Marks(bool isrepaint)

@@ -45,8 +45,6 @@ public:
     // The live game as a record (size, handicap, moves); none before the first move.
     std::unique_ptr<TKQGoSGFInfo> get_NowStudyDlgSgfObj() const;
     void to_Repaint();
-    void set_Resize();
-    void reset_GoImg(TKQGoResourceMIX* resmix);
 
     // 1 waiting, 2 playing, 3 over (the board's own phase, not a commentary mode).
     int Now_Mod = 1;
@@ -73,9 +71,6 @@ public:
 
     void to_paintNum();
     void to_Repaint();
-    void draw_boardcod();
-    void set_Resize();
-    void reset_GoImg(TKQGoResourceMIX* resmix);
 
     // Fields, in the order of their description.
     std::unique_ptr<TKQGoSGFInfo> SGF_Info;
@@ -160,7 +155,6 @@ private:
     // Trial stones taken back with display, the colour to play with them.
     void take_BackTrials(int count);
     void send_Mode(int mode);
-    void set_Cursor(const QCursor* cursor);
 };
 
 // The audience's board: repeats the commentator, or lets the user browse alone.

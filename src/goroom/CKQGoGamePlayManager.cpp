@@ -12,9 +12,7 @@ TKQGoGamePlayManager::TKQGoGamePlayManager(QWidget* Owner, TKQGoResourceMIX* res
 {
     Now_Mod = -1;
     Room_ID = -1;
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseMove(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
+    bind_MouseOf(this);
 }
 
 TKQGoGamePlayManager::~TKQGoGamePlayManager() = default;
@@ -95,24 +93,6 @@ void TKQGoGamePlayManager::game_Over()
 {
     Now_Mod = -1;
     IS_INDISCONT = false;
-}
-
-void TKQGoGamePlayManager::reset_GoImg(TKQGoResourceMIX* resmix)
-{
-    TKQGoShowManager::reset_GoImg(resmix);
-    to_Repaint();
-}
-
-void TKQGoGamePlayManager::set_Resize()
-{
-    TKQGoShowManager::set_Resize();
-    to_Repaint();
-}
-
-void TKQGoGamePlayManager::draw_boardcod()
-{
-    TKQGoShowManager::draw_boardcod();
-    to_Repaint();
 }
 
 // ---- moves --------------------------------------------------------------------------
@@ -785,20 +765,7 @@ void TKQGoGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboa
 
 void TKQGoGamePlayManager::hover_At(int x, int y)
 {
-    TKQGoShowLayerView* v = Ctrl_Show->view();
-    if (Logic_Board->get_StoneColor(x, y) != TKQGoBoard::COLOR_EMPTY) {
-        if (v && Resource_Mix)
-            v->setCursor(Resource_Mix->CURSOR_KQ);
-        forget_Hover();
-        return;
-    }
-    if (v && Resource_Mix)
-        v->setCursor(Is_BlackTurn ? Resource_Mix->CURSOR_BK : Resource_Mix->CURSOR_WT);
-    if (x != mouse_X || y != mouse_Y) {
-        mouse_X = x;
-        mouse_Y = y;
-        Ctrl_Show->repaint_CodLayer();
-    }
+    track_TurnHover(QPoint(x, y), Resource_Mix ? &Resource_Mix->CURSOR_KQ : nullptr);
 }
 
 void TKQGoGamePlayManager::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)

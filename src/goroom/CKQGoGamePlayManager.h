@@ -30,9 +30,6 @@ public:
     void game_Pause();
     void game_Continue();
     void game_Over();
-    void reset_GoImg(TKQGoResourceMIX* resmix);
-    void set_Resize();
-    void draw_boardcod();
 
     // Moves.
     void game_GoStone(int posx, int posy, int stcol);

@@ -14,9 +14,7 @@ TKQGoLookOnStudyMng::TKQGoLookOnStudyMng(QWidget* Owner, TKQGoResourceMIX* resmi
 {
     Now_Mod = -1;
     SGF_Info->initial_sgf();
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseMove(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
+    bind_MouseOf(this);
 }
 
 TKQGoLookOnStudyMng::~TKQGoLookOnStudyMng() = default;
@@ -497,24 +495,6 @@ void TKQGoLookOnStudyMng::to_Repaint()
         draw_orbit();
 }
 
-void TKQGoLookOnStudyMng::draw_boardcod()
-{
-    TKQGoShowManager::draw_boardcod();
-    to_Repaint();
-}
-
-void TKQGoLookOnStudyMng::set_Resize()
-{
-    TKQGoShowManager::set_Resize();
-    to_Repaint();
-}
-
-void TKQGoLookOnStudyMng::reset_GoImg(TKQGoResourceMIX* resmix)
-{
-    TKQGoShowManager::reset_GoImg(resmix);
-    to_Repaint();
-}
-
 // ---- mouse --------------------------------------------------------------------------
 
 void TKQGoLookOnStudyMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y)
@@ -555,16 +535,6 @@ void TKQGoLookOnStudyMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboar
     }
 }
 
-void TKQGoLookOnStudyMng::set_Cursor(const QCursor* cursor)
-{
-    if (TKQGoShowLayerView* v = Ctrl_Show->view()) {
-        if (cursor)
-            v->setCursor(*cursor);
-        else
-            v->unsetCursor();
-    }
-}
-
 void TKQGoLookOnStudyMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     const QPoint pt = X < 0 ? QPoint(-1, -1) : get_BoardPosByMouse(X, Y);
@@ -588,18 +558,7 @@ void TKQGoLookOnStudyMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifi
         forget_Hover();
         return;
     }
-    if (Logic_Board->get_StoneColor(pt.x(), pt.y()) != TKQGoBoard::COLOR_EMPTY) {
-        set_Cursor(noStone);
-        forget_Hover();
-        return;
-    }
-    if (Resource_Mix)
-        set_Cursor(Is_BlackTurn ? &Resource_Mix->CURSOR_BK : &Resource_Mix->CURSOR_WT);
-    if (pt.x() != mouse_X || pt.y() != mouse_Y) {
-        mouse_X = pt.x();
-        mouse_Y = pt.y();
-        Ctrl_Show->repaint_CodLayer();
-    }
+    track_TurnHover(pt, noStone);
 }
 
 void TKQGoLookOnStudyMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)

@@ -63,9 +63,6 @@ public:
     void to_RepaintNum();
     void to_DrawLastMark(int px, int py, int stcol, int index, bool isnormcolor);
     void game_Regret();
-    void draw_boardcod();
-    void set_Resize();
-    void reset_GoImg(TKQGoResourceMIX* resmix);
 
     // Mouse handlers of the coordinate layer.
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
@@ -92,5 +89,4 @@ private:
     void draw_AddMarks();
     int moveCount() const { return int(SGF_Info->stone_id.size()); }
     bool isPass(const TKQGoStone& st) const { return !on_Board(st.pos_x, st.pos_y); }
-    void set_Cursor(const QCursor* cursor);
 };

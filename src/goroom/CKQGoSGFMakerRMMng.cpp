@@ -10,9 +10,7 @@ TKQGoSGFMakerRMMng::TKQGoSGFMakerRMMng(QWidget* Owner, TKQGoResourceMIX* resmix,
 {
     Now_Mod = ModeCompose;
     SGF_Info->initial_sgf();
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseMove(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
+    bind_MouseOf(this);
 }
 
 TKQGoSGFMakerRMMng::~TKQGoSGFMakerRMMng() = default;
@@ -416,24 +414,6 @@ void TKQGoSGFMakerRMMng::to_paintNum()
     repaint_Marks();
 }
 
-void TKQGoSGFMakerRMMng::draw_boardcod()
-{
-    TKQGoShowManager::draw_boardcod();
-    to_Repaint();
-}
-
-void TKQGoSGFMakerRMMng::set_Resize()
-{
-    TKQGoShowManager::set_Resize();
-    to_Repaint();
-}
-
-void TKQGoSGFMakerRMMng::reset_GoImg(TKQGoResourceMIX* resmix)
-{
-    TKQGoShowManager::reset_GoImg(resmix);
-    to_Repaint();
-}
-
 // ---- mouse -----------------------------------------------------------------------------
 
 void TKQGoSGFMakerRMMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y)
@@ -467,16 +447,6 @@ void TKQGoSGFMakerRMMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboard
     }
 }
 
-void TKQGoSGFMakerRMMng::set_Cursor(const QCursor* cursor)
-{
-    if (TKQGoShowLayerView* v = Ctrl_Show->view()) {
-        if (cursor)
-            v->setCursor(*cursor);
-        else
-            v->unsetCursor();
-    }
-}
-
 void TKQGoSGFMakerRMMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers, int X, int Y)
 {
     const QPoint pt = X < 0 ? QPoint(-1, -1) : get_BoardPosByMouse(X, Y);
@@ -488,18 +458,12 @@ void TKQGoSGFMakerRMMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifie
         forget_Hover();
         return;
     }
-    if (pt.x() < 0 || !acceptsClicks() || Logic_Board->get_StoneColor(pt.x(), pt.y()) != TKQGoBoard::COLOR_EMPTY) {
+    if (pt.x() < 0 || !acceptsClicks()) {
         set_Cursor(refusal);
         forget_Hover();
         return;
     }
-    if (Resource_Mix)
-        set_Cursor(Is_BlackTurn ? &Resource_Mix->CURSOR_BK : &Resource_Mix->CURSOR_WT);
-    if (pt.x() != mouse_X || pt.y() != mouse_Y) {
-        mouse_X = pt.x();
-        mouse_Y = pt.y();
-        Ctrl_Show->repaint_CodLayer();
-    }
+    track_TurnHover(pt, refusal);
 }
 
 void TKQGoSGFMakerRMMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)

@@ -58,9 +58,6 @@ public:
     QString get_SaveSGFString(const QString& name, const QString& result) const;
 
     void to_paintNum();
-    void draw_boardcod();
-    void set_Resize();
-    void reset_GoImg(TKQGoResourceMIX* resmix);
     // Everything drawn again from the logic board.
     void to_Repaint();
 
@@ -96,5 +93,4 @@ private:
     void draw_Marks();
     // Takes back one placed stone (compose or study); false when none was placed.
     bool undo_Placed();
-    void set_Cursor(const QCursor* cursor);
 };

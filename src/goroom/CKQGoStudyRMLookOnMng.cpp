@@ -9,8 +9,7 @@ TKQGoStudyRMLookOnMng::TKQGoStudyRMLookOnMng(QWidget* Owner, TKQGoResourceMIX* r
 {
     Now_Mod = 12;
     SGF_Info->initial_sgf();
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); }, {},
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MNGMouseUp(b, s, x, y); });
+    bind_MouseDownUpOf(this);
 }
 
 TKQGoStudyRMLookOnMng::~TKQGoStudyRMLookOnMng() = default;
@@ -53,10 +52,10 @@ void TKQGoStudyRMLookOnMng::clear_Marks()
     to_paintNum();
 }
 
-void TKQGoStudyRMLookOnMng::add_Stone(int x, int y, int col, bool isadd)
+bool TKQGoStudyRMLookOnMng::add_Stone(int x, int y, int col, bool isadd)
 {
     if (game_StepOne(x, y, col) < 1)
-        return;
+        return false;
     if (!isadd)
         Is_BlackTurn = !Is_BlackTurn;
     ++Play_Index;
@@ -65,13 +64,14 @@ void TKQGoStudyRMLookOnMng::add_Stone(int x, int y, int col, bool isadd)
     clear_Marks();
     const TKQGoStone* prev = history_At(get_NowStoneIndex() - 2);
     if (!prev || !on_Board(prev->pos_x, prev->pos_y))
-        return;
+        return true;
     if (Mark_Last == 1 && Play_Index > 1) {
         if (Logic_Board->get_StoneColor(prev->pos_x, prev->pos_y) != TKQGoBoard::COLOR_EMPTY)
             Ctrl_Show->Draw_StoneNum(prev->pos_x, prev->pos_y, prev->st_color, Play_Index - 1, true);
     } else {
         Ctrl_Show->Draw_ClearMark(prev->pos_x, prev->pos_y);
     }
+    return true;
 }
 
 void TKQGoStudyRMLookOnMng::clear_RMBoard()
@@ -142,16 +142,18 @@ int TKQGoStudyRMLookOnMng::go_Next()
     return 1;
 }
 
-void TKQGoStudyRMLookOnMng::go_Next5()
+int TKQGoStudyRMLookOnMng::go_Next5()
 {
     if (Now_Mod != 10)
-        return;
+        return 0;
     const bool sound = Is_SoundPlay;
     Is_SoundPlay = false;
+    int steps = 0;
     for (int i = 0; i < 4; ++i)
-        go_Next();
+        steps += go_Next();
     Is_SoundPlay = sound;
-    go_Next();
+    steps += go_Next();
+    return steps > 0 ? 1 : 0;
 }
 
 int TKQGoStudyRMLookOnMng::go_Pres()
@@ -191,32 +193,39 @@ int TKQGoStudyRMLookOnMng::go_Pres()
     return 0;
 }
 
-void TKQGoStudyRMLookOnMng::go_Pres5()
+int TKQGoStudyRMLookOnMng::go_Pres5()
 {
+    int steps = 0;
     for (int i = 0; i < 5; ++i)
-        go_Pres();
+        steps += go_Pres();
+    return steps > 0 ? 1 : 0;
 }
 
-void TKQGoStudyRMLookOnMng::go_Start()
+int TKQGoStudyRMLookOnMng::go_Start()
 {
     if (Now_Mod == 10) {
         if (St_Index <= 0 && Yd_index <= 0)
-            return;
+            return 0;
         St_Index = 0;
         reset_RecordBoard();
     } else if (Now_Mod == 12) {
         if (get_NowStoneIndex() == 0)
-            return;
+            return 0;
         clear_Marks();
         game_resetRoad(Go_Road);
         Is_BlackTurn = true;
     } else if (inStudy()) {
+        if (Play_Index <= 0)
+            return 0;
         while (Play_Index > 0) {
             game_Regret();
             --Play_Index;
         }
         St_AddStones.clear();
+    } else {
+        return 0;
     }
+    return 1;
 }
 
 void TKQGoStudyRMLookOnMng::go_LogicNext()
@@ -380,24 +389,6 @@ void TKQGoStudyRMLookOnMng::to_Repaint()
     if (inStudy())
         to_RepaintNum();
     draw_Marks(nowMarks());
-}
-
-void TKQGoStudyRMLookOnMng::draw_boardcod()
-{
-    TKQGoShowManager::draw_boardcod();
-    to_Repaint();
-}
-
-void TKQGoStudyRMLookOnMng::set_Resize()
-{
-    TKQGoShowManager::set_Resize();
-    to_Repaint();
-}
-
-void TKQGoStudyRMLookOnMng::reset_GoImg(TKQGoResourceMIX* resmix)
-{
-    TKQGoShowManager::reset_GoImg(resmix);
-    to_Repaint();
 }
 
 void TKQGoStudyRMLookOnMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int X, int Y)

@@ -19,16 +19,18 @@ public:
     ~TKQGoStudyRMLookOnMng() override;
 
     // The teacher's commands.
-    void add_Stone(int x, int y, int col, bool isadd);
+    // False when the rules refuse the stone.
+    bool add_Stone(int x, int y, int col, bool isadd);
     void add_CNMark(int x, int y, QChar addchr);
     void clear_Marks();
     void clear_RMBoard();
     int load_SGFString(const QString& sgfstr);
     int go_Next();
-    void go_Next5();
+    // Each 1 when at least one step was taken, else 0.
+    int go_Next5();
     int go_Pres();
-    void go_Pres5();
-    void go_Start();
+    int go_Pres5();
+    int go_Start();
     void go_End();
     void go_ToNum(int num);
     void set_ToStudyPlay();
@@ -45,9 +47,6 @@ public:
     void go_PassOne(int stcol);
     void go_LogicNext();
     void go_LogicPres();
-    void draw_boardcod();
-    void set_Resize();
-    void reset_GoImg(TKQGoResourceMIX* resmix);
 
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void ShowCtrl_MNGMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
@@ -62,7 +61,7 @@ public:
     QList<TKQGoStone> St_AddStones;
     QList<TKQGoStone> NowBdStones;
 
-private:
+protected:
     QList<Stone_Mark>& nowMarks() { return Now_Mod == 12 ? SgPlay_Marks : St_Marks; }
     void draw_Marks(const QList<Stone_Mark>& marks);
     void put_RecordLabels();

@@ -652,6 +652,8 @@ void TFrameHall::showUserPage(int page)
 
 void TFrameHall::enterRoom(qint32 roomnum)
 {
+    if (m_host.hallEnterRoom(roomnum))
+        return;
     const TKQGoRoomInfo* r = get_RoomInfo_InAll(roomnum);
     if (!r)
         return;
@@ -682,7 +684,8 @@ void TFrameHall::open_DlgCrtRoom2(int chesstype)
     if (dlg.exec() != QDialog::Accepted)
         return;
     const auto [trs, params] = dlg.request();
-    m_host.hallSendTrs(trs, params);
+    if (!m_host.hallCreateRoom(trs, params))
+        m_host.hallSendTrs(trs, params);
 }
 
 QMenu* TFrameHall::roomMenu(qint32 roomnum)
@@ -704,7 +707,15 @@ QMenu* TFrameHall::userMenu(TKQHallUserModel::Kind kind, const QString& usid)
         return nullptr;
     if (!PopMenu_User)
         PopMenu_User = new QMenu(this);
+    qDeleteAll(PopMenu_User->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
     PopMenu_User->clear();
+    QMenu* play = PopMenu_User->addMenu(l.MENU_PLAYAPPLY);
+    play->menuAction()->setObjectName(QStringLiteral("MenuUs_PlayApply"));
+    const std::pair<QString, const char*> games[] = {
+        {l.CAP_CPGO, "MenuUs_AplyGO"}, {l.CAP_CPCCHS, "MenuUs_AplyCCHS"}, {l.CAP_CPICHS, "MenuUs_AplyICHS"}};
+    for (int g = 0; g < 3; ++g)
+        play->addAction(games[g].first, this, [this, g, usid] { applyGame(g, usid); })
+            ->setObjectName(QString::fromLatin1(games[g].second));
     PopMenu_User->addAction(l.MENU_USINFO, this, [this, usid] { reqUserInfo(usid); })
         ->setObjectName(QStringLiteral("MenuUs_Usinfo"));
     PopMenu_User

@@ -68,6 +68,8 @@ public:
     bool is_CanInvated(const TKQGoUserInfo& u, int chesstype) const;
     // The candidates of a game by user id, closest levels first.
     QStringList get_AllAppGmUs(int chesstype) const;
+    // A game request of chesstype to usid (the user menu and the automatic requests).
+    void applyGame(int chesstype, const QString& usid);
     void auto_AppGmStart(int chesstype);
     // The next candidate (after an answer that was no acceptance).
     void auto_AppGmContinue();

@@ -66,6 +66,13 @@ void TFrameHall::auto_AppGmStart(int chesstype)
     auto_AppGmContinue();
 }
 
+void TFrameHall::applyGame(int chesstype, const QString& usid)
+{
+    const int c = qBound(0, chesstype, 2);
+    if (!m_host.hallApplyGame(c, usid))
+        m_host.hallSendTrs(kGmApply[c], {usid});
+}
+
 void TFrameHall::auto_AppGmContinue()
 {
     if (!Is_AutoApping || AutoApp_UsList.isEmpty())
@@ -75,7 +82,7 @@ void TFrameHall::auto_AppGmContinue()
         // A candidate who has left meanwhile is skipped.
         if (!ListMng_User_All.get_user(usid))
             continue;
-        m_host.hallSendTrs(kGmApply[AutoApp_Chess], {usid});
+        applyGame(AutoApp_Chess, usid);
         return;
     }
     auto_AppGmStop();

@@ -46,6 +46,15 @@ public:
     // Who automatic game requests go to: 0 any level, 1 the same level only, any other
     // value the same level or one apart.
     virtual qint32 hallAutoAppSetting() const { return 1; }
+    // Asks to enter a room the way the main window does (limits, password, voice);
+    // false when the hall is to send the request itself.
+    virtual bool hallEnterRoom(qint32 /*roomnum*/) { return false; }
+    // The create-room dialog's request, sent the way the main window does (a lesson
+    // room is refused while a recorded lesson plays); false when the hall sends it.
+    virtual bool hallCreateRoom(KQTrs /*trs*/, const QStringList& /*params*/) { return false; }
+    // Asks usid to play a game of chesstype (0 Go, 1 Chinese chess, 2 chess) the way
+    // the main window does; false when the hall is to send the request itself.
+    virtual bool hallApplyGame(qint32 /*chesstype*/, const QString& /*usid*/) { return false; }
     // Seconds left of the own chat ban.
     virtual qint32 hallChatBanSeconds() const { return 0; }
 };

@@ -335,6 +335,33 @@ void TKQGoShowManager::game_setYieldStone(int count)
 void TKQGoShowManager::draw_boardcod()
 {
     Ctrl_Show->todraw_boardcod();
+    to_Repaint();
+}
+
+void TKQGoShowManager::track_TurnHover(const QPoint& pt, const QCursor* blocked)
+{
+    if (Logic_Board->get_StoneColor(pt.x(), pt.y()) != TKQGoBoard::COLOR_EMPTY) {
+        set_Cursor(blocked);
+        forget_Hover();
+        return;
+    }
+    if (Resource_Mix)
+        set_Cursor(Is_BlackTurn ? &Resource_Mix->CURSOR_BK : &Resource_Mix->CURSOR_WT);
+    if (pt.x() != mouse_X || pt.y() != mouse_Y) {
+        mouse_X = pt.x();
+        mouse_Y = pt.y();
+        Ctrl_Show->repaint_CodLayer();
+    }
+}
+
+void TKQGoShowManager::set_Cursor(const QCursor* cursor)
+{
+    if (TKQGoShowLayerView* v = Ctrl_Show->view()) {
+        if (cursor)
+            v->setCursor(*cursor);
+        else
+            v->unsetCursor();
+    }
 }
 
 void TKQGoShowManager::to_paintNum()
@@ -415,11 +442,13 @@ void TKQGoShowManager::reset_GoImg(TKQGoResourceMIX* resmix)
         Is_MouseCrt = resmix->is_mouseCrt;
     Ctrl_Show->reset_GoImg(resmix);
     Ctrl_Show->Draw_BakImage();
+    to_Repaint();
 }
 
 void TKQGoShowManager::set_Resize()
 {
     Ctrl_Show->resize_board();
+    to_Repaint();
 }
 
 void TKQGoShowManager::set_Visible(bool isvis)

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <memory>
 
+class QCursor;
 class QLabel;
 class TKQGoResourceMIX;
 
@@ -66,14 +67,20 @@ public:
     int get_NowStoneIndex() const { return int(Logic_Board->play_history.stone_id.size()); }
     int get_BoardImgLeft() const { return Ctrl_Show->layerLeft(); }
     int get_BoardImgWidth() const { return Ctrl_Show->layerWidth(); }
+    // Coordinates on or off; then the whole board is painted again.
     void draw_boardcod();
     void to_paintNum();
     // Territory estimate: live black, live white, black score, white score, dead black, dead white.
     QList<int> orbit_calc();
     void orbit_cancel();
     void draw_orbit();
+    // A new skin, and a new layout for the panel's size; each then paints the whole board
+    // again.
     void reset_GoImg(TKQGoResourceMIX* resmix);
     void set_Resize();
+    // Paints the whole board again from the manager's state (each kind of board has its
+    // own way; the base has nothing to paint).
+    virtual void to_Repaint() {}
     void set_Visible(bool isvis);
     void PlaySoundOfGo();
     void PlaySoundOfPass();
@@ -127,11 +134,34 @@ protected:
     // Binds the mouse handlers of the coordinate layer.
     void bind_Mouse(TKQGoShowLayerView::MouseHandler down, TKQGoShowLayerView::MouseHandler move,
                     TKQGoShowLayerView::MouseHandler up);
+    // Binds the handlers ShowCtrl_MouseDown, ShowCtrl_MouseMove and ShowCtrl_MNGMouseUp of
+    // the board m (this manager as its own kind); the second form leaves out the move.
+    template <class M>
+    void bind_MouseOf(M* m)
+    {
+        bind_Mouse(
+            [m](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { m->ShowCtrl_MouseDown(b, s, x, y); },
+            [m](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { m->ShowCtrl_MouseMove(b, s, x, y); },
+            [m](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { m->ShowCtrl_MNGMouseUp(b, s, x, y); });
+    }
+    template <class M>
+    void bind_MouseDownUpOf(M* m)
+    {
+        bind_Mouse(
+            [m](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { m->ShowCtrl_MouseDown(b, s, x, y); },
+            nullptr,
+            [m](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { m->ShowCtrl_MNGMouseUp(b, s, x, y); });
+    }
     // A pass with display: the previous move loses its last-move mark (unless all numbers
     // are shown) and the pass sound plays.
     void pass_WithDisplay(int stcol);
     // The hover stone is removed when one is shown.
     void forget_Hover();
+    // The cursor over the board; none gives back the default one.
+    void set_Cursor(const QCursor* cursor);
+    // Over the empty point pt the cursor and hover stone of the side to play follow the
+    // mouse; over a stone the cursor is blocked and the hover stone goes.
+    void track_TurnHover(const QPoint& pt, const QCursor* blocked);
     // A record move on the logic board only: a point off the board is a pass.
     void logic_PlayMove(const TKQGoStone& st);
     // A stone put without rules (setup), drawn when on the board.

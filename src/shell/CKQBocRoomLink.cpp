@@ -154,7 +154,7 @@ void TKQBocRoomLink::dts_ZRMny_AppRmidBtClrInfo(qint32 rmid)
 
 void TKQBocRoomLink::dotrs_AppComInRoom(qint32 rmid)
 {
-    m_rooms.dotrs_AppComInRoom(rmid);
+    m_form.dotrs_AppComInRoom(rmid);
 }
 
 void TKQBocRoomLink::show_BetDialog(qint32 rmid, qint32 chstype, const QString& wtname, const QString& bkname,

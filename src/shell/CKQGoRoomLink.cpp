@@ -4,6 +4,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQChatRoute.h"
+#include "shell/CKQGoGameFlow.h"
 #include "shell/CKQZRMForm.h"
 
 #include <QTabBar>
@@ -128,7 +129,7 @@ void TKQGoRoomLink::dotrs_GmFailByDisconnect(qint32 rmid)
 
 void TKQGoRoomLink::dotrs_GMNotValid(qint32 rmid)
 {
-    qInfo("dotrs_GMNotValid: room %d; the Go play room is not built yet", rmid);
+    m_form.GameFlow()->dotrs_GMNotValid(rmid);
 }
 
 void TKQGoRoomLink::dotrs_GoUsCmBackToGmSelf(qint32 rmid, qint32, qint32, qint32, qint32, const QString&, bool,

@@ -1,6 +1,5 @@
 #include "shell/CKQLocalRoomLink.h"
 
-#include "core/CKQGoUserInfo.h"
 #include "go/CKQGoSGFInfo.h"
 #include "goroom/CFMGOQPPc.h"
 #include "goroom/CFrameSGFMaker.h"
@@ -12,11 +11,6 @@
 
 #include <QMenu>
 #include <QTabWidget>
-
-namespace {
-// Room tabs an ordinary user may have open besides the hall and the contest area.
-constexpr int kMaxRoomTabs = 5;
-} // namespace
 
 TKQLocalRoomLink::~TKQLocalRoomLink()
 {
@@ -52,7 +46,7 @@ Room* TKQLocalRoomLink::openLocal(qint32 rmid, const QString& caption, Make make
 {
     if (TKQGoFrameInterface* f = activateOpen(rmid))
         return qobject_cast<Room*>(f);
-    if (!can_OpenNewRoom())
+    if (!m_form.can_OpenNewRoom())
         return nullptr;
     Room* room = make();
     add_ActiveRoomTab(room, caption);
@@ -75,7 +69,7 @@ TFMGOQPPc* TKQLocalRoomLink::dotrs_CrtQPPcRm_GO()
         room->showStudyDialog = [this](const QString& sgf, qint32 rmid, int stidx, bool cansend) {
             toShowStudyDlg_Go(sgf, rmid, stidx, cansend);
         };
-        room->enterRoom = [this](qint32 rmid) { dotrs_AppComInRoom(rmid); };
+        room->enterRoom = [this](qint32 rmid) { m_form.dotrs_AppComInRoom(rmid); };
         QObject::connect(room, &TFMGOQPPc::titleChanged, &m_form, [this, room] {
             if (m_form.get_NowOpenRoomFrame() == room)
                 m_form.update_FormCaption();
@@ -97,17 +91,6 @@ void TKQLocalRoomLink::add_ActiveRoomTab(TKQGoFrameInterface* frame, const QStri
         pages->setTabIcon(idx, QIcon(QPixmap::fromImage(icons[image])));
     pages->setCurrentIndex(idx);
     m_form.update_FormCaption();
-}
-
-bool TKQLocalRoomLink::can_OpenNewRoom()
-{
-    // A manager may always open one more room.
-    const TKQGoUserInfo* own = m_form.USER_INFO();
-    if ((own && own->ustype_CanMnyZRCntRm()) || m_form.PageControl_Main()->count() < kMaxRoomTabs + 2)
-        return true;
-    m_form.Show_KQFMsgDlg(
-        QString(m_form.LANG_DIC().MSG_CNTNRMOVFW).replace(QStringLiteral("%1%"), QString::number(kMaxRoomTabs)));
-    return false;
 }
 
 template <class Record>
@@ -133,20 +116,6 @@ void TKQLocalRoomLink::toShowStudyDlg_Go(const QString& sgf, qint32 rmid, int st
 void TKQLocalRoomLink::toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, int stidx, bool cansend)
 {
     showStudy(rec, rmid, stidx, cansend);
-}
-
-void TKQLocalRoomLink::dotrs_AppComInRoom(qint32 rmid)
-{
-    if (activateOpen(rmid))
-        return;
-    if (m_form.is_InForbitEnterRm(rmid)) {
-        m_form.Show_KQFMsgDlg(m_form.LANG_DIC().USER_HALLRMCD + QStringLiteral(":") + QString::number(rmid) +
-                              QStringLiteral(">") + m_form.LANG_DIC().MSG_TICKOFFRM_SHOW);
-        return;
-    }
-    if (!can_OpenNewRoom())
-        return;
-    m_form.dispatcher().do_SendTrs(KQTrs::TKQGONTAct_RMEnterRM, {QString::number(rmid), QString()});
 }
 
 TKQGoLookOnDlg* TKQLocalRoomLink::studyDialog() const

@@ -2,8 +2,7 @@
 // The main window's local Go rooms, which live only on the client: the record maker
 // (room -101) and the record review room (-102), at most one of each; a second opening
 // brings the existing tab to the front. Also what these rooms and the broadcast rooms
-// share of the main window: a new room tab made active, the room limit, the study
-// dialog on a record and the request to enter a room.
+// share of the main window: a new room tab made active and the study dialog on a record.
 #include <QPointer>
 #include <QString>
 
@@ -32,14 +31,10 @@ public:
     // A room on a new tab at the end, made the active page; the tab's image is that of
     // the room's game unless given.
     void add_ActiveRoomTab(TKQGoFrameInterface* frame, const QString& caption, int image = -1);
-    // Whether another room tab may open; tells the user when not.
-    bool can_OpenNewRoom();
     // The study dialog on a record text or a record, opened at move stidx (-1 the end).
     void toShowStudyDlg_Go(const QString& sgf, qint32 rmid, int stidx, bool cansend);
     void toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, int stidx, bool cansend);
     TKQGoLookOnDlg* studyDialog() const;
-    // Asks the server to let the user into a room; an open room's tab comes to the front.
-    void dotrs_AppComInRoom(qint32 rmid);
 
 private:
     // The open frame of that fixed number, its tab made active; none when not open.

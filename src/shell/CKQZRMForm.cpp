@@ -1,5 +1,8 @@
 #include "shell/CKQZRMForm.h"
 
+#include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "shell/CKQGoGameFlow.h"
+
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
@@ -366,6 +369,8 @@ TZRMForm::~TZRMForm()
         KQSetCoreServices(nullptr);
     if (KQRoomHost() == this)
         KQSetRoomHost(nullptr);
+    if (KQGoPlayRoomHost() == dynamic_cast<IKQGoPlayRoomHost*>(m_gameHost.get()))
+        KQSetGoPlayRoomHost(nullptr);
     if (&KQCtrlHost() == this)
         KQSetControlsHost(nullptr);
     if (m_gnrlBean && KQGnrlTrsBean() == m_gnrlBean.get())
@@ -653,6 +658,7 @@ void TZRMForm::doIni_BaseRes()
     m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
     m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
     m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
+    makeGameFlow();
     m_bocRooms = std::make_unique<TKQBocRoomLink>(*this, *m_localRooms);
     m_servLists = std::make_unique<TKQServListLink>(*this);
     auto hallRecv = std::make_unique<TKQShellGnrlReceiver>(*this);
@@ -660,6 +666,7 @@ void TZRMForm::doIni_BaseRes()
     // set() hands over the families of the concrete type, so it takes each object as it
     // is; a later set() takes over the families it shares with an earlier one.
     r.set(this).set(m_gnrl.get()).set(m_money.get()).set(m_goRooms->bean()).set(m_goRooms.get()).set(hallRecv.get());
+    r.set(m_gameFlow.get());
     m_hallRecv = std::move(hallRecv);
     r.set(m_bocRooms->bean()).set(m_bocRooms.get()).set(m_servLists.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
@@ -677,6 +684,8 @@ void TZRMForm::doIni_MainRes()
 {
     Tm_ChkPmtMsg->stop();
     IS_CanChatAll = true;
+    // A new session starts with no request, arrangement or game under way.
+    m_gameFlow->USIs_GmApping = m_gameFlow->USIs_GmRsting = m_gameFlow->UsIs_GmPlying = false;
     Timer_NMNetDisct->stop();
     if (Is_LoadMainRes) {
         if (!frame_hall)
@@ -860,8 +869,6 @@ void TZRMForm::dts_Rec_SpUsRgsIf_Err(qint32 errcode)
         m_frameLogin->doSet_UsRgsCtrlEnb(true);
     Show_KQFMsgDlg(get_ErrorResultString(errcode));
 }
-
-void TZRMForm::do_ReceiveUsCmd(const QString&, const QString&) {}
 
 void TZRMForm::dts_RecLoginSussOver()
 {
@@ -1139,16 +1146,6 @@ void TZRMForm::update_OwnUserInfo(const TKQGoUserInfo& usinfo)
     USER_INFO_->update_User(&usinfo);
 }
 
-void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
-{
-    m_bocRooms->dotrs_UserEnterRoom(roomid, usid);
-}
-
-void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
-{
-    m_bocRooms->dotrs_UserExitRoom(roomid, usid);
-}
-
 void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
 {
     // Diagrams of blocked users are dropped; the bean takes those of Go rooms.
@@ -1236,6 +1233,14 @@ void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
         return;
     if (tellServer)
         m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid)});
+    // A player who leaves his play room leaves its arrangement too.
+    if (IKQGoPlayRoomCtrl* play = get_GamePlayRoom(rmid)) {
+        const QString own = get_OwnUserId();
+        const TKQGoUserInfo* owner = play->get_UserRoom();
+        const TKQGoUserInfo* challenger = play->get_UserChallenger();
+        if ((owner && owner->user_id == own) || (challenger && challenger->user_id == own))
+            m_gameFlow->USIs_GmRsting = false;
+    }
     QWidget* tab = m_pages->widget(idx);
     m_pages->removeTab(idx);
     delete tab;

@@ -20,6 +20,7 @@
 #include "lobby/CKQUsActMng.h"
 #include "shell/CKQGnrlTrsRecv.h"
 #include "shell/CKQBocRoomLink.h"
+#include "shell/CKQGoGameFlow.h"
 #include "shell/CKQGoRoomLink.h"
 #include "shell/CKQLocalRoomLink.h"
 #include "shell/CKQMoneyRoute.h"
@@ -53,6 +54,7 @@ class TKQWordShield;
 class TKQZRContestDftRuleObj;
 class TKQZRUSRgsIf;
 class TKQGoFrameInterface;
+class IKQGoPlayRoomCtrl;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -98,7 +100,6 @@ class TZRMForm : public TZRMFormBase,
                  public TKQMainHallReceiver,
                  public TKQMainUserInfoReceiver,
                  public TKQMainShortMsgReceiver,
-                 public TKQMainGoGameReceiver,
                  public TKQNetMsgQueueOwner,
                  public TKQCoreServices,
                  public TKQRoomHost,
@@ -176,6 +177,28 @@ public:
     void toggle_ShowHideAll();
     bool is_InForbitChatRm(qint32 rmid) const { return FbdRm_ChatList.contains(rmid); }
     bool is_InForbitEnterRm(qint32 rmid) const { return FbdRm_EnterList.contains(rmid); }
+    // The Go play room of that number (a player's or an onlooker's), or none.
+    IKQGoPlayRoomCtrl* get_GamePlayRoom(qint32 roomid) const;
+    // Whether another room tab may open; tells the user when not.
+    bool can_OpenNewRoom();
+    // Whether a lesson room with voice or a recorded-lesson player is open.
+    bool Is_HaveVoiceRm() const;
+
+    // ---- room entry, room creation and game requests (CKQZRMFormRooms.cpp, CKQZRMFormGameReq.cpp) ----
+    void dotrs_AppComInRoom(qint32 roomid);
+    void dotrs_AppCrtGameRoom(const QString& dsc, bool islock, const QString& rmpwd);
+    void dotrs_AppCrtSCLRM(const QString& dsc, bool issd, bool islock, const QString& rmpwd);
+    // False (after telling the user) while the Go recorded-lesson player is open.
+    bool can_CrtLessonRoom();
+    // Asks a user of the hall to play Go.
+    void dotrs_GMApply(const QString& userid);
+    // Transaction 1010: a user command for userid.
+    void do_SendUsCmd(const QString& userid, const QString& cmdmsg);
+    // The Go game flow: requests, arrangement and the game events of the play rooms
+    // (it receives those message families itself).
+    TKQGoGameFlow* GameFlow() const { return m_gameFlow.get(); }
+    // The hall as the general routing sees it (none without a hall).
+    IKQHallFrame* hallLink() const { return m_gnrlRoute->hall(); }
 
     // ---- closing and termination ----
     bool can_CloseAndLogOut(bool force);
@@ -241,7 +264,6 @@ public:
     void dotrs_RspAddUserToSAct(qint32 usertype, const TKQGoUserInfo& usinfo) override;
     void dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid) override;
     void dotrs_UserRecSendShortMsg(const QString& usid, const QString& shdmsg) override;
-    void dotrs_RecGMResponse(qint32 resint, const QString& useid, bool candbscr) override;
 
     // ---- messages whose windows are not built yet (CKQZRMFormPending.cpp) ----
     void dotrs_RspUserSetInfo(const USER_SETTING& ust_info) override;
@@ -252,17 +274,6 @@ public:
     void dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) override;
     void net_GMRMNtMngResult(qint32 rmid, qint32 resid) override;
     void dotrs_NtMngBeCalled(qint32 rmid, const QString& usid, qint32 callrst) override;
-    void dotrs_RecGMApply(const QString& userid) override;
-    void dts_RecUsCNotRspGmAppByRmOvFw(const QString& useid) override;
-    void dts_RecRmOvFwByGmApp(const QString& useid, qint32 chesstype) override;
-    void dotrs_CrtGameRoom(qint32 roomid) override;
-    void dotrs_CrtGameRoom(qint32 roomid, qint32 gametype, const QString& user_room,
-                           const QString& user_challenger) override;
-    void dotrs_ShowGmReqDlg(qint32 roomid, const TKQGOGameRuleInfo& ruleinfo) override;
-    void dotrs_GMPlayOK(qint32 roomid) override;
-    void dotrs_GMPlayCancel(qint32 roomid) override;
-    void dotrs_GMBegin(qint32 roomid, const QString& black_userid, bool isnet) override;
-    void dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok) override;
 
     // ---- TKQNetMsgQueueOwner ----
     void opt_netcommand(const TKQGONETSERMessage& msginfo) override;
@@ -391,6 +402,7 @@ private:
     void reportFailure(const char* where, const QString& what);
     void makeFonts();
     TFrameHall* newHall();
+    void makeGameFlow();
     void rememberLogin(qint32 lgrst);
     // The sign-up (0) or password-recovery (1) page in the system browser.
     void openLoginPage(int which);
@@ -419,6 +431,8 @@ private:
     std::unique_ptr<TKQLocalRoomLink> m_localRooms;
     std::unique_ptr<TKQBocRoomLink> m_bocRooms;
     std::unique_ptr<TKQServListLink> m_servLists;
+    std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
+    std::unique_ptr<TKQGoGameFlow> m_gameFlow;
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;
     std::unique_ptr<TKQUserListRoute> m_lists;

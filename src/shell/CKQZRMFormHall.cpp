@@ -20,6 +20,26 @@ public:
     }
     bool hallChatForbidden() const override { return !m_form.IS_CanChatAll; }
     qint32 hallChatBanSeconds() const override { return m_form.fbtmsg_dwct; }
+    // Go requests go through the main window's checks; the chess games' beans are not
+    // wired here yet, so the hall sends theirs itself.
+    bool hallApplyGame(qint32 chesstype, const QString& usid) override
+    {
+        if (chesstype != 0)
+            return false;
+        m_form.dotrs_GMApply(usid);
+        return true;
+    }
+    bool hallCreateRoom(KQTrs trs, const QStringList& params) override
+    {
+        if (trs != KQTrs::TKQGONTAct_SCLCRTRoom || m_form.can_CrtLessonRoom())
+            m_form.dispatcher().do_SendTrs(trs, params);
+        return true;
+    }
+    bool hallEnterRoom(qint32 roomnum) override
+    {
+        m_form.dotrs_AppComInRoom(roomnum);
+        return true;
+    }
     qint32 hallAutoAppSetting() const override
     {
         return m_form.SETTING_DIC() ? m_form.SETTING_DIC()->INFO_SYS_AUTOAPPGM : 1;
@@ -77,15 +97,4 @@ void TZRMForm::dotrs_UserRecSendShortMsg(const QString& usid, const QString& shd
     dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
     dlg->set_UsInfo(usid, sender ? sender->user_nickname : QString(), sender != nullptr, shdmsg);
     showDlg_InCenter(dlg);
-}
-
-void TZRMForm::dotrs_RecGMResponse(qint32 resint, const QString&, bool)
-{
-    // An accepted request ends the automatic requests; any other answer goes on.
-    if (!frame_hall)
-        return;
-    if (resint == 0)
-        frame_hall->auto_AppGmStop();
-    else
-        frame_hall->auto_AppGmContinue();
 }

@@ -161,6 +161,9 @@ TEST_F(LocalServer, TwoUsersMeetAndPlayAWholeGoGameWithAnOnlooker)
     ASSERT_TRUE(carol->waitFor("dotrs_GoCrtLkOnGmRmSAT(" + rm + ","));
     EXPECT_TRUE(alice->waitFor("dotrs_UserEnterRoom(" + rm + ",carol)"));
 
+    // The players' in-game heartbeat is taken without an answer.
+    alice->request(KQTrs::TKQNMACT_GMHearBeat_2, {rm, "alice", "1800", "3"});
+
     // Moves, a pass, an undo refused; the onlooker sees each.
     alice->request(KQTrs::TKQGONTAct_PlayGoStone, {rm, "1", "3", "3", "1790", "3"});
     EXPECT_TRUE(bob->waitFor("dotrs_PlayGoStone(alice," + rm + ",3,3,1,1790,3)"));
@@ -179,6 +182,8 @@ TEST_F(LocalServer, TwoUsersMeetAndPlayAWholeGoGameWithAnOnlooker)
     carol->request(KQTrs::TKQGONTAct_PlayGoStone, {rm, "1", "9", "9", "100", "1"});
     EXPECT_FALSE(alice->cameWithin("dotrs_PlayGoStone(carol", 200));
     EXPECT_TRUE(logHas("ignored: a game message for a room the sender does not play in"));
+    EXPECT_TRUE(logHas("recv alice 0:2100"));
+    EXPECT_FALSE(logHas("operation 2100 is not served"));
 
     // Counting, its result and the agreement end the game.
     alice->request(KQTrs::TKQGONTAct_GMAPPCALC, {rm});
@@ -373,9 +378,9 @@ TEST_F(LocalServer, BadInputIsLoggedAndIgnored)
     // Bodies of every wrong shape for every operation served: each is dropped.
     using namespace KQWire;
     alice->calls.clear();
-    for (const qint32 op : {1,   3,   4,   6,   20,  30,  60,  61,  110, 120, 140, 142,  201,  202,  500,
-                            503, 601, 602, 605, 701, 702, 703, 704, 706, 708, 709, 712,  801,  802,  803,
-                            804, 805, 806, 807, 808, 901, 902, 903, 904, 910, 990, 1001, 1002, 1012, 1015}) {
+    for (const qint32 op : {1,   3,   4,   6,   20,  30,  60,  61,  110, 120,  140,  142,  201,  202, 500, 503,
+                            601, 602, 605, 701, 702, 703, 704, 706, 708, 709,  712,  801,  802,  803, 804, 805,
+                            806, 807, 808, 901, 902, 903, 904, 910, 990, 1001, 1002, 1012, 1015, 2100}) {
         alice->sendRaw(frame(0, op, N()));
         alice->sendRaw(frame(1, op, I(-7)));
         alice->sendRaw(frame(2, op, Q()));

@@ -425,6 +425,11 @@ TEST_F(HallTest, RowMenusSendWhatTheirPageMeans)
     trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u")), "MenuUs_UsSetPris");
     trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u")), "MenuUs_ShUsPos");
     EXPECT_EQ(host.sent, (QStringList{"1801:u", "1803:u", "1802:u", "1601:1001|u|2"}));
+    // A host that does not take the game requests leaves them to the hall.
+    host.sent.clear();
+    for (const char* game : {"MenuUs_AplyGO", "MenuUs_AplyCCHS", "MenuUs_AplyICHS"})
+        trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u"))->findChild<QMenu*>(), game);
+    EXPECT_EQ(host.sent, (QStringList{"1003:u", "20001:u", "30001:u"}));
     EXPECT_EQ(hall.userMenu(TKQHallUserModel::All, QStringLiteral("nobody")), nullptr);
     EXPECT_EQ(hall.roomMenu(5), nullptr);
     TKQGoRoomInfo r = kqRoom(5, 3);

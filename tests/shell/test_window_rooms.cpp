@@ -196,6 +196,10 @@ TEST_F(RoomsWindowTest, RecordRoomsUseTheWindowsDialogsAndRoomEntry)
     pages()->setCurrentIndex(0);
     review->enterRoom(KQRoomRecordReview);
     EXPECT_EQ(form->get_NowOpenRoomFrame(), review);
+    TKQGoRoomInfo listed;
+    listed.room_num = 21;
+    listed.room_type = 0;
+    form->hall()->roomAll_Add(&listed, true);
     const int entries = countOp(904);
     review->enterRoom(21);
     EXPECT_TRUE(server.waitFor([&] { return countOp(904) > entries; }));

@@ -98,7 +98,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         {601, &TKQLocalServer::onArrangement},   {602, &TKQLocalServer::onArrangement},
         {605, &TKQLocalServer::onGameStart},     {1001, &TKQLocalServer::onLessonCreate},
         {60, &TKQLocalServer::onVoice},          {61, &TKQLocalServer::onVoiceTransport},
-        {120, &TKQLocalServer::onUserCard},
+        {120, &TKQLocalServer::onUserCard},      {2100, &TKQLocalServer::onGameHeartBeat},
     };
     for (qint32 op : {701, 702, 703, 704, 706, 708, 709, 712, 801, 802, 803, 804, 805, 806, 807, 808})
         m_handlers.insert(op, &TKQLocalServer::onPlay);

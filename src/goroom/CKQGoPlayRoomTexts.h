@@ -1,0 +1,38 @@
+#pragma once
+// The texts of a Go play room's game: rule lines, handicap and komi texts, the
+// quarter-point score of the Chinese rule, the start text, the result text and its
+// animation, and the komi written into the record. Widget-free.
+#include "core/CKQGOGameRuleInfo.h"
+
+#include <QString>
+#include <QStringList>
+
+class TKQGOLangDic;
+
+namespace KQGoPlayTexts {
+// Result descriptors of a finished game.
+constexpr qint32 DscDraw = 3, DscResign = 4, DscTime = 5, DscCount = 6, DscJudged = 7, DscVoid = 8, DscJudgedDraw = 9;
+
+// A Chinese-language edition (APP_LV "1" or "2").
+bool is_ChineseLevel(const TKQGOLangDic& lang);
+// x stones in quarters and halves (the program's dictionary); empty for 0 or less.
+QString get_ChnScoreStr(double x);
+// FMT_YD0 ... FMT_YD9, empty for any other n.
+QString get_YieldInfoStr(const TKQGOLangDic& lang, qint32 n);
+// The komi line of a rule.
+QString get_KomiInfoStr(const TKQGOLangDic& lang, const TKQGOGameRuleInfo& rule);
+QString get_GameTimeString(const TKQGOLangDic& lang, qint32 min, qint32 sec, qint32 secct);
+QStringList get_GameRuleInfoStrs(const TKQGOLangDic& lang, const TKQGOGameRuleInfo& rule);
+// The text shown to the local player at the start.
+QString get_StartText(const TKQGOLangDic& lang, bool localblack, qint32 yield);
+// The display text of a result (outcome: the local player's, 1 won, 2 lost).
+QString get_GameOverString(const TKQGOLangDic& lang, qint32 dsc, qint32 outcome, bool localblack, const QString& margin,
+                           qint32 gamerule);
+// The animation of a result; 0 for none.
+qint32 get_GameOverFlashId(qint32 dsc, qint32 outcome, bool localblack);
+// Black's share in percent of the bets (integer division), -1 when nothing is bet;
+// texts that are not numbers count 0.
+qint32 get_BetBlackShare(const QString& allbet, const QString& fstbet);
+// The record's komi text.
+QString get_RecordKomi(const TKQGOGameRuleInfo& rule);
+} // namespace KQGoPlayTexts

@@ -1,0 +1,616 @@
+#include "goroom/CKQLessonRoomKit.h"
+
+#include "core/CKQCoreServices.h"
+#include "core/CKQGoUtils.h"
+#include "goroom/CKQGoStudyRMLookOnMng.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QGridLayout>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace {
+constexpr int kIdColumn = 4;
+
+QString escaped(const QString& s)
+{
+    return s.toHtmlEscaped();
+}
+} // namespace
+
+TKQLessonRoomBase::TKQLessonRoomBase(qint32 roomid, IKQLessonHost& host, QWidget* parent)
+    : TKQGoFrameInterface(roomid, parent)
+    , m_host(host)
+{
+    ListView_RoomUser = new QTreeWidget(this);
+    ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
+    ListView_RoomUser->setColumnCount(5);
+    ListView_RoomUser->setRootIsDecorated(false);
+    ListView_RoomUser->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListView_RoomUser->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ListView_RoomUser->setHeaderLabels(
+        {KQLang().USER_ROOMUSER, KQLang().USER_LEVEL, KQLang().USER_WINCT, KQLang().USER_FAILCT, QString()});
+    ListView_RoomUser->setColumnHidden(kIdColumn, true);
+    ListView_RoomUser->setColumnWidth(0, 106);
+    ListView_RoomUser->setColumnWidth(1, 56);
+    ListView_RoomUser->setColumnWidth(2, 30);
+    ListView_RoomUser->setColumnWidth(3, 30);
+    ListView_RoomUser->header()->setSectionsClickable(true);
+    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) { header_Clicked(c); });
+    update_Header();
+
+    WB_RmOwnerMsg = new QTextBrowser(this);
+    WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
+    WB_ChatInfo = new QTextBrowser(this);
+    WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
+    for (QTextBrowser* pane : {WB_RmOwnerMsg, WB_ChatInfo}) {
+        pane->setOpenLinks(false);
+        pane->setOpenExternalLinks(false);
+    }
+    Edit_Chat = new QLineEdit(this);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
+    Edit_Chat->setMaxLength(100);
+    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { send_ChatText(); });
+    Image_IsSound = new QLabel(this);
+    Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
+    Image_IsSound->setPixmap(KQLessonUi::soundPicture(false));
+
+    ACWave_In = std::make_unique<TACMWaveIn>(this, host.waveDevices());
+    ACWave_In->set_SoundRule(host.soundRule());
+    ACWave_Out = std::make_unique<TACMWaveOut>(this, host.waveDevices());
+    ACWave_Out->set_SoundRule(host.soundRule());
+}
+
+TKQLessonRoomBase::~TKQLessonRoomBase()
+{
+    ACWave_In->Close();
+    ACWave_Out->Close();
+}
+
+// ---- users ------------------------------------------------------------------------
+
+const TKQGoUserInfo* TKQLessonRoomBase::user_Of(const QString& usid) const
+{
+    if (is_Self(usid))
+        return &m_host.USER_INFO();
+    return m_host.user_Find(usid);
+}
+
+QTreeWidgetItem* TKQLessonRoomBase::row_Find(const QString& usid) const
+{
+    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* it = ListView_RoomUser->topLevelItem(i);
+        if (it->text(kIdColumn) == usid)
+            return it;
+    }
+    return nullptr;
+}
+
+int TKQLessonRoomBase::row_Count() const
+{
+    return ListView_RoomUser->topLevelItemCount();
+}
+
+QStringList TKQLessonRoomBase::row_Ids() const
+{
+    QStringList ids;
+    for (int i = 0; i < row_Count(); ++i)
+        ids << ListView_RoomUser->topLevelItem(i)->text(kIdColumn);
+    return ids;
+}
+
+KQLessonRowIcon TKQLessonRoomBase::row_Icon(const QString& usid) const
+{
+    return has_Row(usid) ? icon_Of(usid) : KQLessonRowIcon::None;
+}
+
+void TKQLessonRoomBase::fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u)
+{
+    it->setText(0, u.user_nickname);
+    it->setText(1, u.get_UsLevelStr_InLstVw(ChessGo));
+    it->setText(2, QString::number(u.user_wins));
+    it->setText(3, QString::number(u.user_fails));
+    it->setText(kIdColumn, u.user_id);
+    it->setIcon(0, QIcon(KQLessonUi::rowIcon(icon_Of(u.user_id))));
+}
+
+void TKQLessonRoomBase::update_Header()
+{
+    ListView_RoomUser->headerItem()->setText(0, KQLang().USER_ROOMUSER + QStringLiteral("(%1)").arg(row_Count()));
+}
+
+void TKQLessonRoomBase::add_user(const TKQGoUserInfo& usinfo, bool)
+{
+    if (usinfo.user_id.isEmpty())
+        return;
+    const TKQGoUserInfo& u = is_Self(usinfo.user_id) ? m_host.USER_INFO() : usinfo;
+    if (QTreeWidgetItem* it = row_Find(u.user_id)) {
+        fill_Row(it, u);
+        return;
+    }
+    auto* it = new QTreeWidgetItem(ListView_RoomUser);
+    fill_Row(it, u);
+    update_Header();
+}
+
+void TKQLessonRoomBase::del_user(const QString& userid)
+{
+    Hands.remove(userid);
+    delete row_Find(userid);
+    update_Header();
+}
+
+void TKQLessonRoomBase::update_user(const TKQGoUserInfo& newuser)
+{
+    if (QTreeWidgetItem* it = row_Find(newuser.user_id))
+        fill_Row(it, is_Self(newuser.user_id) ? m_host.USER_INFO() : newuser);
+}
+
+void TKQLessonRoomBase::add_userList(const QStringList& uslist, QStringList usphndlist)
+{
+    for (const QString& id : uslist) {
+        const TKQGoUserInfo* u = m_host.user_Find(id);
+        if (!u)
+            continue;
+        if (usphndlist.removeOne(id))
+            Hands.insert(id);
+        add_user(*u);
+    }
+    if (uslist.size() > 3)
+        sort_Rows();
+}
+
+void TKQLessonRoomBase::refresh_Row(const QString& usid)
+{
+    QTreeWidgetItem* it = row_Find(usid);
+    const TKQGoUserInfo* u = user_Of(usid);
+    if (it && u)
+        fill_Row(it, *u);
+}
+
+void TKQLessonRoomBase::refresh_AllRows()
+{
+    for (const QString& id : row_Ids())
+        refresh_Row(id);
+}
+
+void TKQLessonRoomBase::clear_AllHands()
+{
+    Hands.clear();
+    refresh_AllRows();
+}
+
+bool TKQLessonRoomBase::row_Less(const QString& a, const QString& b) const
+{
+    const int ra = row_Rank(a), rb = row_Rank(b);
+    if (ra != rb)
+        return ra < rb;
+    if (Hands.contains(a) != Hands.contains(b))
+        return Hands.contains(a);
+    const TKQGoUserInfo* ua = user_Of(a);
+    const TKQGoUserInfo* ub = user_Of(b);
+    if (!ua || !ub)
+        return false;
+    auto ordered = [this](qint32 x, qint32 y) { return Sort_FQ ? x < y : x > y; };
+    switch (Comp_Sort) {
+    case 1:
+        return ordered(ua->usScore_GO, ub->usScore_GO);
+    case 2:
+        return ordered(ua->user_wins, ub->user_wins);
+    case 3:
+        return ordered(ua->user_fails, ub->user_fails);
+    default: {
+        const qint32 org = m_host.USER_INFO().user_orgid;
+        return ua->user_orgid == org && ub->user_orgid != org;
+    }
+    }
+}
+
+void TKQLessonRoomBase::sort_Rows()
+{
+    QList<QTreeWidgetItem*> items;
+    while (ListView_RoomUser->topLevelItemCount() > 0)
+        items << ListView_RoomUser->takeTopLevelItem(0);
+    std::stable_sort(items.begin(), items.end(), [this](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        return row_Less(a->text(kIdColumn), b->text(kIdColumn));
+    });
+    ListView_RoomUser->addTopLevelItems(items);
+}
+
+void TKQLessonRoomBase::header_Clicked(int column)
+{
+    if (row_Count() < 4 || column < 0 || column > 3)
+        return;
+    Comp_Sort = column;
+    Sort_FQ = !Sort_FQ;
+    sort_Rows();
+}
+
+// ---- chat ---------------------------------------------------------------------------
+
+void TKQLessonRoomBase::append_Html(QTextBrowser* pane, const QString& html)
+{
+    pane->append(html);
+    pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
+}
+
+void TKQLessonRoomBase::add_ChatMsg(const QString& webmsg)
+{
+    append_Html(WB_ChatInfo, webmsg);
+}
+
+void TKQLessonRoomBase::add_SysInfo(const QString& webmsg)
+{
+    append_Html(WB_ChatInfo, webmsg);
+}
+
+void TKQLessonRoomBase::add_Notice(const QString& text)
+{
+    add_SysInfo(QStringLiteral("<span style=\"color:#800000\">%1</span>").arg(escaped(text)));
+}
+
+void TKQLessonRoomBase::add_MicNotice(qint32 opmark, const QString& nick)
+{
+    const TKQGOLangDic& L = KQLang();
+    QString text = opmark == 1 ? L.SCM_PUNT1 : opmark == 3 ? L.SCM_PUNT2 : opmark == 4 ? L.SCM_PUNT3 : L.SCM_PUNT8;
+    if (text.contains(QStringLiteral("%1%")))
+        text.replace(QStringLiteral("%1%"), nick);
+    else if (!nick.isEmpty())
+        text = nick + QLatin1Char(' ') + text;
+    add_Notice(text);
+}
+
+void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, const QString& msg)
+{
+    const TKQGoUserInfo* u = user_Of(userid);
+    const QString nick = u ? u->user_nickname : userid;
+    if (to_OwnerPane(userid)) {
+        append_Html(WB_RmOwnerMsg, QStringLiteral("<b>%1</b>: %2").arg(escaped(nick), escaped(msg)));
+        return;
+    }
+    const QString level = u ? u->get_UsLevelStr_InLstVw(ChessGo) : QString();
+    append_Html(WB_ChatInfo, QStringLiteral("<b>%1</b> (%2): %3").arg(escaped(nick), escaped(level), escaped(msg)));
+}
+
+void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, qint32 msgid)
+{
+    add_ChatMsgByUsid(userid, m_host.get_PreChatText(msgid));
+}
+
+void TKQLessonRoomBase::set_CanChat(bool canchat)
+{
+    const bool can = canchat && m_host.IS_CanChatAll();
+    is_CanChatMsg = is_CanDgmMsg = can;
+    Edit_Chat->setEnabled(can);
+    add_SysInfo(TKQGoUtils::get_HtmlSystemTipsString(KQLang().CAP_SYSTIPSHEAD,
+                                                     can ? KQLang().MSG_PERMITMSG_SHOW : KQLang().MSG_FORBIDMSG_SHOW));
+}
+
+void TKQLessonRoomBase::send_ChatText()
+{
+    const QString text = Edit_Chat->text();
+    if (text.isEmpty())
+        return;
+    Edit_Chat->clear();
+    if (m_host.Is_InWordShield(text)) {
+        add_Notice(KQLang().CAP_SYSWORDCIVILITYPLS);
+        return;
+    }
+    if (is_CanChatMsg)
+        m_host.do_SendTrs(KQTrs::TKQGONTAct_STRCHATMSG, {room_Text(), own_UserId(), text});
+    chat_Sent(text);
+}
+
+QString TKQLessonRoomBase::chatPaneText() const
+{
+    return WB_ChatInfo->toPlainText();
+}
+
+QString TKQLessonRoomBase::ownerPaneText() const
+{
+    return WB_RmOwnerMsg->toPlainText();
+}
+
+// ---- voice --------------------------------------------------------------------------
+
+void TKQLessonRoomBase::doSclRm_PlaySd(const QByteArray& sddata)
+{
+    if (ACWave_Out->closed || !m_host.ilbcDecoder())
+        return;
+    const QByteArray pcm = dec_IlbcFrames(m_host.ilbcDecoder(), sddata);
+    if (!pcm.isEmpty())
+        ACWave_Out->PlayBack(pcm.constData(), qint32(pcm.size()));
+}
+
+bool TKQLessonRoomBase::playbackOpen() const
+{
+    return !ACWave_Out->closed;
+}
+
+bool TKQLessonRoomBase::captureOpen() const
+{
+    return !ACWave_In->closed;
+}
+
+void TKQLessonRoomBase::show_Sound(bool on)
+{
+    Sound_Shown = on;
+    Image_IsSound->setPixmap(KQLessonUi::soundPicture(on));
+}
+
+void TKQLessonRoomBase::open_UserMenu(const QPoint& pos)
+{
+    QTreeWidgetItem* it = ListView_RoomUser->itemAt(pos);
+    if (!it)
+        return;
+    const QString usid = it->text(kIdColumn);
+    if (!m_host.user_Find(usid) && !is_Self(usid))
+        return;
+    m_host.popup_SclUserMenu(get_RoomNum(), usid, menu_GivesMic(usid), ListView_RoomUser->viewport()->mapToGlobal(pos));
+}
+
+void TKQLessonRoomBase::bind_VolumeButtons(QToolButton* mic, QToolButton* wave)
+{
+    connect(mic, &QToolButton::clicked, this, [this, mic] { m_host.doSDlg_SdVolCtrl(1, mic); });
+    connect(wave, &QToolButton::clicked, this, [this, wave] { m_host.doSDlg_SdVolCtrl(0, wave); });
+}
+
+QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board)
+{
+    using KQLessonUi::button;
+    const TKQGOLangDic& L = KQLang();
+    auto* btns = new QGridLayout;
+    btns->setSpacing(3);
+    QToolButton* study = button(parent, "Btn_RStudy", L.CAP_STUDYGO);
+    connect(study, &QToolButton::clicked, this, [this, &board] {
+        if (std::unique_ptr<TKQGoSGFInfo> rec = board.get_NowStudyDlgSgfObj())
+            m_host.toShowStudyDlg_Go(get_RoomNum(), *rec, is_CanDgmMsg);
+    });
+    QToolButton* num = button(parent, "Btn_RShowNum", L.CAP_SHOWNUM);
+    connect(num, &QToolButton::clicked, this, [&board] { board.to_paintNum(); });
+    QToolButton* orbit = button(parent, "Btn_ROrbit", L.CAP_ORBITJUDGE);
+    connect(orbit, &QToolButton::clicked, this, [&board] {
+        if (board.IsOrbit_Judge)
+            board.orbit_cancel();
+        else
+            board.orbit_calc();
+    });
+    QToolButton* cod = button(parent, "Btn_ShowCodP", QStringLiteral("A1"));
+    cod->setToolTip(L.HINT_BOARDCOD);
+    connect(cod, &QToolButton::clicked, this, [&board] { board.draw_boardcod(); });
+    QToolButton* menuBtn = button(parent, "Btn_RMenu", L.CAP_MENU);
+    auto* menu = new QMenu(menuBtn);
+    menu->setObjectName(QStringLiteral("R_UsOptMenu"));
+    QMenu* call = menu->addMenu(L.MENU_CALLPTMNG);
+    call->addAction(L.MENU_CMNG_RMIMPOLITE, this, [this] { m_host.dotrs_USCallNTMNG(get_RoomNum(), 2); });
+    menu->addAction(L.CAP_SGFSAVE, this, [&board] {
+        if (board.SGF_Info)
+            board.SGF_Info->saveToFileByNODate();
+        else
+            KQCoreSvc().Show_KQFMsgDlg(KQLang().ERR_NOSGFINFOTOSAVE);
+    });
+    menuBtn->setMenu(menu);
+    menuBtn->setPopupMode(QToolButton::InstantPopup);
+    QToolButton* exitBtn = button(parent, "Btn_RExtRoom", L.CAP_EXITROOM);
+    connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
+    int at = 0;
+    for (QToolButton* b : {study, num, orbit, cod, menuBtn, exitBtn}) {
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        btns->addWidget(b, at / 3, at % 3);
+        ++at;
+    }
+    return btns;
+}
+
+TKQZerinSmcDgm TKQLessonRoomBase::announce_Diagram(const TKQZerinSmcDgm& sminfo, bool inOwnerPane)
+{
+    TKQZerinSmcDgm dgm(&sminfo);
+    const TKQGoUserInfo* u = user_Of(sminfo.sdgm_usid);
+    dgm.sdgm_usnick = u ? u->user_nickname : QString();
+    dgm.sdgm_uslvstr = u ? u->get_UsLevelStr_InLstVw(ChessGo) : QString();
+    List_ShowDgm.append(dgm);
+    const QString line =
+        QStringLiteral("<i>%1 (%2): %3</i>")
+            .arg(dgm.sdgm_usnick.toHtmlEscaped(), dgm.sdgm_uslvstr.toHtmlEscaped(), dgm.sdgm_note.toHtmlEscaped());
+    append_Html(inOwnerPane ? WB_RmOwnerMsg : WB_ChatInfo, line);
+    return dgm;
+}
+
+void TKQLessonRoomBase::open_Playback()
+{
+    ACWave_Out->Close();
+    ACWave_Out->OpenByFormat_Ilbc();
+}
+
+void TKQLessonRoomBase::close_Playback()
+{
+    ACWave_Out->Close();
+}
+
+void TKQLessonRoomBase::open_Capture()
+{
+    if (ACWave_In->closed)
+        ACWave_In->OpenByFormat_Ilbc();
+}
+
+void TKQLessonRoomBase::close_Capture()
+{
+    ACWave_In->Close();
+}
+
+// ---- the board's host ---------------------------------------------------------------
+
+void TKQLessonRoomBase::play_Wave(const QByteArray& wave)
+{
+    TKQGoShowSound::play(wave);
+}
+
+void TKQLessonRoomBase::send_WndMessage(quint32 msg, qint32, qint32 lparam)
+{
+    // The board's stones and marks, unpacked as the main window does and handed back
+    // at once so that a recording keeps their order.
+    const qint32 x = (lparam >> 16) & 0xFF, y = (lparam >> 8) & 0xFF, v = lparam & 0xFF;
+    if (msg == TKQGoShowManager::MSG_ROOMSTONE)
+        game_goStone(x, y, v);
+    else if (msg == TKQGoShowManager::MSG_ROOMSTONE + 1)
+        game_goMark(x, y, v);
+}
+
+void TKQLessonRoomBase::do_SendTrs(qint32 trs, const QStringList& texts)
+{
+    m_host.do_SendTrs(KQTrs(trs), texts);
+}
+
+bool TKQLessonRoomBase::get_BsTimeAndSctCt(qint32, qint32& bstime, qint32& sctcount)
+{
+    bstime = sctcount = 0;
+    return false;
+}
+
+QString TKQLessonRoomBase::own_UserId() const
+{
+    return m_host.USER_INFO().user_id;
+}
+
+// ---- helpers ------------------------------------------------------------------------
+
+namespace KQLessonUi {
+
+QToolButton* button(QWidget* parent, const char* name, const QString& text, bool checkable)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(text);
+    b->setCheckable(checkable);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    b->setAutoRaise(false);
+    return b;
+}
+
+QPixmap rowIcon(KQLessonRowIcon icon)
+{
+    QPixmap pm(14, 14);
+    pm.fill(Qt::transparent);
+    if (icon == KQLessonRowIcon::None)
+        return pm;
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor fill = icon == KQLessonRowIcon::Hand  ? QColor(230, 170, 30)
+                        : icon == KQLessonRowIcon::Mic ? QColor(200, 40, 40)
+                                                       : QColor(40, 90, 180);
+    p.setBrush(fill);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(1, 1, 12, 12);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPixelSize(9);
+    f.setBold(true);
+    p.setFont(f);
+    const QString letter = icon == KQLessonRowIcon::Hand  ? QStringLiteral("H")
+                           : icon == KQLessonRowIcon::Mic ? QStringLiteral("M")
+                                                          : QStringLiteral("T");
+    p.drawText(QRect(0, 0, 14, 14), Qt::AlignCenter, letter);
+    return pm;
+}
+
+QPixmap soundPicture(bool on)
+{
+    QPixmap pm(22, 18);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(on ? QColor(30, 140, 60) : QColor(150, 150, 150));
+    p.drawRect(2, 6, 5, 6);
+    p.drawPolygon(QPolygon({QPoint(7, 6), QPoint(13, 1), QPoint(13, 17), QPoint(7, 12)}));
+    p.setPen(QPen(on ? QColor(30, 140, 60) : QColor(190, 40, 40), 2));
+    if (on) {
+        p.drawArc(12, 4, 6, 10, -60 * 16, 120 * 16);
+        p.drawArc(13, 1, 8, 16, -60 * 16, 120 * 16);
+    } else {
+        p.drawLine(15, 5, 21, 13);
+        p.drawLine(21, 5, 15, 13);
+    }
+    return pm;
+}
+
+QString recordInfo(const TKQGoSGFInfo& r)
+{
+    const TKQGOLangDic& L = KQLang();
+    const QString line = QStringLiteral("=============");
+    const QString hand =
+        r.game_hate <= 0 ? L.GAME_RANDOM
+                         : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) + L.MSG_GAMEOVERCHN;
+    return QStringList{line,
+                       L.CAP_BLACK + QStringLiteral(": ") + r.game_black + QStringLiteral("( ") + r.game_blacklevel +
+                           QStringLiteral(" )"),
+                       L.CAP_WHITE + QStringLiteral(": ") + r.game_white + QStringLiteral("( ") + r.game_whitelevel +
+                           QStringLiteral(" )"),
+                       r.game_rule,
+                       hand,
+                       L.CAP_SGFCOUNT + QStringLiteral(": ") + QString::number(r.stone_id.size()),
+                       L.CAP_SGFRESULT + QStringLiteral(": ") + r.get_ResultString(),
+                       line}
+        .join(QLatin1Char('\n'));
+}
+
+QString lessonTitle(qint32 rmid, const TKQGoStudyRMLookOnMng& mng)
+{
+    const TKQGOLangDic& L = KQLang();
+    QString t = QString::number(rmid) + L.USPOS_ROOMHD + L.CAP_CPGO_AB + L.USPOS_RMCLASS;
+    const int mode = mng.Now_Mod;
+    if (mode == 10 || mode == 11) {
+        const TKQGoSGFInfo& r = *mng.SGF_Info;
+        t += QStringLiteral("  ") + L.FMT_SCLQPSTD + QStringLiteral(" >> ") + r.game_white + QStringLiteral(" ( ") +
+             r.game_whitelevel + QStringLiteral(" )【") + L.CAP_WHITE + QStringLiteral("】 VS  ") + r.game_black +
+             QStringLiteral(" ( ") + r.game_blacklevel + QStringLiteral(" )【") + L.CAP_BLACK +
+             QStringLiteral("】   ") + r.get_ResultString();
+    }
+    return t;
+}
+
+namespace {
+class TResizeHook : public QObject
+{
+public:
+    TResizeHook(QWidget* panel, std::function<void()> fit) : QObject(panel), m_fit(std::move(fit))
+    {
+        panel->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Resize && m_fit)
+            m_fit();
+        return false;
+    }
+
+private:
+    std::function<void()> m_fit;
+};
+} // namespace
+
+void fitOnResize(QWidget* panel, std::function<void()> fit)
+{
+    new TResizeHook(panel, std::move(fit));
+}
+
+void styleRoom(QWidget* room)
+{
+    room->setStyleSheet(QStringLiteral(
+        "QToolButton { background: #e8dcc0; border: 1px solid #a08a60; border-radius: 3px; padding: 2px 4px; }"
+        "QToolButton:checked { background: #c9a96a; }"
+        "QToolButton:disabled { color: #9a9080; background: #efe8d8; }"
+        "QTextBrowser, QTreeWidget, QPlainTextEdit { background: #fffdf6; border: 1px solid #b8a888; }"
+        "QWidget#Panel_Bottom, QWidget#Panel_Tools { background: #d8c8a0; }"));
+}
+
+} // namespace KQLessonUi

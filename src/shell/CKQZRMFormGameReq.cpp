@@ -1,0 +1,221 @@
+// The main window's side of the Go game flow: the hall, the tabs and the dialogs the
+// flow asks for, and the user's own requests handed to it.
+#include "shell/CKQZRMForm.h"
+
+#include "core/CKQGoUtils.h"
+#include "lobby/CDialogGameRequest.h"
+#include "lobby/CDialogInvate.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "shell/CKQGameFlowRules.h"
+#include "shell/CKQGoGameFlow.h"
+
+#include <QTabWidget>
+
+// The game flow's host and the play rooms' host.
+class TKQZRMFormGameHost : public IKQGoGameFlowHost, public IKQGoPlayRoomHost
+{
+public:
+    explicit TKQZRMFormGameHost(TZRMForm& form) : m_form(form) {}
+
+    // ---- IKQGoPlayRoomHost ----
+    void do_SendTrs(qint32 trs, const QStringList& texts) override { sendTrs(KQTrs(trs), texts); }
+    const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return hallUser(usid); }
+    const TKQGoUserInfo* own_UserInfo() const override { return ownUser(); }
+    bool user_IsInPS(const QString& usid) const override { return hallIsBlocked(usid); }
+    bool user_IsInFD(const QString& usid) const override
+    {
+        return m_form.hall() && m_form.hall()->get_UserInfo_InFD(usid);
+    }
+    void do_ReceiveUsCmd(const QString& usid, const QString& cmd) override { m_form.do_ReceiveUsCmd(usid, cmd); }
+    QString get_GMApplyWebStr_Go(const QString& usid) const override
+    {
+        return KQGameFlow::requestSentNotice(m_form.LANG_DIC(), hallUser(usid));
+    }
+    void dotrs_ReqAddUserToSAct(qint32 kind, const QString& usid) override
+    {
+        if (kind == 2 || kind == 3)
+            sendTrs(kind == 2 ? KQTrs::TKQGONTAct_USERADDPS : KQTrs::TKQGONTAct_USERADDFD, {usid});
+    }
+    void set_GmRsting(bool isrsting) override { m_form.GameFlow()->USIs_GmRsting = isrsting; }
+    bool is_CanChatAll() const override { return m_form.IS_CanChatAll; }
+    bool is_InForbitChatRm(qint32 rmid) const override { return m_form.is_InForbitChatRm(rmid); }
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) override
+    {
+        m_form.ChatSend()->dotrs_SendChatTxtMsg(rmid, msg);
+    }
+    void update_FormCaption() override { m_form.update_FormCaption(); }
+    void dotrs_GMApply(const QString& usid) override { m_form.dotrs_GMApply(usid); }
+    void dotrs_ReqUserInfo(const QString& usid) override
+    {
+        if (m_form.hall())
+            m_form.hall()->reqUserInfo(usid);
+    }
+
+    // ---- IKQGoGameFlowHost ----
+
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
+    const TKQGoUserInfo* hallUser(const QString& usid) const override
+    {
+        return m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
+    }
+    bool hallIsBlocked(const QString& usid) const override { return m_form.hall() && m_form.hall()->user_IsInPS(usid); }
+    void hallInfo(const QString& html) override
+    {
+        if (IKQHallFrame* hall = m_form.hallLink())
+            hall->add_HallInfo(html, false);
+    }
+    bool hallAutoApping() const override { return m_form.hall() && m_form.hall()->isAutoApping(); }
+    void hallAutoAppContinue() override
+    {
+        if (m_form.hall())
+            m_form.hall()->auto_AppGmContinue();
+    }
+    void hallAutoAppStop() override
+    {
+        if (m_form.hall())
+            m_form.hall()->auto_AppGmStop();
+    }
+    void hallWithdrawReady() override
+    {
+        if (m_form.hall())
+            m_form.hall()->dts_NmGmRdyOrCnl(0, false, true);
+    }
+    // The contest area with its double-score queue is not built yet.
+    void areaCancelDoubleScore() override {}
+    bool areaCanDoubleScore() const override { return false; }
+    bool gameInvitesOn() const override { return !m_form.SETTING_DIC() || m_form.SETTING_DIC()->INFO_USER_IsGmInvate; }
+    bool windowVisible() const override { return m_form.mainWindowVisible(); }
+    void sendTrs(KQTrs trs, const QStringList& texts) override { m_form.dispatcher().do_SendTrs(trs, texts); }
+    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+    void sendUserCommand(const QString& usid, const QString& command) override { m_form.do_SendUsCmd(usid, command); }
+    void showUserCommand(const QString& usid, const QString& command) override
+    {
+        m_form.do_ReceiveUsCmd(usid, command);
+    }
+    int randomBit() const override { return TKQGoUtils::get_RandomInt(); }
+    int pageCount() const override { return m_form.PageControl_Main()->count(); }
+    IKQGoPlayRoomCtrl* playRoom(qint32 roomid) const override { return m_form.get_GamePlayRoom(roomid); }
+    IKQGoPlayRoomCtrl* openPlayRoom(qint32 roomid) override
+    {
+        TKQGoFrameInterface* frame = KQMakeGoPlayRoom(nullptr, roomid, TKQGoFrameInterface::RoomGoPlay);
+        IKQGoPlayRoomCtrl* room = KQGoPlayRoomCtrl(frame);
+        if (!room) {
+            delete frame;
+            return nullptr;
+        }
+        const TKQGOLangDic& l = m_form.LANG_DIC();
+        m_form.add_RoomTab(frame, QString::number(roomid) + l.USPOS_ROOMHD + l.USPOS_RMGM);
+        return room;
+    }
+    void activateRoom(qint32 roomid) override { m_form.GoRooms()->activate_RoomTab(m_form.get_RoomFrame(roomid)); }
+
+    void askInvitation(const QString& usid, const QString& text, std::function<void(int)> done) override
+    {
+        const TKQGoResourceMIX* res = m_form.RES_MIX();
+        auto* dlg = res ? new TDialogInvate(&m_form, res->Invate_Go, res->Invate_CChs, res->Invate_IChs)
+                        : new TDialogInvate(&m_form);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->setWindowFlag(Qt::WindowStaysOnTopHint);
+        dlg->set_InvateType(1);
+        dlg->set_UserInfo(usid, text);
+        m_form.set_SmDlgsOnTop(false);
+        QPointer<TZRMForm> form(&m_form);
+        QObject::connect(dlg, &QDialog::finished, dlg, [form, done](int r) {
+            if (form)
+                form->set_SmDlgsOnTop(true);
+            done(r == QDialog::Accepted ? 1 : r == QDialog::Rejected ? 2 : TDialogInvate::Abort);
+        });
+        openCentred(dlg);
+    }
+
+    void askGameRequest(const TKQGameRequestAsk& ask,
+                        std::function<void(int, const TKQGOGameRuleInfo&, int)> done) override
+    {
+        closeGameRequest();
+        auto* dlg = new TDialogGameRequest(&m_form);
+        m_request = dlg;
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->set_FirstShow(ask.firstShow);
+        dlg->set_PageOnly(ask.pageOnly);
+        if (ask.hasRule)
+            dlg->set_Rule(ask.rule);
+        dlg->set_OnlyCol(ask.onlyCol);
+        dlg->set_User(ask.first, ask.second);
+        QObject::connect(dlg, &QDialog::finished, dlg, [dlg, done](int r) {
+            const int result = r == QDialog::Accepted           ? KQGameReqResult::Agree
+                               : r == TDialogGameRequest::Retry ? KQGameReqResult::Change
+                                                                : KQGameReqResult::GiveUp;
+            done(result, dlg->Rule_Info, dlg->Only_Col);
+        });
+        openCentred(dlg);
+    }
+
+    void closeGameRequest() override
+    {
+        if (m_request)
+            m_request->reject();
+    }
+
+    void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) override
+    {
+        QString text = m_form.LANG_DIC().GAME_TPSEL_ISAGREE;
+        text.replace(QStringLiteral("%1%"), other.user_nickname)
+            .replace(QStringLiteral("%2%"), QString::number(other.usScore_GO));
+        done(m_form.Show_KQFMsgDlg_UsSure(text, -1) == 1 ? 1 : 2);
+    }
+
+private:
+    // Shown window-modal over the main window, answering through finished().
+    void openCentred(QDialog* dlg)
+    {
+        dlg->adjustSize();
+        m_form.set_DlgInScreenCenter(dlg);
+        dlg->open();
+    }
+
+    TZRMForm& m_form;
+    QPointer<TDialogGameRequest> m_request;
+};
+
+void TZRMForm::makeGameFlow()
+{
+    auto host = std::make_unique<TKQZRMFormGameHost>(*this);
+    KQSetGoPlayRoomHost(host.get());
+    m_gameFlow = std::make_unique<TKQGoGameFlow>(*host);
+    m_gameHost = std::move(host);
+}
+
+IKQGoPlayRoomCtrl* TZRMForm::get_GamePlayRoom(qint32 roomid) const
+{
+    TKQGoFrameInterface* f = get_RoomFrame(roomid, nullptr);
+    if (!f || f->get_ChessType() != TKQGoFrameInterface::ChessGo ||
+        (f->get_RoomType() != TKQGoFrameInterface::RoomGoPlay &&
+         f->get_RoomType() != TKQGoFrameInterface::RoomGoLookOn))
+        return nullptr;
+    return KQGoPlayRoomCtrl(f);
+}
+
+bool TZRMForm::can_OpenNewRoom()
+{
+    return m_gameFlow->can_OpenNewRoom();
+}
+
+void TZRMForm::do_SendUsCmd(const QString& userid, const QString& cmdmsg)
+{
+    m_dispatcher->do_SendTrs(KQTrs::TSAct_USCMD, {userid, cmdmsg});
+}
+
+void TZRMForm::do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg)
+{
+    const TKQGoUserInfo* u = frame_hall ? frame_hall->get_UserInfo_InAll(userid) : nullptr;
+    Show_KQFMsgDlg(KQGameFlow::userCommandNotice(*LANG_DIC_, cmdmsg, u ? u->user_nickname : QString(), userid));
+}
+
+void TZRMForm::dotrs_GMApply(const QString& userid)
+{
+    m_gameFlow->dotrs_GMApply(userid);
+}

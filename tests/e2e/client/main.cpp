@@ -1,0 +1,226 @@
+// A whole client in a process of its own, driven line by line for the end-to-end
+// tests: it logs in to the local server with the account it is given, reports on its
+// standard output what a person would see (the hall, message boxes, the invitation and
+// request dialogs, the room tabs, the game state of the active room) and takes commands
+// on its standard input (ask a user to play, answer a dialog, play on the active board).
+//
+//   kq_e2e_client <game port> <udp port> <account>
+//
+// Reports: "hall", "box <text>", "invitation <text>", "request first|answer <page>",
+// "tabs <count> <caption of the active tab>", "state ...", "bye".
+// Commands: "apply <user id>", "invitation accept|refuse", "request agree|change|cancel",
+// "stone <x> <y>", "pass", "resign", "state", "shot <png> [invitation|request]", "quit".
+#include "goroom/CKQFramePlayGoRoom.h"
+#include "lobby/CDialogGameRequest.h"
+#include "lobby/CDialogInvate.h"
+#include "resources/CKQGoServerListDic.h"
+#include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "shell/CKQGoGameFlow.h"
+#include "shell/CKQZRMForm.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSocketNotifier>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+void say(const QString& line)
+{
+    QString one = line;
+    one.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fputs(one.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+template <class D>
+D* visibleDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<D*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+class Driver : public QObject
+{
+public:
+    Driver(TZRMForm& form) : m_form(form)
+    {
+        m_watch.setInterval(40);
+        connect(&m_watch, &QTimer::timeout, this, [this] { look(); });
+        m_watch.start();
+        m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+        connect(m_input, &QSocketNotifier::activated, this, [this] { readInput(); });
+    }
+
+private:
+    void look()
+    {
+        if (!m_inHall && m_form.hall() && !m_form.is_AtLoginPanel()) {
+            m_inHall = true;
+            say(QStringLiteral("hall"));
+        }
+        auto* inv = visibleDialog<TDialogInvate>();
+        if (inv && inv != m_lastInvitation) {
+            m_lastInvitation = inv;
+            say(QStringLiteral("invitation ") + inv->Label_Userinfo->text());
+        }
+        auto* req = visibleDialog<TDialogGameRequest>();
+        if (req && req != m_lastRequest) {
+            m_lastRequest = req;
+            say(QStringLiteral("request %1 %2")
+                    .arg(req->Is_FirstShow ? QStringLiteral("first") : QStringLiteral("answer"))
+                    .arg(req->Tabs->currentIndex() + 1));
+        }
+        QTabWidget* pages = m_form.PageControl_Main();
+        const QString tabs =
+            QStringLiteral("tabs %1 %2").arg(pages->count()).arg(pages->tabText(pages->currentIndex()));
+        if (tabs != m_lastTabs) {
+            m_lastTabs = tabs;
+            say(tabs);
+        }
+    }
+
+    void readInput()
+    {
+        char buf[512];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n <= 0) {
+            m_input->setEnabled(false);
+            QCoreApplication::exit(0);
+            return;
+        }
+        m_pending += QByteArray(buf, int(n));
+        qsizetype nl;
+        while ((nl = m_pending.indexOf('\n')) >= 0) {
+            const QStringList words = QString::fromUtf8(m_pending.left(nl)).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            m_pending.remove(0, nl + 1);
+            if (!words.isEmpty())
+                command(words);
+        }
+    }
+
+    IKQGoPlayRoomCtrl* activeRoom() const
+    {
+        TKQGoFrameInterface* f = m_form.get_NowOpenRoomFrame();
+        return f ? m_form.get_GamePlayRoom(f->get_RoomNum()) : nullptr;
+    }
+
+    void command(const QStringList& w)
+    {
+        const QString& c = w[0];
+        if (c == QLatin1String("apply") && w.size() > 1) {
+            m_form.dotrs_GMApply(w[1]);
+        } else if (c == QLatin1String("invitation") && w.size() > 1) {
+            if (auto* d = visibleDialog<TDialogInvate>())
+                (w[1] == QLatin1String("accept") ? d->But_OK : d->But_CANCEL)->click();
+        } else if (c == QLatin1String("request") && w.size() > 1) {
+            if (auto* d = visibleDialog<TDialogGameRequest>())
+                (w[1] == QLatin1String("agree")    ? d->Btn_Agree
+                 : w[1] == QLatin1String("change") ? d->Btn_Edit
+                                                   : d->Btn_Cancel)
+                    ->click();
+        } else if (c == QLatin1String("stone") && w.size() > 2) {
+            // A click on that point of the active room's board.
+            if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame())) {
+                TKQGoShowLayerCtrl* board = room->manager().Ctrl_Show.get();
+                const int p = board->presize();
+                const int cell = std::max(1, (board->layerWidth() - 2 * p) / room->manager().Go_Road);
+                QTest::mouseClick(board->view(), Qt::LeftButton, {},
+                                  QPoint(p + w[1].toInt() * cell + cell / 2, p + w[2].toInt() * cell + cell / 2));
+            }
+        } else if (c == QLatin1String("pass") || c == QLatin1String("resign")) {
+            if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
+                (c == QLatin1String("pass") ? room->Btn_PassOne : room->Btn_ToLoss)->click();
+        } else if (c == QLatin1String("state")) {
+            IKQGoPlayRoomCtrl* room = activeRoom();
+            auto* frame = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame());
+            const TKQGoGameFlow* flow = m_form.GameFlow();
+            say(QStringLiteral("state arranging=%1 room=%2 playing=%3 colour=%4 stones=%5")
+                    .arg(int(flow->USIs_GmRsting))
+                    .arg(room ? m_form.get_NowOpenRoomFrame()->get_RoomNum() : -1)
+                    .arg(int(room && room->is_InGaming()))
+                    .arg(room ? room->get_Rule().stone_col : -1)
+                    .arg(frame ? frame->get_GameStones() : -1));
+        } else if (c == QLatin1String("shot") && w.size() > 1) {
+            // The window, or with a second word the dialog shown, as a picture.
+            QWidget* what = &m_form;
+            if (w.size() > 2 && w[2] == QLatin1String("invitation"))
+                what = visibleDialog<TDialogInvate>();
+            else if (w.size() > 2 && w[2] == QLatin1String("request"))
+                what = visibleDialog<TDialogGameRequest>();
+            say(QStringLiteral("shot ") +
+                (what && what->grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
+        } else if (c == QLatin1String("quit")) {
+            QCoreApplication::exit(0);
+        }
+    }
+
+    TZRMForm& m_form;
+    QTimer m_watch;
+    QSocketNotifier* m_input = nullptr;
+    QByteArray m_pending;
+    bool m_inHall = false;
+    QString m_lastTabs;
+    QPointer<QDialog> m_lastInvitation, m_lastRequest;
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    const QStringList args = app.arguments();
+    if (args.size() < 4) {
+        std::fputs("usage: kq_e2e_client <game port> <udp port> <account>\n", stderr);
+        return 2;
+    }
+    // A program folder of its own with the built packs and libraries.
+    QTemporaryDir dir;
+    const QDir bin(QStringLiteral(KQ_BIN_DIR));
+    for (const QString& f : bin.entryList({"*.rcc", "*.dat", "*.so"}, QDir::Files))
+        QFile::link(bin.filePath(f), dir.filePath(f));
+    int code = 0;
+    {
+        TZRMForm::TSetup setup;
+        setup.programDir = dir.path() + QLatin1Char('/');
+        setup.fetchRouteHint = false;
+        setup.showSplash = false;
+        setup.askUser = [](int, const QString& text) {
+            say(QStringLiteral("box ") + text);
+            return 1; // every question answered yes
+        };
+        TZRMForm form(setup);
+        if (!form.createdOk())
+            return 1;
+        auto& route = form.SERVLIST_DIC()->Server_List[0]->Server_Rount[0];
+        route.SRount_IP = QStringLiteral("127.0.0.1");
+        route.SRount_PORT = quint16(args[1].toUInt());
+        route.SRount_UdpPt = quint16(args[2].toUInt());
+        form.resize(1200, 800);
+        form.show();
+        Driver driver(form);
+        form.frame_login()->ComboBox_ServList->setCurrentIndex(0);
+        form.frame_login()->RdNt_1->setChecked(true);
+        form.frame_login()->Edit_UserID->setText(args[3]);
+        form.frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
+        form.frame_login()->Btn_Login->click();
+        code = app.exec();
+    }
+    say(QStringLiteral("bye"));
+    return code;
+}

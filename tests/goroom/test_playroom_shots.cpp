@@ -1,0 +1,86 @@
+// The Go play room rendered to PNG during a game, in byo-yomi and after a lost
+// connection, with the program's own texts.
+#include "test_playroom_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+
+namespace {
+QString assetText(const char* path)
+{
+    QFile f(QStringLiteral(KQ_SOURCE_DIR) + QLatin1String(path));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+struct PlayRoomShots : ::testing::Test
+{
+    TKQStandInMainWindow main{assetText("/assets/lang.ini")};
+    TKQFakePlayHost host;
+    std::unique_ptr<TFramePlayGoRoom> room;
+    QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/playroom");
+
+    void SetUp() override
+    {
+        main.resources = goShowRes();
+        host.user("test_mainid", "Skylark", 14).user_wins = 212;
+        host.user("opp", "Tortoise", 15).user_fails = 97;
+        host.user("w1", "Quietwatcher", 9);
+        host.user("w2", "Night owl", 11);
+        QDir().mkpath(dir);
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, 31, 2);
+        room->set_StoneSoundAffect(false);
+        room->resize(1180, 760);
+        room->show();
+        room->add_Mainuser(host.find("test_mainid"), host.find("opp"));
+        room->add_user(host.find("w1"), false);
+        room->add_user(host.find("w2"), false);
+        TKQGOGameRuleInfo r;
+        r.stone_col = 1;
+        r.time_base = 1;
+        r.time_sec = 30;
+        r.time_count = 3;
+        r.game_rule = 1;
+        r.game_type = 2;
+        r.game_road = 19;
+        r.regt_count = 1;
+        r.orbit_judge = true;
+        room->set_Rule(r);
+        room->set_GameStart();
+        room->manager().Is_MouseCrt = false;
+        const int moves[][2] = {{15, 3}, {3, 15}, {3, 3}, {15, 15}, {2, 5},   {13, 2},  {16, 13}, {5, 16},
+                                {9, 9},  {16, 5}, {5, 2}, {2, 13},  {14, 16}, {12, 15}, {10, 3},  {4, 9}};
+        for (int i = 0; i < int(std::size(moves)); ++i) {
+            const int col = i % 2 == 0 ? 1 : 2;
+            if (col == 1)
+                goShowClick(room->manager(), moves[i][0], moves[i][1]);
+            else
+                room->net_GoStone(moves[i][0], moves[i][1], col);
+            room->game_goStone(moves[i][0], moves[i][1], col);
+        }
+        room->add_ChatMsg(QStringLiteral("<b>Tortoise</b>: good luck, have fun"));
+        room->add_ChatMsg(QStringLiteral("<b>Skylark</b>: you too"));
+        room->add_ChatMsg(QStringLiteral("<b>Night owl</b>: nice opening"));
+    }
+    void shot(const char* name)
+    {
+        QApplication::processEvents();
+        EXPECT_TRUE(room->grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
+    }
+};
+} // namespace
+
+TEST_F(PlayRoomShots, DuringAGameAndInByoYomi)
+{
+    for (int i = 0; i < 17; ++i)
+        room->do_ClockTick();
+    shot("playroom_game.png");
+    for (int i = 0; i < 50; ++i)
+        room->do_ClockTick();
+    EXPECT_EQ(room->findChild<QLabel*>("Label_BlackTime")->text(), "24");
+    shot("playroom_byoyomi.png");
+    room->dotrs_SomeOneDisConnect("opp", "Tortoise");
+    for (int i = 0; i < 75; ++i)
+        room->dotm_disconnect();
+    shot("playroom_disconnected.png");
+}

@@ -1,0 +1,154 @@
+#pragma once
+// What the Go play room tests share: a room on a stand-in main window and a play-room
+// host that knows two users and records what the room sends and asks for.
+#include "core/CKQGoUserInfo.h"
+#include "go/CKQGoRecordHost.h"
+#include "goroom/CKQFramePlayGoRoom.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/test_goshow_support.h"
+#include "support/CKQStandInMainWindow.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <map>
+
+// A dictionary whose every text is its key; some keys get chosen texts.
+inline QString keyLangIni(const QMap<QString, QString>& chosen = {})
+{
+    QMap<QString, QStringList> sections;
+    for (const auto& [section, key] : TKQGOLangDic::all_Keys())
+        sections[section] << key + QLatin1Char('=') + chosen.value(key, key);
+    QString ini;
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it)
+        ini += QLatin1Char('[') + it.key() + QStringLiteral("]\n") + it.value().join(QLatin1Char('\n')) +
+               QLatin1Char('\n');
+    return ini;
+}
+
+struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
+{
+    std::map<QString, TKQGoUserInfo> users;
+    QList<std::pair<qint32, QStringList>> sent;
+    QStringList calls;
+    QList<QByteArray> waves;
+    QTemporaryDir root; // holds the records folder and nothing else
+    QString records() const { return root.path() + QStringLiteral("/records"); }
+
+    TKQFakePlayHost()
+    {
+        KQSetGoPlayRoomHost(this);
+        TKQGoRecordHost::set_Host(this);
+    }
+    ~TKQFakePlayHost() override
+    {
+        KQSetGoPlayRoomHost(nullptr);
+        TKQGoRecordHost::set_Host(nullptr);
+    }
+    TKQGoUserInfo& user(const QString& id, const QString& nick, qint32 level = 10)
+    {
+        TKQGoUserInfo& u = users[id];
+        u.user_id = id;
+        u.user_nickname = nick;
+        u.user_level = level;
+        return u;
+    }
+    const TKQGoUserInfo* find(const QString& id) const
+    {
+        auto it = users.find(id);
+        return it == users.end() ? nullptr : &it->second;
+    }
+    // The texts of every transaction trs sent, in order.
+    QList<QStringList> sentOf(qint32 trs) const
+    {
+        QList<QStringList> r;
+        for (const auto& [t, texts] : sent)
+            if (t == trs)
+                r << texts;
+        return r;
+    }
+
+    void do_SendTrs(qint32 trs, const QStringList& texts) override { sent << std::pair(trs, texts); }
+    const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return find(usid); }
+    const TKQGoUserInfo* own_UserInfo() const override { return find(QStringLiteral("test_mainid")); }
+    void set_GmRsting(bool on) override { calls << QStringLiteral("gmrsting %1").arg(on); }
+    void play_Wave(const QByteArray& wave) override { waves << wave; }
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) override
+    {
+        calls << QStringLiteral("chat %1 %2").arg(rmid).arg(msg);
+    }
+    bool is_InWordShield(const QString& msg) const override { return msg.contains(QStringLiteral("rude")); }
+    QString get_SysTipsWordCivility() const override { return QStringLiteral("be civil"); }
+    void showDlg_Flash(qint32 id) override { calls << QStringLiteral("flash %1").arg(id); }
+    QString get_QiPuRtPath_Go() override
+    {
+        QDir().mkpath(records());
+        return records() + QLatin1Char('/');
+    }
+    QString ask_SaveFileName(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return QString();
+    }
+};
+
+struct PlayRoomFixture : ::testing::Test
+{
+    static constexpr qint32 Room = 31;
+    TKQStandInMainWindow main{keyLangIni({{"GAME_MSG_PSCTRM", "passes left %1%"},
+                                          {"MSG_GMRMSTDOFF", "draws %1% left %2%"},
+                                          {"GAME_LMTMCAP", "main %S1%"},
+                                          {"GAME_LMSCSCTCAP", "byo %S1% x %S2%"}})};
+    TKQFakePlayHost host;
+    std::unique_ptr<TFramePlayGoRoom> room;
+
+    void SetUp() override
+    {
+        main.resources = goShowRes();
+        host.user("test_mainid", "Me", 12);
+        host.user("opp", "Rival", 14);
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        room->resize(1100, 720);
+        room->set_StoneSoundAffect(false);
+    }
+    TKQGOGameRuleInfo rule(qint32 col, qint32 base = 20, qint32 sec = 30, qint32 count = 3) const
+    {
+        TKQGOGameRuleInfo r;
+        r.stone_col = col;
+        r.time_base = base;
+        r.time_sec = sec;
+        r.time_count = count;
+        r.game_rule = 1;
+        r.game_type = 2;
+        r.game_road = 19;
+        r.regt_count = 2;
+        r.orbit_judge = true;
+        return r;
+    }
+    // A game with the local user as owner (ownerLocal) or as challenger.
+    void start(const TKQGOGameRuleInfo& r, bool ownerLocal = true)
+    {
+        const TKQGoUserInfo* me = host.find("test_mainid");
+        const TKQGoUserInfo* opp = host.find("opp");
+        room->add_Mainuser(ownerLocal ? me : opp, ownerLocal ? opp : me);
+        room->set_Rule(r);
+        room->set_GameStart();
+        room->manager().Is_MouseCrt = false;
+        host.sent.clear();
+        main.messages.clear();
+    }
+    QPushButton* button(const char* name) const { return room->findChild<QPushButton*>(QLatin1String(name)); }
+    QString label(const char* name) const { return room->findChild<QLabel*>(QLatin1String(name))->text(); }
+    // The local player clicks a point.
+    void click(int x, int y) { goShowClick(room->manager(), x, y); }
+    // The board's move comes back through the main window.
+    void localMove(int x, int y)
+    {
+        click(x, y);
+        room->game_goStone(x, y, room->is_LocalBlack() ? 1 : 2);
+    }
+    void opponentMove(int x, int y)
+    {
+        room->net_GoStone(x, y, room->is_LocalBlack() ? 2 : 1);
+        room->game_goStone(x, y, room->is_LocalBlack() ? 2 : 1);
+    }
+};

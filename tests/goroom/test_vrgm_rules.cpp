@@ -1,0 +1,196 @@
+// The relayed game's clock rule and the console's refusals, without windows.
+#include "goroom/CKQVRGmRules.h"
+#include "platform/CKQIniFile.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+const TKQGOLangDic& lang()
+{
+    static const TKQGOLangDic dic = [] {
+        QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
+        f.open(QIODevice::ReadOnly);
+        return TKQGOLangDic(TKQIniFile::fromText(QString::fromUtf8(f.readAll())));
+    }();
+    return dic;
+}
+
+// The boxes after each tick: main-time box, period box ("-" left as it was).
+QStringList run(TKQVRGmClock c, const TKQVRGmRule& r, int ticks)
+{
+    QStringList out;
+    for (int i = 0; i < ticks; ++i) {
+        const TKQVRGmClockShow s = KQVRGm::tick(c, r);
+        out << (s.mainBox.isNull() ? QStringLiteral("-") : s.mainBox) + QLatin1Char('|') +
+                   (s.periodBox.isNull() ? QStringLiteral("-") : s.periodBox);
+    }
+    return out;
+}
+
+TEST(VRGmClock, TicksRunMainTimeThenEachPeriod)
+{
+    const TKQVRGmRule r{2, 3, 2};
+    EXPECT_EQ(run(TKQVRGmClock::fromRule(r), r, 12),
+              QStringList({"00:00:01|-", "0|-", "0|-",           // main time, then spent (below 0)
+                           "2|-", "1|-", "0|-", "3|1",           // first period over: the next starts
+                           "2|-", "1|-", "0|-", "-|0", "-|0"})); // the last ends; nothing visible after
+}
+
+TEST(VRGmClock, ZeroMainTimeStartsCountingPeriodSecondsOnTheSecondTick)
+{
+    const TKQVRGmRule r{0, 30, 3};
+    EXPECT_EQ(run(TKQVRGmClock::fromRule(r), r, 2), QStringList({"0|-", "29|-"}));
+}
+
+TEST(VRGmClock, ReenteredClockInByoYomiKeepsAFullPeriod)
+{
+    // The server sends no period seconds: a clock in byo-yomi stands at the start of a
+    // period, so the first tick after entry does not cost a period.
+    const TKQVRGmRule r{600, 30, 3};
+    TKQVRGmClock c = TKQVRGmClock::restored(r, -1, 2);
+    EXPECT_EQ(c, (TKQVRGmClock{-1, 30, 2}));
+    EXPECT_EQ(run(c, r, 1), QStringList({"29|-"}));
+    EXPECT_EQ(TKQVRGmClock::restored(r, 125, 3), (TKQVRGmClock{125, 30, 3}));
+}
+
+TEST(VRGmClock, ShownBoxes)
+{
+    const TKQVRGmRule r{600, 30, 3};
+    struct Case
+    {
+        TKQVRGmClock c;
+        QString main, period;
+    } cases[] = {
+        {{3725, 30, 3}, "01:02:05", "3"}, {{0, 30, 3}, "0", "3"},
+        {{-1, 12, 2}, "30", "2"}, // in byo-yomi: the rule's period seconds
+        {{-1, 0, 0}, "0", "0"},           {{360000, 30, 1}, "100:00:00", "1"},
+    };
+    for (const Case& k : cases) {
+        const TKQVRGmClockShow s = KQVRGm::show(k.c, r);
+        EXPECT_EQ(s.mainBox, k.main) << k.c.tm;
+        EXPECT_EQ(s.periodBox, k.period) << k.c.tm;
+    }
+}
+
+TEST(VRGmClock, OutlinesMarkTheSideToMove)
+{
+    const QColor red(159, 0, 0), blue(7, 66, 124), grey(128, 128, 128);
+    EXPECT_EQ(KQVRGm::outline(true, true).mainBox, red);
+    EXPECT_EQ(KQVRGm::outline(true, true).periodBox, blue);
+    EXPECT_EQ(KQVRGm::outline(false, true).mainBox, blue);
+    EXPECT_EQ(KQVRGm::outline(false, false).periodBox, grey);
+    EXPECT_EQ(KQVRGm::outline(true, false).mainBox, grey);
+}
+
+TEST(VRGmInfo, RefusalsInTheirOrder)
+{
+    const TKQGOLangDic& l = lang();
+    const auto quoted = [&l](const QString& label) { return l.MSG_INPUT_ERROR + " \" " + label + " \" "; };
+    const KQVRGm::InfoInput good{"Final", "Ann", "", "9d", "Bob", "", "8d", "480", "60", "3"};
+    struct Case
+    {
+        const char* what;
+        std::function<void(KQVRGm::InfoInput&)> edit;
+        QString message;
+    } cases[] = {
+        {"empty main time", [](auto& i) { i.lmtm = "  "; }, quoted(l.VRGM_LMTTIME)},
+        {"main time no number", [](auto& i) { i.lmtm = "8h"; }, quoted(l.VRGM_LMTTIME)},
+        {"seconds no number", [](auto& i) { i.lmsec = "x"; }, quoted(l.VRGM_LMTSEC)},
+        {"periods no number", [](auto& i) { i.lmsct = ""; }, quoted(l.VRGM_LMTSECCT)},
+        {"times before names",
+         [](auto& i) {
+             i.lmsct = "a";
+             i.gmname.clear();
+         },
+         quoted(l.VRGM_LMTSECCT)},
+        {"no game name", [](auto& i) { i.gmname = " "; }, l.ERR_VRGMUPINFO},
+        {"no black level", [](auto& i) { i.bklevel.clear(); }, l.ERR_VRGMUPINFO},
+        {"no white name", [](auto& i) { i.wtname.clear(); }, l.ERR_VRGMUPINFO},
+    };
+    for (const Case& c : cases) {
+        KQVRGm::InfoInput in = good;
+        c.edit(in);
+        const KQVRGm::InfoCheck r = KQVRGm::checkInfo(in, l);
+        EXPECT_FALSE(r.rule) << c.what;
+        EXPECT_EQ(r.message, c.message) << c.what;
+    }
+    const KQVRGm::InfoCheck ok = KQVRGm::checkInfo(good, l);
+    ASSERT_TRUE(ok.rule);
+    EXPECT_EQ(ok.rule->tm, 480 * 60) << "the field is in minutes";
+    EXPECT_EQ(ok.rule->sec, 60);
+    EXPECT_EQ(ok.rule->sct, 3);
+}
+
+TEST(VRGmInfo, MemoTextJoinsLinesOrIsEmptyWhenBlank)
+{
+    EXPECT_EQ(KQVRGm::memoText("a\nb"), "a\r\nb");
+    EXPECT_EQ(KQVRGm::memoText(" \n\t\n"), QString());
+    EXPECT_EQ(KQVRGm::memoText(""), QString());
+}
+
+TEST(VRGmOver, RefusalsInTheirOrder)
+{
+    const TKQGOLangDic& l = lang();
+    const QString over100(100, QLatin1Char('x')), over101(101, QLatin1Char('x'));
+    EXPECT_EQ(KQVRGm::checkOver("", false, l), l.MSG_GMOVINFOEMPTY) << "empty text first";
+    EXPECT_EQ(KQVRGm::checkOver(over101, false, l), QString(l.MSG_GMOVINFOOVFSZ).replace("%1%", "100"));
+    EXPECT_EQ(KQVRGm::checkOver(over100, false, l), l.VRGM_RESTCHEERR);
+    EXPECT_EQ(KQVRGm::checkOver(over100, true, l), QString());
+}
+
+TEST(VRGmEditTimes, FieldChecks)
+{
+    struct Case
+    {
+        const char *tm, *sct;
+        bool ok;
+        qint32 secs;
+    } cases[] = {
+        {"00:00:00", "0", true, 0},    {"01:02:03", "3", true, 3723},
+        {"01x02y03", "3", true, 3723}, // separators are not examined
+        {"00:60:00", "1", false, 0},   {"00:00:60", "1", false, 0},
+        {"00:00:0", "1", false, 0},    {"0", "1", false, 0},
+        {"00:10:00", "-1", false, 0},  {"00:10:00", "two", false, 0},
+    };
+    for (const Case& c : cases) {
+        const auto e = KQVRGm::checkTimes(c.tm, c.sct, "00:00:10", "2");
+        EXPECT_EQ(e.has_value(), c.ok) << c.tm << " " << c.sct;
+        if (e && c.ok) {
+            EXPECT_EQ(e->fstTime, c.secs);
+            EXPECT_EQ(e->sctTime, 10);
+            EXPECT_EQ(e->sctSct, 2);
+        }
+        // The same field on the second side is refused alike.
+        EXPECT_EQ(KQVRGm::checkTimes("00:00:10", "2", c.tm, c.sct).has_value(), c.ok) << c.tm;
+    }
+}
+
+TEST(VRGmButtons, FollowModeInformationAndUpload)
+{
+    using B = KQVRGm::Buttons;
+    B none;
+    none.exitKeep = none.exitDelete = true;
+    EXPECT_EQ(KQVRGm::buttons(1, false, false), none) << "nothing before the information is accepted";
+
+    B prepared = none;
+    prepared.start = prepared.authorise = true;
+    EXPECT_EQ(KQVRGm::buttons(1, true, false), prepared);
+
+    B running;
+    running.exitKeep = true;
+    running.authorise = running.updateInfo = running.gameOver = running.result = running.clockMenu = true;
+    running.regret = running.showNum = running.study = running.pass = running.confirmOff = true;
+    EXPECT_EQ(KQVRGm::buttons(2, true, false), running);
+
+    B over;
+    over.exitDelete = true;
+    over.showNum = over.study = over.confirmOff = over.upload = true;
+    EXPECT_EQ(KQVRGm::buttons(3, true, false), over);
+    over.upload = false;
+    EXPECT_EQ(KQVRGm::buttons(3, true, true), over) << "a saved record is not uploaded again";
+}
+
+} // namespace

@@ -1,0 +1,234 @@
+// The main window's game requests and room entry with the real hall and dialogs: the
+// hall's menus go through the window's checks, a received request opens the invitation
+// and its answer goes out, and entering a room asks for the password, switches to an
+// open tab or stops at the room limit.
+#include "CKQShellFixture.h"
+
+#include "kqserver/CKQLocalWire.h"
+#include "kqserver/CKQLocalHall.h"
+#include "lobby/CDialogGameRequest.h"
+#include "lobby/CDialogInvate.h"
+#include "lobby/CDialogIptPwdToRm.h"
+#include "protocol/CKQGONETUtils.h"
+#include "roomkit/CKQGoPlayRoomCtrl.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTextBrowser>
+#include <QTimer>
+
+namespace {
+
+TKQGoUserInfo hallUser(const QString& id, const QString& nick)
+{
+    TKQGoUserInfo u;
+    u.user_id = id;
+    u.user_nickname = nick;
+    u.user_level = 12;
+    return u;
+}
+
+template <class D>
+D* shownDialog()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<D*>(w); d && d->isVisible())
+            return d;
+    return nullptr;
+}
+
+} // namespace
+
+class GameFlowWindowTest : public TKQLoggedInFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQLoggedInFixture::SetUp();
+        if (HasFatalFailure())
+            return;
+        for (const auto& [id, nick] : {std::pair{"bob", "Bob"}, {"carl", "Carl"}}) {
+            const TKQGoUserInfo u = hallUser(QString::fromLatin1(id), QString::fromLatin1(nick));
+            form->hall()->user_Add(1, &u, true);
+        }
+        const TKQGoUserInfo carl = hallUser(QStringLiteral("carl"), QStringLiteral("Carl"));
+        form->hall()->user_Add(2, &carl, true);
+    }
+    // The bodies the server received for an operation, as readable text.
+    QStringList bodiesOf(qint32 op) const
+    {
+        QStringList out;
+        for (const auto& m : server.received())
+            if (m->get_Head_Operation() == op)
+                out << KQWire::describe(m->MSG_Body.get());
+        return out;
+    }
+    void addRoom(qint32 num, qint32 type, bool locked)
+    {
+        TKQGoRoomInfo r;
+        r.room_num = num;
+        r.room_type = type;
+        r.is_lock = locked;
+        form->hall()->roomAll_Add(&r, true);
+    }
+    static void trigger(QMenu* menu, const char* name)
+    {
+        ASSERT_NE(menu, nullptr);
+        for (QMenu* sub : menu->findChildren<QMenu*>())
+            for (QAction* a : sub->actions())
+                if (a->objectName() == QLatin1String(name))
+                    return a->trigger();
+        FAIL() << name;
+    }
+};
+
+TEST_F(GameFlowWindowTest, HallGoRequestsPassTheWindowsChecks)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    trigger(form->hall()->userMenu(TKQHallUserModel::Blocked, QStringLiteral("carl")), "MenuUs_AplyGO");
+    // The blocked user gets no request; the user sees the notice naming him.
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.last().second.contains(QStringLiteral("Carl ( carl )"))) << boxes.last().second.toStdString();
+    trigger(form->hall()->userMenu(TKQHallUserModel::All, QStringLiteral("bob")), "MenuUs_AplyGO");
+    ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(3).isEmpty(); }));
+    EXPECT_EQ(bodiesOf(3), QStringList{"\"bob\""});
+    EXPECT_TRUE(form->hall()->WBS_HallChat->toPlainText().contains(QStringLiteral("Bob")));
+}
+
+TEST_F(GameFlowWindowTest, ReceivedRequestOpensTheInvitationAndItsAnswerGoesOut)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REQUEST, 4, KQWire::S(QStringLiteral("bob"))));
+    ASSERT_TRUE(server.waitFor([] { return shownDialog<TDialogInvate>() != nullptr; }));
+    TDialogInvate* dlg = shownDialog<TDialogInvate>();
+    EXPECT_TRUE(dlg->Label_Userinfo->text().startsWith(QStringLiteral("Bob（")))
+        << dlg->Label_Userinfo->text().toStdString();
+    EXPECT_EQ(dlg->userid, QStringLiteral("bob"));
+    // A second request meanwhile is answered busy at once.
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REQUEST, 4, KQWire::S(QStringLiteral("carl"))));
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REQUEST, 4, KQWire::S(QStringLiteral("bob"))));
+    ASSERT_TRUE(server.waitFor([&] { return bodiesOf(4).size() == 2; }));
+    // carl is blocked: no answer and the refusal command.
+    EXPECT_EQ(bodiesOf(4), (QStringList{"[2, \"carl\"]", "[5, \"bob\"]"}));
+    EXPECT_EQ(bodiesOf(110), QStringList{"[\"carl\", \"ps_04\"]"});
+    dlg->But_OK->click();
+    ASSERT_TRUE(server.waitFor([&] { return bodiesOf(4).size() == 3; }));
+    EXPECT_EQ(bodiesOf(4).last(), "[0, \"bob\"]");
+    EXPECT_FALSE(form->GameFlow()->USIs_GmApping);
+
+    // While the window is hidden the request is answered without a dialog.
+    form->Is_SelfShowWnd = false;
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REQUEST, 4, KQWire::S(QStringLiteral("bob"))));
+    ASSERT_TRUE(server.waitFor([&] { return bodiesOf(4).size() == 4; }));
+    EXPECT_EQ(bodiesOf(4).last(), "[2, \"bob\"]");
+    EXPECT_EQ(shownDialog<TDialogInvate>(), nullptr);
+}
+
+TEST_F(GameFlowWindowTest, EnteringRoomsAsksSwitchesOrStops)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    addRoom(12, 3, true);
+    addRoom(13, 3, false);
+    // The locked room's password: cancelled sends nothing, given goes out with the number.
+    for (const bool give : {false, true}) {
+        QTimer::singleShot(50, [give] {
+            auto* pwd = shownDialog<TDialogIptPwdToRm>();
+            ASSERT_NE(pwd, nullptr);
+            pwd->Edit_Pwd->setText(QStringLiteral("pw"));
+            give ? pwd->Btn_Ok->click() : pwd->Btn_Cancel->click();
+        });
+        form->hall()->enterRoom(12);
+    }
+    ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(904).isEmpty(); }));
+    EXPECT_EQ(bodiesOf(904), QStringList{"[12, \"pw\"]"});
+
+    // A room the user was put out of only tells him so.
+    form->FbdRm_EnterList << 13;
+    form->dotrs_AppComInRoom(13);
+    EXPECT_TRUE(boxes.last().second.contains(QStringLiteral(":13>")));
+    form->FbdRm_EnterList.clear();
+
+    // An open room comes to the front; at five room tabs no other opens.
+    for (qint32 n = 20; n < 25; ++n)
+        form->add_RoomTab(new TKQGoFrameInterface(n), QStringLiteral("room %1").arg(n));
+    form->dotrs_AppComInRoom(21);
+    EXPECT_EQ(form->get_NowPageRmNum(), 21);
+    const qsizetype shown = boxes.size();
+    form->dotrs_AppComInRoom(13);
+    ASSERT_EQ(boxes.size(), shown + 1);
+    EXPECT_TRUE(boxes.last().second.contains(QLatin1Char('5')));
+    QTest::qWait(100);
+    EXPECT_EQ(bodiesOf(904).size(), 1);
+}
+
+TEST_F(GameFlowWindowTest, RoomCreationAndTheRecordedLessonPlayer)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    struct Player : TKQGoFrameInterface
+    {
+        Player() : TKQGoFrameInterface(-100) {}
+        qint32 get_RoomType() const override { return RoomVideo; }
+    };
+    form->dotrs_AppCrtGameRoom(QStringLiteral("Friendly"), true, QStringLiteral("pw"));
+    form->dotrs_AppCrtSCLRM(QStringLiteral("Lesson"), true, false, QString());
+    ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(1001).isEmpty(); }));
+    EXPECT_EQ(bodiesOf(903), QStringList{"[\"Friendly\", true, \"pw\"]"});
+    EXPECT_EQ(bodiesOf(1001), QStringList{"[\"Lesson\", true, false, \"\"]"});
+    // While the recorded-lesson player is open no lesson room is created.
+    form->add_RoomTab(new Player, QStringLiteral("player"));
+    const qsizetype shown = boxes.size();
+    form->dotrs_AppCrtSCLRM(QStringLiteral("Lesson"), true, false, QString());
+    EXPECT_EQ(boxes.size(), shown + 1);
+    QTest::qWait(100);
+    EXPECT_EQ(bodiesOf(1001).size(), 1);
+}
+
+TEST_F(GameFlowWindowTest, PlayRoomsReachTheWindowThroughTheirHost)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    IKQGoPlayRoomHost* host = KQGoPlayRoomHost();
+    ASSERT_NE(host, nullptr);
+    EXPECT_EQ(host->get_UserInfo_InAll(QStringLiteral("bob")), form->hall()->get_UserInfo_InAll(QStringLiteral("bob")));
+    EXPECT_EQ(host->own_UserInfo(), form->USER_INFO());
+    EXPECT_TRUE(host->user_IsInPS(QStringLiteral("carl")));
+    EXPECT_FALSE(host->user_IsInFD(QStringLiteral("carl")));
+    host->set_GmRsting(true);
+    EXPECT_TRUE(form->GameFlow()->USIs_GmRsting);
+    host->set_GmRsting(false);
+    EXPECT_FALSE(form->GameFlow()->USIs_GmRsting);
+    EXPECT_TRUE(host->get_GMApplyWebStr_Go(QStringLiteral("bob")).contains(QStringLiteral("Bob")));
+    EXPECT_TRUE(host->get_GMApplyWebStr_Go(QStringLiteral("nobody")).isEmpty());
+    host->do_SendTrs(int(KQTrs::TKQGONTAct_PlayGoStone), {"7", "1", "3", "3", "1790", "3"});
+    host->dotrs_ReqAddUserToSAct(3, QStringLiteral("bob"));
+    ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(701).isEmpty() && !bodiesOf(140).isEmpty(); }));
+    EXPECT_EQ(bodiesOf(140), QStringList{"\"bob\""});
+}
+
+TEST_F(GameFlowWindowTest, ArrangedRoomOpensAndAGivenUpProposalClosesItsDialog)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    using namespace KQWire;
+    // The server opens room 30 for bob's game with the own user as challenger.
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_BROADCAST, 107, Q(I(30), I(2), S("bob"), S("alice"))));
+    ASSERT_TRUE(server.waitFor([&] { return form->get_GamePlayRoom(30) != nullptr; }));
+    EXPECT_EQ(form->get_NowPageRmNum(), 30);
+    EXPECT_TRUE(form->GameFlow()->USIs_GmRsting);
+    IKQGoPlayRoomCtrl* room = form->get_GamePlayRoom(30);
+    ASSERT_TRUE(room->get_UserRoom() && room->get_UserChallenger());
+    EXPECT_EQ(room->get_UserRoom()->user_id, "bob");
+
+    // bob's proposal opens the conditions dialog; he gives up before it is answered.
+    TKQLocalRoom proposal;
+    proposal.num = 30;
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REQUEST, 602, proposal.arrangementOrDefault()));
+    ASSERT_TRUE(server.waitFor([] { return shownDialog<TDialogGameRequest>() != nullptr; }));
+    EXPECT_FALSE(shownDialog<TDialogGameRequest>()->Is_FirstShow);
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, 601, Q(I(1), I(30))));
+    ASSERT_TRUE(server.waitFor([] { return shownDialog<TDialogGameRequest>() == nullptr; }));
+    EXPECT_FALSE(form->GameFlow()->USIs_GmRsting);
+    QTest::qWait(100);
+    EXPECT_TRUE(bodiesOf(601).isEmpty());
+    EXPECT_TRUE(bodiesOf(602).isEmpty());
+}
