@@ -366,3 +366,33 @@ TEST_F(RoomsWindowTest, RecordRoomsDrawnInTheWindow)
     review->rec_ZRGmQPInfo(QStringLiteral("(;GM[1]SZ[19]PB[Bob]PW[Ann]RE[B+R];B[pd];W[dp];B[pq];W[dd];B[fq])"));
     shot("shell_recordreview");
 }
+
+TEST_F(RoomsWindowTest, BroadcastRoomsUserPopupShowsTheRoomsPreparation)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    QMenu* popup = form->PopMenu_User;
+    const auto act = [&](const char* name) { return popup->findChild<QAction*>(QLatin1String(name)); };
+    TKQBocUserMenu menu;
+    menu.roomid = 30;
+    menu.userid = QStringLiteral("bob");
+    menu.sendMsg = true;
+    menu.userInfo = true;
+    // The window's own preparation of the popup runs first; the room's items stand.
+    form->BocRooms()->popup_UserMenu(menu, QPoint(10, 10));
+    EXPECT_EQ(form->UsOpeMenu_rec.ROOM_ID, 30);
+    EXPECT_EQ(form->UsOpeMenu_rec.OPE_USERID, QStringLiteral("bob"));
+    EXPECT_TRUE(act("MenuUs_SdMsg")->isEnabled());
+    EXPECT_FALSE(act("MenuUs_TrsMoney")->isEnabled());
+    EXPECT_TRUE(act("MenuUs_TickOff")->isVisible());
+    EXPECT_FALSE(act("MenuUs_TickOff")->isEnabled());
+    EXPECT_FALSE(act("MenuUsMNG_FT")->isVisible());
+    popup->hide();
+
+    // The next popup takes the next preparation, not the first one again.
+    menu.sendMsg = false;
+    menu.showRoomOwnerItems = false;
+    form->BocRooms()->popup_UserMenu(menu, QPoint(10, 10));
+    EXPECT_FALSE(act("MenuUs_SdMsg")->isEnabled());
+    EXPECT_FALSE(act("MenuUs_TickOff")->isVisible());
+    popup->hide();
+}
