@@ -102,6 +102,7 @@ void TKQLocalRoomLink::showStudy(const Record& rec, qint32 rmid, int stidx, bool
     m_study->setAttribute(Qt::WA_DeleteOnClose);
     m_study->set_DlgRoomNum(rmid);
     m_study->set_CanSdDgm(cansend);
+    m_study->set_DiagramSender(&m_diagrams);
     m_study->ini_StonesInfo(rec, stidx < 0);
     if (stidx >= 0)
         m_study->doGoJump_DxShow(stidx);

@@ -3,6 +3,8 @@
 // (room -101) and the record review room (-102), at most one of each; a second opening
 // brings the existing tab to the front. Also what these rooms and the broadcast rooms
 // share of the main window: a new room tab made active and the study dialog on a record.
+#include "shell/CKQDiagramSend.h"
+
 #include <QPointer>
 #include <QString>
 
@@ -17,7 +19,7 @@ class TZRMForm;
 class TKQLocalRoomLink
 {
 public:
-    explicit TKQLocalRoomLink(TZRMForm& form) : m_form(form) {}
+    explicit TKQLocalRoomLink(TZRMForm& form) : m_form(form), m_diagrams(form) {}
     ~TKQLocalRoomLink();
 
     // The menu items that open the rooms (the tools menu's record maker, the records
@@ -35,6 +37,8 @@ public:
     void toShowStudyDlg_Go(const QString& sgf, qint32 rmid, int stidx, bool cansend);
     void toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, int stidx, bool cansend);
     TKQGoLookOnDlg* studyDialog() const;
+    // What the study dialogs post diagrams through.
+    IKQDiagramSender* diagramSender() { return &m_diagrams; }
 
 private:
     // The open frame of that fixed number, its tab made active; none when not open.
@@ -46,5 +50,6 @@ private:
     void showStudy(const Record& rec, qint32 rmid, int stidx, bool cansend);
 
     TZRMForm& m_form;
+    TKQDiagramSend m_diagrams;
     QPointer<TKQGoLookOnDlg> m_study;
 };

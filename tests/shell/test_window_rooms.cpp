@@ -5,6 +5,7 @@
 
 #include "core/CKQGoRoomInfo.h"
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQZerinSmcDgm.h"
 #include "goroom/CDialogServItemList.h"
 #include "goroom/CFMGOQPPc.h"
 #include "goroom/CFrameSGFMaker.h"
@@ -395,4 +396,48 @@ TEST_F(RoomsWindowTest, BroadcastRoomsUserPopupShowsTheRoomsPreparation)
     EXPECT_FALSE(act("MenuUs_SdMsg")->isEnabled());
     EXPECT_FALSE(act("MenuUs_TickOff")->isVisible());
     popup->hide();
+}
+
+TEST_F(RoomsWindowTest, StudyDiagramsPostedAfterTheChatBans)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    IKQDiagramSender* diagrams = form->LocalRooms()->diagramSender();
+    TKQZerinSmcDgm dgm;
+    dgm.sdgm_usid = form->get_OwnUserId();
+    dgm.sdgm_qpinfo = QStringLiteral("(;SZ[19]AB[pd])");
+    dgm.sdgm_note = QStringLiteral("look");
+    form->FbdRm_ChatList = {12};
+    struct Case
+    {
+        const char* name;
+        bool canChatAll;
+        qint32 todest; // a room, or -1 the hall
+        qint32 op;     // the operation that goes out, 0 none
+        bool told;     // a message box
+    };
+    const Case cases[] = {
+        {"into a room", true, 11, 930, true},
+        {"into a room where chat is forbidden", true, 12, 0, false},
+        {"to the hall", true, -1, 2235, false},
+        {"into a room while public messages are barred", false, 11, 0, true},
+        {"to the hall while public messages are barred", false, -1, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->IS_CanChatAll = c.canChatAll;
+        boxes.clear();
+        const int before = int(server.received().size());
+        if (c.todest >= 0)
+            diagrams->dts_SdSmcDgm(c.todest, dgm);
+        else
+            diagrams->dSnd_HGpSmcDgm(c.todest, dgm);
+        if (c.op) {
+            ASSERT_TRUE(server.waitFor([&] { return int(server.received().size()) > before; }));
+            EXPECT_EQ(receivedOps().last(), c.op);
+        } else {
+            QTest::qWait(50);
+            EXPECT_EQ(int(server.received().size()), before);
+        }
+        EXPECT_EQ(!boxes.isEmpty(), c.told);
+    }
 }
