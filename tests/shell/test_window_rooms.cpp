@@ -349,7 +349,7 @@ TEST_F(RoomsWindowTest, ServerListsSendThroughTheWindowAndStartAfreshWhenClosed)
     EXPECT_FALSE(form->ServLists()->dlg_vdlist()->isVisible());
 }
 
-TEST_F(RoomsWindowTest, RecordRoomsDrawnInTheWindow)
+TEST_F(RoomsWindowTest, RoomsDrawnInTheWindow)
 {
     ASSERT_FALSE(HasFatalFailure());
     const auto shot = [&](const char* name) {
@@ -366,6 +366,10 @@ TEST_F(RoomsWindowTest, RecordRoomsDrawnInTheWindow)
     ASSERT_NE(review, nullptr);
     review->rec_ZRGmQPInfo(QStringLiteral("(;GM[1]SZ[19]PB[Bob]PW[Ann]RE[B+R];B[pd];W[dp];B[pq];W[dd];B[fq])"));
     shot("shell_recordreview");
+    form->BocRooms()->bean()->dts_GOCrtVRBocRoom(
+        7, 30, "Bob", "", "5", "Ann", "", "6", "Final", 60, 30, 3, "6.5", "", 2,
+        {TKQGoStone(15, 3, 1), TKQGoStone(3, 15, 2), TKQGoStone(15, 16, 1), TKQGoStone(3, 3, 2)}, 60, 3, 60, 3, {});
+    shot("shell_broadcast");
 }
 
 TEST_F(RoomsWindowTest, BroadcastRoomsUserPopupShowsTheRoomsPreparation)
