@@ -5,6 +5,7 @@
 #include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQChatRoute.h"
 #include "shell/CKQGoGameFlow.h"
+#include "shell/CKQRoomTabs.h"
 #include "shell/CKQZRMForm.h"
 
 #include <QTabBar>
@@ -35,11 +36,12 @@ QList<TKQGoFrameInterface*> TKQGoRoomLink::roomFrames() const
     return m_form.get_AllRoomFrame();
 }
 
-TKQGoFrameInterface* TKQGoRoomLink::open_RoomTab(Kind kind, qint32 rmid, const QString&)
+TKQGoFrameInterface* TKQGoRoomLink::open_RoomTab(Kind kind, qint32 rmid, const QString& caption)
 {
-    // The Go contest and relayed game rooms are not built yet: no tab, and the bean
-    // drops the message.
-    qInfo("Go %s room %d: its room is not built yet", kind == Kind::Contest ? "contest" : "relayed", rmid);
+    if (kind == Kind::Relayed)
+        return KQOpenVirtualGameRoom(m_form, rmid, caption);
+    // The Go contest room is not built yet: no tab, and the bean drops the message.
+    qInfo("Go contest room %d: its room is not built yet", rmid);
     return nullptr;
 }
 

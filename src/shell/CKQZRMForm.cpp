@@ -661,12 +661,14 @@ void TZRMForm::doIni_BaseRes()
     makeGameFlow();
     m_bocRooms = std::make_unique<TKQBocRoomLink>(*this, *m_localRooms);
     m_servLists = std::make_unique<TKQServListLink>(*this);
+    m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
     auto hallRecv = std::make_unique<TKQShellGnrlReceiver>(*this);
     TKQTrsReceivers r;
     // set() hands over the families of the concrete type, so it takes each object as it
     // is; a later set() takes over the families it shares with an earlier one.
     r.set(this).set(m_gnrl.get()).set(m_money.get()).set(m_goRooms->bean()).set(m_goRooms.get()).set(hallRecv.get());
     r.set(m_gameFlow.get());
+    r.set(m_prizeRooms->receiver());
     m_hallRecv = std::move(hallRecv);
     r.set(m_bocRooms->bean()).set(m_bocRooms.get()).set(m_servLists.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
@@ -879,6 +881,7 @@ void TZRMForm::dts_RecLoginSussOver()
     Self_FullTmCt = 0;
     Tm_FulTmRwd->setInterval(CNTRULE_DIC_->pmt_ftmrwd);
     Tm_FulTmRwd->start();
+    m_prizeRooms->restart_RwdCountdown();
     Timer_CntRmCheck->setInterval(5000);
     Timer_CntRmCheck->start();
 }
@@ -1231,8 +1234,9 @@ void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
     int idx = -1;
     if (!get_RoomFrame(rmid, &idx) || idx < 2)
         return;
-    if (tellServer)
-        m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid)});
+    // The leave request names the room and the own user; local rooms have none.
+    if (tellServer && rmid > 0)
+        m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid), get_OwnUserId()});
     // A player who leaves his play room leaves its arrangement too.
     if (IKQGoPlayRoomCtrl* play = get_GamePlayRoom(rmid)) {
         const QString own = get_OwnUserId();

@@ -25,6 +25,7 @@
 #include "shell/CKQLocalRoomLink.h"
 #include "shell/CKQMoneyRoute.h"
 #include "shell/CKQServListLink.h"
+#include "shell/CKQPrizeRoomLink.h"
 #include "shell/CKQUserListRoute.h"
 #include "shell/CKQVoiceRelay.h"
 #include "shell/CKQZRMFormRoute.h"
@@ -331,7 +332,9 @@ public:
     TKQBocRoomLink* BocRooms() const { return m_bocRooms.get(); }
     // The server's lists of recorded lessons and record collections.
     TKQServListLink* ServLists() const { return m_servLists.get(); }
-    TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
+    // The lottery and reward rooms' host and their messages.
+    TKQPrizeRoomLink* PrizeRooms() const { return m_prizeRooms.get(); }
+    const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -433,6 +436,7 @@ private:
     std::unique_ptr<TKQServListLink> m_servLists;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
     std::unique_ptr<TKQGoGameFlow> m_gameFlow;
+    std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;
     std::unique_ptr<TKQUserListRoute> m_lists;

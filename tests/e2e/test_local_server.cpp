@@ -4,6 +4,7 @@
 #include "KQE2EPeer.h"
 #include "kqserver/CKQLocalServer.h"
 #include "kqserver/CKQLocalWire.h"
+#include "go/CKQGoSGFInfo.h"
 
 #include <QProcess>
 #include <QTcpServer>
@@ -299,6 +300,52 @@ TEST_F(LocalServer, ResignationTimeOutAndDrawEndTheGame)
         })) << tc.name;
         EXPECT_EQ(server->hall().rooms.value(rm.toInt()).winner, tc.secondWins ? b->ownUserId : QString()) << tc.name;
     }
+}
+
+TEST_F(LocalServer, FinishedGamesAreKeptAsRecordsForTheRecordLists)
+{
+    start();
+    auto a = peer(QStringLiteral("rec_a"));
+    auto b = peer(QStringLiteral("rec_b"));
+    ASSERT_TRUE(a->login() && b->login());
+    const QString rm = startGame(*a, *b);
+    a->request(KQTrs::TKQGONTAct_PlayGoStone, {rm, "1", "3", "3", "1790", "3"});
+    ASSERT_TRUE(b->waitFor("dotrs_PlayGoStone(rec_a"));
+    b->request(KQTrs::TKQGONTAct_PlayGoStone, {rm, "2", "15", "16", "1780", "3"});
+    ASSERT_TRUE(a->waitFor("dotrs_PlayGoStone(rec_b"));
+    a->request(KQTrs::TKQGONTAct_PlayPassOne, {rm, "1700", "3"});
+    ASSERT_TRUE(b->waitFor("dotrs_PlayPassOne(rec_a"));
+    a->request(KQTrs::TKQGONTAct_GMSurrender, {rm});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server->records().size() == 3; }));
+
+    // The own list holds the game; the whole store is the two samples and it, newest first.
+    a->request(KQTrs::TKQGONTAct_SGFLISTCLSRM, {"1001", "rec_a", "0", "0"});
+    ASSERT_TRUE(a->waitFor("dts_GOSclRspQPLIST(rec_a,0,")) << joined(log).toStdString();
+    const QList<const TKQLocalRecord*> own = server->records().page(TKQLocalRecords::KeyUserId, "rec_a", 0);
+    ASSERT_EQ(own.size(), 1);
+    EXPECT_EQ(own[0]->result, "W+R");
+    const QList<const TKQLocalRecord*> all = server->records().page(TKQLocalRecords::KeyAll, QString(), 0);
+    ASSERT_EQ(all.size(), 3);
+    EXPECT_EQ(all[0], own[0]);
+    EXPECT_TRUE(server->records().page(TKQLocalRecords::KeyAll, QString(), 1).isEmpty());
+    EXPECT_EQ(server->records().page(TKQLocalRecords::KeyNick, "Aoki", 0).size(), 2);
+
+    // The record itself reads back with its players, moves, pass and result.
+    a->request(KQTrs::TKQGONTAct_SGFINFOCLSRM, {"0", own[0]->id});
+    ASSERT_TRUE(a->waitFor("dts_GOSclRspQPINFO(0,"));
+    QString text = a->callsStartingWith("dts_GOSclRspQPINFO(0,").first().mid(21);
+    text.chop(1);
+    TKQGoSGFInfo sgf;
+    ASSERT_GT(sgf.loadFromString(text, false), 0) << text.toStdString();
+    EXPECT_EQ(sgf.game_black, "rec_a");
+    EXPECT_EQ(sgf.game_result, "W+R");
+    ASSERT_EQ(sgf.stone_id.size(), 3);
+    EXPECT_EQ(sgf.stone_id[1].pos_x, 15);
+    EXPECT_EQ(sgf.stone_id[1].pos_y, 16);
+
+    // A record that is not stored gets no answer.
+    a->request(KQTrs::TKQGONTAct_SGFINFOCLSRM, {"0", "nothing"});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logHas("ignored: a record that is not stored"); }));
 }
 
 TEST_F(LocalServer, LessonCommandsAndVoiceReachThePupilsOnly)

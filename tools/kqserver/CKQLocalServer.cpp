@@ -5,6 +5,7 @@
 #include "platform/CKQIniFile.h"
 #include "protocol/CKQTrsBodyReader.h"
 
+#include <QDate>
 #include <QFileInfo>
 
 using namespace KQWire;
@@ -83,6 +84,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     , m_opt(std::move(options))
 {
     m_hall.fillSample(m_opt.hostileTexts, m_opt.extraUsers, m_opt.extraRooms);
+    m_records.fillSample();
     m_handlers = {
         {1, &TKQLocalServer::onLogin},           {2, &TKQLocalServer::onLogout},
         {2102, &TKQLocalServer::onHeartBeat},    {2104, &TKQLocalServer::onLogout},
@@ -99,6 +101,8 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         {605, &TKQLocalServer::onGameStart},     {1001, &TKQLocalServer::onLessonCreate},
         {60, &TKQLocalServer::onVoice},          {61, &TKQLocalServer::onVoiceTransport},
         {120, &TKQLocalServer::onUserCard},      {2100, &TKQLocalServer::onGameHeartBeat},
+        {130, &TKQLocalServer::onRecordList},    {1030, &TKQLocalServer::onRecordInfo},
+        {1406, &TKQLocalServer::onRecordInfo},
     };
     for (qint32 op : {701, 702, 703, 704, 706, 708, 709, 712, 801, 802, 803, 804, 805, 806, 807, 808})
         m_handlers.insert(op, &TKQLocalServer::onPlay);
@@ -794,10 +798,38 @@ void TKQLocalServer::endGame(TKQLocalRoom& r, const QString& winner, const QStri
     r.status = KQRoomStatus::Over;
     r.winner = winner;
     r.score = score;
+    m_records.addFinished(r, m_hall.users, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
     log(QStringLiteral("game over in room %1: %2 %3")
             .arg(r.num)
             .arg(winner.isEmpty() ? QStringLiteral("-") : winner, score));
     sendRoomUpdate(r);
+}
+
+// Records.
+
+void TKQLocalServer::onRecordList(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const qint32 key = b.get<qint32>(0).value_or(TKQLocalRecords::KeyAll);
+    const QString text = b.get<QString>(1).value_or(QString());
+    const qint32 rmid = b.get<qint32>(2).value_or(0);
+    auto list = Q();
+    for (const TKQLocalRecord* r : m_records.page(key, text, b.get<qint32>(3).value_or(0)))
+        list->append(TKQLocalRecords::wire(*r));
+    const QString usid = key == TKQLocalRecords::KeyUserId ? text : QString();
+    send(s, T_REPLY, 131, Q(S(usid), I(rmid), std::move(list)));
+}
+
+void TKQLocalServer::onRecordInfo(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const qint32 rmid = b.get<qint32>(0).value_or(0);
+    const TKQLocalRecord* r = m_records.find(b.get<QString>(1).value_or(QString()));
+    if (!r) {
+        log(QStringLiteral("ignored: a record that is not stored"));
+        return;
+    }
+    send(s, T_REPLY, m.get_Head_Operation() == 1406 ? 1407 : 1031, Q(I(rmid), S(r->sgf)));
 }
 
 // Lessons.

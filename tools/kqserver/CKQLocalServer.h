@@ -6,6 +6,7 @@
 #pragma once
 
 #include "CKQLocalHall.h"
+#include "CKQLocalRecords.h"
 
 #include "protocol/CKQGONETFrameCutter.h"
 #include "protocol/CKQGONETSERMessage.h"
@@ -56,6 +57,7 @@ public:
     void setLog(TLog log) { m_log = std::move(log); }
 
     const TKQLocalHall& hall() const { return m_hall; }
+    const TKQLocalRecords& records() const { return m_records; }
     int sessionCount() const { return int(m_sessions.size()); }
 
 private:
@@ -108,6 +110,10 @@ private:
     void onGameStart(TSession& s, const TKQGONETSERMessage& m);
     void onPlay(TSession& s, const TKQGONETSERMessage& m);
     void onLessonCreate(TSession& s, const TKQGONETSERMessage& m);
+    // Record lists (130) and one record (1030, and 1406 for the review room) of the record
+    // dialogs.
+    void onRecordList(TSession& s, const TKQGONETSERMessage& m);
+    void onRecordInfo(TSession& s, const TKQGONETSERMessage& m);
     void onLessonBoard(TSession& s, const TKQGONETSERMessage& m);
     void onLessonControl(TSession& s, const TKQGONETSERMessage& m);
     void onVoice(TSession& s, const TKQGONETSERMessage& m);
@@ -122,6 +128,7 @@ private:
 
     TKQLocalServerOptions m_opt;
     TKQLocalHall m_hall;
+    TKQLocalRecords m_records;
     QTcpServer m_tcp;
     QUdpSocket m_udp;
     std::vector<std::unique_ptr<TSession>> m_sessions;

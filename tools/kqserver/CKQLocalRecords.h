@@ -1,0 +1,57 @@
+// The local server's store of Go game records: a few sample games, and every game that
+// ends on this server, with the searches and pages the client's record dialogs ask for.
+#pragma once
+
+#include "CKQLocalHall.h"
+
+#include <QList>
+#include <QString>
+
+struct TKQLocalRecord
+{
+    QString id, date;
+    QString whiteId, whiteNick;
+    qint32 whiteLevel = 0;
+    QString blackId, blackNick;
+    qint32 blackLevel = 0;
+    qint32 gameType = 2, handicap = 0;
+    QString result;
+    qint32 moves = 0;
+    qint32 rule = 1;
+    QString sgf; // the record as the client reads it
+};
+
+class TKQLocalRecords
+{
+public:
+    // Search keys of the client's record dialogs.
+    static constexpr qint32 KeyUserId = 1001;
+    static constexpr qint32 KeyRecordId = 1002;
+    static constexpr qint32 KeyAll = 1003;
+    static constexpr qint32 KeyNick = 1004;
+    // Entries of one page; a shorter page is the last one.
+    static constexpr qint32 PageEntries = 28;
+
+    // Two sample games between sample users.
+    void fillSample();
+    // Stores the game that ended in play room r (its rule, players and moves); date as
+    // "yyyy-MM-dd".
+    void addFinished(const TKQLocalRoom& r, const QMap<QString, TKQLocalUser>& users, const QString& date);
+
+    // Page pgidx (from 0) of the records that match the search, newest first.
+    QList<const TKQLocalRecord*> page(qint32 key, const QString& text, qint32 pgidx) const;
+    const TKQLocalRecord* find(const QString& id) const;
+    qsizetype size() const { return m_records.size(); }
+
+    // A record's list entry (13 values) as the record lists carry it.
+    static TKQSERObjectPtr wire(const TKQLocalRecord& r);
+    // The SGF text of a game: size, komi, players, date, result and moves (x -1: a pass).
+    static QString sgfOf(const TKQLocalRecord& r, qint32 size, double komi,
+                         const std::vector<std::array<qint32, 3>>& stones);
+
+private:
+    bool matches(const TKQLocalRecord& r, qint32 key, const QString& text) const;
+
+    QList<TKQLocalRecord> m_records; // oldest first
+    int m_next = 1;
+};
