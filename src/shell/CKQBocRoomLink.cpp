@@ -235,11 +235,36 @@ void TKQBocRoomLink::popup_UserMenu(const TKQBocUserMenu& menu, const QPoint& gl
     popup->popup(globalpos);
 }
 
-void TKQBocRoomLink::popup_PreChatMenu(qint32 rmid, const QPoint&)
+QMenu* TKQBocRoomLink::preChatMenu()
 {
-    // The phrases go to this room once the window's phrase menu exists.
+    if (PMnu_PreChatMsg)
+        return PMnu_PreChatMsg.get();
+    PMnu_PreChatMsg = std::make_unique<QMenu>();
+    PMnu_PreChatMsg->setObjectName(QStringLiteral("PMnu_PreChatMsg"));
+    const TKQGOLangDic& lang = m_form.LANG_DIC();
+    for (int g = 1; g <= TKQChatTexts::PresetGroups; ++g) {
+        // Each group's heading is its entry 0.
+        QMenu* group = PMnu_PreChatMsg->addMenu(lang.CHAT_PRMSG[g][0]);
+        for (int e = 1; e <= TKQChatTexts::PresetEntries; ++e) {
+            const qint32 code = TKQChatTexts::preMsg_TrsToCmd(g, e);
+            QAction* a = group->addAction(TKQChatTexts::preMsg_TrsCmdToStr(code));
+            a->setObjectName(QStringLiteral("pcmsg_%1").arg(code));
+            QObject::connect(a, &QAction::triggered, group, [this, code] {
+                KQGuarded("a prepared phrase", [&] { m_form.ChatSend()->dotrs_SendPreChatMsg(code); });
+            });
+            if (e < TKQChatTexts::PresetEntries)
+                group->addSeparator();
+        }
+        if (g < TKQChatTexts::PresetGroups)
+            PMnu_PreChatMsg->addSeparator();
+    }
+    return PMnu_PreChatMsg.get();
+}
+
+void TKQBocRoomLink::popup_PreChatMenu(qint32 rmid, const QPoint& globalpos)
+{
     m_form.ChatSend()->RMNUM_CHATMSG = rmid;
-    qInfo("room %d: the prepared phrases menu is not built yet", rmid);
+    preChatMenu()->popup(globalpos);
 }
 
 QString TKQBocRoomLink::pick_ChatFace(const QPoint&)

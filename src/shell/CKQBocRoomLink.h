@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QMenu;
 class TKQGoRoomInfo;
 class TKQLocalRoomLink;
 class TZRMForm;
@@ -40,6 +41,9 @@ public:
     void doRec_NetBocRmCls(qint32 rmid);
     // The hall's room record as it arrives: web broadcast rooms take its message.
     void hallRoomChanged(const TKQGoRoomInfo& room);
+    // The prepared chat phrases (PMnu_PreChatMsg): eight groups of six, made at the first
+    // use; a picked phrase goes to the room last given to popup_PreChatMenu.
+    QMenu* preChatMenu();
 
     // ---- IKQGoBocRoomHost ----
     TKQGoTrsBeanSend* goSender() const override;
@@ -104,4 +108,5 @@ private:
     TKQLocalRoomLink& m_rooms;
     std::unique_ptr<TKQGoBocTrsBean> m_bean;
     std::unique_ptr<TKQNetBocRoute> m_netRoute;
+    std::unique_ptr<QMenu> PMnu_PreChatMsg;
 };

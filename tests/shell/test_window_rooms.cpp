@@ -445,3 +445,26 @@ TEST_F(RoomsWindowTest, StudyDiagramsPostedAfterTheChatBans)
         EXPECT_EQ(!boxes.isEmpty(), c.told);
     }
 }
+
+TEST_F(RoomsWindowTest, PreparedPhrasesGoToTheRoomThatOpenedTheirMenu)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const TKQGOLangDic& lang = form->LANG_DIC();
+    form->BocRooms()->popup_PreChatMenu(30, QPoint(10, 10));
+    QMenu* menu = form->BocRooms()->preChatMenu();
+    menu->hide();
+    // Eight groups under their headings, six phrases each.
+    const QList<QMenu*> groups = menu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(groups.size(), 8);
+    EXPECT_EQ(groups[0]->title(), lang.CHAT_PRMSG[1][0]);
+    QAction* phrase = menu->findChild<QAction*>(QStringLiteral("pcmsg_20203"));
+    ASSERT_NE(phrase, nullptr);
+    EXPECT_EQ(phrase->text(), lang.CHAT_PRMSG[2][3]);
+
+    const int before = countOp(901);
+    phrase->trigger();
+    ASSERT_TRUE(server.waitFor([&] { return countOp(901) > before; }));
+    const TKQTrsBodyReader sent(server.received().back()->MSG_Body.get());
+    EXPECT_EQ(sent.get<qint32>(0), 30);
+    EXPECT_EQ(sent.get<qint32>(2), 20203);
+}
