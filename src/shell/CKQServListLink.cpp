@@ -1,6 +1,8 @@
 #include "shell/CKQServListLink.h"
 
 #include "goroom/CDialogServItemList.h"
+#include "goroom/CKQGoLookOnDlg.h"
+#include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQZRMForm.h"
 
@@ -18,6 +20,7 @@ TKQServListLink::~TKQServListLink()
 {
     delete m_vid.data();
     delete m_sgfun.data();
+    delete m_userRecords.data();
 }
 
 template <class D>
@@ -85,14 +88,54 @@ void TKQServListLink::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 rec
         dlg->set_UpDateProgess(msgsize, recsize);
 }
 
-void TKQServListLink::dotrs_GetRspUserSGFListSingle(const QList<KQGoSGF_Info>& sgflist)
+TKQGoRecordListUserDlg* TKQServListLink::userRecords()
 {
-    qInfo("a user's record list (%lld entries): its dialog is not wired yet", qint64(sgflist.size()));
+    if (!m_userRecords)
+        m_userRecords = new TKQGoRecordListUserDlg(&m_form, this, &m_form);
+    return m_userRecords;
 }
 
-void TKQServListLink::dotrs_GetRspUserSGFInfoSingle(const QString&)
+void TKQServListLink::dotrs_ReqUserSGFListSingle(const QString& usid, const QString& usnick, qint32 pgidx)
 {
-    qInfo("a user's record: its dialog is not wired yet");
+    TKQGoRecordListUserDlg* dlg = userRecords();
+    dlg->set_UserID(usid);
+    dlg->set_UserNick(usnick);
+    if (pgidx == 0)
+        dlg->set_PageIndex(0);
+    m_form.dispatcher().do_SendTrs(KQTrs::TKQGONTAct_SGFLISTSINGLE, {usid, QString::number(pgidx)});
+}
+
+void TKQServListLink::dotrs_ReqUserSGFInfoSingle(const QString& sgfid)
+{
+    m_form.dispatcher().do_SendTrs(KQTrs::TKQGONTAct_SGFINFOSINGLE, {sgfid});
+}
+
+void TKQServListLink::dotrs_GetRspUserSGFListSingle(const QList<KQGoSGF_Info>& sgflist)
+{
+    if (sgflist.isEmpty()) {
+        m_form.Show_KQFMsgDlg(m_form.LANG_DIC().MSG_NOQPLISTINFO);
+        return;
+    }
+    // A shown list grows; a hidden one starts again.
+    TKQGoRecordListUserDlg* dlg = userRecords();
+    const bool shown = dlg->isVisible();
+    if (!shown)
+        dlg->clr_allList();
+    dlg->add_SgfListInfo(sgflist);
+    if (!shown)
+        m_form.showDlg_InCenter(dlg);
+}
+
+void TKQServListLink::dotrs_GetRspUserSGFInfoSingle(const QString& sgfinfo)
+{
+    if (m_userRecords) {
+        m_userRecords->set_ListEnable(true);
+        m_userRecords->hide();
+    }
+    m_form.LocalRooms()->toShowStudyDlg_Go(sgfinfo, -1, -1, true);
+    // Closing the viewer brings the list back.
+    if (TKQGoLookOnDlg* viewer = m_form.LocalRooms()->studyDialog())
+        viewer->ownerdlg = m_userRecords.data();
 }
 
 template <class D, class Entries>

@@ -5,7 +5,9 @@
 // with empty lists. The list pages reach a dialog only while the room that uses it is
 // open (the Go recorded-lesson player for lessons, the teacher's lesson room for
 // collections); an item's arrival enables the dialog's search again in any case, and
-// its download progress shows while the dialog is visible.
+// its download progress shows while the dialog is visible. Also one user's game records
+// (USSGF_DLG), page by page, and the record chosen there shown in the study dialog.
+#include "goroom/CKQGoRecordListUserDlg.h"
 #include "protocol/CKQTrsReceivers.h"
 
 #include <QPointer>
@@ -15,7 +17,7 @@ class TDialogServSGFUN;
 class TDialogServVied;
 class TZRMForm;
 
-class TKQServListLink : public TKQMainRecordsReceiver
+class TKQServListLink : public TKQMainRecordsReceiver, public TKQGoUserRecordRequests
 {
 public:
     // Which dialog, as its closing tells it.
@@ -28,6 +30,12 @@ public:
     // dlg_vdlist and dlg_unlist of the window's registry.
     TDialogServVied* dlg_vdlist();
     TDialogServSGFUN* dlg_unlist();
+    // USSGF_DLG, made at the first use.
+    TKQGoRecordListUserDlg* userRecords();
+    // ---- TKQGoUserRecordRequests ----
+    void dotrs_ReqUserSGFListSingle(const QString& usid, const QString& usnick, qint32 pgidx) override;
+    void dotrs_ReqUserSGFInfoSingle(const QString& sgfid) override;
+
     // Told which list closed, so that its room enables its list button again.
     std::function<void(qint32 which)> onListClosed;
 
@@ -57,4 +65,5 @@ private:
     TZRMForm& m_form;
     QPointer<TDialogServVied> m_vid;
     QPointer<TDialogServSGFUN> m_sgfun;
+    QPointer<TKQGoRecordListUserDlg> m_userRecords;
 };

@@ -468,3 +468,45 @@ TEST_F(RoomsWindowTest, PreparedPhrasesGoToTheRoomThatOpenedTheirMenu)
     EXPECT_EQ(sent.get<qint32>(0), 30);
     EXPECT_EQ(sent.get<qint32>(2), 20203);
 }
+
+TEST_F(RoomsWindowTest, AUsersRecordsListedPageByPageAndOneShownInTheStudyDialog)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const auto record = [](const QString& id) {
+        return sequence({id, QStringLiteral("2026-12-01"), QStringLiteral("w1"), QStringLiteral("Wt"), 20,
+                         QStringLiteral("b1"), QStringLiteral("Bk"), 21, 10, 0, QStringLiteral("B+R"), 120, 1});
+    };
+    const auto sendList = [&](std::initializer_list<QString> ids) {
+        auto list = std::make_unique<TKQGONETSERSequenceObject>();
+        for (const QString& id : ids)
+            list->append(record(id));
+        server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, 126, std::move(list)));
+    };
+    TKQServListLink* lists = form->ServLists();
+    const int asked = countOp(125);
+    lists->dotrs_ReqUserSGFListSingle(QStringLiteral("bob"), QStringLiteral("Bob"), 0);
+    EXPECT_TRUE(server.waitFor([&] { return countOp(125) > asked; }));
+
+    // An empty answer only tells the user.
+    boxes.clear();
+    sendList({});
+    ASSERT_TRUE(server.waitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(boxTexts(), QStringList{form->LANG_DIC().MSG_NOQPLISTINFO});
+
+    // The first page opens the list; the next one adds to it while it is shown.
+    TKQGoRecordListUserDlg* dlg = lists->userRecords();
+    sendList({QStringLiteral("s1"), QStringLiteral("s2")});
+    ASSERT_TRUE(server.waitFor([&] { return dlg->listView()->topLevelItemCount() == 2; }));
+    EXPECT_TRUE(dlg->isVisible());
+    sendList({QStringLiteral("s3")});
+    ASSERT_TRUE(server.waitFor([&] { return dlg->listView()->topLevelItemCount() == 3; }));
+
+    // One record arrives: the list steps aside for the study dialog and comes back after it.
+    server.sendBytes(TKQFakeGameServer::frame(
+        MSGTYPE_REPLY, 129, std::make_unique<TKQGONETSERStringObject>(QStringLiteral("(;GM[1]SZ[19];B[pd];W[dp])"))));
+    ASSERT_TRUE(server.waitFor([&] { return form->LocalRooms()->studyDialog() != nullptr; }));
+    TKQGoLookOnDlg* viewer = form->LocalRooms()->studyDialog();
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_FALSE(dlg->isVisible());
+    EXPECT_EQ(viewer->ownerdlg.data(), dlg);
+}
