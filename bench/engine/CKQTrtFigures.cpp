@@ -38,6 +38,7 @@ int main(int argc, char** argv)
     };
     std::map<int, Row> bySize;
     std::map<std::string, Row> byKind;
+    std::map<std::string, Row> byKindAndSize;
     Row all;
     const auto kindOf = [](const std::string& name) {
         const auto endsWith = [&](const char* tail) {
@@ -56,7 +57,8 @@ int main(int argc, char** argv)
         const std::vector<int32_t> t = e.territory();
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const TKQTrtTally tally = tallyJudged(p, t);
-        for (Row* r : {&bySize[p.size], &byKind[kindOf(p.name)], &all}) {
+        const std::string kind = kindOf(p.name);
+        for (Row* r : {&bySize[p.size], &byKind[kind], &byKindAndSize[kind + (p.size < 10 ? ",  " : ", ") + std::to_string(p.size)], &all}) {
             ++r->count;
             r->ms += ms;
             r->tally.add(tally);
@@ -74,15 +76,17 @@ int main(int argc, char** argv)
             std::printf("%-40s points %6.2f%%  dead %3d/%3d  false dead %3d  %6.1f ms\n", p.name.c_str(),
                         tally.pointsPercent(), tally.deadFound, tally.dead, tally.falseDead, ms);
     }
-    std::printf("%-10s %9s %9s %14s %11s %11s\n", "set", "positions", "points %", "dead stones %", "false dead",
+    std::printf("%-14s %9s %9s %14s %11s %11s\n", "set", "positions", "points %", "dead stones %", "false dead",
                 "ms/estimate");
     auto print = [](const char* label, const Row& r) {
-        std::printf("%-10s %9d %9.2f %8.2f (%4d) %11d %11.1f\n", label, r.count, r.tally.pointsPercent(),
+        std::printf("%-14s %9d %9.2f %8.2f (%4d) %11d %11.1f\n", label, r.count, r.tally.pointsPercent(),
                     r.tally.deadPercent(), r.tally.dead, r.tally.falseDead, r.ms / r.count);
     };
     for (const auto& [size, r] : bySize)
         print((std::to_string(size) + " lines").c_str(), r);
     for (const auto& [kind, r] : byKind)
+        print(kind.c_str(), r);
+    for (const auto& [kind, r] : byKindAndSize)
         print(kind.c_str(), r);
     print("all", all);
     return 0;

@@ -113,6 +113,24 @@ int TKQTrtBoard::libertiesAfter(int p, Colour c, int stop, int& stones) const
     return count;
 }
 
+int TKQTrtBoard::liberties(int p, int* out, int max) const
+{
+    int count = 0;
+    int s = p;
+    do {
+        for (int d : m_dirs) {
+            const int q = s + d;
+            if (m_colour[q] == EMPTY && std::find(out, out + count, q) == out + count) {
+                out[count++] = q;
+                if (count == max)
+                    return count;
+            }
+        }
+        s = m_next[s];
+    } while (s != p);
+    return count;
+}
+
 bool TKQTrtBoard::isEye(int p, Colour c) const
 {
     for (int d : m_dirs) {

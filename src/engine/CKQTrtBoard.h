@@ -42,10 +42,15 @@ public:
     // The single liberty of a chain in atari (precondition: inAtari(p)).
     int atariLiberty(int p) const;
     int chainSize(int p) const { return m_chainSize[m_chain[p]]; }
+    // A stone that names the chain of the stone p (the same for every stone of it).
+    int chainOf(int p) const { return m_chain[p]; }
     // The distinct liberties, counted up to stop, of the chain that c would form by
     // playing at p (captures aside); stones is set to that chain's size when fewer than
     // stop are found.
     int libertiesAfter(int p, Colour c, int stop, int& stones) const;
+    // The distinct liberties of the chain at p, up to max of them, written to out in the
+    // order they are met; returns how many.
+    int liberties(int p, int* out, int max) const;
     // The stones of a chain, p a stone of it: next stone, coming back to p at the end.
     int nextStone(int p) const { return m_next[p]; }
 

@@ -1,5 +1,6 @@
 #include "CKQTrtEstimator.h"
 #include "CKQTrtLife.h"
+#include "CKQTrtReader.h"
 #include "CKQTrtShapes.h"
 
 #include <algorithm>
@@ -226,25 +227,6 @@ std::vector<int> stepsToLiving(const TKQTrtBoard& b, const std::vector<int8_t>& 
     return steps;
 }
 
-// The distinct liberties of the chain at p, counted up to three.
-std::vector<int> libertiesUpTo3(const TKQTrtBoard& b, int p)
-{
-    std::vector<int> libs;
-    int s = p;
-    do {
-        for (int d : b.dirs()) {
-            const int q = s + d;
-            if (b.at(q) == TKQTrtBoard::EMPTY && std::find(libs.begin(), libs.end(), q) == libs.end()) {
-                libs.push_back(q);
-                if (libs.size() == 3)
-                    return libs;
-            }
-        }
-        s = b.nextStone(s);
-    } while (s != p);
-    return libs;
-}
-
 // Whether the empty point p is a one-point eye of c: every neighbour c or the edge.
 bool isOnePointEye(const TKQTrtBoard& b, int p, Colour c)
 {
@@ -269,8 +251,8 @@ bool isSekiPoint(const TKQTrtBoard& b, const std::vector<int8_t>& alive, int s, 
             continue;
         if (alive[size_t(q)] <= 0)
             return false;
-        const std::vector<int> libs = libertiesUpTo3(b, q);
-        if (libs.size() != 2)
+        int libs[3];
+        if (b.liberties(q, libs, 3) != 2)
             return false;
         const int eye = libs[0] == s ? libs[1] : libs[0];
         if (!isOnePointEye(b, eye, c))
@@ -279,6 +261,22 @@ bool isSekiPoint(const TKQTrtBoard& b, const std::vector<int8_t>& alive, int s, 
         (c == TKQTrtBoard::BLACK ? black : white) = true;
     }
     return black && white;
+}
+
+// Sets the verdict of every stone of the chain at p.
+void setChain(const TKQTrtBoard& b, std::vector<int8_t>& alive, int p, int8_t verdict)
+{
+    int s = p;
+    do {
+        alive[size_t(s)] = verdict;
+        s = b.nextStone(s);
+    } while (s != p);
+}
+
+// Whether p is the stone that names its chain.
+bool isFirstStone(const TKQTrtBoard& b, int p)
+{
+    return b.chainOf(p) == p;
 }
 
 } // namespace
@@ -432,6 +430,45 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
                 s = b.nextStone(s);
             } while (s != p);
         }
+    }
+
+    // Chains short of liberties are read out, those with the fewest first: one that is
+    // captured even when it moves first is dead. A chain the playouts gave up that is next to
+    // such a chain has won their race: it lives unless it can be captured itself.
+    std::vector<std::pair<int, int>> shortOfLiberties; // liberties and a stone, per chain
+    for (int x = 0; x < n; ++x)
+        for (int y = 0; y < n; ++y) {
+            const int p = b.point(x, y);
+            int libs[READ_LIBERTIES + 1];
+            if (b.at(p) != TKQTrtBoard::EMPTY &&
+                isFirstStone(b, p) && b.liberties(p, libs, READ_LIBERTIES + 1) <= READ_LIBERTIES)
+                shortOfLiberties.emplace_back(b.liberties(p, libs, READ_LIBERTIES + 1), p);
+        }
+    std::sort(shortOfLiberties.begin(), shortOfLiberties.end());
+    TKQTrtReader reader(READ_NODES);
+    std::vector<int> captured;
+    for (const auto& [libs, p] : shortOfLiberties) {
+        if (reader.read(b, p, true, READ_NODES_EACH) == TKQTrtFate::CAPTURED) {
+            setChain(b, alive, p, -1);
+            captured.push_back(p);
+        }
+    }
+    for (int p : captured) {
+        std::vector<int> winners;
+        int s = p;
+        do {
+            for (int d : b.dirs()) {
+                const int q = s + d;
+                if (b.at(q) == TKQTrtBoard::opponent(b.at(p)) && alive[size_t(q)] < 0 &&
+                    std::find(captured.begin(), captured.end(), b.chainOf(q)) == captured.end() &&
+                    std::find(winners.begin(), winners.end(), b.chainOf(q)) == winners.end())
+                    winners.push_back(b.chainOf(q));
+            }
+            s = b.nextStone(s);
+        } while (s != p);
+        for (int q : winners)
+            if (reader.read(b, q, false, READ_NODES_EACH) == TKQTrtFate::ESCAPES)
+                setChain(b, alive, q, 1);
     }
 
     // Unconditional life goes before the playouts: such chains live, and stones in their

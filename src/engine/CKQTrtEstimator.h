@@ -36,6 +36,12 @@ public:
     // time).
     static constexpr double DEFENCE_SHARE = 0.25;
 
+    // Chains with at most this many liberties are read out tactically (see TKQTrtReader):
+    // positions read per estimate, and per reading (bounds on the time).
+    static constexpr int READ_LIBERTIES = 4;
+    static constexpr int READ_NODES = 6000;
+    static constexpr int READ_NODES_EACH = 400;
+
     // Starts a new empty position of size lines (at least 1). Sizes outside 2..19 are
     // not estimated: every point is then OWNER_NONE.
     void newPosition(int size);

@@ -17,6 +17,7 @@
 #include "resources/CKQWordShield.h"
 #include "resources/CKQZRUSRgsIf.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "shell/CKQLessonLink.h"
 #include "shell/CKQMainTabBar.h"
 #include "shell/CKQRightToolsPanel.h"
 #include "shell/CKQPlashForm.h"
@@ -355,6 +356,8 @@ TZRMForm::~TZRMForm()
     if (KQHotKey_Obj)
         KQHotKey_Obj->do_DelHtkeyAtom();
     doFree_MainRes();
+    // The rooms go while the services they were given still exist.
+    free_AllRoomTabs();
     // The login frame goes before the remembered accounts it shows.
     doDelFm_Login();
     MsgDlg_List.del_AllDlg();
@@ -662,6 +665,8 @@ void TZRMForm::doIni_BaseRes()
     m_bocRooms = std::make_unique<TKQBocRoomLink>(*this, *m_localRooms);
     m_servLists = std::make_unique<TKQServListLink>(*this);
     m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
+    if (!m_lessons)
+        m_lessons = std::make_unique<TKQLessonLink>(*this);
     auto hallRecv = std::make_unique<TKQShellGnrlReceiver>(*this);
     TKQTrsReceivers r;
     // set() hands over the families of the concrete type, so it takes each object as it
@@ -669,6 +674,7 @@ void TZRMForm::doIni_BaseRes()
     r.set(this).set(m_gnrl.get()).set(m_money.get()).set(m_goRooms->bean()).set(m_goRooms.get()).set(hallRecv.get());
     r.set(m_gameFlow.get());
     r.set(m_prizeRooms->receiver());
+    r.set(m_lessons->router());
     m_hallRecv = std::move(hallRecv);
     r.set(m_bocRooms->bean()).set(m_bocRooms.get()).set(m_servLists.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
@@ -1373,11 +1379,13 @@ bool TZRMForm::can_CloseAndLogOut(bool force)
 
 bool TZRMForm::to_ExitAllRoomsQry(bool force)
 {
-    // The lesson room's own leave question comes with the lesson room.
     try {
         TKQGoTrsBean* go = m_goRooms ? m_goRooms->bean() : nullptr;
         if (!force && go && go->is_HaveGmRoomPlaying() &&
             ask(1, LANG_DIC_->MSG_QTRMINGMING + QStringLiteral("  ") + LANG_DIC_->MSG_ACQSURE) != 1)
+            return false;
+        // The teacher's lesson room asks its own question.
+        if (m_lessons && !m_lessons->leave_TeacherRoom(force))
             return false;
         if (go)
             go->doSurrend_All();

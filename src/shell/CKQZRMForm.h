@@ -56,6 +56,7 @@ class TKQZRContestDftRuleObj;
 class TKQZRUSRgsIf;
 class TKQGoFrameInterface;
 class IKQGoPlayRoomCtrl;
+class TKQLessonLink;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -334,6 +335,10 @@ public:
     TKQServListLink* ServLists() const { return m_servLists.get(); }
     // The lottery and reward rooms' host and their messages.
     TKQPrizeRoomLink* PrizeRooms() const { return m_prizeRooms.get(); }
+    // The lesson rooms' services, tabs and message router.
+    TKQLessonLink* LessonLink() const { return m_lessons.get(); }
+    // The server's UDP end point as resolved at login.
+    const QHostAddress& udpServer() const { return m_udpServer; }
     const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
@@ -437,6 +442,7 @@ private:
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
     std::unique_ptr<TKQGoGameFlow> m_gameFlow;
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;
+    std::unique_ptr<TKQLessonLink> m_lessons;
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;
     std::unique_ptr<TKQUserListRoute> m_lists;

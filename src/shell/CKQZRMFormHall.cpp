@@ -4,6 +4,7 @@
 
 #include "lobby/CDialogRecShortMsg.h"
 #include "resources/CKQGOSettingInfoDic.h"
+#include "shell/CKQLessonLink.h"
 
 #include <QTabWidget>
 
@@ -16,6 +17,8 @@ public:
     void hallUpdateOwnUser(const TKQGoUserInfo& user) override { m_form.update_OwnUserInfo(user); }
     bool hallSendTrs(KQTrs trs, const QStringList& params) override
     {
+        if (TKQLessonLink* lessons = m_form.LessonLink(); lessons && !lessons->hall_Allows(trs, params))
+            return false;
         return m_form.dispatcher().do_SendTrs(trs, params) == TKQSendResult::Sent;
     }
     bool hallChatForbidden() const override { return !m_form.IS_CanChatAll; }

@@ -496,9 +496,9 @@ TEST_F(LocalServer, HallFilledForLoad)
     start();
     EXPECT_EQ(server->hall().rooms.size(), 507);
     auto p = peer(QStringLiteral("alice"));
-    ASSERT_TRUE(p->login());
+    ASSERT_TRUE(p->login(30000)); // 45,000 users take a while on a loaded machine
     // The all-users list stops short of the frame limit; the rest come one by one.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return p->callsStartingWith("dRec_Grl_UserLgInOrUpd").size() == 5008; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return p->callsStartingWith("dRec_Grl_UserLgInOrUpd").size() == 5008; }, 30000));
     EXPECT_TRUE(p->callsStartingWith("dRec_Grl_RoomList(").first().contains("Load room 500"));
 }
 

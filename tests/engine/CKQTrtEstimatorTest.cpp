@@ -4,6 +4,7 @@
 #include "CKQTrtEstimator.h"
 #include "CKQTrtFigures.h"
 #include "CKQTrtLife.h"
+#include "CKQTrtReader.h"
 #include "CKQTrtShapes.h"
 
 #include <gtest/gtest.h>
@@ -174,6 +175,47 @@ TEST(TrtLife, UnconditionalLifeAndItsEyes)
     for (const auto& [x, y] : {std::pair{2, 2}, {5, 3}, {9, 3}, {10, 4}})
         EXPECT_TRUE(ringWhite[size_t(ring.point(x, y))]) << x << "," << y;
     EXPECT_FALSE(ringBlack[size_t(ring.point(1, 1))]);
+}
+
+TEST(TrtReader, CapturesAndEscapesByWhoMovesFirst)
+{
+    // A race in the upper-left corner: black (1,0)-(1,2) with liberties (0,0), (0,1) against
+    // white (2,0)-(3,2) with (3,0), (3,1); whoever moves first wins it. A black stone in the
+    // upper-right corner under two white ones cannot run. At the bottom, black (3,8) in atari
+    // captures white (2,8), and black's corner group has two one-point eyes.
+    const std::vector<std::string> rows = {
+        ".XO.X..OX", ".XO.X..O.", "XXOOX....", "OOOXX....", "XXXX.....",
+        ".....OOOO", ".....OXXX", "..XO.OX.X", "..OX.OXX.",
+    };
+    TKQTrtBoard b;
+    b.reset(9);
+    for (int y = 0; y < 9; ++y)
+        for (int x = 0; x < 9; ++x)
+            if (rows[size_t(y)][size_t(x)] != '.')
+                b.setup(b.point(x, y), rows[size_t(y)][size_t(x)] == 'X' ? TKQTrtBoard::BLACK : TKQTrtBoard::WHITE);
+    struct Case
+    {
+        const char* name;
+        int x, y;
+        TKQTrtFate ownerFirst, opponentFirst;
+    };
+    const Case cases[] = {
+        {"black in the race", 1, 0, TKQTrtFate::ESCAPES, TKQTrtFate::CAPTURED},
+        {"white in the race", 2, 0, TKQTrtFate::ESCAPES, TKQTrtFate::CAPTURED},
+        {"stone in the corner", 8, 0, TKQTrtFate::CAPTURED, TKQTrtFate::CAPTURED},
+        {"two eyes", 6, 6, TKQTrtFate::ESCAPES, TKQTrtFate::ESCAPES},
+        {"stone in atari that captures the stone next to it", 3, 8, TKQTrtFate::ESCAPES, TKQTrtFate::CAPTURED},
+        {"open chain with five liberties", 3, 3, TKQTrtFate::ESCAPES, TKQTrtFate::ESCAPES},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQTrtReader reader(100000);
+        EXPECT_EQ(reader.read(b, b.point(c.x, c.y), true, 5000), c.ownerFirst);
+        EXPECT_EQ(reader.read(b, b.point(c.x, c.y), false, 5000), c.opponentFirst);
+    }
+    // Out of nodes, a reading knows nothing.
+    TKQTrtReader poor(1);
+    EXPECT_EQ(poor.read(b, b.point(1, 0), false, 5000), TKQTrtFate::UNKNOWN);
 }
 
 TEST(TrtEstimator, FinishedGameWithDeadStones)

@@ -1,0 +1,313 @@
+// Lessons in the real main window against the local server: a teacher's and a pupil's
+// window in one process, the rooms opened on their tabs from what the server sends, the
+// pupil's board following the teacher's, chat, the microphone, users coming and going,
+// the teacher's voice reaching the pupil by the game connection and by UDP (and nobody
+// else's datagrams), leaving at logout, and the recorded-lesson player's tab.
+#include "CKQShellFixture.h"
+
+#include "goroom/CKQFrameRecordLookOn.h"
+#include "goroom/CKQFrameSchoolRoom.h"
+#include "goroom/CKQFrameStudyLookOn.h"
+#include "goroom/test_voice_support.h"
+#include "kqserver/CKQLocalServer.h"
+#include "resources/CKQGOLangDic.h"
+#include "shell/CKQLessonLink.h"
+
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+// One main window logged in to the local server under an account, its audio a stand-in.
+struct LessonWindow
+{
+    QTemporaryDir dir;
+    kqlesson::StandInDevices devices;
+    QStringList messages;
+    int udpVoice = 0;               // voice datagrams the window passed on
+    int answer = 1;                 // to every question
+    std::unique_ptr<TZRMForm> form; // last: its rooms use the devices until they go
+
+    TKQLessonLink& link() const { return *form->LessonLink(); }
+    template <class Room>
+    Room* room() const
+    {
+        for (TKQGoFrameInterface* f : form->get_AllRoomFrame())
+            if (auto* r = dynamic_cast<Room*>(f))
+                return r;
+        return nullptr;
+    }
+    QString currentCaption() const
+    {
+        QTabWidget* pages = form->PageControl_Main();
+        return pages->tabText(pages->currentIndex());
+    }
+    void send(KQTrs trs, const QStringList& texts) { form->dispatcher().do_SendTrs(trs, texts); }
+};
+
+class LessonWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        TKQLocalServerOptions options;
+        options.gamePort = 0;
+        options.udpPort = 0;
+        local = std::make_unique<TKQLocalServer>(options);
+        local->setLog([](const QString&) {});
+        QString error;
+        ASSERT_TRUE(local->start(&error)) << error.toStdString();
+    }
+
+    // A window logged in as account, its hall shown.
+    std::unique_ptr<LessonWindow> logIn(const QString& account)
+    {
+        auto w = std::make_unique<LessonWindow>();
+        fillProgramDir(w->dir.path());
+        TZRMForm::TSetup setup;
+        setup.programDir = w->dir.path() + QLatin1Char('/');
+        setup.fetchRouteHint = false;
+        setup.showSplash = false;
+        LessonWindow* win = w.get();
+        setup.askUser = [win](int, const QString& text) {
+            win->messages << text;
+            return win->answer;
+        };
+        w->form = std::make_unique<TZRMForm>(setup);
+        if (!w->form->createdOk())
+            return nullptr;
+        QObject::connect(w->form.get(), &TZRMForm::voiceDatagram, [win](const QByteArray&) { ++win->udpVoice; });
+        w->link().set_WaveDevices(&w->devices);
+        auto& route = w->form->SERVLIST_DIC()->Server_List[0]->Server_Rount[0];
+        route.SRount_IP = QStringLiteral("127.0.0.1");
+        route.SRount_PORT = local->gamePort();
+        route.SRount_UdpPt = local->udpPort();
+        TFrameLogin* login = w->form->frame_login();
+        login->ComboBox_ServList->setCurrentIndex(0);
+        login->RdNt_1->setChecked(true);
+        login->Edit_UserID->setText(account);
+        login->Edit_UserPWD->setText(QStringLiteral("secret"));
+        QTest::mouseClick(login->Btn_Login, Qt::LeftButton);
+        if (!QTest::qWaitFor([&] { return !w->form->is_AtLoginPanel(); }, 5000))
+            return nullptr;
+        w->form->resize(1280, 820);
+        w->form->show();
+        return w;
+    }
+
+    static QString lessonCaption(const LessonWindow& w, qint32 rmid)
+    {
+        const TKQGOLangDic& l = w.form->LANG_DIC();
+        return QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS;
+    }
+
+    // The teacher ("sensei") opens a lesson with voice, the pupil ("pupil") enters it.
+    // The rooms' process-wide host (their questions, closing their tabs) is the window
+    // made last: the pupil's, or the teacher's when teacherLast.
+    void startLesson(bool teacherLast = false)
+    {
+        if (teacherLast)
+            pupil = logIn(QStringLiteral("pupil"));
+        teacher = logIn(QStringLiteral("sensei"));
+        ASSERT_TRUE(teacher);
+        if (!teacherLast)
+            pupil = logIn(QStringLiteral("pupil"));
+        ASSERT_TRUE(pupil);
+        teacher->send(KQTrs::TKQGONTAct_SCLCRTRoom, {"Evening lesson", "1", "0", ""});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return teacher->room<TFrameSchoolRoom>() != nullptr; }, 3000));
+        room = teacher->room<TFrameSchoolRoom>();
+        const qint32 rmid = room->get_RoomNum();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pupil->form->hall()->get_RoomInfo_InAll(rmid) != nullptr; }, 3000));
+        pupil->form->hall()->enterRoom(rmid);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return pupil->room<TFrameStudyLookOn>() != nullptr; }, 3000));
+        seat = pupil->room<TFrameStudyLookOn>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return room->Is_OtherUser; }, 3000))
+            << "the server reports the pupil to the teacher's room";
+    }
+
+    static void shot(QWidget* w, const QString& name)
+    {
+        const QByteArray dir = qgetenv("KQ_SHOT_DIR");
+        if (!dir.isEmpty())
+            w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
+    }
+
+    std::unique_ptr<TKQLocalServer> local;
+    std::unique_ptr<LessonWindow> teacher, pupil;
+    TFrameSchoolRoom* room = nullptr;
+    TFrameStudyLookOn* seat = nullptr;
+};
+
+QStringList stonesOf(const TKQGoStudyRMLookOnMng& m)
+{
+    QStringList s;
+    for (const TKQGoStone& st : m.Logic_Board->get_NowBoardStones())
+        s << QStringLiteral("%1,%2,%3").arg(st.pos_x).arg(st.pos_y).arg(st.st_color);
+    s.sort();
+    return s;
+}
+
+TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsOnlyTheServer)
+{
+    startLesson();
+    ASSERT_FALSE(HasFatalFailure());
+    TFrameSchoolRoom& room = *this->room;
+    TFrameStudyLookOn& seat = *this->seat;
+
+    // Both rooms are on their own active tabs with the lesson caption.
+    EXPECT_EQ(teacher->currentCaption(), lessonCaption(*teacher, room.get_RoomNum()));
+    EXPECT_EQ(pupil->currentCaption(), lessonCaption(*pupil, seat.get_RoomNum()));
+    EXPECT_EQ(teacher->form->get_NowOpenRoomFrame(), &room);
+    EXPECT_EQ(pupil->form->get_NowOpenRoomFrame(), &seat);
+    EXPECT_TRUE(seat.has_Row(QStringLiteral("sensei")));
+    EXPECT_TRUE(room.has_Row(QStringLiteral("pupil")));
+
+    // A pupil's chat line reaches the teacher's room through the server and the window.
+    seat.findChild<QLineEdit*>(QStringLiteral("Edit_Chat"))->setText(QStringLiteral("Why not the corner?"));
+    seat.send_ChatText();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return room.chatPaneText().contains("Why not the corner?"); }, 3000))
+        << room.chatPaneText().toStdString();
+
+    // The teacher's moves reach the pupil's board through the server and the window.
+    room.Mng_LookOn->Is_SoundPlay = false;
+    seat.Mng_LookOn->Is_SoundPlay = false;
+    room.Mng_LookOn->add_Stone(3, 3, false, 1);
+    room.Mng_LookOn->add_Stone(15, 15, false, 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stonesOf(*seat.Mng_LookOn).size() == 2; }, 3000));
+    EXPECT_EQ(stonesOf(*seat.Mng_LookOn), stonesOf(*room.Mng_LookOn));
+
+    // Three buffers of the teacher's speech, first by the game connection, then by UDP.
+    const QByteArray speech = kqlesson::speechClip().left(3 * 6400);
+    ASSERT_FALSE(speech.isEmpty());
+    teacher->devices.capture(speech, 1600);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pupil->devices.played.size() == speech.size(); }, 3000))
+        << "played " << pupil->devices.played.size();
+    EXPECT_EQ(pupil->udpVoice, 0);
+    seat.set_RecSoundUdp(false);
+    seat.set_RecSoundUdp(true);
+    QTest::qWait(500); // the server learns the pupil's UDP end point
+    teacher->devices.capture(speech, 1600);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pupil->devices.played.size() == 2 * speech.size(); }, 3000))
+        << "played " << pupil->devices.played.size();
+    const int datagrams = pupil->udpVoice;
+    EXPECT_GT(datagrams, 0) << "the voice came as datagrams from the server";
+
+    // A datagram of voice size from anybody but the server is not played.
+    QUdpSocket stranger;
+    ASSERT_TRUE(stranger.bind(QHostAddress::LocalHost, 0));
+    stranger.writeDatagram(QByteArray(760, '\x5a'), QHostAddress::LocalHost, pupil->form->UDPSv_Sys->localPort());
+    QTest::qWait(300);
+    EXPECT_EQ(pupil->udpVoice, datagrams);
+    EXPECT_EQ(pupil->devices.played.size(), 2 * speech.size());
+
+    shot(teacher->form.get(), QStringLiteral("lesson_teacher_window.png"));
+    shot(pupil->form.get(), QStringLiteral("lesson_pupil_window.png"));
+
+    // Entering the open lesson again from the hall only brings its tab to front.
+    QTabWidget* pages = pupil->form->PageControl_Main();
+    const int tabs = pages->count();
+    pages->setCurrentIndex(0);
+    pupil->form->hall()->enterRoom(seat.get_RoomNum());
+    EXPECT_EQ(pages->count(), tabs);
+    EXPECT_EQ(pupil->form->get_NowOpenRoomFrame(), &seat);
+
+    // No player while the voice lesson is open, in either window.
+    for (LessonWindow* w : {teacher.get(), pupil.get()}) {
+        const int tabs = w->form->PageControl_Main()->count();
+        EXPECT_EQ(w->link().dotrs_CrtRecoreViewRoom(), nullptr);
+        EXPECT_EQ(w->form->PageControl_Main()->count(), tabs);
+        EXPECT_TRUE(w->messages.contains(w->form->LANG_DIC().MSG_VOICERM));
+    }
+}
+
+TEST_F(LessonWindowTest, RoomListsFollowPupilsWhoComeLaterAndLeave)
+{
+    startLesson();
+    ASSERT_FALSE(HasFatalFailure());
+    TFrameSchoolRoom& room = *this->room;
+    TFrameStudyLookOn& seat = *this->seat;
+    // The latecomer's window is the last one made: the rooms' process-wide host is his.
+    std::unique_ptr<LessonWindow> late = logIn(QStringLiteral("latecomer"));
+    ASSERT_TRUE(late);
+    late->send(KQTrs::TKQGONTAct_RMEnterRM, {QString::number(room.get_RoomNum()), ""});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return late->room<TFrameStudyLookOn>() != nullptr; }, 3000));
+    const QString id = QStringLiteral("latecomer");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seat.has_Row(id) && room.has_Row(id); }, 3000))
+        << "the pupil already there sees him come";
+
+    late->room<TFrameStudyLookOn>()->exit_Room();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return late->room<TFrameStudyLookOn>() == nullptr; }, 3000)) << "his tab closes";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seat.has_Row(id) && !room.has_Row(id); }, 3000))
+        << "the others see him go";
+    EXPECT_TRUE(seat.has_Row(QStringLiteral("sensei")));
+}
+
+TEST_F(LessonWindowTest, TeacherGivesTheMicrophoneFromTheLessonUserMenu)
+{
+    startLesson();
+    ASSERT_FALSE(HasFatalFailure());
+    const QString id = QStringLiteral("pupil");
+    teacher->link().popup_SclUserMenu(room->get_RoomNum(), id, true, QPoint(400, 300));
+    auto* menu = teacher->form->findChild<QMenu*>(QStringLiteral("PMnu_SclUser"));
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(teacher->form->UsOpeMenu_rec.OPE_USERID, id);
+    EXPECT_EQ(teacher->form->UsOpeMenu_rec.ROOM_ID, room->get_RoomNum());
+    QAction* give = menu->findChild<QAction*>(QStringLiteral("Mnu_Scl_SelPw"));
+    ASSERT_TRUE(give);
+    EXPECT_TRUE(give->isEnabled());
+    EXPECT_TRUE(std::any_of(menu->actions().cbegin(), menu->actions().cend(), [](QAction* a) {
+        return a->objectName() == QLatin1String("MenuUs_Usinfo");
+    })) << "the main window's user items follow";
+    give->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seat->Usid_Mic == id && room->Usid_Mic == id; }, 3000))
+        << "both rooms learn from the server that the pupil speaks";
+}
+
+TEST_F(LessonWindowTest, LoggingOutAsksTheTeacherToLeaveHisLesson)
+{
+    startLesson(true);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString question = teacher->form->LANG_DIC().MSG_CTVCD_NT3;
+    teacher->answer = 0;
+    EXPECT_FALSE(teacher->form->can_CloseAndLogOut(false));
+    EXPECT_TRUE(teacher->messages.contains(question));
+    EXPECT_EQ(teacher->room<TFrameSchoolRoom>(), room) << "the teacher stays";
+
+    teacher->answer = 1;
+    EXPECT_TRUE(teacher->form->can_CloseAndLogOut(false));
+    EXPECT_EQ(teacher->room<TFrameSchoolRoom>(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !seat->has_Row(QStringLiteral("sensei")); }, 3000))
+        << "the pupil's room learns that the teacher went";
+}
+
+TEST_F(LessonWindowTest, PlayerOpensOnceFromTheMenuAndComesBackToFront)
+{
+    std::unique_ptr<LessonWindow> w = logIn(QStringLiteral("viewer"));
+    ASSERT_TRUE(w);
+    QTabWidget* pages = w->form->PageControl_Main();
+    const int tabs = pages->count();
+    QAction* open = w->form->PMenu_VidStudy->findChild<QAction*>(QStringLiteral("Menu_VID_GO"));
+    ASSERT_TRUE(open);
+    open->trigger();
+    auto* player = w->room<TFrameRecordLookOn>();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->get_RoomNum(), KQRoomRecordPlayer);
+    EXPECT_EQ(player->get_RoomType(), TKQGoFrameInterface::RoomVideo);
+    EXPECT_EQ(pages->count(), tabs + 1);
+    EXPECT_EQ(w->currentCaption(), w->form->LANG_DIC().USPOS_RMVDLK);
+    EXPECT_TRUE(w->link().Is_HaveVoiceRm()) << "the player counts as a voice room";
+
+    pages->setCurrentIndex(0);
+    EXPECT_EQ(w->link().dotrs_CrtRecoreViewRoom(), player);
+    EXPECT_EQ(pages->count(), tabs + 1) << "a second open only activates the tab";
+    EXPECT_EQ(w->form->get_NowOpenRoomFrame(), player);
+    EXPECT_FALSE(w->messages.contains(w->form->LANG_DIC().MSG_VOICERM));
+    EXPECT_FALSE(w->link().hall_Allows(KQTrs::TKQGONTAct_SCLCRTRoom, {"Lesson", "1", "0", ""}))
+        << "no lesson of one's own while the player is open";
+    EXPECT_TRUE(w->messages.contains(w->form->LANG_DIC().MSG_VOICERM));
+    shot(w->form.get(), QStringLiteral("lesson_player_window.png"));
+}
+
+} // namespace
