@@ -1,9 +1,12 @@
 #include "shell/CKQServListLink.h"
 
 #include "goroom/CDialogServItemList.h"
+#include "goroom/CKQFrameRecordLookOn.h"
+#include "goroom/CKQFrameSchoolRoom.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "shell/CKQGuarded.h"
 #include "shell/CKQZRMForm.h"
 
 #include <QTimer>
@@ -64,19 +67,19 @@ void TKQServListLink::closed(qint32 which)
         onListClosed(which);
 }
 
-bool TKQServListLink::lessonPlayerOpen() const
+TKQGoFrameInterface* TKQServListLink::lessonPlayer() const
 {
     TKQGoFrameInterface* f = m_form.get_RoomFrame(kLessonPlayerRoom, nullptr);
-    return f && f->get_RoomType() == TKQGoFrameInterface::RoomVideo;
+    return f && f->get_RoomType() == TKQGoFrameInterface::RoomVideo ? f : nullptr;
 }
 
-bool TKQServListLink::teacherRoomOpen() const
+TKQGoFrameInterface* TKQServListLink::teacherRoom() const
 {
     for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
         if (f->get_RoomType() == TKQGoFrameInterface::RoomTeacherLesson &&
             f->get_ChessType() == TKQGoFrameInterface::ChessGo)
-            return true;
-    return false;
+            return f;
+    return nullptr;
 }
 
 void TKQServListLink::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize)
@@ -152,25 +155,28 @@ void TKQServListLink::deliverPage(bool roomOpen, D* (TKQServListLink::*dialog)()
 
 void TKQServListLink::dotrs_RspSRVSGFUNLIST(qint32 srchkey, const QList<KQGoSGFUN_Info>& sgfunlist)
 {
-    deliverPage(teacherRoomOpen(), &TKQServListLink::dlg_unlist, srchkey, sgfunlist);
+    deliverPage(teacherRoom() != nullptr, &TKQServListLink::dlg_unlist, srchkey, sgfunlist);
 }
 
-void TKQServListLink::dotrs_RspSRVSGFUNINFO(const QString&)
+void TKQServListLink::dotrs_RspSRVSGFUNINFO(const QString& sgfuninfo)
 {
-    // The teacher's room loads the collection once it is on the tabs; the list may
-    // search again either way.
+    // The teacher's room loads the collection; the list may search again either way.
+    if (auto* room = dynamic_cast<TFrameSchoolRoom*>(teacherRoom()))
+        KQGuarded("a record collection", [&] { room->dotrs_LoadSgfUNData(sgfuninfo); });
     if (m_sgfun)
         m_sgfun->set_SrchCtrlEnableForAll(true);
 }
 
 void TKQServListLink::dotrs_RspSRVVIDLIST(qint32 srchkey, const QList<KQGoVid_Info>& vidlist)
 {
-    deliverPage(lessonPlayerOpen(), &TKQServListLink::dlg_vdlist, srchkey, vidlist);
+    deliverPage(lessonPlayer() != nullptr, &TKQServListLink::dlg_vdlist, srchkey, vidlist);
 }
 
-void TKQServListLink::dotrs_RspSRVVIDINFO(const QByteArray&)
+void TKQServListLink::dotrs_RspSRVVIDINFO(const QByteArray& vidinfo)
 {
-    // The player loads the lesson once it is on the tabs; the list may search again.
+    // The player loads the lesson; the list may search again either way.
+    if (auto* player = dynamic_cast<TFrameRecordLookOn*>(lessonPlayer()))
+        KQGuarded("a recorded lesson", [&] { player->Load_RecData(vidinfo); });
     if (m_vid)
         m_vid->set_SrchCtrlEnableForAll(true);
 }

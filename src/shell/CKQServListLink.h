@@ -4,8 +4,8 @@
 // Closing a dialog replaces it with a fresh hidden one, so that every opening starts
 // with empty lists. The list pages reach a dialog only while the room that uses it is
 // open (the Go recorded-lesson player for lessons, the teacher's lesson room for
-// collections); an item's arrival enables the dialog's search again in any case, and
-// its download progress shows while the dialog is visible. Also one user's game records
+// collections), and the fetched item goes to that room; its arrival enables the
+// dialog's search again in any case, and its download shows while the dialog is visible. Also one user's game records
 // (USSGF_DLG), page by page, and the record chosen there shown in the study dialog.
 #include "goroom/CKQGoRecordListUserDlg.h"
 #include "protocol/CKQTrsReceivers.h"
@@ -14,6 +14,7 @@
 #include <functional>
 
 class TDialogServSGFUN;
+class TKQGoFrameInterface;
 class TDialogServVied;
 class TZRMForm;
 
@@ -51,9 +52,9 @@ public:
     void dotrs_RspSRVVIDINFO(const QByteArray& vidinfo) override;
 
 private:
-    // Whether the room that uses the list is on a tab.
-    bool lessonPlayerOpen() const;
-    bool teacherRoomOpen() const;
+    // The room that uses the list, when it is on a tab.
+    TKQGoFrameInterface* lessonPlayer() const;
+    TKQGoFrameInterface* teacherRoom() const;
     // The closed dialog goes once its close has finished; a fresh one takes its place.
     void closed(qint32 which);
     template <class D>

@@ -13,6 +13,8 @@
 #include "goroom/CKQGoBocRooms.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoRecordListDlg.h"
+#include "goroom/CKQFrameRecordLookOn.h"
+#include "shell/CKQLessonLink.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QMenu>
@@ -332,11 +334,21 @@ TEST_F(RoomsWindowTest, ServerListsSendThroughTheWindowAndStartAfreshWhenClosed)
     ASSERT_TRUE(server.waitFor([&] { return found->topLevelItemCount() == 1; }));
     EXPECT_EQ(found->topLevelItem(0)->text(0), QStringLiteral("v1"));
 
-    // An item's arrival enables the search again.
+    // An item's arrival enables the search again, and the item goes to the player: a
+    // damaged recording is refused there.
     lessons->set_SrchCtrlEnableForAll(false);
+    boxes.clear();
     server.sendBytes(
         TKQFakeGameServer::frame(MSGTYPE_REPLY, 183, std::make_unique<TKQGONETSERStringObject>(QStringLiteral("x"))));
     ASSERT_TRUE(server.waitFor([&] { return lessons->searchButton()->isEnabled(); }));
+    EXPECT_TRUE(boxes.isEmpty()) << "the stand-in player takes nothing";
+    form->post_CloseRoom(-100, false);
+    settle();
+    ASSERT_NE(form->LessonLink()->dotrs_CrtRecoreViewRoom(), nullptr);
+    server.sendBytes(
+        TKQFakeGameServer::frame(MSGTYPE_REPLY, 183, std::make_unique<TKQGONETSERStringObject>(QStringLiteral("x"))));
+    ASSERT_TRUE(server.waitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(boxTexts(), QStringList{form->LANG_DIC().ERR_VDDATA});
 
     // Closing gives a fresh hidden dialog and tells which list closed.
     qint32 closed = 0;
