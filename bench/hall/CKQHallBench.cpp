@@ -8,6 +8,7 @@
 #include "protocol/CKQNetMsgQueue.h"
 
 #include <QApplication>
+#include <unistd.h>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -144,6 +145,13 @@ BENCHMARK(BM_OneUserUpdate)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The hall's web panes: the web engine's sandbox refuses to start as root.
+    if (geteuid() == 0) {
+        const QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!flags.contains("--no-sandbox"))
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", (flags + " --no-sandbox").trimmed());
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,7 +6,8 @@
 // the chat pane, the user list and the menus. It sends through the play-room host.
 //
 // Counting, watching, re-game and review and the bet dialogs plug in through
-// IKQGoPlayRoomParts; without parts those operations do nothing.
+// IKQGoPlayRoomParts (CKQGoPlayRoomParts.h: the parts every room gets); without parts
+// those operations do nothing.
 #include "goroom/CKQGoGamePlayManager.h"
 #include "goroom/CKQGoPlayClocks.h"
 #include "goroom/CKQGoTrsBeanRooms.h"
@@ -54,6 +55,8 @@ public:
     virtual void game_ShowCancelCalc(TFramePlayGoRoom&) {}
     virtual void show_CalcDetails(TFramePlayGoRoom&) {}
     virtual void game_DoCancelCalc(TFramePlayGoRoom&) {}
+    // A game starts in the room (after its rule, players and clocks are set).
+    virtual void game_Started(TFramePlayGoRoom&) {}
     // Watching: a move and a pass of the watched game, the void game, a disconnected player's time out, the game void by
     // absence, the start of watching a running game.
     virtual void net_LkOnGoStone(TFramePlayGoRoom&, qint32 /*x*/, qint32 /*y*/, qint32 /*col*/) {}
@@ -61,6 +64,7 @@ public:
     virtual void net_LkOnRecGmNotValid(TFramePlayGoRoom&) {}
     virtual void dotm_LkOnGmTmOverflow(TFramePlayGoRoom&, const QString& /*usnick*/) {}
     virtual void dotm_LkOnGmFail(TFramePlayGoRoom&) {}
+    virtual void net_LkOnGMNTMngLoss(TFramePlayGoRoom&, qint32 /*resid*/) {}
     virtual void set_LKIniInfo(TFramePlayGoRoom&, const TKQGOGameRuleInfo&, const QList<TKQGoStone>& /*strec*/,
                                const QStringList& /*uslist*/)
     {}
@@ -103,6 +107,7 @@ public:
     // What KQMakeGoPlayRoom gives every new room; none leaves rooms without parts.
     using PartsMaker = std::function<std::unique_ptr<IKQGoPlayRoomParts>(TFramePlayGoRoom&)>;
     static void set_PartsMaker(PartsMaker maker);
+    IKQGoPlayRoomParts* parts() const { return m_parts; }
 
     // ---- room frame ----
     qint32 get_RoomType() const override { return SFRM_TYPE; }
@@ -170,7 +175,12 @@ public:
                                  const QList<TKQGoStone>& strec, const QStringList& uslist);
     void dotm_gmfail() override;
     void dotm_gmtmoverflow(const QString& usid, const QString& usnick) override;
-    void net_LkOnGMNTMngLoss(qint32 /*resid*/) override {} // watching: plugs in with the watch room
+    // A manager's judgement of the watched game: 1 black won, 2 black lost, 3 draw.
+    void net_LkOnGMNTMngLoss(qint32 resid) override
+    {
+        if (m_parts)
+            m_parts->net_LkOnGMNTMngLoss(*this, resid);
+    }
     void game_to_NtMngJudge(qint32 resid) override;
     void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) override;
     void add_userList(const QStringList& uslist);
@@ -220,6 +230,8 @@ public:
     void set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, const QString& bkusnick,
                             const QString& wtusnick, qint32 bklevel, qint32 wtlevel, bool ownisblack);
     void show_Clocks();
+    // Label_LmtmInfo and Label_SctTmInfo for the rule of the board manager.
+    void show_TimeLabels();
     void start_ClockTimer() { Timer_Cal.start(); }
     void stop_ClockTimer() { Timer_Cal.stop(); }
     bool is_LocalBlack() const { return Mng_GamePlay->Game_Rule->stone_col == 1; }
@@ -247,9 +259,6 @@ public:
     qint32 Reg_Count = 0;
     qint32 AppStdOff_Count = 0;
     qint32 sf_pass_count = 0;
-    bool CLOver_Self = false, CLOver_Other = false;
-    QString Winner_User, Winner_Score;
-    qint32 REGM_STUS = -1;
     qint32 Now_QPNumID = 0;
     bool LK_GMING = false;
     bool is_LkOnInGming_ = false;

@@ -127,11 +127,7 @@ void TFramePlayGoRoom::set_GameStart()
                        bk->user_level, wt->user_level, ownerBlack);
     add_GameInfo(get_GameRuleInfoStrs(l, r));
     add_GameInfo(QStringList{l.MSG_GAMEPLAYOK, get_StartText(l, is_LocalBlack(), r.yield_count)});
-    CLOver_Self = CLOver_Other = false;
-    Label_LmtmInfo->setText(QString(l.GAME_LMTMCAP).replace(QStringLiteral("%S1%"), QString::number(r.time_base)));
-    Label_SctTmInfo->setText(QString(l.GAME_LMSCSCTCAP)
-                                 .replace(QStringLiteral("%S1%"), QString::number(r.time_sec))
-                                 .replace(QStringLiteral("%S2%"), QString::number(r.time_count)));
+    show_TimeLabels();
     Mng_GamePlay->game_Start();
     m_highlightBlack = Mng_GamePlay->Is_BlackTurn;
     show_Clocks();
@@ -141,12 +137,24 @@ void TFramePlayGoRoom::set_GameStart()
     if (IS_SDPLAY && res())
         play_Wave(res()->WAVEHANDLE_GMBEGIN);
     set_UserListGMOrder();
-    if (m_parts)
+    if (m_parts) {
         m_parts->set_IsCanDiscuss(*this, false);
+        m_parts->game_Started(*this);
+    }
     Panel_Bottom->setVisible(true);
     set_ButtonOpe();
     playHost().update_FormCaption();
     ++Now_QPNumID;
+}
+
+void TFramePlayGoRoom::show_TimeLabels()
+{
+    const TKQGOLangDic& l = lang();
+    const TKQGOGameRuleInfo& r = *Mng_GamePlay->Game_Rule;
+    Label_LmtmInfo->setText(QString(l.GAME_LMTMCAP).replace(QStringLiteral("%S1%"), QString::number(r.time_base)));
+    Label_SctTmInfo->setText(QString(l.GAME_LMSCSCTCAP)
+                                 .replace(QStringLiteral("%S1%"), QString::number(r.time_sec))
+                                 .replace(QStringLiteral("%S2%"), QString::number(r.time_count)));
 }
 
 // ---- moves ----

@@ -5,6 +5,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
+#include "goroom/CKQBetRules.h"
 #include "goroom/CKQGoPlayRoomTexts.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
@@ -423,10 +424,9 @@ void TFramePlayGoRoom::on_Study()
 
 void TFramePlayGoRoom::on_ToBet()
 {
-    const qint32 moves = Mng_GamePlay->get_NowStoneIndex();
-    const bool closed =
-        (is_InGaming() && moves > 20) || (is_LkOnInGming_ && moves > 50) || ShpLabel_DisCont->isVisible();
-    if (closed) {
+    using Seat = TKQBetRules::Seat;
+    const Seat seat = is_InGaming() ? Seat::Player : is_LkOnInGming_ ? Seat::Watcher : Seat::Other;
+    if (!TKQBetRules::betOpen(is_selfcanbet, seat, Mng_GamePlay->get_NowStoneIndex(), ShpLabel_DisCont->isVisible())) {
         Btn_ToBet->setEnabled(false);
         if (KQRoomHost())
             KQRoomHost()->Show_KQFMsgDlg(lang().BET_OVSTCTSERR, 20);
@@ -470,18 +470,12 @@ void TFramePlayGoRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const Q
 
 void TFramePlayGoRoom::show_BetRateInfo()
 {
-    const qint32 b = KQGoPlayTexts::get_BetBlackShare(zrrmbet_all, zrrmbet_fst);
-    if (b < 0) {
-        Shape_BkBet->resize(2, Shape_BkBet->height());
-        Shape_WtBet->resize(2, Shape_WtBet->height());
-        Label_BkBet->setText(QStringLiteral("0%"));
-        Label_WtBet->setText(QStringLiteral("0%"));
-        return;
-    }
-    Label_BkBet->setText(QString::number(b) + QLatin1Char('%'));
-    Label_WtBet->setText(QString::number(100 - b) + QLatin1Char('%'));
-    Shape_BkBet->resize(b * (Shape_BkBetBase->width() - 1) / 100, Shape_BkBet->height());
-    Shape_WtBet->resize((100 - b) * (Shape_WtBetBase->width() - 1) / 100, Shape_WtBet->height());
+    const TKQBetRules::PanelShares p =
+        TKQBetRules::panelShares(zrrmbet_all, zrrmbet_fst, Shape_BkBetBase->width(), Shape_WtBetBase->width());
+    Label_BkBet->setText(p.black);
+    Label_WtBet->setText(p.white);
+    Shape_BkBet->resize(p.blackWidth, Shape_BkBet->height());
+    Shape_WtBet->resize(p.whiteWidth, Shape_WtBet->height());
 }
 
 void TFramePlayGoRoom::ini_BetInfo()

@@ -27,21 +27,15 @@ QString get_YieldInfoStr(const TKQGOLangDic& lang, qint32 n)
 // Points under the Chinese rule: quarters at a Chinese level, else decimal.
 static QString chnPoints(const TKQGOLangDic& lang, double x)
 {
-    return is_ChineseLevel(lang) ? get_ChnScoreStr(x) : QString::number(x) + lang.MSG_GAMEOVERCHN;
+    return is_ChineseLevel(lang) ? get_ChnScoreStr(x) : KQGoScore::text(x) + lang.MSG_GAMEOVERCHN;
 }
 
 QString get_KomiInfoStr(const TKQGOLangDic& lang, const TKQGOGameRuleInfo& rule)
 {
-    const bool chn = rule.game_rule == 1;
-    if (rule.yield_count > 0 || rule.white_yield > 0) {
-        if (rule.white_yield > 0)
-            return lang.FMT_WTDB + QLatin1Char(' ') +
-                   (chn ? chnPoints(lang, rule.white_yield / 2.0)
-                        : QString::number(rule.white_yield) + lang.MSG_GAMEOVERJPN);
-        return chn ? lang.FMT_NODBT : lang.FMT_NODBTJPN;
-    }
+    if (rule.yield_count > 0 || rule.white_yield > 0)
+        return KQGoRuleCaption(rule, TKQGoLangRuleTexts(lang));
     return lang.FMT_BKDB + QLatin1Char(' ') +
-           (chn ? chnPoints(lang, 3.75) : QString::number(6.5) + lang.MSG_GAMEOVERJPN);
+           (rule.game_rule == 1 ? chnPoints(lang, 3.75) : QString::number(6.5) + lang.MSG_GAMEOVERJPN);
 }
 
 QString get_GameTimeString(const TKQGOLangDic& lang, qint32 min, qint32 sec, qint32 secct)
@@ -99,9 +93,8 @@ QString get_GameOverString(const TKQGOLangDic& lang, qint32 dsc, qint32 outcome,
     case DscCount: {
         QString m;
         if (is_ChineseLevel(lang) && gamerule == 1) {
-            bool ok = false;
-            const double v = margin.toDouble(&ok);
-            m = get_ChnScoreStr(ok ? v : 0);
+            double v = 0;
+            m = get_ChnScoreStr(KQGoScore::read(margin, v) ? v : 0);
         } else {
             m = margin + (gamerule == 1 ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN);
         }
@@ -121,14 +114,6 @@ qint32 get_GameOverFlashId(qint32 dsc, qint32 outcome, bool localblack)
     if (outcome == 1)
         return localblack ? 1 : 2;
     return localblack ? 4 : 5;
-}
-
-qint32 get_BetBlackShare(const QString& allbet, const QString& fstbet)
-{
-    const qint64 all = allbet.toLongLong();
-    if (all <= 0)
-        return -1;
-    return qint32(std::clamp<qint64>(fstbet.toLongLong(), 0, all) * 100 / all);
 }
 
 QString get_RecordKomi(const TKQGOGameRuleInfo& rule)

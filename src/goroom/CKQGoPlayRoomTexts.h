@@ -3,6 +3,7 @@
 // quarter-point score of the Chinese rule, the start text, the result text and its
 // animation, and the komi written into the record. Widget-free.
 #include "core/CKQGOGameRuleInfo.h"
+#include "goroom/CKQGoRoomTexts.h"
 
 #include <QString>
 #include <QStringList>
@@ -30,9 +31,20 @@ QString get_GameOverString(const TKQGOLangDic& lang, qint32 dsc, qint32 outcome,
                            qint32 gamerule);
 // The animation of a result; 0 for none.
 qint32 get_GameOverFlashId(qint32 dsc, qint32 outcome, bool localblack);
-// Black's share in percent of the bets (integer division), -1 when nothing is bet;
-// texts that are not numbers count 0.
-qint32 get_BetBlackShare(const QString& allbet, const QString& fstbet);
 // The record's komi text.
 QString get_RecordKomi(const TKQGOGameRuleInfo& rule);
+
+// The rule texts of a room over a dictionary.
+class TKQGoLangRuleTexts : public IKQGoRuleTexts
+{
+public:
+    explicit TKQGoLangRuleTexts(const TKQGOLangDic& lang) : m_lang(lang) {}
+    const TKQGOLangDic& LANG_DIC() const override { return m_lang; }
+    bool is_ChineseApp() const override { return is_ChineseLevel(m_lang); }
+    QString get_ChnScoreStr(double score) const override { return KQGoPlayTexts::get_ChnScoreStr(score); }
+    QString get_YieldInfoStr(int yield) const override { return KQGoPlayTexts::get_YieldInfoStr(m_lang, yield); }
+
+private:
+    const TKQGOLangDic& m_lang;
+};
 } // namespace KQGoPlayTexts

@@ -23,12 +23,6 @@ QString chnUnit(const IKQGoRuleTexts& t, double v)
     return t.is_ChineseApp() ? t.get_ChnScoreStr(v) : KQGoScore::text(v) + t.LANG_DIC().MSG_GAMEOVERCHN;
 }
 
-// The bonus both captions show: half of white_yield under the Chinese rule.
-double bonusOf(const TKQGOGameRuleInfo& r)
-{
-    return r.game_rule == 1 ? r.white_yield / 2.0 : double(r.white_yield);
-}
-
 } // namespace
 
 void TKQGoRoomCounting::send(qint32 id, QStringList texts)
@@ -235,17 +229,7 @@ void TKQGoRoomCounting::show_CalcDetail()
 
 QString TKQGoRoomCounting::ownerCaption(const TKQGoGamePlayManager& mng, const IKQGoRuleTexts& texts)
 {
-    const TKQGOLangDic& lang = texts.LANG_DIC();
-    const TKQGOGameRuleInfo& r = *mng.Game_Rule;
-    const bool chn = r.game_rule == 1;
-    if (r.white_yield <= 0)
-        return r.yield_count <= 0 ? (chn ? lang.GAME_RULECHN : lang.GAME_RULEJP)
-                                  : (chn ? lang.FMT_NODBT : lang.FMT_NODBTJPN);
-    const double bonus = bonusOf(r);
-    return lang.FMT_WTDB + QLatin1Char(' ') +
-           (chn && texts.is_ChineseApp()
-                ? texts.get_ChnScoreStr(bonus)
-                : KQGoScore::text(bonus) + (chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN));
+    return KQGoRuleCaption(*mng.Game_Rule, texts);
 }
 
 QString TKQGoRoomCounting::challengerCaption(const TKQGoGamePlayManager& mng, const IKQGoRuleTexts& texts)
@@ -256,7 +240,7 @@ QString TKQGoRoomCounting::challengerCaption(const TKQGoGamePlayManager& mng, co
         return r.game_rule == 1 ? lang.GAME_RULECHN : lang.GAME_RULEJP;
     if (r.white_yield <= 0)
         return lang.MSG_BLACKNOYIELD;
-    return lang.MSG_WHITEYIELDSHOW + QStringLiteral(" : ") + KQGoScore::text(bonusOf(r));
+    return lang.MSG_WHITEYIELDSHOW + QStringLiteral(" : ") + KQGoScore::text(KQGoWhiteBonus(r));
 }
 
 QStringList TKQGoRoomCounting::calcDetail(const TKQGoGamePlayManager& mng, const IKQGoRuleTexts& texts)

@@ -1,5 +1,8 @@
 #include "goroom/CKQGoRoomTexts.h"
 
+#include "core/CKQGOGameRuleInfo.h"
+#include "resources/CKQGOLangDic.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -29,4 +32,23 @@ bool KQGoScore::read(const QString& text, double& v)
         ++begin;
     const auto r = std::from_chars(begin, end, v, std::chars_format::fixed);
     return r.ec == std::errc() && r.ptr == end && std::isfinite(v);
+}
+
+double KQGoWhiteBonus(const TKQGOGameRuleInfo& r)
+{
+    return r.game_rule == 1 ? r.white_yield / 2.0 : double(r.white_yield);
+}
+
+QString KQGoRuleCaption(const TKQGOGameRuleInfo& r, const IKQGoRuleTexts& texts)
+{
+    const TKQGOLangDic& lang = texts.LANG_DIC();
+    const bool chn = r.game_rule == 1;
+    if (r.white_yield <= 0)
+        return r.yield_count <= 0 ? (chn ? lang.GAME_RULECHN : lang.GAME_RULEJP)
+                                  : (chn ? lang.FMT_NODBT : lang.FMT_NODBTJPN);
+    const double bonus = KQGoWhiteBonus(r);
+    return lang.FMT_WTDB + QLatin1Char(' ') +
+           (chn && texts.is_ChineseApp()
+                ? texts.get_ChnScoreStr(bonus)
+                : KQGoScore::text(bonus) + (chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN));
 }

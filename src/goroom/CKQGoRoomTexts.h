@@ -4,6 +4,7 @@
 #include <QString>
 
 class TKQGOLangDic;
+class TKQGOGameRuleInfo;
 
 // The room's two players as the local client sees them.
 struct TKQGoRoomSeats
@@ -37,3 +38,10 @@ QString text(double v);
 // the text is not a number.
 bool read(const QString& text, double& v);
 } // namespace KQGoScore
+
+// White's bonus of a rule: half of white_yield under the Chinese rule, whole otherwise.
+double KQGoWhiteBonus(const TKQGOGameRuleInfo& rule);
+// The rule line of a game with its bonus: the rule alone for an even game, the no-bonus
+// line of a handicap game, else "FMT_WTDB" with white's bonus (half of white_yield under
+// the Chinese rule, in quarter points at a Chinese level).
+QString KQGoRuleCaption(const TKQGOGameRuleInfo& rule, const IKQGoRuleTexts& texts);

@@ -235,24 +235,6 @@ void TKQGoRoomWatch::game_LkOnDoCancelCalc()
     m_host->set_ClockTimer(true);
 }
 
-QString TKQGoRoomWatch::ruleLine() const
-{
-    const TKQGOLangDic& lang = m_host->LANG_DIC();
-    const TKQGOGameRuleInfo& r = *m_mng->Game_Rule;
-    const bool chn = r.game_rule == 1;
-    if (r.white_yield <= 0)
-        return r.yield_count <= 0 ? (chn ? lang.GAME_RULECHN : lang.GAME_RULEJP)
-                                  : (chn ? lang.FMT_NODBT : lang.FMT_NODBTJPN);
-    QString bonus;
-    if (!chn)
-        bonus = QString::number(r.white_yield) + lang.MSG_GAMEOVERJPN;
-    else if (m_host->is_ChineseApp())
-        bonus = m_host->get_ChnScoreStr(r.white_yield / 2.0);
-    else
-        bonus = KQGoScore::text(r.white_yield / 2.0) + lang.MSG_GAMEOVERCHN;
-    return lang.FMT_WTDB + QLatin1Char(' ') + bonus;
-}
-
 void TKQGoRoomWatch::net_LkOnCalcResult(const QString& winner, const QString& winscore)
 {
     const TKQGOLangDic& lang = m_host->LANG_DIC();
@@ -280,7 +262,7 @@ void TKQGoRoomWatch::net_LkOnCalcResult(const QString& winner, const QString& wi
         setResult(QStringLiteral("ST"));
         code = 3;
     }
-    m_host->add_InfoEntry({ruleLine(), r});
+    m_host->add_InfoEntry({KQGoRuleCaption(*m_mng->Game_Rule, *m_host), r});
     net_LkOnGmOver(code);
 }
 

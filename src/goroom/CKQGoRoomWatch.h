@@ -110,7 +110,6 @@ private:
     void clockRestart();
     void setResult(const QString& code);
     QString result() const;
-    QString ruleLine() const;
 
     TKQGoGamePlayManager* m_mng;
     IKQGoWatchHost* m_host;

@@ -3,6 +3,11 @@
 #include "lobby/CDialogIptPwdToRm.h"
 
 #include "lobby/CDlgCrtNewRm.h"
+#include "lobby/CKQChatTexts.h"
+#include "lobby/CKQHallWeb.h"
+#include "lobby/CKQWebBSUtil.h"
+
+#include "controls/CKQWebPane.h"
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
@@ -10,6 +15,11 @@
 #include "resources/CKQGOLangDic.h"
 
 #include <QButtonGroup>
+#include <QCursor>
+#include <QShortcut>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,6 +45,7 @@ QWidget#Pnl_HallBar { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0
 QToolButton[hallTab="true"] { border: 1px solid transparent; border-radius: 3px; padding: 3px 12px;
     color: #4a3a28; background: transparent; font-weight: bold; }
 QToolButton[hallTab="true"]:hover { background: #f4ead9; border-color: #d8c6a6; }
+QToolButton[hallAttention="true"] { background: #d9822b; color: white; }
 QToolButton[hallTab="true"]:checked { background: #a8521c; color: white; border-color: #7e3b12; }
 QToolButton[hallReady="true"] { border: 1px solid #c9b99e; border-radius: 3px; padding: 3px 4px;
     background: #fbf7f0; color: #4a3a28; }
@@ -46,7 +57,7 @@ QTreeView::item { height: 20px; padding: 0 2px; }
 QHeaderView::section { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfbf7, stop:1 #e9e0cf);
     border: none; border-right: 1px solid #d5c7ae; border-bottom: 1px solid #c9b99e; padding: 3px 4px;
     color: #3b2e20; }
-QTextBrowser#WBS_HallChat { background: #fffdf8; border: 1px solid #c9b99e; }
+TKQWebPane { border: 1px solid #c9b99e; }
 QLineEdit#Edt_HallChat { border: 1px solid #b9ad98; border-radius: 3px; padding: 3px 6px; background: white; }
 QPushButton#SBtn_HallChat, QPushButton#Btn_CreateRoom, QPushButton#Btn_AutoReq { color: white; font-weight: bold; border: 1px solid #8c3d0c;
     border-radius: 3px; padding: 4px 16px;
@@ -77,6 +88,8 @@ TFrameHall::TFrameHall(IKQHallHost& host, QWidget* parent) : QWidget(parent), m_
     for (int k = 0; k < 3; ++k)
         m_userModels[k] = new TKQHallUserModel(TKQHallUserModel::Kind(k), online, this);
     buildControls();
+    ini_WebPage_Boc();
+    reSet_TabBtnDown(1);
 }
 
 TFrameHall::~TFrameHall()
@@ -171,10 +184,36 @@ void TFrameHall::buildControls()
     auto* cl = new QVBoxLayout(chatPane);
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(3);
-    WBS_HallChat = new QTextBrowser(chatPane);
-    WBS_HallChat->setObjectName(QStringLiteral("WBS_HallChat"));
-    WBS_HallChat->setOpenLinks(false);
-    WBS_HallChat->setOpenExternalLinks(false);
+    WBsw_HallInfo = new TKQWebPane(chatPane);
+    WBsw_HallInfo->setObjectName(QStringLiteral("WBsw_HallInfo"));
+    WBsw_HallInfo->setMinimumHeight(150);
+    SWebBws_HallInfo = new TKQWebBSUtil(this, WBsw_HallInfo);
+    SWebBws_HallInfo->add_CmimHook([this](qint32 rmid) { enterRoom(rmid); });
+    SWebBws_HallInfo->reset_WebFont();
+    {
+        QMenu* menu = SWebBws_HallInfo->menu();
+        menu->setObjectName(QStringLiteral("PopMenu_WBOpe"));
+        menu->addSeparator();
+        const auto scrollItem = [this, menu](const char* name, const QString& caption, bool on) {
+            QAction* a = menu->addAction(caption, this, [this, on] { setHallInfoAutoScroll(on); });
+            a->setObjectName(QString::fromLatin1(name));
+            a->setCheckable(true);
+            a->setChecked(on);
+        };
+        scrollItem("MnWBOpe_AutoScroll", l.CAP_INFO_AUTOSCROL, true);
+        scrollItem("MnWBOpe_AutoScrollNot", l.CAP_INFO_AUTOSCROLNOT, false);
+    }
+    // A name in a line pops up that user's menu.
+    Hook_WBHallInfo = new TDHTMLEvent(this);
+    WBsw_HallInfo->hookEvent(QStringLiteral("hd_event"), Hook_WBHallInfo->HookEventHandler([this](QObject*) {
+        USID_SHOW = WBsw_HallInfo->paramValue(QStringLiteral("hd_pmt"));
+        if (QMenu* menu = USID_SHOW.isEmpty() ? nullptr : userMenu(TKQHallUserModel::All, USID_SHOW))
+            menu->popup(QCursor::pos());
+    }));
+    Hook_WBScmDgmInfo = new TDHTMLEvent(this);
+    WBsw_HallInfo->hookEvent(QStringLiteral("hd_scdgevent"), Hook_WBScmDgmInfo->HookEventHandler([this](QObject*) {
+        showDiagram(WBsw_HallInfo->paramValue(QStringLiteral("hd_scdgmpt")));
+    }));
     Edt_HallChat = new QLineEdit(chatPane);
     Edt_HallChat->setObjectName(QStringLiteral("Edt_HallChat"));
     Edt_HallChat->setMaxLength(200);
@@ -185,14 +224,47 @@ void TFrameHall::buildControls()
     auto* input = new QHBoxLayout;
     input->addWidget(Edt_HallChat, 1);
     input->addWidget(send);
-    cl->addWidget(WBS_HallChat, 1);
+    cl->addWidget(WBsw_HallInfo, 1);
     cl->addLayout(input);
+
+    // The lower panes under their page buttons; the contest lists of pages 2 and 4
+    // belong to the contest area.
+    auto* lower = new QWidget(this);
+    auto* lw = new QVBoxLayout(lower);
+    lw->setContentsMargins(0, 0, 0, 0);
+    lw->setSpacing(2);
+    auto* strip = new QHBoxLayout;
+    strip->setSpacing(4);
+    PgCtrl_HallIf = new QStackedWidget(lower);
+    PgCtrl_HallIf->setObjectName(QStringLiteral("PgCtrl_HallIf"));
+    PgCtrl_HallIf->addWidget(chatPane);
+    PgCtrl_HallIf->addWidget(buildGroupPane());
+    const QString pageCaps[4] = {l.CAP_HALLCHATMSGWINDOW, QString(), l.CAP_GRPCHAT, QString()};
+    for (int i : {0, 3, 1, 2}) {
+        SBtn_TBSht[i] = tabButton(pageCaps[i], lower);
+        SBtn_TBSht[i]->setObjectName(QStringLiteral("SBtn_TBSht_%1").arg(i + 1));
+        SBtn_TBSht[i]->setAutoExclusive(true);
+        connect(SBtn_TBSht[i], &QToolButton::clicked, this, [this, i] { reSet_TabBtnDown(i + 1); });
+        strip->addWidget(SBtn_TBSht[i]);
+        SBtn_TBSht[i]->setVisible(i == 0);
+    }
+    strip->addStretch();
+    lw->addLayout(strip);
+    lw->addWidget(PgCtrl_HallIf, 1);
+    Timer_GrpAtten = new QTimer(this);
+    Timer_GrpAtten->setInterval(600);
+    connect(Timer_GrpAtten, &QTimer::timeout, this, [this] {
+        if (!m_groupAttention.tick())
+            Timer_GrpAtten->stop();
+        setFlaBtn();
+    });
 
     auto* left = new QSplitter(Qt::Vertical, this);
     left->addWidget(roomPane);
-    left->addWidget(chatPane);
+    left->addWidget(lower);
     left->setStretchFactor(0, 3);
     left->setStretchFactor(1, 1);
+    left->setSizes({480, 200});
     left->setChildrenCollapsible(false);
 
     // Users.
@@ -277,6 +349,19 @@ void TFrameHall::buildControls()
     ul->addWidget(PgCtrl_User, 1);
     ul->addWidget(games);
     ul->addWidget(Lbl_HallInfo);
+    WBS_HallBoc = new TKQWebPane(userPane);
+    WBS_HallBoc->setObjectName(QStringLiteral("WBS_HallBoc"));
+    WBS_HallBoc->setContextMenuPolicy(Qt::NoContextMenu);
+    WBS_HallBoc->setMinimumHeight(160);
+    WBS_HallBoc->hide();
+    connect(WBS_HallBoc, &TKQWebPane::elementClicked, this, [this](const QString& id, const QString& value) {
+        if (id == QLatin1String("zrtojump_homenet_hd"))
+            toJmpZRNet(value);
+    });
+    auto* reload = new QShortcut(QKeySequence(Qt::Key_F5), WBS_HallBoc);
+    reload->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(reload, &QShortcut::activated, this, &TFrameHall::reRefsh_WebPage_Boc);
+    ul->addWidget(WBS_HallBoc, 1);
     userPane->setMinimumWidth(400);
     userPane->setMaximumWidth(440);
 
@@ -777,8 +862,21 @@ void TFrameHall::show_UserInfo(const TKQUserCard& card)
 void TFrameHall::sendChat()
 {
     const QString text = Edt_HallChat->text();
-    if (text.trimmed().isEmpty())
+    const KQHallWeb::TChatInput in = KQHallWeb::classifyChat(text, m_host.hallWordFiltered(text));
+    switch (in.kind) {
+    case KQHallWeb::TChatInput::Nothing:
         return;
+    case KQHallWeb::TChatInput::Civility:
+        add_HallInfo(TKQChatTexts::get_SysTipsWordCivility());
+        Edt_HallChat->clear();
+        return;
+    case KQHallWeb::TChatInput::EnterRoom:
+        Edt_HallChat->clear();
+        enterRoom(in.room);
+        return;
+    case KQHallWeb::TChatInput::Send:
+        break;
+    }
     if (m_host.hallChatForbidden()) {
         KQCoreSvc().Show_KQFMsgDlg(KQLang().MSG_FBTMSG_SHOW);
         return;
@@ -790,17 +888,209 @@ void TFrameHall::sendChat()
 
 void TFrameHall::appendChatLine(const QString& html)
 {
+    add_HallInfo(html);
+}
+
+void TFrameHall::add_HallInfo(const QString& html, bool isclear)
+{
+    if (isclear)
+        clear_HallInfo();
+    if (html.isEmpty())
+        return;
     m_chatLines << html;
-    QScrollBar* bar = WBS_HallChat->verticalScrollBar();
-    const bool atEnd = bar->value() >= bar->maximum() - 4;
-    WBS_HallChat->append(html);
-    if (atEnd)
-        bar->setValue(bar->maximum());
+    SWebBws_HallInfo->add_WebShowMsg(html);
+}
+
+void TFrameHall::clear_HallInfo()
+{
+    m_chatLines.clear();
+    SWebBws_HallInfo->clr_AllWBInfo();
+}
+
+void TFrameHall::reset_WebFont()
+{
+    SWebBws_HallInfo->reset_WebFont();
+    SWebBws_GrpInfo->reset_WebFont();
+}
+
+bool TFrameHall::hallInfoAutoScroll() const
+{
+    return SWebBws_HallInfo->autoScroll();
+}
+
+void TFrameHall::setHallInfoAutoScroll(bool on)
+{
+    SWebBws_HallInfo->setAutoScroll(on);
+    QMenu* menu = SWebBws_HallInfo->menu();
+    if (auto* a = menu->findChild<QAction*>(QStringLiteral("MnWBOpe_AutoScroll")))
+        a->setChecked(on);
+    if (auto* a = menu->findChild<QAction*>(QStringLiteral("MnWBOpe_AutoScrollNot")))
+        a->setChecked(!on);
 }
 
 QString TFrameHall::chatHtml() const
 {
     return m_chatLines.join(QLatin1Char('\n'));
+}
+
+void TFrameHall::rec_UsScmDgm(const TKQZerinSmcDgm& dgm)
+{
+    TKQZerinSmcDgm d(dgm);
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    const TKQGoUserInfo* u = own && d.sdgm_usid == own->user_id ? own : ListMng_User_All.get_user(d.sdgm_usid);
+    d.sdgm_usnick = u ? u->user_nickname : QString();
+    List_ShowDgm.add_SmcDgm(&d);
+    if (!u) {
+        add_HallInfo(TKQGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_note,
+                                                                  d.sdgm_chstype));
+        return;
+    }
+    QString grade = u->get_UsScrLevelShowStr(0);
+    if (!grade.isEmpty())
+        grade = QStringLiteral("【 ") + grade + QStringLiteral(" 】");
+    add_HallInfo(TKQGoUtils::get_HtmlUsScmDgmMsgString_InHall(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_note,
+                                                              d.sdgm_chstype, grade, TKQChatTexts::senderIconTag(*u)));
+}
+
+void TFrameHall::showDiagram(const QString& dgmid)
+{
+    const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid);
+    if (d && !d->sdgm_qpinfo.isEmpty())
+        m_host.hallShowDiagram(*d);
+}
+
+// ---------------------------------------------------------------- lower panes
+
+QWidget* TFrameHall::buildGroupPane()
+{
+    const TKQGOLangDic& l = KQLang();
+    auto* pane = new QWidget(this);
+    auto* gl = new QVBoxLayout(pane);
+    gl->setContentsMargins(0, 0, 0, 0);
+    gl->setSpacing(3);
+    WBSw_GrpChatInfo = new TKQWebPane(pane);
+    WBSw_GrpChatInfo->setObjectName(QStringLiteral("WBSw_GrpChatInfo"));
+    SWebBws_GrpInfo = new TKQWebBSUtil(this, WBSw_GrpChatInfo);
+    SWebBws_GrpInfo->add_CmimHook([this](qint32 rmid) { enterRoom(rmid); });
+    SWebBws_GrpInfo->reset_WebFont();
+    Edit_Chat_Grp = new QLineEdit(pane);
+    Edit_Chat_Grp->setObjectName(QStringLiteral("Edit_Chat_Grp"));
+    Edit_Chat_Grp->setMaxLength(200);
+    auto* send = new QPushButton(l.CAP_OK, pane);
+    send->setObjectName(QStringLiteral("SBtn_HallChat"));
+    const auto sendGroup = [this] {
+        const QString text = Edit_Chat_Grp->text();
+        if (text.trimmed().isEmpty())
+            return;
+        Edit_Chat_Grp->clear();
+        zrgrp_Web_SendChatInfo(text);
+    };
+    connect(Edit_Chat_Grp, &QLineEdit::returnPressed, this, sendGroup);
+    connect(send, &QPushButton::clicked, this, sendGroup);
+    auto* input = new QHBoxLayout;
+    input->addWidget(Edit_Chat_Grp, 1);
+    input->addWidget(send);
+    gl->addWidget(WBSw_GrpChatInfo, 1);
+    gl->addLayout(input);
+    return pane;
+}
+
+void TFrameHall::reSet_TabBtnDown(int page)
+{
+    if (page != 1 && page != 3)
+        return;
+    SBtn_TBSht[page - 1]->setChecked(true);
+    PgCtrl_HallIf->setCurrentIndex(page == 1 ? 0 : 1);
+    if (page == 3)
+        toStop_GpInfoNote(true);
+}
+
+int TFrameHall::lowerPage() const
+{
+    return PgCtrl_HallIf->currentIndex() == 0 ? 1 : 3;
+}
+
+void TFrameHall::doGrpSet_IsVisible(bool visible)
+{
+    SBtn_TBSht[2]->setVisible(visible);
+    reSet_TabBtnDown(1);
+    m_groupLines.clear();
+    SWebBws_GrpInfo->clr_AllWBInfo();
+}
+
+void TFrameHall::zrgrp_Web_RecChatMsg(const QString& html)
+{
+    if (html.isEmpty())
+        return;
+    m_groupLines << html;
+    SWebBws_GrpInfo->add_WebShowMsg(html);
+    toStart_GpInfoNote();
+}
+
+void TFrameHall::zrgrp_Web_SendChatInfo(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return;
+    if (m_host.hallWordFiltered(text)) {
+        const QString tip = TKQChatTexts::get_SysTipsWordCivility();
+        m_groupLines << tip;
+        SWebBws_GrpInfo->add_WebShowMsg(tip);
+        return;
+    }
+    if (m_host.hallChatForbidden()) {
+        KQCoreSvc().Show_KQFMsgDlg(KQLang().MSG_FBTMSG_SHOW);
+        return;
+    }
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    m_host.hallSendTrs(KQTrs::TKQGONTAct_STRCHATMSG, {QStringLiteral("-2"), own ? own->user_id : QString(), text});
+}
+
+void TFrameHall::toStart_GpInfoNote()
+{
+    if (m_groupAttention.start(lowerPage() == 3, m_host.hallIsActivePage()))
+        Timer_GrpAtten->start();
+    setFlaBtn();
+}
+
+void TFrameHall::toStop_GpInfoNote(bool normal)
+{
+    Timer_GrpAtten->stop();
+    m_groupAttention.stop(normal);
+    setFlaBtn();
+}
+
+void TFrameHall::setFlaBtn()
+{
+    QToolButton* b = SBtn_TBSht[2];
+    b->setProperty("hallAttention", m_groupAttention.lit() && !b->isChecked());
+    b->style()->unpolish(b);
+    b->style()->polish(b);
+}
+
+// ---------------------------------------------------------------- web pane
+
+void TFrameHall::ini_WebPage_Boc()
+{
+    const QUrl url(m_host.hallWebPaneUrl());
+    const QString scheme = url.scheme().toLower();
+    const bool shown = url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+    WBS_HallBoc->setVisible(shown);
+    if (shown)
+        WBS_HallBoc->load(url);
+}
+
+void TFrameHall::reRefsh_WebPage_Boc()
+{
+    if (WBS_HallBoc->isVisible())
+        ini_WebPage_Boc();
+}
+
+void TFrameHall::toJmpZRNet(const QString& url)
+{
+    if (KQHallWeb::isServiceAddress(QUrl(url.trimmed()), m_host.hallServiceUrls()))
+        m_host.hallLogAndJump(url.trimmed());
+    else
+        qInfo("hall web pane: %s is not an address of the service; not opened with the login", qUtf8Printable(url));
 }
 
 void TFrameHall::show_HallChat(const QString& usid, const QString& text)

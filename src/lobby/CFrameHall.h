@@ -4,6 +4,7 @@
 #include "lobby/CDialogUserInfo.h"
 #include "lobby/CKQHallLists.h"
 #include "lobby/CKQHallSink.h"
+#include "lobby/CKQHallWeb.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,6 +19,9 @@ class QLabel;
 class QPushButton;
 class QTimer;
 class QMenu;
+class TDHTMLEvent;
+class TKQWebBSUtil;
+class TKQWebPane;
 
 class TFrameHall : public QWidget, public IKQHallSink
 {
@@ -93,14 +97,55 @@ public:
     // The server's answer: the user information dialog shows it.
     void show_UserInfo(const TKQUserCard& card);
     TDialogUserInfo* userInfoDialog() const { return m_userInfo; }
-    // Sends the chat input as a hall chat line.
+    // The chat input: a text with a filtered word shows the civility tip, "/" and a
+    // number asks to enter that room, anything else goes out as hall chat.
     void sendChat();
-    // The HTML of the chat pane.
+    // ---- information pane ----
+    // Appends an HTML line (built escaped by its builder) to the information pane;
+    // isclear empties the pane first.
+    void add_HallInfo(const QString& html, bool isclear = false);
+    void clear_HallInfo();
+    // The lines shown in the information pane since it was last cleared.
     QString chatHtml() const;
+    bool hallInfoAutoScroll() const;
+    // The web font setting applied to the information and group panes.
+    void reset_WebFont();
+    void setHallInfoAutoScroll(bool on);
+    // Announces a board diagram posted to the hall (the sender's blocked diagrams are
+    // dropped before); a diagram id already announced is not stored again.
+    void rec_UsScmDgm(const TKQZerinSmcDgm& dgm);
+    // A click on a diagram's link: its study dialog, when the diagram carries a record.
+    void showDiagram(const QString& dgmid);
+    // ---- lower panes: 1 hall chat and information, 3 group chat ----
+    void reSet_TabBtnDown(int page);
+    int lowerPage() const;
+    // The user's group membership is known: the group page shows only for a member.
+    void doGrpSet_IsVisible(bool visible);
+    // A group chat line (HTML built by its builder) and the group chat input.
+    void zrgrp_Web_RecChatMsg(const QString& html);
+    void zrgrp_Web_SendChatInfo(const QString& text);
+    QString groupChatHtml() const { return m_groupLines.join(QLatin1Char('\n')); }
+    // The group page button's attention.
+    void toStart_GpInfoNote();
+    void toStop_GpInfoNote(bool normal);
+    const TKQGroupAttention& groupAttention() const { return m_groupAttention; }
+    QToolButton* SBtn_TBSht[4] = {};
+    QLineEdit* Edit_Chat_Grp = nullptr;
+    TKQWebPane* WBSw_GrpChatInfo = nullptr;
+    TKQWebBSUtil* SWebBws_GrpInfo = nullptr;
+    // ---- web pane ----
+    // Loads the service's page into the web pane (hidden when there is none).
+    void ini_WebPage_Boc();
+    void reRefsh_WebPage_Boc();
+    // The page's sign-in jump: the address opens with the user's login only when it
+    // belongs to the service's own hosts; any other address is not opened.
+    void toJmpZRNet(const QString& url);
 
     TKQHallSortState sort;
     QLineEdit* Edt_HallChat = nullptr;
-    QTextBrowser* WBS_HallChat = nullptr;
+    TKQWebPane* WBsw_HallInfo = nullptr;
+    TKQWebBSUtil* SWebBws_HallInfo = nullptr;
+    TKQWebPane* WBS_HallBoc = nullptr;
 
 private:
     void buildControls();
@@ -126,6 +171,16 @@ private:
     QToolButton* m_userButtons[3] = {};
     QLabel* Lbl_HallInfo = nullptr;
     QStringList m_chatLines;
+    TDHTMLEvent* Hook_WBHallInfo = nullptr;
+    TDHTMLEvent* Hook_WBScmDgmInfo = nullptr;
+    TKQmcDgmListMng List_ShowDgm;
+    QStackedWidget* PgCtrl_HallIf = nullptr;
+    QStringList m_groupLines;
+    TKQGroupAttention m_groupAttention;
+    QTimer* Timer_GrpAtten = nullptr;
+    void setFlaBtn();
+    QWidget* buildGroupPane();
+    QString USID_SHOW;
     QPointer<TDialogUserInfo> m_userInfo;
     void reDraw_RdyGmBtn(int chesstype);
     void updateInfoLine();

@@ -79,7 +79,7 @@ QString TKQChatTexts::nickOf(const QString& userid) const
     return user && !user->user_nickname.isEmpty() ? user->user_nickname : userid;
 }
 
-QString TKQChatTexts::userIconTag(const TKQGoUserInfo& user)
+QString TKQChatTexts::senderIconTag(const TKQGoUserInfo& user)
 {
     QString icon;
     if (!user.ustype_CanMnyZRCntRm()) {
@@ -105,7 +105,7 @@ QString TKQChatTexts::userLine(const QString& userid, const QString& html, bool 
     if (!user)
         return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, userid, QString(), html, false, QString(), iscmd);
     return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, nickOf(userid), userLevelTag(*user, chesstype), html,
-                                                   user->ustype_CanMnyZRCntRm(), userIconTag(*user), iscmd);
+                                                   user->ustype_CanMnyZRCntRm(), senderIconTag(*user), iscmd);
 }
 
 QString TKQChatTexts::get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 chesstype) const

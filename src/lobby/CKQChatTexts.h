@@ -57,9 +57,7 @@ public:
     static QString get_GMApplyWebStr(const TKQGoUserInfo* user);
     QString get_GMApplyWebStr(const QString& userid) const;
 
-    // A user's list icon as an image tag (empty when he has none), and his score level for
-    // the chess type in brackets (empty when none).
-    static QString userIconTag(const TKQGoUserInfo& user);
+    // A user's score level for the chess type in brackets (empty when none).
     static QString userLevelTag(const TKQGoUserInfo& user, qint32 chesstype);
 
     // The system tip asking for civil words, and the three room operation tips.
@@ -70,6 +68,10 @@ public:
     // the groups and entries).
     static qint32 preMsg_TrsToCmd(int group, int entry);
     static QString preMsg_TrsCmdToStr(qint32 code);
+
+    // The image tag of a sender's icon: the manager and contest-manager icons, or a group
+    // logo for list icons from 400 on; empty when he has none.
+    static QString senderIconTag(const TKQGoUserInfo& user);
 
     // The picture of a file of the faces folder, as an address a pane can load.
     static QString facesFileUrl(const QString& file);

@@ -5,6 +5,7 @@
 #include "protocol/CKQTrsIds.h"
 #include "core/CKQGoRoomInfo.h"
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQZerinSmcDgm.h"
 
 #include <QStringList>
 
@@ -57,4 +58,20 @@ public:
     virtual bool hallApplyGame(qint32 /*chesstype*/, const QString& /*usid*/) { return false; }
     // Seconds left of the own chat ban.
     virtual qint32 hallChatBanSeconds() const { return 0; }
+    // Whether a chat text holds a word of the word filter.
+    virtual bool hallWordFiltered(const QString& text) const
+    {
+        Q_UNUSED(text);
+        return false;
+    }
+    // The service's own web addresses: only their hosts get the user's login.
+    virtual QStringList hallServiceUrls() const { return {}; }
+    // The page of the hall's web pane; none hides the pane.
+    virtual QString hallWebPaneUrl() const { return {}; }
+    // Opens an address of the service with the user's login.
+    virtual void hallLogAndJump(const QString& url) { Q_UNUSED(url); }
+    // Whether the hall is the main window's page now.
+    virtual bool hallIsActivePage() const { return true; }
+    // Opens the record study dialog of the diagram's game on it (room -1, diagram rights on).
+    virtual void hallShowDiagram(const TKQZerinSmcDgm& dgm) { Q_UNUSED(dgm); }
 };

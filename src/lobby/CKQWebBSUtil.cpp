@@ -56,7 +56,8 @@ void TKQWebBSUtil::add_WebShowMsg(const QString& html)
     if (html.isEmpty() || !WebBs_SShow)
         return;
     WebBs_SShow->appendToBody(html);
-    scroll_AutoToBottom();
+    if (m_autoScroll)
+        scroll_AutoToBottom();
 }
 
 void TKQWebBSUtil::scroll_AutoToBottom()

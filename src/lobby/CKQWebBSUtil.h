@@ -28,9 +28,12 @@ public:
     TKQWebPane* pane() const { return WebBs_SShow; }
     QMenu* menu() const { return PopMenu_WBFontOpe; }
 
-    // Appends a fragment at the end of the page and scrolls to it; an empty one does
-    // nothing.
+    // Appends a fragment at the end of the page and, while auto-scroll is on, scrolls
+    // to it; an empty one does nothing.
     void add_WebShowMsg(const QString& html);
+    // Auto-scroll (on at creation).
+    void setAutoScroll(bool on) { m_autoScroll = on; }
+    bool autoScroll() const { return m_autoScroll; }
     void scroll_AutoToBottom();
     // Text size one pixel up (at most 21), down (at least 9), back to 12 pixels.
     void inc_WbFtSize();
@@ -59,4 +62,5 @@ private:
     QMenu* PopMenu_WBFontOpe;   // owned through Parnt_Owner
     TDHTMLEvent* Hook_WBCmInRm; // owned by this object
     TEnterRoom m_enterRoom;
+    bool m_autoScroll = true;
 };

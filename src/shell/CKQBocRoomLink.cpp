@@ -192,7 +192,7 @@ void TKQBocRoomLink::doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chs
     const TKQGoUserInfo* own = own_User();
     const TKQGoUserInfo* user = own && own->user_id == usid ? own : hall_User(usid);
     lvhtml = user ? TKQChatTexts::userLevelTag(*user, chstype) : QString();
-    imghtml = user ? TKQChatTexts::userIconTag(*user) : QString();
+    imghtml = user ? TKQChatTexts::senderIconTag(*user) : QString();
 }
 
 void TKQBocRoomLink::applyUserMenu(const TKQBocUserMenu& m)

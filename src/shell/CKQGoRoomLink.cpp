@@ -40,8 +40,8 @@ TKQGoFrameInterface* TKQGoRoomLink::open_RoomTab(Kind kind, qint32 rmid, const Q
 {
     if (kind == Kind::Relayed)
         return KQOpenVirtualGameRoom(m_form, rmid, caption);
-    // The Go contest room is not built yet: no tab, and the bean drops the message.
-    qInfo("Go contest room %d: its room is not built yet", rmid);
+    if (kind == Kind::Contest)
+        return m_form.ContestRooms()->open_Room(rmid, caption);
     return nullptr;
 }
 

@@ -59,20 +59,11 @@ void TKQHallFrameLink::usnote_UpdUsCt(qint32 chstype, qint32 uscount, bool isupd
 
 void TKQHallFrameLink::add_HallInfo(const QString& webmsg, bool isclear)
 {
-    QTextBrowser* pane = m_hall ? m_hall->WBS_HallChat : nullptr;
-    if (!pane) {
+    if (!m_hall) {
         qInfo("hall notice: no hall pane to show it");
         return;
     }
-    if (isclear)
-        pane->clear();
-    if (webmsg.isEmpty())
-        return;
-    QScrollBar* bar = pane->verticalScrollBar();
-    const bool atEnd = bar->value() >= bar->maximum() - 4;
-    pane->append(webmsg);
-    if (atEnd)
-        bar->setValue(bar->maximum());
+    m_hall->add_HallInfo(webmsg, isclear);
 }
 
 void TKQHallFrameLink::dShowMngDlg_FbtMsg(const QString& usid)

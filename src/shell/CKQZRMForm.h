@@ -21,6 +21,7 @@
 #include "shell/CKQGnrlTrsRecv.h"
 #include "shell/CKQBocRoomLink.h"
 #include "shell/CKQGoGameFlow.h"
+#include "shell/CKQContestRoomLink.h"
 #include "shell/CKQGoRoomLink.h"
 #include "shell/CKQLocalRoomLink.h"
 #include "shell/CKQMoneyRoute.h"
@@ -340,6 +341,10 @@ public:
     // The server's UDP end point as resolved at login.
     const QHostAddress& udpServer() const { return m_udpServer; }
     const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
+    // The Go contest game rooms: their tabs, contest-flow messages and services.
+    TKQContestRoomLink* ContestRooms() const { return m_contestRooms.get(); }
+    // The dispatcher as the rooms' send port.
+    TKQTrsSendPort* sendPort() const { return m_sendPort.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -439,6 +444,7 @@ private:
     std::unique_ptr<TKQLocalRoomLink> m_localRooms;
     std::unique_ptr<TKQBocRoomLink> m_bocRooms;
     std::unique_ptr<TKQServListLink> m_servLists;
+    std::unique_ptr<TKQContestRoomLink> m_contestRooms;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
     std::unique_ptr<TKQGoGameFlow> m_gameFlow;
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;

@@ -2,108 +2,19 @@
 // other to play, the other accepts, both get the play room, the owner proposes the
 // conditions, the challenger agrees, the game starts on both sides, moves and a pass
 // cross, and a resignation ends it.
-#include "kqserver/CKQLocalServer.h"
+#include "KQE2EClient.h"
 
-#include <QProcess>
-#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
 
-// One client process and the lines it reported.
-class Client
-{
-public:
-    Client(quint16 port, quint16 udp, const QString& account) : id(account)
-    {
-        proc.setProcessChannelMode(QProcess::SeparateChannels);
-        QObject::connect(&proc, &QProcess::readyReadStandardOutput, [this] { read(); });
-        proc.start(QStringLiteral(KQ_CLIENT_PROGRAM), {QString::number(port), QString::number(udp), account});
-    }
-    ~Client()
-    {
-        if (proc.state() != QProcess::NotRunning) {
-            send(QStringLiteral("quit"));
-            if (!proc.waitForFinished(3000))
-                proc.kill();
-            proc.waitForFinished(1000);
-        }
-    }
-    void send(const QString& command) { proc.write(command.toUtf8() + '\n'); }
-    // The first line not taken yet that starts with prefix, waiting for it; it is taken.
-    QString waitFor(const QString& prefix, int ms = 8000)
-    {
-        QString found;
-        (void)QTest::qWaitFor(
-            [&] {
-                for (qsizetype i = 0; i < lines.size() && found.isEmpty(); ++i)
-                    if (!m_taken.contains(i) && lines[i].startsWith(prefix)) {
-                        found = lines[i];
-                        m_taken.insert(i);
-                    }
-                return !found.isEmpty();
-            },
-            ms);
-        return found;
-    }
-    QString all() const { return lines.join(QLatin1Char('\n')); }
-    // A picture of the window (or of a dialog) into KQ_SHOT_DIR when it is set.
-    void shot(const QString& name, const QString& dialog = QString())
-    {
-        const QString dir = QString::fromLocal8Bit(qgetenv("KQ_SHOT_DIR"));
-        if (dir.isEmpty())
-            return;
-        send(QStringLiteral("shot ") + dir + QLatin1Char('/') + name + QLatin1Char(' ') + dialog);
-        waitFor(QStringLiteral("shot "));
-    }
+using Client = TKQE2EClient;
 
-    QString id;
-    QProcess proc;
-    QStringList lines;
-
-private:
-    void read()
-    {
-        m_buf += proc.readAllStandardOutput();
-        qsizetype nl;
-        while ((nl = m_buf.indexOf('\n')) >= 0) {
-            lines << QString::fromUtf8(m_buf.left(nl));
-            m_buf.remove(0, nl + 1);
-        }
-    }
-    QByteArray m_buf;
-    QSet<qsizetype> m_taken;
-};
-
-class TwoClients : public ::testing::Test
+class TwoClients : public TKQE2EServerTest
 {
 protected:
-    void SetUp() override
-    {
-        TKQLocalServerOptions o;
-        o.gamePort = 0;
-        o.udpPort = 0;
-        server = std::make_unique<TKQLocalServer>(o);
-        server->setLog([this](const QString& line) { log << line; });
-        QString error;
-        ASSERT_TRUE(server->start(&error)) << error.toStdString();
-    }
-    std::unique_ptr<Client> client(const QString& account)
-    {
-        auto c = std::make_unique<Client>(server->gamePort(), server->udpPort(), account);
-        EXPECT_FALSE(c->waitFor(QStringLiteral("hall"), 20000).isEmpty()) << c->all().toStdString();
-        return c;
-    }
-    bool logHas(const QString& part) const
-    {
-        for (const QString& line : log)
-            if (line.contains(part))
-                return true;
-        return false;
-    }
-    std::unique_ptr<TKQLocalServer> server;
-    QStringList log;
+    void SetUp() override { startServer({}); }
 };
 
 } // namespace

@@ -47,8 +47,17 @@ public:
     }
     bool hallChatForbidden() const override { return forbidden; }
     qint32 hallAutoAppSetting() const override { return autoApp; }
+    bool hallWordFiltered(const QString& text) const override
+    {
+        return !filteredWord.isEmpty() && text.contains(filteredWord);
+    }
+    QStringList hallServiceUrls() const override { return serviceUrls; }
+    void hallLogAndJump(const QString& url) override { jumps << url; }
+    void hallShowDiagram(const TKQZerinSmcDgm& dgm) override { diagrams << dgm.sdgm_id; }
 
     TKQGoUserInfo own;
+    QString filteredWord;
+    QStringList serviceUrls, jumps, diagrams;
     QStringList sent;
     bool forbidden = false;
     qint32 autoApp = 1;

@@ -18,6 +18,7 @@ void shot(QWidget* w, const QString& name)
     const QByteArray dir = qgetenv("KQ_SHOT_DIR");
     if (dir.isEmpty())
         return;
+    QTest::qWait(1500); // the web panes draw their pages
     w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + name);
 }
 } // namespace

@@ -94,7 +94,7 @@ TEST_F(GameFlowWindowTest, HallGoRequestsPassTheWindowsChecks)
     trigger(form->hall()->userMenu(TKQHallUserModel::All, QStringLiteral("bob")), "MenuUs_AplyGO");
     ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(3).isEmpty(); }));
     EXPECT_EQ(bodiesOf(3), QStringList{"\"bob\""});
-    EXPECT_TRUE(form->hall()->WBS_HallChat->toPlainText().contains(QStringLiteral("Bob")));
+    EXPECT_TRUE(form->hall()->chatHtml().contains(QStringLiteral("Bob")));
 }
 
 TEST_F(GameFlowWindowTest, ReceivedRequestOpensTheInvitationAndItsAnswerGoesOut)

@@ -28,15 +28,15 @@ TEST_F(HallLinkTest, NoticesGoToTheChatPaneAndAGoneHallTakesNothing)
 {
     ASSERT_FALSE(HasFatalFailure());
     TKQHallFrameLink link(form->hall());
-    QTextBrowser* pane = form->hall()->WBS_HallChat;
+    TFrameHall* hall = form->hall();
 
     link.add_HallInfo(QStringLiteral("<b>first</b> notice"), false);
     link.add_HallInfo(QStringLiteral("second notice"), false);
-    EXPECT_TRUE(pane->toPlainText().contains(QStringLiteral("first notice")));
-    EXPECT_TRUE(pane->toHtml().contains(QStringLiteral("font-weight")));
+    EXPECT_TRUE(hall->chatHtml().contains(QStringLiteral("<b>first</b> notice")));
+    EXPECT_TRUE(hall->chatHtml().contains(QStringLiteral("second notice")));
     link.add_HallInfo(QStringLiteral("after clearing"), true);
-    EXPECT_FALSE(pane->toPlainText().contains(QStringLiteral("first")));
-    EXPECT_TRUE(pane->toPlainText().contains(QStringLiteral("after clearing")));
+    EXPECT_FALSE(hall->chatHtml().contains(QStringLiteral("first")));
+    EXPECT_TRUE(hall->chatHtml().contains(QStringLiteral("after clearing")));
 
     delete form->hall();
     EXPECT_EQ(link.frame(), nullptr);

@@ -143,20 +143,20 @@ TEST_F(PrizeRoomWindowTest, TheServerRemovesARoomWithoutBeingToldAndUnlistedRoom
 TEST_F(PrizeRoomWindowTest, NoticesReachTheHallAndANewRewardStageRestartsTheCountdown)
 {
     ASSERT_FALSE(HasFatalFailure());
-    QTextBrowser* hall = form->hall()->WBS_HallChat;
+    TFrameHall* hall = form->hall();
     form->EntRwdRm_DwCt = -1;
 
     server.sendBytes(TKQFakeGameServer::frame(1, 225, seqOf(wInt(42), wInt(7), wInt(0))));
     server.sendBytes(TKQFakeGameServer::frame(1, 225, seqOf(wInt(43), wInt(8), wInt(20))));
-    ASSERT_TRUE(server.waitFor([&] { return hall->toPlainText().contains(QStringLiteral("43")); }));
+    ASSERT_TRUE(server.waitFor([&] { return hall->chatHtml().contains(QStringLiteral("43")); }));
     // Only a stage with boxes restarts the countdown.
     EXPECT_EQ(form->EntRwdRm_DwCt, form->CNTRULE_DIC()->pmt_etipt);
     EXPECT_TRUE(form->Timer_RwdRm_DwCt->isActive());
 
-    const QString before = hall->toPlainText();
+    const QString before = hall->chatHtml();
     server.sendBytes(TKQFakeGameServer::frame(1, 241, seqOf(wInt(3), wInt(250), wStr("1"), wStr("2"), wStr("3"))));
-    ASSERT_TRUE(server.waitFor([&] { return hall->toPlainText() != before; }));
-    EXPECT_TRUE(hall->toPlainText().contains(QStringLiteral("250")));
+    ASSERT_TRUE(server.waitFor([&] { return hall->chatHtml() != before; }));
+    EXPECT_TRUE(hall->chatHtml().contains(QStringLiteral("250")));
 }
 
 TEST_F(PrizeRoomWindowTest, ALotteryResultGoesToItsRoomWithTheNextStage)

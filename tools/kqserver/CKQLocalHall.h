@@ -18,6 +18,7 @@ constexpr qint32 Lesson = 1;
 constexpr qint32 Broadcast = 2;
 constexpr qint32 Game = 3;
 constexpr qint32 VirtualGame = 9;
+constexpr qint32 Contest = 20;
 } // namespace KQRoomType
 
 // Chess types of a room.

@@ -110,6 +110,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         m_handlers.insert(op, &TKQLocalServer::onLessonBoard);
     for (qint32 op : {500, 503, 505, 507})
         m_handlers.insert(op, &TKQLocalServer::onLessonControl);
+    makeContest();
     connect(&m_tcp, &QTcpServer::newConnection, this, &TKQLocalServer::onNewConnection);
     connect(&m_udp, &QUdpSocket::readyRead, this, &TKQLocalServer::onUdp);
 }
@@ -364,6 +365,13 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     sendLoginInformation(s);
     const TKQSERObjectPtr w = u.wire();
     sendToAll(T_BROADCAST, 105, w.get(), s.userId);
+    if (m_contest && m_contest->wanted()) {
+        QStringList online;
+        for (const TKQLocalUser& each : m_hall.users)
+            if (each.connected)
+                online << each.id;
+        m_contest->loggedIn(online);
+    }
 }
 
 void TKQLocalServer::sendLoginInformation(TSession& s)
@@ -960,4 +968,34 @@ void TKQLocalServer::onUserCard(TSession& s, const TKQGONETSERMessage& m)
     card->append(std::move(places));
     card->append(I(*mark));
     send(s, T_REPLY, 121, std::move(card));
+}
+
+// Contest games.
+
+void TKQLocalServer::makeContest()
+{
+    if (m_opt.contest.size() < 2)
+        return;
+    for (qint32 op : TKQLocalContest::requests())
+        m_handlers.insert(op, &TKQLocalServer::onContest);
+    auto send = [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); };
+    auto open = [this](const QStringList& users) {
+        TKQLocalRoom& r = openRoom(KQRoomType::Contest, QStringLiteral("contest"), users[0]);
+        r.challenger = users[1];
+        for (const QString& id : users.mid(1))
+            r.users << id;
+        r.status = KQRoomStatus::Playing;
+        return r.num;
+    };
+    auto over = [this](qint32 rmid, const QString& winner, const QString& score) {
+        if (m_hall.rooms.contains(rmid))
+            endGame(m_hall.rooms[rmid], winner, score);
+    };
+    m_contest = std::make_unique<TKQLocalContest>(m_opt.contest, m_opt.contestReady, send, open, over,
+                                                  [this](const QString& line) { log(line); });
+}
+
+void TKQLocalServer::onContest(TSession& s, const TKQGONETSERMessage& m)
+{
+    m_contest->handle(s.userId, m);
 }

@@ -5,6 +5,7 @@
 // A test peer for trying the client on one machine, not the service.
 #pragma once
 
+#include "CKQLocalContest.h"
 #include "CKQLocalHall.h"
 #include "CKQLocalRecords.h"
 
@@ -35,6 +36,9 @@ struct TKQLocalServerOptions
     qint32 garbleAtOperation = -1; // answer this operation with a garbled frame first
     bool hostileTexts = false;     // HTML and script in nicknames, chat and room texts
     bool silent = false;           // accept connections, read, never answer
+    // A contest game: two players, then watchers; it begins once all are logged in.
+    QStringList contest;
+    qint32 contestReady = 3; // seconds of its ready countdown
 
     // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
     bool readRefused(const QString& iniPath);
@@ -59,6 +63,8 @@ public:
     const TKQLocalHall& hall() const { return m_hall; }
     const TKQLocalRecords& records() const { return m_records; }
     int sessionCount() const { return int(m_sessions.size()); }
+    // The contest game of the start-up options, or none.
+    const TKQLocalContest* contest() const { return m_contest.get(); }
 
 private:
     struct TSession
@@ -119,6 +125,8 @@ private:
     void onVoice(TSession& s, const TKQGONETSERMessage& m);
     void onVoiceTransport(TSession& s, const TKQGONETSERMessage& m);
     void onUserCard(TSession& s, const TKQGONETSERMessage& m);
+    void onContest(TSession& s, const TKQGONETSERMessage& m);
+    void makeContest();
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.
     TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);
@@ -139,4 +147,5 @@ private:
     QHash<QString, QString> m_requests;                      // requester -> requested user
     QHash<QString, QString> m_accepted;                      // requester -> user who accepted
     TLog m_log;
+    std::unique_ptr<TKQLocalContest> m_contest;
 };

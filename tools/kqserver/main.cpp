@@ -62,6 +62,10 @@ int main(int argc, char** argv)
          QStringLiteral("op")},
         {QStringLiteral("hostile"), QStringLiteral("Put HTML and script into nicknames, chat and room texts.")},
         {QStringLiteral("silent"), QStringLiteral("Accept connections and never answer.")},
+        {QStringLiteral("contest"),
+         QStringLiteral("Run one Go contest game between the first two of these comma-separated accounts, the "
+                        "others watching, once all of them are logged in."),
+         QStringLiteral("ids")},
     };
     p.addOptions(options);
     p.process(app);
@@ -87,6 +91,13 @@ int main(int argc, char** argv)
     opt.garbleAtOperation = garbleAt;
     opt.hostileTexts = p.isSet(QStringLiteral("hostile"));
     opt.silent = p.isSet(QStringLiteral("silent"));
+    if (p.isSet(QStringLiteral("contest"))) {
+        opt.contest = p.value(QStringLiteral("contest")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        if (opt.contest.size() < 2 || opt.contest.removeDuplicates() > 0) {
+            QTextStream(stderr) << "kqserver: --contest takes two or more different accounts\n";
+            return 2;
+        }
+    }
     if (p.isSet(QStringLiteral("refused")) && !opt.readRefused(p.value(QStringLiteral("refused")))) {
         QTextStream(stderr) << "kqserver: cannot read " << p.value(QStringLiteral("refused")) << "\n";
         return 2;

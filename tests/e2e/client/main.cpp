@@ -7,10 +7,16 @@
 //   kq_e2e_client <game port> <udp port> <account>
 //
 // Reports: "hall", "box <text>", "invitation <text>", "request first|answer <page>",
-// "tabs <count> <caption of the active tab>", "state ...", "bye".
+// "guess", "tabs <count> <caption of the active tab>", "state ...", "contest ...", "bye".
 // Commands: "apply <user id>", "invitation accept|refuse", "request agree|change|cancel",
-// "stone <x> <y>", "pass", "resign", "state", "shot <png> [invitation|request]", "quit".
+// "guess first|second", "stone <x> <y>", "pass", "resign", "count" (ask for counting),
+// "counted" (own dead marks done), "state",
+// "shot <png> [invitation|request|guess]", "quit". Stones, passes, resignation and state
+// go to the play room or the contest room on the active tab.
+#include "goroom/CFmGOZRCntGmRm.h"
 #include "goroom/CKQFramePlayGoRoom.h"
+#include "goroom/CKQZRCntGuessFst.h"
+#include "controls/CKQImgGdiBitBtn.h"
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
 #include "resources/CKQGoServerListDic.h"
@@ -84,6 +90,11 @@ private:
                     .arg(req->Is_FirstShow ? QStringLiteral("first") : QStringLiteral("answer"))
                     .arg(req->Tabs->currentIndex() + 1));
         }
+        auto* guess = visibleDialog<TDlgZRCntGuessFst>();
+        if (guess && guess != m_lastGuess) {
+            m_lastGuess = guess;
+            say(QStringLiteral("guess"));
+        }
         QTabWidget* pages = m_form.PageControl_Main();
         const QString tabs =
             QStringLiteral("tabs %1 %2").arg(pages->count()).arg(pages->tabText(pages->currentIndex()));
@@ -112,6 +123,16 @@ private:
         }
     }
 
+    TFmGOZRCntGmRm* contestRoom() const { return dynamic_cast<TFmGOZRCntGmRm*>(m_form.get_NowOpenRoomFrame()); }
+
+    static void click(TKQGoShowManager& mng, int x, int y)
+    {
+        TKQGoShowLayerCtrl* board = mng.Ctrl_Show.get();
+        const int p = board->presize();
+        const int cell = std::max(1, (board->layerWidth() - 2 * p) / mng.Go_Road);
+        QTest::mouseClick(board->view(), Qt::LeftButton, {}, QPoint(p + x * cell + cell / 2, p + y * cell + cell / 2));
+    }
+
     IKQGoPlayRoomCtrl* activeRoom() const
     {
         TKQGoFrameInterface* f = m_form.get_NowOpenRoomFrame();
@@ -132,18 +153,37 @@ private:
                  : w[1] == QLatin1String("change") ? d->Btn_Edit
                                                    : d->Btn_Cancel)
                     ->click();
+        } else if (c == QLatin1String("guess") && w.size() > 1) {
+            if (auto* d = visibleDialog<TDlgZRCntGuessFst>()) {
+                (w[1] == QLatin1String("second") ? d->RdBtn_Sct : d->RdBtn_Fst)->click();
+                d->Btn_OK->click();
+            }
         } else if (c == QLatin1String("stone") && w.size() > 2) {
             // A click on that point of the active room's board.
-            if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame())) {
-                TKQGoShowLayerCtrl* board = room->manager().Ctrl_Show.get();
-                const int p = board->presize();
-                const int cell = std::max(1, (board->layerWidth() - 2 * p) / room->manager().Go_Road);
-                QTest::mouseClick(board->view(), Qt::LeftButton, {},
-                                  QPoint(p + w[1].toInt() * cell + cell / 2, p + w[2].toInt() * cell + cell / 2));
-            }
+            if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
+                click(room->manager(), w[1].toInt(), w[2].toInt());
+            else if (auto* cnt = contestRoom())
+                click(*cnt->Mng_CntGm, w[1].toInt(), w[2].toInt());
         } else if (c == QLatin1String("pass") || c == QLatin1String("resign")) {
             if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
                 (c == QLatin1String("pass") ? room->Btn_PassOne : room->Btn_ToLoss)->click();
+            else if (auto* cnt = contestRoom())
+                (c == QLatin1String("pass") ? cnt->Btn_PassOne : cnt->Btn_ToLoss)->click();
+        } else if ((c == QLatin1String("count") || c == QLatin1String("counted")) && contestRoom()) {
+            TFmGOZRCntGmRm* cnt = contestRoom();
+            (c == QLatin1String("count") ? cnt->Btn_AppCalc : cnt->Btn_SureDead)->click();
+        } else if (c == QLatin1String("state") && contestRoom()) {
+            // role: 1 black, 2 white, -1 watching; moves: of the record; shown: the moves
+            // the user may see; mode: the board's (2 playing, 3 counting, 5 own marks done).
+            const TFmGOZRCntGmRm* cnt = contestRoom();
+            say(QStringLiteral("contest room=%1 status=%2 role=%3 moves=%4 shown=%5 playing=%6 mode=%7")
+                    .arg(cnt->get_RoomNum())
+                    .arg(cnt->Status_CntGm)
+                    .arg(cnt->is_SelfIsFirst())
+                    .arg(cnt->Mng_CntGm->get_NowStCount())
+                    .arg(cnt->Mng_CntGm->lkOn_Limit())
+                    .arg(int(cnt->is_SelfPlayGming()))
+                    .arg(cnt->Mng_CntGm->Now_Mod));
         } else if (c == QLatin1String("state")) {
             IKQGoPlayRoomCtrl* room = activeRoom();
             auto* frame = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame());
@@ -161,6 +201,8 @@ private:
                 what = visibleDialog<TDialogInvate>();
             else if (w.size() > 2 && w[2] == QLatin1String("request"))
                 what = visibleDialog<TDialogGameRequest>();
+            else if (w.size() > 2 && w[2] == QLatin1String("guess"))
+                what = visibleDialog<TDlgZRCntGuessFst>();
             say(QStringLiteral("shot ") +
                 (what && what->grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
         } else if (c == QLatin1String("quit")) {
@@ -175,6 +217,7 @@ private:
     bool m_inHall = false;
     QString m_lastTabs;
     QPointer<QDialog> m_lastInvitation, m_lastRequest;
+    QPointer<QWidget> m_lastGuess;
 };
 
 } // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// The main window's side of the Go contest game room: it makes the room's tab when the
+// server opens the room, hands the general contest-flow messages (ready countdown,
+// first-move guess, start) to the room with its tab brought to the front, and serves the
+// room what it needs of the hall, the chat and the main window.
+#include "goroom/CFmGOZRCntGmRm.h"
+#include "protocol/CKQTrsReceivers.h"
+
+class TZRMForm;
+
+class TKQContestRoomLink : public IKQZRCntRoomServices, public TKQGnrlContestFlowReceiver
+{
+public:
+    explicit TKQContestRoomLink(TZRMForm& form) : m_form(form) {}
+
+    // The room of rmid: the open one, or a new one on a new tab with caption.
+    TFmGOZRCntGmRm* open_Room(qint32 rmid, const QString& caption);
+    // The open contest room of rmid with its tab in front, or none.
+    TFmGOZRCntGmRm* frontRoom(qint32 rmid);
+
+    // ---- TKQGnrlContestFlowReceiver ----
+    void dRec_ZRGm_GmReady(qint32 rmid, qint32 sctm, bool isaddgm) override;
+    void dRec_ZRGm_GmGusFst(qint32 rmid, bool isptqst) override;
+    void dRec_ZRGm_GmStart(qint32 rmid, const QString& gmid, const QString& fstuser, bool isaddgm, qint32 stmall,
+                           qint32 stmstp, qint32 stmsnd, qint32 stmcut) override;
+    // The room before its game: handed to the Go bean, which opens the room.
+    void dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
+                             const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
+                             const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct, bool iaaddgm,
+                             bool isneedag, const QStringList& uslist) override;
+    // The opponent refused the double-score game of the room: the step of the
+    // double-score family's receiver that reaches the room.
+    void dRec_UsRjtGm(qint32 rmid, const QString& ctseqid);
+
+    // ---- IKQZRCntRoomServices ----
+    const TKQGoUserInfo* hall_User(const QString& userid) const override;
+    const TKQGoUserInfo* own_User() const override;
+    void set_GmResting(bool resting) override;
+    void update_FormCaption() override;
+    bool can_ChatAll() const override;
+    void send_ChatText(qint32 rmid, const QString& text) override;
+    QString chat_Line(const QString& userid, const QString& msg) const override;
+
+private:
+    TFmGOZRCntGmRm* room(qint32 rmid) const;
+
+    TZRMForm& m_form;
+};

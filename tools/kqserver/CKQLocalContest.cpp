@@ -1,0 +1,174 @@
+#include "CKQLocalContest.h"
+
+#include "CKQLocalWire.h"
+
+#include "protocol/CKQTrsBodyReader.h"
+
+#include <QTimer>
+
+using namespace KQWire;
+
+namespace {
+
+// The time rule of the local contest games: main time, time per move, byo-yomi period
+// and periods, in seconds.
+constexpr qint32 MainTime = 600, StepTime = 0, PeriodTime = 30, Periods = 3;
+const QString ContestId = QStringLiteral("LC1"), GameId = QStringLiteral("LG1");
+
+// The room number of a request body: the body itself or its first element.
+std::optional<qint32> roomOf(const TKQGONETSERObject* body)
+{
+    const TKQTrsBodyReader b(body);
+    return b.isSequence() ? b.get<qint32>(0) : TKQTrsBodyReader::as<qint32>(body);
+}
+
+} // namespace
+
+TKQLocalContest::TKQLocalContest(QStringList users, qint32 readySeconds, TSend send, TOpen open, TOver over, TLog log)
+    : m_users(std::move(users))
+    , m_readySeconds(readySeconds)
+    , m_send(std::move(send))
+    , m_open(std::move(open))
+    , m_over(std::move(over))
+    , m_log(std::move(log))
+{}
+
+const QList<qint32>& TKQLocalContest::requests()
+{
+    static const QList<qint32> ops = {5003, 5101, 5103, 5105, 5107, 5109, 5111,
+                                      5113, 5115, 5116, 5118, 5119, 5123, 5125};
+    return ops;
+}
+
+void TKQLocalContest::toAll(qint32 op, const TKQGONETSERObject* body, const QString& except)
+{
+    for (const QString& id : m_users)
+        if (id != except)
+            m_send(id, op, body);
+}
+
+void TKQLocalContest::loggedIn(const QStringList& online)
+{
+    if (!wanted())
+        return;
+    for (const QString& id : m_users)
+        if (!online.contains(id))
+            return;
+    m_room = m_open(m_users);
+    m_log(QStringLiteral("contest room %1 opened for %2").arg(m_room).arg(m_users.join(QLatin1Char(' '))));
+    auto users = std::make_unique<TKQGONETSERSequenceObject>();
+    for (const QString& id : m_users)
+        users->append(S(id));
+    const auto opening = Q(I(m_room), S(ContestId), S(GameId), S(m_users[0]), S(m_users[0]), I(10), I(1500),
+                           S(m_users[1]), S(m_users[1]), I(10), I(1500), I(0), B(false), B(false), std::move(users));
+    toAll(5005, opening.get());
+    // The countdown once the rooms are open on every side.
+    QTimer::singleShot(300, this, [this] { ready(); });
+}
+
+void TKQLocalContest::ready()
+{
+    m_stage = Stage::Ready;
+    const auto body = Q(I(m_room), I(m_readySeconds), B(false));
+    toAll(5001, body.get());
+    QTimer::singleShot(m_readySeconds * 1000, this, [this] { guess(); });
+}
+
+void TKQLocalContest::guess()
+{
+    m_stage = Stage::Guess;
+    const auto body = Q(I(m_room), B(true));
+    m_send(m_users[0], 5002, body.get());
+}
+
+void TKQLocalContest::start(bool guessedRight)
+{
+    // The hidden stones are an odd count: the first choice guesses right and plays black.
+    m_black = guessedRight ? m_users[0] : m_users[1];
+    m_toMove = m_black;
+    m_stage = Stage::Playing;
+    m_log(QStringLiteral("contest game in room %1: %2 plays black").arg(m_room).arg(m_black));
+    const auto body =
+        Q(I(m_room), S(GameId), S(m_black), B(false), I(MainTime), I(StepTime), I(PeriodTime), I(Periods));
+    toAll(5004, body.get());
+}
+
+void TKQLocalContest::over(const QString& winner, const QString& score)
+{
+    m_stage = Stage::Over;
+    const auto body = Q(I(m_room), S(winner), S(score));
+    toAll(5121, body.get());
+    m_over(m_room, winner, score);
+}
+
+void TKQLocalContest::handle(const QString& userId, const TKQGONETSERMessage& m)
+{
+    const qint32 op = m.get_Head_Operation();
+    const TKQGONETSERObject* body = m.MSG_Body.get();
+    const TKQTrsBodyReader b(body);
+    if (m_room == 0 || roomOf(body) != m_room || !isPlayer(userId)) {
+        m_log(QStringLiteral("ignored: contest operation %1 of %2 for no game of theirs").arg(op).arg(userId));
+        return;
+    }
+    const bool playing = m_stage == Stage::Playing;
+    switch (op) {
+    case 5003: // the guess: [I rmid, B theans, B isptqst]
+        if (m_stage == Stage::Guess && userId == m_users[0])
+            start(b.get<bool>(1).value_or(false));
+        else
+            m_log(QStringLiteral("ignored: a guess of %1, who was not asked").arg(userId));
+        return;
+    case 5101: { // a move or a pass: [I rmid, S usid, I bstime, I secct, [I stcol, I x, I y]]
+        if (!playing || userId != m_toMove) {
+            m_log(QStringLiteral("ignored: a move of %1 out of turn").arg(userId));
+            return;
+        }
+        const TKQTrsBodyReader st(b.at(4));
+        const auto relayed = Q(
+            I(m_room), S(userId), I(b.get<qint32>(2).value_or(0)), I(b.get<qint32>(3).value_or(0)),
+            Q(I(st.get<qint32>(0).value_or(0)), I(st.get<qint32>(1).value_or(-1)), I(st.get<qint32>(2).value_or(-1))));
+        ++m_moves;
+        m_toMove = rival(userId);
+        toAll(5102, relayed.get());
+        return;
+    }
+    case 5118: // resignation
+    case 5119: // time loss
+        if (playing)
+            over(rival(userId), op == 5118 ? QStringLiteral("resign") : QStringLiteral("time"));
+        return;
+    case 5115: // the counted result agreed: [I rmid, S winner, S score]
+        if (playing)
+            over(b.get<QString>(1).value_or(QString()), b.get<QString>(2).value_or(QString()));
+        return;
+    default:
+        break;
+    }
+    if (!playing)
+        return;
+    // Counting and draw offers go on to the rival and the watchers.
+    TKQSERObjectPtr relayed;
+    switch (op) {
+    case 5103: // counting asked
+    case 5111: // counting done
+    case 5116: // back to play
+    case 5123: // a draw offered
+        relayed = Q(I(m_room), S(userId));
+        break;
+    case 5105: // counting answered: [I rmid, B agree]
+    case 5125: // the draw answered
+        relayed = Q(I(m_room), S(userId), B(b.get<bool>(1).value_or(false)));
+        break;
+    case 5107: // a dead mark: [I rmid, [I stcol, I x, I y]]
+    case 5109: // a shared-life mark
+        relayed = copy(body);
+        break;
+    case 5113: // the counted result proposed: [I rmid, S winner, S score]
+        relayed = Q(I(m_room), S(b.get<QString>(1).value_or(QString())), S(b.get<QString>(2).value_or(QString())));
+        break;
+    default:
+        return;
+    }
+    const qint32 answer = op == 5116 ? 5117 : op == 5123 ? 5124 : op == 5125 ? 5126 : op + 1;
+    toAll(answer, relayed.get(), userId);
+}

@@ -1,0 +1,61 @@
+// Contest games of the local server: a start-up option names two players (and any
+// watchers); once all of them are logged in the server opens a contest room for them,
+// runs the ready countdown, asks the first player to guess for the first move, starts
+// the game and relays moves, passes, counting and the end between the players and to
+// the watchers. Just enough of a contest for trying the client's contest room.
+#pragma once
+
+#include "protocol/CKQGONETSERMessage.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TKQLocalContest : public QObject
+{
+public:
+    // Sends one message of type 1 to a user; writes one line to the log.
+    using TSend = std::function<void(const QString& userId, qint32 op, const TKQGONETSERObject* body)>;
+    using TLog = std::function<void(const QString&)>;
+    // Opens a room for the users (the first is its owner) and gives its number.
+    using TOpen = std::function<qint32(const QStringList& users)>;
+    // The game of the room ended: winner (empty: a draw) and score text.
+    using TOver = std::function<void(qint32 rmid, const QString& winner, const QString& score)>;
+
+    // users: player 1, player 2, then the watchers. readySeconds: the ready countdown.
+    TKQLocalContest(QStringList users, qint32 readySeconds, TSend send, TOpen open, TOver over, TLog log);
+
+    // The operations a client sends in a contest game.
+    static const QList<qint32>& requests();
+    bool wanted() const { return m_users.size() >= 2 && m_room == 0; }
+    // A user logged in: the game begins once every named user is there.
+    void loggedIn(const QStringList& online);
+    // One request of a contest operation from a logged-in user.
+    void handle(const QString& userId, const TKQGONETSERMessage& m);
+
+    qint32 room() const { return m_room; }
+    const QString& black() const { return m_black; }
+    int moves() const { return m_moves; }
+
+private:
+    void toAll(qint32 op, const TKQGONETSERObject* body, const QString& except = QString());
+    void ready();
+    void guess();
+    void start(bool guessedRight);
+    void over(const QString& winner, const QString& score);
+    bool isPlayer(const QString& id) const { return id == m_users[0] || id == m_users[1]; }
+    QString rival(const QString& id) const { return id == m_users[0] ? m_users[1] : m_users[0]; }
+
+    QStringList m_users;
+    qint32 m_readySeconds;
+    TSend m_send;
+    TOpen m_open;
+    TOver m_over;
+    TLog m_log;
+    qint32 m_room = 0;
+    enum class Stage { Waiting, Ready, Guess, Playing, Over } m_stage = Stage::Waiting;
+    QString m_black;
+    QString m_toMove;
+    int m_moves = 0;
+};
