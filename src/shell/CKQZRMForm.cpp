@@ -1,5 +1,8 @@
 #include "shell/CKQZRMForm.h"
 
+#include "goroom/CKQGoPlayRoomParts.h"
+#include "goroom/CKQMoneyDlgHost.h"
+
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "shell/CKQGoGameFlow.h"
 
@@ -374,6 +377,9 @@ TZRMForm::~TZRMForm()
         KQSetRoomHost(nullptr);
     if (KQGoPlayRoomHost() == dynamic_cast<IKQGoPlayRoomHost*>(m_gameHost.get()))
         KQSetGoPlayRoomHost(nullptr);
+    // Rooms made later get no bet windows rather than this window's gone money route.
+    if (m_moneyDlgHost)
+        KQInstallGoPlayRoomParts(nullptr);
     if (&KQCtrlHost() == this)
         KQSetControlsHost(nullptr);
     if (m_gnrlBean && KQGnrlTrsBean() == m_gnrlBean.get())

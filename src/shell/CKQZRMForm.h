@@ -57,6 +57,7 @@ class TKQZRContestDftRuleObj;
 class TKQZRUSRgsIf;
 class TKQGoFrameInterface;
 class IKQGoPlayRoomCtrl;
+class IKQMoneyDlgHost;
 class TKQLessonLink;
 
 // The window base.
@@ -447,6 +448,7 @@ private:
     std::unique_ptr<TKQContestRoomLink> m_contestRooms;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
     std::unique_ptr<TKQGoGameFlow> m_gameFlow;
+    std::unique_ptr<IKQMoneyDlgHost> m_moneyDlgHost; // the play rooms' bet windows
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;
     std::unique_ptr<TKQLessonLink> m_lessons;
     std::unique_ptr<TKQMoneyRoute> m_money;

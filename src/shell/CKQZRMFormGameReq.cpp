@@ -3,6 +3,8 @@
 #include "shell/CKQZRMForm.h"
 
 #include "core/CKQGoUtils.h"
+#include "goroom/CKQGoPlayRoomParts.h"
+#include "goroom/CKQMoneyDlgHost.h"
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
 #include "resources/CKQGOLangDic.h"
@@ -181,10 +183,42 @@ private:
     QPointer<TDialogGameRequest> m_request;
 };
 
+// The play rooms' bet and money-transfer windows, over the main window's money route.
+class TKQZRMFormMoneyDlgHost : public IKQMoneyDlgHost
+{
+public:
+    explicit TKQZRMFormMoneyDlgHost(TZRMForm& form) : m_form(form) {}
+    const TKQGoUserInfo* USER_INFO() const override { return m_form.USER_INFO(); }
+    const TKQGOLangDic& LANG_DIC() const override { return m_form.LANG_DIC(); }
+    void Show_KQFMsgDlg(const QString& showstr) override { m_form.Show_KQFMsgDlg(showstr); }
+    void dts_ZRMny_AppRmidToBet(qint32 rmid, qint32 whichstn, qint64 howmuch, qint32 whatmy) override
+    {
+        if (TKQMoneyRoute* money = m_form.MoneyRoute())
+            money->dts_ZRMny_AppRmidToBet(rmid, whichstn, howmuch, whatmy);
+    }
+    void dts_ZRMny_AppSendMny(const QString& fmusid, const QString& tousid, bool byid, qint64 howmuch,
+                              qint32 whatmy) override
+    {
+        if (TKQMoneyRoute* money = m_form.MoneyRoute())
+            money->dts_ZRMny_AppSendMny(fmusid, tousid, byid, howmuch, whatmy);
+    }
+    QString hall_Nickname(const QString& usid) const override
+    {
+        const TKQGoUserInfo* u = m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
+        return u ? u->user_nickname : QString();
+    }
+
+private:
+    TZRMForm& m_form;
+};
+
 void TZRMForm::makeGameFlow()
 {
     auto host = std::make_unique<TKQZRMFormGameHost>(*this);
     KQSetGoPlayRoomHost(host.get());
+    // Every play room gets counting, watching, re-game and review, and the bet windows.
+    m_moneyDlgHost = std::make_unique<TKQZRMFormMoneyDlgHost>(*this);
+    KQInstallGoPlayRoomParts(m_moneyDlgHost.get());
     m_gameFlow = std::make_unique<TKQGoGameFlow>(*host);
     m_gameHost = std::move(host);
 }
