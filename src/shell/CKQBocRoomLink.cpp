@@ -160,7 +160,7 @@ void TKQBocRoomLink::dotrs_AppComInRoom(qint32 rmid)
 void TKQBocRoomLink::show_BetDialog(qint32 rmid, qint32 chstype, const QString& wtname, const QString& bkname,
                                     qint32 whatmy)
 {
-    auto* dlg = new TDlgToBet(this);
+    auto* dlg = new TDlgToBet(m_form.MoneyDlgHost());
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->ini_BetInfo(rmid, chstype, whatmy, wtname, bkname);
     m_form.showDlg_InCenter(dlg);
@@ -170,7 +170,7 @@ void TKQBocRoomLink::show_BetInfoDialog(qint32 rmid, qint32 chstype, const QStri
                                         const QString& bktotal, const QString& total, const QString& wtname,
                                         const QString& bkname, qint32 whatmy)
 {
-    auto* dlg = new TDlgBetInfo(this);
+    auto* dlg = new TDlgBetInfo(m_form.MoneyDlgHost());
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->ini_BetInfo(rmid, chstype, whatmy, wtname, bkname, total, bktotal, selfbk, selfwt);
     m_form.showDlg_InCenter(dlg);
@@ -308,38 +308,4 @@ void TKQBocRoomLink::doRec_CrtNetBocRm(qint32 rmid, qint32 chstype, const QStrin
 bool TKQBocRoomLink::hall_HasRoom(qint32 rmid) const
 {
     return m_form.hall() && m_form.hall()->get_RoomInfo_InAll(rmid);
-}
-
-// ---------------------------------------------------------------- the bet dialogs
-
-const TKQGoUserInfo* TKQBocRoomLink::USER_INFO() const
-{
-    return m_form.USER_INFO();
-}
-
-const TKQGOLangDic& TKQBocRoomLink::LANG_DIC() const
-{
-    return m_form.LANG_DIC();
-}
-
-void TKQBocRoomLink::Show_KQFMsgDlg(const QString& showstr)
-{
-    m_form.Show_KQFMsgDlg(showstr);
-}
-
-void TKQBocRoomLink::dts_ZRMny_AppRmidToBet(qint32 rmid, qint32 whichstn, qint64 howmuch, qint32 whatmy)
-{
-    m_form.MoneyRoute()->dts_ZRMny_AppRmidToBet(rmid, whichstn, howmuch, whatmy);
-}
-
-void TKQBocRoomLink::dts_ZRMny_AppSendMny(const QString& fmusid, const QString& tousid, bool byid, qint64 howmuch,
-                                          qint32 whatmy)
-{
-    m_form.MoneyRoute()->dts_ZRMny_AppSendMny(fmusid, tousid, byid, howmuch, whatmy);
-}
-
-QString TKQBocRoomLink::hall_Nickname(const QString& usid) const
-{
-    const TKQGoUserInfo* user = hall_User(usid);
-    return user ? user->user_nickname : QString();
 }

@@ -6,7 +6,6 @@
 #include "goroom/CKQFmNetBoc.h"
 #include "goroom/CKQGoBocRoomHost.h"
 #include "goroom/CKQGoBocTrsBean.h"
-#include "goroom/CKQMoneyDlgHost.h"
 
 #include <memory>
 
@@ -18,7 +17,6 @@ class TZRMForm;
 class TKQBocRoomLink : public IKQGoBocRoomHost,
                        public IKQGoBocRoomTabs,
                        public IKQNetBocHost,
-                       public IKQMoneyDlgHost,
                        public TKQGnrlBroadcastReceiver
 {
 public:
@@ -85,15 +83,6 @@ public:
     TKQSendResult do_SendTrs(KQTrs id, const QStringList& texts) override;
     bool hall_HasRoom(qint32 rmid) const override;
     void add_RoomTab(TKQGoFrameInterface* frame, const QString& caption, int image) override;
-
-    // ---- IKQMoneyDlgHost: the bet dialogs ----
-    const TKQGoUserInfo* USER_INFO() const override;
-    const TKQGOLangDic& LANG_DIC() const override;
-    void Show_KQFMsgDlg(const QString& showstr) override;
-    void dts_ZRMny_AppRmidToBet(qint32 rmid, qint32 whichstn, qint64 howmuch, qint32 whatmy) override;
-    void dts_ZRMny_AppSendMny(const QString& fmusid, const QString& tousid, bool byid, qint64 howmuch,
-                              qint32 whatmy) override;
-    QString hall_Nickname(const QString& usid) const override;
 
 private:
     // The broadcast room (commentator's or audience) of that number, or none.

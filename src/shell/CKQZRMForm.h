@@ -335,6 +335,8 @@ public:
     TKQBocRoomLink* BocRooms() const { return m_bocRooms.get(); }
     // The server's lists of recorded lessons and record collections.
     TKQServListLink* ServLists() const { return m_servLists.get(); }
+    // What the bet and money-transfer windows need of the window.
+    IKQMoneyDlgHost* MoneyDlgHost() const { return m_moneyDlgHost.get(); }
     // The lottery and reward rooms' host and their messages.
     TKQPrizeRoomLink* PrizeRooms() const { return m_prizeRooms.get(); }
     // The lesson rooms' services, tabs and message router.

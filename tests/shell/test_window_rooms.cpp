@@ -7,6 +7,8 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "goroom/CDialogServItemList.h"
+#include "goroom/CDlgBetInfo.h"
+#include "goroom/CDlgToBet.h"
 #include "goroom/CFMGOQPPc.h"
 #include "goroom/CFrameSGFMaker.h"
 #include "goroom/CKQFmNetBoc.h"
@@ -521,4 +523,25 @@ TEST_F(RoomsWindowTest, AUsersRecordsListedPageByPageAndOneShownInTheStudyDialog
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(viewer->ownerdlg.data(), dlg);
+}
+
+TEST_F(RoomsWindowTest, BroadcastBetWindowsOpenOverTheWindowsMoneyRoute)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const auto shown = [](auto* type) {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = dynamic_cast<decltype(type)>(w); d && d->isVisible())
+                return d;
+        return static_cast<decltype(type)>(nullptr);
+    };
+    form->BocRooms()->show_BetDialog(30, 0, QStringLiteral("Ann"), QStringLiteral("Bob"), 3);
+    TDlgToBet* bet = shown(static_cast<TDlgToBet*>(nullptr));
+    ASSERT_NE(bet, nullptr);
+    EXPECT_EQ(bet->dlg_rmnum, 30);
+    bet->close();
+    form->BocRooms()->show_BetInfoDialog(30, 0, "1", "2", "30", "100", QStringLiteral("Ann"), QStringLiteral("Bob"), 3);
+    TDlgBetInfo* stats = shown(static_cast<TDlgBetInfo*>(nullptr));
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->dlg_rmnum, 30);
+    stats->close();
 }
