@@ -128,6 +128,8 @@ public:
     void set_GameReady() override;
     void set_GameArrange() override;
     void set_RMType_GMPlay() override;
+    // The room becomes a watch room (type 3) of a game between others.
+    void set_RMType_GMLkOn();
     void doGm_HeartBeat(bool isdbt) override;
     void set_Rule(const TKQGOGameRuleInfo& ruleinfo) override;
     TKQGOGameRuleInfo get_Rule() const override { return *Mng_GamePlay->Game_Rule; }
@@ -227,6 +229,8 @@ public:
     void set_GamePause();
     void set_GameContinue();
     void set_ButtonOpe();
+    // The user list in game order: the players first.
+    void set_UserListGMOrder();
     void set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, const QString& bkusnick,
                             const QString& wtusnick, qint32 bklevel, qint32 wtlevel, bool ownisblack);
     void show_Clocks();
@@ -303,7 +307,6 @@ private:
     void send_ChatMsg(const QString& msgstr);
     void play_ClockSounds(const QList<KQClockSound>& sounds);
     void show_Clock(bool black);
-    void set_UserListGMOrder();
     QTreeWidgetItem* user_Row(const QString& userid) const;
     void fill_UserRow(QTreeWidgetItem* row, const TKQGoUserInfo* usinfo);
     void refresh_UserCount();

@@ -93,6 +93,13 @@ void TFramePlayGoRoom::set_RMType_GMPlay()
     set_ButtonOpe();
 }
 
+void TFramePlayGoRoom::set_RMType_GMLkOn()
+{
+    SFRM_TYPE = KQGoRoomType::LookOn;
+    Mng_GamePlay->set_MNGType(KQGoRoomType::LookOn);
+    set_ButtonOpe();
+}
+
 void TFramePlayGoRoom::set_Rule(const TKQGOGameRuleInfo& ruleinfo)
 {
     Mng_GamePlay->game_setRule(ruleinfo);

@@ -134,13 +134,6 @@ void TKQGoRoomLink::dotrs_GMNotValid(qint32 rmid)
     m_form.GameFlow()->dotrs_GMNotValid(rmid);
 }
 
-void TKQGoRoomLink::dotrs_GoUsCmBackToGmSelf(qint32 rmid, qint32, qint32, qint32, qint32, const QString&, bool,
-                                             const QString&, qint32, const TKQGOGameRuleInfo&, const QList<TKQGoStone>&,
-                                             const QStringList&)
-{
-    qInfo("dotrs_GoUsCmBackToGmSelf: room %d; the Go play room is not built yet", rmid);
-}
-
 void TKQGoRoomLink::dotrs_GoUsCmBackToGmOther(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
                                               const QString& rmowner, const QString& uslogin, const QString& turnuser)
 {

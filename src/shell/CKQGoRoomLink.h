@@ -14,10 +14,14 @@
 class TKQChatRoute;
 class TZRMForm;
 
+class TFramePlayGoRoom;
+
 class TKQGoRoomLink : public TKQGoRoomTabs,
                       public IKQGameChatSink,
                       public TKQMainDisconnectReceiver,
-                      public TKQGoDisconnectReceiver
+                      public TKQGoDisconnectReceiver,
+                      public TKQGoWatchReceiver,
+                      public TKQGoReviewReceiver
 {
 public:
     TKQGoRoomLink(TZRMForm& form, const TKQChatRoute& chat);
@@ -57,7 +61,44 @@ public:
     void dotrs_GoUsCmBackToGmOther(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
                                    const QString& rmowner, const QString& uslogin, const QString& turnuser) override;
 
+    // ---- TKQGoWatchReceiver: watch rooms on a waiting, a running and a finished game ----
+    void dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& ownid) override;
+    void dotrs_GoCrtLkOnGmRmSAT(qint32 roomid, const TKQGOGameRuleInfo& gmrule, const QList<TKQGoStone>& strec,
+                                const QStringList& uslist, const QString& rmowner, const QString& rmrival,
+                                const QString& bknick, const QString& wtnick, qint32 bklevel, qint32 wtlevel,
+                                bool owisBlack, qint32 bkbstm, qint32 wtbstm, qint32 bksecct, qint32 wtsecct) override;
+    void dotrs_GoCrtLkOnGmRmOVR(qint32 roomid, const TKQGOGameRuleInfo& gmrule, const QString& bknick,
+                                const QString& wtnick, qint32 bklevel, qint32 wtlevel, const QString& winner,
+                                const QString& winscor, const QList<TKQGoStone>& strec, const QStringList& uslist,
+                                const QString& ownid) override;
+    // The players of a new game in a watched room.
+    void dotrs_GoRecGmConsultLKON(qint32 roomid, const QString& bkuserid, const QString& wtuserid,
+                                  const TKQGOGameRuleInfo& gmrule) override;
+
+    // ---- TKQGoReviewReceiver: watch rooms during a post-game review ----
+    void dotrs_GoCrtLkOnGmRmRStdSng(qint32 roomid, const TKQGOGameRuleInfo& gmrule, const QString& bknick,
+                                    const QString& wtnick, qint32 bklevel, qint32 wtlevel, const QString& winner,
+                                    const QString& winscor, const QList<TKQGoStone>& strec, const QStringList& uslist,
+                                    const QString& rmowner, const QString& bdchuser, qint32 stidx) override;
+    void dotrs_GoCrtLkOnGmRmRStdPly(qint32 roomid, const TKQGOGameRuleInfo& gmrule, const QString& bknick,
+                                    const QString& wtnick, qint32 bklevel, qint32 wtlevel, const QString& winner,
+                                    const QString& winscor, const QList<TKQGoStone>& strec, const QStringList& uslist,
+                                    const QString& rmowner, const QString& bdchuser, qint32 stidx,
+                                    const QList<TKQGoStone>& strecd, const QList<Stone_Mark>& mkrecd) override;
+
 private:
+    // A new tab with a Go play room of that type (2 play, 3 watch) numbered rmid, or none.
+    TFramePlayGoRoom* open_PlayRoomTab(qint32 rmid, qint32 roomtype);
+    // Whether the hall lists room rmid (watch rooms open only on rooms it knows).
+    bool hallKnowsRoom(qint32 rmid) const;
+    // The hall's record of a user; none when the hall does not list the id.
+    const TKQGoUserInfo* hallUser(const QString& usid) const;
+    // The review rooms: as a finished game, then the review at move stidx (< 0: the start).
+    TFramePlayGoRoom* open_ReviewRoom(qint32 roomid, const TKQGOGameRuleInfo& gmrule, const QString& bknick,
+                                      const QString& wtnick, qint32 bklevel, qint32 wtlevel, const QString& winner,
+                                      const QString& winscor, const QList<TKQGoStone>& strec, const QStringList& uslist,
+                                      const QString& rmowner, const QString& bdchuser, qint32 stidx);
+
     // Whether room rmid is a Go room; a room of another game is logged and left.
     bool isGoRoom(qint32 rmid, const char* handler) const;
 

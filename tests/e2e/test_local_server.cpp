@@ -150,7 +150,7 @@ TEST_F(LocalServer, TwoUsersMeetAndPlayAWholeGoGameWithAnOnlooker)
     EXPECT_TRUE(bob->waitFor(opened));
 
     // The rule: proposal, acceptance, start.
-    alice->request(KQTrs::TKQGONTAct_GameArranger, {rm, "1800", "30", "3", "2", "1", "19", "0", "0", "1", "0", "1"});
+    alice->request(KQTrs::TKQGONTAct_GameArranger, {rm, "30", "30", "3", "2", "1", "19", "0", "0", "1", "0", "1"});
     ASSERT_TRUE(bob->waitFor("dotrs_ShowGmReqDlg(" + rm + ","));
     bob->request(KQTrs::TKQGONTAct_GameArranger, {"0", rm});
     ASSERT_TRUE(alice->waitFor("dotrs_GMPlayOK(" + rm + ")"));

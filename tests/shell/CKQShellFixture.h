@@ -2,6 +2,7 @@
 // libraries), its message boxes answered by the test, its server a fake one.
 #pragma once
 
+#include "kqserver/CKQLocalServer.h"
 #include "support/CKQFakeGameServer.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "resources/CKQGoServerListDic.h"
@@ -68,6 +69,37 @@ protected:
         // The login frame sends nothing without an account and a password.
         form->frame_login()->Edit_UserID->setText(QStringLiteral("alice"));
         form->frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
+    }
+
+    // The local server on free ports, quiet; none when it cannot listen.
+    static std::unique_ptr<TKQLocalServer> startLocalServer()
+    {
+        TKQLocalServerOptions options;
+        options.gamePort = 0;
+        options.udpPort = 0;
+        auto local = std::make_unique<TKQLocalServer>(options);
+        local->setLog([](const QString&) {});
+        QString error;
+        if (!local->start(&error)) {
+            ADD_FAILURE() << error.toStdString();
+            return nullptr;
+        }
+        return local;
+    }
+    // Logs the fixture's window in to the local server as account, its hall shown.
+    void logInLocal(const TKQLocalServer& local, const QString& account)
+    {
+        auto& route = form->SERVLIST_DIC()->Server_List[0]->Server_Rount[0];
+        route.SRount_IP = QStringLiteral("127.0.0.1");
+        route.SRount_PORT = local.gamePort();
+        route.SRount_UdpPt = local.udpPort();
+        TFrameLogin* login = form->frame_login();
+        login->ComboBox_ServList->setCurrentIndex(0);
+        login->RdNt_1->setChecked(true);
+        login->Edit_UserID->setText(account);
+        login->Edit_UserPWD->setText(QStringLiteral("secret"));
+        QTest::mouseClick(login->Btn_Login, Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !form->is_AtLoginPanel() && form->hall(); }, 5000));
     }
 
     // Operations of the frames the server received, in order.

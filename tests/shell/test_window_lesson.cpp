@@ -52,13 +52,8 @@ protected:
     void SetUp() override
     {
         TKQShellFixture::SetUp();
-        TKQLocalServerOptions options;
-        options.gamePort = 0;
-        options.udpPort = 0;
-        local = std::make_unique<TKQLocalServer>(options);
-        local->setLog([](const QString&) {});
-        QString error;
-        ASSERT_TRUE(local->start(&error)) << error.toStdString();
+        local = startLocalServer();
+        ASSERT_TRUE(local);
     }
 
     // A window logged in as account, its hall shown.

@@ -10,7 +10,7 @@ const QString kHostileNick = QStringLiteral("<b>Bold</b><script>alert('nick')</s
 const QString kHostileRoom = QStringLiteral("<img src=x onerror=alert('room')><a href='javascript:alert(1)'>room</a>");
 
 constexpr qint32 kBoardSize = 19;
-constexpr qint32 kMainTime = 1800; // seconds
+constexpr qint32 kMainTime = 30; // minutes, as the rule carries it
 constexpr qint32 kByoYomiTime = 30;
 constexpr qint32 kByoYomiCount = 3;
 } // namespace

@@ -1,0 +1,69 @@
+// Watching in the real main window against the local server: entering a room whose game
+// is under way opens a watch room on a tab of its own, with the moves so far on the board
+// and the players shown.
+#include "CKQShellFixture.h"
+
+#include "goroom/CKQFramePlayGoRoom.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QTabWidget>
+
+namespace {
+
+class WatchWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        local = startLocalServer();
+        ASSERT_TRUE(local);
+        createForm();
+        logInLocal(*local, QStringLiteral("carol"));
+        form->resize(1400, 900);
+        form->show();
+    }
+    void TearDown() override { form.reset(); }
+    // The sample room whose game is under way.
+    qint32 runningRoom() const
+    {
+        for (const TKQLocalRoom& r : local->hall().rooms)
+            if (r.status == KQRoomStatus::Playing)
+                return r.num;
+        return -1;
+    }
+    TFramePlayGoRoom* watchRoom() const
+    {
+        for (TKQGoFrameInterface* f : form->get_AllRoomFrame())
+            if (auto* r = dynamic_cast<TFramePlayGoRoom*>(f); r && r->get_RoomType() == 3)
+                return r;
+        return nullptr;
+    }
+
+    std::unique_ptr<TKQLocalServer> local;
+};
+
+TEST_F(WatchWindowTest, EnteringARunningGameOpensAWatchRoomWithItsMoves)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const qint32 rm = runningRoom();
+    ASSERT_GT(rm, 0);
+    // The hall lists the room once its list has arrived.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->hall()->get_RoomInfo_InAll(rm) != nullptr; }, 5000));
+    form->dispatcher().do_SendTrs(KQTrs::TKQGONTAct_RMEnterRM, {QString::number(rm), QString()});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return watchRoom() != nullptr; }, 5000));
+    TFramePlayGoRoom* room = watchRoom();
+    EXPECT_EQ(room->get_RoomNum(), rm);
+    EXPECT_TRUE(room->is_LkOnInGming());
+    // The five moves of the game so far, replayed without a sound.
+    EXPECT_EQ(room->manager().get_NowStoneIndex(), 5);
+    const TKQGOLangDic& l = form->LANG_DIC();
+    QTabWidget* pages = form->PageControl_Main();
+    EXPECT_EQ(pages->tabText(pages->currentIndex()), QString::number(rm) + l.USPOS_ROOMHD + l.USPOS_RMGM);
+    if (const QByteArray shots = qgetenv("KQ_SHOT_DIR"); !shots.isEmpty()) {
+        QTest::qWait(300);
+        form->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/shell_watch_room.png"));
+    }
+}
+
+} // namespace
