@@ -120,11 +120,16 @@ void TFMGOQPPc::ini_Controls()
             Mng_QPPC->go_ToNum(n);
             after_Navigation(Mng_QPPC->Now_Mod == 10);
         });
-    row->addSpacing(12);
+    row->addStretch(1);
+    // The room's buttons on a row of their own below the navigation, so that their
+    // captions fit beside a narrow board.
+    auto* row2 = new QHBoxLayout;
+    row2->setSpacing(3);
+    row2->addStretch(1);
     auto big = [&](const char* name, const QString& caption, auto slot) {
         QPushButton* b = keep(make_Button(this, name, caption));
         connect(b, &QPushButton::clicked, this, slot);
-        row->addWidget(b);
+        row2->addWidget(b);
         return b;
     };
     big("Btn_Study", lang.CAP_STUDYPAUSE, [this] {
@@ -149,10 +154,12 @@ void TFMGOQPPc::ini_Controls()
         menu.exec(load->mapToGlobal(QPoint(0, -menu.sizeHint().height())));
     });
     big("Btn_ExitRoom", lang.CAP_EXITROOM, [this] { exit_Room(); });
-    row->addStretch(1);
+    row2->addStretch(1);
     auto* tl = new QVBoxLayout(m_toolStrip);
-    tl->setContentsMargins(6, 5, 6, 5);
+    tl->setContentsMargins(6, 4, 6, 4);
+    tl->setSpacing(4);
     tl->addLayout(row);
+    tl->addLayout(row2);
 
     // The information memo over the diagram pane, half and half.
     auto* header = new QHBoxLayout;

@@ -111,7 +111,8 @@ KQCntClockSound find(const SpokenSecond (&table)[N], qint32 left)
 }
 } // namespace
 
-KQCntClockSound TKQGoZRCntClock::secondSound(qint32 periodsLeft, qint32 periodLen, qint32 secsLeft, bool quietLastPeriod)
+KQCntClockSound TKQGoZRCntClock::secondSound(qint32 periodsLeft, qint32 periodLen, qint32 secsLeft,
+                                             bool quietLastPeriod)
 {
     if (periodsLeft >= 2) {
         switch (periodLen) {

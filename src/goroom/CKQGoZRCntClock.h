@@ -18,7 +18,7 @@ public:
     struct Tick
     {
         QList<KQCntClockSound> sounds; // to play, in order (the room plays them when sounds are on)
-        bool timeUp = false;        // the last period ran out: the clock stops
+        bool timeUp = false;           // the last period ran out: the clock stops
         bool periodsChanged = false;
     };
     // How a display shows a clock: format 3 main time, 1 period seconds, 0 unchanged.

@@ -255,9 +255,10 @@ bool TKQGoZRCntGmMng::shared_LifeAllowed(int x, int y, int col) const
 
 int TKQGoZRCntGmMng::game_markDBLive(int x, int y, bool isnet, int sendercol)
 {
-    const bool allowed = !isnet                ? shared_LifeAllowed(x, y, own_Colour())
-                         : sendercol == 1 || sendercol == 2 ? shared_LifeAllowed(x, y, sendercol)
-                                                            : shared_LifeAllowed(x, y, 1) || shared_LifeAllowed(x, y, 2);
+    const bool allowed = !isnet ? shared_LifeAllowed(x, y, own_Colour())
+                         : sendercol == 1 || sendercol == 2
+                             ? shared_LifeAllowed(x, y, sendercol)
+                             : shared_LifeAllowed(x, y, 1) || shared_LifeAllowed(x, y, 2);
     if (!allowed)
         return -1;
     const int r = Logic_Board->mark_DBAlive(x, y);

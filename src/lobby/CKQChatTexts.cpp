@@ -93,17 +93,19 @@ QString TKQChatTexts::senderIconTag(const TKQGoUserInfo& user)
                           : TKQGoUtils::get_HtmlOnlyIMGString(folderUrl(QStringLiteral("other/usicon/"), icon), true);
 }
 
+QString TKQChatTexts::userLevelTag(const TKQGoUserInfo& user, qint32 chesstype)
+{
+    const QString level = user.get_UsScrLevelShowStr(chesstype == 1 || chesstype == 2 ? chesstype : 0);
+    return level.isEmpty() ? level : QStringLiteral("【 ") + level + QStringLiteral(" 】");
+}
+
 QString TKQChatTexts::userLine(const QString& userid, const QString& html, bool iscmd, qint32 chesstype) const
 {
     const TKQGoUserInfo* user = sender(userid);
     if (!user)
         return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, userid, QString(), html, false, QString(), iscmd);
-    const QString icontag = senderIconTag(*user);
-    QString level = user->get_UsScrLevelShowStr(chesstype == 1 || chesstype == 2 ? chesstype : 0);
-    if (!level.isEmpty())
-        level = QStringLiteral("【 ") + level + QStringLiteral(" 】");
-    return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, nickOf(userid), level, html, user->ustype_CanMnyZRCntRm(),
-                                                   icontag, iscmd);
+    return TKQGoUtils::get_HtmlUsTextMsgString_New(userid, nickOf(userid), userLevelTag(*user, chesstype), html,
+                                                   user->ustype_CanMnyZRCntRm(), senderIconTag(*user), iscmd);
 }
 
 QString TKQChatTexts::get_ShowChatMsg_New(const QString& userid, const QString& msg, qint32 chesstype) const

@@ -57,6 +57,9 @@ public:
     static QString get_GMApplyWebStr(const TKQGoUserInfo* user);
     QString get_GMApplyWebStr(const QString& userid) const;
 
+    // A user's score level for the chess type in brackets (empty when none).
+    static QString userLevelTag(const TKQGoUserInfo& user, qint32 chesstype);
+
     // The system tip asking for civil words, and the three room operation tips.
     static QString get_SysTipsWordCivility();
     static QStringList get_SysChsRmOpeInfos();

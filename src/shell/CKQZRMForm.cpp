@@ -92,6 +92,7 @@ public:
     {
         if (TFrameHall* h = m_form.hall())
             h->roomAll_Add(&room, true);
+        m_form.BocRooms()->hallRoomChanged(room);
     }
     void dRec_Grl_UserClrInfo(const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool, qint32,
                               qint32, qint32, const QString& faceid, const QString& lastlgdt, const QString& virmoney,
@@ -134,6 +135,7 @@ public:
     {
         if (TFrameHall* h = m_form.hall())
             h->roomAll_Delete(rmid);
+        m_form.BocRooms()->doRec_NetBocRmCls(rmid);
         // A destroyed room lifts its first ban of each list.
         m_form.FbdRm_EnterList.removeOne(rmid);
         m_form.FbdRm_ChatList.removeOne(rmid);
@@ -205,6 +207,7 @@ void TZRMForm::reportFailure(const char* where, const QString& what)
 TZRMForm::TZRMForm(TSetup setup, QWidget* parent) : TZRMFormBase(parent), m_setup(std::move(setup))
 {
     setObjectName(QStringLiteral("TZRMForm"));
+    m_localRooms = std::make_unique<TKQLocalRoomLink>(*this);
     if (m_setup.programDir.isEmpty())
         m_setup.programDir = QCoreApplication::applicationDirPath();
     if (!m_setup.programDir.endsWith(QLatin1Char('/')))
@@ -495,6 +498,7 @@ void TZRMForm::buildMenus()
     menu(PMenu_QPStudy, "PMenu_QPStudy");
     menu(PMenu_VidStudy, "PMenu_VidStudy");
     menu(PMnu_Set, "PMnu_Set");
+    m_localRooms->connectMenus(PMnu_AssTol, PMenu_QPStudy);
     connect(PopMenu_User, &QMenu::aboutToShow, this, [this] { guarded("user menu", [this] { PopMenu_UserPopup(); }); });
 }
 
@@ -568,6 +572,8 @@ void TZRMForm::ini_MenuCaptions()
     }
     Btn_BaseTools[1]->setPopupMode(QToolButton::InstantPopup);
     Btn_BaseTools[1]->setMenu(PMnu_Set);
+    Btn_BaseTools[2]->setPopupMode(QToolButton::InstantPopup);
+    Btn_BaseTools[2]->setMenu(PMenu_QPStudy);
     Btn_BaseTools[7]->setPopupMode(QToolButton::InstantPopup);
     Btn_BaseTools[7]->setMenu(PMnu_AssTol);
     SBtn_CallManager->setText(l.MENU_CALLPTMNG);
@@ -663,6 +669,8 @@ void TZRMForm::doIni_BaseRes()
     m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
     m_contestRooms = std::make_unique<TKQContestRoomLink>(*this);
     makeGameFlow();
+    m_bocRooms = std::make_unique<TKQBocRoomLink>(*this, *m_localRooms);
+    m_servLists = std::make_unique<TKQServListLink>(*this);
     m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
     if (!m_lessons)
         m_lessons = std::make_unique<TKQLessonLink>(*this);
@@ -676,6 +684,7 @@ void TZRMForm::doIni_BaseRes()
     r.set(m_lessons->router());
     r.set(m_contestRooms.get());
     m_hallRecv = std::move(hallRecv);
+    r.set(m_bocRooms->bean()).set(m_bocRooms.get()).set(m_servLists.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
     m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);
     m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return us_sys_hardid; });
@@ -1120,7 +1129,10 @@ void TZRMForm::opt_netcommand(const TKQGONETSERMessage& msginfo)
     m_dispatcher->do_ReceiveTrs(msginfo);
 }
 
-void TZRMForm::show_MsgRecLength(qint32, qint32, qint32) {}
+void TZRMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize)
+{
+    m_servLists->show_MsgRecLength(msghd, msgsize, recsize);
+}
 
 void TZRMForm::net_StreamBroken()
 {

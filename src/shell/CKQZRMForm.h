@@ -19,10 +19,13 @@
 #include "lobby/CFrameLogin.h"
 #include "lobby/CKQUsActMng.h"
 #include "shell/CKQGnrlTrsRecv.h"
+#include "shell/CKQBocRoomLink.h"
 #include "shell/CKQGoGameFlow.h"
 #include "shell/CKQContestRoomLink.h"
 #include "shell/CKQGoRoomLink.h"
+#include "shell/CKQLocalRoomLink.h"
 #include "shell/CKQMoneyRoute.h"
+#include "shell/CKQServListLink.h"
 #include "shell/CKQPrizeRoomLink.h"
 #include "shell/CKQUserListRoute.h"
 #include "shell/CKQVoiceRelay.h"
@@ -326,6 +329,14 @@ public:
     TKQChatSend* ChatSend() const { return m_chatSend.get(); }
     // The Go transaction bean with its senders and the room tabs it uses.
     TKQGoRoomLink* GoRooms() const { return m_goRooms.get(); }
+    // The local Go rooms (record maker, record review), the study dialog, room entry.
+    TKQLocalRoomLink* LocalRooms() const { return m_localRooms.get(); }
+    // The Go broadcast rooms and the web broadcast room.
+    TKQBocRoomLink* BocRooms() const { return m_bocRooms.get(); }
+    // The server's lists of recorded lessons and record collections.
+    TKQServListLink* ServLists() const { return m_servLists.get(); }
+    // What the bet and money-transfer windows need of the window.
+    IKQMoneyDlgHost* MoneyDlgHost() const { return m_moneyDlgHost.get(); }
     // The lottery and reward rooms' host and their messages.
     TKQPrizeRoomLink* PrizeRooms() const { return m_prizeRooms.get(); }
     // The lesson rooms' services, tabs and message router.
@@ -434,6 +445,9 @@ private:
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
     std::unique_ptr<TKQChatRoute> m_chat;
     std::unique_ptr<TKQGoRoomLink> m_goRooms;
+    std::unique_ptr<TKQLocalRoomLink> m_localRooms;
+    std::unique_ptr<TKQBocRoomLink> m_bocRooms;
+    std::unique_ptr<TKQServListLink> m_servLists;
     std::unique_ptr<TKQContestRoomLink> m_contestRooms;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
     std::unique_ptr<TKQGoGameFlow> m_gameFlow;

@@ -106,6 +106,7 @@ void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
     const TKQGoUserInfo* user = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
     if (room && user)
         KQGuarded("a user entering a room", [&] { room->add_user(user, false); });
+    m_bocRooms->dotrs_UserEnterRoom(roomid, usid);
 }
 
 void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
@@ -114,4 +115,5 @@ void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
         return;
     if (IKQGoPlayRoomCtrl* room = get_GamePlayRoom(roomid))
         KQGuarded("a user leaving a room", [&] { room->del_user(usid); });
+    m_bocRooms->dotrs_UserExitRoom(roomid, usid);
 }

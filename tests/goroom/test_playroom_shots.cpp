@@ -48,8 +48,8 @@ struct PlayRoomShots : ::testing::Test
         room->set_Rule(r);
         room->set_GameStart();
         room->manager().Is_MouseCrt = false;
-        const int moves[][2] = {{15, 3}, {3, 15}, {3, 3}, {15, 15}, {2, 5}, {13, 2}, {16, 13}, {5, 16},
-                                {9, 9}, {16, 5}, {5, 2}, {2, 13}, {14, 16}, {12, 15}, {10, 3}, {4, 9}};
+        const int moves[][2] = {{15, 3}, {3, 15}, {3, 3}, {15, 15}, {2, 5},   {13, 2},  {16, 13}, {5, 16},
+                                {9, 9},  {16, 5}, {5, 2}, {2, 13},  {14, 16}, {12, 15}, {10, 3},  {4, 9}};
         for (int i = 0; i < int(std::size(moves)); ++i) {
             const int col = i % 2 == 0 ? 1 : 2;
             if (col == 1)

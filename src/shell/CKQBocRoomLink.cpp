@@ -1,0 +1,311 @@
+#include "shell/CKQBocRoomLink.h"
+
+#include "contest/CKQZRContestDftRuleObj.h"
+#include "core/CKQGoRoomInfo.h"
+#include "core/CKQGoUserInfo.h"
+#include "goroom/CDlgBetInfo.h"
+#include "goroom/CDlgToBet.h"
+#include "goroom/CKQGoBocRooms.h"
+#include "lobby/CKQChatTexts.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQWordShield.h"
+#include "shell/CKQGuarded.h"
+#include "shell/CKQLocalRoomLink.h"
+#include "shell/CKQZRMForm.h"
+
+#include <QMenu>
+#include <QTabWidget>
+
+TKQBocRoomLink::TKQBocRoomLink(TZRMForm& form, TKQLocalRoomLink& rooms)
+    : m_form(form)
+    , m_rooms(rooms)
+    , m_bean(std::make_unique<TKQGoBocTrsBean>(&form, this, this))
+    , m_netRoute(std::make_unique<TKQNetBocRoute>(&form, this))
+{}
+
+TKQBocRoomLink::~TKQBocRoomLink() = default;
+
+TKQGoBocRoomBase* TKQBocRoomLink::bocRoom(qint32 rmid) const
+{
+    if (TKQGoBocRoomBase* r = m_bean->get_GoVRBocRm(rmid))
+        return r;
+    return m_bean->get_GoVRBocLkOnRm(rmid);
+}
+
+TFmNetBoc* TKQBocRoomLink::netRoom(qint32 rmid) const
+{
+    TKQGoFrameInterface* f = m_form.get_RoomFrame(rmid, nullptr);
+    return f && f->get_RoomType() == TFmNetBoc::RoomType ? qobject_cast<TFmNetBoc*>(f) : nullptr;
+}
+
+void TKQBocRoomLink::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
+{
+    TKQGoBocRoomBase* room = bocRoom(roomid);
+    const TKQGoUserInfo* user = room ? hall_User(usid) : nullptr;
+    if (user)
+        KQGuarded("a user entering a broadcast room", [&] { room->add_user(*user, false); });
+}
+
+void TKQBocRoomLink::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
+{
+    if (TKQGoBocRoomBase* room = bocRoom(roomid))
+        KQGuarded("a user leaving a broadcast room", [&] { room->del_user(usid); });
+}
+
+void TKQBocRoomLink::doRec_NBcRmMsgUpd(qint32 rmid, const QString& nwmsg)
+{
+    // Only the room on the active tab takes the new message, and shows it at once.
+    TFmNetBoc* room = netRoom(rmid);
+    if (!room || m_form.get_NowOpenRoomFrame() != room)
+        return;
+    room->set_RoomMsg(nwmsg);
+    m_form.update_FormCaption();
+}
+
+void TKQBocRoomLink::doRec_NetBocRmCls(qint32 rmid)
+{
+    TFmNetBoc* room = netRoom(rmid);
+    if (!room)
+        return;
+    if (m_form.get_NowOpenRoomFrame() == room)
+        m_form.Show_KQFMsgDlg(m_form.LANG_DIC().ROOM_NTBCLS);
+    m_form.post_CloseRoom(rmid, false);
+}
+
+void TKQBocRoomLink::hallRoomChanged(const TKQGoRoomInfo& room)
+{
+    // The hall's room type of a web broadcast room.
+    constexpr qint32 kHallNetBoc = 24;
+    if (room.room_type == kHallNetBoc)
+        doRec_NBcRmMsgUpd(room.room_num, room.room_msg);
+}
+
+// ---------------------------------------------------------------- the rooms' host
+
+TKQGoTrsBeanSend* TKQBocRoomLink::goSender() const
+{
+    return m_form.GoRooms() ? m_form.GoRooms()->sender() : nullptr;
+}
+
+const TKQGoUserInfo* TKQBocRoomLink::own_User() const
+{
+    return m_form.USER_INFO();
+}
+
+const TKQGoUserInfo* TKQBocRoomLink::hall_User(const QString& usid) const
+{
+    return m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
+}
+
+bool TKQBocRoomLink::hall_IsFriend(const QString& usid) const
+{
+    return m_form.hall() && m_form.hall()->get_UserInfo_InFD(usid);
+}
+
+bool TKQBocRoomLink::hall_IsBlocked(const QString& usid) const
+{
+    return m_form.hall() && m_form.hall()->user_IsInPS(usid);
+}
+
+bool TKQBocRoomLink::is_CanChatAll() const
+{
+    return m_form.IS_CanChatAll;
+}
+
+bool TKQBocRoomLink::is_InForbitChatRm(qint32 rmid) const
+{
+    return m_form.is_InForbitChatRm(rmid);
+}
+
+bool TKQBocRoomLink::is_InWordShield(const QString& text) const
+{
+    return m_form.WORDSHIELD_DIC() && m_form.WORDSHIELD_DIC()->Is_InWordShield(text);
+}
+
+QString TKQBocRoomLink::get_SysTipsWordCivility() const
+{
+    return TKQChatTexts::get_SysTipsWordCivility();
+}
+
+void TKQBocRoomLink::dotrs_SendChatTxtMsg(qint32 rmid, const QString& text)
+{
+    m_form.ChatSend()->dotrs_SendChatTxtMsg(rmid, text);
+}
+
+bool TKQBocRoomLink::boc_FollowCommentator() const
+{
+    return m_form.CNTRULE_DIC() && m_form.CNTRULE_DIC()->pmt_boc_sstdy;
+}
+
+void TKQBocRoomLink::dotrs_USCallNTMNG(qint32 rmid, qint32 reason)
+{
+    m_form.UserListRoute()->dotrs_USCallNTMNG(rmid, reason);
+}
+
+void TKQBocRoomLink::dts_NtMngRevkBCRM(qint32 vrrmid, qint32 rmid)
+{
+    m_form.dispatcher().do_SendTrs(KQTrs::TSAct_MngRevkBCRM, {QString::number(vrrmid), QString::number(rmid)});
+}
+
+void TKQBocRoomLink::dts_ZRMny_AppRmidBtClrInfo(qint32 rmid)
+{
+    m_form.MoneyRoute()->dts_ZRMny_AppRmidBtClrInfo(rmid);
+}
+
+void TKQBocRoomLink::dotrs_AppComInRoom(qint32 rmid)
+{
+    m_form.dotrs_AppComInRoom(rmid);
+}
+
+void TKQBocRoomLink::show_BetDialog(qint32 rmid, qint32 chstype, const QString& wtname, const QString& bkname,
+                                    qint32 whatmy)
+{
+    auto* dlg = new TDlgToBet(m_form.MoneyDlgHost());
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->ini_BetInfo(rmid, chstype, whatmy, wtname, bkname);
+    m_form.showDlg_InCenter(dlg);
+}
+
+void TKQBocRoomLink::show_BetInfoDialog(qint32 rmid, qint32 chstype, const QString& selfwt, const QString& selfbk,
+                                        const QString& bktotal, const QString& total, const QString& wtname,
+                                        const QString& bkname, qint32 whatmy)
+{
+    auto* dlg = new TDlgBetInfo(m_form.MoneyDlgHost());
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->ini_BetInfo(rmid, chstype, whatmy, wtname, bkname, total, bktotal, selfbk, selfwt);
+    m_form.showDlg_InCenter(dlg);
+}
+
+void TKQBocRoomLink::toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, bool cansend, int jumpto)
+{
+    m_rooms.toShowStudyDlg_Go(rec, rmid, jumpto, cansend);
+}
+
+void TKQBocRoomLink::update_FormCaption()
+{
+    m_form.update_FormCaption();
+}
+
+void TKQBocRoomLink::doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& lvhtml,
+                                                 QString& imghtml) const
+{
+    const TKQGoUserInfo* own = own_User();
+    const TKQGoUserInfo* user = own && own->user_id == usid ? own : hall_User(usid);
+    lvhtml = user ? TKQChatTexts::userLevelTag(*user, chstype) : QString();
+    imghtml = user ? TKQChatTexts::senderIconTag(*user) : QString();
+}
+
+void TKQBocRoomLink::applyUserMenu(const TKQBocUserMenu& m)
+{
+    QMenu* popup = m_form.PopMenu_User;
+    const auto item = [popup](const char* name, bool enabled, bool visible = true) {
+        for (QAction* a : popup->findChildren<QAction*>(QLatin1String(name))) {
+            a->setEnabled(enabled);
+            a->setVisible(visible);
+        }
+    };
+    item("MenuUs_PlayApply", m.playApply);
+    item("MenuUs_AplyGO", m.applyGo);
+    item("MenuUs_AplyCCHS", m.applyChinese);
+    item("MenuUs_AplyICHS", m.applyChess);
+    item("MenuUs_Usinfo", m.userInfo);
+    item("MenuUs_UsAddFd", m.addFriend);
+    item("MenuUs_UsSetPris", m.setPrivate);
+    item("MenuUs_SdMsg", m.sendMsg);
+    item("MenuUs_TrsMoney", m.transferMoney);
+    item("MenuUs_SepMoney", true);
+    item("MenuUs_TickOff", m.tickOff, m.showRoomOwnerItems);
+    item("MenuUs_ForbidMsg", m.forbidMsg, m.showRoomOwnerItems);
+    item("MenuUs_PermitMsg", m.permitMsg, m.showRoomOwnerItems);
+    item("MenuUs_SepMng", true, m.showManagerItem);
+    item("MenuUsMNG_FT", true, m.showManagerItem);
+}
+
+void TKQBocRoomLink::popup_UserMenu(const TKQBocUserMenu& menu, const QPoint& globalpos)
+{
+    QMenu* popup = m_form.PopMenu_User;
+    m_form.UsOpeMenu_rec.ROOM_ID = menu.roomid;
+    m_form.UsOpeMenu_rec.OPE_USERID = menu.userid;
+    // The window prepares its popup when it opens; the room's preparation comes after.
+    auto once = std::make_shared<QMetaObject::Connection>();
+    *once = QObject::connect(popup, &QMenu::aboutToShow, popup, [this, menu, once] {
+        QObject::disconnect(*once);
+        applyUserMenu(menu);
+    });
+    popup->popup(globalpos);
+}
+
+QMenu* TKQBocRoomLink::preChatMenu()
+{
+    if (PMnu_PreChatMsg)
+        return PMnu_PreChatMsg.get();
+    PMnu_PreChatMsg = std::make_unique<QMenu>();
+    PMnu_PreChatMsg->setObjectName(QStringLiteral("PMnu_PreChatMsg"));
+    const TKQGOLangDic& lang = m_form.LANG_DIC();
+    for (int g = 1; g <= TKQChatTexts::PresetGroups; ++g) {
+        // Each group's heading is its entry 0.
+        QMenu* group = PMnu_PreChatMsg->addMenu(lang.CHAT_PRMSG[g][0]);
+        for (int e = 1; e <= TKQChatTexts::PresetEntries; ++e) {
+            const qint32 code = TKQChatTexts::preMsg_TrsToCmd(g, e);
+            QAction* a = group->addAction(TKQChatTexts::preMsg_TrsCmdToStr(code));
+            a->setObjectName(QStringLiteral("pcmsg_%1").arg(code));
+            QObject::connect(a, &QAction::triggered, group, [this, code] {
+                KQGuarded("a prepared phrase", [&] { m_form.ChatSend()->dotrs_SendPreChatMsg(code); });
+            });
+            if (e < TKQChatTexts::PresetEntries)
+                group->addSeparator();
+        }
+        if (g < TKQChatTexts::PresetGroups)
+            PMnu_PreChatMsg->addSeparator();
+    }
+    return PMnu_PreChatMsg.get();
+}
+
+void TKQBocRoomLink::popup_PreChatMenu(qint32 rmid, const QPoint& globalpos)
+{
+    m_form.ChatSend()->RMNUM_CHATMSG = rmid;
+    preChatMenu()->popup(globalpos);
+}
+
+QString TKQBocRoomLink::pick_ChatFace(const QPoint&)
+{
+    qInfo("the chat-face picker is not built yet");
+    return QString();
+}
+
+// ---------------------------------------------------------------- tabs
+
+void TKQBocRoomLink::add_RoomTab(TKQGoFrameInterface* frame, const QString& caption)
+{
+    m_rooms.add_ActiveRoomTab(frame, caption);
+}
+
+void TKQBocRoomLink::activate_RoomTab(TKQGoFrameInterface* frame)
+{
+    m_form.GoRooms()->activate_RoomTab(frame);
+}
+
+void TKQBocRoomLink::add_RoomTab(TKQGoFrameInterface* frame, const QString& caption, int image)
+{
+    m_rooms.add_ActiveRoomTab(frame, caption, image);
+}
+
+// ---------------------------------------------------------------- the web room
+
+TKQSendResult TKQBocRoomLink::do_SendTrs(KQTrs id, const QStringList& texts)
+{
+    return m_form.dispatcher().do_SendTrs(id, texts);
+}
+
+void TKQBocRoomLink::doRec_CrtNetBocRm(qint32 rmid, qint32 chstype, const QString& neturl, const QString& rmmsg)
+{
+    if (TFmNetBoc* room = netRoom(rmid))
+        activate_RoomTab(room);
+    else
+        m_netRoute->doRec_CrtNetBocRm(rmid, chstype, neturl, rmmsg);
+}
+
+bool TKQBocRoomLink::hall_HasRoom(qint32 rmid) const
+{
+    return m_form.hall() && m_form.hall()->get_RoomInfo_InAll(rmid);
+}

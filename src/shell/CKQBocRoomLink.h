@@ -1,0 +1,101 @@
+#pragma once
+// The main window's side of the Go broadcast rooms (the commentator's and the audience
+// room) and of the web broadcast room: their receivers, what the rooms ask of the main
+// window, their tabs, the users who come and go, and the hall's changes of a web
+// broadcast room (its message, its removal).
+#include "goroom/CKQFmNetBoc.h"
+#include "goroom/CKQGoBocRoomHost.h"
+#include "goroom/CKQGoBocTrsBean.h"
+
+#include <memory>
+
+class QMenu;
+class TKQGoRoomInfo;
+class TKQLocalRoomLink;
+class TZRMForm;
+
+class TKQBocRoomLink : public IKQGoBocRoomHost,
+                       public IKQGoBocRoomTabs,
+                       public IKQNetBocHost,
+                       public TKQGnrlBroadcastReceiver
+{
+public:
+    TKQBocRoomLink(TZRMForm& form, TKQLocalRoomLink& rooms);
+    ~TKQBocRoomLink() override;
+
+    // The receiver of the Go broadcast family (this link receives the web room's opening).
+    TKQGoBocTrsBean* bean() const { return m_bean.get(); }
+
+    // ---- TKQGnrlBroadcastReceiver: the server lets the user into a web broadcast room;
+    // a room already on its tab is brought to the front ----
+    void doRec_CrtNetBocRm(qint32 rmid, qint32 chstype, const QString& neturl, const QString& rmmsg) override;
+
+    // A user of the hall came into a room or left it: the broadcast room of that
+    // number, when open, lists him or drops him.
+    void dotrs_UserEnterRoom(qint32 roomid, const QString& usid);
+    void dotrs_UserExitRoom(qint32 roomid, const QString& usid);
+    // The hall's record of a web broadcast room changed, or the room went.
+    void doRec_NBcRmMsgUpd(qint32 rmid, const QString& nwmsg);
+    void doRec_NetBocRmCls(qint32 rmid);
+    // The hall's room record as it arrives: web broadcast rooms take its message.
+    void hallRoomChanged(const TKQGoRoomInfo& room);
+    // The prepared chat phrases (PMnu_PreChatMsg): eight groups of six, made at the first
+    // use; a picked phrase goes to the room last given to popup_PreChatMenu.
+    QMenu* preChatMenu();
+
+    // ---- IKQGoBocRoomHost ----
+    TKQGoTrsBeanSend* goSender() const override;
+    const TKQGoUserInfo* own_User() const override;
+    const TKQGoUserInfo* hall_User(const QString& usid) const override;
+    bool hall_IsFriend(const QString& usid) const override;
+    bool hall_IsBlocked(const QString& usid) const override;
+    bool is_CanChatAll() const override;
+    bool is_InForbitChatRm(qint32 rmid) const override;
+    bool is_InWordShield(const QString& text) const override;
+    QString get_SysTipsWordCivility() const override;
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) override;
+    bool boc_FollowCommentator() const override;
+    void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) override;
+    void dts_NtMngRevkBCRM(qint32 vrrmid, qint32 rmid) override;
+    void dts_ZRMny_AppRmidBtClrInfo(qint32 rmid) override;
+    void dotrs_AppComInRoom(qint32 rmid) override;
+    void show_BetDialog(qint32 rmid, qint32 chstype, const QString& wtname, const QString& bkname,
+                        qint32 whatmy) override;
+    void show_BetInfoDialog(qint32 rmid, qint32 chstype, const QString& selfwt, const QString& selfbk,
+                            const QString& bktotal, const QString& total, const QString& wtname, const QString& bkname,
+                            qint32 whatmy) override;
+    void toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, bool cansend, int jumpto) override;
+    // The main window has no full-screen mode yet: the rooms stay on their tabs.
+    void opt_FullScreen() override {}
+    bool is_FullScreen() const override { return false; }
+    void update_FormCaption() override;
+    void doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& lvhtml,
+                                     QString& imghtml) const override;
+    void popup_UserMenu(const TKQBocUserMenu& menu, const QPoint& globalpos) override;
+    void popup_PreChatMenu(qint32 rmid, const QPoint& globalpos) override;
+    QString pick_ChatFace(const QPoint& globalpos) override;
+
+    // ---- IKQGoBocRoomTabs ----
+    void add_RoomTab(TKQGoFrameInterface* frame, const QString& caption) override;
+    void activate_RoomTab(TKQGoFrameInterface* frame) override;
+
+    // ---- IKQNetBocHost ----
+    TKQSendResult do_SendTrs(KQTrs id, const QStringList& texts) override;
+    bool hall_HasRoom(qint32 rmid) const override;
+    void add_RoomTab(TKQGoFrameInterface* frame, const QString& caption, int image) override;
+
+private:
+    // The broadcast room (commentator's or audience) of that number, or none.
+    TKQGoBocRoomBase* bocRoom(qint32 rmid) const;
+    // The web broadcast room of that number, or none.
+    TFmNetBoc* netRoom(qint32 rmid) const;
+    // Puts the room popup's items as the room prepared them (after the window's own
+    // preparation of the popup has run).
+    void applyUserMenu(const TKQBocUserMenu& menu);
+
+    TZRMForm& m_form;
+    TKQLocalRoomLink& m_rooms;
+    std::unique_ptr<TKQGoBocTrsBean> m_bean;
+    std::unique_ptr<TKQNetBocRoute> m_netRoute;
+    std::unique_ptr<QMenu> PMnu_PreChatMsg;
+};
