@@ -93,8 +93,7 @@ void TKQLocalRoomLink::add_ActiveRoomTab(TKQGoFrameInterface* frame, const QStri
     m_form.update_FormCaption();
 }
 
-template <class Record>
-void TKQLocalRoomLink::showStudy(const Record& rec, qint32 rmid, int stidx, bool cansend)
+TKQGoLookOnDlg* TKQLocalRoomLink::newStudy(qint32 rmid, bool cansend)
 {
     // One study dialog at a time: a new record replaces the one shown.
     delete m_study.data();
@@ -103,10 +102,24 @@ void TKQLocalRoomLink::showStudy(const Record& rec, qint32 rmid, int stidx, bool
     m_study->set_DlgRoomNum(rmid);
     m_study->set_CanSdDgm(cansend);
     m_study->set_DiagramSender(&m_diagrams);
-    m_study->ini_StonesInfo(rec, stidx < 0);
+    return m_study;
+}
+
+template <class Record>
+void TKQLocalRoomLink::showStudy(const Record& rec, qint32 rmid, int stidx, bool cansend)
+{
+    TKQGoLookOnDlg* study = newStudy(rmid, cansend);
+    study->ini_StonesInfo(rec, stidx < 0);
     if (stidx >= 0)
-        m_study->doGoJump_DxShow(stidx);
-    m_form.showDlg_InCenter(m_study);
+        study->doGoJump_DxShow(stidx);
+    m_form.showDlg_InCenter(study);
+}
+
+void TKQLocalRoomLink::toShowStudyDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend)
+{
+    TKQGoLookOnDlg* study = newStudy(rmid, cansend);
+    study->ini_StonesInfo(dgm);
+    m_form.showDlg_InCenter(study);
 }
 
 void TKQLocalRoomLink::toShowStudyDlg_Go(const QString& sgf, qint32 rmid, int stidx, bool cansend)

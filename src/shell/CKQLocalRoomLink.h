@@ -14,6 +14,7 @@ class TFrameSGFMaker;
 class TKQGoFrameInterface;
 class TKQGoLookOnDlg;
 class TKQGoSGFInfo;
+class TKQZerinSmcDgm;
 class TZRMForm;
 
 class TKQLocalRoomLink
@@ -36,6 +37,8 @@ public:
     // The study dialog on a record text or a record, opened at move stidx (-1 the end).
     void toShowStudyDlg_Go(const QString& sgf, qint32 rmid, int stidx, bool cansend);
     void toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, int stidx, bool cansend);
+    // The study dialog on a posted diagram.
+    void toShowStudyDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend);
     TKQGoLookOnDlg* studyDialog() const;
     // What the study dialogs post diagrams through.
     IKQDiagramSender* diagramSender() { return &m_diagrams; }
@@ -46,6 +49,8 @@ private:
     // The room of that number brought forward, else made by make on a new tab.
     template <class Room, class Make>
     Room* openLocal(qint32 rmid, const QString& caption, Make make);
+    // A new study dialog for room rmid, replacing the one shown.
+    TKQGoLookOnDlg* newStudy(qint32 rmid, bool cansend);
     template <class Record>
     void showStudy(const Record& rec, qint32 rmid, int stidx, bool cansend);
 

@@ -2,12 +2,12 @@
 // messages the main window receives for it.
 #include "shell/CKQZRMForm.h"
 
-#include "goroom/CKQGoLookOnDlg.h"
 #include "lobby/CDialogRecShortMsg.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQLangUrlDic.h"
 #include "resources/CKQWordShield.h"
 #include "shell/CKQLessonLink.h"
+#include "shell/CKQLocalRoomLink.h"
 
 #include <QDesktopServices>
 #include <QTabWidget>
@@ -69,22 +69,16 @@ public:
     // browser without the login (the hall has already checked the address).
     void hallLogAndJump(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
     bool hallIsActivePage() const override { return m_form.PageControl_Main()->currentIndex() == 0; }
-    // The study dialog on the diagram's position, one at a time.
+    // The shared study dialog on the diagram's position (the hall's own diagrams may be
+    // posted on).
     void hallShowDiagram(const TKQZerinSmcDgm& dgm) override
     {
-        delete m_study.data();
-        auto* dlg = new TKQGoLookOnDlg(&m_form, m_form.RES_MIX(), &m_form);
-        dlg->setAttribute(Qt::WA_DeleteOnClose);
-        dlg->set_DlgRoomNum(-1);
-        dlg->ini_StonesInfo(dgm);
-        dlg->set_CanSdDgm(false);
-        m_study = dlg;
-        m_form.showDlg_InCenter(dlg);
+        if (TKQLocalRoomLink* local = m_form.LocalRooms())
+            local->toShowStudyDlg_Go(dgm, -1, true);
     }
 
 private:
     TZRMForm& m_form;
-    QPointer<TKQGoLookOnDlg> m_study;
 };
 } // namespace
 
