@@ -3,6 +3,7 @@
 #include "shell/CKQZRMForm.h"
 
 #include "core/CKQGoUtils.h"
+#include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoPlayRoomParts.h"
 #include "goroom/CKQMoneyDlgHost.h"
 #include "lobby/CDialogGameRequest.h"
@@ -12,7 +13,9 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "shell/CKQGameFlowRules.h"
+#include "shell/CKQBocRoomLink.h"
 #include "shell/CKQGoGameFlow.h"
+#include "shell/CKQLocalRoomLink.h"
 
 #include <QTabWidget>
 
@@ -24,6 +27,22 @@ public:
 
     // ---- IKQGoPlayRoomHost ----
     void do_SendTrs(qint32 trs, const QStringList& texts) override { sendTrs(KQTrs(trs), texts); }
+    // The window's prepared phrases, sent to the room that opened them.
+    void popup_PreChatMsg(qint32 rmid, const QPoint& at) override
+    {
+        if (TKQBocRoomLink* boc = m_form.BocRooms())
+            boc->popup_PreChatMenu(rmid, at);
+    }
+    // The shared study dialog on the game of the board.
+    void toShowStudyDlg_Go(const QString& sgf, qint32 rmid, bool candgm, qint32 qpnum) override
+    {
+        TKQLocalRoomLink* local = m_form.LocalRooms();
+        if (!local)
+            return;
+        local->toShowStudyDlg_Go(sgf, rmid, -1, candgm);
+        if (TKQGoLookOnDlg* study = local->studyDialog())
+            study->Now_QPNumID = qpnum;
+    }
     const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return hallUser(usid); }
     const TKQGoUserInfo* own_UserInfo() const override { return ownUser(); }
     bool user_IsInPS(const QString& usid) const override { return hallIsBlocked(usid); }
