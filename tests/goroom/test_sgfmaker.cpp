@@ -1,6 +1,7 @@
 // The record maker: its board's three ways of building a record (read back by the SGF
 // reader), the collection file and its damaged pieces, and the room's buttons, saves,
 // collection list and render.
+#include "support/KQGnuGo.h"
 #include "goroom/CFrameSGFMaker.h"
 #include "goroom/CKQGoSGFCollection.h"
 #include "goroom/CKQGoSGFMakerRMMng.h"
@@ -316,8 +317,7 @@ TEST_F(MakerFixture, SavingTheShownRecordWritesTheTypedNameAndResult)
 // The saved file as another Go program reads it (GNU Go over GTP, when installed).
 TEST_F(MakerFixture, SavedStudyIsReadByAnOutsideReader)
 {
-    const QString gnugo = QStandardPaths::findExecutable(QStringLiteral("gnugo"), {"/usr/games", "/usr/bin"});
-    if (gnugo.isEmpty())
+    if (kqGnuGoProgram().isEmpty())
         GTEST_SKIP() << "no GNU Go installed";
     room->do_ResetBoard(9);
     for (auto [x, y] : {std::pair{1, 0}, {0, 0}, {0, 1}, {4, 4}, {6, 2}})
@@ -329,14 +329,7 @@ TEST_F(MakerFixture, SavedStudyIsReadByAnOutsideReader)
     saveAs = dir.filePath(QStringLiteral("study.sgf"));
     click("Btn_SaveSgf");
 
-    QProcess p;
-    p.start(gnugo, {"--mode", "gtp", "--infile", saveAs});
-    ASSERT_TRUE(p.waitForStarted());
-    p.write("query_boardsize\nlist_stones black\nlist_stones white\nquit\n");
-    ASSERT_TRUE(p.waitForFinished(20000));
-    QStringList answers;
-    for (const QString& a : QString::fromLatin1(p.readAllStandardOutput()).split(QStringLiteral("\n\n")))
-        answers << a.trimmed().mid(1).trimmed(); // without the "="
+    const QStringList answers = kqGnuGoAnswers(saveAs, "query_boardsize\nlist_stones black\nlist_stones white\n");
     auto vertices = [&](int colour) {
         QStringList v;
         for (const TKQGoStone& st : mng().Logic_Board->get_NowBoardStones())

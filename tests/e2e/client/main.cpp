@@ -172,6 +172,14 @@ private:
         } else if ((c == QLatin1String("count") || c == QLatin1String("counted")) && contestRoom()) {
             TFmGOZRCntGmRm* cnt = contestRoom();
             (c == QLatin1String("count") ? cnt->Btn_AppCalc : cnt->Btn_SureDead)->click();
+        } else if (c == QLatin1String("count") || c == QLatin1String("counted")) {
+            // Asks to count, or says the own marking is done, in the play room.
+            if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
+                (c == QLatin1String("count") ? room->Btn_AppCalc : room->Btn_SureDead)->click();
+        } else if (c == QLatin1String("sgf")) {
+            // The record of the game on the play room's board, on one line.
+            if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
+                say(QStringLiteral("sgf ") + room->get_NowGameSgfStr().simplified());
         } else if (c == QLatin1String("state") && contestRoom()) {
             // role: 1 black, 2 white, -1 watching; moves: of the record; shown: the moves
             // the user may see; mode: the board's (2 playing, 3 counting, 5 own marks done).
@@ -188,12 +196,14 @@ private:
             IKQGoPlayRoomCtrl* room = activeRoom();
             auto* frame = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame());
             const TKQGoGameFlow* flow = m_form.GameFlow();
-            say(QStringLiteral("state arranging=%1 room=%2 playing=%3 colour=%4 stones=%5")
+            // mode: the board's (2 playing, 3 counting).
+            say(QStringLiteral("state arranging=%1 room=%2 playing=%3 colour=%4 stones=%5 mode=%6")
                     .arg(int(flow->USIs_GmRsting))
                     .arg(room ? m_form.get_NowOpenRoomFrame()->get_RoomNum() : -1)
                     .arg(int(room && room->is_InGaming()))
                     .arg(room ? room->get_Rule().stone_col : -1)
-                    .arg(frame ? frame->get_GameStones() : -1));
+                    .arg(frame ? frame->get_GameStones() : -1)
+                    .arg(frame ? frame->manager().Now_Mod : -1));
         } else if (c == QLatin1String("shot") && w.size() > 1) {
             // The window, or with a second word the dialog shown, as a picture.
             QWidget* what = &m_form;
