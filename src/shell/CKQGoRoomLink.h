@@ -21,7 +21,8 @@ class TKQGoRoomLink : public TKQGoRoomTabs,
                       public TKQMainDisconnectReceiver,
                       public TKQGoDisconnectReceiver,
                       public TKQGoWatchReceiver,
-                      public TKQGoReviewReceiver
+                      public TKQGoReviewReceiver,
+                      public TKQMainGoReviewReceiver
 {
 public:
     TKQGoRoomLink(TZRMForm& form, const TKQChatRoute& chat);
@@ -86,7 +87,27 @@ public:
                                     const QString& rmowner, const QString& bdchuser, qint32 stidx,
                                     const QList<TKQGoStone>& strecd, const QList<Stone_Mark>& mkrecd) override;
 
+    // ---- TKQMainGoReviewReceiver: the post-game review of a play room ----
+    void fupan_RecCanDiscuss(qint32 rmnum) override;
+    void fupan_RecToDiscuss(qint32 rmnum, bool isdis) override;
+    void fupan_RecDSGoPres(qint32 rmnum) override;
+    void fupan_RecDSGoPres5(qint32 rmnum) override;
+    void fupan_RecDSGoStart(qint32 rmnum) override;
+    void fupan_RecDSGoNext(qint32 rmnum) override;
+    void fupan_RecDSGoNext5(qint32 rmnum) override;
+    void fupan_RecDSGoJump(qint32 rmnum, qint32 stdx) override;
+    void fupan_RecDSToStudyPlay(qint32 rmnum) override;
+    void fupan_RecDSToStudyOnly(qint32 rmnum) override;
+    void fupan_RecDSAddStone(qint32 rmnum, qint32 x, qint32 y, qint32 col) override;
+    void fupan_RecDSAddMark(qint32 rmnum, qint32 x, qint32 y, QChar chr) override;
+    void fupan_RecDSClrMarks(qint32 rmnum) override;
+    void fupan_RecToOwnDiscuss(qint32 rmnum, const QString& usid) override;
+    void fupan_RecUsOwnerRecPower(qint32 rmnum) override;
+
 private:
+    // Runs f on the play room rmnum and its parts when both exist.
+    template <class F>
+    void inReview(qint32 rmnum, const char* what, F&& f);
     // A new tab with a Go play room of that type (2 play, 3 watch) numbered rmid, or none.
     TFramePlayGoRoom* open_PlayRoomTab(qint32 rmid, qint32 roomtype);
     // Whether the hall lists room rmid (watch rooms open only on rooms it knows).

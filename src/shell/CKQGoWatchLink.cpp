@@ -229,3 +229,99 @@ void TKQGoRoomLink::dotrs_GoUsCmBackToGmSelf(qint32 rmid, qint32 bkltm, qint32 b
     });
     activate_RoomTab(room);
 }
+
+// ---- the post-game review: the steps of the user who holds it reach every board ----
+
+template <class F>
+void TKQGoRoomLink::inReview(qint32 rmnum, const char* what, F&& f)
+{
+    auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_RoomFrame(rmnum));
+    TKQGoPlayRoomParts* parts = room ? KQGoPlayRoomParts(room) : nullptr;
+    if (parts)
+        KQGuarded(what, [&] { f(*room, *parts); });
+}
+
+void TKQGoRoomLink::fupan_RecCanDiscuss(qint32 rmnum)
+{
+    inReview(rmnum, "a review allowed",
+             [](TFramePlayGoRoom& r, TKQGoPlayRoomParts& p) { p.set_IsCanDiscuss(r, true); });
+}
+
+void TKQGoRoomLink::fupan_RecToDiscuss(qint32 rmnum, bool isdis)
+{
+    inReview(rmnum, "a review begun or ended",
+             [isdis](TFramePlayGoRoom& r, TKQGoPlayRoomParts& p) { p.set_ToDiscuss(r, isdis); });
+}
+
+void TKQGoRoomLink::fupan_RecDSGoPres(qint32 rmnum)
+{
+    inReview(rmnum, "a review step", [](TFramePlayGoRoom& r, TKQGoPlayRoomParts&) { r.manager().go_RecPres(); });
+}
+
+void TKQGoRoomLink::fupan_RecDSGoPres5(qint32 rmnum)
+{
+    inReview(rmnum, "a review step", [](TFramePlayGoRoom& r, TKQGoPlayRoomParts&) { r.manager().go_RecPres5(); });
+}
+
+void TKQGoRoomLink::fupan_RecDSGoStart(qint32 rmnum)
+{
+    inReview(rmnum, "a review step", [](TFramePlayGoRoom& r, TKQGoPlayRoomParts&) { r.manager().go_RecStart(); });
+}
+
+void TKQGoRoomLink::fupan_RecDSGoNext(qint32 rmnum)
+{
+    inReview(rmnum, "a review step", [](TFramePlayGoRoom& r, TKQGoPlayRoomParts&) { r.manager().go_RecNext(); });
+}
+
+void TKQGoRoomLink::fupan_RecDSGoNext5(qint32 rmnum)
+{
+    inReview(rmnum, "a review step", [](TFramePlayGoRoom& r, TKQGoPlayRoomParts&) { r.manager().go_RecNext5(); });
+}
+
+void TKQGoRoomLink::fupan_RecDSGoJump(qint32 rmnum, qint32 stdx)
+{
+    inReview(rmnum, "a review jump",
+             [stdx](TFramePlayGoRoom& r, TKQGoPlayRoomParts&) { r.manager().go_RecJump(stdx); });
+}
+
+void TKQGoRoomLink::fupan_RecDSToStudyPlay(qint32 rmnum)
+{
+    inReview(rmnum, "a review try-out",
+             [](TFramePlayGoRoom& r, TKQGoPlayRoomParts&) { r.manager().go_RecSetStudyPlay(); });
+}
+
+void TKQGoRoomLink::fupan_RecDSToStudyOnly(qint32 rmnum)
+{
+    inReview(rmnum, "a review try-out ended",
+             [](TFramePlayGoRoom& r, TKQGoPlayRoomParts&) { r.manager().go_RecSetStudyOnly(); });
+}
+
+void TKQGoRoomLink::fupan_RecDSAddStone(qint32 rmnum, qint32 x, qint32 y, qint32 col)
+{
+    inReview(rmnum, "a review stone",
+             [=](TFramePlayGoRoom& r, TKQGoPlayRoomParts&) { r.manager().go_RecAddStone(x, y, col); });
+}
+
+void TKQGoRoomLink::fupan_RecDSAddMark(qint32 rmnum, qint32 x, qint32 y, QChar chr)
+{
+    inReview(rmnum, "a review mark",
+             [=](TFramePlayGoRoom& r, TKQGoPlayRoomParts&) { r.manager().go_RecAddMark(x, y, chr); });
+}
+
+void TKQGoRoomLink::fupan_RecDSClrMarks(qint32 rmnum)
+{
+    inReview(rmnum, "the review marks cleared",
+             [](TFramePlayGoRoom& r, TKQGoPlayRoomParts&) { r.manager().go_RecClrMarks(); });
+}
+
+void TKQGoRoomLink::fupan_RecToOwnDiscuss(qint32 rmnum, const QString& usid)
+{
+    inReview(rmnum, "the review control given",
+             [&usid](TFramePlayGoRoom&, TKQGoPlayRoomParts& p) { p.reGame().fupan_RecToOwnDiscuss(usid); });
+}
+
+void TKQGoRoomLink::fupan_RecUsOwnerRecPower(qint32 rmnum)
+{
+    inReview(rmnum, "the review control taken back",
+             [](TFramePlayGoRoom&, TKQGoPlayRoomParts& p) { p.reGame().fupan_RecUsOwnerRecPower(); });
+}

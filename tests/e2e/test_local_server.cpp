@@ -302,6 +302,30 @@ TEST_F(LocalServer, ResignationTimeOutAndDrawEndTheGame)
     }
 }
 
+TEST_F(LocalServer, AFinishedGameMayBeReviewedTogether)
+{
+    start();
+    auto a = peer(QStringLiteral("rev_a"));
+    auto b = peer(QStringLiteral("rev_b"));
+    ASSERT_TRUE(a->login() && b->login());
+    const QString rm = startGame(*a, *b);
+    // Before the end a review step is refused.
+    a->request(KQTrs::TKQGONTAct_FPANGOPRES, {rm});
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return logHas("ignored: a review step for a room without a finished game of the sender"); }));
+    b->request(KQTrs::TKQGONTAct_GMSurrender, {rm});
+    // The owner may open a review; its steps reach the other player.
+    ASSERT_TRUE(a->waitFor("fupan_RecCanDiscuss(" + rm + ")")) << joined(a->calls).toStdString();
+    a->request(KQTrs::TKQGONTAct_FPANDISCUSSBEGIN, {rm});
+    EXPECT_TRUE(b->waitFor("fupan_RecToDiscuss(" + rm + ",T)")) << joined(b->calls).toStdString();
+    a->request(KQTrs::TKQGONTAct_FPANGOJUMP, {rm, "3"});
+    EXPECT_TRUE(b->waitFor("fupan_RecDSGoJump(" + rm + ",3)"));
+    a->request(KQTrs::TKQGONTAct_FPANTOSDPOWER, {rm, "rev_b"});
+    EXPECT_TRUE(b->waitFor("fupan_RecToOwnDiscuss(" + rm + ",rev_b)"));
+    // The sender does not get his own step back.
+    EXPECT_FALSE(a->cameWithin("fupan_RecDSGoJump", 200));
+}
+
 TEST_F(LocalServer, FinishedGamesAreKeptAsRecordsForTheRecordLists)
 {
     start();

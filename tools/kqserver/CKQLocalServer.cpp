@@ -106,6 +106,8 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     };
     for (qint32 op : {701, 702, 703, 704, 706, 708, 709, 712, 801, 802, 803, 804, 805, 806, 807, 808})
         m_handlers.insert(op, &TKQLocalServer::onPlay);
+    for (qint32 op = 1250; op <= 1278; op += 2)
+        m_handlers.insert(op, &TKQLocalServer::onReview);
     for (qint32 op = 1002; op <= 1015; ++op)
         m_handlers.insert(op, &TKQLocalServer::onLessonBoard);
     for (qint32 op : {500, 503, 505, 507})
@@ -807,10 +809,27 @@ void TKQLocalServer::endGame(TKQLocalRoom& r, const QString& winner, const QStri
     r.winner = winner;
     r.score = score;
     m_records.addFinished(r, m_hall.users, QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")));
+    // The owner may now open a review of the game.
+    if (!r.owner.isEmpty())
+        sendTo(r.owner, T_REQUEST, 1249, I(r.num).get());
     log(QStringLiteral("game over in room %1: %2 %3")
             .arg(r.num)
             .arg(winner.isEmpty() ? QStringLiteral("-") : winner, score));
     sendRoomUpdate(r);
+}
+
+// Post-game reviews: each step of the user who holds the review goes to everyone else
+// in the room under the next operation number.
+
+void TKQLocalServer::onReview(TSession& s, const TKQGONETSERMessage& m)
+{
+    const auto rmid = roomOf(m.MSG_Body.get());
+    if (!rmid || !m_hall.rooms.contains(*rmid) || !m_hall.rooms[*rmid].users.contains(s.userId) ||
+        m_hall.rooms[*rmid].status != KQRoomStatus::Over) {
+        log(QStringLiteral("ignored: a review step for a room without a finished game of the sender"));
+        return;
+    }
+    sendToRoom(m_hall.rooms[*rmid], T_REPLY, m.get_Head_Operation() + 1, m.MSG_Body.get(), {s.userId});
 }
 
 // Records.

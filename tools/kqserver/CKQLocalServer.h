@@ -116,6 +116,8 @@ private:
     void onGameStart(TSession& s, const TKQGONETSERMessage& m);
     void onPlay(TSession& s, const TKQGONETSERMessage& m);
     void onLessonCreate(TSession& s, const TKQGONETSERMessage& m);
+    // Review steps (1250-1278), relayed to the room's other users.
+    void onReview(TSession& s, const TKQGONETSERMessage& m);
     // Record lists (130) and one record (1030, and 1406 for the review room) of the record
     // dialogs.
     void onRecordList(TSession& s, const TKQGONETSERMessage& m);
