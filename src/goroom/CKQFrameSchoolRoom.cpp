@@ -256,21 +256,6 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     top->addWidget(right);
 }
 
-QString TFrameSchoolRoom::get_FrameTitleInfo() const
-{
-    return KQLessonUi::lessonTitle(get_RoomNum(), *Mng_LookOn);
-}
-
-void TFrameSchoolRoom::reset_GoImg()
-{
-    Mng_LookOn->reset_GoImg(Mng_LookOn->Resource_Mix);
-}
-
-void TFrameSchoolRoom::show_RecInfo()
-{
-    Memo_SGFInfo->setPlainText(KQLessonUi::recordInfo(*Mng_LookOn->SGF_Info));
-}
-
 // ---- creation and restore -----------------------------------------------------------
 
 void TFrameSchoolRoom::ini_AllRmInfo(bool issound, const QList<Stone_Mark>& stdymklist,

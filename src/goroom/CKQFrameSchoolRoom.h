@@ -23,9 +23,6 @@ public:
     ~TFrameSchoolRoom() override;
 
     qint32 get_RoomType() const override { return RoomTeacherLesson; }
-    QString get_FrameTitleInfo() const override;
-    void set_StoneSoundAffect(bool isplay) override { Mng_LookOn->Is_SoundPlay = isplay; }
-    void reset_GoImg() override;
 
     // The state of a room restored after a reconnection.
     void ini_AllRmInfo(bool issound, const QList<Stone_Mark>& stdymklist, const QList<TKQGoStone>& stdystlist,
@@ -122,7 +119,8 @@ private:
     // Ends a recording: saved when the teacher chooses a file, else kept until he
     // agrees to discard it.
     void finish_Recording(bool save);
-    void show_RecInfo();
+    void show_RecInfo() { TKQLessonRoomBase::show_RecInfo(Memo_SGFInfo); }
+    TKQGoStudyRMLookOnMng& lessonBoard() const override { return *Mng_LookOn; }
     void upd_AllUsPwHnd();
     void set_Checks();
     void leave();

@@ -131,21 +131,6 @@ void TFrameStudyLookOn::build_Ui(TKQGoResourceMIX* resmix)
     top->addWidget(right);
 }
 
-QString TFrameStudyLookOn::get_FrameTitleInfo() const
-{
-    return KQLessonUi::lessonTitle(get_RoomNum(), *Mng_LookOn);
-}
-
-void TFrameStudyLookOn::reset_GoImg()
-{
-    Mng_LookOn->reset_GoImg(Mng_LookOn->Resource_Mix);
-}
-
-void TFrameStudyLookOn::show_RecInfo()
-{
-    Memo_SGFInfo->setPlainText(KQLessonUi::recordInfo(*Mng_LookOn->SGF_Info));
-}
-
 // ---- entry --------------------------------------------------------------------------
 
 void TFrameStudyLookOn::show_OwnerLabel()

@@ -19,9 +19,6 @@ public:
     ~TFrameStudyLookOn() override;
 
     qint32 get_RoomType() const override { return RoomPupilLesson; }
-    QString get_FrameTitleInfo() const override;
-    void set_StoneSoundAffect(bool isplay) override { Mng_LookOn->Is_SoundPlay = isplay; }
-    void reset_GoImg() override;
 
     // ---- entry ------------------------------------------------------------------------
     void set_UserRoomOwner(const QString& usid);
@@ -93,7 +90,8 @@ private:
     void build_Ui(TKQGoResourceMIX* resmix);
     void show_OwnerLabel();
     void show_Countdown(int secs, bool visible);
-    void show_RecInfo();
+    void show_RecInfo() { TKQLessonRoomBase::show_RecInfo(Memo_SGFInfo); }
+    TKQGoStudyRMLookOnMng& lessonBoard() const override { return *Mng_LookOn; }
     void return_Mic();
     bool is_Owner(const QString& usid) const { return !UsId_Owner.isEmpty() && usid == UsId_Owner; }
     QToolButton* tool(const char* name) const;

@@ -150,18 +150,12 @@ void TKQGoGamePlayManager::game_LkOnRegret()
 
 void TKQGoGamePlayManager::set_ModeSingleCalc()
 {
-    Now_Mod = 3;
-    Is_MouseCrt = false;
-    Logic_Board->calc_Start();
-    show_DeadCalc();
-    Ctrl_Show->repaint_CodLayer();
+    begin_Counting();
 }
 
 void TKQGoGamePlayManager::set_ModeSingleCalcCanCel()
 {
-    Now_Mod = 2;
-    Is_MouseCrt = Resource_Mix ? Resource_Mix->is_mouseCrt : false;
-    Ctrl_Show->ini_MarkRecLayer();
+    end_Counting(2);
 }
 
 void TKQGoGamePlayManager::set_LkOnModeSingleCalc()
@@ -255,32 +249,7 @@ int TKQGoGamePlayManager::game_LkOnNetmarkDBLive(int x, int y, int /*col*/)
 
 QList<float> TKQGoGamePlayManager::game_calcResult() const
 {
-    const TKQGoBoard& b = *Logic_Board;
-    const float n = float(Game_Rule->yield_count), w = float(Game_Rule->white_yield);
-    float B = float(b.black_count + b.area_black + b.dead_clwhite) + float(b.alive_double) / 2.0f;
-    float W = float(b.white_count + b.area_white + b.dead_clblack) + float(b.alive_double) / 2.0f;
-    float A = B - float(Go_Road * Go_Road) / 2.0f;
-    if (n > 0 || w > 0) {
-        if (w > 0) {
-            A += w / 2.0f;
-        } else if (n >= 2) {
-            A -= n / 2.0f;
-            B -= n / 2.0f;
-            W += n / 2.0f;
-        }
-    } else {
-        A -= 3.75f;
-    }
-    const int Tb = b.area_black + b.dead_clwhite - b.dead_clblack - b.dead_black;
-    const int Tw = b.area_white + b.dead_clblack - b.dead_clwhite - b.dead_white;
-    float T = float(Tb - Tw);
-    if (n > 0 || w > 0) {
-        if (w > 0)
-            T += w;
-    } else {
-        T -= 6.5f;
-    }
-    return {A, T, B, W, float(Tb), float(Tw)};
+    return count_Figures(float(Game_Rule->yield_count), float(Game_Rule->white_yield));
 }
 
 // ---- review -------------------------------------------------------------------------

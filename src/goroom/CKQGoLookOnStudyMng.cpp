@@ -379,18 +379,12 @@ std::unique_ptr<TKQZerinSmcDgm> TKQGoLookOnStudyMng::get_NowScmDgm() const
 void TKQGoLookOnStudyMng::set_ModeSingleCalc()
 {
     temp_mod = Now_Mod;
-    Now_Mod = 3;
-    Is_MouseCrt = false;
-    Logic_Board->calc_Start();
-    show_DeadCalc();
-    Ctrl_Show->repaint_CodLayer();
+    begin_Counting();
 }
 
 void TKQGoLookOnStudyMng::set_ModeSingleCalcCanCel()
 {
-    Now_Mod = temp_mod;
-    Is_MouseCrt = Resource_Mix ? Resource_Mix->is_mouseCrt : false;
-    Ctrl_Show->ini_MarkRecLayer();
+    end_Counting(temp_mod);
 }
 
 int TKQGoLookOnStudyMng::game_markDead(int x, int y)
@@ -418,26 +412,11 @@ int TKQGoLookOnStudyMng::game_markDBLive(int x, int y)
 
 QList<float> TKQGoLookOnStudyMng::game_calcResult() const
 {
-    const TKQGoBoard& b = *Logic_Board;
-    const float S = float(b.alive_double) / 2.0f, N = float(Go_Road * Go_Road) / 2.0f;
-    const int h = SGF_Info->game_hate;
-    const float k = float(SGF_Info->add_stones.size());
-    float black = float(b.black_count + b.area_black + b.dead_clwhite) + S;
-    float white = float(b.white_count + b.area_white + b.dead_clblack) + S;
-    float r = black - N;
-    if (h < 1) {
-        r -= 3.75f;
-    } else if (k > 1) {
-        r -= k / 2.0f;
-        black -= k / 2.0f;
-        white += k / 2.0f;
-    }
-    const int tb = b.area_black + b.dead_clwhite - b.dead_clblack - b.dead_black;
-    const int tw = b.area_white + b.dead_clblack - b.dead_clwhite - b.dead_white;
-    float t = float(tb - tw);
-    if (h < 1)
-        t -= 6.5f;
-    return {r, t, black, white, float(tb), float(tw)};
+    // A record with handicap: its setup stones (when more than one) count as the
+    // handicap; an even record counts as an even game.
+    const qsizetype setup = SGF_Info->add_stones.size();
+    const float handicap = SGF_Info->game_hate < 1 ? 0.0f : setup > 1 ? float(setup) : 1.0f;
+    return count_Figures(handicap, 0.0f);
 }
 
 // ---- drawing ------------------------------------------------------------------------

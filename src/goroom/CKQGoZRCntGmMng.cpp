@@ -215,18 +215,12 @@ void TKQGoZRCntGmMng::game_Over()
 
 void TKQGoZRCntGmMng::set_ModeSingleCalc()
 {
-    Now_Mod = 3;
-    Is_MouseCrt = false;
-    Logic_Board->calc_Start();
-    show_DeadCalc();
-    Ctrl_Show->repaint_CodLayer();
+    begin_Counting();
 }
 
 void TKQGoZRCntGmMng::set_ModeSingleCalcCanCel()
 {
-    Now_Mod = 2;
-    Is_MouseCrt = Resource_Mix ? Resource_Mix->is_mouseCrt : false;
-    Ctrl_Show->ini_MarkRecLayer();
+    end_Counting(2);
 }
 
 int TKQGoZRCntGmMng::game_markDead(int x, int y, bool isnet)
@@ -272,26 +266,7 @@ int TKQGoZRCntGmMng::game_markDBLive(int x, int y, bool isnet, int sendercol)
 
 QList<float> TKQGoZRCntGmMng::game_calcResult() const
 {
-    const TKQGoBoard& b = *Logic_Board;
-    const float h = float(Game_Rule->yield_count), w = float(Game_Rule->white_yield);
-    const bool even = h <= 0 && w <= 0;
-    const float shared = float(b.alive_double) / 2.0f;
-    float bk = float(b.black_count + b.area_black + b.dead_clwhite) + shared;
-    float wt = float(b.white_count + b.area_white + b.dead_clblack) + shared;
-    float area = bk - float(Go_Road * Go_Road) / 2.0f;
-    if (even) {
-        area -= 3.75f;
-    } else if (w > 0) {
-        area += w / 2.0f;
-    } else if (h >= 2) {
-        area -= h / 2.0f;
-        bk -= h / 2.0f;
-        wt += h / 2.0f;
-    }
-    const float bkTerr = float(b.area_black + b.dead_clwhite - b.dead_clblack - b.dead_black);
-    const float wtTerr = float(b.area_white + b.dead_clblack - b.dead_clwhite - b.dead_white);
-    const float terr = bkTerr - wtTerr + (w > 0 ? w : 0.0f) - (even ? 6.5f : 0.0f);
-    return {area, terr, bk, wt, bkTerr, wtTerr};
+    return count_Figures(float(Game_Rule->yield_count), float(Game_Rule->white_yield));
 }
 
 // ---- queries --------------------------------------------------------------------------

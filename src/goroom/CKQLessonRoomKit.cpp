@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenu>
 #include <QGridLayout>
 #include <QPainter>
@@ -614,3 +615,26 @@ void styleRoom(QWidget* room)
 }
 
 } // namespace KQLessonUi
+
+// ---- the room frame over the lesson board ---------------------------------------------
+
+QString TKQLessonRoomBase::get_FrameTitleInfo() const
+{
+    return KQLessonUi::lessonTitle(get_RoomNum(), lessonBoard());
+}
+
+void TKQLessonRoomBase::set_StoneSoundAffect(bool isplay)
+{
+    lessonBoard().Is_SoundPlay = isplay;
+}
+
+void TKQLessonRoomBase::reset_GoImg()
+{
+    TKQGoStudyRMLookOnMng& board = lessonBoard();
+    board.reset_GoImg(board.Resource_Mix);
+}
+
+void TKQLessonRoomBase::show_RecInfo(QPlainTextEdit* memo) const
+{
+    memo->setPlainText(KQLessonUi::recordInfo(*lessonBoard().SGF_Info));
+}

@@ -20,6 +20,7 @@
 #include <memory>
 
 class QLineEdit;
+class QPlainTextEdit;
 class QTextBrowser;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -88,6 +89,11 @@ public:
     TKQLessonRoomBase(qint32 roomid, IKQLessonHost& host, QWidget* parent);
     ~TKQLessonRoomBase() override;
 
+    // ---- the room frame over the lesson board ----
+    QString get_FrameTitleInfo() const override;
+    void set_StoneSoundAffect(bool isplay) override;
+    void reset_GoImg() override;
+
     // ---- users --------------------------------------------------------------------
     virtual void add_user(const TKQGoUserInfo& usinfo, bool isroom_user = true);
     virtual void del_user(const QString& userid);
@@ -139,6 +145,10 @@ public:
     bool Sort_FQ = true;
 
 protected:
+    // The room's lesson board (the teacher's drives, the pupil's follows).
+    virtual TKQGoStudyRMLookOnMng& lessonBoard() const = 0;
+    // The record's information in the room's information memo.
+    void show_RecInfo(QPlainTextEdit* memo) const;
     // The room's priority of a row in the order (lower first) before hands and columns.
     virtual int row_Rank(const QString& usid) const = 0;
     virtual KQLessonRowIcon icon_Of(const QString& usid) const = 0;

@@ -338,6 +338,45 @@ void TKQGoShowManager::draw_boardcod()
     to_Repaint();
 }
 
+void TKQGoShowManager::begin_Counting()
+{
+    Now_Mod = 3;
+    Is_MouseCrt = false;
+    Logic_Board->calc_Start();
+    show_DeadCalc();
+    Ctrl_Show->repaint_CodLayer();
+}
+
+void TKQGoShowManager::end_Counting(int mode)
+{
+    Now_Mod = mode;
+    Is_MouseCrt = Resource_Mix ? Resource_Mix->is_mouseCrt : false;
+    Ctrl_Show->ini_MarkRecLayer();
+}
+
+QList<float> TKQGoShowManager::count_Figures(float handicap, float whitebonus) const
+{
+    const TKQGoBoard& b = *Logic_Board;
+    const bool even = handicap <= 0 && whitebonus <= 0;
+    const float shared = float(b.alive_double) / 2.0f;
+    float bk = float(b.black_count + b.area_black + b.dead_clwhite) + shared;
+    float wt = float(b.white_count + b.area_white + b.dead_clblack) + shared;
+    float area = bk - float(Go_Road * Go_Road) / 2.0f;
+    if (even) {
+        area -= 3.75f;
+    } else if (whitebonus > 0) {
+        area += whitebonus / 2.0f;
+    } else if (handicap >= 2) {
+        area -= handicap / 2.0f;
+        bk -= handicap / 2.0f;
+        wt += handicap / 2.0f;
+    }
+    const float bkTerr = float(b.area_black + b.dead_clwhite - b.dead_clblack - b.dead_black);
+    const float wtTerr = float(b.area_white + b.dead_clblack - b.dead_clwhite - b.dead_white);
+    const float terr = bkTerr - wtTerr + (whitebonus > 0 ? whitebonus : 0.0f) - (even ? 6.5f : 0.0f);
+    return {area, terr, bk, wt, bkTerr, wtTerr};
+}
+
 void TKQGoShowManager::track_TurnHover(const QPoint& pt, const QCursor* blocked)
 {
     if (Logic_Board->get_StoneColor(pt.x(), pt.y()) != TKQGoBoard::COLOR_EMPTY) {

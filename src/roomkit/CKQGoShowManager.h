@@ -157,6 +157,15 @@ protected:
     void pass_WithDisplay(int stcol);
     // The hover stone is removed when one is shown.
     void forget_Hover();
+    // Counting on the board begins (mode 3, dead-stone marks shown) or ends (back to mode).
+    void begin_Counting();
+    void end_Counting(int mode);
+    // The counted board's figures: [area margin, territory margin, black total, white
+    // total, black territory, white territory]. An even game (no handicap, no bonus)
+    // takes 3.75 stones of area and 6.5 points of territory from black; a white bonus
+    // goes half to the area margin and whole to the territory; two or more handicap
+    // stones move half their number from black to white in the area count.
+    QList<float> count_Figures(float handicap, float whitebonus) const;
     // The cursor over the board; none gives back the default one.
     void set_Cursor(const QCursor* cursor);
     // Over the empty point pt the cursor and hover stone of the side to play follow the
