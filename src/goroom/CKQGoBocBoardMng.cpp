@@ -395,30 +395,43 @@ void TKQGoBocPSDMng::net_RmRegret()
     }
 }
 
-int TKQGoBocPSDMng::rmw_go_Next()
+int TKQGoBocPSDMng::replay_Forward(const std::function<int()>& step, const std::function<void()>& send)
 {
-    if (Now_Mod != Replay || go_Next() < 0)
+    if (Now_Mod != Replay || step() < 0)
         return -1;
+    // Stepping onto the record's last move is back to the live game.
     if (St_Index < recLen()) {
         if (Trs_Bean)
-            Trs_Bean->dts_GOAppBOCMngGNOne(Room_ID, St_Index);
+            send();
     } else {
         send_Mode(Live);
     }
     return St_Index;
 }
 
+int TKQGoBocPSDMng::record_Back(const std::function<int()>& step, const std::function<void()>& send)
+{
+    if (Now_Mod != Live && Now_Mod != Replay)
+        return -1;
+    const bool fromlive = Now_Mod == Live;
+    if (step() < 0)
+        return -1;
+    // Leaving the live position puts the audience into replay with us.
+    if (fromlive)
+        send_Mode(Replay);
+    if (Trs_Bean)
+        send();
+    return St_Index;
+}
+
+int TKQGoBocPSDMng::rmw_go_Next()
+{
+    return replay_Forward([this] { return go_Next(); }, [this] { Trs_Bean->dts_GOAppBOCMngGNOne(Room_ID, St_Index); });
+}
+
 int TKQGoBocPSDMng::rmw_go_Next5()
 {
-    if (Now_Mod != Replay || go_Next5() < 0)
-        return -1;
-    if (St_Index < recLen()) {
-        if (Trs_Bean)
-            Trs_Bean->dts_GOAppBOCMngGN5(Room_ID, St_Index);
-    } else {
-        send_Mode(Live);
-    }
-    return St_Index;
+    return replay_Forward([this] { return go_Next5(); }, [this] { Trs_Bean->dts_GOAppBOCMngGN5(Room_ID, St_Index); });
 }
 
 int TKQGoBocPSDMng::rmw_go_End()
@@ -451,16 +464,7 @@ int TKQGoBocPSDMng::rmw_go_Pres()
             Trs_Bean->dts_GOAppBOCMngBkOne(Room_ID, St_Index);
         return -1;
     }
-    if (Now_Mod != Live && Now_Mod != Replay)
-        return -1;
-    const bool fromlive = Now_Mod == Live;
-    if (go_Pres() < 0)
-        return -1;
-    if (fromlive)
-        send_Mode(Replay);
-    if (Trs_Bean)
-        Trs_Bean->dts_GOAppBOCMngBkOne(Room_ID, St_Index);
-    return St_Index;
+    return record_Back([this] { return go_Pres(); }, [this] { Trs_Bean->dts_GOAppBOCMngBkOne(Room_ID, St_Index); });
 }
 
 int TKQGoBocPSDMng::rmw_go_Pres5()
@@ -476,16 +480,7 @@ int TKQGoBocPSDMng::rmw_go_Pres5()
             Trs_Bean->dts_GOAppBOCMngBk5(Room_ID, St_Index);
         return -1;
     }
-    if (Now_Mod != Live && Now_Mod != Replay)
-        return -1;
-    const bool fromlive = Now_Mod == Live;
-    if (go_Pres5() < 0)
-        return -1;
-    if (fromlive)
-        send_Mode(Replay);
-    if (Trs_Bean)
-        Trs_Bean->dts_GOAppBOCMngBk5(Room_ID, St_Index);
-    return St_Index;
+    return record_Back([this] { return go_Pres5(); }, [this] { Trs_Bean->dts_GOAppBOCMngBk5(Room_ID, St_Index); });
 }
 
 int TKQGoBocPSDMng::rmw_go_Start()
@@ -502,16 +497,7 @@ int TKQGoBocPSDMng::rmw_go_Start()
             Trs_Bean->dts_GOAppBOCMngBkSt(Room_ID);
         return -1;
     }
-    if (Now_Mod != Live && Now_Mod != Replay)
-        return -1;
-    const bool fromlive = Now_Mod == Live;
-    if (go_Start() < 0)
-        return -1;
-    if (fromlive)
-        send_Mode(Replay);
-    if (Trs_Bean)
-        Trs_Bean->dts_GOAppBOCMngBkSt(Room_ID);
-    return St_Index;
+    return record_Back([this] { return go_Start(); }, [this] { Trs_Bean->dts_GOAppBOCMngBkSt(Room_ID); });
 }
 
 int TKQGoBocPSDMng::rmw_go_ToNum(int num)

@@ -1,4 +1,5 @@
 #pragma once
+
 // The boards of a Go broadcast: the small live board that follows the game being
 // played elsewhere, the commentator's board with which he steps through the game
 // record, studies trial stones and puts letters (each step sent to the server), and
@@ -14,6 +15,7 @@
 #include "go/CKQGoSGFInfo.h"
 #include "roomkit/CKQGoShowManager.h"
 
+#include <functional>
 #include <memory>
 
 class TKQGoTrsBeanSend;
@@ -154,6 +156,10 @@ private:
     void put_Letter(int x, int y);
     // Trial stones taken back with display, the colour to play with them.
     void take_BackTrials(int count);
+    // One step of the record forward while replaying, or back from live or replay;
+    // `send` tells the audience where the board stands.
+    int replay_Forward(const std::function<int()>& step, const std::function<void()>& send);
+    int record_Back(const std::function<int()>& step, const std::function<void()>& send);
     void send_Mode(int mode);
 };
 
