@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 namespace {
@@ -65,46 +66,42 @@ bool userIsPro(const TKQGoUserInfo& u)
 {
     return u.user_IsProfessioner();
 }
+// A 14-pixel glyph drawn by `draw` on a transparent ground.
+QIcon glyph(const std::function<void(QPainter&)>& draw)
+{
+    QPixmap pm(14, 14);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    draw(p);
+    p.end();
+    return QIcon(pm);
+}
 // Small glyphs for the game column: a Go stone, a Chinese-chess piece, a chess pawn.
 QIcon gameIcon(int chesstype)
 {
-    static const QIcon icons[3] = {[] {
-                                       QPixmap pm(14, 14);
-                                       pm.fill(Qt::transparent);
-                                       QPainter p(&pm);
-                                       p.setRenderHint(QPainter::Antialiasing);
+    static const QIcon icons[3] = {glyph([](QPainter& p) {
                                        QRadialGradient g(QPointF(5, 5), 8);
                                        g.setColorAt(0, QColor(110, 110, 110));
                                        g.setColorAt(1, QColor(10, 10, 10));
                                        p.setBrush(g);
                                        p.setPen(Qt::NoPen);
                                        p.drawEllipse(QRectF(1, 1, 12, 12));
-                                       return QIcon(pm);
-                                   }(),
-                                   [] {
-                                       QPixmap pm(14, 14);
-                                       pm.fill(Qt::transparent);
-                                       QPainter p(&pm);
-                                       p.setRenderHint(QPainter::Antialiasing);
+                                   }),
+                                   glyph([](QPainter& p) {
                                        p.setBrush(QColor(246, 222, 170));
                                        p.setPen(QPen(QColor(180, 20, 20), 1.6));
                                        p.drawEllipse(QRectF(1, 1, 12, 12));
                                        p.drawEllipse(QRectF(4, 4, 6, 6));
-                                       return QIcon(pm);
-                                   }(),
-                                   [] {
-                                       QPixmap pm(14, 14);
-                                       pm.fill(Qt::transparent);
-                                       QPainter p(&pm);
-                                       p.setRenderHint(QPainter::Antialiasing);
+                                   }),
+                                   glyph([](QPainter& p) {
                                        p.setBrush(QColor(60, 60, 60));
                                        p.setPen(Qt::NoPen);
                                        p.drawEllipse(QRectF(4.5, 1, 5, 5));
                                        QPolygonF body{{4, 12}, {5.5, 6}, {8.5, 6}, {10, 12}};
                                        p.drawPolygon(body);
                                        p.drawRect(QRectF(3, 11.5, 8, 2));
-                                       return QIcon(pm);
-                                   }()};
+                                   })};
     return icons[qBound(0, chesstype, 2)];
 }
 } // namespace
