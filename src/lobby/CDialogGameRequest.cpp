@@ -62,26 +62,13 @@ TDialogGameRequest::TDialogGameRequest(QWidget* parent)
     Label_CG_HINT->setObjectName(QStringLiteral("Label_CG_HINT"));
     Label_CG_HINT->setWordWrap(true);
     static_cast<QFormLayout*>(Contest.sheet->layout())->addRow(Label_CG_HINT);
-    Btn_Agree = new QPushButton(l.GAME_REQ, this);
-    Btn_Agree->setDefault(true);
-    Btn_Edit = new QPushButton(l.GAME_REREQ, this);
-    Btn_Edit->setVisible(false);
-    Btn_Cancel = new QPushButton(l.CAP_CANCEL, this);
-    connect(Btn_Agree, &QPushButton::clicked, this, [this] {
-        readPage();
-        accept();
-    });
-    connect(Btn_Edit, &QPushButton::clicked, this, [this] {
-        readPage();
-        done(Retry);
-    });
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* users = new QHBoxLayout;
-    users->addWidget(Label_Requester);
-    users->addStretch();
-    users->addWidget(Label_Accepter);
+    const KQRequestButtons buttons = KQMakeRequestButtons(
+        this, l.GAME_REQ, l.GAME_REREQ, l.CAP_CANCEL, [this] { readPage(); }, [this] { readPage(); }, Retry);
+    Btn_Agree = buttons.agree;
+    Btn_Edit = buttons.edit;
+    Btn_Cancel = buttons.cancel;
     auto* box = new QVBoxLayout(this);
-    box->addLayout(users);
+    box->addLayout(KQRequestUsersRow(Label_Requester, Label_Accepter));
     box->addWidget(Tabs, 1);
     box->addLayout(KQButtonRow({Btn_Agree, Btn_Edit, Btn_Cancel}));
     resize(380, 420);

@@ -91,25 +91,16 @@ TDlgChsGmConsult::TDlgChsGmConsult(const QString& firstColour, QWidget* parent)
     CBox_StCol->setCurrentIndex(2);
     for (QComboBox* t : {CBox_AllTime, CBox_StepTime, CBox_SecTime})
         connect(t, &QComboBox::activated, this, &TDlgChsGmConsult::checkTimes);
-    Btn_Agree = new QPushButton(l.GAME_REQ, this);
-    Btn_Agree->setDefault(true);
-    Btn_Edit = new QPushButton(l.GAME_REREQ, this);
-    Btn_Edit->setVisible(false);
-    Btn_Cancel = new QPushButton(l.CAP_CANCEL, this);
-    connect(Btn_Agree, &QPushButton::clicked, this, [this] {
-        if (Is_FirstShow)
-            readControls();
-        accept();
-    });
-    connect(Btn_Edit, &QPushButton::clicked, this, [this] {
-        readControls();
-        done(Retry);
-    });
-    connect(Btn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* users = new QHBoxLayout;
-    users->addWidget(Label_Requester);
-    users->addStretch();
-    users->addWidget(Label_Accepter);
+    const KQRequestButtons buttons = KQMakeRequestButtons(
+        this, l.GAME_REQ, l.GAME_REREQ, l.CAP_CANCEL,
+        [this] {
+            if (Is_FirstShow)
+                readControls();
+        },
+        [this] { readControls(); }, Retry);
+    Btn_Agree = buttons.agree;
+    Btn_Edit = buttons.edit;
+    Btn_Cancel = buttons.cancel;
     auto* form = new QFormLayout;
     form->addRow(l.GAME_TPCONT + QStringLiteral(" / ") + l.GAME_TPFDSP, CBox_GmType);
     form->addRow(l.GAME_TIMEBASE, CBox_AllTime);
@@ -121,7 +112,7 @@ TDlgChsGmConsult::TDlgChsGmConsult(const QString& firstColour, QWidget* parent)
     form->addRow(l.GAME_PMTREGRET, regret);
     form->addRow(firstColour + QStringLiteral(" / ") + l.GAME_BLACK, CBox_StCol);
     auto* box = new QVBoxLayout(this);
-    box->addLayout(users);
+    box->addLayout(KQRequestUsersRow(Label_Requester, Label_Accepter));
     box->addLayout(form, 1);
     box->addLayout(KQButtonRow({Btn_Agree, Btn_Edit, Btn_Cancel}));
     resize(340, 280);

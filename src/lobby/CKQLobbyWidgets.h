@@ -1,7 +1,11 @@
 #pragma once
 // Small helpers the lobby's dialogs share.
+#include <QDialog>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
 #include <QPlainTextEdit>
+#include <functional>
 #include <initializer_list>
 
 // Keeps the text of edit at most max characters long as the user types.
@@ -25,4 +29,43 @@ inline QHBoxLayout* KQButtonRow(std::initializer_list<QWidget*> buttons)
     for (QWidget* b : buttons)
         row->addWidget(b);
     return row;
+}
+
+// The buttons of a game request or negotiation: agree (the default), ask again with
+// changed terms (hidden until the dialog shows a proposal) and cancel. Agree runs
+// `readAgree` then accepts; ask-again runs `readEdit` and ends the dialog with `retry`.
+struct KQRequestButtons
+{
+    QPushButton* agree;
+    QPushButton* edit;
+    QPushButton* cancel;
+};
+inline KQRequestButtons KQMakeRequestButtons(QDialog* dlg, const QString& agreeText, const QString& editText,
+                                             const QString& cancelText, std::function<void()> readAgree,
+                                             std::function<void()> readEdit, int retry)
+{
+    KQRequestButtons b{new QPushButton(agreeText, dlg), new QPushButton(editText, dlg),
+                       new QPushButton(cancelText, dlg)};
+    b.agree->setDefault(true);
+    b.edit->setVisible(false);
+    QObject::connect(b.agree, &QPushButton::clicked, dlg, [dlg, readAgree] {
+        readAgree();
+        dlg->accept();
+    });
+    QObject::connect(b.edit, &QPushButton::clicked, dlg, [dlg, readEdit, retry] {
+        readEdit();
+        dlg->done(retry);
+    });
+    QObject::connect(b.cancel, &QPushButton::clicked, dlg, &QDialog::reject);
+    return b;
+}
+
+// The requester's and the accepter's names at either end of one row.
+inline QHBoxLayout* KQRequestUsersRow(QLabel* requester, QLabel* accepter)
+{
+    auto* users = new QHBoxLayout;
+    users->addWidget(requester);
+    users->addStretch();
+    users->addWidget(accepter);
+    return users;
 }
