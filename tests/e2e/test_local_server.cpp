@@ -251,22 +251,6 @@ TEST_F(LocalServer, RefusedAndUnansweredRequestsOpenNoRoom)
     EXPECT_EQ(server->hall().rooms.size(), rooms);
 }
 
-// Two users with a started game in a room of their own; gives the room number.
-QString startGame(TKQE2EPeer& a, TKQE2EPeer& b)
-{
-    a.request(KQTrs::TKQGONTAct_GameApply, {b.ownUserId});
-    EXPECT_TRUE(b.waitFor("dotrs_RecGMApply"));
-    b.request(KQTrs::TKQGONTAct_GameApply_2, {"0", a.ownUserId});
-    EXPECT_TRUE(a.waitFor("dotrs_RecGMResponse(0"));
-    a.request(KQTrs::TSAct_GmTpSel, {"2", b.ownUserId});
-    EXPECT_TRUE(b.waitFor("dotrs_CrtGameRoom("));
-    const QStringList opened = b.callsStartingWith("dotrs_CrtGameRoom(");
-    const QString rm = opened.isEmpty() ? QString() : opened.first().section(u'(', 1).section(u',', 0, 0);
-    a.request(KQTrs::TKQGONTAct_GameStart, {rm, a.ownUserId});
-    EXPECT_TRUE(b.waitFor("dotrs_GMBegin(" + rm));
-    return rm;
-}
-
 TEST_F(LocalServer, ResignationTimeOutAndDrawEndTheGame)
 {
     start();
