@@ -525,10 +525,12 @@ TEST(LocalServerProgram, RunsWithItsLogAndHelp)
     EXPECT_EQ(help.exitCode(), 0);
     EXPECT_TRUE(help.readAllStandardOutput().contains("not the service"));
 
-    QProcess bad;
-    bad.start(QStringLiteral(KQ_SERVER_PROGRAM), {"--port", "seventy"});
-    ASSERT_TRUE(bad.waitForFinished(5000));
-    EXPECT_EQ(bad.exitCode(), 2);
+    for (const QStringList& args : {QStringList{"--port", "seventy"}, QStringList{"--regame", "sometimes"}}) {
+        QProcess bad;
+        bad.start(QStringLiteral(KQ_SERVER_PROGRAM), args);
+        ASSERT_TRUE(bad.waitForFinished(5000)) << args.join(' ').toStdString();
+        EXPECT_EQ(bad.exitCode(), 2) << args.join(' ').toStdString();
+    }
 
     const quint16 port = freePort();
     QProcess server;
