@@ -5,6 +5,7 @@
 #include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQChatRoute.h"
 #include "shell/CKQGoGameFlow.h"
+#include "shell/CKQGoRecordFolder.h"
 #include "shell/CKQRoomTabs.h"
 #include "shell/CKQZRMForm.h"
 
@@ -17,6 +18,7 @@ TKQGoRoomLink::TKQGoRoomLink(TZRMForm& form, const TKQChatRoute& chat)
     , m_send(std::make_unique<TKQGoTrsBeanSend>(
           [&form](KQTrs id, const QStringList& texts) { return form.dispatcher().do_SendTrs(id, texts); }))
     , m_bean(std::make_unique<TKQGoTrsBean>(&form, this))
+    , m_recordFolder(std::make_unique<TKQGoRecordFolder>(form))
 {}
 
 TKQGoRoomLink::~TKQGoRoomLink()

@@ -12,6 +12,7 @@
 #include <memory>
 
 class TKQChatRoute;
+class TKQGoRecordFolder;
 class TZRMForm;
 
 class TFramePlayGoRoom;
@@ -22,7 +23,8 @@ class TKQGoRoomLink : public TKQGoRoomTabs,
                       public TKQGoDisconnectReceiver,
                       public TKQGoWatchReceiver,
                       public TKQGoReviewReceiver,
-                      public TKQMainGoReviewReceiver
+                      public TKQMainGoReviewReceiver,
+                      public TKQMainGoWatchReceiver
 {
 public:
     TKQGoRoomLink(TZRMForm& form, const TKQChatRoute& chat);
@@ -104,7 +106,27 @@ public:
     void fupan_RecToOwnDiscuss(qint32 rmnum, const QString& usid) override;
     void fupan_RecUsOwnerRecPower(qint32 rmnum) override;
 
+    // ---- TKQMainGoWatchReceiver: the events of a watched game reach its watch room ----
+    void net_LKONGoStone(qint32 rmid, qint32 lefttime, qint32 secct, qint32 posx, qint32 posy, qint32 stcol) override;
+    void net_LKONGoPass(qint32 rmid, const QString& usid, qint32 bstime, qint32 secct) override;
+    void net_LKONAppRegRet(qint32 rmid, const QString& usid) override;
+    void net_LKONRespRegRet(qint32 rmid, const QString& usid, bool isagree) override;
+    void net_LKONGMSurrend(qint32 rmid, const QString& usid) override;
+    void net_LKONAppStdOff(qint32 rmid, const QString& usid) override;
+    void net_LKONRespStdOff(qint32 rmid, const QString& usid, bool isagree) override;
+    void net_LKONGMTimeFlow(qint32 rmid, const QString& usid) override;
+    void net_LKONAPPCalc(qint32 rmid, const QString& usid) override;
+    void net_LKONRespCalc(qint32 rmid, const QString& usid, bool isagree) override;
+    void net_LKONStoneMarkDead(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol) override;
+    void net_LKONCalcOver(qint32 rmid, const QString& usid) override;
+    void net_LKONCalcResult(qint32 rmid, const QString& winner, const QString& winscore) override;
+    void net_LKONCancelCalc(qint32 rmid, const QString& usid) override;
+    void net_LKONStoneMarkDBAlive(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol) override;
+
 private:
+    // Runs f on the watch of room rmid when that room is open as a Go watch room.
+    template <class F>
+    void inWatch(qint32 rmid, const char* what, F&& f);
     // Runs f on the play room rmnum and its parts when both exist.
     template <class F>
     void inReview(qint32 rmnum, const char* what, F&& f);
@@ -128,4 +150,6 @@ private:
     std::unique_ptr<TKQGoTrsBeanSend> m_send;
     std::unique_ptr<TKQGoTrsBean> m_bean;
     QPointer<TKQGoRecordListDlg> m_records;
+    // Where the rooms save finished games' records.
+    std::unique_ptr<TKQGoRecordFolder> m_recordFolder;
 };

@@ -10,6 +10,7 @@
 #include <QTcpSocket>
 #include <QTest>
 #include <QUdpSocket>
+#include <gtest/gtest.h>
 
 class TKQE2EPeer : public KQGoRecorder
 {
@@ -84,3 +85,20 @@ private:
     TKQGONETTransActionRoot root{receiversOfPeer};
     TKQGONETFrameCutter cutter;
 };
+
+// Two logged-in peers with a started game in a room of their own, a the owner and black;
+// gives the room number.
+inline QString startGame(TKQE2EPeer& a, TKQE2EPeer& b)
+{
+    a.request(KQTrs::TKQGONTAct_GameApply, {b.ownUserId});
+    EXPECT_TRUE(b.waitFor("dotrs_RecGMApply"));
+    b.request(KQTrs::TKQGONTAct_GameApply_2, {"0", a.ownUserId});
+    EXPECT_TRUE(a.waitFor("dotrs_RecGMResponse(0"));
+    a.request(KQTrs::TSAct_GmTpSel, {"2", b.ownUserId});
+    EXPECT_TRUE(b.waitFor("dotrs_CrtGameRoom("));
+    const QStringList opened = b.callsStartingWith("dotrs_CrtGameRoom(");
+    const QString rm = opened.isEmpty() ? QString() : opened.first().section(u'(', 1).section(u',', 0, 0);
+    a.request(KQTrs::TKQGONTAct_GameStart, {rm, a.ownUserId});
+    EXPECT_TRUE(b.waitFor("dotrs_GMBegin(" + rm));
+    return rm;
+}

@@ -251,22 +251,6 @@ TEST_F(LocalServer, RefusedAndUnansweredRequestsOpenNoRoom)
     EXPECT_EQ(server->hall().rooms.size(), rooms);
 }
 
-// Two users with a started game in a room of their own; gives the room number.
-QString startGame(TKQE2EPeer& a, TKQE2EPeer& b)
-{
-    a.request(KQTrs::TKQGONTAct_GameApply, {b.ownUserId});
-    EXPECT_TRUE(b.waitFor("dotrs_RecGMApply"));
-    b.request(KQTrs::TKQGONTAct_GameApply_2, {"0", a.ownUserId});
-    EXPECT_TRUE(a.waitFor("dotrs_RecGMResponse(0"));
-    a.request(KQTrs::TSAct_GmTpSel, {"2", b.ownUserId});
-    EXPECT_TRUE(b.waitFor("dotrs_CrtGameRoom("));
-    const QStringList opened = b.callsStartingWith("dotrs_CrtGameRoom(");
-    const QString rm = opened.isEmpty() ? QString() : opened.first().section(u'(', 1).section(u',', 0, 0);
-    a.request(KQTrs::TKQGONTAct_GameStart, {rm, a.ownUserId});
-    EXPECT_TRUE(b.waitFor("dotrs_GMBegin(" + rm));
-    return rm;
-}
-
 TEST_F(LocalServer, ResignationTimeOutAndDrawEndTheGame)
 {
     start();
@@ -541,10 +525,12 @@ TEST(LocalServerProgram, RunsWithItsLogAndHelp)
     EXPECT_EQ(help.exitCode(), 0);
     EXPECT_TRUE(help.readAllStandardOutput().contains("not the service"));
 
-    QProcess bad;
-    bad.start(QStringLiteral(KQ_SERVER_PROGRAM), {"--port", "seventy"});
-    ASSERT_TRUE(bad.waitForFinished(5000));
-    EXPECT_EQ(bad.exitCode(), 2);
+    for (const QStringList& args : {QStringList{"--port", "seventy"}, QStringList{"--regame", "sometimes"}}) {
+        QProcess bad;
+        bad.start(QStringLiteral(KQ_SERVER_PROGRAM), args);
+        ASSERT_TRUE(bad.waitForFinished(5000)) << args.join(' ').toStdString();
+        EXPECT_EQ(bad.exitCode(), 2) << args.join(' ').toStdString();
+    }
 
     const quint16 port = freePort();
     QProcess server;

@@ -2,8 +2,12 @@
 // other to play, the other accepts, both get the play room, the owner proposes the
 // conditions, the challenger agrees, the game starts on both sides, moves and passes
 // cross; a resignation ends one game, counting to an agreed result another, after which
-// both clients hold the same record and another Go program reads its position.
+// both clients hold the same record and another Go program reads its position. On 9
+// lines with a third client watching: both save the record to a file, they play again
+// in the same room with the colours exchanged, and after a refused new game the owner
+// reviews the game with the whole room following.
 #include "KQE2EClient.h"
+#include "go/CKQGoBoard.h"
 #include "go/CKQGoSGFInfo.h"
 #include "support/KQGnuGo.h"
 
@@ -33,6 +37,54 @@ protected:
     }
     // Whether the client's board comes to hold count moves.
     static bool stonesAt(Client& c, int count) { return stateHas(c, QStringLiteral("stones=%1 ").arg(count)); }
+    // The moves, black first, each once the other's move has reached the mover (before
+    // that it is not his turn).
+    template <size_t N>
+    void play(const int (&moves)[N][2])
+    {
+        for (size_t n = 0; n < N; ++n) {
+            ((n % 2) ? white : black)->send(QStringLiteral("stone %1 %2").arg(moves[n][0]).arg(moves[n][1]));
+            Client* next = (n % 2) ? black : white;
+            ASSERT_TRUE(stonesAt(*next, int(n) + 1)) << next->all().toStdString();
+        }
+    }
+    // After an even number of moves (played) both pass; counting is asked, agreed (every
+    // question is answered yes), both finish marking and the owner's result is accepted.
+    void passAndCount(int played)
+    {
+        // Each passes once the other's move has reached him.
+        black->send(QStringLiteral("pass"));
+        ASSERT_TRUE(stonesAt(*white, played + 1)) << white->all().toStdString();
+        white->send(QStringLiteral("pass"));
+        ASSERT_TRUE(stonesAt(*black, played + 2)) << black->all().toStdString();
+        // The player to move (black, after the two passes) asks.
+        black->send(QStringLiteral("count"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return logHas(QStringLiteral("recv ") + white->id + QStringLiteral(" 0:802")); }, 5000))
+            << log.join(QLatin1Char('\n')).toStdString();
+        for (Client* c : {alice.get(), bob.get()}) {
+            ASSERT_TRUE(stateHas(*c, QStringLiteral("mode=3"))) << c->all().toStdString();
+            c->send(QStringLiteral("counted"));
+        }
+    }
+    // GNU Go reads the record at path to the position of the moves, which captured nothing
+    // (each side's stones are its moves).
+    template <size_t N>
+    static void expectGnuGoReads(const QString& path, const int (&moves)[N][2], int lines)
+    {
+        const QStringList answers = kqGnuGoAnswers(path, "list_stones black\nlist_stones white\n");
+        ASSERT_GE(answers.size(), 2) << path.toStdString();
+        for (int colour : {1, 2}) {
+            QStringList expected;
+            for (size_t i = colour - 1; i < N; i += 2)
+                expected << QString(QLatin1String("ABCDEFGHJKLMNOPQRST")[moves[i][0]]) +
+                                QString::number(lines - moves[i][1]);
+            QStringList got = answers[colour - 1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            expected.sort();
+            got.sort();
+            EXPECT_EQ(got, expected) << colour << " " << path.toStdString();
+        }
+    }
     // Alice and Bob log in, meet and start a game.
     void startGame()
     {
@@ -48,7 +100,8 @@ protected:
 
     // Alice asks Bob to play, both agree the conditions and the game starts: black and white
     // are the two clients by the colour drawn, room the play room's number.
-    void meetAndStart(Client& alice, Client& bob, Client*& black, Client*& white, QString& room)
+    // lines: the board size the owner picks (19 is the request's default).
+    void meetAndStart(Client& alice, Client& bob, Client*& black, Client*& white, QString& room, int lines = 19)
     {
         // Both see the other in the hall before asking.
         ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("send alice 2:105")); }, 5000));
@@ -64,6 +117,8 @@ protected:
         ASSERT_FALSE(alice.waitFor(QStringLiteral("tabs 3 ")).isEmpty()) << alice.all().toStdString();
         ASSERT_FALSE(bob.waitFor(QStringLiteral("tabs 3 ")).isEmpty()) << bob.all().toStdString();
         ASSERT_FALSE(alice.waitFor(QStringLiteral("request first ")).isEmpty()) << alice.all().toStdString();
+        if (lines != 19)
+            alice.send(QStringLiteral("request lines %1").arg(lines));
         alice.shot(QStringLiteral("proposal.png"), QStringLiteral("request"));
         alice.send(QStringLiteral("request agree"));
         ASSERT_FALSE(bob.waitFor(QStringLiteral("request answer ")).isEmpty()) << bob.all().toStdString();
@@ -73,10 +128,17 @@ protected:
         // The start reaches both: the owner drew the colours and told the server.
         ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("send bob 0:606")); }, 5000));
         for (Client* c : {&alice, &bob}) {
-            c->send(QStringLiteral("state"));
-            const QString st = c->waitFor(QStringLiteral("state "));
+            // The start may still be on its way to the other side.
+            QString st;
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] {
+                    c->send(QStringLiteral("state"));
+                    st = c->waitFor(QStringLiteral("state "), 500);
+                    return st.contains(QStringLiteral("playing=1"));
+                },
+                8000))
+                << st.toStdString();
             EXPECT_TRUE(st.contains(QStringLiteral("arranging=0"))) << st.toStdString();
-            EXPECT_TRUE(st.contains(QStringLiteral("playing=1"))) << st.toStdString();
             const QString r = st.section(QLatin1Char(' '), 2, 2).section(QLatin1Char('='), 1);
             EXPECT_TRUE(room.isEmpty() || room == r) << st.toStdString();
             room = r;
@@ -109,32 +171,12 @@ TEST_F(TwoClients, CountedToTheEndBothKeepTheSameRecord)
 {
     startGame();
     ASSERT_FALSE(HasFatalFailure());
-    // A few moves each, then both pass.
+    // A few moves each, then both pass and count.
     const int moves[][2] = {{3, 3}, {15, 15}, {15, 3}, {3, 15}, {9, 9}, {9, 3}};
-    int n = 0;
-    for (const auto& m : moves) {
-        Client* mover = n % 2 ? white : black;
-        mover->send(QStringLiteral("stone %1 %2").arg(m[0]).arg(m[1]));
-        ++n;
-        ASSERT_TRUE(stonesAt(*(n % 2 ? white : black), n)) << black->all().toStdString();
-    }
-    // Each passes once the other's move has reached him (before that it is not his turn).
-    black->send(QStringLiteral("pass"));
-    ASSERT_TRUE(stonesAt(*white, 7)) << white->all().toStdString();
-    white->send(QStringLiteral("pass"));
-    ASSERT_TRUE(stonesAt(*black, 8)) << black->all().toStdString();
-
-    // Counting: asked, agreed (every question is answered yes), both finish marking, the
-    // owner's result is accepted and the game is over on both sides.
-    // The player to move (black, after the two passes) asks.
-    black->send(QStringLiteral("count"));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&] { return logHas(QStringLiteral("recv ") + white->id + QStringLiteral(" 0:802")); }, 5000))
-        << log.join(QLatin1Char('\n')).toStdString();
-    for (Client* c : {alice.get(), bob.get()}) {
-        ASSERT_TRUE(stateHas(*c, QStringLiteral("mode=3"))) << c->all().toStdString();
-        c->send(QStringLiteral("counted"));
-    }
+    play(moves);
+    ASSERT_FALSE(HasFatalFailure());
+    passAndCount(6);
+    ASSERT_FALSE(HasFatalFailure());
     const auto over = [&](Client& c) { return stateHas(c, QStringLiteral("playing=0")); };
     EXPECT_TRUE(over(*alice)) << alice->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(over(*bob)) << bob->all().toStdString();
@@ -167,18 +209,151 @@ TEST_F(TwoClients, CountedToTheEndBothKeepTheSameRecord)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(texts[0].toUtf8());
     f.close();
-    const QStringList answers = kqGnuGoAnswers(path, "list_stones black\nlist_stones white\n");
-    ASSERT_GE(answers.size(), 2);
-    // The moves captured nothing: each side's stones are its moves.
-    for (int colour : {1, 2}) {
-        QStringList expected;
-        for (int i = colour - 1; i < 6; i += 2)
-            expected << QString(QLatin1String("ABCDEFGHJKLMNOPQRST")[moves[i][0]]) + QString::number(19 - moves[i][1]);
-        QStringList got = answers[colour - 1].split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        expected.sort();
-        got.sort();
-        EXPECT_EQ(got, expected) << colour;
+    expectGnuGoReads(path, moves, 19);
+}
+
+// The position after a record's moves, a character a point ('.' empty, 'X' black, 'O'
+// white) by rows.
+QString finalPosition(const TKQGoSGFInfo& sgf)
+{
+    TKQGoBoard board(sgf.game_road);
+    QList<QPoint> changed;
+    for (const TKQGoStone& st : sgf.stone_id) {
+        if (st.pos_x >= 0 && st.pos_x < sgf.game_road && st.pos_y >= 0 && st.pos_y < sgf.game_road)
+            board.set_Stone(st.pos_x, st.pos_y, st.st_color, &changed);
+        else
+            board.pass_One(st.st_color);
     }
+    QString out;
+    for (int y = 0; y < sgf.game_road; ++y)
+        for (int x = 0; x < sgf.game_road; ++x) {
+            const qint32 c = board.get_StoneColor(x, y);
+            out += c == TKQGoBoard::COLOR_BLACK ? u'X' : c == TKQGoBoard::COLOR_WHITE ? u'O' : u'.';
+        }
+    return out;
+}
+
+// A local server that offers another game with the colours exchanged after each game;
+// Alice and Bob play on 9 lines, Carol watches their room.
+class TwoClientsOnNineLines : public TwoClients
+{
+protected:
+    void SetUp() override
+    {
+        TKQLocalServerOptions o;
+        o.reGame = TKQReGameTerms::Exchanged;
+        startServer(o);
+        alice = client(QStringLiteral("alice"));
+        bob = client(QStringLiteral("bob"));
+        carol = client(QStringLiteral("carol"));
+        ASSERT_FALSE(HasFatalFailure());
+        meetAndStart(*alice, *bob, black, white, room, 9);
+        ASSERT_FALSE(HasFatalFailure());
+        carol->send(QStringLiteral("enter ") + room);
+        ASSERT_TRUE(stateHas(*carol, QStringLiteral("type=3"))) << carol->all().toStdString();
+    }
+    // Whether every client's board comes to show count moves.
+    bool allShow(int count)
+    {
+        for (Client* c : {alice.get(), bob.get(), carol.get()})
+            if (!stateHas(*c, QStringLiteral("shown=%1 ").arg(count)))
+                return false;
+        return true;
+    }
+    std::unique_ptr<Client> carol;
+};
+
+TEST_F(TwoClientsOnNineLines, CountedSavedByBothWatchedAndPlayedAgain)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const int moves[][2] = {{2, 2}, {6, 6}, {6, 2}, {2, 6}, {4, 4}, {4, 2}};
+    play(moves);
+    ASSERT_FALSE(HasFatalFailure());
+    // The watcher saw every move.
+    EXPECT_TRUE(stateHas(*carol, QStringLiteral("shown=6 ")))
+        << carol->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    passAndCount(6);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000))
+        << log.join(QLatin1Char('\n')).toStdString();
+
+    // Each room saved the record to a file of its records folder; both files read back to
+    // the same 9-line game and the same final position.
+    QList<TKQGoSGFInfo> records;
+    QStringList files;
+    for (Client* c : {alice.get(), bob.get()}) {
+        QString line;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                c->send(QStringLiteral("records"));
+                line = c->waitFor(QStringLiteral("records "), 500);
+                return line.size() > 8;
+            },
+            5000))
+            << c->all().toStdString();
+        const QStringList paths = line.mid(8).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        ASSERT_EQ(paths.size(), 1) << line.toStdString();
+        files << paths[0];
+        records.append(TKQGoSGFInfo());
+        ASSERT_GT(records.last().loadFromFile(paths[0]), 0) << paths[0].toStdString();
+    }
+    for (const TKQGoSGFInfo& r : records) {
+        EXPECT_EQ(r.game_road, 9);
+        EXPECT_EQ(r.stone_id.size(), 8) << "six moves and two passes";
+        EXPECT_EQ(r.game_black, black->id);
+        EXPECT_EQ(r.game_white, white->id);
+    }
+    EXPECT_EQ(finalPosition(records[0]), finalPosition(records[1]));
+    EXPECT_EQ(finalPosition(records[0]).count(u'X'), 3);
+    if (!kqGnuGoProgram().isEmpty())
+        for (const QString& f : files)
+            expectGnuGoReads(f, moves, 9);
+
+    // The server offers another game with the colours exchanged; both say yes (every question
+    // is answered yes) and the new game starts in the same room.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return logHas(QStringLiteral("room %1: another game, %2 black").arg(room, white->id)); }, 8000))
+        << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(stateHas(*white, QStringLiteral("room=%1 playing=1 colour=1 ").arg(room)))
+        << white->all().toStdString();
+    EXPECT_TRUE(stateHas(*black, QStringLiteral("room=%1 playing=1 colour=2 ").arg(room)))
+        << black->all().toStdString();
+    std::swap(black, white);
+    EXPECT_TRUE(allShow(0));
+    black->send(QStringLiteral("stone 4 4"));
+    EXPECT_TRUE(stonesAt(*white, 1)) << white->all().toStdString();
+    EXPECT_TRUE(allShow(1)) << carol->all().toStdString();
+}
+
+TEST_F(TwoClientsOnNineLines, AfterARefusedNewGameTheOwnerReviewsAndTheRoomFollows)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const int moves[][2] = {{2, 2}, {6, 6}, {6, 2}, {2, 6}};
+    play(moves);
+    ASSERT_FALSE(HasFatalFailure());
+    // The one who does not resign refuses another game.
+    white->send(QStringLiteral("resign"));
+    black->send(QStringLiteral("answers no"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000));
+    const QString refusal = QStringLiteral("%1 answers %2 (no)").arg(black->id).arg(black == alice.get() ? 612 : 614);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return logHas(refusal); }, 8000)) << log.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(stateHas(*alice, QStringLiteral("playing=0"))) << alice->all().toStdString();
+    EXPECT_FALSE(logHas(QStringLiteral("another game,")));
+
+    // The owner opens the review and steps through the game; the other player's board and
+    // the watcher's follow.
+    alice->send(QStringLiteral("review begin"));
+    for (Client* c : {alice.get(), bob.get(), carol.get()})
+        EXPECT_TRUE(stateHas(*c, QStringLiteral("mode=10 shown=0 "))) << c->id.toStdString() << c->all().toStdString();
+    for (int i = 0; i < 3; ++i)
+        alice->send(QStringLiteral("review next"));
+    for (Client* c : {alice.get(), bob.get(), carol.get()})
+        EXPECT_TRUE(stateHas(*c, QStringLiteral("mode=10 shown=3 "))) << c->id.toStdString() << c->all().toStdString();
+    alice->shot(QStringLiteral("review_owner.png"));
+    bob->shot(QStringLiteral("review_other.png"));
+    // Its end reaches them too.
+    alice->send(QStringLiteral("review end"));
+    EXPECT_TRUE(stateHas(*bob, QStringLiteral("mode=-1 "))) << bob->all().toStdString();
 }
 
 } // namespace

@@ -37,16 +37,6 @@ std::optional<qint32> roomOf(const TKQGONETSERObject* body)
     return b.get<qint32>(0);
 }
 
-// A copy of a Sequence body with element i replaced.
-TKQSERObjectPtr withElement(const TKQGONETSERObject* body, int i, TKQSERObjectPtr value)
-{
-    auto* seq = dynamic_cast<const TKQGONETSERSequenceObject*>(body);
-    auto out = std::make_unique<TKQGONETSERSequenceObject>();
-    for (int k = 0; seq && k < seq->count(); ++k)
-        out->append(k == i ? std::move(value) : copy(seq->at(k)));
-    return out;
-}
-
 TKQSERObjectPtr idList(const QStringList& ids)
 {
     auto seq = std::make_unique<TKQGONETSERSequenceObject>();
@@ -82,6 +72,12 @@ bool TKQLocalServerOptions::readRefused(const QString& iniPath)
 TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     : QObject(parent)
     , m_opt(std::move(options))
+    , m_reGames(
+          m_opt.reGame,
+          [this](const QString& id, qint32 type, qint32 op, const TKQGONETSERObject* body) {
+              sendTo(id, type, op, body);
+          },
+          [this](const QString& line) { log(line); })
 {
     m_hall.fillSample(m_opt.hostileTexts, m_opt.extraUsers, m_opt.extraRooms);
     m_records.fillSample();
@@ -108,6 +104,8 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         m_handlers.insert(op, &TKQLocalServer::onPlay);
     for (qint32 op = 1250; op <= 1278; op += 2)
         m_handlers.insert(op, &TKQLocalServer::onReview);
+    for (qint32 op : TKQLocalReGames::requests())
+        m_handlers.insert(op, &TKQLocalServer::onReGame);
     for (qint32 op = 1002; op <= 1015; ++op)
         m_handlers.insert(op, &TKQLocalServer::onLessonBoard);
     for (qint32 op : {500, 503, 505, 507})
@@ -557,6 +555,8 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
 {
     TKQLocalRoom& r = m_hall.rooms[roomId];
     r.users.removeAll(userId);
+    if (r.isPlayer(userId))
+        m_reGames.forget(roomId);
     const TKQSERObjectPtr left = Q(I(roomId), S(userId));
     sendToRoom(r, T_REQUEST, 990, left.get());
     if (r.fromSession && r.users.isEmpty()) {
@@ -694,6 +694,7 @@ void TKQLocalServer::onGameStart(TSession& s, const TKQGONETSERMessage& m)
         log(QStringLiteral("ignored: a game start by or for someone who does not play in room %1").arg(r.num));
         return;
     }
+    m_reGames.forget(r.num);
     r.black = *black;
     r.white = r.rival(*black);
     r.status = KQRoomStatus::Playing;
@@ -812,6 +813,7 @@ void TKQLocalServer::endGame(TKQLocalRoom& r, const QString& winner, const QStri
     // The owner may now open a review of the game.
     if (!r.owner.isEmpty())
         sendTo(r.owner, T_REQUEST, 1249, I(r.num).get());
+    m_reGames.gameOver(r);
     log(QStringLiteral("game over in room %1: %2 %3")
             .arg(r.num)
             .arg(winner.isEmpty() ? QStringLiteral("-") : winner, score));
@@ -830,6 +832,19 @@ void TKQLocalServer::onReview(TSession& s, const TKQGONETSERMessage& m)
         return;
     }
     sendToRoom(m_hall.rooms[*rmid], T_REPLY, m.get_Head_Operation() + 1, m.MSG_Body.get(), {s.userId});
+}
+
+void TKQLocalServer::onReGame(TSession& s, const TKQGONETSERMessage& m)
+{
+    const auto rmid = roomOf(m.MSG_Body.get());
+    if (!rmid || !m_hall.rooms.contains(*rmid) || !m_hall.rooms[*rmid].isPlayer(s.userId) ||
+        m_hall.rooms[*rmid].challenger.isEmpty()) {
+        log(QStringLiteral("ignored: a re-game message for a room the sender does not play in"));
+        return;
+    }
+    TKQLocalRoom& r = m_hall.rooms[*rmid];
+    if (m_reGames.handle(r, s.userId, m))
+        sendRoomUpdate(r);
 }
 
 // Records.

@@ -8,6 +8,7 @@
 #include "CKQLocalContest.h"
 #include "CKQLocalHall.h"
 #include "CKQLocalRecords.h"
+#include "CKQLocalReGame.h"
 
 #include "protocol/CKQGONETFrameCutter.h"
 #include "protocol/CKQGONETSERMessage.h"
@@ -39,6 +40,8 @@ struct TKQLocalServerOptions
     // A contest game: two players, then watchers; it begins once all are logged in.
     QStringList contest;
     qint32 contestReady = 3; // seconds of its ready countdown
+    // What the players of a finished game in a play room are offered: another game on these terms.
+    TKQReGameTerms reGame = TKQReGameTerms::None;
 
     // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
     bool readRefused(const QString& iniPath);
@@ -118,6 +121,8 @@ private:
     void onLessonCreate(TSession& s, const TKQGONETSERMessage& m);
     // Review steps (1250-1278), relayed to the room's other users.
     void onReview(TSession& s, const TKQGONETSERMessage& m);
+    // The players' answers to another game in the same room, and the owner's start of it.
+    void onReGame(TSession& s, const TKQGONETSERMessage& m);
     // Record lists (130) and one record (1030, and 1406 for the review room) of the record
     // dialogs.
     void onRecordList(TSession& s, const TKQGONETSERMessage& m);
@@ -150,4 +155,5 @@ private:
     QHash<QString, QString> m_accepted;                      // requester -> user who accepted
     TLog m_log;
     std::unique_ptr<TKQLocalContest> m_contest;
+    TKQLocalReGames m_reGames;
 };

@@ -13,6 +13,15 @@ constexpr qint32 kLoginOperation = 1;
 constexpr int kLoginPasswordAt = 2;
 } // namespace
 
+TKQSERObjectPtr withElement(const TKQGONETSERObject* v, int i, TKQSERObjectPtr value)
+{
+    auto* seq = dynamic_cast<const TKQGONETSERSequenceObject*>(v);
+    auto out = std::make_unique<TKQGONETSERSequenceObject>();
+    for (int k = 0; seq && k < seq->count(); ++k)
+        out->append(k == i ? std::move(value) : copy(seq->at(k)));
+    return out;
+}
+
 QByteArray frame(qint32 msgType, qint32 operation, TKQSERObjectPtr body)
 {
     return TKQGONETSERMessage::make(msgType, operation, std::move(body))->create_NETMessage();

@@ -43,6 +43,9 @@ inline TKQSERObjectPtr copy(const TKQGONETSERObject* v)
     return v ? v->clone() : nullptr;
 }
 
+// A copy of a Sequence with element i replaced (an empty Sequence for any other value).
+TKQSERObjectPtr withElement(const TKQGONETSERObject* seq, int i, TKQSERObjectPtr value);
+
 // The frame of a message: type, head [I operation], body, Null attachment.
 QByteArray frame(qint32 msgType, qint32 operation, TKQSERObjectPtr body);
 

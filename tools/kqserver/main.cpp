@@ -66,6 +66,10 @@ int main(int argc, char** argv)
          QStringLiteral("Run one Go contest game between the first two of these comma-separated accounts, the "
                         "others watching, once all of them are logged in."),
          QStringLiteral("ids")},
+        {QStringLiteral("regame"),
+         QStringLiteral("What the players of a finished game are offered: another game with the colours "
+                        "exchanged (default), the same colours, a handicap game (the winner gives odds), or off."),
+         QStringLiteral("exchanged|same|handicap|off"), QStringLiteral("exchanged")},
     };
     p.addOptions(options);
     p.process(app);
@@ -97,6 +101,10 @@ int main(int argc, char** argv)
             QTextStream(stderr) << "kqserver: --contest takes two or more different accounts\n";
             return 2;
         }
+    }
+    if (!TKQLocalReGames::parseTerms(p.value(QStringLiteral("regame")), &opt.reGame)) {
+        QTextStream(stderr) << "kqserver: --regame takes exchanged, same, handicap or off\n";
+        return 2;
     }
     if (p.isSet(QStringLiteral("refused")) && !opt.readRefused(p.value(QStringLiteral("refused")))) {
         QTextStream(stderr) << "kqserver: cannot read " << p.value(QStringLiteral("refused")) << "\n";

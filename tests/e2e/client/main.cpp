@@ -7,18 +7,25 @@
 //   kq_e2e_client <game port> <udp port> <account>
 //
 // Reports: "hall", "box <text>", "invitation <text>", "request first|answer <page>",
-// "guess", "tabs <count> <caption of the active tab>", "state ...", "contest ...", "bye".
+// "guess", "tabs <count> <caption of the active tab>", "state ...", "contest ...",
+// "records <files, separated by |>", "bye".
 // Commands: "apply <user id>", "invitation accept|refuse", "request agree|change|cancel",
-// "guess first|second", "stone <x> <y>", "pass", "resign", "count" (ask for counting),
-// "counted" (own dead marks done), "state",
-// "shot <png> [invitation|request|guess]", "quit". Stones, passes, resignation and state
-// go to the play room or the contest room on the active tab.
+// "request lines <n>" (the friendly page with n lines), "guess first|second",
+// "stone <x> <y>", "pass", "resign", "count" (ask for counting), "counted" (own dead marks
+// done), "answers yes|no" (to every question from then on; yes at the start), "enter
+// <room>", "review begin|next|end" (the room owner's review of the finished game),
+// "records" (the record files the rooms saved), "state",
+// "shot <png> [invitation|request|guess]", "quit". Stones, passes, resignation, review and
+// state go to the play room or the contest room on the active tab.
 #include "goroom/CFmGOZRCntGmRm.h"
 #include "goroom/CKQFramePlayGoRoom.h"
+#include "goroom/CKQGoPlayRoomParts.h"
 #include "goroom/CKQZRCntGuessFst.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
+#include "lobby/CFrameHall.h"
+#include "lobby/CKQGameRequestRules.h"
 #include "resources/CKQGoServerListDic.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "shell/CKQGoGameFlow.h"
@@ -27,6 +34,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -40,6 +48,9 @@
 #include <unistd.h>
 
 namespace {
+
+// What the client answers to every question box.
+bool g_answerYes = true;
 
 void say(const QString& line)
 {
@@ -147,6 +158,11 @@ private:
         } else if (c == QLatin1String("invitation") && w.size() > 1) {
             if (auto* d = visibleDialog<TDialogInvate>())
                 (w[1] == QLatin1String("accept") ? d->But_OK : d->But_CANCEL)->click();
+        } else if (c == QLatin1String("request") && w.size() > 2 && w[1] == QLatin1String("lines")) {
+            if (auto* d = visibleDialog<TDialogGameRequest>()) {
+                d->Tabs->setCurrentWidget(d->FriendShip.sheet);
+                d->FriendShip.game_road->setCurrentIndex(int(KQGameRequest::goRoads().indexOf(w[2].toInt())));
+            }
         } else if (c == QLatin1String("request") && w.size() > 1) {
             if (auto* d = visibleDialog<TDialogGameRequest>())
                 (w[1] == QLatin1String("agree")    ? d->Btn_Agree
@@ -176,6 +192,28 @@ private:
             // Asks to count, or says the own marking is done, in the play room.
             if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
                 (c == QLatin1String("count") ? room->Btn_AppCalc : room->Btn_SureDead)->click();
+        } else if (c == QLatin1String("answers") && w.size() > 1) {
+            g_answerYes = w[1] == QLatin1String("yes");
+        } else if (c == QLatin1String("enter") && w.size() > 1) {
+            m_form.hall()->enterRoom(w[1].toInt());
+        } else if (c == QLatin1String("review") && w.size() > 1) {
+            // The review buttons' operations: the review controller begins or ends it, the
+            // board manager steps forward and tells the room.
+            auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame());
+            if (TKQGoPlayRoomParts* parts = KQGoPlayRoomParts(room)) {
+                if (w[1] == QLatin1String("next"))
+                    room->manager().go_Next(true);
+                else
+                    parts->reGame().set_ToDiscuss(w[1] == QLatin1String("begin"));
+            }
+        } else if (c == QLatin1String("records")) {
+            QStringList files;
+            QDirIterator it(m_form.get_QiPuRtPath_Go(), {QStringLiteral("*.sgf")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+            files.sort();
+            say(QStringLiteral("records ") + files.join(QLatin1Char('|')));
         } else if (c == QLatin1String("sgf")) {
             // The record of the game on the play room's board, on one line.
             if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
@@ -196,14 +234,17 @@ private:
             IKQGoPlayRoomCtrl* room = activeRoom();
             auto* frame = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame());
             const TKQGoGameFlow* flow = m_form.GameFlow();
-            // mode: the board's (2 playing, 3 counting).
-            say(QStringLiteral("state arranging=%1 room=%2 playing=%3 colour=%4 stones=%5 mode=%6")
+            // mode: the board's (2 playing, 3 counting, 10 review, 20 watching); shown: the
+            // moves on the board (also while watching or reviewing).
+            say(QStringLiteral("state arranging=%1 room=%2 playing=%3 colour=%4 stones=%5 mode=%6 shown=%7 type=%8")
                     .arg(int(flow->USIs_GmRsting))
                     .arg(room ? m_form.get_NowOpenRoomFrame()->get_RoomNum() : -1)
                     .arg(int(room && room->is_InGaming()))
                     .arg(room ? room->get_Rule().stone_col : -1)
                     .arg(frame ? frame->get_GameStones() : -1)
-                    .arg(frame ? frame->manager().Now_Mod : -1));
+                    .arg(frame ? frame->manager().Now_Mod : -1)
+                    .arg(frame ? frame->manager().get_NowStoneIndex() : -1)
+                    .arg(frame ? frame->get_RoomType() : -1));
         } else if (c == QLatin1String("shot") && w.size() > 1) {
             // The window, or with a second word the dialog shown, as a picture.
             QWidget* what = &m_form;
@@ -255,7 +296,7 @@ int main(int argc, char** argv)
         setup.showSplash = false;
         setup.askUser = [](int, const QString& text) {
             say(QStringLiteral("box ") + text);
-            return 1; // every question answered yes
+            return g_answerYes ? 1 : 0;
         };
         TZRMForm form(setup);
         if (!form.createdOk())

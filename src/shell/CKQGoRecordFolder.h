@@ -1,0 +1,24 @@
+#pragma once
+// The main window's Go records folder for the records themselves: a finished game's
+// record is saved there and a record's own save dialog opens there. Registered as the
+// one record host while it lives.
+#include "go/CKQGoRecordHost.h"
+
+class TZRMForm;
+
+class TKQGoRecordFolder : public TKQGoRecordHost
+{
+public:
+    explicit TKQGoRecordFolder(TZRMForm& form);
+    ~TKQGoRecordFolder() override;
+    TKQGoRecordFolder(const TKQGoRecordFolder&) = delete;
+    TKQGoRecordFolder& operator=(const TKQGoRecordFolder&) = delete;
+
+    QString get_QiPuRtPath_Go() override;
+    // filter as "caption(*.ext)|*.ext": the part before "|" is the dialog's filter.
+    QString ask_SaveFileName(const QString& folder, const QString& filter, const QString& defExt,
+                             const QString& proposedName) override;
+
+private:
+    TZRMForm& m_form;
+};
