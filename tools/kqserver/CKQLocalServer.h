@@ -5,6 +5,7 @@
 // A test peer for trying the client on one machine, not the service.
 #pragma once
 
+#include "CKQLocalBroadcast.h"
 #include "CKQLocalContest.h"
 #include "CKQLocalHall.h"
 #include "CKQLocalRecords.h"
@@ -39,6 +40,11 @@ struct TKQLocalServerOptions
     // A contest game: two players, then watchers; it begins once all are logged in.
     QStringList contest;
     qint32 contestReady = 3; // seconds of its ready countdown
+    // A Go broadcast commented by this account, of this stored record, one step of its
+    // live game every broadcastInterval milliseconds (0: only on command).
+    QString broadcast;
+    QString broadcastRecord = QStringLiteral("S1");
+    qint32 broadcastInterval = 3000;
 
     // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
     bool readRefused(const QString& iniPath);
@@ -65,6 +71,8 @@ public:
     int sessionCount() const { return int(m_sessions.size()); }
     // The contest game of the start-up options, or none.
     const TKQLocalContest* contest() const { return m_contest.get(); }
+    // The broadcast of the start-up options, or none; its live game steps on command.
+    TKQLocalBroadcast* broadcast() const { return m_broadcast.get(); }
 
 private:
     struct TSession
@@ -129,6 +137,8 @@ private:
     void onUserCard(TSession& s, const TKQGONETSERMessage& m);
     void onContest(TSession& s, const TKQGONETSERMessage& m);
     void makeContest();
+    void onBroadcast(TSession& s, const TKQGONETSERMessage& m);
+    void makeBroadcast();
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.
     TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);
@@ -150,4 +160,5 @@ private:
     QHash<QString, QString> m_accepted;                      // requester -> user who accepted
     TLog m_log;
     std::unique_ptr<TKQLocalContest> m_contest;
+    std::unique_ptr<TKQLocalBroadcast> m_broadcast;
 };
