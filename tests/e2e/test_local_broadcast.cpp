@@ -14,13 +14,17 @@ namespace {
 class LocalBroadcast : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { start(0); }
+    // A server whose broadcast steps every interval milliseconds (0: on command).
+    void start(qint32 interval)
     {
         TKQLocalServerOptions o;
         o.gamePort = 0;
         o.udpPort = 0;
         o.broadcast = QStringLiteral("alice");
-        o.broadcastInterval = 0;
+        o.broadcastInterval = interval;
+        server.reset();
+        log.clear();
         server = std::make_unique<TKQLocalServer>(o);
         server->setLog([this](const QString& line) { log << line; });
         QString error;
@@ -219,4 +223,14 @@ TEST_F(LocalBroadcast, LeavingPausesEndsAndComingBackReopens)
     bob->request(KQTrs::TSAct_GOBocNmUserExtRm, {related, rm});
     EXPECT_TRUE(QTest::qWaitFor([&] { return !inRoom(QStringLiteral("bob")); }, 3000));
     EXPECT_TRUE(inRoom(QStringLiteral("alice")));
+}
+
+TEST_F(LocalBroadcast, OnATimerTheGamePlaysOutByItself)
+{
+    start(20);
+    auto bob = entered(QStringLiteral("bob"), QStringLiteral("dts_GOCrtVRBocLkOnRoom("));
+    ASSERT_TRUE(bob->waitFor(QStringLiteral("dts_GORspBocGmOver(%1,B+R,)").arg(rm), 5000));
+    EXPECT_EQ(server->broadcast()->played(), 8);
+    EXPECT_EQ(server->broadcast()->phase(), 3);
+    EXPECT_EQ(server->hall().rooms.value(rm.toInt()).status, KQRoomStatus::Over);
 }
