@@ -1,8 +1,8 @@
 // A Go broadcast end to end: a commentator's client and an audience client (whole
 // clients, one process each) enter the local server's broadcast from the hall; the live
 // moves reach both boards; the commentator steps back, puts trial stones and a letter,
-// and the audience board shows the same; he ends the study and both follow the live
-// game again; he leaves and comes back.
+// and the audience board shows the same, also for someone who enters then; he ends the
+// study and both follow the live game again; he leaves and comes back.
 #include "KQE2EClient.h"
 
 #include <QRegularExpression>
@@ -96,6 +96,15 @@ TEST_F(BroadcastClients, TheAudienceBoardRepeatsTheCommentatorAndBothFollowTheLi
         << study.toStdString();
     alice->shot(QStringLiteral("broadcast_commentator.png"));
     bob->shot(QStringLiteral("broadcast_audience.png"));
+
+    // Someone entering now finds the study as the commentator has it.
+    auto carol = client(QStringLiteral("carol"));
+    carol->send(QStringLiteral("boc allow"));
+    carol->send(QStringLiteral("enter ") + rm);
+    ASSERT_FALSE(carol->waitFor(QStringLiteral("tabs 3"), 10000).isEmpty()) << carol->all().toStdString();
+    const QString late = bocState(*carol, {QStringLiteral("mode=16"), QStringLiteral("index=3"),
+                                           QStringLiteral("trials=2"), QStringLiteral("letters=A@14.14")});
+    EXPECT_EQ(field(late, QStringLiteral("board")), field(study, QStringLiteral("board"))) << late.toStdString();
 
     // A live move during the study only lengthens the record.
     liveSteps(1);
