@@ -65,6 +65,7 @@ TEST_F(BroadcastClients, TheAudienceBoardRepeatsTheCommentatorAndBothFollowTheLi
     alice = client(QStringLiteral("alice"));
     bob = client(QStringLiteral("bob"));
     bob->send(QStringLiteral("boc allow"));
+    alice->shot(QStringLiteral("broadcast_hall.png"));
     for (TKQE2EClient* c : {alice.get(), bob.get()}) {
         c->send(QStringLiteral("enter ") + rm);
         EXPECT_FALSE(c->waitFor(QStringLiteral("tabs 3"), 10000).isEmpty()) << c->all().toStdString();
