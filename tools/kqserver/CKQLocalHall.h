@@ -16,6 +16,7 @@
 namespace KQRoomType {
 constexpr qint32 Lesson = 1;
 constexpr qint32 Broadcast = 2;
+constexpr qint32 BroadcastCommentator = 5; // a broadcast with its commentator
 constexpr qint32 Game = 3;
 constexpr qint32 VirtualGame = 9;
 constexpr qint32 Contest = 20;

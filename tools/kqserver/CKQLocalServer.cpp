@@ -111,6 +111,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     for (qint32 op : {500, 503, 505, 507})
         m_handlers.insert(op, &TKQLocalServer::onLessonControl);
     makeContest();
+    makeBroadcast();
     connect(&m_tcp, &QTcpServer::newConnection, this, &TKQLocalServer::onNewConnection);
     connect(&m_udp, &QUdpSocket::readyRead, this, &TKQLocalServer::onUdp);
 }
@@ -516,7 +517,9 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
     const TKQSERObjectPtr entered = Q(I(r.num), S(s.userId));
     auto nickOf = [this](const QString& id) { return m_hall.users.value(id).nick; };
     auto levelOf = [this](const QString& id) { return m_hall.users.value(id).level; };
-    if (r.type == KQRoomType::Game && r.chess == KQChessType::Go && !r.isPlayer(s.userId)) {
+    if (m_broadcast && r.num == m_broadcast->room()) {
+        m_broadcast->entered(s.userId);
+    } else if (r.type == KQRoomType::Game && r.chess == KQChessType::Go && !r.isPlayer(s.userId)) {
         if (r.status == KQRoomStatus::Playing) {
             send(s, T_REPLY, 905,
                  Q(r.arrangementOrDefault(), stoneList(r), idList(r.users), S(r.owner), S(r.challenger),
@@ -559,6 +562,8 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
         m_reGames.forget(roomId);
     const TKQSERObjectPtr left = Q(I(roomId), S(userId));
     sendToRoom(r, T_REQUEST, 990, left.get());
+    if (m_broadcast && roomId == m_broadcast->room())
+        m_broadcast->left(userId);
     if (r.fromSession && r.users.isEmpty()) {
         m_hall.rooms.remove(roomId);
         const TKQSERObjectPtr body = I(roomId);
@@ -1032,4 +1037,61 @@ void TKQLocalServer::makeContest()
 void TKQLocalServer::onContest(TSession& s, const TKQGONETSERMessage& m)
 {
     m_contest->handle(s.userId, m);
+}
+
+// Broadcasts.
+
+void TKQLocalServer::makeBroadcast()
+{
+    if (m_opt.broadcast.isEmpty())
+        return;
+    const TKQLocalRecord* record = m_records.find(m_opt.broadcastRecord);
+    if (!record) {
+        log(QStringLiteral("no broadcast: no record %1").arg(m_opt.broadcastRecord));
+        return;
+    }
+    for (qint32 op : TKQLocalBroadcast::requests())
+        m_handlers.insert(op, &TKQLocalServer::onBroadcast);
+    TKQLocalBroadcast::TGame game;
+    game.name = QStringLiteral("Broadcast of record %1").arg(record->id);
+    game.blackNick = record->blackNick;
+    game.whiteNick = record->whiteNick;
+    game.blackLevel = m_hall.users.value(record->blackId).level;
+    game.whiteLevel = m_hall.users.value(record->whiteId).level;
+    game.result = record->result;
+    game.moves = TKQLocalBroadcast::movesOf(record->sgf);
+    // The game played elsewhere, and the room that comments it.
+    TKQLocalRoom& related = m_hall.rooms[m_hall.nextRoomNumber()];
+    related.num = m_hall.rooms.lastKey();
+    related.type = KQRoomType::VirtualGame;
+    related.msg = QStringLiteral("Relayed game of record %1").arg(record->id);
+    TKQLocalRoom& r = m_hall.rooms[m_hall.nextRoomNumber()];
+    r.num = m_hall.rooms.lastKey();
+    r.type = KQRoomType::BroadcastCommentator;
+    r.msg = QStringLiteral("Broadcast: %1 - %2, commented by %3").arg(game.blackNick, game.whiteNick, m_opt.broadcast);
+    r.black = record->blackId;
+    r.white = record->whiteId;
+    const qint32 rmid = r.num;
+    auto send = [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); };
+    auto users = [this, rmid] { return m_hall.rooms.value(rmid).users; };
+    auto who = [this](const QString& id) {
+        return qMakePair(m_hall.users.value(id).nick, m_hall.users.value(id).level);
+    };
+    auto phase = [this, rmid](qint32 p) {
+        if (!m_hall.rooms.contains(rmid))
+            return;
+        m_hall.rooms[rmid].status = p == 2   ? KQRoomStatus::Playing
+                                    : p == 3 ? KQRoomStatus::Over
+                                             : KQRoomStatus::Waiting;
+        sendRoomUpdate(m_hall.rooms[rmid]);
+    };
+    m_broadcast = std::make_unique<TKQLocalBroadcast>(m_opt.broadcast, std::move(game), rmid, related.num,
+                                                      m_opt.broadcastInterval, send, users, who, phase,
+                                                      [this](const QString& line) { log(line); });
+}
+
+void TKQLocalServer::onBroadcast(TSession& s, const TKQGONETSERMessage& m)
+{
+    if (m_broadcast->handle(s.userId, m))
+        leaveRoom(s.userId, m_broadcast->room());
 }

@@ -5,6 +5,7 @@
 // A test peer for trying the client on one machine, not the service.
 #pragma once
 
+#include "CKQLocalBroadcast.h"
 #include "CKQLocalContest.h"
 #include "CKQLocalHall.h"
 #include "CKQLocalRecords.h"
@@ -42,6 +43,11 @@ struct TKQLocalServerOptions
     qint32 contestReady = 3; // seconds of its ready countdown
     // What the players of a finished game in a play room are offered: another game on these terms.
     TKQReGameTerms reGame = TKQReGameTerms::None;
+    // A Go broadcast commented by this account, of this stored record, one step of its
+    // live game every broadcastInterval milliseconds (0: only on command).
+    QString broadcast;
+    QString broadcastRecord = QStringLiteral("S1");
+    qint32 broadcastInterval = 3000;
 
     // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
     bool readRefused(const QString& iniPath);
@@ -68,6 +74,8 @@ public:
     int sessionCount() const { return int(m_sessions.size()); }
     // The contest game of the start-up options, or none.
     const TKQLocalContest* contest() const { return m_contest.get(); }
+    // The broadcast of the start-up options, or none; its live game steps on command.
+    TKQLocalBroadcast* broadcast() const { return m_broadcast.get(); }
 
 private:
     struct TSession
@@ -134,6 +142,8 @@ private:
     void onUserCard(TSession& s, const TKQGONETSERMessage& m);
     void onContest(TSession& s, const TKQGONETSERMessage& m);
     void makeContest();
+    void onBroadcast(TSession& s, const TKQGONETSERMessage& m);
+    void makeBroadcast();
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.
     TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);
@@ -156,4 +166,5 @@ private:
     TLog m_log;
     std::unique_ptr<TKQLocalContest> m_contest;
     TKQLocalReGames m_reGames;
+    std::unique_ptr<TKQLocalBroadcast> m_broadcast;
 };

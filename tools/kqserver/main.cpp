@@ -70,6 +70,15 @@ int main(int argc, char** argv)
          QStringLiteral("What the players of a finished game are offered: another game with the colours "
                         "exchanged (default), the same colours, a handicap game (the winner gives odds), or off."),
          QStringLiteral("exchanged|same|handicap|off"), QStringLiteral("exchanged")},
+        {QStringLiteral("broadcast"),
+         QStringLiteral("Hold a Go broadcast in the hall commented by this account, its live game played out from a "
+                        "stored record."),
+         QStringLiteral("id")},
+        {QStringLiteral("broadcast-record"), QStringLiteral("The stored record the broadcast plays out (default S1)."),
+         QStringLiteral("record")},
+        {QStringLiteral("broadcast-interval"),
+         QStringLiteral("Milliseconds between two steps of the broadcast's live game (default 3000)."),
+         QStringLiteral("ms")},
     };
     p.addOptions(options);
     p.process(app);
@@ -87,7 +96,8 @@ int main(int argc, char** argv)
         !readNumber(p, QStringLiteral("users"), 0, 1000000, &opt.extraUsers) ||
         !readNumber(p, QStringLiteral("rooms"), 0, 50000, &opt.extraRooms) ||
         !readNumber(p, QStringLiteral("drop-at"), -1, 99999, &dropAt) ||
-        !readNumber(p, QStringLiteral("garble-at"), -1, 99999, &garbleAt))
+        !readNumber(p, QStringLiteral("garble-at"), -1, 99999, &garbleAt) ||
+        !readNumber(p, QStringLiteral("broadcast-interval"), 1, 3600000, &opt.broadcastInterval))
         return 2;
     opt.gamePort = quint16(port);
     opt.udpPort = quint16(udpPort);
@@ -106,6 +116,15 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "kqserver: --regame takes exchanged, same, handicap or off\n";
         return 2;
     }
+    if (p.isSet(QStringLiteral("broadcast"))) {
+        opt.broadcast = p.value(QStringLiteral("broadcast")).trimmed();
+        if (opt.broadcast.isEmpty()) {
+            QTextStream(stderr) << "kqserver: --broadcast takes an account\n";
+            return 2;
+        }
+    }
+    if (p.isSet(QStringLiteral("broadcast-record")))
+        opt.broadcastRecord = p.value(QStringLiteral("broadcast-record"));
     if (p.isSet(QStringLiteral("refused")) && !opt.readRefused(p.value(QStringLiteral("refused")))) {
         QTextStream(stderr) << "kqserver: cannot read " << p.value(QStringLiteral("refused")) << "\n";
         return 2;
@@ -119,6 +138,10 @@ int main(int argc, char** argv)
     const bool logAll = p.isSet(QStringLiteral("log"));
 
     TKQLocalServer server(opt);
+    if (!opt.broadcast.isEmpty() && !server.broadcast()) {
+        QTextStream(stderr) << "kqserver: no stored record " << opt.broadcastRecord << " for the broadcast\n";
+        return 2;
+    }
     if (logAll)
         server.setLog(log);
     QString error;

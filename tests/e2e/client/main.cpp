@@ -17,7 +17,15 @@
 // "records" (the record files the rooms saved), "state",
 // "shot <png> [invitation|request|guess]", "quit". Stones, passes, resignation, review and
 // state go to the play room or the contest room on the active tab.
+// In a broadcast room on the active tab:
+// "boc allow" (the service lets audiences follow the commentator's board, which its
+// rules file does not), "boc click <control>" (a button or check box by its name), "boc put <x> <y>" (a click on
+// the commentary board), "boc alone", "boc follow", "boc leave", "boc finish" (leave
+// ending the broadcast) and "boc state", which reports "boc type=... board=...".
+#include "contest/CKQZRContestDftRuleObj.h"
 #include "goroom/CFmGOZRCntGmRm.h"
+#include "goroom/CKQGoBocBoardMng.h"
+#include "goroom/CKQGoBocRooms.h"
 #include "goroom/CKQFramePlayGoRoom.h"
 #include "goroom/CKQGoPlayRoomParts.h"
 #include "goroom/CKQZRCntGuessFst.h"
@@ -31,6 +39,7 @@
 #include "shell/CKQGoGameFlow.h"
 #include "shell/CKQZRMForm.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -150,10 +159,74 @@ private:
         return f ? m_form.get_GamePlayRoom(f->get_RoomNum()) : nullptr;
     }
 
+    TKQGoBocRoomBase* bocRoom() const { return dynamic_cast<TKQGoBocRoomBase*>(m_form.get_NowOpenRoomFrame()); }
+
+    // The stones of a board and the letters of a commentary board as text, in board order.
+    static QString boardText(const TKQGoShowManager& mng)
+    {
+        QList<TKQGoStone> stones = mng.Logic_Board->get_NowBoardStones();
+        std::sort(stones.begin(), stones.end(), [](const TKQGoStone& a, const TKQGoStone& b) {
+            return std::pair(a.pos_y, a.pos_x) < std::pair(b.pos_y, b.pos_x);
+        });
+        QStringList out;
+        for (const TKQGoStone& st : stones)
+            out << QStringLiteral("%1%2.%3").arg(st.st_color == 1 ? 'B' : 'W').arg(st.pos_x).arg(st.pos_y);
+        return out.join(QLatin1Char(','));
+    }
+
+    // mode: the commentary board's (14 live, 15 replay, 16 study, 18 browsing alone);
+    // index: its record move; record: its record's moves; live: the small board's moves;
+    // owner: the commentator the audience room shows.
+    void bocCommand(const QStringList& w)
+    {
+        TKQGoBocRoomBase* room = bocRoom();
+        if (!room || w.size() < 2)
+            return;
+        auto* lkon = dynamic_cast<TFrameBocLkOnRoom*>(room);
+        auto* own = dynamic_cast<TFrameBocRoom*>(room);
+        const QString& what = w[1];
+        if (what == QLatin1String("click") && w.size() > 2) {
+            if (auto* b = room->findChild<QAbstractButton*>(w[2]); b && b->isEnabled())
+                b->click();
+        } else if (what == QLatin1String("put") && w.size() > 3) {
+            click(*room->bocManager(), w[2].toInt(), w[3].toInt());
+        } else if (what == QLatin1String("alone") && lkon) {
+            lkon->to_BrowseAlone();
+        } else if (what == QLatin1String("follow") && lkon) {
+            lkon->to_FollowCommentator();
+        } else if (what == QLatin1String("leave")) {
+            room->exit_Room();
+        } else if (what == QLatin1String("finish") && own) {
+            own->exit_RoomEnd();
+        } else if (what == QLatin1String("state")) {
+            const TKQGoBocRecordMng* mng = room->bocManager();
+            QStringList letters;
+            for (const Stone_Mark& mk : mng->St_Marks)
+                letters << QStringLiteral("%1@%2.%3").arg(mk.adchr).arg(mk.x).arg(mk.y);
+            say(QStringLiteral("boc type=%1 room=%2 phase=%3 mode=%4 index=%5 record=%6 live=%7 trials=%8 "
+                               "letters=%9 owner=%10 board=%11")
+                    .arg(room->get_RoomType())
+                    .arg(room->get_RoomNum())
+                    .arg(room->gm_now_mode)
+                    .arg(mng->Now_Mod)
+                    .arg(mng->St_Index)
+                    .arg(mng->recLen())
+                    .arg(room->smallBoard()->get_NowStoneIndex())
+                    .arg(mng->St_AddStones.size())
+                    .arg(letters.join(QLatin1Char(',')))
+                    .arg(lkon ? lkon->Usid_RmOwner : QStringLiteral("-"))
+                    .arg(boardText(*mng)));
+        }
+    }
+
     void command(const QStringList& w)
     {
         const QString& c = w[0];
-        if (c == QLatin1String("apply") && w.size() > 1) {
+        if (c == QLatin1String("boc") && w.size() > 1 && w[1] == QLatin1String("allow")) {
+            m_form.CNTRULE_DIC()->pmt_boc_sstdy = true;
+        } else if (c == QLatin1String("boc")) {
+            bocCommand(w);
+        } else if (c == QLatin1String("apply") && w.size() > 1) {
             m_form.dotrs_GMApply(w[1]);
         } else if (c == QLatin1String("invitation") && w.size() > 1) {
             if (auto* d = visibleDialog<TDialogInvate>())

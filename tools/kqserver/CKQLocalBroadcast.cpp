@@ -1,0 +1,352 @@
+#include "CKQLocalBroadcast.h"
+
+#include "CKQLocalWire.h"
+
+#include "protocol/CKQTrsBodyReader.h"
+
+#include <QPair>
+#include <QRegularExpression>
+#include <algorithm>
+
+using namespace KQWire;
+
+namespace {
+
+// The time rule shown for the relayed game, and the clocks it reports: main time,
+// byo-yomi period and periods, in seconds.
+constexpr qint32 MainTime = 3600, PeriodTime = 60, Periods = 5;
+const QString Komi = QStringLiteral("6.5");
+const QString FaceId = QStringLiteral("1");
+
+// The room number of a request body: the body itself or its first element.
+std::optional<qint32> roomOf(const TKQGONETSERObject* body)
+{
+    const TKQTrsBodyReader b(body);
+    return b.isSequence() ? b.get<qint32>(0) : TKQTrsBodyReader::as<qint32>(body);
+}
+
+TKQSERObjectPtr clockLeft()
+{
+    return Q(I(MainTime), I(Periods));
+}
+
+} // namespace
+
+TKQLocalBroadcast::TKQLocalBroadcast(QString commentator, TGame game, qint32 room, qint32 relatedRoom, qint32 interval,
+                                     TSend send, TUsers users, TWho who, TPhase phase, TLog log)
+    : m_commentator(std::move(commentator))
+    , m_game(std::move(game))
+    , m_room(room)
+    , m_related(relatedRoom)
+    , m_send(std::move(send))
+    , m_users(std::move(users))
+    , m_who(std::move(who))
+    , m_onPhase(std::move(phase))
+    , m_log(std::move(log))
+{
+    if (interval > 0) {
+        m_timer.setInterval(interval);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (!step())
+                m_timer.stop();
+        });
+        m_timer.start();
+    }
+}
+
+const QList<qint32>& TKQLocalBroadcast::requests()
+{
+    static const QList<qint32> ops = {1127, 1129, 1131, 1133, 1135, 1137, 1139, 1141,
+                                      1143, 1145, 1147, 1149, 1153, 1155, 1160};
+    return ops;
+}
+
+std::vector<std::array<qint32, 3>> TKQLocalBroadcast::movesOf(const QString& sgf)
+{
+    static const QRegularExpression move(QStringLiteral(R"(;\s*([BW])\[([a-s]{2})?\])"));
+    std::vector<std::array<qint32, 3>> out;
+    for (auto it = move.globalMatch(sgf); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        const qint32 colour = m.captured(1) == QLatin1String("B") ? 1 : 2;
+        const QString p = m.captured(2);
+        if (p.isEmpty())
+            out.push_back({colour, -1, -1});
+        else
+            out.push_back({colour, p[0].unicode() - 'a', p[1].unicode() - 'a'});
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- the live game
+
+bool TKQLocalBroadcast::step()
+{
+    if (m_phase == 1) {
+        m_phase = 2;
+        m_log(QStringLiteral("broadcast %1: the game starts").arg(m_room));
+        toRoom(1123, I(m_room).get());
+        m_onPhase(m_phase);
+        return true;
+    }
+    if (m_phase != 2)
+        return false;
+    if (m_played >= int(m_game.moves.size())) {
+        over();
+        return false;
+    }
+    const auto& [colour, x, y] = m_game.moves[std::size_t(m_played++)];
+    if (m_mode == ModeLive)
+        m_index = m_played;
+    m_log(QStringLiteral("broadcast %1: move %2").arg(m_room).arg(m_played));
+    if (x < 0)
+        toRoom(1126, I(m_room).get());
+    else
+        toRoom(1124, Q(I(m_room), Q(I(colour), I(x), I(y)), clockLeft(), clockLeft()).get());
+    return true;
+}
+
+void TKQLocalBroadcast::over()
+{
+    m_phase = 3;
+    m_timer.stop();
+    m_log(QStringLiteral("broadcast %1: the game is over, %2").arg(m_room).arg(m_game.result));
+    toRoom(1152, Q(I(m_room), S(m_game.result), S(QString())).get());
+    m_onPhase(m_phase);
+}
+
+// ---------------------------------------------------------------- room states
+
+TKQSERPtr<TKQGONETSERSequenceObject> TKQLocalBroadcast::stateBlock() const
+{
+    return Q(I(m_related), I(m_room), S(m_game.blackNick), S(FaceId), S(QString::number(m_game.blackLevel)),
+             S(m_game.whiteNick), S(FaceId), S(QString::number(m_game.whiteLevel)), S(m_game.name), I(MainTime),
+             I(PeriodTime), I(Periods), S(Komi), S(QString()), I(m_phase));
+}
+
+TKQSERObjectPtr TKQLocalBroadcast::moveList() const
+{
+    auto seq = Q();
+    for (int i = 0; i < m_played; ++i) {
+        const auto& [colour, x, y] = m_game.moves[std::size_t(i)];
+        seq->append(Q(I(colour), I(x), I(y)));
+    }
+    return seq;
+}
+
+TKQSERObjectPtr TKQLocalBroadcast::diagramList() const
+{
+    auto seq = Q();
+    for (const TDiagram& d : m_diagrams)
+        seq->append(Q(I(d.index), S(d.id), S(d.sgf), S(d.marks), S(d.note)));
+    return seq;
+}
+
+TKQSERObjectPtr TKQLocalBroadcast::userList() const
+{
+    auto seq = Q();
+    for (const QString& id : m_users())
+        seq->append(S(id));
+    return seq;
+}
+
+void TKQLocalBroadcast::toRoom(qint32 op, const TKQGONETSERObject* body, const QString& except)
+{
+    for (const QString& id : m_users())
+        if (id != except)
+            m_send(id, op, body);
+}
+
+void TKQLocalBroadcast::resetBoard()
+{
+    m_mode = m_ended ? ModeOver : ModeLive;
+    m_index = m_played;
+    m_trials.clear();
+    m_marks.clear();
+}
+
+void TKQLocalBroadcast::appendTail(TKQGONETSERSequenceObject& state) const
+{
+    state.append(userList());
+    state.append(moveList());
+    state.append(diagramList());
+    state.append(clockLeft());
+    state.append(clockLeft());
+    state.append(S(m_phase == 3 ? m_game.result : QString()));
+}
+
+void TKQLocalBroadcast::entered(const QString& userId)
+{
+    if (userId == m_commentator && !m_ended) {
+        const bool again = m_opened;
+        m_opened = true;
+        m_present = true;
+        resetBoard();
+        auto state = stateBlock();
+        if (!again) {
+            m_log(QStringLiteral("broadcast %1: %2 opens the commentator's room").arg(m_room).arg(userId));
+            state->append(moveList());
+            state->append(clockLeft());
+            state->append(clockLeft());
+            state->append(diagramList());
+            m_send(userId, 1121, state.get());
+        } else {
+            m_log(QStringLiteral("broadcast %1: %2 comments again").arg(m_room).arg(userId));
+            appendTail(*state);
+            m_send(userId, 1157, state.get());
+        }
+        toRoom(1159, Q(I(m_room), S(userId)).get(), userId);
+        return;
+    }
+    // The audience's room: the commentator's board as he has it now.
+    const QPair<QString, qint32> who = m_present ? m_who(m_commentator) : QPair<QString, qint32>();
+    auto trials = Q();
+    for (const auto& [colour, x, y] : m_trials)
+        trials->append(Q(I(colour), I(x), I(y)));
+    auto marks = Q();
+    for (const auto& [letter, at] : m_marks)
+        marks->append(Q(S(letter), I(at[0]), I(at[1])));
+    auto state = stateBlock();
+    state->append(S(m_present ? m_commentator : QString()));
+    state->append(S(who.first));
+    state->append(I(who.second));
+    state->append(I(m_mode));
+    state->append(I(m_index));
+    state->append(std::move(trials));
+    state->append(std::move(marks));
+    appendTail(*state);
+    m_send(userId, 1158, state.get());
+}
+
+void TKQLocalBroadcast::left(const QString& userId)
+{
+    if (userId != m_commentator || !m_present)
+        return;
+    m_present = false;
+    resetBoard();
+    m_log(QStringLiteral("broadcast %1: %2 went away, the broadcast pauses").arg(m_room).arg(userId));
+    toRoom(1154, I(m_room).get(), userId);
+}
+
+// ---------------------------------------------------------------- requests
+
+bool TKQLocalBroadcast::handle(const QString& userId, const TKQGONETSERMessage& m)
+{
+    const qint32 op = m.get_Head_Operation();
+    const TKQGONETSERObject* body = m.MSG_Body.get();
+    const TKQTrsBodyReader b(body);
+    const bool inRoom = m_users().contains(userId);
+    const bool isCommentator = userId == m_commentator && m_present;
+    if (op == 1153 || op == 1155 || op == 1160) {
+        // Leaving: [I related room, I room].
+        if (!inRoom || b.get<qint32>(0) != m_related || b.get<qint32>(1) != m_room) {
+            m_log(QStringLiteral("ignored: %1 leaves broadcast room %2, which he is not in")
+                      .arg(userId)
+                      .arg(b.get<qint32>(1).value_or(-1)));
+            return false;
+        }
+        if (op == 1160)
+            return true;
+        if (!isCommentator) {
+            m_log(QStringLiteral("ignored: %1, who does not comment, would end or pause broadcast %2")
+                      .arg(userId)
+                      .arg(m_room));
+            return false;
+        }
+        m_present = false;
+        m_ended = op == 1155;
+        resetBoard();
+        m_log(QStringLiteral("broadcast %1: %2 %3").arg(m_room).arg(userId, m_ended ? "ends it" : "pauses it"));
+        toRoom(m_ended ? 1156 : 1154, I(m_room).get(), userId);
+        return true;
+    }
+    if (!isCommentator || roomOf(body) != m_room) {
+        m_log(QStringLiteral("ignored: broadcast operation %1 of %2, who does not comment room %3")
+                  .arg(op)
+                  .arg(userId)
+                  .arg(roomOf(body).value_or(-1)));
+        return false;
+    }
+    if (op == 1149) {
+        // A diagram: [I room, I move index, S owner, S record, S marks, S note]; it goes
+        // out under the commentator's own id with the number the server gives it.
+        TDiagram d{b.get<qint32>(1).value_or(0),
+                   QStringLiteral("D%1").arg(m_nextDiagram++),
+                   userId,
+                   b.get<QString>(3).value_or(QString()),
+                   b.get<QString>(4).value_or(QString()),
+                   b.get<QString>(5).value_or(QString())};
+        toRoom(1150, Q(I(m_room), I(d.index), S(d.id), S(d.owner), S(d.sgf), S(d.marks), S(d.note)).get());
+        m_diagrams.push_back(std::move(d));
+        return false;
+    }
+    relay(userId, m);
+    return false;
+}
+
+void TKQLocalBroadcast::relay(const QString& userId, const TKQGONETSERMessage& m)
+{
+    const qint32 op = m.get_Head_Operation();
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const bool study = m_mode == ModeStudy;
+    TKQSERObjectPtr out;
+    switch (op) {
+    case 1127: { // the board's mode: [I room, I mode, I move index]
+        const auto mode = b.get<qint32>(1);
+        const auto index = b.get<qint32>(2);
+        if (!mode || !index || (*mode != ModeLive && *mode != ModeReplay && *mode != ModeStudy))
+            break;
+        m_mode = *mode;
+        m_index = *index;
+        m_trials.clear();
+        m_marks.clear();
+        out = Q(I(m_room), I(m_mode), I(m_index));
+        break;
+    }
+    case 1129: { // a trial stone: [I room, [I colour, I x, I y]]
+        const TKQTrsBodyReader st = b.sub(1);
+        const auto colour = st.get<qint32>(0), x = st.get<qint32>(1), y = st.get<qint32>(2);
+        if (!study || !colour || !x || !y)
+            break;
+        m_trials.push_back({*colour, *x, *y});
+        out = Q(I(m_room), Q(I(*colour), I(*x), I(*y)));
+        break;
+    }
+    case 1131: { // a letter: [I room, [S letter, I x, I y]]
+        const TKQTrsBodyReader mk = b.sub(1);
+        const auto letter = mk.get<QString>(0);
+        const auto x = mk.get<qint32>(1), y = mk.get<qint32>(2);
+        if (!study || !letter || letter->isEmpty() || !x || !y)
+            break;
+        m_marks.push_back({letter->left(1), {*x, *y}});
+        out = Q(I(m_room), Q(S(letter->left(1)), I(*x), I(*y)));
+        break;
+    }
+    case 1133: // letters cleared
+        m_marks.clear();
+        out = I(m_room);
+        break;
+    case 1139: // back to the start, or every trial stone back
+        if (study)
+            m_trials.clear();
+        else
+            m_index = 0;
+        out = I(m_room);
+        break;
+    default: { // back one or five, forward one or five, to the end, a jump: [I room, I move index]
+        const auto index = b.get<qint32>(1);
+        if (!index)
+            break;
+        if (study && (op == 1135 || op == 1137))
+            m_trials.resize(m_trials.size() - std::min<std::size_t>(m_trials.size(), op == 1135 ? 1 : 5));
+        else if (!study)
+            m_index = *index;
+        out = Q(I(m_room), I(*index));
+        break;
+    }
+    }
+    if (!out) {
+        m_log(QStringLiteral("ignored: broadcast operation %1 of %2 that does not fit the board").arg(op).arg(userId));
+        return;
+    }
+    toRoom(op + 1, out.get(), userId);
+}
