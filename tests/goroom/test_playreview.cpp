@@ -413,6 +413,13 @@ TEST_F(PlayReviewFixture, TheStudyWindowFollowsTheWatchedGameItWasOpenedFor)
         ++x;
         EXPECT_EQ(dlg.manager()->SGF_Info->stone_id.size(), before + (k.follows ? 1 : 0)) << k.what;
     }
+    // A take-back agreed in the watched game takes the pair back in the window too.
+    dlg.set_DlgRoomNum(Room);
+    dlg.Now_QPNumID = room->Now_QPNumID;
+    dlg.setVisible(true);
+    const qsizetype before = dlg.manager()->SGF_Info->stone_id.size();
+    parts().watching([](TKQGoRoomWatch& w) { w.net_LkOnRespRegRet("opp", true); });
+    EXPECT_EQ(dlg.manager()->SGF_Info->stone_id.size(), before - 2);
     host.studyDlg = nullptr;
 }
 
