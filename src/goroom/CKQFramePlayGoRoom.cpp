@@ -2,7 +2,9 @@
 #include "goroom/CKQFramePlayGoRoom.h"
 
 #include "core/CKQGoUserInfo.h"
+#include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoPlayRoomTexts.h"
+#include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "platform/CKQIniFile.h"
@@ -16,6 +18,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QTreeWidget>
@@ -87,6 +91,7 @@ TFramePlayGoRoom::TFramePlayGoRoom(QWidget* parent, qint32 rmid, qint32 roomtype
     SFRM_TYPE = roomtype == KQGoRoomType::LookOn ? KQGoRoomType::LookOn : KQGoRoomType::Play;
     Panel_Bottom->setVisible(false);
     set_CanChat(playHost().is_CanChatAll());
+    add_RoomTips();
     set_ButtonOpe();
 }
 
@@ -264,8 +269,13 @@ QWidget* TFramePlayGoRoom::build_BoardSide()
 
     Panel_Bottom = new QWidget(left);
     Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
-    auto* tools = new QHBoxLayout(Panel_Bottom);
-    tools->setContentsMargins(4, 2, 4, 2);
+    auto* strips = new QVBoxLayout(Panel_Bottom);
+    strips->setContentsMargins(0, 2, 0, 2);
+    strips->setSpacing(0);
+    Panel_LeftBtomTools = new QWidget(Panel_Bottom);
+    Panel_LeftBtomTools->setObjectName(QStringLiteral("Panel_LeftBtomTools"));
+    auto* tools = new QHBoxLayout(Panel_LeftBtomTools);
+    tools->setContentsMargins(4, 0, 4, 0);
     tools->addStretch();
     Btn_Regret = game_Button("Btn_Regret", l.CAP_REGRET, &TFramePlayGoRoom::on_Regret);
     Btn_PassOne = game_Button("Btn_PassOne", l.CAP_PASSONE, &TFramePlayGoRoom::on_PassOne);
@@ -277,9 +287,151 @@ QWidget* TFramePlayGoRoom::build_BoardSide()
     for (QPushButton* b :
          {Btn_Regret, Btn_PassOne, Btn_AppCalc, Btn_SureDead, Btn_CancelDead, Btn_StandOff, Btn_ToLoss})
         tools->addWidget(b);
+    // The owner starts a review from the game strip: the review strip shows only during one.
+    Btn_BgDiscuss = review_Button("Btn_BgDiscuss", l.CAP_BGDISCUSS, IKQGoPlayRoomParts::ReviewAct::Begin);
+    tools->addSpacing(10);
+    tools->addWidget(Btn_BgDiscuss);
     tools->addStretch();
+    strips->addWidget(Panel_LeftBtomTools);
+    Panel_ToDiscussBase = build_ReviewStrip(Panel_Bottom);
+    Panel_ToDiscussBase->setVisible(false);
+    strips->addWidget(Panel_ToDiscussBase);
     v->addWidget(Panel_Bottom);
     return left;
+}
+
+QPushButton* TFramePlayGoRoom::review_Button(const char* name, const QString& caption,
+                                             IKQGoPlayRoomParts::ReviewAct act)
+{
+    auto* b = new QPushButton(caption, this);
+    b->setObjectName(QLatin1String(name));
+    b->setMinimumHeight(28);
+    connect(b, &QPushButton::clicked, this, [this, act] { review(act); });
+    return b;
+}
+
+void TFramePlayGoRoom::review(IKQGoPlayRoomParts::ReviewAct act)
+{
+    if (m_parts)
+        m_parts->review_Act(*this, act);
+}
+
+QWidget* TFramePlayGoRoom::build_ReviewStrip(QWidget* parent)
+{
+    using Act = IKQGoPlayRoomParts::ReviewAct;
+    const TKQGOLangDic& l = lang();
+    auto* strip = new QWidget(parent);
+    strip->setObjectName(QStringLiteral("Panel_ToDiscussBase"));
+    auto* v = new QVBoxLayout(strip);
+    v->setContentsMargins(4, 0, 4, 0);
+    v->setSpacing(3);
+
+    // First row: who holds the review, the owner's buttons and who moves in a try-out.
+    auto* top = new QHBoxLayout;
+    top->addStretch();
+    Label_ChgCap = new QLabel(l.CAP_FUPANCHGNOWUS + QStringLiteral(" :"), strip);
+    Label_ChgCap->setObjectName(QStringLiteral("Label_ChgCap"));
+    Label_ChgUsNick = new QLabel(strip);
+    Label_ChgUsNick->setObjectName(QStringLiteral("Label_ChgUsNick"));
+    Label_ChgUsNick->setMinimumWidth(90);
+    QFont big = KQRoomHost() ? KQRoomHost()->SFT_BIG() : font();
+    Label_ChgCap->setFont(big);
+    big.setBold(true);
+    Label_ChgUsNick->setFont(big);
+    Label_ChgUsNick->setStyleSheet(QStringLiteral("color:#c00000"));
+    top->addWidget(Label_ChgCap);
+    top->addWidget(Label_ChgUsNick);
+    Btn_RecPower = review_Button("Btn_RecPower", l.CAP_RECPOWER, Act::TakeBack);
+    top->addWidget(Btn_RecPower);
+    top->addSpacing(8);
+    auto radio = [&](const char* name, const char* labelName, const QString& caption, Act act) {
+        auto* r = new QRadioButton(strip);
+        r->setObjectName(QLatin1String(name));
+        auto* lb = new QLabel(caption, strip);
+        lb->setObjectName(QLatin1String(labelName));
+        lb->setBuddy(r);
+        connect(r, &QRadioButton::clicked, this, [this, act] { review(act); });
+        top->addWidget(r);
+        top->addWidget(lb);
+        return std::pair(r, lb);
+    };
+    std::tie(Rbt_BKFirst, LblRbt_BKFirst) =
+        radio("Rbt_BKFirst", "LblRbt_BKFirst", l.CAP_STDOPE_BKFIRST, Act::BlackFirst);
+    std::tie(Rbt_WTFirst, LblRbt_WTFirst) =
+        radio("Rbt_WTFirst", "LblRbt_WTFirst", l.CAP_STDOPE_WTFIRST, Act::WhiteFirst);
+    Rbt_BKFirst->setChecked(true);
+    top->addSpacing(8);
+    Btn_DiscussOver = review_Button("Btn_DiscussOver", l.CAP_OVDISCUSS, Act::End);
+    top->addWidget(Btn_DiscussOver);
+    top->addStretch();
+    v->addLayout(top);
+
+    // Second row: the record's navigation, the try-out and the mark tools.
+    auto* row = new QHBoxLayout;
+    row->setSpacing(2);
+    row->addStretch();
+    auto nav = [&](const char* name, const QString& text, const QString& hint, auto step) {
+        auto* b = new QPushButton(text, strip);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint);
+        b->setFixedSize(30, 26);
+        connect(b, &QPushButton::clicked, this, [this, step] {
+            step(*Mng_GamePlay);
+            set_ButtonOpe();
+        });
+        row->addWidget(b);
+        return b;
+    };
+    Btn_goStart = nav("Btn_goStart", QStringLiteral("|\u25c0"), l.HINT_GOSTART,
+                      [](TKQGoGamePlayManager& m) { m.go_Start(true); });
+    Btn_goPres5 = nav("Btn_goPres5", QStringLiteral("\u25c0\u25c0"), l.HINT_GOPRES5,
+                      [](TKQGoGamePlayManager& m) { m.go_Pres5(); });
+    Btn_goPres =
+        nav("Btn_goPres", QStringLiteral("\u25c0"), l.HINT_GOPRES, [](TKQGoGamePlayManager& m) { m.go_Pres(true); });
+    Btn_goNext =
+        nav("Btn_goNext", QStringLiteral("\u25b6"), l.HINT_GONEXT, [](TKQGoGamePlayManager& m) { m.go_Next(true); });
+    Btn_goNext5 = nav("Btn_goNext5", QStringLiteral("\u25b6\u25b6"), l.HINT_GONEXT5,
+                      [](TKQGoGamePlayManager& m) { m.go_Next5(); });
+    Btn_goEnd = nav("Btn_goEnd", QStringLiteral("\u25b6|"), l.HINT_GOEND, [](TKQGoGamePlayManager& m) { m.go_End(); });
+    Edit_GoJump = new QLineEdit(strip);
+    Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
+    Edit_GoJump->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), Edit_GoJump));
+    Edit_GoJump->setFixedSize(40, 26);
+    row->addSpacing(4);
+    row->addWidget(Edit_GoJump);
+    Btn_goJump = nav("Btn_goJump", QStringLiteral("\u21b5"), l.HINT_GOJUMP, [this](TKQGoGamePlayManager& m) {
+        if (!Edit_GoJump->text().isEmpty())
+            m.go_ToNum(Edit_GoJump->text().toInt());
+    });
+    row->addSpacing(10);
+    Btn_Study = review_Button("Btn_Study", l.CAP_STUDYPAUSE, Act::Study);
+    Btn_Restore = review_Button("Btn_Restore", l.CAP_STUDYRESTORE, Act::Restore);
+    Btn_ClearMark = new QPushButton(l.CAP_CLEARMARK, strip);
+    Btn_ClearMark->setObjectName(QStringLiteral("Btn_ClearMark"));
+    Btn_ClearMark->setMinimumHeight(28);
+    connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { Mng_GamePlay->clear_Marks(true); });
+    for (QPushButton* b : {Btn_Study, Btn_Restore, Btn_ClearMark})
+        row->addWidget(b);
+    row->addSpacing(10);
+    auto tool = [&](const char* name, const QString& text, const QString& hint, Act act) {
+        auto* b = new QPushButton(text, strip);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(hint);
+        b->setCheckable(true);
+        b->setFixedSize(30, 26);
+        connect(b, &QPushButton::clicked, this, [this, act] { review(act); });
+        row->addWidget(b);
+        return b;
+    };
+    Btn_BKWTTrs = tool("Btn_BKWTTrs", QStringLiteral("\u25d0"), l.HINT_BKWTTRS, Act::MarkAlternate);
+    Btn_AddBlack = tool("Btn_AddBlack", QStringLiteral("\u25cf"), l.HINT_ADDBKSTONE, Act::MarkBlack);
+    Btn_AddWhite = tool("Btn_AddWhite", QStringLiteral("\u25cb"), l.HINT_ADDWTSTONE, Act::MarkWhite);
+    Btn_AddCht = tool("Btn_AddCht", QStringLiteral("A"), l.HINT_ADDCHT, Act::MarkLetter);
+    Btn_AddNum = tool("Btn_AddNum", QStringLiteral("1"), l.HINT_ADDNUM, Act::MarkNumber);
+    row->addStretch();
+    v->addLayout(row);
+    return strip;
 }
 
 QWidget* TFramePlayGoRoom::build_RightSide()
@@ -389,13 +541,8 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     Edit_Chat = new QLineEdit(right);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] {
-        const QString t = Edit_Chat->text();
-        if (!t.isEmpty()) {
-            send_ChatMsg(t);
-            Edit_Chat->clear();
-        }
-    });
+    connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFramePlayGoRoom::send_ChatInput);
+    Edit_Chat->installEventFilter(this);
     Btn_ChatImgs = new QPushButton(QStringLiteral("\u263a"), right);
     Btn_ChatImgs->setObjectName(QStringLiteral("Btn_ChatImgs"));
     Btn_ChatImgs->setFixedWidth(28);
@@ -457,8 +604,22 @@ void TFramePlayGoRoom::ini_RoomControls()
             [this] { playHost().popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
 }
 
+void TFramePlayGoRoom::send_ChatInput()
+{
+    const QString t = Edit_Chat->text();
+    if (t.isEmpty())
+        return;
+    send_ChatMsg(t);
+    Edit_Chat->clear();
+}
+
 bool TFramePlayGoRoom::eventFilter(QObject* watched, QEvent* e)
 {
+    // A double click on the chat input sends it like Enter.
+    if (watched == Edit_Chat && e->type() == QEvent::MouseButtonDblClick) {
+        send_ChatInput();
+        return true;
+    }
     if (watched == Panel_Top && e->type() == QEvent::Resize && Mng_GamePlay) {
         Mng_GamePlay->set_Resize();
         place_BoardButtons();
@@ -488,6 +649,56 @@ void TFramePlayGoRoom::switch_ToolPanel()
     Panel_Bottom->setVisible(show);
     Btn_ShowTools->setText(show ? QStringLiteral("\u25be") : QStringLiteral("\u25b4"));
     Btn_ShowTools->setToolTip(show ? lang().HINT_HIDETOOLBAR : lang().HINT_SHOWTOOLBAR);
+    set_PanelBtmSkin();
+}
+
+void TFramePlayGoRoom::set_PanelBtmSkin()
+{
+    const bool review = m_parts && m_parts->is_Discussing(*this);
+    Panel_LeftBtomTools->setVisible(!review);
+    Panel_ToDiscussBase->setVisible(review);
+}
+
+void TFramePlayGoRoom::show_ReviewButtons(const TKQGoRoomReGame::Buttons& b)
+{
+    for (QPushButton* o : {Btn_BgDiscuss, Btn_DiscussOver, Btn_RecPower})
+        o->setVisible(b.ownerTools);
+    Btn_BgDiscuss->setEnabled(b.bgDiscuss);
+    Btn_DiscussOver->setEnabled(b.discussOver);
+    Btn_RecPower->setEnabled(b.recPower);
+    for (QPushButton* o : {Btn_goStart, Btn_goPres5, Btn_goPres})
+        o->setEnabled(b.goBack);
+    for (QPushButton* o : {Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
+        o->setEnabled(b.goForward);
+    Edit_GoJump->setEnabled(b.goForward);
+    Btn_Study->setEnabled(b.study);
+    for (QWidget* o : std::initializer_list<QWidget*>{Btn_Restore, Btn_ClearMark, Btn_BKWTTrs, Btn_AddBlack,
+                                                      Btn_AddWhite, Btn_AddNum, Btn_AddCht, Rbt_BKFirst, Rbt_WTFirst,
+                                                      LblRbt_BKFirst, LblRbt_WTFirst})
+        o->setEnabled(b.tryTools);
+    // The tool held down follows the board's mark mode (alternating stones outside a try-out).
+    QPushButton* const held[] = {Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum, Btn_AddCht};
+    for (int i = 0; i < 5; ++i)
+        held[i]->setChecked(Mng_GamePlay && Mng_GamePlay->Mark_Mode == 20 + i);
+}
+
+void TFramePlayGoRoom::add_RoomTips()
+{
+    const TKQGOSettingInfoDic* st = KQRoomHost() ? KQRoomHost()->SETTING_DIC() : nullptr;
+    if (is_AddSystpInfo || !st || !st->INFO_USER_IsRmOpeTips)
+        return;
+    const QStringList tips = playHost().get_SysOpeTipInfo_RmOpe();
+    for (qsizetype i = 0; i < std::min<qsizetype>(3, tips.size()); ++i)
+        add_ChatMsg(tips.at(i));
+    is_AddSystpInfo = true;
+}
+
+TKQGoLookOnDlg* TFramePlayGoRoom::get_FollowingStudyDlg() const
+{
+    auto* dlg = qobject_cast<TKQGoLookOnDlg*>(playHost().get_StudyDlg());
+    if (!dlg || dlg->room_num != get_RoomNum() || dlg->Now_QPNumID != Now_QPNumID || !dlg->isVisible())
+        return nullptr;
+    return dlg;
 }
 
 void TFramePlayGoRoom::layout_Players()

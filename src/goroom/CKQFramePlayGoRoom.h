@@ -10,6 +10,7 @@
 // those operations do nothing.
 #include "goroom/CKQGoGamePlayManager.h"
 #include "goroom/CKQGoPlayClocks.h"
+#include "goroom/CKQGoRoomReGame.h"
 #include "goroom/CKQGoTrsBeanRooms.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
@@ -30,8 +31,10 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QMenu;
 class QFrame;
+class QRadioButton;
 class TFramePlayGoRoom;
 class TKQGOLangDic;
+class TKQGoLookOnDlg;
 class TKQGoResourceMIX;
 
 // Where counting, watching, re-game and review and the bets plug into the room. Every
@@ -79,6 +82,22 @@ public:
     // Whether a review runs; review control given to a user.
     virtual bool is_Discussing(const TFramePlayGoRoom&) const { return false; }
     virtual void give_DiscussPower(TFramePlayGoRoom&, const QString& /*usid*/) {}
+    // A review button of the room pressed (the navigation buttons go to the board).
+    enum class ReviewAct {
+        Begin,
+        End,
+        TakeBack,
+        Study,
+        Restore,
+        MarkAlternate,
+        MarkBlack,
+        MarkWhite,
+        MarkNumber,
+        MarkLetter,
+        BlackFirst,
+        WhiteFirst
+    };
+    virtual void review_Act(TFramePlayGoRoom&, ReviewAct) {}
     // Bets: the bet dialog and the statistics dialog.
     virtual void show_ToBetDlg(TFramePlayGoRoom&) {}
     virtual void show_BetInfoDlg(TFramePlayGoRoom&, const QString& /*selfbetfst*/, const QString& /*selfbetsct*/) {}
@@ -229,6 +248,15 @@ public:
     void set_GamePause();
     void set_GameContinue();
     void set_ButtonOpe();
+    // The review controls as b gives them (the owner's three seen only by the owner).
+    void show_ReviewButtons(const TKQGoRoomReGame::Buttons& b);
+    // The review strip under the board during a review, else the game strip.
+    void set_PanelBtmSkin();
+    // The room tips once per room, when the user's setting asks for them.
+    void add_RoomTips();
+    // The main window's study window when it follows this room's current game (open for
+    // it and shown); none otherwise.
+    TKQGoLookOnDlg* get_FollowingStudyDlg() const;
     // The user list in game order: the players first.
     void set_UserListGMOrder();
     void set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, const QString& bkusnick,
@@ -270,6 +298,7 @@ public:
     bool is_HeatBeat = true;
     qint32 time_discont = 300;
     bool is_CanChatMsg = true, is_CanDgmMsg = true;
+    bool is_AddSystpInfo = false;
     QString USID_SHOW;
     bool Sort_FQ = true;
     qint32 Comp_Sort = 0;
@@ -283,6 +312,9 @@ private:
     QWidget* build_BoardSide();
     QWidget* build_RightSide();
     QWidget* build_PlayerPanel(bool black);
+    QWidget* build_ReviewStrip(QWidget* parent);
+    QPushButton* review_Button(const char* name, const QString& caption, IKQGoPlayRoomParts::ReviewAct act);
+    void review(IKQGoPlayRoomParts::ReviewAct act);
     QPushButton* game_Button(const char* name, const QString& caption, void (TFramePlayGoRoom::*slot)());
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -305,6 +337,7 @@ private:
     void game_DoRegret();
     void game_DoStandOff() { set_GameOver(KQGoPlayTextsDraw); }
     void send_ChatMsg(const QString& msgstr);
+    void send_ChatInput();
     void play_ClockSounds(const QList<KQClockSound>& sounds);
     void show_Clock(bool black);
     QTreeWidgetItem* user_Row(const QString& userid) const;
@@ -335,6 +368,20 @@ public:
     QWidget* Panel_Top = nullptr;
     QWidget* Panel_GMUsBase = nullptr;
     QWidget* Panel_Bottom = nullptr;
+    // The game strip and the review strip under the board.
+    QWidget *Panel_LeftBtomTools = nullptr, *Panel_ToDiscussBase = nullptr;
+    QPushButton *Btn_BgDiscuss = nullptr, *Btn_DiscussOver = nullptr, *Btn_RecPower = nullptr;
+    QLabel *Label_ChgCap = nullptr, *Label_ChgUsNick = nullptr;
+    QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
+                *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr, *Btn_goJump = nullptr;
+    QLineEdit* Edit_GoJump = nullptr;
+    QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_ClearMark = nullptr;
+    // The mark tools, in the order of their tool numbers: alternating stones, black,
+    // white, numbers, letters.
+    QPushButton *Btn_BKWTTrs = nullptr, *Btn_AddBlack = nullptr, *Btn_AddWhite = nullptr, *Btn_AddNum = nullptr,
+                *Btn_AddCht = nullptr;
+    QRadioButton *Rbt_BKFirst = nullptr, *Rbt_WTFirst = nullptr;
+    QLabel *LblRbt_BKFirst = nullptr, *LblRbt_WTFirst = nullptr;
     QLabel *Label_BlackName = nullptr, *Label_WhiteName = nullptr;
     QLabel *Image_BKFace = nullptr, *Image_WTFace = nullptr;
     QLabel *Label_BlackTime = nullptr, *Label_WhiteTime = nullptr;

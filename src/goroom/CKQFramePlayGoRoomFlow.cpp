@@ -471,6 +471,7 @@ void TFramePlayGoRoom::set_ButtonOpe()
     for (QPushButton* b : {Btn_PassOne, Btn_Regret, Btn_StandOff, Btn_AppCalc, Btn_ToLoss, Btn_SureDead, Btn_CancelDead,
                            Btn_RStudy, Btn_RShowNum, Btn_ROrbit})
         b->setEnabled(false);
+    show_ReviewButtons({});
     if (m_parts)
         m_parts->set_DiscussButtons(*this);
     if (!is_InGaming())

@@ -3,6 +3,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "goroom/CDlgBetInfo.h"
 #include "goroom/CDlgToBet.h"
+#include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoPlayRoomTexts.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
@@ -10,6 +11,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 
 // The three controllers' hosts over the room's operations.
 class TKQGoPlayRoomParts::Host : public IKQGoCountingHost, public IKQGoReGameHost, public IKQGoWatchHost
@@ -75,12 +77,17 @@ public:
     void add_ChatMsg(const QString& html) override { r.add_ChatMsg(html); }
     void clear_Challenger() override { r.clear_Challenger(); }
     void set_GameStart() override { r.set_GameStart(); }
-    // The room has one strip under the board for play and review.
-    void set_PanelBtmSkin() override {}
+    void set_PanelBtmSkin() override { r.set_PanelBtmSkin(); }
     void refresh_Title() override { r.playHost().update_FormCaption(); }
     void show_ReviewHolder(const QString& nick) override
     {
         p.Review_Holder = nick;
+        r.Label_ChgUsNick->setText(nick);
+        // The user who takes control gets the tools, also a watcher whose strip was hidden.
+        if (r.manager().Is_DiscussOwner && !r.Panel_Bottom->isVisibleTo(&r)) {
+            r.Panel_Bottom->setVisible(true);
+            r.set_PanelBtmSkin();
+        }
         r.playHost().update_FormCaption();
     }
     QString own_Nickname() const override
@@ -88,6 +95,7 @@ public:
         const TKQGoUserInfo* own = r.playHost().own_UserInfo();
         return own ? own->user_nickname : QString();
     }
+    QString own_UserId() const override { return r.own_UserId(); }
 
     // ---- watching ----
     void set_SideClock(int stcol, int bstime, int secct) override
@@ -112,9 +120,17 @@ public:
         if (r.res())
             r.play_Wave(r.res()->WAVEHANDLE_GMBEGIN);
     }
-    // The study window is the main window's; it is opened with the record of the moment.
-    void study_Step(int, int, int) override {}
-    void study_RegRet() override {}
+    // The main window's study window, while it follows this room's game.
+    void study_Step(int x, int y, int col) override
+    {
+        if (TKQGoLookOnDlg* dlg = r.get_FollowingStudyDlg())
+            dlg->doRfsh_GoStep(x, y, col);
+    }
+    void study_RegRet() override
+    {
+        if (TKQGoLookOnDlg* dlg = r.get_FollowingStudyDlg())
+            dlg->doRfsh_RegRet();
+    }
     void review_Off() override { p.m_reGame.set_ToDiscuss(false); }
     void on_WatchStart() override
     {
@@ -325,11 +341,46 @@ void TKQGoPlayRoomParts::set_IsCanDiscuss(TFramePlayGoRoom&, bool iscan)
 }
 void TKQGoPlayRoomParts::set_DiscussButtons(TFramePlayGoRoom& room)
 {
+    const TKQGoRoomReGame::Buttons b = m_reGame.buttons();
+    room.show_ReviewButtons(b);
+    (m_reGame.First_Black ? room.Rbt_BKFirst : room.Rbt_WTFirst)->setChecked(true);
     if (!m_reGame.Is_Discuss)
         return;
-    const TKQGoRoomReGame::Buttons b = m_reGame.buttons();
     for (QPushButton* t : {room.Btn_RStudy, room.Btn_RShowNum, room.Btn_ROrbit})
         t->setEnabled(b.viewTools);
+}
+
+void TKQGoPlayRoomParts::review_Act(TFramePlayGoRoom& room, ReviewAct act)
+{
+    switch (act) {
+    case ReviewAct::Begin:
+    case ReviewAct::End:
+        if (room.is_LocalOwner())
+            m_reGame.set_ToDiscuss(act == ReviewAct::Begin);
+        return;
+    case ReviewAct::TakeBack:
+        if (room.is_LocalOwner() && m_reGame.Is_Discuss)
+            m_reGame.Btn_RecPowerClick();
+        return;
+    case ReviewAct::Study:
+        m_reGame.Btn_StudyClick();
+        return;
+    case ReviewAct::Restore:
+        m_reGame.Btn_RestoreClick();
+        return;
+    case ReviewAct::MarkAlternate:
+    case ReviewAct::MarkBlack:
+    case ReviewAct::MarkWhite:
+    case ReviewAct::MarkNumber:
+    case ReviewAct::MarkLetter:
+        m_reGame.markTool(int(act) - int(ReviewAct::MarkAlternate));
+        break;
+    case ReviewAct::BlackFirst:
+    case ReviewAct::WhiteFirst:
+        m_reGame.set_FirstMover(act == ReviewAct::BlackFirst);
+        break;
+    }
+    set_DiscussButtons(room);
 }
 bool TKQGoPlayRoomParts::is_Discussing(const TFramePlayGoRoom&) const
 {

@@ -63,6 +63,7 @@ public:
     void set_DiscussButtons(TFramePlayGoRoom&) override;
     bool is_Discussing(const TFramePlayGoRoom&) const override;
     void give_DiscussPower(TFramePlayGoRoom&, const QString& usid) override;
+    void review_Act(TFramePlayGoRoom&, ReviewAct act) override;
 
     // ---- bets ----
     void show_ToBetDlg(TFramePlayGoRoom&) override;

@@ -177,9 +177,9 @@ void TKQGoRoomReGame::fupan_NtSdToSendPower(const QString& usid)
 
 void TKQGoRoomReGame::fupan_RecToOwnDiscuss(const QString& usid)
 {
-    const TKQGoRoomSeats s = m_host->seats();
     QString nick;
-    if (usid == s.localId() && !usid.isEmpty()) {
+    // A watcher may get control too: the local user is whoever runs this room.
+    if (!usid.isEmpty() && usid == m_host->own_UserId()) {
         nick = m_host->own_Nickname();
         take_Control(true);
     } else {
@@ -243,7 +243,7 @@ void TKQGoRoomReGame::markTool(int tool)
 {
     if (tool < 0 || tool > 4)
         return;
-    if (tool != Mark_Tool) {
+    if (tool != Mark_Tool || m_mng->Mark_Mode != 20 + tool) {
         Mark_Tool = tool;
         m_mng->set_MarkMode(20 + tool);
     }

@@ -52,6 +52,8 @@ public:
     // The hall's nickname of usid; empty when the hall does not know the user.
     virtual QString hall_Nickname(const QString& usid) const = 0;
     virtual QString own_Nickname() const = 0;
+    // The local user's id (a player's or a watcher's).
+    virtual QString own_UserId() const = 0;
 };
 
 class TKQGoRoomReGame

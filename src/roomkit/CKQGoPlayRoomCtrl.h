@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
 class QWidget;
 class TKQGoUserInfo;
 
@@ -164,6 +165,10 @@ public:
     virtual void dts_ZRMny_AppRmidBtClrInfo(qint32 /*rmid*/) {}
     // The study window with the record text of the game on the board.
     virtual void toShowStudyDlg_Go(const QString& /*sgf*/, qint32 /*rmid*/, bool /*candgm*/, qint32 /*qpnum*/) {}
+    // The main window's study window (the one toShowStudyDlg_Go opened), none when closed.
+    virtual QDialog* get_StudyDlg() const { return nullptr; }
+    // The main window's room tips (HTML lines for the chat pane).
+    virtual QStringList get_SysOpeTipInfo_RmOpe() const { return {}; }
     // Plays a room sound (a complete WAVE file) asynchronously.
     virtual void play_Wave(const QByteArray& wave) { TKQGoShowSound::play(wave); }
 };

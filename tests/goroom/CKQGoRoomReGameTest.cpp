@@ -41,6 +41,7 @@ struct FakeReGameHost : IKQGoReGameHost
         return usid == "guest" ? QStringLiteral("Guest") : usid == "own" ? QStringLiteral("Owner") : QString();
     }
     QString own_Nickname() const override { return room.localIsOwner ? room.ownerNick : room.challengerNick; }
+    QString own_UserId() const override { return room.localId(); }
 };
 
 using Sent = std::pair<qint32, QStringList>;

@@ -2,7 +2,7 @@
 // a watcher entering a running game late, the re-game question after a game and the
 // bet windows opened from the room, all driven through the room as the main window
 // drives it; and the room rendered to PNG while counting and while watching.
-#include "test_playroom_support.h"
+#include "test_playparts_support.h"
 
 #include "controls/CKQControlsHost.h"
 #include "goroom/CDlgBetInfo.h"
@@ -19,79 +19,10 @@
 #include <QTreeWidget>
 
 namespace {
-
 qint32 id(KQTrs t)
 {
     return qint32(t);
 }
-
-struct ShotControls : TKQControlsHost
-{
-    const TKQGoResourceMIX* RES_MIX() const override { return goShowRes(); }
-};
-
-struct FakeMoney : IKQMoneyDlgHost
-{
-    TKQGoUserInfo user;
-    FakeMoney()
-    {
-        user.user_id = QStringLiteral("test_mainid");
-        user.user_nickname = QStringLiteral("Me");
-        user.omny_copp = 5000;
-    }
-    const TKQGoUserInfo* USER_INFO() const override { return &user; }
-    const TKQGOLangDic& LANG_DIC() const override { return KQRoomHost()->LANG_DIC(); }
-    void Show_KQFMsgDlg(const QString&) override {}
-    void dts_ZRMny_AppRmidToBet(qint32, qint32, qint64, qint32) override {}
-    void dts_ZRMny_AppSendMny(const QString&, const QString&, bool, qint64, qint32) override {}
-    QString hall_Nickname(const QString&) const override { return QString(); }
-};
-
-// Rooms made as the main window makes them, with the parts installed.
-struct PartsFixture : PlayRoomFixture
-{
-    ShotControls controls;
-    FakeMoney money;
-
-    void SetUp() override
-    {
-        PlayRoomFixture::SetUp();
-        KQSetControlsHost(&controls);
-        KQInstallGoPlayRoomParts(&money);
-        remake(2);
-        host.user("w1", "Watcher", 9);
-    }
-    void TearDown() override
-    {
-        room.reset();
-        TFramePlayGoRoom::set_PartsMaker({});
-        KQSetControlsHost(nullptr);
-    }
-    void remake(qint32 type)
-    {
-        room.reset(static_cast<TFramePlayGoRoom*>(KQMakeGoPlayRoom(nullptr, Room, type)));
-        room->resize(1100, 720);
-        room->set_StoneSoundAffect(false);
-    }
-    TKQGoPlayRoomParts& parts() const { return *KQGoPlayRoomParts(room.get()); }
-    // A few moves of each side.
-    void play()
-    {
-        const int moves[][2] = {{3, 3}, {15, 15}, {3, 15}, {15, 3}};
-        for (int i = 0; i < 4; ++i)
-            (i % 2 == 0) == room->is_LocalBlack() ? localMove(moves[i][0], moves[i][1])
-                                                  : opponentMove(moves[i][0], moves[i][1]);
-        host.sent.clear();
-    }
-    // Both sides agreed to count.
-    void countingStarted()
-    {
-        button("Btn_AppCalc")->click();
-        room->game_setAppCalc(true);
-        host.sent.clear();
-    }
-};
-
 } // namespace
 
 TEST_F(PartsFixture, EveryRoomMadeGetsItsParts)
@@ -390,86 +321,9 @@ TEST_F(PartsFixture, NoMoneySendersNoBetWindows)
 
 // ---- pictures ----
 
-namespace {
-QString assetText(const char* path)
-{
-    QFile f(QStringLiteral(KQ_SOURCE_DIR) + QLatin1String(path));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-struct PartsShots : ::testing::Test
-{
-    TKQStandInMainWindow main{assetText("/assets/lang.ini")};
-    TKQFakePlayHost host;
-    ShotControls controls;
-    std::unique_ptr<TFramePlayGoRoom> room;
-    QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/playroom");
-    const int moves[24][2] = {{15, 3}, {3, 15}, {3, 3},  {15, 15}, {2, 5},   {13, 2},  {16, 13}, {5, 16},
-                              {9, 9},  {16, 5}, {5, 2},  {2, 13},  {14, 16}, {12, 15}, {10, 3},  {4, 9},
-                              {9, 15}, {6, 6},  {12, 9}, {9, 4},   {7, 12},  {11, 12}, {4, 4},   {14, 6}};
-
-    void SetUp() override
-    {
-        main.resources = goShowRes();
-        KQSetControlsHost(&controls);
-        KQInstallGoPlayRoomParts(nullptr);
-        host.user("test_mainid", "Skylark", 14);
-        host.user("opp", "Tortoise", 15);
-        host.user("w1", "Quietwatcher", 9);
-        host.user("w2", "Night owl", 11);
-        QDir().mkpath(dir);
-    }
-    void TearDown() override
-    {
-        room.reset();
-        TFramePlayGoRoom::set_PartsMaker({});
-        KQSetControlsHost(nullptr);
-    }
-    void make(qint32 type)
-    {
-        room.reset(static_cast<TFramePlayGoRoom*>(KQMakeGoPlayRoom(nullptr, 31, type)));
-        room->set_StoneSoundAffect(false);
-        room->resize(1180, 760);
-        room->show();
-    }
-    TKQGOGameRuleInfo rule() const
-    {
-        TKQGOGameRuleInfo r;
-        r.stone_col = 1;
-        r.time_base = 10;
-        r.time_sec = 30;
-        r.time_count = 3;
-        r.game_rule = 1;
-        r.game_type = 2;
-        r.game_road = 19;
-        r.regt_count = 1;
-        r.orbit_judge = true;
-        return r;
-    }
-    void shot(const char* name)
-    {
-        QApplication::processEvents();
-        EXPECT_TRUE(room->grab().save(dir + QLatin1Char('/') + QLatin1String(name)));
-    }
-};
-} // namespace
-
 TEST_F(PartsShots, WhileCountingAndWhileWatching)
 {
-    make(2);
-    room->add_Mainuser(host.find("test_mainid"), host.find("opp"));
-    room->add_user(host.find("w1"), false);
-    room->set_Rule(rule());
-    room->set_GameStart();
-    room->manager().Is_MouseCrt = false;
-    for (int i = 0; i < 24; ++i) {
-        const int col = i % 2 == 0 ? 1 : 2;
-        if (col == 1)
-            goShowClick(room->manager(), moves[i][0], moves[i][1]);
-        else
-            room->net_GoStone(moves[i][0], moves[i][1], col);
-        room->game_goStone(moves[i][0], moves[i][1], col);
-    }
+    played();
     room->findChild<QPushButton*>("Btn_AppCalc")->click();
     room->game_setAppCalc(true);
     EXPECT_EQ(room->manager().Now_Mod, 3);
@@ -480,14 +334,7 @@ TEST_F(PartsShots, WhileCountingAndWhileWatching)
     EXPECT_FALSE(room->is_InGaming());
     shot("playparts_counted.png");
 
-    make(3);
-    room->add_Mainuser(host.find("opp"), host.find("w1"));
-    room->add_user(host.find("w2"), false);
-    room->set_GmUsRmShowInfo("opp", "w1", "Tortoise", "Quietwatcher", 15, 9, true);
-    QList<TKQGoStone> strec;
-    for (int i = 0; i < 24; ++i)
-        strec << TKQGoStone(moves[i][0], moves[i][1], i % 2 == 0 ? 1 : 2);
-    KQGoPlayRoomParts(room.get())->set_LKIniInfo(*room, rule(), strec, {"opp", "w1", "test_mainid", "w2"});
+    watched();
     KQGoPlayRoomParts(room.get())->watching([](TKQGoRoomWatch& w) { w.set_LKIniTimeInfo(312, 3, 288, 3); });
     room->add_ChatMsg(QStringLiteral("<b>Night owl</b>: black is ahead"));
     EXPECT_TRUE(room->is_LkOnInGming());

@@ -7,12 +7,6 @@
 #include <QFile>
 
 namespace {
-QString assetText(const char* path)
-{
-    QFile f(QStringLiteral(KQ_SOURCE_DIR) + QLatin1String(path));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 struct PlayRoomShots : ::testing::Test
 {
     TKQStandInMainWindow main{assetText("/assets/lang.ini")};
@@ -35,29 +29,12 @@ struct PlayRoomShots : ::testing::Test
         room->add_Mainuser(host.find("test_mainid"), host.find("opp"));
         room->add_user(host.find("w1"), false);
         room->add_user(host.find("w2"), false);
-        TKQGOGameRuleInfo r;
-        r.stone_col = 1;
-        r.time_base = 1;
-        r.time_sec = 30;
-        r.time_count = 3;
-        r.game_rule = 1;
-        r.game_type = 2;
-        r.game_road = 19;
-        r.regt_count = 1;
-        r.orbit_judge = true;
-        room->set_Rule(r);
+        room->set_Rule(shotRule(1));
         room->set_GameStart();
         room->manager().Is_MouseCrt = false;
         const int moves[][2] = {{15, 3}, {3, 15}, {3, 3}, {15, 15}, {2, 5},   {13, 2},  {16, 13}, {5, 16},
                                 {9, 9},  {16, 5}, {5, 2}, {2, 13},  {14, 16}, {12, 15}, {10, 3},  {4, 9}};
-        for (int i = 0; i < int(std::size(moves)); ++i) {
-            const int col = i % 2 == 0 ? 1 : 2;
-            if (col == 1)
-                goShowClick(room->manager(), moves[i][0], moves[i][1]);
-            else
-                room->net_GoStone(moves[i][0], moves[i][1], col);
-            room->game_goStone(moves[i][0], moves[i][1], col);
-        }
+        playAsBlack(*room, moves, int(std::size(moves)));
         room->add_ChatMsg(QStringLiteral("<b>Tortoise</b>: good luck, have fun"));
         room->add_ChatMsg(QStringLiteral("<b>Skylark</b>: you too"));
         room->add_ChatMsg(QStringLiteral("<b>Night owl</b>: nice opening"));

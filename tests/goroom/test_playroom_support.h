@@ -8,7 +8,10 @@
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 
+#include <QDialog>
+#include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <map>
@@ -24,6 +27,42 @@ inline QString keyLangIni(const QMap<QString, QString>& chosen = {})
         ini += QLatin1Char('[') + it.key() + QStringLiteral("]\n") + it.value().join(QLatin1Char('\n')) +
                QLatin1Char('\n');
     return ini;
+}
+
+// A file of the source tree as text (the program's own language file for pictures).
+inline QString assetText(const char* path)
+{
+    QFile f(QStringLiteral(KQ_SOURCE_DIR) + QLatin1String(path));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+// The rule of the rooms in pictures: the local user black, Chinese rule, a friendly game.
+inline TKQGOGameRuleInfo shotRule(qint32 base)
+{
+    TKQGOGameRuleInfo r;
+    r.stone_col = 1;
+    r.time_base = base;
+    r.time_sec = 30;
+    r.time_count = 3;
+    r.game_rule = 1;
+    r.game_type = 2;
+    r.game_road = 19;
+    r.regt_count = 1;
+    r.orbit_judge = true;
+    return r;
+}
+
+// The local user plays black, the opponent's white moves arrive; n moves in turn.
+inline void playAsBlack(TFramePlayGoRoom& room, const int (*moves)[2], int n)
+{
+    for (int i = 0; i < n; ++i) {
+        const int col = i % 2 == 0 ? 1 : 2;
+        if (col == 1)
+            goShowClick(room.manager(), moves[i][0], moves[i][1]);
+        else
+            room.net_GoStone(moves[i][0], moves[i][1], col);
+        room.game_goStone(moves[i][0], moves[i][1], col);
+    }
 }
 
 struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
@@ -89,6 +128,11 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
     {
         return QString();
     }
+    // The study window the main window holds, and its room tips.
+    QPointer<QDialog> studyDlg;
+    QStringList roomTips;
+    QDialog* get_StudyDlg() const override { return studyDlg; }
+    QStringList get_SysOpeTipInfo_RmOpe() const override { return roomTips; }
 };
 
 struct PlayRoomFixture : ::testing::Test
