@@ -7,6 +7,7 @@
 #include "goroom/CKQGoPlayRoomParts.h"
 #include "goroom/CKQMoneyDlgHost.h"
 #include "lobby/CDialogGameRequest.h"
+#include "lobby/CKQChatTexts.h"
 #include "lobby/CDialogInvate.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
@@ -43,6 +44,13 @@ public:
         if (TKQGoLookOnDlg* study = local->studyDialog())
             study->Now_QPNumID = qpnum;
     }
+    // The study window a watched game's moves follow, while it is shown.
+    QDialog* get_StudyDlg() const override
+    {
+        TKQLocalRoomLink* local = m_form.LocalRooms();
+        return local ? local->studyDialog() : nullptr;
+    }
+    QStringList get_SysOpeTipInfo_RmOpe() const override { return TKQChatTexts::get_SysChsRmOpeInfos(); }
     const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return hallUser(usid); }
     const TKQGoUserInfo* own_UserInfo() const override { return ownUser(); }
     bool user_IsInPS(const QString& usid) const override { return hallIsBlocked(usid); }
