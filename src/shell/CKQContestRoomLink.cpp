@@ -100,3 +100,14 @@ QString TKQContestRoomLink::chat_Line(const QString& userid, const QString& msg)
 {
     return m_form.GoRooms()->get_ShowChatMsg_New(userid, msg);
 }
+
+void TKQContestRoomLink::opt_FullScreen()
+{
+    m_form.opt_FullScreen();
+}
+
+void TKQContestRoomLink::contest_DropGame(const QString& cntid, const QString& gmid)
+{
+    if (TKQDbScrLink* link = m_form.DbScrLink())
+        link->area_DropGame(cntid, gmid);
+}

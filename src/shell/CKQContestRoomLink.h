@@ -37,6 +37,8 @@ public:
     const TKQGoUserInfo* own_User() const override;
     void set_GmResting(bool resting) override;
     void update_FormCaption() override;
+    void opt_FullScreen() override;
+    void contest_DropGame(const QString& cntid, const QString& gmid) override;
     bool can_ChatAll() const override;
     void send_ChatText(qint32 rmid, const QString& text) override;
     QString chat_Line(const QString& userid, const QString& msg) const override;
