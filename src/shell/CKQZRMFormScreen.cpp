@@ -6,7 +6,6 @@
 #include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQRoomTabs.h"
 
-#include <QApplication>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -33,10 +32,10 @@ void TZRMForm::opt_FullScreen()
 {
     Is_FullScreen = !Is_FullScreen;
     if (Is_FullScreen) {
-        if (!is_Maximized()) {
+        // (no event processing here: the room whose button asked is still in its handler;
+        // a later resize lays the window out for the mode again)
+        if (!is_Maximized())
             to_maxWindow();
-            QApplication::processEvents();
-        }
         apply_FullScreenLayout();
     } else {
         Panel_SPF_TitlBase->show();
