@@ -15,7 +15,8 @@ public:
 
     // The room of rmid: the open one, or a new one on a new tab with caption.
     TFmGOZRCntGmRm* open_Room(qint32 rmid, const QString& caption);
-    // The open contest room of rmid with its tab in front, or none.
+    // The open contest room of rmid with its tab in front (a minimised window restored),
+    // or none.
     TFmGOZRCntGmRm* frontRoom(qint32 rmid);
 
     // ---- TKQGnrlContestFlowReceiver ----

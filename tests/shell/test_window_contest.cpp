@@ -118,8 +118,10 @@ TEST_F(ContestWindowTest, RefusedDoubleScoreGameReachesItsRoomInFront)
     EXPECT_FALSE(room->Memo_GmInfo->toPlainText().contains(refused));
 
     form->PageControl_Main()->setCurrentIndex(0);
+    form->showMinimized();
     toServer(5007, seq(42, "C1"));
     ASSERT_TRUE(server.waitFor([&] { return room->Memo_GmInfo->toPlainText().contains(refused); }));
     EXPECT_TRUE(inFront(42));
+    EXPECT_FALSE(form->isMinimized()) << "a minimised window is restored";
     EXPECT_EQ(room->Status_CntGm, TFmGOZRCntGmRm::NotBegun);
 }
