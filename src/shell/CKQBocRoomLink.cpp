@@ -309,3 +309,13 @@ bool TKQBocRoomLink::hall_HasRoom(qint32 rmid) const
 {
     return m_form.hall() && m_form.hall()->get_RoomInfo_InAll(rmid);
 }
+
+void TKQBocRoomLink::opt_FullScreen()
+{
+    m_form.opt_FullScreen();
+}
+
+bool TKQBocRoomLink::is_FullScreen() const
+{
+    return m_form.is_FullScreen();
+}

@@ -65,9 +65,8 @@ public:
                             const QString& bktotal, const QString& total, const QString& wtname, const QString& bkname,
                             qint32 whatmy) override;
     void toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, bool cansend, int jumpto) override;
-    // The main window has no full-screen mode yet: the rooms stay on their tabs.
-    void opt_FullScreen() override {}
-    bool is_FullScreen() const override { return false; }
+    void opt_FullScreen() override;
+    bool is_FullScreen() const override;
     void update_FormCaption() override;
     void doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& lvhtml,
                                      QString& imghtml) const override;

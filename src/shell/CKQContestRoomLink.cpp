@@ -26,8 +26,11 @@ TFmGOZRCntGmRm* TKQContestRoomLink::open_Room(qint32 rmid, const QString& captio
 TFmGOZRCntGmRm* TKQContestRoomLink::frontRoom(qint32 rmid)
 {
     TFmGOZRCntGmRm* r = room(rmid);
-    if (r)
+    if (r) {
         m_form.GoRooms()->activate_RoomTab(r);
+        if (m_form.isMinimized())
+            m_form.showNormal();
+    }
     return r;
 }
 
@@ -99,4 +102,15 @@ void TKQContestRoomLink::send_ChatText(qint32 rmid, const QString& text)
 QString TKQContestRoomLink::chat_Line(const QString& userid, const QString& msg) const
 {
     return m_form.GoRooms()->get_ShowChatMsg_New(userid, msg);
+}
+
+void TKQContestRoomLink::opt_FullScreen()
+{
+    m_form.opt_FullScreen();
+}
+
+void TKQContestRoomLink::contest_DropGame(const QString& cntid, const QString& gmid)
+{
+    if (TKQDbScrLink* link = m_form.DbScrLink())
+        link->area_DropGame(cntid, gmid);
 }

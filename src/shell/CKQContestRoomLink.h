@@ -15,7 +15,8 @@ public:
 
     // The room of rmid: the open one, or a new one on a new tab with caption.
     TFmGOZRCntGmRm* open_Room(qint32 rmid, const QString& caption);
-    // The open contest room of rmid with its tab in front, or none.
+    // The open contest room of rmid with its tab in front (a minimised window restored),
+    // or none.
     TFmGOZRCntGmRm* frontRoom(qint32 rmid);
 
     // ---- TKQGnrlContestFlowReceiver ----
@@ -37,6 +38,8 @@ public:
     const TKQGoUserInfo* own_User() const override;
     void set_GmResting(bool resting) override;
     void update_FormCaption() override;
+    void opt_FullScreen() override;
+    void contest_DropGame(const QString& cntid, const QString& gmid) override;
     bool can_ChatAll() const override;
     void send_ChatText(qint32 rmid, const QString& text) override;
     QString chat_Line(const QString& userid, const QString& msg) const override;

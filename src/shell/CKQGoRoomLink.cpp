@@ -82,14 +82,14 @@ bool TKQGoRoomLink::ask_DoubleScoreGame(const QString& us1nick, qint32 us1score)
 
 void TKQGoRoomLink::dSnd_IsAgree_DbScrGm(qint32 rmid, const QString& cntid, bool agree)
 {
-    m_form.dispatcher().do_SendTrs(KQTrs::TSAct_ZRDbScrIsAgree,
-                                   {QString::number(rmid), cntid, agree ? QStringLiteral("1") : QStringLiteral("0")});
+    if (TKQGnrlDbScrBean* bean = m_form.DbScrBean())
+        bean->dSnd_IsAgree_DbScrGm(rmid, cntid, agree);
 }
 
 void TKQGoRoomLink::rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid)
 {
-    qInfo("double-score contest %s, game %s ended: the contest area is not built yet", qUtf8Printable(cntid),
-          qUtf8Printable(gmid));
+    if (TKQDbScrLink* link = m_form.DbScrLink())
+        link->area_DropGame(cntid, gmid);
 }
 
 void TKQGoRoomLink::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)

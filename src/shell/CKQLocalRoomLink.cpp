@@ -58,6 +58,7 @@ TFrameSGFMaker* TKQLocalRoomLink::dotrs_CrtSGFMakerRoom()
     return openLocal<TFrameSGFMaker>(KQRoomRecordMaker, m_form.LANG_DIC().USPOS_RMSGFMK, [this] {
         auto* room = new TFrameSGFMaker(&m_form, m_form.RES_MIX());
         room->serverRecordsDialog = [this] { return m_form.GoRooms()->recordsDialog(); };
+        room->onFullScreen = [this] { m_form.opt_FullScreen(); };
         return room;
     });
 }
@@ -70,6 +71,7 @@ TFMGOQPPc* TKQLocalRoomLink::dotrs_CrtQPPcRm_GO()
             toShowStudyDlg_Go(sgf, rmid, stidx, cansend);
         };
         room->enterRoom = [this](qint32 rmid) { m_form.dotrs_AppComInRoom(rmid); };
+        room->onFullScreen = [this] { m_form.opt_FullScreen(); };
         QObject::connect(room, &TFMGOQPPc::titleChanged, &m_form, [this, room] {
             if (m_form.get_NowOpenRoomFrame() == room)
                 m_form.update_FormCaption();

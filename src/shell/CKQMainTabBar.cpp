@@ -14,7 +14,9 @@ QSize TKQMainTabBar::tabSizeHint(int index) const
 {
     const QSize base = QTabBar::tabSizeHint(index);
     const int icon = tabIcon(index).isNull() ? 0 : 24;
-    return {qMax(110, fontMetrics().horizontalAdvance(tabText(index)) + 36 + icon), qMax(30, base.height())};
+    const QWidget* close = tabButton(index, QTabBar::RightSide);
+    const int button = close ? close->sizeHint().width() + 6 : 0;
+    return {qMax(110, fontMetrics().horizontalAdvance(tabText(index)) + 36 + icon + button), qMax(30, base.height())};
 }
 
 void TKQMainTabBar::paintEvent(QPaintEvent*)
@@ -52,6 +54,8 @@ void TKQMainTabBar::paintEvent(QPaintEvent*)
             p.setPen(Qt::black);
         }
         QRect textRect = r;
+        if (const QWidget* close = tabButton(i, QTabBar::RightSide))
+            textRect.setRight(close->geometry().left() - 2);
         const QIcon icon = tabIcon(i);
         if (!icon.isNull()) {
             icon.paint(&p, QRect(L + 6, r.center().y() - 9, 18, 18));

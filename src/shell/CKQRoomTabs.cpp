@@ -1,7 +1,11 @@
 #include "shell/CKQRoomTabs.h"
 
+#include "goroom/CFMGOQPPc.h"
+#include "goroom/CFrameSGFMaker.h"
 #include "goroom/CKQFrameVitrualGMRoom.h"
 #include "goroom/CKQGoLookOnDlg.h"
+#include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "roomkit/CKQRoomMsgInterfaces.h"
 #include "shell/CKQZRMForm.h"
 
 void KQRoomTitleChanged(TZRMForm& form, const TKQGoFrameInterface* frame)
@@ -17,4 +21,34 @@ TKQGoFrameInterface* KQOpenVirtualGameRoom(TZRMForm& form, qint32 rmid, const QS
     QObject::connect(room, &TFrameVitrualGMRoom::frameTitleChanged, &form,
                      [&form, room] { KQRoomTitleChanged(form, room); });
     return room;
+}
+
+int KQRoomTabImageIndex(qint32 roomType, qint32 chessType)
+{
+    if (roomType == 100)
+        return 8;
+    if (roomType == 101)
+        return 9;
+    return chessType >= TKQGoFrameInterface::ChessGo && chessType <= TKQGoFrameInterface::ChessInternational ? chessType
+                                                                                                             : -1;
+}
+
+TKQGoFrameInterface* KQFrameOfTab(QWidget* tab)
+{
+    return tab ? tab->findChild<TKQGoFrameInterface*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+bool KQExitRoom(TKQGoFrameInterface* frame)
+{
+    if (auto* room = dynamic_cast<IKQRoomOwnerCtrl*>(frame))
+        room->exit_Room();
+    else if (IKQGoPlayRoomCtrl* play = KQGoPlayRoomCtrl(frame))
+        play->exit_Room();
+    else if (auto* review = dynamic_cast<TFMGOQPPc*>(frame))
+        review->exit_Room();
+    else if (auto* maker = dynamic_cast<TFrameSGFMaker*>(frame))
+        maker->exit_Room();
+    else
+        return false;
+    return true;
 }

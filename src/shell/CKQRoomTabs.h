@@ -2,6 +2,8 @@
 // Room tabs the main window opens for the rooms that its beans ask for.
 #include <QString>
 
+class QWidget;
+
 class TKQGoFrameInterface;
 class TZRMForm;
 
@@ -12,3 +14,14 @@ void KQRoomTitleChanged(TZRMForm& form, const TKQGoFrameInterface* frame);
 // A new relayed-game console for room rmid on a tab of its own, captioned, its title
 // changes followed; not yet the active tab.
 TKQGoFrameInterface* KQOpenVirtualGameRoom(TZRMForm& form, qint32 rmid, const QString& caption);
+
+// The image of a room's tab, an index into the resource object's menu icons: 8 the
+// lottery room, 9 the reward room, else the room's game (0 Go, 1 Chinese chess, 2
+// chess); -1 none.
+int KQRoomTabImageIndex(qint32 roomType, qint32 chessType);
+// The contest area's tab image.
+constexpr int KQAreaTabImageIndex = 5;
+// The room frame of a room tab (its first control), or none.
+TKQGoFrameInterface* KQFrameOfTab(QWidget* tab);
+// Runs the room's own leave, as its leave button does; false when the room has none.
+bool KQExitRoom(TKQGoFrameInterface* frame);

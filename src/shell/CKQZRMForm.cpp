@@ -24,6 +24,7 @@
 #include "shell/CKQMainTabBar.h"
 #include "shell/CKQRightToolsPanel.h"
 #include "shell/CKQPlashForm.h"
+#include "shell/CKQRoomTabs.h"
 #include "shell/CKQSessionRules.h"
 
 #include <QApplication>
@@ -431,6 +432,7 @@ void TZRMForm::buildControls()
     new QVBoxLayout(TabSheet_ZRArea);
     m_pages->addTab(TabSheet_Hall, lang.CAP_HALLNAME);
     m_pages->addTab(TabSheet_ZRArea, lang.CAP_ZRAREA);
+    ini_RoomTabs();
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int idx) {
         guarded("page change", [this, idx] {
             if (idx < 0)
@@ -683,6 +685,8 @@ void TZRMForm::doIni_BaseRes()
     r.set(m_prizeRooms->receiver());
     r.set(m_lessons->router());
     r.set(m_contestRooms.get());
+    m_dbScr = std::make_unique<TKQDbScrLink>(*this);
+    r.set(m_dbScr->bean());
     m_hallRecv = std::move(hallRecv);
     r.set(m_bocRooms->bean()).set(m_bocRooms.get()).set(m_servLists.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
@@ -714,8 +718,9 @@ void TZRMForm::doIni_MainRes()
         delete frame_area;
         frame_hall = newHall();
         frame_area = emptyFrame(QStringLiteral("frame_area"), LANG_DIC_->CAP_ZRAREA, TabSheet_ZRArea);
-        m_pages->setTabIcon(
-            1, RES_MIX_->SMenuIconList.size() > 5 ? QIcon(QPixmap::fromImage(RES_MIX_->SMenuIconList[5])) : QIcon());
+        m_pages->setTabIcon(1, RES_MIX_->SMenuIconList.size() > KQAreaTabImageIndex
+                                   ? QIcon(QPixmap::fromImage(RES_MIX_->SMenuIconList[KQAreaTabImageIndex]))
+                                   : QIcon());
     }
     TabSheet_Hall->layout()->addWidget(frame_hall);
     TabSheet_ZRArea->layout()->addWidget(frame_area);
@@ -1191,18 +1196,13 @@ void TZRMForm::add_RoomTab(TKQGoFrameInterface* frame, const QString& caption)
     auto* l = new QVBoxLayout(tab);
     l->setContentsMargins(0, 0, 0, 0);
     l->addWidget(frame);
-    m_pages->addTab(tab, caption);
-}
-
-static TKQGoFrameInterface* frameOfTab(QWidget* tab)
-{
-    return tab ? tab->findChild<TKQGoFrameInterface*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    set_RoomTabLook(m_pages->addTab(tab, caption), frame);
 }
 
 TKQGoFrameInterface* TZRMForm::get_RoomFrame(qint32 rmid, int* tabidx) const
 {
     for (int i = 2; i < m_pages->count(); ++i)
-        if (TKQGoFrameInterface* f = frameOfTab(m_pages->widget(i)); f && f->get_RoomNum() == rmid) {
+        if (TKQGoFrameInterface* f = KQFrameOfTab(m_pages->widget(i)); f && f->get_RoomNum() == rmid) {
             if (tabidx)
                 *tabidx = i;
             return f;
@@ -1214,14 +1214,14 @@ QList<TKQGoFrameInterface*> TZRMForm::get_AllRoomFrame() const
 {
     QList<TKQGoFrameInterface*> list;
     for (int i = 2; i < m_pages->count(); ++i)
-        if (TKQGoFrameInterface* f = frameOfTab(m_pages->widget(i)))
+        if (TKQGoFrameInterface* f = KQFrameOfTab(m_pages->widget(i)))
             list.append(f);
     return list;
 }
 
 TKQGoFrameInterface* TZRMForm::get_NowOpenRoomFrame() const
 {
-    return m_pages->currentIndex() > 1 && m_pages->count() > 2 ? frameOfTab(m_pages->currentWidget()) : nullptr;
+    return m_pages->currentIndex() > 1 && m_pages->count() > 2 ? KQFrameOfTab(m_pages->currentWidget()) : nullptr;
 }
 
 qint32 TZRMForm::get_NowPageRmNum() const
@@ -1246,6 +1246,8 @@ void TZRMForm::free_AllRoomTabs()
         m_pages->removeTab(i);
         delete tab;
     }
+    if (Is_FullScreen)
+        opt_FullScreen();
     setUpdatesEnabled(true);
 }
 
@@ -1265,9 +1267,26 @@ void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
         if ((owner && owner->user_id == own) || (challenger && challenger->user_id == own))
             m_gameFlow->USIs_GmRsting = false;
     }
+    const bool shown = m_pages->currentIndex() == idx;
     QWidget* tab = m_pages->widget(idx);
     m_pages->removeTab(idx);
     delete tab;
+    // Without the room it showed, the window would stay without title bar and tab strip.
+    if (shown && Is_FullScreen)
+        opt_FullScreen();
+}
+
+void TZRMForm::to_CloseRoomTabByUser(int index)
+{
+    if (index < 2)
+        return;
+    // The room decides, as with its leave button (it may ask first), and closes its tab
+    // through a posted message.
+    if (TKQGoFrameInterface* frame = KQFrameOfTab(m_pages->widget(index)))
+        guarded("closing a room tab", [this, frame] {
+            if (!KQExitRoom(frame))
+                post_CloseRoom(frame->get_RoomNum(), true);
+        });
 }
 
 void TZRMForm::post_CloseRoom(qint32 rmid, bool tellServer)
@@ -1653,6 +1672,8 @@ void TZRMForm::PageControl_MainResize()
 void TZRMForm::resizeEvent(QResizeEvent* event)
 {
     TZRMFormBase::resizeEvent(event);
+    if (Is_FullScreen)
+        apply_FullScreenLayout();
     PageControl_MainResize();
     if (!isMinimized())
         reDraw_RightTools();

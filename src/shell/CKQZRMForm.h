@@ -22,6 +22,7 @@
 #include "shell/CKQBocRoomLink.h"
 #include "shell/CKQGoGameFlow.h"
 #include "shell/CKQContestRoomLink.h"
+#include "shell/CKQDbScrLink.h"
 #include "shell/CKQGoRoomLink.h"
 #include "shell/CKQLocalRoomLink.h"
 #include "shell/CKQMoneyRoute.h"
@@ -204,6 +205,14 @@ public:
     // The hall as the general routing sees it (none without a hall).
     IKQHallFrame* hallLink() const { return m_gnrlRoute->hall(); }
 
+    // ---- full screen and the room tabs (CKQZRMFormScreen.cpp) ----
+    // Toggles full-screen mode: the title bar goes, the room fills the work area and the
+    // right tool bar and the tab strip are pushed out of sight.
+    void opt_FullScreen();
+    bool is_FullScreen() const { return Is_FullScreen; }
+    // The user closed the room tab of index: the room leaves as its leave button does.
+    void to_CloseRoomTabByUser(int index);
+
     // ---- closing and termination ----
     bool can_CloseAndLogOut(bool force);
     bool to_ExitAllRoomsQry(bool force);
@@ -347,6 +356,9 @@ public:
     const TKQLangUrlDic* LGURL_DIC() const { return LGURL_DIC_.get(); }
     // The Go contest game rooms: their tabs, contest-flow messages and services.
     TKQContestRoomLink* ContestRooms() const { return m_contestRooms.get(); }
+    // The general bean's double-score family (requests and replies).
+    TKQGnrlDbScrBean* DbScrBean() const { return m_dbScr ? m_dbScr->bean() : nullptr; }
+    TKQDbScrLink* DbScrLink() const { return m_dbScr.get(); }
     // The dispatcher as the rooms' send port.
     TKQTrsSendPort* sendPort() const { return m_sendPort.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
@@ -356,6 +368,7 @@ public:
     bool Is_LoadMainRes = false;
     bool Is_SelfShowWnd = true;
     bool Is_InSettingHotkey = false;
+    bool Is_FullScreen = false;
     bool IS_CanChatAll = true;
     bool is_autoclose = false;
     qint32 USBE_PAGE_DFTIDX = 0;
@@ -412,6 +425,12 @@ private:
     // A message (kind 0) or question; showtm: seconds of the countdown, -1 none.
     int ask(int kind, const QString& text, int showtm = -1);
     void closeRoomTab(qint32 rmid, bool tellServer);
+    // Room tabs may be closed by the user, the hall's and the contest area's may not.
+    void ini_RoomTabs();
+    // The tab's image from the resource object's menu icons, by the room's kind.
+    void set_RoomTabLook(int index, const TKQGoFrameInterface* frame);
+    // The content panel over the whole window while in full-screen mode.
+    void apply_FullScreenLayout();
     void handleWindowMsg(const TKQMainFormMsg& msg);
     // Runs f; an exception is reported in the log and goes no further.
     template <class F>
@@ -449,6 +468,7 @@ private:
     std::unique_ptr<TKQBocRoomLink> m_bocRooms;
     std::unique_ptr<TKQServListLink> m_servLists;
     std::unique_ptr<TKQContestRoomLink> m_contestRooms;
+    std::unique_ptr<TKQDbScrLink> m_dbScr;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
     std::unique_ptr<TKQGoGameFlow> m_gameFlow;
     std::unique_ptr<IKQMoneyDlgHost> m_moneyDlgHost; // the play rooms' bet windows

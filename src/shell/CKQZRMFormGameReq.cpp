@@ -9,6 +9,7 @@
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CDialogInvate.h"
+#include "lobby/CDlgGmTpSel.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGoResourceMIX.h"
@@ -113,9 +114,17 @@ public:
         if (m_form.hall())
             m_form.hall()->dts_NmGmRdyOrCnl(0, false, true);
     }
-    // The contest area with its double-score queue is not built yet.
-    void areaCancelDoubleScore() override {}
-    bool areaCanDoubleScore() const override { return false; }
+    // The contest area's double-score queue, when the area's frame keeps one.
+    void areaCancelDoubleScore() override
+    {
+        if (IKQZRAreaDbScr* area = dynamic_cast<IKQZRAreaDbScr*>(m_form.get_AreaFrame()))
+            area->do_CnlDBScrCnt_GO();
+    }
+    bool areaCanDoubleScore() const override
+    {
+        const IKQZRAreaDbScr* area = dynamic_cast<const IKQZRAreaDbScr*>(m_form.get_AreaFrame());
+        return area && area->doCan_AppDbScrGm(0);
+    }
     bool gameInvitesOn() const override { return !m_form.SETTING_DIC() || m_form.SETTING_DIC()->INFO_USER_IsGmInvate; }
     bool windowVisible() const override { return m_form.mainWindowVisible(); }
     void sendTrs(KQTrs trs, const QStringList& texts) override { m_form.dispatcher().do_SendTrs(trs, texts); }
@@ -183,6 +192,9 @@ public:
         openCentred(dlg);
     }
 
+    bool is_FullScreen() const override { return m_form.is_FullScreen(); }
+    void opt_FullScreen() override { m_form.opt_FullScreen(); }
+
     void closeGameRequest() override
     {
         if (m_request)
@@ -191,10 +203,12 @@ public:
 
     void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) override
     {
-        QString text = m_form.LANG_DIC().GAME_TPSEL_ISAGREE;
-        text.replace(QStringLiteral("%1%"), other.user_nickname)
-            .replace(QStringLiteral("%2%"), QString::number(other.usScore_GO));
-        done(m_form.Show_KQFMsgDlg_UsSure(text, -1) == 1 ? 1 : 2);
+        auto* dlg = new TDlgGmTpSel(&m_form);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->set_Info(other.user_nickname, other.usScore_GO);
+        // Read however the dialog closes: the choice stands, by the button or the countdown.
+        QObject::connect(dlg, &QDialog::finished, dlg, [dlg, done](int) { done(dlg->gm_sel); });
+        openCentred(dlg);
     }
 
 private:

@@ -41,7 +41,11 @@ void TZRMForm::dotrs_AppComInRoom(qint32 roomid)
     s.manyRooms = USER_INFO_ && USER_INFO_->ustype_CanMnyZRCntRm();
     s.manager = USER_INFO_ && USER_INFO_->ustype_IsNormMng();
     s.haveVoiceRoom = Is_HaveVoiceRm();
-    switch (entryBeforeLimit(s)) {
+    const Entry entry = entryBeforeLimit(s);
+    // Every entry but a refused one leaves full-screen mode first.
+    if (entry != Entry::Forbidden && Is_FullScreen)
+        opt_FullScreen();
+    switch (entry) {
     case Entry::Forbidden:
         Show_KQFMsgDlg(forbiddenRoomText(*LANG_DIC_, roomid));
         return;

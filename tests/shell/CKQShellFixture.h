@@ -19,9 +19,21 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTcpServer>
+#include <QLabel>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QTest>
 #include <gtest/gtest.h>
+
+// A plain board picture filling a test room, for the window's pictures.
+inline void KQTestBoard(QWidget* room)
+{
+    auto* l = new QVBoxLayout(room);
+    auto* board = new QLabel(room);
+    board->setMinimumSize(420, 420);
+    board->setStyleSheet(QStringLiteral("background: rgb(222,184,120); border: 2px solid rgb(90,60,20);"));
+    l->addWidget(board, 0, Qt::AlignCenter);
+}
 
 class TKQShellFixture : public ::testing::Test
 {

@@ -182,7 +182,8 @@ public:
     void hallAutoAppStop() override { events << "auto stop"; }
     void hallWithdrawReady() override { events << "not ready"; }
     void areaCancelDoubleScore() override { events << "no double score"; }
-    bool areaCanDoubleScore() const override { return false; }
+    bool areaCanDoubleScore() const override { return areaDouble; }
+    bool areaDouble = false;
     bool gameInvitesOn() const override { return invitesOn; }
     bool windowVisible() const override { return visible; }
     void sendTrs(KQTrs trs, const QStringList& texts) override
@@ -220,7 +221,13 @@ public:
         request = std::move(done);
     }
     void closeGameRequest() override { events << "request closed"; }
-    void askGameType(const TKQGoUserInfo&, std::function<void(int)> done) override { done(2); }
+    void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) override
+    {
+        typeAsked << other.user_id;
+        done(typeChoice);
+    }
+    QStringList typeAsked;
+    int typeChoice = 2;
 
     StandInRoom& room(qint32 id) { return *rooms.at(id); }
 };
@@ -425,6 +432,36 @@ TEST_F(GameFlowTest, OwnRequestAndItsAnswer)
     const qsizetype before = host.sent.size();
     flow.dotrs_RecGMResponse(0, "nobody", false);
     EXPECT_EQ(host.sent.size(), before);
+}
+
+TEST_F(GameFlowTest, GameTypeIsAskedOnlyWhenTheServerAndTheAreaAllowADoubleScoreGame)
+{
+    struct Case
+    {
+        const char* name;
+        bool candbscr, areaAllows;
+        int choice;
+        bool asked;
+        const char* sent;
+    };
+    const Case cases[] = {
+        {"both allow, double score chosen", true, true, 1, true, "1008:1,bob"},
+        {"both allow, friendly chosen", true, true, 2, true, "1008:2,bob"},
+        {"the area refuses: friendly without asking", true, false, 1, false, "1008:2,bob"},
+        {"the server refuses: friendly without asking", false, true, 1, false, "1008:2,bob"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Host h;
+        h.hallUsers.emplace("bob", user("bob", "Bob", 11));
+        h.areaDouble = c.areaAllows;
+        h.typeChoice = c.choice;
+        TKQGoGameFlow f{h};
+        f.dotrs_RecGMResponse(0, "bob", c.candbscr);
+        EXPECT_EQ(h.typeAsked, c.asked ? QStringList{"bob"} : QStringList{});
+        EXPECT_EQ(h.events.count("no double score"), 1) << "the waiting registration is withdrawn in any case";
+        EXPECT_EQ(h.sent.last(), c.sent);
+    }
 }
 
 TEST_F(GameFlowTest, TheOwnerProposesAndStartsWhenTheChallengerAgrees)

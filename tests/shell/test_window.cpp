@@ -17,14 +17,7 @@ namespace {
 class TRoom : public TKQGoFrameInterface
 {
 public:
-    explicit TRoom(qint32 rmid) : TKQGoFrameInterface(rmid)
-    {
-        auto* l = new QVBoxLayout(this);
-        auto* board = new QLabel(this);
-        board->setMinimumSize(420, 420);
-        board->setStyleSheet(QStringLiteral("background: rgb(222,184,120); border: 2px solid rgb(90,60,20);"));
-        l->addWidget(board, 0, Qt::AlignCenter);
-    }
+    explicit TRoom(qint32 rmid) : TKQGoFrameInterface(rmid) { KQTestBoard(this); }
     qint32 get_RoomType() const override { return RoomGoPlay; }
     QString get_FrameTitleInfo() const override { return QStringLiteral("Room %1").arg(get_RoomNum()); }
     void game_goStone(qint32 x, qint32 y, qint32 col) override { stones.append({x, y, col}); }

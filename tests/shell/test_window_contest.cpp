@@ -5,6 +5,9 @@
 
 #include "controls/CKQImgGdiBitBtn.h"
 #include "goroom/CFmGOZRCntGmRm.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QPlainTextEdit>
 
 #include <QTabWidget>
 
@@ -97,4 +100,28 @@ TEST_F(ContestWindowTest, OpeningFlowInFrontAndTheRoomSendsThroughTheWindow)
     const int before = countOp(5118);
     room->dts_SfGmOver_Snd();
     EXPECT_TRUE(server.waitFor([&] { return countOp(5118) > before; }));
+}
+
+// The opponent's refusal of a double-score game (5007) reaches the room of its number
+// through the general bean, with the room's tab in front; one for a room not open is
+// dropped.
+TEST_F(ContestWindowTest, RefusedDoubleScoreGameReachesItsRoomInFront)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    toServer(5005, opening(42));
+    ASSERT_TRUE(server.waitFor([&] { return contestRoom(42) != nullptr; }));
+    TFmGOZRCntGmRm* room = contestRoom(42);
+    const QString refused = QString(form->LANG_DIC().GAME_TPSEL_DSGRGM).replace("%1%", "Bob");
+
+    toServer(5007, seq(43, "C1"));
+    QTest::qWait(100);
+    EXPECT_FALSE(room->Memo_GmInfo->toPlainText().contains(refused));
+
+    form->PageControl_Main()->setCurrentIndex(0);
+    form->showMinimized();
+    toServer(5007, seq(42, "C1"));
+    ASSERT_TRUE(server.waitFor([&] { return room->Memo_GmInfo->toPlainText().contains(refused); }));
+    EXPECT_TRUE(inFront(42));
+    EXPECT_FALSE(form->isMinimized()) << "a minimised window is restored";
+    EXPECT_EQ(room->Status_CntGm, TFmGOZRCntGmRm::NotBegun);
 }

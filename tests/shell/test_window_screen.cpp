@@ -1,0 +1,197 @@
+// The room tabs' images and their closing by the user, and the main window's
+// full-screen mode as the rooms switch it.
+#include "CKQShellFixture.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "roomkit/CKQRoomMsgInterfaces.h"
+#include "shell/CKQRoomTabs.h"
+
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TEST(RoomTabs, ImageByRoomKind)
+{
+    struct Case
+    {
+        const char* name;
+        qint32 roomType, chessType;
+        int image;
+    };
+    const Case cases[] = {
+        {"Go play room", 2, 0, 0},   {"Chinese-chess room", 20, 1, 1}, {"chess room", 2, 2, 2},
+        {"lottery room", 100, 0, 8}, {"reward room", 101, 0, 9},       {"web broadcast of chess", 102, 2, 2},
+        {"unknown game", 2, 7, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KQRoomTabImageIndex(c.roomType, c.chessType), c.image) << c.name;
+}
+
+namespace {
+// A room that leaves as its leave button does: it asks first (when told to) and then
+// has its tab closed through the main window.
+class TLeavingRoom : public TKQGoFrameInterface, public IKQRoomOwnerCtrl
+{
+public:
+    TLeavingRoom(qint32 rmid, qint32 chess, TKQRoomHost& host) : TKQGoFrameInterface(rmid), m_host(host), m_chess(chess)
+    {
+        KQTestBoard(this);
+    }
+    qint32 get_RoomType() const override { return RoomGoPlay; }
+    qint32 get_ChessType() const override { return m_chess; }
+    QString get_FrameTitleInfo() const override { return QStringLiteral("Room %1").arg(get_RoomNum()); }
+    void exit_Room() override
+    {
+        ++exits;
+        if (stay)
+            return;
+        m_host.post_CloseRoom(get_RoomNum(), true);
+    }
+    void set_CanChat(bool) override {}
+    int exits = 0;
+    bool stay = false;
+
+private:
+    TKQRoomHost& m_host;
+    qint32 m_chess;
+};
+
+class ScreenWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        createForm();
+        form->resize(1280, 800);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->doIni_MainRes();
+        form->Show_Hall();
+        form->resize(1280, 800);
+        QTest::qWait(50);
+    }
+    QTabWidget* pages() const { return form->PageControl_Main(); }
+    QTabBar* tabs() const { return pages()->tabBar(); }
+    TLeavingRoom* addRoom(qint32 rmid, qint32 chess = 0)
+    {
+        auto* room = new TLeavingRoom(rmid, chess, *form);
+        form->add_RoomTab(room, QStringLiteral("Room %1").arg(rmid));
+        return room;
+    }
+    // Where w lies in the window.
+    QRect inWindow(const QWidget* w) const { return QRect(w->mapTo(form.get(), QPoint(0, 0)), w->size()); }
+    static QString outPath(const char* name) { return QStringLiteral(KQ_BIN_DIR "/../tests/%1.png").arg(name); }
+};
+} // namespace
+
+TEST_F(ScreenWindowTest, RoomTabsShowTheirGameAndCloseAsTheRoomLeaves)
+{
+    const QList<QImage>& icons = form->RES_MIX()->SMenuIconList;
+    ASSERT_GT(icons.size(), 2);
+    addRoom(21, 0);
+    QPointer<TLeavingRoom> chess = addRoom(22, 2);
+    const int go = pages()->count() - 2;
+    EXPECT_EQ(pages()->tabIcon(go).pixmap(icons[0].size()).toImage().convertToFormat(QImage::Format_ARGB32),
+              icons[0].convertToFormat(QImage::Format_ARGB32));
+    EXPECT_EQ(pages()->tabIcon(go + 1).pixmap(icons[2].size()).toImage().convertToFormat(QImage::Format_ARGB32),
+              icons[2].convertToFormat(QImage::Format_ARGB32));
+
+    // The hall and the contest area cannot be closed; every room tab can.
+    EXPECT_EQ(tabs()->tabButton(0, QTabBar::RightSide), nullptr);
+    EXPECT_EQ(tabs()->tabButton(1, QTabBar::RightSide), nullptr);
+    ASSERT_TRUE(tabs()->tabButton(go, QTabBar::RightSide));
+    ASSERT_TRUE(tabs()->tabButton(go + 1, QTabBar::RightSide));
+    pages()->setCurrentIndex(go + 1);
+    QTest::qWait(50);
+    ASSERT_TRUE(form->grab().save(outPath("shell_room_tabs")));
+
+    // A room that stays (its question answered no) keeps its tab.
+    chess->stay = true;
+    emit pages()->tabCloseRequested(go + 1);
+    QCoreApplication::sendPostedEvents(form.get());
+    EXPECT_EQ(chess->exits, 1);
+    EXPECT_EQ(form->get_RoomFrame(22, nullptr), chess.data());
+
+    // Closing the tab leaves the room: the room's own leave closes its tab later.
+    chess->stay = false;
+    QTest::mouseClick(tabs()->tabButton(go + 1, QTabBar::RightSide), Qt::LeftButton);
+    EXPECT_TRUE(chess);
+    QCoreApplication::sendPostedEvents(form.get());
+    EXPECT_FALSE(chess);
+    EXPECT_EQ(form->get_RoomFrame(22, nullptr), nullptr);
+    EXPECT_NE(form->get_RoomFrame(21, nullptr), nullptr);
+
+    // A close request for the hall does nothing.
+    emit pages()->tabCloseRequested(0);
+    EXPECT_EQ(pages()->widget(0)->objectName(), QStringLiteral("TabSheet_Hall"));
+}
+
+TEST_F(ScreenWindowTest, FullScreenPushesTitleToolsAndTabsOutOfSight)
+{
+    TLeavingRoom* room = addRoom(31);
+    pages()->setCurrentIndex(pages()->count() - 1);
+    QTest::qWait(50);
+    const QRect normalRoom = inWindow(room);
+
+    form->opt_FullScreen();
+    QTest::qWait(50);
+    ASSERT_TRUE(form->is_FullScreen());
+    EXPECT_TRUE(form->is_Maximized());
+    EXPECT_TRUE(form->Panel_SPF_TitlBase->isHidden());
+    const QRect window = form->rect();
+    EXPECT_GE(inWindow(tabs()).top(), window.bottom()) << "the tab strip lies below the window";
+    EXPECT_GE(inWindow(form->findChild<QWidget*>("Panel_RightTools")).left(), window.right())
+        << "the right tool bar lies right of the window";
+    const QRect full = inWindow(room);
+    EXPECT_EQ(full.topLeft(), QPoint(0, 0));
+    EXPECT_GE(full.width(), window.width() - 2);
+    EXPECT_GT(full.height(), normalRoom.height());
+    ASSERT_TRUE(form->grab().save(outPath("shell_full_screen")));
+
+    // A resize keeps the mode's layout.
+    form->resize(1100, 700);
+    QTest::qWait(50);
+    EXPECT_TRUE(form->Panel_SPF_TitlBase->isHidden());
+    EXPECT_EQ(inWindow(room).topLeft(), QPoint(0, 0));
+
+    form->opt_FullScreen();
+    QTest::qWait(50);
+    EXPECT_FALSE(form->is_FullScreen());
+    EXPECT_FALSE(form->Panel_SPF_TitlBase->isHidden());
+    EXPECT_LT(inWindow(tabs()).bottom(), form->height());
+    EXPECT_GT(inWindow(room).top(), 0);
+}
+
+TEST_F(ScreenWindowTest, FullScreenEndsWhenTheUserGoesToAnotherRoomOrTheRoomCloses)
+{
+    addRoom(41);
+    QPointer<TLeavingRoom> other = addRoom(42);
+    pages()->setCurrentIndex(pages()->count() - 1);
+
+    // Entering a room (here one already open, which only comes to the front) leaves it.
+    form->opt_FullScreen();
+    form->dotrs_AppComInRoom(41);
+    EXPECT_FALSE(form->is_FullScreen());
+    EXPECT_EQ(form->get_NowPageRmNum(), 41);
+    EXPECT_FALSE(form->Panel_SPF_TitlBase->isHidden());
+    pages()->setCurrentIndex(pages()->count() - 1);
+
+    // A refused entry does not.
+    form->FbdRm_EnterList.append(77);
+    form->opt_FullScreen();
+    form->dotrs_AppComInRoom(77);
+    EXPECT_TRUE(form->is_FullScreen());
+
+    // Another room's tab closing keeps the mode; the shown room closed by the server
+    // would leave the window without its title bar and tab strip: the mode ends with it.
+    form->post_CloseRoom(41, false);
+    QCoreApplication::sendPostedEvents(form.get());
+    EXPECT_TRUE(form->is_FullScreen());
+    form->post_CloseRoom(42, false);
+    QCoreApplication::sendPostedEvents(form.get());
+    EXPECT_FALSE(other);
+    EXPECT_FALSE(form->is_FullScreen());
+    EXPECT_FALSE(form->Panel_SPF_TitlBase->isHidden());
+    EXPECT_LT(inWindow(tabs()).bottom(), form->height());
+}
