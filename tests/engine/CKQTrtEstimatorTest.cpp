@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -439,4 +441,57 @@ TEST(TrtEstimator, StonesOffTheBoardOrOfOtherColoursAreIgnored)
     e.addStone(4, 4, 3);
     for (int32_t v : e.territory())
         EXPECT_EQ(v, TKQTrtEstimator::OWNER_NONE);
+}
+
+TEST(TrtFigures, BothSidesVerdictsJoinAndCountOnlyWhatTheyShare)
+{
+    // A 2-line position judged once with each side to move: black's stone at (0,0) is dead
+    // in both verdicts, white's at (0,1) only with black to move, white's at (1,1) lives in
+    // both, and the empty (1,0) is black's with black to move and white's with white to move.
+    const char* file = "/tmp/kq_trt_figures_sides.txt";
+    {
+        std::ofstream out(file);
+        out << "position p 2 black\nX. wb\nOO bw\nposition p 2 white\nX. ww\nOO ww\nposition q 2\n.. ..\n.. ..\n";
+    }
+    const std::vector<TKQTrtJudged> read = readJudged(file);
+    std::remove(file);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].toMove, 1);
+    EXPECT_EQ(read[1].toMove, 2);
+    EXPECT_EQ(read[2].toMove, 0);
+    const std::vector<TKQTrtJudged> joined = bothSides(read);
+    ASSERT_EQ(joined.size(), 2u);
+    EXPECT_EQ(joined[0].otherOwners, read[1].owners);
+    EXPECT_TRUE(joined[1].otherOwners.empty());
+
+    constexpr int32_t B = TKQTrtEstimator::OWNER_BLACK, W = TKQTrtEstimator::OWNER_WHITE;
+    constexpr int32_t N = TKQTrtEstimator::OWNER_NONE;
+    // Engine values per point x * 2 + y: (0,0), (0,1), (1,0), (1,1).
+    struct Case
+    {
+        const char* name;
+        std::vector<int32_t> engine;
+        int agreed, deadFound, falseDead;
+    };
+    const Case cases[] = {
+        {"the verdict with black to move", {W, B, B, W}, 4, 1, 0},
+        {"the verdict with white to move", {W, W, W, W}, 4, 1, 0},
+        {"black's dead stone alive", {B, W, W, W}, 3, 0, 0},
+        {"white's living stone dead", {W, W, W, B}, 3, 1, 1},
+        {"the empty point nobody's, against both", {W, W, N, W}, 3, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TKQTrtTally t = tallyJudged(joined[0], c.engine);
+        EXPECT_EQ(t.points, 4);
+        EXPECT_EQ(t.pointsAgreed, c.agreed);
+        EXPECT_EQ(t.dead, 1);
+        EXPECT_EQ(t.deadFound, c.deadFound);
+        EXPECT_EQ(t.falseDead, c.falseDead);
+    }
+    // One verdict alone: white's stone at (0,1) is dead with black to move.
+    const TKQTrtTally one = tallyJudged(read[0], {W, W, W, W});
+    EXPECT_EQ(one.pointsAgreed, 2);
+    EXPECT_EQ(one.dead, 2);
+    EXPECT_EQ(one.deadFound, 1);
 }
