@@ -179,6 +179,45 @@ TEST(TrtLife, UnconditionalLifeAndItsEyes)
     EXPECT_FALSE(ringBlack[size_t(ring.point(1, 1))]);
 }
 
+TEST(TrtLife, TwoEyedGroups)
+{
+    // Black along the top of a 9-line board above a white wall; whether black's group holds
+    // two eyes.
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> rows;
+        bool lives;
+    };
+    const Case cases[] = {
+        {"two one-point eyes", {".X.XO....", "XXXXO....", "OOOOO...."}, true},
+        {"the second eye false: white holds a diagonal", {".X.XO....", "XXXOO....", "OOOOO...."}, false},
+        {"a one-point eye and a two-point one", {".X..XO...", "XXXXXO...", "OOOOOO..."}, true},
+        {"a region that touches white is no eye", {".X...O...", "XXXXXO...", "OOOOOO..."}, false},
+        {"a region of four points is not counted as an eye", {".X....XO.", "XXXXXXXO.", "OOOOOOOO."}, false},
+        {"chains joined by a shared eye, each with another",
+         {".X.X.XO..", "XX.XXXO..", "OOXOOOO..", "..OO....."},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQTrtBoard b;
+        b.reset(9);
+        for (int y = 0; y < int(c.rows.size()); ++y)
+            for (int x = 0; x < 9; ++x)
+                if (c.rows[size_t(y)][size_t(x)] != '.')
+                    b.setup(b.point(x, y),
+                            c.rows[size_t(y)][size_t(x)] == 'X' ? TKQTrtBoard::BLACK : TKQTrtBoard::WHITE);
+        std::vector<bool> black(size_t(TKQTrtBoard::MAX_POINTS), false), white = black;
+        markTwoEyedGroups(b, TKQTrtBoard::BLACK, black);
+        markTwoEyedGroups(b, TKQTrtBoard::WHITE, white);
+        EXPECT_EQ(black[size_t(b.point(1, 0))], c.lives);
+        EXPECT_EQ(black[size_t(b.point(0, 1))], c.lives);
+        EXPECT_EQ(std::count(white.begin(), white.end(), true), 0);
+        EXPECT_FALSE(black[size_t(b.point(0, 0))]) << "eyes are not marked";
+    }
+}
+
 TEST(TrtReader, CapturesAndEscapesByWhoMovesFirst)
 {
     // A race in the upper-left corner: black (1,0)-(1,2) with liberties (0,0), (0,1) against
