@@ -343,6 +343,29 @@ TEST(TrtEstimator, FinishedSelfPlayGamesAgreeWithTheJudge)
     EXPECT_GE(tally.deadPercent(), 90.0);
 }
 
+TEST(TrtEstimator, LastMovesAgreeWithTheJudgeForEitherSideToMove)
+{
+    // The last moves before the end of the check set's games (names ending in "-late"), each
+    // judged with both sides to move: the engine, not told who moves, agrees with either
+    // verdict on at least 98 % of the points and finds 90 % of the stones dead in both.
+    const std::vector<TKQTrtJudged> positions =
+        bothSides(readJudged(KQ_SOURCE_DIR "/bench/engine/data/positions-by-side.txt"));
+    TKQTrtTally tally;
+    int games = 0;
+    for (const TKQTrtJudged& p : positions) {
+        if (p.name.size() < 5 || p.name.compare(p.name.size() - 5, 5, "-late") != 0)
+            continue;
+        EXPECT_FALSE(p.otherOwners.empty()) << p.name;
+        TKQTrtEstimator e;
+        layJudged(e, p);
+        tally.add(tallyJudged(p, e.territory()));
+        ++games;
+    }
+    EXPECT_GE(games, 80);
+    EXPECT_GE(tally.pointsPercent(), 98.0);
+    EXPECT_GE(tally.deadPercent(), 90.0);
+}
+
 TEST(TrtEstimator, GroupThatConnectsOutByOneMoveLives)
 {
     // A game of the check set some moves before its end. Black's group at (9,8)-(11,10)
