@@ -322,22 +322,33 @@ TEST(TrtEstimator, LifeAndDeathInFinishedPositions)
     }
 }
 
-TEST(TrtEstimator, FinishedSelfPlayGamesAgreeWithTheJudge)
+namespace {
+// The engine's tally on the positions of the check set whose names end in tail; games is
+// set to their number.
+TKQTrtTally tallyOfKind(const std::vector<TKQTrtJudged>& positions, const std::string& tail, int& games)
 {
-    // The finished games of the check set (names ending in "-end"): at least 98 % of the
-    // points and 90 % of the judge's dead stones the same.
-    const std::vector<TKQTrtJudged> positions = readJudged(KQ_SOURCE_DIR "/bench/engine/data/positions.txt");
-    ASSERT_GE(positions.size(), 150u);
     TKQTrtTally tally;
-    int games = 0;
+    games = 0;
     for (const TKQTrtJudged& p : positions) {
-        if (p.name.size() < 4 || p.name.compare(p.name.size() - 4, 4, "-end") != 0)
+        if (p.name.size() < tail.size() || p.name.compare(p.name.size() - tail.size(), tail.size(), tail) != 0)
             continue;
         TKQTrtEstimator e;
         layJudged(e, p);
         tally.add(tallyJudged(p, e.territory()));
         ++games;
     }
+    return tally;
+}
+} // namespace
+
+TEST(TrtEstimator, FinishedSelfPlayGamesAgreeWithTheJudge)
+{
+    // The finished games of the check set (names ending in "-end"): at least 98 % of the
+    // points and 90 % of the judge's dead stones the same.
+    const std::vector<TKQTrtJudged> positions = readJudged(KQ_SOURCE_DIR "/bench/engine/data/positions.txt");
+    ASSERT_GE(positions.size(), 150u);
+    int games = 0;
+    const TKQTrtTally tally = tallyOfKind(positions, "-end", games);
     EXPECT_GE(games, 80);
     EXPECT_GE(tally.pointsPercent(), 98.0);
     EXPECT_GE(tally.deadPercent(), 90.0);
@@ -350,17 +361,10 @@ TEST(TrtEstimator, LastMovesAgreeWithTheJudgeForEitherSideToMove)
     // verdict on at least 98 % of the points and finds 90 % of the stones dead in both.
     const std::vector<TKQTrtJudged> positions =
         bothSides(readJudged(KQ_SOURCE_DIR "/bench/engine/data/positions-by-side.txt"));
-    TKQTrtTally tally;
+    for (const TKQTrtJudged& p : positions)
+        EXPECT_FALSE(p.otherOwners.empty()) << p.name << " has both verdicts";
     int games = 0;
-    for (const TKQTrtJudged& p : positions) {
-        if (p.name.size() < 5 || p.name.compare(p.name.size() - 5, 5, "-late") != 0)
-            continue;
-        EXPECT_FALSE(p.otherOwners.empty()) << p.name;
-        TKQTrtEstimator e;
-        layJudged(e, p);
-        tally.add(tallyJudged(p, e.territory()));
-        ++games;
-    }
+    const TKQTrtTally tally = tallyOfKind(positions, "-late", games);
     EXPECT_GE(games, 80);
     EXPECT_GE(tally.pointsPercent(), 98.0);
     EXPECT_GE(tally.deadPercent(), 90.0);
