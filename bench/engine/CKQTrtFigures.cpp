@@ -3,8 +3,12 @@
 // the same games one or two lines' length of moves before it and half a line to a line
 // before it, hand-made positions), and the time of one estimate.
 //
-//     trt_figures [file] [-v] [-s name]   (-v: one line per position; -s: the boards of the
-//                                          positions whose name holds name: stones, judge, engine)
+//     trt_figures [file] [-v] [-s name] [-e]
+//         -v: one line per position; -s: the boards of the positions whose name holds name
+//         (stones, judge, engine); -e: on a set that holds each position once with each side
+//         to move (data/positions-by-side.txt), judge the engine, which is not told who moves,
+//         against either verdict (see bothSides and tallyJudged); without -e each verdict
+//         counts as a position of its own
 #include "CKQTrtFigures.h"
 
 #include <chrono>
@@ -16,16 +20,19 @@ int main(int argc, char** argv)
 {
     std::string path = KQ_SOURCE_DIR "/bench/engine/data/positions.txt";
     bool verbose = false;
+    bool eitherSide = false;
     std::string show;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "-v") == 0)
             verbose = true;
+        else if (std::strcmp(argv[i], "-e") == 0)
+            eitherSide = true;
         else if (std::strcmp(argv[i], "-s") == 0 && i + 1 < argc)
             show = argv[++i];
         else
             path = argv[i];
     }
-    const std::vector<TKQTrtJudged> positions = readJudged(path);
+    const std::vector<TKQTrtJudged> positions = eitherSide ? bothSides(readJudged(path)) : readJudged(path);
     if (positions.empty()) {
         std::fprintf(stderr, "no positions in %s\n", path.c_str());
         return 1;
@@ -58,13 +65,14 @@ int main(int argc, char** argv)
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         const TKQTrtTally tally = tallyJudged(p, t);
         const std::string kind = kindOf(p.name);
-        for (Row* r : {&bySize[p.size], &byKind[kind], &byKindAndSize[kind + (p.size < 10 ? ",  " : ", ") + std::to_string(p.size)], &all}) {
+        for (Row* r : {&bySize[p.size], &byKind[kind],
+                       &byKindAndSize[kind + (p.size < 10 ? ",  " : ", ") + std::to_string(p.size)], &all}) {
             ++r->count;
             r->ms += ms;
             r->tally.add(tally);
         }
         if (!show.empty() && p.name.find(show) != std::string::npos) {
-            std::printf("%s\n", p.name.c_str());
+            std::printf("%s%s\n", p.name.c_str(), p.toMove ? (p.toMove == 1 ? " black" : " white") : "");
             for (int y = 0; y < p.size; ++y) {
                 std::string mine;
                 for (int x = 0; x < p.size; ++x)
@@ -73,8 +81,9 @@ int main(int argc, char** argv)
             }
         }
         if (verbose)
-            std::printf("%-40s points %6.2f%%  dead %3d/%3d  false dead %3d  %6.1f ms\n", p.name.c_str(),
-                        tally.pointsPercent(), tally.deadFound, tally.dead, tally.falseDead, ms);
+            std::printf("%-40s %s points %6.2f%%  dead %3d/%3d  false dead %3d  %6.1f ms\n", p.name.c_str(),
+                        p.toMove ? (p.toMove == 1 ? "b" : "w") : "-", tally.pointsPercent(), tally.deadFound,
+                        tally.dead, tally.falseDead, ms);
     }
     std::printf("%-14s %9s %9s %14s %11s %11s\n", "set", "positions", "points %", "dead stones %", "false dead",
                 "ms/estimate");

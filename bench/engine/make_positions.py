@@ -13,7 +13,11 @@ judged the same way.
     make_positions.py --games 30 --out positions.txt [--hand hand.txt]
 
 data/positions.txt holds the judged hand.txt followed by 30 games per size (seed 1), three
-positions each.
+positions each. GNU Go's verdict on a position that is not over depends on the side to move,
+which positions.txt does not record; data/positions-by-side.txt holds every position of it
+judged once with each side to move:
+
+    make_positions.py --sides positions.txt --out positions-by-side.txt
 
 Output: for each position a line "position <name> <size>", then one line per row: the
 board ('X' black, 'O' white, '.' empty) and, after a space, the owner of every point
@@ -71,8 +75,10 @@ def board_of(gtp, size):
     return rows
 
 
-def verdict(moves, size, setup=None):
-    """Board and owner rows of the position after the moves (or of a set-up board)."""
+def verdict(moves, size, setup=None, to_move=None):
+    """Board and owner rows of the position after the moves (or of a set-up board); GNU Go's
+    verdict depends on the side to move, which is the other side of the last move unless
+    to_move is given (then a pass of the other side comes last)."""
     judge = Gtp()
     judge.send("boardsize %d" % size)
     judge.send("clear_board")
@@ -85,6 +91,8 @@ def verdict(moves, size, setup=None):
                     assert ok, (x, y)
     for colour, v in moves:
         judge.send("play %s %s" % (colour, v))
+    if to_move:
+        judge.send("play %s pass" % ("white" if to_move == "black" else "black"))
     board = board_of(judge, size)
     owner = [["."] * size for _ in range(size)]
     for status in ("alive", "seki", "dead", "black_territory", "white_territory"):
@@ -170,6 +178,24 @@ def judge_hand(item):
     return [(name, size, *verdict([], size, rows))]
 
 
+def read_judged(path):
+    """The positions of a check set: name, size and the rows of the board."""
+    result = []
+    with open(path) as f:
+        lines = [l.rstrip("\n") for l in f]
+    for i, line in enumerate(lines):
+        if line.startswith("position "):
+            _, name, size = line.split()[:3]
+            size = int(size)
+            result.append((name, size, [r.split()[0] for r in lines[i + 1:i + 1 + size]]))
+    return result
+
+
+def judge_both_sides(item):
+    name, size, rows = item
+    return [(name, size, *verdict([], size, rows, side), side) for side in ("black", "white")]
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--games", type=int, default=30, help="games per size")
@@ -177,8 +203,21 @@ def main():
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--jobs", type=int, default=6)
     ap.add_argument("--hand")
+    ap.add_argument("--sides", help="judge the positions of this check set with each side to move")
     ap.add_argument("--out", required=True)
     args = ap.parse_args()
+    if args.sides:
+        with multiprocessing.Pool(args.jobs) as pool:
+            results = pool.map(judge_both_sides, read_judged(args.sides))
+        with open(args.out, "w") as out:
+            out.write("# Made by make_positions.py --sides; owners as GNU Go 3.8 judges them with the\n"
+                      "# side to move that ends the position line.\n")
+            for group in results:
+                for name, size, board, owner, side in group:
+                    out.write("position %s %d %s\n" % (name, size, side))
+                    for b, o in zip(board, owner):
+                        out.write("%s %s\n" % ("".join(b), "".join(o)))
+        return
     jobs = [(int(s), args.seed * 1000 + g) for s in args.sizes.split(",") for g in range(args.games)]
     with multiprocessing.Pool(args.jobs) as pool:
         results = []

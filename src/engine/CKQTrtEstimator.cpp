@@ -440,8 +440,8 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
         for (int y = 0; y < n; ++y) {
             const int p = b.point(x, y);
             int libs[READ_LIBERTIES + 1];
-            if (b.at(p) != TKQTrtBoard::EMPTY &&
-                isFirstStone(b, p) && b.liberties(p, libs, READ_LIBERTIES + 1) <= READ_LIBERTIES)
+            if (b.at(p) != TKQTrtBoard::EMPTY && isFirstStone(b, p) &&
+                b.liberties(p, libs, READ_LIBERTIES + 1) <= READ_LIBERTIES)
                 shortOfLiberties.emplace_back(b.liberties(p, libs, READ_LIBERTIES + 1), p);
         }
     std::sort(shortOfLiberties.begin(), shortOfLiberties.end());
@@ -470,6 +470,14 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
             if (reader.read(b, q, false, READ_NODES_EACH) == TKQTrtFate::ESCAPES)
                 setChain(b, alive, q, 1);
     }
+
+    // A group with two eyes lives, whatever the playouts made of it.
+    std::vector<bool> twoEyed(size_t(TKQTrtBoard::MAX_POINTS), false);
+    markTwoEyedGroups(b, TKQTrtBoard::BLACK, twoEyed);
+    markTwoEyedGroups(b, TKQTrtBoard::WHITE, twoEyed);
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
+        if (twoEyed[size_t(p)])
+            alive[size_t(p)] = 1;
 
     // Unconditional life goes before the playouts: such chains live, and stones in their
     // eyes are dead.

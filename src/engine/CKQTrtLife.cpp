@@ -114,3 +114,57 @@ void markUnconditionalLife(const TKQTrtBoard& b, TKQTrtBoard::Colour c, std::vec
                 safe[size_t(p)] = true;
     }
 }
+
+void markTwoEyedGroups(const TKQTrtBoard& b, TKQTrtBoard::Colour c, std::vector<bool>& alive)
+{
+    constexpr size_t kMaxEye = 3;
+    std::vector<int> parent(size_t(TKQTrtBoard::MAX_POINTS)); // per chain head: union-find
+    for (size_t i = 0; i < parent.size(); ++i)
+        parent[i] = int(i);
+    const auto find = [&](int p) {
+        while (parent[size_t(p)] != p)
+            p = parent[size_t(p)] = parent[size_t(parent[size_t(p)])];
+        return p;
+    };
+    std::vector<int8_t> seen(size_t(TKQTrtBoard::MAX_POINTS), 0);
+    std::vector<int> eyeChain; // a chain head next to each eye
+    std::vector<int> region;
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p) {
+        if (b.at(p) != TKQTrtBoard::EMPTY || seen[size_t(p)])
+            continue;
+        region.assign(1, p);
+        seen[size_t(p)] = 1;
+        bool enclosed = true;
+        for (size_t i = 0; i < region.size(); ++i)
+            for (int d : b.dirs()) {
+                const int q = region[i] + d;
+                if (b.at(q) == TKQTrtBoard::EMPTY && !seen[size_t(q)]) {
+                    seen[size_t(q)] = 1;
+                    region.push_back(q);
+                } else if (b.at(q) == TKQTrtBoard::opponent(c)) {
+                    enclosed = false;
+                }
+            }
+        if (!enclosed || region.size() > kMaxEye || (region.size() == 1 && !b.isEye(p, c)))
+            continue;
+        int first = -1;
+        for (int e : region)
+            for (int d : b.dirs()) {
+                if (b.at(e + d) != c)
+                    continue;
+                const int chain = find(b.chainOf(e + d));
+                if (first < 0)
+                    first = chain;
+                else
+                    parent[size_t(chain)] = find(first);
+            }
+        if (first >= 0)
+            eyeChain.push_back(first);
+    }
+    std::vector<int> eyes(size_t(TKQTrtBoard::MAX_POINTS), 0); // per group root
+    for (int chain : eyeChain)
+        ++eyes[size_t(find(chain))];
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
+        if (b.at(p) == c && eyes[size_t(find(b.chainOf(p)))] >= 2)
+            alive[size_t(p)] = true;
+}

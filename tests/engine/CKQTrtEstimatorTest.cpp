@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <fstream>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -177,6 +179,45 @@ TEST(TrtLife, UnconditionalLifeAndItsEyes)
     EXPECT_FALSE(ringBlack[size_t(ring.point(1, 1))]);
 }
 
+TEST(TrtLife, TwoEyedGroups)
+{
+    // Black along the top of a 9-line board above a white wall; whether black's group holds
+    // two eyes.
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> rows;
+        bool lives;
+    };
+    const Case cases[] = {
+        {"two one-point eyes", {".X.XO....", "XXXXO....", "OOOOO...."}, true},
+        {"the second eye false: white holds a diagonal", {".X.XO....", "XXXOO....", "OOOOO...."}, false},
+        {"a one-point eye and a two-point one", {".X..XO...", "XXXXXO...", "OOOOOO..."}, true},
+        {"a region that touches white is no eye", {".X...O...", "XXXXXO...", "OOOOOO..."}, false},
+        {"a region of four points is not counted as an eye", {".X....XO.", "XXXXXXXO.", "OOOOOOOO."}, false},
+        {"chains joined by a shared eye, each with another",
+         {".X.X.XO..", "XX.XXXO..", "OOXOOOO..", "..OO....."},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQTrtBoard b;
+        b.reset(9);
+        for (int y = 0; y < int(c.rows.size()); ++y)
+            for (int x = 0; x < 9; ++x)
+                if (c.rows[size_t(y)][size_t(x)] != '.')
+                    b.setup(b.point(x, y),
+                            c.rows[size_t(y)][size_t(x)] == 'X' ? TKQTrtBoard::BLACK : TKQTrtBoard::WHITE);
+        std::vector<bool> black(size_t(TKQTrtBoard::MAX_POINTS), false), white = black;
+        markTwoEyedGroups(b, TKQTrtBoard::BLACK, black);
+        markTwoEyedGroups(b, TKQTrtBoard::WHITE, white);
+        EXPECT_EQ(black[size_t(b.point(1, 0))], c.lives);
+        EXPECT_EQ(black[size_t(b.point(0, 1))], c.lives);
+        EXPECT_EQ(std::count(white.begin(), white.end(), true), 0);
+        EXPECT_FALSE(black[size_t(b.point(0, 0))]) << "eyes are not marked";
+    }
+}
+
 TEST(TrtReader, CapturesAndEscapesByWhoMovesFirst)
 {
     // A race in the upper-left corner: black (1,0)-(1,2) with liberties (0,0), (0,1) against
@@ -281,22 +322,49 @@ TEST(TrtEstimator, LifeAndDeathInFinishedPositions)
     }
 }
 
-TEST(TrtEstimator, FinishedSelfPlayGamesAgreeWithTheJudge)
+namespace {
+// The engine's tally on the positions of the check set whose names end in tail; games is
+// set to their number.
+TKQTrtTally tallyOfKind(const std::vector<TKQTrtJudged>& positions, const std::string& tail, int& games)
 {
-    // The finished games of the check set (names ending in "-end"): at least 98 % of the
-    // points and 90 % of the judge's dead stones the same.
-    const std::vector<TKQTrtJudged> positions = readJudged(KQ_SOURCE_DIR "/bench/engine/data/positions.txt");
-    ASSERT_GE(positions.size(), 150u);
     TKQTrtTally tally;
-    int games = 0;
+    games = 0;
     for (const TKQTrtJudged& p : positions) {
-        if (p.name.size() < 4 || p.name.compare(p.name.size() - 4, 4, "-end") != 0)
+        if (p.name.size() < tail.size() || p.name.compare(p.name.size() - tail.size(), tail.size(), tail) != 0)
             continue;
         TKQTrtEstimator e;
         layJudged(e, p);
         tally.add(tallyJudged(p, e.territory()));
         ++games;
     }
+    return tally;
+}
+} // namespace
+
+TEST(TrtEstimator, FinishedSelfPlayGamesAgreeWithTheJudge)
+{
+    // The finished games of the check set (names ending in "-end"): at least 98 % of the
+    // points and 90 % of the judge's dead stones the same.
+    const std::vector<TKQTrtJudged> positions = readJudged(KQ_SOURCE_DIR "/bench/engine/data/positions.txt");
+    ASSERT_GE(positions.size(), 150u);
+    int games = 0;
+    const TKQTrtTally tally = tallyOfKind(positions, "-end", games);
+    EXPECT_GE(games, 80);
+    EXPECT_GE(tally.pointsPercent(), 98.0);
+    EXPECT_GE(tally.deadPercent(), 90.0);
+}
+
+TEST(TrtEstimator, LastMovesAgreeWithTheJudgeForEitherSideToMove)
+{
+    // The last moves before the end of the check set's games (names ending in "-late"), each
+    // judged with both sides to move: the engine, not told who moves, agrees with either
+    // verdict on at least 98 % of the points and finds 90 % of the stones dead in both.
+    const std::vector<TKQTrtJudged> positions =
+        bothSides(readJudged(KQ_SOURCE_DIR "/bench/engine/data/positions-by-side.txt"));
+    for (const TKQTrtJudged& p : positions)
+        EXPECT_FALSE(p.otherOwners.empty()) << p.name << " has both verdicts";
+    int games = 0;
+    const TKQTrtTally tally = tallyOfKind(positions, "-late", games);
     EXPECT_GE(games, 80);
     EXPECT_GE(tally.pointsPercent(), 98.0);
     EXPECT_GE(tally.deadPercent(), 90.0);
@@ -439,4 +507,57 @@ TEST(TrtEstimator, StonesOffTheBoardOrOfOtherColoursAreIgnored)
     e.addStone(4, 4, 3);
     for (int32_t v : e.territory())
         EXPECT_EQ(v, TKQTrtEstimator::OWNER_NONE);
+}
+
+TEST(TrtFigures, BothSidesVerdictsJoinAndCountOnlyWhatTheyShare)
+{
+    // A 2-line position judged once with each side to move: black's stone at (0,0) is dead
+    // in both verdicts, white's at (0,1) only with black to move, white's at (1,1) lives in
+    // both, and the empty (1,0) is black's with black to move and white's with white to move.
+    const char* file = "/tmp/kq_trt_figures_sides.txt";
+    {
+        std::ofstream out(file);
+        out << "position p 2 black\nX. wb\nOO bw\nposition p 2 white\nX. ww\nOO ww\nposition q 2\n.. ..\n.. ..\n";
+    }
+    const std::vector<TKQTrtJudged> read = readJudged(file);
+    std::remove(file);
+    ASSERT_EQ(read.size(), 3u);
+    EXPECT_EQ(read[0].toMove, 1);
+    EXPECT_EQ(read[1].toMove, 2);
+    EXPECT_EQ(read[2].toMove, 0);
+    const std::vector<TKQTrtJudged> joined = bothSides(read);
+    ASSERT_EQ(joined.size(), 2u);
+    EXPECT_EQ(joined[0].otherOwners, read[1].owners);
+    EXPECT_TRUE(joined[1].otherOwners.empty());
+
+    constexpr int32_t B = TKQTrtEstimator::OWNER_BLACK, W = TKQTrtEstimator::OWNER_WHITE;
+    constexpr int32_t N = TKQTrtEstimator::OWNER_NONE;
+    // Engine values per point x * 2 + y: (0,0), (0,1), (1,0), (1,1).
+    struct Case
+    {
+        const char* name;
+        std::vector<int32_t> engine;
+        int agreed, deadFound, falseDead;
+    };
+    const Case cases[] = {
+        {"the verdict with black to move", {W, B, B, W}, 4, 1, 0},
+        {"the verdict with white to move", {W, W, W, W}, 4, 1, 0},
+        {"black's dead stone alive", {B, W, W, W}, 3, 0, 0},
+        {"white's living stone dead", {W, W, W, B}, 3, 1, 1},
+        {"the empty point nobody's, against both", {W, W, N, W}, 3, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TKQTrtTally t = tallyJudged(joined[0], c.engine);
+        EXPECT_EQ(t.points, 4);
+        EXPECT_EQ(t.pointsAgreed, c.agreed);
+        EXPECT_EQ(t.dead, 1);
+        EXPECT_EQ(t.deadFound, c.deadFound);
+        EXPECT_EQ(t.falseDead, c.falseDead);
+    }
+    // One verdict alone: white's stone at (0,1) is dead with black to move.
+    const TKQTrtTally one = tallyJudged(read[0], {W, W, W, W});
+    EXPECT_EQ(one.pointsAgreed, 2);
+    EXPECT_EQ(one.dead, 2);
+    EXPECT_EQ(one.deadFound, 1);
 }
