@@ -269,12 +269,16 @@ void TKQGoTrsBean::dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, const 
     m_tabs->activate_RoomTab(f);
     if (!isneedag || us2id != m_host->get_OwnUserId())
         return;
-    const bool agree = m_tabs->ask_DoubleScoreGame(us1nick, us1score);
-    m_tabs->dSnd_IsAgree_DbScrGm(rmid, cntid, agree);
-    if (!agree) {
-        m_tabs->rec_SelfDBScrCntOver(cntid, gmid);
-        m_host->post_CloseRoom(rmid, true);
-    }
+    m_tabs->ask_DoubleScoreGame(us1nick, us1score, [this, rmid, cntid, gmid](bool agree) {
+        // A room closed while the user was answering has nothing left to agree to.
+        if (!goFrame(rmid, {KQGoRoomType::Contest}))
+            return;
+        m_tabs->dSnd_IsAgree_DbScrGm(rmid, cntid, agree);
+        if (!agree) {
+            m_tabs->rec_SelfDBScrCntOver(cntid, gmid);
+            m_host->post_CloseRoom(rmid, true);
+        }
+    });
 }
 
 void TKQGoTrsBean::dts_GoZRGm_CmStRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,

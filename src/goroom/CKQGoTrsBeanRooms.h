@@ -8,6 +8,7 @@
 #include "core/CKQZerinSmcDgm.h"
 
 #include <QList>
+#include <functional>
 #include <QString>
 #include <QStringList>
 
@@ -150,8 +151,9 @@ public:
     virtual QString get_ShowChatMsg_New(const QString& userid, qint32 msgid) const = 0;
     // The shared server-records dialog, or none.
     virtual TKQGoRecordListDlg* serverRecordsDialog() const = 0;
-    // The contest double-score question: whether the user agrees.
-    virtual bool ask_DoubleScoreGame(const QString& us1nick, qint32 us1score) = 0;
+    // The contest double-score question, asked without waiting: `answer` gets whether
+    // the user agrees, later (the connection keeps being read meanwhile).
+    virtual void ask_DoubleScoreGame(const QString& us1nick, qint32 us1score, std::function<void(bool)> answer) = 0;
     // The general bean's answer to it, and the contest area's end of that contest.
     virtual void dSnd_IsAgree_DbScrGm(qint32 rmid, const QString& cntid, bool agree) = 0;
     virtual void rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid) = 0;

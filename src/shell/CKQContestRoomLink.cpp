@@ -26,11 +26,8 @@ TFmGOZRCntGmRm* TKQContestRoomLink::open_Room(qint32 rmid, const QString& captio
 TFmGOZRCntGmRm* TKQContestRoomLink::frontRoom(qint32 rmid)
 {
     TFmGOZRCntGmRm* r = room(rmid);
-    if (r) {
+    if (r)
         m_form.GoRooms()->activate_RoomTab(r);
-        if (m_form.isMinimized())
-            m_form.showNormal();
-    }
     return r;
 }
 

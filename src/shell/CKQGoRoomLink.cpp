@@ -56,6 +56,9 @@ void TKQGoRoomLink::activate_RoomTab(TKQGoFrameInterface* frame)
     pages->setCurrentIndex(idx);
     m_form.update_FormCaption();
     pages->tabBar()->update();
+    // A room brought forward by the server is seen even when the window was minimised.
+    if (m_form.isMinimized())
+        m_form.showNormal();
 }
 
 QString TKQGoRoomLink::get_ShowChatMsg_New(const QString& userid, const QString& msg) const
@@ -73,11 +76,11 @@ TKQGoRecordListDlg* TKQGoRoomLink::serverRecordsDialog() const
     return m_records;
 }
 
-bool TKQGoRoomLink::ask_DoubleScoreGame(const QString& us1nick, qint32 us1score)
+void TKQGoRoomLink::ask_DoubleScoreGame(const QString& us1nick, qint32 us1score, std::function<void(bool)> answer)
 {
     QString text = m_form.LANG_DIC().GAME_TPSEL_ISAGREE;
     text.replace(QStringLiteral("%1%"), us1nick).replace(QStringLiteral("%2%"), QString::number(us1score));
-    return m_form.Show_KQFMsgDlg_UsSure(text, -1) == 1;
+    m_form.askYesNoLater(text, std::move(answer));
 }
 
 void TKQGoRoomLink::dSnd_IsAgree_DbScrGm(qint32 rmid, const QString& cntid, bool agree)

@@ -42,7 +42,7 @@ public:
     QString get_ShowChatMsg_New(const QString& userid, const QString& msg) const override;
     QString get_ShowChatMsg_New(const QString& userid, qint32 msgid) const override;
     TKQGoRecordListDlg* serverRecordsDialog() const override;
-    bool ask_DoubleScoreGame(const QString& us1nick, qint32 us1score) override;
+    void ask_DoubleScoreGame(const QString& us1nick, qint32 us1score, std::function<void(bool)> answer) override;
     void dSnd_IsAgree_DbScrGm(qint32 rmid, const QString& cntid, bool agree) override;
     void rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid) override;
 

@@ -1516,6 +1516,24 @@ qint32 TZRMForm::Show_KQFMsgDlg_UsSure(const QString& showstr, qint32 showtm)
     return ask(1, showstr, showtm);
 }
 
+void TZRMForm::askYesNoLater(const QString& text, std::function<void(bool)> answer)
+{
+    if (m_setup.askUser || !isVisible()) {
+        answer(ask(1, text) == 1);
+        return;
+    }
+    emit messageShown(text);
+    auto* dlg = new TDialogSysInfoQuery(this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->set_ShowInfo(text);
+    dlg->set_ShowTime(-1);
+    dlg->set_OkBtnCaption(LANG_DIC_->CAP_STPUS_YES);
+    dlg->set_CancelBtnCaption(LANG_DIC_->CAP_STPUS_NO);
+    set_DlgInScreenCenter(dlg);
+    connect(dlg, &QDialog::finished, this, [answer](int result) { answer(result == QDialog::Accepted); });
+    dlg->open();
+}
+
 void TZRMForm::set_DlgInScreenCenter(QWidget* dlg) const
 {
     if (!dlg)

@@ -306,6 +306,9 @@ public:
     void Show_KQFMsgDlg(const QString& showstr) override;
     void Show_KQFMsgDlg(const QString& showstr, qint32 showtm) override;
     qint32 Show_KQFMsgDlg_UsSure(const QString& showstr, qint32 showtm) override;
+    // A yes/no question asked from a message handler: shown window-modal, `answer` gets
+    // the reply once the user gives it, and the handler returns at once.
+    void askYesNoLater(const QString& text, std::function<void(bool)> answer);
     void showDlg_InCenter(QWidget* dlg) override;
     bool Is_BeRecHdId() const override { return Is_BeRecHdId_; }
     QString programDir() const override { return m_setup.programDir; }

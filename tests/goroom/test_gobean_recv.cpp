@@ -183,6 +183,8 @@ public:
     std::vector<std::unique_ptr<TKQGoFrameInterface>> rooms;
     TKQGoRecordListDlg* dialog = nullptr;
     bool agree = true;
+    bool answerLater = false;
+    std::function<void(bool)> pendingAnswer;
 
     template <class R>
     R* add(qint32 rmid, qint32 type, qint32 chess = TKQGoFrameInterface::ChessGo)
@@ -214,10 +216,13 @@ public:
         return QStringLiteral("<%1>#%2").arg(u).arg(m);
     }
     TKQGoRecordListDlg* serverRecordsDialog() const override { return dialog; }
-    bool ask_DoubleScoreGame(const QString& n, qint32 s) override
+    void ask_DoubleScoreGame(const QString& n, qint32 s, std::function<void(bool)> answer) override
     {
         m_log->append(QStringLiteral("tabs:ask %1 %2").arg(n).arg(s));
-        return agree;
+        if (answerLater)
+            pendingAnswer = std::move(answer);
+        else
+            answer(agree);
     }
     void dSnd_IsAgree_DbScrGm(qint32 rmid, const QString& c, bool a) override
     {
@@ -414,6 +419,26 @@ TEST(GoBeanContestTabs, DoubleScoreQuestionOnlyForTheSecondUser)
         expected += c.tail;
         EXPECT_EQ(f.log, expected) << c.name;
         EXPECT_EQ(f.host.posted.size(), c.agree ? 0 : 1) << c.name;
+    }
+}
+
+// The question does not hold up the connection: the answer comes later, and only a
+// room still open sends it.
+TEST(GoBeanContestTabs, DoubleScoreAnswerArrivesLater)
+{
+    for (const bool closedMeanwhile : {false, true}) {
+        BeanFixture f;
+        f.tabs.answerLater = true;
+        f.bean.dRec_ZRGm_GmRmNotSt(20, "c1", "g1", "u1", "n1", 10, 120, "test_mainid", "n2", 11, 90, 10, false, true,
+                                   {});
+        ASSERT_TRUE(f.tabs.pendingAnswer);
+        EXPECT_EQ(f.log.last(), "tabs:ask n1 120");
+        if (closedMeanwhile)
+            f.host.forgetRoom(20);
+        f.tabs.pendingAnswer(false);
+        EXPECT_EQ(f.log.last(), closedMeanwhile ? QString("tabs:ask n1 120") : QString("tabs:cntover c1 g1"))
+            << closedMeanwhile;
+        EXPECT_EQ(f.host.posted.size(), closedMeanwhile ? 0 : 1) << closedMeanwhile;
     }
 }
 

@@ -40,6 +40,7 @@ public:
 
     // Rooms found by get_RoomFrame (not owned).
     void addRoom(TKQGoFrameInterface* frame) { m_rooms.insert(frame->get_RoomNum(), frame); }
+    void forgetRoom(qint32 rmid) { m_rooms.remove(rmid); }
 
     void net_SendMsg(const QByteArray& Buf, qint32 Count) override { sentFrames.append(Buf.left(Count)); }
     QString get_OwnUserId() const override { return ownUserId; }
