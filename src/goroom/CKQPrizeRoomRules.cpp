@@ -163,3 +163,44 @@ Open checkOpen(const TKQPrizeBuyer& buyer, qint32 closedBoxes, qint32 opened, qi
 }
 
 } // namespace KQReward
+
+namespace KQPrizeMenu {
+
+TKQBocUserMenu userMenu(qint32 roomid, const QString& usid, const TKQGoUserInfo* own, const TKQGoUserInfo* target,
+                        bool isFriend, bool isBlocked)
+{
+    TKQBocUserMenu m;
+    m.roomid = roomid;
+    m.userid = usid;
+    m.showRoomOwnerItems = false;
+    if (usid.isEmpty() || !target)
+        return m;
+    const bool other = !own || own->user_id != usid;
+    // Managers are reached only by message; a manager reaches others by his own items.
+    if (target->ustype_CanMnyZRCntRm()) {
+        m.sendMsg = true;
+        return m;
+    }
+    if (own && own->ustype_CanMnyZRCntRm()) {
+        if (other) {
+            m.userInfo = m.sendMsg = m.showManagerItem = true;
+            m.addFriend = m.setPrivate = !isFriend;
+        }
+        return m;
+    }
+    m.userInfo = true;
+    if (!other)
+        return m;
+    m.transferMoney = true;
+    if (isBlocked)
+        return m;
+    m.sendMsg = true;
+    m.addFriend = m.setPrivate = !isFriend;
+    m.applyGo = target->is_CanInvatedGm(0);
+    m.applyChinese = target->is_CanInvatedGm(1);
+    m.applyChess = target->is_CanInvatedGm(2);
+    m.playApply = m.applyGo || m.applyChinese || m.applyChess;
+    return m;
+}
+
+} // namespace KQPrizeMenu

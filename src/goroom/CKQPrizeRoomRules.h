@@ -4,6 +4,7 @@
 // their order, the kinds' shares of everybody's purchases, and the reward room's box
 // pictures and winner list.
 #include "core/CKQSelfLotteryStatsInfo.h"
+#include "goroom/CKQGoBocRoomHost.h"
 
 #include <QList>
 #include <QString>
@@ -113,3 +114,13 @@ enum class Open {
 Open checkOpen(const TKQPrizeBuyer& buyer, qint32 closedBoxes, qint32 opened, qint32 price, bool machineOk);
 
 } // namespace KQReward
+
+namespace KQPrizeMenu {
+
+// The user menu a prize room prepares for a user of its list or chat pane: `target` is
+// that user as the hall knows him (none: not listed, nothing is offered). The room
+// owner's items (kick out, the chat bans) never show in these rooms.
+TKQBocUserMenu userMenu(qint32 roomid, const QString& usid, const TKQGoUserInfo* own, const TKQGoUserInfo* target,
+                        bool isFriend, bool isBlocked);
+
+} // namespace KQPrizeMenu

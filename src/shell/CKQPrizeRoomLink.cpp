@@ -4,16 +4,19 @@
 #include "core/CKQGoUtils.h"
 #include "core/CKQStrUtils.h"
 #include "core/CKQUsHdRgs.h"
+#include "goroom/CKQPrizeRoomRules.h"
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQWebMsgUtil.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQWordShield.h"
 #include "roomkit/CKQMoneyInterfaces.h"
 #include "roomkit/CKQRoomMsgInterfaces.h"
+#include "shell/CKQBocRoomLink.h"
 #include "shell/CKQGuarded.h"
 #include "shell/CKQRoomTabs.h"
 #include "shell/CKQZRMForm.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QTimer>
 
@@ -99,10 +102,13 @@ QString TKQPrizeRoomLink::get_SysTipsWordCivility() const
 
 void TKQPrizeRoomLink::show_UserMenu(qint32 rmid, const QString& usid, const QPoint& pos)
 {
-    m_form.UsOpeMenu_rec.ROOM_ID = rmid;
-    m_form.UsOpeMenu_rec.OPE_USERID = usid;
-    if (!usid.isEmpty() && m_form.PopMenu_User)
-        m_form.PopMenu_User->popup(pos);
+    TKQBocRoomLink* boc = m_form.BocRooms();
+    if (usid.isEmpty() || !boc)
+        return;
+    const TKQGoUserInfo* own = USER_INFO();
+    const TKQGoUserInfo* target = own && own->user_id == usid ? own : hallUser(usid);
+    boc->popup_UserMenu(
+        KQPrizeMenu::userMenu(rmid, usid, own, target, boc->hall_IsFriend(usid), boc->hall_IsBlocked(usid)), pos);
 }
 
 QString TKQPrizeRoomLink::pick_Face(QWidget*)
@@ -112,11 +118,10 @@ QString TKQPrizeRoomLink::pick_Face(QWidget*)
     return QString();
 }
 
-void TKQPrizeRoomLink::open_PreChatMenu(qint32 rmid, QWidget*)
+void TKQPrizeRoomLink::open_PreChatMenu(qint32 rmid, QWidget* at)
 {
-    // The phrases go to this room once the main window's phrase menu exists.
-    m_form.ChatSend()->RMNUM_CHATMSG = rmid;
-    qInfo("prize room %d: the prepared-message menu is not built yet", rmid);
+    if (TKQBocRoomLink* boc = m_form.BocRooms())
+        boc->popup_PreChatMenu(rmid, at ? at->mapToGlobal(QPoint(0, at->height())) : QCursor::pos());
 }
 
 // ---- IKQPrizeRouteHost --------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The lottery's purchase checks in their order and the kinds' shares; the reward
 // room's opening checks, box pictures and winner list.
 #include "goroom/CKQPrizeRoomRules.h"
+#include "core/CKQGoUserInfo.h"
 #include "platform/CKQIniFile.h"
 #include "protocol/CKQZRContestInfo.h"
 #include "resources/CKQGOLangDic.h"
@@ -207,3 +208,57 @@ TEST(RewardBoxes, SlotsAndListedWinners)
 }
 
 } // namespace
+
+// The user menu of a prize room by who asks and for whom: managers are reached only by
+// message, a blocked user gets neither message nor friendship nor invitations, and the
+// room owner's items never show.
+TEST(PrizeRoomUserMenu, ByTheTwoUsersKinds)
+{
+    const QString normal = QStringLiteral("000000000000"), manager = QStringLiteral("000010000000");
+    struct Case
+    {
+        const char* name;
+        QString ownType, targetType;
+        bool self, listed, isFriend, blocked;
+        TKQBocUserMenu expected;
+    };
+    const auto menu = [](std::initializer_list<bool TKQBocUserMenu::*> on) {
+        TKQBocUserMenu m{7, QStringLiteral("bob")};
+        m.showRoomOwnerItems = false;
+        for (auto f : on)
+            m.*f = true;
+        return m;
+    };
+    using M = TKQBocUserMenu;
+    const Case cases[] = {
+        {"not in the hall's lists", normal, normal, false, false, false, false, menu({})},
+        {"a manager target", normal, manager, false, true, false, false, menu({&M::sendMsg})},
+        {"a manager's own row", manager, manager, true, true, false, false, menu({&M::sendMsg})},
+        {"a manager for a user", manager, normal, false, true, false, false,
+         menu({&M::userInfo, &M::sendMsg, &M::showManagerItem, &M::addFriend, &M::setPrivate})},
+        {"a manager for a friend", manager, normal, false, true, true, false,
+         menu({&M::userInfo, &M::sendMsg, &M::showManagerItem})},
+        {"the own row", normal, normal, true, true, false, false, menu({&M::userInfo})},
+        {"another user", normal, normal, false, true, false, false,
+         menu({&M::userInfo, &M::transferMoney, &M::sendMsg, &M::addFriend, &M::setPrivate, &M::applyGo,
+               &M::playApply})},
+        {"a friend", normal, normal, false, true, true, false,
+         menu({&M::userInfo, &M::transferMoney, &M::sendMsg, &M::applyGo, &M::playApply})},
+        {"a blocked user", normal, normal, false, true, false, true, menu({&M::userInfo, &M::transferMoney})},
+    };
+    for (const Case& c : cases) {
+        TKQGoUserInfo own, target;
+        own.user_id = QStringLiteral("me");
+        own.user_typestr = c.ownType;
+        target.user_id = c.self ? own.user_id : QStringLiteral("bob");
+        target.user_typestr = c.self ? c.ownType : c.targetType;
+        target.user_act = 1;
+        target.is_invated = true; // open to Go invitations only
+        const TKQGoUserInfo* t = c.self ? &own : (c.listed ? &target : nullptr);
+        TKQBocUserMenu got =
+            KQPrizeMenu::userMenu(7, c.self ? own.user_id : QStringLiteral("bob"), &own, t, c.isFriend, c.blocked);
+        TKQBocUserMenu want = c.expected;
+        want.userid = c.self ? own.user_id : QStringLiteral("bob");
+        EXPECT_EQ(got, want) << c.name;
+    }
+}
