@@ -3,6 +3,7 @@
 // Go requests, the hall's users, chat rules, the manager and bet requests, the study
 // dialog, full screen and the user popup. The main window implements it; tests use a
 // stand-in.
+#include "core/CKQGoUserInfo.h"
 #include <QPoint>
 #include <QString>
 
@@ -22,6 +23,24 @@ struct TKQBocUserMenu
     bool showManagerItem = false;   // the manager's submenu
     bool applyGo = false, applyChinese = false, applyChess = false;
     bool operator==(const TKQBocUserMenu&) const = default;
+
+    // The managers' part of a room's user menu: a manager is reached only by message; a
+    // manager reaches another user through his information, friendship, message and
+    // the manager's submenu, and nothing on his own row. False when neither is a manager.
+    bool set_ManagerItems(const TKQGoUserInfo* own, const TKQGoUserInfo& target, bool isFriend)
+    {
+        if (target.ustype_CanMnyZRCntRm()) {
+            sendMsg = true;
+            return true;
+        }
+        if (!own || !own->ustype_CanMnyZRCntRm())
+            return false;
+        if (own->user_id != target.user_id) {
+            userInfo = sendMsg = showManagerItem = true;
+            addFriend = setPrivate = !isFriend;
+        }
+        return true;
+    }
 };
 
 class IKQGoBocRoomHost

@@ -810,22 +810,10 @@ TKQBocUserMenu TKQGoBocRoomBase::get_UsOpeMenu(const QString& usid) const
     const TKQGoUserInfo* target = own && own->user_id == usid ? own : m_boc->hall_User(usid);
     if (!target)
         return m;
-    const bool other = !own || own->user_id != usid;
-    if (target->ustype_CanMnyZRCntRm()) {
-        m.sendMsg = true;
+    if (m.set_ManagerItems(own, *target, m_boc->hall_IsFriend(usid)))
         return m;
-    }
-    if (own && own->ustype_CanMnyZRCntRm()) {
-        if (other) {
-            m.userInfo = true;
-            m.addFriend = m.setPrivate = !m_boc->hall_IsFriend(usid);
-            m.sendMsg = true;
-            m.showManagerItem = true;
-        }
-        return m;
-    }
     m.userInfo = true;
-    if (!other)
+    if (own && own->user_id == usid)
         return m;
     m.tickOff = m.forbidMsg = m.permitMsg = m.transferMoney = true;
     if (!m_boc->hall_IsBlocked(usid)) {

@@ -175,21 +175,10 @@ TKQBocUserMenu userMenu(qint32 roomid, const QString& usid, const TKQGoUserInfo*
     m.showRoomOwnerItems = false;
     if (usid.isEmpty() || !target)
         return m;
-    const bool other = !own || own->user_id != usid;
-    // Managers are reached only by message; a manager reaches others by his own items.
-    if (target->ustype_CanMnyZRCntRm()) {
-        m.sendMsg = true;
+    if (m.set_ManagerItems(own, *target, isFriend))
         return m;
-    }
-    if (own && own->ustype_CanMnyZRCntRm()) {
-        if (other) {
-            m.userInfo = m.sendMsg = m.showManagerItem = true;
-            m.addFriend = m.setPrivate = !isFriend;
-        }
-        return m;
-    }
     m.userInfo = true;
-    if (!other)
+    if (own && own->user_id == usid)
         return m;
     m.transferMoney = true;
     if (isBlocked)
