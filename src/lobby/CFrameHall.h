@@ -10,6 +10,8 @@
 #include <QWidget>
 
 class QButtonGroup;
+class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QStackedWidget;
 class QTextBrowser;
@@ -89,9 +91,24 @@ public:
     QToolButton* SBtn_RdyGm[3] = {};
     QPushButton* Btn_AutoReq = nullptr;
 
-    // The menus of a room row and of a user row (none for a row without record).
+    // The menus of a room row and of a user row (none for a row without record);
+    // fromPage: the user menu came from a user view, not from a pane line.
     QMenu* roomMenu(qint32 roomnum);
-    QMenu* userMenu(TKQHallUserModel::Kind kind, const QString& usid);
+    QMenu* userMenu(TKQHallUserModel::Kind kind, const QString& usid, bool fromPage = true);
+    // ---- tool and contest buttons ----
+    // The look of a game's personal score contest button (the contest area sets it).
+    void reSet_PsCntBtn(int chesstype, bool active, const QString& caption, bool enabled);
+    // Manager mode: the game buttons hide, automatic requests are off and the money
+    // button opens the manager tools.
+    void toSet_TopToolBtns(bool manager);
+    void SBtn_SelfMnyClick();
+    // The create-contest menu, its league item only for a contest manager.
+    QMenu* csmContestMenu();
+    QPushButton *SBtn_ToSrUser = nullptr, *SBtn_SelfMny = nullptr, *SBtn_CrtCnt = nullptr;
+    QToolButton* SBtn_AppPSCt[3] = {};
+    // The chat inputs' face and prepared-phrase buttons: the hall's and the group's.
+    QToolButton *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
+    QToolButton *Btn_ChatImgs_Grp = nullptr, *Btn_PreChatMsg_Grp = nullptr;
     // Asks for a user's information (not for a manager's).
     void reqUserInfo(const QString& usid);
     // The server's answer: the user information dialog shows it.
@@ -149,6 +166,10 @@ public:
 
 private:
     void buildControls();
+    QWidget* buildToolBar(QWidget* parent);
+    void addContestButtons(QGridLayout* grid, QWidget* parent, int row);
+    // The face and prepared-phrase buttons of a chat input whose phrases go to rmid.
+    void addChatButtons(QHBoxLayout* row, QWidget* parent, QLineEdit* edit, qint32 rmid, bool group);
     QTreeView* makeView(QAbstractItemModel* model, const QList<int>& widths);
     void updateRoomButtons();
     void appendChatLine(const QString& html);
@@ -195,4 +216,7 @@ private:
     QMenu* PopMenu_Room = nullptr;
     QMenu* PopMenu_User = nullptr;
     QMenu* PopMenu_CrtRoom = nullptr;
+    QMenu* PMenu_CrtCsmCt = nullptr;
+    QWidget* Pnl_GmBtnsBs = nullptr;
+    QLabel* Lbl_AppPSCt = nullptr;
 };

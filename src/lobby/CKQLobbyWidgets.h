@@ -2,6 +2,9 @@
 // Small helpers the lobby's dialogs share.
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QToolButton>
 #include <initializer_list>
 
 // Keeps the text of edit at most max characters long as the user types.
@@ -26,3 +29,24 @@ inline QHBoxLayout* KQButtonRow(std::initializer_list<QWidget*> buttons)
         row->addWidget(b);
     return row;
 }
+
+// A tool button that shows as much of its text as fits, ending in "…", and the whole
+// text as its tip; text() stays the whole text.
+class TKQElidedToolButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        const int room = width() - 12 - (opt.icon.isNull() ? 0 : opt.iconSize.width() + 4);
+        opt.text = fontMetrics().elidedText(text(), Qt::ElideRight, qMax(room, 0));
+        if (toolTip() != text())
+            setToolTip(opt.text == text() ? QString() : text());
+        p.drawComplexControl(QStyle::CC_ToolButton, opt);
+    }
+};
