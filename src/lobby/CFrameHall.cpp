@@ -3,6 +3,7 @@
 #include "lobby/CDialogIptPwdToRm.h"
 
 #include "lobby/CDlgCrtNewRm.h"
+#include "lobby/CDlgMngFnc.h"
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQHallWeb.h"
 #include "lobby/CKQLobbyWidgets.h"

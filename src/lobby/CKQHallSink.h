@@ -87,7 +87,6 @@ public:
         Q_UNUSED(at);
     }
     // The main window's dialogs the hall's buttons and user menu open.
-    virtual void hallShowUserSearch() {}
     virtual void hallShowSelfMoney() {}
     // The manager tools: op 0 just opens them, 1 on forbidding usid's chat everywhere,
     // 2 on putting usid off the platform.
