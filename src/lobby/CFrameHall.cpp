@@ -359,6 +359,7 @@ void TFrameHall::buildControls()
     ul->addWidget(PgCtrl_User, 1);
     ul->addWidget(games);
     ul->addWidget(Lbl_HallInfo);
+    ul->addWidget(buildTicker(userPane));
     WBS_HallBoc = new TKQWebPane(userPane);
     WBS_HallBoc->setObjectName(QStringLiteral("WBS_HallBoc"));
     WBS_HallBoc->setContextMenuPolicy(Qt::NoContextMenu);
@@ -549,17 +550,11 @@ void TFrameHall::updateInfoLine()
     if (!Lbl_HallInfo)
         return;
     const TKQGOLangDic& l = KQLang();
-    Lbl_HallInfo->setText(QStringLiteral("%1: %2    %3: %4\n%5 %6 · %7 %8 · %9 %10")
+    Lbl_HallInfo->setText(QStringLiteral("%1: %2    %3: %4")
                               .arg(l.USER_HALLTIT)
                               .arg(m_userModels[0]->rowCount())
                               .arg(l.USER_HALLRMCD)
-                              .arg(m_roomModels[0]->rowCount())
-                              .arg(l.ZRCNT_GMREADY_GO)
-                              .arg(m_readyCount[0])
-                              .arg(l.ZRCNT_GMREADY_CC)
-                              .arg(m_readyCount[1])
-                              .arg(l.ZRCNT_GMREADY_IC)
-                              .arg(m_readyCount[2]));
+                              .arg(m_roomModels[0]->rowCount()));
 }
 
 void TFrameHall::roomColumnClick(TKQHallRoomModel::Kind kind, int column)
@@ -698,6 +693,7 @@ void TFrameHall::doUsListSort_IniLog()
         all->add_UserRow(own, true);
     all->endBatch();
     toSet_TopToolBtns(own && own->ustype_CanMnyZRCntRm());
+    usnote_DoScroll(true);
 }
 
 void TFrameHall::userColumnClick(TKQHallUserModel::Kind kind, int column)

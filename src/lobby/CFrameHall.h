@@ -24,6 +24,7 @@ class QTimer;
 class QMenu;
 class TDHTMLEvent;
 class TDlgMngFnc;
+class TKQTxtHoriScrollCtrl;
 class TDlgToSrchUser;
 class TKQWebBSUtil;
 class TKQWebPane;
@@ -90,7 +91,11 @@ public:
     void dts_NmGmRdyOrCnl(int chesstype, bool ready, bool tell);
     bool isReady(int chesstype) const { return !CanRdyGm[qBound(0, chesstype, 2)]; }
     // The number of users ready for a game, as the server reports it.
+    // The ticker shows it: ready users (isready) or contest players of a game.
     void usnote_UpdUsCt(int chesstype, qint32 count, bool isready);
+    // The ticker scrolls (on once the login data is complete).
+    void usnote_DoScroll(bool doscroll);
+    TKQTxtHoriScrollCtrl* ticker() const { return UsCt_ScrollCtrl; }
     QToolButton* SBtn_RdyGm[3] = {};
     QPushButton* Btn_AutoReq = nullptr;
 
@@ -182,6 +187,7 @@ public:
 private:
     void buildControls();
     QWidget* buildToolBar(QWidget* parent);
+    QWidget* buildTicker(QWidget* parent);
     void addContestButtons(QGridLayout* grid, QWidget* parent, int row);
     // The face and prepared-phrase buttons of a chat input whose phrases go to rmid.
     void addChatButtons(QHBoxLayout* row, QWidget* parent, QLineEdit* edit, qint32 rmid, bool group);
@@ -226,7 +232,6 @@ private:
     int AutoApp_Chess = 0;
     bool CanRdyGm[3] = {true, true, true};
     QTimer* Timer_RdGm[3] = {};
-    qint32 m_readyCount[3] = {};
     QMenu* PopMenu_AutpAppGm = nullptr;
     QMenu* PopMenu_Room = nullptr;
     QMenu* PopMenu_User = nullptr;
@@ -235,6 +240,7 @@ private:
     QWidget* Pnl_GmBtnsBs = nullptr;
     QLabel* Lbl_AppPSCt = nullptr;
     std::unique_ptr<TDlgMngFnc> dlg_mngfnc;
+    TKQTxtHoriScrollCtrl* UsCt_ScrollCtrl = nullptr; // owned by its panel
     QPointer<TDlgToSrchUser> dlg_srchuser;
     bool m_mngHidden = false; // hidden by the show/hide-all hot key
 };

@@ -2,6 +2,7 @@
 // contest buttons, the chat inputs' face and prepared-phrase buttons, and the user menu.
 #include "controls/CDialogFaceImgs.h"
 #include "controls/CKQControlsHost.h"
+#include "controls/CKQTxtHoriScrollCtrl.h"
 #include "core/CKQCoreServices.h"
 #include "lobby/CDlgMngFnc.h"
 #include "lobby/CDlgToSrchUser.h"
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -83,6 +85,22 @@ void TFrameHall::toShow_SUserDlg()
     dlg_srchuser->show();
     dlg_srchuser->raise();
     dlg_srchuser->activateWindow();
+}
+
+QWidget* TFrameHall::buildTicker(QWidget* parent)
+{
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(QStringLiteral("Pnl_ScrTxt"));
+    panel->setFixedHeight(QFontMetrics(KQCtrlHost().SFT_BIG()).height() + 8);
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("Tm_Scroll_All"));
+    UsCt_ScrollCtrl = new TKQTxtHoriScrollCtrl(panel, timer);
+    return panel;
+}
+
+void TFrameHall::usnote_DoScroll(bool doscroll)
+{
+    UsCt_ScrollCtrl->set_AllScroll(doscroll);
 }
 
 void TFrameHall::SBtn_SelfMnyClick()

@@ -2,6 +2,7 @@
 // prepared-phrase buttons reaching the main window.
 #include "CKQLobbyTestKit.h"
 #include "controls/CDialogFaceImgs.h"
+#include "controls/CKQTxtHoriScrollCtrl.h"
 #include "lobby/CDlgMngFnc.h"
 #include "lobby/CDlgToSrchUser.h"
 #include "lobby/CFrameHall.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "core/CKQGoUtils.h"
@@ -265,6 +267,24 @@ TEST_F(HallToolsTest, UserSearchGoesByNicknameUnlessAContestManagerChoosesTheId)
             dlg->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/user_search_%1.png").arg(c.byIdOffered));
         dlg->close();
     }
+}
+
+TEST_F(HallToolsTest, TickerShowsReadyAndContestCounts)
+{
+    TKQTxtHoriScrollCtrl* t = hall.ticker();
+    ASSERT_NE(t, nullptr);
+    hall.usnote_UpdUsCt(1, 40, true);
+    hall.usnote_UpdUsCt(0, 5, false);
+    hall.usnote_UpdUsCt(3, 9, true); // no such game
+    EXPECT_EQ(t->LblCut_Rdy_CC->text(), QStringLiteral("40"));
+    EXPECT_EQ(t->LblCut_Cnt_GO->text(), QStringLiteral("5"));
+    EXPECT_EQ(t->LblCut_Rdy_GO->text(), QStringLiteral("0"));
+    // it scrolls once the login data is complete
+    auto* timer = hall.findChild<QTimer*>(QStringLiteral("Tm_Scroll_All"));
+    ASSERT_NE(timer, nullptr);
+    EXPECT_FALSE(timer->isActive());
+    hall.doUsListSort_IniLog();
+    EXPECT_TRUE(timer->isActive());
 }
 
 TEST_F(HallToolsTest, ContestButtonsFollowTheContestArea)
