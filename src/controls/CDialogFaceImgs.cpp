@@ -108,9 +108,11 @@ void TKQFacePickerBase::Hook_WBFaceEvent()
 bool TKQFacePickerBase::eventFilter(QObject* watched, QEvent* e)
 {
     // inside the browser: no context menu, no reload
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (w && (w == m_pane || m_pane->isAncestorOf(w)) && TKQFacePickRules::dropsInBrowser(e))
-        return true;
+    if (TKQFacePickRules::dropsInBrowser(e)) {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (w && (w == m_pane || m_pane->isAncestorOf(w)))
+            return true;
+    }
     return TKPopupWndBase::eventFilter(watched, e);
 }
 

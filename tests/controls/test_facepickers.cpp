@@ -8,6 +8,7 @@
 #include "controls/CKQWebPane.h"
 #include "resources/CKQGoResourceMIX.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -144,6 +145,40 @@ TEST_F(FacePickerTest, ChatFacePickedFromAGroupLandsInTheInput)
     EXPECT_EQ(edit->cursorPosition(), edit->text().size());
     // the picker keeps its size wherever it opens
     EXPECT_EQ(dlg.size(), QSize(320, 176));
+}
+
+// Counts the events that reach a widget.
+class EventTap : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::KeyPress)
+            ++seen;
+        return false;
+    }
+    int seen = 0;
+};
+
+TEST_F(FacePickerTest, TheBrowserNeverSeesRightClicksOrF5)
+{
+    TDialogFaceImgs dlg(&f.res);
+    QSignalSpy loads(dlg.pane(), &QWebEngineView::loadFinished);
+    waitLoads(loads, 1, dlg.pane());
+    QWidget* inner = dlg.pane()->focusProxy() ? dlg.pane()->focusProxy() : dlg.pane();
+    EventTap tap;
+    inner->installEventFilter(&tap);
+    const QPointF at(20, 20);
+    QMouseEvent right(QEvent::MouseButtonPress, at, inner->mapToGlobal(at), Qt::RightButton, Qt::RightButton,
+                      Qt::NoModifier);
+    QKeyEvent f5(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(inner, &right);
+    QApplication::sendEvent(inner, &f5);
+    EXPECT_EQ(tap.seen, 0);
+    QKeyEvent letter(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(inner, &letter);
+    EXPECT_EQ(tap.seen, 1);
+    inner->removeEventFilter(&tap);
 }
 
 TEST_F(FacePickerTest, LeavingThePickerChangesNothing)
