@@ -3,8 +3,10 @@
 #include "lobby/CDialogIptPwdToRm.h"
 
 #include "lobby/CDlgCrtNewRm.h"
+#include "lobby/CDlgMngFnc.h"
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQHallWeb.h"
+#include "lobby/CKQLobbyWidgets.h"
 #include "lobby/CKQWebBSUtil.h"
 
 #include "controls/CKQWebPane.h"
@@ -63,6 +65,10 @@ QPushButton#SBtn_HallChat, QPushButton#Btn_CreateRoom, QPushButton#Btn_AutoReq {
     border-radius: 3px; padding: 4px 16px;
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #e08a3c, stop:1 #b8571a); }
 QLabel#Lbl_HallInfo { color: #5a3a1a; }
+QPushButton[hallTool="true"] { border: 1px solid #c9b99e; border-radius: 3px; padding: 3px 10px;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #fdfbf7, stop:1 #ece3d2); color: #4a3a28; }
+QPushButton[hallTool="true"]:hover { background: #f4ead9; }
+QToolButton[hallActive="true"] { background: #a8521c; color: white; border-color: #7e3b12; }
 )";
 
 QToolButton* tabButton(const QString& text, QWidget* parent)
@@ -207,7 +213,7 @@ void TFrameHall::buildControls()
     Hook_WBHallInfo = new TDHTMLEvent(this);
     WBsw_HallInfo->hookEvent(QStringLiteral("hd_event"), Hook_WBHallInfo->HookEventHandler([this](QObject*) {
         USID_SHOW = WBsw_HallInfo->paramValue(QStringLiteral("hd_pmt"));
-        if (QMenu* menu = USID_SHOW.isEmpty() ? nullptr : userMenu(TKQHallUserModel::All, USID_SHOW))
+        if (QMenu* menu = USID_SHOW.isEmpty() ? nullptr : userMenu(TKQHallUserModel::All, USID_SHOW, false))
             menu->popup(QCursor::pos());
     }));
     Hook_WBScmDgmInfo = new TDHTMLEvent(this);
@@ -223,6 +229,7 @@ void TFrameHall::buildControls()
     connect(send, &QPushButton::clicked, this, &TFrameHall::sendChat);
     auto* input = new QHBoxLayout;
     input->addWidget(Edt_HallChat, 1);
+    addChatButtons(input, chatPane, Edt_HallChat, -1, false);
     input->addWidget(send);
     cl->addWidget(WBsw_HallInfo, 1);
     cl->addLayout(input);
@@ -311,6 +318,7 @@ void TFrameHall::buildControls()
     Lbl_HallInfo->setObjectName(QStringLiteral("Lbl_HallInfo"));
     // Automatic requests and the ready buttons.
     auto* games = new QWidget(this);
+    Pnl_GmBtnsBs = games;
     games->setObjectName(QStringLiteral("Pnl_GmBtnsBs"));
     auto* gl = new QGridLayout(games);
     gl->setContentsMargins(0, 0, 0, 0);
@@ -328,7 +336,7 @@ void TFrameHall::buildControls()
     });
     gl->addWidget(Btn_AutoReq, 0, 0, 1, 3, Qt::AlignLeft);
     for (int g = 0; g < 3; ++g) {
-        SBtn_RdyGm[g] = new QToolButton(games);
+        SBtn_RdyGm[g] = new TKQElidedToolButton(games);
         SBtn_RdyGm[g]->setProperty("hallReady", true);
         SBtn_RdyGm[g]->setCursor(Qt::PointingHandCursor);
         SBtn_RdyGm[g]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -341,14 +349,17 @@ void TFrameHall::buildControls()
         gl->addWidget(SBtn_RdyGm[g], 1, g);
         reDraw_RdyGmBtn(g);
     }
+    addContestButtons(gl, games, 2);
     auto* userPane = new QWidget(this);
     auto* ul = new QVBoxLayout(userPane);
     ul->setContentsMargins(0, 0, 0, 0);
     ul->setSpacing(3);
+    ul->addWidget(buildToolBar(userPane));
     ul->addWidget(userBar);
     ul->addWidget(PgCtrl_User, 1);
     ul->addWidget(games);
     ul->addWidget(Lbl_HallInfo);
+    ul->addWidget(buildTicker(userPane));
     WBS_HallBoc = new TKQWebPane(userPane);
     WBS_HallBoc->setObjectName(QStringLiteral("WBS_HallBoc"));
     WBS_HallBoc->setContextMenuPolicy(Qt::NoContextMenu);
@@ -539,17 +550,11 @@ void TFrameHall::updateInfoLine()
     if (!Lbl_HallInfo)
         return;
     const TKQGOLangDic& l = KQLang();
-    Lbl_HallInfo->setText(QStringLiteral("%1: %2    %3: %4\n%5 %6 · %7 %8 · %9 %10")
+    Lbl_HallInfo->setText(QStringLiteral("%1: %2    %3: %4")
                               .arg(l.USER_HALLTIT)
                               .arg(m_userModels[0]->rowCount())
                               .arg(l.USER_HALLRMCD)
-                              .arg(m_roomModels[0]->rowCount())
-                              .arg(l.ZRCNT_GMREADY_GO)
-                              .arg(m_readyCount[0])
-                              .arg(l.ZRCNT_GMREADY_CC)
-                              .arg(m_readyCount[1])
-                              .arg(l.ZRCNT_GMREADY_IC)
-                              .arg(m_readyCount[2]));
+                              .arg(m_roomModels[0]->rowCount()));
 }
 
 void TFrameHall::roomColumnClick(TKQHallRoomModel::Kind kind, int column)
@@ -687,6 +692,8 @@ void TFrameHall::doUsListSort_IniLog()
     if (own)
         all->add_UserRow(own, true);
     all->endBatch();
+    toSet_TopToolBtns(own && own->ustype_CanMnyZRCntRm());
+    usnote_DoScroll(true);
 }
 
 void TFrameHall::userColumnClick(TKQHallUserModel::Kind kind, int column)
@@ -783,51 +790,6 @@ QMenu* TFrameHall::roomMenu(qint32 roomnum)
     PopMenu_Room->addAction(KQLang().MENU_CMINROOM, this, [this, roomnum] { enterRoom(roomnum); })
         ->setObjectName(QStringLiteral("MenuRm_Comin"));
     return PopMenu_Room;
-}
-
-QMenu* TFrameHall::userMenu(TKQHallUserModel::Kind kind, const QString& usid)
-{
-    const TKQGOLangDic& l = KQLang();
-    if (!get_UserInfo_InAll(usid) && !get_UserInfo_InFD(usid) && !get_UserInfo_InPS(usid))
-        return nullptr;
-    if (!PopMenu_User)
-        PopMenu_User = new QMenu(this);
-    qDeleteAll(PopMenu_User->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly));
-    PopMenu_User->clear();
-    QMenu* play = PopMenu_User->addMenu(l.MENU_PLAYAPPLY);
-    play->menuAction()->setObjectName(QStringLiteral("MenuUs_PlayApply"));
-    const std::pair<QString, const char*> games[] = {
-        {l.CAP_CPGO, "MenuUs_AplyGO"}, {l.CAP_CPCCHS, "MenuUs_AplyCCHS"}, {l.CAP_CPICHS, "MenuUs_AplyICHS"}};
-    for (int g = 0; g < 3; ++g)
-        play->addAction(games[g].first, this, [this, g, usid] { applyGame(g, usid); })
-            ->setObjectName(QString::fromLatin1(games[g].second));
-    PopMenu_User->addAction(l.MENU_USINFO, this, [this, usid] { reqUserInfo(usid); })
-        ->setObjectName(QStringLiteral("MenuUs_Usinfo"));
-    PopMenu_User
-        ->addAction(
-            l.MENU_SHUSPOS, this,
-            [this, usid] {
-                m_host.hallSendTrs(KQTrs::TKQGONTAct_USERCLNINFO, {QStringLiteral("1001"), usid, QStringLiteral("2")});
-            })
-        ->setObjectName(QStringLiteral("MenuUs_ShUsPos"));
-    PopMenu_User->addSeparator();
-    // On the friends page the friends item removes, elsewhere it adds; the same for
-    // the blocked page.
-    const bool inFd = kind == TKQHallUserModel::Friends;
-    const bool inPs = kind == TKQHallUserModel::Blocked;
-    PopMenu_User
-        ->addAction(inFd ? l.MENU_DELFD : l.MENU_ADDFD, this,
-                    [this, usid, inFd] {
-                        m_host.hallSendTrs(inFd ? KQTrs::TKQGONTAct_USERDELFD : KQTrs::TKQGONTAct_USERADDFD, {usid});
-                    })
-        ->setObjectName(QStringLiteral("MenuUs_UsAddFd"));
-    PopMenu_User
-        ->addAction(inPs ? l.MENU_DELPRS : l.MENU_ADDPRS, this,
-                    [this, usid, inPs] {
-                        m_host.hallSendTrs(inPs ? KQTrs::TKQGONTAct_USERDELPS : KQTrs::TKQGONTAct_USERADDPS, {usid});
-                    })
-        ->setObjectName(QStringLiteral("MenuUs_UsSetPris"));
-    return PopMenu_User;
 }
 
 void TFrameHall::reqUserInfo(const QString& usid)
@@ -989,6 +951,7 @@ QWidget* TFrameHall::buildGroupPane()
     connect(send, &QPushButton::clicked, this, sendGroup);
     auto* input = new QHBoxLayout;
     input->addWidget(Edit_Chat_Grp, 1);
+    addChatButtons(input, pane, Edit_Chat_Grp, -2, true);
     input->addWidget(send);
     gl->addWidget(WBSw_GrpChatInfo, 1);
     gl->addLayout(input);

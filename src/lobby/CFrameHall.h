@@ -8,8 +8,11 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class QButtonGroup;
+class QGridLayout;
+class QHBoxLayout;
 class QLineEdit;
 class QStackedWidget;
 class QTextBrowser;
@@ -20,6 +23,9 @@ class QPushButton;
 class QTimer;
 class QMenu;
 class TDHTMLEvent;
+class TDlgMngFnc;
+class TKQTxtHoriScrollCtrl;
+class TDlgToSrchUser;
 class TKQWebBSUtil;
 class TKQWebPane;
 
@@ -85,13 +91,44 @@ public:
     void dts_NmGmRdyOrCnl(int chesstype, bool ready, bool tell);
     bool isReady(int chesstype) const { return !CanRdyGm[qBound(0, chesstype, 2)]; }
     // The number of users ready for a game, as the server reports it.
+    // The ticker shows it: ready users (isready) or contest players of a game.
     void usnote_UpdUsCt(int chesstype, qint32 count, bool isready);
+    // The ticker scrolls (on once the login data is complete).
+    void usnote_DoScroll(bool doscroll);
+    TKQTxtHoriScrollCtrl* ticker() const { return UsCt_ScrollCtrl; }
     QToolButton* SBtn_RdyGm[3] = {};
     QPushButton* Btn_AutoReq = nullptr;
 
-    // The menus of a room row and of a user row (none for a row without record).
+    // The menus of a room row and of a user row (none for a row without record);
+    // fromPage: the user menu came from a user view, not from a pane line.
     QMenu* roomMenu(qint32 roomnum);
-    QMenu* userMenu(TKQHallUserModel::Kind kind, const QString& usid);
+    QMenu* userMenu(TKQHallUserModel::Kind kind, const QString& usid, bool fromPage = true);
+    // ---- tool and contest buttons ----
+    // The look of a game's personal score contest button (the contest area sets it).
+    void reSet_PsCntBtn(int chesstype, bool active, const QString& caption, bool enabled);
+    // Manager mode: the game buttons hide, automatic requests are off and the money
+    // button opens the manager tools.
+    void toSet_TopToolBtns(bool manager);
+    void SBtn_SelfMnyClick();
+    // The user search (one window, raised when open).
+    void toShow_SUserDlg();
+    TDlgToSrchUser* searchDialog() const;
+    // ---- the managers' tool window (made at its first use, freed with the hall) ----
+    void doShow_MngFncDlg();
+    void dShowMngDlg_FbtMsg(const QString& usid);
+    void dShowMngDlg_TickOff(const QString& usid);
+    // The server's answer; dropped when the window was never made.
+    void dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick, qint32 optm);
+    // The show/hide-all hot key.
+    void to_ShowOrHideAllDlg(bool show);
+    TDlgMngFnc* mngFncDialog() const { return dlg_mngfnc.get(); }
+    // The create-contest menu, its league item only for a contest manager.
+    QMenu* csmContestMenu();
+    QPushButton *SBtn_ToSrUser = nullptr, *SBtn_SelfMny = nullptr, *SBtn_CrtCnt = nullptr;
+    QToolButton* SBtn_AppPSCt[3] = {};
+    // The chat inputs' face and prepared-phrase buttons: the hall's and the group's.
+    QToolButton *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
+    QToolButton *Btn_ChatImgs_Grp = nullptr, *Btn_PreChatMsg_Grp = nullptr;
     // Asks for a user's information (not for a manager's).
     void reqUserInfo(const QString& usid);
     // The server's answer: the user information dialog shows it.
@@ -149,6 +186,11 @@ public:
 
 private:
     void buildControls();
+    QWidget* buildToolBar(QWidget* parent);
+    QWidget* buildTicker(QWidget* parent);
+    void addContestButtons(QGridLayout* grid, QWidget* parent, int row);
+    // The face and prepared-phrase buttons of a chat input whose phrases go to rmid.
+    void addChatButtons(QHBoxLayout* row, QWidget* parent, QLineEdit* edit, qint32 rmid, bool group);
     QTreeView* makeView(QAbstractItemModel* model, const QList<int>& widths);
     void updateRoomButtons();
     void appendChatLine(const QString& html);
@@ -190,9 +232,15 @@ private:
     int AutoApp_Chess = 0;
     bool CanRdyGm[3] = {true, true, true};
     QTimer* Timer_RdGm[3] = {};
-    qint32 m_readyCount[3] = {};
     QMenu* PopMenu_AutpAppGm = nullptr;
     QMenu* PopMenu_Room = nullptr;
     QMenu* PopMenu_User = nullptr;
     QMenu* PopMenu_CrtRoom = nullptr;
+    QMenu* PMenu_CrtCsmCt = nullptr;
+    QWidget* Pnl_GmBtnsBs = nullptr;
+    QLabel* Lbl_AppPSCt = nullptr;
+    std::unique_ptr<TDlgMngFnc> dlg_mngfnc;
+    TKQTxtHoriScrollCtrl* UsCt_ScrollCtrl = nullptr; // owned by its panel
+    QPointer<TDlgToSrchUser> dlg_srchuser;
+    bool m_mngHidden = false; // hidden by the show/hide-all hot key
 };

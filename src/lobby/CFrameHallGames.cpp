@@ -1,4 +1,5 @@
 // The hall's automatic game requests and ready-for-game buttons.
+#include "controls/CKQTxtHoriScrollCtrl.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "lobby/CFrameHall.h"
@@ -139,8 +140,5 @@ void TFrameHall::dts_NmGmRdyOrCnl(int chesstype, bool ready, bool tell)
 
 void TFrameHall::usnote_UpdUsCt(int chesstype, qint32 count, bool isready)
 {
-    if (!isready || chesstype < 0 || chesstype > 2)
-        return;
-    m_readyCount[chesstype] = count;
-    updateInfoLine();
+    UsCt_ScrollCtrl->setUsrCount(chesstype, count, isready);
 }

@@ -1,11 +1,15 @@
 #include "lobby/CFrameLogin.h"
 
+#include "controls/CDialogFaceImgs.h"
+#include "controls/CKQControlsHost.h"
+#include "controls/CKQWebPane.h"
 #include "lobby/CDlgKQUsActSel.h"
 #include "lobby/CKQUsActMng.h"
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
+#include "resources/CKQGoResourceMIX.h"
 #include "resources/CKQGoServerListDic.h"
 #include "resources/CKQWordShield.h"
 #include "resources/CKQZRUSRgsIf.h"
@@ -21,9 +25,12 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStackedLayout>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <QWebEngineView>
 
 namespace {
 constexpr int kPanelWidth = 380;
@@ -98,10 +105,28 @@ TFrameLogin::TFrameLogin(QWidget* parent) : QWidget(parent)
     setStyleSheet(QString::fromLatin1(kStyle));
     Panel_LogBase = buildLoginPanel();
     Pnl_AddUsIf = buildProfilePanel();
+    // The service's page beside the panels, hidden unless one is configured.
+    Panel_RightBase = new QWidget(this);
+    Panel_RightBase->setObjectName(QStringLiteral("Panel_RightBase"));
+    auto* rl = new QVBoxLayout(Panel_RightBase);
+    rl->setContentsMargins(1, 1, 1, 1);
+    WBS_LgAdvBoc = new QWebEngineView(Panel_RightBase);
+    WBS_LgAdvBoc->setObjectName(QStringLiteral("WBS_LgAdvBoc"));
+    // an ordinary page: links go only to http and https, nothing reaches the program
+    WBS_LgAdvBoc->setPage(new TKQWebPage(WBS_LgAdvBoc));
+    WBS_LgAdvBoc->setContextMenuPolicy(Qt::NoContextMenu);
+    rl->addWidget(WBS_LgAdvBoc);
+    Panel_RightBase->hide();
+    auto* row = new QHBoxLayout;
+    row->setSpacing(8);
+    row->addStretch(1);
+    row->addWidget(Panel_LogBase, 0, Qt::AlignVCenter);
+    row->addWidget(Pnl_AddUsIf, 0, Qt::AlignVCenter);
+    row->addWidget(Panel_RightBase);
+    row->addStretch(1);
     auto* outer = new QVBoxLayout(this);
     outer->addStretch(2);
-    outer->addWidget(Panel_LogBase, 0, Qt::AlignHCenter);
-    outer->addWidget(Pnl_AddUsIf, 0, Qt::AlignHCenter);
+    outer->addLayout(row);
     outer->addStretch(3);
     // The panels keep their size also before the window is first shown.
     for (QWidget* w : {Panel_LogBase, Pnl_AddUsIf})
@@ -308,6 +333,22 @@ QWidget* TFrameLogin::buildProfilePanel()
         grid->addWidget(rowLabel(caption + QStringLiteral(":"), panel), row, 0);
         grid->addWidget(combo, row++, 1);
     }
+    // The avatar: a click on the picture or on its button opens the picker.
+    SBtn_ImgFaceSel = new QToolButton(panel);
+    SBtn_ImgFaceSel->setObjectName(QStringLiteral("SBtn_ImgFaceSel"));
+    SBtn_ImgFaceSel->setText(QStringLiteral("..."));
+    SBtn_ImgFaceSel->setCursor(Qt::PointingHandCursor);
+    connect(SBtn_ImgFaceSel, &QToolButton::clicked, this, &TFrameLogin::SBtn_ImgFaceSelClick);
+    Img_UsFace = new TKQClickLabel(QString(), SBtn_ImgFaceSel, panel);
+    Img_UsFace->setObjectName(QStringLiteral("Img_UsFace"));
+    Img_UsFace->setFixedSize(72, 72);
+    Img_UsFace->setAlignment(Qt::AlignCenter);
+    Img_UsFace->setStyleSheet(QStringLiteral("border: 1px solid #b9ad98; background: white; border-radius: 3px;"));
+    auto* faceRow = new QHBoxLayout;
+    faceRow->addWidget(Img_UsFace);
+    faceRow->addWidget(SBtn_ImgFaceSel, 0, Qt::AlignBottom);
+    faceRow->addStretch();
+    grid->addLayout(faceRow, 0, 2, 3, 1, Qt::AlignTop | Qt::AlignRight);
     auto* box = new QVBoxLayout(panel);
     box->setContentsMargins(22, 18, 22, 18);
     box->setSpacing(10);
@@ -382,6 +423,10 @@ void TFrameLogin::set_RgsChoices(const TKQZRUSRgsIf& rgs)
         combo->addItems(*items);
         combo->setCurrentIndex(items->isEmpty() ? -1 : 0);
     }
+    // the default avatar shows until another is chosen
+    m_faceId = rgs.rs_faceid;
+    const TKQGoResourceMIX* res = KQCtrlHost().RES_MIX();
+    showFace(res ? res->get_UsFace(m_faceId) : QImage());
 }
 
 void TFrameLogin::set_UsFrm_Show(int kind)
@@ -562,4 +607,52 @@ void TFrameLogin::paintEvent(QPaintEvent*)
     for (const QWidget* card : {Panel_LogBase, Pnl_AddUsIf})
         if (card->isVisible())
             paintCard(p, card);
+}
+
+void TFrameLogin::SBtn_ImgFaceSelClick()
+{
+    TDlgUsFaceSel dlg(KQCtrlHost().RES_MIX(), this);
+    dlg.setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (QScreen* screen = this->screen())
+        dlg.move(screen->availableGeometry().center() - QPoint(dlg.width() / 2, dlg.height() / 2));
+    if (dlg.ShowModal() == 1)
+        take_UsFace(dlg.sel_img);
+}
+
+bool TFrameLogin::take_UsFace(const QString& sel)
+{
+    const TKQGoResourceMIX* res = KQCtrlHost().RES_MIX();
+    if (!TKQFacePickRules::takesAvatar(sel, res))
+        return false;
+    m_faceId = sel;
+    showFace(res->get_UsFace(sel));
+    return true;
+}
+
+void TFrameLogin::showFace(const QImage& face)
+{
+    Img_UsFace->setPixmap(face.isNull()
+                              ? QPixmap()
+                              : QPixmap::fromImage(face.scaled(Img_UsFace->size() - QSize(4, 4), Qt::KeepAspectRatio,
+                                                               Qt::SmoothTransformation)));
+}
+
+bool TFrameLogin::advPageShown(const QString& url, qint32 width)
+{
+    if (width < 1 || url.size() < 5)
+        return false;
+    const QUrl u(url.trimmed());
+    const QString scheme = u.scheme().toLower();
+    return u.isValid() && !u.host().isEmpty() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
+void TFrameLogin::set_AdvPage(const QString& url, qint32 width)
+{
+    if (!advPageShown(url, width)) {
+        Panel_RightBase->hide();
+        return;
+    }
+    Panel_RightBase->setFixedSize(width, Panel_LogBase->minimumHeight());
+    Panel_RightBase->show();
+    WBS_LgAdvBoc->setUrl(QUrl(url.trimmed()));
 }

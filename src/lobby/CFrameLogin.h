@@ -11,6 +11,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QToolButton;
+class QWebEngineView;
 class TKQGoServerListDic;
 class TKQZRUSRgsIf;
 class TKQWordShield;
@@ -42,6 +43,10 @@ public:
     void doSet_UsRgsCtrlEnb(bool enable);
     // The profile choices (areas and levels of the three games).
     void set_RgsChoices(const TKQZRUSRgsIf& rgs);
+    // The service's page beside the login panel: shown at the given width when the
+    // width is at least 1 and the address an http or https one of at least 5 characters.
+    void set_AdvPage(const QString& url, qint32 width);
+    static bool advPageShown(const QString& url, qint32 width);
     // The chat word filter the nickname is checked with (none: no filter).
     void set_WordShield(const TKQWordShield* shield) { m_shield = shield; }
 
@@ -74,6 +79,13 @@ public:
     QString profileNick() const;
     bool profileMale() const;
     QList<int> profileIndexes() const; // area, Go, Chinese chess, chess
+    // The avatar chosen for the profile (the sign-up choices' default until one is).
+    QString profileFace() const { return m_faceId; }
+    // The avatar picker, centred on the screen; its choice is taken as take_UsFace says.
+    void SBtn_ImgFaceSelClick();
+    // An avatar choice: a known face shows and becomes the profile's; anything else
+    // changes nothing. True when it was taken.
+    bool take_UsFace(const QString& sel);
 
     QComboBox* ComboBox_ServList = nullptr;
     QRadioButton* RdNt_1 = nullptr;
@@ -100,6 +112,10 @@ public:
     QComboBox* Cbx_UPft_CC = nullptr;
     QComboBox* Cbx_UPft_IC = nullptr;
     QPushButton* SBtn_UPft_OK = nullptr;
+    QLabel* Img_UsFace = nullptr;
+    QWidget* Panel_RightBase = nullptr;
+    QWebEngineView* WBS_LgAdvBoc = nullptr;
+    QToolButton* SBtn_ImgFaceSel = nullptr;
 
 Q_SIGNALS:
     // The inputs passed the checks; the main window connects.
@@ -118,12 +134,14 @@ private:
     QWidget* buildLoginPanel();
     QWidget* buildProfilePanel();
     void paintCard(QPainter& p, const QWidget* card) const;
+    void showFace(const QImage& face);
 
     const TKQWordShield* m_shield = nullptr;
     TUsActSetMng* m_acts = nullptr;
     TDlgKQUsActSel* dlg_actsel = nullptr;
     int m_kind = -1;
     QString m_account;
+    QString m_faceId;
     QLabel* Lbl_NtRd1 = nullptr;
     QLabel* Lbl_NtRd2 = nullptr;
 };

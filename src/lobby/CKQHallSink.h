@@ -7,7 +7,10 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQZerinSmcDgm.h"
 
+#include <QPoint>
 #include <QStringList>
+
+class IKQChatFacePicker;
 
 // Received hall messages, as the main window forwards them.
 class IKQHallSink
@@ -74,4 +77,30 @@ public:
     virtual bool hallIsActivePage() const { return true; }
     // Opens the record study dialog of the diagram's game on it (room -1, diagram rights on).
     virtual void hallShowDiagram(const TKQZerinSmcDgm& dgm) { Q_UNUSED(dgm); }
+    // The main window's chat-face picker; none leaves the face buttons without effect.
+    virtual IKQChatFacePicker* hallFacePicker() { return nullptr; }
+    // Pops up the prepared phrases at a screen point; a picked one goes to room rmid
+    // (-1 the hall, -2 the group).
+    virtual void hallPopupPreChat(qint32 rmid, const QPoint& at)
+    {
+        Q_UNUSED(rmid);
+        Q_UNUSED(at);
+    }
+    // The main window's dialogs the hall's buttons and user menu open.
+    virtual void hallShowSelfMoney() {}
+    // The manager tools: op 0 just opens them, 1 on forbidding usid's chat everywhere,
+    // 2 on putting usid off the platform.
+    virtual void hallShowManagerTools(qint32 op, const QString& usid)
+    {
+        Q_UNUSED(op);
+        Q_UNUSED(usid);
+    }
+    virtual void hallShowShortMsg(const QString& usid) { Q_UNUSED(usid); }
+    virtual void hallSendMoney(const QString& usid) { Q_UNUSED(usid); }
+    // A custom contest of type cttype (11-16) to create, and the console of the own ones.
+    virtual void hallCreateCsmContest(qint32 cttype) { Q_UNUSED(cttype); }
+    virtual void hallManageCsmContests() {}
+    // Registers for or leaves the personal score contest of a game (0 Go, 1 Chinese
+    // chess, 2 chess).
+    virtual void hallRgsOrCnlPsCnt(qint32 chesstype) { Q_UNUSED(chesstype); }
 };

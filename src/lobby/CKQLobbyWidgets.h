@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QPlainTextEdit>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QToolButton>
 #include <functional>
 #include <initializer_list>
 
@@ -69,3 +72,24 @@ inline QHBoxLayout* KQRequestUsersRow(QLabel* requester, QLabel* accepter)
     users->addWidget(accepter);
     return users;
 }
+
+// A tool button that shows as much of its text as fits, ending in "…", and the whole
+// text as its tip; text() stays the whole text.
+class TKQElidedToolButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        const int room = width() - 12 - (opt.icon.isNull() ? 0 : opt.iconSize.width() + 4);
+        opt.text = fontMetrics().elidedText(text(), Qt::ElideRight, qMax(room, 0));
+        if (toolTip() != text())
+            setToolTip(opt.text == text() ? QString() : text());
+        p.drawComplexControl(QStyle::CC_ToolButton, opt);
+    }
+};

@@ -1,5 +1,6 @@
 #include "lobby/CKQWebMsgUtil.h"
 
+#include "contest/CKQZRContestTexts.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQStrUtils.h"
@@ -118,6 +119,85 @@ S contestLine(const TKQZRContestInfo& c)
                           {c.zrcnt_bgdate, QString::number(c.zrcnt_Period),
                            c.zrcnt_chstypeshow.isEmpty() ? S() : S(" < ") + c.zrcnt_chstypeshow + S(" > "),
                            c.zrcnt_levelshow.isEmpty() ? S() : S(" ( ") + c.zrcnt_levelshow + S(" ) ")});
+}
+
+// ---- contest tables ----
+const char* const kRuleRow = "<tr align=\"center\"><td colspan=5><hr width=\"86%\"></td></tr>";
+
+S tableHead(const TKQZRContestInfo& c, bool group)
+{
+    const char* const red = "<font style=\"font-size:1.1em;color:#AA0000\">";
+    const char* const blue = "<font style=\"font-size:1.1em;color:#005AB5\">";
+    const S first = S(group ? red : blue), other = S(group ? blue : red);
+    const S head = KQFillTemplate(
+        group ? L().CNTWSG_GRPCTST : L().CNTWSG_PSCTST,
+        {KQHtmlEscape(c.zrcnt_bgdate), S("&nbsp;") + QString::number(c.zrcnt_Period) + S("&nbsp;"),
+         S("</font>】&nbsp;&nbsp;【&nbsp;") + other + KQHtmlEscape(c.zrcnt_chstypeshow) + S("</font>&nbsp;】"),
+         S("&nbsp;&nbsp;【&nbsp;") + other + KQHtmlEscape(c.zrcnt_levelshow) + S("</font>&nbsp;】</b>")});
+    return S("<br><div width=\"100%\" align=\"left\" style=\"line-height:200%\">") +
+           S("<span style=\"font-size:1.1em;color:#0B006C\">") +
+           S("<table border=0 style=\"line-height:120%;font-size:12px;color:#510002\" width=\"454\">") +
+           S("<tr align=\"center\"><td colspan=5>") + S("<b>【&nbsp;") + first + head + S("</td></tr>");
+}
+
+S stageTitle(const S& title)
+{
+    return S("<tr align=\"center\"><td colspan=5>") + S("<font style=\"font-size:1.1em;color:#CE0005\"><b>") + title +
+           S("</b></font></td></tr>");
+}
+
+S columnHead()
+{
+    const S caps[5] = {L().CAP_USNICK, L().ZRCNT_LVCLM_SCORE, L().CAP_USNICK, L().ZRCNT_LVCLM_SCORE,
+                       L().ZRGM_WINNERCAP};
+    S row = S("<tr align=\"center\" style=\"color:#005B00\">");
+    for (int i = 0; i < 5; ++i)
+        row += S(i % 2 == 0 ? "<td width=118><b>" : "<td width=50><b>") + caps[i] + S("</b></font></td>");
+    return row + S("</tr>");
+}
+
+S resultCell(const S& text)
+{
+    return S("<td><font style=\"font-size:1.1em;color:#CE0005\"><b>") + KQHtmlEscape(text) + S("</b></font></td>");
+}
+
+// One game; firstIsSecond puts the game's second player first.
+S gameRow(const TKQZRGameInfo& g, bool firstIsSecond)
+{
+    const auto cell = [](const S& x) { return S("<td>") + x + S("</td>"); };
+    const auto player = [&](bool second) {
+        return cell(KQHtmlEscape(second ? g.zrgm_sctusnick : g.zrgm_fstusnick)) +
+               cell(QString::number(second ? g.zrgm_sctusscore : g.zrgm_fstusscore));
+    };
+    return S("<tr align=\"center\">") + player(firstIsSecond) + player(!firstIsSecond) +
+           resultCell(TKQZRContestTexts::gameResultWeb(g.zrgm_winner, g.zrgm_fstusnick, g.zrgm_sctusnick, L())) +
+           S("</tr>");
+}
+
+S groupCell(const S& name, const S& branchname)
+{
+    return S("<td colspan=2>") + S("<font style=\"font-size:1.1em;color:#510002\"><b>") + KQHtmlEscape(name) +
+           S("【&nbsp;") + KQHtmlEscape(branchname) + S("&nbsp】</b></font></td>");
+}
+
+S pairingRows(const QList<TKQZRCntGroupPtInfo>& pairs)
+{
+    S s;
+    for (int i = 0; i < pairs.size(); ++i) {
+        const TKQZRCntGroupPtInfo& p = pairs[i];
+        if (i > 0)
+            s += S(kRuleRow);
+        s += S("<tr align=\"center\">") + groupCell(p.gpscrct_gpnm_1, p.gpscrct_gpbchnm_1) +
+             groupCell(p.gpscrct_gpnm_2, p.gpscrct_gpbchnm_2) +
+             resultCell(TKQZRContestTexts::pairResultWeb(p.gpscrct_winner, p.gpscrct_gpnm_1, p.gpscrct_gpnm_2, L())) +
+             S("</tr>");
+        if (p.gpscrct_cntlist.isEmpty())
+            continue;
+        s += columnHead();
+        for (const TKQZRGameInfo& g : p.gpscrct_cntlist)
+            s += gameRow(g, p.gpscrct_gpid_1 != g.zrgm_fstusgroup);
+    }
+    return s;
 }
 
 S redFragment(const S& x)
@@ -414,4 +494,51 @@ QString TKQWebMsgUtil::get_RmNtWebMsg(const QString& ntmsg)
 QString TKQWebMsgUtil::get_RmNtWebMsg(const QString& ntmsg, const QString& imgurl)
 {
     return wrapD(false, imgurl, ntmsg);
+}
+
+// ---- contest tables and the custom-contest summary ----
+
+QString TKQWebMsgUtil::getPsScrCntHtmlStr(const TKQZRContestInfo& cntinfo, const QList<TKQZRGameInfo>& gmlst_1,
+                                          const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3)
+{
+    S s = tableHead(cntinfo, false);
+    const QList<TKQZRGameInfo>* stages[3] = {&gmlst_1, &gmlst_2, &gmlst_3};
+    const S titles[3] = {L().ZRGM_CNTSTAGE_1, L().ZRGM_CNTSTAGE_2, L().ZRGM_CNTSTAGE_3};
+    for (int k = 0; k < 3 && !stages[k]->isEmpty(); ++k) {
+        s += S(kRuleRow) + stageTitle(titles[k]) + columnHead() + S(kRuleRow);
+        for (const TKQZRGameInfo& g : *stages[k])
+            s += gameRow(g, false);
+    }
+    return s + S(kRuleRow) + S("</table></span></div>");
+}
+
+QString TKQWebMsgUtil::getGrpScrCntHtml(const TKQZRContestInfo& cntinfo, const QList<TKQZRCntGroupPtInfo>& gmlst_1,
+                                        const QList<TKQZRCntGroupPtInfo>& gmlst_2)
+{
+    S s = tableHead(cntinfo, true);
+    const QList<TKQZRCntGroupPtInfo>* stages[2] = {&gmlst_1, &gmlst_2};
+    const S titles[2] = {L().ZRGM_CNTSTAGE_1, L().ZRGM_CNTSTAGE_2};
+    for (int k = 0; k < 2 && !stages[k]->isEmpty(); ++k)
+        s += S(kRuleRow) + stageTitle(titles[k]) + S(kRuleRow) + pairingRows(*stages[k]);
+    return s + S(kRuleRow) + S("</table></span></div>");
+}
+
+QString TKQWebMsgUtil::get_CsmCntHtmlStr(const TKQZRContestInfo* cntinfo)
+{
+    if (!cntinfo || !cntinfo->zrcnt_IsCsmCnt)
+        return S();
+    const TKQZRContestInfo& c = *cntinfo;
+    const S thinRule = S("<hr width=\"76%\" noshade=\"noshade\" style=\"height:1px;color:gray\" />");
+    S s = S("&nbsp;&nbsp;『 <font style=\"font-size:1.1em;color:#A60000\"><b>") + KQHtmlEscape(c.zrcnt_name) +
+          S("&nbsp;&nbsp;</b></font> 』<br><hr width=\"76%\" style=\"height:2px;color:green\" />") +
+          S("&nbsp;&nbsp;【&nbsp;") + TKQZRContestTexts::csmContestType(c.zrcnt_type, L()) +
+          S("&nbsp;】&nbsp;&nbsp;【&nbsp;") + chessTypeName(c.zrcnt_chstype) + S("&nbsp;】&nbsp;&nbsp;") +
+          S("&nbsp;&nbsp;") + L().ZRCSMCT_OWNUSER + S(" : ") +
+          S("&nbsp;【&nbsp;<font style=\"font-size:1.1em;color:#FF0000\"><b>") + KQHtmlEscape(c.zrcnt_csm_ownusnick) +
+          S("</b></font>&nbsp;】&nbsp;<br>");
+    // the notes are the organiser's own texts: escaped, their line breaks kept
+    if (c.zrcnt_stginfo.size() > 1)
+        s += thinRule + S("&nbsp;&nbsp;") + getMemoStrToHtmlStr(c.zrcnt_stginfo) + S("<br>");
+    s += thinRule + S("&nbsp;&nbsp;") + getMemoStrToHtmlStr(c.zrcnt_allinfo) + S("<br>");
+    return S("<br><div width=\"100%\" align=\"left\" style=\"line-height:180%;font-size:1.1em;\">") + s + S("</div>");
 }

@@ -14,6 +14,8 @@
 
 struct TKQZRContestInfo;
 struct TKQZRCsmCntUserInfo;
+struct TKQZRGameInfo;
+struct TKQZRCntGroupPtInfo;
 
 class TKQWebMsgUtil
 {
@@ -46,6 +48,15 @@ public:
     static QString getGrpScrCntWinHtml(const TKQZRContestInfo& cntinfo, const QString& bchname,
                                        const QString& bchseqstr, const QString& mnyct, const QString& mnytp,
                                        qint32 rwddmd);
+    // The table of a group score contest: its head, then stage 1 when it has pairings
+    // and stage 2 when both have, each pairing with its games.
+    static QString getGrpScrCntHtml(const TKQZRContestInfo& cntinfo, const QList<TKQZRCntGroupPtInfo>& gmlst_1,
+                                    const QList<TKQZRCntGroupPtInfo>& gmlst_2);
+    // The table of a personal score contest: stage n shows when stages 1 to n have games.
+    static QString getPsScrCntHtmlStr(const TKQZRContestInfo& cntinfo, const QList<TKQZRGameInfo>& gmlst_1,
+                                      const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3);
+    // The summary of a custom contest; empty for none and for a contest of the service.
+    static QString get_CsmCntHtmlStr(const TKQZRContestInfo* cntinfo);
     // A league with the notes of its sub-contests (those whose note is not empty).
     static QString getJSCntHtmlStr(const TKQZRContestInfo& cntinfo, const QList<TKQZRContestInfo>& allsub);
     // Empty for a blank text; otherwise line feeds become "<br>" and blanks "&nbsp;"

@@ -267,10 +267,11 @@ void TKQBocRoomLink::popup_PreChatMenu(qint32 rmid, const QPoint& globalpos)
     preChatMenu()->popup(globalpos);
 }
 
-QString TKQBocRoomLink::pick_ChatFace(const QPoint&)
+QString TKQBocRoomLink::pick_ChatFace(const QPoint& globalpos)
 {
-    qInfo("the chat-face picker is not built yet");
-    return QString();
+    TDialogFaceImgs* picker = m_form.DLG_IMGFACES();
+    picker->sel_img.clear();
+    return picker->ShowModalAt(QRect(globalpos, QSize(1, 1))) == 1 ? picker->sel_img : QString();
 }
 
 // ---------------------------------------------------------------- tabs

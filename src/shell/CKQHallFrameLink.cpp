@@ -68,16 +68,19 @@ void TKQHallFrameLink::add_HallInfo(const QString& webmsg, bool isclear)
 
 void TKQHallFrameLink::dShowMngDlg_FbtMsg(const QString& usid)
 {
-    qInfo("manager dialog (forbid chat of %s): the dialog is not built yet", qUtf8Printable(usid));
+    if (m_hall)
+        m_hall->dShowMngDlg_FbtMsg(usid);
 }
 
 void TKQHallFrameLink::dShowMngDlg_TickOff(const QString& usid)
 {
-    qInfo("manager dialog (kick off %s): the dialog is not built yet", qUtf8Printable(usid));
+    if (m_hall)
+        m_hall->dShowMngDlg_TickOff(usid);
 }
 
-void TKQHallFrameLink::dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString&, qint32)
+void TKQHallFrameLink::dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick,
+                                       qint32 optm)
 {
-    qInfo("manager dialog (result %d of operation %d on %s): the dialog is not built yet", rstmk, opemk,
-          qUtf8Printable(usid));
+    if (m_hall)
+        m_hall->dShowMngDlg_Rst(rstmk, opemk, usid, usnick, optm);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The hall frame as the general messages see it: room and user lists, look-ups and
-// ready counts go to the hall's own methods, notice lines to its chat pane. The
-// manager dialog is not built yet: its calls are logged. After the hall is gone every
-// call does nothing.
+// ready counts go to the hall's own methods, notice lines to its chat pane, the
+// manager window's calls to the hall that owns it. After the hall is gone every call
+// does nothing.
 #include "roomkit/CKQHallFrameInterface.h"
 
 #include <QPointer>

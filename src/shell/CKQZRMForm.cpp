@@ -746,6 +746,8 @@ void TZRMForm::doCrtFm_Login()
     Panel_FrameLogin->layout()->addWidget(m_frameLogin);
     m_frameLogin->set_ServerList(*SERVLIST_DIC_);
     m_frameLogin->set_RgsChoices(*USRGSIF_DIC_);
+    if (const TKQLangUrlDic* urls = LGURL_DIC())
+        m_frameLogin->set_AdvPage(urls->NTURL_LGFMPG, urls->lgsz_w);
     m_frameLogin->set_WordShield(WORDSHIELD_DIC_.get());
     m_frameLogin->set_UsActMng(usActs());
     connect(m_frameLogin, &TFrameLogin::loginRequested, this, [this] { guarded("login", [this] { to_Login(); }); });

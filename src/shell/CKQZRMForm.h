@@ -4,6 +4,7 @@
 // area and the room tabs, the menus and the dialog registries. The rules it follows
 // are in CKQSessionRules.h; this class carries them out.
 #include "beans/CKQGnrlTrsBean.h"
+#include "controls/CDialogFaceImgs.h"
 #include "controls/CKQControlsHost.h"
 #include "controls/CSPanelSkinForm.h"
 #include "core/CKQCoreServices.h"
@@ -345,6 +346,8 @@ public:
     TKQLocalRoomLink* LocalRooms() const { return m_localRooms.get(); }
     // The Go broadcast rooms and the web broadcast room.
     TKQBocRoomLink* BocRooms() const { return m_bocRooms.get(); }
+    // The chat-face picker every chat input shares (made at its first use).
+    TDialogFaceImgs* DLG_IMGFACES();
     // The server's lists of recorded lessons and record collections.
     TKQServListLink* ServLists() const { return m_servLists.get(); }
     // What the bet and money-transfer windows need of the window.
@@ -495,6 +498,7 @@ private:
     QWidget* TabSheet_Hall = nullptr;
     QWidget* TabSheet_ZRArea = nullptr;
     QPointer<TFrameHall> frame_hall;
+    QPointer<TDialogFaceImgs> m_dlgImgFaces;
     std::unique_ptr<IKQHallHost> m_hallHost;
     std::unique_ptr<IKQKeyring> m_keyring;
     std::unique_ptr<TUsActSetMng> m_usActs;

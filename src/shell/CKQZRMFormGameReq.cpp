@@ -29,6 +29,10 @@ public:
 
     // ---- IKQGoPlayRoomHost ----
     void do_SendTrs(qint32 trs, const QStringList& texts) override { sendTrs(KQTrs(trs), texts); }
+    bool pick_ChatFace(QWidget* at, QString& facecode) override
+    {
+        return m_form.DLG_IMGFACES()->pick_ChatFace(at, facecode);
+    }
     // The window's prepared phrases, sent to the room that opened them.
     void popup_PreChatMsg(qint32 rmid, const QPoint& at) override
     {

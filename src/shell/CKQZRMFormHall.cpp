@@ -76,11 +76,24 @@ public:
         if (TKQLocalRoomLink* local = m_form.LocalRooms())
             local->toShowStudyDlg_Go(dgm, -1, true);
     }
+    IKQChatFacePicker* hallFacePicker() override { return m_form.DLG_IMGFACES(); }
+    void hallPopupPreChat(qint32 rmid, const QPoint& at) override
+    {
+        if (TKQBocRoomLink* boc = m_form.BocRooms())
+            boc->popup_PreChatMenu(rmid, at);
+    }
 
 private:
     TZRMForm& m_form;
 };
 } // namespace
+
+TDialogFaceImgs* TZRMForm::DLG_IMGFACES()
+{
+    if (!m_dlgImgFaces)
+        m_dlgImgFaces = new TDialogFaceImgs(RES_MIX(), this);
+    return m_dlgImgFaces;
+}
 
 TFrameHall* TZRMForm::newHall()
 {

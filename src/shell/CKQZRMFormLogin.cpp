@@ -18,6 +18,8 @@ void TZRMForm::doSnd_UsRgsIf()
     const QList<int> idx = m_frameLogin->profileIndexes();
     // Box order: area, Go, Chinese chess, chess.
     rgs.set_arlvids(idx[0], idx[1], idx[2], idx[3]);
+    if (!m_frameLogin->profileFace().isEmpty())
+        rgs.rs_faceid = m_frameLogin->profileFace();
     m_dispatcher->do_SendTrs(KQTrs::TSAct_SPUSIF,
                              {m_frameLogin->get_UsLoginActMark(), m_frameLogin->usact_usact(), rgs.rs_usnick,
                               QString::number(rgs.rs_sx), rgs.rs_faceid, QString::number(rgs.rs_area_id),

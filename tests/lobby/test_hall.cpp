@@ -411,25 +411,31 @@ TEST_F(HallTest, ShortMessageReplyAndBlockingOnClose)
 
 TEST_F(HallTest, RowMenusSendWhatTheirPageMeans)
 {
-    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("u"), QStringLiteral("U"))});
+    // u is a friend, v an online user on neither list who accepts every invitation
+    TKQGoUserInfo v = kqUser(QStringLiteral("v"), QStringLiteral("V"));
+    v.is_invated = v.us_cchs_isinvated = v.us_ichs_isinvated = true;
+    addUsers(1,
+             {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("u"), QStringLiteral("U")), v});
     addUsers(3, {kqUser(QStringLiteral("u"), QStringLiteral("U"))});
     auto trigger = [](QMenu* menu, const char* name) {
         ASSERT_NE(menu, nullptr);
         for (QAction* a : menu->actions())
-            if (a->objectName() == QLatin1String(name))
+            if (a->objectName() == QLatin1String(name)) {
+                EXPECT_TRUE(a->isEnabled()) << name;
                 return a->trigger();
+            }
         FAIL() << name;
     };
-    trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u")), "MenuUs_UsAddFd");
+    trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("v")), "MenuUs_UsAddFd");
     trigger(hall.userMenu(TKQHallUserModel::Friends, QStringLiteral("u")), "MenuUs_UsAddFd");
-    trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u")), "MenuUs_UsSetPris");
+    trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("v")), "MenuUs_UsSetPris");
     trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u")), "MenuUs_ShUsPos");
-    EXPECT_EQ(host.sent, (QStringList{"1801:u", "1803:u", "1802:u", "1601:1001|u|2"}));
+    EXPECT_EQ(host.sent, (QStringList{"1801:v", "1803:u", "1802:v", "1601:1001|u|2"}));
     // A host that does not take the game requests leaves them to the hall.
     host.sent.clear();
     for (const char* game : {"MenuUs_AplyGO", "MenuUs_AplyCCHS", "MenuUs_AplyICHS"})
-        trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u"))->findChild<QMenu*>(), game);
-    EXPECT_EQ(host.sent, (QStringList{"1003:u", "20001:u", "30001:u"}));
+        trigger(hall.userMenu(TKQHallUserModel::All, QStringLiteral("v"))->findChild<QMenu*>(), game);
+    EXPECT_EQ(host.sent, (QStringList{"1003:v", "20001:v", "30001:v"}));
     EXPECT_EQ(hall.userMenu(TKQHallUserModel::All, QStringLiteral("nobody")), nullptr);
     EXPECT_EQ(hall.roomMenu(5), nullptr);
     TKQGoRoomInfo r = kqRoom(5, 3);

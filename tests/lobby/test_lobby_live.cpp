@@ -3,6 +3,8 @@
 // the hall are rendered to PNG when KQ_SHOT_DIR is set.
 #include "shell/CKQShellFixture.h"
 
+#include "controls/CDialogFaceImgs.h"
+#include "controls/CKQWebPane.h"
 #include "kqserver/CKQLocalServer.h"
 #include "lobby/CDlgCrtNewRm.h"
 #include "lobby/CFrameHall.h"
@@ -11,6 +13,10 @@
 #include <QTreeWidget>
 
 #include <QTextBrowser>
+#include <QListWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QWebEnginePage>
 
 namespace {
 void shot(QWidget* w, const QString& name)
@@ -77,6 +83,22 @@ TEST_F(LobbyLive, LogInSeeTheHallChatCreateARoomAndLogOut)
     hall->sendChat();
     ASSERT_TRUE(QTest::qWaitFor([&] { return hall->chatHtml().contains(QStringLiteral("hello")); }));
     EXPECT_TRUE(hall->chatHtml().contains(QStringLiteral("&lt;b&gt;hall")));
+
+    // A face picked in the window's picker, on the page of the packs' first group,
+    // lands in the chat input.
+    hall->Edt_HallChat->setText(QStringLiteral("look "));
+    TDialogFaceImgs* faces = form->DLG_IMGFACES();
+    ASSERT_GT(faces->LstBox_ImgTypes->count(), 0);
+    QTimer::singleShot(0, faces, [faces] {
+        if (!QTest::qWaitFor([faces] { return faces->pane()->bridgeReady(); }, 15000))
+            return;
+        shot(faces, QStringLiteral("face_picker.png"));
+        faces->pane()->page()->runJavaScript(QStringLiteral("document.querySelectorAll('td img')[2].click();"));
+    });
+    QTimer::singleShot(30000, faces, [faces] { faces->reject(); });
+    QTest::mouseClick(hall->Btn_ChatImgs, Qt::LeftButton);
+    EXPECT_EQ(hall->Edt_HallChat->text(), QStringLiteral("look ///1102"));
+    hall->Edt_HallChat->clear();
 
     // A game room of our own appears in the hall.
     const int rooms = hall->roomModel(TKQHallRoomModel::All)->rowCount();

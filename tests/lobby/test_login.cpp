@@ -1,11 +1,14 @@
 // The login frame's checks, kinds, routes and profile panel.
 #include "CKQLobbyTestKit.h"
+#include "controls/CKQControlsHost.h"
 #include "lobby/CFrameLogin.h"
+#include "resources/CKQGoResourceMIX.h"
 #include "resources/CKQGoServerListDic.h"
 #include "resources/CKQWordShield.h"
 #include "resources/CKQZRUSRgsIf.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -164,6 +167,51 @@ TEST(LoginFrame, ProfileIsCheckedBeforeItGoesOut)
         else
             EXPECT_EQ(services.messages, QStringList{QString::fromLatin1(c.message)}) << c.nick;
     }
+}
+
+TEST(LoginFrame, ProfileTakesOnlyAKnownAvatar)
+{
+    TKQLobbyServices services(kLang);
+    QTemporaryDir dir;
+    struct Host : TKQControlsHost
+    {
+        explicit Host(const QString& folder) : res(folder) {}
+        const TKQGoResourceMIX* RES_MIX() const override { return &res; }
+        TKQGoResourceMIX res;
+    } host(dir.path());
+    for (const char* id : {"U10001", "U10007"}) {
+        QImage face(40, 40, QImage::Format_ARGB32);
+        face.fill(Qt::darkCyan);
+        host.res.User_FaceImg.insert(QString::fromLatin1(id), face);
+    }
+    KQSetControlsHost(&host);
+    TKQZRUSRgsIf rgs(TKQIniFile::fromText(QString()));
+    TFrameLogin frame;
+    frame.set_RgsChoices(rgs);
+    // the record's default shows at first
+    EXPECT_EQ(frame.profileFace(), rgs.rs_faceid);
+    EXPECT_FALSE(frame.Img_UsFace->pixmap().isNull());
+    struct Case
+    {
+        const char* sel;
+        bool taken;
+        const char* face; // afterwards
+    };
+    const Case cases[] = {
+        {"U10007", true, "U10007"}, {"U99999", false, "U10007"}, {"", false, "U10007"}, {"U10001", true, "U10001"}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(frame.take_UsFace(QString::fromLatin1(c.sel)), c.taken) << c.sel;
+        EXPECT_EQ(frame.profileFace(), QString::fromLatin1(c.face)) << c.sel;
+    }
+    if (const QByteArray shots = qgetenv("KQ_SHOT_DIR"); !shots.isEmpty()) {
+        frame.resize(900, 600);
+        frame.doSet_IsLoginFc(false);
+        frame.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/login_profile.png"));
+    }
+    // the picture and its button are part of the profile's inputs
+    frame.doSet_UsRgsCtrlEnb(false);
+    EXPECT_FALSE(frame.SBtn_ImgFaceSel->isEnabled());
+    KQSetControlsHost(nullptr);
 }
 
 TEST(LoginFrame, RememberedAccountsFillTheInputsAndThePickerDeletes)

@@ -5,6 +5,7 @@
 #include "support/KQWebJs.h"
 #include "CKQLobbyTestKit.h"
 
+#include "contest/CKQZRContestTexts.h"
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
 #include "lobby/CKQChatTexts.h"
@@ -108,10 +109,53 @@ TEST_F(WebMsgTest, FaceCodes)
     EXPECT_TRUE(two.contains(QStringLiteral(">x<img")));
 }
 
+// Contest records with outside texts in every name and note.
+TKQZRGameInfo contestGame(const char* nick1, const char* nick2, qint32 winner, qint32 group1 = 0)
+{
+    TKQZRGameInfo g;
+    g.zrgm_fstusnick = QString::fromUtf8(nick1);
+    g.zrgm_sctusnick = QString::fromUtf8(nick2);
+    g.zrgm_fstusscore = 1510;
+    g.zrgm_sctusscore = 1490;
+    g.zrgm_winner = winner;
+    g.zrgm_fstusgroup = group1;
+    return g;
+}
+
+TKQZRCntGroupPtInfo contestPair(const char* g1, const char* g2, qint32 winner, QList<TKQZRGameInfo> games = {})
+{
+    TKQZRCntGroupPtInfo p;
+    p.gpscrct_gpid_1 = 7;
+    p.gpscrct_gpnm_1 = QString::fromUtf8(g1);
+    p.gpscrct_gpbchnm_1 = QStringLiteral("North");
+    p.gpscrct_gpnm_2 = QString::fromUtf8(g2);
+    p.gpscrct_gpbchnm_2 = QStringLiteral("<i>South</i>");
+    p.gpscrct_winner = winner;
+    p.gpscrct_cntlist = std::move(games);
+    return p;
+}
+
+TKQZRContestInfo customContest()
+{
+    TKQZRContestInfo c;
+    c.zrcnt_IsCsmCnt = true;
+    c.zrcnt_type = 13;
+    c.zrcnt_chstype = 1;
+    c.zrcnt_name = QStringLiteral("<s>Cup</s>");
+    c.zrcnt_csm_ownusnick = QStringLiteral("<script>owner");
+    c.zrcnt_allinfo = QStringLiteral("<iframe src=x> all");
+    c.zrcnt_stginfo = QStringLiteral("stage <q>");
+    return c;
+}
+
 TEST_F(WebMsgTest, OutsideTextsStayText)
 {
     users.add(kqUser(QStringLiteral("u\"1"), QStringLiteral("<b onclick=x>Nick</b>")));
     const TKQGoUserInfo& bad = *users.findUser(QStringLiteral("u\"1"));
+    TKQZRContestInfo cnt;
+    cnt.zrcnt_bgdate = QStringLiteral("<script>");
+    cnt.zrcnt_levelshow = QStringLiteral("<i>");
+    const TKQZRContestInfo custom = customContest();
     const QString lines[] = {
         texts.get_ShowChatMsg_Hall(bad.user_id, QStringLiteral("<script>alert(1)</script> ///0012")),
         texts.get_ShowChatMsg_Group(bad.user_id, QStringLiteral("<img src=x onerror=alert(1)>")),
@@ -120,6 +164,9 @@ TEST_F(WebMsgTest, OutsideTextsStayText)
         TKQWebMsgUtil::getGrpHtmlStr_RkMnyMnger(QStringLiteral("<q>"), QStringLiteral("<i>n</i>")),
         TKQWebMsgUtil::get_CsmCntPlgInfo(QStringLiteral("c\")alert(3);(\""), QStringLiteral("<s>name</s>")),
         TKQChatTexts::get_GMApplyWebStr(&bad),
+        TKQWebMsgUtil::getPsScrCntHtmlStr(cnt, {contestGame("<script>x", "<img src=x>", 1)}, {}, {}),
+        TKQWebMsgUtil::getGrpScrCntHtml(cnt, {contestPair("<i>A", "<s>B", 2, {contestGame("<q>", "b", 2, 7)})}, {}),
+        TKQWebMsgUtil::get_CsmCntHtmlStr(&custom),
     };
     for (const QString& line : lines) {
         SCOPED_TRACE(line.toStdString());
@@ -224,6 +271,111 @@ TEST_F(WebMsgTest, RewardsAndWins)
             TKQWebMsgUtil::getGrpScrCntWinHtml(cnt, "Branch", "1", QString::fromLatin1(c.money), "gold", c.diamonds);
         EXPECT_TRUE(s.contains(QString::fromLatin1(c.key))) << s.toStdString();
         EXPECT_TRUE(s.contains(QStringLiteral("CNTWSG_GRPCTST[2026-12-01|7|")));
+    }
+}
+
+TEST_F(WebMsgTest, ContestTables)
+{
+    TKQZRContestInfo cnt;
+    cnt.zrcnt_bgdate = QStringLiteral("2026-12-01");
+    cnt.zrcnt_Period = 7;
+    cnt.zrcnt_chstypeshow = QStringLiteral("Go");
+    cnt.zrcnt_levelshow = QStringLiteral("Dan");
+    const QString rule = QStringLiteral("<td colspan=5><hr width=\"86%\"></td>");
+    // a stage shows only when it and every stage before it have games
+    struct Stages
+    {
+        int n1, n2, n3;
+        bool shown[3];
+    };
+    const Stages stages[] = {{0, 0, 0, {false, false, false}},
+                             {1, 0, 2, {true, false, false}},
+                             {2, 1, 0, {true, true, false}},
+                             {1, 1, 1, {true, true, true}},
+                             {0, 3, 3, {false, false, false}}};
+    const auto games = [](int n) { return QList<TKQZRGameInfo>(n, contestGame("Ann", "Bob", 1)); };
+    for (const Stages& c : stages) {
+        const QString t = TKQWebMsgUtil::getPsScrCntHtmlStr(cnt, games(c.n1), games(c.n2), games(c.n3));
+        SCOPED_TRACE(::testing::Message() << c.n1 << c.n2 << c.n3);
+        int rows = 0;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(t.contains(QStringLiteral("ZRGM_CNTSTAGE_%1[").arg(k + 1)), c.shown[k]);
+            rows += c.shown[k] ? (k == 0 ? c.n1 : k == 1 ? c.n2 : c.n3) : 0;
+        }
+        EXPECT_EQ(t.count(QStringLiteral("<td>Ann</td><td>1510</td><td>Bob</td><td>1490</td>")), rows);
+        EXPECT_TRUE(t.startsWith(QStringLiteral("<br><div")));
+        EXPECT_TRUE(t.contains(QStringLiteral("<td colspan=5><b>【&nbsp;<font style=\"font-size:1.1em;color:#005AB5\">"
+                                              "CNTWSG_PSCTST[2026-12-01|&nbsp;7&nbsp;|</font>】&nbsp;&nbsp;【&nbsp;"
+                                              "<font style=\"font-size:1.1em;color:#AA0000\">Go</font>&nbsp;】|")));
+        EXPECT_TRUE(t.endsWith(rule + QStringLiteral("</tr></table></span></div>")));
+    }
+    // the result cell of each kind of game end
+    struct Result
+    {
+        qint32 winner;
+        const char* cell;
+    };
+    const Result results[] = {{1, "Ann"}, {2, "Bob"}, {3, "VRGM_RESTSTDOFF["}, {4, "VRGM_RESTNOUSE["},
+                              {-1, ""},   {9, ""}};
+    for (const Result& r : results) {
+        const QString t = TKQWebMsgUtil::getPsScrCntHtmlStr(cnt, {contestGame("Ann", "Bob", r.winner)}, {}, {});
+        EXPECT_TRUE(t.contains(QStringLiteral("<td><font style=\"font-size:1.1em;color:#CE0005\"><b>") +
+                               QString::fromLatin1(r.cell)))
+            << r.winner;
+        if (!*r.cell) {
+            EXPECT_TRUE(t.contains(QStringLiteral("<b></b></font></td></tr>"))) << r.winner;
+        }
+    }
+
+    // Group contests: the player of the pairing's first group comes first; rules
+    // stand between pairings, not after the last.
+    const QList<TKQZRCntGroupPtInfo> pairs = {
+        contestPair("Reds", "Blues", 2, {contestGame("Ann", "Bob", 2, 9), contestGame("Cid", "Dan", 1, 7)}),
+        contestPair("Greens", "Whites", 1)};
+    const QString g = TKQWebMsgUtil::getGrpScrCntHtml(cnt, pairs, {});
+    EXPECT_TRUE(g.contains(QStringLiteral("<td>Bob</td><td>1490</td><td>Ann</td><td>1510</td>")));
+    EXPECT_TRUE(g.contains(QStringLiteral("<td>Cid</td><td>1510</td><td>Dan</td><td>1490</td>")));
+    EXPECT_TRUE(g.contains(QStringLiteral("ZRGM_WINNAME_CNT[Blues|")));
+    EXPECT_TRUE(g.contains(QStringLiteral("ZRGM_WINNAME_CNT[Greens|")));
+    EXPECT_TRUE(g.contains(QStringLiteral("Reds【&nbsp;North&nbsp】")));
+    EXPECT_EQ(g.count(QStringLiteral("CAP_USNICK[")), 2); // the column heads of the one pairing with games
+    EXPECT_EQ(g.count(rule), 4);                          // stage rules, one between the pairings, the close
+    EXPECT_FALSE(g.contains(QStringLiteral("ZRGM_CNTSTAGE_2[")));
+    EXPECT_TRUE(g.contains(QStringLiteral("<font style=\"font-size:1.1em;color:#AA0000\">CNTWSG_GRPCTST[")));
+    // stage 2 only after stage 1
+    EXPECT_FALSE(TKQWebMsgUtil::getGrpScrCntHtml(cnt, {}, pairs).contains(QStringLiteral("ZRGM_CNTSTAGE_")));
+    EXPECT_TRUE(TKQWebMsgUtil::getGrpScrCntHtml(cnt, pairs, pairs).contains(QStringLiteral("ZRGM_CNTSTAGE_2[")));
+}
+
+TEST_F(WebMsgTest, CustomContestSummary)
+{
+    const TKQGOLangDic& l = KQLang();
+    for (qint32 type = 10; type <= 17; ++type) {
+        const QString name = TKQZRContestTexts::csmContestType(type, l);
+        EXPECT_EQ(name.isEmpty(), type < 11 || type > 16) << type;
+    }
+    EXPECT_TRUE(TKQZRContestTexts::csmContestType(16, l).startsWith(QStringLiteral("ZRCSMCT_TP_PSPLG_N[")));
+
+    EXPECT_TRUE(TKQWebMsgUtil::get_CsmCntHtmlStr(nullptr).isEmpty());
+    TKQZRContestInfo c = customContest();
+    c.zrcnt_IsCsmCnt = false;
+    EXPECT_TRUE(TKQWebMsgUtil::get_CsmCntHtmlStr(&c).isEmpty());
+    const QString thin = QStringLiteral("<hr width=\"76%\" noshade");
+    struct Case
+    {
+        const char* stage;
+        int thinRules;
+    };
+    for (const Case& k : {Case{"stage two", 2}, Case{"x", 1}, Case{"", 1}}) {
+        TKQZRContestInfo s = customContest();
+        s.zrcnt_stginfo = QString::fromLatin1(k.stage);
+        const QString html = TKQWebMsgUtil::get_CsmCntHtmlStr(&s);
+        EXPECT_EQ(html.count(thin), k.thinRules) << k.stage;
+        EXPECT_TRUE(html.contains(QStringLiteral("ZRCSMCT_TP_GRPDSDT_N[")));
+        EXPECT_TRUE(
+            html.contains(QStringLiteral("【&nbsp;") + TKQWebMsgUtil::chessTypeName(1) + QStringLiteral("&nbsp;】")));
+        EXPECT_TRUE(html.contains(QStringLiteral("ZRCSMCT_OWNUSER[")));
+        EXPECT_TRUE(html.contains(QStringLiteral("&lt;script&gt;owner")));
     }
 }
 
