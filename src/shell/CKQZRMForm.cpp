@@ -889,13 +889,7 @@ void TZRMForm::dts_Rec_SpUsRgsIf_Err(qint32 errcode)
 void TZRMForm::dts_RecLoginSussOver()
 {
     // The hall replaces the login frame; the session's views follow with the hall.
-    Show_Hall();
-    if (frame_hall)
-        frame_hall->doUsListSort_IniLog();
-    Self_FullTmCt = 0;
-    Tm_FulTmRwd->setInterval(CNTRULE_DIC_->pmt_ftmrwd);
-    Tm_FulTmRwd->start();
-    m_prizeRooms->restart_RwdCountdown();
+    dotrs_RecInfoOver(true);
     Timer_CntRmCheck->setInterval(5000);
     Timer_CntRmCheck->start();
 }
@@ -1265,9 +1259,15 @@ void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
         if ((owner && owner->user_id == own) || (challenger && challenger->user_id == own))
             m_gameFlow->USIs_GmRsting = false;
     }
-    QWidget* tab = m_pages->widget(idx);
-    m_pages->removeTab(idx);
-    delete tab;
+    // The hall or the contest area, whichever was last chosen, comes back.
+    guarded("closing a room", [this, idx] {
+        setUpdatesEnabled(false);
+        QWidget* tab = m_pages->widget(idx);
+        m_pages->removeTab(idx);
+        delete tab;
+        m_pages->setCurrentIndex(qBound(0, USBE_PAGE_DFTIDX, 1));
+    });
+    setUpdatesEnabled(true);
 }
 
 void TZRMForm::post_CloseRoom(qint32 rmid, bool tellServer)

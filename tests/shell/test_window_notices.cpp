@@ -1,0 +1,169 @@
+// The main window takes the platform notices from the connection: the chat ban on the
+// whole platform, a call for a manager, the removal from the platform, the server's
+// copy of the settings; it sends the settings back and brings back the hall when a room
+// closes.
+#include "CKQShellFixture.h"
+
+#include "core/CKQGoUserInfo.h"
+#include "protocol/CKQGONTActLogin.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
+
+#include <QTabWidget>
+#include <variant>
+
+namespace {
+using TValue = std::variant<qint32, QString, bool>;
+
+TKQSERObjectPtr sequence(std::initializer_list<TValue> values)
+{
+    auto body = std::make_unique<TKQGONETSERSequenceObject>();
+    for (const TValue& v : values) {
+        if (const auto* i = std::get_if<qint32>(&v))
+            body->append(std::make_unique<TKQGONETSERIntegerObject>(*i));
+        else if (const auto* s = std::get_if<QString>(&v))
+            body->append(std::make_unique<TKQGONETSERStringObject>(*s));
+        else
+            body->append(std::make_unique<TKQGONETSERBooleanObject>(std::get<bool>(v)));
+    }
+    return body;
+}
+
+class PlainRoom : public TKQGoFrameInterface
+{
+public:
+    using TKQGoFrameInterface::TKQGoFrameInterface;
+};
+} // namespace
+
+class NoticesWindowTest : public TKQLoggedInFixture
+{
+protected:
+    void becomeManager()
+    {
+        TKQGoUserInfo own;
+        own.update_User(form->USER_INFO());
+        own.user_typestr = QStringLiteral("0000100000");
+        form->update_OwnUserInfo(own);
+    }
+    bool boxShown(int kind, const QString& part) const
+    {
+        for (const auto& b : boxes)
+            if (b.first == kind && b.second.contains(part))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(NoticesWindowTest, ChatBanOnThePlatformComesAndGoes)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const int shown = int(boxes.size());
+    server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 300, true, true})));
+    ASSERT_TRUE(server.waitFor([&] { return !form->IS_CanChatAll; }));
+    EXPECT_GE(form->fbtmsg_dwct, 300);
+    EXPECT_TRUE(form->Tm_ChkPmtMsg->isActive());
+    // A manager's ban is told to the user.
+    EXPECT_EQ(int(boxes.size()), shown + 1);
+
+    server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 0, false, false})));
+    ASSERT_TRUE(server.waitFor([&] { return form->IS_CanChatAll; }));
+}
+
+TEST_F(NoticesWindowTest, ManagerCallOffersTheRoomToManagersOnly)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    // Entering room 7 is refused with a message, which shows that the entry was asked.
+    form->FbdRm_EnterList = {7};
+    struct Case
+    {
+        const char* name;
+        bool manager;
+        int answer;
+        bool asked;
+        bool entered;
+    };
+    const Case cases[] = {
+        {"a player is not asked", false, 1, false, false},
+        {"a manager who goes there", true, 1, true, true},
+        {"a manager who stays", true, 2, true, false},
+    };
+    const QString rmText = form->LANG_DIC().USER_HALLRMCD + "=7";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.manager)
+            becomeManager();
+        answers[1] = c.answer;
+        boxes.clear();
+        server.sendBytes(TKQFakeGameServer::frame(1, 2009, sequence({7, QString("bob"), 1, QString()})));
+        // A silent chat ban behind the call shows that the call was read.
+        server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 30, true, false})));
+        ASSERT_TRUE(server.waitFor([&] { return !form->IS_CanChatAll; }));
+        form->IS_CanChatAll = true;
+        EXPECT_EQ(boxShown(1, rmText), c.asked) << boxTexts().join(" / ").toStdString();
+        EXPECT_EQ(boxShown(0, QString()), c.entered) << boxTexts().join(" / ").toStdString();
+    }
+}
+
+TEST_F(NoticesWindowTest, SettingsFromTheServerGoBackUnchanged)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    server.sendBytes(
+        TKQFakeGameServer::frame(1, 203, sequence({false, true, false, true, true, true, true, true, false})));
+    ASSERT_TRUE(server.waitFor([&] { return !form->SETTING_DIC()->INFO_USER_IsAcGrpCt; }));
+    EXPECT_FALSE(form->SETTING_DIC()->INFO_USER_IsGmInvate);
+    EXPECT_FALSE(form->USER_INFO()->is_invated);
+    EXPECT_TRUE(form->USER_INFO()->us_cchs_isinvated);
+    EXPECT_FALSE(form->USER_INFO()->us_ichs_isinvated);
+
+    const int before = countOp(201);
+    form->dotrs_ReqUpdateUserSetInfo();
+    ASSERT_TRUE(server.waitFor([&] { return countOp(201) > before; }));
+    const TKQTrsBodyReader sent(server.received().back()->MSG_Body.get());
+    ASSERT_EQ(sent.count(), 9);
+    const bool expected[] = {false, true, false, true, true, true, true, true, false};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(sent.get<bool>(i), expected[i]) << i;
+}
+
+TEST_F(NoticesWindowTest, UserInformationIsAskedByIdOrNickname)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const int before = countOp(120);
+    form->dotrs_ReqUserInfo(QStringLiteral("Bob"), 2, false);
+    ASSERT_TRUE(server.waitFor([&] { return countOp(120) > before; }));
+    const TKQTrsBodyReader sent(server.received().back()->MSG_Body.get());
+    EXPECT_EQ(sent.get<qint32>(0), 1004);
+    EXPECT_EQ(sent.get<QString>(1), QStringLiteral("Bob"));
+    EXPECT_EQ(sent.get<qint32>(2), 2);
+}
+
+TEST_F(NoticesWindowTest, ClosingARoomBringsBackTheHallOrTheContestArea)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    QTabWidget* pages = form->PageControl_Main();
+    for (int last : {1, 0}) {
+        SCOPED_TRACE(last);
+        pages->setCurrentIndex(last);
+        form->add_RoomTab(new PlainRoom(100), QStringLiteral("a"));
+        form->add_RoomTab(new PlainRoom(101), QStringLiteral("b"));
+        pages->setCurrentIndex(3);
+        form->post_CloseRoom(101, false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pages->currentIndex(), last);
+        form->post_CloseRoom(100, false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pages->count(), 2);
+    }
+}
+
+TEST_F(NoticesWindowTest, RemovalFromThePlatformLogsOutAndEndsTheProgram)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    server.sendBytes(TKQFakeGameServer::frame(1, 2003, sequence({QString("u1"), 0, true})));
+    server.sendBytes(TKQFakeGameServer::frame(1, 2003, sequence({QString("u1"), 600, true})));
+    ASSERT_TRUE(server.waitFor([&] { return terminatedCode == 0; }));
+    EXPECT_EQ(countOp(KQ_OP_LOGOUT), 1);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_FALSE(boxes.last().second.contains("%1%"));
+}
