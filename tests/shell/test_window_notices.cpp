@@ -7,6 +7,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "protocol/CKQGONTActLogin.h"
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "resources/CKQGOSettingInfoDic.h"
 
 #include <QTabWidget>
@@ -166,4 +167,39 @@ TEST_F(NoticesWindowTest, RemovalFromThePlatformLogsOutAndEndsTheProgram)
     EXPECT_EQ(countOp(KQ_OP_LOGOUT), 1);
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_FALSE(boxes.last().second.contains("%1%"));
+}
+
+TEST_F(NoticesWindowTest, PlayRoomsMenusReachTheServer)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    IKQGoPlayRoomHost* host = KQGoPlayRoomHost();
+    ASSERT_NE(host, nullptr);
+    struct Case
+    {
+        const char* name;
+        std::function<void(IKQGoPlayRoomHost&)> call;
+        qint32 op;
+        qint32 room;
+    };
+    const Case cases[] = {
+        {"judgement", [](IKQGoPlayRoomHost& h) { h.dotrs_NTMngJdgGMLoss(12, 2); }, 2006, 12},
+        {"put out", [](IKQGoPlayRoomHost& h) { h.dotrs_UserReqTickOffRm(12, "bob"); }, 161, 12},
+        {"forbid chat", [](IKQGoPlayRoomHost& h) { h.dotrs_UserReqForbidMsg(12, "bob"); }, 163, 12},
+        {"permit chat", [](IKQGoPlayRoomHost& h) { h.dotrs_UserReqPermitMsg(12, "bob"); }, 165, 12},
+        {"put out by a manager", [](IKQGoPlayRoomHost& h) { h.dotrs_UserReqTickOffRmByMng(12, "bob"); }, 2000, 12},
+        {"call a manager", [](IKQGoPlayRoomHost& h) { h.dotrs_USCallNTMNG(12, 1); }, 2008, 12},
+    };
+    // A player's judgement is not sent.
+    const int judged = countOp(2006);
+    host->dotrs_NTMngJdgGMLoss(12, 2);
+    becomeManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = countOp(c.op);
+        c.call(*host);
+        ASSERT_TRUE(server.waitFor([&] { return countOp(c.op) > before; }));
+        const TKQTrsBodyReader sent(server.received().back()->MSG_Body.get());
+        EXPECT_EQ(sent.get<qint32>(0), c.room);
+    }
+    EXPECT_EQ(countOp(2006), judged + 1);
 }
