@@ -77,6 +77,9 @@ public:
     {
         if (TFrameHall* h = m_form.hall())
             h->user_Add(ustype, users);
+        // The list of users online shows the hall, locked until the login data is complete.
+        if (ustype == 1)
+            m_form.dotrs_RecInfoOver(false);
     }
     void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& user) override
     {

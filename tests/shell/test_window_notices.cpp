@@ -203,3 +203,33 @@ TEST_F(NoticesWindowTest, PlayRoomsMenusReachTheServer)
     }
     EXPECT_EQ(countOp(2006), judged + 1);
 }
+
+class LoginOverWindowTest : public TKQShellFixture
+{};
+
+TEST_F(LoginOverWindowTest, UsersOnlineShowTheHallLockedUntilTheLoginDataIsComplete)
+{
+    createForm();
+    routeToFakes(0);
+    form->frame_login()->Edit_UserID->setText(QStringLiteral("alice"));
+    form->frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
+    QTest::mouseClick(form->frame_login()->Btn_Login, Qt::LeftButton);
+    ASSERT_TRUE(server.waitFor([&] { return !server.received().empty(); }));
+    server.sendBytes(loginReply(0));
+    server.sendBytes(TKQFakeGameServer::frame(2, 109, std::make_unique<TKQGONETSERNullObject>()));
+    server.sendBytes(TKQFakeGameServer::frame(2, 101, std::make_unique<TKQGONETSERSequenceObject>()));
+    ASSERT_TRUE(server.waitFor([&] { return !form->is_AtLoginPanel(); }));
+    EXPECT_FALSE(form->PageControl_Main()->isEnabled());
+    EXPECT_FALSE(form->Tm_FulTmRwd->isActive());
+
+    server.sendBytes(TKQFakeGameServer::frame(1, 115, std::make_unique<TKQGONETSERNullObject>()));
+    ASSERT_TRUE(server.waitFor([&] { return form->PageControl_Main()->isEnabled(); }));
+    EXPECT_TRUE(form->Tm_FulTmRwd->isActive());
+
+    // A later list changes nothing.
+    server.sendBytes(TKQFakeGameServer::frame(2, 101, std::make_unique<TKQGONETSERSequenceObject>()));
+    form->dotrs_RecInfoOver(false);
+    QTest::qWait(100);
+    EXPECT_TRUE(form->PageControl_Main()->isEnabled());
+    EXPECT_FALSE(form->is_AtLoginPanel());
+}
