@@ -4,12 +4,14 @@
 // closes.
 #include "CKQShellFixture.h"
 
+#include "controls/CDialogSysInfoQuery.h"
 #include "core/CKQGoUserInfo.h"
 #include "protocol/CKQGONTActLogin.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "resources/CKQGOSettingInfoDic.h"
 
+#include <QPointer>
 #include <QTabWidget>
 #include <variant>
 
@@ -232,4 +234,49 @@ TEST_F(LoginOverWindowTest, UsersOnlineShowTheHallLockedUntilTheLoginDataIsCompl
     QTest::qWait(100);
     EXPECT_TRUE(form->PageControl_Main()->isEnabled());
     EXPECT_FALSE(form->is_AtLoginPanel());
+}
+
+// The window's own question boxes (no test answers them).
+class OwnBoxesWindowTest : public TKQShellFixture
+{
+protected:
+    void createFormWithOwnBoxes()
+    {
+        TZRMForm::TSetup setup;
+        setup.programDir = m_dir.path() + QLatin1Char('/');
+        setup.fetchRouteHint = false;
+        setup.showSplash = false;
+        form = std::make_unique<TZRMForm>(setup);
+        ASSERT_TRUE(form->createdOk());
+    }
+};
+
+TEST_F(OwnBoxesWindowTest, ManagerCallQuestionDoesNotHoldUpTheConnection)
+{
+    createFormWithOwnBoxes();
+    routeToFakes(0);
+    logIn();
+    ASSERT_FALSE(HasFatalFailure());
+    form->show();
+    TKQGoUserInfo own;
+    own.update_User(form->USER_INFO());
+    own.user_typestr = QStringLiteral("0000100000");
+    form->update_OwnUserInfo(own);
+
+    server.sendBytes(TKQFakeGameServer::frame(1, 2009, sequence({7, QString("bob"), 2, QString()})));
+    // The next message is read while the question is open.
+    server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 30, true, false})));
+    ASSERT_TRUE(server.waitFor([&] { return !form->IS_CanChatAll; }));
+    auto* dlg = form->findChild<TDialogSysInfoQuery*>(QStringLiteral("Dlg_MngCalled"));
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->OKBtn_Caption, form->LANG_DIC().MENU_CMINROOM);
+    EXPECT_EQ(dlg->Show_Time, 15);
+    ASSERT_TRUE(dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/manager_call_question.png")));
+    // Staying where one is closes it and enters nothing.
+    const int entries = countOp(904);
+    QPointer<TDialogSysInfoQuery> guard(dlg);
+    dlg->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
+    EXPECT_EQ(countOp(904), entries);
 }
