@@ -78,6 +78,9 @@ public:
     {
         if (TFrameHall* h = m_form.hall())
             h->user_Add(ustype, users);
+        // The list of users online shows the hall, locked until the login data is complete.
+        if (ustype == 1)
+            m_form.dotrs_RecInfoOver(false);
     }
     void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& user) override
     {
@@ -896,13 +899,7 @@ void TZRMForm::dts_Rec_SpUsRgsIf_Err(qint32 errcode)
 void TZRMForm::dts_RecLoginSussOver()
 {
     // The hall replaces the login frame; the session's views follow with the hall.
-    Show_Hall();
-    if (frame_hall)
-        frame_hall->doUsListSort_IniLog();
-    Self_FullTmCt = 0;
-    Tm_FulTmRwd->setInterval(CNTRULE_DIC_->pmt_ftmrwd);
-    Tm_FulTmRwd->start();
-    m_prizeRooms->restart_RwdCountdown();
+    dotrs_RecInfoOver(true);
     Timer_CntRmCheck->setInterval(5000);
     Timer_CntRmCheck->start();
 }
@@ -1269,10 +1266,23 @@ void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
         if ((owner && owner->user_id == own) || (challenger && challenger->user_id == own))
             m_gameFlow->USIs_GmRsting = false;
     }
+    // When the room shown closes, the hall or the contest area, whichever was last
+    // chosen, comes back; a room closing on another tab leaves the page the user is on.
     const bool shown = m_pages->currentIndex() == idx;
-    QWidget* tab = m_pages->widget(idx);
-    m_pages->removeTab(idx);
-    delete tab;
+    // Read first: taking the shown tab off selects a neighbour, which would count as chosen.
+    const int back = qBound(0, USBE_PAGE_DFTIDX, 1);
+    guarded("closing a room", [this, idx, shown, back] {
+        setUpdatesEnabled(false);
+        QWidget* current = m_pages->currentWidget();
+        QWidget* tab = m_pages->widget(idx);
+        m_pages->removeTab(idx);
+        delete tab;
+        if (shown)
+            m_pages->setCurrentIndex(back);
+        else
+            m_pages->setCurrentWidget(current);
+    });
+    setUpdatesEnabled(true);
     // Without the room it showed, the window would stay without title bar and tab strip.
     if (shown && Is_FullScreen)
         opt_FullScreen();

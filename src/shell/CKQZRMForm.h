@@ -28,6 +28,7 @@
 #include "shell/CKQLocalRoomLink.h"
 #include "shell/CKQMoneyRoute.h"
 #include "shell/CKQServListLink.h"
+#include "shell/CKQServNotices.h"
 #include "shell/CKQPrizeRoomLink.h"
 #include "shell/CKQUserListRoute.h"
 #include "shell/CKQVoiceRelay.h"
@@ -279,7 +280,7 @@ public:
     void dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid) override;
     void dotrs_UserRecSendShortMsg(const QString& usid, const QString& shdmsg) override;
 
-    // ---- messages whose windows are not built yet (CKQZRMFormPending.cpp) ----
+    // ---- settings, bans and platform notices (CKQZRMFormNotices.cpp) ----
     void dotrs_RspUserSetInfo(const USER_SETTING& ust_info) override;
     void dotrs_UserRecTickOffRm(qint32 rmid, bool isrmowner) override;
     void dotrs_UserRecForbidMsg(qint32 rmid, bool isrmowner) override;
@@ -288,6 +289,21 @@ public:
     void dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope) override;
     void net_GMRMNtMngResult(qint32 rmid, qint32 resid) override;
     void dotrs_NtMngBeCalled(qint32 rmid, const QString& usid, qint32 callrst) override;
+
+    // ---- server notices, managers' requests, settings and login completion (CKQZRMFormNotices.cpp) ----
+    // The platform notices and managers' requests, made at the first use.
+    TKQServNotices* ServNotices();
+    // A manager's judgement of the game in rmid (1 black won, 2 black lost, 3 draw).
+    void dotrs_NTMngJdgGMLoss(qint32 rmid, qint32 result);
+    // Transaction 1811 with the given settings, or with those of the settings dictionary.
+    void dotrs_ReqUpdateUserSetInfo(const USER_SETTING& ustinfo);
+    void dotrs_ReqUpdateUserSetInfo();
+    // Transaction 1601: a user's profile by id or nickname; opemark 2 also shows where he is.
+    void dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool isusid);
+    void dotrs_ReqUserInfo(const QString& usid, bool isusid) { dotrs_ReqUserInfo(usid, 1, isusid); }
+    // Everything that follows a login has arrived; isclosedlg false only shows the hall.
+    void dotrs_RecInfoOver(bool isclosedlg);
+    bool can_CrtPlayRoom() const { return true; }
 
     // ---- TKQNetMsgQueueOwner ----
     void opt_netcommand(const TKQGONETSERMessage& msginfo) override;
@@ -484,6 +500,8 @@ private:
     std::unique_ptr<TKQVoiceRelay> m_voice;
     std::unique_ptr<TKQUserListRoute> m_lists;
     std::unique_ptr<TKQChatSend> m_chatSend;
+    std::unique_ptr<IKQServNoticeHost> m_noticeHost;
+    std::unique_ptr<TKQServNotices> m_notices;
     std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
     std::unique_ptr<TKQDispatcherSendPort> m_sendPort;
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;

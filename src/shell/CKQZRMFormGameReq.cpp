@@ -87,6 +87,36 @@ public:
         if (m_form.hall())
             m_form.hall()->reqUserInfo(usid);
     }
+    // The play rooms' owner, manager and call-manager menus.
+    void dotrs_NTMngJdgGMLoss(qint32 rmid, qint32 result) override { m_form.dotrs_NTMngJdgGMLoss(rmid, result); }
+    void dotrs_USCallNTMNG(qint32 rmid, qint32 calltype) override
+    {
+        m_form.UserListRoute()->dotrs_USCallNTMNG(rmid, calltype);
+    }
+    void dotrs_UserReqTickOffRm(qint32 rmid, const QString& usid) override
+    {
+        m_form.UserListRoute()->dotrs_UserReqTickOffRm(rmid, usid);
+    }
+    void dotrs_UserReqForbidMsg(qint32 rmid, const QString& usid) override
+    {
+        m_form.UserListRoute()->dotrs_UserReqForbidMsg(rmid, usid);
+    }
+    void dotrs_UserReqPermitMsg(qint32 rmid, const QString& usid) override
+    {
+        m_form.UserListRoute()->dotrs_UserReqPermitMsg(rmid, usid);
+    }
+    void dotrs_UserReqTickOffRmByMng(qint32 rmid, const QString& usid) override
+    {
+        m_form.UserListRoute()->dotrs_UserReqTickOffRmByMng(rmid, usid);
+    }
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString& usid) override
+    {
+        m_form.UserListRoute()->dotrs_UserReqForbidMsgPtFormByMng(usid);
+    }
+    void dotrs_UserReqTickOffPtFormByMng(const QString& usid) override
+    {
+        m_form.UserListRoute()->dotrs_UserReqTickOffPtFormByMng(usid);
+    }
 
     // ---- IKQGoGameFlowHost ----
 

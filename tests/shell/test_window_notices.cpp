@@ -1,0 +1,289 @@
+// The main window takes the platform notices from the connection: the chat ban on the
+// whole platform, a call for a manager, the removal from the platform, the server's
+// copy of the settings; it sends the settings back and brings back the hall when a room
+// closes.
+#include "CKQShellFixture.h"
+
+#include "controls/CDialogSysInfoQuery.h"
+#include "core/CKQGoUserInfo.h"
+#include "protocol/CKQGONTActLogin.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "resources/CKQGOSettingInfoDic.h"
+
+#include <QPointer>
+#include <QTabWidget>
+#include <variant>
+
+namespace {
+using TValue = std::variant<qint32, QString, bool>;
+
+TKQSERObjectPtr sequence(std::initializer_list<TValue> values)
+{
+    auto body = std::make_unique<TKQGONETSERSequenceObject>();
+    for (const TValue& v : values) {
+        if (const auto* i = std::get_if<qint32>(&v))
+            body->append(std::make_unique<TKQGONETSERIntegerObject>(*i));
+        else if (const auto* s = std::get_if<QString>(&v))
+            body->append(std::make_unique<TKQGONETSERStringObject>(*s));
+        else
+            body->append(std::make_unique<TKQGONETSERBooleanObject>(std::get<bool>(v)));
+    }
+    return body;
+}
+
+class PlainRoom : public TKQGoFrameInterface
+{
+public:
+    using TKQGoFrameInterface::TKQGoFrameInterface;
+};
+} // namespace
+
+class NoticesWindowTest : public TKQLoggedInFixture
+{
+protected:
+    void becomeManager()
+    {
+        TKQGoUserInfo own;
+        own.update_User(form->USER_INFO());
+        own.user_typestr = QStringLiteral("0000100000");
+        form->update_OwnUserInfo(own);
+    }
+    bool boxShown(int kind, const QString& part) const
+    {
+        for (const auto& b : boxes)
+            if (b.first == kind && b.second.contains(part))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(NoticesWindowTest, ChatBanOnThePlatformComesAndGoes)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const int shown = int(boxes.size());
+    server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 300, true, true})));
+    ASSERT_TRUE(server.waitFor([&] { return !form->IS_CanChatAll; }));
+    EXPECT_GE(form->fbtmsg_dwct, 300);
+    EXPECT_TRUE(form->Tm_ChkPmtMsg->isActive());
+    // A manager's ban is told to the user.
+    EXPECT_EQ(int(boxes.size()), shown + 1);
+
+    server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 0, false, false})));
+    ASSERT_TRUE(server.waitFor([&] { return form->IS_CanChatAll; }));
+}
+
+TEST_F(NoticesWindowTest, ManagerCallOffersTheRoomToManagersOnly)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    // Entering room 7 is refused with a message, which shows that the entry was asked.
+    form->FbdRm_EnterList = {7};
+    struct Case
+    {
+        const char* name;
+        bool manager;
+        int answer;
+        bool asked;
+        bool entered;
+    };
+    const Case cases[] = {
+        {"a player is not asked", false, 1, false, false},
+        {"a manager who goes there", true, 1, true, true},
+        {"a manager who stays", true, 2, true, false},
+    };
+    const QString rmText = form->LANG_DIC().USER_HALLRMCD + "=7";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.manager)
+            becomeManager();
+        answers[1] = c.answer;
+        boxes.clear();
+        server.sendBytes(TKQFakeGameServer::frame(1, 2009, sequence({7, QString("bob"), 1, QString()})));
+        // A silent chat ban behind the call shows that the call was read.
+        server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 30, true, false})));
+        ASSERT_TRUE(server.waitFor([&] { return !form->IS_CanChatAll; }));
+        form->IS_CanChatAll = true;
+        EXPECT_EQ(boxShown(1, rmText), c.asked) << boxTexts().join(" / ").toStdString();
+        EXPECT_EQ(boxShown(0, QString()), c.entered) << boxTexts().join(" / ").toStdString();
+    }
+}
+
+TEST_F(NoticesWindowTest, SettingsFromTheServerGoBackUnchanged)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    server.sendBytes(
+        TKQFakeGameServer::frame(1, 203, sequence({false, true, false, true, true, true, true, true, false})));
+    ASSERT_TRUE(server.waitFor([&] { return !form->SETTING_DIC()->INFO_USER_IsAcGrpCt; }));
+    EXPECT_FALSE(form->SETTING_DIC()->INFO_USER_IsGmInvate);
+    EXPECT_FALSE(form->USER_INFO()->is_invated);
+    EXPECT_TRUE(form->USER_INFO()->us_cchs_isinvated);
+    EXPECT_FALSE(form->USER_INFO()->us_ichs_isinvated);
+
+    const int before = countOp(201);
+    form->dotrs_ReqUpdateUserSetInfo();
+    ASSERT_TRUE(server.waitFor([&] { return countOp(201) > before; }));
+    const TKQTrsBodyReader sent(server.received().back()->MSG_Body.get());
+    ASSERT_EQ(sent.count(), 9);
+    const bool expected[] = {false, true, false, true, true, true, true, true, false};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(sent.get<bool>(i), expected[i]) << i;
+}
+
+TEST_F(NoticesWindowTest, UserInformationIsAskedByIdOrNickname)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const int before = countOp(120);
+    form->dotrs_ReqUserInfo(QStringLiteral("Bob"), 2, false);
+    ASSERT_TRUE(server.waitFor([&] { return countOp(120) > before; }));
+    const TKQTrsBodyReader sent(server.received().back()->MSG_Body.get());
+    EXPECT_EQ(sent.get<qint32>(0), 1004);
+    EXPECT_EQ(sent.get<QString>(1), QStringLiteral("Bob"));
+    EXPECT_EQ(sent.get<qint32>(2), 2);
+}
+
+TEST_F(NoticesWindowTest, ClosingARoomBringsBackTheHallOrTheContestArea)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    QTabWidget* pages = form->PageControl_Main();
+    for (int last : {1, 0}) {
+        SCOPED_TRACE(last);
+        pages->setCurrentIndex(last);
+        form->add_RoomTab(new PlainRoom(100), QStringLiteral("a"));
+        form->add_RoomTab(new PlainRoom(101), QStringLiteral("b"));
+        pages->setCurrentIndex(3);
+        form->post_CloseRoom(101, false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pages->currentIndex(), last);
+        // A room closing on another tab leaves the user in the room he is in.
+        form->add_RoomTab(new PlainRoom(102), QStringLiteral("c"));
+        pages->setCurrentIndex(2);
+        form->post_CloseRoom(102, false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(form->get_NowPageRmNum(), 100);
+        form->post_CloseRoom(100, false);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pages->count(), 2);
+        EXPECT_EQ(pages->currentIndex(), last);
+    }
+}
+
+TEST_F(NoticesWindowTest, RemovalFromThePlatformLogsOutAndEndsTheProgram)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    server.sendBytes(TKQFakeGameServer::frame(1, 2003, sequence({QString("u1"), 0, true})));
+    server.sendBytes(TKQFakeGameServer::frame(1, 2003, sequence({QString("u1"), 600, true})));
+    ASSERT_TRUE(server.waitFor([&] { return terminatedCode == 0; }));
+    EXPECT_EQ(countOp(KQ_OP_LOGOUT), 1);
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_FALSE(boxes.last().second.contains("%1%"));
+}
+
+TEST_F(NoticesWindowTest, PlayRoomsMenusReachTheServer)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    IKQGoPlayRoomHost* host = KQGoPlayRoomHost();
+    ASSERT_NE(host, nullptr);
+    struct Case
+    {
+        const char* name;
+        std::function<void(IKQGoPlayRoomHost&)> call;
+        qint32 op;
+        qint32 room;
+    };
+    const Case cases[] = {
+        {"judgement", [](IKQGoPlayRoomHost& h) { h.dotrs_NTMngJdgGMLoss(12, 2); }, 2006, 12},
+        {"put out", [](IKQGoPlayRoomHost& h) { h.dotrs_UserReqTickOffRm(12, "bob"); }, 161, 12},
+        {"forbid chat", [](IKQGoPlayRoomHost& h) { h.dotrs_UserReqForbidMsg(12, "bob"); }, 163, 12},
+        {"permit chat", [](IKQGoPlayRoomHost& h) { h.dotrs_UserReqPermitMsg(12, "bob"); }, 165, 12},
+        {"put out by a manager", [](IKQGoPlayRoomHost& h) { h.dotrs_UserReqTickOffRmByMng(12, "bob"); }, 2000, 12},
+        {"call a manager", [](IKQGoPlayRoomHost& h) { h.dotrs_USCallNTMNG(12, 1); }, 2008, 12},
+    };
+    // A player's judgement is not sent.
+    const int judged = countOp(2006);
+    host->dotrs_NTMngJdgGMLoss(12, 2);
+    becomeManager();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = countOp(c.op);
+        c.call(*host);
+        ASSERT_TRUE(server.waitFor([&] { return countOp(c.op) > before; }));
+        const TKQTrsBodyReader sent(server.received().back()->MSG_Body.get());
+        EXPECT_EQ(sent.get<qint32>(0), c.room);
+    }
+    EXPECT_EQ(countOp(2006), judged + 1);
+}
+
+class LoginOverWindowTest : public TKQShellFixture
+{};
+
+TEST_F(LoginOverWindowTest, UsersOnlineShowTheHallLockedUntilTheLoginDataIsComplete)
+{
+    createForm();
+    routeToFakes(0);
+    form->frame_login()->Edit_UserID->setText(QStringLiteral("alice"));
+    form->frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
+    QTest::mouseClick(form->frame_login()->Btn_Login, Qt::LeftButton);
+    ASSERT_TRUE(server.waitFor([&] { return !server.received().empty(); }));
+    server.sendBytes(loginReply(0));
+    server.sendBytes(TKQFakeGameServer::frame(2, 109, std::make_unique<TKQGONETSERNullObject>()));
+    server.sendBytes(TKQFakeGameServer::frame(2, 101, std::make_unique<TKQGONETSERSequenceObject>()));
+    ASSERT_TRUE(server.waitFor([&] { return !form->is_AtLoginPanel(); }));
+    EXPECT_FALSE(form->PageControl_Main()->isEnabled());
+    EXPECT_FALSE(form->Tm_FulTmRwd->isActive());
+
+    server.sendBytes(TKQFakeGameServer::frame(1, 115, std::make_unique<TKQGONETSERNullObject>()));
+    ASSERT_TRUE(server.waitFor([&] { return form->PageControl_Main()->isEnabled(); }));
+    EXPECT_TRUE(form->Tm_FulTmRwd->isActive());
+
+    // A later list changes nothing.
+    server.sendBytes(TKQFakeGameServer::frame(2, 101, std::make_unique<TKQGONETSERSequenceObject>()));
+    form->dotrs_RecInfoOver(false);
+    QTest::qWait(100);
+    EXPECT_TRUE(form->PageControl_Main()->isEnabled());
+    EXPECT_FALSE(form->is_AtLoginPanel());
+}
+
+// The window's own question boxes (no test answers them).
+class OwnBoxesWindowTest : public TKQShellFixture
+{
+protected:
+    void createFormWithOwnBoxes()
+    {
+        TZRMForm::TSetup setup;
+        setup.programDir = m_dir.path() + QLatin1Char('/');
+        setup.fetchRouteHint = false;
+        setup.showSplash = false;
+        form = std::make_unique<TZRMForm>(setup);
+        ASSERT_TRUE(form->createdOk());
+    }
+};
+
+TEST_F(OwnBoxesWindowTest, ManagerCallQuestionDoesNotHoldUpTheConnection)
+{
+    createFormWithOwnBoxes();
+    routeToFakes(0);
+    logIn();
+    ASSERT_FALSE(HasFatalFailure());
+    form->show();
+    TKQGoUserInfo own;
+    own.update_User(form->USER_INFO());
+    own.user_typestr = QStringLiteral("0000100000");
+    form->update_OwnUserInfo(own);
+
+    server.sendBytes(TKQFakeGameServer::frame(1, 2009, sequence({7, QString("bob"), 2, QString()})));
+    // The next message is read while the question is open.
+    server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 30, true, false})));
+    ASSERT_TRUE(server.waitFor([&] { return !form->IS_CanChatAll; }));
+    auto* dlg = form->findChild<TDialogSysInfoQuery*>(QStringLiteral("Dlg_MngCalled"));
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->OKBtn_Caption, form->LANG_DIC().MENU_CMINROOM);
+    EXPECT_EQ(dlg->Show_Time, 15);
+    ASSERT_TRUE(dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/manager_call_question.png")));
+    // Staying where one is closes it and enters nothing.
+    const int entries = countOp(904);
+    QPointer<TDialogSysInfoQuery> guard(dlg);
+    dlg->reject();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
+    EXPECT_EQ(countOp(904), entries);
+}
