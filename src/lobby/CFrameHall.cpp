@@ -5,7 +5,7 @@
 #include "lobby/CDlgCrtNewRm.h"
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQHallWeb.h"
-#include "lobby/CKQWebBSUtil.h"
+#include "roomkit/CKQWebBSUtil.h"
 
 #include "controls/CKQWebPane.h"
 

@@ -9,6 +9,7 @@
 #include "goroom/CFmGOZRCntGmRm.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoLookOnStudyMng.h"
+#include "roomkit/CKQWebBSUtil.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 
@@ -22,7 +23,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTextBrowser>
 #include <QTimer>
 #include <map>
 
@@ -809,7 +809,7 @@ TEST_F(ContestRoom, ChatPanesByWhoSpeaks)
     room->add_ChatMsgByUsid("amy", "watcher line");
     room->add_ChatMsgByUsid("bob", "player line");
     room->add_ChatMsgByUsid("mia", "manager line");
-    const QString players = room->Wbw_GmChat->toPlainText(), watchers = room->Wbw_LkOnChat->toPlainText();
+    const QString players = room->SWebBws_GmChat->shownText(), watchers = room->SWebBws_LkOnChat->shownText();
     EXPECT_FALSE(players.contains("watcher line"));
     EXPECT_TRUE(players.contains("player line"));
     EXPECT_TRUE(players.contains("manager line"));
@@ -817,15 +817,15 @@ TEST_F(ContestRoom, ChatPanesByWhoSpeaks)
         EXPECT_TRUE(watchers.contains(line)) << line;
     room->dts_RecGameOver("ann", "-1");
     room->add_ChatMsgByUsid("bob", "after the end");
-    EXPECT_FALSE(room->Wbw_GmChat->toPlainText().contains("after the end"));
-    EXPECT_TRUE(room->Wbw_LkOnChat->toPlainText().contains("after the end"));
+    EXPECT_FALSE(room->SWebBws_GmChat->shownText().contains("after the end"));
+    EXPECT_TRUE(room->SWebBws_LkOnChat->shownText().contains("after the end"));
 
     room->Edit_Chat->setText("hello");
     room->send_ChatMsg();
     room->Edit_Chat->setText("rude words");
     room->send_ChatMsg();
     EXPECT_EQ(svc.chatSent, QStringList{"hello"}) << "a filtered line is not sent";
-    EXPECT_TRUE(room->Wbw_LkOnChat->toPlainText().contains("Please be polite"));
+    EXPECT_TRUE(room->SWebBws_LkOnChat->shownText().contains("Please be polite"));
     EXPECT_TRUE(room->Edit_Chat->text().isEmpty());
 }
 
@@ -887,7 +887,7 @@ TEST_F(ContestRoom, SharedDiagramsAreKeptAndOpened)
     room->rec_UsScmDgm(d);
     ASSERT_TRUE(room->List_ShowDgm.get_SmcDgm("7"));
     EXPECT_EQ(room->List_ShowDgm.get_SmcDgm("7")->sdgm_usnick, "Bob") << "filled from the hall";
-    EXPECT_TRUE(room->Wbw_LkOnChat->toPlainText().contains("what about here"));
+    EXPECT_TRUE(room->SWebBws_LkOnChat->shownText().contains("what about here"));
     room->show_ScmDgmStudy("8");
     EXPECT_TRUE(svc.studiedDgm.isEmpty());
     room->show_ScmDgmStudy("7");
