@@ -4,7 +4,7 @@
 
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUtils.h"
-#include "support/KQWebJs.h"
+#include "support/KQChatLinks.h"
 
 #include <QMenu>
 #include <QTest>
@@ -14,7 +14,6 @@ namespace {
 struct RoomChat : PlayRoomFixture
 {
     TKQWebPane* pane = nullptr;
-    int clicks = 0;
 
     void SetUp() override
     {
@@ -25,15 +24,6 @@ struct RoomChat : PlayRoomFixture
         QTRY_VERIFY_WITH_TIMEOUT(pane->bridgeReady(), 20000);
     }
     QVariant js(const QString& script) { return kqRunJs(*pane, script); }
-    // Clicks the first element matching selector, then waits until a click of a marker
-    // link (a diagram id no diagram has) has been delivered after it.
-    void click(const QString& selector)
-    {
-        const QString marker = QStringLiteral("marker%1").arg(++clicks);
-        js(QStringLiteral("document.querySelector('%1').click()").arg(selector));
-        js(QStringLiteral("window.myform.hd_scdgmpt.value='%1';window.myform.hd_scdgevent.click()").arg(marker));
-        QTRY_VERIFY_WITH_TIMEOUT(pane->paramValue(QStringLiteral("hd_scdgmpt")) == marker, 10000);
-    }
     static TKQZerinSmcDgm diagram(const char* id, const char* usid, const char* note, const char* record)
     {
         TKQZerinSmcDgm d;
@@ -62,25 +52,25 @@ TEST_F(RoomChat, EachLinkReachesTheRoom)
 
     struct Case
     {
-        const char* link;     // the link clicked
+        QString link;         // the link clicked
         const char* userMenu; // the user the menu opened for, or none
         QStringList calls;    // what the room asked of the main window
         QList<qint32> rooms;  // rooms asked to enter
     };
     const Case cases[] = {
-        {"a[onclick=\\'set_pm(\"opp\")\\']", "opp", {}, {}},
-        {"a[onclick=\\'set_pm(\"eve\")\\']", "eve", {}, {}},
-        {"a[onclick=\\'set_scdg(\"d1\")\\']", nullptr, {"study 31 1 -1 (;SZ[19];B[pd])"}, {}},
-        {"a[onclick=\\'set_scdg(\"d2\")\\']", nullptr, {}, {}}, // no record to study
+        {kqLinkTo("set_pm", "opp"), "opp", {}, {}},
+        {kqLinkTo("set_pm", "eve"), "eve", {}, {}},
+        {kqLinkTo("set_scdg", "d1"), nullptr, {"study 31 1 -1 (;SZ[19];B[pd])"}, {}},
+        {kqLinkTo("set_scdg", "d2"), nullptr, {}, {}}, // no record to study
         {"a.cirmcol", nullptr, {}, {57}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.link);
+        SCOPED_TRACE(c.link.toStdString());
         host.calls.clear();
         main.enteredRooms.clear();
         room->USID_SHOW.clear();
         room->PopMenu_User->hide();
-        click(QLatin1String(c.link));
+        kqClickChatLink(*pane, c.link);
         EXPECT_EQ(host.calls, c.calls);
         EXPECT_EQ(main.enteredRooms, c.rooms);
         EXPECT_EQ(room->PopMenu_User->isVisible(), c.userMenu != nullptr);
