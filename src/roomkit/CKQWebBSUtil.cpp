@@ -47,8 +47,8 @@ TKQWebBSUtil::TKQWebBSUtil(QWidget* owner, TKQWebPane* pane)
 TKQWebBSUtil::~TKQWebBSUtil()
 {
     if (WebBs_SShow)
-        for (const char* id : {"hd_cmrmevent", "hd_event", "hd_scdgevent"})
-            WebBs_SShow->hookEvent(QLatin1String(id), nullptr);
+        for (const QString& id : std::as_const(m_hooked))
+            WebBs_SShow->hookEvent(id, nullptr);
 }
 
 TKQWebPane* TKQWebBSUtil::pane() const
@@ -77,7 +77,6 @@ void TKQWebBSUtil::pageFinished(bool ok)
         if (m_autoScroll)
             scroll_AutoToBottom();
     }
-    Q_EMIT pageLoaded();
 }
 
 void TKQWebBSUtil::add_WebShowMsg(const QString& html)
@@ -160,6 +159,7 @@ void TKQWebBSUtil::hookLink(const char* eventId, const char* paramId, TDHTMLEven
     if (!WebBs_SShow)
         return;
     const QString param = QLatin1String(paramId);
+    m_hooked << QLatin1String(eventId);
     WebBs_SShow->hookEvent(QLatin1String(eventId),
                            hook->HookEventHandler([this, param, click = std::move(click)](QObject*) {
                                const QString value = WebBs_SShow->paramValue(param).trimmed();
@@ -191,6 +191,7 @@ void TKQWebBSUtil::add_CmimHook(TEnterRoom enter)
     m_enterRoom = std::move(enter);
     if (!WebBs_SShow)
         return;
+    m_hooked << QStringLiteral("hd_cmrmevent");
     WebBs_SShow->hookEvent(QStringLiteral("hd_cmrmevent"), Hook_WBCmInRm->HookEventHandler([this](QObject*) {
         qint32 rmid = 0;
         if (m_enterRoom && roomOfLink(WebBs_SShow->paramValue(QStringLiteral("hd_cmrm")), rmid))

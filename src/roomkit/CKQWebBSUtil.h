@@ -69,10 +69,6 @@ public:
     void MnWbOpe_dftWbFtSizeClick() { dft_WbFtSize(); }
     void MnWbOpe_clrAllWBInfoClick() { clr_AllWBInfo(); }
 
-Q_SIGNALS:
-    // The empty page finished loading (at creation and after each clearing).
-    void pageLoaded();
-
 private:
     void loadEmptyPage();
     void pageFinished(bool ok);
@@ -87,6 +83,7 @@ private:
     TEnterRoom m_enterRoom;
     QStringList m_lines;   // shown since the last clearing
     QStringList m_pending; // waiting for the page to finish loading
+    QStringList m_hooked;  // the event elements this object hooked
     bool m_loaded = false;
     bool m_autoScroll = true;
 };
