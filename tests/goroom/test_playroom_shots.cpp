@@ -6,7 +6,7 @@
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
-#include "support/KQWebJs.h"
+#include "support/KQChatLinks.h"
 
 #include <QApplication>
 #include <QTest>
@@ -125,7 +125,8 @@ TEST_F(PlayRoomShots, TheChatPaneWithItsLinks)
     room->refresh_UsScmDgm(); // held during the game, shown as at its end
     room->add_ChatMsg(QStringLiteral("<div><a class=\"cirmcol\" style=\"color:blue\" onclick=set_cmrm(\"57\")>"
                                      "<u>Room 57: Tortoise vs Night owl is starting</u></a></div>"));
-    QTRY_COMPARE_WITH_TIMEOUT(kqRunJs(*pane, "document.querySelectorAll('a.cirmcol').length").toInt(), 1, 20000);
+    EXPECT_TRUE(
+        kqWaitFor([&] { return kqRunJs(*pane, "document.querySelectorAll('a.cirmcol').length").toInt() == 1; }, 20000));
     QTest::qWait(300); // the pane paints its lines
     shot("playroom_chat.png");
     KQSetCoreServices(nullptr);

@@ -21,7 +21,7 @@ struct RoomChat : PlayRoomFixture
         room->show();
         pane = room->findChild<TKQWebPane*>(QStringLiteral("WBsw_ChatInfo"));
         ASSERT_NE(pane, nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(pane->bridgeReady(), 20000);
+        ASSERT_TRUE(kqWaitFor([&] { return pane->bridgeReady(); }, 20000));
     }
     QVariant js(const QString& script) { return kqRunJs(*pane, script); }
     static TKQZerinSmcDgm diagram(const char* id, const char* usid, const char* note, const char* record)
@@ -41,7 +41,7 @@ TEST_F(RoomChat, EachLinkReachesTheRoom)
     room->rec_UsScmDgm(diagram("d1", "opp", "a corner", "(;SZ[19];B[pd])"));
     room->rec_UsScmDgm(diagram("d2", "eve", "<img src=x onerror=\"window.kqHit=2\">empty", ""));
     room->add_ChatMsg(QStringLiteral("<a class=\"cirmcol\" onclick=set_cmrm(\"57\")>room 57</a>"));
-    QTRY_COMPARE_WITH_TIMEOUT(js("document.querySelectorAll('a.cirmcol').length").toInt(), 1, 10000);
+    ASSERT_TRUE(kqWaitFor([&] { return js("document.querySelectorAll('a.cirmcol').length").toInt() == 1; }, 10000));
 
     // Markup and script of the nickname and note are shown as text.
     const QString text = js("document.body.innerText.replace(/\\u00a0/g, ' ')").toString();

@@ -4,7 +4,7 @@
 #include "core/CKQGoUtils.h"
 #include "roomkit/CKQWebBSUtil.h"
 #include "support/CKQStandInMainWindow.h"
-#include "support/KQWebJs.h"
+#include "support/KQChatLinks.h"
 
 #include <QTest>
 #include <QWidget>
@@ -29,7 +29,10 @@ struct ChatPane : ::testing::Test
         util.add_CmimHookToHost();
     }
     QVariant js(const QString& script) { return kqRunJs(*pane, script); }
-    void waitReady() { QTRY_VERIFY_WITH_TIMEOUT(pane->bridgeReady(), 20000); }
+    void waitReady()
+    {
+        ASSERT_TRUE(kqWaitFor([&] { return pane->bridgeReady(); }, 20000));
+    }
 };
 
 // A diagram line of a user whose nickname, level and note are outside texts.
@@ -44,9 +47,9 @@ TEST_F(ChatPane, LinesGivenWhileThePageLoadsAreShownOnceInOrder)
     util.add_WebShowMsg(QStringLiteral("<div id=\"l1\">first</div>"));
     util.add_WebShowMsg(QStringLiteral("<div id=\"l2\">second</div>"));
     waitReady();
-    QTRY_COMPARE_WITH_TIMEOUT(js("document.querySelectorAll('#l1, #l2').length").toInt(), 2, 10000);
+    ASSERT_TRUE(kqWaitFor([&] { return js("document.querySelectorAll('#l1, #l2').length").toInt() == 2; }, 10000));
     util.add_WebShowMsg(QStringLiteral("<div id=\"l3\">third</div>"));
-    QTRY_COMPARE_WITH_TIMEOUT(js("document.querySelectorAll('#l3').length").toInt(), 1, 10000);
+    ASSERT_TRUE(kqWaitFor([&] { return js("document.querySelectorAll('#l3').length").toInt() == 1; }, 10000));
     EXPECT_EQ(js("Array.from(document.querySelectorAll('#l1, #l2, #l3')).map(e => e.id).join()").toString(),
               "l1,l2,l3");
     EXPECT_EQ(util.shownText(), "first\nsecond\nthird");
@@ -54,7 +57,7 @@ TEST_F(ChatPane, LinesGivenWhileThePageLoadsAreShownOnceInOrder)
     util.clr_AllWBInfo();
     EXPECT_TRUE(util.shownHtml().isEmpty());
     util.add_WebShowMsg(QStringLiteral("<div id=\"l4\">after</div>"));
-    QTRY_COMPARE_WITH_TIMEOUT(js("document.querySelectorAll('#l4').length").toInt(), 1, 20000);
+    ASSERT_TRUE(kqWaitFor([&] { return js("document.querySelectorAll('#l4').length").toInt() == 1; }, 20000));
     EXPECT_EQ(js("document.querySelectorAll('#l1').length").toInt(), 0) << "cleared lines stay gone";
 }
 
@@ -64,13 +67,14 @@ TEST_F(ChatPane, MarkupAndScriptInANicknameShowAsText)
     const QString nick = QStringLiteral("<script>window.kqHit=1</script><b>Eve</b>");
     const QString note = QStringLiteral("<img src=x onerror=\"window.kqHit=2\">look");
     util.add_WebShowMsg(diagramLine(QStringLiteral("d1"), QStringLiteral("eve\")"), nick, note));
-    QTRY_VERIFY_WITH_TIMEOUT(js("document.body.innerText.replace(/\\u00a0/g, ' ')").toString().contains(nick), 10000);
+    ASSERT_TRUE(kqWaitFor(
+        [&] { return js("document.body.innerText.replace(/\\u00a0/g, ' ')").toString().contains(nick); }, 10000));
     EXPECT_TRUE(js("document.body.innerText.replace(/\\u00a0/g, ' ')").toString().contains(note));
     EXPECT_EQ(js("typeof window.kqHit").toString(), "undefined");
     EXPECT_EQ(js("document.querySelectorAll('body img, body b').length").toInt(), 0);
     // The odd user id reaches the handler as it was.
     js("document.querySelector('a[onclick^=\"set_pm\"]').click()");
-    QTRY_COMPARE_WITH_TIMEOUT(got, QStringList{QStringLiteral("user eve\")")}, 10000);
+    ASSERT_TRUE(kqWaitFor([&] { return got == QStringList{QStringLiteral("user eve\")")}; }, 10000));
 }
 
 TEST_F(ChatPane, EachLinkKindReachesItsHandler)
@@ -79,7 +83,7 @@ TEST_F(ChatPane, EachLinkKindReachesItsHandler)
     util.add_WebShowMsg(diagramLine(QStringLiteral("d7"), QStringLiteral("u1"), QStringLiteral("Ann"), "see"));
     util.add_WebShowMsg(QStringLiteral("<a class=\"cirmcol\" onclick=set_cmrm(\"57\")>room 57</a>"));
     util.add_WebShowMsg(QStringLiteral("<a class=\"badrm\" onclick=set_cmrm(\"57x\")>no room</a>"));
-    QTRY_COMPARE_WITH_TIMEOUT(js("document.querySelectorAll('a.badrm').length").toInt(), 1, 10000);
+    ASSERT_TRUE(kqWaitFor([&] { return js("document.querySelectorAll('a.badrm').length").toInt() == 1; }, 10000));
     struct Case
     {
         const char* link;    // the link clicked
@@ -99,7 +103,7 @@ TEST_F(ChatPane, EachLinkKindReachesItsHandler)
         js(QStringLiteral("document.querySelector('%1').click()").arg(QLatin1String(c.link)));
         // A marker click after it: once the marker is seen, the link's click was delivered.
         js("window.myform.hd_pmt.value='end';window.myform.hd_event.click()");
-        QTRY_VERIFY_WITH_TIMEOUT(got.contains(QStringLiteral("user end")), 10000);
+        ASSERT_TRUE(kqWaitFor([&] { return got.contains(QStringLiteral("user end")); }, 10000));
         got.removeAll(QStringLiteral("user end"));
         EXPECT_EQ(got, c.calls);
         EXPECT_EQ(main.enteredRooms, c.rooms);
