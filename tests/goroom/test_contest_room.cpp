@@ -12,6 +12,7 @@
 #include "roomkit/CKQWebBSUtil.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQChatLinks.h"
 
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQTimeShow.h"
@@ -22,6 +23,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <map>
@@ -892,6 +894,50 @@ TEST_F(ContestRoom, SharedDiagramsAreKeptAndOpened)
     EXPECT_TRUE(svc.studiedDgm.isEmpty());
     room->show_ScmDgmStudy("7");
     EXPECT_EQ(svc.studiedDgm, "what about here");
+}
+
+TEST_F(ContestRoom, ChatPaneLinksReachTheRoom)
+{
+    open("zed");
+    notBegun();
+    room->show();
+    TKQWebPane* pane = room->Wbw_LkOnChat;
+    ASSERT_TRUE(pane->isVisible()) << "a watcher's chat";
+    ASSERT_TRUE(kqWaitFor([&] { return pane->bridgeReady(); }, 20000));
+    TKQZerinSmcDgm d;
+    d.sdgm_id = "7";
+    d.sdgm_usid = "bob";
+    d.sdgm_note = "what about here";
+    room->rec_UsScmDgm(d);
+    room->add_ChatMsg(QStringLiteral("<a class=\"cirmcol\" onclick=set_cmrm(\"57\")>room 57</a>"));
+    ASSERT_TRUE(
+        kqWaitFor([&] { return kqRunJs(*pane, "document.querySelectorAll('a.cirmcol').length").toInt() == 1; }, 10000));
+    struct Case
+    {
+        QString link;
+        const char* userMenu; // the user whose menu opened, or none
+        const char* studied;  // the diagram opened, or none
+        QList<qint32> rooms;
+    };
+    const Case cases[] = {
+        {kqLinkTo("set_pm", "bob"), "bob", "", {}},
+        {kqLinkTo("set_scdg", "7"), "", "what about here", {}},
+        {"a.cirmcol", "", "", {57}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link.toStdString());
+        room->USID_SHOW.clear();
+        svc.studiedDgm.clear();
+        host.enteredRooms.clear();
+        kqClickChatLink(*pane, c.link);
+        QMenu* menu = room->findChild<QMenu*>(QStringLiteral("PopMenu_User"));
+        EXPECT_EQ(menu && menu->isVisible(), *c.userMenu != 0);
+        EXPECT_EQ(room->USID_SHOW, QLatin1String(c.userMenu));
+        EXPECT_EQ(svc.studiedDgm, QLatin1String(c.studied));
+        EXPECT_EQ(host.enteredRooms, c.rooms);
+        if (menu)
+            menu->close();
+    }
 }
 
 TEST_F(ContestRoom, Shot)
