@@ -4,6 +4,7 @@
 #include "controls/CKQGoDrawUtil.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQTimeShow.h"
+#include "controls/CKQWebPane.h"
 #include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
 #include "goroom/CKQGoLookOnDlg.h"
@@ -12,6 +13,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/CKQRoomHost.h"
+#include "roomkit/CKQWebBSUtil.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,7 +23,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSplitter>
-#include <QTextBrowser>
+#include <QCursor>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -289,10 +291,17 @@ void TFmGOZRCntGmRm::build_Form()
     LstVw_UsList->setRootIsDecorated(false);
     LstVw_UsList->setColumnCount(4);
     rightV->addWidget(LstVw_UsList, 2);
-    Wbw_GmChat = new QTextBrowser(right);
-    Wbw_GmChat->setObjectName(QStringLiteral("Wbw_GmChat"));
-    Wbw_LkOnChat = new QTextBrowser(right);
-    Wbw_LkOnChat->setObjectName(QStringLiteral("Wbw_LkOnChat"));
+    const auto chatPane = [this, right](const char* name, TKQWebBSUtil*& util) {
+        auto* pane = new TKQWebPane(right);
+        pane->setObjectName(QLatin1String(name));
+        util = new TKQWebBSUtil(this, pane);
+        util->add_UserHook([this](const QString& usid) { show_UserMenu(usid, QCursor::pos()); });
+        util->add_DgmHook([this](const QString& dgmid) { show_ScmDgmStudy(dgmid); });
+        util->add_CmimHookToHost();
+        return pane;
+    };
+    Wbw_GmChat = chatPane("Wbw_GmChat", SWebBws_GmChat);
+    Wbw_LkOnChat = chatPane("Wbw_LkOnChat", SWebBws_LkOnChat);
     rightV->addWidget(Wbw_GmChat, 3);
     rightV->addWidget(Wbw_LkOnChat, 3);
     Edit_Chat = new QLineEdit(right);
@@ -655,20 +664,26 @@ void TFmGOZRCntGmRm::set_UserListGMOrder()
 
 void TFmGOZRCntGmRm::add_ChatMsg(const QString& html)
 {
-    Wbw_LkOnChat->append(html);
-    Wbw_GmChat->append(html);
+    SWebBws_LkOnChat->add_WebShowMsg(html);
+    SWebBws_GmChat->add_WebShowMsg(html);
+}
+
+void TFmGOZRCntGmRm::reset_WebFont()
+{
+    SWebBws_LkOnChat->reset_WebFont();
+    SWebBws_GmChat->reset_WebFont();
 }
 
 void TFmGOZRCntGmRm::add_ChatMsgByUsid(const QString& userid, const QString& msg)
 {
     const QString line = m_services->chat_Line(userid, msg);
-    Wbw_LkOnChat->append(line);
+    SWebBws_LkOnChat->add_WebShowMsg(line);
     if (!board_HasGame())
         return;
     const TKQGoUserInfo* u = m_services->hall_User(userid);
     const bool mng = u && u->ustype_CanMnyZRCntRm();
     if (userid == GmUserObj_Fst.user_id || userid == GmUserObj_Sct.user_id || mng)
-        Wbw_GmChat->append(line);
+        SWebBws_GmChat->add_WebShowMsg(line);
 }
 
 void TFmGOZRCntGmRm::add_ChatMsgByUsid(const QString& userid, qint32 msgid)
@@ -693,7 +708,7 @@ void TFmGOZRCntGmRm::send_ChatMsg()
         return;
     Edit_Chat->clear();
     if (m_services->is_InWordShield(text)) {
-        (RmTp_IsLkON ? Wbw_LkOnChat : Wbw_GmChat)->append(m_services->civility_Tip());
+        (RmTp_IsLkON ? SWebBws_LkOnChat : SWebBws_GmChat)->add_WebShowMsg(m_services->civility_Tip());
         return;
     }
     m_services->send_ChatText(get_RoomNum(), text);
@@ -701,7 +716,7 @@ void TFmGOZRCntGmRm::send_ChatMsg()
 
 void TFmGOZRCntGmRm::to_PlayersPane(const QString& text)
 {
-    Wbw_GmChat->append(TKQGoUtils::get_HtmlSystemTipsString(lang().CAP_SYSTIPSHEAD, text));
+    SWebBws_GmChat->add_WebShowMsg(TKQGoUtils::get_HtmlSystemTipsString(lang().CAP_SYSTIPSHEAD, text));
 }
 
 // ---- the memo -------------------------------------------------------------------------
@@ -1963,8 +1978,8 @@ void TFmGOZRCntGmRm::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
     d.sdgm_uslvstr = owner ? TKQGoUserInfo::getUserLevelString(owner->user_level) : QString();
     List_ShowDgm.del_SmcDgm(d.sdgm_id);
     List_ShowDgm.add_SmcDgm(&d);
-    Wbw_LkOnChat->append(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick,
-                                                                   d.sdgm_uslvstr, d.sdgm_note, QString(), false));
+    SWebBws_LkOnChat->add_WebShowMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(
+        d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr, d.sdgm_note, QString(), false));
 }
 
 void TFmGOZRCntGmRm::show_ScmDgmStudy(const QString& dgmid)

@@ -24,7 +24,8 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
-class QTextBrowser;
+class TKQWebBSUtil;
+class TKQWebPane;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -139,7 +140,7 @@ public:
     bool can_CallManager() const override;
     void set_StoneSoundAffect(bool issd) override;
     void reset_GoImg() override;
-    void reset_WebFont() override {}
+    void reset_WebFont() override;
     void set_RoomNum(qint32 rmid);
 
     // ---- queries ----
@@ -316,7 +317,9 @@ public:
     QLabel *Label_BkBet = nullptr, *Label_WtBet = nullptr;
     QPlainTextEdit* Memo_GmInfo = nullptr;
     QTreeWidget* LstVw_UsList = nullptr;
-    QTextBrowser *Wbw_GmChat = nullptr, *Wbw_LkOnChat = nullptr;
+    TKQWebPane *Wbw_GmChat = nullptr, *Wbw_LkOnChat = nullptr;
+    // The two chat panes' lines, links and menus.
+    TKQWebBSUtil *SWebBws_GmChat = nullptr, *SWebBws_LkOnChat = nullptr;
     QLineEdit* Edit_Chat = nullptr;
     QMenu* R_UsOptMenu = nullptr;
     QTimer *Timer_Cal = nullptr, *Timer_HeatBeat = nullptr, *Timer_DisCt = nullptr, *Timer_GmReady = nullptr;

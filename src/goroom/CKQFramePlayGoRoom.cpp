@@ -9,6 +9,8 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "platform/CKQIniFile.h"
 #include "roomkit/CKQRoomHost.h"
+#include "roomkit/CKQWebBSUtil.h"
+#include "controls/CKQWebPane.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -21,7 +23,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTreeWidget>
 
 namespace {
@@ -522,19 +524,14 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     Panel_Bet->setVisible(false);
     v->addWidget(Panel_Bet);
 
-    WBsw_ChatInfo = new QTextBrowser(right);
+    WBsw_ChatInfo = new TKQWebPane(right);
     WBsw_ChatInfo->setObjectName(QStringLiteral("WBsw_ChatInfo"));
-    WBsw_ChatInfo->setOpenLinks(false);
-    WBsw_ChatInfo->setStyleSheet(QStringLiteral("background:white"));
-    WBsw_ChatInfo->setContextMenuPolicy(Qt::CustomContextMenu);
-    PopMenu_WBOpe = new QMenu(this);
+    SWebBws_ChatInfo = new TKQWebBSUtil(this, WBsw_ChatInfo);
+    PopMenu_WBOpe = SWebBws_ChatInfo->menu();
     PopMenu_WBOpe->setObjectName(QStringLiteral("PopMenu_WBOpe"));
-    PopMenu_WBOpe->addAction(l.MENU_INCFTSIZE, this, [this] { WBsw_ChatInfo->zoomIn(1); });
-    PopMenu_WBOpe->addAction(l.MENU_DECFTSIZE, this, [this] { WBsw_ChatInfo->zoomOut(1); });
-    PopMenu_WBOpe->addAction(l.MENU_DFTFTSIZE, this, [this] { WBsw_ChatInfo->setFont(font()); });
-    PopMenu_WBOpe->addAction(l.MENU_CLRWBINFO, this, [this] { WBsw_ChatInfo->clear(); });
-    connect(WBsw_ChatInfo, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& pt) { PopMenu_WBOpe->popup(WBsw_ChatInfo->mapToGlobal(pt)); });
+    SWebBws_ChatInfo->add_UserHook([this](const QString& usid) { on_ChatUserClick(usid); });
+    SWebBws_ChatInfo->add_DgmHook([this](const QString& dgmid) { Show_UsScmDgmDlg(dgmid); });
+    SWebBws_ChatInfo->add_CmimHookToHost();
     v->addWidget(WBsw_ChatInfo, 3);
 
     auto* input = new QHBoxLayout;

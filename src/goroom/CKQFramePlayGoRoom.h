@@ -24,7 +24,6 @@
 
 class QLabel;
 class QPushButton;
-class QTextBrowser;
 class QTextEdit;
 class QLineEdit;
 class QTreeWidget;
@@ -35,6 +34,8 @@ class QRadioButton;
 class TFramePlayGoRoom;
 class TKQGOLangDic;
 class TKQGoLookOnDlg;
+class TKQWebBSUtil;
+class TKQWebPane;
 class TKQGoResourceMIX;
 
 // Where counting, watching, re-game and review and the bets plug into the room. Every
@@ -184,7 +185,10 @@ public:
     void update_user(const TKQGoUserInfo* usinfo) override;
     void update_user(const TKQGoUserInfo& usinfo) override { update_user(&usinfo); }
     void add_ChatMsg(const QString& html) override;
+    // The chat pane's lines as plain text.
+    QString chatText() const;
     void set_CanChat(bool canchat) override;
+    void reset_WebFont() override;
     void exit_Room() override;
 
     // ---- what the Go bean asks ----
@@ -352,6 +356,10 @@ private:
     void popup_UserMenu(const QPoint& at);
     void set_UsFace(const QString& fcid, bool isblack);
     void show_ScmInfoToWeb(const TKQZerinSmcDgm& dgm);
+    // Links of the chat lines: a user's name opens the user menu, a diagram the study
+    // dialog on it (an id not shown here does nothing).
+    void on_ChatUserClick(const QString& usid);
+    void Show_UsScmDgmDlg(const QString& dgmid);
     void stop_DisconnectCountdown();
     void show_BetRateInfo();
     void ini_BetInfo();
@@ -398,7 +406,8 @@ public:
     QFrame *Shape_BkBetBase = nullptr, *Shape_WtBetBase = nullptr, *Shape_BkBet = nullptr, *Shape_WtBet = nullptr;
     QWidget* Panel_Bet = nullptr;
     QTextEdit* Memo_ResultInfo = nullptr;
-    QTextBrowser* WBsw_ChatInfo = nullptr;
+    TKQWebPane* WBsw_ChatInfo = nullptr;
+    TKQWebBSUtil* SWebBws_ChatInfo = nullptr; // the chat pane's lines, links and menu
     QLineEdit* Edit_Chat = nullptr;
     QTreeWidget* ListView_RoomUser = nullptr;
     QMenu* PopMenu_User = nullptr;

@@ -10,6 +10,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQRoomHost.h"
+#include "roomkit/CKQWebBSUtil.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -17,7 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBrowser>
+#include <QCursor>
 #include <QTreeWidget>
 
 // ---- players ----
@@ -195,12 +196,31 @@ void TFramePlayGoRoom::set_UserListGMOrder()
 
 void TFramePlayGoRoom::add_ChatMsg(const QString& html)
 {
-    QTextCursor c(WBsw_ChatInfo->document());
-    c.movePosition(QTextCursor::End);
-    if (!WBsw_ChatInfo->document()->isEmpty())
-        c.insertBlock();
-    c.insertHtml(html);
-    WBsw_ChatInfo->verticalScrollBar()->setValue(WBsw_ChatInfo->verticalScrollBar()->maximum());
+    SWebBws_ChatInfo->add_WebShowMsg(html);
+}
+
+void TFramePlayGoRoom::reset_WebFont()
+{
+    SWebBws_ChatInfo->reset_WebFont();
+}
+
+QString TFramePlayGoRoom::chatText() const
+{
+    return SWebBws_ChatInfo->shownText();
+}
+
+void TFramePlayGoRoom::on_ChatUserClick(const QString& usid)
+{
+    USID_SHOW = usid;
+    set_MenuOpe();
+    PopMenu_User->popup(QCursor::pos());
+}
+
+void TFramePlayGoRoom::Show_UsScmDgmDlg(const QString& dgmid)
+{
+    const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid);
+    if (d && !d->sdgm_qpinfo.isEmpty())
+        playHost().toShowStudyDlg_Go(d->sdgm_qpinfo, get_RoomNum(), is_CanDgmMsg, -1);
 }
 
 void TFramePlayGoRoom::add_SysChat(const QString& text)

@@ -1,10 +1,13 @@
 #include "goroom/CKQFrameRecordLookOn.h"
 
+#include "controls/CKQWebPane.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
+#include "core/CKQTextSafety.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQRoomHost.h"
+#include "roomkit/CKQWebBSUtil.h"
 
 #include <QFile>
 #include <QFormLayout>
@@ -12,7 +15,6 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QSlider>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -152,9 +154,10 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
     head->setStyleSheet(QStringLiteral("font-weight: bold;"));
     rl->addWidget(head);
     rl->addLayout(labels);
-    WBS_ShTxt = new QTextBrowser(right);
-    WBS_ShTxt->setObjectName(QStringLiteral("WBS_ShTxt"));
-    WBS_ShTxt->setOpenLinks(false);
+    SWebBws_ShTxt = KQLessonUi::chatPane(
+        right, "WBS_ShTxt", m_host, [] { return KQRoomRecordPlayer; }, List_ShowDgm, is_CanDgmMsg,
+        [](const QString&) { return false; });
+    WBS_ShTxt = SWebBws_ShTxt->pane();
     rl->addWidget(WBS_ShTxt, 1);
     auto* btns = new QHBoxLayout;
     QToolButton* num = button(right, "Btn_RShowNum", L.CAP_SHOWNUM);
@@ -239,17 +242,17 @@ void TFrameRecordLookOn::progress_Chosen(int p)
 
 void TFrameRecordLookOn::add_ChatMsg(const QString& html)
 {
-    WBS_ShTxt->append(html);
+    SWebBws_ShTxt->add_WebShowMsg(html);
 }
 
 void TFrameRecordLookOn::resetText()
 {
-    WBS_ShTxt->clear();
+    SWebBws_ShTxt->clr_AllWBInfo();
 }
 
 QString TFrameRecordLookOn::textPane() const
 {
-    return WBS_ShTxt->toPlainText();
+    return SWebBws_ShTxt->shownText();
 }
 
 void TFrameRecordLookOn::setBoardVisible(bool on)
@@ -400,8 +403,7 @@ void TFrameRecordLookOn::applyMessage(const TKQGONETSERMessage& msg)
         break;
     case KQRecGo::ShowTxt:
         if (const auto t = body.value<QString>()) {
-            WBS_ShTxt->append(t->toHtmlEscaped());
-            WBS_ShTxt->verticalScrollBar()->setValue(WBS_ShTxt->verticalScrollBar()->maximum());
+            add_ChatMsg(KQHtmlEscape(*t));
         }
         break;
     case KQRecGo::SmcDgm: {
@@ -420,9 +422,9 @@ void TFrameRecordLookOn::applyMessage(const TKQGONETSERMessage& msg)
         d.sdgm_usnick = f[5];
         d.sdgm_uslvstr = f[6];
         List_ShowDgm.append(d);
-        WBS_ShTxt->append(
-            QStringLiteral("<i>%1 (%2): %3</i>")
-                .arg(d.sdgm_usnick.toHtmlEscaped(), d.sdgm_uslvstr.toHtmlEscaped(), d.sdgm_note.toHtmlEscaped()));
+        // The level text of a recording is outside input: the line builder takes it as HTML.
+        add_ChatMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(
+            d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, KQHtmlEscape(d.sdgm_uslvstr), d.sdgm_note, QString(), false));
         break;
     }
     default:

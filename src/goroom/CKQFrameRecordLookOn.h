@@ -9,7 +9,8 @@
 
 class QLabel;
 class QSlider;
-class QTextBrowser;
+class TKQWebBSUtil;
+class TKQWebPane;
 class QToolButton;
 
 constexpr qint32 KQRoomRecordPlayer = -100;
@@ -60,7 +61,9 @@ private:
 
     IKQLessonHost& m_host;
     QList<TKQZerinSmcDgm> List_ShowDgm;
-    QTextBrowser* WBS_ShTxt = nullptr;
+    TKQWebPane* WBS_ShTxt = nullptr;
+    TKQWebBSUtil* SWebBws_ShTxt = nullptr; // the text pane's lines, links and menu
+    bool is_CanDgmMsg = false;             // diagrams opened from the pane cannot be posted
     QSlider* PlayPgs_Ctrl = nullptr;
     QLabel* Label_NowTm = nullptr;
     QLabel* Label_RecTm = nullptr;

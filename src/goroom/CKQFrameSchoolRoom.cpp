@@ -1,5 +1,6 @@
 #include "goroom/CKQFrameSchoolRoom.h"
 
+#include "controls/CKQWebPane.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
 #include "goroom/CKQGoRecdUtils.h"
@@ -16,7 +17,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>

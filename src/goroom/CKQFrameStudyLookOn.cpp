@@ -1,5 +1,6 @@
 #include "goroom/CKQFrameStudyLookOn.h"
 
+#include "controls/CKQWebPane.h"
 #include "core/CKQCoreServices.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQRoomHost.h"
@@ -11,7 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QTextBrowser>
+#include "roomkit/CKQWebBSUtil.h"
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -224,7 +225,7 @@ void TFrameStudyLookOn::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
 void TFrameStudyLookOn::add_RoomMsg(const QString& roommsg)
 {
     if (!roommsg.trimmed().isEmpty())
-        WB_RmOwnerMsg->append(roommsg.trimmed().toHtmlEscaped());
+        SWebBws_RmOwnerMsg->add_WebShowMsg(roommsg.trimmed().toHtmlEscaped());
 }
 
 void TFrameStudyLookOn::add_StoneList(const QList<TKQGoStone>& strecd)

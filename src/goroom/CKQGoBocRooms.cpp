@@ -9,6 +9,7 @@
 #include "goroom/CKQGoTrsBeanSend.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQRoomHost.h"
+#include "roomkit/CKQWebBSUtil.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -229,6 +230,7 @@ void TKQGoBocRoomBase::build_Controls()
     chat->addWidget(ListView_RoomUser, 2);
     WB_ChatInfo = new TKQWebPane(Panel_ChatBase);
     WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
+    SWebBws_ChatInfo = new TKQWebBSUtil(this, WB_ChatInfo);
     chat->addWidget(WB_ChatInfo, 3);
     auto* chatRow = new QHBoxLayout;
     Edit_Chat = new QLineEdit(Panel_ChatBase);
@@ -305,16 +307,10 @@ void TKQGoBocRoomBase::build_Controls()
             if (m_menuPane)
                 m_menuPane->clickElement(QLatin1String(id));
         });
-    MnWBOpe_ClrInfo = PopMenu_WBOpe->addAction(L.MENU_CLRWBINFO);
-    connect(MnWBOpe_ClrInfo, &QAction::triggered, this, [this] {
-        m_chatHtml = TKQGoUtils::get_HtmlPageString();
-        WB_ChatInfo->loadHtml(m_chatHtml);
-    });
-    for (TKQWebPane* pane : {WB_GMVaryMsg, WB_ChatInfo}) {
-        pane->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(pane, &QWidget::customContextMenuRequested, this,
-                [this, pane](const QPoint& p) { popup_PaneMenu(pane, pane->mapToGlobal(p)); });
-    }
+    // The commentary pane's menu; the chat pane has its own.
+    WB_GMVaryMsg->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(WB_GMVaryMsg, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { popup_PaneMenu(WB_GMVaryMsg, WB_GMVaryMsg->mapToGlobal(p)); });
     connect(Btn_PreChatMsg, &QPushButton::clicked, this,
             [this] { m_boc->popup_PreChatMenu(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
     connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
@@ -357,12 +353,11 @@ void TKQGoBocRoomBase::build_Controls()
         });
     };
     hook(WB_GMVaryMsg, "hd_scdgevent", [this](const QString& v) { open_BocDiagram(v); });
-    hook(WB_ChatInfo, "hd_scdgevent", [this](const QString& v) { open_UserDiagram(v); });
-    hook(WB_ChatInfo, "hd_event", [this](const QString& v) { chat_UserClicked(v, QCursor::pos()); });
-    hook(WB_ChatInfo, "hd_cmrmevent", [this](const QString& v) { chat_RoomClicked(v); });
-    m_bocHtml = m_chatHtml = TKQGoUtils::get_HtmlPageString();
+    SWebBws_ChatInfo->add_DgmHook([this](const QString& v) { open_UserDiagram(v); });
+    SWebBws_ChatInfo->add_UserHook([this](const QString& v) { chat_UserClicked(v, QCursor::pos()); });
+    SWebBws_ChatInfo->add_CmimHook([this](qint32 rmid) { m_boc->dotrs_AppComInRoom(rmid); });
+    m_bocHtml = TKQGoUtils::get_HtmlPageString();
     WB_GMVaryMsg->loadHtml(m_bocHtml);
-    WB_ChatInfo->loadHtml(m_chatHtml);
 }
 
 void TKQGoBocRoomBase::finish_Create()
@@ -402,7 +397,6 @@ void TKQGoBocRoomBase::set_StoneSoundAffect(bool isplay)
 void TKQGoBocRoomBase::popup_PaneMenu(TKQWebPane* pane, const QPoint& globalpos)
 {
     m_menuPane = pane;
-    MnWBOpe_ClrInfo->setVisible(pane == WB_ChatInfo);
     PopMenu_WBOpe->popup(globalpos);
 }
 
@@ -604,12 +598,14 @@ void TKQGoBocRoomBase::chat_UserClicked(const QString& usid, const QPoint& globa
         m_boc->popup_UserMenu(get_UsOpeMenu(usid), globalpos);
 }
 
-void TKQGoBocRoomBase::chat_RoomClicked(const QString& rmtext)
+void TKQGoBocRoomBase::reset_WebFont()
 {
-    bool ok = false;
-    const int rmid = rmtext.trimmed().toInt(&ok);
-    if (ok)
-        m_boc->dotrs_AppComInRoom(rmid);
+    SWebBws_ChatInfo->reset_WebFont();
+}
+
+QString TKQGoBocRoomBase::chatPaneHtml() const
+{
+    return SWebBws_ChatInfo->shownHtml();
 }
 
 // ---- the live game's record -------------------------------------------------------------
@@ -682,10 +678,7 @@ void TKQGoBocRoomBase::toclose_OrbitJudge()
 
 void TKQGoBocRoomBase::add_ChatMsg(const QString& webmsg)
 {
-    const int at = m_chatHtml.lastIndexOf(QStringLiteral("</body>"));
-    m_chatHtml.insert(at < 0 ? m_chatHtml.size() : at, webmsg);
-    WB_ChatInfo->appendToBody(webmsg);
-    WB_ChatInfo->clickElement(QStringLiteral("auto_scroll"));
+    SWebBws_ChatInfo->add_WebShowMsg(webmsg);
 }
 
 void TKQGoBocRoomBase::add_ChatTip(const QString& text)

@@ -32,6 +32,7 @@ class TKQGoBocLkOnMng;
 class TKQGoBocPSDMng;
 class TKQGoBocRecordMng;
 class TKQGoBocSmallBdMng;
+class TKQWebBSUtil;
 class TKQWebPane;
 class TKQRoomHost;
 
@@ -71,6 +72,7 @@ public:
     virtual void del_user(const QString& usid);
     void update_user(const TKQGoUserInfo& newuser) override;
     void set_CanChat(bool canchat) override;
+    void reset_WebFont() override;
     void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override;
     void BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct, const QString& selfbetfst,
                             const QString& fstbet, const QString& allbet) override;
@@ -82,7 +84,6 @@ public:
     void open_BocDiagram(const QString& dgmid);
     void open_UserDiagram(const QString& dgmid);
     void chat_UserClicked(const QString& usid, const QPoint& globalpos);
-    void chat_RoomClicked(const QString& rmtext);
     // The territory estimate shown or ended.
     void toshow_OrbitJudge();
     void toclose_OrbitJudge();
@@ -96,7 +97,8 @@ public:
     virtual TKQGoBocRecordMng* bocManager() const = 0;
     // The commentary pane's page and the chat pane's content as last given to them.
     const QString& bocPaneHtml() const { return m_bocHtml; }
-    const QString& chatPaneHtml() const { return m_chatHtml; }
+    // The chat lines shown since the chat pane was last emptied.
+    QString chatPaneHtml() const;
     QTreeWidget* userList() const { return ListView_RoomUser; }
 
     KQGO_GAMEINFO Boc_GmInfo;
@@ -146,6 +148,7 @@ protected:
     QTabWidget* PageControl1 = nullptr;
     QWidget *TbSht_GM = nullptr, *TbSht_RM = nullptr, *TbSht_GmInfo = nullptr;
     TKQWebPane *WB_GMVaryMsg = nullptr, *WB_ChatInfo = nullptr;
+    TKQWebBSUtil* SWebBws_ChatInfo = nullptr; // the chat pane's lines, links and menu
     QTreeWidget* ListView_RoomUser = nullptr;
     QLineEdit* Edit_Chat = nullptr;
     QLineEdit* Edit_GoJump = nullptr;
@@ -173,9 +176,8 @@ private:
     void popup_PaneMenu(TKQWebPane* pane, const QPoint& globalpos);
 
     TKQWebPane* m_menuPane = nullptr;
-    QAction* MnWBOpe_ClrInfo = nullptr;
 
-    QString m_bocHtml, m_chatHtml;
+    QString m_bocHtml;
 };
 
 // The commentator's room.

@@ -1,5 +1,7 @@
 #include "goroom/CKQGoPlayClocks.h"
 
+#include <iterator>
+
 void TKQGoPlayClocks::start(qint32 basesecs, qint32 periodsecs, qint32 count)
 {
     m_period = periodsecs;
@@ -23,42 +25,79 @@ void TKQGoPlayClocks::set_Times(qint32 bkbase, qint32 bkct, qint32 wtbase, qint3
 
 TKQGoPlayClocks::Tick TKQGoPlayClocks::tick(bool black, bool sound, bool spoken)
 {
+    return tickSide(sideRef(black), m_period, Options{}, sound, spoken);
+}
+
+TKQGoPlayClocks::Tick TKQGoPlayClocks::tickSide(Side& c, qint32 period, const Options& options, bool sound, bool spoken,
+                                                bool quietCount)
+{
     Tick t;
-    Side& c = sideRef(black);
     if (c.base >= 0) {
         --c.base;
-        // Without periods the main time is all there is.
-        t.timeUp = c.base < 0 && c.ct <= 0;
+        t.timeUp = options.byoYomiNeedsPeriods && c.base < 0 && c.ct <= 0;
         return t;
     }
-    if (c.ct <= 0) {
+    if (options.byoYomiNeedsPeriods && c.ct <= 0) {
         t.timeUp = true;
         return t;
     }
     if (c.byoyomiSoundDue && sound)
         t.sounds << KQClockSound::ByoYomiStart;
     c.byoyomiSoundDue = false;
-    if (--c.sec >= 0) {
+    const bool used = options.periodEndsSecondLater ? c.sec < 0 : --c.sec < 0;
+    if (!used) {
+        if (options.periodEndsSecondLater)
+            --c.sec;
         if (sound && spoken)
-            if (auto s = spokenSound(m_period, c.sec, c.ct))
+            if (auto s = spokenSound(period, c.sec, c.ct, quietCount))
                 t.sounds << *s;
         return t;
     }
     --c.ct;
-    if (sound && c.ct >= 1 && c.ct <= 4)
-        t.sounds << (c.ct == 4   ? KQClockSound::Ct4
-                     : c.ct == 3 ? KQClockSound::Ct3
-                     : c.ct == 2 ? KQClockSound::Ct2
-                                 : KQClockSound::Ct1);
+    t.periodsChanged = true;
+    if (sound)
+        if (auto s = periodSound(c.ct))
+            t.sounds << *s;
     if (c.ct >= 1) {
-        c.sec = m_period;
+        c.sec = period;
         return t;
     }
     t.timeUp = true;
     return t;
 }
 
-std::optional<KQClockSound> TKQGoPlayClocks::spokenSound(qint32 periodsecs, qint32 s, qint32 p)
+std::optional<KQClockSound> TKQGoPlayClocks::periodSound(qint32 ct)
+{
+    switch (ct) {
+    case 4:
+        return KQClockSound::Ct4;
+    case 3:
+        return KQClockSound::Ct3;
+    case 2:
+        return KQClockSound::Ct2;
+    case 1:
+        return KQClockSound::Ct1;
+    default:
+        return std::nullopt;
+    }
+}
+
+QByteArray TKQGoResourceMIX::*TKQGoPlayClocks::waveHandle(KQClockSound s)
+{
+    using R = TKQGoResourceMIX;
+    // In the order of KQClockSound.
+    static constexpr QByteArray R::*waves[] = {
+        &R::WAVEHANDLE_BGSCT, &R::WAVEHANDLE_CT4,  &R::WAVEHANDLE_CT3,  &R::WAVEHANDLE_CT2,  &R::WAVEHANDLE_CT1,
+        &R::WAVEHANDLE_S5M,   &R::WAVEHANDLE_S8M,  &R::WAVEHANDLE_S10M, &R::WAVEHANDLE_S20M, &R::WAVEHANDLE_S25M,
+        &R::WAVEHANDLE_S28M,  &R::WAVEHANDLE_S30M, &R::WAVEHANDLE_S40M, &R::WAVEHANDLE_S50M, &R::WAVEHANDLE_S55M,
+        &R::WAVEHANDLE_S58M,  &R::WAVEHANDLE_QZY,  &R::WAVEHANDLE_S9,   &R::WAVEHANDLE_S8,   &R::WAVEHANDLE_S7,
+        &R::WAVEHANDLE_S6,    &R::WAVEHANDLE_S5,   &R::WAVEHANDLE_S4,   &R::WAVEHANDLE_S3,   &R::WAVEHANDLE_S2,
+        &R::WAVEHANDLE_S1};
+    static_assert(std::size(waves) == size_t(KQClockSound::S1) + 1);
+    return waves[size_t(s)];
+}
+
+std::optional<KQClockSound> TKQGoPlayClocks::spokenSound(qint32 periodsecs, qint32 s, qint32 p, bool quietCount)
 {
     static constexpr KQClockSound count[] = {KQClockSound::S1, KQClockSound::S2, KQClockSound::S3,
                                              KQClockSound::S4, KQClockSound::S5, KQClockSound::S6,
@@ -98,6 +137,8 @@ std::optional<KQClockSound> TKQGoPlayClocks::spokenSound(qint32 periodsecs, qint
         return KQClockSound::S30M;
     if (periodsecs == 60 && s == 20)
         return KQClockSound::S40M;
+    if (quietCount)
+        return std::nullopt;
     if (s == 10 && periodsecs > 10)
         return KQClockSound::Qzy;
     if (s >= 1 && s <= 9)

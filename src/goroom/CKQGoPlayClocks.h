@@ -1,7 +1,10 @@
 #pragma once
-// The two clocks of a Go game in the play and watch rooms: main time, then byo-yomi
-// periods, one tick a second, and what a tick says aloud. Widget-free; the room shows
-// the texts and colours and plays the sounds.
+// The two clocks of a Go game: main time, then byo-yomi periods, one tick a second, and
+// what a tick says aloud. The play and watch rooms use it as it stands; the contest
+// rooms tick their own records of the time with the contest's options (tickSide).
+// Widget-free; the room shows the texts and colours and plays the sounds.
+#include "resources/CKQGoResourceMIX.h"
+
 #include <QList>
 #include <optional>
 #include <QRgb>
@@ -50,8 +53,21 @@ public:
     struct Tick
     {
         QList<KQClockSound> sounds;
-        bool timeUp = false; // no time left on this clock
+        bool timeUp = false;         // no time left on this clock
+        bool periodsChanged = false; // a period was used up
     };
+    // Where the rooms' clocks differ.
+    struct Options
+    {
+        // Without periods there is no byo-yomi: the end of the main time ends the time.
+        // Off, one period is counted all the same.
+        bool byoYomiNeedsPeriods = true;
+        // A period stays at -1 for one second before it is used up, instead of being
+        // used up on the tick after 0.
+        bool periodEndsSecondLater = false;
+    };
+    // The contest rooms' clocks.
+    static constexpr Options contestOptions() { return {false, true}; }
 
     // A new game: both clocks at basesecs main time, periods of periodsecs, count periods.
     void start(qint32 basesecs, qint32 periodsecs, qint32 count);
@@ -64,6 +80,10 @@ public:
     // One second of a side's clock. sound: the side's sounds may play; spoken: the
     // spoken seconds are on (the period and byo-yomi-start sounds need only sound).
     Tick tick(bool black, bool sound, bool spoken);
+    // One second of clock c with periods of period seconds. quietCount: the count of
+    // the last period's final ten seconds is silenced (its earlier calls stay).
+    static Tick tickSide(Side& c, qint32 period, const Options& options, bool sound, bool spoken,
+                         bool quietCount = false);
 
     const Side& side(bool black) const { return black ? m_black : m_white; }
     void set_Side(bool black, const Side& s) { sideRef(black) = s; }
@@ -80,8 +100,13 @@ public:
 
     // "0" for 0 or less, else hh:mm:ss.
     static QString get_ClockTimeStr(qint32 secs);
-    // The spoken sound at s seconds left in a period of periodsecs with p periods left.
-    static std::optional<KQClockSound> spokenSound(qint32 periodsecs, qint32 s, qint32 p);
+    // The spoken sound at s seconds left in a period of periodsecs with p periods left;
+    // quietCount as for tickSide.
+    static std::optional<KQClockSound> spokenSound(qint32 periodsecs, qint32 s, qint32 p, bool quietCount = false);
+    // The sound of ct periods left after one was used up (4 down to 1).
+    static std::optional<KQClockSound> periodSound(qint32 ct);
+    // The resource holder's wave of a sound.
+    static QByteArray TKQGoResourceMIX::*waveHandle(KQClockSound s);
 
 private:
     Side& sideRef(bool black) { return black ? m_black : m_white; }

@@ -1,7 +1,5 @@
 #include "goroom/CKQGoZRCntClock.h"
 
-using R = TKQGoResourceMIX;
-
 void TKQGoZRCntClock::ini_Game(qint32 mainTime, qint32 stepTime, qint32 periodLen, qint32 periods)
 {
     TKQZerinGmTmMng rule;
@@ -17,32 +15,20 @@ void TKQGoZRCntClock::ini_Game(qint32 mainTime, qint32 stepTime, qint32 periodLe
 
 TKQGoZRCntClock::Tick TKQGoZRCntClock::tick(bool black, bool quietLastPeriod)
 {
-    Tick t;
     TKQZerinGmTmMng& c = clock(black);
-    if (c.tm_remall >= 0) {
-        --c.tm_remall;
-        return t;
-    }
     bool& startDue = black ? IS_SDSCT_Fst : IS_SDSCT_Sct;
-    if (startDue) {
-        startDue = false;
-        t.sounds << &R::WAVEHANDLE_BGSCT;
-    }
-    if (c.tm_remscnd < 0) {
-        --c.tm_remscount;
-        t.periodsChanged = true;
-        if (KQCntClockSound s = periodSound(c.tm_remscount))
-            t.sounds << s;
-        if (c.tm_remscount < 1) {
-            t.timeUp = true;
-            return t;
-        }
-        c.tm_remscnd = c.tm_scnd;
-        return t;
-    }
-    --c.tm_remscnd;
-    if (KQCntClockSound s = secondSound(c.tm_remscount, c.tm_scnd, c.tm_remscnd, quietLastPeriod))
-        t.sounds << s;
+    TKQGoPlayClocks::Side side{c.tm_remall, c.tm_remscnd, c.tm_remscount, startDue};
+    const TKQGoPlayClocks::Tick played =
+        TKQGoPlayClocks::tickSide(side, c.tm_scnd, TKQGoPlayClocks::contestOptions(), true, true, quietLastPeriod);
+    c.tm_remall = side.base;
+    c.tm_remscnd = side.sec;
+    c.tm_remscount = side.ct;
+    startDue = side.byoyomiSoundDue;
+    Tick t;
+    for (KQClockSound s : played.sounds)
+        t.sounds << TKQGoPlayClocks::waveHandle(s);
+    t.timeUp = played.timeUp;
+    t.periodsChanged = played.periodsChanged;
     return t;
 }
 
@@ -65,69 +51,13 @@ TKQGoZRCntClock::Display TKQGoZRCntClock::display(const TKQZerinGmTmMng& c)
 
 KQCntClockSound TKQGoZRCntClock::periodSound(qint32 periodsLeft)
 {
-    switch (periodsLeft) {
-    case 4:
-        return &R::WAVEHANDLE_CT4;
-    case 3:
-        return &R::WAVEHANDLE_CT3;
-    case 2:
-        return &R::WAVEHANDLE_CT2;
-    case 1:
-        return &R::WAVEHANDLE_CT1;
-    default:
-        return nullptr;
-    }
+    const auto s = TKQGoPlayClocks::periodSound(periodsLeft);
+    return s ? TKQGoPlayClocks::waveHandle(*s) : nullptr;
 }
-
-namespace {
-struct SpokenSecond
-{
-    qint32 left;
-    KQCntClockSound sound;
-};
-// Seconds left of a period and what is heard; the "M" sounds name the seconds used.
-const SpokenSecond k10[] = {{5, &R::WAVEHANDLE_S5M}, {2, &R::WAVEHANDLE_S8M}};
-const SpokenSecond k30[] = {
-    {20, &R::WAVEHANDLE_S10M}, {10, &R::WAVEHANDLE_S20M}, {5, &R::WAVEHANDLE_S25M}, {2, &R::WAVEHANDLE_S28M}};
-const SpokenSecond k60[] = {{30, &R::WAVEHANDLE_S30M},
-                            {20, &R::WAVEHANDLE_S40M},
-                            {10, &R::WAVEHANDLE_S50M},
-                            {5, &R::WAVEHANDLE_S55M},
-                            {2, &R::WAVEHANDLE_S58M}};
-const SpokenSecond kLast30[] = {{20, &R::WAVEHANDLE_S10M}};
-const SpokenSecond kLast60[] = {{30, &R::WAVEHANDLE_S30M}, {20, &R::WAVEHANDLE_S40M}};
-const SpokenSecond kCount[] = {{10, &R::WAVEHANDLE_QZY}, {9, &R::WAVEHANDLE_S9}, {8, &R::WAVEHANDLE_S8},
-                               {7, &R::WAVEHANDLE_S7},   {6, &R::WAVEHANDLE_S6}, {5, &R::WAVEHANDLE_S5},
-                               {4, &R::WAVEHANDLE_S4},   {3, &R::WAVEHANDLE_S3}, {2, &R::WAVEHANDLE_S2},
-                               {1, &R::WAVEHANDLE_S1}};
-
-template <std::size_t N>
-KQCntClockSound find(const SpokenSecond (&table)[N], qint32 left)
-{
-    for (const SpokenSecond& s : table)
-        if (s.left == left)
-            return s.sound;
-    return nullptr;
-}
-} // namespace
 
 KQCntClockSound TKQGoZRCntClock::secondSound(qint32 periodsLeft, qint32 periodLen, qint32 secsLeft,
                                              bool quietLastPeriod)
 {
-    if (periodsLeft >= 2) {
-        switch (periodLen) {
-        case 10:
-            return find(k10, secsLeft);
-        case 30:
-            return find(k30, secsLeft);
-        case 60:
-            return find(k60, secsLeft);
-        default:
-            return nullptr;
-        }
-    }
-    KQCntClockSound s = periodLen == 30 ? find(kLast30, secsLeft) : periodLen == 60 ? find(kLast60, secsLeft) : nullptr;
-    if (!s && !quietLastPeriod)
-        s = find(kCount, secsLeft);
-    return s;
+    const auto s = TKQGoPlayClocks::spokenSound(periodLen, secsLeft, periodsLeft, quietLastPeriod);
+    return s ? TKQGoPlayClocks::waveHandle(*s) : nullptr;
 }

@@ -3,7 +3,10 @@
 // side to move with its byo-yomi sounds and the time loss, the re-set after a move, and
 // the display value of a clock. The server is the authority on time: every move brings
 // the mover's remaining main time and periods, and the clock only counts between moves.
+// The seconds are counted by the Go clock of the play rooms with the contest's options,
+// on the contest's own record of each side's time.
 #include "core/CKQGOGameRuleInfo.h"
+#include "goroom/CKQGoPlayClocks.h"
 #include "resources/CKQGoResourceMIX.h"
 
 #include <QList>

@@ -2,7 +2,10 @@
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
+#include "controls/CKQWebPane.h"
+#include "go/CKQGoSGFInfo.h"
 #include "goroom/CKQGoStudyRMLookOnMng.h"
+#include "roomkit/CKQWebBSUtil.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QEvent>
@@ -14,10 +17,11 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextBrowser>
+#include <QCursor>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
+#include <tuple>
 
 namespace {
 constexpr int kIdColumn = 4;
@@ -49,13 +53,12 @@ TKQLessonRoomBase::TKQLessonRoomBase(qint32 roomid, IKQLessonHost& host, QWidget
     connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) { header_Clicked(c); });
     update_Header();
 
-    WB_RmOwnerMsg = new QTextBrowser(this);
-    WB_RmOwnerMsg->setObjectName(QStringLiteral("WB_RmOwnerMsg"));
-    WB_ChatInfo = new QTextBrowser(this);
-    WB_ChatInfo->setObjectName(QStringLiteral("WB_ChatInfo"));
-    for (QTextBrowser* pane : {WB_RmOwnerMsg, WB_ChatInfo}) {
-        pane->setOpenLinks(false);
-        pane->setOpenExternalLinks(false);
+    for (auto [name, util, pane] : {std::tuple{"WB_RmOwnerMsg", &SWebBws_RmOwnerMsg, &WB_RmOwnerMsg},
+                                    std::tuple{"WB_ChatInfo", &SWebBws_ChatInfo, &WB_ChatInfo}}) {
+        *util = KQLessonUi::chatPane(
+            this, name, m_host, [this] { return get_RoomNum(); }, List_ShowDgm, is_CanDgmMsg,
+            [this](const QString& usid) { return menu_GivesMic(usid); });
+        *pane = (*util)->pane();
     }
     Edit_Chat = new QLineEdit(this);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
@@ -238,20 +241,14 @@ void TKQLessonRoomBase::header_Clicked(int column)
 
 // ---- chat ---------------------------------------------------------------------------
 
-void TKQLessonRoomBase::append_Html(QTextBrowser* pane, const QString& html)
-{
-    pane->append(html);
-    pane->verticalScrollBar()->setValue(pane->verticalScrollBar()->maximum());
-}
-
 void TKQLessonRoomBase::add_ChatMsg(const QString& webmsg)
 {
-    append_Html(WB_ChatInfo, webmsg);
+    SWebBws_ChatInfo->add_WebShowMsg(webmsg);
 }
 
 void TKQLessonRoomBase::add_SysInfo(const QString& webmsg)
 {
-    append_Html(WB_ChatInfo, webmsg);
+    SWebBws_ChatInfo->add_WebShowMsg(webmsg);
 }
 
 void TKQLessonRoomBase::add_Notice(const QString& text)
@@ -275,11 +272,12 @@ void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, const QString& 
     const TKQGoUserInfo* u = user_Of(userid);
     const QString nick = u ? u->user_nickname : userid;
     if (to_OwnerPane(userid)) {
-        append_Html(WB_RmOwnerMsg, QStringLiteral("<b>%1</b>: %2").arg(escaped(nick), escaped(msg)));
+        SWebBws_RmOwnerMsg->add_WebShowMsg(QStringLiteral("<b>%1</b>: %2").arg(escaped(nick), escaped(msg)));
         return;
     }
     const QString level = u ? u->get_UsLevelStr_InLstVw(ChessGo) : QString();
-    append_Html(WB_ChatInfo, QStringLiteral("<b>%1</b> (%2): %3").arg(escaped(nick), escaped(level), escaped(msg)));
+    SWebBws_ChatInfo->add_WebShowMsg(
+        QStringLiteral("<b>%1</b> (%2): %3").arg(escaped(nick), escaped(level), escaped(msg)));
 }
 
 void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, qint32 msgid)
@@ -311,14 +309,20 @@ void TKQLessonRoomBase::send_ChatText()
     chat_Sent(text);
 }
 
+void TKQLessonRoomBase::reset_WebFont()
+{
+    SWebBws_RmOwnerMsg->reset_WebFont();
+    SWebBws_ChatInfo->reset_WebFont();
+}
+
 QString TKQLessonRoomBase::chatPaneText() const
 {
-    return WB_ChatInfo->toPlainText();
+    return SWebBws_ChatInfo->shownText();
 }
 
 QString TKQLessonRoomBase::ownerPaneText() const
 {
-    return WB_RmOwnerMsg->toPlainText();
+    return SWebBws_RmOwnerMsg->shownText();
 }
 
 // ---- voice --------------------------------------------------------------------------
@@ -419,10 +423,9 @@ TKQZerinSmcDgm TKQLessonRoomBase::announce_Diagram(const TKQZerinSmcDgm& sminfo,
     dgm.sdgm_usnick = u ? u->user_nickname : QString();
     dgm.sdgm_uslvstr = u ? u->get_UsLevelStr_InLstVw(ChessGo) : QString();
     List_ShowDgm.append(dgm);
-    const QString line =
-        QStringLiteral("<i>%1 (%2): %3</i>")
-            .arg(dgm.sdgm_usnick.toHtmlEscaped(), dgm.sdgm_uslvstr.toHtmlEscaped(), dgm.sdgm_note.toHtmlEscaped());
-    append_Html(inOwnerPane ? WB_RmOwnerMsg : WB_ChatInfo, line);
+    (inOwnerPane ? SWebBws_RmOwnerMsg : SWebBws_ChatInfo)
+        ->add_WebShowMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(
+            dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note, QString(), inOwnerPane));
     return dgm;
 }
 
@@ -485,6 +488,30 @@ QString TKQLessonRoomBase::own_UserId() const
 // ---- helpers ------------------------------------------------------------------------
 
 namespace KQLessonUi {
+TKQWebBSUtil* chatPane(QWidget* parent, const char* name, IKQLessonHost& host, std::function<qint32()> rmid,
+                       const QList<TKQZerinSmcDgm>& kept, const bool& candgm,
+                       std::function<bool(const QString& usid)> givesMic)
+{
+    auto* pane = new TKQWebPane(parent);
+    pane->setObjectName(QLatin1String(name));
+    auto* util = new TKQWebBSUtil(parent, pane);
+    util->add_UserHook([&host, rmid, givesMic](const QString& usid) {
+        if (host.user_Find(usid) || usid == host.USER_INFO().user_id)
+            host.popup_SclUserMenu(rmid(), usid, givesMic(usid), QCursor::pos());
+    });
+    util->add_DgmHook([&host, rmid, &kept, &candgm](const QString& dgmid) {
+        for (auto it = kept.crbegin(); it != kept.crend(); ++it) {
+            if (it->sdgm_id != dgmid)
+                continue;
+            TKQGoSGFInfo rec;
+            if (!it->sdgm_qpinfo.isEmpty() && rec.loadFromString(it->sdgm_qpinfo, false) == 1)
+                host.toShowStudyDlg_Go(rmid(), rec, candgm);
+            return;
+        }
+    });
+    util->add_CmimHookToHost();
+    return util;
+}
 
 QToolButton* button(QWidget* parent, const char* name, const QString& text, bool checkable)
 {
@@ -610,7 +637,7 @@ void styleRoom(QWidget* room)
         "QToolButton { background: #e8dcc0; border: 1px solid #a08a60; border-radius: 3px; padding: 2px 4px; }"
         "QToolButton:checked { background: #c9a96a; }"
         "QToolButton:disabled { color: #9a9080; background: #efe8d8; }"
-        "QTextBrowser, QTreeWidget, QPlainTextEdit { background: #fffdf6; border: 1px solid #b8a888; }"
+        "TKQWebPane, QTreeWidget, QPlainTextEdit { background: #fffdf6; border: 1px solid #b8a888; }"
         "QWidget#Panel_Bottom, QWidget#Panel_Tools { background: #d8c8a0; }"));
 }
 

@@ -5,7 +5,7 @@
 // panes, the chat field, the voice playback of received voice and the board's host.
 //
 // Every text that comes from a user or the server is escaped before it reaches a pane;
-// the panes show rich text only and run no scripts.
+// the only scripts of a pane are its page's own and those of the program's links.
 #include "core/CKQGoUserInfo.h"
 #include "goroom/CKQACMWave.h"
 #include "goroom/CKQGoTrsBeanRooms.h"
@@ -21,7 +21,8 @@
 
 class QLineEdit;
 class QPlainTextEdit;
-class QTextBrowser;
+class TKQWebBSUtil;
+class TKQWebPane;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QLabel;
@@ -115,6 +116,7 @@ public:
     void add_ChatMsgByUsid(const QString& userid, const QString& msg) override;
     void add_ChatMsgByUsid(const QString& userid, qint32 msgid) override;
     void set_CanChat(bool canchat) override;
+    void reset_WebFont() override;
     // The text of the chat field sent (Enter).
     void send_ChatText();
     QString chatPaneText() const;
@@ -196,8 +198,11 @@ protected:
     IKQLessonHost& m_host;
     QSet<QString> Hands;
     QTreeWidget* ListView_RoomUser = nullptr;
-    QTextBrowser* WB_RmOwnerMsg = nullptr;
-    QTextBrowser* WB_ChatInfo = nullptr;
+    TKQWebPane* WB_RmOwnerMsg = nullptr;
+    TKQWebPane* WB_ChatInfo = nullptr;
+    // The two panes' lines, links and menus.
+    TKQWebBSUtil* SWebBws_RmOwnerMsg = nullptr;
+    TKQWebBSUtil* SWebBws_ChatInfo = nullptr;
     QLineEdit* Edit_Chat = nullptr;
     QLabel* Image_IsSound = nullptr;
     std::unique_ptr<TACMWaveIn> ACWave_In;
@@ -209,7 +214,6 @@ private:
     void fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u);
     void update_Header();
     bool row_Less(const QString& a, const QString& b) const;
-    void append_Html(QTextBrowser* pane, const QString& html);
 };
 
 // Helpers of the room windows.
@@ -227,4 +231,12 @@ QString lessonTitle(qint32 rmid, const TKQGoStudyRMLookOnMng& mng);
 void fitOnResize(QWidget* panel, std::function<void()> fit);
 // The frame style of the room panels.
 void styleRoom(QWidget* room);
+// A chat pane named name in parent for room rmid: a user link opens the lesson user menu
+// for a user the hall knows or the own user (givesMic tells whether it may give the
+// microphone), a diagram link opens the study dialog on the last kept diagram of that id
+// that carries a record, a room link asks to enter that room. rmid, kept and candgm are
+// read at the click.
+TKQWebBSUtil* chatPane(QWidget* parent, const char* name, IKQLessonHost& host, std::function<qint32()> rmid,
+                       const QList<TKQZerinSmcDgm>& kept, const bool& candgm,
+                       std::function<bool(const QString& usid)> givesMic);
 } // namespace KQLessonUi

@@ -1,9 +1,11 @@
 #include "goroom/CKQPrizeRoomBase.h"
 
+#include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQRoomHost.h"
+#include "roomkit/CKQWebBSUtil.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,7 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTextBrowser>
+#include <QCursor>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -40,9 +42,12 @@ TKQPrizeRoomBase::TKQPrizeRoomBase(qint32 roomid, TKQRoomHost* host, IKQPrizeRoo
             m_prize->show_UserMenu(get_RoomNum(), it->text(2), LstVw_User->viewport()->mapToGlobal(p));
     });
 
-    WB_Chat = new QTextBrowser;
+    WB_Chat = new TKQWebPane;
     WB_Chat->setObjectName(QStringLiteral("WB_Chat"));
-    WB_Chat->setOpenLinks(false);
+    SWebBws_Chat = new TKQWebBSUtil(this, WB_Chat);
+    SWebBws_Chat->add_UserHook(
+        [this](const QString& usid) { m_prize->show_UserMenu(get_RoomNum(), usid, QCursor::pos()); });
+    SWebBws_Chat->add_CmimHookToHost();
     Edt_Chat = new QLineEdit;
     Edt_Chat->setObjectName(QStringLiteral("Edt_Chat"));
     connect(Edt_Chat, &QLineEdit::returnPressed, this, &TKQPrizeRoomBase::send_ChatText);
@@ -95,13 +100,22 @@ bool TKQPrizeRoomBase::isActiveRoom() const
 
 void TKQPrizeRoomBase::add_ChatMsg(const QString& webmsg)
 {
-    WB_Chat->append(webmsg);
-    WB_Chat->verticalScrollBar()->setValue(WB_Chat->verticalScrollBar()->maximum());
+    SWebBws_Chat->add_WebShowMsg(webmsg);
+}
+
+void TKQPrizeRoomBase::reset_WebFont()
+{
+    SWebBws_Chat->reset_WebFont();
 }
 
 QString TKQPrizeRoomBase::chatHtml() const
 {
-    return WB_Chat->toHtml();
+    return SWebBws_Chat->shownHtml();
+}
+
+QString TKQPrizeRoomBase::chatText() const
+{
+    return SWebBws_Chat->shownText();
 }
 
 QString TKQPrizeRoomBase::sysTip(const QString& text) const

@@ -10,7 +10,8 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTextBrowser;
+class TKQWebBSUtil;
+class TKQWebPane;
 class QTreeWidget;
 class QWidget;
 class TKQGnrlTrsBean;
@@ -63,11 +64,13 @@ public:
     // Leaves the room: the main window closes the tab and tells the server.
     void exit_Room() override;
     void set_CanChat(bool) override {}
+    void reset_WebFont() override;
     // Sends the chat field's text (not when empty or holding a banned word).
     void send_ChatText();
     // The face button: the chosen face's code goes into the chat field.
     void do_PickFace();
     QString chatHtml() const;
+    QString chatText() const;
 
 signals:
     void frameTitleChanged();
@@ -89,7 +92,8 @@ protected:
     TKQGnrlTrsBean* m_bean;
     QWidget* Panel_Main = nullptr; // the room's own part, left of the users and the chat
     QTreeWidget* LstVw_User = nullptr;
-    QTextBrowser* WB_Chat = nullptr;
+    TKQWebPane* WB_Chat = nullptr;
+    TKQWebBSUtil* SWebBws_Chat = nullptr; // the chat pane's lines, links and menu
     QLineEdit* Edt_Chat = nullptr;
     QPushButton* Btn_Exit = nullptr;
     QPushButton* Btn_Menu = nullptr;

@@ -7,7 +7,7 @@
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQHallWeb.h"
 #include "lobby/CKQLobbyWidgets.h"
-#include "lobby/CKQWebBSUtil.h"
+#include "roomkit/CKQWebBSUtil.h"
 
 #include "controls/CKQWebPane.h"
 

@@ -67,6 +67,8 @@ public:
     // A stone or a mark for room rmid, handled later.
     virtual void post_GoStone(qint32 rmid, qint32 x, qint32 y, qint32 col) = 0;
     virtual void post_GoMark(qint32 rmid, qint32 x, qint32 y, qint32 mark) = 0;
+    // Asks to enter room rmid (a room link of a chat line).
+    virtual void dotrs_AppComInRoom(qint32 rmid) = 0;
 };
 
 class TKQRoomHost : public TKQRoomSender, public TKQRoomResources, public TKQRoomDialogs, public TKQRoomLookup

@@ -9,8 +9,10 @@
 #include "goroom/CFmGOZRCntGmRm.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoLookOnStudyMng.h"
+#include "roomkit/CKQWebBSUtil.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQChatLinks.h"
 
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQTimeShow.h"
@@ -21,8 +23,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
-#include <QTextBrowser>
 #include <QTimer>
 #include <map>
 
@@ -809,7 +811,7 @@ TEST_F(ContestRoom, ChatPanesByWhoSpeaks)
     room->add_ChatMsgByUsid("amy", "watcher line");
     room->add_ChatMsgByUsid("bob", "player line");
     room->add_ChatMsgByUsid("mia", "manager line");
-    const QString players = room->Wbw_GmChat->toPlainText(), watchers = room->Wbw_LkOnChat->toPlainText();
+    const QString players = room->SWebBws_GmChat->shownText(), watchers = room->SWebBws_LkOnChat->shownText();
     EXPECT_FALSE(players.contains("watcher line"));
     EXPECT_TRUE(players.contains("player line"));
     EXPECT_TRUE(players.contains("manager line"));
@@ -817,15 +819,15 @@ TEST_F(ContestRoom, ChatPanesByWhoSpeaks)
         EXPECT_TRUE(watchers.contains(line)) << line;
     room->dts_RecGameOver("ann", "-1");
     room->add_ChatMsgByUsid("bob", "after the end");
-    EXPECT_FALSE(room->Wbw_GmChat->toPlainText().contains("after the end"));
-    EXPECT_TRUE(room->Wbw_LkOnChat->toPlainText().contains("after the end"));
+    EXPECT_FALSE(room->SWebBws_GmChat->shownText().contains("after the end"));
+    EXPECT_TRUE(room->SWebBws_LkOnChat->shownText().contains("after the end"));
 
     room->Edit_Chat->setText("hello");
     room->send_ChatMsg();
     room->Edit_Chat->setText("rude words");
     room->send_ChatMsg();
     EXPECT_EQ(svc.chatSent, QStringList{"hello"}) << "a filtered line is not sent";
-    EXPECT_TRUE(room->Wbw_LkOnChat->toPlainText().contains("Please be polite"));
+    EXPECT_TRUE(room->SWebBws_LkOnChat->shownText().contains("Please be polite"));
     EXPECT_TRUE(room->Edit_Chat->text().isEmpty());
 }
 
@@ -887,11 +889,55 @@ TEST_F(ContestRoom, SharedDiagramsAreKeptAndOpened)
     room->rec_UsScmDgm(d);
     ASSERT_TRUE(room->List_ShowDgm.get_SmcDgm("7"));
     EXPECT_EQ(room->List_ShowDgm.get_SmcDgm("7")->sdgm_usnick, "Bob") << "filled from the hall";
-    EXPECT_TRUE(room->Wbw_LkOnChat->toPlainText().contains("what about here"));
+    EXPECT_TRUE(room->SWebBws_LkOnChat->shownText().contains("what about here"));
     room->show_ScmDgmStudy("8");
     EXPECT_TRUE(svc.studiedDgm.isEmpty());
     room->show_ScmDgmStudy("7");
     EXPECT_EQ(svc.studiedDgm, "what about here");
+}
+
+TEST_F(ContestRoom, ChatPaneLinksReachTheRoom)
+{
+    open("zed");
+    notBegun();
+    room->show();
+    TKQWebPane* pane = room->Wbw_LkOnChat;
+    ASSERT_TRUE(pane->isVisible()) << "a watcher's chat";
+    ASSERT_TRUE(kqWaitFor([&] { return pane->bridgeReady(); }, 20000));
+    TKQZerinSmcDgm d;
+    d.sdgm_id = "7";
+    d.sdgm_usid = "bob";
+    d.sdgm_note = "what about here";
+    room->rec_UsScmDgm(d);
+    room->add_ChatMsg(QStringLiteral("<a class=\"cirmcol\" onclick=set_cmrm(\"57\")>room 57</a>"));
+    ASSERT_TRUE(
+        kqWaitFor([&] { return kqRunJs(*pane, "document.querySelectorAll('a.cirmcol').length").toInt() == 1; }, 10000));
+    struct Case
+    {
+        QString link;
+        const char* userMenu; // the user whose menu opened, or none
+        const char* studied;  // the diagram opened, or none
+        QList<qint32> rooms;
+    };
+    const Case cases[] = {
+        {kqLinkTo("set_pm", "bob"), "bob", "", {}},
+        {kqLinkTo("set_scdg", "7"), "", "what about here", {}},
+        {"a.cirmcol", "", "", {57}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link.toStdString());
+        room->USID_SHOW.clear();
+        svc.studiedDgm.clear();
+        host.enteredRooms.clear();
+        kqClickChatLink(*pane, c.link);
+        QMenu* menu = room->findChild<QMenu*>(QStringLiteral("PopMenu_User"));
+        EXPECT_EQ(menu && menu->isVisible(), *c.userMenu != 0);
+        EXPECT_EQ(room->USID_SHOW, QLatin1String(c.userMenu));
+        EXPECT_EQ(svc.studiedDgm, QLatin1String(c.studied));
+        EXPECT_EQ(host.enteredRooms, c.rooms);
+        if (menu)
+            menu->close();
+    }
 }
 
 TEST_F(ContestRoom, Shot)

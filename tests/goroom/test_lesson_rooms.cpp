@@ -5,6 +5,7 @@
 #include "goroom/CKQFrameRecordLookOn.h"
 #include "goroom/CKQFrameSchoolRoom.h"
 #include "goroom/CKQGoRecdUtils.h"
+#include "support/KQChatLinks.h"
 #include "test_lesson_support.h"
 
 #include <QFile>
@@ -705,6 +706,42 @@ TEST_F(Lesson, ToolButtonsFollowTheBoardMode)
     EXPECT_TRUE(black->isEnabled());
     EXPECT_TRUE(teacher->findChild<QWidget*>("Rbt_BKFirst")->isEnabled());
     EXPECT_FALSE(teacher->findChild<QToolButton*>("Btn_Study")->isEnabled());
+}
+
+TEST_F(Lesson, ChatPaneLinksReachTheRoom)
+{
+    pupil->show();
+    auto* pane = pupil->findChild<TKQWebPane*>(QStringLiteral("WB_ChatInfo"));
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(kqWaitFor([&] { return pane->bridgeReady(); }, 20000));
+    TKQZerinSmcDgm withRecord;
+    withRecord.sdgm_id = QStringLiteral("d1");
+    withRecord.sdgm_usid = QStringLiteral("anna");
+    withRecord.sdgm_qpinfo = QStringLiteral("(;SZ[19];B[pd];W[dp])");
+    pupil->rec_UsScmDgm(withRecord);
+    TKQZerinSmcDgm noRecord;
+    noRecord.sdgm_id = QStringLiteral("d2");
+    noRecord.sdgm_usid = QStringLiteral("ghost");
+    pupil->rec_UsScmDgm(noRecord);
+    ASSERT_TRUE(kqWaitFor(
+        [&] { return kqRunJs(*pane, QStringLiteral("document.querySelectorAll('a').length")).toInt() >= 4; }, 10000));
+    struct Case
+    {
+        QString link;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        {kqLinkTo("set_pm", "anna"), {"menu 5 anna 0"}},
+        {kqLinkTo("set_pm", "ghost"), {}}, // not in the hall
+        {kqLinkTo("set_scdg", "d1"), {"study 5 1 2"}},
+        {kqLinkTo("set_scdg", "d2"), {}}, // nothing to study
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link.toStdString());
+        pHost.asked.clear();
+        kqClickChatLink(*pane, c.link);
+        EXPECT_EQ(pHost.asked, c.asked);
+    }
 }
 
 } // namespace

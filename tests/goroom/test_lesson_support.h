@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/CKQCoreServices.h"
+#include "go/CKQGoSGFInfo.h"
 #include "goroom/CKQFrameStudyLookOn.h"
 #include "goroom/CKQLessonRoomKit.h"
 #include "roomkit/test_goshow_support.h"
@@ -83,6 +84,14 @@ public:
     }
     QString ask_OpenFileName(const QString&, const QString&) override { return openAnswer; }
     bool Is_InWordShield(const QString& text) const override { return !shielded.isEmpty() && text.contains(shielded); }
+    void popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint&) override
+    {
+        asked << QStringLiteral("menu %1 %2 %3").arg(rmid).arg(usid).arg(givemic);
+    }
+    void toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool candgm) override
+    {
+        asked << QStringLiteral("study %1 %2 %3").arg(rmid).arg(candgm).arg(rec.stone_id.size());
+    }
 
     QList<qint32> ids() const
     {
@@ -102,7 +111,8 @@ public:
     std::deque<QString> saveAnswers;
     int saveAsks = 0;
     QString openAnswer;
-    QString shielded; // the word filter catches texts holding it
+    QString shielded;  // the word filter catches texts holding it
+    QStringList asked; // user menus and study dialogs asked for
 };
 
 // Texts and messages of the stand-in main window as the core services.

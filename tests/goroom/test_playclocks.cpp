@@ -172,3 +172,43 @@ TEST(PlayClocks, AMoveRestartsBothPeriodsButGivesNoPeriodBack)
     c.set_Time(false, 100, 2);
     EXPECT_EQ(c.timeText(false), "00:01:40");
 }
+
+TEST(PlayClocks, ThePlayAndContestOptionsCountTheSameRuleDifferently)
+{
+    using O = TKQGoPlayClocks::Options;
+    struct Case
+    {
+        const char* what;
+        O options;
+        qint32 base, period, count;
+        int ticks;       // until the time is up
+        int periodsUsed; // ticks that used up a period
+    };
+    const Case cases[] = {
+        {"play: each period ends on the tick after 0", O{}, 0, 10, 2, 23, 2},
+        {"contest: each period shows -1 for a second", TKQGoPlayClocks::contestOptions(), 0, 10, 2, 25, 2},
+        {"play: no periods, the main time is all", O{}, 2, 10, 0, 3, 0},
+        {"contest: no periods, one period all the same", TKQGoPlayClocks::contestOptions(), 2, 10, 0, 15, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        TKQGoPlayClocks::Side side{k.base, k.period, k.count, true};
+        int ticks = 0, used = 0;
+        QList<S> heard;
+        for (bool up = false; !up && ticks < 100; ++ticks) {
+            const auto t = TKQGoPlayClocks::tickSide(side, k.period, k.options, true, true);
+            up = t.timeUp;
+            used += t.periodsChanged;
+            heard << t.sounds;
+        }
+        EXPECT_EQ(ticks, k.ticks);
+        EXPECT_EQ(used, k.periodsUsed);
+        EXPECT_EQ(heard.count(S::ByoYomiStart), k.count > 0 || !k.options.byoYomiNeedsPeriods ? 1 : 0);
+    }
+    // The quiet count silences the last ten seconds but not the earlier calls.
+    TKQGoPlayClocks::Side side{-1, 60, 1, false};
+    QList<S> heard;
+    for (int i = 0; i < 60; ++i)
+        heard << TKQGoPlayClocks::tickSide(side, 60, TKQGoPlayClocks::contestOptions(), true, true, true).sounds;
+    EXPECT_EQ(heard, (QList<S>{S::S30M, S::S40M}));
+}

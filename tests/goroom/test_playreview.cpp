@@ -286,7 +286,7 @@ TEST_F(PlayReviewFixture, TheUserMenuHandsControlOnlyDuringAReview)
     host.sent.clear();
     give->trigger();
     EXPECT_EQ(host.sent, (QList<std::pair<qint32, QStringList>>{{id(KQTrs::TKQGONTAct_FPANTOSDPOWER), {"31", "opp"}}}));
-    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains("Rival")) << "the chat tells who reviews now";
+    EXPECT_TRUE(room->chatText().contains("Rival")) << "the chat tells who reviews now";
     EXPECT_EQ(room->Label_ChgUsNick->text(), "Rival");
     EXPECT_TRUE(button("Btn_RecPower")->isEnabled());
 }
@@ -351,13 +351,13 @@ TEST_F(PlayReviewFixture, TheRoomTipsComeOncePerRoomWhenTheSettingAsks)
     for (const bool on : {true, false}) {
         settings.INFO_USER_IsRmOpeTips = on;
         remake(2);
-        const QString page = room->WBsw_ChatInfo->toPlainText();
+        const QString page = room->chatText();
         for (const char* tip : {"tip one", "tip two", "tip three"})
             EXPECT_EQ(page.contains(tip), on) << tip;
         EXPECT_FALSE(page.contains("tip four")) << "three tips at most";
         EXPECT_EQ(room->is_AddSystpInfo, on);
         room->add_RoomTips();
-        EXPECT_EQ(room->WBsw_ChatInfo->toPlainText().count("tip one"), on ? 1 : 0);
+        EXPECT_EQ(room->chatText().count("tip one"), on ? 1 : 0);
     }
     main.settings = nullptr;
 }

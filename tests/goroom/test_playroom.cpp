@@ -175,7 +175,7 @@ TEST_F(PlayRoomFixture, DrawOffersAreLimitedToThree)
     }
     EXPECT_EQ(host.sentOf(1203).size(), 3);
     EXPECT_FALSE(button("Btn_StandOff")->isEnabled()) << "no fourth offer";
-    const QString chat = room->WBsw_ChatInfo->toPlainText();
+    const QString chat = room->chatText();
     EXPECT_TRUE(chat.contains("draws 3 left 2"));
     EXPECT_TRUE(chat.contains("draws 3 left 1"));
     EXPECT_TRUE(chat.contains("MSG_GMRMSTDOFFOVF"));
@@ -407,11 +407,11 @@ TEST_F(PlayRoomFixture, ChatInput)
     edit->setText("rude words");
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(host.calls, QStringList{"chat 31 hello"});
-    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains("be civil"));
+    EXPECT_TRUE(room->chatText().contains("be civil"));
     EXPECT_TRUE(edit->text().isEmpty());
     room->set_CanChat(false);
     EXPECT_FALSE(edit->isEnabled());
-    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains("MSG_FORBIDMSG_SHOW"));
+    EXPECT_TRUE(room->chatText().contains("MSG_FORBIDMSG_SHOW"));
 }
 
 TEST_F(PlayRoomFixture, ChallengerFromTheMenuAndCancel)
@@ -584,13 +584,13 @@ TEST_F(PlayRoomFixture, DiagramsPostedDuringTheGameShowAfterIt)
         return d;
     };
     room->rec_UsScmDgm(dgm("d0", "before"));
-    EXPECT_TRUE(room->WBsw_ChatInfo->toPlainText().contains("before"));
+    EXPECT_TRUE(room->chatText().contains("before"));
     start(rule(1));
     room->rec_UsScmDgm(dgm("d2", "second"));
     room->rec_UsScmDgm(dgm("d1", "first"));
-    EXPECT_FALSE(room->WBsw_ChatInfo->toPlainText().contains("second"));
+    EXPECT_FALSE(room->chatText().contains("second"));
     room->game_to_Surrender(true);
-    const QString chat = room->WBsw_ChatInfo->toPlainText();
+    const QString chat = room->chatText();
     ASSERT_TRUE(chat.contains("second") && chat.contains("first"));
     EXPECT_LT(chat.indexOf("second"), chat.indexOf("first")) << "in arrival order";
     EXPECT_EQ(room->List_ShowDgm.get_size(), 3);

@@ -119,6 +119,10 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
     bool is_InWordShield(const QString& msg) const override { return msg.contains(QStringLiteral("rude")); }
     QString get_SysTipsWordCivility() const override { return QStringLiteral("be civil"); }
     void showDlg_Flash(qint32 id) override { calls << QStringLiteral("flash %1").arg(id); }
+    void toShowStudyDlg_Go(const QString& sgf, qint32 rmid, bool candgm, qint32 qpnum) override
+    {
+        calls << QStringLiteral("study %1 %2 %3 %4").arg(rmid).arg(candgm).arg(qpnum).arg(sgf);
+    }
     QString get_QiPuRtPath_Go() override
     {
         QDir().mkpath(records());

@@ -9,7 +9,7 @@
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
 #include "lobby/CKQChatTexts.h"
-#include "lobby/CKQWebBSUtil.h"
+#include "roomkit/CKQWebBSUtil.h"
 #include "lobby/CKQWebMsgUtil.h"
 #include "protocol/CKQZRContestInfo.h"
 

@@ -14,7 +14,6 @@
 #include <QPointer>
 #include <algorithm>
 #include <QTabWidget>
-#include <QTextBrowser>
 #include <functional>
 
 namespace {
@@ -170,7 +169,7 @@ TEST_F(PrizeRoomWindowTest, ALotteryResultGoesToItsRoomWithTheNextStage)
 
     server.sendBytes(TKQFakeGameServer::frame(1, 216, seqOf(wInt(801), wInt(5), wInt(2), wInt(60), seqOf())));
     ASSERT_TRUE(server.waitFor([&] { return room->loty_turn == 6; }));
-    const QString chat = room->findChild<QTextBrowser*>(QStringLiteral("WB_Chat"))->toPlainText();
+    const QString chat = room->chatText();
     EXPECT_TRUE(chat.contains(QStringLiteral("Round 5:"))) << qPrintable(chat);
     EXPECT_TRUE(chat.contains(QStringLiteral("Round 6 starts soon."))) << qPrintable(chat);
     EXPECT_TRUE(form->windowTitle().endsWith(room->get_FrameTitleInfo()));

@@ -32,6 +32,7 @@ public:
     QStringList messages;           // texts of message and question boxes
     QList<Posted> posted;           // closes, stones and marks
     QList<QPointer<QWidget>> shown; // dialogs shown centred
+    QList<qint32> enteredRooms;     // rooms asked to enter, in order
     qint32 questionAnswer = 1;      // the answer of every question
     QString ownUserId = QStringLiteral("test_mainid");
     qint32 nowPageRoom = -1; // -1 hall, -2 contest area, else a room
@@ -57,6 +58,7 @@ public:
     void post_CloseRoom(qint32 rmid, bool tellServer) override;
     void post_GoStone(qint32 rmid, qint32 x, qint32 y, qint32 col) override;
     void post_GoMark(qint32 rmid, qint32 x, qint32 y, qint32 mark) override;
+    void dotrs_AppComInRoom(qint32 rmid) override { enteredRooms.append(rmid); }
 
 private:
     std::unique_ptr<TKQGOLangDic> m_lang;

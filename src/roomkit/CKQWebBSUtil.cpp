@@ -1,4 +1,4 @@
-#include "lobby/CKQWebBSUtil.h"
+#include "roomkit/CKQWebBSUtil.h"
 
 #include "controls/CKQWebPane.h"
 #include "core/CKQCoreServices.h"
@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QMenu>
+#include <QTextDocumentFragment>
+#include <utility>
 
 TKQWebBSUtil::TKQWebBSUtil(QWidget* owner, TKQWebPane* pane)
     : QObject(owner)
@@ -16,6 +18,8 @@ TKQWebBSUtil::TKQWebBSUtil(QWidget* owner, TKQWebPane* pane)
     , Parnt_Owner(owner)
     , PopMenu_WBFontOpe(new QMenu(owner))
     , Hook_WBCmInRm(new TDHTMLEvent(this))
+    , Hook_WBChatInfo(new TDHTMLEvent(this))
+    , Hook_WBScmDgmInfo(new TDHTMLEvent(this))
 {
     const TKQGOLangDic& l = KQLang();
     const auto item = [this](const char* name, const QString& caption, void (TKQWebBSUtil::*handler)()) {
@@ -35,6 +39,7 @@ TKQWebBSUtil::TKQWebBSUtil(QWidget* owner, TKQWebPane* pane)
         WebBs_SShow->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(WebBs_SShow, &QWidget::customContextMenuRequested, this,
                 [this](const QPoint& at) { PopMenu_WBFontOpe->popup(WebBs_SShow->mapToGlobal(at)); });
+        connect(WebBs_SShow, &QWebEngineView::loadFinished, this, &TKQWebBSUtil::pageFinished);
     }
     loadEmptyPage();
 }
@@ -42,22 +47,58 @@ TKQWebBSUtil::TKQWebBSUtil(QWidget* owner, TKQWebPane* pane)
 TKQWebBSUtil::~TKQWebBSUtil()
 {
     if (WebBs_SShow)
-        WebBs_SShow->hookEvent(QStringLiteral("hd_cmrmevent"), nullptr);
+        for (const QString& id : std::as_const(m_hooked))
+            WebBs_SShow->hookEvent(id, nullptr);
+}
+
+TKQWebPane* TKQWebBSUtil::pane() const
+{
+    return WebBs_SShow;
 }
 
 void TKQWebBSUtil::loadEmptyPage()
 {
+    m_lines.clear();
+    m_pending.clear();
+    m_loaded = false;
     if (WebBs_SShow)
         WebBs_SShow->loadHtml(TKQGoUtils::get_HtmlPageString());
+}
+
+void TKQWebBSUtil::pageFinished(bool ok)
+{
+    if (!ok)
+        return;
+    m_loaded = true;
+    reset_WebFont();
+    // A line given while the page was loading would have gone to the old page.
+    if (!m_pending.isEmpty()) {
+        WebBs_SShow->appendToBody(std::exchange(m_pending, {}).join(QString()));
+        if (m_autoScroll)
+            scroll_AutoToBottom();
+    }
 }
 
 void TKQWebBSUtil::add_WebShowMsg(const QString& html)
 {
     if (html.isEmpty() || !WebBs_SShow)
         return;
+    m_lines << html;
+    if (!m_loaded) {
+        m_pending << html;
+        return;
+    }
     WebBs_SShow->appendToBody(html);
     if (m_autoScroll)
         scroll_AutoToBottom();
+}
+
+QString TKQWebBSUtil::shownText() const
+{
+    QStringList text;
+    for (const QString& line : m_lines)
+        text << QTextDocumentFragment::fromHtml(line).toPlainText();
+    return text.join(QLatin1Char('\n'));
 }
 
 void TKQWebBSUtil::scroll_AutoToBottom()
@@ -113,11 +154,44 @@ bool TKQWebBSUtil::roomOfLink(const QString& value, qint32& rmid)
     return ok;
 }
 
+void TKQWebBSUtil::hookLink(const char* eventId, const char* paramId, TDHTMLEvent* hook, TLinkClick click)
+{
+    if (!WebBs_SShow)
+        return;
+    const QString param = QLatin1String(paramId);
+    m_hooked << QLatin1String(eventId);
+    WebBs_SShow->hookEvent(QLatin1String(eventId),
+                           hook->HookEventHandler([this, param, click = std::move(click)](QObject*) {
+                               const QString value = WebBs_SShow->paramValue(param).trimmed();
+                               if (click && !value.isEmpty())
+                                   click(value);
+                           }));
+}
+
+void TKQWebBSUtil::add_UserHook(TLinkClick onUser)
+{
+    hookLink("hd_event", "hd_pmt", Hook_WBChatInfo, std::move(onUser));
+}
+
+void TKQWebBSUtil::add_DgmHook(TLinkClick onDiagram)
+{
+    hookLink("hd_scdgevent", "hd_scdgmpt", Hook_WBScmDgmInfo, std::move(onDiagram));
+}
+
+void TKQWebBSUtil::add_CmimHookToHost()
+{
+    add_CmimHook([](qint32 rmid) {
+        if (TKQRoomHost* host = KQRoomHost())
+            host->dotrs_AppComInRoom(rmid);
+    });
+}
+
 void TKQWebBSUtil::add_CmimHook(TEnterRoom enter)
 {
     m_enterRoom = std::move(enter);
     if (!WebBs_SShow)
         return;
+    m_hooked << QStringLiteral("hd_cmrmevent");
     WebBs_SShow->hookEvent(QStringLiteral("hd_cmrmevent"), Hook_WBCmInRm->HookEventHandler([this](QObject*) {
         qint32 rmid = 0;
         if (m_enterRoom && roomOfLink(WebBs_SShow->paramValue(QStringLiteral("hd_cmrm")), rmid))

@@ -1,0 +1,113 @@
+// The chat pane of the hall and the rooms in a real web pane: lines given while its page
+// loads, outside texts that stay text, and each kind of link reaching its handler.
+#include "controls/CKQWebPane.h"
+#include "core/CKQGoUtils.h"
+#include "roomkit/CKQWebBSUtil.h"
+#include "support/CKQStandInMainWindow.h"
+#include "support/KQChatLinks.h"
+
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ChatPane : ::testing::Test
+{
+    TKQStandInMainWindow main;
+    QWidget owner;
+    TKQWebPane* pane = new TKQWebPane(&owner);
+    TKQWebBSUtil util{&owner, pane};
+    QStringList got; // what the link handlers were called with
+
+    void SetUp() override
+    {
+        pane->resize(420, 300);
+        owner.show();
+        util.add_UserHook([this](const QString& v) { got << QStringLiteral("user ") + v; });
+        util.add_DgmHook([this](const QString& v) { got << QStringLiteral("diagram ") + v; });
+        util.add_CmimHookToHost();
+    }
+    QVariant js(const QString& script) { return kqRunJs(*pane, script); }
+    void waitReady()
+    {
+        ASSERT_TRUE(kqWaitFor([&] { return pane->bridgeReady(); }, 20000));
+    }
+};
+
+// A diagram line of a user whose nickname, level and note are outside texts.
+QString diagramLine(const QString& dgmid, const QString& usid, const QString& nick, const QString& note)
+{
+    return TKQGoUtils::get_HtmlUsScmDgmMsgString_New(dgmid, usid, nick, QString(), note, QString(), false);
+}
+
+TEST_F(ChatPane, LinesGivenWhileThePageLoadsAreShownOnceInOrder)
+{
+    // The page is still loading right after creation.
+    util.add_WebShowMsg(QStringLiteral("<div id=\"l1\">first</div>"));
+    util.add_WebShowMsg(QStringLiteral("<div id=\"l2\">second</div>"));
+    waitReady();
+    ASSERT_TRUE(kqWaitFor([&] { return js("document.querySelectorAll('#l1, #l2').length").toInt() == 2; }, 10000));
+    util.add_WebShowMsg(QStringLiteral("<div id=\"l3\">third</div>"));
+    ASSERT_TRUE(kqWaitFor([&] { return js("document.querySelectorAll('#l3').length").toInt() == 1; }, 10000));
+    EXPECT_EQ(js("Array.from(document.querySelectorAll('#l1, #l2, #l3')).map(e => e.id).join()").toString(),
+              "l1,l2,l3");
+    EXPECT_EQ(util.shownText(), "first\nsecond\nthird");
+
+    util.clr_AllWBInfo();
+    EXPECT_TRUE(util.shownHtml().isEmpty());
+    util.add_WebShowMsg(QStringLiteral("<div id=\"l4\">after</div>"));
+    ASSERT_TRUE(kqWaitFor([&] { return js("document.querySelectorAll('#l4').length").toInt() == 1; }, 20000));
+    EXPECT_EQ(js("document.querySelectorAll('#l1').length").toInt(), 0) << "cleared lines stay gone";
+}
+
+TEST_F(ChatPane, MarkupAndScriptInANicknameShowAsText)
+{
+    waitReady();
+    const QString nick = QStringLiteral("<script>window.kqHit=1</script><b>Eve</b>");
+    const QString note = QStringLiteral("<img src=x onerror=\"window.kqHit=2\">look");
+    util.add_WebShowMsg(diagramLine(QStringLiteral("d1"), QStringLiteral("eve\")"), nick, note));
+    ASSERT_TRUE(kqWaitFor(
+        [&] { return js("document.body.innerText.replace(/\\u00a0/g, ' ')").toString().contains(nick); }, 10000));
+    EXPECT_TRUE(js("document.body.innerText.replace(/\\u00a0/g, ' ')").toString().contains(note));
+    EXPECT_EQ(js("typeof window.kqHit").toString(), "undefined");
+    EXPECT_EQ(js("document.querySelectorAll('body img, body b').length").toInt(), 0);
+    // The odd user id reaches the handler as it was.
+    js("document.querySelector('a[onclick^=\"set_pm\"]').click()");
+    ASSERT_TRUE(kqWaitFor([&] { return got == QStringList{QStringLiteral("user eve\")")}; }, 10000));
+}
+
+TEST_F(ChatPane, EachLinkKindReachesItsHandler)
+{
+    waitReady();
+    util.add_WebShowMsg(diagramLine(QStringLiteral("d7"), QStringLiteral("u1"), QStringLiteral("Ann"), "see"));
+    util.add_WebShowMsg(QStringLiteral("<a class=\"cirmcol\" onclick=set_cmrm(\"57\")>room 57</a>"));
+    util.add_WebShowMsg(QStringLiteral("<a class=\"badrm\" onclick=set_cmrm(\"57x\")>no room</a>"));
+    ASSERT_TRUE(kqWaitFor([&] { return js("document.querySelectorAll('a.badrm').length").toInt() == 1; }, 10000));
+    struct Case
+    {
+        const char* link;    // the link clicked
+        QStringList calls;   // the handlers' calls it makes
+        QList<qint32> rooms; // rooms asked to enter
+    };
+    const Case cases[] = {
+        {"a[onclick^=\"set_pm\"]", {"user u1"}, {}},
+        {"a[onclick^=\"set_scdg\"]", {"diagram d7"}, {}},
+        {"a.cirmcol", {}, {57}},
+        {"a.badrm", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        got.clear();
+        main.enteredRooms.clear();
+        js(QStringLiteral("document.querySelector('%1').click()").arg(QLatin1String(c.link)));
+        // A marker click after it: once the marker is seen, the link's click was delivered.
+        js("window.myform.hd_pmt.value='end';window.myform.hd_event.click()");
+        ASSERT_TRUE(kqWaitFor([&] { return got.contains(QStringLiteral("user end")); }, 10000));
+        got.removeAll(QStringLiteral("user end"));
+        EXPECT_EQ(got, c.calls);
+        EXPECT_EQ(main.enteredRooms, c.rooms);
+    }
+}
+
+} // namespace
