@@ -485,6 +485,7 @@ void TZRMForm::buildControls()
     root->addWidget(Panel_RightTools);
     buildMenus();
     ini_MenuCaptions();
+    connectRightTools();
 }
 
 void TZRMForm::buildMenus()

@@ -122,6 +122,8 @@ public:
         // kind: 0 message, 1 yes/no question (answer 1 yes), 2 close query (1 close,
         // 3 log in again), 3 close-or-relogin after an error (2 log in again).
         std::function<int(int kind, const QString& text)> askUser;
+        // Opens an address in the desktop's browser; QDesktopServices when not set.
+        std::function<void(const QUrl& url)> openExternal;
     };
 
     explicit TZRMForm(TSetup setup, QWidget* parent = nullptr);
@@ -217,6 +219,18 @@ public:
     QString get_QiPuRtPath_CChs() const;
     QString get_QiPuRtPath_IChs() const;
     bool is_ChineseApp() const;
+
+    // ---- web pages and the right tool bar (CKQZRMFormWeb.cpp) ----
+    // Shows a page of the service in a browser window of the program after signing the
+    // user in; other web addresses open in the desktop's browser without the login.
+    void doNet_LogAndJump(const QString& url);
+    void doNet_ZRHomeNetPage() override;
+    void doNet_ZRHomeQPNetPage();
+    // The money shop's page, signed in.
+    void doPageUrl_BuyGold() override;
+    void doRBtn_Help();
+    void doRBtn_Shop();
+    void doRBtn_BBS();
 
     // ---- menus ----
     void ini_MenuCaptions();
@@ -401,6 +415,8 @@ private:
     bool create();
     void buildControls();
     void buildMenus();
+    void connectRightTools();
+    void openExternal(const QUrl& url);
     void connectSocket();
     void onSocketRead();
     void onUdpRead();

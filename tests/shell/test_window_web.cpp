@@ -1,0 +1,50 @@
+// The main window's web pages: the tool bar's page buttons sign the user in through the
+// jump window, which opens a browser window of the program posting the login over
+// https; other addresses go to the desktop's browser without the login.
+#include "CKQShellFixture.h"
+
+#include "resources/CKQLangUrlDic.h"
+#include "shell/CDlgToZRNet.h"
+
+#include <QApplication>
+#include <QToolButton>
+#include <QWebEngineView>
+
+namespace {
+QWebEngineView* openedWebWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("WebWnd_ZRNet"))
+            return static_cast<QWebEngineView*>(w);
+    return nullptr;
+}
+} // namespace
+
+using WebPagesTest = TKQLoggedInFixture;
+
+TEST_F(WebPagesTest, AHelpClickSignsInThroughABrowserWindowOfTheProgram)
+{
+    auto* help = form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_1"));
+    ASSERT_TRUE(help);
+    // The jump window is modal; it ends by itself once the page has opened its window.
+    QTest::mouseClick(help, Qt::LeftButton);
+    QWebEngineView* web = openedWebWindow();
+    ASSERT_TRUE(web);
+    EXPECT_TRUE(web->isVisible());
+    EXPECT_TRUE(external.isEmpty());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !web->page()->requestedUrl().isEmpty(); }, 5000));
+    const QUrl target = web->page()->requestedUrl();
+    EXPECT_EQ(target.scheme(), "https");
+    EXPECT_EQ(target.host(), "www.kqgo.example");
+    delete web;
+}
+
+TEST_F(WebPagesTest, OtherAddressesOpenWithoutTheLoginAndNonWebAddressesNotAtAll)
+{
+    form->doNet_LogAndJump(QStringLiteral("http://elsewhere.example/page"));
+    form->doNet_LogAndJump(QStringLiteral("file:///etc/passwd"));
+    form->doNet_LogAndJump(QStringLiteral("javascript:alert(1)"));
+    form->doNet_ZRHomeNetPage();
+    EXPECT_EQ(external, (QList<QUrl>{QUrl("http://elsewhere.example/page"), QUrl(form->LGURL_DIC()->NTURL_HOME)}));
+    EXPECT_FALSE(openedWebWindow());
+}
