@@ -23,6 +23,7 @@
 #include "shell/CKQLessonLink.h"
 #include "shell/CKQMainTabBar.h"
 #include "shell/CKQRightToolsPanel.h"
+#include "shell/CDlgSelfMny.h"
 #include "shell/CKQPlashForm.h"
 #include "shell/CKQSessionRules.h"
 
@@ -1095,6 +1096,11 @@ void TZRMForm::opt_Error(qint32 msghead, qint32 errorcode)
     switch (r.kind) {
     case TKQErrorReaction::None:
     case TKQErrorReaction::ContestMoney:
+        // A refused transfer or conversion gives the own-money dialog its buttons back.
+        if (TDlgSelfMny* dlg = selfMnyDlg()) {
+            dlg->dts_Rec_SdMnyToUs_Err();
+            dlg->dts_Rec_TrsMny_Err();
+        }
         return;
     case TKQErrorReaction::LostConnection:
         dts_AbnormalDisConnect();

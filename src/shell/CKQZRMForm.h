@@ -59,6 +59,7 @@ class TKQGoFrameInterface;
 class IKQGoPlayRoomCtrl;
 class IKQMoneyDlgHost;
 class TKQLessonLink;
+class TDlgSelfMny;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -231,6 +232,14 @@ public:
     void doRBtn_Help();
     void doRBtn_Shop();
     void doRBtn_BBS();
+
+    // ---- the main window's own dialogs (CKQZRMFormDialogs.cpp) ----
+    // Shows the registered dialog of that type id, made by create when there is none:
+    // a visible one comes to the front, a hidden one shows centred, not modal.
+    QWidget* showRegisteredDlg(qint32 dlgid, const std::function<QWidget*()>& create);
+    // The own-money dialog (registered under 102), and the one open now, if any.
+    TDlgSelfMny* toShowDlg_SelfMny();
+    TDlgSelfMny* selfMnyDlg() const;
 
     // ---- menus ----
     void ini_MenuCaptions();
