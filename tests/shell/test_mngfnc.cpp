@@ -2,8 +2,7 @@
 // driven headless against a recording port (notice, forbid, allow, put off, answers and
 // the answer's time-out).
 #include "beans/CKQGnrlTrsBean.h"
-#include "core/CKQCoreServices.h"
-#include "platform/CKQIniFile.h"
+#include "KQShellLang.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/CDlgMngFnc.h"
 #include "shell/CKQMngFncRules.h"
@@ -23,33 +22,16 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString langText()
-{
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 struct TPort : TKQTrsSendPort
 {
     QList<QPair<KQTrs, QStringList>> sent;
     void do_SendTrs(KQTrs id, const QStringList& p) override { sent.append({id, p}); }
 };
 
-// The language of the program's texts for everything that reads KQLang().
-struct TServices : TKQCoreServices
-{
-    TKQGOLangDic dic{TKQIniFile::fromText(langText())};
-    QStringList messages;
-    const TKQGOLangDic& LANG_DIC() const override { return dic; }
-    void Show_KQFMsgDlg(const QString& text) override { messages.append(text); }
-};
-
 struct MngFnc : ::testing::Test
 {
-    TServices main;
+    TKQLangServices main;
     const TKQGOLangDic& lang = main.dic;
-    void SetUp() override { KQSetCoreServices(&main); }
-    void TearDown() override { KQSetCoreServices(nullptr); }
 };
 } // namespace
 
@@ -146,7 +128,6 @@ struct MngFncWindow : MngFnc
     std::unique_ptr<TDlgMngFnc> dlg;
     void SetUp() override
     {
-        MngFnc::SetUp();
         TDlgMngFnc::THost host;
         host.bean = [this] { return &bean; };
         host.nickname = [](const QString& usid) { return usid == "bob" ? QString("Bob") : QString(); };

@@ -4,11 +4,10 @@
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQWrdLabel.h"
-#include "core/CKQCoreServices.h"
+#include "KQShellLang.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQStrUtils.h"
-#include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/CDlgSelfMny.h"
 
@@ -22,18 +21,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-QString langText()
-{
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-struct TServices : TKQCoreServices
-{
-    TKQGOLangDic dic{TKQIniFile::fromText(langText())};
-    const TKQGOLangDic& LANG_DIC() const override { return dic; }
-};
-
 QStringList g_boxes;
 int recordBox(TDialogSysInfoQuery* box)
 {
@@ -43,13 +30,12 @@ int recordBox(TDialogSysInfoQuery* box)
 
 struct SelfMny : ::testing::Test
 {
-    TServices svc;
+    TKQLangServices svc;
     const TKQGOLangDic& lang = svc.dic;
     TKQGoUserInfo self;
     TKQZRContestDftRuleObj rules{QString()};
     void SetUp() override
     {
-        KQSetCoreServices(&svc);
         TKQDlgRpSkinIntface::setBoxRunner(&recordBox);
         g_boxes.clear();
         self.user_id = "alice";
@@ -61,11 +47,7 @@ struct SelfMny : ::testing::Test
         rules.pmt_vtgpmnyunt_str = "1,000,000";
         rules.mnyfe_ustogp = 0.05;
     }
-    void TearDown() override
-    {
-        TKQDlgRpSkinIntface::setBoxRunner(nullptr);
-        KQSetCoreServices(nullptr);
-    }
+    void TearDown() override { TKQDlgRpSkinIntface::setBoxRunner(nullptr); }
     static std::optional<QString> groups(qint32 gpid)
     {
         return gpid == 7 ? std::optional<QString>("Seven Stars") : std::nullopt;
