@@ -30,12 +30,7 @@ TDlgToZRNet::TDlgToZRNet(const QString& waitText, const TKQGoResourceMIX* res, Q
     setFixedSize(428, 55);
     setStyleSheet(QStringLiteral("QDialog#DlgToZRNet { border: 1px solid rgb(120,90,60); background: "
                                  "rgb(250,246,236); }"));
-    Image_Bg = new QLabel(this);
-    Image_Bg->setObjectName(QStringLiteral("Image_Bg"));
-    Image_Bg->setGeometry(1, 1, width() - 2, height() - 2);
-    Image_Bg->setScaledContents(true);
-    if (res && res->bak_bmpList.size() > 10)
-        Image_Bg->setPixmap(QPixmap::fromImage(res->bak_bmpList[10]));
+    Image_Bg = TDlgToZRNet::waitBackground(this, res);
     Label1 = new QLabel(waitText, this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(16, 0, width() - 32, height());
@@ -60,6 +55,17 @@ TDlgToZRNet::TDlgToZRNet(const QString& waitText, const TKQGoResourceMIX* res, Q
 }
 
 TDlgToZRNet::~TDlgToZRNet() = default;
+
+QLabel* TDlgToZRNet::waitBackground(QWidget* window, const TKQGoResourceMIX* res)
+{
+    auto* bg = new QLabel(window);
+    bg->setObjectName(QStringLiteral("Image_Bg"));
+    bg->setGeometry(1, 1, window->width() - 2, window->height() - 2);
+    bg->setScaledContents(true);
+    if (res && res->bak_bmpList.size() > 10)
+        bg->setPixmap(QPixmap::fromImage(res->bak_bmpList[10]));
+    return bg;
+}
 
 void TDlgToZRNet::iniJmpUrl(const QString& page)
 {

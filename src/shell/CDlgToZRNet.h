@@ -24,6 +24,9 @@ public:
     void iniJmpUrl(const QString& page);
     // The browser window the page opened, if any.
     QWidget* openedWindow() const { return m_opened; }
+    // The background picture of the wait windows (background 10 of the resources),
+    // filling window inside its one-pixel frame.
+    static QLabel* waitBackground(QWidget* window, const TKQGoResourceMIX* res);
     // How long the window waits for the page to open its browser window after loading.
     static constexpr int kOpenGraceMs = 1500;
 

@@ -24,6 +24,7 @@
 #include "shell/CKQMainTabBar.h"
 #include "shell/CKQRightToolsPanel.h"
 #include "shell/CDlgSelfMny.h"
+#include "shell/CDlgSmallDlgs.h"
 #include "shell/CKQPlashForm.h"
 #include "shell/CKQSessionRules.h"
 
@@ -1045,19 +1046,9 @@ void TZRMForm::do_SysWaitDlg_Show(const QString& msg, bool islock)
 {
     if (islock)
         Hall_Lock();
-    if (!SW_DLG) {
-        auto* dlg = new QDialog(this, Qt::Tool | Qt::FramelessWindowHint);
-        dlg->setObjectName(QStringLiteral("SW_DLG"));
-        auto* l = new QVBoxLayout(dlg);
-        auto* label = new QLabel(dlg);
-        label->setObjectName(QStringLiteral("Lbl_WaitMsg"));
-        l->addWidget(label);
-        dlg->setStyleSheet(QStringLiteral("QDialog { background: rgb(250,248,240); border: 1px solid gray; }"));
-        SW_DLG = dlg;
-    }
-    if (auto* label = SW_DLG->findChild<QLabel*>(QStringLiteral("Lbl_WaitMsg")))
-        label->setText(msg);
-    SW_DLG->adjustSize();
+    if (!SW_DLG)
+        SW_DLG = new TDialogWaitSvInfo(*LANG_DIC_, RES_MIX_.get(), this);
+    static_cast<TDialogWaitSvInfo*>(SW_DLG.data())->set_ShowMsg(msg);
     SW_DLG->move(geometry().center() - SW_DLG->rect().center());
     SW_DLG->show();
 }
@@ -1108,6 +1099,9 @@ void TZRMForm::opt_Error(qint32 msghead, qint32 errorcode)
     case TKQErrorReaction::Message:
     case TKQErrorReaction::MessageStopAutoApply:
     case TKQErrorReaction::EnableSearchMessage:
+        if (r.kind == TKQErrorReaction::EnableSearchMessage)
+            if (auto* search = qobject_cast<TDlgToSrchUser*>(ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId)))
+                search->Btn_ToSrCh->setEnabled(true);
         Show_KQFMsgDlg(r.text);
         if (r.kind == TKQErrorReaction::MessageStopAutoApply && frame_hall)
             frame_hall->auto_AppGmStop();
@@ -1462,13 +1456,11 @@ int TZRMForm::ask(int kind, const QString& text, int showtm)
     if (m_setup.askUser)
         return m_setup.askUser(kind, text);
     if (kind == 2) {
-        // The close query: close, log in again, or stay.
-        QMessageBox box(QMessageBox::Question, LANG_DIC_->APP_TITLE, text, QMessageBox::NoButton, this);
-        QPushButton* close = box.addButton(LANG_DIC_->CAP_CLOSE, QMessageBox::AcceptRole);
-        QPushButton* relogin = box.addButton(LANG_DIC_->CAP_RELOGIN, QMessageBox::ActionRole);
-        box.addButton(QMessageBox::Cancel);
-        box.exec();
-        return box.clickedButton() == close ? 1 : box.clickedButton() == relogin ? 3 : 2;
+        // The close query: close (1), stay (2), or log in again (3).
+        TDlgWinCloseQuery dlg(*LANG_DIC_, this);
+        dlg.set_S_SkinBakImg(S_SkinBakGdiBmp());
+        dlg.move(geometry().center() - dlg.rect().center());
+        return dlg.exec();
     }
     TDialogSysInfoQuery dlg(isVisible() ? this : nullptr);
     dlg.set_ShowInfo(text);

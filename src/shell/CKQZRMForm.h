@@ -15,6 +15,7 @@
 #include "shell/CKQChatRoute.h"
 #include "shell/CKQChatSend.h"
 #include "shell/CKQDlgRegistries.h"
+#include "shell/CDlgSmallDlgs.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CFrameLogin.h"
 #include "lobby/CKQUsActMng.h"
@@ -60,6 +61,7 @@ class IKQGoPlayRoomCtrl;
 class IKQMoneyDlgHost;
 class TKQLessonLink;
 class TDlgSelfMny;
+class TACMWaveOut;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -240,6 +242,16 @@ public:
     // The own-money dialog (registered under 102), and the one open now, if any.
     TDlgSelfMny* toShowDlg_SelfMny();
     TDlgSelfMny* selfMnyDlg() const;
+    // The user search (registered under 101).
+    void toShow_SUserDlg();
+    // Asks for a user's information by id or by nickname (transaction 1601, mode 1).
+    void dotrs_ReqUserInfo(const QString& usid, bool isusid);
+    // Reminds the user that his contest game in room rmid starts and enters the room.
+    void toRemind_CntStart(qint32 rmid, const QString& cnttype);
+    // The volume popup with its bottom edge at the screen point (x, y): for the device,
+    // else (no device, or microphone asked) for the microphone.
+    void doSDlg_SdVolCtrl(int x, int y, TACMWaveOut* device, bool microphone);
+    TKQSoundVolumes SoundVolumes; // sdvol_wave, sdvol_mic
 
     // ---- menus ----
     void ini_MenuCaptions();

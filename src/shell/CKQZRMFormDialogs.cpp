@@ -3,9 +3,14 @@
 #include "shell/CKQZRMForm.h"
 
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQStrUtils.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
 #include "shell/CDlgSelfMny.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QScreen>
 
 QWidget* TZRMForm::showRegisteredDlg(qint32 dlgid, const std::function<QWidget*()>& create)
 {
@@ -59,4 +64,63 @@ TDlgSelfMny* TZRMForm::toShowDlg_SelfMny()
         };
         return new TDlgSelfMny(*LANG_DIC_, std::move(host));
     }));
+}
+
+void TZRMForm::dotrs_ReqUserInfo(const QString& usid, bool isusid)
+{
+    m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_USERCLNINFO,
+                             {isusid ? QStringLiteral("1001") : QStringLiteral("1004"), usid, QStringLiteral("1")});
+}
+
+void TZRMForm::toShow_SUserDlg()
+{
+    showRegisteredDlg(TDlgToSrchUser::DlgTypeId, [this]() -> QWidget* {
+        TDlgToSrchUser::THost host;
+        host.contestManager = USER_INFO_ && USER_INFO_->ustype_IsZRCntMng();
+        host.request = [this](const QString& text, bool isusid) { dotrs_ReqUserInfo(text, isusid); };
+        host.notify = [this](const QString& text) { Show_KQFMsgDlg(text); };
+        host.closed = [this] {
+            QCoreApplication::postEvent(
+                this, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, TDlgToSrchUser::DlgTypeId));
+        };
+        auto* dlg = new TDlgToSrchUser(*LANG_DIC_, std::move(host));
+        dlg->set_S_SkinBakImg(S_SkinBakGdiBmp());
+        return dlg;
+    });
+}
+
+void TZRMForm::toRemind_CntStart(qint32 rmid, const QString& cnttype)
+{
+    if (!Is_SelfShowWnd || !SETTING_DIC_ || !SETTING_DIC_->INFO_SYS_CNTSTARTREMIND)
+        return;
+    const bool looking = get_NowPageRmNum() == rmid && isActiveWindow() && !isMinimized();
+    if (looking)
+        return;
+    TDlgCntRemind dlg(*LANG_DIC_, RES_MIX_.get());
+    dlg.set_S_SkinBakImg(S_SkinBakGdiBmp());
+    dlg.Set_ShowMsg(KQFillTemplate(LANG_DIC_->ZRCNT_MSG_CTSTART, {QString::number(rmid), cnttype}));
+    dlg.setWindowFlag(Qt::WindowStaysOnTopHint);
+    set_DlgInScreenCenter(&dlg);
+    const int answer = dlg.exec();
+    if (answer == 1 && dlg.ChkBx_NotRmd->isChecked() == SETTING_DIC_->INFO_SYS_CNTSTARTREMIND) {
+        SETTING_DIC_->INFO_SYS_CNTSTARTREMIND = !dlg.ChkBx_NotRmd->isChecked();
+        SETTING_DIC_->saveSettingInfo();
+    }
+    dotrs_AppComInRoom(rmid);
+    raise();
+    activateWindow();
+}
+
+void TZRMForm::doSDlg_SdVolCtrl(int x, int y, TACMWaveOut* device, bool microphone)
+{
+    TDlgSdMVolCtrl dlg(SoundVolumes, {}, this);
+    if (device && !microphone)
+        dlg.set_WaveOutCtrl(device);
+    else
+        dlg.set_IsMicroPhoneSet(true);
+    const QRect work = screen() ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
+    const int left = qBound(work.left(), x, work.right() - dlg.width());
+    const int top = qMax(0, y - dlg.height());
+    dlg.move(left, top);
+    dlg.exec();
 }

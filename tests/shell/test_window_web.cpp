@@ -4,6 +4,8 @@
 #include "CKQShellFixture.h"
 
 #include "resources/CKQLangUrlDic.h"
+#include "shell/CDlgSelfMny.h"
+#include "shell/CDlgSmallDlgs.h"
 #include "shell/CDlgToZRNet.h"
 
 #include <QApplication>
@@ -47,4 +49,32 @@ TEST_F(WebPagesTest, OtherAddressesOpenWithoutTheLoginAndNonWebAddressesNotAtAll
     form->doNet_ZRHomeNetPage();
     EXPECT_EQ(external, (QList<QUrl>{QUrl("http://elsewhere.example/page"), QUrl(form->LGURL_DIC()->NTURL_HOME)}));
     EXPECT_FALSE(openedWebWindow());
+}
+
+TEST_F(WebPagesTest, RegisteredDialogsOpenOnceAndSendThroughTheWindow)
+{
+    form->toShow_SUserDlg();
+    QWidget* first = form->ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId);
+    ASSERT_TRUE(first);
+    form->toShow_SUserDlg();
+    EXPECT_EQ(form->ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId), first);
+    auto* search = static_cast<TDlgToSrchUser*>(first);
+    search->Edit_SData->setText(QStringLiteral("bob"));
+    // By nickname: the user-information request (operation 120).
+    const int before = countOp(120);
+    QTest::mouseClick(search->Btn_ToSrCh, Qt::LeftButton);
+    ASSERT_TRUE(server.waitFor([&] { return countOp(120) == before + 1; }));
+    EXPECT_FALSE(search->Btn_ToSrCh->isEnabled());
+
+    TDlgSelfMny* money = form->toShowDlg_SelfMny();
+    ASSERT_TRUE(money);
+    EXPECT_EQ(form->selfMnyDlg(), money);
+    money->Btn_TrsMny->setEnabled(false);
+    form->MoneyRoute()->dts_ZRMny_RspTrsMny(QStringLiteral("alice"), "1", "0", "5");
+    EXPECT_TRUE(money->Btn_TrsMny->isEnabled());
+    // Closing frees the registered dialog through the window's message.
+    QPointer<TDlgSelfMny> gone = money;
+    money->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 1000));
+    EXPECT_EQ(form->selfMnyDlg(), nullptr);
 }
