@@ -242,8 +242,9 @@ public:
     // The own-money dialog (registered under 102), and the one open now, if any.
     TDlgSelfMny* toShowDlg_SelfMny();
     TDlgSelfMny* selfMnyDlg() const;
-    // The user search (registered under 101).
+    // The user search (registered under 101) and the upload dialog (103).
     void toShow_SUserDlg();
+    void opendlg_UpdSvd();
     // Asks for a user's information by id or by nickname (transaction 1601, mode 1).
     void dotrs_ReqUserInfo(const QString& usid, bool isusid);
     // Reminds the user that his contest game in room rmid starts and enters the room.

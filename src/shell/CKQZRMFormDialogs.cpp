@@ -6,10 +6,13 @@
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
+#include "resources/CKQLangUrlDic.h"
 #include "shell/CDlgSelfMny.h"
+#include "shell/CDlgUpdSvd.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QScreen>
 
 QWidget* TZRMForm::showRegisteredDlg(qint32 dlgid, const std::function<QWidget*()>& create)
@@ -123,4 +126,26 @@ void TZRMForm::doSDlg_SdVolCtrl(int x, int y, TACMWaveOut* device, bool micropho
     const int top = qMax(0, y - dlg.height());
     dlg.move(left, top);
     dlg.exec();
+}
+
+void TZRMForm::opendlg_UpdSvd()
+{
+    showRegisteredDlg(TDlgUpdSvd::DlgTypeId, [this]() -> QWidget* {
+        TFmUpdSVd::THost host;
+        host.self = [this] { return USER_INFO_.get(); };
+        host.notify = [this](const QString& text) { Show_KQFMsgDlg(text); };
+        host.uploadUrl = LGURL_DIC_ ? LGURL_DIC_->NTURL_USUPSGN : QString();
+        host.accessKey = LGURL_DIC_ ? LGURL_DIC_->UPSGN_KEY : QString();
+        host.startFolder = programDir() + QStringLiteral("self/");
+        host.chooseFile = [this](const QString& filter, const QString& folder) {
+            // "caption(*.ext)|*.ext" becomes the file dialog's "caption (*.ext)".
+            return QFileDialog::getOpenFileName(this, QString(), folder, filter.section(QLatin1Char('|'), 0, 0));
+        };
+        const auto closed = [this] {
+            QCoreApplication::postEvent(this,
+                                        new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, TDlgUpdSvd::DlgTypeId));
+        };
+        auto* dlg = new TDlgUpdSvd(*LANG_DIC_, std::move(host), closed);
+        return dlg;
+    });
 }

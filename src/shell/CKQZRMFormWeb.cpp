@@ -8,6 +8,7 @@
 #include "shell/CKQLoginJump.h"
 
 #include <QDesktopServices>
+#include <QMenu>
 #include <QToolButton>
 #include <QUrl>
 
@@ -20,6 +21,11 @@ void TZRMForm::connectRightTools()
     click(0, &TZRMForm::doRBtn_Help, "help page");
     click(4, &TZRMForm::doRBtn_Shop, "shop page");
     click(8, &TZRMForm::doRBtn_BBS, "forum page");
+    // The toolbox's upload entry.
+    connect(PMnu_AssTol, &QMenu::triggered, this, [this](QAction* a) {
+        if (a->objectName() == QLatin1String("Mnu_UpdSVd"))
+            KQGuarded("upload dialog", [this] { opendlg_UpdSvd(); });
+    });
 }
 
 namespace {
