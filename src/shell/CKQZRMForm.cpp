@@ -895,6 +895,10 @@ void TZRMForm::dts_RecLoginSussOver()
     Show_Hall();
     if (frame_hall)
         frame_hall->doUsListSort_IniLog();
+    // A new session: no attention on the tool bar, the group information not yet in.
+    setFsAtn_NewGpInfo(false);
+    setFsAtn_NewMail(false);
+    set_GrpClrIfIsRequired(false, true);
     Self_FullTmCt = 0;
     Tm_FulTmRwd->setInterval(CNTRULE_DIC_->pmt_ftmrwd);
     Tm_FulTmRwd->start();

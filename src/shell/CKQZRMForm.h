@@ -15,6 +15,7 @@
 #include "shell/CKQChatRoute.h"
 #include "shell/CKQChatSend.h"
 #include "shell/CKQDlgRegistries.h"
+#include "shell/CKQRightTools.h"
 #include "shell/CDlgSmallDlgs.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CFrameLogin.h"
@@ -234,6 +235,22 @@ public:
     void doRBtn_Help();
     void doRBtn_Shop();
     void doRBtn_BBS();
+    // The group button: before the own group's information has arrived it asks for it
+    // (transaction 2600) and waits disabled; the group and mail windows come with groups
+    // and mail.
+    void doRBtn_Group();
+    void doRBtn_Cnt();
+    void doRBtn_Mail();
+    // Whether the group information is in (isreq) and whether the group button is enabled.
+    void set_GrpClrIfIsRequired(bool isreq, bool enb);
+    bool Is_ReqGrpClrIf = false;
+    // The blinking of the group and mail buttons when something new arrives.
+    void setFsAtn_NewGpInfo(bool isstart);
+    void setFsAtn_NewMail(bool isstart);
+    void setRgtBtn_MailEnb(bool isenb);
+    const TKQRightToolAttention& toolAttention() const { return m_attention; }
+    // A user's icon element and level text for the rooms' web views.
+    void doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& icon, QString& level) const;
 
     // ---- the main window's own dialogs (CKQZRMFormDialogs.cpp) ----
     // Shows the registered dialog of that type id, made by create when there is none:
@@ -438,6 +455,9 @@ private:
     void buildControls();
     void buildMenus();
     void connectRightTools();
+    void showToolAttention();
+    TKQRightToolAttention m_attention;
+    QTimer* Timer_GrpAtten = nullptr;
     void openExternal(const QUrl& url);
     void connectSocket();
     void onSocketRead();

@@ -1,6 +1,7 @@
 // The main window's web pages: the right tool bar's page buttons and the sign-in jump.
 #include "shell/CKQZRMForm.h"
 
+#include "core/CKQGoUserInfo.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQLangUrlDic.h"
 #include "shell/CDlgToZRNet.h"
@@ -9,6 +10,8 @@
 
 #include <QDesktopServices>
 #include <QMenu>
+#include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 
@@ -21,6 +24,23 @@ void TZRMForm::connectRightTools()
     click(0, &TZRMForm::doRBtn_Help, "help page");
     click(4, &TZRMForm::doRBtn_Shop, "shop page");
     click(8, &TZRMForm::doRBtn_BBS, "forum page");
+    click(5, &TZRMForm::doRBtn_Group, "group button");
+    click(6, &TZRMForm::doRBtn_Cnt, "contest button");
+    click(9, &TZRMForm::doRBtn_Mail, "mail button");
+    for (int idx : {5, 9})
+        Btn_BaseTools[idx]->setStyleSheet(
+            Btn_BaseTools[idx]->styleSheet() +
+            QStringLiteral(
+                "QToolButton[attention=\"true\"] { background: rgba(255,200,60,170); border-radius: 5px; }"));
+    Timer_GrpAtten = new QTimer(this);
+    Timer_GrpAtten->setObjectName(QStringLiteral("Timer_GrpAtten"));
+    Timer_GrpAtten->setInterval(TKQRightToolAttention::kTickMs);
+    connect(Timer_GrpAtten, &QTimer::timeout, this, [this] {
+        m_attention.tick();
+        showToolAttention();
+        if (!m_attention.running())
+            Timer_GrpAtten->stop();
+    });
     // The toolbox's upload entry.
     connect(PMnu_AssTol, &QMenu::triggered, this, [this](QAction* a) {
         if (a->objectName() == QLatin1String("Mnu_UpdSVd"))
@@ -54,6 +74,79 @@ void TZRMForm::doRBtn_BBS()
 void TZRMForm::doPageUrl_BuyGold()
 {
     doNet_LogAndJump(dictUrl(LGURL_DIC_.get(), &TKQLangUrlDic::NTURL_USBUYMNY));
+}
+
+void TZRMForm::doRBtn_Group()
+{
+    setFsAtn_NewGpInfo(false);
+    if (!Is_ReqGrpClrIf) {
+        set_GrpClrIfIsRequired(false, false);
+        if (USER_INFO_)
+            m_dispatcher->do_SendTrs(KQTrs::TSAct_ZRGrpApVtClrLst, {USER_INFO_->user_id});
+        return;
+    }
+    qInfo("group button: the group window comes with the groups");
+}
+
+void TZRMForm::doRBtn_Cnt()
+{
+    qInfo("contest button: the contest windows come with the contest area");
+}
+
+void TZRMForm::doRBtn_Mail()
+{
+    setFsAtn_NewMail(false);
+    qInfo("mail button: the mailbox comes with mail");
+}
+
+void TZRMForm::set_GrpClrIfIsRequired(bool isreq, bool enb)
+{
+    Is_ReqGrpClrIf = isreq;
+    Btn_BaseTools[5]->setEnabled(enb);
+}
+
+void TZRMForm::setFsAtn_NewGpInfo(bool isstart)
+{
+    Timer_GrpAtten->stop();
+    m_attention.set(TKQRightToolAttention::Group, isstart);
+    showToolAttention();
+    Timer_GrpAtten->start();
+}
+
+void TZRMForm::setFsAtn_NewMail(bool isstart)
+{
+    Timer_GrpAtten->stop();
+    m_attention.set(TKQRightToolAttention::Mail, isstart);
+    showToolAttention();
+    Timer_GrpAtten->start();
+}
+
+void TZRMForm::setRgtBtn_MailEnb(bool isenb)
+{
+    Btn_BaseTools[9]->setEnabled(isenb);
+}
+
+void TZRMForm::showToolAttention()
+{
+    const QPair<int, TKQRightToolAttention::Button> buttons[] = {{5, TKQRightToolAttention::Group},
+                                                                 {9, TKQRightToolAttention::Mail}};
+    for (const auto& [idx, which] : buttons) {
+        QToolButton* b = Btn_BaseTools[idx];
+        const bool lit = m_attention.lit(which);
+        if (b->property("attention").toBool() == lit)
+            continue;
+        b->setProperty("attention", lit);
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+    }
+}
+
+void TZRMForm::doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& icon, QString& level) const
+{
+    const TKQGoUserInfo* user = USER_INFO_ && usid == USER_INFO_->user_id ? USER_INFO_.get()
+                                : frame_hall                              ? frame_hall->get_UserInfo_InAll(usid)
+                                                                          : nullptr;
+    KQRightTools::usWebScrLvAndIcImg(user, chstype, programDir() + QStringLiteral("other/usicon/"), icon, level);
 }
 
 void TZRMForm::openExternal(const QUrl& url)

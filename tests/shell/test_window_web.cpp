@@ -78,3 +78,28 @@ TEST_F(WebPagesTest, RegisteredDialogsOpenOnceAndSendThroughTheWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 1000));
     EXPECT_EQ(form->selfMnyDlg(), nullptr);
 }
+
+TEST_F(WebPagesTest, TheGroupButtonAsksForTheGroupFirstAndTheButtonsBlink)
+{
+    auto* group = form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_6"));
+    ASSERT_TRUE(group);
+    EXPECT_TRUE(group->isEnabled());
+    const int before = countOp(116);
+    QTest::mouseClick(group, Qt::LeftButton);
+    ASSERT_TRUE(server.waitFor([&] { return countOp(116) == before + 1; }));
+    EXPECT_FALSE(group->isEnabled());
+    EXPECT_FALSE(form->Is_ReqGrpClrIf);
+
+    form->setFsAtn_NewGpInfo(true);
+    form->setFsAtn_NewMail(true);
+    EXPECT_TRUE(group->property("attention").toBool());
+    EXPECT_TRUE(form->toolAttention().on(TKQRightToolAttention::Mail));
+    // The mail button's own click ends its blinking only.
+    QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_10")), Qt::LeftButton);
+    EXPECT_FALSE(form->toolAttention().on(TKQRightToolAttention::Mail));
+    EXPECT_TRUE(form->toolAttention().on(TKQRightToolAttention::Group));
+
+    QString icon, level;
+    form->doSet_UsWebScrLvAndIcImgUrl(QStringLiteral("nobody"), 0, icon, level);
+    EXPECT_TRUE(icon.isEmpty() && level.isEmpty());
+}
