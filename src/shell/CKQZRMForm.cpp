@@ -109,6 +109,9 @@ public:
                               qint32, qint32 zrgv_points, const QString&, const QList<UserPos_Info>& posinfo,
                               qint32) override
     {
+        // The answer ends an open user search.
+        if (QWidget* search = m_form.ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId))
+            search->close();
         TFrameHall* h = m_form.hall();
         if (!h)
             return;

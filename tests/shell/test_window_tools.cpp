@@ -1,4 +1,4 @@
-// The main window's web pages: the tool bar's page buttons sign the user in through the
+// The main window's tool bar and own dialogs: the page buttons sign the user in through the
 // jump window, which opens a browser window of the program posting the login over
 // https; other addresses go to the desktop's browser without the login.
 #include "CKQShellFixture.h"
@@ -102,4 +102,23 @@ TEST_F(WebPagesTest, TheGroupButtonAsksForTheGroupFirstAndTheButtonsBlink)
     QString icon, level;
     form->doSet_UsWebScrLvAndIcImgUrl(QStringLiteral("nobody"), 0, icon, level);
     EXPECT_TRUE(icon.isEmpty() && level.isEmpty());
+}
+
+using SearchUserTest = TKQShellFixture;
+
+TEST_F(SearchUserTest, TheUsersCardEndsTheSearch)
+{
+    createForm();
+    auto local = startLocalServer();
+    ASSERT_TRUE(local);
+    logInLocal(*local, QStringLiteral("alice"));
+    ASSERT_FALSE(HasFatalFailure());
+    form->toShow_SUserDlg();
+    QPointer<TDlgToSrchUser> search =
+        static_cast<TDlgToSrchUser*>(form->ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId));
+    ASSERT_TRUE(search);
+    search->Edit_SData->setText(form->USER_INFO()->user_nickname);
+    QTest::mouseClick(search->Btn_ToSrCh, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return search.isNull(); }, 5000));
+    EXPECT_EQ(form->ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId), nullptr);
 }
