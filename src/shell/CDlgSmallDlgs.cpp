@@ -134,6 +134,15 @@ void TDlgMsgNtInput::done(int r)
 
 // ---------------------------------------------------------------- volume popup
 
+QPoint KQVolumePopupAt(int x, int y, const QSize& size, int workWidth)
+{
+    if (x + size.width() > workWidth)
+        x = workWidth - size.width();
+    else if (x < 0)
+        x = 0;
+    return {x, qMax(0, y - size.height())};
+}
+
 TDlgSdMVolCtrl::TDlgSdMVolCtrl(TKQSoundVolumes& volumes, std::function<void(int)> micSetter, QWidget* parent)
     : TKPopupWndBase(parent)
     , m_volumes(volumes)

@@ -50,6 +50,10 @@ struct TKQSoundVolumes
     qint32 sdvol_mic = 100;
 };
 
+// Where the volume popup of size goes for the point (x, y): its left at x kept within the
+// work area's width, its bottom at y (its top not above 0).
+QPoint KQVolumePopupAt(int x, int y, const QSize& size, int workWidth);
+
 // Volume popup: a vertical track bar, loudest at the top, for the playback device or
 // the microphone; it closes when it loses the focus.
 class TDlgSdMVolCtrl : public TKPopupWndBase

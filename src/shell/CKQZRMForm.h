@@ -269,6 +269,8 @@ public:
     // The volume popup with its bottom edge at the screen point (x, y): for the device,
     // else (no device, or microphone asked) for the microphone.
     void doSDlg_SdVolCtrl(int x, int y, TACMWaveOut* device, bool microphone);
+    // The same at a button: right of its right edge, its top at the button's bottom - 6.
+    void doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* device, bool microphone);
     TKQSoundVolumes SoundVolumes; // sdvol_wave, sdvol_mic
 
     // ---- menus ----

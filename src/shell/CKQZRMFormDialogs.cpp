@@ -121,11 +121,17 @@ void TZRMForm::doSDlg_SdVolCtrl(int x, int y, TACMWaveOut* device, bool micropho
         dlg.set_WaveOutCtrl(device);
     else
         dlg.set_IsMicroPhoneSet(true);
-    const QRect work = screen() ? screen()->availableGeometry() : QRect(0, 0, 1920, 1080);
-    const int left = qBound(work.left(), x, work.right() - dlg.width());
-    const int top = qMax(0, y - dlg.height());
-    dlg.move(left, top);
+    const int workWidth = screen() ? screen()->availableGeometry().width() : 1920;
+    dlg.move(KQVolumePopupAt(x, y, dlg.size(), workWidth));
     dlg.exec();
+}
+
+void TZRMForm::doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* device, bool microphone)
+{
+    if (!button)
+        return;
+    const QPoint at = button->mapToGlobal(QPoint(0, 0));
+    doSDlg_SdVolCtrl(at.x() + button->width() - 1, at.y() + button->height() - 6, device, microphone);
 }
 
 void TZRMForm::opendlg_UpdSvd()

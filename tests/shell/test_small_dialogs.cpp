@@ -77,6 +77,19 @@ TEST_F(SmallDialogs, VolumePopupSetsTheDeviceOrTheMicrophone)
     EXPECT_EQ(volumes.sdvol_wave, 100);
     EXPECT_EQ(mic.size(), 1);
     shot(dlg, "shell_volume");
+
+    const struct
+    {
+        int x, y;
+        QPoint at;
+    } places[] = {
+        {100, 400, {100, 274}},
+        {1900, 400, {1870, 274}},
+        {-5, 400, {0, 274}},
+        {100, 50, {100, 0}},
+    };
+    for (const auto& p : places)
+        EXPECT_EQ(KQVolumePopupAt(p.x, p.y, QSize(50, 126), 1920), p.at) << p.x << "," << p.y;
 }
 
 TEST_F(SmallDialogs, UserSearchGoesByNicknameExceptForContestManagers)
