@@ -3,12 +3,16 @@
 // https; other addresses go to the desktop's browser without the login.
 #include "CKQShellFixture.h"
 
+#include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQLangUrlDic.h"
 #include "shell/CDlgSelfMny.h"
 #include "shell/CDlgSmallDlgs.h"
 #include "shell/CDlgToZRNet.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QTimer>
 #include <QToolButton>
 #include <QWebEngineView>
 
@@ -121,4 +125,30 @@ TEST_F(SearchUserTest, TheUsersCardEndsTheSearch)
     QTest::mouseClick(search->Btn_ToSrCh, Qt::LeftButton);
     EXPECT_TRUE(QTest::qWaitFor([&] { return search.isNull(); }, 5000));
     EXPECT_EQ(form->ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId), nullptr);
+}
+
+TEST_F(WebPagesTest, TheContestReminderEntersTheRoomAndMaySwitchItselfOff)
+{
+    ASSERT_TRUE(form->SETTING_DIC()->INFO_SYS_CNTSTARTREMIND);
+    TKQGoRoomInfo room;
+    room.room_num = 12;
+    room.room_type = 0;
+    form->hall()->roomAll_Add(&room, true);
+    const int before = countOp(904);
+    QTimer::singleShot(50, form.get(), [] {
+        auto* dlg = qobject_cast<TDlgCntRemind*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dlg);
+        EXPECT_TRUE(dlg->Label_Info->text().contains(QStringLiteral("12")));
+        dlg->ChkBx_NotRmd->setChecked(true);
+        QTest::mouseClick(dlg->Btn_OK, Qt::LeftButton);
+    });
+    form->toRemind_CntStart(12, QStringLiteral("Cup"));
+    EXPECT_FALSE(form->SETTING_DIC()->INFO_SYS_CNTSTARTREMIND);
+    // Whatever the answer, the room is asked for.
+    EXPECT_TRUE(server.waitFor([&] { return countOp(904) == before + 1; }));
+    // Switched off, it no longer shows.
+    form->toRemind_CntStart(12, QStringLiteral("Cup"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    form->SETTING_DIC()->INFO_SYS_CNTSTARTREMIND = true;
+    form->SETTING_DIC()->saveSettingInfo();
 }
