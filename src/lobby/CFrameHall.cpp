@@ -3,7 +3,6 @@
 #include "lobby/CDialogIptPwdToRm.h"
 
 #include "lobby/CDlgCrtNewRm.h"
-#include "lobby/CDlgMngFnc.h"
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQHallWeb.h"
 #include "lobby/CKQLobbyWidgets.h"

@@ -23,9 +23,7 @@ class QPushButton;
 class QTimer;
 class QMenu;
 class TDHTMLEvent;
-class TDlgMngFnc;
 class TKQTxtHoriScrollCtrl;
-class TDlgToSrchUser;
 class TKQWebBSUtil;
 class TKQWebPane;
 
@@ -110,18 +108,12 @@ public:
     // button opens the manager tools.
     void toSet_TopToolBtns(bool manager);
     void SBtn_SelfMnyClick();
-    // The user search (one window, raised when open).
+    // The main window's user search and managers' tool window, the latter on a
+    // user's platform chat ban or removal.
     void toShow_SUserDlg();
-    TDlgToSrchUser* searchDialog() const;
-    // ---- the managers' tool window (made at its first use, freed with the hall) ----
     void doShow_MngFncDlg();
     void dShowMngDlg_FbtMsg(const QString& usid);
     void dShowMngDlg_TickOff(const QString& usid);
-    // The server's answer; dropped when the window was never made.
-    void dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick, qint32 optm);
-    // The show/hide-all hot key.
-    void to_ShowOrHideAllDlg(bool show);
-    TDlgMngFnc* mngFncDialog() const { return dlg_mngfnc.get(); }
     // The create-contest menu, its league item only for a contest manager.
     QMenu* csmContestMenu();
     QPushButton *SBtn_ToSrUser = nullptr, *SBtn_SelfMny = nullptr, *SBtn_CrtCnt = nullptr;
@@ -239,8 +231,5 @@ private:
     QMenu* PMenu_CrtCsmCt = nullptr;
     QWidget* Pnl_GmBtnsBs = nullptr;
     QLabel* Lbl_AppPSCt = nullptr;
-    std::unique_ptr<TDlgMngFnc> dlg_mngfnc;
     TKQTxtHoriScrollCtrl* UsCt_ScrollCtrl = nullptr; // owned by its panel
-    QPointer<TDlgToSrchUser> dlg_srchuser;
-    bool m_mngHidden = false; // hidden by the show/hide-all hot key
 };

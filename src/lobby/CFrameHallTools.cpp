@@ -4,8 +4,6 @@
 #include "controls/CKQControlsHost.h"
 #include "controls/CKQTxtHoriScrollCtrl.h"
 #include "core/CKQCoreServices.h"
-#include "lobby/CDlgMngFnc.h"
-#include "lobby/CDlgToSrchUser.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CKQHallMenuRules.h"
 #include "lobby/CKQLobbyWidgets.h"
@@ -63,28 +61,9 @@ QWidget* TFrameHall::buildToolBar(QWidget* parent)
     return bar;
 }
 
-TDlgToSrchUser* TFrameHall::searchDialog() const
-{
-    return dlg_srchuser;
-}
-
 void TFrameHall::toShow_SUserDlg()
 {
-    if (!dlg_srchuser) {
-        const TKQGoUserInfo* own = m_host.hallOwnUser();
-        dlg_srchuser = new TDlgToSrchUser(
-            [this](const QString& text, bool byid) {
-                return m_host.hallSendTrs(
-                    KQTrs::TKQGONTAct_USERCLNINFO,
-                    {byid ? QStringLiteral("1001") : QStringLiteral("1004"), text, QStringLiteral("1")});
-            },
-            own && own->ustype_IsZRCntMng(), this);
-        dlg_srchuser->setWindowFlag(Qt::Window);
-        TSPanelSkinForm::set_DlgInScreenCenter(dlg_srchuser);
-    }
-    dlg_srchuser->show();
-    dlg_srchuser->raise();
-    dlg_srchuser->activateWindow();
+    m_host.hallShowUserSearch();
 }
 
 QWidget* TFrameHall::buildTicker(QWidget* parent)
@@ -262,58 +241,15 @@ QMenu* TFrameHall::userMenu(TKQHallUserModel::Kind kind, const QString& usid, bo
 
 void TFrameHall::doShow_MngFncDlg()
 {
-    if (!dlg_mngfnc) {
-        dlg_mngfnc = std::make_unique<TDlgMngFnc>(
-            [this](KQTrs trs, const QStringList& params) { return m_host.hallSendTrs(trs, params); },
-            [this](const QString& usid) {
-                const TKQGoUserInfo* u = get_UserInfo_InAll(usid);
-                return u ? u->user_nickname : QString();
-            });
-    }
-    TDlgMngFnc* d = dlg_mngfnc.get();
-    m_mngHidden = false;
-    if (d->isVisible()) {
-        if (d->isMinimized())
-            d->showNormal();
-        d->raise();
-        d->activateWindow();
-        return;
-    }
-    d->resetForShow();
-    if (QScreen* s = screen())
-        d->move(s->availableGeometry().center() - QPoint(d->width() / 2, d->height() / 2));
-    d->show();
+    m_host.hallShowManagerTools(0, QString());
 }
 
 void TFrameHall::dShowMngDlg_FbtMsg(const QString& usid)
 {
-    doShow_MngFncDlg();
-    dlg_mngfnc->ini_FbtMsg(usid);
+    m_host.hallShowManagerTools(1, usid);
 }
 
 void TFrameHall::dShowMngDlg_TickOff(const QString& usid)
 {
-    doShow_MngFncDlg();
-    dlg_mngfnc->ini_TickOff(usid);
-}
-
-void TFrameHall::dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick, qint32 optm)
-{
-    if (!dlg_mngfnc)
-        return;
-    doShow_MngFncDlg();
-    dlg_mngfnc->dRec_OpRst(rstmk, opemk, usid, usnick, optm);
-}
-
-void TFrameHall::to_ShowOrHideAllDlg(bool show)
-{
-    if (!dlg_mngfnc)
-        return;
-    if (show && m_mngHidden) {
-        m_mngHidden = false;
-        dlg_mngfnc->show();
-    } else if (!show && dlg_mngfnc->isVisible()) {
-        m_mngHidden = true;
-        dlg_mngfnc->hide();
-    }
+    m_host.hallShowManagerTools(2, usid);
 }

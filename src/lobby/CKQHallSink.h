@@ -95,6 +95,7 @@ public:
         Q_UNUSED(op);
         Q_UNUSED(usid);
     }
+    virtual void hallShowUserSearch() {}
     virtual void hallShowShortMsg(const QString& usid) { Q_UNUSED(usid); }
     virtual void hallSendMoney(const QString& usid) { Q_UNUSED(usid); }
     // A custom contest of type cttype (11-16) to create, and the console of the own ones.

@@ -34,6 +34,7 @@ void TKQLangUrlDic::read_LangUrls()
     for (const Url& u : urls)
         this->*u.member = lang_res->ReadString(QStringLiteral("NETURL"), QString::fromLatin1(u.key), QString());
     lgsz_w = lang_res->ReadInteger(QStringLiteral("PGSZ"), QStringLiteral("PGSZ_W_LGFMPG"), 0);
+    UPSGN_KEY = lang_res->ReadString(QStringLiteral("UPSGN"), QStringLiteral("UPSGN_KEY"), QString());
     for (const Url& u : urls)
         this->*u.member = TKQDicFile::dashesToDots(this->*u.member);
 }

@@ -31,6 +31,7 @@ public:
     QString NTURL_NTBCIC;                 // the same, international chess
     QString NTURL_LGFMPG;                 // page beside the login form
     qint32 lgsz_w = 0;                    // width of that panel in pixels; shown only when > 0
+    QString UPSGN_KEY;                    // the upload service's access text (section UPSGN)
 
 private:
     void read_LangUrls();

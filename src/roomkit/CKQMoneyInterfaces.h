@@ -31,6 +31,19 @@ public:
     virtual void BetInfo_SetSelfCanBet(bool canbet) = 0;
 };
 
+// The own-money dialog's buttons wait for these answers.
+class IKQSelfMnyAnswers
+{
+public:
+    virtual ~IKQSelfMnyAnswers() = default;
+    virtual void dts_Rec_SdMnyToUs_OK() = 0;
+    virtual void dts_Rec_SdMnyToUs_Err() = 0;
+    virtual void dts_Rec_TrsMny_OK() = 0;
+    virtual void dts_Rec_TrsMny_Err() = 0;
+    // The shown amounts follow the user's record.
+    virtual void reFresh_SelfMnyShow() = 0;
+};
+
 class IKQMoneyRouteHost
 {
 public:
@@ -43,4 +56,6 @@ public:
     virtual bool show_CtGmFullScrMsg(qint32 rmid, const QString& text) = 0;
     // The main window's message dialog.
     virtual void Show_KQFMsgDlg(const QString& showstr) = 0;
+    // The own-money dialog while it is open.
+    virtual IKQSelfMnyAnswers* selfMny() const { return nullptr; }
 };

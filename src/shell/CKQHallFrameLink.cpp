@@ -1,6 +1,9 @@
 #include "shell/CKQHallFrameLink.h"
 
+#include "beans/CKQGnrlTrsBean.h"
+#include "core/CKQCoreServices.h"
 #include "lobby/CFrameHall.h"
+#include "shell/CDlgMngFnc.h"
 
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -66,21 +69,61 @@ void TKQHallFrameLink::add_HallInfo(const QString& webmsg, bool isclear)
     m_hall->add_HallInfo(webmsg, isclear);
 }
 
+TDlgMngFnc* TKQHallFrameLink::mngDlg(bool create)
+{
+    if (!m_hall)
+        return nullptr;
+    if (!m_mngDlg && create) {
+        TDlgMngFnc::THost host;
+        host.bean = [] { return KQGnrlTrsBean(); };
+        QPointer<TFrameHall> hall = m_hall;
+        host.nickname = [hall](const QString& usid) {
+            const TKQGoUserInfo* u = hall ? hall->get_UserInfo_InAll(usid) : nullptr;
+            return u ? u->user_nickname : QString();
+        };
+        host.notify = [](const QString& text) { KQCoreSvc().Show_KQFMsgDlg(text); };
+        // A window of its own, freed with the hall.
+        m_mngDlg = new TDlgMngFnc(KQLang(), std::move(host));
+        QObject::connect(m_hall, &QObject::destroyed, m_mngDlg, &QObject::deleteLater);
+    }
+    return m_mngDlg;
+}
+
+TDlgMngFnc* TKQHallFrameLink::doShow_MngFncDlg()
+{
+    TDlgMngFnc* dlg = mngDlg(true);
+    if (!dlg)
+        return nullptr;
+    if (dlg->isVisible()) {
+        if (dlg->isMinimized())
+            dlg->showNormal();
+    } else {
+        if (QWidget* top = m_hall->window())
+            dlg->move(top->geometry().center() - dlg->rect().center());
+        dlg->show();
+    }
+    dlg->raise();
+    dlg->activateWindow();
+    return dlg;
+}
+
 void TKQHallFrameLink::dShowMngDlg_FbtMsg(const QString& usid)
 {
-    if (m_hall)
-        m_hall->dShowMngDlg_FbtMsg(usid);
+    if (TDlgMngFnc* dlg = doShow_MngFncDlg())
+        dlg->ini_FbtMsg(usid);
 }
 
 void TKQHallFrameLink::dShowMngDlg_TickOff(const QString& usid)
 {
-    if (m_hall)
-        m_hall->dShowMngDlg_TickOff(usid);
+    if (TDlgMngFnc* dlg = doShow_MngFncDlg())
+        dlg->ini_TickOff(usid);
 }
 
 void TKQHallFrameLink::dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick,
                                        qint32 optm)
 {
-    if (m_hall)
-        m_hall->dShowMngDlg_Rst(rstmk, opemk, usid, usnick, optm);
+    // The answer is dropped while the hall has no tool window.
+    if (!mngDlg(false))
+        return;
+    doShow_MngFncDlg()->dRec_OpRst(rstmk, opemk, usid, usnick, optm);
 }

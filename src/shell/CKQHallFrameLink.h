@@ -1,12 +1,13 @@
 #pragma once
 // The hall frame as the general messages see it: room and user lists, look-ups and
-// ready counts go to the hall's own methods, notice lines to its chat pane, the
-// manager window's calls to the hall that owns it. After the hall is gone every call
-// does nothing.
+// ready counts go to the hall's own methods, notice lines to its chat pane, the manager
+// operations to the managers' tool window, which lives as long as the hall. After the
+// hall is gone every call does nothing.
 #include "roomkit/CKQHallFrameInterface.h"
 
 #include <QPointer>
 
+class TDlgMngFnc;
 class TFrameHall;
 
 class TKQHallFrameLink : public IKQHallFrame
@@ -32,6 +33,12 @@ public:
     void dShowMngDlg_TickOff(const QString& usid) override;
     void dShowMngDlg_Rst(qint32 rstmk, qint32 opemk, const QString& usid, const QString& usnick, qint32 optm) override;
 
+    // The managers' tool window of the hall, created on first use; none without a hall.
+    TDlgMngFnc* mngDlg(bool create);
+    // Shows the tool window (or brings it to the front); none without a hall.
+    TDlgMngFnc* doShow_MngFncDlg();
+
 private:
     QPointer<TFrameHall> m_hall;
+    QPointer<TDlgMngFnc> m_mngDlg;
 };

@@ -264,6 +264,11 @@ QString TKQLessonLink::get_PreChatText(qint32 msgid) const
     return TKQChatTexts::preMsg_TrsCmdToStr(msgid);
 }
 
+void TKQLessonLink::doSDlg_SdVolCtrl(qint32 kind, QWidget* at)
+{
+    m_form.doSDlg_SdVolCtrl(at, nullptr, kind == 1);
+}
+
 void TKQLessonLink::popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at)
 {
     m_form.UsOpeMenu_rec.ROOM_ID = rmid;

@@ -79,6 +79,7 @@ public:
     bool Is_InWordShield(const QString& text) const override;
     QString get_PreChatText(qint32 msgid) const override;
     void popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at) override;
+    void doSDlg_SdVolCtrl(qint32 kind, QWidget* at) override;
     void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) override;
     bool IS_CanChatAll() const override;
 

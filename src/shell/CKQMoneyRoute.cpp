@@ -114,6 +114,8 @@ void TKQMoneyRoute::refreshSelf(const QString& goldmy, const QString& silvermy, 
 {
     if (IKQZRAreaMoney* area = m_host.area())
         area->zrmny_RefreshSelf(goldmy, silvermy, coppermy);
+    if (IKQSelfMnyAnswers* dlg = m_host.selfMny())
+        dlg->reFresh_SelfMnyShow();
 }
 
 void TKQMoneyRoute::showBetMsg(qint32 rmid, const QString& text)
@@ -133,6 +135,10 @@ void TKQMoneyRoute::dts_ZRMny_RspTrsMny(const QString&, const QString& goldmy, c
 {
     if (IKQZRAreaMoney* area = m_host.area())
         area->zrmny_trsOk(goldmy, silvermy, coppermy);
+    if (IKQSelfMnyAnswers* dlg = m_host.selfMny()) {
+        dlg->dts_Rec_TrsMny_OK();
+        dlg->reFresh_SelfMnyShow();
+    }
 }
 
 void TKQMoneyRoute::dts_ZRMny_RspSendMny(const QString& usid, qint32 whatmy, const QString& howmuch,
@@ -141,6 +147,10 @@ void TKQMoneyRoute::dts_ZRMny_RspSendMny(const QString& usid, qint32 whatmy, con
 {
     if (IKQZRAreaMoney* area = m_host.area())
         area->zrmny_RspSdMoneyOk(usid, whatmy, howmuch, goldmy, silvermy, coppermy, cmsnct);
+    if (IKQSelfMnyAnswers* dlg = m_host.selfMny()) {
+        dlg->dts_Rec_SdMnyToUs_OK();
+        dlg->reFresh_SelfMnyShow();
+    }
 }
 
 void TKQMoneyRoute::dts_ZRMny_RspRecMny(const QString& fmusid, qint32 whatmy, const QString& howmuch,

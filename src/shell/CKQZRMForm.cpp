@@ -23,6 +23,8 @@
 #include "shell/CKQLessonLink.h"
 #include "shell/CKQMainTabBar.h"
 #include "shell/CKQRightToolsPanel.h"
+#include "shell/CDlgSelfMny.h"
+#include "shell/CDlgSmallDlgs.h"
 #include "shell/CKQPlashForm.h"
 #include "shell/CKQRoomTabs.h"
 #include "shell/CKQSessionRules.h"
@@ -111,6 +113,9 @@ public:
                               qint32, qint32 zrgv_points, const QString&, const QList<UserPos_Info>& posinfo,
                               qint32) override
     {
+        // The answer ends an open user search.
+        if (QWidget* search = m_form.ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId))
+            search->close();
         TFrameHall* h = m_form.hall();
         if (!h)
             return;
@@ -490,6 +495,7 @@ void TZRMForm::buildControls()
     root->addWidget(Panel_RightTools);
     buildMenus();
     ini_MenuCaptions();
+    connectRightTools();
 }
 
 void TZRMForm::buildMenus()
@@ -900,6 +906,10 @@ void TZRMForm::dts_RecLoginSussOver()
 {
     // The hall replaces the login frame; the session's views follow with the hall.
     dotrs_RecInfoOver(true);
+    // A new session: no attention on the tool bar, the group information not yet in.
+    setFsAtn_NewGpInfo(false);
+    setFsAtn_NewMail(false);
+    set_GrpClrIfIsRequired(false, true);
     Timer_CntRmCheck->setInterval(5000);
     Timer_CntRmCheck->start();
 }
@@ -1047,19 +1057,9 @@ void TZRMForm::do_SysWaitDlg_Show(const QString& msg, bool islock)
 {
     if (islock)
         Hall_Lock();
-    if (!SW_DLG) {
-        auto* dlg = new QDialog(this, Qt::Tool | Qt::FramelessWindowHint);
-        dlg->setObjectName(QStringLiteral("SW_DLG"));
-        auto* l = new QVBoxLayout(dlg);
-        auto* label = new QLabel(dlg);
-        label->setObjectName(QStringLiteral("Lbl_WaitMsg"));
-        l->addWidget(label);
-        dlg->setStyleSheet(QStringLiteral("QDialog { background: rgb(250,248,240); border: 1px solid gray; }"));
-        SW_DLG = dlg;
-    }
-    if (auto* label = SW_DLG->findChild<QLabel*>(QStringLiteral("Lbl_WaitMsg")))
-        label->setText(msg);
-    SW_DLG->adjustSize();
+    if (!SW_DLG)
+        SW_DLG = new TDialogWaitSvInfo(*LANG_DIC_, RES_MIX_.get(), this);
+    static_cast<TDialogWaitSvInfo*>(SW_DLG.data())->set_ShowMsg(msg);
     SW_DLG->move(geometry().center() - SW_DLG->rect().center());
     SW_DLG->show();
 }
@@ -1098,6 +1098,11 @@ void TZRMForm::opt_Error(qint32 msghead, qint32 errorcode)
     switch (r.kind) {
     case TKQErrorReaction::None:
     case TKQErrorReaction::ContestMoney:
+        // A refused transfer or conversion gives the own-money dialog its buttons back.
+        if (TDlgSelfMny* dlg = selfMnyDlg()) {
+            dlg->dts_Rec_SdMnyToUs_Err();
+            dlg->dts_Rec_TrsMny_Err();
+        }
         return;
     case TKQErrorReaction::LostConnection:
         dts_AbnormalDisConnect();
@@ -1105,6 +1110,9 @@ void TZRMForm::opt_Error(qint32 msghead, qint32 errorcode)
     case TKQErrorReaction::Message:
     case TKQErrorReaction::MessageStopAutoApply:
     case TKQErrorReaction::EnableSearchMessage:
+        if (r.kind == TKQErrorReaction::EnableSearchMessage)
+            if (auto* search = qobject_cast<TDlgToSrchUser*>(ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId)))
+                search->Btn_ToSrCh->setEnabled(true);
         Show_KQFMsgDlg(r.text);
         if (r.kind == TKQErrorReaction::MessageStopAutoApply && frame_hall)
             frame_hall->auto_AppGmStop();
@@ -1486,13 +1494,11 @@ int TZRMForm::ask(int kind, const QString& text, int showtm)
     if (m_setup.askUser)
         return m_setup.askUser(kind, text);
     if (kind == 2) {
-        // The close query: close, log in again, or stay.
-        QMessageBox box(QMessageBox::Question, LANG_DIC_->APP_TITLE, text, QMessageBox::NoButton, this);
-        QPushButton* close = box.addButton(LANG_DIC_->CAP_CLOSE, QMessageBox::AcceptRole);
-        QPushButton* relogin = box.addButton(LANG_DIC_->CAP_RELOGIN, QMessageBox::ActionRole);
-        box.addButton(QMessageBox::Cancel);
-        box.exec();
-        return box.clickedButton() == close ? 1 : box.clickedButton() == relogin ? 3 : 2;
+        // The close query: close (1), stay (2), or log in again (3).
+        TDlgWinCloseQuery dlg(*LANG_DIC_, this);
+        dlg.set_S_SkinBakImg(S_SkinBakGdiBmp());
+        dlg.move(geometry().center() - dlg.rect().center());
+        return dlg.exec();
     }
     TDialogSysInfoQuery dlg(isVisible() ? this : nullptr);
     dlg.set_ShowInfo(text);

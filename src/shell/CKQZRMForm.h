@@ -16,6 +16,8 @@
 #include "shell/CKQChatRoute.h"
 #include "shell/CKQChatSend.h"
 #include "shell/CKQDlgRegistries.h"
+#include "shell/CKQRightTools.h"
+#include "shell/CDlgSmallDlgs.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CFrameLogin.h"
 #include "lobby/CKQUsActMng.h"
@@ -62,6 +64,8 @@ class TKQGoFrameInterface;
 class IKQGoPlayRoomCtrl;
 class IKQMoneyDlgHost;
 class TKQLessonLink;
+class TDlgSelfMny;
+class TACMWaveOut;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -125,6 +129,8 @@ public:
         // kind: 0 message, 1 yes/no question (answer 1 yes), 2 close query (1 close,
         // 3 log in again), 3 close-or-relogin after an error (2 log in again).
         std::function<int(int kind, const QString& text)> askUser;
+        // Opens an address in the desktop's browser; QDesktopServices when not set.
+        std::function<void(const QUrl& url)> openExternal;
     };
 
     explicit TZRMForm(TSetup setup, QWidget* parent = nullptr);
@@ -228,6 +234,54 @@ public:
     QString get_QiPuRtPath_CChs() const;
     QString get_QiPuRtPath_IChs() const;
     bool is_ChineseApp() const;
+
+    // ---- web pages and the right tool bar (CKQZRMFormWeb.cpp) ----
+    // Shows a page of the service in a browser window of the program after signing the
+    // user in; other web addresses open in the desktop's browser without the login.
+    void doNet_LogAndJump(const QString& url);
+    void doNet_ZRHomeNetPage() override;
+    void doNet_ZRHomeQPNetPage();
+    // The money shop's page, signed in.
+    void doPageUrl_BuyGold() override;
+    void doRBtn_Help();
+    void doRBtn_Shop();
+    void doRBtn_BBS();
+    // The group button: before the own group's information has arrived it asks for it
+    // (transaction 2600) and waits disabled; the group and mail windows come with groups
+    // and mail.
+    void doRBtn_Group();
+    void doRBtn_Cnt();
+    void doRBtn_Mail();
+    // Whether the group information is in (isreq) and whether the group button is enabled.
+    void set_GrpClrIfIsRequired(bool isreq, bool enb);
+    bool Is_ReqGrpClrIf = false;
+    // The blinking of the group and mail buttons when something new arrives.
+    void setFsAtn_NewGpInfo(bool isstart);
+    void setFsAtn_NewMail(bool isstart);
+    void setRgtBtn_MailEnb(bool isenb);
+    const TKQRightToolAttention& toolAttention() const { return m_attention; }
+    // A user's icon element and level text for the rooms' web views.
+    void doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& icon, QString& level) const;
+
+    // ---- the main window's own dialogs (CKQZRMFormDialogs.cpp) ----
+    // Shows the registered dialog of that type id, made by create when there is none:
+    // a visible one comes to the front, a hidden one shows centred, not modal.
+    QWidget* showRegisteredDlg(qint32 dlgid, const std::function<QWidget*()>& create);
+    // The own-money dialog (registered under 102), and the one open now, if any.
+    TDlgSelfMny* toShowDlg_SelfMny();
+    TDlgSelfMny* selfMnyDlg() const;
+    // The user search (registered under 101) and the upload dialog (103).
+    void toShow_SUserDlg();
+    void opendlg_UpdSvd();
+    // Asks for a user's information by id or by nickname (transaction 1601, mode 1).
+    // Reminds the user that his contest game in room rmid starts and enters the room.
+    void toRemind_CntStart(qint32 rmid, const QString& cnttype);
+    // The volume popup with its bottom edge at the screen point (x, y): for the device,
+    // else (no device, or microphone asked) for the microphone.
+    void doSDlg_SdVolCtrl(int x, int y, TACMWaveOut* device, bool microphone);
+    // The same at a button: right of its right edge, its top at the button's bottom - 6.
+    void doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* device, bool microphone);
+    TKQSoundVolumes SoundVolumes; // sdvol_wave, sdvol_mic
 
     // ---- menus ----
     void ini_MenuCaptions();
@@ -436,6 +490,11 @@ private:
     bool create();
     void buildControls();
     void buildMenus();
+    void connectRightTools();
+    void showToolAttention();
+    TKQRightToolAttention m_attention;
+    QTimer* Timer_GrpAtten = nullptr;
+    void openExternal(const QUrl& url);
     void connectSocket();
     void onSocketRead();
     void onUdpRead();

@@ -6,10 +6,11 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQLangUrlDic.h"
 #include "resources/CKQWordShield.h"
+#include "shell/CKQHallFrameLink.h"
 #include "shell/CKQLessonLink.h"
 #include "shell/CKQLocalRoomLink.h"
+#include "shell/CKQLoginJump.h"
 
-#include <QDesktopServices>
 #include <QTabWidget>
 #include <QUrl>
 
@@ -59,15 +60,22 @@ public:
     }
     QStringList hallServiceUrls() const override
     {
-        const TKQLangUrlDic* u = m_form.LGURL_DIC();
-        if (!u)
-            return {};
-        return {u->NTURL_HOME, u->NTURL_HOMEQP, u->NTURL_USBBS, u->NTURL_WBHELP, u->NTURL_USBUYMNY, u->NTURL_USBUYDMD};
+        return m_form.LGURL_DIC() ? KQLoginJump::serviceUrls(*m_form.LGURL_DIC()) : QStringList();
     }
     QString hallWebPaneUrl() const override { return m_form.LGURL_DIC() ? m_form.LGURL_DIC()->NTURL_WBBOC : QString(); }
-    // The service's sign-in for its pages is not built: the page opens in the desktop's
-    // browser without the login (the hall has already checked the address).
-    void hallLogAndJump(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
+    void hallLogAndJump(const QString& url) override { m_form.doNet_LogAndJump(url); }
+    void hallShowSelfMoney() override { m_form.toShowDlg_SelfMny(); }
+    void hallShowUserSearch() override { m_form.toShow_SUserDlg(); }
+    void hallShowManagerTools(qint32 op, const QString& usid) override
+    {
+        IKQHallFrame* hall = m_form.hallLink();
+        if (op == 1 && hall)
+            hall->dShowMngDlg_FbtMsg(usid);
+        else if (op == 2 && hall)
+            hall->dShowMngDlg_TickOff(usid);
+        else if (auto* link = dynamic_cast<TKQHallFrameLink*>(hall))
+            link->doShow_MngFncDlg();
+    }
     bool hallIsActivePage() const override { return m_form.PageControl_Main()->currentIndex() == 0; }
     // The shared study dialog on the diagram's position (the hall's own diagrams may be
     // posted on).

@@ -4,6 +4,7 @@
 #include "lobby/CKQWebMsgUtil.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQZRMForm.h"
+#include "shell/CDlgSelfMny.h"
 
 TKQGoFrameInterface* TKQZRMFormRoute::get_RoomFrame(qint32 rmid, int* tabidx) const
 {
@@ -100,6 +101,11 @@ const TKQGOLangDic& TKQZRMFormRoute::LANG_DIC() const
 IKQZRAreaMoney* TKQZRMFormRoute::area() const
 {
     return dynamic_cast<IKQZRAreaMoney*>(m_form.get_AreaFrame());
+}
+
+IKQSelfMnyAnswers* TKQZRMFormRoute::selfMny() const
+{
+    return m_form.selfMnyDlg();
 }
 
 void TKQZRMFormRoute::Show_KQFMsgDlg(const QString& showstr)

@@ -37,6 +37,7 @@ public:
     IKQZRAreaMoney* area() const override;
     bool show_CtGmFullScrMsg(qint32, const QString&) override { return false; }
     void Show_KQFMsgDlg(const QString& showstr) override;
+    IKQSelfMnyAnswers* selfMny() const override;
     // ---- IKQUserListHost ----
     const TKQGoUserInfo* USER_INFO() const override;
     qint32 get_NowPageRmNum() const override;

@@ -3,8 +3,6 @@
 #include "CKQLobbyTestKit.h"
 #include "controls/CDialogFaceImgs.h"
 #include "controls/CKQTxtHoriScrollCtrl.h"
-#include "lobby/CDlgMngFnc.h"
-#include "lobby/CDlgToSrchUser.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CFrameLogin.h"
 #include "lobby/CKQHallMenuRules.h"
@@ -158,6 +156,11 @@ public:
     }
     void hallPopupPreChat(qint32 rmid, const QPoint&) override { calls << QStringLiteral("phrases %1").arg(rmid); }
     void hallShowSelfMoney() override { calls << QStringLiteral("money"); }
+    void hallShowUserSearch() override { calls << QStringLiteral("search"); }
+    void hallShowManagerTools(qint32 op, const QString& usid) override
+    {
+        calls << QStringLiteral("managers %1 %2").arg(op).arg(usid);
+    }
     void hallShowShortMsg(const QString& usid) override { calls << QStringLiteral("message ") + usid; }
     void hallSendMoney(const QString& usid) override { calls << QStringLiteral("send money ") + usid; }
     void hallCreateCsmContest(qint32 cttype) override { calls << QStringLiteral("contest %1").arg(cttype); }
@@ -222,51 +225,8 @@ TEST_F(HallToolsTest, ToolButtonsAndTheContestMenu)
     menu = hall.csmContestMenu();
     ASSERT_NE(action(menu, "Mn_CrtCt_PLG"), nullptr);
     action(menu, "Mn_CrtCt_PLG")->trigger();
-    EXPECT_EQ(hall.mngFncDialog(), nullptr);
     hall.SBtn_SelfMny->click();
-    EXPECT_EQ(host.calls, (QStringList{"money", "contest 14", "contests", "contest 16"}));
-    ASSERT_NE(hall.mngFncDialog(), nullptr);
-    EXPECT_TRUE(hall.mngFncDialog()->isVisible());
-    EXPECT_EQ(hall.mngFncDialog()->PageControl->currentIndex(), 0);
-}
-
-TEST_F(HallToolsTest, UserSearchGoesByNicknameUnlessAContestManagerChoosesTheId)
-{
-    struct Case
-    {
-        const char* typestr;
-        bool byIdOffered;
-        const char* sent;
-    };
-    const Case cases[] = {{"0000000", false, "1601:1004|Bob Stone|1"}, {"0000010", true, "1601:1001|Bob Stone|1"}};
-    for (const Case& c : cases) {
-        host.own.user_typestr = QString::fromLatin1(c.typestr);
-        host.sent.clear();
-        TFrameHall hall2(host);
-        hall2.SBtn_ToSrUser->click();
-        TDlgToSrchUser* dlg = hall2.searchDialog();
-        ASSERT_NE(dlg, nullptr);
-        EXPECT_TRUE(dlg->isVisible());
-        EXPECT_EQ(dlg->RdBtn_UsId->isVisibleTo(dlg), c.byIdOffered) << c.typestr;
-        // an empty text is refused with the note
-        services.messages.clear();
-        dlg->Edit_SData->setText(QStringLiteral("   "));
-        dlg->Btn_ToSrCh->click();
-        EXPECT_EQ(services.messages.size(), 1);
-        EXPECT_TRUE(host.sent.isEmpty());
-        // an ordinary user searches by nickname even with the id button checked
-        dlg->RdBtn_UsId->setChecked(true);
-        dlg->Edit_SData->setText(QStringLiteral(" Bob Stone "));
-        dlg->Btn_ToSrCh->click();
-        EXPECT_EQ(host.sent, QStringList{QString::fromLatin1(c.sent)}) << c.typestr;
-        EXPECT_FALSE(dlg->Btn_ToSrCh->isEnabled());
-        // a second click opens no second window
-        hall2.SBtn_ToSrUser->click();
-        EXPECT_EQ(hall2.searchDialog(), dlg);
-        if (const QByteArray shots = qgetenv("KQ_SHOT_DIR"); !shots.isEmpty())
-            dlg->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/user_search_%1.png").arg(c.byIdOffered));
-        dlg->close();
-    }
+    EXPECT_EQ(host.calls, (QStringList{"search", "money", "contest 14", "contests", "contest 16", "managers 0 "}));
 }
 
 TEST_F(HallToolsTest, TickerShowsReadyAndContestCounts)
@@ -315,149 +275,10 @@ TEST_F(HallToolsTest, ManagerModeAndTheUserMenuItems)
     menu = hall.userMenu(TKQHallUserModel::All, QStringLiteral("u"));
     EXPECT_TRUE(action(menu, "MenuUsMNG_FT")->isVisible());
     EXPECT_FALSE(action(menu, "MenuUs_TrsMoney")->isEnabled());
-    EXPECT_EQ(host.calls, (QStringList{"message u", "send money u"}));
-    // the manager items open the manager window on the user's page, with the hall's nickname
+    // the manager items open the main window's manager tools on the user's page
     action(menu, "MenuUsMNG_FBTAllChat")->trigger();
-    TDlgMngFnc* dlg = hall.mngFncDialog();
-    ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->PageControl->currentIndex(), 1);
-    EXPECT_EQ(dlg->Page[0].LbEdt_UsNick->text(), QStringLiteral("U"));
     action(hall.userMenu(TKQHallUserModel::All, QStringLiteral("u")), "MenuUsMNG_FBTPTCom")->trigger();
-    EXPECT_EQ(hall.mngFncDialog(), dlg);
-    EXPECT_EQ(dlg->PageControl->currentIndex(), 2);
-    EXPECT_EQ(dlg->Page[1].LbEdt_UsID->text(), QStringLiteral("u"));
-    // the hot key hides it and shows it again
-    hall.to_ShowOrHideAllDlg(false);
-    EXPECT_FALSE(dlg->isVisible());
-    hall.to_ShowOrHideAllDlg(true);
-    EXPECT_TRUE(dlg->isVisible());
-}
-
-TEST(MngFncRules, DurationsRequestsAndAnswers)
-{
-    TKQLobbyServices services(shippedLang());
-    const TKQGOLangDic& l = KQLang();
-    struct Dur
-    {
-        const char* number;
-        int unit;
-        qint32 seconds;
-    };
-    for (const Dur& d : {Dur{"2", 1, 7200}, Dur{"3", 2, 259200}, Dur{"5", 0, 300}, Dur{"x", 1, 0}, Dur{"", 0, 0},
-                         Dur{" 1 ", 2, 86400}, Dur{"99999999", 2, std::numeric_limits<qint32>::max()}})
-        EXPECT_EQ(TKQMngFncRules::durationSeconds(QString::fromLatin1(d.number), d.unit), d.seconds) << d.number;
-
-    struct Op
-    {
-        bool tickoff;
-        const char* usid;
-        qint32 seconds;
-        bool apply;
-        QString error;
-        qint32 trs;
-        QStringList params;
-    };
-    const QString yes = TKQGONETUtils::crt_SERBooleanStrPmt(true), no = TKQGONETUtils::crt_SERBooleanStrPmt(false);
-    const Op ops[] = {
-        {false, " bob ", 7200, true, {}, 2202, {"bob", "7200", yes}},
-        {true, "bob", 60, true, {}, 2201, {"bob", "60", yes}},
-        // allowing sends the duration 0 whatever was typed
-        {false, "bob", 600, false, {}, 2202, {"bob", "0", no}},
-        {true, "bob", 0, false, {}, 2201, {"bob", "0", no}},
-        {false, "  ", 60, true, l.MSG_OP_USIDEMPTY, 0, {}},
-        {true, "bob", 0, true, l.MSG_OP_OPTMEMPTY, 0, {}},
-    };
-    for (const Op& o : ops) {
-        const auto r = TKQMngFncRules::userOp(o.tickoff, QString::fromLatin1(o.usid), o.seconds, o.apply, l);
-        EXPECT_EQ(r.error, o.error) << o.usid;
-        EXPECT_EQ(r.valid, o.error.isEmpty()) << o.usid;
-        if (r.valid) {
-            EXPECT_EQ(qint32(r.trs), o.trs);
-            EXPECT_EQ(r.params, o.params);
-        }
-    }
-    // notices
-    auto n = TKQMngFncRules::notice(true, false, QStringLiteral("abc"), QStringLiteral("line1\nline2"), l);
-    EXPECT_EQ(n.params, (QStringList{yes, no, "0", "line1\r\nline2"}));
-    EXPECT_EQ(TKQMngFncRules::notice(false, true, QStringLiteral("12"), QStringLiteral("x"), l).params,
-              (QStringList{no, yes, "12", "x"}));
-    EXPECT_EQ(TKQMngFncRules::notice(false, true, QStringLiteral(""), QStringLiteral("x"), l).error, l.MNGS_RMIDNED);
-    EXPECT_EQ(TKQMngFncRules::notice(false, false, QString(), QStringLiteral(" \n "), l).error, l.MNGS_CNTEMPT);
-
-    // answers: the page and the text
-    struct Ans
-    {
-        qint32 rst, ope;
-        int page;
-        QString text;
-    };
-    const auto fill = [](QString t) {
-        return t.replace("%1%", "Bob").replace("%2%", "bob").replace("%3%", TKQGoUtils::get_TimeShowStr(7200));
-    };
-    const Ans answers[] = {{0, 1, 2, fill(l.MSG_RST_FBTMSGOK)},
-                           {0, 2, 2, fill(l.MSG_RST_FBTMSGDL)},
-                           {0, 3, 3, fill(l.MSG_RST_TICKOFOK)},
-                           {0, 4, 3, fill(l.MSG_RST_TICKOFDL)},
-                           {1, 3, 3, QString(l.MSG_RST_USNOIST).replace("%1%", "bob")},
-                           {7, 1, 2, QString(l.USGP_ERR_OPENORESULT).remove("%1%")},
-                           {0, 9, 0, QString()}};
-    for (const Ans& a : answers) {
-        int page = -1;
-        EXPECT_EQ(TKQMngFncRules::answerText(a.rst, a.ope, "bob", "Bob", 7200, l, page), a.text) << a.rst << a.ope;
-        EXPECT_EQ(page, a.page) << a.rst << a.ope;
-    }
-}
-
-TEST(MngFncWindow, ButtonsWaitForTheAnswerAndNamesStayText)
-{
-    TKQLobbyServices services(shippedLang());
-    QStringList sent;
-    TDlgMngFnc dlg(
-        [&](KQTrs trs, const QStringList& p) {
-            sent << QString::number(qint32(trs)) + QLatin1Char(':') + p.join(QLatin1Char('|'));
-            return true;
-        },
-        [](const QString&) { return QStringLiteral("Bob"); });
-    dlg.ini_FbtMsg(QStringLiteral("bob"));
-    auto& page = dlg.Page[0];
-    page.LbEdt_OpTm->setText(QStringLiteral("2"));
-    page.CBx_Tm->setCurrentIndex(1);
-    page.Btn_Ok->click();
-    EXPECT_FALSE(page.Btn_Ok->isEnabled());
-    // showing again or another user does not enable it; only the answer does
-    dlg.resetForShow();
-    dlg.ini_FbtMsg(QStringLiteral("carl"));
-    EXPECT_FALSE(page.Btn_Ok->isEnabled());
-    dlg.dRec_OpRst(0, 1, QStringLiteral("bob"), QStringLiteral("<b>Bob</b>"), 7200);
-    EXPECT_TRUE(page.Btn_Ok->isEnabled());
-    EXPECT_EQ(page.Lbl_Rst->textFormat(), Qt::PlainText);
-    EXPECT_TRUE(page.Lbl_Rst->text().contains(QStringLiteral("<b>Bob</b>")));
-    // allowing clears the duration
-    page.RBtn_NO->setChecked(true);
-    EXPECT_EQ(page.LbEdt_OpTm->text(), QStringLiteral("0"));
-    EXPECT_FALSE(page.LbEdt_OpTm->isEnabled());
-    page.Btn_Ok->click();
-    // an empty id is refused in the window's own box
-    dlg.ini_TickOff(QString());
-    dlg.Page[1].Btn_Ok->click();
-    EXPECT_EQ(services.messages, QStringList{KQLang().MSG_OP_USIDEMPTY});
-    // a notice to the hall only, the room box cleared
-    dlg.ChkBx_CmRm->setChecked(false);
-    EXPECT_FALSE(dlg.LbEdt_RmNum->isEnabled());
-    dlg.RBtn_2->setChecked(true);
-    dlg.Memo_MsgCnt->setPlainText(QStringLiteral("Server restarts at noon"));
-    dlg.Btn_1->click();
-    EXPECT_FALSE(dlg.Btn_1->isEnabled());
-    const QString yes = TKQGONETUtils::crt_SERBooleanStrPmt(true), no = TKQGONETUtils::crt_SERBooleanStrPmt(false);
-    EXPECT_EQ(sent, (QStringList{"2202:bob|7200|" + yes, "2202:carl|0|" + no,
-                                 "2205:" + yes + "|" + no + "|0|Server restarts at noon"}));
-    QTRY_VERIFY_WITH_TIMEOUT(dlg.Btn_1->isEnabled(), 4000);
-    if (const QByteArray shots = qgetenv("KQ_SHOT_DIR"); !shots.isEmpty()) {
-        dlg.show();
-        for (int i : {0, 1})
-            if (dlg.PageControl->setCurrentIndex(i); true)
-                dlg.grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/manager_tools_%1.png").arg(i));
-    }
+    EXPECT_EQ(host.calls, (QStringList{"message u", "send money u", "managers 1 u", "managers 2 u"}));
 }
 
 TEST(LoginWebPane, OnlyPagesOfTheWebWithAWidth)

@@ -63,6 +63,7 @@ protected:
             boxes.append({kind, text});
             return answers.value(kind, 1);
         };
+        setup.openExternal = [this](const QUrl& url) { external.append(url); };
         form = std::make_unique<TZRMForm>(setup);
         ASSERT_TRUE(form->createdOk());
         QObject::connect(form.get(), &TZRMForm::terminated, [this](int code) { terminatedCode = code; });
@@ -161,6 +162,7 @@ protected:
     QList<QPair<int, QString>> boxes;
     QMap<int, int> answers;
     QList<QByteArray> voice;
+    QList<QUrl> external; // addresses given to the desktop's browser
     int terminatedCode = -1;
 };
 

@@ -21,6 +21,7 @@ ERR_ZRADM_NOTAPPGM=not to a manager
 [USGROUP]
 USGP_SDMNY_OVFWSF=not enough copper
 USGP_MNY_OPEFAIL=failed
+USGP_SDMNY_GPNOEXT=no such group
 )"))};
     return lang;
 }
@@ -73,6 +74,7 @@ TEST(SelfMnyRules, ConversionAndDonationFailure)
     EXPECT_EQ(TKQSelfMnyRules::checkConversion(testLang(), self, "abc", amount), "not a number");
 
     EXPECT_EQ(TKQSelfMnyRules::donationFailText(testLang(), 13011), "not enough copper");
+    EXPECT_EQ(TKQSelfMnyRules::donationFailText(testLang(), 13012), "no such group");
     EXPECT_EQ(TKQSelfMnyRules::donationFailText(testLang(), 13003), "failed");
     EXPECT_EQ(TKQSelfMnyRules::donationFailText(testLang(), 0), "failed");
 }

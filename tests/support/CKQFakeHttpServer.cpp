@@ -9,9 +9,18 @@ TKQFakeHttpServer::TKQFakeHttpServer(QObject* parent) : QObject(parent)
         while (QTcpSocket* s = m_server.nextPendingConnection()) {
             connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             connect(s, &QTcpSocket::readyRead, this, [this, s] {
-                if (!s->peek(1 << 16).contains("\r\n\r\n"))
+                const QByteArray seen = s->peek(qint64(1) << 24);
+                const qsizetype headEnd = seen.indexOf("\r\n\r\n");
+                if (headEnd < 0)
                     return; // wait for the whole request head
-                s->readAll();
+                // A request with a body is answered once the body is in.
+                qint64 length = 0;
+                for (const QByteArray& line : seen.left(headEnd).split('\n'))
+                    if (line.toLower().startsWith("content-length:"))
+                        length = line.mid(15).trimmed().toLongLong();
+                if (seen.size() < headEnd + 4 + length)
+                    return;
+                lastRequest = s->read(headEnd + 4 + length);
                 ++requests;
                 QByteArray reply;
                 if (!redirectFirstTo.isEmpty() && requests == 1) {

@@ -1,5 +1,5 @@
-// A small HTTP server for tests: answers every GET on 127.0.0.1 (port 0) with a fixed
-// status and body, or with a redirect to another path of its own.
+// A small HTTP server for tests: answers every request on 127.0.0.1 (port 0), once its
+// body is in, with a fixed status and body, or with a redirect to another path of its own.
 #pragma once
 
 #include <QByteArray>
@@ -19,6 +19,7 @@ public:
     QByteArray body;
     QString redirectFirstTo; // when set, the first request is redirected there
     int requests = 0;
+    QByteArray lastRequest; // head and body of the last request answered
 
 private:
     QTcpServer m_server;
