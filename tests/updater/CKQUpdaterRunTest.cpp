@@ -52,7 +52,10 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(writeFile(path("KQGoUpGrade"), "KQVERSION=5.0.0.0\n"));
-        ASSERT_TRUE(writeFile(path("KQGo"), "#!/bin/sh\necho \"$@\" > \"$(dirname \"$0\")/started.txt\"\n"));
+        // Written beside and moved in, so that the file never shows before its text.
+        ASSERT_TRUE(writeFile(path("KQGo"),
+                              "#!/bin/sh\nd=\"$(dirname \"$0\")\"\necho \"$@\" > \"$d/started.tmp\" && mv "
+                              "\"$d/started.tmp\" \"$d/started.txt\"\n"));
         QFile::setPermissions(path("KQGo"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     }
 
