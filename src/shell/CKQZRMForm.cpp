@@ -496,6 +496,7 @@ void TZRMForm::buildControls()
     buildMenus();
     ini_MenuCaptions();
     connectRightTools();
+    connectUserMenu();
 }
 
 void TZRMForm::buildMenus()

@@ -65,6 +65,7 @@ class IKQGoPlayRoomCtrl;
 class IKQMoneyDlgHost;
 class TKQLessonLink;
 class TDlgSelfMny;
+class TDlgSendVirMoney;
 class TACMWaveOut;
 
 // The window base.
@@ -282,6 +283,25 @@ public:
     // The same at a button: right of its right edge, its top at the button's bottom - 6.
     void doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* device, bool microphone);
     TKQSoundVolumes SoundVolumes; // sdvol_wave, sdvol_mic
+
+    // ---- local settings, money transfer and short messages (CKQZRMFormSetting.cpp) ----
+    static constexpr qint32 SettingDlgTypeId = 30;
+    // The settings dialog, registered under its type id.
+    void doShow_SysSetDlg();
+    // The settings of the dialog's OK: saved, then applied to the window, the hall, the
+    // open rooms and the own user, and sent to the server (transaction 1811).
+    void set_SelfSysSetting();
+    void reset_SkinResAndWebFont();
+    // The window's background drawn with a skin picture (tiled below 348 pixels of width).
+    void reDraw_BkImg(const QImage& picture);
+    void saveHotKeySetting(bool isset, bool ctrl, bool alt, bool shift, quint32 key) override;
+    // The money transfer to usid (refused to and by managers), one dialog reused.
+    void dts_AppSndVRMny(const QString& usid);
+    TDlgSendVirMoney* Dlg_SdMoney() const;
+    // A short message to usid: nothing for a user the hall does not know, a notice for
+    // a blocked one.
+    void dotrs_ShowReqSdMsgDlg(const QString& usid);
+    void connectUserMenu();
 
     // ---- menus ----
     void ini_MenuCaptions();
@@ -553,6 +573,7 @@ private:
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
     std::unique_ptr<TKQGoGameFlow> m_gameFlow;
     std::unique_ptr<IKQMoneyDlgHost> m_moneyDlgHost; // the play rooms' bet windows
+    std::unique_ptr<QWidget> m_sdMoneyDlg;           // the money transfer, a window of its own
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;
     std::unique_ptr<TKQLessonLink> m_lessons;
     std::unique_ptr<TKQMoneyRoute> m_money;

@@ -29,6 +29,8 @@ public:
 
     // ---- IKQGoPlayRoomHost ----
     void do_SendTrs(qint32 trs, const QStringList& texts) override { sendTrs(KQTrs(trs), texts); }
+    void dotrs_ShowReqSdMsgDlg(const QString& usid) override { m_form.dotrs_ShowReqSdMsgDlg(usid); }
+    void dts_AppSndVRMny(const QString& usid) override { m_form.dts_AppSndVRMny(usid); }
     bool pick_ChatFace(QWidget* at, QString& facecode) override
     {
         return m_form.DLG_IMGFACES()->pick_ChatFace(at, facecode);

@@ -65,6 +65,8 @@ public:
     QString hallWebPaneUrl() const override { return m_form.LGURL_DIC() ? m_form.LGURL_DIC()->NTURL_WBBOC : QString(); }
     void hallLogAndJump(const QString& url) override { m_form.doNet_LogAndJump(url); }
     void hallShowSelfMoney() override { m_form.toShowDlg_SelfMny(); }
+    void hallSendMoney(const QString& usid) override { m_form.dts_AppSndVRMny(usid); }
+    void hallShowShortMsg(const QString& usid) override { m_form.dotrs_ShowReqSdMsgDlg(usid); }
     void hallShowUserSearch() override { m_form.toShow_SUserDlg(); }
     void hallShowManagerTools(qint32 op, const QString& usid) override
     {

@@ -1,0 +1,265 @@
+// The main window's settings dialog (opened from the settings menu of the tool bar,
+// applied and told to the server on OK), and the money transfer and short message of
+// the user menus of the hall, the window and the play rooms.
+#include "CKQShellFixture.h"
+
+#include "core/CKQGoUserInfo.h"
+#include "goroom/CDlgSendVirMoney.h"
+#include "lobby/CFormSetting.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
+#include "roomkit/CKQGoPlayRoomCtrl.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QMenu>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+QAction* menuItem(QMenu* menu, const char* name)
+{
+    for (QAction* a : menu->findChildren<QAction*>(QLatin1String(name)))
+        return a;
+    return nullptr;
+}
+} // namespace
+
+class SettingsWindowTest : public TKQLoggedInFixture
+{
+protected:
+    // The settings menu of the tool bar's settings button, and its "base settings" item.
+    TFormSetting* openSettings()
+    {
+        auto* button = form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_2"));
+        EXPECT_TRUE(button && button->menu() == form->PMnu_Set);
+        QAction* base = menuItem(form->PMnu_Set, "MnuSet_Base");
+        EXPECT_TRUE(base);
+        if (!base)
+            return nullptr;
+        base->trigger();
+        return qobject_cast<TFormSetting*>(form->ZRMDlg_Mnger.get_Dlg(TZRMForm::SettingDlgTypeId));
+    }
+    // The settings as the file holds them now.
+    TKQGOSettingInfoDic onDisk() const { return TKQGOSettingInfoDic(true, form->SETTING_DIC()->fileName()); }
+
+    static QString outPath(const char* name) { return QStringLiteral(KQ_BIN_DIR "/../tests/%1.png").arg(name); }
+};
+
+TEST_F(SettingsWindowTest, OKSavesAppliesAndTellsTheServerAndTheNextOpeningIsANewDialog)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TFormSetting* dlg = openSettings();
+    ASSERT_TRUE(dlg);
+    EXPECT_TRUE(dlg->isVisible());
+    // A second opening brings the same dialog forward.
+    EXPECT_EQ(openSettings(), dlg);
+    ASSERT_TRUE(dlg->grab().save(outPath("shell_settings")));
+
+    dlg->ShpGroup_IsGmInvate->button(1)->setChecked(true); // no Go requests
+    dlg->CkBox_RmVtCChs->setChecked(false);
+    dlg->CkBox_IsOvFlash->setChecked(!form->SETTING_DIC()->INFO_USER_IsOverFlash);
+    const bool flash = dlg->CkBox_IsOvFlash->isChecked();
+    dlg->beginHotKeyEdit();
+    EXPECT_TRUE(form->Is_InSettingHotkey);
+    dlg->hotKeyPressed(Qt::Key_F5, Qt::ControlModifier);
+    const int before = countOp(201);
+    QPointer<TFormSetting> gone = dlg;
+    QTest::mouseClick(dlg->SBtn_OK, Qt::LeftButton);
+
+    ASSERT_TRUE(server.waitFor([&] { return countOp(201) > before; }));
+    const TKQTrsBodyReader sent(server.received().back()->MSG_Body.get());
+    ASSERT_EQ(sent.count(), 9);
+    const TKQGOSettingInfoDic& s = *form->SETTING_DIC();
+    const bool expected[] = {false,
+                             s.INFO_USER_CCHSInvate,
+                             s.INFO_USER_ICHSInvate,
+                             s.INFO_USER_IsRMInvate,
+                             false,
+                             s.INFO_USER_IsRMInvate_IChs,
+                             s.INFO_USER_IsDrtMsg,
+                             s.INFO_USER_IsRcBetMsg,
+                             s.INFO_USER_IsAcGrpCt};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(sent.get<bool>(i), expected[i]) << i;
+    EXPECT_FALSE(s.INFO_USER_IsGmInvate);
+    EXPECT_FALSE(form->USER_INFO()->is_invated);
+    EXPECT_FALSE(form->Is_InSettingHotkey);
+    // Stored settings and the hot key reach the file.
+    const TKQGOSettingInfoDic file = onDisk();
+    EXPECT_EQ(file.INFO_USER_IsOverFlash, flash);
+    EXPECT_TRUE(file.INFO_HTKEY_ISSET);
+    EXPECT_TRUE(file.INFO_HTKEY_CTRL);
+    EXPECT_FALSE(file.INFO_HTKEY_ALT);
+    EXPECT_EQ(file.INFO_HTKEY_KECHR, 116); // F5
+    // Closing freed the dialog; the next opening makes one filled from the new settings.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 1000));
+    EXPECT_EQ(form->ZRMDlg_Mnger.get_Dlg(TZRMForm::SettingDlgTypeId), nullptr);
+    TFormSetting* again = openSettings();
+    ASSERT_TRUE(again);
+    EXPECT_TRUE(again->ShpGroup_IsGmInvate->button(1)->isChecked());
+    EXPECT_FALSE(again->CkBox_RmVtCChs->isChecked());
+    again->close();
+}
+
+TEST_F(SettingsWindowTest, CancelChangesNothingAndTellsTheServerNothing)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const TKQGOSettingInfoDic was = onDisk();
+    TFormSetting* dlg = openSettings();
+    ASSERT_TRUE(dlg);
+    dlg->ShpGroup_IsGmInvate->button(1)->setChecked(true);
+    dlg->CkBox_IsOvFlash->setChecked(!was.INFO_USER_IsOverFlash);
+    dlg->beginHotKeyEdit();
+    dlg->hotKeyPressed(Qt::Key_F6, Qt::ControlModifier);
+    const int before = countOp(201);
+    QPointer<TFormSetting> gone = dlg;
+    QTest::mouseClick(dlg->SBtn_Cnl, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return gone.isNull(); }, 1000));
+    QTest::qWait(50);
+    EXPECT_EQ(countOp(201), before);
+    EXPECT_TRUE(form->SETTING_DIC()->INFO_USER_IsGmInvate);
+    EXPECT_FALSE(form->Is_InSettingHotkey);
+    const TKQGOSettingInfoDic now = onDisk();
+    EXPECT_EQ(now.INFO_USER_IsOverFlash, was.INFO_USER_IsOverFlash);
+    EXPECT_EQ(now.INFO_HTKEY_ISSET, was.INFO_HTKEY_ISSET);
+    EXPECT_EQ(now.INFO_HTKEY_KECHR, was.INFO_HTKEY_KECHR);
+}
+
+class UserMenuDialogsTest : public TKQLoggedInFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQLoggedInFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        // The balances the half rule is checked against.
+        auto* own = const_cast<TKQGoUserInfo*>(form->USER_INFO());
+        own->omny_copp = 1000;
+        own->omny_silv = 1000;
+        TKQGoUserInfo bob;
+        bob.user_id = QStringLiteral("bob");
+        bob.user_nickname = QStringLiteral("Bobby");
+        bob.user_typestr = QStringLiteral("0000000");
+        form->hall()->user_Add(1, &bob, true);
+        TKQGoUserInfo mng = bob;
+        mng.user_id = QStringLiteral("mng");
+        mng.user_nickname = QStringLiteral("Manager");
+        mng.user_typestr = QStringLiteral("0000100");
+        form->hall()->user_Add(1, &mng, true);
+    }
+    void closeMoney()
+    {
+        if (form->Dlg_SdMoney())
+            form->Dlg_SdMoney()->close();
+    }
+};
+
+// The three ways to the same dialogs: the hall's user menu, the window's own user menu
+// (which the lesson and broadcast rooms show) and a play room's host.
+struct TMenuWay
+{
+    const char* name;
+    std::function<void(TZRMForm&, const char* item, const QString& usid)> open;
+};
+
+const TMenuWay kWays[] = {
+    {"hall menu",
+     [](TZRMForm& f, const char* item, const QString& usid) {
+         QMenu* m = f.hall()->userMenu(TKQHallUserModel::All, usid);
+         ASSERT_TRUE(m);
+         menuItem(m, item)->trigger();
+     }},
+    {"window menu",
+     [](TZRMForm& f, const char* item, const QString& usid) {
+         f.UsOpeMenu_rec.OPE_USERID = usid;
+         f.UsOpeMenu_rec.ROOM_ID = 0;
+         menuItem(f.PopMenu_User, item)->trigger();
+     }},
+    {"play room",
+     [](TZRMForm& f, const char* item, const QString& usid) {
+         ASSERT_TRUE(KQGoPlayRoomHost());
+         if (QLatin1String(item) == QLatin1String("MenuUs_TrsMoney"))
+             KQGoPlayRoomHost()->dts_AppSndVRMny(usid);
+         else
+             KQGoPlayRoomHost()->dotrs_ShowReqSdMsgDlg(usid);
+         Q_UNUSED(f);
+     }},
+};
+
+TEST_F(UserMenuDialogsTest, TransferMoneyOpensTheTransferDialogAndItsOKSendsTheTransfer)
+{
+    for (const TMenuWay& way : kWays) {
+        SCOPED_TRACE(way.name);
+        way.open(*form, "MenuUs_TrsMoney", QStringLiteral("bob"));
+        TDlgSendVirMoney* dlg = form->Dlg_SdMoney();
+        ASSERT_TRUE(dlg);
+        ASSERT_TRUE(dlg->isVisible());
+        EXPECT_EQ(dlg->sdusid, QStringLiteral("bob"));
+        dlg->CBox_TrsWtMny->setCurrentIndex(1); // copper
+        dlg->Edit_BtCnt->setText(QStringLiteral("200"));
+        const int before = countOp(3004);
+        dlg->SBtn_OKClick();
+        ASSERT_TRUE(server.waitFor([&] { return countOp(3004) > before; })) << boxTexts().join(" / ").toStdString();
+        const TKQTrsBodyReader sent(server.received().back()->MSG_Body.get());
+        EXPECT_EQ(sent.get<QString>(0), form->USER_INFO()->user_id);
+        EXPECT_EQ(sent.get<QString>(1), QStringLiteral("bob"));
+        EXPECT_TRUE(sent.get<bool>(2));
+        EXPECT_EQ(sent.get<qint32>(3), 3);
+        EXPECT_EQ(sent.get<QString>(4), QStringLiteral("200"));
+        EXPECT_FALSE(dlg->isVisible());
+        // The dialog is made once and reused.
+        way.open(*form, "MenuUs_TrsMoney", QStringLiteral("bob"));
+        EXPECT_EQ(form->Dlg_SdMoney(), dlg);
+        closeMoney();
+    }
+}
+
+TEST_F(UserMenuDialogsTest, TransfersToAndByManagersAreRefusedAndAnOpenTransferStays)
+{
+    const QString toManager = form->LANG_DIC().ERR_ZRADM_NOTAPPGM;
+    boxes.clear();
+    form->dts_AppSndVRMny(QStringLiteral("mng"));
+    EXPECT_TRUE(boxTexts().contains(toManager)) << boxTexts().join(" / ").toStdString();
+    EXPECT_TRUE(!form->Dlg_SdMoney() || !form->Dlg_SdMoney()->isVisible());
+
+    // A visible dialog keeps the transfer it shows.
+    form->dts_AppSndVRMny(QStringLiteral("bob"));
+    ASSERT_TRUE(form->Dlg_SdMoney());
+    form->Dlg_SdMoney()->Edit_BtCnt->setText(QStringLiteral("7"));
+    form->dts_AppSndVRMny(QStringLiteral("other"));
+    EXPECT_EQ(form->Dlg_SdMoney()->sdusid, QStringLiteral("bob"));
+    EXPECT_EQ(form->Dlg_SdMoney()->Edit_BtCnt->text(), QStringLiteral("7"));
+    closeMoney();
+
+    TKQGoUserInfo own = *form->USER_INFO();
+    own.user_typestr = QStringLiteral("0000100");
+    form->update_OwnUserInfo(own);
+    boxes.clear();
+    form->dts_AppSndVRMny(QStringLiteral("bob"));
+    EXPECT_TRUE(boxTexts().contains(form->LANG_DIC().MNY_ERRMNGOPEPMT)) << boxTexts().join(" / ").toStdString();
+    EXPECT_FALSE(form->Dlg_SdMoney()->isVisible());
+}
+
+TEST_F(UserMenuDialogsTest, AShortMessageToABlockedUserGivesTheNoticeAndToAnUnknownOneNothing)
+{
+    TKQGoUserInfo blocked;
+    blocked.user_id = QStringLiteral("pest");
+    blocked.user_nickname = QStringLiteral("Pest");
+    blocked.user_typestr = QStringLiteral("0000000");
+    form->hall()->user_Add(1, &blocked, true);
+    form->hall()->user_Add(2, &blocked, true); // the blocked list
+    ASSERT_TRUE(form->hall()->user_IsInPS(QStringLiteral("pest")));
+    QString notice = form->LANG_DIC().MSG_USPS_NOTSDMSG;
+    notice.replace(QStringLiteral("%1%"), QStringLiteral("Pest ( pest )"));
+    for (const TMenuWay& way : {kWays[1], kWays[2]}) {
+        SCOPED_TRACE(way.name);
+        boxes.clear();
+        way.open(*form, "MenuUs_SdMsg", QStringLiteral("pest"));
+        EXPECT_EQ(boxTexts(), QStringList{notice});
+        boxes.clear();
+        way.open(*form, "MenuUs_SdMsg", QStringLiteral("nobody"));
+        EXPECT_TRUE(boxes.isEmpty());
+    }
+}
