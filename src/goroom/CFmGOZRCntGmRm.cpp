@@ -9,6 +9,7 @@
 #include "core/CKQGoUtils.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoTrsBeanSend.h"
+#include "goroom/CKQRoomChatRight.h"
 #include "goroom/CKQZRCntGuessFst.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
@@ -693,12 +694,10 @@ void TFmGOZRCntGmRm::add_ChatMsgByUsid(const QString& userid, qint32 msgid)
 
 void TFmGOZRCntGmRm::set_CanChat(bool canchat)
 {
-    const TKQGOLangDic& d = lang();
-    is_CanChatMsg = canchat && m_services->can_ChatAll();
-    Edit_Chat->setEnabled(is_CanChatMsg);
-    const QString tip = TKQGoUtils::get_HtmlSystemTipsString(d.CAP_SYSTIPSHEAD, is_CanChatMsg ? d.MSG_PERMITMSG_SHOW
-                                                                                              : d.MSG_FORBIDMSG_SHOW);
-    add_ChatMsg(tip);
+    const QString tip =
+        KQRoomChatRight::apply(canchat, m_services->can_ChatAll(), is_CanChatMsg, nullptr, {Edit_Chat}, lang());
+    if (!tip.isEmpty())
+        add_ChatMsg(tip);
 }
 
 void TFmGOZRCntGmRm::send_ChatMsg()

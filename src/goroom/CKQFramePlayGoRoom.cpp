@@ -16,6 +16,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -216,7 +217,9 @@ QWidget* TFramePlayGoRoom::build_BoardSide()
     h->setSpacing(4);
     Panel_GMUsBase = new QWidget(topBase);
     Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    Panel_GMUsBase->setFixedWidth(170);
+    Panel_GMUsBase->setFixedWidth(players_ColumnWidth(0, 0));
+    // The column follows the size its panel gets from the layout.
+    topBase->installEventFilter(this);
     auto* pv = new QVBoxLayout(Panel_GMUsBase);
     pv->setContentsMargins(0, 0, 0, 0);
     pv->addWidget(build_PlayerPanel(true));
@@ -617,6 +620,8 @@ bool TFramePlayGoRoom::eventFilter(QObject* watched, QEvent* e)
         send_ChatInput();
         return true;
     }
+    if (Panel_GMUsBase && watched == Panel_GMUsBase->parentWidget() && e->type() == QEvent::Resize)
+        layout_Players();
     if (watched == Panel_Top && e->type() == QEvent::Resize && Mng_GamePlay) {
         Mng_GamePlay->set_Resize();
         place_BoardButtons();
@@ -703,8 +708,27 @@ void TFramePlayGoRoom::layout_Players()
     // The players column grows with the room's spare width beside a square board.
     QWidget* base = Panel_GMUsBase->parentWidget();
     const int w = base->width(), hgt = base->height();
-    const int spare = w - 112 - hgt - 22;
-    Panel_GMUsBase->setFixedWidth(spare - 1 < 0 ? 170 : std::max(170, spare / 3 + 112));
+    const int column = players_ColumnWidth(w, hgt);
+    Panel_GMUsBase->setFixedWidth(column);
+    // The clocks are as large as the column lets "00:00:00" be, at most 9 points above the
+    // room's font.
+    QFont tf = font();
+    tf.setBold(true);
+    const int largest = font().pointSize() + 9;
+    for (int size = largest; size >= font().pointSize(); --size) {
+        tf.setPointSize(size);
+        if (QFontMetrics(tf).horizontalAdvance(QStringLiteral("00:00:00")) <= column - 20)
+            break;
+    }
+    for (QLabel* clock : {Label_BlackTime, Label_WhiteTime})
+        if (clock && clock->font() != tf)
+            clock->setFont(tf);
+}
+
+int TFramePlayGoRoom::players_ColumnWidth(int w, int h)
+{
+    const int spare = w - 112 - h - 22;
+    return spare - 1 < 0 ? 112 : spare / 3 + 112;
 }
 
 // ---- frame operations ----

@@ -117,6 +117,10 @@ public:
     TFramePlayGoRoom(QWidget* parent, qint32 rmid, qint32 roomtype);
     ~TFramePlayGoRoom() override;
 
+    // The players column's width beside the board in the board side's top (w x h): 112,
+    // growing by a third of what a square board leaves over.
+    static int players_ColumnWidth(int w, int h);
+
     // The parts the room uses (not owned), or parts the room owns.
     void set_Parts(IKQGoPlayRoomParts* parts) { m_parts = parts; }
     void own_Parts(std::unique_ptr<IKQGoPlayRoomParts> parts)

@@ -15,21 +15,6 @@
 
 namespace {
 constexpr qint32 TrsDisconnectOver = 2150;
-
-// The wave handles in the order of KQClockSound.
-const QByteArray& waveOf(const TKQGoResourceMIX& r, KQClockSound s)
-{
-    using R = TKQGoResourceMIX;
-    static constexpr QByteArray R::*waves[] = {
-        &R::WAVEHANDLE_BGSCT, &R::WAVEHANDLE_CT4,  &R::WAVEHANDLE_CT3,  &R::WAVEHANDLE_CT2,  &R::WAVEHANDLE_CT1,
-        &R::WAVEHANDLE_S5M,   &R::WAVEHANDLE_S8M,  &R::WAVEHANDLE_S10M, &R::WAVEHANDLE_S20M, &R::WAVEHANDLE_S25M,
-        &R::WAVEHANDLE_S28M,  &R::WAVEHANDLE_S30M, &R::WAVEHANDLE_S40M, &R::WAVEHANDLE_S50M, &R::WAVEHANDLE_S55M,
-        &R::WAVEHANDLE_S58M,  &R::WAVEHANDLE_QZY,  &R::WAVEHANDLE_S9,   &R::WAVEHANDLE_S8,   &R::WAVEHANDLE_S7,
-        &R::WAVEHANDLE_S6,    &R::WAVEHANDLE_S5,   &R::WAVEHANDLE_S4,   &R::WAVEHANDLE_S3,   &R::WAVEHANDLE_S2,
-        &R::WAVEHANDLE_S1};
-    static_assert(std::size(waves) == size_t(KQClockSound::S1) + 1);
-    return r.*waves[size_t(s)];
-}
 } // namespace
 
 void TFramePlayGoRoom::game_setTime(qint32 stcol, qint32 bstime, qint32 secct)
@@ -59,7 +44,7 @@ void TFramePlayGoRoom::play_ClockSounds(const QList<KQClockSound>& sounds)
     if (!IS_SDPLAY || !r)
         return;
     for (KQClockSound s : sounds)
-        play_Wave(waveOf(*r, s));
+        play_Wave(r->*TKQGoPlayClocks::waveHandle(s));
 }
 
 void TFramePlayGoRoom::do_ClockTick()

@@ -7,6 +7,7 @@
 #include "core/CKQTextSafety.h"
 #include "goroom/CKQBetRules.h"
 #include "goroom/CKQGoPlayRoomTexts.h"
+#include "goroom/CKQRoomChatRight.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQRoomHost.h"
@@ -126,6 +127,12 @@ void TFramePlayGoRoom::add_user(const TKQGoUserInfo* usinfo, bool)
     auto* row = new QTreeWidgetItem(ListView_RoomUser);
     fill_UserRow(row, usinfo);
     refresh_UserCount();
+    // The own row and the players' rows join in the players' order, whichever way the room
+    // was entered (a watcher entering late gets his row after the players').
+    const QString& id = usinfo->user_id;
+    if (id == own_UserId() || (USER_ROOM && USER_ROOM->user_id == id) ||
+        (USER_CHALLENGER && USER_CHALLENGER->user_id == id))
+        set_UserListGMOrder();
 }
 
 void TFramePlayGoRoom::update_user(const TKQGoUserInfo* usinfo)
@@ -230,14 +237,10 @@ void TFramePlayGoRoom::add_SysChat(const QString& text)
 
 void TFramePlayGoRoom::set_CanChat(bool canchat)
 {
-    const bool allowed = canchat && playHost().is_CanChatAll();
-    is_CanChatMsg = is_CanDgmMsg = allowed;
-    for (QWidget* w :
-         {static_cast<QWidget*>(Btn_PreChatMsg), static_cast<QWidget*>(Edit_Chat), static_cast<QWidget*>(Btn_ChatImgs)})
-        w->setEnabled(allowed);
-    const TKQGOLangDic& l = lang();
-    add_ChatMsg(
-        TKQGoUtils::get_HtmlSystemTipsString(l.CAP_SYSTIPSHEAD, allowed ? l.MSG_PERMITMSG_SHOW : l.MSG_FORBIDMSG_SHOW));
+    const QString tip = KQRoomChatRight::apply(canchat, playHost().is_CanChatAll(), is_CanChatMsg, &is_CanDgmMsg,
+                                               {Btn_PreChatMsg, Edit_Chat, Btn_ChatImgs}, lang());
+    if (!tip.isEmpty())
+        add_ChatMsg(tip);
 }
 
 void TFramePlayGoRoom::send_ChatMsg(const QString& msgstr)

@@ -7,6 +7,7 @@
 #include "go/CKQGoSGFInfo.h"
 #include "goroom/CKQGoBocBoardMng.h"
 #include "goroom/CKQGoTrsBeanSend.h"
+#include "goroom/CKQRoomChatRight.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQRoomHost.h"
 #include "roomkit/CKQWebBSUtil.h"
@@ -681,11 +682,6 @@ void TKQGoBocRoomBase::add_ChatMsg(const QString& webmsg)
     SWebBws_ChatInfo->add_WebShowMsg(webmsg);
 }
 
-void TKQGoBocRoomBase::add_ChatTip(const QString& text)
-{
-    add_ChatMsg(TKQGoUtils::get_HtmlSystemTipsString(m_host->LANG_DIC().CAP_SYSTIPSHEAD, text));
-}
-
 void TKQGoBocRoomBase::send_Chat()
 {
     const QString text = Edit_Chat->text();
@@ -701,13 +697,10 @@ void TKQGoBocRoomBase::send_Chat()
 
 void TKQGoBocRoomBase::set_CanChat(bool canchat)
 {
-    const bool ok = canchat && m_boc->is_CanChatAll();
-    is_CanChatMsg = is_CanDgmMsg = ok;
-    for (QWidget* w :
-         {static_cast<QWidget*>(Btn_PreChatMsg), static_cast<QWidget*>(Edit_Chat), static_cast<QWidget*>(Btn_ChatImgs)})
-        w->setEnabled(ok);
-    const TKQGOLangDic& L = m_host->LANG_DIC();
-    add_ChatTip(ok ? L.MSG_PERMITMSG_SHOW : L.MSG_FORBIDMSG_SHOW);
+    const QString tip = KQRoomChatRight::apply(canchat, m_boc->is_CanChatAll(), is_CanChatMsg, &is_CanDgmMsg,
+                                               {Btn_PreChatMsg, Edit_Chat, Btn_ChatImgs}, m_host->LANG_DIC());
+    if (!tip.isEmpty())
+        add_ChatMsg(tip);
 }
 
 // ---- users -------------------------------------------------------------------------------------

@@ -123,7 +123,6 @@ protected:
     virtual int studyJumpTo() const { return 0; }
     void append_BocPane(const QString& html);
     void load_BocPane(const QString& html);
-    void add_ChatTip(const QString& text);
     void fill_Owner(TKQZerinSmcDgm& dgm) const;
     QTreeWidgetItem* find_UserRow(const QString& usid) const;
     void write_UserRow(QTreeWidgetItem* row, const TKQGoUserInfo& user) const;

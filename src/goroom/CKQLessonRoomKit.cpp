@@ -5,6 +5,7 @@
 #include "controls/CKQWebPane.h"
 #include "go/CKQGoSGFInfo.h"
 #include "goroom/CKQGoStudyRMLookOnMng.h"
+#include "goroom/CKQRoomChatRight.h"
 #include "roomkit/CKQWebBSUtil.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -287,11 +288,10 @@ void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, qint32 msgid)
 
 void TKQLessonRoomBase::set_CanChat(bool canchat)
 {
-    const bool can = canchat && m_host.IS_CanChatAll();
-    is_CanChatMsg = is_CanDgmMsg = can;
-    Edit_Chat->setEnabled(can);
-    add_SysInfo(TKQGoUtils::get_HtmlSystemTipsString(KQLang().CAP_SYSTIPSHEAD,
-                                                     can ? KQLang().MSG_PERMITMSG_SHOW : KQLang().MSG_FORBIDMSG_SHOW));
+    const QString tip =
+        KQRoomChatRight::apply(canchat, m_host.IS_CanChatAll(), is_CanChatMsg, &is_CanDgmMsg, {Edit_Chat}, KQLang());
+    if (!tip.isEmpty())
+        add_SysInfo(tip);
 }
 
 void TKQLessonRoomBase::send_ChatText()

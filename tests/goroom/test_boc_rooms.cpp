@@ -6,6 +6,7 @@
 #include "goroom/CKQGoBocRooms.h"
 #include "goroom/CKQGoTrsBeanSend.h"
 #include "goroom/test_boc_support.h"
+#include "goroom/test_chatright_cases.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 
@@ -288,6 +289,30 @@ TEST_F(CommentatorFixture, UserListKeepsTheOwnRowOnTop)
 }
 
 // ---- the audience ------------------------------------------------------------------
+
+TEST_F(RoomFixture, ChatRightIsToldOnlyWhenItChanges)
+{
+    for (bool audience : {false, true})
+        for (const TKQChatRightEntry& k : kChatRightEntries) {
+            // The commentator's room heeds only the ban everywhere.
+            const qsizetype forbidTips = audience || !k.chatAll ? k.forbidTips : 0;
+            const std::string what = std::string(audience ? "audience, " : "commentator, ") + k.what;
+            boc.canChatAll = k.chatAll;
+            boc.chatForbiddenRooms = k.roomForbidden ? QList<qint32>{32} : QList<qint32>{};
+            std::unique_ptr<TKQGoBocRoomBase> room;
+            if (audience)
+                room = std::make_unique<TFrameBocLkOnRoom>(32, &main, &boc);
+            else
+                room = std::make_unique<TFrameBocRoom>(32, &main, &boc);
+            EXPECT_EQ(room->chatPaneHtml().count(L().MSG_PERMITMSG_SHOW), 0) << what;
+            EXPECT_EQ(room->chatPaneHtml().count(L().MSG_FORBIDMSG_SHOW), forbidTips) << what;
+            room->set_CanChat(audience ? !k.roomForbidden : true);
+            EXPECT_EQ(room->chatPaneHtml().count(L().MSG_FORBIDMSG_SHOW), forbidTips) << what << ", told again";
+            boc.canChatAll = true;
+            room->set_CanChat(true);
+            EXPECT_EQ(room->chatPaneHtml().count(L().MSG_PERMITMSG_SHOW), forbidTips) << what << ", allowed again";
+        }
+}
 
 struct AudienceFixture : RoomFixture
 {

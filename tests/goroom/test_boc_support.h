@@ -52,7 +52,8 @@ struct FakeBocHost : IKQGoBocRoomHost
     bool hall_IsFriend(const QString&) const override { return false; }
     bool hall_IsBlocked(const QString&) const override { return false; }
     bool is_CanChatAll() const override { return canChatAll; }
-    bool is_InForbitChatRm(qint32) const override { return false; }
+    QList<qint32> chatForbiddenRooms;
+    bool is_InForbitChatRm(qint32 rmid) const override { return chatForbiddenRooms.contains(rmid); }
     bool is_InWordShield(const QString& text) const override { return text.contains(shield); }
     QString get_SysTipsWordCivility() const override { return QStringLiteral("<div>be civil</div>"); }
     void dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) override

@@ -9,6 +9,7 @@
 #include "goroom/CFmGOZRCntGmRm.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoLookOnStudyMng.h"
+#include "goroom/test_chatright_cases.h"
 #include "roomkit/CKQWebBSUtil.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
@@ -58,6 +59,8 @@ const QMap<QString, QString> kTexts = {
     {"CAP_WHITE", "White"},
     {"CAP_PASSONE", "Pass"},
     {"CAP_APPCALC", "Count"},
+    {"MSG_PERMITMSG_SHOW", "Chat allowed again"},
+    {"MSG_FORBIDMSG_SHOW", "Chat forbidden here"},
     {"CAP_SUREDEAD", "Done"},
     {"CAP_CANCELDEAD", "Resume"},
     {"CAP_TOLOSS", "Resign"},
@@ -130,6 +133,10 @@ struct Services : IKQZRCntRoomServices
     void send_ChatText(qint32, const QString& t) override { chatSent << t; }
     bool is_InWordShield(const QString& t) const override { return t.contains("rude"); }
     QString civility_Tip() const override { return "Please be polite"; }
+    bool canChatAll = true;
+    QList<qint32> chatForbiddenRooms;
+    bool can_ChatAll() const override { return canChatAll; }
+    bool is_InForbitChatRm(qint32 rmid) const override { return chatForbiddenRooms.contains(rmid); }
     bool hall_IsBlocked(const QString& id) const override { return blocked.contains(id); }
     TKQGoLookOnDlg* lookOn = nullptr;
     int studies = 0, studyMoves = -1;
@@ -800,6 +807,25 @@ TEST_F(ContestRoom, UserMenuByWhoIsChosen)
         EXPECT_EQ(m.playApplyEnabled, c.playApply) << c.what;
         EXPECT_EQ(m.roomAndPlatformEnabled, c.kickOff) << c.what;
     }
+}
+
+TEST_F(ContestRoom, ChatRightIsToldOnlyWhenItChanges)
+{
+    for (const TKQChatRightEntry& k : kChatRightEntries) {
+        svc.canChatAll = k.chatAll;
+        svc.chatForbiddenRooms = k.roomForbidden ? QList<qint32>{kRoom} : QList<qint32>{};
+        open("amy");
+        notBegun();
+        for (TKQWebBSUtil* pane : {room->SWebBws_GmChat, room->SWebBws_LkOnChat}) {
+            EXPECT_EQ(pane->shownText().count("Chat allowed again"), 0) << k.what;
+            EXPECT_EQ(pane->shownText().count("Chat forbidden here"), k.forbidTips) << k.what;
+        }
+        EXPECT_EQ(room->Edit_Chat->isEnabled(), k.forbidTips == 0) << k.what;
+    }
+    svc.canChatAll = true;
+    room->set_CanChat(true);
+    room->set_CanChat(true);
+    EXPECT_EQ(room->SWebBws_GmChat->shownText().count("Chat allowed again"), 1);
 }
 
 TEST_F(ContestRoom, ChatPanesByWhoSpeaks)

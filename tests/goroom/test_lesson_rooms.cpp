@@ -337,6 +337,27 @@ TEST_F(Lesson, RestoredRecordRoomRecordsItsRecord)
     room.Recorder.clear();
 }
 
+TEST_F(Lesson, ChatRightIsToldOnlyWhenItChanges)
+{
+    for (bool chatAll : {true, false}) {
+        tHost.canChatAll = pHost.canChatAll = chatAll;
+        teacher = std::make_unique<TFrameSchoolRoom>(5, tHost, goShowRes());
+        pupil = std::make_unique<TFrameStudyLookOn>(5, pHost, goShowRes());
+        for (TKQLessonRoomBase* r :
+             {static_cast<TKQLessonRoomBase*>(teacher.get()), static_cast<TKQLessonRoomBase*>(pupil.get())}) {
+            EXPECT_EQ(r->chatPaneText().count("Chat allowed"), 0) << chatAll;
+            EXPECT_EQ(r->chatPaneText().count("Chat forbidden"), chatAll ? 0 : 1) << chatAll;
+            r->set_CanChat(true);
+            EXPECT_EQ(r->chatPaneText().count("Chat forbidden"), chatAll ? 0 : 1) << chatAll << ", told again";
+        }
+    }
+    pHost.canChatAll = true;
+    pupil->set_CanChat(true);
+    pupil->set_CanChat(true);
+    EXPECT_EQ(pupil->chatPaneText().count("Chat allowed"), 1);
+    EXPECT_TRUE(pupil->findChild<QLineEdit*>("Edit_Chat")->isEnabled());
+}
+
 TEST_F(Lesson, ChatAndNamesAreShownAsText)
 {
     const QString evil = QStringLiteral("<img src=x onerror=alert(1)><b>hi</b>");

@@ -32,6 +32,7 @@ inline const char* kLessonLang =
     "SCM_PUNT11=%1% lost the connection\nSCM_PUNT1=%1% has the microphone\n"
     "[MSG]\nMSG_USRMOWNEREXIT=The teacher has left\nMSG_CTVCD_NT1=Shorter than %1% minutes: discard?\n"
     "MSG_CTVCD_NT2=Recording. Leave?\nMSG_CTVCD_NT3=Leave?\nMSG_PERMITMSG_SHOW=Chat allowed\n"
+    "MSG_FORBIDMSG_SHOW=Chat forbidden\n"
     "[ERR]\nERR_VDDATA=Bad lesson file\n";
 
 inline TKQGoUserInfo user(const QString& id, const QString& nick, qint32 wins = 0, qint32 org = 0)
@@ -83,6 +84,7 @@ public:
         return a;
     }
     QString ask_OpenFileName(const QString&, const QString&) override { return openAnswer; }
+    bool IS_CanChatAll() const override { return canChatAll; }
     bool Is_InWordShield(const QString& text) const override { return !shielded.isEmpty() && text.contains(shielded); }
     void popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint&) override
     {
@@ -111,8 +113,9 @@ public:
     std::deque<QString> saveAnswers;
     int saveAsks = 0;
     QString openAnswer;
-    QString shielded;  // the word filter catches texts holding it
-    QStringList asked; // user menus and study dialogs asked for
+    QString shielded;       // the word filter catches texts holding it
+    QStringList asked;      // user menus and study dialogs asked for
+    bool canChatAll = true; // the main window lets the user chat
 };
 
 // Texts and messages of the stand-in main window as the core services.

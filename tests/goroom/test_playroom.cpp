@@ -2,9 +2,12 @@
 // both ways, passes, take-backs, draws, resignation, loss on time, leaving, the
 // heartbeat, a lost connection with its countdown and comeback, the record file, the
 // user list and the chat input.
+#include "test_chatright_cases.h"
 #include "test_playroom_support.h"
 
+#include <QApplication>
 #include <QDirIterator>
+#include <functional>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -272,6 +275,30 @@ TEST_F(PlayRoomFixture, ByoYomiSoundsOncePerGameAndSide)
     }
 }
 
+TEST_F(PlayRoomFixture, TheLastPeriodIsCountedAloud)
+{
+    using R = TKQGoResourceMIX;
+    const std::pair<QByteArray R::*, const char*> named[] = {
+        {&R::WAVEHANDLE_BGSCT, "start"}, {&R::WAVEHANDLE_QZY, "ten"}, {&R::WAVEHANDLE_S9, "9"},
+        {&R::WAVEHANDLE_S8, "8"},        {&R::WAVEHANDLE_S7, "7"},    {&R::WAVEHANDLE_S6, "6"},
+        {&R::WAVEHANDLE_S5, "5"},        {&R::WAVEHANDLE_S4, "4"},    {&R::WAVEHANDLE_S3, "3"},
+        {&R::WAVEHANDLE_S2, "2"},        {&R::WAVEHANDLE_S1, "1"}};
+    room->set_StoneSoundAffect(true);
+    start(rule(1, 0, 10, 1));
+    host.waves.clear();
+    for (int i = 0; i < 10; ++i)
+        room->do_ClockTick();
+    QStringList heard;
+    for (const QByteArray& w : host.waves) {
+        QString name = QStringLiteral("?");
+        for (const auto& [handle, n] : named)
+            if (!w.isEmpty() && w == goShowRes()->*handle)
+                name = QLatin1String(n);
+        heard << name;
+    }
+    EXPECT_EQ(heard, (QStringList{"start", "9", "8", "7", "6", "5", "4", "3", "2", "1"}));
+}
+
 TEST_F(PlayRoomFixture, LeavingAsksByMovesAndResigns)
 {
     const struct
@@ -399,6 +426,81 @@ TEST_F(PlayRoomFixture, UserListKeepsThePlayersOnTop)
     EXPECT_EQ(list->topLevelItemCount(), 2);
 }
 
+TEST_F(PlayRoomFixture, AWatchersOwnRowFollowsThePlayersHoweverHeEntered)
+{
+    host.user("p2", "Second", 11);
+    host.user("w1", "Watcher", 3);
+    using Entry = std::function<void(TFramePlayGoRoom&, const TKQFakePlayHost&)>;
+    const struct
+    {
+        const char* what;
+        Entry enter;
+        QStringList order;
+    } cases[] = {
+        {"a running game, the room's users first",
+         [](TFramePlayGoRoom& r, const TKQFakePlayHost& h) {
+             r.add_userList({"opp", "w1", "p2"});
+             r.add_user(h.find("opp"), false);
+             r.add_user(h.find("p2"), false);
+             r.add_user(h.own_UserInfo(), false);
+             r.set_GmUsRmShowInfo("opp", "p2", "Rival", "Second", 14, 11, true);
+             r.set_UserListGMOrder();
+         },
+         {"Rival", "Second", "Me", "Watcher"}},
+        {"a running game, the players known before the room's users",
+         [](TFramePlayGoRoom& r, const TKQFakePlayHost& h) {
+             r.add_Mainuser(h.find("opp"), h.find("p2"));
+             r.add_user(h.find("w1"), false);
+             r.add_userList({"opp", "p2", "test_mainid", "w1"});
+         },
+         {"Rival", "Second", "Me", "Watcher"}},
+        {"a finished game",
+         [](TFramePlayGoRoom& r, const TKQFakePlayHost& h) {
+             r.add_userList({"opp", "w1"});
+             r.add_user(h.own_UserInfo(), false);
+         },
+         {"Rival", "Me", "Watcher"}},
+        {"a review, the own row first",
+         [](TFramePlayGoRoom& r, const TKQFakePlayHost& h) {
+             r.USER_ROOM = h.find("opp");
+             r.add_user(h.own_UserInfo(), false);
+             r.add_userList({"opp", "w1", "p2"});
+         },
+         {"Rival", "Me", "Watcher", "Second"}},
+    };
+    for (const auto& k : cases) {
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 3);
+        k.enter(*room, host);
+        QStringList order;
+        for (int i = 0; i < room->ListView_RoomUser->topLevelItemCount(); ++i)
+            order << room->ListView_RoomUser->topLevelItem(i)->text(0);
+        EXPECT_EQ(order, k.order) << k.what;
+    }
+    // Later watchers join at the bottom.
+    host.user("w2", "Latecomer", 2);
+    room->add_user(host.find("w2"), false);
+    EXPECT_EQ(room->ListView_RoomUser->topLevelItem(4)->text(0), "Latecomer");
+}
+
+TEST_F(PlayRoomFixture, PlayersColumnGrowsWithTheSpareWidth)
+{
+    const struct
+    {
+        int w, h, width;
+    } cases[] = {
+        {800, 600, 134}, // (800 - 112 - 600 - 22) / 3 + 112
+        {700, 600, 112}, {734, 600, 112}, {735, 600, 112}, {737, 600, 113}, {0, 0, 112}, {1400, 500, 367},
+    };
+    for (const auto& k : cases)
+        EXPECT_EQ(TFramePlayGoRoom::players_ColumnWidth(k.w, k.h), k.width) << k.w << " x " << k.h;
+    room->resize(1280, 720);
+    room->show();
+    QApplication::processEvents();
+    QWidget* column = room->findChild<QWidget*>("Panel_GMUsBase");
+    const QWidget* top = column->parentWidget();
+    EXPECT_EQ(column->width(), TFramePlayGoRoom::players_ColumnWidth(top->width(), top->height()));
+}
+
 TEST_F(PlayRoomFixture, ChatInput)
 {
     QLineEdit* edit = room->Edit_Chat;
@@ -412,6 +514,27 @@ TEST_F(PlayRoomFixture, ChatInput)
     room->set_CanChat(false);
     EXPECT_FALSE(edit->isEnabled());
     EXPECT_TRUE(room->chatText().contains("MSG_FORBIDMSG_SHOW"));
+}
+
+TEST_F(PlayRoomFixture, ChatRightIsToldOnlyWhenItChanges)
+{
+    for (const TKQChatRightEntry& k : kChatRightEntries) {
+        host.canChatAll = k.chatAll;
+        host.chatForbiddenRooms = k.roomForbidden ? QList<qint32>{Room} : QList<qint32>{};
+        // A watcher's room is made, then gets its number.
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 3);
+        room->set_RoomNum(Room);
+        EXPECT_EQ(room->chatText().count("MSG_PERMITMSG_SHOW"), 0) << k.what;
+        EXPECT_EQ(room->chatText().count("MSG_FORBIDMSG_SHOW"), k.forbidTips) << k.what;
+        EXPECT_EQ(room->Edit_Chat->isEnabled(), k.forbidTips == 0) << k.what;
+    }
+    host.canChatAll = true;
+    room->set_CanChat(false);
+    EXPECT_EQ(room->chatText().count("MSG_FORBIDMSG_SHOW"), 1) << "still forbidden";
+    room->set_CanChat(true);
+    room->set_CanChat(true);
+    EXPECT_EQ(room->chatText().count("MSG_PERMITMSG_SHOW"), 1);
+    EXPECT_TRUE(room->Edit_Chat->isEnabled());
 }
 
 TEST_F(PlayRoomFixture, ChallengerFromTheMenuAndCancel)

@@ -137,6 +137,11 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
     QStringList roomTips;
     QDialog* get_StudyDlg() const override { return studyDlg; }
     QStringList get_SysOpeTipInfo_RmOpe() const override { return roomTips; }
+    // Chat forbidden everywhere (canChatAll false) or in the rooms listed.
+    bool canChatAll = true;
+    QList<qint32> chatForbiddenRooms;
+    bool is_CanChatAll() const override { return canChatAll; }
+    bool is_InForbitChatRm(qint32 rmid) const override { return chatForbiddenRooms.contains(rmid); }
 };
 
 struct PlayRoomFixture : ::testing::Test
