@@ -498,6 +498,17 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
                 alive[size_t(p)] = -1;
         }
 
+    // Chains joined to those living by two eyes or unconditionally, through points the
+    // opponent cannot play (see markJoinedToLiving), live too.
+    std::vector<bool> living(size_t(TKQTrtBoard::MAX_POINTS), false);
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
+        living[size_t(p)] = twoEyed[size_t(p)] || (b.at(p) != TKQTrtBoard::EMPTY && safeFor(b.at(p), p));
+    markJoinedToLiving(b, TKQTrtBoard::BLACK, safeWhite, living);
+    markJoinedToLiving(b, TKQTrtBoard::WHITE, safeBlack, living);
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
+        if (living[size_t(p)])
+            alive[size_t(p)] = 1;
+
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
             const int p = b.point(x, y);

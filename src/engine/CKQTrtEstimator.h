@@ -58,7 +58,8 @@ public:
     // Engine value per point x * size + y: OWNER_BLACK, OWNER_WHITE or OWNER_NONE.
     // A stone is its own colour's unless its chain is dead (a chain dead by the safety gap
     // alone is first given its best defence, see DEFENDED); a chain of a group with two eyes
-    // (see markTwoEyedGroups) or that lives unconditionally is never dead, and stones in the
+    // (see markTwoEyedGroups) or that lives unconditionally, or is joined to such a chain
+    // through points the opponent cannot play (see markJoinedToLiving), is never dead, and stones in the
     // eyes of unconditional life always are. An empty point goes
     // to a side by its ownership, or, in an area that touches the living stones of one side
     // only, to that side whenever the playouts lean its way; but a point on an open
