@@ -41,6 +41,10 @@ public:
     static constexpr int READ_LIBERTIES = 4;
     static constexpr int READ_NODES = 6000;
     static constexpr int READ_NODES_EACH = 400;
+    // A chain whose ownership is its own beyond this is not read: the reader sees only the
+    // moves of a fight for liberties, and the playouts that keep such a chain in most games
+    // have found a defence it does not see.
+    static constexpr double KEPT_BY_PLAYOUTS = 0.5;
 
     // Starts a new empty position of size lines (at least 1). Sizes outside 2..19 are
     // not estimated: every point is then OWNER_NONE.

@@ -369,6 +369,41 @@ TEST(TrtEstimator, LifeAndDeathInFinishedPositions)
     }
 }
 
+TEST(TrtEstimator, StonesThatLiveBeforeTheEnd)
+{
+    // Positions from the check set some moves before the end, and stones of them that the
+    // judge keeps alive whoever moves.
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> stones;
+        std::vector<std::pair<int, int>> living;
+    };
+    const Case cases[] = {
+        {"black's top-edge stones joined to its two-eyed group through false eyes",
+         {".X.X.X.XO....", "OOX.X.XXO....", "..OXOXOOXOO..", "..O.O..O.....", "OOOO.O.......", "OXXO.........",
+          "X.XOOO.OOO...", ".X.XXX.XX.OO.", ".X.X..X..XXOO", ".....X....XOX", "........X..XX", ".............",
+          "............."},
+         {{1, 0}, {2, 1}, {3, 2}, {5, 2}}},
+        {"a white stone in atari that the playouts keep (it joins its chains at (2,8))",
+         {".........", "...X.....", "..OX...XX", ".OXX..XXO", ".OOXXXOOO", "X.XOOXO..", ".XXXOOOO.", "XXOO.....",
+          "XO......."},
+         {{1, 8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQTrtEstimator e;
+        lay(e, c.stones);
+        const std::vector<int32_t> t = e.territory();
+        const int n = e.size();
+        for (const auto& [x, y] : c.living) {
+            const int32_t colour =
+                c.stones[size_t(y)][size_t(x)] == 'X' ? TKQTrtEstimator::OWNER_BLACK : TKQTrtEstimator::OWNER_WHITE;
+            EXPECT_EQ(t[size_t(x * n + y)], colour) << "x " << x << " y " << y;
+        }
+    }
+}
+
 namespace {
 // The engine's tally on the positions of the check set whose names end in tail; games is
 // set to their number.
