@@ -5,8 +5,9 @@
 //
 //     trt_figures [file] [-v] [-s name] [-e]
 //         -v: one line per position; -s: the boards of the positions whose name holds name
-//         (stones, judge, engine); -e: on a set that holds each position once with each side
-//         to move (data/positions-by-side.txt), judge the engine, which is not told who moves,
+//         (stones, judge, with -e the judge with the other side to move, engine); -e: on a
+//         set that holds each position once with each side to move
+//         (data/positions-by-side.txt), judge the engine, which is not told who moves,
 //         against either verdict (see bothSides and tallyJudged); without -e each verdict
 //         counts as a position of its own
 #include "CKQTrtFigures.h"
@@ -77,7 +78,9 @@ int main(int argc, char** argv)
                 std::string mine;
                 for (int x = 0; x < p.size; ++x)
                     mine += ".bw."[t[size_t(x * p.size + y)] & 3];
-                std::printf("%s %s %s\n", p.stones[size_t(y)].c_str(), p.owners[size_t(y)].c_str(), mine.c_str());
+                const std::string other = p.otherOwners.empty() ? "" : p.otherOwners[size_t(y)] + " ";
+                std::printf("%s %s %s%s\n", p.stones[size_t(y)].c_str(), p.owners[size_t(y)].c_str(), other.c_str(),
+                            mine.c_str());
             }
         }
         if (verbose)

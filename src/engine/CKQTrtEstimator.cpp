@@ -433,8 +433,9 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
     }
 
     // Chains short of liberties are read out, those with the fewest first: one that is
-    // captured even when it moves first is dead. A chain the playouts gave up that is next to
-    // such a chain has won their race: it lives unless it can be captured itself.
+    // captured even when it moves first is dead, unless the playouts keep it (see
+    // KEPT_BY_PLAYOUTS). A chain the playouts gave up that is next to such a chain has won
+    // their race: it lives unless it can be captured itself.
     std::vector<std::pair<int, int>> shortOfLiberties; // liberties and a stone, per chain
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {
@@ -448,7 +449,8 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
     TKQTrtReader reader(READ_NODES);
     std::vector<int> captured;
     for (const auto& [libs, p] : shortOfLiberties) {
-        if (reader.read(b, p, true, READ_NODES_EACH) == TKQTrtFate::CAPTURED) {
+        const double kept = (b.at(p) == TKQTrtBoard::BLACK ? 1 : -1) * ownAt(p);
+        if (kept <= KEPT_BY_PLAYOUTS && reader.read(b, p, true, READ_NODES_EACH) == TKQTrtFate::CAPTURED) {
             setChain(b, alive, p, -1);
             captured.push_back(p);
         }
@@ -497,6 +499,17 @@ std::vector<int32_t> TKQTrtEstimator::territory() const
             else if (c != TKQTrtBoard::EMPTY && safeFor(TKQTrtBoard::opponent(c), p))
                 alive[size_t(p)] = -1;
         }
+
+    // Chains joined to those living by two eyes or unconditionally, through points the
+    // opponent cannot play (see markJoinedToLiving), live too.
+    std::vector<bool> living(size_t(TKQTrtBoard::MAX_POINTS), false);
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
+        living[size_t(p)] = twoEyed[size_t(p)] || (b.at(p) != TKQTrtBoard::EMPTY && safeFor(b.at(p), p));
+    markJoinedToLiving(b, TKQTrtBoard::BLACK, safeWhite, living);
+    markJoinedToLiving(b, TKQTrtBoard::WHITE, safeBlack, living);
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
+        if (living[size_t(p)])
+            alive[size_t(p)] = 1;
 
     for (int x = 0; x < n; ++x)
         for (int y = 0; y < n; ++y) {

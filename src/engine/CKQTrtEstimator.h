@@ -41,6 +41,10 @@ public:
     static constexpr int READ_LIBERTIES = 4;
     static constexpr int READ_NODES = 6000;
     static constexpr int READ_NODES_EACH = 400;
+    // A chain whose ownership is its own beyond this is not read: the reader sees only the
+    // moves of a fight for liberties, and the playouts that keep such a chain in most games
+    // have found a defence it does not see.
+    static constexpr double KEPT_BY_PLAYOUTS = 0.5;
 
     // Starts a new empty position of size lines (at least 1). Sizes outside 2..19 are
     // not estimated: every point is then OWNER_NONE.
@@ -58,7 +62,8 @@ public:
     // Engine value per point x * size + y: OWNER_BLACK, OWNER_WHITE or OWNER_NONE.
     // A stone is its own colour's unless its chain is dead (a chain dead by the safety gap
     // alone is first given its best defence, see DEFENDED); a chain of a group with two eyes
-    // (see markTwoEyedGroups) or that lives unconditionally is never dead, and stones in the
+    // (see markTwoEyedGroups) or that lives unconditionally, or is joined to such a chain
+    // through points the opponent cannot play (see markJoinedToLiving), is never dead, and stones in the
     // eyes of unconditional life always are. An empty point goes
     // to a side by its ownership, or, in an area that touches the living stones of one side
     // only, to that side whenever the playouts lean its way; but a point on an open

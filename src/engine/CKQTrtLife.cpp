@@ -2,6 +2,31 @@
 
 #include <algorithm>
 
+namespace {
+
+// Sets of chains, named by their chain heads (union-find over board points).
+class ChainSets
+{
+public:
+    ChainSets() : m_parent(size_t(TKQTrtBoard::MAX_POINTS))
+    {
+        for (size_t i = 0; i < m_parent.size(); ++i)
+            m_parent[i] = int(i);
+    }
+    int find(int p)
+    {
+        while (m_parent[size_t(p)] != p)
+            p = m_parent[size_t(p)] = m_parent[size_t(m_parent[size_t(p)])];
+        return p;
+    }
+    void join(int p, int q) { m_parent[size_t(find(p))] = find(q); }
+
+private:
+    std::vector<int> m_parent;
+};
+
+} // namespace
+
 // Regions are the connected areas of points that are not c's stones. A region is vital to
 // a chain of c when every empty point in it is a liberty of that chain. Repeatedly: a chain
 // with fewer than two vital regions is dropped, and so is every region next to a dropped
@@ -118,14 +143,8 @@ void markUnconditionalLife(const TKQTrtBoard& b, TKQTrtBoard::Colour c, std::vec
 void markTwoEyedGroups(const TKQTrtBoard& b, TKQTrtBoard::Colour c, std::vector<bool>& alive)
 {
     constexpr size_t kMaxEye = 3;
-    std::vector<int> parent(size_t(TKQTrtBoard::MAX_POINTS)); // per chain head: union-find
-    for (size_t i = 0; i < parent.size(); ++i)
-        parent[i] = int(i);
-    const auto find = [&](int p) {
-        while (parent[size_t(p)] != p)
-            p = parent[size_t(p)] = parent[size_t(parent[size_t(p)])];
-        return p;
-    };
+    ChainSets sets;
+    const auto find = [&](int p) { return sets.find(p); };
     std::vector<int8_t> seen(size_t(TKQTrtBoard::MAX_POINTS), 0);
     std::vector<int> eyeChain; // a chain head next to each eye
     std::vector<int> region;
@@ -156,7 +175,7 @@ void markTwoEyedGroups(const TKQTrtBoard& b, TKQTrtBoard::Colour c, std::vector<
                 if (first < 0)
                     first = chain;
                 else
-                    parent[size_t(chain)] = find(first);
+                    sets.join(chain, first);
             }
         if (first >= 0)
             eyeChain.push_back(first);
@@ -167,4 +186,36 @@ void markTwoEyedGroups(const TKQTrtBoard& b, TKQTrtBoard::Colour c, std::vector<
     for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
         if (b.at(p) == c && eyes[size_t(find(b.chainOf(p)))] >= 2)
             alive[size_t(p)] = true;
+}
+
+void markJoinedToLiving(const TKQTrtBoard& b, TKQTrtBoard::Colour c, const std::vector<bool>& skip,
+                        std::vector<bool>& living)
+{
+    // The chains around each such point are joined in one set; a chain lives when any chain
+    // of its set lives.
+    ChainSets sets;
+    const auto find = [&](int p) { return sets.find(p); };
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p) {
+        if (b.at(p) != TKQTrtBoard::EMPTY || skip[size_t(p)])
+            continue;
+        const bool enclosed = std::all_of(b.dirs().begin(), b.dirs().end(),
+                                          [&](int d) { return b.at(p + d) == c || b.at(p + d) == TKQTrtBoard::EDGE; });
+        if (!enclosed)
+            continue;
+        int first = -1;
+        for (int d : b.dirs())
+            if (b.at(p + d) == c) {
+                if (first < 0)
+                    first = find(b.chainOf(p + d));
+                else
+                    sets.join(b.chainOf(p + d), first);
+            }
+    }
+    std::vector<bool> rootLives(size_t(TKQTrtBoard::MAX_POINTS), false);
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
+        if (b.at(p) == c && living[size_t(p)] && !skip[size_t(p)])
+            rootLives[size_t(find(b.chainOf(p)))] = true;
+    for (int p = 0; p < TKQTrtBoard::MAX_POINTS; ++p)
+        if (b.at(p) == c && !skip[size_t(p)] && rootLives[size_t(find(b.chainOf(p)))])
+            living[size_t(p)] = true;
 }

@@ -64,6 +64,18 @@ void place(TKQTrtBoard& b, TKQTrtBoard::Colour c, std::initializer_list<std::pai
         b.setup(b.point(x, y), c);
 }
 
+// A board of size lines with the stones of the top rows given in diagram form.
+TKQTrtBoard boardOf(int size, const std::vector<std::string>& rows)
+{
+    TKQTrtBoard b;
+    b.reset(size);
+    for (int y = 0; y < int(rows.size()); ++y)
+        for (int x = 0; x < int(rows[size_t(y)].size()); ++x)
+            if (rows[size_t(y)][size_t(x)] != '.')
+                b.setup(b.point(x, y), rows[size_t(y)][size_t(x)] == 'X' ? TKQTrtBoard::BLACK : TKQTrtBoard::WHITE);
+    return b;
+}
+
 // A white group ringed by black inside black's side of a 13-line board, with two eyes.
 const std::vector<std::string> kRing13 = {
     ".............", ".XXXXXXXXXXX.", ".XOOOOOOOOOX.", ".XOOO.OOO.OX.", ".XOOOOOOOOOX.",
@@ -201,13 +213,7 @@ TEST(TrtLife, TwoEyedGroups)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TKQTrtBoard b;
-        b.reset(9);
-        for (int y = 0; y < int(c.rows.size()); ++y)
-            for (int x = 0; x < 9; ++x)
-                if (c.rows[size_t(y)][size_t(x)] != '.')
-                    b.setup(b.point(x, y),
-                            c.rows[size_t(y)][size_t(x)] == 'X' ? TKQTrtBoard::BLACK : TKQTrtBoard::WHITE);
+        const TKQTrtBoard b = boardOf(9, c.rows);
         std::vector<bool> black(size_t(TKQTrtBoard::MAX_POINTS), false), white = black;
         markTwoEyedGroups(b, TKQTrtBoard::BLACK, black);
         markTwoEyedGroups(b, TKQTrtBoard::WHITE, white);
@@ -277,6 +283,47 @@ TEST(TrtEstimator, FinishedGameWithDeadStones)
 }
 
 // Hand-made finished positions and their owners as GNU Go judges them.
+TEST(TrtLife, ChainsJoinedToLivingOnes)
+{
+    // A black group with two eyes along the top of a 9-line board and a black stone at (0,3)
+    // below it, next to (0,2); whether that stone is joined to the living group.
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> rows;
+        bool skipJoint; // (0,2) is one of white's unconditional eyes
+        bool joined;
+    };
+    const Case cases[] = {
+        {"through a false eye", {".X.XO....", "XXXXO....", ".XOOO....", "XO.......", "O........"}, false, true},
+        {"a point white touches joins nothing",
+         {".X.XO....", "XXXXO....", ".OOOO....", "XO.......", "O........"},
+         false,
+         false},
+        {"a group with one eye does not live, nor what it joins",
+         {".X.XO....", "XXXOO....", ".XOOO....", "XO.......", "O........"},
+         false,
+         false},
+        {"a point in white's unconditional eyes joins nothing",
+         {".X.XO....", "XXXXO....", ".XOOO....", "XO.......", "O........"},
+         true,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TKQTrtBoard b = boardOf(9, c.rows);
+        std::vector<bool> living(size_t(TKQTrtBoard::MAX_POINTS), false);
+        markTwoEyedGroups(b, TKQTrtBoard::BLACK, living);
+        std::vector<bool> skip(size_t(TKQTrtBoard::MAX_POINTS), false);
+        skip[size_t(b.point(0, 2))] = c.skipJoint;
+        markJoinedToLiving(b, TKQTrtBoard::BLACK, skip, living);
+        markJoinedToLiving(b, TKQTrtBoard::WHITE, skip, living);
+        EXPECT_EQ(living[size_t(b.point(0, 3))], c.joined);
+        EXPECT_FALSE(living[size_t(b.point(1, 3))]) << "white stones are not joined";
+        EXPECT_FALSE(living[size_t(b.point(0, 2))]) << "points are not marked";
+    }
+}
+
 TEST(TrtEstimator, LifeAndDeathInFinishedPositions)
 {
     std::vector<std::string> oneEye = kRing13;
@@ -319,6 +366,41 @@ TEST(TrtEstimator, LifeAndDeathInFinishedPositions)
         TKQTrtEstimator e;
         lay(e, c.stones);
         expectOwners(e, c.owners);
+    }
+}
+
+TEST(TrtEstimator, StonesThatLiveBeforeTheEnd)
+{
+    // Positions from the check set some moves before the end, and stones of them that the
+    // judge keeps alive whoever moves.
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> stones;
+        std::vector<std::pair<int, int>> living;
+    };
+    const Case cases[] = {
+        {"black's top-edge stones joined to its two-eyed group through false eyes",
+         {".X.X.X.XO....", "OOX.X.XXO....", "..OXOXOOXOO..", "..O.O..O.....", "OOOO.O.......", "OXXO.........",
+          "X.XOOO.OOO...", ".X.XXX.XX.OO.", ".X.X..X..XXOO", ".....X....XOX", "........X..XX", ".............",
+          "............."},
+         {{1, 0}, {2, 1}, {3, 2}, {5, 2}}},
+        {"a white stone in atari that the playouts keep (it joins its chains at (2,8))",
+         {".........", "...X.....", "..OX...XX", ".OXX..XXO", ".OOXXXOOO", "X.XOOXO..", ".XXXOOOO.", "XXOO.....",
+          "XO......."},
+         {{1, 8}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQTrtEstimator e;
+        lay(e, c.stones);
+        const std::vector<int32_t> t = e.territory();
+        const int n = e.size();
+        for (const auto& [x, y] : c.living) {
+            const int32_t colour =
+                c.stones[size_t(y)][size_t(x)] == 'X' ? TKQTrtEstimator::OWNER_BLACK : TKQTrtEstimator::OWNER_WHITE;
+            EXPECT_EQ(t[size_t(x * n + y)], colour) << "x " << x << " y " << y;
+        }
     }
 }
 
