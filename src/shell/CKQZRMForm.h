@@ -301,6 +301,9 @@ public:
     // A short message to usid: nothing for a user the hall does not know, a notice for
     // a blocked one.
     void dotrs_ShowReqSdMsgDlg(const QString& usid);
+    // Connects the user menu's item `name`: act gets the user and the room the menu was
+    // opened on, and runs only for a user.
+    void onUserMenuItem(const char* name, std::function<void(const QString&, qint32)> act);
     void connectUserMenu();
 
     // ---- menus ----

@@ -10,8 +10,10 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "shell/CKQGameFlowRules.h"
 #include "shell/CKQGuarded.h"
+#include "shell/CKQUserListRoute.h"
 #include "shell/CKQUserSettings.h"
 
 #include <QAction>
@@ -163,6 +165,17 @@ void TZRMForm::dotrs_ShowReqSdMsgDlg(const QString& usid)
     qInfo("short message: the mail editor comes with mail");
 }
 
+void TZRMForm::onUserMenuItem(const char* name, std::function<void(const QString&, qint32)> act)
+{
+    for (QAction* a : PopMenu_User->findChildren<QAction*>(QLatin1String(name)))
+        connect(a, &QAction::triggered, this, [this, name, act] {
+            const QString usid = UsOpeMenu_rec.OPE_USERID;
+            const qint32 rmid = UsOpeMenu_rec.ROOM_ID;
+            if (!usid.isEmpty())
+                KQGuarded(name, [&] { act(usid, rmid); });
+        });
+}
+
 void TZRMForm::connectUserMenu()
 {
     // The items act on the user the menu was opened on.
@@ -171,12 +184,47 @@ void TZRMForm::connectUserMenu()
         {"MenuUs_TrsMoney", &TZRMForm::dts_AppSndVRMny},
     };
     for (const auto& [name, op] : items)
-        for (QAction* a : PopMenu_User->findChildren<QAction*>(QLatin1String(name)))
-            connect(a, &QAction::triggered, this, [this, op = op, name = name] {
-                const QString usid = UsOpeMenu_rec.OPE_USERID;
-                if (!usid.isEmpty())
-                    KQGuarded(name, [&] { (this->*op)(usid); });
-            });
+        onUserMenuItem(name, [this, op = op](const QString& usid, qint32) { (this->*op)(usid); });
+    // The rest: U the user the menu was opened on, R the room it was opened in.
+    const auto inRoom = [](qint32 rmid) { return rmid > 0; };
+    onUserMenuItem("MenuUs_PlayApply", [this, inRoom](const QString& usid, qint32 rmid) {
+        IKQGoPlayRoomCtrl* room = inRoom(rmid) ? get_GamePlayRoom(rmid) : nullptr;
+        if (!room || !room->set_UserChallangeInRoom(usid))
+            return;
+        const TKQGoUserInfo* u = hall() ? hall()->get_UserInfo_InAll(usid) : nullptr;
+        if (u && u->ustype_CanMnyZRCntRm())
+            Show_KQFMsgDlg(LANG_DIC_->ERR_ZRADM_NOTAPPGM);
+        else
+            m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_CRTGMRmChallanger, {QString::number(rmid), usid});
+    });
+    onUserMenuItem("MenuUs_AplyGO", [this, inRoom](const QString& usid, qint32 rmid) {
+        if (inRoom(rmid))
+            dotrs_GMApply(usid);
+    });
+    for (const char* chess : {"MenuUs_AplyCCHS", "MenuUs_AplyICHS"})
+        onUserMenuItem(chess, [chess](const QString&, qint32) { qInfo("%s: chess games are not built", chess); });
+    onUserMenuItem("MenuUs_Usinfo", [this](const QString& usid, qint32) { dotrs_ReqUserInfo(usid, 1, true); });
+    onUserMenuItem("MenuUs_UsAddFd", [this](const QString& usid, qint32) {
+        UserListRoute()->dotrs_ReqAddUserToSAct(TKQUserListRoute::ListFriends, usid);
+    });
+    onUserMenuItem("MenuUs_UsSetPris", [this](const QString& usid, qint32) {
+        UserListRoute()->dotrs_ReqAddUserToSAct(TKQUserListRoute::ListBlocked, usid);
+    });
+    const QPair<const char*, void (TKQUserListRoute::*)(qint32, const QString&)> roomItems[] = {
+        {"MenuUs_TickOff", &TKQUserListRoute::dotrs_UserReqTickOffRm},
+        {"MenuUs_ForbidMsg", &TKQUserListRoute::dotrs_UserReqForbidMsg},
+        {"MenuUs_PermitMsg", &TKQUserListRoute::dotrs_UserReqPermitMsg},
+        {"MenuUsMNG_FBTRmEnter", &TKQUserListRoute::dotrs_UserReqTickOffRmByMng},
+    };
+    for (const auto& [name, op] : roomItems)
+        onUserMenuItem(name, [this, op = op, inRoom](const QString& usid, qint32 rmid) {
+            if (inRoom(rmid))
+                (UserListRoute()->*op)(rmid, usid);
+        });
+    onUserMenuItem("MenuUsMNG_FBTAllChat",
+                   [this](const QString& usid, qint32) { UserListRoute()->dotrs_UserReqForbidMsgPtFormByMng(usid); });
+    onUserMenuItem("MenuUsMNG_FBTPTCom",
+                   [this](const QString& usid, qint32) { UserListRoute()->dotrs_UserReqTickOffPtFormByMng(usid); });
     for (QAction* a : PMnu_Set->findChildren<QAction*>(QStringLiteral("MnuSet_Base")))
         connect(a, &QAction::triggered, this, [this] { KQGuarded("settings dialog", [this] { doShow_SysSetDlg(); }); });
 }

@@ -263,3 +263,48 @@ TEST_F(UserMenuDialogsTest, AShortMessageToABlockedUserGivesTheNoticeAndToAnUnkn
         EXPECT_TRUE(boxes.isEmpty());
     }
 }
+
+// The window's user menu, as the lesson and broadcast rooms show it: each item asks the
+// server about the user it was opened on, and the room items only inside a room.
+TEST_F(UserMenuDialogsTest, TheWindowsUserMenuItemsReachTheServer)
+{
+    struct Case
+    {
+        const char* item;
+        qint32 room;
+        bool sends;
+    };
+    const Case cases[] = {
+        {"MenuUs_Usinfo", 0, true},   {"MenuUs_UsAddFd", 0, true},    {"MenuUs_UsSetPris", 0, true},
+        {"MenuUs_TickOff", 7, true},  {"MenuUs_ForbidMsg", 7, true},  {"MenuUs_PermitMsg", 7, true},
+        {"MenuUs_TickOff", 0, false}, {"MenuUs_ForbidMsg", 0, false}, {"MenuUs_AplyGO", 0, false},
+    };
+    // A body that names the user (and the room, for the room items).
+    const auto names = [](const TKQTrsBodyReader& b, const QString& usid, qint32 room) {
+        bool user = b.value<QString>() == usid, inRoom = room <= 0;
+        for (int i = 0; i < b.count(); ++i) {
+            user = user || b.get<QString>(i) == usid;
+            inRoom = inRoom || b.get<qint32>(i) == room || b.get<QString>(i) == QString::number(room);
+        }
+        return user && inRoom;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " in room " + std::to_string(c.room));
+        const qsizetype before = server.received().size();
+        form->UsOpeMenu_rec.OPE_USERID = QStringLiteral("bob");
+        form->UsOpeMenu_rec.ROOM_ID = c.room;
+        menuItem(form->PopMenu_User, c.item)->trigger();
+        if (!c.sends) {
+            QTest::qWait(150);
+            for (qsizetype i = before; i < server.received().size(); ++i)
+                EXPECT_FALSE(names(TKQTrsBodyReader(server.received()[i]->MSG_Body.get()), "bob", c.room));
+            continue;
+        }
+        ASSERT_TRUE(server.waitFor([&] {
+            for (qsizetype i = before; i < server.received().size(); ++i)
+                if (names(TKQTrsBodyReader(server.received()[i]->MSG_Body.get()), "bob", c.room))
+                    return true;
+            return false;
+        }));
+    }
+}
