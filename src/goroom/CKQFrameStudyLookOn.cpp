@@ -26,7 +26,8 @@ TFrameStudyLookOn::TFrameStudyLookOn(qint32 roomid, IKQLessonHost& host, TKQGoRe
     ACWave_In->FOnData = [this](const char* d, qint32 n) { on_CaptureData(d, n); };
     Timer_OwDsNet.setInterval(1000);
     connect(&Timer_OwDsNet, &QTimer::timeout, this, [this] { countdown_Tick(); });
-    set_CanChat(true);
+    // A chat ban on this room alone holds when the pupil comes back into it.
+    set_CanChat(!host.is_InForbitChatRm(roomid));
 }
 
 TFrameStudyLookOn::~TFrameStudyLookOn()

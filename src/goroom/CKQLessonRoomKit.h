@@ -69,8 +69,9 @@ public:
     virtual void toShowStudyDlg_Go(qint32 /*rmid*/, const TKQGoSGFInfo& /*rec*/, bool /*candgm*/) {}
     // A call for a manager about impolite behaviour in room rmid.
     virtual void dotrs_USCallNTMNG(qint32 /*rmid*/, qint32 /*reason*/) {}
-    // The main window's flag that the user may chat at all.
+    // The main window's flag that the user may chat at all, and its rooms where he may not.
     virtual bool IS_CanChatAll() const { return true; }
+    virtual bool is_InForbitChatRm(qint32 /*rmid*/) const { return false; }
 };
 
 // Row icons of the user list.

@@ -302,3 +302,8 @@ bool TKQLessonLink::IS_CanChatAll() const
 {
     return m_form.IS_CanChatAll;
 }
+
+bool TKQLessonLink::is_InForbitChatRm(qint32 rmid) const
+{
+    return m_form.is_InForbitChatRm(rmid);
+}

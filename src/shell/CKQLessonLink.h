@@ -82,6 +82,7 @@ public:
     void doSDlg_SdVolCtrl(qint32 kind, QWidget* at) override;
     void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) override;
     bool IS_CanChatAll() const override;
+    bool is_InForbitChatRm(qint32 rmid) const override;
 
 private:
     // A lesson room on a new active tab captioned with its number and the lesson texts.

@@ -358,6 +358,17 @@ TEST_F(Lesson, ChatRightIsToldOnlyWhenItChanges)
     EXPECT_TRUE(pupil->findChild<QLineEdit*>("Edit_Chat")->isEnabled());
 }
 
+// A ban on one lesson room holds when the pupil comes back into that room.
+TEST_F(Lesson, PupilEnteringARoomWhoseChatIsForbiddenCannotChat)
+{
+    for (const qint32 banned : {5, 6}) {
+        pHost.forbiddenRooms = {banned};
+        pupil = std::make_unique<TFrameStudyLookOn>(5, pHost, goShowRes());
+        EXPECT_EQ(pupil->findChild<QLineEdit*>("Edit_Chat")->isEnabled(), banned != 5) << banned;
+        EXPECT_EQ(pupil->chatPaneText().count("Chat forbidden"), banned == 5 ? 1 : 0) << banned;
+    }
+}
+
 TEST_F(Lesson, ChatAndNamesAreShownAsText)
 {
     const QString evil = QStringLiteral("<img src=x onerror=alert(1)><b>hi</b>");

@@ -85,6 +85,7 @@ public:
     }
     QString ask_OpenFileName(const QString&, const QString&) override { return openAnswer; }
     bool IS_CanChatAll() const override { return canChatAll; }
+    bool is_InForbitChatRm(qint32 rmid) const override { return forbiddenRooms.contains(rmid); }
     bool Is_InWordShield(const QString& text) const override { return !shielded.isEmpty() && text.contains(shielded); }
     void popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint&) override
     {
@@ -113,9 +114,10 @@ public:
     std::deque<QString> saveAnswers;
     int saveAsks = 0;
     QString openAnswer;
-    QString shielded;       // the word filter catches texts holding it
-    QStringList asked;      // user menus and study dialogs asked for
-    bool canChatAll = true; // the main window lets the user chat
+    QString shielded;             // the word filter catches texts holding it
+    QStringList asked;            // user menus and study dialogs asked for
+    bool canChatAll = true;       // the main window lets the user chat
+    QList<qint32> forbiddenRooms; // rooms of the main window where the user may not chat
 };
 
 // Texts and messages of the stand-in main window as the core services.
