@@ -175,13 +175,8 @@ int TKQGoBocRecordMng::go_Next()
     }
     if (St_Index >= recLen())
         return -1;
-    const TKQGoStone st = SGF_Info->stone_id.at(St_Index);
-    if (on_Board(st.pos_x, st.pos_y)) {
-        if (game_StepOne(st.pos_x, st.pos_y, st.st_color) < 1)
-            return -1;
-    } else {
-        pass_WithDisplay(st.st_color);
-    }
+    if (show_RecordMove(SGF_Info->stone_id.at(St_Index), [this](int col) { pass_WithDisplay(col); }) < 1)
+        return -1;
     return ++St_Index;
 }
 

@@ -301,11 +301,7 @@ int TKQGoGamePlayManager::go_Next(bool ntsd)
     }
     if (St_Index >= SGF_Info->stone_id.size())
         return 0;
-    const TKQGoStone st = SGF_Info->stone_id.at(St_Index);
-    if (on_Board(st.pos_x, st.pos_y))
-        game_StepOne(st.pos_x, st.pos_y, st.st_color);
-    else
-        go_PassOne(st.st_color);
+    show_RecordMove(SGF_Info->stone_id.at(St_Index), [this](int col) { go_PassOne(col); });
     ++St_Index;
     if (ntsd)
         send(2306, {});

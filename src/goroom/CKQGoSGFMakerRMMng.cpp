@@ -140,11 +140,7 @@ int TKQGoSGFMakerRMMng::go_Next()
     }
     if (St_Index >= moveCount())
         return 0;
-    const TKQGoStone st = SGF_Info->stone_id.at(St_Index);
-    if (on_Board(st.pos_x, st.pos_y))
-        game_StepOne(st.pos_x, st.pos_y, st.st_color);
-    else
-        pass_WithDisplay(st.st_color);
+    show_RecordMove(SGF_Info->stone_id.at(St_Index), [this](int col) { pass_WithDisplay(col); });
     ++St_Index;
     clear_Marks();
     return 1;

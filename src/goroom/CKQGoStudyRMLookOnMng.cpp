@@ -132,11 +132,7 @@ int TKQGoStudyRMLookOnMng::go_Next()
     }
     if (St_Index >= moveCount())
         return 0;
-    const TKQGoStone st = SGF_Info->stone_id.at(St_Index);
-    if (on_Board(st.pos_x, st.pos_y))
-        game_StepOne(st.pos_x, st.pos_y, st.st_color);
-    else
-        go_PassOne(st.st_color);
+    show_RecordMove(SGF_Info->stone_id.at(St_Index), [this](int col) { go_PassOne(col); });
     ++St_Index;
     clear_Marks();
     return 1;

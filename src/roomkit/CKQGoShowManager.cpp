@@ -177,6 +177,14 @@ void TKQGoShowManager::logic_PlayMove(const TKQGoStone& st)
     }
 }
 
+int TKQGoShowManager::show_RecordMove(const TKQGoStone& st, const std::function<void(int)>& pass)
+{
+    if (on_Board(st.pos_x, st.pos_y))
+        return game_StepOne(st.pos_x, st.pos_y, st.st_color);
+    pass(st.st_color);
+    return 1;
+}
+
 void TKQGoShowManager::put_SetupStone(int x, int y, int stcol)
 {
     Logic_Board->add_Stone(x, y, stcol);

@@ -17,6 +17,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QCursor;
@@ -173,6 +174,9 @@ protected:
     void track_TurnHover(const QPoint& pt, const QCursor* blocked);
     // A record move on the logic board only: a point off the board is a pass.
     void logic_PlayMove(const TKQGoStone& st);
+    // A record move shown: the stone played on the board, or for a point off the board
+    // the pass shown by `pass`. The stone's result (below 1: not played); 1 for a pass.
+    int show_RecordMove(const TKQGoStone& st, const std::function<void(int)>& pass);
     // A stone put without rules (setup), drawn when on the board.
     void put_SetupStone(int x, int y, int stcol);
     void put_SetupStones(const QList<TKQGoStone>& stones);

@@ -1,6 +1,7 @@
 // The hall's user menu rules as a table, and the tool, contest, face and
 // prepared-phrase buttons reaching the main window.
 #include "CKQLobbyTestKit.h"
+#include "support/KQMenuItems.h"
 #include "controls/CDialogFaceImgs.h"
 #include "controls/CKQTxtHoriScrollCtrl.h"
 #include "lobby/CFrameHall.h"
@@ -175,18 +176,7 @@ class HallToolsTest : public ::testing::Test
 {
 protected:
     HallToolsTest() : hall(host) {}
-    QAction* action(QMenu* menu, const char* name)
-    {
-        for (QMenu* m : {menu, menu->findChild<QMenu*>(QString(), Qt::FindDirectChildrenOnly)})
-            for (QAction* a : m ? m->actions() : QList<QAction*>())
-                if (a->objectName() == QLatin1String(name))
-                    return a;
-        for (QMenu* sub : menu->findChildren<QMenu*>())
-            for (QAction* a : sub->actions())
-                if (a->objectName() == QLatin1String(name))
-                    return a;
-        return nullptr;
-    }
+    QAction* action(QMenu* menu, const char* name) { return kqMenuItem(menu, name); }
     TKQLobbyServices services{shippedLang()};
     ToolHost host;
     TFrameHall hall;

@@ -2,6 +2,7 @@
 // server's messages, and the web broadcast room for a room the hall lists; each room has
 // one tab, a second opening brings it to the front, and closing the room frees it.
 #include "CKQShellFixture.h"
+#include "support/KQMenuItems.h"
 
 #include "core/CKQGoRoomInfo.h"
 #include "core/CKQGoUserInfo.h"
@@ -77,7 +78,7 @@ protected:
     QTabWidget* pages() const { return form->PageControl_Main(); }
     QAction* action(QMenu* menu, const char* name) const
     {
-        auto* a = menu->findChild<QAction*>(QLatin1String(name));
+        QAction* a = kqMenuItem(menu, name);
         EXPECT_NE(a, nullptr) << name;
         return a;
     }

@@ -2,6 +2,7 @@
 // applied and told to the server on OK), and the money transfer and short message of
 // the user menus of the hall, the window and the play rooms.
 #include "CKQShellFixture.h"
+#include "support/KQMenuItems.h"
 
 #include "core/CKQGoUserInfo.h"
 #include "goroom/CDlgSendVirMoney.h"
@@ -17,15 +18,6 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-namespace {
-QAction* menuItem(QMenu* menu, const char* name)
-{
-    for (QAction* a : menu->findChildren<QAction*>(QLatin1String(name)))
-        return a;
-    return nullptr;
-}
-} // namespace
-
 class SettingsWindowTest : public TKQLoggedInFixture
 {
 protected:
@@ -34,7 +26,7 @@ protected:
     {
         auto* button = form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_2"));
         EXPECT_TRUE(button && button->menu() == form->PMnu_Set);
-        QAction* base = menuItem(form->PMnu_Set, "MnuSet_Base");
+        QAction* base = kqMenuItem(form->PMnu_Set, "MnuSet_Base");
         EXPECT_TRUE(base);
         if (!base)
             return nullptr;
@@ -169,13 +161,13 @@ const TMenuWay kWays[] = {
      [](TZRMForm& f, const char* item, const QString& usid) {
          QMenu* m = f.hall()->userMenu(TKQHallUserModel::All, usid);
          ASSERT_TRUE(m);
-         menuItem(m, item)->trigger();
+         kqMenuItem(m, item)->trigger();
      }},
     {"window menu",
      [](TZRMForm& f, const char* item, const QString& usid) {
          f.UsOpeMenu_rec.OPE_USERID = usid;
          f.UsOpeMenu_rec.ROOM_ID = 0;
-         menuItem(f.PopMenu_User, item)->trigger();
+         kqMenuItem(f.PopMenu_User, item)->trigger();
      }},
     {"play room",
      [](TZRMForm& f, const char* item, const QString& usid) {
@@ -293,7 +285,7 @@ TEST_F(UserMenuDialogsTest, TheWindowsUserMenuItemsReachTheServer)
         const qsizetype before = server.received().size();
         form->UsOpeMenu_rec.OPE_USERID = QStringLiteral("bob");
         form->UsOpeMenu_rec.ROOM_ID = c.room;
-        menuItem(form->PopMenu_User, c.item)->trigger();
+        kqMenuItem(form->PopMenu_User, c.item)->trigger();
         if (!c.sends) {
             QTest::qWait(150);
             for (qsizetype i = before; i < server.received().size(); ++i)
