@@ -20,6 +20,10 @@ QWidget* TZRMForm::showRegisteredDlg(qint32 dlgid, const std::function<QWidget*(
     QWidget* dlg = ZRMDlg_Mnger.get_Dlg(dlgid);
     if (!dlg) {
         dlg = create();
+        // A skinned dialog without a picture of its own is drawn on the window's skin, so
+        // that its white caption stands on the dark title it was made for.
+        if (auto* skinned = qobject_cast<TSPanelSkinForm*>(dlg); skinned && !skinned->S_SkinBakGdiBmp())
+            skinned->set_S_SkinBakImg(S_SkinBakGdiBmp());
         ZRMDlg_Mnger.add_Dlg(dlgid, dlg, true);
     }
     if (dlg->isVisible()) {
@@ -80,9 +84,7 @@ void TZRMForm::toShow_SUserDlg()
             QCoreApplication::postEvent(
                 this, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, TDlgToSrchUser::DlgTypeId));
         };
-        auto* dlg = new TDlgToSrchUser(*LANG_DIC_, std::move(host));
-        dlg->set_S_SkinBakImg(S_SkinBakGdiBmp());
-        return dlg;
+        return new TDlgToSrchUser(*LANG_DIC_, std::move(host));
     });
 }
 
@@ -145,7 +147,6 @@ void TZRMForm::opendlg_UpdSvd()
             QCoreApplication::postEvent(this,
                                         new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, TDlgUpdSvd::DlgTypeId));
         };
-        auto* dlg = new TDlgUpdSvd(*LANG_DIC_, std::move(host), closed);
-        return dlg;
+        return new TDlgUpdSvd(*LANG_DIC_, std::move(host), closed);
     });
 }

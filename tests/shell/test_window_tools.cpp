@@ -73,6 +73,9 @@ TEST_F(WebPagesTest, RegisteredDialogsOpenOnceAndSendThroughTheWindow)
     TDlgSelfMny* money = form->toShowDlg_SelfMny();
     ASSERT_TRUE(money);
     EXPECT_EQ(form->selfMnyDlg(), money);
+    // Opened by the window it is drawn on the window's skin (its caption is white).
+    EXPECT_TRUE(money->S_SkinBakGdiBmp());
+    money->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/shell_selfmny_window.png"));
     money->Btn_TrsMny->setEnabled(false);
     form->MoneyRoute()->dts_ZRMny_RspTrsMny(QStringLiteral("alice"), "1", "0", "5");
     EXPECT_TRUE(money->Btn_TrsMny->isEnabled());
