@@ -12,8 +12,9 @@
 // passes written "tt" or as an empty value, point lists compressed as "cc:dd", and
 // stones added or removed (AB, AW, AE) in the root or in nodes before the first move.
 // A text that adds or removes stones after a move is refused: the record holds only
-// the starting position. The service's own records carry no escapes, so a value
-// ending in "\" reads as written (see read_SgfValue).
+// the starting position. A text that ends inside a value is refused. The service's own
+// records (is_ServiceText) may carry no escapes, so in them a value ending in "\" reads
+// as written; other texts are read by the standard (see read_SgfValue).
 
 #include "core/CKQGoLogicInfo.h"
 #include "core/CKQGoStone.h"
@@ -23,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 class TKQGOGameRuleInfo;
 
@@ -84,9 +86,14 @@ public:
     // with loadFromString (which reads only the first game of a text); a text without
     // any "(" gives itself as its one entry, and a last game left open runs to the end.
     static QStringList get_SgfGameTexts(const QString& text);
-    // Reads a record file (UTF-8 or UTF-16 by byte-order mark; without one UTF-8 when
-    // valid, else GB18030); 1, or -1 on failure.
+    // Reads a record file; 1, or -1 on failure (with the reason in SGF_Error).
     qint32 loadFromFile(const QString& filname);
+    // The text of a record file's bytes: by its byte-order mark (UTF-8, UTF-16); else by
+    // the character set it names (CA: UTF-8, ISO-8859-1, GB2312, GBK, GB18030, Big5 and
+    // whatever else the text codecs know); else UTF-8 when the bytes are UTF-8, GB18030
+    // for the service's own records, ISO-8859-1 for the others. None (with the reason
+    // in error) for bytes the encoding does not hold or an unknown character set.
+    static std::optional<QString> decode_SgfBytes(const QByteArray& bytes, QString& error);
     // Writes the record into the month's folder of the Go records folder under a name
     // made from the players and the date; false (with a message in error) on failure.
     bool saveToFile(QString* error = nullptr) const;
@@ -98,10 +105,16 @@ public:
     // Labels read from an "LB" text as create_AdMkSgfString writes it.
     static QList<Stone_Mark> get_AddMkByMkSgfString(const QString& mkstr);
     // Reads one value from text[i] (just after its "[") up to its "]"; false when the
-    // text ends first. "\\" and "\]" are escapes and an escaped line break is dropped;
-    // a "\" before any other character stands for itself, and so does one before a "]"
-    // that is followed by what follows a value's end (is_SgfValueEnd).
-    static bool read_SgfValue(QStringView text, qsizetype& i, QString& value);
+    // text ends first. An escaped line break is dropped. strict (texts of other
+    // programs): a "\" escapes the next character. Otherwise (the service's own texts)
+    // "\\" and "\]" are escapes, a "\" before any other character stands for itself,
+    // and so does one before a "]" that is followed by what follows a value's end
+    // (is_SgfValueEnd).
+    static bool read_SgfValue(QStringView text, qsizetype& i, QString& value, bool strict);
+    // Whether a text is one of the service's own records, read in its own form: its
+    // application (AP) is the service's, or, without one, its result (RE) is one of
+    // the service's codes.
+    static bool is_ServiceText(QStringView text);
     // Whether what follows text[at] (after blanks) is the end of the text, ";", "(",
     // ")" or a property name in capitals with its "[": what follows the end of a value.
     static bool is_SgfValueEnd(QStringView text, qsizetype at);
@@ -146,6 +159,7 @@ private:
 
     QString read_ResultCode; // the RE code last read, written back while game_result
     QString read_ResultText; // still holds the display text made from it
+    bool read_Strict = true; // the text being read is another program's (standard escapes)
 
     struct SetupGrid;
     bool read_RootNode(QStringView node, SetupGrid& grid);

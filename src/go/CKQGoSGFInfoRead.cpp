@@ -11,7 +11,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <array>
@@ -44,7 +46,7 @@ bool TKQGoSGFInfo::is_SgfValueEnd(QStringView text, qsizetype at)
     return j < text.size() && text[j] == u'[';
 }
 
-bool TKQGoSGFInfo::read_SgfValue(QStringView text, qsizetype& i, QString& value)
+bool TKQGoSGFInfo::read_SgfValue(QStringView text, qsizetype& i, QString& value, bool strict)
 {
     value.resize(0); // keeps the buffer
     for (;;) {
@@ -62,11 +64,18 @@ bool TKQGoSGFInfo::read_SgfValue(QStringView text, qsizetype& i, QString& value)
         }
         i = j + 1; // just after the backslash
         if (i >= text.size()) {
-            value += u'\\';
+            if (!strict)
+                value += u'\\';
             return false;
         }
         const QChar next = text[i];
-        if (next == u'\\') {
+        if (next == u'\r' || next == u'\n') {
+            // An escaped line break is dropped (with the other half of CR LF or LF CR).
+            ++i;
+            if (i < text.size() && (text[i] == u'\r' || text[i] == u'\n') && text[i] != next)
+                ++i;
+        } else if (strict || next == u'\\') {
+            // The standard form: a backslash escapes whatever follows it.
             value += next;
             ++i;
         } else if (next == u']') {
@@ -78,15 +87,44 @@ bool TKQGoSGFInfo::read_SgfValue(QStringView text, qsizetype& i, QString& value)
             }
             value += next;
             ++i;
-        } else if (next == u'\r' || next == u'\n') {
-            // An escaped line break is dropped (with the other half of CR LF or LF CR).
-            ++i;
-            if (i < text.size() && (text[i] == u'\r' || text[i] == u'\n') && text[i] != next)
-                ++i;
         } else {
             value += u'\\'; // before any other character it stands for itself
         }
     }
+}
+
+namespace {
+
+// The first value of a property of that name (two capitals, not part of a longer
+// name), read up to the first "]"; empty when the text has none.
+QString firstValueOf(QStringView text, QLatin1String name)
+{
+    for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+        if (at > 0 && text[at - 1].isLetter())
+            continue;
+        qsizetype j = at + name.size();
+        while (j < text.size() && isSpace(text[j]))
+            ++j;
+        if (j >= text.size() || text[j] != u'[')
+            continue;
+        const qsizetype end = text.indexOf(u']', j + 1);
+        return (end < 0 ? text.mid(j + 1) : text.mid(j + 1, end - j - 1)).trimmed().toString();
+    }
+    return QString();
+}
+
+} // namespace
+
+bool TKQGoSGFInfo::is_ServiceText(QStringView text)
+{
+    const QString app = firstValueOf(text, QLatin1String("AP"));
+    if (!app.isEmpty())
+        return app.startsWith(QLatin1String("KQGO"), Qt::CaseInsensitive);
+    // Without an application: the service's result codes tell its records apart.
+    static const QRegularExpression code(QStringLiteral("^(ST|SJT|NOUSE|RK|B[CMTJ][+-].*)$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QString result = firstValueOf(text, QLatin1String("RE"));
+    return !result.isEmpty() && code.match(result).hasMatch();
 }
 
 namespace {
@@ -96,7 +134,7 @@ namespace {
 // ones skipped. Returns false when a value lacks its "]" (reading stops there).
 // property returns false to stop the node at once (readNode then returns false too).
 template <typename PropertyFn>
-bool readNode(QStringView node, PropertyFn&& property)
+bool readNode(QStringView node, bool strict, PropertyFn&& property)
 {
     QString name;
     QString value;
@@ -108,7 +146,7 @@ bool readNode(QStringView node, PropertyFn&& property)
                 name += ch;
             continue;
         }
-        if (!TKQGoSGFInfo::read_SgfValue(node, i, value) || !property(name, value))
+        if (!TKQGoSGFInfo::read_SgfValue(node, i, value, strict) || !property(name, value))
             return false;
         for (;;) {
             qsizetype j = i;
@@ -117,7 +155,7 @@ bool readNode(QStringView node, PropertyFn&& property)
             if (j >= node.size() || node[j] != u'[')
                 break;
             i = j + 1;
-            if (!TKQGoSGFInfo::read_SgfValue(node, i, value))
+            if (!TKQGoSGFInfo::read_SgfValue(node, i, value, strict))
                 return false;
             value = value.trimmed();
             if (!value.isEmpty() && !property(name, value))
@@ -130,9 +168,11 @@ bool readNode(QStringView node, PropertyFn&& property)
 
 // The pieces of the main line: first the text before its first node (normally just
 // what precedes the first "("), then each node of the first game, taking the first
-// variation at every branch. Other variations and further games are left out.
-QList<QStringView> mainLinePieces(QStringView text)
+// variation at every branch. Other variations and further games are left out. open
+// tells whether the text ends inside a value.
+QList<QStringView> mainLinePieces(QStringView text, bool strict, bool& open)
 {
+    open = false;
     QList<QStringView> pieces;
     qsizetype start = 0;
     bool inPiece = true;     // the piece being collected is on the main line
@@ -149,7 +189,8 @@ QList<QStringView> mainLinePieces(QStringView text)
     while (i < text.size()) {
         const QChar ch = text[i++];
         if (ch == u'[') {
-            TKQGoSGFInfo::read_SgfValue(text, i, scratch);
+            if (!TKQGoSGFInfo::read_SgfValue(text, i, scratch, strict))
+                open = true;
         } else if (ch == u';') {
             close(i - 1);
             inPiece = depth == mainDepth && !branched;
@@ -181,12 +222,13 @@ QStringList TKQGoSGFInfo::get_SgfGameTexts(const QString& text)
     QStringList games;
     qsizetype start = -1;
     qsizetype depth = 0;
+    const bool strict = !is_ServiceText(text);
     QString scratch;
     qsizetype i = 0;
     while (i < text.size()) {
         const QChar ch = text[i++];
         if (ch == u'[') {
-            read_SgfValue(text, i, scratch);
+            read_SgfValue(text, i, scratch, strict);
         } else if (ch == u'(') {
             if (depth++ == 0)
                 start = i - 1;
@@ -217,6 +259,7 @@ struct TKQGoSGFInfo::SetupGrid
     std::array<qsizetype, 20 * 20> slot; // index into add_stones, -1 for none
     std::array<bool, 20 * 20> inYield{}; // the point is among yield_stones
     bool removed = false;                // some entry holds kRemoved
+    bool handicapGiven = false;          // the text says how many handicap stones (HA)
 
     static bool holds(qint32 x, qint32 y) { return x >= -1 && x <= 18 && y >= -1 && y <= 18; }
     static size_t key(const QPoint& p) { return size_t((p.x() + 1) * 20 + (p.y() + 1)); }
@@ -266,6 +309,10 @@ void TKQGoSGFInfo::end_Setup(const SetupGrid& grid)
         if (st.st_color == 1 && SetupGrid::holds(st.pos_x, st.pos_y))
             black[SetupGrid::key(QPoint(st.pos_x, st.pos_y))] = true;
     yield_stones.removeIf([&](const QPoint& p) { return SetupGrid::holds(p.x(), p.y()) && !black[SetupGrid::key(p)]; });
+    // Where the text says how many there are, only that many black stones are handicap
+    // stones (none for HA[0]); the others are set up.
+    if (grid.handicapGiven && yield_stones.size() > std::max(game_hate, 0))
+        yield_stones.resize(std::max(game_hate, 0));
 }
 
 bool TKQGoSGFInfo::is_SgfSpace(QChar ch)
@@ -283,7 +330,16 @@ qint32 TKQGoSGFInfo::loadFromString(const QString& filecont, bool fromfile)
         SGF_Error = QStringLiteral("The record is too short.");
         return -1;
     }
-    const QList<QStringView> pieces = mainLinePieces(filecont);
+    // Texts of the service read in its own form; all others as the standard says.
+    read_Strict = !is_ServiceText(filecont);
+    bool open = false;
+    const QList<QStringView> pieces = mainLinePieces(filecont, read_Strict, open);
+    if (open) {
+        // A value without its "]": the text was cut short (or, in a text of another
+        // program, a backslash before the last "]" escapes it); nothing of it is shown.
+        SGF_Error = QStringLiteral("The record ends inside a value: the file is incomplete.");
+        return -1;
+    }
     SetupGrid grid(add_stones, yield_stones);
     bool ok = true;
     for (qsizetype k = 0; k < pieces.size() && ok; ++k) {
@@ -315,7 +371,8 @@ bool TKQGoSGFInfo::read_RootNode(QStringView node, SetupGrid& grid)
     // A value without its closing bracket ends the root; what was read stays. A bad
     // number fails the reading there, keeping what was read before it.
     bool ok = true;
-    readNode(node, [&](const QString& name, const QString& value) { return ok = set_RootProperty(name, value, grid); });
+    readNode(node, read_Strict,
+             [&](const QString& name, const QString& value) { return ok = set_RootProperty(name, value, grid); });
     return ok;
 }
 
@@ -333,6 +390,8 @@ bool TKQGoSGFInfo::set_RootProperty(const QString& name, const QString& value, S
         const qint32 number = value.trimmed().toInt(&ok);
         if (ok)
             (key == QLatin1String("sz") ? game_road : game_hate) = number;
+        if (ok && key == QLatin1String("ha"))
+            grid.handicapGiven = true;
     } else if (const qint32 colour = setup_Colour(key)) {
         for (const QPoint& p : read_SgfPoints(value))
             apply_Setup(grid, p, colour);
@@ -360,7 +419,7 @@ bool TKQGoSGFInfo::read_MoveNode(QStringView node, SetupGrid& grid)
     TKQGoStone move;
     bool hasMove = false;
     bool refused = false;
-    readNode(node, [&](const QString& name, const QString& value) {
+    readNode(node, read_Strict, [&](const QString& name, const QString& value) {
         if (const qint32 colour = setup_Colour(name.toLower())) {
             // Stones set up before the first move belong to the starting position; the
             // record holds no position after a move, so such a text is refused.
@@ -474,11 +533,61 @@ QList<Stone_Mark> TKQGoSGFInfo::get_AddMkByMkSgfString(const QString& mkstr)
     while (i < mkstr.size()) {
         if (mkstr[i++] != QLatin1Char('['))
             continue;
-        if (!read_SgfValue(mkstr, i, value))
+        if (!read_SgfValue(mkstr, i, value, false))
             break;
         marks.append(read_SgfLabel(value));
     }
     return marks;
+}
+
+std::optional<QString> TKQGoSGFInfo::decode_SgfBytes(const QByteArray& bytes, QString& error)
+{
+    auto decode = [&](const QByteArray& name) -> std::optional<QString> {
+        QStringDecoder dec(name.constData(), QStringConverter::Flag::Stateless);
+        if (!dec.isValid()) {
+            error = QStringLiteral("The record's character set %1 is not supported.").arg(QLatin1String(name));
+            return std::nullopt;
+        }
+        QString text = dec.decode(bytes);
+        if (dec.hasError()) {
+            error = QStringLiteral("The record is not valid %1 text.").arg(QLatin1String(name));
+            return std::nullopt;
+        }
+        return text;
+    };
+    // A byte-order mark decides.
+    if (bytes.startsWith("\xEF\xBB\xBF") || bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+        std::optional<QString> text = KQDecodeText(bytes);
+        if (!text)
+            error = QStringLiteral("The record is not a text in a known encoding.");
+        return text;
+    }
+    // Else the character set the record names (CA); its name is plain ASCII.
+    const QString ascii = QString::fromLatin1(bytes);
+    const QString named = firstValueOf(ascii, QLatin1String("CA")).toUpper().remove(u' ');
+    if (!named.isEmpty()) {
+        if (named == QLatin1String("UTF-8") || named == QLatin1String("UTF8"))
+            return decode("UTF-8");
+        if (named == QLatin1String("ISO-8859-1") || named == QLatin1String("ISO8859-1") ||
+            named == QLatin1String("LATIN1") || named == QLatin1String("LATIN-1"))
+            return QString::fromLatin1(bytes);
+        // GB2312 and GBK texts are GB18030 texts too.
+        if (named == QLatin1String("GB2312") || named == QLatin1String("GBK") || named == QLatin1String("GB18030") ||
+            named == QLatin1String("CP936") || named == QLatin1String("EUC-CN"))
+            return decode("GB18030");
+        if (named == QLatin1String("BIG5") || named == QLatin1String("BIG-5") || named == QLatin1String("CP950"))
+            return decode("Big5");
+        return decode(named.toLatin1());
+    }
+    // Without one: UTF-8 where the bytes are UTF-8; else the service's records are in
+    // its Chinese code page, and other texts in ISO-8859-1, the standard's default.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    if (is_ServiceText(ascii))
+        return decode("GB18030");
+    return QString::fromLatin1(bytes);
 }
 
 qint32 TKQGoSGFInfo::loadFromFile(const QString& filname)
@@ -495,10 +604,9 @@ qint32 TKQGoSGFInfo::loadFromFile(const QString& filname)
         SGF_Error = QStringLiteral("The record is too short.");
         return -1;
     }
-    const std::optional<QString> text = KQDecodeText(bytes);
+    const std::optional<QString> text = decode_SgfBytes(bytes, SGF_Error);
     if (!text) {
         SGF_String.clear();
-        SGF_Error = QStringLiteral("The record is not a text in a known encoding.");
         return -1;
     }
     initial_sgf();

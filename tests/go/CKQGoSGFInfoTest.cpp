@@ -291,8 +291,11 @@ TEST_F(GoRecord, ReaderCases)
         {"last of several moves in a node", "(;SZ[9];B[aa]W[bb])", 1, 9, {{1, 1, 2}}},
         {"coordinates in upper case and with blanks", "(;SZ[19];B[ P D ])", 1, 19, {{15, 3, 1}}},
         {"too short", "(;B[a])", -1, 19, {}},
-        {"further value without its bracket ends the root", "(;SZ[9]AB[dd][pp;B[aa])", 1, 9, {}},
-        {"move value without its bracket", "(;SZ[9];B[aa];W[bb", 1, 9, {{0, 0, 1}}},
+        // A text that ends inside a value was cut short: refused, not shown in part.
+        {"further value without its bracket", "(;SZ[9];B[aa]AB[dd][pp", -1, 9, {}},
+        {"move value without its bracket", "(;SZ[9];B[aa];W[bb", -1, 9, {}},
+        {"comment without its bracket", "(;SZ[9];B[aa];W[bb]C[and the", -1, 9, {}},
+        {"service record without its bracket", "(;AP[KQGO:SGFParser]SZ[9];B[aa];W[bb", -1, 9, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,8 +309,9 @@ TEST_F(GoRecord, ReaderCases)
     }
 }
 
-// "\]", "\\" and escaped line breaks are escapes; a "\" before anything else stands for
-// itself, and so does one that ends a value of the service's own form (no escapes).
+// Two forms of escapes. Texts of other programs follow the standard: "\" escapes the
+// next character. The service's own records (by their AP, or without one by their
+// result code) may hold a value ending in "\" without escapes, as in PB[C:\].
 TEST_F(GoRecord, ReaderBackslashes)
 {
     struct Case
@@ -319,24 +323,39 @@ TEST_F(GoRecord, ReaderBackslashes)
         int moves;
     };
     const Case cases[] = {
-        {"value ending in a backslash before the next property", "(;PB[C:\\]BR[5D];B[pd])", "C:\\", "5D", 1},
-        {"value ending in a backslash before a node", "(;BR[1D]PB[C:\\];B[pd];W[dd])", "C:\\", "1D", 2},
-        {"value ending in a backslash before a blank", "(;PB[C:\\] BR[2D];B[pd])", "C:\\", "2D", 1},
-        {"value ending in a backslash at the end", "(;BR[3D]PB[C:\\]", "C:\\", "3D", 0},
-        {"backslash before another character", "(;PB[C:\\dir\\x]BR[4D];B[pd])", "C:\\dir\\x", "4D", 1},
-        {"escaped bracket", "(;PB[a\\]b]BR[5D];B[pd])", "a]b", "5D", 1},
-        {"escaped backslash", "(;PB[a\\\\]BR[6D];B[pd])", "a\\", "6D", 1},
-        {"escaped line breaks are dropped", "(;PB[ab\\\ncd\\\r\nef]BR[7D];B[pd])", "abcdef", "7D", 1},
-        {"escaped bracket in a comment", "(;PB[x]BR[8D];B[pd]C[see \\] and ;(\\)];W[dd])", "x", "8D", 2},
+        {"service: value ending in a backslash before the next property", "(;AP[KQGO:SGFParser]PB[C:\\]BR[5D];B[pd])",
+         "C:\\", "5D", 1},
+        {"service: value ending in a backslash before a node", "(;AP[KQGO:SGFParser]BR[1D]PB[C:\\];B[pd];W[dd])",
+         "C:\\", "1D", 2},
+        {"service: value ending in a backslash before a blank", "(;AP[KQGO:SGFParser]PB[C:\\] BR[2D];B[pd])", "C:\\",
+         "2D", 1},
+        {"service: told by its result code", "(;RE[BC+3.5]PB[C:\\]BR[3D];B[pd])", "C:\\", "3D", 1},
+        {"service: backslash before another character", "(;AP[KQGO:SGFParser]PB[C:\\dir\\x]BR[4D];B[pd])", "C:\\dir\\x",
+         "4D", 1},
+        {"service: escaped bracket inside", "(;AP[KQGO:SGFParser]PB[a\\]b]BR[5D];B[pd])", "a]b", "5D", 1},
+        {"service: escaped backslash", "(;AP[KQGO:SGFParser]PB[a\\\\]BR[6D];B[pd])", "a\\", "6D", 1},
+        {"standard: escaped bracket before a blank and a parenthesis",
+         "(;AP[Sabaki:0.52]PB[x]BR[8D];B[pd]C[[A\\] (the hane)];W[dd];B[dp])", "x", "8D", 3},
+        {"standard: escaped bracket before a property name", "(;FF[4]PB[a\\]BR[b]BR[9D];B[pd])", "a]BR[b", "9D", 1},
+        {"standard: a backslash escapes any character", "(;PB[C:\\dir\\x]BR[1K];B[pd])", "C:dirx", "1K", 1},
+        {"standard: escaped backslash", "(;PB[C:\\\\]BR[2K];B[pd])", "C:\\", "2K", 1},
+        {"standard: escaped line breaks are dropped", "(;PB[ab\\\ncd\\\r\nef]BR[7D];B[pd])", "abcdef", "7D", 1},
+        {"standard: escaped bracket in a comment with node characters",
+         "(;PB[x]BR[8D];B[pd]C[see \\] and ;(\\)];W[dd])", "x", "8D", 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TKQGoSGFInfo r;
-        ASSERT_EQ(r.loadFromString(QString::fromUtf8(c.text), false), 1);
+        ASSERT_EQ(r.loadFromString(QString::fromUtf8(c.text), false), 1) << r.SGF_Error.toStdString();
         EXPECT_EQ(r.game_black, QString::fromUtf8(c.black));
         EXPECT_EQ(r.game_blacklevel, QString::fromUtf8(c.blackLevel));
         EXPECT_EQ(r.stone_id.size(), c.moves);
     }
+    // Read by the standard, a last value of the service's form ending in "\" runs on to
+    // the end: the text is refused with its reason rather than shown in part.
+    TKQGoSGFInfo r;
+    EXPECT_EQ(r.loadFromString("(;AP[Other:1];B[pd];W[dd]C[C:\\])", false), -1);
+    EXPECT_TRUE(r.SGF_Error.contains(QStringLiteral("ends inside a value"))) << r.SGF_Error.toStdString();
 }
 
 // Setup stones: compressed lists, and AB, AW, AE in the root or before the first move.
@@ -363,6 +382,15 @@ TEST_F(GoRecord, ReaderSetupStones)
          "(;SZ[9]AB[cc][dd][ee];AE[cc]AW[dd];B[aa])",
          {TKQGoStone(3, 3, 2), TKQGoStone(4, 4, 1)},
          {QPoint(4, 4)}},
+        // HA, where given, says how many black stones are handicap stones.
+        {"HA 0: black set-up stones are no handicap",
+         "(;SZ[9]HA[0]AB[cc][dd]AW[ee];B[aa])",
+         {TKQGoStone(2, 2, 1), TKQGoStone(3, 3, 1), TKQGoStone(4, 4, 2)},
+         {}},
+        {"HA 2 with two further black stones",
+         "(;SZ[19]HA[2]AB[dp][pd][cc][qq])",
+         {TKQGoStone(3, 15, 1), TKQGoStone(15, 3, 1), TKQGoStone(2, 2, 1), TKQGoStone(16, 16, 1)},
+         {QPoint(3, 15), QPoint(15, 3)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -855,7 +883,6 @@ TEST_F(GoRecordFiles, EncodingsOfRecordFiles)
         QStringLiteral("(;SZ[19]PB[") + QString::fromUtf8("\xe4\xbd\xa0\xe5\xa5\xbd") + QStringLiteral("];B[pd])");
     QStringEncoder gb("GB18030");
     ASSERT_TRUE(gb.isValid());
-    const QByteArray gbBytes = gb.encode(text);
     QStringEncoder le(QStringConverter::Utf16LE), be(QStringConverter::Utf16BE);
     struct Case
     {
@@ -867,7 +894,10 @@ TEST_F(GoRecordFiles, EncodingsOfRecordFiles)
         {"UTF-8 without mark", text.toUtf8()},
         {"UTF-16 little-endian", QByteArray("\xFF\xFE") + QByteArray(le.encode(text))},
         {"UTF-16 big-endian", QByteArray("\xFE\xFF") + QByteArray(be.encode(text))},
-        {"GB18030 without mark", gbBytes},
+        {"the service's record in GB18030 without mark",
+         gb.encode(QStringLiteral("(;AP[KQGO:SGFParser]SZ[19]PB[") + QString::fromUtf8("\xe4\xbd\xa0\xe5\xa5\xbd") +
+                   QStringLiteral("];B[pd])"))},
+        {"GB18030 named", gb.encode(QStringLiteral("(;CA[GB18030]") + text.mid(2))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -876,6 +906,89 @@ TEST_F(GoRecordFiles, EncodingsOfRecordFiles)
         ASSERT_EQ(r.loadFromFile(path("r.sgf")), 1);
         EXPECT_EQ(r.game_black, QString::fromUtf8("\xe4\xbd\xa0\xe5\xa5\xbd"));
         EXPECT_EQ(r.stone_id.size(), 1);
+    }
+}
+
+// Record files as other Go programs (and the service) write them, in tests/go/sgf/.
+TEST(SgfFixtures, FilesOfOtherProgramsReadAsTheyMeantThem)
+{
+    struct Case
+    {
+        const char* file;
+        int result;
+        const char* black;
+        const char* white;
+        std::vector<Move> moves;
+        int setupStones;
+        int handicap;
+        const char* error; // part of the reason for a refusal
+    };
+    const Case cases[] = {
+        {"editor_escaped_comment.sgf",
+         1,
+         "Anna",
+         "Ben [3d]",
+         {{15, 3, 1}, {3, 15, 2}, {15, 15, 1}, {3, 3, 2}},
+         0,
+         0,
+         ""},
+        {"latin1_named.sgf", 1, "José Müller", "Søren", {{16, 3, 1}, {3, 2, 2}, {15, 16, 1}}, 0, 0, ""},
+        {"latin1_unnamed.sgf", 1, "Andrés", "Zoë", {{16, 3, 1}, {3, 2, 2}}, 0, 0, ""},
+        {"gb2312_named.sgf", 1, "黑方棋手", "白方棋手", {{15, 3, 1}, {3, 3, 2}, {15, 16, 1}, {3, 15, 2}}, 0, 0, ""},
+        {"big5_named.sgf", 1, "張棋士", "陳棋士", {{16, 3, 1}, {3, 3, 2}}, 0, 0, ""},
+        {"service_gb.sgf", 1, "黑棋", "C:\\", {{15, 3, 1}, {3, 15, 2}, {15, 15, 1}}, 0, 0, ""},
+        {"truncated.sgf", -1, "", "", {}, 0, 0, "ends inside a value"},
+        {"handicap4.sgf", 1, "kim", "lee", {{16, 5, 2}, {12, 3, 1}}, 4, 4, ""},
+        {"problem_ha0.sgf", 1, "solver", "", {{4, 3, 1}, {1, 4, 2}}, 5, 0, ""},
+        {"collection3.sgf", 1, "ann", "bob", {{15, 3, 1}, {3, 3, 2}}, 0, 0, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        TKQGoSGFInfo r;
+        ASSERT_EQ(r.loadFromFile(QStringLiteral(KQ_SGF_FIXTURES) + QLatin1String(c.file)), c.result)
+            << r.SGF_Error.toStdString();
+        if (c.result != 1) {
+            EXPECT_TRUE(r.SGF_Error.contains(QLatin1String(c.error))) << r.SGF_Error.toStdString();
+            continue;
+        }
+        EXPECT_EQ(r.game_black, QString::fromUtf8(c.black));
+        EXPECT_EQ(r.game_white, QString::fromUtf8(c.white));
+        expectMoves(r, c.moves);
+        EXPECT_EQ(r.add_stones.size(), c.setupStones);
+        EXPECT_EQ(r.yield_stones.size(), c.handicap);
+    }
+}
+
+TEST(SgfFixtures, CharacterSets)
+{
+    struct Case
+    {
+        const char* name;
+        QByteArray bytes;
+        const char* black; // empty: refused
+    };
+    const Case cases[] = {
+        {"named UTF-8", "(;CA[UTF-8]PB[Jos\xc3\xa9];B[aa])", "José"},
+        {"named in lower case with blanks", "(;CA[ iso-8859-1 ]PB[Jos\xe9];B[aa])", "José"},
+        {"named GBK", "(;CA[GBK]PB[\xba\xda];B[aa])", "黑"},
+        {"a name the codecs know", "(;CA[windows-1252]PB[\x80];B[aa])", "€"},
+        {"named UTF-8 but not", "(;CA[UTF-8]PB[Jos\xe9];B[aa])", ""},
+        {"an unknown character set", "(;CA[no-such-set]PB[x];B[aa])", ""},
+        {"a byte-order mark wins over CA", "\xEF\xBB\xBF(;CA[ISO-8859-1]PB[Jos\xc3\xa9];B[aa])", "José"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString error;
+        const std::optional<QString> text = TKQGoSGFInfo::decode_SgfBytes(c.bytes, error);
+        if (!*c.black) {
+            EXPECT_FALSE(text);
+            EXPECT_FALSE(error.isEmpty());
+            continue;
+        }
+        ASSERT_TRUE(text) << error.toStdString();
+        TKQGoSGFInfo r;
+        ASSERT_EQ(r.loadFromString(*text, false), 1);
+        EXPECT_EQ(r.game_black, QString::fromUtf8(c.black));
     }
 }
 
