@@ -8,6 +8,7 @@
 #include "resources/CKQGOLangDic.h"
 
 #include <QDir>
+#include <QSet>
 
 namespace {
 
@@ -178,9 +179,38 @@ int TKQCCQiPu::parseAddStNode(const QDomElement& e)
             return -1;
         if (a.contains(QStringLiteral("type")) && !is_IntText(a.value(QStringLiteral("type")), &st.c_type))
             return -1;
+        if (a.contains(QStringLiteral("id")) && !is_IntText(a.value(QStringLiteral("id")), &st.c_id))
+            return -1;
         add_stones.append(st);
     }
+    give_AddStoneIds(add_stones);
     return 1;
+}
+
+void TKQCCQiPu::give_AddStoneIds(TKQCCStoneList& stones)
+{
+    // The draw rules follow pieces by their ids: every set-up piece needs one of its
+    // colour's range (101.. red, 201.. black), and no two the same. Records written
+    // without ids get them in the order of their pieces.
+    QSet<qint32> used;
+    QList<qsizetype> lacking;
+    for (qsizetype i = 0; i < stones.size(); ++i) {
+        CSCCStone& st = stones[i];
+        const qint32 base = st.c_col == KQCC_COL_BLACK ? 200 : 100;
+        if (st.c_id > base && st.c_id <= base + 16 && !used.contains(st.c_id))
+            used.insert(st.c_id);
+        else
+            lacking << i;
+    }
+    for (const qsizetype i : std::as_const(lacking)) {
+        CSCCStone& st = stones[i];
+        const qint32 base = st.c_col == KQCC_COL_BLACK ? 200 : 100;
+        qint32 id = base + 1;
+        while (used.contains(id))
+            ++id;
+        st.c_id = id;
+        used.insert(id);
+    }
 }
 
 int TKQCCQiPu::parseAddMarkNode(const QDomElement& e)
@@ -224,11 +254,15 @@ bool TKQCCQiPu::get_QPCoordPt(const QString& txt, QPoint& pt)
 void TKQCCQiPu::put_QPAddStones(QStringList& lines) const
 {
     QStringList items;
-    for (const CSCCStone& st : add_stones)
-        items << Xml::item_Start(QLatin1StringView("sstn"), {{QLatin1StringView("cdnt"), Xml::coord_Text(st.c_pos)},
-                                                             {QLatin1StringView("color"), QString::number(st.c_col)},
-                                                             {QLatin1StringView("type"), QString::number(st.c_type)}}) +
-                     QLatin1String("  />");
+    for (const CSCCStone& st : add_stones) {
+        QList<std::pair<QLatin1StringView, QString>> attrs{{QLatin1StringView("cdnt"), Xml::coord_Text(st.c_pos)},
+                                                           {QLatin1StringView("color"), QString::number(st.c_col)},
+                                                           {QLatin1StringView("type"), QString::number(st.c_type)}};
+        // The piece's id, which the draw rules follow the piece by.
+        if (is_CCStoneId(st.c_id))
+            attrs.append({QLatin1StringView("id"), QString::number(st.c_id)});
+        items << Xml::item_Start(QLatin1StringView("sstn"), attrs) + QLatin1String("  />");
+    }
     Xml::put_Section(lines, QLatin1StringView("addst"), items);
 }
 

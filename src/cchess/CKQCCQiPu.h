@@ -93,6 +93,10 @@ public:
     // Display text of a game-type code; empty for unknown codes.
     static QString get_GMTypeString(int gmtype);
 
+    // Gives every set-up piece an id of its colour's range, unique on the board: ids
+    // read are kept, missing or repeated ones are given anew in the pieces' order.
+    static void give_AddStoneIds(TKQCCStoneList& stones);
+
     // Eight lines of record information, with and without captions.
     QStringList get_QPInfoShowStrList() const;
     QStringList get_QPInfoShowStrListSimple() const;

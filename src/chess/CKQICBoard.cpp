@@ -193,6 +193,9 @@ QString TKQICBoard::get_PgnDisamb(const KQIC_Stone& mover, QPoint src, QPoint ds
     const KQIC_Stone& target = cell(dst);
     const KQIC_Stone rival{r.c_type, r.c_pos, r.c_col};
     if (target.c_col == rival.c_col || !is_ShapeOk(rival, r.c_pos, dst, nullptr)) continue;
+    // Only a rival that may move there counts: SAN tells apart legal moves, and strict
+    // readers refuse a pinned rival's square or file.
+    if (!is_KingSafeAfter(r.c_pos, dst, KQIC_Stone{})) continue;
     any = true;
     if (r.c_pos.x() == src.x())
       sameFile = true;

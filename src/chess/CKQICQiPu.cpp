@@ -472,28 +472,55 @@ QString TKQICQiPu::PgnFile_CrtMvStr_Boc(const QList<KQIC_PGNMOV>& mvlist) const 
   return s;
 }
 
+QString TKQICQiPu::PgnFile_SevenTags(const QString& white, const QString& black,
+                                     const QString& result) const {
+  // The seven tags every PGN reader wants, in their order; "?" where unknown.
+  auto known = [](const QString& v, const char* unknown) {
+    return v.isEmpty() ? QString::fromLatin1(unknown) : v;
+  };
+  return pgnTag("Event", known(get_QPSvStr_GmName(), "?")) +
+         pgnTag("Site", known(game_location, "?")) +
+         pgnTag("Date", known(get_QPDate_Pgn(), "????.??.??")) +
+         pgnTag("Round", QStringLiteral("?")) + pgnTag("White", white) + pgnTag("Black", black) +
+         pgnTag("Result", result);
+}
+
 QString TKQICQiPu::PgnFile_PgnPreMkFileStr(int rstval, int plycount) const {
-  QString s = pgnTag("Event", get_QPSvStr_GmName());
-  if (!get_QPDate_Pgn().isEmpty()) s += pgnTag("Date", get_QPDate_Pgn());
-  if (!game_location.isEmpty()) s += pgnTag("Site", game_location);
-  s += pgnTag("White", game_white + QStringLiteral(" (") + get_QPSvStr_UsLev(game_whitelevel) +
-                           QLatin1Char(')'));
-  s += pgnTag("Black", game_black + QStringLiteral(" (") + get_QPSvStr_UsLev(game_blacklevel) +
-                           QLatin1Char(')'));
-  s += pgnTag("PlyCount", QString::number(plycount));
-  s += pgnTag("Result", get_PgnResultStr(rstval));
-  return s;
+  return PgnFile_SevenTags(game_white + QStringLiteral(" (") + get_QPSvStr_UsLev(game_whitelevel) +
+                               QLatin1Char(')'),
+                           game_black + QStringLiteral(" (") + get_QPSvStr_UsLev(game_blacklevel) +
+                               QLatin1Char(')'),
+                           get_PgnResultStr(rstval)) +
+         pgnTag("PlyCount", QString::number(plycount));
 }
 
 QString TKQICQiPu::PgnFile_PgnPreMkFileStr_Boc(int plycount) const {
-  QString s = pgnTag("Event", get_QPSvStr_GmName());
-  if (!get_QPDate_Pgn().isEmpty()) s += pgnTag("Date", get_QPDate_Pgn());
-  if (!game_location.isEmpty()) s += pgnTag("Site", game_location);
-  s += pgnTag("White", game_white + QStringLiteral(" (") + game_whitelevel + QLatin1Char(')'));
-  s += pgnTag("Black", game_black + QStringLiteral(" (") + game_blacklevel + QLatin1Char(')'));
-  s += pgnTag("PlyCount", QString::number(plycount));
-  s += pgnTag("Result", game_result);
-  return s;
+  return PgnFile_SevenTags(game_white + QStringLiteral(" (") + game_whitelevel + QLatin1Char(')'),
+                           game_black + QStringLiteral(" (") + game_blacklevel + QLatin1Char(')'),
+                           game_result) +
+         pgnTag("PlyCount", QString::number(plycount));
+}
+
+QString TKQICQiPu::PgnFile_WrapMoves(const QString& moves) {
+  // Lines of at most 79 characters, broken at blanks (a longer word stands alone).
+  constexpr qsizetype kWidth = 79;
+  QStringList lines;
+  QStringView rest(moves);
+  while (rest.size() > kWidth) {
+    qsizetype cut = rest.left(kWidth + 1).lastIndexOf(u' ');
+    if (cut <= 0) cut = rest.indexOf(u' ');
+    if (cut <= 0) break;
+    lines << rest.left(cut).toString();
+    rest = rest.mid(cut);
+    while (rest.startsWith(u' ')) rest = rest.mid(1);
+  }
+  if (!rest.isEmpty()) lines << rest.toString();
+  return lines.join(kCrLf);
+}
+
+QString TKQICQiPu::PgnFile_Join(const QString& tags, const QString& moves) {
+  // A blank line after the tags, the move text wrapped, a line end after it.
+  return tags + kCrLf + PgnFile_WrapMoves(moves) + kCrLf;
 }
 
 void TKQICQiPu::PgnFile_DoCreate(const QString& fenstr, QList<KQIC_PGNMOV>& mvlist, bool iswfst) {
@@ -504,7 +531,7 @@ void TKQICQiPu::PgnFile_DoCreate(const QString& fenstr, QList<KQIC_PGNMOV>& mvli
   QString tags = PgnFile_PgnPreMkFileStr(v, mvlist.size());
   // Readers take the FEN only with the SetUp tag before it.
   if (fenstr.size() > 1) tags += pgnTag("SetUp", QStringLiteral("1")) + pgnTag("FEN", fenstr);
-  pgn_filecont = tags + moves;
+  pgn_filecont = PgnFile_Join(tags, moves);
 }
 
 void TKQICQiPu::PgnFile_DoCreate(QList<KQIC_PGNMOV>& mvlist, bool iswfst) {
@@ -562,7 +589,8 @@ void TKQICQiPu::PgnFile_DoCreate_FromSteps() {
 
 void TKQICQiPu::PgnFile_DoCreate_Boc(const QList<KQIC_PGNMOV>& mvlist) {
   if (mvlist.isEmpty()) return;
-  pgn_filecont = PgnFile_PgnPreMkFileStr_Boc(mvlist.size()) + PgnFile_CrtMvStr_Boc(mvlist);
+  pgn_filecont =
+      PgnFile_Join(PgnFile_PgnPreMkFileStr_Boc(mvlist.size()), PgnFile_CrtMvStr_Boc(mvlist));
 }
 
 void TKQICQiPu::PgnFile_ChgRstClrDsc(const QString& text) {

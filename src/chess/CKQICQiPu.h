@@ -106,6 +106,14 @@ class TKQICQiPu {
   QString PgnFile_CrtMvStr_Boc(const QList<KQIC_PGNMOV>& mvlist) const;
   QString PgnFile_PgnPreMkFileStr(int rstval, int plycount) const;
   QString PgnFile_PgnPreMkFileStr_Boc(int plycount) const;
+  // The seven tags of every PGN file in their order (Event, Site, Date, Round, White,
+  // Black, Result), "?" for what is unknown.
+  QString PgnFile_SevenTags(const QString& white, const QString& black,
+                            const QString& result) const;
+  // The move text in lines of at most 79 characters, broken at blanks.
+  static QString PgnFile_WrapMoves(const QString& moves);
+  // The file: the tags, a blank line, the wrapped move text and a line end.
+  static QString PgnFile_Join(const QString& tags, const QString& moves);
   // True when the name ends in ".pgn" in any letter case.
   static bool is_FilsSvFmt_Pgn(const QString& filename);
 

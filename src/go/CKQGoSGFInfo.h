@@ -100,6 +100,9 @@ public:
     // Asks the user for a file name and writes the record there; false when cancelled,
     // when there is nothing to save (after telling the user) or on failure.
     bool saveToFileByNODate(QString* error = nullptr) const;
+    // What the user is told of a refused record: the caption, then the reason when
+    // the reader gave one.
+    static QString get_RefusalText(const QString& caption, const QString& reason);
     // The date part of game_datetime (before the first blank); empty when 5 characters or fewer.
     QString get_SgfDate() const;
     // Labels read from an "LB" text as create_AdMkSgfString writes it.

@@ -613,6 +613,11 @@ qint32 TKQGoSGFInfo::loadFromFile(const QString& filname)
     return loadFromString(*text, true);
 }
 
+QString TKQGoSGFInfo::get_RefusalText(const QString& caption, const QString& reason)
+{
+    return reason.isEmpty() ? caption : caption + QLatin1Char('\n') + reason;
+}
+
 QString TKQGoSGFInfo::get_SgfDate() const
 {
     if (game_datetime.size() <= 5)

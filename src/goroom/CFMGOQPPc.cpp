@@ -265,7 +265,7 @@ bool TFMGOQPPc::read_ServerRecord(const QString& qpinfo, TKQGoSGFInfo& rec)
     dlg_qplist->set_OpeCtrlEnable(true);
     rec.initial_sgf();
     if (rec.loadFromString(qpinfo, false) != 1) {
-        m_host->Show_KQFMsgDlg(m_host->LANG_DIC().ERR_SGFERROR, 20);
+        m_host->Show_KQFMsgDlg(TKQGoSGFInfo::get_RefusalText(m_host->LANG_DIC().ERR_SGFERROR, rec.SGF_Error), 20);
         return false;
     }
     dlg_qplist->hide();
@@ -364,6 +364,8 @@ void TFMGOQPPc::do_LoadLocal()
         is_bocqp = false;
         ScmDgm_BOC.clear();
         show_PlainPage();
+    } else if (!file.isEmpty()) {
+        m_host->Show_KQFMsgDlg(TKQGoSGFInfo::get_RefusalText(m_host->LANG_DIC().ERR_SGFERROR, rec.SGF_Error), 20);
     }
     set_BtnState();
     emit titleChanged();

@@ -4,6 +4,7 @@
 #include "goroom/CKQGoRecordRoomKit.h"
 #include "goroom/CKQGoSGFCollection.h"
 #include "goroom/CKQGoSGFMakerRMMng.h"
+#include "goroom/CKQGoSGFMakerRules.h"
 
 #include "core/CKQCoreServices.h"
 #include "go/CKQGoRecordHost.h"
@@ -20,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -44,7 +46,9 @@ TFrameSGFMaker::TFrameSGFMaker(TKQRoomHost* host, TKQGoResourceMIX* resmix, QWid
     setStyleSheet(KQRecordRoomKit::roomStyleSheet());
     m_boardPanel = new TKQRecordBoardPanel(this);
     Mng_LookOn = std::make_unique<TKQGoSGFMakerRMMng>(m_boardPanel, resmix, 19);
-    Mng_LookOn->onRefused = [this] { m_host->Show_KQFMsgDlg(m_host->LANG_DIC().ERR_SGFERROR, 20); };
+    Mng_LookOn->onRefused = [this](const QString& reason) {
+        m_host->Show_KQFMsgDlg(TKQGoSGFInfo::get_RefusalText(m_host->LANG_DIC().ERR_SGFERROR, reason), 20);
+    };
     askSavePath = [this](const QString& folder, const QString& filter, const QString& defExt) {
         QFileDialog dlg(this, QString(), folder, filter);
         dlg.setAcceptMode(QFileDialog::AcceptSave);
@@ -54,6 +58,12 @@ TFrameSGFMaker::TFrameSGFMaker(TKQRoomHost* host, TKQGoResourceMIX* resmix, QWid
     };
     askOpenPaths = [this](const QString& folder, const QString& filter) {
         return QFileDialog::getOpenFileNames(this, QString(), folder, filter);
+    };
+    askGame = [this](const QString& question, const QStringList& games) {
+        bool ok = false;
+        const QString chosen =
+            QInputDialog::getItem(this, m_host->LANG_DIC().USPOS_RMSGFMK, question, games, 0, false, &ok);
+        return ok ? int(games.indexOf(chosen)) : -1;
     };
     ini_Controls();
     m_boardPanel->onPlaceButtons = [this](int w, int h) {
@@ -216,9 +226,13 @@ void TFrameSGFMaker::ini_Controls()
     for (QPushButton* b : {open, add, upd})
         row2->addWidget(b);
 
+    Label_Mode = new QLabel(m_toolStrip);
+    Label_Mode->setObjectName(QStringLiteral("Label_Mode"));
+    Label_Mode->setWordWrap(true);
     auto* tl = new QVBoxLayout(m_toolStrip);
     tl->setContentsMargins(6, 4, 6, 4);
     tl->setSpacing(4);
+    tl->addWidget(Label_Mode);
     tl->addLayout(row1);
     tl->addLayout(row2);
 
@@ -293,6 +307,7 @@ void TFrameSGFMaker::set_MarkButton(QPushButton* pressed, int mode)
 void TFrameSGFMaker::set_ButtonOpe()
 {
     const int mode = Mng_LookOn->Now_Mod;
+    Label_Mode->setText(TKQGoSGFMakerRules::modeText(mode));
     const bool record = mode == TKQGoSGFMakerRMMng::ModeRecord;
     const bool study = mode == TKQGoSGFMakerRMMng::ModeStudy;
     button("Btn_Study")->setEnabled(!study);
@@ -348,8 +363,37 @@ void TFrameSGFMaker::do_ResetBoard(int road)
     Mng_LookOn->to_Repaint();
 }
 
+QStringList TFrameSGFMaker::file_Games(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString error;
+    const std::optional<QString> text = TKQGoSGFInfo::decode_SgfBytes(f.readAll(), error);
+    return text ? TKQGoSGFInfo::get_SgfGameTexts(*text) : QStringList();
+}
+
 void TFrameSGFMaker::load_SingleSGFFile(const QString& file)
 {
+    // A file of several games: the user chooses the one to open.
+    const QStringList games = file_Games(file);
+    if (games.size() > 1) {
+        const int chosen =
+            askGame(TKQGoSGFMakerRules::chooserText(games.size()), TKQGoSGFMakerRules::gameChoices(games));
+        if (chosen < 0 || chosen >= games.size())
+            return;
+        TKQGoSGFInfo rec;
+        if (rec.loadFromString(games[chosen], false) != 1) {
+            m_host->Show_KQFMsgDlg(TKQGoSGFInfo::get_RefusalText(m_host->LANG_DIC().ERR_SGFERROR, rec.SGF_Error), 20);
+            return;
+        }
+        do_ClearSGF();
+        Mng_LookOn->load_SGFObject(rec);
+        show_RecordInfo(*Mng_LookOn->SGF_Info);
+        Mng_LookOn->go_End();
+        set_ButtonOpe();
+        return;
+    }
     do_ClearSGF();
     if (Mng_LookOn->load_SGFFile(file) == 1) {
         show_RecordInfo(*Mng_LookOn->SGF_Info);
@@ -399,13 +443,6 @@ QString TFrameSGFMaker::records_Folder() const
     return QDir::homePath();
 }
 
-QString TFrameSGFMaker::self_Folder() const
-{
-    const QString folder = KQCoreSvc().programDir() + QStringLiteral("/self/");
-    QDir().mkpath(folder);
-    return folder;
-}
-
 void TFrameSGFMaker::do_SaveSgf()
 {
     if (!confirm_NameAndResult())
@@ -416,9 +453,7 @@ void TFrameSGFMaker::do_SaveSgf()
         askSavePath(records_Folder(), lang.CAP_SGFCAP + QStringLiteral(" (*.sgf)"), QStringLiteral("sgf"));
     if (path.isEmpty())
         return;
-    Edit_SgfName->clear();
-    Edit_SgfResult->clear();
-    // The typed name and result are saved in every mode, a loaded record's too.
+    // The name and result stay, for the next save or the collection.
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write("\xEF\xBB\xBF");
@@ -433,8 +468,8 @@ void TFrameSGFMaker::do_SaveSgfUn()
 {
     if (SgfUn_List.empty())
         return;
-    const QString path =
-        askSavePath(self_Folder(), m_host->LANG_DIC().CAP_SGFUNCAP + QStringLiteral(" (*.sgn)"), QStringLiteral("sgn"));
+    const QString path = askSavePath(records_Folder(), m_host->LANG_DIC().CAP_SGFUNCAP + QStringLiteral(" (*.sgn)"),
+                                     QStringLiteral("sgn"));
     if (path.isEmpty())
         return;
     QList<const TKQGoSGFInfo*> recs;
@@ -571,8 +606,8 @@ QMenu* TFrameSGFMaker::listMenu()
 void TFrameSGFMaker::do_OpenLocal()
 {
     const TKQGOLangDic& lang = m_host->LANG_DIC();
-    const QStringList files = askOpenPaths(self_Folder(), lang.CAP_SGFCAP + QLatin1Char(',') + lang.CAP_SGFUNCAP +
-                                                              QStringLiteral(" (*.sgf *.sgn)"));
+    const QStringList files = askOpenPaths(records_Folder(), lang.CAP_SGFCAP + QLatin1Char(',') + lang.CAP_SGFUNCAP +
+                                                                 QStringLiteral(" (*.sgf *.sgn)"));
     auto ext = [](const QString& f) { return QFileInfo(f).suffix().toLower(); };
     if (files.size() == 1) {
         if (ext(files.first()) == QLatin1String("sgf")) {
@@ -586,13 +621,15 @@ void TFrameSGFMaker::do_OpenLocal()
     }
     for (const QString& f : files) {
         if (ext(f) == QLatin1String("sgf")) {
-            auto rec = std::make_unique<TKQGoSGFInfo>();
-            rec->initial_sgf();
-            if (rec->loadFromFile(f) == 1) {
-                std::vector<std::unique_ptr<TKQGoSGFInfo>> one;
-                one.push_back(std::move(rec));
-                append_Records(std::move(one));
+            // Every game of the file the reader accepts becomes an entry.
+            std::vector<std::unique_ptr<TKQGoSGFInfo>> recs;
+            for (const QString& game : file_Games(f)) {
+                auto rec = std::make_unique<TKQGoSGFInfo>();
+                rec->initial_sgf();
+                if (rec->loadFromString(game, false) == 1)
+                    recs.push_back(std::move(rec));
             }
+            append_Records(std::move(recs));
         } else if (ext(f) == QLatin1String("sgn")) {
             append_Records(TKQGoSGFCollection::read_File(f));
         }

@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -50,6 +51,9 @@ public:
     // empty when cancelled. The filter is in Qt's form.
     std::function<QString(const QString& folder, const QString& filter, const QString& defExt)> askSavePath;
     std::function<QStringList(const QString& folder, const QString& filter)> askOpenPaths;
+    // The chooser of one game of a file that holds several: the index chosen among the
+    // lines, or -1 when cancelled.
+    std::function<int(const QString& question, const QStringList& games)> askGame;
 
     // Actions of the controls, callable by tests as the user would trigger them.
     void do_SaveSgf();
@@ -75,6 +79,7 @@ public:
     QLineEdit* resultField() const { return Edit_SgfResult; }
     QTextEdit* infoMemo() const { return REdit_QPInfo; }
     QPushButton* button(const char* name) const;
+    QLabel* modeLabel() const { return Label_Mode; }
     QRadioButton* radio(bool black) const;
     QWidget* boardPanel() const { return m_boardPanel; }
     void set_ButtonOpe();
@@ -92,8 +97,9 @@ private:
     void load_SingleSGFFile(const QString& file);
     void set_MarkButton(QPushButton* pressed, int mode);
     void set_UpdateEnabled(bool on);
-    QString self_Folder() const;
     QString records_Folder() const;
+    // The games of a record file (one when it holds one); empty when it cannot be decoded.
+    static QStringList file_Games(const QString& file);
 
     TKQRoomHost* m_host;
     TKQGoResourceMIX* m_res;
@@ -101,6 +107,7 @@ private:
     std::vector<std::unique_ptr<TKQGoSGFInfo>> SgfUn_List;
     TKQRecordBoardPanel* m_boardPanel = nullptr;
     QFrame* m_toolStrip = nullptr;
+    QLabel* Label_Mode = nullptr; // the board's mode and what a save writes
     QLineEdit* Edit_GoJump = nullptr;
     QLineEdit* Edit_SgfName = nullptr;
     QLineEdit* Edit_SgfResult = nullptr;

@@ -1,5 +1,6 @@
 #include "goroom/CKQGoSGFMakerRMMng.h"
 
+#include "goroom/CKQGoSGFMakerRules.h"
 #include "resources/CKQGoResourceMIX.h"
 
 #include <QLabel>
@@ -62,7 +63,7 @@ void TKQGoSGFMakerRMMng::clear_RMBoard(bool)
     SGF_Info->initial_sgf();
     Char_Add = QChar();
     St_Marks.clear();
-    St_AddStones.clear();
+    clear_Placed();
     Study_IniStoneList.clear();
     Yd_index = St_Index = Play_Index = 0;
     if (IsOrbit_Judge)
@@ -82,6 +83,7 @@ void TKQGoSGFMakerRMMng::place_Stone(int x, int y, int stcol, bool passTurn)
         Is_BlackTurn = !Is_BlackTurn;
     ++Play_Index;
     St_AddStones.append(TKQGoStone(x, y, stcol));
+    St_InTurn.append(passTurn);
     St_Marks.clear();
     Char_Add = QChar();
     repaint_Marks();
@@ -105,10 +107,18 @@ bool TKQGoSGFMakerRMMng::undo_Placed()
     if (Play_Index <= 0 || St_AddStones.isEmpty())
         return false;
     const TKQGoStone undone = St_AddStones.takeLast();
+    if (!St_InTurn.isEmpty())
+        St_InTurn.removeLast();
     game_RegretShow();
     --Play_Index;
     Is_BlackTurn = undone.st_color == TKQGoBoard::COLOR_BLACK;
     return true;
+}
+
+void TKQGoSGFMakerRMMng::clear_Placed()
+{
+    St_AddStones.clear();
+    St_InTurn.clear();
 }
 
 // ---- navigation ------------------------------------------------------------------------
@@ -194,7 +204,7 @@ void TKQGoSGFMakerRMMng::go_Start()
             return;
         St_Marks.clear();
         Char_Add = QChar();
-        St_AddStones.clear();
+        clear_Placed();
         Play_Index = 0;
         game_resetRoad(Go_Road);
         Ctrl_Show->ini_MarkLayer();
@@ -276,7 +286,7 @@ int TKQGoSGFMakerRMMng::set_ToStudyPlay()
             Is_BlackTurn = false;
     }
     Play_Index = 0;
-    St_AddStones.clear();
+    clear_Placed();
     St_Marks.clear();
     Char_Add = QChar();
     Mark_Mode = 20;
@@ -309,7 +319,7 @@ void TKQGoSGFMakerRMMng::enter_Record(bool showLabels)
     stdy_tempmod = ModeRecord;
     Mark_Mode = 20;
     St_Index = Play_Index = 0;
-    St_AddStones.clear();
+    clear_Placed();
     game_resetRoad(recordRoad());
     Ctrl_Show->ini_MarkLayer();
     put_SetupStones(SGF_Info->add_stones);
@@ -325,9 +335,10 @@ int TKQGoSGFMakerRMMng::load_SGFFile(const QString& file)
 {
     clear_RMBoard();
     if (SGF_Info->loadFromFile(file) != 1) {
+        const QString reason = SGF_Info->SGF_Error;
         clear_RMBoard();
         if (onRefused)
-            onRefused();
+            onRefused(reason);
         return -1;
     }
     enter_Record(true);
@@ -338,9 +349,10 @@ int TKQGoSGFMakerRMMng::load_SGFString(const QString& text)
 {
     clear_RMBoard();
     if (SGF_Info->loadFromString(text, false) != 1) {
+        const QString reason = SGF_Info->SGF_Error;
         clear_RMBoard();
         if (onRefused)
-            onRefused();
+            onRefused(reason);
         return -1;
     }
     enter_Record(false);
@@ -366,17 +378,12 @@ std::unique_ptr<TKQGoSGFInfo> TKQGoSGFMakerRMMng::get_SaveSGFObj(const QString& 
         rec->yield_stones = SGF_Info->yield_stones;
     } else {
         rec->game_road = Go_Road;
-        if (Now_Mod == ModeStudy) {
-            rec->setAddStones(Study_IniStoneList);
-            rec->setStones(&St_AddStones);
-        } else {
-            // Every stone placed, in placement order, even one captured later.
-            QList<TKQGoStone> placed;
-            for (const TKQGoStone& st : Logic_Board->play_history.stone_id)
-                if (on_Board(st.pos_x, st.pos_y))
-                    placed.append(TKQGoStone(st.pos_x, st.pos_y, st.st_color));
-            rec->setAddStones(placed);
-        }
+        // Stones played in turn are moves; stones added before them are set up.
+        const TKQGoSGFMakerRules::TBuilt built =
+            TKQGoSGFMakerRules::build(Go_Road, Now_Mod == ModeStudy ? Study_IniStoneList : QList<TKQGoStone>(),
+                                      St_AddStones, St_InTurn, Logic_Board->get_NowBoardStones());
+        rec->setAddStones(built.setup);
+        rec->setStones(&built.moves);
         rec->setAddMarks(&St_Marks);
     }
     rec->game_name = name;

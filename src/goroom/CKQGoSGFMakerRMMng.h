@@ -26,8 +26,9 @@ public:
     TKQGoSGFMakerRMMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad);
     ~TKQGoSGFMakerRMMng() override;
 
-    // Called when a record to load was refused (the room tells the user).
-    std::function<void()> onRefused;
+    // Called when a record to load was refused, with the reader's reason (the room
+    // tells the user).
+    std::function<void(const QString& reason)> onRefused;
 
     void set_MarkMode(int mode);
     void set_IsBlackFirst(bool isblack) { Is_BlackTurn = isblack; }
@@ -72,6 +73,7 @@ public:
     int Play_Index = 0;
     QList<Stone_Mark> St_Marks;
     QList<TKQGoStone> St_AddStones;
+    QList<bool> St_InTurn; // for each of St_AddStones: placed in turn (a move), else added
     QList<TKQGoStone> Study_IniStoneList;
     quint32 Mark_Mode = 20;
     QChar Char_Add;
@@ -91,6 +93,7 @@ private:
     // The numbers or last-move marks of the mode, then the marks on top.
     void repaint_Marks();
     void draw_Marks();
+    void clear_Placed();
     // Takes back one placed stone (compose or study); false when none was placed.
     bool undo_Placed();
 };

@@ -90,8 +90,9 @@ void TKQGoStudyRMLookOnMng::clear_RMBoard()
 int TKQGoStudyRMLookOnMng::load_SGFString(const QString& sgfstr)
 {
     if (SGF_Info->loadFromString(sgfstr, false) == -1) {
+        const QString reason = SGF_Info->SGF_Error;
         clear_RMBoard();
-        KQCoreSvc().Show_KQFMsgDlg(KQLang().ERR_SGFERROR);
+        KQCoreSvc().Show_KQFMsgDlg(TKQGoSGFInfo::get_RefusalText(KQLang().ERR_SGFERROR, reason));
         return -1;
     }
     clear_Marks();

@@ -215,7 +215,7 @@ int TKQGoStudyRMMng::load_SGFFile(const QString& filname)
     TKQGoSGFInfo rec;
     if (rec.loadFromFile(filname) < 0) {
         clear_RMBoard(false);
-        KQCoreSvc().Show_KQFMsgDlg(KQLang().ERR_SGFERROR);
+        KQCoreSvc().Show_KQFMsgDlg(TKQGoSGFInfo::get_RefusalText(KQLang().ERR_SGFERROR, rec.SGF_Error));
         return -1;
     }
     return sent_Load(rec.SGF_String);

@@ -230,6 +230,17 @@ QWidget* TFrameLogin::buildLoginPanel()
     CheckBox_SavePwd = new QCheckBox(panel);
     CheckBox_SavePwd->setObjectName(QStringLiteral("CheckBox_SavePwd"));
     CheckBox_SavePwd->setChecked(true);
+    // Ticking the box checks the keyring by a real write; one that cannot keep the
+    // password leaves the box unticked and the user told why.
+    connect(CheckBox_SavePwd, &QCheckBox::clicked, this, [this](bool on) {
+        if (!on || !m_acts)
+            return;
+        const TUsActSetMng::TKeyringCheck r = m_acts->check_Keyring();
+        if (r.ok)
+            return;
+        CheckBox_SavePwd->setChecked(false);
+        emit keyringRefused(TUsActSetMng::get_KeyringRefusalText(r.reason));
+    });
     auto* savePwd = new TKQClickLabel(lang.CAP_SAVEPWD, CheckBox_SavePwd, panel);
     savePwd->setObjectName(QStringLiteral("Label_IsSavePwd"));
     auto* saveRow = new QHBoxLayout;
@@ -474,12 +485,9 @@ void TFrameLogin::set_UsActMng(TUsActSetMng* mng)
         });
     }
     dlg_actsel->set_UsActMng(mng);
-    const bool keyring = mng && mng->canKeepPasswords();
-    CheckBox_SavePwd->setEnabled(keyring);
-    if (!keyring) {
+    // Without a keyring the box starts unticked; ticking it tells the user why it stays so.
+    if (mng && !mng->canKeepPasswords())
         CheckBox_SavePwd->setChecked(false);
-        CheckBox_SavePwd->setToolTip(QStringLiteral("No keyring: the password is not remembered"));
-    }
     ini_FstShowActInfo();
 }
 

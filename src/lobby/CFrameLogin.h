@@ -126,6 +126,9 @@ Q_SIGNALS:
     void webPageRequested(int which);
     // Another server was chosen in the box.
     void serverChanged(int index);
+    // The user ticked the keep-password box but the keyring cannot keep passwords:
+    // the box is unticked again and the text says why.
+    void keyringRefused(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -1,5 +1,6 @@
 #include "lobby/CKQUsActMng.h"
 
+#include <QDateTime>
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
@@ -20,51 +21,104 @@ QStringList splitExact(const QString& text, QChar sep)
     return parts;
 }
 
-// Runs a keychain job to its end (at most a few seconds); true when it succeeded.
-bool runJob(QKeychain::Job& job)
+// Runs a keychain job to its end (at most a few seconds) and gives its answer.
+TKQKeychainReply runJob(QKeychain::Job& job)
 {
     job.setAutoDelete(false);
     QEventLoop loop;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, &QEventLoop::quit);
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
     job.start();
-    loop.exec();
-    return job.error() == QKeychain::NoError;
+    if (!finished)
+        loop.exec();
+    if (!finished)
+        return {QKeychain::OtherError, QStringLiteral("the keyring did not answer in time"), QString()};
+    return {int(job.error()), job.errorString(), QString()};
+}
+
+const QString kCheckKey = QStringLiteral("keyring-check");
+
+// A reason for the user, with the keyring's own words when it gave any.
+QString because(const char* what, const QString& error)
+{
+    const QString w = QString::fromLatin1(what);
+    return error.isEmpty() ? w : w + QStringLiteral(" (") + error + QLatin1Char(')');
 }
 } // namespace
 
 // ---------------------------------------------------------------- keyring
 
-std::unique_ptr<IKQKeyring> TKQDesktopKeyring::open(const QString& service)
+TKQDesktopKeyring::TKQDesktopKeyring(QString service, TKQKeychainJobs jobs)
+    : m_service(std::move(service))
+    , m_jobs(jobs ? std::move(jobs) : TKQKeychainJobs(&TKQDesktopKeyring::runQtKeychainJob))
+{}
+
+std::unique_ptr<IKQKeyring> TKQDesktopKeyring::open(const QString& service, TKQKeychainJobs jobs,
+                                                    std::optional<QString> busAddress)
 {
     // The Secret Service is reached over the session bus; without one there is none.
-    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+    const QString bus = busAddress ? *busAddress : qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS");
+    if (bus.isEmpty())
         return nullptr;
-    return std::make_unique<TKQDesktopKeyring>(service);
+    return std::make_unique<TKQDesktopKeyring>(service, std::move(jobs));
+}
+
+TKQKeychainReply TKQDesktopKeyring::runQtKeychainJob(TKQKeychainJobKind kind, const QString& service,
+                                                     const QString& key, const QString& text)
+{
+    switch (kind) {
+    case TKQKeychainJobKind::Write: {
+        QKeychain::WritePasswordJob job(service);
+        job.setKey(key);
+        job.setTextData(text);
+        return runJob(job);
+    }
+    case TKQKeychainJobKind::Read: {
+        QKeychain::ReadPasswordJob job(service);
+        job.setKey(key);
+        TKQKeychainReply reply = runJob(job);
+        if (reply.error == QKeychain::NoError)
+            reply.text = job.textData();
+        return reply;
+    }
+    case TKQKeychainJobKind::Delete:
+    default: {
+        QKeychain::DeletePasswordJob job(service);
+        job.setKey(key);
+        return runJob(job);
+    }
+    }
+}
+
+TKQKeychainReply TKQDesktopKeyring::run(TKQKeychainJobKind kind, const QString& key, const QString& text)
+{
+    TKQKeychainReply reply = m_jobs(kind, m_service, key, text);
+    if (reply.error != QKeychain::NoError)
+        m_lastError =
+            reply.errorString.isEmpty() ? QStringLiteral("keyring error %1").arg(reply.error) : reply.errorString;
+    return reply;
 }
 
 bool TKQDesktopKeyring::write(const QString& key, const QString& password)
 {
-    QKeychain::WritePasswordJob job(m_service);
-    job.setKey(key);
-    job.setTextData(password);
-    return runJob(job);
+    return run(TKQKeychainJobKind::Write, key, password).error == QKeychain::NoError;
 }
 
 std::optional<QString> TKQDesktopKeyring::read(const QString& key)
 {
-    QKeychain::ReadPasswordJob job(m_service);
-    job.setKey(key);
-    if (!runJob(job))
+    const TKQKeychainReply reply = run(TKQKeychainJobKind::Read, key, QString());
+    if (reply.error != QKeychain::NoError)
         return std::nullopt;
-    return job.textData();
+    return reply.text;
 }
 
 void TKQDesktopKeyring::remove(const QString& key)
 {
-    QKeychain::DeletePasswordJob job(m_service);
-    job.setKey(key);
-    runJob(job);
+    run(TKQKeychainJobKind::Delete, key, QString());
 }
 
 // ---------------------------------------------------------------- one set
@@ -155,12 +209,40 @@ void TUsActSetMng::del_OneUsAct(int index)
     set->del_OneUsAct(index);
 }
 
-void TUsActSetMng::set_LstLoginAct(const QString& key, const QString& account, bool keep, const QString& password)
+TUsActSetMng::TKeyringCheck TUsActSetMng::check_Keyring()
+{
+    if (!m_setup.keyring)
+        return {false, QStringLiteral("this desktop session has no keyring (no session bus)")};
+    // A real write, read back and removed: a keyring that only seems to be there fails.
+    const QString probe = QStringLiteral("check %1").arg(QDateTime::currentMSecsSinceEpoch());
+    TKeyringCheck r;
+    if (!m_setup.keyring->write(kCheckKey, probe)) {
+        r.reason = because("the keyring refused to keep a test entry", m_setup.keyring->lastError());
+    } else {
+        const std::optional<QString> back = m_setup.keyring->read(kCheckKey);
+        m_setup.keyring->remove(kCheckKey);
+        if (back && *back == probe)
+            r.ok = true;
+        else
+            r.reason = because("the keyring did not give a test entry back", m_setup.keyring->lastError());
+    }
+    m_keyringFailed = !r.ok;
+    return r;
+}
+
+QString TUsActSetMng::get_KeyringRefusalText(const QString& reason)
+{
+    return QStringLiteral("The password cannot be remembered: %1. The account name is remembered; type the "
+                          "password at each login.")
+        .arg(reason);
+}
+
+QString TUsActSetMng::set_LstLoginAct(const QString& key, const QString& account, bool keep, const QString& password)
 {
     if (account.isEmpty() || key.isEmpty())
-        return;
+        return QString();
     // Without a keyring a password is not remembered.
-    keep = keep && m_setup.keyring;
+    keep = keep && canKeepPasswords();
     bool changed = false;
     if (key != uslg_seqid) {
         uslg_seqid = key;
@@ -184,14 +266,23 @@ void TUsActSetMng::set_LstLoginAct(const QString& key, const QString& account, b
         changed = true;
     }
     if (!changed)
-        return;
+        return QString();
+    QString refusal;
     if (m_setup.keyring) {
-        if (keep)
-            m_setup.keyring->write(keyOf(key, account), password);
-        else
+        if (!keep) {
             m_setup.keyring->remove(keyOf(key, account));
+        } else if (!m_setup.keyring->write(keyOf(key, account), password)) {
+            // The file must not claim a password the keyring does not hold.
+            m_keyringFailed = true;
+            refusal = get_KeyringRefusalText(because("the keyring refused to keep it", m_setup.keyring->lastError()));
+            if (TUsActInfo* kept = set->get_OneUsAct(account)) {
+                kept->usact_svpwd = false;
+                kept->usact_pwd.clear();
+            }
+        }
     }
     save_UsActFile();
+    return refusal;
 }
 
 void TUsActSetMng::ini_UsActFrmFile()

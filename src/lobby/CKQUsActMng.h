@@ -9,6 +9,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -20,21 +21,45 @@ public:
     virtual bool write(const QString& key, const QString& password) = 0;
     virtual std::optional<QString> read(const QString& key) = 0;
     virtual void remove(const QString& key) = 0;
+    // Why the last write or read failed (empty when unknown).
+    virtual QString lastError() const { return QString(); }
 };
 
-// The desktop's keyring (Secret Service) through QtKeychain.
+// One keychain job as QtKeychain runs it: a write, a read or a deletion of the
+// password under a key; the answer is the job's error code (QKeychain::Error, 0 none),
+// its error text and, for a read, the password.
+enum class TKQKeychainJobKind { Write, Read, Delete };
+struct TKQKeychainReply
+{
+    int error = 0;
+    QString errorString;
+    QString text;
+};
+using TKQKeychainJobs = std::function<TKQKeychainReply(TKQKeychainJobKind kind, const QString& service,
+                                                       const QString& key, const QString& text)>;
+
+// The desktop's keyring (Secret Service) through QtKeychain's jobs (or a stand-in).
 class TKQDesktopKeyring : public IKQKeyring
 {
 public:
-    explicit TKQDesktopKeyring(QString service) : m_service(std::move(service)) {}
-    // A keyring when the desktop session offers one, else none.
-    static std::unique_ptr<IKQKeyring> open(const QString& service);
+    explicit TKQDesktopKeyring(QString service, TKQKeychainJobs jobs = {});
+    // A keyring when the desktop session has a bus (busAddress: the session bus's
+    // address, by default the environment's), else none.
+    static std::unique_ptr<IKQKeyring> open(const QString& service, TKQKeychainJobs jobs = {},
+                                            std::optional<QString> busAddress = std::nullopt);
+    // QtKeychain's own jobs, each run to its end (at most a few seconds).
+    static TKQKeychainReply runQtKeychainJob(TKQKeychainJobKind kind, const QString& service, const QString& key,
+                                             const QString& text);
     bool write(const QString& key, const QString& password) override;
     std::optional<QString> read(const QString& key) override;
     void remove(const QString& key) override;
+    QString lastError() const override { return m_lastError; }
 
 private:
+    TKQKeychainReply run(TKQKeychainJobKind kind, const QString& key, const QString& text);
     QString m_service;
+    TKQKeychainJobs m_jobs;
+    QString m_lastError;
 };
 
 class TUsActInfo
@@ -81,9 +106,24 @@ public:
     };
     explicit TUsActSetMng(TSetup setup);
 
-    bool canKeepPasswords() const { return m_setup.keyring != nullptr; }
-    // Records a login; writes the file when anything changed.
-    void set_LstLoginAct(const QString& key, const QString& account, bool keep, const QString& password);
+    // Whether passwords can be kept: there is a keyring and its last check or write
+    // did not fail.
+    bool canKeepPasswords() const { return m_setup.keyring != nullptr && !m_keyringFailed; }
+    // Checks the keyring by a real write, read and removal of a test entry (when the
+    // user ticks the keep-password box). After a failure passwords are not kept until
+    // a later check succeeds.
+    struct TKeyringCheck
+    {
+        bool ok = false;
+        QString reason; // why not, for the user
+    };
+    TKeyringCheck check_Keyring();
+    // What the user is told when a password cannot be kept, with the reason.
+    static QString get_KeyringRefusalText(const QString& reason);
+    // Records a login; writes the file when anything changed. When the password was
+    // to be kept and the keyring did not take it, the account is kept without it and
+    // the text to tell the user is returned; otherwise an empty text.
+    QString set_LstLoginAct(const QString& key, const QString& account, bool keep, const QString& password);
     TUsActMng* get_OneActSet(const QString& key) const;
     // The account at an index of the current set.
     TUsActInfo* get_OneActObj(int index) const;
@@ -115,4 +155,5 @@ private:
     QString uslg_seqid = QStringLiteral("rured");
     QMap<QString, std::shared_ptr<TUsActMng>> UsAct_ListMap;
     bool m_hadPlainPasswords = false;
+    bool m_keyringFailed = false;
 };

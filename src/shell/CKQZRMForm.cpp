@@ -761,6 +761,7 @@ void TZRMForm::doCrtFm_Login()
     m_frameLogin->set_WordShield(WORDSHIELD_DIC_.get());
     m_frameLogin->set_UsActMng(usActs());
     connect(m_frameLogin, &TFrameLogin::loginRequested, this, [this] { guarded("login", [this] { to_Login(); }); });
+    connect(m_frameLogin, &TFrameLogin::keyringRefused, this, [this](const QString& text) { Show_KQFMsgDlg(text); });
     connect(m_frameLogin, &TFrameLogin::profileRequested, this,
             [this] { guarded("profile", [this] { doSnd_UsRgsIf(); }); });
     connect(m_frameLogin, &TFrameLogin::webPageRequested, this, [this](int which) { openLoginPage(which); });

@@ -45,8 +45,11 @@ void TZRMForm::rememberLogin(qint32 lgrst)
     // Logins that went through, or that only wait for the profile or a period.
     if (!m_frameLogin || (lgrst != 0 && lgrst != 3004 && lgrst != 3006 && lgrst != 3007))
         return;
-    usActs()->set_LstLoginAct(m_frameLogin->get_UsLoginActMark(), m_frameLogin->Edit_UserID->text(),
-                              m_frameLogin->savePassword(), m_frameLogin->password());
+    const QString refusal =
+        usActs()->set_LstLoginAct(m_frameLogin->get_UsLoginActMark(), m_frameLogin->Edit_UserID->text(),
+                                  m_frameLogin->savePassword(), m_frameLogin->password());
+    if (!refusal.isEmpty())
+        Show_KQFMsgDlg(refusal);
 }
 
 void TZRMForm::openLoginPage(int which)

@@ -52,7 +52,8 @@ TEST(CCHostile, MissingPointsStayMissing)
     EXPECT_EQ(qp.stone_id[0].src_pos, KQCC_NOPOS());
     qp.stone_id.append(CSCCMovPs(QPoint(12, 3), QPoint(4, 5)));
     const QString saved = qp.get_SaveQiPuString();
-    EXPECT_TRUE(saved.contains(QStringLiteral("\r  <sstn  color=\"1\"  type=\"5\"  />\r"))) << saved.toStdString();
+    EXPECT_TRUE(saved.contains(QStringLiteral("\r  <sstn  color=\"1\"  type=\"5\"  id=\"101\"  />\r")))
+        << saved.toStdString();
     EXPECT_TRUE(saved.contains(QStringLiteral("\r  <step  next=\"04\" />\r"))) << saved.toStdString();
     TKQCCQiPu back;
     ASSERT_EQ(back.loadFromString(saved), TKQCCQiPu::LOAD_OK);

@@ -1,4 +1,5 @@
 #include "CCTestUtil.h"
+#include "cchess/CKQCCBoard.h"
 #include "cchess/CKQCCQiPu.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
@@ -59,19 +60,73 @@ TEST(CCQiPuWrite, FullRecordLiteralText)
     m2.stp_note = QStringLiteral("<good>");
     qp.addLastStep(&m1);
     qp.addLastStep(&m2);
-    EXPECT_EQ(qp.get_SaveQiPuString(), kHead + QStringLiteral("<sccnote>a &amp; b</sccnote>\r"
-                                                              "<addst>\r"
-                                                              "  <sstn  cdnt=\"49\"  color=\"1\"  type=\"1\"  />\r"
-                                                              "  <sstn  cdnt=\"30\"  color=\"2\"  type=\"1\"  />\r"
-                                                              "</addst>\r"
-                                                              "<addmark>\r"
-                                                              "  <admk  mkpos=\"23\"  mkval=\"a\" />\r"
-                                                              "</addmark>\r"
-                                                              "<steplist>\r"
-                                                              "  <step  prev=\"49\"  next=\"48\" />\r"
-                                                              "  <step  prev=\"30\"  next=\"31\">&lt;good&gt;</step>\r"
-                                                              "</steplist>\r"
-                                                              "</qipu>"));
+    EXPECT_EQ(qp.get_SaveQiPuString(),
+              kHead + QStringLiteral("<sccnote>a &amp; b</sccnote>\r"
+                                     "<addst>\r"
+                                     "  <sstn  cdnt=\"49\"  color=\"1\"  type=\"1\"  id=\"101\"  />\r"
+                                     "  <sstn  cdnt=\"30\"  color=\"2\"  type=\"1\"  />\r"
+                                     "</addst>\r"
+                                     "<addmark>\r"
+                                     "  <admk  mkpos=\"23\"  mkval=\"a\" />\r"
+                                     "</addmark>\r"
+                                     "<steplist>\r"
+                                     "  <step  prev=\"49\"  next=\"48\" />\r"
+                                     "  <step  prev=\"30\"  next=\"31\">&lt;good&gt;</step>\r"
+                                     "</steplist>\r"
+                                     "</qipu>"));
+}
+
+// The draw rules follow pieces by their ids: a record from a set-up keeps them, and a
+// record written without them gets distinct ids of each colour's range, so that a
+// capture on replay counts as one (as it did in the game).
+TEST(CCQiPuRead, SetUpPiecesCarryTheirIds)
+{
+    struct Case
+    {
+        const char* name;
+        const char* addst;
+        QList<qint32> ids;
+    };
+    const Case cases[] = {
+        {"ids written",
+         "<sstn cdnt=\"49\" color=\"1\" type=\"1\" id=\"105\"/><sstn cdnt=\"30\" color=\"2\" type=\"1\" id=\"205\"/>",
+         {105, 205}},
+        {"no ids",
+         "<sstn cdnt=\"49\" color=\"1\" type=\"1\"/><sstn cdnt=\"30\" color=\"2\" type=\"1\"/><sstn cdnt=\"17\" "
+         "color=\"1\" type=\"5\"/>",
+         {101, 201, 102}},
+        {"a repeated and a foreign id",
+         "<sstn cdnt=\"49\" color=\"1\" type=\"1\" id=\"101\"/><sstn cdnt=\"17\" color=\"1\" type=\"5\" "
+         "id=\"101\"/><sstn cdnt=\"30\" color=\"2\" type=\"1\" id=\"103\"/>",
+         {101, 102, 201}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TKQCCQiPu rd;
+        ASSERT_EQ(rd.loadFromString(QStringLiteral("<qipu type=\"1\"><addst>") + QLatin1String(c.addst) +
+                                    QStringLiteral("</addst></qipu>")),
+                  TKQCCQiPu::LOAD_OK);
+        QList<qint32> ids;
+        for (const CSCCStone& s : rd.add_stones)
+            ids << s.c_id;
+        EXPECT_EQ(ids, c.ids);
+        // Written again, the ids stay.
+        TKQCCQiPu again;
+        ASSERT_EQ(again.loadFromString(rd.get_SaveQiPuString()), TKQCCQiPu::LOAD_OK);
+        EXPECT_EQ(again.add_stones, rd.add_stones);
+    }
+    // On a board from such a record, a capture of a set-up piece counts as a capture.
+    TKQCCQiPu rd;
+    ASSERT_EQ(rd.loadFromString(
+                  QStringLiteral("<qipu type=\"1\"><addst><sstn cdnt=\"49\" color=\"1\" type=\"1\"/>"
+                                 "<sstn cdnt=\"30\" color=\"2\" type=\"1\"/><sstn cdnt=\"17\" color=\"1\" type=\"5\"/>"
+                                 "<sstn cdnt=\"13\" color=\"2\" type=\"7\"/></addst></qipu>")),
+              TKQCCQiPu::LOAD_OK);
+    TKQCCBoard bd;
+    bd.ini_BoardByAddStones(&rd.add_stones);
+    ASSERT_GT(bd.go_Stone(QPoint(1, 7), QPoint(1, 3)), 0);
+    ASSERT_FALSE(bd.play_history.stone_movs.isEmpty());
+    EXPECT_TRUE(is_CCStoneId(bd.play_history.stone_movs.last().eat_st));
 }
 
 TEST(CCQiPuRead, RoundTripGivesTheSameGameAndText)
@@ -79,7 +134,7 @@ TEST(CCQiPuRead, RoundTripGivesTheSameGameAndText)
     TKQCCQiPu qp = head_Record();
     qp.game_red = QStringLiteral("A&B <x> \"q\"");
     qp.qp_note = QStringLiteral("note");
-    const TKQCCStoneList st{CSCCStone(KQCC_PAO, QPoint(1, 7), KQCC_COL_RED)};
+    const TKQCCStoneList st{CSCCStone(KQCC_PAO, QPoint(1, 7), KQCC_COL_RED, 108)};
     qp.set_AddStList(&st);
     CSCCMovPs m(QPoint(1, 7), QPoint(1, 0));
     m.stp_note = QStringLiteral("takes & checks");

@@ -382,8 +382,12 @@ INSTANTIATE_TEST_SUITE_P(
                       SanCase{"4k3/8/8/8/8/8/4K3/R6R w - -", "a1d1", "Rad1"},
                       SanCase{"4k3/8/8/8/8/Q7/8/Q1Q1K3 w - -", "a1c3", "Qa1c3"},
                       SanCase{"4k3/8/8/8/8/8/8/R3K3 w - -", "a1a7", "Ra7"},
-                      // the pinned rival on e2 still counts
-                      SanCase{"4k3/4r3/8/8/8/8/4N3/1N2K3 w - -", "b1c3", "Nbc3"},
+                      // a pinned rival cannot move there, so it does not count
+                      SanCase{"4k3/4r3/8/8/8/8/4N3/1N2K3 w - -", "b1c3", "Nc3"},
+                      SanCase{"k3r3/8/8/8/8/4R3/8/4K2R w - -", "h1h3", "Rh3"},
+                      SanCase{"k7/8/8/8/8/4R3/8/4K2R w - -", "h1h3", "Rhh3"},
+                      SanCase{"4k3/8/8/8/1b6/8/3N4/N3K3 w - -", "a1b3", "Nb3"},
+                      SanCase{"4k3/8/8/8/8/8/3N4/N3K3 w - -", "a1b3", "Nab3"},
                       SanCase{"4k3/8/8/8/8/8/8/4K3 w - -", "e1d2", "Kd2"},
                       SanCase{"4k3/8/8/8/8/8/3p4/4K3 w - -", "e1d2", "Kxd2"}));
 

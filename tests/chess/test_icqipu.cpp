@@ -3,6 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "CKQICFakeHost.h"
 #include "chess/CKQICBoard.h"
@@ -335,7 +339,7 @@ TEST_F(ICQiPu, SaveInEitherFormat) {
                 "|PGN(*.pgn)|*.pgn|ICF(*.icf)|*.icf|pgn|icf|Wh(14K)vsBl(P2)2026-12-01");
   const QByteArray pgn = readAll(host.chosen);
   EXPECT_FALSE(pgn.startsWith("\xEF\xBB\xBF"));
-  EXPECT_TRUE(pgn.endsWith("1. e4  e5{black on time}  0-1")) << pgn.toStdString();
+  EXPECT_TRUE(pgn.endsWith("\r\n\r\n1. e4  e5{black on time}  0-1\r\n")) << pgn.toStdString();
   // An existing file is replaced only when the user says yes.
   host.answer = 2;
   q.pgn_filecont = "other";
@@ -367,11 +371,10 @@ TEST_F(ICQiPu, PgnOfARecord) {
   q.game_name = "2";
   QList<KQIC_PGNMOV> m = moves({"e4", "e5"});
   q.PgnFile_DoCreate(m, true);
-  EXPECT_EQ(
-      q.pgn_filecont,
-      crlf("[Event \"friendly\"]\n[Date \"2026.12.01\"]\n[Site \"KQ\"]\n[White \"Wh (14K)\"]\n"
-           "[Black \"Bl (P2)\"]\n[PlyCount \"2\"]\n[Result \"0-1\"]\n") +
-          "1. e4  e5{black on time}  0-1");
+  EXPECT_EQ(q.pgn_filecont,
+            crlf("[Event \"friendly\"]\n[Site \"KQ\"]\n[Date \"2026.12.01\"]\n[Round \"?\"]\n"
+                 "[White \"Wh (14K)\"]\n[Black \"Bl (P2)\"]\n[Result \"0-1\"]\n[PlyCount \"2\"]\n\n"
+                 "1. e4  e5{black on time}  0-1\n"));
   EXPECT_EQ(m.last().pgn_dsc, "e5{black on time}  0-1");
 }
 
@@ -423,11 +426,13 @@ TEST_F(ICQiPu, PgnWithASetUpPosition) {
   q.game_result = "ST";
   QList<KQIC_PGNMOV> m = moves({"Kd7"});
   q.PgnFile_DoCreate("4k3/8/8/8/8/8/8/4K3", " b ", "", m, false);
-  EXPECT_FALSE(q.pgn_filecont.contains("[Date"));
-  EXPECT_FALSE(q.pgn_filecont.contains("[Site"));
-  EXPECT_TRUE(q.pgn_filecont.contains(crlf(
-      "[Result \"1/2-1/2\"]\n[SetUp \"1\"]\n[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1\"]\n1... Kd7")));
-  EXPECT_TRUE(q.pgn_filecont.endsWith("1... Kd7{<MSG_GAMESTANDOFF>}  1/2-1/2"));
+  // Unknown tags of the seven are written as unknown.
+  EXPECT_TRUE(
+      q.pgn_filecont.contains(crlf("[Site \"?\"]\n[Date \"????.??.??\"]\n[Round \"?\"]\n")));
+  EXPECT_TRUE(
+      q.pgn_filecont.contains(crlf("[Result \"1/2-1/2\"]\n[PlyCount \"1\"]\n[SetUp \"1\"]\n"
+                                   "[FEN \"4k3/8/8/8/8/8/8/4K3 b - - 0 1\"]\n\n1... Kd7")));
+  EXPECT_TRUE(q.pgn_filecont.endsWith(crlf("1... Kd7{<MSG_GAMESTANDOFF>}  1/2-1/2\n")));
   q.PgnFile_DoCreate("", " w ", "", m, true);
   EXPECT_FALSE(q.pgn_filecont.contains("[FEN"));
   EXPECT_FALSE(q.pgn_filecont.contains("[SetUp"));
@@ -483,7 +488,7 @@ TEST_F(ICQiPu, PgnBuiltFromTheRecordMoves) {
   q.stone_id = {step(4, 6, 4, 4), step(5, 1, 5, 2), step(3, 6, 3, 4), step(6, 1, 6, 3),
                 step(3, 7, 7, 3)};
   q.PgnFile_DoCreate_FromSteps();
-  EXPECT_TRUE(q.pgn_filecont.endsWith("1. e4 f6 2. d4 g5 3. Qh5#{<MSG_GMOVWTW_L>}  1-0"))
+  EXPECT_TRUE(q.pgn_filecont.endsWith(crlf("1. e4 f6 2. d4 g5 3. Qh5#{<MSG_GMOVWTW_L>}  1-0\n")))
       << q.pgn_filecont.toStdString();
   // From a set-up with black to move and a promotion.
   TKQICQiPu s;
@@ -493,7 +498,7 @@ TEST_F(ICQiPu, PgnBuiltFromTheRecordMoves) {
   s.PgnFile_DoCreate_FromSteps();
   EXPECT_TRUE(s.pgn_filecont.contains("[FEN \"k7/8/8/8/8/8/7p/4K3 b - - 0 1\"]"))
       << s.pgn_filecont.toStdString();
-  EXPECT_TRUE(s.pgn_filecont.endsWith("1... h1=N  *")) << s.pgn_filecont.toStdString();
+  EXPECT_TRUE(s.pgn_filecont.endsWith(crlf("1... h1=N  *\n"))) << s.pgn_filecont.toStdString();
 }
 
 TEST_F(ICQiPu, BroadcastPgn) {
@@ -507,7 +512,28 @@ TEST_F(ICQiPu, BroadcastPgn) {
   q.PgnFile_DoCreate_Boc(moves({"e4", "e5", "Nf3"}));
   EXPECT_TRUE(q.pgn_filecont.contains(crlf("[White \"Wh (3)\"]\n")));
   EXPECT_TRUE(q.pgn_filecont.contains(crlf("[Result \"live\"]\n")));
-  EXPECT_TRUE(q.pgn_filecont.endsWith(crlf("\n") + "1. e4 e5 2. Nf3{live}"));
+  EXPECT_TRUE(q.pgn_filecont.endsWith(crlf("\n\n1. e4 e5 2. Nf3{live}\n")));
+}
+
+// Move texts longer than a line are broken at blanks into lines of at most 79
+// characters; nothing else changes.
+TEST_F(ICQiPu, PgnMoveTextIsWrapped) {
+  QString moves;
+  for (int k = 1; k <= 40; ++k) moves += QString::number(k) + QStringLiteral(". Nf3 Nf6 ");
+  moves += QStringLiteral("{a comment with blanks in it}  1/2-1/2");
+  const QString wrapped = TKQICQiPu::PgnFile_WrapMoves(moves);
+  const QStringList lines = wrapped.split(QStringLiteral("\r\n"));
+  EXPECT_GT(lines.size(), 5);
+  for (const QString& l : lines) {
+    EXPECT_LE(l.size(), 79) << l.toStdString();
+    EXPECT_FALSE(l.startsWith(u' ') || l.endsWith(u' ')) << l.toStdString();
+  }
+  EXPECT_EQ(lines.join(u' ').simplified(), moves.simplified());
+  EXPECT_EQ(TKQICQiPu::PgnFile_WrapMoves(QStringLiteral("1. e4  e5  *")),
+            QStringLiteral("1. e4  e5  *"));
+  const QString word(100, u'x');
+  EXPECT_EQ(TKQICQiPu::PgnFile_WrapMoves(word + QStringLiteral(" 1. e4")),
+            word + QStringLiteral("\r\n1. e4"));
 }
 
 TEST_F(ICQiPu, ReplacingTheLastComment) {
@@ -602,4 +628,71 @@ TEST_F(ICQiPu, PlayedGameSurvivesTheRecord) {
   for (const KQIC_PGNMOV& m : replayed.play_history.stone_movs_pgn) b << m.pgn_dsc;
   EXPECT_EQ(a, b);
   EXPECT_EQ(a.join(' '), "e4 d5 e5 f5 exf6 Nh6 fxg7 Nc6 gxh8=N Be6 Nf3 Qd6 Be2 O-O-O O-O");
+}
+
+// The PGN of a game with pinned rivals, read by a strict reader of another program
+// (pgn-extract, where installed): it takes every move and writes back the same SAN,
+// the seven tags in their order, and lines under 80 columns.
+TEST_F(ICQiPu, PgnRoundTripThroughAStrictReader) {
+  const QString reader = QFileInfo::exists(QStringLiteral("/usr/games/pgn-extract"))
+                             ? QStringLiteral("/usr/games/pgn-extract")
+                             : QStandardPaths::findExecutable(QStringLiteral("pgn-extract"));
+  if (reader.isEmpty()) GTEST_SKIP() << "no pgn-extract installed";
+  TKQICQiPu q;
+  q.game_white = "Wh";
+  q.game_black = "Bl";
+  // White: king e1, rooks e3 (pinned by the rook on e8) and h1, knights d2 (pinned by
+  // the bishop on b4) and a1. Black: king a8, rook e8, bishop b4.
+  q.add_stones = {{KQIC_KING, QPoint(4, 7), 1},   {KQIC_ROOK, QPoint(4, 5), 1},
+                  {KQIC_ROOK, QPoint(7, 7), 1},   {KQIC_KNIGHT, QPoint(3, 6), 1},
+                  {KQIC_KNIGHT, QPoint(0, 7), 1}, {KQIC_KING, QPoint(0, 0), 2},
+                  {KQIC_ROOK, QPoint(4, 0), 2},   {KQIC_BISHOP, QPoint(1, 4), 2}};
+  q.stone_id = {step(7, 7, 7, 5), step(0, 0, 1, 0), step(0, 7, 1, 5), step(1, 0, 0, 0)};
+  for (int k = 0; k < 12; ++k) {
+    q.stone_id << (k % 2 ? step(7, 4, 7, 5) : step(7, 5, 7, 4))
+               << (k % 2 ? step(1, 0, 0, 0) : step(0, 0, 1, 0));
+  }
+  q.PgnFile_DoCreate_FromSteps();
+  const QString ours = q.pgn_filecont;
+  EXPECT_TRUE(ours.contains(QStringLiteral("1. Rh3 Kb8 2. Nb3 Ka8"))) << ours.toStdString();
+  const QStringList lines = ours.split(QStringLiteral("\r\n"));
+  const QStringList roster = {"Event", "Site", "Date", "Round", "White", "Black", "Result"};
+  for (int i = 0; i < roster.size(); ++i)
+    EXPECT_TRUE(lines.value(i).startsWith(QLatin1Char('[') + roster[i] + QStringLiteral(" \"")))
+        << i << lines.value(i).toStdString();
+  for (const QString& l : lines) EXPECT_LT(l.size(), 80) << l.toStdString();
+  EXPECT_TRUE(ours.contains(QStringLiteral("\"]\r\n\r\n1. ")));
+
+  QTemporaryDir dir;
+  const QString in = dir.filePath("game.pgn"), out = dir.filePath("out.pgn");
+  {
+    QFile f(in);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ours.toUtf8());
+  }
+  QProcess p;
+  p.start(reader, {"-s", "-Wsan", "--output", out, in});
+  ASSERT_TRUE(p.waitForFinished(20000));
+  EXPECT_EQ(p.exitCode(), 0);
+  EXPECT_TRUE(p.readAllStandardError().trimmed().isEmpty());
+  QFile f(out);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QString theirs = QString::fromUtf8(f.readAll());
+  // The moves alone: no numbers, comments or result.
+  auto sans = [](QString text) {
+    text = text.mid(text.indexOf(QStringLiteral("\n\n")) >= 0
+                        ? text.indexOf(QStringLiteral("\n\n"))
+                        : text.indexOf(QStringLiteral("\r\n\r\n")));
+    text.remove(QRegularExpression(QStringLiteral("\\{[^}]*\\}")));
+    QStringList out;
+    for (const QString& t :
+         text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+      if (!QRegularExpression(QStringLiteral("^(\\d+\\.+|\\*|1-0|0-1|1/2-1/2)$"))
+               .match(t)
+               .hasMatch())
+        out << t;
+    return out;
+  };
+  EXPECT_EQ(sans(ours).size(), q.stone_id.size());
+  EXPECT_EQ(sans(theirs), sans(ours)) << theirs.toStdString();
 }

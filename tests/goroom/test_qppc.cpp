@@ -235,7 +235,9 @@ TEST_F(ReviewFixture, FilesAndServerRecordsGoThroughTheReader)
     }
     room->rec_ZRGmQPInfo(QStringLiteral("(;SZ[40];B[aa];W[bb])"));
     EXPECT_TRUE(room->is_bocqp);
-    EXPECT_EQ(host.messages, QStringList{host.LANG_DIC().ERR_SGFERROR});
+    // The refused file and the refused server record, each with the reader's reason.
+    const QString refused = host.LANG_DIC().ERR_SGFERROR + QStringLiteral("\nBoards of 40 lines are not supported.");
+    EXPECT_EQ(host.messages, (QStringList{refused, refused}));
     chosen = good;
     room->do_LoadLocal();
     EXPECT_FALSE(room->is_bocqp);

@@ -5,6 +5,7 @@
 #include "goroom/CFrameSGFMaker.h"
 #include "goroom/CKQGoSGFCollection.h"
 #include "goroom/CKQGoSGFMakerRMMng.h"
+#include "go/CKQGoRecordHost.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_records_support.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
@@ -43,6 +45,23 @@ QList<std::tuple<int, int, int>> stones(const QList<TKQGoStone>& list)
         out.append({s.pos_x, s.pos_y, s.st_color});
     return out;
 }
+
+// The Go records folder of the main window, for as long as it lives.
+class TKQFolderRecordHost : public TKQGoRecordHost
+{
+public:
+    explicit TKQFolderRecordHost(QString folder) : m_folder(std::move(folder)), m_before(host()) { set_Host(this); }
+    ~TKQFolderRecordHost() override { set_Host(m_before); }
+    QString get_QiPuRtPath_Go() override { return m_folder; }
+    QString ask_SaveFileName(const QString&, const QString&, const QString&, const QString&) override
+    {
+        return QString();
+    }
+
+private:
+    QString m_folder;
+    TKQGoRecordHost* m_before;
+};
 
 struct MakerFixture : ::testing::Test
 {
@@ -88,26 +107,118 @@ struct MakerFixture : ::testing::Test
 
 // ---- the board's three records -----------------------------------------------------------
 
-TEST_F(MakerFixture, ComposedPositionIsSavedAsSetupInPlacementOrder)
+// A composed board: stones played in turn are moves, stones added with the black or
+// white button before them the starting position; where no record of moves gives the
+// board as it stands, the position on the board is saved as set-up stones.
+TEST_F(MakerFixture, ComposedBoardIsSavedAsMovesFromItsStartingPosition)
 {
-    // The white corner stone is captured by the third stone, but stays among the setup
-    // stones, since the placement history is saved.
-    for (auto [x, y] : {std::pair{1, 0}, {0, 0}, {0, 1}, {5, 5}})
-        goShowClick(mng(), x, y);
+    using Stones = QList<std::tuple<int, int, int>>;
+    struct Click
+    {
+        int mode; // 20 in turn, 21 add black, 22 add white
+        int x, y;
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Click> clicks;
+        Stones setup, moves;
+    };
+    const Case cases[] = {
+        {"moves in turn, one capturing",
+         {{20, 1, 0}, {20, 0, 0}, {20, 0, 1}, {20, 5, 5}},
+         {},
+         {{1, 0, 1}, {0, 0, 2}, {0, 1, 1}, {5, 5, 2}}},
+        {"stones added first, then moves",
+         {{21, 3, 3}, {21, 15, 15}, {22, 15, 3}, {20, 3, 15}, {20, 9, 9}},
+         {{3, 3, 1}, {15, 15, 1}, {15, 3, 2}},
+         {{3, 15, 1}, {9, 9, 2}}},
+        {"a stone added after a move: the position",
+         {{20, 3, 3}, {22, 15, 15}, {20, 15, 3}},
+         {{3, 3, 1}, {15, 3, 2}, {15, 15, 2}},
+         {}},
+        {"an added stone that captures: the position",
+         {{22, 0, 0}, {21, 1, 0}, {21, 0, 1}},
+         {{0, 1, 1}, {1, 0, 1}},
+         {}},
+    };
+    auto sorted = [](Stones l) {
+        std::sort(l.begin(), l.end());
+        return l;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        room->do_ClearSGF();
+        for (const Click& k : c.clicks) {
+            mng().set_MarkMode(k.mode);
+            goShowClick(mng(), k.x, k.y);
+        }
+        const TKQGoSGFInfo rec = readBack(mng().get_SaveSGFString(QStringLiteral("Corner"), QStringLiteral("B+1")));
+        EXPECT_EQ(sorted(stones(rec.add_stones)), sorted(c.setup));
+        EXPECT_EQ(stones(rec.stone_id), c.moves);
+        EXPECT_EQ(rec.game_name, QStringLiteral("Corner"));
+    }
+    // Marks are saved as labels.
+    room->do_ClearSGF();
+    goShowClick(mng(), 5, 5);
     click("Btn_AddNum");
     goShowClick(mng(), 9, 9);
     goShowClick(mng(), 10, 10);
-    EXPECT_EQ(stones(mng().get_SaveSGFObj(QString(), QString())->add_stones),
-              (QList<std::tuple<int, int, int>>{{1, 0, 1}, {0, 0, 2}, {0, 1, 1}, {5, 5, 2}}));
-    // The text holds the black stones, then the white ones.
-    const TKQGoSGFInfo rec = readBack(mng().get_SaveSGFString(QStringLiteral("Corner"), QStringLiteral("B+1")));
-    EXPECT_EQ(stones(rec.add_stones), (QList<std::tuple<int, int, int>>{{1, 0, 1}, {0, 1, 1}, {0, 0, 2}, {5, 5, 2}}));
-    EXPECT_TRUE(rec.stone_id.isEmpty());
+    const TKQGoSGFInfo rec = readBack(mng().get_SaveSGFString(QString(), QString()));
     ASSERT_EQ(rec.add_marks.size(), 2);
-    EXPECT_EQ(rec.add_marks[0].adchr, QLatin1Char('1'));
     EXPECT_EQ(rec.add_marks[1].adchr, QLatin1Char('2'));
-    EXPECT_EQ(rec.game_name, QStringLiteral("Corner"));
-    EXPECT_EQ(mng().Logic_Board->get_StoneColor(0, 0), TKQGoBoard::COLOR_EMPTY); // captured on the board
+}
+
+// The line above the board says the mode and what a save writes.
+TEST_F(MakerFixture, TheModeLineFollowsTheMode)
+{
+    const QString compose = room->modeLabel()->text();
+    EXPECT_TRUE(compose.startsWith(QStringLiteral("Compose:"))) << compose.toStdString();
+    room->load_SingleServerSGF(kRecord);
+    EXPECT_TRUE(room->modeLabel()->text().startsWith(QStringLiteral("Record:")));
+    click("Btn_Study");
+    EXPECT_TRUE(room->modeLabel()->text().startsWith(QStringLiteral("Study:")));
+    click("Btn_Restore");
+    EXPECT_TRUE(room->modeLabel()->text().startsWith(QStringLiteral("Record:")));
+    click("Btn_ClearSGF");
+    EXPECT_EQ(room->modeLabel()->text(), compose);
+}
+
+// A file of several games: the user chooses one (the chooser lists them all);
+// cancelling leaves the board as it was. Several files at once: every game is added.
+TEST_F(MakerFixture, AFileOfSeveralGamesAsksWhichOne)
+{
+    const QString games = file("three.sgf", "(;GN[Round 1]PB[ann]PW[bob];B[pd];W[dd])\n"
+                                            "(;GN[Round 2]SZ[13]PB[bob]PW[cid];B[dd];W[jj];B[dj])\n"
+                                            "(;GN[Round 3]SZ[9]PB[cid]PW[ann];B[ee])\n");
+    QStringList offered;
+    QString asked;
+    int answer = 1;
+    room->askGame = [&](const QString& question, const QStringList& lines) {
+        asked = question;
+        offered = lines;
+        return answer;
+    };
+    toOpen = {games};
+    room->do_OpenLocal();
+    EXPECT_TRUE(asked.contains(QStringLiteral("3 games")));
+    EXPECT_EQ(offered, (QStringList{"1. Round 1, ann vs bob, 2 moves", "2. Round 2, bob vs cid, 3 moves",
+                                    "3. Round 3, cid vs ann, 1 move"}));
+    EXPECT_EQ(mng().Now_Mod, TKQGoSGFMakerRMMng::ModeRecord);
+    EXPECT_EQ(mng().SGF_Info->game_black, QStringLiteral("bob"));
+    EXPECT_EQ(mng().SGF_Info->game_road, 13);
+    EXPECT_EQ(mng().St_Index, 3);
+    EXPECT_EQ(room->nameField()->text(), QStringLiteral("Round 2"));
+
+    answer = -1;
+    room->do_OpenLocal();
+    EXPECT_EQ(mng().SGF_Info->game_black, QStringLiteral("bob")) << "cancelled: nothing changes";
+
+    const QString one = file("one.sgf", kRecord.toUtf8());
+    toOpen = {games, one};
+    room->do_OpenLocal();
+    EXPECT_EQ(room->collection().size(), 4u);
+    EXPECT_EQ(room->collection()[2]->game_name, QStringLiteral("Round 3"));
 }
 
 TEST_F(MakerFixture, LoadedRecordIsSavedWithTheTypedNameAndResult)
@@ -311,7 +422,32 @@ TEST_F(MakerFixture, SavingTheShownRecordWritesTheTypedNameAndResult)
     const TKQGoSGFInfo rec = readBack(QString::fromUtf8(bytes.mid(3)));
     EXPECT_EQ(rec.game_name, QStringLiteral("Renamed"));
     EXPECT_EQ(rec.game_result, TKQGoSGFInfo::get_GMResultString(QStringLiteral("W+R"), 2));
-    EXPECT_TRUE(room->nameField()->text().isEmpty());
+    // The name and result stay for the next save or the collection.
+    EXPECT_EQ(room->nameField()->text(), QStringLiteral("Renamed"));
+    EXPECT_EQ(room->resultField()->text(), QStringLiteral("W+R"));
+}
+
+// Every file dialog of the room opens in the Go records folder, never the program's.
+TEST_F(MakerFixture, FileDialogsOpenInTheRecordsFolder)
+{
+    const QString records = dir.filePath(QStringLiteral("Records/Go/"));
+    TKQFolderRecordHost folders(records);
+    QStringList folderSeen;
+    room->askSavePath = [&](const QString& folder, const QString&, const QString&) {
+        folderSeen << folder;
+        return QString();
+    };
+    room->askOpenPaths = [&](const QString& folder, const QString&) {
+        folderSeen << folder;
+        return QStringList();
+    };
+    goShowClick(mng(), 3, 3);
+    typeInfo(QStringLiteral("n"), QStringLiteral("r"));
+    click("Btn_SaveSgf");
+    click("Btn_AddToSgfUn");
+    click("Btn_SaveSgfUn");
+    room->do_OpenLocal();
+    EXPECT_EQ(folderSeen, (QStringList{records, records, records}));
 }
 
 // The saved file as another Go program reads it (GNU Go over GTP, when installed).
@@ -432,7 +568,9 @@ TEST_F(MakerFixture, LocalFilesGoThroughTheReader)
     toOpen = {bad};
     room->do_OpenLocal();
     EXPECT_EQ(mng().Now_Mod, TKQGoSGFMakerRMMng::ModeCompose);
-    EXPECT_EQ(host.messages.value(0), host.LANG_DIC().ERR_SGFERROR);
+    // The message says why the reader refused the file.
+    EXPECT_TRUE(host.messages.value(0).startsWith(host.LANG_DIC().ERR_SGFERROR + QLatin1Char('\n')));
+    EXPECT_GT(host.messages.value(0).size(), host.LANG_DIC().ERR_SGFERROR.size() + 5);
     toOpen = {good};
     room->do_OpenLocal();
     EXPECT_EQ(mng().Now_Mod, TKQGoSGFMakerRMMng::ModeRecord);

@@ -83,6 +83,43 @@ inline TKQGoUserInfo kqUser(const QString& id, const QString& nick, qint32 golev
     return u;
 }
 
+// A stand-in of QtKeychain's jobs, answering as they do on a machine whose keyring
+// works, or whose session bus has no Secret Service on it.
+class TStandInKeychainJobs
+{
+public:
+    enum Situation { Working, BusWithoutService };
+    explicit TStandInKeychainJobs(Situation s) : situation(s) {}
+    TKQKeychainJobs jobs()
+    {
+        return [this](TKQKeychainJobKind kind, const QString& service, const QString& key, const QString& text) {
+            ++runs;
+            if (situation == BusWithoutService) // QKeychain::OtherError with the bus's words
+                return TKQKeychainReply{7,
+                                        QStringLiteral("The name org.freedesktop.secrets was not provided by "
+                                                       "any .service files"),
+                                        QString()};
+            const QString k = service + QLatin1Char('/') + key;
+            switch (kind) {
+            case TKQKeychainJobKind::Write:
+                store[k] = text;
+                return TKQKeychainReply{};
+            case TKQKeychainJobKind::Read:
+                if (!store.contains(k))
+                    return TKQKeychainReply{1, QStringLiteral("Entry not found"), QString()};
+                return TKQKeychainReply{0, QString(), store.value(k)};
+            case TKQKeychainJobKind::Delete:
+            default:
+                store.remove(k);
+                return TKQKeychainReply{};
+            }
+        };
+    }
+    Situation situation;
+    QMap<QString, QString> store;
+    int runs = 0;
+};
+
 // A keyring in memory.
 class TStandInKeyring : public IKQKeyring
 {

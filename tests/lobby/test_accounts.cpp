@@ -113,6 +113,63 @@ TEST_F(AccountsTest, WithoutAKeyringPasswordsAreNotRemembered)
     EXPECT_TRUE(a->usact_pwd.isEmpty());
 }
 
+// The keyring's three situations, through the desktop keyring and a stand-in of
+// QtKeychain's jobs: a working one keeps the password; on a bus without a Secret
+// Service the check and the login's write fail and the user is told (the file then
+// keeps no claim of a password); without a bus there is no keyring and ticking the box
+// tells why.
+TEST_F(AccountsTest, KeyringSituations)
+{
+    struct Case
+    {
+        const char* what;
+        std::optional<TStandInKeychainJobs::Situation> jobs; // none: no session bus
+        bool checkOk;
+        const char* reasonPart;
+        bool refusedAtLogin;
+        bool keptAfterRestart;
+    };
+    const Case cases[] = {
+        {"working", TStandInKeychainJobs::Working, true, "", false, true},
+        {"bus without service", TStandInKeychainJobs::BusWithoutService, false, "org.freedesktop.secrets", true, false},
+        {"no bus", std::nullopt, false, "no keyring", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir folder;
+        TStandInKeychainJobs jobs(c.jobs.value_or(TStandInKeychainJobs::Working));
+        std::unique_ptr<IKQKeyring> ring = TKQDesktopKeyring::open(
+            QStringLiteral("KQGo"), jobs.jobs(), c.jobs ? QStringLiteral("unix:path=/run/bus") : QString());
+        EXPECT_EQ(ring != nullptr, c.jobs.has_value());
+        TUsActSetMng::TSetup s;
+        s.folder = folder.path() + QLatin1Char('/');
+        s.keyring = ring.get();
+        {
+            TUsActSetMng m(s);
+            // The box ticked at the first start: the login tries to keep the password.
+            const QString refusal =
+                m.set_LstLoginAct(QStringLiteral("rured"), QStringLiteral("ann"), true, QStringLiteral("pw"));
+            EXPECT_EQ(!refusal.isEmpty(), c.refusedAtLogin) << refusal.toStdString();
+            if (c.refusedAtLogin) {
+                EXPECT_TRUE(refusal.contains(QLatin1String(c.reasonPart))) << refusal.toStdString();
+            }
+            const TUsActSetMng::TKeyringCheck check = m.check_Keyring();
+            EXPECT_EQ(check.ok, c.checkOk);
+            EXPECT_TRUE(check.reason.contains(QLatin1String(c.reasonPart))) << check.reason.toStdString();
+            EXPECT_EQ(m.canKeepPasswords(), c.checkOk);
+            EXPECT_FALSE(jobs.store.contains(QStringLiteral("KQGo/keyring-check"))) << "the test entry is removed";
+        }
+        // The next start shows the account with its password, or honestly without one.
+        TUsActSetMng next(s);
+        next.ini_UsActFrmFile();
+        const TUsActInfo* a = next.get_OneActObj(0);
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->usact_id, QStringLiteral("ann"));
+        EXPECT_EQ(a->usact_svpwd, c.keptAfterRestart);
+        EXPECT_EQ(a->usact_pwd, c.keptAfterRestart ? QStringLiteral("pw") : QString());
+    }
+}
+
 TEST_F(AccountsTest, OlderFilesAreTakenOverOnceAndLoseTheirPasswords)
 {
     const QChar s1(1), s6(6), s7(7);

@@ -264,7 +264,40 @@ TEST(LoginFrame, WithoutAKeyringTheKeepBoxIsOff)
     TUsActSetMng accounts(setup);
     TFrameLogin frame;
     frame.set_UsActMng(&accounts);
-    EXPECT_FALSE(frame.CheckBox_SavePwd->isEnabled());
     EXPECT_FALSE(frame.CheckBox_SavePwd->isChecked());
     EXPECT_EQ(frame.usact_frm(), 3);
+    // Ticking it tells the user why it stays unticked.
+    QSignalSpy refused(&frame, &TFrameLogin::keyringRefused);
+    frame.CheckBox_SavePwd->click();
+    EXPECT_FALSE(frame.CheckBox_SavePwd->isChecked());
+    ASSERT_EQ(refused.size(), 1);
+    EXPECT_TRUE(refused[0][0].toString().contains(QStringLiteral("no keyring")));
+}
+
+// A keyring that seems to be there (a bus without a Secret Service): the box starts
+// ticked; ticking it again checks by a real write, which fails, and the user is told.
+TEST(LoginFrame, TickingTheKeepBoxChecksTheKeyring)
+{
+    TKQLobbyServices services;
+    QTemporaryDir dir;
+    for (const auto situation : {TStandInKeychainJobs::Working, TStandInKeychainJobs::BusWithoutService}) {
+        TStandInKeychainJobs jobs(situation);
+        std::unique_ptr<IKQKeyring> ring =
+            TKQDesktopKeyring::open(QStringLiteral("KQGo"), jobs.jobs(), QStringLiteral("unix:path=/run/bus"));
+        TUsActSetMng::TSetup setup;
+        setup.folder = dir.path() + QLatin1Char('/');
+        setup.keyring = ring.get();
+        TUsActSetMng accounts(setup);
+        TFrameLogin frame;
+        frame.set_UsActMng(&accounts);
+        EXPECT_TRUE(frame.CheckBox_SavePwd->isChecked());
+        QSignalSpy refused(&frame, &TFrameLogin::keyringRefused);
+        frame.CheckBox_SavePwd->click(); // off: nothing to check
+        EXPECT_EQ(jobs.runs, 0);
+        frame.CheckBox_SavePwd->click(); // on: a real write
+        EXPECT_GT(jobs.runs, 0);
+        const bool works = situation == TStandInKeychainJobs::Working;
+        EXPECT_EQ(frame.CheckBox_SavePwd->isChecked(), works);
+        EXPECT_EQ(refused.size(), works ? 0 : 1);
+    }
 }
