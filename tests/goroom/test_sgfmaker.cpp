@@ -610,6 +610,13 @@ TEST_F(MakerFixture, RenderToPng)
     TKQRecordsCoreLang core(host.LANG_DIC());
     const QString out = QStringLiteral(KQ_BIN_DIR "/../tests/records");
     QDir().mkpath(out);
+    // Compose mode, whose line is the longest.
+    for (auto [x, y] : {std::pair{3, 3}, {15, 15}, {15, 3}})
+        goShowClick(mng(), x, y);
+    QApplication::processEvents();
+    mng().set_Resize();
+    QApplication::processEvents();
+    EXPECT_TRUE(room->grab().save(out + "/sgfmaker_compose.png"));
     room->load_SingleServerSGF(kRecord);
     typeInfo(QStringLiteral("Opening"), QStringLiteral("B+R"));
     click("Btn_AddToSgfUn");

@@ -12,6 +12,8 @@
 #include "goroom/CDlgToBet.h"
 #include "goroom/CFMGOQPPc.h"
 #include "goroom/CFrameSGFMaker.h"
+#include "goroom/CKQGoSGFMakerRMMng.h"
+#include "go/CKQGoSGFInfo.h"
 #include "goroom/CKQFmNetBoc.h"
 #include "goroom/CKQGoBocRooms.h"
 #include "goroom/CKQGoLookOnDlg.h"
@@ -20,7 +22,11 @@
 #include "shell/CKQLessonLink.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
@@ -545,4 +551,40 @@ TEST_F(RoomsWindowTest, BroadcastBetWindowsOpenOverTheWindowsMoneyRoute)
     ASSERT_NE(stats, nullptr);
     EXPECT_EQ(stats->dlg_rmnum, 30);
     stats->close();
+}
+
+// The record maker in the real main window: its mode line, a game played in turn
+// saved as moves into the main window's Go records folder, with the name kept.
+TEST_F(RoomsWindowTest, TheRecordMakerSavesMovesIntoTheRecordsFolder)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    action(form->PMnu_AssTol, "Mnu_CRTQPJ_GO")->trigger();
+    auto* maker = qobject_cast<TFrameSGFMaker*>(form->get_RoomFrame(KQRoomRecordMaker));
+    ASSERT_NE(maker, nullptr);
+    EXPECT_TRUE(maker->modeLabel()->text().startsWith(QStringLiteral("Compose:")));
+    QString folder;
+    const QString path = form->get_QiPuRtPath_Go() + QStringLiteral("window-test.sgf");
+    maker->askSavePath = [&](const QString& f, const QString&, const QString&) {
+        folder = f;
+        return path;
+    };
+    TKQGoSGFMakerRMMng* m = maker->manager();
+    for (auto [x, y] : {std::pair{3, 3}, {15, 15}, {15, 3}}) {
+        const int c = m->Ctrl_Show->cellSize(), p = m->Ctrl_Show->presize();
+        const QPoint px(p + x * c + c / 2, p + y * c + c / 2);
+        m->ShowCtrl_MouseDown(Qt::LeftButton, Qt::NoModifier, px.x(), px.y());
+        m->ShowCtrl_MNGMouseUp(Qt::LeftButton, Qt::NoModifier, px.x(), px.y());
+    }
+    maker->nameField()->setText(QStringLiteral("Window game"));
+    maker->resultField()->setText(QStringLiteral("B+R"));
+    maker->button("Btn_SaveSgf")->click();
+    EXPECT_EQ(folder, form->get_QiPuRtPath_Go());
+    EXPECT_EQ(maker->nameField()->text(), QStringLiteral("Window game"));
+    TKQGoSGFInfo rec;
+    ASSERT_EQ(rec.loadFromFile(path), 1) << rec.SGF_Error.toStdString();
+    EXPECT_EQ(rec.stone_id.size(), 3);
+    EXPECT_TRUE(rec.add_stones.isEmpty());
+    QFile::remove(path);
+    maker->exit_Room();
+    settle();
 }
