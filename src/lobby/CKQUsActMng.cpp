@@ -21,23 +21,32 @@ QStringList splitExact(const QString& text, QChar sep)
     return parts;
 }
 
-// Runs a keychain job to its end (at most a few seconds) and gives its answer.
-TKQKeychainReply runJob(QKeychain::Job& job)
+// Runs a keychain job to its end (at most a few seconds) and gives its answer; read
+// receives the job when it finished. A job that does not answer in time is left to
+// delete itself when it ends, so that its late answer finds it still there.
+TKQKeychainReply runJob(QKeychain::Job* job, const std::function<void(QKeychain::Job&)>& read = {})
 {
-    job.setAutoDelete(false);
+    job->setAutoDelete(false);
     QEventLoop loop;
     bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&] {
         finished = true;
         loop.quit();
     });
     QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    job.start();
+    job->start();
     if (!finished)
         loop.exec();
-    if (!finished)
+    if (!finished) {
+        QObject::disconnect(job, nullptr, &loop, nullptr);
+        job->setAutoDelete(true);
         return {QKeychain::OtherError, QStringLiteral("the keyring did not answer in time"), QString()};
-    return {int(job.error()), job.errorString(), QString()};
+    }
+    TKQKeychainReply reply{int(job->error()), job->errorString(), QString()};
+    if (read && reply.error == QKeychain::NoError)
+        read(*job);
+    delete job;
+    return reply;
 }
 
 const QString kCheckKey = QStringLiteral("keyring-check");
@@ -72,23 +81,24 @@ TKQKeychainReply TKQDesktopKeyring::runQtKeychainJob(TKQKeychainJobKind kind, co
 {
     switch (kind) {
     case TKQKeychainJobKind::Write: {
-        QKeychain::WritePasswordJob job(service);
-        job.setKey(key);
-        job.setTextData(text);
+        auto* job = new QKeychain::WritePasswordJob(service);
+        job->setKey(key);
+        job->setTextData(text);
         return runJob(job);
     }
     case TKQKeychainJobKind::Read: {
-        QKeychain::ReadPasswordJob job(service);
-        job.setKey(key);
-        TKQKeychainReply reply = runJob(job);
-        if (reply.error == QKeychain::NoError)
-            reply.text = job.textData();
+        auto* job = new QKeychain::ReadPasswordJob(service);
+        job->setKey(key);
+        QString password;
+        TKQKeychainReply reply =
+            runJob(job, [&](QKeychain::Job& j) { password = static_cast<QKeychain::ReadPasswordJob&>(j).textData(); });
+        reply.text = password;
         return reply;
     }
     case TKQKeychainJobKind::Delete:
     default: {
-        QKeychain::DeletePasswordJob job(service);
-        job.setKey(key);
+        auto* job = new QKeychain::DeletePasswordJob(service);
+        job->setKey(key);
         return runJob(job);
     }
     }

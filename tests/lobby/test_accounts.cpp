@@ -235,3 +235,30 @@ TEST_F(AccountsTest, OldSavedLoginLayouts)
         EXPECT_EQ(old.password, c.password) << c.what;
     }
 }
+
+// QtKeychain itself, where the test runs with a session bus (for instance under
+// dbus-run-session): whatever the bus offers, a password is either kept and read back,
+// or refused with a message; never lost in silence.
+TEST_F(AccountsTest, TheRealKeyringNeverLosesAPasswordSilently)
+{
+    std::unique_ptr<IKQKeyring> ring = TKQDesktopKeyring::open(QStringLiteral("KQGo-test"));
+    if (!ring)
+        GTEST_SKIP() << "no session bus";
+    TUsActSetMng::TSetup s = setup();
+    s.keyring = ring.get();
+    const TUsActSetMng::TKeyringCheck check = TUsActSetMng(s).check_Keyring();
+    RecordProperty("keyring", check.ok ? "works" : check.reason.toStdString());
+    {
+        TUsActSetMng m(s);
+        const QString refusal =
+            m.set_LstLoginAct(QStringLiteral("rured"), QStringLiteral("real"), true, QStringLiteral("pw"));
+        EXPECT_EQ(refusal.isEmpty(), check.ok) << refusal.toStdString() << " / " << check.reason.toStdString();
+    }
+    TUsActSetMng next(s);
+    next.ini_UsActFrmFile();
+    const TUsActInfo* a = next.get_OneActObj(0);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->usact_svpwd, check.ok);
+    EXPECT_EQ(a->usact_pwd, check.ok ? QStringLiteral("pw") : QString());
+    next.del_OneUsAct(0);
+}
