@@ -5,6 +5,7 @@
 #include "platform/CKQSingleInstance.h"
 #include "shell/CKQPlashForm.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
@@ -177,4 +178,21 @@ TEST_F(WindowTest, TerminatingReleasesTheSingleInstanceLockFirst)
     EXPECT_TRUE(form->close());
     TKQSingleInstance next(name, QStringLiteral("TZRMForm"));
     EXPECT_TRUE(next.tryAcquire());
+}
+
+// The keep-password box of the real login frame on a machine without a session bus:
+// it starts unticked, and ticking it tells the user why the password cannot be kept.
+TEST_F(WindowTest, TickingTheKeepPasswordBoxWithoutAKeyringTellsWhy)
+{
+    if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+        GTEST_SKIP() << "this session has a bus";
+    QCheckBox* box = form->frame_login()->CheckBox_SavePwd;
+    ASSERT_NE(box, nullptr);
+    EXPECT_FALSE(box->isChecked());
+    boxes.clear();
+    box->click();
+    EXPECT_FALSE(box->isChecked());
+    ASSERT_FALSE(boxes.isEmpty());
+    EXPECT_TRUE(boxes.last().second.startsWith(QStringLiteral("The password cannot be remembered")))
+        << boxes.last().second.toStdString();
 }
