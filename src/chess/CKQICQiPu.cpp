@@ -495,9 +495,12 @@ QString TKQICQiPu::PgnFile_PgnPreMkFileStr(int rstval, int plycount) const {
 }
 
 QString TKQICQiPu::PgnFile_PgnPreMkFileStr_Boc(int plycount) const {
+  // The Result tag holds a result token only; other result texts go in the comment
+  // after the last move.
+  const bool token = QStringList{"1-0", "0-1", "1/2-1/2", "*"}.contains(game_result.trimmed());
   return PgnFile_SevenTags(game_white + QStringLiteral(" (") + game_whitelevel + QLatin1Char(')'),
                            game_black + QStringLiteral(" (") + game_blacklevel + QLatin1Char(')'),
-                           game_result) +
+                           token ? game_result.trimmed() : QStringLiteral("*")) +
          pgnTag("PlyCount", QString::number(plycount));
 }
 

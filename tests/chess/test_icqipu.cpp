@@ -476,9 +476,14 @@ TEST_F(ICQiPu, PgnTagValuesAreEscaped) {
       << q.pgn_filecont.toStdString();
   EXPECT_TRUE(q.pgn_filecont.contains(crlf("[White \"a\\\"b (14K)\"]\n")));
   EXPECT_TRUE(q.pgn_filecont.contains(crlf("[Black \"c:\\\\d\\\\ (P2)\"]\n")));
+  // A broadcast's result text is no result token: the tag says "*", the comment the text.
   q.game_result = "say \"live\"";
   q.PgnFile_DoCreate_Boc(moves({"e4"}));
-  EXPECT_TRUE(q.pgn_filecont.contains(crlf("[Result \"say \\\"live\\\"\"]\n")));
+  EXPECT_TRUE(q.pgn_filecont.contains(crlf("[Result \"*\"]\n")));
+  EXPECT_TRUE(q.pgn_filecont.contains("1. e4{say \"live\"}")) << q.pgn_filecont.toStdString();
+  q.game_result = "1-0";
+  q.PgnFile_DoCreate_Boc(moves({"e4"}));
+  EXPECT_TRUE(q.pgn_filecont.contains(crlf("[Result \"1-0\"]\n")));
 }
 
 TEST_F(ICQiPu, PgnBuiltFromTheRecordMoves) {
@@ -511,7 +516,7 @@ TEST_F(ICQiPu, BroadcastPgn) {
   EXPECT_EQ(q.pgn_filecont, "earlier");
   q.PgnFile_DoCreate_Boc(moves({"e4", "e5", "Nf3"}));
   EXPECT_TRUE(q.pgn_filecont.contains(crlf("[White \"Wh (3)\"]\n")));
-  EXPECT_TRUE(q.pgn_filecont.contains(crlf("[Result \"live\"]\n")));
+  EXPECT_TRUE(q.pgn_filecont.contains(crlf("[Result \"*\"]\n")));
   EXPECT_TRUE(q.pgn_filecont.endsWith(crlf("\n\n1. e4 e5 2. Nf3{live}\n")));
 }
 
