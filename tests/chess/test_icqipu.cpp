@@ -635,59 +635,18 @@ TEST_F(ICQiPu, PlayedGameSurvivesTheRecord) {
   EXPECT_EQ(a.join(' '), "e4 d5 e5 f5 exf6 Nh6 fxg7 Nc6 gxh8=N Be6 Nf3 Qd6 Be2 O-O-O O-O");
 }
 
-// The PGN of a game with pinned rivals, read by a strict reader of another program
-// (pgn-extract, where installed): it takes every move and writes back the same SAN,
-// the seven tags in their order, and lines under 80 columns.
+// Games written as PGN, read by a strict reader of another program (pgn-extract,
+// where installed): it takes every move and writes back the same SAN; the seven tags
+// come first in their order, and no line reaches 80 columns.
 TEST_F(ICQiPu, PgnRoundTripThroughAStrictReader) {
   const QString reader = QFileInfo::exists(QStringLiteral("/usr/games/pgn-extract"))
                              ? QStringLiteral("/usr/games/pgn-extract")
                              : QStandardPaths::findExecutable(QStringLiteral("pgn-extract"));
   if (reader.isEmpty()) GTEST_SKIP() << "no pgn-extract installed";
-  TKQICQiPu q;
-  q.game_white = "Wh";
-  q.game_black = "Bl";
-  // White: king e1, rooks e3 (pinned by the rook on e8) and h1, knights d2 (pinned by
-  // the bishop on b4) and a1. Black: king a8, rook e8, bishop b4.
-  q.add_stones = {{KQIC_KING, QPoint(4, 7), 1},   {KQIC_ROOK, QPoint(4, 5), 1},
-                  {KQIC_ROOK, QPoint(7, 7), 1},   {KQIC_KNIGHT, QPoint(3, 6), 1},
-                  {KQIC_KNIGHT, QPoint(0, 7), 1}, {KQIC_KING, QPoint(0, 0), 2},
-                  {KQIC_ROOK, QPoint(4, 0), 2},   {KQIC_BISHOP, QPoint(1, 4), 2}};
-  q.stone_id = {step(7, 7, 7, 5), step(0, 0, 1, 0), step(0, 7, 1, 5), step(1, 0, 0, 0)};
-  for (int k = 0; k < 12; ++k) {
-    q.stone_id << (k % 2 ? step(7, 4, 7, 5) : step(7, 5, 7, 4))
-               << (k % 2 ? step(1, 0, 0, 0) : step(0, 0, 1, 0));
-  }
-  q.PgnFile_DoCreate_FromSteps();
-  const QString ours = q.pgn_filecont;
-  EXPECT_TRUE(ours.contains(QStringLiteral("1. Rh3 Kb8 2. Nb3 Ka8"))) << ours.toStdString();
-  const QStringList lines = ours.split(QStringLiteral("\r\n"));
-  const QStringList roster = {"Event", "Site", "Date", "Round", "White", "Black", "Result"};
-  for (int i = 0; i < roster.size(); ++i)
-    EXPECT_TRUE(lines.value(i).startsWith(QLatin1Char('[') + roster[i] + QStringLiteral(" \"")))
-        << i << lines.value(i).toStdString();
-  for (const QString& l : lines) EXPECT_LT(l.size(), 80) << l.toStdString();
-  EXPECT_TRUE(ours.contains(QStringLiteral("\"]\r\n\r\n1. ")));
-
-  QTemporaryDir dir;
-  const QString in = dir.filePath("game.pgn"), out = dir.filePath("out.pgn");
-  {
-    QFile f(in);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(ours.toUtf8());
-  }
-  QProcess p;
-  p.start(reader, {"-s", "-Wsan", "--output", out, in});
-  ASSERT_TRUE(p.waitForFinished(20000));
-  EXPECT_EQ(p.exitCode(), 0);
-  EXPECT_TRUE(p.readAllStandardError().trimmed().isEmpty());
-  QFile f(out);
-  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-  const QString theirs = QString::fromUtf8(f.readAll());
   // The moves alone: no numbers, comments or result.
   auto sans = [](QString text) {
-    text = text.mid(text.indexOf(QStringLiteral("\n\n")) >= 0
-                        ? text.indexOf(QStringLiteral("\n\n"))
-                        : text.indexOf(QStringLiteral("\r\n\r\n")));
+    const qsizetype body = text.indexOf(QRegularExpression(QStringLiteral("\r?\n\r?\n")));
+    text = text.mid(body);
     text.remove(QRegularExpression(QStringLiteral("\\{[^}]*\\}")));
     QStringList out;
     for (const QString& t :
@@ -698,6 +657,74 @@ TEST_F(ICQiPu, PgnRoundTripThroughAStrictReader) {
         out << t;
     return out;
   };
-  EXPECT_EQ(sans(ours).size(), q.stone_id.size());
-  EXPECT_EQ(sans(theirs), sans(ours)) << theirs.toStdString();
+  struct Case {
+    const char* name;
+    QList<KQIC_Stone> setup;
+    QList<KQIC_MOVPOS> steps;
+    const char* expected;  // a part of the move text
+  };
+  QList<KQIC_MOVPOS> shuffle = {step(7, 7, 7, 5), step(0, 0, 1, 0), step(0, 7, 1, 5),
+                                step(1, 0, 0, 0)};
+  for (int k = 0; k < 12; ++k)
+    shuffle << (k % 2 ? step(7, 4, 7, 5) : step(7, 5, 7, 4))
+            << (k % 2 ? step(1, 0, 0, 0) : step(0, 0, 1, 0));
+  const Case cases[] = {
+      // White: king e1, rooks e3 (pinned by the rook on e8) and h1, knights d2 (pinned
+      // by the bishop on b4) and a1. Black: king a8, rook e8, bishop b4.
+      {"pinned rivals",
+       {{KQIC_KING, QPoint(4, 7), 1},
+        {KQIC_ROOK, QPoint(4, 5), 1},
+        {KQIC_ROOK, QPoint(7, 7), 1},
+        {KQIC_KNIGHT, QPoint(3, 6), 1},
+        {KQIC_KNIGHT, QPoint(0, 7), 1},
+        {KQIC_KING, QPoint(0, 0), 2},
+        {KQIC_ROOK, QPoint(4, 0), 2},
+        {KQIC_BISHOP, QPoint(1, 4), 2}},
+       shuffle,
+       "1. Rh3 Kb8 2. Nb3 Ka8"},
+      // From the opening: captures, a promotion, castling on both sides, Nbd2.
+      {"an opening",
+       {},
+       {step(4, 6, 4, 4), step(3, 1, 3, 3), step(4, 4, 3, 3), step(2, 1, 2, 2), step(3, 3, 2, 2),
+        step(6, 0, 5, 2), step(2, 2, 1, 1), step(2, 0, 3, 1), step(1, 1, 0, 0, KQIC_MV_PRO_QUEEN),
+        step(4, 1, 4, 2), step(6, 7, 5, 5), step(5, 0, 2, 3), step(5, 7, 2, 4), step(4, 0, 6, 0),
+        step(4, 7, 6, 7), step(0, 1, 0, 3), step(3, 6, 3, 5), step(0, 3, 0, 4), step(1, 7, 3, 6)},
+       "5. bxa8=Q e6"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TKQICQiPu q;
+    q.game_white = "Wh";
+    q.game_black = "Bl";
+    q.add_stones = c.setup;
+    q.stone_id = c.steps;
+    q.PgnFile_DoCreate_FromSteps();
+    const QString ours = q.pgn_filecont;
+    EXPECT_TRUE(ours.contains(QLatin1String(c.expected))) << ours.toStdString();
+    const QStringList lines = ours.split(QStringLiteral("\r\n"));
+    const QStringList roster = {"Event", "Site", "Date", "Round", "White", "Black", "Result"};
+    for (int i = 0; i < roster.size(); ++i)
+      EXPECT_TRUE(lines.value(i).startsWith(QLatin1Char('[') + roster[i] + QStringLiteral(" \"")))
+          << i << lines.value(i).toStdString();
+    for (const QString& l : lines) EXPECT_LT(l.size(), 80) << l.toStdString();
+    EXPECT_TRUE(ours.contains(QStringLiteral("\"]\r\n\r\n1.")));
+
+    QTemporaryDir dir;
+    const QString in = dir.filePath("game.pgn"), out = dir.filePath("out.pgn");
+    {
+      QFile f(in);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(ours.toUtf8());
+    }
+    QProcess p;
+    p.start(reader, {"-s", "-Wsan", "--output", out, in});
+    ASSERT_TRUE(p.waitForFinished(20000));
+    EXPECT_EQ(p.exitCode(), 0);
+    EXPECT_TRUE(p.readAllStandardError().trimmed().isEmpty());
+    QFile f(out);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString theirs = QString::fromUtf8(f.readAll());
+    EXPECT_EQ(sans(ours).size(), q.stone_id.size());
+    EXPECT_EQ(sans(theirs), sans(ours)) << theirs.toStdString();
+  }
 }
