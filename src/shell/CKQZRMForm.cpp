@@ -1733,6 +1733,12 @@ void TZRMForm::keyPressEvent(QKeyEvent* event)
         });
         return;
     }
+    // The window is a dialog, but it has no default button: Enter that a chat line
+    // leaves over must not press a room's button (full screen, pass, ...).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
     TZRMFormBase::keyPressEvent(event);
 }
 

@@ -157,8 +157,9 @@ void TZRMForm::openExternal(const QUrl& url)
         return;
     if (m_setup.openExternal)
         m_setup.openExternal(jump.url);
-    else
-        QDesktopServices::openUrl(jump.url);
+    else if (!QDesktopServices::openUrl(jump.url) && LANG_DIC_)
+        // No web browser on this machine: say so, with the address, instead of nothing.
+        Show_KQFMsgDlg(LANG_DIC_->MSG_OPE_FAIL + QLatin1Char('\n') + jump.url.toString());
 }
 
 void TZRMForm::doNet_ZRHomeNetPage()
