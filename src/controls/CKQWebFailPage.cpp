@@ -25,7 +25,8 @@ void KQShowOwnPageOnLoadFailure(QWebEngineView* view)
             return;
         const QUrl failed = v->page() && !v->page()->requestedUrl().isEmpty() ? v->page()->requestedUrl() : v->url();
         // The own page is a page of its own address: loading it cannot fail again.
-        if (failed.scheme() == QLatin1String("data") || failed.isEmpty() || failed == QUrl(QStringLiteral("about:blank")))
+        if (failed.scheme() == QLatin1String("data") || failed.isEmpty() ||
+            failed == QUrl(QStringLiteral("about:blank")))
             return;
         v->setHtml(KQWebFailPageHtml(failed), QUrl(QStringLiteral("about:blank")));
     });

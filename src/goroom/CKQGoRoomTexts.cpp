@@ -54,9 +54,8 @@ QString KQGoBonusText(const TKQGOGameRuleInfo& r, const IKQGoRuleTexts& texts)
     const TKQGOLangDic& lang = texts.LANG_DIC();
     const bool chn = r.game_rule == 1;
     const double bonus = KQGoWhiteBonus(r);
-    return chn && texts.is_ChineseApp()
-               ? texts.get_ChnScoreStr(bonus)
-               : KQGoScore::text(bonus) + (chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN);
+    return chn && texts.is_ChineseApp() ? texts.get_ChnScoreStr(bonus)
+                                        : KQGoScore::text(bonus) + (chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN);
 }
 
 QString KQGoQuestionText(const QString& caption, const QString& text)

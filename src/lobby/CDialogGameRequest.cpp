@@ -136,10 +136,9 @@ QWidget* TDialogGameRequest::buildPage(Page& p, bool friendly)
         p.Edit_WY->setMaxLength(8);
         p.Label_WY = new QLabel(p.sheet);
         p.Label_WY->setObjectName(QStringLiteral("Label_WY"));
-        auto* wy = new QHBoxLayout;
-        wy->addWidget(p.Edit_WY, 1);
-        wy->addWidget(p.Label_WY, 2);
-        form->addRow(l.GAME_WHITEYDCT, wy);
+        p.Label_WY->setWordWrap(true);
+        form->addRow(l.GAME_WHITEYDCT, p.Edit_WY);
+        form->addRow(QString(), p.Label_WY);
         connect(p.Edit_WY, &QLineEdit::textChanged, this, [this] { showWhiteYield(); });
         connect(p.game_rule, &QComboBox::currentIndexChanged, this, [this] { showWhiteYield(); });
     }

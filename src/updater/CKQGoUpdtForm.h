@@ -41,13 +41,14 @@ public:
         QByteArray releasePublicKey;                     // default: the key the build was configured with
         TKQSingleInstance* instance = nullptr;           // the single-instance lock, released at the end
         std::function<void(const QString&)> showMessage; // default: a message box
-        // A download was refused: the text says which file and why; true starts the
-        // client that is there (default: a yes/no box).
-        std::function<bool(const QString&)> askStartClient;
         bool showWebPane = true;                         // the welcome page (off in tests)
         int connectTimeoutMs = 15000;                    // a connection attempt
         int idleTimeoutMs = 60000;                       // silence of a server before the exchange is complete
         int httpTimeoutMs = 10000;                       // the address request
+
+        // A download was refused: the text says which file and why; true starts the
+        // client that is there (default: a yes/no box).
+        std::function<bool(const QString&)> askStartClient;
     };
 
     explicit TKQGoUpdtForm(TSetup setup, QWidget* parent = nullptr);

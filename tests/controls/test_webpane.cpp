@@ -9,6 +9,7 @@
 #include "core/CKQGoUtils.h"
 
 #include <QEventLoop>
+#include <memory>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -146,14 +147,16 @@ TEST(WebFailPage, AFailedLoadShowsTheProgramsOwnShortPage)
     view.show();
     QSignalSpy loaded(view.page(), &QWebEnginePage::loadFinished);
     view.load(QUrl(QStringLiteral("http://127.0.0.1:%1/help").arg(port)));
-    QString text;
+    // The page's text arrives in a callback that may come after the wait: it writes to a
+    // text it shares.
+    const auto text = std::make_shared<QString>();
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
-            view.page()->toPlainText([&](const QString& t) { text = t; });
-            return text.contains("This page could not be loaded");
+            view.page()->toPlainText([text](const QString& t) { *text = t; });
+            return text->contains("This page could not be loaded");
         }(),
         20000);
-    EXPECT_TRUE(text.contains(QStringLiteral("127.0.0.1:%1/help").arg(port))) << text.toStdString();
+    EXPECT_TRUE(text->contains(QStringLiteral("127.0.0.1:%1/help").arg(port))) << text->toStdString();
     const QByteArray dir = qgetenv("KQ_SHOT_DIR");
     if (!dir.isEmpty())
         view.grab().save(QString::fromLocal8Bit(dir) + "/web_fail_page.png");

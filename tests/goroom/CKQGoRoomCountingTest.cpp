@@ -274,8 +274,8 @@ TEST_F(CountingFixture, TheChallengerJudgesTheProposalAndEndsTheGameOnYes)
         {1, 1, 0, 0, false, "own", "0,0", "GAME_RULECHN", "MSG_GAMESTANDOFF  MSG_ACQSURE", 3, 0, ""},
         {1, 1, 0, 7, false, "chal", "1.5", "MSG_WHITEYIELDSHOW 3.5MSG_GAMEOVERCHN",
          "MSG_BLACKWIN ( Challenger )  : 1.5 MSG_GAMEOVERCHN", 6, 1, "1.5"},
-        {1, 2, 0, 7, false, "chal", "1", "MSG_WHITEYIELDSHOW 7MSG_GAMEOVERJPN", "MSG_BLACKWIN ( Challenger )  : 1 MSG_GAMEOVERJPN",
-         6, 1, "1"},
+        {1, 2, 0, 7, false, "chal", "1", "MSG_WHITEYIELDSHOW 7MSG_GAMEOVERJPN",
+         "MSG_BLACKWIN ( Challenger )  : 1 MSG_GAMEOVERJPN", 6, 1, "1"},
         {2, 2, 3, 0, false, "own", "1", "MSG_BLACKNOYIELD", "MSG_BLACKWIN ( Owner )  : 1 MSG_GAMEOVERJPN", 6, 2, "1"},
     };
     for (const Case& c : cases) {

@@ -17,7 +17,7 @@ struct RealTexts : IKQGoCountingHost
     TKQGOLangDic lang{TKQIniFile::fromText(assetText("/assets/lang.ini"))};
     TKQGoRoomSeats room{QStringLiteral("own"), QStringLiteral("alice"), QStringLiteral("chal"), QStringLiteral("bob"),
                         true};
-    QStringList shown;  // what the question boxes show
+    QStringList shown; // what the question boxes show
     QList<QStringList> details;
     QStringList sent;
 
@@ -100,7 +100,8 @@ TEST(CountingTexts, ResultTableUnderBothRulesReadsAsAGoPlayerWorksItOut)
         ASSERT_EQ(host.shown.size(), 1) << c.what;
         EXPECT_EQ(host.shown[0].toStdString(), c.ownerSees) << c.what;
         const QString winner = QString::fromLatin1(c.ownerSees).contains("Black wins") ? "own" : "chal";
-        EXPECT_TRUE(host.sent.contains("1305 77," + winner + "," + c.margin)) << c.what << host.sent.join('|').toStdString();
+        EXPECT_TRUE(host.sent.contains("1305 77," + winner + "," + c.margin))
+            << c.what << host.sent.join('|').toStdString();
 
         // The challenger's box for the same proposal.
         RealTexts other;

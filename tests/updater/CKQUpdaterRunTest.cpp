@@ -42,7 +42,7 @@ class UpdaterRun : public ::testing::Test
 protected:
     QTemporaryDir dir;
     QStringList messages;
-    int messageWaitMs = 0; // how long a message stays up, the event loop running (a modal box)
+    int messageWaitMs = 0;          // how long a message stays up, the event loop running (a modal box)
     bool startAfterRefusal = false; // the answer to the box after a refused download
     int idleTimeoutMs = 3000;
     int httpTimeoutMs = 3000;
@@ -246,7 +246,8 @@ TEST_F(UpdaterRun, RefusedDownloadsKeepTheOldFileAndOfferToStartTheClient)
         bool start; // the user's answer
     };
     const Case cases[] = {
-        {"damaged zlib", [](TKQFakeUpdateServer& s) { s.damagedNames = {"KQGOA.rcc"}; }, "KQGOA.rcc: refused: the download is damaged", false},
+        {"damaged zlib", [](TKQFakeUpdateServer& s) { s.damagedNames = {"KQGOA.rcc"}; },
+         "KQGOA.rcc: refused: the download is damaged", false},
         {"unsigned", [](TKQFakeUpdateServer& s) { s.files[0].published = "KQVERSION=9\nunsigned"; },
          "KQGOA.rcc: refused: the file carries no valid release signature", true},
         {"bad signature", [](TKQFakeUpdateServer& s) { s.files[0].published[0] = 'X'; },

@@ -10,8 +10,9 @@ constexpr qsizetype kMaxHead = 8192; // a longer request head is not read on
 
 QByteArray response(const QByteArray& status, const QByteArray& body, bool withBody = true)
 {
-    QByteArray r = "HTTP/1.1 " + status + "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " +
-                   QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+    QByteArray r = "HTTP/1.1 " + status +
+                   "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + QByteArray::number(body.size()) +
+                   "\r\nConnection: close\r\n\r\n";
     return withBody ? r + body : r;
 }
 
