@@ -31,3 +31,19 @@ void KQShowOwnPageOnLoadFailure(QWebEngineView* view)
         v->setHtml(KQWebFailPageHtml(failed), QUrl(QStringLiteral("about:blank")));
     });
 }
+
+QWebEngineView* KQOpenWebWindow(QWidget* parent, const QUrl& url)
+{
+    auto* view = new QWebEngineView(parent);
+    view->setWindowFlag(Qt::Window);
+    view->setAttribute(Qt::WA_DeleteOnClose);
+    view->setObjectName(QStringLiteral("WebWnd_Page"));
+    view->resize(900, 640);
+    QObject::connect(view, &QWebEngineView::titleChanged, view, &QWidget::setWindowTitle);
+    KQShowOwnPageOnLoadFailure(view);
+    view->load(url);
+    view->show();
+    view->raise();
+    view->activateWindow();
+    return view;
+}

@@ -5,8 +5,13 @@
 
 class QUrl;
 class QWebEngineView;
+class QWidget;
 
 // The page's HTML; the address is escaped.
 QString KQWebFailPageHtml(const QUrl& url);
 // From now on a failed load of view shows that page instead.
 void KQShowOwnPageOnLoadFailure(QWebEngineView* view);
+// A window of the program showing url (for a page no web browser of the desktop opened):
+// it comes to the front, a page that cannot load shows the page above, and it goes
+// when closed.
+QWebEngineView* KQOpenWebWindow(QWidget* parent, const QUrl& url);

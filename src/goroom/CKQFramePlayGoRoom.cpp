@@ -564,7 +564,7 @@ QWidget* TFramePlayGoRoom::build_RightSide()
     int at = 0;
     for (QPushButton* b : {Btn_RStudy, Btn_RShowNum, Btn_ROrbit, Btn_RMenu, Btn_RExtRoom}) {
         b->setToolTip(b->text());
-        buttons->addWidget(b, at / 2, at % 2); // two columns: "Estimate territory" reads whole
+        buttons->addWidget(b, at / 3, at % 3);
         ++at;
     }
     v->addLayout(buttons);

@@ -1,5 +1,7 @@
 #include "goroom/CKQGoRoomCounting.h"
 
+#include "core/CKQStrUtils.h"
+
 #include "go/CKQGoBoard.h"
 #include "goroom/CKQGoGamePlayManager.h"
 #include "protocol/CKQTrsIds.h"
@@ -299,5 +301,10 @@ QStringList TKQGoRoomCounting::calcDetail(const TKQGoGamePlayManager& mng, const
                         [&](double m) { return KQGoScore::text(m) + QStringLiteral("  ") + lang.MSG_GAMEOVERJPN; });
     }
     l << QString();
+    // The language's units carry their own blank ("5.75" + " stones"): a line reads with
+    // single blanks; the blank separator lines stay.
+    for (QString& line : l)
+        if (!line.trimmed().isEmpty())
+            line = KQTidySpaces(line);
     return l;
 }

@@ -335,10 +335,10 @@ TEST_F(CountingFixture, DetailsListTheCountsThenTheRuleTotalsAndMargin)
         {1, 0, 0, 40, 0, true, "GAME_RULECHN", "CAP_BLACK : chn(40)", "MSG_BLACKLOSS chn(4.25)"},
         {1, 3, 0, 40, 0, false, "yd3，FMT_NODBT", "CAP_BLACK : 38.5MSG_GAMEOVERCHN", "MSG_BLACKLOSS 2 MSG_GAMEOVERCHN"},
         {1, 0, 7, 37, 0, false, "FMT_WTDB 3.5MSG_GAMEOVERCHN", "CAP_BLACK : 37MSG_GAMEOVERCHN", "MSG_GAMESTANDOFF"},
-        {2, 0, 0, 10, 0, false, "GAME_RULEJP ", "CAP_BLACK : 10MSG_GAMEOVERJPN", "MSG_BLACKWIN 3.5  MSG_GAMEOVERJPN"},
-        {2, 2, 0, 0, 4, false, "yd2，FMT_NODBTJPN", "CAP_BLACK : 0MSG_GAMEOVERJPN", "MSG_BLACKLOSS 4  MSG_GAMEOVERJPN"},
+        {2, 0, 0, 10, 0, false, "GAME_RULEJP", "CAP_BLACK : 10MSG_GAMEOVERJPN", "MSG_BLACKWIN 3.5 MSG_GAMEOVERJPN"},
+        {2, 2, 0, 0, 4, false, "yd2，FMT_NODBTJPN", "CAP_BLACK : 0MSG_GAMEOVERJPN", "MSG_BLACKLOSS 4 MSG_GAMEOVERJPN"},
         {2, 0, 5, 0, 0, false, "FMT_WTDB 5 MSG_GAMEOVERJPN", "CAP_BLACK : 0MSG_GAMEOVERJPN",
-         "MSG_BLACKWIN 5  MSG_GAMEOVERJPN"},
+         "MSG_BLACKWIN 5 MSG_GAMEOVERJPN"},
     };
     for (const Case& c : cases) {
         host.chineseApp = c.chineseApp;

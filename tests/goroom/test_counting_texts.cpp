@@ -118,9 +118,10 @@ TEST(CountingTexts, ResultTableUnderBothRulesReadsAsAGoPlayerWorksItOut)
         QStringList detail;
         for (const QString& line : TKQGoRoomCounting::calcDetail(*board.mng, host))
             detail << KQTidySpaces(line);
-        if (c.bonus > 0)
+        if (c.bonus > 0) {
             EXPECT_TRUE(detail.contains(QString::fromLatin1(c.ownerSees).section('\n', 0, 0)))
                 << c.what << detail.join('|').toStdString();
+        }
         const QString margin = QString::fromLatin1(c.ownerSees).section('\n', 1).section(':', 1).trimmed();
         EXPECT_TRUE(std::any_of(detail.cbegin(), detail.cend(), [&](const QString& l) { return l.endsWith(margin); }))
             << c.what << detail.join('|').toStdString();
