@@ -575,9 +575,16 @@ void TZRMForm::ini_MenuCaptions()
     const QFontMetrics fm(bold);
     for (int i = 0; i < 10; ++i) {
         QToolButton* b = Btn_BaseTools[i];
-        b->setText(KQRightTools::fitCaption(captions[i], fm, b->width() - 8));
+        // Bold where the caption fits in two lines, the plain face where only that fits.
+        QString text = KQRightTools::fitCaption(captions[i], fm, b->width() - 8);
+        QFont font = bold;
+        if (text.contains(QChar(0x2026))) {
+            font.setBold(false);
+            text = KQRightTools::fitCaption(captions[i], QFontMetrics(font), b->width() - 8);
+        }
+        b->setText(text);
         b->setToolTip(captions[i]);
-        b->setFont(bold);
+        b->setFont(font);
         const QList<QImage>& list = i < 9 ? RES_MIX_->NormToolsBtnList : RES_MIX_->UsMailIcnList;
         const int idx = i < 9 ? icons[i] : 1;
         b->setIcon(idx < list.size() ? QIcon(QPixmap::fromImage(
