@@ -468,7 +468,7 @@ void TZRMForm::buildControls()
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
         // Room for a caption of two lines under the picture ("Game\nrecords").
-        b->setIconSize(QSize(26, 26));
+        b->setIconSize(QSize(24, 24));
         b->setFixedSize(kRightToolsWidth - 14, 64);
         b->setStyleSheet(QStringLiteral("QToolButton { color: white; border: 0; padding: 3px; }"
                                         "QToolButton:hover { color: rgb(255,235,172); border: 1px solid "
@@ -588,7 +588,7 @@ void TZRMForm::ini_MenuCaptions()
         const QList<QImage>& list = i < 9 ? RES_MIX_->NormToolsBtnList : RES_MIX_->UsMailIcnList;
         const int idx = i < 9 ? icons[i] : 1;
         b->setIcon(idx < list.size() ? QIcon(QPixmap::fromImage(
-                                           list[idx].scaled(26, 26, Qt::KeepAspectRatio, Qt::SmoothTransformation)))
+                                           list[idx].scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation)))
                                      : toolGlyph(captions[i]));
     }
     Btn_BaseTools[1]->setPopupMode(QToolButton::InstantPopup);
