@@ -42,6 +42,30 @@ protected:
     {
         return std::make_unique<TKQE2EPeer>(server->gamePort(), account);
     }
+    // a asks b for a Go game, b accepts, the rule (after the room number) is agreed and a
+    // starts as black; the room number, empty when a step did not come.
+    QString startGoGame(TKQE2EPeer& a, TKQE2EPeer& b, const QStringList& rule)
+    {
+        const QString an = a.ownUserId, bn = b.ownUserId;
+        a.request(KQTrs::TKQGONTAct_GameApply, {bn});
+        if (!b.waitFor("dotrs_RecGMApply(" + an + ")"))
+            return QString();
+        b.request(KQTrs::TKQGONTAct_GameApply_2, {"0", an});
+        if (!a.waitFor("dotrs_RecGMResponse(0," + bn + ",F)"))
+            return QString();
+        a.request(KQTrs::TSAct_GmTpSel, {"2", bn});
+        if (!a.waitFor("dotrs_CrtGameRoom("))
+            return QString();
+        const QString rm = a.callsStartingWith("dotrs_CrtGameRoom(").first().section(u'(', 1).section(u',', 0, 0);
+        a.request(KQTrs::TKQGONTAct_GameArranger, QStringList{rm} + rule);
+        if (!b.waitFor("dotrs_ShowGmReqDlg(" + rm + ","))
+            return QString();
+        b.request(KQTrs::TKQGONTAct_GameArranger, {"0", rm});
+        if (!a.waitFor("dotrs_GMPlayOK(" + rm + ")"))
+            return QString();
+        a.request(KQTrs::TKQGONTAct_GameStart, {rm, an});
+        return b.waitFor("dotrs_GMBegin(" + rm + "," + an + ",T)") ? rm : QString();
+    }
     bool logHas(const QString& part) const
     {
         for (const QString& line : log)
@@ -229,19 +253,9 @@ TEST_F(LocalServer, RecordOfAGameKeepsTheMovesPlayedTheRulesKomiAndTheRanks)
     auto alice = peer(QStringLiteral("alice"));
     auto bob = peer(QStringLiteral("bob"));
     ASSERT_TRUE(alice->login() && bob->login());
-    alice->request(KQTrs::TKQGONTAct_GameApply, {"bob"});
-    ASSERT_TRUE(bob->waitFor("dotrs_RecGMApply(alice)"));
-    bob->request(KQTrs::TKQGONTAct_GameApply_2, {"0", "alice"});
-    ASSERT_TRUE(alice->waitFor("dotrs_RecGMResponse(0,bob,F)"));
-    alice->request(KQTrs::TSAct_GmTpSel, {"2", "bob"});
-    ASSERT_TRUE(alice->waitFor("dotrs_CrtGameRoom("));
-    const QString rm = alice->callsStartingWith("dotrs_CrtGameRoom(").first().section(u'(', 1).section(u',', 0, 0);
-    alice->request(KQTrs::TKQGONTAct_GameArranger, {rm, "20", "30", "3", "2", "2", "19", "0", "3", "1", "7", "1"});
-    ASSERT_TRUE(bob->waitFor("dotrs_ShowGmReqDlg(" + rm + ","));
-    bob->request(KQTrs::TKQGONTAct_GameArranger, {"0", rm});
-    ASSERT_TRUE(alice->waitFor("dotrs_GMPlayOK(" + rm + ")"));
-    alice->request(KQTrs::TKQGONTAct_GameStart, {rm, "alice"});
-    ASSERT_TRUE(bob->waitFor("dotrs_GMBegin(" + rm + ",alice,T)"));
+    // A friendly game under the Japanese rule, 20 minutes, 3 take-backs, White gives Black 7.
+    const QString rm = startGoGame(*alice, *bob, {"20", "30", "3", "2", "2", "19", "0", "3", "1", "7", "1"});
+    ASSERT_FALSE(rm.isEmpty());
 
     // A watcher who comes before the first move sees the rule's 20 minutes on both clocks.
     auto carol = peer(QStringLiteral("carol"));
