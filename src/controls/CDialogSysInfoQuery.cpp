@@ -5,6 +5,7 @@
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQWrdLabel.h"
 #include "core/CKQCoreServices.h"
+#include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
 
@@ -84,7 +85,7 @@ TDialogSysInfoQuery::TDialogSysInfoQuery(Kind kind, QWidget* parent) : TSPanelSk
 
 void TDialogSysInfoQuery::set_ShowInfo(const QString& shifstr)
 {
-    Label_Info->set_Caption(QStringLiteral("    ") + shifstr);
+    Label_Info->set_Caption(QStringLiteral("    ") + KQTidySpaces(shifstr));
     const int lh = Label_Info->height();
     const int extra = m_kind == Query3 ? 40 : 0;
     resize(width(), lh + 126 + extra);
@@ -135,6 +136,9 @@ void TDialogSysInfoQuery::to_PaintInnerBkImg()
 void TDialogSysInfoQuery::showEvent(QShowEvent* e)
 {
     TSPanelSkinForm::showEvent(e);
+    // A box that asks comes to the front, over any window that was there first.
+    raise();
+    activateWindow();
     if (Auto_TM_Refuse)
         Timer1->start();
     to_PaintInnerBkImg();

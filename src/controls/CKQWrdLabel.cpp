@@ -3,6 +3,7 @@
 #include "controls/CKQCtrlPaint.h"
 
 #include <QPainter>
+#include <QTextBoundaryFinder>
 
 TKQWrdLabel::TKQWrdLabel(QWidget* parent) : QWidget(parent)
 {
@@ -56,10 +57,11 @@ void TKQWrdLabel::set_S_BKTimageCtrl(QWidget* w)
     to_rePaint();
 }
 
-QStringList TKQWrdLabel::wrapText(const QString& text, const QFontMetrics& fm, int limit)
+namespace {
+// The character rule: as many characters as fit, a character wider than the limit is
+// never split off on its own (the rest of the text from it on is the last line).
+QStringList wrapChars(const QString& text, const QFontMetrics& fm, int limit)
 {
-    if (text.isEmpty())
-        return {QString()};
     if (fm.horizontalAdvance(text) <= limit)
         return {text};
     QStringList out;
@@ -82,10 +84,63 @@ QStringList TKQWrdLabel::wrapText(const QString& text, const QFontMetrics& fm, i
     return out;
 }
 
+QString trimmedEnd(const QString& s)
+{
+    qsizetype n = s.size();
+    while (n > 0 && s.at(n - 1).isSpace())
+        --n;
+    return s.left(n);
+}
+
+// One paragraph wrapped at the line-break opportunities of its script: between words
+// where there are blanks, between any two characters of text written without them.
+// A word wider than the limit on a line of its own is wrapped by characters.
+void wrapParagraph(const QString& text, const QFontMetrics& fm, int limit, QStringList& out)
+{
+    QStringList pieces;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    while (finder.toNextBoundary() != -1 && finder.position() <= text.size()) {
+        if (finder.position() > from)
+            pieces << text.mid(from, finder.position() - from);
+        from = finder.position();
+    }
+    if (from < text.size())
+        pieces << text.mid(from);
+    QString line;
+    for (const QString& piece : pieces) {
+        if (!trimmedEnd(line).isEmpty() && fm.horizontalAdvance(trimmedEnd(line + piece)) > limit) {
+            out << trimmedEnd(line);
+            line.clear();
+        }
+        line += piece;
+        if (fm.horizontalAdvance(trimmedEnd(line)) > limit) {
+            QStringList parts = wrapChars(trimmedEnd(line), fm, limit);
+            line = parts.takeLast();
+            out << parts;
+        }
+    }
+    out << trimmedEnd(line);
+}
+} // namespace
+
+QStringList TKQWrdLabel::wrapText(const QString& text, const QFontMetrics& fm, int limit)
+{
+    if (text.isEmpty())
+        return {QString()};
+    QStringList out;
+    for (const QString& paragraph : text.split(QLatin1Char('\n')))
+        wrapParagraph(paragraph, fm, limit, out);
+    return out;
+}
+
 void TKQWrdLabel::to_rePaint()
 {
     const QFontMetrics fm(s_font);
-    int w = fm.horizontalAdvance(kq_caption) + kMargin;
+    int w = 0;
+    for (const QString& paragraph : kq_caption.split(QLatin1Char('\n')))
+        w = qMax(w, fm.horizontalAdvance(paragraph));
+    w += kMargin;
     m_lineHeight = fm.height() + s_linedsc;
     if (s_maxwidth > 0 && s_maxwidth < w)
         w = s_maxwidth;

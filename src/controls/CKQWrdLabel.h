@@ -1,6 +1,8 @@
 #pragma once
-// A text of any length wrapped by characters into lines of a maximum width, drawn
-// anti-aliased over what lies behind it; the label sizes itself to the text.
+// A text of any length wrapped into lines of a maximum width, drawn anti-aliased over
+// what lies behind it; the label sizes itself to the text. Lines break between words
+// where the text has blanks and between any two characters where it has none (Chinese);
+// a word wider than a line is broken by characters, and "\n" starts a new line.
 
 #include <QColor>
 #include <QFont>
@@ -38,7 +40,7 @@ public:
     void to_CapImgCtrlBk();
     // The wrapped lines of the last repaint.
     const QStringList& lines() const { return drawlines; }
-    // Wraps text by characters into lines no wider than limit in the font.
+    // Wraps text into lines no wider than limit in the font (as above).
     static QStringList wrapText(const QString& text, const QFontMetrics& fm, int limit);
 
 protected:

@@ -92,3 +92,21 @@ QString KQFillTemplate(const QString& tmpl, std::initializer_list<QString> value
     }
     return out;
 }
+
+QString KQTidySpaces(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const bool blank = c == u' ' || c == u'\t';
+        if (blank && (out.isEmpty() || out.back() == u' ' || out.back() == u'(' || out.back() == u'\n'))
+            continue;
+        const bool closing = c == u',' || c == u'.' || c == u';' || c == u'!' || c == u'?' || c == u')';
+        if ((closing || c == u'\n') && !out.isEmpty() && out.back() == u' ')
+            out.chop(1);
+        out += blank ? QChar(u' ') : c;
+    }
+    while (!out.isEmpty() && out.back() == u' ')
+        out.chop(1);
+    return out;
+}

@@ -30,3 +30,8 @@ bool to_SplitStrToList(const QString& str, const QString& sep, bool keepsep, QSt
 // pass (a value holding a placeholder is not filled again); placeholders without a
 // value stay as they are.
 QString KQFillTemplate(const QString& tmpl, std::initializer_list<QString> values);
+
+// A sentence made of joined texts read as one: runs of blanks become one blank, no
+// blank stands before ",", ".", ";", "!", "?" or ")" nor after "(", and the text is
+// trimmed; line breaks stay. ("Black , you play first" -> "Black, you play first".)
+QString KQTidySpaces(const QString& text);

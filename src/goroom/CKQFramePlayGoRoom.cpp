@@ -736,7 +736,9 @@ int TFramePlayGoRoom::players_ColumnWidth(int w, int h)
 QString TFramePlayGoRoom::get_FrameTitleInfo() const
 {
     const TKQGOLangDic& l = lang();
-    QString t = QString::number(get_RoomNum()) + l.USPOS_ROOMHD + l.CAP_CPGO_AB + l.USPOS_RMGM + QStringLiteral("   ");
+    // "8 room, Go game": the room and the kind of game are two words apart.
+    QString t = QString::number(get_RoomNum()) + l.USPOS_ROOMHD + QStringLiteral(", ") + l.CAP_CPGO_AB + l.USPOS_RMGM +
+                QStringLiteral("   ");
     const qint32 mod = Mng_GamePlay->Now_Mod;
     if (mod == 10 || mod == 11)
         t += l.FMT_FUPAN + QStringLiteral("   ");

@@ -120,6 +120,7 @@ void TFramePlayGoRoom::set_GameStart()
         return;
     const TKQGOLangDic& l = lang();
     const TKQGOGameRuleInfo& r = *Mng_GamePlay->Game_Rule;
+    LastResultText.clear(); // the title shows the game being played, not the last one's result
     Reg_Count = r.regt_count;
     AppStdOff_Count = 0;
     sf_pass_count = 0;

@@ -429,15 +429,9 @@ void TFramePlayGoRoom::on_Orbit()
     const QList<int> o = Mng_GamePlay->orbit_calc();
     if (o.size() < 4)
         return;
-    const TKQGOLangDic& l = lang();
-    const int bk = o[2], wt = o[3], d = bk - wt;
-    add_GameInfo(
-        QStringList{l.CAP_SGFCOUNT + QStringLiteral(" : ") + QString::number(Mng_GamePlay->get_NowStoneIndex()),
-                    l.HINT_BLACKORBIT + QStringLiteral(" :") + QString::number(bk) + QStringLiteral("; ") +
-                        l.HINT_WHITEORBIT + QStringLiteral(" :") + QString::number(wt),
-                    (d > 0 ? l.MSG_BLACKPRE + QStringLiteral(" : ") + QString::number(d)
-                           : l.MSG_WHITEPRE + QStringLiteral(" : ") + QString::number(wt - bk)) +
-                        QStringLiteral("  ") + l.MSG_GAMEOVERJPN});
+    // The estimate counts the game's komi, as the count at the end does.
+    add_GameInfo(KQGoPlayTexts::get_EstimateLines(lang(), *Mng_GamePlay->Game_Rule, Mng_GamePlay->get_NowStoneIndex(),
+                                                  o[2], o[3]));
 }
 
 void TFramePlayGoRoom::on_Study()

@@ -717,6 +717,9 @@ void TKQGoGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboa
     const int colour = Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE;
     if (game_StepOne(x, y, colour) < 1)
         return;
+    // The translucent stone under the mouse goes with the move: the layer shown again at
+    // mouse up must not cover the own new stone.
+    forget_Hover();
     Ctrl_Show->set_CodLayerVisible(false);
     Is_BlackTurn = !Is_BlackTurn;
     Game_Turn = !Game_Turn;

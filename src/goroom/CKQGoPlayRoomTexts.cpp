@@ -65,8 +65,8 @@ QStringList get_GameRuleInfoStrs(const TKQGOLangDic& lang, const TKQGOGameRuleIn
 QString get_StartText(const TKQGOLangDic& lang, bool localblack, qint32 yield)
 {
     if (localblack)
-        return lang.GAME_BLACK + QStringLiteral(" , ") + (yield > 1 ? lang.GAME_READYOTHERGO : lang.GAME_READYGO);
-    return lang.GAME_WHITE + QStringLiteral(" , ") + (yield < 2 ? lang.GAME_READYOTHERGO : lang.GAME_READYGO);
+        return lang.GAME_BLACK + QStringLiteral(", ") + (yield > 1 ? lang.GAME_READYOTHERGO : lang.GAME_READYGO);
+    return lang.GAME_WHITE + QStringLiteral(", ") + (yield < 2 ? lang.GAME_READYOTHERGO : lang.GAME_READYGO);
 }
 
 QString get_GameOverString(const TKQGOLangDic& lang, qint32 dsc, qint32 outcome, bool localblack, const QString& margin,
@@ -121,6 +121,27 @@ QString get_RecordKomi(const TKQGOGameRuleInfo& rule)
     if (rule.yield_count > 0 || rule.white_yield > 0)
         return rule.white_yield <= 0 ? QStringLiteral("0") : QLatin1Char('-') + QString::number(rule.white_yield);
     return QString::number(rule.game_rule == 1 ? 3.75 : 6.5);
+}
+
+double get_KomiPoints(const TKQGOGameRuleInfo& rule)
+{
+    if (rule.white_yield > 0)
+        return -double(rule.white_yield);
+    if (rule.yield_count > 0)
+        return rule.game_rule == 1 && rule.yield_count >= 2 ? double(rule.yield_count) : 0.0;
+    return rule.game_rule == 1 ? 7.5 : 6.5;
+}
+
+QStringList get_EstimateLines(const TKQGOLangDic& lang, const TKQGOGameRuleInfo& rule, qint32 moves, qint32 black,
+                              qint32 white)
+{
+    const double lead = double(black) - double(white) - get_KomiPoints(rule);
+    const QString margin = KQGoScore::text(lead > 0 ? lead : -lead) + lang.MSG_GAMEOVERJPN;
+    return {lang.CAP_SGFCOUNT + QStringLiteral(" : ") + QString::number(moves),
+            lang.HINT_BLACKORBIT + QStringLiteral(" : ") + QString::number(black) + QStringLiteral("; ") +
+                lang.HINT_WHITEORBIT + QStringLiteral(" : ") + QString::number(white),
+            get_KomiInfoStr(lang, rule),
+            (lead > 0 ? lang.MSG_BLACKPRE : lang.MSG_WHITEPRE) + QLatin1Char(' ') + margin};
 }
 
 } // namespace KQGoPlayTexts

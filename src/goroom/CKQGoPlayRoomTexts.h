@@ -33,6 +33,15 @@ QString get_GameOverString(const TKQGOLangDic& lang, qint32 dsc, qint32 outcome,
 qint32 get_GameOverFlashId(qint32 dsc, qint32 outcome, bool localblack);
 // The record's komi text.
 QString get_RecordKomi(const TKQGOGameRuleInfo& rule);
+// The komi of a rule in points, counted against Black: 7.5 (3.75 stones) under the
+// Chinese rule and 6.5 under the Japanese in an even game; minus the bonus White gives
+// Black; with a handicap of n >= 2 stones and no bonus, n points under the Chinese rule
+// (Black gives back half a stone a stone) and none under the Japanese.
+double get_KomiPoints(const TKQGOGameRuleInfo& rule);
+// The lines of a territory estimate: moves, both scores, the rule's komi line and who
+// leads once the komi is counted (in points).
+QStringList get_EstimateLines(const TKQGOLangDic& lang, const TKQGOGameRuleInfo& rule, qint32 moves, qint32 black,
+                              qint32 white);
 
 // The rule texts of a room over a dictionary.
 class TKQGoLangRuleTexts : public IKQGoRuleTexts

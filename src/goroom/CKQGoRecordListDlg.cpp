@@ -87,7 +87,8 @@ void TKQGoRecordListDlg::ini_DlgCtrls()
     };
     label(lang.QP_QPTYPE);
     m_typeBox = new QComboBox(m_bar);
-    m_typeBox->setFixedWidth(150);
+    m_typeBox->setMinimumWidth(150); // wider when a record type's name needs it
+    m_typeBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     bar->addWidget(m_typeBox, 0, Qt::AlignVCenter);
     label(lang.CAP_SRCHKEYTYPE);
     m_keyBox = new QComboBox(m_bar);
@@ -160,8 +161,12 @@ void TKQGoRecordListDlg::ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang
     view->setHeaderLabels(headers);
     view->header()->setDefaultAlignment(Qt::AlignCenter);
     view->header()->setStretchLastSection(false);
+    // A column is at least as wide as its caption ("Record ID", "Moves" read whole).
+    view->header()->ensurePolished(); // measured in the font it shows
+    const QFontMetrics fm(view->header()->font());
     for (int c = 0; c < headers.size(); ++c)
-        view->setColumnWidth(c, widths[c]);
+        view->setColumnWidth(c,
+                             headers[c].isEmpty() ? widths[c] : qMax(widths[c], fm.horizontalAdvance(headers[c]) + 12));
 }
 
 void TKQGoRecordListDlg::set_ServQPAll(bool isallqp)
@@ -231,6 +236,11 @@ void TKQGoRecordListDlg::Show_NPMsgDlg(const QString& showstr)
 
 void TKQGoRecordListDlg::showEvent(QShowEvent* event)
 {
+    // Wide enough for every column once each is as wide as its caption.
+    int columns = 0;
+    for (int c = 0; c < m_lists[Own]->columnCount(); ++c)
+        columns += m_lists[Own]->columnWidth(c);
+    setFixedSize(qMax(width(), columns + 44), height());
     QDialog::showEvent(event);
     if (m_state[Own].page == 0 && !m_state[Own].enough && !is_inreq) {
         m_bean->dts_GOSclAppQPLIST(KeyOwnUser, m_host->get_OwnUserId(), ROOM_ID, 0);

@@ -1,5 +1,7 @@
 #include "goroom/CKQGoRoomCounting.h"
 
+#include "core/CKQStrUtils.h"
+
 #include "go/CKQGoBoard.h"
 #include "goroom/CKQGoGamePlayManager.h"
 #include "protocol/CKQTrsIds.h"
@@ -49,10 +51,15 @@ void TKQGoRoomCounting::game_to_AppCalc()
 
 void TKQGoRoomCounting::game_ShowReqCalc()
 {
+    // The asker's clock stopped with his request; this side's copy of it stops while the
+    // question is up, else the two sides' clocks part by the time the answer takes.
     const QString& q = m_host->LANG_DIC().MSG_GMAPPCALC;
+    m_host->set_ClockTimer(false);
     const bool yes = m_host->ask_Question(q, q) == 1;
     if (yes)
         game_DoCalc();
+    else
+        m_host->set_ClockTimer(true);
     send(trs(KQTrs::TKQGONTAct_GMAPPCALC), {yes ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
@@ -98,7 +105,8 @@ void TKQGoRoomCounting::game_to_AppCalcOver()
 {
     send(trs(KQTrs::TKQGONTAct_GMCALCOVER), {});
     CLOver_Self = true;
-    m_host->add_InfoLine(m_host->LANG_DIC().MSG_GMCALCOVER);
+    // The line says who finished, as the opponent's line does.
+    m_host->add_InfoLine(m_host->seats().localNick() + QLatin1Char(' ') + m_host->LANG_DIC().MSG_GMCALCOVER);
     m_mng->Now_Mod = 5;
     m_host->set_ButtonOpe();
     game_DoCalcOver();
@@ -107,7 +115,7 @@ void TKQGoRoomCounting::game_to_AppCalcOver()
 void TKQGoRoomCounting::game_ShowCalcOver()
 {
     CLOver_Other = true;
-    m_host->add_InfoLine(m_host->seats().opponentNick() + QStringLiteral("  ") + m_host->LANG_DIC().MSG_GMCALCOVER);
+    m_host->add_InfoLine(m_host->seats().opponentNick() + QLatin1Char(' ') + m_host->LANG_DIC().MSG_GMCALCOVER);
     game_DoCalcOver();
 }
 
@@ -240,7 +248,7 @@ QString TKQGoRoomCounting::challengerCaption(const TKQGoGamePlayManager& mng, co
         return r.game_rule == 1 ? lang.GAME_RULECHN : lang.GAME_RULEJP;
     if (r.white_yield <= 0)
         return lang.MSG_BLACKNOYIELD;
-    return lang.MSG_WHITEYIELDSHOW + QStringLiteral(" : ") + KQGoScore::text(KQGoWhiteBonus(r));
+    return lang.MSG_WHITEYIELDSHOW + QLatin1Char(' ') + KQGoBonusText(r, texts);
 }
 
 QStringList TKQGoRoomCounting::calcDetail(const TKQGoGamePlayManager& mng, const IKQGoRuleTexts& texts)
@@ -293,5 +301,10 @@ QStringList TKQGoRoomCounting::calcDetail(const TKQGoGamePlayManager& mng, const
                         [&](double m) { return KQGoScore::text(m) + QStringLiteral("  ") + lang.MSG_GAMEOVERJPN; });
     }
     l << QString();
+    // The language's units carry their own blank ("5.75" + " stones"): a line reads with
+    // single blanks; the blank separator lines stay.
+    for (QString& line : l)
+        if (!line.trimmed().isEmpty())
+            line = KQTidySpaces(line);
     return l;
 }

@@ -48,8 +48,9 @@ bool TKQGoRoomReGame::show_ReGameQueryDlg(int regmstus)
     default:
         return false;
     }
-    const QString caption = lang.MSG_REGM + QStringLiteral("( ") + QString::number(m_mng->Room_ID) + QLatin1Char(' ') +
-                            lang.USPOS_GMRMNMGO + QStringLiteral(" )");
+    // "Rematch (8 Go)": a blank before the bracket, none inside it.
+    const QString caption = lang.MSG_REGM + QStringLiteral(" (") + QString::number(m_mng->Room_ID) + QLatin1Char(' ') +
+                            lang.USPOS_GMRMNMGO + QStringLiteral(")");
     return m_host->ask_Question(caption, text) == 1;
 }
 

@@ -46,9 +46,19 @@ QString KQGoRuleCaption(const TKQGOGameRuleInfo& r, const IKQGoRuleTexts& texts)
     if (r.white_yield <= 0)
         return r.yield_count <= 0 ? (chn ? lang.GAME_RULECHN : lang.GAME_RULEJP)
                                   : (chn ? lang.FMT_NODBT : lang.FMT_NODBTJPN);
+    return lang.FMT_WTDB + QLatin1Char(' ') + KQGoBonusText(r, texts);
+}
+
+QString KQGoBonusText(const TKQGOGameRuleInfo& r, const IKQGoRuleTexts& texts)
+{
+    const TKQGOLangDic& lang = texts.LANG_DIC();
+    const bool chn = r.game_rule == 1;
     const double bonus = KQGoWhiteBonus(r);
-    return lang.FMT_WTDB + QLatin1Char(' ') +
-           (chn && texts.is_ChineseApp()
-                ? texts.get_ChnScoreStr(bonus)
-                : KQGoScore::text(bonus) + (chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN));
+    return chn && texts.is_ChineseApp() ? texts.get_ChnScoreStr(bonus)
+                                        : KQGoScore::text(bonus) + (chn ? lang.MSG_GAMEOVERCHN : lang.MSG_GAMEOVERJPN);
+}
+
+QString KQGoQuestionText(const QString& caption, const QString& text)
+{
+    return caption.isEmpty() || caption == text ? text : caption + QLatin1Char('\n') + text;
 }

@@ -15,6 +15,7 @@ struct TKQGoRoomSeats
 
     QString localId() const { return localIsOwner ? ownerId : challengerId; }
     QString opponentNick() const { return localIsOwner ? challengerNick : ownerNick; }
+    QString localNick() const { return localIsOwner ? ownerNick : challengerNick; }
 };
 
 // The rule and score texts of the room.
@@ -45,3 +46,9 @@ double KQGoWhiteBonus(const TKQGOGameRuleInfo& rule);
 // line of a handicap game, else "FMT_WTDB" with white's bonus (half of white_yield under
 // the Chinese rule, in quarter points at a Chinese level).
 QString KQGoRuleCaption(const TKQGOGameRuleInfo& rule, const IKQGoRuleTexts& texts);
+// White's bonus with its unit: stones under the Chinese rule (in quarter points at a
+// Chinese level), points otherwise ("3.5 stones", "7 points").
+QString KQGoBonusText(const TKQGOGameRuleInfo& rule, const IKQGoRuleTexts& texts);
+// The text of a question box that has no caption line of its own: the caption on the
+// first line, the question under it (the question alone when the two are the same).
+QString KQGoQuestionText(const QString& caption, const QString& text);

@@ -594,7 +594,7 @@ QString recordInfo(const TKQGoSGFInfo& r)
 QString lessonTitle(qint32 rmid, const TKQGoStudyRMLookOnMng& mng)
 {
     const TKQGOLangDic& L = KQLang();
-    QString t = QString::number(rmid) + L.USPOS_ROOMHD + L.CAP_CPGO_AB + L.USPOS_RMCLASS;
+    QString t = QString::number(rmid) + L.USPOS_ROOMHD + QStringLiteral(", ") + L.CAP_CPGO_AB + L.USPOS_RMCLASS;
     const int mode = mng.Now_Mod;
     if (mode == 10 || mode == 11) {
         const TKQGoSGFInfo& r = *mng.SGF_Info;

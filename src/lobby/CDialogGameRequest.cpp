@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -71,6 +70,8 @@ TDialogGameRequest::TDialogGameRequest(QWidget* parent)
     box->addLayout(KQRequestUsersRow(Label_Requester, Label_Accepter));
     box->addWidget(Tabs, 1);
     box->addLayout(KQButtonRow({Btn_Agree, Btn_Edit, Btn_Cancel}));
+    connect(Tabs, &QTabWidget::currentChanged, this, [this] { showWhiteYield(); });
+    showWhiteYield();
     resize(380, 420);
 }
 
@@ -89,10 +90,15 @@ QWidget* TDialogGameRequest::buildPage(Page& p, bool friendly)
     p.time_base = numbers(p.sheet, goTimeBases(), GoDefaultTimeBase);
     p.time_sec = numbers(p.sheet, goTimeSecs(), 30);
     p.time_count = numbers(p.sheet, goTimeCounts(), 3);
+    // Each list says what it counts: main minutes, byo-yomi seconds, byo-yomi periods.
     auto* clock = new QHBoxLayout;
     clock->addWidget(p.time_base);
+    clock->addWidget(new QLabel(l.GAME_TIMEMINS, p.sheet));
     clock->addWidget(p.time_sec);
+    clock->addWidget(new QLabel(l.GAME_TIMESECS, p.sheet));
     clock->addWidget(p.time_count);
+    clock->addWidget(new QLabel(l.GAME_COUNTCAP.trimmed(), p.sheet));
+    clock->addStretch(1);
     form->addRow(l.GAME_TIMEBASE, clock);
     p.CkBox_Regret = new QCheckBox(p.sheet);
     p.regret_count = numbers(p.sheet, regretCounts(), 3);
@@ -123,18 +129,36 @@ QWidget* TDialogGameRequest::buildPage(Page& p, bool friendly)
         yield->addWidget(p.ChkBox_Yield);
         yield->addWidget(p.ComBox_Yield, 1);
         form->addRow(l.GAME_YIELDCAP, yield);
+        // The field takes what is typed; a bonus the game cannot carry is shown in red
+        // and the proposal cannot be sent until it is mended.
         p.Edit_WY = new QLineEdit(p.sheet);
-        p.Edit_WY->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), p.Edit_WY));
-        auto* wy = new QHBoxLayout;
-        wy->addWidget(p.Edit_WY, 1);
-        wy->addWidget(new QLabel(QStringLiteral("0~%1").arg(MaxWhiteYield), p.sheet));
-        form->addRow(l.GAME_WHITEYDCT, wy);
+        p.Edit_WY->setObjectName(QStringLiteral("Edit_WY"));
+        p.Edit_WY->setMaxLength(8);
+        p.Label_WY = new QLabel(p.sheet);
+        p.Label_WY->setObjectName(QStringLiteral("Label_WY"));
+        p.Label_WY->setWordWrap(true);
+        form->addRow(l.GAME_WHITEYDCT, p.Edit_WY);
+        form->addRow(QString(), p.Label_WY);
+        connect(p.Edit_WY, &QLineEdit::textChanged, this, [this] { showWhiteYield(); });
+        connect(p.game_rule, &QComboBox::currentIndexChanged, this, [this] { showWhiteYield(); });
     }
     p.ChkBox_Orbit = new QCheckBox(l.MSG_IFORBITJUDGE, p.sheet);
     p.ChkBox_Orbit->setChecked(true);
     form->addRow(p.ChkBox_Orbit);
     return p.sheet;
+}
+
+void TDialogGameRequest::showWhiteYield()
+{
+    const Page& p = FriendShip;
+    const bool ok = whiteYieldAccepted(p.Edit_WY->text());
+    p.Label_WY->setText(whiteYieldHint(p.game_rule->currentIndex() == 0 ? 1 : 2, p.Edit_WY->text(), KQLang()));
+    const QString red = ok ? QString() : QStringLiteral("color: red;");
+    p.Edit_WY->setStyleSheet(red);
+    p.Label_WY->setStyleSheet(red);
+    const bool blocked = !ok && Tabs->currentWidget() == p.sheet;
+    Btn_Agree->setEnabled(!blocked);
+    Btn_Edit->setEnabled(!blocked);
 }
 
 void TDialogGameRequest::set_FirstShow(bool isFirst)

@@ -48,7 +48,8 @@ public:
         QCheckBox* ChkBox_Orbit = nullptr;
         QCheckBox* ChkBox_Yield = nullptr; // friendly only
         QComboBox* ComBox_Yield = nullptr; // friendly only
-        QLineEdit* Edit_WY = nullptr;      // friendly only
+        QLineEdit* Edit_WY = nullptr;      // friendly only: the points White gives Black
+        QLabel* Label_WY = nullptr;        // friendly only: its range, stones, refusal
     };
     QTabWidget* Tabs = nullptr;
     Page Contest; // rated
@@ -66,4 +67,6 @@ protected:
 private:
     QWidget* buildPage(Page& page, bool friendly);
     void showRule();
+    // The bonus field's hint and colour; a refused bonus disables agree and retry.
+    void showWhiteYield();
 };

@@ -8,6 +8,7 @@
 #include "lobby/CKQLobbyWidgets.h"
 #include "roomkit/CKQWebBSUtil.h"
 
+#include "controls/CKQWebFailPage.h"
 #include "controls/CKQWebPane.h"
 
 #include "core/CKQCoreServices.h"
@@ -363,6 +364,7 @@ void TFrameHall::buildControls()
     WBS_HallBoc->setObjectName(QStringLiteral("WBS_HallBoc"));
     WBS_HallBoc->setContextMenuPolicy(Qt::NoContextMenu);
     WBS_HallBoc->setMinimumHeight(160);
+    KQShowOwnPageOnLoadFailure(WBS_HallBoc); // a page that cannot load says so, no engine error page
     WBS_HallBoc->hide();
     connect(WBS_HallBoc, &TKQWebPane::elementClicked, this, [this](const QString& id, const QString& value) {
         if (id == QLatin1String("zrtojump_homenet_hd"))
@@ -806,8 +808,9 @@ void TFrameHall::reqUserInfo(const QString& usid)
 void TFrameHall::show_UserInfo(const TKQUserCard& card)
 {
     if (!m_userInfo) {
+        // A window of the hall, above it but not above every other window: an
+        // invitation or a question must not open behind it.
         m_userInfo = new TDialogUserInfo(this);
-        m_userInfo->setWindowFlag(Qt::WindowStaysOnTopHint);
         connect(m_userInfo, &TDialogUserInfo::enterRoomRequested, this, &TFrameHall::enterRoom);
         connect(m_userInfo, &TDialogUserInfo::addToListRequested, this, [this](qint32 type, const QString& usid) {
             m_host.hallSendTrs(type == 2 ? KQTrs::TKQGONTAct_USERADDPS : KQTrs::TKQGONTAct_USERADDFD, {usid});
@@ -1059,7 +1062,7 @@ void TFrameHall::show_HallChat(const QString& usid, const QString& text)
 {
     const TKQGoUserInfo* u = get_UserInfo_InAll(usid);
     const QString body = KQHtmlEscape(text).replace(QLatin1Char('\n'), QLatin1String("<br>"));
-    const QString level = u ? TKQGoUserInfo::getUserLevelString(u->user_level) : QString();
+    const QString level = u ? TKQChatTexts::userLevelTag(*u, 0) : QString();
     appendChatLine(TKQGoUtils::get_HtmlUsTextMsgString_New(usid, u ? u->user_nickname : QString(), level, body,
                                                            u && u->ustype_IsNormMng(), QString(), false));
 }
@@ -1071,7 +1074,7 @@ void TFrameHall::show_HallChat(const QString& usid, qint32 phrase)
     if (phrase <= 20000 || g < 1 || g > 8 || e < 1 || e > 6)
         return;
     const TKQGoUserInfo* u = get_UserInfo_InAll(usid);
-    const QString level = u ? TKQGoUserInfo::getUserLevelString(u->user_level) : QString();
+    const QString level = u ? TKQChatTexts::userLevelTag(*u, 0) : QString();
     appendChatLine(TKQGoUtils::get_HtmlUsTextMsgString_New(usid, u ? u->user_nickname : QString(), level,
                                                            KQHtmlEscape(KQLang().CHAT_PRMSG[g][e]),
                                                            u && u->ustype_IsNormMng(), QString(), false));

@@ -95,7 +95,11 @@ QString TKQChatTexts::senderIconTag(const TKQGoUserInfo& user)
 
 QString TKQChatTexts::userLevelTag(const TKQGoUserInfo& user, qint32 chesstype)
 {
-    const QString level = user.get_UsScrLevelShowStr(chesstype == 1 || chesstype == 2 ? chesstype : 0);
+    // Every chat line names its sender the same way, with the level a player knows him
+    // by in that game ("alice 【 9K 】"), in the hall as in the rooms.
+    const QString level = chesstype == 1   ? TKQGoUserInfo::getUserCCHSLevelString(user.us_cchs_level)
+                          : chesstype == 2 ? TKQGoUserInfo::getUserICHSLevelString(user.us_ichs_level)
+                                           : TKQGoUserInfo::getUserLevelString(user.user_level);
     return level.isEmpty() ? level : QStringLiteral("【 ") + level + QStringLiteral(" 】");
 }
 

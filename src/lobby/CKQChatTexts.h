@@ -57,7 +57,8 @@ public:
     static QString get_GMApplyWebStr(const TKQGoUserInfo* user);
     QString get_GMApplyWebStr(const QString& userid) const;
 
-    // A user's score level for the chess type in brackets (empty when none).
+    // A user's level in the chess type (0 Go "9K", 1 Chinese chess, 2 chess) in brackets,
+    // the sender's mark of every chat line (empty when he has none).
     static QString userLevelTag(const TKQGoUserInfo& user, qint32 chesstype);
 
     // The system tip asking for civil words, and the three room operation tips.

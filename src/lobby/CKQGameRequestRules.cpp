@@ -1,6 +1,7 @@
 #include "CKQGameRequestRules.h"
 
 #include "core/CKQGOGameRuleInfo.h"
+#include "resources/CKQGOLangDic.h"
 
 #include <cstdlib>
 
@@ -100,6 +101,28 @@ int whiteYield(const QString& typed)
     if (digits.size() > 3)
         return MaxWhiteYield;
     return qMin(digits.toInt(), MaxWhiteYield);
+}
+
+bool whiteYieldAccepted(const QString& typed)
+{
+    const QString t = typed.trimmed();
+    if (t.size() > 3)
+        return false;
+    for (const QChar c : t)
+        if (c < u'0' || c > u'9')
+            return false;
+    return t.isEmpty() || t.toInt() <= MaxWhiteYield;
+}
+
+QString whiteYieldHint(int gameRule, const QString& typed, const TKQGOLangDic& lang)
+{
+    const QString range = QStringLiteral("0~%1").arg(MaxWhiteYield) + lang.MSG_GAMEOVERJPN;
+    if (!whiteYieldAccepted(typed))
+        return lang.MSG_INPUT_ERROR + QStringLiteral(": ") + range;
+    const int points = whiteYield(typed);
+    if (gameRule != 1 || points <= 0)
+        return range;
+    return range + QStringLiteral(" = ") + QString::number(points / 2.0) + lang.MSG_GAMEOVERCHN;
 }
 
 bool checkChessTimes(TChessTimes& times)

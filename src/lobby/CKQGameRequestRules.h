@@ -7,6 +7,7 @@
 #include <QString>
 
 class TKQGOGameRuleInfo;
+class TKQGOLangDic;
 
 namespace KQGameRequest {
 // Go request lists (values as sent).
@@ -45,9 +46,16 @@ int forcedColourOnAnswer(const TKQGOGameRuleInfo& received);
 // user takes black when the opponent is weaker.
 int chessLockedColourItem(bool rated, int ownLevel, int otherLevel);
 
-// The white compensation typed in: digits only, empty 0, anything above 150 (however
-// long) is 150.
+// The bonus White gives Black (white_yield, in points) as typed: digits only, empty 0,
+// anything above 150 (however long) is 150.
 int whiteYield(const QString& typed);
+// Whether the field holds a bonus the game can carry: empty, or whole points 0 to 150.
+// "7.5", "200" or letters are refused (shown, not sent), never silently changed.
+bool whiteYieldAccepted(const QString& typed);
+// The hint beside the bonus field: the range in points ("0~150 points"); under the
+// Chinese rule (game_rule 1) with a bonus typed, also what it is in stones, half the
+// points ("0~150 points = 3.5 stones"); a refused entry reads the input error first.
+QString whiteYieldHint(int gameRule, const QString& typed, const TKQGOLangDic& lang);
 
 // The chess time check on a change of the time lists: all minutes, step seconds per
 // move, sec byo-yomi seconds. Corrects the values in place; true when the error

@@ -1,5 +1,6 @@
 #include "shell/CDlgToZRNet.h"
 
+#include "controls/CKQWebFailPage.h"
 #include "controls/CKQWebPane.h"
 #include "resources/CKQGoResourceMIX.h"
 
@@ -85,7 +86,11 @@ QWidget* TDlgToZRNet::openWindow()
     view->setPage(new TKQWebPage(view));
     view->resize(1024, 720);
     connect(view, &QWebEngineView::titleChanged, view, &QWidget::setWindowTitle);
+    KQShowOwnPageOnLoadFailure(view);
     view->show();
+    // The page the user asked for comes to the front, not behind the main window.
+    view->raise();
+    view->activateWindow();
     m_opened = view;
     QTimer::singleShot(0, this, [this] { done(1); });
     return view;

@@ -55,9 +55,11 @@ QString answerText(const TKQGOLangDic& lang, int code)
 
 QString invitationText(const TKQGOLangDic& lang, const TKQGoUserInfo& asker)
 {
-    return asker.user_nickname + QStringLiteral("（") + TKQGoUserInfo::getUserLevelString(asker.user_level) +
-           QLatin1Char(' ') + QString::number(asker.user_wins) + lang.USER_WINCT + QLatin1Char(' ') +
-           QString::number(asker.user_fails) + lang.USER_FAILCT + QStringLiteral("）") + lang.MSG_GAMEAPPLY;
+    // "alice (9K, 12 Wins, 8 Losses) invites you to a game.": each count with its word.
+    return asker.user_nickname + QStringLiteral(" (") + TKQGoUserInfo::getUserLevelString(asker.user_level) +
+           QStringLiteral(", ") + QString::number(asker.user_wins) + QLatin1Char(' ') + lang.USER_WINCT +
+           QStringLiteral(", ") + QString::number(asker.user_fails) + QLatin1Char(' ') + lang.USER_FAILCT +
+           QStringLiteral(") ") + lang.MSG_GAMEAPPLY.trimmed();
 }
 
 QString requestUserText(const TKQGoUserInfo& user)

@@ -3,6 +3,8 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 
+#include <QFontMetrics>
+
 void TKQRightToolAttention::set(Button b, bool start)
 {
     m_on[b] = start;
@@ -43,3 +45,23 @@ void usWebScrLvAndIcImg(const TKQGoUserInfo* user, int chstype, const QString& i
 }
 
 } // namespace KQRightTools
+
+QString KQRightTools::fitCaption(const QString& caption, const QFontMetrics& fm, int width)
+{
+    if (fm.horizontalAdvance(caption) <= width)
+        return caption;
+    int best = -1, bestWidth = 0;
+    for (int i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != u' ')
+            continue;
+        const int w = qMax(fm.horizontalAdvance(caption.left(i)), fm.horizontalAdvance(caption.mid(i + 1)));
+        if (best < 0 || w < bestWidth) {
+            best = i;
+            bestWidth = w;
+        }
+    }
+    if (best < 0)
+        return fm.elidedText(caption, Qt::ElideRight, width);
+    return fm.elidedText(caption.left(best), Qt::ElideRight, width) + QLatin1Char('\n') +
+           fm.elidedText(caption.mid(best + 1), Qt::ElideRight, width);
+}

@@ -30,7 +30,13 @@ private:
     int m_count[2] = {-1, -1};
 };
 
+class QFontMetrics;
+
 namespace KQRightTools {
+// A tool button's caption in at most two lines no wider than width: whole when it fits,
+// else broken at the blank that leaves the wider line narrowest ("Lesson\nrecordings");
+// only a line that still does not fit is elided.
+QString fitCaption(const QString& caption, const QFontMetrics& fm, int width);
 // A user's icon (an HTML image element, or empty) and level ("【grade】", or empty) for
 // chess type chstype; user none (unknown) gives two empty texts. iconFolder ends in "/".
 void usWebScrLvAndIcImg(const TKQGoUserInfo* user, int chstype, const QString& iconFolder, QString& icon,

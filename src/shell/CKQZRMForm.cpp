@@ -22,6 +22,7 @@
 #include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQLessonLink.h"
 #include "shell/CKQMainTabBar.h"
+#include "shell/CKQRightTools.h"
 #include "shell/CKQRightToolsPanel.h"
 #include "shell/CDlgSelfMny.h"
 #include "shell/CDlgSmallDlgs.h"
@@ -466,8 +467,9 @@ void TZRMForm::buildControls()
         b->setObjectName(QStringLiteral("Btn_BaseTools_%1").arg(i));
         b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         b->setAutoRaise(true);
-        b->setIconSize(QSize(30, 30));
-        b->setFixedSize(kRightToolsWidth - 14, 60);
+        // Room for a caption of two lines under the picture ("Game\nrecords").
+        b->setIconSize(QSize(24, 24));
+        b->setFixedSize(kRightToolsWidth - 14, 64);
         b->setStyleSheet(QStringLiteral("QToolButton { color: white; border: 0; padding: 3px; }"
                                         "QToolButton:hover { color: rgb(255,235,172); border: 1px solid "
                                         "rgba(255,255,255,120); border-radius: 5px; }"));
@@ -573,13 +575,20 @@ void TZRMForm::ini_MenuCaptions()
     const QFontMetrics fm(bold);
     for (int i = 0; i < 10; ++i) {
         QToolButton* b = Btn_BaseTools[i];
-        b->setText(fm.elidedText(captions[i], Qt::ElideRight, b->width() - 6));
+        // Bold where the caption fits in two lines, the plain face where only that fits.
+        QString text = KQRightTools::fitCaption(captions[i], fm, b->width() - 8);
+        QFont font = bold;
+        if (text.contains(QChar(0x2026))) {
+            font.setBold(false);
+            text = KQRightTools::fitCaption(captions[i], QFontMetrics(font), b->width() - 8);
+        }
+        b->setText(text);
         b->setToolTip(captions[i]);
-        b->setFont(bold);
+        b->setFont(font);
         const QList<QImage>& list = i < 9 ? RES_MIX_->NormToolsBtnList : RES_MIX_->UsMailIcnList;
         const int idx = i < 9 ? icons[i] : 1;
         b->setIcon(idx < list.size() ? QIcon(QPixmap::fromImage(
-                                           list[idx].scaled(28, 28, Qt::KeepAspectRatio, Qt::SmoothTransformation)))
+                                           list[idx].scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation)))
                                      : toolGlyph(captions[i]));
     }
     Btn_BaseTools[1]->setPopupMode(QToolButton::InstantPopup);
@@ -1468,7 +1477,8 @@ void TZRMForm::closeEvent(QCloseEvent* event)
     bool canClose = false;
     guarded("close", [&] {
         if (is_AtLoginPanel()) {
-            canClose = ask(1, LANG_DIC_->MSG_SUREQUIT) == 1;
+            // The same close query as in the hall, without logging in again.
+            canClose = ask(5, LANG_DIC_->MSG_SUREQUIT) == 1;
         } else {
             const int answer = ask(2, LANG_DIC_->MSG_SUREQUIT);
             if (answer == 3)
@@ -1495,9 +1505,10 @@ int TZRMForm::ask(int kind, const QString& text, int showtm)
     emit messageShown(text);
     if (m_setup.askUser)
         return m_setup.askUser(kind, text);
-    if (kind == 2) {
-        // The close query: close (1), stay (2), or log in again (3).
+    if (kind == 2 || kind == 5) {
+        // The close query: close (1), stay (2), or log in again (3; not at the login panel, kind 5).
         TDlgWinCloseQuery dlg(*LANG_DIC_, this);
+        dlg.SBtn_ReLogin->setVisible(kind == 2);
         dlg.set_S_SkinBakImg(S_SkinBakGdiBmp());
         dlg.move(geometry().center() - dlg.rect().center());
         return dlg.exec();
@@ -1732,6 +1743,12 @@ void TZRMForm::keyPressEvent(QKeyEvent* event)
                 m_frameLogin->to_Login();
             }
         });
+        return;
+    }
+    // The window is a dialog, but it has no default button: Enter that a chat line
+    // leaves over must not press a room's button (full screen, pass, ...).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
         return;
     }
     TZRMFormBase::keyPressEvent(event);

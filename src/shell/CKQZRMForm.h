@@ -526,7 +526,8 @@ private:
     void to_GetSvAddrAndPort();
     // Steps shared by both ways back to the login frame: logout, free the session, close.
     void endSessionToLogin();
-    // A message (kind 0) or question; showtm: seconds of the countdown, -1 none.
+    // A message (kind 0) or question (1 yes/no, 2 the close query, 5 the close query at the
+    // login panel, without logging in again); showtm: seconds of the countdown, -1 none.
     int ask(int kind, const QString& text, int showtm = -1);
     void closeRoomTab(qint32 rmid, bool tellServer);
     // Room tabs may be closed by the user, the hall's and the contest area's may not.

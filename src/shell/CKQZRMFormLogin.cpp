@@ -4,7 +4,6 @@
 #include "resources/CKQZRUSRgsIf.h"
 #include "shell/CKQZRMForm.h"
 
-#include <QDesktopServices>
 #include <QLineEdit>
 #include <QUrl>
 
@@ -56,8 +55,6 @@ void TZRMForm::openLoginPage(int which)
 {
     if (!LGURL_DIC_)
         return;
-    const QUrl url(which == 0 ? LGURL_DIC_->NTURL_USREG : LGURL_DIC_->NTURL_USFDPWD);
-    // Only web pages go to the browser.
-    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-        QDesktopServices::openUrl(url);
+    // Only web pages go to the browser, and a browser that does not open is told.
+    openExternal(QUrl(which == 0 ? LGURL_DIC_->NTURL_USREG : LGURL_DIC_->NTURL_USFDPWD));
 }

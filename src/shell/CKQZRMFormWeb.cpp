@@ -1,6 +1,7 @@
 // The main window's web pages: the right tool bar's page buttons and the sign-in jump.
 #include "shell/CKQZRMForm.h"
 
+#include "controls/CKQWebFailPage.h"
 #include "core/CKQGoUserInfo.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQLangUrlDic.h"
@@ -157,8 +158,9 @@ void TZRMForm::openExternal(const QUrl& url)
         return;
     if (m_setup.openExternal)
         m_setup.openExternal(jump.url);
-    else
-        QDesktopServices::openUrl(jump.url);
+    else if (!QDesktopServices::openUrl(jump.url))
+        // No web browser on this machine: the page opens in a window of the program.
+        KQOpenWebWindow(this, jump.url);
 }
 
 void TZRMForm::doNet_ZRHomeNetPage()

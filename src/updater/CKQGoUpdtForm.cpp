@@ -47,6 +47,15 @@ QString trimmedReply(const QByteArray& body)
     return s.mid(a, b - a);
 }
 
+} // namespace
+
+QString KQRefusalQuestion(const QString& refused)
+{
+    return QStringLiteral("The update was stopped.\n") + refused +
+           QStringLiteral(".\nThat file was left as it was. Start the program as it is?");
+}
+
+namespace {
 QString reasonText(TKQUpdaterFiles::TWriteResult r)
 {
     using R = TKQUpdaterFiles::TWriteResult;
@@ -255,9 +264,23 @@ void TKQGoUpdtForm::set_UpDateProgess(float fraction)
 void TKQGoUpdtForm::opt_Error(qint32 /*code*/)
 {
     endExchange();
-    showMessage(QStringLiteral("error"));
     if (Client_Socket)
         Client_Socket->abort();
+    if (!m_refused.isEmpty()) {
+        // The files that are there are kept whole: the user may start them as they are.
+        const QString text = KQRefusalQuestion(m_refused);
+        const bool start = m_setup.askStartClient
+                               ? m_setup.askStartClient(text)
+                               : QMessageBox::question(isVisible() ? this : nullptr, windowTitle(), text,
+                                                       QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+        if (start && !m_finished) {
+            to_RunKQGo();
+            return;
+        }
+        close();
+        return;
+    }
+    showMessage(QStringLiteral("error"));
     close();
 }
 
@@ -462,7 +485,8 @@ bool TKQGoUpdtForm::set_ReplaceFile(const QString& name, const QByteArray& conte
     const bool requested = listed != m_outstanding.cend();
     const TKQUpdaterFiles::TWriteResult r = m_files->set_ReplaceFile(name, content, requested);
     if (r != TKQUpdaterFiles::TWriteResult::Written) {
-        Label1->setText(name + QStringLiteral(": ") + reasonText(r));
+        m_refused = name + QStringLiteral(": ") + reasonText(r);
+        Label1->setText(m_refused);
         return false;
     }
     m_outstanding.removeAt(listed - m_outstanding.cbegin());

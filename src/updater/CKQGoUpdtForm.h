@@ -24,6 +24,10 @@ class QProgressBar;
 class QPushButton;
 class TKQSingleInstance;
 
+// The question of the box that ends an update after a refused download: what was
+// refused and why, and whether to start the program that is there.
+QString KQRefusalQuestion(const QString& refused);
+
 class TKQGoUpdtForm : public QWidget, public TKQUpGradeReceiver, public TKQNetMsgSender
 {
     Q_OBJECT
@@ -41,6 +45,10 @@ public:
         int connectTimeoutMs = 15000;                    // a connection attempt
         int idleTimeoutMs = 60000;                       // silence of a server before the exchange is complete
         int httpTimeoutMs = 10000;                       // the address request
+
+        // A download was refused: the text says which file and why; true starts the
+        // client that is there (default: a yes/no box).
+        std::function<bool(const QString&)> askStartClient;
     };
 
     explicit TKQGoUpdtForm(TSetup setup, QWidget* parent = nullptr);
@@ -122,4 +130,5 @@ private:
     bool m_createdOk = false;
     bool m_finished = false;
     bool m_exchangeDone = false; // nothing more is expected from the server
+    QString m_refused;           // the refused download and why, for the box that ends the exchange
 };

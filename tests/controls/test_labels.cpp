@@ -52,6 +52,43 @@ TEST(WrdLabel, CharacterWiderThanTheLimitIsNotSplitOff)
     EXPECT_EQ(TKQWrdLabel::wrapText("", fm, 10), QStringList({""}));
 }
 
+// Lines break between words where the text has blanks (no "a / gree", no "stone / s"),
+// a new line starts at "\n", a word wider than a line is broken by characters, and text
+// without blanks still wraps by characters.
+TEST(WrdLabel, WrapsAtWordBoundariesAndNewLines)
+{
+    QFont f;
+    f.setPixelSize(14);
+    const QFontMetrics fm(f);
+    const int limit = fm.horizontalAdvance("Do you agree with th");
+    const QString text = "Your opponent asks to count the game. Do you agree? White gives Black 3.5 stones";
+    const QStringList lines = TKQWrdLabel::wrapText(text, fm, limit);
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines.join(' '), text);
+    for (const QString& line : lines) {
+        EXPECT_LE(fm.horizontalAdvance(line), limit) << line.toStdString();
+        EXPECT_FALSE(line.startsWith(' ') || line.endsWith(' ')) << line.toStdString();
+    }
+
+    EXPECT_EQ(TKQWrdLabel::wrapText("White gives Black 3.5 stones\nBlack wins", fm, 1000),
+              QStringList({"White gives Black 3.5 stones", "Black wins"}));
+
+    const QString word = "Counterproductively";
+    const QStringList broken = TKQWrdLabel::wrapText("a " + word, fm, fm.horizontalAdvance("Counter"));
+    EXPECT_EQ(broken.first(), "a");
+    EXPECT_EQ(broken.mid(1).join(QString()), word);
+
+    const QString chinese = QString::fromUtf8("对方请求数子您同意吗对方请求数子您同意吗");
+    const QStringList cjk = TKQWrdLabel::wrapText(chinese, fm, fm.horizontalAdvance(chinese) / 3);
+    EXPECT_GE(cjk.size(), 3);
+    EXPECT_EQ(cjk.join(QString()), chinese);
+
+    TKQWrdLabel l;
+    l.set_Font(f);
+    l.set_Caption("Short\nand a longer line");
+    EXPECT_EQ(l.width(), fm.horizontalAdvance("and a longer line") + 12) << "the widest line, not the whole text";
+}
+
 TEST(WrdLabel, LabelNeverGivenACaptionShowsItsName)
 {
     QWidget parent;

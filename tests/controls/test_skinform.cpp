@@ -369,3 +369,25 @@ TEST_F(SkinFormTest, SaveNameDialogLeavesTheDialogOnTop)
 }
 
 } // namespace
+
+// A question box shows a joined text as one text: the caption line and the question on
+// lines of their own, words whole, single blanks ("Black , you" -> "Black, you").
+TEST_F(SkinFormTest, QuestionBoxKeepsWordsWholeAndTidiesJoinedTexts)
+{
+    TDialogSysInfoQuery box;
+    box.set_ShowInfo("White gives Black 3.5 stones\nBlack wins ( alice )  : 3  stones. Your opponent asks to count "
+                     "the game , and the result is final once you agree. Do you agree?");
+    const QStringList lines = box.Label_Info->lines();
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_EQ(lines[0].trimmed(), "White gives Black 3.5 stones");
+    EXPECT_TRUE(lines[1].startsWith("Black wins (alice) : 3 stones.")) << lines[1].toStdString();
+    const QString all = lines.join(' ');
+    for (const char* word : {"agree?", "opponent", "stones", "final"})
+        EXPECT_TRUE(all.contains(QString::fromLatin1(word))) << word;
+    EXPECT_FALSE(all.contains("game ,"));
+    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
+    if (!dir.isEmpty()) {
+        box.show();
+        box.grab().save(QString::fromLocal8Bit(dir) + "/question_box.png");
+    }
+}

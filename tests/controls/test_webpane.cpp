@@ -4,13 +4,16 @@
 #include "support/KQWebJs.h"
 #include "core/KQCoreTestEnv.h"
 
+#include "controls/CKQWebFailPage.h"
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUtils.h"
 
 #include <QEventLoop>
+#include <memory>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QWebEngineView>
 #include <QWebEnginePage>
 
 namespace {
@@ -131,3 +134,30 @@ TEST(HtmlEvent, InvokeCallsTheLastHandlerOrReportsNone)
 }
 
 } // namespace
+
+// A page that cannot be loaded (here: nothing listens on the port) shows the program's
+// own one-line page with the address, not the engine's error page.
+TEST(WebFailPage, AFailedLoadShowsTheProgramsOwnShortPage)
+{
+    EXPECT_FALSE(KQWebFailPageHtml(QUrl("http://127.0.0.1:9/?a=<b>")).contains("<b>"));
+    const int port = 9; // the discard port: nothing serves pages there
+    QWebEngineView view;
+    KQShowOwnPageOnLoadFailure(&view);
+    view.resize(400, 200);
+    view.show();
+    QSignalSpy loaded(view.page(), &QWebEnginePage::loadFinished);
+    view.load(QUrl(QStringLiteral("http://127.0.0.1:%1/help").arg(port)));
+    // The page's text arrives in a callback that may come after the wait: it writes to a
+    // text it shares.
+    const auto text = std::make_shared<QString>();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            view.page()->toPlainText([text](const QString& t) { *text = t; });
+            return text->contains("This page could not be loaded");
+        }(),
+        20000);
+    EXPECT_TRUE(text->contains(QStringLiteral("127.0.0.1:%1/help").arg(port))) << text->toStdString();
+    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
+    if (!dir.isEmpty())
+        view.grab().save(QString::fromLocal8Bit(dir) + "/web_fail_page.png");
+}

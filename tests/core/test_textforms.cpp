@@ -2,6 +2,7 @@
 #include "KQCoreTestEnv.h"
 
 #include "core/CKQGoUtils.h"
+#include "core/CKQStrUtils.h"
 
 #include <limits>
 
@@ -251,3 +252,20 @@ TEST_F(TextFormsTest, HostileCommandAndMoneyTexts)
 }
 
 } // namespace
+
+// Texts joined from pieces of the language file read as one sentence.
+TEST(TidySpaces, JoinedTextsReadAsOneSentence)
+{
+    const char* cases[][2] = {
+        {"Black , you play first", "Black, you play first"},
+        {"bob  finished counting.", "bob finished counting."},
+        {"White wins ( bob )  : 8  stones", "White wins (bob) : 8 stones"},
+        {"Do you agree ? ", "Do you agree?"},
+        {"  Komi 3.5 stones\nBlack wins", "Komi 3.5 stones\nBlack wins"},
+        {"line one  \n  line two", "line one\nline two"},
+        {"3.75 stones, 0.5", "3.75 stones, 0.5"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KQTidySpaces(QString::fromUtf8(c[0])), QString::fromUtf8(c[1])) << c[0];
+}

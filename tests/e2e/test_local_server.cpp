@@ -42,6 +42,30 @@ protected:
     {
         return std::make_unique<TKQE2EPeer>(server->gamePort(), account);
     }
+    // a asks b for a Go game, b accepts, the rule (after the room number) is agreed and a
+    // starts as black; the room number, empty when a step did not come.
+    QString startGoGame(TKQE2EPeer& a, TKQE2EPeer& b, const QStringList& rule)
+    {
+        const QString an = a.ownUserId, bn = b.ownUserId;
+        a.request(KQTrs::TKQGONTAct_GameApply, {bn});
+        if (!b.waitFor("dotrs_RecGMApply(" + an + ")"))
+            return QString();
+        b.request(KQTrs::TKQGONTAct_GameApply_2, {"0", an});
+        if (!a.waitFor("dotrs_RecGMResponse(0," + bn + ",F)"))
+            return QString();
+        a.request(KQTrs::TSAct_GmTpSel, {"2", bn});
+        if (!a.waitFor("dotrs_CrtGameRoom("))
+            return QString();
+        const QString rm = a.callsStartingWith("dotrs_CrtGameRoom(").first().section(u'(', 1).section(u',', 0, 0);
+        a.request(KQTrs::TKQGONTAct_GameArranger, QStringList{rm} + rule);
+        if (!b.waitFor("dotrs_ShowGmReqDlg(" + rm + ","))
+            return QString();
+        b.request(KQTrs::TKQGONTAct_GameArranger, {"0", rm});
+        if (!a.waitFor("dotrs_GMPlayOK(" + rm + ")"))
+            return QString();
+        a.request(KQTrs::TKQGONTAct_GameStart, {rm, an});
+        return b.waitFor("dotrs_GMBegin(" + rm + "," + an + ",T)") ? rm : QString();
+    }
     bool logHas(const QString& part) const
     {
         for (const QString& line : log)
@@ -220,6 +244,70 @@ TEST_F(LocalServer, TwoUsersMeetAndPlayAWholeGoGameWithAnOnlooker)
     EXPECT_TRUE(carol->waitFor("dRec_Grl_RoomDestroy(" + rm + ")"));
 }
 
+// The server's record of a game is the game played: an agreed take-back removes the
+// last two moves, the komi is the rule's (here White gives Black 7 points) and both
+// players' ranks are written.
+TEST_F(LocalServer, RecordOfAGameKeepsTheMovesPlayedTheRulesKomiAndTheRanks)
+{
+    start();
+    auto alice = peer(QStringLiteral("alice"));
+    auto bob = peer(QStringLiteral("bob"));
+    ASSERT_TRUE(alice->login() && bob->login());
+    // A friendly game under the Japanese rule, 20 minutes, 3 take-backs, White gives Black 7.
+    const QString rm = startGoGame(*alice, *bob, {"20", "30", "3", "2", "2", "19", "0", "3", "1", "7", "1"});
+    ASSERT_FALSE(rm.isEmpty());
+
+    // A watcher who comes before the first move sees the rule's 20 minutes on both clocks.
+    auto carol = peer(QStringLiteral("carol"));
+    ASSERT_TRUE(carol->login());
+    carol->request(KQTrs::TKQGONTAct_RMEnterRM, {rm, ""});
+    ASSERT_TRUE(carol->waitFor("dotrs_GoCrtLkOnGmRmSAT(" + rm + ","));
+    EXPECT_TRUE(carol->callsStartingWith("dotrs_GoCrtLkOnGmRmSAT(").first().endsWith(",1200,1200,3,3)"))
+        << carol->callsStartingWith("dotrs_GoCrtLkOnGmRmSAT(").first().toStdString();
+    EXPECT_EQ(server->hall().users.value("carol").act, 2) << "watching";
+
+    // The hall shows the room playing and both players at a game.
+    const TKQLocalHall& hall = server->hall();
+    EXPECT_EQ(hall.rooms.value(rm.toInt()).wireStatus(), 3);
+    EXPECT_EQ(hall.users.value("alice").act, 3);
+    EXPECT_EQ(hall.users.value("bob").act, 3);
+
+    alice->request(KQTrs::TKQGONTAct_PlayGoStone, {rm, "1", "3", "3", "1790", "3"});
+    ASSERT_TRUE(bob->waitFor("dotrs_PlayGoStone(alice," + rm + ",3,3,1,1790,3)"));
+    bob->request(KQTrs::TKQGONTAct_PlayGoStone, {rm, "2", "15", "15", "1780", "3"});
+    ASSERT_TRUE(alice->waitFor("dotrs_PlayGoStone(bob," + rm + ",15,15,2,1780,3)"));
+    alice->request(KQTrs::TKQGONTAct_PlayGoStone, {rm, "1", "15", "3", "1770", "3"});
+    ASSERT_TRUE(bob->waitFor("dotrs_PlayGoStone(alice," + rm + ",15,3,1,1770,3)"));
+    // Bob takes back his move: alice agrees, his stone and hers after it go.
+    bob->request(KQTrs::TKQGONTAct_PlayRegret, {rm});
+    ASSERT_TRUE(alice->waitFor("dotrs_GMRegRequest(" + rm + ")"));
+    alice->request(KQTrs::TKQGONTAct_PlayRegret, {rm, "1"});
+    ASSERT_TRUE(bob->waitFor("dotrs_GMRegResponse(" + rm + ",T)"));
+    bob->request(KQTrs::TKQGONTAct_PlayGoStone, {rm, "2", "16", "16", "1760", "3"});
+    ASSERT_TRUE(alice->waitFor("dotrs_PlayGoStone(bob," + rm + ",16,16,2,1760,3)"));
+    bob->request(KQTrs::TKQGONTAct_GMSurrender, {rm});
+    ASSERT_TRUE(alice->waitFor("dotrs_GMSurrend("));
+
+    EXPECT_EQ(hall.rooms.value(rm.toInt()).wireStatus(), 4) << "finished, not requesting";
+    EXPECT_EQ(hall.users.value("alice").act, 1);
+
+    const TKQLocalRecords& records = server->records();
+    const TKQLocalRecord* rec = nullptr;
+    for (const TKQLocalRecord* r : records.page(TKQLocalRecords::KeyUserId, "alice", 0))
+        rec = rec ? rec : r;
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->moves, 2);
+    EXPECT_TRUE(rec->sgf.contains(";B[dd];W[qq])")) << rec->sgf.toStdString();
+    EXPECT_TRUE(rec->sgf.contains("KM[-7]")) << rec->sgf.toStdString();
+    EXPECT_TRUE(rec->sgf.contains("BR[9K]") && rec->sgf.contains("WR[9K]")) << rec->sgf.toStdString();
+    EXPECT_TRUE(rec->sgf.contains("RE[B+R]")) << rec->sgf.toStdString();
+
+    EXPECT_EQ(TKQLocalRecords::komiOf(1, 0, 0), "3.75");
+    EXPECT_EQ(TKQLocalRecords::komiOf(2, 0, 0), "6.5");
+    EXPECT_EQ(TKQLocalRecords::komiOf(1, 3, 0), "0");
+    EXPECT_EQ(TKQLocalRecords::komiOf(1, 0, 12), "-12");
+}
+
 TEST_F(LocalServer, UserCardShowsWhereTheUserIs)
 {
     start();
@@ -228,6 +316,8 @@ TEST_F(LocalServer, UserCardShowsWhereTheUserIs)
     alice->request(KQTrs::TKQGONTAct_USERCLNINFO, {"1004", "Brandt", "2"}); // by nickname, at the positions page
     ASSERT_TRUE(alice->waitFor("dRec_Grl_UserClrInfo(sample02,Brandt,")) << joined(alice->calls).toStdString();
     EXPECT_TRUE(alice->callsStartingWith("dRec_Grl_UserClrInfo(").first().endsWith(",1,{<2/0/3/3>},2)"));
+    // Each count row reads games, wins, losses, draws: 12 wins and 8 losses and a draw are 21 games.
+    EXPECT_TRUE(alice->callsStartingWith("dRec_Grl_UserClrInfo(").first().contains(",21-12-8-1,"));
     alice->request(KQTrs::TKQGONTAct_USERCLNINFO, {"1001", "nobody", "1"});
     EXPECT_FALSE(alice->cameWithin("dRec_Grl_UserClrInfo(nobody", 200));
 }
@@ -565,3 +655,24 @@ TEST(LocalServerProgram, RunsWithItsLogAndHelp)
 }
 
 } // namespace
+
+// The status number a room carries is the one the hall reads for its kind.
+TEST(LocalRoom, StatusAsTheHallReadsItForEachKind)
+{
+    struct Case
+    {
+        qint32 type, status, wire;
+    };
+    const Case cases[] = {
+        {KQRoomType::Game, KQRoomStatus::Waiting, 1},      {KQRoomType::Game, KQRoomStatus::Playing, 3},
+        {KQRoomType::Game, KQRoomStatus::Over, 4},         {KQRoomType::Lesson, KQRoomStatus::Waiting, 1},
+        {KQRoomType::Lesson, KQRoomStatus::Over, 2},       {KQRoomType::Broadcast, KQRoomStatus::Waiting, 1},
+        {KQRoomType::Broadcast, KQRoomStatus::Playing, 2}, {KQRoomType::BroadcastCommentator, KQRoomStatus::Over, 3},
+    };
+    for (const Case& c : cases) {
+        TKQLocalRoom r;
+        r.type = c.type;
+        r.status = c.status;
+        EXPECT_EQ(r.wireStatus(), c.wire) << c.type << " " << c.status;
+    }
+}

@@ -79,6 +79,34 @@ TEST_F(LocalUpdate, ProgramFolderFindsNothingToUpdate)
     EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
+// A second client folder updates from the first client's folder: what that client wrote
+// there while it ran (its icon, the remembered accounts) and the local server are not
+// offered, so the second client starts the normal way with nothing to fetch.
+TEST_F(LocalUpdate, AnotherClientsFolderOffersOnlyTheProgramFiles)
+{
+    QTemporaryDir first;
+    for (const QString& name : {QStringLiteral("KQGoUpGrade"), QStringLiteral("KQGo"), QStringLiteral("KQGOA.rcc"),
+                                QStringLiteral("ZRUsGrp.dat")})
+        ASSERT_TRUE(QFile::copy(path(name), first.filePath(name)));
+    for (const QString& name : {QStringLiteral("KQGO.ico"), QStringLiteral("VAVa.dat"), QStringLiteral("kqserver"),
+                                QStringLiteral("setting.ini"), QStringLiteral(".hidden.rcc")})
+        ASSERT_TRUE(writeFile(first.filePath(name), "written at run time"));
+    TKQLocalUpdateService service(first.path());
+    QStringList offered;
+    for (const TKQLocalUpdateService::TFile& f : service.files())
+        offered << f.name;
+    EXPECT_EQ(offered, QStringList({"KQGOA.rcc", "KQGo", "KQGoUpGrade", "ZRUsGrp.dat"}));
+    for (const char* name : {"GoStar5M.so", "KQGONBM.dat", "KQGOSR.dat", "KQGOL.rcc"})
+        EXPECT_TRUE(TKQLocalUpdateService::isProgramFile(name)) << name;
+    for (const char* name : {"VAVa.dat", "KQGO.ico", "kqserver", "lgntur.ini", "../KQGo", "sub/KQGOA.rcc"})
+        EXPECT_FALSE(TKQLocalUpdateService::isProgramFile(name)) << name;
+
+    EXPECT_TRUE(runUpdater(service));
+    EXPECT_EQ(fileRequests(), 0) << log.join('\n').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path("VAVa.dat")));
+    EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
 TEST_F(LocalUpdate, ReleaseFolderOffersItsSignedFiles)
 {
     ASSERT_TRUE(writeFile(releaseDir.filePath("KQGOA.rcc"), signedBytes("KQVERSION=3.0\nnew boards")));

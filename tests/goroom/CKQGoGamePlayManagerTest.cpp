@@ -374,6 +374,19 @@ TEST_F(PlayFixture, HoverStoneFollowsTheMouseOnEmptyPointsOnItsTurn)
     EXPECT_EQ(mng->mouse_X, -1) << "not the local player's turn";
 }
 
+// The own move takes the translucent stone under the mouse with it: it does not lie over
+// the new stone when the layer shows again at mouse up.
+TEST_F(PlayFixture, OwnMoveRemovesTheHoverStoneOverIt)
+{
+    start(1);
+    const QPoint px = pixel(4, 4);
+    mng->ShowCtrl_MouseMove(Qt::NoButton, Qt::NoModifier, px.x(), px.y());
+    ASSERT_EQ(QPoint(mng->mouse_X, mng->mouse_Y), QPoint(4, 4));
+    click(4, 4);
+    EXPECT_EQ(mng->Logic_Board->get_StoneColor(4, 4), TKQGoBoard::COLOR_BLACK);
+    EXPECT_EQ(mng->mouse_X, -1);
+}
+
 } // namespace
 
 namespace {

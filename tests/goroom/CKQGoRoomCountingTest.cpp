@@ -30,8 +30,10 @@ struct FakeCountingHost : TKQFakeRuleTexts<IKQGoCountingHost>
     int ask_Question(const QString& caption, const QString& text) override
     {
         questions << std::pair(caption, text);
+        clockAtQuestion = clock.isEmpty() || clock.back();
         return answer;
     }
+    bool clockAtQuestion = true; // the clock ran while the last question was up
     void set_GamePause() override { ++pauses; }
     void set_GameContinue() override { ++continues; }
     void set_GameOver(int desc, int winflag, const QString& winscore) override
@@ -145,11 +147,16 @@ TEST_F(CountingFixture, TheOpponentsRequestIsAnsweredWithTheQuestionsResult)
         board.start(2, 2);
         host.sent.clear();
         host.questions.clear();
+        host.clock.clear();
         host.answer = c.answer;
         calc.game_ShowReqCalc();
         EXPECT_EQ(host.questions, (QList<std::pair<QString, QString>>{{"MSG_GMAPPCALC", "MSG_GMAPPCALC"}}));
         EXPECT_EQ(host.sent, QList<Sent>({{1301, {"77", c.sent}}})) << c.answer;
         EXPECT_EQ(board.mng->Now_Mod, c.mode) << c.answer;
+        // The asker's clock stopped when he asked: here it stops while the question is up,
+        // so both sides keep the same time, and runs again after a refusal.
+        EXPECT_FALSE(host.clockAtQuestion) << c.answer;
+        EXPECT_EQ(host.clock.back(), c.mode == 2) << c.answer;
     }
 }
 
@@ -168,8 +175,9 @@ TEST_F(CountingFixture, OnlyTheOwnerProposesAndOnlyAfterBothEndsOfMarkingInEithe
             calc.game_to_AppCalcOver();
         EXPECT_EQ(host.ids().count(1305), 1) << ownFirst;
         EXPECT_EQ(board.mng->Now_Mod, 5);
-        EXPECT_TRUE(host.infos.contains("Challenger  MSG_GMCALCOVER"));
-        EXPECT_TRUE(host.infos.contains("MSG_GMCALCOVER"));
+        // Both lines say who finished.
+        EXPECT_TRUE(host.infos.contains("Challenger MSG_GMCALCOVER"));
+        EXPECT_TRUE(host.infos.contains("Owner MSG_GMCALCOVER"));
     }
     host.room.localIsOwner = false;
     counting(2, 1, 50);
@@ -264,10 +272,10 @@ TEST_F(CountingFixture, TheChallengerJudgesTheProposalAndEndsTheGameOnYes)
         {1, 1, 0, 0, true, "chal", "x", "GAME_RULECHN", "MSG_BLACKWIN ( Challenger )  : chn(0)", 6, 1, "x"},
         {1, 1, 0, 0, false, "own", "0", "GAME_RULECHN", "MSG_GAMESTANDOFF  MSG_ACQSURE", 3, 0, ""},
         {1, 1, 0, 0, false, "own", "0,0", "GAME_RULECHN", "MSG_GAMESTANDOFF  MSG_ACQSURE", 3, 0, ""},
-        {1, 1, 0, 7, false, "chal", "1.5", "MSG_WHITEYIELDSHOW : 3.5",
+        {1, 1, 0, 7, false, "chal", "1.5", "MSG_WHITEYIELDSHOW 3.5MSG_GAMEOVERCHN",
          "MSG_BLACKWIN ( Challenger )  : 1.5 MSG_GAMEOVERCHN", 6, 1, "1.5"},
-        {1, 2, 0, 7, false, "chal", "1", "MSG_WHITEYIELDSHOW : 7", "MSG_BLACKWIN ( Challenger )  : 1 MSG_GAMEOVERJPN",
-         6, 1, "1"},
+        {1, 2, 0, 7, false, "chal", "1", "MSG_WHITEYIELDSHOW 7MSG_GAMEOVERJPN",
+         "MSG_BLACKWIN ( Challenger )  : 1 MSG_GAMEOVERJPN", 6, 1, "1"},
         {2, 2, 3, 0, false, "own", "1", "MSG_BLACKNOYIELD", "MSG_BLACKWIN ( Owner )  : 1 MSG_GAMEOVERJPN", 6, 2, "1"},
     };
     for (const Case& c : cases) {
@@ -298,7 +306,7 @@ TEST_F(CountingFixture, BothCaptionsShowTheSameBonus)
         const QString other = TKQGoRoomCounting::challengerCaption(*board.mng, host);
         const QString bonus = rule == 1 ? QStringLiteral("3.5") : QStringLiteral("7");
         EXPECT_EQ(own, "FMT_WTDB " + bonus + (rule == 1 ? "MSG_GAMEOVERCHN" : "MSG_GAMEOVERJPN"));
-        EXPECT_EQ(other, "MSG_WHITEYIELDSHOW : " + bonus);
+        EXPECT_EQ(other, "MSG_WHITEYIELDSHOW " + bonus + (rule == 1 ? "MSG_GAMEOVERCHN" : "MSG_GAMEOVERJPN"));
     }
 }
 
@@ -327,10 +335,10 @@ TEST_F(CountingFixture, DetailsListTheCountsThenTheRuleTotalsAndMargin)
         {1, 0, 0, 40, 0, true, "GAME_RULECHN", "CAP_BLACK : chn(40)", "MSG_BLACKLOSS chn(4.25)"},
         {1, 3, 0, 40, 0, false, "yd3，FMT_NODBT", "CAP_BLACK : 38.5MSG_GAMEOVERCHN", "MSG_BLACKLOSS 2 MSG_GAMEOVERCHN"},
         {1, 0, 7, 37, 0, false, "FMT_WTDB 3.5MSG_GAMEOVERCHN", "CAP_BLACK : 37MSG_GAMEOVERCHN", "MSG_GAMESTANDOFF"},
-        {2, 0, 0, 10, 0, false, "GAME_RULEJP ", "CAP_BLACK : 10MSG_GAMEOVERJPN", "MSG_BLACKWIN 3.5  MSG_GAMEOVERJPN"},
-        {2, 2, 0, 0, 4, false, "yd2，FMT_NODBTJPN", "CAP_BLACK : 0MSG_GAMEOVERJPN", "MSG_BLACKLOSS 4  MSG_GAMEOVERJPN"},
+        {2, 0, 0, 10, 0, false, "GAME_RULEJP", "CAP_BLACK : 10MSG_GAMEOVERJPN", "MSG_BLACKWIN 3.5 MSG_GAMEOVERJPN"},
+        {2, 2, 0, 0, 4, false, "yd2，FMT_NODBTJPN", "CAP_BLACK : 0MSG_GAMEOVERJPN", "MSG_BLACKLOSS 4 MSG_GAMEOVERJPN"},
         {2, 0, 5, 0, 0, false, "FMT_WTDB 5 MSG_GAMEOVERJPN", "CAP_BLACK : 0MSG_GAMEOVERJPN",
-         "MSG_BLACKWIN 5  MSG_GAMEOVERJPN"},
+         "MSG_BLACKWIN 5 MSG_GAMEOVERJPN"},
     };
     for (const Case& c : cases) {
         host.chineseApp = c.chineseApp;

@@ -93,7 +93,7 @@ TEST_F(ReGameFixture, TheQuestionAndTheAnswersTransactionFollowTermsAndRole)
                 const QString what = QStringLiteral("terms %1 owner %2 answer %3").arg(c.stus).arg(owner).arg(answer);
                 if (*c.text) {
                     ASSERT_EQ(host.questions.size(), 1) << what.toStdString();
-                    EXPECT_EQ(host.questions[0].first, "MSG_REGM( 77 USPOS_GMRMNMGO )");
+                    EXPECT_EQ(host.questions[0].first, "MSG_REGM (77 USPOS_GMRMNMGO)");
                     EXPECT_EQ(host.questions[0].second, QLatin1String(c.text));
                 } else {
                     EXPECT_TRUE(host.questions.isEmpty()) << what.toStdString();

@@ -32,12 +32,12 @@ TEST_F(PlayRoomFixture, StartTable)
         bool localBlack, localTurn;
         QString blackName, startText;
     } cases[] = {
-        {true, 1, 0, true, true, "Me", "GAME_BLACK , GAME_READYGO"},
-        {true, 2, 0, false, false, "Rival", "GAME_WHITE , GAME_READYOTHERGO"},
-        {false, 1, 0, true, true, "Me", "GAME_BLACK , GAME_READYGO"},
-        {false, 2, 0, false, false, "Rival", "GAME_WHITE , GAME_READYOTHERGO"},
-        {true, 2, 4, false, true, "Rival", "GAME_WHITE , GAME_READYGO"},
-        {false, 1, 3, true, false, "Me", "GAME_BLACK , GAME_READYOTHERGO"},
+        {true, 1, 0, true, true, "Me", "GAME_BLACK, GAME_READYGO"},
+        {true, 2, 0, false, false, "Rival", "GAME_WHITE, GAME_READYOTHERGO"},
+        {false, 1, 0, true, true, "Me", "GAME_BLACK, GAME_READYGO"},
+        {false, 2, 0, false, false, "Rival", "GAME_WHITE, GAME_READYOTHERGO"},
+        {true, 2, 4, false, true, "Rival", "GAME_WHITE, GAME_READYGO"},
+        {false, 1, 3, true, false, "Me", "GAME_BLACK, GAME_READYOTHERGO"},
     };
     for (const auto& k : cases) {
         room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
@@ -225,6 +225,17 @@ TEST_F(PlayRoomFixture, Resignation)
         EXPECT_TRUE(room->get_GameInfoText().endsWith(k.text)) << k.text.toStdString();
         EXPECT_TRUE(host.calls.contains(k.flash)) << k.flash.toStdString();
     }
+}
+
+// The title shows the last game's result until the next game starts, not during it.
+TEST_F(PlayRoomFixture, TitleForgetsTheLastResultWhenTheNextGameStarts)
+{
+    start(rule(1));
+    button("Btn_ToLoss")->click();
+    ASSERT_EQ(room->manager().Now_Mod, -1);
+    EXPECT_TRUE(room->get_FrameTitleInfo().contains("MSG_BLACKMIDLOSS")) << room->get_FrameTitleInfo().toStdString();
+    room->set_GameStart();
+    EXPECT_FALSE(room->get_FrameTitleInfo().contains("MSG_BLACKMIDLOSS")) << room->get_FrameTitleInfo().toStdString();
 }
 
 TEST_F(PlayRoomFixture, OwnClockRunsOutOnTheLocalTurn)
@@ -664,7 +675,7 @@ TEST_F(PlayRoomFixture, TitleNamesPlayersRuleAndResult)
 {
     start(rule(1));
     const QString t = room->get_FrameTitleInfo();
-    EXPECT_TRUE(t.startsWith("31USPOS_ROOMHDCAP_CPGO_ABUSPOS_RMGM   ")) << t.toStdString();
+    EXPECT_TRUE(t.startsWith("31USPOS_ROOMHD, CAP_CPGO_ABUSPOS_RMGM   ")) << t.toStdString();
     EXPECT_TRUE(t.contains("Rival ( ")) << t.toStdString();
     EXPECT_TRUE(t.contains("【CAP_WHITE】 VS  Me ( ")) << t.toStdString();
     EXPECT_TRUE(t.contains("FMT_GMFD   FMT_YD0   FMT_BKDB ")) << t.toStdString();

@@ -101,10 +101,10 @@ TEST(PlayTexts, StartText)
 {
     TKQGoTestServices svc(keyTexts("0"));
     const TKQGOLangDic& l = svc.LANG_DIC();
-    EXPECT_EQ(get_StartText(l, true, 0), "GAME_BLACK , GAME_READYGO");
-    EXPECT_EQ(get_StartText(l, true, 3), "GAME_BLACK , GAME_READYOTHERGO");
-    EXPECT_EQ(get_StartText(l, false, 0), "GAME_WHITE , GAME_READYOTHERGO");
-    EXPECT_EQ(get_StartText(l, false, 3), "GAME_WHITE , GAME_READYGO");
+    EXPECT_EQ(get_StartText(l, true, 0), "GAME_BLACK, GAME_READYGO");
+    EXPECT_EQ(get_StartText(l, true, 3), "GAME_BLACK, GAME_READYOTHERGO");
+    EXPECT_EQ(get_StartText(l, false, 0), "GAME_WHITE, GAME_READYOTHERGO");
+    EXPECT_EQ(get_StartText(l, false, 3), "GAME_WHITE, GAME_READYGO");
 }
 
 TEST(PlayTexts, ResultTextsAndAnimations)
@@ -149,4 +149,32 @@ TEST(PlayTexts, RecordKomi)
     EXPECT_EQ(get_RecordKomi(rule(2, 0, 0)), "6.5");
     EXPECT_EQ(get_RecordKomi(rule(1, 0, 7)), "-7");
     EXPECT_EQ(get_RecordKomi(rule(2, 3, 0)), "0");
+}
+
+// The territory estimate counts the game's komi (in points) as the count does: 7.5 under
+// the Chinese rule, 6.5 under the Japanese, the bonus White gives Black, the half stone a
+// handicap stone gives back under the Chinese rule.
+TEST(PlayTexts, EstimateCountsTheKomi)
+{
+    TKQGoTestServices svc(keyTexts("3"));
+    const struct
+    {
+        const char* what;
+        TKQGOGameRuleInfo rule;
+        int black, white;
+        const char* lead;
+    } cases[] = {
+        {"Chinese even: 50 - 45 - 7.5", rule(1, 0, 0), 50, 45, "MSG_WHITEPRE 2.5MSG_GAMEOVERJPN"},
+        {"Japanese even: 50 - 40 - 6.5", rule(2, 0, 0), 50, 40, "MSG_BLACKPRE 3.5MSG_GAMEOVERJPN"},
+        {"White gives Black 7", rule(2, 0, 7), 40, 45, "MSG_BLACKPRE 2MSG_GAMEOVERJPN"},
+        {"Chinese, 4 handicap stones", rule(1, 4, 0), 50, 45, "MSG_BLACKPRE 1MSG_GAMEOVERJPN"},
+        {"Japanese, 4 handicap stones", rule(2, 4, 0), 50, 45, "MSG_BLACKPRE 5MSG_GAMEOVERJPN"},
+    };
+    for (const auto& c : cases) {
+        const QStringList l = get_EstimateLines(svc.LANG_DIC(), c.rule, 12, c.black, c.white);
+        ASSERT_EQ(l.size(), 4) << c.what;
+        EXPECT_EQ(l[0], "CAP_SGFCOUNT : 12");
+        EXPECT_EQ(l[2], get_KomiInfoStr(svc.LANG_DIC(), c.rule)) << c.what;
+        EXPECT_EQ(l[3].toStdString(), c.lead) << c.what;
+    }
 }

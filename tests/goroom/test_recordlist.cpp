@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -316,6 +317,24 @@ TEST_F(RecordListFixture, RenderToPng)
                                                  "Shibano", "9p", "W+R", 188, 2}});
     QApplication::processEvents();
     EXPECT_TRUE(dlg->grab().save(dir + "/servsgf_own.png"));
+    // Every caption reads whole: the column headers and the chosen record type.
+    for (QTreeWidget* list : dlg->findChildren<QTreeWidget*>()) {
+        const QFontMetrics fm(list->header()->font());
+        for (int c = 0; c < list->columnCount(); ++c) {
+            if (!list->headerItem()->text(c).isEmpty()) {
+                EXPECT_GE(list->columnWidth(c), fm.horizontalAdvance(list->headerItem()->text(c)) + 10)
+                    << list->headerItem()->text(c).toStdString();
+            }
+        }
+    }
+    int columns = 0;
+    QTreeWidget* own = dlg->listView(TKQGoRecordListDlg::Own);
+    for (int c = 0; c < own->columnCount(); ++c)
+        columns += own->columnWidth(c);
+    EXPECT_LE(columns, own->viewport()->width()) << "every column is in sight";
+    for (QComboBox* box : dlg->findChildren<QComboBox*>())
+        EXPECT_GE(box->width(), box->fontMetrics().horizontalAdvance(box->currentText()) + 20)
+            << box->currentText().toStdString();
     dlg->keyBox()->setCurrentIndex(1);
     dlg->textField()->setText("bob_n");
     dlg->doSearch();

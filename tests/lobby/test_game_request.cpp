@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QFile>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -386,4 +388,60 @@ TEST(GameRequest, ChessAnswerTurnsTheColourAndLocksItOneLevelApart)
         EXPECT_EQ(dlg.ruleInfo().stone_col, turnedColour(c.colour)) << c.what << ": agreeing keeps the proposal";
         EXPECT_EQ(dlg.ruleInfo().time_base, 30) << c.what;
     }
+}
+
+namespace {
+QString programLang()
+{
+    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+} // namespace
+
+// The bonus field says what it does: White gives Black whole points 0~150, shown in
+// stones under the Chinese rule. What it cannot hold ("7.5", "200", letters) stays as
+// typed, is shown in red and cannot be sent; it is never turned into another number.
+TEST(GameRequest, BonusFieldSaysWhatItDoesAndRefusesWhatItCannotHold)
+{
+    TKQLobbyServices services(programLang());
+    const TKQGOLangDic& l = services.LANG_DIC();
+    EXPECT_EQ(l.GAME_WHITEYDCT, "White gives Black");
+    struct Case
+    {
+        const char* typed;
+        int rule;
+        bool accepted;
+        const char* hint;
+    };
+    const Case cases[] = {
+        {"", 1, true, "0~150 points"},
+        {"7", 1, true, "0~150 points = 3.5 stones"},
+        {"7", 2, true, "0~150 points"},
+        {"150", 1, true, "0~150 points = 75 stones"},
+        {"7.5", 1, false, "Please check your input: 0~150 points"},
+        {"151", 2, false, "Please check your input: 0~150 points"},
+        {"-3", 2, false, "Please check your input: 0~150 points"},
+        {"seven", 1, false, "Please check your input: 0~150 points"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(whiteYieldAccepted(QString::fromUtf8(c.typed)), c.accepted) << c.typed;
+        EXPECT_EQ(whiteYieldHint(c.rule, QString::fromUtf8(c.typed), l).toStdString(), c.hint) << c.typed;
+    }
+
+    TDialogGameRequest dlg;
+    dlg.set_PageOnly(2);
+    dlg.show();
+    QLineEdit* field = dlg.FriendShip.Edit_WY;
+    QTest::keyClicks(field, QStringLiteral("7.5"));
+    EXPECT_EQ(field->text(), "7.5") << "nothing is dropped while typing";
+    EXPECT_FALSE(dlg.Btn_Agree->isEnabled());
+    EXPECT_TRUE(dlg.FriendShip.Label_WY->text().startsWith("Please check your input"));
+    shot(&dlg, QStringLiteral("go_request_bonus_refused.png"));
+    field->setText(QStringLiteral("7"));
+    EXPECT_TRUE(dlg.Btn_Agree->isEnabled());
+    EXPECT_EQ(dlg.FriendShip.Label_WY->text(), "0~150 points = 3.5 stones");
+    shot(&dlg, QStringLiteral("go_request_bonus.png"));
+    dlg.Btn_Agree->click();
+    EXPECT_EQ(dlg.Rule_Info.white_yield, 7);
+    EXPECT_EQ(dlg.Rule_Info.game_rule, 1);
 }

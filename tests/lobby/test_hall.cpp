@@ -359,6 +359,8 @@ TEST_F(HallTest, UserInformationIsAskedForExceptForManagersAndItsDialogRequests)
     hall.show_UserInfo(card);
     TDialogUserInfo* dlg = hall.userInfoDialog();
     ASSERT_NE(dlg, nullptr);
+    // A window of the hall, not above every window: an invitation must not open behind it.
+    EXPECT_FALSE(dlg->windowFlags() & Qt::WindowStaysOnTopHint);
     const QTreeWidgetItem* total = dlg->LstVw_Scr[0]->topLevelItem(5);
     EXPECT_EQ(total->text(1), QStringLiteral("12"));
     EXPECT_EQ(total->text(4), QStringLiteral("1"));

@@ -396,7 +396,7 @@ TEST_F(GameFlowTest, TheInvitationAnswersAndASecondRequestMeanwhileIsBusy)
         flow.dotrs_RecGMApply("bob");
         ASSERT_TRUE(host.invitation);
         EXPECT_TRUE(flow.USIs_GmApping);
-        EXPECT_EQ(host.invitationText.toStdString(), "Bob <b>（8K 12W 3L）asks you to play");
+        EXPECT_EQ(host.invitationText.toStdString(), "Bob <b> (8K, 12 W, 3 L) asks you to play");
         flow.dotrs_RecGMApply("boss");
         EXPECT_EQ(host.sent, QStringList{"1004:5,boss"});
         std::exchange(host.invitation, nullptr)(result);

@@ -3,6 +3,8 @@
 #include "core/CKQGoUserInfo.h"
 #include "shell/CKQRightTools.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <gtest/gtest.h>
 
 TEST(RightTools, AttentionBlinksTenTicksThenStaysLitAndTheButtonsShareTheTimer)
@@ -69,4 +71,22 @@ TEST(RightTools, IconAndLevelOfAUser)
     KQRightTools::usWebScrLvAndIcImg(nullptr, 0, "usicon/", icon, level);
     EXPECT_TRUE(icon.isEmpty());
     EXPECT_TRUE(level.isEmpty());
+}
+
+// A tool caption that does not fit goes onto two lines at a blank; only a line that
+// still does not fit is elided.
+TEST(RightTools, CaptionsTakeTwoLinesBeforeTheyAreCut)
+{
+    QFont f;
+    f.setPixelSize(13);
+    f.setBold(true);
+    const QFontMetrics fm(f);
+    const int w = fm.horizontalAdvance("recordings") + 2;
+    EXPECT_EQ(KQRightTools::fitCaption("Help", fm, w), "Help");
+    EXPECT_EQ(KQRightTools::fitCaption("Game records", fm, w), "Game\nrecords");
+    EXPECT_EQ(KQRightTools::fitCaption("Lesson recordings", fm, w), "Lesson\nrecordings");
+    const QString cut = KQRightTools::fitCaption("Extraordinarilylong", fm, w);
+    EXPECT_TRUE(cut.endsWith(QChar(0x2026))) << cut.toStdString();
+    for (const QString& line : KQRightTools::fitCaption("Contest game records", fm, w).split('\n'))
+        EXPECT_LE(fm.horizontalAdvance(line), w) << line.toStdString();
 }

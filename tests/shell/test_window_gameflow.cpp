@@ -95,7 +95,7 @@ TEST_F(GameFlowWindowTest, ReceivedRequestOpensTheInvitationAndItsAnswerGoesOut)
     server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REQUEST, 4, KQWire::S(QStringLiteral("bob"))));
     ASSERT_TRUE(server.waitFor([] { return shownDialog<TDialogInvate>() != nullptr; }));
     TDialogInvate* dlg = shownDialog<TDialogInvate>();
-    EXPECT_TRUE(dlg->Label_Userinfo->text().startsWith(QStringLiteral("Bob（")))
+    EXPECT_TRUE(dlg->Label_Userinfo->text().startsWith(QStringLiteral("Bob (")))
         << dlg->Label_Userinfo->text().toStdString();
     EXPECT_EQ(dlg->userid, QStringLiteral("bob"));
     // A second request meanwhile is answered busy at once.

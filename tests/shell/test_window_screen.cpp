@@ -6,6 +6,8 @@
 #include "shell/CKQRoomTabs.h"
 
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -194,4 +196,28 @@ TEST_F(ScreenWindowTest, FullScreenEndsWhenTheUserGoesToAnotherRoomOrTheRoomClos
     EXPECT_FALSE(form->is_FullScreen());
     EXPECT_FALSE(form->Panel_SPF_TitlBase->isHidden());
     EXPECT_LT(inWindow(tabs()).bottom(), form->height());
+}
+
+// Enter in a room's chat line sends the line and nothing else: the main window is a
+// dialog, and without care Enter also pressed the room's first button (full screen).
+TEST_F(ScreenWindowTest, EnterInARoomsChatLineOnlySendsTheLine)
+{
+    TLeavingRoom* room = addRoom(51);
+    auto* full = new QPushButton(QStringLiteral("\u25a1"), room);
+    QObject::connect(full, &QPushButton::clicked, form.get(), [this] { form->opt_FullScreen(); });
+    auto* chat = new QLineEdit(room);
+    int sent = 0;
+    QObject::connect(chat, &QLineEdit::returnPressed, chat, [&sent] { ++sent; });
+    auto* v = new QVBoxLayout(room);
+    v->addWidget(full);
+    v->addWidget(chat);
+    pages()->setCurrentIndex(pages()->count() - 1);
+    QTest::qWait(50);
+    chat->setFocus();
+    QTest::keyClicks(chat, QStringLiteral("hello"));
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(chat, key);
+        EXPECT_FALSE(form->is_FullScreen()) << key;
+    }
+    EXPECT_EQ(sent, 2);
 }

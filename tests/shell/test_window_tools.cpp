@@ -30,6 +30,11 @@ using WebPagesTest = TKQLoggedInFixture;
 
 TEST_F(WebPagesTest, AHelpClickSignsInThroughABrowserWindowOfTheProgram)
 {
+    // The shipped addresses are this machine's local pages, where nobody signs in; the
+    // service's own addresses (those of its sign-in page) do.
+    auto* urls = const_cast<TKQLangUrlDic*>(form->LGURL_DIC());
+    urls->NTURL_HOME = QStringLiteral("https://www.kqgo.example/");
+    urls->NTURL_WBHELP = QStringLiteral("https://www.kqgo.example/help");
     auto* help = form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_1"));
     ASSERT_TRUE(help);
     // The jump window is modal; it ends by itself once the page has opened its window.

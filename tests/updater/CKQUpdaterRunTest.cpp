@@ -42,7 +42,8 @@ class UpdaterRun : public ::testing::Test
 protected:
     QTemporaryDir dir;
     QStringList messages;
-    int messageWaitMs = 0; // how long a message stays up, the event loop running (a modal box)
+    int messageWaitMs = 0;          // how long a message stays up, the event loop running (a modal box)
+    bool startAfterRefusal = false; // the answer to the box after a refused download
     int idleTimeoutMs = 3000;
     int httpTimeoutMs = 3000;
     std::unique_ptr<TKQGoUpdtForm> form;
@@ -88,6 +89,12 @@ protected:
             messages << m;
             if (messageWaitMs > 0)
                 QTest::qWait(messageWaitMs);
+        };
+        s.askStartClient = [this](const QString& q) {
+            messages << QStringLiteral("? ") + q;
+            if (messageWaitMs > 0)
+                QTest::qWait(messageWaitMs);
+            return startAfterRefusal;
         };
         s.showWebPane = false;
         s.connectTimeoutMs = 3000;
@@ -227,41 +234,56 @@ TEST_F(UpdaterRun, ConnectionClosedMidDownloadMovesToTheNextServer)
     EXPECT_TRUE(clientStartedWithNP());
 }
 
-TEST_F(UpdaterRun, RefusedDownloadsEndWithErrorAndKeepTheOldFile)
+// A refused download keeps the old file and asks, saying which file and why, whether to
+// start the program that is there; no starts nothing, yes starts the client.
+TEST_F(UpdaterRun, RefusedDownloadsKeepTheOldFileAndOfferToStartTheClient)
 {
     struct Case
     {
         const char* what;
         std::function<void(TKQFakeUpdateServer&)> script;
+        const char* refused;
+        bool start; // the user's answer
     };
     const Case cases[] = {
-        {"damaged zlib", [](TKQFakeUpdateServer& s) { s.damagedNames = {"KQGOA.rcc"}; }},
-        {"unsigned", [](TKQFakeUpdateServer& s) { s.files[0].published = "KQVERSION=9\nunsigned"; }},
-        {"bad signature", [](TKQFakeUpdateServer& s) { s.files[0].published[0] = 'X'; }},
+        {"damaged zlib", [](TKQFakeUpdateServer& s) { s.damagedNames = {"KQGOA.rcc"}; },
+         "KQGOA.rcc: refused: the download is damaged", false},
+        {"unsigned", [](TKQFakeUpdateServer& s) { s.files[0].published = "KQVERSION=9\nunsigned"; },
+         "KQGOA.rcc: refused: the file carries no valid release signature", true},
+        {"bad signature", [](TKQFakeUpdateServer& s) { s.files[0].published[0] = 'X'; },
+         "KQGOA.rcc: refused: the file carries no valid release signature", false},
         {"name outside",
          [](TKQFakeUpdateServer& s) {
              s.unaskedFiles = {{"../escape.rcc", signedBytes("evil")}};
-         }},
+         },
+         "../escape.rcc: refused: the name lies outside the program folder", true},
         {"not asked for",
          [](TKQFakeUpdateServer& s) {
              s.unaskedFiles = {{"extra.so", signedBytes("evil")}};
-         }},
+         },
+         "extra.so: refused: a file that was not requested", false},
     };
     for (const Case& c : cases) {
         messages.clear();
+        startAfterRefusal = c.start;
+        QFile::remove(path("started.txt"));
         ASSERT_TRUE(writeFile(path("KQGOA.rcc"), "KQVERSION=1\nold"));
         TKQFakeUpdateServer server;
         server.files = {file("KQGOA.rcc", "9", "KQVERSION=9\nnew")};
         c.script(server);
         makePack({at(server)});
         TKQGoUpdtForm& f = start();
-        EXPECT_FALSE(run()) << c.what;
-        EXPECT_EQ(messages, QStringList({"error"})) << c.what;
+        EXPECT_EQ(run(), c.start) << c.what;
+        EXPECT_EQ(messages, QStringList({"? " + KQRefusalQuestion(c.refused)})) << c.what;
+        EXPECT_TRUE(messages.value(0).contains(c.refused)) << c.what;
         EXPECT_TRUE(f.Label1->text().contains("refused")) << c.what << " " << f.Label1->text().toStdString();
         EXPECT_EQ(readFile(path("KQGOA.rcc")), "KQVERSION=1\nold") << c.what;
         EXPECT_FALSE(QFileInfo::exists(dir.filePath("../escape.rcc"))) << c.what;
         EXPECT_FALSE(QFileInfo::exists(path("extra.so"))) << c.what;
-        EXPECT_FALSE(QFileInfo::exists(path("started.txt"))) << c.what;
+        if (c.start)
+            EXPECT_TRUE(clientStartedWithNP()) << c.what;
+        else
+            EXPECT_FALSE(QFileInfo::exists(path("started.txt"))) << c.what;
     }
 }
 
@@ -530,13 +552,13 @@ TEST_F(UpdaterRun, NoOtherServerIsTriedWhileAnEndingMessageIsUp)
     QByteArray badLevel = kLangIni;
     badLevel.replace("UP_LANGUAGELV=3", "UP_LANGUAGELV=three");
     const Case cases[] = {
-        // The server closes while "error" is shown.
-        {"error",
+        // The server closes while the refusal is asked about.
+        {"refused",
          [](TKQFakeUpdateServer& s) {
              s.damagedNames = {"A.rcc"};
              s.closeAfterFiles = 1;
          },
-         "error"},
+         "? " + KQRefusalQuestion("A.rcc: refused: the download is damaged")},
         // The silence time-out runs out while the server's text is shown.
         {"not working", [](TKQFakeUpdateServer& s) { s.notWorkingText = "closed"; }, "closed"},
         // ... or while the bad language level is reported.

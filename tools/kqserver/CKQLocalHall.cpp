@@ -1,5 +1,7 @@
 #include "CKQLocalHall.h"
 
+#include "protocol/CKQTrsBodyReader.h"
+
 #include "CKQLocalWire.h"
 
 using namespace KQWire;
@@ -32,11 +34,34 @@ TKQSERObjectPtr TKQLocalRoom::wire(const QMap<QString, TKQLocalUser>& known) con
     const QString wt = !white.isEmpty() ? white : challenger;
     auto seq = Q(I(num), I(type), I(qint32(users.size())), I(chess), S(bk.isEmpty() ? QString() : nickOf(bk)),
                  S(bk.isEmpty() ? QString() : levelOf(bk)), I(0), S(wt.isEmpty() ? QString() : nickOf(wt)),
-                 S(wt.isEmpty() ? QString() : levelOf(wt)), I(0), I(status), S(msg), B(!pwd.isEmpty()), B(sound));
+                 S(wt.isEmpty() ? QString() : levelOf(wt)), I(0), I(wireStatus()), S(msg), B(!pwd.isEmpty()), B(sound));
     seq->append(I(0));
     seq->append(S(QString()));
     seq->append(B(false));
     return seq;
+}
+
+void TKQLocalRoom::startClocks()
+{
+    const TKQSERObjectPtr rule = arrangementOrDefault();
+    const TKQTrsBodyReader time = TKQTrsBodyReader(rule.get()).sub(1);
+    const qint32 minutes = time.get<qint32>(0).value_or(kMainTime);
+    const qint32 periods = time.get<qint32>(2).value_or(kByoYomiCount);
+    mainLeft = {minutes * 60, minutes * 60};
+    periodsLeft = {periods, periods};
+}
+
+qint32 TKQLocalRoom::wireStatus() const
+{
+    switch (type) {
+    case KQRoomType::Lesson:
+        return status == KQRoomStatus::Over ? 2 : 1;
+    case KQRoomType::Broadcast:
+    case KQRoomType::BroadcastCommentator:
+        return status == KQRoomStatus::Playing ? 2 : status == KQRoomStatus::Over ? 3 : 1;
+    default:
+        return status == KQRoomStatus::Playing ? 3 : status == KQRoomStatus::Over ? 4 : 1;
+    }
 }
 
 TKQSERObjectPtr TKQLocalRoom::arrangementOrDefault() const

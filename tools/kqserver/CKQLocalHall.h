@@ -65,14 +65,23 @@ struct TKQLocalRoom
     std::vector<std::array<qint32, 3>> stones;            // colour, x, y in the order of play (x -1: a pass)
     QString winner, score;                                // of a finished game
     bool fromSession = false;                             // created by a connected user (deleted when empty)
+    // Each player's clock as his last move or pass reported it (black first): main
+    // seconds left and byo-yomi periods; the rule's full time at a game start.
+    std::array<qint32, 2> mainLeft{1800, 1800}, periodsLeft{3, 3};
 
     bool isPlayer(const QString& id) const { return id == owner || id == challenger; }
     // The other player of a play room, or empty.
     QString rival(const QString& id) const { return id == owner ? challenger : id == challenger ? owner : QString(); }
     // The room as the hall's room list carries it (17 values); nicks maps ids to nicknames.
     TKQSERObjectPtr wire(const QMap<QString, TKQLocalUser>& users) const;
+    // The status number the hall shows for this room's kind: a game room 1 waiting,
+    // 3 playing, 4 finished; a lesson 1 running, 2 over; a broadcast 1 ready,
+    // 2 live, 3 over.
+    qint32 wireStatus() const;
     // The rule proposal, or a default one for the room, as [I rmid, [time], [play]].
     TKQSERObjectPtr arrangementOrDefault() const;
+    // A game starts: both clocks hold the rule's main time and periods.
+    void startClocks();
 };
 
 class TKQLocalHall

@@ -181,6 +181,7 @@ bool TKQLocalReGames::start(TKQLocalRoom& r, const QString& userId)
     if (o.terms != TKQReGameTerms::Same)
         newPlay = withElement(newPlay.get(), kPlayYield, I(o.terms == TKQReGameTerms::Handicap ? 1 : 0));
     r.arrangement = withElement(rule.get(), 2, std::move(newPlay));
+    r.startClocks();
 
     m_send(r.challenger, T_REQUEST, kNewGameForChallenger, I(r.num).get());
     const TKQSERObjectPtr watchers = Q(I(r.num), S(r.black));

@@ -1,6 +1,7 @@
 #include "CKQLocalRecords.h"
 
 #include "CKQLocalWire.h"
+#include "core/CKQGoUserInfo.h"
 #include "protocol/CKQTrsBodyReader.h"
 
 using namespace KQWire;
@@ -43,14 +44,26 @@ QString resultText(qint32 winnerColour, const QString& how)
 
 } // namespace
 
-QString TKQLocalRecords::sgfOf(const TKQLocalRecord& r, qint32 size, double komi,
+QString TKQLocalRecords::komiOf(qint32 rule, qint32 handicap, qint32 whiteYield)
+{
+    if (handicap > 0 || whiteYield > 0)
+        return whiteYield <= 0 ? QStringLiteral("0") : QLatin1Char('-') + QString::number(whiteYield);
+    return rule == 1 ? QStringLiteral("3.75") : QStringLiteral("6.5");
+}
+
+QString TKQLocalRecords::sgfOf(const TKQLocalRecord& r, qint32 size, const QString& komi,
                                const std::vector<std::array<qint32, 3>>& stones)
 {
-    QString s = QStringLiteral("(;GM[1]FF[4]CA[UTF-8]SZ[%1]KM[%2]").arg(size).arg(komi);
+    QString s = QStringLiteral("(;GM[1]FF[4]CA[UTF-8]SZ[%1]KM[%2]").arg(size).arg(sgfText(komi));
     if (r.handicap > 1)
         s += QStringLiteral("HA[%1]").arg(r.handicap);
-    s += QStringLiteral("PB[%1]PW[%2]DT[%3]RE[%4]")
-             .arg(sgfText(r.blackNick), sgfText(r.whiteNick), sgfText(r.date), sgfText(r.result));
+    s += QStringLiteral("PB[%1]").arg(sgfText(r.blackNick));
+    if (r.blackLevel > 0)
+        s += QStringLiteral("BR[%1]").arg(TKQGoUserInfo::getUserLevelString(r.blackLevel));
+    s += QStringLiteral("PW[%1]").arg(sgfText(r.whiteNick));
+    if (r.whiteLevel > 0)
+        s += QStringLiteral("WR[%1]").arg(TKQGoUserInfo::getUserLevelString(r.whiteLevel));
+    s += QStringLiteral("DT[%1]RE[%2]").arg(sgfText(r.date), sgfText(r.result));
     for (const auto& [colour, x, y] : stones) {
         const QString point = x < 0 || y < 0 || x >= size || y >= size ? QString() : sgfPoint(x, y);
         s += QStringLiteral(";%1[%2]").arg(colour == kBlack ? QLatin1Char('B') : QLatin1Char('W')).arg(point);
@@ -91,7 +104,7 @@ void TKQLocalRecords::fillSample()
         r.whiteNick = QString::fromLatin1(x.whiteNick);
         r.result = QString::fromLatin1(x.result);
         r.moves = qint32(x.stones.size());
-        r.sgf = sgfOf(r, 9, 6.5, x.stones);
+        r.sgf = sgfOf(r, 9, komiOf(2, 0, 0), x.stones);
         m_records.append(r);
     }
 }
@@ -115,9 +128,9 @@ void TKQLocalRecords::addFinished(const TKQLocalRoom& room, const QMap<QString, 
     r.rule = play.get<qint32>(1).value_or(1);
     const qint32 size = play.get<qint32>(2).value_or(19);
     r.handicap = play.get<qint32>(3).value_or(0);
-    // The server does not know the compensation's units: the usual komi, half a point
-    // with a handicap.
-    const double komi = r.handicap > 0 ? 0.5 : 6.5;
+    // The komi as the players' clients write it: the rule's own (3.75 stones, 6.5
+    // points), none with a handicap, minus the bonus White gives Black.
+    const QString komi = komiOf(r.rule, r.handicap, play.get<qint32>(6).value_or(0));
     const qint32 winnerColour = room.winner.isEmpty() ? 0 : room.winner == room.black ? kBlack : 2;
     r.result = resultText(winnerColour, room.score);
     r.moves = qint32(room.stones.size());

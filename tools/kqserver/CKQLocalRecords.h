@@ -45,9 +45,14 @@ public:
 
     // A record's list entry (13 values) as the record lists carry it.
     static TKQSERObjectPtr wire(const TKQLocalRecord& r);
-    // The SGF text of a game: size, komi, players, date, result and moves (x -1: a pass).
-    static QString sgfOf(const TKQLocalRecord& r, qint32 size, double komi,
+    // The SGF text of a game: size, komi, players and their ranks, date, result and
+    // moves (x -1: a pass).
+    static QString sgfOf(const TKQLocalRecord& r, qint32 size, const QString& komi,
                          const std::vector<std::array<qint32, 3>>& stones);
+    // The komi of a record (KM) from the game's rule (1 Chinese), handicap and the
+    // points White gives Black: "3.75" or "6.5" for an even game, "0" for a handicap
+    // without bonus, "-" and the bonus otherwise.
+    static QString komiOf(qint32 rule, qint32 handicap, qint32 whiteYield);
 
 private:
     bool matches(const TKQLocalRecord& r, qint32 key, const QString& text) const;

@@ -23,8 +23,6 @@ constexpr qint32 kWhite = 2;
 constexpr qint32 kPassX = -1;        // a pass in a room's move list
 constexpr int kMaxListUsers = 40000; // users in the all-users list; the rest follow one by one
 constexpr int kKeepAliveMax = 99;    // longer datagrams are voice
-constexpr qint32 kMainTimeLeft = 1800;
-constexpr qint32 kByoYomiLeft = 3;
 constexpr qint32 kBoardSize = 19;
 const QString kHostileChat = QStringLiteral("<script>alert('chat')</script><img src=x onerror=alert(2)>");
 
@@ -267,6 +265,35 @@ void TKQLocalServer::sendRoomUpdate(const TKQLocalRoom& room)
 {
     const TKQSERObjectPtr w = room.wire(m_hall.users);
     sendToAll(T_BROADCAST, 108, w.get());
+    for (const QString& id : room.users)
+        refreshActivity(id);
+}
+
+qint32 TKQLocalServer::activityOf(const QString& userId) const
+{
+    qint32 act = 1;
+    for (const TKQLocalRoom& r : std::as_const(m_hall.rooms)) {
+        if (!r.users.contains(userId))
+            continue;
+        if (r.isPlayer(userId) && r.status == KQRoomStatus::Playing)
+            return 3;
+        if (!r.isPlayer(userId))
+            act = 2;
+    }
+    return act;
+}
+
+void TKQLocalServer::refreshActivity(const QString& userId)
+{
+    auto u = m_hall.users.find(userId);
+    if (u == m_hall.users.end() || !u->connected)
+        return;
+    const qint32 act = activityOf(userId);
+    if (act == u->act)
+        return;
+    u->act = act;
+    const TKQSERObjectPtr w = u->wire();
+    sendToAll(T_BROADCAST, 105, w.get());
 }
 
 void TKQLocalServer::onDisconnected(QTcpSocket* socket)
@@ -524,7 +551,8 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
             send(s, T_REPLY, 905,
                  Q(r.arrangementOrDefault(), stoneList(r), idList(r.users), S(r.owner), S(r.challenger),
                    S(nickOf(r.black)), I(levelOf(r.black)), S(nickOf(r.white)), I(levelOf(r.white)),
-                   B(r.black == r.owner), I(kMainTimeLeft), I(kMainTimeLeft), I(kByoYomiLeft), I(kByoYomiLeft)));
+                   B(r.black == r.owner), I(r.mainLeft[0]), I(r.mainLeft[1]), I(r.periodsLeft[0]),
+                   I(r.periodsLeft[1])));
         } else if (r.status == KQRoomStatus::Over) {
             send(s, T_REPLY, 908,
                  Q(r.arrangementOrDefault(), S(nickOf(r.black)), I(levelOf(r.black)), S(nickOf(r.white)),
@@ -560,6 +588,7 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
     r.users.removeAll(userId);
     if (r.isPlayer(userId))
         m_reGames.forget(roomId);
+    refreshActivity(userId);
     const TKQSERObjectPtr left = Q(I(roomId), S(userId));
     sendToRoom(r, T_REQUEST, 990, left.get());
     if (m_broadcast && roomId == m_broadcast->room())
@@ -706,6 +735,7 @@ void TKQLocalServer::onGameStart(TSession& s, const TKQGONETSERMessage& m)
     r.stones.clear();
     r.winner.clear();
     r.score.clear();
+    r.startClocks();
     sendTo(r.rival(s.userId), T_REQUEST, 606, m.MSG_Body.get());
     sendToRoom(r, T_BROADCAST, 607, Q(S(r.black), S(r.white), r.arrangementOrDefault()).get(), {r.owner, r.challenger});
     sendRoomUpdate(r);
@@ -743,12 +773,14 @@ void TKQLocalServer::onPlay(TSession& s, const TKQGONETSERMessage& m)
         const TKQTrsBodyReader pt = b.sub(4);
         r.stones.push_back(
             {pt.get<qint32>(0).value_or(0), pt.get<qint32>(1).value_or(0), pt.get<qint32>(2).value_or(0)});
+        keepClock(r, r.stones.back()[0], b);
         watchers(721, copy(body));
         break;
     }
     case 704: {
         const qint32 colour = r.stones.empty() || r.stones.back()[0] == kWhite ? kBlack : kWhite;
         r.stones.push_back({colour, kPassX, kPassX});
+        keepClock(r, colour, b);
         watchers(724, Q(I(r.num), copy(b.at(2)), copy(b.at(3)), S(s.userId)));
         break;
     }
@@ -756,7 +788,8 @@ void TKQLocalServer::onPlay(TSession& s, const TKQGONETSERMessage& m)
         watchers(722, who());
         break;
     case 703:
-        if (b.get<bool>(1).value_or(false) && !r.stones.empty())
+        // An agreed take-back undoes the last two moves on both boards.
+        for (int undone = 0; undone < 2 && b.get<bool>(1).value_or(false) && !r.stones.empty(); ++undone)
             r.stones.pop_back();
         watchers(723, whoAnd(1));
         break;
@@ -805,6 +838,15 @@ void TKQLocalServer::onPlay(TSession& s, const TKQGONETSERMessage& m)
     default:
         break;
     }
+}
+
+// A move or a pass carries the mover's clock as [I room, S user, I main seconds, I periods, ...]:
+// a watcher who comes in later sees it.
+void TKQLocalServer::keepClock(TKQLocalRoom& r, qint32 colour, const TKQTrsBodyReader& b)
+{
+    const size_t side = colour == kWhite ? 1 : 0;
+    r.mainLeft[side] = b.get<qint32>(2).value_or(r.mainLeft[side]);
+    r.periodsLeft[side] = b.get<qint32>(3).value_or(r.periodsLeft[side]);
 }
 
 void TKQLocalServer::endGame(TKQLocalRoom& r, const QString& winner, const QString& score)
@@ -987,7 +1029,8 @@ void TKQLocalServer::onUserCard(TSession& s, const TKQGONETSERMessage& m)
     for (const TKQLocalRoom& r : std::as_const(m_hall.rooms))
         if (r.users.contains(u->id))
             places->append(Q(I(r.num), I(r.chess), I(r.type), I(r.isPlayer(u->id) ? 3 : 2)));
-    const QString counts = QStringLiteral("12-8-1-0");
+    // Games, wins, losses, draws: the card's four columns.
+    const QString counts = QStringLiteral("21-12-8-1");
     auto card = Q(S(u->id), S(u->nick), I(0), I(0), B(true), I(1500), I(1500), I(1500), S(QStringLiteral("1")),
                   S(QStringLiteral("2026-01-01 12:00")), S(QStringLiteral("1000")));
     // The same fourteen values for Go, Chinese chess and chess: level, result count,

@@ -15,6 +15,7 @@
 #include "protocol/CKQGONETSERMessage.h"
 
 #include <QHash>
+
 #include <QSet>
 #include <QHostAddress>
 #include <QObject>
@@ -52,6 +53,8 @@ struct TKQLocalServerOptions
     // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
     bool readRefused(const QString& iniPath);
 };
+
+class TKQTrsBodyReader;
 
 class TKQLocalServer : public QObject
 {
@@ -100,7 +103,12 @@ private:
     void sendToAll(qint32 type, qint32 op, const TKQGONETSERObject* body, const QString& except = QString());
     void sendToRoom(const TKQLocalRoom& room, qint32 type, qint32 op, const TKQGONETSERObject* body,
                     const QStringList& except = {});
+    // The room to every hall, and the activity of the users in it (1:105 on a change).
     void sendRoomUpdate(const TKQLocalRoom& room);
+    // What the hall shows as a user's location: 3 playing a game that runs, 2 in a room
+    // as a watcher or pupil, 1 waiting (in no room, or a player of a room without a game).
+    qint32 activityOf(const QString& userId) const;
+    void refreshActivity(const QString& userId);
     void log(const QString& line);
     TSession* sessionOf(const QString& userId);
 
@@ -149,6 +157,7 @@ private:
     TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);
     void leaveRoom(const QString& userId, qint32 roomId);
     void endGame(TKQLocalRoom& room, const QString& winner, const QString& score);
+    static void keepClock(TKQLocalRoom& room, qint32 colour, const TKQTrsBodyReader& body);
     void sendLoginInformation(TSession& s);
 
     TKQLocalServerOptions m_opt;

@@ -66,12 +66,24 @@ QString TKQLocalUpdateService::versionOf(const QString& name, const QString& pat
     return KQReadFileVersion(path);
 }
 
+bool TKQLocalUpdateService::isProgramFile(const QString& name)
+{
+    static const QStringList named = {QStringLiteral("KQGo"), QStringLiteral("KQGoUpGrade"),
+                                      QStringLiteral("ZRUsGrp.dat"), QStringLiteral("KQGONBM.dat"),
+                                      QStringLiteral("KQGOSR.dat")};
+    if (named.contains(name))
+        return true;
+    const bool plain = !name.startsWith(QLatin1Char('.')) && !name.contains(QLatin1Char('/'));
+    return plain && (name.endsWith(QLatin1String(".rcc")) || name.endsWith(QLatin1String(".so")));
+}
+
 QList<TKQLocalUpdateService::TFile> TKQLocalUpdateService::files() const
 {
     QList<TFile> out;
     const QFileInfoList entries = QDir(m_folder).entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& fi : entries)
-        out.append({fi.fileName(), versionOf(fi.fileName(), fi.absoluteFilePath()), fi.absoluteFilePath()});
+        if (isProgramFile(fi.fileName()))
+            out.append({fi.fileName(), versionOf(fi.fileName(), fi.absoluteFilePath()), fi.absoluteFilePath()});
     return out;
 }
 

@@ -35,9 +35,13 @@ public:
     quint16 port() const { return m_server.serverPort(); }
     void setLog(TLog log) { m_log = std::move(log); }
 
-    // The files offered: every plain file of the folder with its version as the
-    // updater reads it, in name order.
+    // The files offered: the program files of the folder (isProgramFile) with their
+    // versions as the updater reads them, in name order. What a client writes into its
+    // folder while it runs (its icon, the remembered accounts, settings) is never offered.
     QList<TFile> files() const;
+    // A file of the release: the client and the updater, the resource packs (.rcc), the
+    // territory engine (.so) and the three data packages; never this server.
+    static bool isProgramFile(const QString& name);
     // Version text of a file as the updater compares it: the first 4 bytes for the two
     // data packages, the build's version mark for everything else.
     static QString versionOf(const QString& name, const QString& path);

@@ -1,5 +1,6 @@
 // kqserver: the local server for trying the client on this machine. It is a test
 // peer with sample data, not the service.
+#include "CKQLocalPages.h"
 #include "CKQLocalServer.h"
 #include "CKQLocalUpdateService.h"
 
@@ -44,12 +45,19 @@ int main(int argc, char** argv)
         {QStringLiteral("udp-port"), QStringLiteral("UDP keep-alive port (default 7711)."), QStringLiteral("n")},
         {QStringLiteral("update-port"), QStringLiteral("Update service port (default 7720; 0 turns it off)."),
          QStringLiteral("n")},
+        {QStringLiteral("web-port"),
+         QStringLiteral("Port of the local web pages the client's web addresses point to (default 7730; 0 turns "
+                        "them off)."),
+         QStringLiteral("n")},
         {QStringLiteral("program-dir"),
          QStringLiteral("Folder whose files the update service lists (default: this program's folder)."),
          QStringLiteral("dir")},
         {QStringLiteral("release"),
          QStringLiteral("Offer the signed files of this release folder (made by scripts/release) instead."),
          QStringLiteral("dir")},
+        {QStringLiteral("list-offered"),
+         QStringLiteral("Print the names of the files the update service would offer from the folder, one a line, "
+                        "and end (scripts/release signs these).")},
         {QStringLiteral("users"), QStringLiteral("Add N sample users to the hall."), QStringLiteral("n")},
         {QStringLiteral("rooms"), QStringLiteral("Add M sample rooms to the hall."), QStringLiteral("m")},
         {QStringLiteral("refused"),
@@ -83,16 +91,27 @@ int main(int argc, char** argv)
     p.addOptions(options);
     p.process(app);
 
+    if (p.isSet(QStringLiteral("list-offered"))) {
+        const QString folder = p.isSet(QStringLiteral("release"))       ? p.value(QStringLiteral("release"))
+                               : p.isSet(QStringLiteral("program-dir")) ? p.value(QStringLiteral("program-dir"))
+                                                                        : QCoreApplication::applicationDirPath();
+        QTextStream out(stdout);
+        for (const TKQLocalUpdateService::TFile& f : TKQLocalUpdateService(folder).files())
+            out << f.name << "\n";
+        return 0;
+    }
+
     TKQLocalServerOptions opt;
     opt.address = QHostAddress(p.value(QStringLiteral("address")));
     if (opt.address.isNull()) {
         QTextStream(stderr) << "kqserver: --address is no IP address\n";
         return 2;
     }
-    int port = opt.gamePort, udpPort = opt.udpPort, updatePort = 7720, dropAt = -1, garbleAt = -1;
+    int port = opt.gamePort, udpPort = opt.udpPort, updatePort = 7720, webPort = 7730, dropAt = -1, garbleAt = -1;
     if (!readNumber(p, QStringLiteral("port"), 0, 65535, &port) ||
         !readNumber(p, QStringLiteral("udp-port"), 0, 65535, &udpPort) ||
         !readNumber(p, QStringLiteral("update-port"), 0, 65535, &updatePort) ||
+        !readNumber(p, QStringLiteral("web-port"), 0, 65535, &webPort) ||
         !readNumber(p, QStringLiteral("users"), 0, 1000000, &opt.extraUsers) ||
         !readNumber(p, QStringLiteral("rooms"), 0, 50000, &opt.extraRooms) ||
         !readNumber(p, QStringLiteral("drop-at"), -1, 99999, &dropAt) ||
@@ -162,6 +181,16 @@ int main(int argc, char** argv)
         if (logAll)
             update->setLog(log);
         if (!update->start(opt.address, quint16(updatePort), &error)) {
+            log(QStringLiteral("kqserver: ") + error);
+            return 1;
+        }
+    }
+    std::unique_ptr<TKQLocalPages> pages;
+    if (webPort != 0) {
+        pages = std::make_unique<TKQLocalPages>();
+        if (logAll)
+            pages->setLog(log);
+        if (!pages->start(opt.address, quint16(webPort), &error)) {
             log(QStringLiteral("kqserver: ") + error);
             return 1;
         }

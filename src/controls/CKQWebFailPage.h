@@ -1,0 +1,17 @@
+#pragma once
+// The program's own short page in place of a web engine's error page: a pane whose page
+// cannot be loaded (no server, no network) says so in one line, with the address.
+#include <QString>
+
+class QUrl;
+class QWebEngineView;
+class QWidget;
+
+// The page's HTML; the address is escaped.
+QString KQWebFailPageHtml(const QUrl& url);
+// From now on a failed load of view shows that page instead.
+void KQShowOwnPageOnLoadFailure(QWebEngineView* view);
+// A window of the program showing url (for a page no web browser of the desktop opened):
+// it comes to the front, a page that cannot load shows the page above, and it goes
+// when closed.
+QWebEngineView* KQOpenWebWindow(QWidget* parent, const QUrl& url);
