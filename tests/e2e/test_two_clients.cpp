@@ -167,6 +167,37 @@ TEST_F(TwoClients, RequestAcceptArrangeAndStart)
     EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, black->id);
 }
 
+// The server goes away in the middle of a game (killed or stopped): each player's room
+// saves the record as it stands, marked unfinished, and the client stays up.
+TEST_F(TwoClients, AGameCutOffByTheLostServerIsSavedUnfinishedByBoth)
+{
+    startGame();
+    ASSERT_FALSE(HasFatalFailure());
+    const int moves[][2] = {{3, 3}, {15, 15}, {3, 15}};
+    play(moves);
+    ASSERT_FALSE(HasFatalFailure());
+    server.reset();
+    for (Client* c : {alice.get(), bob.get()}) {
+        QString line;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                c->send(QStringLiteral("records"));
+                line = c->waitFor(QStringLiteral("records "), 500);
+                return line.size() > 8;
+            },
+            8000))
+            << c->all().toStdString();
+        const QStringList paths = line.mid(8).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        ASSERT_EQ(paths.size(), 1) << line.toStdString();
+        TKQGoSGFInfo r;
+        ASSERT_GT(r.loadFromFile(paths[0]), 0) << paths[0].toStdString();
+        EXPECT_EQ(r.stone_id.size(), 3);
+        EXPECT_TRUE(r.game_result.startsWith(QStringLiteral("Unfinished"))) << r.game_result.toStdString();
+        EXPECT_EQ(r.game_black, black->id);
+        EXPECT_EQ(c->proc.state(), QProcess::Running);
+    }
+}
+
 TEST_F(TwoClients, CountedToTheEndBothKeepTheSameRecord)
 {
     startGame();
