@@ -1268,6 +1268,8 @@ qint32 TZRMForm::get_NowPageRmNum() const
 
 void TZRMForm::free_AllRoomTabs()
 {
+    if (!m_pages)
+        return; // a start that ended before the controls were made
     setUpdatesEnabled(false);
     for (int i = m_pages->count() - 1; i >= 2; --i) {
         QWidget* tab = m_pages->widget(i);

@@ -594,8 +594,8 @@ TEST(LocalServerLog, PasswordsAreMaskedInEveryRequestThatCarriesOne)
         {0, 902, Q(I(1), S(QStringLiteral("hello"))), R"(0:902 [1, "hello"])"},
     };
     for (auto& c : cases) {
-        const auto m = TKQGONETSERMessage::make(c.type, c.op, std::move(c.body));
-        const QString text = describe(*m);
+        const TKQGONETSERMessage m(TKQGONETSERMessage::make(c.type, c.op, std::move(c.body))->create_NETMessage());
+        const QString text = describe(m);
         EXPECT_EQ(text.toStdString(), c.shown);
         EXPECT_FALSE(text.contains(pw)) << text.toStdString();
     }

@@ -171,6 +171,11 @@ TEST_F(LobbyLive, HostileNamesAndChatStayText)
     hall->enterRoom(hostileRoom);
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->get_NowOpenRoomFrame() != nullptr; }, 5000));
     QTest::qWait(300);
+    bool nickShown = false;
+    for (const QTreeWidget* t : form->findChildren<QTreeWidget*>())
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            nickShown |= t->isVisible() && t->topLevelItem(i)->text(0).contains(QStringLiteral("<b>Bold</b>"));
+    EXPECT_TRUE(nickShown);
     EXPECT_EQ(KQMarkupShownAnywhere(), QStringList());
     shot(form.get(), QStringLiteral("room_hostile.png"));
 }
