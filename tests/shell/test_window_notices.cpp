@@ -316,6 +316,7 @@ TEST_F(OwnBoxesWindowTest, ABurstOfNoticesDoesNotHoldUpTheConnection)
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(form->findChildren<TDialogSysInfoQuery*>(QStringLiteral("Dlg_Notice")).size(), 1);
     EXPECT_EQ(form->Client_Socket->state(), QAbstractSocket::ConnectedState);
+    ASSERT_TRUE(first->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/notice_box.png")));
     // Closing one opens the next, until all forty have been read.
     int shown = 0;
     while (shown <= 50 && QTest::qWaitFor([&] { return form->openNoticeBox() != nullptr; }, 500)) {
