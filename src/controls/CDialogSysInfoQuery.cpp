@@ -119,8 +119,9 @@ void TDialogSysInfoQuery::set_OnlyShowQuitBtn(bool autosetcap)
 {
     Btn_Cancel->hide();
     Btn_OK->move((width() - Btn_OK->width()) / 2, Btn_OK->y());
+    // Before the dictionary is read (a start-up failure) the button still reads OK.
     if (autosetcap)
-        set_OkBtnCaption(KQLang().CAP_OK);
+        set_OkBtnCaption(KQLang().CAP_OK.isEmpty() ? QStringLiteral("OK") : KQLang().CAP_OK);
 }
 
 void TDialogSysInfoQuery::to_PaintInnerBkImg()

@@ -143,6 +143,7 @@ TSPanelSkinForm::TSPanelSkinForm(QWidget* parent, Qt::WindowFlags extra)
     Img_Icon->setObjectName(QStringLiteral("Img_Icon"));
     Lab_Caption = new QLabel(Panel_SPF_TitlBase);
     Lab_Caption->setObjectName(QStringLiteral("Lab_Caption"));
+    Lab_Caption->setTextFormat(Qt::PlainText); // titles can name rooms and players
     Lab_Caption->setAttribute(Qt::WA_TranslucentBackground);
     QFont cf = Lab_Caption->font();
     cf.setBold(true);

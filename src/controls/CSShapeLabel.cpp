@@ -57,6 +57,7 @@ TSShapeLabel::TSShapeLabel(QWidget* parent) : QWidget(parent)
     Out_Shape->setObjectName(QStringLiteral("Out_Shape"));
     Show_Label = new QLabel(this);
     Show_Label->setObjectName(QStringLiteral("Show_Label"));
+    Show_Label->setTextFormat(Qt::PlainText); // names and texts from outside, never markup
     Show_Label->setAttribute(Qt::WA_TranslucentBackground);
     resize(100, 24);
     placeLabel();

@@ -20,6 +20,7 @@ public:
     // Same length and the same texts position by position (case-sensitive); false
     // for an absent pkobj.
     bool is_Equal(const TDbListStrPkg* pkobj) const { return pkobj && pkobj->str_list == str_list; }
+    bool operator==(const TDbListStrPkg&) const = default;
     // Empties the row, then copies the texts of strpkobj when it is given.
     void upd_ListVal(const TDbListStrPkg* strpkobj)
     {

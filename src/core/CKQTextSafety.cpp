@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QTextDocument>
 
 namespace {
 // Escapes & < > always, and " and ' as asked.
@@ -43,6 +44,13 @@ QString escapeMarkup(const QString& text, bool dquote, bool squote)
 QString KQHtmlEscape(const QString& text)
 {
     return escapeMarkup(text, true, true);
+}
+
+QString KQPlainToolTip(const QString& text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    return QStringLiteral("<p style='white-space:pre'>") + KQHtmlEscape(text) + QStringLiteral("</p>");
 }
 
 QString KQScriptStringEscape(const QString& text)

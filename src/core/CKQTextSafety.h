@@ -12,6 +12,11 @@
 // Escapes & < > " ' as HTML character references. Safe in text and in quoted attributes.
 QString KQHtmlEscape(const QString& text);
 
+// A tooltip that shows text as it stands. Qt takes a tooltip that may be markup for
+// rich text, and loads the pictures it names; such a text is escaped into a preformatted
+// paragraph. Any other text is returned unchanged (Qt shows it as plain text).
+QString KQPlainToolTip(const QString& text);
+
 // Escapes a text for a double-quoted script string that stands in an unquoted HTML
 // attribute: every ASCII character other than A-Z a-z 0-9 _ . - @ / : (and the two
 // script line separators) becomes \uXXXX, so the attribute holds no blank, quote or

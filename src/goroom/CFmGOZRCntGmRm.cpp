@@ -107,6 +107,7 @@ void TFmGOZRCntGmRm::build_Form()
     auto label = [](QWidget* parent, const char* name) {
         auto* l = new QLabel(parent);
         l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText); // players' names and bets
         return l;
     };
     auto timeShow = [](QWidget* parent, const char* name) {

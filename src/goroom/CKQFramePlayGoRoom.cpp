@@ -161,6 +161,7 @@ QWidget* TFramePlayGoRoom::build_PlayerPanel(bool black)
     v->addLayout(top);
     auto* name = new QLabel(p);
     name->setObjectName(black ? QStringLiteral("Label_BlackName") : QStringLiteral("Label_WhiteName"));
+    name->setTextFormat(Qt::PlainText);
     name->setWordWrap(true);
     name->setStyleSheet(QStringLiteral("font-weight:bold;color:#202020"));
     v->addWidget(name);
@@ -338,6 +339,7 @@ QWidget* TFramePlayGoRoom::build_ReviewStrip(QWidget* parent)
     Label_ChgCap->setObjectName(QStringLiteral("Label_ChgCap"));
     Label_ChgUsNick = new QLabel(strip);
     Label_ChgUsNick->setObjectName(QStringLiteral("Label_ChgUsNick"));
+    Label_ChgUsNick->setTextFormat(Qt::PlainText);
     Label_ChgUsNick->setMinimumWidth(90);
     QFont big = KQRoomHost() ? KQRoomHost()->SFT_BIG() : font();
     Label_ChgCap->setFont(big);

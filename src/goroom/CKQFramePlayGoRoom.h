@@ -194,6 +194,7 @@ public:
     void set_CanChat(bool canchat) override;
     void reset_WebFont() override;
     void exit_Room() override;
+    void net_ConnectionLost() override;
 
     // ---- what the Go bean asks ----
     bool is_LkOnInGming() const override { return is_LkOnInGming_; }

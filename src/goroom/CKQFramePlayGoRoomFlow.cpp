@@ -566,6 +566,16 @@ static void fill_Record(TKQGoSGFInfo& sgf, const TKQGoGamePlayManager& m, const 
     sgf.game_bgmode = get_RecordKomi(r);
 }
 
+void TFramePlayGoRoom::net_ConnectionLost()
+{
+    if (!is_InGaming() || SFRM_TYPE == KQGoRoomType::LookOn || is_SelfIsFirst() == -1)
+        return;
+    Timer_Cal.stop();
+    Timer_HeatBeat.stop();
+    stop_DisconnectCountdown();
+    set_SaveSGFFile(lang().ERR_GMCUTOFF, true);
+}
+
 bool TFramePlayGoRoom::set_SaveSGFFile(const QString& resultdesc, bool tofile)
 {
     if (!Mng_GamePlay->SGF_Info)

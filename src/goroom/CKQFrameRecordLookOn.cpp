@@ -142,6 +142,7 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
     auto mk = [&](const char* name, const QString& cap) {
         auto* l = new QLabel(right);
         l->setObjectName(QString::fromLatin1(name));
+        l->setTextFormat(Qt::PlainText); // the record's own texts
         labels->addRow(cap + QStringLiteral(": "), l);
         return l;
     };

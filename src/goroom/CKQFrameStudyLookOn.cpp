@@ -72,6 +72,7 @@ void TFrameStudyLookOn::build_Ui(TKQGoResourceMIX* resmix)
     auto* head = new QHBoxLayout;
     Label_UsRmOwner = new QLabel(L.MSG_USRMOWNEREXIT, info);
     Label_UsRmOwner->setObjectName(QStringLiteral("Label_UsRmOwner"));
+    Label_UsRmOwner->setTextFormat(Qt::PlainText);
     Label_UsRmOwner->setStyleSheet(QStringLiteral("color: #800000;"));
     Image_IsSound->setParent(info);
     head->addWidget(Image_IsSound);

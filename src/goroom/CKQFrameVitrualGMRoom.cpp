@@ -158,6 +158,8 @@ void TFrameVitrualGMRoom::ini_FrameCtrls()
     Lbl_BKUser->setObjectName(QStringLiteral("Lbl_BKUser"));
     Lbl_WTUser = new QLabel;
     Lbl_WTUser->setObjectName(QStringLiteral("Lbl_WTUser"));
+    for (QLabel* l : {Lbl_BKUser, Lbl_WTUser})
+        l->setTextFormat(Qt::PlainText); // players' names
     Edt_BKTime = makeClockBox("Edt_BKTime");
     Edt_BKSct = makeClockBox("Edt_BKSct");
     Edt_WTTime = makeClockBox("Edt_WTTime");

@@ -304,7 +304,7 @@ void TKQGoBocRoomBase::build_Controls()
     const std::pair<QString, const char*> fonts[] = {
         {L.MENU_INCFTSIZE, "inc_ftsize"}, {L.MENU_DECFTSIZE, "dec_ftsize"}, {L.MENU_DFTFTSIZE, "dft_ftsize"}};
     for (const auto& [cap, id] : fonts)
-        connect(PopMenu_WBOpe->addAction(cap), &QAction::triggered, this, [this, id] {
+        connect(PopMenu_WBOpe->addAction(cap), &QAction::triggered, this, [this, id = id] {
             if (m_menuPane)
                 m_menuPane->clickElement(QLatin1String(id));
         });
@@ -946,7 +946,7 @@ void TFrameBocRoom::build_Tools()
         {Btn_goPres, [m] { return m->rmw_go_Pres(); }},   {Btn_goNext, [m] { return m->rmw_go_Next(); }},
         {Btn_goNext5, [m] { return m->rmw_go_Next5(); }}, {Btn_goEnd, [m] { return m->rmw_go_End(); }}};
     for (const auto& [b, fn] : nav)
-        connect(b, &QPushButton::clicked, this, [this, fn] { step(fn()); });
+        connect(b, &QPushButton::clicked, this, [this, fn = fn] { step(fn()); });
     connect(Btn_goJump, &QPushButton::clicked, this, [this, m] {
         bool ok = false;
         const int n = Edit_GoJump->text().trimmed().toInt(&ok);
@@ -1125,7 +1125,7 @@ TFrameBocLkOnRoom::TFrameBocLkOnRoom(qint32 rmid, TKQRoomHost* host, IKQGoBocRoo
         {Btn_goPres, [m] { return m->cli_go_Pres(); }},   {Btn_goNext, [m] { return m->cli_go_Next(); }},
         {Btn_goNext5, [m] { return m->cli_go_Next5(); }}, {Btn_goEnd, [m] { return m->cli_go_End(); }}};
     for (const auto& [b, fn] : nav)
-        connect(b, &QPushButton::clicked, this, [this, fn] { set_NowStIdx(fn()); });
+        connect(b, &QPushButton::clicked, this, [this, fn = fn] { set_NowStIdx(fn()); });
     connect(Btn_goJump, &QPushButton::clicked, this, [this, m] {
         bool ok = false;
         const int n = Edit_GoJump->text().trimmed().toInt(&ok);

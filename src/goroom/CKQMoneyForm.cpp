@@ -46,8 +46,10 @@ QImage TKQMoneyForm::readable(const QImage& pic)
 
 QLabel* TKQMoneyForm::makeLabel(const char* name, const QString& text, const QColor& color, bool bold, QRect geo)
 {
-    auto* l = new QLabel(text, this);
+    auto* l = new QLabel(this);
     l->setObjectName(QLatin1String(name));
+    l->setTextFormat(Qt::PlainText); // nicknames and amounts
+    l->setText(text);
     QFont f = font();
     f.setBold(bold);
     l->setFont(f);

@@ -2,6 +2,7 @@
 
 #include "core/CKQColor.h"
 #include "core/CKQCoreServices.h"
+#include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QIcon>
@@ -461,7 +462,7 @@ QVariant TKQHallRoomModel::data(const QModelIndex& index, int role) const
         return {};
     case Qt::ToolTipRole:
         if (col == (wide ? 9 : 8))
-            return cellText(*r, col);
+            return KQPlainToolTip(cellText(*r, col));
         return {};
     default:
         return {};
@@ -580,7 +581,7 @@ QVariant TKQHallUserModel::data(const QModelIndex& index, int role) const
         return colorValue(c);
     }
     case Qt::ToolTipRole:
-        return col == 1 ? QVariant(TKQGoUserInfo::get_UsRealIdShow(u->user_id)) : QVariant();
+        return col == 1 ? QVariant(KQPlainToolTip(TKQGoUserInfo::get_UsRealIdShow(u->user_id))) : QVariant();
     default:
         return {};
     }

@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers the lobby's dialogs share.
+#include "core/CKQTextSafety.h"
+
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -88,8 +90,9 @@ protected:
         initStyleOption(&opt);
         const int room = width() - 12 - (opt.icon.isNull() ? 0 : opt.iconSize.width() + 4);
         opt.text = fontMetrics().elidedText(text(), Qt::ElideRight, qMax(room, 0));
-        if (toolTip() != text())
-            setToolTip(opt.text == text() ? QString() : text());
+        const QString tip = opt.text == text() ? QString() : KQPlainToolTip(text());
+        if (toolTip() != tip)
+            setToolTip(tip);
         p.drawComplexControl(QStyle::CC_ToolButton, opt);
     }
 };

@@ -8,13 +8,18 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <limits>
 
 namespace {
 
 using Dic = TKQGOSettingInfoDic;
 
+constexpr qint32 kAny = std::numeric_limits<qint32>::max();
+
 // One stored member. The missing-key default is also the factory value; entries
-// marked keepCreated default to (and reset to) their created value instead.
+// marked keepCreated default to (and reset to) their created value instead. A number
+// read outside lo..hi is taken as missing. The skin indexes are checked against the
+// packs' counts once these are loaded.
 struct Stored
 {
     const char* section;
@@ -24,19 +29,20 @@ struct Stored
     QString Dic::*textMember;
     qint32 def;
     bool keepCreated;
+    qint32 lo = -kAny, hi = kAny;
 };
 
-constexpr Stored I(const char* s, const char* k, qint32 Dic::*m, qint32 def)
+constexpr Stored I(const char* s, const char* k, qint32 Dic::*m, qint32 def, qint32 lo = -kAny, qint32 hi = kAny)
 {
-    return {s, k, m, nullptr, nullptr, def, false};
+    return {s, k, m, nullptr, nullptr, def, false, lo, hi};
 }
 constexpr Stored B(const char* s, const char* k, bool Dic::*m, bool def)
 {
     return {s, k, nullptr, m, nullptr, def, false};
 }
-constexpr Stored C(const char* s, const char* k, qint32 Dic::*m)
+constexpr Stored C(const char* s, const char* k, qint32 Dic::*m, qint32 lo, qint32 hi)
 {
-    return {s, k, m, nullptr, nullptr, 0, true};
+    return {s, k, m, nullptr, nullptr, 0, true, lo, hi};
 }
 
 // In reading and writing order.
@@ -45,7 +51,7 @@ const Stored kStored[] = {
     I("SKIN", "STONE", &Dic::INFO_SKIN_STONE, 1),
     I("SKIN", "SHADOW", &Dic::INFO_SKIN_SHADOW, 3),
     I("SKIN", "BOARD3D", &Dic::INFO_SKIN_BOARD3D, 3),
-    I("SKIN", "MOUSEDTIMG", &Dic::INFO_SKIN_MOUSEDTIMG, 3),
+    I("SKIN", "MOUSEDTIMG", &Dic::INFO_SKIN_MOUSEDTIMG, 3, 1, 3),
     I("CCHSSKIN", "BOARD", &Dic::INFO_CCSKIN_BOARD, 11),
     I("CCHSSKIN", "STONE", &Dic::INFO_CCSKIN_STONE, 0),
     I("CCHSSKIN", "SHADOW", &Dic::INFO_CCSKIN_SHADOW, 4),
@@ -56,7 +62,7 @@ const Stored kStored[] = {
     B("ICHSSKIN", "STMVAVI", &Dic::INFO_ICSKIN_STMVAVI, true),
     B("SYS", "MOUSECRT", &Dic::INFO_SYS_MOUSECRT, true),
     B("SYS", "ATUP", &Dic::INFO_SYS_AUTOUSPWD, true),
-    I("SYS", "ATAPGM", &Dic::INFO_SYS_AUTOAPPGM, 0),
+    I("SYS", "ATAPGM", &Dic::INFO_SYS_AUTOAPPGM, 0, 0, 2),
     B("SYS", "CNTSTRMD", &Dic::INFO_SYS_CNTSTARTREMIND, true),
     B("SYS", "SHDRGRMD", &Dic::INFO_SYS_HDRGSREMIND, false),
     B("SYS", "NMAILADLG", &Dic::INFO_SYS_NMAILADLG, true),
@@ -69,17 +75,17 @@ const Stored kStored[] = {
     B("USER", "ACGPCT", &Dic::INFO_USER_IsAcGrpCt, true),
     B("USER", "GPCTNT", &Dic::INFO_USER_IsGrpCtRmd, true),
     {"SYS", "FNT_NAME", nullptr, nullptr, &Dic::INFO_FONT_NAME, 0, true},
-    C("SYS", "FNT_CHRST", &Dic::INFO_FONT_CHARSET),
-    C("SYS", "FNT_SIZE", &Dic::INFO_FONT_SIZE),
-    C("SYS", "FNT_HEIGHT", &Dic::INFO_FONT_HEIGHT),
-    I("SYS", "RMSD_AFFECT", &Dic::INFO_STSDAFFECT, 3),
+    C("SYS", "FNT_CHRST", &Dic::INFO_FONT_CHARSET, 0, 255),
+    C("SYS", "FNT_SIZE", &Dic::INFO_FONT_SIZE, 1, 96),
+    C("SYS", "FNT_HEIGHT", &Dic::INFO_FONT_HEIGHT, -128, 128),
+    I("SYS", "RMSD_AFFECT", &Dic::INFO_STSDAFFECT, 3, 1, 3),
     B("SYS", "RMSD_HDSDSD", &Dic::INFO_CLOSESNDSD, false),
-    I("APPSKIN", "APSKIN_BKIMGIDX", &Dic::INFO_APPSKIN_BKIMG, 0),
+    I("APPSKIN", "APSKIN_BKIMGIDX", &Dic::INFO_APPSKIN_BKIMG, 0, 0, kAny),
     B("HTKEY", "INFO_HTKEY_ISSET", &Dic::INFO_HTKEY_ISSET, false),
     B("HTKEY", "INFO_HTKEY_CTRL", &Dic::INFO_HTKEY_CTRL, false),
     B("HTKEY", "INFO_HTKEY_ALT", &Dic::INFO_HTKEY_ALT, false),
     B("HTKEY", "INFO_HTKEY_SHIFT", &Dic::INFO_HTKEY_SHIFT, false),
-    I("HTKEY", "INFO_HTKEY_KECHR", &Dic::INFO_HTKEY_KECHR, 18),
+    I("HTKEY", "INFO_HTKEY_KECHR", &Dic::INFO_HTKEY_KECHR, 18, 0, 255),
 };
 
 } // namespace
@@ -113,15 +119,15 @@ void TKQGOSettingInfoDic::read_SettingInfo()
     const TKQIniFile ini(m_fileName);
     for (const Stored& s : kStored) {
         const QString sect = QString::fromLatin1(s.section), key = QString::fromLatin1(s.key);
-        if (s.intMember)
-            this->*s.intMember = ini.ReadInteger(sect, key, s.keepCreated ? this->*s.intMember : s.def);
-        else if (s.boolMember)
+        if (s.intMember) {
+            const qint32 def = s.keepCreated ? this->*s.intMember : s.def;
+            const qint32 v = ini.ReadInteger(sect, key, def);
+            this->*s.intMember = v < s.lo || v > s.hi ? def : v;
+        } else if (s.boolMember)
             this->*s.boolMember = ini.ReadBool(sect, key, s.def != 0);
         else
             this->*s.textMember = ini.ReadString(sect, key, this->*s.textMember);
     }
-    if (INFO_SYS_AUTOAPPGM < 0 || INFO_SYS_AUTOAPPGM > 2)
-        INFO_SYS_AUTOAPPGM = 0;
 }
 
 bool TKQGOSettingInfoDic::saveSettingInfo()

@@ -1,6 +1,7 @@
 #include "resources/CKQGoJudgeLib.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <vector>
 
 namespace {
@@ -8,6 +9,11 @@ using NewEventFn = void (*)(unsigned char size);
 using SetMoveFn = void (*)(qint32 pos, qint32 colour, qint32* counter, DllStonePos* moves, qint32 maxIndex);
 using CalcTerritoryFn = qint32 (*)(qint32* result, qint32 maxIndex);
 } // namespace
+
+QString KQDamagedFileText(const QString& path)
+{
+    return path + QStringLiteral(" is damaged; please download the program again.");
+}
 
 TKQGoJudgeLib::~TKQGoJudgeLib()
 {
@@ -22,7 +28,7 @@ bool TKQGoJudgeLib::load(const QString& folder, QString* error)
     if (trtDll.load())
         return true;
     if (error)
-        *error = path + QStringLiteral("Not Found!");
+        *error = QFileInfo(path).isFile() ? KQDamagedFileText(path) : path + QStringLiteral("Not Found!");
     return false;
 }
 

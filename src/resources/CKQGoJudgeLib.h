@@ -13,6 +13,10 @@ struct DllStonePos
     quint8 high; // column + 1
 };
 
+// The start-up message for a program file that is there but cannot be read: its path
+// and what to do.
+QString KQDamagedFileText(const QString& path);
+
 class TKQGoJudgeLib
 {
 public:
@@ -27,7 +31,8 @@ public:
     TKQGoJudgeLib& operator=(const TKQGoJudgeLib&) = delete;
 
     // Loads the engine from folder (with trailing separator). On failure the message is
-    // the full path followed directly by "Not Found!".
+    // the full path followed directly by "Not Found!", or by KQDamagedFileText's words
+    // when the file is there but does not load.
     bool load(const QString& folder, QString* error = nullptr);
     // Releases the library when loaded.
     void unload();

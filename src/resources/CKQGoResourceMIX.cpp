@@ -307,7 +307,8 @@ bool TKQGoResourceMIX::openPack(TKQResPack& pack, const QString& name, const QSt
     const QString path = file_path + name;
     if (pack.Open(path))
         return true;
-    report(path + notFound);
+    // A file that is there but cannot be read as a pack is damaged, not missing.
+    report(QFileInfo(path).isFile() ? KQDamagedFileText(path) : path + notFound);
     res_OK = false;
     return false;
 }

@@ -100,6 +100,9 @@ public:
     virtual void set_CanChat(bool canchat) = 0;
     // Leaves the room (a running game is resigned first).
     virtual void exit_Room() = 0;
+    // The connection to the server is lost: a player's running game is saved to the
+    // records folder as it stands, marked unfinished.
+    virtual void net_ConnectionLost() = 0;
 };
 
 // What a Go play room needs of the main window besides TKQRoomHost. Every operation has

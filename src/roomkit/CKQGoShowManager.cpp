@@ -67,6 +67,7 @@ void TKQGoShowManager::ini_HintLabel()
         return;
     auto* label = new QLabel(ctl_parent);
     label->setObjectName(QStringLiteral("Label_Hint"));
+    label->setTextFormat(Qt::PlainText);
     label->resize(100, 24);
     label->setAutoFillBackground(true);
     QPalette pal = label->palette();

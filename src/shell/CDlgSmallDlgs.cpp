@@ -33,7 +33,9 @@ QFont boldFont(const QWidget* w, int grow = 0)
 
 QLabel* colouredLabel(const QString& text, const char* colour, QWidget* parent, int grow = 0)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText); // notes and messages can carry server texts
+    l->setText(text);
     l->setFont(boldFont(parent, grow));
     l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(QLatin1String(colour)));
     return l;
@@ -400,6 +402,7 @@ TDialogWaitSvInfo::TDialogWaitSvInfo(const TKQGOLangDic& lang, const TKQGoResour
     Image1->move(10, (height() - Image1->height()) / 2);
     Label1 = new QLabel(lang.MSG_WSSVUDPINFO, this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
     Label1->setFont(boldFont(this, 1));
     Label1->setStyleSheet(QStringLiteral("background: transparent; color: maroon;"));
     Label1->setGeometry(Image1->x() + qMax(Image1->width(), 24) + 10, 0, width() - 80, height());

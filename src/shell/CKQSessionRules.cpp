@@ -1,5 +1,6 @@
 #include "shell/CKQSessionRules.h"
 
+#include "core/CKQStrUtils.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
@@ -97,7 +98,12 @@ QString KQErrorResultString(const TKQGOLangDic& lang, qint32 errorcode)
         return lang.MSG_OPE_FAIL + QStringLiteral(" : ") + lang.KQR_SGSXP;
     if (errorcode == 17023)
         return lang.MSG_OPE_FAIL + QStringLiteral(" : ") + lang.KQR_SGAPER;
-    return QStringLiteral("发生错误，错误码：") + QString::number(errorcode);
+    return KQFillTemplate(lang.ERR_NETMSG2, {QString::number(errorcode)});
+}
+
+QString KQConnectFailureText(const TKQGOLangDic& lang, const QString& reason, int code)
+{
+    return KQFillTemplate(lang.ERR_CONNECTFAIL, {reason, QString::number(code)});
 }
 
 void KQCheckSkinSetting(TKQGOSettingInfoDic& set, const TKQSkinCounts& counts)

@@ -26,8 +26,11 @@ struct TKQErrorReaction
 
 // The reaction to result code errorcode of operation msghead (first match wins).
 TKQErrorReaction KQErrorReaction(const TKQGOLangDic& lang, qint32 msghead, qint32 errorcode);
-// The text of a result code (get_ErrorResultString).
+// The text of a result code (get_ErrorResultString); a code without a text of its own
+// gets the dictionary's server-error text with the code.
 QString KQErrorResultString(const TKQGOLangDic& lang, qint32 errorcode);
+// The text for a connection that could not be made: what the network said and its code.
+QString KQConnectFailureText(const TKQGOLangDic& lang, const QString& reason, int code);
 
 // How many pictures each skin setting may choose from.
 struct TKQSkinCounts

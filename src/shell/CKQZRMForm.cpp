@@ -50,6 +50,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -258,7 +259,8 @@ bool TZRMForm::create()
         reportFailure("UDP endpoint", UDPSv_Sys->errorString());
     connect(UDPSv_Sys, &QUdpSocket::readyRead, this, [this] { guarded("UDP read", [this] { onUdpRead(); }); });
 
-    const QString fatal = QStringLiteral("fetal error,please redownload the program!");
+    const QString fatal =
+        QStringLiteral("Fatal error: a program file is missing or damaged; please download the program again.");
     RES_MIX_ = std::make_unique<TKQGoResourceMIX>(m_setup.programDir, [this](const QString& t) { ask(0, t); });
     if (!RES_MIX_->res_OK) {
         ask(0, fatal);
@@ -789,7 +791,10 @@ void TZRMForm::doDelFm_Login()
 
 void TZRMForm::connectSocket()
 {
-    connect(Client_Socket, &QTcpSocket::connected, this, [this] { guarded("login send", [this] { dotrs_Login(); }); });
+    connect(Client_Socket, &QTcpSocket::connected, this, [this] {
+        m_socketConnected = true;
+        guarded("login send", [this] { dotrs_Login(); });
+    });
     connect(Client_Socket, &QTcpSocket::readyRead, this,
             [this] { guarded("socket read", [this] { onSocketRead(); }); });
     connect(Client_Socket, &QTcpSocket::errorOccurred, this,
@@ -801,6 +806,8 @@ void TZRMForm::connectSocket()
 void TZRMForm::onSocketRead()
 {
     // Qt signals no new bytes while a handler runs a nested loop: read until empty.
+    ++m_socketReading;
+    const auto done = qScopeGuard([this] { --m_socketReading; });
     while (Client_Socket && Client_Socket->bytesAvailable() > 0) {
         const QByteArray bytes = Client_Socket->readAll();
         NetTrans_Util->trs_NetReceive(bytes);
@@ -847,6 +854,7 @@ void TZRMForm::opt_Login()
                 break;
             }
     }
+    m_socketConnected = false;
     Client_Socket->connectToHost(r.SRount_IP, quint16(r.SRount_PORT));
     is_autoclose = false;
 }
@@ -967,6 +975,12 @@ void TZRMForm::dts_AbnormalDisConnect()
     // The program's own closing (a new login, a re-login, the end) is no loss.
     if (Is_ToReLogin || is_autoclose || m_terminating || !Timer_NMHtBt)
         return;
+    // A login whose connection could not be made: what the network said, and its code.
+    const bool neverConnected = !m_socketConnected && Client_Socket->error() != QAbstractSocket::UnknownSocketError;
+    const QString connectFailure =
+        neverConnected ? KQConnectFailureText(*LANG_DIC_, Client_Socket->errorString(), int(Client_Socket->error()))
+                       : QString();
+    m_socketConnected = true; // reported once
     Timer_NMHtBt->stop();
     Timer_NMNetDisct->stop();
     Timer_SysUdp->stop();
@@ -980,6 +994,10 @@ void TZRMForm::dts_AbnormalDisConnect()
     const bool wasAtLogin = is_AtLoginPanel();
     if (!wasAtLogin) {
         setUpdatesEnabled(false);
+        // Games cut off keep their records, as finished ones do.
+        for (TKQGoFrameInterface* f : get_AllRoomFrame())
+            if (IKQGoPlayRoomCtrl* play = KQGoPlayRoomCtrl(f))
+                play->net_ConnectionLost();
         free_AllRoomTabs();
         doFree_MainRes();
         Show_LoginFrame();
@@ -992,6 +1010,8 @@ void TZRMForm::dts_AbnormalDisConnect()
     update();
     if (!wasAtLogin)
         Show_KQFMsgDlg(LANG_DIC_->ERR_CONNECT);
+    else if (!connectFailure.isEmpty())
+        Show_KQFMsgDlg(connectFailure);
     Is_ToReLogin = false;
 }
 
@@ -1258,6 +1278,8 @@ qint32 TZRMForm::get_NowPageRmNum() const
 
 void TZRMForm::free_AllRoomTabs()
 {
+    if (!m_pages)
+        return; // a start that ended before the controls were made
     setUpdatesEnabled(false);
     for (int i = m_pages->count() - 1; i >= 2; --i) {
         QWidget* tab = m_pages->widget(i);
@@ -1538,8 +1560,53 @@ void TZRMForm::Show_KQFMsgDlg(const QString& showstr)
 
 void TZRMForm::Show_KQFMsgDlg(const QString& showstr, qint32 showtm)
 {
-    if (!showstr.isEmpty())
-        ask(0, showstr, showtm);
+    if (showstr.isEmpty())
+        return;
+    // A modal box inside the connection's handler would stop the reading (and the
+    // no-answer watch would end a healthy connection): the notice waits its turn and
+    // opens window-modal.
+    if (m_socketReading > 0 && !m_setup.askUser && isVisible()) {
+        emit messageShown(showstr);
+        m_noticeQueue.append({showstr, showtm});
+        showNextNotice();
+        return;
+    }
+    ask(0, showstr, showtm);
+}
+
+void TZRMForm::showNextNotice()
+{
+    if (m_noticeBox)
+        return;
+    if (m_noticeQueue.isEmpty()) {
+        const QList<std::function<void()>> then = std::exchange(m_afterNotices, {});
+        for (const auto& f : then)
+            f();
+        return;
+    }
+    const auto [text, seconds] = m_noticeQueue.takeFirst();
+    auto* dlg = new TDialogSysInfoQuery(this);
+    dlg->setObjectName(QStringLiteral("Dlg_Notice"));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->set_ShowInfo(text);
+    dlg->set_ShowTime(seconds);
+    dlg->set_OnlyShowQuitBtn(true);
+    set_DlgInScreenCenter(dlg);
+    m_noticeBox = dlg;
+    connect(dlg, &QDialog::finished, this, [this] {
+        m_noticeBox = nullptr;
+        QTimer::singleShot(0, this, [this] { showNextNotice(); });
+    });
+    dlg->open();
+}
+
+void TZRMForm::afterNotices(std::function<void()> then)
+{
+    if (!m_noticeBox && m_noticeQueue.isEmpty()) {
+        then();
+        return;
+    }
+    m_afterNotices.append(std::move(then));
 }
 
 qint32 TZRMForm::Show_KQFMsgDlg_UsSure(const QString& showstr, qint32 showtm)

@@ -403,6 +403,10 @@ public:
     // A yes/no question asked from a message handler: shown window-modal, `answer` gets
     // the reply once the user gives it, and the handler returns at once.
     void askYesNoLater(const QString& text, std::function<void(bool)> answer);
+    // Runs then once every notice box is closed (at once when none is open).
+    void afterNotices(std::function<void()> then);
+    // The notice box open now, when a notice came with a message from the connection.
+    QWidget* openNoticeBox() const { return m_noticeBox.data(); }
     void showDlg_InCenter(QWidget* dlg) override;
     bool Is_BeRecHdId() const override { return Is_BeRecHdId_; }
     QString programDir() const override { return m_setup.programDir; }
@@ -470,6 +474,9 @@ public:
     bool Is_FullScreen = false;
     bool IS_CanChatAll = true;
     bool is_autoclose = false;
+    // Whether the login's connection was made; a connection that never was is reported
+    // at the login frame with the network's error.
+    bool m_socketConnected = false;
     qint32 USBE_PAGE_DFTIDX = 0;
     qint32 fbtmsg_dwct = 0;
     qint32 Self_FullTmCt = 0;
@@ -610,4 +617,11 @@ private:
     QWidget* Pnl_CallManager = nullptr;
     QToolButton* SBtn_CallManager = nullptr;
     QPointer<QWidget> SW_DLG;
+    // Notices that came with messages from the connection: shown in turn, window-modal,
+    // so that the connection is read while they are up.
+    int m_socketReading = 0;
+    QList<QPair<QString, qint32>> m_noticeQueue;
+    QPointer<QWidget> m_noticeBox;
+    QList<std::function<void()>> m_afterNotices;
+    void showNextNotice();
 };

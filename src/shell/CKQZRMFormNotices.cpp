@@ -61,8 +61,14 @@ public:
     }
     void logOutAndQuit() override
     {
-        m_form.can_CloseAndLogOut(true);
-        m_form.to_TerminateApp();
+        // The notice that says why is read first.
+        QPointer<TZRMForm> form(&m_form);
+        m_form.afterNotices([form] {
+            if (!form)
+                return;
+            form->can_CloseAndLogOut(true);
+            form->to_TerminateApp();
+        });
     }
 
 private:

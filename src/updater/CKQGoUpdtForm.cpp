@@ -120,6 +120,7 @@ TKQGoUpdtForm::TKQGoUpdtForm(TSetup setup, QWidget* parent)
 
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText); // file names come from the update server
     Label1->setGeometry(2, 140, 300, 20);
 
     Button1 = new QPushButton(this);
@@ -318,8 +319,12 @@ void TKQGoUpdtForm::showMessage(const QString& text)
 {
     if (m_setup.showMessage)
         m_setup.showMessage(text);
-    else
-        QMessageBox::information(isVisible() ? this : nullptr, windowTitle(), text);
+    else {
+        // Shown as text: a message can name files of the update server.
+        QMessageBox box(QMessageBox::Information, windowTitle(), text, QMessageBox::Ok, isVisible() ? this : nullptr);
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
+    }
 }
 
 void TKQGoUpdtForm::to_StartUpGrade()

@@ -174,6 +174,21 @@ TEST_F(SkinFormTest, OnlyQuitModeCountsOnOkAndStillEndsWithCancel)
     EXPECT_EQ(box.Btn_OK->Caption(), "OK");
 }
 
+// A start-up failure is shown before the dictionary is read: its OK button still reads OK.
+TEST_F(SkinFormTest, OnlyQuitModeReadsOkWithoutADictionary)
+{
+    KQSetCoreServices(nullptr); // the program's defaults: an empty dictionary
+    ASSERT_TRUE(KQLang().CAP_OK.isEmpty());
+    {
+        TDialogSysInfoQuery box;
+        box.set_ShowInfo("A pack is damaged.");
+        box.set_ShowTime(-1);
+        box.set_OnlyShowQuitBtn(true);
+        EXPECT_EQ(box.Btn_OK->Caption(), "OK");
+    }
+    svc.install();
+}
+
 TEST_F(SkinFormTest, NegativeCountdownWaitsWithPlainCaptions)
 {
     TDialogSysInfoQuery box;

@@ -92,6 +92,23 @@ TEST(TextSafety, HtmlAndScriptEscapes)
         EXPECT_EQ(KQXmlEscape(in), out);
 }
 
+// A tooltip never carries live markup: what Qt would render as rich text comes back
+// escaped (and then shows the characters as they are); plain text stays as it is.
+TEST(TextSafety, PlainToolTips)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"", ""},
+        {"Friendly game, all welcome", "Friendly game, all welcome"},
+        {"a < b and c > d", "<p style='white-space:pre'>a &lt; b and c &gt; d</p>"},
+        {"<img src=\"/dev/zero\">", "<p style='white-space:pre'>&lt;img src=&quot;/dev/zero&quot;&gt;</p>"},
+        {"<b>Bold</b> & co", "<p style='white-space:pre'>&lt;b&gt;Bold&lt;/b&gt; &amp; co</p>"},
+    };
+    for (const auto& [in, out] : cases) {
+        EXPECT_EQ(KQPlainToolTip(in), out) << in.toStdString();
+        EXPECT_FALSE(KQPlainToolTip(in).contains("<img")) << in.toStdString();
+    }
+}
+
 TEST(TextSafety, SafeFileNames)
 {
     const std::pair<QString, QString> cases[] = {{"Lee Sedol 9D", "Lee Sedol 9D"},

@@ -654,6 +654,43 @@ TEST(LocalServerProgram, RunsWithItsLogAndHelp)
     EXPECT_FALSE(out.contains("secret"));
 }
 
+// The log masks every password a request carries: the login's and a room's, on entering
+// it and on creating a game, lesson or broadcast room of each game; nothing else is masked.
+TEST(LocalServerLog, PasswordsAreMaskedInEveryRequestThatCarriesOne)
+{
+    using namespace KQWire;
+    const QString pw = QStringLiteral("room-secret");
+    struct Case
+    {
+        qint32 type, op;
+        TKQSERObjectPtr body;
+        const char* shown;
+    };
+    Case cases[] = {
+        {0, 1, Q(S(QStringLiteral("alias")), S(QStringLiteral("alice")), S(pw), B(true), S(QStringLiteral(""))),
+         R"(0:1 ["alias", "alice", "***", true, ""])"},
+        {0, 904, Q(I(7), S(pw)), R"(0:904 [7, "***"])"},
+        {0, 903, Q(S(QStringLiteral("game")), B(true), S(pw)), R"(0:903 ["game", true, "***"])"},
+        {0, 1001, Q(S(QStringLiteral("lesson")), B(false), B(true), S(pw)), R"(0:1001 ["lesson", false, true, "***"])"},
+        {0, 1120, Q(I(3), B(true), S(pw), B(true), S(pw)), R"(0:1120 [3, true, "***", true, "***"])"},
+        {0, 20200, Q(S(QStringLiteral("cc")), B(true), S(pw)), R"(0:20200 ["cc", true, "***"])"},
+        {0, 20210, Q(S(QStringLiteral("cc")), B(true), B(true), S(pw)), R"(0:20210 ["cc", true, true, "***"])"},
+        {0, 21120, Q(I(3), B(true), S(pw), B(true), S(pw)), R"(0:21120 [3, true, "***", true, "***"])"},
+        {0, 30200, Q(S(QStringLiteral("ic")), B(true), S(pw)), R"(0:30200 ["ic", true, "***"])"},
+        {0, 30210, Q(S(QStringLiteral("ic")), B(true), B(true), S(pw)), R"(0:30210 ["ic", true, true, "***"])"},
+        {0, 31120, Q(I(3), B(true), S(pw), B(true), S(pw)), R"(0:31120 [3, true, "***", true, "***"])"},
+        // A reply with the same number and a request without a password stay as they are.
+        {1, 903, Q(I(12)), "1:903 [12]"},
+        {0, 902, Q(I(1), S(QStringLiteral("hello"))), R"(0:902 [1, "hello"])"},
+    };
+    for (auto& c : cases) {
+        const TKQGONETSERMessage m(TKQGONETSERMessage::make(c.type, c.op, std::move(c.body))->create_NETMessage());
+        const QString text = describe(m);
+        EXPECT_EQ(text.toStdString(), c.shown);
+        EXPECT_FALSE(text.contains(pw)) << text.toStdString();
+    }
+}
+
 } // namespace
 
 // The status number a room carries is the one the hall reads for its kind.

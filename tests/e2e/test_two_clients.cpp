@@ -167,6 +167,76 @@ TEST_F(TwoClients, RequestAcceptArrangeAndStart)
     EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, black->id);
 }
 
+// The server goes away in the middle of a game (killed or stopped): each player's room
+// saves the record as it stands, marked unfinished, and the client stays up.
+TEST_F(TwoClients, AGameCutOffByTheLostServerIsSavedUnfinishedByBoth)
+{
+    startGame();
+    ASSERT_FALSE(HasFatalFailure());
+    const int moves[][2] = {{3, 3}, {15, 15}, {3, 15}};
+    play(moves);
+    ASSERT_FALSE(HasFatalFailure());
+    server.reset();
+    for (Client* c : {alice.get(), bob.get()}) {
+        QString line;
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                c->send(QStringLiteral("records"));
+                line = c->waitFor(QStringLiteral("records "), 500);
+                return line.size() > 8;
+            },
+            8000))
+            << c->all().toStdString();
+        const QStringList paths = line.mid(8).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        ASSERT_EQ(paths.size(), 1) << line.toStdString();
+        TKQGoSGFInfo r;
+        ASSERT_GT(r.loadFromFile(paths[0]), 0) << paths[0].toStdString();
+        EXPECT_EQ(r.stone_id.size(), 3);
+        EXPECT_TRUE(r.game_result.startsWith(QStringLiteral("Unfinished"))) << r.game_result.toStdString();
+        EXPECT_EQ(r.game_black, black->id);
+        EXPECT_EQ(c->proc.state(), QProcess::Running);
+    }
+}
+
+// The server drops the player who moves: that player's room saves the game as it
+// stands, marked unfinished; the other player, still connected, waits for his return.
+class TwoClientsOneDropped : public TwoClients
+{
+protected:
+    void SetUp() override
+    {
+        TKQLocalServerOptions o;
+        o.dropAtOperation = 701; // a move
+        startServer(o);
+    }
+};
+
+TEST_F(TwoClientsOneDropped, TheDroppedPlayersRoomSavesTheGameUnfinished)
+{
+    startGame();
+    ASSERT_FALSE(HasFatalFailure());
+    black->send(QStringLiteral("stone 3 3"));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return logHas(QStringLiteral("dropping the connection at operation 701")); }, 5000));
+    QString line;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            black->send(QStringLiteral("records"));
+            line = black->waitFor(QStringLiteral("records "), 500);
+            return line.size() > 8;
+        },
+        8000))
+        << black->all().toStdString();
+    const QStringList paths = line.mid(8).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    ASSERT_EQ(paths.size(), 1) << line.toStdString();
+    TKQGoSGFInfo r;
+    ASSERT_GT(r.loadFromFile(paths[0]), 0) << paths[0].toStdString();
+    EXPECT_TRUE(r.game_result.startsWith(QStringLiteral("Unfinished"))) << r.game_result.toStdString();
+    EXPECT_EQ(black->proc.state(), QProcess::Running);
+    white->send(QStringLiteral("records"));
+    EXPECT_EQ(white->waitFor(QStringLiteral("records ")), QStringLiteral("records "));
+}
+
 TEST_F(TwoClients, CountedToTheEndBothKeepTheSameRecord)
 {
     startGame();

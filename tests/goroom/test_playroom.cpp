@@ -4,6 +4,8 @@
 // user list and the chat input.
 #include "test_chatright_cases.h"
 #include "test_playroom_support.h"
+#include "go/CKQGoSGFInfo.h"
+#include "support/KQMarkupShown.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -415,6 +417,42 @@ TEST_F(PlayRoomFixture, RecordFileStaysInTheRecordsFolder)
     EXPECT_TRUE(sgf.contains("KM[3.75]"));
     EXPECT_TRUE(sgf.contains("PB[../../Me]"));
     EXPECT_TRUE(sgf.contains(";B[dd]"));
+}
+
+// A lost connection in the middle of a game: the player's room saves the record as it
+// stands, its result marked unfinished; a room without a running game saves nothing.
+TEST_F(PlayRoomFixture, AGameCutOffByTheLostConnectionIsSavedUnfinished)
+{
+    const auto records = [this] {
+        QStringList files;
+        for (QDirIterator it(host.root.path(), {"*.sgf"}, QDir::Files, QDirIterator::Subdirectories); it.hasNext();)
+            files << it.next();
+        return files;
+    };
+    room->net_ConnectionLost();
+    EXPECT_TRUE(records().isEmpty());
+    start(rule(1));
+    localMove(3, 3);
+    opponentMove(15, 15);
+    room->net_ConnectionLost();
+    const QStringList files = records();
+    ASSERT_EQ(files.size(), 1);
+    TKQGoSGFInfo sgf;
+    ASSERT_GT(sgf.loadFromFile(files[0]), 0);
+    EXPECT_EQ(sgf.stone_id.size(), 2);
+    EXPECT_EQ(sgf.game_result, main.LANG_DIC().ERR_GMCUTOFF);
+    EXPECT_FALSE(room->Timer_Cal.isActive());
+}
+
+// Nicknames that hold markup are shown as the text they are.
+TEST_F(PlayRoomFixture, HostileNamesStayText)
+{
+    const QString nick = QStringLiteral("<b>Bold</b><img src=x>");
+    host.user("opp", nick, 14);
+    start(rule(1));
+    room->set_GmUsRmShowInfo("test_mainid", "opp", "Me", nick, 12, 14, true);
+    EXPECT_TRUE(label("Label_WhiteName").contains(nick));
+    EXPECT_EQ(KQMarkupShown(room.get()), QStringList());
 }
 
 TEST_F(PlayRoomFixture, UserListKeepsThePlayersOnTop)

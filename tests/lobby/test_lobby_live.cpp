@@ -8,6 +8,7 @@
 #include "kqserver/CKQLocalServer.h"
 #include "lobby/CDlgCrtNewRm.h"
 #include "lobby/CFrameHall.h"
+#include "support/KQMarkupShown.h"
 
 #include <QPlainTextEdit>
 #include <QTreeWidget>
@@ -148,6 +149,33 @@ TEST_F(LobbyLive, HostileNamesAndChatStayText)
     for (int i = 0; i < users->rowCount(); ++i)
         sawMarkup |= users->data(users->index(i, 1), Qt::DisplayRole).toString().contains(QLatin1Char('<'));
     EXPECT_TRUE(sawMarkup);
+    // The room message and the user id go into tooltips as text, as does every label.
+    const auto* rooms = hall->roomModel(TKQHallRoomModel::All);
+    QString roomTip;
+    qint32 hostileRoom = 0;
+    for (int i = 0; i < rooms->rowCount(); ++i)
+        for (int c = 0; c < rooms->columnCount(); ++c)
+            if (const QString tip = rooms->data(rooms->index(i, c), Qt::ToolTipRole).toString();
+                tip.contains(QStringLiteral("onerror"))) {
+                roomTip = tip;
+                hostileRoom = rooms->roomAt(i)->room_num;
+            }
+    EXPECT_TRUE(roomTip.contains(QStringLiteral("&lt;img src=x onerror")));
+    EXPECT_FALSE(roomTip.contains(QStringLiteral("<img")));
+    EXPECT_EQ(KQMarkupShownAnywhere(), QStringList());
     QTest::qWait(100);
     shot(form.get(), QStringLiteral("hall_hostile.png"));
+
+    // In the room of the user with the hostile nickname, the names stay text too.
+    ASSERT_NE(hostileRoom, 0);
+    hall->enterRoom(hostileRoom);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->get_NowOpenRoomFrame() != nullptr; }, 5000));
+    QTest::qWait(300);
+    bool nickShown = false;
+    for (const QTreeWidget* t : form->findChildren<QTreeWidget*>())
+        for (int i = 0; i < t->topLevelItemCount(); ++i)
+            nickShown |= t->isVisible() && t->topLevelItem(i)->text(0).contains(QStringLiteral("<b>Bold</b>"));
+    EXPECT_TRUE(nickShown);
+    EXPECT_EQ(KQMarkupShownAnywhere(), QStringList());
+    shot(form.get(), QStringLiteral("room_hostile.png"));
 }

@@ -155,6 +155,20 @@ TEST(LangDic, ShippedLangIniIsComplete)
     EXPECT_NE(dic.HDSTR_KQICREC, dic.HDSTR_KQICQPUN);
 }
 
+// Texts whose words must match where they stand: the Go record dialogs' file filter
+// names Go records, and the texts of failures name what happened.
+TEST(LangDic, ShippedTextsSayWhatTheyAreFor)
+{
+    const TKQGOLangDic dic(TKQIniFile(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini")));
+    EXPECT_TRUE(dic.MSG_SGFFILE.contains(QStringLiteral("Go"))) << dic.MSG_SGFFILE.toStdString();
+    EXPECT_FALSE(dic.MSG_SGFFILE.contains(QStringLiteral("chess"), Qt::CaseInsensitive))
+        << dic.MSG_SGFFILE.toStdString();
+    EXPECT_TRUE(dic.ERR_CONNECTFAIL.contains(QStringLiteral("%1%")) &&
+                dic.ERR_CONNECTFAIL.contains(QStringLiteral("%2%")));
+    EXPECT_TRUE(dic.ERR_NETMSG2.contains(QStringLiteral("%1%")));
+    EXPECT_TRUE(dic.ERR_GMCUTOFF.startsWith(QStringLiteral("Unfinished")));
+}
+
 // Texts that the client fills: each must hold every marker its user replaces, or
 // the number, name or text it is given is lost from what the user reads.
 TEST(LangDic, ShippedTextsHoldTheMarkersTheClientFills)

@@ -72,7 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"BOARD=5", "CCHSSKIN", [](const TKQGOSettingInfoDic& s) { return s.INFO_CCSKIN_BOARD; }, 5},
         ReadCase{"FNT_SIZE=12", "SYS", [](const TKQGOSettingInfoDic& s) { return s.INFO_FONT_SIZE; }, 12},
         ReadCase{"FNT_SIZE=big", "SYS", [](const TKQGOSettingInfoDic& s) { return s.INFO_FONT_SIZE; }, 9},
-        ReadCase{"INFO_HTKEY_KECHR=65", "HTKEY", [](const TKQGOSettingInfoDic& s) { return s.INFO_HTKEY_KECHR; }, 65}));
+        ReadCase{"INFO_HTKEY_KECHR=65", "HTKEY", [](const TKQGOSettingInfoDic& s) { return s.INFO_HTKEY_KECHR; }, 65},
+        // Numbers outside their range read as missing: the default (the created value for
+        // the font), the extremes of the type included.
+        ReadCase{"FNT_HEIGHT=2147483647", "SYS", [](const TKQGOSettingInfoDic& s) { return s.INFO_FONT_HEIGHT; }, -12},
+        ReadCase{"FNT_HEIGHT=-2147483648", "SYS", [](const TKQGOSettingInfoDic& s) { return s.INFO_FONT_HEIGHT; }, -12},
+        ReadCase{"FNT_HEIGHT=-16", "SYS", [](const TKQGOSettingInfoDic& s) { return s.INFO_FONT_HEIGHT; }, -16},
+        ReadCase{"FNT_SIZE=0", "SYS", [](const TKQGOSettingInfoDic& s) { return s.INFO_FONT_SIZE; }, 9},
+        ReadCase{"FNT_SIZE=100000", "SYS", [](const TKQGOSettingInfoDic& s) { return s.INFO_FONT_SIZE; }, 9},
+        ReadCase{"FNT_CHRST=256", "SYS", [](const TKQGOSettingInfoDic& s) { return s.INFO_FONT_CHARSET; }, 1},
+        ReadCase{"RMSD_AFFECT=0", "SYS", [](const TKQGOSettingInfoDic& s) { return s.INFO_STSDAFFECT; }, 3},
+        ReadCase{"RMSD_AFFECT=2", "SYS", [](const TKQGOSettingInfoDic& s) { return s.INFO_STSDAFFECT; }, 2},
+        ReadCase{"MOUSEDTIMG=9", "SKIN", [](const TKQGOSettingInfoDic& s) { return s.INFO_SKIN_MOUSEDTIMG; }, 3},
+        ReadCase{"APSKIN_BKIMGIDX=-3", "APPSKIN", [](const TKQGOSettingInfoDic& s) { return s.INFO_APPSKIN_BKIMG; }, 0},
+        ReadCase{"INFO_HTKEY_KECHR=70000", "HTKEY", [](const TKQGOSettingInfoDic& s) { return s.INFO_HTKEY_KECHR; },
+                 18}));
 
 TEST_F(SettingsTest, DamagedFileGivesDefaults)
 {

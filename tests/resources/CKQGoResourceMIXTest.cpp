@@ -340,13 +340,19 @@ INSTANTIATE_TEST_SUITE_P(
         MissingCase{"KQGPC.rcc", " Not Found!",
                     [](const auto& r) { return !QFile::exists(r.file_path + RESDIR_FACES + TOOLBTN_FILES[0]); }}));
 
-TEST(ResourceMixDamaged, AFileThatIsNoPackCountsAsMissing)
+// A file that is there but is no pack (or no library) is reported as damaged, not as
+// missing, and the load stops there.
+TEST(ResourceMixDamaged, AFileThatIsNoPackIsReportedDamaged)
 {
-    TKQPackTestFolder dir;
-    dir.write(QStringLiteral("KQGOD.rcc"), QByteArray(4096, 'x'));
-    Loaded l = load(dir);
-    EXPECT_FALSE(l.res->res_OK);
-    EXPECT_EQ(l.messages, QStringList{dir.folder() + QStringLiteral("KQGOD.rccNot Found!")});
+    for (const char* file : {"KQGOD.rcc", "KQGOA.rcc", "KQCCS.rcc", "KQGPC.rcc", "GoStar5M.so"}) {
+        TKQPackTestFolder dir;
+        dir.write(QLatin1String(file), QByteArray(4096, 'x'));
+        Loaded l = load(dir);
+        EXPECT_FALSE(l.res->res_OK) << file;
+        EXPECT_EQ(l.messages, QStringList{dir.folder() + QLatin1String(file) +
+                                          QStringLiteral(" is damaged; please download the program again.")})
+            << file;
+    }
 }
 
 TEST(ResourceMixDamaged, StartTextsReplaceAnOldFileAndReportAFailedWrite)

@@ -148,6 +148,7 @@ public:
     void add_ChatMsg(const QString&) override {}
     void set_CanChat(bool) override {}
     void exit_Room() override {}
+    void net_ConnectionLost() override {}
 };
 
 class Host : public IKQGoGameFlowHost

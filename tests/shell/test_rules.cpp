@@ -13,7 +13,7 @@ const TKQGOLangDic& lang()
 {
     static const TKQGOLangDic dic(TKQIniFile::fromText(QStringLiteral(
         "[ERRORMSG]\nERR_NETMSG=Network error %1%\nERR_UNPWD=Wrong password\nERR_LOGINED=Already logged in\n"
-        "ERR_RMFLOW=Room full\nERR_USERNOTEXISTMSG=No such user\n"
+        "ERR_RMFLOW=Room full\nERR_USERNOTEXISTMSG=No such user\nERR_CONNECTFAIL=Not reached: %1%, %2%\n"
         "[CAPTION]\nCAP_SGFCAP=../Records\nCAP_CPGO=Go/Weiqi\nCAP_CPCCHS=..\nCAP_CPICHS=Chess\n")));
     return dic;
 }
@@ -52,8 +52,11 @@ TEST(ErrorReaction, ResultCodes)
 TEST(ErrorReaction, ResultStrings)
 {
     EXPECT_EQ(KQErrorResultString(lang(), 3002), QStringLiteral("Wrong password"));
-    EXPECT_EQ(KQErrorResultString(lang(), 77), QStringLiteral("发生错误，错误码：77"));
-    EXPECT_EQ(KQErrorResultString(lang(), -5), QStringLiteral("发生错误，错误码：-5"));
+    // A code without a text of its own: the dictionary's words and the code.
+    EXPECT_EQ(KQErrorResultString(lang(), 77), QStringLiteral("Network error 77"));
+    EXPECT_EQ(KQErrorResultString(lang(), -5), QStringLiteral("Network error -5"));
+    EXPECT_EQ(KQConnectFailureText(lang(), QStringLiteral("Connection refused"), 0),
+              QStringLiteral("Not reached: Connection refused, 0"));
 }
 
 TEST(SkinSetting, OutOfRangeIndicesTakeTheirDefaults)

@@ -1,7 +1,9 @@
 // The connection and the session over loopback against the fake game server.
 #include "CKQShellFixture.h"
 #include "contest/CKQZRContestDftRuleObj.h"
+#include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
+#include "shell/CKQSessionRules.h"
 
 #include <QTabWidget>
 #include <QUdpSocket>
@@ -103,7 +105,8 @@ TEST_F(SessionTest, ADroppedConnectionReturnsToTheLoginFrameOnceWithItsMessage)
     EXPECT_FALSE(form->Timer_NMHtBt->isActive());
 }
 
-TEST_F(SessionTest, ARefusedConnectionAtTheLoginFrameOnlyEnablesTheControls)
+// A connection that cannot be made is told with the network's words and code, once.
+TEST_F(SessionTest, ARefusedConnectionAtTheLoginFrameIsToldAndEnablesTheControls)
 {
     auto& route = form->SERVLIST_DIC()->Server_List[0]->Server_Rount[0];
     QTcpServer closed;
@@ -112,7 +115,13 @@ TEST_F(SessionTest, ARefusedConnectionAtTheLoginFrameOnlyEnablesTheControls)
     closed.close();
     QTest::mouseClick(form->frame_login()->Btn_Login, Qt::LeftButton);
     ASSERT_TRUE(server.waitFor([&] { return form->frame_login()->Btn_Login->isEnabled(); }));
-    EXPECT_TRUE(boxes.isEmpty());
+    ASSERT_TRUE(server.waitFor([&] { return !boxes.isEmpty(); }));
+    EXPECT_EQ(boxTexts(), QStringList{KQConnectFailureText(form->LANG_DIC(), QStringLiteral("Connection refused"),
+                                                           int(QAbstractSocket::ConnectionRefusedError))});
+    EXPECT_TRUE(boxTexts()[0].contains(QStringLiteral("(code 0)"))) << boxTexts()[0].toStdString();
+    QTest::qWait(100);
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(form->is_AtLoginPanel());
 }
 
 TEST_F(SessionTest, LoginResultsThatRefuse)
@@ -126,7 +135,7 @@ TEST_F(SessionTest, LoginResultsThatRefuse)
     const Case cases[] = {
         {3002, 0, lang.ERR_UNPWD},
         {3007, 3600, QString(lang.MSG_TICKOFF_SHOW).replace(QStringLiteral("%1%"), TKQGoUtils::get_TimeShowStr(3600))},
-        {4242, 0, QStringLiteral("发生错误，错误码：4242")},
+        {4242, 0, KQFillTemplate(lang.ERR_NETMSG2, {QStringLiteral("4242")})},
     };
     for (const Case& c : cases) {
         boxes.clear();

@@ -11,8 +11,10 @@
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "resources/CKQGOSettingInfoDic.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTabWidget>
+#include <QTimer>
 #include <variant>
 
 namespace {
@@ -286,4 +288,43 @@ TEST_F(OwnBoxesWindowTest, ManagerCallQuestionDoesNotHoldUpTheConnection)
     dlg->reject();
     ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
     EXPECT_EQ(countOp(904), entries);
+}
+
+// A burst of notices from the server: each waits its turn in a window-modal box, and the
+// connection is read all the while (a modal box per notice would stop it, and the
+// no-answer watch would end the session).
+TEST_F(OwnBoxesWindowTest, ABurstOfNoticesDoesNotHoldUpTheConnection)
+{
+    createFormWithOwnBoxes();
+    routeToFakes(0);
+    logIn();
+    ASSERT_FALSE(HasFatalFailure());
+    form->show();
+    // Should a box block, it is closed so that the test fails instead of hanging.
+    QTimer unblock;
+    QObject::connect(&unblock, &QTimer::timeout, [] {
+        if (QWidget* w = QApplication::activeModalWidget(); w && w->windowModality() == Qt::ApplicationModal)
+            w->close();
+    });
+    unblock.start(2000);
+    for (int i = 0; i < 40; ++i)
+        server.sendBytes(TKQFakeGameServer::frame(1, -1, sequence({3001})));
+    server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 30, true, false})));
+    ASSERT_TRUE(server.waitFor([&] { return !form->IS_CanChatAll; }, 3000));
+    QPointer<QWidget> first = form->openNoticeBox();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(form->findChildren<TDialogSysInfoQuery*>(QStringLiteral("Dlg_Notice")).size(), 1);
+    EXPECT_EQ(form->Client_Socket->state(), QAbstractSocket::ConnectedState);
+    ASSERT_TRUE(first->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/notice_box.png")));
+    // Closing one opens the next, until all forty have been read.
+    int shown = 0;
+    while (shown <= 50 && QTest::qWaitFor([&] { return form->openNoticeBox() != nullptr; }, 500)) {
+        ++shown;
+        QPointer<QWidget> guard(form->openNoticeBox());
+        static_cast<QDialog*>(guard.data())->reject();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 2000));
+    }
+    EXPECT_EQ(shown, 40);
+    EXPECT_FALSE(form->is_AtLoginPanel());
 }

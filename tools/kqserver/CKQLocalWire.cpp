@@ -2,6 +2,8 @@
 
 #include <QStringDecoder>
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 #include <zlib.h>
 
 namespace KQWire {
@@ -9,8 +11,25 @@ namespace KQWire {
 namespace {
 constexpr int kTextCut = 80; // longer texts are cut in the log
 constexpr int kListCut = 30; // and longer lists
-constexpr qint32 kLoginOperation = 1;
-constexpr int kLoginPasswordAt = 2;
+// The requests that carry a password, and its places in their bodies: the login, entering
+// a room, and creating a game, lesson or broadcast room of each of the three games.
+struct TPasswordPlaces
+{
+    qint32 operation;
+    int first, second; // -1: none
+};
+constexpr TPasswordPlaces kPasswordPlaces[] = {
+    {1, 2, -1},     {904, 1, -1},  {903, 2, -1},   {1001, 3, -1},  {1120, 2, 4},  {20200, 2, -1},
+    {20210, 3, -1}, {21120, 2, 4}, {30200, 2, -1}, {30210, 3, -1}, {31120, 2, 4},
+};
+
+bool isPasswordPlace(qint32 op, int place)
+{
+    for (const auto& p : kPasswordPlaces)
+        if (p.operation == op)
+            return place == p.first || place == p.second;
+    return false;
+}
 } // namespace
 
 TKQSERObjectPtr withElement(const TKQGONETSERObject* v, int i, TKQSERObjectPtr value)
@@ -73,10 +92,14 @@ QString describe(const TKQGONETSERMessage& m)
     const qint32 op = m.get_Head_Operation();
     QString body;
     auto* seq = dynamic_cast<const TKQGONETSERSequenceObject*>(m.MSG_Body.get());
-    if (op == kLoginOperation && m.get_Type() == 0 && seq && seq->count() > kLoginPasswordAt) {
+    const bool secret = m.get_Type() == 0 && std::any_of(std::begin(kPasswordPlaces), std::end(kPasswordPlaces),
+                                                         [op](const TPasswordPlaces& p) { return p.operation == op; });
+    if (seq && secret) {
         QStringList parts;
-        for (int i = 0; i < seq->count(); ++i)
-            parts << (i == kLoginPasswordAt ? QStringLiteral("\"***\"") : describe(seq->at(i)));
+        for (int i = 0; i < seq->count() && i < kListCut; ++i)
+            parts << (isPasswordPlace(op, i) ? QStringLiteral("\"***\"") : describe(seq->at(i)));
+        if (seq->count() > kListCut)
+            parts << QStringLiteral("... %1 values").arg(seq->count());
         body = u'[' + parts.join(QStringLiteral(", ")) + u']';
     } else {
         body = describe(m.MSG_Body.get());

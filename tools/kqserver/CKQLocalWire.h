@@ -52,7 +52,8 @@ QByteArray frame(qint32 msgType, qint32 operation, TKQSERObjectPtr body);
 // One value as readable text: numbers, quoted texts (long ones cut), true/false,
 // null, [a, b] for Sequences, <n bytes> for raw bytes.
 QString describe(const TKQGONETSERObject* v);
-// One message as "type:operation body"; the password of a login request is masked.
+// One message as "type:operation body"; the passwords of the login and of entering and
+// creating rooms are masked.
 QString describe(const TKQGONETSERMessage& m);
 
 // zlib stream of bytes (the update service's file form); empty when it fails.
