@@ -282,8 +282,10 @@ public:
     // The record of the game on the board; with tofile it is saved to the records folder.
     bool set_SaveSGFFile(const QString& resultdesc, bool tofile);
     QString get_NowGameSgfStr() const;
-    // Whether a question box was answered yes.
-    bool ask(const QString& text);
+    // A question box: 1 yes, 0 no, -1 when the room was closed (its tab freed by a lost
+    // connection) or its game replaced while the box was open. The box runs its own event
+    // loop: on -1 the caller returns at once and touches nothing of the room.
+    int ask(const QString& text);
     // One clock tick (the timer's work, called by tests directly).
     void do_ClockTick();
     void do_HeartBeat();

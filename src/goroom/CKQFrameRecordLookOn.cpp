@@ -136,6 +136,12 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
     QToolButton* local = button(right, "Btn_LoadLocalRec", L.CAP_LOADLOCALVID);
     connect(local, &QToolButton::clicked, this, [this] { Load_LocalRecData(); });
     loads->addWidget(local);
+    Btn_LoadRec = button(right, "Btn_LoadRec", L.CAP_LOADREC);
+    connect(Btn_LoadRec, &QToolButton::clicked, this, [this] {
+        Btn_LoadRec->setEnabled(false);
+        m_host.show_ServerLessons();
+    });
+    loads->addWidget(Btn_LoadRec);
     loads->addStretch();
     rl->addLayout(loads);
     auto* labels = new QFormLayout;
@@ -156,7 +162,7 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
     rl->addLayout(labels);
     SWebBws_ShTxt = KQLessonUi::chatPane(
         right, "WBS_ShTxt", m_host, [] { return KQRoomRecordPlayer; }, List_ShowDgm, is_CanDgmMsg,
-        [](const QString&) { return false; });
+        [](const QString&) { return false; }, [] { return false; });
     WBS_ShTxt = SWebBws_ShTxt->pane();
     rl->addWidget(WBS_ShTxt, 1);
     auto* btns = new QHBoxLayout;
@@ -430,4 +436,10 @@ void TFrameRecordLookOn::applyMessage(const TKQGONETSERMessage& msg)
     default:
         break;
     }
+}
+
+void TFrameRecordLookOn::toFree_VdListDlg()
+{
+    if (Btn_LoadRec)
+        Btn_LoadRec->setEnabled(true);
 }

@@ -64,7 +64,7 @@ public:
     int ask_Question(const QString& caption, const QString& text) override
     {
         // The main window's question box has no caption line of its own.
-        return r.ask(caption.isEmpty() || caption == text ? text : caption + QLatin1Char('\n') + text) ? 1 : 0;
+        return r.ask(caption.isEmpty() || caption == text ? text : caption + QLatin1Char('\n') + text);
     }
     void set_GamePause() override { r.set_GamePause(); }
     void set_GameContinue() override { r.set_GameContinue(); }

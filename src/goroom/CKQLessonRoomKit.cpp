@@ -46,6 +46,10 @@ TKQLessonRoomBase::TKQLessonRoomBase(qint32 roomid, IKQLessonHost& host, QWidget
     ListView_RoomUser->setHeaderLabels(
         {KQLang().USER_ROOMUSER, KQLang().USER_LEVEL, KQLang().USER_WINCT, KQLang().USER_FAILCT, QString()});
     ListView_RoomUser->setColumnHidden(kIdColumn, true);
+    // A right click on a row opens the user menu (the teacher gives the microphone there).
+    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { open_UserMenu(pos); });
     ListView_RoomUser->setColumnWidth(0, 106);
     ListView_RoomUser->setColumnWidth(1, 56);
     ListView_RoomUser->setColumnWidth(2, 30);
@@ -58,7 +62,7 @@ TKQLessonRoomBase::TKQLessonRoomBase(qint32 roomid, IKQLessonHost& host, QWidget
                                     std::tuple{"WB_ChatInfo", &SWebBws_ChatInfo, &WB_ChatInfo}}) {
         *util = KQLessonUi::chatPane(
             this, name, m_host, [this] { return get_RoomNum(); }, List_ShowDgm, is_CanDgmMsg,
-            [this](const QString& usid) { return menu_GivesMic(usid); });
+            [this](const QString& usid) { return menu_GivesMic(usid); }, [this] { return study_DgmToRoom(); });
         *pane = (*util)->pane();
     }
     Edit_Chat = new QLineEdit(this);
@@ -365,8 +369,9 @@ void TKQLessonRoomBase::open_UserMenu(const QPoint& pos)
 
 void TKQLessonRoomBase::bind_VolumeButtons(QToolButton* mic, QToolButton* wave)
 {
-    connect(mic, &QToolButton::clicked, this, [this, mic] { m_host.doSDlg_SdVolCtrl(1, mic); });
-    connect(wave, &QToolButton::clicked, this, [this, wave] { m_host.doSDlg_SdVolCtrl(0, wave); });
+    connect(mic, &QToolButton::clicked, this, [this, mic] { m_host.doSDlg_SdVolCtrl(1, mic, nullptr); });
+    connect(wave, &QToolButton::clicked, this,
+            [this, wave] { m_host.doSDlg_SdVolCtrl(0, wave, ACWave_Out.get()); });
 }
 
 QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board)
@@ -378,7 +383,7 @@ QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     QToolButton* study = button(parent, "Btn_RStudy", L.CAP_STUDYGO);
     connect(study, &QToolButton::clicked, this, [this, &board] {
         if (std::unique_ptr<TKQGoSGFInfo> rec = board.get_NowStudyDlgSgfObj())
-            m_host.toShowStudyDlg_Go(get_RoomNum(), *rec, is_CanDgmMsg);
+            m_host.toShowStudyDlg_Go(get_RoomNum(), *rec, is_CanDgmMsg, study_DgmToRoom());
     });
     QToolButton* num = button(parent, "Btn_RShowNum", L.CAP_SHOWNUM);
     connect(num, &QToolButton::clicked, this, [&board] { board.to_paintNum(); });
@@ -429,9 +434,15 @@ TKQZerinSmcDgm TKQLessonRoomBase::announce_Diagram(const TKQZerinSmcDgm& sminfo,
     return dgm;
 }
 
+void TKQLessonRoomBase::set_MicVolume(qint32 percent)
+{
+    ACWave_In->set_Volume(percent);
+}
+
 void TKQLessonRoomBase::open_Playback()
 {
     ACWave_Out->Close();
+    ACWave_Out->set_OpenVolume(m_host.soundVolume(0));
     ACWave_Out->OpenByFormat_Ilbc();
 }
 
@@ -442,8 +453,10 @@ void TKQLessonRoomBase::close_Playback()
 
 void TKQLessonRoomBase::open_Capture()
 {
-    if (ACWave_In->closed)
+    if (ACWave_In->closed) {
+        ACWave_In->set_Volume(m_host.soundVolume(1));
         ACWave_In->OpenByFormat_Ilbc();
+    }
 }
 
 void TKQLessonRoomBase::close_Capture()
@@ -490,7 +503,7 @@ QString TKQLessonRoomBase::own_UserId() const
 namespace KQLessonUi {
 TKQWebBSUtil* chatPane(QWidget* parent, const char* name, IKQLessonHost& host, std::function<qint32()> rmid,
                        const QList<TKQZerinSmcDgm>& kept, const bool& candgm,
-                       std::function<bool(const QString& usid)> givesMic)
+                       std::function<bool(const QString& usid)> givesMic, std::function<bool()> dgmToRoom)
 {
     auto* pane = new TKQWebPane(parent);
     pane->setObjectName(QLatin1String(name));
@@ -499,13 +512,13 @@ TKQWebBSUtil* chatPane(QWidget* parent, const char* name, IKQLessonHost& host, s
         if (host.user_Find(usid) || usid == host.USER_INFO().user_id)
             host.popup_SclUserMenu(rmid(), usid, givesMic(usid), QCursor::pos());
     });
-    util->add_DgmHook([&host, rmid, &kept, &candgm](const QString& dgmid) {
+    util->add_DgmHook([&host, rmid, &kept, &candgm, dgmToRoom](const QString& dgmid) {
         for (auto it = kept.crbegin(); it != kept.crend(); ++it) {
             if (it->sdgm_id != dgmid)
                 continue;
             TKQGoSGFInfo rec;
             if (!it->sdgm_qpinfo.isEmpty() && rec.loadFromString(it->sdgm_qpinfo, false) == 1)
-                host.toShowStudyDlg_Go(rmid(), rec, candgm);
+                host.toShowStudyDlg_Go(rmid(), rec, candgm, dgmToRoom());
             return;
         }
     });

@@ -392,9 +392,10 @@ void TFrameLogin::set_LogCtrlEnable(bool enable)
 {
     for (QWidget* w :
          {static_cast<QWidget*>(Btn_Login), static_cast<QWidget*>(Edit_UserID), static_cast<QWidget*>(Edit_UserPWD),
-          static_cast<QWidget*>(Pnl_NtRnd), static_cast<QWidget*>(SBtn_UsFrm_2), static_cast<QWidget*>(SBtn_UsFrm_3),
-          static_cast<QWidget*>(CheckBox_SavePwd)})
+          static_cast<QWidget*>(Pnl_NtRnd), static_cast<QWidget*>(SBtn_UsFrm_2), static_cast<QWidget*>(SBtn_UsFrm_3)})
         w->setEnabled(enable);
+    // The keep-password box stays off without a keyring.
+    CheckBox_SavePwd->setEnabled(enable && m_acts && m_acts->canKeepPasswords());
     ComboBox_ServList->setEnabled(enable && ComboBox_ServList->count() != 1);
 }
 

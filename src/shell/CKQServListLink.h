@@ -37,6 +37,8 @@ public:
     void dotrs_ReqUserSGFListSingle(const QString& usid, const QString& usnick, qint32 pgidx) override;
     void dotrs_ReqUserSGFInfoSingle(const QString& sgfid) override;
 
+    // The list dialog which (Collections or Lessons) made anew, as when it closed.
+    void reload_List(qint32 which) { closed(which); }
     // Told which list closed, so that its room enables its list button again.
     std::function<void(qint32 which)> onListClosed;
 

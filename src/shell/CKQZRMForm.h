@@ -128,11 +128,16 @@ public:
         bool showSplash = true;                // the splash while creating
         // Message and question boxes; the window's own modal boxes when not set.
         // kind: 0 message, 1 yes/no question (answer 1 yes), 2 close query (1 close,
-        // 3 log in again), 3 close-or-relogin after an error (2 log in again).
+        // 3 log in again), 3 close-or-relogin after an error (2 log in again), 4 message
+        // and 5 yes/no question with the do-not-remind box (answer 1 yes, plus
+        // RemindBoxTicked when the box was ticked).
         std::function<int(int kind, const QString& text)> askUser;
         // Opens an address in the desktop's browser; QDesktopServices when not set.
         std::function<void(const QUrl& url)> openExternal;
     };
+
+    // Added to an answer of kinds 4 and 5 when the do-not-remind box was ticked.
+    static constexpr int RemindBoxTicked = 16;
 
     explicit TZRMForm(TSetup setup, QWidget* parent = nullptr);
     ~TZRMForm() override;
@@ -283,6 +288,10 @@ public:
     // The same at a button: right of its right edge, its top at the button's bottom - 6.
     void doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* device, bool microphone);
     TKQSoundVolumes SoundVolumes; // sdvol_wave, sdvol_mic
+    // The game-over animation of that number (1 to 7), when the animation setting is on.
+    // The program has no player for those animations: the request is logged as not
+    // available (no box: nobody clicked).
+    void showDlg_Flash(qint32 flashid);
 
     // ---- local settings, money transfer and short messages (CKQZRMFormSetting.cpp) ----
     static constexpr qint32 SettingDlgTypeId = 30;
@@ -308,7 +317,10 @@ public:
 
     // ---- menus ----
     void ini_MenuCaptions();
+    // Prepares the user menu for UsOpeMenu_rec (a blocked user's message and money items
+    // disabled until restore_UserMenuItems, which the menu's closing calls).
     void PopMenu_UserPopup();
+    void restore_UserMenuItems();
     struct
     {
         qint32 ROOM_ID = 0;
@@ -405,6 +417,22 @@ public:
     void askYesNoLater(const QString& text, std::function<void(bool)> answer);
     void showDlg_InCenter(QWidget* dlg) override;
     bool Is_BeRecHdId() const override { return Is_BeRecHdId_; }
+    // The rest of the core services: the message boxes with the do-not-remind box (a
+    // question answers 1 yes, 2 no or time-out), the group logos (the group windows come
+    // later: none held), the contest rules' score bands, the font sizes, the machine
+    // registration reminder setting and the identifier's transaction.
+    void Show_KQFMsgDlg_Rmd(const QString& showstr, bool& isrmdchk) override;
+    int Show_KQFMsgDlg_UsSure_Rmd(const QString& showstr, bool& isrmdchk) override;
+    int get_GroupLogoImgidx(int grpid) const override;
+    TKQScrBandRule scoreBandRule() const override;
+    // In points (the fonts are held by their pixel heights, at 96 pixels an inch).
+    int SFT_BIG_Size() const override { return qRound(SFT_BIG_.pixelSize() * 72.0 / 96.0); }
+    int SFT_XBIG_Size() const override { return qRound(SFT_XBIG_.pixelSize() * 72.0 / 96.0); }
+    bool INFO_SYS_HDRGSREMIND() const override;
+    void setInfoSysHdRgsRemind(bool remind) override;
+    void dSnd_Grl_UsCmptId(const QString& cphdid) override;
+    quint8 hrgsKeyByte() const override { return KQ_HRGS_DEFAULT_KEYBYTE; }
+    QString serviceSiteName() const override { return TKQCoreDefaults().serviceSiteName(); }
     QString programDir() const override { return m_setup.programDir; }
     TKQGoResourceMIX* RES_MIX() const override { return RES_MIX_.get(); }
     TKQGOSettingInfoDic* SETTING_DIC() const override { return SETTING_DIC_.get(); }

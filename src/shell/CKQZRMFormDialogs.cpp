@@ -7,8 +7,11 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQLangUrlDic.h"
+#include "roomkit/CKQNotAvailable.h"
 #include "shell/CDlgSelfMny.h"
 #include "shell/CDlgUpdSvd.h"
+#include "shell/CKQLessonLink.h"
+#include "goroom/CKQLessonRoomKit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -112,7 +115,12 @@ void TZRMForm::toRemind_CntStart(qint32 rmid, const QString& cnttype)
 
 void TZRMForm::doSDlg_SdVolCtrl(int x, int y, TACMWaveOut* device, bool microphone)
 {
-    TDlgSdMVolCtrl dlg(SoundVolumes, {}, this);
+    // The microphone level goes to the open lesson room's capture.
+    const auto micSetter = [this](int v) {
+        if (TKQLessonRoomBase* room = m_lessons ? m_lessons->lessonRoom() : nullptr)
+            room->set_MicVolume(v);
+    };
+    TDlgSdMVolCtrl dlg(SoundVolumes, micSetter, this);
     if (device && !microphone)
         dlg.set_WaveOutCtrl(device);
     else
@@ -149,4 +157,11 @@ void TZRMForm::opendlg_UpdSvd()
         };
         return new TDlgUpdSvd(*LANG_DIC_, std::move(host), closed);
     });
+}
+
+void TZRMForm::showDlg_Flash(qint32 flashid)
+{
+    if (flashid <= 0 || !SETTING_DIC() || !SETTING_DIC()->INFO_USER_IsOverFlash)
+        return;
+    TKQNotAvailable::log("showDlg_Flash");
 }

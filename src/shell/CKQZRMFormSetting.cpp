@@ -11,6 +11,7 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQGameFlowRules.h"
 #include "shell/CKQGuarded.h"
 #include "shell/CKQUserListRoute.h"
@@ -202,7 +203,7 @@ void TZRMForm::connectUserMenu()
             dotrs_GMApply(usid);
     });
     for (const char* chess : {"MenuUs_AplyCCHS", "MenuUs_AplyICHS"})
-        onUserMenuItem(chess, [chess](const QString&, qint32) { qInfo("%s: chess games are not built", chess); });
+        onUserMenuItem(chess, [chess](const QString&, qint32) { TKQNotAvailable::tell(chess); });
     onUserMenuItem("MenuUs_Usinfo", [this](const QString& usid, qint32) { dotrs_ReqUserInfo(usid, 1, true); });
     onUserMenuItem("MenuUs_UsAddFd", [this](const QString& usid, qint32) {
         UserListRoute()->dotrs_ReqAddUserToSAct(TKQUserListRoute::ListFriends, usid);

@@ -40,7 +40,7 @@ TKQSERObjectPtr seq(T&&... v)
 // The room before its game: alice and bob play, carol watches.
 TKQSERObjectPtr opening(qint32 rmid)
 {
-    return seq(rmid, "C1", "G1", "alice", "Alice", 10, 1500, "bob", "Bob", 10, 1500, 0, false, false,
+    return seq(rmid, "C1", "3~0~C1~G1", "alice", "Alice", 10, 1500, "bob", "Bob", 10, 1500, 0, false, false,
                seq("alice", "bob", "carol"));
 }
 
@@ -87,7 +87,7 @@ TEST_F(ContestWindowTest, OpeningFlowInFrontAndTheRoomSendsThroughTheWindow)
 
     pages->setCurrentIndex(0);
     const qint32 game = room->Now_QPNumID;
-    toServer(5004, seq(41, "G1", "bob", false, 600, 0, 30, 3));
+    toServer(5004, seq(41, "3~0~C1~G1", "bob", false, 600, 0, 30, 3));
     ASSERT_TRUE(server.waitFor([&] { return room->Now_QPNumID > game; }));
     EXPECT_TRUE(inFront(41));
     EXPECT_EQ(room->is_SelfIsFirst(), 2) << "bob plays black";
