@@ -289,12 +289,9 @@ void TFrameRecordLookOn::soundOff()
 void TFrameRecordLookOn::show_RecordLabels()
 {
     const TKQGoSGFInfo& r = *Mng_LookOn->SGF_Info;
-    const TKQGOLangDic& L = KQLang();
     Label_BKNick->setText(r.game_black);
     Label_WTNick->setText(r.game_white);
-    Label_GmType->setText(r.game_hate <= 0 ? L.GAME_RANDOM
-                                           : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) +
-                                                 L.MSG_GAMEOVERCHN);
+    Label_GmType->setText(KQLessonUi::handicapText(r));
     Label_GmCount->setText(QString::number(r.stone_id.size()));
     Label_GMResult->setText(r.get_ResultString());
 }

@@ -573,6 +573,7 @@ void TFrameSchoolRoom::set_ClrBoard()
     record(TKQGoRecdUtils::crtMsgBts_GoClrBoard(Recorder.tm_mark));
     apply_ModeButtons();
     Memo_SGFInfo->clear();
+    m_host.update_FormCaption();
 }
 
 void TFrameSchoolRoom::change_BoardSize(int n)
@@ -583,6 +584,7 @@ void TFrameSchoolRoom::change_BoardSize(int n)
     Mng_LookOn->game_resetRoad(n);
     m_host.do_SendTrs(KQTrs::TKQGONTAct_SCLRESIZE, {room_Text(), QString::number(n)});
     Memo_SGFInfo->clear();
+    m_host.update_FormCaption();
     record(TKQGoRecdUtils::crtMsgBts_ReSizeBd(Recorder.tm_mark, n));
     apply_ModeButtons();
 }

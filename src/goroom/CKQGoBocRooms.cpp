@@ -994,12 +994,14 @@ void TFrameBocRoom::build_Tools()
 void TFrameBocRoom::step(int r)
 {
     set_NowStIdx(r);
-    set_FmUsOpeByModeChg();
+    if (Boc_BdMng->Now_Mod != m_shownMode)
+        set_FmUsOpeByModeChg();
 }
 
 void TFrameBocRoom::set_FmUsOpeByModeChg()
 {
     const int mode = Boc_BdMng->Now_Mod;
+    m_shownMode = mode;
     const bool none = mode == None, study = mode == Study, browse = mode == Live || mode == Replay;
     for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres})
         b->setEnabled(!none);

@@ -207,10 +207,13 @@ protected:
 
 private:
     void build_Tools();
+    // After a navigation step: the controls follow only a change of the board's mode (the
+    // letters box keeps its tick while letters are placed in a study).
     void step(int r);
     void leave(bool isend);
 
     std::unique_ptr<TKQGoBocPSDMng> Boc_BdMng;
+    int m_shownMode = -1; // the board mode the controls were last set for
     QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_UpChange = nullptr, *Btn_ClrMark = nullptr,
                 *Btn_ShowTools = nullptr;
     QCheckBox* ChkBox_Add = nullptr;

@@ -263,13 +263,9 @@ void TKQLessonRoomBase::add_Notice(const QString& text)
 
 void TKQLessonRoomBase::add_MicNotice(qint32 opmark, const QString& nick)
 {
-    const TKQGOLangDic& L = KQLang();
-    QString text = opmark == 1 ? L.SCM_PUNT1 : opmark == 3 ? L.SCM_PUNT2 : opmark == 4 ? L.SCM_PUNT3 : L.SCM_PUNT8;
-    if (text.contains(QStringLiteral("%1%")))
-        text.replace(QStringLiteral("%1%"), nick);
-    else if (!nick.isEmpty())
-        text = nick + QLatin1Char(' ') + text;
-    add_Notice(text);
+    const QString text = KQLessonUi::micNotice(KQLang(), opmark, nick);
+    if (!text.isEmpty())
+        add_Notice(text);
 }
 
 void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, const QString& msg)
@@ -501,6 +497,22 @@ QString TKQLessonRoomBase::own_UserId() const
 // ---- helpers ------------------------------------------------------------------------
 
 namespace KQLessonUi {
+QString micNotice(const TKQGOLangDic& L, qint32 opmark, const QString& nick)
+{
+    // Mark 1 gives the microphone (the nickname goes into the text), 3 takes it back, 4
+    // its holder left; no other mark has a notice.
+    switch (opmark) {
+    case 1:
+        return nick.isEmpty() ? L.SCM_PUNT1 : QString(L.SCM_PUNT1).replace(QStringLiteral("%1%"), nick, Qt::CaseInsensitive);
+    case 3:
+        return L.SCM_PUNT3;
+    case 4:
+        return L.SCM_PUNT8;
+    default:
+        return {};
+    }
+}
+
 TKQWebBSUtil* chatPane(QWidget* parent, const char* name, IKQLessonHost& host, std::function<qint32()> rmid,
                        const QList<TKQZerinSmcDgm>& kept, const bool& candgm,
                        std::function<bool(const QString& usid)> givesMic, std::function<bool()> dgmToRoom)
@@ -584,19 +596,24 @@ QPixmap soundPicture(bool on)
     return pm;
 }
 
+QString handicapText(const TKQGoSGFInfo& r)
+{
+    const TKQGOLangDic& L = KQLang();
+    return r.game_hate <= 0 ? L.GAME_RANDOM
+                            : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) + L.MSG_GAMEOVERCHN;
+}
+
 QString recordInfo(const TKQGoSGFInfo& r)
 {
     const TKQGOLangDic& L = KQLang();
     const QString line = QStringLiteral("=============");
-    const QString hand =
-        r.game_hate <= 0 ? L.GAME_RANDOM
-                         : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) + L.MSG_GAMEOVERCHN;
+    const QString hand = handicapText(r);
     return QStringList{line,
                        L.CAP_BLACK + QStringLiteral(": ") + r.game_black + QStringLiteral("( ") + r.game_blacklevel +
                            QStringLiteral(" )"),
                        L.CAP_WHITE + QStringLiteral(": ") + r.game_white + QStringLiteral("( ") + r.game_whitelevel +
                            QStringLiteral(" )"),
-                       r.game_rule,
+                       TKQGoSGFInfo::get_GMRuleShowString(r.game_rule),
                        hand,
                        L.CAP_SGFCOUNT + QStringLiteral(": ") + QString::number(r.stone_id.size()),
                        L.CAP_SGFRESULT + QStringLiteral(": ") + r.get_ResultString(),
@@ -614,7 +631,7 @@ QString lessonTitle(qint32 rmid, const TKQGoStudyRMLookOnMng& mng)
         t += QStringLiteral("  ") + L.FMT_SCLQPSTD + QStringLiteral(" >> ") + r.game_white + QStringLiteral(" ( ") +
              r.game_whitelevel + QStringLiteral(" )【") + L.CAP_WHITE + QStringLiteral("】 VS  ") + r.game_black +
              QStringLiteral(" ( ") + r.game_blacklevel + QStringLiteral(" )【") + L.CAP_BLACK +
-             QStringLiteral("】   ") + r.get_ResultString();
+             QStringLiteral("】   ") + handicapText(r) + QStringLiteral("   ") + r.get_ResultString();
     }
     return t;
 }
@@ -677,4 +694,5 @@ void TKQLessonRoomBase::reset_GoImg()
 void TKQLessonRoomBase::show_RecInfo(QPlainTextEdit* memo) const
 {
     memo->setPlainText(KQLessonUi::recordInfo(*lessonBoard().SGF_Info));
+    m_host.update_FormCaption();
 }

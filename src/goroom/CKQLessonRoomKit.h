@@ -28,6 +28,7 @@ class QTreeWidgetItem;
 class QLabel;
 class QGridLayout;
 class QToolButton;
+class TKQGOLangDic;
 class TKQGoSGFInfo;
 class TKQGoStudyRMLookOnMng;
 
@@ -80,6 +81,8 @@ public:
     virtual void show_ServerRecords(qint32 rmid) = 0;
     virtual void show_ServerCollections() = 0;
     virtual void show_ServerLessons() = 0;
+    // The window title after the room's title text changed.
+    virtual void update_FormCaption() = 0;
     // A call for a manager about impolite behaviour in room rmid.
     virtual void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) = 0;
     // The main window's flag that the user may chat at all, and its rooms where he may not.
@@ -165,7 +168,7 @@ public:
 protected:
     // The room's lesson board (the teacher's drives, the pupil's follows).
     virtual TKQGoStudyRMLookOnMng& lessonBoard() const = 0;
-    // The record's information in the room's information memo.
+    // The record's information in the room's information memo, then the window title.
     void show_RecInfo(QPlainTextEdit* memo) const;
     // The room's priority of a row in the order (lower first) before hands and columns.
     virtual int row_Rank(const QString& usid) const = 0;
@@ -236,11 +239,16 @@ private:
 
 // Helpers of the room windows.
 namespace KQLessonUi {
+// The room notice of a microphone operation mark (empty for a mark without one), for a
+// user's nickname or, empty, for the teacher.
+QString micNotice(const TKQGOLangDic& L, qint32 opmark, const QString& nick);
 // A tool button with a caption and an object name.
 QToolButton* button(QWidget* parent, const char* name, const QString& text, bool checkable = false);
 // The small picture of a row icon, and of the voice indicator (on or off).
 QPixmap rowIcon(KQLessonRowIcon icon);
 QPixmap soundPicture(bool on);
+// The handicap line of a record: no handicap, or the number of handicap stones.
+QString handicapText(const TKQGoSGFInfo& rec);
 // The lines of a record's information (players, rule, handicap, moves, result).
 QString recordInfo(const TKQGoSGFInfo& rec);
 // The main window's caption of a lesson room: with the record's players while one is shown.

@@ -66,6 +66,9 @@ public:
     virtual bool hallWordFiltered(const QString& text) const = 0;
     // The service's own web addresses: only their hosts get the user's login.
     virtual QStringList hallServiceUrls() const = 0;
+    // The proposed address of a web broadcast room of chesstype (0 Go, 1 Chinese chess,
+    // 2 chess).
+    virtual QString hallNetBocUrl(qint32 chesstype) const = 0;
     // The page of the hall's web pane; none hides the pane.
     virtual QString hallWebPaneUrl() const = 0;
     // Opens an address of the service with the user's login.

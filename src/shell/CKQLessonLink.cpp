@@ -84,7 +84,12 @@ TFrameSchoolRoom* TKQLessonLink::open_SchoolRoom(qint32 rmid)
 
 TFrameStudyLookOn* TKQLessonLink::open_StudyLookOnRoom(qint32 rmid)
 {
-    return open_Lesson<TFrameStudyLookOn>(rmid);
+    TFrameStudyLookOn* room = open_Lesson<TFrameStudyLookOn>(rmid);
+    // The room's message of the hall's room record goes into the teacher pane.
+    const TKQGoRoomInfo* info = m_form.hall() ? m_form.hall()->get_RoomInfo_InAll(rmid) : nullptr;
+    if (room && info)
+        room->add_RoomMsg(info->room_msg);
+    return room;
 }
 
 TKQGoFrameInterface* TKQLessonLink::find_Room(qint32 rmid) const
@@ -378,4 +383,9 @@ bool TKQLessonLink::IS_CanChatAll() const
 bool TKQLessonLink::is_InForbitChatRm(qint32 rmid) const
 {
     return m_form.is_InForbitChatRm(rmid);
+}
+
+void TKQLessonLink::update_FormCaption()
+{
+    m_form.update_FormCaption();
 }

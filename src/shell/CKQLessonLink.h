@@ -86,6 +86,7 @@ public:
     void toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool candgm, bool todgmrm) override;
     void set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool candgm) override;
     void show_ServerRecords(qint32 rmid) override;
+    void update_FormCaption() override;
     void show_ServerCollections() override;
     void show_ServerLessons() override;
     void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) override;

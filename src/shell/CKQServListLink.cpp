@@ -180,3 +180,8 @@ void TKQServListLink::dotrs_RspSRVVIDINFO(const QByteArray& vidinfo)
     if (m_vid)
         m_vid->set_SrchCtrlEnableForAll(true);
 }
+
+QList<QWidget*> TKQServListLink::shownDialogs() const
+{
+    return {m_vid.data(), m_sgfun.data(), m_userRecords.data()};
+}

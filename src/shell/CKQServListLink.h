@@ -31,6 +31,8 @@ public:
     // dlg_vdlist and dlg_unlist of the window's registry.
     TDialogServVied* dlg_vdlist();
     TDialogServSGFUN* dlg_unlist();
+    // The dialogs made so far (lesson list, collection list, one user's records).
+    QList<QWidget*> shownDialogs() const;
     // USSGF_DLG, made at the first use.
     TKQGoRecordListUserDlg* userRecords();
     // ---- TKQGoUserRecordRequests ----

@@ -26,6 +26,10 @@
 #include "shell/CDlgSelfMny.h"
 #include "shell/CDlgSmallDlgs.h"
 #include "goroom/CKQGoLookOnDlg.h"
+#include "goroom/CDlgSendVirMoney.h"
+#include "goroom/CKQGoRecordListDlg.h"
+#include "shell/CDlgMngFnc.h"
+#include "shell/CKQHallFrameLink.h"
 #include "shell/CKQPlashForm.h"
 #include "shell/CKQRoomTabs.h"
 #include "shell/CKQSessionRules.h"
@@ -334,6 +338,16 @@ bool TZRMForm::create()
     connect(Timer_NMHtBt, &QTimer::timeout, this,
             [this] { guarded("heartbeat", [this] { dts_SdHeartBeatToServer(); }); });
     connect(Timer_NMNetDisct, &QTimer::timeout, this, [this] { guarded("no-answer watch", [this] { onNoAnswer(); }); });
+    // After login: the contest rooms where the own user plays and that are not open.
+    connect(Timer_CntRmCheck, &QTimer::timeout, this, [this] {
+        guarded("contest room check-in", [this] {
+            if (!frame_hall || is_AtLoginPanel())
+                return;
+            for (qint32 rmid : frame_hall->cntRoomsOfOwnUser())
+                if (!get_RoomFrame(rmid, nullptr))
+                    dotrs_AppComInRoom(rmid);
+        });
+    });
     connect(Timer_SysUdp, &QTimer::timeout, this, [this] {
         guarded("UDP keep-alive", [this] { to_SendUdpMsg(m_udpServer, Sv_UdpPort, get_OwnUserId().toUtf8()); });
     });
@@ -1438,6 +1452,7 @@ void TZRMForm::toggle_ShowHideAll()
     Is_SelfShowWnd = !Is_SelfShowWnd;
     if (!Is_SelfShowWnd) {
         hide();
+        hide_VisibleListDlgs();
         MsgDlg_List.to_HideAllDlg();
         ZRMDlg_Mnger.to_HideAllDlg();
     } else {
@@ -1446,9 +1461,33 @@ void TZRMForm::toggle_ShowHideAll()
             showNormal();
         raise();
         activateWindow();
+        // The list and study dialogs hidden with the window come back.
+        for (const QPointer<QWidget>& dlg : std::exchange(trsdlgshowhd_list, {}))
+            if (dlg && dlg->isHidden())
+                dlg->show();
         MsgDlg_List.to_ShowAllDlg();
         ZRMDlg_Mnger.to_ShowAllDlg();
     }
+}
+
+void TZRMForm::hide_VisibleListDlgs()
+{
+    trsdlgshowhd_list.clear();
+    QList<QWidget*> dialogs;
+    if (m_servLists)
+        dialogs << m_servLists->shownDialogs();
+    if (m_goRooms)
+        dialogs << m_goRooms->serverRecordsDialog();
+    if (m_localRooms)
+        dialogs << m_localRooms->studyDialog();
+    dialogs << Dlg_SdMoney();
+    if (auto* hall = dynamic_cast<TKQHallFrameLink*>(hallLink()))
+        dialogs << hall->mngDlg(false);
+    for (QWidget* dlg : dialogs)
+        if (dlg && dlg->isVisible()) {
+            trsdlgshowhd_list << dlg;
+            dlg->hide();
+        }
 }
 
 // ---------------------------------------------------------------- closing

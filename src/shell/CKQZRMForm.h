@@ -194,6 +194,10 @@ public:
     void update_RoomSoundAffect();
     void PageControl_MainResize();
     void toggle_ShowHideAll();
+    // Hides the visible record-list, lesson-list, study, money-transfer and managers'
+    // dialogs, kept in trsdlgshowhd_list to come back with the window.
+    void hide_VisibleListDlgs();
+    QList<QPointer<QWidget>> trsdlgshowhd_list;
     bool is_InForbitChatRm(qint32 rmid) const { return FbdRm_ChatList.contains(rmid); }
     bool is_InForbitEnterRm(qint32 rmid) const { return FbdRm_EnterList.contains(rmid); }
     // The Go play room of that number (a player's or an onlooker's), or none.

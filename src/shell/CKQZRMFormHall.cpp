@@ -66,6 +66,13 @@ public:
     {
         return m_form.LGURL_DIC() ? KQLoginJump::serviceUrls(*m_form.LGURL_DIC()) : QStringList();
     }
+    QString hallNetBocUrl(qint32 chesstype) const override
+    {
+        const TKQLangUrlDic* urls = m_form.LGURL_DIC();
+        if (!urls)
+            return {};
+        return chesstype == 1 ? urls->NTURL_NTBCCC : chesstype == 2 ? urls->NTURL_NTBCIC : urls->NTURL_NTBCGO;
+    }
     QString hallWebPaneUrl() const override { return m_form.LGURL_DIC() ? m_form.LGURL_DIC()->NTURL_WBBOC : QString(); }
     void hallLogAndJump(const QString& url) override { m_form.doNet_LogAndJump(url); }
     void hallShowSelfMoney() override { m_form.toShowDlg_SelfMny(); }

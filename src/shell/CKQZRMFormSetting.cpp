@@ -162,8 +162,8 @@ void TZRMForm::dotrs_ShowReqSdMsgDlg(const QString& usid)
         return;
     }
     setFsAtn_NewMail(false);
-    // Short messages are written in the mailbox's editor.
-    qInfo("short message: the mail editor comes with mail");
+    // Short messages are written in the mailbox's editor, which comes with mail.
+    TKQNotAvailable::tell("mail editor");
 }
 
 void TZRMForm::onUserMenuItem(const char* name, std::function<void(const QString&, qint32)> act)

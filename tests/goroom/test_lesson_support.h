@@ -111,6 +111,8 @@ public:
     void show_ServerRecords(qint32 rmid) override { asked << QStringLiteral("server records %1").arg(rmid); }
     void show_ServerCollections() override { asked << QStringLiteral("server collections"); }
     void show_ServerLessons() override { asked << QStringLiteral("server lessons"); }
+    void update_FormCaption() override { ++captions; }
+    int captions = 0;
     void dotrs_USCallNTMNG(qint32, qint32) override {}
 
     QList<qint32> ids() const

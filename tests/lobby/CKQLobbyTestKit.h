@@ -67,6 +67,10 @@ public:
     bool hallApplyGame(qint32, const QString&) override { return false; }
     qint32 hallChatBanSeconds() const override { return 0; }
     QString hallWebPaneUrl() const override { return {}; }
+    QString hallNetBocUrl(qint32 chesstype) const override
+    {
+        return QStringLiteral("https://boc.example/%1").arg(chesstype);
+    }
     bool hallIsActivePage() const override { return true; }
     IKQChatFacePicker* hallFacePicker() override { return nullptr; }
     void hallPopupPreChat(qint32, const QPoint&) override {}
