@@ -1,4 +1,5 @@
 #include "goroom/CKQLessonRoomKit.h"
+#include "roomkit/CKQRoomHost.h"
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
@@ -288,8 +289,8 @@ void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, qint32 msgid)
 
 void TKQLessonRoomBase::set_CanChat(bool canchat)
 {
-    const QString tip =
-        KQRoomChatRight::apply(canchat, m_host.IS_CanChatAll(), is_CanChatMsg, &is_CanDgmMsg, {Edit_Chat}, KQLang());
+    const QString tip = KQRoomChatRight::apply(canchat, m_host.IS_CanChatAll(), is_CanChatMsg, &is_CanDgmMsg,
+                                               {Edit_Chat, Btn_ChatImgs, Btn_PreChatMsg}, KQLang());
     if (!tip.isEmpty())
         add_SysInfo(tip);
 }
@@ -366,8 +367,7 @@ void TKQLessonRoomBase::open_UserMenu(const QPoint& pos)
 void TKQLessonRoomBase::bind_VolumeButtons(QToolButton* mic, QToolButton* wave)
 {
     connect(mic, &QToolButton::clicked, this, [this, mic] { m_host.doSDlg_SdVolCtrl(1, mic, nullptr); });
-    connect(wave, &QToolButton::clicked, this,
-            [this, wave] { m_host.doSDlg_SdVolCtrl(0, wave, ACWave_Out.get()); });
+    connect(wave, &QToolButton::clicked, this, [this, wave] { m_host.doSDlg_SdVolCtrl(0, wave, ACWave_Out.get()); });
 }
 
 QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board)
@@ -384,12 +384,20 @@ QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     QToolButton* num = button(parent, "Btn_RShowNum", L.CAP_SHOWNUM);
     connect(num, &QToolButton::clicked, this, [&board] { board.to_paintNum(); });
     QToolButton* orbit = button(parent, "Btn_ROrbit", L.CAP_ORBITJUDGE);
-    connect(orbit, &QToolButton::clicked, this, [&board] {
-        if (board.IsOrbit_Judge)
-            board.orbit_cancel();
-        else
-            board.orbit_calc();
+    connect(orbit, &QToolButton::clicked, this, [this] { toshow_OrbitJudge(); });
+    // The chat field's face and prepared-phrase buttons.
+    Btn_ChatImgs = button(parent, "Btn_ChatImgs", QStringLiteral("\u263A"));
+    connect(Btn_ChatImgs, &QToolButton::clicked, this, [this] {
+        QString face;
+        if (m_host.pick_ChatFace(Btn_ChatImgs, face) && !face.isEmpty()) {
+            Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
+            Edit_Chat->setFocus();
+            Edit_Chat->end(false);
+        }
     });
+    Btn_PreChatMsg = button(parent, "Btn_PreChatMsg", L.PRECHAT_TITLE);
+    connect(Btn_PreChatMsg, &QToolButton::clicked, this,
+            [this] { m_host.popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
     QToolButton* cod = button(parent, "Btn_ShowCodP", QStringLiteral("A1"));
     cod->setToolTip(L.HINT_BOARDCOD);
     connect(cod, &QToolButton::clicked, this, [&board] { board.draw_boardcod(); });
@@ -409,7 +417,7 @@ QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     QToolButton* exitBtn = button(parent, "Btn_RExtRoom", L.CAP_EXITROOM);
     connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
     int at = 0;
-    for (QToolButton* b : {study, num, orbit, cod, menuBtn, exitBtn}) {
+    for (QToolButton* b : {Btn_ChatImgs, Btn_PreChatMsg, study, num, orbit, cod, menuBtn, exitBtn}) {
         b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         btns->addWidget(b, at / 3, at % 3);
         ++at;
@@ -428,6 +436,33 @@ TKQZerinSmcDgm TKQLessonRoomBase::announce_Diagram(const TKQZerinSmcDgm& sminfo,
         ->add_WebShowMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(
             dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick, dgm.sdgm_uslvstr, dgm.sdgm_note, QString(), inOwnerPane));
     return dgm;
+}
+
+void TKQLessonRoomBase::toshow_OrbitJudge()
+{
+    TKQGoStudyRMLookOnMng& board = lessonBoard();
+    if (board.IsOrbit_Judge) {
+        if (Dlg_OrbitJudge && Dlg_OrbitJudge->isVisible())
+            Dlg_OrbitJudge->close_Panel();
+        else
+            board.orbit_cancel();
+        return;
+    }
+    const QList<int> r = board.orbit_calc();
+    if (r.size() < 6)
+        return;
+    if (!Dlg_OrbitJudge)
+        Dlg_OrbitJudge = new TDialogOrbitJudgeShow(KQRoomHost(), this);
+    Dlg_OrbitJudge->set_OrbitInfo(r[2], r[3], r[4], r[5], board.Logic_Board->dead_black, board.Logic_Board->dead_white);
+    Dlg_OrbitJudge->place_InRoom();
+    Dlg_OrbitJudge->show();
+    Dlg_OrbitJudge->raise();
+}
+
+void TKQLessonRoomBase::toclose_OrbitJudge()
+{
+    if (lessonBoard().IsOrbit_Judge)
+        lessonBoard().orbit_cancel();
 }
 
 void TKQLessonRoomBase::set_MicVolume(qint32 percent)
@@ -503,7 +538,8 @@ QString micNotice(const TKQGOLangDic& L, qint32 opmark, const QString& nick)
     // its holder left; no other mark has a notice.
     switch (opmark) {
     case 1:
-        return nick.isEmpty() ? L.SCM_PUNT1 : QString(L.SCM_PUNT1).replace(QStringLiteral("%1%"), nick, Qt::CaseInsensitive);
+        return nick.isEmpty() ? L.SCM_PUNT1
+                              : QString(L.SCM_PUNT1).replace(QStringLiteral("%1%"), nick, Qt::CaseInsensitive);
     case 3:
         return L.SCM_PUNT3;
     case 4:
@@ -599,8 +635,9 @@ QPixmap soundPicture(bool on)
 QString handicapText(const TKQGoSGFInfo& r)
 {
     const TKQGOLangDic& L = KQLang();
-    return r.game_hate <= 0 ? L.GAME_RANDOM
-                            : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) + L.MSG_GAMEOVERCHN;
+    return r.game_hate <= 0
+               ? L.GAME_RANDOM
+               : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) + L.MSG_GAMEOVERCHN;
 }
 
 QString recordInfo(const TKQGoSGFInfo& r)

@@ -7,6 +7,7 @@
 // Every text that comes from a user or the server is escaped before it reaches a pane;
 // the only scripts of a pane are its page's own and those of the program's links.
 #include "core/CKQGoUserInfo.h"
+#include "goroom/CDialogOrbitJudgeShow.h"
 #include "goroom/CKQACMWave.h"
 #include "goroom/CKQGoTrsBeanRooms.h"
 #include "protocol/CKQTrsIds.h"
@@ -83,6 +84,10 @@ public:
     virtual void show_ServerLessons() = 0;
     // The window title after the room's title text changed.
     virtual void update_FormCaption() = 0;
+    // The main window's face picker at a control: true with the picked face's code; its
+    // prepared phrases for room rmid at a screen point (a picked one is sent to the room).
+    virtual bool pick_ChatFace(QWidget* at, QString& facecode) = 0;
+    virtual void popup_PreChatMsg(qint32 rmid, const QPoint& at) = 0;
     // A call for a manager about impolite behaviour in room rmid.
     virtual void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) = 0;
     // The main window's flag that the user may chat at all, and its rooms where he may not.
@@ -100,7 +105,8 @@ class TKQLessonRoomBase : public TKQGoFrameInterface,
                           public IKQRoomChat,
                           public IKQRoomOwnerCtrl,
                           public IKQRoomSysInfo,
-                          public TKQGoChatRoomOps
+                          public TKQGoChatRoomOps,
+                          public TKQOrbitJudgeRoom
 {
     Q_OBJECT
 public:
@@ -143,6 +149,11 @@ public:
     void doSclRm_PlaySd(const QByteArray& sddata) override;
     // The microphone volume of the main window's volume pop-up (0 .. 100).
     void set_MicVolume(qint32 percent);
+    // The estimate panel closed: the estimate leaves the board.
+    void toclose_OrbitJudge() override;
+    // The estimate of the room's board: drawn and reported in the panel, or taken off.
+    void toshow_OrbitJudge();
+    TDialogOrbitJudgeShow* orbitPanel() const { return Dlg_OrbitJudge; }
     bool playbackOpen() const;
     bool captureOpen() const;
     // Whether the voice indicator shows voice on.
@@ -225,6 +236,9 @@ protected:
     TKQWebBSUtil* SWebBws_RmOwnerMsg = nullptr;
     TKQWebBSUtil* SWebBws_ChatInfo = nullptr;
     QLineEdit* Edit_Chat = nullptr;
+    QToolButton* Btn_ChatImgs = nullptr;
+    QToolButton* Btn_PreChatMsg = nullptr;
+    TDialogOrbitJudgeShow* Dlg_OrbitJudge = nullptr;
     QLabel* Image_IsSound = nullptr;
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<TACMWaveOut> ACWave_Out;

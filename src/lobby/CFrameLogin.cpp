@@ -221,10 +221,8 @@ QWidget* TFrameLogin::buildLoginPanel()
     Edit_UserPWD = new QLineEdit(panel);
     Edit_UserPWD->setObjectName(QStringLiteral("Edit_UserPWD"));
     Edit_UserPWD->setEchoMode(QLineEdit::Password);
-    connect(Edit_UserPWD, &QLineEdit::returnPressed, this, [this] {
-        if (Btn_Login->isEnabled())
-            to_Login();
-    });
+    // Enter in the password field goes on to the main window, which starts the login
+    // (a second start here showed an empty password's error twice).
     connect(Edit_UserID, &QLineEdit::returnPressed, Edit_UserPWD, qOverload<>(&QLineEdit::setFocus));
 
     CheckBox_SavePwd = new QCheckBox(panel);

@@ -389,3 +389,14 @@ void TKQLessonLink::update_FormCaption()
 {
     m_form.update_FormCaption();
 }
+
+bool TKQLessonLink::pick_ChatFace(QWidget* at, QString& facecode)
+{
+    return m_form.DLG_IMGFACES()->pick_ChatFace(at, facecode);
+}
+
+void TKQLessonLink::popup_PreChatMsg(qint32 rmid, const QPoint& at)
+{
+    if (TKQBocRoomLink* boc = m_form.BocRooms())
+        boc->popup_PreChatMenu(rmid, at);
+}

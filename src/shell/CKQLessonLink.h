@@ -87,6 +87,8 @@ public:
     void set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool candgm) override;
     void show_ServerRecords(qint32 rmid) override;
     void update_FormCaption() override;
+    bool pick_ChatFace(QWidget* at, QString& facecode) override;
+    void popup_PreChatMsg(qint32 rmid, const QPoint& at) override;
     void show_ServerCollections() override;
     void show_ServerLessons() override;
     void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) override;

@@ -213,14 +213,14 @@ TEST(LessonBoardStudy, SideToPlayAtTheStartBySetup)
     {
         const char* record;
         bool black;
-    } cases[] = {{"(;SZ[19]AB[dd][pp];W[pd])", false}, {"(;SZ[19]LB[dd:A][pp:B];B[pd])", true},
-                 {"(;SZ[19];B[pd];W[dd])", true}};
+    } cases[] = {
+        {"(;SZ[19]AB[dd][pp];W[pd])", false}, {"(;SZ[19]LB[dd:A][pp:B];B[pd])", true}, {"(;SZ[19];B[pd];W[dd])", true}};
     for (const auto& c : cases) {
         QWidget panel;
         TKQFakeShowHost host;
         auto m = board(panel, host);
+        // Loaded: at move 0 with the setup on the board.
         ASSERT_GT(m->TKQGoStudyRMLookOnMng::load_SGFString(QString::fromLatin1(c.record)), 0) << c.record;
-        m->go_Start(false);
         m->set_ToStudyPlay();
         EXPECT_EQ(m->Is_BlackTurn, c.black) << c.record;
     }

@@ -112,6 +112,13 @@ public:
     void show_ServerCollections() override { asked << QStringLiteral("server collections"); }
     void show_ServerLessons() override { asked << QStringLiteral("server lessons"); }
     void update_FormCaption() override { ++captions; }
+    bool pick_ChatFace(QWidget*, QString& facecode) override
+    {
+        facecode = pickedFace;
+        return !pickedFace.isEmpty();
+    }
+    void popup_PreChatMsg(qint32 rmid, const QPoint&) override { asked << QStringLiteral("phrases %1").arg(rmid); }
+    QString pickedFace;
     int captions = 0;
     void dotrs_USCallNTMNG(qint32, qint32) override {}
 

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -116,7 +117,15 @@ TEST(CreateRoom, ManagersPageChoicesAndTheirRequests)
     } cases[] = {
         {"broadcast with guessing", 0, 0, true, "", "final", true, "", 2020, {"40", "1", "final", "0", ""}},
         {"broadcast without relayed games", 0, 0, false, "", "", false, "No relayed game", 0, {}},
-        {"web broadcast", 1, 1, false, " https://boc.example/1 ", "live", false, "", 2060,
+        {"web broadcast",
+         1,
+         1,
+         false,
+         " https://boc.example/1 ",
+         "live",
+         false,
+         "",
+         2060,
          {"1", "https://boc.example/1", "live"}},
         {"web broadcast address too short", 0, 1, false, "http://x", "", false, "Address too short", 0, {}},
         {"virtual game room", 2, 2, false, "", "relay", false, "", 0, {"relay", ""}},
@@ -159,6 +168,9 @@ TEST(CreateRoom, ManagersPageChoicesAndTheirRequests)
     EXPECT_FALSE(plain.PgMnger->isVisibleTo(&plain));
     const QByteArray dir = qgetenv("KQ_SHOT_DIR");
     if (!dir.isEmpty()) {
+        QFile langFile(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
+        ASSERT_TRUE(langFile.open(QIODevice::ReadOnly));
+        TKQLobbyServices real(QString::fromUtf8(langFile.readAll()));
         TDlgCrtNewRm shot;
         shot.set_ChsType(0, {&relayed}, true, QStringLiteral("https://boc.example/0"));
         shot.show();

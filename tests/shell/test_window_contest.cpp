@@ -3,6 +3,7 @@
 // server through the window's dispatcher.
 #include "CKQShellFixture.h"
 
+#include "contest/CKQZRContestDftRuleObj.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "goroom/CFmGOZRCntGmRm.h"
 #include "resources/CKQGOLangDic.h"
@@ -11,6 +12,7 @@
 #include "shell/CKQLocalRoomLink.h"
 
 #include <QApplication>
+#include <QDirIterator>
 #include <QMenu>
 #include <QPlainTextEdit>
 
@@ -182,9 +184,12 @@ TEST_F(ContestWindowTest, RoomServicesComeFromTheWindow)
     EXPECT_EQ(shownDialogs("TDlgToBet"), 1);
     toServer(3009, seq(41, 2, 3, "300", "100", "50", "0"));
     ASSERT_TRUE(server.waitFor([&] { return shownDialogs("TDlgBetInfo") == 1; }));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->inherits("TDlgToBet") || w->inherits("TDlgBetInfo")))
+            w->close(); // they free themselves
 
     // The user menu's information item asks the server about the user.
-    const int infos = countOp(1601);
+    const int infos = countOp(120);
     room->show_UserMenu(QStringLiteral("carol"), QPoint(10, 10));
     QMenu* menu = room->findChild<QMenu*>(QStringLiteral("PopMenu_User"));
     ASSERT_NE(menu, nullptr);
@@ -195,18 +200,25 @@ TEST_F(ContestWindowTest, RoomServicesComeFromTheWindow)
     ASSERT_NE(info, nullptr);
     info->trigger();
     menu->close();
-    EXPECT_TRUE(server.waitFor([&] { return countOp(1601) > infos; }));
+    EXPECT_TRUE(server.waitFor([&] { return countOp(120) > infos; }));
 
-    // The study window opens on the game.
+    // The player's record goes into the Go records folder at the end.
+    const auto recordFiles = [&] {
+        int n = 0;
+        for (QDirIterator it(form->get_QiPuRtPath_Go(), {"*.sgf"}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext(); it.next())
+            ++n;
+        return n;
+    };
+    const int before = recordFiles();
+    toServer(5121, seq(41, "bob", "-1"));
+    ASSERT_TRUE(server.waitFor([&] { return room->Status_CntGm == TFmGOZRCntGmRm::Over; }));
+    EXPECT_EQ(recordFiles(), before + 1);
+
+    // After the game the study window opens on it.
+    ASSERT_TRUE(room->Btn_RStudy->isEnabled());
     room->Btn_RStudy->click();
     ASSERT_NE(form->LocalRooms()->studyDialog(), nullptr);
     EXPECT_TRUE(form->LocalRooms()->studyDialog()->isVisible());
     form->LocalRooms()->studyDialog()->close();
-
-    // The player's record goes into the Go records folder at the end.
-    const QDir records(form->get_QiPuRtPath_Go());
-    const qsizetype before = records.entryList({"*.sgf"}, QDir::Files).size();
-    toServer(5121, seq(41, "bob", "-1"));
-    ASSERT_TRUE(server.waitFor([&] { return room->Status_CntGm == TFmGOZRCntGmRm::Over; }));
-    EXPECT_EQ(records.entryList({"*.sgf"}, QDir::Files).size(), before + 1);
 }

@@ -16,6 +16,7 @@
 #include "shell/CKQLessonLink.h"
 #include "shell/CKQLocalRoomLink.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -377,6 +378,20 @@ TEST_F(LessonWindowTest, LessonRoomItemsWorkInTheWindow)
     unlist->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return collections->isEnabled(); }, 2000));
     ASSERT_TRUE(records->findChild<QAction*>(QStringLiteral("Mnu_ServerSGF")));
+
+    // The pupil's prepared phrases go to his room; the estimate panel reports the board.
+    auto* phrases = seat->findChild<QToolButton*>(QStringLiteral("Btn_PreChatMsg"));
+    ASSERT_TRUE(phrases && seat->findChild<QToolButton*>(QStringLiteral("Btn_ChatImgs")));
+    phrases->click();
+    EXPECT_EQ(pupil->form->ChatSend()->RMNUM_CHATMSG, seat->get_RoomNum());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+            m->close();
+    seat->findChild<QToolButton*>(QStringLiteral("Btn_ROrbit"))->click();
+    ASSERT_TRUE(seat->orbitPanel());
+    EXPECT_TRUE(seat->orbitPanel()->isVisible());
+    seat->findChild<QToolButton*>(QStringLiteral("Btn_ROrbit"))->click();
+    EXPECT_FALSE(seat->orbitPanel()->isVisible()) << "a second click takes the estimate off";
 
     // Playback opens at the window's wave volume.
     pupil->form->SoundVolumes.sdvol_wave = 40;

@@ -11,6 +11,7 @@
 #include "roomkit/CKQNotAvailable.h"
 #include "support/KQMenuItems.h"
 
+#include <QCheckBox>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
@@ -83,9 +84,9 @@ TEST_F(WiringWindowTest, LeavingARoomWithoutItsFrameStillTellsTheServer)
     ASSERT_FALSE(HasFatalFailure());
     form->post_CloseRoom(77, true);
     form->post_CloseRoom(78, false);
-    ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(1400).isEmpty(); }));
+    ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(990).isEmpty(); }));
     QTest::qWait(50);
-    EXPECT_EQ(bodiesOf(1400), QStringList{QStringLiteral("[77, \"%1\"]").arg(form->get_OwnUserId())});
+    EXPECT_EQ(bodiesOf(990), QStringList{QStringLiteral("[77, \"%1\"]").arg(form->get_OwnUserId())});
 }
 
 // A short message from a blocked user is refused with "ps_02" and shows nothing; the
@@ -94,8 +95,8 @@ TEST_F(WiringWindowTest, BlockedUsersGetTheRefusalAndNoMessageOrMoneyItems)
 {
     ASSERT_FALSE(HasFatalFailure());
     server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, 152, seq("carl", "hello")));
-    ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(1010).isEmpty(); }));
-    EXPECT_EQ(bodiesOf(1010), QStringList{QStringLiteral("[\"carl\", \"ps_02\"]")});
+    ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(110).isEmpty(); }));
+    EXPECT_EQ(bodiesOf(110), QStringList{QStringLiteral("[\"carl\", \"ps_02\"]")});
 
     QMenu* menu = form->PopMenu_User;
     QAction* msg = kqMenuItem(menu, "MenuUs_SdMsg");
@@ -154,7 +155,7 @@ TEST_F(WiringWindowTest, APlayRoomQuestionOutlivingItsRoomAnswersNothing)
     room->set_GameStart();
     ASSERT_TRUE(room->is_InGaming());
     QTest::qWait(50);
-    const int regrets = countOp(1102);
+    const int regrets = countOp(703);
     bool asked = false;
     TZRMForm* window = form.get();
     answers.clear();
@@ -169,7 +170,7 @@ TEST_F(WiringWindowTest, APlayRoomQuestionOutlivingItsRoomAnswersNothing)
     EXPECT_TRUE(asked);
     EXPECT_EQ(form->get_RoomFrame(31), nullptr);
     QTest::qWait(100);
-    EXPECT_EQ(countOp(1102), regrets) << "no answer for a room that is gone";
+    EXPECT_EQ(countOp(703), regrets) << "no answer for a room that is gone";
 }
 
 class LoginWiringTest : public TKQShellFixture
@@ -240,8 +241,11 @@ TEST_F(WiringWindowTest, ContestRoomsOfTheOwnUserAreEnteredAfterLogin)
     {
         qint32 num, type, status;
         const char *black, *white;
-    } rooms[] = {{51, 11, 2, "Alice", "Bob"}, {52, 11, 3, "Bob", "Alice"}, {53, 11, 1, "Alice", "Bob"},
-                 {54, 11, 2, "Bob", "Carl"},  {55, 2, 2, "Alice", "Bob"}};
+    } rooms[] = {{51, 11, 2, "Alice", "Bob"},
+                 {52, 11, 3, "Bob", "Alice"},
+                 {53, 11, 1, "Alice", "Bob"},
+                 {54, 11, 2, "Bob", "Carl"},
+                 {55, 2, 2, "Alice", "Bob"}};
     for (const auto& r : rooms) {
         TKQGoRoomInfo info;
         info.room_num = r.num;
@@ -255,7 +259,7 @@ TEST_F(WiringWindowTest, ContestRoomsOfTheOwnUserAreEnteredAfterLogin)
     ASSERT_TRUE(check);
     EXPECT_TRUE(check->isActive()) << "started at the end of the login";
     check->start(10);
-    ASSERT_TRUE(server.waitFor([&] { return bodiesOf(1410).size() >= 2; }));
+    ASSERT_TRUE(server.waitFor([&] { return bodiesOf(904).size() >= 2; }));
     QTest::qWait(50);
-    EXPECT_EQ(bodiesOf(1410), (QStringList{"[51, \"\"]", "[52, \"\"]"}));
+    EXPECT_EQ(bodiesOf(904), (QStringList{"[51, \"\"]", "[52, \"\"]"}));
 }
