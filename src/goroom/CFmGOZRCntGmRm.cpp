@@ -1866,7 +1866,7 @@ void TFmGOZRCntGmRm::crt_StudyWindow()
 
 bool TFmGOZRCntGmRm::Is_NeedRfhStdyDlg() const
 {
-    const TKQGoLookOnDlg* d = m_services->lookOn_Dialog();
+    const TDialogGameLookOn* d = m_services->lookOn_Dialog();
     return d && d->room_num == get_RoomNum() && d->Now_QPNumID == Now_QPNumID && d->isVisible();
 }
 

@@ -32,7 +32,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TKQGOLangDic;
 class TKQGnrlTrsBean;
-class TKQGoLookOnDlg;
+class TDialogGameLookOn;
 class TKQGoTrsBeanSend;
 class TKQImgGdiBitBtn;
 class TKQRoomHost;
@@ -96,9 +96,8 @@ public:
     virtual QString chat_Line(const QString& userid, const QString& msg) const = 0;
     // The main window's record-study (look-on) dialog, or none; and the study window
     // opened on a record copy at a move.
-    virtual TKQGoLookOnDlg* lookOn_Dialog() const = 0;
-    virtual void show_StudyDlg(const TKQGoSGFInfo& record, qint32 rmid, qint32 stindex, bool candgm,
-                               qint32 qpnum) = 0;
+    virtual TDialogGameLookOn* lookOn_Dialog() const = 0;
+    virtual void show_StudyDlg(const TKQGoSGFInfo& record, qint32 rmid, qint32 stindex, bool candgm, qint32 qpnum) = 0;
     // The place-a-bet dialog of the room (money kind whatmy), and the bet statistics
     // dialog with the totals and the user's own bets on black (selfbk) and white (selfwt).
     virtual void show_ToBetDlg(qint32 rmid, qint32 whatmy, const QString& bkname, const QString& wtname) = 0;

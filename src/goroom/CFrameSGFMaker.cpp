@@ -601,7 +601,7 @@ void TFrameSGFMaker::do_OpenLocal()
 
 void TFrameSGFMaker::do_OpenServer()
 {
-    TKQGoRecordListDlg* dlg = serverRecordsDialog ? serverRecordsDialog() : nullptr;
+    TDialogServSGF* dlg = serverRecordsDialog ? serverRecordsDialog() : nullptr;
     if (!dlg)
         return;
     dlg->set_RoomID(KQRoomRecordMaker);

@@ -741,9 +741,9 @@ void TFramePlayGoRoom::add_RoomTips()
     is_AddSystpInfo = true;
 }
 
-TKQGoLookOnDlg* TFramePlayGoRoom::get_FollowingStudyDlg() const
+TDialogGameLookOn* TFramePlayGoRoom::get_FollowingStudyDlg() const
 {
-    auto* dlg = qobject_cast<TKQGoLookOnDlg*>(playHost().get_StudyDlg());
+    auto* dlg = qobject_cast<TDialogGameLookOn*>(playHost().get_StudyDlg());
     if (!dlg || dlg->room_num != get_RoomNum() || dlg->Now_QPNumID != Now_QPNumID || !dlg->isVisible())
         return nullptr;
     return dlg;

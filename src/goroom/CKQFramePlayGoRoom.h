@@ -33,7 +33,7 @@ class QFrame;
 class QRadioButton;
 class TFramePlayGoRoom;
 class TKQGOLangDic;
-class TKQGoLookOnDlg;
+class TDialogGameLookOn;
 class TKQWebBSUtil;
 class TKQWebPane;
 class TKQGoResourceMIX;
@@ -264,7 +264,7 @@ public:
     void add_RoomTips();
     // The main window's study window when it follows this room's current game (open for
     // it and shown); none otherwise.
-    TKQGoLookOnDlg* get_FollowingStudyDlg() const;
+    TDialogGameLookOn* get_FollowingStudyDlg() const;
     // The user list in game order: the players first.
     void set_UserListGMOrder();
     void set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, const QString& bkusnick,

@@ -123,12 +123,12 @@ public:
     // The main window's study window, while it follows this room's game.
     void study_Step(int x, int y, int col) override
     {
-        if (TKQGoLookOnDlg* dlg = r.get_FollowingStudyDlg())
+        if (TDialogGameLookOn* dlg = r.get_FollowingStudyDlg())
             dlg->doRfsh_GoStep(x, y, col);
     }
     void study_RegRet() override
     {
-        if (TKQGoLookOnDlg* dlg = r.get_FollowingStudyDlg())
+        if (TDialogGameLookOn* dlg = r.get_FollowingStudyDlg())
             dlg->doRfsh_RegRet();
     }
     void review_Off() override { p.m_reGame.set_ToDiscuss(false); }

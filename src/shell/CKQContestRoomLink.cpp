@@ -197,7 +197,7 @@ QString TKQContestRoomLink::civility_Tip() const
     return TKQChatTexts::get_SysTipsWordCivility();
 }
 
-TKQGoLookOnDlg* TKQContestRoomLink::lookOn_Dialog() const
+TDialogGameLookOn* TKQContestRoomLink::lookOn_Dialog() const
 {
     TKQLocalRoomLink* local = m_form.LocalRooms();
     return local ? local->studyDialog() : nullptr;
@@ -210,7 +210,7 @@ void TKQContestRoomLink::show_StudyDlg(const TKQGoSGFInfo& record, qint32 rmid, 
     if (!local)
         return;
     local->toShowStudyDlg_Go(record, rmid, stindex, candgm);
-    if (TKQGoLookOnDlg* study = local->studyDialog())
+    if (TDialogGameLookOn* study = local->studyDialog())
         study->Now_QPNumID = qpnum;
 }
 

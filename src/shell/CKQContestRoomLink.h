@@ -54,7 +54,7 @@ public:
     bool is_InWordShield(const QString& text) const override;
     QString civility_Tip() const override;
     QString chat_Line(const QString& userid, const QString& msg) const override;
-    TKQGoLookOnDlg* lookOn_Dialog() const override;
+    TDialogGameLookOn* lookOn_Dialog() const override;
     void show_StudyDlg(const TKQGoSGFInfo& record, qint32 rmid, qint32 stindex, bool candgm, qint32 qpnum) override;
     void show_ToBetDlg(qint32 rmid, qint32 whatmy, const QString& bkname, const QString& wtname) override;
     void show_BetInfoDlg(qint32 rmid, qint32 whatmy, const QString& bkname, const QString& wtname,

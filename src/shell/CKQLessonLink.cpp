@@ -300,7 +300,7 @@ void TKQLessonLink::toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool
     if (!local)
         return;
     local->toShowStudyDlg_Go(rec, rmid, -1, candgm);
-    if (TKQGoLookOnDlg* study = local->studyDialog()) {
+    if (TDialogGameLookOn* study = local->studyDialog()) {
         study->Is_CanDgmToRm = todgmrm;
         study->set_CanSaveSGF(false);
     }
@@ -309,14 +309,14 @@ void TKQLessonLink::toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool
 void TKQLessonLink::set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool candgm)
 {
     TKQLocalRoomLink* local = m_form.LocalRooms();
-    TKQGoLookOnDlg* study = local ? local->studyDialog() : nullptr;
+    TDialogGameLookOn* study = local ? local->studyDialog() : nullptr;
     if (study && study->isVisible() && study->room_num == rmid)
         study->Is_CanDgmToRm = candgm;
 }
 
 void TKQLessonLink::show_ServerRecords(qint32 rmid)
 {
-    TKQGoRecordListDlg* dlg = m_form.GoRooms()->recordsDialog();
+    TDialogServSGF* dlg = m_form.GoRooms()->recordsDialog();
     dlg->set_RoomID(rmid);
     show_List(dlg);
 }

@@ -34,7 +34,7 @@ public:
     // The dialogs made so far (lesson list, collection list, one user's records).
     QList<QWidget*> shownDialogs() const;
     // USSGF_DLG, made at the first use.
-    TKQGoRecordListUserDlg* userRecords();
+    TDialogUserSGF* userRecords();
     // ---- TKQGoUserRecordRequests ----
     void dotrs_ReqUserSGFListSingle(const QString& usid, const QString& usnick, qint32 pgidx) override;
     void dotrs_ReqUserSGFInfoSingle(const QString& sgfid) override;
@@ -70,5 +70,5 @@ private:
     TZRMForm& m_form;
     QPointer<TDialogServVied> m_vid;
     QPointer<TDialogServSGFUN> m_sgfun;
-    QPointer<TKQGoRecordListUserDlg> m_userRecords;
+    QPointer<TDialogUserSGF> m_userRecords;
 };

@@ -1400,7 +1400,8 @@ void TZRMForm::handleWindowMsg(const TKQMainFormMsg& msg)
         return;
     case TKQMainFormMsg::LookOnDead:
         TKQGoUtils::get_GoStoneMsgInfo(msg.value(), x, y, v);
-        if (TKQGoLookOnDlg* study = m_localRooms ? m_localRooms->studyDialog() : nullptr; study && study->isVisible())
+        if (TDialogGameLookOn* study = m_localRooms ? m_localRooms->studyDialog() : nullptr;
+            study && study->isVisible())
             study->go_MarkDead(x, y);
         return;
     }

@@ -304,6 +304,9 @@ public:
     // The settings of the dialog's OK: saved, then applied to the window, the hall, the
     // open rooms and the own user, and sent to the server (transaction 1811).
     void set_SelfSysSetting();
+    // The defaults button: the settings file made anew with the defaults, the hot key
+    // taken from them, and the settings applied.
+    void set_SelfSettingToDft();
     void reset_SkinResAndWebFont();
     // The window's background drawn with a skin picture (tiled below 348 pixels of width).
     void reDraw_BkImg(const QImage& picture);

@@ -51,7 +51,7 @@ public:
         if (!local)
             return;
         local->toShowStudyDlg_Go(sgf, rmid, -1, candgm);
-        if (TKQGoLookOnDlg* study = local->studyDialog())
+        if (TDialogGameLookOn* study = local->studyDialog())
             study->Now_QPNumID = qpnum;
     }
     // The study window a watched game's moves follow, while it is shown.
@@ -62,10 +62,7 @@ public:
     }
     QStringList get_SysOpeTipInfo_RmOpe() const override { return TKQChatTexts::get_SysChsRmOpeInfos(); }
     // The contest rules' pass limit (3 before the rules are read).
-    qint32 get_GoPassLimit() const override
-    {
-        return m_form.CNTRULE_DIC() ? m_form.CNTRULE_DIC()->pmt_gmgo_passct : 3;
-    }
+    qint32 get_GoPassLimit() const override { return m_form.CNTRULE_DIC() ? m_form.CNTRULE_DIC()->pmt_gmgo_passct : 3; }
     bool is_InWordShield(const QString& msg) const override
     {
         return m_form.WORDSHIELD_DIC() && m_form.WORDSHIELD_DIC()->Is_InWordShield(msg);

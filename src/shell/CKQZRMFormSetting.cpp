@@ -38,6 +38,10 @@ void TZRMForm::doShow_SysSetDlg()
         connect(dlg, &TFormSetting::skinPreviewed, this,
                 [this](const QImage& picture) { KQGuarded("skin preview", [&] { reDraw_BkImg(picture); }); });
         connect(dlg, &TFormSetting::hotKeyEditing, this, [this](bool editing) { Is_InSettingHotkey = editing; });
+        connect(dlg, &TFormSetting::defaultsChosen, this, [this, dlg] {
+            dlg->reject();
+            KQGuarded("default settings", [this] { set_SelfSettingToDft(); });
+        });
         connect(dlg, &QDialog::accepted, this, [this, dlg] {
             // The skin index goes into the settings at once; the rest is applied after.
             const qint32 skin = dlg->create_SetInfo(*SETTING_DIC_).INFO_APPSKIN_BKIMG;
@@ -71,6 +75,19 @@ void TZRMForm::set_SelfSysSetting()
     chosen.INFO_HTKEY_SHIFT = now.INFO_HTKEY_SHIFT;
     chosen.INFO_HTKEY_KECHR = now.INFO_HTKEY_KECHR;
     SETTING_DIC_->saveSettingInfo(chosen);
+    reset_SkinResAndWebFont();
+}
+
+void TZRMForm::set_SelfSettingToDft()
+{
+    if (!SETTING_DIC_)
+        return;
+    // The settings file goes; the stored values take their defaults and are written.
+    SETTING_DIC_->doSet_DefaultSetting();
+    if (KQHotKey_Obj)
+        KQHotKey_Obj->ini_HtKeyObj(SETTING_DIC_->INFO_HTKEY_ISSET, SETTING_DIC_->INFO_HTKEY_CTRL,
+                                   quint32(SETTING_DIC_->INFO_HTKEY_KECHR), SETTING_DIC_->INFO_HTKEY_SHIFT,
+                                   SETTING_DIC_->INFO_HTKEY_ALT);
     reset_SkinResAndWebFont();
 }
 

@@ -139,11 +139,11 @@ struct ServiceDefaults : IKQZRCntRoomServices
     bool is_InWordShield(const QString&) const override { return false; }
     QString civility_Tip() const override { return {}; }
     QString chat_Line(const QString&, const QString& msg) const override { return msg.toHtmlEscaped(); }
-    TKQGoLookOnDlg* lookOn_Dialog() const override { return nullptr; }
+    TDialogGameLookOn* lookOn_Dialog() const override { return nullptr; }
     void show_StudyDlg(const TKQGoSGFInfo&, qint32, qint32, bool, qint32) override {}
     void show_ToBetDlg(qint32, qint32, const QString&, const QString&) override {}
-    void show_BetInfoDlg(qint32, qint32, const QString&, const QString&, const QString&, const QString&,
-                         const QString&, const QString&) override
+    void show_BetInfoDlg(qint32, qint32, const QString&, const QString&, const QString&, const QString&, const QString&,
+                         const QString&) override
     {}
     QString user_MenuAction(KQZRCntUserItem, const QString&, qint32) override { return {}; }
     void show_DgmStudy(const TKQZerinSmcDgm&, qint32, bool) override {}
@@ -170,9 +170,9 @@ struct Services : ServiceDefaults
     bool can_ChatAll() const override { return canChatAll; }
     bool is_InForbitChatRm(qint32 rmid) const override { return chatForbiddenRooms.contains(rmid); }
     bool hall_IsBlocked(const QString& id) const override { return blocked.contains(id); }
-    TKQGoLookOnDlg* lookOn = nullptr;
+    TDialogGameLookOn* lookOn = nullptr;
     int studies = 0, studyMoves = -1;
-    TKQGoLookOnDlg* lookOn_Dialog() const override { return lookOn; }
+    TDialogGameLookOn* lookOn_Dialog() const override { return lookOn; }
     void show_StudyDlg(const TKQGoSGFInfo& r, qint32, qint32, bool, qint32) override
     {
         ++studies;
@@ -393,7 +393,7 @@ TEST_F(ContestRoom, TheStudyDialogFollowsWhatTheWatcherMaySee)
 {
     open("zed");
     start();
-    TKQGoLookOnDlg dlg(&host, goShowRes());
+    TDialogGameLookOn dlg(&host, goShowRes());
     dlg.ini_StonesInfo(19, 0, {});
     dlg.set_DlgRoomNum(kRoom);
     dlg.Now_QPNumID = room->Now_QPNumID;

@@ -348,7 +348,7 @@ TEST_F(LessonWindowTest, LessonRoomItemsWorkInTheWindow)
     auto* study = seat->findChild<QToolButton*>(QStringLiteral("Btn_RStudy"));
     ASSERT_TRUE(study);
     study->click();
-    TKQGoLookOnDlg* dlg = pupil->form->LocalRooms()->studyDialog();
+    TDialogGameLookOn* dlg = pupil->form->LocalRooms()->studyDialog();
     ASSERT_TRUE(dlg);
     EXPECT_TRUE(dlg->isVisible());
     EXPECT_TRUE(dlg->Is_CanDgmToRm);

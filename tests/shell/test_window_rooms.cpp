@@ -177,7 +177,7 @@ TEST_F(RoomsWindowTest, RecordRoomsUseTheWindowsDialogsAndRoomEntry)
     TFrameSGFMaker* maker = form->LocalRooms()->dotrs_CrtSGFMakerRoom();
     ASSERT_NE(maker, nullptr);
     ASSERT_TRUE(maker->serverRecordsDialog);
-    TKQGoRecordListDlg* records = maker->serverRecordsDialog();
+    TDialogServSGF* records = maker->serverRecordsDialog();
     EXPECT_NE(records, nullptr);
     // The bean hands the chosen record to the room through the same dialog.
     EXPECT_EQ(form->GoRooms()->serverRecordsDialog(), records);
@@ -187,7 +187,7 @@ TEST_F(RoomsWindowTest, RecordRoomsUseTheWindowsDialogsAndRoomEntry)
     ASSERT_TRUE(review->showStudyDialog);
     const QString sgf = QStringLiteral("(;GM[1]SZ[19];B[pd];W[dp];B[pp])");
     review->showStudyDialog(sgf, KQRoomRecordReview, 1, true);
-    QPointer<TKQGoLookOnDlg> study = form->LocalRooms()->studyDialog();
+    QPointer<TDialogGameLookOn> study = form->LocalRooms()->studyDialog();
     ASSERT_TRUE(study);
     EXPECT_TRUE(study->isVisible());
     // A second record replaces the dialog.
@@ -509,7 +509,7 @@ TEST_F(RoomsWindowTest, AUsersRecordsListedPageByPageAndOneShownInTheStudyDialog
     EXPECT_EQ(boxTexts(), QStringList{form->LANG_DIC().MSG_NOQPLISTINFO});
 
     // The first page opens the list; the next one adds to it while it is shown.
-    TKQGoRecordListUserDlg* dlg = lists->userRecords();
+    TDialogUserSGF* dlg = lists->userRecords();
     sendList({QStringLiteral("s1"), QStringLiteral("s2")});
     ASSERT_TRUE(server.waitFor([&] { return dlg->listView()->topLevelItemCount() == 2; }));
     EXPECT_TRUE(dlg->isVisible());
@@ -520,7 +520,7 @@ TEST_F(RoomsWindowTest, AUsersRecordsListedPageByPageAndOneShownInTheStudyDialog
     server.sendBytes(TKQFakeGameServer::frame(
         MSGTYPE_REPLY, 129, std::make_unique<TKQGONETSERStringObject>(QStringLiteral("(;GM[1]SZ[19];B[pd];W[dp])"))));
     ASSERT_TRUE(server.waitFor([&] { return form->LocalRooms()->studyDialog() != nullptr; }));
-    TKQGoLookOnDlg* viewer = form->LocalRooms()->studyDialog();
+    TDialogGameLookOn* viewer = form->LocalRooms()->studyDialog();
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(viewer->ownerdlg.data(), dlg);
