@@ -416,14 +416,14 @@ QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     menuBtn->setPopupMode(QToolButton::InstantPopup);
     QToolButton* exitBtn = button(parent, "Btn_RExtRoom", L.CAP_EXITROOM);
     connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
-    // Three rows; the estimate's long caption takes two columns.
+    // Three rows on four columns, the long captions on two.
     const struct
     {
         QToolButton* button;
         int row, column, span;
-    } places[] = {{Btn_ChatImgs, 0, 0, 1}, {Btn_PreChatMsg, 0, 1, 1}, {study, 0, 2, 1},
-                  {num, 1, 0, 1},          {orbit, 1, 1, 2},          {cod, 2, 0, 1},
-                  {menuBtn, 2, 1, 1},      {exitBtn, 2, 2, 1}};
+    } places[] = {{Btn_ChatImgs, 0, 0, 1}, {Btn_PreChatMsg, 0, 1, 2}, {study, 0, 3, 1},
+                  {num, 1, 0, 2},          {orbit, 1, 2, 2},          {cod, 2, 0, 1},
+                  {menuBtn, 2, 1, 1},      {exitBtn, 2, 2, 2}};
     for (const auto& p : places) {
         p.button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         btns->addWidget(p.button, p.row, p.column, 1, p.span);

@@ -390,6 +390,7 @@ TEST_F(LessonWindowTest, LessonRoomItemsWorkInTheWindow)
     seat->findChild<QToolButton*>(QStringLiteral("Btn_ROrbit"))->click();
     ASSERT_TRUE(seat->orbitPanel());
     EXPECT_TRUE(seat->orbitPanel()->isVisible());
+    shot(pupil->form.get(), QStringLiteral("lesson_pupil_estimate.png"));
     seat->findChild<QToolButton*>(QStringLiteral("Btn_ROrbit"))->click();
     EXPECT_FALSE(seat->orbitPanel()->isVisible()) << "a second click takes the estimate off";
 

@@ -2,6 +2,7 @@
 // server's messages, and the web broadcast room for a room the hall lists; each room has
 // one tab, a second opening brings it to the front, and closing the room frees it.
 #include "CKQShellFixture.h"
+#include "goroom/CKQGoBocBoardMng.h"
 #include "support/KQMenuItems.h"
 
 #include "core/CKQGoRoomInfo.h"
@@ -249,6 +250,16 @@ TEST_F(RoomsWindowTest, BroadcastRoomsOpenOnceTakeTheirMessagesAndTheirUsers)
     EXPECT_FALSE(userRows(room->userList()).contains(QStringLiteral("nobody")));
     server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REQUEST, 990, sequence({30, QStringLiteral("bob")})));
     ASSERT_TRUE(server.waitFor([&] { return !userRows(room->userList()).contains(QStringLiteral("Bob")); }));
+
+    // The estimate shows in the judgement panel with its lead; its close takes it off.
+    auto* orbit = room->findChild<QPushButton*>(QStringLiteral("Btn_ROrbit"));
+    ASSERT_TRUE(orbit && orbit->isEnabled());
+    orbit->click();
+    ASSERT_TRUE(room->orbitPanel());
+    EXPECT_TRUE(room->orbitPanel()->isVisibleTo(room)) << "shown in the room (its tab is not in front)";
+    EXPECT_FALSE(room->orbitPanel()->Shp_Res->text().isEmpty()) << "the lead is shown";
+    room->orbitPanel()->close_Panel();
+    EXPECT_FALSE(room->manager()->IsOrbit_Judge);
 
     // Leaving closes the tab and frees the room.
     room->exit_Room();
