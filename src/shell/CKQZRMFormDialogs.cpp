@@ -54,8 +54,12 @@ TDlgSelfMny* TZRMForm::toShowDlg_SelfMny()
             const TKQGoUserInfo* u = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
             return u && (u->ustype_IsNormMng() || u->ustype_IsZRCntMng());
         };
-        // The own groups come with the group pane; until then no group is known.
-        host.groupName = [](qint32) { return std::optional<QString>(); };
+        // The groups' information (get_OneGroupClrInfo) comes with the group windows; until
+        // then no group is known, and the user is told why.
+        host.groupName = [](qint32) {
+            TKQNotAvailable::tell("get_OneGroupClrInfo");
+            return std::optional<QString>();
+        };
         host.rules = [this] { return CNTRULE_DIC_.get(); };
         host.sendCopper = [this](const QString& tousid, qint64 amount) {
             m_money->dts_ZRMny_AppSendMny(USER_INFO_->user_id, tousid, false, amount, TKQMoneyRoute::Copper);
