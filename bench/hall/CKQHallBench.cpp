@@ -25,6 +25,31 @@ public:
     const TKQGoUserInfo* hallOwnUser() const override { return &own; }
     void hallUpdateOwnUser(const TKQGoUserInfo& user) override { own.update_User(&user); }
     bool hallSendTrs(KQTrs, const QStringList&) override { return true; }
+    // The rest of the hall host: nothing the bench measures.
+    bool hallChatForbidden() const override { return false; }
+    bool hallCanOpenNewRoom() override { return true; }
+    qint32 hallAutoAppSetting() const override { return 1; }
+    bool hallEnterRoom(qint32) override { return false; }
+    bool hallCreateRoom(KQTrs, const QStringList&) override { return false; }
+    bool hallApplyGame(qint32, const QString&) override { return false; }
+    qint32 hallChatBanSeconds() const override { return 0; }
+    bool hallWordFiltered(const QString&) const override { return false; }
+    QStringList hallServiceUrls() const override { return {}; }
+    QString hallNetBocUrl(qint32) const override { return {}; }
+    QString hallWebPaneUrl() const override { return {}; }
+    void hallLogAndJump(const QString&) override {}
+    bool hallIsActivePage() const override { return true; }
+    void hallShowDiagram(const TKQZerinSmcDgm&) override {}
+    IKQChatFacePicker* hallFacePicker() override { return nullptr; }
+    void hallPopupPreChat(qint32, const QPoint&) override {}
+    void hallShowSelfMoney() override {}
+    void hallShowManagerTools(qint32, const QString&) override {}
+    void hallShowUserSearch() override {}
+    void hallShowShortMsg(const QString&) override {}
+    void hallSendMoney(const QString&) override {}
+    void hallCreateCsmContest(qint32) override {}
+    void hallManageCsmContests() override {}
+    void hallRgsOrCnlPsCnt(qint32) override {}
     TKQGoUserInfo own;
 };
 

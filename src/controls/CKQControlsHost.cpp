@@ -3,23 +3,23 @@
 #include "core/CKQCoreServices.h"
 
 namespace {
-TKQControlsHost g_default;
+TKQControlsDefaults g_default;
 TKQControlsHost* g_host = nullptr;
 } // namespace
 
-QFont TKQControlsHost::SFT_NORM() const
+QFont TKQControlsDefaults::SFT_NORM() const
 {
     return KQCoreSvc().SFT_NORM();
 }
 
-QFont TKQControlsHost::SFT_BIG() const
+QFont TKQControlsDefaults::SFT_BIG() const
 {
     QFont f = SFT_NORM();
     f.setPixelSize(KQCoreSvc().SFT_BIG_Size());
     return f;
 }
 
-QFont TKQControlsHost::SFT_XBIG() const
+QFont TKQControlsDefaults::SFT_XBIG() const
 {
     QFont f = SFT_NORM();
     f.setPixelSize(KQCoreSvc().SFT_XBIG_Size());

@@ -1,8 +1,7 @@
 #pragma once
 // What the controls need from the main window above them: the resource holder, its
 // skin picture and draw style, and the big fonts. The main window installs itself
-// with KQSetControlsHost; until then (and in tests) the defaults answer: no
-// resources, no skin, fonts from the core services' sizes.
+// with KQSetControlsHost; until then (and in tests) TKQControlsDefaults answers.
 
 #include <QFont>
 #include <QImage>
@@ -25,17 +24,31 @@ class TKQControlsHost
 public:
     virtual ~TKQControlsHost() = default;
     // The resource holder, or none before it is loaded.
-    virtual const TKQGoResourceMIX* RES_MIX() const { return nullptr; }
+    virtual const TKQGoResourceMIX* RES_MIX() const = 0;
     // The main window's skin picture (shared: dialogs keep painting with the one they
     // hold when the skin changes) and its draw style.
-    virtual TKQSkinPicture mainSkin() const { return {}; }
-    virtual TSPnlSkFmImgDwStyle mainSkinStyle() const { return spfdws_stretch; }
+    virtual TKQSkinPicture mainSkin() const  = 0;
+    virtual TSPnlSkFmImgDwStyle mainSkinStyle() const = 0;
     // The main window is shown (not hidden by the show/hide hot key).
-    virtual bool mainWindowVisible() const { return true; }
+    virtual bool mainWindowVisible() const = 0;
     // Fonts of the main window: normal, big, extra big.
-    virtual QFont SFT_NORM() const;
-    virtual QFont SFT_BIG() const;
-    virtual QFont SFT_XBIG() const;
+    virtual QFont SFT_NORM() const = 0;
+    virtual QFont SFT_BIG() const = 0;
+    virtual QFont SFT_XBIG() const = 0;
+};
+
+// What answers before the main window is installed (and the base of the tests' hosts):
+// no resources, no skin, fonts from the core services' sizes.
+class TKQControlsDefaults : public TKQControlsHost
+{
+public:
+    const TKQGoResourceMIX* RES_MIX() const override { return nullptr; }
+    TKQSkinPicture mainSkin() const override { return {}; }
+    TSPnlSkFmImgDwStyle mainSkinStyle() const override { return spfdws_stretch; }
+    bool mainWindowVisible() const override { return true; }
+    QFont SFT_NORM() const override;
+    QFont SFT_BIG() const override;
+    QFont SFT_XBIG() const override;
 };
 
 // The installed host (the defaults when none is installed). Not owned.

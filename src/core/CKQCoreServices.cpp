@@ -9,53 +9,58 @@
 #include <QFontDatabase>
 
 namespace {
-TKQCoreServices g_defaults;
+TKQCoreDefaults g_defaults;
 TKQCoreServices* g_services = nullptr;
 } // namespace
 
-const TKQGOLangDic& TKQCoreServices::LANG_DIC() const
+const TKQGOLangDic& TKQCoreDefaults::emptyLang()
 {
     static const TKQGOLangDic empty(TKQIniFile::fromText(QString()));
     return empty;
 }
 
-int TKQCoreServices::get_GroupLogoImgidx(int) const
+const TKQGOLangDic& TKQCoreDefaults::LANG_DIC() const
+{
+    return emptyLang();
+}
+
+int TKQCoreDefaults::get_GroupLogoImgidx(int) const
 {
     return -1;
 }
 
-bool TKQCoreServices::currentServerName(QString&) const
+bool TKQCoreDefaults::currentServerName(QString&) const
 {
     return false;
 }
 
-QFont TKQCoreServices::SFT_NORM() const
+QFont TKQCoreDefaults::SFT_NORM() const
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     f.setPointSize(9);
     return f;
 }
 
-void TKQCoreServices::Show_KQFMsgDlg(const QString&) {}
+void TKQCoreDefaults::Show_KQFMsgDlg(const QString&) {}
 
-void TKQCoreServices::Show_KQFMsgDlg_Rmd(const QString&, bool& isrmdchk)
+void TKQCoreDefaults::Show_KQFMsgDlg_Rmd(const QString&, bool& isrmdchk)
 {
     isrmdchk = false;
 }
 
-int TKQCoreServices::Show_KQFMsgDlg_UsSure_Rmd(const QString&, bool& isrmdchk)
+int TKQCoreDefaults::Show_KQFMsgDlg_UsSure_Rmd(const QString&, bool& isrmdchk)
 {
     isrmdchk = false;
     return 0;
 }
 
-void TKQCoreServices::saveHotKeySetting(bool, bool, bool, bool, quint32) {}
+void TKQCoreDefaults::saveHotKeySetting(bool, bool, bool, bool, quint32) {}
 
-void TKQCoreServices::setInfoSysHdRgsRemind(bool) {}
+void TKQCoreDefaults::setInfoSysHdRgsRemind(bool) {}
 
-void TKQCoreServices::dSnd_Grl_UsCmptId(const QString&) {}
+void TKQCoreDefaults::dSnd_Grl_UsCmptId(const QString&) {}
 
-QString TKQCoreServices::programDir() const
+QString TKQCoreDefaults::programDir() const
 {
     QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
     if (!dir.endsWith(QLatin1Char('/')))

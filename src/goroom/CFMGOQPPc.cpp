@@ -53,7 +53,7 @@ TFMGOQPPc::TFMGOQPPc(TKQRoomHost* host, TKQGoResourceMIX* resmix, TKQGoTrsBeanSe
     set_BtnState();
     button("Btn_StudyDlg")->setEnabled(false);
 
-    dlg_qplist = std::make_unique<TKQGoRecordListDlg>(host, bean);
+    dlg_qplist = std::make_unique<TDialogServSGF>(host, bean);
     dlg_qplist->set_ServQPAll(true);
     dlg_qplist->set_RoomID(KQRoomRecordReview);
     dlg_qplist->setWindowTitle(host->LANG_DIC().QP_QPAPPC + QStringLiteral("  ") + dlg_qplist->windowTitle());

@@ -20,7 +20,7 @@ class QPushButton;
 class QWidget;
 class TDHTMLEvent;
 class TKQGoLookOnStudyMng;
-class TKQGoRecordListDlg;
+class TDialogServSGF;
 class TKQGoResourceMIX;
 class TKQGoSGFInfo;
 class TKQGoTrsBeanSend;
@@ -67,7 +67,7 @@ public:
     void on_RoomLink(const QString& room);
 
     TKQGoLookOnStudyMng* manager() const { return Mng_QPPC.get(); }
-    TKQGoRecordListDlg* listDialog() const { return dlg_qplist.get(); }
+    TDialogServSGF* listDialog() const { return dlg_qplist.get(); }
     QPlainTextEdit* infoMemo() const { return Memo_Info; }
     QLineEdit* jumpField() const { return Edit_GoJump; }
     QPushButton* button(const char* name) const;
@@ -100,7 +100,7 @@ private:
     TKQRoomHost* m_host;
     TKQGoResourceMIX* m_res;
     std::unique_ptr<TKQGoLookOnStudyMng> Mng_QPPC;
-    std::unique_ptr<TKQGoRecordListDlg> dlg_qplist;
+    std::unique_ptr<TDialogServSGF> dlg_qplist;
     std::map<int, std::vector<std::unique_ptr<TKQZerinSmcDgm>>> ScmDgm_BOC;
     TKQRecordBoardPanel* m_boardPanel = nullptr;
     QFrame* m_toolStrip = nullptr;

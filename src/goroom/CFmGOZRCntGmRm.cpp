@@ -48,10 +48,7 @@ TFmGOZRCntGmRm::TFmGOZRCntGmRm(qint32 roomid, TKQTrsSendPort* port, IKQZRCntRoom
     , m_services(services)
 {
     setObjectName(QStringLiteral("FmGOZRCntGmRm"));
-    if (!m_services) {
-        m_ownServices = std::make_unique<IKQZRCntRoomServices>();
-        m_services = m_ownServices.get();
-    }
+    Q_ASSERT(m_services);
     m_goSend = std::make_unique<TKQGoTrsBeanSend>([this](KQTrs id, const QStringList& t) {
         if (m_port)
             m_port->do_SendTrs(id, t);
@@ -73,7 +70,7 @@ TFmGOZRCntGmRm::TFmGOZRCntGmRm(qint32 roomid, TKQTrsSendPort* port, IKQZRCntRoom
     ini_SkinAndTexts();
     setSkin_IsLkOn(true);
     set_RoomBtnEnb();
-    BetInfo_NormChg(3, 0, QStringLiteral("0"), QStringLiteral("0"));
+    BetInfo_NormChg(3, 3, QStringLiteral("0"), QStringLiteral("0"));
     set_RoomNum(roomid);
 }
 
@@ -837,8 +834,9 @@ bool TFmGOZRCntGmRm::can_CntinBet() const
     return Mng_CntGm->get_NowStCount() <= (is_SelfGmUser() ? 20 : 50);
 }
 
-void TFmGOZRCntGmRm::BetInfo_NormChg(qint32 betstus, qint32 /*whatmy*/, const QString& allbet, const QString& fstbet)
+void TFmGOZRCntGmRm::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
 {
+    zrrmbet_mny = whatmy;
     zrrmbet_status = betstus;
     zrrmbet_all = allbet;
     zrrmbet_fst = fstbet;
@@ -853,7 +851,16 @@ void TFmGOZRCntGmRm::BetInfo_NormChg(qint32 betstus, qint32 /*whatmy*/, const QS
     const bool disconnected = IsGmUsDsNet_Fst || IsGmUsDsNet_Sct;
     const TKQGoUserInfo* me = m_services->own_User();
     const bool manager = me && (me->ustype_CanMnyZRCntRm() || me->ustype_IsNormMng());
-    Btn_ToBet->setEnabled(betstus == 2 && !disconnected && !manager && m_services->can_SelfBet(get_RoomNum()));
+    Btn_ToBet->setEnabled(betstus == 2 && !disconnected && !manager && is_selfcanbet);
+}
+
+void TFmGOZRCntGmRm::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct,
+                                        const QString& selfbetfst, const QString& fstbet, const QString& allbet)
+{
+    BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
+    Btn_BetInfo->setEnabled(true);
+    m_services->show_BetInfoDlg(get_RoomNum(), whatmy, blackUser().user_nickname, whiteUser().user_nickname, allbet,
+                                fstbet, selfbetfst, selfbetsct);
 }
 
 void TFmGOZRCntGmRm::show_BetRateInfo()
@@ -871,7 +878,7 @@ void TFmGOZRCntGmRm::show_BetRateInfo()
 
 void TFmGOZRCntGmRm::Btn_ToBetClick()
 {
-    const bool allowed = m_services->can_SelfBet(get_RoomNum()) && !IsGmUsDsNet_Fst && !IsGmUsDsNet_Sct &&
+    const bool allowed = is_selfcanbet && !IsGmUsDsNet_Fst && !IsGmUsDsNet_Sct &&
                          Mng_CntGm->get_NowStCount() <= (is_SelfGmUser() ? 20 : 50);
     if (!allowed) {
         Btn_ToBet->setEnabled(false);
@@ -879,7 +886,7 @@ void TFmGOZRCntGmRm::Btn_ToBetClick()
             host()->Show_KQFMsgDlg(lang().BET_OVSTCTSERR, 20);
         return;
     }
-    m_services->show_ToBetDlg(get_RoomNum(), blackUser().user_nickname, whiteUser().user_nickname);
+    m_services->show_ToBetDlg(get_RoomNum(), zrrmbet_mny, blackUser().user_nickname, whiteUser().user_nickname);
 }
 
 void TFmGOZRCntGmRm::Btn_BetInfoClick()
@@ -1032,11 +1039,11 @@ void TFmGOZRCntGmRm::dts_RecIniGmPlayRm(qint32 rmid, const QString& cntid, const
         Status_CntGm = Playing;
         GmOverRst_ShowStr.clear();
         if (can_CntinBet())
-            BetInfo_NormChg(2, 0, zrrmbet_all, zrrmbet_fst);
+            BetInfo_NormChg(2, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
     } else {
         Status_CntGm = Over;
         GmOverRst_ShowStr = TKQGoSGFInfo::get_CntGmRstShowStr(gmwiner, winscr, User1_IsFst, true);
-        BetInfo_NormChg(3, 0, zrrmbet_all, zrrmbet_fst);
+        BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
     }
     CLOver_Self = CLOver_Other = false;
     setSkin_IsLkOn(!(running && is_SelfGmUser()));
@@ -1406,7 +1413,7 @@ void TFmGOZRCntGmRm::gm_UserDisNet()
         SpTm_DisCnt->show();
         Timer_DisCt->start();
         set_RoomBtnEnb();
-        BetInfo_NormChg(3, 0, zrrmbet_all, zrrmbet_fst);
+        BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
         return;
     }
     Timer_DisCt->stop();
@@ -1420,7 +1427,7 @@ void TFmGOZRCntGmRm::gm_UserDisNet()
         start_Clock();
     }
     if (can_CntinBet())
-        BetInfo_NormChg(2, 0, zrrmbet_all, zrrmbet_fst);
+        BetInfo_NormChg(2, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
     set_RoomBtnEnb();
 }
 
@@ -1752,7 +1759,7 @@ qint32 TFmGOZRCntGmRm::overFlashId(qint32 code, qint32 selfRole, bool user1IsBla
 void TFmGOZRCntGmRm::dts_RecGameOver(const QString& winner, const QString& winscr)
 {
     dts_GameOver(winnerCode(winner), winscr);
-    BetInfo_NormChg(3, 0, zrrmbet_all, zrrmbet_fst);
+    BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
 }
 
 void TFmGOZRCntGmRm::dts_GameOver(qint32 code, const QString& winscr)
@@ -1860,7 +1867,7 @@ void TFmGOZRCntGmRm::crt_StudyWindow()
 
 bool TFmGOZRCntGmRm::Is_NeedRfhStdyDlg() const
 {
-    const TKQGoLookOnDlg* d = m_services->lookOn_Dialog();
+    const TDialogGameLookOn* d = m_services->lookOn_Dialog();
     return d && d->room_num == get_RoomNum() && d->Now_QPNumID == Now_QPNumID && d->isVisible();
 }
 
@@ -1894,6 +1901,14 @@ KQZRCntUserMenu TFmGOZRCntGmRm::set_UserMenuItems(const QString& usid) const
     return m;
 }
 
+void TFmGOZRCntGmRm::do_UserMenuItem(KQZRCntUserItem item)
+{
+    const QString line = m_services->user_MenuAction(item, USID_SHOW, get_RoomNum());
+    if (line.size() > 1)
+        for (TKQWebBSUtil* pane : {SWebBws_GmChat, SWebBws_LkOnChat})
+            pane->add_WebShowMsg(line);
+}
+
 void TFmGOZRCntGmRm::show_UserMenu(const QString& usid, const QPoint& global)
 {
     using I = KQZRCntUserItem;
@@ -1904,7 +1919,7 @@ void TFmGOZRCntGmRm::show_UserMenu(const QString& usid, const QPoint& global)
     menu->setObjectName(QStringLiteral("PopMenu_User"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     auto add = [&](QMenu* to, I item, const QString& cap, bool enabled = true) {
-        QAction* a = to->addAction(cap, this, [this, item] { m_services->user_MenuAction(item, USID_SHOW); });
+        QAction* a = to->addAction(cap, this, [this, item] { do_UserMenuItem(item); });
         a->setEnabled(enabled);
     };
     add(menu, I::PlayApply, d.MENU_PLAYAPPLY, m.playApplyEnabled);

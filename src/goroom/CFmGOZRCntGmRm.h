@@ -14,6 +14,7 @@
 #include "goroom/CKQGoZRCntClock.h"
 #include "goroom/CKQGoZRCntGmMng.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "roomkit/CKQMoneyInterfaces.h"
 #include "roomkit/CKQRoomMsgInterfaces.h"
 
 #include <QPointer>
@@ -31,7 +32,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TKQGOLangDic;
 class TKQGnrlTrsBean;
-class TKQGoLookOnDlg;
+class TDialogGameLookOn;
 class TKQGoTrsBeanSend;
 class TKQImgGdiBitBtn;
 class TKQRoomHost;
@@ -60,66 +61,65 @@ struct KQZRCntUserMenu
 };
 
 // What the room needs of the hall, the contest area and the main window beyond the room
-// host. Every operation has a harmless default, so a stand-in implements only what a test
-// looks at.
+// host. The main window serves every operation (what it cannot serve yet goes to its one
+// "not available" place).
 class IKQZRCntRoomServices
 {
 public:
     virtual ~IKQZRCntRoomServices() = default;
     // The hall's record of an online user, or none.
-    virtual const TKQGoUserInfo* hall_User(const QString& /*userid*/) const { return nullptr; }
-    virtual bool hall_IsBlocked(const QString& /*userid*/) const { return false; }
+    virtual const TKQGoUserInfo* hall_User(const QString& userid) const = 0;
+    virtual bool hall_IsBlocked(const QString& userid) const = 0;
     // The local user; none before the login.
-    virtual const TKQGoUserInfo* own_User() const { return nullptr; }
+    virtual const TKQGoUserInfo* own_User() const = 0;
     // The hall drops the user's own ready-for-a-game state (telling the server if it was set).
-    virtual void cancel_OwnGoReady() {}
+    virtual void cancel_OwnGoReady() = 0;
     // The contest area: the game's information line (empty when it does not know the game),
     // its no-show rule text, the text after an own game, and dropping a refused game.
-    virtual QString contest_GameLine(const QString& /*cntid*/, const QString& /*gmid*/) const { return {}; }
-    virtual QString contest_NoShowRule(const QString& /*gmid*/, bool /*isaddgm*/) const { return {}; }
-    virtual QString contest_GameOver(const QString& /*cntid*/, const QString& /*gmid*/, bool /*isdraw*/, bool /*iswon*/)
-    {
-        return {};
-    }
-    virtual void contest_DropGame(const QString& /*cntid*/, const QString& /*gmid*/) {}
+    virtual QString contest_GameLine(const QString& cntid, const QString& gmid) const = 0;
+    virtual QString contest_NoShowRule(const QString& gmid, bool isaddgm) const = 0;
+    virtual QString contest_GameOver(const QString& cntid, const QString& gmid, bool isdraw, bool iswon) = 0;
+    virtual void contest_DropGame(const QString& cntid, const QString& gmid) = 0;
     // The main window's between-games flag, title, game-over animation and full screen.
-    virtual void set_GmResting(bool /*resting*/) {}
-    virtual void update_FormCaption() {}
-    virtual void show_Flash(qint32 /*id*/) {}
-    virtual void opt_FullScreen() {}
+    virtual void set_GmResting(bool resting) = 0;
+    virtual void update_FormCaption() = 0;
+    virtual void show_Flash(qint32 id) = 0;
+    virtual void opt_FullScreen() = 0;
     // Chat: whether the user may chat at all and in this room, sending a line, and a
     // received line as the main window formats it for Go.
-    virtual bool can_ChatAll() const { return true; }
-    virtual bool is_InForbitChatRm(qint32 /*rmid*/) const { return false; }
-    virtual void send_ChatText(qint32 /*rmid*/, const QString& /*text*/) {}
+    virtual bool can_ChatAll() const = 0;
+    virtual bool is_InForbitChatRm(qint32 rmid) const = 0;
+    virtual void send_ChatText(qint32 rmid, const QString& text) = 0;
     // The chat word filter and the tip shown instead of a filtered line.
-    virtual bool is_InWordShield(const QString& /*text*/) const { return false; }
-    virtual QString civility_Tip() const { return {}; }
-    virtual QString chat_Line(const QString& /*userid*/, const QString& msg) const { return msg.toHtmlEscaped(); }
+    virtual bool is_InWordShield(const QString& text) const = 0;
+    virtual QString civility_Tip() const = 0;
+    virtual QString chat_Line(const QString& userid, const QString& msg) const = 0;
     // The main window's record-study (look-on) dialog, or none; and the study window
     // opened on a record copy at a move.
-    virtual TKQGoLookOnDlg* lookOn_Dialog() const { return nullptr; }
-    virtual void show_StudyDlg(const TKQGoSGFInfo& /*record*/, qint32 /*rmid*/, qint32 /*stindex*/, bool /*candgm*/,
-                               qint32 /*qpnum*/)
-    {}
-    // Whether the main window lets the user bet in this room (is_selfcanbet), and the
-    // place-a-bet dialog for it.
-    virtual bool can_SelfBet(qint32 /*rmid*/) const { return false; }
-    virtual void show_ToBetDlg(qint32 /*rmid*/, const QString& /*bkname*/, const QString& /*wtname*/) {}
-    // A user-menu item chosen for a user.
-    virtual void user_MenuAction(KQZRCntUserItem /*item*/, const QString& /*userid*/) {}
+    virtual TDialogGameLookOn* lookOn_Dialog() const = 0;
+    virtual void show_StudyDlg(const TKQGoSGFInfo& record, qint32 rmid, qint32 stindex, bool candgm, qint32 qpnum) = 0;
+    // The place-a-bet dialog of the room (money kind whatmy), and the bet statistics
+    // dialog with the totals and the user's own bets on black (selfbk) and white (selfwt).
+    virtual void show_ToBetDlg(qint32 rmid, qint32 whatmy, const QString& bkname, const QString& wtname) = 0;
+    virtual void show_BetInfoDlg(qint32 rmid, qint32 whatmy, const QString& bkname, const QString& wtname,
+                                 const QString& allbet, const QString& fstbet, const QString& selfbk,
+                                 const QString& selfwt) = 0;
+    // A user-menu item chosen for a user of room rmid; the game request answers the chat
+    // line that tells of it (empty for the other items).
+    virtual QString user_MenuAction(KQZRCntUserItem item, const QString& userid, qint32 rmid) = 0;
     // A shared diagram opened in the study window.
-    virtual void show_DgmStudy(const TKQZerinSmcDgm& /*dgm*/, qint32 /*rmid*/, bool /*candgm*/) {}
+    virtual void show_DgmStudy(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm) = 0;
     // The player's record of a finished game.
-    virtual void save_Record(const TKQGoSGFInfo& /*record*/) {}
+    virtual void save_Record(const TKQGoSGFInfo& record) = 0;
     // Passes allowed to a player in one game (contest rule defaults).
-    virtual qint32 pass_Limit() const { return 3; }
+    virtual qint32 pass_Limit() const = 0;
 };
 
 class TFmGOZRCntGmRm : public TKQGoFrameInterface,
                        public TKQGoContestRoomOps,
                        public IKQZRCntBoardOwner,
-                       public IKQRoomOwnerCtrl
+                       public IKQRoomOwnerCtrl,
+                       public IKQRoomBet
 {
     Q_OBJECT
 public:
@@ -198,6 +198,12 @@ public:
                          qint32 us1lfsdct, qint32 us2lfsdct, qint32 us1dsct, qint32 us2dsct, qint32 actvus) override;
     void dts_RecStdOff(const QString& usid) override;
     void dts_RecRspStdOff(const QString& usid, bool isagree) override;
+
+    // ---- bets (the main window's bet answers) ----
+    void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override;
+    void BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct, const QString& selfbetfst,
+                            const QString& fstbet, const QString& allbet) override;
+    void BetInfo_SetSelfCanBet(bool canbet) override { is_selfcanbet = canbet; }
     void rec_UsScmDgm(const TKQZerinSmcDgm& sminfo) override;
     void show_ScmDgmStudy(const QString& dgmid);
     void dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick) override
@@ -228,6 +234,8 @@ public:
     // The user menu for usid (set_UserMenuItems), and showing it at a screen point.
     KQZRCntUserMenu set_UserMenuItems(const QString& usid) const;
     void show_UserMenu(const QString& usid, const QPoint& global);
+    // A user-menu item on USID_SHOW; the game request's line goes to both chat panes.
+    void do_UserMenuItem(KQZRCntUserItem item);
     QString USID_SHOW;
     // A click on a column header of the user list.
     void LstVw_UsListColumnClick(int column);
@@ -241,7 +249,6 @@ public:
     void set_GmPause();
     void set_GmContinue();
     void dts_GameOver(qint32 code, const QString& winscr);
-    void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& allbet, const QString& fstbet);
 
     // ---- clocks, heartbeat, disconnections ----
     void Timer_CalTimer();
@@ -286,7 +293,9 @@ public:
     qint32 time_discont = 0;
     bool IS_SDPLAY = true;
     bool is_CanChatMsg = true;
-    qint32 zrrmbet_status = 3;
+    qint32 zrrmbet_status = 3, zrrmbet_mny = 3;
+    // The user may bet in this room: not a manager, and the server has not refused it.
+    bool is_selfcanbet = true;
     TKQmcDgmListMng List_ShowDgm;
     QString zrrmbet_all, zrrmbet_fst;
     // The guess-first question: returns 0 first or 1 second. The dialog unless replaced.
@@ -377,7 +386,6 @@ private:
 
     TKQTrsSendPort* m_port;
     IKQZRCntRoomServices* m_services;
-    std::unique_ptr<IKQZRCntRoomServices> m_ownServices;
     std::unique_ptr<TKQGoTrsBeanSend> m_goSend;
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlSend;
     qint32 m_guessRound = 0; // changes with every guess question and game start

@@ -638,7 +638,7 @@ void TFrameSGFMaker::do_OpenLocal()
 
 void TFrameSGFMaker::do_OpenServer()
 {
-    TKQGoRecordListDlg* dlg = serverRecordsDialog ? serverRecordsDialog() : nullptr;
+    TDialogServSGF* dlg = serverRecordsDialog ? serverRecordsDialog() : nullptr;
     if (!dlg)
         return;
     dlg->set_RoomID(KQRoomRecordMaker);

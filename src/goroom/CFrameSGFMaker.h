@@ -22,7 +22,7 @@ class QPushButton;
 class QRadioButton;
 class QTextEdit;
 class QTreeWidget;
-class TKQGoRecordListDlg;
+class TDialogServSGF;
 class TKQGoResourceMIX;
 class TKQGoSGFInfo;
 class TKQGoSGFMakerRMMng;
@@ -46,7 +46,7 @@ public:
     // What the main window provides (the lead wires them): its full-screen switch and
     // its server records dialog.
     std::function<void()> onFullScreen;
-    std::function<TKQGoRecordListDlg*()> serverRecordsDialog;
+    std::function<TDialogServSGF*()> serverRecordsDialog;
     // The file dialogs (Qt's own unless replaced): a path to save to, or the files to open;
     // empty when cancelled. The filter is in Qt's form.
     std::function<QString(const QString& folder, const QString& filter, const QString& defExt)> askSavePath;

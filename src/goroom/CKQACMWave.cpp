@@ -199,12 +199,28 @@ void TACMWaveIn::onPcm(QByteArrayView pcm)
         pcm = pcm.sliced(take);
         if (h.dwBytesRecorded < h.dwBufferLength)
             break;
-        const QByteArray block(buf.constData(), h.dwBytesRecorded);
+        QByteArray block(buf.constData(), h.dwBytesRecorded);
         h.dwBytesRecorded = 0;
+        if (m_volume < 100) {
+            // 16-bit little-endian samples, scaled towards silence.
+            auto* p = reinterpret_cast<uchar*>(block.data());
+            for (qsizetype i = 0; i + 1 < block.size(); i += 2) {
+                const qint16 v = qint16(quint16(p[i]) | quint16(p[i + 1]) << 8);
+                const qint16 scaled = qint16(qint32(v) * m_volume / 100);
+                p[i] = uchar(quint16(scaled) & 0xFF);
+                p[i + 1] = uchar(quint16(scaled) >> 8);
+            }
+        }
         m_current = (m_current + 1) % mem_list.size();
         if (FOnData)
             FOnData(block.constData(), qint32(block.size()));
     }
+}
+
+void TACMWaveIn::set_Volume(qint32 percent)
+{
+    if (percent >= 0 && percent <= 100)
+        m_volume = percent;
 }
 
 void TACMWaveIn::Close()

@@ -107,6 +107,10 @@ public:
     void OpenByFormat_Ilbc();
     void Open(const TKQWaveFormat* format);
     void Close();
+    // The microphone volume, 0 .. 100 (other values are ignored): the captured samples
+    // are scaled by it before they are delivered.
+    void set_Volume(qint32 percent);
+    qint32 volume() const { return m_volume; }
 
     TOnData FOnData; // raised once per filled buffer; the data lives only during the call
     bool closed = true;
@@ -118,6 +122,7 @@ private:
     void onPcm(QByteArrayView pcm);
     IKQWaveDevices* m_devices;
     qsizetype m_current = 0; // buffer being filled
+    qint32 m_volume = 100;
 };
 
 // The playback control.

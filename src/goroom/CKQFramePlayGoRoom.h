@@ -33,7 +33,7 @@ class QFrame;
 class QRadioButton;
 class TFramePlayGoRoom;
 class TKQGOLangDic;
-class TKQGoLookOnDlg;
+class TDialogGameLookOn;
 class TKQWebBSUtil;
 class TKQWebPane;
 class TKQGoResourceMIX;
@@ -265,7 +265,7 @@ public:
     void add_RoomTips();
     // The main window's study window when it follows this room's current game (open for
     // it and shown); none otherwise.
-    TKQGoLookOnDlg* get_FollowingStudyDlg() const;
+    TDialogGameLookOn* get_FollowingStudyDlg() const;
     // The user list in game order: the players first.
     void set_UserListGMOrder();
     void set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, const QString& bkusnick,
@@ -283,8 +283,10 @@ public:
     // The record of the game on the board; with tofile it is saved to the records folder.
     bool set_SaveSGFFile(const QString& resultdesc, bool tofile);
     QString get_NowGameSgfStr() const;
-    // Whether a question box was answered yes.
-    bool ask(const QString& text);
+    // A question box: 1 yes, 0 no, -1 when the room was closed (its tab freed by a lost
+    // connection) or its game replaced while the box was open. The box runs its own event
+    // loop: on -1 the caller returns at once and touches nothing of the room.
+    int ask(const QString& text);
     // One clock tick (the timer's work, called by tests directly).
     void do_ClockTick();
     void do_HeartBeat();

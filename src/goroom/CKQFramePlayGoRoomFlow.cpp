@@ -253,7 +253,11 @@ void TFramePlayGoRoom::on_Regret()
 
 void TFramePlayGoRoom::game_ShowRegret()
 {
-    const bool yes = ask(lang().MSG_GOREGRET);
+    const int answer = ask(lang().MSG_GOREGRET);
+    // The game may have ended while the question was open.
+    if (answer < 0 || !is_InGaming())
+        return;
+    const bool yes = answer == 1;
     if (yes)
         game_DoRegret();
     send_Trs(TrsRegret, {yesNo(yes)});
@@ -290,7 +294,10 @@ void TFramePlayGoRoom::on_StandOff()
         add_SysChat(l.MSG_GMRMSTDOFFOVF);
         return;
     }
-    if (ask(l.MSG_ASAPPSTDOFF)) {
+    const int answer = ask(l.MSG_ASAPPSTDOFF);
+    if (answer < 0 || !is_InGaming())
+        return;
+    if (answer == 1) {
         set_GamePause();
         ++AppStdOff_Count;
         send_Trs(TrsStandOff);
@@ -303,7 +310,10 @@ void TFramePlayGoRoom::on_StandOff()
 
 void TFramePlayGoRoom::game_ShowStandOff()
 {
-    const bool yes = ask(lang().MSG_APPSTDOFF);
+    const int answer = ask(lang().MSG_APPSTDOFF);
+    if (answer < 0 || !is_InGaming())
+        return;
+    const bool yes = answer == 1;
     send_Trs(TrsStandOff, {yesNo(yes)});
     if (yes)
         game_DoStandOff();
@@ -324,7 +334,7 @@ void TFramePlayGoRoom::game_setStandOff(bool isagree)
 
 void TFramePlayGoRoom::on_ToLoss()
 {
-    if (ask(lang().MSG_ACQSURRD))
+    if (ask(lang().MSG_ACQSURRD) == 1 && is_InGaming())
         game_to_Surrender(false);
 }
 
@@ -505,8 +515,8 @@ void TFramePlayGoRoom::set_ButtonOpe()
 void TFramePlayGoRoom::on_ExitRoom()
 {
     const TKQGOLangDic& l = lang();
-    if (is_InGaming() && !ask((get_GameStones() > 10 ? l.MSG_QTRMINGMING : l.MSG_QTRMINGMINGFAIL) +
-                              QStringLiteral("  ") + l.MSG_ACQSURE))
+    if (is_InGaming() && ask((get_GameStones() > 10 ? l.MSG_QTRMINGMING : l.MSG_QTRMINGMINGFAIL) +
+                             QStringLiteral("  ") + l.MSG_ACQSURE) != 1)
         return;
     exit_Room();
 }

@@ -136,6 +136,12 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
     QToolButton* local = button(right, "Btn_LoadLocalRec", L.CAP_LOADLOCALVID);
     connect(local, &QToolButton::clicked, this, [this] { Load_LocalRecData(); });
     loads->addWidget(local);
+    Btn_LoadRec = button(right, "Btn_LoadRec", L.CAP_LOADREC);
+    connect(Btn_LoadRec, &QToolButton::clicked, this, [this] {
+        Btn_LoadRec->setEnabled(false);
+        m_host.show_ServerLessons();
+    });
+    loads->addWidget(Btn_LoadRec);
     loads->addStretch();
     rl->addLayout(loads);
     auto* labels = new QFormLayout;
@@ -157,7 +163,7 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
     rl->addLayout(labels);
     SWebBws_ShTxt = KQLessonUi::chatPane(
         right, "WBS_ShTxt", m_host, [] { return KQRoomRecordPlayer; }, List_ShowDgm, is_CanDgmMsg,
-        [](const QString&) { return false; });
+        [](const QString&) { return false; }, [] { return false; });
     WBS_ShTxt = SWebBws_ShTxt->pane();
     rl->addWidget(WBS_ShTxt, 1);
     auto* btns = new QHBoxLayout;
@@ -284,12 +290,9 @@ void TFrameRecordLookOn::soundOff()
 void TFrameRecordLookOn::show_RecordLabels()
 {
     const TKQGoSGFInfo& r = *Mng_LookOn->SGF_Info;
-    const TKQGOLangDic& L = KQLang();
     Label_BKNick->setText(r.game_black);
     Label_WTNick->setText(r.game_white);
-    Label_GmType->setText(r.game_hate <= 0 ? L.GAME_RANDOM
-                                           : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) +
-                                                 L.MSG_GAMEOVERCHN);
+    Label_GmType->setText(KQLessonUi::handicapText(r));
     Label_GmCount->setText(QString::number(r.stone_id.size()));
     Label_GMResult->setText(r.get_ResultString());
 }
@@ -431,4 +434,10 @@ void TFrameRecordLookOn::applyMessage(const TKQGONETSERMessage& msg)
     default:
         break;
     }
+}
+
+void TFrameRecordLookOn::toFree_VdListDlg()
+{
+    if (Btn_LoadRec)
+        Btn_LoadRec->setEnabled(true);
 }

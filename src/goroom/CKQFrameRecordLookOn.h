@@ -30,6 +30,8 @@ public:
     // message ERR_VDDATA, when it cannot be played.
     bool Load_RecData(const QByteArray& bytes);
     void Load_LocalRecData();
+    // The lesson list closed: its button is enabled again.
+    void toFree_VdListDlg();
     void exit_Room() override;
     void set_CanChat(bool) override {}
     void add_ChatMsg(const QString& html);
@@ -56,6 +58,7 @@ public:
 
 private:
     void build_Ui(TKQGoResourceMIX* resmix);
+    QToolButton* Btn_LoadRec = nullptr;
     void show_RecordLabels();
     void clear_RecordLabels();
 

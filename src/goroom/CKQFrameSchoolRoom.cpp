@@ -135,16 +135,25 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     auto* getSgf = new QMenu(load);
     getSgf->setObjectName(QStringLiteral("PopMn_GetSGF"));
     getSgf->addAction(L.MENU_LOCALSGF, this, [this] {
-        const QString f = m_host.ask_OpenFileName(KQLang().MSG_SGFFILE + QStringLiteral("(*.sgf)"), QString());
-        if (!f.isEmpty())
-            load_LocalSGF(f);
-    });
+              const QString f = m_host.ask_OpenFileName(KQLang().MSG_SGFFILE + QStringLiteral("(*.sgf)"), QString());
+              if (!f.isEmpty())
+                  load_LocalSGF(f);
+          })
+        ->setObjectName(QStringLiteral("Mnu_LocalSGF"));
+    getSgf->addAction(L.MENU_SERVERSGF, this, [this] { m_host.show_ServerRecords(get_RoomNum()); })
+        ->setObjectName(QStringLiteral("Mnu_ServerSGF"));
     getSgf->addAction(L.CAP_LDLOCALSGFUN, this, [this] {
-        const QString f = m_host.ask_OpenFileName(KQLang().CAP_SGFUNCAP + QStringLiteral("(*.sgn)"),
-                                                  KQCoreSvc().programDir() + QStringLiteral("self/"));
-        if (!f.isEmpty())
-            load_LocalSgfUN(f);
+              const QString f = m_host.ask_OpenFileName(KQLang().CAP_SGFUNCAP + QStringLiteral("(*.sgn)"),
+                                                        KQCoreSvc().programDir() + QStringLiteral("self/"));
+              if (!f.isEmpty())
+                  load_LocalSgfUN(f);
+          })
+        ->setObjectName(QStringLiteral("Mnu_LocalSGFUN"));
+    Mnu_ServerSGFUN = getSgf->addAction(L.CAP_LDPTSGFUN, this, [this] {
+        Mnu_ServerSGFUN->setEnabled(false);
+        m_host.show_ServerCollections();
     });
+    Mnu_ServerSGFUN->setObjectName(QStringLiteral("Mnu_ServerSGFUN"));
     load->setMenu(getSgf);
     load->setPopupMode(QToolButton::InstantPopup);
     act("Btn_ClearSGF", L.CAP_CLEARBOARD, [this] { set_ClrBoard(); });
@@ -564,6 +573,7 @@ void TFrameSchoolRoom::set_ClrBoard()
     record(TKQGoRecdUtils::crtMsgBts_GoClrBoard(Recorder.tm_mark));
     apply_ModeButtons();
     Memo_SGFInfo->clear();
+    m_host.update_FormCaption();
 }
 
 void TFrameSchoolRoom::change_BoardSize(int n)
@@ -574,6 +584,7 @@ void TFrameSchoolRoom::change_BoardSize(int n)
     Mng_LookOn->game_resetRoad(n);
     m_host.do_SendTrs(KQTrs::TKQGONTAct_SCLRESIZE, {room_Text(), QString::number(n)});
     Memo_SGFInfo->clear();
+    m_host.update_FormCaption();
     record(TKQGoRecdUtils::crtMsgBts_ReSizeBd(Recorder.tm_mark, n));
     apply_ModeButtons();
 }
@@ -837,4 +848,10 @@ void TFrameSchoolRoom::leave()
     close_Capture();
     close_Playback();
     KQRoomHost()->post_CloseRoom(get_RoomNum(), true);
+}
+
+void TFrameSchoolRoom::toFree_UnListDlg()
+{
+    if (Mnu_ServerSGFUN)
+        Mnu_ServerSGFUN->setEnabled(true);
 }

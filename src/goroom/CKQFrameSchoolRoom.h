@@ -94,6 +94,8 @@ public:
 
     // ---- leaving -------------------------------------------------------------------------
     void exit_Room() override { exit_Room_Qry(); }
+    // The collection list closed: its menu item is enabled again.
+    void toFree_UnListDlg();
     bool exit_Room_Qry();
     void exit_Room_Frc();
 
@@ -135,6 +137,7 @@ private:
     QRadioButton* Rbt_BKFirst = nullptr;
     QRadioButton* Rbt_WTFirst = nullptr;
     QMenu* PMnu_SclSet = nullptr;
+    QAction* Mnu_ServerSGFUN = nullptr;
     QAction* Menu_SdRc_UDP2 = nullptr;
     QAction* Menu_SdRc_TCP2 = nullptr;
     QAction* Menu_Set_PHnd = nullptr;

@@ -482,6 +482,7 @@ void TFrameStudyLookOn::dNet_SclRc_PmFtDgm(bool ispms)
 {
     Is_SclPmDgm = ispms;
     add_Notice(ispms ? KQLang().SCM_PUNT5 : KQLang().SCM_PUNT4);
+    m_host.set_StudyDlgCanSdDgm_ByRoom(get_RoomNum(), ispms);
 }
 
 void TFrameStudyLookOn::dNet_SclRc_OwDisnt(qint32 wtsnd)

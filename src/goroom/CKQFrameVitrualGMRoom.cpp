@@ -542,7 +542,7 @@ void TFrameVitrualGMRoom::Btn_StudyClick()
     delete m_study;
     rec->game_black = UserNm_BK;
     rec->game_white = UserNm_WT;
-    auto* dlg = new TKQGoLookOnDlg(m_host, m_host->RES_MIX());
+    auto* dlg = new TDialogGameLookOn(m_host, m_host->RES_MIX());
     dlg->set_DlgRoomNum(get_RoomNum());
     dlg->ini_StonesInfo(rec->create_SgfString(), true);
     m_study = dlg;

@@ -23,7 +23,7 @@ class QPushButton;
 class QTimer;
 class TDlgEditGmTime;
 class TKQGOVRGmMng;
-class TKQGoLookOnDlg;
+class TDialogGameLookOn;
 class TKQGoTrsBeanSend;
 class TKQRoomHost;
 
@@ -88,7 +88,7 @@ public:
     TKQGOVRGmMng* manager() const { return VirGm_Mng.get(); }
     QTimer* gameTimer() const { return Timer_Gm; }
     // The look-on dialog of the last study, or none.
-    TKQGoLookOnDlg* studyDialog() const { return m_study; }
+    TDialogGameLookOn* studyDialog() const { return m_study; }
 
 signals:
     // The text of get_FrameTitleInfo changed.
@@ -110,7 +110,7 @@ private:
     TKQGoTrsBeanSend* m_bean;
     std::unique_ptr<TKQGOVRGmMng> VirGm_Mng;
     QTimer* Timer_Gm = nullptr;
-    QPointer<TKQGoLookOnDlg> m_study;
+    QPointer<TDialogGameLookOn> m_study;
 
     QWidget* Panel_Left = nullptr;
     QPushButton* Btn_BoardCod = nullptr;

@@ -278,12 +278,6 @@ void TKQGoBocRoomBase::build_Controls()
     right->addLayout(bottom);
     top->addWidget(Panel_RightBase);
 
-    Label_Orbit = plainLabel(this, "dlg_orbit");
-    Label_Orbit->setFrameShape(QFrame::Box);
-    Label_Orbit->setAutoFillBackground(true);
-    Label_Orbit->setMargin(6);
-    Label_Orbit->hide();
-
     R_UsOptMenu = new QMenu(this);
     R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
     Menu_RmImpolite = R_UsOptMenu->addAction(L.MENU_CMNG_RMIMPOLITE);
@@ -650,29 +644,22 @@ void TKQGoBocRoomBase::toshow_OrbitJudge()
     const QList<int> r = mng->orbit_calc();
     if (r.size() < 6)
         return;
-    const TKQGOLangDic& L = m_host->LANG_DIC();
-    Label_Orbit->setText(QStringLiteral("%1: %2\n%3: %4\n%5: %6 / %7\n%8: %9 / %10")
-                             .arg(L.CAP_BLACK)
-                             .arg(r.at(2))
-                             .arg(L.CAP_WHITE)
-                             .arg(r.at(3))
-                             .arg(L.CAP_BLACK)
-                             .arg(mng->Logic_Board->dead_black)
-                             .arg(r.at(4))
-                             .arg(L.CAP_WHITE)
-                             .arg(mng->Logic_Board->dead_white)
-                             .arg(r.at(5)));
-    Label_Orbit->adjustSize();
-    Label_Orbit->move(width() - Label_Orbit->width() - 2, (height() - Label_Orbit->height()) / 2);
-    Label_Orbit->show();
-    Label_Orbit->raise();
+    // The judgement panel with the scores, the lead and the stones taken and judged dead.
+    if (!Dlg_OrbitJudge)
+        Dlg_OrbitJudge = new TDialogOrbitJudgeShow(m_host, this);
+    Dlg_OrbitJudge->set_OrbitInfo(r.at(2), r.at(3), r.at(4), r.at(5), mng->Logic_Board->dead_black,
+                                  mng->Logic_Board->dead_white);
+    Dlg_OrbitJudge->place_InRoom();
+    Dlg_OrbitJudge->show();
+    Dlg_OrbitJudge->raise();
 }
 
 void TKQGoBocRoomBase::toclose_OrbitJudge()
 {
     bocManager()->orbit_cancel();
     bocManager()->to_Repaint();
-    Label_Orbit->hide();
+    if (Dlg_OrbitJudge)
+        Dlg_OrbitJudge->hide();
 }
 
 // ---- chat ------------------------------------------------------------------------------------
@@ -994,12 +981,14 @@ void TFrameBocRoom::build_Tools()
 void TFrameBocRoom::step(int r)
 {
     set_NowStIdx(r);
-    set_FmUsOpeByModeChg();
+    if (Boc_BdMng->Now_Mod != m_shownMode)
+        set_FmUsOpeByModeChg();
 }
 
 void TFrameBocRoom::set_FmUsOpeByModeChg()
 {
     const int mode = Boc_BdMng->Now_Mod;
+    m_shownMode = mode;
     const bool none = mode == None, study = mode == Study, browse = mode == Live || mode == Replay;
     for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres})
         b->setEnabled(!none);

@@ -5,6 +5,7 @@
 // users with chat, bets and a territory estimate. The audience room (type 6) shows the
 // same game, repeats the commentator's board as the server relays it (when the service
 // allows it) and lets the user browse the record alone.
+#include "goroom/CDialogOrbitJudgeShow.h"
 #include "core/CKQGoLogicInfo.h"
 #include "core/CKQGoStone.h"
 #include "core/CKQGoUserInfo.h"
@@ -41,7 +42,8 @@ class TKQGoBocRoomBase : public TKQGoFrameInterface,
                          public TKQGoChatRoomOps,
                          public IKQRoomChat,
                          public IKQRoomBet,
-                         public IKQRoomOwnerCtrl
+                         public IKQRoomOwnerCtrl,
+                         public TKQOrbitJudgeRoom
 {
     Q_OBJECT
 public:
@@ -86,7 +88,9 @@ public:
     void chat_UserClicked(const QString& usid, const QPoint& globalpos);
     // The territory estimate shown or ended.
     void toshow_OrbitJudge();
-    void toclose_OrbitJudge();
+    void toclose_OrbitJudge() override;
+    // The estimate panel (made at the first estimate), or none.
+    TDialogOrbitJudgeShow* orbitPanel() const { return Dlg_OrbitJudge; }
     // The live game for the study dialog and for saving.
     void show_LiveStudy();
     void save_LiveRecord();
@@ -152,8 +156,8 @@ protected:
     QLineEdit* Edit_Chat = nullptr;
     QLineEdit* Edit_GoJump = nullptr;
     QPlainTextEdit* Memo_GmInfo = nullptr;
-    QLabel *Label_BlackName = nullptr, *Label_WhiteName = nullptr, *Label_BkBet = nullptr, *Label_WtBet = nullptr,
-           *Label_Orbit = nullptr;
+    QLabel *Label_BlackName = nullptr, *Label_WhiteName = nullptr, *Label_BkBet = nullptr, *Label_WtBet = nullptr;
+    TDialogOrbitJudgeShow* Dlg_OrbitJudge = nullptr;
     QFrame *Shape_BkBet = nullptr, *Shape_WtBet = nullptr, *Panel_BetBar = nullptr;
     QPushButton *Btn_goStart = nullptr, *Btn_goPres5 = nullptr, *Btn_goPres = nullptr, *Btn_goNext = nullptr,
                 *Btn_goNext5 = nullptr, *Btn_goEnd = nullptr, *Btn_goJump = nullptr;
@@ -207,10 +211,13 @@ protected:
 
 private:
     void build_Tools();
+    // After a navigation step: the controls follow only a change of the board's mode (the
+    // letters box keeps its tick while letters are placed in a study).
     void step(int r);
     void leave(bool isend);
 
     std::unique_ptr<TKQGoBocPSDMng> Boc_BdMng;
+    int m_shownMode = -1; // the board mode the controls were last set for
     QPushButton *Btn_Study = nullptr, *Btn_Restore = nullptr, *Btn_UpChange = nullptr, *Btn_ClrMark = nullptr,
                 *Btn_ShowTools = nullptr;
     QCheckBox* ChkBox_Add = nullptr;

@@ -59,7 +59,7 @@ QString real(double v)
 
 } // namespace
 
-TKQGoLookOnDlg::TKQGoLookOnDlg(TKQRoomHost* host, TKQGoResourceMIX* resmix, QWidget* parent)
+TDialogGameLookOn::TDialogGameLookOn(TKQRoomHost* host, TKQGoResourceMIX* resmix, QWidget* parent)
     : QDialog(parent, Qt::Window)
     , m_host(host)
 {
@@ -74,12 +74,12 @@ TKQGoLookOnDlg::TKQGoLookOnDlg(TKQRoomHost* host, TKQGoResourceMIX* resmix, QWid
     set_CtrlsByMode();
 }
 
-TKQGoLookOnDlg::~TKQGoLookOnDlg()
+TDialogGameLookOn::~TDialogGameLookOn()
 {
     Mng_LookOn.reset();
 }
 
-QPushButton* TKQGoLookOnDlg::button(const char* name) const
+QPushButton* TDialogGameLookOn::button(const char* name) const
 {
     for (QPushButton* b : m_buttons)
         if (b->objectName() == QLatin1String(name))
@@ -87,7 +87,7 @@ QPushButton* TKQGoLookOnDlg::button(const char* name) const
     return nullptr;
 }
 
-void TKQGoLookOnDlg::ini_DlgCtrls()
+void TDialogGameLookOn::ini_DlgCtrls()
 {
     const TKQGOLangDic& lang = m_host->LANG_DIC();
     setWindowTitle(lang.CAP_STUDYGO);
@@ -241,16 +241,16 @@ void TKQGoLookOnDlg::ini_DlgCtrls()
     noteHeader->addWidget(noteLabel, 1);
     noteHeader->addWidget(mk("Btn_SdScmDgm", lang.CAP_SDSCMDGM, QString(), [this] { popDiagramMenu(); }));
     PopMnu_SdDgm = new QMenu(this);
-    const auto item = [this](const char* name, const QString& caption, void (TKQGoLookOnDlg::*op)()) {
+    const auto item = [this](const char* name, const QString& caption, void (TDialogGameLookOn::*op)()) {
         QAction* a = PopMnu_SdDgm->addAction(caption);
         a->setObjectName(QLatin1String(name));
         connect(a, &QAction::triggered, this, op);
     };
-    item("PMenu_ToRoom", lang.MENU_DGM_TOROOM, &TKQGoLookOnDlg::toSndScmDgm_ToRoom);
+    item("PMenu_ToRoom", lang.MENU_DGM_TOROOM, &TDialogGameLookOn::toSndScmDgm_ToRoom);
     PopMnu_SdDgm->addSeparator();
-    item("PMenu_ToHall", lang.MENU_DGM_TOHALL, &TKQGoLookOnDlg::toSndScmDgm_ToHall);
+    item("PMenu_ToHall", lang.MENU_DGM_TOHALL, &TDialogGameLookOn::toSndScmDgm_ToHall);
     PopMnu_SdDgm->addSeparator();
-    item("PMenu_ToGroup", lang.MENU_DGM_TOGROUP, &TKQGoLookOnDlg::toSndScmDgm_ToGroup);
+    item("PMenu_ToGroup", lang.MENU_DGM_TOGROUP, &TDialogGameLookOn::toSndScmDgm_ToGroup);
     right->addLayout(noteHeader);
     right->addWidget(Memo_ScmDgm, 1);
     auto* rightBox = new QWidget(this);
@@ -267,7 +267,7 @@ void TKQGoLookOnDlg::ini_DlgCtrls()
     root->addWidget(rightBox);
 }
 
-void TKQGoLookOnDlg::setMarkButton(QPushButton* pressed, int mode)
+void TDialogGameLookOn::setMarkButton(QPushButton* pressed, int mode)
 {
     // Like radio buttons: a click on the pressed one keeps it pressed.
     for (const char* n : {"Btn_BKWTTrs", "Btn_AddBlack", "Btn_AddWhite", "Btn_AddCht"})
@@ -275,7 +275,7 @@ void TKQGoLookOnDlg::setMarkButton(QPushButton* pressed, int mode)
     Mng_LookOn->set_MarkMode(mode);
 }
 
-void TKQGoLookOnDlg::set_CtrlsByMode()
+void TDialogGameLookOn::set_CtrlsByMode()
 {
     const int mode = Mng_LookOn->Now_Mod;
     const bool orbit = Mng_LookOn->IsOrbit_Judge;
@@ -308,13 +308,13 @@ void TKQGoLookOnDlg::set_CtrlsByMode()
         set({"Btn_ClearMark"}, !orbit && mode == 11);
 }
 
-void TKQGoLookOnDlg::add_GameInfo(const QStringList& lines)
+void TDialogGameLookOn::add_GameInfo(const QStringList& lines)
 {
     for (const QString& l : lines)
         Memo_Orbit->appendPlainText(l);
 }
 
-void TKQGoLookOnDlg::add_SGFInfo()
+void TDialogGameLookOn::add_SGFInfo()
 {
     if (!Mng_LookOn->SGF_Info)
         return;
@@ -328,21 +328,21 @@ void TKQGoLookOnDlg::add_SGFInfo()
     sgfyd = Mng_LookOn->SGF_Info->game_hate;
 }
 
-void TKQGoLookOnDlg::ini_StonesInfo(const QString& sgfstring, bool jumptoend)
+void TDialogGameLookOn::ini_StonesInfo(const QString& sgfstring, bool jumptoend)
 {
     Mng_LookOn->ini_StonesInfo(sgfstring, jumptoend);
     add_SGFInfo();
     set_CtrlsByMode();
 }
 
-void TKQGoLookOnDlg::ini_StonesInfo(const TKQGoSGFInfo& sgfobj, bool jumptoend)
+void TDialogGameLookOn::ini_StonesInfo(const TKQGoSGFInfo& sgfobj, bool jumptoend)
 {
     Mng_LookOn->ini_StonesInfo(sgfobj, jumptoend);
     add_SGFInfo();
     set_CtrlsByMode();
 }
 
-void TKQGoLookOnDlg::ini_StonesInfo(const TKQZerinSmcDgm& smcinfo)
+void TDialogGameLookOn::ini_StonesInfo(const TKQZerinSmcDgm& smcinfo)
 {
     Mng_LookOn->ini_StonesInfo(&smcinfo);
     add_SGFInfo();
@@ -350,20 +350,20 @@ void TKQGoLookOnDlg::ini_StonesInfo(const TKQZerinSmcDgm& smcinfo)
     set_CtrlsByMode();
 }
 
-void TKQGoLookOnDlg::ini_StonesInfo(int gmroad, int ydsize, const QList<TKQGoStone>& stids)
+void TDialogGameLookOn::ini_StonesInfo(int gmroad, int ydsize, const QList<TKQGoStone>& stids)
 {
     Mng_LookOn->ini_StonesInfo(gmroad, ydsize, stids);
     sgfyd = ydsize;
     set_CtrlsByMode();
 }
 
-void TKQGoLookOnDlg::doRfsh_GoStep(int posx, int posy, int stcol)
+void TDialogGameLookOn::doRfsh_GoStep(int posx, int posy, int stcol)
 {
     if (Mng_LookOn->SGF_Info)
         Mng_LookOn->SGF_Info->stone_id.append(TKQGoStone(posx, posy, stcol));
 }
 
-void TKQGoLookOnDlg::doRfsh_RegRet()
+void TDialogGameLookOn::doRfsh_RegRet()
 {
     if (!Mng_LookOn->SGF_Info)
         return;
@@ -377,7 +377,7 @@ void TKQGoLookOnDlg::doRfsh_RegRet()
     doRfsh_BdWithRet();
 }
 
-void TKQGoLookOnDlg::doRfsh_BdWithRet()
+void TDialogGameLookOn::doRfsh_BdWithRet()
 {
     if (!Is_HsRgt || Mng_LookOn->Now_Mod != 10)
         return;
@@ -394,13 +394,13 @@ void TKQGoLookOnDlg::doRfsh_BdWithRet()
     set_CtrlsByMode();
 }
 
-void TKQGoLookOnDlg::doGoJump_DxShow(int toidx)
+void TDialogGameLookOn::doGoJump_DxShow(int toidx)
 {
     Mng_LookOn->go_ToNum(toidx);
     set_CtrlsByMode();
 }
 
-void TKQGoLookOnDlg::do_OrbitJudge()
+void TDialogGameLookOn::do_OrbitJudge()
 {
     if (Mng_LookOn->IsOrbit_Judge) {
         Mng_LookOn->orbit_cancel();
@@ -420,36 +420,36 @@ void TKQGoLookOnDlg::do_OrbitJudge()
     add_GameInfo(lines);
 }
 
-void TKQGoLookOnDlg::go_MarkDead(int /*posx*/, int /*posy*/)
+void TDialogGameLookOn::go_MarkDead(int /*posx*/, int /*posy*/)
 {
     if (Mng_LookOn->Now_Mod == 3)
         add_CalcResultInfo();
 }
 
-void TKQGoLookOnDlg::toShow_AllNum()
+void TDialogGameLookOn::toShow_AllNum()
 {
     Mng_LookOn->Mark_Last = 0;
     Mng_LookOn->to_paintNum();
 }
 
-void TKQGoLookOnDlg::set_CanSaveSGF(bool cansave)
+void TDialogGameLookOn::set_CanSaveSGF(bool cansave)
 {
     button("Btn_SaveSGF")->setVisible(cansave);
 }
 
-void TKQGoLookOnDlg::set_CanSdDgm(bool cansd)
+void TDialogGameLookOn::set_CanSdDgm(bool cansd)
 {
     is_CanDgmMsg = cansd;
     button("Btn_SdScmDgm")->setVisible(cansd);
     set_CtrlsByMode();
 }
 
-void TKQGoLookOnDlg::reset_GoImg(TKQGoResourceMIX* resmix)
+void TDialogGameLookOn::reset_GoImg(TKQGoResourceMIX* resmix)
 {
     Mng_LookOn->reset_GoImg(resmix);
 }
 
-void TKQGoLookOnDlg::saveRecord()
+void TDialogGameLookOn::saveRecord()
 {
     // The replayed record is saved, never the study.
     const TKQGoSGFInfo* record = Mng_LookOn->SGF_Info.get();
@@ -462,8 +462,8 @@ void TKQGoLookOnDlg::saveRecord()
         m_host->Show_KQFMsgDlg(error);
 }
 
-QStringList TKQGoLookOnDlg::calcResultLines(const TKQGoBoard& b, const QList<float>& result, int handicap,
-                                            const TKQGOLangDic& l)
+QStringList TDialogGameLookOn::calcResultLines(const TKQGoBoard& b, const QList<float>& result, int handicap,
+                                               const TKQGOLangDic& l)
 {
     if (result.size() < 6)
         return {};
@@ -508,14 +508,14 @@ QStringList TKQGoLookOnDlg::calcResultLines(const TKQGoBoard& b, const QList<flo
     return lines;
 }
 
-void TKQGoLookOnDlg::add_CalcResultInfo()
+void TDialogGameLookOn::add_CalcResultInfo()
 {
     if (Mng_LookOn->Logic_Board)
         add_GameInfo(
             calcResultLines(*Mng_LookOn->Logic_Board, Mng_LookOn->game_calcResult(), sgfyd, m_host->LANG_DIC()));
 }
 
-void TKQGoLookOnDlg::popDiagramMenu()
+void TDialogGameLookOn::popDiagramMenu()
 {
     const qint32 group = m_diagrams ? m_diagrams->ownGroupId() : 0;
     PopMnu_SdDgm->findChild<QAction*>(QStringLiteral("PMenu_ToRoom"))->setEnabled(room_num > 0 && Is_CanDgmToRm);
@@ -524,7 +524,7 @@ void TKQGoLookOnDlg::popDiagramMenu()
     PopMnu_SdDgm->popup(b->mapToGlobal(QPoint(0, b->height())));
 }
 
-void TKQGoLookOnDlg::sendDiagram(qint32 todest, bool toroom)
+void TDialogGameLookOn::sendDiagram(qint32 todest, bool toroom)
 {
     if (!m_diagrams)
         return;
@@ -540,25 +540,25 @@ void TKQGoLookOnDlg::sendDiagram(qint32 todest, bool toroom)
         m_diagrams->dSnd_HGpSmcDgm(todest, *dgm);
 }
 
-void TKQGoLookOnDlg::toSndScmDgm_ToRoom()
+void TDialogGameLookOn::toSndScmDgm_ToRoom()
 {
     if (room_num > 0)
         sendDiagram(room_num, true);
 }
 
-void TKQGoLookOnDlg::toSndScmDgm_ToHall()
+void TDialogGameLookOn::toSndScmDgm_ToHall()
 {
     sendDiagram(-1, false);
 }
 
-void TKQGoLookOnDlg::toSndScmDgm_ToGroup()
+void TDialogGameLookOn::toSndScmDgm_ToGroup()
 {
     const qint32 group = m_diagrams ? m_diagrams->ownGroupId() : 0;
     if (group >= 400)
         sendDiagram(group, false);
 }
 
-void TKQGoLookOnDlg::closeEvent(QCloseEvent* event)
+void TDialogGameLookOn::closeEvent(QCloseEvent* event)
 {
     // The window that opened this one (a record list) is shown and usable again.
     if (QWidget* owner = ownerdlg.data()) {

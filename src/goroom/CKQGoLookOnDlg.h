@@ -26,12 +26,12 @@ class TKQGoSGFInfo;
 class TKQZerinSmcDgm;
 class TKQRoomHost;
 
-class TKQGoLookOnDlg : public QDialog
+class TDialogGameLookOn : public QDialog
 {
     Q_OBJECT
 public:
-    TKQGoLookOnDlg(TKQRoomHost* host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
-    ~TKQGoLookOnDlg() override;
+    TDialogGameLookOn(TKQRoomHost* host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
+    ~TDialogGameLookOn() override;
 
     // Loading, each followed by the buttons' update.
     void ini_StonesInfo(const QString& sgfstring, bool jumptoend);

@@ -64,7 +64,7 @@ public:
     int ask_Question(const QString& caption, const QString& text) override
     {
         // The main window's question box has no caption line of its own.
-        return r.ask(KQGoQuestionText(caption, text)) ? 1 : 0;
+        return r.ask(KQGoQuestionText(caption, text));
     }
     void set_GamePause() override { r.set_GamePause(); }
     void set_GameContinue() override { r.set_GameContinue(); }
@@ -123,12 +123,12 @@ public:
     // The main window's study window, while it follows this room's game.
     void study_Step(int x, int y, int col) override
     {
-        if (TKQGoLookOnDlg* dlg = r.get_FollowingStudyDlg())
+        if (TDialogGameLookOn* dlg = r.get_FollowingStudyDlg())
             dlg->doRfsh_GoStep(x, y, col);
     }
     void study_RegRet() override
     {
-        if (TKQGoLookOnDlg* dlg = r.get_FollowingStudyDlg())
+        if (TDialogGameLookOn* dlg = r.get_FollowingStudyDlg())
             dlg->doRfsh_RegRet();
     }
     void review_Off() override { p.m_reGame.set_ToDiscuss(false); }

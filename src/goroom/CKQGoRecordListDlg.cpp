@@ -24,9 +24,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-const QColor TKQGoRecordListDlg::WinColor(0x80, 0, 0);
-const QColor TKQGoRecordListDlg::DrawColor(0, 0, 0xff);
-const QColor TKQGoRecordListDlg::LossColor(0x6d, 0x6d, 0x6d);
+const QColor TDialogServSGF::WinColor(0x80, 0, 0);
+const QColor TDialogServSGF::DrawColor(0, 0, 0xff);
+const QColor TDialogServSGF::LossColor(0x6d, 0x6d, 0x6d);
 
 namespace {
 
@@ -40,7 +40,7 @@ const qint32 kRelayedWidths[] = {1, 55, 135, 160, 90, 45, 90, 45, 90, 45};
 
 } // namespace
 
-TKQGoRecordListDlg::TKQGoRecordListDlg(TKQRoomHost* host, TKQGoTrsBeanSend* bean, QWidget* parent)
+TDialogServSGF::TDialogServSGF(TKQRoomHost* host, TKQGoTrsBeanSend* bean, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_host(host)
@@ -49,19 +49,19 @@ TKQGoRecordListDlg::TKQGoRecordListDlg(TKQRoomHost* host, TKQGoTrsBeanSend* bean
     m_overdue = new QTimer(this);
     m_overdue->setSingleShot(true);
     m_overdue->setInterval(kDefaultTimeoutMs);
-    connect(m_overdue, &QTimer::timeout, this, &TKQGoRecordListDlg::requestOverdue);
+    connect(m_overdue, &QTimer::timeout, this, &TDialogServSGF::requestOverdue);
     ini_DlgCtrls();
     setFixedSize(784, 590);
 }
 
-TKQGoRecordListDlg::~TKQGoRecordListDlg() = default;
+TDialogServSGF::~TDialogServSGF() = default;
 
-void TKQGoRecordListDlg::set_RequestTimeout(qint32 ms)
+void TDialogServSGF::set_RequestTimeout(qint32 ms)
 {
     m_overdue->setInterval(ms);
 }
 
-void TKQGoRecordListDlg::ini_DlgCtrls()
+void TDialogServSGF::ini_DlgCtrls()
 {
     const TKQGOLangDic& lang = m_host->LANG_DIC();
     setWindowTitle(QStringLiteral(" \u3010 ") + lang.CAP_CPGO + QStringLiteral(" \u3011   ") + lang.CAP_SRVSGF);
@@ -134,20 +134,19 @@ void TKQGoRecordListDlg::ini_DlgCtrls()
     for (int i = Other; i <= Broadcast; ++i)
         m_tabs->setTabVisible(i, false);
 
-    connect(m_search, &QPushButton::clicked, this, &TKQGoRecordListDlg::doSearch);
+    connect(m_search, &QPushButton::clicked, this, &TDialogServSGF::doSearch);
     connect(m_typeBox, &QComboBox::currentIndexChanged, this, [this] { ini_SearchKeys(); });
     connect(m_keyBox, &QComboBox::currentIndexChanged, this,
             [this] { m_text->setEnabled(m_keyBox->currentIndex() >= 0 && selectedKey() != KeyAll); });
     set_ServQPAll(false);
 }
 
-void TKQGoRecordListDlg::ini_Columns(QTreeWidget* view, bool gameRecords)
+void TDialogServSGF::ini_Columns(QTreeWidget* view, bool gameRecords)
 {
     ini_Columns(view, m_host->LANG_DIC(), gameRecords ? kGameWidths : kRelayedWidths, gameRecords);
 }
 
-void TKQGoRecordListDlg::ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang, const qint32* widths,
-                                     bool gameRecords)
+void TDialogServSGF::ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang, const qint32* widths, bool gameRecords)
 {
     QStringList headers;
     if (gameRecords)
@@ -169,7 +168,7 @@ void TKQGoRecordListDlg::ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang
                              headers[c].isEmpty() ? widths[c] : qMax(widths[c], fm.horizontalAdvance(headers[c]) + 12));
 }
 
-void TKQGoRecordListDlg::set_ServQPAll(bool isallqp)
+void TDialogServSGF::set_ServQPAll(bool isallqp)
 {
     const TKQGOLangDic& lang = m_host->LANG_DIC();
     m_allTypes = isallqp;
@@ -185,7 +184,7 @@ void TKQGoRecordListDlg::set_ServQPAll(bool isallqp)
     ini_SearchKeys();
 }
 
-void TKQGoRecordListDlg::ini_SearchKeys()
+void TDialogServSGF::ini_SearchKeys()
 {
     const TKQGOLangDic& lang = m_host->LANG_DIC();
     QSignalBlocker block(m_keyBox);
@@ -198,12 +197,12 @@ void TKQGoRecordListDlg::ini_SearchKeys()
     m_text->setEnabled(false);
 }
 
-qint32 TKQGoRecordListDlg::selectedKey() const
+qint32 TDialogServSGF::selectedKey() const
 {
     return m_keyBox->currentData().toInt();
 }
 
-void TKQGoRecordListDlg::set_OpeCtrlEnable(bool isenb)
+void TDialogServSGF::set_OpeCtrlEnable(bool isenb)
 {
     m_search->setEnabled(isenb);
     for (QTreeWidget* v : m_lists)
@@ -213,13 +212,13 @@ void TKQGoRecordListDlg::set_OpeCtrlEnable(bool isenb)
         m_overdue->stop();
 }
 
-void TKQGoRecordListDlg::startRequest()
+void TDialogServSGF::startRequest()
 {
     set_OpeCtrlEnable(false);
     m_overdue->start();
 }
 
-void TKQGoRecordListDlg::requestOverdue()
+void TDialogServSGF::requestOverdue()
 {
     if (!is_inreq)
         return;
@@ -227,14 +226,14 @@ void TKQGoRecordListDlg::requestOverdue()
     Show_NPMsgDlg(QString::fromLatin1(kNoAnswerText));
 }
 
-void TKQGoRecordListDlg::Show_NPMsgDlg(const QString& showstr)
+void TDialogServSGF::Show_NPMsgDlg(const QString& showstr)
 {
     if (showstr.isEmpty() || !isVisible())
         return;
     m_host->Show_KQFMsgDlg(showstr, 20);
 }
 
-void TKQGoRecordListDlg::showEvent(QShowEvent* event)
+void TDialogServSGF::showEvent(QShowEvent* event)
 {
     // Wide enough for every column once each is as wide as its caption.
     int columns = 0;
@@ -249,7 +248,7 @@ void TKQGoRecordListDlg::showEvent(QShowEvent* event)
     }
 }
 
-void TKQGoRecordListDlg::clr_List(List which)
+void TDialogServSGF::clr_List(List which)
 {
     m_lists[which]->clear();
     m_state[which] = ListState();
@@ -259,7 +258,7 @@ void TKQGoRecordListDlg::clr_List(List which)
         m_vrMap[which - Relayed].clear();
 }
 
-void TKQGoRecordListDlg::doSearch()
+void TDialogServSGF::doSearch()
 {
     if (is_inreq)
         return;
@@ -296,7 +295,7 @@ void TKQGoRecordListDlg::doSearch()
     startRequest();
 }
 
-void TKQGoRecordListDlg::dotrs_ReqMore(List which)
+void TDialogServSGF::dotrs_ReqMore(List which)
 {
     if (is_inreq || m_state[which].enough)
         return;
@@ -316,7 +315,7 @@ void TKQGoRecordListDlg::dotrs_ReqMore(List which)
     startRequest();
 }
 
-void TKQGoRecordListDlg::checkScrolledToEnd(List which)
+void TDialogServSGF::checkScrolledToEnd(List which)
 {
     if (is_inreq || m_state[which].enough)
         return;
@@ -325,7 +324,7 @@ void TKQGoRecordListDlg::checkScrolledToEnd(List which)
         dotrs_ReqMore(which);
 }
 
-bool TKQGoRecordListDlg::eventFilter(QObject* watched, QEvent* event)
+bool TDialogServSGF::eventFilter(QObject* watched, QEvent* event)
 {
     for (int i = 0; i < 4; ++i) {
         if (watched != m_lists[i] && watched != m_lists[i]->viewport())
@@ -340,14 +339,14 @@ bool TKQGoRecordListDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TKQGoRecordListDlg::showTab(List which, bool select)
+void TDialogServSGF::showTab(List which, bool select)
 {
     m_tabs->setTabVisible(which, true);
     if (select)
         m_tabs->setCurrentIndex(which);
 }
 
-void TKQGoRecordListDlg::add_SgfListInfo(const QString& usid, const QList<KQGoSGF_Info>& sgflist)
+void TDialogServSGF::add_SgfListInfo(const QString& usid, const QList<KQGoSGF_Info>& sgflist)
 {
     const List which = usid != m_host->get_OwnUserId() ? Other : Own;
     set_OpeCtrlEnable(true);
@@ -365,17 +364,17 @@ void TKQGoRecordListDlg::add_SgfListInfo(const QString& usid, const QList<KQGoSG
         m_state[which].enough = true;
 }
 
-void TKQGoRecordListDlg::add_VRGmQPListInfo(const QList<KQGoVRGmQPList_Info>& sgflist)
+void TDialogServSGF::add_VRGmQPListInfo(const QList<KQGoVRGmQPList_Info>& sgflist)
 {
     add_RelayedPage(Relayed, sgflist);
 }
 
-void TKQGoRecordListDlg::add_BocQPListInfo(const QList<KQGoVRGmQPList_Info>& sgflist)
+void TDialogServSGF::add_BocQPListInfo(const QList<KQGoVRGmQPList_Info>& sgflist)
 {
     add_RelayedPage(Broadcast, sgflist);
 }
 
-void TKQGoRecordListDlg::add_RelayedPage(List which, const QList<KQGoVRGmQPList_Info>& sgflist)
+void TDialogServSGF::add_RelayedPage(List which, const QList<KQGoVRGmQPList_Info>& sgflist)
 {
     set_OpeCtrlEnable(true);
     if (sgflist.isEmpty()) {
@@ -391,7 +390,7 @@ void TKQGoRecordListDlg::add_RelayedPage(List which, const QList<KQGoVRGmQPList_
         m_state[which].enough = true;
 }
 
-QTreeWidgetItem* TKQGoRecordListDlg::make_GameRow(const KQGoSGF_Info& info, const QColor& color)
+QTreeWidgetItem* TDialogServSGF::make_GameRow(const KQGoSGF_Info& info, const QColor& color)
 {
     auto* row = new QTreeWidgetItem(QStringList{
         QString(), info.sgf_id, info.sgf_dt, info.sgf_wtnick, TKQGoUserInfo::getUserLevelString(info.sgf_wtlevel),
@@ -405,7 +404,7 @@ QTreeWidgetItem* TKQGoRecordListDlg::make_GameRow(const KQGoSGF_Info& info, cons
     return row;
 }
 
-QColor TKQGoRecordListDlg::result_Color(const KQGoSGF_Info* info, bool fromWhite)
+QColor TDialogServSGF::result_Color(const KQGoSGF_Info* info, bool fromWhite)
 {
     qint32 w = info ? TKQGoSGFInfo::get_GMBKResultInteger(info->sgf_result) : 2;
     if (fromWhite && w != 3)
@@ -417,7 +416,7 @@ QColor TKQGoRecordListDlg::result_Color(const KQGoSGF_Info* info, bool fromWhite
     return LossColor;
 }
 
-void TKQGoRecordListDlg::add_OneSgfInfo(List which, const KQGoSGF_Info& info)
+void TDialogServSGF::add_OneSgfInfo(List which, const KQGoSGF_Info& info)
 {
     // The dictionary holds each id once; a repeated id keeps its first row.
     if (m_sgfMap[which].contains(info.sgf_id))
@@ -426,7 +425,7 @@ void TKQGoRecordListDlg::add_OneSgfInfo(List which, const KQGoSGF_Info& info)
     m_lists[which]->addTopLevelItem(make_GameRow(info, get_ItemColor(which, info.sgf_id)));
 }
 
-void TKQGoRecordListDlg::add_OneVrBocQPInfo(List which, const KQGoVRGmQPList_Info& info)
+void TDialogServSGF::add_OneVrBocQPInfo(List which, const KQGoVRGmQPList_Info& info)
 {
     auto& map = m_vrMap[which - Relayed];
     if (map.contains(info.sgf_id))
@@ -440,7 +439,7 @@ void TKQGoRecordListDlg::add_OneVrBocQPInfo(List which, const KQGoVRGmQPList_Inf
     m_lists[which]->addTopLevelItem(row);
 }
 
-QColor TKQGoRecordListDlg::get_ItemColor(List which, const QString& sgfid) const
+QColor TDialogServSGF::get_ItemColor(List which, const QString& sgfid) const
 {
     if (which > Other)
         return LossColor;
@@ -459,7 +458,7 @@ QColor TKQGoRecordListDlg::get_ItemColor(List which, const QString& sgfid) const
     return result_Color(&*it, fromWhite);
 }
 
-void TKQGoRecordListDlg::openRow(List which, QTreeWidgetItem* row)
+void TDialogServSGF::openRow(List which, QTreeWidgetItem* row)
 {
     if (!row || is_inreq)
         return;

@@ -22,7 +22,7 @@ class TKQGoTrsBeanSend;
 class TKQRoomHost;
 class TKQGOLangDic;
 
-class TKQGoRecordListDlg : public QDialog
+class TDialogServSGF : public QDialog
 {
     Q_OBJECT
 public:
@@ -46,8 +46,8 @@ public:
     // The columns of a game-record or a relayed-record list, with their widths.
     static void ini_Columns(QTreeWidget* view, const TKQGOLangDic& lang, const qint32* widths, bool gameRecords);
 
-    TKQGoRecordListDlg(TKQRoomHost* host, TKQGoTrsBeanSend* bean, QWidget* parent = nullptr);
-    ~TKQGoRecordListDlg() override;
+    TDialogServSGF(TKQRoomHost* host, TKQGoTrsBeanSend* bean, QWidget* parent = nullptr);
+    ~TDialogServSGF() override;
 
     void set_RoomID(qint32 rmid) { ROOM_ID = rmid; }
     // The own nickname (a search for it shows the own list instead).

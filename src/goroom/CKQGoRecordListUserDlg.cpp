@@ -20,7 +20,7 @@ const qint32 kUserWidths[] = {1, 55, 135, 90, 45, 90, 45, 90, 45, 100, 45};
 
 } // namespace
 
-TKQGoRecordListUserDlg::TKQGoRecordListUserDlg(TKQRoomHost* host, TKQGoUserRecordRequests* requests, QWidget* parent)
+TDialogUserSGF::TDialogUserSGF(TKQRoomHost* host, TKQGoUserRecordRequests* requests, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
     , m_host(host)
@@ -40,7 +40,7 @@ TKQGoRecordListUserDlg::TKQGoRecordListUserDlg(TKQRoomHost* host, TKQGoUserRecor
     LstVw_UserSGF->setEditTriggers(QAbstractItemView::NoEditTriggers);
     LstVw_UserSGF->setAlternatingRowColors(true);
     LstVw_UserSGF->setStyleSheet(QStringLiteral("QTreeView::item { height: 22px; }"));
-    TKQGoRecordListDlg::ini_Columns(LstVw_UserSGF, lang, kUserWidths, true);
+    TDialogServSGF::ini_Columns(LstVw_UserSGF, lang, kUserWidths, true);
     root->addWidget(LstVw_UserSGF);
     LstVw_UserSGF->installEventFilter(this);
     LstVw_UserSGF->viewport()->installEventFilter(this);
@@ -59,9 +59,9 @@ TKQGoRecordListUserDlg::TKQGoRecordListUserDlg(TKQRoomHost* host, TKQGoUserRecor
     setFixedSize(790, 490);
 }
 
-TKQGoRecordListUserDlg::~TKQGoRecordListUserDlg() = default;
+TDialogUserSGF::~TDialogUserSGF() = default;
 
-void TKQGoRecordListUserDlg::set_UserNick(const QString& usnick)
+void TDialogUserSGF::set_UserNick(const QString& usnick)
 {
     if (usnick.isEmpty())
         return;
@@ -69,7 +69,7 @@ void TKQGoRecordListUserDlg::set_UserNick(const QString& usnick)
     setWindowTitle(m_host->LANG_DIC().CAP_SRVSGF + QStringLiteral(" : ") + usnick);
 }
 
-void TKQGoRecordListUserDlg::set_PageIndex(qint32 pgidx)
+void TDialogUserSGF::set_PageIndex(qint32 pgidx)
 {
     page_index = pgidx;
     if (pgidx == 0) {
@@ -78,47 +78,47 @@ void TKQGoRecordListUserDlg::set_PageIndex(qint32 pgidx)
     }
 }
 
-void TKQGoRecordListUserDlg::set_RequestTimeout(qint32 ms)
+void TDialogUserSGF::set_RequestTimeout(qint32 ms)
 {
     m_overdue->setInterval(ms);
 }
 
-void TKQGoRecordListUserDlg::clr_allList()
+void TDialogUserSGF::clr_allList()
 {
     page_index = 0;
     LstVw_UserSGF->clear();
     SSgf_ListMap.clear();
 }
 
-void TKQGoRecordListUserDlg::set_ListEnable(bool iseb)
+void TDialogUserSGF::set_ListEnable(bool iseb)
 {
     LstVw_UserSGF->setEnabled(iseb);
     if (iseb)
         m_overdue->stop();
 }
 
-QColor TKQGoRecordListUserDlg::get_ItemFontColor(const KQGoSGF_Info& info) const
+QColor TDialogUserSGF::get_ItemFontColor(const KQGoSGF_Info& info) const
 {
     // Without a user the rows stay grey.
     if (user_id.isEmpty())
-        return TKQGoRecordListDlg::LossColor;
-    return TKQGoRecordListDlg::result_Color(&info, user_id != info.sgf_bkuserid);
+        return TDialogServSGF::LossColor;
+    return TDialogServSGF::result_Color(&info, user_id != info.sgf_bkuserid);
 }
 
-void TKQGoRecordListUserDlg::add_SgfListInfo(const QList<KQGoSGF_Info>& sgflist)
+void TDialogUserSGF::add_SgfListInfo(const QList<KQGoSGF_Info>& sgflist)
 {
     is_inreq = false;
     for (const KQGoSGF_Info& info : sgflist) {
         if (SSgf_ListMap.contains(info.sgf_id))
             continue;
         SSgf_ListMap.insert(info.sgf_id, info);
-        LstVw_UserSGF->addTopLevelItem(TKQGoRecordListDlg::make_GameRow(info, get_ItemFontColor(info)));
+        LstVw_UserSGF->addTopLevelItem(TDialogServSGF::make_GameRow(info, get_ItemFontColor(info)));
     }
-    if (!sgflist.isEmpty() && sgflist.size() < TKQGoRecordListDlg::PageEntries)
+    if (!sgflist.isEmpty() && sgflist.size() < TDialogServSGF::PageEntries)
         is_enough = true;
 }
 
-void TKQGoRecordListUserDlg::dotrs_ReqMoreSGF()
+void TDialogUserSGF::dotrs_ReqMoreSGF()
 {
     if (is_enough || is_inreq)
         return;
@@ -127,7 +127,7 @@ void TKQGoRecordListUserDlg::dotrs_ReqMoreSGF()
     m_requests->dotrs_ReqUserSGFListSingle(user_id, user_nick, page_index);
 }
 
-void TKQGoRecordListUserDlg::checkScrolledToEnd()
+void TDialogUserSGF::checkScrolledToEnd()
 {
     if (is_enough || is_inreq)
         return;
@@ -136,7 +136,7 @@ void TKQGoRecordListUserDlg::checkScrolledToEnd()
         dotrs_ReqMoreSGF();
 }
 
-bool TKQGoRecordListUserDlg::eventFilter(QObject* watched, QEvent* event)
+bool TDialogUserSGF::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == LstVw_UserSGF || watched == LstVw_UserSGF->viewport()) {
         const bool down = event->type() == QEvent::KeyPress && watched == LstVw_UserSGF &&
@@ -147,7 +147,7 @@ bool TKQGoRecordListUserDlg::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void TKQGoRecordListUserDlg::openRow(QTreeWidgetItem* row)
+void TDialogUserSGF::openRow(QTreeWidgetItem* row)
 {
     if (!row || !LstVw_UserSGF->isEnabled())
         return;

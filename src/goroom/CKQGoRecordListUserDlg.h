@@ -22,12 +22,12 @@ public:
     virtual void dotrs_ReqUserSGFInfoSingle(const QString& sgfid) = 0;
 };
 
-class TKQGoRecordListUserDlg : public QDialog
+class TDialogUserSGF : public QDialog
 {
     Q_OBJECT
 public:
-    TKQGoRecordListUserDlg(TKQRoomHost* host, TKQGoUserRecordRequests* requests, QWidget* parent = nullptr);
-    ~TKQGoRecordListUserDlg() override;
+    TDialogUserSGF(TKQRoomHost* host, TKQGoUserRecordRequests* requests, QWidget* parent = nullptr);
+    ~TDialogUserSGF() override;
 
     void set_UserID(const QString& usid) { user_id = usid; }
     // A non-empty nickname is kept and named in the caption.

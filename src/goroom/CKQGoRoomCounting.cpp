@@ -55,7 +55,10 @@ void TKQGoRoomCounting::game_ShowReqCalc()
     // question is up, else the two sides' clocks part by the time the answer takes.
     const QString& q = m_host->LANG_DIC().MSG_GMAPPCALC;
     m_host->set_ClockTimer(false);
-    const bool yes = m_host->ask_Question(q, q) == 1;
+    const int answer = m_host->ask_Question(q, q);
+    if (answer < 0)
+        return;
+    const bool yes = answer == 1;
     if (yes)
         game_DoCalc();
     else
@@ -153,7 +156,10 @@ void TKQGoRoomCounting::game_to_SendCalcResult()
     t += QStringLiteral(" : ") + margin;
     if (m == 0)
         t = lang.MSG_GAMESTANDOFF + QStringLiteral("  ") + lang.MSG_ACQSURE;
-    if (m_host->ask_Question(ownerCaption(*m_mng, *m_host), t) == 1) {
+    const int answer = m_host->ask_Question(ownerCaption(*m_mng, *m_host), t);
+    if (answer < 0)
+        return;
+    if (answer == 1) {
         send(trs(KQTrs::TKQGONTAct_GMCALResult), {winner, mtext});
         Winner_User = winner;
         Winner_Score = mtext;
@@ -188,7 +194,10 @@ void TKQGoRoomCounting::game_ShowCalcResult(const QString& winner, const QString
     // The question and the end agree on a draw whichever form the margin came in.
     if (score == QStringLiteral("0"))
         t = lang.MSG_GAMESTANDOFF + QStringLiteral("  ") + lang.MSG_ACQSURE;
-    if (m_host->ask_Question(challengerCaption(*m_mng, *m_host), t) == 1) {
+    const int answer = m_host->ask_Question(challengerCaption(*m_mng, *m_host), t);
+    if (answer < 0)
+        return;
+    if (answer == 1) {
         send(trs(KQTrs::TKQGONTAct_GMCALAgreeRst), {});
         game_calc_gmover(winner, score);
     } else {

@@ -30,7 +30,8 @@ public:
     virtual void add_InfoEntry(const QStringList& lines) = 0;
     // The main window's message dialog.
     virtual void show_Message(const QString& text) = 0;
-    // A modal, centred question: 1 yes, anything else no (an unanswered box says no).
+    // A modal, centred question: 1 yes, 0 no (an unanswered box says no), -1 the room was
+    // closed or its game replaced while the box was open (the caller then returns at once).
     virtual int ask_Question(const QString& caption, const QString& text) = 0;
     // The room's game state: pause (mode 4, clock off), continue, end (descriptor 3
     // draw, 6 counted with winflag 1 local win / 2 loss and the margin).

@@ -18,7 +18,11 @@ void TKQGoRoomReGame::send(qint32 trs, QStringList texts)
 void TKQGoRoomReGame::dotrs_RecQueryReGame(int regmstus)
 {
     REGM_STUS = -1;
-    const bool yes = show_ReGameQueryDlg(regmstus);
+    const int answer = show_ReGameQueryDlg(regmstus);
+    // The room went away while the question was open: nothing of it is touched.
+    if (answer < 0)
+        return;
+    const bool yes = answer == 1;
     REGM_STUS = regmstus;
     dotrs_RspReGame(yes);
     if (!yes && m_host->seats().localIsOwner) {
@@ -27,7 +31,7 @@ void TKQGoRoomReGame::dotrs_RecQueryReGame(int regmstus)
     }
 }
 
-bool TKQGoRoomReGame::show_ReGameQueryDlg(int regmstus)
+int TKQGoRoomReGame::show_ReGameQueryDlg(int regmstus)
 {
     const TKQGOLangDic& lang = m_host->LANG_DIC();
     QString text;
@@ -46,12 +50,12 @@ bool TKQGoRoomReGame::show_ReGameQueryDlg(int regmstus)
         text = lang.MSG_REGM_SELFYD;
         break;
     default:
-        return false;
+        return 0;
     }
     // "Rematch (8 Go)": a blank before the bracket, none inside it.
     const QString caption = lang.MSG_REGM + QStringLiteral(" (") + QString::number(m_mng->Room_ID) + QLatin1Char(' ') +
                             lang.USPOS_GMRMNMGO + QStringLiteral(")");
-    return m_host->ask_Question(caption, text) == 1;
+    return m_host->ask_Question(caption, text);
 }
 
 qint32 TKQGoRoomReGame::answerTrs(int stus, bool localIsOwner)

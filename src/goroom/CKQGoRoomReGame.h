@@ -32,7 +32,8 @@ public:
     virtual const TKQGOLangDic& LANG_DIC() const = 0;
     // Sends one transaction (the room number is the first text).
     virtual void do_SendTrs(qint32 trs, const QStringList& texts) = 0;
-    // A modal, centred question: 1 yes, anything else no.
+    // A modal, centred question: 1 yes, 0 no, -1 the room was closed or its game replaced
+    // while the box was open (the caller then returns at once).
     virtual int ask_Question(const QString& caption, const QString& text) = 0;
     virtual void add_InfoLine(const QString& line) = 0;
     // An HTML line in the chat pane.
@@ -63,8 +64,9 @@ public:
 
     // ---- re-game ----
     void dotrs_RecQueryReGame(int regmstus);
-    // Asks the local player; false for unknown terms (nothing is asked).
-    bool show_ReGameQueryDlg(int regmstus);
+    // Asks the local player: 1 yes, 0 no or unknown terms (nothing is asked), -1 the room
+    // went away while the question was open.
+    int show_ReGameQueryDlg(int regmstus);
     void dotrs_RspReGame(bool isagree);
     // The transaction answering terms stus, or 0 for none.
     static qint32 answerTrs(int stus, bool localIsOwner);

@@ -176,6 +176,8 @@ void TKQGoStudyRMMng::begin_StudyQuiet()
     } else if (St_Index > 0) {
         white = SGF_Info->stone_id.at(St_Index - 1).st_color == TKQGoBoard::COLOR_BLACK;
     } else {
+        // White answers a setup of stones (a handicap); a setup of marks alone puts no
+        // stone down, so black still plays first.
         white = Yd_index > 0 && !SGF_Info->add_stones.isEmpty();
     }
     Is_BlackTurn = !white;

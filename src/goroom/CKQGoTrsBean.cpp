@@ -386,7 +386,7 @@ void TKQGoTrsBean::dts_GoZRGm_RecRspStdOff(qint32 rmid, const QString& usid, boo
 
 void TKQGoTrsBean::releaseDialog(bool hide) const
 {
-    TKQGoRecordListDlg* dlg = m_tabs ? m_tabs->serverRecordsDialog() : nullptr;
+    TDialogServSGF* dlg = m_tabs ? m_tabs->serverRecordsDialog() : nullptr;
     if (!dlg)
         return;
     dlg->set_OpeCtrlEnable(true);
@@ -409,7 +409,7 @@ namespace {
 template <class Add>
 void pageToDialog(TKQRoomHost* host, TKQGoRoomTabs* tabs, qint32 rmid, Add add)
 {
-    TKQGoRecordListDlg* dlg = tabs ? tabs->serverRecordsDialog() : nullptr;
+    TDialogServSGF* dlg = tabs ? tabs->serverRecordsDialog() : nullptr;
     if (!dlg)
         return;
     dlg->set_OpeCtrlEnable(true);
@@ -430,7 +430,7 @@ void TKQGoTrsBean::dts_GOSclRspQPLIST(const QString& usid, qint32 rmid, const QL
             r->rec_ZRGmQPListInfo(usid, sgflist);
         return;
     }
-    pageToDialog(m_host, m_tabs, rmid, [&](TKQGoRecordListDlg* d) { d->add_SgfListInfo(usid, sgflist); });
+    pageToDialog(m_host, m_tabs, rmid, [&](TDialogServSGF* d) { d->add_SgfListInfo(usid, sgflist); });
 }
 
 void TKQGoTrsBean::dts_GORspVRGmQPList(qint32 rmid, const QList<KQGoVRGmQPList_Info>& sgflist)
@@ -440,7 +440,7 @@ void TKQGoTrsBean::dts_GORspVRGmQPList(qint32 rmid, const QList<KQGoVRGmQPList_I
             r->rec_VRGmQPListInfo(sgflist);
         return;
     }
-    pageToDialog(m_host, m_tabs, rmid, [&](TKQGoRecordListDlg* d) { d->add_VRGmQPListInfo(sgflist); });
+    pageToDialog(m_host, m_tabs, rmid, [&](TDialogServSGF* d) { d->add_VRGmQPListInfo(sgflist); });
 }
 
 void TKQGoTrsBean::dts_GORspBocQPList(qint32 rmid, const QList<KQGoVRGmQPList_Info>& sgflist)
@@ -450,7 +450,7 @@ void TKQGoTrsBean::dts_GORspBocQPList(qint32 rmid, const QList<KQGoVRGmQPList_In
             r->rec_BocQPListInfo(sgflist);
         return;
     }
-    pageToDialog(m_host, m_tabs, rmid, [&](TKQGoRecordListDlg* d) { d->add_BocQPListInfo(sgflist); });
+    pageToDialog(m_host, m_tabs, rmid, [&](TDialogServSGF* d) { d->add_BocQPListInfo(sgflist); });
 }
 
 void TKQGoTrsBean::recordToRoom(qint32 rmid, const QString& qpinfo) const

@@ -13,7 +13,7 @@
 #include <QStringList>
 
 class TKQGoFrameInterface;
-class TKQGoRecordListDlg;
+class TDialogServSGF;
 
 // Room types the bean routes by.
 namespace KQGoRoomType {
@@ -150,7 +150,7 @@ public:
     virtual QString get_ShowChatMsg_New(const QString& userid, const QString& msg) const = 0;
     virtual QString get_ShowChatMsg_New(const QString& userid, qint32 msgid) const = 0;
     // The shared server-records dialog, or none.
-    virtual TKQGoRecordListDlg* serverRecordsDialog() const = 0;
+    virtual TDialogServSGF* serverRecordsDialog() const = 0;
     // The contest double-score question, asked without waiting: `answer` gets whether
     // the user agrees, later (the connection keeps being read meanwhile).
     virtual void ask_DoubleScoreGame(const QString& us1nick, qint32 us1score, std::function<void(bool)> answer) = 0;

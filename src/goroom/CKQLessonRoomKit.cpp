@@ -1,4 +1,5 @@
 #include "goroom/CKQLessonRoomKit.h"
+#include "roomkit/CKQRoomHost.h"
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
@@ -46,6 +47,10 @@ TKQLessonRoomBase::TKQLessonRoomBase(qint32 roomid, IKQLessonHost& host, QWidget
     ListView_RoomUser->setHeaderLabels(
         {KQLang().USER_ROOMUSER, KQLang().USER_LEVEL, KQLang().USER_WINCT, KQLang().USER_FAILCT, QString()});
     ListView_RoomUser->setColumnHidden(kIdColumn, true);
+    // A right click on a row opens the user menu (the teacher gives the microphone there).
+    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { open_UserMenu(pos); });
     ListView_RoomUser->setColumnWidth(0, 106);
     ListView_RoomUser->setColumnWidth(1, 56);
     ListView_RoomUser->setColumnWidth(2, 30);
@@ -58,7 +63,7 @@ TKQLessonRoomBase::TKQLessonRoomBase(qint32 roomid, IKQLessonHost& host, QWidget
                                     std::tuple{"WB_ChatInfo", &SWebBws_ChatInfo, &WB_ChatInfo}}) {
         *util = KQLessonUi::chatPane(
             this, name, m_host, [this] { return get_RoomNum(); }, List_ShowDgm, is_CanDgmMsg,
-            [this](const QString& usid) { return menu_GivesMic(usid); });
+            [this](const QString& usid) { return menu_GivesMic(usid); }, [this] { return study_DgmToRoom(); });
         *pane = (*util)->pane();
     }
     Edit_Chat = new QLineEdit(this);
@@ -259,13 +264,9 @@ void TKQLessonRoomBase::add_Notice(const QString& text)
 
 void TKQLessonRoomBase::add_MicNotice(qint32 opmark, const QString& nick)
 {
-    const TKQGOLangDic& L = KQLang();
-    QString text = opmark == 1 ? L.SCM_PUNT1 : opmark == 3 ? L.SCM_PUNT2 : opmark == 4 ? L.SCM_PUNT3 : L.SCM_PUNT8;
-    if (text.contains(QStringLiteral("%1%")))
-        text.replace(QStringLiteral("%1%"), nick);
-    else if (!nick.isEmpty())
-        text = nick + QLatin1Char(' ') + text;
-    add_Notice(text);
+    const QString text = KQLessonUi::micNotice(KQLang(), opmark, nick);
+    if (!text.isEmpty())
+        add_Notice(text);
 }
 
 void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, const QString& msg)
@@ -288,8 +289,8 @@ void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, qint32 msgid)
 
 void TKQLessonRoomBase::set_CanChat(bool canchat)
 {
-    const QString tip =
-        KQRoomChatRight::apply(canchat, m_host.IS_CanChatAll(), is_CanChatMsg, &is_CanDgmMsg, {Edit_Chat}, KQLang());
+    const QString tip = KQRoomChatRight::apply(canchat, m_host.IS_CanChatAll(), is_CanChatMsg, &is_CanDgmMsg,
+                                               {Edit_Chat, Btn_ChatImgs, Btn_PreChatMsg}, KQLang());
     if (!tip.isEmpty())
         add_SysInfo(tip);
 }
@@ -365,8 +366,8 @@ void TKQLessonRoomBase::open_UserMenu(const QPoint& pos)
 
 void TKQLessonRoomBase::bind_VolumeButtons(QToolButton* mic, QToolButton* wave)
 {
-    connect(mic, &QToolButton::clicked, this, [this, mic] { m_host.doSDlg_SdVolCtrl(1, mic); });
-    connect(wave, &QToolButton::clicked, this, [this, wave] { m_host.doSDlg_SdVolCtrl(0, wave); });
+    connect(mic, &QToolButton::clicked, this, [this, mic] { m_host.doSDlg_SdVolCtrl(1, mic, nullptr); });
+    connect(wave, &QToolButton::clicked, this, [this, wave] { m_host.doSDlg_SdVolCtrl(0, wave, ACWave_Out.get()); });
 }
 
 QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board)
@@ -378,17 +379,25 @@ QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     QToolButton* study = button(parent, "Btn_RStudy", L.CAP_STUDYGO);
     connect(study, &QToolButton::clicked, this, [this, &board] {
         if (std::unique_ptr<TKQGoSGFInfo> rec = board.get_NowStudyDlgSgfObj())
-            m_host.toShowStudyDlg_Go(get_RoomNum(), *rec, is_CanDgmMsg);
+            m_host.toShowStudyDlg_Go(get_RoomNum(), *rec, is_CanDgmMsg, study_DgmToRoom());
     });
     QToolButton* num = button(parent, "Btn_RShowNum", L.CAP_SHOWNUM);
     connect(num, &QToolButton::clicked, this, [&board] { board.to_paintNum(); });
     QToolButton* orbit = button(parent, "Btn_ROrbit", L.CAP_ORBITJUDGE);
-    connect(orbit, &QToolButton::clicked, this, [&board] {
-        if (board.IsOrbit_Judge)
-            board.orbit_cancel();
-        else
-            board.orbit_calc();
+    connect(orbit, &QToolButton::clicked, this, [this] { toshow_OrbitJudge(); });
+    // The chat field's face and prepared-phrase buttons.
+    Btn_ChatImgs = button(parent, "Btn_ChatImgs", QStringLiteral("\u263A"));
+    connect(Btn_ChatImgs, &QToolButton::clicked, this, [this] {
+        QString face;
+        if (m_host.pick_ChatFace(Btn_ChatImgs, face) && !face.isEmpty()) {
+            Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
+            Edit_Chat->setFocus();
+            Edit_Chat->end(false);
+        }
     });
+    Btn_PreChatMsg = button(parent, "Btn_PreChatMsg", L.PRECHAT_TITLE);
+    connect(Btn_PreChatMsg, &QToolButton::clicked, this,
+            [this] { m_host.popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
     QToolButton* cod = button(parent, "Btn_ShowCodP", QStringLiteral("A1"));
     cod->setToolTip(L.HINT_BOARDCOD);
     connect(cod, &QToolButton::clicked, this, [&board] { board.draw_boardcod(); });
@@ -407,11 +416,17 @@ QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     menuBtn->setPopupMode(QToolButton::InstantPopup);
     QToolButton* exitBtn = button(parent, "Btn_RExtRoom", L.CAP_EXITROOM);
     connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
-    int at = 0;
-    for (QToolButton* b : {study, num, orbit, cod, menuBtn, exitBtn}) {
-        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        btns->addWidget(b, at / 3, at % 3);
-        ++at;
+    // Three rows on four columns, the long captions on two.
+    const struct
+    {
+        QToolButton* button;
+        int row, column, span;
+    } places[] = {{Btn_ChatImgs, 0, 0, 1}, {Btn_PreChatMsg, 0, 1, 2}, {study, 0, 3, 1},
+                  {num, 1, 0, 2},          {orbit, 1, 2, 2},          {cod, 2, 0, 1},
+                  {menuBtn, 2, 1, 1},      {exitBtn, 2, 2, 2}};
+    for (const auto& p : places) {
+        p.button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        btns->addWidget(p.button, p.row, p.column, 1, p.span);
     }
     return btns;
 }
@@ -429,9 +444,42 @@ TKQZerinSmcDgm TKQLessonRoomBase::announce_Diagram(const TKQZerinSmcDgm& sminfo,
     return dgm;
 }
 
+void TKQLessonRoomBase::toshow_OrbitJudge()
+{
+    TKQGoStudyRMLookOnMng& board = lessonBoard();
+    if (board.IsOrbit_Judge) {
+        if (Dlg_OrbitJudge && Dlg_OrbitJudge->isVisible())
+            Dlg_OrbitJudge->close_Panel();
+        else
+            board.orbit_cancel();
+        return;
+    }
+    const QList<int> r = board.orbit_calc();
+    if (r.size() < 6)
+        return;
+    if (!Dlg_OrbitJudge)
+        Dlg_OrbitJudge = new TDialogOrbitJudgeShow(KQRoomHost(), this);
+    Dlg_OrbitJudge->set_OrbitInfo(r[2], r[3], r[4], r[5], board.Logic_Board->dead_black, board.Logic_Board->dead_white);
+    Dlg_OrbitJudge->place_InRoom();
+    Dlg_OrbitJudge->show();
+    Dlg_OrbitJudge->raise();
+}
+
+void TKQLessonRoomBase::toclose_OrbitJudge()
+{
+    if (lessonBoard().IsOrbit_Judge)
+        lessonBoard().orbit_cancel();
+}
+
+void TKQLessonRoomBase::set_MicVolume(qint32 percent)
+{
+    ACWave_In->set_Volume(percent);
+}
+
 void TKQLessonRoomBase::open_Playback()
 {
     ACWave_Out->Close();
+    ACWave_Out->set_OpenVolume(m_host.soundVolume(0));
     ACWave_Out->OpenByFormat_Ilbc();
 }
 
@@ -442,8 +490,10 @@ void TKQLessonRoomBase::close_Playback()
 
 void TKQLessonRoomBase::open_Capture()
 {
-    if (ACWave_In->closed)
+    if (ACWave_In->closed) {
+        ACWave_In->set_Volume(m_host.soundVolume(1));
         ACWave_In->OpenByFormat_Ilbc();
+    }
 }
 
 void TKQLessonRoomBase::close_Capture()
@@ -488,9 +538,26 @@ QString TKQLessonRoomBase::own_UserId() const
 // ---- helpers ------------------------------------------------------------------------
 
 namespace KQLessonUi {
+QString micNotice(const TKQGOLangDic& L, qint32 opmark, const QString& nick)
+{
+    // Mark 1 gives the microphone (the nickname goes into the text), 3 takes it back, 4
+    // its holder left; no other mark has a notice.
+    switch (opmark) {
+    case 1:
+        return nick.isEmpty() ? L.SCM_PUNT1
+                              : QString(L.SCM_PUNT1).replace(QStringLiteral("%1%"), nick, Qt::CaseInsensitive);
+    case 3:
+        return L.SCM_PUNT3;
+    case 4:
+        return L.SCM_PUNT8;
+    default:
+        return {};
+    }
+}
+
 TKQWebBSUtil* chatPane(QWidget* parent, const char* name, IKQLessonHost& host, std::function<qint32()> rmid,
                        const QList<TKQZerinSmcDgm>& kept, const bool& candgm,
-                       std::function<bool(const QString& usid)> givesMic)
+                       std::function<bool(const QString& usid)> givesMic, std::function<bool()> dgmToRoom)
 {
     auto* pane = new TKQWebPane(parent);
     pane->setObjectName(QLatin1String(name));
@@ -499,13 +566,13 @@ TKQWebBSUtil* chatPane(QWidget* parent, const char* name, IKQLessonHost& host, s
         if (host.user_Find(usid) || usid == host.USER_INFO().user_id)
             host.popup_SclUserMenu(rmid(), usid, givesMic(usid), QCursor::pos());
     });
-    util->add_DgmHook([&host, rmid, &kept, &candgm](const QString& dgmid) {
+    util->add_DgmHook([&host, rmid, &kept, &candgm, dgmToRoom](const QString& dgmid) {
         for (auto it = kept.crbegin(); it != kept.crend(); ++it) {
             if (it->sdgm_id != dgmid)
                 continue;
             TKQGoSGFInfo rec;
             if (!it->sdgm_qpinfo.isEmpty() && rec.loadFromString(it->sdgm_qpinfo, false) == 1)
-                host.toShowStudyDlg_Go(rmid(), rec, candgm);
+                host.toShowStudyDlg_Go(rmid(), rec, candgm, dgmToRoom());
             return;
         }
     });
@@ -571,19 +638,25 @@ QPixmap soundPicture(bool on)
     return pm;
 }
 
+QString handicapText(const TKQGoSGFInfo& r)
+{
+    const TKQGOLangDic& L = KQLang();
+    return r.game_hate <= 0
+               ? L.GAME_RANDOM
+               : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) + L.MSG_GAMEOVERCHN;
+}
+
 QString recordInfo(const TKQGoSGFInfo& r)
 {
     const TKQGOLangDic& L = KQLang();
     const QString line = QStringLiteral("=============");
-    const QString hand =
-        r.game_hate <= 0 ? L.GAME_RANDOM
-                         : L.GAME_YIELDCAP + QStringLiteral(" : ") + QString::number(r.game_hate) + L.MSG_GAMEOVERCHN;
+    const QString hand = handicapText(r);
     return QStringList{line,
                        L.CAP_BLACK + QStringLiteral(": ") + r.game_black + QStringLiteral("( ") + r.game_blacklevel +
                            QStringLiteral(" )"),
                        L.CAP_WHITE + QStringLiteral(": ") + r.game_white + QStringLiteral("( ") + r.game_whitelevel +
                            QStringLiteral(" )"),
-                       r.game_rule,
+                       TKQGoSGFInfo::get_GMRuleShowString(r.game_rule),
                        hand,
                        L.CAP_SGFCOUNT + QStringLiteral(": ") + QString::number(r.stone_id.size()),
                        L.CAP_SGFRESULT + QStringLiteral(": ") + r.get_ResultString(),
@@ -601,7 +674,7 @@ QString lessonTitle(qint32 rmid, const TKQGoStudyRMLookOnMng& mng)
         t += QStringLiteral("  ") + L.FMT_SCLQPSTD + QStringLiteral(" >> ") + r.game_white + QStringLiteral(" ( ") +
              r.game_whitelevel + QStringLiteral(" )【") + L.CAP_WHITE + QStringLiteral("】 VS  ") + r.game_black +
              QStringLiteral(" ( ") + r.game_blacklevel + QStringLiteral(" )【") + L.CAP_BLACK +
-             QStringLiteral("】   ") + r.get_ResultString();
+             QStringLiteral("】   ") + handicapText(r) + QStringLiteral("   ") + r.get_ResultString();
     }
     return t;
 }
@@ -664,4 +737,5 @@ void TKQLessonRoomBase::reset_GoImg()
 void TKQLessonRoomBase::show_RecInfo(QPlainTextEdit* memo) const
 {
     memo->setPlainText(KQLessonUi::recordInfo(*lessonBoard().SGF_Info));
+    m_host.update_FormCaption();
 }

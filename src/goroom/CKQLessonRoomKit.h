@@ -7,6 +7,7 @@
 // Every text that comes from a user or the server is escaped before it reaches a pane;
 // the only scripts of a pane are its page's own and those of the program's links.
 #include "core/CKQGoUserInfo.h"
+#include "goroom/CDialogOrbitJudgeShow.h"
 #include "goroom/CKQACMWave.h"
 #include "goroom/CKQGoTrsBeanRooms.h"
 #include "protocol/CKQTrsIds.h"
@@ -28,6 +29,7 @@ class QTreeWidgetItem;
 class QLabel;
 class QGridLayout;
 class QToolButton;
+class TKQGOLangDic;
 class TKQGoSGFInfo;
 class TKQGoStudyRMLookOnMng;
 
@@ -47,31 +49,50 @@ public:
     // The current user.
     virtual const TKQGoUserInfo& USER_INFO() const = 0;
     // The audio layer; none means the machine's own devices.
-    virtual IKQWaveDevices* waveDevices() const { return nullptr; }
+    virtual IKQWaveDevices* waveDevices() const = 0;
     // The buffer counts of "SOUND" in the contest rules.
-    virtual TKQSoundRule soundRule() const { return {}; }
+    virtual TKQSoundRule soundRule() const = 0;
     virtual TKQIlbcEncoder ilbcEncoder() const = 0;
     virtual TKQIlbcDecoder ilbcDecoder() const = 0;
     // File dialogs: the chosen path, empty when cancelled.
     virtual QString ask_SaveFileName(const QString& filter, const QString& defext, const QString& dir) = 0;
     virtual QString ask_OpenFileName(const QString& filter, const QString& dir) = 0;
     // Whether the word filter catches a chat text.
-    virtual bool Is_InWordShield(const QString& /*text*/) const { return false; }
+    virtual bool Is_InWordShield(const QString& text) const = 0;
     // The text of a pre-written chat message; empty for an unknown number.
-    virtual QString get_PreChatText(qint32 /*msgid*/) const { return {}; }
+    virtual QString get_PreChatText(qint32 msgid) const = 0;
     // The main window's user menu for usid of room rmid at the global position at;
     // givemic: its item that gives the microphone is enabled.
-    virtual void popup_SclUserMenu(qint32 /*rmid*/, const QString& /*usid*/, bool /*givemic*/, const QPoint& /*at*/) {}
-    // The main window's volume pop-up at a button: kind 1 the microphone, 0 the playback.
-    virtual void doSDlg_SdVolCtrl(qint32 /*kind*/, QWidget* /*at*/) {}
+    virtual void popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at) = 0;
+    // The main window's volume pop-up at a button: kind 1 the microphone, 0 the playback
+    // device (the room's).
+    virtual void doSDlg_SdVolCtrl(qint32 kind, QWidget* at, TACMWaveOut* device) = 0;
+    // The main window's volumes in percent: kind 1 the microphone, 0 the playback (each
+    // applied when the room opens its device).
+    virtual qint32 soundVolume(qint32 kind) const = 0;
     // The main window's Go study dialog on a record of room rmid; candgm: diagrams may
-    // be posted from it; saving in it is forbidden.
-    virtual void toShowStudyDlg_Go(qint32 /*rmid*/, const TKQGoSGFInfo& /*rec*/, bool /*candgm*/) {}
+    // be posted from it, todgmrm: into the room; saving in it is forbidden.
+    virtual void toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool candgm, bool todgmrm) = 0;
+    // The study dialog of room rmid, while it is open, takes whether diagrams may go into
+    // the room (the teacher's permission changed).
+    virtual void set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool candgm) = 0;
+    // The main window's server-records dialog bound to room rmid, and its lists of record
+    // collections and of recorded lessons, each shown centred (brought up when shown).
+    // The room's button stays disabled until toFree_UnListDlg / toFree_VdListDlg.
+    virtual void show_ServerRecords(qint32 rmid) = 0;
+    virtual void show_ServerCollections() = 0;
+    virtual void show_ServerLessons() = 0;
+    // The window title after the room's title text changed.
+    virtual void update_FormCaption() = 0;
+    // The main window's face picker at a control: true with the picked face's code; its
+    // prepared phrases for room rmid at a screen point (a picked one is sent to the room).
+    virtual bool pick_ChatFace(QWidget* at, QString& facecode) = 0;
+    virtual void popup_PreChatMsg(qint32 rmid, const QPoint& at) = 0;
     // A call for a manager about impolite behaviour in room rmid.
-    virtual void dotrs_USCallNTMNG(qint32 /*rmid*/, qint32 /*reason*/) {}
+    virtual void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) = 0;
     // The main window's flag that the user may chat at all, and its rooms where he may not.
-    virtual bool IS_CanChatAll() const { return true; }
-    virtual bool is_InForbitChatRm(qint32 /*rmid*/) const { return false; }
+    virtual bool IS_CanChatAll() const = 0;
+    virtual bool is_InForbitChatRm(qint32 rmid) const = 0;
 };
 
 // Row icons of the user list.
@@ -84,7 +105,8 @@ class TKQLessonRoomBase : public TKQGoFrameInterface,
                           public IKQRoomChat,
                           public IKQRoomOwnerCtrl,
                           public IKQRoomSysInfo,
-                          public TKQGoChatRoomOps
+                          public TKQGoChatRoomOps,
+                          public TKQOrbitJudgeRoom
 {
     Q_OBJECT
 public:
@@ -125,6 +147,13 @@ public:
 
     // ---- voice received -------------------------------------------------------------
     void doSclRm_PlaySd(const QByteArray& sddata) override;
+    // The microphone volume of the main window's volume pop-up (0 .. 100).
+    void set_MicVolume(qint32 percent);
+    // The estimate panel closed: the estimate leaves the board.
+    void toclose_OrbitJudge() override;
+    // The estimate of the room's board: drawn and reported in the panel, or taken off.
+    void toshow_OrbitJudge();
+    TDialogOrbitJudgeShow* orbitPanel() const { return Dlg_OrbitJudge; }
     bool playbackOpen() const;
     bool captureOpen() const;
     // Whether the voice indicator shows voice on.
@@ -150,7 +179,7 @@ public:
 protected:
     // The room's lesson board (the teacher's drives, the pupil's follows).
     virtual TKQGoStudyRMLookOnMng& lessonBoard() const = 0;
-    // The record's information in the room's information memo.
+    // The record's information in the room's information memo, then the window title.
     void show_RecInfo(QPlainTextEdit* memo) const;
     // The room's priority of a row in the order (lower first) before hands and columns.
     virtual int row_Rank(const QString& usid) const = 0;
@@ -186,6 +215,8 @@ protected:
     void open_UserMenu(const QPoint& pos);
     // Whether the user menu may give the microphone to usid.
     virtual bool menu_GivesMic(const QString& /*usid*/) const { return false; }
+    // Whether the study dialog of this room may post diagrams into the room.
+    virtual bool study_DgmToRoom() const { return true; }
     // The two volume buttons of the sound bar.
     void bind_VolumeButtons(QToolButton* mic, QToolButton* wave);
     // The buttons under the panes: study dialog, numbers, estimate, coordinates, the
@@ -205,6 +236,9 @@ protected:
     TKQWebBSUtil* SWebBws_RmOwnerMsg = nullptr;
     TKQWebBSUtil* SWebBws_ChatInfo = nullptr;
     QLineEdit* Edit_Chat = nullptr;
+    QToolButton* Btn_ChatImgs = nullptr;
+    QToolButton* Btn_PreChatMsg = nullptr;
+    TDialogOrbitJudgeShow* Dlg_OrbitJudge = nullptr;
     QLabel* Image_IsSound = nullptr;
     std::unique_ptr<TACMWaveIn> ACWave_In;
     std::unique_ptr<TACMWaveOut> ACWave_Out;
@@ -219,11 +253,16 @@ private:
 
 // Helpers of the room windows.
 namespace KQLessonUi {
+// The room notice of a microphone operation mark (empty for a mark without one), for a
+// user's nickname or, empty, for the teacher.
+QString micNotice(const TKQGOLangDic& L, qint32 opmark, const QString& nick);
 // A tool button with a caption and an object name.
 QToolButton* button(QWidget* parent, const char* name, const QString& text, bool checkable = false);
 // The small picture of a row icon, and of the voice indicator (on or off).
 QPixmap rowIcon(KQLessonRowIcon icon);
 QPixmap soundPicture(bool on);
+// The handicap line of a record: no handicap, or the number of handicap stones.
+QString handicapText(const TKQGoSGFInfo& rec);
 // The lines of a record's information (players, rule, handicap, moves, result).
 QString recordInfo(const TKQGoSGFInfo& rec);
 // The main window's caption of a lesson room: with the record's players while one is shown.
@@ -235,9 +274,9 @@ void styleRoom(QWidget* room);
 // A chat pane named name in parent for room rmid: a user link opens the lesson user menu
 // for a user the hall knows or the own user (givesMic tells whether it may give the
 // microphone), a diagram link opens the study dialog on the last kept diagram of that id
-// that carries a record, a room link asks to enter that room. rmid, kept and candgm are
-// read at the click.
+// that carries a record, a room link asks to enter that room. rmid, kept, candgm and
+// dgmToRoom (whether the study dialog may post into the room) are read at the click.
 TKQWebBSUtil* chatPane(QWidget* parent, const char* name, IKQLessonHost& host, std::function<qint32()> rmid,
                        const QList<TKQZerinSmcDgm>& kept, const bool& candgm,
-                       std::function<bool(const QString& usid)> givesMic);
+                       std::function<bool(const QString& usid)> givesMic, std::function<bool()> dgmToRoom);
 } // namespace KQLessonUi

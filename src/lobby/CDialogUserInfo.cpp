@@ -98,7 +98,7 @@ TDialogUserInfo::TDialogUserInfo(QWidget* parent) : QDialog(parent)
     resize(520, 460);
 }
 
-void TDialogUserInfo::set_UsAllInfo(const TKQUserCard& card)
+void TDialogUserInfo::set_UsAllInfo(const TKQUserCard& card, bool canlist)
 {
     const TKQGOLangDic& l = KQLang();
     ori_usid = card.usid;
@@ -144,6 +144,7 @@ void TDialogUserInfo::set_UsAllInfo(const TKQUserCard& card)
         const QString acts[6] = {QString(), l.USER_PSWAIT, l.USER_PSLKON, l.USER_PSGMING, l.USER_PSNOT, l.ROOM_GMREPY};
         item->setText(3, p.uspos_actn >= 1 && p.uspos_actn <= 5 ? acts[p.uspos_actn] : QString());
     }
-    SBtn_ReqMkFriend->setEnabled(true);
-    SBtn_ReqPrison->setEnabled(true);
+    SBtn_ReqCmRm->setEnabled(false);
+    SBtn_ReqMkFriend->setEnabled(canlist);
+    SBtn_ReqPrison->setEnabled(canlist);
 }

@@ -27,12 +27,20 @@ struct TKQUserCard
     QList<UserPos_Info> posinfo;
 };
 
+// Whether the friend and blocked buttons are offered for the shown user: not for oneself
+// (or an empty id), nor for a user already on the friends or the blocked list.
+inline bool KQUserInfoCanList(const QString& shownid, const QString& ownid, bool onBlocked, bool onFriends)
+{
+    return !shownid.isEmpty() && shownid != ownid && !onBlocked && !onFriends;
+}
+
 class TDialogUserInfo : public QDialog
 {
     Q_OBJECT
 public:
     explicit TDialogUserInfo(QWidget* parent = nullptr);
-    void set_UsAllInfo(const TKQUserCard& card);
+    // canlist: the friend and blocked buttons are offered (KQUserInfoCanList).
+    void set_UsAllInfo(const TKQUserCard& card, bool canlist);
     QString ori_usid;
     QTabWidget* PgCtrl_UsCrInfo = nullptr;
     QTreeWidget* ListView_UsPos = nullptr;

@@ -3,6 +3,7 @@
 #include "lobby/CKQLobbyWidgets.h"
 
 #include "core/CKQCoreServices.h"
+#include "controls/CKQControlsHost.h"
 #include "controls/CKQGoUtilsWidgets.h"
 #include "core/CKQGoRoomInfo.h"
 #include "resources/CKQGOLangDic.h"
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -58,7 +60,14 @@ TDlgCrtNewRm::TDlgCrtNewRm(QWidget* parent) : QDialog(parent)
     for (QRadioButton* b : {RdBtn_RmGm, RdBtn_RmCls, RdBtn_RmBdBoc})
         connect(b, &QRadioButton::toggled, this, &TDlgCrtNewRm::applyVisibility);
 
-    auto* grid = new QGridLayout;
+    PgNorm = new QWidget(this);
+    PgNorm->setObjectName(QStringLiteral("PgNorm"));
+    for (QWidget* w : std::initializer_list<QWidget*>{heading, RdBtn_RmGm, RdBtn_RmCls, RdBtn_RmBdBoc, CkBox_Pwd, pwdLabel,
+                                                      Edit_Pwd, CkBox_IsSound, vrLabel, CmBox_AllVRRm_1, msgLabel,
+                                                      REdt_RmMsg_1})
+        w->setParent(PgNorm);
+    auto* grid = new QGridLayout(PgNorm);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(heading, 0, 0, 1, 3);
     grid->addWidget(RdBtn_RmGm, 1, 0);
     grid->addWidget(RdBtn_RmCls, 1, 1);
@@ -84,15 +93,80 @@ TDlgCrtNewRm::TDlgCrtNewRm(QWidget* parent) : QDialog(parent)
             accept();
     });
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    build_MngPage();
+    m_pages = new QStackedWidget(this);
+    m_pages->addWidget(PgNorm);
+    m_pages->addWidget(PgMnger);
     auto* box = new QVBoxLayout(this);
     box->setContentsMargins(18, 16, 18, 14);
-    box->addLayout(grid);
+    box->addWidget(m_pages);
     box->addWidget(buttons);
     setFixedWidth(540);
     applyVisibility();
 }
 
-void TDlgCrtNewRm::set_ChsType(int chstp, const QList<const TKQGoRoomInfo*>& vrrooms)
+void TDlgCrtNewRm::build_MngPage()
+{
+    const TKQGOLangDic& l = KQLang();
+    PgMnger = new QWidget(this);
+    PgMnger->setObjectName(QStringLiteral("PgMnger"));
+    auto named = [](QWidget* w, const char* name) {
+        w->setObjectName(QLatin1String(name));
+        return w;
+    };
+    auto* heading = named(new QLabel(l.CAP_RMSELTYPE, PgMnger), "Lbl_RmTp_2");
+    heading->setStyleSheet(QStringLiteral("color: #5a1a00; font-weight: bold;"));
+    RdBtn_CRm_Boc_2 = new QRadioButton(l.VRGM_GMBOCRM, PgMnger);
+    RdBtn_CRm_NtBoc = new QRadioButton(l.ROOM_NTBCCP, PgMnger);
+    RdBtn_CRm_VrGm = new QRadioButton(l.CAP_RMBOCGM, PgMnger);
+    named(RdBtn_CRm_Boc_2, "RdBtn_CRm_Boc_2");
+    named(RdBtn_CRm_NtBoc, "RdBtn_CRm_NtBoc");
+    named(RdBtn_CRm_VrGm, "RdBtn_CRm_VrGm");
+    RdBtn_CRm_Boc_2->setChecked(true);
+    auto* vrLabel = named(new QLabel(l.VRGM_GMBOCSELCAP, PgMnger), "Lbl_RmAgn_2");
+    CmBox_AllVRRm_2 = new QComboBox(PgMnger);
+    named(CmBox_AllVRRm_2, "CmBox_AllVRRm_2");
+    CkBox_PrGuess = new QCheckBox(l.ROOM_GSBCNT, PgMnger);
+    named(CkBox_PrGuess, "CkBox_PrGuess");
+    QFont guess = KQCtrlHost().SFT_XBIG();
+    guess.setBold(true);
+    CkBox_PrGuess->setFont(guess);
+    CkBox_PrGuess->setStyleSheet(QStringLiteral("color: red;"));
+    auto* urlLabel = named(new QLabel(l.ROOM_NTBCUR, PgMnger), "Lbl_NtBcUrl");
+    Edt_NtBcUrl = new QLineEdit(PgMnger);
+    named(Edt_NtBcUrl, "Edt_NtBcUrl");
+    auto* msgLabel = named(new QLabel(l.CAP_RMMSG, PgMnger), "Lbl_RmMsg_2");
+    REdt_RmMsg_2 = new QPlainTextEdit(PgMnger);
+    named(REdt_RmMsg_2, "REdt_RmMsg_2");
+    REdt_RmMsg_2->setFixedHeight(64);
+    KQLimitPlainText(REdt_RmMsg_2, kMaxMsg);
+    for (QRadioButton* b : {RdBtn_CRm_Boc_2, RdBtn_CRm_NtBoc, RdBtn_CRm_VrGm})
+        connect(b, &QRadioButton::toggled, this, &TDlgCrtNewRm::applyVisibility);
+    auto* grid = new QGridLayout(PgMnger);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(heading, 0, 0, 1, 3);
+    grid->addWidget(RdBtn_CRm_Boc_2, 1, 0);
+    grid->addWidget(RdBtn_CRm_NtBoc, 1, 1);
+    grid->addWidget(RdBtn_CRm_VrGm, 1, 2);
+    grid->addWidget(vrLabel, 2, 0);
+    grid->addWidget(CmBox_AllVRRm_2, 2, 1, 1, 2);
+    grid->addWidget(CkBox_PrGuess, 3, 0, 1, 3);
+    grid->addWidget(urlLabel, 4, 0);
+    grid->addWidget(Edt_NtBcUrl, 4, 1, 1, 2);
+    grid->addWidget(msgLabel, 5, 0, 1, 3);
+    grid->addWidget(REdt_RmMsg_2, 6, 0, 1, 3);
+    m_vrRow2 = {vrLabel, CmBox_AllVRRm_2, CkBox_PrGuess};
+    m_urlRow = {urlLabel, Edt_NtBcUrl};
+    m_msgRow2 = {msgLabel, REdt_RmMsg_2};
+}
+
+bool TDlgCrtNewRm::on_MngPage() const
+{
+    return m_pages && m_pages->currentWidget() == PgMnger;
+}
+
+void TDlgCrtNewRm::set_ChsType(int chstp, const QList<const TKQGoRoomInfo*>& vrrooms, bool manager,
+                               const QString& nturl)
 {
     const TKQGOLangDic& l = KQLang();
     c_chstp = (chstp == 1 || chstp == 2) ? chstp : 0;
@@ -100,11 +174,17 @@ void TDlgCrtNewRm::set_ChsType(int chstp, const QList<const TKQGoRoomInfo*>& vrr
     setWindowTitle(l.CAP_CREATEROOM + QStringLiteral(" ( ") + game + QStringLiteral(" ) "));
     VRRm_List.clear();
     CmBox_AllVRRm_1->clear();
+    CmBox_AllVRRm_2->clear();
     for (const TKQGoRoomInfo* r : vrrooms) {
         VRRm_List << r->room_num;
-        CmBox_AllVRRm_1->addItem(QString::number(r->room_num) + QStringLiteral(" - ") + r->room_msg);
+        for (QComboBox* list : {CmBox_AllVRRm_1, CmBox_AllVRRm_2})
+            list->addItem(QString::number(r->room_num) + QStringLiteral(" - ") + r->room_msg);
     }
-    CmBox_AllVRRm_1->setCurrentIndex(VRRm_List.isEmpty() ? -1 : 0);
+    for (QComboBox* list : {CmBox_AllVRRm_1, CmBox_AllVRRm_2})
+        list->setCurrentIndex(VRRm_List.isEmpty() ? -1 : 0);
+    Edt_NtBcUrl->setText(nturl);
+    m_pages->setCurrentWidget(manager ? PgMnger : PgNorm);
+    applyVisibility();
 }
 
 void TDlgCrtNewRm::applyVisibility()
@@ -119,23 +199,61 @@ void TDlgCrtNewRm::applyVisibility()
     for (QWidget* w : m_msgRow)
         w->setVisible(!bc);
     Edit_Pwd->setEnabled(CkBox_Pwd->isChecked());
+    if (CmBox_AllVRRm_2) {
+        for (QWidget* w : m_vrRow2)
+            w->setVisible(RdBtn_CRm_Boc_2->isChecked());
+        for (QWidget* w : m_urlRow)
+            w->setVisible(RdBtn_CRm_NtBoc->isChecked());
+        for (QWidget* w : m_msgRow2)
+            w->setVisible(!RdBtn_CRm_Boc_2->isChecked());
+    }
+    if (m_pages)
+        m_pages->setFixedHeight(m_pages->currentWidget()->sizeHint().height());
     adjustSize();
 }
 
 int TDlgCrtNewRm::get_SelVRGmRmNum() const
 {
-    const int i = CmBox_AllVRRm_1->currentIndex();
-    if (!RdBtn_RmBdBoc->isChecked() || i < 0 || i >= VRRm_List.size())
+    const bool mng = on_MngPage();
+    const int i = (mng ? CmBox_AllVRRm_2 : CmBox_AllVRRm_1)->currentIndex();
+    if (!(mng ? RdBtn_CRm_Boc_2 : RdBtn_RmBdBoc)->isChecked() || i < 0 || i >= VRRm_List.size())
         return -1;
     return VRRm_List[i];
 }
 
 bool TDlgCrtNewRm::to_CrtRmOK()
 {
-    c_islock = c_issound = false;
+    c_islock = c_issound = c_isbcogs = false;
     c_pwd.clear();
+    c_rmnturl.clear();
     c_rmmsg.clear();
     c_alrmnum = 0;
+    c_ismnger = on_MngPage();
+    if (c_ismnger) {
+        bool hasText = false;
+        c_rmmsg = TKQGoUtilsWidgets::get_MemoLinesString(REdt_RmMsg_2, hasText);
+        if (RdBtn_CRm_Boc_2->isChecked()) {
+            if (CmBox_AllVRRm_2->count() == 0) {
+                KQCoreSvc().Show_KQFMsgDlg(KQLang().ERR_NOVRGMRM);
+                return false;
+            }
+            c_rmtp = 2;
+            c_alrmnum = get_SelVRGmRmNum();
+            c_isbcogs = CkBox_PrGuess->isChecked();
+            return true;
+        }
+        if (RdBtn_CRm_NtBoc->isChecked()) {
+            c_rmtp = 24;
+            c_rmnturl = Edt_NtBcUrl->text().trimmed();
+            if (c_rmnturl.size() < 12) {
+                KQCoreSvc().Show_KQFMsgDlg(KQLang().ROOM_NTURLC);
+                return false;
+            }
+            return true;
+        }
+        c_rmtp = 9;
+        return true;
+    }
     if (RdBtn_RmBdBoc->isChecked()) {
         if (CmBox_AllVRRm_1->count() == 0) {
             KQCoreSvc().Show_KQFMsgDlg(KQLang().ERR_NOVRGMRM);
@@ -172,7 +290,12 @@ QPair<KQTrs, QStringList> TDlgCrtNewRm::request() const
                 {c_rmmsg, flag(c_issound), flag(c_islock), c_pwd}};
     case 2:
         return {pick(KQTrs::TSAct_GOBocCrtRM, KQTrs::TSAct_CCBocCrtRM, KQTrs::TSAct_ICBocCrtRM),
-                {QString::number(c_alrmnum), flag(false), QString(), flag(false), QString()}};
+                {QString::number(c_alrmnum), flag(c_isbcogs), c_rmmsg, flag(false), QString()}};
+    case 9:
+        return {pick(KQTrs::TKQGONTAct_CrtVirGmRm, KQTrs::TKQAct_CCCrtVRGmRm, KQTrs::TKQAct_ICCrtVRGmRm),
+                {c_rmmsg, QString()}};
+    case 24:
+        return {KQTrs::TSAct_CrtNetBocRm, {QString::number(c_chstp), c_rmnturl, c_rmmsg}};
     default:
         return {pick(KQTrs::TKQGONTAct_CRTGMRoom, KQTrs::TKQAct_CCHSCRTGMRM, KQTrs::TKQAct_ICHSCRTGMRM),
                 {c_rmmsg, flag(c_islock), c_pwd}};

@@ -151,6 +151,7 @@ TFormSetting::TFormSetting(QWidget* parent) : QDialog(parent, Qt::Window | Qt::W
         if (CBox_SkinSel->count() > 0)
             CBox_SkinSel->setCurrentIndex(0);
         Edt_HtKey->setText(shotkey_objtp->hkey_showstr);
+        Q_EMIT defaultsChosen();
     });
     connect(SBtn_OK, &QPushButton::clicked, this, [this] {
         doSet_SysHotKey();

@@ -126,6 +126,9 @@ Q_SIGNALS:
     // Capturing a hot key began (true) or ended (false): the main window ignores its
     // hot key meanwhile.
     void hotKeyEditing(bool editing);
+    // The defaults button: the main window resets its settings to the defaults (the
+    // dialog shows them already) and closes the dialog.
+    void defaultsChosen();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -770,10 +770,25 @@ QList<const TKQGoRoomInfo*> TFrameHall::get_AllVRRoom(int chesstype) const
     return out;
 }
 
+QList<qint32> TFrameHall::cntRoomsOfOwnUser() const
+{
+    QList<qint32> out;
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    if (!own || own->user_nickname.isEmpty())
+        return out;
+    for (const auto& [num, r] : ListMng_Room_All.Room_ListMap)
+        if (r->room_type == 11 && (r->room_status == 2 || r->room_status == 3) &&
+            (r->room_bknickname == own->user_nickname || r->room_wtnickname == own->user_nickname))
+            out << num;
+    return out;
+}
+
 void TFrameHall::open_DlgCrtRoom2(int chesstype)
 {
     TDlgCrtNewRm dlg(this);
-    dlg.set_ChsType(chesstype, get_AllVRRoom(chesstype));
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    dlg.set_ChsType(chesstype, get_AllVRRoom(chesstype), own && own->ustype_CanMnyZRCntRm(),
+                    m_host.hallNetBocUrl(chesstype));
     if (dlg.exec() != QDialog::Accepted)
         return;
     const auto [trs, params] = dlg.request();
@@ -816,7 +831,10 @@ void TFrameHall::show_UserInfo(const TKQUserCard& card)
             m_host.hallSendTrs(type == 2 ? KQTrs::TKQGONTAct_USERADDPS : KQTrs::TKQGONTAct_USERADDFD, {usid});
         });
     }
-    m_userInfo->set_UsAllInfo(card);
+    const TKQGoUserInfo* own = m_host.hallOwnUser();
+    m_userInfo->set_UsAllInfo(card, KQUserInfoCanList(card.usid, own ? own->user_id : QString(),
+                                                      get_UserInfo_InPS(card.usid) != nullptr,
+                                                      get_UserInfo_InFD(card.usid) != nullptr));
     m_userInfo->show();
     m_userInfo->raise();
 }

@@ -69,6 +69,9 @@ public:
     void enterRoom(qint32 roomnum);
     // The virtual-game rooms of a game (records stay the hall's).
     QList<const TKQGoRoomInfo*> get_AllVRRoom(int chesstype) const;
+    // The contest rooms (type 11, status 2 or 3) where the own user (by nickname) plays
+    // black or white, in the list's order: those the main window enters after login.
+    QList<qint32> cntRoomsOfOwnUser() const;
     // The create-room dialog for a game; on OK its request goes out.
     void open_DlgCrtRoom2(int chesstype);
     // ---- automatic game requests and ready-for-game ----

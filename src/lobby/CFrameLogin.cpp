@@ -221,10 +221,8 @@ QWidget* TFrameLogin::buildLoginPanel()
     Edit_UserPWD = new QLineEdit(panel);
     Edit_UserPWD->setObjectName(QStringLiteral("Edit_UserPWD"));
     Edit_UserPWD->setEchoMode(QLineEdit::Password);
-    connect(Edit_UserPWD, &QLineEdit::returnPressed, this, [this] {
-        if (Btn_Login->isEnabled())
-            to_Login();
-    });
+    // Enter in the password field goes on to the main window, which starts the login
+    // (a second start here showed an empty password's error twice).
     connect(Edit_UserID, &QLineEdit::returnPressed, Edit_UserPWD, qOverload<>(&QLineEdit::setFocus));
 
     CheckBox_SavePwd = new QCheckBox(panel);
@@ -403,9 +401,10 @@ void TFrameLogin::set_LogCtrlEnable(bool enable)
 {
     for (QWidget* w :
          {static_cast<QWidget*>(Btn_Login), static_cast<QWidget*>(Edit_UserID), static_cast<QWidget*>(Edit_UserPWD),
-          static_cast<QWidget*>(Pnl_NtRnd), static_cast<QWidget*>(SBtn_UsFrm_2), static_cast<QWidget*>(SBtn_UsFrm_3),
-          static_cast<QWidget*>(CheckBox_SavePwd)})
+          static_cast<QWidget*>(Pnl_NtRnd), static_cast<QWidget*>(SBtn_UsFrm_2), static_cast<QWidget*>(SBtn_UsFrm_3)})
         w->setEnabled(enable);
+    // The keep-password box stays off without a keyring.
+    CheckBox_SavePwd->setEnabled(enable && m_acts && m_acts->canKeepPasswords());
     ComboBox_ServList->setEnabled(enable && ComboBox_ServList->count() != 1);
 }
 

@@ -32,7 +32,8 @@ public:
     virtual void show_HallChat(const QString& usid, qint32 phrase) = 0;
 };
 
-// The main window as the hall needs it.
+// The main window as the hall needs it; it serves every operation (what it cannot serve
+// yet goes to its one "not available" place).
 class IKQHallHost
 {
 public:
@@ -44,64 +45,55 @@ public:
     // Sends a request to the server; false when it did not go out.
     virtual bool hallSendTrs(KQTrs trs, const QStringList& params) = 0;
     // Whether chat is forbidden everywhere for the own user.
-    virtual bool hallChatForbidden() const { return false; }
+    virtual bool hallChatForbidden() const = 0;
     // False (after telling the user) when no further room tab may open.
-    virtual bool hallCanOpenNewRoom() { return true; }
+    virtual bool hallCanOpenNewRoom() = 0;
     // Who automatic game requests go to: 0 any level, 1 the same level only, any other
     // value the same level or one apart.
-    virtual qint32 hallAutoAppSetting() const { return 1; }
+    virtual qint32 hallAutoAppSetting() const = 0;
     // Asks to enter a room the way the main window does (limits, password, voice);
     // false when the hall is to send the request itself.
-    virtual bool hallEnterRoom(qint32 /*roomnum*/) { return false; }
+    virtual bool hallEnterRoom(qint32 roomnum) = 0;
     // The create-room dialog's request, sent the way the main window does (a lesson
     // room is refused while a recorded lesson plays); false when the hall sends it.
-    virtual bool hallCreateRoom(KQTrs /*trs*/, const QStringList& /*params*/) { return false; }
+    virtual bool hallCreateRoom(KQTrs trs, const QStringList& params) = 0;
     // Asks usid to play a game of chesstype (0 Go, 1 Chinese chess, 2 chess) the way
     // the main window does; false when the hall is to send the request itself.
-    virtual bool hallApplyGame(qint32 /*chesstype*/, const QString& /*usid*/) { return false; }
+    virtual bool hallApplyGame(qint32 chesstype, const QString& usid) = 0;
     // Seconds left of the own chat ban.
-    virtual qint32 hallChatBanSeconds() const { return 0; }
+    virtual qint32 hallChatBanSeconds() const = 0;
     // Whether a chat text holds a word of the word filter.
-    virtual bool hallWordFiltered(const QString& text) const
-    {
-        Q_UNUSED(text);
-        return false;
-    }
+    virtual bool hallWordFiltered(const QString& text) const = 0;
     // The service's own web addresses: only their hosts get the user's login.
-    virtual QStringList hallServiceUrls() const { return {}; }
+    virtual QStringList hallServiceUrls() const = 0;
+    // The proposed address of a web broadcast room of chesstype (0 Go, 1 Chinese chess,
+    // 2 chess).
+    virtual QString hallNetBocUrl(qint32 chesstype) const = 0;
     // The page of the hall's web pane; none hides the pane.
-    virtual QString hallWebPaneUrl() const { return {}; }
+    virtual QString hallWebPaneUrl() const = 0;
     // Opens an address of the service with the user's login.
-    virtual void hallLogAndJump(const QString& url) { Q_UNUSED(url); }
+    virtual void hallLogAndJump(const QString& url) = 0;
     // Whether the hall is the main window's page now.
-    virtual bool hallIsActivePage() const { return true; }
+    virtual bool hallIsActivePage() const = 0;
     // Opens the record study dialog of the diagram's game on it (room -1, diagram rights on).
-    virtual void hallShowDiagram(const TKQZerinSmcDgm& dgm) { Q_UNUSED(dgm); }
+    virtual void hallShowDiagram(const TKQZerinSmcDgm& dgm) = 0;
     // The main window's chat-face picker; none leaves the face buttons without effect.
-    virtual IKQChatFacePicker* hallFacePicker() { return nullptr; }
+    virtual IKQChatFacePicker* hallFacePicker() = 0;
     // Pops up the prepared phrases at a screen point; a picked one goes to room rmid
     // (-1 the hall, -2 the group).
-    virtual void hallPopupPreChat(qint32 rmid, const QPoint& at)
-    {
-        Q_UNUSED(rmid);
-        Q_UNUSED(at);
-    }
+    virtual void hallPopupPreChat(qint32 rmid, const QPoint& at) = 0;
     // The main window's dialogs the hall's buttons and user menu open.
-    virtual void hallShowSelfMoney() {}
+    virtual void hallShowSelfMoney() = 0;
     // The manager tools: op 0 just opens them, 1 on forbidding usid's chat everywhere,
     // 2 on putting usid off the platform.
-    virtual void hallShowManagerTools(qint32 op, const QString& usid)
-    {
-        Q_UNUSED(op);
-        Q_UNUSED(usid);
-    }
-    virtual void hallShowUserSearch() {}
-    virtual void hallShowShortMsg(const QString& usid) { Q_UNUSED(usid); }
-    virtual void hallSendMoney(const QString& usid) { Q_UNUSED(usid); }
+    virtual void hallShowManagerTools(qint32 op, const QString& usid) = 0;
+    virtual void hallShowUserSearch() = 0;
+    virtual void hallShowShortMsg(const QString& usid) = 0;
+    virtual void hallSendMoney(const QString& usid) = 0;
     // A custom contest of type cttype (11-16) to create, and the console of the own ones.
-    virtual void hallCreateCsmContest(qint32 cttype) { Q_UNUSED(cttype); }
-    virtual void hallManageCsmContests() {}
+    virtual void hallCreateCsmContest(qint32 cttype) = 0;
+    virtual void hallManageCsmContests() = 0;
     // Registers for or leaves the personal score contest of a game (0 Go, 1 Chinese
     // chess, 2 chess).
-    virtual void hallRgsOrCnlPsCnt(qint32 chesstype) { Q_UNUSED(chesstype); }
+    virtual void hallRgsOrCnlPsCnt(qint32 chesstype) = 0;
 };

@@ -28,7 +28,7 @@ public:
     // The text of preset phrase msgid; empty for an unknown id.
     virtual QString get_PreChatText(qint32 msgid) const = 0;
     // The own user's record; none before the login.
-    virtual const TKQGoUserInfo* ownUserInfo() const { return nullptr; }
+    virtual const TKQGoUserInfo* ownUserInfo() const = 0;
 
     // Everything that follows a login has arrived.
     virtual void dts_RecLoginSussOver() = 0;

@@ -105,75 +105,75 @@ public:
     virtual void net_ConnectionLost() = 0;
 };
 
-// What a Go play room needs of the main window besides TKQRoomHost. Every operation has
-// a harmless default so that a main window implements what it serves.
+// What a Go play room needs of the main window besides TKQRoomHost. Every operation is
+// served by the main window (or by its one "not available" place, TKQNotAvailable).
 class IKQGoPlayRoomHost
 {
 public:
     virtual ~IKQGoPlayRoomHost() = default;
     // Sends a transaction with its texts (room number first) through the dispatcher.
-    virtual void do_SendTrs(qint32 /*trs*/, const QStringList& /*texts*/) {}
+    virtual void do_SendTrs(qint32 trs, const QStringList& texts) = 0;
     // The hall's record of a user, or none; the own user's record.
-    virtual const TKQGoUserInfo* get_UserInfo_InAll(const QString& /*usid*/) const { return nullptr; }
-    virtual const TKQGoUserInfo* own_UserInfo() const { return nullptr; }
+    virtual const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const = 0;
+    virtual const TKQGoUserInfo* own_UserInfo() const = 0;
     // The user is on the own blocked list; on the own friends list.
-    virtual bool user_IsInPS(const QString& /*usid*/) const { return false; }
-    virtual bool user_IsInFD(const QString& /*usid*/) const { return false; }
+    virtual bool user_IsInPS(const QString& usid) const = 0;
+    virtual bool user_IsInFD(const QString& usid) const = 0;
     // The main window's "a game is being arranged" flag.
-    virtual void set_GmRsting(bool /*isrsting*/) {}
+    virtual void set_GmRsting(bool isrsting) = 0;
     // The most own passes in a game (the contest rule's value).
-    virtual qint32 get_GoPassLimit() const { return 3; }
+    virtual qint32 get_GoPassLimit() const = 0;
     // Chat for all on; this room's chat forbidden for the user.
-    virtual bool is_CanChatAll() const { return true; }
-    virtual bool is_InForbitChatRm(qint32 /*rmid*/) const { return false; }
+    virtual bool is_CanChatAll() const = 0;
+    virtual bool is_InForbitChatRm(qint32 rmid) const = 0;
     // A chat line typed in the room (already checked against the word filter).
-    virtual void dotrs_SendChatTxtMsg(qint32 /*rmid*/, const QString& /*msg*/) {}
+    virtual void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) = 0;
     // Whether a chat text holds a banned word, and the tip shown instead of sending it.
-    virtual bool is_InWordShield(const QString& /*msg*/) const { return false; }
-    virtual QString get_SysTipsWordCivility() const { return QString(); }
+    virtual bool is_InWordShield(const QString& msg) const = 0;
+    virtual QString get_SysTipsWordCivility() const = 0;
     // A system line for the chat pane made from a plain text.
-    virtual QString get_NmMngSysWebMsg(const QString& text) const { return text; }
+    virtual QString get_NmMngSysWebMsg(const QString& text) const = 0;
     // The window title after the room's title text changed.
-    virtual void update_FormCaption() {}
+    virtual void update_FormCaption() = 0;
     // The end-of-game animation (1 black won, 2 white won, 4 black lost, 5 white lost, 7 draw).
-    virtual void showDlg_Flash(qint32 /*flashid*/) {}
+    virtual void showDlg_Flash(qint32 flashid) = 0;
     // Full screen: whether on, and switching it.
-    virtual bool is_FullScreen() const { return false; }
-    virtual void opt_FullScreen() {}
+    virtual bool is_FullScreen() const = 0;
+    virtual void opt_FullScreen() = 0;
     // User menu and manager menu actions on a user or the room.
-    virtual void dotrs_GMApply(const QString& /*usid*/) {}
-    virtual void dotrs_ReqUserInfo(const QString& /*usid*/) {}
-    virtual void dotrs_ShowReqSdMsgDlg(const QString& /*usid*/) {}
-    virtual void dotrs_UserReqTickOffRm(qint32 /*rmid*/, const QString& /*usid*/) {}
-    virtual void dotrs_UserReqForbidMsg(qint32 /*rmid*/, const QString& /*usid*/) {}
-    virtual void dotrs_UserReqPermitMsg(qint32 /*rmid*/, const QString& /*usid*/) {}
-    virtual void dotrs_USCallNTMNG(qint32 /*rmid*/, qint32 /*calltype*/) {}
+    virtual void dotrs_GMApply(const QString& usid) = 0;
+    virtual void dotrs_ReqUserInfo(const QString& usid) = 0;
+    virtual void dotrs_ShowReqSdMsgDlg(const QString& usid) = 0;
+    virtual void dotrs_UserReqTickOffRm(qint32 rmid, const QString& usid) = 0;
+    virtual void dotrs_UserReqForbidMsg(qint32 rmid, const QString& usid) = 0;
+    virtual void dotrs_UserReqPermitMsg(qint32 rmid, const QString& usid) = 0;
+    virtual void dotrs_USCallNTMNG(qint32 rmid, qint32 calltype) = 0;
     // A manager's judgement of the followed game: 1 black won, 2 black lost, 3 draw.
-    virtual void dotrs_NTMngJdgGMLoss(qint32 /*rmid*/, qint32 /*result*/) {}
+    virtual void dotrs_NTMngJdgGMLoss(qint32 rmid, qint32 result) = 0;
     // The user command handled as if received (the blocked user's notice "ps_03").
-    virtual void do_ReceiveUsCmd(const QString& /*usid*/, const QString& /*cmd*/) {}
+    virtual void do_ReceiveUsCmd(const QString& usid, const QString& cmd) = 0;
     // The chat line that tells of a play request sent to a user.
-    virtual QString get_GMApplyWebStr_Go(const QString& /*usid*/) const { return QString(); }
+    virtual QString get_GMApplyWebStr_Go(const QString& usid) const = 0;
     // kind 3 friends, 2 blocked list.
-    virtual void dotrs_ReqAddUserToSAct(qint32 /*kind*/, const QString& /*usid*/) {}
-    virtual void dts_AppSndVRMny(const QString& /*usid*/) {}
-    virtual void dotrs_UserReqForbidMsgPtFormByMng(const QString& /*usid*/) {}
-    virtual void dotrs_UserReqTickOffRmByMng(qint32 /*rmid*/, const QString& /*usid*/) {}
-    virtual void dotrs_UserReqTickOffPtFormByMng(const QString& /*usid*/) {}
+    virtual void dotrs_ReqAddUserToSAct(qint32 kind, const QString& usid) = 0;
+    virtual void dts_AppSndVRMny(const QString& usid) = 0;
+    virtual void dotrs_UserReqForbidMsgPtFormByMng(const QString& usid) = 0;
+    virtual void dotrs_UserReqTickOffRmByMng(qint32 rmid, const QString& usid) = 0;
+    virtual void dotrs_UserReqTickOffPtFormByMng(const QString& usid) = 0;
     // The face picker at a control: true with the picked face's code; the prepared
     // phrases' menu for the room at a point.
-    virtual bool pick_ChatFace(QWidget* /*at*/, QString& /*facecode*/) { return false; }
-    virtual void popup_PreChatMsg(qint32 /*rmid*/, const QPoint& /*at*/) {}
+    virtual bool pick_ChatFace(QWidget* at, QString& facecode) = 0;
+    virtual void popup_PreChatMsg(qint32 rmid, const QPoint& at) = 0;
     // The bets of the room: ask for the statistics.
-    virtual void dts_ZRMny_AppRmidBtClrInfo(qint32 /*rmid*/) {}
+    virtual void dts_ZRMny_AppRmidBtClrInfo(qint32 rmid) = 0;
     // The study window with the record text of the game on the board.
-    virtual void toShowStudyDlg_Go(const QString& /*sgf*/, qint32 /*rmid*/, bool /*candgm*/, qint32 /*qpnum*/) {}
+    virtual void toShowStudyDlg_Go(const QString& sgf, qint32 rmid, bool candgm, qint32 qpnum) = 0;
     // The main window's study window (the one toShowStudyDlg_Go opened), none when closed.
-    virtual QDialog* get_StudyDlg() const { return nullptr; }
+    virtual QDialog* get_StudyDlg() const = 0;
     // The main window's room tips (HTML lines for the chat pane).
-    virtual QStringList get_SysOpeTipInfo_RmOpe() const { return {}; }
+    virtual QStringList get_SysOpeTipInfo_RmOpe() const = 0;
     // Plays a room sound (a complete WAVE file) asynchronously.
-    virtual void play_Wave(const QByteArray& wave) { TKQGoShowSound::play(wave); }
+    virtual void play_Wave(const QByteArray& wave) = 0;
 };
 
 // The installed play-room host (the main window or a stand-in); none until installed.

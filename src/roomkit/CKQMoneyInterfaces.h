@@ -57,5 +57,5 @@ public:
     // The main window's message dialog.
     virtual void Show_KQFMsgDlg(const QString& showstr) = 0;
     // The own-money dialog while it is open.
-    virtual IKQSelfMnyAnswers* selfMny() const { return nullptr; }
+    virtual IKQSelfMnyAnswers* selfMny() const = 0;
 };

@@ -46,8 +46,8 @@ private:
 // The stored volumes of the main window (0 .. 100).
 struct TKQSoundVolumes
 {
-    qint32 sdvol_wave = 100;
-    qint32 sdvol_mic = 100;
+    qint32 sdvol_wave = 80;
+    qint32 sdvol_mic = 90;
 };
 
 // Where the volume popup of size goes for the point (x, y): its left at x kept within the

@@ -35,14 +35,39 @@ public:
 
     // ---- IKQZRCntRoomServices ----
     const TKQGoUserInfo* hall_User(const QString& userid) const override;
+    bool hall_IsBlocked(const QString& userid) const override;
     const TKQGoUserInfo* own_User() const override;
+    void cancel_OwnGoReady() override;
+    // The contest area's texts of a game come with the contest area (not available yet:
+    // empty, logged).
+    QString contest_GameLine(const QString& cntid, const QString& gmid) const override;
+    QString contest_NoShowRule(const QString& gmid, bool isaddgm) const override;
+    QString contest_GameOver(const QString& cntid, const QString& gmid, bool isdraw, bool iswon) override;
     void set_GmResting(bool resting) override;
     void update_FormCaption() override;
+    void show_Flash(qint32 id) override;
     void opt_FullScreen() override;
     void contest_DropGame(const QString& cntid, const QString& gmid) override;
     bool can_ChatAll() const override;
+    bool is_InForbitChatRm(qint32 rmid) const override;
     void send_ChatText(qint32 rmid, const QString& text) override;
+    bool is_InWordShield(const QString& text) const override;
+    QString civility_Tip() const override;
     QString chat_Line(const QString& userid, const QString& msg) const override;
+    TDialogGameLookOn* lookOn_Dialog() const override;
+    void show_StudyDlg(const TKQGoSGFInfo& record, qint32 rmid, qint32 stindex, bool candgm, qint32 qpnum) override;
+    void show_ToBetDlg(qint32 rmid, qint32 whatmy, const QString& bkname, const QString& wtname) override;
+    void show_BetInfoDlg(qint32 rmid, qint32 whatmy, const QString& bkname, const QString& wtname,
+                         const QString& allbet, const QString& fstbet, const QString& selfbk,
+                         const QString& selfwt) override;
+    QString user_MenuAction(KQZRCntUserItem item, const QString& userid, qint32 rmid) override;
+    void show_DgmStudy(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm) override;
+    // Into the Go records folder, named as the record writer names it.
+    void save_Record(const TKQGoSGFInfo& record) override;
+    qint32 pass_Limit() const override;
+
+    // The chess type a contest game id carries (its second "~" part); -1 when none.
+    static qint32 gameChessType(const QString& gmid);
 
 private:
     TFmGOZRCntGmRm* room(qint32 rmid) const;

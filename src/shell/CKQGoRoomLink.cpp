@@ -26,10 +26,10 @@ TKQGoRoomLink::~TKQGoRoomLink()
     delete m_records.data();
 }
 
-TKQGoRecordListDlg* TKQGoRoomLink::recordsDialog()
+TDialogServSGF* TKQGoRoomLink::recordsDialog()
 {
     if (!m_records)
-        m_records = new TKQGoRecordListDlg(&m_form, m_send.get(), &m_form);
+        m_records = new TDialogServSGF(&m_form, m_send.get(), &m_form);
     return m_records;
 }
 
@@ -71,7 +71,7 @@ QString TKQGoRoomLink::get_ShowChatMsg_New(const QString& userid, qint32 msgid) 
     return m_chat.get_ShowChatMsg_Hall(userid, msgid);
 }
 
-TKQGoRecordListDlg* TKQGoRoomLink::serverRecordsDialog() const
+TDialogServSGF* TKQGoRoomLink::serverRecordsDialog() const
 {
     return m_records;
 }

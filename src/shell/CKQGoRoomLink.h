@@ -33,7 +33,7 @@ public:
     TKQGoTrsBean* bean() const { return m_bean.get(); }
     TKQGoTrsBeanSend* sender() const { return m_send.get(); }
     // The shared server-records dialog, made at the first use (owned by the main window).
-    TKQGoRecordListDlg* recordsDialog();
+    TDialogServSGF* recordsDialog();
 
     // ---- TKQGoRoomTabs ----
     QList<TKQGoFrameInterface*> roomFrames() const override;
@@ -41,7 +41,7 @@ public:
     void activate_RoomTab(TKQGoFrameInterface* frame) override;
     QString get_ShowChatMsg_New(const QString& userid, const QString& msg) const override;
     QString get_ShowChatMsg_New(const QString& userid, qint32 msgid) const override;
-    TKQGoRecordListDlg* serverRecordsDialog() const override;
+    TDialogServSGF* serverRecordsDialog() const override;
     void ask_DoubleScoreGame(const QString& us1nick, qint32 us1score, std::function<void(bool)> answer) override;
     void dSnd_IsAgree_DbScrGm(qint32 rmid, const QString& cntid, bool agree) override;
     void rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid) override;
@@ -149,7 +149,7 @@ private:
     const TKQChatRoute& m_chat;
     std::unique_ptr<TKQGoTrsBeanSend> m_send;
     std::unique_ptr<TKQGoTrsBean> m_bean;
-    QPointer<TKQGoRecordListDlg> m_records;
+    QPointer<TDialogServSGF> m_records;
     // Where the rooms save finished games' records.
     std::unique_ptr<TKQGoRecordFolder> m_recordFolder;
 };

@@ -2,6 +2,11 @@
 
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "goroom/CKQFrameRecordLookOn.h"
+#include "goroom/CDialogServItemList.h"
+#include "goroom/CKQFrameSchoolRoom.h"
+#include "goroom/CKQGoLookOnDlg.h"
+#include "goroom/CKQGoRecordListDlg.h"
+#include "shell/CKQLocalRoomLink.h"
 #include "lobby/CKQChatTexts.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQWordShield.h"
@@ -38,6 +43,16 @@ TKQLessonLink::TKQLessonLink(TZRMForm& form) : m_form(form), m_router(*this, *th
             if (a->objectName() == QLatin1String("Menu_VID_GO"))
                 KQGuarded("recorded-lesson player", [this] { dotrs_CrtRecoreViewRoom(); });
         });
+    // A closed server list gives its room's button back.
+    if (TKQServListLink* lists = m_form.ServLists())
+        lists->onListClosed = [this](qint32 which) {
+            if (which == TKQServListLink::Collections) {
+                if (auto* teacher = dynamic_cast<TFrameSchoolRoom*>(lessonRoom()))
+                    teacher->toFree_UnListDlg();
+            } else if (auto* player = dynamic_cast<TFrameRecordLookOn*>(find_Room(KQRoomRecordPlayer))) {
+                player->toFree_VdListDlg();
+            }
+        };
 }
 
 TKQLessonLink::~TKQLessonLink() = default;
@@ -69,7 +84,12 @@ TFrameSchoolRoom* TKQLessonLink::open_SchoolRoom(qint32 rmid)
 
 TFrameStudyLookOn* TKQLessonLink::open_StudyLookOnRoom(qint32 rmid)
 {
-    return open_Lesson<TFrameStudyLookOn>(rmid);
+    TFrameStudyLookOn* room = open_Lesson<TFrameStudyLookOn>(rmid);
+    // The room's message of the hall's room record goes into the teacher pane.
+    const TKQGoRoomInfo* info = m_form.hall() ? m_form.hall()->get_RoomInfo_InAll(rmid) : nullptr;
+    if (room && info)
+        room->add_RoomMsg(info->room_msg);
+    return room;
 }
 
 TKQGoFrameInterface* TKQLessonLink::find_Room(qint32 rmid) const
@@ -264,9 +284,65 @@ QString TKQLessonLink::get_PreChatText(qint32 msgid) const
     return TKQChatTexts::preMsg_TrsCmdToStr(msgid);
 }
 
-void TKQLessonLink::doSDlg_SdVolCtrl(qint32 kind, QWidget* at)
+void TKQLessonLink::doSDlg_SdVolCtrl(qint32 kind, QWidget* at, TACMWaveOut* device)
 {
-    m_form.doSDlg_SdVolCtrl(at, nullptr, kind == 1);
+    m_form.doSDlg_SdVolCtrl(at, device, kind == 1);
+}
+
+qint32 TKQLessonLink::soundVolume(qint32 kind) const
+{
+    return kind == 1 ? m_form.SoundVolumes.sdvol_mic : m_form.SoundVolumes.sdvol_wave;
+}
+
+void TKQLessonLink::toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool candgm, bool todgmrm)
+{
+    TKQLocalRoomLink* local = m_form.LocalRooms();
+    if (!local)
+        return;
+    local->toShowStudyDlg_Go(rec, rmid, -1, candgm);
+    if (TDialogGameLookOn* study = local->studyDialog()) {
+        study->Is_CanDgmToRm = todgmrm;
+        study->set_CanSaveSGF(false);
+    }
+}
+
+void TKQLessonLink::set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool candgm)
+{
+    TKQLocalRoomLink* local = m_form.LocalRooms();
+    TDialogGameLookOn* study = local ? local->studyDialog() : nullptr;
+    if (study && study->isVisible() && study->room_num == rmid)
+        study->Is_CanDgmToRm = candgm;
+}
+
+void TKQLessonLink::show_ServerRecords(qint32 rmid)
+{
+    TDialogServSGF* dlg = m_form.GoRooms()->recordsDialog();
+    dlg->set_RoomID(rmid);
+    show_List(dlg);
+}
+
+void TKQLessonLink::show_ServerCollections()
+{
+    if (TKQServListLink* lists = m_form.ServLists())
+        show_List(lists->dlg_unlist());
+}
+
+void TKQLessonLink::show_ServerLessons()
+{
+    if (TKQServListLink* lists = m_form.ServLists())
+        show_List(lists->dlg_vdlist());
+}
+
+void TKQLessonLink::show_List(QWidget* dlg)
+{
+    if (!dlg)
+        return;
+    if (dlg->isVisible()) {
+        dlg->showNormal();
+        dlg->raise();
+        return;
+    }
+    m_form.showDlg_InCenter(dlg);
 }
 
 void TKQLessonLink::popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at)
@@ -277,6 +353,7 @@ void TKQLessonLink::popup_SclUserMenu(qint32 rmid, const QString& usid, bool giv
     auto* menu = new QMenu(&m_form);
     menu->setObjectName(QStringLiteral("PMnu_SclUser"));
     QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    QObject::connect(menu, &QMenu::aboutToHide, &m_form, [this] { m_form.restore_UserMenuItems(); });
     QAction* mic = menu->addAction(m_form.LANG_DIC().SCM_SEPUS);
     mic->setObjectName(QStringLiteral("Mnu_Scl_SelPw"));
     mic->setEnabled(givemic);
@@ -306,4 +383,20 @@ bool TKQLessonLink::IS_CanChatAll() const
 bool TKQLessonLink::is_InForbitChatRm(qint32 rmid) const
 {
     return m_form.is_InForbitChatRm(rmid);
+}
+
+void TKQLessonLink::update_FormCaption()
+{
+    m_form.update_FormCaption();
+}
+
+bool TKQLessonLink::pick_ChatFace(QWidget* at, QString& facecode)
+{
+    return m_form.DLG_IMGFACES()->pick_ChatFace(at, facecode);
+}
+
+void TKQLessonLink::popup_PreChatMsg(qint32 rmid, const QPoint& at)
+{
+    if (TKQBocRoomLink* boc = m_form.BocRooms())
+        boc->popup_PreChatMenu(rmid, at);
 }

@@ -79,7 +79,18 @@ public:
     bool Is_InWordShield(const QString& text) const override;
     QString get_PreChatText(qint32 msgid) const override;
     void popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at) override;
-    void doSDlg_SdVolCtrl(qint32 kind, QWidget* at) override;
+    void doSDlg_SdVolCtrl(qint32 kind, QWidget* at, TACMWaveOut* device) override;
+    qint32 soundVolume(qint32 kind) const override;
+    // The main window's study dialog on the record, saving off, posting into the room as
+    // the room allows.
+    void toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool candgm, bool todgmrm) override;
+    void set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool candgm) override;
+    void show_ServerRecords(qint32 rmid) override;
+    void update_FormCaption() override;
+    bool pick_ChatFace(QWidget* at, QString& facecode) override;
+    void popup_PreChatMsg(qint32 rmid, const QPoint& at) override;
+    void show_ServerCollections() override;
+    void show_ServerLessons() override;
     void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) override;
     bool IS_CanChatAll() const override;
     bool is_InForbitChatRm(qint32 rmid) const override;
@@ -89,6 +100,8 @@ private:
     template <class Room>
     Room* open_Lesson(qint32 rmid);
     void activate_Tab(int idx);
+    // A server list dialog shown centred, or brought up when it is shown.
+    void show_List(QWidget* dlg);
     // True, with MSG_VOICERM shown, while a voice room is open.
     bool refused_ForVoiceRm();
 

@@ -95,11 +95,11 @@ void TKQLocalRoomLink::add_ActiveRoomTab(TKQGoFrameInterface* frame, const QStri
     m_form.update_FormCaption();
 }
 
-TKQGoLookOnDlg* TKQLocalRoomLink::newStudy(qint32 rmid, bool cansend)
+TDialogGameLookOn* TKQLocalRoomLink::newStudy(qint32 rmid, bool cansend)
 {
     // One study dialog at a time: a new record replaces the one shown.
     delete m_study.data();
-    m_study = new TKQGoLookOnDlg(&m_form, m_form.RES_MIX(), &m_form);
+    m_study = new TDialogGameLookOn(&m_form, m_form.RES_MIX(), &m_form);
     m_study->setAttribute(Qt::WA_DeleteOnClose);
     m_study->set_DlgRoomNum(rmid);
     m_study->set_CanSdDgm(cansend);
@@ -110,7 +110,7 @@ TKQGoLookOnDlg* TKQLocalRoomLink::newStudy(qint32 rmid, bool cansend)
 template <class Record>
 void TKQLocalRoomLink::showStudy(const Record& rec, qint32 rmid, int stidx, bool cansend)
 {
-    TKQGoLookOnDlg* study = newStudy(rmid, cansend);
+    TDialogGameLookOn* study = newStudy(rmid, cansend);
     study->ini_StonesInfo(rec, stidx < 0);
     if (stidx >= 0)
         study->doGoJump_DxShow(stidx);
@@ -119,7 +119,7 @@ void TKQLocalRoomLink::showStudy(const Record& rec, qint32 rmid, int stidx, bool
 
 void TKQLocalRoomLink::toShowStudyDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend)
 {
-    TKQGoLookOnDlg* study = newStudy(rmid, cansend);
+    TDialogGameLookOn* study = newStudy(rmid, cansend);
     study->ini_StonesInfo(dgm);
     m_form.showDlg_InCenter(study);
 }
@@ -134,7 +134,7 @@ void TKQLocalRoomLink::toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, i
     showStudy(rec, rmid, stidx, cansend);
 }
 
-TKQGoLookOnDlg* TKQLocalRoomLink::studyDialog() const
+TDialogGameLookOn* TKQLocalRoomLink::studyDialog() const
 {
     return m_study;
 }

@@ -12,7 +12,7 @@ class QMenu;
 class TFMGOQPPc;
 class TFrameSGFMaker;
 class TKQGoFrameInterface;
-class TKQGoLookOnDlg;
+class TDialogGameLookOn;
 class TKQGoSGFInfo;
 class TKQZerinSmcDgm;
 class TZRMForm;
@@ -39,7 +39,7 @@ public:
     void toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, int stidx, bool cansend);
     // The study dialog on a posted diagram.
     void toShowStudyDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend);
-    TKQGoLookOnDlg* studyDialog() const;
+    TDialogGameLookOn* studyDialog() const;
     // What the study dialogs post diagrams through.
     IKQDiagramSender* diagramSender() { return &m_diagrams; }
 
@@ -50,11 +50,11 @@ private:
     template <class Room, class Make>
     Room* openLocal(qint32 rmid, const QString& caption, Make make);
     // A new study dialog for room rmid, replacing the one shown.
-    TKQGoLookOnDlg* newStudy(qint32 rmid, bool cansend);
+    TDialogGameLookOn* newStudy(qint32 rmid, bool cansend);
     template <class Record>
     void showStudy(const Record& rec, qint32 rmid, int stidx, bool cansend);
 
     TZRMForm& m_form;
     TKQDiagramSend m_diagrams;
-    QPointer<TKQGoLookOnDlg> m_study;
+    QPointer<TDialogGameLookOn> m_study;
 };

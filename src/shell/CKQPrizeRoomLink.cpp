@@ -111,11 +111,11 @@ void TKQPrizeRoomLink::show_UserMenu(qint32 rmid, const QString& usid, const QPo
         KQPrizeMenu::userMenu(rmid, usid, own, target, boc->hall_IsFriend(usid), boc->hall_IsBlocked(usid)), pos);
 }
 
-QString TKQPrizeRoomLink::pick_Face(QWidget*)
+QString TKQPrizeRoomLink::pick_Face(QWidget* at)
 {
-    // The main window has no face picker yet: no face is chosen.
-    qInfo("prize room: the face picker is not built yet");
-    return QString();
+    // The main window's one face picker; empty when none was picked.
+    QString code;
+    return at && m_form.DLG_IMGFACES()->pick_ChatFace(at, code) ? code : QString();
 }
 
 void TKQPrizeRoomLink::open_PreChatMenu(qint32 rmid, QWidget* at)

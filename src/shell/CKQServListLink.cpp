@@ -91,16 +91,16 @@ void TKQServListLink::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 rec
         dlg->set_UpDateProgess(msgsize, recsize);
 }
 
-TKQGoRecordListUserDlg* TKQServListLink::userRecords()
+TDialogUserSGF* TKQServListLink::userRecords()
 {
     if (!m_userRecords)
-        m_userRecords = new TKQGoRecordListUserDlg(&m_form, this, &m_form);
+        m_userRecords = new TDialogUserSGF(&m_form, this, &m_form);
     return m_userRecords;
 }
 
 void TKQServListLink::dotrs_ReqUserSGFListSingle(const QString& usid, const QString& usnick, qint32 pgidx)
 {
-    TKQGoRecordListUserDlg* dlg = userRecords();
+    TDialogUserSGF* dlg = userRecords();
     dlg->set_UserID(usid);
     dlg->set_UserNick(usnick);
     if (pgidx == 0)
@@ -120,7 +120,7 @@ void TKQServListLink::dotrs_GetRspUserSGFListSingle(const QList<KQGoSGF_Info>& s
         return;
     }
     // A shown list grows; a hidden one starts again.
-    TKQGoRecordListUserDlg* dlg = userRecords();
+    TDialogUserSGF* dlg = userRecords();
     const bool shown = dlg->isVisible();
     if (!shown)
         dlg->clr_allList();
@@ -137,7 +137,7 @@ void TKQServListLink::dotrs_GetRspUserSGFInfoSingle(const QString& sgfinfo)
     }
     m_form.LocalRooms()->toShowStudyDlg_Go(sgfinfo, -1, -1, true);
     // Closing the viewer brings the list back.
-    if (TKQGoLookOnDlg* viewer = m_form.LocalRooms()->studyDialog())
+    if (TDialogGameLookOn* viewer = m_form.LocalRooms()->studyDialog())
         viewer->ownerdlg = m_userRecords.data();
 }
 
@@ -179,4 +179,9 @@ void TKQServListLink::dotrs_RspSRVVIDINFO(const QByteArray& vidinfo)
         KQGuarded("a recorded lesson", [&] { player->Load_RecData(vidinfo); });
     if (m_vid)
         m_vid->set_SrchCtrlEnableForAll(true);
+}
+
+QList<QWidget*> TKQServListLink::shownDialogs() const
+{
+    return {m_vid.data(), m_sgfun.data(), m_userRecords.data()};
 }

@@ -31,12 +31,16 @@ public:
     // dlg_vdlist and dlg_unlist of the window's registry.
     TDialogServVied* dlg_vdlist();
     TDialogServSGFUN* dlg_unlist();
+    // The dialogs made so far (lesson list, collection list, one user's records).
+    QList<QWidget*> shownDialogs() const;
     // USSGF_DLG, made at the first use.
-    TKQGoRecordListUserDlg* userRecords();
+    TDialogUserSGF* userRecords();
     // ---- TKQGoUserRecordRequests ----
     void dotrs_ReqUserSGFListSingle(const QString& usid, const QString& usnick, qint32 pgidx) override;
     void dotrs_ReqUserSGFInfoSingle(const QString& sgfid) override;
 
+    // The list dialog which (Collections or Lessons) made anew, as when it closed.
+    void reload_List(qint32 which) { closed(which); }
     // Told which list closed, so that its room enables its list button again.
     std::function<void(qint32 which)> onListClosed;
 
@@ -66,5 +70,5 @@ private:
     TZRMForm& m_form;
     QPointer<TDialogServVied> m_vid;
     QPointer<TDialogServSGFUN> m_sgfun;
-    QPointer<TKQGoRecordListUserDlg> m_userRecords;
+    QPointer<TDialogUserSGF> m_userRecords;
 };

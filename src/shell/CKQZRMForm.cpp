@@ -26,12 +26,18 @@
 #include "shell/CKQRightToolsPanel.h"
 #include "shell/CDlgSelfMny.h"
 #include "shell/CDlgSmallDlgs.h"
+#include "goroom/CKQGoLookOnDlg.h"
+#include "goroom/CDlgSendVirMoney.h"
+#include "goroom/CKQGoRecordListDlg.h"
+#include "shell/CDlgMngFnc.h"
+#include "shell/CKQHallFrameLink.h"
 #include "shell/CKQPlashForm.h"
 #include "shell/CKQRoomTabs.h"
 #include "shell/CKQSessionRules.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCheckBox>
 #include <QComboBox>
 #include "controls/CDialogSysInfoQuery.h"
 #include <QRadioButton>
@@ -335,6 +341,16 @@ bool TZRMForm::create()
     connect(Timer_NMHtBt, &QTimer::timeout, this,
             [this] { guarded("heartbeat", [this] { dts_SdHeartBeatToServer(); }); });
     connect(Timer_NMNetDisct, &QTimer::timeout, this, [this] { guarded("no-answer watch", [this] { onNoAnswer(); }); });
+    // After login: the contest rooms where the own user plays and that are not open.
+    connect(Timer_CntRmCheck, &QTimer::timeout, this, [this] {
+        guarded("contest room check-in", [this] {
+            if (!frame_hall || is_AtLoginPanel())
+                return;
+            for (qint32 rmid : frame_hall->cntRoomsOfOwnUser())
+                if (!get_RoomFrame(rmid, nullptr))
+                    dotrs_AppComInRoom(rmid);
+        });
+    });
     connect(Timer_SysUdp, &QTimer::timeout, this, [this] {
         guarded("UDP keep-alive", [this] { to_SendUdpMsg(m_udpServer, Sv_UdpPort, get_OwnUserId().toUtf8()); });
     });
@@ -516,6 +532,7 @@ void TZRMForm::buildMenus()
     menu(PMnu_Set, "PMnu_Set");
     m_localRooms->connectMenus(PMnu_AssTol, PMenu_QPStudy);
     connect(PopMenu_User, &QMenu::aboutToShow, this, [this] { guarded("user menu", [this] { PopMenu_UserPopup(); }); });
+    connect(PopMenu_User, &QMenu::aboutToHide, this, [this] { restore_UserMenuItems(); });
 }
 
 void TZRMForm::ini_MenuCaptions()
@@ -608,6 +625,15 @@ void TZRMForm::ini_MenuCaptions()
     m_pages->tabBar()->setFont(tabFont);
 }
 
+void TZRMForm::restore_UserMenuItems()
+{
+    for (QAction* a : PopMenu_User->actions())
+        if (a->property("kqBlockedOff").toBool()) {
+            a->setEnabled(true);
+            a->setProperty("kqBlockedOff", false);
+        }
+}
+
 void TZRMForm::PopMenu_UserPopup()
 {
     const bool manager = USER_INFO_ && USER_INFO_->ustype_IsNormMng();
@@ -619,6 +645,15 @@ void TZRMForm::PopMenu_UserPopup()
     for (QAction* a : PopMenu_User->actions())
         if (a->objectName() == QLatin1String("MenuUsMNG_FT") || a->objectName() == QLatin1String("MenuUs_SepMng"))
             a->setVisible(manager);
+    // A blocked user gets no short message and no money from the menu.
+    const QString& usid = UsOpeMenu_rec.OPE_USERID;
+    const bool blocked = !usid.isEmpty() && usid != get_OwnUserId() && frame_hall && frame_hall->user_IsInPS(usid);
+    for (QAction* a : PopMenu_User->actions())
+        if (blocked && a->isEnabled() &&
+            (a->objectName() == QLatin1String("MenuUs_SdMsg") || a->objectName() == QLatin1String("MenuUs_TrsMoney"))) {
+            a->setEnabled(false);
+            a->setProperty("kqBlockedOff", true); // enabled again when the menu closes
+        }
 }
 
 // ---------------------------------------------------------------- faces
@@ -663,6 +698,10 @@ void TZRMForm::Show_Hall()
     Panel_RightTools->show();
     m_pages->show();
     m_pages->raise();
+    // The upload item only for users who may upload videos.
+    if (PMnu_AssTol)
+        for (QAction* a : PMnu_AssTol->findChildren<QAction*>(QStringLiteral("Mnu_UpdSVd")))
+            a->setVisible(USER_INFO_ && USER_INFO_->can_UpLoadVod());
     reDraw_RightTools();
     m_pages->setCurrentIndex(qBound(0, USBE_PAGE_DFTIDX, 1));
     setUpdatesEnabled(true);
@@ -1293,12 +1332,14 @@ void TZRMForm::free_AllRoomTabs()
 
 void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
 {
+    // The leave request names the room and the own user; local rooms have none. It goes
+    // out even when the room's frame is gone already, so the server never keeps the user
+    // in a room he left.
+    if (tellServer && rmid > 0)
+        m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid), get_OwnUserId()});
     int idx = -1;
     if (!get_RoomFrame(rmid, &idx) || idx < 2)
         return;
-    // The leave request names the room and the own user; local rooms have none.
-    if (tellServer && rmid > 0)
-        m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid), get_OwnUserId()});
     // A player who leaves his play room leaves its arrangement too.
     if (IKQGoPlayRoomCtrl* play = get_GamePlayRoom(rmid)) {
         const QString own = get_OwnUserId();
@@ -1385,8 +1426,16 @@ void TZRMForm::handleWindowMsg(const TKQMainFormMsg& msg)
         ZRMDlg_Mnger.del_Dlg(msg.dlgid());
         return;
     case TKQMainFormMsg::ReloadList:
+        // 1 the collection list, 2 the lesson list: made anew, their rooms' buttons back.
+        if (m_servLists && (msg.value() == 1 || msg.value() == 2))
+            m_servLists->reload_List(msg.value() == 1 ? TKQServListLink::Collections : TKQServListLink::Lessons);
+        return;
     case TKQMainFormMsg::LookOnDead:
-        return; // the list and look-on dialogs come with their rooms
+        TKQGoUtils::get_GoStoneMsgInfo(msg.value(), x, y, v);
+        if (TDialogGameLookOn* study = m_localRooms ? m_localRooms->studyDialog() : nullptr;
+            study && study->isVisible())
+            study->go_MarkDead(x, y);
+        return;
     }
 }
 
@@ -1436,6 +1485,7 @@ void TZRMForm::toggle_ShowHideAll()
     Is_SelfShowWnd = !Is_SelfShowWnd;
     if (!Is_SelfShowWnd) {
         hide();
+        hide_VisibleListDlgs();
         MsgDlg_List.to_HideAllDlg();
         ZRMDlg_Mnger.to_HideAllDlg();
     } else {
@@ -1444,9 +1494,33 @@ void TZRMForm::toggle_ShowHideAll()
             showNormal();
         raise();
         activateWindow();
+        // The list and study dialogs hidden with the window come back.
+        for (const QPointer<QWidget>& dlg : std::exchange(trsdlgshowhd_list, {}))
+            if (dlg && dlg->isHidden())
+                dlg->show();
         MsgDlg_List.to_ShowAllDlg();
         ZRMDlg_Mnger.to_ShowAllDlg();
     }
+}
+
+void TZRMForm::hide_VisibleListDlgs()
+{
+    trsdlgshowhd_list.clear();
+    QList<QWidget*> dialogs;
+    if (m_servLists)
+        dialogs << m_servLists->shownDialogs();
+    if (m_goRooms)
+        dialogs << m_goRooms->serverRecordsDialog();
+    if (m_localRooms)
+        dialogs << m_localRooms->studyDialog();
+    dialogs << Dlg_SdMoney();
+    if (auto* hall = dynamic_cast<TKQHallFrameLink*>(hallLink()))
+        dialogs << hall->mngDlg(false);
+    for (QWidget* dlg : dialogs)
+        if (dlg && dlg->isVisible()) {
+            trsdlgshowhd_list << dlg;
+            dlg->hide();
+        }
 }
 
 // ---------------------------------------------------------------- closing
@@ -1534,6 +1608,21 @@ int TZRMForm::ask(int kind, const QString& text, int showtm)
         dlg.set_S_SkinBakImg(S_SkinBakGdiBmp());
         dlg.move(geometry().center() - dlg.rect().center());
         return dlg.exec();
+    }
+    if (kind == 4 || kind == 5) {
+        // The boxes with the do-not-remind box stay on top without an owner.
+        TDialogSysInfoQuery3 dlg;
+        dlg.set_ShowInfo(text);
+        dlg.set_ShowTime(showtm);
+        if (kind == 4) {
+            dlg.set_OnlyShowQuitBtn(true);
+        } else {
+            dlg.set_OkBtnCaption(LANG_DIC_->CAP_STPUS_YES);
+            dlg.set_CancelBtnCaption(LANG_DIC_->CAP_STPUS_NO);
+        }
+        set_DlgInScreenCenter(&dlg);
+        const int answer = dlg.exec();
+        return answer + (dlg.ChkBox_NotRmd->isChecked() ? RemindBoxTicked : 0);
     }
     TDialogSysInfoQuery dlg(isVisible() ? this : nullptr);
     dlg.set_ShowInfo(text);
@@ -1688,7 +1777,7 @@ bool TZRMForm::is_ChineseApp() const
 
 const TKQGOLangDic& TZRMForm::LANG_DIC() const
 {
-    return LANG_DIC_ ? *LANG_DIC_ : TKQCoreServices::LANG_DIC();
+    return LANG_DIC_ ? *LANG_DIC_ : TKQCoreDefaults::emptyLang();
 }
 
 QFont TZRMForm::SFT_NORM() const

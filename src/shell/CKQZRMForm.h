@@ -128,11 +128,16 @@ public:
         bool showSplash = true;                // the splash while creating
         // Message and question boxes; the window's own modal boxes when not set.
         // kind: 0 message, 1 yes/no question (answer 1 yes), 2 close query (1 close,
-        // 3 log in again), 3 close-or-relogin after an error (2 log in again).
+        // 3 log in again), 3 close-or-relogin after an error (2 log in again), 4 message
+        // and 5 yes/no question with the do-not-remind box (answer 1 yes, plus
+        // RemindBoxTicked when the box was ticked).
         std::function<int(int kind, const QString& text)> askUser;
         // Opens an address in the desktop's browser; QDesktopServices when not set.
         std::function<void(const QUrl& url)> openExternal;
     };
+
+    // Added to an answer of kinds 4 and 5 when the do-not-remind box was ticked.
+    static constexpr int RemindBoxTicked = 16;
 
     explicit TZRMForm(TSetup setup, QWidget* parent = nullptr);
     ~TZRMForm() override;
@@ -189,6 +194,10 @@ public:
     void update_RoomSoundAffect();
     void PageControl_MainResize();
     void toggle_ShowHideAll();
+    // Hides the visible record-list, lesson-list, study, money-transfer and managers'
+    // dialogs, kept in trsdlgshowhd_list to come back with the window.
+    void hide_VisibleListDlgs();
+    QList<QPointer<QWidget>> trsdlgshowhd_list;
     bool is_InForbitChatRm(qint32 rmid) const { return FbdRm_ChatList.contains(rmid); }
     bool is_InForbitEnterRm(qint32 rmid) const { return FbdRm_EnterList.contains(rmid); }
     // The Go play room of that number (a player's or an onlooker's), or none.
@@ -283,6 +292,10 @@ public:
     // The same at a button: right of its right edge, its top at the button's bottom - 6.
     void doSDlg_SdVolCtrl(QWidget* button, TACMWaveOut* device, bool microphone);
     TKQSoundVolumes SoundVolumes; // sdvol_wave, sdvol_mic
+    // The game-over animation of that number (1 to 7), when the animation setting is on.
+    // The program has no player for those animations: the request is logged as not
+    // available (no box: nobody clicked).
+    void showDlg_Flash(qint32 flashid);
 
     // ---- local settings, money transfer and short messages (CKQZRMFormSetting.cpp) ----
     static constexpr qint32 SettingDlgTypeId = 30;
@@ -291,6 +304,9 @@ public:
     // The settings of the dialog's OK: saved, then applied to the window, the hall, the
     // open rooms and the own user, and sent to the server (transaction 1811).
     void set_SelfSysSetting();
+    // The defaults button: the settings file made anew with the defaults, the hot key
+    // taken from them, and the settings applied.
+    void set_SelfSettingToDft();
     void reset_SkinResAndWebFont();
     // The window's background drawn with a skin picture (tiled below 348 pixels of width).
     void reDraw_BkImg(const QImage& picture);
@@ -308,7 +324,10 @@ public:
 
     // ---- menus ----
     void ini_MenuCaptions();
+    // Prepares the user menu for UsOpeMenu_rec (a blocked user's message and money items
+    // disabled until restore_UserMenuItems, which the menu's closing calls).
     void PopMenu_UserPopup();
+    void restore_UserMenuItems();
     struct
     {
         qint32 ROOM_ID = 0;
@@ -409,6 +428,22 @@ public:
     QWidget* openNoticeBox() const { return m_noticeBox.data(); }
     void showDlg_InCenter(QWidget* dlg) override;
     bool Is_BeRecHdId() const override { return Is_BeRecHdId_; }
+    // The rest of the core services: the message boxes with the do-not-remind box (a
+    // question answers 1 yes, 2 no or time-out), the group logos (the group windows come
+    // later: none held), the contest rules' score bands, the font sizes, the machine
+    // registration reminder setting and the identifier's transaction.
+    void Show_KQFMsgDlg_Rmd(const QString& showstr, bool& isrmdchk) override;
+    int Show_KQFMsgDlg_UsSure_Rmd(const QString& showstr, bool& isrmdchk) override;
+    int get_GroupLogoImgidx(int grpid) const override;
+    TKQScrBandRule scoreBandRule() const override;
+    // In points (the fonts are held by their pixel heights, at 96 pixels an inch).
+    int SFT_BIG_Size() const override { return qRound(SFT_BIG_.pixelSize() * 72.0 / 96.0); }
+    int SFT_XBIG_Size() const override { return qRound(SFT_XBIG_.pixelSize() * 72.0 / 96.0); }
+    bool INFO_SYS_HDRGSREMIND() const override;
+    void setInfoSysHdRgsRemind(bool remind) override;
+    void dSnd_Grl_UsCmptId(const QString& cphdid) override;
+    quint8 hrgsKeyByte() const override { return KQ_HRGS_DEFAULT_KEYBYTE; }
+    QString serviceSiteName() const override { return TKQCoreDefaults().serviceSiteName(); }
     QString programDir() const override { return m_setup.programDir; }
     TKQGoResourceMIX* RES_MIX() const override { return RES_MIX_.get(); }
     TKQGOSettingInfoDic* SETTING_DIC() const override { return SETTING_DIC_.get(); }

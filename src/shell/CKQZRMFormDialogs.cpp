@@ -7,8 +7,11 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQLangUrlDic.h"
+#include "roomkit/CKQNotAvailable.h"
 #include "shell/CDlgSelfMny.h"
 #include "shell/CDlgUpdSvd.h"
+#include "shell/CKQLessonLink.h"
+#include "goroom/CKQLessonRoomKit.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -51,8 +54,12 @@ TDlgSelfMny* TZRMForm::toShowDlg_SelfMny()
             const TKQGoUserInfo* u = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
             return u && (u->ustype_IsNormMng() || u->ustype_IsZRCntMng());
         };
-        // The own groups come with the group pane; until then no group is known.
-        host.groupName = [](qint32) { return std::optional<QString>(); };
+        // The groups' information (get_OneGroupClrInfo) comes with the group windows; until
+        // then no group is known, and the user is told why.
+        host.groupName = [](qint32) {
+            TKQNotAvailable::tell("get_OneGroupClrInfo");
+            return std::optional<QString>();
+        };
         host.rules = [this] { return CNTRULE_DIC_.get(); };
         host.sendCopper = [this](const QString& tousid, qint64 amount) {
             m_money->dts_ZRMny_AppSendMny(USER_INFO_->user_id, tousid, false, amount, TKQMoneyRoute::Copper);
@@ -112,7 +119,12 @@ void TZRMForm::toRemind_CntStart(qint32 rmid, const QString& cnttype)
 
 void TZRMForm::doSDlg_SdVolCtrl(int x, int y, TACMWaveOut* device, bool microphone)
 {
-    TDlgSdMVolCtrl dlg(SoundVolumes, {}, this);
+    // The microphone level goes to the open lesson room's capture.
+    const auto micSetter = [this](int v) {
+        if (TKQLessonRoomBase* room = m_lessons ? m_lessons->lessonRoom() : nullptr)
+            room->set_MicVolume(v);
+    };
+    TDlgSdMVolCtrl dlg(SoundVolumes, micSetter, this);
     if (device && !microphone)
         dlg.set_WaveOutCtrl(device);
     else
@@ -149,4 +161,11 @@ void TZRMForm::opendlg_UpdSvd()
         };
         return new TDlgUpdSvd(*LANG_DIC_, std::move(host), closed);
     });
+}
+
+void TZRMForm::showDlg_Flash(qint32 flashid)
+{
+    if (flashid <= 0 || !SETTING_DIC() || !SETTING_DIC()->INFO_USER_IsOverFlash)
+        return;
+    TKQNotAvailable::log("showDlg_Flash");
 }

@@ -8,6 +8,9 @@
 #include "goroom/CKQMoneyDlgHost.h"
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CKQChatTexts.h"
+#include "lobby/CKQWebMsgUtil.h"
+#include "contest/CKQZRContestDftRuleObj.h"
+#include "resources/CKQWordShield.h"
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDlgGmTpSel.h"
 #include "resources/CKQGOLangDic.h"
@@ -48,7 +51,7 @@ public:
         if (!local)
             return;
         local->toShowStudyDlg_Go(sgf, rmid, -1, candgm);
-        if (TKQGoLookOnDlg* study = local->studyDialog())
+        if (TDialogGameLookOn* study = local->studyDialog())
             study->Now_QPNumID = qpnum;
     }
     // The study window a watched game's moves follow, while it is shown.
@@ -58,6 +61,17 @@ public:
         return local ? local->studyDialog() : nullptr;
     }
     QStringList get_SysOpeTipInfo_RmOpe() const override { return TKQChatTexts::get_SysChsRmOpeInfos(); }
+    // The contest rules' pass limit (3 before the rules are read).
+    qint32 get_GoPassLimit() const override { return m_form.CNTRULE_DIC() ? m_form.CNTRULE_DIC()->pmt_gmgo_passct : 3; }
+    bool is_InWordShield(const QString& msg) const override
+    {
+        return m_form.WORDSHIELD_DIC() && m_form.WORDSHIELD_DIC()->Is_InWordShield(msg);
+    }
+    QString get_SysTipsWordCivility() const override { return TKQChatTexts::get_SysTipsWordCivility(); }
+    QString get_NmMngSysWebMsg(const QString& text) const override { return TKQWebMsgUtil::get_NmMngSysWebMsg(text); }
+    void showDlg_Flash(qint32 flashid) override { m_form.showDlg_Flash(flashid); }
+    void dts_ZRMny_AppRmidBtClrInfo(qint32 rmid) override { m_form.MoneyRoute()->dts_ZRMny_AppRmidBtClrInfo(rmid); }
+    void play_Wave(const QByteArray& wave) override { TKQGoShowSound::play(wave); }
     const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return hallUser(usid); }
     const TKQGoUserInfo* own_UserInfo() const override { return ownUser(); }
     bool user_IsInPS(const QString& usid) const override { return hallIsBlocked(usid); }

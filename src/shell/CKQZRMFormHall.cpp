@@ -6,6 +6,7 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQLangUrlDic.h"
 #include "resources/CKQWordShield.h"
+#include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQHallFrameLink.h"
 #include "shell/CKQLessonLink.h"
 #include "shell/CKQLocalRoomLink.h"
@@ -38,8 +39,11 @@ public:
         m_form.dotrs_GMApply(usid);
         return true;
     }
+    // A new room needs a free room tab (the user is told when there is none).
     bool hallCreateRoom(KQTrs trs, const QStringList& params) override
     {
+        if (!m_form.can_OpenNewRoom())
+            return true;
         if (trs != KQTrs::TKQGONTAct_SCLCRTRoom || m_form.can_CrtLessonRoom())
             m_form.dispatcher().do_SendTrs(trs, params);
         return true;
@@ -61,6 +65,13 @@ public:
     QStringList hallServiceUrls() const override
     {
         return m_form.LGURL_DIC() ? KQLoginJump::serviceUrls(*m_form.LGURL_DIC()) : QStringList();
+    }
+    QString hallNetBocUrl(qint32 chesstype) const override
+    {
+        const TKQLangUrlDic* urls = m_form.LGURL_DIC();
+        if (!urls)
+            return {};
+        return chesstype == 1 ? urls->NTURL_NTBCCC : chesstype == 2 ? urls->NTURL_NTBCIC : urls->NTURL_NTBCGO;
     }
     QString hallWebPaneUrl() const override { return m_form.LGURL_DIC() ? m_form.LGURL_DIC()->NTURL_WBBOC : QString(); }
     void hallLogAndJump(const QString& url) override { m_form.doNet_LogAndJump(url); }
@@ -92,6 +103,12 @@ public:
         if (TKQBocRoomLink* boc = m_form.BocRooms())
             boc->popup_PreChatMenu(rmid, at);
     }
+    // The room-tab limit of the main window (ready marks, automatic requests, new rooms).
+    bool hallCanOpenNewRoom() override { return m_form.can_OpenNewRoom(); }
+    // The custom and personal score contests come with the contest windows.
+    void hallCreateCsmContest(qint32) override { TKQNotAvailable::tell("hallCreateCsmContest"); }
+    void hallManageCsmContests() override { TKQNotAvailable::tell("hallManageCsmContests"); }
+    void hallRgsOrCnlPsCnt(qint32) override { TKQNotAvailable::tell("hallRgsOrCnlPsCnt"); }
 
 private:
     TZRMForm& m_form;
@@ -143,8 +160,15 @@ void TZRMForm::dotrs_RspDelUserToSAct(qint32 usertype, const QString& usid)
 
 void TZRMForm::dotrs_UserRecSendShortMsg(const QString& usid, const QString& shdmsg)
 {
-    // Blocked senders get no window; nor does anybody while short messages are off.
-    if (!frame_hall || frame_hall->user_IsInPS(usid) || !SETTING_DIC_ || !SETTING_DIC_->INFO_USER_IsDrtMsg)
+    if (!frame_hall)
+        return;
+    // A blocked sender is told that the message was refused, and gets no window; nor does
+    // anybody while short messages are off.
+    if (frame_hall->user_IsInPS(usid)) {
+        do_SendUsCmd(usid, QStringLiteral("ps_02"));
+        return;
+    }
+    if (!SETTING_DIC_ || !SETTING_DIC_->INFO_USER_IsDrtMsg)
         return;
     const TKQGoUserInfo* sender = frame_hall->get_UserInfo_InAll(usid);
     auto* dlg = new TDialogRecShortMsg(*m_hallHost, frame_hall, WORDSHIELD_DIC_.get(), this);

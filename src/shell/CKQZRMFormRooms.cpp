@@ -75,8 +75,9 @@ void TZRMForm::dotrs_AppComInRoom(qint32 roomid)
             return;
         pwd = dlg.Edit_Pwd->text();
     }
-    if (send.openVoice && !Sv_UdpIp.isEmpty())
-        to_SendUdpMsg(QHostAddress(Sv_UdpIp), Sv_UdpPort, get_OwnUserId().toUtf8());
+    // The server's UDP end point as resolved at login (the server list may name a host).
+    if (send.openVoice && !m_udpServer.isNull())
+        to_SendUdpMsg(m_udpServer, Sv_UdpPort, get_OwnUserId().toUtf8());
     m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEnterRM, {QString::number(roomid), pwd});
 }
 

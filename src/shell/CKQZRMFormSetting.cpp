@@ -11,6 +11,7 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQGameFlowRules.h"
 #include "shell/CKQGuarded.h"
 #include "shell/CKQUserListRoute.h"
@@ -37,6 +38,10 @@ void TZRMForm::doShow_SysSetDlg()
         connect(dlg, &TFormSetting::skinPreviewed, this,
                 [this](const QImage& picture) { KQGuarded("skin preview", [&] { reDraw_BkImg(picture); }); });
         connect(dlg, &TFormSetting::hotKeyEditing, this, [this](bool editing) { Is_InSettingHotkey = editing; });
+        connect(dlg, &TFormSetting::defaultsChosen, this, [this, dlg] {
+            dlg->reject();
+            KQGuarded("default settings", [this] { set_SelfSettingToDft(); });
+        });
         connect(dlg, &QDialog::accepted, this, [this, dlg] {
             // The skin index goes into the settings at once; the rest is applied after.
             const qint32 skin = dlg->create_SetInfo(*SETTING_DIC_).INFO_APPSKIN_BKIMG;
@@ -70,6 +75,19 @@ void TZRMForm::set_SelfSysSetting()
     chosen.INFO_HTKEY_SHIFT = now.INFO_HTKEY_SHIFT;
     chosen.INFO_HTKEY_KECHR = now.INFO_HTKEY_KECHR;
     SETTING_DIC_->saveSettingInfo(chosen);
+    reset_SkinResAndWebFont();
+}
+
+void TZRMForm::set_SelfSettingToDft()
+{
+    if (!SETTING_DIC_)
+        return;
+    // The settings file goes; the stored values take their defaults and are written.
+    SETTING_DIC_->doSet_DefaultSetting();
+    if (KQHotKey_Obj)
+        KQHotKey_Obj->ini_HtKeyObj(SETTING_DIC_->INFO_HTKEY_ISSET, SETTING_DIC_->INFO_HTKEY_CTRL,
+                                   quint32(SETTING_DIC_->INFO_HTKEY_KECHR), SETTING_DIC_->INFO_HTKEY_SHIFT,
+                                   SETTING_DIC_->INFO_HTKEY_ALT);
     reset_SkinResAndWebFont();
 }
 
@@ -161,8 +179,8 @@ void TZRMForm::dotrs_ShowReqSdMsgDlg(const QString& usid)
         return;
     }
     setFsAtn_NewMail(false);
-    // Short messages are written in the mailbox's editor.
-    qInfo("short message: the mail editor comes with mail");
+    // Short messages are written in the mailbox's editor, which comes with mail.
+    TKQNotAvailable::tell("mail editor");
 }
 
 void TZRMForm::onUserMenuItem(const char* name, std::function<void(const QString&, qint32)> act)
@@ -202,7 +220,7 @@ void TZRMForm::connectUserMenu()
             dotrs_GMApply(usid);
     });
     for (const char* chess : {"MenuUs_AplyCCHS", "MenuUs_AplyICHS"})
-        onUserMenuItem(chess, [chess](const QString&, qint32) { qInfo("%s: chess games are not built", chess); });
+        onUserMenuItem(chess, [chess](const QString&, qint32) { TKQNotAvailable::tell(chess); });
     onUserMenuItem("MenuUs_Usinfo", [this](const QString& usid, qint32) { dotrs_ReqUserInfo(usid, 1, true); });
     onUserMenuItem("MenuUs_UsAddFd", [this](const QString& usid, qint32) {
         UserListRoute()->dotrs_ReqAddUserToSAct(TKQUserListRoute::ListFriends, usid);

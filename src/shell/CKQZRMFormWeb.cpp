@@ -5,6 +5,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQLangUrlDic.h"
+#include "roomkit/CKQNotAvailable.h"
 #include "shell/CDlgToZRNet.h"
 #include "shell/CKQGuarded.h"
 #include "shell/CKQLoginJump.h"
@@ -86,18 +87,18 @@ void TZRMForm::doRBtn_Group()
             m_dispatcher->do_SendTrs(KQTrs::TSAct_ZRGrpApVtClrLst, {USER_INFO_->user_id});
         return;
     }
-    qInfo("group button: the group window comes with the groups");
+    TKQNotAvailable::tell("group window");
 }
 
 void TZRMForm::doRBtn_Cnt()
 {
-    qInfo("contest button: the contest windows come with the contest area");
+    TKQNotAvailable::tell("contest windows");
 }
 
 void TZRMForm::doRBtn_Mail()
 {
     setFsAtn_NewMail(false);
-    qInfo("mail button: the mailbox comes with mail");
+    TKQNotAvailable::tell("mailbox");
 }
 
 void TZRMForm::set_GrpClrIfIsRequired(bool isreq, bool enb)

@@ -123,7 +123,7 @@ inline QString key_IniText()
     return ini;
 }
 
-class KeyTextServices : public TKQCoreServices
+class KeyTextServices : public TKQCoreDefaults
 {
 public:
     QStringList shown;

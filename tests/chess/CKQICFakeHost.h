@@ -13,7 +13,7 @@
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 
-class TKQICFakeHost : public TKQIChsRecordHost, public TKQCoreServices {
+class TKQICFakeHost : public TKQIChsRecordHost, public TKQCoreDefaults {
  public:
   explicit TKQICFakeHost(const QHash<QString, QString>& texts = {})
       : prev(TKQChessRecordHost::host()) {

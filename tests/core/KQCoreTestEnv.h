@@ -15,7 +15,7 @@
 #include <gmock/gmock.h>
 #include <memory>
 
-class TKQTestServices : public TKQCoreServices
+class TKQTestServices : public TKQCoreDefaults
 {
 public:
     // Every key reads as its own name; overrides replace single keys.
@@ -74,7 +74,7 @@ public:
     }
     bool Is_BeRecHdId() const override { return beRecHdId; }
     void dSnd_Grl_UsCmptId(const QString& id) override { sentIds << id; }
-    QString programDir() const override { return progDir.isEmpty() ? TKQCoreServices::programDir() : progDir; }
+    QString programDir() const override { return progDir.isEmpty() ? TKQCoreDefaults::programDir() : progDir; }
 
     std::unique_ptr<TKQGOLangDic> lang;
     std::unique_ptr<TKQGoUserInfo> currentUser;

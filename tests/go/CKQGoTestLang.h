@@ -10,7 +10,7 @@
 #include <QStringList>
 #include <memory>
 
-class TKQGoTestServices : public TKQCoreServices
+class TKQGoTestServices : public TKQCoreDefaults
 {
 public:
     // texts: dictionary key -> text; every other key is empty.

@@ -212,7 +212,7 @@ MNY_MNYCPNOTEGH=not enough copper
 MNY_MNYSENDCPMSTUT=copper in hundreds
 )";
 
-struct ShotControls : TKQControlsHost
+struct ShotControls : TKQControlsDefaults
 {
     const TKQGoResourceMIX* RES_MIX() const override { return goShowRes(); }
 };

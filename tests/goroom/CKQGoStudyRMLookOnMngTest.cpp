@@ -11,7 +11,7 @@
 
 namespace {
 
-struct RecordingServices : TKQCoreServices
+struct RecordingServices : TKQCoreDefaults
 {
     QStringList shown;
     void Show_KQFMsgDlg(const QString& showstr) override { shown << showstr; }

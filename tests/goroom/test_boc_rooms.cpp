@@ -195,6 +195,22 @@ TEST_F(CommentatorFixture, UploadingAStudy)
     EXPECT_TRUE(on("Btn_goPres"));
 }
 
+// A navigation step in a study keeps the letters box ticked while letters are placed.
+TEST_F(CommentatorFixture, LettersBoxKeepsItsTickOverASteps)
+{
+    enter(2, 6);
+    button(*room, "Btn_Study")->click();
+    auto* letters = room->findChild<QCheckBox*>(QStringLiteral("ChkBox_Add"));
+    letters->setChecked(true);
+    ASSERT_EQ(room->manager()->Mark_Mode, 24);
+    button(*room, "Btn_goPres")->click();
+    EXPECT_EQ(room->manager()->Now_Mod, KQBocMode::Study);
+    EXPECT_TRUE(letters->isChecked());
+    EXPECT_EQ(room->manager()->Mark_Mode, 24);
+    button(*room, "Btn_Restore")->click();
+    EXPECT_FALSE(letters->isChecked()) << "leaving the study unticks it";
+}
+
 TEST_F(CommentatorFixture, LeavingKeepsOrEndsTheBroadcast)
 {
     enter(2, 3);

@@ -118,7 +118,40 @@ struct Port : TKQTrsSendPort
     }
 };
 
-struct Services : IKQZRCntRoomServices
+// Harmless answers for every service a test does not look at.
+struct ServiceDefaults : IKQZRCntRoomServices
+{
+    const TKQGoUserInfo* hall_User(const QString&) const override { return nullptr; }
+    bool hall_IsBlocked(const QString&) const override { return false; }
+    const TKQGoUserInfo* own_User() const override { return nullptr; }
+    void cancel_OwnGoReady() override {}
+    QString contest_GameLine(const QString&, const QString&) const override { return {}; }
+    QString contest_NoShowRule(const QString&, bool) const override { return {}; }
+    QString contest_GameOver(const QString&, const QString&, bool, bool) override { return {}; }
+    void contest_DropGame(const QString&, const QString&) override {}
+    void set_GmResting(bool) override {}
+    void update_FormCaption() override {}
+    void show_Flash(qint32) override {}
+    void opt_FullScreen() override {}
+    bool can_ChatAll() const override { return true; }
+    bool is_InForbitChatRm(qint32) const override { return false; }
+    void send_ChatText(qint32, const QString&) override {}
+    bool is_InWordShield(const QString&) const override { return false; }
+    QString civility_Tip() const override { return {}; }
+    QString chat_Line(const QString&, const QString& msg) const override { return msg.toHtmlEscaped(); }
+    TDialogGameLookOn* lookOn_Dialog() const override { return nullptr; }
+    void show_StudyDlg(const TKQGoSGFInfo&, qint32, qint32, bool, qint32) override {}
+    void show_ToBetDlg(qint32, qint32, const QString&, const QString&) override {}
+    void show_BetInfoDlg(qint32, qint32, const QString&, const QString&, const QString&, const QString&, const QString&,
+                         const QString&) override
+    {}
+    QString user_MenuAction(KQZRCntUserItem, const QString&, qint32) override { return {}; }
+    void show_DgmStudy(const TKQZerinSmcDgm&, qint32, bool) override {}
+    void save_Record(const TKQGoSGFInfo&) override {}
+    qint32 pass_Limit() const override { return 3; }
+};
+
+struct Services : ServiceDefaults
 {
     std::map<QString, TKQGoUserInfo> hall;
     std::unique_ptr<TKQGoUserInfo> me;
@@ -128,8 +161,7 @@ struct Services : IKQZRCntRoomServices
     int betDialogs = 0;
     QString studiedDgm;
     void show_DgmStudy(const TKQZerinSmcDgm& d, qint32, bool) override { studiedDgm = d.sdgm_note; }
-    bool can_SelfBet(qint32) const override { return true; }
-    void show_ToBetDlg(qint32, const QString&, const QString&) override { ++betDialogs; }
+    void show_ToBetDlg(qint32, qint32, const QString&, const QString&) override { ++betDialogs; }
     void send_ChatText(qint32, const QString& t) override { chatSent << t; }
     bool is_InWordShield(const QString& t) const override { return t.contains("rude"); }
     QString civility_Tip() const override { return "Please be polite"; }
@@ -138,9 +170,9 @@ struct Services : IKQZRCntRoomServices
     bool can_ChatAll() const override { return canChatAll; }
     bool is_InForbitChatRm(qint32 rmid) const override { return chatForbiddenRooms.contains(rmid); }
     bool hall_IsBlocked(const QString& id) const override { return blocked.contains(id); }
-    TKQGoLookOnDlg* lookOn = nullptr;
+    TDialogGameLookOn* lookOn = nullptr;
     int studies = 0, studyMoves = -1;
-    TKQGoLookOnDlg* lookOn_Dialog() const override { return lookOn; }
+    TDialogGameLookOn* lookOn_Dialog() const override { return lookOn; }
     void show_StudyDlg(const TKQGoSGFInfo& r, qint32, qint32, bool, qint32) override
     {
         ++studies;
@@ -361,7 +393,7 @@ TEST_F(ContestRoom, TheStudyDialogFollowsWhatTheWatcherMaySee)
 {
     open("zed");
     start();
-    TKQGoLookOnDlg dlg(&host, goShowRes());
+    TDialogGameLookOn dlg(&host, goShowRes());
     dlg.ini_StonesInfo(19, 0, {});
     dlg.set_DlgRoomNum(kRoom);
     dlg.Now_QPNumID = room->Now_QPNumID;
@@ -885,7 +917,7 @@ TEST_F(ContestRoom, BettingEndsAfterTwentyMovesForPlayersAndFiftyForOthers)
     }
     room->BetInfo_NormChg(2, 0, "0", "0");
     EXPECT_EQ(room->Label_BkBet->text(), "0%");
-    room->BetInfo_NormChg(2, 0, "300", "100");
+    room->BetInfo_NormChg(2, 0, "100", "300"); // 100 of 300 on black
     EXPECT_EQ(room->Label_BkBet->text(), "33%");
     EXPECT_EQ(room->Label_WtBet->text(), "67%");
 }

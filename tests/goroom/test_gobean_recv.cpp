@@ -181,7 +181,7 @@ class StandInTabs : public TKQGoRoomTabs
 public:
     StandInTabs(TKQStandInMainWindow* host, Log* log) : m_host(host), m_log(log) {}
     std::vector<std::unique_ptr<TKQGoFrameInterface>> rooms;
-    TKQGoRecordListDlg* dialog = nullptr;
+    TDialogServSGF* dialog = nullptr;
     bool agree = true;
     bool answerLater = false;
     std::function<void(bool)> pendingAnswer;
@@ -215,7 +215,7 @@ public:
     {
         return QStringLiteral("<%1>#%2").arg(u).arg(m);
     }
-    TKQGoRecordListDlg* serverRecordsDialog() const override { return dialog; }
+    TDialogServSGF* serverRecordsDialog() const override { return dialog; }
     void ask_DoubleScoreGame(const QString& n, qint32 s, std::function<void(bool)> answer) override
     {
         m_log->append(QStringLiteral("tabs:ask %1 %2").arg(n).arg(s));
@@ -469,20 +469,20 @@ TEST(GoBeanRecords, PagesGoToTheSharedDialogOfAnOpenRoom)
         sent.push_back(t);
         return TKQSendResult::Sent;
     });
-    TKQGoRecordListDlg dlg(&f.host, &send);
+    TDialogServSGF dlg(&f.host, &send);
     f.tabs.dialog = &dlg;
     dlg.set_OpeCtrlEnable(false);
     // No room of that number: the dialog only comes back.
     f.bean.dts_GOSclRspQPLIST("x", 77, {KQGoSGF_Info()});
     EXPECT_FALSE(dlg.is_InRequest());
-    EXPECT_EQ(dlg.listView(TKQGoRecordListDlg::Other)->topLevelItemCount(), 0);
+    EXPECT_EQ(dlg.listView(TDialogServSGF::Other)->topLevelItemCount(), 0);
     EXPECT_TRUE(f.host.shown.isEmpty());
     // The teacher's room: the page is listed and the dialog shown for that room.
     KQGoSGF_Info g;
     g.sgf_id = "s1";
     f.bean.dts_GOSclRspQPLIST("x", 30, {g});
     EXPECT_EQ(dlg.get_RoomID(), 30);
-    EXPECT_EQ(dlg.listView(TKQGoRecordListDlg::Other)->topLevelItemCount(), 1);
+    EXPECT_EQ(dlg.listView(TDialogServSGF::Other)->topLevelItemCount(), 1);
     EXPECT_EQ(f.host.shown.size(), 1);
     // A record hides it again.
     dlg.show();

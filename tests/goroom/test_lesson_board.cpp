@@ -204,3 +204,24 @@ TEST(LessonBoardLoad, RestoredStudyKeepsTheFreeBoardMarks)
 }
 
 } // namespace
+
+// A study begun at move 0: white answers a setup of stones, black plays first after a
+// setup of marks alone (no stone is down) or none.
+TEST(LessonBoardStudy, SideToPlayAtTheStartBySetup)
+{
+    const struct
+    {
+        const char* record;
+        bool black;
+    } cases[] = {
+        {"(;SZ[19]AB[dd][pp];W[pd])", false}, {"(;SZ[19]LB[dd:A][pp:B];B[pd])", true}, {"(;SZ[19];B[pd];W[dd])", true}};
+    for (const auto& c : cases) {
+        QWidget panel;
+        TKQFakeShowHost host;
+        auto m = board(panel, host);
+        // Loaded: at move 0 with the setup on the board.
+        ASSERT_GT(m->TKQGoStudyRMLookOnMng::load_SGFString(QString::fromLatin1(c.record)), 0) << c.record;
+        m->set_ToStudyPlay();
+        EXPECT_EQ(m->Is_BlackTurn, c.black) << c.record;
+    }
+}

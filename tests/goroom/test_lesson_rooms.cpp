@@ -5,6 +5,8 @@
 #include "goroom/CKQFrameRecordLookOn.h"
 #include "goroom/CKQFrameSchoolRoom.h"
 #include "goroom/CKQGoRecdUtils.h"
+#include "platform/CKQIniFile.h"
+#include "resources/CKQGOLangDic.h"
 #include "support/KQChatLinks.h"
 #include "test_lesson_support.h"
 
@@ -777,3 +779,21 @@ TEST_F(Lesson, ChatPaneLinksReachTheRoom)
 }
 
 } // namespace
+
+// The microphone notices: mark 1 names the user (every "%1%"), 3 and 4 have their own
+// texts, any other mark none.
+TEST(LessonMicNotice, ByMark)
+{
+    const TKQGOLangDic lang(TKQIniFile::fromText(QStringLiteral(
+        "[SCM]\nSCM_PUNT1=%1% speaks, %1%!\nSCM_PUNT2=two\nSCM_PUNT3=mic taken back\nSCM_PUNT8=holder left\n")));
+    const struct
+    {
+        qint32 mark;
+        const char* nick;
+        const char* text;
+    } cases[] = {{1, "Ann", "Ann speaks, Ann!"}, {1, "", "%1% speaks, %1%!"}, {3, "Ann", "mic taken back"},
+                 {4, "Ann", "holder left"},      {2, "Ann", ""},                 {5, "", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(KQLessonUi::micNotice(lang, c.mark, QString::fromLatin1(c.nick)), QString::fromLatin1(c.text))
+            << c.mark << " " << c.nick;
+}

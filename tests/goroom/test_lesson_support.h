@@ -91,10 +91,36 @@ public:
     {
         asked << QStringLiteral("menu %1 %2 %3").arg(rmid).arg(usid).arg(givemic);
     }
-    void toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool candgm) override
+    void toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool candgm, bool todgmrm) override
     {
-        asked << QStringLiteral("study %1 %2 %3").arg(rmid).arg(candgm).arg(rec.stone_id.size());
+        asked << QStringLiteral("study %1 %2 %3").arg(rmid).arg(candgm).arg(rec.stone_id.size()) +
+                     (todgmrm ? QString() : QStringLiteral(" noroom"));
     }
+    void set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool candgm) override
+    {
+        asked << QStringLiteral("study diagrams %1 %2").arg(rmid).arg(candgm);
+    }
+    TKQSoundRule soundRule() const override { return {}; }
+    QString get_PreChatText(qint32) const override { return {}; }
+    void doSDlg_SdVolCtrl(qint32 kind, QWidget*, TACMWaveOut* device) override
+    {
+        asked << QStringLiteral("volume %1 %2").arg(kind).arg(device ? "device" : "none");
+    }
+    qint32 soundVolume(qint32 kind) const override { return kind == 1 ? micVolume : waveVolume; }
+    qint32 micVolume = 100, waveVolume = 100;
+    void show_ServerRecords(qint32 rmid) override { asked << QStringLiteral("server records %1").arg(rmid); }
+    void show_ServerCollections() override { asked << QStringLiteral("server collections"); }
+    void show_ServerLessons() override { asked << QStringLiteral("server lessons"); }
+    void update_FormCaption() override { ++captions; }
+    bool pick_ChatFace(QWidget*, QString& facecode) override
+    {
+        facecode = pickedFace;
+        return !pickedFace.isEmpty();
+    }
+    void popup_PreChatMsg(qint32 rmid, const QPoint&) override { asked << QStringLiteral("phrases %1").arg(rmid); }
+    QString pickedFace;
+    int captions = 0;
+    void dotrs_USCallNTMNG(qint32, qint32) override {}
 
     QList<qint32> ids() const
     {
@@ -121,7 +147,7 @@ public:
 };
 
 // Texts and messages of the stand-in main window as the core services.
-struct StandInServices : TKQCoreServices
+struct StandInServices : TKQCoreDefaults
 {
     TKQStandInMainWindow& main;
     explicit StandInServices(TKQStandInMainWindow& m) : main(m) { KQSetCoreServices(this); }

@@ -41,11 +41,11 @@ QString game30()
 struct LookOnFixture : ::testing::Test
 {
     TKQStandInMainWindow host{text("/assets/lang.ini")};
-    std::unique_ptr<TKQGoLookOnDlg> dlg;
+    std::unique_ptr<TDialogGameLookOn> dlg;
     void SetUp() override
     {
         host.resources = goShowRes();
-        dlg = std::make_unique<TKQGoLookOnDlg>(&host, goShowRes());
+        dlg = std::make_unique<TDialogGameLookOn>(&host, goShowRes());
         dlg->show();
         QApplication::processEvents();
     }
@@ -260,7 +260,7 @@ TEST(LookOnCountText, EditionAndHandicapChooseTheForms)
     for (const Case c : {Case{"3", 0, false, false}, Case{"2", 0, true, false}, Case{"1", 2, true, true}}) {
         SCOPED_TRACE(c.appLv);
         const TKQGOLangDic lang(TKQIniFile::fromText(QStringLiteral("[APP]\nAPP_LV=%1\n").arg(c.appLv)));
-        const QStringList lines = TKQGoLookOnDlg::calcResultLines(board, result, c.handicap, lang);
+        const QStringList lines = TDialogGameLookOn::calcResultLines(board, result, c.handicap, lang);
         ASSERT_EQ(lines.size(), c.handicap > 0 ? 23 : 21);
         EXPECT_EQ(lines[0], lang.MSG_BKSTINBD + " : 180");
         const int area = c.handicap > 0 ? 14 : 13;

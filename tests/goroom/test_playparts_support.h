@@ -10,7 +10,7 @@
 #include <QApplication>
 #include <QDir>
 
-struct ShotControls : TKQControlsHost
+struct ShotControls : TKQControlsDefaults
 {
     const TKQGoResourceMIX* RES_MIX() const override { return goShowRes(); }
 };

@@ -387,7 +387,7 @@ TEST_F(PlayReviewFixture, TheStudyWindowFollowsTheWatchedGameItWasOpenedFor)
     const QList<TKQGoStone> moves{{3, 3, 1, 0}, {15, 15, 2, 1}};
     parts().set_LKIniInfo(*room, rule(1), moves, {"opp", "p2", "test_mainid"});
 
-    TKQGoLookOnDlg dlg(&main, goShowRes());
+    TDialogGameLookOn dlg(&main, goShowRes());
     dlg.ini_StonesInfo(19, 0, moves);
     ASSERT_EQ(dlg.manager()->SGF_Info->stone_id.size(), 2);
     host.studyDlg = &dlg;

@@ -71,7 +71,7 @@ TEST_F(PlayRoomShots, DuringAGameAndInByoYomi)
 
 namespace {
 // The program's texts for the line builders too.
-struct ShotTexts : TKQCoreServices
+struct ShotTexts : TKQCoreDefaults
 {
     const TKQGOLangDic* dic = nullptr;
     const TKQGOLangDic& LANG_DIC() const override { return *dic; }

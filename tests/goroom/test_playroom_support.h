@@ -142,6 +142,38 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
     QList<qint32> chatForbiddenRooms;
     bool is_CanChatAll() const override { return canChatAll; }
     bool is_InForbitChatRm(qint32 rmid) const override { return chatForbiddenRooms.contains(rmid); }
+    // The operations the tests do not look at, each noted in calls by its name.
+    bool user_IsInPS(const QString&) const override { return false; }
+    bool user_IsInFD(const QString&) const override { return false; }
+    qint32 get_GoPassLimit() const override { return 3; }
+    QString get_NmMngSysWebMsg(const QString& text) const override { return text; }
+    void update_FormCaption() override {}
+    bool is_FullScreen() const override { return false; }
+    void opt_FullScreen() override { calls << QStringLiteral("full screen"); }
+    void dotrs_GMApply(const QString& usid) override { calls << QStringLiteral("apply ") + usid; }
+    void dotrs_ReqUserInfo(const QString& usid) override { calls << QStringLiteral("info ") + usid; }
+    void dotrs_ShowReqSdMsgDlg(const QString& usid) override { calls << QStringLiteral("message ") + usid; }
+    void dotrs_UserReqTickOffRm(qint32, const QString& usid) override { calls << QStringLiteral("tick off ") + usid; }
+    void dotrs_UserReqForbidMsg(qint32, const QString& usid) override { calls << QStringLiteral("forbid ") + usid; }
+    void dotrs_UserReqPermitMsg(qint32, const QString& usid) override { calls << QStringLiteral("permit ") + usid; }
+    void dotrs_USCallNTMNG(qint32, qint32 calltype) override { calls << QStringLiteral("call %1").arg(calltype); }
+    void dotrs_NTMngJdgGMLoss(qint32, qint32 result) override { calls << QStringLiteral("judge %1").arg(result); }
+    void do_ReceiveUsCmd(const QString& usid, const QString& cmd) override
+    {
+        calls << QStringLiteral("command %1 %2").arg(usid, cmd);
+    }
+    QString get_GMApplyWebStr_Go(const QString&) const override { return {}; }
+    void dotrs_ReqAddUserToSAct(qint32 kind, const QString& usid) override
+    {
+        calls << QStringLiteral("list %1 %2").arg(kind).arg(usid);
+    }
+    void dts_AppSndVRMny(const QString& usid) override { calls << QStringLiteral("money ") + usid; }
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString& usid) override { calls << QStringLiteral("mng forbid ") + usid; }
+    void dotrs_UserReqTickOffRmByMng(qint32, const QString& usid) override { calls << QStringLiteral("mng room ") + usid; }
+    void dotrs_UserReqTickOffPtFormByMng(const QString& usid) override { calls << QStringLiteral("mng off ") + usid; }
+    bool pick_ChatFace(QWidget*, QString&) override { return false; }
+    void popup_PreChatMsg(qint32, const QPoint&) override {}
+    void dts_ZRMny_AppRmidBtClrInfo(qint32 rmid) override { calls << QStringLiteral("bet info %1").arg(rmid); }
 };
 
 struct PlayRoomFixture : ::testing::Test

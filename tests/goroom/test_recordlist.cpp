@@ -67,11 +67,11 @@ struct RecordListFixture : ::testing::Test
         sent.push_back({qint32(id), t});
         return TKQSendResult::Sent;
     }};
-    std::unique_ptr<TKQGoRecordListDlg> dlg;
+    std::unique_ptr<TDialogServSGF> dlg;
 
     void SetUp() override
     {
-        dlg = std::make_unique<TKQGoRecordListDlg>(&host, &bean);
+        dlg = std::make_unique<TDialogServSGF>(&host, &bean);
         dlg->set_RoomID(12);
         dlg->set_OwnUserNick(QStringLiteral("me_nick"));
     }
@@ -83,7 +83,7 @@ struct RecordListFixture : ::testing::Test
         sent.clear();
     }
     // A turn of the wheel over the list.
-    void wheel(TKQGoRecordListDlg::List which)
+    void wheel(TDialogServSGF::List which)
     {
         QWidget* vp = dlg->listView(which)->viewport();
         QWheelEvent ev(QPointF(20, 20), vp->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, -120), Qt::NoButton,
@@ -91,7 +91,7 @@ struct RecordListFixture : ::testing::Test
         QApplication::sendEvent(vp, &ev);
         QApplication::processEvents();
     }
-    void scrollToBottom(TKQGoRecordListDlg::List which)
+    void scrollToBottom(TDialogServSGF::List which)
     {
         dlg->listView(which)->doItemsLayout();
         QTest::qWait(20);
@@ -109,7 +109,7 @@ TEST_F(RecordListFixture, FirstShowingAsksForTheOwnListOnceAndDisablesTheControl
     EXPECT_EQ(sent[0].texts, (QStringList{"1001", "test_mainid", "12", "0"}));
     EXPECT_TRUE(dlg->is_InRequest());
     EXPECT_FALSE(dlg->searchButton()->isEnabled());
-    EXPECT_FALSE(dlg->listView(TKQGoRecordListDlg::Own)->isEnabled());
+    EXPECT_FALSE(dlg->listView(TDialogServSGF::Own)->isEnabled());
     dlg->add_SgfListInfo(host.ownUserId, page(5));
     EXPECT_TRUE(dlg->searchButton()->isEnabled());
     dlg->hide();
@@ -119,22 +119,22 @@ TEST_F(RecordListFixture, FirstShowingAsksForTheOwnListOnceAndDisablesTheControl
 
 TEST_F(RecordListFixture, AFullPageKeepsPagingAndOneRequestAtATime)
 {
-    showAndAnswerFirst(TKQGoRecordListDlg::PageEntries);
-    EXPECT_FALSE(dlg->is_ListComplete(TKQGoRecordListDlg::Own));
+    showAndAnswerFirst(TDialogServSGF::PageEntries);
+    EXPECT_FALSE(dlg->is_ListComplete(TDialogServSGF::Own));
     QApplication::processEvents();
-    scrollToBottom(TKQGoRecordListDlg::Own);
+    scrollToBottom(TDialogServSGF::Own);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].texts, (QStringList{"1001", "test_mainid", "12", "1"}));
     // Further scrolling while the page is fetched asks for nothing.
-    QScrollBar* sb = dlg->listView(TKQGoRecordListDlg::Own)->verticalScrollBar();
+    QScrollBar* sb = dlg->listView(TDialogServSGF::Own)->verticalScrollBar();
     sb->setValue(0);
     sb->setValue(sb->maximum());
-    dlg->dotrs_ReqMore(TKQGoRecordListDlg::Own);
+    dlg->dotrs_ReqMore(TDialogServSGF::Own);
     EXPECT_EQ(sent.size(), 1u);
     // The next page is empty: the list is complete and nothing more is asked.
     dlg->add_SgfListInfo(host.ownUserId, {});
-    EXPECT_TRUE(dlg->is_ListComplete(TKQGoRecordListDlg::Own));
-    dlg->dotrs_ReqMore(TKQGoRecordListDlg::Own);
+    EXPECT_TRUE(dlg->is_ListComplete(TDialogServSGF::Own));
+    dlg->dotrs_ReqMore(TDialogServSGF::Own);
     EXPECT_EQ(sent.size(), 1u);
     EXPECT_TRUE(host.messages.isEmpty()); // the own list ends silently
 }
@@ -142,15 +142,15 @@ TEST_F(RecordListFixture, AFullPageKeepsPagingAndOneRequestAtATime)
 TEST_F(RecordListFixture, AShortPageEndsThePaging)
 {
     showAndAnswerFirst(27);
-    EXPECT_TRUE(dlg->is_ListComplete(TKQGoRecordListDlg::Own));
-    wheel(TKQGoRecordListDlg::Own);
+    EXPECT_TRUE(dlg->is_ListComplete(TDialogServSGF::Own));
+    wheel(TDialogServSGF::Own);
     EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(RecordListFixture, OnlyTheDownKeyAtTheBottomAsksForThePage)
 {
-    showAndAnswerFirst(TKQGoRecordListDlg::PageEntries);
-    QTreeWidget* view = dlg->listView(TKQGoRecordListDlg::Own);
+    showAndAnswerFirst(TDialogServSGF::PageEntries);
+    QTreeWidget* view = dlg->listView(TDialogServSGF::Own);
     view->verticalScrollBar()->blockSignals(true);
     view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
     view->verticalScrollBar()->blockSignals(false);
@@ -172,12 +172,12 @@ TEST_F(RecordListFixture, AnAnswerThatNeverComesBringsTheControlsBackWithAMessag
     EXPECT_FALSE(dlg->searchButton()->isEnabled());
     QTRY_VERIFY_WITH_TIMEOUT(dlg->searchButton()->isEnabled(), 2000);
     EXPECT_FALSE(dlg->is_InRequest());
-    EXPECT_TRUE(dlg->listView(TKQGoRecordListDlg::Own)->isEnabled());
+    EXPECT_TRUE(dlg->listView(TDialogServSGF::Own)->isEnabled());
     ASSERT_EQ(host.messages.size(), 1);
     EXPECT_FALSE(host.messages[0].isEmpty());
     // The list can be asked again; an answer in time stops the clock.
     sent.clear();
-    dlg->dotrs_ReqMore(TKQGoRecordListDlg::Own);
+    dlg->dotrs_ReqMore(TDialogServSGF::Own);
     ASSERT_EQ(sent.size(), 1u);
     dlg->add_SgfListInfo(host.ownUserId, page(3));
     QTest::qWait(120);
@@ -231,10 +231,10 @@ TEST_F(RecordListFixture, TheBroadcastTypeOnlyWithAllRecords)
 TEST_F(RecordListFixture, DoubleClickAsksForTheRecordOfTheRoom)
 {
     showAndAnswerFirst(3);
-    QTreeWidgetItem* row = dlg->listView(TKQGoRecordListDlg::Own)->topLevelItem(1);
-    dlg->openRow(TKQGoRecordListDlg::Own, nullptr);
+    QTreeWidgetItem* row = dlg->listView(TDialogServSGF::Own)->topLevelItem(1);
+    dlg->openRow(TDialogServSGF::Own, nullptr);
     EXPECT_TRUE(sent.empty());
-    dlg->openRow(TKQGoRecordListDlg::Own, row);
+    dlg->openRow(TDialogServSGF::Own, row);
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].id, 1704);
     EXPECT_EQ(sent[0].texts, (QStringList{"12", "1001"}));
@@ -245,7 +245,7 @@ TEST_F(RecordListFixture, ABroadcastRecordOfAPositiveRoomIsNeverAskedAndNothingW
 {
     dlg->set_ServQPAll(true);
     dlg->add_BocQPListInfo({KQGoVRGmQPList_Info{"b1", "d", "g", "w", "5d", "b", "6d", "B+R", 120, 0}});
-    dlg->openRow(TKQGoRecordListDlg::Broadcast, dlg->listView(TKQGoRecordListDlg::Broadcast)->topLevelItem(0));
+    dlg->openRow(TDialogServSGF::Broadcast, dlg->listView(TDialogServSGF::Broadcast)->topLevelItem(0));
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(dlg->searchButton()->isEnabled());
 }
@@ -268,9 +268,9 @@ TEST_P(RecordListColours, SeenFromTheListsUser)
 {
     const ColourCase& c = GetParam();
     const KQGoSGF_Info g = game("77", c.bk, c.wt, c.result);
-    TKQGoRecordListDlg::List which = TKQGoRecordListDlg::Own;
+    TDialogServSGF::List which = TDialogServSGF::Own;
     if (c.otherList) {
-        which = TKQGoRecordListDlg::Other;
+        which = TDialogServSGF::Other;
         dlg->keyBox()->setCurrentIndex(dlg->keyBox()->findData(c.key));
         dlg->textField()->setText(c.searched);
         dlg->doSearch();
@@ -282,25 +282,25 @@ TEST_P(RecordListColours, SeenFromTheListsUser)
     if (c.expected.isValid())
         EXPECT_EQ(got, c.expected);
     else
-        EXPECT_TRUE(got != TKQGoRecordListDlg::WinColor && got != TKQGoRecordListDlg::DrawColor);
+        EXPECT_TRUE(got != TDialogServSGF::WinColor && got != TDialogServSGF::DrawColor);
     EXPECT_EQ(dlg->listView(which)->topLevelItem(0)->foreground(1).color(), got);
 }
 
-const QColor kWin = TKQGoRecordListDlg::WinColor;
-const QColor kDraw = TKQGoRecordListDlg::DrawColor;
+const QColor kWin = TDialogServSGF::WinColor;
+const QColor kDraw = TDialogServSGF::DrawColor;
 const ColourCase kColours[] = {
     {"OwnBlackWins", false, 0, "", "test_mainid", "bob", "BM+", kWin},
     {"OwnWhiteLosesToBlack", false, 0, "", "bob", "test_mainid", "BM+", QColor()},
     {"OwnWhiteWins", false, 0, "", "bob", "test_mainid", "BM-", kWin},
     {"OwnDraw", false, 0, "", "bob", "test_mainid", "ST", kDraw},
     // A nickname search is seen from the searched player, whichever colour it played.
-    {"NickIsBlackWinner", true, TKQGoRecordListDlg::KeyName, "ann_n", "ann", "bob", "BM+", kWin},
-    {"NickIsWhiteLoser", true, TKQGoRecordListDlg::KeyName, "bob_n", "ann", "bob", "BM+", QColor()},
-    {"NickIsWhiteWinner", true, TKQGoRecordListDlg::KeyName, "bob_n", "ann", "bob", "BC-3", kWin},
-    {"NickDraw", true, TKQGoRecordListDlg::KeyName, "bob_n", "ann", "bob", "ST", kDraw},
+    {"NickIsBlackWinner", true, TDialogServSGF::KeyName, "ann_n", "ann", "bob", "BM+", kWin},
+    {"NickIsWhiteLoser", true, TDialogServSGF::KeyName, "bob_n", "ann", "bob", "BM+", QColor()},
+    {"NickIsWhiteWinner", true, TDialogServSGF::KeyName, "bob_n", "ann", "bob", "BC-3", kWin},
+    {"NickDraw", true, TDialogServSGF::KeyName, "bob_n", "ann", "bob", "ST", kDraw},
     // No player to see it from: black's side.
-    {"AllRecords", true, TKQGoRecordListDlg::KeyAll, "", "ann", "bob", "BM+", kWin},
-    {"RecordId", true, TKQGoRecordListDlg::KeyRecordId, "77", "ann", "bob", "BM+", kWin},
+    {"AllRecords", true, TDialogServSGF::KeyAll, "", "ann", "bob", "BM+", kWin},
+    {"RecordId", true, TDialogServSGF::KeyRecordId, "77", "ann", "bob", "BM+", kWin},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, RecordListColours, ::testing::ValuesIn(kColours),
@@ -312,7 +312,7 @@ TEST_F(RecordListFixture, RenderToPng)
     QDir().mkpath(dir);
     dlg->set_ServQPAll(true);
     dlg->show();
-    dlg->add_SgfListInfo(host.ownUserId, page(TKQGoRecordListDlg::PageEntries));
+    dlg->add_SgfListInfo(host.ownUserId, page(TDialogServSGF::PageEntries));
     dlg->add_VRGmQPListInfo({KQGoVRGmQPList_Info{"v1", "2026-11-30 13:00", "Meijin final, game 2", "Iyama", "9p",
                                                  "Shibano", "9p", "W+R", 188, 2}});
     QApplication::processEvents();

@@ -58,7 +58,7 @@ struct UserListFixture : ::testing::Test
 {
     TKQStandInMainWindow host{langIni()};
     Requests req;
-    TKQGoRecordListUserDlg dlg{&host, &req};
+    TDialogUserSGF dlg{&host, &req};
     void SetUp() override
     {
         dlg.set_UserID("ann");
@@ -80,7 +80,7 @@ struct UserListFixture : ::testing::Test
 
 TEST_F(UserListFixture, PagesUntilAShortOne)
 {
-    dlg.add_SgfListInfo(page(TKQGoRecordListDlg::PageEntries));
+    dlg.add_SgfListInfo(page(TDialogServSGF::PageEntries));
     EXPECT_FALSE(dlg.is_Enough());
     wheel();
     ASSERT_EQ(req.calls, QStringList{"list ann Ann 1"});
@@ -91,7 +91,7 @@ TEST_F(UserListFixture, PagesUntilAShortOne)
     wheel();
     EXPECT_EQ(req.calls.size(), 1);
     // A repeated id keeps its first row.
-    EXPECT_EQ(dlg.listView()->topLevelItemCount(), TKQGoRecordListDlg::PageEntries);
+    EXPECT_EQ(dlg.listView()->topLevelItemCount(), TDialogServSGF::PageEntries);
     // A new user starts again.
     dlg.set_PageIndex(0);
     EXPECT_FALSE(dlg.is_Enough());
@@ -101,9 +101,9 @@ TEST_F(UserListFixture, ColoursSeenFromTheUser)
 {
     // Black won: dark red for its black player, grey for its white one.
     dlg.add_SgfListInfo({rec(1, "ann", "bob", "BM+"), rec(2, "bob", "ann", "BM+"), rec(3, "bob", "ann", "ST")});
-    EXPECT_EQ(dlg.listView()->topLevelItem(0)->foreground(1).color(), TKQGoRecordListDlg::WinColor);
-    EXPECT_EQ(dlg.listView()->topLevelItem(1)->foreground(1).color(), TKQGoRecordListDlg::LossColor);
-    EXPECT_EQ(dlg.listView()->topLevelItem(2)->foreground(1).color(), TKQGoRecordListDlg::DrawColor);
+    EXPECT_EQ(dlg.listView()->topLevelItem(0)->foreground(1).color(), TDialogServSGF::WinColor);
+    EXPECT_EQ(dlg.listView()->topLevelItem(1)->foreground(1).color(), TDialogServSGF::LossColor);
+    EXPECT_EQ(dlg.listView()->topLevelItem(2)->foreground(1).color(), TDialogServSGF::DrawColor);
 }
 
 TEST_F(UserListFixture, ARecordThatNeverComesGivesTheListBack)

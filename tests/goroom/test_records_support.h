@@ -14,7 +14,7 @@ inline QString recordsLangText()
 }
 
 // Installs itself while it lives.
-class TKQRecordsCoreLang : public TKQCoreServices
+class TKQRecordsCoreLang : public TKQCoreDefaults
 {
 public:
     explicit TKQRecordsCoreLang(const TKQGOLangDic& lang) : m_lang(lang) { KQSetCoreServices(this); }

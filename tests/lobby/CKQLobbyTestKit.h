@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <memory>
 
-class TKQLobbyServices : public TKQCoreServices
+class TKQLobbyServices : public TKQCoreDefaults
 {
 public:
     explicit TKQLobbyServices(const QString& langIni = QString())
@@ -54,7 +54,37 @@ public:
     QStringList hallServiceUrls() const override { return serviceUrls; }
     void hallLogAndJump(const QString& url) override { jumps << url; }
     void hallShowDiagram(const TKQZerinSmcDgm& dgm) override { diagrams << dgm.sdgm_id; }
+    // The room-tab limit: canOpenRoom false refuses (and counts the refusal).
+    bool hallCanOpenNewRoom() override
+    {
+        if (!canOpenRoom)
+            ++roomRefusals;
+        return canOpenRoom;
+    }
+    // The hall sends its own requests (as without a main window).
+    bool hallEnterRoom(qint32) override { return false; }
+    bool hallCreateRoom(KQTrs, const QStringList&) override { return false; }
+    bool hallApplyGame(qint32, const QString&) override { return false; }
+    qint32 hallChatBanSeconds() const override { return 0; }
+    QString hallWebPaneUrl() const override { return {}; }
+    QString hallNetBocUrl(qint32 chesstype) const override
+    {
+        return QStringLiteral("https://boc.example/%1").arg(chesstype);
+    }
+    bool hallIsActivePage() const override { return true; }
+    IKQChatFacePicker* hallFacePicker() override { return nullptr; }
+    void hallPopupPreChat(qint32, const QPoint&) override {}
+    void hallShowSelfMoney() override {}
+    void hallShowManagerTools(qint32, const QString&) override {}
+    void hallShowUserSearch() override {}
+    void hallShowShortMsg(const QString&) override {}
+    void hallSendMoney(const QString&) override {}
+    void hallCreateCsmContest(qint32) override {}
+    void hallManageCsmContests() override {}
+    void hallRgsOrCnlPsCnt(qint32) override {}
 
+    bool canOpenRoom = true;
+    int roomRefusals = 0;
     TKQGoUserInfo own;
     QString filteredWord;
     QStringList serviceUrls, jumps, diagrams;

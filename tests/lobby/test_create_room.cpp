@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -90,4 +91,91 @@ TEST(CreateRoom, PasswordIsDigitsOnlyAndTheDescriptionAtMost60)
     EXPECT_FALSE(dlg.CkBox_Pwd->isVisibleTo(&dlg));
     EXPECT_TRUE(dlg.CmBox_AllVRRm_1->isVisibleTo(&dlg));
     EXPECT_EQ(dlg.get_SelVRGmRmNum(), -1);
+}
+
+// The managers' page: a broadcast room of a relayed game with guessing, a web broadcast
+// room with its address, a virtual game room; each with its request.
+TEST(CreateRoom, ManagersPageChoicesAndTheirRequests)
+{
+    TKQLobbyServices services(
+        QStringLiteral("[ERRORMSG]\nERR_NOVRGMRM=No relayed game\n[ROOM]\nROOM_NTURLC=Address too short\n"));
+    TKQGoRoomInfo relayed;
+    relayed.room_num = 40;
+    relayed.room_msg = QStringLiteral("Final");
+    const struct
+    {
+        const char* what;
+        int chstp;
+        int kind; // 0 broadcast, 1 web broadcast, 2 virtual game
+        bool guess;
+        const char* url;
+        const char* msg;
+        bool withRelayed;
+        const char* error; // empty: accepted
+        qint32 trs;
+        QStringList params;
+    } cases[] = {
+        {"broadcast with guessing", 0, 0, true, "", "final", true, "", 2020, {"40", "1", "final", "0", ""}},
+        {"broadcast without relayed games", 0, 0, false, "", "", false, "No relayed game", 0, {}},
+        {"web broadcast",
+         1,
+         1,
+         false,
+         " https://boc.example/1 ",
+         "live",
+         false,
+         "",
+         2060,
+         {"1", "https://boc.example/1", "live"}},
+        {"web broadcast address too short", 0, 1, false, "http://x", "", false, "Address too short", 0, {}},
+        {"virtual game room", 2, 2, false, "", "relay", false, "", 0, {"relay", ""}},
+    };
+    for (const auto& c : cases) {
+        services.messages.clear();
+        TDlgCrtNewRm dlg;
+        QList<const TKQGoRoomInfo*> vr;
+        if (c.withRelayed)
+            vr << &relayed;
+        dlg.set_ChsType(c.chstp, vr, true, QStringLiteral("https://boc.example/%1").arg(c.chstp));
+        ASSERT_TRUE(dlg.PgMnger->isVisibleTo(&dlg)) << c.what;
+        EXPECT_FALSE(dlg.PgNorm->isVisibleTo(&dlg)) << c.what;
+        (c.kind == 0 ? dlg.RdBtn_CRm_Boc_2 : c.kind == 1 ? dlg.RdBtn_CRm_NtBoc : dlg.RdBtn_CRm_VrGm)->setChecked(true);
+        EXPECT_EQ(dlg.CkBox_PrGuess->isVisibleTo(&dlg), c.kind == 0) << c.what;
+        EXPECT_EQ(dlg.Edt_NtBcUrl->isVisibleTo(&dlg), c.kind == 1) << c.what;
+        EXPECT_EQ(dlg.REdt_RmMsg_2->isVisibleTo(&dlg), c.kind != 0) << c.what;
+        dlg.CkBox_PrGuess->setChecked(c.guess);
+        if (c.kind == 1)
+            dlg.Edt_NtBcUrl->setText(QString::fromLatin1(c.url));
+        dlg.REdt_RmMsg_2->setPlainText(QString::fromLatin1(c.msg));
+        const bool ok = dlg.to_CrtRmOK();
+        ASSERT_EQ(ok, QByteArray(c.error).isEmpty()) << c.what;
+        if (!ok) {
+            EXPECT_EQ(services.messages, QStringList{QString::fromLatin1(c.error)}) << c.what;
+            continue;
+        }
+        EXPECT_TRUE(dlg.c_ismnger) << c.what;
+        const auto [trs, params] = dlg.request();
+        EXPECT_EQ(params, c.params) << c.what;
+        if (c.kind != 2)
+            EXPECT_EQ(qint32(trs), c.trs) << c.what;
+        else
+            EXPECT_EQ(trs, KQTrs::TKQAct_ICCrtVRGmRm) << c.what;
+    }
+    // An ordinary user gets the ordinary page.
+    TDlgCrtNewRm plain;
+    plain.set_ChsType(0, {}, false, QString());
+    EXPECT_TRUE(plain.PgNorm->isVisibleTo(&plain));
+    EXPECT_FALSE(plain.PgMnger->isVisibleTo(&plain));
+    const QByteArray dir = qgetenv("KQ_SHOT_DIR");
+    if (!dir.isEmpty()) {
+        QFile langFile(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
+        ASSERT_TRUE(langFile.open(QIODevice::ReadOnly));
+        TKQLobbyServices real(QString::fromUtf8(langFile.readAll()));
+        TDlgCrtNewRm shot;
+        shot.set_ChsType(0, {&relayed}, true, QStringLiteral("https://boc.example/0"));
+        shot.show();
+        shot.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/lobby_create_room_managers.png"));
+        shot.RdBtn_CRm_NtBoc->setChecked(true);
+        shot.grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/lobby_create_room_managers_web.png"));
+    }
 }

@@ -374,6 +374,29 @@ TEST_F(HallTest, UserInformationIsAskedForExceptForManagersAndItsDialogRequests)
     EXPECT_EQ(host.sent.mid(1), (QStringList{QStringLiteral("1410:12|"), QStringLiteral("1801:u1")}));
 }
 
+// The friend and blocked buttons: not for oneself, nor for a user on either list.
+TEST_F(HallTest, UserInformationListButtonsOnlyForOthersNotListed)
+{
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("f"), QStringLiteral("F")),
+                 kqUser(QStringLiteral("b"), QStringLiteral("B")), kqUser(QStringLiteral("u"), QStringLiteral("U"))});
+    addUsers(3, {kqUser(QStringLiteral("f"), QStringLiteral("F"))});
+    addUsers(2, {kqUser(QStringLiteral("b"), QStringLiteral("B"))});
+    const struct
+    {
+        const char* usid;
+        bool offered;
+    } cases[] = {{"me", false}, {"f", false}, {"b", false}, {"u", true}, {"", false}};
+    for (const auto& c : cases) {
+        TKQUserCard card;
+        card.usid = QString::fromLatin1(c.usid);
+        hall.show_UserInfo(card);
+        TDialogUserInfo* dlg = hall.userInfoDialog();
+        ASSERT_NE(dlg, nullptr);
+        EXPECT_EQ(dlg->SBtn_ReqMkFriend->isEnabled(), c.offered) << c.usid;
+        EXPECT_EQ(dlg->SBtn_ReqPrison->isEnabled(), c.offered) << c.usid;
+    }
+}
+
 TEST_F(HallTest, ShortMessageReplyAndBlockingOnClose)
 {
     TKQLobbyServices lang(QStringLiteral("[MSG]\nMSG_REPMSGISEMP=Empty reply\n"));

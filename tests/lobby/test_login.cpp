@@ -173,7 +173,7 @@ TEST(LoginFrame, ProfileTakesOnlyAKnownAvatar)
 {
     TKQLobbyServices services(kLang);
     QTemporaryDir dir;
-    struct Host : TKQControlsHost
+    struct Host : TKQControlsDefaults
     {
         explicit Host(const QString& folder) : res(folder) {}
         const TKQGoResourceMIX* RES_MIX() const override { return &res; }

@@ -206,6 +206,7 @@ struct THost : IKQGnrlRouteHost
     void sgrp_UsIfStsChg(const TKQGoUserInfo& u) override { log.add("main.sgrp_UsIfStsChg(" + userLine(u) + ")"); }
     QList<qint32>& FbdRm_EnterList() override { return enterBans; }
     QList<qint32>& FbdRm_ChatList() override { return chatBans; }
+    const TKQGoUserInfo* ownUserInfo() const override { return nullptr; }
 };
 
 inline TKQGoUserInfo user(const QString& id, const QString& nick = QString())

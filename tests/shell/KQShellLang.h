@@ -15,7 +15,7 @@ inline QString KQAssetLangText()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-struct TKQLangServices : TKQCoreServices
+struct TKQLangServices : TKQCoreDefaults
 {
     TKQGOLangDic dic{TKQIniFile::fromText(KQAssetLangText())};
     QStringList messages; // texts of the message box

@@ -108,6 +108,7 @@ struct THost : IKQMoneyRouteHost
         return true;
     }
     void Show_KQFMsgDlg(const QString& text) override { log.calls.append("main.msg(" + text + ")"); }
+    IKQSelfMnyAnswers* selfMny() const override { return nullptr; }
 };
 
 struct TPort : TKQTrsSendPort

@@ -74,7 +74,7 @@ TEST_F(SmallDialogs, VolumePopupSetsTheDeviceOrTheMicrophone)
     // Without a device the speaker mode changes nothing.
     dlg.set_WaveOutCtrl(nullptr);
     dlg.TrackBar1->setValue(50);
-    EXPECT_EQ(volumes.sdvol_wave, 100);
+    EXPECT_EQ(volumes.sdvol_wave, 80) << "the speaker starts at 80";
     EXPECT_EQ(mic.size(), 1);
     shot(dlg, "shell_volume");
 

@@ -3,10 +3,17 @@
 // server through the window's dispatcher.
 #include "CKQShellFixture.h"
 
+#include "contest/CKQZRContestDftRuleObj.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "goroom/CFmGOZRCntGmRm.h"
 #include "resources/CKQGOLangDic.h"
 
+#include "goroom/CKQGoLookOnDlg.h"
+#include "shell/CKQLocalRoomLink.h"
+
+#include <QApplication>
+#include <QDirIterator>
+#include <QMenu>
 #include <QPlainTextEdit>
 
 #include <QTabWidget>
@@ -40,7 +47,7 @@ TKQSERObjectPtr seq(T&&... v)
 // The room before its game: alice and bob play, carol watches.
 TKQSERObjectPtr opening(qint32 rmid)
 {
-    return seq(rmid, "C1", "G1", "alice", "Alice", 10, 1500, "bob", "Bob", 10, 1500, 0, false, false,
+    return seq(rmid, "C1", "3~0~C1~G1", "alice", "Alice", 10, 1500, "bob", "Bob", 10, 1500, 0, false, false,
                seq("alice", "bob", "carol"));
 }
 
@@ -87,7 +94,7 @@ TEST_F(ContestWindowTest, OpeningFlowInFrontAndTheRoomSendsThroughTheWindow)
 
     pages->setCurrentIndex(0);
     const qint32 game = room->Now_QPNumID;
-    toServer(5004, seq(41, "G1", "bob", false, 600, 0, 30, 3));
+    toServer(5004, seq(41, "3~0~C1~G1", "bob", false, 600, 0, 30, 3));
     ASSERT_TRUE(server.waitFor([&] { return room->Now_QPNumID > game; }));
     EXPECT_TRUE(inFront(41));
     EXPECT_EQ(room->is_SelfIsFirst(), 2) << "bob plays black";
@@ -124,4 +131,94 @@ TEST_F(ContestWindowTest, RefusedDoubleScoreGameReachesItsRoomInFront)
     EXPECT_TRUE(inFront(42));
     EXPECT_FALSE(form->isMinimized()) << "a minimised window is restored";
     EXPECT_EQ(room->Status_CntGm, TFmGOZRCntGmRm::NotBegun);
+}
+
+// A not-started room of a chess contest game is not opened as a Go room (the game id names
+// Chinese chess); the Go game id opens the Go room.
+TEST_F(ContestWindowTest, OpeningGoesByTheGameOfTheGameId)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    toServer(5005, seq(44, "C1", "3~1~C1~G1", "alice", "Alice", 10, 1500, "bob", "Bob", 10, 1500, 0, false, false,
+                       seq("alice", "bob")));
+    toServer(5005, opening(45));
+    ASSERT_TRUE(server.waitFor([&] { return contestRoom(45) != nullptr; }));
+    EXPECT_EQ(form->get_RoomFrame(44), nullptr);
+}
+
+// The Go contest room in the real window: the pass limit of the contest rules, bets and
+// their statistics, the user menu, the study window and the record saved at the end.
+TEST_F(ContestWindowTest, RoomServicesComeFromTheWindow)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const TKQGOLangDic& lang = form->LANG_DIC();
+    for (const auto& [id, nick] : {std::pair{"bob", "Bob"}, {"carol", "Carol"}}) {
+        TKQGoUserInfo u;
+        u.user_id = QString::fromLatin1(id);
+        u.user_nickname = QString::fromLatin1(nick);
+        form->hall()->user_Add(1, &u, true);
+    }
+    form->CNTRULE_DIC()->pmt_gmgo_passct = 1;
+    toServer(5005, opening(41));
+    ASSERT_TRUE(server.waitFor([&] { return contestRoom(41) != nullptr; }));
+    TFmGOZRCntGmRm* room = contestRoom(41);
+    toServer(5004, seq(41, "3~0~C1~G1", "bob", false, 600, 0, 30, 3));
+    toServer(5102, seq(41, "bob", 600, 3, seq(1, 3, 3)));
+    ASSERT_TRUE(server.waitFor([&] { return room->Mng_CntGm->get_NowStCount() == 1; }));
+
+    // One pass allowed: the first says none is left.
+    room->Btn_PassOne->click();
+    EXPECT_TRUE(room->Memo_GmInfo->toPlainText().contains(QString(lang.GAME_MSG_PSCTRM).replace("%1%", "0")));
+
+    // Bets: the state reaches the room, its bet button opens the bet dialog, and the
+    // statistics open their dialog.
+    const auto shownDialogs = [](const char* cls) {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->isVisible() && w->inherits(cls);
+        return n;
+    };
+    toServer(3007, seq(41, 2, 3, "300", "100"));
+    ASSERT_TRUE(server.waitFor([&] { return room->Label_BkBet->text() == QStringLiteral("33%"); }));
+    ASSERT_TRUE(room->Btn_ToBet->isEnabled());
+    room->Btn_ToBet->click();
+    EXPECT_EQ(shownDialogs("TDlgToBet"), 1);
+    toServer(3009, seq(41, 2, 3, "300", "100", "50", "0"));
+    ASSERT_TRUE(server.waitFor([&] { return shownDialogs("TDlgBetInfo") == 1; }));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (w->inherits("TDlgToBet") || w->inherits("TDlgBetInfo")))
+            w->close(); // they free themselves
+
+    // The user menu's information item asks the server about the user.
+    const int infos = countOp(120);
+    room->show_UserMenu(QStringLiteral("carol"), QPoint(10, 10));
+    QMenu* menu = room->findChild<QMenu*>(QStringLiteral("PopMenu_User"));
+    ASSERT_NE(menu, nullptr);
+    QAction* info = nullptr;
+    for (QAction* a : menu->findChildren<QAction*>())
+        if (a->text() == lang.MENU_USINFO)
+            info = a;
+    ASSERT_NE(info, nullptr);
+    info->trigger();
+    menu->close();
+    EXPECT_TRUE(server.waitFor([&] { return countOp(120) > infos; }));
+
+    // The player's record goes into the Go records folder at the end.
+    const auto recordFiles = [&] {
+        int n = 0;
+        for (QDirIterator it(form->get_QiPuRtPath_Go(), {"*.sgf"}, QDir::Files, QDirIterator::Subdirectories);
+             it.hasNext(); it.next())
+            ++n;
+        return n;
+    };
+    const int before = recordFiles();
+    toServer(5121, seq(41, "bob", "-1"));
+    ASSERT_TRUE(server.waitFor([&] { return room->Status_CntGm == TFmGOZRCntGmRm::Over; }));
+    EXPECT_EQ(recordFiles(), before + 1);
+
+    // After the game the study window opens on it.
+    ASSERT_TRUE(room->Btn_RStudy->isEnabled());
+    room->Btn_RStudy->click();
+    ASSERT_NE(form->LocalRooms()->studyDialog(), nullptr);
+    EXPECT_TRUE(form->LocalRooms()->studyDialog()->isVisible());
+    form->LocalRooms()->studyDialog()->close();
 }

@@ -5,15 +5,21 @@
 // else's datagrams), leaving at logout, and the recorded-lesson player's tab.
 #include "CKQShellFixture.h"
 
+#include "goroom/CDialogServItemList.h"
 #include "goroom/CKQFrameRecordLookOn.h"
 #include "goroom/CKQFrameSchoolRoom.h"
 #include "goroom/CKQFrameStudyLookOn.h"
 #include "goroom/test_voice_support.h"
 #include "kqserver/CKQLocalServer.h"
 #include "resources/CKQGOLangDic.h"
+#include "goroom/CKQGoLookOnDlg.h"
 #include "shell/CKQLessonLink.h"
+#include "shell/CKQLocalRoomLink.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -101,7 +107,8 @@ protected:
     // The teacher ("sensei") opens a lesson with voice, the pupil ("pupil") enters it.
     // The rooms' process-wide host (their questions, closing their tabs) is the window
     // made last: the pupil's, or the teacher's when teacherLast.
-    void startLesson(bool teacherLast = false)
+    // roomMsg: the room's message in the pupil's hall record of the room.
+    void startLesson(bool teacherLast = false, const QString& roomMsg = QString())
     {
         if (teacherLast)
             pupil = logIn(QStringLiteral("pupil"));
@@ -115,6 +122,8 @@ protected:
         room = teacher->room<TFrameSchoolRoom>();
         const qint32 rmid = room->get_RoomNum();
         ASSERT_TRUE(QTest::qWaitFor([&] { return pupil->form->hall()->get_RoomInfo_InAll(rmid) != nullptr; }, 3000));
+        if (!roomMsg.isEmpty())
+            const_cast<TKQGoRoomInfo*>(pupil->form->hall()->get_RoomInfo_InAll(rmid))->room_msg = roomMsg;
         pupil->form->hall()->enterRoom(rmid);
         ASSERT_TRUE(QTest::qWaitFor([&] { return pupil->room<TFrameStudyLookOn>() != nullptr; }, 3000));
         seat = pupil->room<TFrameStudyLookOn>();
@@ -306,3 +315,89 @@ TEST_F(LessonWindowTest, PlayerOpensOnceFromTheMenuAndComesBackToFront)
 }
 
 } // namespace
+
+// The lesson rooms' items in the real windows: the teacher's user list opens the lesson
+// user menu on a right click, the pupil's study dialog follows the teacher's diagram
+// permission and cannot save, the server's collection list opens from the teacher's
+// record menu and gives the item back when it closes, and the pupil's playback opens at
+// the window's wave volume.
+TEST_F(LessonWindowTest, LessonRoomItemsWorkInTheWindow)
+{
+    startLesson(false, QStringLiteral("  Bring <your> board  "));
+    ASSERT_FALSE(HasFatalFailure());
+
+    // The pupil reads the room's message in the teacher pane, as plain text.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return seat->ownerPaneText().contains("Bring <your> board"); }, 3000))
+        << seat->ownerPaneText().toStdString();
+
+    auto* list = room->findChild<QTreeWidget*>(QStringLiteral("ListView_RoomUser"));
+    ASSERT_TRUE(list);
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        if (list->topLevelItem(i)->text(0).contains(QStringLiteral("pupil")))
+            row = list->topLevelItem(i);
+    ASSERT_TRUE(row);
+    const QPoint at = list->visualItemRect(row).center();
+    emit list->customContextMenuRequested(at);
+    auto* menu = teacher->form->findChild<QMenu*>(QStringLiteral("PMnu_SclUser"));
+    ASSERT_TRUE(menu) << "a right click on a row opens the lesson user menu";
+    EXPECT_EQ(teacher->form->UsOpeMenu_rec.OPE_USERID, QStringLiteral("pupil"));
+    menu->close();
+
+    // The pupil's study dialog: saving off, posting into the room as the teacher allows.
+    auto* study = seat->findChild<QToolButton*>(QStringLiteral("Btn_RStudy"));
+    ASSERT_TRUE(study);
+    study->click();
+    TDialogGameLookOn* dlg = pupil->form->LocalRooms()->studyDialog();
+    ASSERT_TRUE(dlg);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_TRUE(dlg->Is_CanDgmToRm);
+    ASSERT_TRUE(dlg->button("Btn_SaveSGF"));
+    EXPECT_FALSE(dlg->button("Btn_SaveSGF")->isVisible()) << "no saving in a lesson's study";
+    auto* set = room->findChild<QMenu*>(QStringLiteral("PMnu_SclSet"));
+    ASSERT_TRUE(set);
+    QAction* forbid = nullptr;
+    for (QAction* a : set->actions())
+        if (a->text() == teacher->form->LANG_DIC().SCM_FBT_DGM)
+            forbid = a;
+    ASSERT_TRUE(forbid);
+    forbid->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg->Is_CanDgmToRm; }, 3000))
+        << "the ban reaches the pupil's study dialog";
+    dlg->close();
+
+    // The server's collections from the teacher's record menu.
+    auto* records = room->findChild<QMenu*>(QStringLiteral("PopMn_GetSGF"));
+    ASSERT_TRUE(records);
+    QAction* collections = records->findChild<QAction*>(QStringLiteral("Mnu_ServerSGFUN"));
+    ASSERT_TRUE(collections);
+    collections->trigger();
+    TDialogServSGFUN* unlist = teacher->form->ServLists()->dlg_unlist();
+    EXPECT_TRUE(unlist->isVisible());
+    EXPECT_FALSE(collections->isEnabled());
+    unlist->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return collections->isEnabled(); }, 2000));
+    ASSERT_TRUE(records->findChild<QAction*>(QStringLiteral("Mnu_ServerSGF")));
+
+    // The pupil's prepared phrases go to his room; the estimate panel reports the board.
+    auto* phrases = seat->findChild<QToolButton*>(QStringLiteral("Btn_PreChatMsg"));
+    ASSERT_TRUE(phrases && seat->findChild<QToolButton*>(QStringLiteral("Btn_ChatImgs")));
+    phrases->click();
+    EXPECT_EQ(pupil->form->ChatSend()->RMNUM_CHATMSG, seat->get_RoomNum());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* m = qobject_cast<QMenu*>(w); m && m->isVisible())
+            m->close();
+    seat->findChild<QToolButton*>(QStringLiteral("Btn_ROrbit"))->click();
+    ASSERT_TRUE(seat->orbitPanel());
+    EXPECT_TRUE(seat->orbitPanel()->isVisible());
+    shot(pupil->form.get(), QStringLiteral("lesson_pupil_estimate.png"));
+    seat->findChild<QToolButton*>(QStringLiteral("Btn_ROrbit"))->click();
+    EXPECT_FALSE(seat->orbitPanel()->isVisible()) << "a second click takes the estimate off";
+
+    // Playback opens at the window's wave volume.
+    pupil->form->SoundVolumes.sdvol_wave = 40;
+    seat->set_RecSoundUdp(false);
+    seat->set_RecSoundUdp(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return qAbs(pupil->devices.volume - 0.4) < 0.01; }, 2000))
+        << pupil->devices.volume;
+}

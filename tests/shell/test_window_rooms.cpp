@@ -2,6 +2,7 @@
 // server's messages, and the web broadcast room for a room the hall lists; each room has
 // one tab, a second opening brings it to the front, and closing the room frees it.
 #include "CKQShellFixture.h"
+#include "goroom/CKQGoBocBoardMng.h"
 #include "support/KQMenuItems.h"
 
 #include "core/CKQGoRoomInfo.h"
@@ -183,7 +184,7 @@ TEST_F(RoomsWindowTest, RecordRoomsUseTheWindowsDialogsAndRoomEntry)
     TFrameSGFMaker* maker = form->LocalRooms()->dotrs_CrtSGFMakerRoom();
     ASSERT_NE(maker, nullptr);
     ASSERT_TRUE(maker->serverRecordsDialog);
-    TKQGoRecordListDlg* records = maker->serverRecordsDialog();
+    TDialogServSGF* records = maker->serverRecordsDialog();
     EXPECT_NE(records, nullptr);
     // The bean hands the chosen record to the room through the same dialog.
     EXPECT_EQ(form->GoRooms()->serverRecordsDialog(), records);
@@ -193,7 +194,7 @@ TEST_F(RoomsWindowTest, RecordRoomsUseTheWindowsDialogsAndRoomEntry)
     ASSERT_TRUE(review->showStudyDialog);
     const QString sgf = QStringLiteral("(;GM[1]SZ[19];B[pd];W[dp];B[pp])");
     review->showStudyDialog(sgf, KQRoomRecordReview, 1, true);
-    QPointer<TKQGoLookOnDlg> study = form->LocalRooms()->studyDialog();
+    QPointer<TDialogGameLookOn> study = form->LocalRooms()->studyDialog();
     ASSERT_TRUE(study);
     EXPECT_TRUE(study->isVisible());
     // A second record replaces the dialog.
@@ -255,6 +256,16 @@ TEST_F(RoomsWindowTest, BroadcastRoomsOpenOnceTakeTheirMessagesAndTheirUsers)
     EXPECT_FALSE(userRows(room->userList()).contains(QStringLiteral("nobody")));
     server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REQUEST, 990, sequence({30, QStringLiteral("bob")})));
     ASSERT_TRUE(server.waitFor([&] { return !userRows(room->userList()).contains(QStringLiteral("Bob")); }));
+
+    // The estimate shows in the judgement panel with its lead; its close takes it off.
+    auto* orbit = room->findChild<QPushButton*>(QStringLiteral("Btn_ROrbit"));
+    ASSERT_TRUE(orbit && orbit->isEnabled());
+    orbit->click();
+    ASSERT_TRUE(room->orbitPanel());
+    EXPECT_TRUE(room->orbitPanel()->isVisibleTo(room)) << "shown in the room (its tab is not in front)";
+    EXPECT_FALSE(room->orbitPanel()->Shp_Res->text().isEmpty()) << "the lead is shown";
+    room->orbitPanel()->close_Panel();
+    EXPECT_FALSE(room->manager()->IsOrbit_Judge);
 
     // Leaving closes the tab and frees the room.
     room->exit_Room();
@@ -515,7 +526,7 @@ TEST_F(RoomsWindowTest, AUsersRecordsListedPageByPageAndOneShownInTheStudyDialog
     EXPECT_EQ(boxTexts(), QStringList{form->LANG_DIC().MSG_NOQPLISTINFO});
 
     // The first page opens the list; the next one adds to it while it is shown.
-    TKQGoRecordListUserDlg* dlg = lists->userRecords();
+    TDialogUserSGF* dlg = lists->userRecords();
     sendList({QStringLiteral("s1"), QStringLiteral("s2")});
     ASSERT_TRUE(server.waitFor([&] { return dlg->listView()->topLevelItemCount() == 2; }));
     EXPECT_TRUE(dlg->isVisible());
@@ -526,7 +537,7 @@ TEST_F(RoomsWindowTest, AUsersRecordsListedPageByPageAndOneShownInTheStudyDialog
     server.sendBytes(TKQFakeGameServer::frame(
         MSGTYPE_REPLY, 129, std::make_unique<TKQGONETSERStringObject>(QStringLiteral("(;GM[1]SZ[19];B[pd];W[dp])"))));
     ASSERT_TRUE(server.waitFor([&] { return form->LocalRooms()->studyDialog() != nullptr; }));
-    TKQGoLookOnDlg* viewer = form->LocalRooms()->studyDialog();
+    TDialogGameLookOn* viewer = form->LocalRooms()->studyDialog();
     EXPECT_TRUE(viewer->isVisible());
     EXPECT_FALSE(dlg->isVisible());
     EXPECT_EQ(viewer->ownerdlg.data(), dlg);

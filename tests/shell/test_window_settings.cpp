@@ -300,3 +300,24 @@ TEST_F(UserMenuDialogsTest, TheWindowsUserMenuItemsReachTheServer)
         }));
     }
 }
+
+// The defaults button resets the window's settings and the file to the defaults, keeps the
+// values the file does not hold, and closes the dialog.
+TEST_F(SettingsWindowTest, DefaultsResetTheWindowsSettingsAndCloseTheDialog)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TKQGOSettingInfoDic& s = *form->SETTING_DIC();
+    s.INFO_SYS_AUTOAPPGM = 2;
+    s.INFO_SKIN_BOARD = 1;
+    s.INFO_USER_IsDrtMsg = false; // not stored
+    s.saveSettingInfo();
+    TFormSetting* dlg = openSettings();
+    ASSERT_TRUE(dlg);
+    QPointer<TFormSetting> gone = dlg;
+    QTest::mouseClick(dlg->SBtn_Default, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !gone || !gone->isVisible(); }, 2000));
+    EXPECT_EQ(s.INFO_SYS_AUTOAPPGM, 0);
+    EXPECT_EQ(s.INFO_SKIN_BOARD, 3);
+    EXPECT_FALSE(s.INFO_USER_IsDrtMsg) << "not stored, so untouched";
+    EXPECT_EQ(onDisk().INFO_SYS_AUTOAPPGM, 0);
+}

@@ -13,7 +13,7 @@ namespace {
 // The time rule of the local contest games: main time, time per move, byo-yomi period
 // and periods, in seconds.
 constexpr qint32 MainTime = 600, StepTime = 0, PeriodTime = 30, Periods = 3;
-const QString ContestId = QStringLiteral("LC1"), GameId = QStringLiteral("LG1");
+const QString ContestId = QStringLiteral("LC1"), GameId = QStringLiteral("3~0~LC1~1"); // a Go game of contest LC1
 
 // The room number of a request body: the body itself or its first element.
 std::optional<qint32> roomOf(const TKQGONETSERObject* body)

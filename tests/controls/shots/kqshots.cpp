@@ -60,7 +60,7 @@ QImage grabWindow(QWidget* w)
     return img;
 }
 
-class ShotHost : public TKQControlsHost, public IKQMainSkin
+class ShotHost : public TKQControlsDefaults, public IKQMainSkin
 {
 public:
     const TKQGoResourceMIX* RES_MIX() const override { return res.get(); }
@@ -75,10 +75,10 @@ public:
 };
 
 // The texts of the language pack (when the packs have written it out).
-class ShotServices : public TKQCoreServices
+class ShotServices : public TKQCoreDefaults
 {
 public:
-    const TKQGOLangDic& LANG_DIC() const override { return lang ? *lang : TKQCoreServices::LANG_DIC(); }
+    const TKQGOLangDic& LANG_DIC() const override { return lang ? *lang : TKQCoreDefaults::LANG_DIC(); }
     std::unique_ptr<TKQGOLangDic> lang;
 };
 
