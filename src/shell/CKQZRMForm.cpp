@@ -614,6 +614,8 @@ void TZRMForm::ini_MenuCaptions()
     Btn_BaseTools[1]->setMenu(PMnu_Set);
     Btn_BaseTools[2]->setPopupMode(QToolButton::InstantPopup);
     Btn_BaseTools[2]->setMenu(PMenu_QPStudy);
+    Btn_BaseTools[3]->setPopupMode(QToolButton::InstantPopup);
+    Btn_BaseTools[3]->setMenu(PMenu_VidStudy);
     Btn_BaseTools[7]->setPopupMode(QToolButton::InstantPopup);
     Btn_BaseTools[7]->setMenu(PMnu_AssTol);
     SBtn_CallManager->setText(l.MENU_CALLPTMNG);

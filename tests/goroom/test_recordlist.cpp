@@ -328,7 +328,7 @@ TEST_F(RecordListFixture, RenderToPng)
         }
     }
     int columns = 0;
-    QTreeWidget* own = dlg->listView(TKQGoRecordListDlg::Own);
+    QTreeWidget* own = dlg->listView(TDialogServSGF::Own);
     for (int c = 0; c < own->columnCount(); ++c)
         columns += own->columnWidth(c);
     EXPECT_LE(columns, own->viewport()->width()) << "every column is in sight";

@@ -292,6 +292,10 @@ TEST_F(LessonWindowTest, PlayerOpensOnceFromTheMenuAndComesBackToFront)
     ASSERT_TRUE(w);
     QTabWidget* pages = w->form->PageControl_Main();
     const int tabs = pages->count();
+    // The tool bar's "Lesson recordings" button drops the menu down.
+    auto* recordings = w->form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_4"));
+    ASSERT_TRUE(recordings);
+    EXPECT_EQ(recordings->menu(), w->form->PMenu_VidStudy);
     QAction* open = w->form->PMenu_VidStudy->findChild<QAction*>(QStringLiteral("Menu_VID_GO"));
     ASSERT_TRUE(open);
     open->trigger();

@@ -288,12 +288,12 @@ TEST_F(UserMenuDialogsTest, TheWindowsUserMenuItemsReachTheServer)
         kqMenuItem(form->PopMenu_User, c.item)->trigger();
         if (!c.sends) {
             QTest::qWait(150);
-            for (qsizetype i = before; i < server.received().size(); ++i)
+            for (qsizetype i = before; i < qsizetype(server.received().size()); ++i)
                 EXPECT_FALSE(names(TKQTrsBodyReader(server.received()[i]->MSG_Body.get()), "bob", c.room));
             continue;
         }
         ASSERT_TRUE(server.waitFor([&] {
-            for (qsizetype i = before; i < server.received().size(); ++i)
+            for (qsizetype i = before; i < qsizetype(server.received().size()); ++i)
                 if (names(TKQTrsBodyReader(server.received()[i]->MSG_Body.get()), "bob", c.room))
                     return true;
             return false;
