@@ -173,7 +173,8 @@ public:
     virtual void play_Wave(const QByteArray& wave) { TKQGoShowSound::play(wave); }
 };
 
-// The installed play-room host (the main window or a stand-in); none until installed.
+// The installed play-room host of the Go and the Chinese-chess play rooms (the main
+// window or a stand-in); none until installed.
 IKQGoPlayRoomHost* KQGoPlayRoomHost();
 void KQSetGoPlayRoomHost(IKQGoPlayRoomHost* host);
 

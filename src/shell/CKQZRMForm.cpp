@@ -4,6 +4,7 @@
 #include "goroom/CKQMoneyDlgHost.h"
 
 #include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "shell/CKQCChsGameFlow.h"
 #include "shell/CKQGoGameFlow.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -681,6 +682,7 @@ void TZRMForm::doIni_BaseRes()
     m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
     m_contestRooms = std::make_unique<TKQContestRoomLink>(*this);
     makeGameFlow();
+    makeCChsFlow();
     m_bocRooms = std::make_unique<TKQBocRoomLink>(*this, *m_localRooms);
     m_servLists = std::make_unique<TKQServListLink>(*this);
     m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
@@ -692,6 +694,7 @@ void TZRMForm::doIni_BaseRes()
     // is; a later set() takes over the families it shares with an earlier one.
     r.set(this).set(m_gnrl.get()).set(m_money.get()).set(m_goRooms->bean()).set(m_goRooms.get()).set(hallRecv.get());
     r.set(m_gameFlow.get());
+    r.set(m_cchsFlow.get());
     r.set(m_prizeRooms->receiver());
     r.set(m_lessons->router());
     r.set(m_contestRooms.get());
