@@ -250,7 +250,11 @@ QStringList clockCaptions(const TKQGOLangDic& lang, const TKQCChsGameRuleInfo& r
 QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in)
 {
     const QString gap = QStringLiteral("   ");
-    QString t = QString::number(in.roomId) + lang.USPOS_ROOMHD + lang.CAP_CPCCHS_AB + lang.USPOS_RMGM + gap;
+    // The room head ends without a blank in some editions: the game's name stands apart.
+    QString head = QString::number(in.roomId) + lang.USPOS_ROOMHD;
+    if (!head.endsWith(QLatin1Char(' ')) && !lang.CAP_CPCCHS_AB.startsWith(QLatin1Char(' ')))
+        head += QLatin1Char(' ');
+    QString t = head + lang.CAP_CPCCHS_AB + lang.USPOS_RMGM + gap;
     if (in.discussing)
         t += lang.FMT_FUPAN + gap;
     if (!in.blackLabel.isEmpty() && !in.redLabel.isEmpty())

@@ -221,8 +221,13 @@ void TFrameCCHSPlayRoom::build()
 
     Panel_GmStudyTools = new QWidget(left);
     Panel_GmStudyTools->setObjectName(QStringLiteral("Panel_GmStudyTools"));
-    auto* st = new QHBoxLayout(Panel_GmStudyTools);
-    st->setContentsMargins(2, 2, 2, 2);
+    // Two rows: the navigation, then the study, marks and the review's control.
+    auto* stv = new QVBoxLayout(Panel_GmStudyTools);
+    stv->setContentsMargins(2, 2, 2, 2);
+    auto* st = new QHBoxLayout;
+    auto* st2 = new QHBoxLayout;
+    stv->addLayout(st);
+    stv->addLayout(st2);
     Btn_goStart = makeButton(Panel_GmStudyTools, "Btn_goStart", QStringLiteral("|<"));
     Btn_goPres5 = makeButton(Panel_GmStudyTools, "Btn_goPres5", QStringLiteral("<<"));
     Btn_goPres = makeButton(Panel_GmStudyTools, "Btn_goPres", QStringLiteral("<"));
@@ -237,11 +242,14 @@ void TFrameCCHSPlayRoom::build()
     Btn_DiscussOver = makeButton(Panel_GmStudyTools, "Btn_DiscussOver", L.CAP_OVDISCUSS);
     Btn_RecPower = makeButton(Panel_GmStudyTools, "Btn_RecPower", L.CAP_RECPOWER);
     Label_ChgUsNick = makeLabel(Panel_GmStudyTools, "Label_ChgUsNick");
-    for (QWidget* w : std::initializer_list<QWidget*>{Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5,
-                                                      Btn_goEnd, Btn_Study, Btn_Restore, Btn_ClearMark, ChkBox_AddMark,
-                                                      Btn_DiscussOver, Btn_RecPower, Label_ChgUsNick})
+    for (QWidget* w : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
         st->addWidget(w);
+    st->addWidget(Label_ChgUsNick);
     st->addStretch();
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_Study, Btn_Restore, Btn_ClearMark, ChkBox_AddMark,
+                                                      Btn_DiscussOver, Btn_RecPower})
+        st2->addWidget(w);
+    st2->addStretch();
     Panel_GmStudyTools->setVisible(false);
     lv->addWidget(Panel_GmStudyTools);
 

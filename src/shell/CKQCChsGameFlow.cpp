@@ -482,10 +482,9 @@ void TKQCChsGameFlow::dotrs_CChsCrtLkOnGmRmOVR(qint32 roomid, const Rule& gmrule
     m_host.activateRoom(roomid);
 }
 
-void TKQCChsGameFlow::dotrs_CChsUsCmBackToGmSelf(qint32 roomid, qint32 rdlftm, qint32 bklftm,
-                                                 const QString& ownerid, const QString& rivalid, bool ownisbk,
-                                                 qint32 regrmct, qint32 stfcut, const Rule& gmrule,
-                                                 const MoveList& strec, const QStringList& uslist)
+void TKQCChsGameFlow::dotrs_CChsUsCmBackToGmSelf(qint32 roomid, qint32 rdlftm, qint32 bklftm, const QString& ownerid,
+                                                 const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stfcut,
+                                                 const Rule& gmrule, const MoveList& strec, const QStringList& uslist)
 {
     TFrameCCHSPlayRoom* room = m_host.playRoom(roomid);
     if (!room)
@@ -510,9 +509,8 @@ void TKQCChsGameFlow::askRematch(qint32 rmid, qint32 newColour, qint32 gmtp, con
     if (!room || room->get_OwnerId().isEmpty() || room->get_ChallengerId().isEmpty())
         return;
     const TKQGOLangDic& L = m_host.lang();
-    const QString caption =
-        L.MSG_REGM + QStringLiteral("( ") + QString::number(rmid) + QStringLiteral(" ") + L.USPOS_GMRMNMCCHS +
-        QStringLiteral(" )");
+    const QString caption = L.MSG_REGM + QStringLiteral("( ") + QString::number(rmid) + QStringLiteral(" ") +
+                            L.USPOS_GMRMNMCCHS + QStringLiteral(" )");
     std::weak_ptr<bool> alive = m_alive;
     auto answer = [this, alive, rmid, newColour, gmtp, ct](bool yes) {
         if (alive.expired())
@@ -602,8 +600,7 @@ void TKQCChsGameFlow::dotrs_CChsRecReGmStart_CT(qint32 rmid)
     dotrs_CChsRecReGmStart(rmid);
 }
 
-void TKQCChsGameFlow::dotrs_CChsRecReGmStartLKOn(qint32 rmid, qint32 gmtp, const QString& rdusid,
-                                                 const QString& bkusid)
+void TKQCChsGameFlow::dotrs_CChsRecReGmStartLKOn(qint32 rmid, qint32 gmtp, const QString& rdusid, const QString& bkusid)
 {
     inRoom(rmid, [&](TFrameCCHSPlayRoom& r) {
         TKQCChsGameRuleInfo rule = r.get_GmRule();

@@ -4,6 +4,7 @@
 #include "goroom/CKQMoneyDlgHost.h"
 
 #include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "beans/CKQCChsTrsBean.h"
 #include "shell/CKQCChsGameFlow.h"
 #include "shell/CKQGoGameFlow.h"
 

@@ -124,7 +124,7 @@ public:
             dlg->set_RuleInfo(&ask.rule);
         dlg->set_UserNick(ask.first, ask.second);
         QObject::connect(dlg, &QDialog::finished, dlg, [dlg, done](int r) {
-            const int result = r == QDialog::Accepted             ? KQCChsFlow::Agree
+            const int result = r == QDialog::Accepted         ? KQCChsFlow::Agree
                                : r == TDlgChsGmConsult::Retry ? KQCChsFlow::Change
                                                               : KQCChsFlow::Refuse;
             dlg->readControls();

@@ -10,6 +10,7 @@
 #include "support/CKQStandInMainWindow.h"
 #include "test_ccboard_support.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -480,4 +481,34 @@ TEST_F(CCPlayRoom, UserListOrderAndHeartbeatSideById)
     win.messages.clear();
     room->Timer_HeatBeatTimer();
     EXPECT_TRUE(win.messages.isEmpty());
+}
+
+TEST_F(CCPlayRoom, RendersInTheStatesThatMatter)
+{
+    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/ccshow"));
+    out.mkpath(QStringLiteral("."));
+    room->resize(1100, 720);
+    room->show();
+    start(true, 1);
+    move(QPoint(1, 7), QPoint(4, 7));
+    room->doother_GoStone("bob", QPoint(7, 0), QPoint(6, 2), 590);
+    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_game.png"))));
+    // Byo-yomi: the own read seconds count down with the countdown panel shown.
+    TKQCChsGameRuleInfo r = rule(1);
+    r.time_base = 0;
+    r.time_sec = 12;
+    room->set_GmRule(r);
+    room->set_GmStart();
+    for (int i = 0; i < 3; ++i)
+        room->Timer_CalTimer();
+    EXPECT_TRUE(room->Pnl_SelfSnd->isVisible());
+    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_byoyomi.png"))));
+    move(QPoint(1, 7), QPoint(4, 7));
+    room->doother_GoStone("bob", QPoint(1, 0), QPoint(2, 2), -1);
+    room->do_RecGmOverRst("bob", "RR+");
+    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_over.png"))));
+    room->fp_RecCanDs();
+    room->Btn_BgDiscuss->click();
+    room->Btn_goPres->click();
+    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_review.png"))));
 }

@@ -245,7 +245,7 @@ TEST(CCPlayRules, DrawOffersRuleLinesAndTitle)
     r.regt_count = 2;
     EXPECT_EQ(KQCCPlayRules::ruleInfoLines(lang, r)[2], QStringLiteral("  Take-backs :2 times"));
 
-    lang.USPOS_ROOMHD = QStringLiteral(" room ");
+    lang.USPOS_ROOMHD = QStringLiteral(" room");
     lang.CAP_CPCCHS_AB = QStringLiteral("Xiangqi");
     lang.USPOS_RMGM = QStringLiteral(" game");
     lang.FMT_FUPAN = QStringLiteral("Review");

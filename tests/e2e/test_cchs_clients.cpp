@@ -114,7 +114,8 @@ TEST_F(CChsClients, PlayWatchResignReviewAndRecords)
         }
         Client* mover = n % 2 ? black : red;
         Client* other = n % 2 ? red : black;
-        mover->send(QStringLiteral("move %1 %2 %3 %4").arg(moves[n][0]).arg(moves[n][1]).arg(moves[n][2]).arg(moves[n][3]));
+        mover->send(
+            QStringLiteral("move %1 %2 %3 %4").arg(moves[n][0]).arg(moves[n][1]).arg(moves[n][2]).arg(moves[n][3]));
         played << QStringLiteral("%1%2%3%4").arg(moves[n][0]).arg(moves[n][1]).arg(moves[n][2]).arg(moves[n][3]);
         ASSERT_FALSE(stateWith(*other, QStringLiteral("moves=") + played.join(QLatin1Char(',')) + " ").isEmpty())
             << n << other->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();

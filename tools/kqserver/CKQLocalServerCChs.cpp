@@ -259,8 +259,8 @@ void TKQLocalServer::sendCChsEntry(TSession& s, const TKQLocalRoom& r)
     if (r.status == KQRoomStatus::Playing) {
         send(s, T_REPLY, 20202,
              Q(copy(rule.get()), ccMoveList(r), ids(r.users), S(r.owner), S(r.challenger), S(nickOf(r.white)),
-               I(levelOf(r.white)), S(nickOf(r.black)), I(levelOf(r.black)), B(r.white == r.owner),
-               I(kCCMainTimeLeft), I(kCCMainTimeLeft)));
+               I(levelOf(r.white)), S(nickOf(r.black)), I(levelOf(r.black)), B(r.white == r.owner), I(kCCMainTimeLeft),
+               I(kCCMainTimeLeft)));
     } else if (r.status == KQRoomStatus::Over) {
         send(s, T_REPLY, 20204,
              Q(copy(rule.get()), ccMoveList(r), ids(r.users), S(nickOf(r.white)), I(levelOf(r.white)),

@@ -120,7 +120,8 @@ private:
         auto* consult = visibleDialog<TDlgCCGmConsult>();
         if (consult && consult != m_lastConsult) {
             m_lastConsult = consult;
-            say(QStringLiteral("consult ") + (consult->Is_FirstShow ? QStringLiteral("first") : QStringLiteral("answer")));
+            say(QStringLiteral("consult ") +
+                (consult->Is_FirstShow ? QStringLiteral("first") : QStringLiteral("answer")));
         }
         auto* guess = visibleDialog<TDlgZRCntGuessFst>();
         if (guess && guess != m_lastGuess) {
@@ -177,7 +178,8 @@ private:
     {
         const QPoint d = m.toBoardPos(QPoint(x, y));
         const int u = m.paint_ctrl->ST_UnitSz, p = m.paint_ctrl->board_preSize;
-        QTest::mouseClick(m.paint_ctrl->view(), Qt::LeftButton, {}, QPoint(p + d.x() * u + u / 2, p + d.y() * u + u / 2));
+        QTest::mouseClick(m.paint_ctrl->view(), Qt::LeftButton, {},
+                          QPoint(p + d.x() * u + u / 2, p + d.y() * u + u / 2));
     }
 
     void ccCommand(const QStringList& w)
