@@ -10,6 +10,7 @@
 #include "ccroom/CKQCCPlayRules.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "roomkit/CKQRoomMsgInterfaces.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -29,7 +30,7 @@ class TKQGoUserInfo;
 class TKQWebBSUtil;
 class TKQWebPane;
 
-class TFrameCCHSPlayRoom : public TKQGoFrameInterface
+class TFrameCCHSPlayRoom : public TKQGoFrameInterface, public IKQRoomChat, public IKQRoomOwnerCtrl
 {
     Q_OBJECT
 public:
@@ -47,6 +48,7 @@ public:
     // ---- users (ids are looked up in the hall) ----
     void add_user(const TKQGoUserInfo* usinfo);
     void update_user(const TKQGoUserInfo* usinfo) { add_user(usinfo); }
+    void update_user(const TKQGoUserInfo& newuser) override { add_user(&newuser); }
     void del_user(const QString& userid);
     void add_userList(const QStringList& uslist);
     void add_Mainuser(const QString& ownerid, const QString& challengerid);
@@ -87,7 +89,7 @@ public:
     bool is_InPlyGming() const { return SFRM_TYPE == 2 && Is_InGaming; }
     bool is_InGaming() const { return Is_InGaming; }
     QString get_LastGmQPInfo() const;
-    void exit_Room();
+    void exit_Room() override;
 
     // ---- disconnection, returns, entries ----
     void dotrs_SOneDisConnect(const QString& usid, const QString& usnick);
@@ -122,8 +124,8 @@ public:
     QString speakerId() const { return DisChg_Usid; }
 
     // ---- chat ----
-    void add_ChatMsg(const QString& html);
-    void set_CanChat(bool canchat);
+    void add_ChatMsg(const QString& html) override;
+    void set_CanChat(bool canchat) override;
     QString chatText() const;
 
     // ---- what tests and the main window read ----

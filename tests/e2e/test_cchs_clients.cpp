@@ -37,6 +37,23 @@ protected:
             10000);
         return line.contains(part) ? line : QString();
     }
+    // alice asks bob, bob accepts, both agree the rule; the game runs on both sides.
+    // Returns the state line of alice's room.
+    QString startGame(Client& alice, Client& bob)
+    {
+        alice.send(QStringLiteral("ccapply bob"));
+        EXPECT_FALSE(bob.waitFor(QStringLiteral("invitation ")).isEmpty()) << bob.all().toStdString();
+        bob.send(QStringLiteral("invitation accept"));
+        EXPECT_FALSE(alice.waitFor(QStringLiteral("consult first")).isEmpty()) << alice.all().toStdString();
+        alice.shot(QStringLiteral("cc_consult.png"), QStringLiteral("consult"));
+        alice.send(QStringLiteral("consult agree"));
+        EXPECT_FALSE(bob.waitFor(QStringLiteral("consult answer")).isEmpty()) << bob.all().toStdString();
+        bob.send(QStringLiteral("consult agree"));
+        const QString a = stateWith(alice, QStringLiteral("playing=1"));
+        EXPECT_FALSE(a.isEmpty()) << alice.all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(stateWith(bob, QStringLiteral("playing=1")).isEmpty()) << bob.all().toStdString();
+        return a;
+    }
     static QString field(const QString& line, const QString& name)
     {
         for (const QString& w : line.split(QLatin1Char(' ')))
@@ -82,19 +99,9 @@ TEST_F(CChsClients, PlayWatchResignReviewAndRecords)
     auto bob = client(QStringLiteral("bob"));
     auto carol = client(QStringLiteral("carol"));
 
-    alice->send(QStringLiteral("ccapply bob"));
-    ASSERT_FALSE(bob->waitFor(QStringLiteral("invitation ")).isEmpty()) << bob->all().toStdString();
-    bob->send(QStringLiteral("invitation accept"));
-    ASSERT_FALSE(alice->waitFor(QStringLiteral("consult first")).isEmpty()) << alice->all().toStdString();
-    alice->shot(QStringLiteral("cc_consult.png"), QStringLiteral("consult"));
-    alice->send(QStringLiteral("consult agree"));
-    ASSERT_FALSE(bob->waitFor(QStringLiteral("consult answer")).isEmpty()) << bob->all().toStdString();
-    bob->send(QStringLiteral("consult agree"));
-
-    const QString a = stateWith(*alice, QStringLiteral("playing=1"));
+    const QString a = startGame(*alice, *bob);
+    ASSERT_FALSE(a.isEmpty());
     const QString b = stateWith(*bob, QStringLiteral("playing=1"));
-    ASSERT_FALSE(a.isEmpty()) << alice->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
-    ASSERT_FALSE(b.isEmpty()) << bob->all().toStdString();
     const QString room = field(a, QStringLiteral("room"));
     EXPECT_EQ(room, field(b, QStringLiteral("room")));
     // The drawn colours differ.
@@ -157,6 +164,7 @@ TEST_F(CChsClients, PlayWatchResignReviewAndRecords)
     alice->send(QStringLiteral("ccreview end"));
 
     // The same moves in another engine's xiangqi mode, where it is installed.
+    SCOPED_TRACE("the moves in Fairy-Stockfish");
     QString engine = QStandardPaths::findExecutable(QStringLiteral("fairy-stockfish"));
     if (engine.isEmpty())
         engine = QStandardPaths::findExecutable(QStringLiteral("fairy-stockfish"), {QStringLiteral("/usr/games")});
@@ -192,4 +200,38 @@ TEST_F(CChsClients, PlayWatchResignReviewAndRecords)
         if (ch != QLatin1Char('.'))
             ch = QLatin1Char('x');
     EXPECT_EQ(occupied, ours);
+}
+
+class CChsReGame : public CChsClients
+{
+protected:
+    void SetUp() override
+    {
+        TKQLocalServerOptions o;
+        o.reGame = TKQReGameTerms::Exchanged;
+        startServer(o);
+    }
+};
+
+// After a game the server offers another one with the colours exchanged; both players
+// agree (every question is answered yes) and the new game starts in the same room with
+// the former black moving first.
+TEST_F(CChsReGame, AnotherGameWithTheColoursExchanged)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    const QString a = startGame(*alice, *bob);
+    ASSERT_FALSE(a.isEmpty());
+    Client* red = field(a, QStringLiteral("colour")) == QLatin1String("1") ? alice.get() : bob.get();
+    Client* black = red == alice.get() ? bob.get() : alice.get();
+    red->send(QStringLiteral("move 1 7 4 7"));
+    ASSERT_FALSE(stateWith(*black, QStringLiteral("moves=1747 ")).isEmpty()) << black->all().toStdString();
+    red->send(QStringLiteral("ccresign"));
+    // The new game: no moves, the former black is red now and moves first.
+    ASSERT_FALSE(stateWith(*black, QStringLiteral("playing=1 colour=1 mode=2 moves= turn=1")).isEmpty())
+        << black->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(stateWith(*red, QStringLiteral("playing=1 colour=2 mode=2 moves= turn=0")).isEmpty())
+        << red->all().toStdString();
+    black->send(QStringLiteral("move 7 7 4 7"));
+    ASSERT_FALSE(stateWith(*red, QStringLiteral("moves=7747 ")).isEmpty()) << red->all().toStdString();
 }

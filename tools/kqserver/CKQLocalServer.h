@@ -156,6 +156,8 @@ private:
     void onCChsReview(TSession& s, const TKQGONETSERMessage& m);
     void endCChsGame(TKQLocalRoom& r, const QString& winner, const QString& code);
     void sendCChsEntry(TSession& s, const TKQLocalRoom& r);
+    // The players' answers to another game, and the owner's start of it.
+    void onCChsReGame(TSession& s, const TKQGONETSERMessage& m);
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.
     TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);

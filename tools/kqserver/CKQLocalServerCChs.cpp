@@ -47,6 +47,8 @@ void TKQLocalServer::makeCChs()
         m_handlers.insert(op, &TKQLocalServer::onCChsPlay);
     for (qint32 op = 20241; op <= 20269; op += 2)
         m_handlers.insert(op, &TKQLocalServer::onCChsReview);
+    for (qint32 op : {20221, 20223, 20225})
+        m_handlers.insert(op, &TKQLocalServer::onCChsReGame);
 }
 
 TKQLocalRoom* TKQLocalServer::cchsRoomOf(TSession& s, std::optional<qint32> rmid)
@@ -236,6 +238,13 @@ void TKQLocalServer::endCChsGame(TKQLocalRoom& r, const QString& winner, const Q
     if (!r.owner.isEmpty())
         sendTo(r.owner, T_REQUEST, 20240, I(r.num).get());
     log(QStringLiteral("Chinese-chess game over in room %1: %2").arg(r.num).arg(code));
+    // Another game with the colours exchanged, when the server offers one.
+    if (m_opt.reGame != TKQReGameTerms::None && !r.challenger.isEmpty()) {
+        r.ccReGame.clear();
+        const qint32 gametype = TKQTrsBodyReader(r.arrangement.get()).sub(2).get<qint32>(0).value_or(2);
+        sendTo(r.owner, T_REQUEST, 20220, Q(I(r.num), I(gametype)).get());
+        sendTo(r.challenger, T_REQUEST, 20222, Q(I(r.num), I(gametype)).get());
+    }
     sendRoomUpdate(r);
 }
 
@@ -268,4 +277,45 @@ void TKQLocalServer::sendCChsEntry(TSession& s, const TKQLocalRoom& r)
     } else {
         send(s, T_REPLY, 20203, Q(I(r.num), ids(r.users), S(r.owner)));
     }
+}
+
+void TKQLocalServer::onCChsReGame(TSession& s, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const qint32 op = m.get_Head_Operation();
+    const std::optional<qint32> rmid = b.value<qint32>() ? b.value<qint32>() : b.get<qint32>(0);
+    TKQLocalRoom* rp = cchsRoomOf(s, rmid);
+    if (!rp || rp->status != KQRoomStatus::Over) {
+        log(QStringLiteral("ignored: a Chinese-chess re-game message without a finished game"));
+        return;
+    }
+    TKQLocalRoom& r = *rp;
+    if (op == 20225) {
+        // The owner starts the agreed game: the colours change hands.
+        if (s.userId != r.owner || r.ccReGame.value(r.owner) != 1 || r.ccReGame.value(r.challenger) != 1)
+            return;
+        r.ccReGame.clear();
+        std::swap(r.white, r.black);
+        r.status = KQRoomStatus::Playing;
+        r.ccMoves.clear();
+        r.winner.clear();
+        r.score.clear();
+        const qint32 gametype = TKQTrsBodyReader(r.arrangement.get()).sub(2).get<qint32>(0).value_or(2);
+        sendTo(r.challenger, T_REQUEST, 20226, I(r.num).get());
+        sendToRoom(r, T_REQUEST, 20227, Q(I(r.num), I(gametype), S(r.white), S(r.black)).get(),
+                   {r.owner, r.challenger});
+        log(QStringLiteral("Chinese-chess re-game in room %1, red %2").arg(r.num).arg(r.white));
+        sendRoomUpdate(r);
+        return;
+    }
+    // 20221 the owner's answer, 20223 the challenger's.
+    if ((op == 20221) != (s.userId == r.owner))
+        return;
+    r.ccReGame.insert(s.userId, b.get<bool>(1).value_or(false) ? 1 : 0);
+    if (r.ccReGame.size() < 2)
+        return;
+    const bool both = r.ccReGame.value(r.owner) == 1 && r.ccReGame.value(r.challenger) == 1;
+    sendTo(r.owner, T_REPLY, 20224, Q(I(r.num), B(both)).get());
+    if (!both)
+        r.ccReGame.clear();
 }
