@@ -1,5 +1,6 @@
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 
+#include "ccroom/CDlgCChsQPStudy.h"
 #include "cchess/CKQCCQiPu.h"
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
@@ -333,6 +334,7 @@ void TFrameCCHSPlayRoom::build()
     connect(ChkBox_AddMark, &QCheckBox::toggled, this, [this](bool on) { Mng_GamePlay->dofp_setAddCharMode(on); });
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_PaintBoardCod(); });
+    connect(Btn_RStudy, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::show_StudyDlg);
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] {
         if (is_InPlyGming() && !ask(lang().MSG_QTRMINGMING + QStringLiteral("  ") + lang().MSG_ACQSURE))
             return;
@@ -879,6 +881,8 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
     if (SFRM_TYPE == 3) {
         Mng_GamePlay->Game_Turn = false;
         Is_BlackTurn = mover == 1;
+        if (is_NeedRfhStdyDlg())
+            KQCCStudyDialogIfAny()->doRfsh_GoStep(srcpt, dstpt);
         show_Clock(mover, false);
         show_Clock(mover == 1 ? 2 : 1, true);
         Timer_Cal.start();
@@ -941,6 +945,8 @@ void TFrameCCHSPlayRoom::do_RecRegRsp(bool isagree, const QString& usid)
         Mng_GamePlay->goBack_OneStep();
         Mng_GamePlay->goBack_OneStep();
         Is_BlackTurn = Mng_GamePlay->get_HisStoneMVCount() % 2 == 1;
+        if (is_NeedRfhStdyDlg())
+            KQCCStudyDialogIfAny()->doRfsh_RegRet();
     }
 }
 
@@ -1397,4 +1403,29 @@ void TFrameCCHSPlayRoom::fp_ClearMarks()
         return;
     Mng_GamePlay->clear_AddMark();
     sendRoom(KQTrs::TSAct_CCHSFPClrMark);
+}
+
+// ---- the study window ---------------------------------------------------------------
+
+void TFrameCCHSPlayRoom::show_StudyDlg()
+{
+    TKQCCQiPu qp;
+    save_GmQiPu(qp);
+    TDlgCChsQPStudy* dlg = KQCCStudyDialog(window());
+    dlg->ini_QUInfo(&qp, true);
+    dlg->set_RoomNum(get_RoomNum());
+    dlg->set_CanSdDgm(is_CanChatMsg);
+    dlg->Now_QPNumID = Now_QPNumID;
+    dlg->setProperty("kq_room", get_RoomNum());
+    if (KQRoomHost())
+        KQRoomHost()->showDlg_InCenter(dlg);
+    else
+        dlg->show();
+}
+
+bool TFrameCCHSPlayRoom::is_NeedRfhStdyDlg() const
+{
+    TDlgCChsQPStudy* dlg = KQCCStudyDialogIfAny();
+    return dlg && dlg->isVisible() && dlg->property("kq_room").toInt() == get_RoomNum() &&
+           dlg->Now_QPNumID == Now_QPNumID;
 }

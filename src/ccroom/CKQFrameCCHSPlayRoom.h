@@ -123,6 +123,10 @@ public:
     bool is_Discuss() const { return Is_Discuss; }
     QString speakerId() const { return DisChg_Usid; }
 
+    // ---- the study window (the program's one) on the current or last game ----
+    void show_StudyDlg();
+    bool is_NeedRfhStdyDlg() const;
+
     // ---- chat ----
     void add_ChatMsg(const QString& html) override;
     void set_CanChat(bool canchat) override;

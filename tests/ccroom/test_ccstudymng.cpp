@@ -1,9 +1,12 @@
 // The record-study board manager: loading and navigation, study moves of either side,
 // set-up pieces in both orientations, the study's diagram and the notes of study moves.
+#include "ccroom/CDlgCChsQPStudy.h"
 #include "ccroom/CKQCCQPStudyMng.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_ccboard_support.h"
 
+#include <QDir>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -23,8 +26,9 @@ QString recordText(const TKQCCMovPsList& moves)
 
 struct Fixture
 {
-    TKQStandInMainWindow win{QStringLiteral("[MSG]\nMSG_CHSKINGBEDD=The king is taken.\n"
-                                            "[ERRORMSG]\nERR_CCHSADSTPOS=Not there.\n")};
+    TKQStandInMainWindow win{
+        QStringLiteral("[MSG]\nMSG_CHSKINGBEDD=The king is taken.\nMSG_CCKINGMUSTBE=A king is missing.\n"
+                       "[ERRORMSG]\nERR_CCHSADSTPOS=Not there.\n")};
     std::unique_ptr<QWidget> panel = ccPanel(500, 600);
     TKQCCQPStudyMng mng{panel.get(), ccShowRes()};
     QStringList notes;
@@ -177,4 +181,63 @@ TEST(CCStudyMng, LetterMarksUpToZ)
     EXPECT_EQ(f.mng.Add_Marks.last().mk_val, QStringLiteral("Z"));
     f.mng.clear_AddMark();
     EXPECT_TRUE(f.mng.Add_Marks.isEmpty());
+}
+
+TEST(CCStudyDialog, ToolsByMode)
+{
+    using KQCCStudyTools::state;
+    // Record: navigation, study, save and clear.
+    auto s = state(TKQCCQPStudyMng::ModeRecord, -1, false, true);
+    EXPECT_TRUE(s.goNext && s.goEnd && s.study && s.save && s.clearSgf);
+    EXPECT_FALSE(s.restore || s.clearMark || s.addCheck || s.sendDgm || s.addRed);
+    // Study: back only, restore, marks, the diagram when allowed.
+    s = state(TKQCCQPStudyMng::ModeStudy, -1, false, true);
+    EXPECT_TRUE(s.goPres && s.restore && s.clearMark && s.addCheck && s.sendDgm);
+    EXPECT_FALSE(s.goNext || s.study || s.addCht || s.addImage);
+    EXPECT_FALSE(state(TKQCCQPStudyMng::ModeStudy, -1, false, false).sendDgm);
+    EXPECT_TRUE(state(TKQCCQPStudyMng::ModeStudy, 2, true, true).addCht);
+    // Set-up: the piece buttons only while the add box is ticked.
+    s = state(TKQCCQPStudyMng::ModeSetUp, -1, false, true);
+    EXPECT_TRUE(s.study && s.clearSgf && s.addCheck);
+    EXPECT_FALSE(s.addRed || s.addBlack || s.save);
+    s = state(TKQCCQPStudyMng::ModeSetUp, 1, true, true);
+    EXPECT_TRUE(s.addRed && s.addBlack && s.addImage);
+    // Nothing loaded: nothing usable.
+    s = state(TKQCCQPStudyMng::ModeNone, -1, false, true);
+    EXPECT_FALSE(s.goNext || s.study || s.save || s.clearSgf);
+}
+
+TEST(CCStudyDialog, OpensOnTheGameAndFollowsTakeBacks)
+{
+    Fixture f;
+    TDlgCChsQPStudy dlg;
+    dlg.ini_QUInfo(recordText(kMoves), true);
+    EXPECT_EQ(dlg.manager()->Index_QPStep, 7);
+    EXPECT_TRUE(dlg.Btn_Study->isEnabled());
+    EXPECT_FALSE(dlg.Btn_Restore->isEnabled());
+    dlg.Btn_Study->click();
+    EXPECT_EQ(dlg.manager()->Mng_Mode, TKQCCQPStudyMng::ModeStudy);
+    EXPECT_TRUE(dlg.Btn_Restore->isEnabled());
+    // A take-back of the live game waits while the study runs, then the board goes back.
+    dlg.doRfsh_RegRet();
+    EXPECT_EQ(dlg.manager()->Manul_Chs.stone_id.size(), 5);
+    EXPECT_EQ(dlg.manager()->Index_QPStep, 7);
+    dlg.Btn_Restore->click();
+    EXPECT_EQ(dlg.manager()->Index_QPStep, 5);
+    // A live move is appended to the record; the board stays where it is.
+    dlg.doRfsh_GoStep(QPoint(7, 0), QPoint(6, 2));
+    EXPECT_EQ(dlg.manager()->Manul_Chs.stone_id.size(), 6);
+    EXPECT_EQ(dlg.manager()->Index_QPStep, 5);
+    // Clearing the board gives the set-up tools; a position without kings is refused.
+    dlg.Btn_ClearSGF->click();
+    EXPECT_EQ(dlg.manager()->Mng_Mode, TKQCCQPStudyMng::ModeSetUp);
+    f.win.messages.clear();
+    dlg.Btn_Study->click();
+    EXPECT_EQ(dlg.manager()->Mng_Mode, TKQCCQPStudyMng::ModeSetUp);
+    EXPECT_EQ(f.win.messages.size(), 1);
+    dlg.resize(900, 700);
+    dlg.show();
+    dlg.ini_QUInfo(recordText(kMoves), true);
+    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/ccshow"));
+    EXPECT_TRUE(dlg.grab().save(out.filePath(QStringLiteral("study_dialog.png"))));
 }
