@@ -9,6 +9,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/CKQBetRules.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "roomkit/CKQRoomChatRight.h"
 #include "roomkit/CKQRoomHost.h"
@@ -272,6 +273,28 @@ void TFrameCCHSPlayRoom::build()
     ListView_RoomUser->header()->resizeSection(1, 60);
     ListView_RoomUser->header()->resizeSection(2, 35);
     rv->addWidget(ListView_RoomUser, 2);
+    Panel_Bet = new QWidget(right);
+    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
+    auto* bet = new QHBoxLayout(Panel_Bet);
+    bet->setContentsMargins(2, 2, 2, 2);
+    Label_RdBetRate = makeLabel(Panel_Bet, "Label_RdBetRate", QStringLiteral("0%"));
+    Label_BkBetRate = makeLabel(Panel_Bet, "Label_BkBetRate", QStringLiteral("0%"));
+    Btn_ToBet = makeButton(Panel_Bet, "Btn_ToBet", L.BET_GODLGCAP);
+    Btn_BetInfo = makeButton(Panel_Bet, "Btn_BetInfo", L.BET_BETCLRINFO);
+    bet->addWidget(new QLabel(L.CAP_RED, Panel_Bet));
+    bet->addWidget(Label_RdBetRate);
+    bet->addWidget(new QLabel(L.CAP_BLACK, Panel_Bet));
+    bet->addWidget(Label_BkBetRate);
+    bet->addStretch();
+    bet->addWidget(Btn_ToBet);
+    bet->addWidget(Btn_BetInfo);
+    Panel_Bet->setVisible(false);
+    rv->addWidget(Panel_Bet);
+    connect(Btn_ToBet, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::to_Bet);
+    connect(Btn_BetInfo, &QPushButton::clicked, this, [this] {
+        Btn_BetInfo->setEnabled(false);
+        host().dts_ZRMny_AppRmidBtClrInfo(get_RoomNum());
+    });
     WBsw_ChatInfo = new TKQWebPane(right);
     WBsw_ChatInfo->setObjectName(QStringLiteral("WBsw_ChatInfo"));
     SWebBws_ChatInfo = new TKQWebBSUtil(this, WBsw_ChatInfo);
@@ -1012,6 +1035,10 @@ QString TFrameCCHSPlayRoom::get_LastGmQPInfo() const
 void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
 {
     Pnl_SelfSnd->setVisible(false);
+    Panel_Bet->setVisible(false);
+    bet_Status = 1;
+    bet_First.clear();
+    bet_All.clear();
     Is_InGaming = false;
     Is_CanDiscuss = false;
     gm_ovrst = result;
@@ -1428,4 +1455,47 @@ bool TFrameCCHSPlayRoom::is_NeedRfhStdyDlg() const
     TDlgCChsQPStudy* dlg = KQCCStudyDialogIfAny();
     return dlg && dlg->isVisible() && dlg->property("kq_room").toInt() == get_RoomNum() &&
            dlg->Now_QPNumID == Now_QPNumID;
+}
+
+// ---- bets ---------------------------------------------------------------------------
+
+void TFrameCCHSPlayRoom::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
+{
+    const TKQGoUserInfo* own = host().own_UserInfo();
+    if (own && own->ustype_IsNormMng())
+        is_selfcanbet = false;
+    bet_Status = betstus;
+    bet_Money = whatmy;
+    bet_First = fstbet;
+    bet_All = allbet;
+    if (betstus == 1) {
+        Panel_Bet->setVisible(false);
+        return;
+    }
+    const TKQBetRules::PanelShares p = TKQBetRules::panelShares(allbet, fstbet, 100, 100);
+    Label_RdBetRate->setText(p.black);
+    Label_BkBetRate->setText(p.white);
+    Panel_Bet->setVisible(betstus == 2 || betstus == 3);
+    Btn_BetInfo->setEnabled(true);
+    Btn_ToBet->setEnabled(betstus == 2 && is_selfcanbet);
+}
+
+void TFrameCCHSPlayRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString&, const QString&,
+                                            const QString& fstbet, const QString& allbet)
+{
+    BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
+    Btn_BetInfo->setEnabled(true);
+}
+
+bool TFrameCCHSPlayRoom::to_Bet()
+{
+    const TKQBetRules::Seat seat = !Is_InGaming     ? TKQBetRules::Seat::Other
+                                   : SFRM_TYPE == 2 ? TKQBetRules::Seat::Player
+                                                    : TKQBetRules::Seat::Watcher;
+    if (TKQBetRules::betOpen(is_selfcanbet, seat, Mng_GamePlay->get_HisStoneMVCount(), Timer_DisCt.isActive()))
+        return true;
+    Btn_ToBet->setEnabled(false);
+    if (KQRoomHost())
+        KQRoomHost()->Show_KQFMsgDlg(lang().BET_OVSTCTSERR);
+    return false;
 }

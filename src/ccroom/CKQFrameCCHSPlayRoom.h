@@ -10,6 +10,7 @@
 #include "ccroom/CKQCCPlayRules.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "roomkit/CKQMoneyInterfaces.h"
 #include "roomkit/CKQRoomMsgInterfaces.h"
 
 #include <QPointer>
@@ -30,7 +31,7 @@ class TKQGoUserInfo;
 class TKQWebBSUtil;
 class TKQWebPane;
 
-class TFrameCCHSPlayRoom : public TKQGoFrameInterface, public IKQRoomChat, public IKQRoomOwnerCtrl
+class TFrameCCHSPlayRoom : public TKQGoFrameInterface, public IKQRoomChat, public IKQRoomOwnerCtrl, public IKQRoomBet
 {
     Q_OBJECT
 public:
@@ -127,6 +128,15 @@ public:
     void show_StudyDlg();
     bool is_NeedRfhStdyDlg() const;
 
+    // ---- bets (first side red) ----
+    void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override;
+    void BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct, const QString& selfbetfst,
+                            const QString& fstbet, const QString& allbet) override;
+    void BetInfo_SetSelfCanBet(bool canbet) override { is_selfcanbet = canbet; }
+    // The bet button: false (the button disabled, the refusal shown) when no bet may be
+    // made now.
+    bool to_Bet();
+
     // ---- chat ----
     void add_ChatMsg(const QString& html) override;
     void set_CanChat(bool canchat) override;
@@ -213,6 +223,9 @@ private:
     qint32 time_discont = 300;
     bool is_HeatBeat = true;
     bool is_CanChatMsg = true;
+    bool is_selfcanbet = true;
+    qint32 bet_Status = 1, bet_Money = 0;
+    QString bet_First, bet_All;
     QTimer Timer_Cal, Timer_DisCt, Timer_HeatBeat;
 
 public:
@@ -254,6 +267,11 @@ public:
     QLabel* Label_ChgUsNick = nullptr;
     QPushButton* Btn_TrsBoard = nullptr;
     QPushButton* Btn_ShowCodP = nullptr;
+    QWidget* Panel_Bet = nullptr;
+    QLabel* Label_RdBetRate = nullptr;
+    QLabel* Label_BkBetRate = nullptr;
+    QPushButton* Btn_ToBet = nullptr;
+    QPushButton* Btn_BetInfo = nullptr;
     QTextEdit* Memo_ResultInfo = nullptr;
     QTreeWidget* ListView_RoomUser = nullptr;
     TKQWebPane* WBsw_ChatInfo = nullptr;

@@ -512,3 +512,47 @@ TEST_F(CCPlayRoom, RendersInTheStatesThatMatter)
     room->Btn_goPres->click();
     EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_review.png"))));
 }
+
+TEST_F(CCPlayRoom, BetsPanelAndLimits)
+{
+    start(true, 1);
+    room->BetInfo_NormChg(2, 3, QStringLiteral("100"), QStringLiteral("300"));
+    EXPECT_TRUE(room->Panel_Bet->isVisibleTo(room.get()));
+    EXPECT_EQ(room->Label_RdBetRate->text(), QStringLiteral("33%"));
+    EXPECT_EQ(room->Label_BkBetRate->text(), QStringLiteral("67%"));
+    EXPECT_TRUE(room->Btn_ToBet->isEnabled());
+    room->BetInfo_NormChg(3, 3, QStringLiteral("0"), QStringLiteral("0"));
+    EXPECT_EQ(room->Label_RdBetRate->text(), QStringLiteral("0%"));
+    EXPECT_FALSE(room->Btn_ToBet->isEnabled()) << "betting closed";
+    room->BetInfo_NormChg(1, 3, QString(), QString());
+    EXPECT_FALSE(room->Panel_Bet->isVisibleTo(room.get()));
+    // A player may bet up to the 20th move of his game, a watcher up to the 50th.
+    struct Case
+    {
+        bool player;
+        int moves;
+        bool open;
+    };
+    const Case cases[] = {{true, 20, true}, {true, 21, false}, {false, 50, true}, {false, 51, false}};
+    for (const Case& c : cases) {
+        room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+        TKQCCMovPsList moves;
+        for (int i = 0; i < c.moves; ++i)
+            moves << (i % 4 == 0   ? CSCCMovPs(QPoint(0, 9), QPoint(0, 8))
+                      : i % 4 == 1 ? CSCCMovPs(QPoint(0, 0), QPoint(0, 1))
+                      : i % 4 == 2 ? CSCCMovPs(QPoint(0, 8), QPoint(0, 9))
+                                   : CSCCMovPs(QPoint(0, 1), QPoint(0, 0)));
+        if (c.player)
+            room->dotm_ReCCmBackToGmSelf(300, 300, "test_mainid", "bob", false, 0, 0, rule(0), moves, {});
+        else
+            room->ini_RmInfo_SAT(rule(0), moves, "bob", "cy", "bob", "cy", 3, 3, true, 300, 300);
+        ASSERT_EQ(room->manager()->get_NowStoneIndex(), c.moves);
+        room->BetInfo_NormChg(2, 3, QStringLiteral("0"), QStringLiteral("0"));
+        win.messages.clear();
+        EXPECT_EQ(room->to_Bet(), c.open) << c.player << " " << c.moves;
+        EXPECT_EQ(room->Btn_ToBet->isEnabled(), c.open);
+    }
+    // Not while a player's countdown runs.
+    room->dotrs_SOneDisConnect("cy", "cy");
+    EXPECT_FALSE(room->to_Bet());
+}
