@@ -1,6 +1,7 @@
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 
 #include "ccroom/CDlgCChsQPStudy.h"
+#include "beans/CKQCChsTrsBean.h"
 #include "cchess/CKQCCQiPu.h"
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
@@ -13,6 +14,7 @@
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "roomkit/CKQRoomChatRight.h"
 #include "roomkit/CKQRoomHost.h"
+#include "roomkit/CKQRoomUserMenu.h"
 #include "roomkit/CKQWebBSUtil.h"
 
 #include <QCheckBox>
@@ -21,6 +23,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
@@ -273,6 +276,49 @@ void TFrameCCHSPlayRoom::build()
     ListView_RoomUser->header()->resizeSection(1, 60);
     ListView_RoomUser->header()->resizeSection(2, 35);
     rv->addWidget(ListView_RoomUser, 2);
+    ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (QTreeWidgetItem* it = ListView_RoomUser->currentItem())
+            set_UserMenuState(it->data(0, Qt::UserRole).toString())
+                ->popup(ListView_RoomUser->viewport()->mapToGlobal(at));
+    });
+    PopMenu_User = new QMenu(this);
+    PopMenu_User->setObjectName(QStringLiteral("PopMenu_User"));
+    auto item = [this](QMenu* m, const char* name, const QString& caption, auto&& act) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, act] {
+            if (!USID_SHOW.isEmpty())
+                act(USID_SHOW);
+        });
+    };
+    const qint32 rmid = get_RoomNum();
+    item(PopMenu_User, "MenuUs_PlayApply", L.MENU_PLAYAPPLY, [](const QString& id) {
+        if (TKQCChsTrsBean* bean = KQCChsTrsBean())
+            bean->dotrs_CChsGMApply(id);
+    });
+    item(PopMenu_User, "MenuUs_Usinfo", L.MENU_USINFO, [this](const QString& id) { host().dotrs_ReqUserInfo(id); });
+    item(PopMenu_User, "MenuUs_UsDisOwner", L.CAP_GIVEPWOTHER, [this](const QString& id) { fp_SelChgUser(id, false); });
+    item(PopMenu_User, "MenuUs_UsAddFd", L.MENU_ADDFD,
+         [this](const QString& id) { host().dotrs_ReqAddUserToSAct(3, id); });
+    item(PopMenu_User, "MenuUs_UsSetPris", L.MENU_ADDPRS,
+         [this](const QString& id) { host().dotrs_ReqAddUserToSAct(2, id); });
+    item(PopMenu_User, "MenuUs_SdMsg", L.MENU_SSDMSG, [this](const QString& id) { host().dotrs_ShowReqSdMsgDlg(id); });
+    item(PopMenu_User, "MenuUs_TrsMoney", L.MENU_TRSMNY, [this](const QString& id) { host().dts_AppSndVRMny(id); });
+    item(PopMenu_User, "MenuUs_TickOff", L.MENU_TICKOFFRM,
+         [this, rmid](const QString& id) { host().dotrs_UserReqTickOffRm(rmid, id); });
+    item(PopMenu_User, "MenuUs_ForbidMsg", L.MENU_FORBIDMSG,
+         [this, rmid](const QString& id) { host().dotrs_UserReqForbidMsg(rmid, id); });
+    item(PopMenu_User, "MenuUs_PermitMsg", L.MENU_PERMITMSG,
+         [this, rmid](const QString& id) { host().dotrs_UserReqPermitMsg(rmid, id); });
+    QMenu* mng = PopMenu_User->addMenu(L.MENU_MNGOPCP);
+    mng->menuAction()->setObjectName(QStringLiteral("MenuUsMNG_FT"));
+    item(mng, "MenuUsMNG_FBTAllChat", L.MENU_FBTMSGALL,
+         [this](const QString& id) { host().dotrs_UserReqForbidMsgPtFormByMng(id); });
+    item(mng, "MenuUsMNG_FBTRmEnter", L.MENU_TICKOFFRM,
+         [this, rmid](const QString& id) { host().dotrs_UserReqTickOffRmByMng(rmid, id); });
+    item(mng, "MenuUsMNG_FBTPTCom", L.MENU_TICKOFFPTFM,
+         [this](const QString& id) { host().dotrs_UserReqTickOffPtFormByMng(id); });
     Panel_Bet = new QWidget(right);
     Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
     auto* bet = new QHBoxLayout(Panel_Bet);
@@ -1498,4 +1544,47 @@ bool TFrameCCHSPlayRoom::to_Bet()
     if (KQRoomHost())
         KQRoomHost()->Show_KQFMsgDlg(lang().BET_OVSTCTSERR);
     return false;
+}
+
+// ---- the user menu ------------------------------------------------------------------
+
+QMenu* TFrameCCHSPlayRoom::set_UserMenuState(const QString& usid)
+{
+    USID_SHOW = usid;
+    const TKQGoUserInfo* own = host().own_UserInfo();
+    const TKQGoUserInfo* tu = hallUser(usid);
+    KQRoomUserMenu::Inputs in;
+    in.ownIsMng = own && (own->ustype_IsNormMng() || own->ustype_IsZRCntMng());
+    in.ownIsNormMng = own && own->ustype_IsNormMng();
+    in.localIsOwner = !USER_ROOM.isEmpty() && ownId() == USER_ROOM;
+    in.discussing = Is_Discuss;
+    in.targetKnown = tu != nullptr;
+    in.targetIsMng = tu && tu->ustype_CanMnyZRCntRm();
+    in.targetIsSelf = usid == ownId();
+    in.targetIsOwner = usid == USER_ROOM;
+    in.targetIsChallenger = !USER_CHALLENGER.isEmpty() && usid == USER_CHALLENGER;
+    in.blocked = host().user_IsInPS(usid);
+    in.friendOf = host().user_IsInFD(usid);
+    in.invitable = tu && tu->is_CanInvatedGm(ChessChinese);
+    const KQRoomUserMenu::State st = KQRoomUserMenu::state(in);
+    auto set = [this](const char* name, bool enabled, bool visible = true) {
+        if (QAction* a = PopMenu_User->findChild<QAction*>(QLatin1String(name))) {
+            a->setEnabled(enabled);
+            a->setVisible(visible);
+        }
+    };
+    set("MenuUs_PlayApply", st.playApply);
+    set("MenuUs_Usinfo", st.usInfo);
+    set("MenuUs_UsDisOwner", st.disOwner);
+    set("MenuUs_UsAddFd", st.addFd);
+    set("MenuUs_UsSetPris", st.setPris);
+    set("MenuUs_SdMsg", st.sdMsg);
+    set("MenuUs_TrsMoney", st.trsMoney);
+    set("MenuUs_TickOff", st.tickOff, st.showTickOff);
+    set("MenuUs_ForbidMsg", st.forbidMsg, st.showForbid);
+    set("MenuUs_PermitMsg", st.permitMsg, st.showPermit);
+    for (QAction* a : PopMenu_User->actions())
+        if (a->objectName() == QLatin1String("MenuUsMNG_FT"))
+            a->setVisible(st.showMng);
+    return PopMenu_User;
 }

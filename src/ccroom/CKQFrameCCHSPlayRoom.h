@@ -18,6 +18,7 @@
 #include <memory>
 
 class QLabel;
+class QMenu;
 class QPushButton;
 class QCheckBox;
 class QTextEdit;
@@ -136,6 +137,12 @@ public:
     // The bet button: false (the button disabled, the refusal shown) when no bet may be
     // made now.
     bool to_Bet();
+
+    // ---- the user menu ----
+    // Prepares the menu for a user (USID_SHOW) and returns it; the caller pops it up.
+    QMenu* set_UserMenuState(const QString& usid);
+    QString USID_SHOW;
+    QMenu* PopMenu_User = nullptr;
 
     // ---- chat ----
     void add_ChatMsg(const QString& html) override;

@@ -11,7 +11,9 @@
 #include "test_ccboard_support.h"
 
 #include <QDir>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -37,6 +39,12 @@ struct TFakeHost : IKQGoPlayRoomHost
     const TKQGoUserInfo* own_UserInfo() const override { return get_UserInfo_InAll(ownid); }
     void set_GmRsting(bool on) override { rsting = on; }
     void showDlg_Flash(qint32 id) override { flashes << id; }
+    QStringList asked;
+    void dotrs_ReqUserInfo(const QString& usid) override { asked << "info " + usid; }
+    void dotrs_UserReqTickOffRm(qint32 rmid, const QString& usid) override
+    {
+        asked << QStringLiteral("kick %1 %2").arg(rmid).arg(usid);
+    }
     void play_Wave(const QByteArray&) override {}
     void add(const QString& id, const QString& nick, qint32 level = 3)
     {
@@ -555,4 +563,20 @@ TEST_F(CCPlayRoom, BetsPanelAndLimits)
     // Not while a player's countdown runs.
     room->dotrs_SOneDisConnect("cy", "cy");
     EXPECT_FALSE(room->to_Bet());
+}
+
+TEST_F(CCPlayRoom, UserMenuActsOnTheChosenUser)
+{
+    start(true, 1);
+    room->add_user(host.get_UserInfo_InAll("cy"));
+    auto action = [&](const char* name) { return room->PopMenu_User->findChild<QAction*>(QLatin1String(name)); };
+    // The owner may not kick the challenger, but a watcher.
+    room->set_UserMenuState("bob");
+    EXPECT_TRUE(action("MenuUs_TickOff")->isVisible());
+    EXPECT_FALSE(action("MenuUs_TickOff")->isEnabled());
+    room->set_UserMenuState("cy");
+    ASSERT_TRUE(action("MenuUs_TickOff")->isEnabled());
+    action("MenuUs_TickOff")->trigger();
+    action("MenuUs_Usinfo")->trigger();
+    EXPECT_EQ(host.asked, (QStringList{"kick 21 cy", "info cy"}));
 }
