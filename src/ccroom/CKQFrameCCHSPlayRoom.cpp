@@ -734,10 +734,27 @@ void TFrameCCHSPlayRoom::set_GmStart()
     Timer_HeatBeat.start();
     set_ButtonOpe();
     Panel_LeftBtomTools->setVisible(true);
+    set_GmUsPanelLayout();
     set_UserListGMOrder();
     Mng_GamePlay->Manul_Chs.game_result.clear();
     ++Now_QPNumID;
     host().update_FormCaption();
+}
+
+// The local player's panel at the bottom, the opponent's at the top; outside an own
+// game red's at the bottom.
+void TFrameCCHSPlayRoom::set_GmUsPanelLayout()
+{
+    auto* us = qobject_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
+    if (!us)
+        return;
+    const bool blackDown = SFRM_TYPE == 2 && Is_InGaming && GM_RuleInfo.stone_col == 2;
+    QWidget* top = blackDown ? Panel_FstUser : Panel_SctUser;
+    QWidget* bottom = blackDown ? Panel_SctUser : Panel_FstUser;
+    us->removeWidget(top);
+    us->removeWidget(bottom);
+    us->insertWidget(0, top);
+    us->addWidget(bottom);
 }
 
 // ---- buttons ------------------------------------------------------------------------
@@ -1106,6 +1123,7 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
         Mng_GamePlay->Manul_Chs.saveToFile();
     if (ownId() != USER_ROOM)
         SFRM_TYPE = 3;
+    set_GmUsPanelLayout();
     set_ButtonOpe();
     host().update_FormCaption();
     emit gameOver(result);
@@ -1217,6 +1235,7 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmSelf(qint32 rdlftm, qint32 bklftm, co
     set_ButtonOpe();
     set_UserListGMOrder();
     Panel_LeftBtomTools->setVisible(true);
+    set_GmUsPanelLayout();
 }
 
 void TFrameCCHSPlayRoom::ini_RmInfo_BegLkOn(const QString& rdusid, const QString& bkusid,

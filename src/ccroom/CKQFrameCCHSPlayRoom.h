@@ -167,6 +167,7 @@ public:
     void Timer_DisCtTimer();
     // The controls' state as the last refresh left it.
     void set_ButtonOpe();
+    void set_GmUsPanelLayout();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

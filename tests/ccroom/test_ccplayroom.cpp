@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
@@ -151,6 +152,9 @@ TEST_F(CCPlayRoom, StartInEverySeat)
         EXPECT_EQ(room->clocks().side(1).base, 600);
         EXPECT_EQ(room->takeBacksLeft(), 2);
         EXPECT_FALSE(host.rsting);
+        // The local player's panel is at the bottom of the players' column.
+        QLayout* l = room->Panel_GMUsBase->layout();
+        EXPECT_EQ(l->indexOf(c.colour == 2 ? room->Panel_SctUser : room->Panel_FstUser), l->count() - 1);
         // The owner plays red when he is the owner with colour 1 or the challenger's colour is black.
         const bool ownerRed = c.owner == (c.colour == 1);
         EXPECT_TRUE(
