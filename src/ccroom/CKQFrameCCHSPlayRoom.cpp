@@ -18,6 +18,7 @@
 #include "roomkit/CKQWebBSUtil.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -276,6 +277,8 @@ void TFrameCCHSPlayRoom::build()
     ListView_RoomUser->header()->resizeSection(1, 60);
     ListView_RoomUser->header()->resizeSection(2, 35);
     rv->addWidget(ListView_RoomUser, 2);
+    ListView_RoomUser->header()->setSectionsClickable(true);
+    connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, &TFrameCCHSPlayRoom::sort_UserList);
     ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (QTreeWidgetItem* it = ListView_RoomUser->currentItem())
@@ -498,6 +501,10 @@ void TFrameCCHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, con
     row->setText(1, u ? TKQGoUserInfo::getUserCCHSLevelString(u->us_cchs_level) : QString());
     row->setText(2, u ? QString::number(u->us_cchs_wins) : QString());
     row->setText(3, u ? QString::number(u->us_cchs_fails) : QString());
+    // The sort keys of the level, wins and losses columns (0 for an unknown user).
+    row->setData(1, Qt::UserRole, u ? u->us_cchs_level : 0);
+    row->setData(2, Qt::UserRole, u ? u->us_cchs_wins : 0);
+    row->setData(3, Qt::UserRole, u ? u->us_cchs_fails : 0);
     if (!u)
         for (int c = 0; c < 4; ++c)
             row->setForeground(c, QColor(128, 128, 128));
@@ -568,6 +575,23 @@ void TFrameCCHSPlayRoom::set_RMUserOwner(const QString& ownerid)
 {
     USER_ROOM = ownerid;
     add_user(hallUser(ownerid));
+    set_UserListGMOrder();
+}
+
+void TFrameCCHSPlayRoom::sort_UserList(int column)
+{
+    const int n = ListView_RoomUser->topLevelItemCount();
+    if (column < 1 || column > 3 || n < 3)
+        return;
+    Sort_FQ = !Sort_FQ;
+    QList<QTreeWidgetItem*> rows;
+    while (ListView_RoomUser->topLevelItemCount() > 0)
+        rows << ListView_RoomUser->takeTopLevelItem(0);
+    std::stable_sort(rows.begin(), rows.end(), [this, column](QTreeWidgetItem* a, QTreeWidgetItem* b) {
+        const int x = a->data(column, Qt::UserRole).toInt(), y = b->data(column, Qt::UserRole).toInt();
+        return Sort_FQ ? x < y : x > y;
+    });
+    ListView_RoomUser->addTopLevelItems(rows);
     set_UserListGMOrder();
 }
 
@@ -989,6 +1013,12 @@ void TFrameCCHSPlayRoom::show_RulePrompt()
     const TKQCCMovPsList& h = Mng_GamePlay->the_board.play_history.stone_movs;
     if (h.isEmpty() || !KQCCPlayRules::showsRulePrompt(qint32(h.size()), h.last().mv_rule_pmt))
         return;
+    // With the rule box setting on the prompt shows in a box that closes by itself.
+    const TKQGOSettingInfoDic* set = KQRoomHost() ? KQRoomHost()->SETTING_DIC() : nullptr;
+    if (set && set->INFO_SYS_CGRuNtDlg_CC) {
+        KQRoomHost()->Show_KQFMsgDlg(lang().CGR_NOTE_CAP + QStringLiteral("\n") + h.last().mv_rule_pmt, 30);
+        return;
+    }
     add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(h.last().mv_rule_pmt)));
 }
 

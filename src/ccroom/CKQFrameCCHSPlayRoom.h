@@ -59,6 +59,9 @@ public:
     QString get_ChallengerId() const { return USER_CHALLENGER; }
     void clear_Challenger() { USER_CHALLENGER.clear(); }
     void set_UserListGMOrder();
+    // A click on a column header: sorts by level, wins or losses (at least three rows),
+    // the direction flipping each time; the players keep the top.
+    void sort_UserList(int column);
     QStringList listedUserIds() const;
 
     // ---- negotiation and start ----
@@ -232,6 +235,7 @@ private:
     bool is_HeatBeat = true;
     bool is_CanChatMsg = true;
     bool is_selfcanbet = true;
+    bool Sort_FQ = true;
     qint32 bet_Status = 1, bet_Money = 0;
     QString bet_First, bet_All;
     QTimer Timer_Cal, Timer_DisCt, Timer_HeatBeat;

@@ -469,6 +469,26 @@ TEST_F(CCPlayRoom, ReviewControl)
     EXPECT_EQ(host.ids(), QList<qint32>{qint32(KQTrs::TSAct_CCHSFPEnd)});
 }
 
+TEST_F(CCPlayRoom, UserListSortKeepsThePlayersOnTop)
+{
+    host.add("dee", "dee");
+    for (auto [id, wins] : {std::pair{"bob", 1}, std::pair{"cy", 9}, std::pair{"dee", 5}, std::pair{"test_mainid", 3}})
+        const_cast<TKQGoUserInfo*>(host.get_UserInfo_InAll(id))->us_cchs_wins = wins;
+    room->add_Mainuser("bob", "test_mainid");
+    // Two rows: a header click does not sort.
+    room->sort_UserList(2);
+    EXPECT_EQ(room->listedUserIds(), (QStringList{"bob", "test_mainid"}));
+    room->add_user(host.get_UserInfo_InAll("dee"));
+    room->add_user(host.get_UserInfo_InAll("cy"));
+    // The first click sorts by wins in descending order; owner and challenger stay on top.
+    room->sort_UserList(2);
+    EXPECT_EQ(room->listedUserIds(), (QStringList{"bob", "test_mainid", "cy", "dee"}));
+    room->sort_UserList(2);
+    EXPECT_EQ(room->listedUserIds(), (QStringList{"bob", "test_mainid", "dee", "cy"}));
+    room->sort_UserList(0);
+    EXPECT_EQ(room->listedUserIds(), (QStringList{"bob", "test_mainid", "dee", "cy"})) << "names do not sort";
+}
+
 TEST_F(CCPlayRoom, UserListOrderAndHeartbeatSideById)
 {
     room->add_userList({"bob", "cy", "test_mainid"});
