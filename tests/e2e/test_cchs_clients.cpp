@@ -39,12 +39,14 @@ protected:
     }
     // alice asks bob, bob accepts, both agree the rule; the game runs on both sides.
     // Returns the state line of alice's room.
-    QString startGame(Client& alice, Client& bob)
+    QString startGame(Client& alice, Client& bob, bool takeBacks = false)
     {
         alice.send(QStringLiteral("ccapply bob"));
         EXPECT_FALSE(bob.waitFor(QStringLiteral("invitation ")).isEmpty()) << bob.all().toStdString();
         bob.send(QStringLiteral("invitation accept"));
         EXPECT_FALSE(alice.waitFor(QStringLiteral("consult first")).isEmpty()) << alice.all().toStdString();
+        if (takeBacks)
+            alice.send(QStringLiteral("consult regret"));
         alice.shot(QStringLiteral("cc_consult.png"), QStringLiteral("consult"));
         alice.send(QStringLiteral("consult agree"));
         EXPECT_FALSE(bob.waitFor(QStringLiteral("consult answer")).isEmpty()) << bob.all().toStdString();
@@ -234,4 +236,34 @@ TEST_F(CChsReGame, AnotherGameWithTheColoursExchanged)
         << red->all().toStdString();
     black->send(QStringLiteral("move 7 7 4 7"));
     ASSERT_FALSE(stateWith(*red, QStringLiteral("moves=7747 ")).isEmpty()) << red->all().toStdString();
+}
+
+// A take-back of two plies and an agreed draw offer cross the server (every question is
+// answered yes).
+TEST_F(CChsClients, TakeBackAndAgreedDraw)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    const QString a = startGame(*alice, *bob, true);
+    ASSERT_FALSE(a.isEmpty());
+    Client* red = field(a, QStringLiteral("colour")) == QLatin1String("1") ? alice.get() : bob.get();
+    Client* black = red == alice.get() ? bob.get() : alice.get();
+    red->send(QStringLiteral("move 1 7 4 7"));
+    ASSERT_FALSE(stateWith(*black, QStringLiteral("moves=1747 ")).isEmpty()) << black->all().toStdString();
+    black->send(QStringLiteral("move 1 0 2 2"));
+    ASSERT_FALSE(stateWith(*red, QStringLiteral("moves=1747,1022 ")).isEmpty()) << red->all().toStdString();
+    // Red asks on his turn; black agrees: both boards go back two plies.
+    red->send(QStringLiteral("ccregret"));
+    for (Client* c : {red, black})
+        ASSERT_FALSE(stateWith(*c, QStringLiteral("mode=2 moves= ")).isEmpty())
+            << c->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    // Red plays again, offers a draw on his next turn; black agrees.
+    red->send(QStringLiteral("move 7 7 4 7"));
+    ASSERT_FALSE(stateWith(*black, QStringLiteral("moves=7747 ")).isEmpty()) << black->all().toStdString();
+    black->send(QStringLiteral("move 7 0 6 2"));
+    ASSERT_FALSE(stateWith(*red, QStringLiteral("moves=7747,7062 ")).isEmpty()) << red->all().toStdString();
+    red->send(QStringLiteral("ccdraw"));
+    for (Client* c : {red, black})
+        ASSERT_FALSE(stateWith(*c, QStringLiteral("result=ST")).isEmpty())
+            << c->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
 }

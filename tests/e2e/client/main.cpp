@@ -17,9 +17,9 @@
 // "records" (the record files the rooms saved), "state",
 // "shot <png> [invitation|request|guess]", "quit". Stones, passes, resignation, review and
 // state go to the play room or the contest room on the active tab.
-// Chinese chess: "ccapply <user id>", "consult agree|change|cancel" (the rule dialog,
+// Chinese chess: "ccapply <user id>", "consult agree|change|cancel|regret" (the rule dialog; regret allows take-backs;
 // reported as "consult first|answer"), "move <x1> <y1> <x2> <y2>" (two clicks on the
-// board, board coordinates), "ccresign", "ccreview begin|prev|end", "ccstate" (reported as
+// board, board coordinates), "ccresign", "ccregret" (take back), "ccdraw" (offer a draw), "ccreview begin|prev|end", "ccstate" (reported as
 // "ccstate room=... type=... playing=... colour=... mode=... moves=... turn=...
 // result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b").
 // In a broadcast room on the active tab:
@@ -48,6 +48,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -188,6 +189,10 @@ private:
         TFrameCCHSPlayRoom* room = ccRoom();
         if (c == QLatin1String("ccapply") && w.size() > 1) {
             m_form.dotrs_CChsGMApply(w[1]);
+        } else if (c == QLatin1String("consult") && w.size() > 1 && w[1] == QLatin1String("regret")) {
+            // Take-backs allowed in the proposed rule.
+            if (auto* d = visibleDialog<TDlgCCGmConsult>())
+                d->CkBox_Regret->setChecked(true);
         } else if (c == QLatin1String("consult") && w.size() > 1) {
             if (auto* d = visibleDialog<TDlgCCGmConsult>())
                 (w[1] == QLatin1String("agree")    ? d->Btn_Agree
@@ -199,6 +204,10 @@ private:
             ccClick(*room->manager(), w[3].toInt(), w[4].toInt());
         } else if (c == QLatin1String("ccresign") && room) {
             room->Btn_ToLoss->click();
+        } else if (c == QLatin1String("ccregret") && room) {
+            room->Btn_Regret->click();
+        } else if (c == QLatin1String("ccdraw") && room) {
+            room->Btn_StandOff->click();
         } else if (c == QLatin1String("ccreview") && w.size() > 1 && room) {
             (w[1] == QLatin1String("begin")  ? room->Btn_BgDiscuss
              : w[1] == QLatin1String("prev") ? room->Btn_goPres
