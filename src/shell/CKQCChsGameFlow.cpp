@@ -121,7 +121,7 @@ void TKQCChsGameFlow::dotrs_CChsRecGMApply(const QString& userid)
     });
 }
 
-void TKQCChsGameFlow::dotrs_CChsRecGMResponse(qint32 resint, const QString& useid, bool)
+void TKQCChsGameFlow::dotrs_CChsRecGMResponse(qint32 resint, const QString& useid, bool candbscr)
 {
     const TKQGoUserInfo* u = m_host.hallUser(useid);
     if (!u)
@@ -154,9 +154,19 @@ void TKQCChsGameFlow::dotrs_CChsRecGMResponse(qint32 resint, const QString& usei
         return;
     }
     m_host.hallAutoAppStop();
+    m_host.areaCancelDoubleScore();
     m_host.hallInfo(TKQGoUtils::get_HtmlSystemInfoString(line, QStringLiteral("#165208")));
-    // Double-score games are the contest area's; a friendly game is chosen here.
-    m_bean.dSnd_GmTpSel_CC(2, useid);
+    // The game type: chosen in the dialog when a double-score game may be asked for,
+    // else friendly.
+    if (!candbscr || !m_host.areaCanDoubleScore()) {
+        m_bean.dSnd_GmTpSel_CC(2, useid);
+        return;
+    }
+    std::weak_ptr<bool> alive = m_alive;
+    m_host.askGameType(*u, [this, alive, useid](int gmtp) {
+        if (!alive.expired())
+            m_bean.dSnd_GmTpSel_CC(gmtp == 1 ? 1 : 2, useid);
+    });
 }
 
 void TKQCChsGameFlow::dotrs_CrtCChsGameRoom(qint32 roomid, qint32 gametype, const QString& user_room,

@@ -33,6 +33,9 @@ public:
     virtual void hallAutoAppStop() = 0;
     // The hall's readiness for an automatic Chinese-chess game is withdrawn.
     virtual void hallWithdrawReady() = 0;
+    // ---- the contest area: the Chinese-chess double-score queue ----
+    virtual void areaCancelDoubleScore() = 0;
+    virtual bool areaCanDoubleScore() const = 0;
     // ---- the session ----
     virtual bool gameInvitesOn() const = 0;
     virtual bool windowVisible() const = 0;
@@ -67,6 +70,8 @@ public:
         QString first, second;
     };
     virtual void askConsult(const ConsultAsk& ask, std::function<void(int, const TKQCChsGameRuleInfo&)> done) = 0;
+    // The game type (1 double score, 2 friendly) for the other user.
+    virtual void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) = 0;
     // A yes/no question: done(true) for yes.
     virtual void askYesNo(const QString& caption, const QString& text, std::function<void(bool)> done) = 0;
 };

@@ -7,6 +7,8 @@
 #include "core/CKQGoUtils.h"
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDlgChsGmConsult.h"
+#include "lobby/CDlgGmTpSel.h"
+#include "beans/CKQGnrlDbScrBean.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGoResourceMIX.h"
@@ -56,6 +58,26 @@ public:
     {
         if (m_form.hall())
             m_form.hall()->dts_NmGmRdyOrCnl(1, false, true);
+    }
+    // The contest area's double-score queue, when the area's frame keeps one.
+    void areaCancelDoubleScore() override
+    {
+        if (IKQZRAreaDbScr* area = dynamic_cast<IKQZRAreaDbScr*>(m_form.get_AreaFrame()))
+            area->do_CnlDBScrCnt_CC();
+    }
+    bool areaCanDoubleScore() const override
+    {
+        const IKQZRAreaDbScr* area = dynamic_cast<const IKQZRAreaDbScr*>(m_form.get_AreaFrame());
+        return area && area->doCan_AppDbScrGm(1);
+    }
+    void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) override
+    {
+        auto* dlg = new TDlgGmTpSel(&m_form);
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->set_Info(other.user_nickname, other.usScore_CC);
+        // Read however the dialog closes: the choice stands, by the button or the countdown.
+        QObject::connect(dlg, &QDialog::finished, dlg, [dlg, done](int) { done(dlg->gm_sel); });
+        openCentred(dlg);
     }
     bool gameInvitesOn() const override { return !m_form.SETTING_DIC() || m_form.SETTING_DIC()->INFO_USER_CCHSInvate; }
     bool windowVisible() const override { return m_form.mainWindowVisible(); }

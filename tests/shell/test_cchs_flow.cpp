@@ -62,6 +62,15 @@ struct THost : IKQCChsGameFlowHost, IKQGoPlayRoomHost
     void hallAutoAppContinue() override {}
     void hallAutoAppStop() override {}
     void hallWithdrawReady() override {}
+    bool doubleScore = false;
+    int cancelled = 0, typeAsked = 0, typeChosen = 1;
+    void areaCancelDoubleScore() override { ++cancelled; }
+    bool areaCanDoubleScore() const override { return doubleScore; }
+    void askGameType(const TKQGoUserInfo&, std::function<void(int)> done) override
+    {
+        ++typeAsked;
+        done(typeChosen);
+    }
     bool gameInvitesOn() const override { return invites; }
     bool windowVisible() const override { return visible; }
     void showMessage(const QString&) override {}
@@ -210,4 +219,33 @@ TEST(CChsFlow, ChallengerTurnsTheReceivedColourAndRefusalEndsTheArrangement)
     EXPECT_EQ(f.port.sent[0].second, (QStringList{"1", "6"}));
     EXPECT_FALSE(f.host.rsting);
     EXPECT_EQ(f.host.playRoom(6)->get_RoomType(), 3);
+}
+
+TEST(CChsFlow, GameTypeAfterAnAcceptedRequest)
+{
+    struct Case
+    {
+        bool candbscr, areaAllows;
+        int chosen;
+        QString sent;
+        int asked;
+    };
+    const Case cases[] = {
+        {false, true, 1, "2", 0}, {true, false, 1, "2", 0}, {true, true, 1, "1", 1}, {true, true, 2, "2", 1}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.host.doubleScore = c.areaAllows;
+        f.host.typeChosen = c.chosen;
+        f.flow.dotrs_CChsRecGMResponse(0, "bob", c.candbscr);
+        ASSERT_EQ(f.port.sent.size(), 1);
+        EXPECT_EQ(f.port.sent[0].first, KQTrs::TSAct_GmTpSel_CC);
+        EXPECT_EQ(f.port.sent[0].second, (QStringList{c.sent, "bob"}));
+        EXPECT_EQ(f.host.typeAsked, c.asked);
+        EXPECT_EQ(f.host.cancelled, 1);
+    }
+    // A refusal sends nothing; an unknown answerer is ignored.
+    Fixture f;
+    f.flow.dotrs_CChsRecGMResponse(1, "bob", true);
+    f.flow.dotrs_CChsRecGMResponse(0, "ghost", true);
+    EXPECT_TRUE(f.port.sent.isEmpty());
 }
