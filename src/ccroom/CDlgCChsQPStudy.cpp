@@ -137,11 +137,12 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : QDialog(parent)
     root->addLayout(left, 3);
 
     auto* right = new QVBoxLayout;
-    Btn_ClrInfo = button(this, "Btn_ClrInfo", text(&TKQGOLangDic::CAP_CLEARMARK));
+    Btn_ClrInfo = button(this, "Btn_ClrInfo", text(&TKQGOLangDic::MENU_CLRWBINFO));
     Memo_QPInfo = new QTextEdit(this);
     Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));
     Memo_QPInfo->setReadOnly(true);
     Memo_QPInfo->setAcceptRichText(false);
+    Memo_QPInfo->setMinimumWidth(240);
     Memo_ScmDgm = new QTextEdit(this);
     Memo_ScmDgm->setObjectName(QStringLiteral("Memo_ScmDgm"));
     Memo_ScmDgm->setAcceptRichText(false);

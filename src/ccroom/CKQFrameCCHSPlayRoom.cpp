@@ -1531,8 +1531,13 @@ void TFrameCCHSPlayRoom::fp_ClearMarks()
 
 void TFrameCCHSPlayRoom::show_StudyDlg()
 {
+    // After the game the finished record is the game: a review may have stepped the
+    // board back, and the board's history alone would lose the later moves.
     TKQCCQiPu qp;
-    save_GmQiPu(qp);
+    if (!Is_InGaming && !Mng_GamePlay->Manul_Chs.stone_id.isEmpty())
+        qp.set_QiPuAttrInfo(&Mng_GamePlay->Manul_Chs);
+    else
+        save_GmQiPu(qp);
     TDlgCChsQPStudy* dlg = KQCCStudyDialog(window());
     dlg->ini_QUInfo(&qp, true);
     dlg->set_RoomNum(get_RoomNum());

@@ -164,6 +164,10 @@ TEST_F(CChsClients, PlayWatchResignReviewAndRecords)
         ASSERT_FALSE(stateWith(*c, QStringLiteral("step=5")).isEmpty()) << c->all().toStdString();
     alice->shot(QStringLiteral("cc_room_review.png"));
     alice->send(QStringLiteral("ccreview end"));
+    // The watcher opens the study window on the game: it shows the whole game.
+    carol->send(QStringLiteral("ccstudy"));
+    EXPECT_EQ(carol->waitFor(QStringLiteral("ccstudy ")), QStringLiteral("ccstudy shown=1 step=6 moves=6"));
+    carol->shot(QStringLiteral("cc_study.png"), QStringLiteral("study"));
 
     // The same moves in another engine's xiangqi mode, where it is installed.
     SCOPED_TRACE("the moves in Fairy-Stockfish");

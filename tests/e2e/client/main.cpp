@@ -19,7 +19,8 @@
 // state go to the play room or the contest room on the active tab.
 // Chinese chess: "ccapply <user id>", "consult agree|change|cancel|regret" (the rule dialog; regret allows take-backs;
 // reported as "consult first|answer"), "move <x1> <y1> <x2> <y2>" (two clicks on the
-// board, board coordinates), "ccresign", "ccregret" (take back), "ccdraw" (offer a draw), "ccreview begin|prev|end", "ccstate" (reported as
+// board, board coordinates), "ccresign", "ccregret" (take back), "ccdraw" (offer a draw),
+// "ccstudy" (the study window on the room's game, reported as "ccstudy shown=... step=..."), "ccreview begin|prev|end", "ccstate" (reported as
 // "ccstate room=... type=... playing=... colour=... mode=... moves=... turn=...
 // result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b").
 // In a broadcast room on the active tab:
@@ -27,6 +28,7 @@
 // rules file does not), "boc click <control>" (a button or check box by its name), "boc put <x> <y>" (a click on
 // the commentary board), "boc alone", "boc follow", "boc leave", "boc finish" (leave
 // ending the broadcast) and "boc state", which reports "boc type=... board=...".
+#include "ccroom/CDlgCChsQPStudy.h"
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "goroom/CFmGOZRCntGmRm.h"
@@ -204,6 +206,14 @@ private:
             ccClick(*room->manager(), w[3].toInt(), w[4].toInt());
         } else if (c == QLatin1String("ccresign") && room) {
             room->Btn_ToLoss->click();
+        } else if (c == QLatin1String("ccstudy") && room) {
+            // The study window on the room's game: shown, and the record move it shows.
+            room->Btn_RStudy->click();
+            TDlgCChsQPStudy* d = KQCCStudyDialogIfAny();
+            say(QStringLiteral("ccstudy shown=%1 step=%2 moves=%3")
+                    .arg(int(d && d->isVisible()))
+                    .arg(d ? d->manager()->Index_QPStep : -1)
+                    .arg(d ? d->manager()->Manul_Chs.stone_id.size() : -1));
         } else if (c == QLatin1String("ccregret") && room) {
             room->Btn_Regret->click();
         } else if (c == QLatin1String("ccdraw") && room) {
@@ -412,6 +422,8 @@ private:
                 what = visibleDialog<TDialogInvate>();
             else if (w.size() > 2 && w[2] == QLatin1String("request"))
                 what = visibleDialog<TDialogGameRequest>();
+            else if (w.size() > 2 && w[2] == QLatin1String("study"))
+                what = KQCCStudyDialogIfAny();
             else if (w.size() > 2 && w[2] == QLatin1String("consult"))
                 what = visibleDialog<TDlgCCGmConsult>();
             else if (w.size() > 2 && w[2] == QLatin1String("guess"))
