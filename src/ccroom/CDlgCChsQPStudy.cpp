@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QVBoxLayout>
 
 namespace KQCCStudyTools {
@@ -138,14 +138,12 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : QDialog(parent)
 
     auto* right = new QVBoxLayout;
     Btn_ClrInfo = button(this, "Btn_ClrInfo", text(&TKQGOLangDic::MENU_CLRWBINFO));
-    Memo_QPInfo = new QTextEdit(this);
+    Memo_QPInfo = new QPlainTextEdit(this);
     Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));
     Memo_QPInfo->setReadOnly(true);
-    Memo_QPInfo->setAcceptRichText(false);
     Memo_QPInfo->setMinimumWidth(240);
-    Memo_ScmDgm = new QTextEdit(this);
+    Memo_ScmDgm = new QPlainTextEdit(this);
     Memo_ScmDgm->setObjectName(QStringLiteral("Memo_ScmDgm"));
-    Memo_ScmDgm->setAcceptRichText(false);
     Btn_SdScmDgm = button(this, "Btn_SdScmDgm", QStringLiteral(">>"));
     right->addWidget(Memo_QPInfo, 2);
     right->addWidget(Btn_ClrInfo);
@@ -205,7 +203,7 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : QDialog(parent)
         rfsh_ToolsState();
     });
     connect(Btn_ClearMark, &QPushButton::clicked, this, [m] { m->clear_AddMark(); });
-    connect(Btn_ClrInfo, &QPushButton::clicked, Memo_QPInfo, &QTextEdit::clear);
+    connect(Btn_ClrInfo, &QPushButton::clicked, Memo_QPInfo, &QPlainTextEdit::clear);
     connect(Btn_AddRedStone, &QPushButton::clicked, this, [this] {
         admod = 1;
         PPMenu_AddRdSt->popup(Btn_AddRedStone->mapToGlobal(QPoint(0, -1)));
@@ -313,17 +311,17 @@ void TDlgCChsQPStudy::begin_Study()
 
 void TDlgCChsQPStudy::add_GameInfo(const QString& info)
 {
-    Memo_QPInfo->append(QStringLiteral("----------"));
-    Memo_QPInfo->append(info);
+    Memo_QPInfo->appendPlainText(QStringLiteral("----------"));
+    Memo_QPInfo->appendPlainText(info);
 }
 
 void TDlgCChsQPStudy::add_GameInfo(const QStringList& infolist)
 {
     if (infolist.isEmpty())
         return;
-    Memo_QPInfo->append(QStringLiteral("----------"));
+    Memo_QPInfo->appendPlainText(QStringLiteral("----------"));
     for (const QString& l : infolist)
-        Memo_QPInfo->append(l);
+        Memo_QPInfo->appendPlainText(l);
 }
 
 void TDlgCChsQPStudy::ini_QUInfo(const TKQCCQiPu* qpobj, bool jumptoend)
@@ -366,7 +364,7 @@ void TDlgCChsQPStudy::toShow_QPStdStpNote(const QString& showstr)
         return;
     for (const QString& l :
          {QStringLiteral(" "), QStringLiteral(" =============="), showstr, QStringLiteral(" ==============")})
-        Memo_QPInfo->append(l);
+        Memo_QPInfo->appendPlainText(l);
 }
 
 void TDlgCChsQPStudy::doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst)

@@ -14,7 +14,7 @@ class QCheckBox;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QTextEdit;
+class QPlainTextEdit;
 
 namespace KQCCStudyTools {
 struct State
@@ -55,8 +55,8 @@ public:
     qint32 Now_QPNumID = -1;
 
     QWidget* Panel_TopBase = nullptr;
-    QTextEdit* Memo_QPInfo = nullptr;
-    QTextEdit* Memo_ScmDgm = nullptr;
+    QPlainTextEdit* Memo_QPInfo = nullptr;
+    QPlainTextEdit* Memo_ScmDgm = nullptr;
     QPushButton* Btn_ClrInfo = nullptr;
     QPushButton* Btn_SdScmDgm = nullptr;
     QPushButton* Btn_ShowCod = nullptr;

@@ -28,7 +28,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSplitter>
-#include <QTextEdit>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -154,6 +154,7 @@ void TFrameCCHSPlayRoom::build()
         auto* pv = new QVBoxLayout(panel);
         pv->setContentsMargins(2, 2, 2, 2);
         name = makeLabel(panel, nname);
+        name->setTextFormat(Qt::PlainText); // nicknames are the users' own texts
         name->setWordWrap(true);
         rem = makeLabel(panel, rname, QStringLiteral("00:00:00"));
         step = makeLabel(panel, sname, QStringLiteral("00:00:00"));
@@ -248,6 +249,7 @@ void TFrameCCHSPlayRoom::build()
     Btn_DiscussOver = makeButton(Panel_GmStudyTools, "Btn_DiscussOver", L.CAP_OVDISCUSS);
     Btn_RecPower = makeButton(Panel_GmStudyTools, "Btn_RecPower", L.CAP_RECPOWER);
     Label_ChgUsNick = makeLabel(Panel_GmStudyTools, "Label_ChgUsNick");
+    Label_ChgUsNick->setTextFormat(Qt::PlainText);
     for (QWidget* w : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
         st->addWidget(w);
     st->addWidget(Label_ChgUsNick);
@@ -263,10 +265,9 @@ void TFrameCCHSPlayRoom::build()
     auto* right = new QWidget(split);
     auto* rv = new QVBoxLayout(right);
     rv->setContentsMargins(0, 0, 0, 0);
-    Memo_ResultInfo = new QTextEdit(right);
+    Memo_ResultInfo = new QPlainTextEdit(right);
     Memo_ResultInfo->setObjectName(QStringLiteral("Memo_ResultInfo"));
     Memo_ResultInfo->setReadOnly(true);
-    Memo_ResultInfo->setAcceptRichText(false);
     rv->addWidget(Memo_ResultInfo, 2);
     ListView_RoomUser = new QTreeWidget(right);
     ListView_RoomUser->setObjectName(QStringLiteral("ListView_RoomUser"));
@@ -456,8 +457,8 @@ void TFrameCCHSPlayRoom::add_GameInfo(const QString& text, bool separator)
     if (text.isEmpty())
         return;
     if (separator)
-        Memo_ResultInfo->append(QStringLiteral("========="));
-    Memo_ResultInfo->append(text);
+        Memo_ResultInfo->appendPlainText(QStringLiteral("========="));
+    Memo_ResultInfo->appendPlainText(text);
     Memo_ResultInfo->verticalScrollBar()->setValue(Memo_ResultInfo->verticalScrollBar()->maximum());
 }
 
@@ -465,9 +466,9 @@ void TFrameCCHSPlayRoom::add_GameInfo(const QStringList& lines)
 {
     if (lines.isEmpty())
         return;
-    Memo_ResultInfo->append(QStringLiteral("----------"));
+    Memo_ResultInfo->appendPlainText(QStringLiteral("----------"));
     for (const QString& l : lines)
-        Memo_ResultInfo->append(l);
+        Memo_ResultInfo->appendPlainText(l);
     Memo_ResultInfo->verticalScrollBar()->setValue(Memo_ResultInfo->verticalScrollBar()->maximum());
 }
 

@@ -21,7 +21,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QCheckBox;
-class QTextEdit;
+class QPlainTextEdit;
 class QLineEdit;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -284,7 +284,7 @@ public:
     QLabel* Label_BkBetRate = nullptr;
     QPushButton* Btn_ToBet = nullptr;
     QPushButton* Btn_BetInfo = nullptr;
-    QTextEdit* Memo_ResultInfo = nullptr;
+    QPlainTextEdit* Memo_ResultInfo = nullptr;
     QTreeWidget* ListView_RoomUser = nullptr;
     TKQWebPane* WBsw_ChatInfo = nullptr;
     TKQWebBSUtil* SWebBws_ChatInfo = nullptr;

@@ -604,3 +604,15 @@ TEST_F(CCPlayRoom, UserMenuActsOnTheChosenUser)
     action("MenuUs_Usinfo")->trigger();
     EXPECT_EQ(host.asked, (QStringList{"kick 21 cy", "info cy"}));
 }
+
+TEST_F(CCPlayRoom, ServerTextsStayPlainText)
+{
+    host.add("evil", "<b>bold</b><img src=x>");
+    room->set_RMUserOwner("evil");
+    room->add_user(host.get_UserInfo_InAll("cy"));
+    room->ini_RmInfo_BegLkOn("evil", "cy", rule(0));
+    room->do_RecRegApp(QStringLiteral("evil"));
+    EXPECT_TRUE(room->infoLines().last().startsWith(QStringLiteral("<b>bold</b><img src=x>")));
+    EXPECT_EQ(room->Label_RedName->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(room->Label_RedName->text().startsWith(QStringLiteral("<b>bold</b>")));
+}
