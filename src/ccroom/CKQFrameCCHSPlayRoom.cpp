@@ -18,7 +18,9 @@
 #include "roomkit/CKQWebBSUtil.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <algorithm>
+#include <utility>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -349,6 +351,8 @@ void TFrameCCHSPlayRoom::build()
     WBsw_ChatInfo->setObjectName(QStringLiteral("WBsw_ChatInfo"));
     SWebBws_ChatInfo = new TKQWebBSUtil(this, WBsw_ChatInfo);
     SWebBws_ChatInfo->add_CmimHookToHost();
+    SWebBws_ChatInfo->add_DgmHook([this](const QString& dgmid) { Show_UsScmDgmDlg(dgmid); });
+    SWebBws_ChatInfo->add_UserHook([this](const QString& usid) { set_UserMenuState(usid)->popup(QCursor::pos()); });
     rv->addWidget(WBsw_ChatInfo, 3);
     Edit_Chat = new QLineEdit(right);
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
@@ -1156,6 +1160,11 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
         SFRM_TYPE = 3;
     set_GmUsPanelLayout();
     set_ButtonOpe();
+    // The diagrams held back during the game, in order of arrival.
+    for (const TKQZerinSmcDgm& d : std::exchange(List_HdDgm, {}))
+        if (List_ShowDgm.add_SmcDgm(&d) == 1)
+            add_ChatMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr,
+                                                                  d.sdgm_note, QString(), false));
     host().update_FormCaption();
     emit gameOver(result);
 }
@@ -1642,4 +1651,36 @@ QMenu* TFrameCCHSPlayRoom::set_UserMenuState(const QString& usid)
         if (a->objectName() == QLatin1String("MenuUsMNG_FT"))
             a->setVisible(st.showMng);
     return PopMenu_User;
+}
+
+// ---- board diagrams -----------------------------------------------------------------
+
+void TFrameCCHSPlayRoom::rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo)
+{
+    TKQZerinSmcDgm d(dgminfo);
+    const TKQGoUserInfo* u = hallUser(d.sdgm_usid);
+    d.sdgm_usnick = u ? u->user_nickname : QString();
+    d.sdgm_uslvstr = u ? TKQGoUserInfo::getUserCCHSLevelString(u->us_cchs_level) : QString();
+    if (Is_InGaming) {
+        List_HdDgm << d;
+        return;
+    }
+    if (List_ShowDgm.add_SmcDgm(&d) == 1)
+        add_ChatMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr,
+                                                              d.sdgm_note, QString(), false));
+}
+
+void TFrameCCHSPlayRoom::Show_UsScmDgmDlg(const QString& dgmid)
+{
+    const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid);
+    if (!d)
+        return;
+    TDlgCChsQPStudy* dlg = KQCCStudyDialog(window());
+    dlg->ini_QUInfo(d);
+    dlg->set_RoomNum(get_RoomNum());
+    dlg->set_CanSdDgm(is_CanChatMsg);
+    if (KQRoomHost())
+        KQRoomHost()->showDlg_InCenter(dlg);
+    else
+        dlg->show();
 }

@@ -8,6 +8,7 @@
 // through the play-room host and the room host; its rules live in CKQCCPlayRules.
 #include "ccroom/CKQCCGMPlayMng.h"
 #include "ccroom/CKQCCPlayRules.h"
+#include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQMoneyInterfaces.h"
@@ -147,6 +148,11 @@ public:
     QString USID_SHOW;
     QMenu* PopMenu_User = nullptr;
 
+    // ---- board diagrams of the room's users: held back while a game runs ----
+    void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo);
+    void Show_UsScmDgmDlg(const QString& dgmid);
+    qsizetype heldDiagrams() const { return List_HdDgm.size(); }
+
     // ---- chat ----
     void add_ChatMsg(const QString& html) override;
     void set_CanChat(bool canchat) override;
@@ -236,6 +242,8 @@ private:
     bool is_CanChatMsg = true;
     bool is_selfcanbet = true;
     bool Sort_FQ = true;
+    TKQmcDgmListMng List_ShowDgm;
+    QList<TKQZerinSmcDgm> List_HdDgm;
     qint32 bet_Status = 1, bet_Money = 0;
     QString bet_First, bet_All;
     QTimer Timer_Cal, Timer_DisCt, Timer_HeatBeat;

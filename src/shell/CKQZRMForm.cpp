@@ -5,6 +5,7 @@
 
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "beans/CKQCChsTrsBean.h"
+#include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "shell/CKQCChsGameFlow.h"
 #include "shell/CKQGoGameFlow.h"
 
@@ -1189,6 +1190,10 @@ void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
     if (rmid == -1) {
         if (frame_hall)
             frame_hall->rec_UsScmDgm(sminfo);
+        return;
+    }
+    if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(get_RoomFrame(rmid, nullptr))) {
+        cc->rec_UsScmDgm(sminfo);
         return;
     }
     m_goRooms->bean()->dts_RecSmcDgm(rmid, sminfo);

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <map>
 #include <memory>
@@ -615,4 +616,20 @@ TEST_F(CCPlayRoom, ServerTextsStayPlainText)
     EXPECT_TRUE(room->infoLines().last().startsWith(QStringLiteral("<b>bold</b><img src=x>")));
     EXPECT_EQ(room->Label_RedName->textFormat(), Qt::PlainText);
     EXPECT_TRUE(room->Label_RedName->text().startsWith(QStringLiteral("<b>bold</b>")));
+}
+
+TEST_F(CCPlayRoom, DiagramsWaitForTheEndOfTheGame)
+{
+    start(true, 1);
+    TKQZerinSmcDgm d;
+    d.sdgm_id = QStringLiteral("d1");
+    d.sdgm_usid = QStringLiteral("bob");
+    d.sdgm_note = QStringLiteral("look <here>");
+    room->rec_UsScmDgm(d);
+    EXPECT_EQ(room->heldDiagrams(), 1);
+    EXPECT_FALSE(room->chatText().contains(QStringLiteral("look")));
+    room->do_RecGmOverRst("", "RR+");
+    EXPECT_EQ(room->heldDiagrams(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return room->chatText().contains(QStringLiteral("look <here>")); }, 5000))
+        << room->chatText().toStdString();
 }
