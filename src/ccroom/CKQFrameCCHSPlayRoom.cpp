@@ -365,6 +365,26 @@ void TFrameCCHSPlayRoom::build()
     Btn_RMenu = makeButton(right, "Btn_RMenu", L.CAP_MENU);
     Btn_RExtRoom->setEnabled(true);
     Btn_RMenu->setEnabled(true);
+    R_UsOptMenu = new QMenu(this);
+    R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
+    QMenu* call = R_UsOptMenu->addMenu(L.MENU_CALLPTMNG);
+    call->menuAction()->setObjectName(QStringLiteral("Menu_CallMng"));
+    QMenu* judge = R_UsOptMenu->addMenu(L.MENU_MNGOPCP);
+    judge->menuAction()->setObjectName(QStringLiteral("Menu_MngJdgGmRes"));
+    const auto act = [this](QMenu* m, const char* name, const QString& caption, auto&& fn) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, fn);
+    };
+    act(call, "Menu_GmRogue", L.MENU_CMNG_GMROGUE, [this] { host().dotrs_USCallNTMNG(get_RoomNum(), 1); });
+    act(call, "Menu_RmImpolite", L.MENU_CMNG_RMIMPOLITE, [this] { host().dotrs_USCallNTMNG(get_RoomNum(), 2); });
+    act(judge, "Menu_MngJdgBKWin", L.MENU_JDGBKWIN, [this] { host().dotrs_NTMngJdgGMLoss(get_RoomNum(), 1); });
+    act(judge, "Menu_MngJdgBKLoss", L.MENU_JDGBKLOSS, [this] { host().dotrs_NTMngJdgGMLoss(get_RoomNum(), 2); });
+    act(judge, "Menu_MngJdgHe", L.MENU_JDGHE, [this] { host().dotrs_NTMngJdgGMLoss(get_RoomNum(), 3); });
+    connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
+        if (set_ManagerMenuState())
+            R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
+    });
     bottom->addWidget(Btn_RExtRoom);
     bottom->addWidget(Btn_RStudy);
     bottom->addWidget(Btn_RMenu);
@@ -1683,4 +1703,19 @@ void TFrameCCHSPlayRoom::Show_UsScmDgmDlg(const QString& dgmid)
         KQRoomHost()->showDlg_InCenter(dlg);
     else
         dlg->show();
+}
+
+bool TFrameCCHSPlayRoom::set_ManagerMenuState()
+{
+    const TKQGoUserInfo* own = host().own_UserInfo();
+    const bool mng = own && (own->ustype_IsNormMng() || own->ustype_IsZRCntMng());
+    bool any = false;
+    for (QAction* a : R_UsOptMenu->actions()) {
+        if (a->objectName() == QLatin1String("Menu_CallMng"))
+            a->setVisible(!mng);
+        else if (a->objectName() == QLatin1String("Menu_MngJdgGmRes"))
+            a->setVisible(mng && Is_InGaming);
+        any = any || a->isVisible();
+    }
+    return any;
 }

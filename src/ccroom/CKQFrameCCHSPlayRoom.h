@@ -147,6 +147,10 @@ public:
     QMenu* set_UserMenuState(const QString& usid);
     QString USID_SHOW;
     QMenu* PopMenu_User = nullptr;
+    // The manager menu of Btn_RMenu: a user calls a manager, a manager judges a running
+    // game; false when neither is offered (the menu does not open).
+    bool set_ManagerMenuState();
+    QMenu* R_UsOptMenu = nullptr;
 
     // ---- board diagrams of the room's users: held back while a game runs ----
     void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo);

@@ -43,6 +43,10 @@ struct TFakeHost : IKQGoPlayRoomHost
     void showDlg_Flash(qint32 id) override { flashes << id; }
     QStringList asked;
     void dotrs_ReqUserInfo(const QString& usid) override { asked << "info " + usid; }
+    void dotrs_USCallNTMNG(qint32 rmid, qint32 calltype) override
+    {
+        asked << QStringLiteral("call %1 %2").arg(rmid).arg(calltype);
+    }
     void dotrs_UserReqTickOffRm(qint32 rmid, const QString& usid) override
     {
         asked << QStringLiteral("kick %1 %2").arg(rmid).arg(usid);
@@ -632,4 +636,21 @@ TEST_F(CCPlayRoom, DiagramsWaitForTheEndOfTheGame)
     EXPECT_EQ(room->heldDiagrams(), 0);
     EXPECT_TRUE(QTest::qWaitFor([&] { return room->chatText().contains(QStringLiteral("look <here>")); }, 5000))
         << room->chatText().toStdString();
+}
+
+TEST_F(CCPlayRoom, ManagerMenuCallsAManager)
+{
+    start(false, 2);
+    auto visible = [&](const char* name) {
+        for (QAction* a : room->R_UsOptMenu->actions())
+            if (a->objectName() == QLatin1String(name))
+                return a->isVisible();
+        return false;
+    };
+    // A user who is no manager may call one; the verdict is a manager's during a game.
+    EXPECT_TRUE(room->set_ManagerMenuState());
+    EXPECT_TRUE(visible("Menu_CallMng"));
+    EXPECT_FALSE(visible("Menu_MngJdgGmRes"));
+    room->R_UsOptMenu->findChild<QAction*>(QStringLiteral("Menu_RmImpolite"))->trigger();
+    EXPECT_EQ(host.asked, QStringList{"call 21 2"});
 }
