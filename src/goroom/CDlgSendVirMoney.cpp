@@ -6,7 +6,7 @@
 #include "controls/CKQWrdLabel.h"
 #include "controls/CSShapeLabel.h"
 #include "core/CKQGoUserInfo.h"
-#include "goroom/CKQBetRules.h"
+#include "roomkit/CKQBetRules.h"
 #include "goroom/CKQMoneyDlgHost.h"
 #include "resources/CKQGOLangDic.h"
 

@@ -4,7 +4,7 @@
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CSShapeLabel.h"
 #include "core/CKQGoUserInfo.h"
-#include "goroom/CKQBetRules.h"
+#include "roomkit/CKQBetRules.h"
 #include "goroom/CKQMoneyDlgHost.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"

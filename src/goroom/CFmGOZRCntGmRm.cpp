@@ -9,7 +9,7 @@
 #include "core/CKQGoUtils.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoTrsBeanSend.h"
-#include "goroom/CKQRoomChatRight.h"
+#include "roomkit/CKQRoomChatRight.h"
 #include "goroom/CKQZRCntGuessFst.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"

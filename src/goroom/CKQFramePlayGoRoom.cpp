@@ -28,7 +28,6 @@
 #include <QTreeWidget>
 
 namespace {
-IKQGoPlayRoomHost* g_playHost = nullptr;
 TFramePlayGoRoom::PartsMaker& partsMaker()
 {
     static TFramePlayGoRoom::PartsMaker maker;
@@ -100,16 +99,6 @@ TKQGoResourceMIX* resMix()
 }
 } // namespace
 
-IKQGoPlayRoomHost* KQGoPlayRoomHost()
-{
-    return g_playHost;
-}
-
-void KQSetGoPlayRoomHost(IKQGoPlayRoomHost* host)
-{
-    g_playHost = host;
-}
-
 void TFramePlayGoRoom::set_PartsMaker(PartsMaker maker)
 {
     partsMaker() = std::move(maker);
@@ -165,7 +154,7 @@ TKQGoResourceMIX* TFramePlayGoRoom::res() const
 
 IKQGoPlayRoomHost& TFramePlayGoRoom::playHost() const
 {
-    return g_playHost ? *g_playHost : noHost();
+    return KQGoPlayRoomHost() ? *KQGoPlayRoomHost() : noHost();
 }
 
 // ---- layout ----

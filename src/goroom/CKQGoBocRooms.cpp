@@ -7,7 +7,7 @@
 #include "go/CKQGoSGFInfo.h"
 #include "goroom/CKQGoBocBoardMng.h"
 #include "goroom/CKQGoTrsBeanSend.h"
-#include "goroom/CKQRoomChatRight.h"
+#include "roomkit/CKQRoomChatRight.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQRoomHost.h"
 #include "roomkit/CKQWebBSUtil.h"

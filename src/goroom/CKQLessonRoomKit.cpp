@@ -6,7 +6,7 @@
 #include "controls/CKQWebPane.h"
 #include "go/CKQGoSGFInfo.h"
 #include "goroom/CKQGoStudyRMLookOnMng.h"
-#include "goroom/CKQRoomChatRight.h"
+#include "roomkit/CKQRoomChatRight.h"
 #include "roomkit/CKQWebBSUtil.h"
 #include "resources/CKQGOLangDic.h"
 

@@ -6,7 +6,7 @@
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CSShapeLabel.h"
 #include "core/CKQGoUtils.h"
-#include "goroom/CKQBetRules.h"
+#include "roomkit/CKQBetRules.h"
 #include "resources/CKQGoResourceMIX.h"
 
 #include <QLabel>

@@ -176,7 +176,8 @@ public:
     virtual void play_Wave(const QByteArray& wave) = 0;
 };
 
-// The installed play-room host (the main window or a stand-in); none until installed.
+// The installed play-room host of the Go and the Chinese-chess play rooms (the main
+// window or a stand-in); none until installed.
 IKQGoPlayRoomHost* KQGoPlayRoomHost();
 void KQSetGoPlayRoomHost(IKQGoPlayRoomHost* host);
 

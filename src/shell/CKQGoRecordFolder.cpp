@@ -8,17 +8,30 @@
 TKQGoRecordFolder::TKQGoRecordFolder(TZRMForm& form) : m_form(form)
 {
     TKQGoRecordHost::set_Host(this);
+    TKQChessRecordHost::set_Host(this);
 }
 
 TKQGoRecordFolder::~TKQGoRecordFolder()
 {
     if (TKQGoRecordHost::host() == this)
         TKQGoRecordHost::set_Host(nullptr);
+    if (TKQChessRecordHost::host() == this)
+        TKQChessRecordHost::set_Host(nullptr);
 }
 
 QString TKQGoRecordFolder::get_QiPuRtPath_Go()
 {
     return m_form.get_QiPuRtPath_Go();
+}
+
+QString TKQGoRecordFolder::get_QiPuRtPath_CChs()
+{
+    return m_form.get_QiPuRtPath_CChs();
+}
+
+QString TKQGoRecordFolder::get_QiPuRtPath_IChs()
+{
+    return m_form.get_QiPuRtPath_IChs();
 }
 
 QString TKQGoRecordFolder::ask_SaveFileName(const QString& folder, const QString& filter, const QString& defExt,

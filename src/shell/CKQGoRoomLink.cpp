@@ -1,8 +1,10 @@
 #include "shell/CKQGoRoomLink.h"
 
+#include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "goroom/CKQGoRecordListDlg.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "shell/CKQCChsGameFlow.h"
 #include "shell/CKQChatRoute.h"
 #include "shell/CKQGoGameFlow.h"
 #include "shell/CKQGoRecordFolder.h"
@@ -118,18 +120,31 @@ bool TKQGoRoomLink::isGoRoom(qint32 rmid, const char* handler) const
 
 void TKQGoRoomLink::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick)
 {
+    // The disconnection family is shared: a Chinese-chess play room's go to its flow.
+    if (KQCCPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
+        m_form.CChsFlow()->dotrs_CChsSNDisConnect(rmid, usid, usnick);
+        return;
+    }
     if (isGoRoom(rmid, "dotrs_DisConnectSomeOne"))
         m_bean->dotrs_GoSNDisConnect(rmid, usid, usnick);
 }
 
 void TKQGoRoomLink::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick)
 {
+    if (KQCCPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
+        m_form.CChsFlow()->dotrs_CChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
+        return;
+    }
     if (isGoRoom(rmid, "dotrs_DisConnectUserGmLose"))
         m_bean->dotrs_GoRecUsDisconTmFlow(rmid, loseusid, loseusnick);
 }
 
 void TKQGoRoomLink::dotrs_GmFailByDisconnect(qint32 rmid)
 {
+    if (KQCCPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
+        m_form.CChsFlow()->dotrs_CChsRecGmInvalidByDiscont(rmid);
+        return;
+    }
     if (isGoRoom(rmid, "dotrs_GmFailByDisconnect"))
         m_bean->dotrs_GoRecGmInvalidByDiscont(rmid);
 }

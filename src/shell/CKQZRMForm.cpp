@@ -4,6 +4,9 @@
 #include "goroom/CKQMoneyDlgHost.h"
 
 #include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "beans/CKQCChsTrsBean.h"
+#include "ccroom/CKQFrameCCHSPlayRoom.h"
+#include "shell/CKQCChsGameFlow.h"
 #include "shell/CKQGoGameFlow.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -733,6 +736,7 @@ void TZRMForm::doIni_BaseRes()
     m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
     m_contestRooms = std::make_unique<TKQContestRoomLink>(*this);
     makeGameFlow();
+    makeCChsFlow();
     m_bocRooms = std::make_unique<TKQBocRoomLink>(*this, *m_localRooms);
     m_servLists = std::make_unique<TKQServListLink>(*this);
     m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
@@ -744,6 +748,7 @@ void TZRMForm::doIni_BaseRes()
     // is; a later set() takes over the families it shares with an earlier one.
     r.set(this).set(m_gnrl.get()).set(m_money.get()).set(m_goRooms->bean()).set(m_goRooms.get()).set(hallRecv.get());
     r.set(m_gameFlow.get());
+    r.set(m_cchsFlow.get());
     r.set(m_prizeRooms->receiver());
     r.set(m_lessons->router());
     r.set(m_contestRooms.get());
@@ -1256,6 +1261,10 @@ void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
     if (rmid == -1) {
         if (frame_hall)
             frame_hall->rec_UsScmDgm(sminfo);
+        return;
+    }
+    if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(get_RoomFrame(rmid, nullptr))) {
+        cc->rec_UsScmDgm(sminfo);
         return;
     }
     m_goRooms->bean()->dts_RecSmcDgm(rmid, sminfo);

@@ -67,6 +67,9 @@ class TKQLessonLink;
 class TDlgSelfMny;
 class TDlgSendVirMoney;
 class TACMWaveOut;
+class IKQCChsGameFlowHost;
+class TKQCChsTrsBean;
+class TKQCChsGameFlow;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -215,6 +218,10 @@ public:
     bool can_CrtLessonRoom();
     // Asks a user of the hall to play Go.
     void dotrs_GMApply(const QString& userid);
+    // Asks a user of the hall to play Chinese chess.
+    void dotrs_CChsGMApply(const QString& userid);
+    // The Chinese-chess game flow (it receives the play road's message families).
+    TKQCChsGameFlow* CChsFlow() const { return m_cchsFlow.get(); }
     // Transaction 1010: a user command for userid.
     void do_SendUsCmd(const QString& userid, const QString& cmdmsg);
     // The Go game flow: requests, arrangement and the game events of the play rooms
@@ -586,6 +593,7 @@ private:
     void makeFonts();
     TFrameHall* newHall();
     void makeGameFlow();
+    void makeCChsFlow();
     void rememberLogin(qint32 lgrst);
     // The sign-up (0) or password-recovery (1) page in the system browser.
     void openLoginPage(int which);
@@ -618,6 +626,9 @@ private:
     std::unique_ptr<TKQDbScrLink> m_dbScr;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
     std::unique_ptr<TKQGoGameFlow> m_gameFlow;
+    std::unique_ptr<IKQCChsGameFlowHost> m_cchsHost;
+    std::unique_ptr<TKQCChsTrsBean> m_cchsBean;
+    std::unique_ptr<TKQCChsGameFlow> m_cchsFlow;
     std::unique_ptr<IKQMoneyDlgHost> m_moneyDlgHost; // the play rooms' bet windows
     std::unique_ptr<QWidget> m_sdMoneyDlg;           // the money transfer, a window of its own
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;

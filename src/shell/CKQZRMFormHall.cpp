@@ -30,10 +30,14 @@ public:
     }
     bool hallChatForbidden() const override { return !m_form.IS_CanChatAll; }
     qint32 hallChatBanSeconds() const override { return m_form.fbtmsg_dwct; }
-    // Go requests go through the main window's checks; the chess games' beans are not
-    // wired here yet, so the hall sends theirs itself.
+    // Go and Chinese-chess requests go through the main window's checks; the
+    // international-chess bean is not wired here yet, so the hall sends its own.
     bool hallApplyGame(qint32 chesstype, const QString& usid) override
     {
+        if (chesstype == 1) {
+            m_form.dotrs_CChsGMApply(usid);
+            return true;
+        }
         if (chesstype != 0)
             return false;
         m_form.dotrs_GMApply(usid);

@@ -5,6 +5,7 @@
 
 #include "lobby/CDialogIptPwdToRm.h"
 #include "resources/CKQGOLangDic.h"
+#include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "shell/CKQGameFlowRules.h"
 #include "shell/CKQGuarded.h"
@@ -111,6 +112,8 @@ void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
     const TKQGoUserInfo* user = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
     if (room && user)
         KQGuarded("a user entering a room", [&] { room->add_user(user, false); });
+    if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(get_RoomFrame(roomid, nullptr)); cc && user)
+        cc->add_user(user);
     m_bocRooms->dotrs_UserEnterRoom(roomid, usid);
 }
 
@@ -120,5 +123,7 @@ void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
         return;
     if (IKQGoPlayRoomCtrl* room = get_GamePlayRoom(roomid))
         KQGuarded("a user leaving a room", [&] { room->del_user(usid); });
+    if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(get_RoomFrame(roomid, nullptr)))
+        cc->del_user(usid);
     m_bocRooms->dotrs_UserExitRoom(roomid, usid);
 }

@@ -4,7 +4,7 @@
 #include "goroom/CDlgBetInfo.h"
 #include "goroom/CDlgSendVirMoney.h"
 #include "goroom/CDlgToBet.h"
-#include "goroom/CKQBetRules.h"
+#include "roomkit/CKQBetRules.h"
 #include "goroom/CKQMoneyDlgHost.h"
 #include "goroom_room_fakes.h"
 

@@ -63,6 +63,9 @@ struct TKQLocalRoom
     std::shared_ptr<const TKQGONETSERObject> arrangement; // the last rule proposal of a play room
     QString black, white;                                 // the players by colour once the game started
     std::vector<std::array<qint32, 3>> stones;            // colour, x, y in the order of play (x -1: a pass)
+    std::vector<std::array<qint32, 4>> ccMoves;           // Chinese chess: x1, y1, x2, y2 (red's first; red
+                                                          // is `white`, black `black`)
+    QMap<QString, qint32> ccReGame;                       // Chinese chess: the players' answers to another game
     QString winner, score;                                // of a finished game
     bool fromSession = false;                             // created by a connected user (deleted when empty)
     // Each player's clock as his last move or pass reported it (black first): main

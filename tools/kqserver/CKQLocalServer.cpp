@@ -110,6 +110,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         m_handlers.insert(op, &TKQLocalServer::onLessonControl);
     makeContest();
     makeBroadcast();
+    makeCChs();
     connect(&m_tcp, &QTcpServer::newConnection, this, &TKQLocalServer::onNewConnection);
     connect(&m_udp, &QUdpSocket::readyRead, this, &TKQLocalServer::onUdp);
 }
@@ -560,6 +561,8 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
         } else {
             send(s, T_REPLY, 906, Q(I(r.num), idList(r.users), S(r.owner)));
         }
+    } else if (r.type == KQRoomType::Game && r.chess == KQChessType::ChineseChess && !r.isPlayer(s.userId)) {
+        sendCChsEntry(s, r);
     } else if (r.type == KQRoomType::Lesson && s.userId != r.owner) {
         auto state = Q(I(r.num), B(r.sound), S(r.owner), S(nickOf(r.owner)), I(kBoardSize), S(r.owner), I(0), B(true),
                        B(true), I(0), S(QString()), I(0), idList(r.users), Q(), Q());

@@ -152,6 +152,20 @@ private:
     void makeContest();
     void onBroadcast(TSession& s, const TKQGONETSERMessage& m);
     void makeBroadcast();
+    // The Chinese-chess relay (CKQLocalServerCChs.cpp).
+    void makeCChs();
+    TKQLocalRoom* cchsRoomOf(TSession& s, std::optional<qint32> rmid);
+    void onCChsRequest(TSession& s, const TKQGONETSERMessage& m);
+    void onCChsAnswer(TSession& s, const TKQGONETSERMessage& m);
+    void onCChsGameType(TSession& s, const TKQGONETSERMessage& m);
+    void onCChsConsult(TSession& s, const TKQGONETSERMessage& m);
+    void onCChsStart(TSession& s, const TKQGONETSERMessage& m);
+    void onCChsPlay(TSession& s, const TKQGONETSERMessage& m);
+    void onCChsReview(TSession& s, const TKQGONETSERMessage& m);
+    void endCChsGame(TKQLocalRoom& r, const QString& winner, const QString& code);
+    void sendCChsEntry(TSession& s, const TKQLocalRoom& r);
+    // The players' answers to another game, and the owner's start of it.
+    void onCChsReGame(TSession& s, const TKQGONETSERMessage& m);
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.
     TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);

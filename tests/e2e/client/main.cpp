@@ -17,11 +17,19 @@
 // "records" (the record files the rooms saved), "state",
 // "shot <png> [invitation|request|guess]", "quit". Stones, passes, resignation, review and
 // state go to the play room or the contest room on the active tab.
+// Chinese chess: "ccapply <user id>", "consult agree|change|cancel|regret" (the rule dialog; regret allows take-backs;
+// reported as "consult first|answer"), "move <x1> <y1> <x2> <y2>" (two clicks on the
+// board, board coordinates), "ccresign", "ccregret" (take back), "ccdraw" (offer a draw),
+// "ccstudy" (the study window on the room's game, reported as "ccstudy shown=... step=..."), "ccreview begin|prev|end", "ccstate" (reported as
+// "ccstate room=... type=... playing=... colour=... mode=... moves=... turn=...
+// result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b").
 // In a broadcast room on the active tab:
 // "boc allow" (the service lets audiences follow the commentator's board, which its
 // rules file does not), "boc click <control>" (a button or check box by its name), "boc put <x> <y>" (a click on
 // the commentary board), "boc alone", "boc follow", "boc leave", "boc finish" (leave
 // ending the broadcast) and "boc state", which reports "boc type=... board=...".
+#include "ccroom/CDlgCChsQPStudy.h"
+#include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "goroom/CFmGOZRCntGmRm.h"
 #include "goroom/CKQGoBocBoardMng.h"
@@ -32,6 +40,7 @@
 #include "controls/CKQImgGdiBitBtn.h"
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
+#include "lobby/CDlgChsGmConsult.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CKQGameRequestRules.h"
 #include "resources/CKQGoServerListDic.h"
@@ -41,6 +50,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
@@ -110,6 +120,12 @@ private:
                     .arg(req->Is_FirstShow ? QStringLiteral("first") : QStringLiteral("answer"))
                     .arg(req->Tabs->currentIndex() + 1));
         }
+        auto* consult = visibleDialog<TDlgCCGmConsult>();
+        if (consult && consult != m_lastConsult) {
+            m_lastConsult = consult;
+            say(QStringLiteral("consult ") +
+                (consult->Is_FirstShow ? QStringLiteral("first") : QStringLiteral("answer")));
+        }
         auto* guess = visibleDialog<TDlgZRCntGuessFst>();
         if (guess && guess != m_lastGuess) {
             m_lastGuess = guess;
@@ -157,6 +173,87 @@ private:
     {
         TKQGoFrameInterface* f = m_form.get_NowOpenRoomFrame();
         return f ? m_form.get_GamePlayRoom(f->get_RoomNum()) : nullptr;
+    }
+
+    TFrameCCHSPlayRoom* ccRoom() const { return KQCCPlayRoom(m_form.get_NowOpenRoomFrame()); }
+
+    static void ccClick(TKQCCGMPlayMng& m, int x, int y)
+    {
+        const QPoint d = m.toBoardPos(QPoint(x, y));
+        const int u = m.paint_ctrl->ST_UnitSz, p = m.paint_ctrl->board_preSize;
+        QTest::mouseClick(m.paint_ctrl->view(), Qt::LeftButton, {},
+                          QPoint(p + d.x() * u + u / 2, p + d.y() * u + u / 2));
+    }
+
+    void ccCommand(const QStringList& w)
+    {
+        const QString& c = w[0];
+        TFrameCCHSPlayRoom* room = ccRoom();
+        if (c == QLatin1String("ccapply") && w.size() > 1) {
+            m_form.dotrs_CChsGMApply(w[1]);
+        } else if (c == QLatin1String("consult") && w.size() > 1 && w[1] == QLatin1String("regret")) {
+            // Take-backs allowed in the proposed rule.
+            if (auto* d = visibleDialog<TDlgCCGmConsult>())
+                d->CkBox_Regret->setChecked(true);
+        } else if (c == QLatin1String("consult") && w.size() > 1) {
+            if (auto* d = visibleDialog<TDlgCCGmConsult>())
+                (w[1] == QLatin1String("agree")    ? d->Btn_Agree
+                 : w[1] == QLatin1String("change") ? d->Btn_Edit
+                                                   : d->Btn_Cancel)
+                    ->click();
+        } else if (c == QLatin1String("move") && w.size() > 4 && room) {
+            ccClick(*room->manager(), w[1].toInt(), w[2].toInt());
+            ccClick(*room->manager(), w[3].toInt(), w[4].toInt());
+        } else if (c == QLatin1String("ccresign") && room) {
+            room->Btn_ToLoss->click();
+        } else if (c == QLatin1String("ccstudy") && room) {
+            // The study window on the room's game: shown, and the record move it shows.
+            room->Btn_RStudy->click();
+            TDlgCChsQPStudy* d = KQCCStudyDialogIfAny();
+            say(QStringLiteral("ccstudy shown=%1 step=%2 moves=%3")
+                    .arg(int(d && d->isVisible()))
+                    .arg(d ? d->manager()->Index_QPStep : -1)
+                    .arg(d ? d->manager()->Manul_Chs.stone_id.size() : -1));
+        } else if (c == QLatin1String("ccregret") && room) {
+            room->Btn_Regret->click();
+        } else if (c == QLatin1String("ccdraw") && room) {
+            room->Btn_StandOff->click();
+        } else if (c == QLatin1String("ccreview") && w.size() > 1 && room) {
+            (w[1] == QLatin1String("begin")  ? room->Btn_BgDiscuss
+             : w[1] == QLatin1String("prev") ? room->Btn_goPres
+                                             : room->Btn_DiscussOver)
+                ->click();
+        } else if (c == QLatin1String("ccstate")) {
+            TKQCCGMPlayMng* m = room ? room->manager() : nullptr;
+            QStringList moves;
+            if (m)
+                for (const CSCCMovPs& mv : m->the_board.play_history.stone_movs)
+                    moves << QStringLiteral("%1%2%3%4")
+                                 .arg(mv.src_pos.x())
+                                 .arg(mv.src_pos.y())
+                                 .arg(mv.dst_pos.x())
+                                 .arg(mv.dst_pos.y());
+            say(QStringLiteral("ccstate room=%1 type=%2 playing=%3 colour=%4 mode=%5 moves=%6 turn=%7 result=%8 "
+                               "users=%9 step=%10")
+                    .arg(room ? room->get_RoomNum() : -1)
+                    .arg(room ? room->get_RoomType() : -1)
+                    .arg(int(room && room->is_InGaming()))
+                    .arg(room ? room->get_GmRule().stone_col : -1)
+                    .arg(m ? m->Mng_Mode : -1)
+                    .arg(moves.join(QLatin1Char(',')))
+                    .arg(int(m && m->Game_Turn))
+                    .arg(room ? room->result() : QString())
+                    .arg(room ? room->listedUserIds().size() : 0)
+                    .arg(m ? m->Index_QPStep : -1));
+        } else if (c == QLatin1String("ccrecords")) {
+            QStringList files;
+            QDirIterator it(m_form.get_QiPuRtPath_CChs(), {QStringLiteral("*.ccf")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                files << it.next();
+            files.sort();
+            say(QStringLiteral("ccrecords ") + files.join(QLatin1Char('|')));
+        }
     }
 
     TKQGoBocRoomBase* bocRoom() const { return dynamic_cast<TKQGoBocRoomBase*>(m_form.get_NowOpenRoomFrame()); }
@@ -325,10 +422,16 @@ private:
                 what = visibleDialog<TDialogInvate>();
             else if (w.size() > 2 && w[2] == QLatin1String("request"))
                 what = visibleDialog<TDialogGameRequest>();
+            else if (w.size() > 2 && w[2] == QLatin1String("study"))
+                what = KQCCStudyDialogIfAny();
+            else if (w.size() > 2 && w[2] == QLatin1String("consult"))
+                what = visibleDialog<TDlgCCGmConsult>();
             else if (w.size() > 2 && w[2] == QLatin1String("guess"))
                 what = visibleDialog<TDlgZRCntGuessFst>();
             say(QStringLiteral("shot ") +
                 (what && what->grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
+        } else if (c.startsWith(QLatin1String("cc")) || c == QLatin1String("consult") || c == QLatin1String("move")) {
+            ccCommand(w);
         } else if (c == QLatin1String("quit")) {
             QCoreApplication::exit(0);
         }
@@ -340,7 +443,7 @@ private:
     QByteArray m_pending;
     bool m_inHall = false;
     QString m_lastTabs;
-    QPointer<QDialog> m_lastInvitation, m_lastRequest;
+    QPointer<QDialog> m_lastInvitation, m_lastRequest, m_lastConsult;
     QPointer<QWidget> m_lastGuess;
 };
 

@@ -1,4 +1,4 @@
-#include "goroom/CKQBetRules.h"
+#include "roomkit/CKQBetRules.h"
 
 #include "core/CKQGoUserInfo.h"
 

@@ -1,4 +1,4 @@
-#include "goroom/CKQRoomChatRight.h"
+#include "roomkit/CKQRoomChatRight.h"
 
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"

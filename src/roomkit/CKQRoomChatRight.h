@@ -1,5 +1,5 @@
 #pragma once
-// The local user's right to chat in a Go room, which every room applies the same way.
+// The local user's right to chat in a room, which every room applies the same way.
 #include <QString>
 
 #include <initializer_list>

@@ -1,0 +1,15 @@
+#include "roomkit/CKQGoPlayRoomCtrl.h"
+
+namespace {
+IKQGoPlayRoomHost* g_playHost = nullptr;
+}
+
+IKQGoPlayRoomHost* KQGoPlayRoomHost()
+{
+    return g_playHost;
+}
+
+void KQSetGoPlayRoomHost(IKQGoPlayRoomHost* host)
+{
+    g_playHost = host;
+}

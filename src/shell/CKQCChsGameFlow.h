@@ -1,0 +1,206 @@
+#pragma once
+// The hall-level course of a Chinese-chess game, as the main window runs it: a game
+// request and its answer, the play room the server opens for both, the rule proposal
+// and its answers, the start with the drawn colour, the game's messages handed to the
+// play room, watchers' entries, rematches, the post-game review and disconnections.
+// Windows (dialogs, tabs, the hall) are reached through IKQCChsGameFlowHost; dialogs
+// answer later through a callback, so that no network handler waits inside one.
+#include "cchess/CKQCCHistory.h"
+#include "protocol/CKQTrsIds.h"
+#include "protocol/CKQTrsReceivers.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TFrameCCHSPlayRoom;
+class TKQCChsTrsBean;
+class TKQGOLangDic;
+class TKQGoUserInfo;
+
+class IKQCChsGameFlowHost
+{
+public:
+    virtual ~IKQCChsGameFlowHost() = default;
+    virtual const TKQGOLangDic& lang() const = 0;
+    virtual const TKQGoUserInfo* ownUser() const = 0;
+    // ---- the hall ----
+    virtual const TKQGoUserInfo* hallUser(const QString& usid) const = 0;
+    virtual bool hallIsBlocked(const QString& usid) const = 0;
+    virtual void hallInfo(const QString& html) = 0;
+    virtual void hallAutoAppContinue() = 0;
+    virtual void hallAutoAppStop() = 0;
+    // The hall's readiness for an automatic Chinese-chess game is withdrawn.
+    virtual void hallWithdrawReady() = 0;
+    // ---- the contest area: the Chinese-chess double-score queue ----
+    virtual void areaCancelDoubleScore() = 0;
+    virtual bool areaCanDoubleScore() const = 0;
+    // ---- the session ----
+    virtual bool gameInvitesOn() const = 0;
+    virtual bool windowVisible() const = 0;
+    virtual void showMessage(const QString& text) = 0;
+    virtual void sendUserCommand(const QString& usid, const QString& command) = 0;
+    virtual void showUserCommand(const QString& usid, const QString& command) = 0;
+    virtual int randomBit() const = 0;
+    // The main window's flags of a game being answered, arranged or played.
+    virtual bool busy() const = 0;
+    virtual void setApping(bool on) = 0;
+    virtual void setRsting(bool on) = 0;
+    // ---- rooms ----
+    // Another room tab may open (tells the user when not); one may open to accept.
+    virtual bool canOpenNewRoom() = 0;
+    virtual bool canOpenToAccept() const = 0;
+    virtual TFrameCCHSPlayRoom* playRoom(qint32 roomid) const = 0;
+    // A new play room on a new tab, not yet active.
+    virtual TFrameCCHSPlayRoom* openPlayRoom(qint32 roomid) = 0;
+    virtual void activateRoom(qint32 roomid) = 0;
+    // The server is told that the user leaves the room.
+    virtual void leaveRoom(qint32 roomid) = 0;
+    // ---- dialogs, answered later ----
+    // 1 accepted, 2 refused, anything else not answered in time.
+    virtual void askInvitation(const QString& usid, const QString& text, std::function<void(int)> done) = 0;
+    // The rule dialog: done(result 1 agree, 2 refuse, 4 change; the dialog's rule).
+    struct ConsultAsk
+    {
+        bool firstShow = true;
+        qint32 gameType = 2;
+        bool hasRule = false;
+        TKQCChsGameRuleInfo rule; // a received proposal, from the sender's side
+        QString first, second;
+    };
+    virtual void askConsult(const ConsultAsk& ask, std::function<void(int, const TKQCChsGameRuleInfo&)> done) = 0;
+    // The game type (1 double score, 2 friendly) for the other user.
+    virtual void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) = 0;
+    // A yes/no question: done(true) for yes.
+    virtual void askYesNo(const QString& caption, const QString& text, std::function<void(bool)> done) = 0;
+};
+
+namespace KQCChsFlow {
+// Consult dialog results.
+constexpr int Agree = 1, Refuse = 2, Change = 4;
+// The answer codes of a game request.
+constexpr qint32 Accepted = 0, Refused = 1, RefusedUnasked = 2, NoRoom = 3, Busy = 5;
+// A rule from the other side turned to the local one: red and black swap, 0 stays.
+qint32 turnColour(qint32 colour);
+} // namespace KQCChsFlow
+
+class TKQCChsGameFlow : public TKQCChsSetupReceiver,
+                        public TKQCChsPlayReceiver,
+                        public TKQCChsRoomsReceiver,
+                        public TKQCChsRematchReceiver,
+                        public TKQCChsReviewReceiver,
+                        public TKQCChsDisconnectReceiver,
+                        public TKQCChsMovesReceiver
+{
+public:
+    TKQCChsGameFlow(IKQCChsGameFlowHost& host, TKQCChsTrsBean& bean);
+    ~TKQCChsGameFlow() override;
+
+    // ---- requests of the user ----
+    void dotrs_CChsGMApply(const QString& userid);
+    void dotrs_GMPlayStart(qint32 roomid);
+    void dotrs_CChsFirstShowGmConsultDlg(qint32 roomid, qint32 gametype, const QString& userother);
+    void dotrs_CChsGMBegin(qint32 roomid, const QString& firstuser);
+
+    // ---- setup ----
+    void dotrs_CChsRecGMApply(const QString& userid) override;
+    void dotrs_CChsRecGMResponse(qint32 resint, const QString& useid, bool candbscr) override;
+    void dotrs_CrtCChsGameRoom(qint32 roomid, qint32 gametype, const QString& user_room,
+                               const QString& user_challenger) override;
+    void dotrs_CChsRecGmConsult(qint32 roomid, const Rule& ruleinfo) override;
+    void dotrs_CChsRecEditGmConsult(qint32 roomid, const Rule& ruleinfo) override;
+    void dotrs_CChsRecGmConsultResult(qint32 roomid, bool rst) override;
+    void dotrs_CChsRecStCol(qint32 roomid, const QString& firstuser) override;
+    // ---- play ----
+    void dotrs_CChsRecRegApp(qint32 roomid) override;
+    void dotrs_CChsRecRegApp(qint32 roomid, const QString& userid) override;
+    void dotrs_CChsRecRegRst(qint32 roomid, bool isgree) override;
+    void dotrs_CChsRecRegRst(qint32 roomid, const QString& userid, bool isgree) override;
+    void dotrs_CChsRecStdOffApp(qint32 roomid) override;
+    void dotrs_CChsRecStdOffApp(qint32 roomid, const QString& userid) override;
+    void dotrs_CChsRecStdOffRst(qint32 roomid, bool isgree) override;
+    void dotrs_CChsRecStdOffRst(qint32 roomid, const QString& userid, bool isgree) override;
+    void dotrs_CChsRecGmOver(qint32 roomid, const QString& userid, const QString& overrst) override;
+    // ---- rooms ----
+    void dotrs_CChsCrtGmRm(qint32 roomid) override;
+    void dotrs_CChsSetGmRmRival(qint32 roomid, qint32 isok) override;
+    void dotrs_CChsRecGmConsultLKON(qint32 roomid, const QString& rduserid, const QString& bkuserid,
+                                    const Rule& ruleinfo) override;
+    void dotrs_CChsCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& usownerid) override;
+    void dotrs_CChsCrtLkOnGmRmSAT(qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist,
+                                  const QString& rmowner, const QString& rmrival, const QString& rdnick,
+                                  const QString& bknick, qint32 rdlev, qint32 bklev, bool owisRed, qint32 owlftm,
+                                  qint32 rvlftm) override;
+    void dotrs_CChsCrtLkOnGmRmOVR(qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist,
+                                  const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
+                                  const QString& ovrst, const QString& usownerid) override;
+    void dotrs_CChsUsCmBackToGmSelf(qint32 roomid, qint32 rdlftm, qint32 bklftm, const QString& ownerid,
+                                    const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stfcut,
+                                    const Rule& gmrule, const MoveList& strec, const QStringList& uslist) override;
+    void dotrs_CChsUsCmBackToGmOther(qint32 roomid, const QString& usid, bool usisown, bool ownisred, qint32 rdlftm,
+                                     qint32 bklftm) override;
+    // ---- rematch ----
+    void dotrs_CChsRecQyReGm(qint32 rmid, qint32 gmtp) override;
+    void dotrs_CChsRecQyReGm_CT(qint32 rmid, const QString& redusid) override;
+    void dotrs_CChsRecRspReGm(qint32 rmid, bool isok) override;
+    void dotrs_CChsRecRspReGm_CT(qint32 rmid, bool isok) override;
+    void dotrs_CChsRecReGmStart(qint32 rmid) override;
+    void dotrs_CChsRecReGmStart_CT(qint32 rmid) override;
+    void dotrs_CChsRecReGmStartLKOn(qint32 rmid, qint32 gmtp, const QString& rdusid, const QString& bkusid) override;
+    void dotrs_CChsRecReGmStartLKOn_CT(qint32 rmid, const QString& redusid, const QString& bkusid) override;
+    // ---- review ----
+    void dts_CChsRecSvCFP_FP(qint32 rmid) override;
+    void dts_CChsRecStartFP_FP(qint32 rmid) override;
+    void dts_CChsRecBKOne_FP(qint32 rmid, qint32 stdx) override;
+    void dts_CChsRecBK5_FP(qint32 rmid, qint32 stdx) override;
+    void dts_CChsRecBKST_FP(qint32 rmid) override;
+    void dts_CChsRecFDOne_FP(qint32 rmid, qint32 stdx) override;
+    void dts_CChsRecFD5_FP(qint32 rmid, qint32 stdx) override;
+    void dts_CChsRecFDED_FP(qint32 rmid, qint32 stdx) override;
+    void dts_CChsRecStdyBgn_FP(qint32 rmid) override;
+    void dts_CChsRecStdyOvr_FP(qint32 rmid) override;
+    void dts_CChsRecSelDsChgUs_FP(qint32 rmid, const QString& usid) override;
+    void dts_CChsRecWDChgPower_FP(qint32 rmid) override;
+    void dts_CChsRecAddMark_FP(qint32 rmid, const QPoint& srcpt, const QString& admk) override;
+    void dts_CChsRecClrMark_FP(qint32 rmid) override;
+    void dts_CChsRecEndFP_FP(qint32 rmid) override;
+    void dotrs_CChsCrtLkOnGmRmFP_Sgl(qint32 roomid, const Rule& gmrule, const MoveList& strec,
+                                     const QStringList& uslist, const QString& rdnick, const QString& bknick,
+                                     qint32 rdlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,
+                                     const QString& dschgusid, qint32 stdx) override;
+    void dotrs_CChsCrtLkOnGmRmFP_Sty(qint32 roomid, const Rule& gmrule, const MoveList& strec,
+                                     const QStringList& uslist, const QString& rdnick, const QString& bknick,
+                                     qint32 rdlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,
+                                     const QString& dschgusid, qint32 stdx, const MoveList& stdyrec,
+                                     const MarkList& mkrec) override;
+    // ---- disconnection ----
+    void dotrs_CChsSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick) override;
+    void dotrs_CChsRecUsDisconTmFlow(qint32 roomid, const QString& usid, const QString& usnick) override;
+    void dotrs_CChsRecGmInvalidByDiscont(qint32 roomid) override;
+    // ---- moves (only the play room's and its review's are this flow's) ----
+    void dotrs_CChsGMGoStoneByOther(const QString& usid, qint32 roomid, qint32 lefttime, const QPoint& srcpt,
+                                    const QPoint& dstpt) override;
+    void dts_CChsRecMoveStone_FP(qint32 rmid, const QPoint& srcpt, const QPoint& dstpt) override;
+    void dts_CChsSclRspGOSTEP(qint32, qint32, qint32, qint32, qint32) override {}
+    void dts_CCRspBOCGoStep(qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32) override {}
+    void dts_CCRspBOCMngGoStep(qint32, qint32, qint32, qint32, qint32) override {}
+    void dts_CCZRCntGm_RecStepGo(qint32, const QString&, qint32, const QPoint&, const QPoint&) override {}
+
+private:
+    bool isOwn(const QString& usid) const;
+    QString ownId() const;
+    QString captionOf(const TKQGoUserInfo* u) const;
+    void answerRequest(qint32 answer, const QString& asker);
+    // A watcher's room opened on a new tab with its users.
+    TFrameCCHSPlayRoom* openWatchRoom(qint32 roomid, const QStringList& uslist);
+    void afterProposal(qint32 roomid, bool first, int result, const TKQCChsGameRuleInfo& received,
+                       const TKQCChsGameRuleInfo& edited);
+    void askRematch(qint32 rmid, qint32 newColour, qint32 gmtp, const QString& text, bool ct);
+    template <class F>
+    void inRoom(qint32 roomid, F&& f);
+
+    IKQCChsGameFlowHost& m_host;
+    TKQCChsTrsBean& m_bean;
+    std::shared_ptr<bool> m_alive;
+};

@@ -1,0 +1,41 @@
+#pragma once
+// What the Chinese-chess board tests share: the resource holder over the packs of the
+// build (loaded once) and the pixel and click helpers of a board manager.
+#include "resources/CKQGoResourceMIX.h"
+#include "roomkit/CKQCCShowManager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <memory>
+
+inline TKQGoResourceMIX* ccShowRes()
+{
+    static QTemporaryDir dir;
+    static std::unique_ptr<TKQGoResourceMIX> res;
+    if (!res) {
+        const QDir bin(QStringLiteral(KQ_BIN_DIR));
+        for (const QString& f :
+             bin.entryList({QStringLiteral("*.rcc"), QStringLiteral("*.so"), QStringLiteral("*.dat")}))
+            QFile::link(bin.filePath(f), dir.filePath(f));
+        res = std::make_unique<TKQGoResourceMIX>(dir.path() + QLatin1Char('/'),
+                                                 [](const QString& e) { qWarning("resources: %s", qPrintable(e)); });
+    }
+    return res.get();
+}
+
+// The centre pixel of a display point on the marks layer.
+inline QPoint ccPixel(const TKQCCShowManagerInterface& m, int col, int row)
+{
+    const int u = m.paint_ctrl->ST_UnitSz, p = m.paint_ctrl->board_preSize;
+    return QPoint(p + col * u + u / 2, p + row * u + u / 2);
+}
+
+// A parent panel of a given size.
+inline std::unique_ptr<QWidget> ccPanel(int w, int h)
+{
+    auto panel = std::make_unique<QWidget>();
+    panel->resize(w, h);
+    return panel;
+}

@@ -1,0 +1,656 @@
+// The Chinese-chess play room headless beside the stand-in main window: the start in
+// each seat, moves both ways (a refused received move is dropped), take-back of two
+// plies, at most three draw offers, resignation, loss on time, the game over with its
+// animation and seats, the disconnection countdown and the return, the review's
+// control, the user list order and the heartbeat's side.
+#include "ccroom/CKQFrameCCHSPlayRoom.h"
+#include "core/CKQGoUserInfo.h"
+#include "protocol/CKQTrsIds.h"
+#include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "support/CKQStandInMainWindow.h"
+#include "test_ccboard_support.h"
+
+#include <QDir>
+#include <QAction>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct TFakeHost : IKQGoPlayRoomHost
+{
+    QList<QPair<qint32, QStringList>> sent;
+    QList<qint32> flashes;
+    std::map<QString, std::unique_ptr<TKQGoUserInfo>> users;
+    QString ownid = QStringLiteral("test_mainid");
+    bool rsting = true;
+
+    void do_SendTrs(qint32 trs, const QStringList& texts) override { sent.append({trs, texts}); }
+    const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override
+    {
+        auto it = users.find(usid);
+        return it == users.end() ? nullptr : it->second.get();
+    }
+    const TKQGoUserInfo* own_UserInfo() const override { return get_UserInfo_InAll(ownid); }
+    void set_GmRsting(bool on) override { rsting = on; }
+    void showDlg_Flash(qint32 id) override { flashes << id; }
+    QStringList asked;
+    void dotrs_ReqUserInfo(const QString& usid) override { asked << "info " + usid; }
+    void dotrs_USCallNTMNG(qint32 rmid, qint32 calltype) override
+    {
+        asked << QStringLiteral("call %1 %2").arg(rmid).arg(calltype);
+    }
+    void dotrs_UserReqTickOffRm(qint32 rmid, const QString& usid) override
+    {
+        asked << QStringLiteral("kick %1 %2").arg(rmid).arg(usid);
+    }
+    void play_Wave(const QByteArray&) override {}
+    void add(const QString& id, const QString& nick, qint32 level = 3)
+    {
+        auto u = std::make_unique<TKQGoUserInfo>();
+        u->user_id = id;
+        u->user_nickname = nick;
+        u->us_cchs_level = level;
+        users[id] = std::move(u);
+    }
+    QList<qint32> ids() const
+    {
+        QList<qint32> out;
+        for (const auto& s : sent)
+            out << s.first;
+        return out;
+    }
+};
+
+TKQCChsGameRuleInfo rule(qint32 colour, qint32 regret = 2)
+{
+    TKQCChsGameRuleInfo r;
+    r.time_base = 10;
+    r.time_step = 60;
+    r.time_sec = 30;
+    r.game_type = 2;
+    r.regt_count = regret;
+    r.stone_col = colour;
+    return r;
+}
+
+class CCPlayRoom : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        win.resources = ccShowRes();
+        host.add("test_mainid", "me");
+        host.add("bob", "bob");
+        host.add("cy", "cy");
+        KQSetGoPlayRoomHost(&host);
+        room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+        room->resize(1000, 700);
+        room->set_StoneSoundAffect(false);
+    }
+    void TearDown() override
+    {
+        room.reset();
+        KQSetGoPlayRoomHost(nullptr);
+    }
+    // The own user owns the room (or is the challenger) and plays `colour`.
+    void start(bool owner, qint32 colour, qint32 regret = 2)
+    {
+        if (owner)
+            room->add_Mainuser("test_mainid", "bob");
+        else
+            room->add_Mainuser("bob", "test_mainid");
+        room->set_RMType_GMPlay();
+        room->set_GmRule(rule(colour, regret));
+        room->set_GmStart();
+        host.sent.clear();
+    }
+    void clickBoard(const QPoint& b)
+    {
+        TKQCCGMPlayMng& m = *room->manager();
+        const QPoint d = m.toBoardPos(b);
+        const QPoint px = ccPixel(m, d.x(), d.y());
+        m.ShowCtrl_MouseDown(Qt::LeftButton, px.x(), px.y());
+    }
+    void move(const QPoint& s, const QPoint& d)
+    {
+        clickBoard(s);
+        clickBoard(d);
+    }
+
+    TKQStandInMainWindow win;
+    TFakeHost host;
+    std::unique_ptr<TFrameCCHSPlayRoom> room;
+};
+
+} // namespace
+
+TEST_F(CCPlayRoom, StartInEverySeat)
+{
+    struct Case
+    {
+        bool owner;
+        qint32 colour;
+        bool redDown, turn;
+    };
+    const Case cases[] = {
+        {true, 1, true, true}, {true, 2, false, false}, {false, 1, true, true}, {false, 2, false, false}};
+    for (const Case& c : cases) {
+        room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+        room->resize(1000, 700);
+        start(c.owner, c.colour);
+        TKQCCGMPlayMng& m = *room->manager();
+        EXPECT_EQ(m.Mng_Mode, TKQCCGMPlayMng::ModePlay);
+        EXPECT_EQ(m.get_IsRedDown(), c.redDown) << c.owner << c.colour;
+        EXPECT_EQ(m.Game_Turn, c.turn) << c.owner << c.colour;
+        EXPECT_EQ(room->get_RoomType(), 2);
+        EXPECT_TRUE(room->is_InPlyGming());
+        EXPECT_TRUE(room->clockRunning());
+        EXPECT_TRUE(room->heartbeatOn());
+        EXPECT_EQ(room->clocks().side(1).base, 600);
+        EXPECT_EQ(room->takeBacksLeft(), 2);
+        EXPECT_FALSE(host.rsting);
+        // The local player's panel is at the bottom of the players' column.
+        QLayout* l = room->Panel_GMUsBase->layout();
+        EXPECT_EQ(l->indexOf(c.colour == 2 ? room->Panel_SctUser : room->Panel_FstUser), l->count() - 1);
+        // The owner plays red when he is the owner with colour 1 or the challenger's colour is black.
+        const bool ownerRed = c.owner == (c.colour == 1);
+        EXPECT_TRUE(
+            room->Label_RedName->text().startsWith(ownerRed ? (c.owner ? "me" : "bob") : (c.owner ? "bob" : "me")));
+    }
+}
+
+TEST_F(CCPlayRoom, MovesBothWaysAndRefusedMovesDropped)
+{
+    start(true, 1);
+    move(QPoint(1, 7), QPoint(4, 7));
+    ASSERT_EQ(host.sent.size(), 1);
+    EXPECT_EQ(host.sent[0].first, qint32(KQTrs::TKQAct_CChsGmGoStone));
+    EXPECT_EQ(host.sent[0].second, (QStringList{"21", "600", "1", "7", "4", "7"}));
+    EXPECT_FALSE(room->manager()->Game_Turn);
+    // The opponent's move, then one the rules refuse: the board and the record stay together.
+    room->doother_GoStone("bob", QPoint(1, 0), QPoint(2, 2), 590);
+    EXPECT_TRUE(room->manager()->Game_Turn);
+    EXPECT_EQ(room->clocks().side(2).base, 590);
+    EXPECT_EQ(room->manager()->get_NowStoneIndex(), 2);
+    room->doother_GoStone("bob", QPoint(0, 0), QPoint(5, 5), 580);
+    room->doother_GoStone("bob", QPoint(4, 4), QPoint(4, 5), 580);
+    EXPECT_EQ(room->manager()->get_NowStoneIndex(), 2);
+    EXPECT_EQ(room->clocks().side(2).base, 590);
+    // Black at the bottom: the challenger's clicks turn into board points.
+    room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+    room->resize(1000, 700);
+    start(false, 2);
+    room->doother_GoStone("bob", QPoint(1, 7), QPoint(4, 7), 600);
+    move(QPoint(7, 0), QPoint(6, 2));
+    ASSERT_EQ(host.sent.size(), 1);
+    EXPECT_EQ(host.sent[0].second, (QStringList{"21", "600", "7", "0", "6", "2"}));
+}
+
+TEST_F(CCPlayRoom, TakeBackTwoPlies)
+{
+    start(true, 1);
+    move(QPoint(1, 7), QPoint(4, 7));
+    room->doother_GoStone("bob", QPoint(1, 0), QPoint(2, 2), 590);
+    ASSERT_TRUE(room->Btn_Regret->isEnabled());
+    host.sent.clear();
+    room->Btn_Regret->click();
+    EXPECT_EQ(host.ids(), QList<qint32>{qint32(KQTrs::TKQAct_CChsGmRegApp)});
+    EXPECT_EQ(room->manager()->Mng_Mode, TKQCCGMPlayMng::ModePause);
+    room->do_RecRegRsp(true);
+    EXPECT_EQ(room->manager()->get_NowStoneIndex(), 0);
+    EXPECT_EQ(room->manager()->Mng_Mode, TKQCCGMPlayMng::ModePlay);
+    EXPECT_EQ(room->takeBacksLeft(), 1);
+    EXPECT_TRUE(room->clockRunning());
+    // The opponent's request, agreed: two plies go, the answer is "1".
+    move(QPoint(1, 7), QPoint(4, 7));
+    room->doother_GoStone("bob", QPoint(1, 0), QPoint(2, 2), 590);
+    host.sent.clear();
+    win.questionAnswer = 1;
+    room->do_RecRegApp();
+    EXPECT_EQ(room->manager()->get_NowStoneIndex(), 0);
+    ASSERT_EQ(host.sent.size(), 1);
+    EXPECT_EQ(host.sent[0].second, (QStringList{"21", "1"}));
+    // Refused: nothing is taken back.
+    room->do_RecRegRsp(false);
+    EXPECT_EQ(room->takeBacksLeft(), 1);
+}
+
+TEST_F(CCPlayRoom, TakeBackButtonRule)
+{
+    start(true, 1, 0);
+    move(QPoint(1, 7), QPoint(4, 7));
+    room->doother_GoStone("bob", QPoint(1, 0), QPoint(2, 2), 590);
+    EXPECT_FALSE(room->Btn_Regret->isEnabled()) << "no take-backs in the rule";
+    room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+    start(true, 1, 2);
+    EXPECT_FALSE(room->Btn_Regret->isEnabled()) << "nothing to take back";
+    move(QPoint(1, 7), QPoint(4, 7));
+    EXPECT_FALSE(room->Btn_Regret->isEnabled()) << "the opponent's turn";
+}
+
+TEST_F(CCPlayRoom, ThreeDrawOffersAtMost)
+{
+    start(true, 1);
+    win.questionAnswer = 1;
+    for (int i = 1; i <= 3; ++i) {
+        ASSERT_TRUE(room->Btn_StandOff->isEnabled()) << i;
+        host.sent.clear();
+        room->Btn_StandOff->click();
+        EXPECT_EQ(host.ids(), QList<qint32>{qint32(KQTrs::TKQAct_CChsGmStdOffApp)}) << i;
+        EXPECT_EQ(room->drawOffersMade(), i);
+        EXPECT_EQ(room->manager()->Mng_Mode, TKQCCGMPlayMng::ModePause);
+        room->do_RecStdOffRsp(false);
+        EXPECT_EQ(room->manager()->Mng_Mode, TKQCCGMPlayMng::ModePlay);
+    }
+    EXPECT_FALSE(room->Btn_StandOff->isEnabled());
+    // A click that still reaches the button sends nothing and disables it.
+    room->Btn_StandOff->setEnabled(true);
+    host.sent.clear();
+    room->Btn_StandOff->click();
+    EXPECT_TRUE(host.sent.isEmpty());
+    EXPECT_FALSE(room->Btn_StandOff->isEnabled());
+    // Declined at the question: nothing sent.
+    room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+    start(true, 1);
+    win.questionAnswer = 2;
+    room->Btn_StandOff->click();
+    EXPECT_TRUE(host.sent.isEmpty());
+    EXPECT_EQ(room->drawOffersMade(), 0);
+    // The opponent's offer, accepted: the game pauses and "1" goes back.
+    win.questionAnswer = 1;
+    room->do_RecStdOffApp();
+    ASSERT_EQ(host.sent.size(), 1);
+    EXPECT_EQ(host.sent[0].first, qint32(KQTrs::TKQAct_CChsGmStdOffRsp));
+    EXPECT_EQ(host.sent[0].second, (QStringList{"21", "1"}));
+}
+
+TEST_F(CCPlayRoom, ResignationTimeLossAndGameOver)
+{
+    start(false, 1);
+    win.questionAnswer = 1;
+    room->Btn_ToLoss->click();
+    EXPECT_EQ(host.ids(), QList<qint32>{qint32(KQTrs::TKQAct_CChsGmSurrender)});
+    EXPECT_FALSE(room->Btn_ToLoss->isEnabled());
+    room->do_RecGmOverRst("bob", "RR-");
+    EXPECT_EQ(host.flashes, QList<qint32>{6});
+    EXPECT_FALSE(room->is_InGaming());
+    EXPECT_EQ(room->get_RoomType(), 3) << "the challenger watches after the game";
+    EXPECT_FALSE(room->clockRunning());
+    EXPECT_FALSE(room->heartbeatOn());
+    EXPECT_EQ(room->manager()->Mng_Mode, TKQCCGMPlayMng::ModeOver);
+    EXPECT_EQ(room->manager()->Manul_Chs.game_result, QStringLiteral("RR-"));
+
+    // Time loss of the owner: the read seconds run out at the tick.
+    room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+    host.flashes.clear();
+    start(true, 1);
+    TKQCChsGameRuleInfo r = rule(1);
+    r.time_base = 0;
+    r.time_sec = 2;
+    room->set_GmRule(r);
+    room->set_GmStart();
+    host.sent.clear();
+    room->Timer_CalTimer();
+    room->Timer_CalTimer();
+    EXPECT_TRUE(room->Pnl_SelfSnd->isVisibleTo(room.get()));
+    EXPECT_TRUE(host.sent.isEmpty());
+    room->Timer_CalTimer();
+    EXPECT_EQ(host.ids(), QList<qint32>{qint32(KQTrs::TKQAct_CChsGmTIMEOVFLOW)});
+    EXPECT_EQ(room->manager()->Mng_Mode, TKQCCGMPlayMng::ModePause);
+    EXPECT_FALSE(room->clockRunning());
+    room->do_RecGmOverRst("", "RT-");
+    EXPECT_EQ(host.flashes, QList<qint32>{6});
+    EXPECT_EQ(room->get_RoomType(), 2) << "the owner stays a player";
+    EXPECT_FALSE(room->get_LastGmQPInfo().isEmpty());
+}
+
+TEST_F(CCPlayRoom, KingCaptureAndRuleResultsSendTheirClaims)
+{
+    start(true, 1);
+    host.sent.clear();
+    room->doself_GoStone(QPoint(1, 7), QPoint(4, 7), KQCC_MV_KINGTAKEN);
+    EXPECT_EQ(host.ids(), (QList<qint32>{qint32(KQTrs::TKQAct_CChsGmGoStone), qint32(KQTrs::TKQAct_CChsGmKILLKING)}));
+    EXPECT_EQ(room->manager()->Mng_Mode, TKQCCGMPlayMng::ModePause);
+    room->manager()->Mng_Mode = TKQCCGMPlayMng::ModePlay;
+    host.sent.clear();
+    room->doself_GoStone(QPoint(1, 7), QPoint(4, 7), KQCC_MV_RULELOSS);
+    EXPECT_EQ(host.ids(), (QList<qint32>{qint32(KQTrs::TKQAct_CChsGmGoStone), qint32(KQTrs::TKQAct_CChsGmVTNRule)}));
+    host.sent.clear();
+    room->doself_GoStone(QPoint(1, 7), QPoint(4, 7), KQCC_MV_RULEDRAW);
+    EXPECT_EQ(host.ids(), (QList<qint32>{qint32(KQTrs::TKQAct_CChsGmGoStone), qint32(KQTrs::TKQAct_CChsGmRuleGeEq)}));
+}
+
+TEST_F(CCPlayRoom, DisconnectionCountdownAndReturn)
+{
+    start(true, 1);
+    room->dotrs_SOneDisConnect("bob", "bob");
+    EXPECT_TRUE(room->manager()->Is_InDiscont);
+    EXPECT_TRUE(room->discontRunning());
+    EXPECT_FALSE(room->clockRunning());
+    EXPECT_FALSE(room->heartbeatOn());
+    EXPECT_TRUE(room->ShpLabel_DisCont->isVisibleTo(room.get()));
+    room->Timer_DisCtTimer();
+    EXPECT_EQ(room->ShpLabel_DisCont->text(), QStringLiteral("05 : 00"));
+    for (int i = 1; i < 299; ++i)
+        room->Timer_DisCtTimer();
+    EXPECT_TRUE(host.sent.isEmpty());
+    room->Timer_DisCtTimer();
+    EXPECT_EQ(host.ids(), QList<qint32>{qint32(KQTrs::TKQGONTAct_DisConUserOverTime)});
+    EXPECT_FALSE(room->discontRunning());
+
+    // The opponent comes back before the end.
+    room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+    start(true, 1);
+    room->dotrs_SOneDisConnect("bob", "bob");
+    for (int i = 0; i < 10; ++i)
+        room->Timer_DisCtTimer();
+    room->dotm_ReCCmBackToGmOther("bob", false, true, 500, 0);
+    EXPECT_FALSE(room->discontRunning());
+    EXPECT_EQ(room->discontLeft(), 300);
+    EXPECT_FALSE(room->manager()->Is_InDiscont);
+    EXPECT_EQ(room->manager()->Mng_Mode, TKQCCGMPlayMng::ModePlay);
+    EXPECT_EQ(room->clocks().side(1).base, 500);
+    EXPECT_TRUE(room->clocks().side(2).inSec);
+    EXPECT_TRUE(room->clockRunning());
+    EXPECT_TRUE(room->heartbeatOn());
+    // In a watch room nothing is sent at the end.
+    room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+    room->set_RMUserOwner("bob");
+    host.sent.clear();
+    room->dotrs_SOneDisConnect("cy", "cy");
+    for (int i = 0; i < 300; ++i)
+        room->Timer_DisCtTimer();
+    EXPECT_TRUE(host.sent.isEmpty());
+}
+
+TEST_F(CCPlayRoom, OwnReturnRebuildsTheGame)
+{
+    struct Case
+    {
+        int moves;
+        bool ownerIsBlack;
+        qint32 colour;
+        bool turn;
+    };
+    const TKQCCMovPsList all = {{QPoint(1, 7), QPoint(4, 7)},
+                                {QPoint(1, 0), QPoint(2, 2)},
+                                {QPoint(1, 9), QPoint(2, 7)},
+                                {QPoint(0, 0), QPoint(1, 0)}};
+    // The local user owns the room: he plays black when the owner is black.
+    const Case cases[] = {{3, true, 2, true}, {4, true, 2, false}, {4, false, 1, true}};
+    for (const Case& c : cases) {
+        room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+        room->dotm_ReCCmBackToGmSelf(300, 200, "test_mainid", "bob", c.ownerIsBlack, 1, 2, rule(0), all.mid(0, c.moves),
+                                     {"test_mainid", "bob", "cy"});
+        EXPECT_EQ(room->get_GmRule().stone_col, c.colour);
+        EXPECT_EQ(room->manager()->Game_Turn, c.turn) << c.moves;
+        EXPECT_EQ(room->manager()->get_NowStoneIndex(), c.moves);
+        EXPECT_EQ(room->drawOffersMade(), 2);
+        EXPECT_EQ(room->takeBacksLeft(), 1);
+        EXPECT_EQ(room->clocks().side(1).base, 300);
+        EXPECT_EQ(room->clocks().side(2).base, 200);
+        EXPECT_TRUE(room->is_InPlyGming());
+    }
+    // An opponent the hall does not know: the room leaves.
+    room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+    win.posted.clear();
+    room->dotm_ReCCmBackToGmSelf(300, 200, "test_mainid", "ghost", false, 1, 0, rule(0), {}, {});
+    ASSERT_EQ(win.posted.size(), 1);
+    EXPECT_EQ(win.posted[0].kind, TKQStandInMainWindow::Posted::CloseRoom);
+}
+
+TEST_F(CCPlayRoom, WatcherEntriesSetTurnAndClocks)
+{
+    const TKQCCMovPsList three = {
+        {QPoint(1, 7), QPoint(4, 7)}, {QPoint(1, 0), QPoint(2, 2)}, {QPoint(1, 9), QPoint(2, 7)}};
+    room->ini_RmInfo_SAT(rule(0), three, "bob", "cy", "bob", "cy", 3, 4, true, 400, 350);
+    EXPECT_EQ(room->get_RoomType(), 3);
+    EXPECT_EQ(room->clocks().side(1).base, 400);
+    EXPECT_EQ(room->clocks().side(2).base, 350);
+    EXPECT_TRUE(room->clockRunning());
+    EXPECT_EQ(room->manager()->get_NowStoneIndex(), 3);
+    // A watcher's move: the red clock runs next.
+    room->doother_GoStone("cy", QPoint(0, 0), QPoint(1, 0), 340);
+    EXPECT_EQ(room->manager()->get_NowStoneIndex(), 4);
+    EXPECT_EQ(room->clocks().side(2).base, 340);
+    // Only the owner there: the rival is away.
+    room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+    room->ini_RmInfo_SAT(rule(0), three, "bob", "ghost", "bob", "ghost", 3, 4, true, 400, 350);
+    EXPECT_TRUE(room->discontRunning());
+    EXPECT_EQ(room->discontLeft(), 300);
+    // After the game: the finished board and the result.
+    room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+    room->ini_RmInfo_OVR(rule(0), three, "bob", "cy", 3, 4, "RL+", "bob");
+    EXPECT_FALSE(room->is_InGaming());
+    EXPECT_EQ(room->manager()->get_NowStoneIndex(), 3);
+    EXPECT_EQ(room->result(), QStringLiteral("RL+"));
+}
+
+TEST_F(CCPlayRoom, ReviewControl)
+{
+    start(true, 1);
+    move(QPoint(1, 7), QPoint(4, 7));
+    room->doother_GoStone("bob", QPoint(1, 0), QPoint(2, 2), 590);
+    room->do_RecGmOverRst("", "RL+");
+    room->fp_RecCanDs();
+    ASSERT_TRUE(room->Btn_BgDiscuss->isEnabled());
+    host.sent.clear();
+    room->Btn_BgDiscuss->click();
+    EXPECT_TRUE(room->is_Discuss());
+    EXPECT_EQ(host.ids(), QList<qint32>{qint32(KQTrs::TSAct_CCHSFPStart)});
+    EXPECT_EQ(room->manager()->Index_QPStep, 2) << "the review starts at the end";
+    // At the end a step forward moves nothing and sends nothing.
+    host.sent.clear();
+    room->Btn_goNext->click();
+    EXPECT_TRUE(host.sent.isEmpty());
+    ASSERT_TRUE(room->Btn_goPres->isEnabled());
+    room->Btn_goPres->click();
+    ASSERT_EQ(host.sent.size(), 1);
+    EXPECT_EQ(host.sent[0].first, qint32(KQTrs::TSAct_CCHSFPGoPres));
+    EXPECT_EQ(host.sent[0].second, (QStringList{"21", "1"}));
+    // The board given to another user: the owner's tools stop, the right can be taken back.
+    host.sent.clear();
+    room->fp_SelChgUser("bob", false);
+    EXPECT_EQ(host.sent[0].second, (QStringList{"21", "bob"}));
+    EXPECT_FALSE(room->Btn_goPres->isEnabled());
+    EXPECT_TRUE(room->Btn_RecPower->isEnabled());
+    host.sent.clear();
+    room->Btn_goStart->click();
+    EXPECT_TRUE(host.sent.isEmpty());
+    // Received navigation follows the speaker.
+    room->fp_Nav(TFrameCCHSPlayRoom::Nav::Pres, true);
+    EXPECT_EQ(room->manager()->Index_QPStep, 0);
+    EXPECT_TRUE(host.sent.isEmpty());
+    room->Btn_DiscussOver->click();
+    EXPECT_FALSE(room->is_Discuss());
+    EXPECT_EQ(host.ids(), QList<qint32>{qint32(KQTrs::TSAct_CCHSFPEnd)});
+}
+
+TEST_F(CCPlayRoom, UserListSortKeepsThePlayersOnTop)
+{
+    host.add("dee", "dee");
+    for (auto [id, wins] : {std::pair{"bob", 1}, std::pair{"cy", 9}, std::pair{"dee", 5}, std::pair{"test_mainid", 3}})
+        const_cast<TKQGoUserInfo*>(host.get_UserInfo_InAll(id))->us_cchs_wins = wins;
+    room->add_Mainuser("bob", "test_mainid");
+    // Two rows: a header click does not sort.
+    room->sort_UserList(2);
+    EXPECT_EQ(room->listedUserIds(), (QStringList{"bob", "test_mainid"}));
+    room->add_user(host.get_UserInfo_InAll("dee"));
+    room->add_user(host.get_UserInfo_InAll("cy"));
+    // The first click sorts by wins in descending order; owner and challenger stay on top.
+    room->sort_UserList(2);
+    EXPECT_EQ(room->listedUserIds(), (QStringList{"bob", "test_mainid", "cy", "dee"}));
+    room->sort_UserList(2);
+    EXPECT_EQ(room->listedUserIds(), (QStringList{"bob", "test_mainid", "dee", "cy"}));
+    room->sort_UserList(0);
+    EXPECT_EQ(room->listedUserIds(), (QStringList{"bob", "test_mainid", "dee", "cy"})) << "names do not sort";
+}
+
+TEST_F(CCPlayRoom, UserListOrderAndHeartbeatSideById)
+{
+    room->add_userList({"bob", "cy", "test_mainid"});
+    room->add_Mainuser("bob", "cy");
+    EXPECT_EQ(room->listedUserIds(), (QStringList{"bob", "cy", "test_mainid"}));
+    // Two players may share a nickname: the heartbeat finds the own side by user id.
+    host.add("bob", "me");
+    room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+    start(false, 2);
+    win.messages.clear();
+    room->Timer_HeatBeatTimer();
+    EXPECT_EQ(win.messages, QStringList{"heartbeat 21 600 1"});
+    // In the read-seconds period the main time goes as -1; a watcher sends none.
+    TKQCChsGameRuleInfo r = rule(2);
+    r.time_base = 0;
+    room->set_GmRule(r);
+    room->set_GmStart();
+    win.messages.clear();
+    room->Timer_HeatBeatTimer();
+    EXPECT_EQ(win.messages, QStringList{"heartbeat 21 -1 1"});
+    room->set_RMType_GMLkOn();
+    win.messages.clear();
+    room->Timer_HeatBeatTimer();
+    EXPECT_TRUE(win.messages.isEmpty());
+}
+
+TEST_F(CCPlayRoom, RendersInTheStatesThatMatter)
+{
+    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/ccshow"));
+    out.mkpath(QStringLiteral("."));
+    room->resize(1100, 720);
+    room->show();
+    start(true, 1);
+    move(QPoint(1, 7), QPoint(4, 7));
+    room->doother_GoStone("bob", QPoint(7, 0), QPoint(6, 2), 590);
+    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_game.png"))));
+    // Byo-yomi: the own read seconds count down with the countdown panel shown.
+    TKQCChsGameRuleInfo r = rule(1);
+    r.time_base = 0;
+    r.time_sec = 12;
+    room->set_GmRule(r);
+    room->set_GmStart();
+    for (int i = 0; i < 3; ++i)
+        room->Timer_CalTimer();
+    EXPECT_TRUE(room->Pnl_SelfSnd->isVisible());
+    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_byoyomi.png"))));
+    move(QPoint(1, 7), QPoint(4, 7));
+    room->doother_GoStone("bob", QPoint(1, 0), QPoint(2, 2), -1);
+    room->do_RecGmOverRst("bob", "RR+");
+    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_over.png"))));
+    room->fp_RecCanDs();
+    room->Btn_BgDiscuss->click();
+    room->Btn_goPres->click();
+    EXPECT_TRUE(room->grab().save(out.filePath(QStringLiteral("room_review.png"))));
+}
+
+TEST_F(CCPlayRoom, BetsPanelAndLimits)
+{
+    start(true, 1);
+    room->BetInfo_NormChg(2, 3, QStringLiteral("100"), QStringLiteral("300"));
+    EXPECT_TRUE(room->Panel_Bet->isVisibleTo(room.get()));
+    EXPECT_EQ(room->Label_RdBetRate->text(), QStringLiteral("33%"));
+    EXPECT_EQ(room->Label_BkBetRate->text(), QStringLiteral("67%"));
+    EXPECT_TRUE(room->Btn_ToBet->isEnabled());
+    room->BetInfo_NormChg(3, 3, QStringLiteral("0"), QStringLiteral("0"));
+    EXPECT_EQ(room->Label_RdBetRate->text(), QStringLiteral("0%"));
+    EXPECT_FALSE(room->Btn_ToBet->isEnabled()) << "betting closed";
+    room->BetInfo_NormChg(1, 3, QString(), QString());
+    EXPECT_FALSE(room->Panel_Bet->isVisibleTo(room.get()));
+    // A player may bet up to the 20th move of his game, a watcher up to the 50th.
+    struct Case
+    {
+        bool player;
+        int moves;
+        bool open;
+    };
+    const Case cases[] = {{true, 20, true}, {true, 21, false}, {false, 50, true}, {false, 51, false}};
+    for (const Case& c : cases) {
+        room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+        TKQCCMovPsList moves;
+        for (int i = 0; i < c.moves; ++i)
+            moves << (i % 4 == 0   ? CSCCMovPs(QPoint(0, 9), QPoint(0, 8))
+                      : i % 4 == 1 ? CSCCMovPs(QPoint(0, 0), QPoint(0, 1))
+                      : i % 4 == 2 ? CSCCMovPs(QPoint(0, 8), QPoint(0, 9))
+                                   : CSCCMovPs(QPoint(0, 1), QPoint(0, 0)));
+        if (c.player)
+            room->dotm_ReCCmBackToGmSelf(300, 300, "test_mainid", "bob", false, 0, 0, rule(0), moves, {});
+        else
+            room->ini_RmInfo_SAT(rule(0), moves, "bob", "cy", "bob", "cy", 3, 3, true, 300, 300);
+        ASSERT_EQ(room->manager()->get_NowStoneIndex(), c.moves);
+        room->BetInfo_NormChg(2, 3, QStringLiteral("0"), QStringLiteral("0"));
+        win.messages.clear();
+        EXPECT_EQ(room->to_Bet(), c.open) << c.player << " " << c.moves;
+        EXPECT_EQ(room->Btn_ToBet->isEnabled(), c.open);
+    }
+    // Not while a player's countdown runs.
+    room->dotrs_SOneDisConnect("cy", "cy");
+    EXPECT_FALSE(room->to_Bet());
+}
+
+TEST_F(CCPlayRoom, UserMenuActsOnTheChosenUser)
+{
+    start(true, 1);
+    room->add_user(host.get_UserInfo_InAll("cy"));
+    auto action = [&](const char* name) { return room->PopMenu_User->findChild<QAction*>(QLatin1String(name)); };
+    // The owner may not kick the challenger, but a watcher.
+    room->set_UserMenuState("bob");
+    EXPECT_TRUE(action("MenuUs_TickOff")->isVisible());
+    EXPECT_FALSE(action("MenuUs_TickOff")->isEnabled());
+    room->set_UserMenuState("cy");
+    ASSERT_TRUE(action("MenuUs_TickOff")->isEnabled());
+    action("MenuUs_TickOff")->trigger();
+    action("MenuUs_Usinfo")->trigger();
+    EXPECT_EQ(host.asked, (QStringList{"kick 21 cy", "info cy"}));
+}
+
+TEST_F(CCPlayRoom, ServerTextsStayPlainText)
+{
+    host.add("evil", "<b>bold</b><img src=x>");
+    room->set_RMUserOwner("evil");
+    room->add_user(host.get_UserInfo_InAll("cy"));
+    room->ini_RmInfo_BegLkOn("evil", "cy", rule(0));
+    room->do_RecRegApp(QStringLiteral("evil"));
+    EXPECT_TRUE(room->infoLines().last().startsWith(QStringLiteral("<b>bold</b><img src=x>")));
+    EXPECT_EQ(room->Label_RedName->textFormat(), Qt::PlainText);
+    EXPECT_TRUE(room->Label_RedName->text().startsWith(QStringLiteral("<b>bold</b>")));
+}
+
+TEST_F(CCPlayRoom, DiagramsWaitForTheEndOfTheGame)
+{
+    start(true, 1);
+    TKQZerinSmcDgm d;
+    d.sdgm_id = QStringLiteral("d1");
+    d.sdgm_usid = QStringLiteral("bob");
+    d.sdgm_note = QStringLiteral("look <here>");
+    room->rec_UsScmDgm(d);
+    EXPECT_EQ(room->heldDiagrams(), 1);
+    EXPECT_FALSE(room->chatText().contains(QStringLiteral("look")));
+    room->do_RecGmOverRst("", "RR+");
+    EXPECT_EQ(room->heldDiagrams(), 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return room->chatText().contains(QStringLiteral("look <here>")); }, 5000))
+        << room->chatText().toStdString();
+}
+
+TEST_F(CCPlayRoom, ManagerMenuCallsAManager)
+{
+    start(false, 2);
+    auto visible = [&](const char* name) {
+        for (QAction* a : room->R_UsOptMenu->actions())
+            if (a->objectName() == QLatin1String(name))
+                return a->isVisible();
+        return false;
+    };
+    // A user who is no manager may call one; the verdict is a manager's during a game.
+    EXPECT_TRUE(room->set_ManagerMenuState());
+    EXPECT_TRUE(visible("Menu_CallMng"));
+    EXPECT_FALSE(visible("Menu_MngJdgGmRes"));
+    room->R_UsOptMenu->findChild<QAction*>(QStringLiteral("Menu_RmImpolite"))->trigger();
+    EXPECT_EQ(host.asked, QStringList{"call 21 2"});
+}

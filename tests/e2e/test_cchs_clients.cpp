@@ -1,0 +1,273 @@
+// Two whole clients play Chinese chess through the local server while a third watches:
+// alice asks bob in the hall, bob accepts, both agree the rule, the game starts with the
+// drawn colour, moves cross both ways, the watcher enters and sees the game so far,
+// one player resigns; both players' saved records read back to the same final
+// position, and the moves, replayed in Fairy-Stockfish's xiangqi mode when it is
+// installed, are legal there too. The owner then reviews the game with the room
+// following.
+#include "KQE2EClient.h"
+#include "cchess/CKQCCBoard.h"
+#include "cchess/CKQCCQiPu.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Client = TKQE2EClient;
+
+class CChsClients : public TKQE2EServerTest
+{
+protected:
+    void SetUp() override { startServer({}); }
+
+    // The client's state line once it holds part (within 10 s); empty when it does not.
+    static QString stateWith(Client& c, const QString& part)
+    {
+        QString line;
+        (void)QTest::qWaitFor(
+            [&] {
+                c.send(QStringLiteral("ccstate"));
+                line = c.waitFor(QStringLiteral("ccstate "), 500);
+                return line.contains(part);
+            },
+            10000);
+        return line.contains(part) ? line : QString();
+    }
+    // alice asks bob, bob accepts, both agree the rule; the game runs on both sides.
+    // Returns the state line of alice's room.
+    QString startGame(Client& alice, Client& bob, bool takeBacks = false)
+    {
+        alice.send(QStringLiteral("ccapply bob"));
+        EXPECT_FALSE(bob.waitFor(QStringLiteral("invitation ")).isEmpty()) << bob.all().toStdString();
+        bob.send(QStringLiteral("invitation accept"));
+        EXPECT_FALSE(alice.waitFor(QStringLiteral("consult first")).isEmpty()) << alice.all().toStdString();
+        if (takeBacks)
+            alice.send(QStringLiteral("consult regret"));
+        alice.shot(QStringLiteral("cc_consult.png"), QStringLiteral("consult"));
+        alice.send(QStringLiteral("consult agree"));
+        EXPECT_FALSE(bob.waitFor(QStringLiteral("consult answer")).isEmpty()) << bob.all().toStdString();
+        bob.send(QStringLiteral("consult agree"));
+        const QString a = stateWith(alice, QStringLiteral("playing=1"));
+        EXPECT_FALSE(a.isEmpty()) << alice.all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+        EXPECT_FALSE(stateWith(bob, QStringLiteral("playing=1")).isEmpty()) << bob.all().toStdString();
+        return a;
+    }
+    static QString field(const QString& line, const QString& name)
+    {
+        for (const QString& w : line.split(QLatin1Char(' ')))
+            if (w.startsWith(name + QLatin1Char('=')))
+                return w.mid(name.size() + 1);
+        return QString();
+    }
+    // A record file's final position, as the rules engine replays its moves.
+    static QString positionOf(const QString& path, int* moves)
+    {
+        TKQCCQiPu qp;
+        if (qp.loadFromFile(path) != TKQCCQiPu::LOAD_OK)
+            return QString();
+        TKQCCBoard b;
+        b.ini_StoneToBoard();
+        for (const CSCCMovPs& mv : qp.stone_id)
+            if (b.go_Stone(mv.src_pos, mv.dst_pos) == KQCC_MV_ILLEGAL)
+                return QStringLiteral("illegal");
+        *moves = int(qp.stone_id.size());
+        QString out;
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 9; ++x) {
+                const CSCCStone& st = b.at(QPoint(x, y));
+                out += st.c_type > 0 ? QChar(u'0' + st.c_type + (st.c_col == 2 ? 10 : 0)) : QChar(u'.');
+            }
+        return out;
+    }
+};
+
+// Board points to the engine's UCI squares: files a-i from red's left, ranks 1-10 from
+// red's side (rank 0 of the board is black's back rank, the engine's rank 10).
+QString uci(int x1, int y1, int x2, int y2)
+{
+    auto sq = [](int x, int y) { return QString(QChar(u'a' + x)) + QString::number(10 - y); };
+    return sq(x1, y1) + sq(x2, y2);
+}
+
+} // namespace
+
+TEST_F(CChsClients, PlayWatchResignReviewAndRecords)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    auto carol = client(QStringLiteral("carol"));
+
+    const QString a = startGame(*alice, *bob);
+    ASSERT_FALSE(a.isEmpty());
+    const QString b = stateWith(*bob, QStringLiteral("playing=1"));
+    const QString room = field(a, QStringLiteral("room"));
+    EXPECT_EQ(room, field(b, QStringLiteral("room")));
+    // The drawn colours differ.
+    ASSERT_NE(field(a, QStringLiteral("colour")), field(b, QStringLiteral("colour")));
+    Client* red = field(a, QStringLiteral("colour")) == QLatin1String("1") ? alice.get() : bob.get();
+    Client* black = red == alice.get() ? bob.get() : alice.get();
+
+    // Red's cannon to the centre, black's horse, red's horse, black's chariot; then the
+    // watcher comes in and sees the four moves; two more moves follow with him watching.
+    const int moves[][4] = {{1, 7, 4, 7}, {1, 0, 2, 2}, {1, 9, 2, 7}, {0, 0, 1, 0}, {0, 9, 1, 9}, {7, 0, 6, 2}};
+    QStringList played;
+    for (int n = 0; n < 6; ++n) {
+        if (n == 4) {
+            carol->send(QStringLiteral("enter ") + room);
+            ASSERT_FALSE(stateWith(*carol, QStringLiteral("moves=") + played.join(QLatin1Char(',')) + " ").isEmpty())
+                << carol->all().toStdString();
+        }
+        Client* mover = n % 2 ? black : red;
+        Client* other = n % 2 ? red : black;
+        mover->send(
+            QStringLiteral("move %1 %2 %3 %4").arg(moves[n][0]).arg(moves[n][1]).arg(moves[n][2]).arg(moves[n][3]));
+        played << QStringLiteral("%1%2%3%4").arg(moves[n][0]).arg(moves[n][1]).arg(moves[n][2]).arg(moves[n][3]);
+        ASSERT_FALSE(stateWith(*other, QStringLiteral("moves=") + played.join(QLatin1Char(',')) + " ").isEmpty())
+            << n << other->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    }
+    ASSERT_FALSE(stateWith(*carol, QStringLiteral("moves=") + played.join(QLatin1Char(',')) + " ").isEmpty())
+        << carol->all().toStdString();
+    red->shot(QStringLiteral("cc_room_game.png"));
+
+    // Black resigns (every question is answered yes): red wins by resignation everywhere.
+    black->send(QStringLiteral("ccresign"));
+    for (Client* c : {alice.get(), bob.get(), carol.get()})
+        ASSERT_FALSE(stateWith(*c, QStringLiteral("result=RR+")).isEmpty()) << c->all().toStdString();
+    red->shot(QStringLiteral("cc_room_over.png"));
+
+    // Both players saved the game; both records read back to the same final position.
+    QString positions[2];
+    int counts[2] = {0, 0};
+    for (int i = 0; i < 2; ++i) {
+        Client* c = i ? bob.get() : alice.get();
+        c->send(QStringLiteral("ccrecords"));
+        const QString line = c->waitFor(QStringLiteral("ccrecords "));
+        const QStringList files = line.mid(10).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        ASSERT_EQ(files.size(), 1) << line.toStdString();
+        positions[i] = positionOf(files[0], &counts[i]);
+    }
+    EXPECT_EQ(counts[0], 6);
+    EXPECT_EQ(counts[1], 6);
+    EXPECT_FALSE(positions[0].isEmpty());
+    EXPECT_EQ(positions[0], positions[1]);
+
+    // The owner (alice) reviews: the review starts at the end and the room follows a step back.
+    alice->send(QStringLiteral("ccreview begin"));
+    for (Client* c : {alice.get(), bob.get(), carol.get()})
+        ASSERT_FALSE(stateWith(*c, QStringLiteral("step=6")).isEmpty()) << c->all().toStdString();
+    alice->send(QStringLiteral("ccreview prev"));
+    for (Client* c : {bob.get(), carol.get()})
+        ASSERT_FALSE(stateWith(*c, QStringLiteral("step=5")).isEmpty()) << c->all().toStdString();
+    alice->shot(QStringLiteral("cc_room_review.png"));
+    alice->send(QStringLiteral("ccreview end"));
+    // The watcher opens the study window on the game: it shows the whole game.
+    carol->send(QStringLiteral("ccstudy"));
+    EXPECT_EQ(carol->waitFor(QStringLiteral("ccstudy ")), QStringLiteral("ccstudy shown=1 step=6 moves=6"));
+    carol->shot(QStringLiteral("cc_study.png"), QStringLiteral("study"));
+
+    // The same moves in another engine's xiangqi mode, where it is installed.
+    SCOPED_TRACE("the moves in Fairy-Stockfish");
+    QString engine = QStandardPaths::findExecutable(QStringLiteral("fairy-stockfish"));
+    if (engine.isEmpty())
+        engine = QStandardPaths::findExecutable(QStringLiteral("fairy-stockfish"), {QStringLiteral("/usr/games")});
+    if (engine.isEmpty())
+        GTEST_SKIP() << "fairy-stockfish is not installed";
+    QStringList uciMoves;
+    for (const auto& m : moves)
+        uciMoves << uci(m[0], m[1], m[2], m[3]);
+    QProcess fsf;
+    fsf.start(engine, {});
+    ASSERT_TRUE(fsf.waitForStarted());
+    fsf.write("uci\nsetoption name UCI_Variant value xiangqi\nposition startpos moves " + uciMoves.join(' ').toUtf8() +
+              "\nd\ngo perft 1\nquit\n");
+    ASSERT_TRUE(fsf.waitForFinished(20000));
+    const QString out = QString::fromUtf8(fsf.readAllStandardOutput());
+    // Every move was legal there (an illegal one ends the list early, so the position
+    // would differ from the record's): red is to move after six plies and has moves.
+    EXPECT_TRUE(out.contains(QLatin1String("Nodes searched"))) << out.toStdString();
+    EXPECT_FALSE(out.contains(QLatin1String("Nodes searched: 0"))) << out.toStdString();
+    const qsizetype fen = out.indexOf(QLatin1String("Fen: "));
+    ASSERT_GE(fen, 0) << out.toStdString();
+    const QString fenLine = out.mid(fen + 5, out.indexOf(QLatin1Char('\n'), fen) - fen - 5);
+    EXPECT_TRUE(fenLine.contains(QLatin1String(" w "))) << fenLine.toStdString();
+    // The engine's position matches the record's: read the board part of the FEN.
+    const QStringList ranks = fenLine.section(QLatin1Char(' '), 0, 0).split(QLatin1Char('/'));
+    ASSERT_EQ(ranks.size(), 10);
+    QString occupied;
+    for (const QString& r : ranks)
+        for (QChar ch : r)
+            occupied += ch.isDigit() ? QString(ch.digitValue(), QLatin1Char('.')) : QStringLiteral("x");
+    QString ours = positions[0];
+    for (QChar& ch : ours)
+        if (ch != QLatin1Char('.'))
+            ch = QLatin1Char('x');
+    EXPECT_EQ(occupied, ours);
+}
+
+class CChsReGame : public CChsClients
+{
+protected:
+    void SetUp() override
+    {
+        TKQLocalServerOptions o;
+        o.reGame = TKQReGameTerms::Exchanged;
+        startServer(o);
+    }
+};
+
+// After a game the server offers another one with the colours exchanged; both players
+// agree (every question is answered yes) and the new game starts in the same room with
+// the former black moving first.
+TEST_F(CChsReGame, AnotherGameWithTheColoursExchanged)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    const QString a = startGame(*alice, *bob);
+    ASSERT_FALSE(a.isEmpty());
+    Client* red = field(a, QStringLiteral("colour")) == QLatin1String("1") ? alice.get() : bob.get();
+    Client* black = red == alice.get() ? bob.get() : alice.get();
+    red->send(QStringLiteral("move 1 7 4 7"));
+    ASSERT_FALSE(stateWith(*black, QStringLiteral("moves=1747 ")).isEmpty()) << black->all().toStdString();
+    red->send(QStringLiteral("ccresign"));
+    // The new game: no moves, the former black is red now and moves first.
+    ASSERT_FALSE(stateWith(*black, QStringLiteral("playing=1 colour=1 mode=2 moves= turn=1")).isEmpty())
+        << black->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    ASSERT_FALSE(stateWith(*red, QStringLiteral("playing=1 colour=2 mode=2 moves= turn=0")).isEmpty())
+        << red->all().toStdString();
+    black->send(QStringLiteral("move 7 7 4 7"));
+    ASSERT_FALSE(stateWith(*red, QStringLiteral("moves=7747 ")).isEmpty()) << red->all().toStdString();
+}
+
+// A take-back of two plies and an agreed draw offer cross the server (every question is
+// answered yes).
+TEST_F(CChsClients, TakeBackAndAgreedDraw)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    const QString a = startGame(*alice, *bob, true);
+    ASSERT_FALSE(a.isEmpty());
+    Client* red = field(a, QStringLiteral("colour")) == QLatin1String("1") ? alice.get() : bob.get();
+    Client* black = red == alice.get() ? bob.get() : alice.get();
+    red->send(QStringLiteral("move 1 7 4 7"));
+    ASSERT_FALSE(stateWith(*black, QStringLiteral("moves=1747 ")).isEmpty()) << black->all().toStdString();
+    black->send(QStringLiteral("move 1 0 2 2"));
+    ASSERT_FALSE(stateWith(*red, QStringLiteral("moves=1747,1022 ")).isEmpty()) << red->all().toStdString();
+    // Red asks on his turn; black agrees: both boards go back two plies.
+    red->send(QStringLiteral("ccregret"));
+    for (Client* c : {red, black})
+        ASSERT_FALSE(stateWith(*c, QStringLiteral("mode=2 moves= ")).isEmpty())
+            << c->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    // Red plays again, offers a draw on his next turn; black agrees.
+    red->send(QStringLiteral("move 7 7 4 7"));
+    ASSERT_FALSE(stateWith(*black, QStringLiteral("moves=7747 ")).isEmpty()) << black->all().toStdString();
+    black->send(QStringLiteral("move 7 0 6 2"));
+    ASSERT_FALSE(stateWith(*red, QStringLiteral("moves=7747,7062 ")).isEmpty()) << red->all().toStdString();
+    red->send(QStringLiteral("ccdraw"));
+    for (Client* c : {red, black})
+        ASSERT_FALSE(stateWith(*c, QStringLiteral("result=ST")).isEmpty())
+            << c->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+}

@@ -1,0 +1,251 @@
+// The Chinese-chess game flow beside a fake host: the answers to a game request
+// (invitations off, blocked, busy, unknown challenger refused rather than left
+// waiting, accepted), the colours of a proposal turned to the local side, the owner's
+// start with a drawn colour and the first mover, and the answer to the own proposal.
+#include "beans/CKQCChsTrsBean.h"
+#include "ccroom/CKQFrameCCHSPlayRoom.h"
+#include "core/CKQGoUserInfo.h"
+#include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "shell/CKQCChsGameFlow.h"
+#include "support/CKQStandInMainWindow.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct TPort : TKQTrsSendPort
+{
+    QList<QPair<KQTrs, QStringList>> sent;
+    void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override { sent.append({trsID, parmeters}); }
+};
+
+struct THost : IKQCChsGameFlowHost, IKQGoPlayRoomHost
+{
+    TKQStandInMainWindow win;
+    std::map<QString, std::unique_ptr<TKQGoUserInfo>> users;
+    QSet<QString> blockedIds;
+    bool invites = true, visible = true, isBusy = false, apping = false, rsting = false;
+    int bit = 0, invitationAnswer = 1;
+    QStringList commands;
+    std::map<qint32, std::unique_ptr<TFrameCCHSPlayRoom>> rooms;
+    std::function<void(int, const TKQCChsGameRuleInfo&)> pendingConsult;
+    ConsultAsk lastAsk;
+
+    THost()
+    {
+        for (const char* id : {"test_mainid", "bob"}) {
+            auto u = std::make_unique<TKQGoUserInfo>();
+            u->user_id = QString::fromLatin1(id);
+            u->user_nickname = QString::fromLatin1(id);
+            users[u->user_id] = std::move(u);
+        }
+        KQSetGoPlayRoomHost(this);
+    }
+    ~THost() override
+    {
+        rooms.clear();
+        KQSetGoPlayRoomHost(nullptr);
+    }
+    const TKQGOLangDic& lang() const override { return win.LANG_DIC(); }
+    const TKQGoUserInfo* ownUser() const override { return hallUser("test_mainid"); }
+    const TKQGoUserInfo* hallUser(const QString& usid) const override
+    {
+        auto it = users.find(usid);
+        return it == users.end() ? nullptr : it->second.get();
+    }
+    const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return hallUser(usid); }
+    const TKQGoUserInfo* own_UserInfo() const override { return ownUser(); }
+    bool hallIsBlocked(const QString& usid) const override { return blockedIds.contains(usid); }
+    void hallInfo(const QString&) override {}
+    void hallAutoAppContinue() override {}
+    void hallAutoAppStop() override {}
+    void hallWithdrawReady() override {}
+    bool doubleScore = false;
+    int cancelled = 0, typeAsked = 0, typeChosen = 1;
+    void areaCancelDoubleScore() override { ++cancelled; }
+    bool areaCanDoubleScore() const override { return doubleScore; }
+    void askGameType(const TKQGoUserInfo&, std::function<void(int)> done) override
+    {
+        ++typeAsked;
+        done(typeChosen);
+    }
+    bool gameInvitesOn() const override { return invites; }
+    bool windowVisible() const override { return visible; }
+    void showMessage(const QString&) override {}
+    void sendUserCommand(const QString& usid, const QString& command) override { commands << usid + " " + command; }
+    void showUserCommand(const QString&, const QString&) override {}
+    int randomBit() const override { return bit; }
+    bool busy() const override { return isBusy; }
+    void setApping(bool on) override { apping = on; }
+    void setRsting(bool on) override { rsting = on; }
+    void set_GmRsting(bool on) override { rsting = on; }
+    bool canOpenNewRoom() override { return true; }
+    bool canOpenToAccept() const override { return true; }
+    TFrameCCHSPlayRoom* playRoom(qint32 roomid) const override
+    {
+        auto it = rooms.find(roomid);
+        return it == rooms.end() ? nullptr : it->second.get();
+    }
+    TFrameCCHSPlayRoom* openPlayRoom(qint32 roomid) override
+    {
+        rooms[roomid] = std::make_unique<TFrameCCHSPlayRoom>(nullptr, roomid);
+        return rooms[roomid].get();
+    }
+    void activateRoom(qint32) override {}
+    void leaveRoom(qint32) override {}
+    void askInvitation(const QString&, const QString&, std::function<void(int)> done) override
+    {
+        done(invitationAnswer);
+    }
+    void askConsult(const ConsultAsk& ask, std::function<void(int, const TKQCChsGameRuleInfo&)> done) override
+    {
+        lastAsk = ask;
+        pendingConsult = std::move(done);
+    }
+    void askYesNo(const QString&, const QString&, std::function<void(bool)> done) override { done(true); }
+};
+
+struct Fixture
+{
+    THost host;
+    TPort port;
+    TKQCChsTrsBean bean{port};
+    TKQCChsGameFlow flow{host, bean};
+};
+
+TKQCChsGameRuleInfo rule(qint32 colour)
+{
+    TKQCChsGameRuleInfo r;
+    r.time_base = 10;
+    r.time_step = 60;
+    r.time_sec = 30;
+    r.game_type = 2;
+    r.stone_col = colour;
+    return r;
+}
+
+} // namespace
+
+TEST(CChsFlow, AnswersToAGameRequest)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(THost&)> setUp;
+        QString asker;
+        QString answer;
+        bool command;
+    };
+    const Case cases[] = {
+        {"invitations off", [](THost& h) { h.invites = false; }, "bob", "1", false},
+        {"blocked", [](THost& h) { h.blockedIds << "bob"; }, "bob", "2", true},
+        {"busy", [](THost& h) { h.isBusy = true; }, "bob", "5", false},
+        {"unknown challenger", [](THost&) {}, "ghost", "1", false},
+        {"refused", [](THost& h) { h.invitationAnswer = 2; }, "bob", "1", false},
+        {"not answered", [](THost& h) { h.invitationAnswer = 3; }, "bob", "2", false},
+        {"window hidden", [](THost& h) { h.visible = false; }, "bob", "2", false},
+        {"accepted", [](THost&) {}, "bob", "0", false},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        c.setUp(f.host);
+        f.flow.dotrs_CChsRecGMApply(c.asker);
+        ASSERT_EQ(f.port.sent.size(), 1) << c.name;
+        EXPECT_EQ(f.port.sent[0].first, KQTrs::TKQGONTAct_CChsRspGameApply) << c.name;
+        EXPECT_EQ(f.port.sent[0].second, (QStringList{c.answer, c.asker})) << c.name;
+        EXPECT_EQ(!f.host.commands.isEmpty(), c.command) << c.name;
+        EXPECT_FALSE(f.host.apping) << c.name;
+    }
+}
+
+TEST(CChsFlow, ProposalColoursStartAndFirstMover)
+{
+    EXPECT_EQ(KQCChsFlow::turnColour(1), 2);
+    EXPECT_EQ(KQCChsFlow::turnColour(2), 1);
+    EXPECT_EQ(KQCChsFlow::turnColour(0), 0);
+    struct Case
+    {
+        qint32 proposed; // the colour in the owner's proposal (the owner's side)
+        int bit;
+        QString first;
+        qint32 ownerColour;
+    };
+    const Case cases[] = {{1, 0, "test_mainid", 1}, {2, 0, "bob", 2}, {0, 0, "test_mainid", 1}, {0, 1, "bob", 2}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.host.bit = c.bit;
+        // The local user owns the room; the first proposal goes out, bob agrees.
+        f.flow.dotrs_CrtCChsGameRoom(5, 2, "test_mainid", "bob");
+        ASSERT_TRUE(f.host.pendingConsult);
+        EXPECT_TRUE(f.host.lastAsk.firstShow);
+        f.host.pendingConsult(KQCChsFlow::Agree, rule(c.proposed));
+        ASSERT_EQ(f.port.sent.size(), 1);
+        EXPECT_EQ(f.port.sent[0].first, KQTrs::TKQAct_CChsGmConsult);
+        EXPECT_EQ(f.port.sent[0].second.last(), QString::number(c.proposed));
+        f.port.sent.clear();
+        f.flow.dotrs_CChsRecGmConsultResult(5, true);
+        ASSERT_EQ(f.port.sent.size(), 1) << c.proposed << c.bit;
+        EXPECT_EQ(f.port.sent[0].first, KQTrs::TKQAct_CChsGmStCol);
+        EXPECT_EQ(f.port.sent[0].second, (QStringList{"5", c.first}));
+        TFrameCCHSPlayRoom* room = f.host.playRoom(5);
+        EXPECT_TRUE(room->is_InPlyGming());
+        EXPECT_EQ(room->get_GmRule().stone_col, c.ownerColour);
+    }
+}
+
+TEST(CChsFlow, ChallengerTurnsTheReceivedColourAndRefusalEndsTheArrangement)
+{
+    Fixture f;
+    f.flow.dotrs_CrtCChsGameRoom(5, 2, "bob", "test_mainid");
+    EXPECT_FALSE(f.host.pendingConsult) << "only the owner proposes";
+    f.flow.dotrs_CChsRecGmConsult(5, rule(1));
+    ASSERT_TRUE(f.host.pendingConsult);
+    f.host.pendingConsult(KQCChsFlow::Agree, rule(0));
+    EXPECT_EQ(f.host.playRoom(5)->get_GmRule().stone_col, 2) << "the owner's red is the challenger's black";
+    ASSERT_EQ(f.port.sent.size(), 1);
+    EXPECT_EQ(f.port.sent[0].second, (QStringList{"0", "5"}));
+    // The owner's start names the first mover: the owner.
+    f.flow.dotrs_CChsRecStCol(5, "bob");
+    EXPECT_TRUE(f.host.playRoom(5)->is_InPlyGming());
+    EXPECT_FALSE(f.host.playRoom(5)->manager()->Game_Turn);
+    // Another room whose proposal is refused: the arrangement ends.
+    f.host.rsting = true;
+    f.flow.dotrs_CrtCChsGameRoom(6, 2, "bob", "test_mainid");
+    f.flow.dotrs_CChsRecGmConsult(6, rule(0));
+    f.port.sent.clear();
+    f.host.pendingConsult(KQCChsFlow::Refuse, rule(0));
+    EXPECT_EQ(f.port.sent[0].second, (QStringList{"1", "6"}));
+    EXPECT_FALSE(f.host.rsting);
+    EXPECT_EQ(f.host.playRoom(6)->get_RoomType(), 3);
+}
+
+TEST(CChsFlow, GameTypeAfterAnAcceptedRequest)
+{
+    struct Case
+    {
+        bool candbscr, areaAllows;
+        int chosen;
+        QString sent;
+        int asked;
+    };
+    const Case cases[] = {
+        {false, true, 1, "2", 0}, {true, false, 1, "2", 0}, {true, true, 1, "1", 1}, {true, true, 2, "2", 1}};
+    for (const Case& c : cases) {
+        Fixture f;
+        f.host.doubleScore = c.areaAllows;
+        f.host.typeChosen = c.chosen;
+        f.flow.dotrs_CChsRecGMResponse(0, "bob", c.candbscr);
+        ASSERT_EQ(f.port.sent.size(), 1);
+        EXPECT_EQ(f.port.sent[0].first, KQTrs::TSAct_GmTpSel_CC);
+        EXPECT_EQ(f.port.sent[0].second, (QStringList{c.sent, "bob"}));
+        EXPECT_EQ(f.host.typeAsked, c.asked);
+        EXPECT_EQ(f.host.cancelled, 1);
+    }
+    // A refusal sends nothing; an unknown answerer is ignored.
+    Fixture f;
+    f.flow.dotrs_CChsRecGMResponse(1, "bob", true);
+    f.flow.dotrs_CChsRecGMResponse(0, "ghost", true);
+    EXPECT_TRUE(f.port.sent.isEmpty());
+}
