@@ -75,6 +75,8 @@ public:
     static void set_MailCont(TKQUsMailInfo& m, const QString& text);
     static void set_GroupSdUser(TKQUsMailInfo& m);
 
+    // The dictionary of the texts (none: empty texts).
+    void set_Lang(const TKQGOLangDic* lang) { m_lang = lang; }
     // Empties every box and sets the paging state as new (the bound user stays).
     void ini_MailMng();
     // Binds the model to the logged-in user; a new user empties the boxes first and

@@ -112,6 +112,17 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         m_handlers.insert(op, &TKQLocalServer::onLessonControl);
     makeContest();
     makeBroadcast();
+    m_mail = std::make_unique<TKQLocalMail>(
+        [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); },
+        [this](const QString& id) { return m_hall.users.contains(id) ? m_hall.users[id].nick : QString(); },
+        [this](const QString& nick) {
+            for (const TKQLocalUser& u : m_hall.users)
+                if (u.nick == nick)
+                    return u.id;
+            return QString();
+        });
+    for (qint32 op : TKQLocalMail::requests())
+        m_handlers.insert(op, &TKQLocalServer::onMail);
     connect(&m_tcp, &QTcpServer::newConnection, this, &TKQLocalServer::onNewConnection);
     connect(&m_udp, &QUdpSocket::readyRead, this, &TKQLocalServer::onUdp);
 }
@@ -1094,4 +1105,11 @@ void TKQLocalServer::onBroadcast(TSession& s, const TKQGONETSERMessage& m)
 {
     if (m_broadcast->handle(s.userId, m))
         leaveRoom(s.userId, m_broadcast->room());
+}
+
+// Mail.
+
+void TKQLocalServer::onMail(TSession& s, const TKQGONETSERMessage& m)
+{
+    m_mail->handle(s.userId, m);
 }

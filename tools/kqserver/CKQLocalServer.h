@@ -8,6 +8,7 @@
 #include "CKQLocalBroadcast.h"
 #include "CKQLocalContest.h"
 #include "CKQLocalHall.h"
+#include "CKQLocalMail.h"
 #include "CKQLocalRecords.h"
 #include "CKQLocalReGame.h"
 
@@ -76,6 +77,8 @@ public:
     const TKQLocalContest* contest() const { return m_contest.get(); }
     // The broadcast of the start-up options, or none; its live game steps on command.
     TKQLocalBroadcast* broadcast() const { return m_broadcast.get(); }
+    // The users' mailboxes.
+    TKQLocalMail& mail() { return *m_mail; }
 
 private:
     struct TSession
@@ -144,6 +147,7 @@ private:
     void makeContest();
     void onBroadcast(TSession& s, const TKQGONETSERMessage& m);
     void makeBroadcast();
+    void onMail(TSession& s, const TKQGONETSERMessage& m);
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.
     TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);
@@ -167,4 +171,5 @@ private:
     std::unique_ptr<TKQLocalContest> m_contest;
     TKQLocalReGames m_reGames;
     std::unique_ptr<TKQLocalBroadcast> m_broadcast;
+    std::unique_ptr<TKQLocalMail> m_mail;
 };

@@ -29,7 +29,10 @@
 #include "goroom/CKQFramePlayGoRoom.h"
 #include "goroom/CKQGoPlayRoomParts.h"
 #include "goroom/CKQZRCntGuessFst.h"
+#include "community/CDlgZRUserMail.h"
+#include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQImgGdiBitBtn.h"
+#include "controls/CKQWrdLabel.h"
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
 #include "lobby/CFrameHall.h"
@@ -49,7 +52,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSocketNotifier>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -110,6 +117,11 @@ private:
                     .arg(req->Is_FirstShow ? QStringLiteral("first") : QStringLiteral("answer"))
                     .arg(req->Tabs->currentIndex() + 1));
         }
+        auto* mail = visibleDialog<TDlgZRUserMail>();
+        if (mail && mail != m_lastMail) {
+            m_lastMail = mail;
+            say(QStringLiteral("mailbox"));
+        }
         auto* guess = visibleDialog<TDlgZRCntGuessFst>();
         if (guess && guess != m_lastGuess) {
             m_lastGuess = guess;
@@ -140,6 +152,47 @@ private:
             m_pending.remove(0, nl + 1);
             if (!words.isEmpty())
                 command(words);
+        }
+    }
+
+    TDlgZRUserMail* mailBox() const { return visibleDialog<TDlgZRUserMail>(); }
+
+    // The mail box: "mail open" (the main window's mail button), "mail write <nick>
+    // <title> <content...>", "mail read" (the newest mail of the inbox), "mail delete"
+    // (the mail on the reading page) and "mail state", which reports "mail page=...
+    // inbox=<count> first=<title of the newest> reading=<title>|<content>".
+    void mailCommand(const QStringList& w)
+    {
+        const QString& what = w[1];
+        if (what == QLatin1String("open")) {
+            if (auto* b = m_form.findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_10")); b && b->isEnabled())
+                b->click();
+            return;
+        }
+        TDlgZRUserMail* d = mailBox();
+        if (!d)
+            return;
+        if (what == QLatin1String("write") && w.size() > 4) {
+            d->SBtn_Lft[0]->click();
+            d->Edt_Sd_Us->setText(w[2]);
+            d->Edt_Sd_Title->setText(w[3]);
+            d->RhEdt_WrtMail->setPlainText(w.mid(4).join(QLatin1Char(' ')));
+            d->SBtn_Sd_Send->click();
+        } else if (what == QLatin1String("read") && d->LstVw[0]->topLevelItemCount() > 0) {
+            d->SBtn_Lft[1]->click();
+            d->LstVw[0]->setCurrentItem(d->LstVw[0]->topLevelItem(0));
+            d->openSelected(d->LstVw[0]);
+        } else if (what == QLatin1String("delete")) {
+            d->SBtn_Mct_Del->click();
+        } else if (what == QLatin1String("state")) {
+            QTreeWidget* inbox = d->LstVw[0];
+            say(QStringLiteral("mail page=%1 inbox=%2 first=%3 reading=%4|%5")
+                    .arg(d->PgCtrl_All->currentIndex())
+                    .arg(inbox->topLevelItemCount())
+                    .arg(inbox->topLevelItemCount() ? inbox->topLevelItem(0)->text(2) : QStringLiteral("-"))
+                    .arg(d->Edt_Mct_Title->text(), d->RhEdt_Mct->toPlainText()));
+        } else if (what == QLatin1String("shot") && w.size() > 2) {
+            say(QStringLiteral("shot ") + (d->grab().save(w[2]) ? QStringLiteral("saved") : QStringLiteral("failed")));
         }
     }
 
@@ -226,6 +279,8 @@ private:
             m_form.CNTRULE_DIC()->pmt_boc_sstdy = true;
         } else if (c == QLatin1String("boc")) {
             bocCommand(w);
+        } else if (c == QLatin1String("mail") && w.size() > 1) {
+            mailCommand(w);
         } else if (c == QLatin1String("apply") && w.size() > 1) {
             m_form.dotrs_GMApply(w[1]);
         } else if (c == QLatin1String("invitation") && w.size() > 1) {
@@ -341,7 +396,7 @@ private:
     bool m_inHall = false;
     QString m_lastTabs;
     QPointer<QDialog> m_lastInvitation, m_lastRequest;
-    QPointer<QWidget> m_lastGuess;
+    QPointer<QWidget> m_lastGuess, m_lastMail;
 };
 
 } // namespace
@@ -371,6 +426,11 @@ int main(int argc, char** argv)
             say(QStringLiteral("box ") + text);
             return g_answerYes ? 1 : 0;
         };
+        // The dialogs' own message boxes are reported and answered at once.
+        TKQDlgRpSkinIntface::setBoxRunner([](TDialogSysInfoQuery* box) {
+            say(QStringLiteral("box ") + box->Label_Info->Caption().mid(4));
+            return g_answerYes ? 1 : 2;
+        });
         TZRMForm form(setup);
         if (!form.createdOk())
             return 1;
