@@ -43,7 +43,7 @@ TEST_F(MailClients, OneWritesTheOtherReadsAndDeletes)
     ASSERT_FALSE(bob->waitFor(QStringLiteral("mailbox")).isEmpty()) << bob->all().toStdString();
     EXPECT_TRUE(mailHas(*bob, QStringLiteral("inbox=1 first=Hello reading=Hello|How are you")))
         << bob->all().toStdString();
-    bob->shot(QStringLiteral("mail_received.png"));
+    bob->shot(QStringLiteral("mail_received.png"), QStringLiteral("mail"));
     // Opened unread: the server hears that it is read.
     EXPECT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("recv bob 0:1530")); }, 4000));
 

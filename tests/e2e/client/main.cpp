@@ -15,7 +15,7 @@
 // done), "answers yes|no" (to every question from then on; yes at the start), "enter
 // <room>", "review begin|next|end" (the room owner's review of the finished game),
 // "records" (the record files the rooms saved), "state",
-// "shot <png> [invitation|request|guess]", "quit". Stones, passes, resignation, review and
+// "shot <png> [invitation|request|guess|mail]", "quit". Stones, passes, resignation, review and
 // state go to the play room or the contest room on the active tab.
 // In a broadcast room on the active tab:
 // "boc allow" (the service lets audiences follow the commentator's board, which its
@@ -191,8 +191,6 @@ private:
                     .arg(inbox->topLevelItemCount())
                     .arg(inbox->topLevelItemCount() ? inbox->topLevelItem(0)->text(2) : QStringLiteral("-"))
                     .arg(d->Edt_Mct_Title->text(), d->RhEdt_Mct->toPlainText()));
-        } else if (what == QLatin1String("shot") && w.size() > 2) {
-            say(QStringLiteral("shot ") + (d->grab().save(w[2]) ? QStringLiteral("saved") : QStringLiteral("failed")));
         }
     }
 
@@ -382,6 +380,8 @@ private:
                 what = visibleDialog<TDialogGameRequest>();
             else if (w.size() > 2 && w[2] == QLatin1String("guess"))
                 what = visibleDialog<TDlgZRCntGuessFst>();
+            else if (w.size() > 2 && w[2] == QLatin1String("mail"))
+                what = mailBox();
             say(QStringLiteral("shot ") +
                 (what && what->grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
         } else if (c == QLatin1String("quit")) {
