@@ -1,5 +1,7 @@
 #include "shell/CKQZRMForm.h"
 
+#include "community/CFrameUsGrp.h"
+#include "shell/CKQGroupLink.h"
 #include "shell/CKQMailLink.h"
 
 #include "goroom/CKQGoPlayRoomParts.h"
@@ -704,6 +706,9 @@ void TZRMForm::doIni_BaseRes()
     if (!m_mail)
         m_mail = std::make_unique<TKQMailLink>(*this);
     r.set(m_mail.get());
+    if (!m_group)
+        m_group = std::make_unique<TKQGroupLink>(*this);
+    r.set(m_group.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
     m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);
     m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return us_sys_hardid; });
@@ -923,6 +928,7 @@ void TZRMForm::dts_RecLoginSussOver()
         m_mail->model().set_Lang(&LANG_DIC());
         m_mail->model().set_SelfMailUser();
     });
+    m_group->do_IniLoginInfo();
     Timer_CntRmCheck->setInterval(5000);
     Timer_CntRmCheck->start();
 }

@@ -66,6 +66,7 @@ class IKQMoneyDlgHost;
 class TKQLessonLink;
 class TDlgSelfMny;
 class TKQMailLink;
+class TKQGroupLink;
 class TDlgSendVirMoney;
 class TACMWaveOut;
 
@@ -455,6 +456,9 @@ public:
     TKQPrizeRoomLink* PrizeRooms() const { return m_prizeRooms.get(); }
     // The mail model and its receiver (UsMail_Mnger).
     TKQMailLink* MailLink() const { return m_mail.get(); }
+    // The own group and the hall's group panel.
+    TKQGroupLink* GroupLink() const { return m_group.get(); }
+    TKQChatRoute* chatRoute() const { return m_chat.get(); }
     // The lesson rooms' services, tabs and message router.
     TKQLessonLink* LessonLink() const { return m_lessons.get(); }
     // The server's UDP end point as resolved at login.
@@ -587,6 +591,7 @@ private:
     std::unique_ptr<QWidget> m_sdMoneyDlg;           // the money transfer, a window of its own
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;
     std::unique_ptr<TKQMailLink> m_mail;
+    std::unique_ptr<TKQGroupLink> m_group;
     std::unique_ptr<TKQLessonLink> m_lessons;
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;

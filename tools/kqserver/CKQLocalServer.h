@@ -7,6 +7,7 @@
 
 #include "CKQLocalBroadcast.h"
 #include "CKQLocalContest.h"
+#include "CKQLocalGroup.h"
 #include "CKQLocalHall.h"
 #include "CKQLocalMail.h"
 #include "CKQLocalRecords.h"
@@ -79,6 +80,8 @@ public:
     TKQLocalBroadcast* broadcast() const { return m_broadcast.get(); }
     // The users' mailboxes.
     TKQLocalMail& mail() { return *m_mail; }
+    // The sample user group every account joins.
+    const TKQLocalGroup& group() const { return *m_group; }
 
 private:
     struct TSession
@@ -148,6 +151,7 @@ private:
     void onBroadcast(TSession& s, const TKQGONETSERMessage& m);
     void makeBroadcast();
     void onMail(TSession& s, const TKQGONETSERMessage& m);
+    void onGroup(TSession& s, const TKQGONETSERMessage& m);
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.
     TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);
@@ -172,4 +176,5 @@ private:
     TKQLocalReGames m_reGames;
     std::unique_ptr<TKQLocalBroadcast> m_broadcast;
     std::unique_ptr<TKQLocalMail> m_mail;
+    std::unique_ptr<TKQLocalGroup> m_group;
 };

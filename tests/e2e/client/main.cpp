@@ -29,7 +29,9 @@
 #include "goroom/CKQFramePlayGoRoom.h"
 #include "goroom/CKQGoPlayRoomParts.h"
 #include "goroom/CKQZRCntGuessFst.h"
+#include "beans/CKQGnrlTrsBean.h"
 #include "community/CDlgZRUserMail.h"
+#include "community/CFrameUsGrp.h"
 #include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQWrdLabel.h"
@@ -40,6 +42,7 @@
 #include "resources/CKQGoServerListDic.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "shell/CKQGoGameFlow.h"
+#include "shell/CKQGroupLink.h"
 #include "shell/CKQZRMForm.h"
 
 #include <QAbstractButton>
@@ -51,6 +54,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -194,6 +198,37 @@ private:
         }
     }
 
+    // The group: "group chat <text...>" (the hall's group chat input), "group move <user
+    // id> <branch>" (a manager's move of a member) and "group state", which reports
+    // "group caption=<caption> tree=<branch>:<members>;... chat=<lines>".
+    void groupCommand(const QStringList& w)
+    {
+        TFrameHall* hall = m_form.hall();
+        TKQGroupLink* g = m_form.GroupLink();
+        if (!hall || !g)
+            return;
+        const QString& what = w[1];
+        if (what == QLatin1String("chat") && w.size() > 2) {
+            hall->Edit_Chat_Grp->setText(w.mid(2).join(QLatin1Char(' ')));
+            QTest::keyClick(hall->Edit_Chat_Grp, Qt::Key_Return);
+        } else if (what == QLatin1String("move") && w.size() > 3) {
+            const KQUsGrp_GUser* u = g->model().getUserRcd(w[2]);
+            if (u && KQGnrlTrsBean())
+                KQGnrlTrsBean()->dSnd_GnGrp_MvUserToBranch(u->guser_gunit, w[3].toInt(), {w[2]});
+        } else if (what == QLatin1String("state")) {
+            QStringList tree;
+            for (qint32 b : g->model().treeBranches())
+                tree << QStringLiteral("%1:%2").arg(b).arg(g->model().treeMembers(b).join(QLatin1Char(',')));
+            TFrameUsGrp* panel = g->sgrp_getMainShowCtrl();
+            QString chat = hall->groupChatHtml();
+            chat.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+            say(QStringLiteral("group caption=%1 tree=%2 lines=%3 chat=%4")
+                    .arg(panel ? panel->Label_GpShowCap->text() : QStringLiteral("-"), tree.join(QLatin1Char(';')))
+                    .arg(panel ? panel->shownLines().size() : -1)
+                    .arg(chat));
+        }
+    }
+
     TFmGOZRCntGmRm* contestRoom() const { return dynamic_cast<TFmGOZRCntGmRm*>(m_form.get_NowOpenRoomFrame()); }
 
     static void click(TKQGoShowManager& mng, int x, int y)
@@ -279,6 +314,8 @@ private:
             bocCommand(w);
         } else if (c == QLatin1String("mail") && w.size() > 1) {
             mailCommand(w);
+        } else if (c == QLatin1String("group") && w.size() > 1) {
+            groupCommand(w);
         } else if (c == QLatin1String("apply") && w.size() > 1) {
             m_form.dotrs_GMApply(w[1]);
         } else if (c == QLatin1String("invitation") && w.size() > 1) {
@@ -371,6 +408,12 @@ private:
                     .arg(frame ? frame->manager().Now_Mod : -1)
                     .arg(frame ? frame->manager().get_NowStoneIndex() : -1)
                     .arg(frame ? frame->get_RoomType() : -1));
+        } else if (c == QLatin1String("shot") && w.size() > 1 && w.size() > 2 && w[2] == QLatin1String("group")) {
+            QWidget* panel = m_form.GroupLink() ? m_form.GroupLink()->sgrp_getMainShowCtrl() : nullptr;
+            if (panel && m_form.hall())
+                m_form.hall()->showUserPage(3);
+            say(QStringLiteral("shot ") +
+                (m_form.grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
         } else if (c == QLatin1String("shot") && w.size() > 1) {
             // The window, or with a second word the dialog shown, as a picture.
             QWidget* what = &m_form;
