@@ -187,7 +187,9 @@ void TFrameUsGrp::set_PopMenu_GpUsOpe(const QString& usid, bool fromTree)
     MenuUs_AllCollpseTree->setVisible(fromTree);
     Menu_LeaveSelf->setVisible(fromTree && !(m_host.ownIsCreator && m_host.ownIsCreator()));
     MenuUs_Usinfo->setVisible(!usid.isEmpty());
-    MenuUs_SdMsg->setVisible(!Sel_UsNick.isEmpty());
+    // The own user gets only the information entry.
+    const bool own = m_host.ownId && !usid.isEmpty() && usid == m_host.ownId();
+    MenuUs_SdMsg->setVisible(!own && !Sel_UsNick.isEmpty());
 }
 
 void TFrameUsGrp::add_WebShowMsg(const QString& webmsg)

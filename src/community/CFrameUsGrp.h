@@ -24,6 +24,7 @@ public:
         std::function<QString(const QString& usid, const QString& msg)> chatLine; // a chat line as HTML
         std::function<QString(const QString& usid, qint32 msgid)> presetLine;     // a preset phrase as HTML
         std::function<void(const QString& html)> toHallPane;                      // the hall's group chat pane
+        std::function<QString()> ownId;
         std::function<bool()> ownIsCreator;
         std::function<bool()> ownIsPlainMember;
         std::function<void()> leave;                        // asks and leaves the group

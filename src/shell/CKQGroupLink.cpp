@@ -52,6 +52,7 @@ void TKQGroupLink::showGroup(qint32 gid, const QString& gname, const QString& gp
             if (form->hall())
                 form->hall()->zrgrp_Web_RecChatMsg(html);
         };
+        host.ownId = [form] { return form->USER_INFO() ? form->USER_INFO()->user_id : QString(); };
         host.ownIsCreator = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupCrt(); };
         host.ownIsPlainMember = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupAndNotMng(); };
         host.leave = [this, form] {
