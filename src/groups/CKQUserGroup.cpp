@@ -183,6 +183,10 @@ QString TKQUserGroup::IniKQGroup(qint32 gid, const QString& gname, qint32 glevel
         }
         if (!ownId.isEmpty() && next.nodes.contains(next.users.at(ownId)->guser_gunit))
             next.nodes[next.users.at(ownId)->guser_gunit].prepend(ownId);
+        // Another group's histories are not this one's.
+        if (gid != group_id)
+            GpFnd_Mnger.ini_allInfo();
+        GpFnd_Mnger.group_id = gid;
         m_units = std::move(next.units);
         m_users = std::move(next.users);
         m_tree = std::move(next.tree);

@@ -22,6 +22,28 @@ TKQGroupLink::TKQGroupLink(TZRMForm& form)
                },
                [&form] { return form.LANG_DIC().USGP_UNIT_DFTNAME; }})
 {
+    m_model.GpFnd_Mnger.set_Request([](TKQGpFundMnger::Kind kind, qint32 gid, qint32 page) {
+        TKQGnrlTrsBean* b = KQGnrlTrsBean();
+        if (!b)
+            return;
+        switch (kind) {
+        case TKQGpFundMnger::Received:
+            b->dReq_GnGrp_MoreRcMnyRcd(gid, page);
+            break;
+        case TKQGpFundMnger::ContestWins:
+            b->dReq_GnGrp_MoreWnCntRcd(gid, page);
+            break;
+        case TKQGpFundMnger::Bets:
+            b->dReq_GnGrp_MoreBetRsRcd(gid, page);
+            break;
+        case TKQGpFundMnger::Consumption:
+            b->dReq_GnGrp_MoreCumstRcd(gid, page);
+            break;
+        case TKQGpFundMnger::Distributions:
+            b->dReq_GnGrp_MoreDpMnyRcd(gid, page);
+            break;
+        }
+    });
     m_model.changed = [this] {
         if (m_panel)
             m_panel->do_RepaintTree();
@@ -244,4 +266,58 @@ void TKQGroupLink::dRec_GnGrp_ErrTckOffUs(qint32)
 void TKQGroupLink::dRec_GnGrp_ErrSelfLeave(qint32)
 {
     refusal(m_form.LANG_DIC().USGP_OPE_SelfLeave);
+}
+
+// ---------------------------------------------------------------- the fund
+
+void TKQGroupLink::dRec_GnGrp_GpFndChg(const QString& nowfdct)
+{
+    bool ok = false;
+    const qint64 v = nowfdct.toLongLong(&ok);
+    if (ok && v >= 0)
+        m_model.group_mnycount = nowfdct;
+}
+
+void TKQGroupLink::dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& sdmobj, const QString& nowfdct, const QString&,
+                                           qint32 grpid, qint32 opemark)
+{
+    if (grpid == m_model.group_id)
+        dRec_GnGrp_GpFndChg(nowfdct);
+    if (opemark == 1)
+        m_model.GpFnd_Mnger.addOne_RcMnyRcd(sdmobj, true);
+}
+
+void TKQGroupLink::dRec_GnGrp_HisRcMnyRcd(const QList<TKQZRGroupRcMnyObj>& rcmnylst)
+{
+    m_model.GpFnd_Mnger.dRec_HisRcMnyRcd(rcmnylst);
+}
+
+void TKQGroupLink::dRec_GnGrp_HisWnCntRcd(const QList<TKQZRGroupWinCntObj>& winctlst)
+{
+    m_model.GpFnd_Mnger.dRec_HisWnCntRcd(winctlst);
+}
+
+void TKQGroupLink::dRec_GnGrp_HisBetRsRcd(const QList<TKQZRGroupBetObj>& betrslst)
+{
+    m_model.GpFnd_Mnger.dRec_HisBetRsRcd(betrslst);
+}
+
+void TKQGroupLink::dRec_GnGrp_HisCumstRcd(const QList<TKQZRGroupCstmObj>& cumstlst)
+{
+    m_model.GpFnd_Mnger.dRec_HisCumstRcd(cumstlst);
+}
+
+void TKQGroupLink::dRec_GnGrp_HisDpMnyRcd(const QList<TKQZRGroupDspMnyObj>& dpmnylst)
+{
+    m_model.GpFnd_Mnger.dRec_HisDpMnyRcd(dpmnylst);
+}
+
+void TKQGroupLink::dRec_GnGrp_DspMnyOpeOk(const TKQZRGroupDspMnyObj& sobj)
+{
+    m_model.GpFnd_Mnger.addOne_DpMnyRcd(sobj, true);
+}
+
+void TKQGroupLink::dRec_GnGrp_VdMnyOpeUser(const QString& usid)
+{
+    m_model.group_mnyopeusid = usid;
 }

@@ -10,7 +10,7 @@
 
 class TZRMForm;
 
-class TKQGroupLink : public TKQGnrlGroupReceiver
+class TKQGroupLink : public TKQGnrlGroupReceiver, public TKQGnrlGroupMoneyReceiver
 {
 public:
     explicit TKQGroupLink(TZRMForm& form);
@@ -58,6 +58,23 @@ public:
     void dRec_GnGrp_ErrBhRenNM(qint32 errcode) override;
     void dRec_GnGrp_ErrTckOffUs(qint32 errcode) override;
     void dRec_GnGrp_ErrSelfLeave(qint32 errcode) override;
+
+    // ---- TKQGnrlGroupMoneyReceiver: the fund's amount and histories ----
+    void dRec_GnGrp_GpFndChg(const QString& nowfdct) override;
+    void dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& sdmobj, const QString& nowfdct, const QString& cmsnct,
+                                 qint32 grpid, qint32 opemark) override;
+    void dRec_GnGrp_ErrUsSdMnyToGrp(qint32) override {}
+    void dRec_GnGrp_HisRcMnyRcd(const QList<TKQZRGroupRcMnyObj>& rcmnylst) override;
+    void dRec_GnGrp_HisWnCntRcd(const QList<TKQZRGroupWinCntObj>& winctlst) override;
+    void dRec_GnGrp_HisBetRsRcd(const QList<TKQZRGroupBetObj>& betrslst) override;
+    void dRec_GnGrp_HisCumstRcd(const QList<TKQZRGroupCstmObj>& cumstlst) override;
+    void dRec_GnGrp_HisDpMnyRcd(const QList<TKQZRGroupDspMnyObj>& dpmnylst) override;
+    void dRec_GnGrp_DspMnyOpeOk(const TKQZRGroupDspMnyObj& sobj) override;
+    void dRec_GnGrp_ErrDspMnyOpe(qint32) override {}
+    void dRec_GnGrp_DspMnyOthUsOk(qint32, const TKQZRGroupDspMnyObj&) override {}
+    void dRec_GnGrp_DspMnyOthUsErr(qint32) override {}
+    void dRec_GnGrp_VdMnyOpeUser(const QString& usid) override;
+    void dRec_GnGrp_ErrVdMnyOpeUser(qint32) override {}
 
 private:
     // Shows the own group in the hall's group page, making the panel when needed.
