@@ -9,6 +9,8 @@
 #include <QString>
 #include <functional>
 
+class TKQNetMsgSender;
+
 class TKQGnrlTrsBean
 {
 public:
@@ -45,9 +47,68 @@ public:
     void doSnd_Scl_UsDoHnd(qint32 rmid, bool isdon);
     void dSnd_ZRGm_GmGusFst(qint32 rmid, bool theans, bool isptqst);
 
+    // ---- the own user, for the group and mail requests ----
+    struct TSelf
+    {
+        std::function<QString()> userId;   // USER_INFO.user_id
+        std::function<qint32()> userOrgId; // USER_INFO.user_orgid, the own group
+        TKQNetMsgSender* net = nullptr;    // the connection, for the group mail
+    };
+    void set_Self(TSelf self) { m_self = std::move(self); }
+
+    // ---- user groups ----
+    // isusid: touser is a user id, not a nickname.
+    void dSnd_GnGrp_DspMnyOthUs(bool isusid, const QString& touser, qint32 howcnt, const QString& dpnote);
+    void dSnd_GnGrp_CrtNewBranch(const QString& bchname, qint32 bchestp, qint32 blevel);
+    void dSnd_GnGrp_DelBranch(qint32 bchid);
+    void dSnd_GnGrp_ToAppTkPIn(qint32 gpid, const QString& usid, const QString& usnick, const QString& appnote);
+    // iptp 1: usidornick is a user id, 2: a nickname.
+    void dSnd_GnGrp_ToVteUsIn(qint32 iptp, const QString& usidornick, const QString& vtnote);
+    void dSnd_GnGrp_ToOpeTPInGrp(qint32 grpid, bool isagree);
+    void dSnd_GnGrp_ToOpeRecOrJctApp(const QString& usid, bool isagree);
+    // The four list requests send nothing for an empty list.
+    void dSnd_GnGrp_MvUserToBranch(qint32 srcbchid, qint32 dstbchid, const QStringList& usidlist);
+    void dSnd_GnGrp_AsDpMng(const QStringList& usidlist);
+    void dSnd_GnGrp_RvkDpMng(const QStringList& usidlist);
+    void dSnd_GnGrp_AsOrRvkBchMng(qint32 bchid, const QString& usid);
+    void dSnd_GnGrp_RenBchName(qint32 bchid, const QString& newname);
+    void dSnd_GnGrp_TickOffUser(const QStringList& usidlist);
+    void dSnd_GnGrp_UserLeave();
+    void dReq_GnGrp_SdMnyToGroup(qint32 mnytp, const QString& mycount, const QString& mynote, qint32 grpid,
+                                 qint32 opemark);
+    // The five fund histories, one page each.
+    void dReq_GnGrp_MoreRcMnyRcd(qint32 groupid, qint32 pgidx);
+    void dReq_GnGrp_MoreWnCntRcd(qint32 groupid, qint32 pgidx);
+    void dReq_GnGrp_MoreBetRsRcd(qint32 groupid, qint32 pgidx);
+    void dReq_GnGrp_MoreCumstRcd(qint32 groupid, qint32 pgidx);
+    void dReq_GnGrp_MoreDpMnyRcd(qint32 groupid, qint32 pgidx);
+    void dReq_GnGrp_DspMnyToUser(const QString& mycount, const QString& mynote, const QStringList& uslist);
+    void dReq_GnGrp_VdMnyOpeUser(const QString& usid);
+    // Group mail: one message built here (operation 1528), the ids and the nicknames
+    // side by side; false when nothing was sent (no connection).
+    bool dSnd_GrpMultMail(const QString& mailtitle, const QString& mailcont, const QStringList& usidlst,
+                          const QStringList& usnklst);
+
+    // ---- mail ----
+    void dSnd_MailFstReq();
+    void dSnd_MailReqMore(qint32 maildir, qint32 pageidx);
+    void dSnd_MailClrCont(qint32 maildir, const QString& mailid, bool isreaded);
+    // isusnick: dstuser is a nickname, not a user id.
+    void dSnd_MailSend(bool isusnick, const QString& dstuser, const QString& mailtitle, const QString& mailcont);
+    void dSnd_MailToFav(qint32 maildir, const QString& mailid);
+    void dSnd_MailToRpt(qint32 maildir, const QString& mailid);
+    void dSnd_MailBoxSelDel(qint32 maildir, const QStringList& mailidlst);
+    void dSnd_MailBoxSelDel(qint32 maildir, const QString& mailid);
+    void dSnd_MailBoxAllDel(qint32 maildir);
+    void dSnd_UMailBeRd(qint32 maildir, const QString& mailid);
+
 private:
+    QString ownId() const { return m_self.userId ? m_self.userId() : QString(); }
+    qint32 ownGroup() const { return m_self.userOrgId ? m_self.userOrgId() : 0; }
+
     TKQTrsSendPort& m_port;
     std::function<QString()> m_hardId;
+    TSelf m_self;
 };
 
 // The program's one general bean, installed by the main window; none until then. Not owned.

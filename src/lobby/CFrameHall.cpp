@@ -737,10 +737,37 @@ void TFrameHall::showRoomPage(int page)
 
 void TFrameHall::showUserPage(int page)
 {
+    if (page == 3 && m_groupPage) {
+        m_groupButton->setChecked(true);
+        PgCtrl_User->setCurrentWidget(m_groupPage);
+        return;
+    }
     if (page < 0 || page > 2)
         return;
     m_userButtons[page]->setChecked(true);
     PgCtrl_User->setCurrentIndex(page);
+}
+
+void TFrameHall::set_GpPageVisible(QWidget* panel)
+{
+    if (m_groupPage) {
+        if (PgCtrl_User->currentWidget() == m_groupPage)
+            showUserPage(0);
+        PgCtrl_User->removeWidget(m_groupPage);
+        m_groupPage->deleteLater();
+    }
+    m_groupPage = panel;
+    if (!m_groupButton) {
+        QWidget* bar = m_userButtons[0]->parentWidget();
+        m_groupButton = tabButton(KQLang().CAP_PTGROUP, bar);
+        m_groupButton->setObjectName(QStringLiteral("SBtn_HallUs_Gp"));
+        m_userButtons[0]->group()->addButton(m_groupButton, 3);
+        auto* layout = qobject_cast<QHBoxLayout*>(bar->layout());
+        layout->insertWidget(layout->indexOf(m_userButtons[2]) + 1, m_groupButton);
+    }
+    m_groupButton->setVisible(panel != nullptr);
+    if (panel)
+        PgCtrl_User->addWidget(panel);
 }
 
 void TFrameHall::enterRoom(qint32 roomnum)

@@ -153,6 +153,10 @@ public:
     int lowerPage() const;
     // The user's group membership is known: the group page shows only for a member.
     void doGrpSet_IsVisible(bool visible);
+    // The group panel as the user lists' fourth page (none: the page goes); the hall
+    // owns it from then on.
+    void set_GpPageVisible(QWidget* panel);
+    QWidget* groupPage() const { return m_groupPage; }
     // A group chat line (HTML built by its builder) and the group chat input.
     void zrgrp_Web_RecChatMsg(const QString& html);
     void zrgrp_Web_SendChatInfo(const QString& text);
@@ -206,6 +210,8 @@ private:
     QStackedWidget* PgCtrl_User = nullptr;
     QToolButton* m_roomButtons[5] = {};
     QToolButton* m_userButtons[3] = {};
+    QToolButton* m_groupButton = nullptr;
+    QPointer<QWidget> m_groupPage;
     QLabel* Lbl_HallInfo = nullptr;
     QStringList m_chatLines;
     TDHTMLEvent* Hook_WBHallInfo = nullptr;

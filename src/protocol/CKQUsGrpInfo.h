@@ -77,6 +77,34 @@ struct KQUsGrp_GUser
     qint32 guser_scoreCC = 0;
     qint32 guser_scoreIC = 0;
     bool guser_acgrpct = true; // accepts group contests
+    bool guser_iscnt = false;  // online now; set by the group model, never on the wire
+    // Role flags, three characters: 1st '2' branch manager ('1' member, '0' member while
+    // deputy), 2nd '1' deputy manager, 3rd '1' creator; "100" is a normal member.
+    bool usType_IsBhMng() const { return guser_ctype.size() > 0 && guser_ctype[0] == QLatin1Char('2'); }
+    bool usType_IsDpMng() const { return guser_ctype.size() > 1 && guser_ctype[1] == QLatin1Char('1'); }
+    bool usType_IsCrt() const { return guser_ctype.size() > 2 && guser_ctype[2] == QLatin1Char('1'); }
+    bool usType_IsNmUser() const { return guser_ctype == QLatin1String("100"); }
+    void usSet_BhMng(bool isset)
+    {
+        if (!guser_ctype.isEmpty())
+            guser_ctype[0] = QLatin1Char(isset ? '2' : '1');
+    }
+    void usSet_DpMng(bool isset)
+    {
+        if (guser_ctype.size() > 1)
+            guser_ctype[1] = QLatin1Char(isset ? '1' : '0');
+        if (!guser_ctype.isEmpty() && guser_ctype[0] == QLatin1Char(isset ? '1' : '0'))
+            guser_ctype[0] = QLatin1Char(isset ? '0' : '1');
+    }
+    // The member's tree icon by role (creator, deputy, branch manager, normal), online
+    // state and sex code; -1 for a role string that matches none.
+    int get_UsImgIdx() const
+    {
+        const int role = usType_IsCrt() ? 0 : usType_IsDpMng() ? 1 : usType_IsBhMng() ? 2 : usType_IsNmUser() ? 3 : -1;
+        if (role < 0)
+            return -1;
+        return 5 + role + (guser_sex == 0 ? 0 : 4) + (guser_iscnt ? 0 : 8);
+    }
     bool operator==(const KQUsGrp_GUser&) const = default;
 };
 

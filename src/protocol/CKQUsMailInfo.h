@@ -28,5 +28,13 @@ struct TKQUsMailInfo
     bool is_readed = false;
     bool is_rpted = false; // reported
     QString mail_cont;     // content, when known
+    // Kept by the mail model, never on the wire:
+    QString mail_systitle;  // a system mail's template code ("%0001%"), else the received title
+    bool is_rccont = false; // the content is held
+    QString mail_grpsdus;   // the sender as shown for a group mail
+    // The sender as shown: the group form for group mail (kind 3).
+    QString get_MailSdUser() const { return mail_kind == 3 ? mail_grpsdus : sdus_nk; }
+    // A new mail may open the mail box by itself unless it is a system mail.
+    bool can_AutoShowDlg() const { return mail_kind != 2; }
     bool operator==(const TKQUsMailInfo&) const = default;
 };

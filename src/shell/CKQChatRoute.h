@@ -23,6 +23,15 @@ public:
     // FirstPhraseId or for an unknown phrase).
     QString get_ShowChatMsg_Hall(const QString& userid, const QString& msg) const;
     QString get_ShowChatMsg_Hall(const QString& userid, qint32 msgid) const;
+    // A group chat line or phrase as HTML (its text escaped by the builder).
+    QString get_ShowChatMsg_Group(const QString& userid, const QString& msg) const
+    {
+        return m_texts.get_ShowChatMsg_Group(userid, msg);
+    }
+    QString get_ShowChatMsg_Group(const QString& userid, qint32 msgid) const
+    {
+        return m_texts.get_ShowChatMsg_Group(userid, msgid);
+    }
 
 private:
     // ---- IKQChatUsers: the own user and the hall's users ----

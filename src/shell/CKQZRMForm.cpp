@@ -1,5 +1,9 @@
 #include "shell/CKQZRMForm.h"
 
+#include "community/CFrameUsGrp.h"
+#include "shell/CKQGroupLink.h"
+#include "shell/CKQMailLink.h"
+
 #include "goroom/CKQGoPlayRoomParts.h"
 #include "goroom/CKQMoneyDlgHost.h"
 
@@ -756,9 +760,17 @@ void TZRMForm::doIni_BaseRes()
     r.set(m_dbScr->bean());
     m_hallRecv = std::move(hallRecv);
     r.set(m_bocRooms->bean()).set(m_bocRooms.get()).set(m_servLists.get());
+    if (!m_mail)
+        m_mail = std::make_unique<TKQMailLink>(*this);
+    r.set(m_mail.get());
+    if (!m_group)
+        m_group = std::make_unique<TKQGroupLink>(*this);
+    r.set(m_group.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
     m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);
     m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return us_sys_hardid; });
+    m_gnrlBean->set_Self({[this] { return USER_INFO_->user_id; }, [this] { return USER_INFO_->user_orgid; },
+                          static_cast<TKQMainFormReceiver*>(this)});
     KQSetGnrlTrsBean(m_gnrlBean.get());
     FbdRm_EnterList.clear();
     FbdRm_ChatList.clear();
@@ -975,6 +987,12 @@ void TZRMForm::dts_RecLoginSussOver()
     setFsAtn_NewGpInfo(false);
     setFsAtn_NewMail(false);
     set_GrpClrIfIsRequired(false, true);
+    // The mail boxes follow the logged-in user.
+    guarded("mail: login", [this] {
+        m_mail->model().set_Lang(&LANG_DIC());
+        m_mail->model().set_SelfMailUser();
+    });
+    m_group->do_IniLoginInfo();
     Timer_CntRmCheck->setInterval(5000);
     Timer_CntRmCheck->start();
 }

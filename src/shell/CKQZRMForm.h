@@ -65,6 +65,8 @@ class IKQGoPlayRoomCtrl;
 class IKQMoneyDlgHost;
 class TKQLessonLink;
 class TDlgSelfMny;
+class TKQMailLink;
+class TKQGroupLink;
 class TDlgSendVirMoney;
 class TACMWaveOut;
 class IKQCChsGameFlowHost;
@@ -269,6 +271,11 @@ public:
     void doRBtn_Group();
     void doRBtn_Cnt();
     void doRBtn_Mail();
+    // The mail box on the write page, to a nickname (and with a title).
+    void dotrs_ToWriteMail_UsNick(const QString& usnick);
+    void dotrs_ToWriteMail(const QString& usnick, const QString& title);
+    // The mail button's look: true the normal one, false the highlighted one.
+    void setRgtBtn_Ope_Mail(bool isoristy);
     // Whether the group information is in (isreq) and whether the group button is enabled.
     void set_GrpClrIfIsRequired(bool isreq, bool enb);
     bool Is_ReqGrpClrIf = false;
@@ -493,6 +500,11 @@ public:
     IKQMoneyDlgHost* MoneyDlgHost() const { return m_moneyDlgHost.get(); }
     // The lottery and reward rooms' host and their messages.
     TKQPrizeRoomLink* PrizeRooms() const { return m_prizeRooms.get(); }
+    // The mail model and its receiver (UsMail_Mnger).
+    TKQMailLink* MailLink() const { return m_mail.get(); }
+    // The own group and the hall's group panel.
+    TKQGroupLink* GroupLink() const { return m_group.get(); }
+    TKQChatRoute* chatRoute() const { return m_chat.get(); }
     // The lesson rooms' services, tabs and message router.
     TKQLessonLink* LessonLink() const { return m_lessons.get(); }
     // The server's UDP end point as resolved at login.
@@ -632,6 +644,8 @@ private:
     std::unique_ptr<IKQMoneyDlgHost> m_moneyDlgHost; // the play rooms' bet windows
     std::unique_ptr<QWidget> m_sdMoneyDlg;           // the money transfer, a window of its own
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;
+    std::unique_ptr<TKQMailLink> m_mail;
+    std::unique_ptr<TKQGroupLink> m_group;
     std::unique_ptr<TKQLessonLink> m_lessons;
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;

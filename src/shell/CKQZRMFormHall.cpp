@@ -2,6 +2,8 @@
 // messages the main window receives for it.
 #include "shell/CKQZRMForm.h"
 
+#include "shell/CKQChatRoute.h"
+
 #include "lobby/CDialogRecShortMsg.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQLangUrlDic.h"
@@ -138,6 +140,8 @@ void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QSt
 {
     if (roomid == -1 && frame_hall)
         frame_hall->show_HallChat(userid, msg);
+    else if (roomid == -2)
+        m_chat->dotrs_ShowChatMsg(roomid, userid, msg); // the group chat
     else if (roomid >= 0)
         m_goRooms->dotrs_ShowChatMsg(roomid, userid, msg);
 }
@@ -146,6 +150,8 @@ void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 ms
 {
     if (roomid == -1 && frame_hall)
         frame_hall->show_HallChat(userid, msgid);
+    else if (roomid == -2)
+        m_chat->dotrs_ShowChatMsg(roomid, userid, msgid);
     else if (roomid >= 0)
         m_goRooms->dotrs_ShowChatMsg(roomid, userid, msgid);
 }

@@ -1,5 +1,8 @@
 #include "shell/CKQZRMFormRoute.h"
 
+#include "community/CFrameUsGrp.h"
+#include "shell/CKQGroupLink.h"
+
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQWebMsgUtil.h"
 #include "roomkit/CKQGoFrameInterface.h"
@@ -126,4 +129,15 @@ const TKQGoUserInfo* TKQZRMFormRoute::USER_INFO() const
 qint32 TKQZRMFormRoute::get_NowPageRmNum() const
 {
     return m_form.get_NowPageRmNum();
+}
+
+IKQUsGrpPanel* TKQZRMFormRoute::groupPanel() const
+{
+    return m_form.GroupLink() ? m_form.GroupLink()->sgrp_getMainShowCtrl() : nullptr;
+}
+
+void TKQZRMFormRoute::sgrp_UsIfStsChg(const TKQGoUserInfo& usif)
+{
+    if (TKQGroupLink* g = m_form.GroupLink())
+        g->sgrp_GpUsInCome(usif.user_id);
 }

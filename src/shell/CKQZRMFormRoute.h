@@ -2,7 +2,7 @@
 // The main window as the route host of the general and the money messages, and as
 // the send port over its dispatcher: its room tabs, its hall frame (through the
 // hall link while a hall exists), its contest area, its ban lists and session flags. The
-// group panel and the chess games' chat are not there yet: their messages are dropped.
+// chess games' chat is not there yet: its messages are dropped.
 #include "beans/CKQTrsSendPort.h"
 #include "roomkit/CKQGnrlRouteHost.h"
 #include "roomkit/CKQMoneyInterfaces.h"
@@ -20,7 +20,7 @@ public:
     TKQGoFrameInterface* get_NowOpenRoomFrame() const override;
     QList<TKQGoFrameInterface*> get_RoomTabFrames() const override;
     IKQHallFrame* hall() const override;
-    IKQUsGrpPanel* groupPanel() const override { return nullptr; }
+    IKQUsGrpPanel* groupPanel() const override;
     const IKQWebMsgTexts* webMsgs() const override;
     // Go rooms' chat goes to the Go bean; the other games' rooms are not built yet.
     IKQGameChatSink* gameChat(qint32 chesstype) const override;
@@ -28,7 +28,8 @@ public:
     const TKQGoUserInfo* ownUserInfo() const override;
     void dts_RecLoginSussOver() override;
     void set_BeRecHdId(bool issysrec) override;
-    void sgrp_UsIfStsChg(const TKQGoUserInfo&) override {}
+    // A member of the own group logged in or changed: online in the group's tree.
+    void sgrp_UsIfStsChg(const TKQGoUserInfo& usif) override;
     QList<qint32>& FbdRm_EnterList() override;
     QList<qint32>& FbdRm_ChatList() override;
 

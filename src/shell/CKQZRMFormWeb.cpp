@@ -2,6 +2,7 @@
 #include "shell/CKQZRMForm.h"
 
 #include "controls/CKQWebFailPage.h"
+#include "community/CDlgZRUserMail.h"
 #include "core/CKQGoUserInfo.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQLangUrlDic.h"
@@ -9,6 +10,7 @@
 #include "shell/CDlgToZRNet.h"
 #include "shell/CKQGuarded.h"
 #include "shell/CKQLoginJump.h"
+#include "shell/CKQMailLink.h"
 
 #include <QDesktopServices>
 #include <QMenu>
@@ -98,7 +100,29 @@ void TZRMForm::doRBtn_Cnt()
 void TZRMForm::doRBtn_Mail()
 {
     setFsAtn_NewMail(false);
-    TKQNotAvailable::tell("mailbox");
+    m_mail->openDialog();
+}
+
+void TZRMForm::dotrs_ToWriteMail_UsNick(const QString& usnick)
+{
+    if (TDlgZRUserMail* dlg = m_mail->openDialog())
+        dlg->doShow_WriteToUser(usnick);
+}
+
+void TZRMForm::dotrs_ToWriteMail(const QString& usnick, const QString& title)
+{
+    if (TDlgZRUserMail* dlg = m_mail->openDialog())
+        dlg->doShow_WriteToUser(usnick, title);
+}
+
+void TZRMForm::setRgtBtn_Ope_Mail(bool isoristy)
+{
+    QToolButton* b = Btn_BaseTools[9];
+    if (b->property("attention").toBool() == !isoristy)
+        return;
+    b->setProperty("attention", !isoristy);
+    b->style()->unpolish(b);
+    b->style()->polish(b);
 }
 
 void TZRMForm::set_GrpClrIfIsRequired(bool isreq, bool enb)

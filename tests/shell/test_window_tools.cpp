@@ -2,17 +2,20 @@
 // jump window, which opens a browser window of the program posting the login over
 // https; other addresses go to the desktop's browser without the login.
 #include "CKQShellFixture.h"
+#include "community/CDlgZRUserMail.h"
 
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQLangUrlDic.h"
 #include "shell/CDlgSelfMny.h"
 #include "shell/CDlgSmallDlgs.h"
 #include "shell/CDlgToZRNet.h"
+#include "shell/CKQMailLink.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QWebEngineView>
 
@@ -106,10 +109,21 @@ TEST_F(WebPagesTest, TheGroupButtonAsksForTheGroupFirstAndTheButtonsBlink)
     form->setFsAtn_NewMail(true);
     EXPECT_TRUE(group->property("attention").toBool());
     EXPECT_TRUE(form->toolAttention().on(TKQRightToolAttention::Mail));
-    // The mail button's own click ends its blinking only.
-    QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_10")), Qt::LeftButton);
+    // The mail button waits for the first mail lists; its own click ends its blinking
+    // only and opens the mail box.
+    auto* mail = form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_10"));
+    form->MailLink()->model().dNtRec_FstMailLst({}, {}, {}, {}, {});
+    ASSERT_TRUE(mail->isEnabled());
+    QTest::mouseClick(mail, Qt::LeftButton);
     EXPECT_FALSE(form->toolAttention().on(TKQRightToolAttention::Mail));
     EXPECT_TRUE(form->toolAttention().on(TKQRightToolAttention::Group));
+    TDlgZRUserMail* box = form->MailLink()->dialog();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->PgCtrl_All->currentIndex(), 1); // the received box
+    QPointer<TDlgZRUserMail> closing = box;
+    box->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return closing.isNull(); }, 1000));
 
     QString icon, level;
     form->doSet_UsWebScrLvAndIcImgUrl(QStringLiteral("nobody"), 0, icon, level);

@@ -20,7 +20,7 @@ constexpr qint32 kByoYomiCount = 3;
 TKQSERObjectPtr TKQLocalUser::wire() const
 {
     auto seq = Q(S(id), S(nick), I(level), I(12), I(8), B(true), I(chessLevel), I(3), I(2), B(true), I(chessLevel),
-                 I(1), I(1), B(true), I(act), S(QStringLiteral("000000")), I(0), I(0), S(QStringLiteral("127.0.0.1")),
+                 I(1), I(1), B(true), I(act), S(typeFlags), I(0), I(group), S(QStringLiteral("127.0.0.1")),
                  S(QStringLiteral("1")), I(1), B(true), I(1500), I(1500), I(1500));
     seq->append(B(true));
     return seq;

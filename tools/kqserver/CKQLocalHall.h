@@ -33,10 +33,12 @@ struct TKQLocalUser
 {
     QString id;
     QString nick;
-    qint32 level = 10;      // Go level
-    qint32 chessLevel = 5;  // both chess levels
-    qint32 act = 1;         // 1 waiting, 2 watching, 3 playing
-    bool connected = false; // a client logged in as this user (sample users are not)
+    qint32 level = 10;                            // Go level
+    qint32 chessLevel = 5;                        // both chess levels
+    qint32 act = 1;                               // 1 waiting, 2 watching, 3 playing
+    bool connected = false;                       // a client logged in as this user (sample users are not)
+    qint32 group = 0;                             // the user group, 0 for none
+    QString typeFlags = QStringLiteral("000000"); // user-type flags (the group role at 2 to 4)
     // The user's record as the hall lists carry it (26 values).
     TKQSERObjectPtr wire() const;
 };

@@ -111,6 +111,22 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     makeContest();
     makeBroadcast();
     makeCChs();
+    m_mail = std::make_unique<TKQLocalMail>(
+        [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); },
+        [this](const QString& id) { return m_hall.users.contains(id) ? m_hall.users[id].nick : QString(); },
+        [this](const QString& nick) {
+            for (const TKQLocalUser& u : m_hall.users)
+                if (u.nick == nick)
+                    return u.id;
+            return QString();
+        });
+    for (qint32 op : TKQLocalMail::requests())
+        m_handlers.insert(op, &TKQLocalServer::onMail);
+    m_group = std::make_unique<TKQLocalGroup>([this](const QString& id, qint32 type, qint32 op,
+                                                     const TKQGONETSERObject* body) { sendTo(id, type, op, body); },
+                                              [this](const QString& id) { return sessionOf(id) != nullptr; });
+    for (qint32 op : TKQLocalGroup::requests())
+        m_handlers.insert(op, &TKQLocalServer::onGroup);
     connect(&m_tcp, &QTcpServer::newConnection, this, &TKQLocalServer::onNewConnection);
     connect(&m_udp, &QUdpSocket::readyRead, this, &TKQLocalServer::onUdp);
 }
@@ -390,10 +406,16 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     u.id = *account;
     u.nick = *account;
     u.connected = true;
+    u.group = TKQLocalGroup::Id;
+    // The founder is the first account to log in; the group's role goes into the flags.
+    const bool newMember = m_group->join(u.id, u.nick);
+    u.typeFlags = m_group->typeFlags(u.id);
     send(s, T_REPLY, 1, Q(I(0), I(0), I(0)));
     sendLoginInformation(s);
     const TKQSERObjectPtr w = u.wire();
     sendToAll(T_BROADCAST, 105, w.get(), s.userId);
+    // The others know the user from the hall before the group's news of him.
+    m_group->welcome(u.id, newMember);
     if (m_contest && m_contest->wanted()) {
         QStringList online;
         for (const TKQLocalUser& each : m_hall.users)
@@ -518,8 +540,8 @@ void TKQLocalServer::onChat(TSession& s, const TKQGONETSERMessage& m)
     const qint32 op = m.get_Head_Operation();
     if (*room == kHallChat) {
         sendToAll(T_BROADCAST, op, body.get());
-    } else if (*room == kGroupChat) {
-        send(s, T_BROADCAST, op, copy(body.get()));
+    } else if (*room == kGroupChat && m_group->isMember(s.userId)) {
+        m_group->chat(op, body.get());
     } else if (m_hall.rooms.contains(*room) && m_hall.rooms[*room].users.contains(s.userId)) {
         sendToRoom(m_hall.rooms[*room], T_BROADCAST, op, body.get());
     } else {
@@ -1140,4 +1162,18 @@ void TKQLocalServer::onBroadcast(TSession& s, const TKQGONETSERMessage& m)
 {
     if (m_broadcast->handle(s.userId, m))
         leaveRoom(s.userId, m_broadcast->room());
+}
+
+// Mail.
+
+void TKQLocalServer::onMail(TSession& s, const TKQGONETSERMessage& m)
+{
+    m_mail->handle(s.userId, m);
+}
+
+// The user group.
+
+void TKQLocalServer::onGroup(TSession& s, const TKQGONETSERMessage& m)
+{
+    m_group->handle(s.userId, m);
 }

@@ -7,7 +7,9 @@
 
 #include "CKQLocalBroadcast.h"
 #include "CKQLocalContest.h"
+#include "CKQLocalGroup.h"
 #include "CKQLocalHall.h"
+#include "CKQLocalMail.h"
 #include "CKQLocalRecords.h"
 #include "CKQLocalReGame.h"
 
@@ -79,6 +81,10 @@ public:
     const TKQLocalContest* contest() const { return m_contest.get(); }
     // The broadcast of the start-up options, or none; its live game steps on command.
     TKQLocalBroadcast* broadcast() const { return m_broadcast.get(); }
+    // The users' mailboxes.
+    TKQLocalMail& mail() { return *m_mail; }
+    // The sample user group every account joins.
+    const TKQLocalGroup& group() const { return *m_group; }
 
 private:
     struct TSession
@@ -166,6 +172,8 @@ private:
     void sendCChsEntry(TSession& s, const TKQLocalRoom& r);
     // The players' answers to another game, and the owner's start of it.
     void onCChsReGame(TSession& s, const TKQGONETSERMessage& m);
+    void onMail(TSession& s, const TKQGONETSERMessage& m);
+    void onGroup(TSession& s, const TKQGONETSERMessage& m);
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.
     TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);
@@ -190,4 +198,6 @@ private:
     std::unique_ptr<TKQLocalContest> m_contest;
     TKQLocalReGames m_reGames;
     std::unique_ptr<TKQLocalBroadcast> m_broadcast;
+    std::unique_ptr<TKQLocalMail> m_mail;
+    std::unique_ptr<TKQLocalGroup> m_group;
 };

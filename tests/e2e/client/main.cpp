@@ -15,7 +15,7 @@
 // done), "answers yes|no" (to every question from then on; yes at the start), "enter
 // <room>", "review begin|next|end" (the room owner's review of the finished game),
 // "records" (the record files the rooms saved), "state",
-// "shot <png> [invitation|request|guess]", "quit". Stones, passes, resignation, review and
+// "shot <png> [invitation|request|guess|mail]", "quit". Stones, passes, resignation, review and
 // state go to the play room or the contest room on the active tab.
 // Chinese chess: "ccapply <user id>", "consult agree|change|cancel|regret" (the rule dialog; regret allows take-backs;
 // reported as "consult first|answer"), "move <x1> <y1> <x2> <y2>" (two clicks on the
@@ -37,7 +37,12 @@
 #include "goroom/CKQFramePlayGoRoom.h"
 #include "goroom/CKQGoPlayRoomParts.h"
 #include "goroom/CKQZRCntGuessFst.h"
+#include "beans/CKQGnrlTrsBean.h"
+#include "community/CDlgZRUserMail.h"
+#include "community/CFrameUsGrp.h"
+#include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQImgGdiBitBtn.h"
+#include "controls/CKQWrdLabel.h"
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDlgChsGmConsult.h"
@@ -46,6 +51,7 @@
 #include "resources/CKQGoServerListDic.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "shell/CKQGoGameFlow.h"
+#include "shell/CKQGroupLink.h"
 #include "shell/CKQZRMForm.h"
 
 #include <QAbstractButton>
@@ -58,8 +64,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QStackedWidget>
 #include <QTabWidget>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -126,6 +137,11 @@ private:
             say(QStringLiteral("consult ") +
                 (consult->Is_FirstShow ? QStringLiteral("first") : QStringLiteral("answer")));
         }
+        auto* mail = visibleDialog<TDlgZRUserMail>();
+        if (mail && mail != m_lastMail) {
+            m_lastMail = mail;
+            say(QStringLiteral("mailbox"));
+        }
         auto* guess = visibleDialog<TDlgZRCntGuessFst>();
         if (guess && guess != m_lastGuess) {
             m_lastGuess = guess;
@@ -156,6 +172,76 @@ private:
             m_pending.remove(0, nl + 1);
             if (!words.isEmpty())
                 command(words);
+        }
+    }
+
+    TDlgZRUserMail* mailBox() const { return visibleDialog<TDlgZRUserMail>(); }
+
+    // The mail box: "mail open" (the main window's mail button), "mail write <nick>
+    // <title> <content...>", "mail read" (the newest mail of the inbox), "mail delete"
+    // (the mail on the reading page) and "mail state", which reports "mail page=...
+    // inbox=<count> first=<title of the newest> reading=<title>|<content>".
+    void mailCommand(const QStringList& w)
+    {
+        const QString& what = w[1];
+        if (what == QLatin1String("open")) {
+            if (auto* b = m_form.findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_10")); b && b->isEnabled())
+                b->click();
+            return;
+        }
+        TDlgZRUserMail* d = mailBox();
+        if (!d)
+            return;
+        if (what == QLatin1String("write") && w.size() > 4) {
+            d->SBtn_Lft[0]->click();
+            d->Edt_Sd_Us->setText(w[2]);
+            d->Edt_Sd_Title->setText(w[3]);
+            d->RhEdt_WrtMail->setPlainText(w.mid(4).join(QLatin1Char(' ')));
+            d->SBtn_Sd_Send->click();
+        } else if (what == QLatin1String("read") && d->LstVw[0]->topLevelItemCount() > 0) {
+            d->SBtn_Lft[1]->click();
+            d->LstVw[0]->setCurrentItem(d->LstVw[0]->topLevelItem(0));
+            d->openSelected(d->LstVw[0]);
+        } else if (what == QLatin1String("delete")) {
+            d->SBtn_Mct_Del->click();
+        } else if (what == QLatin1String("state")) {
+            QTreeWidget* inbox = d->LstVw[0];
+            say(QStringLiteral("mail page=%1 inbox=%2 first=%3 reading=%4|%5")
+                    .arg(d->PgCtrl_All->currentIndex())
+                    .arg(inbox->topLevelItemCount())
+                    .arg(inbox->topLevelItemCount() ? inbox->topLevelItem(0)->text(2) : QStringLiteral("-"))
+                    .arg(d->Edt_Mct_Title->text(), d->RhEdt_Mct->toPlainText()));
+        }
+    }
+
+    // The group: "group chat <text...>" (the hall's group chat input), "group move <user
+    // id> <branch>" (a manager's move of a member) and "group state", which reports
+    // "group caption=<caption> tree=<branch>:<members>;... chat=<lines>".
+    void groupCommand(const QStringList& w)
+    {
+        TFrameHall* hall = m_form.hall();
+        TKQGroupLink* g = m_form.GroupLink();
+        if (!hall || !g)
+            return;
+        const QString& what = w[1];
+        if (what == QLatin1String("chat") && w.size() > 2) {
+            hall->Edit_Chat_Grp->setText(w.mid(2).join(QLatin1Char(' ')));
+            QTest::keyClick(hall->Edit_Chat_Grp, Qt::Key_Return);
+        } else if (what == QLatin1String("move") && w.size() > 3) {
+            const KQUsGrp_GUser* u = g->model().getUserRcd(w[2]);
+            if (u && KQGnrlTrsBean())
+                KQGnrlTrsBean()->dSnd_GnGrp_MvUserToBranch(u->guser_gunit, w[3].toInt(), {w[2]});
+        } else if (what == QLatin1String("state")) {
+            QStringList tree;
+            for (qint32 b : g->model().treeBranches())
+                tree << QStringLiteral("%1:%2").arg(b).arg(g->model().treeMembers(b).join(QLatin1Char(',')));
+            TFrameUsGrp* panel = g->sgrp_getMainShowCtrl();
+            QString chat = hall->groupChatHtml();
+            chat.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+            say(QStringLiteral("group caption=%1 tree=%2 lines=%3 chat=%4")
+                    .arg(panel ? panel->Label_GpShowCap->text() : QStringLiteral("-"), tree.join(QLatin1Char(';')))
+                    .arg(panel ? panel->shownLines().size() : -1)
+                    .arg(chat));
         }
     }
 
@@ -323,6 +409,10 @@ private:
             m_form.CNTRULE_DIC()->pmt_boc_sstdy = true;
         } else if (c == QLatin1String("boc")) {
             bocCommand(w);
+        } else if (c == QLatin1String("mail") && w.size() > 1) {
+            mailCommand(w);
+        } else if (c == QLatin1String("group") && w.size() > 1) {
+            groupCommand(w);
         } else if (c == QLatin1String("apply") && w.size() > 1) {
             m_form.dotrs_GMApply(w[1]);
         } else if (c == QLatin1String("invitation") && w.size() > 1) {
@@ -415,6 +505,12 @@ private:
                     .arg(frame ? frame->manager().Now_Mod : -1)
                     .arg(frame ? frame->manager().get_NowStoneIndex() : -1)
                     .arg(frame ? frame->get_RoomType() : -1));
+        } else if (c == QLatin1String("shot") && w.size() > 1 && w.size() > 2 && w[2] == QLatin1String("group")) {
+            QWidget* panel = m_form.GroupLink() ? m_form.GroupLink()->sgrp_getMainShowCtrl() : nullptr;
+            if (panel && m_form.hall())
+                m_form.hall()->showUserPage(3);
+            say(QStringLiteral("shot ") +
+                (m_form.grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
         } else if (c == QLatin1String("shot") && w.size() > 1) {
             // The window, or with a second word the dialog shown, as a picture.
             QWidget* what = &m_form;
@@ -428,6 +524,8 @@ private:
                 what = visibleDialog<TDlgCCGmConsult>();
             else if (w.size() > 2 && w[2] == QLatin1String("guess"))
                 what = visibleDialog<TDlgZRCntGuessFst>();
+            else if (w.size() > 2 && w[2] == QLatin1String("mail"))
+                what = mailBox();
             say(QStringLiteral("shot ") +
                 (what && what->grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
         } else if (c.startsWith(QLatin1String("cc")) || c == QLatin1String("consult") || c == QLatin1String("move")) {
@@ -444,7 +542,7 @@ private:
     bool m_inHall = false;
     QString m_lastTabs;
     QPointer<QDialog> m_lastInvitation, m_lastRequest, m_lastConsult;
-    QPointer<QWidget> m_lastGuess;
+    QPointer<QWidget> m_lastGuess, m_lastMail;
 };
 
 } // namespace
@@ -474,6 +572,11 @@ int main(int argc, char** argv)
             say(QStringLiteral("box ") + text);
             return g_answerYes ? 1 : 0;
         };
+        // The dialogs' own message boxes are reported and answered at once.
+        TKQDlgRpSkinIntface::setBoxRunner([](TDialogSysInfoQuery* box) {
+            say(QStringLiteral("box ") + box->Label_Info->Caption().mid(4));
+            return g_answerYes ? 1 : 2;
+        });
         TZRMForm form(setup);
         if (!form.createdOk())
             return 1;

@@ -1,0 +1,69 @@
+#pragma once
+// The user-group page of the hall's right-hand panel: the own group's caption, the
+// group menu, and the member tree in the order the own-group model keeps. Group chat
+// lines and notices go on to the hall's group chat pane; the panel keeps them too.
+#include "groups/CKQUserGroup.h"
+#include "roomkit/CKQHallFrameInterface.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QMenu;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TKQGOLangDic;
+
+class TFrameUsGrp : public QWidget, public IKQUsGrpPanel
+{
+    Q_OBJECT
+public:
+    struct THost
+    {
+        std::function<QString(const QString& usid, const QString& msg)> chatLine; // a chat line as HTML
+        std::function<QString(const QString& usid, qint32 msgid)> presetLine;     // a preset phrase as HTML
+        std::function<void(const QString& html)> toHallPane;                      // the hall's group chat pane
+        std::function<QString()> ownId;
+        std::function<bool()> ownIsCreator;
+        std::function<bool()> ownIsPlainMember;
+        std::function<void()> leave;                        // asks and leaves the group
+        std::function<void(const QString& usid)> userInfo;  // the member's information
+        std::function<void(const QString& nick)> writeMail; // the mail box to the member
+    };
+    TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent = nullptr);
+
+    // The own group's information has arrived: the model is rebuilt and shown.
+    void zrgrp_RecGpSfInfo(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
+                           const QList<KQUsGrp_GUnit>& gutlist, const QList<KQUsGrp_GUser>& guslist);
+    void reUpdate_GrpTitleDscShow();
+    // Redraws the tree from the model.
+    void do_RepaintTree();
+    void reSet_GrpMenuShow();
+    // Prepares the member menu for the member usid (empty: none), opened from the tree.
+    void set_PopMenu_GpUsOpe(const QString& usid, bool fromTree);
+
+    // ---- IKQUsGrpPanel ----
+    void add_WebShowMsg(const QString& webmsg) override;
+    void zrgrp_Web_RecChatInfo(const QString& userid, const QString& msg) override;
+    void zrgrp_Web_RecChatInfo(const QString& userid, qint32 msgid) override;
+
+    QStringList shownLines() const { return m_lines; }
+
+    QWidget* Panel_UsGrp_Mng = nullptr;
+    QLabel* Label_GpShowCap = nullptr;
+    QToolButton* SBtn_GpSet = nullptr;
+    QTreeWidget* TrVw_UsGrpList = nullptr;
+    QMenu* PMenu_Gp = nullptr;
+    QMenu* PopMenu_User = nullptr;
+    QAction *GpMenu_Set = nullptr, *GpMenu_Mny = nullptr, *GpMenu_Cnt = nullptr, *GpMenu_Ext = nullptr;
+    QAction *MenuUs_Usinfo = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_AllExPandTree = nullptr,
+            *MenuUs_AllCollpseTree = nullptr, *Menu_LeaveSelf = nullptr;
+    QString Sel_UsID, Sel_UsNick;
+
+private:
+    const TKQGOLangDic& m_lang;
+    TKQUserGroup& m_model;
+    THost m_host;
+    QStringList m_lines;
+};

@@ -1,0 +1,88 @@
+#pragma once
+// The main window's side of the user group: the own-group model (SelfGrp_Obj), the
+// hall's group panel, and the receiver of the general bean's group family, which
+// keeps the model current and shows refusals with the operation's name.
+#include "community/CFrameUsGrp.h"
+#include "groups/CKQUserGroup.h"
+#include "protocol/CKQTrsReceivers.h"
+
+#include <QPointer>
+
+class TZRMForm;
+
+class TKQGroupLink : public TKQGnrlGroupReceiver, public TKQGnrlGroupMoneyReceiver
+{
+public:
+    explicit TKQGroupLink(TZRMForm& form);
+
+    TKQUserGroup& model() { return m_model; }
+    // The hall's group panel, or none (sgrp_getMainShowCtrl).
+    TFrameUsGrp* sgrp_getMainShowCtrl() const { return m_panel; }
+    // A new session: counts cleared, no group information yet.
+    void do_IniLoginInfo();
+    // Leaving the group: the panel goes, the member flag is cleared.
+    void leftGroup();
+    // A member came online or went offline (the hall's user lists).
+    void sgrp_GpUsInCome(const QString& usid);
+    void sgrp_GpUsOutLeave(const QString& usid);
+
+    // ---- TKQGnrlGroupReceiver ----
+    void dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>& gplist) override;
+    void dRec_GnGrp_AppOrVteInfoList(qint32 opetype, const QList<KQUsGrp_AppOrVteInfo>& gpoplist) override;
+    void dRec_GnGrp_ApVtGpClrList(qint32 opetype, const QList<KQUsGrp_AppOrVteInfo>& gpoplist,
+                                  const QList<KQUsGrp_GrpInfo>& gplist) override;
+    void dRec_GnGrp_SfInfo(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
+                           const QList<KQUsGrp_GUnit>& gutlist, const QList<KQUsGrp_GUser>& guslist) override;
+    void dRec_GnGrp_NewSfInfo(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
+                              const QList<KQUsGrp_GUnit>& gutlist, const QList<KQUsGrp_GUser>& guslist) override;
+    void dRec_GnGrp_CrtNewBranch(const KQUsGrp_GUnit& newbch) override;
+    void dRec_GnGrp_DelBranch(qint32 bchid) override;
+    void dRec_GnGrp_NewAppInfo(qint32 gpid, const QString& usid, const QString& usnick,
+                               const QString& appnote) override;
+    void dRec_GnGrp_NewVteInfo(qint32 grpid, const QString& vtnte) override;
+    void dRec_GnGrp_NewPeopleCmIn(const KQUsGrp_GUser& newus) override;
+    void dRec_GnGrp_MvUserToBranch(qint32 srcbchid, qint32 dstbchid, const QStringList& usidlist) override;
+    void dRec_GnGrp_AsDpMng(const QStringList& usidlist) override;
+    void dRec_GnGrp_RvkDpMng(const QStringList& usidlist) override;
+    void dRec_GnGrp_AsOrRvkBchMng(qint32 bchid, const QString& usid) override;
+    void dRec_GnGrp_RenBchName(qint32 bchid, const QString& newname) override;
+    void dRec_GnGrp_TickOffUser(const QStringList& usidlist) override;
+    void dRec_GnGrp_UserLeave(const QString& usid) override;
+    void dRec_HGpSmcDgm(qint32 todest, const TKQZerinSmcDgm& sminfo) override;
+    void dRec_GnGrp_ErrCrtBch(qint32 errcode) override;
+    void dRec_GnGrp_ErrDelBch(qint32 errcode) override;
+    void dRec_GnGrp_ErrMvUsToBh(qint32 errcode) override;
+    void dRec_GnGrp_ErrAsgDpMng(qint32 errcode) override;
+    void dRec_GnGrp_ErrDelDpMng(qint32 errcode) override;
+    void dRec_GnGrp_ErrBhMngAsg(qint32 errcode) override;
+    void dRec_GnGrp_ErrBhRenNM(qint32 errcode) override;
+    void dRec_GnGrp_ErrTckOffUs(qint32 errcode) override;
+    void dRec_GnGrp_ErrSelfLeave(qint32 errcode) override;
+
+    // ---- TKQGnrlGroupMoneyReceiver: the fund's amount and histories ----
+    void dRec_GnGrp_GpFndChg(const QString& nowfdct) override;
+    void dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& sdmobj, const QString& nowfdct, const QString& cmsnct,
+                                 qint32 grpid, qint32 opemark) override;
+    void dRec_GnGrp_ErrUsSdMnyToGrp(qint32) override {}
+    void dRec_GnGrp_HisRcMnyRcd(const QList<TKQZRGroupRcMnyObj>& rcmnylst) override;
+    void dRec_GnGrp_HisWnCntRcd(const QList<TKQZRGroupWinCntObj>& winctlst) override;
+    void dRec_GnGrp_HisBetRsRcd(const QList<TKQZRGroupBetObj>& betrslst) override;
+    void dRec_GnGrp_HisCumstRcd(const QList<TKQZRGroupCstmObj>& cumstlst) override;
+    void dRec_GnGrp_HisDpMnyRcd(const QList<TKQZRGroupDspMnyObj>& dpmnylst) override;
+    void dRec_GnGrp_DspMnyOpeOk(const TKQZRGroupDspMnyObj& sobj) override;
+    void dRec_GnGrp_ErrDspMnyOpe(qint32) override {}
+    void dRec_GnGrp_DspMnyOthUsOk(qint32, const TKQZRGroupDspMnyObj&) override {}
+    void dRec_GnGrp_DspMnyOthUsErr(qint32) override {}
+    void dRec_GnGrp_VdMnyOpeUser(const QString& usid) override;
+    void dRec_GnGrp_ErrVdMnyOpeUser(qint32) override {}
+
+private:
+    // Shows the own group in the hall's group page, making the panel when needed.
+    void showGroup(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
+                   const QList<KQUsGrp_GUnit>& gutlist, const QList<KQUsGrp_GUser>& guslist);
+    void refusal(const QString& operation);
+
+    TZRMForm& m_form;
+    TKQUserGroup m_model;
+    QPointer<TFrameUsGrp> m_panel;
+};

@@ -1,0 +1,54 @@
+// The user group between two whole clients through the local server: both see the
+// sample group in the hall's group page, a line of group chat reaches the other, the
+// founder moves a member between branches and both trees follow, and a plain member's
+// move is refused by the server.
+#include "KQE2EClient.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class GroupClients : public TKQE2EServerTest
+{
+protected:
+    void SetUp() override { startServer({}); }
+
+    static bool groupHas(TKQE2EClient& c, const QString& part)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                c.send(QStringLiteral("group state"));
+                return c.waitFor(QStringLiteral("group "), 500).contains(part);
+            },
+            8000);
+    }
+};
+
+} // namespace
+
+TEST_F(GroupClients, ChatAndAMoveBetweenBranchesReachBothMembers)
+{
+    auto alice = client(QStringLiteral("alice")); // the first account founds the group
+    auto bob = client(QStringLiteral("bob"));
+    // Both trees: the default branch with the two accounts, North and South with a sample member each.
+    EXPECT_TRUE(groupHas(*alice, QStringLiteral("tree=0:alice,bob;1:sample01;2:sample02")))
+        << alice->all().toStdString();
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:bob,alice;1:sample01;2:sample02"))) << bob->all().toStdString();
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("caption=Local Go Club ("))) << bob->all().toStdString();
+
+    alice->send(QStringLiteral("group chat Hello <b>team</b>"));
+    // The text stands as typed: escaped in the pane, not taken as markup.
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("Hello&nbsp;&lt;b&gt;team&lt;/b&gt;"))) << bob->all().toStdString();
+
+    alice->send(QStringLiteral("group move bob 1"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:alice;1:bob,sample01;2:sample02"))) << bob->all().toStdString();
+    EXPECT_TRUE(groupHas(*alice, QStringLiteral("tree=0:alice;1:bob,sample01;2:sample02")))
+        << alice->all().toStdString();
+    bob->shot(QStringLiteral("group_panel.png"), QStringLiteral("group"));
+
+    // A plain member may not move anyone: the server refuses and the tree stays.
+    bob->send(QStringLiteral("group move alice 2"));
+    EXPECT_FALSE(bob->waitFor(QStringLiteral("box ")).isEmpty()) << bob->all().toStdString();
+    EXPECT_EQ(server->group().member(QStringLiteral("alice"))->branch, 0);
+}

@@ -1,0 +1,59 @@
+// The local server's user group: one sample group that every account joins at login
+// (the first account to log in founds it), with a default branch and two more, group
+// chat among the members online, and the move of members between branches, which only
+// the founder or a deputy may make.
+#pragma once
+
+#include "protocol/CKQGONETSERMessage.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <functional>
+
+class TKQLocalGroup
+{
+public:
+    static constexpr qint32 Id = 400;
+    static constexpr qint32 NotAllowed = 13001; // the requester may not do that
+
+    struct TMember
+    {
+        QString id, nick;
+        qint32 branch = 0;
+        QString role = QStringLiteral("100");
+    };
+
+    // Sends one message (type, operation) to a user when connected.
+    using TSend = std::function<void(const QString& userId, qint32 type, qint32 op, const TKQGONETSERObject* body)>;
+    // Whether a user is connected.
+    using TOnline = std::function<bool(const QString& userId)>;
+
+    TKQLocalGroup(TSend send, TOnline online);
+
+    static const QList<qint32>& requests();
+    // A user logs in: a member from now on (true when new).
+    bool join(const QString& userId, const QString& nick);
+    // The own group goes to him, the news of a new member to the others.
+    void welcome(const QString& userId, bool isNew);
+    void handle(const QString& userId, const TKQGONETSERMessage& m);
+    // A group chat line (its body as the client sends it, the sender's id set) to every
+    // member online.
+    void chat(qint32 op, const TKQGONETSERObject* body);
+    // The role flags of a user as the user record carries them ("000000" for none).
+    QString typeFlags(const QString& userId) const;
+    bool isMember(const QString& userId) const { return m_members.contains(userId); }
+    const TMember* member(const QString& userId) const;
+
+private:
+    static TKQSERObjectPtr memberWire(const TMember& m);
+    TKQSERObjectPtr branchWire(qint32 id) const;
+    void toMembers(qint32 type, qint32 op, const TKQGONETSERObject* body, const QString& except = QString());
+
+    TSend m_send;
+    TOnline m_online;
+    QString m_name = QStringLiteral("Local Go Club");
+    QMap<qint32, QString> m_branches; // id -> name (0 is the default branch)
+    QMap<QString, TMember> m_members;
+    QString m_founder;
+};
