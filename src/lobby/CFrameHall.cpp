@@ -858,13 +858,11 @@ void TFrameHall::add_HallInfo(const QString& html, bool isclear)
         clear_HallInfo();
     if (html.isEmpty())
         return;
-    m_chatLines << html;
     SWebBws_HallInfo->add_WebShowMsg(html);
 }
 
 void TFrameHall::clear_HallInfo()
 {
-    m_chatLines.clear();
     SWebBws_HallInfo->clr_AllWBInfo();
 }
 
@@ -891,7 +889,7 @@ void TFrameHall::setHallInfoAutoScroll(bool on)
 
 QString TFrameHall::chatHtml() const
 {
-    return m_chatLines.join(QLatin1Char('\n'));
+    return SWebBws_HallInfo->shownHtml();
 }
 
 void TFrameHall::rec_UsScmDgm(const TKQZerinSmcDgm& dgm)

@@ -204,7 +204,6 @@ private:
     QToolButton* m_roomButtons[5] = {};
     QToolButton* m_userButtons[3] = {};
     QLabel* Lbl_HallInfo = nullptr;
-    QStringList m_chatLines;
     TDHTMLEvent* Hook_WBHallInfo = nullptr;
     TDHTMLEvent* Hook_WBScmDgmInfo = nullptr;
     TKQmcDgmListMng List_ShowDgm;

@@ -168,6 +168,57 @@ TEST_F(StripTest, ResizingLaysOutAgainAndKeepsTheTimerState)
     EXPECT_FALSE(timer.isActive());
 }
 
+TEST_F(StripTest, StandsStillWhileItsPanelIsHidden)
+{
+    TKQTxtHoriScrollCtrl strip(&panel, &timer);
+    strip.set_AllScroll(true);
+    EXPECT_TRUE(timer.isActive());
+    // a minimised window: its widgets stay visible and get a spontaneous hide event
+    QHideEvent minimised;
+    QCoreApplication::sendEvent(&panel, &minimised);
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_FALSE(timer.isActive());
+    QShowEvent restored;
+    QCoreApplication::sendEvent(&panel, &restored);
+    EXPECT_TRUE(timer.isActive());
+    panel.hide();
+    EXPECT_FALSE(timer.isActive());
+    strip.set_AllScroll(false);
+    panel.show();
+    EXPECT_FALSE(timer.isActive()) << "showing does not start a strip nobody asked to scroll";
+    strip.set_AllScroll(true);
+    EXPECT_TRUE(timer.isActive());
+}
+
+TEST_F(StripTest, AStepDrawsOnlyThePanelAgain)
+{
+    QWidget window;
+    window.resize(800, 600);
+    auto* strip_panel = new QWidget(&window);
+    strip_panel->setGeometry(10, 500, 300, 30);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTimer strip_timer;
+    TKQTxtHoriScrollCtrl strip(strip_panel, &strip_timer);
+    struct TPaints : QObject
+    {
+        QRegion drawn;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint)
+                drawn += static_cast<QPaintEvent*>(e)->region();
+            return QObject::eventFilter(o, e);
+        }
+    } paints;
+    QApplication::processEvents();
+    window.installEventFilter(&paints);
+    strip.scrollStep();
+    QApplication::processEvents();
+    const QRect drawn = paints.drawn.boundingRect();
+    EXPECT_TRUE(strip_panel->geometry().contains(drawn))
+        << "the window drew " << drawn.width() << "x" << drawn.height();
+}
+
 TEST_F(StripTest, LongAndShortStripsComeRoundAgain)
 {
     for (int W : {300, 3000}) { // a ring longer, then shorter than the panel
