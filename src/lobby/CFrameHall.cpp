@@ -34,6 +34,7 @@
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <utility>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -544,6 +545,16 @@ void TFrameHall::updateRoomButtons()
     updateInfoLine();
 }
 
+void TFrameHall::updateRoomButtonsSoon()
+{
+    if (std::exchange(m_buttonsDue, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_buttonsDue = false;
+        updateRoomButtons();
+    });
+}
+
 void TFrameHall::updateInfoLine()
 {
     if (!Lbl_HallInfo)
@@ -604,7 +615,7 @@ void TFrameHall::user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updco
         } else if (TKQGoUserInfo* stored = ListMng_User_All.add_user(user)) {
             all->add_UserRow(stored, false);
             if (updcount)
-                updateRoomButtons();
+                updateRoomButtonsSoon();
         }
         const TKQGoUserInfo* online = ListMng_User_All.get_user(user->user_id);
         for (int k : {TKQHallUserModel::Friends, TKQHallUserModel::Blocked}) {

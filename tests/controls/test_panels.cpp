@@ -190,33 +190,25 @@ TEST_F(StripTest, StandsStillWhileItsPanelIsHidden)
     EXPECT_TRUE(timer.isActive());
 }
 
-TEST_F(StripTest, AStepDrawsOnlyThePanelAgain)
+TEST_F(StripTest, ThePanelShowsTheStripMovingLeft)
 {
-    QWidget window;
-    window.resize(800, 600);
-    auto* strip_panel = new QWidget(&window);
-    strip_panel->setGeometry(10, 500, 300, 30);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTimer strip_timer;
-    TKQTxtHoriScrollCtrl strip(strip_panel, &strip_timer);
-    struct TPaints : QObject
-    {
-        QRegion drawn;
-        bool eventFilter(QObject* o, QEvent* e) override
-        {
-            if (e->type() == QEvent::Paint)
-                drawn += static_cast<QPaintEvent*>(e)->region();
-            return QObject::eventFilter(o, e);
-        }
-    } paints;
+    svc.setTexts({{"GAME_RDY_GO", "Go ready"}});
+    TKQTxtHoriScrollCtrl strip(&panel, &timer);
+    strip.setUsrCount(0, 42, true);
     QApplication::processEvents();
-    window.installEventFilter(&paints);
-    strip.scrollStep();
+    const QImage before = panel.grab().toImage();
+    for (int i = 0; i < 10; ++i)
+        strip.scrollStep();
     QApplication::processEvents();
-    const QRect drawn = paints.drawn.boundingRect();
-    EXPECT_TRUE(strip_panel->geometry().contains(drawn))
-        << "the window drew " << drawn.width() << "x" << drawn.height();
+    const QImage after = panel.grab().toImage();
+    // the labels are drawn (a picture of the hall shows them) and moved ten pixels left
+    const QImage part = before.copy(60, 0, 150, before.height());
+    bool inked = false;
+    for (int y = 0; y < part.height() && !inked; ++y)
+        for (int x = 1; x < part.width() && !inked; ++x)
+            inked = part.pixel(x, y) != part.pixel(0, 0);
+    EXPECT_TRUE(inked);
+    EXPECT_EQ(after.copy(50, 0, 150, after.height()), part);
 }
 
 TEST_F(StripTest, LongAndShortStripsComeRoundAgain)
