@@ -22,7 +22,8 @@ namespace {
 using namespace KQBench;
 
 // A program folder with a copy of the client (its own folder is where it looks for
-// its files) and links to the built packs and libraries.
+// its files) and links to the built packs and libraries; a fresh one for every start,
+// as a first start after installing.
 QString clientFolder(QTemporaryDir& dir)
 {
     const QDir bin(QStringLiteral(KQ_BIN_DIR));
@@ -50,9 +51,10 @@ TStart startOnce(const TDisplay& display, const QString& program, const QStringL
     const QString home = QDir::tempPath() + QStringLiteral("/kqbench-home");
     QDir().mkpath(home);
     env.insert(QStringLiteral("HOME"), home);
-    TProgram p(program, args, env);
+    TProgram p(program, args, env, false);
     while (t.elapsed() < 20000 && p.running()) {
-        if (shown(x.windowsOf(p.pid()))) {
+        const QList<TWindow> windows = x.windowsOf(p.pid());
+        if (shown(windows)) {
             r.windowMs = double(t.nsecsElapsed()) / 1e6;
             break;
         }
@@ -91,10 +93,10 @@ void BM_StartToLoginWindow(benchmark::State& state)
         state.SkipWithError("no display and no Xvfb: no window can be seen");
         return;
     }
-    QTemporaryDir dir;
-    const QString program = clientFolder(dir);
     TMemory mem;
     for (auto _ : state) {
+        QTemporaryDir dir;
+        const QString program = clientFolder(dir);
         const TStart s = startOnce(display, program, {QStringLiteral("-NS")}, loginShown);
         if (s.windowMs < 0) {
             state.SkipWithError("the login window was not shown");
@@ -123,14 +125,14 @@ void BM_StartPairedWithPeer(benchmark::State& state)
         state.SkipWithError("no display and no Xvfb: no window can be seen");
         return;
     }
-    QTemporaryDir dir;
-    const QString program = clientFolder(dir);
     std::vector<double> ours, theirs, ourRss, theirRss, ourPss, theirPss;
     for (auto _ : state) {
+        QTemporaryDir dir;
+        const QString program = clientFolder(dir);
         const TStart a = startOnce(display, program, {QStringLiteral("-NS")}, loginShown);
         const TStart b = startOnce(display, peer, {}, anyShown);
         if (a.windowMs < 0 || b.windowMs < 0) {
-            state.SkipWithError("a window was not shown");
+            state.SkipWithError(a.windowMs < 0 ? "our login window was not shown" : "the peer's window was not shown");
             return;
         }
         ours.push_back(a.windowMs);

@@ -177,11 +177,17 @@ private:
 class TProgram
 {
 public:
-    TProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env)
+    // Without readOutput the program's standard output goes nowhere (nothing waits
+    // on a full pipe).
+    TProgram(const QString& program, const QStringList& args, const QProcessEnvironment& env, bool readOutput = true)
     {
         m_proc.setProcessEnvironment(env);
         m_proc.setProcessChannelMode(QProcess::SeparateChannels);
         m_proc.setStandardErrorFile(QProcess::nullDevice());
+        if (!readOutput) {
+            m_proc.setStandardOutputFile(QProcess::nullDevice());
+            m_proc.setStandardInputFile(QProcess::nullDevice());
+        }
         m_proc.start(program, args);
         m_proc.waitForStarted(10000);
     }

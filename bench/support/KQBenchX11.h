@@ -20,7 +20,7 @@ struct TWindow
 class TX11
 {
 public:
-    explicit TX11(const QByteArray& display) { m_c = xcb_connect(display.constData(), nullptr); }
+    explicit TX11(const QByteArray& display) : m_display(display) { connect(); }
     ~TX11()
     {
         if (m_c)
@@ -35,6 +35,8 @@ public:
     QList<TWindow> windowsOf(int pid)
     {
         QList<TWindow> out;
+        if (!ok())
+            connect(); // a busy server may refuse a connection for a moment
         if (!ok())
             return out;
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_c)).data->root;
@@ -61,6 +63,12 @@ public:
     }
 
 private:
+    void connect()
+    {
+        if (m_c)
+            xcb_disconnect(m_c);
+        m_c = xcb_connect(m_display.constData(), nullptr);
+    }
     xcb_atom_t atom(const char* name)
     {
         auto* r = xcb_intern_atom_reply(m_c, xcb_intern_atom(m_c, 0, uint16_t(strlen(name)), name), nullptr);
@@ -107,6 +115,7 @@ private:
         return s;
     }
 
+    QByteArray m_display;
     xcb_connection_t* m_c = nullptr;
 };
 

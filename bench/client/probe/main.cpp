@@ -7,7 +7,7 @@
 // Then it takes commands on its standard input:
 //   "chat <n>"    n more lines into the hall's chat pane; "chat done <total>" once the
 //                 page has taken them;
-//   "shot <file>" the screen into a picture;
+//   "shot <file>" the screen into a picture; "grab <file>" the main window;
 //   "scroll 0|1"  stops or starts the count strip;
 //   "quit".
 // Usage: kqclient_probe <port> <udp port> <account> [<users> <rooms>]
@@ -132,7 +132,11 @@ int main(int argc, char** argv)
         while ((nl = pending.indexOf('\n')) >= 0) {
             const QString cmd = QString::fromUtf8(pending.left(nl)).trimmed();
             pending.remove(0, nl + 1);
-            if (cmd.startsWith(QLatin1String("shot "))) {
+            if (cmd.startsWith(QLatin1String("grab "))) {
+                // the main window as its widgets draw it
+                form.grab().save(cmd.mid(5));
+                say(QStringLiteral("grab"));
+            } else if (cmd.startsWith(QLatin1String("shot "))) {
                 // the screen as the display shows it (embedded windows included)
                 QGuiApplication::primaryScreen()->grabWindow(0).save(cmd.mid(5));
                 say(QStringLiteral("shot"));
