@@ -88,6 +88,8 @@ TKQTxtHoriScrollCtrl::~TKQTxtHoriScrollCtrl()
         Tm_Scroll_All->stop();
     if (Scroll_MnPanel)
         Scroll_MnPanel->removeEventFilter(this);
+    if (m_window)
+        m_window->disconnect(this);
     delete m_box.data();
     for (QLabel* l : ring())
         delete l;
