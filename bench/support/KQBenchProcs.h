@@ -184,6 +184,7 @@ public:
         m_proc.setProcessEnvironment(env);
         m_proc.setProcessChannelMode(QProcess::SeparateChannels);
         m_proc.setStandardErrorFile(QProcess::nullDevice());
+        m_talks = readOutput;
         if (!readOutput) {
             m_proc.setStandardOutputFile(QProcess::nullDevice());
             m_proc.setStandardInputFile(QProcess::nullDevice());
@@ -224,7 +225,8 @@ public:
         if (m_proc.state() == QProcess::NotRunning)
             return;
         const std::vector<int> pids = tree(pid());
-        m_proc.write("quit\n");
+        if (m_talks)
+            m_proc.write("quit\n");
         m_proc.terminate();
         if (!m_proc.waitForFinished(3000))
             m_proc.kill();
@@ -237,6 +239,7 @@ public:
 private:
     QProcess m_proc;
     QByteArray m_buf;
+    bool m_talks = true; // its standard input and output are ours
 };
 
 } // namespace KQBench
