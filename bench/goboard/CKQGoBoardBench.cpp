@@ -1,6 +1,8 @@
 // The Go board on screen: one move from the server's message to the board repainted,
 // and a full repaint of a 19-line board of 800 pixels. Offscreen, with the packs of
-// the build.
+// the build; the board is shown and exposed (a repaint of a window that is not exposed
+// draws nothing), and the program ends with the application and the packs gone in
+// order before the benchmark library's own ending.
 #include "goroom/CKQGoGamePlayManager.h"
 #include "resources/CKQGoResourceMIX.h"
 
@@ -8,30 +10,30 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <cstdio>
 #include <benchmark/benchmark.h>
 #include <memory>
 
 namespace {
 
+std::unique_ptr<QApplication> g_app;
+std::unique_ptr<QTemporaryDir> g_dir;
+std::unique_ptr<TKQGoResourceMIX> g_mix;
+
 TKQGoResourceMIX* res()
 {
-    static int argc = 1;
-    static char name[] = "bench_goboard";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app;
-    static QTemporaryDir dir;
-    static std::unique_ptr<TKQGoResourceMIX> mix;
-    if (!mix) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QApplication>(argc, argv);
+    if (!g_mix) {
+        g_dir = std::make_unique<QTemporaryDir>();
         const QDir bin(QStringLiteral(KQ_BIN_DIR));
         for (const QString& f :
              bin.entryList({QStringLiteral("*.rcc"), QStringLiteral("*.so"), QStringLiteral("*.dat")}))
-            QFile::link(bin.filePath(f), dir.filePath(f));
-        mix = std::make_unique<TKQGoResourceMIX>(dir.path() + QLatin1Char('/'), [](const QString&) {});
+            QFile::link(bin.filePath(f), g_dir->filePath(f));
+        g_mix = std::make_unique<TKQGoResourceMIX>(g_dir->path() + QLatin1Char('/'), [](const QString&) {});
     }
-    return mix.get();
+    return g_mix.get();
 }
 
 // Points that never touch each other (one parity), so every move is legal.
@@ -56,12 +58,22 @@ struct Board
         mng = std::make_unique<TKQGoGamePlayManager>(&panel, mix, 19);
         mng->Is_SoundPlay = false;
         panel.show();
+        if (!QTest::qWaitForWindowExposed(&panel))
+            std::fprintf(stderr, "the board's window was not exposed\n");
+        view()->repaint(); // the first paint builds the board's pictures
     }
+    QWidget* view() const { return mng->Ctrl_Show->view(); }
+    // What a repaint put on the screen: the view's part of the window's backing store.
+    bool drawn() const { return panel.windowHandle() && panel.windowHandle()->isExposed(); }
 };
 
 void BM_MoveMessageToRepaint(benchmark::State& state)
 {
     Board b(int(state.range(0)));
+    if (!b.drawn()) {
+        state.SkipWithError("the board's window is not exposed");
+        return;
+    }
     const QList<QPoint> pts = sparsePoints();
     qsizetype i = 0;
     for (auto _ : state) {
@@ -73,7 +85,7 @@ void BM_MoveMessageToRepaint(benchmark::State& state)
         }
         const QPoint p = pts.at(i);
         b.mng->game_GoStone(p.x(), p.y(), i % 2 ? 2 : 1);
-        b.mng->Ctrl_Show->view()->repaint();
+        b.view()->repaint();
         ++i;
     }
 }
@@ -82,16 +94,36 @@ BENCHMARK(BM_MoveMessageToRepaint)->Arg(520)->Arg(800)->Unit(benchmark::kMicrose
 void BM_FullRepaint19(benchmark::State& state)
 {
     Board b(800);
+    if (!b.drawn()) {
+        state.SkipWithError("the board's window is not exposed");
+        return;
+    }
     const QList<QPoint> pts = sparsePoints();
     for (qsizetype i = 0; i < 150; ++i)
         b.mng->game_GoStone(pts[i].x(), pts[i].y(), i % 2 ? 2 : 1);
     b.mng->Mark_Last = int(state.range(0));
     for (auto _ : state) {
         b.mng->to_Repaint();
-        b.mng->Ctrl_Show->view()->repaint();
+        b.view()->repaint();
     }
     state.counters["side"] = b.mng->get_BoardImgWidth();
 }
 BENCHMARK(BM_FullRepaint19)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    g_app = std::make_unique<QApplication>(qtArgc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_mix.reset();
+    g_dir.reset();
+    g_app.reset();
+    return 0;
+}

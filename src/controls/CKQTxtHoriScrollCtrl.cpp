@@ -6,7 +6,27 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QRasterWindow>
 #include <QTimer>
+#include <QWindow>
+
+// The strip's own window: raster, drawn and put on the screen by itself.
+class TKQStripWindow : public QRasterWindow
+{
+public:
+    explicit TKQStripWindow(TKQTxtHoriScrollCtrl* strip) : m_strip(strip) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        m_strip->paintStrip(p, true);
+    }
+
+private:
+    TKQTxtHoriScrollCtrl* m_strip;
+};
 
 TKQTxtHoriScrollCtrl::TKQTxtHoriScrollCtrl(QWidget* mnpnl, QTimer* tmall)
     : QObject(mnpnl)
@@ -47,13 +67,17 @@ TKQTxtHoriScrollCtrl::TKQTxtHoriScrollCtrl(QWidget* mnpnl, QTimer* tmall)
         labels[i]->setMinimumWidth(wid_usct);
         labels[i]->adjustSize();
     }
-    for (QLabel* l : labels)
+    for (QLabel* l : labels) {
         l->move(l->x(), (mnpnl->height() - l->height()) / 2);
+        l->hide(); // drawn by the panel and the strip's window, not as widgets
+    }
+
     if (tmall) {
         tmall->setInterval(40);
         tmall->stop();
         connect(tmall, &QTimer::timeout, this, &TKQTxtHoriScrollCtrl::scrollStep);
     }
+    m_panelShown = mnpnl->isVisible();
     mnpnl->installEventFilter(this);
     reSet_LblPos();
 }
@@ -64,8 +88,74 @@ TKQTxtHoriScrollCtrl::~TKQTxtHoriScrollCtrl()
         Tm_Scroll_All->stop();
     if (Scroll_MnPanel)
         Scroll_MnPanel->removeEventFilter(this);
+    if (m_window)
+        m_window->disconnect(this);
+    delete m_box.data();
     for (QLabel* l : ring())
         delete l;
+}
+
+void TKQTxtHoriScrollCtrl::paintStrip(QPainter& p, bool backdrop)
+{
+    if (backdrop && !m_backdrop.isNull())
+        p.drawPixmap(0, 0, m_backdrop);
+    const QRect area = Scroll_MnPanel ? Scroll_MnPanel->rect() : QRect();
+    const auto labels = ring();
+    for (size_t i = 0; i < labels.size(); ++i) {
+        QLabel* l = labels[i];
+        if (!l->geometry().intersects(area))
+            continue;
+        // a label's picture is drawn once for each text, not at every step
+        QPixmap& face = m_faces[i];
+        if (face.isNull() || face.deviceIndependentSize().toSize() != l->size()) {
+            const qreal dpr = Scroll_MnPanel->devicePixelRatioF();
+            face = QPixmap(l->size() * dpr);
+            face.setDevicePixelRatio(dpr);
+            face.fill(Qt::transparent);
+            l->render(&face, QPoint(), QRegion(), QWidget::DrawChildren);
+        }
+        p.drawPixmap(l->pos(), face);
+    }
+}
+
+void TKQTxtHoriScrollCtrl::makeWindow()
+{
+    // Only a window composed through the graphics library (one holding a web pane)
+    // draws itself whole at every change; one drawn plainly takes the panel's
+    // rectangle alone. The strip's window is made once the panel's window is composed
+    // so: the switch remakes the window's native windows, which an embedded window
+    // does not outlive.
+    if (m_box || !Scroll_MnPanel || !Scroll_MnPanel->isVisible())
+        return;
+    const QWindow* top = Scroll_MnPanel->window()->windowHandle();
+    if (!top || top->surfaceType() == QSurface::RasterSurface)
+        return;
+    m_window = new TKQStripWindow(this);
+    connect(m_window, &QObject::destroyed, this, [this] {
+        // its native parent was remade after all: the strip goes back to the panel
+        m_window = nullptr;
+        if (m_box) {
+            m_box->hide();
+            m_box->deleteLater();
+        }
+    });
+    m_box = QWidget::createWindowContainer(m_window, Scroll_MnPanel);
+    m_box->setObjectName(QStringLiteral("Wnd_ScrTxt"));
+    m_box->setGeometry(Scroll_MnPanel->rect());
+    m_box->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_box->show();
+}
+
+void TKQTxtHoriScrollCtrl::takeBackdrop()
+{
+    if (!Scroll_MnPanel || Scroll_MnPanel->size().isEmpty() || !Scroll_MnPanel->isVisible())
+        return;
+    // the window as drawn under the panel, without the labels
+    QWidget* top = Scroll_MnPanel->window();
+    m_takingBackdrop = true;
+    m_backdrop = top->grab(QRect(Scroll_MnPanel->mapTo(top, QPoint(0, 0)), Scroll_MnPanel->size()));
+    m_takingBackdrop = false;
+    redraw();
 }
 
 std::array<QLabel*, 12> TKQTxtHoriScrollCtrl::ring() const
@@ -83,16 +173,27 @@ void TKQTxtHoriScrollCtrl::setUsrCount(int chstype, int uscut, bool isgmrdy)
     QLabel* l = isgmrdy ? rdy[chstype] : cnt[chstype];
     l->setText(QString::number(uscut));
     l->adjustSize();
+    for (QPixmap& face : m_faces)
+        face = QPixmap();
+    if (Scroll_MnPanel)
+        Scroll_MnPanel->update();
+    redraw();
 }
 
 void TKQTxtHoriScrollCtrl::set_AllScroll(bool doscroll)
 {
+    m_wanted = doscroll;
+    followPanel();
+}
+
+void TKQTxtHoriScrollCtrl::followPanel()
+{
     if (!Tm_Scroll_All)
         return;
-    if (doscroll)
-        Tm_Scroll_All->start();
-    else
+    if (!m_wanted || !m_panelShown)
         Tm_Scroll_All->stop();
+    else if (!Tm_Scroll_All->isActive())
+        Tm_Scroll_All->start();
 }
 
 int TKQTxtHoriScrollCtrl::placeBehind(int i) const
@@ -115,6 +216,9 @@ void TKQTxtHoriScrollCtrl::reSet_LblPos()
         labels[i]->move(placeBehind(i), labels[i]->y());
     if (running)
         Tm_Scroll_All->start();
+    if (Scroll_MnPanel)
+        Scroll_MnPanel->update();
+    redraw();
 }
 
 void TKQTxtHoriScrollCtrl::reAdjust_LblPos()
@@ -139,16 +243,42 @@ void TKQTxtHoriScrollCtrl::scrollStep()
     for (QLabel* l : ring())
         l->move(l->x() - 1, l->y());
     reAdjust_LblPos();
-    if (Scroll_MnPanel)
+    makeWindow();
+    redraw();
+}
+
+void TKQTxtHoriScrollCtrl::redraw()
+{
+    if (m_window && m_window->isExposed())
+        m_window->update(); // the panel's widget picture stays under the window
+    else if (Scroll_MnPanel)
         Scroll_MnPanel->update();
 }
 
 bool TKQTxtHoriScrollCtrl::eventFilter(QObject* o, QEvent* e)
 {
+    if (o == Scroll_MnPanel && (e->type() == QEvent::Show || e->type() == QEvent::Hide)) {
+        // a minimised window's panel stays visible but is sent a hide event
+        m_panelShown = e->type() == QEvent::Show;
+        followPanel();
+    }
+    if (o == Scroll_MnPanel && e->type() == QEvent::Paint && !m_takingBackdrop) {
+        QPainter p(Scroll_MnPanel);
+        paintStrip(p, false);
+    }
     if (o == Scroll_MnPanel && e->type() == QEvent::Resize) {
         for (QLabel* l : ring())
             l->move(l->x(), (Scroll_MnPanel->height() - l->height()) / 2);
+        if (m_box)
+            m_box->setGeometry(Scroll_MnPanel->rect());
         reSet_LblPos();
     }
+    if (o == Scroll_MnPanel &&
+        (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange))
+        for (QPixmap& face : m_faces)
+            face = QPixmap();
+    if (o == Scroll_MnPanel && (e->type() == QEvent::Show || e->type() == QEvent::Resize || e->type() == QEvent::Move ||
+                                e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange))
+        QTimer::singleShot(0, this, &TKQTxtHoriScrollCtrl::takeBackdrop);
     return QObject::eventFilter(o, e);
 }

@@ -1,14 +1,22 @@
 #pragma once
 // A ticker on a panel of the hall: the numbers of users who wait for a game and who
-// play in contests, for the three games, scrolling from right to left and round.
+// play in contests, for the three games, scrolling from right to left and round. The
+// moving strip is drawn in a window of its own over the panel, so that a step puts the
+// panel's rectangle alone on the screen (a window holding a web pane is otherwise
+// composed whole); the panel itself draws the same picture (for pictures of the hall
+// and whatever the strip's window does not cover). The strip stands still while its
+// panel is hidden (a hidden tab, a minimised window).
 
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <array>
 
 class QLabel;
+class QPainter;
 class QTimer;
 class QWidget;
+class TKQStripWindow;
 
 class TKQTxtHoriScrollCtrl : public QObject
 {
@@ -21,7 +29,9 @@ public:
     // Count of chess type 0 (Go), 1 (Chinese chess) or 2 (international chess), in the
     // ready row when isgmrdy, else the contest row; other types are ignored.
     void setUsrCount(int chstype, int uscut, bool isgmrdy);
+    // Scrolls while the panel is shown (the wish holds across hiding and showing).
     void set_AllScroll(bool doscroll);
+    bool scrollWanted() const { return m_wanted; }
     // Lays the ring out from the left edge.
     void reSet_LblPos();
     // One step of the scrolling: one pixel left, then the wrap.
@@ -40,7 +50,21 @@ protected:
 private:
     void reAdjust_LblPos();
     int placeBehind(int i) const;
+    void followPanel();
+    friend class TKQStripWindow;
+    // The labels where they are on the panel, over the panel's backdrop when given.
+    void paintStrip(QPainter& p, bool backdrop);
+    void takeBackdrop();
+    void redraw();
+    void makeWindow();
 
     QPointer<QWidget> Scroll_MnPanel;
     QPointer<QTimer> Tm_Scroll_All;
+    bool m_wanted = false;
+    bool m_panelShown = false;
+    TKQStripWindow* m_window = nullptr; // owned by m_box
+    QPointer<QWidget> m_box;            // the window's place on the panel
+    QPixmap m_backdrop;                 // what lies under the panel
+    std::array<QPixmap, 12> m_faces;    // the labels' pictures, in ring order
+    bool m_takingBackdrop = false;
 };

@@ -8,6 +8,7 @@
 #include <QWebChannel>
 #include <QWebEngineScript>
 #include <QWebEngineScriptCollection>
+#include <utility>
 
 // ---- the hook -------------------------------------------------------------------------
 
@@ -122,29 +123,104 @@ const QHash<QString, QString>& TKQWebPane::eventParams()
 
 TKQWebPane::TKQWebPane(QWidget* parent) : QWebEngineView(parent)
 {
-    auto* page = new TKQWebPage(this);
-    setPage(page);
+    setAttribute(Qt::WA_NativeWindow);
+}
+
+TKQWebPane::~TKQWebPane() = default;
+
+TKQWebPage* TKQWebPane::page()
+{
+    if (m_page)
+        return m_page;
+    m_page = new TKQWebPage(this);
+    setPage(m_page);
     m_bridge = new TKQWebBridge(this);
     m_channel = new QWebChannel(this);
     m_channel->registerObject(QStringLiteral("kqbridge"), m_bridge);
-    page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
+    m_page->setWebChannel(m_channel, QWebEngineScript::ApplicationWorld);
     QWebEngineScript script;
     script.setName(QStringLiteral("kqhooks"));
     script.setSourceCode(hookScript());
     script.setInjectionPoint(QWebEngineScript::DocumentReady);
     script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);
-    page->scripts().insert(script);
-    connect(page, &QWebEnginePage::loadStarted, this, [this] { m_ready = false; });
+    m_page->scripts().insert(script);
+    connect(m_page, &QWebEnginePage::loadStarted, this, [this] { m_ready = false; });
+    if (std::exchange(m_hasPending, false)) {
+        // the scripts given before the page was made run on the text given with them
+        if (!m_scripts.isEmpty())
+            connect(
+                m_page, &QWebEnginePage::loadFinished, this,
+                [this] {
+                    for (const QString& js : std::exchange(m_scripts, {}))
+                        m_page->runJavaScript(js, QWebEngineScript::MainWorld);
+                },
+                Qt::SingleShotConnection);
+        if (m_url.isEmpty())
+            setHtml(std::exchange(m_html, {}), QUrl::fromLocalFile(KQCoreSvc().programDir()));
+        else
+            QWebEngineView::load(std::exchange(m_url, {}));
+    } else {
+        m_scripts.clear();
+    }
+    return m_page;
 }
 
-TKQWebPane::~TKQWebPane() = default;
+void TKQWebPane::showEvent(QShowEvent* e)
+{
+    page();
+    QWebEngineView::showEvent(e);
+}
+
+void TKQWebPane::hideEvent(QHideEvent* e)
+{
+    if (m_page)
+        QWebEngineView::hideEvent(e);
+    else
+        QWidget::hideEvent(e);
+}
+
+void TKQWebPane::closeEvent(QCloseEvent* e)
+{
+    if (m_page)
+        QWebEngineView::closeEvent(e);
+    else
+        QWidget::closeEvent(e);
+}
 
 void TKQWebPane::loadHtml(const QString& html)
 {
     m_values.clear();
+    if (!m_page) {
+        m_html = html;
+        m_url.clear();
+        m_hasPending = true;
+        m_scripts.clear();
+        return;
+    }
     // Based in the program folder, so that the pictures of its faces folder show.
     setHtml(html, QUrl::fromLocalFile(KQCoreSvc().programDir()));
+}
+
+void TKQWebPane::load(const QUrl& url)
+{
+    m_values.clear();
+    if (!m_page) {
+        m_html.clear();
+        m_url = url;
+        m_hasPending = !url.isEmpty();
+        m_scripts.clear();
+        return;
+    }
+    QWebEngineView::load(url);
+}
+
+void TKQWebPane::runScript(const QString& js)
+{
+    if (m_page)
+        m_page->runJavaScript(js, QWebEngineScript::MainWorld);
+    else if (m_hasPending)
+        m_scripts << js;
 }
 
 void TKQWebPane::hookEvent(const QString& eventId, TDHTMLEvent* hook)
@@ -168,22 +244,32 @@ void TKQWebPane::deliver(const QString& eventId, const QString& value)
 
 void TKQWebPane::clickElement(const QString& id)
 {
-    page()->runJavaScript(
-        QStringLiteral("(function(){var e=document.getElementById(%1);if(e)e.click();})();").arg(jsString(id)),
-        QWebEngineScript::MainWorld);
+    runScript(QStringLiteral("(function(){var e=document.getElementById(%1);if(e)e.click();})();").arg(jsString(id)));
 }
 
 void TKQWebPane::appendToBody(const QString& fragment)
 {
-    page()->runJavaScript(
-        QStringLiteral("if(document.body)document.body.insertAdjacentHTML('beforeend',%1);").arg(jsString(fragment)),
-        QWebEngineScript::MainWorld);
+    runScript(
+        QStringLiteral("if(document.body)document.body.insertAdjacentHTML('beforeend',%1);").arg(jsString(fragment)));
+}
+
+void TKQWebPane::appendLine(const QString& fragment, int keep)
+{
+    // The nodes of every line are remembered in order, so that the oldest line goes
+    // whole and nothing else of the page is touched.
+    runScript(
+        QStringLiteral("(function(h,keep){var b=document.body;if(!b)return;var n=b.childNodes.length;"
+                       "b.insertAdjacentHTML('beforeend',h);var q=window.kqPaneLines||(window.kqPaneLines=[]);"
+                       "var line=[];for(var i=n;i<b.childNodes.length;++i)line.push(b.childNodes[i]);q.push(line);"
+                       "while(q.length>keep){var old=q.shift();for(var j=0;j<old.length;++j)"
+                       "if(old[j].parentNode)old[j].parentNode.removeChild(old[j]);}})(%1,%2);")
+            .arg(jsString(fragment))
+            .arg(keep));
 }
 
 void TKQWebPane::setBodyFontFamily(const QString& family)
 {
-    page()->runJavaScript(QStringLiteral("if(document.body)document.body.style.fontFamily=%1;").arg(jsString(family)),
-                          QWebEngineScript::MainWorld);
+    runScript(QStringLiteral("if(document.body)document.body.style.fontFamily=%1;").arg(jsString(family)));
 }
 
 #include "CKQWebPane.moc"

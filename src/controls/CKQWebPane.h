@@ -5,10 +5,13 @@
 // with the value of its parameter element ("hd_pmt", "hd_scdgmpt", "hd_cmrm",
 // "rqct_plg", "zrtojump_urladdr") as plain text; C++ can click page elements and append a fragment to the body. Links with
 // a scheme other than http or https do nothing.
+// The pane starts the web engine (its page) only when it is first shown or its page is
+// asked for: until then it keeps the text to load and the scripts to run after it.
 
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <functional>
@@ -56,11 +59,18 @@ public:
     explicit TKQWebPane(QWidget* parent = nullptr);
     ~TKQWebPane() override;
 
+    // The pane's page, made (and the web engine started) on the first call.
+    TKQWebPage* page();
+    // Whether the page has been made.
+    bool pageStarted() const { return m_page != nullptr; }
+
     // The event elements and their parameter elements.
     static const QHash<QString, QString>& eventParams();
 
     // Shows an HTML text built by the program.
     void loadHtml(const QString& html);
+    // Loads the page at url.
+    void load(const QUrl& url);
     // Runs hook whenever the event element eventId is clicked (one hook per element;
     // nullptr removes it).
     void hookEvent(const QString& eventId, TDHTMLEvent* hook);
@@ -70,6 +80,9 @@ public:
     void clickElement(const QString& id);
     // Appends an HTML fragment to the page's body.
     void appendToBody(const QString& fragment);
+    // Appends a fragment as one line of the page and removes the oldest lines appended
+    // so beyond the last keep.
+    void appendLine(const QString& fragment, int keep);
     // Sets the font family of the page's body; an empty one gives back the page's own.
     void setBodyFontFamily(const QString& family);
     // The page's script bridge is ready (the first click can be delivered).
@@ -80,9 +93,22 @@ Q_SIGNALS:
     void elementClicked(const QString& eventId, const QString& value);
     void bridgeReadyChanged();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     friend class TKQWebBridge;
     void deliver(const QString& eventId, const QString& value);
+    // Runs a script in the page's main world; before the page is made, after its load.
+    void runScript(const QString& js);
+
+    TKQWebPage* m_page = nullptr;
+    QString m_html; // to load when the page is made, or
+    QUrl m_url;     // the address to load then
+    bool m_hasPending = false;
+    QStringList m_scripts; // to run once that text has loaded
 
     QWebChannel* m_channel = nullptr;
     QObject* m_bridge = nullptr;

@@ -14,6 +14,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/CKQRoomHost.h"
+#include "roomkit/CKQWebBSUtil.h"
 
 #include <QEvent>
 #include <QFileDialog>
@@ -242,7 +243,7 @@ void TFMGOQPPc::reset_GoImg()
 void TFMGOQPPc::add_ChatMsg(const QString& html)
 {
     if (!html.isEmpty())
-        WebBrowser->appendToBody(html);
+        WebBrowser->appendLine(html, TKQWebBSUtil::kKeptLines);
 }
 
 void TFMGOQPPc::exit_Room()

@@ -35,6 +35,7 @@
 #include <QStackedWidget>
 #include <QTextBrowser>
 #include <QTimer>
+#include <utility>
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -546,6 +547,16 @@ void TFrameHall::updateRoomButtons()
     updateInfoLine();
 }
 
+void TFrameHall::updateRoomButtonsSoon()
+{
+    if (std::exchange(m_buttonsDue, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_buttonsDue = false;
+        updateRoomButtons();
+    });
+}
+
 void TFrameHall::updateInfoLine()
 {
     if (!Lbl_HallInfo)
@@ -606,7 +617,7 @@ void TFrameHall::user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updco
         } else if (TKQGoUserInfo* stored = ListMng_User_All.add_user(user)) {
             all->add_UserRow(stored, false);
             if (updcount)
-                updateRoomButtons();
+                updateRoomButtonsSoon();
         }
         const TKQGoUserInfo* online = ListMng_User_All.get_user(user->user_id);
         for (int k : {TKQHallUserModel::Friends, TKQHallUserModel::Blocked}) {
@@ -906,13 +917,11 @@ void TFrameHall::add_HallInfo(const QString& html, bool isclear)
         clear_HallInfo();
     if (html.isEmpty())
         return;
-    m_chatLines << html;
     SWebBws_HallInfo->add_WebShowMsg(html);
 }
 
 void TFrameHall::clear_HallInfo()
 {
-    m_chatLines.clear();
     SWebBws_HallInfo->clr_AllWBInfo();
 }
 
@@ -939,7 +948,7 @@ void TFrameHall::setHallInfoAutoScroll(bool on)
 
 QString TFrameHall::chatHtml() const
 {
-    return m_chatLines.join(QLatin1Char('\n'));
+    return SWebBws_HallInfo->shownHtml();
 }
 
 void TFrameHall::rec_UsScmDgm(const TKQZerinSmcDgm& dgm)

@@ -192,6 +192,9 @@ private:
     void addChatButtons(QHBoxLayout* row, QWidget* parent, QLineEdit* edit, qint32 rmid, bool group);
     QTreeView* makeView(QAbstractItemModel* model, const QList<int>& widths);
     void updateRoomButtons();
+    // The same once for all the users that came in one turn of the event loop.
+    void updateRoomButtonsSoon();
+    bool m_buttonsDue = false;
     void appendChatLine(const QString& html);
     QString ownNick() const;
     bool isOwn(const TKQGoUserInfo& u) const;
@@ -213,7 +216,6 @@ private:
     QToolButton* m_groupButton = nullptr;
     QPointer<QWidget> m_groupPage;
     QLabel* Lbl_HallInfo = nullptr;
-    QStringList m_chatLines;
     TDHTMLEvent* Hook_WBHallInfo = nullptr;
     TDHTMLEvent* Hook_WBScmDgmInfo = nullptr;
     TKQmcDgmListMng List_ShowDgm;

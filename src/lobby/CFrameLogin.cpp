@@ -112,8 +112,6 @@ TFrameLogin::TFrameLogin(QWidget* parent) : QWidget(parent)
     rl->setContentsMargins(1, 1, 1, 1);
     WBS_LgAdvBoc = new QWebEngineView(Panel_RightBase);
     WBS_LgAdvBoc->setObjectName(QStringLiteral("WBS_LgAdvBoc"));
-    // an ordinary page: links go only to http and https, nothing reaches the program
-    WBS_LgAdvBoc->setPage(new TKQWebPage(WBS_LgAdvBoc));
     WBS_LgAdvBoc->setContextMenuPolicy(Qt::NoContextMenu);
     rl->addWidget(WBS_LgAdvBoc);
     Panel_RightBase->hide();
@@ -659,6 +657,10 @@ void TFrameLogin::set_AdvPage(const QString& url, qint32 width)
         Panel_RightBase->hide();
         return;
     }
+    // The web engine starts with the first page there is to show. An ordinary page:
+    // links go only to http and https, nothing reaches the program.
+    if (!WBS_LgAdvBoc->findChild<TKQWebPage*>(QString(), Qt::FindDirectChildrenOnly))
+        WBS_LgAdvBoc->setPage(new TKQWebPage(WBS_LgAdvBoc));
     Panel_RightBase->setFixedSize(width, Panel_LogBase->minimumHeight());
     Panel_RightBase->show();
     WBS_LgAdvBoc->setUrl(QUrl(url.trimmed()));

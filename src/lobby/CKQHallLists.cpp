@@ -7,6 +7,8 @@
 
 #include <QIcon>
 #include <QPainter>
+#include <QTimer>
+#include <utility>
 #include <algorithm>
 #include <functional>
 #include <tuple>
@@ -585,6 +587,16 @@ QVariant TKQHallUserModel::data(const QModelIndex& index, int role) const
     default:
         return {};
     }
+}
+
+void TKQHallUserModel::countChanged()
+{
+    if (!std::exchange(m_countTold, false))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_countTold = true;
+        Q_EMIT headerDataChanged(Qt::Horizontal, 1, 1);
+    });
 }
 
 void TKQHallUserModel::add_UserRow(const TKQGoUserInfo* user, bool first)

@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <algorithm>
+#include <deque>
 #include <functional>
 #include <vector>
 
@@ -32,6 +33,9 @@ int KQHallCompareUsers(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const TKQ
 
 // The rows of one view: records in view order and the row map that finds a row by
 // its key. During a batch the view is told nothing until the end, when it is reset.
+// Rows go in at the ends or next to the front (a deque: no row moves then), and the
+// row map is brought up to date only when a row is looked up, so a hall filling up
+// one user at a time costs each user the same.
 template <class Rec, class Key, Key (*keyOf)(const Rec&)>
 class TKQHallRows : public QAbstractTableModel
 {
@@ -39,7 +43,13 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }
     bool hasRow(const Key& key) const { return m_map.contains(key); }
-    int rowOf(const Key& key) const { return m_map.value(key, -1); }
+    int rowOf(const Key& key) const
+    {
+        if (!m_map.contains(key))
+            return -1;
+        reindex();
+        return m_map.value(key, -1);
+    }
     Rec* recordAt(int row) const { return row >= 0 && row < int(m_rows.size()) ? m_rows[size_t(row)] : nullptr; }
     void clearRows()
     {
@@ -47,6 +57,7 @@ public:
             beginResetModel();
         m_rows.clear();
         m_map.clear();
+        m_staleFrom = 0;
         if (!m_batch)
             endResetModel();
     }
@@ -62,7 +73,6 @@ public:
         if (!m_batch)
             return;
         m_batch = false;
-        reindex(0);
         endResetModel();
         countChanged();
     }
@@ -70,16 +80,15 @@ public:
 protected:
     void insertAt(int pos, Rec* rec)
     {
-        if (m_batch) {
-            m_rows.insert(m_rows.begin() + pos, rec);
-            m_map.insert(keyOf(*rec), -1);
-            return;
-        }
-        beginInsertRows({}, pos, pos);
+        if (!m_batch)
+            beginInsertRows({}, pos, pos);
         m_rows.insert(m_rows.begin() + pos, rec);
-        reindex(pos);
-        endInsertRows();
-        countChanged();
+        m_map.insert(keyOf(*rec), pos);
+        stale(pos);
+        if (!m_batch) {
+            endInsertRows();
+            countChanged();
+        }
     }
     void removeKey(const Key& key)
     {
@@ -91,14 +100,16 @@ protected:
         beginRemoveRows({}, row, row);
         m_rows.erase(m_rows.begin() + row);
         m_map.remove(key);
-        reindex(row);
+        stale(row);
         endRemoveRows();
         countChanged();
     }
     void refreshKey(const Key& key)
     {
+        if (m_batch || !m_map.contains(key))
+            return;
         const int row = rowOf(key);
-        if (row >= 0 && !m_batch)
+        if (row >= 0)
             Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
     }
     // less: a total order of the records.
@@ -108,7 +119,7 @@ protected:
         if (!m_batch)
             Q_EMIT layoutAboutToBeChanged();
         std::sort(m_rows.begin(), m_rows.end(), less);
-        reindex(0);
+        stale(0);
         if (!m_batch)
             Q_EMIT layoutChanged();
     }
@@ -130,21 +141,25 @@ protected:
             Q_EMIT layoutAboutToBeChanged();
         for (size_t i = 0; i < keyed.size(); ++i)
             m_rows[i] = keyed[i].second;
-        reindex(0);
+        stale(0);
         if (!m_batch)
             Q_EMIT layoutChanged();
     }
     virtual void countChanged() {}
 
-    std::vector<Rec*> m_rows;
+    std::deque<Rec*> m_rows;
 
 private:
-    void reindex(int from)
+    // Rows from row on may have moved since the map last saw them.
+    void stale(int row) { m_staleFrom = std::min(m_staleFrom, row); }
+    void reindex() const
     {
-        for (int i = from; i < int(m_rows.size()); ++i)
+        for (int i = m_staleFrom; i < int(m_rows.size()); ++i)
             m_map.insert(keyOf(*m_rows[size_t(i)]), i);
+        m_staleFrom = int(m_rows.size());
     }
-    QHash<Key, int> m_map; // key -> row
+    mutable QHash<Key, int> m_map; // key -> row (up to date below m_staleFrom)
+    mutable int m_staleFrom = 0;
     bool m_batch = false;
 };
 
@@ -211,9 +226,11 @@ public:
     void sortRows(const TKQHallSortState& sort, const TKQGoUserInfo* own);
 
 private:
-    // The count in the nickname column's caption.
-    void countChanged() override { Q_EMIT headerDataChanged(Qt::Horizontal, 1, 1); }
+    // The count in the nickname column's caption: told once for all the users that
+    // came in one turn of the event loop.
+    void countChanged() override;
 
     Kind m_kind;
     TOnline m_online;
+    bool m_countTold = true;
 };

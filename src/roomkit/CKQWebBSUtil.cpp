@@ -12,6 +12,15 @@
 #include <QTextDocumentFragment>
 #include <utility>
 
+namespace {
+void keepLast(QStringList& lines, const QString& line)
+{
+    if (lines.size() >= TKQWebBSUtil::kKeptLines)
+        lines.removeFirst();
+    lines << line;
+}
+} // namespace
+
 TKQWebBSUtil::TKQWebBSUtil(QWidget* owner, TKQWebPane* pane)
     : QObject(owner)
     , WebBs_SShow(pane)
@@ -73,7 +82,8 @@ void TKQWebBSUtil::pageFinished(bool ok)
     reset_WebFont();
     // A line given while the page was loading would have gone to the old page.
     if (!m_pending.isEmpty()) {
-        WebBs_SShow->appendToBody(std::exchange(m_pending, {}).join(QString()));
+        for (const QString& line : std::exchange(m_pending, {}))
+            WebBs_SShow->appendLine(line, kKeptLines);
         if (m_autoScroll)
             scroll_AutoToBottom();
     }
@@ -83,12 +93,12 @@ void TKQWebBSUtil::add_WebShowMsg(const QString& html)
 {
     if (html.isEmpty() || !WebBs_SShow)
         return;
-    m_lines << html;
+    keepLast(m_lines, html);
     if (!m_loaded) {
-        m_pending << html;
+        keepLast(m_pending, html);
         return;
     }
-    WebBs_SShow->appendToBody(html);
+    WebBs_SShow->appendLine(html, kKeptLines);
     if (m_autoScroll)
         scroll_AutoToBottom();
 }

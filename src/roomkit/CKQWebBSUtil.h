@@ -4,7 +4,7 @@
 // for clearing the pane, uses the program font when the user's setting asks for it, and
 // turns the clicks on the links of its lines into calls: a user's name, a posted
 // diagram, a room. Lines that arrive while the page is still loading are shown once it
-// has loaded.
+// has loaded. A pane keeps its last kKeptLines lines; older ones go from the page.
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -29,6 +29,8 @@ public:
 
     // Loads the empty page into pane (not owned); owner holds the menu.
     TKQWebBSUtil(QWidget* owner, TKQWebPane* pane);
+    // The lines a chat pane keeps.
+    static constexpr int kKeptLines = 500;
     ~TKQWebBSUtil() override;
 
     TKQWebPane* pane() const;
@@ -37,7 +39,8 @@ public:
     // Appends a fragment at the end of the page and, while auto-scroll is on, scrolls
     // to it; an empty one does nothing.
     void add_WebShowMsg(const QString& html);
-    // The lines shown since the page was last emptied, as HTML and as plain text.
+    // The lines shown since the page was last emptied (the last kKeptLines), as HTML and
+    // as plain text.
     QString shownHtml() const { return m_lines.join(QLatin1Char('\n')); }
     QString shownText() const;
     // Auto-scroll (on at creation).

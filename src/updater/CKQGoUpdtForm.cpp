@@ -4,6 +4,7 @@
 #include "platform/CKQIniFile.h"
 #include "platform/CKQResPack.h"
 #include "platform/CKQUserFile.h"
+#include "platform/CKQChildFiles.h"
 #include "platform/CKQSingleInstance.h"
 
 #include <QCloseEvent>
@@ -24,6 +25,7 @@
 #include <QWebEngineView>
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace {
@@ -104,10 +106,7 @@ TKQGoUpdtForm::TKQGoUpdtForm(TSetup setup, QWidget* parent)
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameShape(QFrame::StyledPanel);
     Panel1->setGeometry(0, 0, 404, 106);
-    if (m_setup.showWebPane)
-        WBS_HmWelCome = new QWebEngineView(Panel1);
-    else
-        WBS_HmWelCome = new QWidget(Panel1);
+    WBS_HmWelCome = new QWidget(Panel1);
     WBS_HmWelCome->setObjectName(QStringLiteral("WBS_HmWelCome"));
     WBS_HmWelCome->setGeometry(2, 2, 400, 102);
 
@@ -166,8 +165,6 @@ void TKQGoUpdtForm::FormCreate()
     if (UpSrv_List.isEmpty())
         return; // nothing to connect to: the updater ends without a message
     isshow = false;
-    if (auto* web = qobject_cast<QWebEngineView*>(WBS_HmWelCome))
-        web->setUrl(QUrl(LNG_WELCURL));
     m_createdOk = true;
 }
 
@@ -246,6 +243,35 @@ void TKQGoUpdtForm::showEvent(QShowEvent* e)
     QTimer::singleShot(0, this, &TKQGoUpdtForm::to_StartUpGrade);
 }
 
+void TKQGoUpdtForm::paintEvent(QPaintEvent* e)
+{
+    QWidget::paintEvent(e);
+    // The web engine starts after the window is on the screen, and only for a page.
+    if (m_welcomeAsked || !m_createdOk || !m_setup.showWebPane)
+        return;
+    m_welcomeAsked = true;
+    QTimer::singleShot(0, this, &TKQGoUpdtForm::startWelcomePage);
+}
+
+void TKQGoUpdtForm::startWelcomePage()
+{
+    const QUrl url(LNG_WELCURL.trimmed());
+    if (m_finished || m_welcome || !url.isValid() || url.isEmpty())
+        return;
+    auto* web = new QWebEngineView(WBS_HmWelCome);
+    web->setObjectName(QStringLiteral("WBS_HmWelComePage"));
+    web->setGeometry(WBS_HmWelCome->rect());
+    web->setUrl(url);
+    web->show();
+    m_welcome = web;
+}
+
+void TKQGoUpdtForm::endWelcomePage()
+{
+    // The page's helper processes end with its view.
+    delete std::exchange(m_welcome, nullptr);
+}
+
 void TKQGoUpdtForm::closeEvent(QCloseEvent* e)
 {
     if (Client_Socket)
@@ -312,6 +338,7 @@ void TKQGoUpdtForm::finish(bool clientStarted)
         Client_Socket->abort();
     }
     hide();
+    endWelcomePage();
     Q_EMIT terminated(clientStarted);
 }
 
@@ -519,6 +546,10 @@ void TKQGoUpdtForm::to_RunKQGo()
         Client_Socket->abort();
     if (m_setup.instance)
         m_setup.instance->release(); // the client's own single-instance check must find it free
+    endWelcomePage();
+    // The client gets none of this program's files and sockets: a socket of the web
+    // engine's helper processes held open by the client would keep them running.
+    KQCloseFilesOnExec();
     QProcess::startDetached(m_setup.clientProgram, {QStringLiteral("-NP")});
     finish(true);
 }

@@ -100,6 +100,9 @@ public:
     QPushButton* Button1 = nullptr;
     QFrame* Panel1 = nullptr;
     QWidget* WBS_HmWelCome = nullptr;
+    // The welcome page inside WBS_HmWelCome: made once the window has been drawn and
+    // there is a page to show, gone before the client starts.
+    QWidget* welcomePage() const { return m_welcome; }
 
 Q_SIGNALS:
     // The run is over; clientStarted tells whether the client was started.
@@ -107,6 +110,7 @@ Q_SIGNALS:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -119,6 +123,8 @@ private:
     void showMessage(const QString& text);
     void endExchange();
     void finish(bool clientStarted);
+    void startWelcomePage();
+    void endWelcomePage();
 
     TSetup m_setup;
     std::unique_ptr<TKQUpdaterFiles> m_files;
@@ -129,6 +135,8 @@ private:
     QStringList m_outstanding; // requested names not yet received
     bool m_createdOk = false;
     bool m_finished = false;
-    bool m_exchangeDone = false; // nothing more is expected from the server
+    bool m_exchangeDone = false;  // nothing more is expected from the server
+    QWidget* m_welcome = nullptr; // the welcome page's web view, owned by WBS_HmWelCome
+    bool m_welcomeAsked = false;
     QString m_refused;           // the refused download and why, for the box that ends the exchange
 };

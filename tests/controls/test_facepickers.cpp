@@ -103,8 +103,11 @@ TEST(FacePickRules, BrowsersDropRightClicksAndReload)
 class FacePickerTest : public KQCoreTest
 {
 protected:
+    // The pane makes its page when first shown or asked for it (here, as the picker's
+    // first opening would).
     static void waitLoads(QSignalSpy& loads, int n, TKQWebPane* pane)
     {
+        pane->page();
         QTRY_COMPARE_WITH_TIMEOUT(loads.count(), n, 20000);
         QTRY_VERIFY_WITH_TIMEOUT(pane->bridgeReady(), 20000);
     }
@@ -119,6 +122,10 @@ TEST_F(FacePickerTest, ChatFacePickedFromAGroupLandsInTheInput)
     EXPECT_EQ(dlg.pane()->width(), 209);
     ASSERT_EQ(dlg.LstBox_ImgTypes->count(), 3);
     EXPECT_EQ(dlg.ori_index, 0);
+    // no web engine for a picker nobody has opened
+    QTest::qWait(200);
+    EXPECT_FALSE(dlg.pane()->pageStarted());
+    EXPECT_EQ(loads.count(), 0);
     waitLoads(loads, 1, dlg.pane());
 
     dlg.LstBox_ImgTypes->setCurrentRow(2);

@@ -168,6 +168,49 @@ TEST_F(StripTest, ResizingLaysOutAgainAndKeepsTheTimerState)
     EXPECT_FALSE(timer.isActive());
 }
 
+TEST_F(StripTest, StandsStillWhileItsPanelIsHidden)
+{
+    TKQTxtHoriScrollCtrl strip(&panel, &timer);
+    strip.set_AllScroll(true);
+    EXPECT_TRUE(timer.isActive());
+    // a minimised window: its widgets stay visible and get a spontaneous hide event
+    QHideEvent minimised;
+    QCoreApplication::sendEvent(&panel, &minimised);
+    ASSERT_TRUE(panel.isVisible());
+    EXPECT_FALSE(timer.isActive());
+    QShowEvent restored;
+    QCoreApplication::sendEvent(&panel, &restored);
+    EXPECT_TRUE(timer.isActive());
+    panel.hide();
+    EXPECT_FALSE(timer.isActive());
+    strip.set_AllScroll(false);
+    panel.show();
+    EXPECT_FALSE(timer.isActive()) << "showing does not start a strip nobody asked to scroll";
+    strip.set_AllScroll(true);
+    EXPECT_TRUE(timer.isActive());
+}
+
+TEST_F(StripTest, ThePanelShowsTheStripMovingLeft)
+{
+    svc.setTexts({{"GAME_RDY_GO", "Go ready"}});
+    TKQTxtHoriScrollCtrl strip(&panel, &timer);
+    strip.setUsrCount(0, 42, true);
+    QApplication::processEvents();
+    const QImage before = panel.grab().toImage();
+    for (int i = 0; i < 10; ++i)
+        strip.scrollStep();
+    QApplication::processEvents();
+    const QImage after = panel.grab().toImage();
+    // the labels are drawn (a picture of the hall shows them) and moved ten pixels left
+    const QImage part = before.copy(60, 0, 150, before.height());
+    bool inked = false;
+    for (int y = 0; y < part.height() && !inked; ++y)
+        for (int x = 1; x < part.width() && !inked; ++x)
+            inked = part.pixel(x, y) != part.pixel(0, 0);
+    EXPECT_TRUE(inked);
+    EXPECT_EQ(after.copy(50, 0, 150, after.height()), part);
+}
+
 TEST_F(StripTest, LongAndShortStripsComeRoundAgain)
 {
     for (int W : {300, 3000}) { // a ring longer, then shorter than the panel

@@ -529,3 +529,41 @@ TEST_F(HallTest, ReadyButtonsLockForThreeSecondsAndAGameWithdrawsOnce)
     hall.SBtn_RdyGm[2]->click();
     EXPECT_EQ(host.sent.last(), QStringLiteral("1020:2|1"));
 }
+
+// Users coming in one at a time (professionals next to the front, the others at the
+// end) with changes and departures in between: every row is where the view shows it
+// and the row map finds each user at its row.
+TEST_F(HallTest, UsersComingOneByOneKeepEveryRowWhereTheMapFindsIt)
+{
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me"), 5)});
+    QStringList expected = userOrder(TKQHallUserModel::All);
+    auto* all = hall.userModel(TKQHallUserModel::All);
+    for (int i = 0; i < 60; ++i) {
+        const QString id = QStringLiteral("u%1").arg(i);
+        const bool pro = i % 3 == 0;
+        TKQGoUserInfo u = kqUser(id, id, pro ? 30 : 10);
+        hall.user_Add(1, &u, true);
+        if (pro && expected.size() > 1)
+            expected.insert(1, id);
+        else
+            expected << id;
+        if (i % 7 == 6) { // someone leaves
+            const QString gone = expected.at(expected.size() / 2);
+            hall.user_Delete(1, gone);
+            expected.removeOne(gone);
+        }
+        if (i % 5 == 4) { // someone changes
+            TKQGoUserInfo again = kqUser(expected.last(), expected.last(), 10, 3);
+            hall.user_Add(1, &again, true);
+        }
+        ASSERT_EQ(userOrder(TKQHallUserModel::All), expected) << "after " << i;
+        for (int row = 0; row < expected.size(); ++row)
+            ASSERT_EQ(all->rowOf(expected.at(row)), row) << expected.at(row).toStdString();
+    }
+    EXPECT_EQ(all->rowOf(QStringLiteral("nobody")), -1);
+    // the caption's count is told once the users of this turn are in
+    QApplication::processEvents();
+    EXPECT_TRUE(all->headerData(1, Qt::Horizontal, Qt::DisplayRole)
+                    .toString()
+                    .contains(QStringLiteral("(%1)").arg(expected.size())));
+}

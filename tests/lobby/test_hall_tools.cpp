@@ -229,11 +229,18 @@ TEST_F(HallToolsTest, TickerShowsReadyAndContestCounts)
     EXPECT_EQ(t->LblCut_Rdy_CC->text(), QStringLiteral("40"));
     EXPECT_EQ(t->LblCut_Cnt_GO->text(), QStringLiteral("5"));
     EXPECT_EQ(t->LblCut_Rdy_GO->text(), QStringLiteral("0"));
-    // it scrolls once the login data is complete
+    // it scrolls once the login data is complete, and only while it is on the screen
     auto* timer = hall.findChild<QTimer*>(QStringLiteral("Tm_Scroll_All"));
     ASSERT_NE(timer, nullptr);
     EXPECT_FALSE(timer->isActive());
     hall.doUsListSort_IniLog();
+    EXPECT_TRUE(t->scrollWanted());
+    EXPECT_FALSE(timer->isActive()) << "the hall is not shown yet";
+    hall.show();
+    EXPECT_TRUE(timer->isActive());
+    hall.hide();
+    EXPECT_FALSE(timer->isActive());
+    hall.show();
     EXPECT_TRUE(timer->isActive());
 }
 

@@ -1,4 +1,5 @@
-// Runs a script in a web pane's page and waits for its value (at most 10 s).
+// Runs a script in a web pane's page and waits for its value (at most 10 s). View is
+// the pane's own type, so that a pane that makes its page on demand makes it here.
 #pragma once
 
 #include <QEventLoop>
@@ -7,7 +8,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
-inline QVariant kqRunJs(QWebEngineView& pane, const QString& js)
+template <class View>
+QVariant kqRunJs(View& pane, const QString& js)
 {
     QVariant out;
     QEventLoop loop;

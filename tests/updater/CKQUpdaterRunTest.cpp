@@ -96,7 +96,7 @@ protected:
                 QTest::qWait(messageWaitMs);
             return startAfterRefusal;
         };
-        s.showWebPane = false;
+        s.showWebPane = webPane;
         s.connectTimeoutMs = 3000;
         s.idleTimeoutMs = idleTimeoutMs;
         s.httpTimeoutMs = httpTimeoutMs;
@@ -127,6 +127,7 @@ protected:
     {
         return {name, version, signedBytes(content)};
     }
+    bool webPane = false; // the welcome page (a real web engine)
     static QString at(const TKQFakeUpdateServer& s) { return QStringLiteral("127.0.0.1:%1").arg(s.port()); }
 };
 } // namespace
@@ -686,4 +687,40 @@ TEST_F(UpdaterRun, LanguageLevelThatIsNoNumberEndsWithAMessageAndSendsNothing)
     EXPECT_TRUE(messages[0].contains("language level")) << messages[0].toStdString();
     EXPECT_TRUE(server.wire().receivedFrames().isEmpty());
     EXPECT_FALSE(QFileInfo::exists(path("started.txt")));
+}
+
+// The welcome page starts the web engine only once the window is on the screen and
+// only when there is a page; it goes with the run (its helper processes with it).
+TEST_F(UpdaterRun, TheWelcomePageComesWithTheWindowAndGoesWithTheRun)
+{
+    QTcpServer silent; // accepts and never answers: the run goes on until closed
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost, 0));
+    const QString server = QStringLiteral("127.0.0.1:%1").arg(silent.serverPort());
+    webPane = true;
+    struct TCase
+    {
+        const char* name;
+        QByteArray url;
+        bool made;
+    } cases[] = {{"a page", "about:blank", true}, {"no page", "", false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        makePack({server}, QString(), kLangIni + "UP_WELCURL=" + c.url + "\n");
+        TKQGoUpdtForm& f = start();
+        ASSERT_TRUE(f.createdOk());
+        QTest::qWait(50);
+        EXPECT_EQ(f.welcomePage(), nullptr) << "nothing before the window is shown";
+        f.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+        if (c.made)
+            QTRY_VERIFY_WITH_TIMEOUT(f.welcomePage() != nullptr, 5000);
+        else
+            QTest::qWait(300);
+        EXPECT_EQ(f.welcomePage() != nullptr, c.made);
+        QSignalSpy done(&f, &TKQGoUpdtForm::terminated);
+        f.close();
+        ASSERT_EQ(done.count(), 1);
+        EXPECT_EQ(f.welcomePage(), nullptr) << "the page goes with the run";
+        EXPECT_EQ(f.findChild<QWidget*>(QStringLiteral("WBS_HmWelComePage")), nullptr);
+    }
 }

@@ -1,0 +1,134 @@
+// The whole client against the local server, on a display (a virtual X server when
+// none is set and Xvfb is installed; offscreen otherwise, counter "display" 0):
+// - the CPU it keeps busy while it sits logged in in the hall (the process and its
+//   web-engine helpers), and its memory there;
+// - a big hall: from the start to every user and room in the lists, at 20,000,
+//   100,000 and 200,000 users (a tenth as many rooms);
+// - an evening's hall chat: memory of the process tree after 1,000 and after 10,000
+//   chat lines.
+#include "support/KQBenchProcs.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace KQBench;
+
+struct TRun
+{
+    TDisplay display;
+    quint16 port = freePort();
+    quint16 udp = freePort();
+    std::unique_ptr<TProgram> server;
+    std::unique_ptr<TProgram> client;
+    long hallMs = -1;
+
+    bool start(int users, int rooms, int waitMs)
+    {
+        QStringList args = {QStringLiteral("--port"), QString::number(port),           QStringLiteral("--udp-port"),
+                            QString::number(udp),     QStringLiteral("--update-port"), QStringLiteral("0")};
+        if (users > 0)
+            args << QStringLiteral("--users") << QString::number(users);
+        if (rooms > 0)
+            args << QStringLiteral("--rooms") << QString::number(rooms);
+        server = std::make_unique<TProgram>(QStringLiteral(KQ_SERVER_PROGRAM), args,
+                                            QProcessEnvironment::systemEnvironment());
+        QThread::msleep(300 + users / 1000); // the server fills its hall before it listens
+        client = std::make_unique<TProgram>(QStringLiteral(KQ_CLIENT_PROBE),
+                                            QStringList{QString::number(port), QString::number(udp),
+                                                        QStringLiteral("benchuser"), QString::number(users),
+                                                        QString::number(rooms)},
+                                            display.environment());
+        const QString hall = client->waitFor(QStringLiteral("hall "), waitMs);
+        if (hall.isEmpty())
+            return false;
+        hallMs = hall.section(QLatin1Char(' '), 1, 1).toLong();
+        return true;
+    }
+};
+
+void BM_IdleInHall(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TRun run;
+        if (!run.start(0, 0, 60000)) {
+            state.SkipWithError("the client did not reach the hall");
+            return;
+        }
+        QThread::msleep(3000); // the start's work is over
+        const double cores = coresOver(run.client->pid(), 10.0);
+        const TMemory m = memory(run.client->pid());
+        state.SetIterationTime(10.0);
+        state.counters["cores"] = cores;
+        state.counters["tree_RSS_MB"] = m.rssMb;
+        state.counters["tree_PSS_MB"] = m.pssMb;
+        state.counters["processes"] = m.processes;
+        state.counters["display"] = run.display.real() ? 1 : 0;
+    }
+}
+BENCHMARK(BM_IdleInHall)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+void BM_BigHallShown(benchmark::State& state)
+{
+    const int users = int(state.range(0));
+    for (auto _ : state) {
+        TRun run;
+        if (!run.start(users, users / 10, 300000)) {
+            state.SkipWithError("the lists were not shown within 300 s");
+            return;
+        }
+        const TMemory m = memory(run.client->pid());
+        state.SetIterationTime(double(run.hallMs) / 1000.0);
+        state.counters["users"] = users;
+        state.counters["rooms"] = users / 10;
+        state.counters["tree_RSS_MB"] = m.rssMb;
+        state.counters["display"] = run.display.real() ? 1 : 0;
+    }
+}
+BENCHMARK(BM_BigHallShown)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->Arg(200000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_HallChatSoak(benchmark::State& state)
+{
+    for (auto _ : state) {
+        TRun run;
+        if (!run.start(0, 0, 60000)) {
+            state.SkipWithError("the client did not reach the hall");
+            return;
+        }
+        QThread::msleep(2000);
+        const double start = memory(run.client->pid()).pssMb;
+        QElapsedTimer t;
+        t.start();
+        double at1k = 0, at10k = 0;
+        for (int total = 1000; total <= 10000; total += 1000) {
+            run.client->send("chat 1000");
+            if (run.client->waitFor(QStringLiteral("chat done"), 120000).isEmpty()) {
+                state.SkipWithError("the chat lines were not taken");
+                return;
+            }
+            if (total == 1000) {
+                QThread::msleep(1000);
+                at1k = memory(run.client->pid()).pssMb;
+            }
+        }
+        state.SetIterationTime(double(t.nsecsElapsed()) / 1e9);
+        QThread::msleep(1000);
+        at10k = memory(run.client->pid()).pssMb;
+        state.counters["tree_PSS_MB_start"] = start;
+        state.counters["tree_PSS_MB_1k"] = at1k;
+        state.counters["tree_PSS_MB_10k"] = at10k;
+        state.counters["KB_per_line_1k_to_10k"] = (at10k - at1k) * 1024.0 / 9000.0;
+        state.counters["display"] = run.display.real() ? 1 : 0;
+    }
+}
+BENCHMARK(BM_HallChatSoak)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+
+} // namespace

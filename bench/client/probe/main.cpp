@@ -1,0 +1,171 @@
+// The whole client (main window, login, hall) as a user runs it, for the client's
+// benchmarks: logs in to the local server on the given ports and reports on its
+// standard output, in milliseconds since the process started:
+//   "login <ms>"  the login frame is on the screen,
+//   "hall <ms>"   the hall is on the screen with at least the given numbers of users and
+//                 rooms in its lists.
+// Then it takes commands on its standard input:
+//   "chat <n>"    n more lines into the hall's chat pane; "chat done <total>" once the
+//                 page has taken them;
+//   "shot <file>" the screen into a picture; "grab <file>" the main window;
+//   "scroll 0|1"  stops or starts the count strip;
+//   "quit".
+// Usage: kqclient_probe <port> <udp port> <account> [<users> <rooms>]
+#include "lobby/CFrameHall.h"
+#include "lobby/CFrameLogin.h"
+#include "lobby/CKQHallLists.h"
+#include "resources/CKQGoServerListDic.h"
+#include "shell/CKQZRMForm.h"
+#include "controls/CKQWebPane.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSocketNotifier>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+#include <ctime>
+#include <unistd.h>
+
+namespace {
+// Milliseconds since this process started (its start time in /proc).
+long sinceStart()
+{
+    QFile f(QStringLiteral("/proc/self/stat"));
+    long long startTicks = 0;
+    if (f.open(QIODevice::ReadOnly)) {
+        const QByteArray s = f.readAll();
+        const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+        startTicks = fields.value(19).toLongLong(); // field 22: start time after boot
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double nowMs = double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+    return long(nowMs - double(startTicks) * 1000.0 / double(sysconf(_SC_CLK_TCK)));
+}
+
+void say(const QString& line)
+{
+    std::fputs(line.toUtf8().constData(), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    const QStringList args = app.arguments();
+    if (args.size() < 4) {
+        std::fputs("usage: kqclient_probe <port> <udp port> <account> [<users> <rooms>]\n", stderr);
+        return 2;
+    }
+    const int wantUsers = args.value(4).toInt();
+    const int wantRooms = args.value(5).toInt();
+    QTemporaryDir dir;
+    const QDir bin(QStringLiteral(KQ_BIN_DIR));
+    for (const QString& f : bin.entryList({"*.rcc", "*.dat", "*.so"}, QDir::Files))
+        QFile::link(bin.filePath(f), dir.filePath(f));
+    TZRMForm::TSetup setup;
+    setup.programDir = dir.path() + QLatin1Char('/');
+    setup.fetchRouteHint = false;
+    setup.showSplash = false;
+    setup.askUser = [](int, const QString&) { return 0; };
+    TZRMForm form(setup);
+    if (!form.createdOk())
+        return 1;
+    auto& route = form.SERVLIST_DIC()->Server_List[0]->Server_Rount[0];
+    route.SRount_IP = QStringLiteral("127.0.0.1");
+    route.SRount_PORT = quint16(args[1].toUInt());
+    route.SRount_UdpPt = quint16(args[2].toUInt());
+    form.resize(1280, 800);
+    form.show();
+
+    bool loginSaid = false, hallSaid = false;
+    QTimer watch;
+    watch.setInterval(5);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!loginSaid && form.is_AtLoginPanel()) {
+            loginSaid = true;
+            say(QStringLiteral("login %1").arg(sinceStart()));
+            form.frame_login()->ComboBox_ServList->setCurrentIndex(0);
+            form.frame_login()->RdNt_1->setChecked(true);
+            form.frame_login()->Edit_UserID->setText(args[3]);
+            form.frame_login()->Edit_UserPWD->setText(QStringLiteral("secret"));
+            form.frame_login()->Btn_Login->click();
+            return;
+        }
+        TFrameHall* hall = form.hall();
+        if (!hallSaid && loginSaid && hall && !form.is_AtLoginPanel() &&
+            hall->userModel(TKQHallUserModel::All)->rowCount() >= wantUsers &&
+            hall->roomModel(TKQHallRoomModel::All)->rowCount() >= wantRooms) {
+            hallSaid = true;
+            watch.stop();
+            hall->repaint();
+            say(QStringLiteral("hall %1 users %2 rooms %3")
+                    .arg(sinceStart())
+                    .arg(hall->userModel(TKQHallUserModel::All)->rowCount())
+                    .arg(hall->roomModel(TKQHallRoomModel::All)->rowCount()));
+        }
+    });
+    watch.start();
+
+    int chatTotal = 0;
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        char buf[256];
+        const ssize_t n = read(STDIN_FILENO, buf, sizeof buf);
+        if (n <= 0) {
+            QCoreApplication::exit(0);
+            return;
+        }
+        pending.append(buf, n);
+        qsizetype nl;
+        while ((nl = pending.indexOf('\n')) >= 0) {
+            const QString cmd = QString::fromUtf8(pending.left(nl)).trimmed();
+            pending.remove(0, nl + 1);
+            if (cmd.startsWith(QLatin1String("grab "))) {
+                // the main window as its widgets draw it
+                form.grab().save(cmd.mid(5));
+                say(QStringLiteral("grab"));
+            } else if (cmd.startsWith(QLatin1String("shot "))) {
+                // the screen as the display shows it (embedded windows included)
+                QGuiApplication::primaryScreen()->grabWindow(0).save(cmd.mid(5));
+                say(QStringLiteral("shot"));
+            } else if (cmd.startsWith(QLatin1String("scroll ")) && form.hall()) {
+                form.hall()->usnote_DoScroll(cmd.endsWith(QLatin1Char('1')));
+            } else if (cmd == QLatin1String("quit")) {
+                QCoreApplication::exit(0);
+            } else if (cmd.startsWith(QLatin1String("chat ")) && form.hall()) {
+                const int lines = cmd.mid(5).toInt();
+                for (int i = 0; i < lines; ++i) {
+                    ++chatTotal;
+                    form.hall()->add_HallInfo(
+                        QStringLiteral("<font color=\"#000080\">Player %1</font> &gt; a line of the evening's "
+                                       "talk in the hall, number %2<br>")
+                            .arg(chatTotal % 97)
+                            .arg(chatTotal));
+                    if (i % 100 == 99)
+                        QCoreApplication::processEvents();
+                }
+                // the page has run every script given before this one
+                auto* pane = form.hall()->findChild<TKQWebPane*>(QStringLiteral("WBsw_HallInfo"));
+                if (pane)
+                    pane->page()->runJavaScript(QStringLiteral("1"), [chatTotal](const QVariant&) {
+                        say(QStringLiteral("chat done %1").arg(chatTotal));
+                    });
+                else
+                    say(QStringLiteral("chat done %1").arg(chatTotal));
+            }
+        }
+    });
+    return app.exec();
+}
