@@ -36,12 +36,6 @@
 
 namespace {
 
-IKQGoPlayRoomHost& fallbackHost()
-{
-    static IKQGoPlayRoomHost none;
-    return none;
-}
-
 QString nickText(const TKQGoUserInfo* u)
 {
     return u ? u->user_nickname : QString();
@@ -92,7 +86,7 @@ TFrameCCHSPlayRoom::~TFrameCCHSPlayRoom() = default;
 IKQGoPlayRoomHost& TFrameCCHSPlayRoom::host() const
 {
     IKQGoPlayRoomHost* h = KQGoPlayRoomHost();
-    return h ? *h : fallbackHost();
+    return h ? *h : KQGoPlayRoomNoHost();
 }
 
 const TKQGOLangDic& TFrameCCHSPlayRoom::lang() const

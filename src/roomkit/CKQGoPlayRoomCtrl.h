@@ -180,6 +180,9 @@ public:
 // window or a stand-in); none until installed.
 IKQGoPlayRoomHost* KQGoPlayRoomHost();
 void KQSetGoPlayRoomHost(IKQGoPlayRoomHost* host);
+// The host the play rooms use while none is installed: it sends nothing, knows nobody and
+// shows nothing.
+IKQGoPlayRoomHost& KQGoPlayRoomNoHost();
 
 // A new Go play room frame; roomtype 2 a player's room, 3 an onlooker's.
 TKQGoFrameInterface* KQMakeGoPlayRoom(QWidget* parent, qint32 rmid, qint32 roomtype);

@@ -8,6 +8,7 @@
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQPlayHostStandIn.h"
 #include "test_ccboard_support.h"
 
 #include <QDir>
@@ -24,7 +25,7 @@
 
 namespace {
 
-struct TFakeHost : IKQGoPlayRoomHost
+struct TFakeHost : TKQPlayHostStandIn
 {
     QList<QPair<qint32, QStringList>> sent;
     QList<qint32> flashes;

@@ -31,7 +31,7 @@ QString langText()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-struct TServices : TKQCoreServices
+struct TServices : TKQCoreDefaults
 {
     TKQGOLangDic dic{TKQIniFile::fromText(langText())};
     TServices() { KQSetCoreServices(this); }

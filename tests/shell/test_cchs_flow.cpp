@@ -8,6 +8,7 @@
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "shell/CKQCChsGameFlow.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQPlayHostStandIn.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -21,7 +22,7 @@ struct TPort : TKQTrsSendPort
     void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override { sent.append({trsID, parmeters}); }
 };
 
-struct THost : IKQCChsGameFlowHost, IKQGoPlayRoomHost
+struct THost : IKQCChsGameFlowHost, TKQPlayHostStandIn
 {
     TKQStandInMainWindow win;
     std::map<QString, std::unique_ptr<TKQGoUserInfo>> users;
