@@ -24,12 +24,14 @@ QList<TKQZRGameInfo> gamesOf(const QString& cntid, const QList<TKQZRGameInfo>& l
 
 bool TKQZRCntAreaModel::isSelf(const QString& usid) const
 {
+    const TKQGoUserInfo* user = me();
     return user && !usid.isEmpty() && usid == user->user_id;
 }
 
 bool TKQZRCntAreaModel::isOwnContest(const QString& cntid) const
 {
     const TKQZRContestInfo* b = base(cntid);
+    const TKQGoUserInfo* user = me();
     return b && user && !b->zrcnt_csm_ownusid.isEmpty() && b->zrcnt_csm_ownusid == user->user_id;
 }
 
@@ -223,7 +225,7 @@ void TKQZRCntAreaModel::zrcnt_Rec_PSJSAppOK(const QString& rootid, const QString
     p.jsseq_id = rootid;
     p.cntseq_id = ctseqid;
     p.cuser_isctactv = true;
-    if (user) {
+    if (const TKQGoUserInfo* user = me()) {
         p.cuser_id = user->user_id;
         p.cuser_nick = user->user_nickname;
     }
@@ -246,6 +248,7 @@ void TKQZRCntAreaModel::zrcnt_Rec_SelfPtJsIf_Upd(const QString& usid, const QStr
         return;
     TKQZRCntUserJSClrPtInfo p = cif;
     p.cuser_cntstage_now = c->zrcnt_nowstage;
+    const TKQGoUserInfo* user = me();
     if (isSelf(usid) || (user && !usnick.isEmpty() && usnick == user->user_nickname))
         ZRCnt_SelfPtPMng.add_JsCntInfo(p);
 }

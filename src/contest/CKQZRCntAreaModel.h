@@ -8,6 +8,8 @@
 #include "contest/CKQZRCntSelfInfo.h"
 #include "contest/CKQZrCtRgsStsOBJ.h"
 
+#include <functional>
+
 class TKQGoUserInfo;
 
 class TKQZRCntAreaModel
@@ -18,8 +20,8 @@ public:
     TKQZRCntGmMng ZRCnt_Mng;
     TKQZRCntSelfInfo ZRCnt_SelfPtPMng;
     TZrCtRgsStsInfoMngCtrl RgsSts;
-    // The current user, when logged in (not owned; the main window's record).
-    const TKQGoUserInfo* user = nullptr;
+    // The current user, when logged in (the main window's record, asked at each use).
+    std::function<const TKQGoUserInfo*()> userOf;
 
     // ---- the state after login ----
     void zrcnt_Rec_IniAllCntAndSelfInfo(const QList<TKQZRCntData_PSScrCnt>& psscrctlst,
@@ -94,6 +96,7 @@ public:
     bool isOwnContest(const QString& cntid) const;
 
 private:
+    const TKQGoUserInfo* me() const { return userOf ? userOf() : nullptr; }
     bool isSelf(const QString& usid) const;
     TKQZRCsmCntClrInfo* full(const QString& cntid) const { return ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(cntid); }
     TKQZRContestInfo* base(const QString& cntid) const { return ZRCnt_Mng.cntlistmng.get_CsmContestInfo(cntid); }

@@ -746,8 +746,18 @@ bool TKQZRCsmCntClrInfo::chk_MnyEnough(const TKQZRContestDftRuleObj& rule, qint3
         return false;
     }
     const qint64 pool = get_AllOthIjtMny() + zrcsmct_owusfund + get_AllUsRgsMny();
-    // The pool must cover the rewards and the service's share: a half rounds to even.
-    const qint64 need = qint64(std::nearbyint(double(total) / (1.0 - rule.csmapp_fee)));
+    // The pool must cover the rewards and the service's share: need = total / (1 - share),
+    // worked out in whole millionths so that a half rounds to the even neighbour exactly.
+    const qint64 share = std::llround(rule.csmapp_fee * 1'000'000.0);
+    const qint64 den = 1'000'000 - share;
+    qint64 need = total;
+    if (den > 0) {
+        const qint64 num = total * 1'000'000;
+        need = num / den;
+        const qint64 rest = num % den;
+        if (2 * rest > den || (2 * rest == den && need % 2 != 0))
+            ++need;
+    }
     if (pool >= need)
         return true;
     qint64 shortfall = need - pool;

@@ -7,7 +7,7 @@ TKQContestLink::TKQContestLink(TZRMForm& form)
     : m_form(form)
     , m_bean(*this, form, [&form] { return form.get_OwnUserId(); })
 {
-    m_model.user = form.USER_INFO();
+    m_model.userOf = [&form] { return form.USER_INFO(); };
 }
 
 void TKQContestLink::do_SendTrs(KQTrs trsID, const QStringList& parmeters)
