@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TKQGoUserInfo;
 class TKQZRContestDftRuleObj;
@@ -252,6 +253,28 @@ struct TKQZRContestInfo
     // A group pairing's result; a user pairing's result (it becomes finished).
     void upd_GRPVtInfo(const QString& seqid, qint32 vtstus, qint32 vtwinner, const QString& winscr);
     void upd_USVtInfo(const QString& gmid, qint32 gmstus, qint32 vtwinner, const QString& utwscr);
+
+    // ---- texts of the lists and dialogs ----
+    qint32 get_ChsTypeIconIdx() const;
+    QString get_ChsTypeShowStr() const;
+    QString get_CntTypeStr() const;
+    // Lines of the contest's detail pane.
+    QStringList get_CntInfoLst();
+    // Stage or round for the contest lists; ismng: the manager's view.
+    QString get_CntStgOrRnd_ShowString(bool ismng);
+    QString get_CsmCtSStr_Stage() const;
+    TKQColor get_CtStage_Color() const;
+    TKQColor get_CtType_Color() const;
+    // A league's description from its parent id alone.
+    static QString get_JSALL_ShowInfo(const QString& pctid);
+    // Captions of the stage operations a league manager may start now; opelst gets
+    // their numbers (0 end the stage, 1 continue it, 2 start the next).
+    QStringList get_JSStageOpeString(QList<qint32>& opelst) const;
+    // Caption and number of the game operation of a league parent.
+    QString get_JSGmActiveOpeString(qint32& gmope) const;
+    // The note that the user plays in this running staged contest, made by html from
+    // the contest id and name; empty unless it applies and the id is well formed.
+    QString get_SelfInPlg_GmingStr(const std::function<QString(const QString&, const QString&)>& html) const;
     bool operator==(const TKQZRContestInfo&) const = default;
 
 private:

@@ -5,7 +5,7 @@
 
 TKQContestLink::TKQContestLink(TZRMForm& form)
     : m_form(form)
-    , m_bean(*this, form, [&form] { return form.get_OwnUserId(); })
+    , m_bean(*this, static_cast<TKQMainFormReceiver&>(form), [&form] { return form.get_OwnUserId(); })
 {
     m_model.userOf = [&form] { return form.USER_INFO(); };
 }

@@ -492,3 +492,72 @@ TEST(ContestPairing, LeagueParticipationKindAndGroupPairingResult)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ContestTexts, StageOrRoundOfTheLists)
+{
+    TKQContestTestServices svc(kTemplates);
+    TKQZRContestInfo league = TKQZRContestInfo::fromId("2~0~21~d");
+    league.zrcnt_Isactive = true;
+    league.zrcnt_nowstage = 1;
+    EXPECT_EQ(league.get_CntStgOrRnd_ShowString(false), "ZRCNT_JSSTAGE_1_NM");
+    EXPECT_EQ(league.get_CntStgOrRnd_ShowString(true), "ZRCNT_JSSTAGE_1");
+    TKQZRContestInfo gdb = TKQZRContestInfo::fromId("2~0~71~o~d~t");
+    gdb.zrcnt_nowstage = 3;
+    gdb.zrcnt_CtRound = 4;
+    EXPECT_EQ(gdb.get_CsmCtSStr_Stage(), "ZRCNT_STAGE_GMING"); // a group two-side contest has no rounds
+    TKQZRContestInfo prt = TKQZRContestInfo::fromId("2~0~91~o~d~t");
+    prt.zrcnt_nowstage = 3;
+    prt.zrcnt_CtRound = 4;
+    EXPECT_EQ(prt.get_CntStgOrRnd_ShowString(false), "R4");
+    prt.zrcnt_nowstage = 1;
+    EXPECT_EQ(prt.get_CtStage_Color(), KQ_CLDEFAULT);
+    prt.zrcnt_Isactive = true;
+    prt.zrcnt_nowstage = 3;
+    prt.zrcnt_stginfo = "x"; // one character: no line of its own
+    EXPECT_EQ(prt.get_CntInfoLst().size(), 2);
+    EXPECT_EQ(TKQZRContestInfo::fromId("2~0~5~1~d~t").get_CntInfoLst().size(), 0);
+}
+
+TEST(ContestTexts, LeagueOperations)
+{
+    TKQContestTestServices svc(kTemplates);
+    TKQZRContestInfo c = TKQZRContestInfo::fromId("2~0~21~d");
+    c.zrcnt_Isactive = true;
+    QList<qint32> ops{7};
+    c.zrcnt_nowstage = 1;
+    EXPECT_EQ(c.get_JSStageOpeString(ops), QStringList{"ZRCNT_OPE_STAGESTART"});
+    EXPECT_EQ(ops, QList<qint32>{2});
+    c.zrcnt_nowstage = 3;
+    c.zrcnt_stg_Isactive = false;
+    EXPECT_EQ(c.get_JSStageOpeString(ops).size(), 2);
+    EXPECT_EQ(ops, QList<qint32>({1, 2}));
+    c.zrcnt_nowstage = 5;
+    EXPECT_TRUE(c.get_JSStageOpeString(ops).isEmpty());
+    EXPECT_TRUE(ops.isEmpty());
+    TKQZRContestInfo scr = TKQZRContestInfo::fromId("2~0~5~1~d~t");
+    ops = {7};
+    EXPECT_TRUE(scr.get_JSStageOpeString(ops).isEmpty());
+    EXPECT_EQ(ops, QList<qint32>{7}); // another kind leaves the numbers
+    EXPECT_EQ(TKQZRContestInfo::get_JSALL_ShowInfo("1~1~2~2026~3~d"), "GRP[2026|3|CAP_CPCCHS]");
+    EXPECT_EQ(TKQZRContestInfo::get_JSALL_ShowInfo("2~1~2~2026"), "");
+}
+
+TEST(ContestTexts, StagedContestNoteOnlyForAWellFormedId)
+{
+    TKQContestTestServices svc(kTemplates);
+    const auto html = [](const QString& id, const QString& name) { return id + "|" + name; };
+    TKQZRContestInfo c = TKQZRContestInfo::fromId("2~0~121~alice~2026-01-02~10:00");
+    c.zrcnt_name = "<b>Cup</b>";
+    c.zrcnt_selfinct = c.zrcnt_stg_Isactive = true;
+    c.zrcnt_nowstage = 3;
+    EXPECT_EQ(c.get_SelfInPlg_GmingStr(html), "2~0~121~alice~2026-01-02~10:00|<b>Cup</b>");
+    c.zrcnt_seqid = "2~0~121~a\")alert(1)~d~t"; // would break out of the script link
+    EXPECT_EQ(c.get_SelfInPlg_GmingStr(html), "");
+    c.zrcnt_seqid = "2~0~121~alice~d~t";
+    c.zrcnt_selfinct = false;
+    EXPECT_EQ(c.get_SelfInPlg_GmingStr(html), "");
+}
+
+} // namespace
