@@ -12,13 +12,7 @@ void TKQZRCntUserPtPInfo::update_CntUsInfo(const TKQZRCntUserPtPInfo& o)
 
 void TKQZRCntUserPtPInfo::set_cttype()
 {
-    const QStringList p = to_getStrLstBySplitTilde(ctuspt_ctseqid_clrct);
-    qint32 chs = 0, code = 0;
-    if (p.isEmpty() || p.at(0) != QLatin1String("2") || !kqCntNumber(p.at(1), chs))
-        return;
-    ctuspt_cntchess = chs;
-    if (kqCntNumber(p.at(2), code))
-        ctuspt_cnttype = get_CntKindByCode(code);
+    get_CntChsAndKindById(ctuspt_ctseqid_clrct, ctuspt_cntchess, ctuspt_cnttype);
 }
 
 qint32& TKQZRCntSelfInfo::scrStatus(qint32 chstp)

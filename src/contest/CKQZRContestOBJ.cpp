@@ -315,3 +315,25 @@ qint32 get_KnockoutRndCt(qint32 players)
 {
     return TKQZRContestDftRuleObj::knockoutRounds(players);
 }
+
+QString get_CntChsTypeName(qint32 chstype)
+{
+    static const char* const keys[] = {"CAP_CPGO", "CAP_CPCCHS", "CAP_CPICHS"};
+    return chstype >= 0 && chstype <= 2 ? kqCntText(keys[chstype]) : QString();
+}
+
+qint32 get_CntChsTypeIcon(qint32 chstype)
+{
+    return chstype >= 0 && chstype <= 2 ? 9 + chstype : -1;
+}
+
+void get_CntChsAndKindById(const QString& cntid, qint32& chstype, qint32& kind)
+{
+    const QStringList p = to_getStrLstBySplitTilde(cntid);
+    qint32 chs = 0, code = 0;
+    if (p.isEmpty() || p.at(0) != QLatin1String("2") || !kqCntNumber(p.at(1), chs))
+        return;
+    chstype = chs;
+    if (kqCntNumber(p.at(2), code))
+        kind = get_CntKindByCode(code);
+}

@@ -84,6 +84,14 @@ QString get_StdOffOpeStr(qint32 option);
 // Rounds of a knockout of n players (halving, rounded up, until one is left).
 qint32 get_KnockoutRndCt(qint32 players);
 
+// Name of a chess type (0 Go, 1 Chinese chess, 2 international chess; empty for any
+// other) and its icon in the main icon list (9, 10, 11; -1 for any other).
+QString get_CntChsTypeName(qint32 chstype);
+qint32 get_CntChsTypeIcon(qint32 chstype);
+// Chess type and kind of a contest id ("2~chess type~code~..."): chess type set when
+// the id is a contest's with a numeric chess type, kind when its code is numeric too.
+void get_CntChsAndKindById(const QString& cntid, qint32& chstype, qint32& kind);
+
 // The language text of key.
 QString kqCntText(const char* key);
 // The text of key with "%1%", "%2%" ... replaced in order by args.

@@ -8,30 +8,11 @@
 
 namespace {
 
-QString chsTypeName(qint32 chstype)
-{
-    switch (chstype) {
-    case 0:
-        return kqCntText("CAP_CPGO");
-    case 1:
-        return kqCntText("CAP_CPCCHS");
-    case 2:
-        return kqCntText("CAP_CPICHS");
-    default:
-        return QString();
-    }
-}
-
-QString partAt(const QStringList& p, int i)
-{
-    return i < p.size() ? p.at(i) : QString();
-}
-
 // The league info text of a parent id's parts (more than 3, position 0 "1").
 QString leagueInfo(const QStringList& p, const QString& chsname)
 {
     return kqCntFill(p.at(2) == QLatin1String("1") ? "ZRCNT_JSPSCLRINFO" : "ZRCNT_JSUNTCLRINFO",
-                     {partAt(p, 3), partAt(p, 4), chsname});
+                     {p.value(3), p.value(4), chsname});
 }
 
 struct TUserKindTexts
@@ -86,12 +67,12 @@ bool TKQZRContestInfo::set_ContestSeqID(const QString& seqid)
     if (p.isEmpty() || !kqCntNumber(p.at(1), chs))
         return false;
     zrcnt_chstype = chs;
-    zrcnt_chstypeshow = chsTypeName(chs);
+    zrcnt_chstypeshow = get_CntChsTypeName(chs);
     if (p.at(0) == QLatin1String("1")) {
         zrcnt_type = p.at(2) == QLatin1String("1") ? KQ_CNTKIND_PSJS_ROOT : KQ_CNTKIND_GRPJS_ROOT;
-        zrcnt_year = partAt(p, 3);
-        kqCntNumber(partAt(p, 4), zrcnt_Period);
-        zrcnt_bgdate = partAt(p, 5);
+        zrcnt_year = p.value(3);
+        kqCntNumber(p.value(4), zrcnt_Period);
+        zrcnt_bgdate = p.value(5);
         zrcnt_info = leagueInfo(p, zrcnt_chstypeshow);
         return true;
     }
@@ -124,8 +105,8 @@ bool TKQZRContestInfo::setServiceKind(const QStringList& p, qint32 kind)
     zrcnt_name = zrcnt_typeshow = zrcnt_lsvwtpshow = kqCntText(caption);
     if (periodic) {
         zrcnt_Period = period;
-        zrcnt_bgdate = partAt(p, 4);
-        zrcnt_bgtime = partAt(p, 5);
+        zrcnt_bgdate = p.value(4);
+        zrcnt_bgtime = p.value(5);
         if (kind == KQ_CNTKIND_DBSCR)
             zrcnt_info = zrcnt_name;
         else
@@ -134,7 +115,7 @@ bool TKQZRContestInfo::setServiceKind(const QStringList& p, qint32 kind)
         return true;
     }
     // A league sub-contest: its info comes from the parent's id, with the stage.
-    zrcnt_bgdate = partAt(p, 3);
+    zrcnt_bgdate = p.value(3);
     set_CntJS_Info(zrcnt_prntseqid);
     const bool personal = kind == KQ_CNTKIND_PSJS;
     const qint32 from = personal ? 5 : 3;
@@ -148,9 +129,9 @@ bool TKQZRContestInfo::setUserKind(const QStringList& p, qint32 kind)
 {
     zrcnt_type = kind;
     zrcnt_IsCsmCnt = true;
-    zrcnt_csm_ownusid = partAt(p, 3);
-    zrcnt_bgdate = partAt(p, 4);
-    zrcnt_bgtime = partAt(p, 5);
+    zrcnt_csm_ownusid = p.value(3);
+    zrcnt_bgdate = p.value(4);
+    zrcnt_bgtime = p.value(5);
     for (const TUserKindTexts& t : kUserKinds) {
         if (t.kind == kind) {
             zrcnt_typeshow = kqCntText(t.typeshow);
@@ -167,7 +148,7 @@ void TKQZRContestInfo::set_CntJS_Info(const QString& prantseqid)
     if (p.isEmpty() || p.at(0) != QLatin1String("1"))
         return;
     zrcnt_year = p.at(3);
-    kqCntNumber(partAt(p, 4), zrcnt_Period);
+    kqCntNumber(p.value(4), zrcnt_Period);
     zrcnt_info = leagueInfo(p, zrcnt_chstypeshow);
 }
 

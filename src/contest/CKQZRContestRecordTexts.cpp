@@ -10,13 +10,12 @@
 
 qint32 TKQZRContestInfo::get_ChsTypeIconIdx() const
 {
-    return zrcnt_chstype >= 0 && zrcnt_chstype <= 2 ? 9 + zrcnt_chstype : -1;
+    return get_CntChsTypeIcon(zrcnt_chstype);
 }
 
 QString TKQZRContestInfo::get_ChsTypeShowStr() const
 {
-    static const char* const keys[] = {"CAP_CPGO", "CAP_CPCCHS", "CAP_CPICHS"};
-    return zrcnt_chstype >= 0 && zrcnt_chstype <= 2 ? kqCntText(keys[zrcnt_chstype]) : QString();
+    return get_CntChsTypeName(zrcnt_chstype);
 }
 
 QString TKQZRContestInfo::get_CntTypeStr() const

@@ -10,20 +10,9 @@
 
 namespace {
 
-QString chsTypeName(qint32 chstype)
-{
-    static const char* const keys[] = {"CAP_CPGO", "CAP_CPCCHS", "CAP_CPICHS"};
-    return chstype >= 0 && chstype <= 2 ? kqCntText(keys[chstype]) : QString();
-}
-
-QString partAt(const QStringList& p, int i)
-{
-    return i < p.size() ? p.at(i) : QString();
-}
-
 bool numAt(const QStringList& p, int i, qint32& v)
 {
-    return kqCntNumber(partAt(p, i), v);
+    return kqCntNumber(p.value(i), v);
 }
 
 QString rnd(const QString& part)
@@ -113,7 +102,7 @@ void TKQZRGameInfo::set_gmSeqId(const QString& gmseqid)
     if (p.isEmpty() || p.at(0) != QLatin1String("3") || !kqCntNumber(p.at(2), code) || !kqCntNumber(p.at(1), chs))
         return;
     zrgm_chstype = chs;
-    zrgm_chstypeshow = chsTypeName(chs);
+    zrgm_chstypeshow = get_CntChsTypeName(chs);
     parseKind(p, get_CntKindByCode(code));
 }
 
@@ -203,7 +192,7 @@ void TKQZRGameInfo::parseKind(const QStringList& p, qint32 kind)
         break;
     case KQ_CNTKIND_CSM_PDB: {
         roundAt(6);
-        const QString side = partAt(p, 7);
+        const QString side = p.value(7);
         zrgm_gmgpsetinfo = side == QLatin1String("1")   ? QStringLiteral("A")
                            : side == QLatin1String("2") ? QStringLiteral("B")
                            : side == QLatin1String("3") ? kqCntText("ZRCSMCT_PSDB_LSTCT")
@@ -257,16 +246,15 @@ QString TKQZRGameInfo::get_GmShowStr(const QString& gmid)
     case KQ_CNTKIND_DBSCR:
         return kqCntText("ZRCNT_DBUSSCR");
     case KQ_CNTKIND_CSM_FQ:
-        return framed("ZRCSMCT_TP_PSFANQI", 6, rnd(partAt(p, 6)));
+        return framed("ZRCSMCT_TP_PSFANQI", 6, rnd(p.value(6)));
     case KQ_CNTKIND_CSM_PDB:
-        return framed("ZRCSMCT_TP_PSDBSDT", 8,
-                      rnd(partAt(p, 6)) + QStringLiteral(" ") + partAt(p, 7) + tbs(partAt(p, 8)));
+        return framed("ZRCSMCT_TP_PSDBSDT", 8, rnd(p.value(6)) + QStringLiteral(" ") + p.value(7) + tbs(p.value(8)));
     case KQ_CNTKIND_CSM_GDB:
-        return framed("ZRCSMCT_TP_GRPDSDT", 6, tbs(partAt(p, 6)));
+        return framed("ZRCSMCT_TP_GRPDSDT", 6, tbs(p.value(6)));
     case KQ_CNTKIND_CSM_GPG:
-        return framed("ZRCSMCT_TP_GRPPCHG", 6, rnd(partAt(p, 6)));
+        return framed("ZRCSMCT_TP_GRPPCHG", 6, rnd(p.value(6)));
     case KQ_CNTKIND_CSM_PRT:
-        return framed("ZRCSMCT_TP_PSITRDT", 7, rnd(partAt(p, 6)) + QStringLiteral("  ") + tbs(partAt(p, 7)));
+        return framed("ZRCSMCT_TP_PSITRDT", 7, rnd(p.value(6)) + QStringLiteral("  ") + tbs(p.value(7)));
     default:
         return QString();
     }
@@ -302,7 +290,7 @@ QString TKQZRGameInfo::get_StatusShowString() const
 
 qint32 TKQZRGameInfo::get_ChsTypeIconIdx() const
 {
-    return zrgm_chstype >= 0 && zrgm_chstype <= 2 ? 9 + zrgm_chstype : -1;
+    return get_CntChsTypeIcon(zrgm_chstype);
 }
 
 qint32 TKQZRGameInfo::get_FstUserIconIdx() const
@@ -462,13 +450,7 @@ void TKQZRCntUserJSClrPtInfo::upd_ClrInfo(const TKQZRCntUserJSClrPtInfo& usclrin
 void TKQZRCntUserJSClrPtInfo::set_cnttp()
 {
     ctuspt_cnttype = ctuspt_cntchess = -1;
-    const QStringList p = to_getStrLstBySplitTilde(cntseq_id);
-    qint32 chs = 0, code = 0;
-    if (p.isEmpty() || p.at(0) != QLatin1String("2") || !kqCntNumber(p.at(1), chs))
-        return;
-    ctuspt_cntchess = chs;
-    if (kqCntNumber(p.at(2), code))
-        ctuspt_cnttype = get_CntKindByCode(code);
+    get_CntChsAndKindById(cntseq_id, ctuspt_cntchess, ctuspt_cnttype);
 }
 
 void TKQZRCntGroupPtInfo::set_BaseInfo(const TKQZRCntGroupPtInfo& grptobj)
