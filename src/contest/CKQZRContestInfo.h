@@ -455,6 +455,10 @@ struct TKQZRCsmCntRwdMng
     // two-side table, above 1 in a multi-round table) removes that place.
     const TKQZRCsmCntRwdInfo* add_OneRwdInfo(const TKQZRCsmCntRwdInfo& rwdobj, const TKQZRContestDftRuleObj& rule,
                                              QString& showmsg, bool& isok);
+    // The personal two-side table's add: the row is stored, then the others are moved
+    // so that first >= second >= the highest round >= ... >= round 1; the text tells
+    // when an amount was moved ("ZRCSMCT_FD_PBAST"), or is the refusal.
+    QString add_OneRwdInfo_Pdb(const TKQZRCsmCntRwdInfo& rwdobj, const TKQZRContestDftRuleObj& rule, bool& isok);
     // Whether the whole table is valid for its type.
     bool check_IsVad(const TKQZRContestDftRuleObj& rule, QString& showmsg) const;
     void ini_PlgAllRwdInfo(qint32 maxpgrnd);
@@ -464,6 +468,20 @@ struct TKQZRCsmCntRwdMng
     // Takes the two flags of rwdmng and copies of all its rows.
     void Set_AllRwdInfo(const TKQZRCsmCntRwdMng& rwdmng);
     bool operator==(const TKQZRCsmCntRwdMng&) const = default;
+};
+
+// Orders of the custom contests' lists: negative, 0 or positive as a goes before, with
+// or after b.
+struct TKQZRCsmUsSort
+{
+    // The current user first (by id or nickname), then higher score, then lower standing.
+    static int Compare(const TKQZRCsmCntUserInfo& a, const TKQZRCsmCntUserInfo& b, const QString& selfid,
+                       const QString& selfnick);
+};
+struct TKQZRCsmVtbSort
+{
+    // Lower round first, then the lower order number of the game.
+    static int Compare(const TKQZRCntUsVsTableInfo& a, const TKQZRCntUsVsTableInfo& b);
 };
 
 // A custom contest in full.
@@ -570,6 +588,16 @@ struct TKQZRCsmCntClrInfo
     void doShk_GdbEnb(bool& canrgs, bool& canctrgs) const;
     // Stage operation opmark; gamingRooms gives the rooms where the contest is played.
     bool can_StgOpe(qint32 opmark, bool isCntMng, const QString& gamingRooms, QString& errmsg) const;
+    // The start (operation 3): not over, not started, enough registrants and money.
+    bool can_StgOpe_Start(const TKQZRContestDftRuleObj& rule, qint32 maxct, QString& errmsg) const;
+    // Whether the current user may register now (on side assig, 0 for the types
+    // without sides): a manager never; the registration must be open, the user no
+    // registrant and the side's limit must admit him.
+    bool can_RgsCsmCt(qint32 assig) const;
+    // The same with the refusal text, also when the user backed another side.
+    bool chk_ToRgsCsmct(qint32 rgsst, QString& errmsg) const;
+    // The side the current user's money backs: its name and number; false without.
+    bool get_SelfIjtName(QString& ijtwhichnm, qint32& apwinwhich) const;
     bool chk_RgsUsList(const TKQZRContestDftRuleObj& rule, QString& errmsg) const;
     // The pool against the rewards: maxct is the summary's game count (-1 without one).
     bool chk_MnyEnough(const TKQZRContestDftRuleObj& rule, qint32 maxct, QString& errmsg) const;

@@ -597,8 +597,114 @@ bool TKQZRCsmCntClrInfo::can_StgOpe(qint32 opmark, bool isCntMng, const QString&
         }
         return true;
     default:
-        return false; // the start needs the rules: chk_RgsUsList and chk_MnyEnough
+        return false; // the start needs the rules: can_StgOpe_Start
     }
+}
+
+bool TKQZRCsmCntClrInfo::can_StgOpe_Start(const TKQZRContestDftRuleObj& rule, qint32 maxct, QString& errmsg) const
+{
+    errmsg.clear();
+    if (zrcsmct_nowstage == 99 || zrcsmct_nowstage == 3) {
+        errmsg = kqCntText(zrcsmct_nowstage == 99 ? "ZRCSMCT_MSG_SLCTOV" : "ZRCSMCT_MSG_CSTSTED");
+        return false;
+    }
+    if (!chk_RgsUsList(rule, errmsg) || !chk_MnyEnough(rule, maxct, errmsg))
+        return false;
+    errmsg.clear();
+    return true;
+}
+
+namespace {
+
+bool registrationOpen(const TKQZRCsmCntClrInfo& c)
+{
+    if (c.zrcsmct_cttype == KQ_CNTKIND_CSM_GDB || c.zrcsmct_cttype == KQ_CNTKIND_CSM_PLG)
+        return c.zrcsmct_gdbrgsstus == 1 && c.zrcsmct_nowstage != 99;
+    return c.zrcsmct_nowstage == 2 && c.zrcsmct_stgisactive;
+}
+
+} // namespace
+
+bool TKQZRCsmCntClrInfo::can_RgsCsmCt(qint32 assig) const
+{
+    const TKQGoUserInfo* me = self();
+    if (!me || me->ustype_CanMnyZRCntRm() || !registrationOpen(*this))
+        return false;
+    if (std::any_of(zrcsmct_rgsuslist.begin(), zrcsmct_rgsuslist.end(),
+                    [&](const TKQZRCsmCntUserInfo& u) { return u.csmctuser_id == me->user_id; }))
+        return false;
+    const bool single = zrcsmct_cttype == KQ_CNTKIND_CSM_PRT || zrcsmct_cttype == KQ_CNTKIND_CSM_PLG;
+    const qint32 at = single ? 0 : assig - 1;
+    if (at < 0 || at >= zrcsmct_rrgslist.size())
+        return false;
+    QString msg;
+    return zrcsmct_rrgslist.at(at).Is_UsCanRgs(zrcsmct_chstype, me, msg);
+}
+
+bool TKQZRCsmCntClrInfo::get_SelfIjtName(QString& ijtwhichnm, qint32& apwinwhich) const
+{
+    ijtwhichnm.clear();
+    apwinwhich = -1;
+    const auto named = [&](const QString& side) {
+        if (zrcsmct_cttype == KQ_CNTKIND_CSM_PRT) {
+            ijtwhichnm = side;
+            apwinwhich = 0;
+            return true;
+        }
+        const qint32 n = sideNumber(side);
+        if (n < 1 || n > zrcsmct_gpnmlist.size())
+            return false;
+        ijtwhichnm = zrcsmct_gpnmlist.at(n - 1);
+        apwinwhich = n;
+        return true;
+    };
+    if (Is_SelfIsCntCreater())
+        return zrcsmct_pmtjnvnt && zrcsmct_owasgwin != QLatin1String("0") && named(zrcsmct_owasgwin);
+    const QString id = selfId();
+    for (const TKQZRCsmCntJnVntInfo& j : zrcsmct_ijtlist) {
+        if (!id.isEmpty() && j.csmctjvt_userid == id)
+            return named(j.csmctjvt_asgnwin);
+    }
+    return false;
+}
+
+bool TKQZRCsmCntClrInfo::chk_ToRgsCsmct(qint32 rgsst, QString& errmsg) const
+{
+    errmsg.clear();
+    const bool single = zrcsmct_cttype == KQ_CNTKIND_CSM_PRT || zrcsmct_cttype == KQ_CNTKIND_CSM_PLG;
+    const qint32 at = single ? 0 : rgsst - 1;
+    if (at < 0 || at >= zrcsmct_rrgslist.size())
+        return false;
+    if (zrcsmct_cttype == KQ_CNTKIND_CSM_GDB || zrcsmct_cttype == KQ_CNTKIND_CSM_PLG) {
+        if (zrcsmct_nowstage == 99 || zrcsmct_gdbrgsstus != 1) {
+            errmsg = kqCntText("ZRCSMCT_RLM_NOACTV");
+            return false;
+        }
+    } else if (zrcsmct_nowstage != 2 || !zrcsmct_stgisactive) {
+        errmsg = kqCntText(zrcsmct_nowstage != 2 ? "ZRCSMCT_RLM_NOINSG" : "ZRCSMCT_RLM_NOACTV");
+        return false;
+    }
+    const QString id = selfId();
+    if (std::any_of(zrcsmct_rgsuslist.begin(), zrcsmct_rgsuslist.end(),
+                    [&](const TKQZRCsmCntUserInfo& u) { return u.csmctuser_id == id; })) {
+        errmsg = kqCntText("ZRCSMCT_RLM_BEINCT");
+        return false;
+    }
+    QString backed;
+    qint32 side = -1;
+    if (get_SelfIjtName(backed, side)) {
+        const TKQGoUserInfo* me = self();
+        if (zrcsmct_cttype == KQ_CNTKIND_CSM_PRT) {
+            if (!me || backed != me->user_nickname) {
+                errmsg = kqCntFill("ZRCSMCT_MSG_RGSIJTN3", {backed});
+                return false;
+            }
+        } else if (side != rgsst) {
+            errmsg = kqCntFill(Is_SelfIsCntCreater() ? "ZRCSMCT_MSG_RGSIJTN2" : "ZRCSMCT_MSG_RGSIJTN", {backed});
+            return false;
+        }
+    }
+    return zrcsmct_rrgslist.at(at).Is_UsCanRgs(zrcsmct_chstype, self(), errmsg);
 }
 
 bool TKQZRCsmCntClrInfo::chk_RgsUsList(const TKQZRContestDftRuleObj& rule, QString& errmsg) const

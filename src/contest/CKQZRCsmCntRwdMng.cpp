@@ -286,3 +286,73 @@ void TKQZRCsmCntRwdMng::ini_PlgAllRwdInfo(qint32 maxpgrnd)
     for (qint32 p = 1; p <= maxpgrnd; ++p)
         rwd_list.append({p, 0, 0});
 }
+
+QString TKQZRCsmCntRwdMng::add_OneRwdInfo_Pdb(const TKQZRCsmCntRwdInfo& rwdobj, const TKQZRContestDftRuleObj& rule,
+                                              bool& isok)
+{
+    isok = false;
+    if (CsmCt_Type != 12)
+        return QString();
+    QString msg;
+    if (!check_OneRwdInfo(rwdobj, rule, msg))
+        return msg;
+    isok = true;
+    add_OneRwdInfo(rwdobj);
+    const QList<const TKQZRCsmCntRwdInfo*> order = get_AllRwdInfo_Pdb();
+    // The amounts in list order, adjusted, then written back to their places.
+    QList<qint32> cop;
+    for (const TKQZRCsmCntRwdInfo* r : order)
+        cop << r->rwd_cop;
+    const QList<qint32> before = cop;
+    const int n = int(cop.size());
+    const auto lowerFrom = [&](int from) {
+        for (int i = qMax(from, 1); i < n; ++i)
+            cop[i] = qMin(cop[i], cop[i - 1]);
+    };
+    if (rwdobj.rwd_seq == 1) {
+        lowerFrom(1);
+    } else if (rwdobj.rwd_seq == 2) {
+        if (n > 1)
+            cop[0] = qMax(cop[0], cop[1]);
+        lowerFrom(2);
+    } else if (rwdobj.rwd_seq < 0) {
+        const int p = n + rwdobj.rwd_seq; // round -k stands at n - k
+        lowerFrom(p + 1);
+        for (int i = qMin(p - 1, n - 2); i >= 0; --i)
+            cop[i] = qMax(cop[i], cop[i + 1]);
+    }
+    for (int i = 0; i < n; ++i) {
+        for (TKQZRCsmCntRwdInfo& r : rwd_list) {
+            if (r.rwd_seq == order.at(i)->rwd_seq)
+                r.rwd_cop = cop.at(i);
+        }
+    }
+    return cop == before ? QString() : kqCntText("ZRCSMCT_FD_PBAST");
+}
+
+int TKQZRCsmUsSort::Compare(const TKQZRCsmCntUserInfo& a, const TKQZRCsmCntUserInfo& b, const QString& selfid,
+                            const QString& selfnick)
+{
+    if (selfid.isEmpty() && selfnick.isEmpty())
+        return 0;
+    const auto isSelf = [&](const TKQZRCsmCntUserInfo& u) {
+        return (!selfid.isEmpty() && u.csmctuser_id == selfid) || (!selfnick.isEmpty() && u.csmctuser_nick == selfnick);
+    };
+    if (isSelf(a))
+        return -1;
+    if (isSelf(b))
+        return 1;
+    if (a.csmctuser_score != b.csmctuser_score)
+        return a.csmctuser_score > b.csmctuser_score ? -1 : 1;
+    if (a.csmctuser_seqnum != b.csmctuser_seqnum)
+        return a.csmctuser_seqnum < b.csmctuser_seqnum ? -1 : 1;
+    return 0;
+}
+
+int TKQZRCsmVtbSort::Compare(const TKQZRCntUsVsTableInfo& a, const TKQZRCntUsVsTableInfo& b)
+{
+    if (a.usvt_ctrnd != b.usvt_ctrnd)
+        return a.usvt_ctrnd < b.usvt_ctrnd ? -1 : 1;
+    const qint32 sa = a.get_GmInCtOdSeqNo(), sb = b.get_GmInCtOdSeqNo();
+    return sa == sb ? 0 : sa < sb ? -1 : 1;
+}

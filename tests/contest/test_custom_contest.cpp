@@ -13,9 +13,13 @@
 namespace {
 
 const QMap<QString, QString> kTemplates{
-    {"ZRCSMCT_MSG_CRTMNYSHT", "short %1%"}, {"MSG_OPE_FAIL", "fail"},      {"ZRGM_WINNAME_1", "first"},
-    {"ZRGM_VT_DBMSGEGP", "gap %1% %2% %3% %4%"}, {"ZRGM_VT_PTMSG", "prt %1% %2% %3%"},
-    {"ZRCSMCT_MSG_SFPNOTE", "stake %1% %2% %3%"}, {"MSG_SUGS_MNYNTEGH", "need %1%"},
+    {"ZRCSMCT_MSG_CRTMNYSHT", "short %1%"},
+    {"MSG_OPE_FAIL", "fail"},
+    {"ZRGM_WINNAME_1", "first"},
+    {"ZRGM_VT_DBMSGEGP", "gap %1% %2% %3% %4%"},
+    {"ZRGM_VT_PTMSG", "prt %1% %2% %3%"},
+    {"ZRCSMCT_MSG_SFPNOTE", "stake %1% %2% %3%"},
+    {"MSG_SUGS_MNYNTEGH", "need %1%"},
     {"ZRCSMCT_FD_ERRRGS", "fee %1% %2%"},
 };
 
@@ -375,13 +379,8 @@ TEST(CustomContest, RegistrationLimitsByMark)
         qint32 chstype;
         bool ok;
     } cases[] = {
-        {0, {}, 1, true},
-        {1, {"4", "4"}, 1, true},
-        {1, {"5", "9"}, 1, false},
-        {1, {"4"}, 1, false},
-        {1, {"x", "9"}, 1, false},
-        {3, {"Alpha"}, 1, true},
-        {3, {"alpha"}, 1, false}, // names compare exactly
+        {0, {}, 1, true},          {1, {"4", "4"}, 1, true}, {1, {"5", "9"}, 1, false}, {1, {"4"}, 1, false},
+        {1, {"x", "9"}, 1, false}, {3, {"Alpha"}, 1, true},  {3, {"alpha"}, 1, false}, // names compare exactly
         {7, {}, 1, false},
     };
     for (const Case& k : cases) {
@@ -410,14 +409,14 @@ TEST(CustomContest, MoneyRulesOfTypedAmounts)
     {
         QString typed;
         bool ok;
-    } stakes[] = {{"100000", true},     {"2,000,000,000", true}, {"99999", false}, {"105000", false},
+    } stakes[] = {{"100000", true},      {"2,000,000,000", true}, {"99999", false}, {"105000", false},
                   {"2000010000", false}, {"1,000,000", true},     {"abc", false}};
     for (const Case& k : stakes) {
         QString msg;
         EXPECT_EQ(TKQZRCsmCntFndMng::chk_SelfPay_IsOk(rule, k.typed, msg), k.ok) << qPrintable(k.typed);
         EXPECT_EQ(msg.isEmpty(), k.ok);
     }
-    const Case fees[] = {{"0", true},   {"", true},    {"   ", true},  {" 0", true},
+    const Case fees[] = {{"0", true},   {"", true},    {"   ", true}, {" 0", true},
                          {"100", true}, {"300", true}, {"50", false}, {"150", false}};
     for (const Case& k : fees) {
         QString msg;
@@ -484,6 +483,101 @@ TEST(CustomContest, ZeroRewardRemovesALowerPlace)
     EXPECT_EQ(m.add_OneRwdInfo({1, 0, 0}, rule, msg, ok), nullptr);
     EXPECT_FALSE(ok);
     EXPECT_NE(m.get_OneRwdInfo(1), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(CustomContest, PersonalTwoSideRewardsKeepTheirOrder)
+{
+    TKQContestTestServices svc;
+    TKQZRContestDftRuleObj rule{QString()};
+    rule.csmrwd_min_pdb_1 = 10000;
+    rule.csmrwd_min_pdb_2 = 5000;
+    rule.csmus_pdb_maxrnd = 3;
+    TKQZRCsmCntRwdMng m = TKQZRCsmCntRwdMng::forType(12, rule);
+    bool ok = false;
+    EXPECT_EQ(m.add_OneRwdInfo_Pdb({2, 20000, 0}, rule, ok), "ZRCSMCT_FD_PBAST");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(m.copOf(1), 20000); // the first place is raised to the second's
+    EXPECT_EQ(m.add_OneRwdInfo_Pdb({-1, 30000, 0}, rule, ok), "ZRCSMCT_FD_PBAST");
+    for (qint32 place : {1, 2, -3, -2, -1})
+        EXPECT_EQ(m.copOf(place), 30000) << place;                 // every row before round 1 is raised
+    EXPECT_EQ(m.add_OneRwdInfo_Pdb({-2, 30000, 0}, rule, ok), ""); // nothing moved
+    EXPECT_TRUE(m.add_OneRwdInfo_Pdb({2, 4000, 0}, rule, ok).startsWith("ZRCSMCT_FD_RWDPSD"));
+    EXPECT_FALSE(ok);
+    TKQZRCsmCntRwdMng other = TKQZRCsmCntRwdMng::forType(11, rule);
+    EXPECT_EQ(other.add_OneRwdInfo_Pdb({1, 20000, 0}, rule, ok), "");
+    EXPECT_FALSE(ok);
+}
+
+TEST(CustomContest, SortOrders)
+{
+    TKQZRCsmCntUserInfo me = registrant("me", "1"), top = registrant("top", "1"), low = registrant("low", "1");
+    me.csmctuser_score = 1;
+    top.csmctuser_score = 900;
+    low.csmctuser_score = 900;
+    top.csmctuser_seqnum = 1;
+    low.csmctuser_seqnum = 2;
+    EXPECT_LT(TKQZRCsmUsSort::Compare(me, top, "me", "ME"), 0); // the user first, whatever his score
+    EXPECT_GT(TKQZRCsmUsSort::Compare(top, me, "", "ME"), 0);
+    EXPECT_LT(TKQZRCsmUsSort::Compare(top, low, "me", "ME"), 0);
+    EXPECT_EQ(TKQZRCsmUsSort::Compare(top, low, "", ""), 0); // no current user
+    const TKQZRCntUsVsTableInfo a = pairing("3~0~61~o~d~t~1~1~2", "x", "y", 1),
+                                b = pairing("3~0~61~o~d~t~1~1~10", "x", "y", 1),
+                                c = pairing("3~0~61~o~d~t~1~1~1", "x", "y", 2);
+    EXPECT_LT(TKQZRCsmVtbSort::Compare(a, b), 0); // order numbers compare as numbers
+    EXPECT_LT(TKQZRCsmVtbSort::Compare(b, c), 0); // the round first
+    EXPECT_EQ(TKQZRCsmVtbSort::Compare(a, a), 0);
+}
+
+TEST(CustomContest, RegistrationOfTheCurrentUser)
+{
+    TKQContestTestServices svc;
+    svc.user.user_id = "me";
+    svc.user.user_nickname = "Me";
+    TKQZRCsmCntClrInfo c = contestOf(12, 2);
+    c.zrcsmct_stgisactive = true;
+    c.zrcsmct_gpnmlist = {"East", "West"};
+    c.zrcsmct_rrgslist = {{0, {}}, {0, {}}};
+    EXPECT_TRUE(c.can_RgsCsmCt(2));
+    EXPECT_FALSE(c.can_RgsCsmCt(3)); // no third side
+    QString msg;
+    EXPECT_FALSE(c.chk_ToRgsCsmct(3, msg));
+    EXPECT_EQ(msg, "");
+    // Money put on the other side forbids registering on this one.
+    c.add_OneIjtInfo({"me", "Me", 10000, "1"});
+    EXPECT_FALSE(c.chk_ToRgsCsmct(2, msg));
+    EXPECT_TRUE(msg.startsWith("ZRCSMCT_MSG_RGSIJTN"));
+    EXPECT_TRUE(c.chk_ToRgsCsmct(1, msg));
+    c.zrcsmct_stgisactive = false;
+    EXPECT_FALSE(c.chk_ToRgsCsmct(1, msg));
+    EXPECT_EQ(msg, "ZRCSMCT_RLM_NOACTV");
+    c.zrcsmct_stgisactive = true;
+    c.add_OneRgsUsInfo(registrant("me", "1"), false);
+    EXPECT_FALSE(c.chk_ToRgsCsmct(1, msg));
+    EXPECT_EQ(msg, "ZRCSMCT_RLM_BEINCT");
+    EXPECT_FALSE(c.can_RgsCsmCt(1));
+}
+
+TEST(CustomContest, StartNeedsRegistrantsAndMoney)
+{
+    TKQContestTestServices svc(kTemplates);
+    TKQZRContestDftRuleObj rule{QString()};
+    TKQZRCsmCntClrInfo c = contestOf(11, 2);
+    c.add_OneRgsUsInfo(registrant("a", "1"), false);
+    c.add_OneRgsUsInfo(registrant("b", "2"), false);
+    c.zrcsmct_rwdmng.rwd_list = {{1, 10000, 0}};
+    QString msg;
+    EXPECT_FALSE(c.can_StgOpe_Start(rule, -1, msg));
+    EXPECT_TRUE(msg.startsWith("short"));
+    c.zrcsmct_owusfund = 1'000'000;
+    EXPECT_TRUE(c.can_StgOpe_Start(rule, -1, msg));
+    EXPECT_EQ(msg, "");
+    c.zrcsmct_nowstage = 3;
+    EXPECT_FALSE(c.can_StgOpe_Start(rule, -1, msg));
+    EXPECT_EQ(msg, "ZRCSMCT_MSG_CSTSTED");
 }
 
 } // namespace
