@@ -8,6 +8,7 @@
 #include "core/CKQGOGameRuleInfo.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -580,6 +581,28 @@ struct TKQZRCsmCntClrInfo
     // Playing-order packages of group two-side and multi-round contests in play,
     // from the pairings by order number (equal numbers kept in their order, logged).
     void reset_UsGmOrderData();
+
+    // Registrants of the sides "1" and "2" (types 11-13), "1"-"4" (type 14); the lists
+    // are views of the record's registrants.
+    void get_RgsUsLst(QList<const TKQZRCsmCntUserInfo*>& us1lst, QList<const TKQZRCsmCntUserInfo*>& us2lst) const;
+    void get_RgsUsLst(QList<const TKQZRCsmCntUserInfo*>& us1lst, QList<const TKQZRCsmCntUserInfo*>& us2lst,
+                      QList<const TKQZRCsmCntUserInfo*>& us3lst, QList<const TKQZRCsmCntUserInfo*>& us4lst) const;
+    // Group two-side contests in play: users who played (history, and current games
+    // that can no longer be reset) and users paired in games that can still be reset;
+    // user id -> nickname. An id already met ends its entry.
+    void load_BeGamedUsMap_Gdb(QMap<QString, QString>& beusmap, QMap<QString, QString>& usnotgm) const;
+    // Whether the pairing order has been set (types 12 to 15).
+    bool is_GrpBeSetVtOrder(const TKQZRContestDftRuleObj& rule) const;
+
+    // ---- manager validation of a group two-side contest ----
+    bool mngvd_IsBeSet() const { return zrcsmct_mngvdst != 0; }
+    // Both side limits name exactly one group each: their ids.
+    bool mngvd_GetRgsLmt(qint32& gpid1, qint32& gpid2) const;
+    // Validated: the two sides are limited to the two groups.
+    void mngvd_DoUpdRgsLmt(qint32 vdsts, qint32 gpid1, qint32 gpid2);
+    bool mngvd_CanVd(QString& errmsg) const;
+    bool mngvd_CanEdRgs(QString& errmsg) const;
+    bool mngvd_CanSdRwd(QString& errmsg) const;
 
     // ---- checks (true: allowed; errmsg: the refusal) ----
     // The text of a server error code; empty for codes outside 17001-17024.

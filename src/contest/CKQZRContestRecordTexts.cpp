@@ -22,20 +22,8 @@ QString TKQZRContestInfo::get_CntTypeStr() const
 {
     if (zrcnt_IsCsmCnt)
         return zrcnt_name;
-    switch (zrcnt_type) {
-    case 3:
-        return kqCntText("ZRCNT_TPPSSCR");
-    case 4:
-        return kqCntText("ZRCNT_TPPSJS");
-    case 5:
-        return kqCntText("ZRCNT_TPUTSCR");
-    case 6:
-        return kqCntText("ZRCNT_TPUTJS");
-    case 7:
-        return kqCntText("ZRCNT_TPDBUSSCR");
-    default:
-        return QString();
-    }
+    // The service's kinds 3 to 7 have the type texts of their kind.
+    return zrcnt_type >= 3 && zrcnt_type <= 7 ? get_CntClassShowStr(QString::number(zrcnt_type)) : QString();
 }
 
 QStringList TKQZRContestInfo::get_CntInfoLst()

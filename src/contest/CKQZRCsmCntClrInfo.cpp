@@ -926,3 +926,139 @@ bool TKQZRCsmCntClrInfo::doCheck_UsRgsAsgLmt_CtMin(qint32 cttype, qint32 asgusco
                         {get_CsmCntTpStr(cttype), QString::number(min)});
     return false;
 }
+
+// ---- lists and manager validation ----
+
+void TKQZRCsmCntClrInfo::get_RgsUsLst(QList<const TKQZRCsmCntUserInfo*>& us1lst,
+                                      QList<const TKQZRCsmCntUserInfo*>& us2lst) const
+{
+    if (zrcsmct_cttype < KQ_CNTKIND_CSM_FQ || zrcsmct_cttype > KQ_CNTKIND_CSM_GDB)
+        return;
+    us1lst.clear();
+    us2lst.clear();
+    for (const TKQZRCsmCntUserInfo& u : zrcsmct_rgsuslist) {
+        if (u.csmctuser_appwhich == QLatin1String("1"))
+            us1lst << &u;
+        else if (u.csmctuser_appwhich == QLatin1String("2"))
+            us2lst << &u;
+    }
+}
+
+void TKQZRCsmCntClrInfo::get_RgsUsLst(QList<const TKQZRCsmCntUserInfo*>& us1lst,
+                                      QList<const TKQZRCsmCntUserInfo*>& us2lst,
+                                      QList<const TKQZRCsmCntUserInfo*>& us3lst,
+                                      QList<const TKQZRCsmCntUserInfo*>& us4lst) const
+{
+    if (zrcsmct_cttype != KQ_CNTKIND_CSM_GPG)
+        return;
+    QList<const TKQZRCsmCntUserInfo*>* lists[] = {&us1lst, &us2lst, &us3lst, &us4lst};
+    for (auto* l : lists)
+        l->clear();
+    for (const TKQZRCsmCntUserInfo& u : zrcsmct_rgsuslist) {
+        const qint32 n = sideNumber(u.csmctuser_appwhich);
+        if (n >= 1 && n <= 4)
+            *lists[n - 1] << &u;
+    }
+}
+
+void TKQZRCsmCntClrInfo::load_BeGamedUsMap_Gdb(QMap<QString, QString>& beusmap, QMap<QString, QString>& usnotgm) const
+{
+    if (zrcsmct_nowstage != 3)
+        return;
+    beusmap.clear();
+    usnotgm.clear();
+    const auto both = [](QMap<QString, QString>& map, const TKQZRCntUsVsTableInfo& e) {
+        if (map.contains(e.usvt_usid_1))
+            return;
+        map.insert(e.usvt_usid_1, e.usvt_usnick_1);
+        if (!map.contains(e.usvt_usid_2))
+            map.insert(e.usvt_usid_2, e.usvt_usnick_2);
+    };
+    for (const TKQZRCntUsVsTableInfo& e : zrcsmct_hisvtlist)
+        both(beusmap, e);
+    for (const TKQZRCntUsVsTableInfo& e : zrcsmct_nowvtlist)
+        both(e.can_ReSetVtbGm() ? usnotgm : beusmap, e);
+}
+
+bool TKQZRCsmCntClrInfo::is_GrpBeSetVtOrder(const TKQZRContestDftRuleObj& rule) const
+{
+    switch (zrcsmct_cttype) {
+    case KQ_CNTKIND_CSM_PDB:
+        return !zrcsmct_nowvtlist.isEmpty() || !zrcsmct_hisvtlist.isEmpty();
+    case KQ_CNTKIND_CSM_GDB:
+        return zrcsmct_usgmvtlist.size() >= 2;
+    case KQ_CNTKIND_CSM_GPG:
+        return zrcsmct_usgmvtlist.size() >= 2 && zrcsmct_usgmvtlist.at(0).str_list.size() >= rule.csmus_gpg_min &&
+               zrcsmct_usgmvtlist.at(1).str_list.size() >= rule.csmus_gpg_min;
+    case KQ_CNTKIND_CSM_PRT:
+        return !zrcsmct_nowvtlist.isEmpty();
+    default:
+        return false;
+    }
+}
+
+bool TKQZRCsmCntClrInfo::mngvd_GetRgsLmt(qint32& gpid1, qint32& gpid2) const
+{
+    if (zrcsmct_rrgslist.size() < 2 || !zrcsmct_rrgslist.at(0).Is_LmtOnlyOneGrp() ||
+        !zrcsmct_rrgslist.at(1).Is_LmtOnlyOneGrp())
+        return false;
+    qint32 a = 0, b = 0;
+    if (!kqCntNumber(zrcsmct_rrgslist.at(0).csmctrgs_dsc.at(0), a) ||
+        !kqCntNumber(zrcsmct_rrgslist.at(1).csmctrgs_dsc.at(0), b))
+        return false;
+    gpid1 = a;
+    gpid2 = b;
+    return true;
+}
+
+void TKQZRCsmCntClrInfo::mngvd_DoUpdRgsLmt(qint32 vdsts, qint32 gpid1, qint32 gpid2)
+{
+    zrcsmct_mngvdst = vdsts;
+    if (gpid1 <= 0 || gpid2 <= 0)
+        return;
+    // The two side limits are made when the contest has fewer (a contest of another
+    // record could lack them); the validated groups then stand alone in them.
+    while (zrcsmct_rrgslist.size() < 2)
+        zrcsmct_rrgslist.append(TKQZRCsmCntRgsRstnInfo());
+    zrcsmct_rrgslist[0] = {2, {QString::number(gpid1)}};
+    zrcsmct_rrgslist[1] = {2, {QString::number(gpid2)}};
+}
+
+bool TKQZRCsmCntClrInfo::mngvd_CanVd(QString& errmsg) const
+{
+    errmsg.clear();
+    if (zrcsmct_cttype != KQ_CNTKIND_CSM_GDB)
+        errmsg = kqCntText("ZRCSMCT_MNG_CTPNP");
+    else if (zrcsmct_mngvdst != 0)
+        errmsg = kqCntText("ZRCSMCT_MNG_VDBED");
+    else if (zrcsmct_nowstage == 3 || zrcsmct_nowstage == 99)
+        errmsg = kqCntText("ZRCSMCT_MNG_CTBST");
+    else if (std::any_of(zrcsmct_rrgslist.begin(), zrcsmct_rrgslist.end(),
+                         [](const TKQZRCsmCntRgsRstnInfo& l) { return l.csmctrgs_mark != 2; }))
+        errmsg = kqCntText("ERR_CSCT_17024");
+    return errmsg.isEmpty();
+}
+
+bool TKQZRCsmCntClrInfo::mngvd_CanEdRgs(QString& errmsg) const
+{
+    errmsg.clear();
+    if (zrcsmct_cttype != KQ_CNTKIND_CSM_GDB)
+        errmsg = kqCntText("ZRCSMCT_MNG_CTPNP");
+    else if (zrcsmct_nowstage == 3 || zrcsmct_nowstage == 99)
+        errmsg = kqCntText("ZRCSMCT_MNG_CTBST");
+    return errmsg.isEmpty();
+}
+
+bool TKQZRCsmCntClrInfo::mngvd_CanSdRwd(QString& errmsg) const
+{
+    errmsg.clear();
+    if (zrcsmct_cttype != KQ_CNTKIND_CSM_GDB)
+        errmsg = kqCntText("ZRCSMCT_MNG_CTPNP");
+    else if (zrcsmct_mngvdst == 0)
+        errmsg = kqCntText("ZRCSMCT_MNG_CTNVD");
+    else if (zrcsmct_mngvdst == 2)
+        errmsg = kqCntText("ZRCSMCT_MNG_CTBRD");
+    else if (zrcsmct_nowstage != 99)
+        errmsg = kqCntText("ZRCSMCT_MNG_CTNOV");
+    return errmsg.isEmpty();
+}

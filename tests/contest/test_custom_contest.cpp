@@ -581,3 +581,66 @@ TEST(CustomContest, StartNeedsRegistrantsAndMoney)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CustomContest, GroupTwoSidePlayedAndPairedUsers)
+{
+    TKQZRCsmCntClrInfo c = contestOf(13, 3);
+    TKQZRCntUsVsTableInfo h = pairing("h", "a", "b", 1, 5);
+    h.usvt_usnick_1 = "A";
+    c.zrcsmct_hisvtlist = {h};
+    c.zrcsmct_nowvtlist = {pairing("p", "c", "d", 1, 4), pairing("q", "e", "f", 1, 1), pairing("r", "a", "g", 1, 3)};
+    QMap<QString, QString> played, paired;
+    c.load_BeGamedUsMap_Gdb(played, paired);
+    EXPECT_EQ(played.keys(), QStringList({"a", "b", "c", "d"})); // "a" again ends entry r: "g" is skipped
+    EXPECT_EQ(played.value("a"), "A");
+    EXPECT_EQ(paired.keys(), QStringList({"e", "f"}));
+    c.zrcsmct_nowstage = 2;
+    played = {{"x", "X"}};
+    c.load_BeGamedUsMap_Gdb(played, paired); // outside play: nothing changes
+    EXPECT_EQ(played.size(), 1);
+
+    c.add_OneRgsUsInfo(registrant("a", "1"), false);
+    c.add_OneRgsUsInfo(registrant("b", "2"), false);
+    c.add_OneRgsUsInfo(registrant("z", "3"), false);
+    QList<const TKQZRCsmCntUserInfo*> s1, s2;
+    c.get_RgsUsLst(s1, s2);
+    EXPECT_EQ(s1.size(), 1);
+    EXPECT_EQ(s2.size(), 1); // other sides are left out
+}
+
+TEST(CustomContest, ManagerValidationOfGroupTwoSideContests)
+{
+    TKQContestTestServices svc;
+    TKQZRCsmCntClrInfo c = contestOf(13, 2);
+    c.zrcsmct_rrgslist = {{2, {"401"}}, {2, {"402"}}};
+    qint32 g1 = 0, g2 = 0;
+    EXPECT_TRUE(c.mngvd_GetRgsLmt(g1, g2));
+    EXPECT_EQ(g1, 401);
+    EXPECT_EQ(g2, 402);
+    QString msg;
+    EXPECT_TRUE(c.mngvd_CanVd(msg));
+    EXPECT_FALSE(c.mngvd_CanSdRwd(msg));
+    EXPECT_EQ(msg, "ZRCSMCT_MNG_CTNVD");
+    c.mngvd_DoUpdRgsLmt(1, 405, 406);
+    EXPECT_EQ(c.zrcsmct_rrgslist[1].csmctrgs_dsc, QStringList{"406"});
+    EXPECT_FALSE(c.mngvd_CanVd(msg));
+    EXPECT_EQ(msg, "ZRCSMCT_MNG_VDBED");
+    EXPECT_FALSE(c.mngvd_CanSdRwd(msg));
+    EXPECT_EQ(msg, "ZRCSMCT_MNG_CTNOV");
+    c.zrcsmct_nowstage = 99;
+    EXPECT_TRUE(c.mngvd_CanSdRwd(msg));
+    EXPECT_FALSE(c.mngvd_CanEdRgs(msg));
+    c.zrcsmct_rrgslist[0] = {1, {"1", "3"}};
+    EXPECT_FALSE(c.mngvd_GetRgsLmt(g1, g2));
+    TKQZRCsmCntClrInfo fq = contestOf(11);
+    EXPECT_FALSE(fq.mngvd_CanVd(msg));
+    EXPECT_EQ(msg, "ZRCSMCT_MNG_CTPNP");
+    // A record that lacks the side limits gets them rather than failing.
+    TKQZRCsmCntClrInfo bare = contestOf(13);
+    bare.mngvd_DoUpdRgsLmt(1, 7, 8);
+    EXPECT_EQ(bare.zrcsmct_rrgslist.size(), 2);
+}
+
+} // namespace
