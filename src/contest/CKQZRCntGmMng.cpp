@@ -3,6 +3,7 @@
 #include "contest/CKQZRContestOBJ.h"
 #include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQGoUtils.h"
 
 namespace {
 
@@ -257,4 +258,102 @@ QString TKQZRCntGmMng::get_CntGmShowInfo_ToMemo(const TKQZRGameInfo& g)
 {
     return QStringLiteral(" 【 ") + g.zrgm_fstusnick + QStringLiteral(" 】") + QStringLiteral("    VS    【 ") +
            g.zrgm_sctusnick + QStringLiteral(" 】    ") + g.get_GmResult_ShowStr();
+}
+
+namespace {
+
+QString headLine(const char* key, const TKQZRContestInfo& c)
+{
+    QString s = kqCntText(key);
+    s.replace(QStringLiteral("%1%"), c.zrcnt_bgdate);
+    s.replace(QStringLiteral("%2%"), QStringLiteral(" ") + QString::number(c.zrcnt_Period) + QStringLiteral(" "));
+    s.replace(QStringLiteral("%3%"), QStringLiteral(" 【 ") + c.zrcnt_chstypeshow + QStringLiteral(" 】"));
+    return s.replace(QStringLiteral("%4%"), QStringLiteral(" 【 ") + c.zrcnt_levelshow + QStringLiteral(" 】"));
+}
+
+void frame(QStringList& out, const QString& rule, const char* stageKey)
+{
+    out << rule << QStringLiteral("   ") + kqCntText(stageKey) << rule << QString();
+}
+
+} // namespace
+
+QStringList TKQZRCntGmMng::get_CntInfoStrLst(const QString& cntid) const
+{
+    TKQZRContestInfo* c = cntlistmng.get_ContestInfo(cntid);
+    if (!c)
+        return {};
+    QStringList out;
+    const QString dashes = QStringLiteral("----------------");
+    switch (c->zrcnt_type) {
+    case KQ_CNTKIND_PSSCR: {
+        out << headLine("CNTWSG_PSCTST", *c);
+        QList<TKQZRGameInfo*> r1, r2, r3;
+        cntlistmng.get_ScrCntGameList(cntid, r1, r2, r3);
+        const QList<TKQZRGameInfo*>* rounds[] = {&r1, &r2, &r3};
+        const char* keys[] = {"ZRGM_CNTSTAGE_1", "ZRGM_CNTSTAGE_2", "ZRGM_CNTSTAGE_3"};
+        for (int i = 0; i < 3 && !rounds[i]->isEmpty(); ++i) {
+            if (i > 0)
+                out << QString();
+            frame(out, dashes, keys[i]);
+            for (const TKQZRGameInfo* g : *rounds[i])
+                out << get_CntGmShowInfo_ToMemo(*g);
+        }
+        return out;
+    }
+    case KQ_CNTKIND_GRPSCR: {
+        out << headLine("CNTWSG_GRPCTST", *c);
+        QList<TKQZRCntGroupPtInfo*> s1, s2;
+        cntlistmng.get_GrpScrCntGpList(cntid, s1, s2);
+        const QString equals = QStringLiteral("================");
+        const QList<TKQZRCntGroupPtInfo*>* stages[] = {&s1, &s2};
+        const char* keys[] = {"ZRGM_CNTSTAGE_1", "ZRGM_CNTSTAGE_2"};
+        for (int i = 0; i < 2 && !stages[i]->isEmpty(); ++i) {
+            frame(out, equals, keys[i]);
+            for (int k = 0; k < stages[i]->size(); ++k) {
+                const TKQZRCntGroupPtInfo* gp = stages[i]->at(k);
+                out << QStringLiteral(" << ") + gp->gpscrct_gpnm_1 + QStringLiteral(" >>") +
+                           QStringLiteral("    VS    << ") + gp->gpscrct_gpnm_2 + QStringLiteral(" >>    ") +
+                           gp->get_GmResult_WebStr();
+                for (const TKQZRGameInfo* g : gp->gpscrct_gmrefs)
+                    out << get_CntGmShowInfo_ToMemo(*g);
+                if (k + 1 < stages[i]->size())
+                    out << QStringLiteral("---------");
+            }
+        }
+        return out;
+    }
+    case KQ_CNTKIND_PSJS:
+    case KQ_CNTKIND_GRPJS: {
+        const bool personal = c->zrcnt_type == KQ_CNTKIND_PSJS;
+        const QString stars = QStringLiteral("*********"), nine = QStringLiteral("---------");
+        if (!c->zrcnt_Isactive)
+            return {QString(), stars, kqCntText("ZRCNT_OPE_CNTENDSTR"), stars, QString(), c->zrcnt_allinfo};
+        out << c->zrcnt_allinfo
+            << kqCntText(personal ? "ZRCNT_PSOPE_JSUSCNTCAP" : "ZRCNT_PSOPE_JSGRPCNTCAP") + QStringLiteral(" : ") +
+                   QString::number(c->zrcnt_usercount)
+            << (personal ? c->get_JSStageShowString_US() : c->get_JSStageShowString_GRP());
+        QStringList memo;
+        if (personal) {
+            for (const TKQZRCntUsVsTableInfo& e : c->zrcnt_usvtlist)
+                memo << QStringLiteral("  ***  ") + e.get_DscbNoteString_ForMemo() + QStringLiteral("  ***  ");
+        } else {
+            for (const TKQZRCntGrpVsTableInfo& e : c->zrcnt_grpvtlist)
+                memo << QStringLiteral("  ***  ") + e.get_DscbNoteString_ForMemo() + QStringLiteral("  ***  ");
+        }
+        if (!memo.isEmpty())
+            out << nine << kqCntText("ZRCNT_PSOPE_LSTVSTBCAP") << nine << memo << nine << QString();
+        if (const TKQZRContestInfo* parent = cntlistmng.get_ContestInfo(c->zrcnt_prntseqid)) {
+            out << QStringLiteral("=========");
+            if (personal)
+                out << parent->zrcnt_allinfo << nine << parent->zrcnt_stginfo;
+            else
+                out << TKQGoUtils::to_getStrLstBySplit(parent->zrcnt_allinfo, QStringLiteral("\n")) << nine
+                    << TKQGoUtils::to_getStrLstBySplit(parent->zrcnt_stginfo, QStringLiteral("\n"));
+        }
+        return out;
+    }
+    default:
+        return {};
+    }
 }

@@ -75,6 +75,9 @@ public:
     // New widths of columns 5 and 7 of a custom list of the given width; wide: the list
     // was at least 900 pixels wide when made. Unchanged when nothing is free.
     static void csmResize(bool wide, int width, int& w5, int& w7);
+    // The lines describing a stored contest (personal and group score contests, league
+    // sub-contests) for the information memos; empty for another kind or none.
+    QStringList get_CntInfoStrLst(const QString& cntid) const;
     // " 【 nick1 】    VS    【 nick2 】    " + the result.
     static QString get_CntGmShowInfo_ToMemo(const TKQZRGameInfo& g);
 

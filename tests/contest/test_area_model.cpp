@@ -15,6 +15,8 @@ TKQZRGameInfo game(const QString& id, const QString& first = "a", const QString&
     g.zrgm_seqid = id;
     g.zrgm_fstusid = first;
     g.zrgm_sctusid = second;
+    g.zrgm_fstusnick = first.toUpper();
+    g.zrgm_sctusnick = second.toUpper();
     g.zrgm_winner = -1;
     return g;
 }
@@ -77,8 +79,8 @@ TEST_F(AreaModel, EveryKindOfContestFromItsMessages)
     EXPECT_FALSE(TKQZRCntGmMng::isShownGame(*store().get_GameInfo("3~2~103~x~y")));
 
     // Personal and group leagues: the parent and its sub-contests.
-    for (const auto& [root, sub] : {std::pair<QString, QString>{"1~0~1~2026~1~d", "2~0~21~d"},
-                                    {"1~0~2~2026~1~d", "2~0~41~d"}}) {
+    for (const auto& [root, sub] :
+         {std::pair<QString, QString>{"1~0~1~2026~1~d", "2~0~21~d"}, {"1~0~2~2026~1~d", "2~0~41~d"}}) {
         TKQZRContestInfo r;
         r.zrcnt_seqid = root;
         TKQZRContestInfo s;
@@ -253,6 +255,29 @@ TEST_F(AreaModel, OwnParticipations)
     model.zrcnt_Rec_PSJSAppOK("1~0~1~2026~1~d", sub.zrcnt_seqid);
     EXPECT_EQ(model.ZRCnt_SelfPtPMng.jscnt_sts_go, 4);
     EXPECT_EQ(model.ZRCnt_SelfPtPMng.get_JsPsCntSeqId(0), QStringList{sub.zrcnt_seqid});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AreaModel, ContestDescriptionLines)
+{
+    const QString ps = "2~0~5~12~d~t";
+    model.zrcnt_Rec_PsScrCntInfo(ps, 1, {game("3~0~5~12~d~x~1~1")}, {}, {game("3~0~5~12~d~x~3~1")});
+    const QStringList lines = model.ZRCnt_Mng.get_CntInfoStrLst(ps);
+    // The head, then round 1 (frame, empty line, one game); an empty round 2 ends it.
+    ASSERT_EQ(lines.size(), 6);
+    EXPECT_EQ(lines[0], "CNTWSG_PSCTST");
+    EXPECT_EQ(lines[2], "   ZRGM_CNTSTAGE_1");
+    EXPECT_EQ(lines[5], " 【 A 】    VS    【 B 】    ");
+
+    TKQZRContestInfo sub;
+    sub.zrcnt_seqid = "2~0~21~d";
+    sub.zrcnt_allinfo = "all";
+    model.zrcnt_Rec_UpJSCntInfo(sub);
+    EXPECT_EQ(model.ZRCnt_Mng.get_CntInfoStrLst(sub.zrcnt_seqid).size(), 6); // an inactive league: six lines
+    EXPECT_TRUE(model.ZRCnt_Mng.get_CntInfoStrLst("2~0~61~o~d~t").isEmpty());
 }
 
 } // namespace
