@@ -2,6 +2,7 @@
 // the registration counts, the game status changes and the custom contest's notices.
 #include "contest/CKQZRCntAreaModel.h"
 #include "contest/CKQZRContestOBJ.h"
+#include "contest/CKQZRGameTexts.h"
 
 #include "KQContestTestLang.h"
 
@@ -278,6 +279,39 @@ TEST_F(AreaModel, ContestDescriptionLines)
     model.zrcnt_Rec_UpJSCntInfo(sub);
     EXPECT_EQ(model.ZRCnt_Mng.get_CntInfoStrLst(sub.zrcnt_seqid).size(), 6); // an inactive league: six lines
     EXPECT_TRUE(model.ZRCnt_Mng.get_CntInfoStrLst("2~0~61~o~d~t").isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AreaModel, GameTextsFromTheirContest)
+{
+    TKQZRContestInfo sub;
+    sub.zrcnt_seqid = "2~0~21~d";
+    sub.zrcnt_prntseqid = "1~0~1~2026~1~d";
+    sub.zrcnt_nowstage = 7;
+    model.zrcnt_Rec_UpJSCntInfo(sub);
+    TKQZRGameInfo g = game("3~0~21~2026~7~1~5");
+    g.zrgm_cntseqid = sub.zrcnt_seqid;
+    model.zrcnt_Rec_JSGame_PS({g});
+    TKQZRGameInfo* stored = store().get_GameInfo(g.zrgm_seqid);
+    // League stage 7: no stand-off note, and the cache keeps it so after stage 8.
+    EXPECT_EQ(get_GmStdOff_OpeShowStr(*stored, model.ZRCnt_Mng, false), "");
+    store().get_ContestInfo(sub.zrcnt_seqid)->zrcnt_nowstage = 8;
+    EXPECT_EQ(get_GmStdOff_OpeShowStr(*stored, model.ZRCnt_Mng, false), "");
+    model.zrcnt_Rec_JSGame_PS({g}); // an update empties the cache
+    EXPECT_EQ(get_GmStdOff_OpeShowStr(*stored, model.ZRCnt_Mng, false), "ZRGMMSG_FSTSTDADGM");
+    EXPECT_EQ(get_GmStdOff_OpeShowStr(*stored, model.ZRCnt_Mng, true), "ZRGMMSG_FSTSTDADGM");
+    EXPECT_EQ(get_GmCntInfo(*stored, model.ZRCnt_Mng),
+              store().get_ContestInfo(sub.zrcnt_seqid)->zrcnt_info + " 『 ZRCNT_JSSTAGE_7 』 『 ZRCNT_LSTSHOW_TBS 』");
+
+    // A staged contest's game without its contest.
+    TKQZRGameInfo plg = game("3~0~121~o~d~t~2~3");
+    plg.zrgm_cntseqid = "2~0~121~o~d~t";
+    TKQZRGameInfo* sp = model.ZRCnt_Mng.add_OneGmInfo(plg);
+    EXPECT_EQ(get_GmCntInfo_FRmList(*sp, model.ZRCnt_Mng),
+              "ZRCSMCT_TP_PSPLG_N 『 ZRCNT_LSTSHOW_RND 』 『 ZRCNT_LSTSHOW_TBS 』");
 }
 
 } // namespace
