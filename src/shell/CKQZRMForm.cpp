@@ -758,6 +758,10 @@ void TZRMForm::doIni_BaseRes()
     r.set(m_contestRooms.get());
     m_dbScr = std::make_unique<TKQDbScrLink>(*this);
     r.set(m_dbScr->bean());
+    // The contest link takes the contest families (the double-score one included: it
+    // applies each message to the contest model and passes it on to that family's bean).
+    m_contest = std::make_unique<TKQContestLink>(*this);
+    r.set(m_contest.get());
     m_hallRecv = std::move(hallRecv);
     r.set(m_bocRooms->bean()).set(m_bocRooms.get()).set(m_servLists.get());
     if (!m_mail)

@@ -25,6 +25,7 @@
 #include "shell/CKQBocRoomLink.h"
 #include "shell/CKQGoGameFlow.h"
 #include "shell/CKQContestRoomLink.h"
+#include "shell/CKQContestLink.h"
 #include "shell/CKQDbScrLink.h"
 #include "shell/CKQGoRoomLink.h"
 #include "shell/CKQLocalRoomLink.h"
@@ -516,6 +517,7 @@ public:
     // The general bean's double-score family (requests and replies).
     TKQGnrlDbScrBean* DbScrBean() const { return m_dbScr ? m_dbScr->bean() : nullptr; }
     TKQDbScrLink* DbScrLink() const { return m_dbScr.get(); }
+    TKQContestLink* ContestLink() const { return m_contest.get(); }
     // The dispatcher as the rooms' send port.
     TKQTrsSendPort* sendPort() const { return m_sendPort.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
@@ -636,6 +638,7 @@ private:
     std::unique_ptr<TKQServListLink> m_servLists;
     std::unique_ptr<TKQContestRoomLink> m_contestRooms;
     std::unique_ptr<TKQDbScrLink> m_dbScr;
+    std::unique_ptr<TKQContestLink> m_contest;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
     std::unique_ptr<TKQGoGameFlow> m_gameFlow;
     std::unique_ptr<IKQCChsGameFlowHost> m_cchsHost;

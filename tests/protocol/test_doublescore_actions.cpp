@@ -167,7 +167,10 @@ TEST(ServiceContestConverters, LeagueEntryWithItsPairingAndShortRecords)
     const auto d = get_DBScrCntBySERSeq(seqOf(wStr("d1"), wStr("g1")).get());
     EXPECT_EQ(d->gminfo.zrgm_cntseqid, "d1");
     EXPECT_EQ(d->gminfo.zrgm_seqid, "g1");
-    EXPECT_EQ(*get_RgsStsBySERSeq(seqOf(wInt(1), wInt(5), wInt(64)).get()), (TZrCtRgsStsInfo{1, 5, 64}));
+    const auto rgs = get_RgsStsBySERSeq(seqOf(wInt(1), wInt(5), wInt(64)).get());
+    EXPECT_EQ(rgs->rgs_id, 1);
+    EXPECT_EQ(rgs->rgs_nowct, 5);
+    EXPECT_EQ(rgs->rgs_rstct, 64);
 }
 
 } // namespace

@@ -1,0 +1,117 @@
+// The main window's contest link: contest messages from the server reach the contest
+// model through the window's dispatcher, and the contest senders reach the server.
+#include "CKQShellFixture.h"
+
+#include "contest/CKQZRContestOBJ.h"
+
+namespace {
+
+void add(TKQGONETSERSequenceObject& s, qint32 v)
+{
+    s.append(std::make_unique<TKQGONETSERIntegerObject>(v));
+}
+void add(TKQGONETSERSequenceObject& s, bool v)
+{
+    s.append(std::make_unique<TKQGONETSERBooleanObject>(v));
+}
+void add(TKQGONETSERSequenceObject& s, const char* v)
+{
+    s.append(std::make_unique<TKQGONETSERStringObject>(QString::fromUtf8(v)));
+}
+void add(TKQGONETSERSequenceObject& s, TKQSERObjectPtr v)
+{
+    s.append(std::move(v));
+}
+template <class... T>
+TKQSERObjectPtr seq(T&&... v)
+{
+    auto s = std::make_unique<TKQGONETSERSequenceObject>();
+    (add(*s, std::forward<T>(v)), ...);
+    return s;
+}
+
+TKQSERObjectPtr game(const char* id)
+{
+    return seq(id, 40, "a", "A", 1, 86, 0, "b", "B", 2, 86, 0, true, 4, -1, "");
+}
+
+// A custom contest's summary (20 values).
+TKQSERObjectPtr summary(const char* id)
+{
+    return seq(id, "Owner", "Cup", 12, 0, "d", "t", 0, 2, false, false, 64, 0, "all", "stg", false, 2, 0, true, false);
+}
+
+} // namespace
+
+class ContestModelWindowTest : public TKQLoggedInFixture
+{
+protected:
+    void toServer(qint32 op, TKQSERObjectPtr body)
+    {
+        server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, op, std::move(body)));
+    }
+    TKQZRCntAreaModel& model() const { return form->ContestLink()->model(); }
+    TKQZRCntListMng& store() const { return model().ZRCnt_Mng.cntlistmng; }
+};
+
+TEST_F(ContestModelWindowTest, ContestMessagesReachTheModel)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(form->ContestLink(), nullptr);
+
+    // A personal score contest with a game of round 1.
+    toServer(3555, seq("2~0~5~12~d~t", 1, seq(game("3~0~5~12~d~x~1~1")), seq(), seq()));
+    ASSERT_TRUE(server.waitFor([&] { return store().get_ContestInfo("2~0~5~12~d~t") != nullptr; }));
+    EXPECT_EQ(store().get_ContestInfo("2~0~5~12~d~t")->zrcnt_type, KQ_CNTKIND_PSSCR);
+    ASSERT_NE(store().get_GameInfo("3~0~5~12~d~x~1~1"), nullptr);
+
+    // The game's status change.
+    toServer(3557, seq("2~0~5~12~d~t", "3~0~5~12~d~x~1~1", 5, 2, "B+R"));
+    ASSERT_TRUE(server.waitFor([&] { return store().get_GameInfo("3~0~5~12~d~x~1~1")->zrgm_winner == 2; }));
+
+    // A personal league with one sub-contest.
+    toServer(3561, seq("1~0~1~2026~1~d", "all", "stg", false,
+                       seq(seq("2~0~21~d", true, "sub", 8, 2, 0, true, false, false, seq()))));
+    ASSERT_TRUE(server.waitFor([&] { return store().get_ContestInfo("2~0~21~d") != nullptr; }));
+    EXPECT_EQ(store().get_ContestInfo("2~0~21~d")->zrcnt_prntseqid, "1~0~1~2026~1~d");
+    EXPECT_EQ(store().get_ContestInfo("1~0~1~2026~1~d")->zrcnt_type, KQ_CNTKIND_PSJS_ROOT);
+
+    // A custom contest created, then a registrant.
+    toServer(3801, summary("2~0~61~owner~d~t"));
+    ASSERT_TRUE(server.waitFor([&] { return store().get_CsmContestInfo("2~0~61~owner~d~t") != nullptr; }));
+    EXPECT_EQ(store().get_CsmContestInfo("2~0~61~owner~d~t")->zrcnt_csm_ownusid, "owner");
+    toServer(3817, seq("2~0~61~owner~d~t", "u1", "Ann", 1));
+    ASSERT_TRUE(server.waitFor([&] { return store().get_CsmContestInfo("2~0~61~owner~d~t")->zrcnt_usercount == 1; }));
+
+    // The registration counts (a family of its own: the score contests).
+    toServer(3601, seq(seq(3, 2, 8), seq(1004, 1, 8)));
+    ASSERT_TRUE(server.waitFor([&] { return model().RgsSts.rows().size() == 2; }));
+
+    // The contest is removed when its organiser destroys it.
+    toServer(3854, std::make_unique<TKQGONETSERStringObject>(QStringLiteral("2~0~61~owner~d~t")));
+    ASSERT_TRUE(server.waitFor([&] { return store().get_CsmContestInfo("2~0~61~owner~d~t") == nullptr; }));
+}
+
+TEST_F(ContestModelWindowTest, TheLoginStateOfContestsReachesTheModel)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    // Nine lists: one personal score contest, nothing else but a custom contest.
+    toServer(3581, seq(seq(seq("2~1~5~3~d~t", 2, seq(), seq(game("3~1~5~3~d~x~2~1")), seq())), seq(), seq(), seq(),
+                       seq(), seq(), seq(), seq(summary("2~0~51~owner~d~t")), seq()));
+    ASSERT_TRUE(server.waitFor([&] { return store().get_ContestInfo("2~1~5~3~d~t") != nullptr; }));
+    EXPECT_EQ(store().get_ContestInfo("2~1~5~3~d~t")->zrcnt_CtRound, 2);
+    EXPECT_EQ(store().get_GameInfo("3~1~5~3~d~x~2~1")->zrgm_gmround, 2);
+    EXPECT_NE(store().get_CsmContestInfo("2~0~51~owner~d~t"), nullptr);
+}
+
+TEST_F(ContestModelWindowTest, ContestSendersReachTheServer)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TKQGnrlContestBean& bean = form->ContestLink()->bean();
+    const int before = int(server.received().size());
+    bean.dSnd_CmC_Ope("2~0~61~owner~d~t", 3);                 // through the dispatcher
+    bean.dSnd_Cmc_MngURgsOpe("2~0~61~owner~d~t", 1, {"Ann"}); // built whole
+    ASSERT_TRUE(server.waitFor([&] { return int(server.received().size()) >= before + 2; }));
+    EXPECT_EQ(countOp(3810), 1);
+    EXPECT_EQ(countOp(3857), 1);
+}
