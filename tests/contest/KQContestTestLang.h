@@ -11,7 +11,7 @@
 #include <QStringList>
 #include <memory>
 
-class TKQContestTestServices : public TKQCoreServices
+class TKQContestTestServices : public TKQCoreDefaults
 {
 public:
     explicit TKQContestTestServices(const QMap<QString, QString>& templates = {})
