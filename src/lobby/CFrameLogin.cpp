@@ -482,9 +482,14 @@ void TFrameLogin::set_UsActMng(TUsActSetMng* mng)
         });
     }
     dlg_actsel->set_UsActMng(mng);
-    // Without a keyring the box starts unticked; ticking it tells the user why it stays so.
-    if (mng && !mng->canKeepPasswords())
+    // Without a keyring the box stays off and unticked; with one, ticking it checks the
+    // keyring by a real write and tells the user why it stays unticked when that fails.
+    const bool keyring = mng && mng->canKeepPasswords();
+    CheckBox_SavePwd->setEnabled(keyring);
+    if (!keyring) {
         CheckBox_SavePwd->setChecked(false);
+        CheckBox_SavePwd->setToolTip(QStringLiteral("No keyring: the password is not remembered"));
+    }
     ini_FstShowActInfo();
 }
 

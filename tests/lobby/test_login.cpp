@@ -266,12 +266,11 @@ TEST(LoginFrame, WithoutAKeyringTheKeepBoxIsOff)
     frame.set_UsActMng(&accounts);
     EXPECT_FALSE(frame.CheckBox_SavePwd->isChecked());
     EXPECT_EQ(frame.usact_frm(), 3);
-    // Ticking it tells the user why it stays unticked.
-    QSignalSpy refused(&frame, &TFrameLogin::keyringRefused);
-    frame.CheckBox_SavePwd->click();
-    EXPECT_FALSE(frame.CheckBox_SavePwd->isChecked());
-    ASSERT_EQ(refused.size(), 1);
-    EXPECT_TRUE(refused[0][0].toString().contains(QStringLiteral("no keyring")));
+    // It cannot be ticked, and says why; enabling the login controls leaves it off.
+    EXPECT_FALSE(frame.CheckBox_SavePwd->isEnabled());
+    EXPECT_TRUE(frame.CheckBox_SavePwd->toolTip().contains(QStringLiteral("No keyring")));
+    frame.set_LogCtrlEnable(true);
+    EXPECT_FALSE(frame.CheckBox_SavePwd->isEnabled());
 }
 
 // A keyring that seems to be there (a bus without a Secret Service): the box starts

@@ -182,17 +182,13 @@ TEST_F(WindowTest, TerminatingReleasesTheSingleInstanceLockFirst)
 
 // The keep-password box of the real login frame on a machine without a session bus:
 // it starts unticked, and ticking it tells the user why the password cannot be kept.
-TEST_F(WindowTest, TickingTheKeepPasswordBoxWithoutAKeyringTellsWhy)
+TEST_F(WindowTest, WithoutAKeyringTheKeepPasswordBoxSaysWhyItIsOff)
 {
     if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         GTEST_SKIP() << "this session has a bus";
     QCheckBox* box = form->frame_login()->CheckBox_SavePwd;
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isChecked());
-    boxes.clear();
-    box->click();
-    EXPECT_FALSE(box->isChecked());
-    ASSERT_FALSE(boxes.isEmpty());
-    EXPECT_TRUE(boxes.last().second.startsWith(QStringLiteral("The password cannot be remembered")))
-        << boxes.last().second.toStdString();
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_TRUE(box->toolTip().contains(QStringLiteral("No keyring"))) << box->toolTip().toStdString();
 }
