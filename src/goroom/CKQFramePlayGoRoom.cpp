@@ -241,7 +241,7 @@ QWidget* TFramePlayGoRoom::build_BoardSide()
     Panel_Top->setObjectName(QStringLiteral("Panel_Top"));
     Panel_Top->setMinimumSize(420, 420);
     Panel_Top->installEventFilter(this);
-    auto tool = [this, &l](const char* name, const QString& text, const QString& hint) {
+    auto tool = [this](const char* name, const QString& text, const QString& hint) {
         auto* b = new QPushButton(text, Panel_Top);
         b->setObjectName(QLatin1String(name));
         b->setToolTip(hint);

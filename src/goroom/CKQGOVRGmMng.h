@@ -36,7 +36,7 @@ public:
     bool ini_StonesInfo(const QString& sgftext);
     void go_End();
     void go_LogicNext();
-    void to_Repaint();
+    void to_Repaint() override;
     // Cycles the marking of the moves, only with a game on the board.
     void to_paintNum();
 

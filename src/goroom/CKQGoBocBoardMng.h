@@ -72,7 +72,7 @@ public:
     int passColour() const;
 
     void to_paintNum();
-    void to_Repaint();
+    void to_Repaint() override;
 
     // Fields, in the order of their description.
     std::unique_ptr<TKQGoSGFInfo> SGF_Info;

@@ -85,7 +85,7 @@ public:
     int go_RecSetStudyOnly() { return study_Only(false); }
 
     // Painting.
-    void to_Repaint();
+    void to_Repaint() override;
     void to_RepaintNum();
     void to_paintNum();
     void to_DrawLastMark(int px, int py, int stcol, int index, bool isnormcolor);

@@ -58,7 +58,7 @@ public:
     QList<float> game_calcResult() const;
 
     // Drawing.
-    void to_Repaint();
+    void to_Repaint() override;
     void to_paintNum();
     void to_RepaintNum();
     void to_DrawLastMark(int px, int py, int stcol, int index, bool isnormcolor);

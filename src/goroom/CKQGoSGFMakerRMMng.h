@@ -60,7 +60,7 @@ public:
 
     void to_paintNum();
     // Everything drawn again from the logic board.
-    void to_Repaint();
+    void to_Repaint() override;
 
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void ShowCtrl_MouseMove(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);

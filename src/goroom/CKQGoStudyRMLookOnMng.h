@@ -39,7 +39,7 @@ public:
     std::unique_ptr<TKQGoSGFInfo> get_NowStudyDlgSgfObj() const;
 
     // Display.
-    void to_Repaint();
+    void to_Repaint() override;
     void to_paintNum();
     void to_RepaintNum();
     void to_DrawLastMark(int px, int py, int stcol, int index, bool isnormcolor);

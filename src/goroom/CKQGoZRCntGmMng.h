@@ -91,7 +91,7 @@ public:
     void go_ToNum(int n);
 
     // Painting.
-    void to_Repaint();
+    void to_Repaint() override;
     void draw_boardcod();
     void reset_GoImg(TKQGoResourceMIX* resmix);
     void set_Resize();
