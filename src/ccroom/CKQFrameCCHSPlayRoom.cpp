@@ -10,6 +10,8 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/CDlgBetInfo.h"
+#include "roomkit/CDlgToBet.h"
 #include "roomkit/CKQBetRules.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "roomkit/CKQRoomChatRight.h"
@@ -35,6 +37,9 @@
 #include <QVBoxLayout>
 
 namespace {
+
+// The main window's money senders, shared by every room.
+IKQMoneyDlgHost* s_money = nullptr;
 
 QString nickText(const TKQGoUserInfo* u)
 {
@@ -1568,10 +1573,7 @@ void TFrameCCHSPlayRoom::show_StudyDlg()
     dlg->set_CanSdDgm(is_CanChatMsg);
     dlg->Now_QPNumID = Now_QPNumID;
     dlg->setProperty("kq_room", get_RoomNum());
-    if (KQRoomHost())
-        KQRoomHost()->showDlg_InCenter(dlg);
-    else
-        dlg->show();
+    show_Centred(dlg);
 }
 
 bool TFrameCCHSPlayRoom::is_NeedRfhStdyDlg() const
@@ -1604,11 +1606,33 @@ void TFrameCCHSPlayRoom::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QS
     Btn_ToBet->setEnabled(betstus == 2 && is_selfcanbet);
 }
 
-void TFrameCCHSPlayRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString&, const QString&,
-                                            const QString& fstbet, const QString& allbet)
+void TFrameCCHSPlayRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct,
+                                            const QString& selfbetfst, const QString& fstbet, const QString& allbet)
 {
     BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
     Btn_BetInfo->setEnabled(true);
+    if (!s_money)
+        return;
+    if (!Dlg_BetInfo)
+        Dlg_BetInfo = std::make_unique<TDlgBetInfo>(s_money);
+    // Red is the first side: the totals, the side box and the wire agree on it.
+    Dlg_BetInfo->ini_BetInfo(get_RoomNum(), 1, bet_Money, rd_nickname_show, bk_nickname_show, allbet, fstbet,
+                             selfbetfst, selfbetsct);
+    show_Centred(Dlg_BetInfo.get());
+}
+
+void TFrameCCHSPlayRoom::set_MoneyHost(IKQMoneyDlgHost* money)
+{
+    s_money = money;
+}
+
+void TFrameCCHSPlayRoom::show_Centred(QWidget* dlg)
+{
+    if (KQRoomHost())
+        KQRoomHost()->showDlg_InCenter(dlg);
+    else
+        dlg->show();
+    dlg->raise();
 }
 
 bool TFrameCCHSPlayRoom::to_Bet()
@@ -1616,8 +1640,17 @@ bool TFrameCCHSPlayRoom::to_Bet()
     const TKQBetRules::Seat seat = !Is_InGaming     ? TKQBetRules::Seat::Other
                                    : SFRM_TYPE == 2 ? TKQBetRules::Seat::Player
                                                     : TKQBetRules::Seat::Watcher;
-    if (TKQBetRules::betOpen(is_selfcanbet, seat, Mng_GamePlay->get_HisStoneMVCount(), Timer_DisCt.isActive()))
+    if (TKQBetRules::betOpen(is_selfcanbet, seat, Mng_GamePlay->get_HisStoneMVCount(), Timer_DisCt.isActive())) {
+        if (!s_money)
+            return true;
+        if (!Dlg_ToBet)
+            Dlg_ToBet = std::make_unique<TDlgToBet>(s_money);
+        if (!Dlg_ToBet->isVisible()) {
+            Dlg_ToBet->ini_BetInfo(get_RoomNum(), 1, bet_Money, rd_nickname_show, bk_nickname_show);
+            show_Centred(Dlg_ToBet.get());
+        }
         return true;
+    }
     Btn_ToBet->setEnabled(false);
     if (KQRoomHost())
         KQRoomHost()->Show_KQFMsgDlg(lang().BET_OVSTCTSERR);
@@ -1693,10 +1726,7 @@ void TFrameCCHSPlayRoom::Show_UsScmDgmDlg(const QString& dgmid)
     dlg->ini_QUInfo(d);
     dlg->set_RoomNum(get_RoomNum());
     dlg->set_CanSdDgm(is_CanChatMsg);
-    if (KQRoomHost())
-        KQRoomHost()->showDlg_InCenter(dlg);
-    else
-        dlg->show();
+    show_Centred(dlg);
 }
 
 bool TFrameCCHSPlayRoom::set_ManagerMenuState()

@@ -28,6 +28,9 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class IKQGoPlayRoomHost;
+class IKQMoneyDlgHost;
+class TDlgBetInfo;
+class TDlgToBet;
 class TKQGOLangDic;
 class TKQGoUserInfo;
 class TKQWebBSUtil;
@@ -139,8 +142,13 @@ public:
                             const QString& fstbet, const QString& allbet) override;
     void BetInfo_SetSelfCanBet(bool canbet) override { is_selfcanbet = canbet; }
     // The bet button: false (the button disabled, the refusal shown) when no bet may be
-    // made now.
+    // made now; otherwise the bet window opens (red the first side).
     bool to_Bet();
+    // The main window's money senders for the bet windows of every room; none leaves
+    // them shut.
+    static void set_MoneyHost(IKQMoneyDlgHost* money);
+    TDlgToBet* betDlg() const { return Dlg_ToBet.get(); }
+    TDlgBetInfo* betInfoDlg() const { return Dlg_BetInfo.get(); }
 
     // ---- the user menu ----
     // Prepares the menu for a user (USID_SHOW) and returns it; the caller pops it up.
@@ -222,6 +230,7 @@ private:
     QTreeWidgetItem* find_UserItem(const QString& usid) const;
     void refresh_UserCount();
     void send_ChatInput();
+    void show_Centred(QWidget* dlg);
 
     // State.
     qint32 SFRM_TYPE = 3;
@@ -250,6 +259,8 @@ private:
     QList<TKQZerinSmcDgm> List_HdDgm;
     qint32 bet_Status = 1, bet_Money = 0;
     QString bet_First, bet_All;
+    std::unique_ptr<TDlgToBet> Dlg_ToBet;
+    std::unique_ptr<TDlgBetInfo> Dlg_BetInfo;
     QTimer Timer_Cal, Timer_DisCt, Timer_HeatBeat;
 
 public:

@@ -7,7 +7,7 @@
 #include "controls/CSShapeLabel.h"
 #include "core/CKQGoUserInfo.h"
 #include "roomkit/CKQBetRules.h"
-#include "goroom/CKQMoneyDlgHost.h"
+#include "roomkit/CKQMoneyDlgHost.h"
 #include "resources/CKQGOLangDic.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // another user, at most half of his balance of the kind at a time. The main window
 // creates it on first use, prepares it with ini_ShowInfo (receiver's id) and shows it
 // centred; it always opens on copper.
-#include "goroom/CKQMoneyForm.h"
+#include "roomkit/CKQMoneyForm.h"
 
 class QComboBox;
 class QLabel;

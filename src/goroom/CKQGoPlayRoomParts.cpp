@@ -1,8 +1,8 @@
 #include "goroom/CKQGoPlayRoomParts.h"
 
 #include "core/CKQGoUserInfo.h"
-#include "goroom/CDlgBetInfo.h"
-#include "goroom/CDlgToBet.h"
+#include "roomkit/CDlgBetInfo.h"
+#include "roomkit/CDlgToBet.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoPlayRoomTexts.h"
 #include "resources/CKQGOLangDic.h"

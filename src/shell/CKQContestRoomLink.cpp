@@ -1,8 +1,8 @@
 #include "shell/CKQContestRoomLink.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
-#include "goroom/CDlgBetInfo.h"
-#include "goroom/CDlgToBet.h"
+#include "roomkit/CDlgBetInfo.h"
+#include "roomkit/CDlgToBet.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CKQChatTexts.h"

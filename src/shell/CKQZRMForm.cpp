@@ -5,7 +5,7 @@
 #include "shell/CKQMailLink.h"
 
 #include "goroom/CKQGoPlayRoomParts.h"
-#include "goroom/CKQMoneyDlgHost.h"
+#include "roomkit/CKQMoneyDlgHost.h"
 
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "beans/CKQCChsTrsBean.h"
@@ -413,8 +413,10 @@ TZRMForm::~TZRMForm()
     if (KQGoPlayRoomHost() == dynamic_cast<IKQGoPlayRoomHost*>(m_gameHost.get()))
         KQSetGoPlayRoomHost(nullptr);
     // Rooms made later get no bet windows rather than this window's gone money route.
-    if (m_moneyDlgHost)
+    if (m_moneyDlgHost) {
         KQInstallGoPlayRoomParts(nullptr);
+        TFrameCCHSPlayRoom::set_MoneyHost(nullptr);
+    }
     if (&KQCtrlHost() == this)
         KQSetControlsHost(nullptr);
     if (m_gnrlBean && KQGnrlTrsBean() == m_gnrlBean.get())

@@ -2,10 +2,11 @@
 // flow asks for, and the user's own requests handed to it.
 #include "shell/CKQZRMForm.h"
 
+#include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "core/CKQGoUtils.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoPlayRoomParts.h"
-#include "goroom/CKQMoneyDlgHost.h"
+#include "roomkit/CKQMoneyDlgHost.h"
 #include "lobby/CDialogGameRequest.h"
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQWebMsgUtil.h"
@@ -310,6 +311,7 @@ void TZRMForm::makeGameFlow()
     // Every play room gets counting, watching, re-game and review, and the bet windows.
     m_moneyDlgHost = std::make_unique<TKQZRMFormMoneyDlgHost>(*this);
     KQInstallGoPlayRoomParts(m_moneyDlgHost.get());
+    TFrameCCHSPlayRoom::set_MoneyHost(m_moneyDlgHost.get());
     m_gameFlow = std::make_unique<TKQGoGameFlow>(*host);
     m_gameHost = std::move(host);
 }

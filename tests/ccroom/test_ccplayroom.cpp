@@ -6,14 +6,19 @@
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
 #include "protocol/CKQTrsIds.h"
+#include "roomkit/CDlgBetInfo.h"
+#include "roomkit/CDlgToBet.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "roomkit/CKQMoneyDlgHost.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQPlayHostStandIn.h"
 #include "test_ccboard_support.h"
 
 #include <QDir>
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLayout>
 #include <QMenu>
 #include <QPushButton>
@@ -34,6 +39,8 @@ struct TFakeHost : TKQPlayHostStandIn
     bool rsting = true;
 
     void do_SendTrs(qint32 trs, const QStringList& texts) override { sent.append({trs, texts}); }
+    QList<qint32> betInfoAsked;
+    void dts_ZRMny_AppRmidBtClrInfo(qint32 rmid) override { betInfoAsked.append(rmid); }
     const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override
     {
         auto it = users.find(usid);
@@ -593,6 +600,84 @@ TEST_F(CCPlayRoom, BetsPanelAndLimits)
     // Not while a player's countdown runs.
     room->dotrs_SOneDisConnect("cy", "cy");
     EXPECT_FALSE(room->to_Bet());
+}
+
+// The main window's money senders: the bet requests as they would go on the wire.
+struct TFakeMoney : IKQMoneyDlgHost
+{
+    TKQGoUserInfo user;
+    struct Bet
+    {
+        qint32 rmid, side;
+        qint64 amount;
+        qint32 kind;
+    };
+    QList<Bet> bets;
+    TFakeMoney()
+    {
+        user.user_id = QStringLiteral("test_mainid");
+        user.user_nickname = QStringLiteral("me");
+        user.omny_copp = 5000;
+    }
+    const TKQGoUserInfo* USER_INFO() const override { return &user; }
+    const TKQGOLangDic& LANG_DIC() const override { return KQRoomHost()->LANG_DIC(); }
+    void Show_KQFMsgDlg(const QString&) override {}
+    void dts_ZRMny_AppRmidToBet(qint32 rmid, qint32 side, qint64 amount, qint32 kind) override
+    {
+        bets.append({rmid, side, amount, kind});
+    }
+    void dts_ZRMny_AppSendMny(const QString&, const QString&, bool, qint64, qint32) override {}
+    QString hall_Nickname(const QString&) const override { return QString(); }
+};
+
+// The bet button opens the bet window of this room (red the first side) and its OK
+// sends the bet; the statistics button asks for the room's bets and the answer opens
+// the statistics window.
+TEST_F(CCPlayRoom, BetWindowsOpenFromThePanel)
+{
+    TFakeMoney money;
+    TFrameCCHSPlayRoom::set_MoneyHost(&money);
+    start(true, 1);
+    room->BetInfo_NormChg(2, 3, QStringLiteral("100"), QStringLiteral("300"));
+    room->Btn_ToBet->click();
+    TDlgToBet* dlg = room->betDlg();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_EQ(dlg->dlg_rmnum, 21);
+    EXPECT_EQ(dlg->dlg_chesstype, 1);
+    EXPECT_EQ(dlg->dlg_btwtmny, 3);
+    ASSERT_EQ(dlg->CBox_BetWho->count(), 2);
+    // A player bets only on himself: the box is locked on his own side.
+    EXPECT_FALSE(dlg->CBox_BetWho->isEnabled());
+    const int ownSide = dlg->CBox_BetWho->currentIndex();
+    dlg->Edit_BtCnt->setText(QStringLiteral("300"));
+    dlg->SBtn_OKClick();
+    ASSERT_EQ(money.bets.size(), 1);
+    EXPECT_EQ(money.bets[0].rmid, 21);
+    EXPECT_EQ(money.bets[0].side, ownSide + 1);
+    EXPECT_EQ(money.bets[0].amount, 300);
+    EXPECT_EQ(money.bets[0].kind, 3);
+    dlg->close();
+
+    room->Btn_BetInfo->click();
+    EXPECT_FALSE(room->Btn_BetInfo->isEnabled()) << "waits for the answer";
+    EXPECT_EQ(host.betInfoAsked, QList<qint32>{21});
+    room->BetInfo_RecClrInfo(2, 3, QStringLiteral("0"), QStringLiteral("300"), QStringLiteral("100"),
+                             QStringLiteral("300"));
+    EXPECT_TRUE(room->Btn_BetInfo->isEnabled());
+    TDlgBetInfo* info = room->betInfoDlg();
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->isVisible());
+    EXPECT_EQ(info->dlg_chesstype, 1);
+    // Red first in both windows: the own side of the bet window is where the own nick
+    // stands in the statistics.
+    const QString fst = info->Label_FstNick->text(), sct = info->Label_SctNick->text();
+    EXPECT_FALSE(fst.isEmpty());
+    EXPECT_TRUE(room->Label_RedName->text().contains(fst)) << fst.toStdString();
+    EXPECT_TRUE(room->Label_BlackName->text().contains(sct)) << sct.toStdString();
+    EXPECT_EQ(ownSide, fst == QStringLiteral("me") ? 0 : 1);
+    info->close();
+    TFrameCCHSPlayRoom::set_MoneyHost(nullptr);
 }
 
 TEST_F(CCPlayRoom, UserMenuActsOnTheChosenUser)

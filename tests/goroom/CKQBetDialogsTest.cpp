@@ -1,11 +1,11 @@
 // The bet, bet-information and money-transfer windows: what an amount may be, the side
 // a user may bet on, the shares of the statistics and their bar, when a room still
 // takes bets, and the windows sending through the money senders (with pictures).
-#include "goroom/CDlgBetInfo.h"
+#include "roomkit/CDlgBetInfo.h"
 #include "goroom/CDlgSendVirMoney.h"
-#include "goroom/CDlgToBet.h"
+#include "roomkit/CDlgToBet.h"
 #include "roomkit/CKQBetRules.h"
-#include "goroom/CKQMoneyDlgHost.h"
+#include "roomkit/CKQMoneyDlgHost.h"
 #include "goroom_room_fakes.h"
 
 #include "controls/CKQControlsHost.h"

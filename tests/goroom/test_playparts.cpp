@@ -5,10 +5,10 @@
 #include "test_playparts_support.h"
 
 #include "controls/CKQControlsHost.h"
-#include "goroom/CDlgBetInfo.h"
-#include "goroom/CDlgToBet.h"
+#include "roomkit/CDlgBetInfo.h"
+#include "roomkit/CDlgToBet.h"
 #include "goroom/CKQGoPlayRoomParts.h"
-#include "goroom/CKQMoneyDlgHost.h"
+#include "roomkit/CKQMoneyDlgHost.h"
 #include "protocol/CKQTrsIds.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 
 #include "controls/CKQControlsHost.h"
 #include "goroom/CKQGoPlayRoomParts.h"
-#include "goroom/CKQMoneyDlgHost.h"
+#include "roomkit/CKQMoneyDlgHost.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
-#include "goroom/CDlgBetInfo.h"
+#include "roomkit/CDlgBetInfo.h"
 
 #include "controls/CKQControlsHost.h"
 #include "controls/CKQImage.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CSShapeLabel.h"
 #include "roomkit/CKQBetRules.h"
-#include "goroom/CKQMoneyDlgHost.h"
+#include "roomkit/CKQMoneyDlgHost.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
 

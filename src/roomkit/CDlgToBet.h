@@ -3,7 +3,7 @@
 // room's game; a player only on himself. A room creates it on first use, and when it
 // is not visible fills it with ini_BetInfo and shows it centred (modeless). OK checks
 // the amount (TKQBetRules) and sends the bet through the host's money sender.
-#include "goroom/CKQMoneyForm.h"
+#include "roomkit/CKQMoneyForm.h"
 
 class QComboBox;
 class QLabel;

@@ -3,7 +3,7 @@
 // share as a bar, and the user's own bets. A room's handler of the statistics
 // (BetInfo_RecClrInfo) creates it on first use, fills it with ini_BetInfo and shows it
 // centred (modeless).
-#include "goroom/CKQMoneyForm.h"
+#include "roomkit/CKQMoneyForm.h"
 
 #include <QList>
 

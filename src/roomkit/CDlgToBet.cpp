@@ -1,11 +1,11 @@
-#include "goroom/CDlgToBet.h"
+#include "roomkit/CDlgToBet.h"
 
 #include "controls/CKQControlsHost.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CSShapeLabel.h"
 #include "core/CKQGoUserInfo.h"
 #include "roomkit/CKQBetRules.h"
-#include "goroom/CKQMoneyDlgHost.h"
+#include "roomkit/CKQMoneyDlgHost.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
 

@@ -1,4 +1,4 @@
-#include "goroom/CKQMoneyForm.h"
+#include "roomkit/CKQMoneyForm.h"
 
 #include "controls/CKQControlsHost.h"
 #include "controls/CKQGoDrawUtil.h"
