@@ -460,6 +460,12 @@ struct TKQZRCsmCntRwdMng
     // so that first >= second >= the highest round >= ... >= round 1; the text tells
     // when an amount was moved ("ZRCSMCT_FD_PBAST"), or is the refusal.
     QString add_OneRwdInfo_Pdb(const TKQZRCsmCntRwdInfo& rwdobj, const TKQZRContestDftRuleObj& rule, bool& isok);
+    // The staged table's add (type 16 only): the text is the refusal, empty when stored;
+    // the All form then gives every later stage up to Plg_Rnd the same amounts.
+    QString add_OneRwdInfo_Plg(const TKQZRCsmCntRwdInfo& rwdobj, const TKQZRContestDftRuleObj& rule, bool& isok);
+    QString add_OneRwdInfo_PlgAll(const TKQZRCsmCntRwdInfo& rwdobj, const TKQZRContestDftRuleObj& rule, bool& isok);
+    // The money text of a place's copper; "0" without a row.
+    QString get_OneRwdInfo_ShowStr(qint32 seqno) const;
     // Whether the whole table is valid for its type.
     bool check_IsVad(const TKQZRContestDftRuleObj& rule, QString& showmsg) const;
     void ini_PlgAllRwdInfo(qint32 maxpgrnd);
@@ -552,6 +558,18 @@ struct TKQZRCsmCntClrInfo
     QString get_CsmCnt_TypeShowStr() const;
     QString get_CsmCnt_StgClrStr() const;
     void ini_Plg_SelfGmStatus();
+    void doSetGdp_RgsSts(qint32 rgstus) { zrcsmct_gdbrgsstus = rgstus; }
+    void upd_CsmOwnerIjtInfo(qint64 ijtcount, const QString& asswin)
+    {
+        zrcsmct_owusfund = ijtcount;
+        zrcsmct_owasgwin = asswin;
+    }
+    // Name, type and the chess type's full name in one line.
+    QString get_CsmCnt_CNameCrStr() const;
+    // The note of a team order given as digits "1"-"4"; empty below two characters.
+    static QString getCsmGpg_OrderNote(const QString& setorder);
+    // Group relays of more than two teams: the teams in list order, or in the set order.
+    QString get_CsmGpg_OrderNoteShow(bool gpsetodrmd) const;
     void upd_Plg_SelfGmStatus();
 
     // ---- registrants, injections, pairings ----

@@ -295,6 +295,57 @@ QString TKQZRCsmCntClrInfo::get_CsmCnt_StgClrStr() const
     }
 }
 
+QString TKQZRCsmCntClrInfo::get_CsmCnt_CNameCrStr() const
+{
+    return zrcsmct_name + QStringLiteral(" 【 ") + get_CsmCnt_TypeShowStr() + QStringLiteral(" 】 【 ") +
+           get_ChsTypeCaption(zrcsmct_chstype, false) + QStringLiteral(" 】");
+}
+
+namespace {
+
+QString orderCaption(const QStringList& names, const char* separator)
+{
+    return kqCntFill("ZRCSMCT_GPODRMD_CAP",
+                     {QLatin1Char(' ') + names.join(QLatin1String(separator)) + QLatin1Char(' ')});
+}
+
+} // namespace
+
+QString TKQZRCsmCntClrInfo::getCsmGpg_OrderNote(const QString& setorder)
+{
+    if (setorder.size() < 2)
+        return QString();
+    static const char* const kTeams[] = {"ZRCSMCT_GPCHGGP_1", "ZRCSMCT_GPCHGGP_2", "ZRCSMCT_GPCHGGP_3",
+                                         "ZRCSMCT_GPCHGGP_4"};
+    QStringList names;
+    for (QChar ch : setorder) {
+        const int n = ch.unicode() - '1';
+        names << (n >= 0 && n < 4 ? kqCntText(kTeams[n]) : QString());
+    }
+    return orderCaption(names, " , ");
+}
+
+QString TKQZRCsmCntClrInfo::get_CsmGpg_OrderNoteShow(bool gpsetodrmd) const
+{
+    if (zrcsmct_cttype != KQ_CNTKIND_CSM_GPG || zrcsmct_gpnmlist.size() <= 2 || zrcsmct_setcount <= 2)
+        return QString();
+    const auto quoted = [](const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); };
+    QStringList names;
+    if (!gpsetodrmd) {
+        for (const QString& g : zrcsmct_gpnmlist)
+            names << quoted(g);
+        return orderCaption(names, " -> ");
+    }
+    if (zrcsmct_gporder.isEmpty())
+        return kqCntText("ZRCSMCT_GPODRMD");
+    for (QChar ch : zrcsmct_gporder) {
+        const int n = ch.unicode() - '1';
+        if (n >= 0 && n < 4 && n < zrcsmct_gpnmlist.size())
+            names << quoted(zrcsmct_gpnmlist.at(n));
+    }
+    return orderCaption(names, " -> ");
+}
+
 void TKQZRCsmCntClrInfo::ini_Plg_SelfGmStatus()
 {
     zrcsmct_plgstatus_self = 0;

@@ -995,3 +995,61 @@ TEST(CustomContestLists, PersonalTwoSidePairingsAndOrders)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CustomContestRewards, StagedTableAddsOneStageOrAllLaterOnes)
+{
+    TKQContestTestServices svc;
+    const TKQZRContestDftRuleObj rule{QString()};
+    TKQZRCsmCntRwdMng m;
+    m.ini_PlgAllRwdInfo(5);
+    bool ok = false;
+    EXPECT_TRUE(m.add_OneRwdInfo_Plg({6, 1000, 0}, rule, ok).startsWith("ZRCSMCT_MSG_PLGRDER"));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(m.add_OneRwdInfo_Plg({3, 1000, 7}, rule, ok), "");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(m.copOf(3), 1000);
+    EXPECT_EQ(m.copOf(4), 0); // this stage only
+    EXPECT_EQ(m.add_OneRwdInfo_PlgAll({2, 2000, 9}, rule, ok), "");
+    EXPECT_TRUE(ok);
+    for (qint32 p : {2, 3, 4, 5}) {
+        EXPECT_EQ(m.copOf(p), 2000) << p;
+        EXPECT_EQ(m.get_OneRwdInfo(p)->rwd_dmd, 9) << p;
+    }
+    EXPECT_EQ(m.copOf(1), 0);
+    EXPECT_EQ(m.get_OneRwdInfo_ShowStr(5), "2,000");
+    EXPECT_EQ(m.get_OneRwdInfo_ShowStr(9), "0");
+    TKQZRCsmCntRwdMng other = TKQZRCsmCntRwdMng::forType(11, rule);
+    const TKQZRCsmCntRwdMng before = other;
+    EXPECT_EQ(other.add_OneRwdInfo_PlgAll({1, 20000, 0}, rule, ok), "");
+    EXPECT_FALSE(ok); // staged tables only
+    EXPECT_EQ(other, before);
+}
+
+TEST(CustomContest, TeamOrderNotes)
+{
+    TKQContestTestServices svc(
+        {{"ZRCSMCT_GPODRMD_CAP", "[%1%]"}, {"ZRCSMCT_GPCHGGP_1", "T1"}, {"ZRCSMCT_GPCHGGP_3", "T3"}});
+    EXPECT_EQ(TKQZRCsmCntClrInfo::getCsmGpg_OrderNote("3"), "");
+    EXPECT_EQ(TKQZRCsmCntClrInfo::getCsmGpg_OrderNote("31x"), "[ T3 , T1 ,  ]");
+    TKQZRCsmCntClrInfo c = contestOf(14);
+    c.zrcsmct_gpnmlist = {"A", "B", "C"};
+    c.zrcsmct_setcount = 3;
+    EXPECT_EQ(c.get_CsmGpg_OrderNoteShow(false), R"([ "A" -> "B" -> "C" ])");
+    EXPECT_EQ(c.get_CsmGpg_OrderNoteShow(true), "ZRCSMCT_GPODRMD");
+    c.zrcsmct_gporder = "3194";
+    EXPECT_EQ(c.get_CsmGpg_OrderNoteShow(true), R"([ "C" -> "A" ])"); // no fourth team, no team 9
+    c.zrcsmct_setcount = 2;
+    EXPECT_EQ(c.get_CsmGpg_OrderNoteShow(false), "");
+    c.doSetGdp_RgsSts(2);
+    EXPECT_EQ(c.zrcsmct_gdbrgsstus, 2);
+    c.upd_CsmOwnerIjtInfo(3'000'000'000, "2");
+    EXPECT_EQ(c.zrcsmct_owusfund, 3'000'000'000);
+    EXPECT_EQ(c.zrcsmct_owasgwin, "2");
+    c.zrcsmct_name = "Cup";
+    EXPECT_TRUE(c.get_CsmCnt_CNameCrStr().startsWith("Cup 【 "));
+    EXPECT_TRUE(c.get_CsmCnt_CNameCrStr().endsWith(" 】"));
+}
+
+} // namespace
