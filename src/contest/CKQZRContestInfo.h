@@ -389,6 +389,13 @@ struct TKQZRCsmCntUserInfo
     static TKQZRCsmCntUserInfo copyOf(const TKQZRCsmCntUserInfo& csmusif);
     // A group's logo from 400, else an area 100-399, else -1.
     qint32 get_UserImgIdx() const;
+    // The name of the registrant's user group (groupName: group id to its name); empty
+    // below 400.
+    QString get_UserBeInStr(const std::function<QString(qint32)>& groupName) const;
+    // The presence text; inLobby tells whether the lobby lists him: absent makes the
+    // status 4, present again turns 4 into 1.
+    QString get_UsStus_Str(bool inLobby);
+    TKQColor get_UsStus_Col() const;
     bool operator==(const TKQZRCsmCntUserInfo&) const = default;
 };
 

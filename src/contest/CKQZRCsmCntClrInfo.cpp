@@ -56,6 +56,25 @@ qint32 TKQZRCsmCntUserInfo::get_UserImgIdx() const
     return csmctuser_ctyid >= 100 && csmctuser_ctyid < 400 ? csmctuser_ctyid : -1;
 }
 
+QString TKQZRCsmCntUserInfo::get_UserBeInStr(const std::function<QString(qint32)>& groupName) const
+{
+    return csmctuser_grpid >= 400 && groupName ? groupName(csmctuser_grpid) : QString();
+}
+
+QString TKQZRCsmCntUserInfo::get_UsStus_Str(bool inLobby)
+{
+    if (!inLobby)
+        csmctuser_status = 4;
+    else if (csmctuser_status == 4)
+        csmctuser_status = 1;
+    return TKQGoUserInfo::getUsStatus_ShowStr(csmctuser_status);
+}
+
+TKQColor TKQZRCsmCntUserInfo::get_UsStus_Col() const
+{
+    return TKQGoUserInfo::getUsStatus_Color(csmctuser_status);
+}
+
 bool TKQZRCsmCntRgsRstnInfo::chk_UsInLmt_AsgUs(const QString& susnick) const
 {
     return csmctrgs_mark != 3 || csmctrgs_dsc.contains(susnick);

@@ -1053,3 +1053,26 @@ TEST(CustomContest, TeamOrderNotes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(CustomContest, RegistrantGroupAndPresence)
+{
+    TKQContestTestServices svc;
+    TKQZRCsmCntUserInfo u = registrant("a", "1");
+    const auto groupName = [](qint32 id) { return QStringLiteral("G%1").arg(id); };
+    u.csmctuser_grpid = 399;
+    EXPECT_EQ(u.get_UserBeInStr(groupName), "");
+    u.csmctuser_grpid = 400;
+    EXPECT_EQ(u.get_UserBeInStr(groupName), "G400");
+    EXPECT_EQ(u.get_UserBeInStr({}), "");
+    u.csmctuser_status = 2;
+    EXPECT_EQ(u.get_UsStus_Str(true), TKQGoUserInfo::getUsStatus_ShowStr(2)); // kept while listed
+    EXPECT_EQ(u.get_UsStus_Str(false), TKQGoUserInfo::getUsStatus_ShowStr(4));
+    EXPECT_EQ(u.csmctuser_status, 4);
+    EXPECT_EQ(u.get_UsStus_Col(), TKQGoUserInfo::getUsStatus_Color(4));
+    u.get_UsStus_Str(true);
+    EXPECT_EQ(u.csmctuser_status, 1);
+}
+
+} // namespace
