@@ -389,6 +389,13 @@ struct TKQZRCsmCntUserInfo
     static TKQZRCsmCntUserInfo copyOf(const TKQZRCsmCntUserInfo& csmusif);
     // A group's logo from 400, else an area 100-399, else -1.
     qint32 get_UserImgIdx() const;
+    // The name of the registrant's user group (groupName: group id to its name); empty
+    // below 400.
+    QString get_UserBeInStr(const std::function<QString(qint32)>& groupName) const;
+    // The presence text; inLobby tells whether the lobby lists him: absent makes the
+    // status 4, present again turns 4 into 1.
+    QString get_UsStus_Str(bool inLobby);
+    TKQColor get_UsStus_Col() const;
     bool operator==(const TKQZRCsmCntUserInfo&) const = default;
 };
 
@@ -460,6 +467,12 @@ struct TKQZRCsmCntRwdMng
     // so that first >= second >= the highest round >= ... >= round 1; the text tells
     // when an amount was moved ("ZRCSMCT_FD_PBAST"), or is the refusal.
     QString add_OneRwdInfo_Pdb(const TKQZRCsmCntRwdInfo& rwdobj, const TKQZRContestDftRuleObj& rule, bool& isok);
+    // The staged table's add (type 16 only): the text is the refusal, empty when stored;
+    // the All form then gives every later stage up to Plg_Rnd the same amounts.
+    QString add_OneRwdInfo_Plg(const TKQZRCsmCntRwdInfo& rwdobj, const TKQZRContestDftRuleObj& rule, bool& isok);
+    QString add_OneRwdInfo_PlgAll(const TKQZRCsmCntRwdInfo& rwdobj, const TKQZRContestDftRuleObj& rule, bool& isok);
+    // The money text of a place's copper; "0" without a row.
+    QString get_OneRwdInfo_ShowStr(qint32 seqno) const;
     // Whether the whole table is valid for its type.
     bool check_IsVad(const TKQZRContestDftRuleObj& rule, QString& showmsg) const;
     void ini_PlgAllRwdInfo(qint32 maxpgrnd);
@@ -552,6 +565,18 @@ struct TKQZRCsmCntClrInfo
     QString get_CsmCnt_TypeShowStr() const;
     QString get_CsmCnt_StgClrStr() const;
     void ini_Plg_SelfGmStatus();
+    void doSetGdp_RgsSts(qint32 rgstus) { zrcsmct_gdbrgsstus = rgstus; }
+    void upd_CsmOwnerIjtInfo(qint64 ijtcount, const QString& asswin)
+    {
+        zrcsmct_owusfund = ijtcount;
+        zrcsmct_owasgwin = asswin;
+    }
+    // Name, type and the chess type's full name in one line.
+    QString get_CsmCnt_CNameCrStr() const;
+    // The note of a team order given as digits "1"-"4"; empty below two characters.
+    static QString getCsmGpg_OrderNote(const QString& setorder);
+    // Group relays of more than two teams: the teams in list order, or in the set order.
+    QString get_CsmGpg_OrderNoteShow(bool gpsetodrmd) const;
     void upd_Plg_SelfGmStatus();
 
     // ---- registrants, injections, pairings ----
@@ -591,6 +616,41 @@ struct TKQZRCsmCntClrInfo
     // that can no longer be reset) and users paired in games that can still be reset;
     // user id -> nickname. An id already met ends its entry.
     void load_BeGamedUsMap_Gdb(QMap<QString, QString>& beusmap, QMap<QString, QString>& usnotgm) const;
+    // One-map form: who played (history, and current games that can no longer be reset).
+    void load_BeGamedUsMap_Gdb(QMap<QString, QString>& beusmap) const;
+    // Group relay contests: history players, then the losers of finished current games
+    // (both players while no winner is known); ids and nicknames must be non-empty.
+    void load_BeGamedUsMap(QMap<QString, QString>& beusmap) const;
+    // Group two-side contests in play: the registrants of sides "1" and "2" who have
+    // not played; outside play as get_RgsUsLst.
+    void get_RgsUsLst_Gdb(QList<const TKQZRCsmCntUserInfo*>& us1lst, QList<const TKQZRCsmCntUserInfo*>& us2lst) const;
+    // The same split three ways per side: free, paired in a game that can be reset,
+    // played.
+    void get_RgsUsLst_Gdb_Clr(QList<const TKQZRCsmCntUserInfo*>& us1lst, QList<const TKQZRCsmCntUserInfo*>& us2lst,
+                              QList<const TKQZRCsmCntUserInfo*>& usbevt1, QList<const TKQZRCsmCntUserInfo*>& usbevt2,
+                              QList<const TKQZRCsmCntUserInfo*>& usbegm1,
+                              QList<const TKQZRCsmCntUserInfo*>& usbegm2) const;
+    const TKQZRCsmCntUserInfo* get_OneRgsUsInfo_UsNick(const QString& usnk) const;
+    QList<const TKQZRCsmCntUserInfo*> get_AllRgsUsLst() const;
+    // Types 11-13: the two side counts and the larger as result; else 0, untouched.
+    qint32 get_RgsUsCount_DB(qint32& set1usct, qint32& set2usct) const;
+    // Injections: all of them; by backed side "1"/"2" (types 11-13) or "1"-"4" (type 14).
+    void get_JtMnyLst(QList<const TKQZRCsmCntJnVntInfo*>& jtlst) const;
+    void get_JtMnyLst(QList<const TKQZRCsmCntJnVntInfo*>& jt1lst, QList<const TKQZRCsmCntJnVntInfo*>& jt2lst) const;
+    void get_JtMnyLst(QList<const TKQZRCsmCntJnVntInfo*>& jt1lst, QList<const TKQZRCsmCntJnVntInfo*>& jt2lst,
+                      QList<const TKQZRCsmCntJnVntInfo*>& jt3lst, QList<const TKQZRCsmCntJnVntInfo*>& jt4lst) const;
+    // Personal two-side contests: current pairings by the side of their first known
+    // registrant, each list in pairing order.
+    void get_NowVtbSetList_Pdb(QList<const TKQZRCntUsVsTableInfo*>& vtblist_1,
+                               QList<const TKQZRCntUsVsTableInfo*>& vtblist_2) const;
+    bool is_UsInVtbOrder(const QString& usid1, const QString& usid2, qint32 tbseqnum) const;
+    bool is_UsInVtbOrder(const QString& usid1, const QString& usid2) const;
+    // Whether a proposed order equals the record's playing-order packages.
+    bool is_EqualOriUsOrder(const QList<TDbListStrPkg>& newusodlist) const;
+    // Four packages whose i-th pairs are the current games of order number i.
+    bool is_EqualOriUsOrder_Pdb(const QList<TDbListStrPkg>& newusodlist) const;
+    // Group two-side contests in play: the note of games allowed and held.
+    QString get_CanOpVtbCtNote(const TKQZRContestInfo* base) const;
     // Whether the pairing order has been set (types 12 to 15).
     bool is_GrpBeSetVtOrder(const TKQZRContestDftRuleObj& rule) const;
 
@@ -628,6 +688,41 @@ struct TKQZRCsmCntClrInfo
     qint64 get_AllRwdEcOth_Prt(qint32& rwditcount) const;
     bool can_CtGmActv(bool doact, QString& errmsg) const;
     static QString getSStr_UsCountNote_Min(qint32 cttype, const TKQZRContestDftRuleObj& rule);
+    // The side the organiser's own money backs, as shown; empty when others may not
+    // put money in.
+    QString get_OwnAssWin_ShowStr() const;
+    bool Is_CanOpeRgsLst_Gdb() const { return zrcsmct_nowstage == 2 || zrcsmct_nowstage == 3; }
+    // The current user puts ijtcut into the pool backing assignwin.
+    bool chk_SelfIjt_IsOk(qint64 ijtcut, const QString& assignwin, const TKQZRContestDftRuleObj& rule,
+                          QString& showstr) const;
+    // The organiser moves registrants (by id) or registers users (by nickname) on side
+    // ijtdrt: nobody's money may back another side.
+    bool chk_MUsBeIjtd_UsId(const QStringList& usidlst, qint32 ijtdrt, QString& errmsg) const;
+    bool chk_MUsBeIjtd(const QStringList& usnicklst, qint32 ijtdrt, QString& errmsg) const;
+    bool chk_MUsBeIjtd(const QString& usnick, qint32 ijtdrt, QString& errmsg) const;
+    // None of the nicknames is a registrant yet.
+    bool chk_MUsBeRgsd(const QStringList& usnicklst, QString& errmsg) const;
+    bool chk_MUsBeRgsd(const QString& usnick, QString& errmsg) const;
+    // The organiser may edit the pairing table.
+    bool can_OpeVtbInfo() const;
+    // Other users may put money in now; base: the contest's summary on the area page.
+    bool can_ThirdIjtCt(const TKQZRContestInfo* base) const;
+    // The end of a group two-side contest may be asked for (a contest manager or the
+    // organiser, in play); rooms: where a game of it is being prepared or played.
+    bool can_GdbNmOver() const;
+    bool can_GdbNmOver(const QString& rooms, QString& errmsg) const;
+    // A further game of a staged contest: the own status is recomputed first;
+    // canOpenRoom tells whether the main window takes another room tab.
+    bool can_MorePlgGm(bool canOpenRoom);
+    // In play, fewer than maxnum games held and a free pair of sides "1" and another.
+    bool is_Gdb_SpsUsNotGm(qint32 maxnum) const;
+    bool is_Gdb_SpsUsNotVtb(qint32 maxnum) const;
+    bool is_Gdb_SpsUsNotVtb(const TKQZRContestInfo* base) const;
+    // Exports: on success showmsg is the suggested title, else the refusal.
+    bool canDtOut_RgsUsLst(QString& showmsg) const;
+    bool canDtOut_CntUsLst(QString& showmsg) const;
+    bool canDtOut_IjtInfoLst(QString& showmsg) const;
+
     static bool doCheck_UsRgsAsgLmt_CtMin(qint32 cttype, qint32 asguscount, const TKQZRContestDftRuleObj& rule,
                                           QString& showstr);
 

@@ -56,6 +56,25 @@ qint32 TKQZRCsmCntUserInfo::get_UserImgIdx() const
     return csmctuser_ctyid >= 100 && csmctuser_ctyid < 400 ? csmctuser_ctyid : -1;
 }
 
+QString TKQZRCsmCntUserInfo::get_UserBeInStr(const std::function<QString(qint32)>& groupName) const
+{
+    return csmctuser_grpid >= 400 && groupName ? groupName(csmctuser_grpid) : QString();
+}
+
+QString TKQZRCsmCntUserInfo::get_UsStus_Str(bool inLobby)
+{
+    if (!inLobby)
+        csmctuser_status = 4;
+    else if (csmctuser_status == 4)
+        csmctuser_status = 1;
+    return TKQGoUserInfo::getUsStatus_ShowStr(csmctuser_status);
+}
+
+TKQColor TKQZRCsmCntUserInfo::get_UsStus_Col() const
+{
+    return TKQGoUserInfo::getUsStatus_Color(csmctuser_status);
+}
+
 bool TKQZRCsmCntRgsRstnInfo::chk_UsInLmt_AsgUs(const QString& susnick) const
 {
     return csmctrgs_mark != 3 || csmctrgs_dsc.contains(susnick);
@@ -293,6 +312,57 @@ QString TKQZRCsmCntClrInfo::get_CsmCnt_StgClrStr() const
     default:
         return QString();
     }
+}
+
+QString TKQZRCsmCntClrInfo::get_CsmCnt_CNameCrStr() const
+{
+    return zrcsmct_name + QStringLiteral(" 【 ") + get_CsmCnt_TypeShowStr() + QStringLiteral(" 】 【 ") +
+           get_ChsTypeCaption(zrcsmct_chstype, false) + QStringLiteral(" 】");
+}
+
+namespace {
+
+QString orderCaption(const QStringList& names, const char* separator)
+{
+    return kqCntFill("ZRCSMCT_GPODRMD_CAP",
+                     {QLatin1Char(' ') + names.join(QLatin1String(separator)) + QLatin1Char(' ')});
+}
+
+} // namespace
+
+QString TKQZRCsmCntClrInfo::getCsmGpg_OrderNote(const QString& setorder)
+{
+    if (setorder.size() < 2)
+        return QString();
+    static const char* const kTeams[] = {"ZRCSMCT_GPCHGGP_1", "ZRCSMCT_GPCHGGP_2", "ZRCSMCT_GPCHGGP_3",
+                                         "ZRCSMCT_GPCHGGP_4"};
+    QStringList names;
+    for (QChar ch : setorder) {
+        const int n = ch.unicode() - '1';
+        names << (n >= 0 && n < 4 ? kqCntText(kTeams[n]) : QString());
+    }
+    return orderCaption(names, " , ");
+}
+
+QString TKQZRCsmCntClrInfo::get_CsmGpg_OrderNoteShow(bool gpsetodrmd) const
+{
+    if (zrcsmct_cttype != KQ_CNTKIND_CSM_GPG || zrcsmct_gpnmlist.size() <= 2 || zrcsmct_setcount <= 2)
+        return QString();
+    const auto quoted = [](const QString& name) { return QLatin1Char('"') + name + QLatin1Char('"'); };
+    QStringList names;
+    if (!gpsetodrmd) {
+        for (const QString& g : zrcsmct_gpnmlist)
+            names << quoted(g);
+        return orderCaption(names, " -> ");
+    }
+    if (zrcsmct_gporder.isEmpty())
+        return kqCntText("ZRCSMCT_GPODRMD");
+    for (QChar ch : zrcsmct_gporder) {
+        const int n = ch.unicode() - '1';
+        if (n >= 0 && n < 4 && n < zrcsmct_gpnmlist.size())
+            names << quoted(zrcsmct_gpnmlist.at(n));
+    }
+    return orderCaption(names, " -> ");
 }
 
 void TKQZRCsmCntClrInfo::ini_Plg_SelfGmStatus()
@@ -927,21 +997,323 @@ bool TKQZRCsmCntClrInfo::doCheck_UsRgsAsgLmt_CtMin(qint32 cttype, qint32 asgusco
     return false;
 }
 
+// ---- money, side and export checks ----
+
+QString TKQZRCsmCntClrInfo::get_OwnAssWin_ShowStr() const
+{
+    if (!zrcsmct_pmtjnvnt)
+        return QString();
+    if (zrcsmct_cttype == KQ_CNTKIND_CSM_PRT)
+        return zrcsmct_owasgwin;
+    qint32 n = 0;
+    if (!kqCntNumber(zrcsmct_owasgwin, n) || n < 1 || n > zrcsmct_gpnmlist.size())
+        return QString();
+    return zrcsmct_gpnmlist.at(n - 1);
+}
+
+namespace {
+
+// The group name of a side number; empty without such a group.
+QString groupOfSide(const TKQZRCsmCntClrInfo& c, const QString& side)
+{
+    qint32 n = 0;
+    if (!kqCntNumber(side, n) || n < 1 || n > c.zrcsmct_gpnmlist.size())
+        return QString();
+    return c.zrcsmct_gpnmlist.at(n - 1);
+}
+
+const TKQZRCsmCntJnVntInfo* injectionOf(const TKQZRCsmCntClrInfo& c, const QString& usid)
+{
+    if (usid.isEmpty())
+        return nullptr;
+    for (const TKQZRCsmCntJnVntInfo& j : c.zrcsmct_ijtlist) {
+        if (j.csmctjvt_userid == usid)
+            return &j;
+    }
+    return nullptr;
+}
+
+const TKQZRCsmCntUserInfo* registrantOf(const TKQZRCsmCntClrInfo& c, const QString& usid)
+{
+    for (const TKQZRCsmCntUserInfo& u : c.zrcsmct_rgsuslist) {
+        if (u.csmctuser_id == usid)
+            return &u;
+    }
+    return nullptr;
+}
+
+bool isRegistrantNick(const TKQZRCsmCntClrInfo& c, const QString& nick)
+{
+    return std::any_of(c.zrcsmct_rgsuslist.begin(), c.zrcsmct_rgsuslist.end(),
+                       [&](const TKQZRCsmCntUserInfo& u) { return u.csmctuser_nick == nick; });
+}
+
+// The organiser's money backs neither no side nor side: his refusal.
+bool organiserConflicts(const TKQZRCsmCntClrInfo& c, const QString& side, QString& errmsg)
+{
+    const QString& own = c.zrcsmct_owasgwin;
+    if (own.isEmpty() || own == QLatin1String("0") || own == side)
+        return false;
+    errmsg = kqCntFill("ZRCSMCT_MNG_MUSJT", {c.zrcsmct_owusernick, c.get_OwnAssWin_ShowStr()});
+    return true;
+}
+
+} // namespace
+
+bool TKQZRCsmCntClrInfo::chk_SelfIjt_IsOk(qint64 ijtcut, const QString& assignwin, const TKQZRContestDftRuleObj& rule,
+                                          QString& showstr) const
+{
+    const TKQGoUserInfo* me = self();
+    const QString id = selfId();
+    const bool prt = zrcsmct_cttype == KQ_CNTKIND_CSM_PRT;
+    if (const TKQZRCsmCntUserInfo* u = id.isEmpty() ? nullptr : registrantOf(*this, id)) {
+        if (prt && (!me || assignwin != me->user_nickname)) {
+            showstr = kqCntText("ZRCSMCT_MSG_IJTRGSN2");
+            return false;
+        }
+        if (!prt && assignwin != u->csmctuser_appwhich) {
+            showstr = kqCntFill("ZRCSMCT_MSG_IJTRGSN", {get_GpNameWithRgsAsg(*u)});
+            return false;
+        }
+    }
+    const TKQZRCsmCntJnVntInfo* earlier = injectionOf(*this, id);
+    if (!earlier) {
+        if (ijtcut >= zrcsmct_injetmin)
+            return true;
+        showstr = kqCntFill("ZRCSMCT_MSG_LCTERREQ", {money(zrcsmct_injetmin)});
+        return false;
+    }
+    if (earlier->csmctjvt_asgnwin != assignwin) {
+        showstr = kqCntText("ZRCSMCT_MSG_IJTNTEQ");
+        const QString backed = prt ? earlier->csmctjvt_asgnwin : groupOfSide(*this, earlier->csmctjvt_asgnwin);
+        if (prt || !backed.isEmpty())
+            showstr.replace(QStringLiteral("%1%"), backed);
+        return false;
+    }
+    if (ijtcut + earlier->csmctjvt_count <= qint64(rule.csmijt_max))
+        return true;
+    showstr = kqCntText("ZRCSMCT_FD_CHKFAS") +
+              kqCntFill("ZRCSMCT_MSG_IJTNOTE", {rule.csmijt_min_str, rule.csmijt_max_str, rule.csmijt_unt_str});
+    return false;
+}
+
+bool TKQZRCsmCntClrInfo::chk_MUsBeIjtd_UsId(const QStringList& usidlst, qint32 ijtdrt, QString& errmsg) const
+{
+    const QString side = QString::number(ijtdrt);
+    for (const QString& id : usidlst) {
+        if (!zrcsmct_owuserid.isEmpty() && id == zrcsmct_owuserid) {
+            if (organiserConflicts(*this, side, errmsg))
+                return false;
+            continue;
+        }
+        const TKQZRCsmCntJnVntInfo* j = injectionOf(*this, id);
+        if (!j || j->csmctjvt_asgnwin == side)
+            continue;
+        const TKQZRCsmCntUserInfo* u = registrantOf(*this, id);
+        errmsg = kqCntFill("ZRCSMCT_MNG_MUSJT", {u ? u->csmctuser_nick : QStringLiteral("usid=") + id,
+                                                 groupOfSide(*this, j->csmctjvt_asgnwin)});
+        return false;
+    }
+    return !usidlst.isEmpty();
+}
+
+bool TKQZRCsmCntClrInfo::chk_MUsBeIjtd(const QStringList& usnicklst, qint32 ijtdrt, QString& errmsg) const
+{
+    if (usnicklst.isEmpty())
+        return false;
+    const QString side = QString::number(ijtdrt);
+    if (usnicklst.contains(zrcsmct_owusernick) && organiserConflicts(*this, side, errmsg))
+        return false;
+    for (const TKQZRCsmCntJnVntInfo& j : zrcsmct_ijtlist) {
+        if (!usnicklst.contains(j.csmctjvt_usernick))
+            continue;
+        if (zrcsmct_cttype == KQ_CNTKIND_CSM_PRT) {
+            if (j.csmctjvt_asgnwin != j.csmctjvt_usernick) {
+                errmsg = kqCntFill("ZRCSMCT_MNG_MUSJT2", {j.csmctjvt_usernick, j.csmctjvt_asgnwin});
+                return false;
+            }
+        } else if (j.csmctjvt_asgnwin != side) {
+            errmsg = kqCntFill("ZRCSMCT_MNG_MUSJT", {j.csmctjvt_usernick, groupOfSide(*this, j.csmctjvt_asgnwin)});
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TKQZRCsmCntClrInfo::chk_MUsBeIjtd(const QString& usnick, qint32 ijtdrt, QString& errmsg) const
+{
+    return chk_MUsBeIjtd(QStringList{usnick}, ijtdrt, errmsg);
+}
+
+bool TKQZRCsmCntClrInfo::chk_MUsBeRgsd(const QStringList& usnicklst, QString& errmsg) const
+{
+    if (usnicklst.isEmpty()) {
+        errmsg = kqCntText("USGP_MSG_SRUSEMP");
+        return false;
+    }
+    for (const QString& nick : usnicklst) {
+        if (!chk_MUsBeRgsd(nick, errmsg))
+            return false;
+    }
+    return true;
+}
+
+bool TKQZRCsmCntClrInfo::chk_MUsBeRgsd(const QString& usnick, QString& errmsg) const
+{
+    if (!isRegistrantNick(*this, usnick))
+        return true;
+    errmsg = kqCntFill("ZRCSMCT_MNG_MUSBR", {usnick});
+    return false;
+}
+
+bool TKQZRCsmCntClrInfo::can_OpeVtbInfo() const
+{
+    if (zrcsmct_cttype == KQ_CNTKIND_CSM_FQ || zrcsmct_nowstage != 3)
+        return false;
+    if (zrcsmct_cttype == KQ_CNTKIND_CSM_GDB || zrcsmct_cttype == KQ_CNTKIND_CSM_GPG)
+        return true;
+    if (!std::all_of(zrcsmct_nowvtlist.begin(), zrcsmct_nowvtlist.end(),
+                     [](const TKQZRCntUsVsTableInfo& e) { return e.can_ReSetVtbGm(); }))
+        return false;
+    if (zrcsmct_cttype == KQ_CNTKIND_CSM_PRT)
+        return true;
+    if (zrcsmct_cttype == KQ_CNTKIND_CSM_PDB || zrcsmct_cttype == KQ_CNTKIND_CSM_PLG)
+        return zrcsmct_nowround <= 1 && zrcsmct_hisvtlist.isEmpty();
+    return false;
+}
+
+bool TKQZRCsmCntClrInfo::can_ThirdIjtCt(const TKQZRContestInfo* base) const
+{
+    return zrcsmct_pmtjnvnt && base && !base->get_CsmCtSStr_IsOver() && base->get_CsmCtSStr_IsInRgs();
+}
+
+bool TKQZRCsmCntClrInfo::can_GdbNmOver() const
+{
+    if (zrcsmct_cttype != KQ_CNTKIND_CSM_GDB && zrcsmct_cttype != KQ_CNTKIND_CSM_PRT &&
+        zrcsmct_cttype != KQ_CNTKIND_CSM_PLG)
+        return false;
+    // The organiser is known by his id alone.
+    const TKQGoUserInfo* me = self();
+    if (!(me && me->ustype_IsZRCntMng()) && !Is_SelfIsCntCreater())
+        return false;
+    return zrcsmct_nowstage == 3;
+}
+
+bool TKQZRCsmCntClrInfo::can_GdbNmOver(const QString& rooms, QString& errmsg) const
+{
+    errmsg.clear();
+    if (!can_GdbNmOver())
+        return false;
+    if (rooms.isEmpty())
+        return true;
+    errmsg = kqCntFill("ZRCSMCT_MSG_CTERDGMNGCR", {rooms});
+    return false;
+}
+
+bool TKQZRCsmCntClrInfo::can_MorePlgGm(bool canOpenRoom)
+{
+    upd_Plg_SelfGmStatus();
+    return canOpenRoom && zrcsmct_plgstatus_self == 1;
+}
+
+namespace {
+
+// A registrant of side "1" and one of another side, both outside the maps.
+bool freePairLeft(const TKQZRCsmCntClrInfo& c, const QMap<QString, QString>& a, const QMap<QString, QString>& b)
+{
+    bool one = false, other = false;
+    for (const TKQZRCsmCntUserInfo& u : c.zrcsmct_rgsuslist) {
+        if (a.contains(u.csmctuser_id) || b.contains(u.csmctuser_id))
+            continue;
+        (u.csmctuser_appwhich == QLatin1String("1") ? one : other) = true;
+    }
+    return one && other;
+}
+
+} // namespace
+
+bool TKQZRCsmCntClrInfo::is_Gdb_SpsUsNotGm(qint32 maxnum) const
+{
+    if (zrcsmct_nowstage != 3)
+        return false;
+    QMap<QString, QString> played, paired;
+    load_BeGamedUsMap_Gdb(played, paired);
+    return (played.size() + 1) / 2 < maxnum && freePairLeft(*this, played, {});
+}
+
+bool TKQZRCsmCntClrInfo::is_Gdb_SpsUsNotVtb(qint32 maxnum) const
+{
+    if (zrcsmct_nowstage != 3)
+        return false;
+    QMap<QString, QString> played, paired;
+    load_BeGamedUsMap_Gdb(played, paired);
+    return played.size() / 2 < maxnum && freePairLeft(*this, played, paired);
+}
+
+bool TKQZRCsmCntClrInfo::is_Gdb_SpsUsNotVtb(const TKQZRContestInfo* base) const
+{
+    return base && is_Gdb_SpsUsNotVtb(base->zrcnt_csm_maxct);
+}
+
+namespace {
+
+QString nameFrame(const TKQZRCsmCntClrInfo& c)
+{
+    return QStringLiteral("『 ") + c.zrcsmct_name + QStringLiteral(" 』 ");
+}
+
+} // namespace
+
+bool TKQZRCsmCntClrInfo::canDtOut_RgsUsLst(QString& showmsg) const
+{
+    const bool ok = !zrcsmct_rgsuslist.isEmpty();
+    showmsg = ok ? kqCntFill("ZRCSMCT_RGSSOME", {nameFrame(*this)}) : kqCntText("DTT_MSG_NODTT");
+    return ok;
+}
+
+bool TKQZRCsmCntClrInfo::canDtOut_CntUsLst(QString& showmsg) const
+{
+    const bool ok = !zrcsmct_rgsuslist.isEmpty();
+    showmsg = ok ? nameFrame(*this) + kqCntText("ZRCSMCT_UIF_USER") : kqCntText("DTT_MSG_NODTT");
+    return ok;
+}
+
+bool TKQZRCsmCntClrInfo::canDtOut_IjtInfoLst(QString& showmsg) const
+{
+    const bool ok = zrcsmct_pmtjnvnt && !zrcsmct_ijtlist.isEmpty();
+    showmsg = ok ? kqCntFill("ZRCSMCT_JTMNYIF_CAP", {nameFrame(*this)}) : kqCntText("DTT_MSG_NODTT");
+    return ok;
+}
+
 // ---- lists and manager validation ----
+
+namespace {
+
+// The entries into lists by side k (the k-th list); other sides are left out. byText:
+// the sides are exactly "1", "2", ..., else any decimal number.
+template <class T>
+void splitBySide(const QList<T>& all, QString T::*side, std::initializer_list<QList<const T*>*> lists, bool byText)
+{
+    for (QList<const T*>* l : lists)
+        l->clear();
+    for (const T& e : all) {
+        const QString& s = e.*side;
+        qint32 n = sideNumber(s);
+        if (byText && s != QString::number(n))
+            n = 0;
+        if (n >= 1 && n <= qint32(lists.size()))
+            (*(lists.begin() + (n - 1)))->append(&e);
+    }
+}
+
+} // namespace
 
 void TKQZRCsmCntClrInfo::get_RgsUsLst(QList<const TKQZRCsmCntUserInfo*>& us1lst,
                                       QList<const TKQZRCsmCntUserInfo*>& us2lst) const
 {
     if (zrcsmct_cttype < KQ_CNTKIND_CSM_FQ || zrcsmct_cttype > KQ_CNTKIND_CSM_GDB)
         return;
-    us1lst.clear();
-    us2lst.clear();
-    for (const TKQZRCsmCntUserInfo& u : zrcsmct_rgsuslist) {
-        if (u.csmctuser_appwhich == QLatin1String("1"))
-            us1lst << &u;
-        else if (u.csmctuser_appwhich == QLatin1String("2"))
-            us2lst << &u;
-    }
+    splitBySide(zrcsmct_rgsuslist, &TKQZRCsmCntUserInfo::csmctuser_appwhich, {&us1lst, &us2lst}, true);
 }
 
 void TKQZRCsmCntClrInfo::get_RgsUsLst(QList<const TKQZRCsmCntUserInfo*>& us1lst,
@@ -951,14 +1323,8 @@ void TKQZRCsmCntClrInfo::get_RgsUsLst(QList<const TKQZRCsmCntUserInfo*>& us1lst,
 {
     if (zrcsmct_cttype != KQ_CNTKIND_CSM_GPG)
         return;
-    QList<const TKQZRCsmCntUserInfo*>* lists[] = {&us1lst, &us2lst, &us3lst, &us4lst};
-    for (auto* l : lists)
-        l->clear();
-    for (const TKQZRCsmCntUserInfo& u : zrcsmct_rgsuslist) {
-        const qint32 n = sideNumber(u.csmctuser_appwhich);
-        if (n >= 1 && n <= 4)
-            *lists[n - 1] << &u;
-    }
+    splitBySide(zrcsmct_rgsuslist, &TKQZRCsmCntUserInfo::csmctuser_appwhich, {&us1lst, &us2lst, &us3lst, &us4lst},
+                false);
 }
 
 void TKQZRCsmCntClrInfo::load_BeGamedUsMap_Gdb(QMap<QString, QString>& beusmap, QMap<QString, QString>& usnotgm) const
@@ -978,6 +1344,226 @@ void TKQZRCsmCntClrInfo::load_BeGamedUsMap_Gdb(QMap<QString, QString>& beusmap, 
         both(beusmap, e);
     for (const TKQZRCntUsVsTableInfo& e : zrcsmct_nowvtlist)
         both(e.can_ReSetVtbGm() ? usnotgm : beusmap, e);
+}
+
+void TKQZRCsmCntClrInfo::load_BeGamedUsMap_Gdb(QMap<QString, QString>& beusmap) const
+{
+    if (zrcsmct_nowstage != 3)
+        return;
+    beusmap.clear();
+    const auto both = [&](const TKQZRCntUsVsTableInfo& e) {
+        if (beusmap.contains(e.usvt_usid_1))
+            return;
+        beusmap.insert(e.usvt_usid_1, e.usvt_usnick_1);
+        if (!beusmap.contains(e.usvt_usid_2))
+            beusmap.insert(e.usvt_usid_2, e.usvt_usnick_2);
+    };
+    for (const TKQZRCntUsVsTableInfo& e : zrcsmct_hisvtlist)
+        both(e);
+    for (const TKQZRCntUsVsTableInfo& e : zrcsmct_nowvtlist) {
+        if (!e.can_ReSetVtbGm())
+            both(e);
+    }
+}
+
+void TKQZRCsmCntClrInfo::load_BeGamedUsMap(QMap<QString, QString>& beusmap) const
+{
+    beusmap.clear();
+    const auto known = [](const QString& id, const QString& nick) { return !id.isEmpty() && !nick.isEmpty(); };
+    for (const TKQZRCntUsVsTableInfo& e : zrcsmct_hisvtlist) {
+        if (known(e.usvt_usid_1, e.usvt_usnick_1) && !beusmap.contains(e.usvt_usid_1))
+            beusmap.insert(e.usvt_usid_1, e.usvt_usnick_1);
+        if (known(e.usvt_usid_2, e.usvt_usnick_2) && !beusmap.contains(e.usvt_usid_2))
+            beusmap.insert(e.usvt_usid_2, e.usvt_usnick_2);
+    }
+    for (const TKQZRCntUsVsTableInfo& e : zrcsmct_nowvtlist) {
+        if (e.can_ReSetVtbGm())
+            continue;
+        if (e.usvt_winner == 1 || e.usvt_winner == 2) {
+            const QString& id = e.usvt_winner == 1 ? e.usvt_usid_2 : e.usvt_usid_1;
+            const QString& nick = e.usvt_winner == 1 ? e.usvt_usnick_2 : e.usvt_usnick_1;
+            if (known(id, nick) && !beusmap.contains(id))
+                beusmap.insert(id, nick);
+            continue;
+        }
+        // An id already met ends the entry.
+        if (beusmap.contains(e.usvt_usid_1))
+            continue;
+        beusmap.insert(e.usvt_usid_1, e.usvt_usnick_1);
+        if (!beusmap.contains(e.usvt_usid_2))
+            beusmap.insert(e.usvt_usid_2, e.usvt_usnick_2);
+    }
+}
+
+void TKQZRCsmCntClrInfo::get_RgsUsLst_Gdb(QList<const TKQZRCsmCntUserInfo*>& us1lst,
+                                          QList<const TKQZRCsmCntUserInfo*>& us2lst) const
+{
+    if (zrcsmct_nowstage != 3) {
+        get_RgsUsLst(us1lst, us2lst);
+        return;
+    }
+    us1lst.clear();
+    us2lst.clear();
+    QMap<QString, QString> played;
+    load_BeGamedUsMap_Gdb(played);
+    for (const TKQZRCsmCntUserInfo& u : zrcsmct_rgsuslist) {
+        if (played.contains(u.csmctuser_id))
+            continue;
+        if (u.csmctuser_appwhich == QLatin1String("1"))
+            us1lst << &u;
+        else if (u.csmctuser_appwhich == QLatin1String("2"))
+            us2lst << &u;
+    }
+}
+
+void TKQZRCsmCntClrInfo::get_RgsUsLst_Gdb_Clr(QList<const TKQZRCsmCntUserInfo*>& us1lst,
+                                              QList<const TKQZRCsmCntUserInfo*>& us2lst,
+                                              QList<const TKQZRCsmCntUserInfo*>& usbevt1,
+                                              QList<const TKQZRCsmCntUserInfo*>& usbevt2,
+                                              QList<const TKQZRCsmCntUserInfo*>& usbegm1,
+                                              QList<const TKQZRCsmCntUserInfo*>& usbegm2) const
+{
+    for (auto* l : {&us1lst, &us2lst, &usbevt1, &usbevt2, &usbegm1, &usbegm2})
+        l->clear();
+    QMap<QString, QString> played, paired;
+    load_BeGamedUsMap_Gdb(played, paired);
+    for (const TKQZRCsmCntUserInfo& u : zrcsmct_rgsuslist) {
+        const bool one = u.csmctuser_appwhich == QLatin1String("1");
+        if (!one && u.csmctuser_appwhich != QLatin1String("2"))
+            continue;
+        if (played.contains(u.csmctuser_id))
+            (one ? usbegm1 : usbegm2) << &u;
+        else if (paired.contains(u.csmctuser_id))
+            (one ? usbevt1 : usbevt2) << &u;
+        else
+            (one ? us1lst : us2lst) << &u;
+    }
+}
+
+const TKQZRCsmCntUserInfo* TKQZRCsmCntClrInfo::get_OneRgsUsInfo_UsNick(const QString& usnk) const
+{
+    for (const TKQZRCsmCntUserInfo& u : zrcsmct_rgsuslist) {
+        if (u.csmctuser_nick == usnk)
+            return &u;
+    }
+    return nullptr;
+}
+
+QList<const TKQZRCsmCntUserInfo*> TKQZRCsmCntClrInfo::get_AllRgsUsLst() const
+{
+    QList<const TKQZRCsmCntUserInfo*> all;
+    for (const TKQZRCsmCntUserInfo& u : zrcsmct_rgsuslist)
+        all << &u;
+    return all;
+}
+
+qint32 TKQZRCsmCntClrInfo::get_RgsUsCount_DB(qint32& set1usct, qint32& set2usct) const
+{
+    if (zrcsmct_cttype < KQ_CNTKIND_CSM_FQ || zrcsmct_cttype > KQ_CNTKIND_CSM_GDB)
+        return 0;
+    get_RgsUsCount(set1usct, set2usct);
+    return std::max(set1usct, set2usct);
+}
+
+void TKQZRCsmCntClrInfo::get_JtMnyLst(QList<const TKQZRCsmCntJnVntInfo*>& jtlst) const
+{
+    jtlst.clear();
+    for (const TKQZRCsmCntJnVntInfo& j : zrcsmct_ijtlist)
+        jtlst << &j;
+}
+
+void TKQZRCsmCntClrInfo::get_JtMnyLst(QList<const TKQZRCsmCntJnVntInfo*>& jt1lst,
+                                      QList<const TKQZRCsmCntJnVntInfo*>& jt2lst) const
+{
+    if (zrcsmct_cttype < KQ_CNTKIND_CSM_FQ || zrcsmct_cttype > KQ_CNTKIND_CSM_GDB)
+        return;
+    splitBySide(zrcsmct_ijtlist, &TKQZRCsmCntJnVntInfo::csmctjvt_asgnwin, {&jt1lst, &jt2lst}, true);
+}
+
+void TKQZRCsmCntClrInfo::get_JtMnyLst(QList<const TKQZRCsmCntJnVntInfo*>& jt1lst,
+                                      QList<const TKQZRCsmCntJnVntInfo*>& jt2lst,
+                                      QList<const TKQZRCsmCntJnVntInfo*>& jt3lst,
+                                      QList<const TKQZRCsmCntJnVntInfo*>& jt4lst) const
+{
+    if (zrcsmct_cttype != KQ_CNTKIND_CSM_GPG)
+        return;
+    splitBySide(zrcsmct_ijtlist, &TKQZRCsmCntJnVntInfo::csmctjvt_asgnwin, {&jt1lst, &jt2lst, &jt3lst, &jt4lst}, false);
+}
+
+void TKQZRCsmCntClrInfo::get_NowVtbSetList_Pdb(QList<const TKQZRCntUsVsTableInfo*>& vtblist_1,
+                                               QList<const TKQZRCntUsVsTableInfo*>& vtblist_2) const
+{
+    vtblist_1.clear();
+    vtblist_2.clear();
+    if (zrcsmct_cttype != KQ_CNTKIND_CSM_PDB)
+        return;
+    for (const TKQZRCntUsVsTableInfo& e : zrcsmct_nowvtlist) {
+        const TKQZRCsmCntUserInfo* u = registrantOf(*this, e.usvt_usid_1);
+        if (!u)
+            u = registrantOf(*this, e.usvt_usid_2);
+        if (!u)
+            continue;
+        (u->csmctuser_appwhich == QLatin1String("1") ? vtblist_1 : vtblist_2) << &e;
+    }
+    const auto before = [](const TKQZRCntUsVsTableInfo* a, const TKQZRCntUsVsTableInfo* b) {
+        return TKQZRCsmVtbSort::Compare(*a, *b) < 0;
+    };
+    std::stable_sort(vtblist_1.begin(), vtblist_1.end(), before);
+    std::stable_sort(vtblist_2.begin(), vtblist_2.end(), before);
+}
+
+bool TKQZRCsmCntClrInfo::is_UsInVtbOrder(const QString& usid1, const QString& usid2, qint32 tbseqnum) const
+{
+    return std::any_of(zrcsmct_nowvtlist.begin(), zrcsmct_nowvtlist.end(), [&](const TKQZRCntUsVsTableInfo& e) {
+        return e.usvt_usid_1 == usid1 && e.usvt_usid_2 == usid2 && e.get_GmInCtOdSeqNo() == tbseqnum;
+    });
+}
+
+bool TKQZRCsmCntClrInfo::is_UsInVtbOrder(const QString& usid1, const QString& usid2) const
+{
+    return std::any_of(zrcsmct_nowvtlist.begin(), zrcsmct_nowvtlist.end(), [&](const TKQZRCntUsVsTableInfo& e) {
+        return e.usvt_usid_1 == usid1 && e.usvt_usid_2 == usid2;
+    });
+}
+
+bool TKQZRCsmCntClrInfo::is_EqualOriUsOrder(const QList<TDbListStrPkg>& newusodlist) const
+{
+    if (newusodlist.size() != zrcsmct_usgmvtlist.size())
+        return false;
+    for (int i = 0; i < newusodlist.size(); ++i) {
+        if (!zrcsmct_usgmvtlist.at(i).is_Equal(&newusodlist.at(i)))
+            return false;
+    }
+    return true;
+}
+
+bool TKQZRCsmCntClrInfo::is_EqualOriUsOrder_Pdb(const QList<TDbListStrPkg>& newusodlist) const
+{
+    if (zrcsmct_nowvtlist.isEmpty() || newusodlist.size() != 4)
+        return false;
+    const QStringList& p1 = newusodlist.at(0).str_list;
+    const QStringList& p2 = newusodlist.at(1).str_list;
+    const QStringList& p3 = newusodlist.at(2).str_list;
+    const QStringList& p4 = newusodlist.at(3).str_list;
+    const qsizetype rows = std::max({p1.size(), p2.size(), p3.size(), p4.size()});
+    for (qsizetype i = 0; i < rows; ++i) {
+        const qint32 seq = qint32(i + 1);
+        if (i >= p1.size() || i >= p2.size() || !is_UsInVtbOrder(p1.at(i), p2.at(i), seq))
+            return false;
+        if (i >= p3.size() || i >= p4.size() || !is_UsInVtbOrder(p3.at(i), p4.at(i), seq))
+            return false;
+    }
+    return true;
+}
+
+QString TKQZRCsmCntClrInfo::get_CanOpVtbCtNote(const TKQZRContestInfo* base) const
+{
+    if (zrcsmct_cttype != KQ_CNTKIND_CSM_GDB || zrcsmct_nowstage != 3 || !base)
+        return QString();
+    QMap<QString, QString> played, paired;
+    load_BeGamedUsMap_Gdb(played, paired);
+    return kqCntFill("ZRCSMCT_MSG_GRPRMGMT",
+                     {QString::number(base->zrcnt_csm_maxct), QString::number(played.size() / 2 + paired.size() / 2)});
 }
 
 bool TKQZRCsmCntClrInfo::is_GrpBeSetVtOrder(const TKQZRContestDftRuleObj& rule) const

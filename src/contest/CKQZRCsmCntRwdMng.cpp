@@ -3,6 +3,7 @@
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "contest/CKQZRContestInfo.h"
 #include "contest/CKQZRContestOBJ.h"
+#include "core/CKQGoUtils.h"
 
 #include <algorithm>
 
@@ -355,4 +356,40 @@ int TKQZRCsmVtbSort::Compare(const TKQZRCntUsVsTableInfo& a, const TKQZRCntUsVsT
         return a.usvt_ctrnd < b.usvt_ctrnd ? -1 : 1;
     const qint32 sa = a.get_GmInCtOdSeqNo(), sb = b.get_GmInCtOdSeqNo();
     return sa == sb ? 0 : sa < sb ? -1 : 1;
+}
+
+QString TKQZRCsmCntRwdMng::add_OneRwdInfo_Plg(const TKQZRCsmCntRwdInfo& rwdobj, const TKQZRContestDftRuleObj& rule,
+                                              bool& isok)
+{
+    isok = false;
+    if (CsmCt_Type != 16)
+        return QString();
+    QString msg;
+    isok = check_OneRwdInfo(rwdobj, rule, msg);
+    if (!isok)
+        return msg;
+    add_OneRwdInfo(rwdobj);
+    return QString();
+}
+
+QString TKQZRCsmCntRwdMng::add_OneRwdInfo_PlgAll(const TKQZRCsmCntRwdInfo& rwdobj, const TKQZRContestDftRuleObj& rule,
+                                                 bool& isok)
+{
+    const QString msg = add_OneRwdInfo_Plg(rwdobj, rule, isok);
+    if (!isok)
+        return msg;
+    // The same reward for every later stage that has a row.
+    for (TKQZRCsmCntRwdInfo& r : rwd_list) {
+        if (r.rwd_seq > rwdobj.rwd_seq && r.rwd_seq <= Plg_Rnd) {
+            r.rwd_cop = rwdobj.rwd_cop;
+            r.rwd_dmd = rwdobj.rwd_dmd;
+        }
+    }
+    return msg;
+}
+
+QString TKQZRCsmCntRwdMng::get_OneRwdInfo_ShowStr(qint32 seqno) const
+{
+    const TKQZRCsmCntRwdInfo* r = get_OneRwdInfo(seqno);
+    return r ? TKQGoUtils::to_splitMoneyStr(r->rwd_cop) : QStringLiteral("0");
 }

@@ -644,3 +644,435 @@ TEST(CustomContest, ManagerValidationOfGroupTwoSideContests)
 }
 
 } // namespace
+
+namespace {
+
+const QMap<QString, QString> kCheckTemplates{
+    {"ZRCSMCT_MSG_IJTRGSN", "own %1%"},       {"ZRCSMCT_MSG_LCTERREQ", "min %1%"},
+    {"ZRCSMCT_MSG_IJTNTEQ", "other %1%"},     {"ZRCSMCT_FD_CHKFAS", "bad:"},
+    {"ZRCSMCT_MSG_IJTNOTE", "%1%-%2%/%3%"},   {"ZRCSMCT_MNG_MUSJT", "%1% backs %2%"},
+    {"ZRCSMCT_MNG_MUSJT2", "%1% backs %2%"},  {"ZRCSMCT_MNG_MUSBR", "in %1%"},
+    {"ZRCSMCT_MSG_CTERDGMNGCR", "rooms %1%"}, {"ZRCSMCT_RGSSOME", "save %1%"},
+    {"ZRCSMCT_JTMNYIF_CAP", "money %1%"},
+};
+
+TEST(CustomContestChecks, MoneyInjectionOfTheCurrentUser)
+{
+    TKQContestTestServices svc(kCheckTemplates);
+    svc.user.user_id = "me";
+    svc.user.user_nickname = "Me";
+    TKQZRContestDftRuleObj rule{QString()};
+    rule.csmijt_max = 2'000'000'000;
+    rule.csmijt_min_str = "1";
+    rule.csmijt_max_str = "2";
+    rule.csmijt_unt_str = "3";
+    struct Case
+    {
+        qint32 type;
+        QString mySide, earlierSide; // empty: no registration, no earlier money
+        qint64 earlier, cut;
+        QString assign;
+        bool ok;
+        QString msg;
+    } cases[] = {
+        {12, "", "", 0, 5000, "1", false, "min 10,000"},
+        {12, "", "", 0, 10000, "1", true, ""},
+        {12, "2", "", 0, 10000, "1", false, "own West"},
+        {12, "2", "", 0, 10000, "2", true, ""},
+        {12, "", "1", 20000, 10000, "2", false, "other East"},
+        {12, "", "3", 20000, 10000, "1", false, "other %1%"}, // no third group
+        {12, "", "1", 20000, 1'999'980'000, "1", true, ""},
+        {12, "", "1", 20000, 1'999'990'000, "1", false, "bad:1-2/3"},
+        {12, "", "1", 1'500'000'000, 1'500'000'000, "1", false, "bad:1-2/3"}, // summed in 64 bits
+        {15, "1", "", 0, 10000, "Other", false, "ZRCSMCT_MSG_IJTRGSN2"},
+        {15, "1", "", 0, 10000, "Me", true, ""},
+        {15, "", "Other", 20000, 10000, "Third", false, "other Other"},
+    };
+    for (const Case& k : cases) {
+        TKQZRCsmCntClrInfo c = contestOf(k.type, 2);
+        c.zrcsmct_gpnmlist = {"East", "West"};
+        c.zrcsmct_injetmin = 10000;
+        c.zrcsmct_pmtjnvnt = true;
+        if (!k.mySide.isEmpty())
+            c.add_OneRgsUsInfo(registrant("me", k.mySide), false);
+        if (!k.earlierSide.isEmpty())
+            c.add_OneIjtInfo({"me", "Me", k.earlier, k.earlierSide});
+        QString msg;
+        EXPECT_EQ(c.chk_SelfIjt_IsOk(k.cut, k.assign, rule, msg), k.ok)
+            << k.type << " " << k.cut << " " << k.assign.toStdString();
+        EXPECT_EQ(msg, k.msg) << k.type << " " << k.cut << " " << k.assign.toStdString();
+    }
+}
+
+TEST(CustomContestChecks, MovingRegistrantsKeepsEveryonesMoneyOnTheirSide)
+{
+    TKQContestTestServices svc(kCheckTemplates);
+    TKQZRCsmCntClrInfo c = contestOf(12, 2);
+    c.zrcsmct_gpnmlist = {"East", "West"};
+    c.zrcsmct_pmtjnvnt = true;
+    c.zrcsmct_owasgwin = "1";
+    c.add_OneRgsUsInfo(registrant("a", "1"), false);
+    c.zrcsmct_ijtlist = {{"a", "A", 100, "2"}, {"x", "X", 100, "1"}};
+    EXPECT_EQ(c.get_OwnAssWin_ShowStr(), "East");
+    struct Case
+    {
+        QStringList list;
+        qint32 side;
+        bool byId, ok;
+        QString msg;
+    } cases[] = {
+        {{}, 1, true, false, ""},
+        {{"owner"}, 1, true, true, ""},
+        {{"owner"}, 2, true, false, "Owner backs East"},
+        {{"a"}, 2, true, true, ""},
+        {{"b", "a"}, 1, true, false, "A backs West"},
+        {{"x"}, 2, true, false, "usid=x backs East"}, // no registrant
+        {{"b"}, 1, true, true, ""},                   // no money put in
+        {{}, 1, false, false, ""},
+        {{"Owner"}, 2, false, false, "Owner backs East"},
+        {{"Z", "A"}, 1, false, false, "A backs West"},
+        {{"Z", "A"}, 2, false, true, ""},
+    };
+    for (const Case& k : cases) {
+        QString msg;
+        const bool ok = k.byId ? c.chk_MUsBeIjtd_UsId(k.list, k.side, msg) : c.chk_MUsBeIjtd(k.list, k.side, msg);
+        EXPECT_EQ(ok, k.ok) << k.list.join(',').toStdString() << " " << k.side << " " << k.byId;
+        EXPECT_EQ(msg, k.msg) << k.list.join(',').toStdString() << " " << k.side << " " << k.byId;
+    }
+    QString msg;
+    EXPECT_FALSE(c.chk_MUsBeIjtd(QStringLiteral("X"), 2, msg));
+    c.zrcsmct_owasgwin = "0"; // the organiser's money backs no side
+    EXPECT_TRUE(c.chk_MUsBeIjtd_UsId({"owner"}, 2, msg));
+
+    TKQZRCsmCntClrInfo prt = contestOf(15, 2);
+    prt.zrcsmct_ijtlist = {{"p", "P", 100, "Q"}, {"q", "Q", 100, "Q"}};
+    msg.clear();
+    EXPECT_TRUE(prt.chk_MUsBeIjtd(QStringLiteral("Q"), 0, msg));
+    EXPECT_FALSE(prt.chk_MUsBeIjtd(QStringLiteral("P"), 0, msg));
+    EXPECT_EQ(msg, "P backs Q");
+    EXPECT_EQ(prt.get_OwnAssWin_ShowStr(), ""); // others may not put money in
+
+    msg.clear();
+    EXPECT_FALSE(c.chk_MUsBeRgsd(QStringList{}, msg));
+    EXPECT_EQ(msg, "USGP_MSG_SRUSEMP");
+    EXPECT_FALSE(c.chk_MUsBeRgsd(QStringList{"Z", "A"}, msg));
+    EXPECT_EQ(msg, "in A");
+    msg.clear();
+    EXPECT_TRUE(c.chk_MUsBeRgsd(QStringLiteral("Z"), msg));
+    EXPECT_EQ(msg, "");
+}
+
+TEST(CustomContestChecks, PairingTableMayBeEdited)
+{
+    struct Case
+    {
+        qint32 type, stage, round;
+        bool history;
+        qint32 nowStatus; // -1: no current pairing
+        bool ok;
+    } cases[] = {
+        {11, 3, 1, false, -1, false}, {13, 2, 1, false, -1, false}, {13, 3, 4, true, 5, true},
+        {14, 3, 4, true, 3, true},    {12, 3, 1, false, 0, true},   {12, 3, 2, false, 0, false},
+        {12, 3, 1, true, 0, false},   {12, 3, 1, false, 4, false},  {15, 3, 5, true, 8, true},
+        {15, 3, 5, true, 3, false},   {16, 3, 1, false, -1, true},  {16, 3, 1, true, -1, false},
+    };
+    for (const Case& k : cases) {
+        TKQZRCsmCntClrInfo c = contestOf(k.type, k.stage);
+        c.zrcsmct_nowround = k.round;
+        if (k.history)
+            c.zrcsmct_hisvtlist = {pairing("h", "a", "b", 0, 5)};
+        if (k.nowStatus >= 0)
+            c.zrcsmct_nowvtlist = {pairing("n", "c", "d", k.round, k.nowStatus)};
+        EXPECT_EQ(c.can_OpeVtbInfo(), k.ok) << k.type << " " << k.stage << " " << k.round << " " << k.nowStatus;
+    }
+}
+
+TEST(CustomContestChecks, EndingInjectingAndFurtherGames)
+{
+    TKQContestTestServices svc(kCheckTemplates);
+    svc.user.user_id = "mallory";
+    svc.user.user_nickname = "Owner";
+    TKQZRCsmCntClrInfo c = contestOf(13, 3);
+    QString msg = "stale";
+    EXPECT_FALSE(c.can_GdbNmOver()); // the organiser's nickname alone is not enough
+    EXPECT_FALSE(c.can_GdbNmOver(QString(), msg));
+    EXPECT_EQ(msg, "");
+    svc.user.user_typestr = "000001"; // a contest manager
+    EXPECT_TRUE(c.can_GdbNmOver());
+    svc.user.user_typestr.clear();
+    svc.user.user_id = "owner";
+    EXPECT_TRUE(c.can_GdbNmOver(QString(), msg));
+    EXPECT_FALSE(c.can_GdbNmOver("12,15", msg));
+    EXPECT_EQ(msg, "rooms 12,15");
+    c.zrcsmct_nowstage = 2;
+    EXPECT_FALSE(c.can_GdbNmOver(QString(), msg));
+    TKQZRCsmCntClrInfo pdb = contestOf(12, 3);
+    EXPECT_FALSE(pdb.can_GdbNmOver());
+
+    TKQZRContestInfo base;
+    base.zrcnt_nowstage = 2;
+    c.zrcsmct_pmtjnvnt = true;
+    EXPECT_FALSE(c.can_ThirdIjtCt(nullptr));
+    EXPECT_TRUE(c.can_ThirdIjtCt(&base));
+    base.zrcnt_nowstage = 99;
+    EXPECT_FALSE(c.can_ThirdIjtCt(&base));
+    base.zrcnt_nowstage = 2;
+    c.zrcsmct_pmtjnvnt = false;
+    EXPECT_FALSE(c.can_ThirdIjtCt(&base));
+
+    TKQZRCsmCntClrInfo plg = contestOf(16, 3);
+    plg.zrcsmct_stgisactive = true;
+    EXPECT_FALSE(plg.can_MorePlgGm(false));
+    EXPECT_TRUE(plg.can_MorePlgGm(true));
+    plg.zrcsmct_stgisactive = false;
+    EXPECT_FALSE(plg.can_MorePlgGm(true));
+    EXPECT_EQ(plg.zrcsmct_plgstatus_self, 0);
+}
+
+TEST(CustomContestChecks, GroupTwoSideFreePairsLeft)
+{
+    TKQZRCsmCntClrInfo c = contestOf(13, 3);
+    for (const auto& [id, side] : {std::pair{"a", "1"}, {"b", "2"}, {"c", "1"}, {"d", "2"}})
+        c.add_OneRgsUsInfo(registrant(id, side), false);
+    c.zrcsmct_hisvtlist = {pairing("h", "a", "b", 1, 5)};
+    EXPECT_TRUE(c.is_Gdb_SpsUsNotGm(2));
+    EXPECT_FALSE(c.is_Gdb_SpsUsNotGm(1)); // one game held of one allowed
+    EXPECT_TRUE(c.is_Gdb_SpsUsNotVtb(2));
+    c.zrcsmct_nowvtlist = {pairing("n", "c", "d", 1, 0)};
+    EXPECT_TRUE(c.is_Gdb_SpsUsNotGm(2));   // c and d are paired, not played
+    EXPECT_FALSE(c.is_Gdb_SpsUsNotVtb(2)); // but no longer free for a pairing
+    EXPECT_FALSE(c.is_Gdb_SpsUsNotVtb(static_cast<const TKQZRContestInfo*>(nullptr)));
+    c.zrcsmct_nowvtlist.clear();
+    TKQZRContestInfo base;
+    base.zrcnt_csm_maxct = 2;
+    EXPECT_TRUE(c.is_Gdb_SpsUsNotVtb(&base));
+    c.zrcsmct_nowstage = 2;
+    EXPECT_FALSE(c.is_Gdb_SpsUsNotGm(9));
+}
+
+TEST(CustomContestChecks, ExportsNameTheContestOrRefuse)
+{
+    TKQContestTestServices svc(kCheckTemplates);
+    TKQZRCsmCntClrInfo c = contestOf(12, 2);
+    c.zrcsmct_name = "Cup";
+    QString msg;
+    EXPECT_FALSE(c.canDtOut_RgsUsLst(msg));
+    EXPECT_EQ(msg, "DTT_MSG_NODTT");
+    EXPECT_FALSE(c.canDtOut_CntUsLst(msg));
+    c.add_OneRgsUsInfo(registrant("a", "1"), false);
+    EXPECT_TRUE(c.canDtOut_RgsUsLst(msg));
+    EXPECT_EQ(msg, "save 『 Cup 』 ");
+    EXPECT_TRUE(c.canDtOut_CntUsLst(msg));
+    EXPECT_EQ(msg, "『 Cup 』 ZRCSMCT_UIF_USER");
+    c.zrcsmct_ijtlist = {{"x", "X", 100, "1"}};
+    EXPECT_FALSE(c.canDtOut_IjtInfoLst(msg)); // others may not put money in
+    EXPECT_EQ(msg, "DTT_MSG_NODTT");
+    c.zrcsmct_pmtjnvnt = true;
+    EXPECT_TRUE(c.canDtOut_IjtInfoLst(msg));
+    EXPECT_EQ(msg, "money 『 Cup 』 ");
+}
+
+} // namespace
+
+namespace {
+
+QStringList idsOf(const QList<const TKQZRCsmCntUserInfo*>& l)
+{
+    QStringList ids;
+    for (const TKQZRCsmCntUserInfo* u : l)
+        ids << u->csmctuser_id;
+    return ids;
+}
+
+TEST(CustomContestLists, GroupTwoSideRegistrantsByWhatTheyDid)
+{
+    TKQZRCsmCntClrInfo c = contestOf(13, 3);
+    for (const auto& [id, side] :
+         {std::pair{"a", "1"}, {"b", "2"}, {"c", "1"}, {"d", "2"}, {"e", "1"}, {"f", "2"}, {"z", "3"}})
+        c.add_OneRgsUsInfo(registrant(id, side), false);
+    c.zrcsmct_hisvtlist = {pairing("h", "a", "b", 1, 5)};
+    c.zrcsmct_nowvtlist = {pairing("n", "c", "d", 1, 1)};
+    QList<const TKQZRCsmCntUserInfo*> s1, s2, vt1, vt2, gm1, gm2;
+    c.get_RgsUsLst_Gdb(s1, s2);
+    EXPECT_EQ(idsOf(s1), QStringList({"c", "e"}));
+    EXPECT_EQ(idsOf(s2), QStringList({"d", "f"}));
+    c.get_RgsUsLst_Gdb_Clr(s1, s2, vt1, vt2, gm1, gm2);
+    EXPECT_EQ(idsOf(s1), QStringList{"e"});
+    EXPECT_EQ(idsOf(vt1), QStringList{"c"});
+    EXPECT_EQ(idsOf(gm2), QStringList{"b"});
+    TKQZRContestInfo base;
+    base.zrcnt_csm_maxct = 7;
+    TKQContestTestServices svc({{"ZRCSMCT_MSG_GRPRMGMT", "%2% of %1%"}});
+    EXPECT_EQ(c.get_CanOpVtbCtNote(&base), "2 of 7");
+    EXPECT_EQ(c.get_CanOpVtbCtNote(nullptr), "");
+    c.zrcsmct_nowstage = 2; // before play every registrant is free
+    c.get_RgsUsLst_Gdb_Clr(s1, s2, vt1, vt2, gm1, gm2);
+    EXPECT_EQ(idsOf(s1), QStringList({"a", "c", "e"}));
+    EXPECT_TRUE(gm2.isEmpty());
+    EXPECT_EQ(c.get_OneRgsUsInfo_UsNick("D")->csmctuser_id, "d");
+    EXPECT_EQ(c.get_OneRgsUsInfo_UsNick("Q"), nullptr);
+    EXPECT_EQ(c.get_AllRgsUsLst().size(), 7);
+    qint32 n1 = -1, n2 = -1;
+    EXPECT_EQ(c.get_RgsUsCount_DB(n1, n2), 3);
+    TKQZRCsmCntClrInfo prt = contestOf(15);
+    EXPECT_EQ(prt.get_RgsUsCount_DB(n1, n2), 0);
+}
+
+TEST(CustomContestLists, RelayPlayersAreHistoryAndLosers)
+{
+    TKQZRCsmCntClrInfo c = contestOf(14, 3);
+    TKQZRCntUsVsTableInfo h = pairing("h", "a", "", 1, 5); // a player without id is left out
+    h.usvt_usnick_1 = "A";
+    h.usvt_usnick_2 = "B";
+    TKQZRCntUsVsTableInfo won = pairing("w", "c", "d", 2, 5);
+    won.usvt_usnick_1 = "C";
+    won.usvt_usnick_2 = "D";
+    won.usvt_winner = 1;
+    TKQZRCntUsVsTableInfo open = pairing("o", "e", "f", 2, 3);
+    TKQZRCntUsVsTableInfo free = pairing("r", "g", "h", 2, 1);
+    c.zrcsmct_hisvtlist = {h};
+    c.zrcsmct_nowvtlist = {won, open, free};
+    QMap<QString, QString> map{{"x", "X"}};
+    c.load_BeGamedUsMap(map);
+    EXPECT_EQ(map.keys(), QStringList({"a", "d", "e", "f"}));
+    EXPECT_EQ(map.value("d"), "D");
+}
+
+TEST(CustomContestLists, InjectionsBySide)
+{
+    TKQZRCsmCntClrInfo c = contestOf(12);
+    c.zrcsmct_ijtlist = {{"a", "A", 1, "1"}, {"b", "B", 2, "2"}, {"c", "C", 3, "1"}, {"d", "D", 4, "0"}};
+    QList<const TKQZRCsmCntJnVntInfo*> all, j1, j2, j3, j4;
+    c.get_JtMnyLst(all);
+    EXPECT_EQ(all.size(), 4);
+    c.get_JtMnyLst(j1, j2);
+    ASSERT_EQ(j1.size(), 2);
+    EXPECT_EQ(j1.at(1)->csmctjvt_userid, "c");
+    EXPECT_EQ(j2.size(), 1);
+    c.get_JtMnyLst(j1, j2, j3, j4); // four sides only in a group relay
+    EXPECT_EQ(j1.size(), 2);
+    c.zrcsmct_cttype = 14;
+    c.zrcsmct_ijtlist.append({"e", "E", 5, "4"});
+    c.get_JtMnyLst(j1, j2, j3, j4);
+    EXPECT_EQ(j4.size(), 1);
+    EXPECT_TRUE(j3.isEmpty());
+}
+
+TEST(CustomContestLists, PersonalTwoSidePairingsAndOrders)
+{
+    TKQZRCsmCntClrInfo c = contestOf(12, 3);
+    c.add_OneRgsUsInfo(registrant("a", "1"), false);
+    c.add_OneRgsUsInfo(registrant("b", "2"), false);
+    c.add_OneRgsUsInfo(registrant("c", "1"), false);
+    c.add_OneRgsUsInfo(registrant("d", "2"), false);
+    c.zrcsmct_nowvtlist = {pairing("x~y~z~2", "c", "d"), pairing("x~y~z~1", "a", "b"), pairing("x~y~z~3", "q", "b"),
+                           pairing("x~y~z~4", "q", "r")};
+    QList<const TKQZRCntUsVsTableInfo*> v1, v2;
+    c.get_NowVtbSetList_Pdb(v1, v2);
+    ASSERT_EQ(v1.size(), 2);
+    EXPECT_EQ(v1.at(0)->usvt_gmid, "x~y~z~1"); // in pairing order
+    ASSERT_EQ(v2.size(), 1);                   // player 1 unknown: player 2's side
+    EXPECT_EQ(v2.at(0)->usvt_gmid, "x~y~z~3");
+
+    EXPECT_TRUE(c.is_UsInVtbOrder("a", "b", 1));
+    EXPECT_FALSE(c.is_UsInVtbOrder("a", "b", 2));
+    EXPECT_FALSE(c.is_UsInVtbOrder("b", "a"));
+    const QList<TDbListStrPkg> order{TDbListStrPkg(QStringList{"a", "c"}), TDbListStrPkg(QStringList{"b", "d"}),
+                                     TDbListStrPkg(QStringList{"q", "q"}), TDbListStrPkg(QStringList{"b", "r"})};
+    EXPECT_FALSE(c.is_EqualOriUsOrder_Pdb(order)); // q-b is game 3, not 1
+    c.zrcsmct_nowvtlist = {pairing("x~y~z~1", "a", "b"), pairing("x~y~z~1", "q", "b"), pairing("x~y~z~2", "c", "d"),
+                           pairing("x~y~z~2", "q", "r")};
+    EXPECT_TRUE(c.is_EqualOriUsOrder_Pdb(order));
+    EXPECT_FALSE(c.is_EqualOriUsOrder_Pdb(order.mid(0, 3)));
+    QList<TDbListStrPkg> shortOne = order;
+    shortOne[3].str_list.removeLast();
+    EXPECT_FALSE(c.is_EqualOriUsOrder_Pdb(shortOne));
+
+    c.zrcsmct_usgmvtlist = order.mid(0, 2);
+    EXPECT_TRUE(c.is_EqualOriUsOrder(order.mid(0, 2)));
+    EXPECT_FALSE(c.is_EqualOriUsOrder(order.mid(0, 1)));
+    EXPECT_FALSE(c.is_EqualOriUsOrder({order.at(0), order.at(2)}));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CustomContestRewards, StagedTableAddsOneStageOrAllLaterOnes)
+{
+    TKQContestTestServices svc;
+    const TKQZRContestDftRuleObj rule{QString()};
+    TKQZRCsmCntRwdMng m;
+    m.ini_PlgAllRwdInfo(5);
+    bool ok = false;
+    EXPECT_TRUE(m.add_OneRwdInfo_Plg({6, 1000, 0}, rule, ok).startsWith("ZRCSMCT_MSG_PLGRDER"));
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(m.add_OneRwdInfo_Plg({3, 1000, 7}, rule, ok), "");
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(m.copOf(3), 1000);
+    EXPECT_EQ(m.copOf(4), 0); // this stage only
+    EXPECT_EQ(m.add_OneRwdInfo_PlgAll({2, 2000, 9}, rule, ok), "");
+    EXPECT_TRUE(ok);
+    for (qint32 p : {2, 3, 4, 5}) {
+        EXPECT_EQ(m.copOf(p), 2000) << p;
+        EXPECT_EQ(m.get_OneRwdInfo(p)->rwd_dmd, 9) << p;
+    }
+    EXPECT_EQ(m.copOf(1), 0);
+    EXPECT_EQ(m.get_OneRwdInfo_ShowStr(5), "2,000");
+    EXPECT_EQ(m.get_OneRwdInfo_ShowStr(9), "0");
+    TKQZRCsmCntRwdMng other = TKQZRCsmCntRwdMng::forType(11, rule);
+    const TKQZRCsmCntRwdMng before = other;
+    EXPECT_EQ(other.add_OneRwdInfo_PlgAll({1, 20000, 0}, rule, ok), "");
+    EXPECT_FALSE(ok); // staged tables only
+    EXPECT_EQ(other, before);
+}
+
+TEST(CustomContest, TeamOrderNotes)
+{
+    TKQContestTestServices svc(
+        {{"ZRCSMCT_GPODRMD_CAP", "[%1%]"}, {"ZRCSMCT_GPCHGGP_1", "T1"}, {"ZRCSMCT_GPCHGGP_3", "T3"}});
+    EXPECT_EQ(TKQZRCsmCntClrInfo::getCsmGpg_OrderNote("3"), "");
+    EXPECT_EQ(TKQZRCsmCntClrInfo::getCsmGpg_OrderNote("31x"), "[ T3 , T1 ,  ]");
+    TKQZRCsmCntClrInfo c = contestOf(14);
+    c.zrcsmct_gpnmlist = {"A", "B", "C"};
+    c.zrcsmct_setcount = 3;
+    EXPECT_EQ(c.get_CsmGpg_OrderNoteShow(false), R"([ "A" -> "B" -> "C" ])");
+    EXPECT_EQ(c.get_CsmGpg_OrderNoteShow(true), "ZRCSMCT_GPODRMD");
+    c.zrcsmct_gporder = "3194";
+    EXPECT_EQ(c.get_CsmGpg_OrderNoteShow(true), R"([ "C" -> "A" ])"); // no fourth team, no team 9
+    c.zrcsmct_setcount = 2;
+    EXPECT_EQ(c.get_CsmGpg_OrderNoteShow(false), "");
+    c.doSetGdp_RgsSts(2);
+    EXPECT_EQ(c.zrcsmct_gdbrgsstus, 2);
+    c.upd_CsmOwnerIjtInfo(3'000'000'000, "2");
+    EXPECT_EQ(c.zrcsmct_owusfund, 3'000'000'000);
+    EXPECT_EQ(c.zrcsmct_owasgwin, "2");
+    c.zrcsmct_name = "Cup";
+    EXPECT_TRUE(c.get_CsmCnt_CNameCrStr().startsWith("Cup 【 "));
+    EXPECT_TRUE(c.get_CsmCnt_CNameCrStr().endsWith(" 】"));
+}
+
+} // namespace
+
+namespace {
+
+TEST(CustomContest, RegistrantGroupAndPresence)
+{
+    TKQContestTestServices svc;
+    TKQZRCsmCntUserInfo u = registrant("a", "1");
+    const auto groupName = [](qint32 id) { return QStringLiteral("G%1").arg(id); };
+    u.csmctuser_grpid = 399;
+    EXPECT_EQ(u.get_UserBeInStr(groupName), "");
+    u.csmctuser_grpid = 400;
+    EXPECT_EQ(u.get_UserBeInStr(groupName), "G400");
+    EXPECT_EQ(u.get_UserBeInStr({}), "");
+    u.csmctuser_status = 2;
+    EXPECT_EQ(u.get_UsStus_Str(true), TKQGoUserInfo::getUsStatus_ShowStr(2)); // kept while listed
+    EXPECT_EQ(u.get_UsStus_Str(false), TKQGoUserInfo::getUsStatus_ShowStr(4));
+    EXPECT_EQ(u.csmctuser_status, 4);
+    EXPECT_EQ(u.get_UsStus_Col(), TKQGoUserInfo::getUsStatus_Color(4));
+    u.get_UsStus_Str(true);
+    EXPECT_EQ(u.csmctuser_status, 1);
+}
+
+} // namespace
