@@ -60,6 +60,13 @@ void addRow(QTreeWidget* t, const QString& caption, const QStringList& cells)
         item->setTextAlignment(c + 1, Qt::AlignCenter);
     }
 }
+// The table as high as its header and rows, without scrolling.
+void fitRows(QTreeWidget* t, int rows)
+{
+    const int row = t->fontMetrics().height() + 6;
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    t->setFixedHeight(t->header()->sizeHint().height() + rows * row + 2 * t->frameWidth());
+}
 QPixmap emptyFrame()
 {
     QPixmap pm(ResultSide, ResultSide);
@@ -104,7 +111,8 @@ TDialogUserInfo::TDialogUserInfo(QWidget* parent) : QDialog(parent)
     auto* idBox = new QGridLayout;
     auto cap = [this](const QString& text) { return new QLabel(text, this); };
     idBox->addWidget(Image_UsFace, 0, 0, 3, 1, Qt::AlignTop);
-    idBox->addWidget(cap(l.CAP_USERID), 0, 1);
+    m_idCap = cap(l.CAP_USERID);
+    idBox->addWidget(m_idCap, 0, 1);
     idBox->addWidget(Edit_UsId, 0, 2);
     idBox->addWidget(cap(l.CAP_USNICK), 1, 1);
     idBox->addWidget(Edit_UsNick, 1, 2);
@@ -140,8 +148,9 @@ TDialogUserInfo::TDialogUserInfo(QWidget* parent) : QDialog(parent)
         auto* top = new QGridLayout;
         top->addWidget(new QLabel(l.USER_HALLLEV, page), 0, 0);
         top->addWidget(Edit_Level[g], 0, 1);
-        top->addWidget(new QLabel(l.ZRCNT_SCRCTCAP, page), 1, 0);
-        top->addWidget(Edit_Scr[g], 1, 1);
+        top->addWidget(new QLabel(l.ZRCNT_SCRCTCAP, page), 0, 2);
+        top->addWidget(Edit_Scr[g], 0, 3);
+        top->setColumnStretch(3, 1);
         pl->addLayout(top);
         Label_LastGmHead[g] = new QLabel(KQUserCardText::lastCountHint(15), page);
         Label_LastGmHead[g]->setObjectName(QLatin1String(headNames[g]));
@@ -160,7 +169,8 @@ TDialogUserInfo::TDialogUserInfo(QWidget* parent) : QDialog(parent)
         LstVw_Scr[g] = table({QString(), l.CAP_USSCOREHIS, l.CAP_TOTALSCORE, l.USER_WINCT, l.USER_FAILCT, l.USER_STDOFF},
                              {1, 128, 51, 51, 51, 50}, page);
         LstVw_Scr[g]->setObjectName(QStringLiteral("LstVw_Scr_") + QLatin1String(sfx[g]));
-        pl->addWidget(LstVw_Scr[g], 3);
+        pl->setSpacing(4);
+        pl->addWidget(LstVw_Scr[g]);
         Lbl_CtChp[g] = new QLabel(page);
         Lbl_CtChp[g]->setObjectName(QStringLiteral("Lbl_CtChp_") + QLatin1String(sfx[g]));
         pl->addWidget(Lbl_CtChp[g]);
@@ -168,7 +178,9 @@ TDialogUserInfo::TDialogUserInfo(QWidget* parent) : QDialog(parent)
         LstVw_CtChp[g]->setObjectName(QStringLiteral("LstVw_CtChp_") + QLatin1String(sfx[g]));
         for (const QString& row : chpRows)
             addRow(LstVw_CtChp[g], QString(), {row, QStringLiteral("0")});
-        pl->addWidget(LstVw_CtChp[g], 2);
+        pl->addWidget(LstVw_CtChp[g]);
+        fitRows(LstVw_Scr[g], 6);
+        fitRows(LstVw_CtChp[g], 5);
         PgCtrl_UsCrInfo->addTab(page, gameCaps[g]);
     }
     auto* pos = new QWidget(PgCtrl_UsCrInfo);
@@ -180,7 +192,7 @@ TDialogUserInfo::TDialogUserInfo(QWidget* parent) : QDialog(parent)
     posRow->addWidget(Edit_UsPos, 1);
     posl->addLayout(posRow);
     ListView_UsPos =
-        table({l.USER_HALLRMCD, l.USER_CHS_TYPE, l.USER_HALLTYPE, l.CAP_USPOSTINFO}, {50, 40, 60, 120}, pos);
+        table({l.USER_HALLRMCD, l.USER_CHS_TYPE, l.USER_HALLTYPE, l.CAP_USPOSTINFO}, {50, 90, 60, 120}, pos);
     ListView_UsPos->setObjectName(QStringLiteral("ListView_UsPos"));
     const QString recCaps[3] = {l.USIF_CLRIF_QPGO, l.USIF_CLRIF_QPCC, l.USIF_CLRIF_QPIC};
     const char* recNames[3] = {"SBtn_ReqSGF", "SBtn_ReqCChsSGF", "SBtn_ReqIChsSGF"};
@@ -228,8 +240,9 @@ TDialogUserInfo::TDialogUserInfo(QWidget* parent) : QDialog(parent)
     auto* box = new QVBoxLayout(this);
     box->addLayout(idBox);
     box->addWidget(PgCtrl_UsCrInfo, 1);
-    setFixedHeight(524);
-    resize(480, 524);
+    // At least the usual height, more when the fonts need it: no row is cut off.
+    setMinimumHeight(524);
+    resize(480, qMax(524, sizeHint().height()));
 }
 
 void TDialogUserInfo::to_ShowUsPosDrt()
@@ -259,6 +272,7 @@ void TDialogUserInfo::set_UsAllInfo(const TKQUserCard& card, bool canlist, const
     ori_usid = card.usid;
     const std::optional<QString> id = KQUserCardText::shownId(card.usid, card.usnick, own);
     Edit_UsId->setVisible(id.has_value());
+    m_idCap->setVisible(id.has_value());
     Edit_UsId->setText(id.value_or(QString()));
     Edit_UsNick->setText(card.usnick);
     if (res) {

@@ -93,4 +93,5 @@ Q_SIGNALS:
 
 private:
     void set_UsScrImg(qint32 game, qint32 index, qint32 resultId);
+    QLabel* m_idCap = nullptr;
 };
