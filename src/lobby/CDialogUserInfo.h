@@ -6,8 +6,11 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPair>
+#include <optional>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -23,8 +26,16 @@ struct TKQUserCard
     {
         qint32 level = 0;
         QString ctsc, scrctscr, jsctscr, csmctscr, fdsc; // "total-wins-losses-draws"
+        qint32 zrscr = 0;                                // contest score
+        qint32 maxct = 0;                                // number of last games
+        QString nowsc;                                   // last results, one character each
+        qint32 chp[5] = {};                              // championships, by table row
     } games[3];
     QList<UserPos_Info> posinfo;
+    bool scrini = false;     // the contest scores are set up
+    QString posname;         // name of the server where the user is (KQUserCardText::positionName)
+    // The user's group (name, logo index) when the main window knows it.
+    std::optional<QPair<QString, qint32>> group;
 };
 
 // Whether the friend and blocked buttons are offered for the shown user: not for oneself
@@ -39,9 +50,33 @@ class TDialogUserInfo : public QDialog
     Q_OBJECT
 public:
     explicit TDialogUserInfo(QWidget* parent = nullptr);
-    // canlist: the friend and blocked buttons are offered (KQUserInfoCanList).
-    void set_UsAllInfo(const TKQUserCard& card, bool canlist);
+    // canlist: the friend and blocked buttons are offered (KQUserInfoCanList); own: the
+    // current user (which id is shown, whether the Go page is brought forward).
+    void set_UsAllInfo(const TKQUserCard& card, bool canlist, const TKQGoUserInfo* own = nullptr);
+    // Shows the records-and-positions page.
+    void to_ShowUsPosDrt();
     QString ori_usid;
+    QLineEdit* Edit_UsId = nullptr;
+    QLineEdit* Edit_UsNick = nullptr;
+    QLineEdit* Edit_VrMoney = nullptr;
+    QLineEdit* Edit_ZRPoints = nullptr;
+    QLineEdit* Edit_GpName = nullptr;
+    QLineEdit* Edit_UsPos = nullptr;
+    QLabel* Image_UsFace = nullptr;
+    QLabel* Img_Cty = nullptr;
+    QLabel* Img_GpIcon = nullptr;
+    QLabel* Label_UsGroup = nullptr;
+    QLabel* Label_LstLoginDtTm = nullptr;
+    // By game: Go, Chinese chess, international chess.
+    QLineEdit* Edit_Level[3] = {};
+    QLineEdit* Edit_Scr[3] = {};
+    QLabel* Label_LastGmHead[3] = {};
+    QLabel* Lbl_CtChp[3] = {};
+    QTreeWidget* LstVw_CtChp[3] = {};
+    // The result pictures of the last games; the property "resultId" holds what each
+    // shows (2 win, 1 loss, 0 draw, -1 empty frame).
+    QList<QLabel*> Img_Scr[3];
+    QPushButton* SBtn_ReqSGF[3] = {};
     QTabWidget* PgCtrl_UsCrInfo = nullptr;
     QTreeWidget* ListView_UsPos = nullptr;
     QTreeWidget* LstVw_Scr[3] = {};
@@ -51,10 +86,12 @@ public:
 
 Q_SIGNALS:
     void enterRoomRequested(qint32 roomnum);
+    // The user's game records of chesstype (0 Go, 1 Chinese chess, 2 international chess).
+    void recordsRequested(qint32 chesstype, const QString& usid, const QString& usnick);
     // list type 3 friends, 2 blocked users
     void addToListRequested(qint32 usertype, const QString& usid);
 
 private:
-    QLabel* m_head = nullptr;
-    QLabel* m_levels[3] = {};
+    void set_UsScrImg(qint32 game, qint32 index, qint32 resultId);
+    QLabel* m_idCap = nullptr;
 };

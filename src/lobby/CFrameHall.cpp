@@ -865,6 +865,10 @@ void TFrameHall::show_UserInfo(const TKQUserCard& card)
         // invitation or a question must not open behind it.
         m_userInfo = new TDialogUserInfo(this);
         connect(m_userInfo, &TDialogUserInfo::enterRoomRequested, this, &TFrameHall::enterRoom);
+        connect(m_userInfo, &TDialogUserInfo::recordsRequested, this,
+                [this](qint32 chesstype, const QString& usid, const QString& usnick) {
+                    m_host.hallReqUserRecords(chesstype, usid, usnick);
+                });
         connect(m_userInfo, &TDialogUserInfo::addToListRequested, this, [this](qint32 type, const QString& usid) {
             m_host.hallSendTrs(type == 2 ? KQTrs::TKQGONTAct_USERADDPS : KQTrs::TKQGONTAct_USERADDFD, {usid});
         });
@@ -872,7 +876,8 @@ void TFrameHall::show_UserInfo(const TKQUserCard& card)
     const TKQGoUserInfo* own = m_host.hallOwnUser();
     m_userInfo->set_UsAllInfo(card, KQUserInfoCanList(card.usid, own ? own->user_id : QString(),
                                                       get_UserInfo_InPS(card.usid) != nullptr,
-                                                      get_UserInfo_InFD(card.usid) != nullptr));
+                                                      get_UserInfo_InFD(card.usid) != nullptr),
+                              own);
     m_userInfo->show();
     m_userInfo->raise();
 }

@@ -90,6 +90,8 @@ public:
     virtual void hallShowUserSearch() = 0;
     virtual void hallShowShortMsg(const QString& usid) = 0;
     virtual void hallSendMoney(const QString& usid) = 0;
+    // The first page of usid's game records of chesstype (0 Go, 1 Chinese chess, 2 chess).
+    virtual void hallReqUserRecords(qint32 chesstype, const QString& usid, const QString& usnick) = 0;
     // A custom contest of type cttype (11-16) to create, and the console of the own ones.
     virtual void hallCreateCsmContest(qint32 cttype) = 0;
     virtual void hallManageCsmContests() = 0;

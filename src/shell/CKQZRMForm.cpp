@@ -27,6 +27,7 @@
 #include "resources/CKQWordShield.h"
 #include "resources/CKQZRUSRgsIf.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "lobby/CKQUserCardText.h"
 #include "shell/CKQLessonLink.h"
 #include "shell/CKQMainTabBar.h"
 #include "shell/CKQRightTools.h"
@@ -115,18 +116,19 @@ public:
             h->roomAll_Add(&room, true);
         m_form.BocRooms()->hallRoomChanged(room);
     }
-    void dRec_Grl_UserClrInfo(const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool, qint32,
-                              qint32, qint32, const QString& faceid, const QString& lastlgdt, const QString& virmoney,
-                              qint32 golevel, qint32, const QString&, const QString&, const QString& goctsc,
-                              const QString& gofdsc, const QString& goscrctscr, const QString& gojsctscr,
-                              const QString& gocsmctscr, qint32, qint32, qint32, qint32, qint32, qint32 cchslevel,
-                              qint32, const QString&, const QString&, const QString& cchsctsc, const QString& cchsfdsc,
-                              const QString& ccscrctscr, const QString& ccjsctscr, const QString& cccsmctscr, qint32,
-                              qint32, qint32, qint32, qint32, qint32 ichslevel, qint32, const QString&, const QString&,
-                              const QString& ichsctsc, const QString& ichsfdsc, const QString& icscrctscr,
-                              const QString& icjsctscr, const QString& iccsmctscr, qint32, qint32, qint32, qint32,
-                              qint32, qint32 zrgv_points, const QString&, const QList<UserPos_Info>& posinfo,
-                              qint32) override
+    void dRec_Grl_UserClrInfo(
+        const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool scrini, qint32 zrscrgo,
+        qint32 zrscrcc, qint32 zrscric, const QString& faceid, const QString& lastlgdt, const QString& virmoney,
+        qint32 golevel, qint32 gomaxct, const QString& gonowsc, const QString&, const QString& goctsc,
+        const QString& gofdsc, const QString& goscrctscr, const QString& gojsctscr, const QString& gocsmctscr,
+        qint32 chpgo1, qint32 chpgo2, qint32 chpgo3, qint32 chpgo4, qint32 chpgo5, qint32 cchslevel, qint32 cchsmaxct,
+        const QString& cchsnowsc, const QString&, const QString& cchsctsc, const QString& cchsfdsc,
+        const QString& ccscrctscr, const QString& ccjsctscr, const QString& cccsmctscr, qint32 chpcc1, qint32 chpcc2,
+        qint32 chpcc3, qint32 chpcc4, qint32 chpcc5, qint32 ichslevel, qint32 ichsmaxct, const QString& ichsnowsc,
+        const QString&, const QString& ichsctsc, const QString& ichsfdsc, const QString& icscrctscr,
+        const QString& icjsctscr, const QString& iccsmctscr, qint32 chpic1, qint32 chpic2, qint32 chpic3,
+        qint32 chpic4, qint32 chpic5, qint32 zrgv_points, const QString& usposid, const QList<UserPos_Info>& posinfo,
+        qint32 usopemark) override
     {
         // The answer ends an open user search.
         if (QWidget* search = m_form.ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId))
@@ -134,11 +136,22 @@ public:
         TFrameHall* h = m_form.hall();
         if (!h)
             return;
-        TKQUserCard c{usid, usnick, cuntyid, grpid, faceid, lastlgdt, virmoney, zrgv_points, {}, posinfo};
-        c.games[0] = {golevel, goctsc, goscrctscr, gojsctscr, gocsmctscr, gofdsc};
-        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr, cchsfdsc};
-        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr, ichsfdsc};
+        TKQUserCard c{usid, usnick, cuntyid, grpid, faceid, lastlgdt, virmoney, zrgv_points, {}, posinfo, scrini, {}, {}};
+        c.games[0] = {golevel, goctsc, goscrctscr, gojsctscr, gocsmctscr, gofdsc, zrscrgo, gomaxct, gonowsc,
+                      {chpgo1, chpgo2, chpgo3, chpgo4, chpgo5}};
+        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr, cchsfdsc, zrscrcc, cchsmaxct, cchsnowsc,
+                      {chpcc1, chpcc2, chpcc3, chpcc4, chpcc5}};
+        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr, ichsfdsc, zrscric, ichsmaxct, ichsnowsc,
+                      {chpic1, chpic2, chpic3, chpic4, chpic5}};
+        QList<QPair<QString, QString>> servers;
+        if (const TKQGoServerListDic* list = m_form.SERVLIST_DIC())
+            for (const auto& s : list->Server_List)
+                servers.append({s->Server_ID, s->Server_Name});
+        c.posname = KQUserCardText::positionName(usposid, servers);
+        // The main window keeps no group records yet: the group stays hidden.
         h->show_UserInfo(c);
+        if (usopemark == 2 && h->userInfoDialog())
+            h->userInfoDialog()->to_ShowUsPosDrt();
     }
     void dRec_GmRdy_UsCount(qint32 chstype, qint32 uscount) override
     {

@@ -85,6 +85,14 @@ public:
     void hallSendMoney(const QString& usid) override { m_form.dts_AppSndVRMny(usid); }
     void hallShowShortMsg(const QString& usid) override { m_form.dotrs_ShowReqSdMsgDlg(usid); }
     void hallShowUserSearch() override { m_form.toShow_SUserDlg(); }
+    void hallReqUserRecords(qint32 chesstype, const QString& usid, const QString& usnick) override
+    {
+        // The chess games' record lists have no window yet.
+        if (chesstype == 0)
+            m_form.ServLists()->dotrs_ReqUserSGFListSingle(usid, usnick, 0);
+        else
+            TKQNotAvailable::tell(chesstype == 1 ? "Chinese-chess records of a user" : "chess records of a user");
+    }
     void hallShowManagerTools(qint32 op, const QString& usid) override
     {
         IKQHallFrame* hall = m_form.hallLink();

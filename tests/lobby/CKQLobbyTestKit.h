@@ -79,6 +79,11 @@ public:
     void hallShowUserSearch() override {}
     void hallShowShortMsg(const QString&) override {}
     void hallSendMoney(const QString&) override {}
+    void hallReqUserRecords(qint32 chesstype, const QString& usid, const QString&) override
+    {
+        records << QStringLiteral("%1:%2").arg(chesstype).arg(usid);
+    }
+    QStringList records; // "chesstype:usid" asked for
     void hallCreateCsmContest(qint32) override {}
     void hallManageCsmContests() override {}
     void hallRgsOrCnlPsCnt(qint32) override {}

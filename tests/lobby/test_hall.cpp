@@ -362,8 +362,8 @@ TEST_F(HallTest, UserInformationIsAskedForExceptForManagersAndItsDialogRequests)
     // A window of the hall, not above every window: an invitation must not open behind it.
     EXPECT_FALSE(dlg->windowFlags() & Qt::WindowStaysOnTopHint);
     const QTreeWidgetItem* total = dlg->LstVw_Scr[0]->topLevelItem(5);
-    EXPECT_EQ(total->text(1), QStringLiteral("12"));
-    EXPECT_EQ(total->text(4), QStringLiteral("1"));
+    EXPECT_EQ(total->text(2), QStringLiteral("12"));
+    EXPECT_EQ(total->text(5), QStringLiteral("1"));
     EXPECT_FALSE(dlg->SBtn_ReqCmRm->isEnabled());
     dlg->ListView_UsPos->setCurrentItem(dlg->ListView_UsPos->topLevelItem(0));
     TKQGoRoomInfo room = kqRoom(12, 3);
@@ -372,6 +372,11 @@ TEST_F(HallTest, UserInformationIsAskedForExceptForManagersAndItsDialogRequests)
     dlg->SBtn_ReqMkFriend->click();
     EXPECT_FALSE(dlg->SBtn_ReqPrison->isEnabled());
     EXPECT_EQ(host.sent.mid(1), (QStringList{QStringLiteral("1410:12|"), QStringLiteral("1801:u1")}));
+    // The record buttons ask the main window for that game's records and hide the dialog.
+    dlg->show();
+    dlg->SBtn_ReqSGF[1]->click();
+    EXPECT_EQ(host.records, QStringList{QStringLiteral("1:u1")});
+    EXPECT_FALSE(dlg->isVisible());
 }
 
 // The friend and blocked buttons: not for oneself, nor for a user on either list.
