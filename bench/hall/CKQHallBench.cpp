@@ -47,6 +47,7 @@ public:
     void hallShowUserSearch() override {}
     void hallShowShortMsg(const QString&) override {}
     void hallSendMoney(const QString&) override {}
+    void hallReqUserRecords(qint32, const QString&, const QString&) override {}
     void hallCreateCsmContest(qint32) override {}
     void hallManageCsmContests() override {}
     void hallRgsOrCnlPsCnt(qint32) override {}
