@@ -114,6 +114,8 @@ protected:
     bool to_OwnerPane(const QString& usid) const override { return is_Self(usid); }
     void chat_Sent(const QString& text) override;
     bool menu_GivesMic(const QString& usid) const override { return can_GiveMic(usid); }
+    // The teacher posts diagrams into his room whatever he allows the pupils.
+    bool study_DgmToRoom() const override { return true; }
 
 private:
     void build_Ui(TKQGoResourceMIX* resmix);

@@ -87,6 +87,8 @@ protected:
     bool to_OwnerPane(const QString& usid) const override { return !UsId_Owner.isEmpty() && usid == UsId_Owner; }
     // The teacher's diagram permission holds in the pupil's study dialog.
     bool study_DgmToRoom() const override { return Is_SclPmDgm; }
+    // Only the teacher hands out the microphone.
+    bool menu_GivesMic(const QString&) const override { return false; }
 
 private:
     void build_Ui(TKQGoResourceMIX* resmix);

@@ -214,9 +214,9 @@ protected:
     // The user menu of the list's row under pos (a position of the list's viewport).
     void open_UserMenu(const QPoint& pos);
     // Whether the user menu may give the microphone to usid.
-    virtual bool menu_GivesMic(const QString& /*usid*/) const { return false; }
+    virtual bool menu_GivesMic(const QString& usid) const = 0;
     // Whether the study dialog of this room may post diagrams into the room.
-    virtual bool study_DgmToRoom() const { return true; }
+    virtual bool study_DgmToRoom() const = 0;
     // The two volume buttons of the sound bar.
     void bind_VolumeButtons(QToolButton* mic, QToolButton* wave);
     // The buttons under the panes: study dialog, numbers, estimate, coordinates, the

@@ -22,7 +22,7 @@ public:
     virtual std::optional<QString> read(const QString& key) = 0;
     virtual void remove(const QString& key) = 0;
     // Why the last write or read failed (empty when unknown).
-    virtual QString lastError() const { return QString(); }
+    virtual QString lastError() const = 0;
 };
 
 // One keychain job as QtKeychain runs it: a write, a read or a deletion of the

@@ -8,6 +8,7 @@
 #include "cchess/CKQCCHistory.h"
 #include "protocol/CKQTrsIds.h"
 #include "protocol/CKQTrsReceivers.h"
+#include "roomkit/CKQNotAvailable.h"
 
 #include <QString>
 #include <QStringList>
@@ -182,10 +183,23 @@ public:
     void dotrs_CChsGMGoStoneByOther(const QString& usid, qint32 roomid, qint32 lefttime, const QPoint& srcpt,
                                     const QPoint& dstpt) override;
     void dts_CChsRecMoveStone_FP(qint32 rmid, const QPoint& srcpt, const QPoint& dstpt) override;
-    void dts_CChsSclRspGOSTEP(qint32, qint32, qint32, qint32, qint32) override {}
-    void dts_CCRspBOCGoStep(qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32) override {}
-    void dts_CCRspBOCMngGoStep(qint32, qint32, qint32, qint32, qint32) override {}
-    void dts_CCZRCntGm_RecStepGo(qint32, const QString&, qint32, const QPoint&, const QPoint&) override {}
+    // The lesson, broadcast and contest rooms of this game are not built yet.
+    void dts_CChsSclRspGOSTEP(qint32, qint32, qint32, qint32, qint32) override
+    {
+        TKQNotAvailable::log("Chinese-chess lesson room");
+    }
+    void dts_CCRspBOCGoStep(qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32) override
+    {
+        TKQNotAvailable::log("Chinese-chess broadcast room");
+    }
+    void dts_CCRspBOCMngGoStep(qint32, qint32, qint32, qint32, qint32) override
+    {
+        TKQNotAvailable::log("Chinese-chess broadcast room");
+    }
+    void dts_CCZRCntGm_RecStepGo(qint32, const QString&, qint32, const QPoint&, const QPoint&) override
+    {
+        TKQNotAvailable::log("Chinese-chess contest room");
+    }
 
 private:
     bool isOwn(const QString& usid) const;

@@ -8,6 +8,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "shell/CKQChatRoute.h"
 #include "shell/CKQGuarded.h"
+#include "shell/CDlgSelfMny.h"
 #include "shell/CKQZRMForm.h"
 
 TKQGroupLink::TKQGroupLink(TZRMForm& form)
@@ -126,7 +127,10 @@ void TKQGroupLink::dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>&)
     m_form.set_GrpClrIfIsRequired(true, true);
 }
 
-void TKQGroupLink::dRec_GnGrp_AppOrVteInfoList(qint32, const QList<KQUsGrp_AppOrVteInfo>&) {}
+void TKQGroupLink::dRec_GnGrp_AppOrVteInfoList(qint32, const QList<KQUsGrp_AppOrVteInfo>&)
+{
+    TKQNotAvailable::log("group applications and votes");
+}
 
 void TKQGroupLink::dRec_GnGrp_ApVtGpClrList(qint32, const QList<KQUsGrp_AppOrVteInfo>&, const QList<KQUsGrp_GrpInfo>&)
 {
@@ -169,7 +173,10 @@ void TKQGroupLink::dRec_GnGrp_NewAppInfo(qint32, const QString&, const QString&,
     m_form.setFsAtn_NewGpInfo(true);
 }
 
-void TKQGroupLink::dRec_GnGrp_NewVteInfo(qint32, const QString&) {}
+void TKQGroupLink::dRec_GnGrp_NewVteInfo(qint32, const QString&)
+{
+    TKQNotAvailable::log("group applications and votes");
+}
 
 void TKQGroupLink::dRec_GnGrp_NewPeopleCmIn(const KQUsGrp_GUser& newus)
 {
@@ -218,7 +225,10 @@ void TKQGroupLink::dRec_GnGrp_UserLeave(const QString& usid)
         leftGroup();
 }
 
-void TKQGroupLink::dRec_HGpSmcDgm(qint32, const TKQZerinSmcDgm&) {}
+void TKQGroupLink::dRec_HGpSmcDgm(qint32, const TKQZerinSmcDgm&)
+{
+    TKQNotAvailable::log("group diagrams");
+}
 
 void TKQGroupLink::dRec_GnGrp_ErrCrtBch(qint32 errcode)
 {
@@ -278,13 +288,23 @@ void TKQGroupLink::dRec_GnGrp_GpFndChg(const QString& nowfdct)
         m_model.group_mnycount = nowfdct;
 }
 
-void TKQGroupLink::dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& sdmobj, const QString& nowfdct, const QString&,
-                                           qint32 grpid, qint32 opemark)
+void TKQGroupLink::dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& sdmobj, const QString& nowfdct,
+                                           const QString& cmsnct, qint32 grpid, qint32 opemark)
 {
     if (grpid == m_model.group_id)
         dRec_GnGrp_GpFndChg(nowfdct);
     if (opemark == 1)
         m_model.GpFnd_Mnger.addOne_RcMnyRcd(sdmobj, true);
+    // The user's own donation: the own-money dialog gives its button back and says so.
+    if (opemark == 2)
+        if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
+            dlg->dts_Rec_SndMnyToGrp_OK(sdmobj.sdmy_mytp, sdmobj.sdmy_count, cmsnct, grpid, opemark);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrUsSdMnyToGrp(qint32 errint)
+{
+    if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
+        dlg->dts_Rec_SndMnyToGrp_Err(errint);
 }
 
 void TKQGroupLink::dRec_GnGrp_HisRcMnyRcd(const QList<TKQZRGroupRcMnyObj>& rcmnylst)

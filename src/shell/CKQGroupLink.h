@@ -5,6 +5,7 @@
 #include "community/CFrameUsGrp.h"
 #include "groups/CKQUserGroup.h"
 #include "protocol/CKQTrsReceivers.h"
+#include "roomkit/CKQNotAvailable.h"
 
 #include <QPointer>
 
@@ -63,18 +64,22 @@ public:
     void dRec_GnGrp_GpFndChg(const QString& nowfdct) override;
     void dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& sdmobj, const QString& nowfdct, const QString& cmsnct,
                                  qint32 grpid, qint32 opemark) override;
-    void dRec_GnGrp_ErrUsSdMnyToGrp(qint32) override {}
+    void dRec_GnGrp_ErrUsSdMnyToGrp(qint32 errint) override;
     void dRec_GnGrp_HisRcMnyRcd(const QList<TKQZRGroupRcMnyObj>& rcmnylst) override;
     void dRec_GnGrp_HisWnCntRcd(const QList<TKQZRGroupWinCntObj>& winctlst) override;
     void dRec_GnGrp_HisBetRsRcd(const QList<TKQZRGroupBetObj>& betrslst) override;
     void dRec_GnGrp_HisCumstRcd(const QList<TKQZRGroupCstmObj>& cumstlst) override;
     void dRec_GnGrp_HisDpMnyRcd(const QList<TKQZRGroupDspMnyObj>& dpmnylst) override;
     void dRec_GnGrp_DspMnyOpeOk(const TKQZRGroupDspMnyObj& sobj) override;
-    void dRec_GnGrp_ErrDspMnyOpe(qint32) override {}
-    void dRec_GnGrp_DspMnyOthUsOk(qint32, const TKQZRGroupDspMnyObj&) override {}
-    void dRec_GnGrp_DspMnyOthUsErr(qint32) override {}
+    // The group money dialog's answers: that dialog is not built yet.
+    void dRec_GnGrp_ErrDspMnyOpe(qint32) override { TKQNotAvailable::log("group money dialog"); }
+    void dRec_GnGrp_DspMnyOthUsOk(qint32, const TKQZRGroupDspMnyObj&) override
+    {
+        TKQNotAvailable::log("group money dialog");
+    }
+    void dRec_GnGrp_DspMnyOthUsErr(qint32) override { TKQNotAvailable::log("group money dialog"); }
     void dRec_GnGrp_VdMnyOpeUser(const QString& usid) override;
-    void dRec_GnGrp_ErrVdMnyOpeUser(qint32) override {}
+    void dRec_GnGrp_ErrVdMnyOpeUser(qint32) override { TKQNotAvailable::log("group money dialog"); }
 
 private:
     // Shows the own group in the hall's group page, making the panel when needed.

@@ -172,6 +172,7 @@ public:
         return kept.value(key);
     }
     void remove(const QString& key) override { kept.remove(key); }
+    QString lastError() const override { return {}; }
     QMap<QString, QString> kept;
     int writes = 0;
 };

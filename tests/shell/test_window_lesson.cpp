@@ -369,6 +369,15 @@ TEST_F(LessonWindowTest, LessonRoomItemsWorkInTheWindow)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dlg->Is_CanDgmToRm; }, 3000))
         << "the ban reaches the pupil's study dialog";
     dlg->close();
+    // The teacher's own study dialog still posts into his room.
+    auto* teacherStudy = room->findChild<QToolButton*>(QStringLiteral("Btn_RStudy"));
+    ASSERT_TRUE(teacherStudy);
+    teacherStudy->click();
+    TDialogGameLookOn* own = teacher->form->LocalRooms()->studyDialog();
+    ASSERT_TRUE(own);
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_TRUE(own->Is_CanDgmToRm);
+    own->close();
 
     // The server's collections from the teacher's record menu.
     auto* records = room->findChild<QMenu*>(QStringLiteral("PopMn_GetSGF"));

@@ -4,6 +4,9 @@
 // box, and a play room's question that outlives its room.
 #include "CKQShellFixture.h"
 
+#include "core/CKQGoUtils.h"
+#include "shell/CDlgSelfMny.h"
+
 #include "kqserver/CKQLocalWire.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
@@ -12,6 +15,9 @@
 #include "support/KQMenuItems.h"
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTimer>
@@ -262,4 +268,28 @@ TEST_F(WiringWindowTest, ContestRoomsOfTheOwnUserAreEnteredAfterLogin)
     ASSERT_TRUE(server.waitFor([&] { return bodiesOf(904).size() >= 2; }));
     QTest::qWait(50);
     EXPECT_EQ(bodiesOf(904), (QStringList{"[51, \"\"]", "[52, \"\"]"}));
+}
+
+// A donation to a group from the own-money dialog: the server's answer, refusal or success,
+// gives the dialog its button back and tells the user in its memo.
+TEST_F(WiringWindowTest, DonationAnswersReachTheOwnMoneyDialog)
+{
+    using namespace KQWire;
+    TDlgSelfMny* money = form->toShowDlg_SelfMny();
+    ASSERT_TRUE(money);
+    const TKQGOLangDic& lang = form->LANG_DIC();
+    money->SBtn_SdGpMny_OK->setEnabled(false);
+    server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, 2242, Q(I(13011))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return money->SBtn_SdGpMny_OK->isEnabled(); }, 2000));
+    EXPECT_TRUE(money->Memo_ZrMnyInfo->toPlainText().endsWith(lang.USGP_SDMNY_OVFWSF));
+
+    money->SBtn_SdGpMny_OK->setEnabled(false);
+    server.sendBytes(TKQFakeGameServer::frame(
+        MSGTYPE_REPLY, 2241,
+        Q(S(QStringLiteral("alice")), S(QStringLiteral("Alice")), I(3), S(QStringLiteral("12000000")), S(QString()),
+          S(QStringLiteral("90000000")), S(QStringLiteral("600000")), I(7), I(2))));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return money->SBtn_SdGpMny_OK->isEnabled(); }, 2000));
+    EXPECT_TRUE(money->Memo_ZrMnyInfo->toPlainText().contains(TKQGoUtils::to_splitMoneyStr(QStringLiteral("12000000"))))
+        << money->Memo_ZrMnyInfo->toPlainText().toStdString();
+    money->close();
 }
