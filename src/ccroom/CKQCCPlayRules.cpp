@@ -223,20 +223,20 @@ QString regretLine(const TKQGOLangDic& lang, qint32 regtCount)
 {
     if (regtCount <= 0)
         return QStringLiteral("  ") + lang.GAME_NOTPMTREGRET;
-    return QStringLiteral("  ") + lang.GAME_PMTREGRET + QStringLiteral(" :") + QString::number(regtCount) +
+    return QStringLiteral("  ") + lang.GAME_PMTREGRET + QStringLiteral(": ") + QString::number(regtCount) +
            lang.GAME_COUNTCAP;
 }
 
 QStringList ruleInfoLines(const TKQGOLangDic& lang, const TKQCChsGameRuleInfo& rule)
 {
-    QString first = QStringLiteral("  ") + lang.GAME_TPCONT;
-    if (rule.game_type == 2)
-        first += QStringLiteral("  ") + lang.GAME_TPFDSP;
-    const QString times = QStringLiteral("  ") + lang.GAME_TIMEBASE + QStringLiteral(" :") +
-                          QString::number(rule.time_base) + lang.GAME_TIMEMINS + QStringLiteral(" ; ") +
-                          lang.GAME_ONESTEPTIME + QStringLiteral(" :") + QString::number(rule.time_step) +
-                          lang.GAME_TIMESECS + QStringLiteral(" ; ") + lang.GAME_TIMESECST + QStringLiteral(" :") +
-                          QString::number(rule.time_sec) + lang.GAME_TIMESECS;
+    // One kind of game: a friendly game or a ranked one, as the Go rooms say it.
+    const QString first = QStringLiteral("  ") + (rule.game_type == 2 ? lang.GAME_TPFDSP : lang.GAME_TPCONT);
+    const QString times = QStringLiteral("  ") + lang.GAME_TIMEBASE + QStringLiteral(": ") +
+                          QString::number(rule.time_base) + QLatin1Char(' ') + lang.GAME_TIMEMINS +
+                          QStringLiteral("; ") + lang.GAME_ONESTEPTIME + QStringLiteral(": ") +
+                          QString::number(rule.time_step) + QLatin1Char(' ') + lang.GAME_TIMESECS +
+                          QStringLiteral("; ") + lang.GAME_TIMESECST + QStringLiteral(": ") +
+                          QString::number(rule.time_sec) + QLatin1Char(' ') + lang.GAME_TIMESECS;
     return {first, times, regretLine(lang, rule.regt_count)};
 }
 
@@ -250,20 +250,25 @@ QStringList clockCaptions(const TKQGOLangDic& lang, const TKQCChsGameRuleInfo& r
 QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in)
 {
     const QString gap = QStringLiteral("   ");
-    // The room head ends without a blank in some editions: the game's name stands apart.
-    QString head = QString::number(in.roomId) + lang.USPOS_ROOMHD;
-    if (!head.endsWith(QLatin1Char(' ')) && !lang.CAP_CPCCHS_AB.startsWith(QLatin1Char(' ')))
-        head += QLatin1Char(' ');
-    QString t = head + lang.CAP_CPCCHS_AB + lang.USPOS_RMGM + gap;
+    // "8 room, Xiangqi game", as the Go rooms' titles read.
+    QString t = QString::number(in.roomId) + lang.USPOS_ROOMHD + QStringLiteral(", ") + lang.CAP_CPCCHS_AB +
+                lang.USPOS_RMGM + gap;
     if (in.discussing)
         t += lang.FMT_FUPAN + gap;
     if (!in.blackLabel.isEmpty() && !in.redLabel.isEmpty())
-        t += in.blackLabel + QStringLiteral("【") + lang.CAP_BLACK + QStringLiteral("】") + QStringLiteral(" VS  ") +
+        t += in.blackLabel + QStringLiteral("【") + lang.CAP_BLACK + QStringLiteral("】") + QStringLiteral(" VS ") +
              in.redLabel + QStringLiteral("【") + lang.CAP_RED + QStringLiteral("】   ");
     t += (in.gameType == 1 ? lang.FMT_GMCT : lang.FMT_GMFD) + gap;
     if (!in.result.isEmpty())
         t += TKQCCQiPu::get_GameOverString(in.result);
     return t;
+}
+
+QString startText(const TKQGOLangDic& lang, qint32 owncolour)
+{
+    // Red moves first.
+    return (owncolour == 1 ? lang.GAME_RED : lang.GAME_BLACK) + QStringLiteral(", ") +
+           (owncolour == 1 ? lang.GAME_READYGO : lang.GAME_READYOTHERGO);
 }
 
 QString nameLabel(const QString& nick, qint32 level)

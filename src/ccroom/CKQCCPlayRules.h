@@ -118,6 +118,8 @@ struct TitleInputs
 };
 QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in);
 
+// The game-start line: the own colour and who moves first.
+QString startText(const TKQGOLangDic& lang, qint32 owncolour);
 // A player's name label: nick ( level text ).
 QString nameLabel(const QString& nick, qint32 level);
 

@@ -275,9 +275,11 @@ void TFrameCCHSPlayRoom::build()
     ListView_RoomUser->setColumnCount(4);
     ListView_RoomUser->setHeaderLabels({L.USER_ROOMUSER, L.USER_LEVEL, L.USER_WINCT, L.USER_FAILCT});
     ListView_RoomUser->setRootIsDecorated(false);
-    ListView_RoomUser->header()->resizeSection(0, 120);
-    ListView_RoomUser->header()->resizeSection(1, 60);
-    ListView_RoomUser->header()->resizeSection(2, 35);
+    // The name takes what the two counts, each as wide as its header, leave.
+    ListView_RoomUser->header()->setStretchLastSection(false);
+    ListView_RoomUser->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c < 4; ++c)
+        ListView_RoomUser->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     rv->addWidget(ListView_RoomUser, 2);
     ListView_RoomUser->header()->setSectionsClickable(true);
     connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, &TFrameCCHSPlayRoom::sort_UserList);
@@ -768,7 +770,7 @@ void TFrameCCHSPlayRoom::set_GmStart()
     Is_CanDiscuss = false;
     Mng_GamePlay->GM_RuleInfo = GM_RuleInfo;
     show_GmInfoByRule(GM_RuleInfo);
-    add_GameInfo(GM_RuleInfo.stone_col == 1 ? lang().GAME_READYGO : lang().GAME_READYOTHERGO, true);
+    add_GameInfo(KQCCPlayRules::startText(lang(), GM_RuleInfo.stone_col), true);
     set_SelfColorShow();
     Is_InGaming = true;
     SFRM_TYPE = 2;

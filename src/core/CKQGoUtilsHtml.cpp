@@ -303,8 +303,7 @@ QString TKQGoUtils::get_HtmlTextFromMsgString_New(const QString& msgtext)
     QString s = msgtext;
     s.replace(QLatin1Char('>'), QLatin1String("&gt;"));
     s.replace(QLatin1Char('<'), QLatin1String("&lt;"));
-    s.replace(QLatin1Char(' '), QLatin1String("&nbsp;"));
-    return s;
+    return KQHtmlKeepBlanks(s);
 }
 
 QString TKQGoUtils::get_HtmlTextMsgString(const QString& msgtext, bool need_trs)

@@ -46,6 +46,22 @@ QString KQHtmlEscape(const QString& text)
     return escapeMarkup(text, true, true);
 }
 
+QString KQHtmlKeepBlanks(const QString& html)
+{
+    QString out;
+    out.reserve(html.size() + html.size() / 4);
+    const auto blank = [&](qsizetype i) { return i >= 0 && i < html.size() && html[i] == QLatin1Char(' '); };
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        if (html[i] != QLatin1Char(' '))
+            out += html[i];
+        else if (i > 0 && i + 1 < html.size() && !blank(i - 1) && !blank(i + 1))
+            out += QLatin1Char(' ');
+        else
+            out += QLatin1String("&nbsp;");
+    }
+    return out;
+}
+
 QString KQPlainToolTip(const QString& text)
 {
     if (!Qt::mightBeRichText(text))

@@ -12,6 +12,11 @@
 // Escapes & < > " ' as HTML character references. Safe in text and in quoted attributes.
 QString KQHtmlEscape(const QString& text);
 
+// The blanks of an (already escaped) HTML text kept as the writer typed them: a blank
+// between two other characters stays a breakable blank, so that a long line wraps in a
+// narrow pane; every other blank (runs, leading and trailing) becomes &nbsp;.
+QString KQHtmlKeepBlanks(const QString& html);
+
 // A tooltip that shows text as it stands. Qt takes a tooltip that may be markup for
 // rich text, and loads the pictures it names; such a text is escaped into a preformatted
 // paragraph. Any other text is returned unchanged (Qt shows it as plain text).

@@ -320,7 +320,7 @@ QString TKQWebMsgUtil::getMemoStrToHtmlStr(const QString& srcstr)
 {
     if (srcstr.trimmed().isEmpty())
         return QString();
-    return KQHtmlEscape(srcstr).replace(QLatin1Char('\n'), S("<br>")).replace(QLatin1Char(' '), S("&nbsp;"));
+    return KQHtmlKeepBlanks(KQHtmlEscape(srcstr).replace(QLatin1Char('\n'), S("<br>")));
 }
 
 QString TKQWebMsgUtil::getJSCntHtmlStr(const TKQZRContestInfo& cntinfo, const QList<TKQZRContestInfo>& allsub)

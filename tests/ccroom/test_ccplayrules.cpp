@@ -240,10 +240,25 @@ TEST(CCPlayRules, DrawOffersRuleLinesAndTitle)
     r.game_type = 2;
     const QStringList lines = KQCCPlayRules::ruleInfoLines(lang, r);
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], QStringLiteral("  Ranked  Friendly"));
+    EXPECT_EQ(lines[0], QStringLiteral("  Friendly"));
     EXPECT_EQ(lines[2], QStringLiteral("  No take-backs"));
     r.regt_count = 2;
-    EXPECT_EQ(KQCCPlayRules::ruleInfoLines(lang, r)[2], QStringLiteral("  Take-backs :2 times"));
+    EXPECT_EQ(KQCCPlayRules::ruleInfoLines(lang, r)[2], QStringLiteral("  Take-backs: 2 times"));
+    r.game_type = 1;
+    EXPECT_EQ(KQCCPlayRules::ruleInfoLines(lang, r)[0], QStringLiteral("  Ranked"));
+    lang.GAME_TIMEBASE = QStringLiteral("Main time");
+    lang.GAME_ONESTEPTIME = QStringLiteral("Time per move");
+    lang.GAME_TIMESECST = QStringLiteral("Byo-yomi seconds");
+    lang.GAME_TIMEMINS = QStringLiteral("min");
+    lang.GAME_TIMESECS = QStringLiteral("s");
+    EXPECT_EQ(KQCCPlayRules::ruleInfoLines(lang, r)[1],
+              QStringLiteral("  Main time: 10 min; Time per move: 60 s; Byo-yomi seconds: 30 s"));
+    lang.GAME_RED = QStringLiteral("Red");
+    lang.GAME_BLACK = QStringLiteral("Black");
+    lang.GAME_READYGO = QStringLiteral("you play first");
+    lang.GAME_READYOTHERGO = QStringLiteral("your opponent plays first");
+    EXPECT_EQ(KQCCPlayRules::startText(lang, 1), QStringLiteral("Red, you play first"));
+    EXPECT_EQ(KQCCPlayRules::startText(lang, 2), QStringLiteral("Black, your opponent plays first"));
 
     lang.USPOS_ROOMHD = QStringLiteral(" room");
     lang.CAP_CPCCHS_AB = QStringLiteral("Xiangqi");
@@ -255,13 +270,13 @@ TEST(CCPlayRules, DrawOffersRuleLinesAndTitle)
     lang.FMT_GMCT = QStringLiteral("Ranked game");
     KQCCPlayRules::TitleInputs t;
     t.roomId = 7;
-    EXPECT_EQ(KQCCPlayRules::frameTitle(lang, t), QStringLiteral("7 room Xiangqi game   Friendly game   "));
+    EXPECT_EQ(KQCCPlayRules::frameTitle(lang, t), QStringLiteral("7 room, Xiangqi game   Friendly game   "));
     t.discussing = true;
     t.blackLabel = QStringLiteral("bob");
     t.redLabel = QStringLiteral("al");
     t.gameType = 1;
     EXPECT_EQ(KQCCPlayRules::frameTitle(lang, t),
-              QStringLiteral("7 room Xiangqi game   Review   bob【Black】 VS  al【Red】   Ranked game   "));
+              QStringLiteral("7 room, Xiangqi game   Review   bob【Black】 VS al【Red】   Ranked game   "));
 }
 
 TEST(CCPlayRules, ColoursOrderAndLayout)

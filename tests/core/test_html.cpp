@@ -3,6 +3,7 @@
 #include "KQCoreTestEnv.h"
 
 #include "core/CKQGoUtils.h"
+#include "core/CKQTextSafety.h"
 #include "core/CKQZerinSmcDgm.h"
 
 #include <QRegularExpression>
@@ -105,7 +106,7 @@ TEST_F(HtmlTest, BroadcastPage)
     const QString tips =
         L +
         R"(<span style="font-size:1.0em;color:red">&nbsp; &gt;&nbsp; </span><span style="font-size:1.0em;color:blue">Bad input</span></div>)";
-    const QString expected = start + caption + L + L + "first</div>" + link1 + L + "note&nbsp;only</div>" + L + L +
+    const QString expected = start + caption + L + L + "first</div>" + link1 + L + "note only</div>" + L + L +
                              "third</div>" + link4 + tips + end;
     EXPECT_EQ(TKQGoUtils::get_HtmlPageString_Boc(0, 7, &list, true), expected);
     EXPECT_EQ(TKQGoUtils::get_HtmlBocVYDgmNoteCap(7, 0), caption);
@@ -170,14 +171,35 @@ TEST_F(HtmlTest, FacePickerPage)
 
 TEST_F(HtmlTest, EscapingOfChatText)
 {
-    EXPECT_EQ(TKQGoUtils::get_HtmlTextFromMsgString("a<b> c\n&gt;"), "a&lt;b&gt;&nbsp;c<br>&gt;");
-    EXPECT_EQ(TKQGoUtils::get_HtmlTextFromMsgString_New("a<b> c\n&gt;"), "a&lt;b&gt;&nbsp;c\n&gt;");
+    EXPECT_EQ(TKQGoUtils::get_HtmlTextFromMsgString("a<b> c\n&gt;"), "a&lt;b&gt; c<br>&gt;");
+    EXPECT_EQ(TKQGoUtils::get_HtmlTextFromMsgString_New("a<b> c\n&gt;"), "a&lt;b&gt; c\n&gt;");
+}
+
+// A single blank between words may break the line; runs and blanks at the ends are kept.
+TEST_F(HtmlTest, BlanksAreKeptAndLinesStillWrap)
+{
+    const struct
+    {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"", ""},
+        {"a b", "a b"},
+        {"a  b", "a&nbsp;&nbsp;b"},
+        {" a", "&nbsp;a"},
+        {"a ", "a&nbsp;"},
+        {" ", "&nbsp;"},
+        {"Red wins by resignation.", "Red wins by resignation."},
+        {"a   b c", "a&nbsp;&nbsp;&nbsp;b c"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(KQHtmlKeepBlanks(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
 }
 
 TEST_F(HtmlTest, ChatLines)
 {
     EXPECT_EQ(TKQGoUtils::get_HtmlTextMsgString("hi there", true),
-              L + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;hi&nbsp;there</span></div>)");
+              L + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;hi there</span></div>)");
     EXPECT_EQ(TKQGoUtils::get_HtmlTextMsgString("<b>x</b>", false),
               L + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;<b>x</b></span></div>)");
     EXPECT_EQ(
@@ -199,7 +221,7 @@ TEST_F(HtmlTest, DiagramLines)
     const QString d = R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_scdg("g7")>)";
     EXPECT_EQ(
         TKQGoUtils::get_HtmlUsScmDgmMsgString("g7", "ann", "Ann", "3D", "look here", false),
-        L + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u>&nbsp;&nbsp;(3D)</a></span>&nbsp;&gt;&nbsp;look&nbsp;here)" +
+        L + R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_pm("ann")><u>Ann</u>&nbsp;&nbsp;(3D)</a></span>&nbsp;&gt;&nbsp;look here)" +
             d + " ( Diagram-g7 )</a></span></div>");
     EXPECT_EQ(TKQGoUtils::get_HtmlUsScmDgmMsgString("g7", "ann", "Ann", "3D", "mine", true),
               L + R"(&gt;<span style="font-size:1.0em;color:#630000">&nbsp;mine</span>)" + d +
@@ -218,7 +240,7 @@ TEST_F(HtmlTest, DiagramLines)
             d + "  ( Diagram : g7 )【 * Go * 】</a></span></div>");
     EXPECT_EQ(
         TKQGoUtils::get_HtmlBocVYDgmShow(2, "g7", "x y"),
-        L + "x&nbsp;y" +
+        L + "x y" +
             R"(<span style="color:blue;font-size:1.0em;"><a  style=cursor:hand onclick=set_scdg("g7")><b> 【 Diagram-2 】</b></a></span></div>)");
     EXPECT_EQ(TKQGoUtils::get_HtmlBocVYDgmOnlyText("note"), L + "note</div>");
 }

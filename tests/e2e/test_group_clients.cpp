@@ -39,7 +39,7 @@ TEST_F(GroupClients, ChatAndAMoveBetweenBranchesReachBothMembers)
 
     alice->send(QStringLiteral("group chat Hello <b>team</b>"));
     // The text stands as typed: escaped in the pane, not taken as markup.
-    EXPECT_TRUE(groupHas(*bob, QStringLiteral("Hello&nbsp;&lt;b&gt;team&lt;/b&gt;"))) << bob->all().toStdString();
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("Hello &lt;b&gt;team&lt;/b&gt;"))) << bob->all().toStdString();
 
     alice->send(QStringLiteral("group move bob 1"));
     EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:alice;1:bob,sample01;2:sample02"))) << bob->all().toStdString();

@@ -382,7 +382,7 @@ TEST_F(WebMsgTest, CustomContestSummary)
 TEST_F(WebMsgTest, MemoTexts)
 {
     EXPECT_TRUE(TKQWebMsgUtil::getMemoStrToHtmlStr(QStringLiteral("  \n ")).isEmpty());
-    EXPECT_EQ(TKQWebMsgUtil::getMemoStrToHtmlStr(QStringLiteral("a b\nc")), QStringLiteral("a&nbsp;b<br>c"));
+    EXPECT_EQ(TKQWebMsgUtil::getMemoStrToHtmlStr(QStringLiteral("a b\nc")), QStringLiteral("a b<br>c"));
     TKQZRContestInfo league;
     league.zrcnt_info = QStringLiteral("League");
     TKQZRContestInfo sub1, sub2;

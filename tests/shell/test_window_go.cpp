@@ -80,7 +80,7 @@ TEST_F(GoWindowTest, RoomChatAndDisconnectionReachTheGoRoomOnly)
     ASSERT_EQ(go->log.size(), 1);
     // The line is the window's chat line, the sender's text escaped.
     EXPECT_TRUE(go->log[0].startsWith(QStringLiteral("chat:")));
-    EXPECT_TRUE(go->log[0].contains(QStringLiteral("hello&nbsp;&lt;b&gt;"))) << go->log[0].toStdString();
+    EXPECT_TRUE(go->log[0].contains(QStringLiteral("hello &lt;b&gt;"))) << go->log[0].toStdString();
     EXPECT_FALSE(go->log[0].contains(QStringLiteral("<b>")));
 
     server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REQUEST, 1200, values(12, "carol", "Carol")));
