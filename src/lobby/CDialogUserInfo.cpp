@@ -64,6 +64,7 @@ void addRow(QTreeWidget* t, const QString& caption, const QStringList& cells)
 void fitRows(QTreeWidget* t, int rows)
 {
     const int row = t->fontMetrics().height() + 6;
+    t->setUniformRowHeights(true);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     t->setFixedHeight(t->header()->sizeHint().height() + rows * row + 2 * t->frameWidth());
 }
@@ -166,8 +167,9 @@ TDialogUserInfo::TDialogUserInfo(QWidget* parent) : QDialog(parent)
         }
         results->addStretch();
         pl->addLayout(results);
-        LstVw_Scr[g] = table({QString(), l.CAP_USSCOREHIS, l.CAP_TOTALSCORE, l.USER_WINCT, l.USER_FAILCT, l.USER_STDOFF},
-                             {1, 128, 51, 51, 51, 50}, page);
+        LstVw_Scr[g] =
+            table({QString(), l.CAP_USSCOREHIS, l.CAP_TOTALSCORE, l.USER_WINCT, l.USER_FAILCT, l.USER_STDOFF},
+                  {1, 128, 51, 51, 51, 50}, page);
         LstVw_Scr[g]->setObjectName(QStringLiteral("LstVw_Scr_") + QLatin1String(sfx[g]));
         pl->setSpacing(4);
         pl->addWidget(LstVw_Scr[g]);
@@ -278,14 +280,15 @@ void TDialogUserInfo::set_UsAllInfo(const TKQUserCard& card, bool canlist, const
     if (res) {
         const QImage face = res->get_UsFace(card.faceid);
         if (!face.isNull())
-            Image_UsFace->setPixmap(QPixmap::fromImage(face).scaled(Image_UsFace->size(), Qt::KeepAspectRatio,
-                                                                    Qt::SmoothTransformation));
+            Image_UsFace->setPixmap(
+                QPixmap::fromImage(face).scaled(Image_UsFace->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     const qint32 cty = KQUserCardText::countryIndex(card.cuntyid);
     if (res && cty >= 0 && cty < res->ListBmp_UsCountry.size())
         Img_Cty->setPixmap(QPixmap::fromImage(res->ListBmp_UsCountry[cty]));
     else
         Img_Cty->clear();
+    Label_UsGroup->setVisible(card.group.has_value());
     Edit_GpName->setVisible(card.group.has_value());
     Img_GpIcon->setVisible(card.group.has_value());
     Img_GpIcon->clear();
