@@ -137,6 +137,9 @@ QWidget* TDialogGameRequest::buildPage(Page& p, bool friendly)
         p.Label_WY = new QLabel(p.sheet);
         p.Label_WY->setObjectName(QStringLiteral("Label_WY"));
         p.Label_WY->setWordWrap(true);
+        // Room for the refusal's two lines, so that the form does not squeeze them.
+        p.Label_WY->setMinimumHeight(2 * p.Label_WY->fontMetrics().lineSpacing() + 2);
+        p.Label_WY->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         form->addRow(l.GAME_WHITEYDCT, p.Edit_WY);
         form->addRow(QString(), p.Label_WY);
         connect(p.Edit_WY, &QLineEdit::textChanged, this, [this] { showWhiteYield(); });
