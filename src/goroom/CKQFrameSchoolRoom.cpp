@@ -81,14 +81,21 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
 
     Panel_Bottom = new QWidget(left);
     Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
-    auto* bar = new QGridLayout(Panel_Bottom);
+    // Two rows, each as wide as its own buttons: navigation, side and placing tools above,
+    // the record and study actions below.
+    auto* bar = new QVBoxLayout(Panel_Bottom);
     bar->setContentsMargins(4, 3, 4, 3);
     bar->setSpacing(3);
-    int col = 0;
+    auto* row0 = new QHBoxLayout;
+    auto* row1 = new QHBoxLayout;
+    for (QHBoxLayout* r : {row0, row1}) {
+        r->setSpacing(3);
+        bar->addLayout(r);
+    }
     auto nav = [&](const char* name, const QString& text, void (TFrameSchoolRoom::*op)()) {
         QToolButton* b = button(Panel_Bottom, name, text);
         connect(b, &QToolButton::clicked, this, op);
-        bar->addWidget(b, 0, col++);
+        row0->addWidget(b);
     };
     nav("Btn_goStart", QStringLiteral("|<"), &TFrameSchoolRoom::nav_Start);
     nav("Btn_goPres5", QStringLiteral("<<"), &TFrameSchoolRoom::nav_Pres5);
@@ -100,32 +107,32 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
     Edit_GoJump->setMaximumWidth(40);
     Edit_GoJump->setInputMask(QStringLiteral("0000"));
-    bar->addWidget(Edit_GoJump, 0, col++);
+    row0->addWidget(Edit_GoJump);
     QToolButton* jump = button(Panel_Bottom, "Btn_goJump", QStringLiteral("Go"));
     connect(jump, &QToolButton::clicked, this, [this] { nav_Jump(Edit_GoJump->text()); });
-    bar->addWidget(jump, 0, col++);
+    row0->addWidget(jump);
     Rbt_BKFirst = new QRadioButton(L.CAP_STDOPE_BKFIRST, Panel_Bottom);
     Rbt_BKFirst->setObjectName(QStringLiteral("Rbt_BKFirst"));
     Rbt_WTFirst = new QRadioButton(L.CAP_STDOPE_WTFIRST, Panel_Bottom);
     Rbt_WTFirst->setObjectName(QStringLiteral("Rbt_WTFirst"));
     connect(Rbt_BKFirst, &QRadioButton::clicked, this, [this] { side_Chosen(true); });
     connect(Rbt_WTFirst, &QRadioButton::clicked, this, [this] { side_Chosen(false); });
-    bar->addWidget(Rbt_BKFirst, 0, col++);
-    bar->addWidget(Rbt_WTFirst, 0, col++);
-
-    col = 0;
+    row0->addWidget(Rbt_BKFirst);
+    row0->addWidget(Rbt_WTFirst);
+    row0->addSpacing(8);
     const QString toolText[] = {QStringLiteral("B/W"), QStringLiteral("+B"), QStringLiteral("+W"),
                                 QStringLiteral("1 2 3"), QStringLiteral("A B C")};
     for (int i = 0; i < 5; ++i) {
         QToolButton* b = button(Panel_Bottom, kToolNames[i], toolText[i], true);
         const int mode = kToolModes[i];
         connect(b, &QToolButton::clicked, this, [this, mode] { tool_Clicked(mode); });
-        bar->addWidget(b, 1, col++);
+        row0->addWidget(b);
     }
+    row0->addStretch(1);
     auto act = [&](const char* name, const QString& text, auto op) {
         QToolButton* b = button(Panel_Bottom, name, text);
         connect(b, &QToolButton::clicked, this, op);
-        bar->addWidget(b, 1, col++);
+        row1->addWidget(b);
         return b;
     };
     act("Btn_ClearMark", L.CAP_CLEARMARK, [this] { clear_MarksBtn(); });
@@ -134,20 +141,25 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     QToolButton* load = act("Btn_LoadSGF", L.CAP_LOADSGFFILE, [] {});
     auto* getSgf = new QMenu(load);
     getSgf->setObjectName(QStringLiteral("PopMn_GetSGF"));
-    getSgf->addAction(L.MENU_LOCALSGF, this, [this] {
-              const QString f = m_host.ask_OpenFileName(KQLang().MSG_SGFFILE + QStringLiteral("(*.sgf)"), QString());
-              if (!f.isEmpty())
-                  load_LocalSGF(f);
-          })
+    getSgf
+        ->addAction(L.MENU_LOCALSGF, this,
+                    [this] {
+                        const QString f =
+                            m_host.ask_OpenFileName(KQLang().MSG_SGFFILE + QStringLiteral("(*.sgf)"), QString());
+                        if (!f.isEmpty())
+                            load_LocalSGF(f);
+                    })
         ->setObjectName(QStringLiteral("Mnu_LocalSGF"));
     getSgf->addAction(L.MENU_SERVERSGF, this, [this] { m_host.show_ServerRecords(get_RoomNum()); })
         ->setObjectName(QStringLiteral("Mnu_ServerSGF"));
-    getSgf->addAction(L.CAP_LDLOCALSGFUN, this, [this] {
-              const QString f = m_host.ask_OpenFileName(KQLang().CAP_SGFUNCAP + QStringLiteral("(*.sgn)"),
-                                                        KQCoreSvc().programDir() + QStringLiteral("self/"));
-              if (!f.isEmpty())
-                  load_LocalSgfUN(f);
-          })
+    getSgf
+        ->addAction(L.CAP_LDLOCALSGFUN, this,
+                    [this] {
+                        const QString f = m_host.ask_OpenFileName(KQLang().CAP_SGFUNCAP + QStringLiteral("(*.sgn)"),
+                                                                  KQCoreSvc().programDir() + QStringLiteral("self/"));
+                        if (!f.isEmpty())
+                            load_LocalSgfUN(f);
+                    })
         ->setObjectName(QStringLiteral("Mnu_LocalSGFUN"));
     Mnu_ServerSGFUN = getSgf->addAction(L.CAP_LDPTSGFUN, this, [this] {
         Mnu_ServerSGFUN->setEnabled(false);
@@ -167,6 +179,7 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     act("Btn_StartRec", L.CAP_STARTREC, [this] { start_Recording(); });
     act("Btn_PauseRec", L.CAP_PAUSEREC, [this] { pause_Recording(); });
     act("Btn_StopRec", L.CAP_STOPREC, [this] { stop_Recording(); });
+    row1->addStretch(1);
     leftLay->addWidget(Panel_Bottom);
     top->addWidget(left, 1);
 

@@ -51,10 +51,11 @@ TKQLessonRoomBase::TKQLessonRoomBase(qint32 roomid, IKQLessonHost& host, QWidget
     ListView_RoomUser->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ListView_RoomUser, &QWidget::customContextMenuRequested, this,
             [this](const QPoint& pos) { open_UserMenu(pos); });
-    ListView_RoomUser->setColumnWidth(0, 106);
-    ListView_RoomUser->setColumnWidth(1, 56);
-    ListView_RoomUser->setColumnWidth(2, 30);
-    ListView_RoomUser->setColumnWidth(3, 30);
+    // The name takes the room left; level and the counts are as wide as their headers.
+    ListView_RoomUser->header()->setStretchLastSection(false);
+    ListView_RoomUser->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    for (int c = 1; c <= 3; ++c)
+        ListView_RoomUser->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
     ListView_RoomUser->header()->setSectionsClickable(true);
     connect(ListView_RoomUser->header(), &QHeaderView::sectionClicked, this, [this](int c) { header_Clicked(c); });
     update_Header();
@@ -277,9 +278,7 @@ void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, const QString& 
         SWebBws_RmOwnerMsg->add_WebShowMsg(QStringLiteral("<b>%1</b>: %2").arg(escaped(nick), escaped(msg)));
         return;
     }
-    const QString level = u ? u->get_UsLevelStr_InLstVw(ChessGo) : QString();
-    SWebBws_ChatInfo->add_WebShowMsg(
-        QStringLiteral("<b>%1</b> (%2): %3").arg(escaped(nick), escaped(level), escaped(msg)));
+    SWebBws_ChatInfo->add_WebShowMsg(m_host.chat_Line(userid, msg));
 }
 
 void TKQLessonRoomBase::add_ChatMsgByUsid(const QString& userid, qint32 msgid)

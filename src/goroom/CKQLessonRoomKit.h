@@ -61,6 +61,9 @@ public:
     virtual bool Is_InWordShield(const QString& text) const = 0;
     // The text of a pre-written chat message; empty for an unknown number.
     virtual QString get_PreChatText(qint32 msgid) const = 0;
+    // A user's chat line for the room's chat pane (HTML, the text escaped), named as
+    // every chat pane names its sender.
+    virtual QString chat_Line(const QString& userid, const QString& msg) const = 0;
     // The main window's user menu for usid of room rmid at the global position at;
     // givemic: its item that gives the microphone is enabled.
     virtual void popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at) = 0;

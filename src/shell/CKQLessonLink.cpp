@@ -284,6 +284,11 @@ QString TKQLessonLink::get_PreChatText(qint32 msgid) const
     return TKQChatTexts::preMsg_TrsCmdToStr(msgid);
 }
 
+QString TKQLessonLink::chat_Line(const QString& userid, const QString& msg) const
+{
+    return m_form.GoRooms()->get_ShowChatMsg_New(userid, msg);
+}
+
 void TKQLessonLink::doSDlg_SdVolCtrl(qint32 kind, QWidget* at, TACMWaveOut* device)
 {
     m_form.doSDlg_SdVolCtrl(at, device, kind == 1);

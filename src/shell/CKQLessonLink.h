@@ -78,6 +78,7 @@ public:
     QString ask_OpenFileName(const QString& filter, const QString& dir) override;
     bool Is_InWordShield(const QString& text) const override;
     QString get_PreChatText(qint32 msgid) const override;
+    QString chat_Line(const QString& userid, const QString& msg) const override;
     void popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at) override;
     void doSDlg_SdVolCtrl(qint32 kind, QWidget* at, TACMWaveOut* device) override;
     qint32 soundVolume(qint32 kind) const override;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/CKQCoreServices.h"
+#include "core/CKQTextSafety.h"
 #include "go/CKQGoSGFInfo.h"
 #include "goroom/CKQFrameStudyLookOn.h"
 #include "goroom/CKQLessonRoomKit.h"
@@ -102,6 +103,12 @@ public:
     }
     TKQSoundRule soundRule() const override { return {}; }
     QString get_PreChatText(qint32) const override { return {}; }
+    QString chat_Line(const QString& userid, const QString& msg) const override
+    {
+        const auto u = hall.find(userid);
+        const QString nick = u != hall.end() ? u->second.user_nickname : userid;
+        return QStringLiteral("<b>") + KQHtmlEscape(nick) + QStringLiteral("</b>: ") + KQHtmlEscape(msg);
+    }
     void doSDlg_SdVolCtrl(qint32 kind, QWidget*, TACMWaveOut* device) override
     {
         asked << QStringLiteral("volume %1 %2").arg(kind).arg(device ? "device" : "none");

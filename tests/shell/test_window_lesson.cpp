@@ -173,6 +173,8 @@ TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsOnlyTheServer)
     seat.send_ChatText();
     EXPECT_TRUE(QTest::qWaitFor([&] { return room.chatPaneText().contains("Why not the corner?"); }, 3000))
         << room.chatPaneText().toStdString();
+    // Named as every chat pane names its sender, with the level in its brackets.
+    EXPECT_TRUE(room.chatPaneText().contains(QStringLiteral("【 9K 】"))) << room.chatPaneText().toStdString();
 
     // The teacher's moves reach the pupil's board through the server and the window.
     room.Mng_LookOn->Is_SoundPlay = false;
