@@ -11,22 +11,8 @@ TKQCCShowManagerInterface::TKQCCShowManagerInterface(QWidget* Owner, TKQGoResour
 {
     paint_ctrl = std::make_unique<TKQCCPaintCtrl>(Owner, resmix, smallboard);
     set_IsRedDown(true);
-    if (ctl_parent) {
-        auto* label = new QLabel(ctl_parent);
-        label->setObjectName(QStringLiteral("Label_Hint"));
-        label->resize(100, 24);
-        label->setAutoFillBackground(true);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, QColor(7, 66, 124));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        label->setPalette(pal);
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSize(15);
-        label->setFont(f);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->hide();
-        Label_Hint = label;
-    }
+    if (ctl_parent)
+        Label_Hint = TKQGoShowManager::new_HintLabel(ctl_parent);
     if (TKQCCPaintView* v = paint_ctrl->view())
         v->onMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { hide_CodHint(); };
 }
