@@ -98,16 +98,24 @@ qint32 TKQCCShowManagerInterface::go_LogicStone(const QPoint& srcpst, const QPoi
     return r;
 }
 
-bool TKQCCShowManagerInterface::goBack_OneStepBase()
+bool TKQCCShowManagerInterface::undo_Step(QPoint& dst, QPoint& src, std::unique_ptr<CSCCStone>& dstst,
+                                          std::unique_ptr<CSCCStone>& srcst)
 {
-    QPoint dst, src;
-    std::unique_ptr<CSCCStone> dstst, srcst;
     std::unique_ptr<CSCCMovPs> lstmv;
     if (!the_board.go_OneBackSt(dst, src, dstst, srcst, lstmv))
         return false;
     sel_pos = KQCC_NOPOS();
     last_MovPos.src_pos = lstmv ? lstmv->src_pos : KQCC_NOPOS();
     last_MovPos.dst_pos = lstmv ? lstmv->dst_pos : KQCC_NOPOS();
+    return true;
+}
+
+bool TKQCCShowManagerInterface::goBack_OneStepBase()
+{
+    QPoint dst, src;
+    std::unique_ptr<CSCCStone> dstst, srcst;
+    if (!undo_Step(dst, src, dstst, srcst))
+        return false;
     const QPoint d = disp(dst), s = disp(src);
     paint_ctrl->Dw_ClnStone(d.x(), d.y());
     if (dstst && dstst->c_type > 0 && dstst->c_col > 0)
@@ -122,13 +130,7 @@ bool TKQCCShowManagerInterface::go_LogicBackOneStep()
 {
     QPoint dst, src;
     std::unique_ptr<CSCCStone> dstst, srcst;
-    std::unique_ptr<CSCCMovPs> lstmv;
-    if (!the_board.go_OneBackSt(dst, src, dstst, srcst, lstmv))
-        return false;
-    sel_pos = KQCC_NOPOS();
-    last_MovPos.src_pos = lstmv ? lstmv->src_pos : KQCC_NOPOS();
-    last_MovPos.dst_pos = lstmv ? lstmv->dst_pos : KQCC_NOPOS();
-    return true;
+    return undo_Step(dst, src, dstst, srcst);
 }
 
 void TKQCCShowManagerInterface::to_iniStones()

@@ -90,4 +90,9 @@ protected:
     void draw_StdMarks();
     QPoint disp(const QPoint& board) const { return is_RedDown ? board : get_CCFlipPos(board); }
     void play(const QByteArray& wave);
+
+private:
+    // One move taken back in the model, the selection and the last move following; the
+    // points and pieces it touched come back for painting.
+    bool undo_Step(QPoint& dst, QPoint& src, std::unique_ptr<CSCCStone>& dstst, std::unique_ptr<CSCCStone>& srcst);
 };
