@@ -242,6 +242,18 @@ void TKQCCShowManagerInterface::show_CodHint(int mousex, int mousey, const QPoin
     Label_Hint->raise();
 }
 
+QPoint TKQCCShowManagerInterface::picked_BoardPoint(Qt::MouseButton button, int x, int y)
+{
+    const QPoint p = transClickPosToLogicPos(x, y);
+    if (p == KQCC_NOPOS())
+        return p;
+    const QPoint b = toBoardPos(p);
+    if (button != Qt::RightButton)
+        return b;
+    show_CodHint(x, y, b);
+    return KQCC_NOPOS();
+}
+
 void TKQCCShowManagerInterface::hide_CodHint()
 {
     if (Label_Hint)

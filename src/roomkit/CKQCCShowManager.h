@@ -48,6 +48,9 @@ public:
     void repaint_Mark();
     void to_Paint_MouseMove(int mousex, int mousey);
     void show_CodHint(int mousex, int mousey, const QPoint& logicpot);
+    // The board point a left button down at (x, y) of the marks layer picks; a right one
+    // shows the point's coordinates instead. KQCC_NOPOS() when no point is picked.
+    QPoint picked_BoardPoint(Qt::MouseButton button, int x, int y);
     void hide_CodHint();
     void PlaySoundOfSel();
     void PlaySoundOfGo();
