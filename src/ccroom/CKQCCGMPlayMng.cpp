@@ -336,15 +336,9 @@ void TKQCCGMPlayMng::dofp_setAddCharMode(bool isadd)
 
 void TKQCCGMPlayMng::ShowCtrl_MouseDown(Qt::MouseButton button, int x, int y)
 {
-    const QPoint p = transClickPosToLogicPos(x, y);
-    if (p == KQCC_NOPOS())
-        return;
-    const QPoint b = toBoardPos(p);
-    if (button == Qt::RightButton) {
-        show_CodHint(x, y, b);
-        return;
-    }
-    click_BoardPoint(b);
+    const QPoint b = picked_BoardPoint(button, x, y);
+    if (b != KQCC_NOPOS())
+        click_BoardPoint(b);
 }
 
 void TKQCCGMPlayMng::click_BoardPoint(const QPoint& b)

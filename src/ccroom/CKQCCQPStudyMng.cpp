@@ -370,15 +370,9 @@ bool TKQCCQPStudyMng::add_Mark(const QPoint& b)
 
 void TKQCCQPStudyMng::ShowCtrl_StdMouseDown(Qt::MouseButton button, int x, int y)
 {
-    const QPoint p = transClickPosToLogicPos(x, y);
-    if (p == KQCC_NOPOS())
-        return;
-    const QPoint b = toBoardPos(p);
-    if (button == Qt::RightButton) {
-        show_CodHint(x, y, b);
-        return;
-    }
-    click_BoardPoint(b);
+    const QPoint b = picked_BoardPoint(button, x, y);
+    if (b != KQCC_NOPOS())
+        click_BoardPoint(b);
 }
 
 void TKQCCQPStudyMng::click_BoardPoint(const QPoint& b)

@@ -871,12 +871,6 @@ void TFrameCCHSPlayRoom::show_Clocks(qint32 activeColour)
     show_Clock(2, activeColour == 2);
 }
 
-void TFrameCCHSPlayRoom::play_Sound(const QByteArray& wave)
-{
-    if (IS_SDPLAY && !wave.isEmpty())
-        host().play_Wave(wave);
-}
-
 void TFrameCCHSPlayRoom::Timer_CalTimer()
 {
     if (!Is_InGaming) {
@@ -1173,7 +1167,6 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
     const qint32 flash = KQCCPlayRules::get_GmOverFlashID(result, localColour());
     if (flash > 0)
         host().showDlg_Flash(flash);
-    set_ButtonOpe();
     save_GmQiPu(Mng_GamePlay->Manul_Chs);
     if (SFRM_TYPE == 2)
         Mng_GamePlay->Manul_Chs.saveToFile();

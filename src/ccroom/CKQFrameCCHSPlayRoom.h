@@ -215,7 +215,6 @@ private:
     void set_PlayerDisplay(const QString& rdnick, qint32 rdlev, const QString& bknick, qint32 bklev);
     void show_Clock(qint32 colour, bool active);
     void show_Clocks(qint32 activeColour);
-    void play_Sound(const QByteArray& wave);
     void game_Pause();
     void game_Continue();
     void do_SelfTimeOut();

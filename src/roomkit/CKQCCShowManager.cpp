@@ -11,22 +11,8 @@ TKQCCShowManagerInterface::TKQCCShowManagerInterface(QWidget* Owner, TKQGoResour
 {
     paint_ctrl = std::make_unique<TKQCCPaintCtrl>(Owner, resmix, smallboard);
     set_IsRedDown(true);
-    if (ctl_parent) {
-        auto* label = new QLabel(ctl_parent);
-        label->setObjectName(QStringLiteral("Label_Hint"));
-        label->resize(100, 24);
-        label->setAutoFillBackground(true);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::Window, QColor(7, 66, 124));
-        pal.setColor(QPalette::WindowText, Qt::white);
-        label->setPalette(pal);
-        QFont f(QStringLiteral("Arial"));
-        f.setPointSize(15);
-        label->setFont(f);
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->hide();
-        Label_Hint = label;
-    }
+    if (ctl_parent)
+        Label_Hint = TKQGoShowManager::new_HintLabel(ctl_parent);
     if (TKQCCPaintView* v = paint_ctrl->view())
         v->onMouseUp = [this](Qt::MouseButton, Qt::KeyboardModifiers, int, int) { hide_CodHint(); };
 }
@@ -112,16 +98,24 @@ qint32 TKQCCShowManagerInterface::go_LogicStone(const QPoint& srcpst, const QPoi
     return r;
 }
 
-bool TKQCCShowManagerInterface::goBack_OneStepBase()
+bool TKQCCShowManagerInterface::undo_Step(QPoint& dst, QPoint& src, std::unique_ptr<CSCCStone>& dstst,
+                                          std::unique_ptr<CSCCStone>& srcst)
 {
-    QPoint dst, src;
-    std::unique_ptr<CSCCStone> dstst, srcst;
     std::unique_ptr<CSCCMovPs> lstmv;
     if (!the_board.go_OneBackSt(dst, src, dstst, srcst, lstmv))
         return false;
     sel_pos = KQCC_NOPOS();
     last_MovPos.src_pos = lstmv ? lstmv->src_pos : KQCC_NOPOS();
     last_MovPos.dst_pos = lstmv ? lstmv->dst_pos : KQCC_NOPOS();
+    return true;
+}
+
+bool TKQCCShowManagerInterface::goBack_OneStepBase()
+{
+    QPoint dst, src;
+    std::unique_ptr<CSCCStone> dstst, srcst;
+    if (!undo_Step(dst, src, dstst, srcst))
+        return false;
     const QPoint d = disp(dst), s = disp(src);
     paint_ctrl->Dw_ClnStone(d.x(), d.y());
     if (dstst && dstst->c_type > 0 && dstst->c_col > 0)
@@ -136,13 +130,7 @@ bool TKQCCShowManagerInterface::go_LogicBackOneStep()
 {
     QPoint dst, src;
     std::unique_ptr<CSCCStone> dstst, srcst;
-    std::unique_ptr<CSCCMovPs> lstmv;
-    if (!the_board.go_OneBackSt(dst, src, dstst, srcst, lstmv))
-        return false;
-    sel_pos = KQCC_NOPOS();
-    last_MovPos.src_pos = lstmv ? lstmv->src_pos : KQCC_NOPOS();
-    last_MovPos.dst_pos = lstmv ? lstmv->dst_pos : KQCC_NOPOS();
-    return true;
+    return undo_Step(dst, src, dstst, srcst);
 }
 
 void TKQCCShowManagerInterface::to_iniStones()
@@ -252,6 +240,18 @@ void TKQCCShowManagerInterface::show_CodHint(int mousex, int mousey, const QPoin
     Label_Hint->move(mousex + r.left() + 12, mousey + r.top());
     Label_Hint->show();
     Label_Hint->raise();
+}
+
+QPoint TKQCCShowManagerInterface::picked_BoardPoint(Qt::MouseButton button, int x, int y)
+{
+    const QPoint p = transClickPosToLogicPos(x, y);
+    if (p == KQCC_NOPOS())
+        return p;
+    const QPoint b = toBoardPos(p);
+    if (button != Qt::RightButton)
+        return b;
+    show_CodHint(x, y, b);
+    return KQCC_NOPOS();
 }
 
 void TKQCCShowManagerInterface::hide_CodHint()

@@ -48,6 +48,9 @@ public:
     void repaint_Mark();
     void to_Paint_MouseMove(int mousex, int mousey);
     void show_CodHint(int mousex, int mousey, const QPoint& logicpot);
+    // The board point a left button down at (x, y) of the marks layer picks; a right one
+    // shows the point's coordinates instead. KQCC_NOPOS() when no point is picked.
+    QPoint picked_BoardPoint(Qt::MouseButton button, int x, int y);
     void hide_CodHint();
     void PlaySoundOfSel();
     void PlaySoundOfGo();
@@ -90,4 +93,9 @@ protected:
     void draw_StdMarks();
     QPoint disp(const QPoint& board) const { return is_RedDown ? board : get_CCFlipPos(board); }
     void play(const QByteArray& wave);
+
+private:
+    // One move taken back in the model, the selection and the last move following; the
+    // points and pieces it touched come back for painting.
+    bool undo_Step(QPoint& dst, QPoint& src, std::unique_ptr<CSCCStone>& dstst, std::unique_ptr<CSCCStone>& srcst);
 };

@@ -60,12 +60,9 @@ TKQGoShowManager::~TKQGoShowManager()
     delete Label_Hint.data();
 }
 
-void TKQGoShowManager::ini_HintLabel()
+QLabel* TKQGoShowManager::new_HintLabel(QWidget* parent)
 {
-    Ctrl_Show->codlayer_Paint = [this](QPainter& top) { codlayer_Paint(top); };
-    if (!ctl_parent)
-        return;
-    auto* label = new QLabel(ctl_parent);
+    auto* label = new QLabel(parent);
     label->setObjectName(QStringLiteral("Label_Hint"));
     label->setTextFormat(Qt::PlainText);
     label->resize(100, 24);
@@ -79,7 +76,14 @@ void TKQGoShowManager::ini_HintLabel()
     label->setFont(f);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->hide();
-    Label_Hint = label;
+    return label;
+}
+
+void TKQGoShowManager::ini_HintLabel()
+{
+    Ctrl_Show->codlayer_Paint = [this](QPainter& top) { codlayer_Paint(top); };
+    if (ctl_parent)
+        Label_Hint = new_HintLabel(ctl_parent);
 }
 
 void TKQGoShowManager::show_HintLabel(const QString& text, int x, int y)

@@ -57,6 +57,8 @@ public:
 
     TKQGoShowManager(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad, bool smallboard = false);
     virtual ~TKQGoShowManager();
+    // The coordinate hint label of a board on parent, hidden until a board shows it.
+    static QLabel* new_HintLabel(QWidget* parent);
     TKQGoShowManager(const TKQGoShowManager&) = delete;
     TKQGoShowManager& operator=(const TKQGoShowManager&) = delete;
 

@@ -264,93 +264,91 @@ void TKQICShowManagerInterface::do_PawnChangeSelf(int x, int y, KQIC_Stone& piec
 {
     piece = KQIC_Stone{0, kNone, 0};
     const QPoint sq(x, y);
-    if (!is_ICPosValid(sq))
+    const int col = pawn_ColAt(sq);
+    if (col <= 0)
         return;
-    const KQIC_Stone pawn = the_board.the_borad[x * 8 + y];
-    if (pawn.c_type != KQIC_PAWN || pawn.c_col <= 0)
-        return;
-    int type = choosePawnChange ? choosePawnChange(pawn.c_col) : KQIC_QUEEN;
+    int type = choosePawnChange ? choosePawnChange(col) : KQIC_QUEEN;
     if (type < KQIC_QUEEN || type > KQIC_ROOK)
         type = KQIC_QUEEN;
-    piece = KQIC_Stone{type, sq, pawn.c_col};
+    piece = KQIC_Stone{type, sq, col};
     the_board.do_PawnChange(sq, piece);
     paint_ctrl->Draw_Stone(x, y, is_WhiteDown, &the_board);
-    check_AfterPromotion(sq, pawn.c_col);
+    check_AfterPromotion(sq, col);
 }
 
 void TKQICShowManagerInterface::do_PawnChangeOther(int x, int y, int code)
 {
-    const QPoint sq(x, y);
-    if (!is_ICPosValid(sq))
+    const int col = logic_PawnChange(QPoint(x, y), code);
+    if (col <= 0)
         return;
-    const KQIC_Stone pawn = the_board.the_borad[x * 8 + y];
-    if (pawn.c_type != KQIC_PAWN || pawn.c_col <= 0)
-        return;
-    the_board.do_PawnChange(sq, KQIC_Stone{promotionType(code), sq, pawn.c_col});
     paint_ctrl->Draw_Stone(x, y, is_WhiteDown, &the_board);
-    check_AfterPromotion(sq, pawn.c_col);
+    check_AfterPromotion(QPoint(x, y), col);
 }
 
 void TKQICShowManagerInterface::do_LogicPawnChange(int x, int y, int code)
 {
-    const QPoint sq(x, y);
-    if (!is_ICPosValid(sq))
-        return;
-    const KQIC_Stone pawn = the_board.the_borad[x * 8 + y];
-    if (pawn.c_type != KQIC_PAWN || pawn.c_col <= 0)
-        return;
-    the_board.do_PawnChange(sq, KQIC_Stone{promotionType(code), sq, pawn.c_col});
+    logic_PawnChange(QPoint(x, y), code);
 }
 
-bool TKQICShowManagerInterface::goBack_OneStepBase()
+int TKQICShowManagerInterface::pawn_ColAt(const QPoint& sq) const
 {
-    QPoint dst, src;
-    KQIC_Stone dstst, srcst, dscche, srcche;
+    if (!is_ICPosValid(sq))
+        return 0;
+    const KQIC_Stone& pawn = the_board.the_borad[sq.x() * 8 + sq.y()];
+    return pawn.c_type == KQIC_PAWN && pawn.c_col > 0 ? pawn.c_col : 0;
+}
+
+int TKQICShowManagerInterface::logic_PawnChange(const QPoint& sq, int code)
+{
+    const int col = pawn_ColAt(sq);
+    if (col > 0)
+        the_board.do_PawnChange(sq, KQIC_Stone{promotionType(code), sq, col});
+    return col;
+}
+
+bool TKQICShowManagerInterface::undo_Step(Undone& u)
+{
     KQIC_MOVPOS lstmv;
-    if (!the_board.go_OneBackSt(dst, src, dstst, srcst, lstmv, dscche, srcche))
+    if (!the_board.go_OneBackSt(u.dst, u.src, u.dstst, u.srcst, lstmv, u.dscche, u.srcche))
         return false;
     sel_pos = kNone;
-    paint_ctrl->clrDraw_Stone(dst.x(), dst.y(), is_WhiteDown, &the_board);
-    if (hasPiece(dstst) && is_ICPosValid(dstst.c_pos))
-        paint_ctrl->Draw_Stone(dstst.c_pos.x(), dstst.c_pos.y(), is_WhiteDown, &the_board);
-    paint_ctrl->Draw_Stone(src.x(), src.y(), is_WhiteDown, &the_board);
-    if (dscche.c_type == KQIC_ROOK && srcche.c_type == KQIC_ROOK) {
-        paint_ctrl->clrDraw_Stone(dscche.c_pos.x(), dscche.c_pos.y(), is_WhiteDown, &the_board);
-        paint_ctrl->Draw_Stone(srcche.c_pos.x(), srcche.c_pos.y(), is_WhiteDown, &the_board);
-    }
-    to_clrMoveMark(true);
     const auto& h = the_board.play_history.stone_movs;
     last_MovPos.src_pos = h.isEmpty() ? kNone : h.last().src_pos;
     last_MovPos.dst_pos = h.isEmpty() ? kNone : h.last().dst_pos;
-    repaint_Mark();
-    if (hasPiece(dstst)) {
-        QList<KQIC_Stone>& list = dstst.c_col == KQIC_WHITE ? deadlst_wt : deadlst_bk;
+    if (hasPiece(u.dstst)) {
+        QList<KQIC_Stone>& list = u.dstst.c_col == KQIC_WHITE ? deadlst_wt : deadlst_bk;
         if (!list.isEmpty()) {
             list.removeLast();
-            if (is_DrawDeadStone)
-                paint_ctrl->Draw_ClrNMDeadInBoard(dstst.c_col, int(list.size()), is_WhiteDown);
+            u.deadLeft = int(list.size());
         }
     }
     return true;
 }
 
+bool TKQICShowManagerInterface::goBack_OneStepBase()
+{
+    Undone u;
+    if (!undo_Step(u))
+        return false;
+    paint_ctrl->clrDraw_Stone(u.dst.x(), u.dst.y(), is_WhiteDown, &the_board);
+    if (hasPiece(u.dstst) && is_ICPosValid(u.dstst.c_pos))
+        paint_ctrl->Draw_Stone(u.dstst.c_pos.x(), u.dstst.c_pos.y(), is_WhiteDown, &the_board);
+    paint_ctrl->Draw_Stone(u.src.x(), u.src.y(), is_WhiteDown, &the_board);
+    if (u.dscche.c_type == KQIC_ROOK && u.srcche.c_type == KQIC_ROOK) {
+        paint_ctrl->clrDraw_Stone(u.dscche.c_pos.x(), u.dscche.c_pos.y(), is_WhiteDown, &the_board);
+        paint_ctrl->Draw_Stone(u.srcche.c_pos.x(), u.srcche.c_pos.y(), is_WhiteDown, &the_board);
+    }
+    to_clrMoveMark(true);
+    repaint_Mark();
+    if (u.deadLeft >= 0 && is_DrawDeadStone)
+        paint_ctrl->Draw_ClrNMDeadInBoard(u.dstst.c_col, u.deadLeft, is_WhiteDown);
+    return true;
+}
+
 bool TKQICShowManagerInterface::go_LogicBackOneStep()
 {
-    QPoint dst, src;
-    KQIC_Stone dstst, srcst, dscche, srcche;
-    KQIC_MOVPOS lstmv;
-    if (!the_board.go_OneBackSt(dst, src, dstst, srcst, lstmv, dscche, srcche))
-        return false;
-    sel_pos = kNone;
-    const auto& h = the_board.play_history.stone_movs;
-    last_MovPos.src_pos = h.isEmpty() ? kNone : h.last().src_pos;
-    last_MovPos.dst_pos = h.isEmpty() ? kNone : h.last().dst_pos;
-    if (hasPiece(dstst)) {
-        QList<KQIC_Stone>& list = dstst.c_col == KQIC_WHITE ? deadlst_wt : deadlst_bk;
-        if (!list.isEmpty())
-            list.removeLast();
-    }
-    return true;
+    Undone u;
+    return undo_Step(u);
 }
 
 // ---- selection and marks ------------------------------------------------------------

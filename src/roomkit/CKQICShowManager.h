@@ -123,4 +123,22 @@ protected:
     void draw_LastMarks();
     void play(const QByteArray& wave);
     void play_Kind(int kind);
+
+private:
+    // What taking a move back touched, for painting: the squares, the pieces, the rook of
+    // a castling, and how many captured pieces of the returned piece's colour are left
+    // when one left its list (-1 when none did).
+    struct Undone
+    {
+        QPoint dst, src;
+        KQIC_Stone dstst, srcst, dscche, srcche;
+        int deadLeft = -1;
+    };
+    // One move taken back in the model, the selection, the last move and the captured
+    // pieces following.
+    bool undo_Step(Undone& u);
+    // The colour of the pawn on a square, 0 when the square holds none.
+    int pawn_ColAt(const QPoint& sq) const;
+    // The pawn on sq promoted in the model by a promotion code; its colour, 0 when none.
+    int logic_PawnChange(const QPoint& sq, int code);
 };

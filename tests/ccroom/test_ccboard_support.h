@@ -1,28 +1,15 @@
 #pragma once
 // What the Chinese-chess board tests share: the resource holder over the packs of the
 // build (loaded once) and the pixel and click helpers of a board manager.
-#include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQCCShowManager.h"
+#include "support/KQBuildPacks.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 
 inline TKQGoResourceMIX* ccShowRes()
 {
-    static QTemporaryDir dir;
-    static std::unique_ptr<TKQGoResourceMIX> res;
-    if (!res) {
-        const QDir bin(QStringLiteral(KQ_BIN_DIR));
-        for (const QString& f :
-             bin.entryList({QStringLiteral("*.rcc"), QStringLiteral("*.so"), QStringLiteral("*.dat")}))
-            QFile::link(bin.filePath(f), dir.filePath(f));
-        res = std::make_unique<TKQGoResourceMIX>(dir.path() + QLatin1Char('/'),
-                                                 [](const QString& e) { qWarning("resources: %s", qPrintable(e)); });
-    }
-    return res.get();
+    return kqBuildResources([](const QString& e) { qWarning("resources: %s", qPrintable(e)); });
 }
 
 // The centre pixel of a display point on the marks layer.

@@ -2,32 +2,23 @@
 // What the chess board tests share: the resource holder over the packs of the build
 // (loaded once), a parent panel, and clicks on display squares of a manager.
 #include "icroom/CKQICGMPlayMng.h"
-#include "resources/CKQGoResourceMIX.h"
+#include "support/KQBuildPacks.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 
 inline TKQGoResourceMIX* icShowRes()
 {
-    static QTemporaryDir dir;
-    static std::unique_ptr<TKQGoResourceMIX> res;
+    static TKQGoResourceMIX* res = nullptr;
     if (!res) {
-        const QDir bin(QStringLiteral(KQ_BIN_DIR));
-        for (const QString& f :
-             bin.entryList({QStringLiteral("*.rcc"), QStringLiteral("*.so"), QStringLiteral("*.dat")}))
-            QFile::link(bin.filePath(f), dir.filePath(f));
-        res = std::make_unique<TKQGoResourceMIX>(dir.path() + QLatin1Char('/'),
-                                                 [](const QString& e) { qWarning("resources: %s", qPrintable(e)); });
+        res = kqBuildResources([](const QString& e) { qWarning("resources: %s", qPrintable(e)); });
         // Sounds that the packs of the build lack get a tag, so tests see which one played.
         for (auto [w, tag] : {std::pair(&res->WAVEHANDLE_IC_SEL, "sel"), std::pair(&res->WAVEHANDLE_IC_GO, "go"),
                               std::pair(&res->WAVEHANDLE_IC_EAT, "eat"), std::pair(&res->WAVEHANDLE_IC_CHK, "chk")})
             if (w->isEmpty())
                 *w = tag;
     }
-    return res.get();
+    return res;
 }
 
 inline std::unique_ptr<QWidget> icPanel(int w, int h)

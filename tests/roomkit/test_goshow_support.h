@@ -2,28 +2,16 @@
 // What the Go board tests share: the resource holder over the packs of the build (loaded
 // once, from a private folder that links the packs and the territory engine) and a
 // stand-in for the main window and the room that records what a board manager asks.
-#include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQGoShowManager.h"
+#include "support/KQBuildPacks.h"
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
 #include <tuple>
 
 inline TKQGoResourceMIX* goShowRes()
 {
-    static QTemporaryDir dir;
-    static std::unique_ptr<TKQGoResourceMIX> res;
-    if (!res) {
-        const QDir bin(QStringLiteral(KQ_BIN_DIR));
-        for (const QString& f :
-             bin.entryList({QStringLiteral("*.rcc"), QStringLiteral("*.so"), QStringLiteral("*.dat")}))
-            QFile::link(bin.filePath(f), dir.filePath(f));
-        res = std::make_unique<TKQGoResourceMIX>(dir.path() + QLatin1Char('/'), [](const QString&) {});
-    }
-    return res.get();
+    return kqBuildResources([](const QString&) {});
 }
 
 struct TKQFakeShowHost : IKQGoShowHost
