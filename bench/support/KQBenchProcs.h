@@ -21,6 +21,17 @@
 
 namespace KQBench {
 
+// The fields of /proc/<pid>/stat after the program's name (the state first); empty when
+// the process has gone.
+inline QList<QByteArray> statFields(int pid)
+{
+    QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray s = f.readAll();
+    return s.mid(s.lastIndexOf(')') + 2).split(' ');
+}
+
 // The pids of root and of every process below it.
 inline std::vector<int> tree(int root)
 {
@@ -30,11 +41,9 @@ inline std::vector<int> tree(int root)
         const int pid = e.toInt(&ok);
         if (!ok)
             continue;
-        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!f.open(QIODevice::ReadOnly))
+        const QList<QByteArray> fields = statFields(pid);
+        if (fields.isEmpty())
             continue;
-        const QByteArray s = f.readAll();
-        const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
         parents.emplace_back(pid, fields.value(1).toInt());
     }
     std::vector<int> out{root};
@@ -50,11 +59,7 @@ inline double cpuSeconds(int root)
 {
     long long ticks = 0;
     for (int pid : tree(root)) {
-        QFile f(QStringLiteral("/proc/%1/stat").arg(pid));
-        if (!f.open(QIODevice::ReadOnly))
-            continue;
-        const QByteArray s = f.readAll();
-        const QList<QByteArray> fields = s.mid(s.lastIndexOf(')') + 2).split(' ');
+        const QList<QByteArray> fields = statFields(pid);
         ticks += fields.value(11).toLongLong() + fields.value(12).toLongLong(); // utime, stime
     }
     return double(ticks) / double(sysconf(_SC_CLK_TCK));

@@ -47,6 +47,17 @@ public:
             ms);
         return found;
     }
+    // Whether the reply to command (the line starting with prefix) comes to hold part,
+    // asked again every half second (within ms).
+    bool replyHolds(const QString& command, const QString& prefix, const QString& part, int ms = 8000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                send(command);
+                return waitFor(prefix, 500).contains(part);
+            },
+            ms);
+    }
     QString all() const { return lines.join(QLatin1Char('\n')); }
     // A picture of the window (or of a dialog) into KQ_SHOT_DIR when it is set.
     void shot(const QString& name, const QString& dialog = QString())

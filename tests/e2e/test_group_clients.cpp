@@ -16,12 +16,7 @@ protected:
 
     static bool groupHas(TKQE2EClient& c, const QString& part)
     {
-        return QTest::qWaitFor(
-            [&] {
-                c.send(QStringLiteral("group state"));
-                return c.waitFor(QStringLiteral("group "), 500).contains(part);
-            },
-            8000);
+        return c.replyHolds(QStringLiteral("group state"), QStringLiteral("group "), part);
     }
 };
 

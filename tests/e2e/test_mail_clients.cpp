@@ -16,12 +16,7 @@ protected:
     // Whether the client's mail state line comes to hold part (within 8 s).
     static bool mailHas(TKQE2EClient& c, const QString& part)
     {
-        return QTest::qWaitFor(
-            [&] {
-                c.send(QStringLiteral("mail state"));
-                return c.waitFor(QStringLiteral("mail "), 500).contains(part);
-            },
-            8000);
+        return c.replyHolds(QStringLiteral("mail state"), QStringLiteral("mail "), part);
     }
 };
 

@@ -28,12 +28,23 @@ protected:
     // Whether the client's state line comes to hold part (within 8 s).
     static bool stateHas(Client& c, const QString& part)
     {
-        return QTest::qWaitFor(
+        return c.replyHolds(QStringLiteral("state"), QStringLiteral("state "), part);
+    }
+    // The one record file the client's rooms saved, once it lists any (within ms).
+    static void onlySavedRecord(Client& c, int ms, QString* path)
+    {
+        QString line;
+        ASSERT_TRUE(QTest::qWaitFor(
             [&] {
-                c.send(QStringLiteral("state"));
-                return c.waitFor(QStringLiteral("state "), 500).contains(part);
+                c.send(QStringLiteral("records"));
+                line = c.waitFor(QStringLiteral("records "), 500);
+                return line.size() > 8;
             },
-            8000);
+            ms))
+            << c.all().toStdString();
+        const QStringList paths = line.mid(8).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        ASSERT_EQ(paths.size(), 1) << line.toStdString();
+        *path = paths[0];
     }
     // Whether the client's board comes to hold count moves.
     static bool stonesAt(Client& c, int count) { return stateHas(c, QStringLiteral("stones=%1 ").arg(count)); }
@@ -178,19 +189,10 @@ TEST_F(TwoClients, AGameCutOffByTheLostServerIsSavedUnfinishedByBoth)
     ASSERT_FALSE(HasFatalFailure());
     server.reset();
     for (Client* c : {alice.get(), bob.get()}) {
-        QString line;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                c->send(QStringLiteral("records"));
-                line = c->waitFor(QStringLiteral("records "), 500);
-                return line.size() > 8;
-            },
-            8000))
-            << c->all().toStdString();
-        const QStringList paths = line.mid(8).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-        ASSERT_EQ(paths.size(), 1) << line.toStdString();
+        QString path;
+        ASSERT_NO_FATAL_FAILURE(onlySavedRecord(*c, 8000, &path));
         TKQGoSGFInfo r;
-        ASSERT_GT(r.loadFromFile(paths[0]), 0) << paths[0].toStdString();
+        ASSERT_GT(r.loadFromFile(path), 0) << path.toStdString();
         EXPECT_EQ(r.stone_id.size(), 3);
         EXPECT_TRUE(r.game_result.startsWith(QStringLiteral("Unfinished"))) << r.game_result.toStdString();
         EXPECT_EQ(r.game_black, black->id);
@@ -218,19 +220,10 @@ TEST_F(TwoClientsOneDropped, TheDroppedPlayersRoomSavesTheGameUnfinished)
     black->send(QStringLiteral("stone 3 3"));
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return logHas(QStringLiteral("dropping the connection at operation 701")); }, 5000));
-    QString line;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            black->send(QStringLiteral("records"));
-            line = black->waitFor(QStringLiteral("records "), 500);
-            return line.size() > 8;
-        },
-        8000))
-        << black->all().toStdString();
-    const QStringList paths = line.mid(8).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-    ASSERT_EQ(paths.size(), 1) << line.toStdString();
+    QString path;
+    ASSERT_NO_FATAL_FAILURE(onlySavedRecord(*black, 8000, &path));
     TKQGoSGFInfo r;
-    ASSERT_GT(r.loadFromFile(paths[0]), 0) << paths[0].toStdString();
+    ASSERT_GT(r.loadFromFile(path), 0) << path.toStdString();
     EXPECT_TRUE(r.game_result.startsWith(QStringLiteral("Unfinished"))) << r.game_result.toStdString();
     EXPECT_EQ(black->proc.state(), QProcess::Running);
     white->send(QStringLiteral("records"));
@@ -352,20 +345,11 @@ TEST_F(TwoClientsOnNineLines, CountedSavedByBothWatchedAndPlayedAgain)
     QList<TKQGoSGFInfo> records;
     QStringList files;
     for (Client* c : {alice.get(), bob.get()}) {
-        QString line;
-        ASSERT_TRUE(QTest::qWaitFor(
-            [&] {
-                c->send(QStringLiteral("records"));
-                line = c->waitFor(QStringLiteral("records "), 500);
-                return line.size() > 8;
-            },
-            5000))
-            << c->all().toStdString();
-        const QStringList paths = line.mid(8).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-        ASSERT_EQ(paths.size(), 1) << line.toStdString();
-        files << paths[0];
+        QString path;
+        ASSERT_NO_FATAL_FAILURE(onlySavedRecord(*c, 5000, &path));
+        files << path;
         records.append(TKQGoSGFInfo());
-        ASSERT_GT(records.last().loadFromFile(paths[0]), 0) << paths[0].toStdString();
+        ASSERT_GT(records.last().loadFromFile(path), 0) << path.toStdString();
     }
     for (const TKQGoSGFInfo& r : records) {
         EXPECT_EQ(r.game_road, 9);

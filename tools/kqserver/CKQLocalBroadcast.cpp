@@ -18,13 +18,6 @@ constexpr qint32 MainTime = 3600, PeriodTime = 60, Periods = 5;
 const QString Komi = QStringLiteral("6.5");
 const QString FaceId = QStringLiteral("1");
 
-// The room number of a request body: the body itself or its first element.
-std::optional<qint32> roomOf(const TKQGONETSERObject* body)
-{
-    const TKQTrsBodyReader b(body);
-    return b.isSequence() ? b.get<qint32>(0) : TKQTrsBodyReader::as<qint32>(body);
-}
-
 TKQSERObjectPtr clockLeft()
 {
     return Q(I(MainTime), I(Periods));
@@ -143,10 +136,7 @@ TKQSERObjectPtr TKQLocalBroadcast::diagramList() const
 
 TKQSERObjectPtr TKQLocalBroadcast::userList() const
 {
-    auto seq = Q();
-    for (const QString& id : m_users())
-        seq->append(S(id));
-    return seq;
+    return textList(m_users());
 }
 
 void TKQLocalBroadcast::toRoom(qint32 op, const TKQGONETSERObject* body, const QString& except)

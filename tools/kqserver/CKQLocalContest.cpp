@@ -15,13 +15,6 @@ namespace {
 constexpr qint32 MainTime = 600, StepTime = 0, PeriodTime = 30, Periods = 3;
 const QString ContestId = QStringLiteral("LC1"), GameId = QStringLiteral("3~0~LC1~1"); // a Go game of contest LC1
 
-// The room number of a request body: the body itself or its first element.
-std::optional<qint32> roomOf(const TKQGONETSERObject* body)
-{
-    const TKQTrsBodyReader b(body);
-    return b.isSequence() ? b.get<qint32>(0) : TKQTrsBodyReader::as<qint32>(body);
-}
-
 } // namespace
 
 TKQLocalContest::TKQLocalContest(QStringList users, qint32 readySeconds, TSend send, TOpen open, TOver over, TLog log)
@@ -56,11 +49,8 @@ void TKQLocalContest::loggedIn(const QStringList& online)
             return;
     m_room = m_open(m_users);
     m_log(QStringLiteral("contest room %1 opened for %2").arg(m_room).arg(m_users.join(QLatin1Char(' '))));
-    auto users = std::make_unique<TKQGONETSERSequenceObject>();
-    for (const QString& id : m_users)
-        users->append(S(id));
     const auto opening = Q(I(m_room), S(ContestId), S(GameId), S(m_users[0]), S(m_users[0]), I(10), I(1500),
-                           S(m_users[1]), S(m_users[1]), I(10), I(1500), I(0), B(false), B(false), std::move(users));
+                           S(m_users[1]), S(m_users[1]), I(10), I(1500), I(0), B(false), B(false), textList(m_users));
     toAll(5005, opening.get());
     // The countdown once the rooms are open on every side.
     QTimer::singleShot(300, this, [this] { ready(); });

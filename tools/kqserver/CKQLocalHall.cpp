@@ -41,6 +41,15 @@ TKQSERObjectPtr TKQLocalRoom::wire(const QMap<QString, TKQLocalUser>& known) con
     return seq;
 }
 
+void TKQLocalRoom::newGame()
+{
+    status = KQRoomStatus::Playing;
+    stones.clear();
+    ccMoves.clear();
+    winner.clear();
+    score.clear();
+}
+
 void TKQLocalRoom::startClocks()
 {
     const TKQSERObjectPtr rule = arrangementOrDefault();

@@ -85,6 +85,8 @@ struct TKQLocalRoom
     qint32 wireStatus() const;
     // The rule proposal, or a default one for the room, as [I rmid, [time], [play]].
     TKQSERObjectPtr arrangementOrDefault() const;
+    // A game starts: playing, with no moves and no result yet.
+    void newGame();
     // A game starts: both clocks hold the rule's main time and periods.
     void startClocks();
 };

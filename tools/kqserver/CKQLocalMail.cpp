@@ -60,8 +60,8 @@ int TKQLocalMail::removeMail(const QString& userId, qint32 code, const QString& 
     return int(m_mail[userId].removeIf([&](const TMail& m) { return m.box == code && (id.isEmpty() || m.id == id); }));
 }
 
-QString TKQLocalMail::deliver(const QString& fromId, const QString& toId, const QString& title, const QString& content,
-                              qint32 code, qint32 kind, const QString& shownSender)
+TKQLocalMail::TMail TKQLocalMail::compose(const QString& fromId, const QString& toId, const QString& title,
+                                          const QString& content, qint32 code, qint32 kind, const QString& shownSender)
 {
     TMail m;
     m.id = QStringLiteral("M%1").arg(m_next++);
@@ -74,6 +74,13 @@ QString TKQLocalMail::deliver(const QString& fromId, const QString& toId, const 
     m.content = content;
     m.box = code;
     m.kind = kind;
+    return m;
+}
+
+QString TKQLocalMail::deliver(const QString& fromId, const QString& toId, const QString& title, const QString& content,
+                              qint32 code, qint32 kind, const QString& shownSender)
+{
+    const TMail m = compose(fromId, toId, title, content, code, kind, shownSender);
     m_mail[toId].append(m);
     // The pushed form: the list values less the flags, then the content.
     const auto pushed = Q(S(m.id), S(m.fromId), S(m.fromNick), S(m.toId), S(m.toNick), S(m.date), S(m.title), I(m.box),
@@ -122,16 +129,7 @@ void TKQLocalMail::handle(const QString& userId, const TKQGONETSERMessage& msg)
         }
         deliver(userId, toId, title, content, Received, 1);
         // The sender's copy in the sent box.
-        TMail sent;
-        sent.id = QStringLiteral("M%1").arg(m_next++);
-        sent.fromId = userId;
-        sent.fromNick = m_nickOf(userId);
-        sent.toId = toId;
-        sent.toNick = m_nickOf(toId);
-        sent.date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        sent.title = title;
-        sent.content = content;
-        sent.box = Sent;
+        TMail sent = compose(userId, toId, title, content, Sent, 1, QString());
         sent.read = true;
         m_mail[userId].append(sent);
         reply(1517, Q(I(0), S(sent.id), B(byNick), S(toId), S(sent.toNick), S(title), S(content)));
@@ -160,10 +158,7 @@ void TKQLocalMail::handle(const QString& userId, const TKQGONETSERMessage& msg)
             if (!id.isEmpty() && removeMail(userId, code, id) > 0)
                 removed.append(id);
         }
-        auto list = Q();
-        for (const QString& id : removed)
-            list->append(S(id));
-        reply(1525, Q(I(0), I(code), std::move(list)));
+        reply(1525, Q(I(0), I(code), textList(removed)));
         return;
     }
     case 1526: {

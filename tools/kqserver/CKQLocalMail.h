@@ -46,6 +46,9 @@ public:
     QList<const TMail*> box(const QString& userId, qint32 box) const;
 
 private:
+    // A new mail under the next id, dated now; the sender's nickname unless shownSender.
+    TMail compose(const QString& fromId, const QString& toId, const QString& title, const QString& content, qint32 box,
+                  qint32 kind, const QString& shownSender);
     static TKQSERObjectPtr entry(const TMail& m);
     static TKQSERObjectPtr page(const QList<const TMail*>& mails, qint32 from);
     TMail* find(const QString& userId, qint32 box, const QString& id);

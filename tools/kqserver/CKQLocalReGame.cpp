@@ -170,10 +170,7 @@ bool TKQLocalReGames::start(TKQLocalRoom& r, const QString& userId)
     m_offers.remove(r.num);
     r.black = o.black;
     r.white = r.rival(o.black);
-    r.status = KQRoomStatus::Playing;
-    r.stones.clear();
-    r.winner.clear();
-    r.score.clear();
+    r.newGame();
     // The rule of the new game, for those who come to watch it: handicap and the owner's colour.
     const TKQSERObjectPtr rule = r.arrangementOrDefault();
     const TKQGONETSERObject* play = TKQTrsBodyReader(rule.get()).at(2);

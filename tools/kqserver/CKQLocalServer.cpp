@@ -26,23 +26,6 @@ constexpr int kKeepAliveMax = 99;    // longer datagrams are voice
 constexpr qint32 kBoardSize = 19;
 const QString kHostileChat = QStringLiteral("<script>alert('chat')</script><img src=x onerror=alert(2)>");
 
-// The room number of a play or lesson message: the body itself or its first element.
-std::optional<qint32> roomOf(const TKQGONETSERObject* body)
-{
-    const TKQTrsBodyReader b(body);
-    if (auto v = b.value<qint32>())
-        return v;
-    return b.get<qint32>(0);
-}
-
-TKQSERObjectPtr idList(const QStringList& ids)
-{
-    auto seq = std::make_unique<TKQGONETSERSequenceObject>();
-    for (const QString& id : ids)
-        seq->append(S(id));
-    return seq;
-}
-
 TKQSERObjectPtr stoneList(const TKQLocalRoom& r)
 {
     auto seq = std::make_unique<TKQGONETSERSequenceObject>();
@@ -572,22 +555,22 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
     } else if (r.type == KQRoomType::Game && r.chess == KQChessType::Go && !r.isPlayer(s.userId)) {
         if (r.status == KQRoomStatus::Playing) {
             send(s, T_REPLY, 905,
-                 Q(r.arrangementOrDefault(), stoneList(r), idList(r.users), S(r.owner), S(r.challenger),
+                 Q(r.arrangementOrDefault(), stoneList(r), textList(r.users), S(r.owner), S(r.challenger),
                    S(nickOf(r.black)), I(levelOf(r.black)), S(nickOf(r.white)), I(levelOf(r.white)),
                    B(r.black == r.owner), I(r.mainLeft[0]), I(r.mainLeft[1]), I(r.periodsLeft[0]),
                    I(r.periodsLeft[1])));
         } else if (r.status == KQRoomStatus::Over) {
             send(s, T_REPLY, 908,
                  Q(r.arrangementOrDefault(), S(nickOf(r.black)), I(levelOf(r.black)), S(nickOf(r.white)),
-                   I(levelOf(r.white)), S(r.winner), S(r.score), stoneList(r), idList(r.users), S(r.owner)));
+                   I(levelOf(r.white)), S(r.winner), S(r.score), stoneList(r), textList(r.users), S(r.owner)));
         } else {
-            send(s, T_REPLY, 906, Q(I(r.num), idList(r.users), S(r.owner)));
+            send(s, T_REPLY, 906, Q(I(r.num), textList(r.users), S(r.owner)));
         }
     } else if (r.type == KQRoomType::Game && r.chess == KQChessType::ChineseChess && !r.isPlayer(s.userId)) {
         sendCChsEntry(s, r);
     } else if (r.type == KQRoomType::Lesson && s.userId != r.owner) {
         auto state = Q(I(r.num), B(r.sound), S(r.owner), S(nickOf(r.owner)), I(kBoardSize), S(r.owner), I(0), B(true),
-                       B(true), I(0), S(QString()), I(0), idList(r.users), Q(), Q());
+                       B(true), I(0), S(QString()), I(0), textList(r.users), Q(), Q());
         state->append(Q());
         state->append(Q());
         state->append(Q());
@@ -673,19 +656,35 @@ void TKQLocalServer::onChallenger(TSession& s, const TKQGONETSERMessage& m)
 
 void TKQLocalServer::onGameRequest(TSession& s, const TKQGONETSERMessage& m)
 {
+    relayGameRequest(s, m, T_REQUEST, 4, 3);
+}
+
+void TKQLocalServer::onGameAnswer(TSession& s, const TKQGONETSERMessage& m)
+{
+    relayGameAnswer(s, m, 3);
+}
+
+void TKQLocalServer::onGameType(TSession& s, const TKQGONETSERMessage& m)
+{
+    openRequestedRoom(s, m, KQChessType::Go, T_BROADCAST, 107);
+}
+
+void TKQLocalServer::relayGameRequest(TSession& s, const TKQGONETSERMessage& m, qint32 askType, qint32 askOp,
+                                      qint32 answerOp)
+{
     const auto target = TKQTrsBodyReader(m.MSG_Body.get()).value<QString>();
     if (!target || *target == s.userId)
         return;
     if (!sessionOf(*target)) {
         // A sample user does not answer.
-        send(s, T_REPLY, 3, Q(I(2), S(*target), B(false)));
+        send(s, T_REPLY, answerOp, Q(I(2), S(*target), B(false)));
         return;
     }
     m_requests.insert(s.userId, *target);
-    sendTo(*target, T_REQUEST, 4, S(s.userId).get());
+    sendTo(*target, askType, askOp, S(s.userId).get());
 }
 
-void TKQLocalServer::onGameAnswer(TSession& s, const TKQGONETSERMessage& m)
+void TKQLocalServer::relayGameAnswer(TSession& s, const TKQGONETSERMessage& m, qint32 answerOp)
 {
     const TKQTrsBodyReader b(m.MSG_Body.get());
     const auto resint = b.get<qint32>(0);
@@ -698,10 +697,11 @@ void TKQLocalServer::onGameAnswer(TSession& s, const TKQGONETSERMessage& m)
         m_requests.remove(*requester);
     else
         m_accepted.insert(*requester, s.userId);
-    sendTo(*requester, T_REPLY, 3, Q(I(*resint), S(s.userId), B(false)).get());
+    sendTo(*requester, T_REPLY, answerOp, Q(I(*resint), S(s.userId), B(false)).get());
 }
 
-void TKQLocalServer::onGameType(TSession& s, const TKQGONETSERMessage& m)
+void TKQLocalServer::openRequestedRoom(TSession& s, const TKQGONETSERMessage& m, qint32 chess, qint32 openedType,
+                                       qint32 openedOp)
 {
     const TKQTrsBodyReader b(m.MSG_Body.get());
     const auto gametype = b.get<qint32>(0);
@@ -713,11 +713,12 @@ void TKQLocalServer::onGameType(TSession& s, const TKQGONETSERMessage& m)
     m_accepted.remove(s.userId);
     m_requests.remove(s.userId);
     TKQLocalRoom& r = openRoom(KQRoomType::Game, QStringLiteral("%1 - %2").arg(s.userId, *other), s.userId);
+    r.chess = chess;
     r.challenger = *other;
     r.users << *other;
     const TKQSERObjectPtr opened = Q(I(r.num), I(*gametype), S(s.userId), S(*other));
-    sendTo(s.userId, T_BROADCAST, 107, opened.get());
-    sendTo(*other, T_BROADCAST, 107, opened.get());
+    sendTo(s.userId, openedType, openedOp, opened.get());
+    sendTo(*other, openedType, openedOp, opened.get());
     sendRoomUpdate(r);
 }
 
@@ -756,10 +757,7 @@ void TKQLocalServer::onGameStart(TSession& s, const TKQGONETSERMessage& m)
     m_reGames.forget(r.num);
     r.black = *black;
     r.white = r.rival(*black);
-    r.status = KQRoomStatus::Playing;
-    r.stones.clear();
-    r.winner.clear();
-    r.score.clear();
+    r.newGame();
     r.startClocks();
     sendTo(r.rival(s.userId), T_REQUEST, 606, m.MSG_Body.get());
     sendToRoom(r, T_BROADCAST, 607, Q(S(r.black), S(r.white), r.arrangementOrDefault()).get(), {r.owner, r.challenger});

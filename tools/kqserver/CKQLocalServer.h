@@ -137,6 +137,13 @@ private:
     void onGameRequest(TSession& s, const TKQGONETSERMessage& m);
     void onGameAnswer(TSession& s, const TKQGONETSERMessage& m);
     void onGameType(TSession& s, const TKQGONETSERMessage& m);
+    // A game request, its answer and the room of an accepted one, the same for Go and
+    // Chinese chess under each game's operations: the request goes to the asked user as
+    // askType:askOp, the answer (or "not there") to the requester as answerOp, the new
+    // room of that chess to both as openedType:openedOp.
+    void relayGameRequest(TSession& s, const TKQGONETSERMessage& m, qint32 askType, qint32 askOp, qint32 answerOp);
+    void relayGameAnswer(TSession& s, const TKQGONETSERMessage& m, qint32 answerOp);
+    void openRequestedRoom(TSession& s, const TKQGONETSERMessage& m, qint32 chess, qint32 openedType, qint32 openedOp);
     void onArrangement(TSession& s, const TKQGONETSERMessage& m);
     void onGameStart(TSession& s, const TKQGONETSERMessage& m);
     void onPlay(TSession& s, const TKQGONETSERMessage& m);

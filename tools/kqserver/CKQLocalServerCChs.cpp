@@ -25,12 +25,10 @@ TKQSERObjectPtr ccMoveList(const TKQLocalRoom& r)
     return seq;
 }
 
-TKQSERObjectPtr ids(const QStringList& list)
+// The game type of the room's agreed rules (2 when none were agreed).
+qint32 gameTypeOf(const TKQLocalRoom& r)
 {
-    auto seq = std::make_unique<TKQGONETSERSequenceObject>();
-    for (const QString& id : list)
-        seq->append(S(id));
-    return seq;
+    return TKQTrsBodyReader(r.arrangement.get()).sub(2).get<qint32>(0).value_or(2);
 }
 
 } // namespace
@@ -65,52 +63,17 @@ TKQLocalRoom* TKQLocalServer::cchsRoomOf(TSession& s, std::optional<qint32> rmid
 
 void TKQLocalServer::onCChsRequest(TSession& s, const TKQGONETSERMessage& m)
 {
-    const auto target = TKQTrsBodyReader(m.MSG_Body.get()).value<QString>();
-    if (!target || *target == s.userId)
-        return;
-    if (!sessionOf(*target)) {
-        send(s, T_REPLY, 20006, Q(I(2), S(*target), B(false)));
-        return;
-    }
-    m_requests.insert(s.userId, *target);
-    sendTo(*target, T_REPLY, 20004, S(s.userId).get());
+    relayGameRequest(s, m, T_REPLY, 20004, 20006);
 }
 
 void TKQLocalServer::onCChsAnswer(TSession& s, const TKQGONETSERMessage& m)
 {
-    const TKQTrsBodyReader b(m.MSG_Body.get());
-    const auto resint = b.get<qint32>(0);
-    const auto requester = b.get<QString>(1);
-    if (!resint || !requester || m_requests.value(*requester) != s.userId) {
-        log(QStringLiteral("ignored: an answer to no request"));
-        return;
-    }
-    if (*resint != 0)
-        m_requests.remove(*requester);
-    else
-        m_accepted.insert(*requester, s.userId);
-    sendTo(*requester, T_REPLY, 20006, Q(I(*resint), S(s.userId), B(false)).get());
+    relayGameAnswer(s, m, 20006);
 }
 
 void TKQLocalServer::onCChsGameType(TSession& s, const TKQGONETSERMessage& m)
 {
-    const TKQTrsBodyReader b(m.MSG_Body.get());
-    const auto gametype = b.get<qint32>(0);
-    const auto other = b.get<QString>(1);
-    if (!gametype || !other || m_accepted.value(s.userId) != *other) {
-        log(QStringLiteral("ignored: a game type for no accepted request"));
-        return;
-    }
-    m_accepted.remove(s.userId);
-    m_requests.remove(s.userId);
-    TKQLocalRoom& r = openRoom(KQRoomType::Game, QStringLiteral("%1 - %2").arg(s.userId, *other), s.userId);
-    r.chess = KQChessType::ChineseChess;
-    r.challenger = *other;
-    r.users << *other;
-    const TKQSERObjectPtr opened = Q(I(r.num), I(*gametype), S(s.userId), S(*other));
-    sendTo(s.userId, T_REPLY, 20007, opened.get());
-    sendTo(*other, T_REPLY, 20007, opened.get());
-    sendRoomUpdate(r);
+    openRequestedRoom(s, m, KQChessType::ChineseChess, T_REPLY, 20007);
 }
 
 void TKQLocalServer::onCChsConsult(TSession& s, const TKQGONETSERMessage& m)
@@ -138,13 +101,10 @@ void TKQLocalServer::onCChsStart(TSession& s, const TKQGONETSERMessage& m)
     }
     r->white = *first; // red moves first
     r->black = r->rival(*first);
-    r->status = KQRoomStatus::Playing;
-    r->ccMoves.clear();
-    r->winner.clear();
-    r->score.clear();
+    r->newGame();
     sendTo(r->rival(s.userId), T_REQUEST, 20057, m.MSG_Body.get());
-    const TKQSERObjectPtr rule = r->arrangement ? copy(r->arrangement.get()) : r->arrangementOrDefault();
-    sendToRoom(*r, T_BROADCAST, 20058, Q(S(r->white), S(r->black), copy(rule.get())).get(), {r->owner, r->challenger});
+    sendToRoom(*r, T_BROADCAST, 20058, Q(S(r->white), S(r->black), r->arrangementOrDefault()).get(),
+               {r->owner, r->challenger});
     sendRoomUpdate(*r);
 }
 
@@ -152,7 +112,7 @@ void TKQLocalServer::onCChsPlay(TSession& s, const TKQGONETSERMessage& m)
 {
     const qint32 op = m.get_Head_Operation();
     const TKQTrsBodyReader b(m.MSG_Body.get());
-    const std::optional<qint32> rmid = b.value<qint32>() ? b.value<qint32>() : b.get<qint32>(0);
+    const std::optional<qint32> rmid = roomOf(m.MSG_Body.get());
     TKQLocalRoom* rp = cchsRoomOf(s, rmid);
     if (!rp || rp->status != KQRoomStatus::Playing) {
         if (rp)
@@ -241,7 +201,7 @@ void TKQLocalServer::endCChsGame(TKQLocalRoom& r, const QString& winner, const Q
     // Another game with the colours exchanged, when the server offers one.
     if (m_opt.reGame != TKQReGameTerms::None && !r.challenger.isEmpty()) {
         r.ccReGame.clear();
-        const qint32 gametype = TKQTrsBodyReader(r.arrangement.get()).sub(2).get<qint32>(0).value_or(2);
+        const qint32 gametype = gameTypeOf(r);
         sendTo(r.owner, T_REQUEST, 20220, Q(I(r.num), I(gametype)).get());
         sendTo(r.challenger, T_REQUEST, 20222, Q(I(r.num), I(gametype)).get());
     }
@@ -251,7 +211,7 @@ void TKQLocalServer::endCChsGame(TKQLocalRoom& r, const QString& winner, const Q
 void TKQLocalServer::onCChsReview(TSession& s, const TKQGONETSERMessage& m)
 {
     const TKQTrsBodyReader b(m.MSG_Body.get());
-    const std::optional<qint32> rmid = b.value<qint32>() ? b.value<qint32>() : b.get<qint32>(0);
+    const std::optional<qint32> rmid = roomOf(m.MSG_Body.get());
     if (!rmid || !m_hall.rooms.contains(*rmid) || !m_hall.rooms[*rmid].users.contains(s.userId) ||
         m_hall.rooms[*rmid].chess != KQChessType::ChineseChess || m_hall.rooms[*rmid].status != KQRoomStatus::Over) {
         log(QStringLiteral("ignored: a review step for a room without a finished Chinese-chess game"));
@@ -264,18 +224,17 @@ void TKQLocalServer::sendCChsEntry(TSession& s, const TKQLocalRoom& r)
 {
     auto nickOf = [this](const QString& id) { return m_hall.users.value(id).nick; };
     auto levelOf = [this](const QString& id) { return m_hall.users.value(id).chessLevel; };
-    const TKQSERObjectPtr rule = r.arrangement ? copy(r.arrangement.get()) : r.arrangementOrDefault();
     if (r.status == KQRoomStatus::Playing) {
         send(s, T_REPLY, 20202,
-             Q(copy(rule.get()), ccMoveList(r), ids(r.users), S(r.owner), S(r.challenger), S(nickOf(r.white)),
-               I(levelOf(r.white)), S(nickOf(r.black)), I(levelOf(r.black)), B(r.white == r.owner), I(kCCMainTimeLeft),
-               I(kCCMainTimeLeft)));
+             Q(r.arrangementOrDefault(), ccMoveList(r), textList(r.users), S(r.owner), S(r.challenger),
+               S(nickOf(r.white)), I(levelOf(r.white)), S(nickOf(r.black)), I(levelOf(r.black)), B(r.white == r.owner),
+               I(kCCMainTimeLeft), I(kCCMainTimeLeft)));
     } else if (r.status == KQRoomStatus::Over) {
         send(s, T_REPLY, 20204,
-             Q(copy(rule.get()), ccMoveList(r), ids(r.users), S(nickOf(r.white)), I(levelOf(r.white)),
+             Q(r.arrangementOrDefault(), ccMoveList(r), textList(r.users), S(nickOf(r.white)), I(levelOf(r.white)),
                S(nickOf(r.black)), I(levelOf(r.black)), S(r.score), S(r.owner)));
     } else {
-        send(s, T_REPLY, 20203, Q(I(r.num), ids(r.users), S(r.owner)));
+        send(s, T_REPLY, 20203, Q(I(r.num), textList(r.users), S(r.owner)));
     }
 }
 
@@ -283,7 +242,7 @@ void TKQLocalServer::onCChsReGame(TSession& s, const TKQGONETSERMessage& m)
 {
     const TKQTrsBodyReader b(m.MSG_Body.get());
     const qint32 op = m.get_Head_Operation();
-    const std::optional<qint32> rmid = b.value<qint32>() ? b.value<qint32>() : b.get<qint32>(0);
+    const std::optional<qint32> rmid = roomOf(m.MSG_Body.get());
     TKQLocalRoom* rp = cchsRoomOf(s, rmid);
     if (!rp || rp->status != KQRoomStatus::Over) {
         log(QStringLiteral("ignored: a Chinese-chess re-game message without a finished game"));
@@ -296,11 +255,8 @@ void TKQLocalServer::onCChsReGame(TSession& s, const TKQGONETSERMessage& m)
             return;
         r.ccReGame.clear();
         std::swap(r.white, r.black);
-        r.status = KQRoomStatus::Playing;
-        r.ccMoves.clear();
-        r.winner.clear();
-        r.score.clear();
-        const qint32 gametype = TKQTrsBodyReader(r.arrangement.get()).sub(2).get<qint32>(0).value_or(2);
+        r.newGame();
+        const qint32 gametype = gameTypeOf(r);
         sendTo(r.challenger, T_REQUEST, 20226, I(r.num).get());
         sendToRoom(r, T_REQUEST, 20227, Q(I(r.num), I(gametype), S(r.white), S(r.black)).get(),
                    {r.owner, r.challenger});

@@ -1,9 +1,9 @@
 #include "CKQLocalWire.h"
 
+#include "protocol/CKQTrsBodyReader.h"
+
 #include <QStringDecoder>
 #include <QStringList>
-#include <algorithm>
-#include <iterator>
 #include <zlib.h>
 
 namespace KQWire {
@@ -23,14 +23,29 @@ constexpr TPasswordPlaces kPasswordPlaces[] = {
     {20210, 3, -1}, {21120, 2, 4}, {30200, 2, -1}, {30210, 3, -1}, {31120, 2, 4},
 };
 
-bool isPasswordPlace(qint32 op, int place)
+// The password places of a request, or none.
+const TPasswordPlaces* passwordPlaces(qint32 op)
 {
     for (const auto& p : kPasswordPlaces)
         if (p.operation == op)
-            return place == p.first || place == p.second;
-    return false;
+            return &p;
+    return nullptr;
 }
 } // namespace
+
+TKQSERObjectPtr textList(const QStringList& texts)
+{
+    auto seq = Q();
+    for (const QString& t : texts)
+        seq->append(S(t));
+    return seq;
+}
+
+std::optional<qint32> roomOf(const TKQGONETSERObject* body)
+{
+    const TKQTrsBodyReader b(body);
+    return b.isSequence() ? b.get<qint32>(0) : TKQTrsBodyReader::as<qint32>(body);
+}
 
 TKQSERObjectPtr withElement(const TKQGONETSERObject* v, int i, TKQSERObjectPtr value)
 {
@@ -92,12 +107,11 @@ QString describe(const TKQGONETSERMessage& m)
     const qint32 op = m.get_Head_Operation();
     QString body;
     auto* seq = dynamic_cast<const TKQGONETSERSequenceObject*>(m.MSG_Body.get());
-    const bool secret = m.get_Type() == 0 && std::any_of(std::begin(kPasswordPlaces), std::end(kPasswordPlaces),
-                                                         [op](const TPasswordPlaces& p) { return p.operation == op; });
+    const TPasswordPlaces* secret = m.get_Type() == 0 ? passwordPlaces(op) : nullptr;
     if (seq && secret) {
         QStringList parts;
         for (int i = 0; i < seq->count() && i < kListCut; ++i)
-            parts << (isPasswordPlace(op, i) ? QStringLiteral("\"***\"") : describe(seq->at(i)));
+            parts << (i == secret->first || i == secret->second ? QStringLiteral("\"***\"") : describe(seq->at(i)));
         if (seq->count() > kListCut)
             parts << QStringLiteral("... %1 values").arg(seq->count());
         body = u'[' + parts.join(QStringLiteral(", ")) + u']';

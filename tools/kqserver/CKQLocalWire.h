@@ -5,6 +5,8 @@
 #include "protocol/CKQGONETSERMessage.h"
 
 #include <QString>
+#include <QStringList>
+#include <optional>
 
 namespace KQWire {
 
@@ -37,6 +39,8 @@ TKQSERPtr<TKQGONETSERSequenceObject> Q(T&&... v)
     (seq->append(std::forward<T>(v)), ...);
     return seq;
 }
+// A Sequence of the texts, in order (user ids, mail ids).
+TKQSERObjectPtr textList(const QStringList& texts);
 // A copy of a value (nullptr stays nullptr).
 inline TKQSERObjectPtr copy(const TKQGONETSERObject* v)
 {
@@ -45,6 +49,9 @@ inline TKQSERObjectPtr copy(const TKQGONETSERObject* v)
 
 // A copy of a Sequence with element i replaced (an empty Sequence for any other value).
 TKQSERObjectPtr withElement(const TKQGONETSERObject* seq, int i, TKQSERObjectPtr value);
+
+// The room number of a request body: the body itself or its first element.
+std::optional<qint32> roomOf(const TKQGONETSERObject* body);
 
 // The frame of a message: type, head [I operation], body, Null attachment.
 QByteArray frame(qint32 msgType, qint32 operation, TKQSERObjectPtr body);

@@ -261,6 +261,17 @@ private:
         return f ? m_form.get_GamePlayRoom(f->get_RoomNum()) : nullptr;
     }
 
+    // The record files below folder, sorted, as "a|b".
+    static QString savedFiles(const QString& folder, const QString& pattern)
+    {
+        QStringList files;
+        QDirIterator it(folder, {pattern}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        files.sort();
+        return files.join(QLatin1Char('|'));
+    }
+
     TFrameCCHSPlayRoom* ccRoom() const { return KQCCPlayRoom(m_form.get_NowOpenRoomFrame()); }
 
     static void ccClick(TKQCCGMPlayMng& m, int x, int y)
@@ -332,13 +343,7 @@ private:
                     .arg(room ? room->listedUserIds().size() : 0)
                     .arg(m ? m->Index_QPStep : -1));
         } else if (c == QLatin1String("ccrecords")) {
-            QStringList files;
-            QDirIterator it(m_form.get_QiPuRtPath_CChs(), {QStringLiteral("*.ccf")}, QDir::Files,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
-            files.sort();
-            say(QStringLiteral("ccrecords ") + files.join(QLatin1Char('|')));
+            say(QStringLiteral("ccrecords ") + savedFiles(m_form.get_QiPuRtPath_CChs(), QStringLiteral("*.ccf")));
         }
     }
 
@@ -467,13 +472,7 @@ private:
                     parts->reGame().set_ToDiscuss(w[1] == QLatin1String("begin"));
             }
         } else if (c == QLatin1String("records")) {
-            QStringList files;
-            QDirIterator it(m_form.get_QiPuRtPath_Go(), {QStringLiteral("*.sgf")}, QDir::Files,
-                            QDirIterator::Subdirectories);
-            while (it.hasNext())
-                files << it.next();
-            files.sort();
-            say(QStringLiteral("records ") + files.join(QLatin1Char('|')));
+            say(QStringLiteral("records ") + savedFiles(m_form.get_QiPuRtPath_Go(), QStringLiteral("*.sgf")));
         } else if (c == QLatin1String("sgf")) {
             // The record of the game on the play room's board, on one line.
             if (auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_NowOpenRoomFrame()))
@@ -505,7 +504,7 @@ private:
                     .arg(frame ? frame->manager().Now_Mod : -1)
                     .arg(frame ? frame->manager().get_NowStoneIndex() : -1)
                     .arg(frame ? frame->get_RoomType() : -1));
-        } else if (c == QLatin1String("shot") && w.size() > 1 && w.size() > 2 && w[2] == QLatin1String("group")) {
+        } else if (c == QLatin1String("shot") && w.size() > 2 && w[2] == QLatin1String("group")) {
             QWidget* panel = m_form.GroupLink() ? m_form.GroupLink()->sgrp_getMainShowCtrl() : nullptr;
             if (panel && m_form.hall())
                 m_form.hall()->showUserPage(3);
