@@ -1,6 +1,7 @@
 #include "goroom/CKQGoBocRooms.h"
 
 #include "controls/CKQGoUtilsWidgets.h"
+#include "controls/CDialogFaceImgs.h"
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
@@ -312,9 +313,7 @@ void TKQGoBocRoomBase::build_Controls()
         const QString face = m_boc->pick_ChatFace(Btn_ChatImgs->mapToGlobal(QPoint(0, 0)));
         if (face.isEmpty())
             return;
-        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-        Edit_Chat->setFocus();
-        Edit_Chat->end(false);
+        IKQChatFacePicker::putFace(Edit_Chat, face);
     });
 
     // Wiring of what both rooms do alike.

@@ -3,6 +3,7 @@
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
+#include "controls/CDialogFaceImgs.h"
 #include "controls/CKQWebPane.h"
 #include "go/CKQGoSGFInfo.h"
 #include "goroom/CKQGoStudyRMLookOnMng.h"
@@ -389,11 +390,8 @@ QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     Btn_ChatImgs = button(parent, "Btn_ChatImgs", QStringLiteral("\u263A"));
     connect(Btn_ChatImgs, &QToolButton::clicked, this, [this] {
         QString face;
-        if (m_host.pick_ChatFace(Btn_ChatImgs, face) && !face.isEmpty()) {
-            Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-            Edit_Chat->setFocus();
-            Edit_Chat->end(false);
-        }
+        if (m_host.pick_ChatFace(Btn_ChatImgs, face) && !face.isEmpty())
+            IKQChatFacePicker::putFace(Edit_Chat, face);
     });
     Btn_PreChatMsg = button(parent, "Btn_PreChatMsg", L.PRECHAT_TITLE);
     connect(Btn_PreChatMsg, &QToolButton::clicked, this,
