@@ -646,11 +646,7 @@ void TKQGoBocRoomBase::toshow_OrbitJudge()
     // The judgement panel with the scores, the lead and the stones taken and judged dead.
     if (!Dlg_OrbitJudge)
         Dlg_OrbitJudge = new TDialogOrbitJudgeShow(m_host, this);
-    Dlg_OrbitJudge->set_OrbitInfo(r.at(2), r.at(3), r.at(4), r.at(5), mng->Logic_Board->dead_black,
-                                  mng->Logic_Board->dead_white);
-    Dlg_OrbitJudge->place_InRoom();
-    Dlg_OrbitJudge->show();
-    Dlg_OrbitJudge->raise();
+    Dlg_OrbitJudge->show_Judgement(r, mng->Logic_Board->dead_black, mng->Logic_Board->dead_white);
 }
 
 void TKQGoBocRoomBase::toclose_OrbitJudge()

@@ -457,10 +457,7 @@ void TKQLessonRoomBase::toshow_OrbitJudge()
         return;
     if (!Dlg_OrbitJudge)
         Dlg_OrbitJudge = new TDialogOrbitJudgeShow(KQRoomHost(), this);
-    Dlg_OrbitJudge->set_OrbitInfo(r[2], r[3], r[4], r[5], board.Logic_Board->dead_black, board.Logic_Board->dead_white);
-    Dlg_OrbitJudge->place_InRoom();
-    Dlg_OrbitJudge->show();
-    Dlg_OrbitJudge->raise();
+    Dlg_OrbitJudge->show_Judgement(r, board.Logic_Board->dead_black, board.Logic_Board->dead_white);
 }
 
 void TKQLessonRoomBase::toclose_OrbitJudge()
