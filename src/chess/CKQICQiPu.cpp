@@ -5,6 +5,9 @@
 #include <QSaveFile>
 #include <QStringEncoder>
 
+#include <algorithm>
+#include <iterator>
+
 #include "chess/CKQICBoard.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUserInfo.h"
@@ -408,11 +411,15 @@ void TKQICQiPu::get_PgnRstItVal(int& rstval, QString& rstdsc) const {
   }
 }
 
+namespace {
+// The result tokens of a PGN move text (and of its Result tag).
+const char* const kResultTokens[] = {"*", "1-0", "0-1", "1/2-1/2"};
+}  // namespace
+
 QString TKQICQiPu::get_PgnLstMvRstStr(const QString& mvstr, const QString& rstdsc, int rstval) {
-  static const char* const kTokens[] = {"*", "1-0", "0-1", "1/2-1/2"};
   QString s = mvstr;
   if (!s.contains(QLatin1Char('{'))) {
-    for (const char* tok : kTokens) {
+    for (const char* tok : kResultTokens) {
       const int at = s.indexOf(QLatin1String(tok));
       if (at >= 0) {
         s.truncate(at);
@@ -421,7 +428,7 @@ QString TKQICQiPu::get_PgnLstMvRstStr(const QString& mvstr, const QString& rstds
     }
     s = chopBlanks(s) + rstdsc;
   }
-  for (const char* tok : kTokens) s.remove(QLatin1String(tok), Qt::CaseInsensitive);
+  for (const char* tok : kResultTokens) s.remove(QLatin1String(tok), Qt::CaseInsensitive);
   return chopBlanks(s) + QStringLiteral("  ") + get_PgnResultStr(rstval);
 }
 
@@ -497,10 +504,12 @@ QString TKQICQiPu::PgnFile_PgnPreMkFileStr(int rstval, int plycount) const {
 QString TKQICQiPu::PgnFile_PgnPreMkFileStr_Boc(int plycount) const {
   // The Result tag holds a result token only; other result texts go in the comment
   // after the last move.
-  const bool token = QStringList{"1-0", "0-1", "1/2-1/2", "*"}.contains(game_result.trimmed());
+  const QString result = game_result.trimmed();
+  const bool token = std::any_of(std::begin(kResultTokens), std::end(kResultTokens),
+                                 [&](const char* tok) { return result == QLatin1String(tok); });
   return PgnFile_SevenTags(game_white + QStringLiteral(" (") + game_whitelevel + QLatin1Char(')'),
                            game_black + QStringLiteral(" (") + game_blacklevel + QLatin1Char(')'),
-                           token ? game_result.trimmed() : QStringLiteral("*")) +
+                           token ? result : QStringLiteral("*")) +
          pgnTag("PlyCount", QString::number(plycount));
 }
 

@@ -200,13 +200,7 @@ void TKQZRCntAreaModel::zrcnt_Rec_JSGame_PS(const QList<TKQZRGameInfo>& gmlst)
         const TKQZRContestInfo* c = ZRCnt_Mng.get_ContestInfo(g.zrgm_cntseqid);
         if (c && c->zrcnt_type == KQ_CNTKIND_PSJS && (c->zrcnt_nowstage == 3 || c->zrcnt_nowstage == 4) &&
             (isSelf(g.zrgm_fstusid) || isSelf(g.zrgm_sctusid))) {
-            const qint32 chs = c->zrcnt_chstype;
-            (chs == 1   ? ZRCnt_SelfPtPMng.jscnt_sts_cc
-             : chs == 2 ? ZRCnt_SelfPtPMng.jscnt_sts_ic
-                        : ZRCnt_SelfPtPMng.jscnt_sts_go) = 2;
-            (chs == 1   ? ZRCnt_SelfPtPMng.self_jscntid_cc
-             : chs == 2 ? ZRCnt_SelfPtPMng.self_jscntid_ic
-                        : ZRCnt_SelfPtPMng.self_jscntid_go) = c->zrcnt_seqid;
+            ZRCnt_SelfPtPMng.set_SelfJsCnt(c->zrcnt_chstype, 2, c->zrcnt_seqid);
         }
     }
 }
@@ -231,13 +225,7 @@ void TKQZRCntAreaModel::zrcnt_Rec_PSJSAppOK(const QString& rootid, const QString
     }
     if (!ZRCnt_SelfPtPMng.add_JsCntInfo(p))
         return;
-    const qint32 chs = c->zrcnt_chstype;
-    (chs == 1   ? ZRCnt_SelfPtPMng.jscnt_sts_cc
-     : chs == 2 ? ZRCnt_SelfPtPMng.jscnt_sts_ic
-                : ZRCnt_SelfPtPMng.jscnt_sts_go) = 4;
-    (chs == 1   ? ZRCnt_SelfPtPMng.self_jscntid_cc
-     : chs == 2 ? ZRCnt_SelfPtPMng.self_jscntid_ic
-                : ZRCnt_SelfPtPMng.self_jscntid_go) = ctseqid;
+    ZRCnt_SelfPtPMng.set_SelfJsCnt(c->zrcnt_chstype, 4, ctseqid);
 }
 
 void TKQZRCntAreaModel::zrcnt_Rec_SelfPtJsIf_Upd(const QString& usid, const QString& usnick,

@@ -20,6 +20,12 @@ qint32& TKQZRCntSelfInfo::scrStatus(qint32 chstp)
     return chstp == 1 ? scrcnt_sts_cc : chstp == 2 ? scrcnt_sts_ic : scrcnt_sts_go;
 }
 
+void TKQZRCntSelfInfo::set_SelfJsCnt(qint32 chstp, qint32 status, const QString& ctseqid)
+{
+    (chstp == 1 ? jscnt_sts_cc : chstp == 2 ? jscnt_sts_ic : jscnt_sts_go) = status;
+    (chstp == 1 ? self_jscntid_cc : chstp == 2 ? self_jscntid_ic : self_jscntid_go) = ctseqid;
+}
+
 TKQZRCntUserPtPInfo* TKQZRCntSelfInfo::get_ScrCntInfo(const QString& ctseq)
 {
     for (TKQZRCntUserPtPInfo& p : scrcnt_list) {

@@ -63,6 +63,8 @@ public:
 
     // The personal score-contest status of a chess type.
     qint32& scrStatus(qint32 chstp);
+    // The league status of a chess type and the league the user plays in there.
+    void set_SelfJsCnt(qint32 chstp, qint32 status, const QString& ctseqid);
 
 private:
     QList<TKQZRCntUserPtPInfo> scrcnt_list;

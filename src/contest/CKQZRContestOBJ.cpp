@@ -4,6 +4,7 @@
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
+#include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 
 QString kqCntText(const char* key)
@@ -13,10 +14,7 @@ QString kqCntText(const char* key)
 
 QString kqCntFill(const char* key, const QStringList& args)
 {
-    QString s = kqCntText(key);
-    for (int i = 0; i < args.size(); ++i)
-        s.replace(QStringLiteral("%%1%").arg(i + 1), args.at(i));
-    return s;
+    return KQFillTemplate(kqCntText(key), args);
 }
 
 QStringList to_getStrLstBySplitTilde(const QString& id)

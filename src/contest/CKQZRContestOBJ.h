@@ -94,5 +94,5 @@ void get_CntChsAndKindById(const QString& cntid, qint32& chstype, qint32& kind);
 
 // The language text of key.
 QString kqCntText(const char* key);
-// The text of key with "%1%", "%2%" ... replaced in order by args.
+// The text of key with "%1%", "%2%" ... replaced in order by args (KQFillTemplate).
 QString kqCntFill(const char* key, const QStringList& args);

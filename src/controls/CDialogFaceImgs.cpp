@@ -54,10 +54,15 @@ bool IKQChatFacePicker::pickInto(QWidget* at, QLineEdit* edit)
     QString code;
     if (!edit || !pick_ChatFace(at, code))
         return false;
-    edit->setText(TKQFacePickRules::withFace(edit->text(), code));
+    putFace(edit, code);
+    return true;
+}
+
+void IKQChatFacePicker::putFace(QLineEdit* edit, const QString& facecode)
+{
+    edit->setText(TKQFacePickRules::withFace(edit->text(), facecode));
     edit->setFocus();
     edit->end(false);
-    return true;
 }
 
 // ---- the shared base ----------------------------------------------------------------------

@@ -46,8 +46,10 @@ public:
     // Opens the picker at the control; true with the chosen face code.
     virtual bool pick_ChatFace(QWidget* at, QString& facecode) = 0;
     // Opens the picker at the control and, when a face was chosen, appends it to the
-    // input, which takes the focus with the caret at the end; true when one was.
+    // input (putFace); true when one was.
     bool pickInto(QWidget* at, QLineEdit* edit);
+    // Appends a chosen face to a chat input, which takes the focus with the caret at the end.
+    static void putFace(QLineEdit* edit, const QString& facecode);
 };
 
 // What both pickers share: the page, its click hook, and the choice.

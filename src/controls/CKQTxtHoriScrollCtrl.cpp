@@ -10,6 +10,7 @@
 #include <QRasterWindow>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 // The strip's own window: raster, drawn and put on the screen by itself.
 class TKQStripWindow : public QRasterWindow
@@ -173,8 +174,7 @@ void TKQTxtHoriScrollCtrl::setUsrCount(int chstype, int uscut, bool isgmrdy)
     QLabel* l = isgmrdy ? rdy[chstype] : cnt[chstype];
     l->setText(QString::number(uscut));
     l->adjustSize();
-    for (QPixmap& face : m_faces)
-        face = QPixmap();
+    forgetFaces();
     if (Scroll_MnPanel)
         Scroll_MnPanel->update();
     redraw();
@@ -275,10 +275,26 @@ bool TKQTxtHoriScrollCtrl::eventFilter(QObject* o, QEvent* e)
     }
     if (o == Scroll_MnPanel &&
         (e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange || e->type() == QEvent::FontChange))
-        for (QPixmap& face : m_faces)
-            face = QPixmap();
+        forgetFaces();
     if (o == Scroll_MnPanel && (e->type() == QEvent::Show || e->type() == QEvent::Resize || e->type() == QEvent::Move ||
                                 e->type() == QEvent::PaletteChange || e->type() == QEvent::StyleChange))
-        QTimer::singleShot(0, this, &TKQTxtHoriScrollCtrl::takeBackdrop);
+        takeBackdropSoon();
     return QObject::eventFilter(o, e);
+}
+
+void TKQTxtHoriScrollCtrl::takeBackdropSoon()
+{
+    // one grab of the window for all the changes of one turn of the event loop
+    if (std::exchange(m_backdropDue, true))
+        return;
+    QTimer::singleShot(0, this, [this] {
+        m_backdropDue = false;
+        takeBackdrop();
+    });
+}
+
+void TKQTxtHoriScrollCtrl::forgetFaces()
+{
+    for (QPixmap& face : m_faces)
+        face = QPixmap();
 }

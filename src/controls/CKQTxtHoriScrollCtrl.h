@@ -55,6 +55,10 @@ private:
     // The labels where they are on the panel, over the panel's backdrop when given.
     void paintStrip(QPainter& p, bool backdrop);
     void takeBackdrop();
+    // takeBackdrop once the events of this turn are handled.
+    void takeBackdropSoon();
+    // The labels' pictures are drawn again at the next paint.
+    void forgetFaces();
     void redraw();
     void makeWindow();
 
@@ -67,4 +71,5 @@ private:
     QPixmap m_backdrop;                 // what lies under the panel
     std::array<QPixmap, 12> m_faces;    // the labels' pictures, in ring order
     bool m_takingBackdrop = false;
+    bool m_backdropDue = false;
 };

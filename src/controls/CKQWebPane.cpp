@@ -160,8 +160,6 @@ TKQWebPage* TKQWebPane::page()
             setHtml(std::exchange(m_html, {}), QUrl::fromLocalFile(KQCoreSvc().programDir()));
         else
             QWebEngineView::load(std::exchange(m_url, {}));
-    } else {
-        m_scripts.clear();
     }
     return m_page;
 }

@@ -257,10 +257,10 @@ QString TKQGoUserInfo::get_UsScrLevelShowStr(int chstype) const
     return get_ScrLevelShowStrByScore(get_UsScr_WithChsTp(chstype), chstype);
 }
 
-QString TKQGoUserInfo::get_UsShowString_Act() const
+QString TKQGoUserInfo::get_ActShowString(int act)
 {
     const TKQGOLangDic& l = KQLang();
-    switch (user_act) {
+    switch (act) {
     case 1:
         return l.USER_PSWAIT;
     case 2:

@@ -102,7 +102,10 @@ public:
     QString get_UsScrLevelShowStr(int chstype) const;
 
     // Status text by user_act.
-    QString get_UsShowString_Act() const;
+    QString get_UsShowString_Act() const { return get_ActShowString(user_act); }
+    // Status text of an activity (1 waiting, 2 looking on, 3 playing, 4 not in the hall,
+    // 5 replay); empty for any other.
+    static QString get_ActShowString(int act);
     // Status texts and colours of contest registrants.
     static QString getUsStatus_ShowStr(int usstus);
     static TKQColor getUsStatus_Color(int usstus);

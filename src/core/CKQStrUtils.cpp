@@ -75,7 +75,11 @@ bool to_SplitStrToList(const QString& str, const QString& sep, bool keepsep, QSt
 
 QString KQFillTemplate(const QString& tmpl, std::initializer_list<QString> values)
 {
-    const QList<QString> v(values);
+    return KQFillTemplate(tmpl, QList<QString>(values));
+}
+
+QString KQFillTemplate(const QString& tmpl, const QList<QString>& v)
+{
     QString out;
     out.reserve(tmpl.size());
     for (qsizetype i = 0; i < tmpl.size(); ++i) {

@@ -30,6 +30,7 @@ bool to_SplitStrToList(const QString& str, const QString& sep, bool keepsep, QSt
 // pass (a value holding a placeholder is not filled again); placeholders without a
 // value stay as they are.
 QString KQFillTemplate(const QString& tmpl, std::initializer_list<QString> values);
+QString KQFillTemplate(const QString& tmpl, const QList<QString>& values);
 
 // A sentence made of joined texts read as one: runs of blanks become one blank, no
 // blank stands before ",", ".", ";", "!", "?" or ")" nor after "(", and the text is

@@ -115,6 +115,14 @@ void TDialogOrbitJudgeShow::place_InRoom()
         move(room->width() - width() - 2, (room->height() - height()) / 2);
 }
 
+void TDialogOrbitJudgeShow::show_Judgement(const QList<int>& judgement, qint32 deadblack, qint32 deadwhite)
+{
+    set_OrbitInfo(judgement.at(2), judgement.at(3), judgement.at(4), judgement.at(5), deadblack, deadwhite);
+    place_InRoom();
+    show();
+    raise();
+}
+
 void TDialogOrbitJudgeShow::close_Panel()
 {
     hide();

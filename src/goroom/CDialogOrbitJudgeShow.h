@@ -4,6 +4,7 @@
 // It lives hidden inside its room frame; the room fills it, places it at its right edge
 // and shows it. Closing it tells the room to take the judgement off its board.
 #include <QFrame>
+#include <QList>
 
 class QLabel;
 class QPushButton;
@@ -33,6 +34,9 @@ public:
                        qint32 deadwhite);
     // At the right edge of the room, centred from top to bottom.
     void place_InRoom();
+    // Filled from the engine's judgement (judgement[2..5]: the scores and the judged-dead
+    // counts, at least six entries) and the stones lost so far, placed and brought up.
+    void show_Judgement(const QList<int>& judgement, qint32 deadblack, qint32 deadwhite);
     // Hides the panel and tells the room (when it is one that shows judgements).
     void close_Panel();
     // The lead text for two scores.

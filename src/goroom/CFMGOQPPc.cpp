@@ -417,11 +417,7 @@ void TFMGOQPPc::set_PaneHtml(const QString& html)
 void TFMGOQPPc::apply_PaneFont()
 {
     const TKQGOSettingInfoDic* s = m_host->SETTING_DIC();
-    const QString family = s && s->INFO_USER_IsWebFontEqPrgFont ? KQCoreSvc().SFT_NORM().family() : QString();
-    QString quoted = family;
-    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    WebBrowser->page()->runJavaScript(
-        QStringLiteral("if (document.body) document.body.style.fontFamily = '%1';").arg(quoted));
+    WebBrowser->setBodyFontFamily(s && s->INFO_USER_IsWebFontEqPrgFont ? KQCoreSvc().SFT_NORM().family() : QString());
 }
 
 void TFMGOQPPc::do_OrbitJudge()

@@ -10,6 +10,7 @@
 #include "platform/CKQIniFile.h"
 #include "roomkit/CKQRoomHost.h"
 #include "roomkit/CKQWebBSUtil.h"
+#include "controls/CDialogFaceImgs.h"
 #include "controls/CKQWebPane.h"
 
 #include <QBoxLayout>
@@ -583,11 +584,8 @@ void TFramePlayGoRoom::ini_RoomControls()
     });
     connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
         QString code;
-        if (playHost().pick_ChatFace(Btn_ChatImgs, code)) {
-            Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + code);
-            Edit_Chat->setFocus();
-            Edit_Chat->end(false);
-        }
+        if (playHost().pick_ChatFace(Btn_ChatImgs, code))
+            IKQChatFacePicker::putFace(Edit_Chat, code);
     });
     connect(Btn_PreChatMsg, &QPushButton::clicked, this,
             [this] { playHost().popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });

@@ -1,6 +1,7 @@
 #include "goroom/CKQGoBocRooms.h"
 
 #include "controls/CKQGoUtilsWidgets.h"
+#include "controls/CDialogFaceImgs.h"
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
@@ -312,9 +313,7 @@ void TKQGoBocRoomBase::build_Controls()
         const QString face = m_boc->pick_ChatFace(Btn_ChatImgs->mapToGlobal(QPoint(0, 0)));
         if (face.isEmpty())
             return;
-        Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-        Edit_Chat->setFocus();
-        Edit_Chat->end(false);
+        IKQChatFacePicker::putFace(Edit_Chat, face);
     });
 
     // Wiring of what both rooms do alike.
@@ -647,11 +646,7 @@ void TKQGoBocRoomBase::toshow_OrbitJudge()
     // The judgement panel with the scores, the lead and the stones taken and judged dead.
     if (!Dlg_OrbitJudge)
         Dlg_OrbitJudge = new TDialogOrbitJudgeShow(m_host, this);
-    Dlg_OrbitJudge->set_OrbitInfo(r.at(2), r.at(3), r.at(4), r.at(5), mng->Logic_Board->dead_black,
-                                  mng->Logic_Board->dead_white);
-    Dlg_OrbitJudge->place_InRoom();
-    Dlg_OrbitJudge->show();
-    Dlg_OrbitJudge->raise();
+    Dlg_OrbitJudge->show_Judgement(r, mng->Logic_Board->dead_black, mng->Logic_Board->dead_white);
 }
 
 void TKQGoBocRoomBase::toclose_OrbitJudge()

@@ -3,6 +3,7 @@
 
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
+#include "controls/CDialogFaceImgs.h"
 #include "controls/CKQWebPane.h"
 #include "go/CKQGoSGFInfo.h"
 #include "goroom/CKQGoStudyRMLookOnMng.h"
@@ -388,11 +389,8 @@ QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     Btn_ChatImgs = button(parent, "Btn_ChatImgs", QStringLiteral("\u263A"));
     connect(Btn_ChatImgs, &QToolButton::clicked, this, [this] {
         QString face;
-        if (m_host.pick_ChatFace(Btn_ChatImgs, face) && !face.isEmpty()) {
-            Edit_Chat->setText(Edit_Chat->text() + QStringLiteral("///") + face);
-            Edit_Chat->setFocus();
-            Edit_Chat->end(false);
-        }
+        if (m_host.pick_ChatFace(Btn_ChatImgs, face) && !face.isEmpty())
+            IKQChatFacePicker::putFace(Edit_Chat, face);
     });
     Btn_PreChatMsg = button(parent, "Btn_PreChatMsg", L.PRECHAT_TITLE);
     connect(Btn_PreChatMsg, &QToolButton::clicked, this,
@@ -458,10 +456,7 @@ void TKQLessonRoomBase::toshow_OrbitJudge()
         return;
     if (!Dlg_OrbitJudge)
         Dlg_OrbitJudge = new TDialogOrbitJudgeShow(KQRoomHost(), this);
-    Dlg_OrbitJudge->set_OrbitInfo(r[2], r[3], r[4], r[5], board.Logic_Board->dead_black, board.Logic_Board->dead_white);
-    Dlg_OrbitJudge->place_InRoom();
-    Dlg_OrbitJudge->show();
-    Dlg_OrbitJudge->raise();
+    Dlg_OrbitJudge->show_Judgement(r, board.Logic_Board->dead_black, board.Logic_Board->dead_white);
 }
 
 void TKQLessonRoomBase::toclose_OrbitJudge()

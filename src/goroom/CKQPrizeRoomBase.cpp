@@ -1,5 +1,6 @@
 #include "goroom/CKQPrizeRoomBase.h"
 
+#include "controls/CDialogFaceImgs.h"
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
@@ -184,9 +185,7 @@ void TKQPrizeRoomBase::do_PickFace()
     const QString code = m_prize->pick_Face(Btn_Face);
     if (code.isEmpty())
         return;
-    Edt_Chat->setText(Edt_Chat->text() + QStringLiteral("///") + code);
-    Edt_Chat->setFocus();
-    Edt_Chat->setCursorPosition(Edt_Chat->text().size());
+    IKQChatFacePicker::putFace(Edt_Chat, code);
 }
 
 void TKQPrizeRoomBase::showEvent(QShowEvent* e)

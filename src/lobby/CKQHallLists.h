@@ -83,8 +83,11 @@ protected:
         if (!m_batch)
             beginInsertRows({}, pos, pos);
         m_rows.insert(m_rows.begin() + pos, rec);
+        // The new row's place is known, so a row appended costs no reindexing; the rows
+        // after it moved.
         m_map.insert(keyOf(*rec), pos);
-        stale(pos);
+        if (m_staleFrom >= pos)
+            m_staleFrom = pos + 1;
         if (!m_batch) {
             endInsertRows();
             countChanged();
@@ -106,7 +109,7 @@ protected:
     }
     void refreshKey(const Key& key)
     {
-        if (m_batch || !m_map.contains(key))
+        if (m_batch)
             return;
         const int row = rowOf(key);
         if (row >= 0)

@@ -79,13 +79,5 @@ qint32 KQUserCardText::positionIcon(const UserPos_Info& p)
 
 QString KQUserCardText::activityText(qint32 actn)
 {
-    const TKQGOLangDic& l = KQLang();
-    switch (actn) {
-    case 1: return l.USER_PSWAIT;
-    case 2: return l.USER_PSLKON;
-    case 3: return l.USER_PSGMING;
-    case 4: return l.USER_PSNOT;
-    case 5: return l.ROOM_GMREPY;
-    default: return {};
-    }
+    return TKQGoUserInfo::get_ActShowString(actn);
 }

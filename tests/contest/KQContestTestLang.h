@@ -6,6 +6,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
+#include "support/KQTestLang.h"
 
 #include <QMap>
 #include <QStringList>
@@ -16,13 +17,7 @@ class TKQContestTestServices : public TKQCoreDefaults
 public:
     explicit TKQContestTestServices(const QMap<QString, QString>& templates = {})
     {
-        QMap<QString, QStringList> sections;
-        for (const auto& [section, key] : TKQGOLangDic::all_Keys())
-            sections[section] << key + QLatin1Char('=') + templates.value(key, key);
-        QString ini;
-        for (auto it = sections.cbegin(); it != sections.cend(); ++it)
-            ini += QLatin1Char('[') + it.key() + QStringLiteral("]\n") + it.value().join(QLatin1Char('\n')) +
-                   QLatin1Char('\n');
+        const QString ini = kqTestLangIni([&](const QString& key) { return templates.value(key, key); });
         m_lang = std::make_unique<TKQGOLangDic>(TKQIniFile::fromText(ini));
         KQSetCoreServices(this);
     }

@@ -5,6 +5,7 @@
 #include "core/CKQCoreServices.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
+#include "support/KQTestLang.h"
 
 #include <QMap>
 #include <QStringList>
@@ -16,14 +17,11 @@ public:
     // texts: dictionary key -> text; every other key is empty.
     explicit TKQGoTestServices(const QMap<QString, QString>& texts)
     {
-        QMap<QString, QStringList> sections;
-        for (const auto& [section, key] : TKQGOLangDic::all_Keys())
+        const QString ini = kqTestLangIni([&](const QString& key) -> std::optional<QString> {
             if (texts.contains(key))
-                sections[section] << key + QLatin1Char('=') + texts.value(key);
-        QString ini;
-        for (auto it = sections.cbegin(); it != sections.cend(); ++it)
-            ini += QLatin1Char('[') + it.key() + QStringLiteral("]\n") + it.value().join(QLatin1Char('\n')) +
-                   QLatin1Char('\n');
+                return texts.value(key);
+            return std::nullopt;
+        });
         m_lang = std::make_unique<TKQGOLangDic>(TKQIniFile::fromText(ini));
         KQSetCoreServices(this);
     }

@@ -7,6 +7,7 @@
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/test_goshow_support.h"
+#include "support/KQTestLang.h"
 
 #include <QMap>
 #include <QWidget>
@@ -20,16 +21,8 @@ inline void PrintTo(const QString& s, std::ostream* os)
 
 inline const TKQGOLangDic& keyNameLang()
 {
-    static const TKQGOLangDic lang = [] {
-        QMap<QString, QStringList> sections;
-        for (const auto& [section, key] : TKQGOLangDic::all_Keys())
-            sections[section] << key + QLatin1Char('=') + key;
-        QString ini;
-        for (auto it = sections.cbegin(); it != sections.cend(); ++it)
-            ini += QLatin1Char('[') + it.key() + QStringLiteral("]\n") + it.value().join(QLatin1Char('\n')) +
-                   QLatin1Char('\n');
-        return TKQGOLangDic(TKQIniFile::fromText(ini));
-    }();
+    static const TKQGOLangDic lang(
+        TKQIniFile::fromText(kqTestLangIni([](const QString& key) -> std::optional<QString> { return key; })));
     return lang;
 }
 

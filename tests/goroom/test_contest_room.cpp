@@ -14,6 +14,7 @@
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQChatLinks.h"
+#include "support/KQTestLang.h"
 
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQTimeShow.h"
@@ -87,15 +88,11 @@ const QMap<QString, QString> kTexts = {
 
 QString iniOf(const QMap<QString, QString>& texts)
 {
-    QMap<QString, QStringList> sections;
-    for (const auto& [section, key] : TKQGOLangDic::all_Keys())
+    return kqTestLangIni([&](const QString& key) -> std::optional<QString> {
         if (texts.contains(key))
-            sections[section] << key + QLatin1Char('=') + texts.value(key);
-    QString ini;
-    for (auto it = sections.cbegin(); it != sections.cend(); ++it)
-        ini += QLatin1Char('[') + it.key() + QStringLiteral("]\n") + it.value().join(QLatin1Char('\n')) +
-               QLatin1Char('\n');
-    return ini;
+            return texts.value(key);
+        return std::nullopt;
+    });
 }
 
 struct Sent

@@ -7,6 +7,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQTestLang.h"
 
 #include <QDialog>
 #include <QFile>
@@ -19,14 +20,7 @@
 // A dictionary whose every text is its key; some keys get chosen texts.
 inline QString keyLangIni(const QMap<QString, QString>& chosen = {})
 {
-    QMap<QString, QStringList> sections;
-    for (const auto& [section, key] : TKQGOLangDic::all_Keys())
-        sections[section] << key + QLatin1Char('=') + chosen.value(key, key);
-    QString ini;
-    for (auto it = sections.cbegin(); it != sections.cend(); ++it)
-        ini += QLatin1Char('[') + it.key() + QStringLiteral("]\n") + it.value().join(QLatin1Char('\n')) +
-               QLatin1Char('\n');
-    return ini;
+    return kqTestLangIni([&](const QString& key) { return chosen.value(key, key); });
 }
 
 // A file of the source tree as text (the program's own language file for pictures).

@@ -2,6 +2,7 @@
 // preset phrases, the choices the notice builders make (registration lines, rewards,
 // contest wins), and one pane in the real web engine (a room link entering its room,
 // a face picture showing).
+#include "support/KQTestLang.h"
 #include "support/KQWebJs.h"
 #include "CKQLobbyTestKit.h"
 
@@ -31,14 +32,7 @@ namespace {
 // template was used and what went into it.
 QString langIni()
 {
-    QMap<QString, QStringList> sections;
-    for (const auto& [section, key] : TKQGOLangDic::all_Keys())
-        sections[section] << key + QStringLiteral("=") + key + QStringLiteral("[%1%|%2%|%3%|%4%|%5%|%6%|%7%]");
-    QString ini;
-    for (auto it = sections.cbegin(); it != sections.cend(); ++it)
-        ini += QStringLiteral("[") + it.key() + QStringLiteral("]\n") + it.value().join(QLatin1Char('\n')) +
-               QLatin1Char('\n');
-    return ini;
+    return kqTestLangIni([](const QString& key) { return key + QStringLiteral("[%1%|%2%|%3%|%4%|%5%|%6%|%7%]"); });
 }
 
 class TWebMsgServices : public TKQLobbyServices
