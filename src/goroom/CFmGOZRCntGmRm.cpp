@@ -10,7 +10,7 @@
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoTrsBeanSend.h"
 #include "roomkit/CKQRoomChatRight.h"
-#include "goroom/CKQZRCntGuessFst.h"
+#include "roomkit/CKQZRCntGuessFst.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/CKQRoomHost.h"
@@ -1873,32 +1873,17 @@ bool TFmGOZRCntGmRm::Is_NeedRfhStdyDlg() const
 
 KQZRCntUserMenu TFmGOZRCntGmRm::set_UserMenuItems(const QString& usid) const
 {
-    using I = KQZRCntUserItem;
-    KQZRCntUserMenu m;
-    if (usid.isEmpty())
-        return m;
-    if (usid == ownId()) {
-        m.shown = {I::Usinfo};
-        return m;
-    }
-    const TKQGoUserInfo* u = m_services->hall_User(usid);
-    if (!u)
-        return m;
-    m.shown = {I::Usinfo};
-    if (u->ustype_CanMnyZRCntRm()) {
-        m.shown << I::SendMsg;
-        return m;
-    }
-    if (!is_SelfCntMng()) {
-        if (m_services->hall_IsBlocked(usid))
-            return m;
-        m.shown << I::AddFriend << I::AddBlocked << I::SendMsg << I::TrsMoney;
-        m.playApplyEnabled = u->is_CanInvatedGm(ChessGo);
-        return m;
-    }
-    m.shown << I::MngForbidChat << I::MngTickOffRoom << I::MngTickOffPlatform << I::SendMsg;
-    m.roomAndPlatformEnabled = usid != GmUserObj_Fst.user_id && usid != GmUserObj_Sct.user_id;
-    return m;
+    KQCntUserMenu::Inputs in;
+    in.chosen = !usid.isEmpty();
+    in.targetIsSelf = usid == ownId();
+    const TKQGoUserInfo* u = in.chosen ? m_services->hall_User(usid) : nullptr;
+    in.targetKnown = u != nullptr;
+    in.targetIsMng = u && u->ustype_CanMnyZRCntRm();
+    in.targetIsPlayer = usid == GmUserObj_Fst.user_id || usid == GmUserObj_Sct.user_id;
+    in.ownIsMng = is_SelfCntMng();
+    in.blocked = u && m_services->hall_IsBlocked(usid);
+    in.invitable = u && u->is_CanInvatedGm(ChessGo);
+    return KQCntUserMenu::items(in);
 }
 
 void TFmGOZRCntGmRm::do_UserMenuItem(KQZRCntUserItem item)

@@ -13,6 +13,7 @@
 #include "goroom/CKQGoTrsBeanRooms.h"
 #include "goroom/CKQGoZRCntClock.h"
 #include "goroom/CKQGoZRCntGmMng.h"
+#include "roomkit/CKQCntUserMenu.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQMoneyInterfaces.h"
 #include "roomkit/CKQRoomMsgInterfaces.h"
@@ -38,27 +39,6 @@ class TKQImgGdiBitBtn;
 class TKQRoomHost;
 class TKQTimeShow;
 class TKQTrsSendPort;
-
-// The items of the user menu, each an operation of the main window on the chosen user.
-enum class KQZRCntUserItem {
-    PlayApply,
-    Usinfo,
-    AddFriend,
-    AddBlocked,
-    SendMsg,
-    TrsMoney,
-    MngForbidChat,
-    MngTickOffRoom,
-    MngTickOffPlatform
-};
-
-// What the user menu offers for one chosen user.
-struct KQZRCntUserMenu
-{
-    bool playApplyEnabled = false;      // the game request is always listed, mostly disabled
-    QList<KQZRCntUserItem> shown;       // in menu order, the game request left out
-    bool roomAndPlatformEnabled = true; // the managers' kick-off items
-};
 
 // What the room needs of the hall, the contest area and the main window beyond the room
 // host. The main window serves every operation (what it cannot serve yet goes to its one

@@ -36,7 +36,7 @@
 #include "goroom/CKQGoBocRooms.h"
 #include "goroom/CKQFramePlayGoRoom.h"
 #include "goroom/CKQGoPlayRoomParts.h"
-#include "goroom/CKQZRCntGuessFst.h"
+#include "roomkit/CKQZRCntGuessFst.h"
 #include "beans/CKQGnrlTrsBean.h"
 #include "community/CDlgZRUserMail.h"
 #include "community/CFrameUsGrp.h"

@@ -1,4 +1,4 @@
-#include "goroom/CKQZRCntGuessFst.h"
+#include "roomkit/CKQZRCntGuessFst.h"
 
 #include "controls/CKQGoDrawUtil.h"
 #include "controls/CKQImgGdiBitBtn.h"

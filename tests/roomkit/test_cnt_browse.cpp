@@ -1,0 +1,141 @@
+// What a contest board shows: the delay for plain watchers, browsing while the game runs
+// and after it, as tables of a viewer, the moves so far and a button.
+#include "roomkit/CKQCntBrowse.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr qint32 Delay = 8;
+
+TKQCntBrowse entered(qint32 moves, bool mayAct, bool over = false)
+{
+    TKQCntBrowse b(Delay);
+    b.mayAct = mayAct;
+    b.enter(moves, over);
+    return b;
+}
+
+} // namespace
+
+TEST(CntBrowse, EnteringShowsWhatTheViewerMaySee)
+{
+    struct Case
+    {
+        qint32 moves;
+        bool mayAct, over;
+        qint32 shown, follow;
+        bool live;
+    };
+    const Case cases[] = {
+        {20, false, false, 12, TKQCntBrowse::Following, true}, // a watcher: eight plies behind
+        {8, false, false, 0, TKQCntBrowse::Following, false},  // eight or fewer: the start position, no clock
+        {9, false, false, 1, TKQCntBrowse::Following, true},
+        {20, true, false, 20, TKQCntBrowse::Following, true}, // a player or a manager: everything
+        {3, true, false, 3, TKQCntBrowse::Following, true},
+        {20, false, true, 20, TKQCntBrowse::Browsing, true}, // after the end: everything
+        {0, false, false, 0, TKQCntBrowse::Following, false},
+    };
+    for (const Case& c : cases) {
+        const TKQCntBrowse b = entered(c.moves, c.mayAct, c.over);
+        SCOPED_TRACE(testing::Message() << c.moves << " moves, may act " << c.mayAct << ", over " << c.over);
+        EXPECT_EQ(b.shown, c.shown);
+        EXPECT_EQ(b.follow, c.follow);
+        EXPECT_EQ(b.showsLive(), c.live);
+    }
+    EXPECT_FALSE(TKQCntBrowse(Delay).showsLive()); // no game
+}
+
+TEST(CntBrowse, ReceivedMovesFollowTheDelay)
+{
+    TKQCntBrowse w = entered(20, false);
+    EXPECT_EQ(w.received(), 13); // the 21st move shows the 13th
+    TKQCntBrowse m = entered(20, true);
+    EXPECT_EQ(m.received(), 21);
+    // A new game: the first eight plies stay hidden from a watcher.
+    TKQCntBrowse fresh(Delay);
+    fresh.start();
+    for (int i = 0; i < Delay; ++i)
+        EXPECT_EQ(fresh.received(), 0);
+    EXPECT_EQ(fresh.received(), 1);
+    // A watcher who browsed back stops following until he reaches the live end.
+    TKQCntBrowse b = entered(20, false);
+    EXPECT_EQ(b.go_Pres(), 11);
+    EXPECT_EQ(b.follow, TKQCntBrowse::Browsing);
+    EXPECT_EQ(b.received(), 11);
+    EXPECT_EQ(b.moves, 21);
+    EXPECT_EQ(b.go_Next(), 12);
+    EXPECT_EQ(b.follow, TKQCntBrowse::Browsing);
+    EXPECT_EQ(b.go_Next(), 13);
+    EXPECT_EQ(b.follow, TKQCntBrowse::Following);
+    EXPECT_EQ(b.received(), 14);
+}
+
+TEST(CntBrowse, ButtonsWhileTheGameRunsAndAfter)
+{
+    using Button = std::function<qint32(TKQCntBrowse&)>;
+    const Button start = &TKQCntBrowse::go_Start, pres5 = &TKQCntBrowse::go_Pres5, pres = &TKQCntBrowse::go_Pres,
+                 next = &TKQCntBrowse::go_Next, next5 = &TKQCntBrowse::go_Next5, end = &TKQCntBrowse::go_End;
+    struct Case
+    {
+        std::string what;
+        qint32 moves;
+        bool mayAct, over;
+        std::vector<Button> before;
+        Button button;
+        qint32 shown, follow;
+    };
+    const qint32 F = TKQCntBrowse::Following, B = TKQCntBrowse::Browsing;
+    const Case cases[] = {
+        {"watcher back one", 20, false, false, {}, pres, 11, B},
+        {"watcher back five", 20, false, false, {}, pres5, 7, B},
+        {"watcher to the start", 20, false, false, {}, start, 0, B},
+        {"watcher forward at the live end", 20, false, false, {}, next, 12, F},
+        {"watcher forward five from the start", 20, false, false, {start}, next5, 5, B},
+        {"watcher forward five near the end", 20, false, false, {pres}, next5, 12, F},
+        {"watcher to the end", 20, false, false, {start}, end, 12, F},
+        {"watcher cannot go back in a short game", 8, false, false, {}, pres, 0, F},
+        {"manager back one", 20, true, false, {}, pres, 19, B},
+        {"manager to the start", 20, true, false, {}, start, 0, B},
+        {"manager forward five to the end", 20, true, false, {pres5}, next5, 20, F},
+        {"manager back in a short game", 3, true, false, {}, pres, 2, B},
+        {"after the end back one", 20, false, true, {}, pres, 19, B},
+        {"after the end to the start and on", 20, false, true, {start}, next, 1, B},
+        {"after the end forward five", 20, false, true, {start}, next5, 5, B},
+        {"after the end forward at the end", 20, false, true, {}, next, 20, B},
+        {"after the end back at the start", 20, false, true, {start}, pres5, 0, B},
+        {"after the end to the end", 20, false, true, {start}, end, 20, B},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TKQCntBrowse b = entered(c.moves, c.mayAct, c.over);
+        for (const Button& f : c.before)
+            f(b);
+        EXPECT_EQ(c.button(b), c.shown);
+        EXPECT_EQ(b.follow, c.follow);
+    }
+    // Without a game the buttons do nothing.
+    TKQCntBrowse none(Delay);
+    EXPECT_EQ(none.go_End(), 0);
+    EXPECT_EQ(none.go_Pres(), 0);
+}
+
+TEST(CntBrowse, TheEndShowsEverythingAndTheStudyCopyLacksTheHeldBackMoves)
+{
+    TKQCntBrowse w = entered(20, false);
+    EXPECT_EQ(w.lastVisibleIndex(), 11);
+    EXPECT_EQ(w.heldBackFrom(), 12);
+    EXPECT_EQ(w.studyMoves(), 12);
+    EXPECT_EQ(w.end_Game(), 20);
+    EXPECT_EQ(w.studyMoves(), 20);
+    EXPECT_EQ(w.lastVisibleIndex(), 19);
+    TKQCntBrowse m = entered(20, true);
+    EXPECT_EQ(m.lastVisibleIndex(), 19);
+    EXPECT_EQ(m.studyMoves(), 20);
+    EXPECT_EQ(entered(5, false).lastVisibleIndex(), -4);
+    EXPECT_EQ(entered(5, false).heldBackFrom(), 0);
+    EXPECT_EQ(entered(5, false).studyMoves(), 0);
+}
