@@ -19,6 +19,7 @@
 #include "roomkit/CKQZRCntGuessFst.h"
 
 #include <QCursor>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLayout>
@@ -41,6 +42,16 @@ const TKQGOLangDic& emptyLang()
 QString n(qint32 v)
 {
     return QString::number(v);
+}
+// The font made larger by delta points (fonts given in pixels grow by as many pixels).
+QFont grown(QFont f, int delta, bool bold)
+{
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() + delta);
+    else if (f.pixelSize() > 0)
+        f.setPixelSize(f.pixelSize() + delta);
+    f.setBold(bold);
+    return f;
 }
 } // namespace
 
@@ -75,6 +86,13 @@ TFmCCZRCntGmRm::TFmCCZRCntGmRm(qint32 roomid, TKQTrsSendPort* port, IKQCCZRCntRo
 }
 
 TFmCCZRCntGmRm::~TFmCCZRCntGmRm() = default;
+
+bool TFmCCZRCntGmRm::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Pnl_GmBoardBase && e->type() == QEvent::Resize && Mng_CntGm)
+        set_BdSmBtnPos(false);
+    return TKQGoFrameInterface::eventFilter(o, e);
+}
 
 TKQRoomHost* TFmCCZRCntGmRm::host() const
 {
@@ -149,8 +167,9 @@ void TFmCCZRCntGmRm::build_Form()
         nameL->setWordWrap(true);
         head->addWidget(stone);
         head->addWidget(face);
-        head->addWidget(nameL, 1);
+        head->addStretch(1);
         v->addLayout(head);
+        v->addWidget(nameL);
         allT = timeShow(p, all);
         stpT = timeShow(p, stp, 80);
         v->addWidget(allT);
@@ -195,7 +214,9 @@ void TFmCCZRCntGmRm::build_Form()
 
     Pnl_GmBoardBase = new QWidget(left);
     Pnl_GmBoardBase->setObjectName(QStringLiteral("Pnl_GmBoardBase"));
-    Pnl_GmBoardBase->setMinimumSize(400, 440);
+    Pnl_GmBoardBase->setMinimumSize(280, 320);
+    // The board follows its panel's size.
+    Pnl_GmBoardBase->installEventFilter(this);
     upper->addWidget(Pnl_GmBoardBase, 1);
     Pnl_GmReady = new QWidget(Pnl_GmBoardBase);
     Pnl_GmReady->setObjectName(QStringLiteral("Pnl_GmReady"));
@@ -255,6 +276,8 @@ void TFmCCZRCntGmRm::build_Form()
 
     auto* right = new QWidget(split);
     right->setObjectName(QStringLiteral("Pnl_RgtBase"));
+    right->setMinimumWidth(240);
+    right->setMaximumWidth(320);
     auto* rightV = new QVBoxLayout(right);
     rightV->setContentsMargins(2, 2, 2, 2);
     Memo_GmInfo = new QPlainTextEdit(right);
@@ -314,7 +337,7 @@ void TFmCCZRCntGmRm::build_Form()
     Btn_RMenu = btn(tools, "Btn_RMenu");
     Btn_RExtRoom = btn(tools, "Btn_RExtRoom");
     for (TKQImgGdiBitBtn* b : {Btn_RStudy, Btn_RMenu, Btn_RExtRoom})
-        b->setMinimumWidth(92);
+        b->setMinimumWidth(76);
     toolsH->addWidget(Btn_RStudy);
     toolsH->addWidget(Btn_RMenu);
     toolsH->addStretch(1);
@@ -410,9 +433,7 @@ void TFmCCZRCntGmRm::ini_SkinAndTexts()
 {
     const TKQGOLangDic& d = lang();
     const QFont f = font();
-    QFont big = f;
-    big.setPointSize(f.pointSize() + 2);
-    big.setBold(true);
+    const QFont big = grown(f, 2, true);
     const std::pair<TKQImgGdiBitBtn*, QString> caps[] = {{Btn_RExtRoom, d.CAP_EXITROOM},
                                                          {Btn_RMenu, d.CAP_MENU},
                                                          {Btn_RStudy, d.CAP_STUDYGO},
@@ -478,12 +499,12 @@ void TFmCCZRCntGmRm::ini_SkinAndTexts()
     LstVw_UsList->setColumnWidth(3, 35);
     Lbl_RdyGm->setFont(big);
     Lbl_RdyGm->setText(d.ZRGM_GMPYVSRDY);
-    QFont huge = big;
-    huge.setPointSize(big.pointSize() + 8);
-    ShpLabel_SfSndPmt->setFont(huge);
+    ShpLabel_SfSndPmt->setFont(grown(big, 8, true));
     Pnl_SelfSnd->hide();
-    for (QLabel* l : {Label_RedName, Label_BlackName})
+    for (QLabel* l : {Label_RedName, Label_BlackName}) {
         l->setFont(big);
+        l->setMinimumHeight(QFontMetrics(big).height() + 4);
+    }
     for (const char* cap : {"Label_GmSecCap1", "Label_GmSecCap2"})
         findChild<QLabel*>(QLatin1String(cap))->setText(d.CAP_REMSECONDS + QStringLiteral(" :"));
     for (TKQTimeShow* t : {SpTm_Rd_AllTm, SpTm_Bk_AllTm})
@@ -1274,7 +1295,7 @@ void TFmCCZRCntGmRm::dts_RecZRCntGmStart(const QString& gmid, const QString& fst
     add_GmRuleInfoToShow();
     set_GmUsRmShowInfo();
     set_UserListGMOrder();
-    if (host() && host()->get_NowPageRmNum() == get_RoomNum())
+    if ((host() && host()->get_NowPageRmNum() == get_RoomNum()) || m_services->fullScreen_Dlg(get_RoomNum()))
         m_services->update_FormCaption();
     Mng_CntGm->game_Start(GM_RuleInfo, ownId(), fstuserid, plays);
     const TKQGoUserInfo& red = redUser();

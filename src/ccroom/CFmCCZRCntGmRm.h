@@ -255,6 +255,9 @@ public:
     QMenu* R_UsOptMenu = nullptr;
     QTimer *Timer_Cal = nullptr, *Timer_HeatBeat = nullptr, *Timer_DisCt = nullptr, *Timer_GmReady = nullptr;
 
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
 private:
     const TKQGOLangDic& lang() const;
     TKQRoomHost* host() const;

@@ -196,9 +196,15 @@ public:
     {
         TKQNotAvailable::log("Chinese-chess broadcast room");
     }
-    void dts_CCZRCntGm_RecStepGo(qint32, const QString&, qint32, const QPoint&, const QPoint&) override
+    // A move of a contest game goes to the contest room's link.
+    std::function<void(qint32, const QString&, qint32, const QPoint&, const QPoint&)> contestStep;
+    void dts_CCZRCntGm_RecStepGo(qint32 roomid, const QString& usid, qint32 lefttime, const QPoint& srcpt,
+                                 const QPoint& dstpt) override
     {
-        TKQNotAvailable::log("Chinese-chess contest room");
+        if (contestStep)
+            contestStep(roomid, usid, lefttime, srcpt, dstpt);
+        else
+            TKQNotAvailable::log("Chinese-chess contest room");
     }
 
 private:

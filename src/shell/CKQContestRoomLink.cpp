@@ -57,20 +57,26 @@ qint32 TKQContestRoomLink::gameChessType(const QString& gmid)
 
 void TKQContestRoomLink::dRec_ZRGm_GmReady(qint32 rmid, qint32 sctm, bool isaddgm)
 {
-    if (TFmGOZRCntGmRm* r = frontRoom(rmid))
+    if (TFmCCZRCntGmRm* cc = m_form.CChsContest()->room(rmid))
+        cc->dts_RecGmRdyDwCnt(sctm, isaddgm);
+    else if (TFmGOZRCntGmRm* r = frontRoom(rmid))
         r->dts_RecGmRdyDwCnt(sctm, isaddgm);
 }
 
 void TKQContestRoomLink::dRec_ZRGm_GmGusFst(qint32 rmid, bool isptqst)
 {
-    if (TFmGOZRCntGmRm* r = frontRoom(rmid))
+    if (TFmCCZRCntGmRm* cc = m_form.CChsContest()->room(rmid))
+        cc->showDlg_GuessStone(isptqst);
+    else if (TFmGOZRCntGmRm* r = frontRoom(rmid))
         r->showDlg_GuessStone(isptqst);
 }
 
 void TKQContestRoomLink::dRec_ZRGm_GmStart(qint32 rmid, const QString& gmid, const QString& fstuser, bool isaddgm,
                                            qint32 stmall, qint32 stmstp, qint32 stmsnd, qint32 stmcut)
 {
-    if (TFmGOZRCntGmRm* r = frontRoom(rmid))
+    if (TFmCCZRCntGmRm* cc = m_form.CChsContest()->room(rmid))
+        cc->dts_RecZRCntGmStart(gmid, fstuser, isaddgm, stmall, stmstp, stmsnd, stmcut);
+    else if (TFmGOZRCntGmRm* r = frontRoom(rmid))
         r->dts_RecZRCntGmStart(gmid, fstuser, isaddgm, stmall, stmstp, stmsnd, stmcut);
 }
 
@@ -80,14 +86,17 @@ void TKQContestRoomLink::dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, 
                                              qint32 us2lev, qint32 us2score, qint32 dwsdct, bool iaaddgm, bool isneedag,
                                              const QStringList& uslist)
 {
-    // The bean of the game the id names: Go here; the chess games' contest rooms come
-    // later; any other id is dropped.
+    // The bean of the game the id names; the chess game's contest rooms come later; any
+    // other id is dropped.
     switch (gameChessType(gmid)) {
     case TKQGoFrameInterface::ChessGo:
         m_form.GoRooms()->bean()->dRec_ZRGm_GmRmNotSt(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id,
                                                       us2nick, us2lev, us2score, dwsdct, iaaddgm, isneedag, uslist);
         return;
     case TKQGoFrameInterface::ChessChinese:
+        m_form.CChsContest()->dRec_ZRGm_GmRmNotSt(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick,
+                                                  us2lev, us2score, dwsdct, iaaddgm, isneedag, uslist);
+        return;
     case TKQGoFrameInterface::ChessInternational:
         TKQNotAvailable::log("chess contest room");
         return;
@@ -98,7 +107,9 @@ void TKQContestRoomLink::dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, 
 
 void TKQContestRoomLink::dRec_UsRjtGm(qint32 rmid, const QString& ctseqid)
 {
-    if (TFmGOZRCntGmRm* r = frontRoom(rmid))
+    if (TFmCCZRCntGmRm* cc = m_form.CChsContest()->room(rmid))
+        cc->dts_RecUsRjtGm(ctseqid);
+    else if (TFmGOZRCntGmRm* r = frontRoom(rmid))
         r->dts_RecUsRjtGm(ctseqid);
 }
 

@@ -121,6 +121,8 @@ bool TKQGoRoomLink::isGoRoom(qint32 rmid, const char* handler) const
 void TKQGoRoomLink::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick)
 {
     // The disconnection family is shared: a Chinese-chess play room's go to its flow.
+    if (m_form.CChsContest() && m_form.CChsContest()->disconnected(rmid, usid, usnick))
+        return;
     if (KQCCPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
         m_form.CChsFlow()->dotrs_CChsSNDisConnect(rmid, usid, usnick);
         return;

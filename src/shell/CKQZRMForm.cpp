@@ -116,19 +116,21 @@ public:
             h->roomAll_Add(&room, true);
         m_form.BocRooms()->hallRoomChanged(room);
     }
-    void dRec_Grl_UserClrInfo(
-        const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool scrini, qint32 zrscrgo,
-        qint32 zrscrcc, qint32 zrscric, const QString& faceid, const QString& lastlgdt, const QString& virmoney,
-        qint32 golevel, qint32 gomaxct, const QString& gonowsc, const QString&, const QString& goctsc,
-        const QString& gofdsc, const QString& goscrctscr, const QString& gojsctscr, const QString& gocsmctscr,
-        qint32 chpgo1, qint32 chpgo2, qint32 chpgo3, qint32 chpgo4, qint32 chpgo5, qint32 cchslevel, qint32 cchsmaxct,
-        const QString& cchsnowsc, const QString&, const QString& cchsctsc, const QString& cchsfdsc,
-        const QString& ccscrctscr, const QString& ccjsctscr, const QString& cccsmctscr, qint32 chpcc1, qint32 chpcc2,
-        qint32 chpcc3, qint32 chpcc4, qint32 chpcc5, qint32 ichslevel, qint32 ichsmaxct, const QString& ichsnowsc,
-        const QString&, const QString& ichsctsc, const QString& ichsfdsc, const QString& icscrctscr,
-        const QString& icjsctscr, const QString& iccsmctscr, qint32 chpic1, qint32 chpic2, qint32 chpic3,
-        qint32 chpic4, qint32 chpic5, qint32 zrgv_points, const QString& usposid, const QList<UserPos_Info>& posinfo,
-        qint32 usopemark) override
+    void dRec_Grl_UserClrInfo(const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool scrini,
+                              qint32 zrscrgo, qint32 zrscrcc, qint32 zrscric, const QString& faceid,
+                              const QString& lastlgdt, const QString& virmoney, qint32 golevel, qint32 gomaxct,
+                              const QString& gonowsc, const QString&, const QString& goctsc, const QString& gofdsc,
+                              const QString& goscrctscr, const QString& gojsctscr, const QString& gocsmctscr,
+                              qint32 chpgo1, qint32 chpgo2, qint32 chpgo3, qint32 chpgo4, qint32 chpgo5,
+                              qint32 cchslevel, qint32 cchsmaxct, const QString& cchsnowsc, const QString&,
+                              const QString& cchsctsc, const QString& cchsfdsc, const QString& ccscrctscr,
+                              const QString& ccjsctscr, const QString& cccsmctscr, qint32 chpcc1, qint32 chpcc2,
+                              qint32 chpcc3, qint32 chpcc4, qint32 chpcc5, qint32 ichslevel, qint32 ichsmaxct,
+                              const QString& ichsnowsc, const QString&, const QString& ichsctsc,
+                              const QString& ichsfdsc, const QString& icscrctscr, const QString& icjsctscr,
+                              const QString& iccsmctscr, qint32 chpic1, qint32 chpic2, qint32 chpic3, qint32 chpic4,
+                              qint32 chpic5, qint32 zrgv_points, const QString& usposid,
+                              const QList<UserPos_Info>& posinfo, qint32 usopemark) override
     {
         // The answer ends an open user search.
         if (QWidget* search = m_form.ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId))
@@ -136,13 +138,14 @@ public:
         TFrameHall* h = m_form.hall();
         if (!h)
             return;
-        TKQUserCard c{usid, usnick, cuntyid, grpid, faceid, lastlgdt, virmoney, zrgv_points, {}, posinfo, scrini, {}, {}};
-        c.games[0] = {golevel, goctsc, goscrctscr, gojsctscr, gocsmctscr, gofdsc, zrscrgo, gomaxct, gonowsc,
-                      {chpgo1, chpgo2, chpgo3, chpgo4, chpgo5}};
-        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr, cchsfdsc, zrscrcc, cchsmaxct, cchsnowsc,
-                      {chpcc1, chpcc2, chpcc3, chpcc4, chpcc5}};
-        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr, ichsfdsc, zrscric, ichsmaxct, ichsnowsc,
-                      {chpic1, chpic2, chpic3, chpic4, chpic5}};
+        TKQUserCard c{usid,        usnick, cuntyid, grpid,  faceid, lastlgdt, virmoney,
+                      zrgv_points, {},     posinfo, scrini, {},     {}};
+        c.games[0] = {golevel, goctsc,  goscrctscr, gojsctscr, gocsmctscr,
+                      gofdsc,  zrscrgo, gomaxct,    gonowsc,   {chpgo1, chpgo2, chpgo3, chpgo4, chpgo5}};
+        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr,
+                      cchsfdsc,  zrscrcc,  cchsmaxct,  cchsnowsc, {chpcc1, chpcc2, chpcc3, chpcc4, chpcc5}};
+        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr,
+                      ichsfdsc,  zrscric,  ichsmaxct,  ichsnowsc, {chpic1, chpic2, chpic3, chpic4, chpic5}};
         QList<QPair<QString, QString>> servers;
         if (const TKQGoServerListDic* list = m_form.SERVLIST_DIC())
             for (const auto& s : list->Server_List)
@@ -754,6 +757,7 @@ void TZRMForm::doIni_BaseRes()
     m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
     m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
     m_contestRooms = std::make_unique<TKQContestRoomLink>(*this);
+    m_ccContest = std::make_unique<TKQCChsContestLink>(*this);
     makeGameFlow();
     makeCChsFlow();
     m_bocRooms = std::make_unique<TKQBocRoomLink>(*this, *m_localRooms);
@@ -771,6 +775,7 @@ void TZRMForm::doIni_BaseRes()
     r.set(m_prizeRooms->receiver());
     r.set(m_lessons->router());
     r.set(m_contestRooms.get());
+    r.set(m_ccContest.get());
     m_dbScr = std::make_unique<TKQDbScrLink>(*this);
     r.set(m_dbScr->bean());
     // The contest link takes the contest families (the double-score one included: it
@@ -1385,6 +1390,11 @@ void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
     // in a room he left.
     if (tellServer && rmid > 0)
         m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid), get_OwnUserId()});
+    // A room in its full-screen window goes with the window.
+    if (m_ctGmDlgs.get_OneDlg(rmid)) {
+        m_ctGmDlgs.del_Dlg(rmid);
+        return;
+    }
     int idx = -1;
     if (!get_RoomFrame(rmid, &idx) || idx < 2)
         return;
@@ -1589,7 +1599,8 @@ bool TZRMForm::to_ExitAllRoomsQry(bool force)
 {
     try {
         TKQGoTrsBean* go = m_goRooms ? m_goRooms->bean() : nullptr;
-        if (!force && go && go->is_HaveGmRoomPlaying() &&
+        const bool ccPlaying = m_ccContest && m_ccContest->is_HaveGmRoomPlaying();
+        if (!force && ((go && go->is_HaveGmRoomPlaying()) || ccPlaying) &&
             ask(1, LANG_DIC_->MSG_QTRMINGMING + QStringLiteral("  ") + LANG_DIC_->MSG_ACQSURE) != 1)
             return false;
         // The teacher's lesson room asks its own question.
@@ -1597,7 +1608,10 @@ bool TZRMForm::to_ExitAllRoomsQry(bool force)
             return false;
         if (go)
             go->doSurrend_All();
+        if (m_ccContest)
+            m_ccContest->doSurrend_All();
         free_AllRoomTabs();
+        m_ctGmDlgs.del_AllDlg();
     } catch (const std::exception& e) {
         reportFailure("leaving rooms", QString::fromLocal8Bit(e.what()));
     }

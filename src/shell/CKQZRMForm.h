@@ -24,7 +24,9 @@
 #include "shell/CKQGnrlTrsRecv.h"
 #include "shell/CKQBocRoomLink.h"
 #include "shell/CKQGoGameFlow.h"
+#include "shell/CKQCChsContestLink.h"
 #include "shell/CKQContestRoomLink.h"
+#include "roomkit/CKQCtGmFullScr.h"
 #include "shell/CKQContestLink.h"
 #include "shell/CKQDbScrLink.h"
 #include "shell/CKQGoRoomLink.h"
@@ -514,6 +516,10 @@ public:
     const TKQLangUrlDic* LGURL_DIC() const { return LGURL_DIC_.get(); }
     // The Go contest game rooms: their tabs, contest-flow messages and services.
     TKQContestRoomLink* ContestRooms() const { return m_contestRooms.get(); }
+    TKQCChsContestLink* CChsContest() const { return m_ccContest.get(); }
+    // The full-screen contest windows by room number.
+    TKQGmFullScrDlgMng& CtGmDlg_List() { return m_ctGmDlgs; }
+    const TKQGmFullScrDlgMng& CtGmDlg_List() const { return m_ctGmDlgs; }
     // The general bean's double-score family (requests and replies).
     TKQGnrlDbScrBean* DbScrBean() const { return m_dbScr ? m_dbScr->bean() : nullptr; }
     TKQDbScrLink* DbScrLink() const { return m_dbScr.get(); }
@@ -637,6 +643,8 @@ private:
     std::unique_ptr<TKQBocRoomLink> m_bocRooms;
     std::unique_ptr<TKQServListLink> m_servLists;
     std::unique_ptr<TKQContestRoomLink> m_contestRooms;
+    std::unique_ptr<TKQCChsContestLink> m_ccContest;
+    TKQGmFullScrDlgMng m_ctGmDlgs;
     std::unique_ptr<TKQDbScrLink> m_dbScr;
     std::unique_ptr<TKQContestLink> m_contest;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;

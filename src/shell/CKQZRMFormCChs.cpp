@@ -176,6 +176,10 @@ void TZRMForm::makeCChsFlow()
     m_cchsBean = std::make_unique<TKQCChsTrsBean>(*host);
     KQSetCChsTrsBean(m_cchsBean.get());
     m_cchsFlow = std::make_unique<TKQCChsGameFlow>(*host, *m_cchsBean);
+    m_cchsFlow->contestStep = [this](qint32 rmid, const QString& usid, qint32 left, const QPoint& s, const QPoint& d) {
+        if (m_ccContest)
+            m_ccContest->recStep(rmid, usid, left, s, d);
+    };
     m_cchsHost = std::move(host);
 }
 

@@ -13,7 +13,9 @@ namespace {
 // The time rule of the local contest games: main time, time per move, byo-yomi period
 // and periods, in seconds.
 constexpr qint32 MainTime = 600, StepTime = 0, PeriodTime = 30, Periods = 3;
-const QString ContestId = QStringLiteral("LC1"), GameId = QStringLiteral("3~0~LC1~1"); // a Go game of contest LC1
+// Chinese chess: main time, time per move and the byo-yomi seconds.
+constexpr qint32 CCMainTime = 600, CCStepTime = 120, CCByoTime = 30;
+const QString ContestId = QStringLiteral("LC1");
 
 } // namespace
 
@@ -28,8 +30,8 @@ TKQLocalContest::TKQLocalContest(QStringList users, qint32 readySeconds, TSend s
 
 const QList<qint32>& TKQLocalContest::requests()
 {
-    static const QList<qint32> ops = {5003, 5101, 5103, 5105, 5107, 5109, 5111,
-                                      5113, 5115, 5116, 5118, 5119, 5123, 5125};
+    static const QList<qint32> ops = {5003, 5101, 5103, 5105,  5107,  5109,  5111,  5113,  5115,  5116,  5118,
+                                      5119, 5123, 5125, 22001, 22003, 22005, 22007, 22008, 22009, 22010, 22030};
     return ops;
 }
 
@@ -38,6 +40,11 @@ void TKQLocalContest::toAll(qint32 op, const TKQGONETSERObject* body, const QStr
     for (const QString& id : m_users)
         if (id != except)
             m_send(id, op, body);
+}
+
+QString TKQLocalContest::gameId() const
+{
+    return QStringLiteral("3~%1~LC1~1").arg(m_game); // a game of contest LC1
 }
 
 void TKQLocalContest::loggedIn(const QStringList& online)
@@ -49,7 +56,7 @@ void TKQLocalContest::loggedIn(const QStringList& online)
             return;
     m_room = m_open(m_users);
     m_log(QStringLiteral("contest room %1 opened for %2").arg(m_room).arg(m_users.join(QLatin1Char(' '))));
-    const auto opening = Q(I(m_room), S(ContestId), S(GameId), S(m_users[0]), S(m_users[0]), I(10), I(1500),
+    const auto opening = Q(I(m_room), S(ContestId), S(gameId()), S(m_users[0]), S(m_users[0]), I(10), I(1500),
                            S(m_users[1]), S(m_users[1]), I(10), I(1500), I(0), B(false), B(false), textList(m_users));
     toAll(5005, opening.get());
     // The countdown once the rooms are open on every side.
@@ -77,9 +84,11 @@ void TKQLocalContest::start(bool guessedRight)
     m_black = guessedRight ? m_users[0] : m_users[1];
     m_toMove = m_black;
     m_stage = Stage::Playing;
-    m_log(QStringLiteral("contest game in room %1: %2 plays black").arg(m_room).arg(m_black));
+    m_log(QStringLiteral("contest game in room %1: %2 moves first").arg(m_room).arg(m_black));
     const auto body =
-        Q(I(m_room), S(GameId), S(m_black), B(false), I(MainTime), I(StepTime), I(PeriodTime), I(Periods));
+        m_game == 1
+            ? Q(I(m_room), S(gameId()), S(m_black), B(false), I(CCMainTime), I(CCStepTime), I(CCByoTime), I(1))
+            : Q(I(m_room), S(gameId()), S(m_black), B(false), I(MainTime), I(StepTime), I(PeriodTime), I(Periods));
     toAll(5004, body.get());
 }
 
@@ -98,6 +107,14 @@ void TKQLocalContest::handle(const QString& userId, const TKQGONETSERMessage& m)
     const TKQTrsBodyReader b(body);
     if (m_room == 0 || roomOf(body) != m_room || !isPlayer(userId)) {
         m_log(QStringLiteral("ignored: contest operation %1 of %2 for no game of theirs").arg(op).arg(userId));
+        return;
+    }
+    if (op != 5003 && (op >= 22000) != (m_game == 1)) {
+        m_log(QStringLiteral("ignored: operation %1 of another game").arg(op));
+        return;
+    }
+    if (m_game == 1 && op != 5003) {
+        handleCChs(userId, op, body);
         return;
     }
     const bool playing = m_stage == Stage::Playing;
@@ -161,4 +178,73 @@ void TKQLocalContest::handle(const QString& userId, const TKQGONETSERMessage& m)
     }
     const qint32 answer = op == 5116 ? 5117 : op == 5123 ? 5124 : op == 5125 ? 5126 : op + 1;
     toAll(answer, relayed.get(), userId);
+}
+
+void TKQLocalContest::overCChs(qint32 winner, const QString& code)
+{
+    m_stage = Stage::Over;
+    const auto body = Q(I(m_room), I(winner), S(code));
+    toAll(22012, body.get());
+    const QString winnerId = winner == 1 ? m_users[0] : winner == 2 ? m_users[1] : QString();
+    m_over(m_room, winnerId, code);
+}
+
+void TKQLocalContest::handleCChs(const QString& userId, qint32 op, const TKQGONETSERObject* body)
+{
+    if (m_stage != Stage::Playing) {
+        m_log(QStringLiteral("ignored: operation %1 of %2 outside the game").arg(op).arg(userId));
+        return;
+    }
+    const TKQTrsBodyReader b(body);
+    // Result codes by the side that won: red (the first mover) or black.
+    const bool moverIsRed = userId == m_black;
+    const qint32 self = userId == m_users[0] ? 1 : 2, other = 3 - self;
+    auto code = [&](bool redWon, QChar how) {
+        return QStringLiteral("R") + how + (redWon ? QLatin1Char('+') : QLatin1Char('-'));
+    };
+    switch (op) {
+    case 22001: { // a move: [I rmid, S usid, I lefttime, I sx, I sy, I dx, I dy]
+        if (userId != m_toMove) {
+            m_log(QStringLiteral("ignored: a move of %1 out of turn").arg(userId));
+            return;
+        }
+        const auto relayed =
+            Q(I(m_room), S(userId), I(b.get<qint32>(2).value_or(0)), I(b.get<qint32>(3).value_or(-1)),
+              I(b.get<qint32>(4).value_or(-1)), I(b.get<qint32>(5).value_or(-1)), I(b.get<qint32>(6).value_or(-1)));
+        ++m_moves;
+        m_toMove = rival(userId);
+        toAll(22002, relayed.get());
+        return;
+    }
+    case 22003: { // a draw offered
+        const auto relayed = Q(I(m_room), S(userId));
+        toAll(22004, relayed.get(), userId);
+        return;
+    }
+    case 22005: { // the draw answered: [I rmid, B agree]
+        const bool agreed = b.get<bool>(1).value_or(false);
+        const auto relayed = Q(I(m_room), S(userId), B(agreed));
+        toAll(22006, relayed.get(), userId);
+        if (agreed)
+            overCChs(3, QStringLiteral("ST"));
+        return;
+    }
+    case 22007: // own time over
+        overCChs(other, code(!moverIsRed, QLatin1Char('T')));
+        return;
+    case 22008: // resignation
+        overCChs(other, code(!moverIsRed, QLatin1Char('R')));
+        return;
+    case 22009: // the own move lost by a rule
+        overCChs(other, code(!moverIsRed, QLatin1Char('E')));
+        return;
+    case 22010: // the own move took the king or left the rival without a move
+        overCChs(self, code(moverIsRed, QLatin1Char('L')));
+        return;
+    case 22030: // the own move drew by a rule
+        overCChs(3, QStringLiteral("SEQ"));
+        return;
+    default:
+        return;
+    }
 }

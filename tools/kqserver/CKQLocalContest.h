@@ -1,8 +1,9 @@
 // Contest games of the local server: a start-up option names two players (and any
-// watchers); once all of them are logged in the server opens a contest room for them,
-// runs the ready countdown, asks the first player to guess for the first move, starts
-// the game and relays moves, passes, counting and the end between the players and to
-// the watchers. Just enough of a contest for trying the client's contest room.
+// watchers) and the game (Go or Chinese chess); once all of them are logged in the server
+// opens a contest room for them, runs the ready countdown, asks the first player to
+// guess for the first move, starts the game and relays moves, passes, counting, draw
+// offers and the end (resignation, time, a claim of the mover) between the players and
+// to the watchers. Just enough of a contest for trying the client's contest rooms.
 #pragma once
 
 #include "protocol/CKQGONETSERMessage.h"
@@ -28,6 +29,8 @@ public:
 
     // The operations a client sends in a contest game.
     static const QList<qint32>& requests();
+    // The game: 0 Go (the default), 1 Chinese chess.
+    void set_Game(qint32 chessType) { m_game = chessType == 1 ? 1 : 0; }
     bool wanted() const { return m_users.size() >= 2 && m_room == 0; }
     // A user logged in: the game begins once every named user is there.
     void loggedIn(const QStringList& online);
@@ -44,6 +47,10 @@ private:
     void guess();
     void start(bool guessedRight);
     void over(const QString& winner, const QString& score);
+    void handleCChs(const QString& userId, qint32 op, const TKQGONETSERObject* body);
+    // The end of a Chinese-chess game: user 1 or 2 won (3 a draw) with a result code.
+    void overCChs(qint32 winner, const QString& code);
+    QString gameId() const;
     bool isPlayer(const QString& id) const { return id == m_users[0] || id == m_users[1]; }
     QString rival(const QString& id) const { return id == m_users[0] ? m_users[1] : m_users[0]; }
 
@@ -58,4 +65,5 @@ private:
     QString m_black;
     QString m_toMove;
     int m_moves = 0;
+    qint32 m_game = 0;
 };

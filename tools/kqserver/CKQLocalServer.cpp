@@ -1098,6 +1098,7 @@ void TKQLocalServer::makeContest()
     };
     m_contest = std::make_unique<TKQLocalContest>(m_opt.contest, m_opt.contestReady, send, open, over,
                                                   [this](const QString& line) { log(line); });
+    m_contest->set_Game(m_opt.contestGame);
 }
 
 void TKQLocalServer::onContest(TSession& s, const TKQGONETSERMessage& m)

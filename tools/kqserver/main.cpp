@@ -71,9 +71,12 @@ int main(int argc, char** argv)
         {QStringLiteral("hostile"), QStringLiteral("Put HTML and script into nicknames, chat and room texts.")},
         {QStringLiteral("silent"), QStringLiteral("Accept connections and never answer.")},
         {QStringLiteral("contest"),
-         QStringLiteral("Run one Go contest game between the first two of these comma-separated accounts, the "
-                        "others watching, once all of them are logged in."),
+         QStringLiteral(
+             "Run one contest game (see --contest-game) between the first two of these comma-separated accounts, the "
+             "others watching, once all of them are logged in."),
          QStringLiteral("ids")},
+        {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go or cchess."),
+         QStringLiteral("go|cchess"), QStringLiteral("go")},
         {QStringLiteral("regame"),
          QStringLiteral("What the players of a finished game are offered: another game with the colours "
                         "exchanged (default), the same colours, a handicap game (the winner gives odds), or off."),
@@ -130,6 +133,12 @@ int main(int argc, char** argv)
             QTextStream(stderr) << "kqserver: --contest takes two or more different accounts\n";
             return 2;
         }
+    }
+    if (const QString g = p.value(QStringLiteral("contest-game")); g == QLatin1String("cchess")) {
+        opt.contestGame = 1;
+    } else if (g != QLatin1String("go")) {
+        QTextStream(stderr) << "kqserver: --contest-game takes go or cchess\n";
+        return 2;
     }
     if (!TKQLocalReGames::parseTerms(p.value(QStringLiteral("regame")), &opt.reGame)) {
         QTextStream(stderr) << "kqserver: --regame takes exchanged, same, handicap or off\n";

@@ -29,6 +29,8 @@
 // the commentary board), "boc alone", "boc follow", "boc leave", "boc finish" (leave
 // ending the broadcast) and "boc state", which reports "boc type=... board=...".
 #include "ccroom/CDlgCChsQPStudy.h"
+#include "ccroom/CFmCCZRCntGmRm.h"
+#include "roomkit/CKQCtGmFullScr.h"
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "goroom/CFmGOZRCntGmRm.h"
@@ -142,6 +144,16 @@ private:
             m_lastMail = mail;
             say(QStringLiteral("mailbox"));
         }
+        // A full-screen contest window's question boxes are reported and answered at once.
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* full = qobject_cast<TDlgCtGmFullScrInterface*>(w); full && !full->runBox)
+                full->runBox = [](QDialog& box) {
+                    if (auto* q = qobject_cast<TDialogSysInfoQuery*>(&box)) {
+                        say(QStringLiteral("box ") + q->Label_Info->Caption().mid(4));
+                        return g_answerYes ? 1 : 2;
+                    }
+                    return box.exec();
+                };
         auto* guess = visibleDialog<TDlgZRCntGuessFst>();
         if (guess && guess != m_lastGuess) {
             m_lastGuess = guess;
@@ -274,7 +286,17 @@ private:
 
     TFrameCCHSPlayRoom* ccRoom() const { return KQCCPlayRoom(m_form.get_NowOpenRoomFrame()); }
 
-    static void ccClick(TKQCCGMPlayMng& m, int x, int y)
+    // The Chinese-chess contest room (on a tab or in its full-screen window), or none.
+    static TFmCCZRCntGmRm* ccContestRoom()
+    {
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* r = qobject_cast<TFmCCZRCntGmRm*>(w))
+                return r;
+        return nullptr;
+    }
+
+    template <class M>
+    static void ccClick(M& m, int x, int y)
     {
         const QPoint d = m.toBoardPos(QPoint(x, y));
         const int u = m.paint_ctrl->ST_UnitSz, p = m.paint_ctrl->board_preSize;
@@ -282,11 +304,52 @@ private:
                           QPoint(p + d.x() * u + u / 2, p + d.y() * u + u / 2));
     }
 
+    // The Chinese-chess contest room: "cccnt move x1 y1 x2 y2", "cccnt resign", "cccnt draw",
+    // "cccnt leave", "cccnt state" (reported as "cccnt room=... status=... role=... moves=...
+    // shown=... playing=... mode=... full=... result=...").
+    void ccContestCommand(const QStringList& w)
+    {
+        TFmCCZRCntGmRm* r = ccContestRoom();
+        const QString& c = w[1];
+        if (c == QLatin1String("state")) {
+            const TDlgCtGmFullScrInterface* full = r ? qobject_cast<TDlgCtGmFullScrInterface*>(r->window()) : nullptr;
+            say(QStringLiteral("cccnt room=%1 status=%2 role=%3 moves=%4 shown=%5 playing=%6 mode=%7 full=%8 "
+                               "result=%9")
+                    .arg(r ? r->get_RoomNum() : -1)
+                    .arg(r ? r->Status_CntGm : -9)
+                    .arg(r ? r->is_SelfIsFirst() : -9)
+                    .arg(r ? r->Mng_CntGm->get_NowStCount() : -1)
+                    .arg(r ? int(r->Mng_CntGm->the_board.play_history.stone_movs.size()) : -1)
+                    .arg(int(r && r->is_SelfPlayGming()))
+                    .arg(r ? r->Mng_CntGm->Mng_Mode : -9)
+                    .arg(full ? (full->is_FullScreenState() ? 1 : 2) : 0)
+                    .arg(r ? r->GmOverRst_ShowStr.simplified() : QString()));
+            return;
+        }
+        if (!r)
+            return;
+        if (c == QLatin1String("move") && w.size() > 5) {
+            ccClick(*r->Mng_CntGm, w[2].toInt(), w[3].toInt());
+            ccClick(*r->Mng_CntGm, w[4].toInt(), w[5].toInt());
+        } else if (c == QLatin1String("resign")) {
+            r->Btn_ToLoss->click();
+        } else if (c == QLatin1String("draw")) {
+            r->Btn_ToStdOff->click();
+        } else if (c == QLatin1String("leave")) {
+            r->Btn_RExtRoom->click();
+        } else if (c == QLatin1String("shot") && w.size() > 2) {
+            say(QStringLiteral("shot ") +
+                (r->window()->grab().save(w[2]) ? QStringLiteral("saved") : QStringLiteral("failed")));
+        }
+    }
+
     void ccCommand(const QStringList& w)
     {
         const QString& c = w[0];
         TFrameCCHSPlayRoom* room = ccRoom();
-        if (c == QLatin1String("ccapply") && w.size() > 1) {
+        if (c == QLatin1String("cccnt") && w.size() > 1) {
+            ccContestCommand(w);
+        } else if (c == QLatin1String("ccapply") && w.size() > 1) {
             m_form.dotrs_CChsGMApply(w[1]);
         } else if (c == QLatin1String("consult") && w.size() > 1 && w[1] == QLatin1String("regret")) {
             // Take-backs allowed in the proposed rule.
