@@ -102,8 +102,19 @@ void TKQCChsContestLink::dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, 
     r->dts_RecIniGmNotRm(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, dwsdct,
                          iaaddgm, isneedag, uslist);
     front(r, created, dlg);
-    if (isneedag && us2id == m_form.get_OwnUserId())
-        TKQNotAvailable::log("the double-score question of a Chinese-chess contest game");
+    if (!isneedag || us2id != m_form.get_OwnUserId())
+        return;
+    TKQGoRoomLink* rooms = m_form.GoRooms();
+    rooms->ask_DoubleScoreGame(us1nick, us1score, [this, rooms, rmid, cntid, gmid](bool agree) {
+        // A room closed while the user was answering has nothing left to agree to.
+        if (!room(rmid))
+            return;
+        rooms->dSnd_IsAgree_DbScrGm(rmid, cntid, agree);
+        if (!agree) {
+            rooms->rec_SelfDBScrCntOver(cntid, gmid);
+            m_form.post_CloseRoom(rmid, true);
+        }
+    });
 }
 
 void TKQCChsContestLink::dts_GoZRGm_CmStRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
