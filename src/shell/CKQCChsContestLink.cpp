@@ -1,5 +1,6 @@
 #include "shell/CKQCChsContestLink.h"
 
+#include "ccroom/CDlgCChsQPStudy.h"
 #include "ccroom/CDlgCtGmFullScrCC.h"
 #include "contest/CKQZRContestInfo.h"
 #include "contest/CKQZRGameTexts.h"
@@ -357,19 +358,28 @@ QString TKQCChsContestLink::chat_Line(const QString& userid, const QString& msg)
     return m_form.GoRooms()->get_ShowChatMsg_New(userid, msg);
 }
 
-void TKQCChsContestLink::show_StudyDlg(const TKQCCQiPu&, qint32, qint32, bool, qint32)
+void TKQCChsContestLink::show_StudyDlg(const TKQCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm,
+                                       qint32 /*stindex*/)
 {
-    TKQNotAvailable::tell("the Chinese-chess study window of a contest game");
+    TDlgCChsQPStudy* dlg = KQCCStudyDialog(&m_form);
+    dlg->ini_QUInfo(&record, true);
+    dlg->set_RoomNum(rmid);
+    dlg->set_CanSdDgm(candgm);
+    dlg->Now_QPNumID = qpnum;
+    dlg->setProperty("kq_room", rmid);
+    m_form.showDlg_InCenter(dlg);
 }
 
-bool TKQCChsContestLink::study_Shows(qint32, qint32) const
+bool TKQCChsContestLink::study_Shows(qint32 rmid, qint32 qpnum) const
 {
-    return false;
+    TDlgCChsQPStudy* dlg = KQCCStudyDialogIfAny();
+    return dlg && dlg->isVisible() && dlg->property("kq_room").toInt() == rmid && dlg->Now_QPNumID == qpnum;
 }
 
-void TKQCChsContestLink::study_Step(const QPoint&, const QPoint&)
+void TKQCChsContestLink::study_Step(const QPoint& src, const QPoint& dst)
 {
-    TKQNotAvailable::log("the Chinese-chess study window of a contest game");
+    if (TDlgCChsQPStudy* dlg = KQCCStudyDialogIfAny())
+        dlg->doRfsh_GoStep(src, dst);
 }
 
 void TKQCChsContestLink::show_ToBetDlg(qint32 rmid, qint32 whatmy, const QString& rdname, const QString& bkname)
@@ -400,9 +410,15 @@ QString TKQCChsContestLink::user_MenuAction(KQZRCntUserItem item, const QString&
     return m_form.ContestRooms()->user_MenuAction(item, userid, rmid);
 }
 
-void TKQCChsContestLink::show_DgmStudy(const TKQZerinSmcDgm&, qint32, bool)
+void TKQCChsContestLink::show_DgmStudy(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm)
 {
-    TKQNotAvailable::tell("the Chinese-chess study window of a shared diagram");
+    TDlgCChsQPStudy* dlg = KQCCStudyDialog(&m_form);
+    dlg->ini_QUInfo(&dgm);
+    dlg->set_RoomNum(rmid);
+    dlg->set_CanSdDgm(candgm);
+    dlg->Now_QPNumID = -1;
+    dlg->setProperty("kq_room", rmid);
+    m_form.showDlg_InCenter(dlg);
 }
 
 void TKQCChsContestLink::save_Record(const TKQCCQiPu& record)

@@ -101,6 +101,10 @@ TEST_F(CChsContestGame, GuessMovesWatcherDelayAndResignation)
     ASSERT_FALSE(HasFatalFailure());
     const QString followed = stateWith(*carol, {QStringLiteral("moves=10 ")});
     EXPECT_TRUE(followed.contains(QStringLiteral("moves=10 shown=2 "))) << followed.toStdString();
+    // The watcher's study window holds only the moves he was shown.
+    carol->send(QStringLiteral("cccnt study"));
+    const QString study = carol->waitFor(QStringLiteral("cccnt study"));
+    EXPECT_TRUE(study.contains(QStringLiteral("shown=1 moves=2"))) << study.toStdString();
     alice->send(QStringLiteral("cccnt shot ") + QString::fromLocal8Bit(qgetenv("KQ_SHOT_DIR")) +
                 QStringLiteral("/cccontest-red.png"));
     // Black resigns (the question is answered yes): red wins on every side.
@@ -109,8 +113,11 @@ TEST_F(CChsContestGame, GuessMovesWatcherDelayAndResignation)
         << bob->all().toStdString();
     EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, QStringLiteral("alice"));
     expectOverEverywhere(QStringLiteral("result=Red wins by resignation"));
-    // After the end the watcher has every move.
+    // After the end the watcher has every move, in the study window too.
     EXPECT_TRUE(stateWith(*carol, {QStringLiteral("shown=10 ")}).contains(QStringLiteral("shown=10 ")));
+    carol->send(QStringLiteral("cccnt study"));
+    const QString after = carol->waitFor(QStringLiteral("cccnt study"));
+    EXPECT_TRUE(after.contains(QStringLiteral("shown=1 moves=10"))) << after.toStdString();
 }
 
 TEST_F(CChsContestGame, AnAgreedDraw)

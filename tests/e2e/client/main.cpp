@@ -305,7 +305,7 @@ private:
     }
 
     // The Chinese-chess contest room: "cccnt move x1 y1 x2 y2", "cccnt resign", "cccnt draw",
-    // "cccnt leave", "cccnt state" (reported as "cccnt room=... status=... role=... moves=...
+    // "cccnt leave", "cccnt study" (reported as "cccnt study shown=... moves=..."), "cccnt state" (reported as "cccnt room=... status=... role=... moves=...
     // shown=... playing=... mode=... full=... result=...").
     void ccContestCommand(const QStringList& w)
     {
@@ -337,6 +337,13 @@ private:
             r->Btn_ToStdOff->click();
         } else if (c == QLatin1String("leave")) {
             r->Btn_RExtRoom->click();
+        } else if (c == QLatin1String("study")) {
+            // The study window on the room's game: shown, and the moves of its record.
+            r->Btn_RStudy->click();
+            TDlgCChsQPStudy* d = KQCCStudyDialogIfAny();
+            say(QStringLiteral("cccnt study shown=%1 moves=%2")
+                    .arg(int(d && d->isVisible()))
+                    .arg(d ? d->manager()->Manul_Chs.stone_id.size() : -1));
         } else if (c == QLatin1String("shot") && w.size() > 2) {
             say(QStringLiteral("shot ") +
                 (r->window()->grab().save(w[2]) ? QStringLiteral("saved") : QStringLiteral("failed")));
