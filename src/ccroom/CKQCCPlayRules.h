@@ -11,7 +11,7 @@
 class TKQGOLangDic;
 
 // The clocks and their sounds are the room kit's.
-using KQCCClockSound = KQClockSound;
+using KQCCClockSound = KQRoomClockSound;
 using TKQCCPlayClocks = TKQPlayClocks;
 
 namespace KQCCPlayRules {

@@ -73,7 +73,7 @@ TKQPlayClocks::Tick TKQPlayClocks::tick(qint32 colour, bool own, bool sound, boo
             if (own) {
                 t.timeOut = true;
                 if (sound)
-                    t.sounds << KQClockSound::Cspf;
+                    t.sounds << KQRoomClockSound::Cspf;
             }
             return t;
         }
@@ -85,12 +85,12 @@ TKQPlayClocks::Tick TKQPlayClocks::tick(qint32 colour, bool own, bool sound, boo
     --s.step;
     --s.base;
     if (own && s.base == -1 && sound)
-        t.sounds << KQClockSound::BgSct;
+        t.sounds << KQRoomClockSound::BgSct;
     if (s.step < 0) {
         if (own) {
             t.timeOut = true;
             if (sound)
-                t.sounds << KQClockSound::Cspf;
+                t.sounds << KQRoomClockSound::Cspf;
             t.active = false;
         }
         return t;
@@ -101,57 +101,57 @@ TKQPlayClocks::Tick TKQPlayClocks::tick(qint32 colour, bool own, bool sound, boo
     return t;
 }
 
-std::optional<KQClockSound> TKQPlayClocks::spokenSound(qint32 value)
+std::optional<KQRoomClockSound> TKQPlayClocks::spokenSound(qint32 value)
 {
     if (value >= 1 && value <= 9)
-        return KQClockSound(int(KQClockSound::S1) + value - 1);
+        return KQRoomClockSound(int(KQRoomClockSound::S1) + value - 1);
     switch (value) {
     case 10:
-        return KQClockSound::S10M;
+        return KQRoomClockSound::S10M;
     case 20:
-        return KQClockSound::S20M;
+        return KQRoomClockSound::S20M;
     case 30:
-        return KQClockSound::S30M;
+        return KQRoomClockSound::S30M;
     case 40:
-        return KQClockSound::S40M;
+        return KQRoomClockSound::S40M;
     default:
         return std::nullopt;
     }
 }
 
-QByteArray TKQGoResourceMIX::*TKQPlayClocks::waveHandle(KQClockSound s)
+QByteArray TKQGoResourceMIX::*TKQPlayClocks::waveHandle(KQRoomClockSound s)
 {
     using R = TKQGoResourceMIX;
     switch (s) {
-    case KQClockSound::BgSct:
+    case KQRoomClockSound::BgSct:
         return &R::WAVEHANDLE_BGSCT;
-    case KQClockSound::Cspf:
+    case KQRoomClockSound::Cspf:
         return &R::WAVEHANDLE_CSPF;
-    case KQClockSound::S1:
+    case KQRoomClockSound::S1:
         return &R::WAVEHANDLE_S1;
-    case KQClockSound::S2:
+    case KQRoomClockSound::S2:
         return &R::WAVEHANDLE_S2;
-    case KQClockSound::S3:
+    case KQRoomClockSound::S3:
         return &R::WAVEHANDLE_S3;
-    case KQClockSound::S4:
+    case KQRoomClockSound::S4:
         return &R::WAVEHANDLE_S4;
-    case KQClockSound::S5:
+    case KQRoomClockSound::S5:
         return &R::WAVEHANDLE_S5;
-    case KQClockSound::S6:
+    case KQRoomClockSound::S6:
         return &R::WAVEHANDLE_S6;
-    case KQClockSound::S7:
+    case KQRoomClockSound::S7:
         return &R::WAVEHANDLE_S7;
-    case KQClockSound::S8:
+    case KQRoomClockSound::S8:
         return &R::WAVEHANDLE_S8;
-    case KQClockSound::S9:
+    case KQRoomClockSound::S9:
         return &R::WAVEHANDLE_S9;
-    case KQClockSound::S10M:
+    case KQRoomClockSound::S10M:
         return &R::WAVEHANDLE_S10M;
-    case KQClockSound::S20M:
+    case KQRoomClockSound::S20M:
         return &R::WAVEHANDLE_S20M;
-    case KQClockSound::S30M:
+    case KQRoomClockSound::S30M:
         return &R::WAVEHANDLE_S30M;
-    case KQClockSound::S40M:
+    case KQRoomClockSound::S40M:
         return &R::WAVEHANDLE_S40M;
     }
     return &R::WAVEHANDLE_S1;

@@ -15,7 +15,7 @@ class TKQGOLangDic;
 class TKQGoResourceMIX;
 
 // Sounds of a clock tick, named after the resource holder's wave handles.
-enum class KQClockSound { BgSct, Cspf, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10M, S20M, S30M, S40M };
+enum class KQRoomClockSound { BgSct, Cspf, S1, S2, S3, S4, S5, S6, S7, S8, S9, S10M, S20M, S30M, S40M };
 
 // The clocks of both sides; colour 1 is the side that moves first, 2 the other.
 class TKQPlayClocks
@@ -31,7 +31,7 @@ public:
     };
     struct Tick
     {
-        QList<KQClockSound> sounds;
+        QList<KQRoomClockSound> sounds;
         bool timeOut = false;  // the own side's time ran out: report and pause
         qint32 countdown = -1; // the own countdown panel's number; -1 hides it
         bool active = true;    // the clock is shown active after the tick
@@ -80,9 +80,9 @@ public:
     Side& side(qint32 colour) { return colour == 2 ? m_second : m_first; }
 
     // The spoken sound of a value: 1..9, 10, 20, 30, 40; other values are silent.
-    static std::optional<KQClockSound> spokenSound(qint32 value);
+    static std::optional<KQRoomClockSound> spokenSound(qint32 value);
     // The resource holder's wave of a sound.
-    static QByteArray TKQGoResourceMIX::*waveHandle(KQClockSound s);
+    static QByteArray TKQGoResourceMIX::*waveHandle(KQRoomClockSound s);
 
 private:
     void set_FromTimes(const Times& t);
