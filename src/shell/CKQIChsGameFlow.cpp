@@ -7,6 +7,8 @@
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <algorithm>
+
 qint32 KQIChsFlow::turnColour(qint32 colour)
 {
     return colour == 1 ? 2 : (colour == 2 ? 1 : colour);
@@ -47,6 +49,35 @@ void TKQIChsGameFlow::inRoom(qint32 roomid, F&& f)
 {
     if (TFrameICHSPlayRoom* room = m_host.playRoom(roomid))
         f(*room);
+}
+
+// ---- leaving ---------------------------------------------------------------------------
+
+bool TKQIChsGameFlow::is_HaveGmRoomPlaying() const
+{
+    const QList<TFrameICHSPlayRoom*> rooms = m_host.playRooms();
+    return std::any_of(rooms.begin(), rooms.end(), [](TFrameICHSPlayRoom* r) { return r->is_InPlyGming(); });
+}
+
+void TKQIChsGameFlow::doSurrend_All()
+{
+    for (TFrameICHSPlayRoom* r : m_host.playRooms())
+        if (r->is_InPlyGming())
+            r->doself_Surrender();
+}
+
+// ---- chat ---------------------------------------------------------------------------
+
+void TKQIChsGameFlow::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)
+{
+    if (roomid >= 0)
+        inRoom(roomid, [&](TFrameICHSPlayRoom& r) { r.add_ChatMsg(m_host.chatLine(userid, msg)); });
+}
+
+void TKQIChsGameFlow::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid)
+{
+    if (roomid >= 0)
+        inRoom(roomid, [&](TFrameICHSPlayRoom& r) { r.add_ChatMsg(m_host.chatLine(userid, msgid)); });
 }
 
 // ---- requests -----------------------------------------------------------------------

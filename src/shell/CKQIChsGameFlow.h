@@ -8,6 +8,7 @@
 #include "chess/CKQIChsGameRuleInfo.h"
 #include "protocol/CKQTrsIds.h"
 #include "protocol/CKQTrsReceivers.h"
+#include "roomkit/CKQHallFrameInterface.h"
 #include "roomkit/CKQNotAvailable.h"
 
 #include <QString>
@@ -53,6 +54,8 @@ public:
     virtual bool canOpenNewRoom() = 0;
     virtual bool canOpenToAccept() const = 0;
     virtual TFrameICHSPlayRoom* playRoom(qint32 roomid) const = 0;
+    // Every open chess play room, in tab order.
+    virtual QList<TFrameICHSPlayRoom*> playRooms() const = 0;
     // A new play room on a new tab, not yet active.
     virtual TFrameICHSPlayRoom* openPlayRoom(qint32 roomid) = 0;
     virtual void activateRoom(qint32 roomid) = 0;
@@ -73,6 +76,10 @@ public:
     virtual void askConsult(const ConsultAsk& ask, std::function<void(int, const TKQIChsGameRuleInfo&)> done) = 0;
     // The game type (1 double score, 2 friendly) for the other user.
     virtual void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) = 0;
+    // A room chat line as the rooms show it (the sender's name and level, the text or
+    // the prepared message).
+    virtual QString chatLine(const QString& usid, const QString& msg) const = 0;
+    virtual QString chatLine(const QString& usid, qint32 msgid) const = 0;
     // A yes/no question: done(true) for yes.
     virtual void askYesNo(const QString& caption, const QString& text, std::function<void(bool)> done) = 0;
 };
@@ -86,7 +93,8 @@ constexpr qint32 Accepted = 0, Refused = 1, RefusedUnasked = 2, NoRoom = 3, Busy
 qint32 turnColour(qint32 colour);
 } // namespace KQIChsFlow
 
-class TKQIChsGameFlow : public TKQIChsSetupReceiver,
+class TKQIChsGameFlow : public IKQGameChatSink,
+                        public TKQIChsSetupReceiver,
                         public TKQIChsPlayReceiver,
                         public TKQIChsRoomsReceiver,
                         public TKQIChsRematchReceiver,
@@ -97,6 +105,14 @@ class TKQIChsGameFlow : public TKQIChsSetupReceiver,
 public:
     TKQIChsGameFlow(IKQIChsGameFlowHost& host, TKQIChsTrsBean& bean);
     ~TKQIChsGameFlow() override;
+
+    // ---- chat lines for a play room ----
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override;
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
+
+    // ---- the user leaves: a game of his runs, he resigns them all ----
+    bool is_HaveGmRoomPlaying() const;
+    void doSurrend_All();
 
     // ---- requests of the user ----
     void dotrs_IChsGMApply(const QString& userid);

@@ -1596,7 +1596,8 @@ bool TZRMForm::to_ExitAllRoomsQry(bool force)
 {
     try {
         TKQGoTrsBean* go = m_goRooms ? m_goRooms->bean() : nullptr;
-        if (!force && go && go->is_HaveGmRoomPlaying() &&
+        const bool chess = m_ichsFlow && m_ichsFlow->is_HaveGmRoomPlaying();
+        if (!force && ((go && go->is_HaveGmRoomPlaying()) || chess) &&
             ask(1, LANG_DIC_->MSG_QTRMINGMING + QStringLiteral("  ") + LANG_DIC_->MSG_ACQSURE) != 1)
             return false;
         // The teacher's lesson room asks its own question.
@@ -1604,6 +1605,8 @@ bool TZRMForm::to_ExitAllRoomsQry(bool force)
             return false;
         if (go)
             go->doSurrend_All();
+        if (m_ichsFlow)
+            m_ichsFlow->doSurrend_All();
         free_AllRoomTabs();
     } catch (const std::exception& e) {
         reportFailure("leaving rooms", QString::fromLocal8Bit(e.what()));

@@ -102,6 +102,14 @@ public:
         TFrameICHSPlayRoom* room = KQICPlayRoom(m_form.get_RoomFrame(roomid, nullptr));
         return room && (room->get_RoomType() == 2 || room->get_RoomType() == 3) ? room : nullptr;
     }
+    QList<TFrameICHSPlayRoom*> playRooms() const override
+    {
+        QList<TFrameICHSPlayRoom*> out;
+        for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
+            if (TFrameICHSPlayRoom* room = KQICPlayRoom(f))
+                out << room;
+        return out;
+    }
     TFrameICHSPlayRoom* openPlayRoom(qint32 roomid) override
     {
         auto* room = new TFrameICHSPlayRoom(nullptr, roomid);
@@ -153,6 +161,14 @@ public:
             done(result, dlg->ruleInfo());
         });
         openCentred(dlg);
+    }
+    QString chatLine(const QString& usid, const QString& msg) const override
+    {
+        return m_form.GoRooms()->get_ShowChatMsg_New(usid, msg);
+    }
+    QString chatLine(const QString& usid, qint32 msgid) const override
+    {
+        return m_form.GoRooms()->get_ShowChatMsg_New(usid, msgid);
     }
     void askYesNo(const QString& caption, const QString& text, std::function<void(bool)> done) override
     {
