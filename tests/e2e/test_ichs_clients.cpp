@@ -158,7 +158,7 @@ TEST_F(IChsClients, PlayWatchMateReviewAndRecords)
     }
     // The mate ends the game for everybody: white won.
     for (Client* c : {alice.get(), bob.get(), carol.get()})
-        ASSERT_FALSE(stateWith(*c, QStringLiteral("result=WL+")).isEmpty())
+        ASSERT_FALSE(stateWith(*c, QStringLiteral("result=WM+")).isEmpty())
             << c->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
     EXPECT_FALSE(stateWith(*carol, QStringLiteral("moves=") + played.join(QLatin1Char(',')) + " ").isEmpty())
         << carol->all().toStdString();

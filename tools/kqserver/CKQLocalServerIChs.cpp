@@ -175,14 +175,16 @@ void TKQLocalServer::onIChsPlay(TSession& s, const TKQGONETSERMessage& m)
         result(false, QStringLiteral("T"));
         break;
     case 30114:
-        result(true, QStringLiteral("L"));
+        // The mover claims the mate (a legal game never takes a king).
+        result(true, QStringLiteral("M"));
         break;
     case 30115:
         // Stalemate: a draw, by the side that made it.
         endIChsGame(r, QString(), white ? QStringLiteral("WH+") : QStringLiteral("WH-"));
         break;
     case 30118:
-        result(false, QStringLiteral("M"));
+        // The mover's own move broke the rules.
+        result(false, QStringLiteral("L"));
         break;
     case 30130:
         endIChsGame(r, QString(), QStringLiteral("SEQ"));
