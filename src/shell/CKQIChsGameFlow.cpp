@@ -66,6 +66,16 @@ void TKQIChsGameFlow::doSurrend_All()
             r->doself_Surrender();
 }
 
+QString TKQIChsGameFlow::verdictResult(qint32 verdict)
+{
+    return verdict == 3 ? QStringLiteral("SJT") : verdict == 1 ? QStringLiteral("WJ-") : QStringLiteral("WJ+");
+}
+
+void TKQIChsGameFlow::dts_IChsGMRMNtMngResult(qint32 rmid, qint32 verdict)
+{
+    inRoom(rmid, [&](TFrameICHSPlayRoom& r) { r.do_RecGmOverRst(QString(), verdictResult(verdict)); });
+}
+
 // ---- chat ---------------------------------------------------------------------------
 
 void TKQIChsGameFlow::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)

@@ -112,6 +112,10 @@ public:
 
     // ---- the user leaves: a game of his runs, he resigns them all ----
     bool is_HaveGmRoomPlaying() const;
+    // A referee's verdict on a game: 3 a draw ("SJT"), 1 black wins ("WJ-"), otherwise
+    // white wins ("WJ+").
+    void dts_IChsGMRMNtMngResult(qint32 rmid, qint32 verdict);
+    static QString verdictResult(qint32 verdict);
     void doSurrend_All();
 
     // ---- requests of the user ----

@@ -374,3 +374,22 @@ TEST(IChsFlow, LeavingResignsEveryRunningGame)
     EXPECT_EQ(f.host.sentByRooms, (QList<QPair<qint32, QStringList>>{{qint32(KQTrs::TKQAct_IChsGmSurrender), {"7"}},
                                                                      {qint32(KQTrs::TKQAct_IChsGmSurrender), {"9"}}}));
 }
+
+// A referee's verdict ends the game: 3 a draw, 1 black wins, any other white wins.
+TEST(IChsFlow, RefereeVerdicts)
+{
+    const std::pair<qint32, const char*> cases[] = {{3, "SJT"}, {1, "WJ-"}, {2, "WJ+"}, {0, "WJ+"}};
+    for (const auto& [verdict, result] : cases) {
+        Fixture f;
+        TFrameICHSPlayRoom* room = f.host.openPlayRoom(7);
+        room->add_Mainuser("test_mainid", "bob");
+        room->set_GmRule(rule(1));
+        room->set_RMType_GMPlay();
+        room->set_GmStart();
+        f.flow.dts_IChsGMRMNtMngResult(7, verdict);
+        EXPECT_FALSE(room->is_InGaming()) << verdict;
+        EXPECT_EQ(room->result(), QString::fromLatin1(result)) << verdict;
+        // A verdict for a room that is not open changes nothing.
+        f.flow.dts_IChsGMRMNtMngResult(8, verdict);
+    }
+}
