@@ -270,7 +270,9 @@ void TKQIChsGameFlow::dotrs_IChsFirstShowGmConsultDlg(qint32 roomid, qint32 game
     });
 }
 
-void TKQIChsGameFlow::dotrs_IChsRecGmConsult(qint32 roomid, const Rule& ruleinfo)
+// A proposal (first) or a changed one from the other side: the room's players are
+// made sure of, a blocked sender's first proposal is refused, and the rule dialog asks.
+void TKQIChsGameFlow::askAboutProposal(qint32 roomid, const Rule& ruleinfo, bool first)
 {
     TFrameICHSPlayRoom* room = m_host.playRoom(roomid);
     if (!room) {
@@ -286,7 +288,7 @@ void TKQIChsGameFlow::dotrs_IChsRecGmConsult(qint32 roomid, const Rule& ruleinfo
     if (room->get_ChallengerId().isEmpty() || !owner)
         room->add_Mainuser(room->get_OwnerId(), owner ? room->get_ChallengerId() : ownId());
     const QString other = owner ? room->get_ChallengerId() : room->get_OwnerId();
-    if (m_host.hallIsBlocked(other)) {
+    if (first && m_host.hallIsBlocked(other)) {
         m_bean.dotrs_IChsSdGmConsultResult(true, roomid);
         m_host.sendUserCommand(other, QStringLiteral("ps_04"));
         return;
@@ -300,40 +302,20 @@ void TKQIChsGameFlow::dotrs_IChsRecGmConsult(qint32 roomid, const Rule& ruleinfo
     ask.second = captionOf(m_host.hallUser(room->get_ChallengerId()));
     std::weak_ptr<bool> alive = m_alive;
     const TKQIChsGameRuleInfo received = ruleinfo;
-    m_host.askConsult(ask, [this, alive, roomid, received](int result, const TKQIChsGameRuleInfo& edited) {
+    m_host.askConsult(ask, [this, alive, roomid, received, first](int result, const TKQIChsGameRuleInfo& edited) {
         if (!alive.expired())
-            afterProposal(roomid, true, result, received, edited);
+            afterProposal(roomid, first, result, received, edited);
     });
+}
+
+void TKQIChsGameFlow::dotrs_IChsRecGmConsult(qint32 roomid, const Rule& ruleinfo)
+{
+    askAboutProposal(roomid, ruleinfo, true);
 }
 
 void TKQIChsGameFlow::dotrs_IChsRecEditGmConsult(qint32 roomid, const Rule& ruleinfo)
 {
-    TFrameICHSPlayRoom* room = m_host.playRoom(roomid);
-    if (!room) {
-        m_host.setRsting(false);
-        return;
-    }
-    if (room->get_OwnerId().isEmpty()) {
-        room->doGm_HeartBeat(false);
-        m_host.setRsting(false);
-        return;
-    }
-    const bool owner = isOwn(room->get_OwnerId());
-    if (room->get_ChallengerId().isEmpty() || !owner)
-        room->add_Mainuser(room->get_OwnerId(), owner ? room->get_ChallengerId() : ownId());
-    IKQIChsGameFlowHost::ConsultAsk ask;
-    ask.firstShow = false;
-    ask.hasRule = true;
-    ask.rule = ruleinfo;
-    ask.gameType = ruleinfo.game_type;
-    ask.first = captionOf(m_host.hallUser(room->get_OwnerId()));
-    ask.second = captionOf(m_host.hallUser(room->get_ChallengerId()));
-    std::weak_ptr<bool> alive = m_alive;
-    const TKQIChsGameRuleInfo received = ruleinfo;
-    m_host.askConsult(ask, [this, alive, roomid, received](int result, const TKQIChsGameRuleInfo& edited) {
-        if (!alive.expired())
-            afterProposal(roomid, false, result, received, edited);
-    });
+    askAboutProposal(roomid, ruleinfo, false);
 }
 
 void TKQIChsGameFlow::afterProposal(qint32 roomid, bool first, int result, const TKQIChsGameRuleInfo& received,

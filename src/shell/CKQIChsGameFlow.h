@@ -228,6 +228,7 @@ private:
     void answerRequest(qint32 answer, const QString& asker);
     // A watcher's room opened on a new tab with its users.
     TFrameICHSPlayRoom* openWatchRoom(qint32 roomid, const QStringList& uslist);
+    void askAboutProposal(qint32 roomid, const Rule& ruleinfo, bool first);
     void afterProposal(qint32 roomid, bool first, int result, const TKQIChsGameRuleInfo& received,
                        const TKQIChsGameRuleInfo& edited);
     void refuseRematch(TFrameICHSPlayRoom& room);

@@ -278,6 +278,25 @@ private:
         return files.join(QLatin1Char('|'));
     }
 
+    // A chess play room's state line (either game).
+    template <class Room>
+    void sayPlayState(const QString& what, Room* room, const QStringList& moves)
+    {
+        const auto* m = room ? room->manager() : nullptr;
+        say(what + QStringLiteral(" room=%1 type=%2 playing=%3 colour=%4 mode=%5 moves=%6 turn=%7 result=%8 "
+                                  "users=%9 step=%10")
+                       .arg(room ? room->get_RoomNum() : -1)
+                       .arg(room ? room->get_RoomType() : -1)
+                       .arg(int(room && room->is_InGaming()))
+                       .arg(room ? room->get_GmRule().stone_col : -1)
+                       .arg(m ? m->Mng_Mode : -1)
+                       .arg(moves.join(QLatin1Char(',')))
+                       .arg(int(m && m->Game_Turn))
+                       .arg(room ? room->result() : QString())
+                       .arg(room ? room->listedUserIds().size() : 0)
+                       .arg(m ? m->Index_QPStep : -1));
+    }
+
     TFrameCCHSPlayRoom* ccRoom() const { return KQCCPlayRoom(m_form.get_NowOpenRoomFrame()); }
 
     static void ccClick(TKQCCGMPlayMng& m, int x, int y)
@@ -336,18 +355,7 @@ private:
                                  .arg(mv.src_pos.y())
                                  .arg(mv.dst_pos.x())
                                  .arg(mv.dst_pos.y());
-            say(QStringLiteral("ccstate room=%1 type=%2 playing=%3 colour=%4 mode=%5 moves=%6 turn=%7 result=%8 "
-                               "users=%9 step=%10")
-                    .arg(room ? room->get_RoomNum() : -1)
-                    .arg(room ? room->get_RoomType() : -1)
-                    .arg(int(room && room->is_InGaming()))
-                    .arg(room ? room->get_GmRule().stone_col : -1)
-                    .arg(m ? m->Mng_Mode : -1)
-                    .arg(moves.join(QLatin1Char(',')))
-                    .arg(int(m && m->Game_Turn))
-                    .arg(room ? room->result() : QString())
-                    .arg(room ? room->listedUserIds().size() : 0)
-                    .arg(m ? m->Index_QPStep : -1));
+            sayPlayState(QStringLiteral("ccstate"), room, moves);
         } else if (c == QLatin1String("ccrecords")) {
             say(QStringLiteral("ccrecords ") + savedFiles(m_form.get_QiPuRtPath_CChs(), QStringLiteral("*.ccf")));
         }
@@ -395,18 +403,7 @@ private:
                                  .arg(mv.dst_pos.x())
                                  .arg(mv.dst_pos.y())
                                  .arg(mv.pwn_chg ? QString::number(mv.pwn_chg) : QString());
-            say(QStringLiteral("icstate room=%1 type=%2 playing=%3 colour=%4 mode=%5 moves=%6 turn=%7 result=%8 "
-                               "users=%9 step=%10")
-                    .arg(room ? room->get_RoomNum() : -1)
-                    .arg(room ? room->get_RoomType() : -1)
-                    .arg(int(room && room->is_InGaming()))
-                    .arg(room ? room->get_GmRule().stone_col : -1)
-                    .arg(m ? m->Mng_Mode : -1)
-                    .arg(moves.join(QLatin1Char(',')))
-                    .arg(int(m && m->Game_Turn))
-                    .arg(room ? room->result() : QString())
-                    .arg(room ? room->listedUserIds().size() : 0)
-                    .arg(m ? m->Index_QPStep : -1));
+            sayPlayState(QStringLiteral("icstate"), room, moves);
         } else if (c == QLatin1String("icrecords")) {
             say(QStringLiteral("icrecords ") + savedFiles(m_form.get_QiPuRtPath_IChs(), QStringLiteral("*.icf")));
         }
