@@ -1017,8 +1017,11 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
         mover = Mng_GamePlay->get_StoneCol(srcpt);
         if (mover != 1 && mover != 2)
             return;
+        const bool turnBefore = Mng_GamePlay->Game_Turn;
         r = Mng_GamePlay->rec_GoStone(srcpt, dstpt, pwchg);
         if (r == -1) {
+            // The board hands the turn over whatever the move; a refused one keeps it.
+            Mng_GamePlay->Game_Turn = turnBefore;
             // The board and the record must not part: a refused move is dropped.
             qWarning("chess room %d: a received move the rules refuse was dropped", get_RoomNum());
             return;

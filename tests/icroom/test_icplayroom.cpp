@@ -188,6 +188,10 @@ TEST_F(ICPlayRoom, MovesWithPromotionBothWaysAndRefusedMovesDropped)
     EXPECT_EQ(host.sent[0].first, qint32(KQTrs::TKQAct_IChsGmGoStone));
     EXPECT_EQ(host.sent[0].second, moveTexts(31, 600, "e2", "e4"));
     EXPECT_FALSE(room->manager()->Game_Turn);
+    // A received move the rules refuse does not hand the turn over.
+    other("a7", "a3");
+    EXPECT_FALSE(room->manager()->Game_Turn);
+    EXPECT_EQ(room->manager()->get_NowStoneIndex(), 1);
     // The server's echo of the own move: the clocks only, no second move.
     room->doother_GoStone("test_mainid", icSq("e2"), icSq("e4"), 598, 0);
     EXPECT_EQ(room->manager()->get_NowStoneIndex(), 1);
