@@ -1,6 +1,6 @@
 #include "icroom/CKQFrameICHSPlayRoom.h"
 
-#include "roomkit/CKQNotAvailable.h"
+#include "icroom/CDlgIChsQPStudy.h"
 #include "beans/CKQIChsTrsBean.h"
 #include "chess/CKQICQiPu.h"
 #include "controls/CKQWebPane.h"
@@ -1034,6 +1034,8 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
     if (SFRM_TYPE == 3) {
         Mng_GamePlay->Game_Turn = false;
         Is_BlackTurn = mover == 1;
+        if (is_NeedRfhStdyDlg())
+            KQICStudyDialogIfAny()->doRfsh_GoStep(srcpt, dstpt, pwchg);
         Timer_Cal.start();
         return;
     }
@@ -1102,6 +1104,8 @@ void TFrameICHSPlayRoom::do_RecRegRsp(bool isagree, const QString& usid)
         Mng_GamePlay->goBack_OneStep();
         Mng_GamePlay->goBack_OneStep();
         Is_BlackTurn = Mng_GamePlay->get_HisStoneMVCount() % 2 == 1;
+        if (is_NeedRfhStdyDlg())
+            KQICStudyDialogIfAny()->doRfsh_RegRet();
     }
 }
 
@@ -1575,12 +1579,27 @@ void TFrameICHSPlayRoom::fp_ClearMarks()
 
 void TFrameICHSPlayRoom::show_StudyDlg()
 {
-    TKQNotAvailable::tell("the chess record study window");
+    // After the game the finished record is the game: a review may have stepped the
+    // board back, and the board's history alone would lose the later moves.
+    TKQICQiPu qp;
+    if (!Is_InGaming && !Mng_GamePlay->Manul_Chs.stone_id.isEmpty())
+        qp.set_QiPuAttrInfo(&Mng_GamePlay->Manul_Chs);
+    else
+        save_GmQiPu(qp);
+    TDlgIChsQPStudy* dlg = KQICStudyDialog(window());
+    dlg->ini_QUInfo(&qp, true);
+    dlg->set_RoomNum(get_RoomNum());
+    dlg->set_CanSdDgm(is_CanChatMsg);
+    dlg->Now_QPNumID = Now_QPNumID;
+    dlg->setProperty("kq_room", get_RoomNum());
+    show_Centred(dlg);
 }
 
 bool TFrameICHSPlayRoom::is_NeedRfhStdyDlg() const
 {
-    return false;
+    TDlgIChsQPStudy* dlg = KQICStudyDialogIfAny();
+    return dlg && dlg->isVisible() && dlg->property("kq_room").toInt() == get_RoomNum() &&
+           dlg->Now_QPNumID == Now_QPNumID;
 }
 
 qint32 TFrameICHSPlayRoom::is_SelfIsFirst() const
@@ -1741,7 +1760,11 @@ void TFrameICHSPlayRoom::Show_UsScmDgmDlg(const QString& dgmid)
     const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid);
     if (!d)
         return;
-    TKQNotAvailable::tell("the chess record study window");
+    TDlgIChsQPStudy* dlg = KQICStudyDialog(window());
+    dlg->ini_QUInfo(d);
+    dlg->set_RoomNum(get_RoomNum());
+    dlg->set_CanSdDgm(is_CanChatMsg);
+    show_Centred(dlg);
 }
 
 bool TFrameICHSPlayRoom::set_ManagerMenuState()

@@ -194,6 +194,11 @@ TEST_F(IChsClients, PlayWatchMateReviewAndRecords)
         ASSERT_FALSE(stateWith(*c, QStringLiteral("step=%1").arg(count - 1)).isEmpty()) << c->all().toStdString();
     alice->shot(QStringLiteral("ic_room_review.png"));
     alice->send(QStringLiteral("icreview end"));
+    // The watcher opens the study window on the game: it shows the whole game.
+    carol->send(QStringLiteral("icstudy"));
+    EXPECT_EQ(carol->waitFor(QStringLiteral("icstudy ")),
+              QStringLiteral("icstudy shown=1 step=%1 moves=%1").arg(count));
+    carol->shot(QStringLiteral("ic_study.png"), QStringLiteral("icstudy"));
 
     // The same moves in python-chess, where it is installed.
     SCOPED_TRACE("the moves in python-chess");

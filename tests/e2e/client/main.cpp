@@ -25,7 +25,8 @@
 // result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b").
 // Chess: "icapply <user id>", "consult ..." as above, "icmove x1 y1 x2 y2 [q|r|n|b]"
 // (board coordinates: file 0..7, rank row 0..7 from the eighth rank; the piece a pawn
-// becomes), "icresign", "icregret", "icdraw", "icreview begin|prev|next|end",
+// becomes), "icresign", "icregret", "icdraw", "icreview begin|prev|next|end", "icstudy"
+// (the study window on the room's game, reported as "icstudy shown=... step=... moves=..."),
 // "icstate" (as ccstate, the moves with their promotion code) and "icrecords" (the
 // saved records).
 // In a broadcast room on the active tab:
@@ -35,6 +36,7 @@
 // ending the broadcast) and "boc state", which reports "boc type=... board=...".
 #include "ccroom/CDlgCChsQPStudy.h"
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
+#include "icroom/CDlgIChsQPStudy.h"
 #include "icroom/CKQFrameICHSPlayRoom.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "goroom/CFmGOZRCntGmRm.h"
@@ -382,6 +384,14 @@ private:
             m.click_BoardSquare(QPoint(w[3].toInt(), w[4].toInt()));
         } else if (c == QLatin1String("icresign") && room) {
             room->Btn_ToLoss->click();
+        } else if (c == QLatin1String("icstudy") && room) {
+            // The study window on the room's game: shown, and the record move it shows.
+            room->Btn_RStudy->click();
+            TDlgIChsQPStudy* d = KQICStudyDialogIfAny();
+            say(QStringLiteral("icstudy shown=%1 step=%2 moves=%3")
+                    .arg(int(d && d->isVisible()))
+                    .arg(d ? d->manager()->Index_QPStep : -1)
+                    .arg(d ? d->manager()->Manul_Chs.stone_id.size() : -1));
         } else if (c == QLatin1String("icregret") && room) {
             room->Btn_Regret->click();
         } else if (c == QLatin1String("icdraw") && room) {
@@ -581,6 +591,8 @@ private:
                 what = visibleDialog<TDialogGameRequest>();
             else if (w.size() > 2 && w[2] == QLatin1String("study"))
                 what = KQCCStudyDialogIfAny();
+            else if (w.size() > 2 && w[2] == QLatin1String("icstudy"))
+                what = KQICStudyDialogIfAny();
             else if (w.size() > 2 && w[2] == QLatin1String("consult"))
                 what = visibleDialog<TDlgChsGmConsult>();
             else if (w.size() > 2 && w[2] == QLatin1String("guess"))
