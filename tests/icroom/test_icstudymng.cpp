@@ -3,9 +3,13 @@
 // text), navigation in record mode, a study line that returns to the record position,
 // study moves with and without promotion, the 26 letter marks and marks with black at
 // the bottom, and the study position as a board diagram.
+#include "icroom/CDlgIChsQPStudy.h"
 #include "icroom/CKQICQPStudyMng.h"
+#include "support/CKQStandInMainWindow.h"
 #include "test_icboard_support.h"
 
+#include <QDir>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <functional>
 #include <gtest/gtest.h>
@@ -149,4 +153,55 @@ TEST(ICStudyMng, MarksUpToZAndWithBlackAtTheBottom)
     f.mng.ShowCtrl_StdMouseDown(Qt::LeftButton, u / 2, u / 2);
     ASSERT_EQ(f.mng.Add_Marks.size(), 1);
     EXPECT_EQ(f.mng.Add_Marks[0].mk_pos, QPoint(7, 7));
+}
+
+// The study window on a game: a study line and back, a watched take-back waiting for the
+// study to end, live moves appended with their promotion code, and a composed position
+// refused while a king is missing.
+TEST(ICStudyDialog, StudiesTheGameAndRefusesAPositionWithoutKings)
+{
+    TKQStandInMainWindow win{QStringLiteral("[MSG]\nMSG_ICKINGMUSTBE=A king is missing.\n")};
+    win.resources = icShowRes();
+    TDlgIChsQPStudy dlg;
+    const TKQICQiPu qp = record(kSix);
+    dlg.ini_QUInfo(&qp, true);
+    EXPECT_EQ(dlg.manager()->Index_QPStep, 6);
+    EXPECT_TRUE(dlg.Btn_Study->isEnabled());
+    EXPECT_FALSE(dlg.Btn_Restore->isEnabled());
+    dlg.Btn_Study->click();
+    EXPECT_EQ(dlg.manager()->Mng_Mode, TKQICQPStudyMng::ModeStudy);
+    EXPECT_TRUE(dlg.Btn_Restore->isEnabled());
+    dlg.doRfsh_RegRet();
+    EXPECT_EQ(dlg.manager()->Manul_Chs.stone_id.size(), 4);
+    dlg.Btn_Restore->click();
+    EXPECT_EQ(dlg.manager()->Index_QPStep, 4);
+    dlg.doRfsh_GoStep(icSq("a7"), icSq("a6"), 0);
+    dlg.doRfsh_GoStep(icSq("b7"), icSq("a8"), 12);
+    ASSERT_EQ(dlg.manager()->Manul_Chs.stone_id.size(), 6);
+    EXPECT_EQ(dlg.manager()->Manul_Chs.stone_id.last().pwn_chg, 12);
+    EXPECT_EQ(dlg.manager()->Index_QPStep, 4);
+    // A composed position with the white king only.
+    dlg.Btn_ClearSGF->click();
+    ASSERT_EQ(dlg.manager()->Mng_Mode, TKQICQPStudyMng::ModeSetUp);
+    dlg.manager()->set_AddToBoardStone(KQIC_Stone{KQIC_KING, QPoint(-1, -1), KQIC_WHITE});
+    dlg.manager()->add_mode = 1;
+    dlg.manager()->click_BoardSquare(icSq("e1"));
+    win.messages.clear();
+    dlg.Btn_Study->click();
+    EXPECT_EQ(dlg.manager()->Mng_Mode, TKQICQPStudyMng::ModeSetUp);
+    EXPECT_EQ(win.messages, QStringList{QStringLiteral("A king is missing.")});
+    // Both kings: the study starts from the composed position.
+    dlg.manager()->set_AddToBoardStone(KQIC_Stone{KQIC_KING, QPoint(-1, -1), KQIC_BLACK});
+    dlg.manager()->click_BoardSquare(icSq("e8"));
+    dlg.Btn_Study->click();
+    EXPECT_EQ(dlg.manager()->Mng_Mode, TKQICQPStudyMng::ModeStudy);
+    EXPECT_EQ(dlg.manager()->St_BoardStones.size(), 2);
+    EXPECT_TRUE(dlg.manager()->Manul_Chs.pgn_filecont.contains(QStringLiteral("[FEN ")))
+        << dlg.manager()->Manul_Chs.pgn_filecont.toStdString();
+    dlg.resize(900, 700);
+    dlg.show();
+    dlg.ini_QUInfo(&qp, true);
+    QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/icshow"));
+    out.mkpath(QStringLiteral("."));
+    EXPECT_TRUE(dlg.grab().save(out.filePath(QStringLiteral("study_dialog.png"))));
 }
