@@ -5,6 +5,8 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQCChsGameFlow.h"
+#include "shell/CKQIChsGameFlow.h"
+#include "icroom/CKQFrameICHSPlayRoom.h"
 #include "shell/CKQChatRoute.h"
 #include "shell/CKQGoGameFlow.h"
 #include "shell/CKQGoRecordFolder.h"
@@ -127,6 +129,10 @@ void TKQGoRoomLink::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, co
         m_form.CChsFlow()->dotrs_CChsSNDisConnect(rmid, usid, usnick);
         return;
     }
+    if (KQICPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
+        m_form.IChsFlow()->dotrs_IChsSNDisConnect(rmid, usid, usnick);
+        return;
+    }
     if (isGoRoom(rmid, "dotrs_DisConnectSomeOne"))
         m_bean->dotrs_GoSNDisConnect(rmid, usid, usnick);
 }
@@ -137,6 +143,10 @@ void TKQGoRoomLink::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseu
         m_form.CChsFlow()->dotrs_CChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
         return;
     }
+    if (KQICPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
+        m_form.IChsFlow()->dotrs_IChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
+        return;
+    }
     if (isGoRoom(rmid, "dotrs_DisConnectUserGmLose"))
         m_bean->dotrs_GoRecUsDisconTmFlow(rmid, loseusid, loseusnick);
 }
@@ -145,6 +155,10 @@ void TKQGoRoomLink::dotrs_GmFailByDisconnect(qint32 rmid)
 {
     if (KQCCPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
         m_form.CChsFlow()->dotrs_CChsRecGmInvalidByDiscont(rmid);
+        return;
+    }
+    if (KQICPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
+        m_form.IChsFlow()->dotrs_IChsRecGmInvalidByDiscont(rmid);
         return;
     }
     if (isGoRoom(rmid, "dotrs_GmFailByDisconnect"))

@@ -9,8 +9,10 @@
 
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "beans/CKQCChsTrsBean.h"
+#include "beans/CKQIChsTrsBean.h"
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "shell/CKQCChsGameFlow.h"
+#include "shell/CKQIChsGameFlow.h"
 #include "shell/CKQGoGameFlow.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -760,6 +762,7 @@ void TZRMForm::doIni_BaseRes()
     m_ccContest = std::make_unique<TKQCChsContestLink>(*this);
     makeGameFlow();
     makeCChsFlow();
+    makeIChsFlow();
     m_bocRooms = std::make_unique<TKQBocRoomLink>(*this, *m_localRooms);
     m_servLists = std::make_unique<TKQServListLink>(*this);
     m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
@@ -772,6 +775,7 @@ void TZRMForm::doIni_BaseRes()
     r.set(this).set(m_gnrl.get()).set(m_money.get()).set(m_goRooms->bean()).set(m_goRooms.get()).set(hallRecv.get());
     r.set(m_gameFlow.get());
     r.set(m_cchsFlow.get());
+    r.set(m_ichsFlow.get());
     r.set(m_prizeRooms->receiver());
     r.set(m_lessons->router());
     r.set(m_contestRooms.get());
@@ -1600,7 +1604,8 @@ bool TZRMForm::to_ExitAllRoomsQry(bool force)
     try {
         TKQGoTrsBean* go = m_goRooms ? m_goRooms->bean() : nullptr;
         const bool ccPlaying = m_ccContest && m_ccContest->is_HaveGmRoomPlaying();
-        if (!force && ((go && go->is_HaveGmRoomPlaying()) || ccPlaying) &&
+        const bool chess = m_ichsFlow && m_ichsFlow->is_HaveGmRoomPlaying();
+        if (!force && ((go && go->is_HaveGmRoomPlaying()) || ccPlaying || chess) &&
             ask(1, LANG_DIC_->MSG_QTRMINGMING + QStringLiteral("  ") + LANG_DIC_->MSG_ACQSURE) != 1)
             return false;
         // The teacher's lesson room asks its own question.
@@ -1610,6 +1615,8 @@ bool TZRMForm::to_ExitAllRoomsQry(bool force)
             go->doSurrend_All();
         if (m_ccContest)
             m_ccContest->doSurrend_All();
+        if (m_ichsFlow)
+            m_ichsFlow->doSurrend_All();
         free_AllRoomTabs();
         m_ctGmDlgs.del_AllDlg();
     } catch (const std::exception& e) {

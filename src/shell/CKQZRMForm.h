@@ -75,6 +75,9 @@ class TACMWaveOut;
 class IKQCChsGameFlowHost;
 class TKQCChsTrsBean;
 class TKQCChsGameFlow;
+class IKQIChsGameFlowHost;
+class TKQIChsTrsBean;
+class TKQIChsGameFlow;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -227,6 +230,8 @@ public:
     void dotrs_CChsGMApply(const QString& userid);
     // The Chinese-chess game flow (it receives the play road's message families).
     TKQCChsGameFlow* CChsFlow() const { return m_cchsFlow.get(); }
+    void dotrs_IChsGMApply(const QString& userid);
+    TKQIChsGameFlow* IChsFlow() const { return m_ichsFlow.get(); }
     // Transaction 1010: a user command for userid.
     void do_SendUsCmd(const QString& userid, const QString& cmdmsg);
     // The Go game flow: requests, arrangement and the game events of the play rooms
@@ -614,6 +619,7 @@ private:
     TFrameHall* newHall();
     void makeGameFlow();
     void makeCChsFlow();
+    void makeIChsFlow();
     void rememberLogin(qint32 lgrst);
     // The sign-up (0) or password-recovery (1) page in the system browser.
     void openLoginPage(int which);
@@ -652,6 +658,9 @@ private:
     std::unique_ptr<IKQCChsGameFlowHost> m_cchsHost;
     std::unique_ptr<TKQCChsTrsBean> m_cchsBean;
     std::unique_ptr<TKQCChsGameFlow> m_cchsFlow;
+    std::unique_ptr<IKQIChsGameFlowHost> m_ichsHost;
+    std::unique_ptr<TKQIChsTrsBean> m_ichsBean;
+    std::unique_ptr<TKQIChsGameFlow> m_ichsFlow;
     std::unique_ptr<IKQMoneyDlgHost> m_moneyDlgHost; // the play rooms' bet windows
     std::unique_ptr<QWidget> m_sdMoneyDlg;           // the money transfer, a window of its own
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;

@@ -32,12 +32,15 @@ public:
     }
     bool hallChatForbidden() const override { return !m_form.IS_CanChatAll; }
     qint32 hallChatBanSeconds() const override { return m_form.fbtmsg_dwct; }
-    // Go and Chinese-chess requests go through the main window's checks; the
-    // international-chess bean is not wired here yet, so the hall sends its own.
+    // Requests of the three games go through the main window's checks.
     bool hallApplyGame(qint32 chesstype, const QString& usid) override
     {
         if (chesstype == 1) {
             m_form.dotrs_CChsGMApply(usid);
+            return true;
+        }
+        if (chesstype == 2) {
+            m_form.dotrs_IChsGMApply(usid);
             return true;
         }
         if (chesstype != 0)

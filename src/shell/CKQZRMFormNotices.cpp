@@ -9,6 +9,8 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "shell/CKQGuarded.h"
+#include "icroom/CKQFrameICHSPlayRoom.h"
+#include "shell/CKQIChsGameFlow.h"
 #include "shell/CKQUserSettings.h"
 
 #include <QPointer>
@@ -108,6 +110,12 @@ void TZRMForm::dotrs_NTMngJdgGMLoss(qint32 rmid, qint32 result)
 
 void TZRMForm::net_GMRMNtMngResult(qint32 rmid, qint32 resid)
 {
+    // A referee's verdict on a chess game goes to the chess flow; the Go bean leaves
+    // rooms of other games alone.
+    if (KQICPlayRoom(get_RoomFrame(rmid, nullptr))) {
+        m_ichsFlow->dts_IChsGMRMNtMngResult(rmid, resid);
+        return;
+    }
     m_goRooms->bean()->dotrs_GoGMRMNtMngResult(rmid, resid);
 }
 

@@ -6,6 +6,7 @@
 #include "lobby/CDialogIptPwdToRm.h"
 #include "resources/CKQGOLangDic.h"
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
+#include "icroom/CKQFrameICHSPlayRoom.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "shell/CKQGameFlowRules.h"
 #include "shell/CKQGuarded.h"
@@ -114,6 +115,8 @@ void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
         KQGuarded("a user entering a room", [&] { room->add_user(user, false); });
     if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(get_RoomFrame(roomid, nullptr)); cc && user)
         cc->add_user(user);
+    if (TFrameICHSPlayRoom* ic = KQICPlayRoom(get_RoomFrame(roomid, nullptr)); ic && user)
+        ic->add_user(user);
     m_bocRooms->dotrs_UserEnterRoom(roomid, usid);
 }
 
@@ -125,5 +128,7 @@ void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
         KQGuarded("a user leaving a room", [&] { room->del_user(usid); });
     if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(get_RoomFrame(roomid, nullptr)))
         cc->del_user(usid);
+    if (TFrameICHSPlayRoom* ic = KQICPlayRoom(get_RoomFrame(roomid, nullptr)))
+        ic->del_user(usid);
     m_bocRooms->dotrs_UserExitRoom(roomid, usid);
 }

@@ -6,6 +6,7 @@
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQWebMsgUtil.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "shell/CKQIChsGameFlow.h"
 #include "shell/CKQZRMForm.h"
 #include "shell/CDlgSelfMny.h"
 
@@ -73,6 +74,8 @@ IKQHallFrame* TKQZRMFormRoute::hall() const
 
 IKQGameChatSink* TKQZRMFormRoute::gameChat(qint32 chesstype) const
 {
+    if (chesstype == TKQGoFrameInterface::ChessInternational)
+        return m_form.IChsFlow();
     return chesstype == TKQGoFrameInterface::ChessGo ? m_form.GoRooms() : nullptr;
 }
 

@@ -46,6 +46,7 @@ void TKQLocalRoom::newGame()
     status = KQRoomStatus::Playing;
     stones.clear();
     ccMoves.clear();
+    icMoves.clear();
     winner.clear();
     score.clear();
 }

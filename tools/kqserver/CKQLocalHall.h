@@ -67,7 +67,9 @@ struct TKQLocalRoom
     std::vector<std::array<qint32, 3>> stones;            // colour, x, y in the order of play (x -1: a pass)
     std::vector<std::array<qint32, 4>> ccMoves;           // Chinese chess: x1, y1, x2, y2 (red's first; red
                                                           // is `white`, black `black`)
-    QMap<QString, qint32> ccReGame;                       // Chinese chess: the players' answers to another game
+    std::vector<std::array<qint32, 5>> icMoves;           // chess: x1, y1, x2, y2, promotion (white's first)
+    QMap<QString, qint32> ccReGame;                       // Chinese chess and chess: the players' answers to
+                                                          // another game
     QString winner, score;                                // of a finished game
     bool fromSession = false;                             // created by a connected user (deleted when empty)
     // Each player's clock as his last move or pass reported it (black first): main

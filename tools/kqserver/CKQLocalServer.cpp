@@ -94,6 +94,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     makeContest();
     makeBroadcast();
     makeCChs();
+    makeIChs();
     m_mail = std::make_unique<TKQLocalMail>(
         [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); },
         [this](const QString& id) { return m_hall.users.contains(id) ? m_hall.users[id].nick : QString(); },
@@ -568,6 +569,8 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
         }
     } else if (r.type == KQRoomType::Game && r.chess == KQChessType::ChineseChess && !r.isPlayer(s.userId)) {
         sendCChsEntry(s, r);
+    } else if (r.type == KQRoomType::Game && r.chess == KQChessType::Chess && !r.isPlayer(s.userId)) {
+        sendIChsEntry(s, r);
     } else if (r.type == KQRoomType::Lesson && s.userId != r.owner) {
         auto state = Q(I(r.num), B(r.sound), S(r.owner), S(nickOf(r.owner)), I(kBoardSize), S(r.owner), I(0), B(true),
                        B(true), I(0), S(QString()), I(0), textList(r.users), Q(), Q());

@@ -180,6 +180,20 @@ private:
     void sendCChsEntry(TSession& s, const TKQLocalRoom& r);
     // The players' answers to another game, and the owner's start of it.
     void onCChsReGame(TSession& s, const TKQGONETSERMessage& m);
+    // The chess relay (CKQLocalServerIChs.cpp).
+    void makeIChs();
+    TKQLocalRoom* ichsRoomOf(TSession& s, std::optional<qint32> rmid);
+    void onIChsRequest(TSession& s, const TKQGONETSERMessage& m);
+    void onIChsAnswer(TSession& s, const TKQGONETSERMessage& m);
+    void onIChsGameType(TSession& s, const TKQGONETSERMessage& m);
+    void onIChsConsult(TSession& s, const TKQGONETSERMessage& m);
+    void onIChsStart(TSession& s, const TKQGONETSERMessage& m);
+    void onIChsPlay(TSession& s, const TKQGONETSERMessage& m);
+    void onIChsReview(TSession& s, const TKQGONETSERMessage& m);
+    void endIChsGame(TKQLocalRoom& r, const QString& winner, const QString& code);
+    void sendIChsEntry(TSession& s, const TKQLocalRoom& r);
+    // The players' answers to another game, and the owner's start of it.
+    void onIChsReGame(TSession& s, const TKQGONETSERMessage& m);
     void onMail(TSession& s, const TKQGONETSERMessage& m);
     void onGroup(TSession& s, const TKQGONETSERMessage& m);
 

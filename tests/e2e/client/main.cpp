@@ -23,6 +23,12 @@
 // "ccstudy" (the study window on the room's game, reported as "ccstudy shown=... step=..."), "ccreview begin|prev|end", "ccstate" (reported as
 // "ccstate room=... type=... playing=... colour=... mode=... moves=... turn=...
 // result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b").
+// Chess: "icapply <user id>", "consult ..." as above, "icmove x1 y1 x2 y2 [q|r|n|b]"
+// (board coordinates: file 0..7, rank row 0..7 from the eighth rank; the piece a pawn
+// becomes), "icresign", "icregret", "icdraw", "icreview begin|prev|next|end", "icstudy"
+// (the study window on the room's game, reported as "icstudy shown=... step=... moves=..."),
+// "icstate" (as ccstate, the moves with their promotion code) and "icrecords" (the
+// saved records).
 // In a broadcast room on the active tab:
 // "boc allow" (the service lets audiences follow the commentator's board, which its
 // rules file does not), "boc click <control>" (a button or check box by its name), "boc put <x> <y>" (a click on
@@ -32,6 +38,8 @@
 #include "ccroom/CFmCCZRCntGmRm.h"
 #include "roomkit/CKQCtGmFullScr.h"
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
+#include "icroom/CDlgIChsQPStudy.h"
+#include "icroom/CKQFrameICHSPlayRoom.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "goroom/CFmGOZRCntGmRm.h"
 #include "goroom/CKQGoBocBoardMng.h"
@@ -133,7 +141,7 @@ private:
                     .arg(req->Is_FirstShow ? QStringLiteral("first") : QStringLiteral("answer"))
                     .arg(req->Tabs->currentIndex() + 1));
         }
-        auto* consult = visibleDialog<TDlgCCGmConsult>();
+        auto* consult = visibleDialog<TDlgChsGmConsult>();
         if (consult && consult != m_lastConsult) {
             m_lastConsult = consult;
             say(QStringLiteral("consult ") +
@@ -284,6 +292,25 @@ private:
         return files.join(QLatin1Char('|'));
     }
 
+    // A chess play room's state line (either game).
+    template <class Room>
+    void sayPlayState(const QString& what, Room* room, const QStringList& moves)
+    {
+        const auto* m = room ? room->manager() : nullptr;
+        say(what + QStringLiteral(" room=%1 type=%2 playing=%3 colour=%4 mode=%5 moves=%6 turn=%7 result=%8 "
+                                  "users=%9 step=%10")
+                       .arg(room ? room->get_RoomNum() : -1)
+                       .arg(room ? room->get_RoomType() : -1)
+                       .arg(int(room && room->is_InGaming()))
+                       .arg(room ? room->get_GmRule().stone_col : -1)
+                       .arg(m ? m->Mng_Mode : -1)
+                       .arg(moves.join(QLatin1Char(',')))
+                       .arg(int(m && m->Game_Turn))
+                       .arg(room ? room->result() : QString())
+                       .arg(room ? room->listedUserIds().size() : 0)
+                       .arg(m ? m->Index_QPStep : -1));
+    }
+
     TFrameCCHSPlayRoom* ccRoom() const { return KQCCPlayRoom(m_form.get_NowOpenRoomFrame()); }
 
     // The Chinese-chess contest room (on a tab or in its full-screen window), or none.
@@ -360,10 +387,10 @@ private:
             m_form.dotrs_CChsGMApply(w[1]);
         } else if (c == QLatin1String("consult") && w.size() > 1 && w[1] == QLatin1String("regret")) {
             // Take-backs allowed in the proposed rule.
-            if (auto* d = visibleDialog<TDlgCCGmConsult>())
+            if (auto* d = visibleDialog<TDlgChsGmConsult>())
                 d->CkBox_Regret->setChecked(true);
         } else if (c == QLatin1String("consult") && w.size() > 1) {
-            if (auto* d = visibleDialog<TDlgCCGmConsult>())
+            if (auto* d = visibleDialog<TDlgChsGmConsult>())
                 (w[1] == QLatin1String("agree")    ? d->Btn_Agree
                  : w[1] == QLatin1String("change") ? d->Btn_Edit
                                                    : d->Btn_Cancel)
@@ -400,20 +427,65 @@ private:
                                  .arg(mv.src_pos.y())
                                  .arg(mv.dst_pos.x())
                                  .arg(mv.dst_pos.y());
-            say(QStringLiteral("ccstate room=%1 type=%2 playing=%3 colour=%4 mode=%5 moves=%6 turn=%7 result=%8 "
-                               "users=%9 step=%10")
-                    .arg(room ? room->get_RoomNum() : -1)
-                    .arg(room ? room->get_RoomType() : -1)
-                    .arg(int(room && room->is_InGaming()))
-                    .arg(room ? room->get_GmRule().stone_col : -1)
-                    .arg(m ? m->Mng_Mode : -1)
-                    .arg(moves.join(QLatin1Char(',')))
-                    .arg(int(m && m->Game_Turn))
-                    .arg(room ? room->result() : QString())
-                    .arg(room ? room->listedUserIds().size() : 0)
-                    .arg(m ? m->Index_QPStep : -1));
+            sayPlayState(QStringLiteral("ccstate"), room, moves);
         } else if (c == QLatin1String("ccrecords")) {
             say(QStringLiteral("ccrecords ") + savedFiles(m_form.get_QiPuRtPath_CChs(), QStringLiteral("*.ccf")));
+        }
+    }
+
+    TFrameICHSPlayRoom* icRoom() const { return KQICPlayRoom(m_form.get_NowOpenRoomFrame()); }
+
+    void icCommand(const QStringList& w)
+    {
+        const QString& c = w[0];
+        TFrameICHSPlayRoom* room = icRoom();
+        if (c == QLatin1String("icapply") && w.size() > 1) {
+            m_form.dotrs_IChsGMApply(w[1]);
+        } else if (c == QLatin1String("icmove") && w.size() > 4 && room) {
+            TKQICGMPlayMng& m = *room->manager();
+            // The promotion dialog's choice, made here (the dialog has its own tests).
+            const QString p = w.size() > 5 ? w[5] : QStringLiteral("q");
+            const int type = p == QLatin1String("r")   ? KQIC_ROOK
+                             : p == QLatin1String("n") ? KQIC_KNIGHT
+                             : p == QLatin1String("b") ? KQIC_BISHOP
+                                                       : KQIC_QUEEN;
+            m.choosePawnChange = [type](int) { return type; };
+            m.click_BoardSquare(QPoint(w[1].toInt(), w[2].toInt()));
+            m.click_BoardSquare(QPoint(w[3].toInt(), w[4].toInt()));
+        } else if (c == QLatin1String("icresign") && room) {
+            room->Btn_ToLoss->click();
+        } else if (c == QLatin1String("icstudy") && room) {
+            // The study window on the room's game: shown, and the record move it shows.
+            room->Btn_RStudy->click();
+            TDlgIChsQPStudy* d = KQICStudyDialogIfAny();
+            say(QStringLiteral("icstudy shown=%1 step=%2 moves=%3")
+                    .arg(int(d && d->isVisible()))
+                    .arg(d ? d->manager()->Index_QPStep : -1)
+                    .arg(d ? d->manager()->Manul_Chs.stone_id.size() : -1));
+        } else if (c == QLatin1String("icregret") && room) {
+            room->Btn_Regret->click();
+        } else if (c == QLatin1String("icdraw") && room) {
+            room->Btn_StandOff->click();
+        } else if (c == QLatin1String("icreview") && w.size() > 1 && room) {
+            (w[1] == QLatin1String("begin")  ? room->Btn_BgDiscuss
+             : w[1] == QLatin1String("prev") ? room->Btn_goPres
+             : w[1] == QLatin1String("next") ? room->Btn_goNext
+                                             : room->Btn_DiscussOver)
+                ->click();
+        } else if (c == QLatin1String("icstate")) {
+            TKQICGMPlayMng* m = room ? room->manager() : nullptr;
+            QStringList moves;
+            if (m)
+                for (const KQIC_MOVPOS& mv : m->the_board.play_history.stone_movs)
+                    moves << QStringLiteral("%1%2%3%4%5")
+                                 .arg(mv.src_pos.x())
+                                 .arg(mv.src_pos.y())
+                                 .arg(mv.dst_pos.x())
+                                 .arg(mv.dst_pos.y())
+                                 .arg(mv.pwn_chg ? QString::number(mv.pwn_chg) : QString());
+            sayPlayState(QStringLiteral("icstate"), room, moves);
+        } else if (c == QLatin1String("icrecords")) {
+            say(QStringLiteral("icrecords ") + savedFiles(m_form.get_QiPuRtPath_IChs(), QStringLiteral("*.icf")));
         }
     }
 
@@ -589,14 +661,18 @@ private:
                 what = visibleDialog<TDialogGameRequest>();
             else if (w.size() > 2 && w[2] == QLatin1String("study"))
                 what = KQCCStudyDialogIfAny();
+            else if (w.size() > 2 && w[2] == QLatin1String("icstudy"))
+                what = KQICStudyDialogIfAny();
             else if (w.size() > 2 && w[2] == QLatin1String("consult"))
-                what = visibleDialog<TDlgCCGmConsult>();
+                what = visibleDialog<TDlgChsGmConsult>();
             else if (w.size() > 2 && w[2] == QLatin1String("guess"))
                 what = visibleDialog<TDlgZRCntGuessFst>();
             else if (w.size() > 2 && w[2] == QLatin1String("mail"))
                 what = mailBox();
             say(QStringLiteral("shot ") +
                 (what && what->grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
+        } else if (c.startsWith(QLatin1String("ic"))) {
+            icCommand(w);
         } else if (c.startsWith(QLatin1String("cc")) || c == QLatin1String("consult") || c == QLatin1String("move")) {
             ccCommand(w);
         } else if (c == QLatin1String("quit")) {

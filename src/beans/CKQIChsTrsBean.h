@@ -1,0 +1,73 @@
+#pragma once
+// The chess transaction bean's sending half for the play road: game requests
+// and their answers, the rule proposals, the start of a game with its drawn colour,
+// rematches, the draw by rule, the disconnection time-out and the post-game review.
+// Each sender turns its arguments into the texts of one request (integers in decimal,
+// flags "1"/"0", texts unchanged) and hands them to the port; checks that need the
+// hall or a room are the callers'.
+#include "beans/CKQTrsSendPort.h"
+#include "chess/CKQIChsGameRuleInfo.h"
+
+#include <QPoint>
+#include <QString>
+
+class TKQIChsTrsBean
+{
+public:
+    explicit TKQIChsTrsBean(TKQTrsSendPort& port) : m_port(port) {}
+
+    // ---- requests, rules and the start ----
+    void dotrs_IChsGMApply(const QString& userid);
+    void dotrs_IChsSdRspGMApply(qint32 resint, const QString& userid);
+    void dSnd_GmTpSel_IC(qint32 gmtp, const QString& usid);
+    void dotrs_IChsSdGmConsult(qint32 roomid, const TKQIChsGameRuleInfo& rule);
+    void dotrs_IChsSdGmConsultResult(bool refused, qint32 roomid);
+    void dotrs_IChsSdEditGmConsult(qint32 roomid, const TKQIChsGameRuleInfo& rule);
+    void dotrs_IChsSdGMPlayStart(qint32 roomid, const QString& firstuser);
+    // The owner's colour for the start: the rule's, or drawn (randomBit 1 black, 0 white)
+    // when it is 0.
+    static qint32 drawColour(qint32 stoneCol, int randomBit);
+
+    // ---- rematch, draw by rule, disconnection ----
+    void dotrs_IChsRmOwnerRspReGm(qint32 rmid, bool isok);
+    void dotrs_IChsRmRivalRspReGm(qint32 rmid, bool isok);
+    void dotrs_IChsReqReGmStart(qint32 rmid);
+    void dotrs_IChsRmOwnerRspReGm_CT(qint32 rmid, bool isok);
+    void dotrs_IChsRmRivalRspReGm_CT(qint32 rmid, bool isok);
+    void dotrs_IChsReqReGmStart_CT(qint32 rmid);
+    void dotrs_IChsGm_AppRuleEqGm(qint32 rmid);
+    void dotrs_IChsAppCrtGmRm(const QString& dsc, bool islock, const QString& rmpwd);
+    void dotrs_IChsAppUsDisconTmFlow(qint32 roomid);
+
+    // ---- the post-game review ----
+    void dts_IChsAppStartFP_FP(qint32 rmid);
+    void dts_IChsAppBKOne_FP(qint32 rmid, qint32 stdx);
+    void dts_IChsAppBK5_FP(qint32 rmid, qint32 stdx);
+    void dts_IChsAppBKST_FP(qint32 rmid);
+    void dts_IChsAppFDOne_FP(qint32 rmid, qint32 stdx);
+    void dts_IChsAppFD5_FP(qint32 rmid, qint32 stdx);
+    void dts_IChsAppFDED_FP(qint32 rmid, qint32 stdx);
+    void dts_IChsAppStdyBgn_FP(qint32 rmid);
+    void dts_IChsAppStdyOvr_FP(qint32 rmid);
+    void dts_IChsAppSelDsChgUs_FP(qint32 rmid, const QString& usid);
+    void dts_IChsAppWDChgPower_FP(qint32 rmid);
+    void dts_IChsAppMoveStone_FP(qint32 rmid, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg);
+    void dts_IChsAppAddMark_FP(qint32 rmid, const QPoint& srcpt, const QString& admk);
+    void dts_IChsAppClrMark_FP(qint32 rmid);
+    void dts_IChsAppEndFP_FP(qint32 rmid);
+
+private:
+    void send(KQTrs trs, const QStringList& texts) { m_port.do_SendTrs(trs, texts); }
+    void sendRoom(KQTrs trs, qint32 rmid) { send(trs, {QString::number(rmid)}); }
+    void sendRoomStep(KQTrs trs, qint32 rmid, qint32 stdx)
+    {
+        send(trs, {QString::number(rmid), QString::number(stdx)});
+    }
+    static QStringList ruleTexts(qint32 roomid, const TKQIChsGameRuleInfo& rule);
+
+    TKQTrsSendPort& m_port;
+};
+
+// The program's one chess bean, installed by the main window; none until then.
+TKQIChsTrsBean* KQIChsTrsBean();
+void KQSetIChsTrsBean(TKQIChsTrsBean* bean);

@@ -1,0 +1,242 @@
+#pragma once
+// The hall-level course of a chess game, as the main window runs it: a game
+// request and its answer, the play room the server opens for both, the rule proposal
+// and its answers, the start with the drawn colour, the game's messages handed to the
+// play room, watchers' entries, rematches, the post-game review and disconnections.
+// Windows (dialogs, tabs, the hall) are reached through IKQIChsGameFlowHost; dialogs
+// answer later through a callback, so that no network handler waits inside one.
+#include "chess/CKQIChsGameRuleInfo.h"
+#include "protocol/CKQTrsIds.h"
+#include "protocol/CKQTrsReceivers.h"
+#include "roomkit/CKQHallFrameInterface.h"
+#include "roomkit/CKQNotAvailable.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class TFrameICHSPlayRoom;
+class TKQIChsTrsBean;
+class TKQGOLangDic;
+class TKQGoUserInfo;
+
+class IKQIChsGameFlowHost
+{
+public:
+    virtual ~IKQIChsGameFlowHost() = default;
+    virtual const TKQGOLangDic& lang() const = 0;
+    virtual const TKQGoUserInfo* ownUser() const = 0;
+    // ---- the hall ----
+    virtual const TKQGoUserInfo* hallUser(const QString& usid) const = 0;
+    virtual bool hallIsBlocked(const QString& usid) const = 0;
+    virtual void hallInfo(const QString& html) = 0;
+    virtual void hallAutoAppContinue() = 0;
+    virtual void hallAutoAppStop() = 0;
+    // The hall's readiness for an automatic chess game is withdrawn.
+    virtual void hallWithdrawReady() = 0;
+    // ---- the contest area: the chess double-score queue ----
+    virtual void areaCancelDoubleScore() = 0;
+    virtual bool areaCanDoubleScore() const = 0;
+    // ---- the session ----
+    virtual bool gameInvitesOn() const = 0;
+    virtual bool windowVisible() const = 0;
+    virtual void showMessage(const QString& text) = 0;
+    virtual void sendUserCommand(const QString& usid, const QString& command) = 0;
+    virtual void showUserCommand(const QString& usid, const QString& command) = 0;
+    virtual int randomBit() const = 0;
+    // The main window's flags of a game being answered, arranged or played.
+    virtual bool busy() const = 0;
+    virtual void setApping(bool on) = 0;
+    virtual void setRsting(bool on) = 0;
+    // ---- rooms ----
+    // Another room tab may open (tells the user when not); one may open to accept.
+    virtual bool canOpenNewRoom() = 0;
+    virtual bool canOpenToAccept() const = 0;
+    virtual TFrameICHSPlayRoom* playRoom(qint32 roomid) const = 0;
+    // Every open chess play room, in tab order.
+    virtual QList<TFrameICHSPlayRoom*> playRooms() const = 0;
+    // A new play room on a new tab, not yet active.
+    virtual TFrameICHSPlayRoom* openPlayRoom(qint32 roomid) = 0;
+    virtual void activateRoom(qint32 roomid) = 0;
+    // The server is told that the user leaves the room.
+    virtual void leaveRoom(qint32 roomid) = 0;
+    // ---- dialogs, answered later ----
+    // 1 accepted, 2 refused, anything else not answered in time.
+    virtual void askInvitation(const QString& usid, const QString& text, std::function<void(int)> done) = 0;
+    // The rule dialog: done(result 1 agree, 2 refuse, 4 change; the dialog's rule).
+    struct ConsultAsk
+    {
+        bool firstShow = true;
+        qint32 gameType = 2;
+        bool hasRule = false;
+        TKQIChsGameRuleInfo rule; // a received proposal, from the sender's side
+        QString first, second;
+    };
+    virtual void askConsult(const ConsultAsk& ask, std::function<void(int, const TKQIChsGameRuleInfo&)> done) = 0;
+    // The game type (1 double score, 2 friendly) for the other user.
+    virtual void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) = 0;
+    // A room chat line as the rooms show it (the sender's name and level, the text or
+    // the prepared message).
+    virtual QString chatLine(const QString& usid, const QString& msg) const = 0;
+    virtual QString chatLine(const QString& usid, qint32 msgid) const = 0;
+    // A yes/no question: done(true) for yes.
+    virtual void askYesNo(const QString& caption, const QString& text, std::function<void(bool)> done) = 0;
+};
+
+namespace KQIChsFlow {
+// Consult dialog results.
+constexpr int Agree = 1, Refuse = 2, Change = 4;
+// The answer codes of a game request.
+constexpr qint32 Accepted = 0, Refused = 1, RefusedUnasked = 2, NoRoom = 3, Busy = 5;
+// A rule from the other side turned to the local one: red and black swap, 0 stays.
+qint32 turnColour(qint32 colour);
+} // namespace KQIChsFlow
+
+class TKQIChsGameFlow : public IKQGameChatSink,
+                        public TKQIChsSetupReceiver,
+                        public TKQIChsPlayReceiver,
+                        public TKQIChsRoomsReceiver,
+                        public TKQIChsRematchReceiver,
+                        public TKQIChsReviewReceiver,
+                        public TKQIChsDisconnectReceiver,
+                        public TKQIChsMovesReceiver
+{
+public:
+    TKQIChsGameFlow(IKQIChsGameFlowHost& host, TKQIChsTrsBean& bean);
+    ~TKQIChsGameFlow() override;
+
+    // ---- chat lines for a play room ----
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg) override;
+    void dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid) override;
+
+    // ---- the user leaves: a game of his runs, he resigns them all ----
+    bool is_HaveGmRoomPlaying() const;
+    // A referee's verdict on a game: 3 a draw ("SJT"), 1 black wins ("WJ-"), otherwise
+    // white wins ("WJ+").
+    void dts_IChsGMRMNtMngResult(qint32 rmid, qint32 verdict);
+    static QString verdictResult(qint32 verdict);
+    void doSurrend_All();
+
+    // ---- requests of the user ----
+    void dotrs_IChsGMApply(const QString& userid);
+    void dotrs_GMPlayStart(qint32 roomid);
+    void dotrs_IChsFirstShowGmConsultDlg(qint32 roomid, qint32 gametype, const QString& userother);
+    void dotrs_IChsGMBegin(qint32 roomid, const QString& firstuser);
+
+    // ---- setup ----
+    void dotrs_IChsRecGMApply(const QString& userid) override;
+    void dotrs_IChsRecGMResponse(qint32 resint, const QString& useid, bool candbscr) override;
+    void dotrs_CrtIChsGameRoom(qint32 roomid, qint32 gametype, const QString& user_room,
+                               const QString& user_challenger) override;
+    void dotrs_IChsRecGmConsult(qint32 roomid, const Rule& ruleinfo) override;
+    void dotrs_IChsRecEditGmConsult(qint32 roomid, const Rule& ruleinfo) override;
+    void dotrs_IChsRecGmConsultResult(qint32 roomid, bool rst) override;
+    void dotrs_IChsRecStCol(qint32 roomid, const QString& firstuser) override;
+    // ---- play ----
+    void dotrs_IChsRecRegApp(qint32 roomid) override;
+    void dotrs_IChsRecRegApp(qint32 roomid, const QString& userid) override;
+    void dotrs_IChsRecRegRst(qint32 roomid, bool isgree) override;
+    void dotrs_IChsRecRegRst(qint32 roomid, const QString& userid, bool isgree) override;
+    void dotrs_IChsRecStdOffApp(qint32 roomid) override;
+    void dotrs_IChsRecStdOffApp(qint32 roomid, const QString& userid) override;
+    void dotrs_IChsRecStdOffRst(qint32 roomid, bool isgree) override;
+    void dotrs_IChsRecStdOffRst(qint32 roomid, const QString& userid, bool isgree) override;
+    void dotrs_IChsRecGmOver(qint32 roomid, const QString& userid, const QString& overrst) override;
+    // ---- rooms ----
+    void dotrs_IChsCrtGmRm(qint32 roomid) override;
+    void dotrs_IChsSetGmRmRival(qint32 roomid, qint32 isok) override;
+    void dotrs_IChsRecGmConsultLKON(qint32 roomid, const QString& wtuserid, const QString& bkuserid,
+                                    const Rule& ruleinfo) override;
+    void dotrs_IChsCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& usownerid) override;
+    void dotrs_IChsCrtLkOnGmRmSAT(qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist,
+                                  const QString& rmowner, const QString& rmrival, const QString& wtnick,
+                                  const QString& bknick, qint32 wtlev, qint32 bklev, bool owisWhite, qint32 owlftm,
+                                  qint32 rvlftm) override;
+    void dotrs_IChsCrtLkOnGmRmOVR(qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist,
+                                  const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
+                                  const QString& ovrst, const QString& usownerid) override;
+    void dotrs_IChsUsCmBackToGmSelf(qint32 roomid, qint32 wtlftm, qint32 bklftm, const QString& ownerid,
+                                    const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stfcut,
+                                    const Rule& gmrule, const MoveList& strec, const QStringList& uslist) override;
+    void dotrs_IChsUsCmBackToGmOther(qint32 roomid, const QString& usid, bool usisown, bool ownisWhite, qint32 wtlftm,
+                                     qint32 bklftm) override;
+    // ---- rematch ----
+    void dotrs_IChsRecQyReGm(qint32 rmid, qint32 gmtp) override;
+    void dotrs_IChsRecQyReGm_CT(qint32 rmid, const QString& whiteusid) override;
+    void dotrs_IChsRecRspReGm(qint32 rmid, bool isok) override;
+    void dotrs_IChsRecRspReGm_CT(qint32 rmid, bool isok) override;
+    void dotrs_IChsRecReGmStart(qint32 rmid) override;
+    void dotrs_IChsRecReGmStart_CT(qint32 rmid) override;
+    void dotrs_IChsRecReGmStartLKOn(qint32 rmid, qint32 gmtp, const QString& wtusid, const QString& bkusid) override;
+    void dotrs_IChsRecReGmStartLKOn_CT(qint32 rmid, const QString& whiteusid, const QString& bkusid) override;
+    // ---- review ----
+    void dts_IChsRecSvCFP_FP(qint32 rmid) override;
+    void dts_IChsRecStartFP_FP(qint32 rmid) override;
+    void dts_IChsRecBKOne_FP(qint32 rmid, qint32 stdx) override;
+    void dts_IChsRecBK5_FP(qint32 rmid, qint32 stdx) override;
+    void dts_IChsRecBKST_FP(qint32 rmid) override;
+    void dts_IChsRecFDOne_FP(qint32 rmid, qint32 stdx) override;
+    void dts_IChsRecFD5_FP(qint32 rmid, qint32 stdx) override;
+    void dts_IChsRecFDED_FP(qint32 rmid, qint32 stdx) override;
+    void dts_IChsRecStdyBgn_FP(qint32 rmid) override;
+    void dts_IChsRecStdyOvr_FP(qint32 rmid) override;
+    void dts_IChsRecSelDsChgUs_FP(qint32 rmid, const QString& usid) override;
+    void dts_IChsRecWDChgPower_FP(qint32 rmid) override;
+    void dts_IChsRecAddMark_FP(qint32 rmid, const QPoint& srcpt, const QString& admk) override;
+    void dts_IChsRecClrMark_FP(qint32 rmid) override;
+    void dts_IChsRecEndFP_FP(qint32 rmid) override;
+    void dotrs_IChsCrtLkOnGmRmFP_Sgl(qint32 roomid, const Rule& gmrule, const MoveList& strec,
+                                     const QStringList& uslist, const QString& wtnick, const QString& bknick,
+                                     qint32 wtlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,
+                                     const QString& dschgusid, qint32 stdx) override;
+    void dotrs_IChsCrtLkOnGmRmFP_Sty(qint32 roomid, const Rule& gmrule, const MoveList& strec,
+                                     const QStringList& uslist, const QString& wtnick, const QString& bknick,
+                                     qint32 wtlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,
+                                     const QString& dschgusid, qint32 stdx, const MoveList& stdyrec,
+                                     const MarkList& mkrec) override;
+    // ---- disconnection ----
+    void dotrs_IChsSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick) override;
+    void dotrs_IChsRecUsDisconTmFlow(qint32 roomid, const QString& usid, const QString& usnick) override;
+    void dotrs_IChsRecGmInvalidByDiscont(qint32 roomid) override;
+    // ---- moves (only the play room's and its review's are this flow's) ----
+    void dotrs_IChsGMGoStoneByOther(const QString& usid, qint32 roomid, qint32 lefttime, const QPoint& srcpt,
+                                    const QPoint& dstpt, qint32 pwchg) override;
+    void dts_IChsRecMoveStone_FP(qint32 rmid, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) override;
+    // The lesson, broadcast and contest rooms of this game are not built yet.
+    void dts_IChsSclRspGOSTEP(qint32, qint32, qint32, qint32, qint32, qint32) override
+    {
+        TKQNotAvailable::log("chess lesson room");
+    }
+    void dts_ICRspBOCGoStep(qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32) override
+    {
+        TKQNotAvailable::log("chess broadcast room");
+    }
+    void dts_ICRspBOCMngGoStep(qint32, qint32, qint32, qint32, qint32, qint32) override
+    {
+        TKQNotAvailable::log("chess broadcast room");
+    }
+    void dts_ICZRCntGm_RecStepGo(qint32, const QString&, qint32, const QPoint&, const QPoint&, qint32) override
+    {
+        TKQNotAvailable::log("chess contest room");
+    }
+
+private:
+    bool isOwn(const QString& usid) const;
+    QString ownId() const;
+    QString captionOf(const TKQGoUserInfo* u) const;
+    void answerRequest(qint32 answer, const QString& asker);
+    // A watcher's room opened on a new tab with its users.
+    TFrameICHSPlayRoom* openWatchRoom(qint32 roomid, const QStringList& uslist);
+    void askAboutProposal(qint32 roomid, const Rule& ruleinfo, bool first);
+    void afterProposal(qint32 roomid, bool first, int result, const TKQIChsGameRuleInfo& received,
+                       const TKQIChsGameRuleInfo& edited);
+    void refuseRematch(TFrameICHSPlayRoom& room);
+    void askRematch(qint32 rmid, qint32 newColour, qint32 gmtp, const QString& text, bool ct);
+    template <class F>
+    void inRoom(qint32 roomid, F&& f);
+
+    IKQIChsGameFlowHost& m_host;
+    TKQIChsTrsBean& m_bean;
+    std::shared_ptr<bool> m_alive;
+};
