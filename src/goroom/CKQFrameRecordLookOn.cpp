@@ -169,9 +169,15 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
     auto* btns = new QHBoxLayout;
     QToolButton* num = button(right, "Btn_RShowNum", L.CAP_SHOWNUM);
     connect(num, &QToolButton::clicked, this, [this] { Mng_LookOn->to_paintNum(); });
+    QToolButton* cod = button(right, "Btn_ShowCodP", QStringLiteral("A1"));
+    cod->setToolTip(L.HINT_BOARDCOD);
+    connect(cod, &QToolButton::clicked, this, [this] { Mng_LookOn->draw_boardcod(); });
+    QToolButton* full = KQLessonUi::fullScreenButton(right, m_host);
     QToolButton* exitBtn = button(right, "Btn_RExtRoom", L.CAP_EXITROOM);
     connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
     btns->addWidget(num);
+    btns->addWidget(cod);
+    btns->addWidget(full);
     btns->addWidget(exitBtn);
     btns->addStretch();
     rl->addLayout(btns);

@@ -509,6 +509,15 @@ TKQHallUserModel::TKQHallUserModel(Kind kind, TOnline online, QObject* parent)
     , m_online(std::move(online))
 {}
 
+int TKQHallUserModel::iconIndexOf(Kind kind, const TKQGoUserInfo& row, const TKQGoUserInfo* online)
+{
+    if (kind == All)
+        return row.usicon_GetListVWIconIdx();
+    if (row.user_act == 4 || !online)
+        return -1;
+    return online->usicon_GetListVWIconIdx();
+}
+
 int TKQHallUserModel::columnCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : 6;
@@ -584,6 +593,13 @@ QVariant TKQHallUserModel::data(const QModelIndex& index, int role) const
     }
     case Qt::ToolTipRole:
         return col == 1 ? QVariant(KQPlainToolTip(TKQGoUserInfo::get_UsRealIdShow(u->user_id))) : QVariant();
+    case Qt::DecorationRole: {
+        if (col != 1 || !m_icons)
+            return {};
+        const int idx = iconIndexOf(m_kind, *u, m_online ? m_online(u->user_id) : nullptr);
+        const QImage icon = idx >= 0 ? m_icons(idx) : QImage();
+        return icon.isNull() ? QVariant() : QVariant(icon);
+    }
     default:
         return {};
     }

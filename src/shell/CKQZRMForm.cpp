@@ -47,6 +47,7 @@
 #include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include "controls/CDialogSysInfoQuery.h"
 #include <QRadioButton>
 #include <QKeyEvent>
@@ -116,19 +117,21 @@ public:
             h->roomAll_Add(&room, true);
         m_form.BocRooms()->hallRoomChanged(room);
     }
-    void dRec_Grl_UserClrInfo(
-        const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool scrini, qint32 zrscrgo,
-        qint32 zrscrcc, qint32 zrscric, const QString& faceid, const QString& lastlgdt, const QString& virmoney,
-        qint32 golevel, qint32 gomaxct, const QString& gonowsc, const QString&, const QString& goctsc,
-        const QString& gofdsc, const QString& goscrctscr, const QString& gojsctscr, const QString& gocsmctscr,
-        qint32 chpgo1, qint32 chpgo2, qint32 chpgo3, qint32 chpgo4, qint32 chpgo5, qint32 cchslevel, qint32 cchsmaxct,
-        const QString& cchsnowsc, const QString&, const QString& cchsctsc, const QString& cchsfdsc,
-        const QString& ccscrctscr, const QString& ccjsctscr, const QString& cccsmctscr, qint32 chpcc1, qint32 chpcc2,
-        qint32 chpcc3, qint32 chpcc4, qint32 chpcc5, qint32 ichslevel, qint32 ichsmaxct, const QString& ichsnowsc,
-        const QString&, const QString& ichsctsc, const QString& ichsfdsc, const QString& icscrctscr,
-        const QString& icjsctscr, const QString& iccsmctscr, qint32 chpic1, qint32 chpic2, qint32 chpic3,
-        qint32 chpic4, qint32 chpic5, qint32 zrgv_points, const QString& usposid, const QList<UserPos_Info>& posinfo,
-        qint32 usopemark) override
+    void dRec_Grl_UserClrInfo(const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool scrini,
+                              qint32 zrscrgo, qint32 zrscrcc, qint32 zrscric, const QString& faceid,
+                              const QString& lastlgdt, const QString& virmoney, qint32 golevel, qint32 gomaxct,
+                              const QString& gonowsc, const QString&, const QString& goctsc, const QString& gofdsc,
+                              const QString& goscrctscr, const QString& gojsctscr, const QString& gocsmctscr,
+                              qint32 chpgo1, qint32 chpgo2, qint32 chpgo3, qint32 chpgo4, qint32 chpgo5,
+                              qint32 cchslevel, qint32 cchsmaxct, const QString& cchsnowsc, const QString&,
+                              const QString& cchsctsc, const QString& cchsfdsc, const QString& ccscrctscr,
+                              const QString& ccjsctscr, const QString& cccsmctscr, qint32 chpcc1, qint32 chpcc2,
+                              qint32 chpcc3, qint32 chpcc4, qint32 chpcc5, qint32 ichslevel, qint32 ichsmaxct,
+                              const QString& ichsnowsc, const QString&, const QString& ichsctsc,
+                              const QString& ichsfdsc, const QString& icscrctscr, const QString& icjsctscr,
+                              const QString& iccsmctscr, qint32 chpic1, qint32 chpic2, qint32 chpic3, qint32 chpic4,
+                              qint32 chpic5, qint32 zrgv_points, const QString& usposid,
+                              const QList<UserPos_Info>& posinfo, qint32 usopemark) override
     {
         // The answer ends an open user search.
         if (QWidget* search = m_form.ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId))
@@ -136,19 +139,20 @@ public:
         TFrameHall* h = m_form.hall();
         if (!h)
             return;
-        TKQUserCard c{usid, usnick, cuntyid, grpid, faceid, lastlgdt, virmoney, zrgv_points, {}, posinfo, scrini, {}, {}};
-        c.games[0] = {golevel, goctsc, goscrctscr, gojsctscr, gocsmctscr, gofdsc, zrscrgo, gomaxct, gonowsc,
-                      {chpgo1, chpgo2, chpgo3, chpgo4, chpgo5}};
-        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr, cchsfdsc, zrscrcc, cchsmaxct, cchsnowsc,
-                      {chpcc1, chpcc2, chpcc3, chpcc4, chpcc5}};
-        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr, ichsfdsc, zrscric, ichsmaxct, ichsnowsc,
-                      {chpic1, chpic2, chpic3, chpic4, chpic5}};
+        TKQUserCard c{usid,        usnick, cuntyid, grpid,  faceid, lastlgdt, virmoney,
+                      zrgv_points, {},     posinfo, scrini, {},     {}};
+        c.games[0] = {golevel, goctsc,  goscrctscr, gojsctscr, gocsmctscr,
+                      gofdsc,  zrscrgo, gomaxct,    gonowsc,   {chpgo1, chpgo2, chpgo3, chpgo4, chpgo5}};
+        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr,
+                      cchsfdsc,  zrscrcc,  cchsmaxct,  cchsnowsc, {chpcc1, chpcc2, chpcc3, chpcc4, chpcc5}};
+        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr,
+                      ichsfdsc,  zrscric,  ichsmaxct,  ichsnowsc, {chpic1, chpic2, chpic3, chpic4, chpic5}};
         QList<QPair<QString, QString>> servers;
         if (const TKQGoServerListDic* list = m_form.SERVLIST_DIC())
             for (const auto& s : list->Server_List)
                 servers.append({s->Server_ID, s->Server_Name});
         c.posname = KQUserCardText::positionName(usposid, servers);
-        // The main window keeps no group records yet: the group stays hidden.
+        c.group = m_form.GroupLink()->knownGroup(grpid);
         h->show_UserInfo(c);
         if (usopemark == 2 && h->userInfoDialog())
             h->userInfoDialog()->to_ShowUsPosDrt();
@@ -822,6 +826,22 @@ void TZRMForm::doIni_MainRes()
     }
     TabSheet_Hall->layout()->addWidget(frame_hall);
     TabSheet_ZRArea->layout()->addWidget(frame_area);
+    if (IMGLIST_ICONS.count() == 0)
+        ini_IconList();
+}
+
+void TZRMForm::ini_IconList()
+{
+    IMGLIST_ICONS.build(*RES_MIX_);
+    // The chat lines show the managers' icons from files.
+    const QString dir = programDir() + QStringLiteral("other/usicon/");
+    if (!QDir().mkpath(dir))
+        return reportFailure("icon files", dir);
+    const std::pair<int, const char*> files[] = {{TKQMainIconList::ManagerIcon, "-1.bmp"},
+                                                 {TKQMainIconList::ContestManagerIcon, "-2.bmp"}};
+    for (const auto& [idx, name] : files)
+        if (!TKQMainIconList::filePicture(IMGLIST_ICONS.icon(idx)).save(dir + QLatin1String(name), "BMP"))
+            reportFailure("icon files", dir + QLatin1String(name));
 }
 
 void TZRMForm::doFree_MainRes()
@@ -923,13 +943,22 @@ void TZRMForm::opt_Login()
     Sv_UdpIp = r.SRount_IP;
     Sv_UdpPort = quint16(r.SRount_UdpPt);
     m_udpServer = QHostAddress(Sv_UdpIp);
-    if (m_udpServer.isNull()) {
-        const QHostInfo info = QHostInfo::fromName(Sv_UdpIp);
-        for (const QHostAddress& a : info.addresses())
-            if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-                m_udpServer = a;
-                break;
-            }
+    if (m_udpLookup >= 0)
+        QHostInfo::abortHostLookup(m_udpLookup);
+    m_udpLookup = -1;
+    if (m_udpServer.isNull() && !Sv_UdpIp.isEmpty()) {
+        // A host name is looked up beside the connection (which resolves it on its own);
+        // the UDP sends wait for the address, and only the last lookup's answer counts.
+        m_udpLookup = QHostInfo::lookupHost(Sv_UdpIp, this, [this](const QHostInfo& info) {
+            if (info.lookupId() != m_udpLookup)
+                return;
+            m_udpLookup = -1;
+            for (const QHostAddress& a : info.addresses())
+                if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+                    m_udpServer = a;
+                    break;
+                }
+        });
     }
     m_socketConnected = false;
     Client_Socket->connectToHost(r.SRount_IP, quint16(r.SRount_PORT));

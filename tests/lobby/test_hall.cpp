@@ -256,6 +256,41 @@ TEST_F(HallTest, FriendsFollowTheOnlineListAndGoGreyWhenTheyLeave)
     EXPECT_TRUE(friends->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString().endsWith(QStringLiteral("(1)")));
 }
 
+// The icon beside a nickname: the user's list icon in the all-users view, that of his
+// online record in the friends' and blocked views, none for a user who is not online.
+TEST_F(HallTest, TheIconBesideANicknameIsTheUsersListIcon)
+{
+    TKQGoUserInfo online = kqUser(QStringLiteral("f1"), QStringLiteral("F1"), 10, 3);
+    online.user_countryid = 120;
+    TKQGoUserInfo listed = kqUser(QStringLiteral("f1"), QStringLiteral("F1"), 10, 3);
+    listed.user_countryid = 130; // the friends list's own copy is not what counts
+    TKQGoUserInfo away = kqUser(QStringLiteral("f2"), QStringLiteral("F2"), 10, 1);
+    away.user_countryid = 140;
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), online});
+    addUsers(3, {listed, away});
+    const struct
+    {
+        TKQHallUserModel::Kind kind;
+        const char* usid;
+        int icon; // the red value of the test host's icon, -1 for none
+    } cases[] = {{TKQHallUserModel::All, "f1", 120},
+                 {TKQHallUserModel::Friends, "f1", 120},
+                 {TKQHallUserModel::Friends, "f2", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.usid);
+        const TKQHallUserModel* m = hall.userModel(c.kind);
+        const QVariant v = m->data(m->index(m->rowOf(QString::fromLatin1(c.usid)), 1), Qt::DecorationRole);
+        EXPECT_EQ(v.isValid() ? qRed(v.value<QImage>().pixel(0, 0)) : -1, c.icon);
+        EXPECT_FALSE(m->data(m->index(m->rowOf(QString::fromLatin1(c.usid)), 2), Qt::DecorationRole).isValid());
+    }
+    // By the rule alone: state 4 has no icon even with an online record.
+    TKQGoUserInfo gone = away;
+    gone.user_act = 4;
+    EXPECT_EQ(TKQHallUserModel::iconIndexOf(TKQHallUserModel::Blocked, gone, &online), -1);
+    EXPECT_EQ(TKQHallUserModel::iconIndexOf(TKQHallUserModel::Blocked, away, &online), 120);
+    EXPECT_EQ(TKQHallUserModel::iconIndexOf(TKQHallUserModel::Blocked, away, nullptr), -1);
+}
+
 TEST_F(HallTest, ASecondFullListReplacesTheRowsWithTheRecords)
 {
     addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("a"), QStringLiteral("A")),
