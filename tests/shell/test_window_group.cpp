@@ -180,6 +180,8 @@ TEST_F(GroupWindowTest, SharedDiagramsReachTheGroupPaneAndTheHall)
     ASSERT_TRUE(kqWaitFor(
         [&] { return kqRunJs(*pane, QStringLiteral("document.querySelectorAll('%1').length").arg(link)).toInt() == 1; },
         10000));
+    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
+        form->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/hall_group_diagram.png"));
     kqClickChatLink(*pane, link);
     TDialogGameLookOn* study = form->LocalRooms()->studyDialog();
     ASSERT_NE(study, nullptr);
