@@ -90,8 +90,10 @@ TFrameHall::TFrameHall(IKQHallHost& host, QWidget* parent) : QWidget(parent), m_
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QString::fromLatin1(kHallStyle));
     const auto online = [this](const QString& usid) { return get_UserInfo_InAll(usid); };
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < 5; ++k) {
         m_roomModels[k] = new TKQHallRoomModel(TKQHallRoomModel::Kind(k), this);
+        m_roomModels[k]->set_Icons([this](int idx) { return m_host.hallListIcon(idx); });
+    }
     for (int k = 0; k < 3; ++k) {
         m_userModels[k] = new TKQHallUserModel(TKQHallUserModel::Kind(k), online, this);
         m_userModels[k]->set_Icons([this](int idx) { return m_host.hallListIcon(idx); });

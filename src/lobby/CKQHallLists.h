@@ -194,12 +194,19 @@ public:
     void del_RoomRow(qint32 roomnum) { removeKey(roomnum); }
     TKQGoRoomInfo* roomAt(int row) const { return recordAt(row); }
     void sortRows(const TKQHallSortState& sort, const QString& ownNick);
+    // The cells' icons, from the main window's icon list by index.
+    void set_Icons(std::function<QImage(int idx)> icons) { m_icons = std::move(icons); }
+    // The icon index of a cell of a view of kind (-1 for none): the row's icon in column 0,
+    // the players' groups or countries beside their names, the bet or voice state in the
+    // status column. The game column of the wide views draws its own icon.
+    static int iconIndexOf(Kind kind, const TKQGoRoomInfo& r, int column);
 
 private:
     QString cellText(const TKQGoRoomInfo& r, int column) const;
     QColor cellColor(const TKQGoRoomInfo& r, int column) const;
 
     Kind m_kind;
+    std::function<QImage(int idx)> m_icons;
 };
 
 // One user view: all online users, friends or blocked users.
