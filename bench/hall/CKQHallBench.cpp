@@ -39,6 +39,7 @@ public:
     QString hallWebPaneUrl() const override { return {}; }
     void hallLogAndJump(const QString&) override {}
     bool hallIsActivePage() const override { return true; }
+    QImage hallListIcon(int) const override { return QImage(); }
     void hallShowDiagram(const TKQZerinSmcDgm&) override {}
     IKQChatFacePicker* hallFacePicker() override { return nullptr; }
     void hallPopupPreChat(qint32, const QPoint&) override {}

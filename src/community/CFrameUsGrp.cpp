@@ -1,7 +1,9 @@
 #include "community/CFrameUsGrp.h"
 
+#include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -190,6 +192,25 @@ void TFrameUsGrp::set_PopMenu_GpUsOpe(const QString& usid, bool fromTree)
     // The own user gets only the information entry.
     const bool own = m_host.ownId && !usid.isEmpty() && usid == m_host.ownId();
     MenuUs_SdMsg->setVisible(!own && !Sel_UsNick.isEmpty());
+}
+
+void TFrameUsGrp::Show_UsWebOpeMenu(const QString& usid)
+{
+    set_PopMenu_GpUsOpe(usid, false);
+    PopMenu_User->popup(QCursor::pos());
+}
+
+void TFrameUsGrp::show_ScmInfoToWeb(const TKQZerinSmcDgm& dgm)
+{
+    add_WebShowMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_InHaGp(dgm.sdgm_id, dgm.sdgm_usid, dgm.sdgm_usnick,
+                                                                dgm.sdgm_note, dgm.sdgm_chstype));
+}
+
+void TFrameUsGrp::Show_UsScmDgmDlg(const QString& dgmid)
+{
+    const TKQZerinSmcDgm* d = m_model.List_ShowDgm.get_SmcDgm(dgmid);
+    if (d && !d->sdgm_qpinfo.isEmpty() && m_host.showDiagram)
+        m_host.showDiagram(*d);
 }
 
 void TFrameUsGrp::add_WebShowMsg(const QString& webmsg)

@@ -27,9 +27,10 @@ public:
         std::function<QString()> ownId;
         std::function<bool()> ownIsCreator;
         std::function<bool()> ownIsPlainMember;
-        std::function<void()> leave;                        // asks and leaves the group
-        std::function<void(const QString& usid)> userInfo;  // the member's information
-        std::function<void(const QString& nick)> writeMail; // the mail box to the member
+        std::function<void()> leave;                                // asks and leaves the group
+        std::function<void(const QString& usid)> userInfo;          // the member's information
+        std::function<void(const QString& nick)> writeMail;         // the mail box to the member
+        std::function<void(const TKQZerinSmcDgm& dgm)> showDiagram; // the study dialog on a diagram
     };
     TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent = nullptr);
 
@@ -42,6 +43,12 @@ public:
     void reSet_GrpMenuShow();
     // Prepares the member menu for the member usid (empty: none), opened from the tree.
     void set_PopMenu_GpUsOpe(const QString& usid, bool fromTree);
+    // A member's name clicked in a chat pane: the member menu at the mouse.
+    void Show_UsWebOpeMenu(const QString& usid);
+    // A member posted a board diagram (already in the model's list): its notice line.
+    void show_ScmInfoToWeb(const TKQZerinSmcDgm& dgm);
+    // A diagram notice clicked: the study dialog on that diagram, when it has a position.
+    void Show_UsScmDgmDlg(const QString& dgmid);
 
     // ---- IKQUsGrpPanel ----
     void add_WebShowMsg(const QString& webmsg) override;

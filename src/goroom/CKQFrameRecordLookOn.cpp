@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollBar>
@@ -166,14 +167,23 @@ void TFrameRecordLookOn::build_Ui(TKQGoResourceMIX* resmix)
         [](const QString&) { return false; }, [] { return false; });
     WBS_ShTxt = SWebBws_ShTxt->pane();
     rl->addWidget(WBS_ShTxt, 1);
-    auto* btns = new QHBoxLayout;
+    // Two rows of two: the captions stay whole in the narrow column.
+    auto* btns = new QGridLayout;
+    btns->setSpacing(3);
     QToolButton* num = button(right, "Btn_RShowNum", L.CAP_SHOWNUM);
     connect(num, &QToolButton::clicked, this, [this] { Mng_LookOn->to_paintNum(); });
+    QToolButton* cod = button(right, "Btn_ShowCodP", QStringLiteral("A1"));
+    cod->setToolTip(L.HINT_BOARDCOD);
+    connect(cod, &QToolButton::clicked, this, [this] { Mng_LookOn->draw_boardcod(); });
+    QToolButton* full = KQLessonUi::fullScreenButton(right, m_host);
     QToolButton* exitBtn = button(right, "Btn_RExtRoom", L.CAP_EXITROOM);
     connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
-    btns->addWidget(num);
-    btns->addWidget(exitBtn);
-    btns->addStretch();
+    QToolButton* const order[] = {num, cod, full, exitBtn};
+    for (int i = 0; i < 4; ++i) {
+        QToolButton* b = order[i];
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        btns->addWidget(b, i / 2, i % 2);
+    }
     rl->addLayout(btns);
     top->addWidget(right);
 }

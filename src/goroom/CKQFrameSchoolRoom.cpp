@@ -273,7 +273,7 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     rl->addWidget(PageControl1, 1);
     Edit_Chat->setParent(right);
     rl->addWidget(Edit_Chat);
-    QGridLayout* btns = room_Buttons(right, *Mng_LookOn);
+    QGridLayout* btns = room_Buttons(right, *Mng_LookOn, Panel_Bottom);
     rl->addLayout(btns);
     top->addWidget(right);
 }

@@ -370,7 +370,7 @@ void TKQLessonRoomBase::bind_VolumeButtons(QToolButton* mic, QToolButton* wave)
     connect(wave, &QToolButton::clicked, this, [this, wave] { m_host.doSDlg_SdVolCtrl(0, wave, ACWave_Out.get()); });
 }
 
-QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board)
+QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board, QWidget* toolStrip)
 {
     using KQLessonUi::button;
     const TKQGOLangDic& L = KQLang();
@@ -413,15 +413,26 @@ QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     menuBtn->setPopupMode(QToolButton::InstantPopup);
     QToolButton* exitBtn = button(parent, "Btn_RExtRoom", L.CAP_EXITROOM);
     connect(exitBtn, &QToolButton::clicked, this, [this] { exit_Room(); });
-    // Three rows on four columns, the long captions on two.
+    QToolButton* full = KQLessonUi::fullScreenButton(parent, m_host);
+    QToolButton* tools = nullptr;
+    if (toolStrip) {
+        tools = button(parent, "Btn_ShowTools", L.HINT_HIDETOOLBAR);
+        connect(tools, &QToolButton::clicked, this,
+                [tools, toolStrip] { KQLessonUi::switchToolStrip(tools, toolStrip, toolStrip->isHidden()); });
+    }
+    // Four rows on four columns, the long captions on two.
     const struct
     {
         QToolButton* button;
         int row, column, span;
-    } places[] = {{Btn_ChatImgs, 0, 0, 1}, {Btn_PreChatMsg, 0, 1, 2}, {study, 0, 3, 1},
-                  {num, 1, 0, 2},          {orbit, 1, 2, 2},          {cod, 2, 0, 1},
-                  {menuBtn, 2, 1, 1},      {exitBtn, 2, 2, 2}};
+    } places[] = {{Btn_ChatImgs, 0, 0, 1}, {Btn_PreChatMsg, 0, 1, 2},
+                  {study, 0, 3, 1},        {num, 1, 0, 2},
+                  {orbit, 1, 2, 2},        {cod, 2, 0, 1},
+                  {tools, 2, 1, 1},        {full, 2, tools ? 2 : 1, tools ? 2 : 3},
+                  {menuBtn, 3, 0, 2},      {exitBtn, 3, 2, 2}};
     for (const auto& p : places) {
+        if (!p.button)
+            continue;
         p.button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         btns->addWidget(p.button, p.row, p.column, 1, p.span);
     }
@@ -583,6 +594,20 @@ QToolButton* button(QWidget* parent, const char* name, const QString& text, bool
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(false);
     return b;
+}
+
+QToolButton* fullScreenButton(QWidget* parent, IKQLessonHost& host)
+{
+    QToolButton* b = button(parent, "Btn_FullScreenP", KQLang().CAP_FULLSCREEN);
+    QObject::connect(b, &QToolButton::clicked, b, [&host] { host.opt_FullScreen(); });
+    return b;
+}
+
+void switchToolStrip(QToolButton* button, QWidget* strip, bool show)
+{
+    strip->setVisible(show);
+    const TKQGOLangDic& L = KQLang();
+    button->setText(show ? L.HINT_HIDETOOLBAR : L.HINT_SHOWTOOLBAR);
 }
 
 QPixmap rowIcon(KQLessonRowIcon icon)

@@ -87,6 +87,8 @@ public:
     virtual void show_ServerLessons() = 0;
     // The window title after the room's title text changed.
     virtual void update_FormCaption() = 0;
+    // The main window's full-screen mode on or off.
+    virtual void opt_FullScreen() = 0;
     // The main window's face picker at a control: true with the picked face's code; its
     // prepared phrases for room rmid at a screen point (a picked one is sent to the room).
     virtual bool pick_ChatFace(QWidget* at, QString& facecode) = 0;
@@ -224,7 +226,8 @@ protected:
     void bind_VolumeButtons(QToolButton* mic, QToolButton* wave);
     // The buttons under the panes: study dialog, numbers, estimate, coordinates, the
     // room menu (call a manager, save the record) and leaving, for the room's board.
-    QGridLayout* room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board);
+    // The room's buttons; with a tool strip, also the button that shows or hides it.
+    QGridLayout* room_Buttons(QWidget* parent, TKQGoStudyRMLookOnMng& board, QWidget* toolStrip = nullptr);
     // A diagram posted to the room, with its owner's nickname and level filled in:
     // announced in the teacher pane (the teacher's) or the chat pane, and kept for opening.
     TKQZerinSmcDgm announce_Diagram(const TKQZerinSmcDgm& dgm, bool inOwnerPane);
@@ -270,6 +273,10 @@ QString handicapText(const TKQGoSGFInfo& rec);
 QString recordInfo(const TKQGoSGFInfo& rec);
 // The main window's caption of a lesson room: with the record's players while one is shown.
 QString lessonTitle(qint32 rmid, const TKQGoStudyRMLookOnMng& mng);
+// The full-screen button of a lesson room (the main window's mode on or off).
+QToolButton* fullScreenButton(QWidget* parent, IKQLessonHost& host);
+// Shows or hides a tool strip, with the hint of the button that does it.
+void switchToolStrip(QToolButton* button, QWidget* strip, bool show);
 // Calls fit after every resize of panel (the board follows its panel's size).
 void fitOnResize(QWidget* panel, std::function<void()> fit);
 // The frame style of the room panels.

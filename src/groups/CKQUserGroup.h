@@ -8,6 +8,7 @@
 // Counts are of members, not of events: a member who comes in twice is online once,
 // and a member listed twice is one member. A rebuild is made whole beside the old
 // model and takes its place only when it is complete.
+#include "core/CKQZerinSmcDgm.h"
 #include "groups/CKQGpFundMnger.h"
 #include "protocol/CKQUsGrpInfo.h"
 
@@ -103,7 +104,8 @@ public:
     int UsCount_All = 0;
     int UsCount_Cnt = 0;
     bool is_RcGpInfo = false;
-    TKQGpFundMnger GpFnd_Mnger; // the fund histories of the group
+    TKQGpFundMnger GpFnd_Mnger;   // the fund histories of the group
+    TKQmcDgmListMng List_ShowDgm; // board diagrams posted in the group chat
 
 private:
     struct TState

@@ -295,6 +295,8 @@ void TDialogUserInfo::set_UsAllInfo(const TKQUserCard& card, bool canlist, const
     if (card.group) {
         Edit_GpName->setText(card.group->first);
         const qint32 logo = KQUserCardText::groupLogoIndex(card.group->second, res ? res->ListBmp_UsGrpLogo.size() : 0);
+        // A group without a logo shows its name alone.
+        Img_GpIcon->setVisible(logo >= 0);
         if (logo >= 0)
             Img_GpIcon->setPixmap(QPixmap::fromImage(res->ListBmp_UsGrpLogo[logo]));
     }

@@ -90,10 +90,14 @@ TFrameHall::TFrameHall(IKQHallHost& host, QWidget* parent) : QWidget(parent), m_
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QString::fromLatin1(kHallStyle));
     const auto online = [this](const QString& usid) { return get_UserInfo_InAll(usid); };
-    for (int k = 0; k < 5; ++k)
+    for (int k = 0; k < 5; ++k) {
         m_roomModels[k] = new TKQHallRoomModel(TKQHallRoomModel::Kind(k), this);
-    for (int k = 0; k < 3; ++k)
+        m_roomModels[k]->set_Icons([this](int idx) { return m_host.hallListIcon(idx); });
+    }
+    for (int k = 0; k < 3; ++k) {
         m_userModels[k] = new TKQHallUserModel(TKQHallUserModel::Kind(k), online, this);
+        m_userModels[k]->set_Icons([this](int idx) { return m_host.hallListIcon(idx); });
+    }
     buildControls();
     ini_WebPage_Boc();
     reSet_TabBtnDown(1);
@@ -874,9 +878,10 @@ void TFrameHall::show_UserInfo(const TKQUserCard& card)
         });
     }
     const TKQGoUserInfo* own = m_host.hallOwnUser();
-    m_userInfo->set_UsAllInfo(card, KQUserInfoCanList(card.usid, own ? own->user_id : QString(),
-                                                      get_UserInfo_InPS(card.usid) != nullptr,
-                                                      get_UserInfo_InFD(card.usid) != nullptr),
+    m_userInfo->set_UsAllInfo(card,
+                              KQUserInfoCanList(card.usid, own ? own->user_id : QString(),
+                                                get_UserInfo_InPS(card.usid) != nullptr,
+                                                get_UserInfo_InFD(card.usid) != nullptr),
                               own);
     m_userInfo->show();
     m_userInfo->raise();

@@ -442,6 +442,22 @@ QColor TKQHallRoomModel::cellColor(const TKQGoRoomInfo& r, int column) const
     return KQColorToQColor(c);
 }
 
+int TKQHallRoomModel::iconIndexOf(Kind kind, const TKQGoRoomInfo& r, int column)
+{
+    const bool wide = kind == All || kind == VR;
+    // Each group beside the name it belongs to (the chess views show white's first).
+    const bool whiteFirst = kind == CChs || kind == IChs;
+    if (column == 0)
+        return r.get_RmShowIcon();
+    if (column == (wide ? 4 : 3))
+        return TKQGoRoomInfo::get_UsOrgIcon(whiteFirst ? r.room_wtorgid : r.room_bkorgid);
+    if (column == (wide ? 6 : 5))
+        return TKQGoRoomInfo::get_UsOrgIcon(whiteFirst ? r.room_bkorgid : r.room_wtorgid);
+    if (column == (wide ? 8 : 7))
+        return r.get_RmShowIcon_Status();
+    return -1;
+}
+
 QVariant TKQHallRoomModel::data(const QModelIndex& index, int role) const
 {
     const TKQGoRoomInfo* r = roomAt(index.row());
@@ -458,10 +474,13 @@ QVariant TKQHallRoomModel::data(const QModelIndex& index, int role) const
     }
     case Qt::TextAlignmentRole:
         return int(((col == (wide ? 9 : 8) && m_kind != VR) ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignVCenter);
-    case Qt::DecorationRole:
+    case Qt::DecorationRole: {
         if (wide && col == 2)
             return gameIcon(r->chess_type);
-        return {};
+        const int idx = m_icons ? iconIndexOf(m_kind, *r, col) : -1;
+        const QImage icon = idx >= 0 ? m_icons(idx) : QImage();
+        return icon.isNull() ? QVariant() : QVariant(icon);
+    }
     case Qt::ToolTipRole:
         if (col == (wide ? 9 : 8))
             return KQPlainToolTip(cellText(*r, col));
@@ -508,6 +527,15 @@ TKQHallUserModel::TKQHallUserModel(Kind kind, TOnline online, QObject* parent)
     , m_kind(kind)
     , m_online(std::move(online))
 {}
+
+int TKQHallUserModel::iconIndexOf(Kind kind, const TKQGoUserInfo& row, const TKQGoUserInfo* online)
+{
+    if (kind == All)
+        return row.usicon_GetListVWIconIdx();
+    if (row.user_act == 4 || !online)
+        return -1;
+    return online->usicon_GetListVWIconIdx();
+}
 
 int TKQHallUserModel::columnCount(const QModelIndex& parent) const
 {
@@ -584,6 +612,13 @@ QVariant TKQHallUserModel::data(const QModelIndex& index, int role) const
     }
     case Qt::ToolTipRole:
         return col == 1 ? QVariant(KQPlainToolTip(TKQGoUserInfo::get_UsRealIdShow(u->user_id))) : QVariant();
+    case Qt::DecorationRole: {
+        if (col != 1 || !m_icons)
+            return {};
+        const int idx = iconIndexOf(m_kind, *u, m_online ? m_online(u->user_id) : nullptr);
+        const QImage icon = idx >= 0 ? m_icons(idx) : QImage();
+        return icon.isNull() ? QVariant() : QVariant(icon);
+    }
     default:
         return {};
     }

@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QImage>
 #include <algorithm>
 #include <deque>
 #include <functional>
@@ -193,12 +194,19 @@ public:
     void del_RoomRow(qint32 roomnum) { removeKey(roomnum); }
     TKQGoRoomInfo* roomAt(int row) const { return recordAt(row); }
     void sortRows(const TKQHallSortState& sort, const QString& ownNick);
+    // The cells' icons, from the main window's icon list by index.
+    void set_Icons(std::function<QImage(int idx)> icons) { m_icons = std::move(icons); }
+    // The icon index of a cell of a view of kind (-1 for none): the row's icon in column 0,
+    // the players' groups or countries beside their names, the bet or voice state in the
+    // status column. The game column of the wide views draws its own icon.
+    static int iconIndexOf(Kind kind, const TKQGoRoomInfo& r, int column);
 
 private:
     QString cellText(const TKQGoRoomInfo& r, int column) const;
     QColor cellColor(const TKQGoRoomInfo& r, int column) const;
 
     Kind m_kind;
+    std::function<QImage(int idx)> m_icons;
 };
 
 // One user view: all online users, friends or blocked users.
@@ -227,6 +235,12 @@ public:
     void del_UserRow(const QString& usid) { removeKey(usid); }
     const TKQGoUserInfo* userAt(int row) const { return recordAt(row); }
     void sortRows(const TKQHallSortState& sort, const TKQGoUserInfo* own);
+    // The icon beside a row's nickname, from the main window's icon list by index.
+    void set_Icons(std::function<QImage(int idx)> icons) { m_icons = std::move(icons); }
+    // That icon's index for a row of a view of kind, given the user's online record: the
+    // list icon of the user in the all-users view, of his online record in the others
+    // (none while offline or in state 4); -1 for none.
+    static int iconIndexOf(Kind kind, const TKQGoUserInfo& row, const TKQGoUserInfo* online);
 
 private:
     // The count in the nickname column's caption: told once for all the users that
@@ -235,5 +249,6 @@ private:
 
     Kind m_kind;
     TOnline m_online;
+    std::function<QImage(int idx)> m_icons;
     bool m_countTold = true;
 };

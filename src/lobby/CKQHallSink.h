@@ -7,6 +7,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQZerinSmcDgm.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QStringList>
 
@@ -75,6 +76,8 @@ public:
     virtual void hallLogAndJump(const QString& url) = 0;
     // Whether the hall is the main window's page now.
     virtual bool hallIsActivePage() const = 0;
+    // The main window's list icon idx (a user's, a room's); a null image for none.
+    virtual QImage hallListIcon(int idx) const = 0;
     // Opens the record study dialog of the diagram's game on it (room -1, diagram rights on).
     virtual void hallShowDiagram(const TKQZerinSmcDgm& dgm) = 0;
     // The main window's chat-face picker; none leaves the face buttons without effect.

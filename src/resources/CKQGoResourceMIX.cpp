@@ -1,4 +1,5 @@
 #include "resources/CKQGoResourceMIX.h"
+#include "resources/CKQImageKey.h"
 
 #include "platform/CKQResPack.h"
 #include "platform/CKQUserFile.h"
@@ -89,9 +90,9 @@ int count(const TKQResPack& pack, int id, int maxLen)
     return n;
 }
 
-// Pixels of the key colour become transparent; without a key, the colour of the
-// bottom-left pixel is the key.
-QImage keyTransparent(const QImage& src, std::optional<QRgb> keyColour = std::nullopt)
+} // namespace
+
+QImage KQKeyTransparent(const QImage& src, std::optional<QRgb> keyColour)
 {
     QImage img = src.convertToFormat(QImage::Format_ARGB32);
     if (img.isNull())
@@ -105,6 +106,8 @@ QImage keyTransparent(const QImage& src, std::optional<QRgb> keyColour = std::nu
     }
     return img;
 }
+
+namespace {
 
 // Square (x, y, side) of a sheet; the sheet must hold it whole.
 QImage square(const QImage& sheet, int x, int y, int side)
@@ -124,7 +127,7 @@ QImage menuPiece(const QImage& piece, int side)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(QRect(0, 0, side, side), piece);
     p.end();
-    return keyTransparent(bmp, qRgb(255, 255, 255));
+    return KQKeyTransparent(bmp, qRgb(255, 255, 255));
 }
 
 QString decodeHtml(const QByteArray& bytes)
@@ -589,7 +592,7 @@ void TKQGoResourceMIX::load_Flags()
     const QImage sheet = bitmap(pack, 100);
     for (int i = 0; i < 15; ++i)
         for (int j = 0; j < 20; ++j)
-            ListBmp_UsCountry << keyTransparent(square(sheet, 24 * j, 24 * i, 24));
+            ListBmp_UsCountry << KQKeyTransparent(square(sheet, 24 * j, 24 * i, 24));
 }
 
 void TKQGoResourceMIX::load_Icons()
@@ -616,8 +619,8 @@ void TKQGoResourceMIX::load_Icons()
     const QImage okno = bitmap(pack, 1111);
     if (okno.width() < 112 || okno.height() < 28)
         throw LoadError("OK and No glyphs too small");
-    bmp_OK = keyTransparent(okno.copy(0, 0, 56, 28));
-    bmp_NO = keyTransparent(okno.copy(56, 0, 56, 28));
+    bmp_OK = KQKeyTransparent(okno.copy(0, 0, 56, 28));
+    bmp_NO = KQKeyTransparent(okno.copy(56, 0, 56, 28));
     for (int i = 0; i < 3; ++i)
         bet_clrinfo_vscp << png(pack, 2010 + i);
     CURSOR_BK = cursor(own, 5001);
@@ -646,7 +649,7 @@ void TKQGoResourceMIX::load_GroupIcons()
         return;
     const QImage strip = bitmap(pack, 18000);
     for (int k = 0; k < 21; ++k)
-        ZRGrpTvBmp_List << keyTransparent(square(strip, 24 * k, 0, 24));
+        ZRGrpTvBmp_List << KQKeyTransparent(square(strip, 24 * k, 0, 24));
     for (int k = 0; k < 20; ++k) {
         ZRGrpOpeBtnIc_List << png(pack, 18001 + k);
         ZRGrpOpeBtnIc_List_A << png(pack, 18101 + k);
@@ -674,7 +677,7 @@ std::optional<TKQGoResourceMIX::TGroupData> TKQGoResourceMIX::read_GroupData(con
         return group; // more logos than the sheet holds
     group.logos.emplace();
     for (int j = 0; j < logos; ++j)
-        *group.logos << keyTransparent(sheet.copy(24 * (j % 30), 24 * (j / 30), 24, 24));
+        *group.logos << KQKeyTransparent(sheet.copy(24 * (j % 30), 24 * (j / 30), 24, 24));
     return group;
 }
 

@@ -12,7 +12,7 @@
 #include <QLabel>
 #include <QPainter>
 
-TDlgBetInfo::TDlgBetInfo(IKQMoneyDlgHost* host) : TKQMoneyForm(host, 1, QSize(420, 300))
+TDlgBetInfo::TDlgBetInfo(IKQMoneyDlgHost* host, QWidget* parent) : TKQMoneyForm(host, 1, QSize(420, 300), parent)
 {
     const TKQGOLangDic& lang = host->LANG_DIC();
     const QColor yellow(Qt::yellow), nick(0xFE, 0xFA, 0x83);

@@ -16,7 +16,7 @@ class TDlgBetInfo : public TKQMoneyForm
 {
     Q_OBJECT
 public:
-    explicit TDlgBetInfo(IKQMoneyDlgHost* host);
+    explicit TDlgBetInfo(IKQMoneyDlgHost* host, QWidget* parent = nullptr);
 
     void ini_BetInfo(int rmnum, int chesstype, int wtmny, const QString& fstusnick, const QString& sctusnick,
                      const QString& allmny, const QString& fstmny, const QString& fstselfmny,

@@ -25,7 +25,7 @@ const QList<QImage>* iconsOf(int chesstype)
 
 } // namespace
 
-TDlgToBet::TDlgToBet(IKQMoneyDlgHost* host) : TKQMoneyForm(host, 0, QSize(380, 236))
+TDlgToBet::TDlgToBet(IKQMoneyDlgHost* host, QWidget* parent) : TKQMoneyForm(host, 0, QSize(380, 236), parent)
 {
     const TKQGOLangDic& lang = host->LANG_DIC();
     const QColor yellow(Qt::yellow);

@@ -15,7 +15,7 @@ class TDlgToBet : public TKQMoneyForm
 {
     Q_OBJECT
 public:
-    explicit TDlgToBet(IKQMoneyDlgHost* host);
+    explicit TDlgToBet(IKQMoneyDlgHost* host, QWidget* parent = nullptr);
 
     // chesstype 0 Go, 1 Chinese chess, 2 international chess; wtmny the money kind.
     void ini_BetInfo(int rmnum, int chesstype, int wtmny, const QString& fstnick, const QString& sctnick);

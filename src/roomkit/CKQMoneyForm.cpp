@@ -15,8 +15,8 @@
 
 #include <algorithm>
 
-TKQMoneyForm::TKQMoneyForm(IKQMoneyDlgHost* host, int bgIndex, QSize size)
-    : QWidget(nullptr, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
+TKQMoneyForm::TKQMoneyForm(IKQMoneyDlgHost* host, int bgIndex, QSize size, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint)
     , m_host(host)
 {
     setFont(KQCtrlHost().SFT_XBIG());

@@ -18,7 +18,8 @@ class TKQMoneyForm : public QWidget
     Q_OBJECT
 public:
     // bgIndex: the picture of the resource holder's background list.
-    TKQMoneyForm(IKQMoneyDlgHost* host, int bgIndex, QSize size);
+    // A window of its own; with a parent it goes with the parent.
+    TKQMoneyForm(IKQMoneyDlgHost* host, int bgIndex, QSize size, QWidget* parent = nullptr);
 
     TKQImage* Img_AllBg = nullptr;
 

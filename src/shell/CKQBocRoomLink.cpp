@@ -11,6 +11,7 @@
 #include "resources/CKQWordShield.h"
 #include "shell/CKQGuarded.h"
 #include "shell/CKQLocalRoomLink.h"
+#include "shell/CKQRoomBetDialogs.h"
 #include "shell/CKQZRMForm.h"
 
 #include <QMenu>
@@ -160,20 +161,20 @@ void TKQBocRoomLink::dotrs_AppComInRoom(qint32 rmid)
 void TKQBocRoomLink::show_BetDialog(qint32 rmid, qint32 chstype, const QString& wtname, const QString& bkname,
                                     qint32 whatmy)
 {
-    auto* dlg = new TDlgToBet(m_form.MoneyDlgHost());
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->ini_BetInfo(rmid, chstype, whatmy, wtname, bkname);
-    m_form.showDlg_InCenter(dlg);
+    // An open dialog is only brought to the front. Its first side is black's in Go.
+    TDlgToBet* dlg = KQRoomBetDialog<TDlgToBet>(m_form, rmid);
+    if (!dlg->isVisible())
+        dlg->ini_BetInfo(rmid, chstype, whatmy, bkname, wtname);
+    KQShowRoomBetDialog(m_form, dlg);
 }
 
 void TKQBocRoomLink::show_BetInfoDialog(qint32 rmid, qint32 chstype, const QString& selfwt, const QString& selfbk,
                                         const QString& bktotal, const QString& total, const QString& wtname,
                                         const QString& bkname, qint32 whatmy)
 {
-    auto* dlg = new TDlgBetInfo(m_form.MoneyDlgHost());
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->ini_BetInfo(rmid, chstype, whatmy, wtname, bkname, total, bktotal, selfbk, selfwt);
-    m_form.showDlg_InCenter(dlg);
+    TDlgBetInfo* dlg = KQRoomBetDialog<TDlgBetInfo>(m_form, rmid);
+    dlg->ini_BetInfo(rmid, chstype, whatmy, bkname, wtname, total, bktotal, selfbk, selfwt);
+    KQShowRoomBetDialog(m_form, dlg);
 }
 
 void TKQBocRoomLink::toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, bool cansend, int jumpto)

@@ -9,6 +9,7 @@
 #include "resources/CKQWordShield.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQLocalRoomLink.h"
+#include "shell/CKQRoomBetDialogs.h"
 #include "shell/CKQGameFlowRules.h"
 #include "shell/CKQChatSend.h"
 #include "shell/CKQGoGameFlow.h"
@@ -227,20 +228,20 @@ void TKQContestRoomLink::show_StudyDlg(const TKQGoSGFInfo& record, qint32 rmid, 
 
 void TKQContestRoomLink::show_ToBetDlg(qint32 rmid, qint32 whatmy, const QString& bkname, const QString& wtname)
 {
-    auto* dlg = new TDlgToBet(m_form.MoneyDlgHost());
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->ini_BetInfo(rmid, TKQGoFrameInterface::ChessGo, whatmy, bkname, wtname);
-    m_form.showDlg_InCenter(dlg);
+    // An open dialog is only brought to the front.
+    TDlgToBet* dlg = KQRoomBetDialog<TDlgToBet>(m_form, rmid);
+    if (!dlg->isVisible())
+        dlg->ini_BetInfo(rmid, TKQGoFrameInterface::ChessGo, whatmy, bkname, wtname);
+    KQShowRoomBetDialog(m_form, dlg);
 }
 
 void TKQContestRoomLink::show_BetInfoDlg(qint32 rmid, qint32 whatmy, const QString& bkname, const QString& wtname,
                                          const QString& allbet, const QString& fstbet, const QString& selfbk,
                                          const QString& selfwt)
 {
-    auto* dlg = new TDlgBetInfo(m_form.MoneyDlgHost());
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    TDlgBetInfo* dlg = KQRoomBetDialog<TDlgBetInfo>(m_form, rmid);
     dlg->ini_BetInfo(rmid, TKQGoFrameInterface::ChessGo, whatmy, bkname, wtname, allbet, fstbet, selfbk, selfwt);
-    m_form.showDlg_InCenter(dlg);
+    KQShowRoomBetDialog(m_form, dlg);
 }
 
 QString TKQContestRoomLink::user_MenuAction(KQZRCntUserItem item, const QString& userid, qint32 rmid)

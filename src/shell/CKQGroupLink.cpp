@@ -2,12 +2,14 @@
 
 #include "beans/CKQGnrlTrsBean.h"
 #include "community/CFrameUsGrp.h"
+#include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQStrUtils.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/CKQChatRoute.h"
 #include "shell/CKQGuarded.h"
+#include "shell/CKQLocalRoomLink.h"
 #include "shell/CDlgSelfMny.h"
 #include "shell/CKQZRMForm.h"
 
@@ -88,8 +90,25 @@ void TKQGroupLink::showGroup(qint32 gid, const QString& gname, const QString& gp
         };
         host.userInfo = [form](const QString& usid) { form->dotrs_ReqUserInfo(usid, true); };
         host.writeMail = [form](const QString& nick) { form->dotrs_ToWriteMail_UsNick(nick); };
+        host.showDiagram = [form](const TKQZerinSmcDgm& dgm) {
+            if (TKQLocalRoomLink* local = form->LocalRooms())
+                local->toShowSharedDiagram(dgm, -2);
+        };
         m_panel = new TFrameUsGrp(m_form.LANG_DIC(), m_model, std::move(host));
         hall->set_GpPageVisible(m_panel);
+        // A name or a diagram clicked in the group pane goes to the panel.
+        TKQWebPane* pane = hall->WBSw_GrpChatInfo;
+        TFrameUsGrp* panel = m_panel;
+        auto* names = new TDHTMLEvent(panel);
+        pane->hookEvent(QStringLiteral("hd_event"), names->HookEventHandler([pane, panel](QObject*) {
+            const QString usid = pane->paramValue(QStringLiteral("hd_pmt"));
+            if (!usid.isEmpty())
+                panel->Show_UsWebOpeMenu(usid);
+        }));
+        auto* diagrams = new TDHTMLEvent(panel);
+        pane->hookEvent(QStringLiteral("hd_scdgevent"), diagrams->HookEventHandler([pane, panel](QObject*) {
+            panel->Show_UsScmDgmDlg(pane->paramValue(QStringLiteral("hd_scdgmpt")));
+        }));
     }
     hall->doGrpSet_IsVisible(true);
     m_panel->zrgrp_RecGpSfInfo(gid, gname, gpfndcnt, gpfndmnger, gutlist, guslist);
@@ -115,6 +134,46 @@ void TKQGroupLink::sgrp_GpUsOutLeave(const QString& usid)
     m_model.OutLeave_GrpUser(usid);
 }
 
+qint32 TKQGroupLink::ownGroupId() const
+{
+    const TKQGoUserInfo* own = m_form.USER_INFO();
+    return own && own->ustype_IsInZRGroup() ? own->user_orgid : -1;
+}
+
+std::optional<QPair<QString, qint32>> TKQGroupLink::knownGroup(qint32 grpid) const
+{
+    if (grpid < 0 || grpid != ownGroupId())
+        return std::nullopt;
+    const bool listed = m_ownInfo && m_ownInfo->zrgrp_id == grpid;
+    QString name = m_model.group_id == grpid ? m_model.group_name : QString();
+    if (name.isEmpty() && listed)
+        name = m_ownInfo->zrgrp_name;
+    if (name.isEmpty())
+        return std::nullopt;
+    return QPair<QString, qint32>(name, listed ? m_ownInfo->zrgrp_imgidx : 0);
+}
+
+void TKQGroupLink::rememberOwnGroup(const QList<KQUsGrp_GrpInfo>& gplist)
+{
+    const qint32 own = ownGroupId();
+    for (const KQUsGrp_GrpInfo& g : gplist)
+        if (g.zrgrp_id == own)
+            m_ownInfo = g;
+}
+
+void TKQGroupLink::sgrp_UsScmDgm(const TKQZerinSmcDgm& dgm)
+{
+    TKQZerinSmcDgm d(dgm);
+    const TKQGoUserInfo* own = m_form.USER_INFO();
+    const TKQGoUserInfo* u = own && d.sdgm_usid == own->user_id ? own
+                             : m_form.hall()                    ? m_form.hall()->get_UserInfo_InAll(d.sdgm_usid)
+                                                                : nullptr;
+    d.sdgm_usnick = u ? u->user_nickname : QString();
+    m_model.List_ShowDgm.add_SmcDgm(&d);
+    if (m_panel)
+        m_panel->show_ScmInfoToWeb(d);
+}
+
 void TKQGroupLink::refusal(const QString& operation)
 {
     m_form.Show_KQFMsgDlg(KQFillTemplate(m_form.LANG_DIC().USGP_ERR_OPENORESULT, {operation}));
@@ -122,9 +181,10 @@ void TKQGroupLink::refusal(const QString& operation)
 
 // ---------------------------------------------------------------- receivers
 
-void TKQGroupLink::dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>&)
+void TKQGroupLink::dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>& gplist)
 {
     m_form.set_GrpClrIfIsRequired(true, true);
+    rememberOwnGroup(gplist);
 }
 
 void TKQGroupLink::dRec_GnGrp_AppOrVteInfoList(qint32, const QList<KQUsGrp_AppOrVteInfo>&)
@@ -132,9 +192,11 @@ void TKQGroupLink::dRec_GnGrp_AppOrVteInfoList(qint32, const QList<KQUsGrp_AppOr
     TKQNotAvailable::log("group applications and votes");
 }
 
-void TKQGroupLink::dRec_GnGrp_ApVtGpClrList(qint32, const QList<KQUsGrp_AppOrVteInfo>&, const QList<KQUsGrp_GrpInfo>&)
+void TKQGroupLink::dRec_GnGrp_ApVtGpClrList(qint32, const QList<KQUsGrp_AppOrVteInfo>&,
+                                            const QList<KQUsGrp_GrpInfo>& gplist)
 {
     m_form.set_GrpClrIfIsRequired(true, true);
+    rememberOwnGroup(gplist);
 }
 
 void TKQGroupLink::dRec_GnGrp_SfInfo(qint32 gid, const QString& gname, const QString& gpfndcnt,
@@ -225,9 +287,19 @@ void TKQGroupLink::dRec_GnGrp_UserLeave(const QString& usid)
         leftGroup();
 }
 
-void TKQGroupLink::dRec_HGpSmcDgm(qint32, const TKQZerinSmcDgm&)
+void TKQGroupLink::dRec_HGpSmcDgm(qint32 todest, const TKQZerinSmcDgm& sminfo)
 {
-    TKQNotAvailable::log("group diagrams");
+    TFrameHall* hall = m_form.hall();
+    if (hall && hall->user_IsInPS(sminfo.sdgm_usid))
+        return;
+    if (todest == -1) {
+        if (hall)
+            hall->rec_UsScmDgm(sminfo);
+        return;
+    }
+    const TKQGoUserInfo* own = m_form.USER_INFO();
+    if (own && todest == own->user_orgid)
+        KQGuarded("group: shared diagram", [&] { sgrp_UsScmDgm(sminfo); });
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrCrtBch(qint32 errcode)

@@ -7,7 +7,9 @@
 #include "protocol/CKQTrsReceivers.h"
 #include "roomkit/CKQNotAvailable.h"
 
+#include <QPair>
 #include <QPointer>
+#include <optional>
 
 class TZRMForm;
 
@@ -26,6 +28,12 @@ public:
     // A member came online or went offline (the hall's user lists).
     void sgrp_GpUsInCome(const QString& usid);
     void sgrp_GpUsOutLeave(const QString& usid);
+    // What the window knows of group grpid: its name and logo number (0 for none), or
+    // nothing. The own group's name comes from its information, its logo from a group
+    // list that named it; no other group is held here.
+    std::optional<QPair<QString, qint32>> knownGroup(qint32 grpid) const;
+    // A member shared a board diagram: kept in the model, announced in the group pane.
+    void sgrp_UsScmDgm(const TKQZerinSmcDgm& dgm);
 
     // ---- TKQGnrlGroupReceiver ----
     void dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>& gplist) override;
@@ -86,8 +94,12 @@ private:
     void showGroup(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
                    const QList<KQUsGrp_GUnit>& gutlist, const QList<KQUsGrp_GUser>& guslist);
     void refusal(const QString& operation);
+    // The own group's entry of a received group list, when it has one.
+    void rememberOwnGroup(const QList<KQUsGrp_GrpInfo>& gplist);
+    qint32 ownGroupId() const;
 
     TZRMForm& m_form;
     TKQUserGroup m_model;
     QPointer<TFrameUsGrp> m_panel;
+    std::optional<KQUsGrp_GrpInfo> m_ownInfo;
 };

@@ -395,6 +395,11 @@ void TKQLessonLink::update_FormCaption()
     m_form.update_FormCaption();
 }
 
+void TKQLessonLink::opt_FullScreen()
+{
+    m_form.opt_FullScreen();
+}
+
 bool TKQLessonLink::pick_ChatFace(QWidget* at, QString& facecode)
 {
     return m_form.DLG_IMGFACES()->pick_ChatFace(at, facecode);

@@ -88,6 +88,7 @@ public:
     void set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool candgm) override;
     void show_ServerRecords(qint32 rmid) override;
     void update_FormCaption() override;
+    void opt_FullScreen() override;
     bool pick_ChatFace(QWidget* at, QString& facecode) override;
     void popup_PreChatMsg(qint32 rmid, const QPoint& at) override;
     void show_ServerCollections() override;

@@ -6,6 +6,7 @@
 #include "goroom/CKQGoLookOnDlg.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQGuarded.h"
 #include "shell/CKQZRMForm.h"
 
@@ -122,6 +123,17 @@ void TKQLocalRoomLink::toShowStudyDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid,
     TDialogGameLookOn* study = newStudy(rmid, cansend);
     study->ini_StonesInfo(dgm);
     m_form.showDlg_InCenter(study);
+}
+
+void TKQLocalRoomLink::toShowSharedDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid)
+{
+    // The chess games' study dialogs come with their record windows.
+    if (dgm.sdgm_chstype == 1)
+        TKQNotAvailable::tell("Chinese-chess study dialog");
+    else if (dgm.sdgm_chstype == 2)
+        TKQNotAvailable::tell("chess study dialog");
+    else
+        toShowStudyDlg_Go(dgm, rmid, true);
 }
 
 void TKQLocalRoomLink::toShowStudyDlg_Go(const QString& sgf, qint32 rmid, int stidx, bool cansend)

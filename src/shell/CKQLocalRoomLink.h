@@ -39,6 +39,9 @@ public:
     void toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, int stidx, bool cansend);
     // The study dialog on a posted diagram.
     void toShowStudyDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend);
+    // A diagram shared in the hall (rmid -1) or the group (-2): the study dialog of its
+    // game, on which it may be posted on.
+    void toShowSharedDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid);
     TDialogGameLookOn* studyDialog() const;
     // What the study dialogs post diagrams through.
     IKQDiagramSender* diagramSender() { return &m_diagrams; }

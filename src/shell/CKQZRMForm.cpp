@@ -49,6 +49,7 @@
 #include <QCloseEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include "controls/CDialogSysInfoQuery.h"
 #include <QRadioButton>
 #include <QKeyEvent>
@@ -153,7 +154,7 @@ public:
             for (const auto& s : list->Server_List)
                 servers.append({s->Server_ID, s->Server_Name});
         c.posname = KQUserCardText::positionName(usposid, servers);
-        // The main window keeps no group records yet: the group stays hidden.
+        c.group = m_form.GroupLink()->knownGroup(grpid);
         h->show_UserInfo(c);
         if (usopemark == 2 && h->userInfoDialog())
             h->userInfoDialog()->to_ShowUsPosDrt();
@@ -831,6 +832,22 @@ void TZRMForm::doIni_MainRes()
     }
     TabSheet_Hall->layout()->addWidget(frame_hall);
     TabSheet_ZRArea->layout()->addWidget(frame_area);
+    if (IMGLIST_ICONS.count() == 0)
+        ini_IconList();
+}
+
+void TZRMForm::ini_IconList()
+{
+    IMGLIST_ICONS.build(*RES_MIX_);
+    // The chat lines show the managers' icons from files.
+    const QString dir = programDir() + QStringLiteral("other/usicon/");
+    if (!QDir().mkpath(dir))
+        return reportFailure("icon files", dir);
+    const std::pair<int, const char*> files[] = {{TKQMainIconList::ManagerIcon, "-1.bmp"},
+                                                 {TKQMainIconList::ContestManagerIcon, "-2.bmp"}};
+    for (const auto& [idx, name] : files)
+        if (!TKQMainIconList::filePicture(IMGLIST_ICONS.icon(idx)).save(dir + QLatin1String(name), "BMP"))
+            reportFailure("icon files", dir + QLatin1String(name));
 }
 
 void TZRMForm::doFree_MainRes()
@@ -932,13 +949,22 @@ void TZRMForm::opt_Login()
     Sv_UdpIp = r.SRount_IP;
     Sv_UdpPort = quint16(r.SRount_UdpPt);
     m_udpServer = QHostAddress(Sv_UdpIp);
-    if (m_udpServer.isNull()) {
-        const QHostInfo info = QHostInfo::fromName(Sv_UdpIp);
-        for (const QHostAddress& a : info.addresses())
-            if (a.protocol() == QAbstractSocket::IPv4Protocol) {
-                m_udpServer = a;
-                break;
-            }
+    if (m_udpLookup >= 0)
+        QHostInfo::abortHostLookup(m_udpLookup);
+    m_udpLookup = -1;
+    if (m_udpServer.isNull() && !Sv_UdpIp.isEmpty()) {
+        // A host name is looked up beside the connection (which resolves it on its own);
+        // the UDP sends wait for the address, and only the last lookup's answer counts.
+        m_udpLookup = QHostInfo::lookupHost(Sv_UdpIp, this, [this](const QHostInfo& info) {
+            if (info.lookupId() != m_udpLookup)
+                return;
+            m_udpLookup = -1;
+            for (const QHostAddress& a : info.addresses())
+                if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+                    m_udpServer = a;
+                    break;
+                }
+        });
     }
     m_socketConnected = false;
     Client_Socket->connectToHost(r.SRount_IP, quint16(r.SRount_PORT));

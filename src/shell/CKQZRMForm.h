@@ -12,6 +12,7 @@
 #include "protocol/CKQNetMsgQueue.h"
 #include "protocol/CKQTrsReceivers.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "resources/CKQMainIconList.h"
 #include "roomkit/CKQRoomHost.h"
 #include "shell/CKQChatRoute.h"
 #include "shell/CKQChatSend.h"
@@ -189,6 +190,9 @@ public:
     // ---- resources lifecycle ----
     void doIni_BaseRes();
     void doIni_MainRes();
+    // The small icons of the lists, made at the first login (and the managers' icon files).
+    TKQMainIconList IMGLIST_ICONS;
+    void ini_IconList();
     void doFree_MainRes();
     void doCrtFm_Login();
     void doDelFm_Login();
@@ -678,6 +682,7 @@ private:
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;
     bool Is_BeRecHdId_ = false;
     QHostAddress m_udpServer;
+    int m_udpLookup = -1; // the host-name lookup of m_udpServer in flight
     QFont SFT_SMALL_, SFT_NORM_, SFT_BIG_, SFT_XBIG_;
 
     QWidget* m_content = nullptr;

@@ -10,6 +10,7 @@
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CDlgSelfMny.h"
 #include "shell/CDlgUpdSvd.h"
+#include "shell/CKQGroupLink.h"
 #include "shell/CKQLessonLink.h"
 #include "goroom/CKQLessonRoomKit.h"
 
@@ -54,11 +55,12 @@ TDlgSelfMny* TZRMForm::toShowDlg_SelfMny()
             const TKQGoUserInfo* u = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
             return u && (u->ustype_IsNormMng() || u->ustype_IsZRCntMng());
         };
-        // The groups' information (get_OneGroupClrInfo) comes with the group windows; until
-        // then no group is known, and the user is told why.
-        host.groupName = [](qint32) {
+        // The own group is known here; the list of all groups comes with the group windows.
+        host.groupName = [this](qint32 gpid) -> std::optional<QString> {
+            if (const auto g = m_group->knownGroup(gpid))
+                return g->first;
             TKQNotAvailable::tell("get_OneGroupClrInfo");
-            return std::optional<QString>();
+            return std::nullopt;
         };
         host.rules = [this] { return CNTRULE_DIC_.get(); };
         host.sendCopper = [this](const QString& tousid, qint64 amount) {

@@ -107,12 +107,13 @@ public:
             link->doShow_MngFncDlg();
     }
     bool hallIsActivePage() const override { return m_form.PageControl_Main()->currentIndex() == 0; }
+    QImage hallListIcon(int idx) const override { return m_form.IMGLIST_ICONS.icon(idx); }
     // The shared study dialog on the diagram's position (the hall's own diagrams may be
     // posted on).
     void hallShowDiagram(const TKQZerinSmcDgm& dgm) override
     {
         if (TKQLocalRoomLink* local = m_form.LocalRooms())
-            local->toShowStudyDlg_Go(dgm, -1, true);
+            local->toShowSharedDiagram(dgm, -1);
     }
     IKQChatFacePicker* hallFacePicker() override { return m_form.DLG_IMGFACES(); }
     void hallPopupPreChat(qint32 rmid, const QPoint& at) override

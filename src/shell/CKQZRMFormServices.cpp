@@ -6,6 +6,8 @@
 
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "resources/CKQGOSettingInfoDic.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "shell/CKQGroupLink.h"
 
 void TZRMForm::Show_KQFMsgDlg_Rmd(const QString& showstr, bool& isrmdchk)
 {
@@ -22,10 +24,12 @@ int TZRMForm::Show_KQFMsgDlg_UsSure_Rmd(const QString& showstr, bool& isrmdchk)
     return (answer & ~RemindBoxTicked) == 1 ? 1 : 2;
 }
 
-int TZRMForm::get_GroupLogoImgidx(int) const
+int TZRMForm::get_GroupLogoImgidx(int grpid) const
 {
-    // The window holds no user groups until the group windows come.
-    return -1;
+    // Logo number n (from 1) of the loaded logos is entry n + 400 - 1 of the icon list.
+    const std::optional<QPair<QString, qint32>> g = m_group ? m_group->knownGroup(grpid) : std::nullopt;
+    const qint32 count = RES_MIX() ? qint32(RES_MIX()->ListBmp_UsGrpLogo.size()) : 0;
+    return g && g->second >= 1 && g->second <= count ? g->second + 400 - 1 : -1;
 }
 
 TKQScrBandRule TZRMForm::scoreBandRule() const

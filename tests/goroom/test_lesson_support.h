@@ -119,6 +119,7 @@ public:
     void show_ServerCollections() override { asked << QStringLiteral("server collections"); }
     void show_ServerLessons() override { asked << QStringLiteral("server lessons"); }
     void update_FormCaption() override { ++captions; }
+    void opt_FullScreen() override { ++fullScreens; }
     bool pick_ChatFace(QWidget*, QString& facecode) override
     {
         facecode = pickedFace;
@@ -127,6 +128,7 @@ public:
     void popup_PreChatMsg(qint32 rmid, const QPoint&) override { asked << QStringLiteral("phrases %1").arg(rmid); }
     QString pickedFace;
     int captions = 0;
+    int fullScreens = 0;
     void dotrs_USCallNTMNG(qint32, qint32) override {}
 
     QList<qint32> ids() const

@@ -72,6 +72,15 @@ public:
         return QStringLiteral("https://boc.example/%1").arg(chesstype);
     }
     bool hallIsActivePage() const override { return true; }
+    // Icon idx is an 18-pixel square whose red value is idx (none below 0 or above 255).
+    QImage hallListIcon(int idx) const override
+    {
+        if (idx < 0 || idx > 255)
+            return QImage();
+        QImage img(18, 18, QImage::Format_RGB32);
+        img.fill(qRgb(idx, 0, 0));
+        return img;
+    }
     IKQChatFacePicker* hallFacePicker() override { return nullptr; }
     void hallPopupPreChat(qint32, const QPoint&) override {}
     void hallShowSelfMoney() override {}

@@ -256,6 +256,77 @@ TEST_F(HallTest, FriendsFollowTheOnlineListAndGoGreyWhenTheyLeave)
     EXPECT_TRUE(friends->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString().endsWith(QStringLiteral("(1)")));
 }
 
+// The icon beside a nickname: the user's list icon in the all-users view, that of his
+// online record in the friends' and blocked views, none for a user who is not online.
+TEST_F(HallTest, TheIconBesideANicknameIsTheUsersListIcon)
+{
+    TKQGoUserInfo online = kqUser(QStringLiteral("f1"), QStringLiteral("F1"), 10, 3);
+    online.user_countryid = 120;
+    TKQGoUserInfo listed = kqUser(QStringLiteral("f1"), QStringLiteral("F1"), 10, 3);
+    listed.user_countryid = 130; // the friends list's own copy is not what counts
+    TKQGoUserInfo away = kqUser(QStringLiteral("f2"), QStringLiteral("F2"), 10, 1);
+    away.user_countryid = 140;
+    addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), online});
+    addUsers(3, {listed, away});
+    const struct
+    {
+        TKQHallUserModel::Kind kind;
+        const char* usid;
+        int icon; // the red value of the test host's icon, -1 for none
+    } cases[] = {{TKQHallUserModel::All, "f1", 120},
+                 {TKQHallUserModel::Friends, "f1", 120},
+                 {TKQHallUserModel::Friends, "f2", -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.usid);
+        const TKQHallUserModel* m = hall.userModel(c.kind);
+        const QVariant v = m->data(m->index(m->rowOf(QString::fromLatin1(c.usid)), 1), Qt::DecorationRole);
+        EXPECT_EQ(v.isValid() ? qRed(v.value<QImage>().pixel(0, 0)) : -1, c.icon);
+        EXPECT_FALSE(m->data(m->index(m->rowOf(QString::fromLatin1(c.usid)), 2), Qt::DecorationRole).isValid());
+    }
+    // By the rule alone: state 4 has no icon even with an online record.
+    TKQGoUserInfo gone = away;
+    gone.user_act = 4;
+    EXPECT_EQ(TKQHallUserModel::iconIndexOf(TKQHallUserModel::Blocked, gone, &online), -1);
+    EXPECT_EQ(TKQHallUserModel::iconIndexOf(TKQHallUserModel::Blocked, away, &online), 120);
+    EXPECT_EQ(TKQHallUserModel::iconIndexOf(TKQHallUserModel::Blocked, away, nullptr), -1);
+}
+
+// The room views' icons: the row icon, each player's group or country beside his name
+// (white's first in the chess views), the bet or voice state in the status column.
+TEST_F(HallTest, RoomCellsShowTheirIconsFromTheWindowsList)
+{
+    TKQGoRoomInfo game = kqRoom(1, 2, 0, 2);
+    game.room_bkorgid = 120;
+    game.room_wtorgid = 130;
+    game.is_bet = 2;
+    TKQGoRoomInfo chess = kqRoom(2, 2, 1, 2);
+    chess.room_bkorgid = 140;
+    chess.room_wtorgid = 150;
+    TKQGoRoomInfo lesson = kqRoom(3, 1, 0, 1);
+    lesson.is_sound = true;
+    lesson.room_bkorgid = 99; // below the countries: none
+    addRooms({game, chess, lesson});
+    using K = TKQHallRoomModel;
+    const struct
+    {
+        K::Kind kind;
+        qint32 room;
+        int column, icon; // the red value of the test host's icon, -1 for none
+    } cases[] = {
+        {K::All, 1, 0, 2},   {K::All, 1, 4, 120}, {K::All, 1, 6, 130}, {K::All, 1, 8, 3},    {K::All, 1, 5, -1},
+        {K::Go, 1, 3, 120},  {K::Go, 1, 5, 130},  {K::Go, 1, 7, 3},    {K::CChs, 2, 3, 150}, {K::CChs, 2, 5, 140},
+        {K::CChs, 2, 7, -1}, {K::All, 3, 0, 1},   {K::All, 3, 8, 6},   {K::All, 3, 4, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(QStringLiteral("view %1 room %2 column %3").arg(c.kind).arg(c.room).arg(c.column).toStdString());
+        const K* m = hall.roomModel(c.kind);
+        const int row = m->rowOf(c.room);
+        ASSERT_GE(row, 0);
+        const QVariant v = m->data(m->index(row, c.column), Qt::DecorationRole);
+        EXPECT_EQ(v.canConvert<QImage>() ? qRed(v.value<QImage>().pixel(0, 0)) : -1, c.icon);
+    }
+}
+
 TEST_F(HallTest, ASecondFullListReplacesTheRowsWithTheRecords)
 {
     addUsers(1, {kqUser(QStringLiteral("me"), QStringLiteral("Me")), kqUser(QStringLiteral("a"), QStringLiteral("A")),

@@ -1,13 +1,21 @@
 // The general messages reach the real hall through the hall link.
 #include "CKQShellFixture.h"
 
+#include "lobby/CDlgCrtNewRm.h"
+#include "protocol/CKQTrsBodyReader.h"
 #include "shell/CDlgMngFnc.h"
 #include "shell/CKQHallFrameLink.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include <QTextBrowser>
+#include <QTimer>
 
 class HallLinkTest : public TKQLoggedInFixture
 {};
@@ -50,6 +58,37 @@ TEST_F(HallLinkTest, TheManagersToolWindowLivesWithTheHall)
     EXPECT_TRUE(dlg->FMsg.result->text().contains(QStringLiteral("bob")));
     delete form->hall();
     EXPECT_TRUE(QTest::qWaitFor([&] { return dlg.isNull(); }, 1000));
+}
+
+// A manager creates a web broadcast room from the managers' page of the hall's create-room
+// dialog: the request goes out to the server with the address and the note.
+TEST_F(HallLinkTest, AManagerCreatesAWebBroadcastRoomFromTheManagersPage)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TKQGoUserInfo me = *form->USER_INFO();
+    me.user_typestr = QStringLiteral("000010"); // a manager
+    form->update_OwnUserInfo(me);
+    ASSERT_TRUE(form->USER_INFO()->ustype_CanMnyZRCntRm());
+    bool shown = false;
+    QTimer::singleShot(0, form.get(), [&] {
+        auto* dlg = qobject_cast<TDlgCrtNewRm*>(QApplication::activeModalWidget());
+        if (!dlg)
+            return;
+        shown = dlg->PgMnger->isVisibleTo(dlg);
+        dlg->RdBtn_CRm_NtBoc->setChecked(true);
+        dlg->Edt_NtBcUrl->setText(QStringLiteral("https://boc.example/live"));
+        dlg->REdt_RmMsg_2->setPlainText(QStringLiteral("final round"));
+        if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
+            dlg->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/create_room_managers.png"));
+        dlg->findChild<QPushButton*>(QStringLiteral("Btn_Ok"))->click();
+    });
+    const int before = countOp(1180);
+    form->hall()->open_DlgCrtRoom2(0);
+    EXPECT_TRUE(shown) << "the managers' page";
+    ASSERT_TRUE(server.waitFor([&] { return countOp(1180) == before + 1; }));
+    const TKQTrsBodyReader body(server.received().back()->MSG_Body.get());
+    EXPECT_EQ(body.get<QString>(1).value_or(QString()), QStringLiteral("https://boc.example/live"));
+    EXPECT_EQ(body.get<QString>(2).value_or(QString()), QStringLiteral("final round"));
 }
 
 TEST_F(HallLinkTest, NoticesGoToTheChatPaneAndAGoneHallTakesNothing)

@@ -288,6 +288,43 @@ TEST_F(LessonWindowTest, LoggingOutAsksTheTeacherToLeaveHisLesson)
         << "the pupil's room learns that the teacher went";
 }
 
+// The board buttons of the lesson rooms in the real window: full screen switches the main
+// window's mode on and off in each room, the teacher's tools button hides and shows his
+// tool strip.
+TEST_F(LessonWindowTest, BoardButtonsSwitchFullScreenAndTheToolStrip)
+{
+    startLesson();
+    ASSERT_FALSE(HasFatalFailure());
+    const struct
+    {
+        LessonWindow* window;
+        QWidget* room;
+    } rooms[] = {{teacher.get(), room}, {pupil.get(), seat}};
+    for (const auto& r : rooms) {
+        auto* full = r.room->findChild<QToolButton*>(QStringLiteral("Btn_FullScreenP"));
+        ASSERT_TRUE(full);
+        EXPECT_FALSE(r.window->form->is_FullScreen());
+        full->click();
+        EXPECT_TRUE(r.window->form->is_FullScreen());
+        full->click();
+        EXPECT_FALSE(r.window->form->is_FullScreen());
+    }
+    EXPECT_EQ(seat->findChild<QToolButton*>(QStringLiteral("Btn_ShowTools")), nullptr);
+    auto* tools = room->findChild<QToolButton*>(QStringLiteral("Btn_ShowTools"));
+    ASSERT_TRUE(tools);
+    QWidget* strip = room->findChild<QWidget*>(QStringLiteral("Panel_Bottom"));
+    ASSERT_TRUE(strip);
+    const TKQGOLangDic& L = teacher->form->LANG_DIC();
+    ASSERT_TRUE(strip->isVisibleTo(room));
+    tools->click();
+    EXPECT_FALSE(strip->isVisibleTo(room));
+    EXPECT_EQ(tools->text(), L.HINT_SHOWTOOLBAR);
+    shot(teacher->form.get(), QStringLiteral("lesson_teacher_notools.png"));
+    tools->click();
+    EXPECT_TRUE(strip->isVisibleTo(room));
+    EXPECT_EQ(tools->text(), L.HINT_HIDETOOLBAR);
+}
+
 TEST_F(LessonWindowTest, PlayerOpensOnceFromTheMenuAndComesBackToFront)
 {
     std::unique_ptr<LessonWindow> w = logIn(QStringLiteral("viewer"));
@@ -318,6 +355,15 @@ TEST_F(LessonWindowTest, PlayerOpensOnceFromTheMenuAndComesBackToFront)
         << "no lesson of one's own while the player is open";
     EXPECT_TRUE(w->messages.contains(w->form->LANG_DIC().MSG_VOICERM));
     shot(w->form.get(), QStringLiteral("lesson_player_window.png"));
+
+    // Its full-screen button switches the main window's mode.
+    auto* full = player->findChild<QToolButton*>(QStringLiteral("Btn_FullScreenP"));
+    ASSERT_TRUE(full);
+    full->click();
+    EXPECT_TRUE(w->form->is_FullScreen());
+    full->click();
+    EXPECT_FALSE(w->form->is_FullScreen());
+    EXPECT_NE(player->findChild<QToolButton*>(QStringLiteral("Btn_ShowCodP")), nullptr);
 }
 
 } // namespace

@@ -564,6 +564,44 @@ TEST_F(RoomsWindowTest, BroadcastBetWindowsOpenOverTheWindowsMoneyRoute)
     stats->close();
 }
 
+// A commentator room's bet windows: black's name on black's side, one window of each kind
+// owned by the room (a second click brings the open one to the front), gone with the room.
+TEST_F(RoomsWindowTest, BroadcastBetWindowsNameEachSideAndGoWithTheirRoom)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TKQGoBocTrsBean* bean = form->BocRooms()->bean();
+    bean->dts_GOCrtVRBocRoom(7, 30, "B", "", "5", "W", "", "6", "final", 60, 30, 3, "6.5", "", 2, {TKQGoStone(3, 3, 1)},
+                             60, 3, 60, 3, {});
+    QPointer<TFrameBocRoom> room = bean->get_GoVRBocRm(30);
+    ASSERT_TRUE(room);
+    const TKQGOLangDic& L = form->LANG_DIC();
+    // The room passes white's name first, then black's.
+    form->BocRooms()->show_BetDialog(30, 0, QStringLiteral("Ann"), QStringLiteral("Bob"), 3);
+    QPointer<TDlgToBet> bet = room->findChild<TDlgToBet*>();
+    ASSERT_TRUE(bet);
+    EXPECT_TRUE(bet->isVisible());
+    EXPECT_EQ(bet->CBox_BetWho->itemText(0), QString(L.BET_BETBK).replace("%1%", "Bob"));
+    EXPECT_EQ(bet->CBox_BetWho->itemText(1), QString(L.BET_BETWT).replace("%1%", "Ann"));
+    form->BocRooms()->show_BetDialog(30, 0, QStringLiteral("Ann"), QStringLiteral("Bob"), 3);
+    EXPECT_EQ(room->findChildren<TDlgToBet*>().size(), 1);
+
+    form->BocRooms()->show_BetInfoDialog(30, 0, "1", "2", "30", "100", QStringLiteral("Ann"), QStringLiteral("Bob"), 3);
+    QPointer<TDlgBetInfo> stats = room->findChild<TDlgBetInfo*>();
+    ASSERT_TRUE(stats);
+    EXPECT_EQ(stats->Label_FstNick->text(), QStringLiteral("Bob"));
+    EXPECT_EQ(stats->Label_SctNick->text(), QStringLiteral("Ann"));
+    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty()) {
+        bet->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/boc_tobet.png"));
+        stats->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/boc_betinfo.png"));
+    }
+
+    room->exit_Room();
+    settle();
+    EXPECT_FALSE(room);
+    EXPECT_FALSE(bet);
+    EXPECT_FALSE(stats);
+}
+
 // The record maker in the real main window: its mode line, a game played in turn
 // saved as moves into the main window's Go records folder, with the name kept.
 TEST_F(RoomsWindowTest, TheRecordMakerSavesMovesIntoTheRecordsFolder)

@@ -235,6 +235,36 @@ TEST_F(LoginWiringTest, VoiceEntryGoesToTheResolvedHost)
     EXPECT_EQ(udp.receiveDatagram().data(), form->get_OwnUserId().toUtf8());
 }
 
+// A host name is looked up beside the connection: the window goes on at once and takes the
+// address when the answer comes. A new login drops a lookup still running, and an address
+// given as digits needs no lookup.
+TEST_F(LoginWiringTest, TheHostNameIsLookedUpWithoutWaiting)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto& route = form->SERVLIST_DIC()->Server_List[0]->Server_Rount[0];
+    route.SRount_IP = QStringLiteral("localhost");
+    form->opt_Login();
+    EXPECT_TRUE(form->udpServer().isNull()) << "the answer comes later";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->udpServer().isNull(); }, 5000));
+    EXPECT_EQ(form->udpServer(), QHostAddress(QHostAddress::LocalHost));
+
+    const struct
+    {
+        const char *first, *second, *address;
+    } cases[] = {{"localhost", "127.0.0.2", "127.0.0.2"}, {"127.0.0.3", "127.0.0.4", "127.0.0.4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        route.SRount_IP = QString::fromLatin1(c.first);
+        form->opt_Login();
+        route.SRount_IP = QString::fromLatin1(c.second);
+        form->opt_Login();
+        EXPECT_EQ(form->udpServer(), QHostAddress(QString::fromLatin1(c.address)));
+        QTest::qWait(300);
+        EXPECT_EQ(form->udpServer(), QHostAddress(QString::fromLatin1(c.address)))
+            << "a dropped lookup changes nothing";
+    }
+}
+
 // After login the window enters the running contest rooms where the own user plays and
 // that are not open.
 TEST_F(WiringWindowTest, ContestRoomsOfTheOwnUserAreEnteredAfterLogin)

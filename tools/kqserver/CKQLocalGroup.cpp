@@ -20,7 +20,8 @@ TKQLocalGroup::TKQLocalGroup(TSend send, TOnline online) : m_send(std::move(send
 
 const QList<qint32>& TKQLocalGroup::requests()
 {
-    static const QList<qint32> ops = {2215};
+    // Moving members, the group lists, a shared board diagram.
+    static const QList<qint32> ops = {2215, 116, 2235};
     return ops;
 }
 
@@ -97,6 +98,18 @@ void TKQLocalGroup::chat(qint32 op, const TKQGONETSERObject* body)
 void TKQLocalGroup::handle(const QString& userId, const TKQGONETSERMessage& msg)
 {
     const TKQTrsBodyReader body(msg.MSG_Body.get());
+    if (msg.get_Head_Operation() == 116) {
+        // No applications or invitations; the one group with its logo and no championships.
+        auto groups = Q(Q(I(Id), S(m_name), S(QString()), S(m_founder), S(m_members.value(m_founder).nick),
+                          I(qint32(m_members.size())), S(QStringLiteral("2026-01-01")), I(Logo), Q()));
+        const auto lists = Q(I(0), Q(), std::move(groups));
+        m_send(userId, T_REPLY, 117, lists.get());
+        return;
+    }
+    if (msg.get_Head_Operation() == 2235) {
+        sharedDiagram(userId, body);
+        return;
+    }
     if (msg.get_Head_Operation() != 2215)
         return;
     // Moving members: the founder or a deputy only, as the server decides.
@@ -123,4 +136,16 @@ void TKQLocalGroup::handle(const QString& userId, const TKQGONETSERMessage& msg)
     }
     const auto reply = Q(I(src), I(dst), std::move(moved));
     toMembers(T_REPLY, 2217, reply.get());
+}
+
+void TKQLocalGroup::sharedDiagram(const QString& userId, const TKQTrsBodyReader& body)
+{
+    // To the group or the hall; every account is a member, so the members online are the hall.
+    const qint32 todest = body.get<qint32>(0).value_or(0);
+    if (!isMember(userId) || (todest != -1 && todest != Id))
+        return;
+    const auto dgm = Q(I(todest), S(QStringLiteral("d%1").arg(++m_diagrams)), S(userId),
+                       I(body.get<qint32>(2).value_or(0)), S(body.get<QString>(3).value_or(QString())),
+                       S(body.get<QString>(4).value_or(QString())), S(body.get<QString>(5).value_or(QString())));
+    toMembers(T_REPLY, 2236, dgm.get());
 }

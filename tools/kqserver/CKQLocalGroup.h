@@ -1,11 +1,13 @@
 // The local server's user group: one sample group that every account joins at login
 // (the first account to log in founds it), with a default branch and two more, group
-// chat among the members online, and the move of members between branches, which only
-// the founder or a deputy may make.
+// chat among the members online, the move of members between branches, which only
+// the founder or a deputy may make, the list of groups, and board diagrams shared with
+// the group or the hall.
 #pragma once
 
 #include "protocol/CKQGONETSERMessage.h"
 
+class TKQTrsBodyReader;
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -16,6 +18,7 @@ class TKQLocalGroup
 public:
     static constexpr qint32 Id = 400;
     static constexpr qint32 NotAllowed = 13001; // the requester may not do that
+    static constexpr qint32 Logo = 3;           // the group's logo number (from 1)
 
     struct TMember
     {
@@ -48,6 +51,7 @@ public:
 private:
     static TKQSERObjectPtr memberWire(const TMember& m);
     TKQSERObjectPtr branchWire(qint32 id) const;
+    void sharedDiagram(const QString& userId, const TKQTrsBodyReader& body);
     void toMembers(qint32 type, qint32 op, const TKQGONETSERObject* body, const QString& except = QString());
 
     TSend m_send;
@@ -56,4 +60,5 @@ private:
     QMap<qint32, QString> m_branches; // id -> name (0 is the default branch)
     QMap<QString, TMember> m_members;
     QString m_founder;
+    qint32 m_diagrams = 0; // diagram ids given so far
 };

@@ -1057,7 +1057,7 @@ void TKQLocalServer::onUserCard(TSession& s, const TKQGONETSERMessage& m)
             places->append(Q(I(r.num), I(r.chess), I(r.type), I(r.isPlayer(u->id) ? 3 : 2)));
     // Games, wins, losses, draws: the card's four columns.
     const QString counts = QStringLiteral("21-12-8-1");
-    auto card = Q(S(u->id), S(u->nick), I(0), I(0), B(true), I(1500), I(1500), I(1500), S(QStringLiteral("1")),
+    auto card = Q(S(u->id), S(u->nick), I(0), I(u->group), B(true), I(1500), I(1500), I(1500), S(QStringLiteral("1")),
                   S(QStringLiteral("2026-01-01 12:00")), S(QStringLiteral("1000")));
     // The same fourteen values for Go, Chinese chess and chess: level, result count,
     // recent results, six statistics rows, five contest titles.

@@ -1,0 +1,245 @@
+// The own group in the real main window: the group button's request and its answer, the
+// group's name and logo on a user's card and in the own-money dialog, and the board
+// diagrams shared with the hall or the group.
+#include "CKQShellFixture.h"
+
+#include "community/CFrameUsGrp.h"
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQZerinSmcDgm.h"
+#include "goroom/CKQGoLookOnDlg.h"
+#include "lobby/CDialogUserInfo.h"
+#include "lobby/CFrameHall.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "resources/CKQMainIconList.h"
+#include "roomkit/CKQNotAvailable.h"
+#include "shell/CDlgSelfMny.h"
+#include "shell/CKQGroupLink.h"
+#include "shell/CKQLocalRoomLink.h"
+#include "kqserver/CKQLocalGroup.h"
+#include "support/KQChatLinks.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+namespace {
+TKQSERObjectPtr diagramBody(qint32 todest, const char* id, const char* usid, const char* note)
+{
+    auto body = std::make_unique<TKQGONETSERSequenceObject>();
+    body->append(std::make_unique<TKQGONETSERIntegerObject>(todest));
+    for (const char* s : {id, usid})
+        body->append(std::make_unique<TKQGONETSERStringObject>(QString::fromUtf8(s)));
+    body->append(std::make_unique<TKQGONETSERIntegerObject>(0));
+    for (const char* s : {"(;GM[1]SZ[19];B[pd])", "", note})
+        body->append(std::make_unique<TKQGONETSERStringObject>(QString::fromUtf8(s)));
+    return body;
+}
+} // namespace
+
+class GroupWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        createForm();
+        local = startLocalServer();
+        ASSERT_TRUE(local);
+        logInLocal(*local, QStringLiteral("alice"));
+        ASSERT_FALSE(HasFatalFailure());
+        // The server sends the own group at login.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->GroupLink()->sgrp_getMainShowCtrl() != nullptr; }, 5000));
+    }
+    QToolButton* groupButton() const { return form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_6")); }
+    // Asks for the own user's card and waits for it.
+    TDialogUserInfo* ownCard()
+    {
+        if (TDialogUserInfo* d = form->hall()->userInfoDialog())
+            d->close();
+        form->dotrs_ReqUserInfo(form->USER_INFO()->user_id, true);
+        if (!QTest::qWaitFor(
+                [&] {
+                    TDialogUserInfo* d = form->hall()->userInfoDialog();
+                    return d && d->isVisible();
+                },
+                5000))
+            return nullptr;
+        return form->hall()->userInfoDialog();
+    }
+    std::unique_ptr<TKQLocalServer> local;
+};
+
+// The card names the own group at once; its logo comes with the group list that the group
+// button asks for, and the button is enabled again by the answer.
+TEST_F(GroupWindowTest, TheCardShowsTheGroupAndItsLogoOnceTheListHasCome)
+{
+    TDialogUserInfo* card = ownCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->Edit_GpName->isHidden());
+    EXPECT_EQ(card->Edit_GpName->text(), QStringLiteral("Local Go Club"));
+    EXPECT_TRUE(card->Img_GpIcon->isHidden()) << "no logo known yet";
+    EXPECT_EQ(form->get_GroupLogoImgidx(TKQLocalGroup::Id), -1);
+
+    ASSERT_TRUE(groupButton()->isEnabled());
+    groupButton()->click();
+    EXPECT_FALSE(groupButton()->isEnabled()) << "disabled while the lists are asked for";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return groupButton()->isEnabled(); }, 5000));
+    EXPECT_TRUE(form->Is_ReqGrpClrIf);
+
+    const qint32 logos = qint32(form->RES_MIX()->ListBmp_UsGrpLogo.size());
+    ASSERT_GE(logos, TKQLocalGroup::Logo);
+    EXPECT_EQ(form->get_GroupLogoImgidx(TKQLocalGroup::Id), TKQLocalGroup::Logo + 400 - 1);
+    EXPECT_EQ(form->get_GroupLogoImgidx(TKQLocalGroup::Id + 1), -1);
+    card = ownCard();
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->Img_GpIcon->isHidden());
+    EXPECT_FALSE(card->Img_GpIcon->pixmap().isNull());
+    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
+        card->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/usercard_group.png"));
+}
+
+// The window's icon list after the first login: the strip's 100 icons, the countries, then
+// the group logos from 400 on, so that a group's logo index finds its logo; the managers'
+// icons are written as the files the chat lines show.
+TEST_F(GroupWindowTest, TheIconListEndsWithTheGroupLogos)
+{
+    const TKQGoResourceMIX& res = *form->RES_MIX();
+    const TKQMainIconList& icons = form->IMGLIST_ICONS;
+    ASSERT_EQ(icons.count(), TKQMainIconList::StripIcons + res.ListBmp_UsCountry.size() + res.ListBmp_UsGrpLogo.size());
+    EXPECT_EQ(icons.firstLogo(), 400);
+    for (int idx : {0, TKQMainIconList::ManagerIcon, TKQMainIconList::ContestManagerIcon, 99, 100, 399, 400})
+        EXPECT_EQ(icons.icon(idx).size(), QSize(18, 18)) << idx;
+    EXPECT_TRUE(icons.icon(-1).isNull());
+    EXPECT_TRUE(icons.icon(icons.count()).isNull());
+
+    groupButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return groupButton()->isEnabled(); }, 5000));
+    const QImage logo = icons.icon(form->get_GroupLogoImgidx(TKQLocalGroup::Id));
+    EXPECT_EQ(logo, res.ListBmp_UsGrpLogo.at(TKQLocalGroup::Logo - 1)
+                        .convertToFormat(QImage::Format_ARGB32)
+                        .scaled(18, 18, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+
+    for (const char* name : {"-1.bmp", "-2.bmp"}) {
+        const QImage file(form->programDir() + QStringLiteral("other/usicon/") + QLatin1String(name));
+        ASSERT_EQ(file.size(), QSize(22, 22)) << name;
+        EXPECT_EQ(file.pixel(0, 0), qRgb(255, 255, 255)) << name;
+        EXPECT_EQ(file.pixel(21, 21), qRgb(255, 255, 255)) << name;
+    }
+}
+
+// The own-money dialog's donation check finds the own group by its number; another number
+// is not known to the window yet and the user is told so.
+TEST_F(GroupWindowTest, TheDonationCheckNamesTheOwnGroup)
+{
+    TDlgSelfMny* dlg = form->toShowDlg_SelfMny();
+    ASSERT_NE(dlg, nullptr);
+    const struct
+    {
+        qint32 gpid;
+        QString name;
+        bool toldNotAvailable;
+    } cases[] = {{TKQLocalGroup::Id, QStringLiteral("Local Go Club"), false}, {TKQLocalGroup::Id + 7, QString(), true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gpid);
+        const int told = int(TKQNotAvailable::history().size());
+        dlg->LbEdt_SMGp_GpNm->clear();
+        dlg->LbEdt_SMGp_GpID->setText(QString::number(c.gpid));
+        dlg->LbEdt_SMGp_Cut->setText(QStringLiteral("10"));
+        qint32 gpid = -1;
+        QString amount;
+        dlg->chk_SdGrpInput(true, gpid, amount);
+        EXPECT_EQ(dlg->LbEdt_SMGp_GpNm->text(), c.name);
+        EXPECT_EQ(int(TKQNotAvailable::history().size()) > told, c.toldNotAvailable);
+    }
+}
+
+// A diagram the own user shares with the group comes back from the server into the group
+// pane; its link opens the study dialog on it. One shared with the hall goes to the hall.
+TEST_F(GroupWindowTest, SharedDiagramsReachTheGroupPaneAndTheHall)
+{
+    TFrameUsGrp* panel = form->GroupLink()->sgrp_getMainShowCtrl();
+    TKQZerinSmcDgm dgm;
+    dgm.sdgm_chstype = 0;
+    dgm.sdgm_qpinfo = QStringLiteral("(;GM[1]SZ[19];B[pd];W[dd])");
+    dgm.sdgm_note = QStringLiteral("for the club");
+    form->LocalRooms()->diagramSender()->dSnd_HGpSmcDgm(TKQLocalGroup::Id, dgm);
+    TKQUserGroup& model = form->GroupLink()->model();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model.List_ShowDgm.get_size() == 1; }, 5000));
+    const TKQZerinSmcDgm* got = model.List_ShowDgm.get_dgmlist().first();
+    EXPECT_EQ(got->sdgm_usnick, form->USER_INFO()->user_nickname);
+    ASSERT_FALSE(panel->shownLines().isEmpty());
+    EXPECT_TRUE(panel->shownLines().last().contains(QStringLiteral("for the club")));
+
+    TKQWebPane* pane = form->hall()->WBSw_GrpChatInfo;
+    form->show();
+    form->hall()->reSet_TabBtnDown(3);
+    ASSERT_TRUE(kqWaitFor([&] { return pane->bridgeReady(); }, 10000));
+    const QString link = kqLinkTo("set_scdg", got->sdgm_id);
+    ASSERT_TRUE(kqWaitFor(
+        [&] { return kqRunJs(*pane, QStringLiteral("document.querySelectorAll('%1').length").arg(link)).toInt() == 1; },
+        10000));
+    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
+        form->grab().save(QString::fromLocal8Bit(dir) + QStringLiteral("/hall_group_diagram.png"));
+    kqClickChatLink(*pane, link);
+    TDialogGameLookOn* study = form->LocalRooms()->studyDialog();
+    ASSERT_NE(study, nullptr);
+    EXPECT_TRUE(study->isVisible());
+
+    dgm.sdgm_note = QStringLiteral("for everyone");
+    form->LocalRooms()->diagramSender()->dSnd_HGpSmcDgm(-1, dgm);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return form->hall()->chatHtml().contains(QStringLiteral("for everyone")); }, 5000));
+    EXPECT_EQ(model.List_ShowDgm.get_size(), 1);
+}
+
+// Where a shared diagram goes, by its destination and its sender (the fake server sends it).
+class SharedDiagramWindowTest : public TKQLoggedInFixture
+{};
+
+TEST_F(SharedDiagramWindowTest, ByDestinationAndSender)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TKQGoUserInfo me = *form->USER_INFO();
+    me.user_orgid = 400;
+    me.ustype_gpset_InGroup(true);
+    form->update_OwnUserInfo(me);
+    TKQGoUserInfo carl;
+    carl.user_id = QStringLiteral("carl");
+    carl.user_nickname = QStringLiteral("Carl");
+    form->hall()->user_Add(2, &carl, true); // carl is on the blocked list
+    TKQGoUserInfo bob;
+    bob.user_id = QStringLiteral("bob");
+    bob.user_nickname = QStringLiteral("Bob");
+    form->hall()->user_Add(1, &bob, true);
+    TKQUserGroup& model = form->GroupLink()->model();
+    const struct
+    {
+        qint32 todest;
+        const char *sender, *note;
+        bool inHall, inGroup;
+    } cases[] = {
+        {-1, "bob", "hall note", true, false},        {400, "bob", "group note", false, true},
+        {401, "bob", "other group", false, false},    {-1, "carl", "blocked hall", false, false},
+        {400, "carl", "blocked group", false, false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.note);
+        const int groupBefore = model.List_ShowDgm.get_size();
+        server.sendBytes(TKQFakeGameServer::frame(
+            MSGTYPE_REPLY, 2236,
+            diagramBody(c.todest, QString("g%1").arg(++n).toUtf8().constData(), c.sender, c.note)));
+        // A marker behind it: once the marker is shown, the case's diagram was handled.
+        server.sendBytes(TKQFakeGameServer::frame(MSGTYPE_REPLY, 2236,
+                                                  diagramBody(-1, QString("m%1").arg(n).toUtf8().constData(), "bob",
+                                                              QString("marker %1").arg(n).toUtf8().constData())));
+        ASSERT_TRUE(server.waitFor([&] { return form->hall()->chatHtml().contains(QString("marker %1").arg(n)); }));
+        EXPECT_EQ(form->hall()->chatHtml().contains(QLatin1String(c.note)), c.inHall);
+        EXPECT_EQ(model.List_ShowDgm.get_size() - groupBefore, c.inGroup ? 1 : 0);
+    }
+    const TKQZerinSmcDgm* group = model.List_ShowDgm.get_SmcDgm(QStringLiteral("g2"));
+    ASSERT_NE(group, nullptr);
+    EXPECT_EQ(group->sdgm_usnick, QStringLiteral("Bob"));
+}
