@@ -195,6 +195,11 @@ ButtonState buttons(const ButtonInputs& in)
     return b;
 }
 
+QString verdictResult(qint32 resid)
+{
+    return resid == 3 ? QStringLiteral("SJT") : resid == 1 ? QStringLiteral("RJ-") : QStringLiteral("RJ+");
+}
+
 qint32 get_GmOverFlashID(const QString& result, qint32 localColour)
 {
     const QString r = result.toUpper();

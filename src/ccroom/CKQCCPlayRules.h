@@ -96,6 +96,10 @@ ButtonState buttons(const ButtonInputs& in);
 // -1 for "NOUSE".
 qint32 get_GmOverFlashID(const QString& result, qint32 localColour);
 
+// The result of a manager's verdict on a game: 3 a draw ("SJT"), 1 black wins ("RJ-"),
+// any other red wins ("RJ+").
+QString verdictResult(qint32 resid);
+
 // The draw-offer limit of a game.
 constexpr qint32 MaxDrawOffers = 3;
 // The text shown after a draw offer: the offers left or the limit reached.

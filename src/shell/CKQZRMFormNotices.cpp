@@ -8,6 +8,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "contest/CKQZRContestDftRuleObj.h"
+#include "shell/CKQCChsGameFlow.h"
 #include "shell/CKQGuarded.h"
 #include "shell/CKQUserSettings.h"
 
@@ -108,6 +109,8 @@ void TZRMForm::dotrs_NTMngJdgGMLoss(qint32 rmid, qint32 result)
 
 void TZRMForm::net_GMRMNtMngResult(qint32 rmid, qint32 resid)
 {
+    if (CChsFlow() && CChsFlow()->dts_CChsGMRMNtMngResult(rmid, resid))
+        return;
     m_goRooms->bean()->dotrs_GoGMRMNtMngResult(rmid, resid);
 }
 
