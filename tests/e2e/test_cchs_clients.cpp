@@ -70,6 +70,16 @@ protected:
         EXPECT_TRUE(seen) << other.all().toStdString();
         return seen;
     }
+    // Whether the client's room chat comes to show text (within 10 s).
+    static bool chatShows(Client& c, const QString& text)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                c.send(QStringLiteral("ccchattext"));
+                return c.waitFor(QStringLiteral("ccchattext "), 500).contains(text);
+            },
+            10000);
+    }
     static QString field(const QString& line, const QString& name)
     {
         for (const QString& w : line.split(QLatin1Char(' ')))
@@ -285,15 +295,7 @@ TEST_F(CChsClients, TakeBackAndAgreedDraw)
     ASSERT_FALSE(alice->waitFor(QStringLiteral("ccstudy ")).isEmpty());
     alice->send(QStringLiteral("ccdiagram see the cannon"));
     ASSERT_FALSE(alice->waitFor(QStringLiteral("ccdiagram sent")).isEmpty()) << alice->all().toStdString();
-    QString shown;
-    (void)QTest::qWaitFor(
-        [&] {
-            bob->send(QStringLiteral("ccchattext"));
-            shown = bob->waitFor(QStringLiteral("ccchattext "), 500);
-            return shown.contains(QLatin1String("see the cannon"));
-        },
-        10000);
-    EXPECT_TRUE(shown.contains(QLatin1String("see the cannon")))
+    EXPECT_TRUE(chatShows(*bob, QStringLiteral("see the cannon")))
         << bob->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -310,15 +312,7 @@ TEST_F(CChsClients, ChatThenALostConnectionKeepsTheGame)
     ASSERT_TRUE(moveSeen(*black, *red, "1 0 2 2", "1747,1022"));
 
     black->send(QStringLiteral("ccchat good luck"));
-    QString shown;
-    (void)QTest::qWaitFor(
-        [&] {
-            red->send(QStringLiteral("ccchattext"));
-            shown = red->waitFor(QStringLiteral("ccchattext "), 500);
-            return shown.contains(QLatin1String("good luck"));
-        },
-        10000);
-    EXPECT_TRUE(shown.contains(QLatin1String("good luck"))) << red->all().toStdString();
+    EXPECT_TRUE(chatShows(*red, QStringLiteral("good luck"))) << red->all().toStdString();
 
     server.reset();
     for (Client* c : {alice.get(), bob.get()}) {
