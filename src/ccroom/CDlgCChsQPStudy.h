@@ -8,8 +8,10 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <memory>
 
+class IKQDiagramSender;
 class QCheckBox;
 class QLabel;
 class QMenu;
@@ -50,6 +52,20 @@ public:
     void doRfsh_RegRet();
     void doRfsh_BdWithRet();
     void rfsh_ToolsState();
+    // The current study as a board diagram with the note: into the room (with a room
+    // number), to the hall, to the own group (a group number of 400 or more).
+    void toSndScmDgm_ToRoom();
+    void toSndScmDgm_ToHall();
+    void toSndScmDgm_ToGroup();
+    // The send menu's items enabled as they may be used now.
+    void update_SendMenu();
+    // A ".ccf" file the user chooses, loaded into the board.
+    void load_LocalQPFile();
+    // Where the program's study window posts diagrams (the main window), none: nothing
+    // is posted; and the file chooser of load_LocalQPFile (tests), none: the system's.
+    static void set_DiagramSender(IKQDiagramSender* sender);
+    static void set_OpenFileChooser(std::function<QString(QWidget* parent, const QString& filter)> chooser);
+    bool Is_CanDgmToRm = true;
 
     TKQCCQPStudyMng* manager() const { return Mng_QPStudy.get(); }
     qint32 Now_QPNumID = -1;
@@ -80,6 +96,9 @@ public:
     QLabel* Image_AddSt = nullptr;
     QMenu* PPMenu_AddRdSt = nullptr;
     QMenu* PPMenu_AddBkSt = nullptr;
+    QLabel* Label_InfoCap = nullptr;
+    QLabel* Label_ScmDgm = nullptr;
+    QMenu* PopMnu_SdDgm = nullptr;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +108,9 @@ private:
     void on_AddCheck(bool checked);
     bool check_Position();
     void begin_Study();
+    void popup_SendMenu();
+    void send_Diagram(qint32 todest, bool toroom);
+    qint32 ownGroup() const;
 
     std::unique_ptr<TKQCCQPStudyMng> Mng_QPStudy;
     qint32 admod = 0;

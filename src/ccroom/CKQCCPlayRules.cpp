@@ -11,6 +11,11 @@
 
 namespace KQCCPlayRules {
 
+QString verdictResult(qint32 resid)
+{
+    return resid == 3 ? QStringLiteral("SJT") : resid == 1 ? QStringLiteral("RJ-") : QStringLiteral("RJ+");
+}
+
 qint32 get_GmOverFlashID(const QString& result, qint32 localColour)
 {
     const QString r = result.toUpper();

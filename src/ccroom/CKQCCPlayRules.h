@@ -35,6 +35,10 @@ using KQPlayRoomRules::ruleInfoLines;
 // -1 for "NOUSE".
 qint32 get_GmOverFlashID(const QString& result, qint32 localColour);
 
+// The result of a manager's verdict on a game: 3 a draw ("SJT"), 1 black wins ("RJ-"),
+// any other red wins ("RJ+").
+QString verdictResult(qint32 resid);
+
 // The tab and window title.
 struct TitleInputs
 {

@@ -3,7 +3,9 @@
 #include "ccroom/CDlgCChsQPStudy.h"
 #include "beans/CKQCChsTrsBean.h"
 #include "cchess/CKQCCQiPu.h"
+#include "controls/CDialogFaceImgs.h"
 #include "controls/CKQWebPane.h"
+#include "core/CKQColor.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQTextSafety.h"
@@ -16,6 +18,7 @@
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "roomkit/CKQRoomChatRight.h"
 #include "roomkit/CKQRoomHost.h"
+#include "roomkit/CKQRoomListIcon.h"
 #include "roomkit/CKQRoomUserMenu.h"
 #include "roomkit/CKQWebBSUtil.h"
 
@@ -26,6 +29,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -82,8 +86,16 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid) : TKQGoFram
     connect(&Timer_DisCt, &QTimer::timeout, this, &TFrameCCHSPlayRoom::Timer_DisCtTimer);
     connect(&Timer_HeatBeat, &QTimer::timeout, this, &TFrameCCHSPlayRoom::Timer_HeatBeatTimer);
     is_CanChatMsg = host().is_CanChatAll() && !host().is_InForbitChatRm(rmid);
-    Edit_Chat->setEnabled(is_CanChatMsg);
+    for (QWidget* w :
+         {static_cast<QWidget*>(Edit_Chat), static_cast<QWidget*>(Btn_ChatImgs), static_cast<QWidget*>(Btn_PreChatMsg)})
+        w->setEnabled(is_CanChatMsg);
+    set_BtmToolsShown(false);
     set_ButtonOpe();
+    // The first three room tips, once, while the user wants them.
+    const TKQGOSettingInfoDic* set = KQRoomHost() ? KQRoomHost()->SETTING_DIC() : nullptr;
+    if (set && set->INFO_USER_IsRmOpeTips)
+        for (const QString& tip : host().get_SysOpeTipInfo_RmOpe().mid(0, 3))
+            add_ChatMsg(tip);
 }
 
 TFrameCCHSPlayRoom::~TFrameCCHSPlayRoom() = default;
@@ -148,12 +160,34 @@ void TFrameCCHSPlayRoom::build()
     Panel_GMUsBase->setObjectName(QStringLiteral("Panel_GMUsBase"));
     Panel_GMUsBase->setFixedWidth(150);
     auto* us = new QVBoxLayout(Panel_GMUsBase);
-    auto makePlayer = [&](QWidget*& panel, const char* pname, QLabel*& name, const char* nname, QLabel*& rem,
+    TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
+    auto makePlayer = [&](QWidget*& panel, const char* pname, QLabel*& face, const char* fname, QLabel*& piece,
+                          const char* iname, int pieceIdx, QLabel*& name, const char* nname, QLabel*& rem,
                           const char* rname, QLabel*& step, const char* sname, QLabel*& sec, const char* cname) {
         panel = new QWidget(Panel_GMUsBase);
         panel->setObjectName(QLatin1String(pname));
         auto* pv = new QVBoxLayout(panel);
         pv->setContentsMargins(2, 2, 2, 2);
+        // The face and the side's piece above the name.
+        auto* pics = new QHBoxLayout;
+        face = makeLabel(panel, fname);
+        face->setFixedSize(48, 48);
+        face->setScaledContents(true);
+        face->setStyleSheet(QStringLiteral("border: 1px solid rgb(138,122,85); background: white;"));
+        piece = makeLabel(panel, iname);
+        piece->setFixedSize(24, 24);
+        piece->setScaledContents(true);
+        if (res) {
+            const QImage f = res->get_UsFace();
+            if (!f.isNull())
+                face->setPixmap(QPixmap::fromImage(f));
+            if (pieceIdx < res->StoneIconList_CC.size())
+                piece->setPixmap(QPixmap::fromImage(res->StoneIconList_CC[pieceIdx]));
+        }
+        pics->addWidget(face);
+        pics->addWidget(piece, 0, Qt::AlignTop);
+        pics->addStretch();
+        pv->addLayout(pics);
         name = makeLabel(panel, nname);
         name->setTextFormat(Qt::PlainText); // nicknames are the users' own texts
         name->setWordWrap(true);
@@ -174,10 +208,12 @@ void TFrameCCHSPlayRoom::build()
         pv->addWidget(step);
         pv->addLayout(secRow);
     };
-    makePlayer(Panel_SctUser, "Panel_SctUser", Label_BlackName, "Label_BlackName", SShp_BkRemTime, "SShp_BkRemTime",
-               SShp_BkStepTime, "SShp_BkStepTime", Label_BKSecTime, "Label_BKSecTime");
-    makePlayer(Panel_FstUser, "Panel_FstUser", Label_RedName, "Label_RedName", SShp_RedRemTime, "SShp_RedRemTime",
-               SShp_RedStepTime, "SShp_RedStepTime", Label_RedSecTime, "Label_RedSecTime");
+    makePlayer(Panel_SctUser, "Panel_SctUser", Image_BKFace, "Image_BKFace", ImgStone_S, "ImgStone_S", 1,
+               Label_BlackName, "Label_BlackName", SShp_BkRemTime, "SShp_BkRemTime", SShp_BkStepTime, "SShp_BkStepTime",
+               Label_BKSecTime, "Label_BKSecTime");
+    makePlayer(Panel_FstUser, "Panel_FstUser", Image_RedFace, "Image_RedFace", ImgStone_F, "ImgStone_F", 0,
+               Label_RedName, "Label_RedName", SShp_RedRemTime, "SShp_RedRemTime", SShp_RedStepTime, "SShp_RedStepTime",
+               Label_RedSecTime, "Label_RedSecTime");
     Label_TimeCaps = makeLabel(Panel_GMUsBase, "Label_TimeCaps");
     Label_TimeCaps->setWordWrap(true);
     ShpLabel_DisCont = makeLabel(Panel_GMUsBase, "ShpLabel_DisCont", QStringLiteral("05 : 00"));
@@ -218,12 +254,28 @@ void TFrameCCHSPlayRoom::build()
     Btn_StandOff = makeButton(Panel_LeftBtomTools, "Btn_StandOff", L.CAP_STANDOFF);
     Btn_ToLoss = makeButton(Panel_LeftBtomTools, "Btn_ToLoss", L.CAP_TOLOSS);
     Btn_BgDiscuss = makeButton(Panel_LeftBtomTools, "Btn_BgDiscuss", L.CAP_BGDISCUSS);
-    Btn_TrsBoard = makeButton(Panel_LeftBtomTools, "Btn_TrsBoard", L.HINT_TRSBOARD);
-    Btn_TrsBoard->setEnabled(true);
-    Btn_ShowCodP = makeButton(Panel_LeftBtomTools, "Btn_ShowCodP", L.HINT_BOARDCOD);
-    Btn_ShowCodP->setEnabled(true);
-    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss, Btn_TrsBoard, Btn_ShowCodP})
+    for (QPushButton* b : {Btn_Regret, Btn_StandOff, Btn_ToLoss, Btn_BgDiscuss})
         tools->addWidget(b);
+    // The small buttons in the board's right edge: full screen at the top; the tool strip,
+    // the coordinates and the flip at the bottom.
+    auto boardButton = [&](const char* name, const QString& glyph, const QString& hint, int pic) {
+        auto* b = makeButton(Panel_LeftTopBase, name, QString());
+        b->setEnabled(true);
+        b->setFixedSize(18, 18);
+        b->setFlat(true);
+        b->setToolTip(KQPlainToolTip(hint));
+        b->setStyleSheet(QStringLiteral("QPushButton{border:none;color:#5a4a2a;font-weight:bold;padding:0}"
+                                        "QPushButton:hover{border:1px solid #8a7a55}"));
+        if (res && pic >= 0 && pic < res->NormToolsBtnList.size() && !res->NormToolsBtnList[pic].isNull())
+            b->setIcon(QIcon(QPixmap::fromImage(res->NormToolsBtnList[pic])));
+        else
+            b->setText(glyph);
+        return b;
+    };
+    Btn_FullScreenP = boardButton("Btn_FullScreenP", QStringLiteral("\u25a1"), L.CAP_FULLSCREEN, 3);
+    Btn_ShowTools = boardButton("Btn_ShowTools", QStringLiteral("\u25be"), L.HINT_HIDETOOLBAR, 0);
+    Btn_ShowCodP = boardButton("Btn_ShowCodP", QStringLiteral("#"), L.HINT_BOARDCOD, 2);
+    Btn_TrsBoard = boardButton("Btn_TrsBoard", QStringLiteral("\u21c5"), L.HINT_TRSBOARD, -1);
     tools->addStretch();
     lv->addWidget(Panel_LeftBtomTools);
 
@@ -300,9 +352,12 @@ void TFrameCCHSPlayRoom::build()
         });
     };
     const qint32 rmid = get_RoomNum();
-    item(PopMenu_User, "MenuUs_PlayApply", L.MENU_PLAYAPPLY, [](const QString& id) {
+    item(PopMenu_User, "MenuUs_PlayApply", L.MENU_PLAYAPPLY, [this](const QString& id) {
         if (TKQCChsTrsBean* bean = KQCChsTrsBean())
             bean->dotrs_CChsGMApply(id);
+        // The request line is the same for every game.
+        if (const QString line = host().get_GMApplyWebStr_Go(id); !line.isEmpty())
+            add_ChatMsg(line);
     });
     item(PopMenu_User, "MenuUs_Usinfo", L.MENU_USINFO, [this](const QString& id) { host().dotrs_ReqUserInfo(id); });
     item(PopMenu_User, "MenuUs_UsDisOwner", L.CAP_GIVEPWOTHER, [this](const QString& id) { fp_SelChgUser(id, false); });
@@ -359,7 +414,22 @@ void TFrameCCHSPlayRoom::build()
     Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
     Edit_Chat->setMaxLength(100);
     connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFrameCCHSPlayRoom::send_ChatInput);
-    rv->addWidget(Edit_Chat);
+    Edit_Chat->installEventFilter(this);
+    Btn_ChatImgs = makeButton(right, "Btn_ChatImgs", QStringLiteral("\u263a"));
+    Btn_ChatImgs->setFixedWidth(28);
+    Btn_PreChatMsg = makeButton(right, "Btn_PreChatMsg", L.PRECHAT_TITLE);
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
+        QString code;
+        if (host().pick_ChatFace(Btn_ChatImgs, code))
+            IKQChatFacePicker::putFace(Edit_Chat, code);
+    });
+    connect(Btn_PreChatMsg, &QPushButton::clicked, this,
+            [this] { host().popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
+    auto* input = new QHBoxLayout;
+    input->addWidget(Edit_Chat, 1);
+    input->addWidget(Btn_ChatImgs);
+    input->addWidget(Btn_PreChatMsg);
+    rv->addLayout(input);
     auto* bottom = new QHBoxLayout;
     Btn_RExtRoom = makeButton(right, "Btn_RExtRoom", L.CAP_EXITROOM);
     Btn_RStudy = makeButton(right, "Btn_RStudy", L.CAP_STUDYGO);
@@ -431,6 +501,8 @@ void TFrameCCHSPlayRoom::build()
     connect(Btn_ClearMark, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::fp_ClearMarks);
     connect(ChkBox_AddMark, &QCheckBox::toggled, this, [this](bool on) { Mng_GamePlay->dofp_setAddCharMode(on); });
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
+    connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { host().opt_FullScreen(); });
+    connect(Btn_ShowTools, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::switch_BtmTools);
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_PaintBoardCod(); });
     connect(Btn_RStudy, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::show_StudyDlg);
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] {
@@ -442,9 +514,53 @@ void TFrameCCHSPlayRoom::build()
 
 bool TFrameCCHSPlayRoom::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Panel_LeftTopBase && event->type() == QEvent::Resize && Mng_GamePlay)
+    // A double click on the chat input sends it like Enter.
+    if (watched == Edit_Chat && event->type() == QEvent::MouseButtonDblClick) {
+        send_ChatInput();
+        return true;
+    }
+    if (watched == Panel_LeftTopBase && event->type() == QEvent::Resize && Mng_GamePlay) {
         Mng_GamePlay->to_ResizeBdSize();
+        place_BoardButtons();
+    }
     return TKQGoFrameInterface::eventFilter(watched, event);
+}
+
+void TFrameCCHSPlayRoom::place_BoardButtons()
+{
+    const int w = Panel_LeftTopBase->width(), h = Panel_LeftTopBase->height();
+    Btn_FullScreenP->move(w - 20, 3);
+    Btn_ShowTools->move(w - 20, h - 20);
+    Btn_ShowCodP->move(w - 20, Btn_ShowTools->y() - 26);
+    Btn_TrsBoard->move(w - 20, Btn_ShowCodP->y() - 26);
+    for (QPushButton* b : {Btn_FullScreenP, Btn_ShowTools, Btn_ShowCodP, Btn_TrsBoard})
+        b->raise();
+}
+
+void TFrameCCHSPlayRoom::switch_BtmTools()
+{
+    set_BtmToolsShown(!Tools_Shown);
+}
+
+void TFrameCCHSPlayRoom::set_BtmToolsShown(bool shown)
+{
+    Tools_Shown = shown;
+    show_BtmTools();
+    TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
+    const int pic = Tools_Shown ? 0 : 1;
+    if (res && pic < res->NormToolsBtnList.size() && !res->NormToolsBtnList[pic].isNull())
+        Btn_ShowTools->setIcon(QIcon(QPixmap::fromImage(res->NormToolsBtnList[pic])));
+    else
+        Btn_ShowTools->setText(Tools_Shown ? QStringLiteral("\u25be") : QStringLiteral("\u25b4"));
+    Btn_ShowTools->setToolTip(KQPlainToolTip(Tools_Shown ? lang().HINT_HIDETOOLBAR : lang().HINT_SHOWTOOLBAR));
+}
+
+// The strip under the board: the review's tools during a review, else the game's; none
+// while the user has put the strip away.
+void TFrameCCHSPlayRoom::show_BtmTools()
+{
+    Panel_GmStudyTools->setVisible(Tools_Shown && Is_Discuss);
+    Panel_LeftBtomTools->setVisible(Tools_Shown && !Is_Discuss);
 }
 
 QString TFrameCCHSPlayRoom::get_FrameTitleInfo() const
@@ -531,9 +647,16 @@ void TFrameCCHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, con
     row->setData(1, Qt::UserRole, u ? u->us_cchs_level : 0);
     row->setData(2, Qt::UserRole, u ? u->us_cchs_wins : 0);
     row->setData(3, Qt::UserRole, u ? u->us_cchs_fails : 0);
-    if (!u)
-        for (int c = 0; c < 4; ++c)
-            row->setForeground(c, QColor(128, 128, 128));
+    // The level shows the colour of the user's score grade and his list icon; a user the
+    // hall does not know is grey.
+    const bool known = hallUser(usid) != nullptr;
+    for (int c = 0; c < 4; ++c)
+        row->setForeground(c, known ? QBrush() : QBrush(QColor(128, 128, 128)));
+    if (known && u)
+        row->setForeground(1, KQColorToQColor(TKQGoUserInfo::getUsScrLevelColor_ByChess(u->usScore_CC, ChessChinese),
+                                              ListView_RoomUser->palette().color(QPalette::Text)));
+    row->setIcon(1, u ? KQRoomListIcon(KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr, u->usicon_GetListVWIconIdx())
+                      : QIcon());
 }
 
 void TFrameCCHSPlayRoom::refresh_UserCount()
@@ -654,8 +777,8 @@ QString TFrameCCHSPlayRoom::chatText() const
 
 void TFrameCCHSPlayRoom::set_CanChat(bool canchat)
 {
-    const QString tip =
-        KQRoomChatRight::apply(canchat, host().is_CanChatAll(), is_CanChatMsg, nullptr, {Edit_Chat}, lang());
+    const QString tip = KQRoomChatRight::apply(canchat, host().is_CanChatAll(), is_CanChatMsg, nullptr,
+                                               {Edit_Chat, Btn_ChatImgs, Btn_PreChatMsg}, lang());
     if (!tip.isEmpty())
         add_ChatMsg(tip);
 }
@@ -744,6 +867,21 @@ void TFrameCCHSPlayRoom::set_GmUsRmShowInfo(const QString& ownerid, const QStrin
         set_PlayerDisplay(ownnick, ownlv, rivnick, rivlv);
     else
         set_PlayerDisplay(rivnick, rivlv, ownnick, ownlv);
+    if (const TKQGoUserInfo* owner = hallUser(ownerid))
+        set_UsFace(owner->user_faceid, ownerIsRed);
+    if (const TKQGoUserInfo* rival = hallUser(rivalid))
+        set_UsFace(rival->user_faceid, !ownerIsRed);
+}
+
+// A player's face picture; left as it is when the resources have none for the id.
+void TFrameCCHSPlayRoom::set_UsFace(const QString& faceid, bool red)
+{
+    TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
+    if (!res)
+        return;
+    const QImage f = res->get_UsFace(faceid);
+    if (!f.isNull())
+        (red ? Image_RedFace : Image_BKFace)->setPixmap(QPixmap::fromImage(f));
 }
 
 void TFrameCCHSPlayRoom::set_SelfColorShow()
@@ -783,7 +921,7 @@ void TFrameCCHSPlayRoom::set_GmStart()
     Timer_Cal.start();
     Timer_HeatBeat.start();
     set_ButtonOpe();
-    Panel_LeftBtomTools->setVisible(true);
+    set_BtmToolsShown(true);
     set_GmUsPanelLayout();
     set_UserListGMOrder();
     Mng_GamePlay->Manul_Chs.game_result.clear();
@@ -1033,10 +1171,16 @@ void TFrameCCHSPlayRoom::show_RulePrompt()
     const TKQCCMovPsList& h = Mng_GamePlay->the_board.play_history.stone_movs;
     if (h.isEmpty() || !KQCCPlayRules::showsRulePrompt(qint32(h.size()), h.last().mv_rule_pmt))
         return;
-    // With the rule box setting on the prompt shows in a box that closes by itself.
-    const TKQGOSettingInfoDic* set = KQRoomHost() ? KQRoomHost()->SETTING_DIC() : nullptr;
+    // With the rule box setting on the prompt shows in a box that closes by itself; its
+    // box turns the setting off.
+    TKQGOSettingInfoDic* set = KQRoomHost() ? KQRoomHost()->SETTING_DIC() : nullptr;
     if (set && set->INFO_SYS_CGRuNtDlg_CC) {
-        KQRoomHost()->Show_KQFMsgDlg(lang().CGR_NOTE_CAP + QStringLiteral("\n") + h.last().mv_rule_pmt, 30);
+        const bool stop =
+            host().show_NoteWithStopBox(lang().CGR_NOTE_CAP, h.last().mv_rule_pmt, lang().MSG_CGMRULESEQ_SNT, 30);
+        if (stop) {
+            set->INFO_SYS_CGRuNtDlg_CC = false;
+            set->saveSettingInfo();
+        }
         return;
     }
     add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(h.last().mv_rule_pmt)));
@@ -1183,6 +1327,20 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
     emit gameOver(result);
 }
 
+void TFrameCCHSPlayRoom::net_ConnectionLost()
+{
+    const QString own = ownId();
+    if (!is_InPlyGming() || own.isEmpty() || (own != gm_usid_rd && own != gm_usid_bk))
+        return;
+    Timer_Cal.stop();
+    Timer_HeatBeat.stop();
+    discont_Stop();
+    Is_InGaming = false;
+    gm_ovrst = lang().ERR_GMCUTOFF;
+    save_GmQiPu(Mng_GamePlay->Manul_Chs);
+    Mng_GamePlay->Manul_Chs.saveToFile();
+}
+
 void TFrameCCHSPlayRoom::exit_Room()
 {
     const QString own = ownId();
@@ -1288,7 +1446,7 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmSelf(qint32 rdlftm, qint32 bklftm, co
     Timer_HeatBeat.start();
     set_ButtonOpe();
     set_UserListGMOrder();
-    Panel_LeftBtomTools->setVisible(true);
+    set_BtmToolsShown(true);
     set_GmUsPanelLayout();
 }
 
@@ -1395,7 +1553,7 @@ void TFrameCCHSPlayRoom::fp_RecCanDs()
         return;
     Is_CanDiscuss = true;
     set_ButtonOpe();
-    Panel_LeftBtomTools->setVisible(true);
+    set_BtmToolsShown(true);
 }
 
 void TFrameCCHSPlayRoom::fp_Begin()
@@ -1406,8 +1564,7 @@ void TFrameCCHSPlayRoom::fp_Begin()
         return;
     }
     Is_Discuss = true;
-    Panel_LeftBtomTools->setVisible(false);
-    Panel_GmStudyTools->setVisible(true);
+    set_BtmToolsShown(true);
     Mng_GamePlay->fupan_Begin();
     DisChg_Usid = USER_ROOM;
     Label_ChgUsNick->setText(lang().CAP_FUPANCHGNOWUS + QStringLiteral(" : ") + owner->user_nickname);
@@ -1425,8 +1582,7 @@ void TFrameCCHSPlayRoom::fp_End(bool send)
 {
     Mng_GamePlay->clear_AddMark();
     Is_Discuss = false;
-    Panel_GmStudyTools->setVisible(false);
-    Panel_LeftBtomTools->setVisible(true);
+    show_BtmTools();
     Mng_GamePlay->fupan_End();
     Mng_GamePlay->Is_ChgDiscuss = false;
     set_ButtonOpe();

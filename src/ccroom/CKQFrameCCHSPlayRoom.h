@@ -99,6 +99,13 @@ public:
     bool is_InGaming() const { return Is_InGaming; }
     QString get_LastGmQPInfo() const;
     void exit_Room() override;
+    // The connection to the server is lost: a player's running game is saved to the
+    // records folder as it stands, marked cut off.
+    void net_ConnectionLost();
+
+    // The rule prompt of the board's last move (after the opponent's move), from the
+    // sixth move on: a notice box while the setting asks for one, else a chat line.
+    void show_RulePrompt();
 
     // ---- disconnection, returns, entries ----
     void dotrs_SOneDisConnect(const QString& usid, const QString& usnick);
@@ -221,7 +228,6 @@ private:
     void save_GmQiPu(TKQCCQiPu& qp) const;
     void set_GmOverShowInfo(const QString& rdnick, const QString& bknick, qint32 rdlev, qint32 bklev,
                             const QString& result);
-    void show_RulePrompt();
     void discont_Start();
     void discont_Stop();
     void build();
@@ -230,6 +236,11 @@ private:
     void refresh_UserCount();
     void send_ChatInput();
     void show_Centred(QWidget* dlg);
+    void place_BoardButtons();
+    void switch_BtmTools();
+    void set_BtmToolsShown(bool shown);
+    void show_BtmTools();
+    void set_UsFace(const QString& faceid, bool red);
 
     // State.
     qint32 SFRM_TYPE = 3;
@@ -254,6 +265,7 @@ private:
     bool is_CanChatMsg = true;
     bool is_selfcanbet = true;
     bool Sort_FQ = true;
+    bool Tools_Shown = true; // the strip under the board is shown
     TKQmcDgmListMng List_ShowDgm;
     QList<TKQZerinSmcDgm> List_HdDgm;
     qint32 bet_Status = 1, bet_Money = 0;
@@ -268,6 +280,10 @@ public:
     QWidget* Panel_GMUsBase = nullptr;
     QWidget* Panel_FstUser = nullptr;
     QWidget* Panel_SctUser = nullptr;
+    QLabel* Image_RedFace = nullptr;
+    QLabel* Image_BKFace = nullptr;
+    QLabel* ImgStone_F = nullptr;
+    QLabel* ImgStone_S = nullptr;
     QLabel* Label_RedName = nullptr;
     QLabel* Label_BlackName = nullptr;
     QLabel* SShp_RedRemTime = nullptr;
@@ -301,6 +317,8 @@ public:
     QLabel* Label_ChgUsNick = nullptr;
     QPushButton* Btn_TrsBoard = nullptr;
     QPushButton* Btn_ShowCodP = nullptr;
+    QPushButton* Btn_FullScreenP = nullptr;
+    QPushButton* Btn_ShowTools = nullptr;
     QWidget* Panel_Bet = nullptr;
     QLabel* Label_RdBetRate = nullptr;
     QLabel* Label_BkBetRate = nullptr;
@@ -311,6 +329,8 @@ public:
     TKQWebPane* WBsw_ChatInfo = nullptr;
     TKQWebBSUtil* SWebBws_ChatInfo = nullptr;
     QLineEdit* Edit_Chat = nullptr;
+    QPushButton* Btn_ChatImgs = nullptr;
+    QPushButton* Btn_PreChatMsg = nullptr;
     QPushButton* Btn_RExtRoom = nullptr;
     QPushButton* Btn_RStudy = nullptr;
     QPushButton* Btn_RMenu = nullptr;

@@ -174,6 +174,10 @@ public:
     virtual QStringList get_SysOpeTipInfo_RmOpe() const = 0;
     // Plays a room sound (a complete WAVE file) asynchronously.
     virtual void play_Wave(const QByteArray& wave) = 0;
+    // A notice that stays on top, titled `title`, closing by itself after showtm seconds,
+    // with a box labelled boxlabel; true when the user ticked that box.
+    virtual bool show_NoteWithStopBox(const QString& title, const QString& text, const QString& boxlabel,
+                                      qint32 showtm) = 0;
 };
 
 // Stands in only while no main window is installed (before it installs itself, and while
@@ -221,6 +225,7 @@ public:
     QDialog* get_StudyDlg() const override { return nullptr; }
     QStringList get_SysOpeTipInfo_RmOpe() const override { return {}; }
     void play_Wave(const QByteArray&) override {}
+    bool show_NoteWithStopBox(const QString&, const QString&, const QString&, qint32) override { return false; }
 };
 
 // The installed play-room host of the Go and the Chinese-chess play rooms (the main

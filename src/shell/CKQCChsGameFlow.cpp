@@ -735,6 +735,16 @@ void TKQCChsGameFlow::dotrs_CChsRecUsDisconTmFlow(qint32 roomid, const QString& 
     inRoom(roomid, [&](TFrameCCHSPlayRoom& r) { r.dotm_gmtmoverflow(usid, usnick); });
 }
 
+bool TKQCChsGameFlow::dts_CChsGMRMNtMngResult(qint32 rmid, qint32 resid)
+{
+    bool found = false;
+    inRoom(rmid, [&](TFrameCCHSPlayRoom& r) {
+        found = true;
+        r.do_RecGmOverRst(QString(), KQCCPlayRules::verdictResult(resid));
+    });
+    return found;
+}
+
 void TKQCChsGameFlow::dotrs_CChsRecGmInvalidByDiscont(qint32 roomid)
 {
     inRoom(roomid, [](TFrameCCHSPlayRoom& r) { r.dotm_gmfail(); });

@@ -179,6 +179,9 @@ public:
     void dotrs_CChsSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick) override;
     void dotrs_CChsRecUsDisconTmFlow(qint32 roomid, const QString& usid, const QString& usnick) override;
     void dotrs_CChsRecGmInvalidByDiscont(qint32 roomid) override;
+    // A manager's verdict on the game of a play room (1 black wins, 3 draw, else red wins);
+    // false when no Chinese-chess play room has that number.
+    bool dts_CChsGMRMNtMngResult(qint32 rmid, qint32 resid);
     // ---- moves (only the play room's and its review's are this flow's) ----
     void dotrs_CChsGMGoStoneByOther(const QString& usid, qint32 roomid, qint32 lefttime, const QPoint& srcpt,
                                     const QPoint& dstpt) override;

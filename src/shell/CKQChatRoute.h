@@ -23,6 +23,16 @@ public:
     // FirstPhraseId or for an unknown phrase).
     QString get_ShowChatMsg_Hall(const QString& userid, const QString& msg) const;
     QString get_ShowChatMsg_Hall(const QString& userid, qint32 msgid) const;
+    // A room's chat line of a text or a preset phrase, with the sender's level in the
+    // room's game.
+    QString get_ShowChatMsg_Room(const QString& userid, const QString& msg, qint32 chesstype) const
+    {
+        return m_texts.get_ShowChatMsg_New(userid, msg, chesstype);
+    }
+    QString get_ShowChatMsg_Room(const QString& userid, qint32 msgid, qint32 chesstype) const
+    {
+        return m_texts.get_ShowChatMsg_New(userid, msgid, chesstype);
+    }
     // A group chat line or phrase as HTML (its text escaped by the builder).
     QString get_ShowChatMsg_Group(const QString& userid, const QString& msg) const
     {

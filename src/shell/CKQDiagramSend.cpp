@@ -1,5 +1,6 @@
 #include "shell/CKQDiagramSend.h"
 
+#include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "resources/CKQGOLangDic.h"
@@ -21,7 +22,8 @@ void TKQDiagramSend::dts_SdSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
         KQTrs::TKQGONTAct_SmcDgm,
         {QString::number(rmid), sminfo.sdgm_usid, sminfo.sdgm_qpinfo, sminfo.sdgm_admkinfo, sminfo.sdgm_note});
     TKQGoFrameInterface* room = m_form.get_RoomFrame(rmid, nullptr);
-    const bool playing = room && m_form.GoRooms()->bean()->is_RoomInGming(room);
+    const TFrameCCHSPlayRoom* cc = KQCCPlayRoom(room);
+    const bool playing = room && (cc ? cc->is_InGaming() : m_form.GoRooms()->bean()->is_RoomInGming(room));
     m_form.Show_KQFMsgDlg(playing ? m_form.LANG_DIC().MSG_SCMDGMAFGMOV : m_form.LANG_DIC().MSG_SCMDGMBESDED);
 }
 

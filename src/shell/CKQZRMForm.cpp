@@ -10,6 +10,7 @@
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "beans/CKQCChsTrsBean.h"
 #include "beans/CKQIChsTrsBean.h"
+#include "ccroom/CDlgCChsQPStudy.h"
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "shell/CKQCChsGameFlow.h"
 #include "shell/CKQIChsGameFlow.h"
@@ -251,6 +252,7 @@ TZRMForm::TZRMForm(TSetup setup, QWidget* parent) : TZRMFormBase(parent), m_setu
 {
     setObjectName(QStringLiteral("TZRMForm"));
     m_localRooms = std::make_unique<TKQLocalRoomLink>(*this);
+    TDlgCChsQPStudy::set_DiagramSender(m_localRooms->diagramSender());
     if (m_setup.programDir.isEmpty())
         m_setup.programDir = QCoreApplication::applicationDirPath();
     if (!m_setup.programDir.endsWith(QLatin1Char('/')))
@@ -436,6 +438,8 @@ TZRMForm::~TZRMForm()
         KQInstallGoPlayRoomParts(nullptr);
         TFrameCCHSPlayRoom::set_MoneyHost(nullptr);
     }
+    if (m_localRooms)
+        TDlgCChsQPStudy::set_DiagramSender(nullptr);
     if (&KQCtrlHost() == this)
         KQSetControlsHost(nullptr);
     if (m_gnrlBean && KQGnrlTrsBean() == m_gnrlBean.get())
@@ -1116,6 +1120,8 @@ void TZRMForm::dts_AbnormalDisConnect()
         for (TKQGoFrameInterface* f : get_AllRoomFrame())
             if (IKQGoPlayRoomCtrl* play = KQGoPlayRoomCtrl(f))
                 play->net_ConnectionLost();
+            else if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(f))
+                cc->net_ConnectionLost();
         free_AllRoomTabs();
         doFree_MainRes();
         Show_LoginFrame();

@@ -460,6 +460,9 @@ public:
     // registration reminder setting and the identifier's transaction.
     void Show_KQFMsgDlg_Rmd(const QString& showstr, bool& isrmdchk) override;
     int Show_KQFMsgDlg_UsSure_Rmd(const QString& showstr, bool& isrmdchk) override;
+    // A notice titled `title` with only the close button and a box labelled boxlabel,
+    // closing by itself after showtm seconds; true when the box was ticked.
+    bool show_NoteWithStopBox(const QString& title, const QString& text, const QString& boxlabel, qint32 showtm);
     int get_GroupLogoImgidx(int grpid) const override;
     TKQScrBandRule scoreBandRule() const override;
     // In points (the fonts are held by their pixel heights, at 96 pixels an inch).

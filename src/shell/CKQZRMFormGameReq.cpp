@@ -73,6 +73,11 @@ public:
     void showDlg_Flash(qint32 flashid) override { m_form.showDlg_Flash(flashid); }
     void dts_ZRMny_AppRmidBtClrInfo(qint32 rmid) override { m_form.MoneyRoute()->dts_ZRMny_AppRmidBtClrInfo(rmid); }
     void play_Wave(const QByteArray& wave) override { TKQGoShowSound::play(wave); }
+    bool show_NoteWithStopBox(const QString& title, const QString& text, const QString& boxlabel,
+                              qint32 showtm) override
+    {
+        return m_form.show_NoteWithStopBox(title, text, boxlabel, showtm);
+    }
     const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return hallUser(usid); }
     const TKQGoUserInfo* own_UserInfo() const override { return ownUser(); }
     bool user_IsInPS(const QString& usid) const override { return hallIsBlocked(usid); }

@@ -8,6 +8,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "contest/CKQZRContestDftRuleObj.h"
+#include "shell/CKQCChsGameFlow.h"
 #include "shell/CKQGuarded.h"
 #include "icroom/CKQFrameICHSPlayRoom.h"
 #include "shell/CKQIChsGameFlow.h"
@@ -116,6 +117,8 @@ void TZRMForm::net_GMRMNtMngResult(qint32 rmid, qint32 resid)
         m_ichsFlow->dts_IChsGMRMNtMngResult(rmid, resid);
         return;
     }
+    if (CChsFlow() && CChsFlow()->dts_CChsGMRMNtMngResult(rmid, resid))
+        return;
     m_goRooms->bean()->dotrs_GoGMRMNtMngResult(rmid, resid);
 }
 

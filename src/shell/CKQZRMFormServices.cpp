@@ -5,9 +5,12 @@
 #include "shell/CKQZRMForm.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
+#include "controls/CDialogSysInfoQuery.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "shell/CKQGroupLink.h"
+
+#include <QCheckBox>
 
 void TZRMForm::Show_KQFMsgDlg_Rmd(const QString& showstr, bool& isrmdchk)
 {
@@ -22,6 +25,24 @@ int TZRMForm::Show_KQFMsgDlg_UsSure_Rmd(const QString& showstr, bool& isrmdchk)
     const int answer = ask(5, showstr, 20);
     isrmdchk = (answer & RemindBoxTicked) != 0;
     return (answer & ~RemindBoxTicked) == 1 ? 1 : 2;
+}
+
+bool TZRMForm::show_NoteWithStopBox(const QString& title, const QString& text, const QString& boxlabel, qint32 showtm)
+{
+    if (text.isEmpty())
+        return false;
+    emit messageShown(text);
+    if (m_setup.askUser)
+        return (m_setup.askUser(4, text) & RemindBoxTicked) != 0;
+    TDialogSysInfoQuery3 dlg;
+    dlg.set_S_Title(title);
+    dlg.set_ShowInfo(text);
+    dlg.set_NotNtChkStr(boxlabel);
+    dlg.set_ShowTime(showtm);
+    dlg.set_OnlyShowQuitBtn(true);
+    set_DlgInScreenCenter(&dlg);
+    dlg.exec();
+    return dlg.ChkBox_NotRmd->isChecked();
 }
 
 int TZRMForm::get_GroupLogoImgidx(int grpid) const

@@ -4,6 +4,12 @@
 // animation and seats, the disconnection countdown and the return, the review's
 // control, the user list order and the heartbeat's side.
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
+#include "cchess/CKQCCQiPu.h"
+#include "core/CKQChessXmlRecord.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQRoomHost.h"
+#include "core/CKQColor.h"
+#include "resources/CKQGOSettingInfoDic.h"
 #include "core/CKQGoUserInfo.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/CDlgBetInfo.h"
@@ -15,6 +21,9 @@
 #include "test_ccboard_support.h"
 
 #include <QDir>
+#include <QFile>
+#include <QDirIterator>
+#include <QTemporaryDir>
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
@@ -60,6 +69,33 @@ struct TFakeHost : TKQPlayHostStandIn
         asked << QStringLiteral("kick %1 %2").arg(rmid).arg(usid);
     }
     void play_Wave(const QByteArray&) override {}
+    // The chat input's helpers, the full screen and the rule notice box.
+    QString faceToPick;
+    bool pick_ChatFace(QWidget*, QString& facecode) override
+    {
+        asked << QStringLiteral("faces");
+        facecode = faceToPick;
+        return !faceToPick.isEmpty();
+    }
+    void popup_PreChatMsg(qint32 rmid, const QPoint&) override { asked << QStringLiteral("phrases %1").arg(rmid); }
+    void opt_FullScreen() override { asked << QStringLiteral("full screen"); }
+    QStringList chatSent;
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) override
+    {
+        chatSent << QStringLiteral("%1 %2").arg(rmid).arg(msg);
+    }
+    QStringList tips;
+    QString applyLine;
+    QString get_GMApplyWebStr_Go(const QString&) const override { return applyLine; }
+    QStringList get_SysOpeTipInfo_RmOpe() const override { return tips; }
+    bool tickStopBox = false;
+    QStringList notes;
+    bool show_NoteWithStopBox(const QString& title, const QString& text, const QString& boxlabel,
+                              qint32 showtm) override
+    {
+        notes << QStringLiteral("%1|%2|%3|%4").arg(title, text, boxlabel).arg(showtm);
+        return tickStopBox;
+    }
     void add(const QString& id, const QString& nick, qint32 level = 3)
     {
         auto u = std::make_unique<TKQGoUserInfo>();
@@ -694,6 +730,15 @@ TEST_F(CCPlayRoom, UserMenuActsOnTheChosenUser)
     action("MenuUs_TickOff")->trigger();
     action("MenuUs_Usinfo")->trigger();
     EXPECT_EQ(host.asked, (QStringList{"kick 21 cy", "info cy"}));
+    // A game request names the user in the chat pane.
+    host.applyLine = QStringLiteral("asked cy to play");
+    auto* cy = const_cast<TKQGoUserInfo*>(host.get_UserInfo_InAll("cy"));
+    cy->user_act = 1;
+    cy->us_cchs_isinvated = true;
+    room->set_UserMenuState("cy");
+    ASSERT_TRUE(action("MenuUs_PlayApply")->isEnabled());
+    action("MenuUs_PlayApply")->trigger();
+    EXPECT_TRUE(room->chatText().contains(QLatin1String("asked cy to play")));
 }
 
 TEST_F(CCPlayRoom, ServerTextsStayPlainText)
@@ -739,4 +784,250 @@ TEST_F(CCPlayRoom, ManagerMenuCallsAManager)
     EXPECT_FALSE(visible("Menu_MngJdgGmRes"));
     room->R_UsOptMenu->findChild<QAction*>(QStringLiteral("Menu_RmImpolite"))->trigger();
     EXPECT_EQ(host.asked, QStringList{"call 21 2"});
+}
+
+namespace {
+
+// The records folder of a test: saved games land in a fresh folder.
+struct TRecordFolder : TKQChessRecordHost
+{
+    QTemporaryDir dir;
+    TKQChessRecordHost* prev = TKQChessRecordHost::host();
+    TRecordFolder() { TKQChessRecordHost::set_Host(this); }
+    ~TRecordFolder() override { TKQChessRecordHost::set_Host(prev); }
+    QString get_QiPuRtPath_CChs() override { return dir.path() + QStringLiteral("/cc/"); }
+    QString get_QiPuRtPath_IChs() override { return dir.path() + QStringLiteral("/ic/"); }
+    QString ask_SaveFileName(const QString&, const QString&, const QString&, const QString&) override { return {}; }
+    QStringList saved() const
+    {
+        QStringList out;
+        QDirIterator it(dir.path(), {QStringLiteral("*.ccf")}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            out << it.next();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(CCPlayRoom, LostConnectionSavesTheRunningGame)
+{
+    struct Case
+    {
+        const char* what;
+        bool owner;
+        qint32 colour;
+        bool watcher, over;
+        bool saved;
+    };
+    const Case cases[] = {
+        {"owner on red", true, 1, false, false, true},
+        {"challenger on black", false, 2, false, false, true},
+        {"a watcher", true, 1, true, false, false},
+        {"after the game", true, 1, false, true, false},
+    };
+    for (const Case& c : cases) {
+        TRecordFolder folder;
+        room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+        room->resize(1000, 700);
+        if (c.watcher) {
+            room->set_RMUserOwner("bob");
+            room->ini_RmInfo_BegLkOn("bob", "cy", rule(1));
+        } else {
+            start(c.owner, c.colour);
+        }
+        if (c.watcher || c.colour == 2)
+            room->doother_GoStone("bob", QPoint(1, 7), QPoint(4, 7), 590);
+        else
+            move(QPoint(1, 7), QPoint(4, 7));
+        if (c.colour == 2)
+            move(QPoint(7, 0), QPoint(6, 2));
+        if (c.over)
+            room->do_RecGmOverRst("bob", "RR+");
+        const QStringList before = folder.saved();
+        host.sent.clear();
+        room->net_ConnectionLost();
+        const QStringList after = folder.saved();
+        EXPECT_TRUE(host.sent.isEmpty()) << c.what << ": nothing goes to a lost server";
+        if (!c.saved) {
+            EXPECT_EQ(after, before) << c.what;
+            continue;
+        }
+        ASSERT_EQ(after.size(), 1) << c.what;
+        EXPECT_FALSE(room->is_InPlyGming()) << c.what;
+        EXPECT_FALSE(room->clockRunning()) << c.what;
+        EXPECT_FALSE(room->heartbeatOn()) << c.what;
+        TKQCCQiPu back;
+        ASSERT_EQ(back.loadFromFile(after[0]), TKQCCQiPu::LOAD_OK) << c.what;
+        EXPECT_EQ(back.game_result, KQRoomHost()->LANG_DIC().ERR_GMCUTOFF) << c.what;
+        EXPECT_EQ(back.stone_id.size(), room->manager()->get_HisStoneMVCount()) << c.what;
+        EXPECT_GE(back.stone_id.size(), 1) << c.what;
+        // Leaving afterwards resigns nothing.
+        room->exit_Room();
+        EXPECT_TRUE(host.sent.isEmpty()) << c.what;
+    }
+}
+
+TEST_F(CCPlayRoom, BoardCornerButtonsAndTheToolStrip)
+{
+    room->resize(1100, 720);
+    room->show();
+    start(true, 1);
+    QWidget* board = room->Panel_LeftTopBase;
+    const int w = board->width(), h = board->height();
+    EXPECT_EQ(room->Btn_FullScreenP->pos(), QPoint(w - 20, 3));
+    EXPECT_EQ(room->Btn_ShowTools->pos(), QPoint(w - 20, h - 20));
+    EXPECT_EQ(room->Btn_ShowCodP->pos(), QPoint(w - 20, h - 46));
+    EXPECT_EQ(room->Btn_TrsBoard->pos(), QPoint(w - 20, h - 72));
+    room->Btn_FullScreenP->click();
+    EXPECT_EQ(host.asked, QStringList{"full screen"});
+    // The tool strip goes away and comes back; during a review the review's tools take
+    // its place.
+    ASSERT_TRUE(room->Panel_LeftBtomTools->isVisible());
+    room->Btn_ShowTools->click();
+    EXPECT_FALSE(room->Panel_LeftBtomTools->isVisible());
+    room->Btn_ShowTools->click();
+    EXPECT_TRUE(room->Panel_LeftBtomTools->isVisible());
+    const bool redDown = room->manager()->get_IsRedDown();
+    room->Btn_TrsBoard->click();
+    EXPECT_NE(room->manager()->get_IsRedDown(), redDown);
+    room->do_RecGmOverRst("bob", "RR+");
+    room->fp_RecCanDs();
+    room->Btn_BgDiscuss->click();
+    EXPECT_TRUE(room->Panel_GmStudyTools->isVisible());
+    EXPECT_FALSE(room->Panel_LeftBtomTools->isVisible());
+    room->Btn_ShowTools->click();
+    EXPECT_FALSE(room->Panel_GmStudyTools->isVisible());
+    // The players' faces and their sides' pieces are pictures.
+    for (QLabel* l : {room->Image_RedFace, room->Image_BKFace, room->ImgStone_F, room->ImgStone_S})
+        EXPECT_FALSE(l->pixmap().isNull()) << l->objectName().toStdString();
+}
+
+TEST_F(CCPlayRoom, ChatInputFacesPhrasesAndDoubleClick)
+{
+    start(true, 1);
+    struct Case
+    {
+        const char* face;
+        const char* typed;
+        const char* after;
+    };
+    const Case cases[] = {{"", "hi", "hi"}, {"12", "hi", "hi///12"}, {"3", "", "///3"}};
+    for (const Case& c : cases) {
+        room->Edit_Chat->setText(QString::fromUtf8(c.typed));
+        host.faceToPick = QString::fromUtf8(c.face);
+        room->Btn_ChatImgs->click();
+        EXPECT_EQ(room->Edit_Chat->text(), QString::fromUtf8(c.after)) << c.face;
+    }
+    host.asked.clear();
+    room->Btn_PreChatMsg->click();
+    EXPECT_EQ(host.asked, QStringList{"phrases 21"});
+    // A double click on the input sends it as Enter does.
+    QTest::mouseDClick(room->Edit_Chat, Qt::LeftButton);
+    EXPECT_EQ(host.chatSent, QStringList{"21 ///3"});
+    EXPECT_TRUE(room->Edit_Chat->text().isEmpty());
+    // Forbidden chat takes the helpers with the input.
+    room->set_CanChat(false);
+    EXPECT_FALSE(room->Btn_ChatImgs->isEnabled());
+    EXPECT_FALSE(room->Btn_PreChatMsg->isEnabled());
+    room->set_CanChat(true);
+    EXPECT_TRUE(room->Btn_ChatImgs->isEnabled() && room->Btn_PreChatMsg->isEnabled());
+}
+
+TEST_F(CCPlayRoom, RulePromptBoxAndItsStopBox)
+{
+    QTemporaryDir dir;
+    TKQGOSettingInfoDic settings(false, dir.filePath(QStringLiteral("KQGo.INI")));
+    win.settings = &settings;
+    struct Case
+    {
+        const char* what;
+        bool boxSetting;
+        qint32 moves;
+        const char* prompt;
+        bool tick;
+        int notes;
+        bool chatLine, settingAfter;
+    };
+    const Case cases[] = {
+        {"box, left unticked", true, 6, "repeated check", false, 1, false, true},
+        {"box, ticked", true, 6, "repeated check", true, 1, false, false},
+        {"setting off: a chat line", false, 6, "repeated check", false, 0, true, false},
+        {"before the sixth move", true, 5, "repeated check", false, 0, false, true},
+        {"an empty prompt", true, 6, "", false, 0, false, true},
+    };
+    // Horses out and back, red then black.
+    const QPoint hops[][2] = {{{1, 9}, {2, 7}}, {{1, 0}, {2, 2}}, {{2, 7}, {1, 9}},
+                              {{2, 2}, {1, 0}}, {{1, 9}, {2, 7}}, {{1, 0}, {2, 2}}};
+    for (const Case& c : cases) {
+        settings.INFO_SYS_CGRuNtDlg_CC = c.boxSetting;
+        host.notes.clear();
+        host.tickStopBox = c.tick;
+        room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+        start(true, 1);
+        for (qint32 i = 0; i < c.moves; ++i) {
+            if (i % 2 == 0)
+                move(hops[i][0], hops[i][1]);
+            else
+                room->doother_GoStone("bob", hops[i][0], hops[i][1], 590);
+        }
+        ASSERT_EQ(room->manager()->get_HisStoneMVCount(), c.moves) << c.what;
+        const QString before = room->chatText();
+        room->manager()->the_board.play_history.stone_movs.last().mv_rule_pmt = QString::fromUtf8(c.prompt);
+        room->show_RulePrompt();
+        EXPECT_EQ(host.notes.size(), c.notes) << c.what;
+        if (c.notes > 0) {
+            const TKQGOLangDic& L = KQRoomHost()->LANG_DIC();
+            EXPECT_EQ(host.notes[0], QStringLiteral("%1|%2|%3|30").arg(L.CGR_NOTE_CAP, c.prompt, L.MSG_CGMRULESEQ_SNT))
+                << c.what;
+        }
+        EXPECT_EQ(room->chatText() != before, c.chatLine) << c.what;
+        EXPECT_EQ(settings.INFO_SYS_CGRuNtDlg_CC, c.settingAfter) << c.what;
+    }
+    // The ticked box was saved.
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("KQGo.INI"))));
+    win.settings = nullptr;
+}
+
+TEST_F(CCPlayRoom, UserListShowsScoreGradeAndListIcon)
+{
+    host.add("pro", "pro");
+    TKQGoUserInfo* pro = const_cast<TKQGoUserInfo*>(host.get_UserInfo_InAll("pro"));
+    pro->usScore_CC = 2600;
+    room->add_Mainuser("test_mainid", "bob");
+    room->add_user(pro);
+    QTreeWidgetItem* row = nullptr;
+    for (int i = 0; i < room->ListView_RoomUser->topLevelItemCount(); ++i)
+        if (room->ListView_RoomUser->topLevelItem(i)->text(0) == QLatin1String("pro"))
+            row = room->ListView_RoomUser->topLevelItem(i);
+    ASSERT_TRUE(row);
+    const QColor grade = KQColorToQColor(TKQGoUserInfo::getUsScrLevelColor_ByChess(2600, 1), QColor());
+    if (grade.isValid())
+        EXPECT_EQ(row->foreground(1).color(), grade);
+    EXPECT_FALSE(row->icon(1).isNull()) << "the country icon of the sheet";
+    // A user the hall does not know is listed in grey.
+    TKQGoUserInfo gone;
+    gone.user_id = QStringLiteral("gone");
+    gone.user_nickname = QStringLiteral("gone");
+    room->add_user(&gone);
+    QTreeWidgetItem* g = room->ListView_RoomUser->topLevelItem(room->ListView_RoomUser->topLevelItemCount() - 1);
+    ASSERT_EQ(g->text(0), QStringLiteral("gone"));
+    for (int c = 0; c < 4; ++c)
+        EXPECT_EQ(g->foreground(c).color(), QColor(128, 128, 128)) << c;
+}
+
+TEST_F(CCPlayRoom, RoomTipsWhileTheUserWantsThem)
+{
+    TKQGOSettingInfoDic settings;
+    win.settings = &settings;
+    host.tips = {"tip one", "tip two", "tip three", "tip four"};
+    for (bool wanted : {true, false}) {
+        settings.INFO_USER_IsRmOpeTips = wanted;
+        room = std::make_unique<TFrameCCHSPlayRoom>(nullptr, 21);
+        const QString chat = room->chatText();
+        for (const char* t : {"tip one", "tip two", "tip three"})
+            EXPECT_EQ(chat.contains(QLatin1String(t)), wanted) << t;
+        EXPECT_FALSE(chat.contains(QLatin1String("tip four")));
+    }
+    win.settings = nullptr;
 }

@@ -222,6 +222,13 @@ TEST(CCPlayRules, ResultAnimations)
             << c.result << " " << c.colour;
 }
 
+TEST(CCPlayRules, ManagerVerdicts)
+{
+    const std::pair<qint32, const char*> cases[] = {{3, "SJT"}, {1, "RJ-"}, {2, "RJ+"}, {0, "RJ+"}, {-5, "RJ+"}};
+    for (const auto& [resid, result] : cases)
+        EXPECT_EQ(KQCCPlayRules::verdictResult(resid), QLatin1String(result)) << resid;
+}
+
 TEST(CCPlayRules, DrawOffersRuleLinesAndTitle)
 {
     TKQGOLangDic lang{TKQIniFile::fromText(QString())};

@@ -2,10 +2,17 @@
 // set-up pieces in both orientations, the study's diagram and the notes of study moves.
 #include "ccroom/CDlgCChsQPStudy.h"
 #include "ccroom/CKQCCQPStudyMng.h"
+#include "core/CKQZerinSmcDgm.h"
+#include "roomkit/CKQDiagramSender.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_ccboard_support.h"
 
+#include <QAction>
 #include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -240,4 +247,120 @@ TEST(CCStudyDialog, OpensOnTheGameAndFollowsTakeBacks)
     dlg.ini_QUInfo(recordText(kMoves), true);
     QDir out(QStringLiteral(KQ_BIN_DIR "/../tests/ccshow"));
     EXPECT_TRUE(dlg.grab().save(out.filePath(QStringLiteral("study_dialog.png"))));
+}
+
+namespace {
+
+// Where the study window posts diagrams: each post as one line.
+struct TDiagramRecorder : IKQDiagramSender
+{
+    QStringList posts;
+    qint32 group = 0;
+    void dts_SdSmcDgm(qint32 rmid, const TKQZerinSmcDgm& d) override { posts << line("room", rmid, d); }
+    void dSnd_HGpSmcDgm(qint32 todest, const TKQZerinSmcDgm& d) override { posts << line("post", todest, d); }
+    qint32 ownGroupId() const override { return group; }
+    static QString line(const char* kind, qint32 to, const TKQZerinSmcDgm& d)
+    {
+        return QStringLiteral("%1 %2 type=%3 note=%4 position=%5")
+            .arg(QLatin1String(kind))
+            .arg(to)
+            .arg(d.sdgm_chstype)
+            .arg(QString(d.sdgm_note).replace(QLatin1String("\r\n"), QLatin1String("|")))
+            .arg(d.sdgm_qpinfo.isEmpty() ? QStringLiteral("none") : QStringLiteral("some"));
+    }
+};
+
+} // namespace
+
+TEST(CCStudyDialog, SendsTheStudyAsADiagram)
+{
+    Fixture f;
+    TDiagramRecorder rec;
+    TDlgCChsQPStudy::set_DiagramSender(&rec);
+    TDlgCChsQPStudy dlg;
+    dlg.ini_QUInfo(recordText(kMoves), true);
+    dlg.Btn_Study->click();
+    ASSERT_TRUE(dlg.Btn_SdScmDgm->isEnabled());
+    dlg.Memo_ScmDgm->setPlainText(QStringLiteral("look here\nand here"));
+    struct Case
+    {
+        const char* what;
+        qint32 room, group;
+        bool roomAllowed;
+        void (TDlgCChsQPStudy::*send)();
+        const char* posted; // empty: nothing is posted
+        bool roomItem, groupItem;
+    };
+    const Case cases[] = {
+        {"into the room", 21, 0, true, &TDlgCChsQPStudy::toSndScmDgm_ToRoom,
+         "room 21 type=1 note=look here|and here position=some", true, false},
+        {"no room to post into", -1, 0, true, &TDlgCChsQPStudy::toSndScmDgm_ToRoom, "", false, false},
+        {"room posting barred", 21, 0, false, &TDlgCChsQPStudy::toSndScmDgm_ToRoom,
+         "room 21 type=1 note=look here|and here position=some", false, false},
+        {"to the hall", -1, 0, true, &TDlgCChsQPStudy::toSndScmDgm_ToHall,
+         "post -1 type=1 note=look here|and here position=some", false, false},
+        {"to the own group", -1, 450, true, &TDlgCChsQPStudy::toSndScmDgm_ToGroup,
+         "post 450 type=1 note=look here|and here position=some", false, true},
+        {"no group", -1, 399, true, &TDlgCChsQPStudy::toSndScmDgm_ToGroup, "", false, false},
+    };
+    for (const Case& c : cases) {
+        rec.posts.clear();
+        rec.group = c.group;
+        dlg.set_RoomNum(c.room);
+        dlg.Is_CanDgmToRm = c.roomAllowed;
+        dlg.update_SendMenu();
+        EXPECT_EQ(dlg.PopMnu_SdDgm->findChild<QAction*>("PMenu_ToRoom")->isEnabled(), c.roomItem) << c.what;
+        EXPECT_EQ(dlg.PopMnu_SdDgm->findChild<QAction*>("PMenu_ToGroup")->isEnabled(), c.groupItem) << c.what;
+        (dlg.*c.send)();
+        EXPECT_EQ(rec.posts, *c.posted ? QStringList{QString::fromUtf8(c.posted)} : QStringList()) << c.what;
+    }
+    // An empty note posts an empty note; the menu's items post as the operations do.
+    rec.posts.clear();
+    dlg.Memo_ScmDgm->clear();
+    dlg.PopMnu_SdDgm->findChild<QAction*>("PMenu_ToHall")->trigger();
+    EXPECT_EQ(rec.posts, QStringList{"post -1 type=1 note= position=some"});
+    TDlgCChsQPStudy::set_DiagramSender(nullptr);
+    rec.posts.clear();
+    dlg.toSndScmDgm_ToHall();
+    EXPECT_TRUE(rec.posts.isEmpty());
+}
+
+TEST(CCStudyDialog, LoadsALocalRecordFile)
+{
+    Fixture f;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("game.ccf"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("\xEF\xBB\xBF");
+        file.write(recordText(kMoves).toUtf8());
+    }
+    TDlgCChsQPStudy dlg;
+    QString filter;
+    QString answer;
+    TDlgCChsQPStudy::set_OpenFileChooser([&](QWidget*, const QString& flt) {
+        filter = flt;
+        return answer;
+    });
+    // Cancelled: nothing changes.
+    dlg.load_LocalQPFile();
+    EXPECT_TRUE(filter.endsWith(QLatin1String("(*.ccf)")));
+    EXPECT_EQ(dlg.manager()->Mng_Mode, TKQCCQPStudyMng::ModeNone);
+    answer = path;
+    dlg.load_LocalQPFile();
+    EXPECT_EQ(dlg.manager()->Mng_Mode, TKQCCQPStudyMng::ModeRecord);
+    EXPECT_EQ(dlg.manager()->Manul_Chs.stone_id.size(), kMoves.size());
+    EXPECT_TRUE(dlg.Btn_goNext->isEnabled() || dlg.Btn_goPres->isEnabled());
+    // A file that is no record leaves the loaded one.
+    const QString bad = dir.filePath(QStringLiteral("bad.ccf"));
+    {
+        QFile file(bad);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a record");
+    }
+    answer = bad;
+    dlg.load_LocalQPFile();
+    EXPECT_EQ(dlg.manager()->Manul_Chs.stone_id.size(), kMoves.size());
+    TDlgCChsQPStudy::set_OpenFileChooser(nullptr);
 }

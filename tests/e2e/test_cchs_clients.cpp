@@ -56,6 +56,30 @@ protected:
         EXPECT_FALSE(stateWith(bob, QStringLiteral("playing=1")).isEmpty()) << bob.all().toStdString();
         return a;
     }
+    // Red and black of the game whose state line (alice's) is a.
+    static std::pair<Client*, Client*> sides(const QString& a, Client& alice, Client& bob)
+    {
+        const bool aliceRed = field(a, QStringLiteral("colour")) == QLatin1String("1");
+        return aliceRed ? std::pair(&alice, &bob) : std::pair(&bob, &alice);
+    }
+    // mover plays "x1 y1 x2 y2"; true once other shows the moves so far ("1747,1022").
+    bool moveSeen(Client& mover, Client& other, const char* move, const char* moves)
+    {
+        mover.send(QStringLiteral("move ") + QLatin1String(move));
+        const bool seen = !stateWith(other, QStringLiteral("moves=") + QLatin1String(moves) + " ").isEmpty();
+        EXPECT_TRUE(seen) << other.all().toStdString();
+        return seen;
+    }
+    // Whether the client's room chat comes to show text (within 10 s).
+    static bool chatShows(Client& c, const QString& text)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                c.send(QStringLiteral("ccchattext"));
+                return c.waitFor(QStringLiteral("ccchattext "), 500).contains(text);
+            },
+            10000);
+    }
     static QString field(const QString& line, const QString& name)
     {
         for (const QString& w : line.split(QLatin1Char(' ')))
@@ -250,24 +274,63 @@ TEST_F(CChsClients, TakeBackAndAgreedDraw)
     auto bob = client(QStringLiteral("bob"));
     const QString a = startGame(*alice, *bob, true);
     ASSERT_FALSE(a.isEmpty());
-    Client* red = field(a, QStringLiteral("colour")) == QLatin1String("1") ? alice.get() : bob.get();
-    Client* black = red == alice.get() ? bob.get() : alice.get();
-    red->send(QStringLiteral("move 1 7 4 7"));
-    ASSERT_FALSE(stateWith(*black, QStringLiteral("moves=1747 ")).isEmpty()) << black->all().toStdString();
-    black->send(QStringLiteral("move 1 0 2 2"));
-    ASSERT_FALSE(stateWith(*red, QStringLiteral("moves=1747,1022 ")).isEmpty()) << red->all().toStdString();
+    const auto [red, black] = sides(a, *alice, *bob);
+    ASSERT_TRUE(moveSeen(*red, *black, "1 7 4 7", "1747"));
+    ASSERT_TRUE(moveSeen(*black, *red, "1 0 2 2", "1747,1022"));
     // Red asks on his turn; black agrees: both boards go back two plies.
     red->send(QStringLiteral("ccregret"));
     for (Client* c : {red, black})
         ASSERT_FALSE(stateWith(*c, QStringLiteral("mode=2 moves= ")).isEmpty())
             << c->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
     // Red plays again, offers a draw on his next turn; black agrees.
-    red->send(QStringLiteral("move 7 7 4 7"));
-    ASSERT_FALSE(stateWith(*black, QStringLiteral("moves=7747 ")).isEmpty()) << black->all().toStdString();
-    black->send(QStringLiteral("move 7 0 6 2"));
-    ASSERT_FALSE(stateWith(*red, QStringLiteral("moves=7747,7062 ")).isEmpty()) << red->all().toStdString();
+    ASSERT_TRUE(moveSeen(*red, *black, "7 7 4 7", "7747"));
+    ASSERT_TRUE(moveSeen(*black, *red, "7 0 6 2", "7747,7062"));
     red->send(QStringLiteral("ccdraw"));
     for (Client* c : {red, black})
         ASSERT_FALSE(stateWith(*c, QStringLiteral("result=ST")).isEmpty())
             << c->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+    // After the game the owner's study window posts a diagram into the room; the other
+    // player's room lists it.
+    alice->send(QStringLiteral("ccstudy"));
+    ASSERT_FALSE(alice->waitFor(QStringLiteral("ccstudy ")).isEmpty());
+    alice->send(QStringLiteral("ccdiagram see the cannon"));
+    ASSERT_FALSE(alice->waitFor(QStringLiteral("ccdiagram sent")).isEmpty()) << alice->all().toStdString();
+    EXPECT_TRUE(chatShows(*bob, QStringLiteral("see the cannon")))
+        << bob->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+}
+
+// Room chat reaches the other player; then the connection to the server breaks in the
+// middle of the game: each player keeps the game so far as a record marked cut off.
+TEST_F(CChsClients, ChatThenALostConnectionKeepsTheGame)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    const QString a = startGame(*alice, *bob);
+    ASSERT_FALSE(a.isEmpty());
+    const auto [red, black] = sides(a, *alice, *bob);
+    ASSERT_TRUE(moveSeen(*red, *black, "1 7 4 7", "1747"));
+    ASSERT_TRUE(moveSeen(*black, *red, "1 0 2 2", "1747,1022"));
+
+    black->send(QStringLiteral("ccchat good luck"));
+    EXPECT_TRUE(chatShows(*red, QStringLiteral("good luck"))) << red->all().toStdString();
+
+    server.reset();
+    for (Client* c : {alice.get(), bob.get()}) {
+        QString line;
+        (void)QTest::qWaitFor(
+            [&] {
+                c->send(QStringLiteral("ccrecords"));
+                line = c->waitFor(QStringLiteral("ccrecords "), 500);
+                return line.size() > 10;
+            },
+            10000);
+        const QStringList files = line.mid(10).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+        ASSERT_EQ(files.size(), 1) << c->all().toStdString();
+        TKQCCQiPu qp;
+        ASSERT_EQ(qp.loadFromFile(files[0]), TKQCCQiPu::LOAD_OK);
+        EXPECT_EQ(qp.stone_id.size(), 2);
+        // Not one of the result codes of a finished game: the cut-off note itself.
+        EXPECT_FALSE(qp.game_result.isEmpty());
+        EXPECT_EQ(TKQCCQiPu::get_GameOverString(qp.game_result), qp.game_result) << qp.game_result.toStdString();
+    }
 }

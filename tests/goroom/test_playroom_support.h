@@ -106,6 +106,7 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
     const TKQGoUserInfo* own_UserInfo() const override { return find(QStringLiteral("test_mainid")); }
     void set_GmRsting(bool on) override { calls << QStringLiteral("gmrsting %1").arg(on); }
     void play_Wave(const QByteArray& wave) override { waves << wave; }
+    bool show_NoteWithStopBox(const QString&, const QString&, const QString&, qint32) override { return false; }
     void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) override
     {
         calls << QStringLiteral("chat %1 %2").arg(rmid).arg(msg);
@@ -162,8 +163,14 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
         calls << QStringLiteral("list %1 %2").arg(kind).arg(usid);
     }
     void dts_AppSndVRMny(const QString& usid) override { calls << QStringLiteral("money ") + usid; }
-    void dotrs_UserReqForbidMsgPtFormByMng(const QString& usid) override { calls << QStringLiteral("mng forbid ") + usid; }
-    void dotrs_UserReqTickOffRmByMng(qint32, const QString& usid) override { calls << QStringLiteral("mng room ") + usid; }
+    void dotrs_UserReqForbidMsgPtFormByMng(const QString& usid) override
+    {
+        calls << QStringLiteral("mng forbid ") + usid;
+    }
+    void dotrs_UserReqTickOffRmByMng(qint32, const QString& usid) override
+    {
+        calls << QStringLiteral("mng room ") + usid;
+    }
     void dotrs_UserReqTickOffPtFormByMng(const QString& usid) override { calls << QStringLiteral("mng off ") + usid; }
     bool pick_ChatFace(QWidget*, QString&) override { return false; }
     void popup_PreChatMsg(qint32, const QPoint&) override {}

@@ -250,3 +250,21 @@ TEST(CChsFlow, GameTypeAfterAnAcceptedRequest)
     f.flow.dotrs_CChsRecGMResponse(0, "ghost", true);
     EXPECT_TRUE(f.port.sent.isEmpty());
 }
+
+TEST(CChsFlow, ManagerVerdictEndsThePlayRoomsGame)
+{
+    const std::pair<qint32, const char*> cases[] = {{3, "SJT"}, {1, "RJ-"}, {2, "RJ+"}};
+    for (const auto& [resid, result] : cases) {
+        Fixture f;
+        f.flow.dotrs_CrtCChsGameRoom(5, 2, "test_mainid", "bob");
+        f.host.pendingConsult(KQCChsFlow::Agree, rule(1));
+        f.flow.dotrs_CChsRecGmConsultResult(5, true);
+        TFrameCCHSPlayRoom* room = f.host.playRoom(5);
+        ASSERT_TRUE(room->is_InPlyGming());
+        EXPECT_FALSE(f.flow.dts_CChsGMRMNtMngResult(6, resid)) << "no such room";
+        EXPECT_TRUE(room->is_InGaming());
+        EXPECT_TRUE(f.flow.dts_CChsGMRMNtMngResult(5, resid));
+        EXPECT_FALSE(room->is_InGaming());
+        EXPECT_EQ(room->result(), QLatin1String(result));
+    }
+}

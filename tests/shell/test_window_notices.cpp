@@ -328,3 +328,21 @@ TEST_F(OwnBoxesWindowTest, ABurstOfNoticesDoesNotHoldUpTheConnection)
     EXPECT_EQ(shown, 40);
     EXPECT_FALSE(form->is_AtLoginPanel());
 }
+
+TEST_F(NoticesWindowTest, RuleNoteBoxTellsWhetherItsStopBoxWasTicked)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    IKQGoPlayRoomHost* host = KQGoPlayRoomHost();
+    ASSERT_NE(host, nullptr);
+    const std::pair<int, bool> cases[] = {{1, false}, {1 | TZRMForm::RemindBoxTicked, true}, {2, false}};
+    for (const auto& [answer, ticked] : cases) {
+        answers[4] = answer;
+        EXPECT_EQ(host->show_NoteWithStopBox("Rule", "repeated check", "Stop these notes", 30), ticked) << answer;
+        ASSERT_FALSE(boxes.isEmpty());
+        EXPECT_EQ(boxes.last(), qMakePair(4, QStringLiteral("repeated check")));
+    }
+    // No text, no box.
+    const qsizetype shown = boxes.size();
+    EXPECT_FALSE(host->show_NoteWithStopBox("Rule", QString(), "Stop these notes", 30));
+    EXPECT_EQ(boxes.size(), shown);
+}

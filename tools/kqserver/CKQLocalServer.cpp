@@ -79,7 +79,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         {60, &TKQLocalServer::onVoice},          {61, &TKQLocalServer::onVoiceTransport},
         {120, &TKQLocalServer::onUserCard},      {2100, &TKQLocalServer::onGameHeartBeat},
         {130, &TKQLocalServer::onRecordList},    {1030, &TKQLocalServer::onRecordInfo},
-        {1406, &TKQLocalServer::onRecordInfo},
+        {1406, &TKQLocalServer::onRecordInfo},   {930, &TKQLocalServer::onRoomDiagram},
     };
     for (qint32 op : {701, 702, 703, 704, 706, 708, 709, 712, 801, 802, 803, 804, 805, 806, 807, 808})
         m_handlers.insert(op, &TKQLocalServer::onPlay);
@@ -531,6 +531,23 @@ void TKQLocalServer::onChat(TSession& s, const TKQGONETSERMessage& m)
     } else {
         log(QStringLiteral("ignored: chat of %1 to room %2 it is not in").arg(s.userId).arg(*room));
     }
+}
+
+void TKQLocalServer::onRoomDiagram(TSession& s, const TKQGONETSERMessage& m)
+{
+    // [room, poster, position, marks, note]: to everyone in the room under the poster's
+    // own id, with a number of the server's.
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    const auto room = b.get<qint32>(0);
+    if (!room || b.count() < 5 || !m_hall.rooms.contains(*room) || !m_hall.rooms[*room].users.contains(s.userId)) {
+        log(QStringLiteral("ignored: a diagram of %1 for a room it is not in").arg(s.userId));
+        return;
+    }
+    const QString text[] = {b.get<QString>(2).value_or(QString()), b.get<QString>(3).value_or(QString()),
+                            b.get<QString>(4).value_or(QString())};
+    sendToRoom(
+        m_hall.rooms[*room], T_REPLY, 931,
+        Q(I(*room), S(QString::number(++m_diagramCount)), S(s.userId), S(text[0]), S(text[1]), S(text[2])).get());
 }
 
 void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)

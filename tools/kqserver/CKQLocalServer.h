@@ -131,6 +131,8 @@ private:
     void onFriendList(TSession& s, const TKQGONETSERMessage& m);
     void onReady(TSession& s, const TKQGONETSERMessage& m);
     void onChat(TSession& s, const TKQGONETSERMessage& m);
+    // A board diagram posted into a room.
+    void onRoomDiagram(TSession& s, const TKQGONETSERMessage& m);
     void onEnterRoom(TSession& s, const TKQGONETSERMessage& m);
     void onExitRoom(TSession& s, const TKQGONETSERMessage& m);
     void onCreateRoom(TSession& s, const TKQGONETSERMessage& m);
@@ -219,6 +221,7 @@ private:
     TLog m_log;
     std::unique_ptr<TKQLocalContest> m_contest;
     TKQLocalReGames m_reGames;
+    qint32 m_diagramCount = 0; // board diagrams posted into rooms
     std::unique_ptr<TKQLocalBroadcast> m_broadcast;
     std::unique_ptr<TKQLocalMail> m_mail;
     std::unique_ptr<TKQLocalGroup> m_group;

@@ -20,7 +20,9 @@
 // Chinese chess: "ccapply <user id>", "consult agree|change|cancel|regret" (the rule dialog; regret allows take-backs;
 // reported as "consult first|answer"), "move <x1> <y1> <x2> <y2>" (two clicks on the
 // board, board coordinates), "ccresign", "ccregret" (take back), "ccdraw" (offer a draw),
-// "ccstudy" (the study window on the room's game, reported as "ccstudy shown=... step=..."), "ccreview begin|prev|end", "ccstate" (reported as
+// "ccchat <text>" (typed and sent with a double click), "ccdiagram <note>" (the study
+// window posts its study into the room), "ccchattext" (the room's chat
+// pane as text, "ccchattext ..."), "ccstudy" (the study window on the room's game, reported as "ccstudy shown=... step=..."), "ccreview begin|prev|end", "ccstate" (reported as
 // "ccstate room=... type=... playing=... colour=... mode=... moves=... turn=...
 // result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b").
 // Chess: "icapply <user id>", "consult ..." as above, "icmove x1 y1 x2 y2 [q|r|n|b]"
@@ -77,6 +79,9 @@
 #include <QRegularExpression>
 #include <QSocketNotifier>
 #include <QStackedWidget>
+#include <QAction>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QToolButton>
@@ -428,6 +433,24 @@ private:
                                  .arg(mv.dst_pos.x())
                                  .arg(mv.dst_pos.y());
             sayPlayState(QStringLiteral("ccstate"), room, moves);
+        } else if (c == QLatin1String("ccchat") && w.size() > 1 && room) {
+            // Typed into the room's input and sent with a double click on it.
+            room->Edit_Chat->setText(w.mid(1).join(QLatin1Char(' ')));
+            QTest::mouseDClick(room->Edit_Chat, Qt::LeftButton);
+        } else if (c == QLatin1String("ccdiagram") && w.size() > 1) {
+            // The study window (opened with "ccstudy") posts its study into the room with a note.
+            if (TDlgCChsQPStudy* d = KQCCStudyDialogIfAny()) {
+                d->Memo_ScmDgm->setPlainText(w.mid(1).join(QLatin1Char(' ')));
+                d->Btn_Study->click();
+                d->Btn_SdScmDgm->click();
+                if (QAction* a = d->PopMnu_SdDgm->findChild<QAction*>(QStringLiteral("PMenu_ToRoom"));
+                    a && a->isEnabled())
+                    a->trigger();
+                d->PopMnu_SdDgm->hide();
+                say(QStringLiteral("ccdiagram sent"));
+            }
+        } else if (c == QLatin1String("ccchattext")) {
+            say(QStringLiteral("ccchattext ") + (room ? room->chatText().simplified() : QString()));
         } else if (c == QLatin1String("ccrecords")) {
             say(QStringLiteral("ccrecords ") + savedFiles(m_form.get_QiPuRtPath_CChs(), QStringLiteral("*.ccf")));
         }
