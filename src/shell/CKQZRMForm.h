@@ -73,6 +73,7 @@ class TACMWaveOut;
 class IKQCChsGameFlowHost;
 class TKQCChsTrsBean;
 class TKQCChsGameFlow;
+class TKQCChsRecordLink;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -225,6 +226,9 @@ public:
     void dotrs_CChsGMApply(const QString& userid);
     // The Chinese-chess game flow (it receives the play road's message families).
     TKQCChsGameFlow* CChsFlow() const { return m_cchsFlow.get(); }
+    TKQCChsTrsBean* CChsBean() const { return m_cchsBean.get(); }
+    // The Chinese-chess record lists and the records opened from them.
+    TKQCChsRecordLink* CChsRecords() const { return m_cchsRecords.get(); }
     // Transaction 1010: a user command for userid.
     void do_SendUsCmd(const QString& userid, const QString& cmdmsg);
     // The Go game flow: requests, arrangement and the game events of the play rooms
@@ -644,6 +648,7 @@ private:
     std::unique_ptr<IKQCChsGameFlowHost> m_cchsHost;
     std::unique_ptr<TKQCChsTrsBean> m_cchsBean;
     std::unique_ptr<TKQCChsGameFlow> m_cchsFlow;
+    std::unique_ptr<TKQCChsRecordLink> m_cchsRecords;
     std::unique_ptr<IKQMoneyDlgHost> m_moneyDlgHost; // the play rooms' bet windows
     std::unique_ptr<QWidget> m_sdMoneyDlg;           // the money transfer, a window of its own
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;

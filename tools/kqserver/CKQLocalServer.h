@@ -10,6 +10,7 @@
 #include "CKQLocalGroup.h"
 #include "CKQLocalHall.h"
 #include "CKQLocalMail.h"
+#include "CKQLocalCChsRecords.h"
 #include "CKQLocalRecords.h"
 #include "CKQLocalReGame.h"
 
@@ -76,6 +77,7 @@ public:
 
     const TKQLocalHall& hall() const { return m_hall; }
     const TKQLocalRecords& records() const { return m_records; }
+    const TKQLocalCChsRecords& cchsRecords() const { return m_ccRecords; }
     int sessionCount() const { return int(m_sessions.size()); }
     // The contest game of the start-up options, or none.
     const TKQLocalContest* contest() const { return m_contest.get(); }
@@ -179,6 +181,9 @@ private:
     void sendCChsEntry(TSession& s, const TKQLocalRoom& r);
     // The players' answers to another game, and the owner's start of it.
     void onCChsReGame(TSession& s, const TKQGONETSERMessage& m);
+    // A user's finished Chinese-chess games and one of their records
+    // (CKQLocalServerCChsRecords.cpp).
+    void onCChsUserRecords(TSession& s, const TKQGONETSERMessage& m);
     void onMail(TSession& s, const TKQGONETSERMessage& m);
     void onGroup(TSession& s, const TKQGONETSERMessage& m);
 
@@ -192,6 +197,7 @@ private:
     TKQLocalServerOptions m_opt;
     TKQLocalHall m_hall;
     TKQLocalRecords m_records;
+    TKQLocalCChsRecords m_ccRecords;
     QTcpServer m_tcp;
     QUdpSocket m_udp;
     std::vector<std::unique_ptr<TSession>> m_sessions;
