@@ -2,6 +2,8 @@
 
 #include "beans/CKQCChsTrsBean.h"
 #include "ccroom/CDlgCChsQPStudy.h"
+#include "lobby/CDialogUserInfo.h"
+#include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQZRMForm.h"
@@ -14,8 +16,14 @@ TKQCChsRecordLink::~TKQCChsRecordLink()
 
 TDlgCChsUsQPList* TKQCChsRecordLink::userRecords()
 {
-    if (!m_userRecords)
+    if (!m_userRecords) {
         m_userRecords = new TDlgCChsUsQPList(&m_form, this, &m_form);
+        // Closing the list brings back the user card it came from.
+        QObject::connect(m_userRecords, &QDialog::finished, m_userRecords, [this] {
+            if (TFrameHall* hall = m_form.hall(); hall && hall->userInfoDialog())
+                hall->userInfoDialog()->show();
+        });
+    }
     return m_userRecords;
 }
 

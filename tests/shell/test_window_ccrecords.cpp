@@ -67,6 +67,10 @@ TEST_F(CChsRecordsWindowTest, TheCardsButtonListsTheUsersGamesAndOpensOne)
     study->close();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 3000));
     EXPECT_TRUE(list->listView()->isEnabled());
+    // Closing the list brings back the user card.
+    EXPECT_FALSE(form->hall()->userInfoDialog()->isVisible());
+    list->close();
+    EXPECT_TRUE(form->hall()->userInfoDialog()->isVisible());
 }
 
 TEST_F(CChsRecordsWindowTest, AUserWithoutGamesIsToldSo)
