@@ -22,13 +22,16 @@
 // board, board coordinates), "ccresign", "ccregret" (take back), "ccdraw" (offer a draw),
 // "ccstudy" (the study window on the room's game, reported as "ccstudy shown=... step=..."), "ccreview begin|prev|end", "ccstate" (reported as
 // "ccstate room=... type=... playing=... colour=... mode=... moves=... turn=...
-// result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b").
+// result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b"),
+// "ccuserrecords <user id>" (that user's records on the server, "ccuserrecords rows=..."),
+// "ccuserrecord <row>" (the row opened, "ccuserrecord moves=...").
 // In a broadcast room on the active tab:
 // "boc allow" (the service lets audiences follow the commentator's board, which its
 // rules file does not), "boc click <control>" (a button or check box by its name), "boc put <x> <y>" (a click on
 // the commentary board), "boc alone", "boc follow", "boc leave", "boc finish" (leave
 // ending the broadcast) and "boc state", which reports "boc type=... board=...".
 #include "ccroom/CDlgCChsQPStudy.h"
+#include "ccroom/CDlgCChsUsQPList.h"
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "goroom/CFmGOZRCntGmRm.h"
@@ -50,6 +53,7 @@
 #include "lobby/CKQGameRequestRules.h"
 #include "resources/CKQGoServerListDic.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "shell/CKQCChsRecordLink.h"
 #include "shell/CKQGoGameFlow.h"
 #include "shell/CKQGroupLink.h"
 #include "shell/CKQZRMForm.h"
@@ -74,6 +78,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
 #include <cstdio>
 #include <unistd.h>
 
@@ -89,6 +95,23 @@ void say(const QString& line)
     std::fputs(one.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+// Runs then once test holds, looking every 50 ms for at most 10 s.
+void whenTrue(std::function<bool()> test, std::function<void()> then)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, test, then, tries] {
+        const bool done = test();
+        if (done || ++*tries > 200) {
+            timer->stop();
+            timer->deleteLater();
+        }
+        if (done)
+            then();
+    });
+    timer->start(50);
 }
 
 template <class D>
@@ -344,6 +367,23 @@ private:
                     .arg(m ? m->Index_QPStep : -1));
         } else if (c == QLatin1String("ccrecords")) {
             say(QStringLiteral("ccrecords ") + savedFiles(m_form.get_QiPuRtPath_CChs(), QStringLiteral("*.ccf")));
+        } else if (c == QLatin1String("ccuserrecords") && w.size() > 1) {
+            TKQCChsRecordLink* link = m_form.CChsRecords();
+            link->ask_UserRecords(w[1], w[1]);
+            whenTrue([link] { return link->userRecords()->isVisible(); },
+                     [this, link] {
+                         say(QStringLiteral("ccuserrecords rows=%1")
+                                 .arg(link->userRecords()->listView()->topLevelItemCount()));
+                     });
+        } else if (c == QLatin1String("ccuserrecord") && w.size() > 1) {
+            TKQCChsRecordLink* link = m_form.CChsRecords();
+            TDlgCChsQPStudy* before = link->recordStudy();
+            link->userRecords()->openRow(link->userRecords()->listView()->topLevelItem(w[1].toInt()));
+            whenTrue([link, before] { return link->recordStudy() && link->recordStudy() != before; },
+                     [this, link] {
+                         say(QStringLiteral("ccuserrecord moves=%1")
+                                 .arg(link->recordStudy()->manager()->Manul_Chs.stone_id.size()));
+                     });
         }
     }
 
