@@ -1,7 +1,8 @@
-// A user's Chinese-chess records in the real main window against the local server: the
-// user card's button lists the games the server keeps for that user, a double click opens
-// one in a record study window, and closing that window brings the list back; a user
-// without games is told so.
+// Chinese chess in the real main window against the local server: the user card's button
+// lists the games the server keeps for that user, a double click opens one in a record
+// study window, and closing that window brings the list back; a user without games is
+// told so. The chess rooms' user column lists the window's users and sends its chat
+// through the window.
 #include "CKQShellFixture.h"
 
 #include "ccroom/CDlgCChsQPStudy.h"
@@ -12,14 +13,16 @@
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/CKQCChsRecordLink.h"
+#include "shell/CKQChessColumnLink.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
 namespace {
 
-class CChsRecordsWindowTest : public TKQShellFixture
+class CChsWindowTest : public TKQShellFixture
 {
 protected:
     void SetUp() override
@@ -44,7 +47,7 @@ protected:
     std::unique_ptr<TKQLocalServer> local;
 };
 
-TEST_F(CChsRecordsWindowTest, TheCardsButtonListsTheUsersGamesAndOpensOne)
+TEST_F(CChsWindowTest, TheCardsButtonListsTheUsersGamesAndOpensOne)
 {
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_GE(local->cchsRecords().size(), 2);
@@ -73,7 +76,7 @@ TEST_F(CChsRecordsWindowTest, TheCardsButtonListsTheUsersGamesAndOpensOne)
     EXPECT_TRUE(form->hall()->userInfoDialog()->isVisible());
 }
 
-TEST_F(CChsRecordsWindowTest, AUserWithoutGamesIsToldSo)
+TEST_F(CChsWindowTest, AUserWithoutGamesIsToldSo)
 {
     ASSERT_FALSE(HasFatalFailure());
     boxes.clear();
@@ -84,3 +87,21 @@ TEST_F(CChsRecordsWindowTest, AUserWithoutGamesIsToldSo)
 }
 
 } // namespace
+
+TEST_F(CChsWindowTest, TheChessRoomsColumnListsTheHallsUsersAndSendsChat)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList log;
+    local->setLog([&log](const QString& line) { log << line; });
+    TKQChessColumnLink host(*form);
+    TKQChessRoomColumn column(KQChessRoomUsers::Kind::Pupil, 1, 4242, host);
+    EXPECT_EQ(column.rowIds(), QStringList{"carol"});
+    column.add_userList({"sample01", "nobody"});
+    EXPECT_EQ(column.rowIds(), (QStringList{"carol", "sample01"}));
+    column.chatInput()->setText(QStringLiteral("good move"));
+    column.send_ChatText();
+    EXPECT_TRUE(column.chatInput()->text().isEmpty());
+    // The server hears it (and ignores it: carol is not in room 4242).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.join('\n').contains("chat of carol to room 4242"); }, 3000))
+        << log.join('\n').toStdString();
+}
