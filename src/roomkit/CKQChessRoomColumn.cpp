@@ -128,6 +128,12 @@ TKQChessRoomColumn::TKQChessRoomColumn(Kind kind, int chesstype, qint32 rmid, IK
     // Every room starts with the tip of its chat right, then the own user's row.
     is_CanChatMsg = !host.columnCanChatAll();
     set_CanChat(true);
+    // The lesson rooms show the first three room-operation tips once.
+    if (lesson) {
+        const QStringList tips = host.columnRoomTips();
+        for (qsizetype i = 0; i < qMin<qsizetype>(3, tips.size()); ++i)
+            add_SysInfo(tips.at(i));
+    }
     add_user(host.columnOwnUser());
 }
 

@@ -8,6 +8,7 @@
 
 #include <QPoint>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 class QLineEdit;
@@ -44,6 +45,8 @@ public:
     virtual void columnShowDiagram(qint32 rmid, const QString& dgmid) = 0;
     // Whether the user may chat at all.
     virtual bool columnCanChatAll() const = 0;
+    // The room-operation tips (HTML), none when the user's setting turns them off.
+    virtual QStringList columnRoomTips() const = 0;
 };
 
 class TKQChessRoomColumn : public QWidget

@@ -4,6 +4,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CKQChatTexts.h"
+#include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQWordShield.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQBocRoomLink.h"
@@ -82,4 +83,12 @@ void TKQChessColumnLink::columnShowDiagram(qint32 rmid, const QString& dgmid)
 bool TKQChessColumnLink::columnCanChatAll() const
 {
     return m_form.IS_CanChatAll;
+}
+
+QStringList TKQChessColumnLink::columnRoomTips() const
+{
+    const TKQGOSettingInfoDic* st = m_form.SETTING_DIC();
+    if (!st || !st->INFO_USER_IsRmOpeTips)
+        return {};
+    return TKQChatTexts::get_SysChsRmOpeInfos();
 }

@@ -30,6 +30,7 @@ public:
     void columnEnterRoom(qint32 rmid) override;
     void columnShowDiagram(qint32 rmid, const QString& dgmid) override;
     bool columnCanChatAll() const override;
+    QStringList columnRoomTips() const override;
 
 private:
     TZRMForm& m_form;

@@ -72,6 +72,8 @@ struct Host : IKQChessColumnHost
     void columnEnterRoom(qint32) override {}
     void columnShowDiagram(qint32, const QString&) override {}
     bool columnCanChatAll() const override { return chatAll; }
+    QStringList tips{"<div>tip one</div>", "<div>tip two</div>", "<div>tip three</div>", "<div>tip four</div>"};
+    QStringList columnRoomTips() const override { return tips; }
 };
 
 struct ChessColumn : ::testing::Test
@@ -173,6 +175,21 @@ TEST_F(ChessColumn, ChatRightSwitchesTheInputsWithATip)
     EXPECT_FALSE(muted.canChat());
     EXPECT_FALSE(muted.chatInput()->isEnabled());
     EXPECT_NE(muted.findChild<QWidget*>("WB_RmOwnerMsg"), nullptr);
+}
+
+TEST_F(ChessColumn, LessonRoomsShowThreeRoomTipsOnce)
+{
+    make(Kind::Teacher);
+    const QString text = col->chatPane()->shownText();
+    EXPECT_TRUE(text.contains("tip one") && text.contains("tip three"));
+    EXPECT_FALSE(text.contains("tip four"));
+    col->set_CanChat(false);
+    EXPECT_EQ(col->chatPane()->shownText().count("tip one"), 1);
+    TKQChessRoomColumn audience(Kind::Audience, 1, 78, host);
+    EXPECT_FALSE(audience.chatPane()->shownText().contains("tip one")) << "the broadcast rooms show none";
+    host.tips.clear();
+    TKQChessRoomColumn off(Kind::Pupil, 1, 79, host);
+    EXPECT_FALSE(off.chatPane()->shownText().contains("tip")) << "the setting turns them off";
 }
 
 TEST_F(ChessColumn, RendersWithUsersAndLines)
