@@ -56,6 +56,14 @@ public:
     void dts_CChsAppClrMark_FP(qint32 rmid);
     void dts_CChsAppEndFP_FP(qint32 rmid);
 
+    // ---- a user's stored records ----
+    // Page pgidx of usid's records (20060), and one record by its id (20061).
+    void dts_CChsAppUserQPList(const QString& usid, qint32 pgidx)
+    {
+        send(KQTrs::TKQAct_CCHSUSQPList, {usid, QString::number(pgidx)});
+    }
+    void dts_CChsAppUserQPInfo(const QString& qpid) { send(KQTrs::TKQAct_CCHSUSQPInfo, {qpid}); }
+
 private:
     void send(KQTrs trs, const QStringList& texts) { m_port.do_SendTrs(trs, texts); }
     void sendRoom(KQTrs trs, qint32 rmid) { send(trs, {QString::number(rmid)}); }

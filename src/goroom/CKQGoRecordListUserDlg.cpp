@@ -1,6 +1,7 @@
 #include "goroom/CKQGoRecordListUserDlg.h"
 
 #include "goroom/CKQGoRecordListDlg.h"
+#include "roomkit/CKQRecordListScroll.h"
 #include "roomkit/CKQRoomHost.h"
 
 #include "resources/CKQGOLangDic.h"
@@ -42,9 +43,7 @@ TDialogUserSGF::TDialogUserSGF(TKQRoomHost* host, TKQGoUserRecordRequests* reque
     LstVw_UserSGF->setStyleSheet(QStringLiteral("QTreeView::item { height: 22px; }"));
     TDialogServSGF::ini_Columns(LstVw_UserSGF, lang, kUserWidths, true);
     root->addWidget(LstVw_UserSGF);
-    LstVw_UserSGF->installEventFilter(this);
-    LstVw_UserSGF->viewport()->installEventFilter(this);
-    connect(LstVw_UserSGF->verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { checkScrolledToEnd(); });
+    KQRecordListScroll::onScrolledToEnd(LstVw_UserSGF, [this] { dotrs_ReqMoreSGF(); });
     connect(LstVw_UserSGF, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* r) { openRow(r); });
     m_overdue = new QTimer(this);
     m_overdue->setSingleShot(true);
@@ -125,26 +124,6 @@ void TDialogUserSGF::dotrs_ReqMoreSGF()
     page_index += 1;
     is_inreq = true;
     m_requests->dotrs_ReqUserSGFListSingle(user_id, user_nick, page_index);
-}
-
-void TDialogUserSGF::checkScrolledToEnd()
-{
-    if (is_enough || is_inreq)
-        return;
-    QScrollBar* sb = LstVw_UserSGF->verticalScrollBar();
-    if (sb->value() + sb->pageStep() > sb->maximum())
-        dotrs_ReqMoreSGF();
-}
-
-bool TDialogUserSGF::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == LstVw_UserSGF || watched == LstVw_UserSGF->viewport()) {
-        const bool down = event->type() == QEvent::KeyPress && watched == LstVw_UserSGF &&
-                          static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down;
-        if (event->type() == QEvent::Wheel || down)
-            QTimer::singleShot(0, this, [this] { checkScrolledToEnd(); });
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TDialogUserSGF::openRow(QTreeWidgetItem* row)

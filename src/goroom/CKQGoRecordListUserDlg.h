@@ -45,11 +45,7 @@ public:
     void dotrs_ReqMoreSGF();
     void openRow(QTreeWidgetItem* row);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void checkScrolledToEnd();
     QColor get_ItemFontColor(const KQGoSGF_Info& info) const;
 
     TKQRoomHost* m_host;

@@ -14,6 +14,7 @@
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "shell/CKQCChsGameFlow.h"
 #include "shell/CKQIChsGameFlow.h"
+#include "shell/CKQCChsRecordLink.h"
 #include "shell/CKQGoGameFlow.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -781,6 +782,9 @@ void TZRMForm::doIni_BaseRes()
     r.set(m_gameFlow.get());
     r.set(m_cchsFlow.get());
     r.set(m_ichsFlow.get());
+    if (!m_cchsRecords)
+        m_cchsRecords = std::make_unique<TKQCChsRecordLink>(*this);
+    r.set(m_cchsRecords.get());
     r.set(m_prizeRooms->receiver());
     r.set(m_lessons->router());
     r.set(m_contestRooms.get());

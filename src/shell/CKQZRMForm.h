@@ -79,6 +79,7 @@ class TKQCChsGameFlow;
 class IKQIChsGameFlowHost;
 class TKQIChsTrsBean;
 class TKQIChsGameFlow;
+class TKQCChsRecordLink;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -236,6 +237,9 @@ public:
     TKQCChsGameFlow* CChsFlow() const { return m_cchsFlow.get(); }
     void dotrs_IChsGMApply(const QString& userid);
     TKQIChsGameFlow* IChsFlow() const { return m_ichsFlow.get(); }
+    TKQCChsTrsBean* CChsBean() const { return m_cchsBean.get(); }
+    // The Chinese-chess record lists and the records opened from them.
+    TKQCChsRecordLink* CChsRecords() const { return m_cchsRecords.get(); }
     // Transaction 1010: a user command for userid.
     void do_SendUsCmd(const QString& userid, const QString& cmdmsg);
     // The Go game flow: requests, arrangement and the game events of the play rooms
@@ -668,6 +672,7 @@ private:
     std::unique_ptr<IKQIChsGameFlowHost> m_ichsHost;
     std::unique_ptr<TKQIChsTrsBean> m_ichsBean;
     std::unique_ptr<TKQIChsGameFlow> m_ichsFlow;
+    std::unique_ptr<TKQCChsRecordLink> m_cchsRecords;
     std::unique_ptr<IKQMoneyDlgHost> m_moneyDlgHost; // the play rooms' bet windows
     std::unique_ptr<QWidget> m_sdMoneyDlg;           // the money transfer, a window of its own
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;

@@ -1,5 +1,6 @@
 // The main window's side of the hall: the hall's host, and the chat and list
 // messages the main window receives for it.
+#include "shell/CKQCChsRecordLink.h"
 #include "shell/CKQZRMForm.h"
 
 #include "shell/CKQChatRoute.h"
@@ -90,11 +91,13 @@ public:
     void hallShowUserSearch() override { m_form.toShow_SUserDlg(); }
     void hallReqUserRecords(qint32 chesstype, const QString& usid, const QString& usnick) override
     {
-        // The chess games' record lists have no window yet.
+        // The chess game's record list has no window yet.
         if (chesstype == 0)
             m_form.ServLists()->dotrs_ReqUserSGFListSingle(usid, usnick, 0);
+        else if (chesstype == 1)
+            m_form.CChsRecords()->ask_UserRecords(usid, usnick);
         else
-            TKQNotAvailable::tell(chesstype == 1 ? "Chinese-chess records of a user" : "chess records of a user");
+            TKQNotAvailable::tell("chess records of a user");
     }
     void hallShowManagerTools(qint32 op, const QString& usid) override
     {

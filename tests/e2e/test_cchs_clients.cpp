@@ -192,6 +192,11 @@ TEST_F(CChsClients, PlayWatchResignReviewAndRecords)
     carol->send(QStringLiteral("ccstudy"));
     EXPECT_EQ(carol->waitFor(QStringLiteral("ccstudy ")), QStringLiteral("ccstudy shown=1 step=6 moves=6"));
     carol->shot(QStringLiteral("cc_study.png"), QStringLiteral("study"));
+    // The server kept the game: the watcher finds it among alice's records and opens it.
+    carol->send(QStringLiteral("ccuserrecords alice"));
+    EXPECT_EQ(carol->waitFor(QStringLiteral("ccuserrecords ")), QStringLiteral("ccuserrecords rows=1"));
+    carol->send(QStringLiteral("ccuserrecord 0"));
+    EXPECT_EQ(carol->waitFor(QStringLiteral("ccuserrecord ")), QStringLiteral("ccuserrecord moves=6"));
 
     // The same moves in another engine's xiangqi mode, where it is installed.
     SCOPED_TRACE("the moves in Fairy-Stockfish");

@@ -62,6 +62,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
 {
     m_hall.fillSample(m_opt.hostileTexts, m_opt.extraUsers, m_opt.extraRooms);
     m_records.fillSample();
+    m_ccRecords.fillSample(m_hall.users);
     m_handlers = {
         {1, &TKQLocalServer::onLogin},           {2, &TKQLocalServer::onLogout},
         {2102, &TKQLocalServer::onHeartBeat},    {2104, &TKQLocalServer::onLogout},

@@ -10,6 +10,7 @@
 #include "CKQLocalGroup.h"
 #include "CKQLocalHall.h"
 #include "CKQLocalMail.h"
+#include "CKQLocalCChsRecords.h"
 #include "CKQLocalRecords.h"
 #include "CKQLocalReGame.h"
 
@@ -77,6 +78,7 @@ public:
 
     const TKQLocalHall& hall() const { return m_hall; }
     const TKQLocalRecords& records() const { return m_records; }
+    const TKQLocalCChsRecords& cchsRecords() const { return m_ccRecords; }
     int sessionCount() const { return int(m_sessions.size()); }
     // The contest game of the start-up options, or none.
     const TKQLocalContest* contest() const { return m_contest.get(); }
@@ -196,6 +198,9 @@ private:
     void sendIChsEntry(TSession& s, const TKQLocalRoom& r);
     // The players' answers to another game, and the owner's start of it.
     void onIChsReGame(TSession& s, const TKQGONETSERMessage& m);
+    // A user's finished Chinese-chess games and one of their records
+    // (CKQLocalServerCChsRecords.cpp).
+    void onCChsUserRecords(TSession& s, const TKQGONETSERMessage& m);
     void onMail(TSession& s, const TKQGONETSERMessage& m);
     void onGroup(TSession& s, const TKQGONETSERMessage& m);
 
@@ -209,6 +214,7 @@ private:
     TKQLocalServerOptions m_opt;
     TKQLocalHall m_hall;
     TKQLocalRecords m_records;
+    TKQLocalCChsRecords m_ccRecords;
     QTcpServer m_tcp;
     QUdpSocket m_udp;
     std::vector<std::unique_ptr<TSession>> m_sessions;

@@ -4,6 +4,8 @@
 // the post-game review. Only a room's two players send game messages.
 #include "CKQLocalServer.h"
 
+#include <QDateTime>
+
 #include "CKQLocalWire.h"
 
 #include "protocol/CKQTrsBodyReader.h"
@@ -47,6 +49,8 @@ void TKQLocalServer::makeCChs()
         m_handlers.insert(op, &TKQLocalServer::onCChsReview);
     for (qint32 op : {20221, 20223, 20225})
         m_handlers.insert(op, &TKQLocalServer::onCChsReGame);
+    for (qint32 op : {20280, 20282})
+        m_handlers.insert(op, &TKQLocalServer::onCChsUserRecords);
 }
 
 TKQLocalRoom* TKQLocalServer::cchsRoomOf(TSession& s, std::optional<qint32> rmid)
@@ -194,6 +198,8 @@ void TKQLocalServer::endCChsGame(TKQLocalRoom& r, const QString& winner, const Q
     r.winner = winner;
     r.score = code;
     sendToRoom(r, T_REPLY, 20116, Q(I(r.num), S(winner), S(code)).get());
+    m_ccRecords.addFinished(r, gameTypeOf(r), m_hall.users,
+                            QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     // The owner may now open a review of the game.
     if (!r.owner.isEmpty())
         sendTo(r.owner, T_REQUEST, 20240, I(r.num).get());

@@ -24,7 +24,9 @@
 // window posts its study into the room), "ccchattext" (the room's chat
 // pane as text, "ccchattext ..."), "ccstudy" (the study window on the room's game, reported as "ccstudy shown=... step=..."), "ccreview begin|prev|end", "ccstate" (reported as
 // "ccstate room=... type=... playing=... colour=... mode=... moves=... turn=...
-// result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b").
+// result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b"),
+// "ccuserrecords <user id>" (that user's records on the server, "ccuserrecords rows=..."),
+// "ccuserrecord <row>" (the row opened, "ccuserrecord moves=...").
 // Chess: "icapply <user id>", "consult ..." as above, "icmove x1 y1 x2 y2 [q|r|n|b]"
 // (board coordinates: file 0..7, rank row 0..7 from the eighth rank; the piece a pawn
 // becomes), "icresign", "icregret", "icdraw", "icreview begin|prev|next|end", "icstudy"
@@ -39,6 +41,7 @@
 #include "ccroom/CDlgCChsQPStudy.h"
 #include "ccroom/CFmCCZRCntGmRm.h"
 #include "roomkit/CKQCtGmFullScr.h"
+#include "ccroom/CDlgCChsUsQPList.h"
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "icroom/CDlgIChsQPStudy.h"
 #include "icroom/CKQFrameICHSPlayRoom.h"
@@ -62,6 +65,7 @@
 #include "lobby/CKQGameRequestRules.h"
 #include "resources/CKQGoServerListDic.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "shell/CKQCChsRecordLink.h"
 #include "shell/CKQGoGameFlow.h"
 #include "shell/CKQGroupLink.h"
 #include "shell/CKQZRMForm.h"
@@ -89,6 +93,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <memory>
 #include <cstdio>
 #include <unistd.h>
 
@@ -104,6 +110,23 @@ void say(const QString& line)
     std::fputs(one.toUtf8().constData(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+}
+
+// Runs then once test holds, looking every 50 ms for at most 10 s.
+void whenTrue(std::function<bool()> test, std::function<void()> then)
+{
+    auto* timer = new QTimer;
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, test, then, tries] {
+        const bool done = test();
+        if (done || ++*tries > 200) {
+            timer->stop();
+            timer->deleteLater();
+        }
+        if (done)
+            then();
+    });
+    timer->start(50);
 }
 
 template <class D>
@@ -453,6 +476,23 @@ private:
             say(QStringLiteral("ccchattext ") + (room ? room->chatText().simplified() : QString()));
         } else if (c == QLatin1String("ccrecords")) {
             say(QStringLiteral("ccrecords ") + savedFiles(m_form.get_QiPuRtPath_CChs(), QStringLiteral("*.ccf")));
+        } else if (c == QLatin1String("ccuserrecords") && w.size() > 1) {
+            TKQCChsRecordLink* link = m_form.CChsRecords();
+            link->ask_UserRecords(w[1], w[1]);
+            whenTrue([link] { return link->userRecords()->isVisible(); },
+                     [this, link] {
+                         say(QStringLiteral("ccuserrecords rows=%1")
+                                 .arg(link->userRecords()->listView()->topLevelItemCount()));
+                     });
+        } else if (c == QLatin1String("ccuserrecord") && w.size() > 1) {
+            TKQCChsRecordLink* link = m_form.CChsRecords();
+            TDlgCChsQPStudy* before = link->recordStudy();
+            link->userRecords()->openRow(link->userRecords()->listView()->topLevelItem(w[1].toInt()));
+            whenTrue([link, before] { return link->recordStudy() && link->recordStudy() != before; },
+                     [this, link] {
+                         say(QStringLiteral("ccuserrecord moves=%1")
+                                 .arg(link->recordStudy()->manager()->Manul_Chs.stone_id.size()));
+                     });
         }
     }
 

@@ -1,0 +1,48 @@
+#pragma once
+// The paging of a server record list, without a window: which page to ask for when the
+// list is scrolled to its end, what a page that arrives does to the rows, and when the
+// list is complete. A page of fewer than PageEntries records is the last one; so is an
+// empty page. The first page replaces the rows shown, whoever they belonged to.
+#include <QtGlobal>
+
+class TKQRecordPaging
+{
+public:
+    // Records of a full page.
+    static constexpr int PageEntries = 28;
+
+    // The first page is asked for (the list starts again).
+    void start()
+    {
+        m_page = 0;
+        m_enough = false;
+        m_inreq = true;
+    }
+    // Whether scrolling to the end asks for another page.
+    bool wantsMore() const { return !m_enough && !m_inreq; }
+    // The next page is asked for: its index.
+    qint32 askNext()
+    {
+        m_inreq = true;
+        return ++m_page;
+    }
+    // A page of count records arrived: true when it replaces the rows (the first page).
+    bool arrived(qsizetype count)
+    {
+        m_inreq = false;
+        if (count < PageEntries)
+            m_enough = true;
+        return m_page == 0;
+    }
+    // The asked-for page did not come in time: scrolling may ask again.
+    void timedOut() { m_inreq = false; }
+
+    qint32 page() const { return m_page; }
+    bool enough() const { return m_enough; }
+    bool inRequest() const { return m_inreq; }
+
+private:
+    qint32 m_page = 0;
+    bool m_enough = false;
+    bool m_inreq = false;
+};

@@ -1,0 +1,107 @@
+// Chinese chess in the real main window against the local server: the user card's button
+// lists the games the server keeps for that user, a double click opens one in a record
+// study window, and closing that window brings the list back; a user without games is
+// told so. The chess rooms' user column lists the window's users and sends its chat
+// through the window.
+#include "CKQShellFixture.h"
+
+#include "ccroom/CDlgCChsQPStudy.h"
+#include "ccroom/CDlgCChsUsQPList.h"
+#include "ccroom/CKQCCQPStudyMng.h"
+#include "kqserver/CKQLocalServer.h"
+#include "lobby/CDialogUserInfo.h"
+#include "lobby/CFrameHall.h"
+#include "resources/CKQGOLangDic.h"
+#include "shell/CKQCChsRecordLink.h"
+#include "shell/CKQChessColumnLink.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+
+class CChsWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        local = startLocalServer();
+        ASSERT_TRUE(local);
+        createForm();
+        logInLocal(*local, QStringLiteral("carol"));
+        form->show();
+    }
+    void TearDown() override { form.reset(); }
+    // The user card of usid, then its Chinese-chess records button.
+    void askRecordsOf(const QString& usid)
+    {
+        form->hall()->reqUserInfo(usid);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return form->hall()->userInfoDialog() && form->hall()->userInfoDialog()->isVisible(); }, 3000));
+        form->hall()->userInfoDialog()->SBtn_ReqSGF[1]->click();
+    }
+
+    std::unique_ptr<TKQLocalServer> local;
+};
+
+TEST_F(CChsWindowTest, TheCardsButtonListsTheUsersGamesAndOpensOne)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(local->cchsRecords().size(), 2);
+    askRecordsOf(QStringLiteral("sample01"));
+    TDlgCChsUsQPList* list = form->CChsRecords()->userRecords();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 5000));
+    EXPECT_EQ(list->listView()->topLevelItemCount(), 2);
+    EXPECT_TRUE(list->paging().enough()) << "a short page ends the list";
+    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
+        list->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("cchs_user_records.png")));
+
+    // The older game (newest first: the second row) opens at its end in a study window.
+    QTreeWidgetItem* row = list->listView()->topLevelItem(1);
+    list->openRow(row);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->CChsRecords()->recordStudy() != nullptr; }, 5000));
+    TDlgCChsQPStudy* study = form->CChsRecords()->recordStudy();
+    EXPECT_TRUE(study->isVisible());
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(study->manager()->Index_QPStep, 4);
+    study->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 3000));
+    EXPECT_TRUE(list->listView()->isEnabled());
+    // Closing the list brings back the user card.
+    EXPECT_FALSE(form->hall()->userInfoDialog()->isVisible());
+    list->close();
+    EXPECT_TRUE(form->hall()->userInfoDialog()->isVisible());
+}
+
+TEST_F(CChsWindowTest, AUserWithoutGamesIsToldSo)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    boxes.clear();
+    askRecordsOf(QStringLiteral("sample03"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 5000));
+    EXPECT_EQ(boxTexts(), QStringList{form->LANG_DIC().MSG_NOQPLISTINFO});
+    EXPECT_FALSE(form->CChsRecords()->userRecords()->isVisible());
+}
+
+} // namespace
+
+TEST_F(CChsWindowTest, TheChessRoomsColumnListsTheHallsUsersAndSendsChat)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    QStringList log;
+    local->setLog([&log](const QString& line) { log << line; });
+    TKQChessColumnLink host(*form);
+    TKQChessRoomColumn column(KQChessRoomUsers::Kind::Pupil, 1, 4242, host);
+    EXPECT_EQ(column.rowIds(), QStringList{"carol"});
+    column.add_userList({"sample01", "nobody"});
+    EXPECT_EQ(column.rowIds(), (QStringList{"carol", "sample01"}));
+    column.chatInput()->setText(QStringLiteral("good move"));
+    column.send_ChatText();
+    EXPECT_TRUE(column.chatInput()->text().isEmpty());
+    // The server hears it (and ignores it: carol is not in room 4242).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.join('\n').contains("chat of carol to room 4242"); }, 3000))
+        << log.join('\n').toStdString();
+}
