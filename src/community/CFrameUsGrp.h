@@ -30,6 +30,7 @@ public:
         std::function<void()> leave;                        // asks and leaves the group
         std::function<void(const QString& usid)> userInfo;  // the member's information
         std::function<void(const QString& nick)> writeMail; // the mail box to the member
+        std::function<void()> settings;                     // the group settings window
     };
     TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent = nullptr);
 

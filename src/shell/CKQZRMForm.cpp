@@ -104,11 +104,16 @@ public:
     {
         if (TFrameHall* h = m_form.hall())
             h->user_Add(1, &user, true);
+        if (TKQGroupLink* g = m_form.GroupLink())
+            g->sgrp_GpUsInCome(user.user_id);
     }
     void dRec_Grl_UserLgOut(const QString& usid) override
     {
         if (TFrameHall* h = m_form.hall())
             h->user_Delete(1, usid);
+        // A member going offline is marked so in the group's tree.
+        if (TKQGroupLink* g = m_form.GroupLink())
+            g->sgrp_GpUsOutLeave(usid);
     }
     void dRec_Grl_RoomCrtOrUpd(const TKQGoRoomInfo& room) override
     {
@@ -116,19 +121,21 @@ public:
             h->roomAll_Add(&room, true);
         m_form.BocRooms()->hallRoomChanged(room);
     }
-    void dRec_Grl_UserClrInfo(
-        const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool scrini, qint32 zrscrgo,
-        qint32 zrscrcc, qint32 zrscric, const QString& faceid, const QString& lastlgdt, const QString& virmoney,
-        qint32 golevel, qint32 gomaxct, const QString& gonowsc, const QString&, const QString& goctsc,
-        const QString& gofdsc, const QString& goscrctscr, const QString& gojsctscr, const QString& gocsmctscr,
-        qint32 chpgo1, qint32 chpgo2, qint32 chpgo3, qint32 chpgo4, qint32 chpgo5, qint32 cchslevel, qint32 cchsmaxct,
-        const QString& cchsnowsc, const QString&, const QString& cchsctsc, const QString& cchsfdsc,
-        const QString& ccscrctscr, const QString& ccjsctscr, const QString& cccsmctscr, qint32 chpcc1, qint32 chpcc2,
-        qint32 chpcc3, qint32 chpcc4, qint32 chpcc5, qint32 ichslevel, qint32 ichsmaxct, const QString& ichsnowsc,
-        const QString&, const QString& ichsctsc, const QString& ichsfdsc, const QString& icscrctscr,
-        const QString& icjsctscr, const QString& iccsmctscr, qint32 chpic1, qint32 chpic2, qint32 chpic3,
-        qint32 chpic4, qint32 chpic5, qint32 zrgv_points, const QString& usposid, const QList<UserPos_Info>& posinfo,
-        qint32 usopemark) override
+    void dRec_Grl_UserClrInfo(const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool scrini,
+                              qint32 zrscrgo, qint32 zrscrcc, qint32 zrscric, const QString& faceid,
+                              const QString& lastlgdt, const QString& virmoney, qint32 golevel, qint32 gomaxct,
+                              const QString& gonowsc, const QString&, const QString& goctsc, const QString& gofdsc,
+                              const QString& goscrctscr, const QString& gojsctscr, const QString& gocsmctscr,
+                              qint32 chpgo1, qint32 chpgo2, qint32 chpgo3, qint32 chpgo4, qint32 chpgo5,
+                              qint32 cchslevel, qint32 cchsmaxct, const QString& cchsnowsc, const QString&,
+                              const QString& cchsctsc, const QString& cchsfdsc, const QString& ccscrctscr,
+                              const QString& ccjsctscr, const QString& cccsmctscr, qint32 chpcc1, qint32 chpcc2,
+                              qint32 chpcc3, qint32 chpcc4, qint32 chpcc5, qint32 ichslevel, qint32 ichsmaxct,
+                              const QString& ichsnowsc, const QString&, const QString& ichsctsc,
+                              const QString& ichsfdsc, const QString& icscrctscr, const QString& icjsctscr,
+                              const QString& iccsmctscr, qint32 chpic1, qint32 chpic2, qint32 chpic3, qint32 chpic4,
+                              qint32 chpic5, qint32 zrgv_points, const QString& usposid,
+                              const QList<UserPos_Info>& posinfo, qint32 usopemark) override
     {
         // The answer ends an open user search.
         if (QWidget* search = m_form.ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId))
@@ -136,13 +143,14 @@ public:
         TFrameHall* h = m_form.hall();
         if (!h)
             return;
-        TKQUserCard c{usid, usnick, cuntyid, grpid, faceid, lastlgdt, virmoney, zrgv_points, {}, posinfo, scrini, {}, {}};
-        c.games[0] = {golevel, goctsc, goscrctscr, gojsctscr, gocsmctscr, gofdsc, zrscrgo, gomaxct, gonowsc,
-                      {chpgo1, chpgo2, chpgo3, chpgo4, chpgo5}};
-        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr, cchsfdsc, zrscrcc, cchsmaxct, cchsnowsc,
-                      {chpcc1, chpcc2, chpcc3, chpcc4, chpcc5}};
-        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr, ichsfdsc, zrscric, ichsmaxct, ichsnowsc,
-                      {chpic1, chpic2, chpic3, chpic4, chpic5}};
+        TKQUserCard c{usid,        usnick, cuntyid, grpid,  faceid, lastlgdt, virmoney,
+                      zrgv_points, {},     posinfo, scrini, {},     {}};
+        c.games[0] = {golevel, goctsc,  goscrctscr, gojsctscr, gocsmctscr,
+                      gofdsc,  zrscrgo, gomaxct,    gonowsc,   {chpgo1, chpgo2, chpgo3, chpgo4, chpgo5}};
+        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr,
+                      cchsfdsc,  zrscrcc,  cchsmaxct,  cchsnowsc, {chpcc1, chpcc2, chpcc3, chpcc4, chpcc5}};
+        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr,
+                      ichsfdsc,  zrscric,  ichsmaxct,  ichsnowsc, {chpic1, chpic2, chpic3, chpic4, chpic5}};
         QList<QPair<QString, QString>> servers;
         if (const TKQGoServerListDic* list = m_form.SERVLIST_DIC())
             for (const auto& s : list->Server_List)

@@ -6,6 +6,7 @@
 
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "resources/CKQGOSettingInfoDic.h"
+#include "shell/CKQGroupLink.h"
 
 void TZRMForm::Show_KQFMsgDlg_Rmd(const QString& showstr, bool& isrmdchk)
 {
@@ -22,10 +23,9 @@ int TZRMForm::Show_KQFMsgDlg_UsSure_Rmd(const QString& showstr, bool& isrmdchk)
     return (answer & ~RemindBoxTicked) == 1 ? 1 : 2;
 }
 
-int TZRMForm::get_GroupLogoImgidx(int) const
+int TZRMForm::get_GroupLogoImgidx(int grpid) const
 {
-    // The window holds no user groups until the group windows come.
-    return -1;
+    return m_group ? m_group->get_GroupLogoImgidx(grpid) : -1;
 }
 
 TKQScrBandRule TZRMForm::scoreBandRule() const

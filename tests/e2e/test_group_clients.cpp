@@ -1,7 +1,7 @@
 // The user group between two whole clients through the local server: both see the
 // sample group in the hall's group page, a line of group chat reaches the other, the
-// founder moves a member between branches and both trees follow, and a plain member's
-// move is refused by the server.
+// founder moves a member between branches and both trees follow, a plain member's move
+// is refused by the server, and the founder's settings window changes the group for both.
 #include "KQE2EClient.h"
 
 #include <QTest>
@@ -46,4 +46,35 @@ TEST_F(GroupClients, ChatAndAMoveBetweenBranchesReachBothMembers)
     bob->send(QStringLiteral("group move alice 2"));
     EXPECT_FALSE(bob->waitFor(QStringLiteral("box ")).isEmpty()) << bob->all().toStdString();
     EXPECT_EQ(server->group().member(QStringLiteral("alice"))->branch, 0);
+}
+
+// The founder's settings window: a deputy appointed, a branch created and deleted and a
+// member removed, each reaching the other member's tree; a plain member has no
+// settings window.
+TEST_F(GroupClients, FounderSettingsReachTheOtherMember)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    ASSERT_TRUE(groupHas(*bob, QStringLiteral("tree=0:bob,alice;1:sample01;2:sample02"))) << bob->all().toStdString();
+
+    bob->send(QStringLiteral("group settings"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("settings=0"))) << bob->all().toStdString();
+
+    alice->send(QStringLiteral("group settings"));
+    ASSERT_TRUE(groupHas(*alice, QStringLiteral("settings=1"))) << alice->all().toStdString();
+    alice->shot(QStringLiteral("group_settings.png"), QStringLiteral("settings"));
+
+    alice->send(QStringLiteral("group appoint bob"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("deputies=bob "))) << bob->all().toStdString();
+    EXPECT_TRUE(groupHas(*alice, QStringLiteral("deputies=bob "))) << alice->all().toStdString();
+    EXPECT_EQ(server->group().member(QStringLiteral("bob"))->role, QStringLiteral("010"));
+
+    alice->send(QStringLiteral("group branch East"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral(";3:"))) << bob->all().toStdString();
+    alice->send(QStringLiteral("group unbranch 2"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:bob,sample02,alice;1:sample01;3:"))) << bob->all().toStdString();
+
+    alice->send(QStringLiteral("group remove sample01"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:bob,sample02,alice;1:;3:"))) << bob->all().toStdString();
+    EXPECT_EQ(server->group().member(QStringLiteral("sample01")), nullptr);
 }

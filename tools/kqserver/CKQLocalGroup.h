@@ -1,10 +1,13 @@
 // The local server's user group: one sample group that every account joins at login
 // (the first account to log in founds it), with a default branch and two more, group
 // chat among the members online, and the move of members between branches, which only
-// the founder or a deputy may make.
+// the founder or a deputy may make. The founder appoints and revokes deputies and
+// removes members; the founder and the deputies create and delete branches.
 #pragma once
 
 #include "protocol/CKQGONETSERMessage.h"
+
+#include "protocol/CKQTrsBodyReader.h"
 
 #include <QList>
 #include <QMap>
@@ -16,6 +19,9 @@ class TKQLocalGroup
 public:
     static constexpr qint32 Id = 400;
     static constexpr qint32 NotAllowed = 13001; // the requester may not do that
+    static constexpr qint32 TooManyBranches = 13016;
+    static constexpr int DeputyLimit = 5;
+    static constexpr int BranchLimit = 5;
 
     struct TMember
     {
@@ -48,12 +54,21 @@ public:
 private:
     static TKQSERObjectPtr memberWire(const TMember& m);
     TKQSERObjectPtr branchWire(qint32 id) const;
+    bool isFounder(const QString& userId) const { return userId == m_founder; }
+    bool isManager(const QString& userId) const;
+    void moveMembers(const QString& userId, const TKQTrsBodyReader& body);
+    void setDeputies(const QString& userId, const TKQTrsBodyReader& body, bool on);
+    void tickOff(const QString& userId, const TKQTrsBodyReader& body);
+    void createBranch(const QString& userId, const TKQTrsBodyReader& body);
+    void deleteBranch(const QString& userId, const TKQTrsBodyReader& body);
+    void refuse(const QString& userId, qint32 op, qint32 code);
     void toMembers(qint32 type, qint32 op, const TKQGONETSERObject* body, const QString& except = QString());
 
     TSend m_send;
     TOnline m_online;
     QString m_name = QStringLiteral("Local Go Club");
     QMap<qint32, QString> m_branches; // id -> name (0 is the default branch)
+    QMap<qint32, qint32> m_branchKind, m_branchLevel;
     QMap<QString, TMember> m_members;
     QString m_founder;
 };

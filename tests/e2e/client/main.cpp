@@ -38,6 +38,7 @@
 #include "goroom/CKQGoPlayRoomParts.h"
 #include "goroom/CKQZRCntGuessFst.h"
 #include "beans/CKQGnrlTrsBean.h"
+#include "community/CDlgZRGrpSetting2.h"
 #include "community/CDlgZRUserMail.h"
 #include "community/CFrameUsGrp.h"
 #include "controls/CDialogSysInfoQuery.h"
@@ -214,9 +215,22 @@ private:
         }
     }
 
+    // Picks the row of user or branch id in a list of the settings window and clicks
+    // the buttons in turn.
+    static void pickAndClick(QTreeWidget* list, int column, const QString& id, std::initializer_list<QToolButton*> bs)
+    {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(column) == id)
+                list->setCurrentItem(list->topLevelItem(i));
+        for (QToolButton* b : bs)
+            b->click();
+    }
+
     // The group: "group chat <text...>" (the hall's group chat input), "group move <user
-    // id> <branch>" (a manager's move of a member) and "group state", which reports
-    // "group caption=<caption> tree=<branch>:<members>;... chat=<lines>".
+    // id> <branch>" (a manager's move of a member), "group settings" (the panel's
+    // settings entry), "group appoint|remove <user id>" and "group branch <name>|unbranch
+    // <id>" (pages of the settings window) and "group state", which reports "group
+    // caption=<caption> tree=<branch>:<members>;... deputies=<ids> settings=<0|1> chat=<lines>".
     void groupCommand(const QStringList& w)
     {
         TFrameHall* hall = m_form.hall();
@@ -231,6 +245,22 @@ private:
             const KQUsGrp_GUser* u = g->model().getUserRcd(w[2]);
             if (u && KQGnrlTrsBean())
                 KQGnrlTrsBean()->dSnd_GnGrp_MvUserToBranch(u->guser_gunit, w[3].toInt(), {w[2]});
+        } else if (what == QLatin1String("settings")) {
+            if (TFrameUsGrp* panel = g->sgrp_getMainShowCtrl())
+                panel->GpMenu_Set->trigger();
+        } else if (TDlgZRGrpSetting2* d = g->settingDlg(); d && w.size() > 2 && what == QLatin1String("appoint")) {
+            d->SBtn_Lft[0]->click();
+            pickAndClick(d->LstVw_DM_AllUs, 2, w[2], {d->SBtn_DpMng_TrsRight, d->SBtn_DpMng_Add});
+        } else if (d && w.size() > 2 && what == QLatin1String("remove")) {
+            d->SBtn_Lft[1]->click();
+            pickAndClick(d->LstVw_US_AllUs, 2, w[2], {d->SBtn_UsSet_TrsRight, d->SBtn_TickOffUser});
+        } else if (d && w.size() > 2 && what == QLatin1String("branch")) {
+            d->SBtn_Lft[2]->click();
+            d->Edit_BAD_Name->setText(w.mid(2).join(QLatin1Char(' ')));
+            d->SBtn_Bch_Add->click();
+        } else if (d && w.size() > 2 && what == QLatin1String("unbranch")) {
+            d->SBtn_Lft[2]->click();
+            pickAndClick(d->LstVw_BAD_All, 0, w[2], {d->SBtn_Bch_Del});
         } else if (what == QLatin1String("state")) {
             QStringList tree;
             for (qint32 b : g->model().treeBranches())
@@ -238,9 +268,17 @@ private:
             TFrameUsGrp* panel = g->sgrp_getMainShowCtrl();
             QString chat = hall->groupChatHtml();
             chat.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-            say(QStringLiteral("group caption=%1 tree=%2 lines=%3 chat=%4")
+            QStringList deputies;
+            for (const KQUsGrp_GUser* u : g->model().get_GroupAllUser(true))
+                if (u->usType_IsDpMng() && !u->usType_IsCrt())
+                    deputies << u->guser_id;
+            deputies.sort();
+            TDlgZRGrpSetting2* sd = g->settingDlg();
+            say(QStringLiteral("group caption=%1 tree=%2 lines=%3 deputies=%4 settings=%5 chat=%6")
                     .arg(panel ? panel->Label_GpShowCap->text() : QStringLiteral("-"), tree.join(QLatin1Char(';')))
                     .arg(panel ? panel->shownLines().size() : -1)
+                    .arg(deputies.join(QLatin1Char(',')))
+                    .arg(sd && sd->isVisible() ? 1 : 0)
                     .arg(chat));
         }
     }
@@ -525,6 +563,8 @@ private:
                 what = visibleDialog<TDlgZRCntGuessFst>();
             else if (w.size() > 2 && w[2] == QLatin1String("mail"))
                 what = mailBox();
+            else if (w.size() > 2 && w[2] == QLatin1String("settings"))
+                what = visibleDialog<TDlgZRGrpSetting2>();
             say(QStringLiteral("shot ") +
                 (what && what->grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
         } else if (c.startsWith(QLatin1String("cc")) || c == QLatin1String("consult") || c == QLatin1String("move")) {

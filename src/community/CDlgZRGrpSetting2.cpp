@@ -1,0 +1,617 @@
+#include "community/CDlgZRGrpSetting2.h"
+
+#include "beans/CKQGnrlTrsBean.h"
+#include "core/CKQStrUtils.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kIdColumn = 2;
+
+QToolButton* button(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    return b;
+}
+
+QLabel* caption(QWidget* parent, const QString& text, bool blue = false)
+{
+    auto* l = new QLabel(text, parent);
+    if (blue)
+        l->setStyleSheet(QStringLiteral("color: blue;"));
+    return l;
+}
+
+QLabel* note(QWidget* parent, const QString& name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet(QStringLiteral("color: maroon;"));
+    return l;
+}
+} // namespace
+
+TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent)
+    : TKQDlgRpSkinIntface(parent)
+    , m_lang(lang)
+    , m_model(model)
+    , m_host(std::move(host))
+    , m_rules(lang, model)
+{
+    setObjectName(QStringLiteral("DlgZRGrpSetting2"));
+    set_S_BoardSizeable(false);
+    set_S_WinIconMaxEnable(false);
+    set_S_Title(lang.USGP_ST_DLGCAP);
+    resize(780, 500);
+    QWidget* c = Panel_SPF_ContBase;
+
+    auto* left = new QWidget(c);
+    left->setObjectName(QStringLiteral("Pnl_LftBase"));
+    left->setStyleSheet(QStringLiteral("QWidget#Pnl_LftBase { background: rgba(255,255,255,150); border-radius: 4px; }"
+                                       "QToolButton { padding: 6px; } QToolButton:checked { background: "
+                                       "rgb(255,235,172); border: 1px solid rgb(190,150,80); border-radius: 4px; }"));
+    auto* lv = new QVBoxLayout(left);
+    lv->setSpacing(1);
+    const QString caps[7] = {lang.USGP_ST_DPMNGCAP, lang.USGP_ST_USCAP,    lang.USGP_ST_BHADCAP, lang.USGP_ST_BHUSCAP,
+                             lang.USGP_ST_BHADMCAP, lang.USGP_ST_BHRNMCAP, lang.USGP_MSG_SDGPCAP};
+    for (int i = 0; i < 7; ++i) {
+        QToolButton* b = button(left, QStringLiteral("SBtn_Lft_%1").arg(i + 1), caps[i]);
+        b->setCheckable(true);
+        b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(b, &QToolButton::clicked, this, [this, i] { select(i); });
+        lv->addWidget(b);
+        SBtn_Lft[i] = b;
+    }
+    lv->addStretch();
+    PgCtrl = new QStackedWidget(c);
+    PgCtrl->setObjectName(QStringLiteral("PgCtrl"));
+
+    // Page 1: deputies.
+    auto* p1 = new QWidget(PgCtrl);
+    p1->setObjectName(QStringLiteral("TbSht_1"));
+    auto* g1 = new QGridLayout(p1);
+    LstVw_DM_AllUs = memberList(p1, QStringLiteral("LstVw_DM_AllUs"));
+    LstVw_DM_Add = memberList(p1, QStringLiteral("LstVw_DM_Add"));
+    LstVw_DM_Ndm = memberList(p1, QStringLiteral("LstVw_DM_Ndm"));
+    LstVw_DM_Del = memberList(p1, QStringLiteral("LstVw_DM_Del"));
+    SBtn_DpMng_TrsRight = button(p1, QStringLiteral("SBtn_DpMng_TrsRight"), QStringLiteral(">>"));
+    SBtn_DpMng_TrsLeft = button(p1, QStringLiteral("SBtn_DpMng_TrsLeft"), QStringLiteral("<<"));
+    SBtn_DpMng_TrsBtm = button(p1, QStringLiteral("SBtn_DpMng_TrsBtm"), QStringLiteral(">>"));
+    SBtn_DpMng_TrsUp = button(p1, QStringLiteral("SBtn_DpMng_TrsUp"), QStringLiteral("<<"));
+    SBtn_DpMng_Add = button(p1, QStringLiteral("SBtn_DpMng_Add"), lang.USGP_ST_DMADDBT);
+    SBtn_DpMng_Del = button(p1, QStringLiteral("SBtn_DpMng_Del"), lang.USGP_ST_DMDELBT);
+    LbEdt_SUser_Mng = new QLineEdit(p1);
+    LbEdt_SUser_Mng->setObjectName(QStringLiteral("LbEdt_SUser_Mng"));
+    SBtn_SUser_Mng = button(p1, QStringLiteral("SBtn_SUser_Mng"), lang.USGP_CAP_SRUSER);
+    Label_DpMngSet_Note = note(p1, QStringLiteral("Label_DpMngSet_Note"));
+    Label_DpMngSet_Note->setText(m_rules.deputyNote());
+    auto* arrows1 = new QVBoxLayout;
+    arrows1->addStretch();
+    arrows1->addWidget(SBtn_DpMng_TrsRight);
+    arrows1->addWidget(SBtn_DpMng_TrsLeft);
+    arrows1->addStretch();
+    arrows1->addWidget(SBtn_DpMng_TrsBtm);
+    arrows1->addWidget(SBtn_DpMng_TrsUp);
+    arrows1->addStretch();
+    g1->addWidget(caption(p1, lang.USGP_ST_DMALLOTHER), 0, 0);
+    g1->addWidget(caption(p1, lang.USGP_ST_DMADDLB, true), 0, 2);
+    g1->addWidget(LstVw_DM_AllUs, 1, 0, 3, 1);
+    g1->addLayout(arrows1, 1, 1, 3, 1);
+    g1->addWidget(LstVw_DM_Add, 1, 2);
+    g1->addWidget(SBtn_DpMng_Add, 2, 2, Qt::AlignRight);
+    auto* ndm = new QHBoxLayout;
+    auto* ndmL = new QVBoxLayout;
+    ndmL->addWidget(caption(p1, lang.USGP_ST_DMNDMLB));
+    ndmL->addWidget(LstVw_DM_Ndm);
+    auto* delL = new QVBoxLayout;
+    delL->addWidget(caption(p1, lang.USGP_ST_DMDELLB, true));
+    delL->addWidget(LstVw_DM_Del);
+    delL->addWidget(SBtn_DpMng_Del, 0, Qt::AlignRight);
+    ndm->addLayout(ndmL);
+    ndm->addLayout(delL);
+    g1->addLayout(ndm, 3, 2);
+    auto* s1 = new QHBoxLayout;
+    s1->addWidget(LbEdt_SUser_Mng, 1);
+    s1->addWidget(SBtn_SUser_Mng);
+    g1->addLayout(s1, 4, 0);
+    g1->addWidget(Label_DpMngSet_Note, 4, 2);
+    g1->setColumnStretch(0, 2);
+    g1->setColumnStretch(2, 3);
+
+    // Page 2: removal of members.
+    auto* p2 = new QWidget(PgCtrl);
+    p2->setObjectName(QStringLiteral("TbSht_2"));
+    auto* g2 = new QGridLayout(p2);
+    LstVw_US_AllUs = memberList(p2, QStringLiteral("LstVw_US_AllUs"));
+    LstVw_US_Del = memberList(p2, QStringLiteral("LstVw_US_Del"));
+    SBtn_UsSet_TrsRight = button(p2, QStringLiteral("SBtn_UsSet_TrsRight"), QStringLiteral(">>"));
+    SBtn_UsSet_TrsLeft = button(p2, QStringLiteral("SBtn_UsSet_TrsLeft"), QStringLiteral("<<"));
+    SBtn_TickOffUser = button(p2, QStringLiteral("SBtn_TickOffUser"), lang.USGP_ST_USDELBT);
+    LbEdt_SUser_Nrm = new QLineEdit(p2);
+    LbEdt_SUser_Nrm->setObjectName(QStringLiteral("LbEdt_SUser_Nrm"));
+    SBtn_SUser_Nrm = button(p2, QStringLiteral("SBtn_SUser_Nrm"), lang.USGP_CAP_SRUSER);
+    auto* arrows2 = new QVBoxLayout;
+    arrows2->addStretch();
+    arrows2->addWidget(SBtn_UsSet_TrsRight);
+    arrows2->addWidget(SBtn_UsSet_TrsLeft);
+    arrows2->addStretch();
+    g2->addWidget(caption(p2, lang.USGP_ST_USALLLB), 0, 0);
+    g2->addWidget(caption(p2, lang.USGP_ST_USDELLB, true), 0, 2);
+    g2->addWidget(LstVw_US_AllUs, 1, 0);
+    g2->addLayout(arrows2, 1, 1);
+    g2->addWidget(LstVw_US_Del, 1, 2);
+    auto* s2 = new QHBoxLayout;
+    s2->addWidget(LbEdt_SUser_Nrm, 1);
+    s2->addWidget(SBtn_SUser_Nrm);
+    g2->addLayout(s2, 2, 0);
+    g2->addWidget(SBtn_TickOffUser, 2, 2, Qt::AlignRight);
+    g2->setColumnStretch(0, 1);
+    g2->setColumnStretch(2, 1);
+
+    // Page 3: creating and deleting branches.
+    auto* p3 = new QWidget(PgCtrl);
+    p3->setObjectName(QStringLiteral("TbSht_3"));
+    auto* v3 = new QVBoxLayout(p3);
+    LstVw_BAD_All = new QTreeWidget(p3);
+    LstVw_BAD_All->setObjectName(QStringLiteral("LstVw_BAD_All"));
+    LstVw_BAD_All->setRootIsDecorated(false);
+    LstVw_BAD_All->setHeaderLabels(
+        {lang.USGP_ST_BHCPID, lang.USGP_ST_BHCPNAME, lang.USGP_ST_BHCPCHSTYPE, lang.USGP_ST_BHCPLEVEL});
+    LstVw_BAD_All->header()->setDefaultAlignment(Qt::AlignCenter);
+    LstVw_BAD_All->setColumnWidth(0, 60);
+    LstVw_BAD_All->setColumnWidth(1, 210);
+    LstVw_BAD_All->setColumnWidth(2, 140);
+    Edit_BAD_Name = new QLineEdit(p3);
+    Edit_BAD_Name->setObjectName(QStringLiteral("Edit_BAD_Name"));
+    CBox_BAD_ChsTp = new QComboBox(p3);
+    CBox_BAD_ChsTp->setObjectName(QStringLiteral("CBox_BAD_ChsTp"));
+    CBox_BAD_ChsTp->addItems({lang.CAP_CPGO, lang.CAP_CPCCHS, lang.CAP_CPICHS});
+    CBox_BAD_Level = new QComboBox(p3);
+    CBox_BAD_Level->setObjectName(QStringLiteral("CBox_BAD_Level"));
+    CBox_BAD_Level->addItems({lang.USGP_LEVEL_1, lang.USGP_LEVEL_2, lang.USGP_LEVEL_3, lang.USGP_LEVEL_4});
+    SBtn_Bch_Add = button(p3, QStringLiteral("SBtn_Bch_Add"), lang.USGP_ST_BHAODADDBT);
+    SBtn_Bch_Del = button(p3, QStringLiteral("SBtn_Bch_Del"), lang.USGP_ST_BHAODDELBT);
+    Label_BchAddOrDel_Note = note(p3, QStringLiteral("Label_BchAddOrDel_Note"));
+    auto* top3 = new QHBoxLayout;
+    top3->addWidget(caption(p3, lang.USGP_ST_BHAODALL));
+    top3->addStretch();
+    top3->addWidget(SBtn_Bch_Del);
+    v3->addLayout(top3);
+    v3->addWidget(LstVw_BAD_All, 1);
+    v3->addWidget(caption(p3, lang.USGP_ST_BHAODADDLB, true));
+    auto* add3 = new QHBoxLayout;
+    add3->addWidget(Edit_BAD_Name, 1);
+    add3->addWidget(caption(p3, lang.USGP_ST_BHAODCHSTP));
+    add3->addWidget(CBox_BAD_ChsTp);
+    add3->addWidget(caption(p3, lang.USGP_ST_BHAODLEVEL));
+    add3->addWidget(CBox_BAD_Level);
+    add3->addWidget(SBtn_Bch_Add);
+    v3->addLayout(add3);
+    v3->addWidget(Label_BchAddOrDel_Note);
+
+    PgCtrl->addWidget(p1);
+    PgCtrl->addWidget(p2);
+    PgCtrl->addWidget(p3);
+    auto* h = new QHBoxLayout(c);
+    h->addWidget(left);
+    h->addWidget(PgCtrl, 1);
+    left->setFixedWidth(190);
+
+    for (QToolButton* b : {SBtn_DpMng_TrsRight, SBtn_DpMng_TrsLeft, SBtn_DpMng_TrsBtm, SBtn_DpMng_TrsUp, SBtn_DpMng_Add,
+                           SBtn_DpMng_Del, SBtn_UsSet_TrsRight, SBtn_UsSet_TrsLeft, SBtn_TickOffUser, SBtn_Bch_Del})
+        b->setEnabled(false);
+
+    // Page 1: the candidates go right only within the limit of deputies.
+    wirePair(LstVw_DM_AllUs, LstVw_DM_Add, SBtn_DpMng_TrsRight, SBtn_DpMng_TrsLeft);
+    wirePair(LstVw_DM_Ndm, LstVw_DM_Del, SBtn_DpMng_TrsBtm, SBtn_DpMng_TrsUp);
+    connect(LstVw_DM_AllUs, &QTreeWidget::itemSelectionChanged, this, [this] {
+        if (!m_rules.canChooseDeputy(LstVw_DM_Add->topLevelItemCount()))
+            SBtn_DpMng_TrsRight->setEnabled(false);
+    });
+    connect(SBtn_DpMng_TrsRight, &QToolButton::clicked, this, [this] {
+        if (!m_rules.canChooseDeputy(LstVw_DM_Add->topLevelItemCount())) {
+            showMessage(Label_DpMngSet_Note->text());
+            LstVw_DM_AllUs->clearSelection();
+            SBtn_DpMng_TrsRight->setEnabled(false);
+            return;
+        }
+        moveRow(LstVw_DM_AllUs, LstVw_DM_Add);
+        SBtn_DpMng_Add->setEnabled(LstVw_DM_Add->topLevelItemCount() > 0);
+    });
+    connect(SBtn_DpMng_TrsLeft, &QToolButton::clicked, this, [this] {
+        moveRow(LstVw_DM_Add, LstVw_DM_AllUs);
+        SBtn_DpMng_Add->setEnabled(LstVw_DM_Add->topLevelItemCount() > 0);
+    });
+    connect(SBtn_DpMng_TrsBtm, &QToolButton::clicked, this, [this] {
+        moveRow(LstVw_DM_Ndm, LstVw_DM_Del);
+        SBtn_DpMng_Del->setEnabled(LstVw_DM_Del->topLevelItemCount() > 0);
+    });
+    connect(SBtn_DpMng_TrsUp, &QToolButton::clicked, this, [this] {
+        moveRow(LstVw_DM_Del, LstVw_DM_Ndm);
+        SBtn_DpMng_Del->setEnabled(LstVw_DM_Del->topLevelItemCount() > 0);
+    });
+    connect(SBtn_DpMng_Add, &QToolButton::clicked, this, [this] {
+        const QStringList chosen = ids(LstVw_DM_Add);
+        if (chosen.isEmpty()) {
+            SBtn_DpMng_Add->setEnabled(false);
+            return;
+        }
+        const QString refused = m_rules.checkAppoint(chosen);
+        if (!refused.isEmpty()) {
+            showMessage(refused);
+            return;
+        }
+        if (TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr) {
+            b->dSnd_GnGrp_AsDpMng(chosen);
+            setEnabled_DpMnySet(false);
+        }
+    });
+    connect(SBtn_DpMng_Del, &QToolButton::clicked, this, [this] {
+        const QStringList chosen = ids(LstVw_DM_Del);
+        if (chosen.isEmpty()) {
+            SBtn_DpMng_Del->setEnabled(false);
+            return;
+        }
+        if (TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr) {
+            b->dSnd_GnGrp_RvkDpMng(chosen);
+            setEnabled_DpMnySet(false);
+        }
+    });
+
+    // Page 2.
+    wirePair(LstVw_US_AllUs, LstVw_US_Del, SBtn_UsSet_TrsRight, SBtn_UsSet_TrsLeft);
+    connect(SBtn_UsSet_TrsRight, &QToolButton::clicked, this, [this] {
+        moveRow(LstVw_US_AllUs, LstVw_US_Del);
+        SBtn_TickOffUser->setEnabled(LstVw_US_Del->topLevelItemCount() > 0);
+    });
+    connect(SBtn_UsSet_TrsLeft, &QToolButton::clicked, this, [this] {
+        moveRow(LstVw_US_Del, LstVw_US_AllUs);
+        SBtn_TickOffUser->setEnabled(LstVw_US_Del->topLevelItemCount() > 0);
+    });
+    connect(SBtn_TickOffUser, &QToolButton::clicked, this, [this] {
+        const QStringList chosen = ids(LstVw_US_Del);
+        if (chosen.isEmpty()) {
+            SBtn_TickOffUser->setEnabled(false);
+            return;
+        }
+        const QString refused = m_rules.checkTickOff(chosen);
+        if (!refused.isEmpty()) {
+            showMessage(refused);
+            return;
+        }
+        if (TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr) {
+            b->dSnd_GnGrp_TickOffUser(chosen);
+            setEnabled_UserSet(false);
+        }
+    });
+    connect(SBtn_SUser_Mng, &QToolButton::clicked, this, [this] { search(LbEdt_SUser_Mng, LstVw_DM_AllUs); });
+    connect(SBtn_SUser_Nrm, &QToolButton::clicked, this, [this] { search(LbEdt_SUser_Nrm, LstVw_US_AllUs); });
+
+    // Page 3.
+    connect(LstVw_BAD_All, &QTreeWidget::itemSelectionChanged, this,
+            [this] { SBtn_Bch_Del->setEnabled(!LstVw_BAD_All->selectedItems().isEmpty()); });
+    connect(SBtn_Bch_Add, &QToolButton::clicked, this, [this] {
+        const QString name = Edit_BAD_Name->text().trimmed();
+        const QString refused = m_rules.checkNewBranch(name);
+        if (!refused.isEmpty()) {
+            showMessage(refused);
+            return;
+        }
+        if (TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr) {
+            b->dSnd_GnGrp_CrtNewBranch(name, CBox_BAD_ChsTp->currentIndex(), CBox_BAD_Level->currentIndex() + 1);
+            setEnabled_BchAddOrDel(false);
+            Label_BchAddOrDel_Note->setText(m_lang.USGP_MSG_DATAUPDWTRSP);
+        }
+    });
+    connect(SBtn_Bch_Del, &QToolButton::clicked, this, [this] {
+        QTreeWidgetItem* it = LstVw_BAD_All->currentItem();
+        if (!it || LstVw_BAD_All->selectedItems().isEmpty())
+            return;
+        bool ok = false;
+        const qint32 id = it->text(0).toInt(&ok);
+        if (!ok || !m_rules.SMap_BnchInfo.contains(id)) {
+            delete it;
+            LstVw_BAD_All->clearSelection();
+            SBtn_Bch_Del->setEnabled(false);
+            return;
+        }
+        const QString refused = m_rules.checkDeleteBranch(id);
+        if (!refused.isEmpty()) {
+            showMessage(refused);
+            return;
+        }
+        if (TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr) {
+            b->dSnd_GnGrp_DelBranch(id);
+            setEnabled_BchAddOrDel(false);
+            Label_BchAddOrDel_Note->setText(m_lang.USGP_MSG_DATAUPDWTRSP);
+        }
+    });
+
+    rebuildPages12();
+    fillBranches();
+}
+
+bool TDlgZRGrpSetting2::to_SetShow()
+{
+    const auto pages = TKQGrpSettingRules::pagesFor(m_host.ownPlain && m_host.ownPlain(),
+                                                    m_host.ownBranchManager && m_host.ownBranchManager(),
+                                                    m_host.ownDeputy && m_host.ownDeputy());
+    // The pages this window has: deputies, removal and branches.
+    QList<int> shown;
+    for (TKQGrpSettingRules::Page p : pages.visible)
+        if (p < PgCtrl->count())
+            shown.append(p);
+    for (int i = 0; i < 7; ++i)
+        SBtn_Lft[i]->setVisible(shown.contains(i));
+    if (pages.close || shown.isEmpty()) {
+        close();
+        return false;
+    }
+    select(shown.contains(pages.selected) ? pages.selected : shown.first());
+    return true;
+}
+
+void TDlgZRGrpSetting2::select(int page)
+{
+    if (page < 0 || page >= PgCtrl->count())
+        return;
+    PgCtrl->setCurrentIndex(page);
+    for (int i = 0; i < 7; ++i)
+        SBtn_Lft[i]->setChecked(i == page);
+}
+
+void TDlgZRGrpSetting2::showMessage(const QString& text)
+{
+    lastMessage = text;
+    Show_NPMsgDlg(text);
+}
+
+QTreeWidget* TDlgZRGrpSetting2::memberList(QWidget* parent, const QString& name)
+{
+    auto* l = new QTreeWidget(parent);
+    l->setObjectName(name);
+    l->setRootIsDecorated(false);
+    l->setColumnCount(3);
+    l->setHeaderLabels({QString(), m_lang.CAP_USNICK, QString()});
+    l->header()->setDefaultAlignment(Qt::AlignCenter);
+    // The first column is an empty margin; the id column is read, never shown.
+    l->setColumnHidden(0, true);
+    l->setColumnHidden(kIdColumn, true);
+    l->header()->setStretchLastSection(false);
+    l->header()->setSectionResizeMode(1, QHeaderView::Stretch);
+    return l;
+}
+
+void TDlgZRGrpSetting2::addRow(QTreeWidget* list, KQUsGrp_GUser* u)
+{
+    auto* it = new QTreeWidgetItem(list);
+    it->setText(1, u->guser_name);
+    it->setText(kIdColumn, u->guser_id);
+    it->setTextAlignment(1, Qt::AlignCenter);
+    if (!u->guser_iscnt)
+        it->setForeground(1, Qt::gray);
+}
+
+void TDlgZRGrpSetting2::moveRow(QTreeWidget* from, QTreeWidget* to)
+{
+    QTreeWidgetItem* it = from->currentItem();
+    if (!it || from->selectedItems().isEmpty())
+        return;
+    from->takeTopLevelItem(from->indexOfTopLevelItem(it));
+    if (m_model.getUserRcd(it->text(kIdColumn)))
+        to->addTopLevelItem(it);
+    else
+        delete it;
+    from->clearSelection();
+}
+
+QStringList TDlgZRGrpSetting2::ids(QTreeWidget* list)
+{
+    QStringList r;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        r.append(list->topLevelItem(i)->text(kIdColumn));
+    return r;
+}
+
+void TDlgZRGrpSetting2::wirePair(QTreeWidget* a, QTreeWidget* b, QToolButton* toB, QToolButton* toA)
+{
+    connect(a, &QTreeWidget::itemSelectionChanged, this, [a, b, toB, toA] {
+        const bool sel = !a->selectedItems().isEmpty();
+        toB->setEnabled(sel);
+        if (sel) {
+            b->clearSelection();
+            toA->setEnabled(false);
+        }
+    });
+    connect(b, &QTreeWidget::itemSelectionChanged, this, [a, b, toB, toA] {
+        const bool sel = !b->selectedItems().isEmpty();
+        toA->setEnabled(sel);
+        if (sel) {
+            a->clearSelection();
+            toB->setEnabled(false);
+        }
+    });
+}
+
+// Online members first, the order kept otherwise.
+static void fillSorted(const QMap<QString, KQUsGrp_GUser*>& from, const std::function<void(KQUsGrp_GUser*)>& add)
+{
+    for (KQUsGrp_GUser* u : from)
+        if (u->guser_iscnt)
+            add(u);
+    for (KQUsGrp_GUser* u : from)
+        if (!u->guser_iscnt)
+            add(u);
+}
+
+void TDlgZRGrpSetting2::rebuildPages12()
+{
+    for (QTreeWidget* l : {LstVw_DM_AllUs, LstVw_DM_Add, LstVw_DM_Ndm, LstVw_DM_Del, LstVw_US_AllUs, LstVw_US_Del})
+        l->clear();
+    fillSorted(m_rules.SMap_NormUser, [this](KQUsGrp_GUser* u) {
+        addRow(LstVw_DM_AllUs, u);
+        addRow(LstVw_US_AllUs, u);
+    });
+    for (KQUsGrp_GUser* u : m_rules.SMap_DpMng)
+        addRow(LstVw_DM_Ndm, u);
+    setEnabled_DpMnySet(true);
+    setEnabled_UserSet(true);
+}
+
+void TDlgZRGrpSetting2::addBranchRow(const KQUsGrp_GUnit& b)
+{
+    auto* it = new QTreeWidgetItem(LstVw_BAD_All);
+    const QString kinds[3] = {m_lang.CAP_CPGO, m_lang.CAP_CPCCHS, m_lang.CAP_CPICHS};
+    it->setText(0, QString::number(b.gunit_id));
+    it->setText(1, b.gunit_name);
+    it->setText(2, b.gunit_chstype >= 0 && b.gunit_chstype < 3 ? kinds[b.gunit_chstype] : QString());
+    it->setText(3, TKQZRUsGroupUtils::get_ZRGPBchLevelString(m_lang, b.gunit_level));
+    for (int i = 0; i < 4; ++i)
+        it->setTextAlignment(i, Qt::AlignCenter);
+}
+
+void TDlgZRGrpSetting2::fillBranches()
+{
+    LstVw_BAD_All->clear();
+    for (const KQUsGrp_GUnit* b : m_rules.SMap_BnchInfo)
+        addBranchRow(*b);
+    setEnabled_BchAddOrDel(true);
+}
+
+void TDlgZRGrpSetting2::search(QLineEdit* edit, QTreeWidget* list)
+{
+    const QString text = edit->text().trimmed();
+    if (text.isEmpty()) {
+        showMessage(m_lang.USGP_MSG_SRUSEMP);
+        return;
+    }
+    if (list->topLevelItemCount() < 4)
+        return;
+    QStringList nicks;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        nicks.append(list->topLevelItem(i)->text(1));
+    const QList<int> found = TKQGrpSettingRules::matches(nicks, text);
+    QList<QTreeWidgetItem*> moved;
+    for (int i = int(found.size()) - 1; i >= 0; --i)
+        moved.prepend(list->takeTopLevelItem(found[i]));
+    list->insertTopLevelItems(0, moved);
+    list->setCurrentItem(list->topLevelItem(0));
+    if (found.isEmpty())
+        showMessage(KQFillTemplate(m_lang.USGP_MSG_SRUSNUL, {text}));
+}
+
+void TDlgZRGrpSetting2::usNewUser_ComIn(const QString& usid)
+{
+    if (!m_rules.usNewUser_ComIn(usid))
+        return;
+    KQUsGrp_GUser* u = m_model.getUserRcd(usid);
+    addRow(LstVw_DM_AllUs, u);
+    addRow(LstVw_US_AllUs, u);
+}
+
+void TDlgZRGrpSetting2::usNewUser_DoDel(const QString& usid)
+{
+    m_rules.usNewUser_DoDel(usid);
+    rebuildPages12();
+}
+
+void TDlgZRGrpSetting2::usTypeSet_DpMng(const QStringList& usids, bool isset)
+{
+    if (usids.isEmpty()) {
+        setEnabled_DpMnySet(true);
+        return;
+    }
+    m_rules.usTypeSet_DpMng(usids, isset);
+    rebuildPages12();
+}
+
+void TDlgZRGrpSetting2::usUser_Delete(const QStringList& usids)
+{
+    if (usids.isEmpty())
+        return;
+    m_rules.usUser_Delete(usids);
+    rebuildPages12();
+}
+
+void TDlgZRGrpSetting2::bch_AddOne(qint32 bchid)
+{
+    if (m_rules.bch_AddOne(bchid))
+        addBranchRow(*m_rules.SMap_BnchInfo.value(bchid));
+    setEnabled_BchAddOrDel(true);
+}
+
+void TDlgZRGrpSetting2::bch_DelOne(qint32 bchid)
+{
+    setEnabled_BchAddOrDel(true);
+    if (bchid == 0)
+        return;
+    m_rules.bch_DelOne(bchid);
+    for (int i = 0; i < LstVw_BAD_All->topLevelItemCount(); ++i)
+        if (LstVw_BAD_All->topLevelItem(i)->text(0) == QString::number(bchid)) {
+            delete LstVw_BAD_All->topLevelItem(i);
+            break;
+        }
+    rebuildPages12();
+}
+
+void TDlgZRGrpSetting2::setEnabled_DpMnySet(bool on)
+{
+    for (QTreeWidget* l : {LstVw_DM_AllUs, LstVw_DM_Add, LstVw_DM_Ndm, LstVw_DM_Del}) {
+        l->setEnabled(on);
+        l->clearSelection();
+    }
+    for (QToolButton* b : {SBtn_DpMng_TrsRight, SBtn_DpMng_TrsBtm})
+        b->setEnabled(false);
+    SBtn_DpMng_TrsLeft->setEnabled(false);
+    SBtn_DpMng_TrsUp->setEnabled(false);
+    SBtn_DpMng_Add->setEnabled(on && LstVw_DM_Add->topLevelItemCount() > 0);
+    SBtn_DpMng_Del->setEnabled(on && LstVw_DM_Del->topLevelItemCount() > 0);
+}
+
+void TDlgZRGrpSetting2::setEnabled_UserSet(bool on)
+{
+    for (QTreeWidget* l : {LstVw_US_AllUs, LstVw_US_Del}) {
+        l->setEnabled(on);
+        l->clearSelection();
+    }
+    SBtn_UsSet_TrsRight->setEnabled(false);
+    SBtn_UsSet_TrsLeft->setEnabled(false);
+    SBtn_TickOffUser->setEnabled(on && LstVw_US_Del->topLevelItemCount() > 0);
+}
+
+void TDlgZRGrpSetting2::setEnabled_BchAddOrDel(bool on)
+{
+    LstVw_BAD_All->setEnabled(on);
+    Edit_BAD_Name->setEnabled(on);
+    LstVw_BAD_All->clearSelection();
+    SBtn_Bch_Add->setEnabled(on);
+    SBtn_Bch_Del->setEnabled(false);
+    if (on)
+        Label_BchAddOrDel_Note->clear();
+}
+
+void TDlgZRGrpSetting2::closeEvent(QCloseEvent* e)
+{
+    TKQDlgRpSkinIntface::closeEvent(e);
+    if (m_host.closed)
+        m_host.closed();
+}

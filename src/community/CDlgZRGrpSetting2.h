@@ -1,0 +1,97 @@
+#pragma once
+// The group settings window of the founder, the deputies and the branch managers:
+// deputies, removal of members, and creating and deleting branches. Every change is a
+// request; the window changes its lists only when the main window, after the model
+// took the server's answer, calls one of its hooks.
+#include "controls/CKQDlgRpSkinIntface.h"
+#include "groups/CKQGrpSettingRules.h"
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+class TKQGOLangDic;
+class TKQGnrlTrsBean;
+
+class TDlgZRGrpSetting2 : public TKQDlgRpSkinIntface
+{
+    Q_OBJECT
+public:
+    static constexpr qint32 DlgTypeId = 41;
+
+    struct THost
+    {
+        std::function<TKQGnrlTrsBean*()> bean; // the senders (none: nothing is sent)
+        std::function<bool()> ownPlain, ownBranchManager, ownDeputy;
+        std::function<void()> closed; // the window has closed (the registry frees it)
+    };
+    TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent = nullptr);
+
+    // The pages for the own user's role; false when the window has nothing to show.
+    bool to_SetShow();
+
+    // ---- hooks, after the model took the server's answer ----
+    void usNewUser_ComIn(const QString& usid);
+    void usNewUser_DoDel(const QString& usid); // before the model removes the member
+    void usTypeSet_DpMng(const QStringList& usids, bool isset);
+    void usUser_Delete(const QStringList& usids);
+    void bch_AddOne(qint32 bchid);
+    void bch_DelOne(qint32 bchid); // before the model removes the branch
+    void setEnabled_DpMnySet(bool on);
+    void setEnabled_UserSet(bool on);
+    void setEnabled_BchAddOrDel(bool on);
+
+    void to_PaintInnerBkImg(bool) override {}
+
+    const TKQGrpSettingRules& rules() const { return m_rules; }
+
+    QToolButton* SBtn_Lft[7] = {};
+    QStackedWidget* PgCtrl = nullptr;
+    // Page 1, deputies.
+    QTreeWidget *LstVw_DM_AllUs = nullptr, *LstVw_DM_Add = nullptr, *LstVw_DM_Ndm = nullptr, *LstVw_DM_Del = nullptr;
+    QToolButton *SBtn_DpMng_TrsRight = nullptr, *SBtn_DpMng_TrsLeft = nullptr, *SBtn_DpMng_TrsBtm = nullptr,
+                *SBtn_DpMng_TrsUp = nullptr, *SBtn_DpMng_Add = nullptr, *SBtn_DpMng_Del = nullptr,
+                *SBtn_SUser_Mng = nullptr;
+    QLineEdit* LbEdt_SUser_Mng = nullptr;
+    QLabel* Label_DpMngSet_Note = nullptr;
+    // Page 2, removal.
+    QTreeWidget *LstVw_US_AllUs = nullptr, *LstVw_US_Del = nullptr;
+    QToolButton *SBtn_UsSet_TrsRight = nullptr, *SBtn_UsSet_TrsLeft = nullptr, *SBtn_TickOffUser = nullptr,
+                *SBtn_SUser_Nrm = nullptr;
+    QLineEdit* LbEdt_SUser_Nrm = nullptr;
+    // Page 3, branches.
+    QTreeWidget* LstVw_BAD_All = nullptr;
+    QLineEdit* Edit_BAD_Name = nullptr;
+    QComboBox *CBox_BAD_ChsTp = nullptr, *CBox_BAD_Level = nullptr;
+    QToolButton *SBtn_Bch_Add = nullptr, *SBtn_Bch_Del = nullptr;
+    QLabel* Label_BchAddOrDel_Note = nullptr;
+
+    // Messages (the tests read the last one).
+    QString lastMessage;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void select(int page);
+    void showMessage(const QString& text);
+    QTreeWidget* memberList(QWidget* parent, const QString& name);
+    void addRow(QTreeWidget* list, KQUsGrp_GUser* u);
+    void moveRow(QTreeWidget* from, QTreeWidget* to);
+    static QStringList ids(QTreeWidget* list);
+    void rebuildPages12();
+    void fillBranches();
+    void addBranchRow(const KQUsGrp_GUnit& b);
+    void search(QLineEdit* edit, QTreeWidget* list);
+    void wirePair(QTreeWidget* a, QTreeWidget* b, QToolButton* toB, QToolButton* toA);
+
+    const TKQGOLangDic& m_lang;
+    TKQUserGroup& m_model;
+    THost m_host;
+    TKQGrpSettingRules m_rules;
+};

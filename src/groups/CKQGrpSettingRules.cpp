@@ -1,0 +1,171 @@
+#include "groups/CKQGrpSettingRules.h"
+
+#include "core/CKQStrUtils.h"
+#include "resources/CKQGOLangDic.h"
+
+TKQGrpSettingRules::TKQGrpSettingRules(const TKQGOLangDic& lang, TKQUserGroup& model) : m_lang(lang), m_model(model)
+{
+    reload();
+}
+
+void TKQGrpSettingRules::reload()
+{
+    SMap_NormUser.clear();
+    SMap_DpMng.clear();
+    SMap_BchMng.clear();
+    SMap_BchUser.clear();
+    SMap_BnchInfo.clear();
+    m_model.get_AllUserInfoList(SMap_NormUser, SMap_DpMng, SMap_BchMng, SMap_BchUser);
+    for (KQUsGrp_GUnit* b : m_model.get_GroupAllBranch())
+        if (b->gunit_id != 0)
+            SMap_BnchInfo.insert(b->gunit_id, b);
+}
+
+TKQGrpSettingRules::TPages TKQGrpSettingRules::pagesFor(bool plainMember, bool branchManager, bool deputy)
+{
+    TPages p;
+    if (plainMember) {
+        p.close = true;
+        return p;
+    }
+    if (branchManager) {
+        p.visible = {BranchMembers};
+        p.selected = BranchMembers;
+        return p;
+    }
+    if (!deputy) {
+        p.visible = {Deputies, Removal, Branches, BranchMembers, BranchManager, Rename, GroupMail};
+        return p;
+    }
+    p.visible = {Branches, BranchMembers, BranchManager, GroupMail};
+    p.selected = Branches;
+    return p;
+}
+
+QString TKQGrpSettingRules::deputyNote() const
+{
+    return KQFillTemplate(m_lang.USGP_ST_DMNOTE, {QString::number(DeputyLimit)});
+}
+
+QString TKQGrpSettingRules::checkAppoint(const QStringList& usids) const
+{
+    for (const QString& id : usids) {
+        const KQUsGrp_GUser* u = m_model.getUserRcd(id);
+        if (u && (u->usType_IsBhMng() || u->usType_IsDpMng() || u->usType_IsCrt()))
+            return m_lang.USGP_ERR_DPMNGNOTBHMNG;
+    }
+    return {};
+}
+
+QString TKQGrpSettingRules::checkTickOff(const QStringList& usids) const
+{
+    for (const QString& id : usids) {
+        const KQUsGrp_GUser* u = m_model.getUserRcd(id);
+        if (u && (u->usType_IsBhMng() || u->usType_IsDpMng() || u->usType_IsCrt()))
+            return m_lang.USGP_ERR_MNGCNOTTICKOFF;
+    }
+    return {};
+}
+
+QString TKQGrpSettingRules::checkNewBranch(const QString& name) const
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty())
+        return m_lang.USGP_ERR_GPBCHNAMEEMP;
+    for (const KQUsGrp_GUnit* b : SMap_BnchInfo)
+        if (b->gunit_name == n)
+            return KQFillTemplate(m_lang.USGP_ERR_GPBCHDUPNM, {n});
+    if (m_model.get_BnchCount_ExtDft() >= BranchLimit)
+        return KQFillTemplate(m_lang.USGP_MSG_BCHNMCTLMT, {QString::number(BranchLimit)});
+    return {};
+}
+
+QString TKQGrpSettingRules::checkDeleteBranch(qint32 bchid) const
+{
+    const KQUsGrp_GUnit* b = SMap_BnchInfo.value(bchid);
+    if (!b)
+        return {};
+    const qint32 status = b->gunit_cnt_scr.ctgrp_cntstus;
+    if (status == 0)
+        return m_lang.USGP_MSG_BCHRGSSCR;
+    if (status == 4 || status == 7)
+        return m_lang.USGP_MSG_BCHINSCR;
+    if (!b->gunit_jscnt_list.isEmpty())
+        return m_lang.USGP_MSG_BCHRGSJS;
+    return {};
+}
+
+void TKQGrpSettingRules::usTypeSet_DpMng(const QStringList& usids, bool isset)
+{
+    auto& from = isset ? SMap_NormUser : SMap_DpMng;
+    auto& to = isset ? SMap_DpMng : SMap_NormUser;
+    for (const QString& id : usids)
+        if (KQUsGrp_GUser* u = from.take(id))
+            to.insert(id, u);
+}
+
+void TKQGrpSettingRules::usUser_Delete(const QStringList& usids)
+{
+    for (const QString& id : usids) {
+        SMap_NormUser.remove(id);
+        SMap_BchUser.remove(id);
+    }
+}
+
+bool TKQGrpSettingRules::usNewUser_ComIn(const QString& usid)
+{
+    KQUsGrp_GUser* u = m_model.getUserRcd(usid);
+    if (!u || SMap_NormUser.contains(usid))
+        return false;
+    SMap_NormUser.insert(usid, u);
+    SMap_BchUser.insert(usid, u);
+    return true;
+}
+
+void TKQGrpSettingRules::usNewUser_DoDel(const QString& usid)
+{
+    const KQUsGrp_GUser* u = m_model.getUserRcd(usid);
+    if (!u)
+        return;
+    if (u->usType_IsCrt())
+        return;
+    if (u->usType_IsDpMng()) {
+        SMap_DpMng.remove(usid);
+        SMap_BchUser.remove(usid);
+    } else if (u->usType_IsBhMng()) {
+        SMap_BchMng.remove(usid);
+    } else {
+        SMap_NormUser.remove(usid);
+        SMap_BchUser.remove(usid);
+    }
+}
+
+bool TKQGrpSettingRules::bch_AddOne(qint32 bchid)
+{
+    KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid);
+    if (!b || bchid == 0 || SMap_BnchInfo.contains(bchid))
+        return false;
+    SMap_BnchInfo.insert(bchid, b);
+    return true;
+}
+
+void TKQGrpSettingRules::bch_DelOne(qint32 bchid)
+{
+    if (bchid == 0)
+        return;
+    SMap_BnchInfo.remove(bchid);
+    for (KQUsGrp_GUser* u : m_model.get_AllBnchUser(bchid)) {
+        if (KQUsGrp_GUser* m = SMap_BchMng.take(u->guser_id))
+            SMap_NormUser.insert(m->guser_id, m);
+        SMap_BchUser.insert(u->guser_id, u);
+    }
+}
+
+QList<int> TKQGrpSettingRules::matches(const QStringList& nicks, const QString& text)
+{
+    QList<int> r;
+    for (int i = 0; i < nicks.size(); ++i)
+        if (nicks[i].contains(text, Qt::CaseSensitive))
+            r.append(i);
+    return r;
+}

@@ -1,0 +1,66 @@
+#pragma once
+// What the group settings window works on and decides: the indexes of the own group's
+// members by role and of its branches (references into the own-group model), which
+// pages a manager sees, the checks before each request, and how the indexes follow
+// the server's confirmations. Nothing changes here when a request goes out; the
+// indexes change when the model has taken the server's answer.
+#include "groups/CKQUserGroup.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class TKQGOLangDic;
+
+class TKQGrpSettingRules
+{
+public:
+    static constexpr int DeputyLimit = 5;
+    static constexpr int BranchLimit = 5;
+    enum Page { Deputies, Removal, Branches, BranchMembers, BranchManager, Rename, GroupMail, PageCount };
+
+    TKQGrpSettingRules(const TKQGOLangDic& lang, TKQUserGroup& model);
+
+    // Fills the member and branch indexes from the model.
+    void reload();
+
+    // The pages the own user sees and the one selected first; close: a plain member,
+    // the window closes.
+    struct TPages
+    {
+        QList<Page> visible;
+        Page selected = Deputies;
+        bool close = false;
+    };
+    static TPages pagesFor(bool plainMember, bool branchManager, bool deputy);
+
+    // Whether one more candidate may be chosen as deputy while chosen are chosen.
+    bool canChooseDeputy(int chosen) const { return chosen + int(SMap_DpMng.size()) < DeputyLimit; }
+    QString deputyNote() const;
+    // The checks before a request: the message to show, empty when it may go out.
+    QString checkAppoint(const QStringList& usids) const;
+    QString checkTickOff(const QStringList& usids) const;
+    QString checkNewBranch(const QString& name) const;
+    QString checkDeleteBranch(qint32 bchid) const;
+
+    // The server's confirmations, after the model took them.
+    void usTypeSet_DpMng(const QStringList& usids, bool isset);
+    void usUser_Delete(const QStringList& usids);
+    bool usNewUser_ComIn(const QString& usid);
+    // Before the model removes the member.
+    void usNewUser_DoDel(const QString& usid);
+    bool bch_AddOne(qint32 bchid);
+    // The branch's manager becomes a normal member, its members go to the default branch.
+    void bch_DelOne(qint32 bchid);
+
+    // Member search: the positions of rows whose nickname holds text, in row order.
+    static QList<int> matches(const QStringList& nicks, const QString& text);
+
+    QMap<QString, KQUsGrp_GUser*> SMap_NormUser, SMap_DpMng, SMap_BchMng, SMap_BchUser;
+    QMap<qint32, KQUsGrp_GUnit*> SMap_BnchInfo;
+
+private:
+    const TKQGOLangDic& m_lang;
+    TKQUserGroup& m_model;
+};

@@ -1,0 +1,268 @@
+// The group settings window against the own-group model and a recording sender: the
+// pages by role, the deputy limit on the arrow, the checks before each request and
+// the request bodies, the lists following the confirmations, and pictures.
+#include "beans/CKQGnrlTrsBean.h"
+#include "community/CDlgZRGrpSetting2.h"
+#include "controls/CDialogSysInfoQuery.h"
+#include "controls/CKQWrdLabel.h"
+#include "core/CKQCoreServices.h"
+#include "platform/CKQIniFile.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+QString langText()
+{
+    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+struct TServices : TKQCoreDefaults
+{
+    TKQGOLangDic dic{TKQIniFile::fromText(langText())};
+    TServices() { KQSetCoreServices(this); }
+    ~TServices() override { KQSetCoreServices(nullptr); }
+    const TKQGOLangDic& LANG_DIC() const override { return dic; }
+};
+
+QStringList g_boxes;
+int runBox(TDialogSysInfoQuery* box)
+{
+    g_boxes << box->Label_Info->Caption().mid(4);
+    return 1;
+}
+
+struct TPort : TKQTrsSendPort
+{
+    QStringList sent;
+    void do_SendTrs(KQTrs id, const QStringList& p) override
+    {
+        sent << QString::number(qint32(id)) + QLatin1Char(' ') + p.join(QLatin1Char('|'));
+    }
+};
+
+KQUsGrp_GUser member(const QString& id, qint32 bch, const QString& role = "100", bool online = true)
+{
+    KQUsGrp_GUser u;
+    u.guser_id = id;
+    u.guser_name = id.toUpper();
+    u.guser_gunit = bch;
+    u.guser_ctype = role;
+    u.guser_iscnt = online;
+    return u;
+}
+
+KQUsGrp_GUnit branch(qint32 id, const QString& name)
+{
+    KQUsGrp_GUnit b;
+    b.gunit_id = id;
+    b.gunit_name = name;
+    b.gunit_level = 2;
+    b.gunit_chstype = 1;
+    b.gunit_cnt_scr.ctgrp_cntstus = -1;
+    return b;
+}
+
+QStringList rows(QTreeWidget* l, int column = 2)
+{
+    QStringList r;
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        r << l->topLevelItem(i)->text(column);
+    return r;
+}
+
+void pick(QTreeWidget* l, const QString& id, int column = 2)
+{
+    for (int i = 0; i < l->topLevelItemCount(); ++i)
+        if (l->topLevelItem(i)->text(column) == id)
+            l->setCurrentItem(l->topLevelItem(i));
+}
+
+class GroupSetting : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TKQDlgRpSkinIntface::setBoxRunner(&runBox);
+        g_boxes.clear();
+        bean.set_Self({[] { return QStringLiteral("boss"); }, [] { return 7; }, nullptr});
+        model.IniKQGroup(7, "Club", 1, {branch(1, "North"), branch(2, "South")},
+                         {member("boss", 0, "101"), member("dep", 0, "010"), member("ann", 0),
+                          member("ben", 1, "100", false), member("cat", 2), member("dan", 0), member("eve", 0)});
+    }
+    void TearDown() override { TKQDlgRpSkinIntface::setBoxRunner(nullptr); }
+
+    std::unique_ptr<TDlgZRGrpSetting2> open()
+    {
+        TDlgZRGrpSetting2::THost h;
+        h.bean = [this] { return &bean; };
+        h.ownPlain = [this] { return role == "plain"; };
+        h.ownBranchManager = [this] { return role == "branch"; };
+        h.ownDeputy = [this] { return role == "deputy"; };
+        auto dlg = std::make_unique<TDlgZRGrpSetting2>(svc.dic, model, std::move(h));
+        dlg->show();
+        dlg->to_SetShow();
+        return dlg;
+    }
+    void shot(QWidget& w, const char* name)
+    {
+        ASSERT_TRUE(w.grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/community_grpsetting_%1.png").arg(name)));
+    }
+
+    TServices svc;
+    TPort port;
+    TKQGnrlTrsBean bean{port, {}};
+    TKQUserGroup model{{[](const QString& id) { return id != "ben"; }, [] { return QStringLiteral("boss"); },
+                        [] { return QStringLiteral("BOSS"); }, [] { return true; }, [](bool) {},
+                        [] { return QStringLiteral("Default"); }}};
+    QString role = "founder";
+};
+
+} // namespace
+
+TEST_F(GroupSetting, PagesByRole)
+{
+    struct Case
+    {
+        QString role;
+        QList<int> buttons; // visible page buttons
+        int page;
+    };
+    const Case cases[] = {{"founder", {0, 1, 2}, 0}, {"deputy", {2}, 2}};
+    for (const Case& c : cases) {
+        role = c.role;
+        auto dlg = open();
+        QList<int> shown;
+        for (int i = 0; i < 7; ++i)
+            if (dlg->SBtn_Lft[i]->isVisibleTo(dlg.get()))
+                shown << i;
+        EXPECT_EQ(shown, c.buttons) << c.role.toStdString();
+        EXPECT_EQ(dlg->PgCtrl->currentIndex(), c.page) << c.role.toStdString();
+    }
+    role = "plain";
+    auto dlg = open();
+    EXPECT_FALSE(dlg->isVisible()) << "a plain member's window closes";
+}
+
+TEST_F(GroupSetting, DeputiesWithinTheLimitAndTheRequest)
+{
+    auto dlg = open();
+    EXPECT_EQ(rows(dlg->LstVw_DM_AllUs), (QStringList{"ann", "cat", "dan", "eve", "ben"})) << "online first";
+    EXPECT_EQ(rows(dlg->LstVw_DM_Ndm), (QStringList{"dep"}));
+    shot(*dlg, "deputies");
+
+    // One deputy is there: four more may be chosen, the fifth choice is stopped.
+    for (const QString id : {"ann", "cat", "dan", "eve"}) {
+        pick(dlg->LstVw_DM_AllUs, id);
+        ASSERT_TRUE(dlg->SBtn_DpMng_TrsRight->isEnabled()) << id.toStdString();
+        dlg->SBtn_DpMng_TrsRight->click();
+    }
+    pick(dlg->LstVw_DM_AllUs, "ben");
+    EXPECT_FALSE(dlg->SBtn_DpMng_TrsRight->isEnabled());
+    EXPECT_EQ(rows(dlg->LstVw_DM_Add), (QStringList{"ann", "cat", "dan", "eve"}));
+
+    // Back once, then the request for the chosen.
+    pick(dlg->LstVw_DM_Add, "eve");
+    dlg->SBtn_DpMng_TrsLeft->click();
+    ASSERT_TRUE(dlg->SBtn_DpMng_Add->isEnabled());
+    dlg->SBtn_DpMng_Add->click();
+    EXPECT_EQ(port.sent, (QStringList{QString::number(qint32(KQTrs::TSAct_ZRGrpAsgDupMng)) + " ann|cat|dan"}));
+    EXPECT_FALSE(dlg->LstVw_DM_AllUs->isEnabled()) << "the page waits";
+
+    // The confirmation: the lists follow the model.
+    model.usTypeSet_DpMng({"ann", "cat", "dan"}, true);
+    dlg->usTypeSet_DpMng({"ann", "cat", "dan"}, true);
+    EXPECT_EQ(rows(dlg->LstVw_DM_Ndm), (QStringList{"ann", "cat", "dan", "dep"}));
+    EXPECT_EQ(rows(dlg->LstVw_DM_AllUs), (QStringList{"eve", "ben"}));
+    EXPECT_TRUE(dlg->LstVw_DM_AllUs->isEnabled());
+    EXPECT_EQ(rows(dlg->LstVw_US_AllUs), (QStringList{"eve", "ben"}));
+
+    // Revoking one.
+    port.sent.clear();
+    pick(dlg->LstVw_DM_Ndm, "dep");
+    dlg->SBtn_DpMng_TrsBtm->click();
+    dlg->SBtn_DpMng_Del->click();
+    EXPECT_EQ(port.sent, (QStringList{QString::number(qint32(KQTrs::TSAct_ZRGrpRvkDupMng)) + " dep"}));
+}
+
+TEST_F(GroupSetting, RemovalAndBranchChecks)
+{
+    auto dlg = open();
+    dlg->SBtn_Lft[1]->click();
+    pick(dlg->LstVw_US_AllUs, "ben");
+    dlg->SBtn_UsSet_TrsRight->click();
+    dlg->SBtn_TickOffUser->click();
+    EXPECT_EQ(port.sent, (QStringList{QString::number(qint32(KQTrs::TSAct_ZRGrpTckOffUser)) + " ben"}));
+    model.DelUsList({"ben"});
+    dlg->usUser_Delete({"ben"});
+    EXPECT_FALSE(rows(dlg->LstVw_US_AllUs).contains("ben"));
+    EXPECT_TRUE(rows(dlg->LstVw_US_Del).isEmpty());
+
+    dlg->SBtn_Lft[2]->click();
+    EXPECT_EQ(rows(dlg->LstVw_BAD_All, 0), (QStringList{"1", "2"}));
+    EXPECT_EQ(dlg->LstVw_BAD_All->topLevelItem(0)->text(2), svc.dic.CAP_CPCCHS);
+    shot(*dlg, "branches");
+    struct Case
+    {
+        QString name, message;
+    };
+    const Case refused[] = {
+        {"  ", svc.dic.USGP_ERR_GPBCHNAMEEMP},
+        {"South", QString(svc.dic.USGP_ERR_GPBCHDUPNM).replace("%1%", "South")},
+    };
+    port.sent.clear();
+    for (const Case& c : refused) {
+        dlg->Edit_BAD_Name->setText(c.name);
+        dlg->SBtn_Bch_Add->click();
+        EXPECT_EQ(dlg->lastMessage, c.message);
+    }
+    EXPECT_TRUE(port.sent.isEmpty());
+    dlg->Edit_BAD_Name->setText(" East ");
+    dlg->CBox_BAD_ChsTp->setCurrentIndex(2);
+    dlg->CBox_BAD_Level->setCurrentIndex(3);
+    dlg->SBtn_Bch_Add->click();
+    EXPECT_EQ(port.sent, (QStringList{QString::number(qint32(KQTrs::TSAct_ZRGrpCrtNewBrnch)) + " East|2|4"}));
+    EXPECT_EQ(dlg->Label_BchAddOrDel_Note->text(), svc.dic.USGP_MSG_DATAUPDWTRSP);
+    model.AddOneUnit(branch(3, "East"));
+    dlg->bch_AddOne(3);
+    EXPECT_EQ(rows(dlg->LstVw_BAD_All, 0), (QStringList{"1", "2", "3"}));
+    EXPECT_TRUE(dlg->SBtn_Bch_Add->isEnabled());
+
+    // A branch in the group points contest is not deleted; a free one is.
+    model.getUnitRcd(2)->gunit_cnt_scr.ctgrp_cntstus = 4;
+    port.sent.clear();
+    pick(dlg->LstVw_BAD_All, "2", 0);
+    dlg->SBtn_Bch_Del->click();
+    EXPECT_EQ(dlg->lastMessage, svc.dic.USGP_MSG_BCHINSCR);
+    EXPECT_TRUE(port.sent.isEmpty());
+    pick(dlg->LstVw_BAD_All, "1", 0);
+    dlg->SBtn_Bch_Del->click();
+    EXPECT_EQ(port.sent, (QStringList{QString::number(qint32(KQTrs::TSAct_ZRGrpDelBrnch)) + " 1"}));
+    dlg->bch_DelOne(1);
+    model.DelOneUnit(1);
+    EXPECT_EQ(rows(dlg->LstVw_BAD_All, 0), (QStringList{"2", "3"}));
+}
+
+TEST_F(GroupSetting, SearchMovesMatchesToTheTop)
+{
+    auto dlg = open();
+    dlg->LbEdt_SUser_Mng->setText("E");
+    dlg->SBtn_SUser_Mng->click();
+    EXPECT_EQ(rows(dlg->LstVw_DM_AllUs), (QStringList{"eve", "ben", "ann", "cat", "dan"}));
+    dlg->LbEdt_SUser_Mng->setText("zz");
+    dlg->SBtn_SUser_Mng->click();
+    EXPECT_EQ(dlg->lastMessage, QString(svc.dic.USGP_MSG_SRUSNUL).replace("%1%", "zz"));
+    dlg->LbEdt_SUser_Mng->setText(" ");
+    dlg->SBtn_SUser_Mng->click();
+    EXPECT_EQ(dlg->lastMessage, svc.dic.USGP_MSG_SRUSEMP);
+}

@@ -1,0 +1,211 @@
+// The group settings window's rules: pages by role, the checks before each request,
+// and the indexes following the server's confirmations.
+#include "groups/CKQGrpSettingRules.h"
+#include "platform/CKQIniFile.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+namespace {
+
+const TKQGOLangDic& lang()
+{
+    static TKQGOLangDic dic = [] {
+        QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
+        return TKQGOLangDic(
+            TKQIniFile::fromText(f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString()));
+    }();
+    return dic;
+}
+
+KQUsGrp_GUser member(const QString& id, qint32 bch, const QString& role = "100")
+{
+    KQUsGrp_GUser u;
+    u.guser_id = id;
+    u.guser_name = id.toUpper();
+    u.guser_gunit = bch;
+    u.guser_ctype = role;
+    return u;
+}
+
+KQUsGrp_GUnit branch(qint32 id, const QString& name, const QString& mng = {})
+{
+    KQUsGrp_GUnit b;
+    b.gunit_id = id;
+    b.gunit_name = name;
+    b.gunit_mngusid = mng;
+    b.gunit_level = 1;
+    b.gunit_cnt_scr.ctgrp_cntstus = -1;
+    return b;
+}
+
+struct TFixture
+{
+    TKQUserGroup group{{[](const QString&) { return true; }, [] { return QStringLiteral("boss"); },
+                        [] { return QStringLiteral("BOSS"); }, [] { return true; }, [](bool) {},
+                        [] { return QStringLiteral("Default"); }}};
+    TFixture()
+    {
+        group.IniKQGroup(7, "Club", 1, {branch(1, "North", "nmg"), branch(2, "South")},
+                         {member("boss", 0, "101"), member("dep", 0, "010"), member("nmg", 1, "200"), member("ann", 0),
+                          member("ben", 1), member("cat", 2)});
+    }
+};
+
+QStringList keys(const QMap<QString, KQUsGrp_GUser*>& m)
+{
+    return m.keys();
+}
+
+} // namespace
+
+TEST(GroupSettingRules, PagesByRole)
+{
+    using R = TKQGrpSettingRules;
+    struct Case
+    {
+        bool plain, bchmng, deputy;
+        bool close;
+        QList<R::Page> visible;
+        R::Page selected;
+    };
+    const Case cases[] = {
+        {true, false, false, true, {}, R::Deputies},
+        {false, true, false, false, {R::BranchMembers}, R::BranchMembers},
+        {false,
+         false,
+         false,
+         false,
+         {R::Deputies, R::Removal, R::Branches, R::BranchMembers, R::BranchManager, R::Rename, R::GroupMail},
+         R::Deputies},
+        {false, false, true, false, {R::Branches, R::BranchMembers, R::BranchManager, R::GroupMail}, R::Branches},
+    };
+    for (const Case& c : cases) {
+        const R::TPages p = R::pagesFor(c.plain, c.bchmng, c.deputy);
+        EXPECT_EQ(p.close, c.close);
+        EXPECT_EQ(p.visible, c.visible);
+        EXPECT_EQ(p.selected, c.selected);
+    }
+}
+
+TEST(GroupSettingRules, IndexesByRole)
+{
+    TFixture f;
+    TKQGrpSettingRules r(lang(), f.group);
+    EXPECT_EQ(keys(r.SMap_NormUser), (QStringList{"ann", "ben", "cat"}));
+    EXPECT_EQ(keys(r.SMap_DpMng), (QStringList{"dep"}));
+    EXPECT_EQ(keys(r.SMap_BchMng), (QStringList{"nmg"}));
+    EXPECT_EQ(keys(r.SMap_BchUser), (QStringList{"ann", "boss", "dep"}));
+    EXPECT_EQ(r.SMap_BnchInfo.keys(), (QList<qint32>{1, 2}));
+}
+
+TEST(GroupSettingRules, ChecksBeforeRequests)
+{
+    TFixture f;
+    TKQGrpSettingRules r(lang(), f.group);
+    const TKQGOLangDic& l = lang();
+    struct Case
+    {
+        const char* what;
+        QString got, expected;
+    };
+    const Case cases[] = {
+        {"appoint plain members", r.checkAppoint({"ann", "ben"}), ""},
+        {"appoint a branch manager", r.checkAppoint({"ann", "nmg"}), l.USGP_ERR_DPMNGNOTBHMNG},
+        {"appoint a deputy", r.checkAppoint({"dep"}), l.USGP_ERR_DPMNGNOTBHMNG},
+        {"appoint the founder", r.checkAppoint({"boss"}), l.USGP_ERR_DPMNGNOTBHMNG},
+        {"remove plain members", r.checkTickOff({"cat"}), ""},
+        {"remove a manager", r.checkTickOff({"cat", "dep"}), l.USGP_ERR_MNGCNOTTICKOFF},
+        {"new branch", r.checkNewBranch("  East "), ""},
+        {"blank branch name", r.checkNewBranch("   "), l.USGP_ERR_GPBCHNAMEEMP},
+        {"taken branch name", r.checkNewBranch("North"), QString(l.USGP_ERR_GPBCHDUPNM).replace("%1%", "North")},
+        {"delete a free branch", r.checkDeleteBranch(2), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected) << c.what;
+}
+
+TEST(GroupSettingRules, BranchLimitAndContestEntriesStopRequests)
+{
+    TFixture f;
+    for (qint32 id = 3; id <= 5; ++id)
+        f.group.AddOneUnit(branch(id, QStringLiteral("B%1").arg(id)));
+    TKQGrpSettingRules r(lang(), f.group);
+    EXPECT_EQ(r.checkNewBranch("East"), QString(lang().USGP_MSG_BCHNMCTLMT).replace("%1%", "5"));
+
+    struct Case
+    {
+        qint32 status;
+        bool league;
+        QString expected;
+    };
+    const Case cases[] = {
+        {0, true, lang().USGP_MSG_BCHRGSSCR},
+        {4, true, lang().USGP_MSG_BCHINSCR},
+        {7, false, lang().USGP_MSG_BCHINSCR},
+        {-1, true, lang().USGP_MSG_BCHRGSJS},
+        {1, false, ""},
+    };
+    for (const Case& c : cases) {
+        KQUsGrp_GUnit* b = f.group.getUnitRcd(3);
+        b->gunit_cnt_scr.ctgrp_cntstus = c.status;
+        b->gunit_jscnt_list.clear();
+        if (c.league)
+            b->gunit_jscnt_list.append(TKQZRCntGroupPtPInfo{});
+        EXPECT_EQ(r.checkDeleteBranch(3), c.expected) << c.status << c.league;
+    }
+}
+
+TEST(GroupSettingRules, DeputyLimitCountsChosenAndCurrent)
+{
+    TFixture f;
+    TKQGrpSettingRules r(lang(), f.group); // one deputy
+    EXPECT_TRUE(r.canChooseDeputy(3));
+    EXPECT_FALSE(r.canChooseDeputy(4));
+    EXPECT_EQ(r.deputyNote(), QString(lang().USGP_ST_DMNOTE).replace("%1%", "5"));
+}
+
+TEST(GroupSettingRules, IndexesFollowConfirmations)
+{
+    TFixture f;
+    TKQGrpSettingRules r(lang(), f.group);
+
+    f.group.usTypeSet_DpMng({"ann", "nobody"}, true);
+    r.usTypeSet_DpMng({"ann", "nobody"}, true);
+    EXPECT_EQ(keys(r.SMap_DpMng), (QStringList{"ann", "dep"}));
+    EXPECT_EQ(keys(r.SMap_NormUser), (QStringList{"ben", "cat"}));
+    r.usTypeSet_DpMng({"dep"}, false);
+    EXPECT_EQ(keys(r.SMap_NormUser), (QStringList{"ben", "cat", "dep"}));
+
+    r.usUser_Delete({"cat"});
+    EXPECT_FALSE(r.SMap_NormUser.contains("cat"));
+
+    // A deleted branch: its manager becomes a normal member, its members join the default branch.
+    r.bch_DelOne(1);
+    f.group.DelOneUnit(1);
+    EXPECT_EQ(r.SMap_BnchInfo.keys(), (QList<qint32>{2}));
+    EXPECT_TRUE(r.SMap_BchMng.isEmpty());
+    EXPECT_TRUE(r.SMap_NormUser.contains("nmg"));
+    EXPECT_TRUE(r.SMap_BchUser.contains("ben") && r.SMap_BchUser.contains("nmg"));
+
+    f.group.AddOneUnit(branch(9, "West"));
+    EXPECT_TRUE(r.bch_AddOne(9));
+    EXPECT_FALSE(r.bch_AddOne(9));
+    EXPECT_FALSE(r.bch_AddOne(0));
+
+    f.group.AddOneUser(member("dan", 0));
+    EXPECT_TRUE(r.usNewUser_ComIn("dan"));
+    EXPECT_FALSE(r.usNewUser_ComIn("dan"));
+    r.usNewUser_DoDel("dan");
+    EXPECT_FALSE(r.SMap_NormUser.contains("dan") || r.SMap_BchUser.contains("dan"));
+}
+
+TEST(GroupSettingRules, SearchFindsRowsInOrder)
+{
+    const QStringList nicks = {"Anna", "Ben", "Hanna", "anne"};
+    EXPECT_EQ(TKQGrpSettingRules::matches(nicks, "nn"), (QList<int>{0, 2, 3}));
+    EXPECT_EQ(TKQGrpSettingRules::matches(nicks, "An"), (QList<int>{0}));
+    EXPECT_TRUE(TKQGrpSettingRules::matches(nicks, "x").isEmpty());
+}
