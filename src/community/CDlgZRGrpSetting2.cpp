@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -208,16 +209,73 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     v3->addLayout(add3);
     v3->addWidget(Label_BchAddOrDel_Note);
 
+    // Page 4 (members of a branch) is not in this window; its place keeps the order.
+    auto* p4 = new QWidget(PgCtrl);
+    p4->setObjectName(QStringLiteral("TbSht_4"));
+
+    // Page 5: a branch's manager.
+    auto* p5 = new QWidget(PgCtrl);
+    p5->setObjectName(QStringLiteral("TbSht_5"));
+    auto* g5 = new QGridLayout(p5);
+    CBox_BMG_Sel = new QComboBox(p5);
+    CBox_BMG_Sel->setObjectName(QStringLiteral("CBox_BMG_Sel"));
+    LstVw_BMG_NUsList = memberList(p5, QStringLiteral("LstVw_BMG_NUsList"));
+    LstVw_BMG_NAdm = memberList(p5, QStringLiteral("LstVw_BMG_NAdm"));
+    LstVw_BMG_NAdm->setMaximumHeight(90);
+    SBtn_BMG_TrsBtm = button(p5, QStringLiteral("SBtn_BMG_TrsBtm"), QStringLiteral("v"));
+    SBtn_BMG_TrsUp = button(p5, QStringLiteral("SBtn_BMG_TrsUp"), QStringLiteral("^"));
+    SBtn_BhAdmin_Set = button(p5, QStringLiteral("SBtn_BhAdmin_Set"), lang.USGP_ST_BHADMSETBT);
+    Label_BchAdminSet_Note = note(p5, QStringLiteral("Label_BchAdminSet_Note"));
+    auto* sel5 = new QHBoxLayout;
+    sel5->addWidget(caption(p5, lang.USGP_ST_BHUSSEL));
+    sel5->addWidget(CBox_BMG_Sel, 1);
+    g5->addLayout(sel5, 0, 0);
+    g5->addWidget(caption(p5, lang.USGP_ST_BHUSNMD), 1, 0);
+    g5->addWidget(LstVw_BMG_NUsList, 2, 0);
+    auto* arrows5 = new QHBoxLayout;
+    arrows5->addStretch();
+    arrows5->addWidget(SBtn_BMG_TrsBtm);
+    arrows5->addWidget(SBtn_BMG_TrsUp);
+    arrows5->addStretch();
+    g5->addLayout(arrows5, 3, 0);
+    g5->addWidget(caption(p5, lang.USGP_ST_BHADMCP, true), 4, 0);
+    g5->addWidget(LstVw_BMG_NAdm, 5, 0);
+    auto* set5 = new QHBoxLayout;
+    set5->addWidget(Label_BchAdminSet_Note, 1);
+    set5->addWidget(SBtn_BhAdmin_Set);
+    g5->addLayout(set5, 6, 0);
+
+    // Page 6: renaming.
+    auto* p6 = new QWidget(PgCtrl);
+    p6->setObjectName(QStringLiteral("TbSht_6"));
+    auto* g6 = new QGridLayout(p6);
+    CBox_BHNM_Sel = new QComboBox(p6);
+    CBox_BHNM_Sel->setObjectName(QStringLiteral("CBox_BHNM_Sel"));
+    Edit_BHNM_NewM = new QLineEdit(p6);
+    Edit_BHNM_NewM->setObjectName(QStringLiteral("Edit_BHNM_NewM"));
+    SBtn_BhRenM_Set = button(p6, QStringLiteral("SBtn_BhRenM_Set"), lang.USGP_ST_BHNNMBT);
+    g6->addWidget(caption(p6, lang.USGP_ST_BHUSSEL), 0, 0);
+    g6->addWidget(CBox_BHNM_Sel, 0, 1);
+    g6->addWidget(caption(p6, lang.USGP_ST_BHNNMLB), 1, 0);
+    g6->addWidget(Edit_BHNM_NewM, 1, 1);
+    g6->addWidget(SBtn_BhRenM_Set, 2, 1, Qt::AlignRight);
+    g6->setColumnStretch(1, 1);
+    g6->setRowStretch(3, 1);
+
     PgCtrl->addWidget(p1);
     PgCtrl->addWidget(p2);
     PgCtrl->addWidget(p3);
+    PgCtrl->addWidget(p4);
+    PgCtrl->addWidget(p5);
+    PgCtrl->addWidget(p6);
     auto* h = new QHBoxLayout(c);
     h->addWidget(left);
     h->addWidget(PgCtrl, 1);
     left->setFixedWidth(190);
 
     for (QToolButton* b : {SBtn_DpMng_TrsRight, SBtn_DpMng_TrsLeft, SBtn_DpMng_TrsBtm, SBtn_DpMng_TrsUp, SBtn_DpMng_Add,
-                           SBtn_DpMng_Del, SBtn_UsSet_TrsRight, SBtn_UsSet_TrsLeft, SBtn_TickOffUser, SBtn_Bch_Del})
+                           SBtn_DpMng_Del, SBtn_UsSet_TrsRight, SBtn_UsSet_TrsLeft, SBtn_TickOffUser, SBtn_Bch_Del,
+                           SBtn_BMG_TrsBtm, SBtn_BMG_TrsUp, SBtn_BhAdmin_Set})
         b->setEnabled(false);
 
     // Page 1: the candidates go right only within the limit of deputies.
@@ -346,8 +404,143 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
         }
     });
 
+    // Page 5: one manager at most; the set button sends the manager list's member (none:
+    // the manager is revoked).
+    connect(CBox_BMG_Sel, &QComboBox::currentIndexChanged, this, [this] { rebuildManagerPage(); });
+    connect(LstVw_BMG_NUsList, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const bool sel = !LstVw_BMG_NUsList->selectedItems().isEmpty();
+        if (sel) {
+            LstVw_BMG_NAdm->clearSelection();
+            SBtn_BMG_TrsUp->setEnabled(false);
+        }
+        SBtn_BMG_TrsBtm->setEnabled(sel && LstVw_BMG_NAdm->topLevelItemCount() == 0);
+    });
+    connect(LstVw_BMG_NAdm, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const bool sel = !LstVw_BMG_NAdm->selectedItems().isEmpty();
+        if (sel) {
+            LstVw_BMG_NUsList->clearSelection();
+            SBtn_BMG_TrsBtm->setEnabled(false);
+        }
+        SBtn_BMG_TrsUp->setEnabled(sel);
+    });
+    connect(SBtn_BMG_TrsBtm, &QToolButton::clicked, this, [this] {
+        SBtn_BMG_TrsBtm->setEnabled(false);
+        if (LstVw_BMG_NAdm->topLevelItemCount() == 0) {
+            moveRow(LstVw_BMG_NUsList, LstVw_BMG_NAdm);
+            SBtn_BhAdmin_Set->setEnabled(true);
+        }
+    });
+    connect(SBtn_BMG_TrsUp, &QToolButton::clicked, this, [this] {
+        SBtn_BMG_TrsUp->setEnabled(false);
+        moveRow(LstVw_BMG_NAdm, LstVw_BMG_NUsList);
+        SBtn_BhAdmin_Set->setEnabled(true);
+    });
+    connect(SBtn_BhAdmin_Set, &QToolButton::clicked, this, [this] {
+        const QStringList mng = ids(LstVw_BMG_NAdm);
+        const auto check = m_rules.checkBranchManager(mng, LstVw_BMG_NUsList->topLevelItemCount());
+        if (!check.message.isEmpty())
+            showMessage(check.message);
+        if (!check.send)
+            return;
+        if (TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr) {
+            b->dSnd_GnGrp_AsOrRvkBchMng(chosenBranch(CBox_BMG_Sel), mng.isEmpty() ? QString() : mng.first());
+            setEnabled_BchAdminSet(false);
+        }
+    });
+
+    // Page 6.
+    connect(CBox_BHNM_Sel, &QComboBox::currentIndexChanged, this, [this] {
+        const KQUsGrp_GUnit* b = m_rules.SMap_BnchInfo.value(chosenBranch(CBox_BHNM_Sel));
+        Edit_BHNM_NewM->setText(b ? b->gunit_name : QString());
+    });
+    connect(SBtn_BhRenM_Set, &QToolButton::clicked, this, [this] {
+        const QString refused = m_rules.checkRename(Edit_BHNM_NewM->text());
+        if (!refused.isEmpty()) {
+            showMessage(refused);
+            return;
+        }
+        if (CBox_BHNM_Sel->count() == 0)
+            return;
+        if (TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr) {
+            b->dSnd_GnGrp_RenBchName(chosenBranch(CBox_BHNM_Sel), Edit_BHNM_NewM->text().trimmed());
+            setEnabled_BchReNMSet(false);
+        }
+    });
+
     rebuildPages12();
     fillBranches();
+    fillSelectors();
+}
+
+qint32 TDlgZRGrpSetting2::chosenBranch(QComboBox* box) const
+{
+    return box->currentIndex() < 0 ? -1 : box->currentData().toInt();
+}
+
+void TDlgZRGrpSetting2::fillSelectors()
+{
+    for (QComboBox* box : {CBox_BMG_Sel, CBox_BHNM_Sel}) {
+        const qint32 was = chosenBranch(box);
+        const QSignalBlocker block(box);
+        box->clear();
+        for (qint32 id : m_rules.branchOrder())
+            box->addItem(m_rules.SMap_BnchInfo.value(id)->gunit_name, id);
+        const int at = box->findData(was);
+        box->setCurrentIndex(at >= 0 ? at : (box->count() ? 0 : -1));
+    }
+    rebuildManagerPage();
+    const KQUsGrp_GUnit* b = m_rules.SMap_BnchInfo.value(chosenBranch(CBox_BHNM_Sel));
+    Edit_BHNM_NewM->setText(b ? b->gunit_name : QString());
+}
+
+void TDlgZRGrpSetting2::rebuildManagerPage()
+{
+    LstVw_BMG_NUsList->clear();
+    LstVw_BMG_NAdm->clear();
+    const qint32 bchid = chosenBranch(CBox_BMG_Sel);
+    if (bchid > 0)
+        for (KQUsGrp_GUser* u : m_model.get_AllBnchUser(bchid))
+            addRow(u->usType_IsBhMng() ? LstVw_BMG_NAdm : LstVw_BMG_NUsList, u);
+    setEnabled_BchAdminSet(true);
+}
+
+void TDlgZRGrpSetting2::bch_BchAdminSet(qint32 bchid, const QString& previous, const QString& now)
+{
+    setEnabled_BchAdminSet(true);
+    if (bchid == chosenBranch(CBox_BMG_Sel))
+        rebuildManagerPage();
+    Label_BchAdminSet_Note->setText(m_lang.USGP_MSG_BCHADMINSETOK);
+    if (previous == now)
+        return;
+    m_rules.bch_BchAdminSet(previous, now);
+    rebuildPages12();
+}
+
+void TDlgZRGrpSetting2::bch_BchReName(qint32 bchid)
+{
+    setEnabled_BchReNMSet(true);
+    if (!m_rules.SMap_BnchInfo.contains(bchid))
+        return;
+    fillSelectors();
+}
+
+void TDlgZRGrpSetting2::setEnabled_BchAdminSet(bool on)
+{
+    CBox_BMG_Sel->setEnabled(on);
+    LstVw_BMG_NUsList->setEnabled(on);
+    LstVw_BMG_NAdm->setEnabled(on);
+    LstVw_BMG_NUsList->clearSelection();
+    LstVw_BMG_NAdm->clearSelection();
+    SBtn_BMG_TrsBtm->setEnabled(false);
+    SBtn_BMG_TrsUp->setEnabled(false);
+    SBtn_BhAdmin_Set->setEnabled(false);
+}
+
+void TDlgZRGrpSetting2::setEnabled_BchReNMSet(bool on)
+{
+    CBox_BHNM_Sel->setEnabled(on);
+    Edit_BHNM_NewM->setEnabled(on);
+    SBtn_BhRenM_Set->setEnabled(on);
 }
 
 bool TDlgZRGrpSetting2::to_SetShow()
@@ -355,10 +548,10 @@ bool TDlgZRGrpSetting2::to_SetShow()
     const auto pages = TKQGrpSettingRules::pagesFor(m_host.ownPlain && m_host.ownPlain(),
                                                     m_host.ownBranchManager && m_host.ownBranchManager(),
                                                     m_host.ownDeputy && m_host.ownDeputy());
-    // The pages this window has: deputies, removal and branches.
+    // The pages this window has: all but the members of a branch and the group mail.
     QList<int> shown;
     for (TKQGrpSettingRules::Page p : pages.visible)
-        if (p < PgCtrl->count())
+        if (p != TKQGrpSettingRules::BranchMembers && p != TKQGrpSettingRules::GroupMail)
             shown.append(p);
     for (int i = 0; i < 7; ++i)
         SBtn_Lft[i]->setVisible(shown.contains(i));
@@ -554,8 +747,10 @@ void TDlgZRGrpSetting2::usUser_Delete(const QStringList& usids)
 
 void TDlgZRGrpSetting2::bch_AddOne(qint32 bchid)
 {
-    if (m_rules.bch_AddOne(bchid))
+    if (m_rules.bch_AddOne(bchid)) {
         addBranchRow(*m_rules.SMap_BnchInfo.value(bchid));
+        fillSelectors();
+    }
     setEnabled_BchAddOrDel(true);
 }
 
@@ -571,6 +766,7 @@ void TDlgZRGrpSetting2::bch_DelOne(qint32 bchid)
             break;
         }
     rebuildPages12();
+    fillSelectors();
 }
 
 void TDlgZRGrpSetting2::setEnabled_DpMnySet(bool on)

@@ -42,9 +42,13 @@ public:
     void usUser_Delete(const QStringList& usids);
     void bch_AddOne(qint32 bchid);
     void bch_DelOne(qint32 bchid); // before the model removes the branch
+    void bch_BchAdminSet(qint32 bchid, const QString& previous, const QString& now);
+    void bch_BchReName(qint32 bchid);
     void setEnabled_DpMnySet(bool on);
     void setEnabled_UserSet(bool on);
     void setEnabled_BchAddOrDel(bool on);
+    void setEnabled_BchAdminSet(bool on);
+    void setEnabled_BchReNMSet(bool on);
 
     void to_PaintInnerBkImg(bool) override {}
 
@@ -70,6 +74,15 @@ public:
     QComboBox *CBox_BAD_ChsTp = nullptr, *CBox_BAD_Level = nullptr;
     QToolButton *SBtn_Bch_Add = nullptr, *SBtn_Bch_Del = nullptr;
     QLabel* Label_BchAddOrDel_Note = nullptr;
+    // Page 5, a branch's manager.
+    QComboBox* CBox_BMG_Sel = nullptr;
+    QTreeWidget *LstVw_BMG_NUsList = nullptr, *LstVw_BMG_NAdm = nullptr;
+    QToolButton *SBtn_BMG_TrsBtm = nullptr, *SBtn_BMG_TrsUp = nullptr, *SBtn_BhAdmin_Set = nullptr;
+    QLabel* Label_BchAdminSet_Note = nullptr;
+    // Page 6, renaming.
+    QComboBox* CBox_BHNM_Sel = nullptr;
+    QLineEdit* Edit_BHNM_NewM = nullptr;
+    QToolButton* SBtn_BhRenM_Set = nullptr;
 
     // Messages (the tests read the last one).
     QString lastMessage;
@@ -88,6 +101,10 @@ private:
     void fillBranches();
     void addBranchRow(const KQUsGrp_GUnit& b);
     void search(QLineEdit* edit, QTreeWidget* list);
+    // The branch selectors of pages 5 and 6, keeping their choices where they can.
+    void fillSelectors();
+    qint32 chosenBranch(QComboBox* box) const;
+    void rebuildManagerPage();
     void wirePair(QTreeWidget* a, QTreeWidget* b, QToolButton* toB, QToolButton* toA);
 
     const TKQGOLangDic& m_lang;

@@ -95,6 +95,49 @@ QString TKQGrpSettingRules::checkDeleteBranch(qint32 bchid) const
     return {};
 }
 
+QString TKQGrpSettingRules::checkRename(const QString& name) const
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty())
+        return m_lang.USGP_ERR_GPBCHNAMEEMP;
+    for (const KQUsGrp_GUnit* b : SMap_BnchInfo)
+        if (b->gunit_name == n)
+            return KQFillTemplate(m_lang.USGP_ERR_GPBCHDUPNM, {n});
+    return {};
+}
+
+TKQGrpSettingRules::TCheck TKQGrpSettingRules::checkBranchManager(const QStringList& managerIds, int memberRows) const
+{
+    if (managerIds.isEmpty() && memberRows == 0)
+        return {m_lang.USGP_MSG_BCHUSNONENOTADM};
+    if (managerIds.size() > 1)
+        return {KQFillTemplate(m_lang.USGP_MSG_BCHADMINSETNOTE, {QStringLiteral("1")})};
+    if (managerIds.isEmpty())
+        return {{}, true};
+    const KQUsGrp_GUser* u = m_model.getUserRcd(managerIds.first());
+    if (!u)
+        return {};
+    if (u->usType_IsCrt() || u->usType_IsDpMng())
+        return {m_lang.USGP_ERR_DPMNGNOTBHMNG};
+    if (u->usType_IsBhMng())
+        return {KQFillTemplate(m_lang.USGP_MSG_BCHADMINSETPMTDP, {u->guser_id})};
+    return {{}, true};
+}
+
+void TKQGrpSettingRules::bch_BchAdminSet(const QString& previous, const QString& now)
+{
+    if (previous == now)
+        return;
+    if (KQUsGrp_GUser* u = previous.isEmpty() ? nullptr : m_model.getUserRcd(previous)) {
+        SMap_BchMng.remove(previous);
+        SMap_NormUser.insert(previous, u);
+    }
+    if (KQUsGrp_GUser* u = now.isEmpty() ? nullptr : m_model.getUserRcd(now)) {
+        SMap_NormUser.remove(now);
+        SMap_BchMng.insert(now, u);
+    }
+}
+
 void TKQGrpSettingRules::usTypeSet_DpMng(const QStringList& usids, bool isset)
 {
     auto& from = isset ? SMap_NormUser : SMap_DpMng;

@@ -43,6 +43,18 @@ public:
     QString checkTickOff(const QStringList& usids) const;
     QString checkNewBranch(const QString& name) const;
     QString checkDeleteBranch(qint32 bchid) const;
+    // Renaming: the new name must be given and unused (the branch's own name included).
+    QString checkRename(const QString& name) const;
+    // Setting a branch's manager from the manager list's user ids (none: the manager is
+    // revoked); send false with an empty message: nothing happens.
+    struct TCheck
+    {
+        QString message;
+        bool send = false;
+    };
+    TCheck checkBranchManager(const QStringList& managerIds, int memberRows) const;
+    // The branch ids in the order of the branch selectors.
+    QList<qint32> branchOrder() const { return SMap_BnchInfo.keys(); }
 
     // The server's confirmations, after the model took them.
     void usTypeSet_DpMng(const QStringList& usids, bool isset);
@@ -53,6 +65,8 @@ public:
     bool bch_AddOne(qint32 bchid);
     // The branch's manager becomes a normal member, its members go to the default branch.
     void bch_DelOne(qint32 bchid);
+    // A branch's manager changed from previous to now (either may be empty).
+    void bch_BchAdminSet(const QString& previous, const QString& now);
 
     // Member search: the positions of rows whose nickname holds text, in row order.
     static QList<int> matches(const QStringList& nicks, const QString& text);

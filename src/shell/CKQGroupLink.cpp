@@ -332,12 +332,34 @@ void TKQGroupLink::dRec_GnGrp_RvkDpMng(const QStringList& usidlist)
 
 void TKQGroupLink::dRec_GnGrp_AsOrRvkBchMng(qint32 bchid, const QString& usid)
 {
+    const KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid);
+    auto* me = const_cast<TKQGoUserInfo*>(m_form.USER_INFO());
+    if (!b || !me)
+        return;
+    const QString previous = b->gunit_mngusid;
+    const bool wasManager = me->ustype_IsZRGroupBrchMng();
     m_model.bhAdmin_set(bchid, usid);
+    const KQUsGrp_GUser* own = m_model.getUserRcd(me->user_id);
+    const bool isManager = own && own->usType_IsBhMng();
+    TDlgZRGrpSetting2* dlg = settingDlg();
+    if (wasManager != isManager) {
+        me->ustype_gpset_BranchMng(isManager);
+        if (wasManager) {
+            closeSettings();
+            return;
+        }
+        if (dlg)
+            dlg->to_SetShow();
+    }
+    if (dlg)
+        dlg->bch_BchAdminSet(bchid, previous, usid);
 }
 
 void TKQGroupLink::dRec_GnGrp_RenBchName(qint32 bchid, const QString& newname)
 {
-    m_model.RenameUnitNm(bchid, newname);
+    if (m_model.RenameUnitNm(bchid, newname))
+        if (TDlgZRGrpSetting2* dlg = settingDlg())
+            dlg->bch_BchReName(bchid);
 }
 
 void TKQGroupLink::dRec_GnGrp_TickOffUser(const QStringList& usidlist)
@@ -434,12 +456,12 @@ void TKQGroupLink::dRec_GnGrp_ErrDelDpMng(qint32)
 
 void TKQGroupLink::dRec_GnGrp_ErrBhMngAsg(qint32)
 {
-    refusal(m_form.LANG_DIC().USGP_OPE_BhMngAsg);
+    refusal(m_form.LANG_DIC().USGP_OPE_BhMngAsg, &TDlgZRGrpSetting2::setEnabled_BchAdminSet);
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrBhRenNM(qint32)
 {
-    refusal(m_form.LANG_DIC().USGP_OPE_BhRenNM);
+    refusal(m_form.LANG_DIC().USGP_OPE_BhRenNM, &TDlgZRGrpSetting2::setEnabled_BchReNMSet);
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrTckOffUs(qint32)

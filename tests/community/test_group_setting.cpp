@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -116,6 +117,7 @@ protected:
     }
     void shot(QWidget& w, const char* name)
     {
+        QCoreApplication::processEvents(); // the layouts follow the hidden page buttons
         ASSERT_TRUE(w.grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/community_grpsetting_%1.png").arg(name)));
     }
 
@@ -138,7 +140,7 @@ TEST_F(GroupSetting, PagesByRole)
         QList<int> buttons; // visible page buttons
         int page;
     };
-    const Case cases[] = {{"founder", {0, 1, 2}, 0}, {"deputy", {2}, 2}};
+    const Case cases[] = {{"founder", {0, 1, 2, 4, 5}, 0}, {"deputy", {2, 4}, 2}};
     for (const Case& c : cases) {
         role = c.role;
         auto dlg = open();
@@ -251,6 +253,54 @@ TEST_F(GroupSetting, RemovalAndBranchChecks)
     dlg->bch_DelOne(1);
     model.DelOneUnit(1);
     EXPECT_EQ(rows(dlg->LstVw_BAD_All, 0), (QStringList{"2", "3"}));
+}
+
+TEST_F(GroupSetting, BranchManagerAndRenaming)
+{
+    model.bhAdmin_set(2, "cat");
+    auto dlg = open();
+    dlg->SBtn_Lft[4]->click();
+    EXPECT_EQ(dlg->CBox_BMG_Sel->currentText(), "North");
+    EXPECT_EQ(rows(dlg->LstVw_BMG_NUsList), (QStringList{"ben"}));
+    EXPECT_TRUE(rows(dlg->LstVw_BMG_NAdm).isEmpty());
+
+    // Both lists empty: nothing to set.
+    dlg->CBox_BMG_Sel->setCurrentIndex(1);
+    EXPECT_EQ(rows(dlg->LstVw_BMG_NAdm), (QStringList{"cat"}));
+    pick(dlg->LstVw_BMG_NAdm, "cat");
+    dlg->SBtn_BMG_TrsUp->click();
+    dlg->SBtn_BhAdmin_Set->click(); // revocation: an empty manager id
+    EXPECT_EQ(port.sent, (QStringList{QString::number(qint32(KQTrs::TSAct_ZRGrpAsgOrRvkBchMng)) + " 2|"}));
+    model.bhAdmin_set(2, "");
+    dlg->bch_BchAdminSet(2, "cat", "");
+    EXPECT_EQ(dlg->Label_BchAdminSet_Note->text(), svc.dic.USGP_MSG_BCHADMINSETOK);
+    EXPECT_TRUE(dlg->rules().SMap_NormUser.contains("cat"));
+
+    dlg->CBox_BMG_Sel->setCurrentIndex(0);
+    port.sent.clear();
+    pick(dlg->LstVw_BMG_NUsList, "ben");
+    ASSERT_TRUE(dlg->SBtn_BMG_TrsBtm->isEnabled());
+    dlg->SBtn_BMG_TrsBtm->click();
+    dlg->SBtn_BhAdmin_Set->click();
+    EXPECT_EQ(port.sent, (QStringList{QString::number(qint32(KQTrs::TSAct_ZRGrpAsgOrRvkBchMng)) + " 1|ben"}));
+    shot(*dlg, "manager");
+
+    // Renaming: the chosen branch's name is offered; its own name is taken.
+    dlg->SBtn_Lft[5]->click();
+    dlg->CBox_BHNM_Sel->setCurrentIndex(1);
+    EXPECT_EQ(dlg->Edit_BHNM_NewM->text(), "South");
+    port.sent.clear();
+    dlg->SBtn_BhRenM_Set->click();
+    EXPECT_EQ(dlg->lastMessage, QString(svc.dic.USGP_ERR_GPBCHDUPNM).replace("%1%", "South"));
+    dlg->Edit_BHNM_NewM->setText(" Harbour ");
+    dlg->SBtn_BhRenM_Set->click();
+    EXPECT_EQ(port.sent, (QStringList{QString::number(qint32(KQTrs::TSAct_ZRGrpRenBchName)) + " 2|Harbour"}));
+    EXPECT_FALSE(dlg->SBtn_BhRenM_Set->isEnabled());
+    model.RenameUnitNm(2, "Harbour");
+    dlg->bch_BchReName(2);
+    EXPECT_EQ(dlg->CBox_BHNM_Sel->currentText(), "Harbour");
+    EXPECT_EQ(dlg->CBox_BMG_Sel->itemText(1), "Harbour");
+    EXPECT_TRUE(dlg->SBtn_BhRenM_Set->isEnabled());
 }
 
 TEST_F(GroupSetting, SearchMovesMatchesToTheTop)

@@ -48,8 +48,8 @@ TEST_F(GroupClients, ChatAndAMoveBetweenBranchesReachBothMembers)
     EXPECT_EQ(server->group().member(QStringLiteral("alice"))->branch, 0);
 }
 
-// The founder's settings window: a deputy appointed, a branch created and deleted and a
-// member removed, each reaching the other member's tree; a plain member has no
+// The founder's settings window: a deputy appointed, a branch created, deleted and
+// renamed, a branch manager set and a member removed, each reaching the other member; a plain member has no
 // settings window.
 TEST_F(GroupClients, FounderSettingsReachTheOtherMember)
 {
@@ -74,7 +74,16 @@ TEST_F(GroupClients, FounderSettingsReachTheOtherMember)
     alice->send(QStringLiteral("group unbranch 2"));
     EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:bob,sample02,alice;1:sample01;3:"))) << bob->all().toStdString();
 
-    alice->send(QStringLiteral("group remove sample01"));
-    EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:bob,sample02,alice;1:;3:"))) << bob->all().toStdString();
-    EXPECT_EQ(server->group().member(QStringLiteral("sample01")), nullptr);
+    alice->send(QStringLiteral("group rename 1 Harbour"));
+    EXPECT_TRUE(
+        bob->replyHolds(QStringLiteral("group state"), QStringLiteral("branch1 "), QStringLiteral("name=Harbour ")))
+        << bob->all().toStdString();
+    alice->send(QStringLiteral("group manager 1 sample01"));
+    EXPECT_TRUE(
+        bob->replyHolds(QStringLiteral("group state"), QStringLiteral("branch1 "), QStringLiteral("manager=sample01")))
+        << bob->all().toStdString();
+
+    alice->send(QStringLiteral("group remove sample02"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:bob,alice;1:sample01;3:"))) << bob->all().toStdString();
+    EXPECT_EQ(server->group().member(QStringLiteral("sample02")), nullptr);
 }

@@ -202,6 +202,43 @@ TEST(GroupSettingRules, IndexesFollowConfirmations)
     EXPECT_FALSE(r.SMap_NormUser.contains("dan") || r.SMap_BchUser.contains("dan"));
 }
 
+TEST(GroupSettingRules, RenameAndBranchManagerChecks)
+{
+    TFixture f;
+    TKQGrpSettingRules r(lang(), f.group);
+    const TKQGOLangDic& l = lang();
+    EXPECT_EQ(r.checkRename(" "), l.USGP_ERR_GPBCHNAMEEMP);
+    EXPECT_EQ(r.checkRename("North"), QString(l.USGP_ERR_GPBCHDUPNM).replace("%1%", "North"));
+    EXPECT_EQ(r.checkRename("East"), "");
+
+    struct Case
+    {
+        QStringList managers;
+        int members;
+        QString message;
+        bool send;
+    };
+    const Case cases[] = {
+        {{}, 0, l.USGP_MSG_BCHUSNONENOTADM, false},
+        {{}, 2, "", true}, // revocation
+        {{"ben", "cat"}, 0, QString(l.USGP_MSG_BCHADMINSETNOTE).replace("%1%", "1"), false},
+        {{"ben"}, 1, "", true},
+        {{"dep"}, 1, l.USGP_ERR_DPMNGNOTBHMNG, false},
+        {{"boss"}, 1, l.USGP_ERR_DPMNGNOTBHMNG, false},
+        {{"nmg"}, 1, QString(l.USGP_MSG_BCHADMINSETPMTDP).replace("%1%", "nmg"), false},
+        {{"nobody"}, 1, "", false},
+    };
+    for (const Case& c : cases) {
+        const auto got = r.checkBranchManager(c.managers, c.members);
+        EXPECT_EQ(got.message, c.message) << c.managers.join(",").toStdString();
+        EXPECT_EQ(got.send, c.send) << c.managers.join(",").toStdString();
+    }
+
+    r.bch_BchAdminSet("nmg", "ben");
+    EXPECT_TRUE(r.SMap_NormUser.contains("nmg"));
+    EXPECT_TRUE(r.SMap_BchMng.contains("ben") && !r.SMap_NormUser.contains("ben"));
+}
+
 TEST(GroupSettingRules, SearchFindsRowsInOrder)
 {
     const QStringList nicks = {"Anna", "Ben", "Hanna", "anne"};

@@ -19,7 +19,7 @@ TKQLocalGroup::TKQLocalGroup(TSend send, TOnline online) : m_send(std::move(send
 
 const QList<qint32>& TKQLocalGroup::requests()
 {
-    static const QList<qint32> ops = {2215, 2201, 2204, 2218, 2221, 2230};
+    static const QList<qint32> ops = {2215, 2201, 2204, 2218, 2221, 2224, 2227, 2230};
     return ops;
 }
 
@@ -127,6 +127,12 @@ void TKQLocalGroup::handle(const QString& userId, const TKQGONETSERMessage& msg)
     case 2204:
         deleteBranch(userId, body);
         break;
+    case 2224:
+        setBranchManager(userId, body);
+        break;
+    case 2227:
+        renameBranch(userId, body);
+        break;
     default:
         break;
     }
@@ -225,6 +231,43 @@ void TKQLocalGroup::deleteBranch(const QString& userId, const TKQTrsBodyReader& 
         }
     const auto gone = I(id);
     toMembers(T_REPLY, 2206, gone.get());
+}
+
+void TKQLocalGroup::setBranchManager(const QString& userId, const TKQTrsBodyReader& body)
+{
+    const qint32 id = body.get<qint32>(0).value_or(0);
+    const QString chosen = body.get<QString>(1).value_or(QString());
+    // The manager must be a plain member of that branch; none revokes the manager.
+    const TMember* m = chosen.isEmpty() ? nullptr : member(chosen);
+    const bool fits = isManager(userId) && id != 0 && m_branches.contains(id) &&
+                      (chosen.isEmpty() || (m && m->branch == id && m->role == QLatin1String("100")));
+    if (!fits) {
+        refuse(userId, 2225, NotAllowed);
+        return;
+    }
+    for (TMember& x : m_members)
+        if (x.branch == id && x.role.startsWith(QLatin1Char('2')))
+            x.role[0] = QLatin1Char('1');
+    if (!chosen.isEmpty())
+        m_members[chosen].role[0] = QLatin1Char('2');
+    const auto reply = Q(I(id), S(chosen));
+    toMembers(T_REPLY, 2226, reply.get());
+}
+
+void TKQLocalGroup::renameBranch(const QString& userId, const TKQTrsBodyReader& body)
+{
+    const qint32 id = body.get<qint32>(0).value_or(0);
+    const QString name = body.get<QString>(1).value_or(QString()).trimmed();
+    bool taken = false;
+    for (const QString& n : std::as_const(m_branches))
+        taken = taken || n == name;
+    if (!isManager(userId) || id == 0 || !m_branches.contains(id) || name.isEmpty() || taken) {
+        refuse(userId, 2228, NotAllowed);
+        return;
+    }
+    m_branches[id] = name;
+    const auto reply = Q(I(id), S(name));
+    toMembers(T_REPLY, 2229, reply.get());
 }
 
 void TKQLocalGroup::moveMembers(const QString& userId, const TKQTrsBodyReader& body)

@@ -61,6 +61,8 @@ private:
     void tickOff(const QString& userId, const TKQTrsBodyReader& body);
     void createBranch(const QString& userId, const TKQTrsBodyReader& body);
     void deleteBranch(const QString& userId, const TKQTrsBodyReader& body);
+    void setBranchManager(const QString& userId, const TKQTrsBodyReader& body);
+    void renameBranch(const QString& userId, const TKQTrsBodyReader& body);
     void refuse(const QString& userId, qint32 op, qint32 code);
     void toMembers(qint32 type, qint32 op, const TKQGONETSERObject* body, const QString& except = QString());
 

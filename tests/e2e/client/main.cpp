@@ -228,8 +228,9 @@ private:
 
     // The group: "group chat <text...>" (the hall's group chat input), "group move <user
     // id> <branch>" (a manager's move of a member), "group settings" (the panel's
-    // settings entry), "group appoint|remove <user id>" and "group branch <name>|unbranch
-    // <id>" (pages of the settings window) and "group state", which reports "group
+    // settings entry), "group appoint|remove <user id>", "group branch <name>|unbranch
+    // <id>", "group rename <id> <name>" and "group manager <branch> <user id>" (pages of
+    // the settings window) and "group state", which reports "group
     // caption=<caption> tree=<branch>:<members>;... deputies=<ids> settings=<0|1> chat=<lines>".
     void groupCommand(const QStringList& w)
     {
@@ -258,6 +259,15 @@ private:
             d->SBtn_Lft[2]->click();
             d->Edit_BAD_Name->setText(w.mid(2).join(QLatin1Char(' ')));
             d->SBtn_Bch_Add->click();
+        } else if (d && w.size() > 3 && what == QLatin1String("rename")) {
+            d->SBtn_Lft[5]->click();
+            d->CBox_BHNM_Sel->setCurrentIndex(d->CBox_BHNM_Sel->findData(w[2].toInt()));
+            d->Edit_BHNM_NewM->setText(w.mid(3).join(QLatin1Char(' ')));
+            d->SBtn_BhRenM_Set->click();
+        } else if (d && w.size() > 3 && what == QLatin1String("manager")) {
+            d->SBtn_Lft[4]->click();
+            d->CBox_BMG_Sel->setCurrentIndex(d->CBox_BMG_Sel->findData(w[2].toInt()));
+            pickAndClick(d->LstVw_BMG_NUsList, 2, w[3], {d->SBtn_BMG_TrsBtm, d->SBtn_BhAdmin_Set});
         } else if (d && w.size() > 2 && what == QLatin1String("unbranch")) {
             d->SBtn_Lft[2]->click();
             pickAndClick(d->LstVw_BAD_All, 0, w[2], {d->SBtn_Bch_Del});
@@ -280,6 +290,8 @@ private:
                     .arg(deputies.join(QLatin1Char(',')))
                     .arg(sd && sd->isVisible() ? 1 : 0)
                     .arg(chat));
+            if (const KQUsGrp_GUnit* b = g->model().getUnitRcd(1))
+                say(QStringLiteral("branch1 name=%1 manager=%2").arg(b->gunit_name, b->gunit_mngusid));
         }
     }
 
