@@ -1,9 +1,11 @@
 #include "community/CDlgZRGrpSetting2.h"
 
 #include "beans/CKQGnrlTrsBean.h"
+#include "controls/CKQGoUtilsWidgets.h"
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -262,12 +265,53 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     g6->setColumnStretch(1, 1);
     g6->setRowStretch(3, 1);
 
+    // Page 7: group mail.
+    auto* p7 = new QWidget(PgCtrl);
+    p7->setObjectName(QStringLiteral("TbSht_7"));
+    auto* g7 = new QGridLayout(p7);
+    Edt_Sd_Title = new QLineEdit(lang.UMIL_NOTI, p7);
+    Edt_Sd_Title->setObjectName(QStringLiteral("Edt_Sd_Title"));
+    Edt_Sd_Title->setMaxLength(30);
+    RhEdt_MsgGpSd = new QTextEdit(p7);
+    RhEdt_MsgGpSd->setObjectName(QStringLiteral("RhEdt_MsgGpSd"));
+    RhEdt_MsgGpSd->setAcceptRichText(false);
+    connect(RhEdt_MsgGpSd, &QTextEdit::textChanged, this, [this] {
+        const QString t = RhEdt_MsgGpSd->toPlainText();
+        if (t.size() > 200) {
+            RhEdt_MsgGpSd->setPlainText(t.left(200));
+            RhEdt_MsgGpSd->moveCursor(QTextCursor::End);
+        }
+    });
+    Chk_MailSdCur = new QCheckBox(lang.UMIL_GPMNT1, p7);
+    Chk_MailSdCur->setObjectName(QStringLiteral("Chk_MailSdCur"));
+    Chk_MailSdCur->setChecked(true);
+    SBtn_MsgGpSd = button(p7, QStringLiteral("SBtn_MsgGpSd"), lang.USGP_MSG_DOSND);
+    Lbl_MsgGpSd_Nt = note(p7, QStringLiteral("Lbl_MsgGpSd_Nt"));
+    gpmail_sdnt_val = m_rules.mailFeeNote(m_host.mailFree, m_host.mailFee, m_host.mailFeeText);
+    Lbl_MsgGpSd_Nt->setText(gpmail_sdnt_val);
+    auto* title7 = new QHBoxLayout;
+    title7->addWidget(Edt_Sd_Title, 1);
+    title7->addWidget(caption(p7, QStringLiteral(" ( ") + KQFillTemplate(lang.UMIL_INWD, {QStringLiteral("30")}) +
+                                      QStringLiteral(" ) ")));
+    g7->addWidget(caption(p7, lang.UMIL_TITE + QStringLiteral(" : ")), 0, 0);
+    g7->addLayout(title7, 0, 1);
+    g7->addWidget(caption(p7, lang.USGP_MSG_CNTCAP), 1, 0, Qt::AlignTop);
+    g7->addWidget(RhEdt_MsgGpSd, 1, 1);
+    auto* send7 = new QHBoxLayout;
+    send7->addWidget(Chk_MailSdCur);
+    send7->addStretch();
+    send7->addWidget(SBtn_MsgGpSd);
+    g7->addLayout(send7, 2, 1);
+    g7->addWidget(Lbl_MsgGpSd_Nt, 3, 1);
+    connect(SBtn_MsgGpSd, &QToolButton::clicked, this, [this] { dNtSnd_MultMail(); });
+
     PgCtrl->addWidget(p1);
     PgCtrl->addWidget(p2);
     PgCtrl->addWidget(p3);
     PgCtrl->addWidget(p4);
     PgCtrl->addWidget(p5);
     PgCtrl->addWidget(p6);
+    PgCtrl->addWidget(p7);
     auto* h = new QHBoxLayout(c);
     h->addWidget(left);
     h->addWidget(PgCtrl, 1);
@@ -548,10 +592,10 @@ bool TDlgZRGrpSetting2::to_SetShow()
     const auto pages = TKQGrpSettingRules::pagesFor(m_host.ownPlain && m_host.ownPlain(),
                                                     m_host.ownBranchManager && m_host.ownBranchManager(),
                                                     m_host.ownDeputy && m_host.ownDeputy());
-    // The pages this window has: all but the members of a branch and the group mail.
+    // The pages this window has: all but the members of a branch.
     QList<int> shown;
     for (TKQGrpSettingRules::Page p : pages.visible)
-        if (p != TKQGrpSettingRules::BranchMembers && p != TKQGrpSettingRules::GroupMail)
+        if (p != TKQGrpSettingRules::BranchMembers)
             shown.append(p);
     for (int i = 0; i < 7; ++i)
         SBtn_Lft[i]->setVisible(shown.contains(i));
@@ -568,6 +612,8 @@ void TDlgZRGrpSetting2::select(int page)
     if (page < 0 || page >= PgCtrl->count())
         return;
     PgCtrl->setCurrentIndex(page);
+    if (page == TKQGrpSettingRules::GroupMail)
+        Lbl_MsgGpSd_Nt->setText(gpmail_sdnt_val);
     for (int i = 0; i < 7; ++i)
         SBtn_Lft[i]->setChecked(i == page);
 }
@@ -803,6 +849,46 @@ void TDlgZRGrpSetting2::setEnabled_BchAddOrDel(bool on)
     SBtn_Bch_Del->setEnabled(false);
     if (on)
         Label_BchAddOrDel_Note->clear();
+}
+
+void TDlgZRGrpSetting2::dNtSnd_MultMail()
+{
+    const QList<KQUsGrp_GUser*> to =
+        Chk_MailSdCur->isChecked() ? m_model.get_GroupAllUser_InPt() : m_model.get_GroupAllUser(false);
+    const QString refused =
+        m_rules.checkGroupMail(int(to.size()), m_host.mailFree, m_host.mailFee, m_model.group_mnycount);
+    if (!refused.isEmpty()) {
+        showMessage(refused);
+        return;
+    }
+    const QString title = Edt_Sd_Title->text().trimmed();
+    if (title.isEmpty()) {
+        showMessage(KQFillTemplate(m_lang.MSG_DATAEP_ERRIPT,
+                                   {QStringLiteral("【 ") + m_lang.UMIL_TITE + QStringLiteral(" 】")}));
+        return;
+    }
+    bool hasText = false;
+    const QString text = TKQGoUtilsWidgets::get_RchEditLinesString(RhEdt_MsgGpSd, hasText);
+    if (!hasText) {
+        showMessage(KQFillTemplate(m_lang.MSG_DATAEP_ERRIPT,
+                                   {QStringLiteral("【 ") + m_lang.SMIL_CONT + QStringLiteral(" 】")}));
+        return;
+    }
+    QStringList ids, nicks;
+    for (const KQUsGrp_GUser* u : to) {
+        ids << u->guser_id;
+        nicks << u->guser_name;
+    }
+    TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr;
+    if (b && b->dSnd_GrpMultMail(title, text, ids, nicks))
+        PgCtrl->setEnabled(false);
+}
+
+void TDlgZRGrpSetting2::dNtRec_GpMailRst(qint32 retcode, qint32 csmcount)
+{
+    PgCtrl->setEnabled(true);
+    Lbl_MsgGpSd_Nt->setText(
+        m_rules.mailResultText(retcode, csmcount, m_host.mailError ? m_host.mailError(retcode) : QString()));
 }
 
 void TDlgZRGrpSetting2::closeEvent(QCloseEvent* e)

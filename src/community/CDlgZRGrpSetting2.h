@@ -8,10 +8,12 @@
 
 #include <functional>
 
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QStackedWidget;
+class QTextEdit;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -29,6 +31,10 @@ public:
         std::function<TKQGnrlTrsBean*()> bean; // the senders (none: nothing is sent)
         std::function<bool()> ownPlain, ownBranchManager, ownDeputy;
         std::function<void()> closed; // the window has closed (the registry frees it)
+        // Group mail: free recipients, fee per recipient above (0: free) and its text.
+        qint32 mailFree = 0, mailFee = 0;
+        QString mailFeeText;
+        std::function<QString(qint32 code)> mailError; // the text of a refused mail
     };
     TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent = nullptr);
 
@@ -49,6 +55,8 @@ public:
     void setEnabled_BchAddOrDel(bool on);
     void setEnabled_BchAdminSet(bool on);
     void setEnabled_BchReNMSet(bool on);
+    // The answer to the group mail.
+    void dNtRec_GpMailRst(qint32 retcode, qint32 csmcount);
 
     void to_PaintInnerBkImg(bool) override {}
 
@@ -83,6 +91,13 @@ public:
     QComboBox* CBox_BHNM_Sel = nullptr;
     QLineEdit* Edit_BHNM_NewM = nullptr;
     QToolButton* SBtn_BhRenM_Set = nullptr;
+    // Page 7, group mail.
+    QLineEdit* Edt_Sd_Title = nullptr;
+    QTextEdit* RhEdt_MsgGpSd = nullptr;
+    QCheckBox* Chk_MailSdCur = nullptr;
+    QToolButton* SBtn_MsgGpSd = nullptr;
+    QLabel* Lbl_MsgGpSd_Nt = nullptr;
+    QString gpmail_sdnt_val;
 
     // Messages (the tests read the last one).
     QString lastMessage;
@@ -105,6 +120,7 @@ private:
     void fillSelectors();
     qint32 chosenBranch(QComboBox* box) const;
     void rebuildManagerPage();
+    void dNtSnd_MultMail();
     void wirePair(QTreeWidget* a, QTreeWidget* b, QToolButton* toB, QToolButton* toA);
 
     const TKQGOLangDic& m_lang;

@@ -1,5 +1,6 @@
 #include "groups/CKQGrpSettingRules.h"
 
+#include "core/CKQGoUtils.h"
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -122,6 +123,41 @@ TKQGrpSettingRules::TCheck TKQGrpSettingRules::checkBranchManager(const QStringL
     if (u->usType_IsBhMng())
         return {KQFillTemplate(m_lang.USGP_MSG_BCHADMINSETPMTDP, {u->guser_id})};
     return {{}, true};
+}
+
+QString TKQGrpSettingRules::mailFeeNote(qint32 freect, qint32 fee, const QString& feeText) const
+{
+    if (fee <= 0)
+        return {};
+    const QString sp = QStringLiteral(" ");
+    return QStringLiteral("    ") +
+           KQFillTemplate(m_lang.UMIL_GPMNT2, {sp + QString::number(freect) + sp,
+                                               sp + KQFillTemplate(m_lang.SMAIL_RWD_COP, {feeText}) + sp});
+}
+
+QString TKQGrpSettingRules::checkGroupMail(int recipients, qint32 freect, qint32 fee, const QString& fund) const
+{
+    if (recipients <= 0)
+        return m_lang.USGP_MSG_NULLNT;
+    if (recipients <= freect || fee <= 0)
+        return {};
+    const qint64 cost = qint64(recipients) * fee;
+    bool ok = false;
+    qint64 have = fund.toLongLong(&ok);
+    if (!ok)
+        have = 0;
+    if (have < cost)
+        return KQFillTemplate(m_lang.UMIL_GPMNT3,
+                              {KQFillTemplate(m_lang.SMAIL_RWD_COP, {TKQGoUtils::to_splitMoneyStr(cost)})});
+    return {};
+}
+
+QString TKQGrpSettingRules::mailResultText(qint32 retcode, qint32 csmcount, const QString& error) const
+{
+    if (retcode != 0)
+        return error;
+    return KQFillTemplate(m_lang.UMIL_GPMNT4,
+                          {KQFillTemplate(m_lang.SMAIL_RWD_COP, {TKQGoUtils::to_splitMoneyStr(csmcount)})});
 }
 
 void TKQGrpSettingRules::bch_BchAdminSet(const QString& previous, const QString& now)

@@ -53,6 +53,12 @@ public:
         bool send = false;
     };
     TCheck checkBranchManager(const QStringList& managerIds, int memberRows) const;
+    // Group mail: the fee note (empty while mail is free), the check of the recipients'
+    // count against the group's money, and the text of the server's answer (error: the
+    // mail model's text of a refusal code).
+    QString mailFeeNote(qint32 freect, qint32 fee, const QString& feeText) const;
+    QString checkGroupMail(int recipients, qint32 freect, qint32 fee, const QString& fund) const;
+    QString mailResultText(qint32 retcode, qint32 csmcount, const QString& error) const;
     // The branch ids in the order of the branch selectors.
     QList<qint32> branchOrder() const { return SMap_BnchInfo.keys(); }
 

@@ -7,7 +7,9 @@
 #include "core/CKQGoUtils.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CKQWebMsgUtil.h"
+#include "contest/CKQZRContestDftRuleObj.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "shell/CKQMailLink.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/CKQChatRoute.h"
 #include "shell/CKQGuarded.h"
@@ -54,6 +56,12 @@ TKQGroupLink::TKQGroupLink(TZRMForm& form)
     // server's list comes.
     if (const TKQGoResourceMIX* res = form.RES_MIX())
         m_groups.iniGps_WithIniFile(res->file_path + RESFILE_GRPDSC);
+    // The answer to a group mail goes to the settings window that sent it.
+    if (TKQMailLink* mail = form.MailLink())
+        mail->groupMailResult = [this](qint32 retcode, qint32 csmcount) {
+            if (TDlgZRGrpSetting2* dlg = settingDlg())
+                dlg->dNtRec_GpMailRst(retcode, csmcount);
+        };
     m_model.changed = [this] {
         if (m_panel)
             m_panel->do_RepaintTree();
@@ -146,6 +154,14 @@ TDlgZRGrpSetting2* TKQGroupLink::to_ShowSlfGpSettingDlg2()
             host.closed = [form] {
                 QCoreApplication::postEvent(
                     form, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, TDlgZRGrpSetting2::DlgTypeId));
+            };
+            if (const TKQZRContestDftRuleObj* rules = form->CNTRULE_DIC()) {
+                host.mailFree = rules->pmt_gpmail_freect;
+                host.mailFee = rules->pmt_gpmail_csmfee;
+                host.mailFeeText = rules->pmt_gpmail_csmfee_str;
+            }
+            host.mailError = [form](qint32 code) {
+                return form->MailLink() ? form->MailLink()->model().get_NtErrMsg(code) : QString();
             };
             return new TDlgZRGrpSetting2(form->LANG_DIC(), m_model, std::move(host));
         }));

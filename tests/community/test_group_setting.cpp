@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QTreeWidget>
 
@@ -110,6 +111,10 @@ protected:
         h.ownPlain = [this] { return role == "plain"; };
         h.ownBranchManager = [this] { return role == "branch"; };
         h.ownDeputy = [this] { return role == "deputy"; };
+        h.mailFree = 2;
+        h.mailFee = 1000;
+        h.mailFeeText = "1,000";
+        h.mailError = [](qint32 code) { return QStringLiteral("refused %1").arg(code); };
         auto dlg = std::make_unique<TDlgZRGrpSetting2>(svc.dic, model, std::move(h));
         dlg->show();
         dlg->to_SetShow();
@@ -140,7 +145,7 @@ TEST_F(GroupSetting, PagesByRole)
         QList<int> buttons; // visible page buttons
         int page;
     };
-    const Case cases[] = {{"founder", {0, 1, 2, 4, 5}, 0}, {"deputy", {2, 4}, 2}};
+    const Case cases[] = {{"founder", {0, 1, 2, 4, 5, 6}, 0}, {"deputy", {2, 4, 6}, 2}};
     for (const Case& c : cases) {
         role = c.role;
         auto dlg = open();
@@ -301,6 +306,35 @@ TEST_F(GroupSetting, BranchManagerAndRenaming)
     EXPECT_EQ(dlg->CBox_BHNM_Sel->currentText(), "Harbour");
     EXPECT_EQ(dlg->CBox_BMG_Sel->itemText(1), "Harbour");
     EXPECT_TRUE(dlg->SBtn_BhRenM_Set->isEnabled());
+}
+
+TEST_F(GroupSetting, GroupMailChecksTheMoneyAndSends)
+{
+    model.group_mnycount = "3999";
+    auto dlg = open();
+    dlg->SBtn_Lft[6]->click();
+    EXPECT_TRUE(dlg->Lbl_MsgGpSd_Nt->text().contains("1,000 copper")) << dlg->Lbl_MsgGpSd_Nt->text().toStdString();
+    shot(*dlg, "mail");
+
+    // Online members but the own user: five, above the free two, 5,000 copper against 3,999.
+    dlg->RhEdt_MsgGpSd->setPlainText("Hello");
+    dlg->SBtn_MsgGpSd->click();
+    EXPECT_EQ(dlg->lastMessage,
+              QString(svc.dic.UMIL_GPMNT3).replace("%1%", QString(svc.dic.SMAIL_RWD_COP).replace("%1%", "5,000")));
+    model.group_mnycount = "5000";
+    dlg->Edt_Sd_Title->setText("  ");
+    dlg->SBtn_MsgGpSd->click();
+    EXPECT_TRUE(dlg->lastMessage.contains(svc.dic.UMIL_TITE));
+    dlg->Edt_Sd_Title->setText("News");
+    dlg->RhEdt_MsgGpSd->setPlainText(" \n ");
+    dlg->SBtn_MsgGpSd->click();
+    EXPECT_TRUE(dlg->lastMessage.contains(svc.dic.SMIL_CONT));
+
+    dlg->dNtRec_GpMailRst(17101, 0);
+    EXPECT_EQ(dlg->Lbl_MsgGpSd_Nt->text(), "refused 17101");
+    dlg->dNtRec_GpMailRst(0, 5000);
+    EXPECT_EQ(dlg->Lbl_MsgGpSd_Nt->text(),
+              QString(svc.dic.UMIL_GPMNT4).replace("%1%", QString(svc.dic.SMAIL_RWD_COP).replace("%1%", "5,000")));
 }
 
 TEST_F(GroupSetting, SearchMovesMatchesToTheTop)

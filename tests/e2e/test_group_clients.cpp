@@ -83,6 +83,13 @@ TEST_F(GroupClients, FounderSettingsReachTheOtherMember)
         bob->replyHolds(QStringLiteral("group state"), QStringLiteral("branch1 "), QStringLiteral("manager=sample01")))
         << bob->all().toStdString();
 
+    alice->send(QStringLiteral("group mail Meeting Tonight at eight"));
+    EXPECT_TRUE(alice->replyHolds(QStringLiteral("group state"), QStringLiteral("groupmail "),
+                                  QStringLiteral("The mail was sent")))
+        << alice->all().toStdString();
+    ASSERT_EQ(server->mail().box(QStringLiteral("bob"), TKQLocalMail::Group).size(), 1);
+    EXPECT_EQ(server->mail().box(QStringLiteral("bob"), TKQLocalMail::Group).first()->title, QStringLiteral("Meeting"));
+
     alice->send(QStringLiteral("group remove sample02"));
     EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:bob,alice;1:sample01;3:"))) << bob->all().toStdString();
     EXPECT_EQ(server->group().member(QStringLiteral("sample02")), nullptr);

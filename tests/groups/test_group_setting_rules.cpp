@@ -239,6 +239,37 @@ TEST(GroupSettingRules, RenameAndBranchManagerChecks)
     EXPECT_TRUE(r.SMap_BchMng.contains("ben") && !r.SMap_NormUser.contains("ben"));
 }
 
+TEST(GroupSettingRules, GroupMailCostAgainstTheFund)
+{
+    TFixture f;
+    TKQGrpSettingRules r(lang(), f.group);
+    const TKQGOLangDic& l = lang();
+    const auto noMoney = [&](const QString& cost) {
+        return QString(l.UMIL_GPMNT3).replace("%1%", QString(l.SMAIL_RWD_COP).replace("%1%", cost));
+    };
+    struct Case
+    {
+        int recipients;
+        qint32 fee;
+        QString fund, message;
+    };
+    const Case cases[] = {
+        {0, 1000, "999999", l.USGP_MSG_NULLNT},
+        {3, 1000, "0", ""}, // the free count costs nothing
+        {4, 1000, "3999", noMoney("4,000")},
+        {4, 1000, "4000", ""},
+        {4, 1000, "lots", noMoney("4,000")}, // an unreadable fund counts as none
+        {9, 0, "0", ""},                     // mail without a fee
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(r.checkGroupMail(c.recipients, 3, c.fee, c.fund), c.message) << c.recipients << c.fund.toStdString();
+    EXPECT_EQ(r.mailFeeNote(3, 0, "0"), "");
+    EXPECT_TRUE(r.mailFeeNote(3, 1000, "1,000").startsWith("    "));
+    EXPECT_EQ(r.mailResultText(0, 0, "x"),
+              QString(l.UMIL_GPMNT4).replace("%1%", QString(l.SMAIL_RWD_COP).replace("%1%", "0")));
+    EXPECT_EQ(r.mailResultText(17102, 0, "no members"), "no members");
+}
+
 TEST(GroupSettingRules, SearchFindsRowsInOrder)
 {
     const QStringList nicks = {"Anna", "Ben", "Hanna", "anne"};

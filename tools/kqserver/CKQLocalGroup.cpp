@@ -19,7 +19,7 @@ TKQLocalGroup::TKQLocalGroup(TSend send, TOnline online) : m_send(std::move(send
 
 const QList<qint32>& TKQLocalGroup::requests()
 {
-    static const QList<qint32> ops = {2215, 2201, 2204, 2218, 2221, 2224, 2227, 2230};
+    static const QList<qint32> ops = {2215, 2201, 2204, 2218, 2221, 2224, 2227, 2230, 1528};
     return ops;
 }
 
@@ -80,7 +80,7 @@ void TKQLocalGroup::welcome(const QString& userId, bool isNew)
     for (const TMember& m : std::as_const(m_members))
         members->append(memberWire(m));
     const auto own =
-        Q(I(Id), S(m_name), S(QStringLiteral("100000")), S(m_founder), std::move(branches), std::move(members));
+        Q(I(Id), S(m_name), S(QString::number(m_fund)), S(m_founder), std::move(branches), std::move(members));
     m_send(userId, T_BROADCAST, 114, own.get());
     if (isNew) {
         const TKQSERObjectPtr news = memberWire(m_members[userId]);
@@ -132,6 +132,9 @@ void TKQLocalGroup::handle(const QString& userId, const TKQGONETSERMessage& msg)
         break;
     case 2227:
         renameBranch(userId, body);
+        break;
+    case 1528:
+        groupMail(userId, body);
         break;
     default:
         break;
@@ -268,6 +271,36 @@ void TKQLocalGroup::renameBranch(const QString& userId, const TKQTrsBodyReader& 
     m_branches[id] = name;
     const auto reply = Q(I(id), S(name));
     toMembers(T_REPLY, 2229, reply.get());
+}
+
+void TKQLocalGroup::groupMail(const QString& userId, const TKQTrsBodyReader& body)
+{
+    const QString title = body.get<QString>(0).value_or(QString());
+    const QString content = body.get<QString>(1).value_or(QString());
+    const TKQTrsBodyReader ids = body.sub(2);
+    QStringList to;
+    for (int i = 0; i < ids.count(); ++i) {
+        const QString id = ids.get<QString>(i).value_or(QString());
+        if (m_members.contains(id) && id != userId && !to.contains(id))
+            to << id;
+    }
+    // The founder and the deputies send group mail; the group pays above the free count.
+    const qint64 cost = to.size() > MailFree ? qint64(to.size()) * MailFee : 0;
+    qint32 code = 0;
+    if (!isManager(userId) || title.trimmed().isEmpty())
+        code = 17100;
+    else if (to.isEmpty())
+        code = 17102;
+    else if (cost > m_fund)
+        code = 17101;
+    if (code == 0) {
+        m_fund -= cost;
+        for (const QString& id : std::as_const(to))
+            if (m_deliver)
+                m_deliver(userId, id, title, content);
+    }
+    const auto reply = Q(I(code), I(code == 0 ? qint32(cost) : 0));
+    m_send(userId, T_REPLY, 1529, reply.get());
 }
 
 void TKQLocalGroup::moveMembers(const QString& userId, const TKQTrsBodyReader& body)

@@ -36,6 +36,11 @@ public:
     using TOnline = std::function<bool(const QString& userId)>;
 
     TKQLocalGroup(TSend send, TOnline online);
+    // Group mail goes into the receivers' group boxes through deliver.
+    using TDeliver =
+        std::function<void(const QString& from, const QString& to, const QString& title, const QString& content)>;
+    void setMailDelivery(TDeliver deliver) { m_deliver = std::move(deliver); }
+    static constexpr qint32 MailFree = 3, MailFee = 1000; // as the shipped rules say
 
     static const QList<qint32>& requests();
     // A user logs in: a member from now on (true when new).
@@ -63,6 +68,7 @@ private:
     void deleteBranch(const QString& userId, const TKQTrsBodyReader& body);
     void setBranchManager(const QString& userId, const TKQTrsBodyReader& body);
     void renameBranch(const QString& userId, const TKQTrsBodyReader& body);
+    void groupMail(const QString& userId, const TKQTrsBodyReader& body);
     void refuse(const QString& userId, qint32 op, qint32 code);
     void toMembers(qint32 type, qint32 op, const TKQGONETSERObject* body, const QString& except = QString());
 
@@ -73,4 +79,6 @@ private:
     QMap<qint32, qint32> m_branchKind, m_branchLevel;
     QMap<QString, TMember> m_members;
     QString m_founder;
+    qint64 m_fund = 100000;
+    TDeliver m_deliver;
 };

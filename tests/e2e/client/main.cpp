@@ -229,8 +229,8 @@ private:
     // The group: "group chat <text...>" (the hall's group chat input), "group move <user
     // id> <branch>" (a manager's move of a member), "group settings" (the panel's
     // settings entry), "group appoint|remove <user id>", "group branch <name>|unbranch
-    // <id>", "group rename <id> <name>" and "group manager <branch> <user id>" (pages of
-    // the settings window) and "group state", which reports "group
+    // <id>", "group rename <id> <name>", "group manager <branch> <user id>" and "group
+    // mail <title> <text...>" (pages of the settings window) and "group state", which reports "group
     // caption=<caption> tree=<branch>:<members>;... deputies=<ids> settings=<0|1> chat=<lines>".
     void groupCommand(const QStringList& w)
     {
@@ -268,6 +268,11 @@ private:
             d->SBtn_Lft[4]->click();
             d->CBox_BMG_Sel->setCurrentIndex(d->CBox_BMG_Sel->findData(w[2].toInt()));
             pickAndClick(d->LstVw_BMG_NUsList, 2, w[3], {d->SBtn_BMG_TrsBtm, d->SBtn_BhAdmin_Set});
+        } else if (d && w.size() > 3 && what == QLatin1String("mail")) {
+            d->SBtn_Lft[6]->click();
+            d->Edt_Sd_Title->setText(w[2]);
+            d->RhEdt_MsgGpSd->setPlainText(w.mid(3).join(QLatin1Char(' ')));
+            d->SBtn_MsgGpSd->click();
         } else if (d && w.size() > 2 && what == QLatin1String("unbranch")) {
             d->SBtn_Lft[2]->click();
             pickAndClick(d->LstVw_BAD_All, 0, w[2], {d->SBtn_Bch_Del});
@@ -292,6 +297,8 @@ private:
                     .arg(chat));
             if (const KQUsGrp_GUnit* b = g->model().getUnitRcd(1))
                 say(QStringLiteral("branch1 name=%1 manager=%2").arg(b->gunit_name, b->gunit_mngusid));
+            if (sd)
+                say(QStringLiteral("groupmail note=%1").arg(sd->Lbl_MsgGpSd_Nt->text()));
         }
     }
 
