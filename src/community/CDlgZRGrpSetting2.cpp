@@ -1,6 +1,7 @@
 #include "community/CDlgZRGrpSetting2.h"
 
 #include "beans/CKQGnrlTrsBean.h"
+#include "contest/CKQZRContestDftRuleObj.h"
 #include "controls/CKQGoUtilsWidgets.h"
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
@@ -212,9 +213,66 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     v3->addLayout(add3);
     v3->addWidget(Label_BchAddOrDel_Note);
 
-    // Page 4 (members of a branch) is not in this window; its place keeps the order.
+    // Page 4: members of a branch.
     auto* p4 = new QWidget(PgCtrl);
     p4->setObjectName(QStringLiteral("TbSht_4"));
+    auto* g4 = new QGridLayout(p4);
+    CBox_BHUS_Sel = new QComboBox(p4);
+    CBox_BHUS_Sel->setObjectName(QStringLiteral("CBox_BHUS_Sel"));
+    LstVw_BHUS_All = memberList(p4, QStringLiteral("LstVw_BHUS_All"));
+    LstVw_BHUS_Add = memberList(p4, QStringLiteral("LstVw_BHUS_Add"));
+    LstVw_BHUS_Ndm = memberList(p4, QStringLiteral("LstVw_BHUS_Ndm"));
+    LstVw_BHUS_Del = memberList(p4, QStringLiteral("LstVw_BHUS_Del"));
+    SBtn_BHUS_TrsRight = button(p4, QStringLiteral("SBtn_BHUS_TrsRight"), QStringLiteral(">>"));
+    SBtn_BHUS_TrsLeft = button(p4, QStringLiteral("SBtn_BHUS_TrsLeft"), QStringLiteral("<<"));
+    SBtn_BHUS_TrsBtm = button(p4, QStringLiteral("SBtn_BHUS_TrsBtm"), QStringLiteral(">>"));
+    SBtn_BHUS_TrsUp = button(p4, QStringLiteral("SBtn_BHUS_TrsUp"), QStringLiteral("<<"));
+    SBtn_BhUser_Add = button(p4, QStringLiteral("SBtn_BhUser_Add"), lang.USGP_ST_BHUSADDBT);
+    SBtn_BhUser_Del = button(p4, QStringLiteral("SBtn_BhUser_Del"), lang.USGP_ST_BHUSDELBT);
+    LbEdt_SUser_Brh = new QLineEdit(p4);
+    LbEdt_SUser_Brh->setObjectName(QStringLiteral("LbEdt_SUser_Brh"));
+    SBtn_SUser_Brh = button(p4, QStringLiteral("SBtn_SUser_Brh"), lang.USGP_CAP_SRUSER);
+    Label_BHUS_ScoreNote = note(p4, QStringLiteral("Label_BHUS_ScoreNote"));
+    Label_BhUsSet_Note = note(p4, QStringLiteral("Label_BhUsSet_Note"));
+    Label_BhUsSet_Note->setText(
+        KQFillTemplate(lang.USGP_MSG_BCHUSERLIMITNOTE, {QString::number(TKQGrpSettingRules::BranchMembersLimit)}));
+    auto* sel4 = new QHBoxLayout;
+    sel4->addWidget(caption(p4, lang.USGP_ST_BHUSSEL));
+    sel4->addWidget(CBox_BHUS_Sel, 1);
+    g4->addLayout(sel4, 0, 0, 1, 3);
+    g4->addWidget(caption(p4, lang.USGP_ST_BHUSALLLB), 1, 0);
+    g4->addWidget(caption(p4, lang.USGP_ST_BHUSADDLB, true), 1, 2);
+    g4->addWidget(LstVw_BHUS_All, 2, 0, 3, 1);
+    auto* arrows4 = new QVBoxLayout;
+    arrows4->addStretch();
+    arrows4->addWidget(SBtn_BHUS_TrsRight);
+    arrows4->addWidget(SBtn_BHUS_TrsLeft);
+    arrows4->addStretch();
+    arrows4->addWidget(SBtn_BHUS_TrsBtm);
+    arrows4->addWidget(SBtn_BHUS_TrsUp);
+    arrows4->addStretch();
+    g4->addLayout(arrows4, 2, 1, 3, 1);
+    g4->addWidget(LstVw_BHUS_Add, 2, 2);
+    g4->addWidget(SBtn_BhUser_Add, 3, 2, Qt::AlignRight);
+    auto* cur4 = new QHBoxLayout;
+    auto* curL = new QVBoxLayout;
+    curL->addWidget(caption(p4, lang.USGP_ST_BHUSNMD));
+    curL->addWidget(LstVw_BHUS_Ndm);
+    auto* leaveL = new QVBoxLayout;
+    leaveL->addWidget(caption(p4, lang.USGP_ST_BHUSDELLB, true));
+    leaveL->addWidget(LstVw_BHUS_Del);
+    leaveL->addWidget(SBtn_BhUser_Del, 0, Qt::AlignRight);
+    cur4->addLayout(curL);
+    cur4->addLayout(leaveL);
+    g4->addLayout(cur4, 4, 2);
+    auto* s4 = new QHBoxLayout;
+    s4->addWidget(LbEdt_SUser_Brh, 1);
+    s4->addWidget(SBtn_SUser_Brh);
+    g4->addLayout(s4, 5, 0);
+    g4->addWidget(Label_BHUS_ScoreNote, 6, 0);
+    g4->addWidget(Label_BhUsSet_Note, 5, 2);
+    g4->setColumnStretch(0, 2);
+    g4->setColumnStretch(2, 3);
 
     // Page 5: a branch's manager.
     auto* p5 = new QWidget(PgCtrl);
@@ -319,7 +377,8 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
 
     for (QToolButton* b : {SBtn_DpMng_TrsRight, SBtn_DpMng_TrsLeft, SBtn_DpMng_TrsBtm, SBtn_DpMng_TrsUp, SBtn_DpMng_Add,
                            SBtn_DpMng_Del, SBtn_UsSet_TrsRight, SBtn_UsSet_TrsLeft, SBtn_TickOffUser, SBtn_Bch_Del,
-                           SBtn_BMG_TrsBtm, SBtn_BMG_TrsUp, SBtn_BhAdmin_Set})
+                           SBtn_BMG_TrsBtm, SBtn_BMG_TrsUp, SBtn_BhAdmin_Set, SBtn_BHUS_TrsRight, SBtn_BHUS_TrsLeft,
+                           SBtn_BHUS_TrsBtm, SBtn_BHUS_TrsUp, SBtn_BhUser_Add, SBtn_BhUser_Del})
         b->setEnabled(false);
 
     // Page 1: the candidates go right only within the limit of deputies.
@@ -448,6 +507,82 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
         }
     });
 
+    // Page 4: whether a member may be chosen to join is one rule for the arrow and the
+    // double click.
+    wirePair(LstVw_BHUS_Ndm, LstVw_BHUS_Del, SBtn_BHUS_TrsBtm, SBtn_BHUS_TrsUp);
+    connect(CBox_BHUS_Sel, &QComboBox::currentIndexChanged, this, [this] { rebuildMembersPage(); });
+    connect(LstVw_BHUS_All, &QTreeWidget::itemSelectionChanged, this, [this] {
+        QTreeWidgetItem* it = LstVw_BHUS_All->selectedItems().isEmpty() ? nullptr : LstVw_BHUS_All->currentItem();
+        const KQUsGrp_GUser* u = it ? m_model.getUserRcd(it->text(kIdColumn)) : nullptr;
+        Label_BHUS_ScoreNote->setText(u ? m_rules.scoreNote(*u, m_branch) : QString());
+        SBtn_BHUS_TrsRight->setEnabled(u && joinRefusal().isEmpty());
+        if (u) {
+            LstVw_BHUS_Add->clearSelection();
+            SBtn_BHUS_TrsLeft->setEnabled(false);
+        }
+    });
+    connect(LstVw_BHUS_Add, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const bool sel = !LstVw_BHUS_Add->selectedItems().isEmpty();
+        SBtn_BHUS_TrsLeft->setEnabled(sel);
+        if (sel) {
+            LstVw_BHUS_All->clearSelection();
+            SBtn_BHUS_TrsRight->setEnabled(false);
+        }
+    });
+    connect(SBtn_BHUS_TrsRight, &QToolButton::clicked, this, [this] { chooseToJoin(); });
+    connect(LstVw_BHUS_All, &QTreeWidget::itemDoubleClicked, this, [this] { chooseToJoin(); });
+    const auto buttons4 = [this] {
+        SBtn_BhUser_Add->setEnabled(LstVw_BHUS_Add->topLevelItemCount() > 0);
+        SBtn_BhUser_Del->setEnabled(LstVw_BHUS_Del->topLevelItemCount() > 0);
+    };
+    connect(SBtn_BHUS_TrsLeft, &QToolButton::clicked, this, [this, buttons4] {
+        moveRow(LstVw_BHUS_Add, LstVw_BHUS_All);
+        SBtn_BHUS_TrsLeft->setEnabled(false);
+        buttons4();
+    });
+    connect(SBtn_BHUS_TrsBtm, &QToolButton::clicked, this, [this, buttons4] {
+        moveRow(LstVw_BHUS_Ndm, LstVw_BHUS_Del);
+        SBtn_BHUS_TrsBtm->setEnabled(false);
+        buttons4();
+    });
+    connect(SBtn_BHUS_TrsUp, &QToolButton::clicked, this, [this, buttons4] {
+        moveRow(LstVw_BHUS_Del, LstVw_BHUS_Ndm);
+        SBtn_BHUS_TrsUp->setEnabled(false);
+        buttons4();
+    });
+    connect(SBtn_BhUser_Add, &QToolButton::clicked, this, [this] {
+        const QStringList chosen = ids(LstVw_BHUS_Add);
+        if (chosen.isEmpty()) {
+            SBtn_BhUser_Add->setEnabled(false);
+            return;
+        }
+        if (branchRows() > TKQGrpSettingRules::BranchMembersLimit) {
+            showMessage(Label_BhUsSet_Note->text());
+            return;
+        }
+        if (TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr) {
+            b->dSnd_GnGrp_MvUserToBranch(0, m_branch.bchid, chosen);
+            setEnabled_BchUserSet(false);
+        }
+    });
+    connect(SBtn_BhUser_Del, &QToolButton::clicked, this, [this] {
+        const QStringList chosen = ids(LstVw_BHUS_Del);
+        if (chosen.isEmpty()) {
+            SBtn_BhUser_Del->setEnabled(false);
+            return;
+        }
+        const QString refused = m_rules.checkLeave(chosen);
+        if (!refused.isEmpty()) {
+            showMessage(refused);
+            return;
+        }
+        if (TKQGnrlTrsBean* b = m_host.bean ? m_host.bean() : nullptr) {
+            b->dSnd_GnGrp_MvUserToBranch(m_branch.bchid, 0, chosen);
+            setEnabled_BchUserSet(false);
+        }
+    });
+    connect(SBtn_SUser_Brh, &QToolButton::clicked, this, [this] { search(LbEdt_SUser_Brh, LstVw_BHUS_All); });
+
     // Page 5: one manager at most; the set button sends the manager list's member (none:
     // the manager is revoked).
     connect(CBox_BMG_Sel, &QComboBox::currentIndexChanged, this, [this] { rebuildManagerPage(); });
@@ -523,7 +658,7 @@ qint32 TDlgZRGrpSetting2::chosenBranch(QComboBox* box) const
 
 void TDlgZRGrpSetting2::fillSelectors()
 {
-    for (QComboBox* box : {CBox_BMG_Sel, CBox_BHNM_Sel}) {
+    for (QComboBox* box : {CBox_BHUS_Sel, CBox_BMG_Sel, CBox_BHNM_Sel}) {
         const qint32 was = chosenBranch(box);
         const QSignalBlocker block(box);
         box->clear();
@@ -532,6 +667,7 @@ void TDlgZRGrpSetting2::fillSelectors()
         const int at = box->findData(was);
         box->setCurrentIndex(at >= 0 ? at : (box->count() ? 0 : -1));
     }
+    rebuildMembersPage();
     rebuildManagerPage();
     const KQUsGrp_GUnit* b = m_rules.SMap_BnchInfo.value(chosenBranch(CBox_BHNM_Sel));
     Edit_BHNM_NewM->setText(b ? b->gunit_name : QString());
@@ -592,11 +728,15 @@ bool TDlgZRGrpSetting2::to_SetShow()
     const auto pages = TKQGrpSettingRules::pagesFor(m_host.ownPlain && m_host.ownPlain(),
                                                     m_host.ownBranchManager && m_host.ownBranchManager(),
                                                     m_host.ownDeputy && m_host.ownDeputy());
-    // The pages this window has: all but the members of a branch.
     QList<int> shown;
     for (TKQGrpSettingRules::Page p : pages.visible)
-        if (p != TKQGrpSettingRules::BranchMembers)
-            shown.append(p);
+        shown.append(p);
+    // A branch manager sees only the own branch.
+    const bool own = m_host.ownBranchManager && m_host.ownBranchManager();
+    CBox_BHUS_Sel->setEnabled(!own);
+    if (own && m_host.ownId)
+        if (const KQUsGrp_GUser* me = m_model.getUserRcd(m_host.ownId()))
+            CBox_BHUS_Sel->setCurrentIndex(CBox_BHUS_Sel->findData(me->guser_gunit));
     for (int i = 0; i < 7; ++i)
         SBtn_Lft[i]->setVisible(shown.contains(i));
     if (pages.close || shown.isEmpty()) {
@@ -849,6 +989,68 @@ void TDlgZRGrpSetting2::setEnabled_BchAddOrDel(bool on)
     SBtn_Bch_Del->setEnabled(false);
     if (on)
         Label_BchAddOrDel_Note->clear();
+}
+
+int TDlgZRGrpSetting2::branchRows() const
+{
+    return LstVw_BHUS_Add->topLevelItemCount() + LstVw_BHUS_Ndm->topLevelItemCount() +
+           LstVw_BHUS_Del->topLevelItemCount();
+}
+
+QString TDlgZRGrpSetting2::joinRefusal() const
+{
+    QTreeWidgetItem* it = LstVw_BHUS_All->selectedItems().isEmpty() ? nullptr : LstVw_BHUS_All->currentItem();
+    const KQUsGrp_GUser* u = it ? m_model.getUserRcd(it->text(kIdColumn)) : nullptr;
+    return u ? m_rules.checkJoinMember(*u, m_branch, branchRows()) : QStringLiteral("-");
+}
+
+void TDlgZRGrpSetting2::chooseToJoin()
+{
+    const QString refused = joinRefusal();
+    if (refused == QLatin1String("-"))
+        return;
+    if (!refused.isEmpty()) {
+        showMessage(refused);
+        return;
+    }
+    moveRow(LstVw_BHUS_All, LstVw_BHUS_Add);
+    SBtn_BHUS_TrsRight->setEnabled(false);
+    SBtn_BhUser_Add->setEnabled(true);
+}
+
+void TDlgZRGrpSetting2::rebuildMembersPage()
+{
+    const TKQZRContestDftRuleObj* rules = m_host.rules ? m_host.rules() : nullptr;
+    static const TKQZRContestDftRuleObj shipped{QString()};
+    m_branch = m_rules.branchState(chosenBranch(CBox_BHUS_Sel), rules ? *rules : shipped);
+    for (QTreeWidget* l : {LstVw_BHUS_All, LstVw_BHUS_Add, LstVw_BHUS_Ndm, LstVw_BHUS_Del})
+        l->clear();
+    fillSorted(m_rules.SMap_BchUser, [this](KQUsGrp_GUser* u) { addRow(LstVw_BHUS_All, u); });
+    if (m_branch.bchid > 0)
+        for (KQUsGrp_GUser* u : m_model.get_AllBnchUser(m_branch.bchid))
+            addRow(LstVw_BHUS_Ndm, u);
+    Label_BHUS_ScoreNote->clear();
+    setEnabled_BchUserSet(true);
+}
+
+void TDlgZRGrpSetting2::bch_BchUsMoveToOther(const QStringList& usids, qint32 src, qint32)
+{
+    m_rules.bch_BchUsMoveToOther(usids, src);
+    rebuildMembersPage();
+    rebuildManagerPage();
+}
+
+void TDlgZRGrpSetting2::setEnabled_BchUserSet(bool on)
+{
+    CBox_BHUS_Sel->setEnabled(on && !(m_host.ownBranchManager && m_host.ownBranchManager()));
+    for (QTreeWidget* l : {LstVw_BHUS_All, LstVw_BHUS_Add, LstVw_BHUS_Ndm, LstVw_BHUS_Del}) {
+        l->setEnabled(on);
+        l->clearSelection();
+    }
+    for (QToolButton* b : {SBtn_BHUS_TrsRight, SBtn_BHUS_TrsLeft, SBtn_BHUS_TrsBtm, SBtn_BHUS_TrsUp})
+        b->setEnabled(false);
+    SBtn_BhUser_Add->setEnabled(on && LstVw_BHUS_Add->topLevelItemCount() > 0);
+    SBtn_BhUser_Del->setEnabled(on && LstVw_BHUS_Del->topLevelItemCount() > 0);
 }
 
 void TDlgZRGrpSetting2::dNtSnd_MultMail()

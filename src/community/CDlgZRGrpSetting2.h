@@ -19,6 +19,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TKQGOLangDic;
 class TKQGnrlTrsBean;
+class TKQZRContestDftRuleObj;
 
 class TDlgZRGrpSetting2 : public TKQDlgRpSkinIntface
 {
@@ -34,7 +35,9 @@ public:
         // Group mail: free recipients, fee per recipient above (0: free) and its text.
         qint32 mailFree = 0, mailFee = 0;
         QString mailFeeText;
-        std::function<QString(qint32 code)> mailError; // the text of a refused mail
+        std::function<QString(qint32 code)> mailError;        // the text of a refused mail
+        std::function<const TKQZRContestDftRuleObj*()> rules; // the score ranges of the levels
+        std::function<QString()> ownId;
     };
     TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent = nullptr);
 
@@ -50,6 +53,9 @@ public:
     void bch_DelOne(qint32 bchid); // before the model removes the branch
     void bch_BchAdminSet(qint32 bchid, const QString& previous, const QString& now);
     void bch_BchReName(qint32 bchid);
+    // Members moved from branch src to branch dst (after the model moved them).
+    void bch_BchUsMoveToOther(const QStringList& usids, qint32 src, qint32 dst);
+    void setEnabled_BchUserSet(bool on);
     void setEnabled_DpMnySet(bool on);
     void setEnabled_UserSet(bool on);
     void setEnabled_BchAddOrDel(bool on);
@@ -82,6 +88,15 @@ public:
     QComboBox *CBox_BAD_ChsTp = nullptr, *CBox_BAD_Level = nullptr;
     QToolButton *SBtn_Bch_Add = nullptr, *SBtn_Bch_Del = nullptr;
     QLabel* Label_BchAddOrDel_Note = nullptr;
+    // Page 4, members of a branch.
+    QComboBox* CBox_BHUS_Sel = nullptr;
+    QTreeWidget *LstVw_BHUS_All = nullptr, *LstVw_BHUS_Add = nullptr, *LstVw_BHUS_Ndm = nullptr,
+                *LstVw_BHUS_Del = nullptr;
+    QToolButton *SBtn_BHUS_TrsRight = nullptr, *SBtn_BHUS_TrsLeft = nullptr, *SBtn_BHUS_TrsBtm = nullptr,
+                *SBtn_BHUS_TrsUp = nullptr, *SBtn_BhUser_Add = nullptr, *SBtn_BhUser_Del = nullptr,
+                *SBtn_SUser_Brh = nullptr;
+    QLineEdit* LbEdt_SUser_Brh = nullptr;
+    QLabel *Label_BHUS_ScoreNote = nullptr, *Label_BhUsSet_Note = nullptr;
     // Page 5, a branch's manager.
     QComboBox* CBox_BMG_Sel = nullptr;
     QTreeWidget *LstVw_BMG_NUsList = nullptr, *LstVw_BMG_NAdm = nullptr;
@@ -121,6 +136,13 @@ private:
     qint32 chosenBranch(QComboBox* box) const;
     void rebuildManagerPage();
     void dNtSnd_MultMail();
+    void rebuildMembersPage();
+    int branchRows() const;
+    // The member chosen in the list of all members may join the chosen branch (the
+    // message when not); the arrow and a double click go by this one rule.
+    QString joinRefusal() const;
+    void chooseToJoin();
+    TKQGrpSettingRules::TBranchState m_branch;
     void wirePair(QTreeWidget* a, QTreeWidget* b, QToolButton* toB, QToolButton* toA);
 
     const TKQGOLangDic& m_lang;

@@ -1,5 +1,6 @@
 #include "groups/CKQGrpSettingRules.h"
 
+#include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
@@ -123,6 +124,69 @@ TKQGrpSettingRules::TCheck TKQGrpSettingRules::checkBranchManager(const QStringL
     if (u->usType_IsBhMng())
         return {KQFillTemplate(m_lang.USGP_MSG_BCHADMINSETPMTDP, {u->guser_id})};
     return {{}, true};
+}
+
+namespace {
+qint32 scoreFor(const KQUsGrp_GUser& u, qint32 kind)
+{
+    return kind == 1 ? u.guser_scoreCC : kind == 2 ? u.guser_scoreIC : u.guser_scoreGO;
+}
+} // namespace
+
+TKQGrpSettingRules::TBranchState TKQGrpSettingRules::branchState(qint32 bchid,
+                                                                 const TKQZRContestDftRuleObj& rules) const
+{
+    TBranchState st;
+    const KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid);
+    if (!b)
+        return st;
+    st.bchid = bchid;
+    st.kind = b->gunit_chstype;
+    st.kindText = TKQZRUsGroupUtils::get_ChsTypeString(m_lang, b->gunit_chstype);
+    TKQZRUsGroupUtils::get_GpLevUsScoreRng(rules, b->gunit_level, st.min, st.max);
+    st.outOfRange = QString(m_lang.USGP_ERR_USSCORENOTINGPLEV2)
+                        .replace(QStringLiteral("%2%"), st.kindText)
+                        .replace(QStringLiteral("%3%"), get_ScrRangeShowStr(st.min, st.max));
+    return st;
+}
+
+QString TKQGrpSettingRules::scoreNote(const KQUsGrp_GUser& u, const TBranchState& st) const
+{
+    if (!u.guser_scoreIni)
+        return m_lang.ZRCNT_USSCOR_NOTINI;
+    return st.kindText + QStringLiteral(" : ") + QString::number(scoreFor(u, st.kind));
+}
+
+QString TKQGrpSettingRules::checkJoinMember(const KQUsGrp_GUser& u, const TBranchState& st, int rows) const
+{
+    if (rows >= BranchMembersLimit)
+        return KQFillTemplate(m_lang.USGP_MSG_BCHUSERLIMITNOTE, {QString::number(BranchMembersLimit)});
+    if (!u.guser_scoreIni)
+        return KQFillTemplate(m_lang.USGP_ERR_USSCORENOTINI, {u.guser_name});
+    const qint32 score = scoreFor(u, st.kind);
+    if (st.bchid < 0 || score < st.min || score > st.max)
+        return QString(st.outOfRange).replace(QStringLiteral("%1%"), u.guser_name);
+    return {};
+}
+
+QString TKQGrpSettingRules::checkLeave(const QStringList& usids) const
+{
+    for (const QString& id : usids) {
+        const KQUsGrp_GUser* u = m_model.getUserRcd(id);
+        if (u && u->usType_IsBhMng())
+            return m_lang.USGP_ERR_BHADMINNOTMV;
+    }
+    return {};
+}
+
+void TKQGrpSettingRules::bch_BchUsMoveToOther(const QStringList& usids, qint32 srcbchid)
+{
+    for (const QString& id : usids) {
+        if (srcbchid == 0)
+            SMap_BchUser.remove(id);
+        else if (KQUsGrp_GUser* u = m_model.getUserRcd(id))
+            SMap_BchUser.insert(id, u);
+    }
 }
 
 QString TKQGrpSettingRules::mailFeeNote(qint32 freect, qint32 fee, const QString& feeText) const

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 class TKQGOLangDic;
+class TKQZRContestDftRuleObj;
 
 class TKQGrpSettingRules
 {
@@ -59,6 +60,22 @@ public:
     QString mailFeeNote(qint32 freect, qint32 fee, const QString& feeText) const;
     QString checkGroupMail(int recipients, qint32 freect, qint32 fee, const QString& fund) const;
     QString mailResultText(qint32 retcode, qint32 csmcount, const QString& error) const;
+    // Members of a branch: the branch chosen on that page, what a member's score says
+    // about it, and the checks before moving members in or out. One rule decides both
+    // whether a member may be chosen and whether the choice is taken.
+    static constexpr int BranchMembersLimit = 9;
+    struct TBranchState
+    {
+        qint32 bchid = -1;
+        qint32 kind = 0, min = -1, max = -1;
+        QString kindText, outOfRange; // outOfRange: %1% is the nickname
+    };
+    TBranchState branchState(qint32 bchid, const TKQZRContestDftRuleObj& rules) const;
+    QString scoreNote(const KQUsGrp_GUser& u, const TBranchState& st) const;
+    // Empty when the member may join the branch (rows: join + current + leave rows).
+    QString checkJoinMember(const KQUsGrp_GUser& u, const TBranchState& st, int rows) const;
+    QString checkLeave(const QStringList& usids) const;
+    void bch_BchUsMoveToOther(const QStringList& usids, qint32 srcbchid);
     // The branch ids in the order of the branch selectors.
     QList<qint32> branchOrder() const { return SMap_BnchInfo.keys(); }
 

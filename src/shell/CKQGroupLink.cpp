@@ -160,6 +160,8 @@ TDlgZRGrpSetting2* TKQGroupLink::to_ShowSlfGpSettingDlg2()
                 host.mailFee = rules->pmt_gpmail_csmfee;
                 host.mailFeeText = rules->pmt_gpmail_csmfee_str;
             }
+            host.rules = [form] { return form->CNTRULE_DIC(); };
+            host.ownId = [form] { return form->USER_INFO() ? form->USER_INFO()->user_id : QString(); };
             host.mailError = [form](qint32 code) {
                 return form->MailLink() ? form->MailLink()->model().get_NtErrMsg(code) : QString();
             };
@@ -321,10 +323,14 @@ void TKQGroupLink::dRec_GnGrp_NewPeopleCmIn(const KQUsGrp_GUser& newus)
     }
 }
 
-void TKQGroupLink::dRec_GnGrp_MvUserToBranch(qint32, qint32 dstbchid, const QStringList& usidlist)
+void TKQGroupLink::dRec_GnGrp_MvUserToBranch(qint32 srcbchid, qint32 dstbchid, const QStringList& usidlist)
 {
+    if (usidlist.isEmpty())
+        return;
     for (const QString& id : usidlist)
         m_model.MoveUserToUnit(id, dstbchid);
+    if (TDlgZRGrpSetting2* dlg = settingDlg())
+        dlg->bch_BchUsMoveToOther(usidlist, srcbchid, dstbchid);
 }
 
 void TKQGroupLink::dRec_GnGrp_AsDpMng(const QStringList& usidlist)
@@ -457,7 +463,7 @@ void TKQGroupLink::dRec_GnGrp_ErrDelBch(qint32)
 
 void TKQGroupLink::dRec_GnGrp_ErrMvUsToBh(qint32)
 {
-    refusal(m_form.LANG_DIC().USGP_OPE_MvUsToBh);
+    refusal(m_form.LANG_DIC().USGP_OPE_MvUsToBh, &TDlgZRGrpSetting2::setEnabled_BchUserSet);
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrAsgDpMng(qint32)

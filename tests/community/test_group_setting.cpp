@@ -3,6 +3,7 @@
 // the request bodies, the lists following the confirmations, and pictures.
 #include "beans/CKQGnrlTrsBean.h"
 #include "community/CDlgZRGrpSetting2.h"
+#include "contest/CKQZRContestDftRuleObj.h"
 #include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQWrdLabel.h"
 #include "core/CKQCoreServices.h"
@@ -115,6 +116,8 @@ protected:
         h.mailFee = 1000;
         h.mailFeeText = "1,000";
         h.mailError = [](qint32 code) { return QStringLiteral("refused %1").arg(code); };
+        h.rules = [this] { return &rules; };
+        h.ownId = [] { return QStringLiteral("boss"); };
         auto dlg = std::make_unique<TDlgZRGrpSetting2>(svc.dic, model, std::move(h));
         dlg->show();
         dlg->to_SetShow();
@@ -133,6 +136,7 @@ protected:
                         [] { return QStringLiteral("BOSS"); }, [] { return true; }, [](bool) {},
                         [] { return QStringLiteral("Default"); }}};
     QString role = "founder";
+    const TKQZRContestDftRuleObj rules{QString()};
 };
 
 } // namespace
@@ -145,7 +149,7 @@ TEST_F(GroupSetting, PagesByRole)
         QList<int> buttons; // visible page buttons
         int page;
     };
-    const Case cases[] = {{"founder", {0, 1, 2, 4, 5, 6}, 0}, {"deputy", {2, 4, 6}, 2}};
+    const Case cases[] = {{"founder", {0, 1, 2, 3, 4, 5, 6}, 0}, {"deputy", {2, 3, 4, 6}, 2}, {"branch", {3}, 3}};
     for (const Case& c : cases) {
         role = c.role;
         auto dlg = open();
@@ -335,6 +339,66 @@ TEST_F(GroupSetting, GroupMailChecksTheMoneyAndSends)
     dlg->dNtRec_GpMailRst(0, 5000);
     EXPECT_EQ(dlg->Lbl_MsgGpSd_Nt->text(),
               QString(svc.dic.UMIL_GPMNT4).replace("%1%", QString(svc.dic.SMAIL_RWD_COP).replace("%1%", "5,000")));
+}
+
+TEST_F(GroupSetting, BranchMembersByScoreAndLimit)
+{
+    // South is a level 2 branch of Chinese chess: scores 3000 to 6999.
+    struct Score
+    {
+        QString id;
+        bool ini;
+        qint32 cc;
+    };
+    for (const Score& s : {Score{"ann", true, 3000}, Score{"dan", true, 7000}, Score{"eve", false, 0}}) {
+        KQUsGrp_GUser* u = model.getUserRcd(s.id);
+        u->guser_scoreIni = s.ini;
+        u->guser_scoreCC = s.cc;
+    }
+    auto dlg = open();
+    dlg->SBtn_Lft[3]->click();
+    dlg->CBox_BHUS_Sel->setCurrentIndex(dlg->CBox_BHUS_Sel->findData(2));
+    EXPECT_EQ(rows(dlg->LstVw_BHUS_Ndm), (QStringList{"cat"}));
+    struct Case
+    {
+        QString id;
+        bool arrow;
+        QString note;
+    };
+    const Case cases[] = {
+        {"ann", true, svc.dic.CAP_CPCCHS + " : 3000"},
+        {"dan", false, svc.dic.CAP_CPCCHS + " : 7000"},
+        {"eve", false, svc.dic.ZRCNT_USSCOR_NOTINI},
+    };
+    for (const Case& c : cases) {
+        pick(dlg->LstVw_BHUS_All, c.id);
+        EXPECT_EQ(dlg->SBtn_BHUS_TrsRight->isEnabled(), c.arrow) << c.id.toStdString();
+        EXPECT_EQ(dlg->Label_BHUS_ScoreNote->text(), c.note) << c.id.toStdString();
+    }
+    // A double click on an out-of-range member is refused as the arrow is.
+    pick(dlg->LstVw_BHUS_All, "dan");
+    emit dlg->LstVw_BHUS_All->itemDoubleClicked(dlg->LstVw_BHUS_All->currentItem(), 1);
+    EXPECT_TRUE(rows(dlg->LstVw_BHUS_Add).isEmpty());
+    EXPECT_TRUE(dlg->lastMessage.contains("DAN"));
+    shot(*dlg, "branchmembers");
+
+    pick(dlg->LstVw_BHUS_All, "ann");
+    dlg->SBtn_BHUS_TrsRight->click();
+    dlg->SBtn_BhUser_Add->click();
+    EXPECT_EQ(port.sent, (QStringList{QString::number(qint32(KQTrs::TSAct_ZRGrpMvUsToBrnch)) + " 0|2|ann"}));
+    model.MoveUserToUnit("ann", 2);
+    dlg->bch_BchUsMoveToOther({"ann"}, 0, 2);
+    EXPECT_EQ(rows(dlg->LstVw_BHUS_Ndm), (QStringList{"ann", "cat"}));
+    EXPECT_FALSE(rows(dlg->LstVw_BHUS_All).contains("ann"));
+
+    // A branch manager does not leave.
+    model.bhAdmin_set(2, "cat");
+    port.sent.clear();
+    pick(dlg->LstVw_BHUS_Ndm, "cat");
+    dlg->SBtn_BHUS_TrsBtm->click();
+    dlg->SBtn_BhUser_Del->click();
+    EXPECT_EQ(dlg->lastMessage, svc.dic.USGP_ERR_BHADMINNOTMV);
+    EXPECT_TRUE(port.sent.isEmpty());
 }
 
 TEST_F(GroupSetting, SearchMovesMatchesToTheTop)

@@ -74,6 +74,9 @@ TEST_F(GroupClients, FounderSettingsReachTheOtherMember)
     alice->send(QStringLiteral("group unbranch 2"));
     EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:bob,sample02,alice;1:sample01;3:"))) << bob->all().toStdString();
 
+    alice->send(QStringLiteral("group join 3 bob"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral(";3:bob"))) << bob->all().toStdString();
+
     alice->send(QStringLiteral("group rename 1 Harbour"));
     EXPECT_TRUE(
         bob->replyHolds(QStringLiteral("group state"), QStringLiteral("branch1 "), QStringLiteral("name=Harbour ")))
@@ -91,6 +94,6 @@ TEST_F(GroupClients, FounderSettingsReachTheOtherMember)
     EXPECT_EQ(server->mail().box(QStringLiteral("bob"), TKQLocalMail::Group).first()->title, QStringLiteral("Meeting"));
 
     alice->send(QStringLiteral("group remove sample02"));
-    EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:bob,alice;1:sample01;3:"))) << bob->all().toStdString();
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:alice;1:sample01;3:bob"))) << bob->all().toStdString();
     EXPECT_EQ(server->group().member(QStringLiteral("sample02")), nullptr);
 }

@@ -1,5 +1,6 @@
 // The group settings window's rules: pages by role, the checks before each request,
 // and the indexes following the server's confirmations.
+#include "contest/CKQZRContestDftRuleObj.h"
 #include "groups/CKQGrpSettingRules.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
@@ -268,6 +269,43 @@ TEST(GroupSettingRules, GroupMailCostAgainstTheFund)
     EXPECT_EQ(r.mailResultText(0, 0, "x"),
               QString(l.UMIL_GPMNT4).replace("%1%", QString(l.SMAIL_RWD_COP).replace("%1%", "0")));
     EXPECT_EQ(r.mailResultText(17102, 0, "no members"), "no members");
+}
+
+TEST(GroupSettingRules, JoiningABranchByScoreAndLimit)
+{
+    TFixture f;
+    TKQGrpSettingRules r(lang(), f.group);
+    const TKQZRContestDftRuleObj rules{QString()};
+    const auto st = r.branchState(1, rules); // level 1, Go: up to 2999
+    const TKQGOLangDic& l = lang();
+    struct Case
+    {
+        bool ini;
+        qint32 go;
+        int rows;
+        bool joins;
+        QString starts;
+    };
+    const Case cases[] = {
+        {true, 2999, 8, true, ""},
+        {true, 3000, 0, false, QString(st.outOfRange).replace("%1%", "ANN")},
+        {false, 100, 0, false, QString(l.USGP_ERR_USSCORENOTINI).replace("%1%", "ANN")},
+        {true, 100, 9, false, QString(l.USGP_MSG_BCHUSERLIMITNOTE).replace("%1%", "9")},
+    };
+    for (const Case& c : cases) {
+        KQUsGrp_GUser* u = f.group.getUserRcd("ann");
+        u->guser_scoreIni = c.ini;
+        u->guser_scoreGO = c.go;
+        const QString got = r.checkJoinMember(*u, st, c.rows);
+        EXPECT_EQ(got.isEmpty(), c.joins) << c.go << " " << c.rows;
+        EXPECT_EQ(got, c.starts) << c.go << " " << c.rows;
+    }
+    EXPECT_EQ(r.checkLeave({"ben", "nmg"}), l.USGP_ERR_BHADMINNOTMV);
+    EXPECT_EQ(r.checkLeave({"ben"}), "");
+    r.bch_BchUsMoveToOther({"ann"}, 0);
+    EXPECT_FALSE(r.SMap_BchUser.contains("ann"));
+    r.bch_BchUsMoveToOther({"ben"}, 1);
+    EXPECT_TRUE(r.SMap_BchUser.contains("ben"));
 }
 
 TEST(GroupSettingRules, SearchFindsRowsInOrder)

@@ -229,8 +229,8 @@ private:
     // The group: "group chat <text...>" (the hall's group chat input), "group move <user
     // id> <branch>" (a manager's move of a member), "group settings" (the panel's
     // settings entry), "group appoint|remove <user id>", "group branch <name>|unbranch
-    // <id>", "group rename <id> <name>", "group manager <branch> <user id>" and "group
-    // mail <title> <text...>" (pages of the settings window) and "group state", which reports "group
+    // <id>", "group rename <id> <name>", "group join|manager <branch> <user id>" and
+    // "group mail <title> <text...>" (pages of the settings window) and "group state", which reports "group
     // caption=<caption> tree=<branch>:<members>;... deputies=<ids> settings=<0|1> chat=<lines>".
     void groupCommand(const QStringList& w)
     {
@@ -264,6 +264,10 @@ private:
             d->CBox_BHNM_Sel->setCurrentIndex(d->CBox_BHNM_Sel->findData(w[2].toInt()));
             d->Edit_BHNM_NewM->setText(w.mid(3).join(QLatin1Char(' ')));
             d->SBtn_BhRenM_Set->click();
+        } else if (d && w.size() > 3 && what == QLatin1String("join")) {
+            d->SBtn_Lft[3]->click();
+            d->CBox_BHUS_Sel->setCurrentIndex(d->CBox_BHUS_Sel->findData(w[2].toInt()));
+            pickAndClick(d->LstVw_BHUS_All, 2, w[3], {d->SBtn_BHUS_TrsRight, d->SBtn_BhUser_Add});
         } else if (d && w.size() > 3 && what == QLatin1String("manager")) {
             d->SBtn_Lft[4]->click();
             d->CBox_BMG_Sel->setCurrentIndex(d->CBox_BMG_Sel->findData(w[2].toInt()));
