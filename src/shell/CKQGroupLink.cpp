@@ -196,6 +196,16 @@ void TKQGroupLink::sgrp_GpUsInCome(const QString& usid)
         m_panel->reUpdate_GrpTitleDscShow();
 }
 
+void TKQGroupLink::sgrp_UsIfStsChg(const TKQGoUserInfo& usif)
+{
+    if (KQUsGrp_GUser* u = m_model.getUserRcd(usif.user_id)) {
+        u->guser_scoreIni = usif.usScore_IsIni;
+        u->guser_scoreGO = usif.usScore_GO;
+        u->guser_scoreCC = usif.usScore_CC;
+        u->guser_scoreIC = usif.usScore_IC;
+    }
+}
+
 void TKQGroupLink::sgrp_GpUsOutLeave(const QString& usid)
 {
     m_model.OutLeave_GrpUser(usid);
@@ -336,8 +346,12 @@ void TKQGroupLink::dRec_GnGrp_MvUserToBranch(qint32 srcbchid, qint32 dstbchid, c
 void TKQGroupLink::dRec_GnGrp_AsDpMng(const QStringList& usidlist)
 {
     m_model.usTypeSet_DpMng(usidlist, true);
-    if (TDlgZRGrpSetting2* dlg = settingDlg())
+    if (TDlgZRGrpSetting2* dlg = settingDlg()) {
+        // The own user made deputy sees the deputy's pages.
+        if (m_form.USER_INFO() && usidlist.contains(m_form.USER_INFO()->user_id) && !dlg->to_SetShow())
+            return;
         dlg->usTypeSet_DpMng(usidlist, true);
+    }
 }
 
 void TKQGroupLink::dRec_GnGrp_RvkDpMng(const QStringList& usidlist)

@@ -28,6 +28,8 @@ public:
     // A member came online or went offline (the hall's user lists).
     void sgrp_GpUsInCome(const QString& usid);
     void sgrp_GpUsOutLeave(const QString& usid);
+    // A user's record changed: a member's four scores follow it.
+    void sgrp_UsIfStsChg(const TKQGoUserInfo& usif);
 
     // Every group of the service (GrpInfo_LstMng), the applications to the own group
     // (GrpOpeLstMng_BeApp) and the invitations of other groups (GrpOpeLstMng_BeVte).

@@ -104,8 +104,10 @@ public:
     {
         if (TFrameHall* h = m_form.hall())
             h->user_Add(1, &user, true);
-        if (TKQGroupLink* g = m_form.GroupLink())
+        if (TKQGroupLink* g = m_form.GroupLink()) {
             g->sgrp_GpUsInCome(user.user_id);
+            g->sgrp_UsIfStsChg(user);
+        }
     }
     void dRec_Grl_UserLgOut(const QString& usid) override
     {

@@ -1,7 +1,7 @@
 // The user group between two whole clients through the local server: both see the
 // sample group in the hall's group page, a line of group chat reaches the other, the
 // founder moves a member between branches and both trees follow, a plain member's move
-// is refused by the server, and the founder's settings window changes the group for both.
+// is refused by the server, a member going offline is counted so, and the founder's settings window changes the group for both.
 #include "KQE2EClient.h"
 
 #include <QTest>
@@ -46,6 +46,10 @@ TEST_F(GroupClients, ChatAndAMoveBetweenBranchesReachBothMembers)
     bob->send(QStringLiteral("group move alice 2"));
     EXPECT_FALSE(bob->waitFor(QStringLiteral("box ")).isEmpty()) << bob->all().toStdString();
     EXPECT_EQ(server->group().member(QStringLiteral("alice"))->branch, 0);
+
+    // Bob goes offline: the founder's caption counts one member online fewer.
+    bob.reset();
+    EXPECT_TRUE(groupHas(*alice, QStringLiteral("caption=Local Go Club (3/4)"))) << alice->all().toStdString();
 }
 
 // The founder's settings window: a deputy appointed, a branch created, deleted and
