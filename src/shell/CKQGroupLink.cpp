@@ -288,11 +288,19 @@ void TKQGroupLink::dRec_GnGrp_CrtNewBranch(const KQUsGrp_GUnit& newbch)
 
 void TKQGroupLink::dRec_GnGrp_DelBranch(qint32 bchid)
 {
-    if (bchid == 0 || !m_model.getUnitRcd(bchid))
+    const KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid);
+    if (bchid == 0 || !b)
         return;
+    auto* me = const_cast<TKQGoUserInfo*>(m_form.USER_INFO());
+    const bool ownBranch = me && !b->gunit_mngusid.isEmpty() && b->gunit_mngusid == me->user_id;
     if (TDlgZRGrpSetting2* dlg = settingDlg())
         dlg->bch_DelOne(bchid);
     m_model.DelOneUnit(bchid);
+    // The manager of the deleted branch manages nothing any more.
+    if (ownBranch) {
+        me->ustype_gpset_BranchMng(false);
+        closeSettings();
+    }
 }
 
 void TKQGroupLink::dRec_GnGrp_NewAppInfo(qint32, const QString& usid, const QString& usnick, const QString& appnote)
