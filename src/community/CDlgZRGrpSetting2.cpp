@@ -507,8 +507,8 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
         }
     });
 
-    // Page 4: whether a member may be chosen to join is one rule for the arrow and the
-    // double click.
+    // Page 4: whether a member may be chosen to join is one rule for enabling the arrow
+    // and for taking its click.
     wirePair(LstVw_BHUS_Ndm, LstVw_BHUS_Del, SBtn_BHUS_TrsBtm, SBtn_BHUS_TrsUp);
     connect(CBox_BHUS_Sel, &QComboBox::currentIndexChanged, this, [this] { rebuildMembersPage(); });
     connect(LstVw_BHUS_All, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -530,7 +530,6 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
         }
     });
     connect(SBtn_BHUS_TrsRight, &QToolButton::clicked, this, [this] { chooseToJoin(); });
-    connect(LstVw_BHUS_All, &QTreeWidget::itemDoubleClicked, this, [this] { chooseToJoin(); });
     const auto buttons4 = [this] {
         SBtn_BhUser_Add->setEnabled(LstVw_BHUS_Add->topLevelItemCount() > 0);
         SBtn_BhUser_Del->setEnabled(LstVw_BHUS_Del->topLevelItemCount() > 0);

@@ -139,7 +139,7 @@ private:
     void rebuildMembersPage();
     int branchRows() const;
     // The member chosen in the list of all members may join the chosen branch (the
-    // message when not); the arrow and a double click go by this one rule.
+    // message when not); enabling the arrow and taking its click go by this one rule.
     QString joinRefusal() const;
     void chooseToJoin();
     TKQGrpSettingRules::TBranchState m_branch;

@@ -375,9 +375,10 @@ TEST_F(GroupSetting, BranchMembersByScoreAndLimit)
         EXPECT_EQ(dlg->SBtn_BHUS_TrsRight->isEnabled(), c.arrow) << c.id.toStdString();
         EXPECT_EQ(dlg->Label_BHUS_ScoreNote->text(), c.note) << c.id.toStdString();
     }
-    // A double click on an out-of-range member is refused as the arrow is.
+    // An out-of-range member's click is refused as the arrow is.
     pick(dlg->LstVw_BHUS_All, "dan");
-    emit dlg->LstVw_BHUS_All->itemDoubleClicked(dlg->LstVw_BHUS_All->currentItem(), 1);
+    dlg->SBtn_BHUS_TrsRight->setEnabled(true);
+    dlg->SBtn_BHUS_TrsRight->click();
     EXPECT_TRUE(rows(dlg->LstVw_BHUS_Add).isEmpty());
     EXPECT_TRUE(dlg->lastMessage.contains("DAN"));
     shot(*dlg, "branchmembers");
