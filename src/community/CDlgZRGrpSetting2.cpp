@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kIdColumn = 2;
 
@@ -468,6 +470,8 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     connect(SBtn_SUser_Nrm, &QToolButton::clicked, this, [this] { search(LbEdt_SUser_Nrm, LstVw_US_AllUs); });
 
     // Page 3.
+    LstVw_BAD_All->header()->setSectionsClickable(true);
+    connect(LstVw_BAD_All->header(), &QHeaderView::sectionClicked, this, [this](int c) { sortBranches(c); });
     connect(LstVw_BAD_All, &QTreeWidget::itemSelectionChanged, this,
             [this] { SBtn_Bch_Del->setEnabled(!LstVw_BAD_All->selectedItems().isEmpty()); });
     connect(SBtn_Bch_Add, &QToolButton::clicked, this, [this] {
@@ -865,6 +869,26 @@ void TDlgZRGrpSetting2::addBranchRow(const KQUsGrp_GUnit& b)
     it->setText(3, TKQZRUsGroupUtils::get_ZRGPBchLevelString(m_lang, b.gunit_level));
     for (int i = 0; i < 4; ++i)
         it->setTextAlignment(i, Qt::AlignCenter);
+}
+
+void TDlgZRGrpSetting2::sortBranches(int column)
+{
+    if (LstVw_BAD_All->topLevelItemCount() < 2)
+        return;
+    Sort_FQ = !Sort_FQ;
+    Comp_Sort = column;
+    QList<KQUsGrp_GUnit*> order;
+    for (int i = 0; i < LstVw_BAD_All->topLevelItemCount(); ++i)
+        if (KQUsGrp_GUnit* b = m_rules.SMap_BnchInfo.value(LstVw_BAD_All->topLevelItem(i)->text(0).toInt()))
+            order.append(b);
+    std::stable_sort(order.begin(), order.end(), [this](const KQUsGrp_GUnit* a, const KQUsGrp_GUnit* b) {
+        const int c = TKQGrpSettingRules::compareBranches(*a, *b, Comp_Sort);
+        return Sort_FQ ? c < 0 : c > 0;
+    });
+    LstVw_BAD_All->clear();
+    for (const KQUsGrp_GUnit* b : order)
+        addBranchRow(*b);
+    LstVw_BAD_All->clearSelection();
 }
 
 void TDlgZRGrpSetting2::fillBranches()

@@ -143,6 +143,10 @@ private:
     QString joinRefusal() const;
     void chooseToJoin();
     TKQGrpSettingRules::TBranchState m_branch;
+    // The branch list's sort: the direction flips on every header click, shared by all columns.
+    bool Sort_FQ = true;
+    int Comp_Sort = -1;
+    void sortBranches(int column);
     void wirePair(QTreeWidget* a, QTreeWidget* b, QToolButton* toB, QToolButton* toA);
 
     const TKQGOLangDic& m_lang;

@@ -304,6 +304,23 @@ void TKQGrpSettingRules::bch_DelOne(qint32 bchid)
     }
 }
 
+int TKQGrpSettingRules::compareBranches(const KQUsGrp_GUnit& a, const KQUsGrp_GUnit& b, int column)
+{
+    const auto cmp = [](qint32 x, qint32 y) { return x < y ? -1 : x > y ? 1 : 0; };
+    switch (column) {
+    case 0:
+        return cmp(a.gunit_id, b.gunit_id);
+    case 1:
+        return a.gunit_name.compare(b.gunit_name, Qt::CaseInsensitive);
+    case 2:
+        return cmp(a.gunit_chstype, b.gunit_chstype);
+    case 3:
+        return cmp(a.gunit_level, b.gunit_level);
+    default:
+        return 0;
+    }
+}
+
 QList<int> TKQGrpSettingRules::matches(const QStringList& nicks, const QString& text)
 {
     QList<int> r;

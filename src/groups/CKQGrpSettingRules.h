@@ -91,6 +91,10 @@ public:
     // A branch's manager changed from previous to now (either may be empty).
     void bch_BchAdminSet(const QString& previous, const QString& now);
 
+    // The branch list's order by column 0 id, 1 name (case-insensitive), 2 game kind,
+    // 3 level: below 0 when a goes first ascending, 0 for equal or another column.
+    static int compareBranches(const KQUsGrp_GUnit& a, const KQUsGrp_GUnit& b, int column);
+
     // Member search: the positions of rows whose nickname holds text, in row order.
     static QList<int> matches(const QStringList& nicks, const QString& text);
 

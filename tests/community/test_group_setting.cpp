@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
@@ -261,6 +262,12 @@ TEST_F(GroupSetting, RemovalAndBranchChecks)
     EXPECT_EQ(port.sent, (QStringList{QString::number(qint32(KQTrs::TSAct_ZRGrpDelBrnch)) + " 1"}));
     dlg->bch_DelOne(1);
     model.DelOneUnit(1);
+    EXPECT_EQ(rows(dlg->LstVw_BAD_All, 0), (QStringList{"2", "3"}));
+
+    // Header clicks: the first sorts descending, the next ascending, whatever the column.
+    dlg->LstVw_BAD_All->header()->sectionClicked(1);
+    EXPECT_EQ(rows(dlg->LstVw_BAD_All, 1), (QStringList{"South", "East"}));
+    dlg->LstVw_BAD_All->header()->sectionClicked(0);
     EXPECT_EQ(rows(dlg->LstVw_BAD_All, 0), (QStringList{"2", "3"}));
 }
 

@@ -308,6 +308,19 @@ TEST(GroupSettingRules, JoiningABranchByScoreAndLimit)
     EXPECT_TRUE(r.SMap_BchUser.contains("ben"));
 }
 
+TEST(GroupSettingRules, BranchOrderByColumn)
+{
+    KQUsGrp_GUnit a = branch(2, "north"), b = branch(10, "North");
+    a.gunit_chstype = 1;
+    b.gunit_level = 3;
+    struct Case
+    {
+        int column, expected;
+    };
+    for (const Case& c : {Case{0, -1}, Case{1, 0}, Case{2, 1}, Case{3, -1}, Case{7, 0}})
+        EXPECT_EQ(TKQGrpSettingRules::compareBranches(a, b, c.column), c.expected) << c.column;
+}
+
 TEST(GroupSettingRules, SearchFindsRowsInOrder)
 {
     const QStringList nicks = {"Anna", "Ben", "Hanna", "anne"};
