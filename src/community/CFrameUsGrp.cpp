@@ -62,9 +62,13 @@ TFrameUsGrp::TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost ho
     PMenu_Gp->addSeparator();
     GpMenu_Ext = PMenu_Gp->addAction(lang.USGP_SELFLEAVE);
     GpMenu_Ext->setObjectName(QStringLiteral("GpMenu_Ext"));
-    // The settings, money and contest dialogs of the group are not built: their entries stay off.
-    for (QAction* a : {GpMenu_Set, GpMenu_Mny, GpMenu_Cnt})
+    // The money and contest dialogs of the group are not built: their entries stay off.
+    for (QAction* a : {GpMenu_Mny, GpMenu_Cnt})
         a->setEnabled(false);
+    connect(GpMenu_Set, &QAction::triggered, this, [this] {
+        if (m_host.settings)
+            m_host.settings();
+    });
     connect(GpMenu_Ext, &QAction::triggered, this, [this] {
         if (m_host.leave)
             m_host.leave();

@@ -116,6 +116,7 @@ struct KQUsGrp_AppOrVteInfo
     QString zrapvt_user_nick;
     QString zrapvt_ope_desc;
     QString zrapvt_opedate;
+    qint32 zrapvt_opetype = 0; // 1 application, 2 invitation: set by the receiver, not on the wire
     bool operator==(const KQUsGrp_AppOrVteInfo&) const = default;
 };
 

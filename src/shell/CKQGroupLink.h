@@ -2,8 +2,10 @@
 // The main window's side of the user group: the own-group model (SelfGrp_Obj), the
 // hall's group panel, and the receiver of the general bean's group family, which
 // keeps the model current and shows refusals with the operation's name.
+#include "community/CDlgZRGrpSetting2.h"
 #include "community/CFrameUsGrp.h"
 #include "groups/CKQUserGroup.h"
+#include "groups/CKQZRGroupLists.h"
 #include "protocol/CKQTrsReceivers.h"
 #include "roomkit/CKQNotAvailable.h"
 
@@ -34,6 +36,26 @@ public:
     std::optional<QPair<QString, qint32>> knownGroup(qint32 grpid) const;
     // A member shared a board diagram: kept in the model, announced in the group pane.
     void sgrp_UsScmDgm(const TKQZerinSmcDgm& dgm);
+
+    // A user's record changed: a member's four scores follow it.
+    void sgrp_UsIfStsChg(const TKQGoUserInfo& usif);
+
+    // Every group of the service (GrpInfo_LstMng), the applications to the own group
+    // (GrpOpeLstMng_BeApp) and the invitations of other groups (GrpOpeLstMng_BeVte).
+    TKQZRGroupListMng& groups() { return m_groups; }
+    TKQZRGroupOpeInfoList& applications() { return m_beApp; }
+    TKQZRGroupOpeInfoList& invitations() { return m_beVte; }
+    const KQUsGrp_GrpInfo* get_OneGroupClrInfo(qint32 grpid) const { return m_groups.get_GroupInfo(grpid); }
+    const KQUsGrp_GrpInfo* get_OneGroupClrInfo_ByName(const QString& name) const
+    {
+        return m_groups.get_GroupInfoByName(name);
+    }
+    QString get_GroupName(qint32 grpid) const;
+    int get_GroupLogoImgidx(qint32 grpid) const;
+    const KQUsGrp_GUser* sgrp_OneUserGpInfo(bool isnick, const QString& usidornk);
+    // The group settings window (registered under 41): opened, and the one open now.
+    TDlgZRGrpSetting2* to_ShowSlfGpSettingDlg2();
+    TDlgZRGrpSetting2* settingDlg() const;
 
     // ---- TKQGnrlGroupReceiver ----
     void dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>& gplist) override;
@@ -81,10 +103,7 @@ public:
     void dRec_GnGrp_DspMnyOpeOk(const TKQZRGroupDspMnyObj& sobj) override;
     // The group money dialog's answers: that dialog is not built yet.
     void dRec_GnGrp_ErrDspMnyOpe(qint32) override { TKQNotAvailable::log("group money dialog"); }
-    void dRec_GnGrp_DspMnyOthUsOk(qint32, const TKQZRGroupDspMnyObj&) override
-    {
-        TKQNotAvailable::log("group money dialog");
-    }
+    void dRec_GnGrp_DspMnyOthUsOk(qint32 grpid, const TKQZRGroupDspMnyObj& sobj) override;
     void dRec_GnGrp_DspMnyOthUsErr(qint32) override { TKQNotAvailable::log("group money dialog"); }
     void dRec_GnGrp_VdMnyOpeUser(const QString& usid) override;
     void dRec_GnGrp_ErrVdMnyOpeUser(qint32) override { TKQNotAvailable::log("group money dialog"); }
@@ -94,12 +113,18 @@ private:
     void showGroup(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
                    const QList<KQUsGrp_GUnit>& gutlist, const QList<KQUsGrp_GUser>& guslist);
     void refusal(const QString& operation);
-    // The own group's entry of a received group list, when it has one.
-    void rememberOwnGroup(const QList<KQUsGrp_GrpInfo>& gplist);
     qint32 ownGroupId() const;
+    // A refused settings request: the settings window shows it, else the main window.
+    void refusal(const QString& operation, void (TDlgZRGrpSetting2::*reenable)(bool));
+    void closeSettings();
+    // The own user among a distribution's receivers is told his share.
+    void tellShare(const TKQZRGroupDspMnyObj& sobj, const QString& gname);
+    // The panel's notice of a donation to the own group.
+    void showDonation(const TKQZRGroupRcMnyObj& sdmobj, const QString& nowfdct, const QString& cmsnct);
 
     TZRMForm& m_form;
     TKQUserGroup m_model;
     QPointer<TFrameUsGrp> m_panel;
-    std::optional<KQUsGrp_GrpInfo> m_ownInfo;
+    TKQZRGroupListMng m_groups;
+    TKQZRGroupOpeInfoList m_beApp, m_beVte;
 };

@@ -109,11 +109,18 @@ public:
     {
         if (TFrameHall* h = m_form.hall())
             h->user_Add(1, &user, true);
+        if (TKQGroupLink* g = m_form.GroupLink()) {
+            g->sgrp_GpUsInCome(user.user_id);
+            g->sgrp_UsIfStsChg(user);
+        }
     }
     void dRec_Grl_UserLgOut(const QString& usid) override
     {
         if (TFrameHall* h = m_form.hall())
             h->user_Delete(1, usid);
+        // A member going offline is marked so in the group's tree.
+        if (TKQGroupLink* g = m_form.GroupLink())
+            g->sgrp_GpUsOutLeave(usid);
     }
     void dRec_Grl_RoomCrtOrUpd(const TKQGoRoomInfo& room) override
     {

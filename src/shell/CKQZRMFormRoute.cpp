@@ -141,6 +141,8 @@ IKQUsGrpPanel* TKQZRMFormRoute::groupPanel() const
 
 void TKQZRMFormRoute::sgrp_UsIfStsChg(const TKQGoUserInfo& usif)
 {
-    if (TKQGroupLink* g = m_form.GroupLink())
+    if (TKQGroupLink* g = m_form.GroupLink()) {
         g->sgrp_GpUsInCome(usif.user_id);
+        g->sgrp_UsIfStsChg(usif);
+    }
 }

@@ -47,10 +47,7 @@ bool TZRMForm::show_NoteWithStopBox(const QString& title, const QString& text, c
 
 int TZRMForm::get_GroupLogoImgidx(int grpid) const
 {
-    // Logo number n (from 1) of the loaded logos is entry n + 400 - 1 of the icon list.
-    const std::optional<QPair<QString, qint32>> g = m_group ? m_group->knownGroup(grpid) : std::nullopt;
-    const qint32 count = RES_MIX() ? qint32(RES_MIX()->ListBmp_UsGrpLogo.size()) : 0;
-    return g && g->second >= 1 && g->second <= count ? g->second + 400 - 1 : -1;
+    return m_group ? m_group->get_GroupLogoImgidx(grpid) : -1;
 }
 
 TKQScrBandRule TZRMForm::scoreBandRule() const

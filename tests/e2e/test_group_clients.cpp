@@ -1,7 +1,7 @@
 // The user group between two whole clients through the local server: both see the
 // sample group in the hall's group page, a line of group chat reaches the other, the
-// founder moves a member between branches and both trees follow, and a plain member's
-// move is refused by the server.
+// founder moves a member between branches and both trees follow, a plain member's move
+// is refused by the server, a member going offline is counted so, and the founder's settings window changes the group for both.
 #include "KQE2EClient.h"
 
 #include <QTest>
@@ -46,4 +46,58 @@ TEST_F(GroupClients, ChatAndAMoveBetweenBranchesReachBothMembers)
     bob->send(QStringLiteral("group move alice 2"));
     EXPECT_FALSE(bob->waitFor(QStringLiteral("box ")).isEmpty()) << bob->all().toStdString();
     EXPECT_EQ(server->group().member(QStringLiteral("alice"))->branch, 0);
+
+    // Bob goes offline: the founder's caption counts one member online fewer.
+    bob.reset();
+    EXPECT_TRUE(groupHas(*alice, QStringLiteral("caption=Local Go Club (3/4)"))) << alice->all().toStdString();
+}
+
+// The founder's settings window: a deputy appointed, a branch created, deleted and
+// renamed, a branch manager set and a member removed, each reaching the other member; a plain member has no
+// settings window.
+TEST_F(GroupClients, FounderSettingsReachTheOtherMember)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    ASSERT_TRUE(groupHas(*bob, QStringLiteral("tree=0:bob,alice;1:sample01;2:sample02"))) << bob->all().toStdString();
+
+    bob->send(QStringLiteral("group settings"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("settings=0"))) << bob->all().toStdString();
+
+    alice->send(QStringLiteral("group settings"));
+    ASSERT_TRUE(groupHas(*alice, QStringLiteral("settings=1"))) << alice->all().toStdString();
+    alice->shot(QStringLiteral("group_settings.png"), QStringLiteral("settings"));
+
+    alice->send(QStringLiteral("group appoint bob"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("deputies=bob "))) << bob->all().toStdString();
+    EXPECT_TRUE(groupHas(*alice, QStringLiteral("deputies=bob "))) << alice->all().toStdString();
+    EXPECT_EQ(server->group().member(QStringLiteral("bob"))->role, QStringLiteral("010"));
+
+    alice->send(QStringLiteral("group branch East"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral(";3:"))) << bob->all().toStdString();
+    alice->send(QStringLiteral("group unbranch 2"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:bob,sample02,alice;1:sample01;3:"))) << bob->all().toStdString();
+
+    alice->send(QStringLiteral("group join 3 bob"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral(";3:bob"))) << bob->all().toStdString();
+
+    alice->send(QStringLiteral("group rename 1 Harbour"));
+    EXPECT_TRUE(
+        bob->replyHolds(QStringLiteral("group state"), QStringLiteral("branch1 "), QStringLiteral("name=Harbour ")))
+        << bob->all().toStdString();
+    alice->send(QStringLiteral("group manager 1 sample01"));
+    EXPECT_TRUE(
+        bob->replyHolds(QStringLiteral("group state"), QStringLiteral("branch1 "), QStringLiteral("manager=sample01")))
+        << bob->all().toStdString();
+
+    alice->send(QStringLiteral("group mail Meeting Tonight at eight"));
+    EXPECT_TRUE(alice->replyHolds(QStringLiteral("group state"), QStringLiteral("groupmail "),
+                                  QStringLiteral("The mail was sent")))
+        << alice->all().toStdString();
+    ASSERT_EQ(server->mail().box(QStringLiteral("bob"), TKQLocalMail::Group).size(), 1);
+    EXPECT_EQ(server->mail().box(QStringLiteral("bob"), TKQLocalMail::Group).first()->title, QStringLiteral("Meeting"));
+
+    alice->send(QStringLiteral("group remove sample02"));
+    EXPECT_TRUE(groupHas(*bob, QStringLiteral("tree=0:alice;1:sample01;3:bob"))) << bob->all().toStdString();
+    EXPECT_EQ(server->group().member(QStringLiteral("sample02")), nullptr);
 }

@@ -1,7 +1,6 @@
 #include "CKQLocalGroup.h"
 
 #include "CKQLocalWire.h"
-#include "protocol/CKQTrsBodyReader.h"
 
 using namespace KQWire;
 
@@ -20,8 +19,7 @@ TKQLocalGroup::TKQLocalGroup(TSend send, TOnline online) : m_send(std::move(send
 
 const QList<qint32>& TKQLocalGroup::requests()
 {
-    // Moving members, the group lists, a shared board diagram.
-    static const QList<qint32> ops = {2215, 116, 2235};
+    static const QList<qint32> ops = {2215, 116, 2235, 2201, 2204, 2218, 2221, 2224, 2227, 2230, 1528};
     return ops;
 }
 
@@ -48,7 +46,7 @@ TKQSERObjectPtr TKQLocalGroup::branchWire(qint32 id) const
     for (const TMember& m : m_members)
         if (m.branch == id && m.role.startsWith(QLatin1Char('2')))
             manager = m.id;
-    return Q(I(id), S(m_branches.value(id)), S(manager), I(1), I(0),
+    return Q(I(id), S(m_branches.value(id)), S(manager), I(m_branchLevel.value(id, 1)), I(m_branchKind.value(id)),
              Q(S(QString()), S(QString()), I(-1), I(0), I(0), I(0), Q()), Q());
 }
 
@@ -82,7 +80,7 @@ void TKQLocalGroup::welcome(const QString& userId, bool isNew)
     for (const TMember& m : std::as_const(m_members))
         members->append(memberWire(m));
     const auto own =
-        Q(I(Id), S(m_name), S(QStringLiteral("100000")), S(m_founder), std::move(branches), std::move(members));
+        Q(I(Id), S(m_name), S(QString::number(m_fund)), S(m_founder), std::move(branches), std::move(members));
     m_send(userId, T_BROADCAST, 114, own.get());
     if (isNew) {
         const TKQSERObjectPtr news = memberWire(m_members[userId]);
@@ -93,6 +91,18 @@ void TKQLocalGroup::welcome(const QString& userId, bool isNew)
 void TKQLocalGroup::chat(qint32 op, const TKQGONETSERObject* body)
 {
     toMembers(T_BROADCAST, op, body);
+}
+
+bool TKQLocalGroup::isManager(const QString& userId) const
+{
+    const TMember* who = member(userId);
+    return who && who->role.size() == 3 && (who->role[2] == QLatin1Char('1') || who->role[1] == QLatin1Char('1'));
+}
+
+void TKQLocalGroup::refuse(const QString& userId, qint32 op, qint32 code)
+{
+    const auto refused = Q(I(code));
+    m_send(userId, T_REPLY, op, refused.get());
 }
 
 void TKQLocalGroup::handle(const QString& userId, const TKQGONETSERMessage& msg)
@@ -110,8 +120,203 @@ void TKQLocalGroup::handle(const QString& userId, const TKQGONETSERMessage& msg)
         sharedDiagram(userId, body);
         return;
     }
-    if (msg.get_Head_Operation() != 2215)
+    switch (msg.get_Head_Operation()) {
+    case 2215:
+        moveMembers(userId, body);
+        break;
+    case 2218:
+        setDeputies(userId, body, true);
+        break;
+    case 2221:
+        setDeputies(userId, body, false);
+        break;
+    case 2230:
+        tickOff(userId, body);
+        break;
+    case 2201:
+        createBranch(userId, body);
+        break;
+    case 2204:
+        deleteBranch(userId, body);
+        break;
+    case 2224:
+        setBranchManager(userId, body);
+        break;
+    case 2227:
+        renameBranch(userId, body);
+        break;
+    case 1528:
+        groupMail(userId, body);
+        break;
+    default:
+        break;
+    }
+}
+
+void TKQLocalGroup::setDeputies(const QString& userId, const TKQTrsBodyReader& body, bool on)
+{
+    const qint32 errOp = on ? 2219 : 2222;
+    QStringList ids;
+    for (int i = 0; i < body.count(); ++i)
+        ids << body.get<QString>(i).value_or(QString());
+    int deputies = 0;
+    for (const TMember& m : std::as_const(m_members))
+        deputies += m.role.size() == 3 && m.role[1] == QLatin1Char('1') && m.role[2] != QLatin1Char('1');
+    // Only the founder appoints; only plain members become deputies, and only deputies are revoked.
+    bool fits = isFounder(userId) && !ids.isEmpty() && (!on || deputies + ids.size() <= DeputyLimit);
+    for (const QString& id : std::as_const(ids)) {
+        const TMember* m = member(id);
+        fits = fits && m && (on ? m->role == QLatin1String("100") : m->role == QLatin1String("010"));
+    }
+    if (!fits) {
+        refuse(userId, errOp, NotAllowed);
         return;
+    }
+    auto list = Q();
+    for (const QString& id : std::as_const(ids)) {
+        m_members[id].role = on ? QStringLiteral("010") : QStringLiteral("100");
+        list->append(S(id));
+    }
+    toMembers(T_REPLY, on ? 2220 : 2223, list.get());
+}
+
+void TKQLocalGroup::tickOff(const QString& userId, const TKQTrsBodyReader& body)
+{
+    QStringList ids;
+    for (int i = 0; i < body.count(); ++i)
+        ids << body.get<QString>(i).value_or(QString());
+    // The founder removes plain members only.
+    bool fits = isFounder(userId) && !ids.isEmpty();
+    for (const QString& id : std::as_const(ids)) {
+        const TMember* m = member(id);
+        fits = fits && m && m->role == QLatin1String("100");
+    }
+    if (!fits) {
+        refuse(userId, 2231, NotAllowed);
+        return;
+    }
+    auto list = Q();
+    for (const QString& id : std::as_const(ids))
+        list->append(S(id));
+    // Told before they go, so the removed members learn it too.
+    toMembers(T_REPLY, 2232, list.get());
+    for (const QString& id : std::as_const(ids))
+        m_members.remove(id);
+}
+
+void TKQLocalGroup::createBranch(const QString& userId, const TKQTrsBodyReader& body)
+{
+    const QString name = body.get<QString>(0).value_or(QString()).trimmed();
+    const qint32 kind = body.get<qint32>(1).value_or(-1);
+    const qint32 level = body.get<qint32>(2).value_or(0);
+    bool taken = false;
+    for (const QString& n : std::as_const(m_branches))
+        taken = taken || n == name;
+    if (!isManager(userId) || name.isEmpty() || taken || kind < 0 || kind > 2 || level < 1 || level > 4) {
+        refuse(userId, 2202, NotAllowed);
+        return;
+    }
+    if (m_branches.size() - 1 >= BranchLimit) {
+        refuse(userId, 2202, TooManyBranches);
+        return;
+    }
+    const qint32 id = m_branches.lastKey() + 1;
+    m_branches.insert(id, name);
+    m_branchKind.insert(id, kind);
+    m_branchLevel.insert(id, level);
+    const TKQSERObjectPtr made = branchWire(id);
+    toMembers(T_REPLY, 2203, made.get());
+}
+
+void TKQLocalGroup::deleteBranch(const QString& userId, const TKQTrsBodyReader& body)
+{
+    const qint32 id = body.value<qint32>().value_or(0);
+    if (!isManager(userId) || id == 0 || !m_branches.contains(id)) {
+        refuse(userId, 2205, NotAllowed);
+        return;
+    }
+    m_branches.remove(id);
+    m_branchKind.remove(id);
+    m_branchLevel.remove(id);
+    for (TMember& m : m_members)
+        if (m.branch == id) {
+            m.branch = 0;
+            if (m.role.startsWith(QLatin1Char('2')))
+                m.role[0] = QLatin1Char('1');
+        }
+    const auto gone = I(id);
+    toMembers(T_REPLY, 2206, gone.get());
+}
+
+void TKQLocalGroup::setBranchManager(const QString& userId, const TKQTrsBodyReader& body)
+{
+    const qint32 id = body.get<qint32>(0).value_or(0);
+    const QString chosen = body.get<QString>(1).value_or(QString());
+    // The manager must be a plain member of that branch; none revokes the manager.
+    const TMember* m = chosen.isEmpty() ? nullptr : member(chosen);
+    const bool fits = isManager(userId) && id != 0 && m_branches.contains(id) &&
+                      (chosen.isEmpty() || (m && m->branch == id && m->role == QLatin1String("100")));
+    if (!fits) {
+        refuse(userId, 2225, NotAllowed);
+        return;
+    }
+    for (TMember& x : m_members)
+        if (x.branch == id && x.role.startsWith(QLatin1Char('2')))
+            x.role[0] = QLatin1Char('1');
+    if (!chosen.isEmpty())
+        m_members[chosen].role[0] = QLatin1Char('2');
+    const auto reply = Q(I(id), S(chosen));
+    toMembers(T_REPLY, 2226, reply.get());
+}
+
+void TKQLocalGroup::renameBranch(const QString& userId, const TKQTrsBodyReader& body)
+{
+    const qint32 id = body.get<qint32>(0).value_or(0);
+    const QString name = body.get<QString>(1).value_or(QString()).trimmed();
+    bool taken = false;
+    for (const QString& n : std::as_const(m_branches))
+        taken = taken || n == name;
+    if (!isManager(userId) || id == 0 || !m_branches.contains(id) || name.isEmpty() || taken) {
+        refuse(userId, 2228, NotAllowed);
+        return;
+    }
+    m_branches[id] = name;
+    const auto reply = Q(I(id), S(name));
+    toMembers(T_REPLY, 2229, reply.get());
+}
+
+void TKQLocalGroup::groupMail(const QString& userId, const TKQTrsBodyReader& body)
+{
+    const QString title = body.get<QString>(0).value_or(QString());
+    const QString content = body.get<QString>(1).value_or(QString());
+    const TKQTrsBodyReader ids = body.sub(2);
+    QStringList to;
+    for (int i = 0; i < ids.count(); ++i) {
+        const QString id = ids.get<QString>(i).value_or(QString());
+        if (m_members.contains(id) && id != userId && !to.contains(id))
+            to << id;
+    }
+    // The founder and the deputies send group mail; the group pays above the free count.
+    const qint64 cost = to.size() > MailFree ? qint64(to.size()) * MailFee : 0;
+    qint32 code = 0;
+    if (!isManager(userId) || title.trimmed().isEmpty())
+        code = 17100;
+    else if (to.isEmpty())
+        code = 17102;
+    else if (cost > m_fund)
+        code = 17101;
+    if (code == 0) {
+        m_fund -= cost;
+        for (const QString& id : std::as_const(to))
+            if (m_deliver)
+                m_deliver(userId, id, title, content);
+    }
+    const auto reply = Q(I(code), I(code == 0 ? qint32(cost) : 0));
+    m_send(userId, T_REPLY, 1529, reply.get());
+}
+
+void TKQLocalGroup::moveMembers(const QString& userId, const TKQTrsBodyReader& body)
+{
     // Moving members: the founder or a deputy only, as the server decides.
     const TMember* who = member(userId);
     const bool allowed =

@@ -2,12 +2,14 @@
 // (the first account to log in founds it), with a default branch and two more, group
 // chat among the members online, the move of members between branches, which only
 // the founder or a deputy may make, the list of groups, and board diagrams shared with
-// the group or the hall.
+// the group or the hall. The founder appoints and revokes deputies and removes members;
+// the founder and the deputies create and delete branches.
 #pragma once
 
 #include "protocol/CKQGONETSERMessage.h"
 
-class TKQTrsBodyReader;
+#include "protocol/CKQTrsBodyReader.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -19,6 +21,9 @@ public:
     static constexpr qint32 Id = 400;
     static constexpr qint32 NotAllowed = 13001; // the requester may not do that
     static constexpr qint32 Logo = 3;           // the group's logo number (from 1)
+    static constexpr qint32 TooManyBranches = 13016;
+    static constexpr int DeputyLimit = 5;
+    static constexpr int BranchLimit = 5;
 
     struct TMember
     {
@@ -33,6 +38,11 @@ public:
     using TOnline = std::function<bool(const QString& userId)>;
 
     TKQLocalGroup(TSend send, TOnline online);
+    // Group mail goes into the receivers' group boxes through deliver.
+    using TDeliver =
+        std::function<void(const QString& from, const QString& to, const QString& title, const QString& content)>;
+    void setMailDelivery(TDeliver deliver) { m_deliver = std::move(deliver); }
+    static constexpr qint32 MailFree = 3, MailFee = 1000; // as the shipped rules say
 
     static const QList<qint32>& requests();
     // A user logs in: a member from now on (true when new).
@@ -52,13 +62,27 @@ private:
     static TKQSERObjectPtr memberWire(const TMember& m);
     TKQSERObjectPtr branchWire(qint32 id) const;
     void sharedDiagram(const QString& userId, const TKQTrsBodyReader& body);
+    bool isFounder(const QString& userId) const { return userId == m_founder; }
+    bool isManager(const QString& userId) const;
+    void moveMembers(const QString& userId, const TKQTrsBodyReader& body);
+    void setDeputies(const QString& userId, const TKQTrsBodyReader& body, bool on);
+    void tickOff(const QString& userId, const TKQTrsBodyReader& body);
+    void createBranch(const QString& userId, const TKQTrsBodyReader& body);
+    void deleteBranch(const QString& userId, const TKQTrsBodyReader& body);
+    void setBranchManager(const QString& userId, const TKQTrsBodyReader& body);
+    void renameBranch(const QString& userId, const TKQTrsBodyReader& body);
+    void groupMail(const QString& userId, const TKQTrsBodyReader& body);
+    void refuse(const QString& userId, qint32 op, qint32 code);
     void toMembers(qint32 type, qint32 op, const TKQGONETSERObject* body, const QString& except = QString());
 
     TSend m_send;
     TOnline m_online;
     QString m_name = QStringLiteral("Local Go Club");
     QMap<qint32, QString> m_branches; // id -> name (0 is the default branch)
+    QMap<qint32, qint32> m_branchKind, m_branchLevel;
     QMap<QString, TMember> m_members;
     QString m_founder;
     qint32 m_diagrams = 0; // diagram ids given so far
+    qint64 m_fund = 100000;
+    TDeliver m_deliver;
 };

@@ -112,6 +112,10 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
                                               [this](const QString& id) { return sessionOf(id) != nullptr; });
     for (qint32 op : TKQLocalGroup::requests())
         m_handlers.insert(op, &TKQLocalServer::onGroup);
+    m_group->setMailDelivery(
+        [this](const QString& from, const QString& to, const QString& title, const QString& content) {
+            m_mail->deliver(from, to, title, content, TKQLocalMail::Group, 1);
+        });
     connect(&m_tcp, &QTcpServer::newConnection, this, &TKQLocalServer::onNewConnection);
     connect(&m_udp, &QUdpSocket::readyRead, this, &TKQLocalServer::onUdp);
 }

@@ -53,6 +53,7 @@
 #include "goroom/CKQGoPlayRoomParts.h"
 #include "roomkit/CKQZRCntGuessFst.h"
 #include "beans/CKQGnrlTrsBean.h"
+#include "community/CDlgZRGrpSetting2.h"
 #include "community/CDlgZRUserMail.h"
 #include "community/CFrameUsGrp.h"
 #include "controls/CDialogSysInfoQuery.h"
@@ -262,9 +263,23 @@ private:
         }
     }
 
+    // Picks the row of user or branch id in a list of the settings window and clicks
+    // the buttons in turn.
+    static void pickAndClick(QTreeWidget* list, int column, const QString& id, std::initializer_list<QToolButton*> bs)
+    {
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(column) == id)
+                list->setCurrentItem(list->topLevelItem(i));
+        for (QToolButton* b : bs)
+            b->click();
+    }
+
     // The group: "group chat <text...>" (the hall's group chat input), "group move <user
-    // id> <branch>" (a manager's move of a member) and "group state", which reports
-    // "group caption=<caption> tree=<branch>:<members>;... chat=<lines>".
+    // id> <branch>" (a manager's move of a member), "group settings" (the panel's
+    // settings entry), "group appoint|remove <user id>", "group branch <name>|unbranch
+    // <id>", "group rename <id> <name>", "group join|manager <branch> <user id>" and
+    // "group mail <title> <text...>" (pages of the settings window) and "group state", which reports "group
+    // caption=<caption> tree=<branch>:<members>;... deputies=<ids> settings=<0|1> chat=<lines>".
     void groupCommand(const QStringList& w)
     {
         TFrameHall* hall = m_form.hall();
@@ -279,6 +294,40 @@ private:
             const KQUsGrp_GUser* u = g->model().getUserRcd(w[2]);
             if (u && KQGnrlTrsBean())
                 KQGnrlTrsBean()->dSnd_GnGrp_MvUserToBranch(u->guser_gunit, w[3].toInt(), {w[2]});
+        } else if (what == QLatin1String("settings")) {
+            if (TFrameUsGrp* panel = g->sgrp_getMainShowCtrl())
+                panel->GpMenu_Set->trigger();
+        } else if (TDlgZRGrpSetting2* d = g->settingDlg(); d && w.size() > 2 && what == QLatin1String("appoint")) {
+            d->SBtn_Lft[0]->click();
+            pickAndClick(d->LstVw_DM_AllUs, 2, w[2], {d->SBtn_DpMng_TrsRight, d->SBtn_DpMng_Add});
+        } else if (d && w.size() > 2 && what == QLatin1String("remove")) {
+            d->SBtn_Lft[1]->click();
+            pickAndClick(d->LstVw_US_AllUs, 2, w[2], {d->SBtn_UsSet_TrsRight, d->SBtn_TickOffUser});
+        } else if (d && w.size() > 2 && what == QLatin1String("branch")) {
+            d->SBtn_Lft[2]->click();
+            d->Edit_BAD_Name->setText(w.mid(2).join(QLatin1Char(' ')));
+            d->SBtn_Bch_Add->click();
+        } else if (d && w.size() > 3 && what == QLatin1String("rename")) {
+            d->SBtn_Lft[5]->click();
+            d->CBox_BHNM_Sel->setCurrentIndex(d->CBox_BHNM_Sel->findData(w[2].toInt()));
+            d->Edit_BHNM_NewM->setText(w.mid(3).join(QLatin1Char(' ')));
+            d->SBtn_BhRenM_Set->click();
+        } else if (d && w.size() > 3 && what == QLatin1String("join")) {
+            d->SBtn_Lft[3]->click();
+            d->CBox_BHUS_Sel->setCurrentIndex(d->CBox_BHUS_Sel->findData(w[2].toInt()));
+            pickAndClick(d->LstVw_BHUS_All, 2, w[3], {d->SBtn_BHUS_TrsRight, d->SBtn_BhUser_Add});
+        } else if (d && w.size() > 3 && what == QLatin1String("manager")) {
+            d->SBtn_Lft[4]->click();
+            d->CBox_BMG_Sel->setCurrentIndex(d->CBox_BMG_Sel->findData(w[2].toInt()));
+            pickAndClick(d->LstVw_BMG_NUsList, 2, w[3], {d->SBtn_BMG_TrsBtm, d->SBtn_BhAdmin_Set});
+        } else if (d && w.size() > 3 && what == QLatin1String("mail")) {
+            d->SBtn_Lft[6]->click();
+            d->Edt_Sd_Title->setText(w[2]);
+            d->RhEdt_MsgGpSd->setPlainText(w.mid(3).join(QLatin1Char(' ')));
+            d->SBtn_MsgGpSd->click();
+        } else if (d && w.size() > 2 && what == QLatin1String("unbranch")) {
+            d->SBtn_Lft[2]->click();
+            pickAndClick(d->LstVw_BAD_All, 0, w[2], {d->SBtn_Bch_Del});
         } else if (what == QLatin1String("state")) {
             QStringList tree;
             for (qint32 b : g->model().treeBranches())
@@ -286,10 +335,22 @@ private:
             TFrameUsGrp* panel = g->sgrp_getMainShowCtrl();
             QString chat = hall->groupChatHtml();
             chat.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
-            say(QStringLiteral("group caption=%1 tree=%2 lines=%3 chat=%4")
+            QStringList deputies;
+            for (const KQUsGrp_GUser* u : g->model().get_GroupAllUser(true))
+                if (u->usType_IsDpMng() && !u->usType_IsCrt())
+                    deputies << u->guser_id;
+            deputies.sort();
+            TDlgZRGrpSetting2* sd = g->settingDlg();
+            say(QStringLiteral("group caption=%1 tree=%2 lines=%3 deputies=%4 settings=%5 chat=%6")
                     .arg(panel ? panel->Label_GpShowCap->text() : QStringLiteral("-"), tree.join(QLatin1Char(';')))
                     .arg(panel ? panel->shownLines().size() : -1)
+                    .arg(deputies.join(QLatin1Char(',')))
+                    .arg(sd && sd->isVisible() ? 1 : 0)
                     .arg(chat));
+            if (const KQUsGrp_GUnit* b = g->model().getUnitRcd(1))
+                say(QStringLiteral("branch1 name=%1 manager=%2").arg(b->gunit_name, b->gunit_mngusid));
+            if (sd)
+                say(QStringLiteral("groupmail note=%1").arg(sd->Lbl_MsgGpSd_Nt->text()));
         }
     }
 
@@ -732,6 +793,8 @@ private:
                 what = visibleDialog<TDlgZRCntGuessFst>();
             else if (w.size() > 2 && w[2] == QLatin1String("mail"))
                 what = mailBox();
+            else if (w.size() > 2 && w[2] == QLatin1String("settings"))
+                what = visibleDialog<TDlgZRGrpSetting2>();
             say(QStringLiteral("shot ") +
                 (what && what->grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
         } else if (c.startsWith(QLatin1String("ic"))) {
