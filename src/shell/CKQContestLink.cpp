@@ -1,6 +1,7 @@
 #include "shell/CKQContestLink.h"
 
 #include "contest/CKQZRContestOBJ.h"
+#include "core/CKQGoUserInfo.h"
 #include "shell/CKQZRMForm.h"
 
 TKQContestLink::TKQContestLink(TZRMForm& form)
@@ -822,6 +823,8 @@ void TKQContestLink::dRec_ZRCnt_AllNowIfUsLogin(
 
 void TKQContestLink::dRec_PsScrCnt_SelfCtScrChg(qint32 chstype, qint32 nowscr)
 {
+    if (TKQGoUserInfo* own = m_form.ownUserRecord())
+        TKQZRCntAreaModel::zrcnt_Rec_SelfCtScrChg(*own, chstype, nowscr);
     if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
         b->dRec_PsScrCnt_SelfCtScrChg(chstype, nowscr);
 }

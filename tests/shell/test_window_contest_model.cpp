@@ -104,6 +104,30 @@ TEST_F(ContestModelWindowTest, TheLoginStateOfContestsReachesTheModel)
     EXPECT_NE(store().get_CsmContestInfo("2~0~51~owner~d~t"), nullptr);
 }
 
+TEST_F(ContestModelWindowTest, TheOwnContestScoreChangeReachesTheOwnRecord)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const TKQGoUserInfo* own = form->USER_INFO();
+    ASSERT_NE(own, nullptr);
+    struct Case
+    {
+        qint32 chstype, score;
+        qint32 TKQGoUserInfo::*field;
+    } cases[] = {{0, 1710, &TKQGoUserInfo::usScore_GO},
+                 {1, 1650, &TKQGoUserInfo::usScore_CC},
+                 {2, 1580, &TKQGoUserInfo::usScore_IC}};
+    for (const Case& k : cases) {
+        toServer(3582, seq(k.chstype, k.score));
+        EXPECT_TRUE(server.waitFor([&] { return own->*k.field == k.score; })) << k.chstype;
+    }
+    // A chess type the service does not have changes no score; the next change still arrives.
+    toServer(3582, seq(7, 999));
+    toServer(3582, seq(0, 1720));
+    ASSERT_TRUE(server.waitFor([&] { return own->usScore_GO == 1720; }));
+    EXPECT_EQ(own->usScore_IC, 1580);
+    EXPECT_EQ(own->usScore_CC, 1650);
+}
+
 TEST_F(ContestModelWindowTest, ContestSendersReachTheServer)
 {
     ASSERT_FALSE(HasFatalFailure());
