@@ -2,6 +2,7 @@
 
 #include "contest/CKQZRContestOBJ.h"
 #include "core/CKQGoUserInfo.h"
+#include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQZRMForm.h"
 
 TKQContestLink::TKQContestLink(TZRMForm& form)
@@ -16,9 +17,33 @@ void TKQContestLink::do_SendTrs(KQTrs trsID, const QStringList& parmeters)
     m_form.dispatcher().do_SendTrs(trsID, parmeters);
 }
 
+void TKQContestLink::area_EnterRoom(qint32 rmid)
+{
+    m_form.dotrs_AppComInRoom(rmid);
+}
+
+void TKQContestLink::area_RgsOrCnlPsCnt(qint32 chstype)
+{
+    Q_UNUSED(chstype);
+    TKQNotAvailable::tell("score contest registration");
+}
+
+void TKQContestLink::area_ReqCsmClrInfo(const QString& cntid)
+{
+    Q_UNUSED(cntid);
+    TKQNotAvailable::tell("custom contest information");
+}
+
+void TKQContestLink::modelChanged()
+{
+    if (TFmZRArea* page = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+        page->modelChanged();
+}
+
 template <class F, class Fn>
 void TKQContestLink::toArea(Fn&& f)
 {
+    modelChanged();
     if (F* area = dynamic_cast<F*>(m_form.get_AreaFrame()))
         f(*area);
 }
@@ -780,6 +805,7 @@ void TKQContestLink::dRec_DBScrCnt_CancelError(qint32 chstype, qint32 errcode)
 
 void TKQContestLink::dRec_NewDBScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo)
 {
+    modelChanged();
     m_model.rec_NewScrCnt(dbcntif, dbgminfo);
     if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
         b->dRec_NewDBScrCnt(dbcntif, dbgminfo);
@@ -795,6 +821,7 @@ void TKQContestLink::dRec_SelfDBScrCntOver(const QString& cntseqid, const QStrin
 
 void TKQContestLink::dRec_DBScrCnt_Over(const QString& cntid)
 {
+    modelChanged();
     m_model.rec_ScrCntDel(cntid);
     if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
         b->dRec_DBScrCnt_Over(cntid);
@@ -802,6 +829,7 @@ void TKQContestLink::dRec_DBScrCnt_Over(const QString& cntid)
 
 void TKQContestLink::dRec_GrpScrCnt_DelCt(const QString& cntid)
 {
+    modelChanged();
     m_model.rec_ScrCntDel(cntid);
     if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
         b->dRec_GrpScrCnt_DelCt(cntid);
@@ -814,6 +842,7 @@ void TKQContestLink::dRec_ZRCnt_AllNowIfUsLogin(
     const QList<TKQZRCntUserJSClrPtInfo>& selfpsjsctptlst, const QList<TKQZRContestInfo>& csmctlst,
     const QList<TKQZRGameInfo>& csmgmlst)
 {
+    modelChanged();
     m_model.zrcnt_Rec_IniAllCntAndSelfInfo(psscrctlst, grpscrctlst, psjsctlst, grpjsctlst, psjsgmlst, grpjsgmlst,
                                            selfpsjsctptlst, csmctlst, csmgmlst);
     if (TKQGnrlDbScrBean* b = m_form.DbScrBean())

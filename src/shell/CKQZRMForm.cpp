@@ -116,19 +116,21 @@ public:
             h->roomAll_Add(&room, true);
         m_form.BocRooms()->hallRoomChanged(room);
     }
-    void dRec_Grl_UserClrInfo(
-        const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool scrini, qint32 zrscrgo,
-        qint32 zrscrcc, qint32 zrscric, const QString& faceid, const QString& lastlgdt, const QString& virmoney,
-        qint32 golevel, qint32 gomaxct, const QString& gonowsc, const QString&, const QString& goctsc,
-        const QString& gofdsc, const QString& goscrctscr, const QString& gojsctscr, const QString& gocsmctscr,
-        qint32 chpgo1, qint32 chpgo2, qint32 chpgo3, qint32 chpgo4, qint32 chpgo5, qint32 cchslevel, qint32 cchsmaxct,
-        const QString& cchsnowsc, const QString&, const QString& cchsctsc, const QString& cchsfdsc,
-        const QString& ccscrctscr, const QString& ccjsctscr, const QString& cccsmctscr, qint32 chpcc1, qint32 chpcc2,
-        qint32 chpcc3, qint32 chpcc4, qint32 chpcc5, qint32 ichslevel, qint32 ichsmaxct, const QString& ichsnowsc,
-        const QString&, const QString& ichsctsc, const QString& ichsfdsc, const QString& icscrctscr,
-        const QString& icjsctscr, const QString& iccsmctscr, qint32 chpic1, qint32 chpic2, qint32 chpic3,
-        qint32 chpic4, qint32 chpic5, qint32 zrgv_points, const QString& usposid, const QList<UserPos_Info>& posinfo,
-        qint32 usopemark) override
+    void dRec_Grl_UserClrInfo(const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool scrini,
+                              qint32 zrscrgo, qint32 zrscrcc, qint32 zrscric, const QString& faceid,
+                              const QString& lastlgdt, const QString& virmoney, qint32 golevel, qint32 gomaxct,
+                              const QString& gonowsc, const QString&, const QString& goctsc, const QString& gofdsc,
+                              const QString& goscrctscr, const QString& gojsctscr, const QString& gocsmctscr,
+                              qint32 chpgo1, qint32 chpgo2, qint32 chpgo3, qint32 chpgo4, qint32 chpgo5,
+                              qint32 cchslevel, qint32 cchsmaxct, const QString& cchsnowsc, const QString&,
+                              const QString& cchsctsc, const QString& cchsfdsc, const QString& ccscrctscr,
+                              const QString& ccjsctscr, const QString& cccsmctscr, qint32 chpcc1, qint32 chpcc2,
+                              qint32 chpcc3, qint32 chpcc4, qint32 chpcc5, qint32 ichslevel, qint32 ichsmaxct,
+                              const QString& ichsnowsc, const QString&, const QString& ichsctsc,
+                              const QString& ichsfdsc, const QString& icscrctscr, const QString& icjsctscr,
+                              const QString& iccsmctscr, qint32 chpic1, qint32 chpic2, qint32 chpic3, qint32 chpic4,
+                              qint32 chpic5, qint32 zrgv_points, const QString& usposid,
+                              const QList<UserPos_Info>& posinfo, qint32 usopemark) override
     {
         // The answer ends an open user search.
         if (QWidget* search = m_form.ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId))
@@ -136,13 +138,14 @@ public:
         TFrameHall* h = m_form.hall();
         if (!h)
             return;
-        TKQUserCard c{usid, usnick, cuntyid, grpid, faceid, lastlgdt, virmoney, zrgv_points, {}, posinfo, scrini, {}, {}};
-        c.games[0] = {golevel, goctsc, goscrctscr, gojsctscr, gocsmctscr, gofdsc, zrscrgo, gomaxct, gonowsc,
-                      {chpgo1, chpgo2, chpgo3, chpgo4, chpgo5}};
-        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr, cchsfdsc, zrscrcc, cchsmaxct, cchsnowsc,
-                      {chpcc1, chpcc2, chpcc3, chpcc4, chpcc5}};
-        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr, ichsfdsc, zrscric, ichsmaxct, ichsnowsc,
-                      {chpic1, chpic2, chpic3, chpic4, chpic5}};
+        TKQUserCard c{usid,        usnick, cuntyid, grpid,  faceid, lastlgdt, virmoney,
+                      zrgv_points, {},     posinfo, scrini, {},     {}};
+        c.games[0] = {golevel, goctsc,  goscrctscr, gojsctscr, gocsmctscr,
+                      gofdsc,  zrscrgo, gomaxct,    gonowsc,   {chpgo1, chpgo2, chpgo3, chpgo4, chpgo5}};
+        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr,
+                      cchsfdsc,  zrscrcc,  cchsmaxct,  cchsnowsc, {chpcc1, chpcc2, chpcc3, chpcc4, chpcc5}};
+        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr,
+                      ichsfdsc,  zrscric,  ichsmaxct,  ichsnowsc, {chpic1, chpic2, chpic3, chpic4, chpic5}};
         QList<QPair<QString, QString>> servers;
         if (const TKQGoServerListDic* list = m_form.SERVLIST_DIC())
             for (const auto& s : list->Server_List)
@@ -187,18 +190,6 @@ QString replaced(QString text, const QString& marker, const QString& value)
     return text.replace(marker, value);
 }
 
-// An empty page of the hall or the contest area, until their frames exist.
-QWidget* emptyFrame(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(name);
-    auto* l = new QVBoxLayout(w);
-    auto* label = new QLabel(caption, w);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: rgba(40,0,0,160); font-size: 15pt;"));
-    l->addWidget(label);
-    return w;
-}
 // A round glyph with the caption's first letter, for a tool without its own picture.
 QIcon toolGlyph(const QString& caption)
 {
@@ -809,13 +800,13 @@ void TZRMForm::doIni_MainRes()
         if (!frame_hall)
             frame_hall = newHall();
         if (!frame_area)
-            frame_area = emptyFrame(QStringLiteral("frame_area"), LANG_DIC_->CAP_ZRAREA, TabSheet_ZRArea);
+            frame_area = new TFmZRArea(*m_contest, TabSheet_ZRArea);
     } else {
         Is_LoadMainRes = true;
         delete frame_hall;
         delete frame_area;
         frame_hall = newHall();
-        frame_area = emptyFrame(QStringLiteral("frame_area"), LANG_DIC_->CAP_ZRAREA, TabSheet_ZRArea);
+        frame_area = new TFmZRArea(*m_contest, TabSheet_ZRArea);
         m_pages->setTabIcon(1, RES_MIX_->SMenuIconList.size() > KQAreaTabImageIndex
                                    ? QIcon(QPixmap::fromImage(RES_MIX_->SMenuIconList[KQAreaTabImageIndex]))
                                    : QIcon());

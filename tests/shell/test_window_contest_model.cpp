@@ -2,7 +2,15 @@
 // model through the window's dispatcher, and the contest senders reach the server.
 #include "CKQShellFixture.h"
 
+#include "area/CFmZRArea.h"
+#include "area/CKQZRAreaLayout.h"
 #include "contest/CKQZRContestOBJ.h"
+#include "core/CKQGoRoomInfo.h"
+#include "lobby/CFrameHall.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -126,6 +134,44 @@ TEST_F(ContestModelWindowTest, TheOwnContestScoreChangeReachesTheOwnRecord)
     ASSERT_TRUE(server.waitFor([&] { return own->usScore_GO == 1720; }));
     EXPECT_EQ(own->usScore_IC, 1580);
     EXPECT_EQ(own->usScore_CC, 1650);
+}
+
+TEST_F(ContestModelWindowTest, TheContestAreaShowsTheModel)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    QTreeWidget* games = area->list(TKQZRAreaLayout::shAllGames);
+    QTreeWidget* custom = area->list(TKQZRAreaLayout::shCsm);
+    // The login state: a personal score contest with one game, and a custom contest.
+    toServer(3581, seq(seq(seq("2~1~5~3~d~t", 2, seq(), seq(game("3~1~5~3~d~x~2~1")), seq())), seq(), seq(), seq(),
+                       seq(), seq(), seq(), seq(summary("2~0~51~owner~d~t")), seq()));
+    ASSERT_TRUE(server.waitFor([&] { return games->topLevelItemCount() == 1 && custom->topLevelItemCount() == 1; }));
+    EXPECT_EQ(area->list(TKQZRAreaLayout::shCC)->topLevelItemCount(), 1);
+    EXPECT_EQ(custom->topLevelItem(0)->text(5), "Cup");
+    // A new custom contest reaches the list; a destroyed one leaves it.
+    toServer(3801, summary("2~0~61~owner~d~t"));
+    ASSERT_TRUE(server.waitFor([&] { return custom->topLevelItemCount() == 2; }));
+    toServer(3854, std::make_unique<TKQGONETSERStringObject>(QStringLiteral("2~0~51~owner~d~t")));
+    ASSERT_TRUE(server.waitFor([&] { return custom->topLevelItemCount() == 1; }));
+
+    // Double-clicking the game asks the server to watch its room (listed in the hall).
+    TKQGoRoomInfo listed;
+    listed.room_num = games->topLevelItem(0)->text(1).toInt();
+    listed.room_type = 0;
+    ASSERT_GT(listed.room_num, 0);
+    form->hall()->roomAll_Add(&listed, true);
+    form->resize(1200, 800);
+    form->show();
+    form->PageControl_Main()->setCurrentWidget(area->parentWidget());
+    area->press_Tab(TKQZRAreaLayout::shAllGames);
+    QApplication::processEvents();
+    ASSERT_TRUE(games->isVisible());
+    const int before = countOp(904);
+    const QPoint at = games->visualItemRect(games->topLevelItem(0)).center();
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(games->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(server.waitFor([&] { return countOp(904) > before; }));
 }
 
 TEST_F(ContestModelWindowTest, ContestSendersReachTheServer)
