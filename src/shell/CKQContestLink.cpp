@@ -2,6 +2,7 @@
 
 #include "contest/CKQZRContestOBJ.h"
 #include "core/CKQGoUserInfo.h"
+#include "lobby/CFrameHall.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQZRMForm.h"
 
@@ -350,12 +351,19 @@ void TKQContestLink::dRec_IniScoreUs_Error(qint32 errcode)
 void TKQContestLink::rec_RgsStcInfo(const QList<TZrCtRgsStsInfo>& rgslst)
 {
     m_model.rec_RgsStcInfo(rgslst);
+    // The registered players per chess type go to the hall's notes.
+    if (TFrameHall* hall = m_form.hall())
+        for (qint32 chs = 0; chs < 3; ++chs)
+            hall->usnote_UpdUsCt(chs, m_model.RgsSts.get_UsRgsCnt_OneChs(chs), false);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.rec_RgsStcInfo(rgslst); });
 }
 
 void TKQContestLink::rec_RgsStcInfo(const TZrCtRgsStsInfo& rgsif)
 {
-    m_model.rec_RgsStcInfo(rgsif);
+    // An accepted record shows its chess type's registered players in the hall's note.
+    if (m_model.RgsSts.add_RgsInfo_One(rgsif))
+        if (TFrameHall* hall = m_form.hall())
+            hall->usnote_UpdUsCt(rgsif.rgs_chstype, m_model.RgsSts.get_UsRgsCnt_OneChs(rgsif.rgs_chstype), false);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.rec_RgsStcInfo(rgsif); });
 }
 

@@ -9,6 +9,7 @@
 #include "lobby/CFrameHall.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -154,6 +155,23 @@ TEST_F(ContestModelWindowTest, TheContestAreaShowsTheModel)
     ASSERT_TRUE(server.waitFor([&] { return custom->topLevelItemCount() == 2; }));
     toServer(3854, std::make_unique<TKQGONETSERStringObject>(QStringLiteral("2~0~51~owner~d~t")));
     ASSERT_TRUE(server.waitFor([&] { return custom->topLevelItemCount() == 1; }));
+
+    // The registration counts reach their list and the hall's note of registered players.
+    toServer(3601, seq(seq(3, 2, 8), seq(1004, 1, 8)));
+    QTreeWidget* counts = area->list(TKQZRAreaLayout::shRgs);
+    ASSERT_TRUE(server.waitFor([&] { return counts->topLevelItemCount() == 2; }));
+    qint32 chs = -1;
+    for (const TZrCtRgsStsInfo* r : model().RgsSts.rows())
+        if (r->Is_UsScrCt())
+            chs = r->rgs_chstype;
+    ASSERT_GE(chs, 0);
+    ASSERT_LE(chs, 2);
+    const char* notes[] = {"LblCut_Cnt_GO", "LblCut_Cnt_CC", "LblCut_Cnt_IC"};
+    auto* note = form->hall()->findChild<QLabel*>(notes[chs]);
+    ASSERT_NE(note, nullptr);
+    const qint32 registered = model().RgsSts.get_UsRgsCnt_OneChs(chs);
+    EXPECT_GT(registered, 0);
+    EXPECT_EQ(note->text(), QString::number(registered));
 
     // Double-clicking the game asks the server to watch its room (listed in the hall).
     TKQGoRoomInfo listed;
