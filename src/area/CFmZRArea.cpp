@@ -1,6 +1,7 @@
 #include "area/CFmZRArea.h"
 
 #include "area/CKQZRAreaLayout.h"
+#include "area/CKQZRScoreButtons.h"
 #include "contest/CKQZRCntAreaModel.h"
 #include "contest/CKQZRContestOBJ.h"
 #include "controls/CKQControlsHost.h"
@@ -8,6 +9,7 @@
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQWebPane.h"
 #include "core/CKQCoreServices.h"
+#include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGoResourceMIX.h"
@@ -175,6 +177,7 @@ TFmZRArea::TFmZRArea(IKQZRAreaHost& host, QWidget* parent) : QWidget(parent), m_
     build();
     press_Tab(TKQZRAreaLayout::shCsm);
     refresh_Lists();
+    ini_SelfCntJnBtns_Scr();
 }
 
 TFmZRArea::~TFmZRArea() = default;
@@ -376,7 +379,17 @@ QWidget* TFmZRArea::buildRegistration(QWidget* parent)
     }
     rl->addStretch(1);
     for (qint32 chs = 0; chs < 3; ++chs) {
-        connect(m_scoreButtons[chs], &QAbstractButton::clicked, this, [this, chs] { m_host.area_RgsOrCnlPsCnt(chs); });
+        connect(m_scoreButtons[chs], &QAbstractButton::clicked, this, [this, chs] { do_RgsOrCnlPsCnt(chs); });
+        Timer_ScrCnt[chs] = new QTimer(this);
+        Timer_ScrCnt[chs]->setObjectName(QStringLiteral("Timer_ScrCnt_%1").arg(chs));
+        Timer_ScrCnt[chs]->setInterval(5000);
+        connect(Timer_ScrCnt[chs], &QTimer::timeout, this, [this, chs] {
+            Timer_ScrCnt[chs]->stop();
+            // Once the wait is over a waiting registration may be cancelled.
+            if (const qint32* st = TKQZRScoreButtons::stateOf(m_host.area_Model().ZRCnt_SelfPtPMng, chs);
+                st && *st == 1)
+                reSet_PsCntBtn(chs, true, true);
+        });
         // The league buttons wait for a league the user may enter.
         m_leagueButtons[chs]->set_S_Enabled(false);
     }
@@ -436,6 +449,74 @@ void TFmZRArea::add_WebShowMsg(const QString& html)
 void TFmZRArea::reset_WebFont()
 {
     SWebBws_ZRCntTopInfo->reset_WebFont();
+}
+
+void TFmZRArea::do_RgsOrCnlPsCnt(qint32 chstype)
+{
+    const qint32* state = TKQZRScoreButtons::stateOf(m_host.area_Model().ZRCnt_SelfPtPMng, chstype);
+    const TKQGoUserInfo* self = KQCoreSvc().USER_INFO();
+    if (!state || !self)
+        return;
+    const qint32 score = chstype == 0 ? self->usScore_GO : chstype == 1 ? self->usScore_CC : self->usScore_IC;
+    const qint32 minimum = m_host.area_ScoreMinimum(chstype);
+    switch (TKQZRScoreButtons::click(*state, score, minimum)) {
+    case TKQZRScoreButtons::ckLowScore:
+        reSet_PsCntBtn(chstype, false, false);
+        m_host.area_ShowMessage(
+            kqCntFill("ZRCNT_MSG_PSLSMIN", {TKQZRScoreButtons::chessName(chstype), QString::number(minimum)}));
+        return;
+    case TKQZRScoreButtons::ckRegister:
+        if (!m_host.area_CanOpenNewRoom())
+            return;
+        m_host.area_SendScrCnt(chstype, true, get_ScrLevelByScore(score, chstype));
+        reSet_PsCntBtn_WhTmOpe(chstype, 1);
+        return;
+    case TKQZRScoreButtons::ckCancel:
+        m_host.area_SendScrCnt(chstype, false, 0);
+        reSet_PsCntBtn_WhTmOpe(chstype, 1);
+        return;
+    case TKQZRScoreButtons::ckNothing:
+        return;
+    }
+}
+
+void TFmZRArea::reSet_PsCntBtn(qint32 chstype, bool inContest, bool enabled)
+{
+    if (chstype < 0 || chstype > 2)
+        return;
+    const QString caption = TKQZRScoreButtons::caption(chstype, inContest);
+    m_scoreButtons[chstype]->set_S_Font(fitted(caption), m_scoreButtons[chstype]->S_FontColor());
+    m_scoreButtons[chstype]->set_Caption(caption);
+    m_scoreButtons[chstype]->set_S_Enabled(enabled);
+    m_host.area_HallScoreButton(chstype, inContest, caption, enabled);
+}
+
+void TFmZRArea::reSet_PsCntBtn_WhTmOpe(qint32 chstype, qint32 opemark)
+{
+    const qint32* state = TKQZRScoreButtons::stateOf(m_host.area_Model().ZRCnt_SelfPtPMng, chstype);
+    const TKQZRScoreButtons::TMark m = TKQZRScoreButtons::mark(opemark, state ? *state : 0);
+    if (!state || !m.valid)
+        return;
+    Timer_ScrCnt[chstype]->stop();
+    if (m.startTimer) {
+        Timer_ScrCnt[chstype]->setInterval(m.interval);
+        Timer_ScrCnt[chstype]->start();
+    }
+    reSet_PsCntBtn(chstype, m.inContest, m.enabled);
+}
+
+void TFmZRArea::ini_SelfCntJnBtns_Scr()
+{
+    const TKQGoUserInfo* self = KQCoreSvc().USER_INFO();
+    for (qint32 chs = 0; chs < 3; ++chs) {
+        const qint32* state = TKQZRScoreButtons::stateOf(m_host.area_Model().ZRCnt_SelfPtPMng, chs);
+        reSet_PsCntBtn(chs, false, self && self->usScore_IsIni && state && *state == 0);
+    }
+}
+
+bool TFmZRArea::scoreTimerActive(qint32 chstype) const
+{
+    return chstype >= 0 && chstype <= 2 && Timer_ScrCnt[chstype]->isActive();
 }
 
 void TFmZRArea::modelChanged()

@@ -25,8 +25,16 @@ public:
     virtual TKQZRCntAreaModel& area_Model() = 0;
     // Enters room rmid as a spectator.
     virtual void area_EnterRoom(qint32 rmid) = 0;
-    // The score-contest button of a chess type (0 Go, 1 Chinese chess, 2 chess).
-    virtual void area_RgsOrCnlPsCnt(qint32 chstype) = 0;
+    // The score-contest rules: the least score of a chess type (0 Go, 1 Chinese chess,
+    // 2 chess) that may register.
+    virtual qint32 area_ScoreMinimum(qint32 chstype) const = 0;
+    // Whether another room tab may open (the main window tells the user when not).
+    virtual bool area_CanOpenNewRoom() = 0;
+    // Registers for (join, with the user's grade) or leaves the score contest.
+    virtual void area_SendScrCnt(qint32 chstype, bool join, qint32 grade) = 0;
+    virtual void area_ShowMessage(const QString& text) = 0;
+    // The hall's twin of a score-contest button.
+    virtual void area_HallScoreButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) = 0;
     // The full record of a custom contest, asked from its list.
     virtual void area_ReqCsmClrInfo(const QString& cntid) = 0;
 };
@@ -55,6 +63,18 @@ public:
     void reset_WebFont();
 
     QTreeWidget* list(int sheet) const;
+
+    // The score-contest button of a chess type, here or in the hall: registers in
+    // state 0, cancels in state 1.
+    void do_RgsOrCnlPsCnt(qint32 chstype);
+    // Caption and enabled state of both score buttons of a chess type.
+    void reSet_PsCntBtn(qint32 chstype, bool inContest, bool enabled);
+    // An operation mark (sent, accepted, refused) for the buttons and their timer.
+    void reSet_PsCntBtn_WhTmOpe(qint32 chstype, qint32 opemark);
+    bool scoreTimerActive(qint32 chstype) const;
+    // The score buttons from the user's states: the join caption, enabled when the
+    // user's scores are known and he is not registered.
+    void ini_SelfCntJnBtns_Scr();
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
@@ -85,6 +105,7 @@ private:
     QList<TKQImgGdiBitBtn*> m_scoreButtons, m_leagueButtons;
     TKQWebPane* WBSw_ZRCntTopInfo = nullptr;
     TKQWebBSUtil* SWebBws_ZRCntTopInfo = nullptr;
+    QTimer* Timer_ScrCnt[3] = {};
     bool m_refreshDue = false;
     int m_pressed = 0;
 };

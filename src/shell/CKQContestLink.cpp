@@ -1,6 +1,8 @@
 #include "shell/CKQContestLink.h"
 
 #include "contest/CKQZRContestOBJ.h"
+#include "area/CKQZRScoreButtons.h"
+#include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoUserInfo.h"
 #include "lobby/CFrameHall.h"
 #include "roomkit/CKQNotAvailable.h"
@@ -23,10 +25,49 @@ void TKQContestLink::area_EnterRoom(qint32 rmid)
     m_form.dotrs_AppComInRoom(rmid);
 }
 
-void TKQContestLink::area_RgsOrCnlPsCnt(qint32 chstype)
+qint32 TKQContestLink::area_ScoreMinimum(qint32 chstype) const
 {
-    Q_UNUSED(chstype);
-    TKQNotAvailable::tell("score contest registration");
+    const TKQZRContestDftRuleObj* rules = m_form.CNTRULE_DIC();
+    if (!rules)
+        return 0;
+    return chstype == 0 ? rules->psscr_min_go : chstype == 1 ? rules->psscr_min_cc : rules->psscr_min_ic;
+}
+
+bool TKQContestLink::area_CanOpenNewRoom()
+{
+    return m_form.can_OpenNewRoom();
+}
+
+void TKQContestLink::area_SendScrCnt(qint32 chstype, bool join, qint32 grade)
+{
+    if (join)
+        m_bean.dSnd_ScrCnt_AppPtp(chstype, grade);
+    else
+        m_bean.dSnd_ScrCnt_Cancel(chstype);
+}
+
+void TKQContestLink::area_ShowMessage(const QString& text)
+{
+    m_form.Show_KQFMsgDlg(text);
+}
+
+void TKQContestLink::area_HallScoreButton(qint32 chstype, bool inContest, const QString& caption, bool enabled)
+{
+    if (TFrameHall* hall = m_form.hall())
+        hall->reSet_PsCntBtn(chstype, inContest, caption, enabled);
+}
+
+void TKQContestLink::scoreReply(qint32 chstype, qint32 state, qint32 errcode, qint32 opemark)
+{
+    if (qint32* own = TKQZRScoreButtons::stateOf(m_model.ZRCnt_SelfPtPMng, chstype); own && state >= 0)
+        *own = state;
+    if (errcode != 0) {
+        const QString text = m_form.get_ErrorResultString(errcode);
+        if (!text.isEmpty())
+            m_form.Show_KQFMsgDlg(text);
+    }
+    if (TFmZRArea* page = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+        page->reSet_PsCntBtn_WhTmOpe(chstype, opemark);
 }
 
 void TKQContestLink::area_ReqCsmClrInfo(const QString& cntid)
@@ -339,6 +380,16 @@ void TKQContestLink::dRec_JSPSCnt_CntGmDel(const QString& rootid, const QString&
 
 void TKQContestLink::dRec_IniScoreUs(const QString& usid, qint32 goscr, qint32 ccscr, qint32 icscr)
 {
+    // The own scores: known from now on, and the score buttons follow.
+    TKQGoUserInfo* own = m_form.ownUserRecord();
+    if (own && usid == own->user_id) {
+        own->usScore_IsIni = true;
+        own->usScore_GO = goscr;
+        own->usScore_CC = ccscr;
+        own->usScore_IC = icscr;
+        if (TFmZRArea* page = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+            page->ini_SelfCntJnBtns_Scr();
+    }
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_IniScoreUs(usid, goscr, ccscr, icscr); });
 }
@@ -377,6 +428,7 @@ void TKQContestLink::dRec_ScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QS
                                         qint32 sysusidallct, qint32 sysusidrmct, qint32 sysallsdct, qint32 sysnowsdct,
                                         qint32 rgsuscount)
 {
+    scoreReply(chstype, 1, 0, 2);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
         a.dRec_ScrCnt_AppPtp(chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysusidallct, sysusidrmct,
                              sysallsdct, sysnowsdct, rgsuscount);
@@ -385,6 +437,7 @@ void TKQContestLink::dRec_ScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QS
 
 void TKQContestLink::dRec_ScrCnt_AppPtpError(qint32 chstype, qint32 errcode)
 {
+    scoreReply(chstype, -1, errcode, 4);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_AppPtpError(chstype, errcode); });
 }
@@ -392,12 +445,14 @@ void TKQContestLink::dRec_ScrCnt_AppPtpError(qint32 chstype, qint32 errcode)
 void TKQContestLink::dRec_ScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
                                         const QString& svmny, const QString& cpmny)
 {
+    scoreReply(chstype, 0, 0, 3);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_Cancel(chstype, mnytype, cntmny, gdmny, svmny, cpmny); });
 }
 
 void TKQContestLink::dRec_ScrCnt_CancelError(qint32 chstype, qint32 errcode)
 {
+    scoreReply(chstype, -1, errcode, 5);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_CancelError(chstype, errcode); });
 }

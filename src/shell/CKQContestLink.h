@@ -32,7 +32,11 @@ public:
     // ---- IKQZRAreaHost: what the contest area asks of the main window ----
     TKQZRCntAreaModel& area_Model() override { return m_model; }
     void area_EnterRoom(qint32 rmid) override;
-    void area_RgsOrCnlPsCnt(qint32 chstype) override;
+    qint32 area_ScoreMinimum(qint32 chstype) const override;
+    bool area_CanOpenNewRoom() override;
+    void area_SendScrCnt(qint32 chstype, bool join, qint32 grade) override;
+    void area_ShowMessage(const QString& text) override;
+    void area_HallScoreButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) override;
     void area_ReqCsmClrInfo(const QString& cntid) override;
 
     // ---- TKQTrsSendPort: the window's dispatcher ----
@@ -227,6 +231,9 @@ private:
     void toArea(Fn&& f);
     // Tells the contest area that the model has changed.
     void modelChanged();
+    // A score-contest reply: the user's state of the chess type becomes state (-1
+    // leaves it), the error text of errcode (0 none) is shown, and the mark applied.
+    void scoreReply(qint32 chstype, qint32 state, qint32 errcode, qint32 opemark);
 
     TZRMForm& m_form;
     TKQZRCntAreaModel m_model;

@@ -1,6 +1,8 @@
 // The contest area's layout rules: tab buttons, list columns, the room-information
 // column and the colours of a custom contest's row.
 #include "area/CKQZRAreaLayout.h"
+#include "area/CKQZRScoreButtons.h"
+#include "contest/CKQZRCntSelfInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -100,4 +102,47 @@ TEST(AreaLayout, CustomContestRowLooks)
     c.zrcnt_nowstage = 1;
     EXPECT_EQ(TKQZRAreaLayout::csmCellLook(c, 6, "me").color, c.get_CtStage_Color());
     EXPECT_EQ(TKQZRAreaLayout::csmCellLook(c, 2, "me").color, c.get_CtType_Color());
+}
+
+TEST(AreaLayout, ScoreButtonClicksAndMarks)
+{
+    struct Click
+    {
+        qint32 state, score, minimum;
+        TKQZRScoreButtons::TClick click;
+    } clicks[] = {
+        {0, 999, 1000, TKQZRScoreButtons::ckLowScore},
+        {0, 1000, 1000, TKQZRScoreButtons::ckRegister},
+        {1, 0, 1000, TKQZRScoreButtons::ckCancel},
+        {2, 5000, 1000, TKQZRScoreButtons::ckNothing},
+    };
+    for (const Click& k : clicks)
+        EXPECT_EQ(TKQZRScoreButtons::click(k.state, k.score, k.minimum), k.click) << k.state << " " << k.score;
+
+    struct Mark
+    {
+        qint32 mark, state;
+        bool valid, start;
+        int interval;
+        bool inContest, enabled;
+    } marks[] = {
+        {1, 0, true, true, 10000, false, false}, {1, 1, true, true, 10000, true, false},
+        {2, 1, true, true, 5000, true, false},   {3, 0, true, false, 0, false, true},
+        {4, 0, true, false, 0, false, true},     {5, 1, true, true, 5000, true, false},
+        {0, 0, false, false, 0, false, false},   {6, 1, false, false, 0, false, false},
+    };
+    for (const Mark& k : marks) {
+        const TKQZRScoreButtons::TMark m = TKQZRScoreButtons::mark(k.mark, k.state);
+        EXPECT_EQ(m.valid, k.valid) << k.mark;
+        EXPECT_EQ(m.startTimer, k.start) << k.mark;
+        EXPECT_EQ(m.interval, k.interval) << k.mark;
+        EXPECT_EQ(m.inContest, k.inContest) << k.mark << " " << k.state;
+        EXPECT_EQ(m.enabled, k.enabled) << k.mark;
+    }
+    TKQZRCntSelfInfo self;
+    for (qint32 chs = 0; chs < 3; ++chs)
+        ASSERT_NE(TKQZRScoreButtons::stateOf(self, chs), nullptr);
+    EXPECT_EQ(TKQZRScoreButtons::stateOf(self, 3), nullptr);
+    EXPECT_EQ(TKQZRScoreButtons::stateOf(self, -1), nullptr);
+    EXPECT_TRUE(TKQZRScoreButtons::caption(3, true).isEmpty());
 }

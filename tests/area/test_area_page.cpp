@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -62,10 +63,21 @@ public:
     TKQZRCntAreaModel model;
     QList<qint32> entered;
     QStringList asked;
-    QList<qint32> scoreButtons;
+    QStringList sent, shown, hall;
+    bool canOpen = true;
     TKQZRCntAreaModel& area_Model() override { return model; }
     void area_EnterRoom(qint32 rmid) override { entered << rmid; }
-    void area_RgsOrCnlPsCnt(qint32 chstype) override { scoreButtons << chstype; }
+    qint32 area_ScoreMinimum(qint32 chstype) const override { return chstype == 2 ? 5000 : 1000; }
+    bool area_CanOpenNewRoom() override { return canOpen; }
+    void area_SendScrCnt(qint32 chstype, bool join, qint32 grade) override
+    {
+        sent << QStringLiteral("%1 %2 %3").arg(chstype).arg(join ? "join" : "leave").arg(grade);
+    }
+    void area_ShowMessage(const QString& text) override { shown << text; }
+    void area_HallScoreButton(qint32 chstype, bool inContest, const QString&, bool enabled) override
+    {
+        hall << QStringLiteral("%1 %2 %3").arg(chstype).arg(inContest).arg(enabled);
+    }
     void area_ReqCsmClrInfo(const QString& cntid) override { asked << cntid; }
 };
 
@@ -175,14 +187,70 @@ TEST(AreaPage, TabsListsAndDoubleClicks)
     doubleClick(csm, csm->topLevelItem(1));
     EXPECT_EQ(host.asked, QStringList{"2~0~61~u7~d~t"});
 
-    // The score buttons; the league buttons wait for a league.
-    QTest::mouseClick(page.findChild<TKQImgGdiBitBtn*>("SBtn_AppCt_PS_CC"), Qt::LeftButton);
-    EXPECT_EQ(host.scoreButtons, QList<qint32>{1});
+    // The league buttons wait for a league.
     EXPECT_FALSE(page.findChild<TKQImgGdiBitBtn*>("SBtn_AppCtIn_JS_GO")->S_Enabled());
 
     // Managers see no registration panel.
     page.ini_SelfShow(true);
     EXPECT_FALSE(page.findChild<QWidget*>("Panel_GmOpe_Base_ToAppGm")->isVisible());
+}
+
+TEST(AreaPage, ScoreContestButtons)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    TAreaHost host;
+    svc.user.usScore_GO = 1650;
+    svc.user.usScore_IC = 1650;
+    TFmZRArea page(host);
+    auto* go = page.findChild<TKQImgGdiBitBtn*>("SBtn_AppCt_PS_GO");
+    auto* chess = page.findChild<TKQImgGdiBitBtn*>("SBtn_AppCt_PS_IC");
+    ASSERT_TRUE(go && chess);
+    const QString join = go->Caption();
+
+    // A score below the minimum is refused and the button waits.
+    QTest::mouseClick(chess, Qt::LeftButton);
+    EXPECT_TRUE(host.sent.isEmpty());
+    ASSERT_EQ(host.shown.size(), 1);
+    EXPECT_TRUE(host.shown[0].contains("5000")) << qPrintable(host.shown[0]);
+    EXPECT_FALSE(chess->S_Enabled());
+
+    // No room tab free: nothing is sent.
+    host.canOpen = false;
+    QTest::mouseClick(go, Qt::LeftButton);
+    EXPECT_TRUE(host.sent.isEmpty());
+    host.canOpen = true;
+
+    // Registering: sent with the grade, the button waits for the answer; the answer
+    // makes it the leave button once its timer runs out.
+    QTest::mouseClick(go, Qt::LeftButton);
+    ASSERT_EQ(host.sent.size(), 1);
+    EXPECT_TRUE(host.sent[0].startsWith("0 join ")) << qPrintable(host.sent[0]);
+    EXPECT_FALSE(go->S_Enabled());
+    EXPECT_TRUE(page.scoreTimerActive(0));
+    EXPECT_EQ(host.hall.last(), "0 0 0"); // the hall's twin follows
+    host.model.ZRCnt_SelfPtPMng.scrcnt_sts_go = 1;
+    page.reSet_PsCntBtn_WhTmOpe(0, 2);
+    EXPECT_NE(go->Caption(), join);
+    EXPECT_FALSE(go->S_Enabled());
+    page.findChild<QTimer*>("Timer_ScrCnt_0")->setInterval(1);
+    QTRY_VERIFY(go->S_Enabled());
+    EXPECT_FALSE(page.scoreTimerActive(0));
+
+    // Leaving, then the cancellation accepted.
+    QTest::mouseClick(go, Qt::LeftButton);
+    EXPECT_EQ(host.sent.last(), "0 leave 0");
+    host.model.ZRCnt_SelfPtPMng.scrcnt_sts_go = 0;
+    page.reSet_PsCntBtn_WhTmOpe(0, 3);
+    EXPECT_EQ(go->Caption(), join);
+    EXPECT_TRUE(go->S_Enabled());
+    EXPECT_FALSE(page.scoreTimerActive(0));
+
+    // Playing: a click does nothing.
+    host.model.ZRCnt_SelfPtPMng.scrcnt_sts_go = 2;
+    const int before = int(host.sent.size());
+    page.do_RgsOrCnlPsCnt(0);
+    EXPECT_EQ(int(host.sent.size()), before);
 }
 
 TEST(AreaPage, Pictures)

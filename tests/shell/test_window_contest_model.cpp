@@ -5,11 +5,13 @@
 #include "area/CFmZRArea.h"
 #include "area/CKQZRAreaLayout.h"
 #include "contest/CKQZRContestOBJ.h"
+#include "controls/CKQImgGdiBitBtn.h"
 #include "core/CKQGoRoomInfo.h"
 #include "lobby/CFrameHall.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QToolButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -190,6 +192,34 @@ TEST_F(ContestModelWindowTest, TheContestAreaShowsTheModel)
     QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseDClick(games->viewport(), Qt::LeftButton, {}, at);
     EXPECT_TRUE(server.waitFor([&] { return countOp(904) > before; }));
+}
+
+TEST_F(ContestModelWindowTest, TheScoreContestButtonRegistersAndFollowsTheAnswer)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    auto* button = area->findChild<TKQImgGdiBitBtn*>("SBtn_AppCt_PS_GO");
+    ASSERT_NE(button, nullptr);
+    auto* twin = form->hall()->findChild<QToolButton*>("SBtn_AppPSCt_GO");
+    ASSERT_NE(twin, nullptr);
+    // The own scores arrive: the score buttons here and in the hall may be used.
+    toServer(3501, seq(form->USER_INFO()->user_id.toUtf8().constData(), 3500, 2500, 2500));
+    ASSERT_TRUE(server.waitFor([&] { return form->USER_INFO()->usScore_GO == 3500; }));
+    EXPECT_TRUE(button->S_Enabled());
+    EXPECT_TRUE(twin->isEnabled());
+    const QString join = button->Caption();
+    const int before = countOp(3551);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(button->S_Enabled()); // waiting for the answer
+    ASSERT_TRUE(server.waitFor([&] { return countOp(3551) > before; })) << boxTexts().join(" / ").toStdString();
+    EXPECT_FALSE(button->S_Enabled());
+    // Accepted: the user waits in the contest and the button becomes the leave button.
+    toServer(3552, seq(0, 3, "100", "1", "2", "3", false, 1, 2, 3, 4, 33));
+    ASSERT_TRUE(server.waitFor([&] { return button->Caption() != join; }));
+    EXPECT_EQ(model().ZRCnt_SelfPtPMng.scrcnt_sts_go, 1);
+    EXPECT_EQ(twin->text(), button->Caption());
+    EXPECT_FALSE(twin->isEnabled()); // until the wait is over
 }
 
 TEST_F(ContestModelWindowTest, ContestSendersReachTheServer)
