@@ -269,6 +269,11 @@ QList<TKQZRGameInfo*> TKQZRCntListMng::get_CntGameList(const QString& cntid) con
     return listIf(Game_ListMap, [&](const TKQZRGameInfo& g) { return g.zrgm_cntseqid == cntid; });
 }
 
+QList<TKQZRGameInfo*> TKQZRCntListMng::get_AllGameInfo() const
+{
+    return listIf(Game_ListMap, [](const TKQZRGameInfo&) { return true; });
+}
+
 qint32 TKQZRCntListMng::get_AllSelfOwnCsmCnt_Cnt(const TSelf& self, bool isnotov) const
 {
     qint32 n = 0;

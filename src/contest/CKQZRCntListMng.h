@@ -68,6 +68,8 @@ public:
     QList<TKQZRCsmCntClrInfo*> get_AllCsmClrInfo_BTp(qint32 cttype) const;
     // The games of a contest stored as a summary or, failing that, as a contest.
     QList<TKQZRGameInfo*> get_CntGameList(const QString& cntid) const;
+    // Every stored game.
+    QList<TKQZRGameInfo*> get_AllGameInfo() const;
 
     // ---- counts and tests ----
     qint32 get_AllSelfOwnCsmCnt_Cnt(const TSelf& self, bool isnotov) const;

@@ -1,6 +1,11 @@
 #include "shell/CKQContestLink.h"
 
 #include "contest/CKQZRContestOBJ.h"
+#include "area/CKQZRScoreButtons.h"
+#include "contest/CKQZRContestDftRuleObj.h"
+#include "core/CKQGoUserInfo.h"
+#include "lobby/CFrameHall.h"
+#include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQZRMForm.h"
 
 TKQContestLink::TKQContestLink(TZRMForm& form)
@@ -15,9 +20,72 @@ void TKQContestLink::do_SendTrs(KQTrs trsID, const QStringList& parmeters)
     m_form.dispatcher().do_SendTrs(trsID, parmeters);
 }
 
+void TKQContestLink::area_EnterRoom(qint32 rmid)
+{
+    m_form.dotrs_AppComInRoom(rmid);
+}
+
+qint32 TKQContestLink::area_ScoreMinimum(qint32 chstype) const
+{
+    const TKQZRContestDftRuleObj* rules = m_form.CNTRULE_DIC();
+    if (!rules)
+        return 0;
+    return chstype == 0 ? rules->psscr_min_go : chstype == 1 ? rules->psscr_min_cc : rules->psscr_min_ic;
+}
+
+bool TKQContestLink::area_CanOpenNewRoom()
+{
+    return m_form.can_OpenNewRoom();
+}
+
+void TKQContestLink::area_SendScrCnt(qint32 chstype, bool join, qint32 grade)
+{
+    if (join)
+        m_bean.dSnd_ScrCnt_AppPtp(chstype, grade);
+    else
+        m_bean.dSnd_ScrCnt_Cancel(chstype);
+}
+
+void TKQContestLink::area_ShowMessage(const QString& text)
+{
+    m_form.Show_KQFMsgDlg(text);
+}
+
+void TKQContestLink::area_HallScoreButton(qint32 chstype, bool inContest, const QString& caption, bool enabled)
+{
+    if (TFrameHall* hall = m_form.hall())
+        hall->reSet_PsCntBtn(chstype, inContest, caption, enabled);
+}
+
+void TKQContestLink::scoreReply(qint32 chstype, qint32 state, qint32 errcode, qint32 opemark)
+{
+    if (qint32* own = TKQZRScoreButtons::stateOf(m_model.ZRCnt_SelfPtPMng, chstype); own && state >= 0)
+        *own = state;
+    if (errcode != 0) {
+        const QString text = m_form.get_ErrorResultString(errcode);
+        if (!text.isEmpty())
+            m_form.Show_KQFMsgDlg(text);
+    }
+    if (TFmZRArea* page = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+        page->reSet_PsCntBtn_WhTmOpe(chstype, opemark);
+}
+
+void TKQContestLink::area_ReqCsmClrInfo(const QString& cntid)
+{
+    Q_UNUSED(cntid);
+    TKQNotAvailable::tell("custom contest information");
+}
+
+void TKQContestLink::modelChanged()
+{
+    if (TFmZRArea* page = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+        page->modelChanged();
+}
+
 template <class F, class Fn>
 void TKQContestLink::toArea(Fn&& f)
 {
+    modelChanged();
     if (F* area = dynamic_cast<F*>(m_form.get_AreaFrame()))
         f(*area);
 }
@@ -312,6 +380,16 @@ void TKQContestLink::dRec_JSPSCnt_CntGmDel(const QString& rootid, const QString&
 
 void TKQContestLink::dRec_IniScoreUs(const QString& usid, qint32 goscr, qint32 ccscr, qint32 icscr)
 {
+    // The own scores: known from now on, and the score buttons follow.
+    TKQGoUserInfo* own = m_form.ownUserRecord();
+    if (own && usid == own->user_id) {
+        own->usScore_IsIni = true;
+        own->usScore_GO = goscr;
+        own->usScore_CC = ccscr;
+        own->usScore_IC = icscr;
+        if (TFmZRArea* page = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+            page->ini_SelfCntJnBtns_Scr();
+    }
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_IniScoreUs(usid, goscr, ccscr, icscr); });
 }
@@ -324,12 +402,19 @@ void TKQContestLink::dRec_IniScoreUs_Error(qint32 errcode)
 void TKQContestLink::rec_RgsStcInfo(const QList<TZrCtRgsStsInfo>& rgslst)
 {
     m_model.rec_RgsStcInfo(rgslst);
+    // The registered players per chess type go to the hall's notes.
+    if (TFrameHall* hall = m_form.hall())
+        for (qint32 chs = 0; chs < 3; ++chs)
+            hall->usnote_UpdUsCt(chs, m_model.RgsSts.get_UsRgsCnt_OneChs(chs), false);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.rec_RgsStcInfo(rgslst); });
 }
 
 void TKQContestLink::rec_RgsStcInfo(const TZrCtRgsStsInfo& rgsif)
 {
-    m_model.rec_RgsStcInfo(rgsif);
+    // An accepted record shows its chess type's registered players in the hall's note.
+    if (m_model.RgsSts.add_RgsInfo_One(rgsif))
+        if (TFrameHall* hall = m_form.hall())
+            hall->usnote_UpdUsCt(rgsif.rgs_chstype, m_model.RgsSts.get_UsRgsCnt_OneChs(rgsif.rgs_chstype), false);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.rec_RgsStcInfo(rgsif); });
 }
 
@@ -343,6 +428,7 @@ void TKQContestLink::dRec_ScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QS
                                         qint32 sysusidallct, qint32 sysusidrmct, qint32 sysallsdct, qint32 sysnowsdct,
                                         qint32 rgsuscount)
 {
+    scoreReply(chstype, 1, 0, 2);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
         a.dRec_ScrCnt_AppPtp(chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysusidallct, sysusidrmct,
                              sysallsdct, sysnowsdct, rgsuscount);
@@ -351,6 +437,7 @@ void TKQContestLink::dRec_ScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QS
 
 void TKQContestLink::dRec_ScrCnt_AppPtpError(qint32 chstype, qint32 errcode)
 {
+    scoreReply(chstype, -1, errcode, 4);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_AppPtpError(chstype, errcode); });
 }
@@ -358,12 +445,14 @@ void TKQContestLink::dRec_ScrCnt_AppPtpError(qint32 chstype, qint32 errcode)
 void TKQContestLink::dRec_ScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
                                         const QString& svmny, const QString& cpmny)
 {
+    scoreReply(chstype, 0, 0, 3);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_Cancel(chstype, mnytype, cntmny, gdmny, svmny, cpmny); });
 }
 
 void TKQContestLink::dRec_ScrCnt_CancelError(qint32 chstype, qint32 errcode)
 {
+    scoreReply(chstype, -1, errcode, 5);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_CancelError(chstype, errcode); });
 }
@@ -779,6 +868,7 @@ void TKQContestLink::dRec_DBScrCnt_CancelError(qint32 chstype, qint32 errcode)
 
 void TKQContestLink::dRec_NewDBScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo)
 {
+    modelChanged();
     m_model.rec_NewScrCnt(dbcntif, dbgminfo);
     if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
         b->dRec_NewDBScrCnt(dbcntif, dbgminfo);
@@ -794,6 +884,7 @@ void TKQContestLink::dRec_SelfDBScrCntOver(const QString& cntseqid, const QStrin
 
 void TKQContestLink::dRec_DBScrCnt_Over(const QString& cntid)
 {
+    modelChanged();
     m_model.rec_ScrCntDel(cntid);
     if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
         b->dRec_DBScrCnt_Over(cntid);
@@ -801,6 +892,7 @@ void TKQContestLink::dRec_DBScrCnt_Over(const QString& cntid)
 
 void TKQContestLink::dRec_GrpScrCnt_DelCt(const QString& cntid)
 {
+    modelChanged();
     m_model.rec_ScrCntDel(cntid);
     if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
         b->dRec_GrpScrCnt_DelCt(cntid);
@@ -813,6 +905,7 @@ void TKQContestLink::dRec_ZRCnt_AllNowIfUsLogin(
     const QList<TKQZRCntUserJSClrPtInfo>& selfpsjsctptlst, const QList<TKQZRContestInfo>& csmctlst,
     const QList<TKQZRGameInfo>& csmgmlst)
 {
+    modelChanged();
     m_model.zrcnt_Rec_IniAllCntAndSelfInfo(psscrctlst, grpscrctlst, psjsctlst, grpjsctlst, psjsgmlst, grpjsgmlst,
                                            selfpsjsctptlst, csmctlst, csmgmlst);
     if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
@@ -822,6 +915,8 @@ void TKQContestLink::dRec_ZRCnt_AllNowIfUsLogin(
 
 void TKQContestLink::dRec_PsScrCnt_SelfCtScrChg(qint32 chstype, qint32 nowscr)
 {
+    if (TKQGoUserInfo* own = m_form.ownUserRecord())
+        TKQZRCntAreaModel::zrcnt_Rec_SelfCtScrChg(*own, chstype, nowscr);
     if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
         b->dRec_PsScrCnt_SelfCtScrChg(chstype, nowscr);
 }

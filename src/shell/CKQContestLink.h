@@ -5,6 +5,7 @@
 // holds, and then hands it to the contest area window when the area's frame takes
 // that family (until the area exists, the model alone is kept up to date; the
 // double-score family goes on to its own bean). It also holds the contest senders.
+#include "area/CFmZRArea.h"
 #include "beans/CKQGnrlContestBean.h"
 #include "contest/CKQZRCntAreaModel.h"
 #include "protocol/CKQTrsReceivers.h"
@@ -19,13 +20,24 @@ class TKQContestLink : public TKQGnrlCustomContestReceiver,
                        public TKQGnrlContestListReceiver,
                        public TKQGnrlGroupLeagueReceiver,
                        public TKQGnrlDoubleScoreReceiver,
-                       public TKQTrsSendPort
+                       public TKQTrsSendPort,
+                       public IKQZRAreaHost
 {
 public:
     explicit TKQContestLink(TZRMForm& form);
 
     TKQZRCntAreaModel& model() { return m_model; }
     TKQGnrlContestBean& bean() { return m_bean; }
+
+    // ---- IKQZRAreaHost: what the contest area asks of the main window ----
+    TKQZRCntAreaModel& area_Model() override { return m_model; }
+    void area_EnterRoom(qint32 rmid) override;
+    qint32 area_ScoreMinimum(qint32 chstype) const override;
+    bool area_CanOpenNewRoom() override;
+    void area_SendScrCnt(qint32 chstype, bool join, qint32 grade) override;
+    void area_ShowMessage(const QString& text) override;
+    void area_HallScoreButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) override;
+    void area_ReqCsmClrInfo(const QString& cntid) override;
 
     // ---- TKQTrsSendPort: the window's dispatcher ----
     void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;
@@ -217,6 +229,11 @@ private:
     // Calls f with the area window when its frame takes family F.
     template <class F, class Fn>
     void toArea(Fn&& f);
+    // Tells the contest area that the model has changed.
+    void modelChanged();
+    // A score-contest reply: the user's state of the chess type becomes state (-1
+    // leaves it), the error text of errcode (0 none) is shown, and the mark applied.
+    void scoreReply(qint32 chstype, qint32 state, qint32 errcode, qint32 opemark);
 
     TZRMForm& m_form;
     TKQZRCntAreaModel m_model;

@@ -202,18 +202,6 @@ QString replaced(QString text, const QString& marker, const QString& value)
     return text.replace(marker, value);
 }
 
-// An empty page of the hall or the contest area, until their frames exist.
-QWidget* emptyFrame(const QString& name, const QString& caption, QWidget* parent)
-{
-    auto* w = new QWidget(parent);
-    w->setObjectName(name);
-    auto* l = new QVBoxLayout(w);
-    auto* label = new QLabel(caption, w);
-    label->setAlignment(Qt::AlignCenter);
-    label->setStyleSheet(QStringLiteral("color: rgba(40,0,0,160); font-size: 15pt;"));
-    l->addWidget(label);
-    return w;
-}
 // A round glyph with the caption's first letter, for a tool without its own picture.
 QIcon toolGlyph(const QString& caption)
 {
@@ -834,13 +822,13 @@ void TZRMForm::doIni_MainRes()
         if (!frame_hall)
             frame_hall = newHall();
         if (!frame_area)
-            frame_area = emptyFrame(QStringLiteral("frame_area"), LANG_DIC_->CAP_ZRAREA, TabSheet_ZRArea);
+            frame_area = new TFmZRArea(*m_contest, TabSheet_ZRArea);
     } else {
         Is_LoadMainRes = true;
         delete frame_hall;
         delete frame_area;
         frame_hall = newHall();
-        frame_area = emptyFrame(QStringLiteral("frame_area"), LANG_DIC_->CAP_ZRAREA, TabSheet_ZRArea);
+        frame_area = new TFmZRArea(*m_contest, TabSheet_ZRArea);
         m_pages->setTabIcon(1, RES_MIX_->SMenuIconList.size() > KQAreaTabImageIndex
                                    ? QIcon(QPixmap::fromImage(RES_MIX_->SMenuIconList[KQAreaTabImageIndex]))
                                    : QIcon());

@@ -540,6 +540,8 @@ public:
     TKQGnrlDbScrBean* DbScrBean() const { return m_dbScr ? m_dbScr->bean() : nullptr; }
     TKQDbScrLink* DbScrLink() const { return m_dbScr.get(); }
     TKQContestLink* ContestLink() const { return m_contest.get(); }
+    // The own record for the links that change a part of it (the contest scores).
+    TKQGoUserInfo* ownUserRecord() { return USER_INFO_.get(); }
     // The dispatcher as the rooms' send port.
     TKQTrsSendPort* sendPort() const { return m_sendPort.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }

@@ -9,6 +9,7 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQLangUrlDic.h"
 #include "resources/CKQWordShield.h"
+#include "area/CFmZRArea.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQHallFrameLink.h"
 #include "shell/CKQLessonLink.h"
@@ -126,10 +127,15 @@ public:
     }
     // The room-tab limit of the main window (ready marks, automatic requests, new rooms).
     bool hallCanOpenNewRoom() override { return m_form.can_OpenNewRoom(); }
-    // The custom and personal score contests come with the contest windows.
+    // The custom contests come with the contest windows.
     void hallCreateCsmContest(qint32) override { TKQNotAvailable::tell("hallCreateCsmContest"); }
     void hallManageCsmContests() override { TKQNotAvailable::tell("hallManageCsmContests"); }
-    void hallRgsOrCnlPsCnt(qint32) override { TKQNotAvailable::tell("hallRgsOrCnlPsCnt"); }
+    // The hall's score-contest buttons are the contest area's twins.
+    void hallRgsOrCnlPsCnt(qint32 chesstype) override
+    {
+        if (auto* area = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+            area->do_RgsOrCnlPsCnt(chesstype);
+    }
 
 private:
     TZRMForm& m_form;

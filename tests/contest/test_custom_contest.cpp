@@ -9,6 +9,7 @@
 #include "KQContestTestLang.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -428,6 +429,155 @@ TEST(CustomContest, MoneyRulesOfTypedAmounts)
     EXPECT_EQ(msg, "need 5,000,000,001");
     EXPECT_TRUE(TKQZRCsmCntFndMng::chk_IjtAdd_IsOk(rule, qint64(10000), msg));
     EXPECT_FALSE(TKQZRCsmCntFndMng::chk_IjtReq_IsOk(rule, qint64(15000), msg));
+}
+
+TEST(CustomContest, FixedRateMoneyRules)
+{
+    const QMap<QString, QString> texts{
+        {"ZRCSMCT_FD_ERRSPY", "stake %1%"},     {"ZRCSMCT_FD_ERRRGS", "fee %1%"},    {"ZRCSMCT_FD_ERRSLK", "fund %1%"},
+        {"ZRCSMCT_FD_ERRRWD", "reward %1%"},    {"ZRCSMCT_FD_ERRTHD", "demand %1%"}, {"ZRCSMCT_FD_RWDPSD", "steps %1%"},
+        {"ZRCSMCT_FD_RWDPRT", "steps %1%"},     {"ZRCSMCT_FD_APPMIN", "min %1%"},    {"ZRCSMCT_FD_RWDFQS", "fqs %1%"},
+        {"ZRCSMCT_FD_RWDNCR", "equal %1% %2%"}, {"ZRCSMCT_FD_CHKSOK_NT", "ok: %1%"},
+    };
+    TKQContestTestServices svc(texts);
+    const TKQZRContestDftRuleObj rule{QString()};
+
+    struct Step
+    {
+        qint64 src, min, unit, max;
+        bool canzero, withMax, ok;
+    } steps[] = {
+        {0, 100, 100, 0, true, false, true},     {0, 100, 100, 0, false, false, false},
+        {300, 100, 100, 0, false, false, true},  {250, 100, 100, 0, false, false, false},
+        {50, 100, 50, 0, false, false, false},   {500, 100, 100, 400, false, true, false},
+        {400, 100, 100, 400, false, true, true}, {0, 100, 100, 400, true, true, true},
+        {100, 100, 0, 400, false, true, false}, // a unit of 0 never divides
+    };
+    for (const Step& k : steps) {
+        const bool got = k.withMax ? TKQZRCsmCntFndMng::Is_NumModSNum(k.src, k.min, k.unit, k.max, k.canzero)
+                                   : TKQZRCsmCntFndMng::Is_NumModSNum(k.src, k.min, k.unit, k.canzero);
+        EXPECT_EQ(got, k.ok) << k.src << " " << k.min << " " << k.unit << " " << k.max;
+    }
+    struct Multiple
+    {
+        qint64 src, dst;
+        bool canzero, ok;
+    } multiples[] = {{-1000, 1000, true, false}, {0, 1000, true, true},      {0, 1000, false, false},
+                     {3000, 1000, false, true},  {2500, 1000, false, false}, {500, 1000, false, false},
+                     {500, 0, false, false}};
+    for (const Multiple& k : multiples)
+        EXPECT_EQ(TKQZRCsmCntFndMng::Is_NumModSNum(k.src, k.dst, k.canzero), k.ok) << k.src << " " << k.dst;
+
+    struct Fund
+    {
+        bool wide;
+        qint64 stake, total;
+        bool ok;
+        qint64 reported;
+    } funds[] = {
+        {true, 0, 10001, false, 20000},
+        {true, 12501, 10001, true, -1},
+        {true, 0, 8000, false, 10000},
+        {false, 0, 10099, false, 13000},
+        {false, 12500, 10099, true, -1},
+        {false, 0, 8000, false, 10000},
+        {true, 0, std::numeric_limits<qint64>::max(), false, std::numeric_limits<qint64>::max()},
+        {false, 0, std::numeric_limits<qint32>::max(), false, 2684355000LL}, // no 32-bit wrap
+    };
+    for (const Fund& k : funds) {
+        qint64 reported = -1;
+        const bool ok = k.wide ? TKQZRCsmCntFndMng::Is_EnougtAppFd(rule, k.stake, k.total, reported)
+                               : TKQZRCsmCntFndMng::Is_EnougtAppFd(qint32(k.stake), qint32(k.total), reported);
+        EXPECT_EQ(ok, k.ok) << k.stake << " " << k.total;
+        EXPECT_EQ(reported, k.reported) << k.stake << " " << k.total;
+    }
+
+    struct Apply
+    {
+        qint32 type, stake, fee, total, demand; // demand -1: the form without it
+        QStringList refusals;
+    } applies[] = {
+        {12, 100000, 100, 16000, -1, {}},
+        {12, 1500, 150, 16000, -1, {"stake 1000", "fee 100", "fund 20000"}},
+        {12, 100000, 0, 1000, -1, {"reward steps 1600"}},
+        {15, 100000, 0, 3000, 1500, {"reward steps 2000", "demand 1000"}},
+        {11, 0, 0, 0, 0, {"stake 1000", "reward fqs 200", "demand 1000"}}, // a total of 0 needs no fund
+        {16, 2000, 0, 1, 1000, {}},                                        // no reward step for other types
+    };
+    for (const Apply& k : applies) {
+        QStringList got{"left from before"};
+        const bool ok = k.demand < 0
+                            ? TKQZRCsmCntFndMng::Is_CsmAppMnyOk(k.type, k.stake, k.fee, k.total, &got)
+                            : TKQZRCsmCntFndMng::Is_CsmAppMnyOk(k.type, k.stake, k.fee, k.total, k.demand, &got);
+        EXPECT_EQ(got, k.refusals) << k.type << " " << k.stake;
+        EXPECT_EQ(ok, got.isEmpty());
+    }
+    EXPECT_FALSE(TKQZRCsmCntFndMng::Is_CsmAppMnyOk(12, 100000, 100, 16000, nullptr));
+    QString msg;
+    EXPECT_FALSE(TKQZRCsmCntFndMng::Is_CsmAppMnyOk(1500, 150, msg));
+    EXPECT_EQ(msg, "stake 1000"); // the first refusal only
+    msg.clear();
+    EXPECT_FALSE(TKQZRCsmCntFndMng::Is_CsmAppMnyOk(2000, 150, 1000, msg));
+    EXPECT_EQ(msg, "fee 100");
+    msg.clear();
+    EXPECT_FALSE(TKQZRCsmCntFndMng::Is_CsmAppMnyOk(2000, 100, 0, msg));
+    EXPECT_EQ(msg, "demand 1000");
+    EXPECT_TRUE(TKQZRCsmCntFndMng::Is_CsmAppMnyOk(2000, 0, 3000, msg));
+
+    QStringList notes;
+    TKQZRCsmCntFndMng::getData_CsmFdNote(12, &notes);
+    EXPECT_EQ(notes, (QStringList{"ZRCSMCT_NT_PSD", "steps 1600", "min 1000", "ZRCSMCT_FD_RWDPOP", "ZRCSMCT_FD_FDCMNT",
+                                  "ZRCSMCT_FD_FDSGNT", "ZRCSMCT_FD_FDCPNT"}));
+    TKQZRCsmCntFndMng::getData_CsmFdNote(11, &notes);
+    EXPECT_EQ(notes, (QStringList{"min 1000", "fqs 200", "ZRCSMCT_FD_RWDPOP", "ZRCSMCT_FD_FDCMNT", "ZRCSMCT_FD_FDSGNT",
+                                  "ZRCSMCT_FD_FDCPNT"}));
+    TKQZRCsmCntFndMng::getData_CsmFdNote(16, &notes);
+    EXPECT_EQ(notes.size(), 5);
+    TKQZRCsmCntFndMng::getData_CsmFdNote(12, nullptr); // nothing to fill
+
+    struct Split
+    {
+        qint32 type;
+        qint64 total;
+        qint32 registrants; // -1: the form without registrants
+        QStringList captions;
+        QList<qint64> copper, hundreds;
+    } splits[] = {
+        {11, 1001, -1, {"ZRGM_WINNERCAP"}, {500}, {5}},
+        {12,
+         2400,
+         -1,
+         {"ZRGM_WINNAME_1", "ZRGM_WINNAME_2", "ZRGM_WINNAME_3", "ZRGM_WINNAME_4"},
+         {600, 300, 150, 150},
+         {4, 2, 1, 1}},
+        {15, 2000, -1, {"ZRGM_WINNAME_1", "ZRGM_WINNAME_2", "ZRGM_WINNAME_3"}, {600, 300, 100}, {6, 3, 1}},
+        {13, 9000, -1, {"ok: equal 100 1"}, {}, {}},
+        {16, 9000, -1, {}, {}, {}},
+        {12,
+         2400,
+         0,
+         {"ZRGM_WINNAME_1", "ZRGM_WINNAME_2", "ZRGM_WINNAME_3", "ZRGM_WINNAME_4"},
+         {600, 300, 150, 150},
+         {4, 2, 1, 1}},
+        {14, 9000, 0, {"equal 100 1"}, {}, {}},
+        {14, 9000, 4, {"ZRGM_WINNAME_ALL"}, {1125}, {11}},
+        {16, 9000, 4, {}, {}, {}},
+    };
+    for (const Split& k : splits) {
+        QStringList captions{"old"};
+        QList<qint64> copper{1}, hundreds{1};
+        if (k.registrants < 0)
+            TKQZRCsmCntFndMng::getData_RwdClrIf(k.type, k.total, &captions, &hundreds, &copper);
+        else
+            TKQZRCsmCntFndMng::getData_RwdClrIf(k.type, k.total, k.registrants, &captions, &hundreds, &copper);
+        EXPECT_EQ(captions, k.captions) << k.type << " " << k.registrants;
+        EXPECT_EQ(copper, k.copper) << k.type << " " << k.registrants;
+        EXPECT_EQ(hundreds, k.hundreds) << k.type << " " << k.registrants;
+    }
+    QStringList captions{"kept"};
+    QList<qint64> copper;
+    TKQZRCsmCntFndMng::getData_RwdClrIf(11, 1000, &captions, nullptr, &copper);
+    EXPECT_EQ(captions, QStringList{"kept"}); // a missing list leaves the others alone
 }
 
 TEST(CustomContest, RewardRowsPerType)

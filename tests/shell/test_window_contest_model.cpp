@@ -2,7 +2,18 @@
 // model through the window's dispatcher, and the contest senders reach the server.
 #include "CKQShellFixture.h"
 
+#include "area/CFmZRArea.h"
+#include "area/CKQZRAreaLayout.h"
 #include "contest/CKQZRContestOBJ.h"
+#include "controls/CKQImgGdiBitBtn.h"
+#include "core/CKQGoRoomInfo.h"
+#include "lobby/CFrameHall.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+#include <QTest>
+#include <QTreeWidget>
 
 namespace {
 
@@ -102,6 +113,113 @@ TEST_F(ContestModelWindowTest, TheLoginStateOfContestsReachesTheModel)
     EXPECT_EQ(store().get_ContestInfo("2~1~5~3~d~t")->zrcnt_CtRound, 2);
     EXPECT_EQ(store().get_GameInfo("3~1~5~3~d~x~2~1")->zrgm_gmround, 2);
     EXPECT_NE(store().get_CsmContestInfo("2~0~51~owner~d~t"), nullptr);
+}
+
+TEST_F(ContestModelWindowTest, TheOwnContestScoreChangeReachesTheOwnRecord)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const TKQGoUserInfo* own = form->USER_INFO();
+    ASSERT_NE(own, nullptr);
+    struct Case
+    {
+        qint32 chstype, score;
+        qint32 TKQGoUserInfo::*field;
+    } cases[] = {{0, 1710, &TKQGoUserInfo::usScore_GO},
+                 {1, 1650, &TKQGoUserInfo::usScore_CC},
+                 {2, 1580, &TKQGoUserInfo::usScore_IC}};
+    for (const Case& k : cases) {
+        toServer(3582, seq(k.chstype, k.score));
+        EXPECT_TRUE(server.waitFor([&] { return own->*k.field == k.score; })) << k.chstype;
+    }
+    // A chess type the service does not have changes no score; the next change still arrives.
+    toServer(3582, seq(7, 999));
+    toServer(3582, seq(0, 1720));
+    ASSERT_TRUE(server.waitFor([&] { return own->usScore_GO == 1720; }));
+    EXPECT_EQ(own->usScore_IC, 1580);
+    EXPECT_EQ(own->usScore_CC, 1650);
+}
+
+TEST_F(ContestModelWindowTest, TheContestAreaShowsTheModel)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    QTreeWidget* games = area->list(TKQZRAreaLayout::shAllGames);
+    QTreeWidget* custom = area->list(TKQZRAreaLayout::shCsm);
+    // The login state: a personal score contest with one game, and a custom contest.
+    toServer(3581, seq(seq(seq("2~1~5~3~d~t", 2, seq(), seq(game("3~1~5~3~d~x~2~1")), seq())), seq(), seq(), seq(),
+                       seq(), seq(), seq(), seq(summary("2~0~51~owner~d~t")), seq()));
+    ASSERT_TRUE(server.waitFor([&] { return games->topLevelItemCount() == 1 && custom->topLevelItemCount() == 1; }));
+    EXPECT_EQ(area->list(TKQZRAreaLayout::shCC)->topLevelItemCount(), 1);
+    EXPECT_EQ(custom->topLevelItem(0)->text(5), "Cup");
+    // A new custom contest reaches the list; a destroyed one leaves it.
+    toServer(3801, summary("2~0~61~owner~d~t"));
+    ASSERT_TRUE(server.waitFor([&] { return custom->topLevelItemCount() == 2; }));
+    toServer(3854, std::make_unique<TKQGONETSERStringObject>(QStringLiteral("2~0~51~owner~d~t")));
+    ASSERT_TRUE(server.waitFor([&] { return custom->topLevelItemCount() == 1; }));
+
+    // The registration counts reach their list and the hall's note of registered players.
+    toServer(3601, seq(seq(3, 2, 8), seq(1004, 1, 8)));
+    QTreeWidget* counts = area->list(TKQZRAreaLayout::shRgs);
+    ASSERT_TRUE(server.waitFor([&] { return counts->topLevelItemCount() == 2; }));
+    qint32 chs = -1;
+    for (const TZrCtRgsStsInfo* r : model().RgsSts.rows())
+        if (r->Is_UsScrCt())
+            chs = r->rgs_chstype;
+    ASSERT_GE(chs, 0);
+    ASSERT_LE(chs, 2);
+    const char* notes[] = {"LblCut_Cnt_GO", "LblCut_Cnt_CC", "LblCut_Cnt_IC"};
+    auto* note = form->hall()->findChild<QLabel*>(notes[chs]);
+    ASSERT_NE(note, nullptr);
+    const qint32 registered = model().RgsSts.get_UsRgsCnt_OneChs(chs);
+    EXPECT_GT(registered, 0);
+    EXPECT_EQ(note->text(), QString::number(registered));
+
+    // Double-clicking the game asks the server to watch its room (listed in the hall).
+    TKQGoRoomInfo listed;
+    listed.room_num = games->topLevelItem(0)->text(1).toInt();
+    listed.room_type = 0;
+    ASSERT_GT(listed.room_num, 0);
+    form->hall()->roomAll_Add(&listed, true);
+    form->resize(1200, 800);
+    form->show();
+    form->PageControl_Main()->setCurrentWidget(area->parentWidget());
+    area->press_Tab(TKQZRAreaLayout::shAllGames);
+    QApplication::processEvents();
+    ASSERT_TRUE(games->isVisible());
+    const int before = countOp(904);
+    const QPoint at = games->visualItemRect(games->topLevelItem(0)).center();
+    QTest::mouseClick(games->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(games->viewport(), Qt::LeftButton, {}, at);
+    EXPECT_TRUE(server.waitFor([&] { return countOp(904) > before; }));
+}
+
+TEST_F(ContestModelWindowTest, TheScoreContestButtonRegistersAndFollowsTheAnswer)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    auto* button = area->findChild<TKQImgGdiBitBtn*>("SBtn_AppCt_PS_GO");
+    ASSERT_NE(button, nullptr);
+    auto* twin = form->hall()->findChild<QToolButton*>("SBtn_AppPSCt_GO");
+    ASSERT_NE(twin, nullptr);
+    // The own scores arrive: the score buttons here and in the hall may be used.
+    toServer(3501, seq(form->USER_INFO()->user_id.toUtf8().constData(), 3500, 2500, 2500));
+    ASSERT_TRUE(server.waitFor([&] { return form->USER_INFO()->usScore_GO == 3500; }));
+    EXPECT_TRUE(button->S_Enabled());
+    EXPECT_TRUE(twin->isEnabled());
+    const QString join = button->Caption();
+    const int before = countOp(3551);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_FALSE(button->S_Enabled()); // waiting for the answer
+    ASSERT_TRUE(server.waitFor([&] { return countOp(3551) > before; })) << boxTexts().join(" / ").toStdString();
+    EXPECT_FALSE(button->S_Enabled());
+    // Accepted: the user waits in the contest and the button becomes the leave button.
+    toServer(3552, seq(0, 3, "100", "1", "2", "3", false, 1, 2, 3, 4, 33));
+    ASSERT_TRUE(server.waitFor([&] { return button->Caption() != join; }));
+    EXPECT_EQ(model().ZRCnt_SelfPtPMng.scrcnt_sts_go, 1);
+    EXPECT_EQ(twin->text(), button->Caption());
+    EXPECT_FALSE(twin->isEnabled()); // until the wait is over
 }
 
 TEST_F(ContestModelWindowTest, ContestSendersReachTheServer)
