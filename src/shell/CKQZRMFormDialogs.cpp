@@ -55,7 +55,7 @@ TDlgSelfMny* TZRMForm::toShowDlg_SelfMny()
             const TKQGoUserInfo* u = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
             return u && (u->ustype_IsNormMng() || u->ustype_IsZRCntMng());
         };
-        // The own group is known here; the list of all groups comes with the group windows.
+        // The own group by its information, any other from the service's group list.
         host.groupName = [this](qint32 gpid) -> std::optional<QString> {
             if (const auto g = m_group->knownGroup(gpid))
                 return g->first;

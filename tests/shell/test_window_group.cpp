@@ -129,8 +129,9 @@ TEST_F(GroupWindowTest, TheIconListEndsWithTheGroupLogos)
     }
 }
 
-// The own-money dialog's donation check finds the own group by its number; another number
-// is not known to the window yet and the user is told so.
+// The own-money dialog's donation check finds a group by its number: the own group by its
+// information, another from the service's group list; a number no list holds is not known to
+// the window and the user is told so.
 TEST_F(GroupWindowTest, TheDonationCheckNamesTheOwnGroup)
 {
     TDlgSelfMny* dlg = form->toShowDlg_SelfMny();
@@ -140,7 +141,9 @@ TEST_F(GroupWindowTest, TheDonationCheckNamesTheOwnGroup)
         qint32 gpid;
         QString name;
         bool toldNotAvailable;
-    } cases[] = {{TKQLocalGroup::Id, QStringLiteral("Local Go Club"), false}, {TKQLocalGroup::Id + 7, QString(), true}};
+    } cases[] = {{TKQLocalGroup::Id, QStringLiteral("Local Go Club"), false},
+                 {407, QStringLiteral("Endgame Study"), false},
+                 {TKQLocalGroup::Id + 9000, QString(), true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gpid);
         const int told = int(TKQNotAvailable::history().size());
