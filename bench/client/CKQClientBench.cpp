@@ -21,14 +21,16 @@ struct TRun
     TDisplay display;
     quint16 port = freePort();
     quint16 udp = freePort();
+    quint16 web = freePort(); // the local pages, on a port no other server holds
     std::unique_ptr<TProgram> server;
     std::unique_ptr<TProgram> client;
     long hallMs = -1;
 
     bool start(int users, int rooms, int waitMs)
     {
-        QStringList args = {QStringLiteral("--port"), QString::number(port),           QStringLiteral("--udp-port"),
-                            QString::number(udp),     QStringLiteral("--update-port"), QStringLiteral("0")};
+        QStringList args = {
+            QStringLiteral("--port"),        QString::number(port), QStringLiteral("--udp-port"), QString::number(udp),
+            QStringLiteral("--update-port"), QStringLiteral("0"),   QStringLiteral("--web-port"), QString::number(web)};
         if (users > 0)
             args << QStringLiteral("--users") << QString::number(users);
         if (rooms > 0)

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
@@ -91,6 +92,71 @@ void BM_MoveMessageToRepaint(benchmark::State& state)
 }
 BENCHMARK(BM_MoveMessageToRepaint)->Arg(520)->Arg(800)->Unit(benchmark::kMicrosecond);
 
+// The board a plain Qt program draws, for comparison: the board picture, the lines and
+// the star points, and the stones as pictures scaled once, all painted in paintEvent.
+class TPlainBoard : public QWidget
+{
+public:
+    TPlainBoard(const TKQGoResourceMIX* mix, int side, const QList<QPoint>& black, const QList<QPoint>& white)
+        : m_black(black)
+        , m_white(white)
+    {
+        resize(side, side);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        const int c = (side - 12) / 19;
+        m_board = mix->get_BoardImg().scaled(side, side);
+        m_bk = mix->get_BKStoneImg().scaled(c, c, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_wt = mix->get_WTStoneImg().scaled(c, c, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        m_cell = c;
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, m_board);
+        const int c = m_cell, o = 6 + c / 2, end = o + 18 * c;
+        p.setPen(Qt::black);
+        for (int i = 0; i < 19; ++i) {
+            p.drawLine(o, o + i * c, end, o + i * c);
+            p.drawLine(o + i * c, o, o + i * c, end);
+        }
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(Qt::black);
+        for (int a : {3, 9, 15})
+            for (int b : {3, 9, 15})
+                p.drawEllipse(QPointF(o + a * c, o + b * c), 3, 3);
+        for (const QPoint& q : m_black)
+            p.drawImage(6 + q.x() * c, 6 + q.y() * c, m_bk);
+        for (const QPoint& q : m_white)
+            p.drawImage(6 + q.x() * c, 6 + q.y() * c, m_wt);
+    }
+
+private:
+    QList<QPoint> m_black, m_white;
+    QImage m_board, m_bk, m_wt;
+    int m_cell = 1;
+};
+
+// The plain board's full repaint of 800 pixels with the same 150 stones: the time the
+// board's own repaint (with and without move numbers) is held against.
+void BM_PlainBoardRepaint(benchmark::State& state)
+{
+    const QList<QPoint> pts = sparsePoints();
+    QList<QPoint> black, white;
+    for (qsizetype i = 0; i < 150; ++i)
+        (i % 2 ? white : black) << pts[i];
+    TPlainBoard board(res(), 800, black, white);
+    board.show();
+    if (!QTest::qWaitForWindowExposed(&board)) {
+        state.SkipWithError("the plain board's window is not exposed");
+        return;
+    }
+    for (auto _ : state)
+        board.repaint();
+}
+BENCHMARK(BM_PlainBoardRepaint)->Unit(benchmark::kMillisecond);
+
 void BM_FullRepaint19(benchmark::State& state)
 {
     Board b(800);
@@ -107,6 +173,10 @@ void BM_FullRepaint19(benchmark::State& state)
         b.view()->repaint();
     }
     state.counters["side"] = b.mng->get_BoardImgWidth();
+    // the board as drawn, to hold against another build's
+    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
+        b.view()->grab().save(
+            QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("board_marks%1.png").arg(state.range(0))));
 }
 BENCHMARK(BM_FullRepaint19)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -4,29 +4,70 @@
 #include "core/CKQCoreServices.h"
 #include "resources/CKQGOLangDic.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QRasterWindow>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
+#include <climits>
 #include <utility>
 
-// The strip's own window: raster, drawn and put on the screen by itself.
-class TKQStripWindow : public QRasterWindow
+// The strip's own window: raster, drawn and put on the screen by itself, at once (a
+// step is one wake-up of the program, with no update request waiting for a later turn).
+// Its picture holds several frames one below the other and the steps take them in
+// turn: a frame is drawn while the display may still be reading the ones before, so
+// that only every few steps wait for the display to catch up.
+class TKQStripWindow : public QWindow
 {
 public:
-    explicit TKQStripWindow(TKQTxtHoriScrollCtrl* strip) : m_strip(strip) {}
+    static constexpr int kFrames = 4;
+    explicit TKQStripWindow(TKQTxtHoriScrollCtrl* strip) : m_strip(strip), m_store(this)
+    {
+        setSurfaceType(QSurface::RasterSurface);
+    }
+    // Draws the part of the window into the next frame and puts that part on the screen.
+    void render(QRegion part)
+    {
+        if (!isExposed() || size().isEmpty())
+            return;
+        const QRect all(QPoint(), size());
+        const QSize store(size().width(), size().height() * kFrames);
+        if (m_store.size() != store)
+            m_store.resize(store);
+        part &= all;
+        if (part.isEmpty())
+            return;
+        m_frame = (m_frame + 1) % kFrames;
+        const QPoint at(0, m_frame * size().height());
+        m_store.beginPaint(part.translated(at));
+        if (QPaintDevice* device = m_store.paintDevice()) {
+            QPainter p(device);
+            p.translate(at);
+            p.setClipRegion(part);
+            m_strip->paintStrip(p, true);
+        }
+        m_store.endPaint();
+        m_store.flush(part, this, at);
+    }
+    void renderAll() { render(QRect(QPoint(), size())); }
 
 protected:
-    void paintEvent(QPaintEvent*) override
+    void exposeEvent(QExposeEvent*) override { renderAll(); }
+    bool event(QEvent* e) override
     {
-        QPainter p(this);
-        m_strip->paintStrip(p, true);
+        if (e->type() == QEvent::UpdateRequest) {
+            renderAll();
+            return true;
+        }
+        return QWindow::event(e);
     }
 
 private:
     TKQTxtHoriScrollCtrl* m_strip;
+    QBackingStore m_store;
+    int m_frame = 0; // the frame last drawn
 };
 
 TKQTxtHoriScrollCtrl::TKQTxtHoriScrollCtrl(QWidget* mnpnl, QTimer* tmall)
@@ -240,17 +281,25 @@ void TKQTxtHoriScrollCtrl::reAdjust_LblPos()
 
 void TKQTxtHoriScrollCtrl::scrollStep()
 {
-    for (QLabel* l : ring())
+    // a step changes the band the labels run in, no more
+    int top = INT_MAX, bottom = INT_MIN;
+    for (QLabel* l : ring()) {
         l->move(l->x() - 1, l->y());
+        top = std::min(top, l->y());
+        bottom = std::max(bottom, l->y() + l->height());
+    }
     reAdjust_LblPos();
     makeWindow();
-    redraw();
+    if (m_window && m_window->isExposed() && Scroll_MnPanel && top < bottom)
+        m_window->render(QRect(0, top, Scroll_MnPanel->width(), bottom - top));
+    else
+        redraw();
 }
 
 void TKQTxtHoriScrollCtrl::redraw()
 {
     if (m_window && m_window->isExposed())
-        m_window->update(); // the panel's widget picture stays under the window
+        m_window->renderAll(); // the panel's widget picture stays under the window
     else if (Scroll_MnPanel)
         Scroll_MnPanel->update();
 }

@@ -1,6 +1,8 @@
 #include "go/CKQGoBoard.h"
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 namespace {
 const QPoint kNoPoint(-1, -1);
@@ -27,6 +29,7 @@ void TKQGoBoard::set_BoardRoad(qint32 boardroad)
     clear_Board();
     const size_t n = size_t(board_road) * size_t(board_road);
     the_board.assign(n, TKQGoStone());
+    m_colours.assign(n, COLOR_EMPTY);
     visit_st.assign(n, -1);
     visit_touched.clear();
     rob_point = kNoPoint;
@@ -50,6 +53,7 @@ void TKQGoBoard::clear_Board()
     area_calc.clear();
     area_temp.clear();
     the_board.clear();
+    m_colours.clear();
 }
 
 int TKQGoBoard::neighbours(qint32 x, qint32 y, QPoint out[4]) const
@@ -185,6 +189,95 @@ bool TKQGoBoard::remove_Dead(qint32 posx, qint32 posy, qint32 st_vetcolor)
     return false;
 }
 
+const TKQGoBoard::TNeighbours* TKQGoBoard::neighbourTable(qint32 road)
+{
+    static std::mutex lock;
+    static std::array<std::unique_ptr<TNeighbours>, MAX_ROAD + 1> tables;
+    const std::lock_guard<std::mutex> hold(lock);
+    std::unique_ptr<TNeighbours>& table = tables[size_t(std::clamp<qint32>(road, 0, MAX_ROAD))];
+    if (!table) {
+        table = std::make_unique<TNeighbours>(size_t(road) * size_t(road), std::array<qint32, 4>{-1, -1, -1, -1});
+        for (qint32 x = 0; x < road; ++x)
+            for (qint32 y = 0; y < road; ++y) {
+                int c = 0;
+                auto& out = (*table)[size_t(x * road + y)];
+                if (x > 0)
+                    out[size_t(c++)] = (x - 1) * road + y;
+                if (x + 1 < road)
+                    out[size_t(c++)] = (x + 1) * road + y;
+                if (y > 0)
+                    out[size_t(c++)] = x * road + y - 1;
+                if (y + 1 < road)
+                    out[size_t(c)] = x * road + y + 1;
+            }
+    }
+    return table.get();
+}
+
+void TKQGoBoard::ensureWalks()
+{
+    const size_t count = the_board.size();
+    if (m_colours.size() != count) {
+        m_colours.resize(count);
+        for (size_t k = 0; k < count; ++k)
+            m_colours[k] = the_board[k].st_color;
+    }
+    if (!m_neighbours || m_neighbours->size() != count)
+        m_neighbours = neighbourTable(road());
+    if (m_mark.size() != count) {
+        m_mark.assign(count, 0);
+        m_stamp = 0;
+    }
+}
+
+void TKQGoBoard::newStamp()
+{
+    if (++m_stamp == 0) {
+        std::fill(m_mark.begin(), m_mark.end(), 0);
+        m_stamp = 1;
+    }
+}
+
+template <class Joins>
+inline bool TKQGoBoard::floodFree(qint32 k, Joins joins)
+{
+    newStamp();
+    m_group.clear();
+    m_stack.clear();
+    m_stack.push_back(k);
+    m_mark[size_t(k)] = m_stamp;
+    while (!m_stack.empty()) {
+        const qint32 at = m_stack.back();
+        m_stack.pop_back();
+        m_group.push_back(at);
+        for (const qint32 q : (*m_neighbours)[size_t(at)]) {
+            if (q < 0)
+                break;
+            const qint32 c = colorAt(q);
+            if (c == COLOR_EMPTY)
+                return true;
+            if (joins(c) && m_mark[size_t(q)] != m_stamp) {
+                m_mark[size_t(q)] = m_stamp;
+                m_stack.push_back(q);
+            }
+        }
+    }
+    return false;
+}
+
+void TKQGoBoard::collectGroup(qint32 k, qint32 notColour)
+{
+    m_mark[size_t(k)] = m_stamp;
+    m_group.push_back(k);
+    for (const qint32 q : (*m_neighbours)[size_t(k)]) {
+        if (q < 0)
+            break;
+        const qint32 c = colorAt(q);
+        if (c != COLOR_EMPTY && c != notColour && m_mark[size_t(q)] != m_stamp)
+            collectGroup(q, notColour);
+    }
+}
+
 void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoint>* retvt)
 {
     if (!retvt)
@@ -195,26 +288,48 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
         retvt->append(kNoPoint);
         return;
     }
-    TKQGoStone& point = the_board[idx(posx, posy)];
-    point.st_color = st_color;
-    clear_DeadGroup();
-    if (!is_KillOther(posx, posy, st_color)) {
-        clear_DeadGroup();
-        if (is_KillSelf(posx, posy, st_color)) {
-            retvt->append(kNoPoint);
-            point.st_color = COLOR_EMPTY;
-            clear_DeadGroup();
-            return;
+    ensureWalks();
+    const qint32 k = idx(posx, posy);
+    TKQGoStone& point = the_board[size_t(k)];
+    point.st_color = m_colours[size_t(k)] = st_color;
+    const auto other = [st_color](qint32 c) { return c != st_color; };
+    const auto& around = (*m_neighbours)[size_t(k)];
+
+    // The neighbouring groups of the other colour left without liberty, counted once for
+    // each neighbour that reaches them.
+    qint32 taken = 0, takenAt = -1;
+    for (const qint32 q : around) {
+        if (q < 0)
+            break;
+        const qint32 c = colorAt(q);
+        if (c != COLOR_EMPTY && c != st_color && !hasEmptyNeighbour(q) && !floodFree(q, other)) {
+            taken += qint32(m_group.size());
+            takenAt = q;
         }
+    }
+    if (taken == 0 && !hasEmptyNeighbour(k) && !floodFree(k, [st_color](qint32 c) { return c == st_color; })) {
+        retvt->append(kNoPoint); // no liberty and nothing captured
+        point.st_color = m_colours[size_t(k)] = COLOR_EMPTY;
+        return;
     }
     rob_point = kNoPoint;
 
-    // Ko: one stone captured, and an immediate retake would capture only the new stone.
-    if (alldeadcuttemp == 1) {
-        const QPoint d = deadtemp;
-        clear_DeadGroup();
-        if (is_KillOther(d.x(), d.y(), deadcolor) && alldeadcuttemp == 1 && deadtemp == p)
-            rob_point = d;
+    // Ko: one stone captured, and an immediate retake (with the captured stone still
+    // there) would capture only the new stone.
+    if (taken == 1) {
+        const qint32 them = opposite(st_color);
+        qint32 retaken = 0, retakenAt = -1;
+        for (const qint32 q : (*m_neighbours)[size_t(takenAt)]) {
+            if (q < 0)
+                break;
+            const qint32 c = colorAt(q);
+            if (c != COLOR_EMPTY && c != them && !floodFree(q, [them](qint32 x) { return x != them; })) {
+                retaken += qint32(m_group.size());
+                retakenAt = q;
+            }
+        }
+        if (retaken == 1 && retakenAt == k)
+            rob_point = QPoint(takenAt / board_road, takenAt % board_road);
     }
 
     const qint32 number = qint32(play_history.stone_id.size());
@@ -222,27 +337,30 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
     point.st_num = number + 1;
     retvt->append(QPoint(1, 1));
 
-    QList<TKQGoStone> captured;
-    clear_DeadGroup();
-    QPoint nb[4];
-    const int n = neighbours(posx, posy, nb);
-    for (int i = 0; i < n; ++i) {
-        const qint32 c = color(nb[i].x(), nb[i].y());
-        if (c != COLOR_EMPTY && c != st_color && !remove_Dead(nb[i].x(), nb[i].y(), st_color)) {
-            for (const QPoint& q : std::as_const(dead_group)) {
-                TKQGoStone& s = the_board[idx(q.x(), q.y())];
+    QList<TKQGoStone>& captured = play_history.dead_groups.emplaceBack();
+    if (taken > 0) {
+        for (const qint32 q : around) {
+            if (q < 0)
+                break;
+            const qint32 c = colorAt(q);
+            if (c == COLOR_EMPTY || c == st_color || hasEmptyNeighbour(q) || floodFree(q, other))
+                continue;
+            newStamp();
+            m_group.clear();
+            collectGroup(q, st_color);
+            for (const qint32 g : m_group) {
+                TKQGoStone& s = the_board[size_t(g)];
                 if (s.st_color == COLOR_BLACK)
                     ++dead_black;
                 else
                     ++dead_white;
-                captured.append(TKQGoStone(q.x(), q.y(), s.st_color, s.st_num));
-                s.st_color = COLOR_EMPTY;
-                retvt->append(q);
+                const QPoint at(g / board_road, g % board_road);
+                captured.append(TKQGoStone(at.x(), at.y(), s.st_color, s.st_num));
+                s.st_color = m_colours[size_t(g)] = COLOR_EMPTY;
+                retvt->append(at);
             }
         }
-        clear_DeadGroup();
     }
-    play_history.dead_groups.append(captured);
 }
 
 void TKQGoBoard::pass_One(qint32 stcol)
@@ -261,12 +379,12 @@ void TKQGoBoard::back_OneStep()
     const QList<TKQGoStone> captured =
         play_history.dead_groups.isEmpty() ? QList<TKQGoStone>() : play_history.dead_groups.takeLast();
     if (last.pos_x >= 0 && last.pos_y >= 0 && is_OnBoard(last.pos_x, last.pos_y))
-        the_board[idx(last.pos_x, last.pos_y)].st_color = COLOR_EMPTY;
+        setColour(idx(last.pos_x, last.pos_y), COLOR_EMPTY);
     for (const TKQGoStone& s : captured) {
         if (!is_OnBoard(s.pos_x, s.pos_y))
             continue;
         TKQGoStone& point = the_board[idx(s.pos_x, s.pos_y)];
-        point.st_color = s.st_color;
+        setColour(idx(s.pos_x, s.pos_y), s.st_color);
         point.st_num = s.st_num;
         if (s.st_color == COLOR_BLACK)
             --dead_black;
@@ -310,18 +428,13 @@ QList<QPoint> TKQGoBoard::play_Reback()
 void TKQGoBoard::add_Stone(qint32 posx, qint32 posy, qint32 st_color)
 {
     if (is_OnBoard(posx, posy))
-        the_board[idx(posx, posy)].st_color = st_color;
+        setColour(idx(posx, posy), st_color);
 }
 
 void TKQGoBoard::clear_Stone(qint32 posx, qint32 posy)
 {
     if (is_OnBoard(posx, posy))
-        the_board[idx(posx, posy)].st_color = COLOR_EMPTY;
-}
-
-qint32 TKQGoBoard::get_StoneColor(qint32 posx, qint32 posy) const
-{
-    return is_OnBoard(posx, posy) ? color(posx, posy) : COLOR_EMPTY;
+        setColour(idx(posx, posy), COLOR_EMPTY);
 }
 
 QList<TKQGoStone> TKQGoBoard::get_NowBoardStones() const

@@ -11,6 +11,7 @@
 #include "core/CKQGoStone.h"
 #include <QList>
 #include <QPoint>
+#include <array>
 #include <vector>
 
 class TKQGoBoard
@@ -75,7 +76,10 @@ public:
     // Empties a point without rules or history; off-board ignored.
     void clear_Stone(qint32 posx, qint32 posy);
     // Colour at the point; -1 off the board.
-    qint32 get_StoneColor(qint32 posx, qint32 posy) const;
+    qint32 get_StoneColor(qint32 posx, qint32 posy) const
+    {
+        return is_OnBoard(posx, posy) ? color(posx, posy) : COLOR_EMPTY;
+    }
     // One record per black or white point in linear-index order (position, colour, number -1).
     QList<TKQGoStone> get_NowBoardStones() const;
     // Whether the point has an empty neighbour.
@@ -110,7 +114,7 @@ private:
     // The number of lines that hold points: 0 while the board has none.
     qint32 road() const { return the_board.empty() ? 0 : board_road; }
     qint32 idx(qint32 x, qint32 y) const { return x * board_road + y; }
-    qint32 color(qint32 x, qint32 y) const { return the_board[idx(x, y)].st_color; }
+    qint32 color(qint32 x, qint32 y) const { return m_colours[size_t(idx(x, y))]; }
     bool isEmpty(qint32 x, qint32 y) const { return color(x, y) == COLOR_EMPTY; }
     bool isVisited(qint32 x, qint32 y) const { return visit_st[idx(x, y)] == 1; }
     void setVisited(qint32 x, qint32 y)
@@ -129,4 +133,35 @@ private:
     void back_OneStep();
     void mark_CalcGroup(qint32 x, qint32 y, bool dead, qint32 colour);
     void ensureCalcLists();
+
+    // The move's own walks: linear indices, the neighbours of every point in the fixed
+    // order (-1 after the last), and marks that a new walk clears by a new stamp.
+    qint32 colorAt(qint32 k) const { return m_colours[size_t(k)]; }
+    // A point's colour in both the point's record and the walks' copy.
+    void setColour(qint32 k, qint32 c) { the_board[size_t(k)].st_color = m_colours[size_t(k)] = c; }
+    void ensureWalks();
+    bool hasEmptyNeighbour(qint32 k) const
+    {
+        for (const qint32 q : (*m_neighbours)[size_t(k)])
+            if (q >= 0 && m_colours[size_t(q)] == COLOR_EMPTY)
+                return true;
+        return false;
+    }
+    void newStamp();
+    // Floods from k through the points whose colour joins (a predicate on colours);
+    // true as soon as a flooded point has an empty neighbour. m_group holds the points
+    // flooded so far.
+    template <class Joins>
+    bool floodFree(qint32 k, Joins joins);
+    // Appends the group at k (colours neither empty nor notColour) to m_group in the
+    // order of a depth-first walk, the order in which the stones are taken off.
+    void collectGroup(qint32 k, qint32 notColour);
+    using TNeighbours = std::vector<std::array<qint32, 4>>;
+    // The table of one size, made once for all boards of that size.
+    static const TNeighbours* neighbourTable(qint32 road);
+    const TNeighbours* m_neighbours = nullptr;
+    std::vector<qint32> m_colours; // the points' colours, packed for the walks
+    std::vector<quint32> m_mark;
+    quint32 m_stamp = 0;
+    std::vector<qint32> m_stack, m_group;
 };

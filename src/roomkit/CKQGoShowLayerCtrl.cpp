@@ -9,6 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -182,7 +183,7 @@ void TKQGoShowLayerCtrl::layout_Layers()
     ctl_rctmarks = transparentImage(S);
     img_bgbmp = QImage(S, S, QImage::Format_RGB32);
     img_boardbmp = img_bgbmp;
-    img_show_redraw = img_bgbmp;
+    m_marksUsed = m_rectMarksUsed = QRegion();
     m_scaledFor = -1;
 }
 
@@ -448,9 +449,27 @@ void TKQGoShowLayerCtrl::clear_StoneShadow(int posx, int posy)
     invalidate(r);
 }
 
+void TKQGoShowLayerCtrl::markUsed(QRegion& used, const QRect& r)
+{
+    used += r.adjusted(-2, -2, 2, 2); // with the edges smoothing adds
+}
+
+void TKQGoShowLayerCtrl::copyWhole(const QImage& from, QImage& to)
+{
+    // into the picture's own pixels when it has them: a fresh picture of this size is
+    // new memory, which costs more to touch than the copy
+    if (to.size() == from.size() && to.format() == from.format() && to.isDetached() &&
+        to.bytesPerLine() == from.bytesPerLine()) {
+        std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
+        to.setDevicePixelRatio(from.devicePixelRatio());
+    } else {
+        to = from.copy();
+    }
+}
+
 void TKQGoShowLayerCtrl::paint_AllShadows(const TKQGoBoard& logic_board)
 {
-    img_boardbmp = img_bgbmp.copy();
+    copyWhole(img_bgbmp, img_boardbmp);
     if (now_shadow < 1 || Is_SmallBoard)
         return;
     QPainter g(&img_boardbmp);
@@ -493,12 +512,14 @@ void TKQGoShowLayerCtrl::Draw_ClearRectMark(int posx, int posy)
 void TKQGoShowLayerCtrl::ini_MarkLayer()
 {
     ctl_marks.fill(Qt::transparent);
+    m_marksUsed = QRegion();
     invalidate(ctl_marks.rect());
 }
 
 void TKQGoShowLayerCtrl::ini_MarkRecLayer()
 {
     ctl_rctmarks.fill(Qt::transparent);
+    m_rectMarksUsed = QRegion();
     invalidate(ctl_rctmarks.rect());
 }
 
@@ -513,6 +534,7 @@ void TKQGoShowLayerCtrl::paint_LastMark(int posx, int posy, int stcol)
     g.setBrush(stcol == 1 ? QColor(255, 0, 0, 225) : QColor(0, 0, 255, 225));
     const QPointF pts[3] = {QPointF(a, b), QPointF(a + d, b), QPointF(a, b + d)};
     g.drawPolygon(pts, 3);
+    markUsed(m_marksUsed, cell);
     invalidate(cell);
 }
 
@@ -532,25 +554,48 @@ QFont TKQGoShowLayerCtrl::numFont(int pixelSize, bool bold) const
     return f;
 }
 
-void TKQGoShowLayerCtrl::paint_StoneNum(int posx, int posy, int stcol, int num, bool highlight)
+const TKQGoShowLayerCtrl::TNumGlyph& TKQGoShowLayerCtrl::numGlyph(int size, int num, QRgb ink)
 {
-    const int size = num >= 1 && num <= 9 ? df_numfontsize_one : num >= 100 ? df_numfontsize_three : df_numfontsize_two;
+    // A game shows a few hundred numbers in three inks: the pictures of those in use are
+    // kept, and the whole set goes when it grows past what a board can show.
+    const quint64 key = (quint64(quint32(size)) << 56) ^ (quint64(ink & 0xFFFFFF) << 32) ^ quint32(num);
+    if (const auto it = m_numGlyphs.constFind(key); it != m_numGlyphs.cend())
+        return *it;
+    if (m_numGlyphs.size() >= 4096)
+        m_numGlyphs.clear();
     const QFont f = numFont(size);
     const QString text = QString::number(num);
     const QFontMetricsF fm(f);
-    const int w = int(fm.horizontalAdvance(text)), h = int(fm.height());
+    TNumGlyph g;
+    g.w = int(fm.horizontalAdvance(text));
+    g.h = int(fm.height());
+    // the text as it is drawn into its box on the mark layer, the box alone
+    g.image = QImage(g.w + 4, g.h + 2, QImage::Format_ARGB32_Premultiplied);
+    g.image.fill(Qt::transparent);
+    QPainter p(&g.image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(f);
+    p.setPen(QColor(ink));
+    p.drawText(QRect(0, 0, g.w + 4, g.h + 2), Qt::AlignLeft | Qt::AlignTop, text);
+    p.end();
+    return *m_numGlyphs.insert(key, g);
+}
+
+void TKQGoShowLayerCtrl::paint_StoneNum(int posx, int posy, int stcol, int num, bool highlight)
+{
+    const int size = num >= 1 && num <= 9 ? df_numfontsize_one : num >= 100 ? df_numfontsize_three : df_numfontsize_two;
+    const QRgb ink = highlight ? qRgb(255, 0, 0) : (stcol == 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    const TNumGlyph& glyph = numGlyph(size, num, ink);
     const QRect cell = cellRect(posx, posy);
     const int c = cellSize();
-    int x = cell.left() + (c - w) / 2, y = cell.top() + (c - h) / 2;
+    int x = cell.left() + (c - glyph.w) / 2, y = cell.top() + (c - glyph.h) / 2;
     if (num < 100)
         ++y;
     if (num < 10)
         ++x;
     QPainter g(&ctl_marks);
-    g.setRenderHint(QPainter::TextAntialiasing);
-    g.setFont(f);
-    g.setPen(highlight ? QColor(255, 0, 0) : (stcol == 2 ? QColor(0, 0, 0) : QColor(255, 255, 255)));
-    g.drawText(QRect(x, y, w + 4, h + 2), Qt::AlignLeft | Qt::AlignTop, text);
+    g.drawImage(x, y, glyph.image);
+    markUsed(m_marksUsed, QRect(QPoint(x, y), glyph.image.size()));
     invalidate(cell);
 }
 
@@ -587,8 +632,9 @@ void TKQGoShowLayerCtrl::paint_Label(int posx, int posy, const QString& text, bo
     g.setRenderHint(QPainter::TextAntialiasing);
     g.setFont(f);
     g.setPen(addboardcht_color);
-    g.drawText(QRect(cell.left() + (c - w) / 2, cell.top() + (c - h) / 2 + 1, w + 4, h + 2),
-               Qt::AlignLeft | Qt::AlignTop, text);
+    const QRect box(cell.left() + (c - w) / 2, cell.top() + (c - h) / 2 + 1, w + 4, h + 2);
+    g.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    markUsed(m_marksUsed, cell | box);
     invalidate(cell);
 }
 
@@ -611,6 +657,7 @@ void TKQGoShowLayerCtrl::Draw_RectMark(int posx, int posy, int stcol)
     g.setBrush(stcol == 2 ? Qt::white : Qt::black);
     // Outline and fill cover c div 3 + 1 pixels.
     g.drawRect(p + posx * c + c / 3, p + posy * c + c / 3, c / 3, c / 3);
+    markUsed(m_rectMarksUsed, cellRect(posx, posy));
     invalidate(cellRect(posx, posy));
 }
 
@@ -623,6 +670,7 @@ void TKQGoShowLayerCtrl::Draw_RoundMark(int posx, int posy)
     g.setPen(QColor(255, 128, 0));
     g.setBrush(QColor(255, 128, 0));
     g.drawEllipse(QRectF(p + posx * c + c / 4 + 0.5, p + posy * c + c / 4 + 0.5, c / 2 - 1, c / 2 - 1));
+    markUsed(m_rectMarksUsed, cellRect(posx, posy));
     invalidate(cellRect(posx, posy));
 }
 
@@ -687,14 +735,13 @@ void TKQGoShowLayerCtrl::set_StoneNumFontSize()
 void TKQGoShowLayerCtrl::draw_AllStones(const TKQGoBoard& logic_board, int marklast)
 {
     paint_AllShadows(logic_board);
-    img_show_redraw = img_boardbmp.copy();
+    copyWhole(img_boardbmp, ctl_stones);
     {
-        QPainter g(&img_show_redraw);
+        QPainter g(&ctl_stones);
         for (int x = 0; x < go_road; ++x)
             for (int y = 0; y < go_road; ++y)
                 paint_StoneImage(g, x, y, logic_board.get_StoneColor(x, y));
     }
-    ctl_stones = img_show_redraw;
     invalidate(ctl_stones.rect());
     draw_AllNums(logic_board, marklast);
 }
@@ -745,8 +792,10 @@ void TKQGoShowLayerCtrl::repaint_CodLayer()
 void TKQGoShowLayerCtrl::paint_Layers(QPainter& p, const QRect& clip) const
 {
     p.drawImage(clip.topLeft(), ctl_stones, clip);
-    p.drawImage(clip.topLeft(), ctl_marks, clip);
-    p.drawImage(clip.topLeft(), ctl_rctmarks, clip);
+    // the mark layers are clear (and so add nothing) outside what was drawn on them
+    for (const auto& [layer, used] : {std::pair{&ctl_marks, &m_marksUsed}, std::pair{&ctl_rctmarks, &m_rectMarksUsed}})
+        for (const QRect& r : *used& clip)
+            p.drawImage(r.topLeft(), *layer, r);
     if (m_codVisible && codlayer_Paint) {
         p.save();
         p.setClipRect(clip);

@@ -11,8 +11,10 @@
 // lies at the cell's centre.
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QImage>
 #include <QPointer>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
@@ -134,14 +136,29 @@ private:
     QRect cellRect(int posx, int posy) const;
     bool onBoard(int posx, int posy) const { return posx >= 0 && posy >= 0 && posx < go_road && posy < go_road; }
     void copyRect(const QImage& from, QImage& to, const QRect& r);
+    // The whole picture from into to.
+    static void copyWhole(const QImage& from, QImage& to);
+    // r (and its edges) may hold marks on a mark layer whose drawn part is used.
+    static void markUsed(QRegion& used, const QRect& r);
     void invalidate(const QRect& r);
     QFont numFont(int pixelSize, bool bold = false) const;
+    // A move number's picture: its text drawn in ink into the box it is drawn in (the
+    // text's advance w and height h, 4 and 2 pixels more), over transparency.
+    struct TNumGlyph
+    {
+        QImage image;
+        int w = 0, h = 0;
+    };
+    const TNumGlyph& numGlyph(int size, int num, QRgb ink);
     const QImage& scaledStone(int stcol);
 
     QWidget* ctl_parent;
     QImage img_showbg, img_showbkstone, img_showwtstone; // pictures of the resource object
-    QImage img_bgbmp, img_boardbmp, img_show_redraw;
+    QImage img_bgbmp, img_boardbmp;
     QImage ctl_stones, ctl_marks, ctl_rctmarks;
+    // The parts of the mark layers drawn on since they were last cleared; the layers are
+    // clear elsewhere.
+    QRegion m_marksUsed, m_rectMarksUsed;
     QPointer<TKQGoShowLayerView> ctl_codlayer;
     QRect m_layerRect;
     bool m_codVisible = true;
@@ -152,5 +169,6 @@ private:
     QImage m_scaledBk, m_scaledWt;
     int m_scaledFor = -1;
     QImage m_shadow; // the shadow of one stone
+    QHash<quint64, TNumGlyph> m_numGlyphs;
     QPoint m_shadowFor{-1, -1};
 };
