@@ -625,8 +625,9 @@ TEST(LocalServerProgram, RunsWithItsLogAndHelp)
     const quint16 port = freePort();
     QProcess server;
     server.setProcessChannelMode(QProcess::MergedChannels);
-    server.start(QStringLiteral(KQ_SERVER_PROGRAM), {"--port", QString::number(port), "--udp-port",
-                                                     QString::number(freePort()), "--update-port", "0", "--log"});
+    server.start(QStringLiteral(KQ_SERVER_PROGRAM),
+                 {"--port", QString::number(port), "--udp-port", QString::number(freePort()), "--update-port", "0",
+                  "--web-port", QString::number(freePort()), "--log"});
     ASSERT_TRUE(server.waitForStarted(5000));
     QByteArray out;
     ASSERT_TRUE(QTest::qWaitFor(
