@@ -589,10 +589,9 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
         } else {
             send(s, T_REPLY, 906, Q(I(r.num), textList(r.users), S(r.owner)));
         }
-    } else if (r.type == KQRoomType::Game && r.chess == KQChessType::ChineseChess && !r.isPlayer(s.userId)) {
-        sendCChsEntry(s, r);
-    } else if (r.type == KQRoomType::Game && r.chess == KQChessType::Chess && !r.isPlayer(s.userId)) {
-        sendIChsEntry(s, r);
+    } else if (r.type == KQRoomType::Game && (r.chess == KQChessType::ChineseChess || r.chess == KQChessType::Chess) &&
+               !r.isPlayer(s.userId)) {
+        sendBoardEntry(s, r);
     } else if (r.type == KQRoomType::Lesson && s.userId != r.owner) {
         auto state = Q(I(r.num), B(r.sound), S(r.owner), S(nickOf(r.owner)), I(kBoardSize), S(r.owner), I(0), B(true),
                        B(true), I(0), S(QString()), I(0), textList(r.users), Q(), Q());

@@ -170,34 +170,52 @@ private:
     void makeContest();
     void onBroadcast(TSession& s, const TKQGONETSERMessage& m);
     void makeBroadcast();
-    // The Chinese-chess relay (CKQLocalServerCChs.cpp).
+    // The Chinese-chess and chess relays (CKQLocalServerBoard.cpp): request and answer,
+    // rule proposals, the start, moves, take-backs, draws, results, watchers' entry,
+    // another game and the review are the same for both, under each game's operation
+    // numbers (its own ten thousands); each game brings its moves, claims and records.
+    struct TBoardClaim
+    {
+        enum TOutcome { SenderWins, SenderLoses, DrawBySender };
+        qint32 step; // the operation less the game's base
+        TOutcome outcome;
+        char letter; // the result code's letter
+    };
+    struct TBoardGame
+    {
+        qint32 base;               // the game's operations are base + step
+        qint32 chess;              // KQChessType
+        QLatin1String name;        // in the log
+        QLatin1String firstName;   // the colour that moves first, in the log
+        char first;                // that colour in a result code
+        QList<TBoardClaim> claims; // the results a player claims, besides resigning and time-out
+        void (*keepMove)(TKQLocalRoom& r, const TKQTrsBodyReader& b);
+        void (*takeBack)(TKQLocalRoom& r);
+        TKQSERObjectPtr (*moveList)(const TKQLocalRoom& r);
+        void (TKQLocalServer::*keepRecord)(const TKQLocalRoom& r, qint32 gameType); // none when null
+    };
+    // The game whose operation op is.
+    static const TBoardGame& boardGameOf(qint32 op);
+    static const TBoardGame& cchsGame();
+    static const TBoardGame& ichsGame();
+    void makeBoardGame(const TBoardGame& g);
+    TKQLocalRoom* boardRoomOf(const TBoardGame& g, TSession& s, std::optional<qint32> rmid);
+    void onBoardRequest(TSession& s, const TKQGONETSERMessage& m);
+    void onBoardAnswer(TSession& s, const TKQGONETSERMessage& m);
+    void onBoardGameType(TSession& s, const TKQGONETSERMessage& m);
+    void onBoardConsult(TSession& s, const TKQGONETSERMessage& m);
+    void onBoardStart(TSession& s, const TKQGONETSERMessage& m);
+    void onBoardPlay(TSession& s, const TKQGONETSERMessage& m);
+    void onBoardReview(TSession& s, const TKQGONETSERMessage& m);
+    void endBoardGame(const TBoardGame& g, TKQLocalRoom& r, const QString& winner, const QString& code);
+    // What a watcher entering a Chinese-chess or chess room is sent.
+    void sendBoardEntry(TSession& s, const TKQLocalRoom& r);
+    // The players' answers to another game, and the owner's start of it.
+    void onBoardReGame(TSession& s, const TKQGONETSERMessage& m);
+    // Each game's own part (CKQLocalServerCChs.cpp, CKQLocalServerIChs.cpp).
     void makeCChs();
-    TKQLocalRoom* cchsRoomOf(TSession& s, std::optional<qint32> rmid);
-    void onCChsRequest(TSession& s, const TKQGONETSERMessage& m);
-    void onCChsAnswer(TSession& s, const TKQGONETSERMessage& m);
-    void onCChsGameType(TSession& s, const TKQGONETSERMessage& m);
-    void onCChsConsult(TSession& s, const TKQGONETSERMessage& m);
-    void onCChsStart(TSession& s, const TKQGONETSERMessage& m);
-    void onCChsPlay(TSession& s, const TKQGONETSERMessage& m);
-    void onCChsReview(TSession& s, const TKQGONETSERMessage& m);
-    void endCChsGame(TKQLocalRoom& r, const QString& winner, const QString& code);
-    void sendCChsEntry(TSession& s, const TKQLocalRoom& r);
-    // The players' answers to another game, and the owner's start of it.
-    void onCChsReGame(TSession& s, const TKQGONETSERMessage& m);
-    // The chess relay (CKQLocalServerIChs.cpp).
     void makeIChs();
-    TKQLocalRoom* ichsRoomOf(TSession& s, std::optional<qint32> rmid);
-    void onIChsRequest(TSession& s, const TKQGONETSERMessage& m);
-    void onIChsAnswer(TSession& s, const TKQGONETSERMessage& m);
-    void onIChsGameType(TSession& s, const TKQGONETSERMessage& m);
-    void onIChsConsult(TSession& s, const TKQGONETSERMessage& m);
-    void onIChsStart(TSession& s, const TKQGONETSERMessage& m);
-    void onIChsPlay(TSession& s, const TKQGONETSERMessage& m);
-    void onIChsReview(TSession& s, const TKQGONETSERMessage& m);
-    void endIChsGame(TKQLocalRoom& r, const QString& winner, const QString& code);
-    void sendIChsEntry(TSession& s, const TKQLocalRoom& r);
-    // The players' answers to another game, and the owner's start of it.
-    void onIChsReGame(TSession& s, const TKQGONETSERMessage& m);
+    void keepCChsRecord(const TKQLocalRoom& r, qint32 gameType);
     // A user's finished Chinese-chess games and one of their records
     // (CKQLocalServerCChsRecords.cpp).
     void onCChsUserRecords(TSession& s, const TKQGONETSERMessage& m);
