@@ -27,12 +27,7 @@ const TKQLocalServer::TBoardGame& TKQLocalServer::cchsGame()
             for (int i = 0; i < 2 && !r.ccMoves.empty(); ++i)
                 r.ccMoves.pop_back();
         },
-        [](const TKQLocalRoom& r) -> TKQSERObjectPtr {
-            auto seq = std::make_unique<TKQGONETSERSequenceObject>();
-            for (const auto& mv : r.ccMoves)
-                seq->append(Q(I(mv[0]), I(mv[1]), I(mv[2]), I(mv[3])));
-            return seq;
-        },
+        [](const TKQLocalRoom& r) { return rowList(r.ccMoves); },
         &TKQLocalServer::keepCChsRecord,
     };
     return game;

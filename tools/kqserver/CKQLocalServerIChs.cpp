@@ -33,12 +33,7 @@ const TKQLocalServer::TBoardGame& TKQLocalServer::ichsGame()
             for (int i = 0; i < 2 && !r.icMoves.empty(); ++i)
                 r.icMoves.pop_back();
         },
-        [](const TKQLocalRoom& r) -> TKQSERObjectPtr {
-            auto seq = std::make_unique<TKQGONETSERSequenceObject>();
-            for (const auto& mv : r.icMoves)
-                seq->append(Q(I(mv[0]), I(mv[1]), I(mv[2]), I(mv[3]), I(mv[4])));
-            return seq;
-        },
+        [](const TKQLocalRoom& r) { return rowList(r.icMoves); },
         nullptr,
     };
     return game;

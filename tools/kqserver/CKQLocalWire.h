@@ -6,7 +6,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace KQWire {
 
@@ -41,6 +43,19 @@ TKQSERPtr<TKQGONETSERSequenceObject> Q(T&&... v)
 }
 // A Sequence of the texts, in order (user ids, mail ids).
 TKQSERObjectPtr textList(const QStringList& texts);
+// A Sequence of rows of numbers, each row a Sequence (the moves of a board game).
+template <std::size_t N>
+TKQSERObjectPtr rowList(const std::vector<std::array<qint32, N>>& rows)
+{
+    auto seq = std::make_unique<TKQGONETSERSequenceObject>();
+    for (const auto& row : rows) {
+        auto one = std::make_unique<TKQGONETSERSequenceObject>();
+        for (qint32 v : row)
+            one->append(I(v));
+        seq->append(std::move(one));
+    }
+    return seq;
+}
 // A copy of a value (nullptr stays nullptr).
 inline TKQSERObjectPtr copy(const TKQGONETSERObject* v)
 {
