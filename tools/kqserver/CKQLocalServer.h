@@ -79,6 +79,7 @@ public:
     const TKQLocalHall& hall() const { return m_hall; }
     const TKQLocalRecords& records() const { return m_records; }
     const TKQLocalCChsRecords& cchsRecords() const { return m_ccRecords; }
+    const TKQLocalCChsRecords& ichsRecords() const { return m_icRecords; }
     int sessionCount() const { return int(m_sessions.size()); }
     // The contest game of the start-up options, or none.
     const TKQLocalContest* contest() const { return m_contest.get(); }
@@ -195,6 +196,8 @@ private:
     void onIChsPlay(TSession& s, const TKQGONETSERMessage& m);
     void onIChsReview(TSession& s, const TKQGONETSERMessage& m);
     void endIChsGame(TKQLocalRoom& r, const QString& winner, const QString& code);
+    // Keeps the finished chess game of room r as a record of both players.
+    void storeIChsGame(const TKQLocalRoom& r);
     void sendIChsEntry(TSession& s, const TKQLocalRoom& r);
     // The players' answers to another game, and the owner's start of it.
     void onIChsReGame(TSession& s, const TKQGONETSERMessage& m);
@@ -215,6 +218,7 @@ private:
     TKQLocalHall m_hall;
     TKQLocalRecords m_records;
     TKQLocalCChsRecords m_ccRecords;
+    TKQLocalCChsRecords m_icRecords{QStringLiteral("IC")};
     QTcpServer m_tcp;
     QUdpSocket m_udp;
     std::vector<std::unique_ptr<TSession>> m_sessions;

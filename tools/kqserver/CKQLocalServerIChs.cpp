@@ -7,7 +7,10 @@
 
 #include "CKQLocalWire.h"
 
+#include "chess/CKQICQiPu.h"
 #include "protocol/CKQTrsBodyReader.h"
+
+#include <QDateTime>
 
 using namespace KQWire;
 
@@ -34,6 +37,29 @@ qint32 gameTypeOf(const TKQLocalRoom& r)
 
 } // namespace
 
+void TKQLocalServer::storeIChsGame(const TKQLocalRoom& r)
+{
+    const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const TKQLocalUser white = m_hall.users.value(r.white), black = m_hall.users.value(r.black);
+    TKQICQiPu qp;
+    qp.game_name = QString::number(gameTypeOf(r));
+    qp.game_datetime = date;
+    qp.game_location = QStringLiteral("local server");
+    qp.game_white = white.nick;
+    qp.game_whitelevel = QString::number(white.chessLevel);
+    qp.game_black = black.nick;
+    qp.game_blacklevel = QString::number(black.chessLevel);
+    qp.game_result = r.score;
+    for (const auto& mv : r.icMoves) {
+        KQIC_MOVPOS step;
+        step.src_pos = QPoint(mv[0], mv[1]);
+        step.dst_pos = QPoint(mv[2], mv[3]);
+        step.pwn_chg = qMax(0, mv[4]);
+        qp.addLastStep(step);
+    }
+    m_icRecords.addText(r, gameTypeOf(r), m_hall.users, date, qp.get_SaveQiPuString());
+}
+
 void TKQLocalServer::makeIChs()
 {
     m_handlers.insert(30003, &TKQLocalServer::onIChsRequest);
@@ -48,6 +74,8 @@ void TKQLocalServer::makeIChs()
         m_handlers.insert(op, &TKQLocalServer::onIChsReview);
     for (qint32 op : {30221, 30223, 30225})
         m_handlers.insert(op, &TKQLocalServer::onIChsReGame);
+    for (qint32 op : {30280, 30282})
+        m_handlers.insert(op, &TKQLocalServer::onCChsUserRecords);
 }
 
 TKQLocalRoom* TKQLocalServer::ichsRoomOf(TSession& s, std::optional<qint32> rmid)
@@ -202,6 +230,7 @@ void TKQLocalServer::endIChsGame(TKQLocalRoom& r, const QString& winner, const Q
     r.winner = winner;
     r.score = code;
     sendToRoom(r, T_REPLY, 30116, Q(I(r.num), S(winner), S(code)).get());
+    storeIChsGame(r);
     // The owner may now open a review of the game.
     if (!r.owner.isEmpty())
         sendTo(r.owner, T_REQUEST, 30240, I(r.num).get());
