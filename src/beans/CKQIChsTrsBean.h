@@ -56,6 +56,14 @@ public:
     void dts_IChsAppClrMark_FP(qint32 rmid);
     void dts_IChsAppEndFP_FP(qint32 rmid);
 
+    // ---- a user's stored records ----
+    // Page pgidx of usid's records (30060), and one record by its id (30061).
+    void dts_IChsAppUserQPList(const QString& usid, qint32 pgidx)
+    {
+        send(KQTrs::TKQAct_ICHSUSQPList, {usid, QString::number(pgidx)});
+    }
+    void dts_IChsAppUserQPInfo(const QString& qpid) { send(KQTrs::TKQAct_ICHSUSQPInfo, {qpid}); }
+
 private:
     void send(KQTrs trs, const QStringList& texts) { m_port.do_SendTrs(trs, texts); }
     void sendRoom(KQTrs trs, qint32 rmid) { send(trs, {QString::number(rmid)}); }

@@ -2,148 +2,36 @@
 
 #include "ccroom/CKQCCRecordLists.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/CKQRecordListScroll.h"
 #include "roomkit/CKQRoomHost.h"
 
-#include <QHeaderView>
-#include <QTimer>
-#include <QTreeWidget>
-#include <QVBoxLayout>
-
 namespace {
-constexpr qint32 kDefaultTimeoutMs = 30000;
-const char* const kNoAnswerText = "The server did not answer in time; please try again.";
-const int kWidths[] = {1, 55, 135, 90, 45, 90, 45, 90, 132};
+QStringList headers(const TKQGOLangDic& L)
+{
+    return {L.CAP_SGFID,  L.CAP_SGFDATE, L.GAME_RED,    L.USER_LEVEL,
+            L.GAME_BLACK, L.USER_LEVEL,  L.CAP_SGFTYPE, L.CAP_SGFRESULT};
+}
 } // namespace
 
 TDlgCChsUsQPList::TDlgCChsUsQPList(TKQRoomHost* host, IKQCChsUserRecordRequests* requests, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-    , m_host(host)
+    : TKQUserRecordsDlg(host, QStringLiteral("USCCHS_QPDLG"), headers(host->LANG_DIC()), parent)
     , m_requests(requests)
-{
-    const TKQGOLangDic& L = m_host->LANG_DIC();
-    setObjectName(QStringLiteral("USCCHS_QPDLG"));
-    setWindowTitle(L.CAP_SRVSGF);
-    setFont(m_host->SFT_BIG());
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(10, 10, 10, 10);
-    LstVw_UserSGF = new QTreeWidget(this);
-    LstVw_UserSGF->setObjectName(QStringLiteral("LstVw_UserSGF"));
-    LstVw_UserSGF->setRootIsDecorated(false);
-    LstVw_UserSGF->setUniformRowHeights(true);
-    LstVw_UserSGF->setSelectionBehavior(QAbstractItemView::SelectRows);
-    LstVw_UserSGF->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LstVw_UserSGF->setHeaderLabels({QString(), L.CAP_SGFID, L.CAP_SGFDATE, L.GAME_RED, L.USER_LEVEL, L.GAME_BLACK,
-                                    L.USER_LEVEL, L.CAP_SGFTYPE, L.CAP_SGFRESULT});
-    LstVw_UserSGF->header()->setDefaultAlignment(Qt::AlignCenter);
-    LstVw_UserSGF->header()->setStretchLastSection(false);
-    for (int c = 0; c < int(std::size(kWidths)); ++c)
-        LstVw_UserSGF->setColumnWidth(c, qMax(kWidths[c], c ? LstVw_UserSGF->header()->sectionSizeHint(c) : 1));
-    root->addWidget(LstVw_UserSGF);
-    KQRecordListScroll::onScrolledToEnd(LstVw_UserSGF, [this] { dotrs_ReqMoreSGF(); });
-    connect(LstVw_UserSGF, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* r) { openRow(r); });
-
-    auto overdue = [this](QTimer*& t, auto onTimeout) {
-        t = new QTimer(this);
-        t->setSingleShot(true);
-        t->setInterval(kDefaultTimeoutMs);
-        connect(t, &QTimer::timeout, this, [this, onTimeout] {
-            if (onTimeout())
-                m_host->Show_KQFMsgDlg(QString::fromLatin1(kNoAnswerText), 20);
-        });
-    };
-    // A first page that never comes is told too: the user card has gone by then.
-    overdue(m_pageOverdue, [this] {
-        if (!m_paging.inRequest())
-            return false;
-        m_paging.timedOut();
-        return isVisible() || m_paging.page() == 0;
-    });
-    overdue(m_openOverdue, [this] {
-        if (LstVw_UserSGF->isEnabled())
-            return false;
-        LstVw_UserSGF->setEnabled(true);
-        return isVisible();
-    });
-    setFixedSize(980, 490);
-}
-
-TDlgCChsUsQPList::~TDlgCChsUsQPList() = default;
-
-void TDlgCChsUsQPList::set_UserNick(const QString& usnick)
-{
-    if (usnick.isEmpty())
-        return;
-    user_nick = usnick;
-    setWindowTitle(m_host->LANG_DIC().CAP_SRVSGF + QStringLiteral(" : ") + usnick);
-}
-
-void TDlgCChsUsQPList::start_Paging()
-{
-    m_paging.start();
-    m_pageOverdue->start();
-}
-
-void TDlgCChsUsQPList::set_RequestTimeout(qint32 ms)
-{
-    m_pageOverdue->setInterval(ms);
-    m_openOverdue->setInterval(ms);
-}
-
-void TDlgCChsUsQPList::clr_allList()
-{
-    LstVw_UserSGF->clear();
-    SSgf_Ids.clear();
-}
-
-void TDlgCChsUsQPList::set_ListEnable(bool iseb)
-{
-    LstVw_UserSGF->setEnabled(iseb);
-    if (iseb)
-        m_openOverdue->stop();
-}
+{}
 
 void TDlgCChsUsQPList::add_SgfListInToLv(const QList<KQCChsQPList_Info>& sgflist)
 {
-    m_pageOverdue->stop();
-    if (m_paging.arrived(sgflist.size()))
-        clr_allList();
-    for (const KQCChsQPList_Info& info : sgflist) {
-        if (SSgf_Ids.contains(info.cchsqp_id))
-            continue;
-        SSgf_Ids.insert(info.cchsqp_id);
-        auto* row = new QTreeWidgetItem(QStringList{QString()} + KQCCRecordRows::texts(info));
-        const qint64 bgr = KQCCRecordRows::colour(KQCCRecordRows::outcome(user_id, info));
-        const QColor c = bgr < 0 ? palette().color(QPalette::Disabled, QPalette::Text)
-                                 : QColor(int(bgr & 0xff), int((bgr >> 8) & 0xff), int((bgr >> 16) & 0xff));
-        for (int col = 0; col < row->columnCount(); ++col) {
-            row->setForeground(col, c);
-            row->setTextAlignment(col, Qt::AlignCenter);
-        }
-        LstVw_UserSGF->addTopLevelItem(row);
-    }
-    // A column is as wide as its widest text (never below its own width): nothing is cut.
-    for (int c = 1; c < int(std::size(kWidths)); ++c) {
-        LstVw_UserSGF->resizeColumnToContents(c);
-        LstVw_UserSGF->setColumnWidth(c, qMax(kWidths[c], LstVw_UserSGF->columnWidth(c) + 8));
-    }
+    QList<Row> rows;
+    for (const KQCChsQPList_Info& info : sgflist)
+        rows.append({info.cchsqp_id, KQCCRecordRows::texts(info),
+                     KQCCRecordRows::colour(KQCCRecordRows::outcome(get_UserID(), info))});
+    add_Rows(rows);
 }
 
-void TDlgCChsUsQPList::dotrs_ReqMoreSGF()
+void TDlgCChsUsQPList::askPage(const QString& usid, const QString& usnick, qint32 pgidx)
 {
-    if (!m_paging.wantsMore())
-        return;
-    const qint32 page = m_paging.askNext();
-    m_pageOverdue->start();
-    m_requests->dts_CChsAppUserQPList(user_id, user_nick, page);
+    m_requests->dts_CChsAppUserQPList(usid, usnick, pgidx);
 }
 
-void TDlgCChsUsQPList::openRow(QTreeWidgetItem* row)
+void TDlgCChsUsQPList::askRecord(const QString& qpid)
 {
-    if (!row || !LstVw_UserSGF->isEnabled())
-        return;
-    m_requests->dts_CChsAppUserQPInfo(row->text(1));
-    LstVw_UserSGF->setEnabled(false);
-    m_openOverdue->start();
+    m_requests->dts_CChsAppUserQPInfo(qpid);
 }

@@ -2,6 +2,7 @@
 
 #include "cchess/CKQCCQiPu.h"
 #include "core/CKQGoUserInfo.h"
+#include "roomkit/CKQUserRecordsDlg.h"
 
 namespace KQCCRecordRows {
 
@@ -19,26 +20,12 @@ QStringList texts(const KQCChsQPList_Info& info)
 
 int outcome(const QString& usid, const KQCChsQPList_Info& info)
 {
-    if (usid.isEmpty())
-        return 2;
-    const int b = TKQCCQiPu::get_GMBKResultInteger(info.cchsqp_result);
-    if (b == 3)
-        return 3;
-    if (usid != info.cchsqp_bkuserid)
-        return b == 1 ? 2 : 1;
-    return b;
+    return KQUserRecordRows::outcome(usid, info.cchsqp_bkuserid, TKQCCQiPu::get_GMBKResultInteger(info.cchsqp_result));
 }
 
 qint64 colour(int outcome)
 {
-    switch (outcome) {
-    case 1:
-        return 0x000080;
-    case 3:
-        return 0xff0000;
-    default:
-        return -1;
-    }
+    return KQUserRecordRows::colour(outcome);
 }
 
 } // namespace KQCCRecordRows

@@ -2,10 +2,8 @@
 
 #include "beans/CKQCChsTrsBean.h"
 #include "ccroom/CDlgCChsQPStudy.h"
-#include "lobby/CDialogUserInfo.h"
-#include "lobby/CFrameHall.h"
-#include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQNotAvailable.h"
+#include "shell/CKQUserRecordsShow.h"
 #include "shell/CKQZRMForm.h"
 
 TKQCChsRecordLink::~TKQCChsRecordLink()
@@ -18,11 +16,7 @@ TDlgCChsUsQPList* TKQCChsRecordLink::userRecords()
 {
     if (!m_userRecords) {
         m_userRecords = new TDlgCChsUsQPList(&m_form, this, &m_form);
-        // Closing the list brings back the user card it came from.
-        QObject::connect(m_userRecords, &QDialog::finished, m_userRecords, [this] {
-            if (TFrameHall* hall = m_form.hall(); hall && hall->userInfoDialog())
-                hall->userInfoDialog()->show();
-        });
+        KQUserRecordsShow::backToCard(m_form, m_userRecords);
     }
     return m_userRecords;
 }
@@ -34,11 +28,7 @@ void TKQCChsRecordLink::ask_UserRecords(const QString& usid, const QString& usni
 
 void TKQCChsRecordLink::dts_CChsAppUserQPList(const QString& usid, const QString& usnick, qint32 pgidx)
 {
-    TDlgCChsUsQPList* dlg = userRecords();
-    dlg->set_UserID(usid);
-    dlg->set_UserNick(usnick);
-    if (pgidx == 0)
-        dlg->start_Paging();
+    KQUserRecordsShow::asking(userRecords(), usid, usnick, pgidx);
     m_form.CChsBean()->dts_CChsAppUserQPList(usid, pgidx);
 }
 
@@ -51,37 +41,15 @@ void TKQCChsRecordLink::dts_CChsRspUserQPList(const QPList& sgflist)
 {
     TDlgCChsUsQPList* dlg = userRecords();
     const bool first = dlg->paging().page() == 0;
-    // An empty page ends the list; only an empty first page means there is nothing.
     dlg->add_SgfListInToLv(sgflist);
-    if (sgflist.isEmpty()) {
-        if (first)
-            m_form.Show_KQFMsgDlg(m_form.LANG_DIC().MSG_NOQPLISTINFO);
-        return;
-    }
-    if (!dlg->isVisible())
-        m_form.showDlg_InCenter(dlg);
+    KQUserRecordsShow::pageShown(m_form, dlg, first, sgflist.size());
 }
 
 void TKQCChsRecordLink::dts_CChsRspUserQPInfo(const QString& sgfinfo)
 {
-    TDlgCChsUsQPList* dlg = userRecords();
-    dlg->set_ListEnable(true);
-    delete m_study.data();
     auto* study = new TDlgCChsQPStudy(nullptr);
-    study->setAttribute(Qt::WA_DeleteOnClose);
-    study->setObjectName(QStringLiteral("user_cchsqpdlg"));
-    m_study = study;
+    KQUserRecordsShow::recordShown(m_form, userRecords(), m_study, study, QStringLiteral("user_cchsqpdlg"));
     study->ini_QUInfo(sgfinfo, true);
-    // Closing the record brings the list back.
-    QPointer<TDlgCChsUsQPList> list = dlg;
-    QObject::connect(study, &QDialog::finished, dlg, [list] {
-        if (!list)
-            return;
-        list->set_ListEnable(true);
-        list->show();
-    });
-    dlg->hide();
-    m_form.showDlg_InCenter(study);
 }
 
 void TKQCChsRecordLink::dts_CChsSclRspQPLIST(const QString&, qint32, const QPList&)

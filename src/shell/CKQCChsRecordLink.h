@@ -19,7 +19,7 @@ public:
 
     // USCCHS_QPDLG, made at the first use; the study window of the last record opened.
     TDlgCChsUsQPList* userRecords();
-    TDlgCChsQPStudy* recordStudy() const { return m_study; }
+    TDlgCChsQPStudy* recordStudy() const { return qobject_cast<TDlgCChsQPStudy*>(m_study.data()); }
     // The first page of a user's records (the user card's button).
     void ask_UserRecords(const QString& usid, const QString& usnick);
 
@@ -44,5 +44,5 @@ public:
 private:
     TZRMForm& m_form;
     QPointer<TDlgCChsUsQPList> m_userRecords;
-    QPointer<TDlgCChsQPStudy> m_study;
+    QPointer<QDialog> m_study;
 };

@@ -15,6 +15,7 @@
 #include "shell/CKQCChsGameFlow.h"
 #include "shell/CKQIChsGameFlow.h"
 #include "shell/CKQCChsRecordLink.h"
+#include "shell/CKQIChsRecordLink.h"
 #include "shell/CKQGoGameFlow.h"
 
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -780,6 +781,9 @@ void TZRMForm::doIni_BaseRes()
     if (!m_cchsRecords)
         m_cchsRecords = std::make_unique<TKQCChsRecordLink>(*this);
     r.set(m_cchsRecords.get());
+    if (!m_ichsRecords)
+        m_ichsRecords = std::make_unique<TKQIChsRecordLink>(*this);
+    r.set(m_ichsRecords.get());
     r.set(m_prizeRooms->receiver());
     r.set(m_lessons->router());
     r.set(m_contestRooms.get());

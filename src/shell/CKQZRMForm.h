@@ -80,6 +80,7 @@ class IKQIChsGameFlowHost;
 class TKQIChsTrsBean;
 class TKQIChsGameFlow;
 class TKQCChsRecordLink;
+class TKQIChsRecordLink;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -240,6 +241,9 @@ public:
     TKQCChsTrsBean* CChsBean() const { return m_cchsBean.get(); }
     // The Chinese-chess record lists and the records opened from them.
     TKQCChsRecordLink* CChsRecords() const { return m_cchsRecords.get(); }
+    TKQIChsTrsBean* IChsBean() const { return m_ichsBean.get(); }
+    // The chess record list of a user and the record opened from it.
+    TKQIChsRecordLink* IChsRecords() const { return m_ichsRecords.get(); }
     // Transaction 1010: a user command for userid.
     void do_SendUsCmd(const QString& userid, const QString& cmdmsg);
     // The Go game flow: requests, arrangement and the game events of the play rooms
@@ -675,6 +679,7 @@ private:
     std::unique_ptr<TKQIChsTrsBean> m_ichsBean;
     std::unique_ptr<TKQIChsGameFlow> m_ichsFlow;
     std::unique_ptr<TKQCChsRecordLink> m_cchsRecords;
+    std::unique_ptr<TKQIChsRecordLink> m_ichsRecords;
     std::unique_ptr<IKQMoneyDlgHost> m_moneyDlgHost; // the play rooms' bet windows
     std::unique_ptr<QWidget> m_sdMoneyDlg;           // the money transfer, a window of its own
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;

@@ -1,6 +1,7 @@
 // The main window's side of the hall: the hall's host, and the chat and list
 // messages the main window receives for it.
 #include "shell/CKQCChsRecordLink.h"
+#include "shell/CKQIChsRecordLink.h"
 #include "shell/CKQZRMForm.h"
 
 #include "shell/CKQChatRoute.h"
@@ -92,13 +93,12 @@ public:
     void hallShowUserSearch() override { m_form.toShow_SUserDlg(); }
     void hallReqUserRecords(qint32 chesstype, const QString& usid, const QString& usnick) override
     {
-        // The chess game's record list has no window yet.
         if (chesstype == 0)
             m_form.ServLists()->dotrs_ReqUserSGFListSingle(usid, usnick, 0);
         else if (chesstype == 1)
             m_form.CChsRecords()->ask_UserRecords(usid, usnick);
         else
-            TKQNotAvailable::tell("chess records of a user");
+            m_form.IChsRecords()->ask_UserRecords(usid, usnick);
     }
     void hallShowManagerTools(qint32 op, const QString& usid) override
     {

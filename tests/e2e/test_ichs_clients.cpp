@@ -200,6 +200,15 @@ TEST_F(IChsClients, PlayWatchMateReviewAndRecords)
               QStringLiteral("icstudy shown=1 step=%1 moves=%1").arg(count));
     carol->shot(QStringLiteral("ic_study.png"), QStringLiteral("icstudy"));
 
+    // The server kept the finished game: the watcher lists alice's records and a double
+    // click opens the game at its end with all its moves.
+    carol->send(QStringLiteral("icuserrecords alice"));
+    EXPECT_EQ(carol->waitFor(QStringLiteral("icuserrecords ")), QStringLiteral("icuserrecords rows=1"));
+    carol->shot(QStringLiteral("ic_user_records.png"), QStringLiteral("icuserrecords"));
+    carol->send(QStringLiteral("icuserrecord 0"));
+    EXPECT_EQ(carol->waitFor(QStringLiteral("icuserrecord ")),
+              QStringLiteral("icuserrecord moves=%1 step=%1").arg(count));
+
     // The same moves in python-chess, where it is installed.
     SCOPED_TRACE("the moves in python-chess");
     const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));

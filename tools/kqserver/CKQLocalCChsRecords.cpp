@@ -36,8 +36,30 @@ const TKQLocalCChsRecord& TKQLocalCChsRecords::addFinished(const TKQLocalRoom& r
                                                            const QMap<QString, TKQLocalUser>& users,
                                                            const QString& date)
 {
+    TKQCCQiPu qp;
+    qp.game_name = QString::number(gameType);
+    qp.game_datetime = date;
+    qp.game_location = QStringLiteral("local server");
+    qp.game_red = users.value(r.white).nick;
+    qp.game_redlevel = QString::number(users.value(r.white).chessLevel);
+    qp.game_black = users.value(r.black).nick;
+    qp.game_blacklevel = QString::number(users.value(r.black).chessLevel);
+    qp.game_result = r.score;
+    for (const auto& mv : r.ccMoves) {
+        CSCCMovPs step;
+        step.src_pos = QPoint(mv[0], mv[1]);
+        step.dst_pos = QPoint(mv[2], mv[3]);
+        qp.addLastStep(&step);
+    }
+    return addText(r, gameType, users, date, qp.get_SaveQiPuString());
+}
+
+const TKQLocalCChsRecord& TKQLocalCChsRecords::addText(const TKQLocalRoom& r, qint32 gameType,
+                                                       const QMap<QString, TKQLocalUser>& users, const QString& date,
+                                                       const QString& text)
+{
     TKQLocalCChsRecord rec;
-    rec.id = QStringLiteral("CC%1").arg(m_next++, 4, 10, QLatin1Char('0'));
+    rec.id = m_prefix + QStringLiteral("%1").arg(m_next++, 4, 10, QLatin1Char('0'));
     rec.date = date;
     rec.redId = r.white;
     rec.redNick = users.value(r.white).nick;
@@ -47,23 +69,7 @@ const TKQLocalCChsRecord& TKQLocalCChsRecords::addFinished(const TKQLocalRoom& r
     rec.blackLevel = users.value(r.black).chessLevel;
     rec.gameType = gameType;
     rec.result = r.score;
-
-    TKQCCQiPu qp;
-    qp.game_name = QString::number(gameType);
-    qp.game_datetime = date;
-    qp.game_location = QStringLiteral("local server");
-    qp.game_red = rec.redNick;
-    qp.game_redlevel = QString::number(rec.redLevel);
-    qp.game_black = rec.blackNick;
-    qp.game_blacklevel = QString::number(rec.blackLevel);
-    qp.game_result = rec.result;
-    for (const auto& mv : r.ccMoves) {
-        CSCCMovPs step;
-        step.src_pos = QPoint(mv[0], mv[1]);
-        step.dst_pos = QPoint(mv[2], mv[3]);
-        qp.addLastStep(&step);
-    }
-    rec.text = qp.get_SaveQiPuString();
+    rec.text = text;
     m_records.append(rec);
     return m_records.last();
 }

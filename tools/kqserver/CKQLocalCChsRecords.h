@@ -1,5 +1,6 @@
-// The local server's store of finished Chinese-chess games, with the pages of one user's
-// games and the record texts that the client's record lists ask for.
+// The local server's store of finished Chinese-chess games (and, in a store of its own,
+// of chess games), with the pages of one user's games and the record texts that the
+// client's record lists ask for.
 #pragma once
 
 #include "CKQLocalHall.h"
@@ -25,11 +26,17 @@ public:
     // Entries of one page; a shorter page is the last one.
     static constexpr qint32 PageEntries = 28;
 
+    // Record ids are the prefix and a running number.
+    explicit TKQLocalCChsRecords(QString idPrefix = QStringLiteral("CC")) : m_prefix(std::move(idPrefix)) {}
+
     // Two sample games between sample users (when the hall has them).
     void fillSample(const QMap<QString, TKQLocalUser>& users);
     // Stores the game that ended in room r (red is `white`); date "yyyy-MM-dd hh:mm:ss".
     const TKQLocalCChsRecord& addFinished(const TKQLocalRoom& r, qint32 gameType,
                                           const QMap<QString, TKQLocalUser>& users, const QString& date);
+    // Stores the chess game that ended in room r (white is `white`) with its record text.
+    const TKQLocalCChsRecord& addText(const TKQLocalRoom& r, qint32 gameType, const QMap<QString, TKQLocalUser>& users,
+                                      const QString& date, const QString& text);
     // Page pgidx (from 0) of the games that usid played, newest first; empty past the end
     // or for a negative page.
     QList<const TKQLocalCChsRecord*> page(const QString& usid, qint32 pgidx) const;
@@ -41,5 +48,6 @@ public:
 
 private:
     QList<TKQLocalCChsRecord> m_records; // oldest first
+    QString m_prefix;
     int m_next = 1;
 };

@@ -79,6 +79,7 @@ public:
     const TKQLocalHall& hall() const { return m_hall; }
     const TKQLocalRecords& records() const { return m_records; }
     const TKQLocalCChsRecords& cchsRecords() const { return m_ccRecords; }
+    const TKQLocalCChsRecords& ichsRecords() const { return m_icRecords; }
     int sessionCount() const { return int(m_sessions.size()); }
     // The contest game of the start-up options, or none.
     const TKQLocalContest* contest() const { return m_contest.get(); }
@@ -216,6 +217,7 @@ private:
     void makeCChs();
     void makeIChs();
     void keepCChsRecord(const TKQLocalRoom& r, qint32 gameType);
+    void keepIChsRecord(const TKQLocalRoom& r, qint32 gameType);
     // A user's finished Chinese-chess games and one of their records
     // (CKQLocalServerCChsRecords.cpp).
     void onCChsUserRecords(TSession& s, const TKQGONETSERMessage& m);
@@ -233,6 +235,7 @@ private:
     TKQLocalHall m_hall;
     TKQLocalRecords m_records;
     TKQLocalCChsRecords m_ccRecords;
+    TKQLocalCChsRecords m_icRecords{QStringLiteral("IC")};
     QTcpServer m_tcp;
     QUdpSocket m_udp;
     std::vector<std::unique_ptr<TSession>> m_sessions;

@@ -4,7 +4,10 @@
 
 #include "CKQLocalWire.h"
 
+#include "chess/CKQICQiPu.h"
 #include "protocol/CKQTrsBodyReader.h"
+
+#include <QDateTime>
 
 using namespace KQWire;
 
@@ -34,12 +37,37 @@ const TKQLocalServer::TBoardGame& TKQLocalServer::ichsGame()
                 r.icMoves.pop_back();
         },
         [](const TKQLocalRoom& r) { return rowList(r.icMoves); },
-        nullptr,
+        &TKQLocalServer::keepIChsRecord,
     };
     return game;
+}
+
+void TKQLocalServer::keepIChsRecord(const TKQLocalRoom& r, qint32 gameType)
+{
+    const QString date = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    const TKQLocalUser white = m_hall.users.value(r.white), black = m_hall.users.value(r.black);
+    TKQICQiPu qp;
+    qp.game_name = QString::number(gameType);
+    qp.game_datetime = date;
+    qp.game_location = QStringLiteral("local server");
+    qp.game_white = white.nick;
+    qp.game_whitelevel = QString::number(white.chessLevel);
+    qp.game_black = black.nick;
+    qp.game_blacklevel = QString::number(black.chessLevel);
+    qp.game_result = r.score;
+    for (const auto& mv : r.icMoves) {
+        KQIC_MOVPOS step;
+        step.src_pos = QPoint(mv[0], mv[1]);
+        step.dst_pos = QPoint(mv[2], mv[3]);
+        step.pwn_chg = qMax(0, mv[4]);
+        qp.addLastStep(step);
+    }
+    m_icRecords.addText(r, gameType, m_hall.users, date, qp.get_SaveQiPuString());
 }
 
 void TKQLocalServer::makeIChs()
 {
     makeBoardGame(ichsGame());
+    for (qint32 op : {30280, 30282})
+        m_handlers.insert(op, &TKQLocalServer::onCChsUserRecords);
 }

@@ -27,6 +27,8 @@
 // result=... watchers=..."), "ccrecords" (the saved .ccf files, "ccrecords a|b"),
 // "ccuserrecords <user id>" (that user's records on the server, "ccuserrecords rows=..."),
 // "ccuserrecord <row>" (the row opened, "ccuserrecord moves=...").
+// "icuserrecords <user id>" and "icuserrecord <row>" as their Chinese-chess twins (the row
+// double-clicked, "icuserrecord moves=... step=...").
 // Chess: "icapply <user id>", "consult ..." as above, "icmove x1 y1 x2 y2 [q|r|n|b]"
 // (board coordinates: file 0..7, rank row 0..7 from the eighth rank; the piece a pawn
 // becomes), "icresign", "icregret", "icdraw", "icreview begin|prev|next|end", "icstudy"
@@ -44,6 +46,7 @@
 #include "ccroom/CDlgCChsUsQPList.h"
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "icroom/CDlgIChsQPStudy.h"
+#include "icroom/CKQICQPStudyMng.h"
 #include "icroom/CKQFrameICHSPlayRoom.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "goroom/CFmGOZRCntGmRm.h"
@@ -67,6 +70,7 @@
 #include "resources/CKQGoServerListDic.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "shell/CKQCChsRecordLink.h"
+#include "shell/CKQIChsRecordLink.h"
 #include "shell/CKQGoGameFlow.h"
 #include "shell/CKQGroupLink.h"
 #include "shell/CKQZRMForm.h"
@@ -608,6 +612,28 @@ private:
                                  .arg(mv.dst_pos.y())
                                  .arg(mv.pwn_chg ? QString::number(mv.pwn_chg) : QString());
             sayPlayState(QStringLiteral("icstate"), room, moves);
+        } else if (c == QLatin1String("icuserrecords") && w.size() > 1) {
+            TKQIChsRecordLink* link = m_form.IChsRecords();
+            link->ask_UserRecords(w[1], w[1]);
+            whenTrue([link] { return link->userRecords()->isVisible(); },
+                     [this, link] {
+                         say(QStringLiteral("icuserrecords rows=%1")
+                                 .arg(link->userRecords()->listView()->topLevelItemCount()));
+                     });
+        } else if (c == QLatin1String("icuserrecord") && w.size() > 1) {
+            TKQIChsRecordLink* link = m_form.IChsRecords();
+            TDlgIChsQPStudy* before = link->recordStudy();
+            // A double click on the row, as the user opens it.
+            QTreeWidget* view = link->userRecords()->listView();
+            if (QTreeWidgetItem* row = view->topLevelItem(w[1].toInt()))
+                emit view->itemDoubleClicked(row, 1);
+            whenTrue([link, before] { return link->recordStudy() && link->recordStudy() != before; },
+                     [this, link] {
+                         const TKQICQPStudyMng* mng = link->recordStudy()->manager();
+                         say(QStringLiteral("icuserrecord moves=%1 step=%2")
+                                 .arg(mng->Manul_Chs.stone_id.size())
+                                 .arg(mng->Index_QPStep));
+                     });
         } else if (c == QLatin1String("icrecords")) {
             say(QStringLiteral("icrecords ") + savedFiles(m_form.get_QiPuRtPath_IChs(), QStringLiteral("*.icf")));
         }
@@ -787,6 +813,8 @@ private:
                 what = KQCCStudyDialogIfAny();
             else if (w.size() > 2 && w[2] == QLatin1String("icstudy"))
                 what = KQICStudyDialogIfAny();
+            else if (w.size() > 2 && w[2] == QLatin1String("icuserrecords"))
+                what = m_form.IChsRecords()->userRecords();
             else if (w.size() > 2 && w[2] == QLatin1String("consult"))
                 what = visibleDialog<TDlgChsGmConsult>();
             else if (w.size() > 2 && w[2] == QLatin1String("guess"))

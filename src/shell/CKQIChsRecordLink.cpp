@@ -1,0 +1,102 @@
+#include "shell/CKQIChsRecordLink.h"
+
+#include "beans/CKQIChsTrsBean.h"
+#include "roomkit/CKQNotAvailable.h"
+#include "shell/CKQUserRecordsShow.h"
+#include "shell/CKQZRMForm.h"
+
+TKQIChsRecordLink::~TKQIChsRecordLink()
+{
+    delete m_study.data();
+    delete m_userRecords.data();
+}
+
+TDlgIChsUsQPList* TKQIChsRecordLink::userRecords()
+{
+    if (!m_userRecords) {
+        m_userRecords = new TDlgIChsUsQPList(&m_form, this, &m_form);
+        KQUserRecordsShow::backToCard(m_form, m_userRecords);
+    }
+    return m_userRecords;
+}
+
+void TKQIChsRecordLink::ask_UserRecords(const QString& usid, const QString& usnick)
+{
+    dts_IChsAppUserQPList(usid, usnick, 0);
+}
+
+void TKQIChsRecordLink::dts_IChsAppUserQPList(const QString& usid, const QString& usnick, qint32 pgidx)
+{
+    KQUserRecordsShow::asking(userRecords(), usid, usnick, pgidx);
+    m_form.IChsBean()->dts_IChsAppUserQPList(usid, pgidx);
+}
+
+void TKQIChsRecordLink::dts_IChsAppUserQPInfo(const QString& qpid)
+{
+    m_form.IChsBean()->dts_IChsAppUserQPInfo(qpid);
+}
+
+void TKQIChsRecordLink::dts_IChsRspUserQPList(const QPList& sgflist)
+{
+    TDlgIChsUsQPList* dlg = userRecords();
+    const bool first = dlg->paging().page() == 0;
+    dlg->add_SgfListInToLv(sgflist);
+    KQUserRecordsShow::pageShown(m_form, dlg, first, sgflist.size());
+}
+
+void TKQIChsRecordLink::dts_IChsRspUserQPInfo(const QString& sgfinfo)
+{
+    TDlgIChsQPStudy* study = KQICStudyDialog(nullptr);
+    KQUserRecordsShow::recordShown(m_form, userRecords(), m_study, study, QStringLiteral("user_ichsqpdlg"));
+    study->ini_QUInfo(sgfinfo, true);
+}
+
+void TKQIChsRecordLink::dts_IChsSclRspQPLIST(const QString&, qint32, const QPList&)
+{
+    TKQNotAvailable::log("the chess server record list");
+}
+
+void TKQIChsRecordLink::dts_IChsSclRspQPINFO(qint32, const QString&)
+{
+    TKQNotAvailable::log("a chess record of the server record list");
+}
+
+void TKQIChsRecordLink::dts_ICRspVRGmQPList(qint32, const VRGmQPList&)
+{
+    TKQNotAvailable::log("the chess virtual-game record list");
+}
+
+void TKQIChsRecordLink::dts_ICRspBocQPList(qint32, const VRGmQPList&)
+{
+    TKQNotAvailable::log("the chess broadcast record list");
+}
+
+void TKQIChsRecordLink::dts_ICRspVRGmQPInfo(qint32, const QString&, const DgmList&)
+{
+    TKQNotAvailable::log("a chess virtual-game record");
+}
+
+void TKQIChsRecordLink::dts_ICRspBocQPInfo(qint32, const QString&, const DgmList&)
+{
+    TKQNotAvailable::log("a chess broadcast record");
+}
+
+void TKQIChsRecordLink::dts_ICRspVIDLIST(qint32, const VidList&)
+{
+    TKQNotAvailable::log("the chess recorded-lesson list");
+}
+
+void TKQIChsRecordLink::dts_ICRspVIDINFO(const QByteArray&)
+{
+    TKQNotAvailable::log("a chess recorded lesson");
+}
+
+void TKQIChsRecordLink::dts_ICRspSGFUNLIST(qint32, const SgfUnList&)
+{
+    TKQNotAvailable::log("the chess record collections");
+}
+
+void TKQIChsRecordLink::dts_ICRspSGFUNINFO(const QString&)
+{
+    TKQNotAvailable::log("a chess record collection");
+}
