@@ -10,6 +10,7 @@
 #include "protocol/CKQTrsReceivers.h"
 #include "roomkit/CKQHallFrameInterface.h"
 #include "roomkit/CKQNotAvailable.h"
+#include "shell/CKQChessGameFlowBase.h"
 
 #include <QString>
 #include <QStringList>
@@ -21,79 +22,51 @@ class TKQIChsTrsBean;
 class TKQGOLangDic;
 class TKQGoUserInfo;
 
-class IKQIChsGameFlowHost
+class IKQIChsGameFlowHost : public IKQChessGameFlowHost<TFrameICHSPlayRoom, TKQIChsGameRuleInfo>
 {
 public:
-    virtual ~IKQIChsGameFlowHost() = default;
-    virtual const TKQGOLangDic& lang() const = 0;
-    virtual const TKQGoUserInfo* ownUser() const = 0;
-    // ---- the hall ----
-    virtual const TKQGoUserInfo* hallUser(const QString& usid) const = 0;
-    virtual bool hallIsBlocked(const QString& usid) const = 0;
-    virtual void hallInfo(const QString& html) = 0;
-    virtual void hallAutoAppContinue() = 0;
-    virtual void hallAutoAppStop() = 0;
-    // The hall's readiness for an automatic chess game is withdrawn.
-    virtual void hallWithdrawReady() = 0;
-    // ---- the contest area: the chess double-score queue ----
-    virtual void areaCancelDoubleScore() = 0;
-    virtual bool areaCanDoubleScore() const = 0;
-    // ---- the session ----
-    virtual bool gameInvitesOn() const = 0;
-    virtual bool windowVisible() const = 0;
-    virtual void showMessage(const QString& text) = 0;
-    virtual void sendUserCommand(const QString& usid, const QString& command) = 0;
-    virtual void showUserCommand(const QString& usid, const QString& command) = 0;
-    virtual int randomBit() const = 0;
-    // The main window's flags of a game being answered, arranged or played.
-    virtual bool busy() const = 0;
-    virtual void setApping(bool on) = 0;
-    virtual void setRsting(bool on) = 0;
-    // ---- rooms ----
-    // Another room tab may open (tells the user when not); one may open to accept.
-    virtual bool canOpenNewRoom() = 0;
-    virtual bool canOpenToAccept() const = 0;
-    virtual TFrameICHSPlayRoom* playRoom(qint32 roomid) const = 0;
     // Every open chess play room, in tab order.
     virtual QList<TFrameICHSPlayRoom*> playRooms() const = 0;
-    // A new play room on a new tab, not yet active.
-    virtual TFrameICHSPlayRoom* openPlayRoom(qint32 roomid) = 0;
-    virtual void activateRoom(qint32 roomid) = 0;
-    // The server is told that the user leaves the room.
-    virtual void leaveRoom(qint32 roomid) = 0;
-    // ---- dialogs, answered later ----
-    // 1 accepted, 2 refused, anything else not answered in time.
-    virtual void askInvitation(const QString& usid, const QString& text, std::function<void(int)> done) = 0;
-    // The rule dialog: done(result 1 agree, 2 refuse, 4 change; the dialog's rule).
-    struct ConsultAsk
-    {
-        bool firstShow = true;
-        qint32 gameType = 2;
-        bool hasRule = false;
-        TKQIChsGameRuleInfo rule; // a received proposal, from the sender's side
-        QString first, second;
-    };
-    virtual void askConsult(const ConsultAsk& ask, std::function<void(int, const TKQIChsGameRuleInfo&)> done) = 0;
-    // The game type (1 double score, 2 friendly) for the other user.
-    virtual void askGameType(const TKQGoUserInfo& other, std::function<void(int)> done) = 0;
     // A room chat line as the rooms show it (the sender's name and level, the text or
     // the prepared message).
     virtual QString chatLine(const QString& usid, const QString& msg) const = 0;
     virtual QString chatLine(const QString& usid, qint32 msgid) const = 0;
-    // A yes/no question: done(true) for yes.
-    virtual void askYesNo(const QString& caption, const QString& text, std::function<void(bool)> done) = 0;
 };
 
 namespace KQIChsFlow {
-// Consult dialog results.
-constexpr int Agree = 1, Refuse = 2, Change = 4;
-// The answer codes of a game request.
-constexpr qint32 Accepted = 0, Refused = 1, RefusedUnasked = 2, NoRoom = 3, Busy = 5;
-// A rule from the other side turned to the local one: red and black swap, 0 stays.
-qint32 turnColour(qint32 colour);
+using namespace KQChessFlow;
 } // namespace KQIChsFlow
 
-class TKQIChsGameFlow : public IKQGameChatSink,
+// What sets the chess game apart in the shared course of a game.
+struct KQIChsFlowGame
+{
+    using Room = TFrameICHSPlayRoom;
+    using Rule = TKQIChsGameRuleInfo;
+    using Bean = TKQIChsTrsBean;
+    static qint32 level(const TKQGoUserInfo& u);
+    static qint32 wins(const TKQGoUserInfo& u);
+    static qint32 fails(const TKQGoUserInfo& u);
+    static QString levelText(qint32 level);
+    static QString roomName(const TKQGOLangDic& lang);
+    static void apply(Bean& bean, const QString& userid);
+    static void answerApply(Bean& bean, qint32 answer, const QString& asker);
+    static void gameType(Bean& bean, qint32 gmtp, const QString& userid);
+    static void consult(Bean& bean, qint32 roomid, const Rule& rule);
+    static void editConsult(Bean& bean, qint32 roomid, const Rule& rule);
+    static void consultResult(Bean& bean, bool refused, qint32 roomid);
+    static void playStart(Bean& bean, qint32 roomid, const QString& first);
+    static void ownerAnswersRematch(Bean& bean, qint32 rmid, bool yes, bool ct);
+    static void rivalAnswersRematch(Bean& bean, qint32 rmid, bool yes, bool ct);
+    static void rematchStart(Bean& bean, qint32 rmid, bool ct);
+    template <class Nav>
+    static void navTo(Room& room, Nav nav, qint32 stdx);
+    static constexpr bool ReleaseOnNoTab = true;
+    static constexpr bool RefuseRematchWithoutRival = true;
+    static constexpr bool TellRematchRefusal = true;
+};
+
+class TKQIChsGameFlow : public TKQChessGameFlowBase<KQIChsFlowGame, IKQIChsGameFlowHost>,
+                        public IKQGameChatSink,
                         public TKQIChsSetupReceiver,
                         public TKQIChsPlayReceiver,
                         public TKQIChsRoomsReceiver,
@@ -220,23 +193,4 @@ public:
     {
         TKQNotAvailable::log("chess contest room");
     }
-
-private:
-    bool isOwn(const QString& usid) const;
-    QString ownId() const;
-    QString captionOf(const TKQGoUserInfo* u) const;
-    void answerRequest(qint32 answer, const QString& asker);
-    // A watcher's room opened on a new tab with its users.
-    TFrameICHSPlayRoom* openWatchRoom(qint32 roomid, const QStringList& uslist);
-    void askAboutProposal(qint32 roomid, const Rule& ruleinfo, bool first);
-    void afterProposal(qint32 roomid, bool first, int result, const TKQIChsGameRuleInfo& received,
-                       const TKQIChsGameRuleInfo& edited);
-    void refuseRematch(TFrameICHSPlayRoom& room);
-    void askRematch(qint32 rmid, qint32 newColour, qint32 gmtp, const QString& text, bool ct);
-    template <class F>
-    void inRoom(qint32 roomid, F&& f);
-
-    IKQIChsGameFlowHost& m_host;
-    TKQIChsTrsBean& m_bean;
-    std::shared_ptr<bool> m_alive;
 };
