@@ -88,6 +88,50 @@ void TKQCCBocRoomBase::save_LiveRecord()
     m_host.bocSaveRecord(ChessChinese, rec->get_SaveQiPuString());
 }
 
+void TKQCCBocRoomBase::ntRc_GmStart()
+{
+    gm_now_mode = KQBocGame::Playing;
+    Mng_Small->game_Start();
+    board_Start();
+    chg_ShowStepIdx(0, false);
+    set_OpeCtrlByMode();
+}
+
+void TKQCCBocRoomBase::ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 dsx, qint32 dsy)
+{
+    Mng_Small->rec_GoStone(QPoint(scx, scy), QPoint(dsx, dsy));
+    board_Move(scx, scy, dsx, dsy);
+    if (commentary().Boc_Mode == KQBocMode::Live)
+        chg_ShowStepIdx(commentary().Index_QPStep, false);
+}
+
+void TKQCCBocRoomBase::ntRc_GmRegretOne()
+{
+    Mng_Small->goBack_OneStepBase();
+    const int before = commentary().Boc_Mode;
+    board_Regret();
+    // Following: the pane turns back with the tip; browsing on to the end: the pane
+    // already shows that index; browsing or studying: only the tip.
+    if (before == KQBocMode::Live)
+        chg_ShowStepIdx(commentary().Index_QPStep, true);
+    else if (commentary().Boc_Mode == KQBocMode::Live)
+        chg_ShowStepIdx(commentary().Index_QPStep, false);
+    else if (before != KQBocMode::None)
+        add_DgmPaneTip(lang().BOC_VYIPTERROR);
+}
+
+void TKQCCBocRoomBase::ntRc_GmOver(const QString& ovinfo, const QString& otherinfo)
+{
+    gm_now_mode = KQBocGame::Over;
+    TKQChessBocGameInfo g = Boc_GmInfo;
+    g.result = ovinfo;
+    set_GameInfoShow(g);
+    Mng_Small->game_Over();
+    add_DgmPaneTip(ovinfo + QStringLiteral(". ") + otherinfo);
+    set_OpeCtrlByMode();
+    m_host.bocUpdateCaption();
+}
+
 // ---- the commentator's room ---------------------------------------------------------------
 
 TFmCCVRBocRm::TFmCCVRBocRm(qint32 rmid, IKQChessBocHost& host, QWidget* parent)
@@ -182,50 +226,6 @@ void TFmCCVRBocRm::ini_FstSetInfo(qint32 rlrmid, const TKQChessBocGameInfo& gmin
     ini_Diagrams(vylist);
     Now_StIdx = -1;
     chg_ShowStepIdx(qMax(0, Mng_VRBoc->Index_QPStep), false);
-    set_OpeCtrlByMode();
-    m_host.bocUpdateCaption();
-}
-
-void TFmCCVRBocRm::ntRc_GmStart()
-{
-    gm_now_mode = KQBocGame::Playing;
-    Mng_Small->game_Start();
-    Mng_VRBoc->net_RmGoStart();
-    chg_ShowStepIdx(0, false);
-    set_OpeCtrlByMode();
-}
-
-void TFmCCVRBocRm::ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 dsx, qint32 dsy)
-{
-    Mng_Small->rec_GoStone(QPoint(scx, scy), QPoint(dsx, dsy));
-    Mng_VRBoc->net_RmGoStone(scx, scy, dsx, dsy);
-    if (Mng_VRBoc->Boc_Mode == KQBocMode::Live)
-        chg_ShowStepIdx(Mng_VRBoc->Index_QPStep, false);
-}
-
-void TFmCCVRBocRm::ntRc_GmRegretOne()
-{
-    Mng_Small->goBack_OneStepBase();
-    const int before = Mng_VRBoc->Boc_Mode;
-    Mng_VRBoc->net_RmRegret();
-    // Following: the pane turns back with the tip; browsing on to the end: the pane
-    // already shows that index; browsing or studying: only the tip.
-    if (before == KQBocMode::Live)
-        chg_ShowStepIdx(Mng_VRBoc->Index_QPStep, true);
-    else if (Mng_VRBoc->Boc_Mode == KQBocMode::Live)
-        chg_ShowStepIdx(Mng_VRBoc->Index_QPStep, false);
-    else if (before != KQBocMode::None)
-        add_DgmPaneTip(lang().BOC_VYIPTERROR);
-}
-
-void TFmCCVRBocRm::ntRc_GmOver(const QString& ovinfo, const QString& otherinfo)
-{
-    gm_now_mode = KQBocGame::Over;
-    TKQChessBocGameInfo g = Boc_GmInfo;
-    g.result = ovinfo;
-    set_GameInfoShow(g);
-    Mng_Small->game_Over();
-    add_DgmPaneTip(ovinfo + QStringLiteral(". ") + otherinfo);
     set_OpeCtrlByMode();
     m_host.bocUpdateCaption();
 }
@@ -393,45 +393,6 @@ void TFmCCVRBocLKOnRm::ini_FstSetInfo(qint32 rlrmid, const TKQChessBocGameInfo& 
         add_user(*u, true);
     Now_StIdx = -1;
     chg_ShowStepIdx(qMax(0, Mng_VRBoc->Index_QPStep), false);
-    set_OpeCtrlByMode();
-    m_host.bocUpdateCaption();
-}
-
-void TFmCCVRBocLKOnRm::ntRc_GmStart()
-{
-    gm_now_mode = KQBocGame::Playing;
-    Mng_Small->game_Start();
-    Mng_VRBoc->net_RmGoStart();
-    chg_ShowStepIdx(0, false);
-    set_OpeCtrlByMode();
-}
-
-void TFmCCVRBocLKOnRm::ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 dsx, qint32 dsy)
-{
-    Mng_Small->rec_GoStone(QPoint(scx, scy), QPoint(dsx, dsy));
-    Mng_VRBoc->net_RmGoStone(scx, scy, dsx, dsy);
-    if (Mng_VRBoc->Boc_Mode == KQBocMode::Live)
-        chg_ShowStepIdx(Mng_VRBoc->Index_QPStep, false);
-}
-
-void TFmCCVRBocLKOnRm::ntRc_GmRegretOne()
-{
-    Mng_Small->goBack_OneStepBase();
-    Mng_VRBoc->net_RmRegret();
-    if (Mng_VRBoc->Boc_Mode == KQBocMode::Live)
-        chg_ShowStepIdx(Mng_VRBoc->Index_QPStep, true);
-    else
-        add_DgmPaneTip(lang().BOC_VYIPTERROR);
-}
-
-void TFmCCVRBocLKOnRm::ntRc_GmOver(const QString& ovinfo, const QString& otherinfo)
-{
-    gm_now_mode = KQBocGame::Over;
-    TKQChessBocGameInfo g = Boc_GmInfo;
-    g.result = ovinfo;
-    set_GameInfoShow(g);
-    Mng_Small->game_Over();
-    add_DgmPaneTip(ovinfo + QStringLiteral(". ") + otherinfo);
     set_OpeCtrlByMode();
     m_host.bocUpdateCaption();
 }

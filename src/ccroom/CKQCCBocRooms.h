@@ -28,6 +28,12 @@ public:
     // The live game for the study dialog and for saving.
     void show_LiveGameStudy();
     void save_LiveRecord();
+    // The live game: both boards and the diagram pane.
+    void ntRc_GmStart();
+    void ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 dsx, qint32 dsy);
+    void ntRc_GmRegretOne();
+    void ntRc_GmOver(const QString& ovinfo, const QString& otherinfo);
+    virtual void set_OpeCtrlByMode() = 0;
 
 protected:
     QString firstCaption() const override;
@@ -37,6 +43,13 @@ protected:
     // The live record with the game's header; none before the first move.
     std::unique_ptr<TKQCCQiPu> liveRecord() const;
     virtual int studyJumpTo() const { return -1; }
+    // The commentary board's course and its live game.
+    virtual TKQChessBocRecord<CSCCMovPs>& commentary() const = 0;
+    virtual void board_Start() = 0;
+    virtual void board_Move(qint32 scx, qint32 scy, qint32 dsx, qint32 dsy) = 0;
+    virtual void board_Regret() = 0;
+    int boardIndex() const override { return commentary().Index_QPStep; }
+    void relayout_SmallBoard() override { Mng_Small->to_ResizeBdSize(); }
 
     std::unique_ptr<TKQCCSmallBDMng> Mng_Small;
 };
@@ -59,10 +72,6 @@ public:
 
     void ini_FstSetInfo(qint32 rlrmid, const TKQChessBocGameInfo& gminfo, qint32 gmode, const TKQCCMovPsList& stlist,
                         const QList<TKQZerinSmcDgm>& vylist);
-    void ntRc_GmStart();
-    void ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 dsx, qint32 dsy);
-    void ntRc_GmRegretOne();
-    void ntRc_GmOver(const QString& ovinfo, const QString& otherinfo);
 
     // The buttons.
     void step(KQChessRecordPane::Nav n);
@@ -71,10 +80,16 @@ public:
     // Leaves keeping the broadcast (paused), or ending it (once the game is over).
     void exit_Room() override;
     void exit_RoomEnd();
-    void set_OpeCtrlByMode();
+    void set_OpeCtrlByMode() override;
 
 protected:
-    int boardIndex() const override { return Mng_VRBoc->Index_QPStep; }
+    TKQChessBocRecord<CSCCMovPs>& commentary() const override { return *Mng_VRBoc; }
+    void board_Start() override { Mng_VRBoc->net_RmGoStart(); }
+    void board_Move(qint32 scx, qint32 scy, qint32 dsx, qint32 dsy) override
+    {
+        Mng_VRBoc->net_RmGoStone(scx, scy, dsx, dsy);
+    }
+    void board_Regret() override { Mng_VRBoc->net_RmRegret(); }
 
 private:
     void leave(bool isend);
@@ -107,10 +122,6 @@ public:
                         const QList<TKQZerinSmcDgm>& vylist, const QStringList& uslist, const QString& bcmngusid,
                         qint32 bcmngmode, qint32 bcmngstdidx, const TKQCCMovPsList& bcmngstlist,
                         const TKQCCMarkList& bcmngmklist);
-    void ntRc_GmStart();
-    void ntRc_GmGoSt(qint32 scx, qint32 scy, qint32 dsx, qint32 dsy);
-    void ntRc_GmRegretOne();
-    void ntRc_GmOver(const QString& ovinfo, const QString& otherinfo);
 
     // The commentator's relayed steps (nothing without the right to repeat him).
     void ntRc_BC_ChgMngMode(qint32 chgmode, qint32 stdidx);
@@ -130,13 +141,19 @@ public:
     void to_FollowBoc();
     void to_SelfBrowse();
     void cli_Step(KQChessRecordPane::Nav n);
-    void set_OpeCtrlByMode();
+    void set_OpeCtrlByMode() override;
     QString commentatorLine() const;
 
     QString Usid_RmOwner;
 
 protected:
-    int boardIndex() const override { return Mng_VRBoc->Index_QPStep; }
+    TKQChessBocRecord<CSCCMovPs>& commentary() const override { return *Mng_VRBoc; }
+    void board_Start() override { Mng_VRBoc->net_RmGoStart(); }
+    void board_Move(qint32 scx, qint32 scy, qint32 dsx, qint32 dsy) override
+    {
+        Mng_VRBoc->net_RmGoStone(scx, scy, dsx, dsy);
+    }
+    void board_Regret() override { Mng_VRBoc->net_RmRegret(); }
     int studyJumpTo() const override;
 
 private:

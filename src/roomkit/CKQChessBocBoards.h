@@ -63,9 +63,101 @@ protected:
     virtual void bd_ClearMarks() = 0;
 };
 
+// What both commentary boards keep and how both step through the live record.
+template <class Move>
+class TKQChessBocRecord : public TKQChessBocBoardOps<Move>
+{
+public:
+    QList<Move> Manul_Moves; // the live record
+    int Index_QPStep = -1;   // record moves on the board
+    int Boc_Mode = KQBocMode::None;
+    QList<Move> St_AddMoves; // the study's moves
+    QList<KQBocMark> Add_Marks;
+    int VRGM_REGCT = 0; // live take-backs during a study
+
+    // The marks drawn again (in a study only).
+    void to_PaintAddMark()
+    {
+        if (Boc_Mode != KQBocMode::Study)
+            return;
+        for (const KQBocMark& m : Add_Marks)
+            this->bd_DrawMark(m);
+    }
+
+protected:
+    void repaint()
+    {
+        this->bd_Repaint();
+        to_PaintAddMark();
+    }
+    bool canForward() const { return Index_QPStep >= 0 && Index_QPStep < Manul_Moves.size(); }
+    // Record steps; false when there is nothing to do.
+    bool qp_GoNext()
+    {
+        if (!canForward())
+            return false;
+        this->bd_Play(Manul_Moves.at(Index_QPStep++), true);
+        return true;
+    }
+    bool qp_GoNext5() { return forward(5); }
+    bool qp_GoEnd() { return forward(int(Manul_Moves.size())); }
+    bool qp_BackOne()
+    {
+        if (Manul_Moves.isEmpty() || Index_QPStep <= 0)
+            return false;
+        this->bd_Back(true);
+        --Index_QPStep;
+        return true;
+    }
+    bool qp_BackFive()
+    {
+        if (Manul_Moves.isEmpty() || Index_QPStep <= 0)
+            return false;
+        for (int i = 0; i < 5 && Index_QPStep > 0; ++i) {
+            this->bd_Back(false);
+            --Index_QPStep;
+        }
+        repaint();
+        return true;
+    }
+    bool qp_BackStart()
+    {
+        if (Manul_Moves.isEmpty() || Index_QPStep <= 0)
+            return false;
+        Index_QPStep = 0;
+        this->bd_ToRecordStart();
+        return true;
+    }
+    // Record moves taken back one by one with painting while the board shows more than n
+    // of them (or up to count of them, not below the start).
+    void back_To(int n)
+    {
+        while (Index_QPStep > n && Index_QPStep > 0) {
+            this->bd_Back(true);
+            --Index_QPStep;
+        }
+    }
+    void back_Live(int count)
+    {
+        for (; count > 0; --count)
+            back_To(Index_QPStep - 1);
+    }
+
+private:
+    bool forward(int most)
+    {
+        if (!canForward())
+            return false;
+        for (int i = 0; i < most && Index_QPStep < Manul_Moves.size(); ++i)
+            this->bd_Play(Manul_Moves.at(Index_QPStep++), false);
+        repaint();
+        return true;
+    }
+};
+
 // The commentator's board.
 template <class Move>
-class TKQChessBocCommentator : public TKQChessBocBoardOps<Move>
+class TKQChessBocCommentator : public TKQChessBocRecord<Move>
 {
 public:
     static constexpr int kMaxMarks = 26;
@@ -74,14 +166,16 @@ public:
     IKQBocSend* Trs_Send = nullptr;
     qint32 Boc_RoomID = 0;
 
-    QList<Move> Manul_Moves; // the live record
-    int Index_QPStep = -1;   // record moves on the board
-    int Index_StdStep = -1;  // variation moves on the board
-    QList<Move> St_AddMoves;
-    QList<KQBocMark> Add_Marks;
+    using Base = TKQChessBocRecord<Move>;
+    using Base::Add_Marks;
+    using Base::Boc_Mode;
+    using Base::Index_QPStep;
+    using Base::Manul_Moves;
+    using Base::St_AddMoves;
+    using Base::to_PaintAddMark;
+    using Base::VRGM_REGCT;
+    int Index_StdStep = -1; // variation moves on the board
     bool Is_AddMark = false;
-    int VRGM_REGCT = 0; // live take-backs during the study
-    int Boc_Mode = KQBocMode::None;
     int gm_now_mode = KQBocGame::NotStarted;
 
     void set_MngIniInfo(int gmmode, const QList<Move>& strec)
@@ -190,22 +284,16 @@ public:
     }
     int doqp_goNext5()
     {
-        if (!browsing() || !canForward())
+        if (!browsing() || !qp_GoNext5())
             return -1;
-        for (int i = 0; i < 5 && Index_QPStep < Manul_Moves.size(); ++i)
-            this->bd_Play(Manul_Moves.at(Index_QPStep++), false);
-        repaint();
         if (Boc_Mode == KQBocMode::Replay && !to_LiveAtEnd())
             send([&](IKQBocSend& s) { s.boc_GN5(Boc_RoomID, Index_QPStep); });
         return Index_QPStep;
     }
     int doqp_goEnd()
     {
-        if (!browsing() || !canForward())
+        if (!browsing() || !qp_GoEnd())
             return -1;
-        while (Index_QPStep < Manul_Moves.size())
-            this->bd_Play(Manul_Moves.at(Index_QPStep++), false);
-        repaint();
         if (Boc_Mode == KQBocMode::Replay)
             to_LiveAtEnd();
         return Index_QPStep;
@@ -253,14 +341,6 @@ public:
         St_AddMoves.append(mv);
         ++Index_StdStep;
     }
-    // The marks drawn again (in a study only).
-    void to_PaintAddMark()
-    {
-        if (Boc_Mode != KQBocMode::Study)
-            return;
-        for (const KQBocMark& m : Add_Marks)
-            this->bd_DrawMark(m);
-    }
 
 protected:
     // The selection cleared and the board's pieces taken for a diagram's set-up.
@@ -268,13 +348,17 @@ protected:
     // The selection cleared when a study ends or a game starts.
     virtual void after_StudyCleared() = 0;
 
-    void repaint()
-    {
-        this->bd_Repaint();
-        to_PaintAddMark();
-    }
-
 private:
+    using Base::back_Live;
+    using Base::back_To;
+    using Base::canForward;
+    using Base::qp_BackFive;
+    using Base::qp_BackOne;
+    using Base::qp_BackStart;
+    using Base::qp_GoEnd;
+    using Base::qp_GoNext5;
+    using Base::repaint;
+
     template <class F>
     void send(F f)
     {
@@ -282,7 +366,6 @@ private:
             f(*Trs_Send);
     }
     bool browsing() const { return Boc_Mode == KQBocMode::Live || Boc_Mode == KQBocMode::Replay; }
-    bool canForward() const { return Index_QPStep >= 0 && Index_QPStep < Manul_Moves.size(); }
     void to_Replay()
     {
         if (Boc_Mode == KQBocMode::Live) {
@@ -321,33 +404,6 @@ private:
         return Index_QPStep;
     }
 
-    bool qp_BackOne()
-    {
-        if (Manul_Moves.isEmpty() || Index_QPStep <= 0)
-            return false;
-        this->bd_Back(true);
-        --Index_QPStep;
-        return true;
-    }
-    bool qp_BackFive()
-    {
-        if (Manul_Moves.isEmpty() || Index_QPStep <= 0)
-            return false;
-        for (int i = 0; i < 5 && Index_QPStep > 0; ++i) {
-            --Index_QPStep;
-            this->bd_Back(false);
-        }
-        repaint();
-        return true;
-    }
-    bool qp_BackStart()
-    {
-        if (Manul_Moves.isEmpty() || Index_QPStep <= 0)
-            return false;
-        Index_QPStep = 0;
-        this->bd_ToRecordStart();
-        return true;
-    }
     bool std_BackOne()
     {
         if (Index_StdStep < 1 || this->bd_HistoryLen() == 0 || St_AddMoves.isEmpty())
@@ -401,20 +457,12 @@ private:
         std_BackStart();
         const int n = int(Manul_Moves.size());
         const int target = qMin(Index_QPStep, n);
-        for (; VRGM_REGCT > 0; --VRGM_REGCT) {
-            if (Index_QPStep <= 0)
-                continue;
-            this->bd_Back(true);
-            --Index_QPStep;
-        }
+        back_Live(VRGM_REGCT);
         VRGM_REGCT = 0;
         Boc_Mode = target < n ? KQBocMode::Replay : KQBocMode::Live;
         while (Index_QPStep < target)
             doqp_goNext(false);
-        while (Index_QPStep > target) {
-            this->bd_Back(true);
-            --Index_QPStep;
-        }
+        back_To(target);
         Is_AddMark = false;
         Index_StdStep = 0;
         after_StudyCleared();
@@ -425,17 +473,19 @@ private:
 
 // The audience's board.
 template <class Move>
-class TKQChessBocAudience : public TKQChessBocBoardOps<Move>
+class TKQChessBocAudience : public TKQChessBocRecord<Move>
 {
 public:
-    QList<Move> Manul_Moves;
-    int Index_QPStep = -1;
-    int Boc_Mode = KQBocMode::None; // what the board shows
-    int RMW_MODE = KQBocMode::None; // the commentator's mode as last told
+    using Base = TKQChessBocRecord<Move>;
+    using Base::Add_Marks;
+    using Base::Boc_Mode;
+    using Base::Index_QPStep;
+    using Base::Manul_Moves;
+    using Base::St_AddMoves;
+    using Base::to_PaintAddMark;
+    using Base::VRGM_REGCT;
+    int RMW_MODE = KQBocMode::None; // the commentator's mode as last told (Boc_Mode: what the board shows)
     int StdIdx_Mng = -1;            // the commentator's record position
-    QList<Move> St_AddMoves;
-    QList<KQBocMark> Add_Marks;
-    int VRGM_REGCT = 0;
 
     void set_MngIniInfo(bool gmisstart, int mngmode, int mngstidx, const QList<Move>& strec,
                         const QList<Move>& stdymoves, const QList<KQBocMark>& marks)
@@ -540,30 +590,19 @@ public:
         if (Boc_Mode == KQBocMode::Study) {
             for (int i = 0; i < k; ++i)
                 this->bd_Back(true);
-            for (; VRGM_REGCT > 0; --VRGM_REGCT) {
-                if (Index_QPStep <= 0)
-                    continue;
-                this->bd_Back(true);
-                --Index_QPStep;
-            }
+            back_Live(VRGM_REGCT);
+            VRGM_REGCT = 0;
             while (Index_QPStep < mngstidx && qp_GoNext()) {
             }
-            while (Index_QPStep > mngstidx && Index_QPStep > 0) {
-                this->bd_Back(true);
-                --Index_QPStep;
-            }
+            back_To(mngstidx);
         }
         Boc_Mode = RMW_MODE;
         if (atEnd(Boc_Mode)) {
             const int n = int(Manul_Moves.size());
-            if (Index_QPStep <= n) {
+            if (Index_QPStep <= n)
                 qp_GoEnd();
-            } else {
-                while (Index_QPStep > n) {
-                    this->bd_Back(true);
-                    --Index_QPStep;
-                }
-            }
+            else
+                back_To(n);
             Index_QPStep = n;
         }
         repaint();
@@ -666,24 +705,19 @@ public:
         }
         return true;
     }
-    void to_PaintAddMark()
-    {
-        if (Boc_Mode != KQBocMode::Study)
-            return;
-        for (const KQBocMark& m : Add_Marks)
-            this->bd_DrawMark(m);
-    }
-
-protected:
-    void repaint()
-    {
-        this->bd_Repaint();
-        to_PaintAddMark();
-    }
 
 private:
+    using Base::back_Live;
+    using Base::back_To;
+    using Base::qp_BackFive;
+    using Base::qp_BackOne;
+    using Base::qp_BackStart;
+    using Base::qp_GoEnd;
+    using Base::qp_GoNext;
+    using Base::qp_GoNext5;
+    using Base::repaint;
+
     static bool atEnd(int mode) { return mode == KQBocMode::Live || mode == KQBocMode::Over; }
-    bool canForward() const { return Index_QPStep >= 0 && Index_QPStep < Manul_Moves.size(); }
 
     int relayForward(int mngstidx, bool (TKQChessBocAudience::*step)())
     {
@@ -717,15 +751,6 @@ private:
         return (this->*step)() ? Index_QPStep : -1;
     }
 
-    bool qp_GoEnd()
-    {
-        if (!canForward())
-            return false;
-        while (Index_QPStep < Manul_Moves.size())
-            this->bd_Play(Manul_Moves.at(Index_QPStep++), false);
-        repaint();
-        return true;
-    }
     bool qp_GoToIdx(int n)
     {
         if (Manul_Moves.isEmpty() || n < 0 || n == Index_QPStep)
@@ -738,49 +763,6 @@ private:
             --Index_QPStep;
         }
         repaint();
-        return true;
-    }
-    bool qp_GoNext()
-    {
-        if (!canForward())
-            return false;
-        this->bd_Play(Manul_Moves.at(Index_QPStep++), true);
-        return true;
-    }
-    bool qp_GoNext5()
-    {
-        if (!canForward())
-            return false;
-        for (int i = 0; i < 5 && Index_QPStep < Manul_Moves.size(); ++i)
-            this->bd_Play(Manul_Moves.at(Index_QPStep++), false);
-        repaint();
-        return true;
-    }
-    bool qp_BackOne()
-    {
-        if (Manul_Moves.isEmpty() || Index_QPStep <= 0)
-            return false;
-        this->bd_Back(true);
-        --Index_QPStep;
-        return true;
-    }
-    bool qp_BackFive()
-    {
-        if (Manul_Moves.isEmpty() || Index_QPStep <= 0)
-            return false;
-        for (int i = 0; i < 5 && Index_QPStep > 0; ++i) {
-            this->bd_Back(false);
-            --Index_QPStep;
-        }
-        repaint();
-        return true;
-    }
-    bool qp_BackStart()
-    {
-        if (Manul_Moves.isEmpty() || Index_QPStep <= 0)
-            return false;
-        Index_QPStep = 0;
-        this->bd_ToRecordStart();
         return true;
     }
     bool std_BackOne()

@@ -6,6 +6,7 @@
 #include "roomkit/CKQChessBoardTools.h"
 #include "roomkit/CKQWebBSUtil.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -94,6 +95,7 @@ TKQChessBocRoom::TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers
     Panel_VRRmBase = new QWidget(Panel_RightBase);
     Panel_VRRmBase->setObjectName(QStringLiteral("Panel_VRRmBase"));
     Panel_VRRmBase->setFixedHeight(300);
+    Panel_VRRmBase->installEventFilter(this);
     right->addWidget(Panel_VRRmBase);
 
     PageControl1 = new QTabWidget(Panel_RightBase);
@@ -104,7 +106,7 @@ TKQChessBocRoom::TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers
     gm->setContentsMargins(2, 2, 2, 2);
     m_column = new TKQChessRoomColumn(kind, chesstype, rmid, host, TbSht_GM);
     gm->addWidget(m_column);
-    PageControl1->addTab(TbSht_GM, L.CAP_GMINFOHINT);
+    PageControl1->addTab(TbSht_GM, L.CAP_RMINFOHINT);
     TbSht_GmInfo = new QWidget;
     TbSht_GmInfo->setObjectName(QStringLiteral("TbSht_GmInfo"));
     auto* info = new QVBoxLayout(TbSht_GmInfo);
@@ -146,6 +148,20 @@ TKQChessBocRoom::TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers
 }
 
 TKQChessBocRoom::~TKQChessBocRoom() = default;
+
+bool TKQChessBocRoom::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Panel_VRRmBase) {
+        if (event->type() == QEvent::Resize) {
+            Is_SmallPanelResize = true;
+            Panel_VRRmBase->update();
+        } else if (event->type() == QEvent::Paint && Is_SmallPanelResize) {
+            Is_SmallPanelResize = false;
+            relayout_SmallBoard();
+        }
+    }
+    return TKQGoFrameInterface::eventFilter(watched, event);
+}
 
 QPushButton* TKQChessBocRoom::makeButton(QWidget* parent, const char* name, const QString& caption)
 {

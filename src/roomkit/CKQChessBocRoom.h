@@ -114,6 +114,9 @@ protected:
     virtual QString roomCaption() const = 0;
     // The number of record moves the commentary board shows.
     virtual int boardIndex() const = 0;
+    // The small board repainted to its panel (once per paint after resizes).
+    virtual void relayout_SmallBoard() = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     void set_GameInfoShow(const TKQChessBocGameInfo& gminfo);
     void add_DgmPaneMsg(const QString& html);
@@ -145,4 +148,5 @@ private:
     void load_DgmPane(const QString& html);
 
     QString m_dgmHtml;
+    bool Is_SmallPanelResize = false;
 };

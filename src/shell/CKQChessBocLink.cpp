@@ -164,6 +164,19 @@ void TKQChessBocLink::bocSaveRecord(qint32 chesstype, const QString& record)
 
 // ---- the rooms' openings -----------------------------------------------------------------
 
+// The open room of rmid, or a new one; it takes its entry state, and a new one its tab.
+template <class Room, class Find, class Init>
+void TKQChessBocLink::openRoom(qint32 rmid, Find find, Init init)
+{
+    Room* room = (this->*find)(rmid);
+    const bool fresh = !room;
+    if (fresh)
+        room = new Room(rmid, *this);
+    init(*room);
+    if (fresh)
+        addTab(room);
+}
+
 void TKQChessBocLink::dts_CCCrtVRBocRoom(qint32 rlyrmid, qint32 rmid, const QString& rdnick, const QString& rdfaceid,
                                          const QString& rdlevel, const QString& bknick, const QString& bkfaceid,
                                          const QString& bklevel, const QString& gmname, qint32 gmlmtm, qint32 gmstptm,
@@ -171,16 +184,12 @@ void TKQChessBocLink::dts_CCCrtVRBocRoom(qint32 rlyrmid, qint32 rmid, const QStr
                                          const MoveList& strec, qint32, qint32, qint32, qint32,
                                          const DgmList& bcsdgmlist)
 {
-    TFmCCVRBocRm* room = ccCommentatorRoom(rmid);
-    const bool fresh = !room;
-    if (fresh)
-        room = new TFmCCVRBocRm(rmid, *this);
-    room->ini_FstSetInfo(rlyrmid,
-                         gameInfo(rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm,
-                                  gmlmsec, gmsecct, gmotherinfo),
-                         gmnowstatus, strec, bcsdgmlist);
-    if (fresh)
-        addTab(room);
+    openRoom<TFmCCVRBocRm>(rmid, &TKQChessBocLink::ccCommentatorRoom, [&](TFmCCVRBocRm& room) {
+        room.ini_FstSetInfo(rlyrmid,
+                            gameInfo(rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm,
+                                     gmlmsec, gmsecct, gmotherinfo),
+                            gmnowstatus, strec, bcsdgmlist);
+    });
 }
 
 void TKQChessBocLink::dts_CCRspBocMngCnBoc(qint32 rlyrmid, qint32 rmid, const QString& rdnick, const QString& rdfaceid,
@@ -191,17 +200,13 @@ void TKQChessBocLink::dts_CCRspBocMngCnBoc(qint32 rlyrmid, qint32 rmid, const QS
                                            const MoveList& strec, qint32, qint32, qint32, qint32,
                                            const DgmList& bcsdgmlist)
 {
-    TFmCCVRBocRm* room = ccCommentatorRoom(rmid);
-    const bool fresh = !room;
-    if (fresh)
-        room = new TFmCCVRBocRm(rmid, *this);
-    room->ini_FstSetInfo(rlyrmid,
-                         gameInfo(rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm,
-                                  gmlmsec, gmsecct, gmotherinfo, gmrstinfo),
-                         gmnowstatus, strec, bcsdgmlist);
-    room->add_userList(uslist);
-    if (fresh)
-        addTab(room);
+    openRoom<TFmCCVRBocRm>(rmid, &TKQChessBocLink::ccCommentatorRoom, [&](TFmCCVRBocRm& room) {
+        room.ini_FstSetInfo(rlyrmid,
+                            gameInfo(rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm,
+                                     gmlmsec, gmsecct, gmotherinfo, gmrstinfo),
+                            gmnowstatus, strec, bcsdgmlist);
+        room.add_userList(uslist);
+    });
 }
 
 void TKQChessBocLink::dts_CCCrtVRBocLkOnRoom(qint32 rlyrmid, qint32 rmid, const QString& rdnick,
@@ -214,16 +219,12 @@ void TKQChessBocLink::dts_CCCrtVRBocLkOnRoom(qint32 rlyrmid, qint32 rmid, const 
                                              const QStringList& uslist, const MoveList& strec, qint32, qint32, qint32,
                                              qint32, const DgmList& bcsdgmlist)
 {
-    TFmCCVRBocLKOnRm* room = ccAudienceRoom(rmid);
-    const bool fresh = !room;
-    if (fresh)
-        room = new TFmCCVRBocLKOnRm(rmid, *this);
-    room->ini_FstSetInfo(rlyrmid,
-                         gameInfo(rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm,
-                                  gmlmsec, gmsecct, gmotherinfo, gmrstinfo),
-                         gmnowstatus, strec, bcsdgmlist, uslist, bcmngid, bcmngmod, bcmngstidx, bcstlist, mkrecd);
-    if (fresh)
-        addTab(room);
+    openRoom<TFmCCVRBocLKOnRm>(rmid, &TKQChessBocLink::ccAudienceRoom, [&](TFmCCVRBocLKOnRm& room) {
+        room.ini_FstSetInfo(rlyrmid,
+                            gameInfo(rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm,
+                                     gmlmsec, gmsecct, gmotherinfo, gmrstinfo),
+                            gmnowstatus, strec, bcsdgmlist, uslist, bcmngid, bcmngmod, bcmngstidx, bcstlist, mkrecd);
+    });
 }
 
 // ---- the live game: the commentator's room when it is open here, else the audience room ----

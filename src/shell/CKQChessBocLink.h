@@ -72,6 +72,8 @@ public:
 private:
     TKQChessBocRoom* ccRoom(qint32 rmid) const;
     void addTab(TKQChessBocRoom* room);
+    template <class Room, class Find, class Init>
+    void openRoom(qint32 rmid, Find find, Init init);
 
     TZRMForm& m_form;
 };

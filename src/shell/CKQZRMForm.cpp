@@ -1357,6 +1357,8 @@ void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
         cc->rec_UsScmDgm(sminfo);
         return;
     }
+    if (m_chessBoc && m_chessBoc->userDiagram(rmid, sminfo))
+        return;
     m_goRooms->bean()->dts_RecSmcDgm(rmid, sminfo);
 }
 

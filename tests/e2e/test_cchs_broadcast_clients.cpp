@@ -7,70 +7,19 @@
 // leaves and comes back.
 #include "KQE2EClient.h"
 
-#include <QRegularExpression>
-
 namespace {
 
-class CChsBroadcastClients : public TKQE2EServerTest
+class CChsBroadcastClients : public TKQE2EBroadcastTest
 {
 protected:
-    static QString bocState(TKQE2EClient& c, const QStringList& wants, int ms = 8000)
-    {
-        QString state;
-        const bool ok = QTest::qWaitFor(
-            [&] {
-                c.send(QStringLiteral("ccboc state"));
-                state = c.waitFor(QStringLiteral("ccboc "), 2000);
-                for (const QString& w : wants)
-                    if (!(state + QLatin1Char(' ')).contains(QLatin1Char(' ') + w + QLatin1Char(' ')))
-                        return false;
-                return true;
-            },
-            ms);
-        EXPECT_TRUE(ok) << c.id.toStdString() << " wants " << wants.join(' ').toStdString() << ", has "
-                        << state.toStdString();
-        return ok ? state : QString();
-    }
-    static QString field(const QString& state, const QString& key)
-    {
-        const QRegularExpression re(QLatin1Char(' ') + key + QStringLiteral("=(\\S*)"));
-        return re.match(state).captured(1);
-    }
-    void bothAt(const QStringList& wants)
-    {
-        const QString a = bocState(*alice, wants);
-        const QString b = bocState(*bob, wants);
-        EXPECT_EQ(field(a, QStringLiteral("board")), field(b, QStringLiteral("board"))) << a.toStdString() << "\n"
-                                                                                        << b.toStdString();
-    }
-    void liveSteps(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            server->broadcast()->step();
-    }
-
-    std::unique_ptr<TKQE2EClient> alice, bob;
+    CChsBroadcastClients() : TKQE2EBroadcastTest(QStringLiteral("ccboc")) {}
 };
 
 } // namespace
 
 TEST_F(CChsBroadcastClients, TheAudienceBoardRepeatsTheCommentatorThroughAStudy)
 {
-    TKQLocalServerOptions o;
-    o.broadcast = QStringLiteral("alice");
-    o.broadcastGame = 1;
-    o.broadcastInterval = 0;
-    startServer(o);
-    const QString rm = QString::number(server->broadcast()->room());
-    alice = client(QStringLiteral("alice"));
-    bob = client(QStringLiteral("bob"));
-    bob->send(QStringLiteral("boc allow"));
-    for (TKQE2EClient* c : {alice.get(), bob.get()}) {
-        c->send(QStringLiteral("enter ") + rm);
-        EXPECT_FALSE(c->waitFor(QStringLiteral("tabs 3"), 10000).isEmpty()) << c->all().toStdString();
-    }
-    bocState(*alice, {QStringLiteral("type=5"), QStringLiteral("phase=1"), QStringLiteral("mode=-1")});
-    bocState(*bob, {QStringLiteral("type=6"), QStringLiteral("phase=1"), QStringLiteral("owner=alice")});
+    const QString rm = enterBoth(1);
 
     // The game starts and six moves are played: both boards at the last move.
     liveSteps(7);
