@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -129,6 +130,9 @@ struct Rooms : ::testing::Test
         out.mkpath(QStringLiteral("."));
         room->resize(1000, 720);
         room->show();
+        // The boards follow their panels at the first paint; the picture is taken after it.
+        room->grab();
+        QCoreApplication::processEvents();
         EXPECT_TRUE(room->grab().save(out.filePath(name)));
     }
 };
