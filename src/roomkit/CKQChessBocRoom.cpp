@@ -4,6 +4,7 @@
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQChessBoardTools.h"
+#include "roomkit/CKQNotAvailable.h"
 #include "roomkit/CKQWebBSUtil.h"
 
 #include <QEvent>
@@ -83,6 +84,7 @@ TKQChessBocRoom::TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers
     left->addWidget(Panel_LeftBotmToolsBase);
     m_tools = new TKQChessBoardTools(Panel_BDBase, true, L);
     m_tools->toolbar = Panel_LeftBotmToolsBase;
+    m_tools->onFullScreen = [] { TKQNotAvailable::tell("full screen in a chess broadcast room"); };
     root->addWidget(Panel_LeftBase, 1);
 
     // Right: the small live board, the pages, the room buttons.
