@@ -190,3 +190,26 @@ void TKQCChsTrsBean::dts_CChsAppEndFP_FP(qint32 rmid)
 {
     sendRoom(KQTrs::TSAct_CCHSFPEnd, rmid);
 }
+
+// ---- broadcasts ----
+
+void TKQCChsTrsBean::dts_CCAppBOCMngChgSts(qint32 rmid, qint32 mode, qint32 stidx)
+{
+    send(KQTrs::TSAct_CCBocChgStus, {num(rmid), num(mode), num(stidx)});
+}
+
+void TKQCChsTrsBean::dts_CCAppBOCMngGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty)
+{
+    send(KQTrs::TSAct_CCBocMngGoStn, {num(rmid), num(srcx), num(srcy), num(dstx), num(dsty)});
+}
+
+void TKQCChsTrsBean::dts_CCAppBOCMngAddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y)
+{
+    send(KQTrs::TSAct_CCBocMngMark, {num(rmid), letter, num(x), num(y)});
+}
+
+void TKQCChsTrsBean::dts_CCAppBOCMngScmDgm(qint32 rmid, qint32 stidx, const QString& usid, const QString& qpinfo,
+                                           const QString& mkinfo, const QString& note)
+{
+    send(KQTrs::TSAct_CCBocVryDgm, {num(rmid), num(stidx), usid, qpinfo, mkinfo, note});
+}

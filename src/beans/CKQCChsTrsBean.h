@@ -64,6 +64,34 @@ public:
     }
     void dts_CChsAppUserQPInfo(const QString& qpid) { send(KQTrs::TKQAct_CCHSUSQPInfo, {qpid}); }
 
+    // ---- broadcasts: the commentator's board, his diagrams, leaving the rooms ----
+    void dts_CCAppBOCMngChgSts(qint32 rmid, qint32 mode, qint32 stidx);
+    void dts_CCAppBOCMngGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
+    void dts_CCAppBOCMngAddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y);
+    void dts_CCAppBOCMngClrMark(qint32 rmid) { sendRoom(KQTrs::TSAct_CCBocMngClrMark, rmid); }
+    void dts_CCAppBOCMngBkOne(qint32 rmid, qint32 stidx) { sendRoomStep(KQTrs::TSAct_CCBocMngPres, rmid, stidx); }
+    void dts_CCAppBOCMngBk5(qint32 rmid, qint32 stidx) { sendRoomStep(KQTrs::TSAct_CCBocMngPres5, rmid, stidx); }
+    void dts_CCAppBOCMngBkSt(qint32 rmid) { sendRoom(KQTrs::TSAct_CCBocMngStart, rmid); }
+    void dts_CCAppBOCMngGNOne(qint32 rmid, qint32 stidx) { sendRoomStep(KQTrs::TSAct_CCBocMngNext, rmid, stidx); }
+    void dts_CCAppBOCMngGN5(qint32 rmid, qint32 stidx) { sendRoomStep(KQTrs::TSAct_CCBocMngNext5, rmid, stidx); }
+    // A diagram at record index stidx by usid: its record text (may be empty), marks, note.
+    void dts_CCAppBOCMngScmDgm(qint32 rmid, qint32 stidx, const QString& usid, const QString& qpinfo,
+                               const QString& mkinfo, const QString& note);
+    // Leaving the commentator's room keeping the broadcast (paused) or ending it, and
+    // leaving an audience room.
+    void dts_CCAppBOCMngMtExtRm(qint32 relatrm, qint32 rmid)
+    {
+        sendPair(KQTrs::TSAct_CCBocMngPauseBocExtRm, relatrm, rmid);
+    }
+    void dts_CCAppBOCMngDelExtRm(qint32 relatrm, qint32 rmid)
+    {
+        sendPair(KQTrs::TSAct_CCBocMngOverBocExtRm, relatrm, rmid);
+    }
+    void dts_CCBocNmUserAppExtRm(qint32 relatrm, qint32 rmid)
+    {
+        sendPair(KQTrs::TSAct_CCBocNmUserExtRm, relatrm, rmid);
+    }
+
 private:
     void send(KQTrs trs, const QStringList& texts) { m_port.do_SendTrs(trs, texts); }
     void sendRoom(KQTrs trs, qint32 rmid) { send(trs, {QString::number(rmid)}); }
@@ -71,6 +99,7 @@ private:
     {
         send(trs, {QString::number(rmid), QString::number(stdx)});
     }
+    void sendPair(KQTrs trs, qint32 a, qint32 b) { send(trs, {QString::number(a), QString::number(b)}); }
     static QStringList ruleTexts(qint32 roomid, const TKQCChsGameRuleInfo& rule);
 
     TKQTrsSendPort& m_port;

@@ -6,13 +6,12 @@
 // the audience board that repeats the commentator as the server relays him or lets
 // the user browse the record alone.
 //
-// Commentary board modes (Now_Mod; 14, 15 and 16 travel on the wire): -1 none (no
-// game yet), 14 live (the last move, following the game), 15 replay of an earlier
-// move, 16 study, 17 over (the commentator ended the broadcast, audience only), 18
-// the audience user browses alone. Click modes (Mark_Mode): 20 trial stone, 24 letter.
+// Commentary board modes (Now_Mod): KQBocMode of the room kit. Click modes (Mark_Mode):
+// 20 trial stone, 24 letter.
 #include "core/CKQGOGameRuleInfo.h"
 #include "core/CKQGoLogicInfo.h"
 #include "go/CKQGoSGFInfo.h"
+#include "roomkit/CKQBocRules.h"
 #include "roomkit/CKQGoShowManager.h"
 
 #include <functional>
@@ -20,15 +19,6 @@
 
 class TKQGoTrsBeanSend;
 class TKQZerinSmcDgm;
-
-namespace KQBocMode {
-constexpr int None = -1;
-constexpr int Live = 14;
-constexpr int Replay = 15;
-constexpr int Study = 16;
-constexpr int Over = 17;
-constexpr int SelfBrowse = 18;
-} // namespace KQBocMode
 
 // The small live board of both broadcast rooms.
 class TKQGoBocSmallBdMng : public TKQGoShowManager

@@ -164,13 +164,23 @@ public:
     {
         TKQNotAvailable::log("Chinese-chess lesson room");
     }
-    void dts_CCRspBOCGoStep(qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32) override
+    // A live move of a broadcast and a commentator's variation move go to the broadcast
+    // rooms' link.
+    std::function<void(qint32, qint32, qint32, qint32, qint32)> bocLiveStep, bocStudyStep;
+    void dts_CCRspBOCGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32, qint32, qint32,
+                            qint32) override
     {
-        TKQNotAvailable::log("Chinese-chess broadcast room");
+        if (bocLiveStep)
+            bocLiveStep(rmid, srcx, srcy, dstx, dsty);
+        else
+            TKQNotAvailable::log("Chinese-chess broadcast room");
     }
-    void dts_CCRspBOCMngGoStep(qint32, qint32, qint32, qint32, qint32) override
+    void dts_CCRspBOCMngGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty) override
     {
-        TKQNotAvailable::log("Chinese-chess broadcast room");
+        if (bocStudyStep)
+            bocStudyStep(rmid, srcx, srcy, dstx, dsty);
+        else
+            TKQNotAvailable::log("Chinese-chess broadcast room");
     }
     // A move of a contest game goes to the contest room's link.
     std::function<void(qint32, const QString&, qint32, const QPoint&, const QPoint&)> contestStep;

@@ -13,6 +13,7 @@
 #include "ccroom/CDlgCChsQPStudy.h"
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "shell/CKQCChsGameFlow.h"
+#include "shell/CKQChessBocLink.h"
 #include "shell/CKQIChsGameFlow.h"
 #include "shell/CKQCChsRecordLink.h"
 #include "shell/CKQIChsRecordLink.h"
@@ -766,6 +767,13 @@ void TZRMForm::doIni_BaseRes()
     makeCChsFlow();
     makeIChsFlow();
     m_bocRooms = std::make_unique<TKQBocRoomLink>(*this, *m_localRooms);
+    m_chessBoc = std::make_unique<TKQChessBocLink>(*this);
+    m_cchsFlow->bocLiveStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
+        m_chessBoc->ccLiveMove(rmid, sx, sy, dx, dy);
+    };
+    m_cchsFlow->bocStudyStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
+        m_chessBoc->ccStudyMove(rmid, sx, sy, dx, dy);
+    };
     m_servLists = std::make_unique<TKQServListLink>(*this);
     m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
     if (!m_lessons)
@@ -796,6 +804,7 @@ void TZRMForm::doIni_BaseRes()
     r.set(m_contest.get());
     m_hallRecv = std::move(hallRecv);
     r.set(m_bocRooms->bean()).set(m_bocRooms.get()).set(m_servLists.get());
+    r.set(m_chessBoc.get());
     if (!m_mail)
         m_mail = std::make_unique<TKQMailLink>(*this);
     r.set(m_mail.get());
@@ -1348,6 +1357,8 @@ void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
         cc->rec_UsScmDgm(sminfo);
         return;
     }
+    if (m_chessBoc && m_chessBoc->userDiagram(rmid, sminfo))
+        return;
     m_goRooms->bean()->dts_RecSmcDgm(rmid, sminfo);
 }
 

@@ -53,6 +53,7 @@
 class QMenu;
 class QTabWidget;
 class QToolButton;
+class TKQChessBocLink;
 class TKQGOLangDic;
 class TKQGOSettingInfoDic;
 class TKQGoServerListDic;
@@ -515,6 +516,8 @@ public:
     TKQLocalRoomLink* LocalRooms() const { return m_localRooms.get(); }
     // The Go broadcast rooms and the web broadcast room.
     TKQBocRoomLink* BocRooms() const { return m_bocRooms.get(); }
+    // The chess broadcast rooms.
+    TKQChessBocLink* ChessBoc() const { return m_chessBoc.get(); }
     // The chat-face picker every chat input shares (made at its first use).
     TDialogFaceImgs* DLG_IMGFACES();
     // The server's lists of recorded lessons and record collections.
@@ -664,6 +667,7 @@ private:
     std::unique_ptr<TKQGoRoomLink> m_goRooms;
     std::unique_ptr<TKQLocalRoomLink> m_localRooms;
     std::unique_ptr<TKQBocRoomLink> m_bocRooms;
+    std::unique_ptr<TKQChessBocLink> m_chessBoc;
     std::unique_ptr<TKQServListLink> m_servLists;
     std::unique_ptr<TKQContestRoomLink> m_contestRooms;
     std::unique_ptr<TKQCChsContestLink> m_ccContest;

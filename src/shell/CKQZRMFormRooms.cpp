@@ -2,6 +2,7 @@
 // leaving the open rooms.
 #include "shell/CKQZRMForm.h"
 #include "shell/CKQLessonLink.h"
+#include "shell/CKQChessBocLink.h"
 
 #include "lobby/CDialogIptPwdToRm.h"
 #include "resources/CKQGOLangDic.h"
@@ -118,6 +119,8 @@ void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
     if (TFrameICHSPlayRoom* ic = KQICPlayRoom(get_RoomFrame(roomid, nullptr)); ic && user)
         ic->add_user(user);
     m_bocRooms->dotrs_UserEnterRoom(roomid, usid);
+    if (m_chessBoc)
+        m_chessBoc->user_Entered(roomid, usid);
 }
 
 void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
@@ -131,4 +134,6 @@ void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
     if (TFrameICHSPlayRoom* ic = KQICPlayRoom(get_RoomFrame(roomid, nullptr)))
         ic->del_user(usid);
     m_bocRooms->dotrs_UserExitRoom(roomid, usid);
+    if (m_chessBoc)
+        m_chessBoc->user_Left(roomid, usid);
 }

@@ -5,6 +5,7 @@
 #include "kqserver/CKQLocalServer.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 #include <QTest>
@@ -116,4 +117,79 @@ protected:
     }
     std::unique_ptr<TKQLocalServer> server;
     QStringList log;
+};
+
+// A broadcast with a commentator's and an audience client: their broadcast states asked
+// with the command word of the game's rooms ("boc" Go, "ccboc" Chinese chess).
+class TKQE2EBroadcastTest : public TKQE2EServerTest
+{
+protected:
+    explicit TKQE2EBroadcastTest(QString word) : m_word(std::move(word)) {}
+
+    // The client's broadcast state once it has every part of wants (each "key=value"),
+    // asking again until then; empty when it never does.
+    QString bocState(TKQE2EClient& c, const QStringList& wants, int ms = 8000)
+    {
+        QString state;
+        const bool ok = QTest::qWaitFor(
+            [&] {
+                c.send(m_word + QStringLiteral(" state"));
+                state = c.waitFor(m_word + QLatin1Char(' '), 2000);
+                for (const QString& w : wants)
+                    if (!(state + QLatin1Char(' ')).contains(QLatin1Char(' ') + w + QLatin1Char(' ')))
+                        return false;
+                return true;
+            },
+            ms);
+        EXPECT_TRUE(ok) << c.id.toStdString() << " wants " << wants.join(' ').toStdString() << ", has "
+                        << state.toStdString();
+        return ok ? state : QString();
+    }
+    static QString field(const QString& state, const QString& key)
+    {
+        const QRegularExpression re(QLatin1Char(' ') + key + QStringLiteral("=(\\S*)"));
+        return re.match(state).captured(1);
+    }
+    // Both clients in the same state, their commentary boards alike.
+    void bothAt(const QStringList& wants)
+    {
+        const QString a = bocState(*alice, wants);
+        const QString b = bocState(*bob, wants);
+        EXPECT_EQ(field(a, QStringLiteral("board")), field(b, QStringLiteral("board"))) << a.toStdString() << "\n"
+                                                                                        << b.toStdString();
+    }
+    void liveSteps(int n)
+    {
+        for (int i = 0; i < n; ++i)
+            server->broadcast()->step();
+    }
+    // The local server's broadcast of game (0 Go, 1 Chinese chess) commented by alice, and
+    // alice and bob (who may follow the commentator) in its rooms before the game starts;
+    // hallShot: alice's picture of the hall before.
+    QString enterBoth(qint32 game, const QString& hallShot = QString())
+    {
+        TKQLocalServerOptions o;
+        o.broadcast = QStringLiteral("alice");
+        o.broadcastGame = game;
+        o.broadcastInterval = 0;
+        startServer(o);
+        const QString rm = QString::number(server->broadcast()->room());
+        alice = client(QStringLiteral("alice"));
+        bob = client(QStringLiteral("bob"));
+        bob->send(QStringLiteral("boc allow"));
+        if (!hallShot.isEmpty())
+            alice->shot(hallShot);
+        for (TKQE2EClient* c : {alice.get(), bob.get()}) {
+            c->send(QStringLiteral("enter ") + rm);
+            EXPECT_FALSE(c->waitFor(QStringLiteral("tabs 3"), 10000).isEmpty()) << c->all().toStdString();
+        }
+        bocState(*alice, {QStringLiteral("type=5"), QStringLiteral("phase=1"), QStringLiteral("mode=-1")});
+        bocState(*bob, {QStringLiteral("type=6"), QStringLiteral("phase=1"), QStringLiteral("owner=alice")});
+        return rm;
+    }
+
+    std::unique_ptr<TKQE2EClient> alice, bob;
+
+private:
+    QString m_word;
 };

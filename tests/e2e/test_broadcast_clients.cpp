@@ -5,73 +5,19 @@
 // study and both follow the live game again; he leaves and comes back.
 #include "KQE2EClient.h"
 
-#include <QRegularExpression>
-
 namespace {
 
-class BroadcastClients : public TKQE2EServerTest
+class BroadcastClients : public TKQE2EBroadcastTest
 {
 protected:
-    // The client's broadcast state once it has every part of wants (each "key=value"),
-    // asking again until then; empty when it never does.
-    static QString bocState(TKQE2EClient& c, const QStringList& wants, int ms = 8000)
-    {
-        QString state;
-        const bool ok = QTest::qWaitFor(
-            [&] {
-                c.send(QStringLiteral("boc state"));
-                state = c.waitFor(QStringLiteral("boc "), 2000);
-                for (const QString& w : wants)
-                    if (!(state + QLatin1Char(' ')).contains(QLatin1Char(' ') + w + QLatin1Char(' ')))
-                        return false;
-                return true;
-            },
-            ms);
-        EXPECT_TRUE(ok) << c.id.toStdString() << " wants " << wants.join(' ').toStdString() << ", has "
-                        << state.toStdString();
-        return ok ? state : QString();
-    }
-    static QString field(const QString& state, const QString& key)
-    {
-        const QRegularExpression re(QLatin1Char(' ') + key + QStringLiteral("=(\\S*)"));
-        return re.match(state).captured(1);
-    }
-    // Both clients in the same state, their commentary boards alike.
-    void bothAt(const QStringList& wants)
-    {
-        const QString a = bocState(*alice, wants);
-        const QString b = bocState(*bob, wants);
-        EXPECT_EQ(field(a, QStringLiteral("board")), field(b, QStringLiteral("board"))) << a.toStdString() << "\n"
-                                                                                        << b.toStdString();
-    }
-    void liveSteps(int n)
-    {
-        for (int i = 0; i < n; ++i)
-            server->broadcast()->step();
-    }
-
-    std::unique_ptr<TKQE2EClient> alice, bob;
+    BroadcastClients() : TKQE2EBroadcastTest(QStringLiteral("boc")) {}
 };
 
 } // namespace
 
 TEST_F(BroadcastClients, TheAudienceBoardRepeatsTheCommentatorAndBothFollowTheLiveGame)
 {
-    TKQLocalServerOptions o;
-    o.broadcast = QStringLiteral("alice");
-    o.broadcastInterval = 0;
-    startServer(o);
-    const QString rm = QString::number(server->broadcast()->room());
-    alice = client(QStringLiteral("alice"));
-    bob = client(QStringLiteral("bob"));
-    bob->send(QStringLiteral("boc allow"));
-    alice->shot(QStringLiteral("broadcast_hall.png"));
-    for (TKQE2EClient* c : {alice.get(), bob.get()}) {
-        c->send(QStringLiteral("enter ") + rm);
-        EXPECT_FALSE(c->waitFor(QStringLiteral("tabs 3"), 10000).isEmpty()) << c->all().toStdString();
-    }
-    bocState(*alice, {QStringLiteral("type=5"), QStringLiteral("phase=1"), QStringLiteral("mode=-1")});
-    bocState(*bob, {QStringLiteral("type=6"), QStringLiteral("phase=1"), QStringLiteral("owner=alice")});
+    const QString rm = enterBoth(0, QStringLiteral("broadcast_hall.png"));
 
     // The game starts and five moves are played: both boards at the last move.
     liveSteps(6);

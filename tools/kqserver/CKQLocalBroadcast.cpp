@@ -47,11 +47,37 @@ TKQLocalBroadcast::TKQLocalBroadcast(QString commentator, TGame game, qint32 roo
     }
 }
 
-const QList<qint32>& TKQLocalBroadcast::requests()
+QList<qint32> TKQLocalBroadcast::requests(Kind kind)
 {
-    static const QList<qint32> ops = {1127, 1129, 1131, 1133, 1135, 1137, 1139, 1141,
-                                      1143, 1145, 1147, 1149, 1153, 1155, 1160};
+    QList<qint32> ops = {1127, 1129, 1131, 1133, 1135, 1137, 1139, 1141, 1143, 1145, 1147, 1149, 1153, 1155, 1160};
+    if (kind == Kind::ChineseChess)
+        for (qint32& op : ops)
+            op += 20000;
     return ops;
+}
+
+std::vector<std::array<qint32, 4>> TKQLocalBroadcast::sampleCChsGame()
+{
+    // A quiet opening: the central cannon against both horses, then both sides develop.
+    return {{7, 7, 4, 7}, {7, 0, 6, 2}, {7, 9, 6, 7}, {1, 0, 2, 2}, {8, 9, 7, 9}, {8, 0, 7, 0},
+            {6, 6, 6, 5}, {6, 3, 6, 4}, {1, 9, 2, 7}, {1, 2, 0, 2}, {0, 9, 1, 9}, {0, 0, 1, 0},
+            {1, 7, 1, 3}, {2, 3, 2, 4}, {5, 9, 4, 8}, {3, 0, 4, 1}, {6, 9, 8, 7}, {2, 0, 4, 2},
+            {2, 6, 2, 5}, {0, 3, 0, 4}, {7, 9, 7, 5}, {7, 0, 7, 1}, {6, 7, 5, 5}, {6, 2, 5, 4}};
+}
+
+int TKQLocalBroadcast::moveCount() const
+{
+    return int(m_game.kind == Kind::ChineseChess ? m_game.ccMoves.size() : m_game.moves.size());
+}
+
+TKQSERObjectPtr TKQLocalBroadcast::moveAt(int i) const
+{
+    if (m_game.kind == Kind::ChineseChess) {
+        const auto& [x1, y1, x2, y2] = m_game.ccMoves[std::size_t(i)];
+        return Q(I(x1), I(y1), I(x2), I(y2));
+    }
+    const auto& [colour, x, y] = m_game.moves[std::size_t(i)];
+    return Q(I(colour), I(x), I(y));
 }
 
 std::vector<std::array<qint32, 3>> TKQLocalBroadcast::movesOf(const QString& sgf)
@@ -77,24 +103,24 @@ bool TKQLocalBroadcast::step()
     if (m_phase == 1) {
         m_phase = 2;
         m_log(QStringLiteral("broadcast %1: the game starts").arg(m_room));
-        toRoom(1123, I(m_room).get());
+        toRoom(opOf(1123), I(m_room).get());
         m_onPhase(m_phase);
         return true;
     }
     if (m_phase != 2)
         return false;
-    if (m_played >= int(m_game.moves.size())) {
+    if (m_played >= moveCount()) {
         over();
         return false;
     }
-    const auto& [colour, x, y] = m_game.moves[std::size_t(m_played++)];
+    const int at = m_played++;
     if (m_mode == ModeLive)
         m_index = m_played;
     m_log(QStringLiteral("broadcast %1: move %2").arg(m_room).arg(m_played));
-    if (x < 0)
+    if (m_game.kind == Kind::Go && m_game.moves[std::size_t(at)][1] < 0)
         toRoom(1126, I(m_room).get());
     else
-        toRoom(1124, Q(I(m_room), Q(I(colour), I(x), I(y)), clockLeft(), clockLeft()).get());
+        toRoom(opOf(1124), Q(I(m_room), moveAt(at), clockLeft(), clockLeft()).get());
     return true;
 }
 
@@ -103,7 +129,7 @@ void TKQLocalBroadcast::over()
     m_phase = 3;
     m_timer.stop();
     m_log(QStringLiteral("broadcast %1: the game is over, %2").arg(m_room).arg(m_game.result));
-    toRoom(1152, Q(I(m_room), S(m_game.result), S(QString())).get());
+    toRoom(opOf(1152), Q(I(m_room), S(m_game.result), S(QString())).get());
     m_onPhase(m_phase);
 }
 
@@ -111,6 +137,12 @@ void TKQLocalBroadcast::over()
 
 TKQSERPtr<TKQGONETSERSequenceObject> TKQLocalBroadcast::stateBlock() const
 {
+    if (m_game.kind == Kind::ChineseChess) {
+        // Red first; the total time, the time per move, the period's seconds and count.
+        return Q(I(m_related), I(m_room), S(m_game.whiteNick), S(FaceId), S(QString::number(m_game.whiteLevel)),
+                 S(m_game.blackNick), S(FaceId), S(QString::number(m_game.blackLevel)), S(m_game.name), I(MainTime),
+                 I(0), I(PeriodTime), I(Periods), S(QString()), I(m_phase));
+    }
     return Q(I(m_related), I(m_room), S(m_game.blackNick), S(FaceId), S(QString::number(m_game.blackLevel)),
              S(m_game.whiteNick), S(FaceId), S(QString::number(m_game.whiteLevel)), S(m_game.name), I(MainTime),
              I(PeriodTime), I(Periods), S(Komi), S(QString()), I(m_phase));
@@ -119,10 +151,8 @@ TKQSERPtr<TKQGONETSERSequenceObject> TKQLocalBroadcast::stateBlock() const
 TKQSERObjectPtr TKQLocalBroadcast::moveList() const
 {
     auto seq = Q();
-    for (int i = 0; i < m_played; ++i) {
-        const auto& [colour, x, y] = m_game.moves[std::size_t(i)];
-        seq->append(Q(I(colour), I(x), I(y)));
-    }
+    for (int i = 0; i < m_played; ++i)
+        seq->append(moveAt(i));
     return seq;
 }
 
@@ -178,20 +208,24 @@ void TKQLocalBroadcast::entered(const QString& userId)
             state->append(clockLeft());
             state->append(clockLeft());
             state->append(diagramList());
-            m_send(userId, 1121, state.get());
+            m_send(userId, opOf(1121), state.get());
         } else {
             m_log(QStringLiteral("broadcast %1: %2 comments again").arg(m_room).arg(userId));
             appendTail(*state);
-            m_send(userId, 1157, state.get());
+            m_send(userId, opOf(1157), state.get());
         }
-        toRoom(1159, Q(I(m_room), S(userId)).get(), userId);
+        toRoom(opOf(1159), Q(I(m_room), S(userId)).get(), userId);
         return;
     }
     // The audience's room: the commentator's board as he has it now.
     const QPair<QString, qint32> who = m_present ? m_who(m_commentator) : QPair<QString, qint32>();
     auto trials = Q();
-    for (const auto& [colour, x, y] : m_trials)
-        trials->append(Q(I(colour), I(x), I(y)));
+    for (const auto& t : m_trials) {
+        auto mv = Q();
+        for (qint32 v : t)
+            mv->append(I(v));
+        trials->append(std::move(mv));
+    }
     auto marks = Q();
     for (const auto& [letter, at] : m_marks)
         marks->append(Q(S(letter), I(at[0]), I(at[1])));
@@ -204,7 +238,7 @@ void TKQLocalBroadcast::entered(const QString& userId)
     state->append(std::move(trials));
     state->append(std::move(marks));
     appendTail(*state);
-    m_send(userId, 1158, state.get());
+    m_send(userId, opOf(1158), state.get());
 }
 
 void TKQLocalBroadcast::left(const QString& userId)
@@ -214,14 +248,14 @@ void TKQLocalBroadcast::left(const QString& userId)
     m_present = false;
     resetBoard();
     m_log(QStringLiteral("broadcast %1: %2 went away, the broadcast pauses").arg(m_room).arg(userId));
-    toRoom(1154, I(m_room).get(), userId);
+    toRoom(opOf(1154), I(m_room).get(), userId);
 }
 
 // ---------------------------------------------------------------- requests
 
 bool TKQLocalBroadcast::handle(const QString& userId, const TKQGONETSERMessage& m)
 {
-    const qint32 op = m.get_Head_Operation();
+    const qint32 op = m.get_Head_Operation() - offset();
     const TKQGONETSERObject* body = m.MSG_Body.get();
     const TKQTrsBodyReader b(body);
     const bool inRoom = m_users().contains(userId);
@@ -246,7 +280,7 @@ bool TKQLocalBroadcast::handle(const QString& userId, const TKQGONETSERMessage& 
         m_ended = op == 1155;
         resetBoard();
         m_log(QStringLiteral("broadcast %1: %2 %3").arg(m_room).arg(userId, m_ended ? "ends it" : "pauses it"));
-        toRoom(m_ended ? 1156 : 1154, I(m_room).get(), userId);
+        toRoom(opOf(m_ended ? 1156 : 1154), I(m_room).get(), userId);
         return true;
     }
     if (!isCommentator || roomOf(body) != m_room) {
@@ -265,7 +299,7 @@ bool TKQLocalBroadcast::handle(const QString& userId, const TKQGONETSERMessage& 
                    b.get<QString>(3).value_or(QString()),
                    b.get<QString>(4).value_or(QString()),
                    b.get<QString>(5).value_or(QString())};
-        toRoom(1150, Q(I(m_room), I(d.index), S(d.id), S(d.owner), S(d.sgf), S(d.marks), S(d.note)).get());
+        toRoom(opOf(1150), Q(I(m_room), I(d.index), S(d.id), S(d.owner), S(d.sgf), S(d.marks), S(d.note)).get());
         m_diagrams.push_back(std::move(d));
         return false;
     }
@@ -275,7 +309,7 @@ bool TKQLocalBroadcast::handle(const QString& userId, const TKQGONETSERMessage& 
 
 void TKQLocalBroadcast::relay(const QString& userId, const TKQGONETSERMessage& m)
 {
-    const qint32 op = m.get_Head_Operation();
+    const qint32 op = m.get_Head_Operation() - offset();
     const TKQTrsBodyReader b(m.MSG_Body.get());
     const bool study = m_mode == ModeStudy;
     TKQSERObjectPtr out;
@@ -292,13 +326,19 @@ void TKQLocalBroadcast::relay(const QString& userId, const TKQGONETSERMessage& m
         out = Q(I(m_room), I(m_mode), I(m_index));
         break;
     }
-    case 1129: { // a trial stone: [I room, [I colour, I x, I y]]
+    case 1129: { // a study move: [I room, [I colour, I x, I y]], in Chinese chess [I room, [I x1, I y1, I x2, I y2]]
         const TKQTrsBodyReader st = b.sub(1);
-        const auto colour = st.get<qint32>(0), x = st.get<qint32>(1), y = st.get<qint32>(2);
-        if (!study || !colour || !x || !y)
+        std::vector<qint32> mv;
+        for (std::size_t i = 0; i < moveWidth(); ++i)
+            if (const auto v = st.get<qint32>(int(i)))
+                mv.push_back(*v);
+        if (!study || mv.size() != moveWidth())
             break;
-        m_trials.push_back({*colour, *x, *y});
-        out = Q(I(m_room), Q(I(*colour), I(*x), I(*y)));
+        auto wire = Q();
+        for (qint32 v : mv)
+            wire->append(I(v));
+        m_trials.push_back(std::move(mv));
+        out = Q(I(m_room), std::move(wire));
         break;
     }
     case 1131: { // a letter: [I room, [S letter, I x, I y]]
@@ -338,5 +378,5 @@ void TKQLocalBroadcast::relay(const QString& userId, const TKQGONETSERMessage& m
         m_log(QStringLiteral("ignored: broadcast operation %1 of %2 that does not fit the board").arg(op).arg(userId));
         return;
     }
-    toRoom(op + 1, out.get(), userId);
+    toRoom(opOf(op + 1), out.get(), userId);
 }

@@ -1,4 +1,4 @@
-// A Go broadcast of the local server: one broadcast room in the hall whose live game
+// A broadcast of the local server (Go or Chinese chess): one broadcast room in the hall whose live game
 // the server plays out from a stored record, move by move on a timer or on command,
 // with one commentator named at start-up (checked by the connection's logged-in id)
 // and any number of users in the audience. The commentator's board steps, trial
@@ -32,14 +32,19 @@ public:
     // A user's nickname and Go level.
     using TWho = std::function<QPair<QString, qint32>(const QString& userId)>;
 
-    // The relayed game as the rooms show it.
+    // The game broadcast: Go, or Chinese chess (its operations 20000 above Go's).
+    enum class Kind { Go, ChineseChess };
+
+    // The relayed game as the rooms show it (in Chinese chess red is `white`).
     struct TGame
     {
         QString name;
         QString blackNick, whiteNick;
         qint32 blackLevel = 0, whiteLevel = 0;
         QString result;
-        std::vector<std::array<qint32, 3>> moves; // colour, x, y (x -1: a pass)
+        std::vector<std::array<qint32, 3>> moves;   // Go: colour, x, y (x -1: a pass)
+        std::vector<std::array<qint32, 4>> ccMoves; // Chinese chess: x1, y1, x2, y2
+        Kind kind = Kind::Go;
     };
 
     // Board modes of the commentator that travel on the wire.
@@ -52,8 +57,10 @@ public:
     TKQLocalBroadcast(QString commentator, TGame game, qint32 room, qint32 relatedRoom, qint32 interval, TSend send,
                       TUsers users, TWho who, TPhase phase, TLog log);
 
-    // The requests of the broadcast rooms.
-    static const QList<qint32>& requests();
+    // The requests of the broadcast rooms of a game.
+    static QList<qint32> requests(Kind kind = Kind::Go);
+    // The sample Chinese-chess game the local server broadcasts.
+    static std::vector<std::array<qint32, 4>> sampleCChsGame();
     // The moves of a record's SGF text (points a to s; an empty point is a pass).
     static std::vector<std::array<qint32, 3>> movesOf(const QString& sgf);
 
@@ -78,6 +85,7 @@ public:
     qint32 mode() const { return m_mode; }
     qint32 index() const { return m_index; }
     int trials() const { return int(m_trials.size()); }
+    Kind kind() const { return m_game.kind; }
     int marks() const { return int(m_marks.size()); }
     int diagrams() const { return int(m_diagrams.size()); }
 
@@ -101,6 +109,13 @@ private:
     void resetBoard();
     // A commentator's board request: the state kept for later entrants, relayed on.
     void relay(const QString& userId, const TKQGONETSERMessage& m);
+    // An operation of the game's set (the Go number given).
+    qint32 opOf(qint32 goOp) const { return goOp + offset(); }
+    qint32 offset() const { return m_game.kind == Kind::ChineseChess ? 20000 : 0; }
+    // How many numbers a move has on the wire.
+    std::size_t moveWidth() const { return m_game.kind == Kind::ChineseChess ? 4 : 3; }
+    int moveCount() const;
+    TKQSERObjectPtr moveAt(int i) const;
 
     QString m_commentator;
     TGame m_game;
@@ -119,7 +134,7 @@ private:
     bool m_ended = false;   // the commentator ended the broadcast
     qint32 m_mode = ModeLive;
     qint32 m_index = 0;
-    std::vector<std::array<qint32, 3>> m_trials; // colour, x, y
+    std::vector<std::vector<qint32>> m_trials; // a study move's numbers
     std::vector<std::pair<QString, std::array<qint32, 2>>> m_marks;
     std::vector<TDiagram> m_diagrams;
     int m_nextDiagram = 1;

@@ -1141,16 +1141,23 @@ void TKQLocalServer::makeBroadcast()
         log(QStringLiteral("no broadcast: no record %1").arg(m_opt.broadcastRecord));
         return;
     }
-    for (qint32 op : TKQLocalBroadcast::requests())
+    const auto kind = m_opt.broadcastGame == 1 ? TKQLocalBroadcast::Kind::ChineseChess : TKQLocalBroadcast::Kind::Go;
+    for (qint32 op : TKQLocalBroadcast::requests(kind))
         m_handlers.insert(op, &TKQLocalServer::onBroadcast);
     TKQLocalBroadcast::TGame game;
-    game.name = QStringLiteral("Broadcast of record %1").arg(record->id);
+    game.kind = kind;
+    game.name = kind == TKQLocalBroadcast::Kind::ChineseChess
+                    ? QStringLiteral("Sample Chinese-chess game")
+                    : QStringLiteral("Broadcast of record %1").arg(record->id);
     game.blackNick = record->blackNick;
     game.whiteNick = record->whiteNick;
     game.blackLevel = m_hall.users.value(record->blackId).level;
     game.whiteLevel = m_hall.users.value(record->whiteId).level;
     game.result = record->result;
-    game.moves = TKQLocalBroadcast::movesOf(record->sgf);
+    if (kind == TKQLocalBroadcast::Kind::ChineseChess)
+        game.ccMoves = TKQLocalBroadcast::sampleCChsGame();
+    else
+        game.moves = TKQLocalBroadcast::movesOf(record->sgf);
     // The game played elsewhere, and the room that comments it.
     TKQLocalRoom& related = m_hall.rooms[m_hall.nextRoomNumber()];
     related.num = m_hall.rooms.lastKey();
@@ -1159,6 +1166,8 @@ void TKQLocalServer::makeBroadcast()
     TKQLocalRoom& r = m_hall.rooms[m_hall.nextRoomNumber()];
     r.num = m_hall.rooms.lastKey();
     r.type = KQRoomType::BroadcastCommentator;
+    if (kind == TKQLocalBroadcast::Kind::ChineseChess)
+        related.chess = r.chess = KQChessType::ChineseChess;
     r.msg = QStringLiteral("Broadcast: %1 - %2, commented by %3").arg(game.blackNick, game.whiteNick, m_opt.broadcast);
     r.black = record->blackId;
     r.white = record->whiteId;

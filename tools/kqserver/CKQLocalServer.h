@@ -53,6 +53,9 @@ struct TKQLocalServerOptions
     QString broadcast;
     QString broadcastRecord = QStringLiteral("S1");
     qint32 broadcastInterval = 3000;
+    // The broadcast's game: 0 Go (the stored record), 1 Chinese chess (a sample game
+    // between the stored record's players).
+    qint32 broadcastGame = 0;
 
     // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
     bool readRefused(const QString& iniPath);

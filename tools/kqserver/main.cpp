@@ -85,6 +85,10 @@ int main(int argc, char** argv)
          QStringLiteral("Hold a Go broadcast in the hall commented by this account, its live game played out from a "
                         "stored record."),
          QStringLiteral("id")},
+        {QStringLiteral("broadcast-game"),
+         QStringLiteral(
+             "The broadcast's game: go (the stored record, default) or cchess (a sample Chinese-chess game)."),
+         QStringLiteral("game"), QStringLiteral("go")},
         {QStringLiteral("broadcast-record"), QStringLiteral("The stored record the broadcast plays out (default S1)."),
          QStringLiteral("record")},
         {QStringLiteral("broadcast-interval"),
@@ -138,6 +142,12 @@ int main(int argc, char** argv)
         opt.contestGame = 1;
     } else if (g != QLatin1String("go")) {
         QTextStream(stderr) << "kqserver: --contest-game takes go or cchess\n";
+        return 2;
+    }
+    if (const QString g = p.value(QStringLiteral("broadcast-game")); g == QLatin1String("cchess")) {
+        opt.broadcastGame = 1;
+    } else if (g != QLatin1String("go")) {
+        QTextStream(stderr) << "kqserver: --broadcast-game takes go or cchess\n";
         return 2;
     }
     if (!TKQLocalReGames::parseTerms(p.value(QStringLiteral("regame")), &opt.reGame)) {

@@ -40,6 +40,10 @@
 // rules file does not), "boc click <control>" (a button or check box by its name), "boc put <x> <y>" (a click on
 // the commentary board), "boc alone", "boc follow", "boc leave", "boc finish" (leave
 // ending the broadcast) and "boc state", which reports "boc type=... board=...".
+// A Chinese-chess broadcast room: "ccboc click <control>", "ccboc put <x> <y>" (a board
+// point of the commentary board), "ccboc alone", "ccboc follow", "ccboc leave", "ccboc
+// finish" and "ccboc state", which reports "ccboc type=... board=...".
+#include "ccroom/CKQCCBocRooms.h"
 #include "ccroom/CDlgCChsQPStudy.h"
 #include "ccroom/CFmCCZRCntGmRm.h"
 #include "roomkit/CKQCtGmFullScr.h"
@@ -699,9 +703,72 @@ private:
         }
     }
 
+    // mode, index, record, live as for Go; study: the commentator's study moves; board:
+    // the moves on the commentary board.
+    void ccbocCommand(const QStringList& w)
+    {
+        auto* room = dynamic_cast<TKQCCBocRoomBase*>(m_form.get_NowOpenRoomFrame());
+        if (!room || w.size() < 2)
+            return;
+        auto* lkon = dynamic_cast<TFmCCVRBocLKOnRm*>(room);
+        auto* own = dynamic_cast<TFmCCVRBocRm*>(room);
+        const QString& what = w[1];
+        if (what == QLatin1String("click") && w.size() > 2) {
+            if (auto* b = room->findChild<QAbstractButton*>(w[2]); b && b->isEnabled())
+                b->click();
+        } else if (what == QLatin1String("put") && w.size() > 3 && own) {
+            own->manager()->click_BoardPoint(QPoint(w[2].toInt(), w[3].toInt()));
+        } else if (what == QLatin1String("alone") && lkon) {
+            lkon->to_SelfBrowse();
+        } else if (what == QLatin1String("follow") && lkon) {
+            lkon->to_FollowBoc();
+        } else if (what == QLatin1String("leave")) {
+            room->exit_Room();
+        } else if (what == QLatin1String("finish") && own) {
+            own->exit_RoomEnd();
+        } else if (what == QLatin1String("state")) {
+            const TKQCCShowManagerInterface* board =
+                own ? static_cast<const TKQCCShowManagerInterface*>(own->manager()) : lkon->manager();
+            QStringList moves;
+            for (const CSCCMovPs& mv : board->the_board.play_history.stone_movs)
+                moves << QStringLiteral("%1%2%3%4")
+                             .arg(mv.src_pos.x())
+                             .arg(mv.src_pos.y())
+                             .arg(mv.dst_pos.x())
+                             .arg(mv.dst_pos.y());
+            const int mode = own ? own->manager()->Boc_Mode : lkon->manager()->Boc_Mode;
+            const int index = own ? own->manager()->Index_QPStep : lkon->manager()->Index_QPStep;
+            const qsizetype record = own ? own->manager()->Manul_Moves.size() : lkon->manager()->Manul_Moves.size();
+            const qsizetype study = own ? own->manager()->St_AddMoves.size() : lkon->manager()->St_AddMoves.size();
+            QStringList letters;
+            for (const KQBocMark& mk : own ? own->manager()->Add_Marks : lkon->manager()->Add_Marks)
+                letters << QStringLiteral("%1@%2.%3").arg(mk.text).arg(mk.pos.x()).arg(mk.pos.y());
+            say(QStringLiteral("ccboc type=%1 room=%2 phase=%3 mode=%4 index=%5 record=%6 live=%7 study=%8 "
+                               "letters=%9 owner=%10 board=%11 diagrams=%12")
+                    .arg(room->get_RoomType())
+                    .arg(room->get_RoomNum())
+                    .arg(room->gm_now_mode)
+                    .arg(mode)
+                    .arg(index)
+                    .arg(record)
+                    .arg(room->smallBoard()->get_NowStoneIndex())
+                    .arg(study)
+                    .arg(letters.join(QLatin1Char(',')))
+                    .arg(lkon ? lkon->Usid_RmOwner : QStringLiteral("-"))
+                    .arg(moves.join(QLatin1Char(',')))
+                    .arg(room->ScmDgm_BOC.get_dgmlist(room->Now_StIdx)
+                             ? room->ScmDgm_BOC.get_dgmlist(room->Now_StIdx)->size()
+                             : 0));
+        }
+    }
+
     void command(const QStringList& w)
     {
         const QString& c = w[0];
+        if (c == QLatin1String("ccboc")) {
+            ccbocCommand(w);
+            return;
+        }
         if (c == QLatin1String("boc") && w.size() > 1 && w[1] == QLatin1String("allow")) {
             m_form.CNTRULE_DIC()->pmt_boc_sstdy = true;
         } else if (c == QLatin1String("boc")) {

@@ -1,0 +1,291 @@
+// The Chinese-chess broadcast rooms headless: the commentator's buttons by mode and the
+// requests they send (publishing does nothing before a game), the diagram pane, leaving;
+// the audience room's entry with and without the right to repeat the commentator, relayed
+// marks without text, the commentator leaving; and pictures of both rooms.
+#include "beans/CKQCChsTrsBean.h"
+#include "ccroom/CKQCCBocRooms.h"
+#include "core/CKQGoUserInfo.h"
+#include "support/CKQStandInMainWindow.h"
+#include "test_ccboard_support.h"
+#include "test_ccboc_support.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+QString langText()
+{
+    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+struct Port : TKQTrsSendPort
+{
+    QStringList sent;
+    void do_SendTrs(KQTrs id, const QStringList& p) override
+    {
+        sent << QString::number(int(id)) + QLatin1Char(':') + p.join(QLatin1Char('|'));
+    }
+};
+
+struct Host : IKQChessBocHost
+{
+    TKQStandInMainWindow main{langText()};
+    TKQGoUserInfo own;
+    std::map<QString, TKQGoUserInfo> hall;
+    bool repeats = true;
+    QStringList messages, closed, studies;
+
+    Host()
+    {
+        main.resources = ccShowRes();
+        own.user_id = QStringLiteral("alice");
+        own.user_nickname = QStringLiteral("Alice");
+        for (const char* id : {"bob", "carol"}) {
+            TKQGoUserInfo u;
+            u.user_id = QLatin1String(id);
+            u.user_nickname = QStringLiteral("<i>") + QLatin1String(id) + QStringLiteral("</i>");
+            u.us_cchs_level = 4;
+            hall.emplace(u.user_id, u);
+        }
+    }
+    const TKQGOLangDic& columnLang() const override { return main.LANG_DIC(); }
+    const TKQGoUserInfo& columnOwnUser() const override { return own; }
+    const TKQGoUserInfo* columnHallUser(const QString& usid) const override
+    {
+        auto it = hall.find(usid);
+        return it == hall.end() ? nullptr : &it->second;
+    }
+    bool columnIsBanned(const QString&) const override { return false; }
+    QString columnCivilityTip() const override { return {}; }
+    void columnSendChat(qint32, const QString&) override {}
+    bool columnPickFace(QWidget*, QString&) override { return false; }
+    void columnPrePhrases(qint32, const QPoint&) override {}
+    void columnUserMenu(qint32, const QString&, const QPoint&) override {}
+    void columnEnterRoom(qint32) override {}
+    void columnShowDiagram(qint32, const QString&) override {}
+    bool columnCanChatAll() const override { return true; }
+    QStringList columnRoomTips() const override { return {}; }
+    TKQGoResourceMIX* bocResources() const override { return ccShowRes(); }
+    bool bocRepeatsCommentator() const override { return repeats; }
+    void bocMessage(const QString& text) override { messages << text; }
+    void bocCloseRoom(qint32 rmid) override { closed << QString::number(rmid); }
+    void bocUpdateCaption() override {}
+    void bocStudyRecord(qint32, const QString& record, qint32, int jumpto, bool) override
+    {
+        studies << QStringLiteral("%1 %2").arg(record.isEmpty() ? "empty" : "record").arg(jumpto);
+    }
+    void bocStudyDiagram(const TKQZerinSmcDgm& dgm, qint32, bool) override { studies << dgm.sdgm_id; }
+    void bocSaveRecord(qint32, const QString&) override {}
+};
+
+const TKQCCMovPsList& game()
+{
+    static const TKQCCMovPsList g = ccBocGame(30);
+    return g;
+}
+
+TKQChessBocGameInfo info()
+{
+    TKQChessBocGameInfo g;
+    g.firstNick = QStringLiteral("Red <b>One</b>");
+    g.secondNick = QStringLiteral("Black Two");
+    g.firstLevel = QStringLiteral("3");
+    g.secondLevel = QStringLiteral("5");
+    g.gameName = QStringLiteral("Final");
+    g.limitTime = 3600;
+    return g;
+}
+
+struct Rooms : ::testing::Test
+{
+    Host host;
+    Port port;
+    TKQCChsTrsBean bean{port};
+    Rooms() { KQSetCChsTrsBean(&bean); }
+    ~Rooms() override { KQSetCChsTrsBean(nullptr); }
+
+    static bool enabled(QWidget* room, const char* name)
+    {
+        auto* w = room->findChild<QWidget*>(QLatin1String(name));
+        return w && w->isEnabled();
+    }
+    static void click(QWidget* room, const char* name)
+    {
+        if (auto* b = room->findChild<QAbstractButton*>(QLatin1String(name)))
+            b->click();
+    }
+    static void shot(QWidget* room, const QString& name)
+    {
+        const QByteArray env = qgetenv("KQ_SHOT_DIR");
+        QDir out(env.isEmpty() ? QStringLiteral(KQ_BIN_DIR "/../tests/ccboc") : QString::fromLocal8Bit(env));
+        out.mkpath(QStringLiteral("."));
+        room->resize(1000, 720);
+        room->show();
+        // The boards follow their panels at the first paint; the picture is taken after it.
+        room->grab();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(room->grab().save(out.filePath(name)));
+    }
+};
+
+TEST_F(Rooms, CommentatorButtonsAndRequests)
+{
+    TFmCCVRBocRm room(17, host);
+    // Before the game: every board control off, and publishing sends nothing.
+    room.ini_FstSetInfo(16, info(), KQBocGame::NotStarted, {}, {});
+    for (const char* n : {"Btn_goStart", "Btn_goPres", "Btn_goEnd", "Btn_Study", "Btn_Restore", "Btn_UpChange",
+                          "ChkBox_Add", "Btn_RStudy"})
+        EXPECT_FALSE(enabled(&room, n)) << n;
+    room.to_uploadGMStudy();
+    EXPECT_TRUE(port.sent.isEmpty());
+
+    // Following at 20: back one sends the step, then the mode; the pane shows move 19.
+    room.ini_FstSetInfo(16, info(), KQBocGame::Playing, game().mid(0, 20), {});
+    EXPECT_TRUE(enabled(&room, "Btn_Study"));
+    EXPECT_FALSE(enabled(&room, "Btn_UpChange"));
+    click(&room, "Btn_goPres");
+    EXPECT_EQ(port.sent, QStringList({"20135:17|19", "20131:17|15|19"}));
+    EXPECT_EQ(room.Now_StIdx, 19);
+
+    // A study with two variation moves and a note, published at the index it began from.
+    port.sent.clear();
+    click(&room, "Btn_Study");
+    EXPECT_EQ(port.sent, QStringList({"20131:17|16|19"}));
+    EXPECT_FALSE(enabled(&room, "Btn_goNext"));
+    EXPECT_TRUE(enabled(&room, "Btn_UpChange"));
+    EXPECT_TRUE(enabled(&room, "ChkBox_Add"));
+    for (int i = 0; i < 2; ++i) {
+        const CSCCMovPs mv = game().at(19 + i);
+        room.manager()->click_BoardPoint(mv.src_pos);
+        room.manager()->click_BoardPoint(mv.dst_pos);
+    }
+    room.findChild<QPlainTextEdit*>(QStringLiteral("Memo_GmVaryText"))->setPlainText(QStringLiteral("a <b>line</b>"));
+    port.sent.clear();
+    click(&room, "Btn_UpChange");
+    ASSERT_EQ(port.sent.size(), 1);
+    const QStringList dgm = port.sent.first().mid(6).split(QLatin1Char('|'));
+    EXPECT_TRUE(port.sent.first().startsWith(QStringLiteral("20142:")));
+    ASSERT_EQ(dgm.size(), 6);
+    EXPECT_EQ(dgm[0], "17");
+    EXPECT_EQ(dgm[1], "19");
+    EXPECT_EQ(dgm[2], "alice");
+    EXPECT_FALSE(dgm[3].isEmpty());
+    EXPECT_EQ(dgm[5], "a <b>line</b>");
+
+    // The server's copy for the shown index is listed with its note escaped; one for
+    // another index only once that index is shown.
+    TKQZerinSmcDgm back;
+    back.sdgm_stdidx = 19;
+    back.sdgm_id = QStringLiteral("D1");
+    back.sdgm_usid = QStringLiteral("alice");
+    back.sdgm_qpinfo = dgm[3];
+    back.sdgm_note = QStringLiteral("a <b>line</b>");
+    room.rec_ScmDgmByBoc(back);
+    EXPECT_TRUE(room.diagramPaneHtml().contains(QStringLiteral("&lt;b&gt;line")));
+    EXPECT_FALSE(room.diagramPaneHtml().contains(QStringLiteral("<b>line")));
+    back.sdgm_stdidx = 5;
+    back.sdgm_id = QStringLiteral("D2");
+    back.sdgm_note = QStringLiteral("later");
+    room.rec_ScmDgmByBoc(back);
+    EXPECT_FALSE(room.diagramPaneHtml().contains(QStringLiteral("later")));
+    shot(&room, QStringLiteral("ccboc_commentator_study.png"));
+
+    // The study ends; the pane follows the board again.
+    click(&room, "Btn_Restore");
+    EXPECT_EQ(room.manager()->Boc_Mode, KQBocMode::Replay);
+    EXPECT_FALSE(enabled(&room, "Btn_UpChange"));
+
+    // A live take-back while following: the pane turns back with the tip.
+    click(&room, "Btn_goEnd");
+    room.ntRc_GmRegretOne();
+    EXPECT_EQ(room.Now_StIdx, 19);
+    EXPECT_TRUE(room.diagramPaneHtml().contains(host.main.LANG_DIC().BOC_VYIPTERROR));
+
+    // Leaving keeps the broadcast and closes the tab; ending is for a finished game.
+    port.sent.clear();
+    room.exit_RoomEnd();
+    EXPECT_TRUE(port.sent.isEmpty());
+    room.exit_Room();
+    EXPECT_EQ(port.sent, QStringList({"20143:16|17"}));
+    EXPECT_EQ(host.closed, QStringList({"17"}));
+    // The game's end shows the result escaped.
+    room.ntRc_GmOver(QStringLiteral("<script>red</script>"), QStringLiteral("wins"));
+    EXPECT_FALSE(room.diagramPaneHtml().contains(QStringLiteral("<script>")));
+    port.sent.clear();
+    room.exit_RoomEnd();
+    EXPECT_EQ(port.sent, QStringList({"20144:16|17"}));
+    EXPECT_TRUE(room.get_FrameTitleInfo().contains(QStringLiteral("Final")));
+}
+
+TEST_F(Rooms, AudienceEntryMarksAndTheCommentatorLeaving)
+{
+    // Without the right to repeat the commentator a study is shown as following.
+    host.repeats = false;
+    TFmCCVRBocLKOnRm room(17, host);
+    const TKQCCMovPsList study = {game().at(10)};
+    room.ini_FstSetInfo(16, info(), KQBocGame::Playing, game().mid(0, 10), {}, {"bob", "nobody"},
+                        QStringLiteral("carol"), KQBocMode::Study, 10, study, {});
+    EXPECT_EQ(room.manager()->Boc_Mode, KQBocMode::Live);
+    EXPECT_TRUE(room.manager()->St_AddMoves.isEmpty());
+    EXPECT_EQ(room.manager()->Index_QPStep, 10);
+    EXPECT_EQ(room.Usid_RmOwner, "carol");
+    EXPECT_TRUE(room.commentatorLine().contains(QStringLiteral("<i>carol</i>")));
+    // Relayed board steps are ignored without the right.
+    room.ntRc_BC_Step(KQChessRecordPane::GoPres, 9);
+    EXPECT_EQ(room.manager()->Index_QPStep, 10);
+
+    // With it: the study is shown; a mark without text passes nothing.
+    host.repeats = true;
+    TFmCCVRBocLKOnRm room2(18, host);
+    room2.ini_FstSetInfo(16, info(), KQBocGame::Playing, game().mid(0, 10), {}, {}, QStringLiteral("carol"),
+                         KQBocMode::Study, 10, study, {KQCC_MARK{QPoint(1, 1), QStringLiteral("A")}});
+    EXPECT_EQ(room2.manager()->Boc_Mode, KQBocMode::Study);
+    EXPECT_EQ(room2.manager()->St_AddMoves.size(), 1);
+    EXPECT_EQ(room2.manager()->Add_Marks.size(), 1);
+    room2.ntRc_BC_AddMark(2, 2, QString());
+    EXPECT_EQ(room2.manager()->Add_Marks.size(), 1);
+    room2.ntRc_BC_AddMark(2, 2, QStringLiteral("BC"));
+    EXPECT_EQ(room2.manager()->Add_Marks.last(), (KQBocMark{QPoint(2, 2), QStringLiteral("B")}));
+    // Only browsing alone enables the user's own steps.
+    EXPECT_FALSE(enabled(&room2, "Btn_goStart"));
+    room2.to_SelfBrowse();
+    EXPECT_TRUE(enabled(&room2, "Btn_goStart"));
+    click(&room2, "Btn_goNext5");
+    EXPECT_EQ(room2.manager()->Index_QPStep, 5);
+    EXPECT_EQ(room2.Now_StIdx, 5);
+    room2.to_FollowBoc();
+    EXPECT_EQ(room2.manager()->Boc_Mode, KQBocMode::Study);
+    EXPECT_FALSE(enabled(&room2, "Btn_goStart"));
+    shot(&room2, QStringLiteral("ccboc_audience_study.png"));
+
+    // The commentator pauses, ends, comes back.
+    room2.ntRc_BC_extRmBocPause();
+    EXPECT_EQ(room2.commentatorLine(), host.main.LANG_DIC().BOC_MODEPAUSE);
+    room2.ntRc_BC_UsCminCtnMng(QStringLiteral("carol"));
+    EXPECT_EQ(room2.Usid_RmOwner, "carol");
+    room2.ntRc_BC_extRmBocOver();
+    EXPECT_EQ(room2.commentatorLine(), host.main.LANG_DIC().BOC_MODEOVER);
+    EXPECT_TRUE(room2.Usid_RmOwner.isEmpty());
+
+    // Saving before the first move tells so; the live study opens at the end.
+    TFmCCVRBocLKOnRm empty(19, host);
+    empty.save_LiveRecord();
+    EXPECT_EQ(host.messages, QStringList({host.main.LANG_DIC().ERR_NOSGFINFOTOSAVE}));
+    room2.show_LiveGameStudy();
+    EXPECT_EQ(host.studies, QStringList({"record -1"}));
+    // Leaving an audience room.
+    port.sent.clear();
+    room2.exit_Room();
+    EXPECT_EQ(port.sent, QStringList({"20145:16|18"}));
+}
+
+} // namespace

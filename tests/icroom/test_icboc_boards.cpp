@@ -1,0 +1,161 @@
+// The boards of a chess broadcast: the commentator's steps and what each sends, a study
+// with a live take-back meanwhile, the audience board repeating every step of the
+// commentator to the same position, index and mode, browsing alone, and the small live
+// board.
+#include "icroom/CKQICBocBoards.h"
+#include "test_icboard_support.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// An opening of quiet moves: 1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. d3 d6 5. Nc3 Nf6 6. h3 h6.
+const QList<KQIC_MOVPOS>& game()
+{
+    static const QList<KQIC_MOVPOS> g = {kqICMove(4, 6, 4, 4), kqICMove(4, 1, 4, 3), kqICMove(6, 7, 5, 5),
+                                         kqICMove(1, 0, 2, 2), kqICMove(5, 7, 2, 4), kqICMove(5, 0, 2, 3),
+                                         kqICMove(3, 6, 3, 5), kqICMove(3, 1, 3, 2), kqICMove(1, 7, 2, 5),
+                                         kqICMove(6, 0, 5, 2), kqICMove(7, 6, 7, 5), kqICMove(7, 1, 7, 2)};
+    return g;
+}
+
+// The commentator's requests relayed to an audience board, and written down.
+struct Broadcast : IKQBocSend
+{
+    std::unique_ptr<QWidget> panel = icPanel(480, 480);
+    std::unique_ptr<QWidget> panel2 = icPanel(480, 480);
+    TKQICVRGmBocMng boc{panel.get(), icShowRes()};
+    TKQICVRGmBocLkOnMng aud{panel2.get(), icShowRes()};
+    QStringList sent;
+    int played = 0;
+
+    Broadcast()
+    {
+        boc.set_StoneSoundAffect(false);
+        aud.set_StoneSoundAffect(false);
+        boc.Trs_Send = this;
+        boc.set_RoomID(7);
+    }
+    void enter(int n)
+    {
+        played = n;
+        boc.set_MngIniInfo(KQBocGame::Playing, game().mid(0, n));
+        aud.set_MngIniInfo(true, boc.Boc_Mode, boc.Index_QPStep, game().mid(0, n), {}, {});
+    }
+    void line(const QString& s) { sent << s; }
+    void boc_ChgSts(qint32, qint32 mode, qint32 stidx) override
+    {
+        line(QStringLiteral("30131 %1 %2").arg(mode).arg(stidx));
+        aud.rmw_change_mode(mode, stidx);
+    }
+    void boc_GoStep(qint32, const QPoint& s, const QPoint& d, qint32 c) override
+    {
+        line(QStringLiteral("30132 %1 %2 %3 %4 %5").arg(s.x()).arg(s.y()).arg(d.x()).arg(d.y()).arg(c));
+        aud.rmw_sty_AddStone(kqICMove(s.x(), s.y(), d.x(), d.y(), c));
+    }
+    void boc_AddMark(qint32, const QString& letter, qint32 x, qint32 y) override
+    {
+        line(QStringLiteral("30133 %1 %2 %3").arg(letter).arg(x).arg(y));
+        aud.rmw_sty_AddMark(QPoint(x, y), letter);
+    }
+    void boc_ClrMark(qint32) override
+    {
+        line(QStringLiteral("30134"));
+        aud.rmw_sty_ClearMark();
+    }
+    void boc_BkOne(qint32, qint32 i) override
+    {
+        line(QStringLiteral("30135 %1").arg(i));
+        aud.rmw_go_Pres(i);
+    }
+    void boc_Bk5(qint32, qint32 i) override
+    {
+        line(QStringLiteral("30136 %1").arg(i));
+        aud.rmw_go_Pres5(i);
+    }
+    void boc_BkSt(qint32) override
+    {
+        line(QStringLiteral("30137"));
+        aud.rmw_go_Start();
+    }
+    void boc_GNOne(qint32, qint32 i) override
+    {
+        line(QStringLiteral("30138 %1").arg(i));
+        aud.rmw_go_Next(i);
+    }
+    void boc_GN5(qint32, qint32 i) override
+    {
+        line(QStringLiteral("30139 %1").arg(i));
+        aud.rmw_go_Next5(i);
+    }
+    void same()
+    {
+        EXPECT_EQ(aud.the_board.get_NowBoardStones(), boc.the_board.get_NowBoardStones());
+        EXPECT_EQ(aud.Index_QPStep, boc.Index_QPStep);
+        EXPECT_EQ(aud.Boc_Mode, boc.Boc_Mode);
+        EXPECT_EQ(aud.Add_Marks, boc.Add_Marks);
+    }
+};
+
+} // namespace
+
+TEST(ICBocBoards, TheAudienceRepeatsTheCommentatorThroughAStudy)
+{
+    Broadcast b;
+    b.enter(10);
+    b.same();
+    EXPECT_EQ(b.boc.doqp_goPres(), 9);
+    EXPECT_EQ(b.sent, QStringList({"30135 9", "30131 15 9"}));
+    b.same();
+    // A study: white's a-pawn, black's a-pawn and a letter.
+    b.sent.clear();
+    ASSERT_TRUE(b.boc.set_ToStudy(true));
+    b.boc.click_BoardPoint(QPoint(0, 1)); // black to move after nine plies
+    b.boc.click_BoardPoint(QPoint(0, 2));
+    b.boc.click_BoardPoint(QPoint(0, 6));
+    b.boc.click_BoardPoint(QPoint(0, 5));
+    b.boc.set_MoadToAdd(true);
+    b.boc.click_BoardPoint(QPoint(4, 4));
+    EXPECT_EQ(b.sent, QStringList({"30131 16 9", "30132 0 1 0 2 -1", "30132 0 6 0 5 -1", "30133 A 4 4"}));
+    EXPECT_EQ(b.boc.get_NowStoneIndex(), 11);
+    b.same();
+    EXPECT_FALSE(b.boc.get_NowScmDgm(QStringLiteral("al")).sdgm_qpinfo.isEmpty());
+    // A live move and a take-back during the study only count.
+    b.boc.net_RmGoStone(game().at(10));
+    b.aud.net_RmGoStone(game().at(10));
+    b.boc.net_RmRegret();
+    b.aud.net_RmRegret();
+    b.boc.net_RmRegret();
+    b.aud.net_RmRegret();
+    EXPECT_EQ(b.boc.get_NowStoneIndex(), 11);
+    // Its end: the record at the study's index, the moves taken back played again, following.
+    b.sent.clear();
+    ASSERT_TRUE(b.boc.set_ToStudy(false));
+    EXPECT_EQ(b.sent, QStringList({"30131 14 9"}));
+    EXPECT_EQ(b.boc.Index_QPStep, 9);
+    EXPECT_EQ(b.boc.get_NowStoneIndex(), 9);
+    b.same();
+    // Browsing alone and following again.
+    ASSERT_TRUE(b.aud.to_LkOnGmQPMode());
+    EXPECT_EQ(b.aud.cli_go_Next5(), 5);
+    EXPECT_EQ(b.aud.get_NowStoneIndex(), 5);
+    ASSERT_TRUE(b.aud.to_RefreshWithTeacher());
+    b.same();
+}
+
+TEST(ICBocBoards, SmallBoardFollowsTheLiveGame)
+{
+    auto panel = icPanel(300, 300);
+    TKQICSmallBDMng sm(panel.get(), icShowRes());
+    sm.set_MngIniInfo(KQBocGame::NotStarted, game());
+    EXPECT_EQ(sm.get_NowStdyDlgQPString(), nullptr);
+    sm.set_MngIniInfo(KQBocGame::Playing, game().mid(0, 4));
+    EXPECT_EQ(sm.get_NowStoneIndex(), 4);
+    EXPECT_NE(sm.rec_GoStone(game().at(4)), KQIC_MV_REFUSED);
+    EXPECT_EQ(sm.rec_GoStone(kqICMove(0, 7, 0, 0)), KQIC_MV_REFUSED);
+    auto rec = sm.get_NowStdyDlgQPString();
+    ASSERT_NE(rec, nullptr);
+    EXPECT_EQ(rec->stone_id.size(), 5);
+    sm.game_Start();
+    EXPECT_EQ(sm.get_NowStoneIndex(), 0);
+}
