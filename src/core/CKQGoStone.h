@@ -38,3 +38,6 @@ public:
 
     bool operator==(const TKQGoStone&) const = default;
 };
+
+// Moved in memory as a whole when a list of them grows (its text is moved so too).
+Q_DECLARE_TYPEINFO(TKQGoStone, Q_RELOCATABLE_TYPE);

@@ -29,7 +29,9 @@ void TKQGoBoard::set_BoardRoad(qint32 boardroad)
     clear_Board();
     const size_t n = size_t(board_road) * size_t(board_road);
     the_board.assign(n, TKQGoStone());
+    m_pointRoad = n > 0 ? board_road : 0;
     m_colours.assign(n, COLOR_EMPTY);
+    m_free.clear();
     visit_st.assign(n, -1);
     visit_touched.clear();
     rob_point = kNoPoint;
@@ -53,7 +55,9 @@ void TKQGoBoard::clear_Board()
     area_calc.clear();
     area_temp.clear();
     the_board.clear();
+    m_pointRoad = 0;
     m_colours.clear();
+    m_free.clear();
 }
 
 int TKQGoBoard::neighbours(qint32 x, qint32 y, QPoint out[4]) const
@@ -214,19 +218,37 @@ const TKQGoBoard::TNeighbours* TKQGoBoard::neighbourTable(qint32 road)
     return table.get();
 }
 
-void TKQGoBoard::ensureWalks()
+void TKQGoBoard::makeWalks()
 {
     const size_t count = the_board.size();
     if (m_colours.size() != count) {
         m_colours.resize(count);
         for (size_t k = 0; k < count; ++k)
             m_colours[k] = the_board[k].st_color;
+        m_free.clear(); // counted again below
     }
     if (!m_neighbours || m_neighbours->size() != count)
         m_neighbours = neighbourTable(road());
     if (m_mark.size() != count) {
         m_mark.assign(count, 0);
         m_stamp = 0;
+    }
+    if (m_free.size() != count) {
+        // every neighbour of an empty board, less those that hold a stone
+        const qint32 n = road();
+        m_free.resize(count);
+        for (qint32 x = 0; x < n; ++x)
+            for (qint32 y = 0; y < n; ++y)
+                m_free[size_t(x * n + y)] = quint8((x > 0) + (x + 1 < n) + (y > 0) + (y + 1 < n));
+        for (size_t k = 0; k < count; ++k) {
+            if (m_colours[k] == COLOR_EMPTY)
+                continue;
+            for (const qint32 q : (*m_neighbours)[k]) {
+                if (q < 0)
+                    break;
+                --m_free[size_t(q)];
+            }
+        }
     }
 }
 
@@ -250,13 +272,13 @@ inline bool TKQGoBoard::floodFree(qint32 k, Joins joins)
         const qint32 at = m_stack.back();
         m_stack.pop_back();
         m_group.push_back(at);
+        if (m_free[size_t(at)] != 0)
+            return true;
         for (const qint32 q : (*m_neighbours)[size_t(at)]) {
             if (q < 0)
                 break;
             const qint32 c = colorAt(q);
-            if (c == COLOR_EMPTY)
-                return true;
-            if (joins(c) && m_mark[size_t(q)] != m_stamp) {
+            if (c != COLOR_EMPTY && joins(c) && m_mark[size_t(q)] != m_stamp) {
                 m_mark[size_t(q)] = m_stamp;
                 m_stack.push_back(q);
             }
@@ -291,25 +313,31 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
     ensureWalks();
     const qint32 k = idx(posx, posy);
     TKQGoStone& point = the_board[size_t(k)];
-    point.st_color = m_colours[size_t(k)] = st_color;
+    point.st_color = st_color;
+    setWalkColour(k, st_color);
     const auto other = [st_color](qint32 c) { return c != st_color; };
     const auto& around = (*m_neighbours)[size_t(k)];
 
     // The neighbouring groups of the other colour left without liberty, counted once for
     // each neighbour that reaches them.
+    // Which neighbours reach such a group is kept for the removal below.
     qint32 taken = 0, takenAt = -1;
-    for (const qint32 q : around) {
+    bool takes[4] = {false, false, false, false};
+    for (size_t i = 0; i < around.size(); ++i) {
+        const qint32 q = around[i];
         if (q < 0)
             break;
         const qint32 c = colorAt(q);
         if (c != COLOR_EMPTY && c != st_color && !hasEmptyNeighbour(q) && !floodFree(q, other)) {
             taken += qint32(m_group.size());
             takenAt = q;
+            takes[i] = true;
         }
     }
     if (taken == 0 && !hasEmptyNeighbour(k) && !floodFree(k, [st_color](qint32 c) { return c == st_color; })) {
         retvt->append(kNoPoint); // no liberty and nothing captured
-        point.st_color = m_colours[size_t(k)] = COLOR_EMPTY;
+        point.st_color = COLOR_EMPTY;
+        setWalkColour(k, COLOR_EMPTY);
         return;
     }
     rob_point = kNoPoint;
@@ -339,11 +367,13 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
 
     QList<TKQGoStone>& captured = play_history.dead_groups.emplaceBack();
     if (taken > 0) {
-        for (const qint32 q : around) {
+        // A group reached from two neighbours is taken off at the first; the second then
+        // finds its point empty.
+        for (size_t i = 0; i < around.size(); ++i) {
+            const qint32 q = around[i];
             if (q < 0)
                 break;
-            const qint32 c = colorAt(q);
-            if (c == COLOR_EMPTY || c == st_color || hasEmptyNeighbour(q) || floodFree(q, other))
+            if (!takes[i] || colorAt(q) == COLOR_EMPTY)
                 continue;
             newStamp();
             m_group.clear();
@@ -356,7 +386,8 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
                     ++dead_white;
                 const QPoint at(g / board_road, g % board_road);
                 captured.append(TKQGoStone(at.x(), at.y(), s.st_color, s.st_num));
-                s.st_color = m_colours[size_t(g)] = COLOR_EMPTY;
+                s.st_color = COLOR_EMPTY;
+                setWalkColour(g, COLOR_EMPTY);
                 retvt->append(at);
             }
         }

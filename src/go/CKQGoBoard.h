@@ -78,14 +78,20 @@ public:
     // Colour at the point; -1 off the board.
     qint32 get_StoneColor(qint32 posx, qint32 posy) const
     {
-        return is_OnBoard(posx, posy) ? color(posx, posy) : COLOR_EMPTY;
+        // one unsigned comparison per coordinate (a negative one wraps past the size)
+        const auto n = quint32(road());
+        return quint32(posx) < n && quint32(posy) < n ? color(posx, posy) : COLOR_EMPTY;
     }
     // One record per black or white point in linear-index order (position, colour, number -1).
     QList<TKQGoStone> get_NowBoardStones() const;
     // Whether the point has an empty neighbour.
     bool is_HaveRoad(qint32 posx, qint32 posy) const;
     // Whether the point lies on the board (none does after clear_Board).
-    bool is_OnBoard(qint32 posx, qint32 posy) const { return posx >= 0 && posy >= 0 && posx < road() && posy < road(); }
+    bool is_OnBoard(qint32 posx, qint32 posy) const
+    {
+        const auto n = quint32(road());
+        return quint32(posx) < n && quint32(posy) < n;
+    }
 
     // Steps of set_Stone.
     // Whether colour st_color at the point leaves a neighbouring group without liberty.
@@ -112,7 +118,7 @@ public:
 
 private:
     // The number of lines that hold points: 0 while the board has none.
-    qint32 road() const { return the_board.empty() ? 0 : board_road; }
+    qint32 road() const { return m_pointRoad; }
     qint32 idx(qint32 x, qint32 y) const { return x * board_road + y; }
     qint32 color(qint32 x, qint32 y) const { return m_colours[size_t(idx(x, y))]; }
     bool isEmpty(qint32 x, qint32 y) const { return color(x, y) == COLOR_EMPTY; }
@@ -138,15 +144,39 @@ private:
     // order (-1 after the last), and marks that a new walk clears by a new stamp.
     qint32 colorAt(qint32 k) const { return m_colours[size_t(k)]; }
     // A point's colour in both the point's record and the walks' copy.
-    void setColour(qint32 k, qint32 c) { the_board[size_t(k)].st_color = m_colours[size_t(k)] = c; }
-    void ensureWalks();
-    bool hasEmptyNeighbour(qint32 k) const
+    void setColour(qint32 k, qint32 c)
     {
-        for (const qint32 q : (*m_neighbours)[size_t(k)])
-            if (q >= 0 && m_colours[size_t(q)] == COLOR_EMPTY)
-                return true;
-        return false;
+        the_board[size_t(k)].st_color = c;
+        setWalkColour(k, c);
     }
+    // The walks' copy of a point's colour, and its neighbours' counts of empty points.
+    void setWalkColour(qint32 k, qint32 c)
+    {
+        const qint32 was = m_colours[size_t(k)];
+        m_colours[size_t(k)] = c;
+        if ((was == COLOR_EMPTY) == (c == COLOR_EMPTY) || !freeCountsMade())
+            return;
+        const qint8 step = c == COLOR_EMPTY ? 1 : -1;
+        for (const qint32 q : (*m_neighbours)[size_t(k)]) {
+            if (q < 0)
+                break;
+            m_free[size_t(q)] = quint8(m_free[size_t(q)] + step);
+        }
+    }
+    bool freeCountsMade() const
+    {
+        return m_free.size() == m_colours.size() && m_neighbours && m_neighbours->size() == m_free.size();
+    }
+    // The walks' tables match the points (they are made again after a change of size).
+    void ensureWalks()
+    {
+        const size_t count = the_board.size();
+        if (m_colours.size() != count || !m_neighbours || m_neighbours->size() != count || m_mark.size() != count ||
+            m_free.size() != count)
+            makeWalks();
+    }
+    void makeWalks();
+    bool hasEmptyNeighbour(qint32 k) const { return m_free[size_t(k)] != 0; }
     void newStamp();
     // Floods from k through the points whose colour joins (a predicate on colours);
     // true as soon as a flooded point has an empty neighbour. m_group holds the points
@@ -161,6 +191,8 @@ private:
     static const TNeighbours* neighbourTable(qint32 road);
     const TNeighbours* m_neighbours = nullptr;
     std::vector<qint32> m_colours; // the points' colours, packed for the walks
+    std::vector<quint8> m_free;    // per point: how many of its neighbours are empty
+    qint32 m_pointRoad = 0;        // board_road while the points are there, else 0
     std::vector<quint32> m_mark;
     quint32 m_stamp = 0;
     std::vector<qint32> m_stack, m_group;

@@ -536,11 +536,11 @@ void TFormSetting::drawGoPreview()
     const TKQGoResourceMIX* r = res();
     const int board = qMax(0, CmbBox_Board->currentIndex());
     const int stone = qMax(0, CmbBox_Stone->currentIndex());
-    const QImage* bg = r ? at(r->img_bg, board) : nullptr;
+    const TKQLazyImage* bg = r ? at(r->img_bg, board) : nullptr;
     const QImage* bk = r ? at(r->imgstone_bk, stone) : nullptr;
     const QImage* wt = r ? at(r->imgstone_wt, stone) : nullptr;
-    m_goPreview = KQPreview::drawGo(kGoPreview - 2, bg ? *bg : QImage(), bk ? *bk : QImage(), wt ? *wt : QImage(),
-                                    Now_Showdow, Now_Board3d);
+    m_goPreview = KQPreview::drawGo(kGoPreview - 2, bg ? bg->image() : QImage(), bk ? *bk : QImage(),
+                                    wt ? *wt : QImage(), Now_Showdow, Now_Board3d);
     Image_Board->setPixmap(QPixmap::fromImage(m_goPreview));
 }
 
@@ -549,9 +549,9 @@ void TFormSetting::drawCChsPreview()
     if (!Is_NeedRepaint)
         return;
     const TKQGoResourceMIX* r = res();
-    const QImage* bg = r ? at(r->img_bg, qMax(0, CmbBox_CChsBoard->currentIndex())) : nullptr;
+    const TKQLazyImage* bg = r ? at(r->img_bg, qMax(0, CmbBox_CChsBoard->currentIndex())) : nullptr;
     const QList<QImage>* set = r ? at(r->CC_StoneList, qMax(0, CmbBox_CChsStone->currentIndex())) : nullptr;
-    m_ccPreview = KQPreview::drawCChess(kChessPreview - 2, bg ? *bg : QImage(), set ? *set : QList<QImage>(),
+    m_ccPreview = KQPreview::drawCChess(kChessPreview - 2, bg ? bg->image() : QImage(), set ? *set : QList<QImage>(),
                                         KQSetting::ccShadowOffset(CmbBox_CChsShadow->currentIndex()),
                                         KQSetting::board3DAlpha(CmbBox_CChsBoard3D->currentIndex()));
     Image_CChsBoard->setPixmap(QPixmap::fromImage(m_ccPreview));

@@ -243,6 +243,44 @@ int compareUsersByColumn(const TKQGoUserInfo& a, const TKQGoUserInfo& b, const T
         return directed(c, ascending);
     return QString::compare(a.user_id, b.user_id);
 }
+
+// A short id in numbers: up to sixteen units, each from 1 to 255, one per byte with the
+// first in the highest, 0 after the last. Two ids held so are in the order of their
+// numbers, which is QString::compare's; the others are compared as texts.
+struct TPackedId
+{
+    bool packed = false;
+    quint64 high = 0, low = 0;
+};
+TPackedId packedId(const QString& id)
+{
+    TPackedId p;
+    if (id.size() > 16)
+        return p;
+    for (qsizetype i = 0; i < 16; ++i) {
+        const char16_t u = i < id.size() ? id.at(i).unicode() : 0;
+        if (i < id.size() && (u == 0 || u > 0xFF))
+            return p;
+        (i < 8 ? p.high : p.low) = ((i < 8 ? p.high : p.low) << 8) | u;
+    }
+    p.packed = true;
+    return p;
+}
+// Whether id a sorts before id b (QString::compare's order).
+bool idBefore(const TPackedId& pa, const QString& a, const TPackedId& pb, const QString& b)
+{
+    if (pa.packed && pb.packed)
+        return pa.high != pb.high ? pa.high < pb.high : pa.low < pb.low;
+    return QString::compare(a, b) < 0;
+}
+
+// What the sort of the users takes from each record once: its rank, and its id in
+// numbers, which settles the ties without reaching the id's text.
+struct TUserSortKey
+{
+    int rank;
+    TPackedId id;
+};
 } // namespace
 
 // ---------------------------------------------------------------- rooms
@@ -648,11 +686,36 @@ void TKQHallUserModel::add_UserRow(const TKQGoUserInfo* user, bool first)
 
 void TKQHallUserModel::sortRows(const TKQHallSortState& sort, const TKQGoUserInfo* own)
 {
-    // The ranks are worked out once per user, not in every comparison.
-    sortByKey([](const TKQGoUserInfo& u) { return KQHallUserRank(u); },
-              [&](int ra, const TKQGoUserInfo& a, int rb, const TKQGoUserInfo& b) {
-                  if (ra != rb)
-                      return ra < rb;
-                  return compareUsersByColumn(a, b, own, sort.UsComp_Sort, sort.Sort_FQ) < 0;
-              });
+    // The ranks are worked out once per user, not in every comparison; the order is the
+    // one KQHallCompareUsers gives.
+    const int column = sort.UsComp_Sort;
+    const bool ascending = sort.Sort_FQ;
+    // the columns that compare one number of each user, then the ids
+    const bool numeric = column >= 2 && column <= 5;
+    auto number = [column](const TKQGoUserInfo& u) -> qint64 {
+        switch (column) {
+        case 2:
+            return u.user_level;
+        case 3:
+            return u.us_cchs_level;
+        case 4:
+            return u.us_ichs_level;
+        default:
+            return u.user_act;
+        }
+    };
+    sortByKey(
+        [](const TKQGoUserInfo& u) {
+            return TUserSortKey{KQHallUserRank(u), packedId(u.user_id)};
+        },
+        [&](const TUserSortKey& ka, const TKQGoUserInfo& a, const TUserSortKey& kb, const TKQGoUserInfo& b) {
+            if (ka.rank != kb.rank)
+                return ka.rank < kb.rank;
+            if (!numeric)
+                return compareUsersByColumn(a, b, own, column, ascending) < 0;
+            const int c = cmpInt(number(a), number(b));
+            if (c != 0)
+                return directed(c, ascending) < 0;
+            return idBefore(ka.id, a.user_id, kb.id, b.user_id);
+        });
 }

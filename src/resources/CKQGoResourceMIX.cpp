@@ -55,13 +55,30 @@ QImage decode(const QByteArray& bytes, const char* format)
     return img;
 }
 
+// An item that reads as a picture of that format, kept to be decoded when first used
+// by decode; an item that is none fails the load as decoding it would.
+TKQLazyImage lazy(QByteArray bytes, const char* format, TKQLazyImage::Decoder decode)
+{
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::ReadOnly);
+    QImageReader reader(&buf, format);
+    if (!reader.canRead() || !reader.size().isValid())
+        throw LoadError("item not decodable");
+    buf.close();
+    return TKQLazyImage(std::move(bytes), decode);
+}
+QImage jpegDecoded(const QByteArray& bytes)
+{
+    return QImage::fromData(bytes, "JPEG");
+}
+QImage jpegDecodedRgb(const QByteArray& bytes)
+{
+    return QImage::fromData(bytes, "JPEG").convertToFormat(QImage::Format_RGB32);
+}
+
 QImage png(const TKQResPack& pack, int id)
 {
     return decode(need(pack, Kind::RawData, id), "PNG");
-}
-QImage jpeg(const TKQResPack& pack, int id)
-{
-    return decode(need(pack, Kind::RawData, id), "JPEG");
 }
 // A bitmap item: any picture format, read without an alpha channel.
 QImage bitmap(const TKQResPack& pack, int id)
@@ -431,7 +448,7 @@ void TKQGoResourceMIX::load_GoBoards()
         return;
     const int n = count(pack, 100, kCountLen);
     for (int i = 0; i < n; ++i)
-        img_bg << jpeg(pack, 3000 + i).convertToFormat(QImage::Format_RGB32);
+        img_bg << lazy(need(pack, Kind::RawData, 3000 + i), "JPEG", &jpegDecodedRgb);
     if (img_bg.isEmpty())
         throw LoadError("no Go board");
     img_showbg = img_bg[0];
@@ -551,11 +568,11 @@ void TKQGoResourceMIX::load_bkimgs(int skidx, IKQMainSkin* mainSkin)
                 }
             }
         }
-        bkimg_ivtdlg = decode(item(1011), "JPEG");
-        QImage* contest[6] = {&bgimg_gocstbase, &bgimg_gocstvs,   &bgimg_cccstbase,
-                              &bgimg_cccstvs,   &bgimg_iccstbase, &bgimg_iccstvs};
+        bkimg_ivtdlg = lazy(item(1011), "JPEG", &jpegDecoded);
+        TKQLazyImage* contest[6] = {&bgimg_gocstbase, &bgimg_gocstvs,   &bgimg_cccstbase,
+                                    &bgimg_cccstvs,   &bgimg_iccstbase, &bgimg_iccstvs};
         for (int i = 0; i < 6; ++i)
-            *contest[i] = jpeg(pack, 1012 + i);
+            *contest[i] = lazy(need(pack, Kind::RawData, 1012 + i), "JPEG", &jpegDecoded);
     } catch (const std::exception&) {
         res_OK = false;
     }

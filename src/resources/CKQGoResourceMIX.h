@@ -4,10 +4,13 @@
 // files that other parts read (ini texts, faces, animations, group data), binds the
 // territory engine and the voice codec, and removes what it wrote when destroyed.
 //
-// Pictures are QImage whatever the pack stored (PNG, JPEG, bitmap); GIF animations
+// Pictures are QImage whatever the pack stored (PNG, JPEG, bitmap); the large ones that
+// no window needs at start (the Go boards, the dialog and contest backgrounds) are
+// TKQLazyImage, read as a QImage and decoded when first used; GIF animations
 // are kept as their encoded bytes (play them with QMovie over a QBuffer); sounds are
 // complete WAVE files in memory. A null QImage or an empty byte array is "nothing".
 #include "resources/CKQGoJudgeLib.h"
+#include "resources/CKQLazyImage.h"
 
 #include <QByteArray>
 #include <QCursor>
@@ -94,7 +97,7 @@ public:
     TKQGoResourceMIX(const TKQGoResourceMIX&) = delete;
     TKQGoResourceMIX& operator=(const TKQGoResourceMIX&) = delete;
 
-    const QImage& get_BoardImg() const { return img_showbg; }
+    const QImage& get_BoardImg() const { return img_showbg.image(); }
     const QImage& get_BKStoneImg() const { return img_showbkstone; }
     const QImage& get_WTStoneImg() const { return img_showwtstone; }
     // Current Go board / stones := element index of the lists; false (nothing
@@ -139,7 +142,7 @@ public:
 
     // ---- fields, in the order of their description --------------------------------
     QImage img_showwtstone, img_showbkstone; // current Go stones
-    QImage img_showbg;                       // current Go board
+    TKQLazyImage img_showbg;                 // current Go board
     QString first_facekey;                   // id of the first (default) user face
     std::unique_ptr<QLibrary> ilbc_DllHd;    // voice codec while bound
     TKQIlbcInit ilbc_ini = nullptr;
@@ -149,7 +152,7 @@ public:
     TKQGoJudgeLib trtJudge;                              // territory engine (trtDll, first_DllJudge)
     QString file_path;                                   // program folder with trailing separator
     bool res_OK = true;                                  // false after the first failure
-    QList<QImage> img_bg;                                // Go boards
+    QList<TKQLazyImage> img_bg;                          // Go boards
     QList<QImage> imgstone_bk, imgstone_wt;              // Go stone sets
     QImage listbmp_rmic;                                 // sheet of 18-pixel list icons
     QImage pngimg_orgtxt;                                // title picture of the client
@@ -175,7 +178,8 @@ public:
     QStringList face_names;  // chat-face groups: names
     QList<int> face_counts;  //   and numbers of faces
     qint32 zrskin_count = 0; // number of background skins
-    QImage bkimg_ivtdlg, bgimg_gocstvs, bgimg_gocstbase, bgimg_cccstvs, bgimg_cccstbase, bgimg_iccstvs, bgimg_iccstbase;
+    TKQLazyImage bkimg_ivtdlg, bgimg_gocstvs, bgimg_gocstbase, bgimg_cccstvs, bgimg_cccstbase, bgimg_iccstvs,
+        bgimg_iccstbase;
     QImage uscrimg_win, uscrimg_fail, uscrimg_stdoff; // result marks
     QList<QImage> bak_bmpList;                        // 12 background pictures
     QMap<QString, QImage> User_FaceImg;               // user faces by face id

@@ -125,7 +125,7 @@ void TKQCCPaintCtrl::Draw_BakImage()
     // Texture: stretched when wider than 400 pixels, else tiled from the corner.
     const QImage* tex = nullptr;
     if (cc_resmix && cc_resmix->CC_NowBdImgIdx < quint32(cc_resmix->img_bg.size()))
-        tex = &cc_resmix->img_bg[int(cc_resmix->CC_NowBdImgIdx)];
+        tex = &cc_resmix->img_bg[int(cc_resmix->CC_NowBdImgIdx)].image();
     if (tex && !tex->isNull()) {
         if (tex->width() > 400) {
             g.drawImage(QRect(0, 0, bw, bh), *tex);

@@ -16,6 +16,8 @@
 #include <QRandomGenerator>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <vector>
 
 namespace {
 class HallTest : public ::testing::Test
@@ -231,6 +233,68 @@ TEST_F(HallTest, UserOrdersAsTable)
         EXPECT_EQ(ab < 0 ? -1 : (ab > 0 ? 1 : 0), c.expected) << c.what;
         EXPECT_EQ(ab<0, KQHallCompareUsers(c.b, c.a, &own, c.column, c.ascending)> 0) << c.what;
     }
+}
+
+// The view's sort gives the order of KQHallCompareUsers on every column and in both
+// directions, ids sharing their starts and levels alike included.
+TEST_F(HallTest, UserViewSortIsTheUserOrder)
+{
+    TKQGoUserInfo own = kqUser(QStringLiteral("me"), QStringLiteral("Me"));
+    own.user_orgid = 450;
+    const QStringList ids = {"abcd",
+                             "abcd1",
+                             "abc",
+                             "abce",
+                             "ab",
+                             "abcda",
+                             "b",
+                             "ABCD",
+                             QString::fromUtf8("\xc3\xa9t\xc3\xa9"),
+                             "abcdabcd",
+                             "10001",
+                             "1000",
+                             "10002",
+                             "9",
+                             QString(QChar(0xffff)) + "x",
+                             "a",
+                             "load00017",
+                             "load00170",
+                             "abcdefghijklmnop",
+                             "abcdefghijklmnopq",
+                             "abcdefghijklmnoq",
+                             QString(QChar(0x100)),
+                             QString(QChar(0xff))};
+    std::vector<TKQGoUserInfo> users;
+    for (int i = 0; i < ids.size(); ++i) {
+        TKQGoUserInfo u = kqUser(ids[i], ids[i], 10 + i % 3, 1 + i % 2);
+        u.us_cchs_level = i % 2;
+        u.us_ichs_level = 5;
+        u.user_orgid = i % 4 == 0 ? 450 : 0;
+        u.user_countryid = i % 3;
+        if (i == 5)
+            u.user_typestr = QStringLiteral("000001");
+        users.push_back(u);
+    }
+    for (int column = 0; column <= 5; ++column)
+        for (bool ascending : {false, true}) {
+            TKQHallUserModel view(TKQHallUserModel::All, {});
+            for (const TKQGoUserInfo& u : users)
+                view.add_UserRow(&u, false);
+            TKQHallSortState sort;
+            sort.UsComp_Sort = column;
+            sort.Sort_FQ = ascending;
+            view.sortRows(sort, &own);
+            std::vector<const TKQGoUserInfo*> expected;
+            for (const TKQGoUserInfo& u : users)
+                expected.push_back(&u);
+            std::sort(expected.begin(), expected.end(), [&](const TKQGoUserInfo* a, const TKQGoUserInfo* b) {
+                return KQHallCompareUsers(*a, *b, &own, column, ascending) < 0;
+            });
+            ASSERT_EQ(view.rowCount(), int(expected.size()));
+            for (int row = 0; row < view.rowCount(); ++row)
+                EXPECT_EQ(view.userAt(row)->user_id, expected[size_t(row)]->user_id)
+                    << "column " << column << (ascending ? " ascending" : " descending") << " row " << row;
+        }
 }
 
 TEST_F(HallTest, FriendsFollowTheOnlineListAndGoGreyWhenTheyLeave)

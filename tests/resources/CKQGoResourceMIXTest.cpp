@@ -777,3 +777,67 @@ TEST(ResourceMixCodec, BindsTheCodecOfTheBuild)
     qint16 out[160];
     c.res->ilbc_decoder(frame, out);
 }
+
+// ---- large pictures decoded on first use ------------------------------------------------------------
+
+// The Go boards and the dialog and contest backgrounds stay encoded after loading and
+// become, when first used, the very pictures an eager decode of the pack gives.
+TEST(ResourceMixLazyPictures, DecodedOnFirstUseAsThePackHoldsThem)
+{
+    TKQPackTestFolder dir;
+    Loaded l = load(dir);
+    ASSERT_TRUE(l.res->res_OK);
+    SkinRecorder skin;
+    l.res->load_bkimgs(0, &skin);
+    ASSERT_TRUE(l.res->res_OK);
+    TKQGoResourceMIX& r = *l.res;
+    const TKQPackTestFolder::Items boards = dir.items(QStringLiteral("KQGOA.rcc"));
+    const TKQPackTestFolder::Items skins = dir.items(QStringLiteral("KQGOS.rcc"));
+    ASSERT_EQ(r.img_bg.size(), 6);
+    for (const TKQLazyImage& board : r.img_bg)
+        EXPECT_FALSE(board.decoded());
+    const TKQLazyImage* backgrounds[7] = {&r.bkimg_ivtdlg,  &r.bgimg_gocstbase, &r.bgimg_gocstvs, &r.bgimg_cccstbase,
+                                          &r.bgimg_cccstvs, &r.bgimg_iccstbase, &r.bgimg_iccstvs};
+    for (const TKQLazyImage* b : backgrounds)
+        EXPECT_FALSE(b->decoded());
+
+    // the current board is the first one, and one decode serves both
+    EXPECT_EQ(
+        r.get_BoardImg(),
+        QImage::fromData(boards.value(QStringLiteral("rcdata/3000")), "JPEG").convertToFormat(QImage::Format_RGB32));
+    EXPECT_TRUE(r.img_bg[0].decoded());
+    EXPECT_EQ(r.get_BoardImg().constBits(), r.img_bg[0].image().constBits());
+    for (int i = 1; i < 6; ++i) {
+        EXPECT_FALSE(r.img_bg[i].decoded());
+        const QImage eager = QImage::fromData(boards.value(QStringLiteral("rcdata/%1").arg(3000 + i)), "JPEG")
+                                 .convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(r.img_bg[i].image(), eager) << i;
+        EXPECT_EQ(r.img_bg[i].image().format(), QImage::Format_RGB32);
+    }
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(backgrounds[i]->image(),
+                  QImage::fromData(skins.value(QStringLiteral("rcdata/%1").arg(1011 + i)), "JPEG"))
+            << i;
+
+    // a board chosen later is decoded then; one assigned is kept as it is
+    EXPECT_TRUE(r.set_BoardImg(3));
+    EXPECT_EQ(r.get_BoardImg(), r.img_bg[3].image());
+    const QImage plain(8, 8, QImage::Format_RGB32);
+    r.bkimg_ivtdlg = plain;
+    EXPECT_TRUE(r.bkimg_ivtdlg.decoded());
+    EXPECT_EQ(r.bkimg_ivtdlg.image(), plain);
+}
+
+// A background that is no picture fails the skin load as it did when decoded at once.
+TEST(ResourceMixLazyPictures, ABrokenBackgroundFailsTheLoad)
+{
+    for (const char* item : {"rcdata/1011", "rcdata/1016"}) {
+        TKQPackTestFolder dir;
+        dir.changePack(QStringLiteral("KQGOS.rcc"), {}, {{QLatin1String(item), "not a jpeg"}});
+        Loaded l = load(dir);
+        ASSERT_TRUE(l.res->res_OK);
+        SkinRecorder skin;
+        l.res->load_bkimgs(0, &skin);
+        EXPECT_FALSE(l.res->res_OK) << item;
+    }
+}
