@@ -53,6 +53,8 @@ struct TKQLocalServerOptions
     QString broadcast;
     QString broadcastRecord = QStringLiteral("S1");
     qint32 broadcastInterval = 3000;
+    // Accounts that stay out of the sample group at login (they may apply to join it).
+    QStringList groupOutsiders;
 
     // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
     bool readRefused(const QString& iniPath);
