@@ -94,6 +94,7 @@ TDlgZRUsGrpInfoOpe2::TDlgZRUsGrpInfoOpe2(const TKQGOLangDic& lang, const TKQZRGr
     LstVw_BeAppList =
         list(p1, QStringLiteral("LstVw_BeAppList"), {lang.USGP_JNVT_APPUSNICK, lang.USGP_JNVT_DTM}, {225, 166});
     Memo_VtOrAppClrInfo = memo(p1, QStringLiteral("Memo_VtOrAppClrInfo"));
+    Memo_VtOrAppClrInfo->setMinimumWidth(280);
     Btn_RjctVtOrApp = KQTextButton(p1, QStringLiteral("Btn_RjctVtOrApp"), lang.USGP_BTNDSGAPP);
     Btn_AgreeVtOrApp = KQTextButton(p1, QStringLiteral("Btn_AgreeVtOrApp"), lang.USGP_BTNAGREEAPP);
     g1->addWidget(LstVw_BeAppList, 0, 0, 3, 1);

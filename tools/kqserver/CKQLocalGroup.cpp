@@ -2,6 +2,8 @@
 
 #include "CKQLocalWire.h"
 
+#include <QDateTime>
+
 using namespace KQWire;
 
 namespace {
@@ -404,7 +406,7 @@ void TKQLocalGroup::apply(const QString& userId, const TKQTrsBodyReader& body)
     if (gpid != Id || usid != userId || isMember(userId) || note.trimmed().isEmpty())
         return;
     const QString nick = body.get<QString>(2).value_or(userId);
-    m_apps.insert(userId, {nick, note, QStringLiteral("2026-12-27 12:00:00")});
+    m_apps.insert(userId, {nick, note, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))});
     const auto news = Q(I(Id), S(userId), S(nick), S(note));
     for (const TMember& m : std::as_const(m_members))
         if (isManager(m.id) && m_online(m.id))
