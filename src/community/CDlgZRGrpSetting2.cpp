@@ -1,6 +1,7 @@
 #include "community/CDlgZRGrpSetting2.h"
 
 #include "beans/CKQGnrlTrsBean.h"
+#include "community/CKQCommunityWidgets.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "controls/CKQGoUtilsWidgets.h"
 #include "core/CKQStrUtils.h"
@@ -71,11 +72,7 @@ TDlgZRGrpSetting2::TDlgZRGrpSetting2(const TKQGOLangDic& lang, TKQUserGroup& mod
     resize(780, 500);
     QWidget* c = Panel_SPF_ContBase;
 
-    auto* left = new QWidget(c);
-    left->setObjectName(QStringLiteral("Pnl_LftBase"));
-    left->setStyleSheet(QStringLiteral("QWidget#Pnl_LftBase { background: rgba(255,255,255,150); border-radius: 4px; }"
-                                       "QToolButton { padding: 6px; } QToolButton:checked { background: "
-                                       "rgb(255,235,172); border: 1px solid rgb(190,150,80); border-radius: 4px; }"));
+    QWidget* left = KQPageButtonColumn(c);
     auto* lv = new QVBoxLayout(left);
     lv->setSpacing(1);
     const QString caps[7] = {lang.USGP_ST_DPMNGCAP, lang.USGP_ST_USCAP,    lang.USGP_ST_BHADCAP, lang.USGP_ST_BHUSCAP,

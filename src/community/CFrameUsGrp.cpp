@@ -62,9 +62,12 @@ TFrameUsGrp::TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost ho
     PMenu_Gp->addSeparator();
     GpMenu_Ext = PMenu_Gp->addAction(lang.USGP_SELFLEAVE);
     GpMenu_Ext->setObjectName(QStringLiteral("GpMenu_Ext"));
-    // The money and contest dialogs of the group are not built: their entries stay off.
-    for (QAction* a : {GpMenu_Mny, GpMenu_Cnt})
-        a->setEnabled(false);
+    // The group contest dialog is not built: its entry stays off.
+    GpMenu_Cnt->setEnabled(false);
+    connect(GpMenu_Mny, &QAction::triggered, this, [this] {
+        if (m_host.money)
+            m_host.money();
+    });
     connect(GpMenu_Set, &QAction::triggered, this, [this] {
         if (m_host.settings)
             m_host.settings();

@@ -32,6 +32,7 @@ public:
         std::function<void(const QString& nick)> writeMail;         // the mail box to the member
         std::function<void(const TKQZerinSmcDgm& dgm)> showDiagram; // the study dialog on a diagram
         std::function<void()> settings;                             // the group settings window
+        std::function<void()> money;                                // the group money window
     };
     TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent = nullptr);
 

@@ -62,6 +62,9 @@ std::unique_ptr<TKQZRCntGroupPtPInfo> get_CntGrpPtPBySERSeq(const TKQGONETSERObj
     TKQTrsRecCursor{seq}(r->ctgrp_ctid_js)(r->ctgrp_ctid_clrct)(r->ctgrp_cntstus)(r->ctgrp_dout_stage)(
         r->ctgrp_cntowseq)(r->ctgrp_gpcntset)
         .strs(r->ctgrp_uslst);
+    TKQZRCntGroupPtPInfo decoded;
+    decoded.update_CntUsInfo(*r); // the kinds and the set's letter
+    *r = decoded;
     return r;
 }
 

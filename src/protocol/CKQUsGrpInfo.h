@@ -44,8 +44,19 @@ struct TKQZRCntGroupPtPInfo
     qint32 ctgrp_cntowseq = 0;
     qint32 ctgrp_gpcntset = 0;
     QStringList ctgrp_uslst; // members entered
-    // Takes the ids, the four Integers and the member list of cntusobj.
-    void update_CntUsInfo(const TKQZRCntGroupPtPInfo& cntusobj) { *this = cntusobj; }
+    // Derived from ctgrp_ctid_clrct (set_cttype): the contest kind and the game kind,
+    // -1 while unknown; the set's letter ("A" for set 1).
+    qint32 ctgrp_cnttype = -1;
+    qint32 ctgrp_cntchess = -1;
+    QString ctgrp_gpsetshow;
+    // Takes the ids, the four Integers and the member list of cntusobj; the set's letter
+    // when it has a set, then the kinds.
+    void update_CntUsInfo(const TKQZRCntGroupPtPInfo& cntusobj);
+    void update_UsIDList(const QStringList& usids) { ctgrp_uslst = usids; }
+    bool Is_UsInPtpList(const QString& usid) const { return ctgrp_uslst.contains(usid); }
+    // An id "2~<game kind>~<code>~..." (more than three parts) gives the game kind and
+    // the contest kind of the code; any other id leaves both as they are.
+    void set_cttype();
     bool operator==(const TKQZRCntGroupPtPInfo&) const = default;
 };
 

@@ -58,4 +58,6 @@ public:
     virtual void Show_KQFMsgDlg(const QString& showstr) = 0;
     // The own-money dialog while it is open.
     virtual IKQSelfMnyAnswers* selfMny() const = 0;
+    // The own user's holdings as the server told them (decimal texts).
+    virtual void set_OwnMoney(const QString& goldmy, const QString& silvermy, const QString& coppermy) = 0;
 };

@@ -19,6 +19,7 @@
 #include "shell/CKQZRMForm.h"
 
 #include <QCoreApplication>
+#include <QToolButton>
 
 TKQGroupLink::TKQGroupLink(TZRMForm& form)
     : m_form(form)
@@ -132,6 +133,7 @@ void TKQGroupLink::showGroup(qint32 gid, const QString& gname, const QString& gp
                 local->toShowSharedDiagram(dgm, -2);
         };
         host.settings = [this] { to_ShowSlfGpSettingDlg2(); };
+        host.money = [this] { to_ShowGrpMnyDlg(); };
         m_panel = new TFrameUsGrp(m_form.LANG_DIC(), m_model, std::move(host));
         hall->set_GpPageVisible(m_panel);
         // A name or a diagram clicked in the group pane goes to the panel.
@@ -188,6 +190,76 @@ TDlgZRGrpSetting2* TKQGroupLink::to_ShowSlfGpSettingDlg2()
         }));
     if (dlg && !dlg->to_SetShow())
         return nullptr;
+    return dlg;
+}
+
+TDlgZRUsGrpInfoOpe2* TKQGroupLink::infoDlg() const
+{
+    return qobject_cast<TDlgZRUsGrpInfoOpe2*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRUsGrpInfoOpe2::DlgTypeId));
+}
+
+TDlgZRUsGrpInfoOpe2* TKQGroupLink::to_ShowGrpInfoDlg()
+{
+    TZRMForm* form = &m_form;
+    auto* dlg = static_cast<TDlgZRUsGrpInfoOpe2*>(
+        m_form.showRegisteredDlg(TDlgZRUsGrpInfoOpe2::DlgTypeId, [this, form]() -> QWidget* {
+            TDlgZRUsGrpInfoOpe2::THost host;
+            host.bean = [] { return KQGnrlTrsBean(); };
+            host.opeType = [form] {
+                const TKQGoUserInfo* u = form->USER_INFO();
+                if (!u)
+                    return TKQGrpInfoOpeRules::Viewer;
+                return TKQGrpInfoOpeRules::opeTypeFor(u->ustype_CanMnyZRCntRm(), u->ustype_IsInZRGroup(),
+                                                      u->ustype_IsZRGroupCrt(), u->ustype_IsZRGroupMng());
+            };
+            host.ownId = [form] { return form->USER_INFO() ? form->USER_INFO()->user_id : QString(); };
+            host.ownNick = [form] { return form->USER_INFO() ? form->USER_INFO()->user_nickname : QString(); };
+            host.logo = [form](qint32 logo) {
+                const TKQGoResourceMIX* res = form->RES_MIX();
+                if (!res || logo < 1 || logo > res->ListBmp_UsGrpLogo.size())
+                    return QPixmap();
+                return QPixmap::fromImage(
+                    res->ListBmp_UsGrpLogo[logo - 1].scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            };
+            host.closed = [form] {
+                QCoreApplication::postEvent(
+                    form, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, TDlgZRUsGrpInfoOpe2::DlgTypeId));
+            };
+            auto* d = new TDlgZRUsGrpInfoOpe2(form->LANG_DIC(), m_groups, m_beApp, std::move(host));
+            d->iniData_ToShow();
+            return d;
+        }));
+    return dlg;
+}
+
+TDlgZRGrpMny* TKQGroupLink::moneyDlg() const
+{
+    return qobject_cast<TDlgZRGrpMny*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRGrpMny::DlgTypeId));
+}
+
+TDlgZRGrpMny* TKQGroupLink::to_ShowGrpMnyDlg()
+{
+    TZRMForm* form = &m_form;
+    bool made = false;
+    auto* dlg =
+        static_cast<TDlgZRGrpMny*>(m_form.showRegisteredDlg(TDlgZRGrpMny::DlgTypeId, [this, form, &made]() -> QWidget* {
+            TDlgZRGrpMny::THost host;
+            host.bean = [] { return KQGnrlTrsBean(); };
+            host.ownId = [form] { return form->USER_INFO() ? form->USER_INFO()->user_id : QString(); };
+            host.ownIsCreator = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupCrt(); };
+            host.ownCopper = [form] { return form->USER_INFO() ? form->USER_INFO()->omny_copp : qint64(0); };
+            host.rules = [form] { return form->CNTRULE_DIC(); };
+            made = true;
+            auto* d = new TDlgZRGrpMny(form->LANG_DIC(), m_model, std::move(host));
+            d->iniData_ToShow();
+            return d;
+        }));
+    if (!dlg)
+        return nullptr;
+    if (made)
+        dlg->dReq_AllHisRcdFirst();
+    else
+        dlg->iniData_ToShow();
     return dlg;
 }
 
@@ -305,8 +377,18 @@ void TKQGroupLink::dRec_GnGrp_ApVtGpClrList(qint32 opetype, const QList<KQUsGrp_
 {
     m_form.set_GrpClrIfIsRequired(true, true);
     m_groups.replaceWith(gplist);
+    // The server's lists stand as they are: an answered application is gone from them.
+    if (opetype == 1)
+        m_beApp.clr_GroupOpeInfoList();
     dRec_GnGrp_AppOrVteInfoList(opetype, gpoplist);
-    TKQNotAvailable::log("group join dialog");
+    if (TDlgZRUsGrpInfoOpe2* dlg = infoDlg()) {
+        dlg->iniData_ToShow();
+        return;
+    }
+    if (wantInfoDlg) {
+        wantInfoDlg = false;
+        to_ShowGrpInfoDlg();
+    }
 }
 
 void TKQGroupLink::dRec_GnGrp_SfInfo(qint32 gid, const QString& gname, const QString& gpfndcnt,
@@ -327,6 +409,8 @@ void TKQGroupLink::dRec_GnGrp_NewSfInfo(qint32 gid, const QString& gname, const 
         }
         m_beApp.clr_GroupOpeInfoList();
         m_beVte.clr_GroupOpeInfoList();
+        if (TDlgZRUsGrpInfoOpe2* dlg = infoDlg())
+            dlg->set_UserOpeTypeShow(TKQGrpInfoOpeRules::Viewer);
         showGroup(gid, gname, gpfndcnt, gpfndmnger, gutlist, guslist);
     });
 }
@@ -365,8 +449,11 @@ void TKQGroupLink::dRec_GnGrp_NewAppInfo(qint32, const QString& usid, const QStr
     r.zrapvt_opedate = TKQGoUtils::get_NowDatetimeString();
     r.zrapvt_ope_desc = appnote;
     m_beApp.add_GroupOpeInfo(&r);
-    if (m_beApp.get_GroupOpeInfo(KQGroupOpeInfoKey(r)))
+    if (m_beApp.get_GroupOpeInfo(KQGroupOpeInfoKey(r))) {
         m_form.setFsAtn_NewGpInfo(true);
+        if (TDlgZRUsGrpInfoOpe2* dlg = infoDlg())
+            dlg->add_OneNewAppInfo(r);
+    }
 }
 
 void TKQGroupLink::dRec_GnGrp_NewVteInfo(qint32 grpid, const QString& vtnte)
@@ -385,6 +472,14 @@ void TKQGroupLink::dRec_GnGrp_NewVteInfo(qint32 grpid, const QString& vtnte)
 
 void TKQGroupLink::dRec_GnGrp_NewPeopleCmIn(const KQUsGrp_GUser& newus)
 {
+    // The server took the applicant in: his application is answered.
+    KQUsGrp_AppOrVteInfo app;
+    app.zrapvt_gp_id = m_model.group_id;
+    app.zrapvt_user_id = newus.guser_id;
+    app.zrapvt_opetype = 1;
+    m_beApp.del_OneGroupOpeInfo(KQGroupOpeInfoKey(app));
+    if (TDlgZRUsGrpInfoOpe2* dlg = infoDlg())
+        dlg->del_AppInfoOf(newus.guser_id);
     if (m_model.AddOneUser(newus)) {
         if (m_panel)
             m_panel->reUpdate_GrpTitleDscShow();
@@ -586,8 +681,11 @@ void TKQGroupLink::dRec_GnGrp_GpFndChg(const QString& nowfdct)
 {
     bool ok = false;
     const qint64 v = nowfdct.toLongLong(&ok);
-    if (ok && v >= 0)
+    if (ok && v >= 0) {
         m_model.group_mnycount = nowfdct;
+        if (TDlgZRGrpMny* dlg = moneyDlg())
+            dlg->set_GrpMnyCunt(nowfdct);
+    }
 }
 
 void TKQGroupLink::dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& sdmobj, const QString& nowfdct,
@@ -595,8 +693,11 @@ void TKQGroupLink::dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& sdmobj, con
 {
     if (grpid == m_model.group_id)
         dRec_GnGrp_GpFndChg(nowfdct);
-    if (opemark == 1)
+    if (opemark == 1) {
         m_model.GpFnd_Mnger.addOne_RcMnyRcd(sdmobj, true);
+        if (TDlgZRGrpMny* dlg = moneyDlg(); dlg && grpid == m_model.group_id)
+            dlg->dRec_SdMnyToGrp(sdmobj, nowfdct);
+    }
     // The user's own donation: the own-money dialog gives its button back and says so.
     if (opemark == 2)
         if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
@@ -607,6 +708,8 @@ void TKQGroupLink::dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& sdmobj, con
 
 void TKQGroupLink::dRec_GnGrp_ErrUsSdMnyToGrp(qint32 errint)
 {
+    if (TDlgZRGrpMny* dlg = moneyDlg(); dlg && !dlg->SBtn_SdMnyToGrp->isEnabled())
+        dlg->dRec_SdMnyToGrp_Err(errint);
     if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
         dlg->dts_Rec_SndMnyToGrp_Err(errint);
 }
@@ -614,42 +717,84 @@ void TKQGroupLink::dRec_GnGrp_ErrUsSdMnyToGrp(qint32 errint)
 void TKQGroupLink::dRec_GnGrp_HisRcMnyRcd(const QList<TKQZRGroupRcMnyObj>& rcmnylst)
 {
     m_model.GpFnd_Mnger.dRec_HisRcMnyRcd(rcmnylst);
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_HisRcMnyRcd(rcmnylst);
 }
 
 void TKQGroupLink::dRec_GnGrp_HisWnCntRcd(const QList<TKQZRGroupWinCntObj>& winctlst)
 {
     m_model.GpFnd_Mnger.dRec_HisWnCntRcd(winctlst);
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_HisWnCntRcd(winctlst);
 }
 
 void TKQGroupLink::dRec_GnGrp_HisBetRsRcd(const QList<TKQZRGroupBetObj>& betrslst)
 {
     m_model.GpFnd_Mnger.dRec_HisBetRsRcd(betrslst);
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_HisBetRsRcd(betrslst);
 }
 
 void TKQGroupLink::dRec_GnGrp_HisCumstRcd(const QList<TKQZRGroupCstmObj>& cumstlst)
 {
     m_model.GpFnd_Mnger.dRec_HisCumstRcd(cumstlst);
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_HisCumstRcd(cumstlst);
 }
 
 void TKQGroupLink::dRec_GnGrp_HisDpMnyRcd(const QList<TKQZRGroupDspMnyObj>& dpmnylst)
 {
     m_model.GpFnd_Mnger.dRec_HisDpMnyRcd(dpmnylst);
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_HisDpMnyRcd(dpmnylst);
 }
 
 void TKQGroupLink::dRec_GnGrp_DspMnyOpeOk(const TKQZRGroupDspMnyObj& sobj)
 {
     m_model.GpFnd_Mnger.addOne_DpMnyRcd(sobj, true);
+    const TKQGoUserInfo* me = m_form.USER_INFO();
+    if (TDlgZRGrpMny* dlg = moneyDlg(); dlg && me && sobj.dpmny_opuser == me->user_nickname)
+        dlg->dRec_DspMnyOpeOK(sobj);
     tellShare(sobj, m_model.group_name);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrDspMnyOpe(qint32 errint)
+{
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_DspMnyOpeResult(false, errint);
+    else
+        refusal(m_form.LANG_DIC().USGP_ST_MNY);
+}
+
+void TKQGroupLink::dRec_GnGrp_DspMnyOthUsErr(qint32 errint)
+{
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_DspMnyToOthUs_ERR(errint);
+    else
+        refusal(m_form.LANG_DIC().USGP_ST_MNY);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrVdMnyOpeUser(qint32 errint)
+{
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_VdMnyOpeUser_Err(errint);
+    else
+        refusal(m_form.LANG_DIC().USGP_ST_MNY);
 }
 
 void TKQGroupLink::dRec_GnGrp_DspMnyOthUsOk(qint32 grpid, const TKQZRGroupDspMnyObj& sobj)
 {
+    const TKQGoUserInfo* me = m_form.USER_INFO();
+    if (TDlgZRGrpMny* dlg = moneyDlg(); dlg && me && sobj.dpmny_opuser == me->user_nickname)
+        dlg->dRec_DspMnyToOthUs_OK(sobj);
     tellShare(sobj, get_GroupName(grpid));
 }
 
 void TKQGroupLink::dRec_GnGrp_VdMnyOpeUser(const QString& usid)
 {
     m_model.group_mnyopeusid = usid;
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_VdMnyOpeUser(usid);
     if (m_panel)
         if (const KQUsGrp_GUser* u = m_model.getUserRcd(usid))
             m_panel->add_WebShowMsg(TKQWebMsgUtil::getGrpHtmlStr_RkMnyMnger(usid, u->guser_name));

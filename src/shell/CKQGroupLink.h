@@ -2,7 +2,9 @@
 // The main window's side of the user group: the own-group model (SelfGrp_Obj), the
 // hall's group panel, and the receiver of the general bean's group family, which
 // keeps the model current and shows refusals with the operation's name.
+#include "community/CDlgZRGrpMny.h"
 #include "community/CDlgZRGrpSetting2.h"
+#include "community/CDlgZRUsGrpInfoOpe2.h"
 #include "community/CFrameUsGrp.h"
 #include "groups/CKQUserGroup.h"
 #include "groups/CKQZRGroupLists.h"
@@ -56,6 +58,15 @@ public:
     // The group settings window (registered under 41): opened, and the one open now.
     TDlgZRGrpSetting2* to_ShowSlfGpSettingDlg2();
     TDlgZRGrpSetting2* settingDlg() const;
+    // The group information window (registered under 40): opened or brought to the
+    // front once the group lists are in; wantInfoDlg makes the lists' answer open it.
+    TDlgZRUsGrpInfoOpe2* to_ShowGrpInfoDlg();
+    TDlgZRUsGrpInfoOpe2* infoDlg() const;
+    bool wantInfoDlg = false;
+    // The group money window (registered under 42, only hidden on close): made on first
+    // use, its first history pages asked for then; shown with the current roles.
+    TDlgZRGrpMny* to_ShowGrpMnyDlg();
+    TDlgZRGrpMny* moneyDlg() const;
 
     // ---- TKQGnrlGroupReceiver ----
     void dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>& gplist) override;
@@ -101,12 +112,11 @@ public:
     void dRec_GnGrp_HisCumstRcd(const QList<TKQZRGroupCstmObj>& cumstlst) override;
     void dRec_GnGrp_HisDpMnyRcd(const QList<TKQZRGroupDspMnyObj>& dpmnylst) override;
     void dRec_GnGrp_DspMnyOpeOk(const TKQZRGroupDspMnyObj& sobj) override;
-    // The group money dialog's answers: that dialog is not built yet.
-    void dRec_GnGrp_ErrDspMnyOpe(qint32) override { TKQNotAvailable::log("group money dialog"); }
+    void dRec_GnGrp_ErrDspMnyOpe(qint32 errint) override;
     void dRec_GnGrp_DspMnyOthUsOk(qint32 grpid, const TKQZRGroupDspMnyObj& sobj) override;
-    void dRec_GnGrp_DspMnyOthUsErr(qint32) override { TKQNotAvailable::log("group money dialog"); }
+    void dRec_GnGrp_DspMnyOthUsErr(qint32 errint) override;
     void dRec_GnGrp_VdMnyOpeUser(const QString& usid) override;
-    void dRec_GnGrp_ErrVdMnyOpeUser(qint32) override { TKQNotAvailable::log("group money dialog"); }
+    void dRec_GnGrp_ErrVdMnyOpeUser(qint32 errint) override;
 
 private:
     // Shows the own group in the hall's group page, making the panel when needed.

@@ -112,6 +112,7 @@ IKQRoomBet* TKQMoneyRoute::betRoom(qint32 rmid) const
 
 void TKQMoneyRoute::refreshSelf(const QString& goldmy, const QString& silvermy, const QString& coppermy)
 {
+    m_host.set_OwnMoney(goldmy, silvermy, coppermy);
     if (IKQZRAreaMoney* area = m_host.area())
         area->zrmny_RefreshSelf(goldmy, silvermy, coppermy);
     if (IKQSelfMnyAnswers* dlg = m_host.selfMny())

@@ -1,6 +1,7 @@
 #include "shell/CKQZRMFormRoute.h"
 
 #include "community/CFrameUsGrp.h"
+#include "core/CKQGoUtils.h"
 #include "shell/CKQGroupLink.h"
 
 #include "lobby/CKQChatTexts.h"
@@ -112,6 +113,25 @@ IKQZRAreaMoney* TKQZRMFormRoute::area() const
 IKQSelfMnyAnswers* TKQZRMFormRoute::selfMny() const
 {
     return m_form.selfMnyDlg();
+}
+
+void TKQZRMFormRoute::set_OwnMoney(const QString& goldmy, const QString& silvermy, const QString& coppermy)
+{
+    auto* me = const_cast<TKQGoUserInfo*>(m_form.USER_INFO());
+    if (!me)
+        return;
+    bool ok = false;
+    // A text that is no number leaves that holding as it was.
+    if (const qint64 v = goldmy.toLongLong(&ok); ok)
+        me->omny_gold = v;
+    if (const qint64 v = silvermy.toLongLong(&ok); ok)
+        me->omny_silv = v;
+    if (const qint64 v = coppermy.toLongLong(&ok); ok) {
+        me->omny_copp = v;
+        if (TKQGroupLink* g = m_form.GroupLink())
+            if (TDlgZRGrpMny* dlg = g->moneyDlg())
+                dlg->set_SelfOwnMny(TKQGoUtils::to_splitMoneyStr(v));
+    }
 }
 
 void TKQZRMFormRoute::Show_KQFMsgDlg(const QString& showstr)

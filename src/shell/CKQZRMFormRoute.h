@@ -39,6 +39,8 @@ public:
     bool show_CtGmFullScrMsg(qint32, const QString&) override { return false; }
     void Show_KQFMsgDlg(const QString& showstr) override;
     IKQSelfMnyAnswers* selfMny() const override;
+    // Kept in the own user's record; the group money window shows the copper.
+    void set_OwnMoney(const QString& goldmy, const QString& silvermy, const QString& coppermy) override;
     // ---- IKQUserListHost ----
     const TKQGoUserInfo* USER_INFO() const override;
     qint32 get_NowPageRmNum() const override;

@@ -8,6 +8,7 @@
 #include "resources/CKQLangUrlDic.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CDlgToZRNet.h"
+#include "shell/CKQGroupLink.h"
 #include "shell/CKQGuarded.h"
 #include "shell/CKQLoginJump.h"
 #include "shell/CKQMailLink.h"
@@ -85,11 +86,13 @@ void TZRMForm::doRBtn_Group()
     setFsAtn_NewGpInfo(false);
     if (!Is_ReqGrpClrIf) {
         set_GrpClrIfIsRequired(false, false);
-        if (USER_INFO_)
+        if (USER_INFO_) {
+            m_group->wantInfoDlg = true;
             m_dispatcher->do_SendTrs(KQTrs::TSAct_ZRGrpApVtClrLst, {USER_INFO_->user_id});
+        }
         return;
     }
-    TKQNotAvailable::tell("group window");
+    m_group->to_ShowGrpInfoDlg();
 }
 
 void TZRMForm::doRBtn_Cnt()

@@ -108,6 +108,8 @@ struct THost : IKQMoneyRouteHost
         return true;
     }
     void Show_KQFMsgDlg(const QString& text) override { log.calls.append("main.msg(" + text + ")"); }
+    QString own; // the holdings last kept
+    void set_OwnMoney(const QString& g, const QString& s, const QString& c) override { own = g + "," + s + "," + c; }
     IKQSelfMnyAnswers* selfMny() const override { return nullptr; }
 };
 

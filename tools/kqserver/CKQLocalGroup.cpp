@@ -2,6 +2,8 @@
 
 #include "CKQLocalWire.h"
 
+#include <QDateTime>
+
 using namespace KQWire;
 
 namespace {
@@ -19,7 +21,8 @@ TKQLocalGroup::TKQLocalGroup(TSend send, TOnline online) : m_send(std::move(send
 
 const QList<qint32>& TKQLocalGroup::requests()
 {
-    static const QList<qint32> ops = {2215, 116, 2235, 2201, 2204, 2218, 2221, 2224, 2227, 2230, 1528};
+    static const QList<qint32> ops = {2215, 116,  2235, 2201, 2204, 2218, 2221, 2224, 2227, 2230, 1528,
+                                      2207, 2214, 2240, 2243, 2245, 2247, 2249, 2251, 2253, 2255, 2260};
     return ops;
 }
 
@@ -35,9 +38,9 @@ QString TKQLocalGroup::typeFlags(const QString& userId) const
     return m ? QStringLiteral("0") + m->role + QStringLiteral("00") : QStringLiteral("000000");
 }
 
-TKQSERObjectPtr TKQLocalGroup::memberWire(const TMember& m)
+TKQSERObjectPtr TKQLocalGroup::memberWire(const TMember& m) const
 {
-    return Q(S(m.id), S(m.nick), I(m.branch), S(m.role), I(0), B(true), I(1500), I(1500), I(1500), B(true));
+    return Q(S(m.id), S(m.nick), I(m.branch), S(m.role), I(0), B(m_online(m.id)), I(1500), I(1500), I(1500), B(true));
 }
 
 TKQSERObjectPtr TKQLocalGroup::branchWire(qint32 id) const
@@ -70,7 +73,7 @@ bool TKQLocalGroup::join(const QString& userId, const QString& nick)
     return true;
 }
 
-void TKQLocalGroup::welcome(const QString& userId, bool isNew)
+TKQSERObjectPtr TKQLocalGroup::ownGroupWire() const
 {
     auto branches = Q();
     for (auto it = m_branches.cbegin(); it != m_branches.cend(); ++it)
@@ -79,8 +82,12 @@ void TKQLocalGroup::welcome(const QString& userId, bool isNew)
     auto members = Q();
     for (const TMember& m : std::as_const(m_members))
         members->append(memberWire(m));
-    const auto own =
-        Q(I(Id), S(m_name), S(QString::number(m_fund)), S(m_founder), std::move(branches), std::move(members));
+    return Q(I(Id), S(m_name), S(QString::number(m_fund)), S(moneyOperator()), std::move(branches), std::move(members));
+}
+
+void TKQLocalGroup::welcome(const QString& userId, bool isNew)
+{
+    const TKQSERObjectPtr own = ownGroupWire();
     m_send(userId, T_BROADCAST, 114, own.get());
     if (isNew) {
         const TKQSERObjectPtr news = memberWire(m_members[userId]);
@@ -109,11 +116,7 @@ void TKQLocalGroup::handle(const QString& userId, const TKQGONETSERMessage& msg)
 {
     const TKQTrsBodyReader body(msg.MSG_Body.get());
     if (msg.get_Head_Operation() == 116) {
-        // No applications or invitations; the one group with its logo and no championships.
-        auto groups = Q(Q(I(Id), S(m_name), S(QString()), S(m_founder), S(m_members.value(m_founder).nick),
-                          I(qint32(m_members.size())), S(QStringLiteral("2026-01-01")), I(Logo), Q()));
-        const auto lists = Q(I(0), Q(), std::move(groups));
-        m_send(userId, T_REPLY, 117, lists.get());
+        lists(userId);
         return;
     }
     if (msg.get_Head_Operation() == 2235) {
@@ -147,6 +150,31 @@ void TKQLocalGroup::handle(const QString& userId, const TKQGONETSERMessage& msg)
         break;
     case 1528:
         groupMail(userId, body);
+        break;
+    case 2207:
+        apply(userId, body);
+        break;
+    case 2214:
+        answerApplication(userId, body);
+        break;
+    case 2240:
+        donate(userId, body);
+        break;
+    case 2243:
+    case 2245:
+    case 2247:
+    case 2249:
+    case 2251:
+        history(userId, msg.get_Head_Operation(), body);
+        break;
+    case 2253:
+        distribute(userId, body);
+        break;
+    case 2255:
+        chooseOperator(userId, body);
+        break;
+    case 2260:
+        toOutsider(userId, body);
         break;
     default:
         break;
@@ -353,4 +381,58 @@ void TKQLocalGroup::sharedDiagram(const QString& userId, const TKQTrsBodyReader&
                        I(body.get<qint32>(2).value_or(0)), S(body.get<QString>(3).value_or(QString())),
                        S(body.get<QString>(4).value_or(QString())), S(body.get<QString>(5).value_or(QString())));
     toMembers(T_REPLY, 2236, dgm.get());
+}
+
+void TKQLocalGroup::lists(const QString& userId)
+{
+    // The one group with its logo and no championships; the applications go to the
+    // founder and the deputies only.
+    auto groups = Q(Q(I(Id), S(m_name), S(QString()), S(m_founder), S(m_members.value(m_founder).nick),
+                      I(qint32(m_members.size())), S(QStringLiteral("2026-01-01")), I(Logo), Q()));
+    auto apps = Q();
+    if (isManager(userId))
+        for (auto it = m_apps.cbegin(); it != m_apps.cend(); ++it)
+            apps->append(Q(I(Id), S(it.key()), S(it->nick), S(it->note), S(it->date)));
+    const auto reply = Q(I(isManager(userId) ? 1 : 0), std::move(apps), std::move(groups));
+    m_send(userId, T_REPLY, 117, reply.get());
+}
+
+void TKQLocalGroup::apply(const QString& userId, const TKQTrsBodyReader& body)
+{
+    // Only a user in no group applies, for himself, to this group, with a note.
+    const qint32 gpid = body.get<qint32>(0).value_or(0);
+    const QString usid = body.get<QString>(1).value_or(QString());
+    const QString note = body.get<QString>(3).value_or(QString()).left(500);
+    if (gpid != Id || usid != userId || isMember(userId) || note.trimmed().isEmpty())
+        return;
+    const QString nick = body.get<QString>(2).value_or(userId);
+    m_apps.insert(userId, {nick, note, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"))});
+    const auto news = Q(I(Id), S(userId), S(nick), S(note));
+    for (const TMember& m : std::as_const(m_members))
+        if (isManager(m.id) && m_online(m.id))
+            m_send(m.id, T_REPLY, 2208, news.get());
+}
+
+void TKQLocalGroup::answerApplication(const QString& userId, const TKQTrsBodyReader& body)
+{
+    // The founder and the deputies answer; the answer is the lists without the application.
+    const qint32 gpid = body.get<qint32>(0).value_or(0);
+    const QString usid = body.get<QString>(1).value_or(QString());
+    const bool agree = body.get<bool>(2).value_or(false);
+    if (isManager(userId) && gpid == Id && m_apps.contains(usid)) {
+        const TApplication app = m_apps.take(usid);
+        if (agree && !isMember(usid)) {
+            m_members.insert(usid, {usid, app.nick, 0});
+            if (m_joined)
+                m_joined(usid);
+            const TKQSERObjectPtr own = ownGroupWire();
+            if (m_online(usid))
+                m_send(usid, T_REPLY, 2212, own.get());
+            const TKQSERObjectPtr news = memberWire(m_members[usid]);
+            toMembers(T_REPLY, 2213, news.get(), usid);
+        }
+    }
+    for (const TMember& m : std::as_const(m_members))
+        if (isManager(m.id) && m_online(m.id))
+            lists(m.id);
 }

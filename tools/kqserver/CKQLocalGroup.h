@@ -42,6 +42,22 @@ public:
     using TDeliver =
         std::function<void(const QString& from, const QString& to, const QString& title, const QString& content)>;
     void setMailDelivery(TDeliver deliver) { m_deliver = std::move(deliver); }
+    // A user was taken into the group (his hall record follows).
+    void setJoined(std::function<void(const QString& userId)> joined) { m_joined = std::move(joined); }
+
+    // The fund: every account holds copper (StartCopper at first); members donate to the
+    // fund, the money operator (the founder until he names another manager) gives from it
+    // to members or to a user outside the group, and five histories list what happened.
+    static constexpr qint64 StartCopper = 100000000;
+    static constexpr qint32 NotEnough = 13011, FundShort = 13013, NoSuchUser = 13020, BadAmount = 13021;
+    static constexpr int PageSize = 28;
+    // Finds an account by user id (byId) or nickname: its user id, empty when none.
+    void setFindUser(std::function<QString(bool byId, const QString& text)> find) { m_findUser = std::move(find); }
+    // The user's holdings (gold, silver, copper) to him.
+    void holdings(const QString& userId);
+    qint64 copper(const QString& userId) const { return m_copper.value(userId, StartCopper); }
+    qint64 fund() const { return m_fund; }
+    QString moneyOperator() const { return m_operator.isEmpty() ? m_founder : m_operator; }
     static constexpr qint32 MailFree = 3, MailFee = 1000; // as the shipped rules say
 
     static const QList<qint32>& requests();
@@ -57,9 +73,16 @@ public:
     QString typeFlags(const QString& userId) const;
     bool isMember(const QString& userId) const { return m_members.contains(userId); }
     const TMember* member(const QString& userId) const;
+    // Applications to join, by applicant: nickname, note and date.
+    struct TApplication
+    {
+        QString nick, note, date;
+    };
+    const QMap<QString, TApplication>& applications() const { return m_apps; }
 
 private:
-    static TKQSERObjectPtr memberWire(const TMember& m);
+    // A member as the group messages carry him, online as his connection is.
+    TKQSERObjectPtr memberWire(const TMember& m) const;
     TKQSERObjectPtr branchWire(qint32 id) const;
     void sharedDiagram(const QString& userId, const TKQTrsBodyReader& body);
     bool isFounder(const QString& userId) const { return userId == m_founder; }
@@ -72,6 +95,16 @@ private:
     void setBranchManager(const QString& userId, const TKQTrsBodyReader& body);
     void renameBranch(const QString& userId, const TKQTrsBodyReader& body);
     void groupMail(const QString& userId, const TKQTrsBodyReader& body);
+    void lists(const QString& userId);
+    void apply(const QString& userId, const TKQTrsBodyReader& body);
+    void answerApplication(const QString& userId, const TKQTrsBodyReader& body);
+    TKQSERObjectPtr ownGroupWire() const;
+    void donate(const QString& userId, const TKQTrsBodyReader& body);
+    void history(const QString& userId, qint32 op, const TKQTrsBodyReader& body);
+    void distribute(const QString& userId, const TKQTrsBodyReader& body);
+    void toOutsider(const QString& userId, const TKQTrsBodyReader& body);
+    void chooseOperator(const QString& userId, const TKQTrsBodyReader& body);
+    void fundChanged();
     void refuse(const QString& userId, qint32 op, qint32 code);
     void toMembers(qint32 type, qint32 op, const TKQGONETSERObject* body, const QString& except = QString());
 
@@ -85,4 +118,20 @@ private:
     qint32 m_diagrams = 0; // diagram ids given so far
     qint64 m_fund = 100000;
     TDeliver m_deliver;
+    QMap<QString, TApplication> m_apps;
+    std::function<void(const QString&)> m_joined;
+    std::function<QString(bool, const QString&)> m_findUser;
+    QMap<QString, qint64> m_copper;
+    QString m_operator;
+    struct TDonation
+    {
+        QString id, nick, amount, date, note;
+    };
+    struct TDistribution
+    {
+        QString amount, date, by, fee, note;
+        QStringList to;
+    };
+    QList<TDonation> m_received;          // newest first
+    QList<TDistribution> m_distributions; // newest first
 };

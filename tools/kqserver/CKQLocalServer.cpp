@@ -112,6 +112,18 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
                                               [this](const QString& id) { return sessionOf(id) != nullptr; });
     for (qint32 op : TKQLocalGroup::requests())
         m_handlers.insert(op, &TKQLocalServer::onGroup);
+    m_group->setJoined([this](const QString& id) {
+        if (m_hall.users.contains(id)) {
+            m_hall.users[id].group = TKQLocalGroup::Id;
+            m_hall.users[id].typeFlags = m_group->typeFlags(id);
+        }
+    });
+    m_group->setFindUser([this](bool byId, const QString& text) {
+        for (const TKQLocalUser& u : m_hall.users)
+            if (byId ? u.id == text : u.nick == text)
+                return u.id;
+        return QString();
+    });
     m_group->setMailDelivery(
         [this](const QString& from, const QString& to, const QString& title, const QString& content) {
             m_mail->deliver(from, to, title, content, TKQLocalMail::Group, 1);
@@ -395,16 +407,19 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     u.id = *account;
     u.nick = *account;
     u.connected = true;
-    u.group = TKQLocalGroup::Id;
     // The founder is the first account to log in; the group's role goes into the flags.
-    const bool newMember = m_group->join(u.id, u.nick);
+    const bool outsider = m_opt.groupOutsiders.contains(u.id) && !m_group->isMember(u.id);
+    const bool newMember = !outsider && m_group->join(u.id, u.nick);
+    u.group = m_group->isMember(u.id) ? TKQLocalGroup::Id : 0;
     u.typeFlags = m_group->typeFlags(u.id);
     send(s, T_REPLY, 1, Q(I(0), I(0), I(0)));
     sendLoginInformation(s);
     const TKQSERObjectPtr w = u.wire();
     sendToAll(T_BROADCAST, 105, w.get(), s.userId);
     // The others know the user from the hall before the group's news of him.
-    m_group->welcome(u.id, newMember);
+    if (m_group->isMember(u.id))
+        m_group->welcome(u.id, newMember);
+    m_group->holdings(u.id);
     if (m_contest && m_contest->wanted()) {
         QStringList online;
         for (const TKQLocalUser& each : m_hall.users)

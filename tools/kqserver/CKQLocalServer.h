@@ -56,6 +56,8 @@ struct TKQLocalServerOptions
     // The broadcast's game: 0 Go (the stored record), 1 Chinese chess (a sample game
     // between the stored record's players).
     qint32 broadcastGame = 0;
+    // Accounts that stay out of the sample group at login (they may apply to join it).
+    QStringList groupOutsiders;
 
     // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
     bool readRefused(const QString& iniPath);

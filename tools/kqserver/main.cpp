@@ -75,6 +75,10 @@ int main(int argc, char** argv)
              "Run one contest game (see --contest-game) between the first two of these comma-separated accounts, the "
              "others watching, once all of them are logged in."),
          QStringLiteral("ids")},
+        {QStringLiteral("group-outsiders"),
+         QStringLiteral(
+             "These comma-separated accounts stay out of the sample group at login; they may apply to join."),
+         QStringLiteral("ids")},
         {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go or cchess."),
          QStringLiteral("go|cchess"), QStringLiteral("go")},
         {QStringLiteral("regame"),
@@ -131,6 +135,7 @@ int main(int argc, char** argv)
     opt.garbleAtOperation = garbleAt;
     opt.hostileTexts = p.isSet(QStringLiteral("hostile"));
     opt.silent = p.isSet(QStringLiteral("silent"));
+    opt.groupOutsiders = p.value(QStringLiteral("group-outsiders")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (p.isSet(QStringLiteral("contest"))) {
         opt.contest = p.value(QStringLiteral("contest")).split(QLatin1Char(','), Qt::SkipEmptyParts);
         if (opt.contest.size() < 2 || opt.contest.removeDuplicates() > 0) {

@@ -61,6 +61,8 @@
 #include "roomkit/CKQZRCntGuessFst.h"
 #include "beans/CKQGnrlTrsBean.h"
 #include "community/CDlgZRGrpSetting2.h"
+#include "community/CDlgZRGrpMny.h"
+#include "community/CDlgZRUsGrpInfoOpe2.h"
 #include "community/CDlgZRUserMail.h"
 #include "community/CFrameUsGrp.h"
 #include "controls/CDialogSysInfoQuery.h"
@@ -359,6 +361,85 @@ private:
                 say(QStringLiteral("branch1 name=%1 manager=%2").arg(b->gunit_name, b->gunit_mngusid));
             if (sd)
                 say(QStringLiteral("groupmail note=%1").arg(sd->Lbl_MsgGpSd_Nt->text()));
+        }
+    }
+
+    // The group information window: "grpinfo open" (the main window's group button),
+    // "grpinfo search <name...>", "grpinfo apply <note...>" (page 3, to the group found),
+    // "grpinfo agree|reject <user id>" (page 1) and "grpinfo state", which reports
+    // "grpinfo shown=<0|1> type=<n> apps=<ids> note=<search note>".
+    void grpinfoCommand(const QStringList& w)
+    {
+        TKQGroupLink* g = m_form.GroupLink();
+        if (!g)
+            return;
+        const QString& what = w[1];
+        TDlgZRUsGrpInfoOpe2* d = g->infoDlg();
+        if (what == QLatin1String("open")) {
+            if (auto* b = m_form.findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_6")))
+                b->click();
+        } else if (d && what == QLatin1String("search") && w.size() > 2) {
+            d->SBtn_Top[2]->click();
+            d->Edit_GrpIdOrName->setText(w.mid(2).join(QLatin1Char(' ')));
+            d->Btn_SchGpInfo->click();
+        } else if (d && what == QLatin1String("apply") && w.size() > 2) {
+            d->Memo_AppJnItd->setPlainText(w.mid(2).join(QLatin1Char(' ')));
+            d->Btn_ToAppJn->click();
+        } else if (d && (what == QLatin1String("agree") || what == QLatin1String("reject")) && w.size() > 2) {
+            d->SBtn_Top[0]->click();
+            for (int i = 0; i < d->LstVw_BeAppList->topLevelItemCount(); ++i)
+                if (d->LstVw_BeAppList->topLevelItem(i)->data(0, Qt::UserRole).toString() == w[2])
+                    d->LstVw_BeAppList->setCurrentItem(d->LstVw_BeAppList->topLevelItem(i));
+            (what == QLatin1String("agree") ? d->Btn_AgreeVtOrApp : d->Btn_RjctVtOrApp)->click();
+        } else if (what == QLatin1String("state")) {
+            QStringList apps;
+            for (int i = 0; d && i < d->LstVw_BeAppList->topLevelItemCount(); ++i)
+                apps << d->LstVw_BeAppList->topLevelItem(i)->data(0, Qt::UserRole).toString();
+            say(QStringLiteral("grpinfo shown=%1 type=%2 apps=%3 note=%4")
+                    .arg(d && d->isVisible() ? 1 : 0)
+                    .arg(d ? d->opeType() : -1)
+                    .arg(apps.join(QLatin1Char(',')), d ? d->SLbl_AppSrNote->text() : QString()));
+        }
+    }
+
+    // The group money window: "grpmoney open" (the group panel's menu entry),
+    // "grpmoney donate <amount> <note...>", "grpmoney give <amount> <user id...>" (to
+    // members) and "grpmoney state", which reports "grpmoney fund=<fund> own=<copper>
+    // received=<rows> given=<rows> note=<distribution note> log=<donation log>".
+    void grpmoneyCommand(const QStringList& w)
+    {
+        TKQGroupLink* g = m_form.GroupLink();
+        if (!g)
+            return;
+        const QString& what = w[1];
+        TDlgZRGrpMny* d = g->moneyDlg();
+        if (what == QLatin1String("open")) {
+            if (TFrameUsGrp* panel = g->sgrp_getMainShowCtrl())
+                panel->GpMenu_Mny->trigger();
+        } else if (d && what == QLatin1String("donate") && w.size() > 2) {
+            d->SBtn[TKQGrpMnyRules::Donate]->click();
+            d->LbEdt_SdGpCount->setText(w[2]);
+            d->LbEdt_SdGrpNote->setText(w.mid(3).join(QLatin1Char(' ')));
+            d->SBtn_SdMnyToGrp->click();
+        } else if (d && what == QLatin1String("give") && w.size() > 3) {
+            d->SBtn[TKQGrpMnyRules::ToMembers]->click();
+            for (const QString& id : w.mid(3))
+                for (int i = 0; i < d->LstVw_GpUsLst->topLevelItemCount(); ++i)
+                    if (d->LstVw_GpUsLst->topLevelItem(i)->data(0, Qt::UserRole).toString() == id) {
+                        d->LstVw_GpUsLst->setCurrentItem(d->LstVw_GpUsLst->topLevelItem(i));
+                        d->SBtn_DsMny_TrsRight->click();
+                        break;
+                    }
+            d->Edit_DspMnyCt->setText(w[2]);
+            d->SBtn_DspMny->click();
+        } else if (what == QLatin1String("state")) {
+            say(QStringLiteral("grpmoney fund=%1 own=%2 received=%3 given=%4 note=%5 log=%6")
+                    .arg(d ? d->LbEdt_GpNowOwn->text() : QStringLiteral("-"),
+                         d ? d->LbEdt_SelfNowOwn->text() : QStringLiteral("-"))
+                    .arg(d ? d->His[0].list->topLevelItemCount() : -1)
+                    .arg(d ? d->His[4].list->topLevelItemCount() : -1)
+                    .arg(d ? d->Label_DspMnyOpeNote->text() : QString(),
+                         d ? d->Memo_SdMnyRcd->toPlainText().replace(QLatin1Char('\n'), QLatin1Char(' ')) : QString()));
         }
     }
 
@@ -777,6 +858,10 @@ private:
             mailCommand(w);
         } else if (c == QLatin1String("group") && w.size() > 1) {
             groupCommand(w);
+        } else if (c == QLatin1String("grpinfo") && w.size() > 1) {
+            grpinfoCommand(w);
+        } else if (c == QLatin1String("grpmoney") && w.size() > 1) {
+            grpmoneyCommand(w);
         } else if (c == QLatin1String("apply") && w.size() > 1) {
             m_form.dotrs_GMApply(w[1]);
         } else if (c == QLatin1String("invitation") && w.size() > 1) {
@@ -876,6 +961,10 @@ private:
                 what = visibleDialog<TDialogInvate>();
             else if (w.size() > 2 && w[2] == QLatin1String("request"))
                 what = visibleDialog<TDialogGameRequest>();
+            else if (w.size() > 2 && w[2] == QLatin1String("grpinfo") && m_form.GroupLink())
+                what = m_form.GroupLink()->infoDlg();
+            else if (w.size() > 2 && w[2] == QLatin1String("grpmoney") && m_form.GroupLink())
+                what = m_form.GroupLink()->moneyDlg();
             else if (w.size() > 2 && w[2] == QLatin1String("study"))
                 what = KQCCStudyDialogIfAny();
             else if (w.size() > 2 && w[2] == QLatin1String("icstudy"))
