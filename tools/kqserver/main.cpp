@@ -75,6 +75,9 @@ int main(int argc, char** argv)
              "Run one contest game (see --contest-game) between the first two of these comma-separated accounts, the "
              "others watching, once all of them are logged in."),
          QStringLiteral("ids")},
+        {QStringLiteral("contest-managers"),
+         QStringLiteral("These comma-separated accounts log in as contest managers, who run the leagues."),
+         QStringLiteral("ids")},
         {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go or cchess."),
          QStringLiteral("go|cchess"), QStringLiteral("go")},
         {QStringLiteral("regame"),
@@ -134,6 +137,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    if (p.isSet(QStringLiteral("contest-managers")))
+        opt.contestManagers = p.value(QStringLiteral("contest-managers")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (const QString g = p.value(QStringLiteral("contest-game")); g == QLatin1String("cchess")) {
         opt.contestGame = 1;
     } else if (g != QLatin1String("go")) {
