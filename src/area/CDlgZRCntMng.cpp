@@ -101,7 +101,7 @@ TDlgZRCntMng::TDlgZRCntMng(const TKQGOLangDic& lang, IKQZRCntMngHost& host, QWid
     set_S_BoardSizeable(false);
     set_S_WinIconMaxEnable(false);
     set_S_Title(lang.ZRCNT_OPE_ZRMNGCAP);
-    resize(1040, 580);
+    resize(1220, 600);
     build();
     showPage(0);
 }
@@ -161,7 +161,7 @@ void TDlgZRCntMng::build()
     ll->addWidget(LstVw_JSList, 1);
     ll->addWidget(Lbl_CntLvLst);
     ll->addWidget(LstVw_CntLvList, 1);
-    lists->setFixedWidth(380);
+    lists->setFixedWidth(340);
     row->addWidget(lists);
 
     PgCtrl_Pages = named(new QStackedWidget(c), "PgCtrl_Pages");
@@ -640,7 +640,7 @@ QWidget* TDlgZRCntMng::buildPairPage(TPairPage& pg)
           : QStringList{m_lang.ZRCNT_LVCLM_CTSET,  m_lang.ZRCNT_LVCLM_SETNM,    m_lang.CAP_USNICK,
                         m_lang.ZRCNT_LVCLM_JSSCOR, m_lang.CAP_USNICK,           m_lang.ZRCNT_LVCLM_JSSCOR,
                         m_lang.ZRCNT_LVCLM_STATS,  m_lang.ZRCNT_LVCLM_GMOTHINFO};
-    const QList<int> widths = g ? QList<int>{50, 80, 70, 50, 80, 70, 50, 70} : QList<int>{50, 50, 80, 60, 80, 60, 80};
+    const QList<int> widths = g ? QList<int>{50, 70, 90, 85, 70, 90, 85, 80} : QList<int>{55, 90, 80, 90, 80, 90, 80};
     const auto makeList = [&](const char* name) {
         QTreeWidget* l = columnList(p, name, cols, widths);
         l->setSelectionMode(QAbstractItemView::ExtendedSelection);
@@ -868,7 +868,9 @@ QWidget* TDlgZRCntMng::buildRosterPage()
     LstVw_PJSUsLst = columnList(
         p, "LstVw_PJSUsLst",
         {QString(), m_lang.CAP_USNICK, m_lang.CAP_USERID, m_lang.ZRCNT_LVCLM_JSSCOR, m_lang.ZRCNT_LVCLM_JSSEQC},
-        {1, 130, 130, 90});
+        {1, 170, 170, 100});
+    // The icon column: no icons are drawn here.
+    LstVw_PJSUsLst->setColumnHidden(0, true);
     LstVw_PJSUsLst->header()->setDefaultAlignment(Qt::AlignCenter);
     v->addWidget(LstVw_PJSUsLst, 1);
     connect(SBtn_Sh_PJSUSList, &QPushButton::clicked, this, [this] {
@@ -897,7 +899,8 @@ QWidget* TDlgZRCntMng::buildStandingsPage()
     LstVw_GrpIf_GrpLst = columnList(p, "LstVw_GrpIf_GrpLst",
                                     {QString(), m_lang.ZRCNT_LVCLM_GRPNM, m_lang.ZRCNT_LVCLM_BCHNAME,
                                      m_lang.ZRCNT_LVCLM_JSSEQC, m_lang.ZRCNT_LVCLM_JSSCOR},
-                                    {1, 140, 140, 80});
+                                    {1, 170, 170, 100});
+    LstVw_GrpIf_GrpLst->setColumnHidden(0, true);
     LstVw_GrpIf_GrpLst->header()->setDefaultAlignment(Qt::AlignCenter);
     v->addWidget(LstVw_GrpIf_GrpLst);
     return p;
