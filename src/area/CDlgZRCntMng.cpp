@@ -383,7 +383,10 @@ void TDlgZRCntMng::doSel_JsCntRootInfo(TKQZRContestInfo* league)
         it->setText(0, it == LstVw_JSList->currentItem() && league ? QStringLiteral("▶") : QString());
     }
     if (!league) {
-        showInfoPage();
+        // The level list keeps its rows, but no level is selected any more.
+        m_filling = true;
+        LstVw_CntLvList->setCurrentItem(nullptr);
+        m_filling = false;
         showStageLeague();
         doSel_JsCntSubCtInfo(nullptr);
         return;

@@ -2,6 +2,7 @@
 // contest model, what each page sends, the question before a deletion, the buttons
 // that the replies give back, and pictures of its pages.
 #include "area/CDlgZRCntMng.h"
+#include "KQAreaDialogKit.h"
 #include "contest/CKQZRCntAreaModel.h"
 #include "controls/CKQControlsHost.h"
 #include "controls/CDialogSysInfoQuery.h"
@@ -26,31 +27,6 @@
 #include <QTreeWidget>
 
 namespace {
-
-class TMngServices : public TKQCoreDefaults, public TKQControlsDefaults
-{
-public:
-    TMngServices() : m_lang(TKQIniFile::fromText(langText()))
-    {
-        KQSetCoreServices(this);
-        KQSetControlsHost(this);
-    }
-    ~TMngServices() override
-    {
-        KQSetControlsHost(nullptr);
-        KQSetCoreServices(nullptr);
-    }
-    const TKQGOLangDic& LANG_DIC() const override { return m_lang; }
-    const TKQGoResourceMIX* RES_MIX() const override { return kqBuildResources(); }
-
-private:
-    static QString langText()
-    {
-        QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-    }
-    TKQGOLangDic m_lang;
-};
 
 // Records every request as one line.
 class TMngHost : public IKQZRCntMngHost
@@ -217,13 +193,7 @@ protected:
                 dlg->LstVw_JSList->setCurrentItem(dlg->LstVw_JSList->topLevelItem(i));
     }
     void selectLevel(int row) { dlg->LstVw_CntLvList->setCurrentItem(dlg->LstVw_CntLvList->topLevelItem(row)); }
-    QString shotDir() const
-    {
-        return qEnvironmentVariableIsSet("KQ_SHOT_DIR") ? qEnvironmentVariable("KQ_SHOT_DIR")
-                                                        : QStringLiteral(KQ_BIN_DIR "/../tests");
-    }
-
-    TMngServices svc;
+    TKQAreaDialogServices svc;
     TMngHost host;
     std::unique_ptr<TDlgZRCntMng> dlg;
 };
@@ -248,6 +218,15 @@ TEST_F(LeagueMngDialog, ListsComeFromTheModelLevelsSortedByLevel)
     EXPECT_EQ(dlg->opest_list, QList<qint32>({0}));
     EXPECT_TRUE(dlg->SBtn_Stg_GmStart->isEnabled());
     EXPECT_FALSE(dlg->SBtn_Stg_GmOver->isEnabled());
+    // No league selected: the levels stay listed, none of them selected.
+    dlg->LstVw_JSList->setCurrentItem(nullptr);
+    EXPECT_EQ(dlg->Memo_IfUp_All->toPlainText(), svc.LANG_DIC().ZRCNT_OPE_IFPLSSELSEE);
+    EXPECT_EQ(dlg->Memo_IfUp_SubCt->toPlainText(), svc.LANG_DIC().ZRCNT_OPE_IFPLSSELSUBSEE);
+    EXPECT_FALSE(dlg->SBtn_UpdCntInfo->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_Stg_EndAll->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_Stg_StgOpe->isEnabled());
+    EXPECT_EQ(dlg->LstVw_CntLvList->topLevelItemCount(), 3);
+    EXPECT_EQ(dlg->PsPairs.list->topLevelItemCount(), 0);
     // The group league's level never offers the games.
     selectLeague(kGrp);
     EXPECT_FALSE(dlg->SBtn_Stg_GmStart->isEnabled());
@@ -499,7 +478,7 @@ TEST_F(LeagueMngDialog, Pictures)
     selectLeague(kPs);
     const QList<TZrGrpCtRgsInfo> regs = {{0, 31, {401, 402}}, {2, 33, {403}}};
     dlg->dRec_GrpScrRgsList(&regs);
-    const QString dir = shotDir();
+    const QString dir = kqAreaShotDir();
     TKQZRCsmCntUserInfo a;
     a.csmctuser_nick = "Ann";
     a.csmctuser_id = "ann";
