@@ -11,6 +11,7 @@
 TKQContestLink::TKQContestLink(TZRMForm& form)
     : m_form(form)
     , m_bean(*this, static_cast<TKQMainFormReceiver&>(form), [&form] { return form.get_OwnUserId(); })
+    , m_league(form, m_model, m_bean)
 {
     m_model.userOf = [&form] { return form.USER_INFO(); };
 }
@@ -421,6 +422,7 @@ void TKQContestLink::rec_RgsStcInfo(const TZrCtRgsStsInfo& rgsif)
 void TKQContestLink::dRec_ScrCnt_Active(bool isactive)
 {
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_Active(isactive); });
+    m_league.scoreContestActive(isactive);
 }
 
 void TKQContestLink::dRec_ScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
@@ -538,11 +540,13 @@ void TKQContestLink::dRec_JSPSCnt_InfoLst(const TKQZRContestInfo& cntinfo, const
         TKQZRContestInfo::copyOf(cntinfo).zrcnt_type == KQ_CNTKIND_PSJS_ROOT)
         m_model.zrcnt_Rec_JSCntInfo(cntinfo, ctslist);
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_InfoLst(cntinfo, ctslist); });
+    m_league.reload();
 }
 
 void TKQContestLink::dRec_JSPSCnt_CreateError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_CreateError(errcode); });
+    m_league.createError(errcode);
 }
 
 void TKQContestLink::dRec_JSPSCnt_Del(const QString& rootseqid, const QString& subseqid, bool allsubdel, bool jsdel)
@@ -550,32 +554,38 @@ void TKQContestLink::dRec_JSPSCnt_Del(const QString& rootseqid, const QString& s
     m_model.zrcnt_Rec_JSCnt_Del(rootseqid, subseqid, allsubdel, jsdel);
     toArea<TKQGnrlLeagueReceiver>(
         [&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_Del(rootseqid, subseqid, allsubdel, jsdel); });
+    m_league.reload();
 }
 
 void TKQContestLink::dRec_JSPSCnt_DelError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_DelError(errcode); });
+    m_league.stageError(errcode);
 }
 
 void TKQContestLink::dRec_JSPSCnt_StgMng(const QString& rootseqid, const QString& subseqid, qint32 opeid)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_StgMng(rootseqid, subseqid, opeid); });
+    m_league.reload();
 }
 
 void TKQContestLink::dRec_JSPSCnt_StgMngError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_StgMngError(errcode); });
+    m_league.stageError(errcode);
 }
 
 void TKQContestLink::dRec_JSPSCnt_GMActive(const QString& rootseqid, const QString& subseqid, qint32 opeid)
 {
     toArea<TKQGnrlLeagueReceiver>(
         [&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_GMActive(rootseqid, subseqid, opeid); });
+    m_league.gameActive();
 }
 
 void TKQContestLink::dRec_JSPSCnt_GMActiveError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_GMActiveError(errcode); });
+    m_league.stageError(errcode);
 }
 
 void TKQContestLink::dRec_JSCnt_UpdInfo(const QString& ctrootseqid, const QString& ctsubseqid, const QString& allinfo,
@@ -584,11 +594,13 @@ void TKQContestLink::dRec_JSCnt_UpdInfo(const QString& ctrootseqid, const QStrin
     m_model.rec_JSCnt_UpdInfo(ctrootseqid, ctsubseqid, allinfo, stginfo, subinfo);
     toArea<TKQGnrlLeagueReceiver>(
         [&](TKQGnrlLeagueReceiver& a) { a.dRec_JSCnt_UpdInfo(ctrootseqid, ctsubseqid, allinfo, stginfo, subinfo); });
+    m_league.updInfoOk();
 }
 
 void TKQContestLink::dRec_JSCnt_UpdInfoError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSCnt_UpdInfoError(errcode); });
+    m_league.updInfoError(errcode);
 }
 
 void TKQContestLink::dRec_JSPSCnt_VtIfLst(const QString& rootseqid, const QString& subseqid,
@@ -597,11 +609,13 @@ void TKQContestLink::dRec_JSPSCnt_VtIfLst(const QString& rootseqid, const QStrin
     m_model.zrcnt_Rec_USVtIfLst(subseqid, usvtlst);
     toArea<TKQGnrlLeagueReceiver>(
         [&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_VtIfLst(rootseqid, subseqid, usvtlst); });
+    m_league.pairList(false);
 }
 
 void TKQContestLink::dRec_JSPSCnt_VtIfLstError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_VtIfLstError(errcode); });
+    m_league.pairList(false, errcode);
 }
 
 void TKQContestLink::dRec_JSPSCnt_VtIfOpe(const QString& rootseqid, const QString& subseqid, qint32 opmk,
@@ -610,11 +624,13 @@ void TKQContestLink::dRec_JSPSCnt_VtIfOpe(const QString& rootseqid, const QStrin
     m_model.zrcnt_Rec_USVtIfOpe(subseqid, opmk, vtnote, vtidlst);
     toArea<TKQGnrlLeagueReceiver>(
         [&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_VtIfOpe(rootseqid, subseqid, opmk, vtnote, vtidlst); });
+    m_league.pairOpe(false);
 }
 
 void TKQContestLink::dRec_JSPSCnt_VtIfOpeError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_VtIfOpeError(errcode); });
+    m_league.pairOpe(false, errcode);
 }
 
 void TKQContestLink::dRec_JSCnt_UsPtpInfo(const QString& usid, const QString& usnick,
@@ -672,12 +688,14 @@ void TKQContestLink::dRec_CntUsListInfo(const QString& cntid, const QList<TKQZRC
 {
     m_model.ZRCnt_Mng.add_CntUsListInfo(cntid, uslst);
     toArea<TKQGnrlContestListReceiver>([&](TKQGnrlContestListReceiver& a) { a.dRec_CntUsListInfo(cntid, uslst); });
+    m_league.roster(cntid, uslst);
 }
 
 void TKQContestLink::dRec_CntJSPSRstListInfo(const QString& cntid, const QList<TKQZRCsmCntUserInfo>& uslst)
 {
     m_model.ZRCnt_Mng.add_CntJSPSRstListInfo(cntid, uslst);
     toArea<TKQGnrlContestListReceiver>([&](TKQGnrlContestListReceiver& a) { a.dRec_CntJSPSRstListInfo(cntid, uslst); });
+    m_league.roster(cntid, uslst);
 }
 
 void TKQContestLink::dRec_CntJSGRPRstListInfo(const QString& cntid, const QList<TKQZRCntUntJSGrpInfo>& uslst)
@@ -691,6 +709,7 @@ void TKQContestLink::dRec_ZRCntPSJSUpdAt(const TKQZRContestInfo& subcntinfo)
 {
     m_model.zrcnt_Rec_UpJSCntInfo(subcntinfo);
     toArea<TKQGnrlContestListReceiver>([&](TKQGnrlContestListReceiver& a) { a.dRec_ZRCntPSJSUpdAt(subcntinfo); });
+    m_league.reload();
 }
 
 void TKQContestLink::dRec_JSCnt_PSLastGmOverChpIf(const QString& cntid, const TKQZRCsmCntUserInfo& us1obj,
@@ -703,6 +722,7 @@ void TKQContestLink::dRec_JSCnt_PSLastGmOverChpIf(const QString& cntid, const TK
 void TKQContestLink::dRec_GrpScrRgsList(const QList<TZrGrpCtRgsInfo>& rgslst)
 {
     toArea<TKQGnrlContestListReceiver>([&](TKQGnrlContestListReceiver& a) { a.dRec_GrpScrRgsList(rgslst); });
+    m_league.grpScrRgsList(rgslst);
 }
 
 // ---- TKQGnrlGroupLeagueReceiver ----
@@ -714,11 +734,13 @@ void TKQContestLink::dRec_JSGrpCnt_InfoLst(const TKQZRContestInfo& cntinfo, cons
         m_model.zrcnt_Rec_JSCntInfo(cntinfo, ctslist);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGrpCnt_InfoLst(cntinfo, ctslist); });
+    m_league.reload();
 }
 
 void TKQContestLink::dRec_JSGrpCnt_CreateError(qint32 errcode)
 {
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGrpCnt_CreateError(errcode); });
+    m_league.createError(errcode);
 }
 
 void TKQContestLink::dRec_JSGRPCnt_GRPVtRstIf(const QString& cntid, const QString& gpvtseqid, qint32 vtstus,
@@ -734,22 +756,26 @@ void TKQContestLink::dRec_JSGRPCnt_Del(const QString& rootseqid, const QString& 
     m_model.zrcnt_Rec_JSCnt_Del(rootseqid, subseqid, allsubdel, jsdel);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_Del(rootseqid, subseqid, allsubdel, jsdel); });
+    m_league.reload();
 }
 
 void TKQContestLink::dRec_JSGRPCnt_DelError(qint32 errcode)
 {
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_DelError(errcode); });
+    m_league.stageError(errcode);
 }
 
 void TKQContestLink::dRec_JSGRPCnt_StgMng(const QString& rootseqid, const QString& subseqid, qint32 opeid)
 {
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_StgMng(rootseqid, subseqid, opeid); });
+    m_league.reload();
 }
 
 void TKQContestLink::dRec_JSGRPCnt_StgMngError(qint32 errcode)
 {
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_StgMngError(errcode); });
+    m_league.stageError(errcode);
 }
 
 void TKQContestLink::dRec_JSGRPCnt_VtIfLst(const QString& rootseqid, const QString& subseqid,
@@ -758,11 +784,13 @@ void TKQContestLink::dRec_JSGRPCnt_VtIfLst(const QString& rootseqid, const QStri
     m_model.zrcnt_Rec_GRPVtIfLst(subseqid, usvtlst);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_VtIfLst(rootseqid, subseqid, usvtlst); });
+    m_league.pairList(true);
 }
 
 void TKQContestLink::dRec_JSGRPCnt_VtIfLstError(qint32 errcode)
 {
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_VtIfLstError(errcode); });
+    m_league.pairList(true, errcode);
 }
 
 void TKQContestLink::dRec_JsCtGrpVt_ClrUsVtInfo(const QString& cntid, const QString& gpvtbid,
@@ -778,11 +806,13 @@ void TKQContestLink::dRec_JSGRPCnt_VtIfOpe(const QString& rootseqid, const QStri
     m_model.zrcnt_Rec_GRPVtIfOpe(subseqid, opmk, vtnote, vtidlst);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_VtIfOpe(rootseqid, subseqid, opmk, vtnote, vtidlst); });
+    m_league.pairOpe(true);
 }
 
 void TKQContestLink::dRec_JSGRPCnt_VtIfOpeError(qint32 errcode)
 {
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_VtIfOpeError(errcode); });
+    m_league.pairOpe(true, errcode);
 }
 
 void TKQContestLink::dRec_JSGRPCnt_VtIfChg(const QString& rootid, const QString& cntseqid, const QString& vtbseqid,

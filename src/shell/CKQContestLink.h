@@ -9,6 +9,7 @@
 #include "beans/CKQGnrlContestBean.h"
 #include "contest/CKQZRCntAreaModel.h"
 #include "protocol/CKQTrsReceivers.h"
+#include "shell/CKQLeagueMngLink.h"
 
 class TZRMForm;
 
@@ -28,6 +29,8 @@ public:
 
     TKQZRCntAreaModel& model() { return m_model; }
     TKQGnrlContestBean& bean() { return m_bean; }
+    // The league managers' window and what it is served.
+    TKQLeagueMngLink& league() { return m_league; }
 
     // ---- IKQZRAreaHost: what the contest area asks of the main window ----
     TKQZRCntAreaModel& area_Model() override { return m_model; }
@@ -238,4 +241,5 @@ private:
     TZRMForm& m_form;
     TKQZRCntAreaModel m_model;
     TKQGnrlContestBean m_bean;
+    TKQLeagueMngLink m_league;
 };

@@ -97,7 +97,10 @@ void TZRMForm::doRBtn_Group()
 
 void TZRMForm::doRBtn_Cnt()
 {
-    TKQNotAvailable::tell("contest windows");
+    // A contest manager gets the league managers' window.
+    if (m_contest && m_contest->league().open())
+        return;
+    TKQNotAvailable::tell("league participant window");
 }
 
 void TZRMForm::doRBtn_Mail()

@@ -128,6 +128,16 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         [this](const QString& from, const QString& to, const QString& title, const QString& content) {
             m_mail->deliver(from, to, title, content, TKQLocalMail::Group, 1);
         });
+    m_league = std::make_unique<TKQLocalLeague>(
+        [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); },
+        [this](qint32 op, const TKQGONETSERObject* body) {
+            for (const TKQLocalUser& u : std::as_const(m_hall.users))
+                if (u.connected)
+                    sendTo(u.id, T_REPLY, op, body);
+        },
+        m_opt.contestManagers);
+    for (qint32 op : TKQLocalLeague::requests())
+        m_handlers.insert(op, &TKQLocalServer::onLeague);
     connect(&m_tcp, &QTcpServer::newConnection, this, &TKQLocalServer::onNewConnection);
     connect(&m_udp, &QUdpSocket::readyRead, this, &TKQLocalServer::onUdp);
 }
@@ -411,7 +421,7 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     const bool outsider = m_opt.groupOutsiders.contains(u.id) && !m_group->isMember(u.id);
     const bool newMember = !outsider && m_group->join(u.id, u.nick);
     u.group = m_group->isMember(u.id) ? TKQLocalGroup::Id : 0;
-    u.typeFlags = m_group->typeFlags(u.id);
+    u.typeFlags = m_league->typeFlags(u.id, m_group->typeFlags(u.id));
     send(s, T_REPLY, 1, Q(I(0), I(0), I(0)));
     sendLoginInformation(s);
     const TKQSERObjectPtr w = u.wire();
@@ -1223,4 +1233,11 @@ void TKQLocalServer::onMail(TSession& s, const TKQGONETSERMessage& m)
 void TKQLocalServer::onGroup(TSession& s, const TKQGONETSERMessage& m)
 {
     m_group->handle(s.userId, m);
+}
+
+// The leagues of the contest managers.
+
+void TKQLocalServer::onLeague(TSession& s, const TKQGONETSERMessage& m)
+{
+    m_league->handle(s.userId, m);
 }

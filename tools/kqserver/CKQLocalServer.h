@@ -9,6 +9,7 @@
 #include "CKQLocalContest.h"
 #include "CKQLocalGroup.h"
 #include "CKQLocalHall.h"
+#include "CKQLocalLeague.h"
 #include "CKQLocalMail.h"
 #include "CKQLocalCChsRecords.h"
 #include "CKQLocalRecords.h"
@@ -59,6 +60,9 @@ struct TKQLocalServerOptions
     // Accounts that stay out of the sample group at login (they may apply to join it).
     QStringList groupOutsiders;
 
+    // Accounts that log in as contest managers (they run the leagues).
+    QStringList contestManagers;
+
     // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
     bool readRefused(const QString& iniPath);
 };
@@ -88,6 +92,8 @@ public:
     int sessionCount() const { return int(m_sessions.size()); }
     // The contest game of the start-up options, or none.
     const TKQLocalContest* contest() const { return m_contest.get(); }
+    // The leagues the contest managers run.
+    const TKQLocalLeague* league() const { return m_league.get(); }
     // The broadcast of the start-up options, or none; its live game steps on command.
     TKQLocalBroadcast* broadcast() const { return m_broadcast.get(); }
     // The users' mailboxes.
@@ -228,6 +234,7 @@ private:
     void onCChsUserRecords(TSession& s, const TKQGONETSERMessage& m);
     void onMail(TSession& s, const TKQGONETSERMessage& m);
     void onGroup(TSession& s, const TKQGONETSERMessage& m);
+    void onLeague(TSession& s, const TKQGONETSERMessage& m);
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.
     TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);
@@ -257,4 +264,5 @@ private:
     std::unique_ptr<TKQLocalBroadcast> m_broadcast;
     std::unique_ptr<TKQLocalMail> m_mail;
     std::unique_ptr<TKQLocalGroup> m_group;
+    std::unique_ptr<TKQLocalLeague> m_league;
 };

@@ -79,6 +79,9 @@ int main(int argc, char** argv)
          QStringLiteral(
              "These comma-separated accounts stay out of the sample group at login; they may apply to join."),
          QStringLiteral("ids")},
+        {QStringLiteral("contest-managers"),
+         QStringLiteral("These comma-separated accounts log in as contest managers, who run the leagues."),
+         QStringLiteral("ids")},
         {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go or cchess."),
          QStringLiteral("go|cchess"), QStringLiteral("go")},
         {QStringLiteral("regame"),
@@ -143,6 +146,8 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    if (p.isSet(QStringLiteral("contest-managers")))
+        opt.contestManagers = p.value(QStringLiteral("contest-managers")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (const QString g = p.value(QStringLiteral("contest-game")); g == QLatin1String("cchess")) {
         opt.contestGame = 1;
     } else if (g != QLatin1String("go")) {

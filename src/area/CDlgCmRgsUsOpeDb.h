@@ -1,0 +1,49 @@
+#pragma once
+// The organiser's move of registrants between the two sides of a two-side custom
+// contest: choose the source side, move chosen registrants into the list of those to
+// move, and send; or let the window even out the sides. Modal: one request
+// (TKQZRCsmSideRules decides what goes), then it closes with 1, else with 2.
+#include "contest/CKQZRCsmSideRules.h"
+#include "controls/CKQDlgRpSkinIntface.h"
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QTreeWidget;
+class TKQGOLangDic;
+
+class TDlgCmRgsUsOpeDb : public TKQDlgRpSkinIntface
+{
+    Q_OBJECT
+public:
+    using TSend = std::function<void(const QString& cntid, qint32 from, qint32 to, const QStringList& usids)>;
+    TDlgCmRgsUsOpeDb(const TKQGOLangDic& lang, TSend send, QWidget* parent = nullptr);
+
+    // The record stays the caller's while the dialog lives; none closes it with 2.
+    void ini_AllData(const TKQZRCsmCntClrInfo* rec);
+    void to_PaintInnerBkImg(bool) override {}
+
+    QComboBox* Cbx_RgsMng_RmUsLst = nullptr;
+    QTreeWidget *LstVw_RgsMng_OriUsLst = nullptr, *LstVw_RgsMng_RmvUsLst = nullptr, *LstVw_RgsMng_RmvOri = nullptr;
+    QToolButton *SBtn_RgsMng_TnRgt = nullptr, *SBtn_RgsMng_TnLft = nullptr;
+    QLabel *Lbl_MvCap = nullptr, *Lbl_DstName = nullptr, *Lbl_SumNt_A = nullptr, *Lbl_SumNt_B = nullptr;
+    QPushButton *SBtn_Move = nullptr, *SBtn_Close = nullptr, *SBtn_SysMove = nullptr;
+
+private:
+    void do_CbxSelOneSetUs();
+    // Moves the selected row of from to the end of to.
+    void moveRow(QTreeWidget* from, QTreeWidget* to, QToolButton* button);
+    void doSnd_DoMoveUs();
+    void doSnd_SysMoveUs();
+    // Shows the move's message, sends it, and closes as the move says.
+    void finish(const TKQZRCsmSideRules::TMove& m);
+
+    const TKQGOLangDic& m_lang;
+    TSend m_send;
+    const TKQZRCsmCntClrInfo* csmct_obj = nullptr;
+    QString cnt_id;
+    QList<const TKQZRCsmCntUserInfo*> us1lst, us2lst;
+};

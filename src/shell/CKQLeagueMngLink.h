@@ -1,0 +1,69 @@
+#pragma once
+// The main window's part of the league managers' window: it opens the window for a
+// contest manager (registered under its dialog id), serves what the window asks
+// (the model, the senders, the texts), keeps whether the score contests take
+// registrations, and hands the window the league replies after the contest model has
+// taken them.
+#include "area/CDlgZRCntMng.h"
+
+#include <QList>
+
+class TZRMForm;
+class TKQGnrlContestBean;
+class TKQZRCntAreaModel;
+struct TZrGrpCtRgsInfo;
+
+class TKQLeagueMngLink : public IKQZRCntMngHost
+{
+public:
+    TKQLeagueMngLink(TZRMForm& form, TKQZRCntAreaModel& model, TKQGnrlContestBean& bean);
+
+    // Opens the window (or brings it to the front) for a contest manager: false for
+    // anyone else, who has no such window.
+    bool open();
+    // The open window, for a contest manager; none otherwise.
+    TDlgZRCntMng* dialog() const;
+
+    // ---- replies ----
+    void reload();
+    void updInfoOk();
+    void updInfoError(qint32 errcode);
+    void createError(qint32 errcode);
+    void stageError(qint32 errcode);
+    void gameActive();
+    void scoreContestActive(bool open);
+    void grpScrRgsList(const QList<TZrGrpCtRgsInfo>& rgslst);
+    // The pairing table of a level (group: of a group league), or its refusal (errcode not 0).
+    void pairList(bool group, qint32 errcode = 0);
+    void pairOpe(bool group, qint32 errcode = 0);
+    void roster(const QString& levelId, const QList<TKQZRCsmCntUserInfo>& uslst);
+
+    // ---- IKQZRCntMngHost ----
+    TKQZRCntAreaModel& mng_Model() override { return m_model; }
+    bool mng_ScoreContestOpen() const override { return m_scoreOpen; }
+    void mng_Create(bool group, qint32 chstype, const QString& note) override;
+    void mng_UpdInfo(const QString& root, const QString& sub, const QString& allinfo, const QString& stginfo,
+                     const QString& subinfo) override;
+    void mng_Delete(const TKQZRCntMngRules::TDeleteReq& req) override;
+    void mng_StageOpe(bool group, const QString& root, const QString& sub, qint32 opeid) override;
+    void mng_GameActive(const QString& root, const QString& sub, bool start) override;
+    void mng_ScoreContestSwitch(bool start) override;
+    void mng_GrpScrRgsList() override;
+    void mng_PairList(bool group, const QString& root, const QString& sub) override;
+    void mng_PairOpe(bool group, const QString& root, const QString& sub, qint32 opmk, const QString& note,
+                     const QStringList& ids) override;
+    void mng_Roster(const QString& levelId) override;
+    void mng_Results(const QString& levelId) override;
+    QString mng_ErrorText(qint32 errcode) const override;
+    QString mng_GroupName(qint32 grpid) const override;
+    void mng_ShowMessage(const QString& text) override;
+    void mng_Closed() override;
+
+private:
+    bool isContestManager() const;
+
+    TZRMForm& m_form;
+    TKQZRCntAreaModel& m_model;
+    TKQGnrlContestBean& m_bean;
+    bool m_scoreOpen = false;
+};

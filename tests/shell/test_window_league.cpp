@@ -1,0 +1,141 @@
+// The league managers' window in the real main window against the local server: a
+// contest manager opens it with the contest button, creates a league, starts a stage
+// of a level, updates the league's text and deletes the league after saying yes; a
+// user who is not a contest manager gets no such window, and the server refuses his
+// league requests.
+#include "CKQShellFixture.h"
+
+#include "area/CDlgZRCntMng.h"
+#include "contest/CKQZRCntAreaModel.h"
+#include "controls/CDialogSysInfoQuery.h"
+#include "core/CKQGoUserInfo.h"
+#include "kqserver/CKQLocalLeague.h"
+#include "resources/CKQGOLangDic.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+int g_asked = 0;
+int sayYes(TDialogSysInfoQuery*)
+{
+    ++g_asked;
+    return 1;
+}
+} // namespace
+
+class LeagueWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        TKQDlgRpSkinIntface::setBoxRunner(&sayYes);
+        g_asked = 0;
+        TKQLocalServerOptions options;
+        options.gamePort = 0;
+        options.udpPort = 0;
+        options.contestManagers = {QStringLiteral("boss")};
+        local = std::make_unique<TKQLocalServer>(options);
+        local->setLog([](const QString&) {});
+        QString error;
+        ASSERT_TRUE(local->start(&error)) << error.toStdString();
+        createForm();
+    }
+    void TearDown() override { TKQDlgRpSkinIntface::setBoxRunner(nullptr); }
+
+    QToolButton* contestButton() const { return form->findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_7")); }
+    TDlgZRCntMng* dialog() const
+    {
+        return qobject_cast<TDlgZRCntMng*>(form->ZRMDlg_Mnger.get_Dlg(TDlgZRCntMng::DlgTypeId));
+    }
+    std::unique_ptr<TKQLocalServer> local;
+};
+
+TEST_F(LeagueWindowTest, AContestManagerRunsALeague)
+{
+    logInLocal(*local, QStringLiteral("boss"));
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(form->USER_INFO()->ustype_IsZRCntMng());
+    ASSERT_NE(contestButton(), nullptr);
+    QTest::mouseClick(contestButton(), Qt::LeftButton);
+    TDlgZRCntMng* dlg = dialog();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->isVisible(); }, 2000));
+    EXPECT_EQ(dlg->currentPage(), 7) << "each showing starts on the other settings";
+
+    // Create a personal Chinese-chess league.
+    dlg->showPage(0);
+    dlg->RdBtn_Crt_CC->setChecked(true);
+    dlg->Memo_Crt_AllInfo->setPlainText(QStringLiteral("Spring league"));
+    QTest::mouseClick(dlg->SBtn_CrtNewJS, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LstVw_JSList->topLevelItemCount() == 1; }, 5000));
+    EXPECT_TRUE(dlg->SBtn_CrtNewJS->isEnabled());
+    ASSERT_EQ(dlg->LstVw_CntLvList->topLevelItemCount(), TKQLocalLeague::LevelsPerLeague);
+    ASSERT_EQ(local->league()->leagues().size(), 1);
+    EXPECT_EQ(local->league()->leagues()[0].chess, 1);
+    EXPECT_EQ(local->league()->leagues()[0].allinfo, QStringLiteral("Spring league"));
+
+    // Level 21 at stage 1: its one operation starts stage 2.
+    dlg->showPage(2);
+    ASSERT_EQ(dlg->opest_list, QList<qint32>({2}));
+    QTest::mouseClick(dlg->SBtn_Stg_StgOpe, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return local->league()->leagues()[0].levels[0].stage == 2; }, 5000));
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return dlg->LstVw_JSList->isEnabled() && dlg->opest_list == QList<qint32>{0}; }, 5000));
+    const QString leagueId = local->league()->leagues()[0].id;
+    const TKQZRContestInfo* lv =
+        form->ContestLink()->model().ZRCnt_Mng.get_ContestInfo(local->league()->leagues()[0].levels[0].id);
+    ASSERT_NE(lv, nullptr);
+    EXPECT_EQ(lv->zrcnt_nowstage, 2);
+    EXPECT_TRUE(lv->zrcnt_stg_Isactive);
+
+    // Stage 2: the roster of the level can be asked for; no one has registered.
+    dlg->showPage(5);
+    ASSERT_TRUE(dlg->SBtn_Sh_PJSUSList->isEnabled());
+    QTest::mouseClick(dlg->SBtn_Sh_PJSUSList, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dlg->Lbl_PSJSUsList_Note->text() == form->LANG_DIC().ZRCNT_PSOPE_PSJSUSLSTNULL; }, 5000));
+    // No pairings yet: the pairing page has nothing to move or ask for.
+    dlg->showPage(3);
+    EXPECT_EQ(dlg->PsPairs.list->topLevelItemCount(), 0);
+    EXPECT_FALSE(dlg->PsPairs.refresh->isEnabled());
+
+    // Update the league's stage text.
+    dlg->showPage(1);
+    dlg->Memo_IfUp_Stg->setPlainText(QStringLiteral("Registration is open."));
+    QTest::mouseClick(dlg->SBtn_UpdCntInfo, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->SBtn_UpdCntInfo->isEnabled(); }, 5000));
+    EXPECT_EQ(form->ContestLink()->model().ZRCnt_Mng.get_ContestInfo(leagueId)->zrcnt_stginfo,
+              QStringLiteral("Registration is open."));
+
+    // Delete the whole league after saying yes.
+    dlg->showPage(2);
+    QTest::mouseClick(dlg->SBtn_Stg_EndAll, Qt::LeftButton);
+    EXPECT_EQ(g_asked, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->LstVw_JSList->topLevelItemCount() == 0; }, 5000));
+    EXPECT_TRUE(local->league()->leagues().isEmpty());
+    EXPECT_EQ(dlg->Memo_IfUp_All->toPlainText(), form->LANG_DIC().ZRCNT_OPE_NOANYCTTOSEE);
+
+    // Closing frees it through the window's registry.
+    dlg->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dialog() == nullptr; }, 2000));
+}
+
+TEST_F(LeagueWindowTest, AnotherUserHasNoLeagueWindow)
+{
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(form->USER_INFO()->ustype_IsZRCntMng());
+    QTest::mouseClick(contestButton(), Qt::LeftButton);
+    QTest::qWait(50);
+    EXPECT_EQ(dialog(), nullptr);
+    // Sent anyway, the creation is refused by the server and creates nothing.
+    form->ContestLink()->bean().dSnd_JSPSCnt_Create(0, QStringLiteral("mine"));
+    QTest::qWait(200);
+    EXPECT_TRUE(local->league()->leagues().isEmpty());
+}

@@ -1,0 +1,268 @@
+#include "CKQLocalLeague.h"
+
+#include "CKQLocalWire.h"
+#include "protocol/CKQTrsBodyReader.h"
+
+#include <QDate>
+
+using namespace KQWire;
+
+namespace {
+
+// Request operations and their replies.
+constexpr qint32 CreatePs = 3503, CreatePsOk = 3561, CreatePsErr = 4503;
+constexpr qint32 DelPs = 3505, DelPsOk = 3506, DelPsErr = 4505;
+constexpr qint32 StagePs = 3507, StagePsOk = 3508, StagePsErr = 4507;
+constexpr qint32 GamePs = 3509, GamePsOk = 3510, GamePsErr = 4509;
+constexpr qint32 Info = 3511, InfoOk = 3512, InfoErr = 4511;
+constexpr qint32 CreateGrp = 3525, CreateGrpOk = 3566, CreateGrpErr = 4525;
+constexpr qint32 DelGrp = 3527, DelGrpOk = 3528, DelGrpErr = 4527;
+constexpr qint32 StageGrp = 3529, StageGrpOk = 3530, StageGrpErr = 4529;
+constexpr qint32 ScoreSwitch = 3599, ScoreSwitchOk = 3600;
+constexpr qint32 GrpRegs = 3603, GrpRegsOk = 3604;
+constexpr qint32 LevelPsChanged = 3588, LevelGrpChanged = 3590;
+constexpr qint32 PairsPs = 3513, PairsPsOk = 3514, PairsPsErr = 4513;
+constexpr qint32 Roster = 3585, RosterOk = 3586;
+
+} // namespace
+
+TKQLocalLeague::TKQLocalLeague(TSend send, TSendAll sendAll, QStringList managers)
+    : m_send(std::move(send))
+    , m_sendAll(std::move(sendAll))
+    , m_managers(std::move(managers))
+{}
+
+const QList<qint32>& TKQLocalLeague::requests()
+{
+    static const QList<qint32> ops = {CreatePs, DelPs,    StagePs,     GamePs,  Info,    CreateGrp,
+                                      DelGrp,   StageGrp, ScoreSwitch, GrpRegs, PairsPs, Roster};
+    return ops;
+}
+
+QString TKQLocalLeague::typeFlags(const QString& userId, const QString& flags) const
+{
+    if (!isManager(userId))
+        return flags;
+    QString f = flags.leftJustified(6, QLatin1Char('0'));
+    f[5] = QLatin1Char('1');
+    return f;
+}
+
+TKQLocalLeague::TLeague* TKQLocalLeague::league(const QString& id)
+{
+    for (TLeague& l : m_leagues)
+        if (l.id == id)
+            return &l;
+    return nullptr;
+}
+
+TKQLocalLeague::TLevel* TKQLocalLeague::level(TLeague& l, const QString& id)
+{
+    for (TLevel& v : l.levels)
+        if (v.id == id)
+            return &v;
+    return nullptr;
+}
+
+TKQSERObjectPtr TKQLocalLeague::levelWire(const TLeague& l, const TLevel& v)
+{
+    auto w = Q(S(v.id), B(v.active), S(v.allinfo), I(v.usercount), I(v.stage), I(v.round), B(v.stgActive), B(false),
+               B(v.gmActive), Q());
+    if (l.group)
+        w->append(Q());
+    return w;
+}
+
+TKQSERObjectPtr TKQLocalLeague::leagueWire(const TLeague& l)
+{
+    auto levels = Q();
+    for (const TLevel& v : l.levels)
+        levels->append(levelWire(l, v));
+    return Q(S(l.id), S(l.allinfo), S(l.stginfo), B(false), std::move(levels));
+}
+
+bool TKQLocalLeague::applyStage(const TLeague& l, TLevel& v, qint32 opeid)
+{
+    const qint32 last = l.group ? 2 : 4;
+    if (!v.active)
+        return false;
+    switch (opeid) {
+    case 0: // end the running stage
+        if (v.stage < 2 || !v.stgActive)
+            return false;
+        v.stgActive = false;
+        v.gmActive = false;
+        return true;
+    case 1: // continue the ended stage
+        if (v.stage < 2 || v.stgActive)
+            return false;
+        v.stgActive = true;
+        return true;
+    case 2: // start the next stage; after the last the level is over
+        if (v.stage != 1 && (v.stgActive || v.stage > last))
+            return false;
+        v.stage = v.stage == last ? 99 : v.stage + 1;
+        v.stgActive = v.stage < 99;
+        v.active = v.stage < 99;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TKQLocalLeague::handle(const QString& userId, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader body(m.MSG_Body.get());
+    const qint32 op = m.get_Head_Operation();
+    const auto reply = [&](qint32 replyOp, TKQSERObjectPtr v) { m_send(userId, replyOp, v.get()); };
+    const auto refuse = [&](qint32 errOp, qint32 code) { reply(errOp, I(code)); };
+    const QString text0 = body.get<QString>(0).value_or(QString());
+    const QString text1 = body.get<QString>(1).value_or(QString());
+
+    // Anyone may see who plays in a level: no one has registered on this server.
+    if (op == Roster) {
+        // The level id is the body itself.
+        const QString id = TKQTrsBodyReader::as<QString>(m.MSG_Body.get()).value_or(text0);
+        reply(RosterOk, Q(S(id), Q()));
+        return;
+    }
+    // Every other league operation is the contest managers' alone.
+    if (!isManager(userId)) {
+        switch (op) {
+        case CreatePs:
+            return refuse(CreatePsErr, NotManager);
+        case DelPs:
+            return refuse(DelPsErr, NotManager);
+        case StagePs:
+            return refuse(StagePsErr, NotManager);
+        case GamePs:
+            return refuse(GamePsErr, NotManager);
+        case Info:
+            return refuse(InfoErr, NotManager);
+        case CreateGrp:
+            return refuse(CreateGrpErr, NotManager);
+        case DelGrp:
+            return refuse(DelGrpErr, NotManager);
+        case StageGrp:
+            return refuse(StageGrpErr, NotManager);
+        case PairsPs:
+            return refuse(PairsPsErr, NotManager);
+        default:
+            return; // the score switch and the group registrations have no refusal
+        }
+    }
+
+    switch (op) {
+    case CreatePs:
+    case CreateGrp: {
+        const bool group = op == CreateGrp;
+        const qint32 chess = qBound(0, body.get<qint32>(0).value_or(0), 2);
+        TLeague l;
+        l.group = group;
+        l.chess = chess;
+        const int n = m_next++;
+        const QString date = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        l.id = QStringLiteral("1~%1~%2~%3~%4~%5")
+                   .arg(chess)
+                   .arg(group ? 2 : 1)
+                   .arg(QDate::currentDate().year())
+                   .arg(n)
+                   .arg(date);
+        l.allinfo = text1;
+        for (int i = 0; i < LevelsPerLeague; ++i) {
+            TLevel v;
+            v.code = (group ? 41 : 21) + i;
+            v.id = QStringLiteral("2~%1~%2~%3-%4").arg(chess).arg(v.code).arg(date).arg(n);
+            l.levels.append(v);
+        }
+        m_leagues.append(l);
+        const TKQSERObjectPtr w = leagueWire(l);
+        m_sendAll(group ? CreateGrpOk : CreatePsOk, w.get());
+        return;
+    }
+    case DelPs:
+    case DelGrp: {
+        const bool group = op == DelGrp;
+        const qint32 errOp = group ? DelGrpErr : DelPsErr;
+        TLeague* l = league(text0);
+        if (!l || l->group != group)
+            return refuse(errOp, NoLeague);
+        const bool allsub = body.get<bool>(2).value_or(false), whole = body.get<bool>(3).value_or(false);
+        if (whole) {
+            m_leagues.removeIf([&](const TLeague& each) { return each.id == text0; });
+        } else if (allsub) {
+            l->levels.clear();
+        } else {
+            if (!level(*l, text1))
+                return refuse(errOp, NoLeague);
+            l->levels.removeIf([&](const TLevel& v) { return v.id == text1; });
+        }
+        const TKQSERObjectPtr w = Q(S(text0), S(whole || allsub ? QString() : text1), B(allsub), B(whole));
+        m_sendAll(group ? DelGrpOk : DelPsOk, w.get());
+        return;
+    }
+    case StagePs:
+    case StageGrp:
+    case GamePs: {
+        const bool group = op == StageGrp;
+        const qint32 errOp = op == StagePs ? StagePsErr : op == StageGrp ? StageGrpErr : GamePsErr;
+        TLeague* l = league(text0);
+        TLevel* v = l && l->group == group ? level(*l, text1) : nullptr;
+        if (!v)
+            return refuse(errOp, NoLeague);
+        const qint32 opeid = body.get<qint32>(2).value_or(-1);
+        if (op == GamePs) {
+            if (!v->active || !v->stgActive || (v->stage != 3 && v->stage != 4) || (opeid != 0 && opeid != 1) ||
+                v->gmActive == (opeid == 1))
+                return refuse(errOp, NotNow);
+            v->gmActive = opeid == 1;
+        } else if (!applyStage(*l, *v, opeid)) {
+            return refuse(errOp, NotNow);
+        }
+        // The level's new state first, then the answer to the operation.
+        const TKQSERObjectPtr lw = levelWire(*l, *v);
+        m_sendAll(group ? LevelGrpChanged : LevelPsChanged, lw.get());
+        reply(op == StagePs ? StagePsOk : op == StageGrp ? StageGrpOk : GamePsOk, Q(S(text0), S(text1), I(opeid)));
+        return;
+    }
+    case Info: {
+        TLeague* l = league(text0);
+        TLevel* v = l && !text1.isEmpty() ? level(*l, text1) : nullptr;
+        if (!l || (!text1.isEmpty() && !v))
+            return refuse(InfoErr, NoLeague);
+        const QString all = body.get<QString>(2).value_or(QString());
+        const QString stg = body.get<QString>(3).value_or(QString());
+        const QString sub = body.get<QString>(4).value_or(QString());
+        l->allinfo = all;
+        l->stginfo = stg;
+        if (v)
+            v->allinfo = sub;
+        const TKQSERObjectPtr w = Q(S(text0), S(text1), S(all), S(stg), S(sub));
+        m_sendAll(InfoOk, w.get());
+        return;
+    }
+    case ScoreSwitch: {
+        const qint32 ope = roomOf(m.MSG_Body.get()).value_or(0);
+        if (ope != 1 && ope != 2)
+            return;
+        m_scoreOpen = ope == 1;
+        const TKQSERObjectPtr w = B(m_scoreOpen);
+        m_sendAll(ScoreSwitchOk, w.get());
+        return;
+    }
+    case PairsPs: {
+        // Without registered players no level has pairings yet.
+        TLeague* l = league(text0);
+        if (!l || l->group || !level(*l, text1))
+            return refuse(PairsPsErr, NoLeague);
+        reply(PairsPsOk, Q(S(text0), S(text1), Q()));
+        return;
+    }
+    case GrpRegs:
+        // No group has registered for a group score contest on this server.
+        reply(GrpRegsOk, Q());
+        return;
+    default:
+        return;
+    }
+}
