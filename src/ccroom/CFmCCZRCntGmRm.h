@@ -13,7 +13,7 @@
 class TKQTrsSendPort;
 
 // The room's services with the Chinese-chess record and study window.
-class IKQCCZRCntRoomServices : public IKQCntGmRoomServices
+class IKQCCZRCntRoomServices : public virtual IKQCntGmRoomServices
 {
 public:
     // The study window: opened on a record copy at a move; a further move of it.

@@ -13,7 +13,7 @@
 class TKQTrsSendPort;
 
 // The room's services with the chess record and study window.
-class IKQICZRCntRoomServices : public IKQCntGmRoomServices
+class IKQICZRCntRoomServices : public virtual IKQCntGmRoomServices
 {
 public:
     // The study window: opened on a record copy at a move; a further move of it.

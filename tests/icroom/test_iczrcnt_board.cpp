@@ -3,6 +3,7 @@
 // received moves the rules refuse, own moves by clicks with a promotion, and the study
 // copy.
 #include "icroom/CKQICZRCntGmMng.h"
+#include "test_icboard_support.h"
 #include "test_iczrcnt_support.h"
 
 #include <gtest/gtest.h>

@@ -14,6 +14,7 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQTestLang.h"
+#include "test_icboard_support.h"
 #include "test_iczrcnt_support.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,8 @@
 #pragma once
 // What the chess contest tests share: a game of legal pawn moves (no capture, no
-// repetition) from the start position, in board coordinates.
-#include "test_icboard_support.h"
+// repetition) from the start position, in board coordinates (x file a..h, y from the
+// eighth rank).
+#include "chess/CKQICLogicDef.h"
 
 #include <QList>
 
@@ -9,16 +10,16 @@ inline const QList<KQIC_MOVPOS>& icQuietGame()
 {
     static const QList<KQIC_MOVPOS> moves = [] {
         QList<KQIC_MOVPOS> out;
-        for (const char* f : {"a", "b", "c", "d", "e", "f", "g", "h"}) {
-            const QByteArray w2 = QByteArray(f) + "2", w3 = QByteArray(f) + "3";
-            const QByteArray b7 = QByteArray(f) + "7", b6 = QByteArray(f) + "6";
-            out << icMove(w2.constData(), w3.constData()) << icMove(b7.constData(), b6.constData());
-        }
-        for (const char* f : {"a", "b", "c", "d"}) {
-            const QByteArray w3 = QByteArray(f) + "3", w4 = QByteArray(f) + "4";
-            const QByteArray b6 = QByteArray(f) + "6", b5 = QByteArray(f) + "5";
-            out << icMove(w3.constData(), w4.constData()) << icMove(b6.constData(), b5.constData());
-        }
+        auto mv = [](int x, int y1, int y2) {
+            KQIC_MOVPOS m;
+            m.src_pos = QPoint(x, y1);
+            m.dst_pos = QPoint(x, y2);
+            return m;
+        };
+        for (int f = 0; f < 8; ++f)
+            out << mv(f, 6, 5) << mv(f, 1, 2); // a pawn of each side one square on
+        for (int f = 0; f < 4; ++f)
+            out << mv(f, 5, 4) << mv(f, 2, 3); // and the queen's side once more
         return out;
     }();
     return moves;

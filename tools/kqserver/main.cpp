@@ -75,7 +75,7 @@ int main(int argc, char** argv)
              "Run one contest game (see --contest-game) between the first two of these comma-separated accounts, the "
              "others watching, once all of them are logged in."),
          QStringLiteral("ids")},
-        {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go or cchess."),
+        {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go, cchess or ichess."),
          QStringLiteral("go|cchess"), QStringLiteral("go")},
         {QStringLiteral("regame"),
          QStringLiteral("What the players of a finished game are offered: another game with the colours "
@@ -136,8 +136,10 @@ int main(int argc, char** argv)
     }
     if (const QString g = p.value(QStringLiteral("contest-game")); g == QLatin1String("cchess")) {
         opt.contestGame = 1;
+    } else if (g == QLatin1String("ichess")) {
+        opt.contestGame = 2;
     } else if (g != QLatin1String("go")) {
-        QTextStream(stderr) << "kqserver: --contest-game takes go or cchess\n";
+        QTextStream(stderr) << "kqserver: --contest-game takes go, cchess or ichess\n";
         return 2;
     }
     if (!TKQLocalReGames::parseTerms(p.value(QStringLiteral("regame")), &opt.reGame)) {
