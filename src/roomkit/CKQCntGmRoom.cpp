@@ -281,7 +281,7 @@ void TKQCntGmRoom::build_Form()
 
     auto* right = new QWidget(split);
     right->setObjectName(QStringLiteral("Pnl_RgtBase"));
-    right->setMinimumWidth(240);
+    right->setMinimumWidth(270); // the three buttons under the chat line keep their captions
     right->setMaximumWidth(320);
     auto* rightV = new QVBoxLayout(right);
     rightV->setContentsMargins(2, 2, 2, 2);
