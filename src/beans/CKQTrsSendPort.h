@@ -5,6 +5,7 @@
 #include "protocol/CKQTrsIds.h"
 
 #include <QStringList>
+#include <functional>
 
 class TKQTrsSendPort
 {
@@ -24,3 +25,13 @@ public:
 private:
     const TKQGONETTransActionRoot& m_root;
 };
+
+// The port as a send function for those that take one (the contest rooms of the room
+// kit); nothing is sent without a port.
+inline std::function<void(KQTrs, const QStringList&)> KQSendThrough(TKQTrsSendPort* port)
+{
+    return [port](KQTrs trsID, const QStringList& parameters) {
+        if (port)
+            port->do_SendTrs(trsID, parameters);
+    };
+}

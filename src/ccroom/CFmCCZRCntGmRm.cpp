@@ -2,1106 +2,133 @@
 
 #include "beans/CKQTrsSendPort.h"
 #include "cchess/CKQCCDefine.h"
-#include "controls/CKQGoDrawUtil.h"
-#include "controls/CKQImgGdiBitBtn.h"
-#include "controls/CKQTimeShow.h"
-#include "controls/CKQWebPane.h"
-#include "core/CKQColor.h"
-#include "core/CKQGoLogicDef.h"
-#include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
-#include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGoResourceMIX.h"
-#include "roomkit/CKQCtGmFullScr.h"
-#include "roomkit/CKQRoomChatRight.h"
 #include "roomkit/CKQRoomHost.h"
-#include "roomkit/CKQWebBSUtil.h"
-#include "roomkit/CKQZRCntGuessFst.h"
 
-#include <QCursor>
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QPlainTextEdit>
-#include <QSplitter>
 #include <QTimer>
-#include <QTreeWidget>
-#include <QVBoxLayout>
 
 namespace {
-const QString kSeparator = QStringLiteral("=========");
-const TKQGOLangDic& emptyLang()
-{
-    static const TKQGOLangDic d{QString()};
-    return d;
-}
+const TKQCntGmKind kChineseChess{TKQGoFrameInterface::ChessChinese,
+                                 "Image_RedFace",
+                                 "Label_RedName",
+                                 "SpTm_Rd_AllTm",
+                                 "SpTm_Rd_StpTm",
+                                 "Label_RedSecTime",
+                                 "Image_BKFace",
+                                 "Label_BlackName",
+                                 "SpTm_Bk_AllTm",
+                                 "SpTm_BK_StpTm",
+                                 "Label_BKSecTime",
+                                 &TKQGoResourceMIX::StoneIconList_CC,
+                                 &TKQGoUserInfo::us_cchs_level,
+                                 &TKQGoUserInfo::usScore_CC,
+                                 &TKQGoUserInfo::us_cchs_wins,
+                                 &TKQGoUserInfo::us_cchs_fails,
+                                 &TKQGoUserInfo::getUserCCHSLevelString};
 QString n(qint32 v)
 {
     return QString::number(v);
 }
-// The font made larger by delta points (fonts given in pixels grow by as many pixels).
-QFont grown(QFont f, int delta, bool bold)
-{
-    if (f.pointSizeF() > 0)
-        f.setPointSizeF(f.pointSizeF() + delta);
-    else if (f.pixelSize() > 0)
-        f.setPixelSize(f.pixelSize() + delta);
-    f.setBold(bold);
-    return f;
-}
 } // namespace
 
 TFmCCZRCntGmRm::TFmCCZRCntGmRm(qint32 roomid, TKQTrsSendPort* port, IKQCCZRCntRoomServices* services, QWidget* parent)
-    : TKQGoFrameInterface(roomid, parent)
-    , m_port(port)
-    , m_services(services)
+    : TKQCntGmRoom(kChineseChess, roomid, KQSendThrough(port), services, parent)
+    , m_ccServices(services)
 {
     setObjectName(QStringLiteral("FmCCZRCntGmRm"));
-    Q_ASSERT(m_services);
-    guessAsk = [this](bool flag) {
-        if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
-            return dlg->show_GuessFstDlg(ChessChinese, flag);
-        TDlgZRCntGuessFst dlg(lang(), host() ? host()->RES_MIX() : nullptr);
-        dlg.set_GusSelSkin(ChessChinese, flag);
-        if (host())
-            host()->showDlg_InCenter(&dlg);
-        dlg.exec();
-        return dlg.guess_idx == 1 ? 1 : 0;
-    };
-    askYes = [this](const QString& title, const QString& text) {
-        if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
-            return dlg->showModelDlg_InCenter(title, text);
-        return host() ? host()->Show_KQFMsgDlg_UsSure(text, 20) : 0;
-    };
-    build_Form();
-    ini_SkinAndTexts();
-    setSkin_IsLkOn(true);
-    set_ToolBtnByStatus();
-    BetInfo_NormChg(3, 3, QStringLiteral("0"), QStringLiteral("0"));
-    set_RoomNum(roomid);
+    Mng_CntGm = std::make_unique<TKQCCZRCntGmMng>(Pnl_GmBoardBase, host() ? host()->RES_MIX() : nullptr);
+    Mng_CntGm->onSelfMove = [this](const QPoint& s, const QPoint& d, qint32 r) { dts_SndGoStone(s, d, r); };
+    set_Board(Mng_CntGm.get());
 }
 
 TFmCCZRCntGmRm::~TFmCCZRCntGmRm() = default;
 
-bool TFmCCZRCntGmRm::eventFilter(QObject* o, QEvent* e)
-{
-    if (o == Pnl_GmBoardBase && e->type() == QEvent::Resize && Mng_CntGm)
-        set_BdSmBtnPos(false);
-    return TKQGoFrameInterface::eventFilter(o, e);
-}
-
-TKQRoomHost* TFmCCZRCntGmRm::host() const
-{
-    return KQRoomHost();
-}
-
-const TKQGOLangDic& TFmCCZRCntGmRm::lang() const
-{
-    return host() ? host()->LANG_DIC() : emptyLang();
-}
-
-QString TFmCCZRCntGmRm::ownId() const
-{
-    return host() ? host()->get_OwnUserId() : QString();
-}
-
-// ---- the form -------------------------------------------------------------------------
-
-void TFmCCZRCntGmRm::build_Form()
-{
-    auto btn = [](QWidget* parent, const char* name) {
-        auto* b = new TKQImgGdiBitBtn(parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setMinimumSize(72, 28);
-        return b;
-    };
-    auto label = [](QWidget* parent, const char* name) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setTextFormat(Qt::PlainText); // players' names, bets and contest texts
-        return l;
-    };
-    auto timeShow = [](QWidget* parent, const char* name, int w = 110) {
-        auto* t = new TKQTimeShow(parent);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setMinimumSize(w, 30);
-        return t;
-    };
-
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    auto* outer = new QHBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(split);
-
-    auto* left = new QWidget(split);
-    left->setObjectName(QStringLiteral("Pnl_Lft_TopBase"));
-    auto* leftV = new QVBoxLayout(left);
-    leftV->setContentsMargins(2, 2, 2, 2);
-    leftV->setSpacing(2);
-    auto* upper = new QHBoxLayout;
-    leftV->addLayout(upper, 1);
-
-    auto* column = new QWidget(left);
-    column->setObjectName(QStringLiteral("Panel_GMUsBase"));
-    column->setFixedWidth(160);
-    auto* colV = new QVBoxLayout(column);
-    colV->setContentsMargins(2, 2, 2, 2);
-    auto playerPanel = [&](const char* name, const char* stoneName, const char* faceName, QLabel*& face, const char* nm,
-                           QLabel*& nameL, const char* all, TKQTimeShow*& allT, const char* stp, TKQTimeShow*& stpT,
-                           const char* sec, QLabel*& secL, const char* secCap) {
-        auto* p = new QWidget(column);
-        p->setObjectName(QString::fromLatin1(name));
-        p->setStyleSheet(QStringLiteral("#%1 { background: #f4ecd8; border: 1px solid #b8a070; border-radius: 4px; }")
-                             .arg(QString::fromLatin1(name)));
-        auto* v = new QVBoxLayout(p);
-        auto* head = new QHBoxLayout;
-        auto* stone = label(p, stoneName);
-        stone->setFixedSize(24, 24);
-        face = label(p, faceName);
-        face->setFixedSize(40, 40);
-        nameL = label(p, nm);
-        nameL->setWordWrap(true);
-        head->addWidget(stone);
-        head->addWidget(face);
-        head->addStretch(1);
-        v->addLayout(head);
-        v->addWidget(nameL);
-        allT = timeShow(p, all);
-        stpT = timeShow(p, stp, 80);
-        v->addWidget(allT);
-        v->addWidget(stpT);
-        auto* row = new QHBoxLayout;
-        row->addWidget(label(p, secCap));
-        secL = label(p, sec);
-        row->addWidget(secL, 1);
-        v->addLayout(row);
-        return p;
-    };
-    colV->addWidget(playerPanel("Panel_SctUser", "ImgStone_S", "Image_BKFace", Image_BKFace, "Label_BlackName",
-                                Label_BlackName, "SpTm_Bk_AllTm", SpTm_Bk_AllTm, "SpTm_BK_StpTm", SpTm_BK_StpTm,
-                                "Label_BKSecTime", Label_BKSecTime, "Label_GmSecCap2"));
-    colV->addStretch(1);
-    auto* info = new QWidget(column);
-    info->setObjectName(QStringLiteral("Panel_GmInfo"));
-    auto* infoV = new QVBoxLayout(info);
-    Label_LmtmInfo = label(info, "Label_LmtmInfo");
-    Label_StpTmInfo = label(info, "Label_StpTmInfo");
-    Label_SctTmInfo = label(info, "Label_SctTmInfo");
-    for (QLabel* l : {Label_LmtmInfo, Label_StpTmInfo, Label_SctTmInfo}) {
-        l->setWordWrap(true);
-        infoV->addWidget(l);
-    }
-    SpTm_DisCnt = timeShow(info, "SpTm_DisCnt");
-    infoV->addWidget(SpTm_DisCnt);
-    colV->addWidget(info);
-    Pnl_SelfSnd = new QWidget(column);
-    Pnl_SelfSnd->setObjectName(QStringLiteral("Pnl_SelfSnd"));
-    auto* sndV = new QVBoxLayout(Pnl_SelfSnd);
-    ShpLabel_SfSndPmt = label(Pnl_SelfSnd, "ShpLabel_SfSndPmt");
-    ShpLabel_SfSndPmt->setAlignment(Qt::AlignCenter);
-    ShpLabel_SfSndPmt->setText(QStringLiteral("05 : 00"));
-    sndV->addWidget(ShpLabel_SfSndPmt);
-    colV->addWidget(Pnl_SelfSnd);
-    colV->addStretch(1);
-    colV->addWidget(playerPanel("Panel_FstUser", "ImgStone_F", "Image_RedFace", Image_RedFace, "Label_RedName",
-                                Label_RedName, "SpTm_Rd_AllTm", SpTm_Rd_AllTm, "SpTm_Rd_StpTm", SpTm_Rd_StpTm,
-                                "Label_RedSecTime", Label_RedSecTime, "Label_GmSecCap1"));
-    upper->addWidget(column);
-
-    Pnl_GmBoardBase = new QWidget(left);
-    Pnl_GmBoardBase->setObjectName(QStringLiteral("Pnl_GmBoardBase"));
-    Pnl_GmBoardBase->setMinimumSize(280, 320);
-    // The board follows its panel's size.
-    Pnl_GmBoardBase->installEventFilter(this);
-    upper->addWidget(Pnl_GmBoardBase, 1);
-    Pnl_GmReady = new QWidget(Pnl_GmBoardBase);
-    Pnl_GmReady->setObjectName(QStringLiteral("Pnl_GmReady"));
-    Pnl_GmReady->setStyleSheet(
-        QStringLiteral("#Pnl_GmReady { background: #fff8e0; border: 2px solid #8b5a2b; border-radius: 6px; }"));
-    Pnl_GmReady->resize(320, 110);
-    auto* rdyV = new QVBoxLayout(Pnl_GmReady);
-    Lbl_RdyGm = label(Pnl_GmReady, "Lbl_RdyGm");
-    Lbl_RdyGm->setAlignment(Qt::AlignCenter);
-    Lbl_RdyGm->setWordWrap(true);
-    STmShow_GmReady = timeShow(Pnl_GmReady, "STmShow_GmReady");
-    rdyV->addWidget(Lbl_RdyGm);
-    rdyV->addWidget(STmShow_GmReady, 0, Qt::AlignHCenter);
-    Pnl_GmReady->hide();
-    for (auto [b, name] : {std::pair{&Btn_ShowCodP, "Btn_ShowCodP"},
-                           {&Btn_ShowTools, "Btn_ShowTools"},
-                           {&Btn_FullScreenP, "Btn_FullScreenP"},
-                           {&Btn_TrsBoard, "Btn_TrsBoard"}}) {
-        *b = btn(Pnl_GmBoardBase, name);
-        (*b)->setMinimumSize(20, 20);
-        (*b)->resize(20, 20);
-    }
-
-    Pnl_Lft_BtmBase = new QWidget(left);
-    Pnl_Lft_BtmBase->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
-    Pnl_Lft_BtmBase->setFixedHeight(38);
-    auto* bottomH = new QHBoxLayout(Pnl_Lft_BtmBase);
-    bottomH->setContentsMargins(0, 2, 0, 2);
-    Pnl_Lft_BtmTlGm = new QWidget(Pnl_Lft_BtmBase);
-    Pnl_Lft_BtmTlGm->setObjectName(QStringLiteral("Pnl_Lft_BtmTlGm"));
-    auto* gmH = new QHBoxLayout(Pnl_Lft_BtmTlGm);
-    gmH->setContentsMargins(0, 0, 0, 0);
-    Btn_ToStdOff = btn(Pnl_Lft_BtmTlGm, "Btn_ToStdOff");
-    Btn_ToLoss = btn(Pnl_Lft_BtmTlGm, "Btn_ToLoss");
-    gmH->addWidget(Btn_ToStdOff);
-    gmH->addWidget(Btn_ToLoss);
-    Pnl_Lft_BtmTlLkOn = new QWidget(Pnl_Lft_BtmBase);
-    Pnl_Lft_BtmTlLkOn->setObjectName(QStringLiteral("Pnl_Lft_BtmTlLkOn"));
-    auto* lkH = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
-    lkH->setContentsMargins(0, 0, 0, 0);
-    for (auto [b, name, cap] : {std::tuple{&Btn_goStart, "Btn_goStart", "|<"},
-                                {&Btn_goPres5, "Btn_goPres5", "<<"},
-                                {&Btn_goPres, "Btn_goPres", "<"},
-                                {&Btn_goNext, "Btn_goNext", ">"},
-                                {&Btn_goNext5, "Btn_goNext5", ">>"},
-                                {&Btn_goEnd, "Btn_goEnd", ">|"}}) {
-        *b = btn(Pnl_Lft_BtmTlLkOn, name);
-        (*b)->set_Caption(QString::fromLatin1(cap));
-        (*b)->setMinimumSize(40, 28);
-        lkH->addWidget(*b);
-    }
-    bottomH->addStretch(1);
-    bottomH->addWidget(Pnl_Lft_BtmTlGm);
-    bottomH->addWidget(Pnl_Lft_BtmTlLkOn);
-    bottomH->addStretch(1);
-    leftV->addWidget(Pnl_Lft_BtmBase);
-
-    auto* right = new QWidget(split);
-    right->setObjectName(QStringLiteral("Pnl_RgtBase"));
-    right->setMinimumWidth(240);
-    right->setMaximumWidth(320);
-    auto* rightV = new QVBoxLayout(right);
-    rightV->setContentsMargins(2, 2, 2, 2);
-    Memo_GmInfo = new QPlainTextEdit(right);
-    Memo_GmInfo->setObjectName(QStringLiteral("Memo_GmInfo"));
-    Memo_GmInfo->setReadOnly(true);
-    rightV->addWidget(Memo_GmInfo, 3);
-    Panel_Bet = new QWidget(right);
-    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
-    auto* betH = new QHBoxLayout(Panel_Bet);
-    betH->setContentsMargins(0, 0, 0, 0);
-    Label_FstBet = label(Panel_Bet, "Label_FstBet");
-    Label_SctBet = label(Panel_Bet, "Label_SctBet");
-    Btn_ToBet = btn(Panel_Bet, "Btn_ToBet");
-    Btn_BetInfo = btn(Panel_Bet, "Btn_BetInfo");
-    Btn_Cheer = btn(Panel_Bet, "Btn_Cheer");
-    for (TKQImgGdiBitBtn* b : {Btn_ToBet, Btn_BetInfo, Btn_Cheer})
-        b->setMinimumSize(28, 24);
-    betH->addWidget(Label_FstBet);
-    betH->addWidget(Label_SctBet);
-    betH->addStretch(1);
-    betH->addWidget(Btn_ToBet);
-    betH->addWidget(Btn_BetInfo);
-    betH->addWidget(Btn_Cheer);
-    rightV->addWidget(Panel_Bet);
-    auto* lkOnBase = new QWidget(right);
-    lkOnBase->setObjectName(QStringLiteral("Pnl_Rgt_LkOnBase"));
-    auto* lkOnV = new QVBoxLayout(lkOnBase);
-    lkOnV->setContentsMargins(0, 0, 0, 0);
-    LstVw_UsList = new QTreeWidget(lkOnBase);
-    LstVw_UsList->setObjectName(QStringLiteral("LstVw_UsList"));
-    LstVw_UsList->setRootIsDecorated(false);
-    LstVw_UsList->setColumnCount(4);
-    lkOnV->addWidget(LstVw_UsList, 2);
-    const auto chatPane = [this, lkOnBase](const char* name, TKQWebBSUtil*& util) {
-        auto* pane = new TKQWebPane(lkOnBase);
-        pane->setObjectName(QLatin1String(name));
-        util = new TKQWebBSUtil(this, pane);
-        util->add_UserHook([this](const QString& usid) { show_UserMenu(usid, QCursor::pos()); });
-        util->add_DgmHook([this](const QString& dgmid) { show_ScmDgmStudy(dgmid); });
-        util->add_CmimHookToHost();
-        return pane;
-    };
-    Wbw_GmChat = chatPane("Wbw_GmChat", WBSUtil_GmUser);
-    Wbw_LkOnChat = chatPane("Wbw_LkOnChat", WBSUtil_Chat);
-    lkOnV->addWidget(Wbw_GmChat, 3);
-    lkOnV->addWidget(Wbw_LkOnChat, 3);
-    rightV->addWidget(lkOnBase, 5);
-    auto* tools = new QWidget(right);
-    tools->setObjectName(QStringLiteral("Panel_RgtBtmToolBase"));
-    auto* toolsV = new QVBoxLayout(tools);
-    toolsV->setContentsMargins(0, 0, 0, 0);
-    Edit_Chat = new QLineEdit(tools);
-    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
-    toolsV->addWidget(Edit_Chat);
-    auto* toolsH = new QHBoxLayout;
-    Btn_RStudy = btn(tools, "Btn_RStudy");
-    Btn_RMenu = btn(tools, "Btn_RMenu");
-    Btn_RExtRoom = btn(tools, "Btn_RExtRoom");
-    for (TKQImgGdiBitBtn* b : {Btn_RStudy, Btn_RMenu, Btn_RExtRoom})
-        b->setMinimumWidth(76);
-    toolsH->addWidget(Btn_RStudy);
-    toolsH->addWidget(Btn_RMenu);
-    toolsH->addStretch(1);
-    toolsH->addWidget(Btn_RExtRoom);
-    toolsV->addLayout(toolsH);
-    rightV->addWidget(tools);
-    split->setStretchFactor(0, 3);
-    split->setStretchFactor(1, 1);
-
-    R_UsOptMenu = new QMenu(this);
-    R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
-
-    auto timer = [this](const char* name, int ms, void (TFmCCZRCntGmRm::*slot)()) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setInterval(ms);
-        connect(t, &QTimer::timeout, this, slot);
-        return t;
-    };
-    Timer_Cal = timer("Timer_Cal", 1000, &TFmCCZRCntGmRm::Timer_CalTimer);
-    Timer_HeatBeat = timer("Timer_HeatBeat", 30000, &TFmCCZRCntGmRm::Timer_HeatBeatTimer);
-    Timer_DisCt = timer("Timer_DisCt", 1000, &TFmCCZRCntGmRm::Timer_DisCtTimer);
-    Timer_GmReady = timer("Timer_GmReady", 1000, &TFmCCZRCntGmRm::Timer_GmReadyTimer);
-
-    Mng_CntGm = std::make_unique<TKQCCZRCntGmMng>(Pnl_GmBoardBase, host() ? host()->RES_MIX() : nullptr);
-    Mng_CntGm->onSelfMove = [this](const QPoint& s, const QPoint& d, qint32 r) { dts_SndGoStone(s, d, r); };
-
-    connect(Btn_ToLoss, &QAbstractButton::clicked, this, &TFmCCZRCntGmRm::dts_SfGmOver_Snd);
-    connect(Btn_ToStdOff, &QAbstractButton::clicked, this, &TFmCCZRCntGmRm::dts_SndStdOff);
-    connect(Btn_RExtRoom, &QAbstractButton::clicked, this, &TFmCCZRCntGmRm::to_CloseRoom);
-    connect(Btn_RStudy, &QAbstractButton::clicked, this, &TFmCCZRCntGmRm::crt_StudyWindow);
-    connect(Btn_BetInfo, &QAbstractButton::clicked, this, [this] {
-        Btn_BetInfo->setEnabled(false);
-        if (m_port)
-            m_port->do_SendTrs(KQTrs::TSAct_RmBetClrInfo, {n(get_RoomNum())});
-    });
-    connect(Btn_ToBet, &QAbstractButton::clicked, this, [this] {
-        if (!is_selfcanbet || IsGmUsDsNet_Fst || IsGmUsDsNet_Sct || !can_CntinBet()) {
-            Btn_ToBet->setEnabled(false);
-            show_Message(lang().BET_OVSTCTSERR);
-            return;
-        }
-        m_services->show_ToBetDlg(get_RoomNum(), zrrmbet_mny, redUser().user_nickname, blackUser().user_nickname);
-    });
-    connect(Btn_ShowCodP, &QAbstractButton::clicked, this, [this] { Mng_CntGm->to_PaintBoardCod(); });
-    connect(Btn_TrsBoard, &QAbstractButton::clicked, this, [this] { Mng_CntGm->to_TrsBoard(); });
-    connect(Btn_FullScreenP, &QAbstractButton::clicked, this, [this] {
-        // Inside the full-screen window the button does nothing.
-        if (!m_services->fullScreen_Dlg(get_RoomNum()))
-            m_services->opt_FullScreen();
-    });
-    connect(Btn_ShowTools, &QAbstractButton::clicked, this, [this] {
-        Pnl_Lft_BtmBase->setVisible(Pnl_Lft_BtmBase->isHidden());
-        Btn_ShowTools->setToolTip(Pnl_Lft_BtmBase->isHidden() ? lang().HINT_SHOWTOOLBAR : lang().HINT_HIDETOOLBAR);
-    });
-    connect(Btn_goStart, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Start(); });
-    connect(Btn_goPres5, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Pres5(); });
-    connect(Btn_goPres, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Pres(); });
-    connect(Btn_goNext, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Next(); });
-    connect(Btn_goNext5, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_Next5(); });
-    connect(Btn_goEnd, &QAbstractButton::clicked, this, [this] { Mng_CntGm->go_End(); });
-    connect(Edit_Chat, &QLineEdit::returnPressed, this, &TFmCCZRCntGmRm::send_ChatMsg);
-    LstVw_UsList->header()->setSectionsClickable(true);
-    connect(LstVw_UsList->header(), &QHeaderView::sectionClicked, this, &TFmCCZRCntGmRm::LstVw_UsListColumnClick);
-    LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (QTreeWidgetItem* it = LstVw_UsList->itemAt(at); it && it->isSelected())
-            show_UserMenu(it->data(0, Qt::UserRole).toString(), LstVw_UsList->viewport()->mapToGlobal(at));
-    });
-    connect(Btn_RMenu, &QAbstractButton::clicked, this, [this] {
-        R_UsOptMenu->clear();
-        qDeleteAll(R_UsOptMenu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
-        const TKQGOLangDic& d = lang();
-        if (is_SelfMng()) {
-            if (!KQCCCntRules::judgeShown(true, Mng_CntGm->Mng_Mode))
-                return;
-            QMenu* j = R_UsOptMenu->addMenu(d.MENU_MNGOPCP);
-            j->setObjectName(QStringLiteral("Menu_MngJdgGmRes"));
-            j->addAction(d.MENU_JDGRDWIN, this, [this] { do_MngJudge(1); })->setObjectName("Menu_MngJdgFstWin");
-            j->addAction(d.MENU_JDGBKWIN, this, [this] { do_MngJudge(2); })->setObjectName("Menu_MngJdgFstLoss");
-            j->addAction(d.MENU_JDGHE, this, [this] { do_MngJudge(3); })->setObjectName("Menu_MngJdgHe");
-        } else {
-            QMenu* c = R_UsOptMenu->addMenu(d.MENU_CALLPTMNG);
-            c->setObjectName(QStringLiteral("Menu_CallMng"));
-            c->addAction(d.MENU_CMNG_GMROGUE, this, [this] { do_CallMng(1); })->setObjectName("Menu_GmRogue");
-            c->addAction(d.MENU_CMNG_RMIMPOLITE, this, [this] { do_CallMng(2); })->setObjectName("Menu_RmImpolite");
-        }
-        R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
-    });
-}
-
-void TFmCCZRCntGmRm::ini_SkinAndTexts()
-{
-    const TKQGOLangDic& d = lang();
-    const QFont f = font();
-    const QFont big = grown(f, 2, true);
-    const std::pair<TKQImgGdiBitBtn*, QString> caps[] = {{Btn_RExtRoom, d.CAP_EXITROOM},
-                                                         {Btn_RMenu, d.CAP_MENU},
-                                                         {Btn_RStudy, d.CAP_STUDYGO},
-                                                         {Btn_ToLoss, d.CAP_TOLOSS},
-                                                         {Btn_ToStdOff, d.CAP_STANDOFF}};
-    for (const auto& [b, cap] : caps) {
-        b->set_Caption(cap);
-        if (b == Btn_ToLoss || b == Btn_RExtRoom)
-            TKQGoDrawUtil::set_GdiBtnSkin_LightB(b, f, false);
-        else
-            TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
-    }
-    for (TKQImgGdiBitBtn* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
-        TKQGoDrawUtil::set_GdiBtnSkin_SmBtnA(b, f, false);
-    const std::pair<TKQImgGdiBitBtn*, QString> hints[] = {{Btn_goStart, d.HINT_GOSTART},  {Btn_goPres5, d.HINT_GOPRES5},
-                                                          {Btn_goPres, d.HINT_GOPRES},    {Btn_goNext, d.HINT_GONEXT},
-                                                          {Btn_goNext5, d.HINT_GONEXT5},  {Btn_goEnd, d.HINT_GOEND},
-                                                          {Btn_ShowCodP, d.HINT_BOARDCOD}};
-    for (const auto& [b, hint] : hints)
-        b->setToolTip(hint);
-    for (TKQImgGdiBitBtn* b : {Btn_ShowCodP, Btn_ShowTools, Btn_FullScreenP, Btn_TrsBoard})
-        TKQGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, f, false);
-    Btn_ShowTools->setToolTip(d.HINT_HIDETOOLBAR);
-    Btn_FullScreenP->setToolTip(d.CAP_FULLSCREEN);
-    if (TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr) {
-        const std::pair<TKQImgGdiBitBtn*, int> pics[] = {
-            {Btn_TrsBoard, 0}, {Btn_ShowTools, 1}, {Btn_ShowCodP, 2}, {Btn_FullScreenP, 3}};
-        for (const auto& [b, i] : pics)
-            if (i < res->NormToolsBtnList.size()) {
-                b->set_S_ShowPic(res->NormToolsBtnList.at(i));
-                if (i < res->NormToolsBtnAList.size())
-                    b->set_S_DisableShowPic(res->NormToolsBtnAList.at(i));
-            }
-        TKQImgGdiBitBtn* nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
-        for (int i = 0; i < 6 && i < res->DirectBtnList.size(); ++i) {
-            nav[i]->set_Caption(QString());
-            nav[i]->set_S_ShowPic(res->DirectBtnList.at(i));
-            if (i < res->DirectBtnAList.size())
-                nav[i]->set_S_DisableShowPic(res->DirectBtnAList.at(i));
-        }
-        if (res->StoneIconList_CC.size() > 1) {
-            const auto icon = [&](int i) {
-                return QPixmap::fromImage(res->StoneIconList_CC.at(i))
-                    .scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            };
-            findChild<QLabel*>(QStringLiteral("ImgStone_F"))->setPixmap(icon(0));
-            findChild<QLabel*>(QStringLiteral("ImgStone_S"))->setPixmap(icon(1));
-        }
-        if (const QImage face = res->get_UsFace(); !face.isNull())
-            for (QLabel* l : {Image_RedFace, Image_BKFace})
-                l->setPixmap(QPixmap::fromImage(face).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    }
-    for (TKQImgGdiBitBtn* b : {Btn_ToBet, Btn_BetInfo, Btn_Cheer})
-        TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
-    Btn_ToBet->set_Caption(QStringLiteral("$"));
-    Btn_BetInfo->set_Caption(QStringLiteral("i"));
-    Btn_Cheer->set_Caption(QStringLiteral("+"));
-    Btn_Cheer->setEnabled(false);
-    LstVw_UsList->setHeaderLabels({d.USER_ROOMUSER, d.ZRCNT_LVCLM_SCORE, d.USER_WINCT, d.USER_FAILCT});
-    LstVw_UsList->setColumnWidth(0, 120);
-    LstVw_UsList->setColumnWidth(1, 60);
-    LstVw_UsList->setColumnWidth(2, 35);
-    LstVw_UsList->setColumnWidth(3, 35);
-    Lbl_RdyGm->setFont(big);
-    Lbl_RdyGm->setText(d.ZRGM_GMPYVSRDY);
-    ShpLabel_SfSndPmt->setFont(grown(big, 8, true));
-    Pnl_SelfSnd->hide();
-    for (QLabel* l : {Label_RedName, Label_BlackName}) {
-        l->setFont(big);
-        l->setMinimumHeight(QFontMetrics(big).height() + 4);
-    }
-    for (const char* cap : {"Label_GmSecCap1", "Label_GmSecCap2"})
-        findChild<QLabel*>(QLatin1String(cap))->setText(d.CAP_REMSECONDS + QStringLiteral(" :"));
-    for (TKQTimeShow* t : {SpTm_Rd_AllTm, SpTm_Bk_AllTm})
-        t->set_S_TimeSize(3);
-    for (TKQTimeShow* t : {SpTm_Rd_StpTm, SpTm_BK_StpTm})
-        t->set_S_TimeSize(2);
-    SpTm_DisCnt->set_S_TimeSize(2);
-    STmShow_GmReady->set_S_TimeSize(1);
-    SpTm_DisCnt->hide();
-    Memo_GmInfo->clear();
-}
-
-void TFmCCZRCntGmRm::set_BdSmBtnPos(bool show)
-{
-    const QList<QWidget*> small{Btn_ShowCodP, Btn_ShowTools, Btn_FullScreenP, Btn_TrsBoard};
-    if (show)
-        for (QWidget* b : small)
-            b->show();
-    const int w = Pnl_GmBoardBase->width(), h = Pnl_GmBoardBase->height();
-    Btn_FullScreenP->move(qMax(0, w - 22), 3);
-    Btn_TrsBoard->move(qMax(0, w - 22), 28);
-    Btn_ShowTools->move(qMax(0, w - 22), qMax(0, h - 22));
-    Btn_ShowCodP->move(qMax(0, w - 22), qMax(0, h - 47));
-    for (QWidget* b : small)
-        b->raise();
-    if (Pnl_GmReady->isVisible())
-        Pnl_GmReady->move((w - Pnl_GmReady->width()) / 2, (h - Pnl_GmReady->height()) / 2);
-    Mng_CntGm->to_ResizeBdSize();
-}
-
-void TFmCCZRCntGmRm::setSkin_IsLkOn(bool watchers)
-{
-    RmTp_IsLkON = watchers;
-    Wbw_GmChat->setVisible(!watchers);
-    Wbw_LkOnChat->setVisible(watchers);
-    Pnl_Lft_BtmTlGm->setVisible(!watchers);
-    Pnl_Lft_BtmTlLkOn->setVisible(watchers);
-    Mng_CntGm->set_SelfIsMng(is_SelfMng());
-    Mng_CntGm->game_setSelfActor(watchers ? -1 : is_SelfIsFirst());
-}
-
-// ---- queries --------------------------------------------------------------------------
-
-void TFmCCZRCntGmRm::set_RoomNum(qint32 rmid)
-{
-    Mng_CntGm->Room_ID = rmid;
-    set_CanChat(!m_services->is_InForbitChatRm(rmid));
-}
-
-bool TFmCCZRCntGmRm::is_SelfGmUser() const
-{
-    return is_Player(ownId());
-}
-
-qint32 TFmCCZRCntGmRm::is_SelfIsFirst() const
-{
-    if (!is_SelfGmUser())
-        return -1;
-    return ownId() == redUser().user_id ? 1 : 2;
-}
-
-bool TFmCCZRCntGmRm::is_SelfPlayGming() const
-{
-    return Status_CntGm == Playing && is_SelfGmUser();
-}
-
-bool TFmCCZRCntGmRm::is_SelfMng() const
-{
-    const TKQGoUserInfo* me = m_services->own_User();
-    return me && me->ustype_CanMnyZRCntRm();
-}
-
-bool TFmCCZRCntGmRm::is_SelfDisconNet() const
-{
-    if (!is_SelfGmUser())
-        return false;
-    return is_User1(ownId()) ? IsGmUsDsNet_Fst : IsGmUsDsNet_Sct;
-}
-
-bool TFmCCZRCntGmRm::can_CallManager() const
-{
-    if (Timer_DisCt->isActive() || Pnl_GmReady->isVisible())
-        return false;
-    return is_SelfPlayGming();
-}
-
-bool TFmCCZRCntGmRm::board_HasGame() const
-{
-    return Mng_CntGm->Mng_Mode != TKQCCZRCntGmMng::ModeNone && Mng_CntGm->Mng_Mode != TKQCCZRCntGmMng::ModeOver;
-}
-
-bool TFmCCZRCntGmRm::mayShowLive() const
-{
-    return !RmTp_IsLkON || Mng_CntGm->can_ShowStone_ByLkOn();
-}
-
-QString TFmCCZRCntGmRm::nickOf(const QString& usid) const
-{
-    return is_User1(usid) ? GmUserObj_Fst.user_nickname : GmUserObj_Sct.user_nickname;
-}
-
-void TFmCCZRCntGmRm::set_StoneSoundAffect(bool issd)
-{
-    IS_SDPLAY = issd;
-    Mng_CntGm->set_IsPlaySound(issd);
-}
-
-void TFmCCZRCntGmRm::reset_GoImg()
-{
-    Mng_CntGm->to_ResizeBdSize();
-}
-
 QString TFmCCZRCntGmRm::get_FrameTitleInfo() const
 {
-    KQCCCntRules::TitleInputs in;
-    in.roomId = get_RoomNum();
-    in.contestId = ZRCnt_SeqId;
-    in.gameId = ZRCTGM_SeqId;
-    in.contestLine = ZRCntGm_SInfo;
-    in.status = Status_CntGm;
-    in.user1 = GmUserObj_Fst.user_nickname;
-    in.user2 = GmUserObj_Sct.user_nickname;
-    in.red = redUser().user_nickname;
-    in.black = blackUser().user_nickname;
-    in.result = GmOverRst_ShowStr;
-    return KQCCCntRules::title(lang(), in);
+    return KQCCCntRules::title(lang(), titleInputs());
 }
 
-QString TFmCCZRCntGmRm::roomCaption() const
+KQTrs TFmCCZRCntGmRm::trs(Trs t) const
 {
-    const TKQGOLangDic& d = lang();
-    return d.APP_CAP + QStringLiteral(" 【*** ") + d.ZRGM_CAP + QStringLiteral(" ***】");
-}
-
-bool TFmCCZRCntGmRm::ask(const QString& title, const QString& text)
-{
-    return askYes && askYes(title, text) == 1;
-}
-
-void TFmCCZRCntGmRm::show_Message(const QString& text)
-{
-    if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
-        dlg->Show_KQFMsgDlg(text);
-    else if (host())
-        host()->Show_KQFMsgDlg(text, 20);
-}
-
-// ---- users ----------------------------------------------------------------------------
-
-QTreeWidgetItem* TFmCCZRCntGmRm::get_UserItem(const QString& userid) const
-{
-    for (int i = 0; i < LstVw_UsList->topLevelItemCount(); ++i)
-        if (QTreeWidgetItem* it = LstVw_UsList->topLevelItem(i); it->data(0, Qt::UserRole).toString() == userid)
-            return it;
-    return nullptr;
-}
-
-void TFmCCZRCntGmRm::fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u)
-{
-    it->setText(0, u.user_nickname);
-    it->setText(1, u.get_UsLevelStr_InLstVw(ChessChinese));
-    it->setText(2, n(u.us_cchs_wins));
-    it->setText(3, n(u.us_cchs_fails));
-    it->setData(0, Qt::UserRole, u.user_id);
-    const TKQColor c = TKQGoUserInfo::getUsScrLevelColor_ByChess(u.usScore_CC, ChessChinese);
-    if (c != KQ_CLDEFAULT)
-        it->setForeground(1, KQColorToQColor(c));
-}
-
-void TFmCCZRCntGmRm::update_UserCountHeader()
-{
-    LstVw_UsList->headerItem()->setText(0, lang().USER_ROOMUSER + QStringLiteral("(") +
-                                               n(LstVw_UsList->topLevelItemCount()) + QStringLiteral(")"));
-}
-
-void TFmCCZRCntGmRm::add_user(const TKQGoUserInfo& usinfo, bool /*isroom_user*/)
-{
-    if (get_UserItem(usinfo.user_id)) {
-        update_user(usinfo);
-        return;
+    switch (t) {
+    case Trs::Move:
+        return KQTrs::TSAct_ZRCtGmGoStn_CC;
+    case Trs::StdOff:
+        return KQTrs::TSAct_ZRCtGmAppStdOff_CC;
+    case Trs::AnswerStdOff:
+        return KQTrs::TSAct_ZRCtGmAgreStdOff_CC;
+    case Trs::TimeOut:
+        return KQTrs::TSAct_ZRCtGmTmOFlow_CC;
+    case Trs::Surrender:
+        break;
     }
-    auto* it = new QTreeWidgetItem;
-    fill_Row(it, usinfo);
-    if (is_Player(usinfo.user_id))
-        LstVw_UsList->insertTopLevelItem(0, it);
-    else
-        LstVw_UsList->addTopLevelItem(it);
-    update_UserCountHeader();
+    return KQTrs::TSAct_ZRCtGmSurnd_CC;
 }
 
-void TFmCCZRCntGmRm::del_user(const QString& userid)
+QString TFmCCZRCntGmRm::resultText(qint32 winner, const QString& resultCode) const
 {
-    delete get_UserItem(userid);
-    update_UserCountHeader();
+    return KQCCCntRules::resultText(lang(), winner, resultCode);
 }
 
-void TFmCCZRCntGmRm::update_user(const TKQGoUserInfo& usinfo)
+QString TFmCCZRCntGmRm::moveResultLine(qint32 result) const
 {
-    if (QTreeWidgetItem* it = get_UserItem(usinfo.user_id))
-        fill_Row(it, usinfo);
+    return KQCCCntRules::moveResultLine(lang(), result);
 }
 
-void TFmCCZRCntGmRm::add_userList(const QStringList& ids)
+qint32 TFmCCZRCntGmRm::overFlashId(qint32 winner, qint32 selfColour) const
 {
-    for (const QString& id : ids)
-        if (const TKQGoUserInfo* u = m_services->hall_User(id))
-            add_user(*u, true);
-    if (const TKQGoUserInfo* me = m_services->own_User())
-        add_user(*me, true);
+    return KQCCCntRules::overFlashId(winner, User1_IsFst, selfColour);
 }
 
-void TFmCCZRCntGmRm::move_RowToTop(const QString& userid)
+std::optional<KQTrs> TFmCCZRCntGmRm::verdictOf(qint32 result) const
 {
-    QTreeWidgetItem* it = get_UserItem(userid);
-    if (!it)
-        return;
-    LstVw_UsList->takeTopLevelItem(LstVw_UsList->indexOfTopLevelItem(it));
-    LstVw_UsList->insertTopLevelItem(0, it);
-}
-
-void TFmCCZRCntGmRm::set_UserListGMOrder()
-{
-    if (!is_SelfGmUser())
-        move_RowToTop(ownId());
-    move_RowToTop(GmUserObj_Sct.user_id);
-    move_RowToTop(GmUserObj_Fst.user_id);
-}
-
-void TFmCCZRCntGmRm::LstVw_UsListColumnClick(int column)
-{
-    if (LstVw_UsList->topLevelItemCount() < 3 || column < 0 || column > 3)
-        return;
-    Sort_FQ = !Sort_FQ;
-    Comp_Sort = column;
-    QList<QTreeWidgetItem*> items;
-    while (LstVw_UsList->topLevelItemCount() > 0)
-        items << LstVw_UsList->takeTopLevelItem(0);
-    auto key = [column](const QTreeWidgetItem* it) -> qint64 {
-        const QString t = it->text(column);
-        return column == 1 ? get_ScrLevelByName(ChessChinese, t) : t.toLongLong();
-    };
-    std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-        const int c = column == 0 ? a->text(0).compare(b->text(0), Qt::CaseInsensitive)
-                                  : (key(a) < key(b)   ? -1
-                                     : key(a) > key(b) ? 1
-                                                       : 0);
-        return Sort_FQ ? c < 0 : c > 0;
-    });
-    LstVw_UsList->addTopLevelItems(items);
-    set_UserListGMOrder();
-}
-
-KQZRCntUserMenu TFmCCZRCntGmRm::set_UserMenuItems(const QString& usid) const
-{
-    KQCntUserMenu::Inputs in;
-    in.chosen = !usid.isEmpty();
-    in.targetIsSelf = in.chosen && usid == ownId();
-    const TKQGoUserInfo* u = in.chosen ? m_services->hall_User(usid) : nullptr;
-    in.targetKnown = u != nullptr;
-    in.targetIsMng = u && u->ustype_CanMnyZRCntRm();
-    in.targetIsPlayer = is_Player(usid);
-    in.ownIsMng = is_SelfMng();
-    in.blocked = u && m_services->hall_IsBlocked(usid);
-    in.friendOf = u && m_services->hall_IsFriend(usid);
-    in.invitable = u && u->is_CanInvatedGm(ChessChinese);
-    return KQCntUserMenu::items(in);
-}
-
-void TFmCCZRCntGmRm::do_UserMenuItem(KQZRCntUserItem item)
-{
-    const QString line = m_services->user_MenuAction(item, USID_SHOW, get_RoomNum());
-    if (line.size() > 1)
-        for (TKQWebBSUtil* pane : {WBSUtil_GmUser, WBSUtil_Chat})
-            pane->add_WebShowMsg(line);
-}
-
-void TFmCCZRCntGmRm::show_UserMenu(const QString& usid, const QPoint& global)
-{
-    using I = KQZRCntUserItem;
-    USID_SHOW = usid;
-    const KQZRCntUserMenu m = set_UserMenuItems(usid);
-    const TKQGOLangDic& d = lang();
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PopMenu_User"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto add = [&](QMenu* to, I item, const QString& cap, const char* name, bool enabled = true) {
-        QAction* a = to->addAction(cap, this, [this, item] { do_UserMenuItem(item); });
-        a->setObjectName(QLatin1String(name));
-        a->setEnabled(enabled);
-    };
-    add(menu, I::PlayApply, d.MENU_PLAYAPPLY, "MenuUs_PlayApply", m.playApplyEnabled);
-    QMenu* mng = nullptr;
-    for (I item : m.shown) {
-        switch (item) {
-        case I::Usinfo:
-            add(menu, item, d.MENU_USINFO, "MenuUs_Usinfo");
-            menu->addSeparator();
-            break;
-        case I::AddFriend:
-            add(menu, item, d.MENU_ADDFD, "MenuUs_UsAddFd");
-            break;
-        case I::AddBlocked:
-            add(menu, item, d.MENU_ADDPRS, "MenuUs_UsSetPris");
-            menu->addSeparator();
-            break;
-        case I::SendMsg:
-            add(menu, item, d.MENU_SSDMSG, "MenuUs_SdMsg");
-            break;
-        case I::TrsMoney:
-            add(menu, item, d.MENU_TRSMNY, "MenuUs_TrsMoney");
-            break;
-        case I::MngForbidChat:
-            mng = menu->addMenu(d.MENU_MNGOPCP);
-            mng->setObjectName(QStringLiteral("MenuUsMNG_FT"));
-            add(mng, item, d.MENU_FBTMSGALL, "MenuUsMNG_FBTAllChat");
-            break;
-        case I::MngTickOffRoom:
-            add(mng ? mng : menu, item, d.MENU_TICKOFFRM, "MenuUsMNG_FBTRmEnter", m.roomAndPlatformEnabled);
-            break;
-        case I::MngTickOffPlatform:
-            add(mng ? mng : menu, item, d.MENU_TICKOFFPTFM, "MenuUsMNG_FBTPTCom", m.roomAndPlatformEnabled);
-            break;
-        case I::PlayApply:
-            break;
-        }
-    }
-    menu->popup(global);
-}
-
-// ---- chat and diagrams ----------------------------------------------------------------
-
-void TFmCCZRCntGmRm::add_ChatMsg(const QString& html)
-{
-    WBSUtil_Chat->add_WebShowMsg(html);
-    WBSUtil_GmUser->add_WebShowMsg(html);
-}
-
-void TFmCCZRCntGmRm::reset_WebFont()
-{
-    WBSUtil_Chat->reset_WebFont();
-    WBSUtil_GmUser->reset_WebFont();
-}
-
-void TFmCCZRCntGmRm::dts_RecChatMsg(const QString& userid, const QString& msg)
-{
-    const QString line = m_services->chat_Line(userid, msg);
-    WBSUtil_Chat->add_WebShowMsg(line);
-    const TKQGoUserInfo* u = m_services->hall_User(userid);
-    const bool mng = u && u->ustype_CanMnyZRCntRm();
-    if (KQCCCntRules::toPlayersPane(Mng_CntGm->Mng_Mode, is_Player(userid) || mng))
-        WBSUtil_GmUser->add_WebShowMsg(line);
-}
-
-void TFmCCZRCntGmRm::dts_RecChatMsg(const QString& userid, qint32 msgid)
-{
-    dts_RecChatMsg(userid, n(msgid));
-}
-
-void TFmCCZRCntGmRm::set_CanChat(bool canchat)
-{
-    const QString tip =
-        KQRoomChatRight::apply(canchat, m_services->can_ChatAll(), is_CanChatMsg, nullptr, {Edit_Chat}, lang());
-    if (!tip.isEmpty())
-        add_ChatMsg(tip);
-}
-
-void TFmCCZRCntGmRm::send_ChatMsg()
-{
-    const QString text = Edit_Chat->text();
-    if (text.isEmpty() || !is_CanChatMsg)
-        return;
-    Edit_Chat->clear();
-    if (m_services->is_InWordShield(text)) {
-        (RmTp_IsLkON ? WBSUtil_Chat : WBSUtil_GmUser)->add_WebShowMsg(m_services->civility_Tip());
-        return;
-    }
-    m_services->send_ChatText(get_RoomNum(), text);
-}
-
-void TFmCCZRCntGmRm::to_PlayersPane(const QString& text)
-{
-    WBSUtil_GmUser->add_WebShowMsg(TKQGoUtils::get_HtmlSystemTipsString(lang().CAP_SYSTIPSHEAD, text));
-}
-
-void TFmCCZRCntGmRm::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
-{
-    TKQZerinSmcDgm d(sminfo);
-    const TKQGoUserInfo* owner = d.sdgm_usid == ownId() ? m_services->own_User() : m_services->hall_User(d.sdgm_usid);
-    d.sdgm_usnick = owner ? owner->user_nickname : QString();
-    d.sdgm_uslvstr = owner ? TKQGoUserInfo::getUserCCHSLevelString(owner->us_cchs_level) : QString();
-    List_ShowDgm.del_SmcDgm(d.sdgm_id);
-    List_ShowDgm.add_SmcDgm(&d);
-    const QString line = TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick,
-                                                                   d.sdgm_uslvstr, d.sdgm_note, QString(), false);
-    WBSUtil_Chat->add_WebShowMsg(line);
-    if (KQCCCntRules::toPlayersPane(Mng_CntGm->Mng_Mode, is_Player(d.sdgm_usid)))
-        WBSUtil_GmUser->add_WebShowMsg(line);
-}
-
-void TFmCCZRCntGmRm::show_ScmDgmStudy(const QString& dgmid)
-{
-    if (const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid))
-        m_services->show_DgmStudy(*d, get_RoomNum(), is_CanDgmMsg);
-}
-
-// ---- the memo and the texts -----------------------------------------------------------
-
-void TFmCCZRCntGmRm::addGmInfo_ToMemo(const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    Memo_GmInfo->appendPlainText(kSeparator);
-    Memo_GmInfo->appendPlainText(text);
-}
-
-void TFmCCZRCntGmRm::add_CntGmInfoShow()
-{
-    if (ZRCTGM_SeqId.isEmpty() || ZRCnt_SeqId.isEmpty()) {
-        ZRCntGm_SInfo = lang().ZRGM_GMBEDEL;
-    } else {
-        ZRCntGm_SInfo = m_services->contest_GameLine(ZRCnt_SeqId, ZRCTGM_SeqId);
-        if (ZRCntGm_SInfo.isEmpty())
-            ZRCntGm_SInfo = ZRCTGM_SeqId;
-    }
-    addGmInfo_ToMemo(ZRCntGm_SInfo);
-}
-
-QString TFmCCZRCntGmRm::stdOffNote() const
-{
-    const QString t = m_services->contest_StdOffNote(ZRCTGM_SeqId, Is_CntGmAtch);
-    return t.isEmpty() ? QString() : QStringLiteral(" 【 ") + t + QStringLiteral(" 】 ");
-}
-
-void TFmCCZRCntGmRm::add_StdOffNote()
-{
-    addGmInfo_ToMemo(m_services->contest_StdOffNote(ZRCTGM_SeqId, Is_CntGmAtch));
-}
-
-void TFmCCZRCntGmRm::add_GmRuleInfoToShow()
-{
-    Memo_GmInfo->appendPlainText(kSeparator);
-    for (const QString& l : KQCCCntRules::ruleLines(lang(), GM_RuleInfo, Is_CntGmAtch))
-        Memo_GmInfo->appendPlainText(l);
-    const QStringList t = KQCCCntRules::ruleTexts(lang(), GM_RuleInfo);
-    Label_LmtmInfo->setText(t[0]);
-    Label_StpTmInfo->setText(t[1]);
-    Label_SctTmInfo->setText(t[2]);
-}
-
-void TFmCCZRCntGmRm::set_GmUsRmShowInfo()
-{
-    auto name = [](const TKQGoUserInfo& u) {
-        const QString level = TKQGoUserInfo::getUserCCHSLevelString(u.us_cchs_level);
-        return level.isEmpty() ? u.user_nickname
-                               : u.user_nickname + QStringLiteral(" ( ") + level + QStringLiteral(" )");
-    };
-    Label_RedName->setText(name(redUser()));
-    Label_BlackName->setText(name(blackUser()));
-    Label_RedSecTime->setText(n(GM_RuleInfo.time_sec));
-    Label_BKSecTime->setText(n(GM_RuleInfo.time_sec));
-}
-
-// ---- tool buttons ---------------------------------------------------------------------
-
-KQCCCntRules::ToolInputs TFmCCZRCntGmRm::toolInputs() const
-{
-    KQCCCntRules::ToolInputs in;
-    in.status = Status_CntGm;
-    in.selfPlayer = is_SelfGmUser();
-    in.disconnect = Timer_DisCt->isActive();
-    in.boardMode = Mng_CntGm->Mng_Mode;
-    in.myTurn = Mng_CntGm->Game_Turn;
-    in.drawOffers = AppStdOff_Count;
-    return in;
-}
-
-void TFmCCZRCntGmRm::set_ToolBtnByStatus()
-{
-    const KQCCCntRules::ToolState s = KQCCCntRules::toolButtons(toolInputs());
-    Btn_RExtRoom->setEnabled(s.exitRoom);
-    Edit_Chat->setEnabled(s.chat && is_CanChatMsg);
-    Btn_ToLoss->setEnabled(s.toLoss);
-    Btn_ToStdOff->setEnabled(s.toStdOff);
-    for (QWidget* w : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
-        w->setEnabled(s.navigate);
-    Btn_RStudy->setEnabled(s.study);
-    Btn_TrsBoard->setEnabled(s.trsBoard);
-    Btn_ShowCodP->setEnabled(s.showCod);
-}
-
-void TFmCCZRCntGmRm::set_GmToolBtnEnb()
-{
-    const auto p = KQCCCntRules::playerTools(toolInputs());
-    if (!p)
-        return;
-    Btn_ToStdOff->setEnabled(p->toStdOff);
-    if (p->toLoss)
-        Btn_ToLoss->setEnabled(true);
-}
-
-// ---- bets -----------------------------------------------------------------------------
-
-bool TFmCCZRCntGmRm::can_CntinBet() const
-{
-    if (Status_CntGm == Over)
-        return false;
-    return Mng_CntGm->get_NowStCount() <= (is_SelfGmUser() ? 20 : 50);
-}
-
-void TFmCCZRCntGmRm::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
-{
-    zrrmbet_mny = whatmy;
-    zrrmbet_status = betstus;
-    zrrmbet_all = allbet;
-    zrrmbet_fst = fstbet;
-    if (betstus == 1) {
-        Panel_Bet->hide();
-        return;
-    }
-    show_BetRateInfo();
-    Panel_Bet->show();
-    Btn_Cheer->setEnabled(false);
-    Btn_BetInfo->setEnabled(true);
-    const bool disconnected = IsGmUsDsNet_Fst || IsGmUsDsNet_Sct;
-    const TKQGoUserInfo* me = m_services->own_User();
-    const bool manager = me && (me->ustype_CanMnyZRCntRm() || me->ustype_IsNormMng());
-    Btn_ToBet->setEnabled(betstus == 2 && !disconnected && !manager && is_selfcanbet);
-}
-
-void TFmCCZRCntGmRm::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetfst,
-                                        const QString& selfbetsct, const QString& fstbet, const QString& allbet)
-{
-    BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
-    Btn_BetInfo->setEnabled(true);
-    m_services->show_BetInfoDlg(get_RoomNum(), whatmy, redUser().user_nickname, blackUser().user_nickname, allbet,
-                                fstbet, selfbetfst, selfbetsct);
-}
-
-void TFmCCZRCntGmRm::show_BetRateInfo()
-{
-    const qint64 all = zrrmbet_all.toLongLong(), red = zrrmbet_fst.toLongLong();
-    if (all > 0) {
-        const qint64 r = red * 100 / all;
-        Label_FstBet->setText(QString::number(r) + QStringLiteral("%"));
-        Label_SctBet->setText(QString::number(100 - r) + QStringLiteral("%"));
-    } else {
-        Label_FstBet->setText(QStringLiteral("0%"));
-        Label_SctBet->setText(QStringLiteral("0%"));
+    switch (result) {
+    case KQCC_MV_KINGTAKEN:
+    case KQCC_MV_NOMOVE:
+        return KQTrs::TSAct_ZRCtGmKillGtm_CC;
+    case KQCC_MV_RULELOSS:
+        return KQTrs::TSAct_ZRCtGmOvRule_CC;
+    case KQCC_MV_RULEDRAW:
+        return KQTrs::TSAct_ZRCtGmRuleEq_CC;
+    default:
+        return std::nullopt;
     }
 }
 
-// ---- opening --------------------------------------------------------------------------
-
-void TFmCCZRCntGmRm::set_Players(const QString& us1id, const QString& us1nick, qint32 us1lev, qint32 us1score,
-                                 const QString& us2id, const QString& us2nick, qint32 us2lev, qint32 us2score)
+bool TFmCCZRCntGmRm::notice_After(qint32 result) const
 {
-    GmUserObj_Fst.user_id = us1id;
-    GmUserObj_Fst.user_nickname = us1nick;
-    GmUserObj_Fst.us_cchs_level = us1lev;
-    GmUserObj_Fst.usScore_CC = us1score;
-    GmUserObj_Sct.user_id = us2id;
-    GmUserObj_Sct.user_nickname = us2nick;
-    GmUserObj_Sct.us_cchs_level = us2lev;
-    GmUserObj_Sct.usScore_CC = us2score;
-    Mng_CntGm->set_SelfIsMng(is_SelfMng());
+    return result != KQCC_MV_RULELOSS && result != KQCC_MV_RULEDRAW;
 }
 
-void TFmCCZRCntGmRm::set_Rule(qint32 stmall, qint32 stmstp, qint32 stmsnd)
+QString TFmCCZRCntGmRm::ruleNotice() const
 {
-    GM_RuleInfo = TKQCChsGameRuleInfo();
-    TKQCChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
-    GM_RuleInfo.time_base = stmall;
-    GM_RuleInfo.time_step = stmstp;
-    GM_RuleInfo.time_sec = stmsnd;
+    const TKQCCMovPsList& h = Mng_CntGm->the_board.play_history.stone_movs;
+    return h.size() < 6 ? QString() : h.last().mv_rule_pmt;
 }
 
-void TFmCCZRCntGmRm::dts_RecIniGmNotRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                                       const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                                       const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct,
-                                       bool iaaddgm, bool /*isneedag*/, const QStringList& uslist)
+QString TFmCCZRCntGmRm::ruleResult() const
 {
-    ++m_guessRound;
-    set_RoomNum(rmid);
-    ZRCnt_SeqId = cntid;
-    ZRCTGM_SeqId = gmid;
-    set_Players(us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score);
-    Int_GmDwCnt = dwsdct;
-    Is_CntGmAtch = iaaddgm;
-    add_userList(uslist);
-    Status_CntGm = NotBegun;
-    add_CntGmInfoShow();
-    Label_BlackName->setText(us2nick);
-    Label_RedName->setText(us1nick);
-    set_UserListGMOrder();
-    set_ToolBtnByStatus();
-    if (dwsdct > 0)
-        dts_RecGmRdyDwCnt(dwsdct, iaaddgm);
+    const TKQCCMovPsList& h = Mng_CntGm->the_board.play_history.stone_movs;
+    return h.size() >= 6 ? h.last().mv_rule_rst : QString();
+}
+
+TKQCChsGameRuleInfo TFmCCZRCntGmRm::board_Rule() const
+{
+    TKQCChsGameRuleInfo rule;
+    TKQCChsGameRuleInfo::set_Default_GMRule(&rule);
+    rule.time_base = GM_RuleInfo.time_base;
+    rule.time_step = GM_RuleInfo.time_step;
+    rule.time_sec = GM_RuleInfo.time_sec;
+    return rule;
+}
+
+void TFmCCZRCntGmRm::set_RecordHead(const QString& result)
+{
+    const TKQGoUserInfo& red = fstUser();
+    const TKQGoUserInfo& black = sctUser();
+    Mng_CntGm->set_QPGmUserInfo(ZRCntGm_SInfo, red.user_nickname, levelText(red), black.user_nickname, levelText(black),
+                                result, lang().APP_TITLE);
 }
 
 void TFmCCZRCntGmRm::dts_RecIniGmPlayRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
@@ -1113,690 +140,64 @@ void TFmCCZRCntGmRm::dts_RecIniGmPlayRm(qint32 rmid, const QString& cntid, const
                                         bool isaddgm, qint32 stmall, qint32 stmstp, qint32 stmsnd, qint32 stmcut,
                                         const TKQCCMovPsList& strec, const QStringList& uslist)
 {
-    ++m_guessRound;
-    Is_CntGmAtch = isaddgm;
-    hide_Ready();
-    stop_AllTimers();
-    SpTm_DisCnt->hide();
-    set_RoomNum(rmid);
-    ZRCnt_SeqId = cntid;
-    ZRCTGM_SeqId = gmid;
-    set_Players(us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score);
-    const QString me = ownId();
-    AppStdOff_Count = me == us1id ? us1apstct : me == us2id ? us2apstct : KQCCCntRules::MaxDrawOffers;
-    add_userList(uslist);
-    add_CntGmInfoShow();
-    Clocks.ini_Game(stmall, stmstp, stmsnd, stmcut);
-    User1_IsFst = us1isfst;
-    set_Rule(stmall, stmstp, stmsnd);
-    const bool over = gmstus != Playing;
-    if (!over) {
-        Status_CntGm = Playing;
-        GmOverRst_ShowStr.clear();
-        if (can_CntinBet())
-            BetInfo_NormChg(2, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-    } else {
-        Status_CntGm = Over;
-        GmOverRst_ShowStr = KQCCCntRules::resultText(lang(), gmwiner, winscr);
-        BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-    }
-    setSkin_IsLkOn(!is_SelfGmUser() || over);
-    const TKQGoUserInfo& red = redUser();
-    const TKQGoUserInfo& black = blackUser();
-    Mng_CntGm->ini_QPAllInfo(GM_RuleInfo, me, red.user_id, over, GmOverRst_ShowStr, strec);
-    Mng_CntGm->set_QPGmUserInfo(
-        ZRCntGm_SInfo, red.user_nickname, TKQGoUserInfo::getUserCCHSLevelString(red.us_cchs_level), black.user_nickname,
-        TKQGoUserInfo::getUserCCHSLevelString(black.us_cchs_level), GmOverRst_ShowStr, lang().APP_TITLE);
-    add_GmRuleInfoToShow();
-    set_GmUsRmShowInfo();
-    set_UserListGMOrder();
-    const qint32 redLeft = User1_IsFst ? us1lftm : us2lftm;
-    const qint32 blackLeft = User1_IsFst ? us2lftm : us1lftm;
-    reset_Clock(true, redLeft);
-    reset_Clock(false, blackLeft);
-    show_ClocksByTurn();
-    if (over) {
-        addGmInfo_ToMemo(GmOverRst_ShowStr);
-    } else {
-        IsGmUsDsNet_Fst = us1isdsnet;
-        IsGmUsDsNet_Sct = us2isdsnet;
-        GmUsDsNtCount_Fst = us1dsct;
-        GmUsDsNtCount_Sct = us2dsct;
-        // The local player is here, whatever the server last knew.
-        if (me == us1id)
-            IsGmUsDsNet_Fst = false;
-        else if (me == us2id)
-            IsGmUsDsNet_Sct = false;
-        if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct)
-            gm_UserDisNet();
-        else
-            Mng_CntGm->Is_InDiscont = false;
-    }
-    set_ToolBtnByStatus();
-    set_BdSmBtnPos(false);
-    if (over) {
-        for (TKQTimeShow* t : {SpTm_Rd_AllTm, SpTm_Rd_StpTm, SpTm_Bk_AllTm, SpTm_BK_StpTm})
-            t->set_S_Enabled(false);
-        return;
-    }
-    const bool disconnected = IsGmUsDsNet_Fst || IsGmUsDsNet_Sct;
-    if (is_SelfGmUser()) {
-        if (disconnected) {
-            Timer_Cal->stop();
-            Timer_HeatBeat->stop();
-        } else {
-            Timer_Cal->start();
-            Timer_HeatBeat->start();
-        }
-    } else if (Mng_CntGm->can_ShowStone_ByLkOn() && !disconnected) {
-        Timer_Cal->start();
-    }
-    add_StdOffNote();
+    m_enterMoves = strec;
+    enter_PlayRoom(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, us1isfst,
+                   us1isdsnet, us2isdsnet, us1lftm, us2lftm, us1dsct, us2dsct, us1apstct, us2apstct, gmstus, gmwiner,
+                   winscr, isaddgm, stmall, stmstp, stmsnd, stmcut, uslist);
+    m_enterMoves.clear();
 }
 
-void TFmCCZRCntGmRm::hide_Ready()
+void TFmCCZRCntGmRm::board_Enter(bool over)
 {
-    Pnl_GmReady->hide();
-    Timer_GmReady->stop();
-    Int_GmDwCnt = 0;
+    Mng_CntGm->ini_QPAllInfo(board_Rule(), ownId(), fstUser().user_id, over, GmOverRst_ShowStr, m_enterMoves);
+    set_RecordHead(GmOverRst_ShowStr);
 }
 
-void TFmCCZRCntGmRm::stop_AllTimers()
+void TFmCCZRCntGmRm::board_Start(const QString& fstuserid, bool plays)
 {
-    for (QTimer* t : {Timer_Cal, Timer_HeatBeat, Timer_DisCt, Timer_GmReady})
-        t->stop();
+    Mng_CntGm->game_Start(board_Rule(), ownId(), fstuserid, plays);
+    set_RecordHead(QString());
 }
 
-void TFmCCZRCntGmRm::dts_RecGmRdyDwCnt(qint32 seconds, bool isaddgm)
+void TFmCCZRCntGmRm::board_Over(const QString& resultCode, bool feedStudy)
 {
-    if (is_SelfGmUser()) {
-        Btn_RExtRoom->setEnabled(false);
-        Status_CntGm = Playing;
-        m_services->cancel_OwnReady();
-    }
-    Is_CntGmAtch = isaddgm;
-    Lbl_RdyGm->setText(isaddgm ? lang().ZRGM_GMADDPYVSRDY : lang().ZRGM_GMPYVSRDY);
-    Pnl_GmReady->move((Pnl_GmBoardBase->width() - Pnl_GmReady->width()) / 2,
-                      (Pnl_GmBoardBase->height() - Pnl_GmReady->height()) / 2);
-    Int_GmDwCnt = seconds;
-    STmShow_GmReady->set_S_Time(seconds);
-    set_BdSmBtnPos(false);
-    if (seconds >= 1) {
-        Pnl_GmReady->show();
-        Pnl_GmReady->layout()->activate();
-        Pnl_GmReady->raise();
-        Timer_GmReady->start();
-    }
+    bool ok = false;
+    const TKQCCMovPsList unseen = feedStudy ? Mng_CntGm->get_LastStep_All(ok) : TKQCCMovPsList();
+    const qint32 seenBefore = Mng_CntGm->St_Index();
+    Mng_CntGm->game_Over();
+    // Only the moves the watcher had not seen yet.
+    const qint32 skip = qMax(0, seenBefore - Mng_CntGm->View.heldBackFrom());
+    for (qint32 i = skip; i < unseen.size(); ++i)
+        m_ccServices->study_Step(unseen[i].src_pos, unseen[i].dst_pos);
+    Mng_CntGm->Manul_Chs.game_result = resultCode;
 }
 
-void TFmCCZRCntGmRm::Timer_GmReadyTimer()
+void TFmCCZRCntGmRm::study_StepLast()
 {
-    --Int_GmDwCnt;
-    if (Int_GmDwCnt < 0) {
-        Timer_GmReady->stop();
-        Pnl_GmReady->lower();
-        Pnl_GmReady->hide();
-        return;
-    }
-    STmShow_GmReady->set_S_Time(Int_GmDwCnt);
+    bool ok = false;
+    const CSCCMovPs mv = Mng_CntGm->get_LastStep(ok);
+    if (ok)
+        m_ccServices->study_Step(mv.src_pos, mv.dst_pos);
 }
 
-void TFmCCZRCntGmRm::showDlg_GuessStone(bool flag)
+void TFmCCZRCntGmRm::save_Record()
 {
-    hide_Ready();
-    if (is_SelfGmUser()) {
-        Btn_RExtRoom->setEnabled(false);
-        Status_CntGm = Playing;
-    }
-    const qint32 round = ++m_guessRound;
-    const Asked a = asked();
-    const int answer = guessAsk ? guessAsk(flag) : 0;
-    // The question may be overtaken while it is open: the game started or the room closed.
-    if (!still(a) || m_guessRound != round)
-        return;
-    if (m_port)
-        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmGusFst,
-                           {n(get_RoomNum()), answer == 0 ? QStringLiteral("1") : QStringLiteral("0"),
-                            flag ? QStringLiteral("1") : QStringLiteral("0")});
+    m_ccServices->save_Record(Mng_CntGm->Manul_Chs);
 }
-
-void TFmCCZRCntGmRm::dts_RecZRCntGmStart(const QString& gmid, const QString& fstuserid, bool isaddgm, qint32 stmall,
-                                         qint32 stmstp, qint32 stmsnd, qint32 stmcut)
-{
-    Pnl_SelfSnd->hide();
-    const bool plays = is_SelfGmUser();
-    if (plays)
-        if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
-            dlg->reStore_DlgFullScreen();
-    ++Now_QPNumID;
-    ++m_guessRound;
-    ZRCTGM_SeqId = gmid;
-    Is_CntGmAtch = isaddgm;
-    hide_Ready();
-    Clocks.ini_Game(stmall, stmstp, stmsnd, stmcut);
-    User1_IsFst = fstuserid == GmUserObj_Fst.user_id;
-    Status_CntGm = Playing;
-    if (plays)
-        m_services->set_GmResting(false);
-    Timer_DisCt->stop();
-    SpTm_DisCnt->hide();
-    AppStdOff_Count = 0;
-    set_Rule(stmall, stmstp, stmsnd);
-    setSkin_IsLkOn(!plays);
-    if (plays) {
-        Timer_HeatBeat->start();
-        Timer_Cal->start();
-    } else {
-        Timer_HeatBeat->stop();
-        Timer_Cal->stop();
-    }
-    if (is_SelfMng())
-        Timer_Cal->start();
-    add_GmRuleInfoToShow();
-    set_GmUsRmShowInfo();
-    set_UserListGMOrder();
-    if ((host() && host()->get_NowPageRmNum() == get_RoomNum()) || m_services->fullScreen_Dlg(get_RoomNum()))
-        m_services->update_FormCaption();
-    Mng_CntGm->game_Start(GM_RuleInfo, ownId(), fstuserid, plays);
-    const TKQGoUserInfo& red = redUser();
-    const TKQGoUserInfo& black = blackUser();
-    Mng_CntGm->set_QPGmUserInfo(
-        ZRCntGm_SInfo, red.user_nickname, TKQGoUserInfo::getUserCCHSLevelString(red.us_cchs_level), black.user_nickname,
-        TKQGoUserInfo::getUserCCHSLevelString(black.us_cchs_level), QString(), lang().APP_TITLE);
-    show_ClocksByTurn();
-    IsGmUsDsNet_Fst = IsGmUsDsNet_Sct = false;
-    GmUsDsNtCount_Fst = GmUsDsNtCount_Sct = 0;
-    if (!get_UserItem(GmUserObj_Fst.user_id)) {
-        IsGmUsDsNet_Fst = true;
-        GmUsDsNtCount_Fst = 1;
-    }
-    if (!get_UserItem(GmUserObj_Sct.user_id)) {
-        IsGmUsDsNet_Sct = true;
-        GmUsDsNtCount_Sct = 1;
-    }
-    if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct)
-        gm_UserDisNet();
-    set_ToolBtnByStatus();
-    if (plays) {
-        set_BdSmBtnPos(false);
-        addGmInfo_ToMemo(is_SelfIsFirst() == 1 ? lang().GAME_READYGO : lang().GAME_READYOTHERGO);
-    }
-    add_StdOffNote();
-}
-
-void TFmCCZRCntGmRm::dts_RecUsRjtGm(const QString& /*cntid*/)
-{
-    addGmInfo_ToMemo(QString(lang().GAME_TPSEL_DSGRGM).replace(QStringLiteral("%1%"), GmUserObj_Sct.user_nickname));
-    Status_CntGm = NotBegun;
-    set_ToolBtnByStatus();
-    m_services->contest_DropGame(ZRCnt_SeqId, ZRCTGM_SeqId);
-}
-
-// ---- moves ----------------------------------------------------------------------------
 
 void TFmCCZRCntGmRm::dts_SndGoStone(const QPoint& src, const QPoint& dst, qint32 result)
 {
-    Timer_Cal->stop();
-    // The mover is the side not to move now.
-    const bool moverIsRed = !Mng_CntGm->Is_GmFstTurn;
-    const qint32 remaining = Clocks.clock(moverIsRed).tm_remall;
-    reset_Clock(moverIsRed, remaining);
-    if (m_port)
-        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmGoStn_CC,
-                           {n(get_RoomNum()), n(remaining), n(src.x()), n(src.y()), n(dst.x()), n(dst.y())});
-    addGmInfo_ToMemo(KQCCCntRules::moveResultLine(lang(), result));
-    KQTrs verdict{};
-    switch (result) {
-    case KQCC_MV_KINGTAKEN:
-    case KQCC_MV_NOMOVE:
-        verdict = KQTrs::TSAct_ZRCtGmKillGtm_CC;
-        break;
-    case KQCC_MV_RULELOSS:
-        verdict = KQTrs::TSAct_ZRCtGmOvRule_CC;
-        break;
-    case KQCC_MV_RULEDRAW:
-        verdict = KQTrs::TSAct_ZRCtGmRuleEq_CC;
-        break;
-    default:
-        set_GmToolBtnEnb();
-        if (mayShowLive())
-            Timer_Cal->start();
-        return;
-    }
-    set_GmPause();
-    if (m_port)
-        m_port->do_SendTrs(verdict, {n(get_RoomNum())});
+    send_OwnMove({n(src.x()), n(src.y()), n(dst.x()), n(dst.y())}, result);
 }
 
 void TFmCCZRCntGmRm::dts_RecGoStone(const QString& usid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty,
                                     qint32 lefttime)
 {
-    Timer_Cal->stop();
-    if (usid == ownId()) {
-        // The echo of the own move: only the own clock follows the server.
-        reset_Clock(!Mng_CntGm->Is_GmFstTurn, lefttime);
-        Timer_Cal->start();
-        return;
-    }
-    const qint32 before = Mng_CntGm->get_NowStCount();
-    const qint32 result = Mng_CntGm->game_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty));
-    if (Mng_CntGm->get_NowStCount() == before) {
-        // Refused by the rules: dropped, the clocks run on as they were.
-        if (mayShowLive() && Status_CntGm == Playing)
-            Timer_Cal->start();
-        return;
-    }
-    if (is_SelfGmUser() && !RmTp_IsLkON && result != KQCC_MV_RULELOSS && result != KQCC_MV_RULEDRAW)
-        toShow_GmRuleInfo();
-    if (Is_NeedRfhStdyDlg()) {
-        bool ok = false;
-        const CSCCMovPs mv = Mng_CntGm->get_LastStep(ok);
-        if (ok)
-            m_services->study_Step(mv.src_pos, mv.dst_pos);
-    }
-    addGmInfo_ToMemo(KQCCCntRules::moveResultLine(lang(), result));
-    reset_Clock(!Mng_CntGm->Is_GmFstTurn, lefttime);
-    set_GmToolBtnEnb();
-    if (mayShowLive())
-        Timer_Cal->start();
-}
-
-void TFmCCZRCntGmRm::toShow_GmRuleInfo()
-{
-    const TKQCCMovPsList& h = Mng_CntGm->the_board.play_history.stone_movs;
-    if (h.size() < 6 || h.last().mv_rule_pmt.isEmpty())
-        return;
-    const QString text = h.last().mv_rule_pmt;
-    if (!m_services->ruleNotice_InDialog()) {
-        to_PlayersPane(text);
-        return;
-    }
-    bool stop = false;
-    if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum())) {
-        dlg->showModelDlg_InCenter(lang().CGR_NOTE_CAP, text, stop, RuleNoticeSeconds, lang().MSG_CGMRULESEQ_SNT);
-        if (stop)
-            m_services->set_RuleNoticeInDialog(false);
-        return;
-    }
-    // Without a full-screen window the notice goes to the players' pane as well.
-    to_PlayersPane(text);
-}
-
-void TFmCCZRCntGmRm::set_GmPause()
-{
-    Mng_CntGm->game_Pause();
-    Timer_Cal->stop();
-    set_GmToolBtnEnb();
-}
-
-void TFmCCZRCntGmRm::set_GmContinue()
-{
-    if (!is_SelfGmUser())
-        return;
-    Mng_CntGm->game_Continue();
-    if (Status_CntGm == Playing) {
-        Timer_Cal->start();
-        set_GmToolBtnEnb();
-    }
-}
-
-// ---- draw offers, resignation ---------------------------------------------------------
-
-void TFmCCZRCntGmRm::dts_SndStdOff()
-{
-    Btn_ToStdOff->setEnabled(false);
-    if (!is_SelfPlayGming() || Timer_DisCt->isActive())
-        return;
-    if (AppStdOff_Count >= KQCCCntRules::MaxDrawOffers) {
-        addGmInfo_ToMemo(lang().MSG_GMRMSTDOFFOVF);
-        return;
-    }
-    const QString text = stdOffNote() + lang().MSG_ASAPPSTDOFF;
-    const Asked a = asked();
-    const bool yes = ask(text, text);
-    if (!still(a) || !is_SelfPlayGming())
-        return;
-    if (!yes) {
-        set_GmToolBtnEnb();
-        return;
-    }
-    set_GmPause();
-    if (m_port)
-        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmAppStdOff_CC, {n(get_RoomNum())});
-    ++AppStdOff_Count;
-    addGmInfo_ToMemo(KQCCCntRules::drawOfferLine(lang(), AppStdOff_Count));
-}
-
-void TFmCCZRCntGmRm::dts_RecStdOff(const QString& usid)
-{
-    const TKQGOLangDic& d = lang();
-    if (!is_SelfGmUser()) {
-        addGmInfo_ToMemo(QString(d.MSG_APPSTDOFFUS).replace(QStringLiteral("%1%"), nickOf(usid)));
-        return;
-    }
-    const QString text = stdOffNote() + d.MSG_APPSTDOFF;
-    const Asked a = asked();
-    const bool yes = ask(text, text);
-    // An answer after the end (or in a later game) is not sent.
-    if (!still(a) || Status_CntGm != Playing)
-        return;
-    if (yes)
-        set_GmPause();
-    if (m_port)
-        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmAgreStdOff_CC,
-                           {n(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
-}
-
-void TFmCCZRCntGmRm::dts_RecRspStdOff(const QString& usid, bool isagree)
-{
-    const TKQGOLangDic& d = lang();
-    if (is_SelfGmUser()) {
-        addGmInfo_ToMemo(isagree ? d.MSG_STDOFFOK : d.MSG_STDOFFNO);
-        if (!isagree)
-            set_GmContinue();
-        return;
-    }
-    addGmInfo_ToMemo(
-        QString(isagree ? d.MSG_RSPSTDOFFUSOK : d.MSG_RSPSTDOFFUSNO).replace(QStringLiteral("%1%"), nickOf(usid)));
-}
-
-void TFmCCZRCntGmRm::dts_SfGmOver_Snd()
-{
-    const Asked a = asked();
-    const bool yes = ask(roomCaption(), lang().MSG_ZRCNTACQSURRD);
-    if (!yes || !still(a) || !is_SelfPlayGming())
-        return;
-    do_SelfSurnd();
-}
-
-void TFmCCZRCntGmRm::do_SelfSurnd()
-{
-    Btn_ToLoss->setEnabled(false);
-    set_GmPause();
-    if (m_port)
-        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmSurnd_CC, {n(get_RoomNum())});
-}
-
-// ---- the end --------------------------------------------------------------------------
-
-void TFmCCZRCntGmRm::toShow_GmRstInfo_ToWeb(const QString& text)
-{
-    const TKQCCMovPsList& h = Mng_CntGm->the_board.play_history.stone_movs;
-    const QString rule = h.size() >= 6 ? h.last().mv_rule_rst : QString();
-    const QString line = rule.isEmpty() ? text : text + QStringLiteral(" ( ") + rule + QStringLiteral(" )");
-    const QString html = TKQGoUtils::get_HtmlSystemTipsString(lang().CAP_SYSTIPSHEAD, line);
-    WBSUtil_GmUser->add_WebShowMsg(html);
-    WBSUtil_Chat->add_WebShowMsg(html);
-}
-
-void TFmCCZRCntGmRm::dts_GameOver(qint32 winner, const QString& resultCode)
-{
-    Pnl_SelfSnd->hide();
-    if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
-        dlg->reStore_DlgNorm();
-    BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-    const qint32 selfColour = is_SelfIsFirst();
-    const bool plays = selfColour == 1 || selfColour == 2;
-    const bool delayed = !plays && !is_SelfMng();
-    bool ok = false;
-    const TKQCCMovPsList unseen = delayed ? Mng_CntGm->get_LastStep_All(ok) : TKQCCMovPsList();
-    const qint32 seenBefore = Mng_CntGm->St_Index();
-    Mng_CntGm->game_Over();
-    if (delayed && Is_NeedRfhStdyDlg()) {
-        // Only the moves the watcher had not seen yet.
-        const qint32 skip = qMax(0, seenBefore - Mng_CntGm->View.heldBackFrom());
-        for (qint32 i = skip; i < unseen.size(); ++i)
-            m_services->study_Step(unseen[i].src_pos, unseen[i].dst_pos);
-    }
-    Status_CntGm = Over;
-    stop_AllTimers();
-    SpTm_DisCnt->hide();
-    hide_Ready();
-    for (TKQTimeShow* t : {SpTm_Rd_AllTm, SpTm_Rd_StpTm, SpTm_Bk_AllTm, SpTm_BK_StpTm})
-        t->set_S_Enabled(false);
-    GmOverRst_ShowStr = KQCCCntRules::resultText(lang(), winner, resultCode);
-    Mng_CntGm->Manul_Chs.game_result = resultCode;
-    toShow_GmRstInfo_ToWeb(GmOverRst_ShowStr);
-    addGmInfo_ToMemo(GmOverRst_ShowStr);
-    const bool toolsShown = Pnl_Lft_BtmBase->isVisible();
-    setSkin_IsLkOn(true);
-    Pnl_Lft_BtmBase->setVisible(toolsShown || !isVisible());
-    set_ToolBtnByStatus();
-    if (plays)
-        m_services->save_Record(Mng_CntGm->Manul_Chs);
-    m_services->update_FormCaption();
-    TKQGOSettingInfoDic* settings = host() ? host()->SETTING_DIC() : nullptr;
-    if (settings && settings->INFO_USER_IsOverFlash) {
-        const qint32 id = KQCCCntRules::overFlashId(winner, User1_IsFst, plays ? selfColour : 0);
-        if (id > 0)
-            m_services->show_Flash(id);
-    }
-    if (plays) {
-        const bool selfIsUser1 = is_User1(ownId());
-        const bool iswin = (winner == 1 && selfIsUser1) || (winner == 2 && !selfIsUser1);
-        m_services->contest_GameOver(ZRCnt_SeqId, ZRCTGM_SeqId, iswin, winner == 3);
-    }
-}
-
-// ---- leaving, judging, studying -------------------------------------------------------
-
-void TFmCCZRCntGmRm::to_CloseRoom()
-{
-    if (!is_SelfPlayGming()) {
-        exit_Room();
-        return;
-    }
-    if (is_SelfDisconNet())
-        return;
-    const Asked a = asked();
-    const bool yes = ask(roomCaption(), lang().MSG_ZRCNTQTRMGMG);
-    if (yes && a.room)
-        exit_Room();
-}
-
-void TFmCCZRCntGmRm::exit_Room()
-{
-    if (Status_CntGm == Playing && is_SelfGmUser()) {
-        m_services->set_GmResting(false);
-        do_SelfSurnd();
-    }
-    if (m_services->is_FullScreen())
-        m_services->opt_FullScreen();
-    if (host())
-        host()->post_CloseRoom(get_RoomNum(), true);
-}
-
-void TFmCCZRCntGmRm::do_MngJudge(qint32 code)
-{
-    if (m_port && is_SelfMng())
-        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmJdgRst, {n(get_RoomNum()), n(code)});
-}
-
-void TFmCCZRCntGmRm::do_CallMng(qint32 reason)
-{
-    if (m_port)
-        m_port->do_SendTrs(KQTrs::TKQGONTAct_USCALLNTMNG, {n(get_RoomNum()), ownId(), n(reason), QString()});
+    rec_Move(usid, lefttime, [&] { return Mng_CntGm->game_GoStone(QPoint(srcx, srcy), QPoint(dstx, dsty)); });
 }
 
 void TFmCCZRCntGmRm::crt_StudyWindow()
 {
     if (std::unique_ptr<TKQCCQiPu> copy = Mng_CntGm->get_NowStdyManulChs())
-        m_services->show_StudyDlg(*copy, get_RoomNum(), Now_QPNumID, is_CanDgmMsg, Mng_CntGm->St_Index());
-}
-
-bool TFmCCZRCntGmRm::Is_NeedRfhStdyDlg() const
-{
-    return m_services->study_Shows(get_RoomNum(), Now_QPNumID);
-}
-
-// ---- clocks ---------------------------------------------------------------------------
-
-void TFmCCZRCntGmRm::play(KQCCClockSound s)
-{
-    TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr;
-    if (!IS_SDPLAY || !res)
-        return;
-    const QByteArray& wave = res->*TKQCCPlayClocks::waveHandle(s);
-    if (Mng_CntGm->playWave)
-        Mng_CntGm->playWave(wave);
-}
-
-void TFmCCZRCntGmRm::reset_Clock(bool isRed, qint32 remaining)
-{
-    Pnl_SelfSnd->hide();
-    Clocks.reset(isRed, remaining);
-    if (mayShowLive()) {
-        show_Clock(true, !isRed);
-        show_Clock(false, isRed);
-    } else {
-        show_Clock(isRed, false);
-    }
-}
-
-void TFmCCZRCntGmRm::show_Clock(bool isRed, bool enabled)
-{
-    const TKQCCZRCntClock::Display d = Clocks.display(isRed, enabled);
-    TKQTimeShow* all = isRed ? SpTm_Rd_AllTm : SpTm_Bk_AllTm;
-    TKQTimeShow* step = isRed ? SpTm_Rd_StpTm : SpTm_BK_StpTm;
-    for (TKQTimeShow* t : {all, step})
-        t->set_S_TimeSize(d.small ? 1 : (t == all ? 3 : 2));
-    all->set_S_Time(d.main);
-    step->set_S_Time(d.step);
-    all->set_S_Enabled(d.enabled);
-    step->set_S_Enabled(d.enabled);
-}
-
-void TFmCCZRCntGmRm::show_ClocksByTurn()
-{
-    show_Clock(true, Mng_CntGm->Is_GmFstTurn);
-    show_Clock(false, !Mng_CntGm->Is_GmFstTurn);
-}
-
-void TFmCCZRCntGmRm::Timer_CalTimer()
-{
-    const bool isRed = Mng_CntGm->Is_GmFstTurn;
-    const qint32 own = Mng_CntGm->UsTp_Self;
-    const bool ownSide = (isRed && own == 1) || (!isRed && own == 2);
-    TKQGOSettingInfoDic* settings = host() ? host()->SETTING_DIC() : nullptr;
-    const bool spoken = !(settings && settings->INFO_CLOSESNDSD);
-    const TKQCCZRCntClock::Tick t = Clocks.tick(isRed, ownSide, IS_SDPLAY, spoken);
-    for (KQCCClockSound s : t.sounds)
-        play(s);
-    if (t.countdown >= 0) {
-        Pnl_SelfSnd->show();
-        ShpLabel_SfSndPmt->setText(n(t.countdown));
-    } else {
-        Pnl_SelfSnd->hide();
-    }
-    show_Clock(isRed, t.enabled);
-    if (t.stopped)
-        Timer_Cal->stop();
-    if (t.timeOut) {
-        Pnl_SelfSnd->hide();
-        dts_SfGmOver_TmFw();
-    }
-}
-
-void TFmCCZRCntGmRm::dts_SfGmOver_TmFw()
-{
-    set_GmPause();
-    if (m_port)
-        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmTmOFlow_CC, {n(get_RoomNum())});
-    play(KQCCClockSound::Cspf);
-}
-
-void TFmCCZRCntGmRm::Timer_HeatBeatTimer()
-{
-    const qint32 colour = is_SelfIsFirst();
-    if ((colour != 1 && colour != 2) || !host())
-        return;
-    host()->dts_SdHrtBeatWithGmPlay(get_RoomNum(), Clocks.clock(colour == 1).tm_remall, 1);
-}
-
-// ---- disconnections -------------------------------------------------------------------
-
-void TFmCCZRCntGmRm::dts_SOneDisConnect(const QString& usid, const QString& /*usnick*/)
-{
-    del_user(usid);
-    if (!is_Player(usid))
-        return;
-    if (is_User1(usid)) {
-        IsGmUsDsNet_Fst = true;
-        ++GmUsDsNtCount_Fst;
-    } else {
-        IsGmUsDsNet_Sct = true;
-        ++GmUsDsNtCount_Sct;
-    }
-    gm_UserDisNet();
-}
-
-void TFmCCZRCntGmRm::dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
-                                     qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 /*actvus*/)
-{
-    if (const TKQGoUserInfo* u = m_services->hall_User(usid))
-        add_user(*u, true);
-    if (!is_Player(usid))
-        return;
-    IsGmUsDsNet_Fst = us1isdcnet;
-    IsGmUsDsNet_Sct = us2isdcnet;
-    GmUsDsNtCount_Fst = us1dsct;
-    GmUsDsNtCount_Sct = us2dsct;
-    const QString me = ownId();
-    if (me == GmUserObj_Fst.user_id)
-        IsGmUsDsNet_Fst = false;
-    else if (me == GmUserObj_Sct.user_id)
-        IsGmUsDsNet_Sct = false;
-    addGmInfo_ToMemo(QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】") + lang().MSG_DISCTCOMBACK);
-    const qint32 redLeft = User1_IsFst ? us1lftm : us2lftm;
-    const qint32 blackLeft = User1_IsFst ? us2lftm : us1lftm;
-    reset_Clock(true, redLeft);
-    reset_Clock(false, blackLeft);
-    show_ClocksByTurn();
-    gm_UserDisNet();
-}
-
-void TFmCCZRCntGmRm::gm_UserDisNet()
-{
-    if (Status_CntGm != Playing)
-        return;
-    if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct) {
-        Mng_CntGm->Is_InDiscont = true;
-        Timer_Cal->stop();
-        Timer_HeatBeat->stop();
-        time_discont = DisconnectSeconds;
-        if (IsGmUsDsNet_Fst)
-            addGmInfo_ToMemo(QStringLiteral("【 ") + GmUserObj_Fst.user_nickname + QStringLiteral(" 】") +
-                             lang().MSG_DISCONNECTSONE);
-        if (IsGmUsDsNet_Sct)
-            addGmInfo_ToMemo(QStringLiteral("【 ") + GmUserObj_Sct.user_nickname + QStringLiteral(" 】") +
-                             lang().MSG_DISCONNECTSONE);
-        SpTm_DisCnt->set_S_Time(DisconnectSeconds);
-        SpTm_DisCnt->show();
-        Timer_DisCt->start();
-        set_GmToolBtnEnb();
-        BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-        return;
-    }
-    Timer_DisCt->stop();
-    SpTm_DisCnt->hide();
-    Mng_CntGm->Is_InDiscont = false;
-    if (is_SelfGmUser()) {
-        Timer_Cal->start();
-        Timer_HeatBeat->start();
-        set_GmContinue();
-    } else if (Mng_CntGm->can_ShowStone_ByLkOn()) {
-        Timer_Cal->start();
-    }
-    if (can_CntinBet())
-        BetInfo_NormChg(2, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
-}
-
-void TFmCCZRCntGmRm::Timer_DisCtTimer()
-{
-    --time_discont;
-    if (time_discont < 0) {
-        Timer_DisCt->stop();
-        return;
-    }
-    SpTm_DisCnt->set_S_Time(time_discont);
+        m_ccServices->show_StudyDlg(*copy, get_RoomNum(), Now_QPNumID, is_CanDgmMsg, Mng_CntGm->St_Index());
 }

@@ -15,18 +15,6 @@ TKQCCZRCntGmMng::TKQCCZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQ
     }
 }
 
-void TKQCCZRCntGmMng::game_setSelfActor(qint32 role)
-{
-    UsTp_Self = role == 1 || role == 2 ? role : -1;
-    self_color = UsTp_Self == 1 ? KQCC_COL_RED : UsTp_Self == 2 ? KQCC_COL_BLACK : -1;
-    sync_View();
-}
-
-void TKQCCZRCntGmMng::sync_View()
-{
-    View.mayAct = can_LkOnWithGmUsAct();
-}
-
 void TKQCCZRCntGmMng::game_setRule(const TKQCChsGameRuleInfo& rule)
 {
     GM_RuleInfo = rule;
@@ -40,20 +28,11 @@ void TKQCCZRCntGmMng::game_Start(const TKQCChsGameRuleInfo& rule, const QString&
     game_setRule(rule);
     Manul_Chs.initial_sgf();
     Manul_Chs.set_QiPuRuleInfo(&GM_RuleInfo);
-    Is_InDiscont = false;
-    Game_Turn = true;
-    Is_GmFstTurn = true;
-    if (!selfPlays)
-        game_setSelfActor(-1);
-    else
-        game_setSelfActor(selfId == firstUserId ? 1 : 2);
-    Game_Turn = UsTp_Self == 1;
+    start_Game(selfPlays, selfId == firstUserId);
     set_IsRedDown(UsTp_Self != 2);
-    Mng_Mode = ModePlay;
     sel_pos = KQCC_NOPOS();
     to_iniStones();
     m_shown = 0;
-    View.start();
 }
 
 void TKQCCZRCntGmMng::ini_QPAllInfo(const TKQCChsGameRuleInfo& rule, const QString& selfId, const QString& redUserId,
@@ -90,11 +69,12 @@ void TKQCCZRCntGmMng::ini_QPAllInfo(const TKQCChsGameRuleInfo& rule, const QStri
     View.enter(get_NowStCount(), isOver);
     show_To(View.shown);
     to_ResizeBdSize();
-    Is_GmFstTurn = get_NowStCount() % 2 == 0;
-    if (isOver)
+    if (isOver) {
+        Is_GmFstTurn = get_NowStCount() % 2 == 0;
         Manul_Chs.game_result = resultText;
-    else
-        Game_Turn = UsTp_Self == 1 ? Is_GmFstTurn : UsTp_Self == 2 ? !Is_GmFstTurn : false;
+    } else {
+        enter_Turn();
+    }
 }
 
 void TKQCCZRCntGmMng::set_QPGmUserInfo(const QString& gameName, const QString& redNick, const QString& redLevel,
@@ -109,42 +89,6 @@ void TKQCCZRCntGmMng::set_QPGmUserInfo(const QString& gameName, const QString& r
     Manul_Chs.game_result = result;
     Manul_Chs.game_datetime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
     Manul_Chs.game_location = location;
-}
-
-qint32 TKQCCZRCntGmMng::show_To(qint32 target)
-{
-    qint32 result = KQCC_MV_ILLEGAL;
-    if (target == m_shown + 1 && target <= get_NowStCount()) {
-        const CSCCMovPs& mv = Manul_Chs.stone_id[m_shown];
-        result = go_Stone(mv.src_pos, mv.dst_pos);
-        ++m_shown;
-        return result;
-    }
-    if (target == m_shown - 1 && target >= 0) {
-        goBack_OneStepBase();
-        --m_shown;
-        return result;
-    }
-    if (target == m_shown)
-        return result;
-    if (target < m_shown) {
-        if (target == 0) {
-            the_board.ini_StoneToBoard();
-            m_shown = 0;
-            ini_StonesAndData();
-            return result;
-        }
-        while (m_shown > target && go_LogicBackOneStep())
-            --m_shown;
-    } else {
-        while (m_shown < target && m_shown < get_NowStCount()) {
-            const CSCCMovPs& mv = Manul_Chs.stone_id[m_shown];
-            go_LogicStone(mv.src_pos, mv.dst_pos);
-            ++m_shown;
-        }
-    }
-    to_ResizeBdSize();
-    return result;
 }
 
 qint32 TKQCCZRCntGmMng::game_GoStone(const QPoint& src, const QPoint& dst)
@@ -200,79 +144,10 @@ qint32 TKQCCZRCntGmMng::do_MouseGoStone(QPoint src, QPoint dst)
     return result;
 }
 
-void TKQCCZRCntGmMng::game_Pause()
-{
-    if (UsTp_Self == -1)
-        return;
-    temp_mod = Mng_Mode;
-    Mng_Mode = ModePause;
-}
-
-void TKQCCZRCntGmMng::game_Continue()
-{
-    if (UsTp_Self == -1)
-        return;
-    Mng_Mode = ModePlay;
-}
-
-void TKQCCZRCntGmMng::game_Over()
-{
-    Mng_Mode = ModeOver;
-    Is_InDiscont = false;
-    const bool wasViewer = UsTp_Self == -1;
-    View.end_Game();
-    if (wasViewer)
-        View.shown = get_NowStCount();
-    show_To(View.shown);
-    game_setSelfActor(-1);
-    View.mayAct = false;
-}
-
-void TKQCCZRCntGmMng::go_Start()
-{
-    if (Mng_Mode != ModeNone)
-        show_To(View.go_Start());
-}
-
-void TKQCCZRCntGmMng::go_Pres5()
-{
-    if (Mng_Mode != ModeNone)
-        show_To(View.go_Pres5());
-}
-
-void TKQCCZRCntGmMng::go_Pres()
-{
-    if (Mng_Mode != ModeNone)
-        show_To(View.go_Pres());
-}
-
-void TKQCCZRCntGmMng::go_Next()
-{
-    if (Mng_Mode != ModeNone)
-        show_To(View.go_Next());
-}
-
-void TKQCCZRCntGmMng::go_Next5()
-{
-    if (Mng_Mode != ModeNone)
-        show_To(View.go_Next5());
-}
-
-void TKQCCZRCntGmMng::go_End()
-{
-    if (Mng_Mode != ModeNone)
-        show_To(View.go_End());
-}
-
 void TKQCCZRCntGmMng::to_TrsBoard()
 {
     set_IsRedDown(!is_RedDown);
     to_ResizeBdSize();
-}
-
-bool TKQCCZRCntGmMng::can_ShowStone_ByLkOn() const
-{
-    return Mng_Mode != ModeNone && View.showsLive();
 }
 
 CSCCMovPs TKQCCZRCntGmMng::get_LastStep(bool& ok) const

@@ -1,30 +1,20 @@
 #pragma once
-// The board of the Chinese-chess contest game room: the game record, the local user's
-// role (red player, black player or viewer), mouse play, received moves, and browsing.
-// Plain watchers see the game eight plies behind while it is played; players and
-// managers see every move (TKQCntBrowse decides what the board shows). The local
+// The board of the Chinese-chess contest game room: the game record, mouse play, received
+// moves and the board's side of browsing; the part, turn, view and buttons are those of
+// every contest board (TKQCntGmBoard; red moves first: part 1 red, 2 black). The local
 // player's legal moves go to the room (onSelfMove), which sends them.
-//
-// Modes (Mng_Mode): -1 no game, 2 playing, 3 paused, 4 over. Roles (UsTp_Self): -1 not a
-// player, 1 red, 2 black.
 #include "cchess/CKQCCQiPu.h"
 #include "roomkit/CKQCCShowManager.h"
-#include "roomkit/CKQCntBrowse.h"
+#include "roomkit/CKQCntGmBoard.h"
 
 #include <functional>
 #include <memory>
 
-class TKQCCZRCntGmMng : public TKQCCShowManagerInterface
+class TKQCCZRCntGmMng : public TKQCCShowManagerInterface, public TKQCntGmBoard
 {
 public:
-    static constexpr qint32 LkOnDelay = 8;
-    static constexpr qint32 ModeNone = -1, ModePlay = 2, ModePause = 3, ModeOver = 4;
-
     TKQCCZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix);
 
-    // Whether the local user is a manager, who sees every move.
-    void set_SelfIsMng(bool ismng) { Self_IsMng = ismng; }
-    void game_setSelfActor(qint32 role);
     void game_setRule(const TKQCChsGameRuleInfo& rule);
     // A new game; the local user plays when selfId is one of the two (firstUserId red).
     void game_Start(const TKQCChsGameRuleInfo& rule, const QString& selfId, const QString& firstUserId, bool selfPlays);
@@ -40,22 +30,19 @@ public:
     qint32 game_GoStone(const QPoint& src, const QPoint& dst);
     // The local player's move (clicks end here).
     qint32 do_MouseGoStone(QPoint src, QPoint dst);
-    void game_Pause();
-    void game_Continue();
-    void game_Over();
+    void to_TrsBoard() override;
+    void board_Coords() override { to_PaintBoardCod(); }
+    void board_Layout() override { to_ResizeBdSize(); }
+    void board_Sounds(bool on) override { set_IsPlaySound(on); }
+    void board_Wave(const QByteArray& wave) override
+    {
+        if (playWave)
+            playWave(wave);
+    }
+    void board_Room(qint32 rmid) override { Room_ID = rmid; }
+    bool first_Down() const override { return get_IsRedDown(); }
 
-    // The board buttons.
-    void go_Start();
-    void go_Pres5();
-    void go_Pres();
-    void go_Next();
-    void go_Next5();
-    void go_End();
-    void to_TrsBoard();
-
-    qint32 get_NowStCount() const { return qint32(Manul_Chs.stone_id.size()); }
-    bool can_LkOnWithGmUsAct() const { return UsTp_Self != -1 || Self_IsMng; }
-    bool can_ShowStone_ByLkOn() const;
+    qint32 get_NowStCount() const override { return qint32(Manul_Chs.stone_id.size()); }
     // The last move the viewer may show; ok false when none.
     CSCCMovPs get_LastStep(bool& ok) const;
     // Copies of the moves held back from plain watchers (the last eight).
@@ -72,23 +59,25 @@ public:
     // The local player's legal move with its result, after the turn passed.
     std::function<void(const QPoint& src, const QPoint& dst, qint32 result)> onSelfMove;
 
-    qint32 temp_mod = ModeNone;
-    qint32 UsTp_Self = -1;
-    qint32 self_color = -1;
-    bool Self_IsMng = false;
     TKQCChsGameRuleInfo GM_RuleInfo;
-    bool Game_Turn = false;
-    bool Is_InDiscont = false;
     TKQCCQiPu Manul_Chs;
-    bool Is_GmFstTurn = true;
-    TKQCntBrowse View{LkOnDelay};
-    qint32 St_Index() const { return View.shown; }
-    qint32 UsLkOn_Md() const { return View.follow; }
 
-private:
-    void sync_View();
-    // The board brought to `target` moves of the record: one move painted with its
-    // sound, else quietly and repainted. The result of a single forward move.
-    qint32 show_To(qint32 target);
-    qint32 m_shown = 0; // moves on the board
+protected:
+    qint32& mode_Ref() override { return Mng_Mode; }
+    qint32 step_Painted(qint32 index) override
+    {
+        return go_Stone(Manul_Chs.stone_id[index].src_pos, Manul_Chs.stone_id[index].dst_pos);
+    }
+    void step_Quiet(qint32 index) override
+    {
+        go_LogicStone(Manul_Chs.stone_id[index].src_pos, Manul_Chs.stone_id[index].dst_pos);
+    }
+    void back_Painted() override { goBack_OneStepBase(); }
+    bool back_Quiet() override { return go_LogicBackOneStep(); }
+    void board_Reset() override
+    {
+        the_board.ini_StoneToBoard();
+        ini_StonesAndData();
+    }
+    qint32 refused() const override { return KQCC_MV_ILLEGAL; }
 };

@@ -4,164 +4,6 @@
 #include "cchess/CKQCCQiPu.h"
 #include "resources/CKQGOLangDic.h"
 
-#include <algorithm>
-
-// ---- clocks -------------------------------------------------------------------------
-
-void TKQCCZRCntClock::ini_Game(qint32 mainTime, qint32 stepTime, qint32 byoSeconds, qint32 byoCount)
-{
-    for (TKQZerinGmTmMng* c : {&red, &black}) {
-        *c = TKQZerinGmTmMng();
-        c->tm_all = mainTime;
-        c->tm_stp = stepTime;
-        c->tm_scnd = byoSeconds;
-        c->tm_scount = byoCount;
-    }
-    inSecRed = inSecBlack = false;
-    // The byo-yomi start sound is due once in every game for each side.
-    m_sctSoundRed = m_sctSoundBlack = true;
-    reset(true, mainTime);
-    reset(false, mainTime);
-}
-
-void TKQCCZRCntClock::reset(bool isRed, qint32 remaining)
-{
-    TKQZerinGmTmMng& c = clock(isRed);
-    c.tm_remall = remaining;
-    c.tm_remscnd = c.tm_scnd;
-    if (remaining < 0) {
-        c.tm_remstep = -1;
-        inSec(isRed) = true;
-        return;
-    }
-    inSec(isRed) = false;
-    // Without a step time a move may use the whole main time.
-    const qint32 step = c.tm_stp > 0 ? c.tm_stp : c.tm_remall + c.tm_scnd;
-    c.tm_remstep = c.tm_remall < step ? std::min(step, c.tm_remall + c.tm_scnd) : step;
-}
-
-TKQCCZRCntClock::Tick TKQCCZRCntClock::tick(bool isRed, bool ownSide, bool sounds, bool spoken)
-{
-    Tick t;
-    TKQZerinGmTmMng& c = clock(isRed);
-    auto say = [&](qint32 value) {
-        if (sounds && spoken)
-            if (auto s = TKQCCPlayClocks::spokenSound(value))
-                t.sounds << *s;
-    };
-    auto own = [&](qint32 value) {
-        if (ownSide && value < 11)
-            t.countdown = std::max(0, value);
-    };
-    if (c.tm_remstep >= 0) {
-        --c.tm_remstep;
-        --c.tm_remall;
-        say(c.tm_remstep);
-        own(c.tm_remstep);
-        return t;
-    }
-    if (c.tm_remall < 0 && inSec(isRed)) {
-        bool& due = isRed ? m_sctSoundRed : m_sctSoundBlack;
-        if (due) {
-            due = false;
-            if (sounds)
-                t.sounds << KQCCClockSound::BgSct;
-        }
-        if (c.tm_remscnd < 0) {
-            t.stopped = true;
-            t.timeOut = ownSide;
-            return t;
-        }
-        --c.tm_remscnd;
-        say(c.tm_remscnd);
-        own(c.tm_remscnd);
-        return t;
-    }
-    t.stopped = true;
-    if (ownSide) {
-        t.timeOut = true;
-        t.enabled = false;
-    }
-    return t;
-}
-
-TKQCCZRCntClock::Display TKQCCZRCntClock::display(bool isRed, bool enabled) const
-{
-    const TKQZerinGmTmMng& c = clock(isRed);
-    Display d;
-    if (c.tm_remall < 0) {
-        d.small = true;
-        d.main = 0;
-        d.step = c.tm_remstep >= 0 ? c.tm_remstep : std::max(0, c.tm_remscnd);
-        d.enabled = false;
-        return d;
-    }
-    d.main = c.tm_remall;
-    d.step = c.tm_remstep;
-    d.enabled = enabled;
-    return d;
-}
-
-// ---- buttons ------------------------------------------------------------------------
-
-KQCCCntRules::ToolState KQCCCntRules::toolButtons(const ToolInputs& in)
-{
-    ToolState s;
-    if (in.status == NotBegun)
-        return s;
-    s.trsBoard = s.showCod = true;
-    if (in.status == Over || (in.status == Playing && !in.selfPlayer)) {
-        s.navigate = s.study = true;
-        return s;
-    }
-    if (in.selfPlayer && in.status == Playing && !in.disconnect) {
-        s.toLoss = true;
-        s.toStdOff = in.boardMode == 2 && in.myTurn;
-    }
-    return s;
-}
-
-std::optional<KQCCCntRules::PlayerTools> KQCCCntRules::playerTools(const ToolInputs& in)
-{
-    if (!in.selfPlayer || in.status != Playing)
-        return std::nullopt;
-    PlayerTools p;
-    if (in.disconnect || in.boardMode != 2)
-        return p;
-    p.toLoss = true;
-    p.toStdOff = in.myTurn && in.drawOffers < MaxDrawOffers;
-    return p;
-}
-
-// ---- texts --------------------------------------------------------------------------
-
-QString KQCCCntRules::resultText(const TKQGOLangDic& lang, qint32 winner, const QString& resultCode)
-{
-    switch (winner) {
-    case 1:
-    case 2:
-        return TKQCCQiPu::get_GameOverString(resultCode);
-    case 3:
-        return lang.MSG_GAMESTANDOFF;
-    case 4:
-        return lang.MSG_GAMINGNOTVLD;
-    default:
-        return QString();
-    }
-}
-
-qint32 KQCCCntRules::overFlashId(qint32 winner, bool user1IsRed, qint32 selfColour)
-{
-    if (winner == 3)
-        return 7;
-    if (winner != 1 && winner != 2)
-        return -1;
-    const bool redWon = (winner == 1) == user1IsRed;
-    if (redWon)
-        return selfColour == 2 ? 4 : 3;
-    return selfColour == 1 ? 6 : 1;
-}
-
 QString KQCCCntRules::moveResultLine(const TKQGOLangDic& lang, qint32 result)
 {
     switch (result) {
@@ -178,64 +20,24 @@ QString KQCCCntRules::moveResultLine(const TKQGOLangDic& lang, qint32 result)
     }
 }
 
-QString KQCCCntRules::drawOfferLine(const TKQGOLangDic& lang, qint32 made)
+QString KQCCCntRules::resultText(const TKQGOLangDic& lang, qint32 winner, const QString& resultCode)
 {
-    if (made >= MaxDrawOffers)
-        return lang.MSG_GMRMSTDOFFOVF;
-    return QString(lang.MSG_GMRMSTDOFF)
-        .replace(QLatin1String("%1%"), QString::number(MaxDrawOffers))
-        .replace(QLatin1String("%2%"), QString::number(MaxDrawOffers - made));
+    return KQCntGmRules::resultText(lang, winner, TKQCCQiPu::get_GameOverString(resultCode));
 }
 
-QStringList KQCCCntRules::ruleTexts(const TKQGOLangDic& lang, const TKQCChsGameRuleInfo& rule)
+qint32 KQCCCntRules::overFlashId(qint32 winner, bool user1IsRed, qint32 selfColour)
 {
-    const QLatin1String s1("%S1%");
-    const QString main = rule.time_base < 60
-                             ? QString(lang.GAME_LMTMCAPS).replace(s1, QString::number(rule.time_base))
-                             : QString(lang.GAME_LMTMCAP).replace(s1, QString::number(rule.time_base / 60));
-    const QString step = rule.time_step <= 60
-                             ? QString(lang.GAME_LMSTPTMCAP).replace(s1, QString::number(rule.time_step))
-                             : QString(lang.GAME_LMSTPTMCAPM).replace(s1, QString::number(rule.time_step / 60));
-    const QString sec =
-        rule.time_sec <= 0 ? QString() : QString(lang.GAME_LMSCSCAP).replace(s1, QString::number(rule.time_sec));
-    return {main, step, sec};
-}
-
-QStringList KQCCCntRules::ruleLines(const TKQGOLangDic& lang, const TKQCChsGameRuleInfo& rule, bool addedGame)
-{
-    const QStringList t = ruleTexts(lang, rule);
-    QString first = QStringLiteral("  ") + t[0] + QStringLiteral(" ; ") + t[1];
-    if (t[2].size() > 1)
-        first += QStringLiteral(" ; ") + t[2];
-    const QString second = rule.regt_count > 0 ? QStringLiteral("  ") + lang.GAME_PMTREGRET + QStringLiteral(" :") +
-                                                     QString::number(rule.regt_count) + lang.GAME_COUNTCAP
-                                               : QStringLiteral("  ") + lang.GAME_NOTPMTREGRET;
-    QStringList lines{first, second};
-    if (addedGame)
-        lines << lang.ZRGMMSG_GMISADGM;
-    return lines;
+    if (winner == 3)
+        return 7;
+    if (winner != 1 && winner != 2)
+        return -1;
+    const bool redWon = (winner == 1) == user1IsRed;
+    if (redWon)
+        return selfColour == 2 ? 4 : 3;
+    return selfColour == 1 ? 6 : 1;
 }
 
 QString KQCCCntRules::title(const TKQGOLangDic& lang, const TitleInputs& in)
 {
-    const QString room = QString(lang.ZRGM_RMTIT_CC).replace(QLatin1String("%1%"), QString::number(in.roomId));
-    if (in.gameId.isEmpty() || in.contestId.isEmpty())
-        return room + QLatin1Char(' ') + in.user1 + QStringLiteral(" VS ") + in.user2 + QStringLiteral("  ") +
-               lang.ZRGM_GMBEDEL;
-    switch (in.status) {
-    case NotBegun:
-        return in.contestLine + QLatin1Char(' ') + in.user1 + QStringLiteral(" VS ") + in.user2 + QStringLiteral("  ") +
-               lang.ZRGM_GMNOTBEGIN;
-    case Playing:
-    case Over: {
-        QString t = in.contestLine + QLatin1Char(' ') + in.black + QStringLiteral("【") + lang.CAP_BLACK +
-                    QStringLiteral("】") + QStringLiteral(" VS  ") + in.red + QStringLiteral("【") + lang.CAP_RED +
-                    QStringLiteral("】   ");
-        if (in.status == Over)
-            t += in.result;
-        return t;
-    }
-    default:
-        return room;
-    }
+    return KQCntGmRules::title(lang, lang.ZRGM_RMTIT_CC, lang.CAP_RED, lang.CAP_BLACK, in);
 }

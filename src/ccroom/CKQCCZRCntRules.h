@@ -1,88 +1,17 @@
 #pragma once
-// What the Chinese-chess contest game room decides, without a window: the two clocks by
-// colour (main time, step time, byo-yomi) with their sounds and the own countdown, the
-// buttons by the room's status, the player's buttons, the result texts and animations,
-// the memo lines of moves and draw offers, the time-rule lines, the title, the chat
-// panes a line goes to and the managers' menu.
-#include "cchess/CKQCCHistory.h"
-#include "core/CKQGOGameRuleInfo.h"
-#include "ccroom/CKQCCPlayRules.h"
+// What the Chinese-chess contest game room decides beyond the rules both contest rooms
+// share (roomkit/CKQCntGmRules.h): the result texts and animations, the memo lines of move
+// results and the title with the room's caption and colours.
+#include "roomkit/CKQCntGmRules.h"
 
-#include <QList>
 #include <QString>
-#include <QStringList>
-#include <optional>
 
 class TKQGOLangDic;
 
-// Red's and black's clocks of a contest game.
-class TKQCCZRCntClock
-{
-public:
-    struct Tick
-    {
-        QList<KQCCClockSound> sounds;
-        bool timeOut = false;  // the local player's time ran out: report it
-        bool stopped = false;  // the clock of that side stops
-        qint32 countdown = -1; // the own seconds panel's number; -1 hides it
-        bool enabled = true;   // the side's display stays enabled
-    };
-    // How a side's displays show its clock.
-    struct Display
-    {
-        bool small = false; // byo-yomi: the small size
-        qint32 main = 0, step = 0;
-        bool enabled = true;
-    };
-
-    TKQZerinGmTmMng red, black;
-    bool inSecRed = false, inSecBlack = false;
-
-    // A new game: both clocks from the settings (seconds), full running values, and the
-    // byo-yomi start sound due again for both sides.
-    void ini_Game(qint32 mainTime, qint32 stepTime, qint32 byoSeconds, qint32 byoCount);
-    // After a move (or a return) of that side with its remaining main time.
-    void reset(bool isRed, qint32 remaining);
-    // One second of the side to move. ownSide: the local user plays that side.
-    // sounds: the room's sounds are on; spoken: the spoken seconds are on.
-    Tick tick(bool isRed, bool ownSide, bool sounds, bool spoken);
-    Display display(bool isRed, bool enabled) const;
-    TKQZerinGmTmMng& clock(bool isRed) { return isRed ? red : black; }
-    const TKQZerinGmTmMng& clock(bool isRed) const { return isRed ? red : black; }
-    bool& inSec(bool isRed) { return isRed ? inSecRed : inSecBlack; }
-
-private:
-    bool m_sctSoundRed = true, m_sctSoundBlack = true;
-};
-
 namespace KQCCCntRules {
 
-constexpr qint32 NotBegun = -1, Playing = 3, Over = 4;
-constexpr qint32 MaxDrawOffers = 3;
-
-// The buttons by the room's status (set_ToolBtnByStatus) and the player's buttons.
-struct ToolInputs
-{
-    qint32 status = NotBegun;
-    bool selfPlayer = false; // the local user plays this game
-    bool disconnect = false; // the disconnection countdown runs
-    qint32 boardMode = -1;   // the board manager's mode
-    bool myTurn = false;     // the board manager's Game_Turn
-    qint32 drawOffers = 0;   // made by the local player
-};
-struct ToolState
-{
-    bool exitRoom = true, chat = true;
-    bool toLoss = false, toStdOff = false, navigate = false, study = false, trsBoard = false, showCod = false;
-};
-ToolState toolButtons(const ToolInputs& in);
-// The player's two buttons while the game runs (resign, draw offer); only for a player
-// while the status is 3 (else both unchanged: nullopt).
-struct PlayerTools
-{
-    bool toLoss = false, toStdOff = false;
-};
-std::optional<PlayerTools> playerTools(const ToolInputs& in);
+// The rules both contest rooms share, under this room's name.
+using namespace KQCntGmRules;
 
 // The result text of an end: winner -1 none, 1 user 1, 2 user 2, 3 draw, 4 not valid.
 QString resultText(const TKQGOLangDic& lang, qint32 winner, const QString& resultCode);
@@ -90,31 +19,7 @@ QString resultText(const TKQGOLangDic& lang, qint32 winner, const QString& resul
 qint32 overFlashId(qint32 winner, bool user1IsRed, qint32 selfColour);
 // The memo line of a move result (empty for ordinary moves).
 QString moveResultLine(const TKQGOLangDic& lang, qint32 result);
-// The line after an own draw offer: offers left or the limit reached.
-QString drawOfferLine(const TKQGOLangDic& lang, qint32 made);
-// The three time-rule texts (main time, step, byo-yomi) and the memo lines.
-QStringList ruleTexts(const TKQGOLangDic& lang, const TKQCChsGameRuleInfo& rule);
-QStringList ruleLines(const TKQGOLangDic& lang, const TKQCChsGameRuleInfo& rule, bool addedGame);
-
-struct TitleInputs
-{
-    qint32 roomId = 0;
-    QString contestId, gameId, contestLine;
-    qint32 status = NotBegun;
-    QString user1, user2, red, black, result;
-};
+// The title with the Chinese-chess room caption and colours (red moves first).
 QString title(const TKQGOLangDic& lang, const TitleInputs& in);
-
-// A received chat line also goes to the players' pane while a game is played or paused
-// and the sender is a player or a manager.
-inline bool toPlayersPane(qint32 boardMode, bool senderPlays)
-{
-    return boardMode != -1 && boardMode != 4 && senderPlays;
-}
-// The managers' judgement entry is shown while a game is played or paused.
-inline bool judgeShown(bool ownIsMng, qint32 boardMode)
-{
-    return ownIsMng && boardMode != -1 && boardMode != 4;
-}
 
 } // namespace KQCCCntRules

@@ -61,9 +61,10 @@ protected:
     virtual void to_CloseRoom() = 0;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // A box of this window: owned by it, on top, centred, modal (runBox in tests).
+    int run(QDialog& box);
 
 private:
-    int run(QDialog& box);
     void cover_FirstScreen();
 
     qint32 room_num = NoRoom;

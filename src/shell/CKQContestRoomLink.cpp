@@ -48,6 +48,13 @@ TFmGOZRCntGmRm* TKQContestRoomLink::frontRoom(qint32 rmid)
     return r;
 }
 
+TKQCntGmRoom* TKQContestRoomLink::chessRoom(qint32 rmid) const
+{
+    if (TKQCntGmRoom* r = m_form.CChsContest()->find(rmid))
+        return r;
+    return m_form.IChsContest()->find(rmid);
+}
+
 qint32 TKQContestRoomLink::gameChessType(const QString& gmid)
 {
     const QStringList parts = gmid.split(QLatin1Char('~'));
@@ -58,7 +65,7 @@ qint32 TKQContestRoomLink::gameChessType(const QString& gmid)
 
 void TKQContestRoomLink::dRec_ZRGm_GmReady(qint32 rmid, qint32 sctm, bool isaddgm)
 {
-    if (TFmCCZRCntGmRm* cc = m_form.CChsContest()->room(rmid))
+    if (TKQCntGmRoom* cc = chessRoom(rmid))
         cc->dts_RecGmRdyDwCnt(sctm, isaddgm);
     else if (TFmGOZRCntGmRm* r = frontRoom(rmid))
         r->dts_RecGmRdyDwCnt(sctm, isaddgm);
@@ -66,7 +73,7 @@ void TKQContestRoomLink::dRec_ZRGm_GmReady(qint32 rmid, qint32 sctm, bool isaddg
 
 void TKQContestRoomLink::dRec_ZRGm_GmGusFst(qint32 rmid, bool isptqst)
 {
-    if (TFmCCZRCntGmRm* cc = m_form.CChsContest()->room(rmid))
+    if (TKQCntGmRoom* cc = chessRoom(rmid))
         cc->showDlg_GuessStone(isptqst);
     else if (TFmGOZRCntGmRm* r = frontRoom(rmid))
         r->showDlg_GuessStone(isptqst);
@@ -75,7 +82,7 @@ void TKQContestRoomLink::dRec_ZRGm_GmGusFst(qint32 rmid, bool isptqst)
 void TKQContestRoomLink::dRec_ZRGm_GmStart(qint32 rmid, const QString& gmid, const QString& fstuser, bool isaddgm,
                                            qint32 stmall, qint32 stmstp, qint32 stmsnd, qint32 stmcut)
 {
-    if (TFmCCZRCntGmRm* cc = m_form.CChsContest()->room(rmid))
+    if (TKQCntGmRoom* cc = chessRoom(rmid))
         cc->dts_RecZRCntGmStart(gmid, fstuser, isaddgm, stmall, stmstp, stmsnd, stmcut);
     else if (TFmGOZRCntGmRm* r = frontRoom(rmid))
         r->dts_RecZRCntGmStart(gmid, fstuser, isaddgm, stmall, stmstp, stmsnd, stmcut);
@@ -87,8 +94,7 @@ void TKQContestRoomLink::dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, 
                                              qint32 us2lev, qint32 us2score, qint32 dwsdct, bool iaaddgm, bool isneedag,
                                              const QStringList& uslist)
 {
-    // The bean of the game the id names; the chess game's contest rooms come later; any
-    // other id is dropped.
+    // The bean of the game the id names; any other id is dropped.
     switch (gameChessType(gmid)) {
     case TKQGoFrameInterface::ChessGo:
         m_form.GoRooms()->bean()->dRec_ZRGm_GmRmNotSt(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id,
@@ -99,7 +105,8 @@ void TKQContestRoomLink::dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, 
                                                   us2lev, us2score, dwsdct, iaaddgm, isneedag, uslist);
         return;
     case TKQGoFrameInterface::ChessInternational:
-        TKQNotAvailable::log("chess contest room");
+        m_form.IChsContest()->dRec_ZRGm_GmRmNotSt(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick,
+                                                  us2lev, us2score, dwsdct, iaaddgm, isneedag, uslist);
         return;
     default:
         qInfo("contest room %d: game id %s names no game", rmid, qPrintable(gmid));
@@ -108,7 +115,7 @@ void TKQContestRoomLink::dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, 
 
 void TKQContestRoomLink::dRec_UsRjtGm(qint32 rmid, const QString& ctseqid)
 {
-    if (TFmCCZRCntGmRm* cc = m_form.CChsContest()->room(rmid))
+    if (TKQCntGmRoom* cc = chessRoom(rmid))
         cc->dts_RecUsRjtGm(ctseqid);
     else if (TFmGOZRCntGmRm* r = frontRoom(rmid))
         r->dts_RecUsRjtGm(ctseqid);

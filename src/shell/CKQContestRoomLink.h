@@ -6,6 +6,7 @@
 #include "goroom/CFmGOZRCntGmRm.h"
 #include "protocol/CKQTrsReceivers.h"
 
+class TKQCntGmRoom;
 class TZRMForm;
 
 class TKQContestRoomLink : public IKQZRCntRoomServices, public TKQGnrlContestFlowReceiver
@@ -71,6 +72,8 @@ public:
 
 private:
     TFmGOZRCntGmRm* room(qint32 rmid) const;
+    // The chess contest room of rmid, of either chess game, or none.
+    TKQCntGmRoom* chessRoom(qint32 rmid) const;
 
     TZRMForm& m_form;
 };

@@ -135,6 +135,8 @@ void TKQGoRoomLink::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, co
     // The disconnection family is shared: a Chinese-chess play room's go to its flow.
     if (m_form.CChsContest() && m_form.CChsContest()->disconnected(rmid, usid, usnick))
         return;
+    if (m_form.IChsContest() && m_form.IChsContest()->disconnected(rmid, usid, usnick))
+        return;
     if (KQCCPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
         m_form.CChsFlow()->dotrs_CChsSNDisConnect(rmid, usid, usnick);
         return;

@@ -373,6 +373,8 @@ void TKQIChsGameFlow::dotrs_IChsCrtLkOnGmRmFP_Sty(qint32 roomid, const Rule& gmr
 
 void TKQIChsGameFlow::dotrs_IChsSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick)
 {
+    if (contestDisconnect && contestDisconnect(roomid, usid, usnick))
+        return;
     userDisconnected(roomid, usid, usnick);
 }
 void TKQIChsGameFlow::dotrs_IChsRecUsDisconTmFlow(qint32 roomid, const QString& usid, const QString& usnick)

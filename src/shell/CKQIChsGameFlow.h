@@ -189,8 +189,16 @@ public:
     {
         TKQNotAvailable::log("chess broadcast room");
     }
-    void dts_ICZRCntGm_RecStepGo(qint32, const QString&, qint32, const QPoint&, const QPoint&, qint32) override
+    // A contest game's move goes to the main window's contest link.
+    void dts_ICZRCntGm_RecStepGo(qint32 rmid, const QString& usid, qint32 lefttime, const QPoint& src,
+                                 const QPoint& dst, qint32 code) override
     {
-        TKQNotAvailable::log("chess contest room");
+        if (contestStep)
+            contestStep(rmid, usid, lefttime, src, dst, code);
     }
+    std::function<void(qint32 rmid, const QString& usid, qint32 lefttime, const QPoint& src, const QPoint& dst,
+                       qint32 code)>
+        contestStep;
+    // A disconnection in a contest room (false: no contest room of that number).
+    std::function<bool(qint32 rmid, const QString& usid, const QString& usnick)> contestDisconnect;
 };

@@ -763,6 +763,7 @@ void TZRMForm::doIni_BaseRes()
     m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
     m_contestRooms = std::make_unique<TKQContestRoomLink>(*this);
     m_ccContest = std::make_unique<TKQCChsContestLink>(*this);
+    m_icContest = std::make_unique<TKQIChsContestLink>(*this);
     makeGameFlow();
     makeCChsFlow();
     makeIChsFlow();
@@ -796,6 +797,7 @@ void TZRMForm::doIni_BaseRes()
     r.set(m_lessons->router());
     r.set(m_contestRooms.get());
     r.set(m_ccContest.get());
+    r.set(m_icContest.get());
     m_dbScr = std::make_unique<TKQDbScrLink>(*this);
     r.set(m_dbScr->bean());
     // The contest link takes the contest families (the double-score one included: it
@@ -1649,7 +1651,8 @@ bool TZRMForm::to_ExitAllRoomsQry(bool force)
 {
     try {
         TKQGoTrsBean* go = m_goRooms ? m_goRooms->bean() : nullptr;
-        const bool ccPlaying = m_ccContest && m_ccContest->is_HaveGmRoomPlaying();
+        const bool ccPlaying = (m_ccContest && m_ccContest->is_HaveGmRoomPlaying()) ||
+                               (m_icContest && m_icContest->is_HaveGmRoomPlaying());
         const bool chess = m_ichsFlow && m_ichsFlow->is_HaveGmRoomPlaying();
         if (!force && ((go && go->is_HaveGmRoomPlaying()) || ccPlaying || chess) &&
             ask(1, LANG_DIC_->MSG_QTRMINGMING + QStringLiteral("  ") + LANG_DIC_->MSG_ACQSURE) != 1)
@@ -1661,6 +1664,8 @@ bool TZRMForm::to_ExitAllRoomsQry(bool force)
             go->doSurrend_All();
         if (m_ccContest)
             m_ccContest->doSurrend_All();
+        if (m_icContest)
+            m_icContest->doSurrend_All();
         if (m_ichsFlow)
             m_ichsFlow->doSurrend_All();
         free_AllRoomTabs();

@@ -26,6 +26,7 @@
 #include "shell/CKQBocRoomLink.h"
 #include "shell/CKQGoGameFlow.h"
 #include "shell/CKQCChsContestLink.h"
+#include "shell/CKQIChsContestLink.h"
 #include "shell/CKQContestRoomLink.h"
 #include "roomkit/CKQCtGmFullScr.h"
 #include "shell/CKQContestLink.h"
@@ -540,6 +541,7 @@ public:
     // The Go contest game rooms: their tabs, contest-flow messages and services.
     TKQContestRoomLink* ContestRooms() const { return m_contestRooms.get(); }
     TKQCChsContestLink* CChsContest() const { return m_ccContest.get(); }
+    TKQIChsContestLink* IChsContest() const { return m_icContest.get(); }
     // The full-screen contest windows by room number.
     TKQGmFullScrDlgMng& CtGmDlg_List() { return m_ctGmDlgs; }
     const TKQGmFullScrDlgMng& CtGmDlg_List() const { return m_ctGmDlgs; }
@@ -671,6 +673,7 @@ private:
     std::unique_ptr<TKQServListLink> m_servLists;
     std::unique_ptr<TKQContestRoomLink> m_contestRooms;
     std::unique_ptr<TKQCChsContestLink> m_ccContest;
+    std::unique_ptr<TKQIChsContestLink> m_icContest;
     TKQGmFullScrDlgMng m_ctGmDlgs;
     std::unique_ptr<TKQDbScrLink> m_dbScr;
     std::unique_ptr<TKQContestLink> m_contest;

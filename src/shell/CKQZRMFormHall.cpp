@@ -163,7 +163,8 @@ void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QSt
         frame_hall->show_HallChat(userid, msg);
     else if (roomid == -2)
         m_chat->dotrs_ShowChatMsg(roomid, userid, msg); // the group chat
-    else if (roomid >= 0 && !(m_ccContest && m_ccContest->chat(roomid, userid, msg)))
+    else if (roomid >= 0 && !(m_ccContest && m_ccContest->chat(roomid, userid, msg)) &&
+             !(m_icContest && m_icContest->chat(roomid, userid, msg)))
         m_goRooms->dotrs_ShowChatMsg(roomid, userid, msg);
 }
 
@@ -173,7 +174,8 @@ void TZRMForm::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 ms
         frame_hall->show_HallChat(userid, msgid);
     else if (roomid == -2)
         m_chat->dotrs_ShowChatMsg(roomid, userid, msgid);
-    else if (roomid >= 0 && !(m_ccContest && m_ccContest->chat(roomid, userid, msgid)))
+    else if (roomid >= 0 && !(m_ccContest && m_ccContest->chat(roomid, userid, msgid)) &&
+             !(m_icContest && m_icContest->chat(roomid, userid, msgid)))
         m_goRooms->dotrs_ShowChatMsg(roomid, userid, msgid);
 }
 

@@ -192,6 +192,14 @@ void TZRMForm::makeIChsFlow()
     m_ichsBean = std::make_unique<TKQIChsTrsBean>(*host);
     KQSetIChsTrsBean(m_ichsBean.get());
     m_ichsFlow = std::make_unique<TKQIChsGameFlow>(*host, *m_ichsBean);
+    m_ichsFlow->contestStep = [this](qint32 rmid, const QString& usid, qint32 left, const QPoint& s, const QPoint& d,
+                                     qint32 code) {
+        if (m_icContest)
+            m_icContest->recStep(rmid, usid, left, s, d, code);
+    };
+    m_ichsFlow->contestDisconnect = [this](qint32 rmid, const QString& usid, const QString& usnick) {
+        return m_icContest && m_icContest->disconnected(rmid, usid, usnick);
+    };
     m_ichsHost = std::move(host);
 }
 

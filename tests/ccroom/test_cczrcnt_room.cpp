@@ -204,9 +204,9 @@ TEST_F(CCContestRoom, TheEntrySnapshotIsReadElementByElement)
     EXPECT_EQ(room->GM_RuleInfo.time_base, 1200);
     EXPECT_EQ(room->GM_RuleInfo.time_step, 60);
     EXPECT_EQ(room->GM_RuleInfo.time_sec, 30);
-    EXPECT_EQ(room->Clocks.red.tm_remall, -1) << "red is user 2";
-    EXPECT_TRUE(room->Clocks.inSecRed);
-    EXPECT_EQ(room->Clocks.black.tm_remall, 700);
+    EXPECT_EQ(room->Clocks.first.tm_remall, -1) << "red is user 2";
+    EXPECT_TRUE(room->Clocks.inSecFirst);
+    EXPECT_EQ(room->Clocks.second.tm_remall, 700);
     EXPECT_TRUE(room->IsGmUsDsNet_Fst);
     EXPECT_FALSE(room->IsGmUsDsNet_Sct) << "the local player is here";
     EXPECT_EQ(room->GmUsDsNtCount_Sct, 2);
@@ -243,7 +243,7 @@ TEST_F(CCContestRoom, AFinishedGameShowsEverythingWithTheResult)
     EXPECT_EQ(shown(), 14);
     EXPECT_EQ(room->GmOverRst_ShowStr, "MSG_GAMESTANDOFF");
     EXPECT_TRUE(memo().endsWith("MSG_GAMESTANDOFF"));
-    EXPECT_FALSE(room->SpTm_Rd_AllTm->S_Enabled() || room->SpTm_Bk_AllTm->S_Enabled());
+    EXPECT_FALSE(room->SpTm_Fst_AllTm->S_Enabled() || room->SpTm_Sct_AllTm->S_Enabled());
     EXPECT_FALSE(room->Timer_Cal->isActive());
 }
 
@@ -287,20 +287,20 @@ TEST_F(CCContestRoom, MovesBothWaysWithTheClocks)
     EXPECT_EQ(port.of(KQTrs::TSAct_ZRCtGmGoStn_CC)[0], (QStringList{"12", "1200", "0", "9", "0", "8"}));
     // The server's echo resets only the own clock; the board is not touched.
     room->dts_RecGoStone("ann", 0, 9, 0, 8, 1190);
-    EXPECT_EQ(room->Clocks.red.tm_remall, 1190);
+    EXPECT_EQ(room->Clocks.first.tm_remall, 1190);
     EXPECT_EQ(shown(), 1);
     received(1, 2);
     EXPECT_EQ(shown(), 2);
-    EXPECT_EQ(room->Clocks.black.tm_remall, 999);
+    EXPECT_EQ(room->Clocks.second.tm_remall, 999);
     EXPECT_TRUE(room->Btn_ToStdOff->isEnabled());
     // A refused move is dropped: no record, no turn.
     room->dts_RecGoStone("bob", 0, 0, 0, 5, 900);
     EXPECT_EQ(room->Mng_CntGm->get_NowStCount(), 2);
     // One second of red's clock.
     room->Timer_CalTimer();
-    EXPECT_EQ(room->Clocks.red.tm_remstep, 59);
+    EXPECT_EQ(room->Clocks.first.tm_remstep, 59);
     // The step time running out is the own loss on time.
-    room->Clocks.red.tm_remstep = -1;
+    room->Clocks.first.tm_remstep = -1;
     room->Timer_CalTimer();
     EXPECT_EQ(port.of(KQTrs::TSAct_ZRCtGmTmOFlow_CC).size(), 1);
     EXPECT_EQ(room->Mng_CntGm->Mng_Mode, TKQCCZRCntGmMng::ModePause);
@@ -384,8 +384,8 @@ TEST_F(CCContestRoom, DisconnectionAndReturn)
     EXPECT_FALSE(room->Timer_DisCt->isActive());
     EXPECT_TRUE(room->Timer_Cal->isActive());
     EXPECT_TRUE(room->Timer_HeatBeat->isActive());
-    EXPECT_EQ(room->Clocks.red.tm_remall, 1100);
-    EXPECT_EQ(room->Clocks.black.tm_remall, 1150);
+    EXPECT_EQ(room->Clocks.first.tm_remall, 1100);
+    EXPECT_EQ(room->Clocks.second.tm_remall, 1150);
     // A start that finds a player missing treats him as disconnected at once.
     open("ann");
     room->dts_RecIniGmNotRm(kRoom, "c1", "3~1~c1~1", "ann", "Ann", 5, 1500, "bob", "Bob", 4, 1400, 0, false, false,

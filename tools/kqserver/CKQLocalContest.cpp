@@ -30,8 +30,9 @@ TKQLocalContest::TKQLocalContest(QStringList users, qint32 readySeconds, TSend s
 
 const QList<qint32>& TKQLocalContest::requests()
 {
-    static const QList<qint32> ops = {5003, 5101, 5103, 5105,  5107,  5109,  5111,  5113,  5115,  5116,  5118,
-                                      5119, 5123, 5125, 22001, 22003, 22005, 22007, 22008, 22009, 22010, 22030};
+    static const QList<qint32> ops = {5003,  5101,  5103,  5105,  5107,  5109,  5111,  5113,  5115,  5116,  5118,
+                                      5119,  5123,  5125,  22001, 22003, 22005, 22007, 22008, 22009, 22010, 22030,
+                                      32001, 32003, 32005, 32007, 32008, 32009, 32010, 32011, 32030};
     return ops;
 }
 
@@ -86,7 +87,7 @@ void TKQLocalContest::start(bool guessedRight)
     m_stage = Stage::Playing;
     m_log(QStringLiteral("contest game in room %1: %2 moves first").arg(m_room).arg(m_black));
     const auto body =
-        m_game == 1
+        m_game != 0
             ? Q(I(m_room), S(gameId()), S(m_black), B(false), I(CCMainTime), I(CCStepTime), I(CCByoTime), I(1))
             : Q(I(m_room), S(gameId()), S(m_black), B(false), I(MainTime), I(StepTime), I(PeriodTime), I(Periods));
     toAll(5004, body.get());
@@ -109,12 +110,12 @@ void TKQLocalContest::handle(const QString& userId, const TKQGONETSERMessage& m)
         m_log(QStringLiteral("ignored: contest operation %1 of %2 for no game of theirs").arg(op).arg(userId));
         return;
     }
-    if (op != 5003 && (op >= 22000) != (m_game == 1)) {
+    if (op != 5003 && gameOf(op) != m_game) {
         m_log(QStringLiteral("ignored: operation %1 of another game").arg(op));
         return;
     }
-    if (m_game == 1 && op != 5003) {
-        handleCChs(userId, op, body);
+    if (m_game != 0 && op != 5003) {
+        handleChess(userId, op - chessBase(), body);
         return;
     }
     const bool playing = m_stage == Stage::Playing;
@@ -180,69 +181,78 @@ void TKQLocalContest::handle(const QString& userId, const TKQGONETSERMessage& m)
     toAll(answer, relayed.get(), userId);
 }
 
-void TKQLocalContest::overCChs(qint32 winner, const QString& code)
+void TKQLocalContest::overChess(qint32 winner, const QString& code)
 {
     m_stage = Stage::Over;
     const auto body = Q(I(m_room), I(winner), S(code));
-    toAll(22012, body.get());
+    toAll(chessBase() + 12, body.get());
     const QString winnerId = winner == 1 ? m_users[0] : winner == 2 ? m_users[1] : QString();
     m_over(m_room, winnerId, code);
 }
 
-void TKQLocalContest::handleCChs(const QString& userId, qint32 op, const TKQGONETSERObject* body)
+void TKQLocalContest::handleChess(const QString& userId, qint32 op, const TKQGONETSERObject* body)
 {
     if (m_stage != Stage::Playing) {
-        m_log(QStringLiteral("ignored: operation %1 of %2 outside the game").arg(op).arg(userId));
+        m_log(QStringLiteral("ignored: operation %1 of %2 outside the game").arg(chessBase() + op).arg(userId));
         return;
     }
     const TKQTrsBodyReader b(body);
-    // Result codes by the side that won: red (the first mover) or black.
-    const bool moverIsRed = userId == m_black;
+    // Result codes by the side that won: the first mover (red, white) or the other.
+    const bool moverIsFirst = userId == m_black;
     const qint32 self = userId == m_users[0] ? 1 : 2, other = 3 - self;
-    auto code = [&](bool redWon, QChar how) {
-        return QStringLiteral("R") + how + (redWon ? QLatin1Char('+') : QLatin1Char('-'));
+    const QChar kind = m_game == 2 ? QLatin1Char('W') : QLatin1Char('R');
+    auto code = [&](bool firstWon, QChar how) {
+        return QString(kind) + how + (firstWon ? QLatin1Char('+') : QLatin1Char('-'));
     };
     switch (op) {
-    case 22001: { // a move: [I rmid, S usid, I lefttime, I sx, I sy, I dx, I dy]
+    case 1: { // a move: [I rmid, S usid, I lefttime, I sx, I sy, I dx, I dy(, I promotion)]
         if (userId != m_toMove) {
             m_log(QStringLiteral("ignored: a move of %1 out of turn").arg(userId));
             return;
         }
-        const auto relayed =
+        auto relayed =
             Q(I(m_room), S(userId), I(b.get<qint32>(2).value_or(0)), I(b.get<qint32>(3).value_or(-1)),
               I(b.get<qint32>(4).value_or(-1)), I(b.get<qint32>(5).value_or(-1)), I(b.get<qint32>(6).value_or(-1)));
+        if (m_game == 2)
+            relayed = Q(I(m_room), S(userId), I(b.get<qint32>(2).value_or(0)), I(b.get<qint32>(3).value_or(-1)),
+                        I(b.get<qint32>(4).value_or(-1)), I(b.get<qint32>(5).value_or(-1)),
+                        I(b.get<qint32>(6).value_or(-1)), I(b.get<qint32>(7).value_or(-1)));
         ++m_moves;
         m_toMove = rival(userId);
-        toAll(22002, relayed.get());
+        toAll(chessBase() + 2, relayed.get());
         return;
     }
-    case 22003: { // a draw offered
+    case 3: { // a draw offered
         const auto relayed = Q(I(m_room), S(userId));
-        toAll(22004, relayed.get(), userId);
+        toAll(chessBase() + 4, relayed.get(), userId);
         return;
     }
-    case 22005: { // the draw answered: [I rmid, B agree]
+    case 5: { // the draw answered: [I rmid, B agree]
         const bool agreed = b.get<bool>(1).value_or(false);
         const auto relayed = Q(I(m_room), S(userId), B(agreed));
-        toAll(22006, relayed.get(), userId);
+        toAll(chessBase() + 6, relayed.get(), userId);
         if (agreed)
-            overCChs(3, QStringLiteral("ST"));
+            overChess(3, QStringLiteral("ST"));
         return;
     }
-    case 22007: // own time over
-        overCChs(other, code(!moverIsRed, QLatin1Char('T')));
+    case 7: // own time over
+        overChess(other, code(!moverIsFirst, QLatin1Char('T')));
         return;
-    case 22008: // resignation
-        overCChs(other, code(!moverIsRed, QLatin1Char('R')));
+    case 8: // resignation
+        overChess(other, code(!moverIsFirst, QLatin1Char('R')));
         return;
-    case 22009: // the own move lost by a rule
-        overCChs(other, code(!moverIsRed, QLatin1Char('E')));
+    case 9: // the own move lost by a rule
+        overChess(other, code(!moverIsFirst, QLatin1Char('E')));
         return;
-    case 22010: // the own move took the king or left the rival without a move
-        overCChs(self, code(moverIsRed, QLatin1Char('L')));
+    case 10: // the own move took the king, mated, or left the rival without a move
+        overChess(self, code(moverIsFirst, m_game == 2 ? QLatin1Char('M') : QLatin1Char('L')));
         return;
-    case 22030: // the own move drew by a rule
-        overCChs(3, QStringLiteral("SEQ"));
+    case 11: // chess: the own move stalemated the rival
+        if (m_game == 2)
+            overChess(3, code(moverIsFirst, QLatin1Char('H')));
+        return;
+    case 30: // the own move drew by a rule
+        overChess(3, QStringLiteral("SEQ"));
         return;
     default:
         return;

@@ -1,9 +1,9 @@
 // Contest games of the local server: a start-up option names two players (and any
-// watchers) and the game (Go or Chinese chess); once all of them are logged in the server
+// watchers) and the game; once all of them are logged in the server
 // opens a contest room for them, runs the ready countdown, asks the first player to
 // guess for the first move, starts the game and relays moves, passes, counting, draw
 // offers and the end (resignation, time, a claim of the mover) between the players and
-// to the watchers. Just enough of a contest for trying the client's contest rooms.
+// to the watchers. The game is Go, Chinese chess or chess. Just enough of a contest for trying the client's contest rooms.
 #pragma once
 
 #include "protocol/CKQGONETSERMessage.h"
@@ -29,8 +29,8 @@ public:
 
     // The operations a client sends in a contest game.
     static const QList<qint32>& requests();
-    // The game: 0 Go (the default), 1 Chinese chess.
-    void set_Game(qint32 chessType) { m_game = chessType == 1 ? 1 : 0; }
+    // The game: 0 Go (the default), 1 Chinese chess, 2 chess.
+    void set_Game(qint32 chessType) { m_game = chessType == 1 || chessType == 2 ? chessType : 0; }
     bool wanted() const { return m_users.size() >= 2 && m_room == 0; }
     // A user logged in: the game begins once every named user is there.
     void loggedIn(const QStringList& online);
@@ -47,9 +47,13 @@ private:
     void guess();
     void start(bool guessedRight);
     void over(const QString& winner, const QString& score);
-    void handleCChs(const QString& userId, qint32 op, const TKQGONETSERObject* body);
-    // The end of a Chinese-chess game: user 1 or 2 won (3 a draw) with a result code.
-    void overCChs(qint32 winner, const QString& code);
+    // The chess games' operations, numbered from their game's first (22000 or 32000).
+    void handleChess(const QString& userId, qint32 op, const TKQGONETSERObject* body);
+    // The end of a chess game: user 1 or 2 won (3 a draw) with a result code.
+    void overChess(qint32 winner, const QString& code);
+    qint32 chessBase() const { return m_game == 2 ? 32000 : 22000; }
+    // The game an operation belongs to (0 Go, 1 Chinese chess, 2 chess).
+    static qint32 gameOf(qint32 op) { return op >= 32000 ? 2 : op >= 22000 ? 1 : 0; }
     QString gameId() const;
     bool isPlayer(const QString& id) const { return id == m_users[0] || id == m_users[1]; }
     QString rival(const QString& id) const { return id == m_users[0] ? m_users[1] : m_users[0]; }

@@ -46,7 +46,7 @@ struct TKQLocalServerOptions
     // A contest game: two players, then watchers; it begins once all are logged in.
     QStringList contest;
     qint32 contestReady = 3; // seconds of its ready countdown
-    qint32 contestGame = 0;  // its game: 0 Go, 1 Chinese chess
+    qint32 contestGame = 0;  // its game: 0 Go, 1 Chinese chess, 2 chess
     // What the players of a finished game in a play room are offered: another game on these terms.
     TKQReGameTerms reGame = TKQReGameTerms::None;
     // A Go broadcast commented by this account, of this stored record, one step of its

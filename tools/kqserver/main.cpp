@@ -82,7 +82,7 @@ int main(int argc, char** argv)
         {QStringLiteral("contest-managers"),
          QStringLiteral("These comma-separated accounts log in as contest managers, who run the leagues."),
          QStringLiteral("ids")},
-        {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go or cchess."),
+        {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go, cchess or ichess."),
          QStringLiteral("go|cchess"), QStringLiteral("go")},
         {QStringLiteral("regame"),
          QStringLiteral("What the players of a finished game are offered: another game with the colours "
@@ -150,8 +150,10 @@ int main(int argc, char** argv)
         opt.contestManagers = p.value(QStringLiteral("contest-managers")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (const QString g = p.value(QStringLiteral("contest-game")); g == QLatin1String("cchess")) {
         opt.contestGame = 1;
+    } else if (g == QLatin1String("ichess")) {
+        opt.contestGame = 2;
     } else if (g != QLatin1String("go")) {
-        QTextStream(stderr) << "kqserver: --contest-game takes go or cchess\n";
+        QTextStream(stderr) << "kqserver: --contest-game takes go, cchess or ichess\n";
         return 2;
     }
     if (const QString g = p.value(QStringLiteral("broadcast-game")); g == QLatin1String("cchess")) {

@@ -35,6 +35,8 @@
 // (the study window on the room's game, reported as "icstudy shown=... step=... moves=..."),
 // "icstate" (as ccstate, the moves with their promotion code) and "icrecords" (the
 // saved records).
+// A chess contest room: "iccnt move x1 y1 x2 y2 [q|r|n|b]", "iccnt resign|draw|leave|study|
+// state|shot <file>" as the Chinese-chess "cccnt" ones.
 // In a broadcast room on the active tab:
 // "boc allow" (the service lets audiences follow the commentator's board, which its
 // rules file does not), "boc click <control>" (a button or check box by its name), "boc put <x> <y>" (a click on
@@ -50,6 +52,7 @@
 #include "ccroom/CDlgCChsUsQPList.h"
 #include "ccroom/CKQFrameCCHSPlayRoom.h"
 #include "icroom/CDlgIChsQPStudy.h"
+#include "icroom/CFmICZRCntGmRm.h"
 #include "icroom/CKQICQPStudyMng.h"
 #include "icroom/CKQFrameICHSPlayRoom.h"
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -509,33 +512,35 @@ private:
                           QPoint(p + d.x() * u + u / 2, p + d.y() * u + u / 2));
     }
 
-    // The Chinese-chess contest room: "cccnt move x1 y1 x2 y2", "cccnt resign", "cccnt draw",
-    // "cccnt leave", "cccnt study" (reported as "cccnt study shown=... moves=..."), "cccnt state" (reported as "cccnt room=... status=... role=... moves=...
-    // shown=... playing=... mode=... full=... result=...").
-    void ccContestCommand(const QStringList& w)
+    // The chess contest rooms: "cccnt move x1 y1 x2 y2" and "iccnt move x1 y1 x2 y2 [q|r|n|b]",
+    // "...cnt resign", "draw", "leave", "study" (reported as "...cnt study shown=... moves=..."),
+    // "shot file", "state" (reported as "...cnt room=... status=... role=... moves=... shown=...
+    // playing=... mode=... full=... result=..."). The caller brings the room's game: the moves
+    // on the board, a move, and the moves of the study window's record.
+    void contestCommand(const QStringList& w, TKQCntGmRoom* r, const TKQCntGmBoard* board, qint32 shown,
+                        const std::function<void()>& move, const std::function<qint32()>& studyMoves)
     {
-        TFmCCZRCntGmRm* r = ccContestRoom();
+        const QString tag = w[0];
         const QString& c = w[1];
         if (c == QLatin1String("state")) {
             const TDlgCtGmFullScrInterface* full = r ? qobject_cast<TDlgCtGmFullScrInterface*>(r->window()) : nullptr;
-            say(QStringLiteral("cccnt room=%1 status=%2 role=%3 moves=%4 shown=%5 playing=%6 mode=%7 full=%8 "
-                               "result=%9")
-                    .arg(r ? r->get_RoomNum() : -1)
-                    .arg(r ? r->Status_CntGm : -9)
-                    .arg(r ? r->is_SelfIsFirst() : -9)
-                    .arg(r ? r->Mng_CntGm->get_NowStCount() : -1)
-                    .arg(r ? int(r->Mng_CntGm->the_board.play_history.stone_movs.size()) : -1)
-                    .arg(int(r && r->is_SelfPlayGming()))
-                    .arg(r ? r->Mng_CntGm->Mng_Mode : -9)
-                    .arg(full ? (full->is_FullScreenState() ? 1 : 2) : 0)
-                    .arg(r ? r->GmOverRst_ShowStr.simplified() : QString()));
+            say(tag + QStringLiteral(" room=%1 status=%2 role=%3 moves=%4 shown=%5 playing=%6 mode=%7 full=%8 "
+                                     "result=%9")
+                          .arg(r ? r->get_RoomNum() : -1)
+                          .arg(r ? r->Status_CntGm : -9)
+                          .arg(r ? r->is_SelfIsFirst() : -9)
+                          .arg(board ? board->get_NowStCount() : -1)
+                          .arg(shown)
+                          .arg(int(r && r->is_SelfPlayGming()))
+                          .arg(board ? board->mode() : -9)
+                          .arg(full ? (full->is_FullScreenState() ? 1 : 2) : 0)
+                          .arg(r ? r->GmOverRst_ShowStr.simplified() : QString()));
             return;
         }
         if (!r)
             return;
         if (c == QLatin1String("move") && w.size() > 5) {
-            ccClick(*r->Mng_CntGm, w[2].toInt(), w[3].toInt());
-            ccClick(*r->Mng_CntGm, w[4].toInt(), w[5].toInt());
+            move();
         } else if (c == QLatin1String("resign")) {
             r->Btn_ToLoss->click();
         } else if (c == QLatin1String("draw")) {
@@ -545,14 +550,54 @@ private:
         } else if (c == QLatin1String("study")) {
             // The study window on the room's game: shown, and the moves of its record.
             r->Btn_RStudy->click();
-            TDlgCChsQPStudy* d = KQCCStudyDialogIfAny();
-            say(QStringLiteral("cccnt study shown=%1 moves=%2")
-                    .arg(int(d && d->isVisible()))
-                    .arg(d ? d->manager()->Manul_Chs.stone_id.size() : -1));
+            const qint32 n = studyMoves();
+            say(tag + QStringLiteral(" study shown=%1 moves=%2").arg(int(n >= 0)).arg(n));
         } else if (c == QLatin1String("shot") && w.size() > 2) {
             say(QStringLiteral("shot ") +
                 (r->window()->grab().save(w[2]) ? QStringLiteral("saved") : QStringLiteral("failed")));
         }
+    }
+
+    void ccContestCommand(const QStringList& w)
+    {
+        TFmCCZRCntGmRm* r = ccContestRoom();
+        TKQCCZRCntGmMng* m = r ? r->Mng_CntGm.get() : nullptr;
+        contestCommand(
+            w, r, m, m ? int(m->the_board.play_history.stone_movs.size()) : -1,
+            [&] {
+                ccClick(*m, w[2].toInt(), w[3].toInt());
+                ccClick(*m, w[4].toInt(), w[5].toInt());
+            },
+            [] {
+                TDlgCChsQPStudy* d = KQCCStudyDialogIfAny();
+                return d && d->isVisible() ? qint32(d->manager()->Manul_Chs.stone_id.size()) : -1;
+            });
+    }
+
+    void icContestCommand(const QStringList& w)
+    {
+        TFmICZRCntGmRm* r = nullptr;
+        for (QWidget* x : QApplication::allWidgets())
+            if ((r = qobject_cast<TFmICZRCntGmRm*>(x)))
+                break;
+        TKQICZRCntGmMng* m = r ? r->Mng_CntGm.get() : nullptr;
+        contestCommand(
+            w, r, m, m ? int(m->the_board.play_history.stone_movs.size()) : -1,
+            [&] {
+                // The promotion's choice, made here (the dialog has its own tests).
+                const QString p = w.size() > 6 ? w[6] : QStringLiteral("q");
+                const int type = p == QLatin1String("r")   ? KQIC_ROOK
+                                 : p == QLatin1String("n") ? KQIC_KNIGHT
+                                 : p == QLatin1String("b") ? KQIC_BISHOP
+                                                           : KQIC_QUEEN;
+                r->pawnAsk = [type](int) { return type; };
+                m->click_BoardSquare(QPoint(w[2].toInt(), w[3].toInt()));
+                m->click_BoardSquare(QPoint(w[4].toInt(), w[5].toInt()));
+            },
+            [] {
+                TDlgIChsQPStudy* d = KQICStudyDialogIfAny();
+                return d && d->isVisible() ? qint32(d->manager()->Manul_Chs.stone_id.size()) : -1;
+            });
     }
 
     void ccCommand(const QStringList& w)
@@ -652,7 +697,9 @@ private:
     {
         const QString& c = w[0];
         TFrameICHSPlayRoom* room = icRoom();
-        if (c == QLatin1String("icapply") && w.size() > 1) {
+        if (c == QLatin1String("iccnt") && w.size() > 1) {
+            icContestCommand(w);
+        } else if (c == QLatin1String("icapply") && w.size() > 1) {
             m_form.dotrs_IChsGMApply(w[1]);
         } else if (c == QLatin1String("icmove") && w.size() > 4 && room) {
             TKQICGMPlayMng& m = *room->manager();

@@ -1,0 +1,23 @@
+#include "icroom/CDlgCtGmFullScrIC.h"
+
+#include "controls/CKQControlsHost.h"
+#include "icroom/CDialogPawnChange.h"
+#include "icroom/CFmICZRCntGmRm.h"
+
+TDlgCtGmFullScrIC::TDlgCtGmFullScrIC(qint32 rmid, TKQTrsSendPort* port, IKQICZRCntRoomServices* services)
+    : TDlgCtGmFullScrRoom(QStringLiteral("DlgCtGmFullScrIC"))
+{
+    gmrm_obj = new TFmICZRCntGmRm(rmid, port, services, Panel_SPF_ContBase);
+    set_Room(gmrm_obj, rmid);
+}
+
+TDlgCtGmFullScrIC::~TDlgCtGmFullScrIC() = default;
+
+int TDlgCtGmFullScrIC::get_DlgPawnChange(int colour)
+{
+    TDialogPawnChange box(nullptr, KQCtrlHost().RES_MIX());
+    box.set_StoneCol(colour);
+    run(box);
+    box.setParent(nullptr);
+    return box.change_type();
+}

@@ -1,0 +1,141 @@
+#pragma once
+// The main window's side of a chess contest game room, whatever the chess game: it opens
+// the room on a tab or, for a player's game that runs full screen, inside the full-screen
+// contest window, hands the room the game's messages (start and re-entry, draw offers,
+// the end, a player's return, chat, disconnections), resigns the own games before the
+// program closes, and serves the room what it needs of the hall, the contest area and
+// the main window. Each game's link brings its rooms, windows, moves, record and study
+// window.
+#include "roomkit/CKQCntGmRoom.h"
+
+#include <optional>
+
+class TKQGOSettingInfoDic;
+class TZRMForm;
+class TDlgCtGmFullScrRoom;
+
+namespace KQCntGmLink {
+// Whether a contest game of the local user opens full screen: only a player's game
+// that is not a double-score game, full screen unless a custom contest says otherwise
+// (customFullScreen: the contest is known and custom, with its flag).
+bool opensFullScreen(bool selfPlays, qint32 contestKind, std::optional<bool> customFullScreen);
+} // namespace KQCntGmLink
+
+class TKQCntGmRoomLink : public virtual IKQCntGmRoomServices
+{
+public:
+    ~TKQCntGmRoomLink() override = default;
+
+    // The open contest room of the game of rmid (on a tab or in its window), or none.
+    TKQCntGmRoom* find(qint32 rmid) const;
+    // The room before its game starts.
+    void dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
+                             const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
+                             const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct, bool iaaddgm,
+                             bool isneedag, const QStringList& uslist);
+    // The game's messages the rooms of both games take alike.
+    void rec_StdOff(qint32 rmid, const QString& usid);
+    void rec_RspStdOff(qint32 rmid, const QString& usid, bool isagree);
+    void rec_GameOver(qint32 rmid, qint32 winner, const QString& winscr);
+    void rec_ComeBack(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
+                      qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 actvus);
+    // A disconnection; a chat line (false: not a room of this game).
+    bool disconnected(qint32 rmid, const QString& usid, const QString& usnick);
+    bool chat(qint32 rmid, const QString& userid, const QString& msg);
+    bool chat(qint32 rmid, const QString& userid, qint32 msgid);
+    // Before the main window closes: whether an own game runs, and resigning every one.
+    // Every room is walked, whatever one of them does.
+    bool is_HaveGmRoomPlaying() const;
+    void doSurrend_All();
+
+    // ---- IKQCntGmRoomServices ----
+    const TKQGoUserInfo* hall_User(const QString& userid) const override;
+    bool hall_IsBlocked(const QString& userid) const override;
+    bool hall_IsFriend(const QString& userid) const override;
+    const TKQGoUserInfo* own_User() const override;
+    void cancel_OwnReady() override;
+    QString contest_GameLine(const QString& cntid, const QString& gmid) const override;
+    QString contest_StdOffNote(const QString& gmid, bool isaddgm) const override;
+    void contest_GameOver(const QString& cntid, const QString& gmid, bool iswin, bool isdraw) override;
+    void contest_DropGame(const QString& cntid, const QString& gmid) override;
+    void set_GmResting(bool resting) override;
+    void update_FormCaption() override;
+    void show_Flash(qint32 id) override;
+    bool is_FullScreen() const override;
+    void opt_FullScreen() override;
+    TDlgCtGmFullScrInterface* fullScreen_Dlg(qint32 rmid) const override;
+    bool can_ChatAll() const override;
+    bool is_InForbitChatRm(qint32 rmid) const override;
+    void send_ChatText(qint32 rmid, const QString& text) override;
+    bool is_InWordShield(const QString& text) const override;
+    QString civility_Tip() const override;
+    QString chat_Line(const QString& userid, const QString& msg) const override;
+    void show_ToBetDlg(qint32 rmid, qint32 whatmy, const QString& fstname, const QString& sctname) override;
+    void show_BetInfoDlg(qint32 rmid, qint32 whatmy, const QString& fstname, const QString& sctname,
+                         const QString& allbet, const QString& fstbet, const QString& selffst,
+                         const QString& selfsct) override;
+    QString user_MenuAction(KQZRCntUserItem item, const QString& userid, qint32 rmid) override;
+    bool ruleNotice_InDialog() const override;
+    void set_RuleNoticeInDialog(bool on) override;
+
+protected:
+    // ruleNotice: the game's setting of the rule notices in a dialog.
+    TKQCntGmRoomLink(TZRMForm& form, qint32 chessType, bool TKQGOSettingInfoDic::*ruleNotice);
+
+    // ---- what the game brings ----
+    virtual TKQCntGmRoom* new_TabRoom(qint32 rmid) = 0;
+    virtual TDlgCtGmFullScrRoom* new_Window(qint32 rmid) = 0;
+    // The hall's game request of the game to a user.
+    virtual void apply_Game(const QString& userid) = 0;
+
+    // The room of rmid: the open one, or a new one (full screen or on a new tab).
+    TKQCntGmRoom* open_Room(qint32 rmid, const QString& gmid, bool fullScreen, bool& created,
+                            TDlgCtGmFullScrRoom*& dlg);
+    bool wantsFullScreen(const QString& us1id, const QString& us2id, const QString& gmid) const;
+    void front(TKQCntGmRoom* r, bool created, TDlgCtGmFullScrRoom* dlg);
+    // Entering a room whose game started or ended: the game's room takes the values.
+    template <class Room, class Moves>
+    void enter_Room(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
+                    const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
+                    const QString& us2nick, qint32 us2lev, qint32 us2score, bool us1isfst, bool us1isdsnet,
+                    bool us2isdsnet, qint32 us1lftm, qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 us1apstct,
+                    qint32 us2apstct, qint32 actvus, qint32 gmstus, qint32 gmwiner, const QString& winscr, bool isaddgm,
+                    qint32 stmall, qint32 stmstp, qint32 stmsnd, qint32 stmcut, const Moves& strec,
+                    const QStringList& uslist)
+    {
+        bool created = false;
+        TDlgCtGmFullScrRoom* dlg = nullptr;
+        const bool full = gmstus == TKQCntGmRoom::Playing && wantsFullScreen(us1id, us2id, gmid);
+        auto* r = static_cast<Room*>(open_Room(rmid, gmid, full, created, dlg));
+        if (!r)
+            return;
+        r->dts_RecIniGmPlayRm(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score,
+                              us1isfst, us1isdsnet, us2isdsnet, us1lftm, us2lftm, us1dsct, us2dsct, us1apstct,
+                              us2apstct, actvus, gmstus, gmwiner, winscr, isaddgm, stmall, stmstp, stmsnd, stmcut,
+                              strec, uslist);
+        front(r, created, dlg);
+    }
+    // The game's study window on a record or a diagram of room rmid (qpnum: the room's
+    // game, -1 a diagram), and whether it shows the room's game qpnum.
+    template <class Dlg>
+    void open_Study(Dlg* dlg, qint32 rmid, bool candgm, qint32 qpnum)
+    {
+        dlg->set_RoomNum(rmid);
+        dlg->set_CanSdDgm(candgm);
+        dlg->Now_QPNumID = qpnum;
+        dlg->setProperty("kq_room", rmid);
+        show_InCenter(dlg);
+    }
+    template <class Dlg>
+    static bool study_Of(const Dlg* dlg, qint32 rmid, qint32 qpnum)
+    {
+        return dlg && dlg->isVisible() && dlg->property("kq_room").toInt() == rmid && dlg->Now_QPNumID == qpnum;
+    }
+    void show_InCenter(QWidget* dlg);
+
+    TZRMForm& m_form;
+
+private:
+    qint32 m_chessType;
+    bool TKQGOSettingInfoDic::*m_ruleNotice;
+};

@@ -1,0 +1,409 @@
+// The chess contest game room headless beside the stand-in main window: what the chess
+// room adds to the contest room both chess games share (tested with the Chinese-chess
+// room): the entry snapshot with white and black, own moves with their promotion code
+// and verdicts (checkmate, stalemate), received moves the rules refuse, the result texts
+// and animations, the record, and the room inside its full-screen window with the
+// promotion box owned by the window; pictures in the tab and full screen.
+#include "beans/CKQTrsSendPort.h"
+#include "controls/CKQImgGdiBitBtn.h"
+#include "controls/CKQTimeShow.h"
+#include "icroom/CDialogPawnChange.h"
+#include "icroom/CDlgCtGmFullScrIC.h"
+#include "icroom/CFmICZRCntGmRm.h"
+#include "protocol/CKQTrsIds.h"
+#include "resources/CKQGOSettingInfoDic.h"
+#include "support/CKQStandInMainWindow.h"
+#include "support/KQTestLang.h"
+#include "test_icboard_support.h"
+#include "test_iczrcnt_support.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <map>
+
+namespace {
+
+struct Port : TKQTrsSendPort
+{
+    QList<std::pair<qint32, QStringList>> sent;
+    void do_SendTrs(KQTrs id, const QStringList& p) override { sent.append({qint32(id), p}); }
+    QList<QStringList> of(KQTrs id) const
+    {
+        QList<QStringList> r;
+        for (const auto& s : sent)
+            if (s.first == qint32(id))
+                r << s.second;
+        return r;
+    }
+    QList<qint32> ids() const
+    {
+        QList<qint32> r;
+        for (const auto& s : sent)
+            r << s.first;
+        return r;
+    }
+};
+
+struct Services : IKQICZRCntRoomServices
+{
+    std::map<QString, TKQGoUserInfo> hall;
+    std::unique_ptr<TKQGoUserInfo> me;
+    QList<qint32> flashes;
+    int saved = 0;
+    QString savedResult;
+    QList<std::tuple<bool, bool>> overs;
+    QList<KQIC_MOVPOS> steps;
+    bool studying = false;
+    TDlgCtGmFullScrInterface* dlg = nullptr;
+    const TKQGoUserInfo* hall_User(const QString& id) const override
+    {
+        auto it = hall.find(id);
+        return it == hall.end() ? nullptr : &it->second;
+    }
+    bool hall_IsBlocked(const QString&) const override { return false; }
+    bool hall_IsFriend(const QString&) const override { return false; }
+    const TKQGoUserInfo* own_User() const override { return me.get(); }
+    void cancel_OwnReady() override {}
+    QString contest_GameLine(const QString&, const QString&) const override { return "Autumn cup, round 2"; }
+    QString contest_StdOffNote(const QString&, bool) const override { return {}; }
+    void contest_GameOver(const QString&, const QString&, bool iswin, bool isdraw) override
+    {
+        overs.append({iswin, isdraw});
+    }
+    void contest_DropGame(const QString&, const QString&) override {}
+    void set_GmResting(bool) override {}
+    void update_FormCaption() override {}
+    void show_Flash(qint32 id) override { flashes << id; }
+    bool is_FullScreen() const override { return false; }
+    void opt_FullScreen() override {}
+    TDlgCtGmFullScrInterface* fullScreen_Dlg(qint32) const override { return dlg; }
+    bool can_ChatAll() const override { return true; }
+    bool is_InForbitChatRm(qint32) const override { return false; }
+    void send_ChatText(qint32, const QString&) override {}
+    bool is_InWordShield(const QString&) const override { return false; }
+    QString civility_Tip() const override { return {}; }
+    QString chat_Line(const QString& id, const QString& msg) const override { return id + ": " + msg.toHtmlEscaped(); }
+    bool study_Shows(qint32, qint32) const override { return studying; }
+    void show_ToBetDlg(qint32, qint32, const QString&, const QString&) override {}
+    void show_BetInfoDlg(qint32, qint32, const QString&, const QString&, const QString&, const QString&, const QString&,
+                         const QString&) override
+    {}
+    QString user_MenuAction(KQZRCntUserItem, const QString&, qint32) override { return {}; }
+    void show_DgmStudy(const TKQZerinSmcDgm&, qint32, bool) override {}
+    bool ruleNotice_InDialog() const override { return false; }
+    void set_RuleNoticeInDialog(bool) override {}
+    void show_StudyDlg(const TKQICQiPu&, qint32, qint32, bool, qint32) override { studying = true; }
+    void study_Step(const KQIC_MOVPOS& mv) override { steps << mv; }
+    void save_Record(const TKQICQiPu& record) override
+    {
+        ++saved;
+        savedResult = record.game_result;
+    }
+    void addUser(const QString& id, const QString& nick)
+    {
+        TKQGoUserInfo u;
+        u.user_id = id;
+        u.user_nickname = nick;
+        hall.emplace(id, std::move(u));
+    }
+};
+
+constexpr qint32 kRoom = 21;
+const QString kGame = QStringLiteral("5~2~c7~1");
+
+struct ICContestRoom : ::testing::Test
+{
+    TKQStandInMainWindow host{kqTestLangIni([](const QString& key) -> std::optional<QString> { return key; })};
+    TKQGOSettingInfoDic settings;
+    Port port;
+    Services svc;
+    std::unique_ptr<TFmICZRCntGmRm> room;
+    QStringList asked;
+
+    void open(const QString& me)
+    {
+        host.ownUserId = me;
+        host.resources = icShowRes();
+        settings.INFO_USER_IsOverFlash = true;
+        host.settings = &settings;
+        for (auto [id, nick] : {std::pair{"ann", "Ann"}, {"bob", "Bob"}, {"zed", "Zed"}})
+            svc.addUser(id, nick);
+        svc.me = std::make_unique<TKQGoUserInfo>();
+        svc.me->user_id = me;
+        svc.me->user_nickname = me;
+        room = std::make_unique<TFmICZRCntGmRm>(kRoom, &port, &svc);
+        room->resize(1100, 720);
+        room->set_StoneSoundAffect(false);
+        room->Mng_CntGm->playWave = [](const QByteArray&) {};
+        room->askYes = [this](const QString&, const QString& text) {
+            asked << text;
+            return 1;
+        };
+        room->guessAsk = [](bool) { return 0; };
+        host.addRoom(room.get());
+    }
+    // Ann (user 1) moves first and plays white unless told otherwise.
+    void start(const QString& me, const QString& first = "ann")
+    {
+        open(me);
+        room->dts_RecIniGmNotRm(kRoom, "c7", kGame, "ann", "Ann", 3, 1600, "bob", "Bob", 2, 1500, 0, false, false,
+                                {"ann", "bob", "zed"});
+        room->dts_RecZRCntGmStart(kGame, first, false, 900, 60, 30, 3);
+        port.sent.clear();
+    }
+    void receive(const QString& who, const char* from, const char* to, qint32 code = -1, qint32 left = 800)
+    {
+        const KQIC_MOVPOS m = icMove(from, to);
+        room->dts_RecGoStone(who, m.src_pos.x(), m.src_pos.y(), m.dst_pos.x(), m.dst_pos.y(), code, left);
+    }
+    void play(const char* from, const char* to)
+    {
+        room->Mng_CntGm->click_BoardSquare(icSq(from));
+        room->Mng_CntGm->click_BoardSquare(icSq(to));
+    }
+    QString memo() const { return room->Memo_GmInfo->toPlainText(); }
+};
+
+} // namespace
+
+TEST_F(ICContestRoom, TheEntrySnapshotShowsWhiteAndBlack)
+{
+    // Bob (user 2) moves first: he plays white; a watcher sees 4 of 12 moves.
+    open("zed");
+    room->dts_RecIniGmPlayRm(kRoom, "c7", kGame, "ann", "Ann", 3, 1600, "bob", "Bob", 2, 1500, /*us1isfst*/ false,
+                             false, false, /*us1lftm*/ 500, /*us2lftm*/ 610, 0, 0, 0, 0, 0, /*gmstus*/ 3, -1, QString(),
+                             false, 900, 60, 30, 3, icQuietMoves(12), {"ann", "bob", "zed"});
+    EXPECT_EQ(room->get_ChessType(), TKQGoFrameInterface::ChessInternational);
+    EXPECT_EQ(room->get_RoomType(), 20);
+    EXPECT_EQ(room->Mng_CntGm->St_Index(), 4);
+    EXPECT_EQ(room->Mng_CntGm->get_NowStCount(), 12);
+    EXPECT_EQ(room->Clocks.first.tm_remall, 610) << "white is user 2";
+    EXPECT_EQ(room->Clocks.second.tm_remall, 500);
+    auto* white = room->findChild<QLabel*>("Label_WTName");
+    ASSERT_TRUE(white);
+    EXPECT_EQ(white, room->Label_FstName);
+    EXPECT_TRUE(white->text().startsWith("Bob"));
+    EXPECT_TRUE(room->findChild<QLabel*>("Label_BKName")->text().startsWith("Ann"));
+    EXPECT_TRUE(room->findChild<TKQTimeShow*>("SpTm_Wt_AllTm"));
+    EXPECT_EQ(room->get_FrameTitleInfo(), "Autumn cup, round 2 Ann【CAP_BLACK】 VS  Bob【CAP_WHITE】   ");
+    EXPECT_TRUE(room->Timer_Cal->isActive()) << "the watcher sees moves";
+}
+
+TEST_F(ICContestRoom, AnOwnCheckmateSendsTheMoveThenTheVerdictAndPauses)
+{
+    // Fool's mate: Bob plays black.
+    start("bob");
+    receive("ann", "f2", "f3");
+    play("e7", "e5");
+    receive("ann", "g2", "g4");
+    port.sent.clear();
+    play("d8", "h4");
+    ASSERT_EQ(port.ids(), (QList<qint32>{qint32(KQTrs::TSAct_ZRCtGmGoStn_IC), qint32(KQTrs::TSAct_ZRCtGmKillGtm_IC)}));
+    const QStringList mv = port.of(KQTrs::TSAct_ZRCtGmGoStn_IC)[0];
+    EXPECT_EQ(mv, (QStringList{QString::number(kRoom), "900", "3", "0", "7", "4", "-1"}))
+        << "room, own time, from, to, no promotion";
+    EXPECT_EQ(room->Mng_CntGm->Mng_Mode, TKQICZRCntGmMng::ModePause);
+    EXPECT_TRUE(memo().contains("MSG_CHSKINGBEDD"));
+    EXPECT_FALSE(room->Timer_Cal->isActive());
+}
+
+TEST_F(ICContestRoom, AnOwnStalemateSendsTheStalemateVerdict)
+{
+    // The shortest stalemate from the start position; Ann plays white.
+    start("ann");
+    const char* moves[][2] = {{"e2", "e3"}, {"a7", "a5"}, {"d1", "h5"}, {"a8", "a6"}, {"h5", "a5"}, {"h7", "h5"},
+                              {"h2", "h4"}, {"a6", "h6"}, {"a5", "c7"}, {"f7", "f6"}, {"c7", "d7"}, {"e8", "f7"},
+                              {"d7", "b7"}, {"d8", "d3"}, {"b7", "b8"}, {"d3", "h7"}, {"b8", "c8"}, {"f7", "g6"}};
+    for (int i = 0; i < 18; ++i) {
+        if (i % 2 == 0)
+            play(moves[i][0], moves[i][1]);
+        else
+            receive("bob", moves[i][0], moves[i][1]);
+    }
+    ASSERT_EQ(room->Mng_CntGm->get_NowStCount(), 18);
+    port.sent.clear();
+    play("c8", "e6");
+    EXPECT_EQ(port.ids(), (QList<qint32>{qint32(KQTrs::TSAct_ZRCtGmGoStn_IC), qint32(KQTrs::TSAct_ZRCtGmBIHE_IC)}));
+    EXPECT_TRUE(memo().contains("MSG_CHSBIHE"));
+}
+
+TEST_F(ICContestRoom, APromotionGoesOutWithItsCodeAndARefusedMoveIsDropped)
+{
+    start("ann");
+    room->pawnAsk = [](int colour) {
+        EXPECT_EQ(colour, KQIC_WHITE);
+        return KQIC_ROOK;
+    };
+    const char* moves[][2] = {{"h2", "h4"}, {"g7", "g5"}, {"h4", "g5"}, {"f7", "f6"},
+                              {"g5", "g6"}, {"f6", "f5"}, {"g6", "g7"}, {"f5", "f4"}};
+    for (int i = 0; i < 8; ++i) {
+        if (i % 2 == 0)
+            play(moves[i][0], moves[i][1]);
+        else
+            receive("bob", moves[i][0], moves[i][1]);
+    }
+    port.sent.clear();
+    play("g7", "h8");
+    ASSERT_EQ(port.of(KQTrs::TSAct_ZRCtGmGoStn_IC).size(), 1);
+    EXPECT_EQ(port.of(KQTrs::TSAct_ZRCtGmGoStn_IC)[0].last(), "11") << "the rook's code";
+    // Black's answer the rules refuse (a rook through its own pawn) is logged and dropped.
+    receive("bob", "a8", "a4");
+    EXPECT_EQ(room->Mng_CntGm->get_NowStCount(), 9);
+    EXPECT_FALSE(room->Mng_CntGm->Game_Turn);
+    receive("bob", "a7", "a6");
+    EXPECT_EQ(room->Mng_CntGm->get_NowStCount(), 10);
+    EXPECT_TRUE(room->Mng_CntGm->Game_Turn);
+}
+
+TEST_F(ICContestRoom, TheEndWithItsTextsAnimationsRecordAndReport)
+{
+    struct Case
+    {
+        const char* me;
+        qint32 winner;
+        qint32 flash;
+        bool saved, iswin;
+    };
+    const Case cases[] = {
+        {"ann", 1, 2, true, true},   // white won, white's view
+        {"bob", 1, 4, true, false},  // black lost
+        {"zed", 2, 1, false, false}, // a watcher sees black win
+        {"ann", 3, 7, true, false},  // draw
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.me << " winner " << c.winner);
+        svc.flashes.clear();
+        svc.overs.clear();
+        svc.saved = 0;
+        start(c.me);
+        receive("ann", "e2", "e4");
+        room->dts_GameOver(c.winner, c.winner == 3 ? QString() : c.winner == 1 ? "1-0" : "0-1");
+        EXPECT_EQ(room->Status_CntGm, TKQCntGmRoom::Over);
+        EXPECT_EQ(svc.flashes, QList<qint32>{c.flash});
+        EXPECT_EQ(svc.saved, c.saved ? 1 : 0);
+        if (c.saved) {
+            ASSERT_EQ(svc.overs.size(), 1);
+            EXPECT_EQ(std::get<0>(svc.overs[0]), c.iswin);
+            EXPECT_EQ(std::get<1>(svc.overs[0]), c.winner == 3);
+        }
+        EXPECT_FALSE(room->Timer_Cal->isActive());
+        EXPECT_TRUE(room->Btn_RStudy->isEnabled()) << "everybody browses after the end";
+    }
+}
+
+TEST_F(ICContestRoom, InsideItsFullScreenWindowThePromotionBoxIsTheWindows)
+{
+    host.ownUserId = "ann";
+    host.resources = icShowRes();
+    svc.addUser("ann", "Ann");
+    svc.addUser("bob", "Bob");
+    svc.me = std::make_unique<TKQGoUserInfo>();
+    svc.me->user_id = "ann";
+    TDlgCtGmFullScrIC dlg(kRoom, &port, &svc);
+    svc.dlg = &dlg;
+    TFmICZRCntGmRm* r = dlg.room();
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->parentWidget(), dlg.Panel_SPF_ContBase);
+    EXPECT_EQ(dlg.get_GmRmFrame(), r);
+    r->Mng_CntGm->playWave = [](const QByteArray&) {};
+    QStringList boxes;
+    dlg.runBox = [&](QDialog& box) {
+        EXPECT_EQ(box.parentWidget(), &dlg) << "owned by the window, so never behind it";
+        EXPECT_TRUE(box.windowFlags() & Qt::WindowStaysOnTopHint);
+        boxes << QString::fromLatin1(box.metaObject()->className());
+        return 1;
+    };
+    r->dts_RecIniGmNotRm(kRoom, "c7", kGame, "ann", "Ann", 3, 1600, "bob", "Bob", 2, 1500, 0, false, false,
+                         {"ann", "bob"});
+    dlg.upd_AllDlgTitle("KQ");
+    EXPECT_EQ(dlg.S_Title(), "KQ  Autumn cup, round 2 Ann VS Bob  ZRGM_GMNOTBEGIN");
+    r->showDlg_GuessStone(false);
+    r->dts_RecZRCntGmStart(kGame, "ann", false, 900, 60, 30, 3);
+    EXPECT_EQ(r->pawnAsk(KQIC_WHITE), KQIC_QUEEN) << "the box's choice: the queen unless another is picked";
+    r->dts_SfGmOver_Snd();
+    EXPECT_EQ(boxes, (QStringList{"TDlgZRCntGuessFst", "TDialogPawnChange", "TDialogSysInfoQuery2"}));
+    EXPECT_TRUE(host.messages.isEmpty()) << "nothing behind the window";
+    r->dts_GameOver(2, "0-1");
+    EXPECT_FALSE(dlg.is_FullScreenState()) << "an ordinary window after the game";
+    // A second window for the room is refused by the registry.
+    TKQGmFullScrDlgMng list;
+    EXPECT_EQ(list.add_Dlg(&dlg), 0);
+    TDlgCtGmFullScrIC second(kRoom, &port, &svc);
+    EXPECT_EQ(list.add_Dlg(&second), -1);
+    EXPECT_EQ(list.get_OneDlg(kRoom), &dlg);
+    svc.dlg = nullptr;
+}
+
+TEST(ICContestRoomShots, InTheTabAndFullScreen)
+{
+    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    TKQStandInMainWindow host{QString::fromUtf8(f.readAll())};
+    host.resources = icShowRes();
+    Port port;
+    Services svc;
+    svc.addUser("ann", "Ann");
+    svc.addUser("bob", "Bob");
+    svc.addUser("zed", "Zed");
+    svc.hall["ann"].us_ichs_level = 5;
+    svc.hall["bob"].us_ichs_level = 7;
+    svc.me = std::make_unique<TKQGoUserInfo>();
+    const QString dir = QStringLiteral(KQ_BIN_DIR "/../tests/iczrcnt");
+    QDir().mkpath(dir);
+    auto shoot = [&](const QString& me, auto&& fill, const QString& name) {
+        host.ownUserId = me;
+        svc.me->user_id = me;
+        svc.me->user_nickname = me == "zed" ? "Zed" : me;
+        TFmICZRCntGmRm room(kRoom, &port, &svc);
+        room.Mng_CntGm->playWave = [](const QByteArray&) {};
+        room.set_StoneSoundAffect(false);
+        room.resize(1100, 720);
+        room.show();
+        fill(room);
+        QCoreApplication::processEvents();
+        room.set_BdSmBtnPos(true);
+        EXPECT_TRUE(room.grab().save(dir + QLatin1Char('/') + name));
+    };
+    shoot(
+        "zed",
+        [](TFmICZRCntGmRm& r) {
+            r.dts_RecIniGmPlayRm(kRoom, "c7", kGame, "ann", "Ann", 5, 1600, "bob", "Bob", 7, 1500, true, false, false,
+                                 700, 640, 0, 0, 0, 0, 0, 3, -1, QString(), false, 900, 60, 30, 3, icQuietMoves(20),
+                                 {"ann", "bob", "zed"});
+        },
+        "watcher.png");
+    shoot(
+        "bob",
+        [](TFmICZRCntGmRm& r) {
+            r.dts_RecIniGmNotRm(kRoom, "c7", kGame, "ann", "Ann", 5, 1600, "bob", "Bob", 7, 1500, 0, false, false,
+                                {"ann", "bob", "zed"});
+            r.dts_RecZRCntGmStart(kGame, "ann", false, 900, 60, 30, 3);
+            r.dts_RecGoStone("ann", 4, 6, 4, 4, -1, 890);
+            r.Mng_CntGm->click_BoardSquare(icSq("e7"));
+            r.Mng_CntGm->click_BoardSquare(icSq("e5"));
+            r.dts_RecGoStone("ann", 6, 7, 5, 5, -1, 880);
+            r.dts_SOneDisConnect("ann", "Ann");
+        },
+        "player.png");
+    host.ownUserId = "ann";
+    svc.me->user_id = "ann";
+    svc.me->user_nickname = "Ann";
+    TDlgCtGmFullScrIC dlg(kRoom, &port, &svc);
+    svc.dlg = &dlg;
+    dlg.room()->Mng_CntGm->playWave = [](const QByteArray&) {};
+    dlg.room()->set_StoneSoundAffect(false);
+    dlg.room()->dts_RecIniGmNotRm(kRoom, "c7", kGame, "ann", "Ann", 5, 1600, "bob", "Bob", 7, 1500, 5, false, false,
+                                  {"ann", "bob"});
+    dlg.upd_AllDlgTitle("KQGo");
+    dlg.show();
+    dlg.room()->set_BdSmBtnPos(true);
+    QCoreApplication::processEvents();
+    dlg.room()->dts_RecGmRdyDwCnt(5, false);
+    EXPECT_TRUE(dlg.grab().save(dir + QStringLiteral("/fullscreen.png")));
+    svc.dlg = nullptr;
+}
