@@ -39,7 +39,7 @@ QList<TKQServerRecordsDlg::Row> TDlgCChsSvQPList::relayedRows(const QList<KQCCVR
         rows.append({i.cchsqp_id,
                      {i.cchsqp_id, i.cchsqp_dt, i.cchsqp_gmname, i.cchsqp_rdname, i.cchsqp_rdlevel, i.cchsqp_bkname,
                       i.cchsqp_bklevel, i.cchsqp_result},
-                     -1});
+                     PlainText});
     return rows;
 }
 

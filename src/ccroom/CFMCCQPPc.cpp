@@ -59,32 +59,6 @@ bool TFMCCQPPc::board_LoadText(const QString& text)
     return Mng_QPPC->Load_QPString(text, true);
 }
 
-bool TFMCCQPPc::board_Step(KQChessRecordPane::Nav step)
-{
-    using namespace KQChessRecordPane;
-    switch (step) {
-    case GoStart:
-        return Mng_QPPC->doqp_goStart();
-    case GoPres5:
-        return Mng_QPPC->doqp_goPres5();
-    case GoPres:
-        return Mng_QPPC->doqp_goPres();
-    case GoNext:
-        return Mng_QPPC->doqp_goNext();
-    case GoNext5:
-        return Mng_QPPC->doqp_goNext5();
-    case GoEnd:
-        return Mng_QPPC->doqp_goEnd();
-    default:
-        return false;
-    }
-}
-
-bool TFMCCQPPc::board_Study(bool begin)
-{
-    return begin ? Mng_QPPC->do_BeginStudy() : Mng_QPPC->do_EndStudy();
-}
-
 QString TFMCCQPPc::board_Text() const
 {
     return Mng_QPPC->Mng_Mode == TKQCCQPStudyMng::ModeNone ? QString() : Mng_QPPC->Manul_Chs.get_SaveQiPuString();

@@ -40,7 +40,7 @@ QList<TKQServerRecordsDlg::Row> TDlgIChsSvQPList::relayedRows(const QList<KQICVR
         rows.append({i.ichsqp_id,
                      {i.ichsqp_id, i.ichsqp_dt, i.ichsqp_gmname, i.ichsqp_wtname, i.ichsqp_wtlevel, i.ichsqp_bkname,
                       i.ichsqp_bklevel, i.ichsqp_result},
-                     -1});
+                     PlainText});
     return rows;
 }
 

@@ -64,32 +64,6 @@ bool TFMICQPPc::board_LoadText(const QString& text)
     return Mng_QPPC->Load_QPString(text, true);
 }
 
-bool TFMICQPPc::board_Step(KQChessRecordPane::Nav step)
-{
-    using namespace KQChessRecordPane;
-    switch (step) {
-    case GoStart:
-        return Mng_QPPC->doqp_goStart();
-    case GoPres5:
-        return Mng_QPPC->doqp_goPres5();
-    case GoPres:
-        return Mng_QPPC->doqp_goPres();
-    case GoNext:
-        return Mng_QPPC->doqp_goNext();
-    case GoNext5:
-        return Mng_QPPC->doqp_goNext5();
-    case GoEnd:
-        return Mng_QPPC->doqp_goEnd();
-    default:
-        return false;
-    }
-}
-
-bool TFMICQPPc::board_Study(bool begin)
-{
-    return begin ? Mng_QPPC->do_BeginStudy() : Mng_QPPC->do_EndStudy();
-}
-
 QString TFMICQPPc::board_Text() const
 {
     return Mng_QPPC->Mng_Mode == TKQICQPStudyMng::ModeNone ? QString() : Mng_QPPC->Manul_Chs.get_SaveQiPuString();

@@ -28,8 +28,8 @@ public:
 protected:
     bool board_LoadFile(const QString& path) override;
     bool board_LoadText(const QString& text) override;
-    bool board_Step(KQChessRecordPane::Nav step) override;
-    bool board_Study(bool begin) override;
+    bool board_Step(KQChessRecordPane::Nav step) override { return KQReviewStep(*Mng_QPPC, step); }
+    bool board_Study(bool begin) override { return begin ? Mng_QPPC->do_BeginStudy() : Mng_QPPC->do_EndStudy(); }
     int board_Mode() const override { return Mng_QPPC->Mng_Mode; }
     int board_Index() const override { return Mng_QPPC->Index_QPStep; }
     QStringList board_Info() const override { return Mng_QPPC->Manul_Chs.get_QPInfoShowStrList(); }

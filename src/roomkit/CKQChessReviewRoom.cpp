@@ -84,11 +84,6 @@ void TKQChessReviewRoom::ini_Room(TKQServerRecordsDlg* list)
     ll->addWidget(Panel_BDBase, 1);
     m_nav = new TKQChessNavBar(L, true, true, left);
     ll->addWidget(m_nav);
-    Btn_LoadSGF = new QPushButton(L.CAP_LOADSGFFILE, m_nav->Panel_SpdToolsBase);
-    Btn_LoadSGF->setObjectName(QStringLiteral("Btn_LoadSGF"));
-    if (auto* row = qobject_cast<QHBoxLayout*>(m_nav->Panel_SpdToolsBase->layout()))
-        row->addWidget(Btn_LoadSGF);
-    m_nav->Panel_SpdToolsBase->adjustSize();
     m_nav->onStep = [this](RP::Nav s) { do_Step(s); };
     m_nav->onStudy = [this] {
         if (board_Study(true))
@@ -160,22 +155,30 @@ void TKQChessReviewRoom::ini_Room(TKQServerRecordsDlg* list)
     }));
     split->addWidget(info);
     split->addWidget(dgm);
+    // Half and half.
+    split->setStretchFactor(0, 1);
+    split->setStretchFactor(1, 1);
+    split->setSizes({300, 300});
     rl->addWidget(split, 1);
     auto* tools = new QWidget(right);
     tools->setObjectName(QStringLiteral("Panel_BtTools"));
     auto* tl = new QGridLayout(tools);
     tl->setContentsMargins(0, 0, 0, 0);
     tl->setSpacing(2);
+    // The load button stands with the room's buttons, where a narrow board leaves it in view.
+    Btn_LoadSGF = new QPushButton(L.CAP_LOADSGFFILE, tools);
+    Btn_LoadSGF->setObjectName(QStringLiteral("Btn_LoadSGF"));
     Btn_RStudy = new QPushButton(L.CAP_STUDYGO, tools);
     Btn_RStudy->setObjectName(QStringLiteral("Btn_RStudy"));
     Btn_RMenu = new QPushButton(L.CAP_MENU, tools);
     Btn_RMenu->setObjectName(QStringLiteral("Btn_RMenu"));
     Btn_RExtRoom = new QPushButton(L.CAP_EXITROOM, tools);
     Btn_RExtRoom->setObjectName(QStringLiteral("Btn_RExtRoom"));
-    Btn_RExtRoom->setMinimumHeight(55);
-    tl->addWidget(Btn_RStudy, 0, 0);
-    tl->addWidget(Btn_RMenu, 1, 0);
-    tl->addWidget(Btn_RExtRoom, 0, 1, 2, 1);
+    Btn_RExtRoom->setMinimumHeight(80);
+    tl->addWidget(Btn_LoadSGF, 0, 0);
+    tl->addWidget(Btn_RStudy, 1, 0);
+    tl->addWidget(Btn_RMenu, 2, 0);
+    tl->addWidget(Btn_RExtRoom, 0, 1, 3, 1);
     rl->addWidget(tools);
     root->addWidget(right);
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] { do_StudyDialog(); });

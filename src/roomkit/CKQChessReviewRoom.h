@@ -39,6 +39,28 @@ private:
     std::map<int, std::vector<TKQZerinSmcDgm>> m_byMove;
 };
 
+// A navigation step on a record-study manager of either chess game.
+template <class M>
+bool KQReviewStep(M& m, KQChessRecordPane::Nav step)
+{
+    switch (step) {
+    case KQChessRecordPane::GoStart:
+        return m.doqp_goStart();
+    case KQChessRecordPane::GoPres5:
+        return m.doqp_goPres5();
+    case KQChessRecordPane::GoPres:
+        return m.doqp_goPres();
+    case KQChessRecordPane::GoNext:
+        return m.doqp_goNext();
+    case KQChessRecordPane::GoNext5:
+        return m.doqp_goNext5();
+    case KQChessRecordPane::GoEnd:
+        return m.doqp_goEnd();
+    default:
+        return false;
+    }
+}
+
 class TKQChessReviewRoom : public TKQGoFrameInterface
 {
     Q_OBJECT

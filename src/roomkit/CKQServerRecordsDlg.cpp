@@ -290,9 +290,11 @@ void TKQServerRecordsDlg::add_Page(List list, const QList<Row>& rows)
     for (int i : page.added) {
         const Row& info = rows[i];
         auto* row = new QTreeWidgetItem(QStringList{QString()} + info.texts);
-        const QColor c = info.bgr < 0
-                             ? palette().color(QPalette::Disabled, QPalette::Text)
-                             : QColor(int(info.bgr & 0xff), int((info.bgr >> 8) & 0xff), int((info.bgr >> 16) & 0xff));
+        QColor c = palette().color(QPalette::Text);
+        if (info.bgr == -1)
+            c = palette().color(QPalette::Disabled, QPalette::Text);
+        else if (info.bgr >= 0)
+            c = QColor(int(info.bgr & 0xff), int((info.bgr >> 8) & 0xff), int((info.bgr >> 16) & 0xff));
         for (int col = 0; col < row->columnCount(); ++col) {
             row->setForeground(col, c);
             row->setTextAlignment(col, Qt::AlignCenter);

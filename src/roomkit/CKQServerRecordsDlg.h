@@ -42,7 +42,9 @@ class TKQServerRecordsDlg : public QDialog
 public:
     using List = KQServerRecords::List;
     // One row: the record id and the column texts after the empty first one (the id
-    // first); the colour of the result (0x00BBGGRR; -1 for the system's grey text).
+    // first); the colour of the result (0x00BBGGRR; -1 for the system's grey text,
+    // PlainText for the list's own text colour).
+    static constexpr qint64 PlainText = -2;
     struct Row
     {
         QString id;

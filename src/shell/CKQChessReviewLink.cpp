@@ -22,109 +22,77 @@ using namespace KQServerRecords;
 
 namespace {
 
-// What differs between the games: the bean, the study dialog, the record folder.
+// The requests of a game's bean: its list pages and its records.
+template <class Bean, auto SclList, auto VRList, auto BocList, auto SclInfo, auto VRInfo, auto BocInfo>
+struct Requests
+{
+    static void askList(Bean& b, List list, qint32 key, const QString& text, qint32 rmid, qint32 page)
+    {
+        (b.*(list == Relayed ? VRList : list == Broadcast ? BocList : SclList))(key, text, rmid, page);
+    }
+    static void askRecord(Bean& b, RecordAsk ask, qint32 rmid, const QString& id)
+    {
+        switch (ask) {
+        case RecordAsk::StoredForReview:
+        case RecordAsk::Stored:
+            (b.*SclInfo)(rmid, id);
+            break;
+        case RecordAsk::RelayedForReview:
+        case RecordAsk::Relayed:
+            (b.*VRInfo)(rmid, id);
+            break;
+        case RecordAsk::BroadcastForReview:
+            (b.*BocInfo)(rmid, id);
+            break;
+        case RecordAsk::None:
+            break;
+        }
+    }
+};
+
+// The study window of a game on a record text at a move (-1 the end) or on a diagram.
+template <class Study>
+QDialog* studyOn(Study* d, qint32 rmid, const QString& qptext, int stidx)
+{
+    d->set_RoomNum(rmid);
+    d->ini_QUInfo(qptext, stidx < 0);
+    if (stidx >= 0)
+        d->manager()->doqp_QP_goJump(stidx);
+    return d;
+}
+template <class Study>
+QDialog* studyOn(Study* d, qint32 rmid, const TKQZerinSmcDgm& dgm)
+{
+    d->set_RoomNum(rmid);
+    d->ini_QUInfo(&dgm);
+    return d;
+}
+
+// What differs between the games: the bean, the study window, the record folder.
 template <class G>
 struct Game;
 
 template <>
 struct Game<KQCChsReviewGame>
+    : Requests<TKQCChsTrsBean, &TKQCChsTrsBean::dts_CChsSclAppQPLIST, &TKQCChsTrsBean::dts_CCAppVRGmQPList,
+               &TKQCChsTrsBean::dts_CCAppBocQPList, &TKQCChsTrsBean::dts_CChsSclAppQPINFO,
+               &TKQCChsTrsBean::dts_CCAppVRGmQPInfo, &TKQCChsTrsBean::dts_CCAppBocQPInfo>
 {
     static constexpr qint32 chessType = TKQGoFrameInterface::ChessChinese;
     static TKQCChsTrsBean& bean(TZRMForm& f) { return *f.CChsBean(); }
-    static void askList(TZRMForm& f, List list, qint32 key, const QString& text, qint32 rmid, qint32 page)
-    {
-        if (list == Relayed)
-            bean(f).dts_CCAppVRGmQPList(key, text, rmid, page);
-        else if (list == Broadcast)
-            bean(f).dts_CCAppBocQPList(key, text, rmid, page);
-        else
-            bean(f).dts_CChsSclAppQPLIST(key, text, rmid, page);
-    }
-    static void askRecord(TZRMForm& f, RecordAsk ask, qint32 rmid, const QString& id)
-    {
-        switch (ask) {
-        case RecordAsk::StoredForReview:
-        case RecordAsk::Stored:
-            bean(f).dts_CChsSclAppQPINFO(rmid, id);
-            break;
-        case RecordAsk::RelayedForReview:
-        case RecordAsk::Relayed:
-            bean(f).dts_CCAppVRGmQPInfo(rmid, id);
-            break;
-        case RecordAsk::BroadcastForReview:
-            bean(f).dts_CCAppBocQPInfo(rmid, id);
-            break;
-        case RecordAsk::None:
-            break;
-        }
-    }
-    static QDialog* study(const QString& qptext, qint32 rmid, int stidx)
-    {
-        auto* d = new TDlgCChsQPStudy(nullptr);
-        d->set_RoomNum(rmid);
-        d->ini_QUInfo(qptext, stidx < 0);
-        if (stidx >= 0)
-            d->manager()->doqp_QP_goJump(stidx);
-        return d;
-    }
-    static QDialog* study(const TKQZerinSmcDgm& dgm, qint32 rmid)
-    {
-        auto* d = new TDlgCChsQPStudy(nullptr);
-        d->set_RoomNum(rmid);
-        d->ini_QUInfo(&dgm);
-        return d;
-    }
+    static TDlgCChsQPStudy* newStudy() { return new TDlgCChsQPStudy(nullptr); }
     static QString folder(const TZRMForm& f) { return f.get_QiPuRtPath_CChs(); }
 };
 
 template <>
 struct Game<KQIChsReviewGame>
+    : Requests<TKQIChsTrsBean, &TKQIChsTrsBean::dts_IChsSclAppQPLIST, &TKQIChsTrsBean::dts_ICAppVRGmQPList,
+               &TKQIChsTrsBean::dts_ICAppBocQPList, &TKQIChsTrsBean::dts_IChsSclAppQPINFO,
+               &TKQIChsTrsBean::dts_ICAppVRGmQPInfo, &TKQIChsTrsBean::dts_ICAppBocQPInfo>
 {
     static constexpr qint32 chessType = TKQGoFrameInterface::ChessInternational;
     static TKQIChsTrsBean& bean(TZRMForm& f) { return *f.IChsBean(); }
-    static void askList(TZRMForm& f, List list, qint32 key, const QString& text, qint32 rmid, qint32 page)
-    {
-        if (list == Relayed)
-            bean(f).dts_ICAppVRGmQPList(key, text, rmid, page);
-        else if (list == Broadcast)
-            bean(f).dts_ICAppBocQPList(key, text, rmid, page);
-        else
-            bean(f).dts_IChsSclAppQPLIST(key, text, rmid, page);
-    }
-    static void askRecord(TZRMForm& f, RecordAsk ask, qint32 rmid, const QString& id)
-    {
-        switch (ask) {
-        case RecordAsk::StoredForReview:
-        case RecordAsk::Stored:
-            bean(f).dts_IChsSclAppQPINFO(rmid, id);
-            break;
-        case RecordAsk::RelayedForReview:
-        case RecordAsk::Relayed:
-            bean(f).dts_ICAppVRGmQPInfo(rmid, id);
-            break;
-        case RecordAsk::BroadcastForReview:
-            bean(f).dts_ICAppBocQPInfo(rmid, id);
-            break;
-        case RecordAsk::None:
-            break;
-        }
-    }
-    static QDialog* study(const QString& qptext, qint32 rmid, int stidx)
-    {
-        TDlgIChsQPStudy* d = KQICStudyDialog(nullptr);
-        d->set_RoomNum(rmid);
-        d->ini_QUInfo(qptext, stidx < 0);
-        if (stidx >= 0)
-            d->manager()->doqp_QP_goJump(stidx);
-        return d;
-    }
-    static QDialog* study(const TKQZerinSmcDgm& dgm, qint32 rmid)
-    {
-        TDlgIChsQPStudy* d = KQICStudyDialog(nullptr);
-        d->set_RoomNum(rmid);
-        d->ini_QUInfo(&dgm);
-        return d;
-    }
+    static TDlgIChsQPStudy* newStudy() { return KQICStudyDialog(nullptr); }
     static QString folder(const TZRMForm& f) { return f.get_QiPuRtPath_IChs(); }
 };
 
@@ -274,13 +242,13 @@ void TKQChessReviewLink<G>::rspVRInfo(qint32 rmid, const QString& qpinfo, const 
 template <class G>
 void TKQChessReviewLink<G>::askRecordList(List list, qint32 key, const QString& text, qint32 rmid, qint32 page)
 {
-    Game<G>::askList(m_form, list, key, text, rmid, page);
+    Game<G>::askList(Game<G>::bean(m_form), list, key, text, rmid, page);
 }
 
 template <class G>
 void TKQChessReviewLink<G>::askRecord(RecordAsk ask, qint32 rmid, const QString& id)
 {
-    Game<G>::askRecord(m_form, ask, rmid, id);
+    Game<G>::askRecord(Game<G>::bean(m_form), ask, rmid, id);
 }
 
 template <class G>
@@ -295,7 +263,7 @@ void TKQChessReviewLink<G>::showStudy(const QString& qptext, qint32 rmid, int st
 {
     // One study window at a time: a new record replaces the one shown.
     delete m_study.data();
-    m_study = Game<G>::study(qptext, rmid, stidx);
+    m_study = studyOn(Game<G>::newStudy(), rmid, qptext, stidx);
     m_study->setAttribute(Qt::WA_DeleteOnClose);
     m_form.showDlg_InCenter(m_study);
 }
@@ -304,7 +272,7 @@ template <class G>
 void TKQChessReviewLink<G>::showDiagram(const TKQZerinSmcDgm& dgm)
 {
     delete m_study.data();
-    m_study = Game<G>::study(dgm, Room::RoomNumber);
+    m_study = studyOn(Game<G>::newStudy(), Room::RoomNumber, dgm);
     m_study->setAttribute(Qt::WA_DeleteOnClose);
     m_form.showDlg_InCenter(m_study);
 }

@@ -7,6 +7,7 @@
 #include "ccroom/CFMCCQPPc.h"
 #include "roomkit/CKQChessBoardTools.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQServerRecordRequests.h"
 #include "test_ccboard_support.h"
 
 #include <QComboBox>
@@ -26,25 +27,7 @@ using namespace KQServerRecords;
 
 namespace {
 
-QString langText()
-{
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-struct Requests : IKQServerRecordRequests
-{
-    QStringList asked;
-    void askRecordList(List list, qint32 key, const QString& text, qint32 rmid, qint32 page) override
-    {
-        asked << QStringLiteral("list %1 %2 '%3' %4 %5").arg(int(list)).arg(key).arg(text).arg(rmid).arg(page);
-    }
-    void askRecord(RecordAsk ask, qint32 rmid, const QString& id) override
-    {
-        asked << QStringLiteral("record %1 %2 %3").arg(int(ask)).arg(rmid).arg(id);
-    }
-    QString ownNick() const override { return QStringLiteral("Me"); }
-};
+using Requests = TKQServerRecordRequestsStandIn;
 
 KQCChsQPList_Info stored(int i, const QString& red, const QString& black, const QString& result)
 {
@@ -123,7 +106,7 @@ void shot(QWidget& w, const char* name)
 
 struct CCServerList : ::testing::Test
 {
-    TKQStandInMainWindow main{langText()};
+    TKQStandInMainWindow main{kqProgramLangText()};
     Requests req;
     TDlgCChsSvQPList dlg{&main, &req};
     CCServerList()
@@ -269,7 +252,7 @@ namespace {
 
 struct CCReviewRoom : ::testing::Test
 {
-    TKQStandInMainWindow main{langText()};
+    TKQStandInMainWindow main{kqProgramLangText()};
     Requests req;
     std::unique_ptr<TFMCCQPPc> room;
     CCReviewRoom()

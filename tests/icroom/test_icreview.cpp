@@ -6,6 +6,7 @@
 #include "icroom/CFMICQPPc.h"
 #include "roomkit/CKQChessBoardTools.h"
 #include "support/CKQStandInMainWindow.h"
+#include "support/KQServerRecordRequests.h"
 #include "test_icboard_support.h"
 
 #include <QDir>
@@ -21,25 +22,7 @@ using namespace KQServerRecords;
 
 namespace {
 
-QString langText()
-{
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-struct Requests : IKQServerRecordRequests
-{
-    QStringList asked;
-    void askRecordList(List list, qint32 key, const QString& text, qint32 rmid, qint32 page) override
-    {
-        asked << QStringLiteral("list %1 %2 '%3' %4 %5").arg(int(list)).arg(key).arg(text).arg(rmid).arg(page);
-    }
-    void askRecord(RecordAsk ask, qint32 rmid, const QString& id) override
-    {
-        asked << QStringLiteral("record %1 %2 %3").arg(int(ask)).arg(rmid).arg(id);
-    }
-    QString ownNick() const override { return QStringLiteral("Me"); }
-};
+using Requests = TKQServerRecordRequestsStandIn;
 
 QString recordText()
 {
@@ -61,7 +44,7 @@ void shot(QWidget& w, const char* name)
 
 struct ICReview : ::testing::Test
 {
-    TKQStandInMainWindow main{langText()};
+    TKQStandInMainWindow main{kqProgramLangText()};
     Requests req;
     std::unique_ptr<TFMICQPPc> room;
     ICReview()
