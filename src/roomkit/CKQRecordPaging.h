@@ -3,7 +3,15 @@
 // list is scrolled to its end, what a page that arrives does to the rows, and when the
 // list is complete. A page of fewer than PageEntries records is the last one; so is an
 // empty page. The first page replaces the rows shown, whoever they belonged to.
+#include <QString>
 #include <QtGlobal>
+
+// What a record list tells when the server did not answer in time. The language file's
+// texts hold fixed numbered places, so this one is the program's own.
+inline QString KQRecordListNoAnswerText()
+{
+    return QStringLiteral("The server did not answer in time; please try again.");
+}
 
 class TKQRecordPaging
 {

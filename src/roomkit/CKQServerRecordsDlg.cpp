@@ -37,7 +37,7 @@ TKQServerRecordsDlg::TKQServerRecordsDlg(TKQRoomHost* host, IKQServerRecordReque
         if (!m_lists.timedOut())
             return;
         set_OpeCtrlEnable(true);
-        tell(m_host->LANG_DIC().MSG_SRVLISTOVERDUE);
+        tell(KQRecordListNoAnswerText());
     });
     ini_Controls(texts);
 }

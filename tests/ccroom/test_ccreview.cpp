@@ -240,7 +240,7 @@ TEST_F(CCServerList, ARequestWithoutAnswerGivesTheControlsBack)
     EXPECT_FALSE(dlg.listView(Own)->isEnabled());
     ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.listView(Own)->isEnabled(); }, 2000));
     EXPECT_TRUE(dlg.searchButton()->isEnabled());
-    EXPECT_EQ(main.messages, QStringList{main.LANG_DIC().MSG_SRVLISTOVERDUE});
+    EXPECT_EQ(main.messages, QStringList{KQRecordListNoAnswerText()});
     // Shown again, the first page is asked for again.
     dlg.hide();
     dlg.show();
