@@ -92,7 +92,43 @@ public:
         sendPair(KQTrs::TSAct_CCBocNmUserExtRm, relatrm, rmid);
     }
 
+    // ---- the server record lists ----
+    // A page of stored records (search key, text, room, page index), and one of them for
+    // the room: the review room's request for a room below 0, else the room's.
+    void dts_CChsSclAppQPLIST(qint32 key, const QString& text, qint32 rmid, qint32 pgidx)
+    {
+        sendList(KQTrs::TSAct_CCHSSCLQPLIST, key, text, rmid, pgidx);
+    }
+    void dts_CChsSclAppQPINFO(qint32 rmid, const QString& qpid)
+    {
+        sendRecord(rmid < 0 ? KQTrs::TSAct_CCQPPCZRmQPInfo : KQTrs::TSAct_CCHSSCLQPINFO, rmid, qpid);
+    }
+    // Pages of relayed-game and broadcast records, and one of them (a broadcast record only
+    // for the review room: nothing is sent for a room of 0 or more).
+    void dts_CCAppVRGmQPList(qint32 key, const QString& text, qint32 rmid, qint32 pgidx)
+    {
+        sendList(KQTrs::TSAct_CCVRGmQPList, key, text, rmid, pgidx);
+    }
+    void dts_CCAppVRGmQPInfo(qint32 rmid, const QString& qpid)
+    {
+        sendRecord(rmid < 0 ? KQTrs::TSAct_CCQPPCVRGmQPInfo : KQTrs::TSAct_CCVRGmQPInfo, rmid, qpid);
+    }
+    void dts_CCAppBocQPList(qint32 key, const QString& text, qint32 rmid, qint32 pgidx)
+    {
+        sendList(KQTrs::TSAct_CCBocQPList, key, text, rmid, pgidx);
+    }
+    void dts_CCAppBocQPInfo(qint32 rmid, const QString& qpid)
+    {
+        if (rmid < 0)
+            sendRecord(KQTrs::TSAct_CCQPPCBocQPInfo, rmid, qpid);
+    }
+
 private:
+    void sendList(KQTrs trs, qint32 key, const QString& text, qint32 rmid, qint32 pgidx)
+    {
+        send(trs, {QString::number(key), text, QString::number(rmid), QString::number(pgidx)});
+    }
+    void sendRecord(KQTrs trs, qint32 rmid, const QString& qpid) { send(trs, {QString::number(rmid), qpid}); }
     void send(KQTrs trs, const QStringList& texts) { m_port.do_SendTrs(trs, texts); }
     void sendRoom(KQTrs trs, qint32 rmid) { send(trs, {QString::number(rmid)}); }
     void sendRoomStep(KQTrs trs, qint32 rmid, qint32 stdx)

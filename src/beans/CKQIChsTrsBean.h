@@ -64,7 +64,43 @@ public:
     }
     void dts_IChsAppUserQPInfo(const QString& qpid) { send(KQTrs::TKQAct_ICHSUSQPInfo, {qpid}); }
 
+    // ---- the server record lists ----
+    // A page of stored records (search key, text, room, page index), and one of them for
+    // the room: the review room's request for a room below 0, else the room's.
+    void dts_IChsSclAppQPLIST(qint32 key, const QString& text, qint32 rmid, qint32 pgidx)
+    {
+        sendList(KQTrs::TSAct_ICHSSCLQPLIST, key, text, rmid, pgidx);
+    }
+    void dts_IChsSclAppQPINFO(qint32 rmid, const QString& qpid)
+    {
+        sendRecord(rmid < 0 ? KQTrs::TSAct_ICQPPCZRmQPInfo : KQTrs::TSAct_ICHSSCLQPINFO, rmid, qpid);
+    }
+    // Pages of relayed-game and broadcast records, and one of them (a broadcast record only
+    // for the review room: nothing is sent for a room of 0 or more).
+    void dts_ICAppVRGmQPList(qint32 key, const QString& text, qint32 rmid, qint32 pgidx)
+    {
+        sendList(KQTrs::TSAct_ICVRGmQPList, key, text, rmid, pgidx);
+    }
+    void dts_ICAppVRGmQPInfo(qint32 rmid, const QString& qpid)
+    {
+        sendRecord(rmid < 0 ? KQTrs::TSAct_ICQPPCVRGmQPInfo : KQTrs::TSAct_ICVRGmQPInfo, rmid, qpid);
+    }
+    void dts_ICAppBocQPList(qint32 key, const QString& text, qint32 rmid, qint32 pgidx)
+    {
+        sendList(KQTrs::TSAct_ICBocQPList, key, text, rmid, pgidx);
+    }
+    void dts_ICAppBocQPInfo(qint32 rmid, const QString& qpid)
+    {
+        if (rmid < 0)
+            sendRecord(KQTrs::TSAct_ICQPPCBocQPInfo, rmid, qpid);
+    }
+
 private:
+    void sendList(KQTrs trs, qint32 key, const QString& text, qint32 rmid, qint32 pgidx)
+    {
+        send(trs, {QString::number(key), text, QString::number(rmid), QString::number(pgidx)});
+    }
+    void sendRecord(KQTrs trs, qint32 rmid, const QString& qpid) { send(trs, {QString::number(rmid), qpid}); }
     void send(KQTrs trs, const QStringList& texts) { m_port.do_SendTrs(trs, texts); }
     void sendRoom(KQTrs trs, qint32 rmid) { send(trs, {QString::number(rmid)}); }
     void sendRoomStep(KQTrs trs, qint32 rmid, qint32 stdx)

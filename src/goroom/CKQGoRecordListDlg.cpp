@@ -1,6 +1,7 @@
 #include "goroom/CKQGoRecordListDlg.h"
 
 #include "goroom/CKQGoTrsBeanSend.h"
+#include "roomkit/CKQRecordPaging.h"
 #include "roomkit/CKQRoomHost.h"
 
 #include "core/CKQGoUserInfo.h"
@@ -33,7 +34,6 @@ namespace {
 // An answer overdue after this long brings the controls back.
 constexpr qint32 kDefaultTimeoutMs = 30000;
 // Shown when a request got no answer in time.
-const char* const kNoAnswerText = "The server did not answer in time; please try again.";
 
 const qint32 kGameWidths[] = {1, 55, 135, 90, 40, 90, 40, 90, 45, 100, 40};
 const qint32 kRelayedWidths[] = {1, 55, 135, 160, 90, 45, 90, 45, 90, 45};
@@ -223,7 +223,7 @@ void TDialogServSGF::requestOverdue()
     if (!is_inreq)
         return;
     set_OpeCtrlEnable(true);
-    Show_NPMsgDlg(QString::fromLatin1(kNoAnswerText));
+    Show_NPMsgDlg(KQRecordListNoAnswerText());
 }
 
 void TDialogServSGF::Show_NPMsgDlg(const QString& showstr)

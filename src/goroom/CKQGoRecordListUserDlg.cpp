@@ -2,6 +2,7 @@
 
 #include "goroom/CKQGoRecordListDlg.h"
 #include "roomkit/CKQRecordListScroll.h"
+#include "roomkit/CKQRecordPaging.h"
 #include "roomkit/CKQRoomHost.h"
 
 #include "resources/CKQGOLangDic.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr qint32 kDefaultTimeoutMs = 30000;
-const char* const kNoAnswerText = "The server did not answer in time; please try again.";
 const qint32 kUserWidths[] = {1, 55, 135, 90, 45, 90, 45, 90, 45, 100, 45};
 
 } // namespace
@@ -53,7 +53,7 @@ TDialogUserSGF::TDialogUserSGF(TKQRoomHost* host, TKQGoUserRecordRequests* reque
             return;
         set_ListEnable(true);
         if (isVisible())
-            m_host->Show_KQFMsgDlg(QString::fromLatin1(kNoAnswerText), 20);
+            m_host->Show_KQFMsgDlg(KQRecordListNoAnswerText(), 20);
     });
     setFixedSize(790, 490);
 }

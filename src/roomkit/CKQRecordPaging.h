@@ -3,7 +3,15 @@
 // list is scrolled to its end, what a page that arrives does to the rows, and when the
 // list is complete. A page of fewer than PageEntries records is the last one; so is an
 // empty page. The first page replaces the rows shown, whoever they belonged to.
+#include <QString>
 #include <QtGlobal>
+
+// What a record list tells when the server did not answer in time. The language file's
+// texts hold fixed numbered places, so this one is the program's own.
+inline QString KQRecordListNoAnswerText()
+{
+    return QStringLiteral("The server did not answer in time; please try again.");
+}
 
 class TKQRecordPaging
 {
@@ -17,25 +25,35 @@ public:
         m_page = 0;
         m_enough = false;
         m_inreq = true;
+        m_retry = false;
     }
     // Whether scrolling to the end asks for another page.
     bool wantsMore() const { return !m_enough && !m_inreq; }
-    // The next page is asked for: its index.
+    // The next page is asked for: its index (again the one that did not come in time).
     qint32 askNext()
     {
         m_inreq = true;
+        if (m_retry) {
+            m_retry = false;
+            return m_page;
+        }
         return ++m_page;
     }
     // A page of count records arrived: true when it replaces the rows (the first page).
     bool arrived(qsizetype count)
     {
         m_inreq = false;
+        m_retry = false;
         if (count < PageEntries)
             m_enough = true;
         return m_page == 0;
     }
-    // The asked-for page did not come in time: scrolling may ask again.
-    void timedOut() { m_inreq = false; }
+    // The asked-for page did not come in time: scrolling may ask for it again.
+    void timedOut()
+    {
+        m_inreq = false;
+        m_retry = m_page > 0;
+    }
 
     qint32 page() const { return m_page; }
     bool enough() const { return m_enough; }
@@ -45,4 +63,5 @@ private:
     qint32 m_page = 0;
     bool m_enough = false;
     bool m_inreq = false;
+    bool m_retry = false;
 };

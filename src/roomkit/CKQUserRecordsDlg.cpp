@@ -11,7 +11,6 @@
 
 namespace {
 constexpr qint32 kDefaultTimeoutMs = 30000;
-const char* const kNoAnswerText = "The server did not answer in time; please try again.";
 const int kWidths[] = {1, 55, 135, 90, 45, 90, 45, 90, 132};
 } // namespace
 
@@ -48,7 +47,7 @@ TKQUserRecordsDlg::TKQUserRecordsDlg(TKQRoomHost* host, const QString& name, con
         t->setInterval(kDefaultTimeoutMs);
         connect(t, &QTimer::timeout, this, [this, onTimeout] {
             if (onTimeout())
-                m_host->Show_KQFMsgDlg(QString::fromLatin1(kNoAnswerText), 20);
+                m_host->Show_KQFMsgDlg(KQRecordListNoAnswerText(), 20);
         });
     };
     // A first page that never comes is told too: the user card has gone by then.

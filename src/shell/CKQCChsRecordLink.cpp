@@ -52,34 +52,34 @@ void TKQCChsRecordLink::dts_CChsRspUserQPInfo(const QString& sgfinfo)
     study->ini_QUInfo(sgfinfo, true);
 }
 
-void TKQCChsRecordLink::dts_CChsSclRspQPLIST(const QString&, qint32, const QPList&)
+void TKQCChsRecordLink::dts_CChsSclRspQPLIST(const QString& usid, qint32 rmid, const QPList& sgflist)
 {
-    TKQNotAvailable::log("the Chinese-chess server record list");
+    m_review.rspList(usid, rmid, sgflist);
 }
 
-void TKQCChsRecordLink::dts_CChsSclRspQPINFO(qint32, const QString&)
+void TKQCChsRecordLink::dts_CChsSclRspQPINFO(qint32 rmid, const QString& qpinfo)
 {
-    TKQNotAvailable::log("a Chinese-chess record of the server record list");
+    m_review.rspInfo(rmid, qpinfo);
 }
 
-void TKQCChsRecordLink::dts_CCRspVRGmQPList(qint32, const VRGmQPList&)
+void TKQCChsRecordLink::dts_CCRspVRGmQPList(qint32 rmid, const VRGmQPList& sgflist)
 {
-    TKQNotAvailable::log("the Chinese-chess virtual-game record list");
+    m_review.rspVRList(rmid, sgflist, false);
 }
 
-void TKQCChsRecordLink::dts_CCRspBocQPList(qint32, const VRGmQPList&)
+void TKQCChsRecordLink::dts_CCRspBocQPList(qint32 rmid, const VRGmQPList& sgflist)
 {
-    TKQNotAvailable::log("the Chinese-chess broadcast record list");
+    m_review.rspVRList(rmid, sgflist, true);
 }
 
-void TKQCChsRecordLink::dts_CCRspVRGmQPInfo(qint32, const QString&, const DgmList&)
+void TKQCChsRecordLink::dts_CCRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist)
 {
-    TKQNotAvailable::log("a Chinese-chess virtual-game record");
+    m_review.rspVRInfo(rmid, qpinfo, bcsdgmlist, false);
 }
 
-void TKQCChsRecordLink::dts_CCRspBocQPInfo(qint32, const QString&, const DgmList&)
+void TKQCChsRecordLink::dts_CCRspBocQPInfo(qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist)
 {
-    TKQNotAvailable::log("a Chinese-chess broadcast record");
+    m_review.rspVRInfo(rmid, qpinfo, bcsdgmlist, true);
 }
 
 void TKQCChsRecordLink::dts_CCRspVIDLIST(qint32, const VidList&)

@@ -6,6 +6,7 @@
 #include "ccroom/CDlgCChsQPStudy.h"
 #include "ccroom/CDlgCChsUsQPList.h"
 #include "protocol/CKQTrsReceivers.h"
+#include "shell/CKQChessReviewLink.h"
 
 #include <QPointer>
 
@@ -41,8 +42,12 @@ public:
     void dts_CCRspSGFUNLIST(qint32 srchkey, const SgfUnList& sgfunlist) override;
     void dts_CCRspSGFUNINFO(const QString& sgfuninfo) override;
 
+    // The review room and the server record lists.
+    TKQChessReviewLink<KQCChsReviewGame>& review() { return m_review; }
+
 private:
     TZRMForm& m_form;
+    TKQChessReviewLink<KQCChsReviewGame> m_review{m_form};
     QPointer<TDlgCChsUsQPList> m_userRecords;
     QPointer<QDialog> m_study;
 };

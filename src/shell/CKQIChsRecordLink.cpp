@@ -51,34 +51,34 @@ void TKQIChsRecordLink::dts_IChsRspUserQPInfo(const QString& sgfinfo)
     study->ini_QUInfo(sgfinfo, true);
 }
 
-void TKQIChsRecordLink::dts_IChsSclRspQPLIST(const QString&, qint32, const QPList&)
+void TKQIChsRecordLink::dts_IChsSclRspQPLIST(const QString& usid, qint32 rmid, const QPList& sgflist)
 {
-    TKQNotAvailable::log("the chess server record list");
+    m_review.rspList(usid, rmid, sgflist);
 }
 
-void TKQIChsRecordLink::dts_IChsSclRspQPINFO(qint32, const QString&)
+void TKQIChsRecordLink::dts_IChsSclRspQPINFO(qint32 rmid, const QString& qpinfo)
 {
-    TKQNotAvailable::log("a chess record of the server record list");
+    m_review.rspInfo(rmid, qpinfo);
 }
 
-void TKQIChsRecordLink::dts_ICRspVRGmQPList(qint32, const VRGmQPList&)
+void TKQIChsRecordLink::dts_ICRspVRGmQPList(qint32 rmid, const VRGmQPList& sgflist)
 {
-    TKQNotAvailable::log("the chess virtual-game record list");
+    m_review.rspVRList(rmid, sgflist, false);
 }
 
-void TKQIChsRecordLink::dts_ICRspBocQPList(qint32, const VRGmQPList&)
+void TKQIChsRecordLink::dts_ICRspBocQPList(qint32 rmid, const VRGmQPList& sgflist)
 {
-    TKQNotAvailable::log("the chess broadcast record list");
+    m_review.rspVRList(rmid, sgflist, true);
 }
 
-void TKQIChsRecordLink::dts_ICRspVRGmQPInfo(qint32, const QString&, const DgmList&)
+void TKQIChsRecordLink::dts_ICRspVRGmQPInfo(qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist)
 {
-    TKQNotAvailable::log("a chess virtual-game record");
+    m_review.rspVRInfo(rmid, qpinfo, bcsdgmlist, false);
 }
 
-void TKQIChsRecordLink::dts_ICRspBocQPInfo(qint32, const QString&, const DgmList&)
+void TKQIChsRecordLink::dts_ICRspBocQPInfo(qint32 rmid, const QString& qpinfo, const DgmList& bcsdgmlist)
 {
-    TKQNotAvailable::log("a chess broadcast record");
+    m_review.rspVRInfo(rmid, qpinfo, bcsdgmlist, true);
 }
 
 void TKQIChsRecordLink::dts_ICRspVIDLIST(qint32, const VidList&)

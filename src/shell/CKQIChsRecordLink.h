@@ -6,6 +6,7 @@
 #include "icroom/CDlgIChsQPStudy.h"
 #include "icroom/CDlgIChsUsQPList.h"
 #include "protocol/CKQTrsReceivers.h"
+#include "shell/CKQChessReviewLink.h"
 
 #include <QPointer>
 
@@ -41,8 +42,12 @@ public:
     void dts_ICRspSGFUNLIST(qint32 srchkey, const SgfUnList& sgfunlist) override;
     void dts_ICRspSGFUNINFO(const QString& sgfuninfo) override;
 
+    // The review room and the server record lists.
+    TKQChessReviewLink<KQIChsReviewGame>& review() { return m_review; }
+
 private:
     TZRMForm& m_form;
+    TKQChessReviewLink<KQIChsReviewGame> m_review{m_form};
     QPointer<TDlgIChsUsQPList> m_userRecords;
     QPointer<QDialog> m_study;
 };

@@ -16,6 +16,7 @@
 #include "shell/CKQChessBocLink.h"
 #include "shell/CKQIChsGameFlow.h"
 #include "shell/CKQCChsRecordLink.h"
+#include "shell/CKQChessReviewLink.h"
 #include "shell/CKQIChsRecordLink.h"
 #include "shell/CKQGoGameFlow.h"
 
@@ -561,6 +562,7 @@ void TZRMForm::buildMenus()
     menu(PMenu_VidStudy, "PMenu_VidStudy");
     menu(PMnu_Set, "PMnu_Set");
     m_localRooms->connectMenus(PMnu_AssTol, PMenu_QPStudy);
+    KQConnectChessReviewMenu(*this, PMenu_QPStudy);
     connect(PopMenu_User, &QMenu::aboutToShow, this, [this] { guarded("user menu", [this] { PopMenu_UserPopup(); }); });
     connect(PopMenu_User, &QMenu::aboutToHide, this, [this] { restore_UserMenuItems(); });
 }

@@ -76,12 +76,31 @@ const TKQLocalCChsRecord& TKQLocalCChsRecords::addText(const TKQLocalRoom& r, qi
 
 QList<const TKQLocalCChsRecord*> TKQLocalCChsRecords::page(const QString& usid, qint32 pgidx) const
 {
+    return search(1001, usid, pgidx);
+}
+
+QList<const TKQLocalCChsRecord*> TKQLocalCChsRecords::search(qint32 key, const QString& text, qint32 pgidx) const
+{
     QList<const TKQLocalCChsRecord*> out;
     if (pgidx < 0)
         return out;
+    const auto matches = [key, &text](const TKQLocalCChsRecord& r) {
+        switch (key) {
+        case 1001:
+            return r.redId == text || r.blackId == text;
+        case 1002:
+            return r.id == text;
+        case 1003:
+            return true;
+        case 1004:
+            return r.redNick == text || r.blackNick == text;
+        default:
+            return false;
+        }
+    };
     qint64 skip = qint64(pgidx) * PageEntries;
     for (auto it = m_records.crbegin(); it != m_records.crend() && out.size() < PageEntries; ++it) {
-        if (it->redId != usid && it->blackId != usid)
+        if (!matches(*it))
             continue;
         if (skip > 0) {
             --skip;

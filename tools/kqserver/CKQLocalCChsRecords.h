@@ -40,6 +40,10 @@ public:
     // Page pgidx (from 0) of the games that usid played, newest first; empty past the end
     // or for a negative page.
     QList<const TKQLocalCChsRecord*> page(const QString& usid, qint32 pgidx) const;
+    // Page pgidx of the server record lists' search: key 1001 the games of the user with
+    // that id, 1002 the record of that id, 1003 every game, 1004 the games of a player
+    // with that nickname; newest first.
+    QList<const TKQLocalCChsRecord*> search(qint32 key, const QString& text, qint32 pgidx) const;
     const TKQLocalCChsRecord* find(const QString& id) const;
     qsizetype size() const { return m_records.size(); }
 

@@ -232,6 +232,8 @@ private:
     // A user's finished Chinese-chess games and one of their records
     // (CKQLocalServerCChsRecords.cpp).
     void onCChsUserRecords(TSession& s, const TKQGONETSERMessage& m);
+    // The chess rooms' server record lists and records (CKQLocalServerChessLists.cpp).
+    void onChessServerRecords(TSession& s, const TKQGONETSERMessage& m);
     void onMail(TSession& s, const TKQGONETSERMessage& m);
     void onGroup(TSession& s, const TKQGONETSERMessage& m);
     void onLeague(TSession& s, const TKQGONETSERMessage& m);

@@ -38,6 +38,8 @@ void TKQLocalServer::makeCChs()
     makeBoardGame(cchsGame());
     for (qint32 op : {20280, 20282})
         m_handlers.insert(op, &TKQLocalServer::onCChsUserRecords);
+    for (qint32 op : {20336, 20338, 21400, 21402, 21404, 21406, 21408, 21410})
+        m_handlers.insert(op, &TKQLocalServer::onChessServerRecords);
 }
 
 void TKQLocalServer::keepCChsRecord(const TKQLocalRoom& r, qint32 gameType)

@@ -70,4 +70,6 @@ void TKQLocalServer::makeIChs()
     makeBoardGame(ichsGame());
     for (qint32 op : {30280, 30282})
         m_handlers.insert(op, &TKQLocalServer::onCChsUserRecords);
+    for (qint32 op : {30336, 30338, 31400, 31402, 31404, 31406, 31408, 31410})
+        m_handlers.insert(op, &TKQLocalServer::onChessServerRecords);
 }

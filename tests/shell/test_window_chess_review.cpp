@@ -1,0 +1,122 @@
+// The chess record review rooms in the real main window against the local server: the
+// records menu opens each room (a second time brings its tab forward), its server record
+// list asks for the user's own games and searches the server's, and a double-clicked
+// record loads in the room; a search that finds nothing is told.
+#include "CKQShellFixture.h"
+
+#include "ccroom/CDlgCChsSvQPList.h"
+#include "ccroom/CFMCCQPPc.h"
+#include "icroom/CFMICQPPc.h"
+#include "kqserver/CKQLocalServer.h"
+#include "resources/CKQGOLangDic.h"
+#include "shell/CKQCChsRecordLink.h"
+#include "shell/CKQIChsRecordLink.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+using namespace KQServerRecords;
+
+namespace {
+
+class ChessReviewWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        local = startLocalServer();
+        ASSERT_TRUE(local);
+        createForm();
+        logInLocal(*local, QStringLiteral("carol"));
+        form->show();
+    }
+    void TearDown() override { form.reset(); }
+    void menuItem(const char* name)
+    {
+        auto* menu = form->findChild<QMenu*>(QStringLiteral("PMenu_QPStudy"));
+        ASSERT_TRUE(menu);
+        for (QAction* a : menu->actions())
+            if (a->objectName() == QLatin1String(name)) {
+                a->trigger();
+                return;
+            }
+        FAIL() << "no menu item " << name;
+    }
+    void searchAll(TKQServerRecordsDlg* list)
+    {
+        list->typeBox()->setCurrentIndex(0);
+        list->CmBox_QPTypeChange(0);
+        list->keyBox()->setCurrentIndex(0);
+        list->ComboBox_SchKeyChange(0);
+        list->searchButton()->click();
+    }
+
+    std::unique_ptr<TKQLocalServer> local;
+};
+
+TEST_F(ChessReviewWindowTest, ChineseChessRoomListsAndLoadsTheServersGames)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(local->cchsRecords().size(), 2);
+    const int tabs = form->PageControl_Main()->count();
+    menuItem("Menu_QPS_CC");
+    TFMCCQPPc* room = form->CChsRecords()->review().reviewRoom();
+    ASSERT_TRUE(room);
+    EXPECT_EQ(form->PageControl_Main()->count(), tabs + 1);
+    form->PageControl_Main()->setCurrentIndex(0);
+    menuItem("Menu_QPS_CC");
+    EXPECT_EQ(form->PageControl_Main()->count(), tabs + 1) << "one review room";
+    EXPECT_EQ(form->CChsRecords()->review().reviewRoom(), room);
+    EXPECT_EQ(form->PageControl_Main()->currentIndex(), tabs);
+
+    room->do_ShowServerList();
+    TKQServerRecordsDlg* list = room->listDialog();
+    ASSERT_TRUE(list->isVisible());
+    // carol has no games of her own: the own list ends quietly.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->lists().paging(Own).enough(); }, 5000));
+    EXPECT_TRUE(list->searchButton()->isEnabled());
+    EXPECT_TRUE(boxes.isEmpty());
+
+    searchAll(list);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->listView(Search)->topLevelItemCount() == 2; }, 5000));
+    EXPECT_EQ(list->pages()->currentIndex(), int(Search));
+    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
+        list->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("cchs_review_server_list.png")));
+
+    list->openRow(Search, list->listView(Search)->topLevelItem(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->manager()->Mng_Mode == TKQCCQPStudyMng::ModeRecord; }, 5000));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(room->manager()->Index_QPStep, 4);
+    EXPECT_TRUE(room->Btn_RStudy->isEnabled());
+    if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
+        form->grab().save(QDir(QString::fromLocal8Bit(dir)).filePath(QStringLiteral("cchs_review_window.png")));
+
+    room->Btn_RExtRoom->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->CChsRecords()->review().reviewRoom(); }, 3000));
+}
+
+TEST_F(ChessReviewWindowTest, ChessRoomsSearchThatFindsNothingIsTold)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    menuItem("Menu_QPS_IC");
+    TFMICQPPc* room = form->IChsRecords()->review().reviewRoom();
+    ASSERT_TRUE(room);
+    room->do_ShowServerList();
+    TKQServerRecordsDlg* list = room->listDialog();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->lists().paging(Own).enough(); }, 5000));
+    boxes.clear();
+    // Relayed games: the local server keeps none.
+    list->typeBox()->setCurrentIndex(1);
+    list->CmBox_QPTypeChange(1);
+    list->searchButton()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !boxes.isEmpty(); }, 5000));
+    EXPECT_EQ(boxTexts(), QStringList{form->LANG_DIC().MSG_NOQPLISTINFO});
+    EXPECT_TRUE(list->searchButton()->isEnabled());
+}
+
+} // namespace
