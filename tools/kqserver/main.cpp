@@ -83,7 +83,7 @@ int main(int argc, char** argv)
          QStringLiteral("These comma-separated accounts log in as contest managers, who run the leagues."),
          QStringLiteral("ids")},
         {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go, cchess or ichess."),
-         QStringLiteral("go|cchess"), QStringLiteral("go")},
+         QStringLiteral("go|cchess|ichess"), QStringLiteral("go")},
         {QStringLiteral("regame"),
          QStringLiteral("What the players of a finished game are offered: another game with the colours "
                         "exchanged (default), the same colours, a handicap game (the winner gives odds), or off."),
