@@ -6,6 +6,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "lobby/CFrameHall.h"
 #include "roomkit/CKQNotAvailable.h"
+#include "shell/CDlgSelfMny.h"
 #include "shell/CKQZRMForm.h"
 
 TKQContestLink::TKQContestLink(TZRMForm& form)
@@ -61,7 +62,10 @@ void TKQContestLink::scoreReply(qint32 chstype, qint32 state, qint32 errcode, qi
 {
     if (qint32* own = TKQZRScoreButtons::stateOf(m_model.ZRCnt_SelfPtPMng, chstype); own && state >= 0)
         *own = state;
-    if (errcode != 0) {
+    if (errcode == 15016) {
+        // Not enough money: the offer to buy some instead of the error text.
+        area_OfferMoney();
+    } else if (errcode != 0) {
         const QString text = m_form.get_ErrorResultString(errcode);
         if (!text.isEmpty())
             m_form.Show_KQFMsgDlg(text);
@@ -74,6 +78,75 @@ void TKQContestLink::area_ReqCsmClrInfo(const QString& cntid)
 {
     Q_UNUSED(cntid);
     TKQNotAvailable::tell("custom contest information");
+}
+
+TFmZRArea* TKQContestLink::page() const
+{
+    return qobject_cast<TFmZRArea*>(m_form.get_AreaFrame());
+}
+
+void TKQContestLink::area_SendDbScrCnt(qint32 chstype, bool join)
+{
+    if (TKQGnrlDbScrBean* b = m_form.DbScrBean()) {
+        if (join)
+            b->dSnd_DBScrCnt_AppPtp(chstype);
+        else
+            b->dSnd_DBScrCnt_Cancel(chstype);
+    }
+}
+
+void TKQContestLink::area_HallDbScrButton(qint32 chstype, bool inContest, const QString& caption, bool enabled)
+{
+    if (TFrameHall* hall = m_form.hall())
+        hall->reSet_DbCntBtn(chstype, inContest, caption, enabled);
+}
+
+void TKQContestLink::area_HallInfo(const QString& html)
+{
+    if (TFrameHall* hall = m_form.hall())
+        hall->add_HallInfo(html, false);
+}
+
+QString TKQContestLink::area_ErrorText(qint32 errcode) const
+{
+    return m_form.get_ErrorResultString(errcode);
+}
+
+void TKQContestLink::area_OfferMoney()
+{
+    // The purchase of money is not offered yet: the user is told why the fee failed.
+    TKQNotAvailable::log("money purchase offer");
+    m_form.Show_KQFMsgDlg(m_form.get_ErrorResultString(15016));
+}
+
+bool TKQContestLink::area_FeeEnough(qint32 chstype, qint32 grade)
+{
+    const TKQZRContestDftRuleObj* rules = m_form.CNTRULE_DIC();
+    const TKQGoUserInfo* own = m_form.USER_INFO();
+    if (!rules || !own)
+        return true;
+    qint32 kind = 0;
+    qint64 fee = 0;
+    QString note;
+    if (chk_UsCntFeeEnough(*rules, grade, chstype, own->omny_gold, own->omny_silv, own->omny_copp, kind, fee, note))
+        return true;
+    // The purchase of money is not offered yet: the user is told what the fee needs.
+    TKQNotAvailable::log("money purchase offer");
+    m_form.Show_KQFMsgDlg(note);
+    return false;
+}
+
+void TKQContestLink::area_MoneyShown(const QString& copper)
+{
+    Q_UNUSED(copper); // the group money dialog comes with the group windows
+    if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
+        dlg->reFresh_SelfMnyShow();
+}
+
+void TKQContestLink::area_MoneyMemo(const QString& line)
+{
+    if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
+        dlg->add_zrmnyInfoToMemo(line);
 }
 
 void TKQContestLink::modelChanged()
@@ -420,6 +493,8 @@ void TKQContestLink::rec_RgsStcInfo(const TZrCtRgsStsInfo& rgsif)
 
 void TKQContestLink::dRec_ScrCnt_Active(bool isactive)
 {
+    if (TFmZRArea* p = page())
+        p->dRec_ZRScrCntAtvNow(isactive);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_Active(isactive); });
 }
 
@@ -429,6 +504,9 @@ void TKQContestLink::dRec_ScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QS
                                         qint32 rgsuscount)
 {
     scoreReply(chstype, 1, 0, 2);
+    if (TFmZRArea* p = page())
+        p->rec_AppScrCnt_Ok(chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysusidallct, sysusidrmct,
+                            sysallsdct, sysnowsdct, rgsuscount);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
         a.dRec_ScrCnt_AppPtp(chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysusidallct, sysusidrmct,
                              sysallsdct, sysnowsdct, rgsuscount);
@@ -438,6 +516,8 @@ void TKQContestLink::dRec_ScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QS
 void TKQContestLink::dRec_ScrCnt_AppPtpError(qint32 chstype, qint32 errcode)
 {
     scoreReply(chstype, -1, errcode, 4);
+    if (TFmZRArea* p = page())
+        p->rec_AppScrCntError(errcode);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_AppPtpError(chstype, errcode); });
 }
@@ -446,6 +526,8 @@ void TKQContestLink::dRec_ScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QS
                                         const QString& svmny, const QString& cpmny)
 {
     scoreReply(chstype, 0, 0, 3);
+    if (TFmZRArea* p = page())
+        p->rec_CancelScrCnt_Ok(chstype, mnytype, cntmny, gdmny, svmny, cpmny);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_Cancel(chstype, mnytype, cntmny, gdmny, svmny, cpmny); });
 }
@@ -461,6 +543,8 @@ void TKQContestLink::dRec_ScrCnt_NewPsCnt(const QString& cntid, qint32 nowrd, co
                                           const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3)
 {
     m_model.zrcnt_Rec_PsScrCntInfo(cntid, nowrd, gmlst_1, gmlst_2, gmlst_3);
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_PsScrCntInfo(cntid, gmlst_1, gmlst_2, gmlst_3);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_NewPsCnt(cntid, nowrd, gmlst_1, gmlst_2, gmlst_3); });
 }
@@ -469,6 +553,9 @@ void TKQContestLink::dRec_ScrCnt_StgOver(const QString& cntseqid, qint32 cntstg,
                                          qint32 uscntseq, qint32 usowmnytp, const QString& cntmny, const QString& gdmny,
                                          const QString& svmny, const QString& cpmny, qint32 rwddmd)
 {
+    if (TFmZRArea* p = page())
+        p->rec_ScrCntStgOver(cntseqid, cntstg, islststg, isupd, uscntseq, usowmnytp, cntmny, gdmny, svmny, cpmny,
+                             rwddmd);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
         a.dRec_ScrCnt_StgOver(cntseqid, cntstg, islststg, isupd, uscntseq, usowmnytp, cntmny, gdmny, svmny, cpmny,
                               rwddmd);
@@ -485,6 +572,8 @@ void TKQContestLink::dRec_CntNm_CngGmStsChange(const QString& cntid, const QStri
 
 void TKQContestLink::dRec_PsScrCnt_Over(const QString& cntid)
 {
+    if (TFmZRArea* p = page())
+        p->rec_ScrCntDel(cntid);
     m_model.rec_ScrCntDel(cntid);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_PsScrCnt_Over(cntid); });
 }

@@ -116,6 +116,18 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         [this](const QString& from, const QString& to, const QString& title, const QString& content) {
             m_mail->deliver(from, to, title, content, TKQLocalMail::Group, 1);
         });
+    m_area = std::make_unique<TKQLocalArea>(
+        [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); },
+        [this] {
+            QStringList online;
+            for (const TKQLocalUser& u : m_hall.users)
+                if (u.connected && sessionOf(u.id))
+                    online << u.id;
+            return online;
+        },
+        [this](const QString& line) { log(line); });
+    for (qint32 op : TKQLocalArea::requests())
+        m_handlers.insert(op, &TKQLocalServer::onArea);
     connect(&m_tcp, &QTcpServer::newConnection, this, &TKQLocalServer::onNewConnection);
     connect(&m_udp, &QUdpSocket::readyRead, this, &TKQLocalServer::onUdp);
 }
@@ -327,6 +339,7 @@ void TKQLocalServer::onDisconnected(QTcpSocket* socket)
             leaveRoom(id, r);
     for (QStringList& ready : m_ready)
         ready.removeAll(id);
+    m_area->loggedOut(id);
     m_udpPeers.remove(id);
     m_requests.remove(id);
     m_accepted.remove(id);
@@ -405,6 +418,7 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     sendToAll(T_BROADCAST, 105, w.get(), s.userId);
     // The others know the user from the hall before the group's news of him.
     m_group->welcome(u.id, newMember);
+    m_area->loggedIn(u.id);
     if (m_contest && m_contest->wanted()) {
         QStringList online;
         for (const TKQLocalUser& each : m_hall.users)
@@ -1199,4 +1213,11 @@ void TKQLocalServer::onMail(TSession& s, const TKQGONETSERMessage& m)
 void TKQLocalServer::onGroup(TSession& s, const TKQGONETSERMessage& m)
 {
     m_group->handle(s.userId, m);
+}
+
+// The contest area.
+
+void TKQLocalServer::onArea(TSession& s, const TKQGONETSERMessage& m)
+{
+    m_area->handle(s.userId, m);
 }
