@@ -5,6 +5,9 @@
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoUserInfo.h"
 #include "lobby/CFrameHall.h"
+#include "area/CDlgGrpCtRgsNt.h"
+#include "area/CKQZRGrpRgsNotice.h"
+#include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CDlgSelfMny.h"
 #include "shell/CKQZRMForm.h"
@@ -147,6 +150,25 @@ void TKQContestLink::area_MoneyMemo(const QString& line)
 {
     if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
         dlg->add_zrmnyInfoToMemo(line);
+}
+
+void TKQContestLink::showGroupRegistration(const QStringList& registered)
+{
+    TKQGOSettingInfoDic* settings = m_form.SETTING_DIC();
+    if (!settings || !TKQZRGrpRgsNotice::shown(settings->INFO_USER_IsGrpCtRmd, registered, m_form.get_OwnUserId()))
+        return;
+    TDlgGrpCtRgsNt dlg(m_form.isVisible() ? &m_form : nullptr);
+    m_form.set_DlgInScreenCenter(&dlg);
+    const int result = dlg.exec();
+    const TKQZRGrpRgsNotice::TOutcome o = TKQZRGrpRgsNotice::outcome(result == QDialog::Accepted, dlg.act_note,
+                                                                     dlg.act_gpct, settings->INFO_USER_IsAcGrpCt);
+    if (!o.store)
+        return;
+    settings->INFO_USER_IsGrpCtRmd = o.remind;
+    settings->INFO_USER_IsAcGrpCt = o.accept;
+    settings->saveSettingInfo();
+    if (o.tellServer)
+        m_form.dotrs_ReqUpdateUserSetInfo();
 }
 
 void TKQContestLink::modelChanged()
@@ -581,6 +603,7 @@ void TKQContestLink::dRec_PsScrCnt_Over(const QString& cntid)
 void TKQContestLink::dRec_GrpCnt_AppScrCt(qint32 bchid, qint32 mnytp, const QString& mnycpt, const QString& nowfdct,
                                           const QStringList& uslist, qint32 rgscount)
 {
+    showGroupRegistration(uslist);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
         a.dRec_GrpCnt_AppScrCt(bchid, mnytp, mnycpt, nowfdct, uslist, rgscount);
     });

@@ -242,6 +242,9 @@ private:
     // A score-contest reply: the user's state of the chess type becomes state (-1
     // leaves it), the error text of errcode (0 none) is shown, and the mark applied.
     void scoreReply(qint32 chstype, qint32 state, qint32 errcode, qint32 opemark);
+    // The notice that the user's group registered him for a group score contest, and
+    // the settings its answer changes.
+    void showGroupRegistration(const QStringList& registered);
     // The contest area page, when there is one.
     TFmZRArea* page() const;
 

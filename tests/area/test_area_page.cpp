@@ -1,6 +1,8 @@
 // The contest area page headless: its tabs, its lists filled from the contest model,
 // the double-click of a game and of a custom contest, and pictures of it.
+#include "area/CDlgGrpCtRgsNt.h"
 #include "area/CFmZRArea.h"
+#include "area/CKQZRGrpRgsNotice.h"
 #include "area/CKQZRAreaLayout.h"
 #include "area/CKQZRAreaMoney.h"
 #include "area/CKQZRScoreButtons.h"
@@ -17,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QFile>
 #include <QTabWidget>
 #include <QTest>
@@ -609,4 +613,74 @@ TEST(AreaPage, ScoreContestRepliesMoneyAndStages)
     page.zrmny_RspSdMoneyOk("bob", 3, "1000", "1", "42", "500", "5");
     EXPECT_EQ(host.shown.last(), "The money was sent.");
     EXPECT_TRUE(host.memo.last().contains("1,000")) << qPrintable(host.memo.last());
+}
+
+TEST(AreaRules, GroupRegistrationNotice)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    EXPECT_TRUE(TKQZRGrpRgsNotice::shown(true, {"bob", "me"}, "me"));
+    EXPECT_FALSE(TKQZRGrpRgsNotice::shown(false, {"me"}, "me"));
+    EXPECT_FALSE(TKQZRGrpRgsNotice::shown(true, {"bob"}, "me"));
+    EXPECT_FALSE(TKQZRGrpRgsNotice::shown(true, {""}, ""));
+    EXPECT_EQ(TKQZRGrpRgsNotice::closeCaption(29), "Close (  29  )");
+    struct Case
+    {
+        bool ok, note, accept, before;
+        bool store, remind, accepts, tell;
+    } cases[] = {
+        {false, false, false, true, false, true, true, false}, // closed by the countdown
+        {true, true, true, true, false, true, true, false},    // nothing chosen
+        {true, false, true, true, true, false, true, false},   // only the notice off: nothing sent
+        {true, true, false, true, true, true, false, true},    // group contests declined
+        {true, false, false, false, true, false, false, false},
+    };
+    for (const Case& k : cases) {
+        const TKQZRGrpRgsNotice::TOutcome o = TKQZRGrpRgsNotice::outcome(k.ok, k.note, k.accept, k.before);
+        EXPECT_EQ(o.store, k.store) << k.ok << k.note << k.accept << k.before;
+        if (!o.store)
+            continue;
+        EXPECT_EQ(o.remind, k.remind);
+        EXPECT_EQ(o.accept, k.accepts);
+        EXPECT_EQ(o.tellServer, k.tell);
+    }
+}
+
+// The group registration notice: both labels toggle their boxes, the button takes the
+// choices, and the countdown closes it with nothing chosen.
+TEST(AreaDialogs, GroupRegistrationNotice)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    TAreaControls controls;
+    {
+        TDlgGrpCtRgsNt dlg;
+        dlg.show();
+        QApplication::processEvents();
+        QTest::mouseClick(dlg.Lbl_noNote, Qt::LeftButton);
+        EXPECT_TRUE(dlg.Chk_NoNote->isChecked());
+        QTest::mouseClick(dlg.Lbl_noRgsGpCt, Qt::LeftButton);
+        EXPECT_TRUE(dlg.Chk_NoRgs->isChecked());
+        QTest::mouseClick(dlg.Lbl_noRgsGpCt, Qt::LeftButton);
+        EXPECT_FALSE(dlg.Chk_NoRgs->isChecked());
+        EXPECT_TRUE(dlg.Timer1->isActive());
+        const QString dir = qEnvironmentVariableIsSet("KQ_SHOT_DIR") ? qEnvironmentVariable("KQ_SHOT_DIR")
+                                                                     : QStringLiteral(KQ_BIN_DIR "/../tests");
+        EXPECT_TRUE(dlg.grab().save(dir + QStringLiteral("/area_group_registration_notice.png")));
+        QTest::mouseClick(dlg.SBtn_Ok, Qt::LeftButton);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_FALSE(dlg.act_note);
+        EXPECT_TRUE(dlg.act_gpct);
+    }
+    {
+        TDlgGrpCtRgsNt dlg;
+        dlg.show();
+        dlg.Chk_NoRgs->setChecked(true);
+        dlg.Timer1->setInterval(1);
+        QTRY_VERIFY(dlg.isHidden());
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_TRUE(dlg.act_note);
+        EXPECT_TRUE(dlg.act_gpct);
+        EXPECT_EQ(dlg.tmdw_ct, -1);
+    }
 }

@@ -2,6 +2,7 @@
 // model through the window's dispatcher, and the contest senders reach the server.
 #include "CKQShellFixture.h"
 
+#include "area/CDlgGrpCtRgsNt.h"
 #include "area/CFmZRArea.h"
 #include "area/CKQZRAreaLayout.h"
 #include "contest/CKQZRContestOBJ.h"
@@ -9,8 +10,10 @@
 #include "core/CKQGoRoomInfo.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QToolButton>
 #include <QTest>
@@ -334,4 +337,44 @@ TEST_F(ContestModelWindowTest, RefusedMoneyOperationsTellTheReason)
     ASSERT_EQ(int(boxTexts().size()), boxes + 1);
     const TKQGOLangDic& l = form->LANG_DIC();
     EXPECT_EQ(boxTexts().last(), l.get_TextByKey("MNY_ERRTRSBYNTEGH").replace("%1%", l.get_TextByKey("MNY_SILVER")));
+}
+
+// The group registers the user for a group score contest: the notice opens, the user
+// declines group contests from the label of its box, and the settings follow and go to
+// the server.
+TEST_F(ContestModelWindowTest, TheGroupRegistrationNoticeChangesTheSettings)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TKQGOSettingInfoDic* settings = form->SETTING_DIC();
+    ASSERT_NE(settings, nullptr);
+    settings->INFO_USER_IsGrpCtRmd = true;
+    settings->INFO_USER_IsAcGrpCt = true;
+    const int before = countOp(201);
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = qobject_cast<TDlgGrpCtRgsNt*>(w); dlg && dlg->isVisible()) {
+                poll.stop();
+                seen = true;
+                QTest::mouseClick(dlg->Lbl_noRgsGpCt, Qt::LeftButton);
+                QTest::mouseClick(dlg->SBtn_Ok, Qt::LeftButton);
+            }
+    });
+    poll.start();
+    const QByteArray own = form->get_OwnUserId().toUtf8();
+    toServer(3572, seq(4, 3, "10", "90", seq("bob", own.constData()), 2));
+    ASSERT_TRUE(server.waitFor([&] { return countOp(201) > before; }));
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(settings->INFO_USER_IsAcGrpCt);
+    EXPECT_TRUE(settings->INFO_USER_IsGrpCtRmd);
+    // Another member's registration shows nothing.
+    seen = false;
+    poll.start();
+    toServer(3572, seq(4, 3, "10", "90", seq("bob"), 1));
+    toServer(3582, seq(0, 1777));
+    ASSERT_TRUE(server.waitFor([&] { return form->USER_INFO()->usScore_GO == 1777; }));
+    EXPECT_FALSE(seen);
+    poll.stop();
 }
