@@ -392,6 +392,19 @@ QWidget* TFmZRArea::buildRegistration(QWidget* parent)
         });
         // The league buttons wait for a league the user may enter.
         m_leagueButtons[chs]->set_S_Enabled(false);
+        if (chs == 0) {
+            // A full record that does not come gives the custom-contest list back.
+            Timer_CsmClrIfWait = new QTimer(this);
+            Timer_CsmClrIfWait->setObjectName(QStringLiteral("Timer_CsmClrIfWait"));
+            Timer_CsmClrIfWait->setSingleShot(true);
+            Timer_CsmClrIfWait->setInterval(20000);
+            connect(Timer_CsmClrIfWait, &QTimer::timeout, this, [this] {
+                if (!CmcLstVw_AppClrIf_SeqID.isEmpty()) {
+                    endCsmClrInfoWait();
+                    m_host.area_CloseWait();
+                }
+            });
+        }
         // The hall's double-score button of the chess type has its own timer here.
         Timer_DBCnt[chs] = new QTimer(this);
         Timer_DBCnt[chs]->setObjectName(QStringLiteral("Timer_DBCnt_%1").arg(chs));
@@ -648,7 +661,7 @@ void TFmZRArea::onListDoubleClick(int sheet, QTreeWidgetItem* item)
     TKQZRCntGmMng& mng = m_host.area_Model().ZRCnt_Mng;
     if (sheet == TKQZRAreaLayout::shCsm) {
         if (mng.cntlistmng.get_CsmContestInfo(id))
-            m_host.area_ReqCsmClrInfo(id);
+            doLstVw_ReqCsmClrInfo(id);
         return;
     }
     if (sheet == TKQZRAreaLayout::shRgs)

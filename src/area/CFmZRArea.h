@@ -38,8 +38,12 @@ public:
     virtual void area_ShowMessage(const QString& text) = 0;
     // The hall's twin of a score-contest button.
     virtual void area_HallScoreButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) = 0;
-    // The full record of a custom contest, asked from its list.
+    // The full record of a custom contest, asked from its list (the main window shows
+    // its wait box until area_CloseWait).
     virtual void area_ReqCsmClrInfo(const QString& cntid) = 0;
+    virtual void area_CloseWait() = 0;
+    // The information dialog of a custom contest whose full record the model holds.
+    virtual void area_ShowCsmCntInfo(const QString& cntid) = 0;
 
     // ---- double-score contests, money and notices ----
     // Registers for (join) or leaves the double-score contest of a chess type.
@@ -115,6 +119,15 @@ public:
     // the user's participation and score state follow, and its summary is shown.
     void zrcnt_Rec_PsScrCntInfo(const QString& cntid, const QList<TKQZRGameInfo>& gmlst_1,
                                 const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3);
+    // ---- a custom contest's full record, asked from its list ----
+    // Opens the contest's information, asking for its full record first when the model
+    // has none (the list waits, disabled, for the answer).
+    void doLstVw_ReqCsmClrInfo(const QString& seqid);
+    // The full record of cntid has reached the model; request index 0 is the list's.
+    void rec_OneCsmCntClrInfo(qint32 reqidx, const QString& cntid);
+    // The request was refused: the list may be used again.
+    void rec_CsmCntClrInfoRefused(qint32 reqidx);
+    QString pendingCsmClrInfo() const { return CmcLstVw_AppClrIf_SeqID; }
     // Registration opened or closed by the service.
     void dRec_ZRScrCntAtvNow(bool scrisactive);
     bool feeCheckedHere() const { return PsScr_AppChkMny; }
@@ -207,6 +220,10 @@ private:
     // Registration of score contests is open; the fee is checked here before a
     // registration (after the service found the money short once).
     bool CANRGS_ZRSCRCNT = true;
+    // The custom contest whose full record the list waits for, and how long it waits.
+    QString CmcLstVw_AppClrIf_SeqID;
+    QTimer* Timer_CsmClrIfWait = nullptr;
+    void endCsmClrInfoWait();
     bool PsScr_AppChkMny = false;
     bool m_refreshDue = false;
     int m_pressed = 0;

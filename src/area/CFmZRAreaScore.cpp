@@ -2,6 +2,7 @@
 // the replies' money and notices, the double-score buttons of the hall, the stage
 // results, and the user's money.
 #include "area/CFmZRArea.h"
+#include "area/CKQZRAreaLayout.h"
 #include "area/CKQZRAreaMoney.h"
 #include "area/CKQZRScoreButtons.h"
 #include "contest/CKQZRCntAreaModel.h"
@@ -12,6 +13,7 @@
 #include "lobby/CKQWebMsgUtil.h"
 
 #include <QTimer>
+#include <QTreeWidget>
 
 namespace {
 
@@ -408,4 +410,44 @@ void TFmZRArea::zrmny_RecUsSdMoney(const QString& fmusid, qint32 whatmy, const Q
     zrmny_RefreshSelf(goldmy, silvermy, coppermy);
     m_host.area_MoneyMemo(text);
     m_host.area_ShowMessage(text);
+}
+
+// ---- a custom contest's full record ----
+
+void TFmZRArea::endCsmClrInfoWait()
+{
+    CmcLstVw_AppClrIf_SeqID.clear();
+    Timer_CsmClrIfWait->stop();
+    list(TKQZRAreaLayout::shCsm)->setEnabled(true);
+}
+
+void TFmZRArea::doLstVw_ReqCsmClrInfo(const QString& seqid)
+{
+    if (m_host.area_Model().ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(seqid)) {
+        endCsmClrInfoWait();
+        m_host.area_ShowCsmCntInfo(seqid);
+        return;
+    }
+    list(TKQZRAreaLayout::shCsm)->setEnabled(false);
+    CmcLstVw_AppClrIf_SeqID = seqid;
+    Timer_CsmClrIfWait->start();
+    m_host.area_ReqCsmClrInfo(seqid);
+}
+
+void TFmZRArea::rec_OneCsmCntClrInfo(qint32 reqidx, const QString& cntid)
+{
+    if (cntid.isEmpty() || cntid != CmcLstVw_AppClrIf_SeqID ||
+        !m_host.area_Model().ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(cntid))
+        return;
+    endCsmClrInfoWait();
+    m_host.area_CloseWait();
+    if (reqidx == 0)
+        m_host.area_ShowCsmCntInfo(cntid);
+}
+
+void TFmZRArea::rec_CsmCntClrInfoRefused(qint32 reqidx)
+{
+    // The main window has closed its wait box and told the user why.
+    if (reqidx == 0 && !CmcLstVw_AppClrIf_SeqID.isEmpty())
+        endCsmClrInfoWait();
 }

@@ -7,6 +7,7 @@
 #include "lobby/CFrameHall.h"
 #include "area/CDlgGrpCtRgsNt.h"
 #include "area/CKQZRGrpRgsNotice.h"
+#include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CDlgSelfMny.h"
@@ -79,7 +80,18 @@ void TKQContestLink::scoreReply(qint32 chstype, qint32 state, qint32 errcode, qi
 
 void TKQContestLink::area_ReqCsmClrInfo(const QString& cntid)
 {
-    Q_UNUSED(cntid);
+    m_bean.dSnd_CmC_ApClrIf(0, cntid);
+    m_form.do_SysWaitDlg_Show(m_form.LANG_DIC().CAP_WAITMSG_DATAREQ, true);
+}
+
+void TKQContestLink::area_CloseWait()
+{
+    m_form.do_SysWaitDlg_Close(true);
+}
+
+void TKQContestLink::area_ShowCsmCntInfo(const QString& cntid)
+{
+    Q_UNUSED(cntid); // the custom-contest information dialog comes with the custom-contest windows
     TKQNotAvailable::tell("custom contest information");
 }
 
@@ -202,6 +214,8 @@ void TKQContestLink::dRec_CmC_AppCrt_Err(qint32 cnttype, qint32 errcd)
 void TKQContestLink::dRec_CmC_ApClrIf(qint32 reqidx, const TKQZRCsmCntClrInfo& cmclrobj)
 {
     m_model.rec_OneCsmCntClrInfo(cmclrobj);
+    if (TFmZRArea* p = page())
+        p->rec_OneCsmCntClrInfo(reqidx, cmclrobj.zrcsmct_seqid);
     toArea<TKQGnrlCustomContestReceiver>(
         [&](TKQGnrlCustomContestReceiver& a) { a.dRec_CmC_ApClrIf(reqidx, cmclrobj); });
 }
@@ -215,6 +229,8 @@ void TKQContestLink::dRec_CmC_ApClrIf_Err(qint32 reqidx, qint32 errcd)
         if (!text.isEmpty())
             m_form.Show_KQFMsgDlg(text);
     }
+    if (TFmZRArea* p = page())
+        p->rec_CsmCntClrInfoRefused(reqidx);
 }
 
 void TKQContestLink::dRec_CmC_Ope(const QString& cntid, qint32 opemark, qint32 ctnowstg, qint32 ctnowtrn,

@@ -38,6 +38,8 @@ public:
     void area_ShowMessage(const QString& text) override;
     void area_HallScoreButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) override;
     void area_ReqCsmClrInfo(const QString& cntid) override;
+    void area_CloseWait() override;
+    void area_ShowCsmCntInfo(const QString& cntid) override;
     void area_SendDbScrCnt(qint32 chstype, bool join) override;
     void area_HallDbScrButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) override;
     void area_HallInfo(const QString& html) override;

@@ -110,6 +110,10 @@ public:
     }
     void area_MoneyShown(const QString& copper) override { moneyShown << copper; }
     void area_MoneyMemo(const QString& line) override { memo << line; }
+    int waitsClosed = 0;
+    QStringList opened;
+    void area_CloseWait() override { ++waitsClosed; }
+    void area_ShowCsmCntInfo(const QString& cntid) override { opened << cntid; }
 };
 
 TKQZRGameInfo game(const char* contest, const char* id, qint32 rmid, const char* a, const char* b)
@@ -683,4 +687,58 @@ TEST(AreaDialogs, GroupRegistrationNotice)
         EXPECT_TRUE(dlg.act_gpct);
         EXPECT_EQ(dlg.tmdw_ct, -1);
     }
+}
+
+// A custom contest's full record asked from its list: the list waits disabled, the
+// record opens the contest; a refusal or a record that never comes gives the list back.
+TEST(AreaPage, CustomContestFullRecordRequest)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    TAreaHost host;
+    fill(host.model);
+    TFmZRArea page(host);
+    page.refresh_Lists();
+    QTreeWidget* csm = page.list(TKQZRAreaLayout::shCsm);
+    const QString id = QStringLiteral("2~0~61~u7~d~t");
+
+    page.doLstVw_ReqCsmClrInfo(id);
+    EXPECT_EQ(host.asked, QStringList{id});
+    EXPECT_FALSE(csm->isEnabled());
+    EXPECT_EQ(page.pendingCsmClrInfo(), id);
+    // Refused: usable again, nothing pending.
+    page.rec_CsmCntClrInfoRefused(0);
+    EXPECT_TRUE(csm->isEnabled());
+    EXPECT_TRUE(page.pendingCsmClrInfo().isEmpty());
+
+    // No answer at all: the wait ends by itself.
+    page.doLstVw_ReqCsmClrInfo(id);
+    auto* wait = page.findChild<QTimer*>("Timer_CsmClrIfWait");
+    ASSERT_NE(wait, nullptr);
+    wait->setInterval(1);
+    wait->start();
+    QTRY_VERIFY(csm->isEnabled());
+    EXPECT_EQ(host.waitsClosed, 1);
+    EXPECT_TRUE(page.pendingCsmClrInfo().isEmpty());
+
+    // The record arrives: the list is back and the contest opens; another contest's
+    // record changes nothing.
+    page.doLstVw_ReqCsmClrInfo(id);
+    TKQZRCsmCntClrInfo other;
+    other.zrcsmct_seqid = QStringLiteral("2~0~62~me~d~t");
+    host.model.ZRCnt_Mng.cntlistmng.add_OneCsmCntClrInfo(other);
+    page.rec_OneCsmCntClrInfo(0, other.zrcsmct_seqid);
+    EXPECT_FALSE(csm->isEnabled());
+    TKQZRCsmCntClrInfo full;
+    full.zrcsmct_seqid = id;
+    host.model.ZRCnt_Mng.cntlistmng.add_OneCsmCntClrInfo(full);
+    page.rec_OneCsmCntClrInfo(0, id);
+    EXPECT_TRUE(csm->isEnabled());
+    EXPECT_EQ(host.opened, QStringList{id});
+    EXPECT_EQ(host.waitsClosed, 2);
+    // Held already: opened without asking.
+    page.doLstVw_ReqCsmClrInfo(id);
+    EXPECT_EQ(host.opened.size(), 2);
+    EXPECT_EQ(host.asked.size(), 3);
+    EXPECT_TRUE(csm->isEnabled());
 }

@@ -378,3 +378,30 @@ TEST_F(ContestModelWindowTest, TheGroupRegistrationNoticeChangesTheSettings)
     EXPECT_FALSE(seen);
     poll.stop();
 }
+
+// A custom contest's full record asked from the area's list: the request goes out and the
+// list waits; the server's refusal is told and gives the list back.
+TEST_F(ContestModelWindowTest, ARefusedFullRecordGivesTheCustomListBack)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    QTreeWidget* custom = area->list(TKQZRAreaLayout::shCsm);
+    toServer(3801, summary("2~0~61~owner~d~t"));
+    ASSERT_TRUE(server.waitFor([&] { return custom->topLevelItemCount() == 1; }));
+    form->resize(1200, 800);
+    form->show();
+    form->PageControl_Main()->setCurrentWidget(area->parentWidget());
+    area->press_Tab(TKQZRAreaLayout::shCsm);
+    QApplication::processEvents();
+    const int before = countOp(3803);
+    const QPoint at = custom->visualItemRect(custom->topLevelItem(0)).center();
+    QTest::mouseClick(custom->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(custom->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(server.waitFor([&] { return countOp(3803) > before; }));
+    EXPECT_FALSE(custom->isEnabled());
+    EXPECT_EQ(area->pendingCsmClrInfo(), "2~0~61~owner~d~t");
+    toServer(3805, seq(0, 24001));
+    ASSERT_TRUE(server.waitFor([&] { return custom->isEnabled(); }));
+    EXPECT_TRUE(area->pendingCsmClrInfo().isEmpty());
+}
