@@ -52,6 +52,7 @@ public:
     void hallCreateCsmContest(qint32) override {}
     void hallManageCsmContests() override {}
     void hallRgsOrCnlPsCnt(qint32) override {}
+    void hallRgsOrCnlDBScrCnt(qint32) override {}
     TKQGoUserInfo own;
 };
 

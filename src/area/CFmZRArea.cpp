@@ -392,6 +392,28 @@ QWidget* TFmZRArea::buildRegistration(QWidget* parent)
         });
         // The league buttons wait for a league the user may enter.
         m_leagueButtons[chs]->set_S_Enabled(false);
+        if (chs == 0) {
+            // A full record that does not come gives the custom-contest list back.
+            Timer_CsmClrIfWait = new QTimer(this);
+            Timer_CsmClrIfWait->setObjectName(QStringLiteral("Timer_CsmClrIfWait"));
+            Timer_CsmClrIfWait->setSingleShot(true);
+            Timer_CsmClrIfWait->setInterval(20000);
+            connect(Timer_CsmClrIfWait, &QTimer::timeout, this, [this] {
+                if (!CmcLstVw_AppClrIf_SeqID.isEmpty()) {
+                    endCsmClrInfoWait();
+                    m_host.area_CloseWait();
+                }
+            });
+        }
+        // The hall's double-score button of the chess type has its own timer here.
+        Timer_DBCnt[chs] = new QTimer(this);
+        Timer_DBCnt[chs]->setObjectName(QStringLiteral("Timer_DBCnt_%1").arg(chs));
+        Timer_DBCnt[chs]->setInterval(5000);
+        connect(Timer_DBCnt[chs], &QTimer::timeout, this, [this, chs] {
+            Timer_DBCnt[chs]->stop();
+            if (const qint32* st = dbState(chs); st && *st == 1)
+                reSet_DBScrCntBtn(chs, true, true);
+        });
     }
     return Panel_GmOpe_Base_ToAppGm;
 }
@@ -468,6 +490,11 @@ void TFmZRArea::do_RgsOrCnlPsCnt(qint32 chstype)
     case TKQZRScoreButtons::ckRegister:
         if (!m_host.area_CanOpenNewRoom())
             return;
+        // After the service found the money short once, the fee is checked here first.
+        if (PsScr_AppChkMny && !m_host.area_FeeEnough(chstype, get_CntScrLevel(score, chstype))) {
+            reSet_PsCntBtn(chstype, false, false);
+            return;
+        }
         m_host.area_SendScrCnt(chstype, true, get_ScrLevelByScore(score, chstype));
         reSet_PsCntBtn_WhTmOpe(chstype, 1);
         return;
@@ -510,7 +537,9 @@ void TFmZRArea::ini_SelfCntJnBtns_Scr()
     const TKQGoUserInfo* self = KQCoreSvc().USER_INFO();
     for (qint32 chs = 0; chs < 3; ++chs) {
         const qint32* state = TKQZRScoreButtons::stateOf(m_host.area_Model().ZRCnt_SelfPtPMng, chs);
-        reSet_PsCntBtn(chs, false, self && self->usScore_IsIni && state && *state == 0);
+        reSet_PsCntBtn(chs, false, CANRGS_ZRSCRCNT && self && self->usScore_IsIni && state && *state == 0);
+        const qint32* db = dbState(chs);
+        reSet_DBScrCntBtn(chs, false, CANRGS_ZRSCRCNT && self && self->usScore_IsIni && db && *db == 0);
     }
 }
 
@@ -632,7 +661,7 @@ void TFmZRArea::onListDoubleClick(int sheet, QTreeWidgetItem* item)
     TKQZRCntGmMng& mng = m_host.area_Model().ZRCnt_Mng;
     if (sheet == TKQZRAreaLayout::shCsm) {
         if (mng.cntlistmng.get_CsmContestInfo(id))
-            m_host.area_ReqCsmClrInfo(id);
+            doLstVw_ReqCsmClrInfo(id);
         return;
     }
     if (sheet == TKQZRAreaLayout::shRgs)

@@ -4,6 +4,9 @@
 // pane and the registration buttons of score contests and leagues. The lists show the
 // rows of the contest model the main window keeps; the page refreshes them whenever
 // the model has changed.
+#include "beans/CKQGnrlDbScrBean.h"
+#include "roomkit/CKQMoneyInterfaces.h"
+
 #include <QPointer>
 #include <QWidget>
 
@@ -35,11 +38,34 @@ public:
     virtual void area_ShowMessage(const QString& text) = 0;
     // The hall's twin of a score-contest button.
     virtual void area_HallScoreButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) = 0;
-    // The full record of a custom contest, asked from its list.
+    // The full record of a custom contest, asked from its list (the main window shows
+    // its wait box until area_CloseWait).
     virtual void area_ReqCsmClrInfo(const QString& cntid) = 0;
+    virtual void area_CloseWait() = 0;
+    // The information dialog of a custom contest whose full record the model holds.
+    virtual void area_ShowCsmCntInfo(const QString& cntid) = 0;
+
+    // ---- double-score contests, money and notices ----
+    // Registers for (join) or leaves the double-score contest of a chess type.
+    virtual void area_SendDbScrCnt(qint32 chstype, bool join) = 0;
+    // The hall's double-score button of a chess type.
+    virtual void area_HallDbScrButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) = 0;
+    // A notice for the hall's information pane.
+    virtual void area_HallInfo(const QString& html) = 0;
+    // The main window's text of an error code (empty when it has none).
+    virtual QString area_ErrorText(qint32 errcode) const = 0;
+    // The user lacks the money of a fee: the offer to buy money.
+    virtual void area_OfferMoney() = 0;
+    // Whether the user's money covers the score-contest fee of a grade and chess type
+    // (the main window may offer the purchase of money when not).
+    virtual bool area_FeeEnough(qint32 chstype, qint32 grade) = 0;
+    // The holdings have changed: the open money dialogs show them (copper as text).
+    virtual void area_MoneyShown(const QString& copper) = 0;
+    // A line for the open own-money dialog's memo.
+    virtual void area_MoneyMemo(const QString& line) = 0;
 };
 
-class TFmZRArea : public QWidget
+class TFmZRArea : public QWidget, public IKQZRAreaDbScr, public IKQZRAreaMoney
 {
     Q_OBJECT
 public:
@@ -76,6 +102,85 @@ public:
     // user's scores are known and he is not registered.
     void ini_SelfCntJnBtns_Scr();
 
+    // ---- score contests: what the replies bring besides the buttons ----
+    // Registration accepted: money, the notices, and whether later registrations
+    // check the fee here first.
+    void rec_AppScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                          const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysusidallct,
+                          qint32 sysusidrmct, qint32 sysallsdct, qint32 sysnowsdct, qint32 rgsuscount);
+    // A refusal of code 15016 (not enough money): later registrations check the fee.
+    void rec_AppScrCntError(qint32 errcode);
+    void rec_CancelScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                             const QString& svmny, const QString& cpmny);
+    void rec_ScrCntStgOver(const QString& cntseqid, qint32 cntstg, bool islststg, bool isupd, qint32 uscntseq,
+                           qint32 usowmnytp, const QString& cntmny, const QString& gdmny, const QString& svmny,
+                           const QString& cpmny, qint32 rwddmd);
+    // A round of a personal score contest (the main window has put it into the model):
+    // the user's participation and score state follow, and its summary is shown.
+    void zrcnt_Rec_PsScrCntInfo(const QString& cntid, const QList<TKQZRGameInfo>& gmlst_1,
+                                const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3);
+    // ---- a custom contest's full record, asked from its list ----
+    // Opens the contest's information, asking for its full record first when the model
+    // has none (the list waits, disabled, for the answer).
+    void doLstVw_ReqCsmClrInfo(const QString& seqid);
+    // The full record of cntid has reached the model; request index 0 is the list's.
+    void rec_OneCsmCntClrInfo(qint32 reqidx, const QString& cntid);
+    // The request was refused: the list may be used again.
+    void rec_CsmCntClrInfoRefused(qint32 reqidx);
+    QString pendingCsmClrInfo() const { return CmcLstVw_AppClrIf_SeqID; }
+    // Registration opened or closed by the service.
+    void dRec_ZRScrCntAtvNow(bool scrisactive);
+    bool feeCheckedHere() const { return PsScr_AppChkMny; }
+
+    // ---- double-score contests ----
+    // The hall's double-score button: registers in state 0, cancels in state 1.
+    void do_RgsOrCnlDBScrCnt(qint32 chstype);
+    void reSet_DBScrCntBtn(qint32 chstype, bool inContest, bool enabled);
+    void reSet_DBScrCntBtn_WhTmOpe(qint32 chstype, qint32 opemark);
+    bool dbTimerActive(qint32 chstype) const;
+    // The general refresh of all six buttons (after every money refresh).
+    void reSet_AllPsCntBtn();
+
+    // ---- IKQZRAreaDbScr ----
+    void rec_AppDBScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                            const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysallsdct,
+                            qint32 sysnowsdct) override;
+    void rec_AppDBScrCnt_Ok(qint32 chstype) override;
+    void rec_AppDBScrCntError(qint32 chstype, qint32 errcode) override;
+    void rec_CancelDBScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                               const QString& svmny, const QString& cpmny) override;
+    void rec_CancelDBScrCnt_Ok(qint32 chstype) override;
+    void rec_CancelDBScrCntError(qint32 chstype, qint32 errcode) override;
+    void rec_NewScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo) override;
+    void rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid, qint32 selfiswin, qint32 usowmnytp,
+                              const QString& cntmny, const QString& gdmny, const QString& svmny,
+                              const QString& cpmny) override;
+    void rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid) override;
+    void rec_DBScrCntOver(const QString& cntid) override;
+    void rec_ScrCntDel(const QString& scrcntid) override;
+    void zrcnt_Rec_IniAllCntAndSelfInfo(const QList<TKQZRCntData_PSScrCnt>& psscrctlst,
+                                        const QList<TKQZRCntData_GRPScrCnt>& grpscrctlst,
+                                        const QList<TKQZRCntData_PSJSCnt>& psjsctlst,
+                                        const QList<TKQZRCntData_GrpJSCnt>& grpjsctlst,
+                                        const QList<TKQZRGameInfo>& psjsgmlst, const QList<TKQZRGameInfo>& grpjsgmlst,
+                                        const QList<TKQZRCntUserJSClrPtInfo>& selfpsjsctptlst,
+                                        const QList<TKQZRContestInfo>& csmctlst,
+                                        const QList<TKQZRGameInfo>& csmgmlst) override;
+    void zrcnt_Rec_SelfCtScrChg(qint32 chstype, qint32 nowscr) override;
+    void zrcnt_Rec_JSPtpSelfChange(const QString& cntid, const QString& gmid, qint32 gmscr, qint32 jsscr) override;
+    bool doCan_AppDbScrGm(qint32 chstype) const override;
+    void do_CnlDBScrCnt_GO() override { cancelWaitingDbScr(0); }
+    void do_CnlDBScrCnt_CC() override { cancelWaitingDbScr(1); }
+    void do_CnlDBScrCnt_IC() override { cancelWaitingDbScr(2); }
+
+    // ---- IKQZRAreaMoney ----
+    void zrmny_RefreshSelf(const QString& goldmy, const QString& silvermy, const QString& coppermy) override;
+    void zrmny_trsOk(const QString& goldmy, const QString& silvermy, const QString& coppermy) override;
+    void zrmny_RspSdMoneyOk(const QString& usid, qint32 whatmy, const QString& howmuch, const QString& goldmy,
+                            const QString& silvermy, const QString& coppermy, const QString& cmsnct) override;
+    void zrmny_RecUsSdMoney(const QString& fmusid, qint32 whatmy, const QString& howmuch, const QString& goldmy,
+                            const QString& silvermy, const QString& coppermy, const QString& cmsnct) override;
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -90,6 +195,11 @@ private:
     void fillCustom();
     void fillRegistrations();
     void onListDoubleClick(int sheet, QTreeWidgetItem* item);
+    // The own double-score state of a chess type, or none.
+    qint32* dbState(qint32 chstype) const;
+    void cancelWaitingDbScr(qint32 chstype);
+    // The user's double-score game is over: the state returns to 0 and the buttons follow.
+    void dbGameOver();
 
     IKQZRAreaHost& m_host;
     QWidget* Pnl_FmAll_Top = nullptr;
@@ -106,6 +216,15 @@ private:
     TKQWebPane* WBSw_ZRCntTopInfo = nullptr;
     TKQWebBSUtil* SWebBws_ZRCntTopInfo = nullptr;
     QTimer* Timer_ScrCnt[3] = {};
+    QTimer* Timer_DBCnt[3] = {};
+    // Registration of score contests is open; the fee is checked here before a
+    // registration (after the service found the money short once).
+    bool CANRGS_ZRSCRCNT = true;
+    // The custom contest whose full record the list waits for, and how long it waits.
+    QString CmcLstVw_AppClrIf_SeqID;
+    QTimer* Timer_CsmClrIfWait = nullptr;
+    void endCsmClrInfoWait();
+    bool PsScr_AppChkMny = false;
     bool m_refreshDue = false;
     int m_pressed = 0;
 };

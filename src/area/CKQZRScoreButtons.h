@@ -1,9 +1,13 @@
 #pragma once
-// The score-contest buttons: what a click does in each state, what an operation mark
-// does to the button and its timer, and the captions.
+// The score-contest and double-score buttons: what a click does in each state, what an
+// operation mark does to the button and its timer, the general refresh, the captions,
+// and the message of a score contest's stage result.
 #include <QString>
 
 class TKQZRCntSelfInfo;
+class TKQZRGameInfo;
+template <typename T>
+class QList;
 
 class TKQZRScoreButtons
 {
@@ -27,7 +31,36 @@ public:
     static TMark mark(qint32 opemark, qint32 state);
 
     static QString caption(qint32 chstype, bool inContest);
+    static QString dbCaption(qint32 chstype, bool inContest);
     static QString chessName(qint32 chstype);
+    // The name of a money kind (1 gold, 2 silver, any other copper).
+    static QString moneyName(qint32 kind);
     // The user's score-contest state of a chess type (0, 1, 2), or none.
     static qint32* stateOf(TKQZRCntSelfInfo& self, qint32 chstype);
+    // The user's double-score state of a chess type (0, 1, 2), or none.
+    static qint32* dbStateOf(TKQZRCntSelfInfo& self, qint32 chstype);
+
+    // A double-score click: registers in state 0, cancels in state 1, else nothing.
+    static TClick dbClick(qint32 state);
+
+    // The general refresh of a button whose timer is not running: not registered
+    // shows the join caption, enabled; otherwise the cancel caption, enabled only
+    // while waiting (state 1).
+    struct TLook
+    {
+        bool inContest = false;
+        bool enabled = false;
+    };
+    static TLook refreshed(qint32 state);
+
+    // The user's stage in a personal score contest of that round from its three game
+    // lists: none (false) when no stage-1 game has the user as a player; else 1 (-1
+    // in round 1), a stage-2 game of the user -2 in round 2, a final of the user 3
+    // with a winner, else -3 (later games decide). Negative: the user still plays.
+    static bool stageCode(const QString& ownid, qint32 round, const QList<TKQZRGameInfo>& gmlst_1,
+                          const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3, qint32& code);
+
+    // The message of a score contest's stage result; empty when none is shown.
+    static QString stageOverText(bool islststg, bool isupd, qint32 uscntseq, qint32 usowmnytp, const QString& cntmny,
+                                 qint32 rwddmd);
 };

@@ -23,6 +23,15 @@ public:
     // The current user, when logged in (the main window's record, asked at each use).
     std::function<const TKQGoUserInfo*()> userOf;
 
+    // A new login: the contests, games, counts and own participation of the session
+    // before are forgotten.
+    void clear()
+    {
+        ZRCnt_Mng.cntlistmng.clear();
+        ZRCnt_SelfPtPMng = TKQZRCntSelfInfo();
+        RgsSts.clear();
+    }
+
     // ---- the state after login ----
     void zrcnt_Rec_IniAllCntAndSelfInfo(const QList<TKQZRCntData_PSScrCnt>& psscrctlst,
                                         const QList<TKQZRCntData_GRPScrCnt>& grpscrctlst,

@@ -356,3 +356,12 @@ void TKQZRCntListMng::get_GrpScrCntGpList(const QString& cntid, QList<TKQZRCntGr
             gmlst_2 << gp.get();
     }
 }
+
+void TKQZRCntListMng::clear()
+{
+    GrpPt_ListMap.clear();
+    Game_ListMap.clear();
+    Cont_ListMap.clear();
+    CsmCont_ListMap.clear();
+    CsmClr_ListMap.clear();
+}

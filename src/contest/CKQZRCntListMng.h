@@ -25,6 +25,9 @@ public:
     TKQZRCntListMng(const TKQZRCntListMng&) = delete;
     TKQZRCntListMng& operator=(const TKQZRCntListMng&) = delete;
 
+    // Frees every record (in the order of their declaration below).
+    void clear();
+
     // ---- adding (each returns the stored record) ----
     TKQZRContestInfo* add_OneContestInfo(const TKQZRContestInfo& cntinfo);
     TKQZRContestInfo* add_CsmContestInfo(const TKQZRContestInfo& csmctobj);

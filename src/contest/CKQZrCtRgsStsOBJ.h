@@ -42,6 +42,8 @@ public:
     void add_RgsInfo(const QList<TZrCtRgsStsInfo>& rgslist);
     // One report: stored or updated.
     const TZrCtRgsStsInfo* add_RgsInfo_One(const TZrCtRgsStsInfo& rgsinfo);
+    // Forgets every record.
+    void clear() { rgslistmng.del_all(); }
     void get_UsRgsCnt(qint32& usctgo, qint32& usctcc, qint32& usctic) const;
     qint32 get_UsRgsCnt_OneChs(qint32 chstp) const;
     // Players the score contest needs to start for a user of that score (4 without a

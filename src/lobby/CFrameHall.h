@@ -121,6 +121,9 @@ public:
     QMenu* csmContestMenu();
     QPushButton *SBtn_ToSrUser = nullptr, *SBtn_SelfMny = nullptr, *SBtn_CrtCnt = nullptr;
     QToolButton* SBtn_AppPSCt[3] = {};
+    // The double-score buttons (the contest area sets them as it sets the score ones).
+    void reSet_DbCntBtn(int chesstype, bool active, const QString& caption, bool enabled);
+    QToolButton* SBtn_DbScr[3] = {};
     // The chat inputs' face and prepared-phrase buttons: the hall's and the group's.
     QToolButton *Btn_ChatImgs = nullptr, *Btn_PreChatMsg = nullptr;
     QToolButton *Btn_ChatImgs_Grp = nullptr, *Btn_PreChatMsg_Grp = nullptr;

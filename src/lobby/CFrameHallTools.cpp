@@ -123,6 +123,18 @@ QMenu* TFrameHall::csmContestMenu()
     return PMenu_CrtCsmCt;
 }
 
+namespace {
+// A contest button's look: its caption, whether it may be clicked, and its active style.
+void setContestButton(QToolButton* b, bool active, const QString& caption, bool enabled)
+{
+    b->setText(caption);
+    b->setEnabled(enabled);
+    b->setProperty("hallActive", active);
+    b->style()->unpolish(b);
+    b->style()->polish(b);
+}
+} // namespace
+
 void TFrameHall::addContestButtons(QGridLayout* grid, QWidget* parent, int row)
 {
     const TKQGOLangDic& l = KQLang();
@@ -143,18 +155,32 @@ void TFrameHall::addContestButtons(QGridLayout* grid, QWidget* parent, int row)
         connect(SBtn_AppPSCt[g], &QToolButton::clicked, this, [this, g] { m_host.hallRgsOrCnlPsCnt(g); });
         grid->addWidget(SBtn_AppPSCt[g], row + 1, g);
     }
+    auto* dbTitle = new QLabel(l.ZRCNT_TPDBUSSCR_CP, parent);
+    dbTitle->setObjectName(QStringLiteral("Lbl_DbScr"));
+    dbTitle->setFont(big);
+    dbTitle->setStyleSheet(QStringLiteral("color: maroon;"));
+    grid->addWidget(dbTitle, row + 2, 0, 1, 3);
+    const char* dbNames[3] = {"SBtn_DbScr_GO", "SBtn_DbScr_CC", "SBtn_DbScr_IC"};
+    const QString dbCaps[3] = {l.ZRCNT_GMREADY_GO, l.ZRCNT_GMREADY_CC, l.ZRCNT_GMREADY_IC};
+    for (int g = 0; g < 3; ++g) {
+        SBtn_DbScr[g] = chatButton(parent, QString::fromLatin1(dbNames[g]), dbCaps[g], QString());
+        SBtn_DbScr[g]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        SBtn_DbScr[g]->setEnabled(false);
+        connect(SBtn_DbScr[g], &QToolButton::clicked, this, [this, g] { m_host.hallRgsOrCnlDBScrCnt(g); });
+        grid->addWidget(SBtn_DbScr[g], row + 3, g);
+    }
+}
+
+void TFrameHall::reSet_DbCntBtn(int chesstype, bool active, const QString& caption, bool enabled)
+{
+    if (chesstype >= 0 && chesstype <= 2)
+        setContestButton(SBtn_DbScr[chesstype], active, caption, enabled);
 }
 
 void TFrameHall::reSet_PsCntBtn(int chesstype, bool active, const QString& caption, bool enabled)
 {
-    if (chesstype < 0 || chesstype > 2)
-        return;
-    QToolButton* b = SBtn_AppPSCt[chesstype];
-    b->setText(caption);
-    b->setEnabled(enabled);
-    b->setProperty("hallActive", active);
-    b->style()->unpolish(b);
-    b->style()->polish(b);
+    if (chesstype >= 0 && chesstype <= 2)
+        setContestButton(SBtn_AppPSCt[chesstype], active, caption, enabled);
 }
 
 void TFrameHall::toSet_TopToolBtns(bool manager)

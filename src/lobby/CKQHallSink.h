@@ -101,4 +101,6 @@ public:
     // Registers for or leaves the personal score contest of a game (0 Go, 1 Chinese
     // chess, 2 chess).
     virtual void hallRgsOrCnlPsCnt(qint32 chesstype) = 0;
+    // Registers for or leaves the double-score contest of a game.
+    virtual void hallRgsOrCnlDBScrCnt(qint32 chesstype) = 0;
 };

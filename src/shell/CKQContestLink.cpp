@@ -5,7 +5,12 @@
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoUserInfo.h"
 #include "lobby/CFrameHall.h"
+#include "area/CDlgGrpCtRgsNt.h"
+#include "area/CKQZRGrpRgsNotice.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/CKQNotAvailable.h"
+#include "shell/CDlgSelfMny.h"
 #include "shell/CKQZRMForm.h"
 
 TKQContestLink::TKQContestLink(TZRMForm& form)
@@ -62,7 +67,10 @@ void TKQContestLink::scoreReply(qint32 chstype, qint32 state, qint32 errcode, qi
 {
     if (qint32* own = TKQZRScoreButtons::stateOf(m_model.ZRCnt_SelfPtPMng, chstype); own && state >= 0)
         *own = state;
-    if (errcode != 0) {
+    if (errcode == 15016) {
+        // Not enough money: the offer to buy some instead of the error text.
+        area_OfferMoney();
+    } else if (errcode != 0) {
         const QString text = m_form.get_ErrorResultString(errcode);
         if (!text.isEmpty())
             m_form.Show_KQFMsgDlg(text);
@@ -73,8 +81,107 @@ void TKQContestLink::scoreReply(qint32 chstype, qint32 state, qint32 errcode, qi
 
 void TKQContestLink::area_ReqCsmClrInfo(const QString& cntid)
 {
-    Q_UNUSED(cntid);
+    m_bean.dSnd_CmC_ApClrIf(0, cntid);
+    m_form.do_SysWaitDlg_Show(m_form.LANG_DIC().CAP_WAITMSG_DATAREQ, true);
+}
+
+void TKQContestLink::area_CloseWait()
+{
+    m_form.do_SysWaitDlg_Close(true);
+}
+
+void TKQContestLink::area_ShowCsmCntInfo(const QString& cntid)
+{
+    Q_UNUSED(cntid); // the custom-contest information dialog comes with the custom-contest windows
     TKQNotAvailable::tell("custom contest information");
+}
+
+TFmZRArea* TKQContestLink::page() const
+{
+    return qobject_cast<TFmZRArea*>(m_form.get_AreaFrame());
+}
+
+void TKQContestLink::area_SendDbScrCnt(qint32 chstype, bool join)
+{
+    if (TKQGnrlDbScrBean* b = m_form.DbScrBean()) {
+        if (join)
+            b->dSnd_DBScrCnt_AppPtp(chstype);
+        else
+            b->dSnd_DBScrCnt_Cancel(chstype);
+    }
+}
+
+void TKQContestLink::area_HallDbScrButton(qint32 chstype, bool inContest, const QString& caption, bool enabled)
+{
+    if (TFrameHall* hall = m_form.hall())
+        hall->reSet_DbCntBtn(chstype, inContest, caption, enabled);
+}
+
+void TKQContestLink::area_HallInfo(const QString& html)
+{
+    if (TFrameHall* hall = m_form.hall())
+        hall->add_HallInfo(html, false);
+}
+
+QString TKQContestLink::area_ErrorText(qint32 errcode) const
+{
+    return m_form.get_ErrorResultString(errcode);
+}
+
+void TKQContestLink::area_OfferMoney()
+{
+    // The purchase of money is not offered yet: the user is told why the fee failed.
+    TKQNotAvailable::log("money purchase offer");
+    m_form.Show_KQFMsgDlg(m_form.get_ErrorResultString(15016));
+}
+
+bool TKQContestLink::area_FeeEnough(qint32 chstype, qint32 grade)
+{
+    const TKQZRContestDftRuleObj* rules = m_form.CNTRULE_DIC();
+    const TKQGoUserInfo* own = m_form.USER_INFO();
+    if (!rules || !own)
+        return true;
+    qint32 kind = 0;
+    qint64 fee = 0;
+    QString note;
+    if (chk_UsCntFeeEnough(*rules, grade, chstype, own->omny_gold, own->omny_silv, own->omny_copp, kind, fee, note))
+        return true;
+    // The purchase of money is not offered yet: the user is told what the fee needs.
+    TKQNotAvailable::log("money purchase offer");
+    m_form.Show_KQFMsgDlg(note);
+    return false;
+}
+
+void TKQContestLink::area_MoneyShown(const QString& copper)
+{
+    Q_UNUSED(copper); // the group money dialog comes with the group windows
+    if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
+        dlg->reFresh_SelfMnyShow();
+}
+
+void TKQContestLink::area_MoneyMemo(const QString& line)
+{
+    if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
+        dlg->add_zrmnyInfoToMemo(line);
+}
+
+void TKQContestLink::showGroupRegistration(const QStringList& registered)
+{
+    TKQGOSettingInfoDic* settings = m_form.SETTING_DIC();
+    if (!settings || !TKQZRGrpRgsNotice::shown(settings->INFO_USER_IsGrpCtRmd, registered, m_form.get_OwnUserId()))
+        return;
+    TDlgGrpCtRgsNt dlg(m_form.isVisible() ? &m_form : nullptr);
+    m_form.set_DlgInScreenCenter(&dlg);
+    const int result = dlg.exec();
+    const TKQZRGrpRgsNotice::TOutcome o = TKQZRGrpRgsNotice::outcome(result == QDialog::Accepted, dlg.act_note,
+                                                                     dlg.act_gpct, settings->INFO_USER_IsAcGrpCt);
+    if (!o.store)
+        return;
+    settings->INFO_USER_IsGrpCtRmd = o.remind;
+    settings->INFO_USER_IsAcGrpCt = o.accept;
+    settings->saveSettingInfo();
+    if (o.tellServer)
+        m_form.dotrs_ReqUpdateUserSetInfo();
 }
 
 void TKQContestLink::modelChanged()
@@ -108,6 +215,8 @@ void TKQContestLink::dRec_CmC_AppCrt_Err(qint32 cnttype, qint32 errcd)
 void TKQContestLink::dRec_CmC_ApClrIf(qint32 reqidx, const TKQZRCsmCntClrInfo& cmclrobj)
 {
     m_model.rec_OneCsmCntClrInfo(cmclrobj);
+    if (TFmZRArea* p = page())
+        p->rec_OneCsmCntClrInfo(reqidx, cmclrobj.zrcsmct_seqid);
     toArea<TKQGnrlCustomContestReceiver>(
         [&](TKQGnrlCustomContestReceiver& a) { a.dRec_CmC_ApClrIf(reqidx, cmclrobj); });
 }
@@ -121,6 +230,8 @@ void TKQContestLink::dRec_CmC_ApClrIf_Err(qint32 reqidx, qint32 errcd)
         if (!text.isEmpty())
             m_form.Show_KQFMsgDlg(text);
     }
+    if (TFmZRArea* p = page())
+        p->rec_CsmCntClrInfoRefused(reqidx);
 }
 
 void TKQContestLink::dRec_CmC_Ope(const QString& cntid, qint32 opemark, qint32 ctnowstg, qint32 ctnowtrn,
@@ -421,6 +532,8 @@ void TKQContestLink::rec_RgsStcInfo(const TZrCtRgsStsInfo& rgsif)
 
 void TKQContestLink::dRec_ScrCnt_Active(bool isactive)
 {
+    if (TFmZRArea* p = page())
+        p->dRec_ZRScrCntAtvNow(isactive);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_Active(isactive); });
     m_league.scoreContestActive(isactive);
 }
@@ -431,6 +544,9 @@ void TKQContestLink::dRec_ScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QS
                                         qint32 rgsuscount)
 {
     scoreReply(chstype, 1, 0, 2);
+    if (TFmZRArea* p = page())
+        p->rec_AppScrCnt_Ok(chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysusidallct, sysusidrmct,
+                            sysallsdct, sysnowsdct, rgsuscount);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
         a.dRec_ScrCnt_AppPtp(chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysusidallct, sysusidrmct,
                              sysallsdct, sysnowsdct, rgsuscount);
@@ -440,6 +556,8 @@ void TKQContestLink::dRec_ScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QS
 void TKQContestLink::dRec_ScrCnt_AppPtpError(qint32 chstype, qint32 errcode)
 {
     scoreReply(chstype, -1, errcode, 4);
+    if (TFmZRArea* p = page())
+        p->rec_AppScrCntError(errcode);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_AppPtpError(chstype, errcode); });
 }
@@ -448,6 +566,8 @@ void TKQContestLink::dRec_ScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QS
                                         const QString& svmny, const QString& cpmny)
 {
     scoreReply(chstype, 0, 0, 3);
+    if (TFmZRArea* p = page())
+        p->rec_CancelScrCnt_Ok(chstype, mnytype, cntmny, gdmny, svmny, cpmny);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_Cancel(chstype, mnytype, cntmny, gdmny, svmny, cpmny); });
 }
@@ -463,6 +583,8 @@ void TKQContestLink::dRec_ScrCnt_NewPsCnt(const QString& cntid, qint32 nowrd, co
                                           const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3)
 {
     m_model.zrcnt_Rec_PsScrCntInfo(cntid, nowrd, gmlst_1, gmlst_2, gmlst_3);
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_PsScrCntInfo(cntid, gmlst_1, gmlst_2, gmlst_3);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_NewPsCnt(cntid, nowrd, gmlst_1, gmlst_2, gmlst_3); });
 }
@@ -471,6 +593,9 @@ void TKQContestLink::dRec_ScrCnt_StgOver(const QString& cntseqid, qint32 cntstg,
                                          qint32 uscntseq, qint32 usowmnytp, const QString& cntmny, const QString& gdmny,
                                          const QString& svmny, const QString& cpmny, qint32 rwddmd)
 {
+    if (TFmZRArea* p = page())
+        p->rec_ScrCntStgOver(cntseqid, cntstg, islststg, isupd, uscntseq, usowmnytp, cntmny, gdmny, svmny, cpmny,
+                             rwddmd);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
         a.dRec_ScrCnt_StgOver(cntseqid, cntstg, islststg, isupd, uscntseq, usowmnytp, cntmny, gdmny, svmny, cpmny,
                               rwddmd);
@@ -487,6 +612,8 @@ void TKQContestLink::dRec_CntNm_CngGmStsChange(const QString& cntid, const QStri
 
 void TKQContestLink::dRec_PsScrCnt_Over(const QString& cntid)
 {
+    if (TFmZRArea* p = page())
+        p->rec_ScrCntDel(cntid);
     m_model.rec_ScrCntDel(cntid);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_PsScrCnt_Over(cntid); });
 }
@@ -494,6 +621,7 @@ void TKQContestLink::dRec_PsScrCnt_Over(const QString& cntid)
 void TKQContestLink::dRec_GrpCnt_AppScrCt(qint32 bchid, qint32 mnytp, const QString& mnycpt, const QString& nowfdct,
                                           const QStringList& uslist, qint32 rgscount)
 {
+    showGroupRegistration(uslist);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
         a.dRec_GrpCnt_AppScrCt(bchid, mnytp, mnycpt, nowfdct, uslist, rgscount);
     });

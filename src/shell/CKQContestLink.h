@@ -41,6 +41,16 @@ public:
     void area_ShowMessage(const QString& text) override;
     void area_HallScoreButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) override;
     void area_ReqCsmClrInfo(const QString& cntid) override;
+    void area_CloseWait() override;
+    void area_ShowCsmCntInfo(const QString& cntid) override;
+    void area_SendDbScrCnt(qint32 chstype, bool join) override;
+    void area_HallDbScrButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) override;
+    void area_HallInfo(const QString& html) override;
+    QString area_ErrorText(qint32 errcode) const override;
+    void area_OfferMoney() override;
+    bool area_FeeEnough(qint32 chstype, qint32 grade) override;
+    void area_MoneyShown(const QString& copper) override;
+    void area_MoneyMemo(const QString& line) override;
 
     // ---- TKQTrsSendPort: the window's dispatcher ----
     void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;
@@ -237,6 +247,11 @@ private:
     // A score-contest reply: the user's state of the chess type becomes state (-1
     // leaves it), the error text of errcode (0 none) is shown, and the mark applied.
     void scoreReply(qint32 chstype, qint32 state, qint32 errcode, qint32 opemark);
+    // The notice that the user's group registered him for a group score contest, and
+    // the settings its answer changes.
+    void showGroupRegistration(const QStringList& registered);
+    // The contest area page, when there is one.
+    TFmZRArea* page() const;
 
     TZRMForm& m_form;
     TKQZRCntAreaModel m_model;

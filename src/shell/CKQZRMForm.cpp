@@ -1,5 +1,7 @@
 #include "shell/CKQZRMForm.h"
 
+#include "area/CKQZRAreaMoney.h"
+
 #include "community/CFrameUsGrp.h"
 #include "shell/CKQGroupLink.h"
 #include "shell/CKQMailLink.h"
@@ -993,7 +995,12 @@ void TZRMForm::opt_Login()
 
 void TZRMForm::dotrs_Login()
 {
+    // Each login starts with no contest of a session before.
+    if (m_contest)
+        m_contest->model().clear();
     doIni_MainRes();
+    if (auto* area = qobject_cast<TFmZRArea*>(frame_area.data()))
+        area->refresh_Lists();
     QString hardid;
     TKQUsHdRgs hd;
     Is_BeRecHdId_ = hd.HdRgs_GetRgsSysId_Dct(hardid);
@@ -1268,13 +1275,23 @@ void TZRMForm::opt_Error(qint32 msghead, qint32 errorcode)
     const TKQErrorReaction r = KQErrorReaction(*LANG_DIC_, msghead, errorcode);
     switch (r.kind) {
     case TKQErrorReaction::None:
-    case TKQErrorReaction::ContestMoney:
-        // A refused transfer or conversion gives the own-money dialog its buttons back.
-        if (TDlgSelfMny* dlg = selfMnyDlg()) {
-            dlg->dts_Rec_SdMnyToUs_Err();
-            dlg->dts_Rec_TrsMny_Err();
-        }
         return;
+    case TKQErrorReaction::ContestMoney: {
+        // A refused exchange or sending gives the own-money dialog that operation's
+        // buttons back, with the reason in its memo; the reason is shown.
+        const TKQZRAreaMoney::TRefusal refusal = TKQZRAreaMoney::refusal(errorcode);
+        if (refusal.op == TKQZRAreaMoney::opNone)
+            return;
+        if (TDlgSelfMny* dlg = selfMnyDlg()) {
+            if (refusal.op == TKQZRAreaMoney::opExchange)
+                dlg->dts_Rec_TrsMny_Err();
+            else
+                dlg->dts_Rec_SdMnyToUs_Err();
+            dlg->add_zrmnyInfoToMemo(refusal.text);
+        }
+        Show_KQFMsgDlg(refusal.text);
+        return;
+    }
     case TKQErrorReaction::LostConnection:
         dts_AbnormalDisConnect();
         return;

@@ -136,6 +136,11 @@ public:
         if (auto* area = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
             area->do_RgsOrCnlPsCnt(chesstype);
     }
+    void hallRgsOrCnlDBScrCnt(qint32 chesstype) override
+    {
+        if (auto* area = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+            area->do_RgsOrCnlDBScrCnt(chesstype);
+    }
 
 private:
     TZRMForm& m_form;

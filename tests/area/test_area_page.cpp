@@ -1,7 +1,11 @@
 // The contest area page headless: its tabs, its lists filled from the contest model,
 // the double-click of a game and of a custom contest, and pictures of it.
+#include "area/CDlgGrpCtRgsNt.h"
 #include "area/CFmZRArea.h"
+#include "area/CKQZRGrpRgsNotice.h"
 #include "area/CKQZRAreaLayout.h"
+#include "area/CKQZRAreaMoney.h"
+#include "area/CKQZRScoreButtons.h"
 #include "contest/CKQZRCntAreaModel.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "core/CKQCoreServices.h"
@@ -15,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QFile>
 #include <QTabWidget>
 #include <QTest>
@@ -79,6 +85,35 @@ public:
         hall << QStringLiteral("%1 %2 %3").arg(chstype).arg(inContest).arg(enabled);
     }
     void area_ReqCsmClrInfo(const QString& cntid) override { asked << cntid; }
+    QStringList dbSent, dbHall, hallInfo, memo, moneyShown;
+    int offers = 0;
+    bool feeEnough = true;
+    QList<qint32> feeAsked;
+    void area_SendDbScrCnt(qint32 chstype, bool join) override
+    {
+        dbSent << QStringLiteral("%1 %2").arg(chstype).arg(join ? "join" : "leave");
+    }
+    void area_HallDbScrButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) override
+    {
+        dbHall << QStringLiteral("%1 %2 %3 %4").arg(chstype).arg(inContest).arg(enabled).arg(caption);
+    }
+    void area_HallInfo(const QString& html) override { hallInfo << html; }
+    QString area_ErrorText(qint32 errcode) const override
+    {
+        return errcode == 77 ? QString() : QStringLiteral("error %1").arg(errcode);
+    }
+    void area_OfferMoney() override { ++offers; }
+    bool area_FeeEnough(qint32 chstype, qint32) override
+    {
+        feeAsked << chstype;
+        return feeEnough;
+    }
+    void area_MoneyShown(const QString& copper) override { moneyShown << copper; }
+    void area_MoneyMemo(const QString& line) override { memo << line; }
+    int waitsClosed = 0;
+    QStringList opened;
+    void area_CloseWait() override { ++waitsClosed; }
+    void area_ShowCsmCntInfo(const QString& cntid) override { opened << cntid; }
 };
 
 TKQZRGameInfo game(const char* contest, const char* id, qint32 rmid, const char* a, const char* b)
@@ -275,4 +310,435 @@ TEST(AreaPage, Pictures)
         QApplication::processEvents();
         EXPECT_TRUE(page.grab().save(dir + QStringLiteral("/area_page_%1.png").arg(s)));
     }
+}
+
+// The rules of the score and double-score buttons beyond the marks, the stage results'
+// messages and the money texts, with the service's own texts.
+TEST(AreaRules, GeneralRefreshDoubleScoreClicksAndCaptions)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    struct Case
+    {
+        qint32 state;
+        bool inContest, enabled;
+        TKQZRScoreButtons::TClick db;
+    } cases[] = {{0, false, true, TKQZRScoreButtons::ckRegister},
+                 {1, true, true, TKQZRScoreButtons::ckCancel},
+                 {2, true, false, TKQZRScoreButtons::ckNothing},
+                 {7, true, false, TKQZRScoreButtons::ckNothing}};
+    for (const Case& k : cases) {
+        const TKQZRScoreButtons::TLook l = TKQZRScoreButtons::refreshed(k.state);
+        EXPECT_EQ(l.inContest, k.inContest) << k.state;
+        EXPECT_EQ(l.enabled, k.enabled) << k.state;
+        EXPECT_EQ(TKQZRScoreButtons::dbClick(k.state), k.db) << k.state;
+    }
+    EXPECT_EQ(TKQZRScoreButtons::dbCaption(0, false), "Go: ready");
+    EXPECT_EQ(TKQZRScoreButtons::dbCaption(2, false), "Chess: ready");
+    EXPECT_EQ(TKQZRScoreButtons::dbCaption(1, true), TKQZRScoreButtons::caption(1, true));
+    EXPECT_TRUE(TKQZRScoreButtons::dbCaption(3, false).isEmpty());
+    const QStringList kinds = {TKQZRScoreButtons::moneyName(1), TKQZRScoreButtons::moneyName(2),
+                               TKQZRScoreButtons::moneyName(3), TKQZRScoreButtons::moneyName(9)};
+    EXPECT_EQ(kinds, (QStringList{"Gold", "Silver", "Copper", "Copper"}));
+    TKQZRCntSelfInfo self;
+    *TKQZRScoreButtons::dbStateOf(self, 1) = 2;
+    EXPECT_EQ(self.dbcnt_sts_cc, 2);
+    EXPECT_EQ(self.scrcnt_sts_cc, 0);
+    EXPECT_EQ(TKQZRScoreButtons::dbStateOf(self, 3), nullptr);
+}
+
+TEST(AreaRules, TheUsersStageInAPersonalScoreContest)
+{
+    const auto g = [](const char* a, const char* b, qint32 winner) {
+        TKQZRGameInfo x;
+        x.zrgm_fstusid = QString::fromLatin1(a);
+        x.zrgm_sctusid = QString::fromLatin1(b);
+        x.zrgm_winner = winner;
+        return x;
+    };
+    const QList<TKQZRGameInfo> none, mine{g("x", "me", -1)}, others{g("x", "y", -1)};
+    struct Case
+    {
+        qint32 round;
+        QList<TKQZRGameInfo> r1, r2, r3;
+        bool in;
+        qint32 code;
+    } cases[] = {
+        {1, others, none, none, false, -1}, // not in the contest: no state changes
+        {1, mine, none, none, true, -1},    // still playing the first round
+        {2, mine, none, none, true, 1},     // through the first round, not paired again
+        {2, mine, mine, none, true, -2},
+        {3, mine, mine, none, true, 1}, // a second-round game of an earlier round
+        {3, mine, mine, {g("me", "z", -1)}, true, -3},
+        {3, mine, mine, {g("me", "z", 2)}, true, 3},
+    };
+    for (const Case& k : cases) {
+        qint32 code = 0;
+        EXPECT_EQ(TKQZRScoreButtons::stageCode("me", k.round, k.r1, k.r2, k.r3, code), k.in) << k.round;
+        EXPECT_EQ(code, k.code) << k.round << " " << k.r2.size() << " " << k.r3.size();
+    }
+    qint32 code = 0;
+    EXPECT_FALSE(TKQZRScoreButtons::stageCode("", 1, {g("", "", -1)}, none, none, code));
+}
+
+TEST(AreaRules, StageResultMessages)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    struct Case
+    {
+        bool last, upd;
+        qint32 seq, kind;
+        const char* money;
+        qint32 diamonds;
+        const char* text;
+    } cases[] = {
+        {true, false, 1, 1, "300", 5, "You finished as champion and won 300 Gold and 5 Contest points."},
+        {true, false, 2, 2, "300", 0, "You finished as runner-up and won 300 Silver."},
+        {true, true, 1, 3, "0", 4, "You finished as champion and won 4 Contest points."},
+        {true, false, 1, 1, "abc", 0, ""}, // nothing to tell
+        {true, false, 1, 1, "-5", -1, ""},
+        {false, true, 1, 1, "", 0, "The score contest results were updated."},
+        {false, false, 1, 1, "", 0, "The score contest is over for you."},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(
+            TKQZRScoreButtons::stageOverText(k.last, k.upd, k.seq, k.kind, QString::fromLatin1(k.money), k.diamonds),
+            QString::fromLatin1(k.text))
+            << k.money << " " << k.diamonds;
+}
+
+TEST(AreaRules, MoneyHoldingsTextsAndRefusals)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    struct Holding
+    {
+        const char *gold, *silver, *copper;
+        qint64 g, s, c;
+    } holdings[] = {
+        {"-5", "", "1200", 10, 20, 1200}, // only the copper reads
+        {"7", "x", " 9 ", 7, 20, 9},
+        {"9223372036854775807", "0", "", 9223372036854775807LL, 0, 30},
+    };
+    for (const Holding& h : holdings) {
+        TKQGoUserInfo u;
+        u.omny_gold = 10;
+        u.omny_silv = 20;
+        u.omny_copp = 30;
+        TKQZRAreaMoney::applyHoldings(u, QString::fromLatin1(h.gold), QString::fromLatin1(h.silver),
+                                      QString::fromLatin1(h.copper));
+        EXPECT_EQ(u.omny_gold, h.g) << h.gold;
+        EXPECT_EQ(u.omny_silv, h.s) << h.silver;
+        if (QByteArray(h.copper).isEmpty())
+            EXPECT_EQ(u.omny_copp, 30);
+        else
+            EXPECT_EQ(u.omny_copp, h.c) << h.copper;
+    }
+
+    struct Refusal
+    {
+        qint32 code;
+        TKQZRAreaMoney::TOperation op;
+        const char* text;
+    } refusals[] = {
+        {8001, TKQZRAreaMoney::opExchange, "The exchange failed: not enough Gold."},
+        {8002, TKQZRAreaMoney::opExchange, "The exchange failed: not enough Silver."},
+        {8003, TKQZRAreaMoney::opExchange, "The exchange failed: not enough Copper."},
+        {8008, TKQZRAreaMoney::opExchange, "The exchange failed because of a system error."},
+        {8004, TKQZRAreaMoney::opSend, "The money could not be sent: not enough Gold."},
+        {8006, TKQZRAreaMoney::opSend, "The money could not be sent: not enough Copper."},
+        {8007, TKQZRAreaMoney::opSend, "The money could not be sent: the receiver does not exist."},
+        {8009, TKQZRAreaMoney::opSend, "The money could not be sent because of a system error."},
+        {8010, TKQZRAreaMoney::opSend, "The money could not be sent: the amount is too large."},
+        {8011, TKQZRAreaMoney::opSend, "The money could not be sent: the amount is too large."},
+        {8012, TKQZRAreaMoney::opSend, "The money could not be sent: the amount is too large."},
+        {8013, TKQZRAreaMoney::opNone, ""},
+        {8000, TKQZRAreaMoney::opNone, ""},
+    };
+    for (const Refusal& r : refusals) {
+        const TKQZRAreaMoney::TRefusal got = TKQZRAreaMoney::refusal(r.code);
+        EXPECT_EQ(got.op, r.op) << r.code;
+        EXPECT_EQ(got.text, QString::fromLatin1(r.text)) << r.code;
+    }
+
+    // Sent amounts are grouped for display, received ones shown as they came.
+    const QString sent = TKQZRAreaMoney::sentText("bob", 3, "1234567", "12");
+    EXPECT_TRUE(sent.contains("1,234,567 Copper")) << qPrintable(sent);
+    EXPECT_TRUE(sent.contains(QString::fromUtf8("\u3010 bob \u3011"))) << qPrintable(sent);
+    EXPECT_TRUE(sent.endsWith("Fee: 12 copper")) << qPrintable(sent);
+    EXPECT_FALSE(sent.contains("%")) << qPrintable(sent);
+    const QString received = TKQZRAreaMoney::receivedText("ann", 1, "1234567", "0");
+    EXPECT_TRUE(received.contains("1234567 Gold")) << qPrintable(received);
+    EXPECT_EQ(TKQZRAreaMoney::exchangedLine("2026-12-27 10:00:00"), "2026-12-27 10:00:00  The money was exchanged.");
+}
+
+// The double-score replies reach the page: the hall's button and its timer follow the
+// user's state, refusals are told, a made game locks the button, the game's end frees it.
+TEST(AreaPage, DoubleScoreContests)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    TAreaHost host;
+    TFmZRArea page(host);
+    TKQZRCntSelfInfo& own = host.model.ZRCnt_SelfPtPMng;
+    IKQZRAreaDbScr& db = page;
+
+    // The initial states: the ready captions, enabled for state 0.
+    page.ini_SelfCntJnBtns_Scr();
+    EXPECT_EQ(host.dbHall.last(), "2 0 1 Chess: ready");
+
+    // Registering sends and waits; the accepted money form says so in the hall.
+    page.do_RgsOrCnlDBScrCnt(0);
+    EXPECT_EQ(host.dbSent, QStringList{"0 join"});
+    EXPECT_TRUE(page.dbTimerActive(0));
+    EXPECT_TRUE(host.dbHall.last().startsWith("0 0 0")) << qPrintable(host.dbHall.last());
+    db.rec_AppDBScrCnt_Ok(0, 3, "50", "1", "2", "950", false, 0, 0);
+    EXPECT_EQ(own.dbcnt_sts_go, 1);
+    EXPECT_EQ(svc.user.omny_copp, 950);
+    ASSERT_FALSE(host.hallInfo.isEmpty());
+    EXPECT_TRUE(host.hallInfo.last().contains("50")) << qPrintable(host.hallInfo.last());
+    EXPECT_TRUE(host.dbHall.last().startsWith("0 1 0")) << qPrintable(host.dbHall.last());
+    EXPECT_TRUE(page.findChild<QTimer*>("Timer_DBCnt_0")->interval() == 5000);
+    // The money refresh leaves a button whose timer runs alone.
+    const int shownBefore = int(host.dbHall.size());
+    page.zrmny_RefreshSelf("1", "2", "940");
+    for (int i = shownBefore; i < host.dbHall.size(); ++i)
+        EXPECT_FALSE(host.dbHall[i].startsWith("0 ")) << qPrintable(host.dbHall[i]);
+    EXPECT_EQ(host.moneyShown.last(), "940");
+    // At the timer's end the user may cancel.
+    page.findChild<QTimer*>("Timer_DBCnt_0")->setInterval(1);
+    page.findChild<QTimer*>("Timer_DBCnt_0")->start();
+    QTRY_VERIFY(!page.dbTimerActive(0));
+    EXPECT_TRUE(host.dbHall.last().startsWith("0 1 1")) << qPrintable(host.dbHall.last());
+    EXPECT_TRUE(db.doCan_AppDbScrGm(0));
+
+    // An ordinary game accepted withdraws the waiting registration.
+    db.do_CnlDBScrCnt_GO();
+    EXPECT_EQ(host.dbSent.last(), "0 leave");
+    db.rec_CancelDBScrCnt_Ok(0);
+    EXPECT_EQ(own.dbcnt_sts_go, 0);
+    EXPECT_TRUE(host.dbHall.last().startsWith("0 0 1")) << qPrintable(host.dbHall.last());
+    db.do_CnlDBScrCnt_GO(); // nothing waits: nothing is sent
+    EXPECT_EQ(host.dbSent.size(), 2);
+
+    // Refusals: the error's text, or the offer to buy money; the button comes back.
+    page.do_RgsOrCnlDBScrCnt(1);
+    db.rec_AppDBScrCntError(1, 15016);
+    EXPECT_EQ(host.offers, 1);
+    EXPECT_TRUE(page.feeCheckedHere());
+    EXPECT_TRUE(host.dbHall.last().startsWith("1 0 1")) << qPrintable(host.dbHall.last());
+    db.rec_AppDBScrCnt_Ok(1);
+    EXPECT_EQ(own.dbcnt_sts_cc, 1);
+    page.do_RgsOrCnlDBScrCnt(1);
+    EXPECT_EQ(host.dbSent.last(), "1 leave");
+    db.rec_CancelDBScrCntError(1, 3001);
+    EXPECT_EQ(host.shown.last(), "error 3001");
+    EXPECT_TRUE(host.dbHall.last().startsWith("1 1 0")) << qPrintable(host.dbHall.last());
+    EXPECT_TRUE(page.dbTimerActive(1));
+
+    // A double-score game of the user: the button locks, no other game kind is offered.
+    TKQZRContestInfo c;
+    c.set_ContestSeqID(QStringLiteral("2~1~3~9~d~t"));
+    TKQZRGameInfo g = game("2~1~3~9~d~t", "3~1~3~9~d~x~1~1", 41, "Me", "Bob");
+    g.zrgm_fstusid = QStringLiteral("test_mainid");
+    g.zrgm_chstype = 1;
+    host.model.rec_NewScrCnt(c, g);
+    db.rec_NewScrCnt(c, g);
+    EXPECT_EQ(own.dbcnt_sts_cc, 2);
+    EXPECT_FALSE(db.doCan_AppDbScrGm(1));
+    EXPECT_TRUE(host.dbHall.last().startsWith("1 1 0")) << qPrintable(host.dbHall.last());
+    page.do_RgsOrCnlDBScrCnt(1); // playing: nothing
+    EXPECT_EQ(host.dbSent.last(), "1 leave");
+    EXPECT_EQ(host.dbSent.size(), 4);
+    // Another user's game changes nothing.
+    TKQZRGameInfo other = game("2~1~3~9~d~t", "3~1~3~9~d~x~1~2", 42, "Cy", "Dee");
+    other.zrgm_chstype = 2;
+    host.model.rec_NewScrCnt(c, other);
+    db.rec_NewScrCnt(c, other);
+    EXPECT_EQ(own.dbcnt_sts_ic, 0);
+    // The game over frees the button.
+    db.rec_SelfDBScrCntOver("2~1~3~9~d~t", "3~1~3~9~d~x~1~1", 1, 3, "100", "1", "2", "1040");
+    EXPECT_EQ(own.dbcnt_sts_cc, 0);
+    EXPECT_EQ(svc.user.omny_copp, 1040);
+    EXPECT_TRUE(db.doCan_AppDbScrGm(1));
+}
+
+// The score replies' money and notices, the local fee check, and the stage result.
+TEST(AreaPage, ScoreContestRepliesMoneyAndStages)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    TAreaHost host;
+    svc.user.usScore_GO = 1650;
+    TFmZRArea page(host);
+    auto* go = page.findChild<TKQImgGdiBitBtn*>("SBtn_AppCt_PS_GO");
+    ASSERT_NE(go, nullptr);
+
+    page.rec_AppScrCnt_Ok(0, 3, "20", "1", "2", "480", false, 5, 1, 5, 1, 3);
+    EXPECT_EQ(svc.user.omny_copp, 480);
+    ASSERT_EQ(host.hallInfo.size(), 1);
+    EXPECT_TRUE(host.hallInfo[0].contains("20")) << qPrintable(host.hallInfo[0]);
+    EXPECT_FALSE(page.feeCheckedHere());
+    // The service's free registrations used up: the fee is checked here from now on.
+    page.rec_AppScrCnt_Ok(0, 3, "0", "1", "2", "480", true, 5, 5, 5, 1, 3);
+    EXPECT_TRUE(page.feeCheckedHere());
+    host.feeEnough = false;
+    QTest::mouseClick(go, Qt::LeftButton);
+    EXPECT_EQ(host.feeAsked, QList<qint32>{0});
+    EXPECT_TRUE(host.sent.isEmpty());
+    EXPECT_FALSE(go->S_Enabled());
+    host.feeEnough = true;
+    page.do_RgsOrCnlPsCnt(0);
+    ASSERT_EQ(host.sent.size(), 1);
+
+    // Registration closed by the service: the buttons wait; opened again: they return.
+    page.dRec_ZRScrCntAtvNow(false);
+    EXPECT_FALSE(go->S_Enabled());
+    page.dRec_ZRScrCntAtvNow(true);
+    EXPECT_TRUE(go->S_Enabled());
+
+    // The stage result of a contest the model holds: the user plays no more.
+    TKQZRContestInfo ps;
+    ps.set_ContestSeqID(QStringLiteral("2~0~5~12~d~t"));
+    host.model.ZRCnt_Mng.add_NewContestGame(ps, {});
+    host.model.ZRCnt_SelfPtPMng.scrcnt_sts_go = 2;
+    page.rec_ScrCntStgOver("2~0~5~99~d~t", 1, true, false, 1, 3, "100", "", "", "", 0); // unknown: ignored
+    EXPECT_EQ(host.model.ZRCnt_SelfPtPMng.scrcnt_sts_go, 2);
+    page.rec_ScrCntStgOver("2~0~5~12~d~t", 3, true, false, 1, 3, "100", "1", "2", "580", 0);
+    EXPECT_EQ(host.model.ZRCnt_SelfPtPMng.scrcnt_sts_go, 0);
+    EXPECT_EQ(svc.user.omny_copp, 580);
+    EXPECT_EQ(host.shown.last(), "You finished as champion and won 100 Copper.");
+
+    // Money received: the memo and the box carry it.
+    page.zrmny_RecUsSdMoney("ann", 2, "40", "1", "42", "580", "0");
+    EXPECT_EQ(svc.user.omny_silv, 42);
+    EXPECT_EQ(host.memo.last(), host.shown.last());
+    page.zrmny_RspSdMoneyOk("bob", 3, "1000", "1", "42", "500", "5");
+    EXPECT_EQ(host.shown.last(), "The money was sent.");
+    EXPECT_TRUE(host.memo.last().contains("1,000")) << qPrintable(host.memo.last());
+}
+
+TEST(AreaRules, GroupRegistrationNotice)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    EXPECT_TRUE(TKQZRGrpRgsNotice::shown(true, {"bob", "me"}, "me"));
+    EXPECT_FALSE(TKQZRGrpRgsNotice::shown(false, {"me"}, "me"));
+    EXPECT_FALSE(TKQZRGrpRgsNotice::shown(true, {"bob"}, "me"));
+    EXPECT_FALSE(TKQZRGrpRgsNotice::shown(true, {""}, ""));
+    EXPECT_EQ(TKQZRGrpRgsNotice::closeCaption(29), "Close (  29  )");
+    struct Case
+    {
+        bool ok, note, accept, before;
+        bool store, remind, accepts, tell;
+    } cases[] = {
+        {false, false, false, true, false, true, true, false}, // closed by the countdown
+        {true, true, true, true, false, true, true, false},    // nothing chosen
+        {true, false, true, true, true, false, true, false},   // only the notice off: nothing sent
+        {true, true, false, true, true, true, false, true},    // group contests declined
+        {true, false, false, false, true, false, false, false},
+    };
+    for (const Case& k : cases) {
+        const TKQZRGrpRgsNotice::TOutcome o = TKQZRGrpRgsNotice::outcome(k.ok, k.note, k.accept, k.before);
+        EXPECT_EQ(o.store, k.store) << k.ok << k.note << k.accept << k.before;
+        if (!o.store)
+            continue;
+        EXPECT_EQ(o.remind, k.remind);
+        EXPECT_EQ(o.accept, k.accepts);
+        EXPECT_EQ(o.tellServer, k.tell);
+    }
+}
+
+// The group registration notice: both labels toggle their boxes, the button takes the
+// choices, and the countdown closes it with nothing chosen.
+TEST(AreaDialogs, GroupRegistrationNotice)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    TAreaControls controls;
+    {
+        TDlgGrpCtRgsNt dlg;
+        dlg.show();
+        QApplication::processEvents();
+        QTest::mouseClick(dlg.Lbl_noNote, Qt::LeftButton);
+        EXPECT_TRUE(dlg.Chk_NoNote->isChecked());
+        QTest::mouseClick(dlg.Lbl_noRgsGpCt, Qt::LeftButton);
+        EXPECT_TRUE(dlg.Chk_NoRgs->isChecked());
+        QTest::mouseClick(dlg.Lbl_noRgsGpCt, Qt::LeftButton);
+        EXPECT_FALSE(dlg.Chk_NoRgs->isChecked());
+        EXPECT_TRUE(dlg.Timer1->isActive());
+        const QString dir = qEnvironmentVariableIsSet("KQ_SHOT_DIR") ? qEnvironmentVariable("KQ_SHOT_DIR")
+                                                                     : QStringLiteral(KQ_BIN_DIR "/../tests");
+        EXPECT_TRUE(dlg.grab().save(dir + QStringLiteral("/area_group_registration_notice.png")));
+        QTest::mouseClick(dlg.SBtn_Ok, Qt::LeftButton);
+        EXPECT_EQ(dlg.result(), QDialog::Accepted);
+        EXPECT_FALSE(dlg.act_note);
+        EXPECT_TRUE(dlg.act_gpct);
+    }
+    {
+        TDlgGrpCtRgsNt dlg;
+        dlg.show();
+        dlg.Chk_NoRgs->setChecked(true);
+        dlg.Timer1->setInterval(1);
+        QTRY_VERIFY(dlg.isHidden());
+        EXPECT_EQ(dlg.result(), QDialog::Rejected);
+        EXPECT_TRUE(dlg.act_note);
+        EXPECT_TRUE(dlg.act_gpct);
+        EXPECT_EQ(dlg.tmdw_ct, -1);
+    }
+}
+
+// A custom contest's full record asked from its list: the list waits disabled, the
+// record opens the contest; a refusal or a record that never comes gives the list back.
+TEST(AreaPage, CustomContestFullRecordRequest)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    TAreaHost host;
+    fill(host.model);
+    TFmZRArea page(host);
+    page.refresh_Lists();
+    QTreeWidget* csm = page.list(TKQZRAreaLayout::shCsm);
+    const QString id = QStringLiteral("2~0~61~u7~d~t");
+
+    page.doLstVw_ReqCsmClrInfo(id);
+    EXPECT_EQ(host.asked, QStringList{id});
+    EXPECT_FALSE(csm->isEnabled());
+    EXPECT_EQ(page.pendingCsmClrInfo(), id);
+    // Refused: usable again, nothing pending.
+    page.rec_CsmCntClrInfoRefused(0);
+    EXPECT_TRUE(csm->isEnabled());
+    EXPECT_TRUE(page.pendingCsmClrInfo().isEmpty());
+
+    // No answer at all: the wait ends by itself.
+    page.doLstVw_ReqCsmClrInfo(id);
+    auto* wait = page.findChild<QTimer*>("Timer_CsmClrIfWait");
+    ASSERT_NE(wait, nullptr);
+    wait->setInterval(1);
+    wait->start();
+    QTRY_VERIFY(csm->isEnabled());
+    EXPECT_EQ(host.waitsClosed, 1);
+    EXPECT_TRUE(page.pendingCsmClrInfo().isEmpty());
+
+    // The record arrives: the list is back and the contest opens; another contest's
+    // record changes nothing.
+    page.doLstVw_ReqCsmClrInfo(id);
+    TKQZRCsmCntClrInfo other;
+    other.zrcsmct_seqid = QStringLiteral("2~0~62~me~d~t");
+    host.model.ZRCnt_Mng.cntlistmng.add_OneCsmCntClrInfo(other);
+    page.rec_OneCsmCntClrInfo(0, other.zrcsmct_seqid);
+    EXPECT_FALSE(csm->isEnabled());
+    TKQZRCsmCntClrInfo full;
+    full.zrcsmct_seqid = id;
+    host.model.ZRCnt_Mng.cntlistmng.add_OneCsmCntClrInfo(full);
+    page.rec_OneCsmCntClrInfo(0, id);
+    EXPECT_TRUE(csm->isEnabled());
+    EXPECT_EQ(host.opened, QStringList{id});
+    EXPECT_EQ(host.waitsClosed, 2);
+    // Held already: opened without asking.
+    page.doLstVw_ReqCsmClrInfo(id);
+    EXPECT_EQ(host.opened.size(), 2);
+    EXPECT_EQ(host.asked.size(), 3);
+    EXPECT_TRUE(csm->isEnabled());
 }

@@ -96,6 +96,7 @@ public:
     void hallCreateCsmContest(qint32) override {}
     void hallManageCsmContests() override {}
     void hallRgsOrCnlPsCnt(qint32) override {}
+    void hallRgsOrCnlDBScrCnt(qint32) override {}
 
     bool canOpenRoom = true;
     int roomRefusals = 0;

@@ -167,6 +167,10 @@ public:
     void hallCreateCsmContest(qint32 cttype) override { calls << QStringLiteral("contest %1").arg(cttype); }
     void hallManageCsmContests() override { calls << QStringLiteral("contests"); }
     void hallRgsOrCnlPsCnt(qint32 chesstype) override { calls << QStringLiteral("score contest %1").arg(chesstype); }
+    void hallRgsOrCnlDBScrCnt(qint32 chesstype) override
+    {
+        calls << QStringLiteral("double-score contest %1").arg(chesstype);
+    }
     QStringList calls;
     QString face = QStringLiteral("1304");
     bool withPicker = true;

@@ -2,17 +2,22 @@
 // model through the window's dispatcher, and the contest senders reach the server.
 #include "CKQShellFixture.h"
 
+#include "area/CDlgGrpCtRgsNt.h"
 #include "area/CFmZRArea.h"
 #include "area/CKQZRAreaLayout.h"
 #include "contest/CKQZRContestOBJ.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "core/CKQGoRoomInfo.h"
 #include "lobby/CFrameHall.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QToolButton>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 namespace {
@@ -232,4 +237,171 @@ TEST_F(ContestModelWindowTest, ContestSendersReachTheServer)
     ASSERT_TRUE(server.waitFor([&] { return int(server.received().size()) >= before + 2; }));
     EXPECT_EQ(countOp(3810), 1);
     EXPECT_EQ(countOp(3857), 1);
+}
+
+// The contest model lives as long as the window: a second login in the same window
+// starts without the contests, counts and own registrations of the first.
+TEST_F(ContestModelWindowTest, ASecondLoginForgetsTheContestsOfTheFirst)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    toServer(3581, seq(seq(seq("2~1~5~3~d~t", 2, seq(), seq(game("3~1~5~3~d~x~2~1")), seq())), seq(), seq(), seq(),
+                       seq(), seq(), seq(), seq(summary("2~0~51~owner~d~t")), seq()));
+    toServer(3601, seq(seq(3, 2, 8), seq(1004, 1, 8)));
+    ASSERT_TRUE(server.waitFor([&] {
+        return area->list(TKQZRAreaLayout::shAllGames)->topLevelItemCount() == 1 &&
+               area->list(TKQZRAreaLayout::shRgs)->topLevelItemCount() == 2;
+    }));
+    model().ZRCnt_SelfPtPMng.scrcnt_sts_go = 1;
+    model().ZRCnt_SelfPtPMng.dbcnt_sts_cc = 1;
+
+    // "Log in again" after an error: the window goes to its login frame and back.
+    answers[3] = 2;
+    form->opt_Error(7, 1001);
+    ASSERT_TRUE(server.waitFor([&] { return form->is_AtLoginPanel(); }));
+    ASSERT_TRUE(server.waitFor([&] { return !server.hasClient(); }));
+    routeToFakes(0);
+    logIn();
+    ASSERT_FALSE(HasFatalFailure());
+
+    EXPECT_EQ(store().get_ContestInfo("2~1~5~3~d~t"), nullptr);
+    EXPECT_EQ(store().get_GameInfo("3~1~5~3~d~x~2~1"), nullptr);
+    EXPECT_EQ(store().get_CsmContestInfo("2~0~51~owner~d~t"), nullptr);
+    EXPECT_TRUE(model().RgsSts.rows().isEmpty());
+    EXPECT_EQ(model().ZRCnt_SelfPtPMng.scrcnt_sts_go, 0);
+    EXPECT_EQ(model().ZRCnt_SelfPtPMng.dbcnt_sts_cc, 0);
+    auto* shown = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(shown, nullptr);
+    for (int sheet = 0; sheet < TKQZRAreaLayout::kSheets; ++sheet)
+        EXPECT_EQ(shown->list(sheet)->topLevelItemCount(), 0) << sheet;
+
+    // The second session's contests arrive as usual.
+    toServer(3801, summary("2~0~61~owner~d~t"));
+    EXPECT_TRUE(server.waitFor([&] { return shown->list(TKQZRAreaLayout::shCsm)->topLevelItemCount() == 1; }));
+}
+
+// The hall's double-score buttons go through the contest area: the registration is
+// sent, the answer reaches the area (the state, the money, the hall's notice and the
+// button), and a refused cancellation is told.
+TEST_F(ContestModelWindowTest, TheHallsDoubleScoreButtonRegistersThroughTheArea)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto* button = form->hall()->findChild<QToolButton*>("SBtn_DbScr_GO");
+    ASSERT_NE(button, nullptr);
+    toServer(3501, seq(form->USER_INFO()->user_id.toUtf8().constData(), 3500, 2500, 2500));
+    ASSERT_TRUE(server.waitFor([&] { return form->USER_INFO()->usScore_GO == 3500; }));
+    ASSERT_TRUE(server.waitFor([&] { return button->isEnabled(); }));
+    const QString ready = button->text();
+    const int before = countOp(3650);
+    button->click();
+    ASSERT_TRUE(server.waitFor([&] { return countOp(3650) > before; }));
+    EXPECT_FALSE(button->isEnabled());
+
+    toServer(3651, seq(0, 3, "50", "1", "2", "950", false, 0, 0));
+    ASSERT_TRUE(server.waitFor([&] { return model().ZRCnt_SelfPtPMng.dbcnt_sts_go == 1; }));
+    EXPECT_NE(button->text(), ready);
+    EXPECT_FALSE(button->isEnabled()); // until the wait is over
+    EXPECT_EQ(form->USER_INFO()->omny_copp, 950);
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    EXPECT_TRUE(area->dbTimerActive(0));
+    EXPECT_TRUE(area->doCan_AppDbScrGm(0));
+
+    // The cancellation refused: the error's text; the button stays the leave button.
+    area->findChild<QTimer*>("Timer_DBCnt_0")->setInterval(1);
+    area->findChild<QTimer*>("Timer_DBCnt_0")->start();
+    ASSERT_TRUE(server.waitFor([&] { return button->isEnabled(); }));
+    button->click();
+    ASSERT_TRUE(server.waitFor([&] { return countOp(3653) == 1; }));
+    const int boxes = int(boxTexts().size());
+    toServer(3655, seq(0, 3001));
+    ASSERT_TRUE(server.waitFor([&] { return int(boxTexts().size()) > boxes; }));
+    EXPECT_EQ(boxTexts().last(), form->get_ErrorResultString(3001));
+    EXPECT_EQ(model().ZRCnt_SelfPtPMng.dbcnt_sts_go, 1);
+    EXPECT_NE(button->text(), ready);
+
+    // The short form of the accepted cancellation frees it.
+    toServer(3661, std::make_unique<TKQGONETSERIntegerObject>(0));
+    ASSERT_TRUE(server.waitFor([&] { return model().ZRCnt_SelfPtPMng.dbcnt_sts_go == 0; }));
+    EXPECT_EQ(button->text(), ready);
+    EXPECT_TRUE(button->isEnabled());
+}
+
+// Refused money operations: the reason is shown, codes outside the table show nothing.
+TEST_F(ContestModelWindowTest, RefusedMoneyOperationsTellTheReason)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    const int boxes = int(boxTexts().size());
+    form->opt_Error(7, 8002);
+    ASSERT_EQ(int(boxTexts().size()), boxes + 1);
+    const TKQGOLangDic& l = form->LANG_DIC();
+    EXPECT_EQ(boxTexts().last(), l.get_TextByKey("MNY_ERRTRSBYNTEGH").replace("%1%", l.get_TextByKey("MNY_SILVER")));
+}
+
+// The group registers the user for a group score contest: the notice opens, the user
+// declines group contests from the label of its box, and the settings follow and go to
+// the server.
+TEST_F(ContestModelWindowTest, TheGroupRegistrationNoticeChangesTheSettings)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    TKQGOSettingInfoDic* settings = form->SETTING_DIC();
+    ASSERT_NE(settings, nullptr);
+    settings->INFO_USER_IsGrpCtRmd = true;
+    settings->INFO_USER_IsAcGrpCt = true;
+    const int before = countOp(201);
+    bool seen = false;
+    QTimer poll;
+    poll.setInterval(20);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* dlg = qobject_cast<TDlgGrpCtRgsNt*>(w); dlg && dlg->isVisible()) {
+                poll.stop();
+                seen = true;
+                QTest::mouseClick(dlg->Lbl_noRgsGpCt, Qt::LeftButton);
+                QTest::mouseClick(dlg->SBtn_Ok, Qt::LeftButton);
+            }
+    });
+    poll.start();
+    const QByteArray own = form->get_OwnUserId().toUtf8();
+    toServer(3572, seq(4, 3, "10", "90", seq("bob", own.constData()), 2));
+    ASSERT_TRUE(server.waitFor([&] { return countOp(201) > before; }));
+    EXPECT_TRUE(seen);
+    EXPECT_FALSE(settings->INFO_USER_IsAcGrpCt);
+    EXPECT_TRUE(settings->INFO_USER_IsGrpCtRmd);
+    // Another member's registration shows nothing.
+    seen = false;
+    poll.start();
+    toServer(3572, seq(4, 3, "10", "90", seq("bob"), 1));
+    toServer(3582, seq(0, 1777));
+    ASSERT_TRUE(server.waitFor([&] { return form->USER_INFO()->usScore_GO == 1777; }));
+    EXPECT_FALSE(seen);
+    poll.stop();
+}
+
+// A custom contest's full record asked from the area's list: the request goes out and the
+// list waits; the server's refusal is told and gives the list back.
+TEST_F(ContestModelWindowTest, ARefusedFullRecordGivesTheCustomListBack)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    QTreeWidget* custom = area->list(TKQZRAreaLayout::shCsm);
+    toServer(3801, summary("2~0~61~owner~d~t"));
+    ASSERT_TRUE(server.waitFor([&] { return custom->topLevelItemCount() == 1; }));
+    form->resize(1200, 800);
+    form->show();
+    form->PageControl_Main()->setCurrentWidget(area->parentWidget());
+    area->press_Tab(TKQZRAreaLayout::shCsm);
+    QApplication::processEvents();
+    const int before = countOp(3803);
+    const QPoint at = custom->visualItemRect(custom->topLevelItem(0)).center();
+    QTest::mouseClick(custom->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(custom->viewport(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(server.waitFor([&] { return countOp(3803) > before; }));
+    EXPECT_FALSE(custom->isEnabled());
+    EXPECT_EQ(area->pendingCsmClrInfo(), "2~0~61~owner~d~t");
+    toServer(3805, seq(0, 24001));
+    ASSERT_TRUE(server.waitFor([&] { return custom->isEnabled(); }));
+    EXPECT_TRUE(area->pendingCsmClrInfo().isEmpty());
 }

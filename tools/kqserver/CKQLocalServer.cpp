@@ -138,6 +138,18 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         m_opt.contestManagers);
     for (qint32 op : TKQLocalLeague::requests())
         m_handlers.insert(op, &TKQLocalServer::onLeague);
+    m_area = std::make_unique<TKQLocalArea>(
+        [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); },
+        [this] {
+            QStringList online;
+            for (const TKQLocalUser& u : m_hall.users)
+                if (u.connected && sessionOf(u.id))
+                    online << u.id;
+            return online;
+        },
+        [this](const QString& line) { log(line); });
+    for (qint32 op : TKQLocalArea::requests())
+        m_handlers.insert(op, &TKQLocalServer::onArea);
     connect(&m_tcp, &QTcpServer::newConnection, this, &TKQLocalServer::onNewConnection);
     connect(&m_udp, &QUdpSocket::readyRead, this, &TKQLocalServer::onUdp);
 }
@@ -349,6 +361,7 @@ void TKQLocalServer::onDisconnected(QTcpSocket* socket)
             leaveRoom(id, r);
     for (QStringList& ready : m_ready)
         ready.removeAll(id);
+    m_area->loggedOut(id);
     m_udpPeers.remove(id);
     m_requests.remove(id);
     m_accepted.remove(id);
@@ -430,6 +443,7 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     if (m_group->isMember(u.id))
         m_group->welcome(u.id, newMember);
     m_group->holdings(u.id);
+    m_area->loggedIn(u.id);
     if (m_contest && m_contest->wanted()) {
         QStringList online;
         for (const TKQLocalUser& each : m_hall.users)
@@ -1240,4 +1254,11 @@ void TKQLocalServer::onGroup(TSession& s, const TKQGONETSERMessage& m)
 void TKQLocalServer::onLeague(TSession& s, const TKQGONETSERMessage& m)
 {
     m_league->handle(s.userId, m);
+}
+
+// The contest area.
+
+void TKQLocalServer::onArea(TSession& s, const TKQGONETSERMessage& m)
+{
+    m_area->handle(s.userId, m);
 }

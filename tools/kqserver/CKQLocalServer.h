@@ -5,6 +5,7 @@
 // A test peer for trying the client on one machine, not the service.
 #pragma once
 
+#include "CKQLocalArea.h"
 #include "CKQLocalBroadcast.h"
 #include "CKQLocalContest.h"
 #include "CKQLocalGroup.h"
@@ -100,6 +101,8 @@ public:
     TKQLocalMail& mail() { return *m_mail; }
     // The sample user group every account joins.
     const TKQLocalGroup& group() const { return *m_group; }
+    // The contest area's registrations.
+    const TKQLocalArea& area() const { return *m_area; }
 
 private:
     struct TSession
@@ -267,4 +270,6 @@ private:
     std::unique_ptr<TKQLocalMail> m_mail;
     std::unique_ptr<TKQLocalGroup> m_group;
     std::unique_ptr<TKQLocalLeague> m_league;
+    std::unique_ptr<TKQLocalArea> m_area;
+    void onArea(TSession& s, const TKQGONETSERMessage& m);
 };

@@ -36,7 +36,9 @@ int main(int argc, char** argv)
     p.setApplicationDescription(QStringLiteral(
         "Local server for trying the client on this machine (not the service): logs in any account, shows a "
         "sample hall, relays chat, rooms, games and lessons between the clients connected to it, and serves "
-        "updates."));
+        "updates. Its contest area always holds a score contest of each game and a custom contest of each type; "
+        "register from the area's score buttons or the hall's double-score buttons, and two players waiting in "
+        "the same game's score contest are paired. A contest game to play is started with --contest."));
     p.addHelpOption();
     const QList<QCommandLineOption> options = {
         {QStringLiteral("address"), QStringLiteral("Address to listen on (default 127.0.0.1)."), QStringLiteral("ip"),

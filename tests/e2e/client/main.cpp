@@ -69,6 +69,8 @@
 #include "community/CDlgZRUserMail.h"
 #include "community/CFrameUsGrp.h"
 #include "controls/CDialogSysInfoQuery.h"
+#include "area/CFmZRArea.h"
+#include "area/CKQZRAreaLayout.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQWrdLabel.h"
 #include "lobby/CDialogGameRequest.h"
@@ -890,11 +892,58 @@ private:
         }
     }
 
+    // The contest area: "area score <chess type>" (the area's score-contest button),
+    // "area dbscore <chess type>" (the hall's double-score button), and "area state",
+    // which reports "area scr=<Go>,<CC>,<IC> db=<Go>,<CC>,<IC> games=<rows of the
+    // all-games list> custom=<rows> own=<the user's waiting games>".
+    void areaCommand(const QStringList& w)
+    {
+        auto* page = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame());
+        if (!page || !m_form.ContestLink())
+            return;
+        const TKQZRCntAreaModel& model = m_form.ContestLink()->model();
+        const TKQZRCntSelfInfo& own = model.ZRCnt_SelfPtPMng;
+        if (w[1] == QLatin1String("score") && w.size() > 2) {
+            const char* names[] = {"SBtn_AppCt_PS_GO", "SBtn_AppCt_PS_CC", "SBtn_AppCt_PS_IC"};
+            if (auto* b = page->findChild<TKQImgGdiBitBtn*>(names[qBound(0, w[2].toInt(), 2)]))
+                QTest::mouseClick(b, Qt::LeftButton);
+        } else if (w[1] == QLatin1String("dbscore") && w.size() > 2 && m_form.hall()) {
+            const char* names[] = {"SBtn_DbScr_GO", "SBtn_DbScr_CC", "SBtn_DbScr_IC"};
+            if (auto* b = m_form.hall()->findChild<QToolButton*>(names[qBound(0, w[2].toInt(), 2)]))
+                b->click();
+        } else if (w[1] == QLatin1String("state")) {
+            QTreeWidget* games = page->list(TKQZRAreaLayout::shAllGames);
+            int mine = 0;
+            for (int i = 0; i < games->topLevelItemCount(); ++i) {
+                const QTreeWidgetItem* it = games->topLevelItem(i);
+                for (int c = 0; c < it->columnCount(); ++c)
+                    if (it->text(c) == m_form.get_OwnUserId()) {
+                        ++mine;
+                        break;
+                    }
+            }
+            say(QStringLiteral("area scr=%1,%2,%3 db=%4,%5,%6 games=%7 custom=%8 own=%9")
+                    .arg(own.scrcnt_sts_go)
+                    .arg(own.scrcnt_sts_cc)
+                    .arg(own.scrcnt_sts_ic)
+                    .arg(own.dbcnt_sts_go)
+                    .arg(own.dbcnt_sts_cc)
+                    .arg(own.dbcnt_sts_ic)
+                    .arg(games->topLevelItemCount())
+                    .arg(page->list(TKQZRAreaLayout::shCsm)->topLevelItemCount())
+                    .arg(mine));
+        }
+    }
+
     void command(const QStringList& w)
     {
         const QString& c = w[0];
         if (c == QLatin1String("ccboc")) {
             ccbocCommand(w);
+            return;
+        }
+        if (c == QLatin1String("area") && w.size() > 1) {
+            areaCommand(w);
             return;
         }
         if (c == QLatin1String("boc") && w.size() > 1 && w[1] == QLatin1String("allow")) {

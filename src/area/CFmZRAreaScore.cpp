@@ -1,0 +1,453 @@
+// The contest area's score and double-score contests beyond the score buttons' clicks:
+// the replies' money and notices, the double-score buttons of the hall, the stage
+// results, and the user's money.
+#include "area/CFmZRArea.h"
+#include "area/CKQZRAreaLayout.h"
+#include "area/CKQZRAreaMoney.h"
+#include "area/CKQZRScoreButtons.h"
+#include "contest/CKQZRCntAreaModel.h"
+#include "contest/CKQZRContestOBJ.h"
+#include "core/CKQCoreServices.h"
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQGoUtils.h"
+#include "lobby/CKQWebMsgUtil.h"
+
+#include <QTimer>
+#include <QTreeWidget>
+
+namespace {
+
+// The current user's record, writable: the page keeps its holdings and scores.
+TKQGoUserInfo* ownUser()
+{
+    return const_cast<TKQGoUserInfo*>(KQCoreSvc().USER_INFO());
+}
+
+constexpr qint32 kLackOfMoney = 15016;
+
+} // namespace
+
+qint32* TFmZRArea::dbState(qint32 chstype) const
+{
+    return TKQZRScoreButtons::dbStateOf(m_host.area_Model().ZRCnt_SelfPtPMng, chstype);
+}
+
+// ---- score contests ----
+
+void TFmZRArea::rec_AppScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                                 const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysusidallct,
+                                 qint32 sysusidrmct, qint32 sysallsdct, qint32 sysnowsdct, qint32 rgsuscount)
+{
+    zrmny_RefreshSelf(gdmny, svmny, cpmny);
+    const TKQGoUserInfo* self = KQCoreSvc().USER_INFO();
+    const qint32 score = !self          ? 0
+                         : chstype == 0 ? self->usScore_GO
+                         : chstype == 1 ? self->usScore_CC
+                                        : self->usScore_IC;
+    const qint32 needed = m_host.area_Model().RgsSts.get_PsScrCt_NeedCt(chstype, score);
+    QString html;
+    if (issyssdmny)
+        html = TKQWebMsgUtil::getPtpScrCntHtmlStr_SDMNY(sysusidallct, sysusidrmct, sysallsdct, sysnowsdct, rgsuscount,
+                                                        needed);
+    else
+        html = TKQWebMsgUtil::getPtpScrCntHtmlStr(TKQZRScoreButtons::chessName(chstype), cntmny,
+                                                  TKQZRScoreButtons::moneyName(mnytype), rgsuscount, needed);
+    // Once the service's free registrations are used up, the fee is checked here.
+    if (sysnowsdct >= sysallsdct || sysusidrmct >= sysusidallct)
+        PsScr_AppChkMny = true;
+    add_WebShowMsg(html);
+    m_host.area_HallInfo(html);
+}
+
+void TFmZRArea::rec_AppScrCntError(qint32 errcode)
+{
+    if (errcode == kLackOfMoney)
+        PsScr_AppChkMny = true;
+}
+
+void TFmZRArea::rec_CancelScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                                    const QString& svmny, const QString& cpmny)
+{
+    zrmny_RefreshSelf(gdmny, svmny, cpmny);
+    const QString html = TKQWebMsgUtil::getCancelScrCntHtmlStr(TKQZRScoreButtons::chessName(chstype), cntmny,
+                                                               TKQZRScoreButtons::moneyName(mnytype));
+    add_WebShowMsg(html);
+    m_host.area_HallInfo(html);
+}
+
+void TFmZRArea::rec_ScrCntStgOver(const QString& cntseqid, qint32 cntstg, bool islststg, bool isupd, qint32 uscntseq,
+                                  qint32 usowmnytp, const QString& cntmny, const QString& gdmny, const QString& svmny,
+                                  const QString& cpmny, qint32 rwddmd)
+{
+    Q_UNUSED(cntstg);
+    TKQZRCntAreaModel& m = m_host.area_Model();
+    const TKQZRContestInfo* c = m.ZRCnt_Mng.cntlistmng.get_ContestInfo(cntseqid);
+    if (!c)
+        return;
+    if (islststg || !isupd) {
+        m.ZRCnt_SelfPtPMng.del_ScrCntInfo(cntseqid);
+        if (qint32* st = TKQZRScoreButtons::stateOf(m.ZRCnt_SelfPtPMng, c->zrcnt_chstype); st && *st == 2)
+            *st = 0;
+        reSet_AllPsCntBtn();
+    }
+    if (islststg)
+        zrmny_RefreshSelf(gdmny, svmny, cpmny);
+    const QString text = TKQZRScoreButtons::stageOverText(islststg, isupd, uscntseq, usowmnytp, cntmny, rwddmd);
+    if (!text.isEmpty())
+        m_host.area_ShowMessage(text);
+}
+
+void TFmZRArea::zrcnt_Rec_PsScrCntInfo(const QString& cntid, const QList<TKQZRGameInfo>& gmlst_1,
+                                       const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3)
+{
+    TKQZRCntAreaModel& m = m_host.area_Model();
+    const TKQZRContestInfo* stored = m.ZRCnt_Mng.cntlistmng.get_ContestInfo(cntid);
+    const TKQZRContestInfo c = stored ? *stored : TKQZRContestInfo::fromId(cntid);
+    const TKQGoUserInfo* self = KQCoreSvc().USER_INFO();
+    qint32 code = -1;
+    if (self && TKQZRScoreButtons::stageCode(self->user_id, c.zrcnt_CtRound, gmlst_1, gmlst_2, gmlst_3, code)) {
+        TKQZRCntSelfInfo& own = m.ZRCnt_SelfPtPMng;
+        if (!own.get_ScrCntInfo(cntid)) {
+            TKQZRCntUserPtPInfo fresh;
+            fresh.ctuspt_ctseqid_clrct = cntid;
+            fresh.ctuspt_cnttype = c.zrcnt_type;
+            fresh.ctuspt_cntchess = c.zrcnt_chstype;
+            own.add_ScrCntInfo(fresh);
+        }
+        if (TKQZRCntUserPtPInfo* p = own.get_ScrCntInfo(cntid)) {
+            p->ctuspt_userstus = 2;
+            p->ctuspt_dout_stage = code;
+        }
+        if (qint32* st = TKQZRScoreButtons::stateOf(own, c.zrcnt_chstype)) {
+            if (code < 0)
+                *st = 2;
+            else if (*st == 2)
+                *st = 0;
+        }
+        reSet_AllPsCntBtn();
+    }
+    add_WebShowMsg(TKQWebMsgUtil::getPsScrCntHtmlStr(c, gmlst_1, gmlst_2, gmlst_3));
+    modelChanged();
+}
+
+void TFmZRArea::dRec_ZRScrCntAtvNow(bool scrisactive)
+{
+    CANRGS_ZRSCRCNT = scrisactive;
+    ini_SelfCntJnBtns_Scr();
+}
+
+// ---- the buttons ----
+
+void TFmZRArea::reSet_DBScrCntBtn(qint32 chstype, bool inContest, bool enabled)
+{
+    if (chstype < 0 || chstype > 2)
+        return;
+    m_host.area_HallDbScrButton(chstype, inContest, TKQZRScoreButtons::dbCaption(chstype, inContest), enabled);
+}
+
+void TFmZRArea::reSet_DBScrCntBtn_WhTmOpe(qint32 chstype, qint32 opemark)
+{
+    const qint32* state = dbState(chstype);
+    const TKQZRScoreButtons::TMark m = TKQZRScoreButtons::mark(opemark, state ? *state : 0);
+    if (!state || !m.valid)
+        return;
+    Timer_DBCnt[chstype]->stop();
+    if (m.startTimer) {
+        Timer_DBCnt[chstype]->setInterval(m.interval);
+        Timer_DBCnt[chstype]->start();
+    }
+    reSet_DBScrCntBtn(chstype, m.inContest, m.enabled);
+}
+
+bool TFmZRArea::dbTimerActive(qint32 chstype) const
+{
+    return chstype >= 0 && chstype <= 2 && Timer_DBCnt[chstype]->isActive();
+}
+
+void TFmZRArea::reSet_AllPsCntBtn()
+{
+    const TKQGoUserInfo* self = KQCoreSvc().USER_INFO();
+    if (!self || !self->usScore_IsIni)
+        return;
+    TKQZRCntSelfInfo& own = m_host.area_Model().ZRCnt_SelfPtPMng;
+    for (qint32 chs = 0; chs < 3; ++chs) {
+        if (!scoreTimerActive(chs)) {
+            const TKQZRScoreButtons::TLook l = TKQZRScoreButtons::refreshed(*TKQZRScoreButtons::stateOf(own, chs));
+            reSet_PsCntBtn(chs, l.inContest, l.enabled);
+        }
+        if (!dbTimerActive(chs)) {
+            const TKQZRScoreButtons::TLook l = TKQZRScoreButtons::refreshed(*TKQZRScoreButtons::dbStateOf(own, chs));
+            reSet_DBScrCntBtn(chs, l.inContest, l.enabled);
+        }
+    }
+}
+
+// ---- double-score contests ----
+
+void TFmZRArea::do_RgsOrCnlDBScrCnt(qint32 chstype)
+{
+    qint32* state = dbState(chstype);
+    if (!state)
+        return;
+    switch (TKQZRScoreButtons::dbClick(*state)) {
+    case TKQZRScoreButtons::ckRegister:
+        if (!m_host.area_CanOpenNewRoom())
+            return;
+        m_host.area_SendDbScrCnt(chstype, true);
+        reSet_DBScrCntBtn_WhTmOpe(chstype, 1);
+        return;
+    case TKQZRScoreButtons::ckCancel:
+        m_host.area_SendDbScrCnt(chstype, false);
+        reSet_DBScrCntBtn_WhTmOpe(chstype, 1);
+        return;
+    default:
+        return;
+    }
+}
+
+void TFmZRArea::cancelWaitingDbScr(qint32 chstype)
+{
+    if (const qint32* state = dbState(chstype); state && *state == 1) {
+        m_host.area_SendDbScrCnt(chstype, false);
+        reSet_DBScrCntBtn_WhTmOpe(chstype, 1);
+    }
+}
+
+bool TFmZRArea::doCan_AppDbScrGm(qint32 chstype) const
+{
+    const qint32* state = dbState(chstype);
+    return !state || *state != 2;
+}
+
+void TFmZRArea::rec_AppDBScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                                   const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysallsdct,
+                                   qint32 sysnowsdct)
+{
+    qint32* state = dbState(chstype);
+    if (!state)
+        return;
+    zrmny_RefreshSelf(gdmny, svmny, cpmny);
+    if (issyssdmny)
+        m_host.area_HallInfo(TKQWebMsgUtil::getPtpScrCntHtmlStr_SDMNY(0, 0, sysallsdct, sysnowsdct, -1, 2));
+    *state = 1;
+    if (!issyssdmny)
+        m_host.area_HallInfo(TKQWebMsgUtil::getPtpDBScrCntHtmlStr(TKQZRScoreButtons::chessName(chstype),
+                                                                  kqCntText("ZRCNT_DBUSSCR"), cntmny,
+                                                                  TKQZRScoreButtons::moneyName(mnytype)));
+    reSet_DBScrCntBtn_WhTmOpe(chstype, 2);
+}
+
+void TFmZRArea::rec_AppDBScrCnt_Ok(qint32 chstype)
+{
+    qint32* state = dbState(chstype);
+    if (!state)
+        return;
+    m_host.area_HallInfo(
+        TKQWebMsgUtil::getCntRgsHtmlStr_Nt(TKQZRScoreButtons::chessName(chstype), kqCntText("ZRCNT_DBUSSCR")));
+    *state = 1;
+    reSet_DBScrCntBtn_WhTmOpe(chstype, 2);
+}
+
+void TFmZRArea::rec_AppDBScrCntError(qint32 chstype, qint32 errcode)
+{
+    if (errcode == kLackOfMoney) {
+        PsScr_AppChkMny = true;
+        m_host.area_OfferMoney();
+    } else if (const QString text = m_host.area_ErrorText(errcode); !text.isEmpty()) {
+        m_host.area_ShowMessage(text);
+    }
+    reSet_DBScrCntBtn_WhTmOpe(chstype, 4);
+}
+
+void TFmZRArea::rec_CancelDBScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                                      const QString& svmny, const QString& cpmny)
+{
+    Q_UNUSED(mnytype);
+    Q_UNUSED(cntmny);
+    qint32* state = dbState(chstype);
+    if (!state)
+        return;
+    zrmny_RefreshSelf(gdmny, svmny, cpmny);
+    *state = 0;
+    reSet_DBScrCntBtn_WhTmOpe(chstype, 3);
+}
+
+void TFmZRArea::rec_CancelDBScrCnt_Ok(qint32 chstype)
+{
+    qint32* state = dbState(chstype);
+    if (!state)
+        return;
+    m_host.area_HallInfo(
+        TKQWebMsgUtil::getCntCnlRgsHtmlStr_Nt(TKQZRScoreButtons::chessName(chstype), kqCntText("ZRCNT_DBUSSCR")));
+    *state = 0;
+    reSet_DBScrCntBtn_WhTmOpe(chstype, 3);
+}
+
+void TFmZRArea::rec_CancelDBScrCntError(qint32 chstype, qint32 errcode)
+{
+    if (const QString text = m_host.area_ErrorText(errcode); !text.isEmpty())
+        m_host.area_ShowMessage(text);
+    reSet_DBScrCntBtn_WhTmOpe(chstype, 5);
+}
+
+void TFmZRArea::rec_NewScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo)
+{
+    // The main window has put the contest and its game into the model.
+    modelChanged();
+    const TKQGoUserInfo* self = KQCoreSvc().USER_INFO();
+    if (!self || dbgminfo.zrgm_status == 5)
+        return;
+    if (dbgminfo.zrgm_fstusid != self->user_id && dbgminfo.zrgm_sctusid != self->user_id)
+        return;
+    const TKQZRGameInfo* g = m_host.area_Model().ZRCnt_Mng.cntlistmng.get_GameInfo(dbgminfo.zrgm_seqid);
+    qint32* state = dbState(g ? g->zrgm_chstype : -1);
+    if (!g || !state)
+        return;
+    Q_UNUSED(dbcntif);
+    Timer_DBCnt[g->zrgm_chstype]->stop();
+    reSet_DBScrCntBtn(g->zrgm_chstype, true, false);
+    *state = 2;
+}
+
+void TFmZRArea::dbGameOver()
+{
+    TKQZRCntSelfInfo& own = m_host.area_Model().ZRCnt_SelfPtPMng;
+    for (qint32 chs = 0; chs < 3; ++chs)
+        if (qint32* st = TKQZRScoreButtons::dbStateOf(own, chs); *st == 2)
+            *st = 0;
+    reSet_AllPsCntBtn();
+    modelChanged();
+}
+
+void TFmZRArea::rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid, qint32 selfiswin, qint32 usowmnytp,
+                                     const QString& cntmny, const QString& gdmny, const QString& svmny,
+                                     const QString& cpmny)
+{
+    Q_UNUSED(cntseqid);
+    Q_UNUSED(gmid);
+    Q_UNUSED(selfiswin);
+    Q_UNUSED(usowmnytp);
+    Q_UNUSED(cntmny);
+    zrmny_RefreshSelf(gdmny, svmny, cpmny);
+    dbGameOver();
+}
+
+void TFmZRArea::rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid)
+{
+    Q_UNUSED(cntseqid);
+    Q_UNUSED(gmid);
+    dbGameOver();
+}
+
+void TFmZRArea::rec_DBScrCntOver(const QString& cntid)
+{
+    Q_UNUSED(cntid);
+    modelChanged();
+}
+
+void TFmZRArea::rec_ScrCntDel(const QString& scrcntid)
+{
+    if (m_host.area_Model().ZRCnt_SelfPtPMng.del_ScrCntInfo(scrcntid))
+        reSet_AllPsCntBtn();
+    modelChanged();
+}
+
+void TFmZRArea::zrcnt_Rec_IniAllCntAndSelfInfo(const QList<TKQZRCntData_PSScrCnt>&,
+                                               const QList<TKQZRCntData_GRPScrCnt>&, const QList<TKQZRCntData_PSJSCnt>&,
+                                               const QList<TKQZRCntData_GrpJSCnt>&, const QList<TKQZRGameInfo>&,
+                                               const QList<TKQZRGameInfo>&, const QList<TKQZRCntUserJSClrPtInfo>&,
+                                               const QList<TKQZRContestInfo>&, const QList<TKQZRGameInfo>&)
+{
+    // The main window has applied the nine lists to the model.
+    reSet_AllPsCntBtn();
+    modelChanged();
+}
+
+void TFmZRArea::zrcnt_Rec_SelfCtScrChg(qint32 chstype, qint32 nowscr)
+{
+    // The main window has stored the score.
+    add_WebShowMsg(TKQWebMsgUtil::get_UsNowScrChg(chstype, QString::number(nowscr)));
+}
+
+void TFmZRArea::zrcnt_Rec_JSPtpSelfChange(const QString& cntid, const QString& gmid, qint32 gmscr, qint32 jsscr)
+{
+    Q_UNUSED(cntid);
+    Q_UNUSED(gmid);
+    Q_UNUSED(gmscr);
+    Q_UNUSED(jsscr);
+    modelChanged();
+}
+
+// ---- money ----
+
+void TFmZRArea::zrmny_RefreshSelf(const QString& goldmy, const QString& silvermy, const QString& coppermy)
+{
+    if (TKQGoUserInfo* self = ownUser())
+        TKQZRAreaMoney::applyHoldings(*self, goldmy, silvermy, coppermy);
+    m_host.area_MoneyShown(TKQGoUtils::to_splitMoneyStr(coppermy));
+    reSet_AllPsCntBtn();
+}
+
+void TFmZRArea::zrmny_trsOk(const QString& goldmy, const QString& silvermy, const QString& coppermy)
+{
+    zrmny_RefreshSelf(goldmy, silvermy, coppermy);
+    m_host.area_MoneyMemo(TKQZRAreaMoney::exchangedLine(TKQGoUtils::get_NowDatetimeString()));
+}
+
+void TFmZRArea::zrmny_RspSdMoneyOk(const QString& usid, qint32 whatmy, const QString& howmuch, const QString& goldmy,
+                                   const QString& silvermy, const QString& coppermy, const QString& cmsnct)
+{
+    const QString text = TKQZRAreaMoney::sentText(usid, whatmy, howmuch, cmsnct);
+    zrmny_RefreshSelf(goldmy, silvermy, coppermy);
+    m_host.area_MoneyMemo(text);
+    m_host.area_ShowMessage(kqCntText("MNY_MNYSENDOK"));
+}
+
+void TFmZRArea::zrmny_RecUsSdMoney(const QString& fmusid, qint32 whatmy, const QString& howmuch, const QString& goldmy,
+                                   const QString& silvermy, const QString& coppermy, const QString& cmsnct)
+{
+    const QString text = TKQZRAreaMoney::receivedText(fmusid, whatmy, howmuch, cmsnct);
+    zrmny_RefreshSelf(goldmy, silvermy, coppermy);
+    m_host.area_MoneyMemo(text);
+    m_host.area_ShowMessage(text);
+}
+
+// ---- a custom contest's full record ----
+
+void TFmZRArea::endCsmClrInfoWait()
+{
+    CmcLstVw_AppClrIf_SeqID.clear();
+    Timer_CsmClrIfWait->stop();
+    list(TKQZRAreaLayout::shCsm)->setEnabled(true);
+}
+
+void TFmZRArea::doLstVw_ReqCsmClrInfo(const QString& seqid)
+{
+    if (m_host.area_Model().ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(seqid)) {
+        endCsmClrInfoWait();
+        m_host.area_ShowCsmCntInfo(seqid);
+        return;
+    }
+    list(TKQZRAreaLayout::shCsm)->setEnabled(false);
+    CmcLstVw_AppClrIf_SeqID = seqid;
+    Timer_CsmClrIfWait->start();
+    m_host.area_ReqCsmClrInfo(seqid);
+}
+
+void TFmZRArea::rec_OneCsmCntClrInfo(qint32 reqidx, const QString& cntid)
+{
+    if (cntid.isEmpty() || cntid != CmcLstVw_AppClrIf_SeqID ||
+        !m_host.area_Model().ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(cntid))
+        return;
+    endCsmClrInfoWait();
+    m_host.area_CloseWait();
+    if (reqidx == 0)
+        m_host.area_ShowCsmCntInfo(cntid);
+}
+
+void TFmZRArea::rec_CsmCntClrInfoRefused(qint32 reqidx)
+{
+    // The main window has closed its wait box and told the user why.
+    if (reqidx == 0 && !CmcLstVw_AppClrIf_SeqID.isEmpty())
+        endCsmClrInfoWait();
+}

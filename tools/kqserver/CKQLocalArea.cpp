@@ -1,0 +1,217 @@
+#include "CKQLocalArea.h"
+
+#include "CKQLocalWire.h"
+#include "protocol/CKQTrsBodyReader.h"
+
+using namespace KQWire;
+
+namespace {
+
+// Requests (sent) and their answers, errors and notices.
+constexpr qint32 kScoreJoin = 3551, kScoreJoinOk = 3552, kScoreJoinErr = 4551;
+constexpr qint32 kScoreLeave = 3553, kScoreLeaveOk = 3554, kScoreLeaveErr = 4553;
+constexpr qint32 kDbJoin = 3650, kDbJoinOk = 3651, kDbJoinErr = 3652;
+constexpr qint32 kDbLeave = 3653, kDbLeaveOk = 3654, kDbLeaveErr = 3655;
+constexpr qint32 kScores = 3501, kCounts = 3601, kCountOne = 3602, kInitial = 3581, kNewRound = 3555;
+constexpr qint32 kCountNeeded = 2;
+
+// A contest game's sixteen fields: waiting (status 4) unless a winner is given.
+TKQSERObjectPtr gameRow(const QString& id, qint32 rmid, const QString& first, qint32 firstScore, const QString& second,
+                        qint32 secondScore, qint32 status, qint32 winner, const QString& score)
+{
+    auto s = Q(S(id), I(rmid), S(first), S(first), I(firstScore), I(86), I(0), S(second), S(second), I(secondScore),
+               I(86), I(0));
+    s->append(B(true));
+    s->append(I(status));
+    s->append(I(winner));
+    s->append(S(score));
+    return s;
+}
+
+// A custom contest's summary: id, owner, name, then its state.
+TKQSERObjectPtr customRow(const QString& id, const QString& owner, const QString& name)
+{
+    auto s = Q(S(id), S(owner), S(name), I(0), I(0), S(QStringLiteral("2026-12-27")), S(QStringLiteral("20:00")), I(0),
+               I(2), B(false), B(false));
+    s->append(I(64));
+    s->append(I(0));
+    s->append(S(QStringLiteral("A sample contest of this server.")));
+    s->append(S(QString()));
+    s->append(B(false));
+    s->append(I(2));
+    s->append(I(0));
+    s->append(B(true));
+    s->append(B(false));
+    return s;
+}
+
+qint32 scoreOf(qint32 chstype)
+{
+    return chstype == 0 ? TKQLocalArea::kScoreGo : chstype == 1 ? TKQLocalArea::kScoreCChs : TKQLocalArea::kScoreIChs;
+}
+
+} // namespace
+
+TKQLocalArea::TKQLocalArea(TSend send, TEveryone online, TLog log)
+    : m_send(std::move(send))
+    , m_online(std::move(online))
+    , m_log(std::move(log))
+{}
+
+const QList<qint32>& TKQLocalArea::requests()
+{
+    static const QList<qint32> ops = {kScoreJoin, kScoreLeave, kDbJoin, kDbLeave};
+    return ops;
+}
+
+QString TKQLocalArea::scoreContestId(qint32 chstype)
+{
+    return QStringLiteral("2~%1~5~1~d~local").arg(chstype);
+}
+
+void TKQLocalArea::reply(const QString& userId, qint32 op, TKQSERObjectPtr body)
+{
+    m_send(userId, op, body.get());
+}
+
+void TKQLocalArea::toAll(qint32 op, const TKQGONETSERObject* body)
+{
+    for (const QString& id : m_online())
+        m_send(id, op, body);
+}
+
+TKQSERObjectPtr TKQLocalArea::initialLists() const
+{
+    // A finished game of two sample players in each game's score contest.
+    auto ps = Q();
+    for (qint32 chs = 0; chs < 3; ++chs) {
+        const QString id = scoreContestId(chs);
+        auto games =
+            Q(gameRow(QStringLiteral("3~%1~5~1~d~sample~1~1").arg(chs), 0, QStringLiteral("sample1"), scoreOf(chs),
+                      QStringLiteral("sample2"), scoreOf(chs) - 50, 5, 1, QStringLiteral("B+R")));
+        ps->append(Q(S(id), I(1), std::move(games), Q(), Q()));
+    }
+    // A custom contest of each type.
+    const std::pair<int, const char*> customs[] = {{51, "Series match"},       {61, "Two-side cup"},
+                                                   {71, "Group two-side cup"}, {81, "Group relay"},
+                                                   {91, "Multi-round open"},   {121, "Staged championship"}};
+    auto csm = Q();
+    for (const auto& [code, name] : customs)
+        csm->append(customRow(QStringLiteral("2~0~%1~sample1~d~local").arg(code), QStringLiteral("sample1"),
+                              QString::fromLatin1(name)));
+    return Q(std::move(ps), Q(), Q(), Q(), Q(), Q(), Q(), std::move(csm), Q());
+}
+
+void TKQLocalArea::loggedIn(const QString& userId)
+{
+    reply(userId, kScores, Q(S(userId), I(kScoreGo), I(kScoreCChs), I(kScoreIChs)));
+    auto counts = Q();
+    bool anyCount = false;
+    for (qint32 chs = 0; chs < 3; ++chs) {
+        QHash<qint32, qint32> byGrade;
+        for (const QString& id : m_waiting[0].value(chs))
+            ++byGrade[m_grades.value(id + QLatin1Char('/') + QString::number(chs))];
+        for (auto g = byGrade.cbegin(); g != byGrade.cend(); ++g) {
+            counts->append(Q(I(chs * 1000 + g.key()), I(g.value()), I(kCountNeeded)));
+            anyCount = true;
+        }
+    }
+    if (anyCount)
+        reply(userId, kCounts, std::move(counts));
+    reply(userId, kInitial, initialLists());
+}
+
+void TKQLocalArea::loggedOut(const QString& userId)
+{
+    for (int kind = 0; kind < 2; ++kind)
+        for (qint32 chs = 0; chs < 3; ++chs)
+            if (m_waiting[kind][chs].removeAll(userId) > 0 && kind == 0)
+                countChanged(chs, m_grades.value(userId + QLatin1Char('/') + QString::number(chs)));
+}
+
+void TKQLocalArea::handle(const QString& userId, const TKQGONETSERMessage& m)
+{
+    const qint32 op = m.get_Head_Operation();
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    // The first value names the user; the request is always the sender's own.
+    const qint32 chstype = b.get<qint32>(1).value_or(-1);
+    const int kind = op == kDbJoin || op == kDbLeave ? 1 : 0;
+    const bool join = op == kScoreJoin || op == kDbJoin;
+    if (chstype < 0 || chstype > 2) {
+        const qint32 err = kind == 0 ? (join ? kScoreJoinErr : kScoreLeaveErr) : (join ? kDbJoinErr : kDbLeaveErr);
+        reply(userId, err, Q(I(chstype), I(kNoSuchGame)));
+        return;
+    }
+    if (join)
+        registerFor(userId, kind, chstype, kind == 0 ? b.get<qint32>(2).value_or(0) : 0);
+    else
+        leave(userId, kind, chstype);
+}
+
+void TKQLocalArea::registerFor(const QString& userId, int kind, qint32 chstype, qint32 grade)
+{
+    QStringList& list = m_waiting[kind][chstype];
+    if (list.contains(userId)) {
+        reply(userId, kind == 0 ? kScoreJoinErr : kDbJoinErr, Q(I(chstype), I(kAlreadyIn)));
+        return;
+    }
+    list << userId;
+    m_log(QStringLiteral("%1 waits in the %2 contest of game %3")
+              .arg(userId, kind == 0 ? QStringLiteral("score") : QStringLiteral("double-score"))
+              .arg(chstype));
+    // The service pays the fee: the holdings stay as they are (empty texts).
+    if (kind == 0) {
+        m_grades[userId + QLatin1Char('/') + QString::number(chstype)] = grade;
+        auto ok = Q(I(chstype), I(3), S(QStringLiteral("0")), S(QString()), S(QString()), S(QString()), B(false), I(0),
+                    I(0), I(0));
+        ok->append(I(0));
+        ok->append(I(qint32(list.size())));
+        reply(userId, kScoreJoinOk, std::move(ok));
+        countChanged(chstype, grade);
+        pairIfTwo(chstype);
+    } else {
+        reply(userId, kDbJoinOk,
+              Q(I(chstype), I(3), S(QStringLiteral("0")), S(QString()), S(QString()), S(QString()), B(false), I(0),
+                I(0)));
+    }
+}
+
+void TKQLocalArea::leave(const QString& userId, int kind, qint32 chstype)
+{
+    if (m_waiting[kind][chstype].removeAll(userId) == 0) {
+        reply(userId, kind == 0 ? kScoreLeaveErr : kDbLeaveErr, Q(I(chstype), I(kNotIn)));
+        return;
+    }
+    m_log(QStringLiteral("%1 leaves the contest of game %2").arg(userId).arg(chstype));
+    reply(userId, kind == 0 ? kScoreLeaveOk : kDbLeaveOk,
+          Q(I(chstype), I(3), S(QStringLiteral("0")), S(QString()), S(QString()), S(QString())));
+    if (kind == 0)
+        countChanged(chstype, m_grades.value(userId + QLatin1Char('/') + QString::number(chstype)));
+}
+
+void TKQLocalArea::countChanged(qint32 chstype, qint32 grade)
+{
+    qint32 count = 0;
+    for (const QString& id : m_waiting[0].value(chstype))
+        if (m_grades.value(id + QLatin1Char('/') + QString::number(chstype)) == grade)
+            ++count;
+    const TKQSERObjectPtr one = Q(I(chstype * 1000 + grade), I(count), I(kCountNeeded));
+    toAll(kCountOne, one.get());
+}
+
+void TKQLocalArea::pairIfTwo(qint32 chstype)
+{
+    QStringList& list = m_waiting[0][chstype];
+    if (list.size() < kCountNeeded)
+        return;
+    const QString first = list.takeFirst();
+    const QString second = list.takeFirst();
+    ++m_round;
+    const QString gameId = QStringLiteral("3~%1~5~1~d~local~1~%2").arg(chstype).arg(m_round);
+    m_paired[chstype] = gameId;
+    m_log(QStringLiteral("score contest of game %1: %2 against %3").arg(chstype).arg(first, second));
+    const TKQSERObjectPtr round =
+        Q(S(scoreContestId(chstype)), I(1),
+          Q(gameRow(gameId, 0, first, scoreOf(chstype), second, scoreOf(chstype), 4, -1, QString())), Q(), Q());
+    toAll(kNewRound, round.get());
+}
