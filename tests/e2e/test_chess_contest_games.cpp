@@ -1,0 +1,100 @@
+// Contest games of both chess games with whole clients, each in its own process, against
+// the local server: the server opens the contest room for two players and a watcher; the
+// players' rooms open in their full-screen windows, the watcher's on a tab; the first
+// player guesses, the game starts with the colours the guess gave, moves reach the other
+// player at once and the watcher eight plies behind; a resignation or an agreed draw ends
+// the game on every side, and the players' windows turn into ordinary windows.
+#include "KQChessContestE2E.h"
+#include "../ccroom/test_cczrcnt_support.h"
+#include "../icroom/test_iczrcnt_support.h"
+
+namespace {
+
+template <typename Move>
+QString moveWords(const Move& m)
+{
+    return QStringLiteral("%1 %2 %3 %4").arg(m.src_pos.x()).arg(m.src_pos.y()).arg(m.dst_pos.x()).arg(m.dst_pos.y());
+}
+
+// One chess game: what the server runs, how its clients are driven and what its end says.
+struct ChessContestCase
+{
+    const char* name;
+    qint32 game;
+    const char* tag;
+    QString (*move)(int);
+    const char* shot;
+    // The state part every side shows after black resigns, and the draw offer's operation.
+    const char* resignedState;
+    const char* drawOffer;
+};
+
+const ChessContestCase kCases[] = {
+    {"ChineseChess", 1, "cccnt", [](int i) { return moveWords(ccQuietGame()[i]); }, "cccontest-red.png",
+     "result=Red wins by resignation", "1:22004"},
+    {"Chess", 2, "iccnt", [](int i) { return moveWords(icQuietGame()[i]); }, "iccontest-white.png", "status=4",
+     "1:32004"},
+};
+
+class ChessContestGame : public TKQChessContestE2E, public ::testing::WithParamInterface<ChessContestCase>
+{
+protected:
+    void SetUp() override { open(GetParam().game, QLatin1String(GetParam().tag)); }
+    QString moveText(int i) const override { return GetParam().move(i); }
+    QString command(const char* what) const
+    {
+        return QLatin1String(GetParam().tag) + QLatin1Char(' ') + QLatin1String(what);
+    }
+};
+
+} // namespace
+
+TEST_P(ChessContestGame, GuessMovesWatcherDelayAndResignation)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    play(10);
+    ASSERT_FALSE(HasFatalFailure());
+    const QString followed = stateWith(*carol, {QStringLiteral("moves=10 ")});
+    EXPECT_TRUE(followed.contains(QStringLiteral("moves=10 shown=2 "))) << followed.toStdString();
+    // The watcher's study window holds only the moves he was shown.
+    expectWatcherStudy(2);
+    alice->send(command("shot ") + QString::fromLocal8Bit(qgetenv("KQ_SHOT_DIR")) + QLatin1Char('/') +
+                QLatin1String(GetParam().shot));
+    // Black resigns (the question is answered yes): the first mover wins on every side.
+    bob->send(command("resign"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000))
+        << bob->all().toStdString();
+    EXPECT_EQ(server->hall().rooms.value(room.toInt()).winner, QStringLiteral("alice"));
+    expectOverEverywhere(QLatin1String(GetParam().resignedState));
+    // After the end the watcher has every move, in the study window too.
+    EXPECT_TRUE(stateWith(*carol, {QStringLiteral("shown=10 ")}).contains(QStringLiteral("shown=10 ")));
+    expectWatcherStudy(10);
+}
+
+TEST_P(ChessContestGame, AnAgreedDraw)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    start();
+    ASSERT_FALSE(HasFatalFailure());
+    play(3);
+    ASSERT_FALSE(HasFatalFailure());
+    // Black offers on his turn; the first mover agrees (every question is answered yes).
+    bob->send(command("draw"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return logHas(QStringLiteral("send alice ") + QLatin1String(GetParam().drawOffer) + QStringLiteral(" [") +
+                          room);
+        },
+        8000))
+        << bob->all().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return logHas(QStringLiteral("game over in room ") + room); }, 8000))
+        << alice->all().toStdString();
+    expectOverEverywhere(QStringLiteral("status=4"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothChessGames, ChessContestGame, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ChessContestCase>& info) {
+                             return std::string(info.param.name);
+                         });
