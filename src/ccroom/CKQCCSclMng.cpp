@@ -37,14 +37,7 @@ void TKQCCSclBoard::hk_Opening()
 
 void TKQCCSclBoard::hk_RecordStart()
 {
-    if (!Manul_Chs.add_stones.isEmpty())
-        the_board.ini_BoardByAddStones(&Manul_Chs.add_stones);
-    else
-        the_board.ini_StoneToBoard();
-    sel_pos = KQCC_NOPOS();
-    last_MovPos.src_pos = last_MovPos.dst_pos = KQCC_NOPOS();
-    ini_StonesAndData();
-    repaint_Mark();
+    show_RecordStart(Manul_Chs.add_stones);
 }
 
 bool TKQCCSclBoard::hk_PlaceShown(const CSCCStone& st, const QPoint& pos)
