@@ -129,29 +129,6 @@ TKQCCSCLMng::TKQCCSCLMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQCCSclBoa
     }
 }
 
-bool TKQCCSCLMng::set_MoadToAdd(bool isadd)
-{
-    if (KQScl::isStudy(Mng_Mode)) {
-        if (!isadd)
-            add_mode = KQScl::SCLADD_NONE;
-        return true;
-    }
-    if (isadd)
-        return set_MngModeToAddStart();
-    if (Mng_Mode != KQScl::SCLMD_CBDADD || !set_MngModeToCBPlay(true))
-        return false;
-    add_mode = KQScl::SCLADD_NONE;
-    return true;
-}
-
-bool TKQCCSCLMng::set_AddToBoardStone(const CSCCStone& st)
-{
-    if (!is_RealPiece(st))
-        return false;
-    add_stone.set_StData(&st);
-    return true;
-}
-
 bool TKQCCSCLMng::doqp_LoadFromFile(const QString& fname)
 {
     QFile f(fname);
@@ -202,26 +179,10 @@ void TKQCCSCLMng::click_BoardPoint(const QPoint& b)
     const qint32 m = Mng_Mode;
     if (!KQCC_OnBoard(b) || m == KQScl::SCLMD_NONE)
         return;
-    if (m == KQScl::SCLMD_CBDADD) {
-        if (add_mode == KQScl::SCLADD_MARK) {
-            add_NextMark(b);
-        } else if (add_mode == KQScl::SCLADD_STONE && is_RealPiece(add_stone)) {
-            CSCCStone st = add_stone;
-            st.c_pos = b;
-            if (hk_PlaceShown(st, b))
-                send(KQScl::Op::CBADST, {QString::number(b.x()), QString::number(b.y()), QString::number(st.c_col),
-                                         QString::number(st.c_type)});
-            else
-                hk_PlaceRefused();
-        }
+    if (click_Adds(b))
         return;
-    }
     if (!KQScl::movesByClick(m))
         return;
-    if (KQScl::isStudy(m) && add_mode == KQScl::SCLADD_MARK) {
-        add_NextMark(b);
-        return;
-    }
     if (!KQCC_OnBoard(sel_pos)) {
         if (the_board.at(b).is_Occupied()) {
             sel_pos = b;

@@ -58,10 +58,6 @@ class TKQCCSCLMng : public TKQCCSclBoard
 public:
     TKQCCSCLMng(QWidget* Owner, TKQGoResourceMIX* resmix);
 
-    // Enters (true) or leaves (false) set-up mode; see the room's add check box.
-    bool set_MoadToAdd(bool isadd);
-    // The piece a click adds in set-up mode.
-    bool set_AddToBoardStone(const CSCCStone& st);
     // Loads a record file (sent to the pupils); a file of 9 bytes or fewer, unreadable or
     // no record: the error message, nothing changed.
     bool doqp_LoadFromFile(const QString& fname);

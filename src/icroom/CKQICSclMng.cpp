@@ -133,30 +133,6 @@ TKQICSCLMng::TKQICSCLMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQICSclBoa
     }
 }
 
-bool TKQICSCLMng::set_MoadToAdd(bool isadd)
-{
-    if (KQScl::isStudy(Mng_Mode)) {
-        if (!isadd)
-            add_mode = KQScl::SCLADD_NONE;
-        return true;
-    }
-    if (isadd)
-        return set_MngModeToAddStart();
-    if (Mng_Mode != KQScl::SCLMD_CBDADD || !set_MngModeToCBPlay(true))
-        return false;
-    add_mode = KQScl::SCLADD_NONE;
-    return true;
-}
-
-bool TKQICSCLMng::set_AddToBoardStone(const KQIC_Stone& st)
-{
-    if (!is_RealPiece(st))
-        return false;
-    add_stone.c_type = st.c_type;
-    add_stone.c_col = st.c_col;
-    return true;
-}
-
 void TKQICSCLMng::do_BoardMouseDown(int x, int y)
 {
     const QPoint g = transClickPosToLogicPos(x, y);
@@ -182,26 +158,10 @@ void TKQICSCLMng::click_BoardPoint(const QPoint& b)
     const qint32 m = Mng_Mode;
     if (!TKQICBoard::is_CorctPos(b.x(), b.y()) || m == KQScl::SCLMD_NONE)
         return;
-    if (m == KQScl::SCLMD_CBDADD) {
-        if (add_mode == KQScl::SCLADD_MARK) {
-            add_NextMark(b);
-        } else if (add_mode == KQScl::SCLADD_STONE && is_RealPiece(add_stone)) {
-            KQIC_Stone st = add_stone;
-            st.c_pos = b;
-            if (hk_PlaceShown(st, b))
-                send(KQScl::Op::CBADST, {QString::number(b.x()), QString::number(b.y()), QString::number(st.c_col),
-                                         QString::number(st.c_type)});
-            else
-                hk_PlaceRefused();
-        }
+    if (click_Adds(b))
         return;
-    }
     if (!KQScl::movesByClick(m) || paint_ctrl->is_Moving() || is_GentRunning())
         return;
-    if (KQScl::isStudy(m) && add_mode == KQScl::SCLADD_MARK) {
-        add_NextMark(b);
-        return;
-    }
     if (sel_pos == kNone) {
         const QPoint d = toBoard(b);
         do_selStone(d.x(), d.y());

@@ -59,10 +59,6 @@ class TKQICSCLMng : public TKQICSclBoard
 public:
     TKQICSCLMng(QWidget* Owner, TKQGoResourceMIX* resmix);
 
-    // Enters (true) or leaves (false) set-up mode; see the room's add check box.
-    bool set_MoadToAdd(bool isadd);
-    // The piece a click adds in set-up mode.
-    bool set_AddToBoardStone(const KQIC_Stone& st);
 
     // The mouse on the marks layer (display coordinates of the layer); every button
     // acts as the left one.

@@ -85,6 +85,31 @@ public:
         send(KQScl::Op::CBPYMD);
         return true;
     }
+    // The teacher's set-up check box: enters (true) or leaves (false) set-up mode; in a
+    // study it only switches the click between marks and moves.
+    bool set_MoadToAdd(bool isadd)
+    {
+        if (KQScl::isStudy(this->Mng_Mode)) {
+            if (!isadd)
+                add_mode = KQScl::SCLADD_NONE;
+            return true;
+        }
+        if (isadd)
+            return set_MngModeToAddStart();
+        if (this->Mng_Mode != KQScl::SCLMD_CBDADD || !set_MngModeToCBPlay(true))
+            return false;
+        add_mode = KQScl::SCLADD_NONE;
+        return true;
+    }
+    // The piece a click adds in set-up mode (its type and colour).
+    bool set_AddToBoardStone(const Stone& st)
+    {
+        if (!is_RealPiece(st))
+            return false;
+        add_stone.c_type = st.c_type;
+        add_stone.c_col = st.c_col;
+        return true;
+    }
     // Places a set-up piece at st.c_pos (no mode check); loud: the game's message on a
     // refusal.
     bool place_Stone(const Stone& st, bool loud)
@@ -438,6 +463,32 @@ protected:
                 return false;
         }
         return true;
+    }
+    // A teacher's click on board point b that adds something: in set-up mode the chosen
+    // piece or a mark, in a study a mark while marks are chosen. False when the click is
+    // for moving.
+    bool click_Adds(const QPoint& b)
+    {
+        const qint32 m = this->Mng_Mode;
+        if (m == KQScl::SCLMD_CBDADD) {
+            if (add_mode == KQScl::SCLADD_MARK) {
+                add_NextMark(b);
+            } else if (add_mode == KQScl::SCLADD_STONE && is_RealPiece(add_stone)) {
+                Stone st = add_stone;
+                st.c_pos = b;
+                if (hk_PlaceShown(st, b))
+                    send(KQScl::Op::CBADST, {QString::number(b.x()), QString::number(b.y()),
+                                             QString::number(st.c_col), QString::number(st.c_type)});
+                else
+                    hk_PlaceRefused();
+            }
+            return true;
+        }
+        if (KQScl::isStudy(m) && add_mode == KQScl::SCLADD_MARK) {
+            add_NextMark(b);
+            return true;
+        }
+        return false;
     }
     bool m_quiet = false;
 
