@@ -190,3 +190,19 @@ void TKQCChsTrsBean::dts_CChsAppEndFP_FP(qint32 rmid)
 {
     sendRoom(KQTrs::TSAct_CCHSFPEnd, rmid);
 }
+
+void TKQCChsTrsBean::dts_CChsSclApp(KQScl::Op op, qint32 rmid, const QStringList& values)
+{
+    static const KQTrs ids[KQScl::OpCount] = {
+        KQTrs::TSAct_CCHSSCLCLBD,    KQTrs::TSAct_CCHSSCLCBADMD, KQTrs::TSAct_CCHSSCLCBADST,
+        KQTrs::TSAct_CCHSSCLCBADMK,  KQTrs::TSAct_CCHSSCLCBPYMD, KQTrs::TSAct_CCHSSCLNBPYMD,
+        KQTrs::TSAct_CCHSSCLLDQP,    KQTrs::TSAct_CCHSSCLGONEXT, KQTrs::TSAct_CCHSSCLGONEXT5,
+        KQTrs::TSAct_CCHSSCLGOEND,   KQTrs::TSAct_CCHSSCLGOPRES, KQTrs::TSAct_CCHSSCLGOPRES5,
+        KQTrs::TSAct_CCHSSCLGOSTART, KQTrs::TSAct_CCHSSCLGOSTEP, KQTrs::TSAct_CCHSSCLCLMK,
+        KQTrs::TSAct_CCHSSCLSTDBG,   KQTrs::TSAct_CCHSSCLSTDED,
+    };
+    const int i = int(op);
+    if (i < 0 || i >= KQScl::OpCount)
+        return;
+    send(ids[i], QStringList{QString::number(rmid)} + values);
+}

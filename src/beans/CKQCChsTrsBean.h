@@ -6,6 +6,7 @@
 // flags "1"/"0", texts unchanged) and hands them to the port; checks that need the
 // hall or a room are the callers'.
 #include "beans/CKQTrsSendPort.h"
+#include "protocol/CKQChessLessonOps.h"
 #include "cchess/CKQCCHistory.h"
 
 #include <QPoint>
@@ -63,6 +64,11 @@ public:
         send(KQTrs::TKQAct_CCHSUSQPList, {usid, QString::number(pgidx)});
     }
     void dts_CChsAppUserQPInfo(const QString& qpid) { send(KQTrs::TKQAct_CCHSUSQPInfo, {qpid}); }
+
+    // ---- the teacher's lesson board ----
+    // One operation of the teacher's board in lesson room rmid, with its values after the
+    // room number (the layouts of the lesson requests).
+    void dts_CChsSclApp(KQScl::Op op, qint32 rmid, const QStringList& values);
 
 private:
     void send(KQTrs trs, const QStringList& texts) { m_port.do_SendTrs(trs, texts); }

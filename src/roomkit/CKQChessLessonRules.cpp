@@ -9,24 +9,6 @@ QString markText(int shown)
     return QString(QChar(char16_t(u'A' + shown)));
 }
 
-bool opOfRecordCode(qint32 code, Op& op)
-{
-    const qint32 i = code - 1001;
-    if (i < 0 || i >= OpCount)
-        return false;
-    op = Op(i);
-    return true;
-}
-
-const char* opName(Op op)
-{
-    static const char* const names[OpCount] = {"CLBD",    "CBADMD", "CBADST",  "CBADMK", "CBPYMD", "NBPYMD",
-                                               "LDQP",    "GONEXT", "GONEXT5", "GOEND",  "GOPRES", "GOPRES5",
-                                               "GOSTART", "GOSTEP", "CLMK",    "STDBG",  "STDED"};
-    const int i = int(op);
-    return i >= 0 && i < OpCount ? names[i] : "?";
-}
-
 Buttons buttonsFor(qint32 mode, bool addChecked)
 {
     Buttons b;
