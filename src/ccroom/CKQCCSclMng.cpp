@@ -3,9 +3,6 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQRoomHost.h"
 
-#include <QFile>
-#include <QStringDecoder>
-
 // ---- the board both lesson boards share --------------------------------------------------
 
 TKQCCSclBoard::TKQCCSclBoard(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQChessLessonBoard(Owner, resmix)
@@ -127,31 +124,6 @@ TKQCCSCLMng::TKQCCSCLMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQCCSclBoa
         v->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { do_BoardMouseDown(b, x, y); };
         v->onMouseMove = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { do_BoardMouseMove(x, y); };
     }
-}
-
-bool TKQCCSCLMng::doqp_LoadFromFile(const QString& fname)
-{
-    QFile f(fname);
-    if (!f.open(QIODevice::ReadOnly)) {
-        hk_RecordRefused();
-        return false;
-    }
-    const QByteArray bytes = f.readAll();
-    if (bytes.size() <= 9) {
-        hk_RecordRefused();
-        return false;
-    }
-    auto enc = QStringConverter::encodingForData(bytes);
-    QString text;
-    if (enc) {
-        QStringDecoder dec(*enc, QStringDecoder::Flag::ConvertInitialBom);
-        text = dec(bytes);
-    } else {
-        text = QString::fromLocal8Bit(bytes);
-    }
-    if (!text.isEmpty() && text.front() == QChar(0xFEFF))
-        text.remove(0, 1);
-    return doqp_LoadFromString(text, true);
 }
 
 void TKQCCSCLMng::do_BoardMouseDown(Qt::MouseButton button, int x, int y)

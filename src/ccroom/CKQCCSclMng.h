@@ -58,10 +58,6 @@ class TKQCCSCLMng : public TKQCCSclBoard
 public:
     TKQCCSCLMng(QWidget* Owner, TKQGoResourceMIX* resmix);
 
-    // Loads a record file (sent to the pupils); a file of 9 bytes or fewer, unreadable or
-    // no record: the error message, nothing changed.
-    bool doqp_LoadFromFile(const QString& fname);
-
     // The mouse on the marks layer (display coordinates of the layer).
     void do_BoardMouseDown(Qt::MouseButton button, int x, int y);
     void do_BoardMouseMove(int x, int y);

@@ -3,7 +3,7 @@
 
 // Text members of the language dictionary: 2427 entries X(section, member, key), in
 // member order. The first three (section APP) hold positions 200-202, the rest 209 onwards.
-#define KQ_LANG_TEXT_COUNT 2427
+#define KQ_LANG_TEXT_COUNT 2429
 #define KQ_LANG_TEXTS(X)                                                                                               \
     X("APP", APP_TITLE, "APP_TITLE")                                                                                   \
     X("APP", APP_CAP, "APP_CAP")                                                                                       \
@@ -305,6 +305,8 @@
     X("CAPTION", CAP_SCRRATE, "CAP_SCRRATE")                                                                           \
     X("CAPTION", CAP_RMNOES, "CAP_RMNOES")                                                                             \
     X("CAPTION", CAP_RMNOSV, "CAP_RMNOSV")                                                                             \
+    X("CAPTION", CAP_SCLSETUP, "CAP_SCLSETUP")                                                                         \
+    X("CAPTION", CAP_SCLTEXTMARK, "CAP_SCLTEXTMARK")                                                                   \
     X("LGIN", LGIN_USEMAIL, "LGIN_USEMAIL")                                                                            \
     X("LGIN", LGIN_USNK, "LGIN_USNK")                                                                                  \
     X("LGIN", LGIN_UID_2, "LGIN_UID_2")                                                                                \

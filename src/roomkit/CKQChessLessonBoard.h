@@ -14,13 +14,45 @@
 // get_SaveQiPuString, set_QiPuAttrInfo, set_AddStList, set_AddMarkList, set_StepList).
 #include "roomkit/CKQChessLessonRules.h"
 
+#include <QFile>
 #include <QList>
+#include <QStringDecoder>
 #include <QPoint>
 #include <QStringList>
 #include <functional>
 
+// The lesson board as the rooms see it, whatever the game.
+class IKQChessLessonBoard
+{
+public:
+    virtual ~IKQChessLessonBoard() = default;
+    virtual qint32 lessonMode() const = 0;
+    virtual qint32 lessonRecordStep() const = 0;
+    virtual bool set_ClrBoardAll() = 0;
+    virtual bool set_NewBoardAll() = 0;
+    virtual bool set_MoadToAdd(bool isadd) = 0;
+    virtual bool set_ToStudy(bool isstdy) = 0;
+    virtual bool clear_AddMark() = 0;
+    virtual bool doqp_goNext() = 0;
+    virtual bool doqp_goNext5() = 0;
+    virtual bool doqp_goEnd() = 0;
+    virtual bool doqp_goPres() = 0;
+    virtual bool doqp_goPres5() = 0;
+    virtual bool doqp_goStart() = 0;
+    virtual bool doqp_LoadFromString(const QString& qpstr, bool needNtSend) = 0;
+    virtual bool doqp_LoadFromFile(const QString& fname) = 0;
+    virtual bool apply_Op(KQScl::Op op, const QStringList& values) = 0;
+    virtual QString get_NowStdyDlgQPString() const = 0;
+    // The lesson record's text (what saving writes) and its information lines.
+    virtual QString lessonRecordText() const = 0;
+    virtual QStringList lessonRecordInfo() const = 0;
+    virtual void set_LessonAddMode(qint32 addmode) = 0;
+    virtual void set_LessonSend(std::function<void(KQScl::Op op, const QStringList& values)> send) = 0;
+    virtual void lessonFit() = 0;
+};
+
 template <class Base, class T>
-class TKQChessLessonBoard : public Base
+class TKQChessLessonBoard : public Base, public IKQChessLessonBoard
 {
 public:
     using Stone = typename T::Stone;
@@ -38,7 +70,7 @@ public:
     // ---- what every lesson board does --------------------------------------------------
 
     // Clears everything; mode -1. False (and nothing sent) when already empty.
-    bool set_ClrBoardAll()
+    bool set_ClrBoardAll() override
     {
         if (this->Mng_Mode == KQScl::SCLMD_NONE)
             return false;
@@ -49,7 +81,7 @@ public:
         return true;
     }
     // The opening position in mode 4, from any mode.
-    bool set_NewBoardAll()
+    bool set_NewBoardAll() override
     {
         reset_All();
         hk_Opening();
@@ -87,7 +119,7 @@ public:
     }
     // The teacher's set-up check box: enters (true) or leaves (false) set-up mode; in a
     // study it only switches the click between marks and moves.
-    bool set_MoadToAdd(bool isadd)
+    bool set_MoadToAdd(bool isadd) override
     {
         if (KQScl::isStudy(this->Mng_Mode)) {
             if (!isadd)
@@ -131,7 +163,7 @@ public:
         hk_DrawMark(mk);
     }
     // Removes the shown text marks; false when there were none.
-    bool clear_AddMark()
+    bool clear_AddMark() override
     {
         if (Add_Marks.isEmpty())
             return false;
@@ -142,7 +174,7 @@ public:
     }
     // Loads a record text; mode 6 at the record's start. A text that does not parse
     // changes nothing (the game's message).
-    bool doqp_LoadFromString(const QString& qpstr, bool needNtSend)
+    bool doqp_LoadFromString(const QString& qpstr, bool needNtSend) override
     {
         Record parsed;
         if (parsed.loadFromString(qpstr, false) < 0) {
@@ -158,6 +190,22 @@ public:
             send(KQScl::Op::LDQP, {qpstr});
         return true;
     }
+    // Loads a record file and sends it: a file of 9 bytes or fewer, unreadable or no
+    // record shows the game's message and changes nothing.
+    bool doqp_LoadFromFile(const QString& fname) override
+    {
+        QFile f(fname);
+        const QByteArray bytes = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        if (bytes.size() <= 9) {
+            hk_RecordRefused();
+            return false;
+        }
+        const auto enc = QStringConverter::encodingForData(bytes);
+        QString text = enc ? QStringDecoder(*enc)(bytes) : QString::fromLocal8Bit(bytes);
+        if (!text.isEmpty() && text.front() == QChar(0xFEFF))
+            text.remove(0, 1);
+        return doqp_LoadFromString(text, true);
+    }
     // A move played on the board (received, recorded or replayed on entry): stored by
     // mode; false when the board refuses it.
     bool go_Step(const Move& mv)
@@ -170,7 +218,7 @@ public:
     }
 
     // Record forward (mode 6 only).
-    bool doqp_goNext()
+    bool doqp_goNext() override
     {
         if (!can_Forward())
             return false;
@@ -185,8 +233,8 @@ public:
         send_Step(KQScl::Op::GONEXT);
         return true;
     }
-    bool doqp_goNext5() { return forward_Many(5, KQScl::Op::GONEXT5); }
-    bool doqp_goEnd() { return forward_Many(-1, KQScl::Op::GOEND); }
+    bool doqp_goNext5() override { return forward_Many(5, KQScl::Op::GONEXT5); }
+    bool doqp_goEnd() override { return forward_Many(-1, KQScl::Op::GOEND); }
     // The record position to stdx on the model only (no mode check); false without a
     // record.
     bool doqp_goJump(qint32 stdx)
@@ -206,12 +254,12 @@ public:
     }
 
     // Back one, five, to the start: by mode.
-    bool doqp_goPres() { return back(1, KQScl::Op::GOPRES); }
-    bool doqp_goPres5() { return back(5, KQScl::Op::GOPRES5); }
-    bool doqp_goStart() { return back(-1, KQScl::Op::GOSTART); }
+    bool doqp_goPres() override { return back(1, KQScl::Op::GOPRES); }
+    bool doqp_goPres5() override { return back(5, KQScl::Op::GOPRES5); }
+    bool doqp_goStart() override { return back(-1, KQScl::Op::GOSTART); }
 
     // Begins (from 2, 4, 6) or ends (from 3, 5, 7) a study.
-    bool set_ToStudy(bool isstdy)
+    bool set_ToStudy(bool isstdy) override
     {
         const qint32 m = this->Mng_Mode;
         if (isstdy) {
@@ -241,7 +289,7 @@ public:
     }
 
     // The record of what the board shows, for the study dialog.
-    QString get_NowStdyDlgQPString() const
+    QString get_NowStdyDlgQPString() const override
     {
         Record r;
         const qint32 m = this->Mng_Mode;
@@ -308,7 +356,7 @@ public:
     // from a recording), values as the teacher sent them after the room number; false
     // when the values are short or not numbers, or the board refused it. The step index
     // of the navigation operations is not used: the board steps from its own position.
-    bool apply_Op(KQScl::Op op, const QStringList& v)
+    bool apply_Op(KQScl::Op op, const QStringList& v) override
     {
         using KQScl::Op;
         switch (op) {
@@ -367,6 +415,17 @@ public:
         }
         return false;
     }
+
+    qint32 lessonMode() const override { return this->Mng_Mode; }
+    qint32 lessonRecordStep() const override { return Index_QPStep; }
+    QString lessonRecordText() const override { return Manul_Chs.get_SaveQiPuString(); }
+    QStringList lessonRecordInfo() const override { return Manul_Chs.get_QPInfoShowStrList(); }
+    void set_LessonAddMode(qint32 addmode) override { add_mode = addmode; }
+    void set_LessonSend(std::function<void(KQScl::Op op, const QStringList& values)> fn) override
+    {
+        scl_Send = std::move(fn);
+    }
+    void lessonFit() override { to_ResizeBdSize(); }
 
     // Where the teacher's operations go (op and its values after the room number).
     std::function<void(KQScl::Op op, const QStringList& values)> scl_Send;
@@ -477,8 +536,8 @@ protected:
                 Stone st = add_stone;
                 st.c_pos = b;
                 if (hk_PlaceShown(st, b))
-                    send(KQScl::Op::CBADST, {QString::number(b.x()), QString::number(b.y()),
-                                             QString::number(st.c_col), QString::number(st.c_type)});
+                    send(KQScl::Op::CBADST, {QString::number(b.x()), QString::number(b.y()), QString::number(st.c_col),
+                                             QString::number(st.c_type)});
                 else
                     hk_PlaceRefused();
             }
