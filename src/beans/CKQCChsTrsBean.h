@@ -69,6 +69,12 @@ public:
     // One operation of the teacher's board in lesson room rmid, with its values after the
     // room number (the layouts of the lesson requests).
     void dts_CChsSclApp(KQScl::Op op, qint32 rmid, const QStringList& values);
+    // A new lesson room with its description, voice, lock and password.
+    void dotrs_CChsAppCrtSclRm(const QString& dsc, bool issound, bool islock, const QString& rmpwd)
+    {
+        send(KQTrs::TKQAct_CCHSCRTSCLRM, {dsc, issound ? QStringLiteral("1") : QStringLiteral("0"),
+                                          islock ? QStringLiteral("1") : QStringLiteral("0"), rmpwd});
+    }
 
 private:
     void send(KQTrs trs, const QStringList& texts) { m_port.do_SendTrs(trs, texts); }

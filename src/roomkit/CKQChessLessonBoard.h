@@ -49,6 +49,8 @@ public:
     virtual void set_LessonAddMode(qint32 addmode) = 0;
     virtual void set_LessonSend(std::function<void(KQScl::Op op, const QStringList& values)> send) = 0;
     virtual void lessonFit() = 0;
+    // The pieces on the board as "type.colour@x,y" joined by blanks, file by file.
+    virtual QString lessonBoardText() const = 0;
 };
 
 template <class Base, class T>
@@ -426,6 +428,13 @@ public:
         scl_Send = std::move(fn);
     }
     void lessonFit() override { to_ResizeBdSize(); }
+    QString lessonBoardText() const override
+    {
+        QStringList parts;
+        for (const Stone& st : hk_BoardPieces())
+            parts << QStringLiteral("%1.%2@%3,%4").arg(st.c_type).arg(st.c_col).arg(st.c_pos.x()).arg(st.c_pos.y());
+        return parts.join(' ');
+    }
 
     // Where the teacher's operations go (op and its values after the room number).
     std::function<void(KQScl::Op op, const QStringList& values)> scl_Send;
