@@ -8,6 +8,7 @@
 #include "icroom/CKQFrameICHSSclRooms.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQNotAvailable.h"
+#include "lobby/CFrameHall.h"
 #include "shell/CKQZRMForm.h"
 
 #include <QFileDialog>
@@ -27,6 +28,52 @@ TKQChessLessonRoom* TKQChessLessonLink::room(qint32 rmid, qint32 chesstype) cons
 {
     auto* r = dynamic_cast<TKQChessLessonRoom*>(m_form.get_RoomFrame(rmid, nullptr));
     return r && r->get_ChessType() == chesstype ? r : nullptr;
+}
+
+namespace {
+
+TKQChessLessonRoom* lessonRoom(const TZRMForm& form, qint32 rmid)
+{
+    return dynamic_cast<TKQChessLessonRoom*>(form.get_RoomFrame(rmid, nullptr));
+}
+
+// The teacher's id a pupil's room shows as its owner; empty in a teacher's room.
+QString* ownerOf(TKQChessLessonRoom* r)
+{
+    if (auto* cc = dynamic_cast<TFrameCCHSSclLkOnRm*>(r))
+        return &cc->UsId_Owner;
+    if (auto* ic = dynamic_cast<TFrameICHSSclLkOnRm*>(r))
+        return &ic->UsId_Owner;
+    return nullptr;
+}
+
+} // namespace
+
+bool TKQChessLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
+{
+    TKQChessLessonRoom* r = lessonRoom(m_form, rmid);
+    if (!r)
+        return false;
+    const TKQGoUserInfo* user = m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
+    if (user)
+        r->column()->add_user(*user);
+    return true;
+}
+
+bool TKQChessLessonLink::user_LeftRoom(qint32 rmid, const QString& usid)
+{
+    TKQChessLessonRoom* r = lessonRoom(m_form, rmid);
+    if (!r)
+        return false;
+    r->column()->del_user(usid);
+    QString* owner = ownerOf(r);
+    if (owner && *owner == usid) {
+        if (auto* cc = dynamic_cast<TFrameCCHSSclLkOnRm*>(r))
+            cc->set_RmOwnerUser(QString());
+        else if (auto* ic = dynamic_cast<TFrameICHSSclLkOnRm*>(r))
+            ic->set_RmOwnerUser(QString());
+    }
+    return true;
 }
 
 void TKQChessLessonLink::relay(qint32 chesstype, qint32 rmid, KQScl::Op op, const QStringList& values)

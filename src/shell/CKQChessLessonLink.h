@@ -16,6 +16,11 @@ class TKQChessLessonLink : public IKQChessLessonHost, public TKQCChsLessonReceiv
 public:
     explicit TKQChessLessonLink(TZRMForm& form);
 
+    // A user entered or left a lesson room of either game: its users' list follows (a
+    // teacher who leaves leaves the pupils' rooms without an owner); false for any other room.
+    bool user_EnteredRoom(qint32 rmid, const QString& usid);
+    bool user_LeftRoom(qint32 rmid, const QString& usid);
+
     // A relayed move of the teacher (the move family reaches the game flows first).
     void lesson_Step(qint32 chesstype, qint32 rmid, const QStringList& values);
 

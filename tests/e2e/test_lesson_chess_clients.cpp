@@ -51,8 +51,11 @@ protected:
         alice->send(QStringLiteral("scl new"));
         ASSERT_FALSE(stateWith(*bob, QStringLiteral("mode=4")).isEmpty()) << bob->all().toStdString();
         EXPECT_TRUE(follows(*alice, *bob));
+        const QString opening = field(stateWith(*alice, QStringLiteral("mode=4")), QStringLiteral("board"));
         alice->send(QStringLiteral("scl move ") + QLatin1String(move));
-        EXPECT_FALSE(stateWith(*alice, QStringLiteral("mode=4")).isEmpty());
+        // The move changed the teacher's board, and the pupil's with it.
+        (void)QTest::qWaitFor([&] { return field(stateWith(*alice, "mode=4"), "board") != opening; }, 5000);
+        EXPECT_NE(field(stateWith(*alice, QStringLiteral("mode=4")), QStringLiteral("board")), opening);
         EXPECT_TRUE(follows(*alice, *bob)) << bob->all().toStdString();
         alice->shot(QStringLiteral("lesson_") + QLatin1String(game) + QStringLiteral("_teacher.png"));
         bob->shot(QStringLiteral("lesson_") + QLatin1String(game) + QStringLiteral("_pupil.png"));

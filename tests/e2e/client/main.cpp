@@ -509,9 +509,12 @@ private:
                 cc->board().click_BoardPoint(a);
                 cc->board().click_BoardPoint(b);
             } else if (auto* ic = dynamic_cast<TFrameICHSSCLRm*>(room)) {
-                ic->board().click_BoardPoint(a);
-                ic->board().paint_ctrl->to_StopMoveStone();
-                ic->board().click_BoardPoint(b);
+                // Each click once the board is at rest (no sliding piece, no blinking check).
+                for (const QPoint& p : {a, b}) {
+                    ic->board().paint_ctrl->to_StopMoveStone();
+                    ic->board().ctltm_gent.stop();
+                    ic->board().click_BoardPoint(p);
+                }
             }
         } else if (what == QLatin1String("state")) {
             IKQChessLessonBoard* board = room ? room->lessonBoard() : nullptr;
