@@ -36,18 +36,9 @@ void TFrameCCHSSCLRm::ini_AllRmInfo(const TKQGoUserInfo& self, bool candgm, bool
                                     const TKQCCMarkList& admklist, const TKQCCMovPsList& stplaymvlist,
                                     const TKQCCMovPsList& ststdymvlist, const TKQCCMarkList& stdymklist)
 {
-    column()->add_user(self);
-    Is_SclPmDgm = candgm;
-    Is_SclPmHnd = canhnd;
-    column()->add_userList(uslist, ushndlst);
-    column()->set_Owner(self.user_id);
-    column()->set_Mic(self.user_id);
-    Mng_Scl->set_Visible(false);
-    Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
-    if (rmmode == KQScl::SCLMD_QPPLAY || rmmode == KQScl::SCLMD_QPSTUDY)
-        show_QPInfoMemo();
-    Mng_Scl->set_Visible(true);
-    set_ButtonOpe();
+    enter_Room(self, self.user_id, self.user_id, candgm, canhnd, uslist, ushndlst, rmmode, [&] {
+        Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    });
 }
 
 // ---- the pupil's room --------------------------------------------------------------------
@@ -64,13 +55,6 @@ TFrameCCHSSclLkOnRm::TFrameCCHSSclLkOnRm(qint32 rmid, IKQChessLessonHost& host, 
 
 TFrameCCHSSclLkOnRm::~TFrameCCHSSclLkOnRm() = default;
 
-void TFrameCCHSSclLkOnRm::set_RmOwnerUser(const QString& usid)
-{
-    UsId_Owner = usid;
-    column()->set_Owner(usid);
-    column()->set_Working(!usid.isEmpty(), false);
-}
-
 void TFrameCCHSSclLkOnRm::NtRec_IniRmInfo(const TKQGoUserInfo& self, const QString& ownerid, const QString& micuserid,
                                           bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo,
                                           qint32 nowstpidx, const QStringList& uslist, const QStringList& ushndlst,
@@ -78,13 +62,7 @@ void TFrameCCHSSclLkOnRm::NtRec_IniRmInfo(const TKQGoUserInfo& self, const QStri
                                           const TKQCCMovPsList& stplaymvlist, const TKQCCMovPsList& ststdymvlist,
                                           const TKQCCMarkList& stdymklist)
 {
-    column()->add_user(self);
-    column()->add_userList(uslist, ushndlst);
-    set_RmOwnerUser(ownerid);
-    column()->set_Mic(micuserid);
-    Is_SclPmDgm = candgm;
-    Is_SclPmHnd = canhnd;
-    Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
-    if (rmmode == KQScl::SCLMD_QPPLAY || rmmode == KQScl::SCLMD_QPSTUDY)
-        show_QPInfoMemo();
+    enter_Room(self, ownerid, micuserid, candgm, canhnd, uslist, ushndlst, rmmode, [&] {
+        Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    });
 }

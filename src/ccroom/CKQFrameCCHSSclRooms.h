@@ -41,9 +41,6 @@ public:
                          const QStringList& ushndlst, const TKQCCStoneList& addstlist, const TKQCCMarkList& admklist,
                          const TKQCCMovPsList& stplaymvlist, const TKQCCMovPsList& ststdymvlist,
                          const TKQCCMarkList& stdymklist);
-    // The teacher of the room (none when the teacher left: no one owns the room then).
-    void set_RmOwnerUser(const QString& usid);
-    QString UsId_Owner;
     TKQCCSclLkOnMng& board() const { return *Mng_Scl; }
 
 protected:

@@ -40,18 +40,9 @@ void TFrameICHSSCLRm::ini_AllRmInfo(const TKQGoUserInfo& self, bool candgm, bool
                                     const QList<KQIC_MARK>& admklist, const QList<KQIC_MOVPOS>& stplaymvlist,
                                     const QList<KQIC_MOVPOS>& ststdymvlist, const QList<KQIC_MARK>& stdymklist)
 {
-    column()->add_user(self);
-    Is_SclPmDgm = candgm;
-    Is_SclPmHnd = canhnd;
-    column()->add_userList(uslist, ushndlst);
-    column()->set_Owner(self.user_id);
-    column()->set_Mic(self.user_id);
-    Mng_Scl->set_Visible(false);
-    Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
-    if (rmmode == KQScl::SCLMD_QPPLAY || rmmode == KQScl::SCLMD_QPSTUDY)
-        show_QPInfoMemo();
-    Mng_Scl->set_Visible(true);
-    set_ButtonOpe();
+    enter_Room(self, self.user_id, self.user_id, candgm, canhnd, uslist, ushndlst, rmmode, [&] {
+        Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    });
 }
 
 TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(qint32 rmid, IKQChessLessonHost& host, TKQGoResourceMIX* resmix,
@@ -66,13 +57,6 @@ TFrameICHSSclLkOnRm::TFrameICHSSclLkOnRm(qint32 rmid, IKQChessLessonHost& host, 
 
 TFrameICHSSclLkOnRm::~TFrameICHSSclLkOnRm() = default;
 
-void TFrameICHSSclLkOnRm::set_RmOwnerUser(const QString& usid)
-{
-    UsId_Owner = usid;
-    column()->set_Owner(usid);
-    column()->set_Working(!usid.isEmpty(), false);
-}
-
 void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(const TKQGoUserInfo& self, const QString& ownerid, const QString& micuserid,
                                           bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo,
                                           qint32 nowstpidx, const QStringList& uslist, const QStringList& ushndlst,
@@ -80,13 +64,7 @@ void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(const TKQGoUserInfo& self, const QStri
                                           const QList<KQIC_MOVPOS>& stplaymvlist,
                                           const QList<KQIC_MOVPOS>& ststdymvlist, const QList<KQIC_MARK>& stdymklist)
 {
-    column()->add_user(self);
-    column()->add_userList(uslist, ushndlst);
-    set_RmOwnerUser(ownerid);
-    column()->set_Mic(micuserid);
-    Is_SclPmDgm = candgm;
-    Is_SclPmHnd = canhnd;
-    Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
-    if (rmmode == KQScl::SCLMD_QPPLAY || rmmode == KQScl::SCLMD_QPSTUDY)
-        show_QPInfoMemo();
+    enter_Room(self, ownerid, micuserid, candgm, canhnd, uslist, ushndlst, rmmode, [&] {
+        Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    });
 }

@@ -40,10 +40,6 @@ public:
                          const QStringList& ushndlst, const QList<KQIC_Stone>& addstlist,
                          const QList<KQIC_MARK>& admklist, const QList<KQIC_MOVPOS>& stplaymvlist,
                          const QList<KQIC_MOVPOS>& ststdymvlist, const QList<KQIC_MARK>& stdymklist);
-    // The teacher of the room; none after the teacher left, so that the last teacher no
-    // longer counts as the room's owner.
-    void set_RmOwnerUser(const QString& usid);
-    QString UsId_Owner;
     TKQICSclLkOnMng& board() const { return *Mng_Scl; }
 
 protected:

@@ -350,6 +350,33 @@ void TKQChessLessonRoom::NtRec_Op(KQScl::Op op, const QStringList& values)
     }
 }
 
+void TKQChessLessonRoom::set_RmOwnerUser(const QString& usid)
+{
+    UsId_Owner = usid;
+    m_column->set_Owner(usid);
+    m_column->set_Working(!usid.isEmpty(), false);
+}
+
+void TKQChessLessonRoom::enter_Room(const TKQGoUserInfo& self, const QString& ownerid, const QString& micuserid,
+                                    bool candgm, bool canhnd, const QStringList& uslist, const QStringList& ushndlst,
+                                    qint32 rmmode, const std::function<void()>& rebuild)
+{
+    m_column->add_user(self);
+    m_column->add_userList(uslist, ushndlst);
+    set_RmOwnerUser(ownerid);
+    m_column->set_Mic(micuserid);
+    Is_SclPmDgm = candgm;
+    Is_SclPmHnd = canhnd;
+    if (m_teacher)
+        Panel_LeftTopBase->setUpdatesEnabled(false);
+    rebuild();
+    if (m_teacher)
+        Panel_LeftTopBase->setUpdatesEnabled(true);
+    if (rmmode == KQScl::SCLMD_QPPLAY || rmmode == KQScl::SCLMD_QPSTUDY)
+        show_QPInfoMemo();
+    set_ButtonOpe();
+}
+
 bool TKQChessLessonRoom::exit_Room_Qry()
 {
     if (!m_host.sclAsk(m_host.sclLang().MSG_CTVCD_NT3, 20))

@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 class QCheckBox;
 class QMenu;
@@ -20,6 +21,7 @@ class IKQChessColumnHost;
 class TKQChessNavBar;
 class TKQChessRoomColumn;
 class TKQGOLangDic;
+class TKQGoUserInfo;
 
 // What the lesson rooms need of the main window.
 class IKQChessLessonHost
@@ -85,15 +87,25 @@ public:
     // The record information shown (after a record was loaded or the room entered).
     void show_QPInfoMemo();
 
-    // The room's own microphone holder, hands and teacher on its users' list.
+    // The pupils may post diagrams, raise hands.
     bool Is_SclPmDgm = true;
     bool Is_SclPmHnd = false;
+    // The teacher of a pupil's room; none after the teacher left, so that the last
+    // teacher no longer counts as the room's owner.
+    void set_RmOwnerUser(const QString& usid);
+    QString UsId_Owner;
 
 protected:
     // The game's room hands over its board, with the two piece menus of the set-up
     // (the first colour's and the second's captions and their colour numbers).
     void attach_Board(IKQChessLessonBoard* board, const QString& firstCaption, const QString& secondCaption,
                       const QList<PieceItem>& pieces);
+    // Entry: the own row, the users with their hands, the teacher and the microphone
+    // holder, the permissions; then rebuild puts the lesson's board in place (hidden
+    // meanwhile in the teacher's room) and the record's information is shown.
+    void enter_Room(const TKQGoUserInfo& self, const QString& ownerid, const QString& micuserid, bool candgm,
+                    bool canhnd, const QStringList& uslist, const QStringList& ushndlst, qint32 rmmode,
+                    const std::function<void()>& rebuild);
     // The piece of that colour and type becomes the piece a click adds.
     virtual void pick_Piece(qint32 colour, qint32 type) = 0;
 

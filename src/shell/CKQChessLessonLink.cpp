@@ -37,16 +37,6 @@ TKQChessLessonRoom* lessonRoom(const TZRMForm& form, qint32 rmid)
     return dynamic_cast<TKQChessLessonRoom*>(form.get_RoomFrame(rmid, nullptr));
 }
 
-// The teacher's id a pupil's room shows as its owner; empty in a teacher's room.
-QString* ownerOf(TKQChessLessonRoom* r)
-{
-    if (auto* cc = dynamic_cast<TFrameCCHSSclLkOnRm*>(r))
-        return &cc->UsId_Owner;
-    if (auto* ic = dynamic_cast<TFrameICHSSclLkOnRm*>(r))
-        return &ic->UsId_Owner;
-    return nullptr;
-}
-
 } // namespace
 
 bool TKQChessLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
@@ -66,13 +56,8 @@ bool TKQChessLessonLink::user_LeftRoom(qint32 rmid, const QString& usid)
     if (!r)
         return false;
     r->column()->del_user(usid);
-    QString* owner = ownerOf(r);
-    if (owner && *owner == usid) {
-        if (auto* cc = dynamic_cast<TFrameCCHSSclLkOnRm*>(r))
-            cc->set_RmOwnerUser(QString());
-        else if (auto* ic = dynamic_cast<TFrameICHSSclLkOnRm*>(r))
-            ic->set_RmOwnerUser(QString());
-    }
+    if (!r->isTeacher() && r->UsId_Owner == usid)
+        r->set_RmOwnerUser(QString());
     return true;
 }
 
@@ -100,6 +85,20 @@ Room* TKQChessLessonLink::open(qint32 rmid)
     pages->setCurrentIndex(pages->count() - 1);
     m_form.update_FormCaption();
     return r;
+}
+
+template <class Room, class... A>
+void TKQChessLessonLink::teach(qint32 rmid, const A&... a)
+{
+    if (const TKQGoUserInfo* self = m_form.USER_INFO())
+        open<Room>(rmid)->ini_AllRmInfo(*self, a...);
+}
+
+template <class Room, class... A>
+void TKQChessLessonLink::learn(qint32 rmid, const A&... a)
+{
+    if (const TKQGoUserInfo* self = m_form.USER_INFO())
+        open<Room>(rmid)->NtRec_IniRmInfo(*self, a...);
 }
 
 // ---- the rooms' host ---------------------------------------------------------------------
@@ -193,11 +192,8 @@ void TKQChessLessonLink::dotrs_CChsCrtSCLRm(qint32 roomid, bool, bool candgm, bo
                                             const TKQCChsTypes::MoveList& ststdymvlist,
                                             const TKQCChsTypes::MarkList& stdymklist)
 {
-    const TKQGoUserInfo* self = m_form.USER_INFO();
-    if (!self)
-        return;
-    open<TFrameCCHSSCLRm>(roomid)->ini_AllRmInfo(*self, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
-                                                 addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    teach<TFrameCCHSSCLRm>(roomid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
+                           stplaymvlist, ststdymvlist, stdymklist);
 }
 
 void TKQChessLessonLink::dts_CChsSclRspCMIN(qint32 rmid, bool, const QString& owner_id, const QString&, qint32,
@@ -209,12 +205,8 @@ void TKQChessLessonLink::dts_CChsSclRspCMIN(qint32 rmid, bool, const QString& ow
                                             const TKQCChsTypes::MoveList& ststdymvlist,
                                             const TKQCChsTypes::MarkList& stdymklist)
 {
-    const TKQGoUserInfo* self = m_form.USER_INFO();
-    if (!self)
-        return;
-    open<TFrameCCHSSclLkOnRm>(rmid)->NtRec_IniRmInfo(*self, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo,
-                                                     nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist,
-                                                     ststdymvlist, stdymklist);
+    learn<TFrameCCHSSclLkOnRm>(rmid, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
+                               addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
 }
 
 // ---- chess -------------------------------------------------------------------------------
@@ -232,11 +224,8 @@ void TKQChessLessonLink::dotrs_IChsCrtSCLRm(qint32 roomid, bool, bool candgm, bo
                                             const TKQIChsTypes::MoveList& ststdymvlist,
                                             const TKQIChsTypes::MarkList& stdymklist)
 {
-    const TKQGoUserInfo* self = m_form.USER_INFO();
-    if (!self)
-        return;
-    open<TFrameICHSSCLRm>(roomid)->ini_AllRmInfo(*self, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
-                                                 addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    teach<TFrameICHSSCLRm>(roomid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
+                           stplaymvlist, ststdymvlist, stdymklist);
 }
 
 void TKQChessLessonLink::dts_IChsSclRspCMIN(qint32 rmid, bool, const QString& owner_id, const QString&, qint32,
@@ -248,10 +237,6 @@ void TKQChessLessonLink::dts_IChsSclRspCMIN(qint32 rmid, bool, const QString& ow
                                             const TKQIChsTypes::MoveList& ststdymvlist,
                                             const TKQIChsTypes::MarkList& stdymklist)
 {
-    const TKQGoUserInfo* self = m_form.USER_INFO();
-    if (!self)
-        return;
-    open<TFrameICHSSclLkOnRm>(rmid)->NtRec_IniRmInfo(*self, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo,
-                                                     nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist,
-                                                     ststdymvlist, stdymklist);
+    learn<TFrameICHSSclLkOnRm>(rmid, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
+                               addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
 }

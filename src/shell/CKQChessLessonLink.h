@@ -118,6 +118,11 @@ private:
     void relay(qint32 chesstype, qint32 rmid, KQScl::Op op, const QStringList& values = {});
     template <class Room>
     Room* open(qint32 rmid);
+    // The teacher's room, the pupil's room opened with the state on entry.
+    template <class Room, class... A>
+    void teach(qint32 rmid, const A&... a);
+    template <class Room, class... A>
+    void learn(qint32 rmid, const A&... a);
 
     TZRMForm& m_form;
     TKQChessColumnLink m_column;
