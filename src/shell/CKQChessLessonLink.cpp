@@ -61,6 +61,20 @@ bool TKQChessLessonLink::user_LeftRoom(qint32 rmid, const QString& usid)
     return true;
 }
 
+bool TKQChessLessonLink::leave_TeacherRooms(bool force)
+{
+    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame()) {
+        auto* r = dynamic_cast<TKQChessLessonRoom*>(f);
+        if (!r || !r->isTeacher())
+            continue;
+        if (force)
+            r->exit_Room_Frc();
+        else if (!r->exit_Room_Qry())
+            return false;
+    }
+    return true;
+}
+
 void TKQChessLessonLink::relay(qint32 chesstype, qint32 rmid, KQScl::Op op, const QStringList& values)
 {
     TKQChessLessonRoom* r = room(rmid, chesstype);

@@ -21,6 +21,10 @@ public:
     bool user_EnteredRoom(qint32 rmid, const QString& usid);
     bool user_LeftRoom(qint32 rmid, const QString& usid);
 
+    // The main window closes: each chess teacher's room leaves, asked unless force; false
+    // when the teacher stays.
+    bool leave_TeacherRooms(bool force);
+
     // A relayed move of the teacher (the move family reaches the game flows first).
     void lesson_Step(qint32 chesstype, qint32 rmid, const QStringList& values);
 

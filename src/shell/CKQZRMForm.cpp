@@ -1653,6 +1653,8 @@ bool TZRMForm::to_ExitAllRoomsQry(bool force)
         // The teacher's lesson room asks its own question.
         if (m_lessons && !m_lessons->leave_TeacherRoom(force))
             return false;
+        if (m_chessLessons && !m_chessLessons->leave_TeacherRooms(force))
+            return false;
         if (go)
             go->doSurrend_All();
         if (m_ccContest)
