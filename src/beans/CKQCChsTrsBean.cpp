@@ -213,3 +213,19 @@ void TKQCChsTrsBean::dts_CCAppBOCMngScmDgm(qint32 rmid, qint32 stidx, const QStr
 {
     send(KQTrs::TSAct_CCBocVryDgm, {num(rmid), num(stidx), usid, qpinfo, mkinfo, note});
 }
+
+void TKQCChsTrsBean::dts_CChsSclApp(KQScl::Op op, qint32 rmid, const QStringList& values)
+{
+    static const KQTrs ids[KQScl::OpCount] = {
+        KQTrs::TSAct_CCHSSCLCLBD,    KQTrs::TSAct_CCHSSCLCBADMD, KQTrs::TSAct_CCHSSCLCBADST,
+        KQTrs::TSAct_CCHSSCLCBADMK,  KQTrs::TSAct_CCHSSCLCBPYMD, KQTrs::TSAct_CCHSSCLNBPYMD,
+        KQTrs::TSAct_CCHSSCLLDQP,    KQTrs::TSAct_CCHSSCLGONEXT, KQTrs::TSAct_CCHSSCLGONEXT5,
+        KQTrs::TSAct_CCHSSCLGOEND,   KQTrs::TSAct_CCHSSCLGOPRES, KQTrs::TSAct_CCHSSCLGOPRES5,
+        KQTrs::TSAct_CCHSSCLGOSTART, KQTrs::TSAct_CCHSSCLGOSTEP, KQTrs::TSAct_CCHSSCLCLMK,
+        KQTrs::TSAct_CCHSSCLSTDBG,   KQTrs::TSAct_CCHSSCLSTDED,
+    };
+    const int i = int(op);
+    if (i < 0 || i >= KQScl::OpCount)
+        return;
+    send(ids[i], QStringList{QString::number(rmid)} + values);
+}

@@ -6,6 +6,7 @@
 // flags "1"/"0", texts unchanged) and hands them to the port; checks that need the
 // hall or a room are the callers'.
 #include "beans/CKQTrsSendPort.h"
+#include "protocol/CKQChessLessonOps.h"
 #include "cchess/CKQCCHistory.h"
 
 #include <QPoint>
@@ -121,6 +122,17 @@ public:
     {
         if (rmid < 0)
             sendRecord(KQTrs::TSAct_CCQPPCBocQPInfo, rmid, qpid);
+    }
+
+    // ---- the teacher's lesson board ----
+    // One operation of the teacher's board in lesson room rmid, with its values after the
+    // room number (the layouts of the lesson requests).
+    void dts_CChsSclApp(KQScl::Op op, qint32 rmid, const QStringList& values);
+    // A new lesson room with its description, voice, lock and password.
+    void dotrs_CChsAppCrtSclRm(const QString& dsc, bool issound, bool islock, const QString& rmpwd)
+    {
+        send(KQTrs::TKQAct_CCHSCRTSCLRM, {dsc, issound ? QStringLiteral("1") : QStringLiteral("0"),
+                                          islock ? QStringLiteral("1") : QStringLiteral("0"), rmpwd});
     }
 
 private:

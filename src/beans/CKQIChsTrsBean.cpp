@@ -192,3 +192,19 @@ void TKQIChsTrsBean::dts_IChsAppEndFP_FP(qint32 rmid)
 {
     sendRoom(KQTrs::TSAct_ICHSFPEnd, rmid);
 }
+
+void TKQIChsTrsBean::dts_IChsSclApp(KQScl::Op op, qint32 rmid, const QStringList& values)
+{
+    static const KQTrs ids[KQScl::OpCount] = {
+        KQTrs::TSAct_ICHSSCLCLBD,    KQTrs::TSAct_ICHSSCLCBADMD, KQTrs::TSAct_ICHSSCLCBADST,
+        KQTrs::TSAct_ICHSSCLCBADMK,  KQTrs::TSAct_ICHSSCLCBPYMD, KQTrs::TSAct_ICHSSCLNBPYMD,
+        KQTrs::TSAct_ICHSSCLLDQP,    KQTrs::TSAct_ICHSSCLGONEXT, KQTrs::TSAct_ICHSSCLGONEXT5,
+        KQTrs::TSAct_ICHSSCLGOEND,   KQTrs::TSAct_ICHSSCLGOPRES, KQTrs::TSAct_ICHSSCLGOPRES5,
+        KQTrs::TSAct_ICHSSCLGOSTART, KQTrs::TSAct_ICHSSCLGOSTEP, KQTrs::TSAct_ICHSSCLCLMK,
+        KQTrs::TSAct_ICHSSCLSTDBG,   KQTrs::TSAct_ICHSSCLSTDED,
+    };
+    const int i = int(op);
+    if (i < 0 || i >= KQScl::OpCount)
+        return;
+    send(ids[i], QStringList{QString::number(rmid)} + values);
+}

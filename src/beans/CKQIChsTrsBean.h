@@ -6,6 +6,7 @@
 // flags "1"/"0", texts unchanged) and hands them to the port; checks that need the
 // hall or a room are the callers'.
 #include "beans/CKQTrsSendPort.h"
+#include "protocol/CKQChessLessonOps.h"
 #include "chess/CKQIChsGameRuleInfo.h"
 
 #include <QPoint>
@@ -93,6 +94,17 @@ public:
     {
         if (rmid < 0)
             sendRecord(KQTrs::TSAct_ICQPPCBocQPInfo, rmid, qpid);
+    }
+
+    // ---- the teacher's lesson board ----
+    // One operation of the teacher's board in lesson room rmid, with its values after the
+    // room number (the layouts of the lesson requests).
+    void dts_IChsSclApp(KQScl::Op op, qint32 rmid, const QStringList& values);
+    // A new lesson room with its description, voice, lock and password.
+    void dotrs_IChsAppCrtSclRm(const QString& dsc, bool issound, bool islock, const QString& rmpwd)
+    {
+        send(KQTrs::TKQAct_ICHSCRTSCLRM, {dsc, issound ? QStringLiteral("1") : QStringLiteral("0"),
+                                          islock ? QStringLiteral("1") : QStringLiteral("0"), rmpwd});
     }
 
 private:

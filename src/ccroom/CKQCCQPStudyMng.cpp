@@ -20,14 +20,7 @@ TKQCCQPStudyMng::TKQCCQPStudyMng(QWidget* Owner, TKQGoResourceMIX* resmix)
 
 void TKQCCQPStudyMng::start_Position()
 {
-    if (!Manul_Chs.add_stones.isEmpty())
-        the_board.ini_BoardByAddStones(&Manul_Chs.add_stones);
-    else
-        the_board.ini_StoneToBoard();
-    sel_pos = KQCC_NOPOS();
-    last_MovPos.src_pos = last_MovPos.dst_pos = KQCC_NOPOS();
-    ini_StonesAndData();
-    repaint_Mark();
+    show_RecordStart(Manul_Chs.add_stones);
 }
 
 bool TKQCCQPStudyMng::Load_QPFile(const QString& filename)

@@ -142,6 +142,18 @@ void TKQCCShowManagerInterface::to_iniStones()
     ini_StonesAndData();
 }
 
+void TKQCCShowManagerInterface::show_RecordStart(const TKQCCStoneList& setup)
+{
+    if (!setup.isEmpty())
+        the_board.ini_BoardByAddStones(&setup);
+    else
+        the_board.ini_StoneToBoard();
+    sel_pos = KQCC_NOPOS();
+    last_MovPos.src_pos = last_MovPos.dst_pos = KQCC_NOPOS();
+    ini_StonesAndData();
+    repaint_Mark();
+}
+
 void TKQCCShowManagerInterface::ini_StonesAndData()
 {
     sel_pos = KQCC_NOPOS();

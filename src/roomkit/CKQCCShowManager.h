@@ -37,6 +37,9 @@ public:
 
     // Display.
     void to_iniStones();
+    // A record's start shown: its set-up pieces, or the opening when it has none; no
+    // selection, no last move.
+    void show_RecordStart(const TKQCCStoneList& setup);
     void ini_StonesAndData();
     void to_ResizeBdSize();
     void reset_GoImg() { to_ResizeBdSize(); }

@@ -159,11 +159,14 @@ public:
     void dotrs_CChsGMGoStoneByOther(const QString& usid, qint32 roomid, qint32 lefttime, const QPoint& srcpt,
                                     const QPoint& dstpt) override;
     void dts_CChsRecMoveStone_FP(qint32 rmid, const QPoint& srcpt, const QPoint& dstpt) override;
-    // The lesson, broadcast and contest rooms of this game are not built yet.
-    void dts_CChsSclRspGOSTEP(qint32, qint32, qint32, qint32, qint32) override
+    // A relayed move of a lesson's teacher goes to the lesson rooms' link.
+    void dts_CChsSclRspGOSTEP(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty) override
     {
-        TKQNotAvailable::log("Chinese-chess lesson room");
+        if (lessonStep)
+            lessonStep(rmid,
+                       {QString::number(srcx), QString::number(srcy), QString::number(dstx), QString::number(dsty)});
     }
+    std::function<void(qint32 rmid, const QStringList& values)> lessonStep;
     // A live move of a broadcast and a commentator's variation move go to the broadcast
     // rooms' link.
     std::function<void(qint32, qint32, qint32, qint32, qint32)> bocLiveStep, bocStudyStep;

@@ -176,11 +176,15 @@ public:
     void dotrs_IChsGMGoStoneByOther(const QString& usid, qint32 roomid, qint32 lefttime, const QPoint& srcpt,
                                     const QPoint& dstpt, qint32 pwchg) override;
     void dts_IChsRecMoveStone_FP(qint32 rmid, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) override;
-    // The lesson, broadcast and contest rooms of this game are not built yet.
-    void dts_IChsSclRspGOSTEP(qint32, qint32, qint32, qint32, qint32, qint32) override
+    // The broadcast and contest rooms of this game are not built yet.
+    // A relayed move of a lesson's teacher goes to the lesson rooms' link.
+    void dts_IChsSclRspGOSTEP(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 bgchg) override
     {
-        TKQNotAvailable::log("chess lesson room");
+        if (lessonStep)
+            lessonStep(rmid, {QString::number(srcx), QString::number(srcy), QString::number(dstx),
+                              QString::number(dsty), QString::number(bgchg)});
     }
+    std::function<void(qint32 rmid, const QStringList& values)> lessonStep;
     void dts_ICRspBOCGoStep(qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32) override
     {
         TKQNotAvailable::log("chess broadcast room");

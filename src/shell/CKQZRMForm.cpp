@@ -38,6 +38,7 @@
 #include "roomkit/CKQGoFrameInterface.h"
 #include "lobby/CKQUserCardText.h"
 #include "shell/CKQLessonLink.h"
+#include "shell/CKQChessLessonLink.h"
 #include "shell/CKQMainTabBar.h"
 #include "shell/CKQRightTools.h"
 #include "shell/CKQRightToolsPanel.h"
@@ -799,6 +800,12 @@ void TZRMForm::doIni_BaseRes()
     r.set(m_ichsRecords.get());
     r.set(m_prizeRooms->receiver());
     r.set(m_lessons->router());
+    // The chess lessons: the teacher's moves reach the game flows' move family first.
+    if (!m_chessLessons)
+        m_chessLessons = std::make_unique<TKQChessLessonLink>(*this);
+    r.set(m_chessLessons.get());
+    m_cchsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(1, rmid, v); };
+    m_ichsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(2, rmid, v); };
     r.set(m_contestRooms.get());
     r.set(m_ccContest.get());
     r.set(m_icContest.get());
@@ -1678,6 +1685,8 @@ bool TZRMForm::to_ExitAllRoomsQry(bool force)
             return false;
         // The teacher's lesson room asks its own question.
         if (m_lessons && !m_lessons->leave_TeacherRoom(force))
+            return false;
+        if (m_chessLessons && !m_chessLessons->leave_TeacherRooms(force))
             return false;
         if (go)
             go->doSurrend_All();

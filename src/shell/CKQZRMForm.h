@@ -70,6 +70,7 @@ class TKQGoFrameInterface;
 class IKQGoPlayRoomCtrl;
 class IKQMoneyDlgHost;
 class TKQLessonLink;
+class TKQChessLessonLink;
 class TDlgSelfMny;
 class TKQMailLink;
 class TKQGroupLink;
@@ -534,6 +535,7 @@ public:
     TKQChatRoute* chatRoute() const { return m_chat.get(); }
     // The lesson rooms' services, tabs and message router.
     TKQLessonLink* LessonLink() const { return m_lessons.get(); }
+    TKQChessLessonLink* ChessLessonLink() const { return m_chessLessons.get(); }
     // The server's UDP end point as resolved at login.
     const QHostAddress& udpServer() const { return m_udpServer; }
     const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
@@ -693,6 +695,8 @@ private:
     std::unique_ptr<TKQMailLink> m_mail;
     std::unique_ptr<TKQGroupLink> m_group;
     std::unique_ptr<TKQLessonLink> m_lessons;
+    // The chess lessons of both games.
+    std::unique_ptr<TKQChessLessonLink> m_chessLessons;
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;
     std::unique_ptr<TKQUserListRoute> m_lists;

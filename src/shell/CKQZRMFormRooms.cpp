@@ -1,6 +1,7 @@
 // The main window's room entry and room creation, and the users coming into and
 // leaving the open rooms.
 #include "shell/CKQZRMForm.h"
+#include "shell/CKQChessLessonLink.h"
 #include "shell/CKQLessonLink.h"
 #include "shell/CKQChessBocLink.h"
 
@@ -110,6 +111,8 @@ void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
 {
     if (m_lessons && m_lessons->user_EnteredRoom(roomid, usid))
         return;
+    if (m_chessLessons && m_chessLessons->user_EnteredRoom(roomid, usid))
+        return;
     IKQGoPlayRoomCtrl* room = get_GamePlayRoom(roomid);
     const TKQGoUserInfo* user = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
     if (room && user)
@@ -126,6 +129,8 @@ void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)
 void TZRMForm::dotrs_UserExitRoom(qint32 roomid, const QString& usid)
 {
     if (m_lessons && m_lessons->user_LeftRoom(roomid, usid))
+        return;
+    if (m_chessLessons && m_chessLessons->user_LeftRoom(roomid, usid))
         return;
     if (IKQGoPlayRoomCtrl* room = get_GamePlayRoom(roomid))
         KQGuarded("a user leaving a room", [&] { room->del_user(usid); });

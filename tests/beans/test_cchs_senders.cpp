@@ -1,6 +1,7 @@
 // The Chinese-chess bean's requests of the play road: each sender's transaction and
 // texts in wire order, and the owner's colour at the start.
 #include "beans/CKQCChsTrsBean.h"
+#include "beans/CKQIChsTrsBean.h"
 
 #include <gtest/gtest.h>
 
@@ -110,4 +111,40 @@ TEST(CChsBeanSend, OwnersColourDrawnOnlyWhenOpen)
     EXPECT_EQ(TKQCChsTrsBean::drawColour(2, 0), 2);
     EXPECT_EQ(TKQCChsTrsBean::drawColour(0, 1), 2);
     EXPECT_EQ(TKQCChsTrsBean::drawColour(0, 0), 1);
+}
+
+// The teacher's lesson board: every operation's request, the room number first.
+TEST(ChessBeanSend, LessonOperations)
+{
+    using KQScl::Op;
+    struct Row
+    {
+        Op op;
+        QStringList values;
+        KQTrs cc, ic;
+    };
+    const Row rows[] = {
+        {Op::CLBD, {}, KQTrs::TSAct_CCHSSCLCLBD, KQTrs::TSAct_ICHSSCLCLBD},
+        {Op::CBADST, {"4", "9", "1", "1"}, KQTrs::TSAct_CCHSSCLCBADST, KQTrs::TSAct_ICHSSCLCBADST},
+        {Op::CBADMK, {"A", "0", "0"}, KQTrs::TSAct_CCHSSCLCBADMK, KQTrs::TSAct_ICHSSCLCBADMK},
+        {Op::LDQP, {"<qipu/>"}, KQTrs::TSAct_CCHSSCLLDQP, KQTrs::TSAct_ICHSSCLLDQP},
+        {Op::GOSTART, {"0"}, KQTrs::TSAct_CCHSSCLGOSTART, KQTrs::TSAct_ICHSSCLGOSTART},
+        {Op::GOSTEP, {"1", "7", "4", "7"}, KQTrs::TSAct_CCHSSCLGOSTEP, KQTrs::TSAct_ICHSSCLGOSTEP},
+        {Op::STDED, {}, KQTrs::TSAct_CCHSSCLSTDED, KQTrs::TSAct_ICHSSCLSTDED},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(KQScl::opName(r.op));
+        TPort cp, ip;
+        TKQCChsTrsBean cc(cp);
+        TKQIChsTrsBean ic(ip);
+        cc.dts_CChsSclApp(r.op, 12, r.values);
+        ic.dts_IChsSclApp(r.op, 12, r.values);
+        const QStringList texts = QStringList{"12"} + r.values;
+        ASSERT_EQ(cp.sent.size(), 1);
+        ASSERT_EQ(ip.sent.size(), 1);
+        EXPECT_EQ(cp.sent[0].first, r.cc);
+        EXPECT_EQ(ip.sent[0].first, r.ic);
+        EXPECT_EQ(cp.sent[0].second, texts);
+        EXPECT_EQ(ip.sent[0].second, texts);
+    }
 }

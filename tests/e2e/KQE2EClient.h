@@ -108,6 +108,14 @@ protected:
         EXPECT_FALSE(c->waitFor(QStringLiteral("hall"), 20000).isEmpty()) << c->all().toStdString();
         return c;
     }
+    // The value of name=value in a client's state line; empty when it has none.
+    static QString field(const QString& line, const QString& name)
+    {
+        for (const QString& w : line.split(QLatin1Char(' ')))
+            if (w.startsWith(name + QLatin1Char('=')))
+                return w.mid(name.size() + 1);
+        return QString();
+    }
     bool logHas(const QString& part) const
     {
         for (const QString& line : log)

@@ -96,6 +96,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     makeBroadcast();
     makeCChs();
     makeIChs();
+    makeChessLessons();
     m_mail = std::make_unique<TKQLocalMail>(
         [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); },
         [this](const QString& id) { return m_hall.users.contains(id) ? m_hall.users[id].nick : QString(); },
@@ -631,6 +632,8 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
     } else if (r.type == KQRoomType::Game && (r.chess == KQChessType::ChineseChess || r.chess == KQChessType::Chess) &&
                !r.isPlayer(s.userId)) {
         sendBoardEntry(s, r);
+    } else if (r.type == KQRoomType::Lesson && r.chess != KQChessType::Go && s.userId != r.owner) {
+        sendChessLessonEntry(s, r);
     } else if (r.type == KQRoomType::Lesson && s.userId != r.owner) {
         auto state = Q(I(r.num), B(r.sound), S(r.owner), S(nickOf(r.owner)), I(kBoardSize), S(r.owner), I(0), B(true),
                        B(true), I(0), S(QString()), I(0), textList(r.users), Q(), Q());
@@ -666,6 +669,7 @@ void TKQLocalServer::leaveRoom(const QString& userId, qint32 roomId)
         m_broadcast->left(userId);
     if (r.fromSession && r.users.isEmpty()) {
         m_hall.rooms.remove(roomId);
+        m_chessLessonOps.erase(roomId);
         const TKQSERObjectPtr body = I(roomId);
         sendToAll(T_REQUEST, 991, body.get());
         return;

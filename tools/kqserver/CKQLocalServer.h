@@ -240,6 +240,14 @@ private:
     void onMail(TSession& s, const TKQGONETSERMessage& m);
     void onGroup(TSession& s, const TKQGONETSERMessage& m);
     void onLeague(TSession& s, const TKQGONETSERMessage& m);
+    // Chinese-chess and chess lessons (CKQLocalServerSclChess.cpp): the teacher's room, the
+    // teacher's board operations relayed to the pupils and kept since the last clearing,
+    // and a pupil's entry with them.
+    void makeChessLessons();
+    void onChessLessonCreate(TSession& s, const TKQGONETSERMessage& m);
+    void onChessLessonBoard(TSession& s, const TKQGONETSERMessage& m);
+    void sendChessLessonEntry(TSession& s, const TKQLocalRoom& r);
+    std::map<qint32, std::vector<std::pair<qint32, TKQSERObjectPtr>>> m_chessLessonOps;
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.
     TKQLocalRoom& openRoom(qint32 type, const QString& msg, const QString& owner);

@@ -87,6 +87,12 @@
 #include "shell/CKQZRMForm.h"
 
 #include <QAbstractButton>
+#include "beans/CKQCChsTrsBean.h"
+#include "beans/CKQIChsTrsBean.h"
+#include "ccroom/CKQFrameCCHSSclRooms.h"
+#include "icroom/CKQFrameICHSSclRooms.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -602,6 +608,57 @@ private:
             });
     }
 
+    // The chess lessons: "scl create cc|ic" opens a lesson room as its teacher; "scl new",
+    // "scl clear", "scl setup", "scl study", "scl restore" click the teacher's buttons; "scl
+    // move x1 y1 x2 y2" plays on the teacher's board; "scl state" reports the lesson room
+    // shown ("scl room=... teacher=... mode=... board=...").
+    void sclCommand(const QStringList& w)
+    {
+        const QString what = w.value(1);
+        auto* room = dynamic_cast<TKQChessLessonRoom*>(m_form.get_NowOpenRoomFrame());
+        auto click = [room](const char* name) {
+            if (auto* b = room ? room->findChild<QAbstractButton*>(QLatin1String(name)) : nullptr)
+                b->click();
+        };
+        if (what == QLatin1String("create")) {
+            if (w.value(2) == QLatin1String("ic") && KQIChsTrsBean())
+                KQIChsTrsBean()->dotrs_IChsAppCrtSclRm(QStringLiteral("chess lesson"), false, false, QString());
+            else if (KQCChsTrsBean())
+                KQCChsTrsBean()->dotrs_CChsAppCrtSclRm(QStringLiteral("lesson"), false, false, QString());
+        } else if (what == QLatin1String("new")) {
+            click("Btn_NewBoard");
+        } else if (what == QLatin1String("clear")) {
+            click("Btn_ClearSGF");
+        } else if (what == QLatin1String("setup")) {
+            click("ChkBox_Add");
+        } else if (what == QLatin1String("study")) {
+            click("Btn_Study");
+        } else if (what == QLatin1String("restore")) {
+            click("Btn_Restore");
+        } else if (what == QLatin1String("move") && w.size() > 5) {
+            const QPoint a(w[2].toInt(), w[3].toInt()), b(w[4].toInt(), w[5].toInt());
+            if (auto* cc = dynamic_cast<TFrameCCHSSCLRm*>(room)) {
+                cc->board().click_BoardPoint(a);
+                cc->board().click_BoardPoint(b);
+            } else if (auto* ic = dynamic_cast<TFrameICHSSCLRm*>(room)) {
+                // Each click once the board is at rest (no sliding piece, no blinking check).
+                for (const QPoint& p : {a, b}) {
+                    ic->board().paint_ctrl->to_StopMoveStone();
+                    ic->board().ctltm_gent.stop();
+                    ic->board().click_BoardPoint(p);
+                }
+            }
+        } else if (what == QLatin1String("state")) {
+            IKQChessLessonBoard* board = room ? room->lessonBoard() : nullptr;
+            say(QStringLiteral("scl room=%1 teacher=%2 chess=%3 mode=%4 board=%5")
+                    .arg(room ? room->get_RoomNum() : -1)
+                    .arg(room ? int(room->isTeacher()) : -1)
+                    .arg(room ? room->get_ChessType() : -1)
+                    .arg(board ? board->lessonMode() : -2)
+                    .arg(board ? board->lessonBoardText().replace(' ', '/') : QString()));
+        }
+    }
+
     void ccCommand(const QStringList& w)
     {
         const QString& c = w[0];
@@ -1077,6 +1134,8 @@ private:
                 what = visibleDialog<TDlgZRGrpSetting2>();
             say(QStringLiteral("shot ") +
                 (what && what->grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
+        } else if (c == QLatin1String("scl")) {
+            sclCommand(w);
         } else if (c.startsWith(QLatin1String("ic"))) {
             icCommand(w);
         } else if (c.startsWith(QLatin1String("cc")) || c == QLatin1String("consult") || c == QLatin1String("move")) {

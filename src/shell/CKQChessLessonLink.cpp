@@ -1,0 +1,256 @@
+#include "shell/CKQChessLessonLink.h"
+
+#include "beans/CKQCChsTrsBean.h"
+#include "beans/CKQIChsTrsBean.h"
+#include "ccroom/CDlgCChsQPStudy.h"
+#include "ccroom/CKQFrameCCHSSclRooms.h"
+#include "icroom/CDlgIChsQPStudy.h"
+#include "icroom/CKQFrameICHSSclRooms.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQNotAvailable.h"
+#include "lobby/CFrameHall.h"
+#include "shell/CKQZRMForm.h"
+
+#include <QFileDialog>
+#include <QTabWidget>
+
+TKQChessLessonLink::TKQChessLessonLink(TZRMForm& form) : m_form(form), m_column(form) {}
+
+QStringList TKQChessLessonLink::nums(std::initializer_list<qint32> v)
+{
+    QStringList r;
+    for (qint32 n : v)
+        r << QString::number(n);
+    return r;
+}
+
+TKQChessLessonRoom* TKQChessLessonLink::room(qint32 rmid, qint32 chesstype) const
+{
+    auto* r = dynamic_cast<TKQChessLessonRoom*>(m_form.get_RoomFrame(rmid, nullptr));
+    return r && r->get_ChessType() == chesstype ? r : nullptr;
+}
+
+namespace {
+
+TKQChessLessonRoom* lessonRoom(const TZRMForm& form, qint32 rmid)
+{
+    return dynamic_cast<TKQChessLessonRoom*>(form.get_RoomFrame(rmid, nullptr));
+}
+
+} // namespace
+
+bool TKQChessLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
+{
+    TKQChessLessonRoom* r = lessonRoom(m_form, rmid);
+    if (!r)
+        return false;
+    const TKQGoUserInfo* user = m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
+    if (user)
+        r->column()->add_user(*user);
+    return true;
+}
+
+bool TKQChessLessonLink::user_LeftRoom(qint32 rmid, const QString& usid)
+{
+    TKQChessLessonRoom* r = lessonRoom(m_form, rmid);
+    if (!r)
+        return false;
+    r->column()->del_user(usid);
+    if (!r->isTeacher() && r->UsId_Owner == usid)
+        r->set_RmOwnerUser(QString());
+    return true;
+}
+
+bool TKQChessLessonLink::leave_TeacherRooms(bool force)
+{
+    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame()) {
+        auto* r = dynamic_cast<TKQChessLessonRoom*>(f);
+        if (!r || !r->isTeacher())
+            continue;
+        if (force)
+            r->exit_Room_Frc();
+        else if (!r->exit_Room_Qry())
+            return false;
+    }
+    return true;
+}
+
+void TKQChessLessonLink::relay(qint32 chesstype, qint32 rmid, KQScl::Op op, const QStringList& values)
+{
+    TKQChessLessonRoom* r = room(rmid, chesstype);
+    if (r && !r->isTeacher())
+        r->NtRec_Op(op, values);
+}
+
+void TKQChessLessonLink::lesson_Step(qint32 chesstype, qint32 rmid, const QStringList& values)
+{
+    relay(chesstype, rmid, KQScl::Op::GOSTEP, values);
+}
+
+template <class Room>
+Room* TKQChessLessonLink::open(qint32 rmid)
+{
+    if (auto* old = dynamic_cast<Room*>(m_form.get_RoomFrame(rmid, nullptr)))
+        return old;
+    const TKQGOLangDic& l = m_form.LANG_DIC();
+    auto* r = new Room(rmid, *this, m_form.RES_MIX());
+    m_form.add_RoomTab(r, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS);
+    QTabWidget* pages = m_form.PageControl_Main();
+    pages->setCurrentIndex(pages->count() - 1);
+    m_form.update_FormCaption();
+    return r;
+}
+
+template <class Room, class... A>
+void TKQChessLessonLink::teach(qint32 rmid, const A&... a)
+{
+    if (const TKQGoUserInfo* self = m_form.USER_INFO())
+        open<Room>(rmid)->ini_AllRmInfo(*self, a...);
+}
+
+template <class Room, class... A>
+void TKQChessLessonLink::learn(qint32 rmid, const A&... a)
+{
+    if (const TKQGoUserInfo* self = m_form.USER_INFO())
+        open<Room>(rmid)->NtRec_IniRmInfo(*self, a...);
+}
+
+// ---- the rooms' host ---------------------------------------------------------------------
+
+const TKQGOLangDic& TKQChessLessonLink::sclLang() const
+{
+    return m_form.LANG_DIC();
+}
+
+void TKQChessLessonLink::sclSendOp(qint32 chesstype, KQScl::Op op, qint32 rmid, const QStringList& values)
+{
+    if (chesstype == TKQGoFrameInterface::ChessInternational) {
+        if (TKQIChsTrsBean* b = KQIChsTrsBean())
+            b->dts_IChsSclApp(op, rmid, values);
+    } else if (TKQCChsTrsBean* b = KQCChsTrsBean()) {
+        b->dts_CChsSclApp(op, rmid, values);
+    }
+}
+
+QString TKQChessLessonLink::sclOpenRecordFile(qint32 chesstype)
+{
+    const bool ic = chesstype == TKQGoFrameInterface::ChessInternational;
+    const QString filter = m_form.LANG_DIC().MSG_SGFFILE + (ic ? "(*.igd *.pgn)" : "(*.ccf)");
+    return QFileDialog::getOpenFileName(&m_form, QString(),
+                                        ic ? m_form.get_QiPuRtPath_IChs() : m_form.get_QiPuRtPath_CChs(), filter);
+}
+
+void TKQChessLessonLink::sclServerRecords(qint32 chesstype, qint32)
+{
+    TKQNotAvailable::tell(chesstype == TKQGoFrameInterface::ChessInternational ? "chess server record list"
+                                                                               : "Chinese-chess server record list");
+}
+
+void TKQChessLessonLink::sclStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm)
+{
+    if (chesstype == TKQGoFrameInterface::ChessInternational) {
+        TDlgIChsQPStudy* dlg = KQICStudyDialog(&m_form);
+        dlg->ini_QUInfo(record, true);
+        dlg->set_RoomNum(rmid);
+        dlg->set_CanSdDgm(candgm);
+        m_form.showDlg_InCenter(dlg);
+        return;
+    }
+    TDlgCChsQPStudy* dlg = KQCCStudyDialog(&m_form);
+    dlg->ini_QUInfo(record, true);
+    dlg->set_RoomNum(rmid);
+    dlg->set_CanSdDgm(candgm);
+    m_form.showDlg_InCenter(dlg);
+}
+
+void TKQChessLessonLink::sclSaveRecord(qint32 chesstype, const QString& record)
+{
+    if (chesstype == TKQGoFrameInterface::ChessInternational) {
+        TKQICQiPu qp;
+        if (qp.loadFromString(record) >= 0)
+            qp.saveToFileByNODate();
+        return;
+    }
+    TKQCCQiPu qp(nullptr);
+    if (qp.loadFromString(record) >= 0)
+        qp.saveToFileByNODate();
+}
+
+bool TKQChessLessonLink::sclAsk(const QString& text, qint32 seconds)
+{
+    return m_form.Show_KQFMsgDlg_UsSure(text, seconds) == 1;
+}
+
+void TKQChessLessonLink::sclLeave(qint32 rmid)
+{
+    m_form.post_CloseRoom(rmid, true);
+}
+
+void TKQChessLessonLink::sclCaption()
+{
+    m_form.update_FormCaption();
+}
+
+// ---- Chinese chess -----------------------------------------------------------------------
+
+void TKQChessLessonLink::dotrs_CChsCrtSCLRm(qint32 roomid, bool)
+{
+    open<TFrameCCHSSCLRm>(roomid);
+}
+
+void TKQChessLessonLink::dotrs_CChsCrtSCLRm(qint32 roomid, bool, bool candgm, bool canhnd, qint32 rmmode,
+                                            const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
+                                            const QStringList& ushndlst, const TKQCChsTypes::StoneList& addstlist,
+                                            const TKQCChsTypes::MarkList& admklist,
+                                            const TKQCChsTypes::MoveList& stplaymvlist,
+                                            const TKQCChsTypes::MoveList& ststdymvlist,
+                                            const TKQCChsTypes::MarkList& stdymklist)
+{
+    teach<TFrameCCHSSCLRm>(roomid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
+                           stplaymvlist, ststdymvlist, stdymklist);
+}
+
+void TKQChessLessonLink::dts_CChsSclRspCMIN(qint32 rmid, bool, const QString& owner_id, const QString&, qint32,
+                                            const QString& micuserid, qint32, bool candgm, bool canhnd, qint32 rmmode,
+                                            const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
+                                            const QStringList& ushndlst, const TKQCChsTypes::StoneList& addstlist,
+                                            const TKQCChsTypes::MarkList& admklist,
+                                            const TKQCChsTypes::MoveList& stplaymvlist,
+                                            const TKQCChsTypes::MoveList& ststdymvlist,
+                                            const TKQCChsTypes::MarkList& stdymklist)
+{
+    learn<TFrameCCHSSclLkOnRm>(rmid, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
+                               addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+}
+
+// ---- chess -------------------------------------------------------------------------------
+
+void TKQChessLessonLink::dotrs_IChsCrtSCLRm(qint32 roomid, bool)
+{
+    open<TFrameICHSSCLRm>(roomid);
+}
+
+void TKQChessLessonLink::dotrs_IChsCrtSCLRm(qint32 roomid, bool, bool candgm, bool canhnd, qint32 rmmode,
+                                            const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
+                                            const QStringList& ushndlst, const TKQIChsTypes::StoneList& addstlist,
+                                            const TKQIChsTypes::MarkList& admklist,
+                                            const TKQIChsTypes::MoveList& stplaymvlist,
+                                            const TKQIChsTypes::MoveList& ststdymvlist,
+                                            const TKQIChsTypes::MarkList& stdymklist)
+{
+    teach<TFrameICHSSCLRm>(roomid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
+                           stplaymvlist, ststdymvlist, stdymklist);
+}
+
+void TKQChessLessonLink::dts_IChsSclRspCMIN(qint32 rmid, bool, const QString& owner_id, const QString&, qint32,
+                                            const QString& micuserid, qint32, bool candgm, bool canhnd, qint32 rmmode,
+                                            const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
+                                            const QStringList& ushndlst, const TKQIChsTypes::StoneList& addstlist,
+                                            const TKQIChsTypes::MarkList& admklist,
+                                            const TKQIChsTypes::MoveList& stplaymvlist,
+                                            const TKQIChsTypes::MoveList& ststdymvlist,
+                                            const TKQIChsTypes::MarkList& stdymklist)
+{
+    learn<TFrameICHSSclLkOnRm>(rmid, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
+                               addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+}

@@ -1,0 +1,86 @@
+// A chess lesson of each game between two whole clients through the local server: the
+// teacher opens a lesson room, the pupil enters it from the hall, and the pupil's board
+// follows the teacher's new board, moves and clearing; a pupil who enters later is shown
+// the board as it stands.
+#include "KQE2EClient.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Client = TKQE2EClient;
+
+class ChessLessonClients : public TKQE2EServerTest
+{
+protected:
+    void SetUp() override { startServer({}); }
+
+    // The client's lesson state once it holds part (within 10 s); empty when it does not.
+    static QString stateWith(Client& c, const QString& part)
+    {
+        QString line;
+        (void)QTest::qWaitFor(
+            [&] {
+                c.send(QStringLiteral("scl state"));
+                line = c.waitFor(QStringLiteral("scl room="), 500);
+                return line.contains(part);
+            },
+            10000);
+        return line.contains(part) ? line : QString();
+    }
+    // The pupil's board shows the teacher's (within 10 s).
+    static bool follows(Client& teacher, Client& pupil)
+    {
+        const QString t = field(stateWith(teacher, QStringLiteral("teacher=1")), QStringLiteral("board"));
+        return !t.isEmpty() && field(stateWith(pupil, QStringLiteral("board=") + t), QStringLiteral("board")) == t;
+    }
+
+    void runLesson(const char* game, const char* chess, const char* move)
+    {
+        auto alice = client(QStringLiteral("alice"));
+        auto bob = client(QStringLiteral("bob"));
+        alice->send(QStringLiteral("scl create ") + QLatin1String(game));
+        const QString t = stateWith(*alice, QStringLiteral("teacher=1 chess=") + QLatin1String(chess));
+        ASSERT_FALSE(t.isEmpty()) << alice->all().toStdString() << log.join('\n').toStdString();
+        const QString room = field(t, QStringLiteral("room"));
+        bob->send(QStringLiteral("enter ") + room);
+        ASSERT_FALSE(stateWith(*bob, QStringLiteral("room=") + room + QStringLiteral(" teacher=0")).isEmpty())
+            << bob->all().toStdString();
+
+        alice->send(QStringLiteral("scl new"));
+        ASSERT_FALSE(stateWith(*bob, QStringLiteral("mode=4")).isEmpty()) << bob->all().toStdString();
+        EXPECT_TRUE(follows(*alice, *bob));
+        const QString opening = field(stateWith(*alice, QStringLiteral("mode=4")), QStringLiteral("board"));
+        alice->send(QStringLiteral("scl move ") + QLatin1String(move));
+        // The move changed the teacher's board, and the pupil's with it.
+        (void)QTest::qWaitFor([&] { return field(stateWith(*alice, "mode=4"), "board") != opening; }, 5000);
+        EXPECT_NE(field(stateWith(*alice, QStringLiteral("mode=4")), QStringLiteral("board")), opening);
+        EXPECT_TRUE(follows(*alice, *bob)) << bob->all().toStdString();
+        alice->shot(QStringLiteral("lesson_") + QLatin1String(game) + QStringLiteral("_teacher.png"));
+        bob->shot(QStringLiteral("lesson_") + QLatin1String(game) + QStringLiteral("_pupil.png"));
+
+        // A pupil who enters now is shown the board as it stands.
+        auto carol = client(QStringLiteral("carol"));
+        carol->send(QStringLiteral("enter ") + room);
+        EXPECT_FALSE(stateWith(*carol, QStringLiteral("mode=4")).isEmpty()) << carol->all().toStdString();
+        EXPECT_TRUE(follows(*alice, *carol));
+
+        // A pupil's board operations do not exist; the teacher clears the board for all.
+        alice->send(QStringLiteral("scl clear"));
+        EXPECT_FALSE(stateWith(*bob, QStringLiteral("mode=-1")).isEmpty()) << bob->all().toStdString();
+        EXPECT_FALSE(stateWith(*carol, QStringLiteral("mode=-1")).isEmpty()) << carol->all().toStdString();
+    }
+};
+
+} // namespace
+
+TEST_F(ChessLessonClients, ChineseChessPupilFollowsTheTeacher)
+{
+    runLesson("cc", "1", "1 7 4 7");
+}
+
+TEST_F(ChessLessonClients, ChessPupilFollowsTheTeacher)
+{
+    runLesson("ic", "2", "4 6 4 4");
+}
