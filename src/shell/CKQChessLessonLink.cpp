@@ -10,6 +10,10 @@
 #include "roomkit/CKQNotAvailable.h"
 #include "lobby/CFrameHall.h"
 #include "shell/CKQZRMForm.h"
+#include "shell/CKQCChsRecordLink.h"
+#include "shell/CKQIChsRecordLink.h"
+#include "ccroom/CDlgCChsSvQPList.h"
+#include "icroom/CDlgIChsSvQPList.h"
 
 #include <QFileDialog>
 #include <QTabWidget>
@@ -140,10 +144,24 @@ QString TKQChessLessonLink::sclOpenRecordFile(qint32 chesstype)
                                         ic ? m_form.get_QiPuRtPath_IChs() : m_form.get_QiPuRtPath_CChs(), filter);
 }
 
-void TKQChessLessonLink::sclServerRecords(qint32 chesstype, qint32)
+// The game's shared server record list, for this room; the record chosen there comes back
+// through the review link's answers to the room's NtRc_SvSingQP.
+void TKQChessLessonLink::sclServerRecords(qint32 chesstype, qint32 rmid)
 {
-    TKQNotAvailable::tell(chesstype == TKQGoFrameInterface::ChessInternational ? "chess server record list"
-                                                                               : "Chinese-chess server record list");
+    QDialog* dlg = nullptr;
+    if (chesstype == TKQGoFrameInterface::ChessInternational) {
+        auto* list = m_form.IChsRecords()->review().sharedList();
+        list->set_RoomID(rmid);
+        dlg = list;
+    } else {
+        auto* list = m_form.CChsRecords()->review().sharedList();
+        list->set_RoomID(rmid);
+        dlg = list;
+    }
+    if (dlg->isVisible())
+        dlg->raise();
+    else
+        m_form.showDlg_InCenter(dlg);
 }
 
 void TKQChessLessonLink::sclStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm)

@@ -7,6 +7,7 @@
 #include "icroom/CDlgIChsQPStudy.h"
 #include "icroom/CFMICQPPc.h"
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQChessLessonRoom.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQGuarded.h"
 #include "shell/CKQLocalRoomLink.h"
@@ -212,7 +213,7 @@ void TKQChessReviewLink<G>::rspInfo(qint32 rmid, const QString& qpinfo)
         m_shared->set_OpeCtrlEnable(true);
         m_shared->hide();
     }
-    TKQNotAvailable::log("a server record for a lesson room");
+    toLessonRoom(rmid, qpinfo);
 }
 
 template <class G>
@@ -236,7 +237,18 @@ void TKQChessReviewLink<G>::rspVRInfo(qint32 rmid, const QString& qpinfo, const 
         m_shared->set_OpeCtrlEnable(true);
         m_shared->hide();
     }
-    TKQNotAvailable::log("a relayed or broadcast record for a lesson room");
+    toLessonRoom(rmid, qpinfo);
+}
+
+template <class G>
+void TKQChessReviewLink<G>::toLessonRoom(qint32 rmid, const QString& qpinfo)
+{
+    auto* room = dynamic_cast<TKQChessLessonRoom*>(m_form.get_RoomFrame(rmid, nullptr));
+    if (room && room->get_RoomType() == TKQGoFrameInterface::RoomTeacherLesson &&
+        room->get_ChessType() == Game<G>::chessType)
+        room->NtRc_SvSingQP(qpinfo);
+    else
+        TKQNotAvailable::log("a server record for a lesson room that is not open");
 }
 
 template <class G>

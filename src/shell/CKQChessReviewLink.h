@@ -70,6 +70,8 @@ private:
     // The shared list enabled again; true when the room it serves (of that room type, any
     // type for -1) is open.
     bool sharedServes(qint32 rmid, qint32 roomtype);
+    // A record for lesson room rmid, when it is this game's open teacher room.
+    void toLessonRoom(qint32 rmid, const QString& qpinfo);
     void showStudy(const QString& qptext, qint32 rmid, int stidx);
     void showDiagram(const TKQZerinSmcDgm& dgm);
 

@@ -11,6 +11,11 @@
 #include "resources/CKQGOLangDic.h"
 #include "shell/CKQCChsRecordLink.h"
 #include "shell/CKQIChsRecordLink.h"
+#include "beans/CKQCChsTrsBean.h"
+#include "roomkit/CKQChessLessonRoom.h"
+#include "roomkit/CKQChessLessonRules.h"
+
+#include <QAction>
 
 #include <QComboBox>
 #include <QDir>
@@ -120,3 +125,29 @@ TEST_F(ChessReviewWindowTest, ChessRoomsSearchThatFindsNothingIsTold)
 }
 
 } // namespace
+
+// A Chinese-chess teacher's room asks the server's records through the game's shared list;
+// the chosen record goes to the room, whose board shows it as a loaded record.
+TEST_F(ChessReviewWindowTest, ALessonTeacherLoadsARecordFromTheServer)
+{
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GE(local->cchsRecords().size(), 2);
+    ASSERT_TRUE(KQCChsTrsBean());
+    KQCChsTrsBean()->dotrs_CChsAppCrtSclRm(QStringLiteral("lesson"), false, false, QString());
+    TKQChessLessonRoom* room = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return (room = dynamic_cast<TKQChessLessonRoom*>(form->get_NowOpenRoomFrame())) != nullptr; }, 5000));
+    ASSERT_TRUE(room->isTeacher());
+    auto* server = room->findChild<QAction*>(QStringLiteral("Mnu_ServerSGF"));
+    ASSERT_TRUE(server);
+    server->trigger();
+    TKQServerRecordsDlg* list = form->CChsRecords()->review().sharedList();
+    ASSERT_TRUE(list->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->lists().paging(Own).enough(); }, 5000));
+    searchAll(list);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->listView(Search)->topLevelItemCount() == 2; }, 5000));
+    list->openRow(Search, list->listView(Search)->topLevelItem(1));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return room->lessonBoard()->lessonMode() == KQScl::SCLMD_QPPLAY; }, 5000));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_GT(room->lessonBoard()->lessonRecordStep(), 0) << "the room goes to the record's end";
+}
