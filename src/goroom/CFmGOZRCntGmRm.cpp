@@ -366,7 +366,9 @@ void TFmGOZRCntGmRm::build_Form()
             show_UserMenu(it->data(0, Qt::UserRole).toString(), LstVw_UsList->viewport()->mapToGlobal(at));
     });
     connect(Btn_RMenu, &QAbstractButton::clicked, this, [this] {
+        // clear() keeps the submenus alive: the last opening's judgement menus go too.
         R_UsOptMenu->clear();
+        qDeleteAll(R_UsOptMenu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
         const TKQGOLangDic& d = lang();
         if (is_SelfCntMng()) {
             if (!board_HasGame())

@@ -770,6 +770,17 @@ TEST_F(ContestRoom, ManagerJudgesAndPlayersCallManagers)
     EXPECT_EQ(port.of(2204)[0], (QStringList{"9", "ann", "2", ""}));
 }
 
+TEST_F(ContestRoom, TheRoomMenuHoldsOnlyItsLastOpeningsSubmenu)
+{
+    open("mia", "000001");
+    start();
+    for (int i = 0; i < 3; ++i) {
+        room->Btn_RMenu->click();
+        room->R_UsOptMenu->hide();
+    }
+    EXPECT_EQ(room->R_UsOptMenu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly).size(), 1);
+}
+
 TEST_F(ContestRoom, UserListPutsThePlayersFirst)
 {
     open("zed");
