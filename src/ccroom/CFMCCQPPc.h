@@ -37,6 +37,8 @@ protected:
     void board_Relayout() override { Mng_QPPC->to_ResizeBdSize(); }
     void board_Coord() override { Mng_QPPC->to_PaintBoardCod(); }
     void board_Flip() override { Mng_QPPC->set_IsRedDown(!Mng_QPPC->get_IsRedDown()); }
+    // This room's menu button has no action: it stays disabled.
+    void do_Menu() override {}
 
 private:
     std::unique_ptr<TKQCCQPStudyMng> Mng_QPPC;

@@ -51,6 +51,8 @@ protected:
     QString moveResultLine(qint32 result) const override;
     qint32 overFlashId(qint32 winner, qint32 selfColour) const override;
     std::optional<KQTrs> verdictOf(qint32 result) const override;
+    // Chinese-chess draws are the players' agreement or the server's verdict, never the board's.
+    bool rules_DecidedDraw() const override { return false; }
     bool notice_After(qint32 result) const override;
     QString ruleNotice() const override;
     QString ruleResult() const override;

@@ -42,7 +42,7 @@ protected:
     QString roomCaption() const override;
     // The live record with the game's header; none before the first move.
     std::unique_ptr<TKQCCQiPu> liveRecord() const;
-    virtual int studyJumpTo() const { return -1; }
+    virtual int studyJumpTo() const = 0;
     // The commentary board's course and its live game.
     virtual TKQChessBocRecord<CSCCMovPs>& commentary() const = 0;
     virtual void board_Start() = 0;
@@ -62,6 +62,8 @@ public:
 
     TFmCCVRBocRm(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr);
     ~TFmCCVRBocRm() override;
+    // The commentator's study dialog opens at the record's end (no jump).
+    int studyJumpTo() const override { return -1; }
 
     qint32 get_RoomType() const override { return RoomType; }
     void set_StoneSoundAffect(bool issd) override { Mng_VRBoc->is_playSound = issd; }

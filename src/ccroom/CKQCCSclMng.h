@@ -44,6 +44,7 @@ protected:
     void hk_DrawMark(const KQCC_MARK& mk) override;
     void hk_ClearMarkLayer() override { paint_ctrl->clrDraw_ChrNumMarks(); }
     bool hk_ValidSetup() override;
+    bool recordBackClearsMarks() const override { return true; }
     void hk_RecordRefused() override;
     void hk_StudyBegun() override { repaint_Mark(); }
     void hk_StudyEnded() override { repaint_Mark(); }

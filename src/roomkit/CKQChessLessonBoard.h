@@ -487,7 +487,7 @@ protected:
     // The move of a GOSTEP's values (source x, y, target x, y and what the game adds).
     virtual bool hk_MoveOf(const QStringList& v, Move& mv) const = 0;
     // Whether back five and back to the start in record mode remove the text marks.
-    virtual bool recordBackClearsMarks() const { return true; }
+    virtual bool recordBackClearsMarks() const = 0;
 
     // ---- for the game's boards -----------------------------------------------------------
     static bool is_RealPiece(const Stone& st) { return st.c_type > 0 && (st.c_col == 1 || st.c_col == 2); }

@@ -139,8 +139,8 @@ protected:
     virtual void board_Relayout() = 0;
     virtual void board_Coord() = 0;
     virtual void board_Flip() = 0;
-    // The menu button (none in the Chinese-chess room).
-    virtual void do_Menu() {}
+    // The menu button's click.
+    virtual void do_Menu() = 0;
     // After an attempt to load a record (not a cancelled one): the buttons that follow it.
     virtual void after_LoadAttempt(bool ok, bool fromServer);
 

@@ -291,7 +291,7 @@ protected:
     // none for a move the game goes on after.
     virtual std::optional<KQTrs> verdictOf(qint32 result) const = 0;
     // The draw rules decided a draw after the last move shown.
-    virtual bool rules_DecidedDraw() const { return false; }
+    virtual bool rules_DecidedDraw() const = 0;
     // Whether a received move with that result lets the players see a rule notice.
     virtual bool notice_After(qint32 result) const = 0;
     // The rule notice of the last move, and the rule's word on the result (empty: none).
