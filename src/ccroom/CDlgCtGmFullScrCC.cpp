@@ -2,7 +2,7 @@
 
 #include "ccroom/CFmCCZRCntGmRm.h"
 
-TDlgCtGmFullScrCC::TDlgCtGmFullScrCC(qint32 rmid, TKQTrsSendPort* port, IKQCCZRCntRoomServices* services)
+TDlgCtGmFullScrCC::TDlgCtGmFullScrCC(qint32 rmid, IKQSendPort* port, IKQCCZRCntRoomServices* services)
     : TDlgCtGmFullScrRoom(QStringLiteral("DlgCtGmFullScrCC"))
 {
     gmrm_obj = new TFmCCZRCntGmRm(rmid, port, services, Panel_SPF_ContBase);

@@ -5,13 +5,13 @@
 
 class IKQCCZRCntRoomServices;
 class TFmCCZRCntGmRm;
-class TKQTrsSendPort;
+class IKQSendPort;
 
 class TDlgCtGmFullScrCC : public TDlgCtGmFullScrRoom
 {
     Q_OBJECT
 public:
-    TDlgCtGmFullScrCC(qint32 rmid, TKQTrsSendPort* port, IKQCCZRCntRoomServices* services);
+    TDlgCtGmFullScrCC(qint32 rmid, IKQSendPort* port, IKQCCZRCntRoomServices* services);
     ~TDlgCtGmFullScrCC() override;
 
     TFmCCZRCntGmRm* room() const { return gmrm_obj; }

@@ -32,8 +32,8 @@ QString n(qint32 v)
 }
 } // namespace
 
-TFmCCZRCntGmRm::TFmCCZRCntGmRm(qint32 roomid, TKQTrsSendPort* port, IKQCCZRCntRoomServices* services, QWidget* parent)
-    : TKQCntGmRoom(kChineseChess, roomid, KQSendThrough(port), services, parent)
+TFmCCZRCntGmRm::TFmCCZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQCCZRCntRoomServices* services, QWidget* parent)
+    : TKQCntGmRoom(kChineseChess, roomid, port, services, parent)
     , m_ccServices(services)
 {
     setObjectName(QStringLiteral("FmCCZRCntGmRm"));

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class TKQTrsSendPort;
+class IKQSendPort;
 
 // The room's services with the Chinese-chess record and study window.
 class IKQCCZRCntRoomServices : public virtual IKQCntGmRoomServices
@@ -27,7 +27,7 @@ class TFmCCZRCntGmRm : public TKQCntGmRoom
 {
     Q_OBJECT
 public:
-    TFmCCZRCntGmRm(qint32 roomid, TKQTrsSendPort* port, IKQCCZRCntRoomServices* services, QWidget* parent = nullptr);
+    TFmCCZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQCCZRCntRoomServices* services, QWidget* parent = nullptr);
     ~TFmCCZRCntGmRm() override;
 
     QString get_FrameTitleInfo() const override;

@@ -308,8 +308,7 @@ void TKQCCGMPlayMng::AddMark_ToBoard(qint32 x, qint32 y)
     const QPoint d = disp(QPoint(x, y));
     paint_ctrl->Draw_ChrMark(d.x(), d.y(), letter);
     if (Is_ChgDiscuss && sendTrs)
-        sendTrs(qint32(KQTrs::TSAct_CCHSFPAddMark),
-                {QString::number(Room_ID), letter, QString::number(x), QString::number(y)});
+        sendTrs(KQTrs::TSAct_CCHSFPAddMark, {QString::number(Room_ID), letter, QString::number(x), QString::number(y)});
 }
 
 void TKQCCGMPlayMng::AddMark_ToBoard(qint32 x, qint32 y, const QString& adchr)
@@ -374,7 +373,7 @@ void TKQCCGMPlayMng::user_Move(QPoint s, QPoint b)
     Game_Turn = false;
     if (Mng_Mode == ModeStudy) {
         if (sendTrs)
-            sendTrs(qint32(KQTrs::TSAct_CCHSFPMvStone),
+            sendTrs(KQTrs::TSAct_CCHSFPMvStone,
                     {QString::number(Room_ID), QString::number(s.x()), QString::number(s.y()), QString::number(b.x()),
                      QString::number(b.y())});
         ++Index_StdStep;

@@ -9,6 +9,7 @@
 // manager turns clicks into selections, moves and marks and hands the user's own moves
 // back to the room (onSelfMove); review study moves and marks go out through sendTrs.
 #include "cchess/CKQCCQiPu.h"
+#include "protocol/CKQTrsIds.h"
 #include "roomkit/CKQCCShowManager.h"
 
 #include <QStringList>
@@ -70,7 +71,7 @@ public:
     // Calls out: the user's legal move in a game (room, source, result, destination);
     // and the review's transactions (20056, 20057) with their texts.
     std::function<void(qint32 roomid, const QPoint& srcpt, qint32 rst, const QPoint& dstpt)> onSelfMove;
-    std::function<void(qint32 trs, const QStringList& texts)> sendTrs;
+    std::function<void(KQTrs trs, const QStringList& texts)> sendTrs;
 
     qint32 temp_mod = 0;
     qint32 self_color = KQCC_COL_RED;

@@ -77,7 +77,7 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid) : TKQGoFram
     Mng_GamePlay->Mng_Mode = -1;
     Mng_GamePlay->playWave = [this](const QByteArray& w) { host().play_Wave(w); };
     Mng_GamePlay->onSelfMove = [this](qint32, const QPoint& s, qint32 r, const QPoint& d) { doself_GoStone(s, d, r); };
-    Mng_GamePlay->sendTrs = [this](qint32 trs, const QStringList& t) { host().do_SendTrs(trs, t); };
+    Mng_GamePlay->sendTrs = [this](KQTrs trs, const QStringList& t) { host().do_SendTrs(trs, t); };
     Panel_LeftTopBase->installEventFilter(this);
     Timer_Cal.setInterval(1000);
     Timer_DisCt.setInterval(1000);
@@ -133,7 +133,7 @@ QString TFrameCCHSPlayRoom::nickOf(const QString& usid) const
 
 void TFrameCCHSPlayRoom::sendTrs(KQTrs trs, const QStringList& texts)
 {
-    host().do_SendTrs(qint32(trs), texts);
+    host().do_SendTrs(trs, texts);
 }
 
 bool TFrameCCHSPlayRoom::ask(const QString& text)
@@ -418,11 +418,7 @@ void TFrameCCHSPlayRoom::build()
     Btn_ChatImgs = makeButton(right, "Btn_ChatImgs", QStringLiteral("\u263a"));
     Btn_ChatImgs->setFixedWidth(28);
     Btn_PreChatMsg = makeButton(right, "Btn_PreChatMsg", L.PRECHAT_TITLE);
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
-        QString code;
-        if (host().pick_ChatFace(Btn_ChatImgs, code))
-            IKQChatFacePicker::putFace(Edit_Chat, code);
-    });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { host().pickInto(Btn_ChatImgs, Edit_Chat); });
     connect(Btn_PreChatMsg, &QPushButton::clicked, this,
             [this] { host().popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
     auto* input = new QHBoxLayout;
@@ -1572,7 +1568,7 @@ void TFrameCCHSPlayRoom::fp_Begin()
     if (ownId() == USER_ROOM) {
         Mng_GamePlay->Is_ChgDiscuss = true;
         if (KQRoomHost())
-            host().do_SendTrs(qint32(KQTrs::TSAct_CCHSFPStart), {QString::number(get_RoomNum())});
+            host().do_SendTrs(KQTrs::TSAct_CCHSFPStart, {QString::number(get_RoomNum())});
     }
     set_ButtonOpe();
     host().update_FormCaption();

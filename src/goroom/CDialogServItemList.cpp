@@ -230,7 +230,7 @@ void TKQServItemListDlg::add_Row(QTreeWidget* view, const Item& item)
 void TKQServItemListDlg::send_List(const TKQServListPaging::Request& r)
 {
     if (m_send)
-        m_send(KQTrs(m_kind.listTrs), {QString::number(r.key), r.text, QString::number(r.page)});
+        m_send(m_kind.listTrs, {QString::number(r.key), r.text, QString::number(r.page)});
 }
 
 void TKQServItemListDlg::start_Wait()
@@ -327,7 +327,7 @@ void TKQServItemListDlg::fetch_Row(Tab list, QTreeWidgetItem* row)
         pwd = *asked;
     }
     if (m_send)
-        m_send(KQTrs(m_kind.fetchTrs), {row->text(0), pwd});
+        m_send(m_kind.fetchTrs, {row->text(0), pwd});
     set_SrchCtrlEnableForAll(false);
 }
 
@@ -399,7 +399,8 @@ QList<std::pair<QString, int>> collectionColumns(const TKQGOLangDic& l)
 
 TDialogServVied::TDialogServVied(TKQRoomHost* host, TKQGoTrsBeanSend::SendFn send, QWidget* parent)
     : TKQServItemListDlg(host, std::move(send),
-                         Kind{2110, 2111, 2, host->LANG_DIC().HDSTR_KQGOREC, 14,
+                         Kind{KQTrs::TKQGONTAct_SrvVidListInfo, KQTrs::TKQGONTAct_SrvVidINFO, 2,
+                              host->LANG_DIC().HDSTR_KQGOREC, 14,
                               host->LANG_DIC().CAP_VIDLIST + QStringLiteral(" - ") + host->LANG_DIC().CAP_CPGO,
                               host->LANG_DIC().MSG_VIDNDPWD, recordColumns(host->LANG_DIC()), true},
                          parent)
@@ -416,7 +417,8 @@ void TDialogServVied::add_UnListInfoToList(qint32 srchkey, const QList<KQGoVid_I
 
 TDialogServSGFUN::TDialogServSGFUN(TKQRoomHost* host, TKQGoTrsBeanSend::SendFn send, QWidget* parent)
     : TKQServItemListDlg(host, std::move(send),
-                         Kind{2100, 2101, 1, host->LANG_DIC().HDSTR_KQGOQPUN, 15, host->LANG_DIC().CAP_SGFUNLIST,
+                         Kind{KQTrs::TKQGONTAct_SrvSGFUNListInfo, KQTrs::TKQGONTAct_SrvSGFUNINFO, 1,
+                              host->LANG_DIC().HDSTR_KQGOQPUN, 15, host->LANG_DIC().CAP_SGFUNLIST,
                               host->LANG_DIC().MSG_SGFUNNDPWD, collectionColumns(host->LANG_DIC()), false},
                          parent)
 {}

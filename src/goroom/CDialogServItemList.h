@@ -117,7 +117,7 @@ public:
 protected:
     struct Kind
     {
-        qint32 listTrs, fetchTrs;
+        KQTrs listTrs, fetchTrs;
         qint32 closeCode;
         QString typePrefix;
         int leafImage;

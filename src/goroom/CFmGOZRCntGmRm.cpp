@@ -42,7 +42,7 @@ QString n(qint32 v)
 }
 } // namespace
 
-TFmGOZRCntGmRm::TFmGOZRCntGmRm(qint32 roomid, TKQTrsSendPort* port, IKQZRCntRoomServices* services, QWidget* parent)
+TFmGOZRCntGmRm::TFmGOZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQZRCntRoomServices* services, QWidget* parent)
     : TKQGoFrameInterface(roomid, parent)
     , m_port(port)
     , m_services(services)
@@ -710,7 +710,8 @@ void TFmGOZRCntGmRm::send_ChatMsg()
         (RmTp_IsLkON ? SWebBws_LkOnChat : SWebBws_GmChat)->add_WebShowMsg(m_services->civility_Tip());
         return;
     }
-    m_services->send_ChatText(get_RoomNum(), text);
+    if (m_port)
+        m_port->dotrs_SendChatTxtMsg(get_RoomNum(), text);
 }
 
 void TFmGOZRCntGmRm::to_PlayersPane(const QString& text)

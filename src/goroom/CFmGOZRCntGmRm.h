@@ -38,7 +38,7 @@ class TKQGoTrsBeanSend;
 class TKQImgGdiBitBtn;
 class TKQRoomHost;
 class TKQTimeShow;
-class TKQTrsSendPort;
+class IKQSendPort;
 
 // What the room needs of the hall, the contest area and the main window beyond the room
 // host. The main window serves every operation (what it cannot serve yet goes to its one
@@ -65,11 +65,10 @@ public:
     virtual void update_FormCaption() = 0;
     virtual void show_Flash(qint32 id) = 0;
     virtual void opt_FullScreen() = 0;
-    // Chat: whether the user may chat at all and in this room, sending a line, and a
-    // received line as the main window formats it for Go.
+    // Chat: whether the user may chat at all and in this room, and a received line as
+    // the main window formats it for Go (lines are sent through the send port).
     virtual bool can_ChatAll() const = 0;
     virtual bool is_InForbitChatRm(qint32 rmid) const = 0;
-    virtual void send_ChatText(qint32 rmid, const QString& text) = 0;
     // The chat word filter and the tip shown instead of a filtered line.
     virtual bool is_InWordShield(const QString& text) const = 0;
     virtual QString civility_Tip() const = 0;
@@ -110,7 +109,7 @@ public:
     static constexpr qint32 Over = 4;
     static constexpr qint32 DisconnectSeconds = 300;
 
-    TFmGOZRCntGmRm(qint32 roomid, TKQTrsSendPort* port, IKQZRCntRoomServices* services, QWidget* parent = nullptr);
+    TFmGOZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQZRCntRoomServices* services, QWidget* parent = nullptr);
     ~TFmGOZRCntGmRm() override;
 
     // ---- the frame ----
@@ -364,7 +363,7 @@ private:
     void to_PlayersPane(const QString& text);
     void set_Rule(qint32 stmall, qint32 stmsnd, qint32 stmcut);
 
-    TKQTrsSendPort* m_port;
+    IKQSendPort* m_port;
     IKQZRCntRoomServices* m_services;
     std::unique_ptr<TKQGoTrsBeanSend> m_goSend;
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlSend;

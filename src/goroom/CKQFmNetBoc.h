@@ -5,6 +5,7 @@
 // it has no way into the program: no script bridge, no other scheme, no new windows.
 #include "controls/CKQDlgRpSkinIntface.h"
 #include "protocol/CKQGONETUtils.h"
+#include "protocol/CKQSendPort.h"
 #include "protocol/CKQTrsIds.h"
 #include "protocol/CKQTrsReceivers.h"
 #include "roomkit/CKQGoFrameInterface.h"
@@ -21,13 +22,12 @@ class QWebEngineView;
 class TKQGoUserInfo;
 class TKQRoomHost;
 
-// What the web broadcast room needs of the main window besides the room host.
-class IKQNetBocHost
+// What the web broadcast room needs of the main window besides the room host; the
+// managers' requests go through the send port's transaction half.
+class IKQNetBocHost : public TKQTrsSendPort
 {
 public:
-    virtual ~IKQNetBocHost() = default;
     virtual const TKQGoUserInfo* own_User() const = 0;
-    virtual TKQSendResult do_SendTrs(KQTrs id, const QStringList& texts) = 0;
     virtual bool is_FullScreen() const = 0;
     virtual void opt_FullScreen() = 0;
     // Whether the hall lists the room (the server opens only rooms it announced).

@@ -582,11 +582,7 @@ void TFramePlayGoRoom::ini_RoomControls()
         if (menu_Item("Menu_CallMng")->isVisible() || menu_Item("Menu_MngJdgGmRes")->isVisible())
             R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
     });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
-        QString code;
-        if (playHost().pick_ChatFace(Btn_ChatImgs, code))
-            IKQChatFacePicker::putFace(Edit_Chat, code);
-    });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { playHost().pickInto(Btn_ChatImgs, Edit_Chat); });
     connect(Btn_PreChatMsg, &QPushButton::clicked, this,
             [this] { playHost().popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
 }
@@ -785,7 +781,7 @@ void TFramePlayGoRoom::send_WndMessage(quint32 msg, qint32 wparam, qint32 lparam
     KQRoomHost()->post_GoStone(wparam, x, y, col);
 }
 
-void TFramePlayGoRoom::do_SendTrs(qint32 trs, const QStringList& texts)
+void TFramePlayGoRoom::do_SendTrs(KQTrs trs, const QStringList& texts)
 {
     playHost().do_SendTrs(trs, texts);
 }
@@ -803,7 +799,7 @@ QString TFramePlayGoRoom::own_UserId() const
     return KQRoomHost() ? KQRoomHost()->get_OwnUserId() : QString();
 }
 
-void TFramePlayGoRoom::send_Trs(qint32 trs, const QStringList& texts)
+void TFramePlayGoRoom::send_Trs(KQTrs trs, const QStringList& texts)
 {
     playHost().do_SendTrs(trs, QStringList{QString::number(get_RoomNum())} + texts);
 }

@@ -234,7 +234,7 @@ public:
     // ---- for the board manager ----
     void play_Wave(const QByteArray& wave) override;
     void send_WndMessage(quint32 msg, qint32 wparam, qint32 lparam) override;
-    void do_SendTrs(qint32 trs, const QStringList& texts) override;
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override;
     bool get_BsTimeAndSctCt(qint32 roomid, qint32& bstime, qint32& sctcount) override;
     QString own_UserId() const override;
 
@@ -246,7 +246,7 @@ public:
     TKQGoResourceMIX* res() const;
     IKQGoPlayRoomHost& playHost() const;
     // Sends trs with the room number followed by the texts.
-    void send_Trs(qint32 trs, const QStringList& texts = {});
+    void send_Trs(KQTrs trs, const QStringList& texts = {});
     // Info box: one entry of one or several lines under a separator.
     void add_GameInfo(const QString& info);
     void add_GameInfo(const QStringList& infos);

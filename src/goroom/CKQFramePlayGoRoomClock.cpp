@@ -14,7 +14,7 @@
 #include <QLabel>
 
 namespace {
-constexpr qint32 TrsDisconnectOver = 2150;
+constexpr KQTrs TrsDisconnectOver = KQTrs::TKQGONTAct_DisConUserOverTime;
 } // namespace
 
 void TFramePlayGoRoom::game_setTime(qint32 stcol, qint32 bstime, qint32 secct)

@@ -17,13 +17,9 @@ using namespace KQGoPlayTexts;
 
 namespace {
 // Transactions the room sends.
-enum : qint32 {
-    TrsPass = 1101,
-    TrsRegret = 1102,
-    TrsSurrender = 1201,
-    TrsTimeFlow = 1202,
-    TrsStandOff = 1203,
-};
+constexpr KQTrs TrsPass = KQTrs::TKQGONTAct_PlayPassOne, TrsRegret = KQTrs::TKQGONTAct_PlayRegret,
+                TrsSurrender = KQTrs::TKQGONTAct_GMSurrender, TrsTimeFlow = KQTrs::TKQGONTAct_GMTimeFlow,
+                TrsStandOff = KQTrs::TKQGONTAct_GMOverStdOff;
 
 QString yesNo(bool b)
 {

@@ -3,7 +3,9 @@
 // Go requests, the hall's users, chat rules, the manager and bet requests, the study
 // dialog, full screen and the user popup. The main window implements it; tests use a
 // stand-in.
+#include "controls/CDialogFaceImgs.h"
 #include "core/CKQGoUserInfo.h"
+#include "protocol/CKQSendPort.h"
 #include <QPoint>
 #include <QString>
 
@@ -43,10 +45,10 @@ struct TKQBocUserMenu
     }
 };
 
-class IKQGoBocRoomHost
+// Chat lines go through the send port; the face button opens the chat-face picker.
+class IKQGoBocRoomHost : public IKQSendPort, public IKQChatFacePicker
 {
 public:
-    virtual ~IKQGoBocRoomHost() = default;
     // The Go requests; none before the main window made them.
     virtual TKQGoTrsBeanSend* goSender() const = 0;
     // The own user and the hall's users (none when unknown).
@@ -59,7 +61,6 @@ public:
     virtual bool is_InForbitChatRm(qint32 rmid) const = 0;
     virtual bool is_InWordShield(const QString& text) const = 0;
     virtual QString get_SysTipsWordCivility() const = 0;
-    virtual void dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) = 0;
     // Whether audience boards repeat the commentator (the contest rule file's setting).
     virtual bool boc_FollowCommentator() const = 0;
     // Managers, bets and linked rooms.
@@ -84,6 +85,4 @@ public:
     virtual void popup_UserMenu(const TKQBocUserMenu& menu, const QPoint& globalpos) = 0;
     // The prepared chat phrases of room rmid, at a screen position.
     virtual void popup_PreChatMenu(qint32 rmid, const QPoint& globalpos) = 0;
-    // The chat-face picker at a screen position: the picked face's code, empty when none.
-    virtual QString pick_ChatFace(const QPoint& globalpos) = 0;
 };

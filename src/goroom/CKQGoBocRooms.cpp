@@ -309,12 +309,7 @@ void TKQGoBocRoomBase::build_Controls()
             [this](const QPoint& p) { popup_PaneMenu(WB_GMVaryMsg, WB_GMVaryMsg->mapToGlobal(p)); });
     connect(Btn_PreChatMsg, &QPushButton::clicked, this,
             [this] { m_boc->popup_PreChatMenu(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
-    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] {
-        const QString face = m_boc->pick_ChatFace(Btn_ChatImgs->mapToGlobal(QPoint(0, 0)));
-        if (face.isEmpty())
-            return;
-        IKQChatFacePicker::putFace(Edit_Chat, face);
-    });
+    connect(Btn_ChatImgs, &QPushButton::clicked, this, [this] { m_boc->pickInto(Btn_ChatImgs, Edit_Chat); });
 
     // Wiring of what both rooms do alike.
     connect(Edit_Chat, &QLineEdit::returnPressed, this, [this] { send_Chat(); });

@@ -23,7 +23,7 @@ void TKQGoGamePlayManager::post_Room(int x, int y, int col)
         host()->send_WndMessage(MSG_ROOMSTONE, Room_ID, TKQGoUtils::get_GoStoneMsgLongInt(x, y, col));
 }
 
-void TKQGoGamePlayManager::send(qint32 trs, QStringList texts)
+void TKQGoGamePlayManager::send(KQTrs trs, QStringList texts)
 {
     texts.prepend(QString::number(Room_ID));
     if (host() && !m_quiet)
@@ -179,7 +179,7 @@ int TKQGoGamePlayManager::mark_Dead(int x, int y, bool sendIt)
     Logic_Board->clear_CalcDead(x, y);
     show_DeadCalc();
     if (sendIt)
-        send(1303, {QString::number(col), QString::number(x), QString::number(y)});
+        send(KQTrs::TKQGONTAct_GMCALCDEAD, {QString::number(col), QString::number(x), QString::number(y)});
     return col;
 }
 
@@ -209,7 +209,7 @@ int TKQGoGamePlayManager::game_markDBLive(int x, int y)
     if (r == -1)
         return -1;
     draw_DBAliveMark(x, y, r);
-    send(1310, {QString::number(own), QString::number(x), QString::number(y)});
+    send(KQTrs::TKQGONTAct_GMCALCDBALIVE, {QString::number(own), QString::number(x), QString::number(y)});
     post_Room(x, y, own);
     return 1;
 }
@@ -295,7 +295,7 @@ int TKQGoGamePlayManager::go_Next(bool ntsd)
         put_RecordMarks();
         if (!SGF_Info->add_stones.isEmpty() || !SGF_Info->add_marks.isEmpty()) {
             if (ntsd)
-                send(2306, {});
+                send(KQTrs::TKQGONTAct_FPANGONEXT, {});
             return 1;
         }
     }
@@ -304,7 +304,7 @@ int TKQGoGamePlayManager::go_Next(bool ntsd)
     show_RecordMove(SGF_Info->stone_id.at(St_Index), [this](int col) { go_PassOne(col); });
     ++St_Index;
     if (ntsd)
-        send(2306, {});
+        send(KQTrs::TKQGONTAct_FPANGONEXT, {});
     clear_Marks(false);
     return 1;
 }
@@ -322,7 +322,7 @@ int TKQGoGamePlayManager::go_Next5()
     Is_SoundPlay = sound;
     if (!moved)
         return 0;
-    send(2307, {});
+    send(KQTrs::TKQGONTAct_FPANGONEXT5, {});
     return 1;
 }
 
@@ -350,7 +350,7 @@ int TKQGoGamePlayManager::go_Pres(bool ntsd)
         Is_BlackTurn = !Is_BlackTurn;
         to_RepaintNum();
         if (ntsd)
-            send(2303, {});
+            send(KQTrs::TKQGONTAct_FPANGOPRES, {});
         return 1;
     }
     if (Now_Mod != 10)
@@ -366,7 +366,7 @@ int TKQGoGamePlayManager::go_Pres(bool ntsd)
         game_resetRoad(Go_Road);
     }
     if (ntsd)
-        send(2303, {});
+        send(KQTrs::TKQGONTAct_FPANGOPRES, {});
     return 1;
 }
 
@@ -377,7 +377,7 @@ int TKQGoGamePlayManager::go_Pres5()
         any = go_Pres(false) == 1 || any;
     if (!any)
         return 0;
-    send(2304, {});
+    send(KQTrs::TKQGONTAct_FPANGOPRES5, {});
     return 1;
 }
 
@@ -411,7 +411,7 @@ int TKQGoGamePlayManager::go_Start(bool ntsd)
     if (!changed)
         return 0;
     if (ntsd)
-        send(2305, {});
+        send(KQTrs::TKQGONTAct_FPANGOSTART, {});
     return 1;
 }
 
@@ -450,7 +450,7 @@ int TKQGoGamePlayManager::go_End()
     to_Repaint();
     if (Is_SoundPlay)
         PlaySoundOfGo();
-    send(2308, {QString::number(St_Index)});
+    send(KQTrs::TKQGONTAct_FPANGOJUMP, {QString::number(St_Index)});
     return 1;
 }
 
@@ -469,7 +469,7 @@ int TKQGoGamePlayManager::jump_To(int num, bool ntsd)
     if (Is_SoundPlay)
         PlaySoundOfGo();
     if (ntsd)
-        send(2308, {QString::number(num)});
+        send(KQTrs::TKQGONTAct_FPANGOJUMP, {QString::number(num)});
     clear_Marks(false);
     return 1;
 }
@@ -484,7 +484,7 @@ int TKQGoGamePlayManager::study_Play(bool ntsd)
     if (Now_Mod != 10)
         return 0;
     if (ntsd)
-        send(2309, {});
+        send(KQTrs::TKQGONTAct_FPANTOSTUDYPLAY, {});
     Now_Mod = 11;
     Mark_Mode = 20;
     Is_BlackTurn = true;
@@ -527,7 +527,7 @@ int TKQGoGamePlayManager::study_Only(bool ntsd)
     --Mark_Last;
     to_paintNum();
     if (ntsd)
-        send(2310, {});
+        send(KQTrs::TKQGONTAct_FPANTOSTUDYONLY, {});
     return 1;
 }
 
@@ -567,7 +567,7 @@ int TKQGoGamePlayManager::add_Stone(int x, int y, bool isadd, int col)
             Ctrl_Show->Draw_ClearMark(prev->pos_x, prev->pos_y);
     }
     clear_Marks(false);
-    send(2311, {QString::number(col), QString::number(x), QString::number(y)});
+    send(KQTrs::TKQGONTAct_FPANADDSTONE, {QString::number(col), QString::number(x), QString::number(y)});
     return 1;
 }
 
@@ -590,7 +590,7 @@ int TKQGoGamePlayManager::add_CNMark(int x, int y)
     St_Marks.append(Stone_Mark{x, y, ch, -1});
     Ctrl_Show->Draw_AddChrt(x, y, ch);
     Char_Add = QChar(ch.unicode() + 1);
-    send(2312, {QString(ch), QString::number(x), QString::number(y)});
+    send(KQTrs::TKQGONTAct_FPANADDMARK, {QString(ch), QString::number(x), QString::number(y)});
     return 1;
 }
 
@@ -611,7 +611,7 @@ int TKQGoGamePlayManager::clear_Marks(bool ntsd)
     --Mark_Last;
     to_paintNum();
     if (ntsd)
-        send(2313, {});
+        send(KQTrs::TKQGONTAct_FPANCLRMARK, {});
     return 1;
 }
 
@@ -726,8 +726,8 @@ void TKQGoGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboa
     qint32 bstime = 0, sctcount = 0;
     if (!host() || !host()->get_BsTimeAndSctCt(Room_ID, bstime, sctcount))
         bstime = sctcount = 0;
-    send(1100, {QString::number(colour), QString::number(x), QString::number(y), QString::number(bstime),
-                QString::number(sctcount)});
+    send(KQTrs::TKQGONTAct_PlayGoStone, {QString::number(colour), QString::number(x), QString::number(y),
+                                         QString::number(bstime), QString::number(sctcount)});
     post_Room(x, y, colour);
 }
 

@@ -113,7 +113,7 @@ public:
 
 private:
     void post_Room(int x, int y, int col);
-    void send(qint32 trs, QStringList texts);
+    void send(KQTrs trs, QStringList texts);
     void take_BackOne();
     void put_Setup();
     void put_RecordMarks();

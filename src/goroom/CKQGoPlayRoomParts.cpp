@@ -27,7 +27,7 @@ public:
 
     // ---- what all three share ----
     // The controllers put the room number first.
-    void do_SendTrs(qint32 trs, const QStringList& texts) override { r.playHost().do_SendTrs(trs, texts); }
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { r.playHost().do_SendTrs(trs, texts); }
     void add_InfoLine(const QString& line) override { r.add_GameInfo(line); }
     void add_InfoEntry(const QStringList& lines) override { r.add_GameInfo(lines); }
     void set_ClockTimer(bool on) override { on ? r.start_ClockTimer() : r.stop_ClockTimer(); }

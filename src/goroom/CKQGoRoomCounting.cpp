@@ -9,11 +9,6 @@
 
 namespace {
 
-constexpr qint32 trs(KQTrs t)
-{
-    return qint32(t);
-}
-
 QString num(qint32 v)
 {
     return QString::number(v);
@@ -27,7 +22,7 @@ QString chnUnit(const IKQGoRuleTexts& t, double v)
 
 } // namespace
 
-void TKQGoRoomCounting::send(qint32 id, QStringList texts)
+void TKQGoRoomCounting::send(KQTrs id, QStringList texts)
 {
     texts.prepend(num(m_mng->Room_ID));
     m_host->do_SendTrs(id, texts);
@@ -46,7 +41,7 @@ void TKQGoRoomCounting::reset()
 void TKQGoRoomCounting::game_to_AppCalc()
 {
     m_host->set_GamePause();
-    send(trs(KQTrs::TKQGONTAct_GMAPPCALC), {});
+    send(KQTrs::TKQGONTAct_GMAPPCALC, {});
 }
 
 void TKQGoRoomCounting::game_ShowReqCalc()
@@ -63,7 +58,7 @@ void TKQGoRoomCounting::game_ShowReqCalc()
         game_DoCalc();
     else
         m_host->set_ClockTimer(true);
-    send(trs(KQTrs::TKQGONTAct_GMAPPCALC), {yes ? QStringLiteral("1") : QStringLiteral("0")});
+    send(KQTrs::TKQGONTAct_GMAPPCALC, {yes ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
 void TKQGoRoomCounting::game_setAppCalc(bool isagree)
@@ -106,7 +101,7 @@ void TKQGoRoomCounting::stone_Changed()
 
 void TKQGoRoomCounting::game_to_AppCalcOver()
 {
-    send(trs(KQTrs::TKQGONTAct_GMCALCOVER), {});
+    send(KQTrs::TKQGONTAct_GMCALCOVER, {});
     CLOver_Self = true;
     // The line says who finished, as the opponent's line does.
     m_host->add_InfoLine(m_host->seats().localNick() + QLatin1Char(' ') + m_host->LANG_DIC().MSG_GMCALCOVER);
@@ -160,7 +155,7 @@ void TKQGoRoomCounting::game_to_SendCalcResult()
     if (answer < 0)
         return;
     if (answer == 1) {
-        send(trs(KQTrs::TKQGONTAct_GMCALResult), {winner, mtext});
+        send(KQTrs::TKQGONTAct_GMCALResult, {winner, mtext});
         Winner_User = winner;
         Winner_Score = mtext;
     } else {
@@ -198,7 +193,7 @@ void TKQGoRoomCounting::game_ShowCalcResult(const QString& winner, const QString
     if (answer < 0)
         return;
     if (answer == 1) {
-        send(trs(KQTrs::TKQGONTAct_GMCALAgreeRst), {});
+        send(KQTrs::TKQGONTAct_GMCALAgreeRst, {});
         game_calc_gmover(winner, score);
     } else {
         game_to_AppCancelCalc();
@@ -220,7 +215,7 @@ void TKQGoRoomCounting::game_calc_gmover(const QString& winner, const QString& w
 
 void TKQGoRoomCounting::game_to_AppCancelCalc()
 {
-    send(trs(KQTrs::TKQGONTAct_GMCONTINUE), {});
+    send(KQTrs::TKQGONTAct_GMCONTINUE, {});
     m_host->add_InfoLine(m_host->LANG_DIC().MSG_GMCONTINUE);
     game_DoCancelCalc();
 }

@@ -14,17 +14,17 @@
 // dotrs_GMContinue -> game_ShowCancelCalc. After a local mark (the room's stone
 // notification) call stone_Changed; a player who comes back cancels with game_DoCancelCalc.
 #include "goroom/CKQGoRoomTexts.h"
+#include "protocol/CKQSendPort.h"
 
 #include <QStringList>
 
 class TKQGoGamePlayManager;
 
-// What counting asks of the room.
-class IKQGoCountingHost : public IKQGoRuleTexts
+// What counting asks of the room; transactions go through the send port's transaction
+// half (the room number is the first text).
+class IKQGoCountingHost : public IKQGoRuleTexts, public TKQTrsSendPort
 {
 public:
-    // Sends one transaction (the room number is the first text).
-    virtual void do_SendTrs(qint32 trs, const QStringList& texts) = 0;
     // One line, and one entry of several lines, in the info box.
     virtual void add_InfoLine(const QString& line) = 0;
     virtual void add_InfoEntry(const QStringList& lines) = 0;
@@ -92,7 +92,7 @@ public:
     QString Winner_Score;
 
 private:
-    void send(qint32 trs, QStringList texts);
+    void send(KQTrs trs, QStringList texts);
     bool chineseRule() const;
 
     TKQGoGamePlayManager* m_mng;

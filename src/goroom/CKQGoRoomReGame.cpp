@@ -7,7 +7,7 @@
 #include "protocol/CKQTrsIds.h"
 #include "resources/CKQGOLangDic.h"
 
-void TKQGoRoomReGame::send(qint32 trs, QStringList texts)
+void TKQGoRoomReGame::send(KQTrs trs, QStringList texts)
 {
     texts.prepend(QString::number(m_mng->Room_ID));
     m_host->do_SendTrs(trs, texts);
@@ -58,7 +58,7 @@ int TKQGoRoomReGame::show_ReGameQueryDlg(int regmstus)
     return m_host->ask_Question(caption, text);
 }
 
-qint32 TKQGoRoomReGame::answerTrs(int stus, bool localIsOwner)
+std::optional<KQTrs> TKQGoRoomReGame::answerTrs(int stus, bool localIsOwner)
 {
     KQTrs owner, challenger;
     switch (stus) {
@@ -77,9 +77,9 @@ qint32 TKQGoRoomReGame::answerTrs(int stus, bool localIsOwner)
         challenger = KQTrs::TKQGONTAct_CHREGMWITHYD;
         break;
     default:
-        return 0;
+        return std::nullopt;
     }
-    return qint32(localIsOwner ? owner : challenger);
+    return localIsOwner ? owner : challenger;
 }
 
 void TKQGoRoomReGame::dotrs_RspReGame(bool isagree)
@@ -87,8 +87,8 @@ void TKQGoRoomReGame::dotrs_RspReGame(bool isagree)
     const TKQGoRoomSeats s = m_host->seats();
     if (REGM_STUS < 0 || s.ownerId.isEmpty() || s.challengerId.isEmpty())
         return;
-    if (const qint32 trs = answerTrs(REGM_STUS, s.localIsOwner))
-        send(trs, {isagree ? QStringLiteral("1") : QStringLiteral("0")});
+    if (const std::optional<KQTrs> trs = answerTrs(REGM_STUS, s.localIsOwner))
+        send(*trs, {isagree ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
 void TKQGoRoomReGame::dotrs_RecRspReGame(bool isagree)
@@ -107,7 +107,7 @@ void TKQGoRoomReGame::dotrs_RecRspReGame(bool isagree)
 void TKQGoRoomReGame::dotrs_ReqReGm()
 {
     set_ToDiscuss(false);
-    send(qint32(KQTrs::TKQGONTAct_REGAMENOYD));
+    send(KQTrs::TKQGONTAct_REGAMENOYD);
     set_GameReAgain();
 }
 
@@ -157,7 +157,7 @@ void TKQGoRoomReGame::set_ToDiscuss(bool isdis)
     m_mng->set_IsDiscussOwner(false);
     const TKQGoRoomSeats s = m_host->seats();
     if (s.localIsOwner) {
-        send(qint32(isdis ? KQTrs::TKQGONTAct_FPANDISCUSSBEGIN : KQTrs::TKQGONTAct_FPANDISCUSSOVER));
+        send(isdis ? KQTrs::TKQGONTAct_FPANDISCUSSBEGIN : KQTrs::TKQGONTAct_FPANDISCUSSOVER);
         if (isdis)
             take_Control(true);
     } else if (isdis) {
@@ -176,7 +176,7 @@ void TKQGoRoomReGame::take_Control(bool own)
 
 void TKQGoRoomReGame::fupan_NtSdToSendPower(const QString& usid)
 {
-    send(qint32(KQTrs::TKQGONTAct_FPANTOSDPOWER), {usid});
+    send(KQTrs::TKQGONTAct_FPANTOSDPOWER, {usid});
     fupan_RecToOwnDiscuss(usid);
 }
 
@@ -205,7 +205,7 @@ void TKQGoRoomReGame::Btn_RecPowerClick()
 {
     take_Control(true);
     m_host->set_ButtonOpe();
-    send(qint32(KQTrs::TKQGONTAct_FPANTORECPOWER));
+    send(KQTrs::TKQGONTAct_FPANTORECPOWER);
 }
 
 void TKQGoRoomReGame::fupan_RecUsOwnerRecPower()

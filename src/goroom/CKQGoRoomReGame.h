@@ -17,21 +17,22 @@
 // markTool, the user menu's control item -> fupan_NtSdToSendPower; set_ButtonOpe reads
 // buttons().
 #include "goroom/CKQGoRoomTexts.h"
+#include "protocol/CKQSendPort.h"
 
 #include <QList>
 #include <QStringList>
+#include <optional>
 
 class TKQGoGamePlayManager;
 class TKQGoStone;
 struct Stone_Mark;
 
-class IKQGoReGameHost
+// Transactions go through the send port's transaction half (the room number is the
+// first text).
+class IKQGoReGameHost : public TKQTrsSendPort
 {
 public:
-    virtual ~IKQGoReGameHost() = default;
     virtual const TKQGOLangDic& LANG_DIC() const = 0;
-    // Sends one transaction (the room number is the first text).
-    virtual void do_SendTrs(qint32 trs, const QStringList& texts) = 0;
     // A modal, centred question: 1 yes, 0 no, -1 the room was closed or its game replaced
     // while the box was open (the caller then returns at once).
     virtual int ask_Question(const QString& caption, const QString& text) = 0;
@@ -68,8 +69,8 @@ public:
     // went away while the question was open.
     int show_ReGameQueryDlg(int regmstus);
     void dotrs_RspReGame(bool isagree);
-    // The transaction answering terms stus, or 0 for none.
-    static qint32 answerTrs(int stus, bool localIsOwner);
+    // The transaction answering terms stus; none for unknown terms.
+    static std::optional<KQTrs> answerTrs(int stus, bool localIsOwner);
     void dotrs_RecRspReGame(bool isagree);
     void dotrs_ReqReGm();
     void set_GameReAgain();
@@ -111,7 +112,7 @@ public:
     bool First_Black = true; // Rbt_BKFirst checked (else Rbt_WTFirst)
 
 private:
-    void send(qint32 trs, QStringList texts = {});
+    void send(KQTrs trs, QStringList texts = {});
     void take_Control(bool own);
 
     TKQGoGamePlayManager* m_mng;

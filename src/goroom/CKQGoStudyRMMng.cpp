@@ -8,8 +8,13 @@ using Base = TKQGoStudyRMLookOnMng;
 
 namespace {
 // Lesson transactions (the wire's operation code is the id less 500).
-constexpr qint32 kStone = 1502, kMark = 1503, kClrMark = 1504, kBack = 1505, kBack5 = 1506, kStart = 1507, kNext = 1508,
-                 kNext5 = 1509, kJump = 1510, kLoad = 1512, kBgStudy = 1513, kEndStudy = 1514, kClrSgf = 1515;
+constexpr KQTrs kStone = KQTrs::TKQGONTAct_SCLGOSTONE, kMark = KQTrs::TKQGONTAct_SCLGOMARK,
+                kClrMark = KQTrs::TKQGONTAct_SCLCLRMARK, kBack = KQTrs::TKQGONTAct_SCLGOBACK,
+                kBack5 = KQTrs::TKQGONTAct_SCLGOBACK5, kStart = KQTrs::TKQGONTAct_SCLGOTOBEGIN,
+                kNext = KQTrs::TKQGONTAct_SCLGONEXT, kNext5 = KQTrs::TKQGONTAct_SCLGONEXT5,
+                kJump = KQTrs::TKQGONTAct_SCLGOJUMP, kLoad = KQTrs::TKQGONTAct_SCLLOADSGF,
+                kBgStudy = KQTrs::TKQGONTAct_SCLBGSTUDY, kEndStudy = KQTrs::TKQGONTAct_SCLENDSTUDY,
+                kClrSgf = KQTrs::TKQGONTAct_SCLCLRSGF;
 
 QString num(int v)
 {
@@ -22,7 +27,7 @@ TKQGoStudyRMMng::TKQGoStudyRMMng(QWidget* Owner, TKQGoResourceMIX* resmix, int g
     bind_MouseOf(this);
 }
 
-void TKQGoStudyRMMng::send(qint32 trs, const QStringList& texts)
+void TKQGoStudyRMMng::send(KQTrs trs, const QStringList& texts)
 {
     if (host())
         host()->do_SendTrs(trs, texts);

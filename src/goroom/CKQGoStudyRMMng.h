@@ -50,8 +50,8 @@ public:
     QList<TKQGoStone> SingleStoneList;
 
 private:
-    void send(qint32 trs, const QStringList& texts);
-    void send(qint32 trs) { send(trs, {QString::number(Room_ID)}); }
+    void send(KQTrs trs, const QStringList& texts);
+    void send(KQTrs trs) { send(trs, {QString::number(Room_ID)}); }
     int sent_Load(const QString& sgftext);
     void begin_StudyQuiet();
     bool clickable() const { return inStudy() || Now_Mod == 12; }

@@ -7,6 +7,7 @@
 #include "controls/CKQWebPane.h"
 #include "go/CKQGoSGFInfo.h"
 #include "goroom/CKQGoStudyRMLookOnMng.h"
+#include "goroom/CKQGoStudyRMMng.h"
 #include "roomkit/CKQRoomChatRight.h"
 #include "roomkit/CKQWebBSUtil.h"
 #include "resources/CKQGOLangDic.h"
@@ -387,11 +388,7 @@ QGridLayout* TKQLessonRoomBase::room_Buttons(QWidget* parent, TKQGoStudyRMLookOn
     connect(orbit, &QToolButton::clicked, this, [this] { toshow_OrbitJudge(); });
     // The chat field's face and prepared-phrase buttons.
     Btn_ChatImgs = button(parent, "Btn_ChatImgs", QStringLiteral("\u263A"));
-    connect(Btn_ChatImgs, &QToolButton::clicked, this, [this] {
-        QString face;
-        if (m_host.pick_ChatFace(Btn_ChatImgs, face) && !face.isEmpty())
-            IKQChatFacePicker::putFace(Edit_Chat, face);
-    });
+    connect(Btn_ChatImgs, &QToolButton::clicked, this, [this] { m_host.pickInto(Btn_ChatImgs, Edit_Chat); });
     Btn_PreChatMsg = button(parent, "Btn_PreChatMsg", L.PRECHAT_TITLE);
     connect(Btn_PreChatMsg, &QToolButton::clicked, this,
             [this] { m_host.popup_PreChatMsg(get_RoomNum(), Btn_PreChatMsg->mapToGlobal(QPoint(0, -2))); });
@@ -520,13 +517,13 @@ void TKQLessonRoomBase::send_WndMessage(quint32 msg, qint32, qint32 lparam)
     const qint32 x = (lparam >> 16) & 0xFF, y = (lparam >> 8) & 0xFF, v = lparam & 0xFF;
     if (msg == TKQGoShowManager::MSG_ROOMSTONE)
         game_goStone(x, y, v);
-    else if (msg == TKQGoShowManager::MSG_ROOMSTONE + 1)
+    else if (msg == TKQGoStudyRMMng::MSG_ROOMMARK)
         game_goMark(x, y, v);
 }
 
-void TKQLessonRoomBase::do_SendTrs(qint32 trs, const QStringList& texts)
+void TKQLessonRoomBase::do_SendTrs(KQTrs trs, const QStringList& texts)
 {
-    m_host.do_SendTrs(KQTrs(trs), texts);
+    m_host.do_SendTrs(trs, texts);
 }
 
 bool TKQLessonRoomBase::get_BsTimeAndSctCt(qint32, qint32& bstime, qint32& sctcount)

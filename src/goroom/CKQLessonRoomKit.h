@@ -6,11 +6,12 @@
 //
 // Every text that comes from a user or the server is escaped before it reaches a pane;
 // the only scripts of a pane are its page's own and those of the program's links.
+#include "controls/CDialogFaceImgs.h"
 #include "core/CKQGoUserInfo.h"
 #include "goroom/CDialogOrbitJudgeShow.h"
 #include "goroom/CKQACMWave.h"
 #include "goroom/CKQGoTrsBeanRooms.h"
-#include "protocol/CKQTrsIds.h"
+#include "protocol/CKQSendPort.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQGoShowManager.h"
 #include "roomkit/CKQRoomMsgInterfaces.h"
@@ -33,13 +34,12 @@ class TKQGOLangDic;
 class TKQGoSGFInfo;
 class TKQGoStudyRMLookOnMng;
 
-// The main window as the lesson rooms and the recorded-lesson player see it.
-class IKQLessonHost
+// The main window as the lesson rooms and the recorded-lesson player see it. Requests
+// go through the send port's transaction half (the rooms send their chat lines as
+// requests of their own); the face button opens the chat-face picker.
+class IKQLessonHost : public TKQTrsSendPort, public IKQChatFacePicker
 {
 public:
-    virtual ~IKQLessonHost() = default;
-    // A request to the server.
-    virtual void do_SendTrs(KQTrs trs, const QStringList& texts) = 0;
     // One block of iLBC frames of the room's voice to the server (type 0, head [60]).
     virtual void doNt_Snd_SclRmSdSound(qint32 rmid, const QByteArray& frames) = 0;
     // The own user id, as UTF-8, to the server's UDP end point.
@@ -89,9 +89,8 @@ public:
     virtual void update_FormCaption() = 0;
     // The main window's full-screen mode on or off.
     virtual void opt_FullScreen() = 0;
-    // The main window's face picker at a control: true with the picked face's code; its
-    // prepared phrases for room rmid at a screen point (a picked one is sent to the room).
-    virtual bool pick_ChatFace(QWidget* at, QString& facecode) = 0;
+    // The main window's prepared phrases for room rmid at a screen point (a picked one is
+    // sent to the room).
     virtual void popup_PreChatMsg(qint32 rmid, const QPoint& at) = 0;
     // A call for a manager about impolite behaviour in room rmid.
     virtual void dotrs_USCallNTMNG(qint32 rmid, qint32 reason) = 0;
@@ -167,7 +166,7 @@ public:
     // ---- the board's host -----------------------------------------------------------
     void play_Wave(const QByteArray& wave) override;
     void send_WndMessage(quint32 msg, qint32 wparam, qint32 lparam) override;
-    void do_SendTrs(qint32 trs, const QStringList& texts) override;
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override;
     bool get_BsTimeAndSctCt(qint32, qint32& bstime, qint32& sctcount) override;
     QString own_UserId() const override;
 

@@ -182,10 +182,7 @@ void TKQPrizeRoomBase::send_ChatText()
 
 void TKQPrizeRoomBase::do_PickFace()
 {
-    const QString code = m_prize->pick_Face(Btn_Face);
-    if (code.isEmpty())
-        return;
-    IKQChatFacePicker::putFace(Edt_Chat, code);
+    m_prize->pickInto(Btn_Face, Edt_Chat);
 }
 
 void TKQPrizeRoomBase::showEvent(QShowEvent* e)

@@ -2,6 +2,8 @@
 // What the lottery room and the random reward room share: the users present, the
 // chat pane with its input line, the welcome tips shown once, the exit and menu
 // buttons, and what the two rooms need of the main window besides the room host.
+#include "controls/CDialogFaceImgs.h"
+#include "protocol/CKQSendPort.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQRoomMsgInterfaces.h"
 
@@ -19,10 +21,11 @@ class TKQGoUserInfo;
 class TKQRoomHost;
 class TKQZRContestDftRuleObj;
 
-class IKQPrizeRoomHost
+// Requests and chat lines (transaction 1402) go through the send port; the face button
+// opens the chat-face picker.
+class IKQPrizeRoomHost : public IKQSendPort, public IKQChatFacePicker
 {
 public:
-    virtual ~IKQPrizeRoomHost() = default;
     // The own user; none before the login.
     virtual const TKQGoUserInfo* USER_INFO() const = 0;
     // A user of the hall's user list, or none.
@@ -35,14 +38,10 @@ public:
     // The main window's start-of-stage countdown of the reward rooms (below 0: over).
     virtual qint32 EntRwdRm_DwCt() const = 0;
     virtual void doPageUrl_BuyGold() = 0;
-    // A chat line of the user (transaction 1402).
-    virtual void dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) = 0;
     virtual bool Is_InWordShield(const QString& text) const = 0;
     virtual QString get_SysTipsWordCivility() const = 0;
     // Prepares the main window's user menu for usid in room rmid and opens it at pos.
     virtual void show_UserMenu(qint32 rmid, const QString& usid, const QPoint& pos) = 0;
-    // The face picker opened at a button: the chosen face's code, empty when none.
-    virtual QString pick_Face(QWidget* at) = 0;
     // The prepared-message menu for room rmid, opened at a button.
     virtual void open_PreChatMenu(qint32 rmid, QWidget* at) = 0;
 };

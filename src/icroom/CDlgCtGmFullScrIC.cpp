@@ -4,7 +4,7 @@
 #include "icroom/CDialogPawnChange.h"
 #include "icroom/CFmICZRCntGmRm.h"
 
-TDlgCtGmFullScrIC::TDlgCtGmFullScrIC(qint32 rmid, TKQTrsSendPort* port, IKQICZRCntRoomServices* services)
+TDlgCtGmFullScrIC::TDlgCtGmFullScrIC(qint32 rmid, IKQSendPort* port, IKQICZRCntRoomServices* services)
     : TDlgCtGmFullScrRoom(QStringLiteral("DlgCtGmFullScrIC"))
 {
     gmrm_obj = new TFmICZRCntGmRm(rmid, port, services, Panel_SPF_ContBase);

@@ -9,13 +9,13 @@
 class IKQICZRCntRoomServices;
 class QDialog;
 class TFmICZRCntGmRm;
-class TKQTrsSendPort;
+class IKQSendPort;
 
 class TDlgCtGmFullScrIC : public TDlgCtGmFullScrRoom
 {
     Q_OBJECT
 public:
-    TDlgCtGmFullScrIC(qint32 rmid, TKQTrsSendPort* port, IKQICZRCntRoomServices* services);
+    TDlgCtGmFullScrIC(qint32 rmid, IKQSendPort* port, IKQICZRCntRoomServices* services);
     ~TDlgCtGmFullScrIC() override;
 
     TFmICZRCntGmRm* room() const { return gmrm_obj; }

@@ -32,8 +32,8 @@ QString n(qint32 v)
 }
 } // namespace
 
-TFmICZRCntGmRm::TFmICZRCntGmRm(qint32 roomid, TKQTrsSendPort* port, IKQICZRCntRoomServices* services, QWidget* parent)
-    : TKQCntGmRoom(kChess, roomid, KQSendThrough(port), services, parent)
+TFmICZRCntGmRm::TFmICZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQICZRCntRoomServices* services, QWidget* parent)
+    : TKQCntGmRoom(kChess, roomid, port, services, parent)
     , m_icServices(services)
 {
     setObjectName(QStringLiteral("FmICZRCntGmRm"));

@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class TKQTrsSendPort;
+class IKQSendPort;
 
 // The room's services with the chess record and study window.
 class IKQICZRCntRoomServices : public virtual IKQCntGmRoomServices
@@ -27,7 +27,7 @@ class TFmICZRCntGmRm : public TKQCntGmRoom
 {
     Q_OBJECT
 public:
-    TFmICZRCntGmRm(qint32 roomid, TKQTrsSendPort* port, IKQICZRCntRoomServices* services, QWidget* parent = nullptr);
+    TFmICZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQICZRCntRoomServices* services, QWidget* parent = nullptr);
     ~TFmICZRCntGmRm() override;
 
     QString get_FrameTitleInfo() const override;

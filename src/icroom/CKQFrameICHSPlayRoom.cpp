@@ -75,7 +75,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid) : TKQGoFram
     Mng_GamePlay->onSelfMove = [this](int, const QPoint& s, const QPoint& d, int pw, int r) {
         doself_GoStone(s, d, pw, r);
     };
-    Mng_GamePlay->sendTrs = [this](int trs, const QStringList& t) { host().do_SendTrs(trs, t); };
+    Mng_GamePlay->sendTrs = [this](KQTrs trs, const QStringList& t) { host().do_SendTrs(trs, t); };
     Panel_LeftTopBase->installEventFilter(this);
     Timer_Cal.setInterval(1000);
     Timer_DisCt.setInterval(1000);
@@ -123,7 +123,7 @@ QString TFrameICHSPlayRoom::nickOf(const QString& usid) const
 
 void TFrameICHSPlayRoom::sendTrs(KQTrs trs, const QStringList& texts)
 {
-    host().do_SendTrs(qint32(trs), texts);
+    host().do_SendTrs(trs, texts);
 }
 
 bool TFrameICHSPlayRoom::ask(const QString& text)
@@ -1439,7 +1439,7 @@ void TFrameICHSPlayRoom::fp_Begin()
     if (ownId() == USER_ROOM) {
         Mng_GamePlay->Is_ChgDiscuss = true;
         if (KQRoomHost())
-            host().do_SendTrs(qint32(KQTrs::TSAct_ICHSFPStart), {QString::number(get_RoomNum())});
+            host().do_SendTrs(KQTrs::TSAct_ICHSFPStart, {QString::number(get_RoomNum())});
     }
     set_ButtonOpe();
     host().update_FormCaption();

@@ -290,8 +290,7 @@ void TKQICGMPlayMng::AddMark_ToBoard(int x, int y)
     const QPoint d = toBoard(QPoint(x, y));
     paint_ctrl->Draw_ChrMark(d.x(), d.y(), letter);
     if (Is_ChgDiscuss && sendTrs)
-        sendTrs(int(KQTrs::TSAct_ICHSFPAddMark),
-                {QString::number(Room_ID), letter, QString::number(x), QString::number(y)});
+        sendTrs(KQTrs::TSAct_ICHSFPAddMark, {QString::number(Room_ID), letter, QString::number(x), QString::number(y)});
 }
 
 void TKQICGMPlayMng::AddMark_ToBoard(int x, int y, const QString& adchr)
@@ -405,7 +404,7 @@ void TKQICGMPlayMng::do_MoveSelStone(const QPoint& target)
     Game_Turn = false;
     if (Mng_Mode == ModeStudy) {
         if (sendTrs)
-            sendTrs(int(KQTrs::TSAct_ICHSFPMvStone),
+            sendTrs(KQTrs::TSAct_ICHSFPMvStone,
                     {QString::number(Room_ID), QString::number(from.x()), QString::number(from.y()),
                      QString::number(target.x()), QString::number(target.y()), QString::number(code)});
         ++Index_StdStep;

@@ -10,6 +10,7 @@
 // the room (onSelfMove); study moves and marks go out through sendTrs.
 #include "chess/CKQICQiPu.h"
 #include "chess/CKQIChsGameRuleInfo.h"
+#include "protocol/CKQTrsIds.h"
 #include "roomkit/CKQICShowManager.h"
 
 #include <QStringList>
@@ -77,7 +78,7 @@ public:
     // Calls out: the user's move in a game (room, from, to, promotion code, result) and the
     // review's transactions (30056, 30057) with their texts.
     std::function<void(int roomid, const QPoint& from, const QPoint& to, int pwchg, int rst)> onSelfMove;
-    std::function<void(int trs, const QStringList& texts)> sendTrs;
+    std::function<void(KQTrs trs, const QStringList& texts)> sendTrs;
 
     int temp_mod = 0;
     int self_color = KQIC_WHITE;

@@ -188,7 +188,7 @@ void TKQChessRoomColumn::send_ChatText()
         break;
     case Send::Text:
         // The own line shows when the server relays it back.
-        m_host.columnSendChat(m_rmid, text);
+        m_host.dotrs_SendChatTxtMsg(m_rmid, text);
         break;
     }
     Edit_Chat->clear();
@@ -196,12 +196,7 @@ void TKQChessRoomColumn::send_ChatText()
 
 void TKQChessRoomColumn::pick_Face()
 {
-    QString code;
-    if (!m_host.columnPickFace(Btn_ChatImgs, code))
-        return;
-    Edit_Chat->setText(withFace(Edit_Chat->text(), code));
-    Edit_Chat->setFocus();
-    Edit_Chat->end(false);
+    m_host.pickInto(Btn_ChatImgs, Edit_Chat);
 }
 
 // ---- users ------------------------------------------------------------------------

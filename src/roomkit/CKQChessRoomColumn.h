@@ -4,6 +4,8 @@
 // pane, the chat input with its phrase and face buttons, and the list of the users in the
 // room with its icons, order and colours. The rules are KQChessRoomUsers'; every text
 // from a user or the server reaches a pane escaped by the routines that build the lines.
+#include "controls/CDialogFaceImgs.h"
+#include "protocol/CKQSendPort.h"
 #include "roomkit/CKQChessRoomUsers.h"
 
 #include <QPoint>
@@ -20,11 +22,12 @@ class TKQGoUserInfo;
 class TKQWebBSUtil;
 class TKQWebPane;
 
-// What the column needs of the main window.
-class IKQChessColumnHost
+// What the column needs of the main window. The chat text to room rmid goes through
+// the send port (the main window applies its bans); the face button opens the chat-face
+// picker.
+class IKQChessColumnHost : public IKQSendPort, public IKQChatFacePicker
 {
 public:
-    virtual ~IKQChessColumnHost() = default;
     virtual const TKQGOLangDic& columnLang() const = 0;
     // The own user's record and a user of the hall's table (none when unknown).
     virtual const TKQGoUserInfo& columnOwnUser() const = 0;
@@ -32,10 +35,6 @@ public:
     // Whether the word filter catches a text, and the civility tip it then shows.
     virtual bool columnIsBanned(const QString& text) const = 0;
     virtual QString columnCivilityTip() const = 0;
-    // The chat text to room rmid (the main window applies its bans).
-    virtual void columnSendChat(qint32 rmid, const QString& text) = 0;
-    // The face picker at a control: true with the picked face's code.
-    virtual bool columnPickFace(QWidget* at, QString& facecode) = 0;
     // The prepared phrases for room rmid at a screen point.
     virtual void columnPrePhrases(qint32 rmid, const QPoint& at) = 0;
     // The user menu of room rmid for usid at a screen point.

@@ -54,11 +54,11 @@ QFont grown(QFont f, int delta, bool bold)
 }
 } // namespace
 
-TKQCntGmRoom::TKQCntGmRoom(const TKQCntGmKind& kind, qint32 roomid, SendTrs send, IKQCntGmRoomServices* services,
+TKQCntGmRoom::TKQCntGmRoom(const TKQCntGmKind& kind, qint32 roomid, IKQSendPort* port, IKQCntGmRoomServices* services,
                            QWidget* parent)
     : TKQGoFrameInterface(roomid, parent)
     , m_kind(kind)
-    , m_send(std::move(send))
+    , m_port(port)
     , m_services(services)
 {
     Q_ASSERT(m_services);
@@ -373,8 +373,8 @@ void TKQCntGmRoom::build_Form()
     connect(Btn_RStudy, &QAbstractButton::clicked, this, &TKQCntGmRoom::crt_StudyWindow);
     connect(Btn_BetInfo, &QAbstractButton::clicked, this, [this] {
         Btn_BetInfo->setEnabled(false);
-        if (m_send)
-            m_send(KQTrs::TSAct_RmBetClrInfo, {n(get_RoomNum())});
+        if (m_port)
+            m_port->do_SendTrs(KQTrs::TSAct_RmBetClrInfo, {n(get_RoomNum())});
     });
     connect(Btn_ToBet, &QAbstractButton::clicked, this, [this] {
         if (!is_selfcanbet || IsGmUsDsNet_Fst || IsGmUsDsNet_Sct || !can_CntinBet()) {
@@ -903,7 +903,8 @@ void TKQCntGmRoom::send_ChatMsg()
         (RmTp_IsLkON ? WBSUtil_Chat : WBSUtil_GmUser)->add_WebShowMsg(m_services->civility_Tip());
         return;
     }
-    m_services->send_ChatText(get_RoomNum(), text);
+    if (m_port)
+        m_port->dotrs_SendChatTxtMsg(get_RoomNum(), text);
 }
 
 void TKQCntGmRoom::to_PlayersPane(const QString& text)
@@ -1270,9 +1271,10 @@ void TKQCntGmRoom::showDlg_GuessStone(bool flag)
     // The question may be overtaken while it is open: the game started or the room closed.
     if (!still(a) || m_guessRound != round)
         return;
-    if (m_send)
-        m_send(KQTrs::TSAct_ZRCtGmGusFst, {n(get_RoomNum()), answer == 0 ? QStringLiteral("1") : QStringLiteral("0"),
-                                           flag ? QStringLiteral("1") : QStringLiteral("0")});
+    if (m_port)
+        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmGusFst,
+                           {n(get_RoomNum()), answer == 0 ? QStringLiteral("1") : QStringLiteral("0"),
+                            flag ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
 void TKQCntGmRoom::dts_RecZRCntGmStart(const QString& gmid, const QString& fstuserid, bool isaddgm, qint32 stmall,
@@ -1351,8 +1353,8 @@ void TKQCntGmRoom::send_OwnMove(const QStringList& moveFields, qint32 result)
     const bool moverIsFirst = !m_board->Is_GmFstTurn;
     const qint32 remaining = Clocks.clock(moverIsFirst).tm_remall;
     reset_Clock(moverIsFirst, remaining);
-    if (m_send)
-        m_send(trs(Trs::Move), QStringList{n(get_RoomNum()), n(remaining)} + moveFields);
+    if (m_port)
+        m_port->do_SendTrs(trs(Trs::Move), QStringList{n(get_RoomNum()), n(remaining)} + moveFields);
     addGmInfo_ToMemo(moveResultLine(result));
     const std::optional<KQTrs> verdict = verdictOf(result);
     if (!verdict) {
@@ -1362,8 +1364,8 @@ void TKQCntGmRoom::send_OwnMove(const QStringList& moveFields, qint32 result)
         return;
     }
     set_GmPause();
-    if (m_send)
-        m_send(*verdict, {n(get_RoomNum())});
+    if (m_port)
+        m_port->do_SendTrs(*verdict, {n(get_RoomNum())});
 }
 
 void TKQCntGmRoom::rec_Move(const QString& usid, qint32 lefttime, const std::function<qint32()>& apply)
@@ -1458,8 +1460,8 @@ void TKQCntGmRoom::dts_SndStdOff()
         return;
     }
     set_GmPause();
-    if (m_send)
-        m_send(trs(Trs::StdOff), {n(get_RoomNum())});
+    if (m_port)
+        m_port->do_SendTrs(trs(Trs::StdOff), {n(get_RoomNum())});
     ++AppStdOff_Count;
     addGmInfo_ToMemo(KQCntGmRules::drawOfferLine(lang(), AppStdOff_Count));
 }
@@ -1479,8 +1481,8 @@ void TKQCntGmRoom::dts_RecStdOff(const QString& usid)
         return;
     if (yes)
         set_GmPause();
-    if (m_send)
-        m_send(trs(Trs::AnswerStdOff), {n(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+    if (m_port)
+        m_port->do_SendTrs(trs(Trs::AnswerStdOff), {n(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
 }
 
 void TKQCntGmRoom::dts_RecRspStdOff(const QString& usid, bool isagree)
@@ -1509,8 +1511,8 @@ void TKQCntGmRoom::do_SelfSurnd()
 {
     Btn_ToLoss->setEnabled(false);
     set_GmPause();
-    if (m_send)
-        m_send(trs(Trs::Surrender), {n(get_RoomNum())});
+    if (m_port)
+        m_port->do_SendTrs(trs(Trs::Surrender), {n(get_RoomNum())});
 }
 
 // ---- the end --------------------------------------------------------------------------
@@ -1593,14 +1595,14 @@ void TKQCntGmRoom::exit_Room()
 
 void TKQCntGmRoom::do_MngJudge(qint32 code)
 {
-    if (m_send && is_SelfMng())
-        m_send(KQTrs::TSAct_ZRCtGmJdgRst, {n(get_RoomNum()), n(code)});
+    if (m_port && is_SelfMng())
+        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmJdgRst, {n(get_RoomNum()), n(code)});
 }
 
 void TKQCntGmRoom::do_CallMng(qint32 reason)
 {
-    if (m_send)
-        m_send(KQTrs::TKQGONTAct_USCALLNTMNG, {n(get_RoomNum()), ownId(), n(reason), QString()});
+    if (m_port)
+        m_port->do_SendTrs(KQTrs::TKQGONTAct_USCALLNTMNG, {n(get_RoomNum()), ownId(), n(reason), QString()});
 }
 
 bool TKQCntGmRoom::Is_NeedRfhStdyDlg() const
@@ -1677,8 +1679,8 @@ void TKQCntGmRoom::Timer_CalTimer()
 void TKQCntGmRoom::dts_SfGmOver_TmFw()
 {
     set_GmPause();
-    if (m_send)
-        m_send(trs(Trs::TimeOut), {n(get_RoomNum())});
+    if (m_port)
+        m_port->do_SendTrs(trs(Trs::TimeOut), {n(get_RoomNum())});
     play(KQRoomClockSound::Cspf);
 }
 

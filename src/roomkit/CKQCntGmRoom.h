@@ -14,6 +14,7 @@
 #include "core/CKQGOGameRuleInfo.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQZerinSmcDgm.h"
+#include "protocol/CKQSendPort.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/CKQCntGmRules.h"
 #include "roomkit/CKQCntUserMenu.h"
@@ -70,10 +71,9 @@ public:
     virtual void opt_FullScreen() = 0;
     // The full-screen window of the room, or none.
     virtual TDlgCtGmFullScrInterface* fullScreen_Dlg(qint32 rmid) const = 0;
-    // Chat.
+    // Chat (lines are sent through the room's send port).
     virtual bool can_ChatAll() const = 0;
     virtual bool is_InForbitChatRm(qint32 rmid) const = 0;
-    virtual void send_ChatText(qint32 rmid, const QString& text) = 0;
     virtual bool is_InWordShield(const QString& text) const = 0;
     virtual QString civility_Tip() const = 0;
     // A received line as the main window formats it for the room's game.
@@ -271,10 +271,8 @@ protected:
     // The transactions of the game's own families.
     enum class Trs { Move, StdOff, AnswerStdOff, TimeOut, Surrender };
 
-    // Where the room's requests go (the derived room's send port).
-    using SendTrs = std::function<void(KQTrs trsID, const QStringList& parameters)>;
-
-    TKQCntGmRoom(const TKQCntGmKind& kind, qint32 roomid, SendTrs send, IKQCntGmRoomServices* services,
+    // port: where the room's requests and chat lines go (none sends nothing).
+    TKQCntGmRoom(const TKQCntGmKind& kind, qint32 roomid, IKQSendPort* port, IKQCntGmRoomServices* services,
                  QWidget* parent);
     // The derived room's constructor hands over its board (made on Pnl_GmBoardBase),
     // then the room takes its first state.
@@ -394,7 +392,7 @@ private:
     bool board_HasGame() const;
 
     TKQCntGmKind m_kind;
-    SendTrs m_send;
+    IKQSendPort* m_port;
     IKQCntGmRoomServices* m_services;
     TKQCntGmBoard* m_board = nullptr;
     qint32 m_guessRound = 0;

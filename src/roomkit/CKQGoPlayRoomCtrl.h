@@ -4,7 +4,9 @@
 // events the server sends. The room frame implements IKQGoPlayRoomCtrl next to its
 // frame base; the main window makes the frame with KQMakeGoPlayRoom and reaches the
 // operations through KQGoPlayRoomCtrl.
+#include "controls/CDialogFaceImgs.h"
 #include "core/CKQGOGameRuleInfo.h"
+#include "protocol/CKQSendPort.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQGoShowManager.h"
 
@@ -107,12 +109,11 @@ public:
 
 // What a Go play room needs of the main window besides TKQRoomHost. Every operation is
 // served by the main window (or by its one "not available" place, TKQNotAvailable).
-class IKQGoPlayRoomHost
+// Transactions (room number first) and chat lines (already checked against the word
+// filter) go through the send port; the face button opens the chat-face picker.
+class IKQGoPlayRoomHost : public IKQSendPort, public IKQChatFacePicker
 {
 public:
-    virtual ~IKQGoPlayRoomHost() = default;
-    // Sends a transaction with its texts (room number first) through the dispatcher.
-    virtual void do_SendTrs(qint32 trs, const QStringList& texts) = 0;
     // The hall's record of a user, or none; the own user's record.
     virtual const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const = 0;
     virtual const TKQGoUserInfo* own_UserInfo() const = 0;
@@ -126,8 +127,6 @@ public:
     // Chat for all on; this room's chat forbidden for the user.
     virtual bool is_CanChatAll() const = 0;
     virtual bool is_InForbitChatRm(qint32 rmid) const = 0;
-    // A chat line typed in the room (already checked against the word filter).
-    virtual void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) = 0;
     // Whether a chat text holds a banned word, and the tip shown instead of sending it.
     virtual bool is_InWordShield(const QString& msg) const = 0;
     virtual QString get_SysTipsWordCivility() const = 0;
@@ -160,9 +159,7 @@ public:
     virtual void dotrs_UserReqForbidMsgPtFormByMng(const QString& usid) = 0;
     virtual void dotrs_UserReqTickOffRmByMng(qint32 rmid, const QString& usid) = 0;
     virtual void dotrs_UserReqTickOffPtFormByMng(const QString& usid) = 0;
-    // The face picker at a control: true with the picked face's code; the prepared
-    // phrases' menu for the room at a point.
-    virtual bool pick_ChatFace(QWidget* at, QString& facecode) = 0;
+    // The prepared phrases' menu for the room at a point.
     virtual void popup_PreChatMsg(qint32 rmid, const QPoint& at) = 0;
     // The bets of the room: ask for the statistics.
     virtual void dts_ZRMny_AppRmidBtClrInfo(qint32 rmid) = 0;
@@ -186,7 +183,7 @@ public:
 class TKQGoPlayRoomNoHost : public IKQGoPlayRoomHost
 {
 public:
-    void do_SendTrs(qint32, const QStringList&) override {}
+    void do_SendTrs(KQTrs, const QStringList&) override {}
     const TKQGoUserInfo* get_UserInfo_InAll(const QString&) const override { return nullptr; }
     const TKQGoUserInfo* own_UserInfo() const override { return nullptr; }
     bool user_IsInPS(const QString&) const override { return false; }

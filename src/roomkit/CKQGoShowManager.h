@@ -10,6 +10,7 @@
 // room's clocks. Without a host sounds play through Qt Multimedia (silent without an
 // audio device) and nothing is sent.
 #include "go/CKQGoBoard.h"
+#include "protocol/CKQSendPort.h"
 #include "roomkit/CKQGoShowLayerCtrl.h"
 
 #include <QByteArray>
@@ -24,16 +25,14 @@ class QCursor;
 class QLabel;
 class TKQGoResourceMIX;
 
-class IKQGoShowHost
+// Transactions to the server go through the transaction half of the send port.
+class IKQGoShowHost : public TKQTrsSendPort
 {
 public:
-    virtual ~IKQGoShowHost() = default;
     // Plays a complete WAVE file asynchronously.
     virtual void play_Wave(const QByteArray& wave) = 0;
     // A window message handled synchronously by the main window (2028, WM_USER + 1001).
     virtual void send_WndMessage(quint32 msg, qint32 wparam, qint32 lparam) = 0;
-    // Sends one transaction with its texts to the server.
-    virtual void do_SendTrs(qint32 trs, const QStringList& texts) = 0;
     // The local player's remaining main time and byo-yomi periods in room roomid;
     // false (both 0) when there is no such room.
     virtual bool get_BsTimeAndSctCt(qint32 roomid, qint32& bstime, qint32& sctcount) = 0;

@@ -268,11 +268,14 @@ void TKQBocRoomLink::popup_PreChatMenu(qint32 rmid, const QPoint& globalpos)
     preChatMenu()->popup(globalpos);
 }
 
-QString TKQBocRoomLink::pick_ChatFace(const QPoint& globalpos)
+bool TKQBocRoomLink::pick_ChatFace(QWidget* at, QString& facecode)
 {
+    // The picker opens at the control's top left corner.
     TDialogFaceImgs* picker = m_form.DLG_IMGFACES();
     picker->sel_img.clear();
-    return picker->ShowModalAt(QRect(globalpos, QSize(1, 1))) == 1 ? picker->sel_img : QString();
+    const QPoint globalpos = at ? at->mapToGlobal(QPoint(0, 0)) : QPoint();
+    facecode = picker->ShowModalAt(QRect(globalpos, QSize(1, 1))) == 1 ? picker->sel_img : QString();
+    return !facecode.isEmpty();
 }
 
 // ---------------------------------------------------------------- tabs
@@ -294,9 +297,9 @@ void TKQBocRoomLink::add_RoomTab(TKQGoFrameInterface* frame, const QString& capt
 
 // ---------------------------------------------------------------- the web room
 
-TKQSendResult TKQBocRoomLink::do_SendTrs(KQTrs id, const QStringList& texts)
+void TKQBocRoomLink::do_SendTrs(KQTrs id, const QStringList& texts)
 {
-    return m_form.dispatcher().do_SendTrs(id, texts);
+    m_form.dispatcher().do_SendTrs(id, texts);
 }
 
 void TKQBocRoomLink::doRec_CrtNetBocRm(qint32 rmid, qint32 chstype, const QString& neturl, const QString& rmmsg)

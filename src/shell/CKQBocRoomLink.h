@@ -72,14 +72,14 @@ public:
                                      QString& imghtml) const override;
     void popup_UserMenu(const TKQBocUserMenu& menu, const QPoint& globalpos) override;
     void popup_PreChatMenu(qint32 rmid, const QPoint& globalpos) override;
-    QString pick_ChatFace(const QPoint& globalpos) override;
+    bool pick_ChatFace(QWidget* at, QString& facecode) override;
 
     // ---- IKQGoBocRoomTabs ----
     void add_RoomTab(TKQGoFrameInterface* frame, const QString& caption) override;
     void activate_RoomTab(TKQGoFrameInterface* frame) override;
 
-    // ---- IKQNetBocHost ----
-    TKQSendResult do_SendTrs(KQTrs id, const QStringList& texts) override;
+    // ---- IKQNetBocHost, and the send port of both ----
+    void do_SendTrs(KQTrs id, const QStringList& texts) override;
     bool hall_HasRoom(qint32 rmid) const override;
     void add_RoomTab(TKQGoFrameInterface* frame, const QString& caption, int image) override;
 

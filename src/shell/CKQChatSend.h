@@ -40,3 +40,17 @@ private:
     bool& m_canChatAll;
     const qint32& m_fbtmsgDwct;
 };
+
+// The main window's one send port: requests go through the dispatcher, chat lines through
+// the chat sender (under its bans).
+class TKQWindowSendPort : public IKQSendPort
+{
+public:
+    TKQWindowSendPort(const TKQGONETTransActionRoot& root, TKQChatSend& chat) : m_trs(root), m_chat(chat) {}
+    void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override { m_trs.do_SendTrs(trsID, parmeters); }
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) override { m_chat.dotrs_SendChatTxtMsg(rmid, text); }
+
+private:
+    TKQDispatcherSendPort m_trs;
+    TKQChatSend& m_chat;
+};

@@ -39,10 +39,14 @@ public:
     }
     bool columnIsBanned(const QString& text) const override { return TKQChessColumnLink::columnIsBanned(text); }
     QString columnCivilityTip() const override { return TKQChessColumnLink::columnCivilityTip(); }
-    void columnSendChat(qint32 rmid, const QString& text) override { TKQChessColumnLink::columnSendChat(rmid, text); }
-    bool columnPickFace(QWidget* at, QString& facecode) override
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { TKQChessColumnLink::do_SendTrs(trs, texts); }
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) override
     {
-        return TKQChessColumnLink::columnPickFace(at, facecode);
+        TKQChessColumnLink::dotrs_SendChatTxtMsg(rmid, text);
+    }
+    bool pick_ChatFace(QWidget* at, QString& facecode) override
+    {
+        return TKQChessColumnLink::pick_ChatFace(at, facecode);
     }
     void columnPrePhrases(qint32 rmid, const QPoint& at) override { TKQChessColumnLink::columnPrePhrases(rmid, at); }
     void columnUserMenu(qint32 rmid, const QString& usid, const QPoint& at) override

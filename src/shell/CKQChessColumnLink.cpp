@@ -41,12 +41,17 @@ QString TKQChessColumnLink::columnCivilityTip() const
     return TKQChatTexts::get_SysTipsWordCivility();
 }
 
-void TKQChessColumnLink::columnSendChat(qint32 rmid, const QString& text)
+void TKQChessColumnLink::do_SendTrs(KQTrs trs, const QStringList& texts)
+{
+    m_form.dispatcher().do_SendTrs(trs, texts);
+}
+
+void TKQChessColumnLink::dotrs_SendChatTxtMsg(qint32 rmid, const QString& text)
 {
     m_form.ChatSend()->dotrs_SendChatTxtMsg(rmid, text);
 }
 
-bool TKQChessColumnLink::columnPickFace(QWidget* at, QString& facecode)
+bool TKQChessColumnLink::pick_ChatFace(QWidget* at, QString& facecode)
 {
     return m_form.DLG_IMGFACES()->pick_ChatFace(at, facecode);
 }

@@ -23,8 +23,9 @@ public:
     const TKQGoUserInfo* columnHallUser(const QString& usid) const override;
     bool columnIsBanned(const QString& text) const override;
     QString columnCivilityTip() const override;
-    void columnSendChat(qint32 rmid, const QString& text) override;
-    bool columnPickFace(QWidget* at, QString& facecode) override;
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override;
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) override;
+    bool pick_ChatFace(QWidget* at, QString& facecode) override;
     void columnPrePhrases(qint32 rmid, const QPoint& at) override;
     void columnUserMenu(qint32 rmid, const QString& usid, const QPoint& at) override;
     void columnEnterRoom(qint32 rmid) override;

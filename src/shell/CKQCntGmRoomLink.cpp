@@ -318,11 +318,6 @@ bool TKQCntGmRoomLink::is_InForbitChatRm(qint32 rmid) const
     return m_form.is_InForbitChatRm(rmid);
 }
 
-void TKQCntGmRoomLink::send_ChatText(qint32 rmid, const QString& text)
-{
-    m_form.ChatSend()->dotrs_SendChatTxtMsg(rmid, text);
-}
-
 bool TKQCntGmRoomLink::is_InWordShield(const QString& text) const
 {
     return m_form.WORDSHIELD_DIC() && m_form.WORDSHIELD_DIC()->Is_InWordShield(text);

@@ -66,7 +66,6 @@ public:
     TDlgCtGmFullScrInterface* fullScreen_Dlg(qint32 rmid) const override;
     bool can_ChatAll() const override;
     bool is_InForbitChatRm(qint32 rmid) const override;
-    void send_ChatText(qint32 rmid, const QString& text) override;
     bool is_InWordShield(const QString& text) const override;
     QString civility_Tip() const override;
     QString chat_Line(const QString& userid, const QString& msg) const override;

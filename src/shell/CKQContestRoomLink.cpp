@@ -146,11 +146,6 @@ bool TKQContestRoomLink::can_ChatAll() const
     return m_form.IS_CanChatAll;
 }
 
-void TKQContestRoomLink::send_ChatText(qint32 rmid, const QString& text)
-{
-    m_form.ChatSend()->dotrs_SendChatTxtMsg(rmid, text);
-}
-
 QString TKQContestRoomLink::chat_Line(const QString& userid, const QString& msg) const
 {
     return m_form.GoRooms()->get_ShowChatMsg_New(userid, msg);

@@ -59,7 +59,7 @@ void TKQGoGameFlow::dotrs_GMApply(const QString& userid)
         m_host.showMessage(m_host.lang().ERR_ZRADM_NOTAPPGM);
         return;
     }
-    m_host.sendTrs(KQTrs::TKQGONTAct_GameApply, {userid});
+    m_host.do_SendTrs(KQTrs::TKQGONTAct_GameApply, {userid});
     const QString notice = requestSentNotice(m_host.lang(), user);
     if (notice.size() > 1)
         m_host.hallInfo(notice);
@@ -80,7 +80,7 @@ void TKQGoGameFlow::dotrs_RecGMApply(const QString& userid)
     if (answer == RoomsFull)
         m_host.showMessage(roomsFullText(m_host.lang(), asker->user_nickname));
     if (answer != AskUser) {
-        m_host.sendTrs(KQTrs::TKQGONTAct_GameApply_2, {QString::number(answer), userid});
+        m_host.do_SendTrs(KQTrs::TKQGONTAct_GameApply_2, {QString::number(answer), userid});
         if (answer == NoAnswer)
             m_host.sendUserCommand(userid, QStringLiteral("ps_04"));
         return;
@@ -103,7 +103,7 @@ void TKQGoGameFlow::answerRequest(int answer, const QString& asker)
     // Creating a play room is never refused here, so an acceptance stays one.
     if (answer == Accepted)
         m_host.hallAutoAppStop();
-    m_host.sendTrs(KQTrs::TKQGONTAct_GameApply_2, {QString::number(answer), asker});
+    m_host.do_SendTrs(KQTrs::TKQGONTAct_GameApply_2, {QString::number(answer), asker});
     USIs_GmApping = false;
 }
 
@@ -123,7 +123,7 @@ void TKQGoGameFlow::dotrs_RecGMResponse(qint32 resint, const QString& useid, boo
     m_host.areaCancelDoubleScore();
     m_host.hallInfo(TKQGoUtils::get_HtmlSystemInfoString(KQHtmlEscape(text), QStringLiteral("#165208")));
     auto send = [this, useid](int type) {
-        m_host.sendTrs(KQTrs::TSAct_GmTpSel, {QString::number(type == 1 ? 1 : 2), useid});
+        m_host.do_SendTrs(KQTrs::TSAct_GmTpSel, {QString::number(type == 1 ? 1 : 2), useid});
     };
     if (!candbscr || !m_host.areaCanDoubleScore()) {
         send(2);
@@ -177,7 +177,7 @@ void TKQGoGameFlow::dotrs_CrtGameRoom(qint32 roomid, qint32 gametype, const QStr
         // The room cannot be shown: leave it at once, and the arrangement with it.
         USIs_GmRsting = false;
         const TKQGoUserInfo* own = m_host.ownUser();
-        m_host.sendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(roomid), own ? own->user_id : QString()});
+        m_host.do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(roomid), own ? own->user_id : QString()});
         return;
     }
     const bool owner = isOwn(user_room);
@@ -233,7 +233,7 @@ void TKQGoGameFlow::giveUp(qint32 roomid, IKQGoPlayRoomCtrl& room)
     USIs_GmRsting = false;
     room.doGm_HeartBeat(false);
     room.clear_Challenger();
-    m_host.sendTrs(KQTrs::TKQGONTAct_GameArranger, giveUpTexts(roomid));
+    m_host.do_SendTrs(KQTrs::TKQGONTAct_GameArranger, giveUpTexts(roomid));
     room.set_GameReady();
 }
 
@@ -250,7 +250,7 @@ void TKQGoGameFlow::afterFirstProposal(qint32 roomid, int result, TKQGOGameRuleI
     }
     markForcedColour(rule, forced);
     room->set_Rule(rule);
-    m_host.sendTrs(KQTrs::TKQGONTAct_GameArranger, proposalTexts(roomid, rule));
+    m_host.do_SendTrs(KQTrs::TKQGONTAct_GameArranger, proposalTexts(roomid, rule));
 }
 
 void TKQGoGameFlow::dotrs_ShowGmReqDlg(qint32 roomid, const TKQGOGameRuleInfo& ruleinfo)
@@ -308,7 +308,7 @@ void TKQGoGameFlow::afterProposalAnswer(qint32 roomid, int result, TKQGOGameRule
     }
     switch (result) {
     case KQGameReqResult::Agree:
-        m_host.sendTrs(KQTrs::TKQGONTAct_GameArranger, agreeTexts(roomid));
+        m_host.do_SendTrs(KQTrs::TKQGONTAct_GameArranger, agreeTexts(roomid));
         dotrs_GMStart(roomid);
         return;
     case KQGameReqResult::GiveUp:
@@ -326,7 +326,7 @@ void TKQGoGameFlow::afterProposalAnswer(qint32 roomid, int result, TKQGOGameRule
 
 void TKQGoGameFlow::dotrs_EditGameArrange(qint32 roomid, const TKQGOGameRuleInfo& ruleinfo)
 {
-    m_host.sendTrs(KQTrs::TKQGONTAct_GameArranger, changeTexts(roomid, ruleinfo));
+    m_host.do_SendTrs(KQTrs::TKQGONTAct_GameArranger, changeTexts(roomid, ruleinfo));
 }
 
 void TKQGoGameFlow::dotrs_GMPlayOK(qint32 roomid)
@@ -358,7 +358,7 @@ void TKQGoGameFlow::dotrs_GMStart(qint32 roomid)
         room->set_Rule(rule);
     }
     const QString black = rule.stone_col == 2 ? room->get_UserChallenger()->user_id : room->get_UserRoom()->user_id;
-    m_host.sendTrs(KQTrs::TKQGONTAct_GameStart, {QString::number(roomid), black});
+    m_host.do_SendTrs(KQTrs::TKQGONTAct_GameStart, {QString::number(roomid), black});
     dotrs_GMBegin(roomid, black, false);
 }
 

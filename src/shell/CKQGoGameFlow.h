@@ -6,7 +6,7 @@
 // IKQGoGameFlowHost; the dialogs answer later through a callback, so that no network
 // handler waits inside a dialog.
 #include "core/CKQGOGameRuleInfo.h"
-#include "protocol/CKQTrsIds.h"
+#include "protocol/CKQSendPort.h"
 #include "protocol/CKQTrsReceivers.h"
 
 #include <QString>
@@ -36,10 +36,10 @@ constexpr int GiveUp = 2;
 constexpr int Change = 4;
 } // namespace KQGameReqResult
 
-class IKQGoGameFlowHost
+// The flow's requests go through the send port's transaction half.
+class IKQGoGameFlowHost : public TKQTrsSendPort
 {
 public:
-    virtual ~IKQGoGameFlowHost() = default;
     virtual const TKQGOLangDic& lang() const = 0;
     virtual const TKQGoUserInfo* ownUser() const = 0;
     // ---- the hall ----
@@ -58,7 +58,6 @@ public:
     // ---- the session ----
     virtual bool gameInvitesOn() const = 0;
     virtual bool windowVisible() const = 0;
-    virtual void sendTrs(KQTrs trs, const QStringList& texts) = 0;
     virtual void showMessage(const QString& text) = 0;
     // A user command sent to usid, and one shown as if usid had sent it.
     virtual void sendUserCommand(const QString& usid, const QString& command) = 0;

@@ -84,6 +84,11 @@ void TKQPrizeRoomLink::doPageUrl_BuyGold()
     TKQGoUtils::doPageUrl_BuyGold();
 }
 
+void TKQPrizeRoomLink::do_SendTrs(KQTrs trs, const QStringList& texts)
+{
+    m_route.do_SendTrs(trs, texts);
+}
+
 void TKQPrizeRoomLink::dotrs_SendChatTxtMsg(qint32 rmid, const QString& text)
 {
     m_form.ChatSend()->dotrs_SendChatTxtMsg(rmid, text);
@@ -111,11 +116,10 @@ void TKQPrizeRoomLink::show_UserMenu(qint32 rmid, const QString& usid, const QPo
         KQPrizeMenu::userMenu(rmid, usid, own, target, boc->hall_IsFriend(usid), boc->hall_IsBlocked(usid)), pos);
 }
 
-QString TKQPrizeRoomLink::pick_Face(QWidget* at)
+bool TKQPrizeRoomLink::pick_ChatFace(QWidget* at, QString& facecode)
 {
-    // The main window's one face picker; empty when none was picked.
-    QString code;
-    return at && m_form.DLG_IMGFACES()->pick_ChatFace(at, code) ? code : QString();
+    // The main window's one face picker.
+    return at && m_form.DLG_IMGFACES()->pick_ChatFace(at, facecode);
 }
 
 void TKQPrizeRoomLink::open_PreChatMenu(qint32 rmid, QWidget* at)

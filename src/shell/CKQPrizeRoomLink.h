@@ -34,11 +34,12 @@ public:
     bool SysChk_IsVdUsCmpId() override;
     qint32 EntRwdRm_DwCt() const override;
     void doPageUrl_BuyGold() override;
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override;
     void dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) override;
     bool Is_InWordShield(const QString& text) const override;
     QString get_SysTipsWordCivility() const override;
     void show_UserMenu(qint32 rmid, const QString& usid, const QPoint& pos) override;
-    QString pick_Face(QWidget* at) override;
+    bool pick_ChatFace(QWidget* at, QString& facecode) override;
     void open_PreChatMenu(qint32 rmid, QWidget* at) override;
 
     // ---- IKQPrizeRouteHost ----

@@ -63,5 +63,5 @@ void TKQServNotices::dts_RecIsTickOffPtFm(qint32 pmttm, bool istick)
 void TKQServNotices::dotrs_NTMngJdgGMLoss(qint32 rmid, qint32 result)
 {
     if (ownIsManager())
-        m_host.sendTrs(KQTrs::TKQGONTAct_NTMNGJDGGMLOSS, {QString::number(rmid), QString::number(result)});
+        m_host.do_SendTrs(KQTrs::TKQGONTAct_NTMNGJDGGMLOSS, {QString::number(rmid), QString::number(result)});
 }

@@ -2,7 +2,7 @@
 // The server's notices about the whole session and the platform managers' requests,
 // apart from the window: a call for a manager, the chat ban on the whole platform,
 // the removal from the platform and a manager's judgement of a game.
-#include "protocol/CKQTrsIds.h"
+#include "protocol/CKQSendPort.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,16 +11,15 @@
 class TKQGOLangDic;
 class TKQGoUserInfo;
 
-// What the notices need of the main window.
-class IKQServNoticeHost
+// What the notices need of the main window; the requests go through the send port's
+// transaction half.
+class IKQServNoticeHost : public TKQTrsSendPort
 {
 public:
-    virtual ~IKQServNoticeHost() = default;
     virtual const TKQGOLangDic& lang() const = 0;
     // The own user (none before login); the hall's record of a user (none when unknown).
     virtual const TKQGoUserInfo* ownUser() const = 0;
     virtual const TKQGoUserInfo* hallUser(const QString& usid) const = 0;
-    virtual void sendTrs(KQTrs trs, const QStringList& texts) = 0;
     // A message box.
     virtual void showMessage(const QString& text) = 0;
     // The manager's question: text and an OK button reading okCaption, closing by

@@ -825,7 +825,7 @@ void TZRMForm::doIni_BaseRes()
         m_group = std::make_unique<TKQGroupLink>(*this);
     r.set(m_group.get());
     m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
-    m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);
+    m_sendPort = std::make_unique<TKQWindowSendPort>(*m_dispatcher, *m_chatSend);
     m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return us_sys_hardid; });
     m_gnrlBean->set_Self({[this] { return USER_INFO_->user_id; }, [this] { return USER_INFO_->user_orgid; },
                           static_cast<TKQMainFormReceiver*>(this)});

@@ -553,8 +553,8 @@ public:
     TKQContestLink* ContestLink() const { return m_contest.get(); }
     // The own record for the links that change a part of it (the contest scores).
     TKQGoUserInfo* ownUserRecord() { return USER_INFO_.get(); }
-    // The dispatcher as the rooms' send port.
-    TKQTrsSendPort* sendPort() const { return m_sendPort.get(); }
+    // The rooms' send port: the dispatcher and the chat sender.
+    IKQSendPort* sendPort() const { return m_sendPort.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
 
     // Session state.
@@ -704,7 +704,7 @@ private:
     std::unique_ptr<IKQServNoticeHost> m_noticeHost;
     std::unique_ptr<TKQServNotices> m_notices;
     std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
-    std::unique_ptr<TKQDispatcherSendPort> m_sendPort;
+    std::unique_ptr<TKQWindowSendPort> m_sendPort;
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;
     bool Is_BeRecHdId_ = false;
     QHostAddress m_udpServer;

@@ -32,7 +32,6 @@ public:
     explicit TKQZRMFormGameHost(TZRMForm& form) : m_form(form) {}
 
     // ---- IKQGoPlayRoomHost ----
-    void do_SendTrs(qint32 trs, const QStringList& texts) override { sendTrs(KQTrs(trs), texts); }
     void dotrs_ShowReqSdMsgDlg(const QString& usid) override { m_form.dotrs_ShowReqSdMsgDlg(usid); }
     void dts_AppSndVRMny(const QString& usid) override { m_form.dts_AppSndVRMny(usid); }
     bool pick_ChatFace(QWidget* at, QString& facecode) override
@@ -93,7 +92,7 @@ public:
     void dotrs_ReqAddUserToSAct(qint32 kind, const QString& usid) override
     {
         if (kind == 2 || kind == 3)
-            sendTrs(kind == 2 ? KQTrs::TKQGONTAct_USERADDPS : KQTrs::TKQGONTAct_USERADDFD, {usid});
+            do_SendTrs(kind == 2 ? KQTrs::TKQGONTAct_USERADDPS : KQTrs::TKQGONTAct_USERADDFD, {usid});
     }
     void set_GmRsting(bool isrsting) override { m_form.GameFlow()->USIs_GmRsting = isrsting; }
     bool is_CanChatAll() const override { return m_form.IS_CanChatAll; }
@@ -183,7 +182,7 @@ public:
     }
     bool gameInvitesOn() const override { return !m_form.SETTING_DIC() || m_form.SETTING_DIC()->INFO_USER_IsGmInvate; }
     bool windowVisible() const override { return m_form.mainWindowVisible(); }
-    void sendTrs(KQTrs trs, const QStringList& texts) override { m_form.dispatcher().do_SendTrs(trs, texts); }
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { m_form.dispatcher().do_SendTrs(trs, texts); }
     void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
     void sendUserCommand(const QString& usid, const QString& command) override { m_form.do_SendUsCmd(usid, command); }
     void showUserCommand(const QString& usid, const QString& command) override

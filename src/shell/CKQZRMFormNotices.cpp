@@ -32,7 +32,7 @@ public:
     {
         return m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
     }
-    void sendTrs(KQTrs trs, const QStringList& texts) override { m_form.dispatcher().do_SendTrs(trs, texts); }
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { m_form.dispatcher().do_SendTrs(trs, texts); }
     void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
     void askManager(const QString& text, const QString& okCaption, int seconds, std::function<void(bool)> done) override
     {

@@ -27,7 +27,7 @@ struct PlayFixture
     PlayFixture()
     {
         mng.playWave = [this](const QByteArray& w) { waves << w; };
-        mng.sendTrs = [this](qint32 t, const QStringList& x) { sent << Sent{t, x}; };
+        mng.sendTrs = [this](KQTrs t, const QStringList& x) { sent << Sent{qint32(t), x}; };
         mng.onSelfMove = [this](qint32, const QPoint& s, qint32 r, const QPoint& d) {
             selfMoves << std::tuple(s, r, d);
         };

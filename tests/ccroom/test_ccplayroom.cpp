@@ -47,7 +47,7 @@ struct TFakeHost : TKQPlayHostStandIn
     QString ownid = QStringLiteral("test_mainid");
     bool rsting = true;
 
-    void do_SendTrs(qint32 trs, const QStringList& texts) override { sent.append({trs, texts}); }
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { sent.append({qint32(trs), texts}); }
     QList<qint32> betInfoAsked;
     void dts_ZRMny_AppRmidBtClrInfo(qint32 rmid) override { betInfoAsked.append(rmid); }
     const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override

@@ -56,8 +56,9 @@ struct Host : IKQChessColumnHost, IKQChessLessonHost
     }
     bool columnIsBanned(const QString&) const override { return false; }
     QString columnCivilityTip() const override { return {}; }
-    void columnSendChat(qint32, const QString&) override {}
-    bool columnPickFace(QWidget*, QString&) override { return false; }
+    void do_SendTrs(KQTrs, const QStringList&) override {}
+    void dotrs_SendChatTxtMsg(qint32, const QString&) override {}
+    bool pick_ChatFace(QWidget*, QString&) override { return false; }
     void columnPrePhrases(qint32, const QPoint&) override {}
     void columnUserMenu(qint32, const QString&, const QPoint&) override {}
     void columnEnterRoom(qint32) override {}

@@ -37,10 +37,12 @@ QString keysAsTexts()
     });
 }
 
-struct Port : TKQTrsSendPort
+struct Port : IKQSendPort
 {
     QList<std::pair<qint32, QStringList>> sent;
+    QStringList chatSent;
     void do_SendTrs(KQTrs id, const QStringList& p) override { sent.append({qint32(id), p}); }
+    void dotrs_SendChatTxtMsg(qint32, const QString& t) override { chatSent << t; }
     QList<QStringList> of(KQTrs id) const
     {
         QList<QStringList> r;
@@ -57,7 +59,7 @@ struct Services : IKQCCZRCntRoomServices
     std::unique_ptr<TKQGoUserInfo> me;
     QList<qint32> flashes;
     int saved = 0, betDialogs = 0;
-    QStringList blocked, friends, chatSent, steps;
+    QStringList blocked, friends, steps;
     QList<std::tuple<bool, bool>> overs;
     bool studying = false;
     bool fullScreen = false;
@@ -87,7 +89,6 @@ struct Services : IKQCCZRCntRoomServices
     TDlgCtGmFullScrInterface* fullScreen_Dlg(qint32) const override { return dlg; }
     bool can_ChatAll() const override { return true; }
     bool is_InForbitChatRm(qint32) const override { return false; }
-    void send_ChatText(qint32, const QString& t) override { chatSent << t; }
     bool is_InWordShield(const QString&) const override { return false; }
     QString civility_Tip() const override { return {}; }
     QString chat_Line(const QString& id, const QString& msg) const override { return id + ": " + msg.toHtmlEscaped(); }

@@ -23,7 +23,7 @@ struct FakeCountingHost : TKQFakeRuleTexts<IKQGoCountingHost>
     QList<std::tuple<int, int, QString>> overs;
     QList<bool> clock;
 
-    void do_SendTrs(qint32 trs, const QStringList& texts) override { sent << std::pair(trs, texts); }
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { sent << std::pair(qint32(trs), texts); }
     void add_InfoLine(const QString& line) override { infos << line; }
     void add_InfoEntry(const QStringList& lines) override { entries << lines; }
     void show_Message(const QString& text) override { messages << text; }

@@ -20,7 +20,7 @@ struct FakeReGameHost : IKQGoReGameHost
     int starts = 0;
 
     const TKQGOLangDic& LANG_DIC() const override { return keyNameLang(); }
-    void do_SendTrs(qint32 trs, const QStringList& texts) override { sent << std::pair(trs, texts); }
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { sent << std::pair(qint32(trs), texts); }
     int ask_Question(const QString& caption, const QString& text) override
     {
         questions << std::pair(caption, text);

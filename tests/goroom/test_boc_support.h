@@ -43,6 +43,7 @@ struct FakeBocHost : IKQGoBocRoomHost
     QString shield = QStringLiteral("badword");
 
     TKQGoTrsBeanSend* goSender() const override { return const_cast<TKQGoTrsBeanSend*>(&bean); }
+    void do_SendTrs(KQTrs id, const QStringList& t) override { sent << std::pair(qint32(id), t); }
     const TKQGoUserInfo* own_User() const override { return &own; }
     const TKQGoUserInfo* hall_User(const QString& usid) const override
     {
@@ -102,7 +103,11 @@ struct FakeBocHost : IKQGoBocRoomHost
         calls << QStringLiteral("popup %1").arg(menu.userid);
     }
     void popup_PreChatMenu(qint32 rmid, const QPoint&) override { calls << QStringLiteral("prechat %1").arg(rmid); }
-    QString pick_ChatFace(const QPoint&) override { return QStringLiteral("12"); }
+    bool pick_ChatFace(QWidget*, QString& facecode) override
+    {
+        facecode = QStringLiteral("12");
+        return true;
+    }
     QList<qint32> ids() const
     {
         QList<qint32> l;

@@ -101,10 +101,12 @@ struct Sent
     QStringList texts;
 };
 
-struct Port : TKQTrsSendPort
+struct Port : IKQSendPort
 {
     QList<Sent> sent;
+    QStringList chatSent;
     void do_SendTrs(KQTrs id, const QStringList& p) override { sent << Sent{qint32(id), p}; }
+    void dotrs_SendChatTxtMsg(qint32, const QString& t) override { chatSent << t; }
     QList<QStringList> of(qint32 id) const
     {
         QList<QStringList> r;
@@ -132,7 +134,6 @@ struct ServiceDefaults : IKQZRCntRoomServices
     void opt_FullScreen() override {}
     bool can_ChatAll() const override { return true; }
     bool is_InForbitChatRm(qint32) const override { return false; }
-    void send_ChatText(qint32, const QString&) override {}
     bool is_InWordShield(const QString&) const override { return false; }
     QString civility_Tip() const override { return {}; }
     QString chat_Line(const QString&, const QString& msg) const override { return msg.toHtmlEscaped(); }
@@ -154,12 +155,11 @@ struct Services : ServiceDefaults
     std::unique_ptr<TKQGoUserInfo> me;
     QList<qint32> flashes;
     int saved = 0;
-    QStringList blocked, chatSent;
+    QStringList blocked;
     int betDialogs = 0;
     QString studiedDgm;
     void show_DgmStudy(const TKQZerinSmcDgm& d, qint32, bool) override { studiedDgm = d.sdgm_note; }
     void show_ToBetDlg(qint32, qint32, const QString&, const QString&) override { ++betDialogs; }
-    void send_ChatText(qint32, const QString& t) override { chatSent << t; }
     bool is_InWordShield(const QString& t) const override { return t.contains("rude"); }
     QString civility_Tip() const override { return "Please be polite"; }
     bool canChatAll = true;
@@ -892,7 +892,7 @@ TEST_F(ContestRoom, ChatPanesByWhoSpeaks)
     room->send_ChatMsg();
     room->Edit_Chat->setText("rude words");
     room->send_ChatMsg();
-    EXPECT_EQ(svc.chatSent, QStringList{"hello"}) << "a filtered line is not sent";
+    EXPECT_EQ(port.chatSent, QStringList{"hello"}) << "a filtered line is not sent";
     EXPECT_TRUE(room->SWebBws_LkOnChat->shownText().contains("Please be polite"));
     EXPECT_TRUE(room->Edit_Chat->text().isEmpty());
 }

@@ -25,9 +25,9 @@ struct RealTexts : IKQGoCountingHost
     bool is_ChineseApp() const override { return false; }
     QString get_ChnScoreStr(double score) const override { return KQGoScore::text(score); }
     QString get_YieldInfoStr(int yield) const override { return QString::number(yield) + QStringLiteral(" stones"); }
-    void do_SendTrs(qint32 trs, const QStringList& texts) override
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override
     {
-        sent << QString::number(trs) + QLatin1Char(' ') + texts.join(QLatin1Char(','));
+        sent << QString::number(qint32(trs)) + QLatin1Char(' ') + texts.join(QLatin1Char(','));
     }
     void add_InfoLine(const QString&) override {}
     void add_InfoEntry(const QStringList& lines) override { details << lines; }

@@ -26,11 +26,7 @@ struct FakeNetBocHost : IKQNetBocHost
     QList<std::pair<QString, int>> captions;
 
     const TKQGoUserInfo* own_User() const override { return &own; }
-    TKQSendResult do_SendTrs(KQTrs id, const QStringList& texts) override
-    {
-        sent << std::pair(qint32(id), texts);
-        return TKQSendResult::Sent;
-    }
+    void do_SendTrs(KQTrs id, const QStringList& texts) override { sent << std::pair(qint32(id), texts); }
     bool is_FullScreen() const override { return fullScreen; }
     void opt_FullScreen() override { fullScreen = !fullScreen; }
     bool hall_HasRoom(qint32 rmid) const override { return hallRooms.contains(rmid); }

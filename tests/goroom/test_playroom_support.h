@@ -101,7 +101,7 @@ struct TKQFakePlayHost : IKQGoPlayRoomHost, TKQGoRecordHost
         return r;
     }
 
-    void do_SendTrs(qint32 trs, const QStringList& texts) override { sent << std::pair(trs, texts); }
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { sent << std::pair(qint32(trs), texts); }
     const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override { return find(usid); }
     const TKQGoUserInfo* own_UserInfo() const override { return find(QStringLiteral("test_mainid")); }
     void set_GmRsting(bool on) override { calls << QStringLiteral("gmrsting %1").arg(on); }

@@ -37,7 +37,7 @@ TKQGoUserInfo user(const char* id, const char* nick)
     return u;
 }
 
-struct FakePrizeHost : IKQPrizeRoomHost, TKQTrsSendPort
+struct FakePrizeHost : IKQPrizeRoomHost
 {
     TKQGoUserInfo own = user("me", "Me");
     std::map<QString, TKQGoUserInfo> hall;
@@ -75,7 +75,13 @@ struct FakePrizeHost : IKQPrizeRoomHost, TKQTrsSendPort
     QString get_SysTipsWordCivility() const override { return QStringLiteral("be civil"); }
     void show_UserMenu(qint32, const QString&, const QPoint&) override {}
     QString face;
-    QString pick_Face(QWidget*) override { return face; }
+    QList<QWidget*> faceAt;
+    bool pick_ChatFace(QWidget* at, QString& facecode) override
+    {
+        faceAt << at;
+        facecode = face;
+        return !face.isEmpty();
+    }
     QList<qint32> preChatRooms;
     void open_PreChatMenu(qint32 rmid, QWidget*) override { preChatRooms << rmid; }
     void do_SendTrs(KQTrs id, const QStringList& p) override { sent << std::pair(qint32(id), p); }
@@ -375,6 +381,35 @@ TEST_F(PrizeFixture, RenderToPng)
     rwd.show();
     QApplication::processEvents();
     EXPECT_TRUE(rwd.grab().save(dir + "/reward.png"));
+}
+
+// The face button of a prize room opens the chat-face picker at itself; a picked face
+// goes into the chat field, nothing picked leaves the field as it was.
+void expectFaceButtonPutsFace(QWidget* room, FakePrizeHost& prize)
+{
+    auto* edit = PrizeFixture::w<QLineEdit>(room, "Edt_Chat");
+    QPushButton* button = PrizeFixture::w(room, "Btn_Face");
+    ASSERT_TRUE(edit && button);
+    edit->setText("hi");
+    prize.face.clear();
+    button->click();
+    EXPECT_EQ(edit->text(), "hi") << "no face picked";
+    prize.face = "12";
+    button->click();
+    EXPECT_EQ(edit->text(), "hi///12");
+    EXPECT_EQ(prize.faceAt, (QList<QWidget*>{button, button})) << "the picker opens at the button";
+}
+
+TEST_F(LotteryFixture, FaceButtonPutsThePickedFaceIntoTheChat)
+{
+    enter();
+    expectFaceButtonPutsFace(room.get(), prize);
+}
+
+TEST_F(RewardFixture, FaceButtonPutsThePickedFaceIntoTheChat)
+{
+    enter();
+    expectFaceButtonPutsFace(room.get(), prize);
 }
 
 // ---- the general bean's messages on their way ----------------------------------------

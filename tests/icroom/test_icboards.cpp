@@ -29,7 +29,7 @@ struct Fixture
         mng.onSelfMove = [this](int, const QPoint& f, const QPoint& t, int code, int r) {
             moves << std::tuple(f, t, code, r);
         };
-        mng.sendTrs = [this](int trs, const QStringList& texts) { sent << std::pair(trs, texts); };
+        mng.sendTrs = [this](KQTrs trs, const QStringList& texts) { sent << std::pair(int(trs), texts); };
     }
     // A click on a board square through the display square the orientation gives.
     void click(const char* sq)

@@ -31,7 +31,7 @@ struct TFakeHost : TKQPlayHostStandIn
     QString ownid = QStringLiteral("test_mainid");
     bool rsting = true;
 
-    void do_SendTrs(qint32 trs, const QStringList& texts) override { sent.append({trs, texts}); }
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { sent.append({qint32(trs), texts}); }
     const TKQGoUserInfo* get_UserInfo_InAll(const QString& usid) const override
     {
         auto it = users.find(usid);

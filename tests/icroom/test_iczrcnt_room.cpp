@@ -28,10 +28,11 @@
 
 namespace {
 
-struct Port : TKQTrsSendPort
+struct Port : IKQSendPort
 {
     QList<std::pair<qint32, QStringList>> sent;
     void do_SendTrs(KQTrs id, const QStringList& p) override { sent.append({qint32(id), p}); }
+    void dotrs_SendChatTxtMsg(qint32, const QString&) override {}
     QList<QStringList> of(KQTrs id) const
     {
         QList<QStringList> r;
@@ -84,7 +85,6 @@ struct Services : IKQICZRCntRoomServices
     TDlgCtGmFullScrInterface* fullScreen_Dlg(qint32) const override { return dlg; }
     bool can_ChatAll() const override { return true; }
     bool is_InForbitChatRm(qint32) const override { return false; }
-    void send_ChatText(qint32, const QString&) override {}
     bool is_InWordShield(const QString&) const override { return false; }
     QString civility_Tip() const override { return {}; }
     QString chat_Line(const QString& id, const QString& msg) const override { return id + ": " + msg.toHtmlEscaped(); }

@@ -58,8 +58,9 @@ struct Host : IKQChessColumnHost
     }
     bool columnIsBanned(const QString& text) const override { return text.contains(QStringLiteral("rude")); }
     QString columnCivilityTip() const override { return QStringLiteral("<div>Be polite</div>"); }
-    void columnSendChat(qint32 rmid, const QString& text) override { sent << QString::number(rmid) + ":" + text; }
-    bool columnPickFace(QWidget*, QString& facecode) override
+    void do_SendTrs(KQTrs, const QStringList&) override {}
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) override { sent << QString::number(rmid) + ":" + text; }
+    bool pick_ChatFace(QWidget*, QString& facecode) override
     {
         facecode = face;
         return !face.isEmpty();

@@ -27,7 +27,7 @@ struct TKQFakeShowHost : IKQGoShowHost
     {
         messages << std::tuple(msg, wparam, lparam);
     }
-    void do_SendTrs(qint32 trs, const QStringList& texts) override { sent << std::pair(trs, texts); }
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { sent << std::pair(qint32(trs), texts); }
     bool get_BsTimeAndSctCt(qint32, qint32& t, qint32& s) override
     {
         t = hasRoom ? bstime : 0;

@@ -187,7 +187,7 @@ public:
     bool areaDouble = false;
     bool gameInvitesOn() const override { return invitesOn; }
     bool windowVisible() const override { return visible; }
-    void sendTrs(KQTrs trs, const QStringList& texts) override
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override
     {
         sent << QString::number(int(trs)) + QLatin1Char(':') + texts.join(QLatin1Char(','));
     }

@@ -87,7 +87,7 @@ struct THost : IKQIChsGameFlowHost, TKQPlayHostStandIn
     void set_GmRsting(bool on) override { rsting = on; }
     // What the rooms send through the play-room host.
     QList<QPair<qint32, QStringList>> sentByRooms;
-    void do_SendTrs(qint32 trs, const QStringList& texts) override { sentByRooms.append({trs, texts}); }
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { sentByRooms.append({qint32(trs), texts}); }
     bool roomFree = true;
     bool canOpenNewRoom() override { return roomFree; }
     bool canOpenToAccept() const override { return true; }

@@ -50,7 +50,7 @@ struct THost : IKQServNoticeHost
         auto it = hallUsers.find(usid);
         return it == hallUsers.end() ? nullptr : &it->second;
     }
-    void sendTrs(KQTrs trs, const QStringList& texts) override
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override
     {
         calls.append(QString("send %1:%2").arg(qint32(trs)).arg(texts.join('|')));
     }

@@ -192,7 +192,7 @@ TEST_F(GameFlowWindowTest, PlayRoomsReachTheWindowThroughTheirHost)
     EXPECT_FALSE(form->GameFlow()->USIs_GmRsting);
     EXPECT_TRUE(host->get_GMApplyWebStr_Go(QStringLiteral("bob")).contains(QStringLiteral("Bob")));
     EXPECT_TRUE(host->get_GMApplyWebStr_Go(QStringLiteral("nobody")).isEmpty());
-    host->do_SendTrs(int(KQTrs::TKQGONTAct_PlayGoStone), {"7", "1", "3", "3", "1790", "3"});
+    host->do_SendTrs(KQTrs::TKQGONTAct_PlayGoStone, {"7", "1", "3", "3", "1790", "3"});
     host->dotrs_ReqAddUserToSAct(3, QStringLiteral("bob"));
     ASSERT_TRUE(server.waitFor([&] { return !bodiesOf(701).isEmpty() && !bodiesOf(140).isEmpty(); }));
     EXPECT_EQ(bodiesOf(140), QStringList{"\"bob\""});
