@@ -344,14 +344,14 @@ void TFrameCCHSPlayRoom::build()
     Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
     auto* bet = new QHBoxLayout(Panel_Bet);
     bet->setContentsMargins(2, 2, 2, 2);
-    Label_RdBetRate = makeLabel(Panel_Bet, "Label_RdBetRate", QStringLiteral("0%"));
-    Label_BkBetRate = makeLabel(Panel_Bet, "Label_BkBetRate", QStringLiteral("0%"));
+    Label_FstBet = makeLabel(Panel_Bet, "Label_RdBetRate", QStringLiteral("0%"));
+    Label_SctBet = makeLabel(Panel_Bet, "Label_BkBetRate", QStringLiteral("0%"));
     Btn_ToBet = makeButton(Panel_Bet, "Btn_ToBet", L.BET_GODLGCAP);
     Btn_BetInfo = makeButton(Panel_Bet, "Btn_BetInfo", L.BET_BETCLRINFO);
     bet->addWidget(new QLabel(L.CAP_RED, Panel_Bet));
-    bet->addWidget(Label_RdBetRate);
+    bet->addWidget(Label_FstBet);
     bet->addWidget(new QLabel(L.CAP_BLACK, Panel_Bet));
-    bet->addWidget(Label_BkBetRate);
+    bet->addWidget(Label_SctBet);
     bet->addStretch();
     bet->addWidget(Btn_ToBet);
     bet->addWidget(Btn_BetInfo);
@@ -1306,127 +1306,21 @@ bool TFrameCCHSPlayRoom::is_NeedRfhStdyDlg() const
 
 // ---- bets ---------------------------------------------------------------------------
 
-void TFrameCCHSPlayRoom::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
-{
-    const TKQGoUserInfo* own = host().own_UserInfo();
-    if (own && own->ustype_IsNormMng())
-        is_selfcanbet = false;
-    bet_Status = betstus;
-    bet_Money = whatmy;
-    bet_First = fstbet;
-    bet_All = allbet;
-    if (betstus == 1) {
-        Panel_Bet->setVisible(false);
-        return;
-    }
-    const TKQBetRules::PanelShares p = TKQBetRules::panelShares(allbet, fstbet, 100, 100);
-    Label_RdBetRate->setText(p.black);
-    Label_BkBetRate->setText(p.white);
-    Panel_Bet->setVisible(betstus == 2 || betstus == 3);
-    Btn_BetInfo->setEnabled(true);
-    Btn_ToBet->setEnabled(betstus == 2 && is_selfcanbet);
-}
-
-void TFrameCCHSPlayRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct,
-                                            const QString& selfbetfst, const QString& fstbet, const QString& allbet)
-{
-    BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
-    Btn_BetInfo->setEnabled(true);
-    if (!s_money)
-        return;
-    if (!Dlg_BetInfo)
-        Dlg_BetInfo = std::make_unique<TDlgBetInfo>(s_money);
-    // Red is the first side: the totals, the side box and the wire agree on it.
-    Dlg_BetInfo->ini_BetInfo(get_RoomNum(), 1, bet_Money, rd_nickname_show, bk_nickname_show, allbet, fstbet,
-                             selfbetfst, selfbetsct);
-    show_Centred(Dlg_BetInfo.get());
-}
-
 void TFrameCCHSPlayRoom::set_MoneyHost(IKQMoneyDlgHost* money)
 {
     s_money = money;
 }
 
-bool TFrameCCHSPlayRoom::to_Bet()
+IKQMoneyDlgHost* TFrameCCHSPlayRoom::money_Host() const
 {
-    const TKQBetRules::Seat seat = !Is_InGaming     ? TKQBetRules::Seat::Other
-                                   : SFRM_TYPE == 2 ? TKQBetRules::Seat::Player
-                                                    : TKQBetRules::Seat::Watcher;
-    if (TKQBetRules::betOpen(is_selfcanbet, seat, Mng_GamePlay->get_HisStoneMVCount(), Timer_DisCt.isActive())) {
-        if (!s_money)
-            return true;
-        if (!Dlg_ToBet)
-            Dlg_ToBet = std::make_unique<TDlgToBet>(s_money);
-        if (!Dlg_ToBet->isVisible()) {
-            Dlg_ToBet->ini_BetInfo(get_RoomNum(), 1, bet_Money, rd_nickname_show, bk_nickname_show);
-            show_Centred(Dlg_ToBet.get());
-        }
-        return true;
-    }
-    Btn_ToBet->setEnabled(false);
-    if (KQRoomHost())
-        KQRoomHost()->Show_KQFMsgDlg(lang().BET_OVSTCTSERR);
-    return false;
-}
-
-// ---- the user menu ------------------------------------------------------------------
-
-QMenu* TFrameCCHSPlayRoom::set_UserMenuState(const QString& usid)
-{
-    USID_SHOW = usid;
-    const TKQGoUserInfo* own = host().own_UserInfo();
-    const TKQGoUserInfo* tu = hallUser(usid);
-    KQRoomUserMenu::Inputs in;
-    in.ownIsMng = own && (own->ustype_IsNormMng() || own->ustype_IsZRCntMng());
-    in.ownIsNormMng = own && own->ustype_IsNormMng();
-    in.localIsOwner = !USER_ROOM.isEmpty() && ownId() == USER_ROOM;
-    in.discussing = Is_Discuss;
-    in.targetKnown = tu != nullptr;
-    in.targetIsMng = tu && tu->ustype_CanMnyZRCntRm();
-    in.targetIsSelf = usid == ownId();
-    in.targetIsOwner = usid == USER_ROOM;
-    in.targetIsChallenger = !USER_CHALLENGER.isEmpty() && usid == USER_CHALLENGER;
-    in.blocked = host().user_IsInPS(usid);
-    in.friendOf = host().user_IsInFD(usid);
-    in.invitable = tu && tu->is_CanInvatedGm(ChessChinese);
-    const KQRoomUserMenu::State st = KQRoomUserMenu::state(in);
-    auto set = [this](const char* name, bool enabled, bool visible = true) {
-        if (QAction* a = PopMenu_User->findChild<QAction*>(QLatin1String(name))) {
-            a->setEnabled(enabled);
-            a->setVisible(visible);
-        }
-    };
-    set("MenuUs_PlayApply", st.playApply);
-    set("MenuUs_Usinfo", st.usInfo);
-    set("MenuUs_UsDisOwner", st.disOwner);
-    set("MenuUs_UsAddFd", st.addFd);
-    set("MenuUs_UsSetPris", st.setPris);
-    set("MenuUs_SdMsg", st.sdMsg);
-    set("MenuUs_TrsMoney", st.trsMoney);
-    set("MenuUs_TickOff", st.tickOff, st.showTickOff);
-    set("MenuUs_ForbidMsg", st.forbidMsg, st.showForbid);
-    set("MenuUs_PermitMsg", st.permitMsg, st.showPermit);
-    for (QAction* a : PopMenu_User->actions())
-        if (a->objectName() == QLatin1String("MenuUsMNG_FT"))
-            a->setVisible(st.showMng);
-    return PopMenu_User;
+    return s_money;
 }
 
 // ---- board diagrams -----------------------------------------------------------------
 
-void TFrameCCHSPlayRoom::rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo)
+QString TFrameCCHSPlayRoom::level_Text(const TKQGoUserInfo& u) const
 {
-    TKQZerinSmcDgm d(dgminfo);
-    const TKQGoUserInfo* u = hallUser(d.sdgm_usid);
-    d.sdgm_usnick = u ? u->user_nickname : QString();
-    d.sdgm_uslvstr = u ? TKQGoUserInfo::getUserCCHSLevelString(u->us_cchs_level) : QString();
-    if (Is_InGaming) {
-        List_HdDgm << d;
-        return;
-    }
-    if (List_ShowDgm.add_SmcDgm(&d) == 1)
-        add_ChatMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr,
-                                                              d.sdgm_note, QString(), false));
+    return TKQGoUserInfo::getUserCCHSLevelString(u.us_cchs_level);
 }
 
 void TFrameCCHSPlayRoom::Show_UsScmDgmDlg(const QString& dgmid)

@@ -88,22 +88,11 @@ public:
     bool is_NeedRfhStdyDlg() const;
 
     // ---- bets (first side red) ----
-    void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override;
-    void BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct, const QString& selfbetfst,
-                            const QString& fstbet, const QString& allbet) override;
-    // The bet button: false (the button disabled, the refusal shown) when no bet may be
-    // made now; otherwise the bet window opens (red the first side).
-    bool to_Bet();
     // The main window's money senders for the bet windows of every room; none leaves
     // them shut.
     static void set_MoneyHost(IKQMoneyDlgHost* money);
 
-    // ---- the user menu ----
-    // Prepares the menu for a user (USID_SHOW) and returns it; the caller pops it up.
-    QMenu* set_UserMenuState(const QString& usid);
-
     // ---- board diagrams of the room's users: held back while a game runs ----
-    void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo);
     void Show_UsScmDgmDlg(const QString& dgmid);
 
     // ---- chat ----
@@ -127,6 +116,9 @@ private:
     void set_PlayerDisplay(const QString& rdnick, qint32 rdlev, const QString& bknick, qint32 bklev);
     void show_Clock(qint32 colour, bool active) override;
     qint32 rule_StoneCol() const override { return GM_RuleInfo.stone_col; }
+    QString nickname_Shown(bool first) const override { return first ? rd_nickname_show : bk_nickname_show; }
+    QString level_Text(const TKQGoUserInfo& u) const override;
+    IKQMoneyDlgHost* money_Host() const override;
     void do_SelfTimeOut();
     void save_GmQiPu(TKQCCQiPu& qp) const;
     void set_GmOverShowInfo(const QString& rdnick, const QString& bknick, qint32 rdlev, qint32 bklev,
@@ -159,8 +151,6 @@ public:
     QLabel* Label_RedSecTime = nullptr;
     QPushButton* Btn_FullScreenP = nullptr;
     QPushButton* Btn_ShowTools = nullptr;
-    QLabel* Label_RdBetRate = nullptr;
-    QLabel* Label_BkBetRate = nullptr;
     QPushButton* Btn_ChatImgs = nullptr;
     QPushButton* Btn_PreChatMsg = nullptr;
 };

@@ -87,22 +87,11 @@ public:
     bool is_NeedRfhStdyDlg() const;
 
     // ---- bets (first side white) ----
-    void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override;
-    void BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct, const QString& selfbetfst,
-                            const QString& fstbet, const QString& allbet) override;
-    // The bet button: false (the button disabled, the refusal shown) when no bet may be
-    // made now; otherwise the bet window opens (white the first side).
-    bool to_Bet();
     // The main window's money senders for the bet windows of every room; none leaves
     // them shut.
     static void set_MoneyHost(IKQMoneyDlgHost* money);
 
-    // ---- the user menu ----
-    // Prepares the menu for a user (USID_SHOW) and returns it; the caller pops it up.
-    QMenu* set_UserMenuState(const QString& usid);
-
     // ---- board diagrams of the room's users: held back while a game runs ----
-    void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo);
     void Show_UsScmDgmDlg(const QString& dgmid);
 
     // ---- chat ----
@@ -131,6 +120,9 @@ private:
     void set_PlayerDisplay(const QString& wtnick, qint32 wtlev, const QString& bknick, qint32 bklev);
     void show_Clock(qint32 colour, bool active) override;
     qint32 rule_StoneCol() const override { return GM_RuleInfo.stone_col; }
+    QString nickname_Shown(bool first) const override { return first ? wt_nickname_show : bk_nickname_show; }
+    QString level_Text(const TKQGoUserInfo& u) const override;
+    IKQMoneyDlgHost* money_Host() const override;
     void do_SelfTimeOut();
     void save_GmQiPu(TKQICQiPu& qp) const;
     void set_GmOverShowInfo(const QString& wtnick, const QString& bknick, qint32 wtlev, qint32 bklev,
@@ -152,8 +144,6 @@ public:
     QLabel* SShp_WTRemTime = nullptr;
     QLabel* SShp_WTStepTime = nullptr;
     QLabel* Label_WTSecTime = nullptr;
-    QLabel* Label_FstBet = nullptr;
-    QLabel* Label_SctBet = nullptr;
 };
 
 // The chess play room of a frame; none for other frames.

@@ -7,9 +7,11 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CDlgBetInfo.h"
 #include "roomkit/CDlgToBet.h"
+#include "roomkit/CKQBetRules.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
 #include "roomkit/CKQPlayState.h"
 #include "roomkit/CKQRoomHost.h"
+#include "roomkit/CKQRoomUserMenu.h"
 #include "roomkit/CKQWebBSUtil.h"
 
 #include <QAction>
@@ -483,6 +485,127 @@ void TKQChessPlayRoom::fp_ClearMarks()
     sendRoom(m_reviewTrs.clrMark);
 }
 
+// ---- bets ---------------------------------------------------------------------------
+
+void TKQChessPlayRoom::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
+{
+    const TKQGoUserInfo* own = host().own_UserInfo();
+    if (own && own->ustype_IsNormMng())
+        is_selfcanbet = false;
+    bet_Status = betstus;
+    bet_Money = whatmy;
+    bet_First = fstbet;
+    bet_All = allbet;
+    if (betstus == 1) {
+        Panel_Bet->setVisible(false);
+        return;
+    }
+    const TKQBetRules::PanelShares p = TKQBetRules::panelShares(allbet, fstbet, 100, 100);
+    Label_FstBet->setText(p.black);
+    Label_SctBet->setText(p.white);
+    Panel_Bet->setVisible(betstus == 2 || betstus == 3);
+    Btn_BetInfo->setEnabled(true);
+    Btn_ToBet->setEnabled(betstus == 2 && is_selfcanbet);
+}
+
+void TKQChessPlayRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct,
+                                          const QString& selfbetfst, const QString& fstbet, const QString& allbet)
+{
+    BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
+    Btn_BetInfo->setEnabled(true);
+    IKQMoneyDlgHost* const money = money_Host();
+    if (!money)
+        return;
+    if (!Dlg_BetInfo)
+        Dlg_BetInfo = std::make_unique<TDlgBetInfo>(money);
+    // The first mover is the first side: the totals, the side box and the wire agree on it.
+    Dlg_BetInfo->ini_BetInfo(get_RoomNum(), 1, bet_Money, nickname_Shown(true), nickname_Shown(false), allbet, fstbet,
+                             selfbetfst, selfbetsct);
+    show_Centred(Dlg_BetInfo.get());
+}
+
+bool TKQChessPlayRoom::to_Bet()
+{
+    const TKQBetRules::Seat seat = !Is_InGaming     ? TKQBetRules::Seat::Other
+                                   : SFRM_TYPE == 2 ? TKQBetRules::Seat::Player
+                                                    : TKQBetRules::Seat::Watcher;
+    if (TKQBetRules::betOpen(is_selfcanbet, seat, board().moveCount(), Timer_DisCt.isActive())) {
+        IKQMoneyDlgHost* const money = money_Host();
+        if (!money)
+            return true;
+        if (!Dlg_ToBet)
+            Dlg_ToBet = std::make_unique<TDlgToBet>(money);
+        if (!Dlg_ToBet->isVisible()) {
+            Dlg_ToBet->ini_BetInfo(get_RoomNum(), 1, bet_Money, nickname_Shown(true), nickname_Shown(false));
+            show_Centred(Dlg_ToBet.get());
+        }
+        return true;
+    }
+    Btn_ToBet->setEnabled(false);
+    if (KQRoomHost())
+        KQRoomHost()->Show_KQFMsgDlg(lang().BET_OVSTCTSERR);
+    return false;
+}
+
+// ---- the user menu ------------------------------------------------------------------
+
+QMenu* TKQChessPlayRoom::set_UserMenuState(const QString& usid)
+{
+    USID_SHOW = usid;
+    const TKQGoUserInfo* own = host().own_UserInfo();
+    const TKQGoUserInfo* tu = hallUser(usid);
+    KQRoomUserMenu::Inputs in;
+    in.ownIsMng = own && (own->ustype_IsNormMng() || own->ustype_IsZRCntMng());
+    in.ownIsNormMng = own && own->ustype_IsNormMng();
+    in.localIsOwner = !USER_ROOM.isEmpty() && ownId() == USER_ROOM;
+    in.discussing = Is_Discuss;
+    in.targetKnown = tu != nullptr;
+    in.targetIsMng = tu && tu->ustype_CanMnyZRCntRm();
+    in.targetIsSelf = usid == ownId();
+    in.targetIsOwner = usid == USER_ROOM;
+    in.targetIsChallenger = !USER_CHALLENGER.isEmpty() && usid == USER_CHALLENGER;
+    in.blocked = host().user_IsInPS(usid);
+    in.friendOf = host().user_IsInFD(usid);
+    in.invitable = tu && tu->is_CanInvatedGm(get_ChessType());
+    const KQRoomUserMenu::State st = KQRoomUserMenu::state(in);
+    auto set = [this](const char* name, bool enabled, bool visible = true) {
+        if (QAction* a = PopMenu_User->findChild<QAction*>(QLatin1String(name))) {
+            a->setEnabled(enabled);
+            a->setVisible(visible);
+        }
+    };
+    set("MenuUs_PlayApply", st.playApply);
+    set("MenuUs_Usinfo", st.usInfo);
+    set("MenuUs_UsDisOwner", st.disOwner);
+    set("MenuUs_UsAddFd", st.addFd);
+    set("MenuUs_UsSetPris", st.setPris);
+    set("MenuUs_SdMsg", st.sdMsg);
+    set("MenuUs_TrsMoney", st.trsMoney);
+    set("MenuUs_TickOff", st.tickOff, st.showTickOff);
+    set("MenuUs_ForbidMsg", st.forbidMsg, st.showForbid);
+    set("MenuUs_PermitMsg", st.permitMsg, st.showPermit);
+    for (QAction* a : PopMenu_User->actions())
+        if (a->objectName() == QLatin1String("MenuUsMNG_FT"))
+            a->setVisible(st.showMng);
+    return PopMenu_User;
+}
+
+// ---- board diagrams -----------------------------------------------------------------
+
+void TKQChessPlayRoom::rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo)
+{
+    TKQZerinSmcDgm d(dgminfo);
+    const TKQGoUserInfo* u = hallUser(d.sdgm_usid);
+    d.sdgm_usnick = u ? u->user_nickname : QString();
+    d.sdgm_uslvstr = u ? level_Text(*u) : QString();
+    if (Is_InGaming) {
+        List_HdDgm << d;
+        return;
+    }
+    if (List_ShowDgm.add_SmcDgm(&d) == 1)
+        add_ChatMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr,
+                                                              d.sdgm_note, QString(), false));
+}
 // ---- windows and menus -------------------------------------------------------------
 
 void TKQChessPlayRoom::show_Centred(QWidget* dlg)

@@ -27,6 +27,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QWidget;
 class IKQGoPlayRoomHost;
+class IKQMoneyDlgHost;
 class TDlgBetInfo;
 class TDlgToBet;
 class TKQGOLangDic;
@@ -143,12 +144,20 @@ public:
     bool is_Discuss() const { return Is_Discuss; }
     QString speakerId() const { return DisChg_Usid; }
 
-    // ---- bets ----
+    // ---- bets (the first mover the first side) ----
+    void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override;
+    void BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct, const QString& selfbetfst,
+                            const QString& fstbet, const QString& allbet) override;
     void BetInfo_SetSelfCanBet(bool canbet) override { is_selfcanbet = canbet; }
+    // The bet button: false (the button disabled, the refusal shown) when no bet may be
+    // made now; otherwise the bet window opens.
+    bool to_Bet();
     TDlgToBet* betDlg() const { return Dlg_ToBet.get(); }
     TDlgBetInfo* betInfoDlg() const { return Dlg_BetInfo.get(); }
 
     // ---- the user menu ----
+    // Prepares the menu for a user (USID_SHOW) and returns it; the caller pops it up.
+    QMenu* set_UserMenuState(const QString& usid);
     QString USID_SHOW;
     QMenu* PopMenu_User = nullptr;
     // The manager menu of Btn_RMenu: a user calls a manager, a manager judges a running
@@ -157,6 +166,7 @@ public:
     QMenu* R_UsOptMenu = nullptr;
 
     // ---- board diagrams of the room's users: held back while a game runs ----
+    void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo);
     qsizetype heldDiagrams() const { return List_HdDgm.size(); }
 
     // ---- chat ----
@@ -191,6 +201,12 @@ protected:
     virtual void show_Clock(qint32 colour, bool active) = 0;
     // The local colour of the rule (1 the first mover, 2 the other).
     virtual qint32 rule_StoneCol() const = 0;
+    // The players' names as shown, the first mover's or the other's.
+    virtual QString nickname_Shown(bool first) const = 0;
+    // A user's level in the game.
+    virtual QString level_Text(const TKQGoUserInfo& u) const = 0;
+    // The main window's money senders for the game's bet windows; none leaves them shut.
+    virtual IKQMoneyDlgHost* money_Host() const = 0;
     // The board manager, made by the game's room right after its form.
     void set_Board(std::unique_ptr<IKQChessPlayBoard> board) { m_board = std::move(board); }
     IKQChessPlayBoard& board() const { return *m_board; }
@@ -281,6 +297,8 @@ public:
     QPushButton* Btn_TrsBoard = nullptr;
     QPushButton* Btn_ShowCodP = nullptr;
     QWidget* Panel_Bet = nullptr;
+    QLabel* Label_FstBet = nullptr;
+    QLabel* Label_SctBet = nullptr;
     QPushButton* Btn_ToBet = nullptr;
     QPushButton* Btn_BetInfo = nullptr;
     QPlainTextEdit* Memo_ResultInfo = nullptr;
