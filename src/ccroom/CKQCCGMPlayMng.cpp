@@ -1,6 +1,7 @@
 #include "ccroom/CKQCCGMPlayMng.h"
 
 #include "protocol/CKQTrsIds.h"
+#include "roomkit/CKQPlayState.h"
 
 TKQCCGMPlayMng::TKQCCGMPlayMng(QWidget* Owner, TKQGoResourceMIX* resmix)
     : TKQCCShowManagerInterface(Owner, resmix)
@@ -342,16 +343,14 @@ void TKQCCGMPlayMng::ShowCtrl_MouseDown(Qt::MouseButton button, int x, int y)
 
 void TKQCCGMPlayMng::click_BoardPoint(const QPoint& b)
 {
-    if (Mng_Mode != ModePlay && Mng_Mode != ModeStudy)
+    switch (TKQPlayState::chessBoard(Mng_Mode, Game_Turn, Is_InDiscont, Is_ChgDiscuss, add_mode == 2)
+                .click(KQClickButton::Left)) {
+    case KQPointClick::Mark:
+        AddMark_ToBoard(b.x(), b.y());
         return;
-    if (Mng_Mode == ModeStudy) {
-        if (!Is_ChgDiscuss)
-            return;
-        if (add_mode == 2) {
-            AddMark_ToBoard(b.x(), b.y());
-            return;
-        }
-    } else if (!Game_Turn || Is_InDiscont) {
+    case KQPointClick::Move:
+        break;
+    default:
         return;
     }
     if (sel_pos != KQCC_NOPOS()) {

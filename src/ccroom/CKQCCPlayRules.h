@@ -17,9 +17,6 @@ using TKQCCPlayClocks = TKQPlayClocks;
 namespace KQCCPlayRules {
 
 // The rules every play room shares (red is the first colour).
-using KQPlayRoomRules::ButtonInputs;
-using KQPlayRoomRules::buttons;
-using KQPlayRoomRules::ButtonState;
 using KQPlayRoomRules::clockCaptions;
 using KQPlayRoomRules::drawOfferText;
 using KQPlayRoomRules::heartbeatColour;

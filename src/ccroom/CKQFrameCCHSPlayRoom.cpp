@@ -16,6 +16,7 @@
 #include "roomkit/CDlgToBet.h"
 #include "roomkit/CKQBetRules.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "roomkit/CKQPlayState.h"
 #include "roomkit/CKQRoomChatRight.h"
 #include "roomkit/CKQRoomHost.h"
 #include "roomkit/CKQRoomListIcon.h"
@@ -45,11 +46,6 @@ namespace {
 // The main window's money senders, shared by every room.
 IKQMoneyDlgHost* s_money = nullptr;
 
-QString nickText(const TKQGoUserInfo* u)
-{
-    return u ? u->user_nickname : QString();
-}
-
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -67,12 +63,16 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QStri
 
 } // namespace
 
-TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid) : TKQGoFrameInterface(rmid, parent)
+TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid)
+    : TKQChessPlayRoom(parent, rmid,
+                       {KQTrs::TSAct_CCHSFPBGStudy, KQTrs::TSAct_CCHSFPEDStudy, KQTrs::TSAct_CCHSFPSelChger,
+                        KQTrs::TSAct_CCHSFPUnSelChger, KQTrs::TSAct_CCHSFPClrMark})
 {
     setObjectName(QStringLiteral("TFrameCCHSPlayRoom"));
     build();
     Mng_GamePlay =
         std::make_unique<TKQCCGMPlayMng>(Panel_LeftTopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
+    set_Board(std::make_unique<TKQChessPlayBoardOf<TKQCCGMPlayMng>>(*Mng_GamePlay));
     Mng_GamePlay->Room_ID = rmid;
     Mng_GamePlay->Mng_Mode = -1;
     Mng_GamePlay->playWave = [this](const QByteArray& w) { host().play_Wave(w); };
@@ -99,47 +99,6 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid) : TKQGoFram
 }
 
 TFrameCCHSPlayRoom::~TFrameCCHSPlayRoom() = default;
-
-IKQGoPlayRoomHost& TFrameCCHSPlayRoom::host() const
-{
-    IKQGoPlayRoomHost* h = KQGoPlayRoomHost();
-    return h ? *h : KQGoPlayRoomNoHost();
-}
-
-const TKQGOLangDic& TFrameCCHSPlayRoom::lang() const
-{
-    return KQRoomHost()->LANG_DIC();
-}
-
-const TKQGoUserInfo* TFrameCCHSPlayRoom::hallUser(const QString& usid) const
-{
-    if (usid.isEmpty())
-        return nullptr;
-    const TKQGoUserInfo* own = host().own_UserInfo();
-    if (own && own->user_id == usid)
-        return own;
-    return host().get_UserInfo_InAll(usid);
-}
-
-QString TFrameCCHSPlayRoom::ownId() const
-{
-    return KQRoomHost() ? KQRoomHost()->get_OwnUserId() : QString();
-}
-
-QString TFrameCCHSPlayRoom::nickOf(const QString& usid) const
-{
-    return nickText(hallUser(usid));
-}
-
-void TFrameCCHSPlayRoom::sendTrs(KQTrs trs, const QStringList& texts)
-{
-    host().do_SendTrs(trs, texts);
-}
-
-bool TFrameCCHSPlayRoom::ask(const QString& text)
-{
-    return KQRoomHost() && KQRoomHost()->Show_KQFMsgDlg_UsSure(text, 30) == 1;
-}
 
 // ---- controls -----------------------------------------------------------------------
 
@@ -385,14 +344,14 @@ void TFrameCCHSPlayRoom::build()
     Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
     auto* bet = new QHBoxLayout(Panel_Bet);
     bet->setContentsMargins(2, 2, 2, 2);
-    Label_RdBetRate = makeLabel(Panel_Bet, "Label_RdBetRate", QStringLiteral("0%"));
-    Label_BkBetRate = makeLabel(Panel_Bet, "Label_BkBetRate", QStringLiteral("0%"));
+    Label_FstBet = makeLabel(Panel_Bet, "Label_RdBetRate", QStringLiteral("0%"));
+    Label_SctBet = makeLabel(Panel_Bet, "Label_BkBetRate", QStringLiteral("0%"));
     Btn_ToBet = makeButton(Panel_Bet, "Btn_ToBet", L.BET_GODLGCAP);
     Btn_BetInfo = makeButton(Panel_Bet, "Btn_BetInfo", L.BET_BETCLRINFO);
     bet->addWidget(new QLabel(L.CAP_RED, Panel_Bet));
-    bet->addWidget(Label_RdBetRate);
+    bet->addWidget(Label_FstBet);
     bet->addWidget(new QLabel(L.CAP_BLACK, Panel_Bet));
-    bet->addWidget(Label_BkBetRate);
+    bet->addWidget(Label_SctBet);
     bet->addStretch();
     bet->addWidget(Btn_ToBet);
     bet->addWidget(Btn_BetInfo);
@@ -577,42 +536,7 @@ void TFrameCCHSPlayRoom::set_StoneSoundAffect(bool isplay)
     Mng_GamePlay->set_IsPlaySound(isplay);
 }
 
-void TFrameCCHSPlayRoom::reset_GoImg()
-{
-    Mng_GamePlay->to_ResizeBdSize();
-}
-
-void TFrameCCHSPlayRoom::reset_WebFont()
-{
-    SWebBws_ChatInfo->reset_WebFont();
-}
-
 // ---- information lines --------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::add_GameInfo(const QString& text, bool separator)
-{
-    if (text.isEmpty())
-        return;
-    if (separator)
-        Memo_ResultInfo->appendPlainText(QStringLiteral("========="));
-    Memo_ResultInfo->appendPlainText(text);
-    Memo_ResultInfo->verticalScrollBar()->setValue(Memo_ResultInfo->verticalScrollBar()->maximum());
-}
-
-void TFrameCCHSPlayRoom::add_GameInfo(const QStringList& lines)
-{
-    if (lines.isEmpty())
-        return;
-    Memo_ResultInfo->appendPlainText(QStringLiteral("----------"));
-    for (const QString& l : lines)
-        Memo_ResultInfo->appendPlainText(l);
-    Memo_ResultInfo->verticalScrollBar()->setValue(Memo_ResultInfo->verticalScrollBar()->maximum());
-}
-
-QStringList TFrameCCHSPlayRoom::infoLines() const
-{
-    return Memo_ResultInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 void TFrameCCHSPlayRoom::show_GmInfoByRule(const TKQCChsGameRuleInfo& rule)
 {
@@ -621,16 +545,6 @@ void TFrameCCHSPlayRoom::show_GmInfoByRule(const TKQCChsGameRuleInfo& rule)
 }
 
 // ---- users --------------------------------------------------------------------------
-
-QTreeWidgetItem* TFrameCCHSPlayRoom::find_UserItem(const QString& usid) const
-{
-    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* it = ListView_RoomUser->topLevelItem(i);
-        if (it->data(0, Qt::UserRole).toString() == usid)
-            return it;
-    }
-    return nullptr;
-}
 
 void TFrameCCHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u)
 {
@@ -655,121 +569,7 @@ void TFrameCCHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, con
                       : QIcon());
 }
 
-void TFrameCCHSPlayRoom::refresh_UserCount()
-{
-    ListView_RoomUser->headerItem()->setText(0, lang().USER_ROOMUSER + QStringLiteral("(") +
-                                                    QString::number(ListView_RoomUser->topLevelItemCount()) +
-                                                    QStringLiteral(")"));
-}
-
-void TFrameCCHSPlayRoom::add_user(const TKQGoUserInfo* usinfo)
-{
-    if (!usinfo)
-        return;
-    QTreeWidgetItem* row = find_UserItem(usinfo->user_id);
-    if (!row)
-        row = new QTreeWidgetItem(ListView_RoomUser);
-    fill_Row(row, usinfo->user_id, usinfo);
-    refresh_UserCount();
-}
-
-void TFrameCCHSPlayRoom::del_user(const QString& userid)
-{
-    const QString own = ownId();
-    const bool localPlays = own == USER_ROOM || own == USER_CHALLENGER;
-    if (!userid.isEmpty() && userid == USER_ROOM) {
-        Timer_HeatBeat.stop();
-        USER_ROOM.clear();
-        if (localPlays)
-            host().set_GmRsting(false);
-        if (Is_Discuss)
-            fp_End(false);
-    } else if (!userid.isEmpty() && userid == USER_CHALLENGER) {
-        Timer_HeatBeat.stop();
-        USER_CHALLENGER.clear();
-        if (localPlays)
-            host().set_GmRsting(false);
-    }
-    delete find_UserItem(userid);
-    refresh_UserCount();
-}
-
-void TFrameCCHSPlayRoom::add_userList(const QStringList& uslist)
-{
-    for (int i = 0; i < uslist.size(); ++i) {
-        const TKQGoUserInfo* u = hallUser(uslist[i]);
-        if (i == 0 && !u)
-            USER_ROOM.clear();
-        else if (i == 0)
-            USER_ROOM = uslist[0];
-        add_user(u);
-    }
-    set_UserListGMOrder();
-}
-
-void TFrameCCHSPlayRoom::add_Mainuser(const QString& ownerid, const QString& challengerid)
-{
-    USER_ROOM = ownerid;
-    USER_CHALLENGER = challengerid;
-    add_user(hallUser(challengerid));
-    add_user(hallUser(ownerid));
-    set_UserListGMOrder();
-}
-
-void TFrameCCHSPlayRoom::set_RMUserOwner(const QString& ownerid)
-{
-    USER_ROOM = ownerid;
-    add_user(hallUser(ownerid));
-    set_UserListGMOrder();
-}
-
-void TFrameCCHSPlayRoom::sort_UserList(int column)
-{
-    const int n = ListView_RoomUser->topLevelItemCount();
-    if (column < 1 || column > 3 || n < 3)
-        return;
-    Sort_FQ = !Sort_FQ;
-    QList<QTreeWidgetItem*> rows;
-    while (ListView_RoomUser->topLevelItemCount() > 0)
-        rows << ListView_RoomUser->takeTopLevelItem(0);
-    std::stable_sort(rows.begin(), rows.end(), [this, column](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        const int x = a->data(column, Qt::UserRole).toInt(), y = b->data(column, Qt::UserRole).toInt();
-        return Sort_FQ ? x < y : x > y;
-    });
-    ListView_RoomUser->addTopLevelItems(rows);
-    set_UserListGMOrder();
-}
-
-QStringList TFrameCCHSPlayRoom::listedUserIds() const
-{
-    QStringList ids;
-    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
-        ids << ListView_RoomUser->topLevelItem(i)->data(0, Qt::UserRole).toString();
-    return ids;
-}
-
-void TFrameCCHSPlayRoom::set_UserListGMOrder()
-{
-    const QStringList order = KQCCPlayRules::playerOrder(listedUserIds(), ownId(), USER_ROOM, USER_CHALLENGER);
-    for (int i = 0; i < order.size(); ++i) {
-        QTreeWidgetItem* it = find_UserItem(order[i]);
-        const int at = ListView_RoomUser->indexOfTopLevelItem(it);
-        if (it && at != i)
-            ListView_RoomUser->insertTopLevelItem(i, ListView_RoomUser->takeTopLevelItem(at));
-    }
-}
-
 // ---- chat ---------------------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::add_ChatMsg(const QString& html)
-{
-    SWebBws_ChatInfo->add_WebShowMsg(html);
-}
-
-QString TFrameCCHSPlayRoom::chatText() const
-{
-    return SWebBws_ChatInfo->shownText();
-}
 
 void TFrameCCHSPlayRoom::set_CanChat(bool canchat)
 {
@@ -777,19 +577,6 @@ void TFrameCCHSPlayRoom::set_CanChat(bool canchat)
                                                {Edit_Chat, Btn_ChatImgs, Btn_PreChatMsg}, lang());
     if (!tip.isEmpty())
         add_ChatMsg(tip);
-}
-
-void TFrameCCHSPlayRoom::send_ChatInput()
-{
-    const QString text = Edit_Chat->text();
-    if (text.isEmpty() || !is_CanChatMsg)
-        return;
-    Edit_Chat->clear();
-    if (host().is_InWordShield(text)) {
-        add_ChatMsg(host().get_SysTipsWordCivility());
-        return;
-    }
-    host().dotrs_SendChatTxtMsg(get_RoomNum(), text);
 }
 
 // ---- negotiation and start ----------------------------------------------------------
@@ -803,18 +590,6 @@ void TFrameCCHSPlayRoom::set_ModeWait()
 void TFrameCCHSPlayRoom::set_ModeConsult()
 {
     Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeConsult;
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::set_RMType_GMPlay()
-{
-    SFRM_TYPE = 2;
-    set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::set_RMType_GMLkOn()
-{
-    SFRM_TYPE = 3;
     set_ButtonOpe();
 }
 
@@ -832,14 +607,6 @@ void TFrameCCHSPlayRoom::set_GmConsultFalse(bool byself)
     if (!byself)
         add_GameInfo(lang().MSG_GAMEPLAYCANCEL, true);
     set_ButtonOpe();
-}
-
-void TFrameCCHSPlayRoom::doGm_HeartBeat(bool on)
-{
-    if (on)
-        Timer_HeatBeat.start();
-    else
-        Timer_HeatBeat.stop();
 }
 
 void TFrameCCHSPlayRoom::set_PlayerDisplay(const QString& rdnick, qint32 rdlev, const QString& bknick, qint32 bklev)
@@ -925,63 +692,6 @@ void TFrameCCHSPlayRoom::set_GmStart()
     host().update_FormCaption();
 }
 
-// The local player's panel at the bottom, the opponent's at the top; outside an own
-// game red's at the bottom.
-void TFrameCCHSPlayRoom::set_GmUsPanelLayout()
-{
-    auto* us = qobject_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
-    if (!us)
-        return;
-    const bool blackDown = SFRM_TYPE == 2 && Is_InGaming && GM_RuleInfo.stone_col == 2;
-    QWidget* top = blackDown ? Panel_FstUser : Panel_SctUser;
-    QWidget* bottom = blackDown ? Panel_SctUser : Panel_FstUser;
-    us->removeWidget(top);
-    us->removeWidget(bottom);
-    us->insertWidget(0, top);
-    us->addWidget(bottom);
-}
-
-// ---- buttons ------------------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::set_ButtonOpe()
-{
-    KQCCPlayRules::ButtonInputs in;
-    in.isOwner = !USER_ROOM.isEmpty() && ownId() == USER_ROOM;
-    in.canDiscuss = Is_CanDiscuss;
-    in.discussing = Is_Discuss;
-    in.playerRoom = SFRM_TYPE == 2;
-    in.mode = Mng_GamePlay ? Mng_GamePlay->Mng_Mode : -1;
-    in.myTurn = Mng_GamePlay && Mng_GamePlay->Game_Turn;
-    in.regCount = Reg_Count;
-    in.moves = Mng_GamePlay ? Mng_GamePlay->get_HisStoneMVCount() : 0;
-    in.stdOffCount = AppStdOff_Count;
-    const QString own = ownId();
-    in.canOpenStudy = !(SFRM_TYPE == 2 && Is_InGaming && (own == USER_ROOM || own == USER_CHALLENGER));
-    in.isSpeaker = Mng_GamePlay && Mng_GamePlay->Is_ChgDiscuss;
-    const KQCCPlayRules::ButtonState b = KQCCPlayRules::buttons(in);
-    Btn_Regret->setEnabled(b.regret);
-    Btn_StandOff->setEnabled(b.standOff);
-    Btn_ToLoss->setEnabled(b.toLoss);
-    Btn_BgDiscuss->setEnabled(b.bgDiscuss);
-    Btn_RStudy->setEnabled(b.rStudy);
-    for (QPushButton* w : {Btn_BgDiscuss, Btn_DiscussOver, Btn_RecPower})
-        w->setVisible(b.discussVisible);
-    Btn_RecPower->setEnabled(b.recPower);
-    Btn_DiscussOver->setEnabled(b.discussOver);
-    ChkBox_AddMark->setEnabled(b.addMark);
-    if (b.untickMarks)
-        ChkBox_AddMark->setChecked(false);
-    Btn_Restore->setEnabled(b.restore);
-    Btn_ClearMark->setEnabled(b.clearMark);
-    Btn_goStart->setEnabled(b.goStart);
-    Btn_goPres5->setEnabled(b.goPres5);
-    Btn_goPres->setEnabled(b.goPres);
-    Btn_goNext->setEnabled(b.goNext);
-    Btn_goNext5->setEnabled(b.goNext5);
-    Btn_goEnd->setEnabled(b.goEnd);
-    Btn_Study->setEnabled(b.study);
-}
-
 // ---- clocks -------------------------------------------------------------------------
 
 void TFrameCCHSPlayRoom::show_Clock(qint32 colour, bool active)
@@ -997,12 +707,6 @@ void TFrameCCHSPlayRoom::show_Clock(qint32 colour, bool active)
     rem->setStyleSheet(active ? QStringLiteral("border: 2px solid rgb(159,0,0);") : grey);
     step->setStyleSheet(active ? QStringLiteral("border: 2px solid rgb(7,66,124);") : grey);
     sec->setStyleSheet(active ? QStringLiteral("color: rgb(128,0,0);") : QStringLiteral("color: rgb(128,128,128);"));
-}
-
-void TFrameCCHSPlayRoom::show_Clocks(qint32 activeColour)
-{
-    show_Clock(1, activeColour == 1);
-    show_Clock(2, activeColour == 2);
 }
 
 void TFrameCCHSPlayRoom::Timer_CalTimer()
@@ -1061,47 +765,7 @@ void TFrameCCHSPlayRoom::Timer_HeatBeatTimer()
     KQRoomHost()->dts_SdHrtBeatWithGmPlay(get_RoomNum(), m_clocks.side(col).base, 1);
 }
 
-void TFrameCCHSPlayRoom::discont_Start()
-{
-    time_discont = 300;
-    ShpLabel_DisCont->setText(TKQGoUtils::get_TimeMidSecStringShow(time_discont));
-    ShpLabel_DisCont->setVisible(true);
-    Timer_DisCt.start();
-}
-
-void TFrameCCHSPlayRoom::discont_Stop()
-{
-    Timer_DisCt.stop();
-    ShpLabel_DisCont->setVisible(false);
-    time_discont = 300;
-}
-
-void TFrameCCHSPlayRoom::Timer_DisCtTimer()
-{
-    ShpLabel_DisCont->setText(TKQGoUtils::get_TimeMidSecStringShow(time_discont));
-    --time_discont;
-    if (time_discont >= 1)
-        return;
-    Timer_DisCt.stop();
-    ShpLabel_DisCont->setVisible(false);
-    if (SFRM_TYPE == 2)
-        sendRoom(KQTrs::TKQGONTAct_DisConUserOverTime);
-}
-
 // ---- the game -----------------------------------------------------------------------
-
-void TFrameCCHSPlayRoom::game_Pause()
-{
-    Mng_GamePlay->set_GmPause();
-    Timer_Cal.stop();
-}
-
-void TFrameCCHSPlayRoom::game_Continue()
-{
-    Mng_GamePlay->set_GmContinue();
-    if (Is_InGaming)
-        Timer_Cal.start();
-}
 
 void TFrameCCHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 rst)
 {
@@ -1337,35 +1001,7 @@ void TFrameCCHSPlayRoom::net_ConnectionLost()
     Mng_GamePlay->Manul_Chs.saveToFile();
 }
 
-void TFrameCCHSPlayRoom::exit_Room()
-{
-    const QString own = ownId();
-    if (own == USER_ROOM || own == USER_CHALLENGER)
-        host().set_GmRsting(false);
-    if (is_InPlyGming())
-        doself_Surrender();
-    if (host().is_FullScreen())
-        host().opt_FullScreen();
-    if (KQRoomHost())
-        KQRoomHost()->post_CloseRoom(get_RoomNum(), true);
-}
-
 // ---- disconnection, returns, entries ------------------------------------------------
-
-void TFrameCCHSPlayRoom::dotrs_SOneDisConnect(const QString& usid, const QString& usnick)
-{
-    if (SFRM_TYPE == 2)
-        Mng_GamePlay->Is_InDiscont = true;
-    Timer_Cal.stop();
-    Timer_HeatBeat.stop();
-    discont_Start();
-    del_user(usid);
-    const QString text = usnick + QStringLiteral(" ") + lang().MSG_DISCONNECTSONE;
-    if (SFRM_TYPE == 3)
-        add_GameInfo(text, true);
-    else if (KQRoomHost())
-        KQRoomHost()->Show_KQFMsgDlg(text, 20);
-}
 
 void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usisown, bool ownisred, qint32 rdlftm,
                                                  qint32 bklftm)
@@ -1637,72 +1273,6 @@ void TFrameCCHSPlayRoom::fp_Nav(Nav nav, bool received)
     sendTrs(trs, texts);
 }
 
-void TFrameCCHSPlayRoom::fp_BgStudy(bool received)
-{
-    const bool changed = Mng_GamePlay->do_BeginStudy();
-    set_ButtonOpe();
-    if (changed && !received && Mng_GamePlay->Is_ChgDiscuss)
-        sendRoom(KQTrs::TSAct_CCHSFPBGStudy);
-}
-
-void TFrameCCHSPlayRoom::fp_EdStudy(bool received)
-{
-    const bool changed = Mng_GamePlay->do_EndStudy();
-    Mng_GamePlay->clear_AddMark();
-    set_ButtonOpe();
-    if (changed && !received && Mng_GamePlay->Is_ChgDiscuss)
-        sendRoom(KQTrs::TSAct_CCHSFPEDStudy);
-}
-
-void TFrameCCHSPlayRoom::fp_SelChgUser(const QString& usid, bool received)
-{
-    const TKQGoUserInfo* u = hallUser(usid);
-    if (!u)
-        return;
-    Label_ChgUsNick->setText(lang().CAP_FUPANCHGNOWUS + QStringLiteral(" : ") + u->user_nickname);
-    DisChg_Usid = usid;
-    Mng_GamePlay->Is_ChgDiscuss = usid == ownId();
-    set_ButtonOpe();
-    if (!received && ownId() == USER_ROOM)
-        sendTrs(KQTrs::TSAct_CCHSFPSelChger, {QString::number(get_RoomNum()), usid});
-    else if (received)
-        add_ChatMsg(
-            QStringLiteral("<div width=\"100%\" align=\"left\">") +
-            TKQGoUtils::get_HtmlSystemInfoString(KQHtmlEscape(u->user_nickname), QStringLiteral("#800000")) +
-            QStringLiteral("&nbsp;&nbsp;") +
-            TKQGoUtils::get_HtmlSystemInfoString(KQHtmlEscape(lang().MSG_BESELEDFUPAN), QStringLiteral("#0000ff")) +
-            QStringLiteral("</div>"));
-}
-
-void TFrameCCHSPlayRoom::fp_OwnRecDsPower(bool received)
-{
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    if (!owner)
-        return;
-    Label_ChgUsNick->setText(lang().CAP_FUPANCHGNOWUS + QStringLiteral(" : ") + owner->user_nickname);
-    DisChg_Usid = USER_ROOM;
-    Mng_GamePlay->Is_ChgDiscuss = USER_ROOM == ownId();
-    set_ButtonOpe();
-    if (!received && ownId() == USER_ROOM)
-        sendRoom(KQTrs::TSAct_CCHSFPUnSelChger);
-    else if (received)
-        add_ChatMsg(
-            TKQGoUtils::get_HtmlSystemInfoString(KQHtmlEscape(lang().MSG_RMOWNERRCFPPW), QStringLiteral("#0000ff")));
-}
-
-void TFrameCCHSPlayRoom::fp_RecAddMark(const QPoint& pt, const QString& letter)
-{
-    Mng_GamePlay->AddMark_ToBoard(pt.x(), pt.y(), letter);
-}
-
-void TFrameCCHSPlayRoom::fp_ClearMarks()
-{
-    if (Mng_GamePlay->Add_Marks.isEmpty())
-        return;
-    Mng_GamePlay->clear_AddMark();
-    sendRoom(KQTrs::TSAct_CCHSFPClrMark);
-}
-
 // ---- the study window ---------------------------------------------------------------
 
 void TFrameCCHSPlayRoom::show_StudyDlg()
@@ -1732,136 +1302,21 @@ bool TFrameCCHSPlayRoom::is_NeedRfhStdyDlg() const
 
 // ---- bets ---------------------------------------------------------------------------
 
-void TFrameCCHSPlayRoom::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
-{
-    const TKQGoUserInfo* own = host().own_UserInfo();
-    if (own && own->ustype_IsNormMng())
-        is_selfcanbet = false;
-    bet_Status = betstus;
-    bet_Money = whatmy;
-    bet_First = fstbet;
-    bet_All = allbet;
-    if (betstus == 1) {
-        Panel_Bet->setVisible(false);
-        return;
-    }
-    const TKQBetRules::PanelShares p = TKQBetRules::panelShares(allbet, fstbet, 100, 100);
-    Label_RdBetRate->setText(p.black);
-    Label_BkBetRate->setText(p.white);
-    Panel_Bet->setVisible(betstus == 2 || betstus == 3);
-    Btn_BetInfo->setEnabled(true);
-    Btn_ToBet->setEnabled(betstus == 2 && is_selfcanbet);
-}
-
-void TFrameCCHSPlayRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct,
-                                            const QString& selfbetfst, const QString& fstbet, const QString& allbet)
-{
-    BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
-    Btn_BetInfo->setEnabled(true);
-    if (!s_money)
-        return;
-    if (!Dlg_BetInfo)
-        Dlg_BetInfo = std::make_unique<TDlgBetInfo>(s_money);
-    // Red is the first side: the totals, the side box and the wire agree on it.
-    Dlg_BetInfo->ini_BetInfo(get_RoomNum(), 1, bet_Money, rd_nickname_show, bk_nickname_show, allbet, fstbet,
-                             selfbetfst, selfbetsct);
-    show_Centred(Dlg_BetInfo.get());
-}
-
 void TFrameCCHSPlayRoom::set_MoneyHost(IKQMoneyDlgHost* money)
 {
     s_money = money;
 }
 
-void TFrameCCHSPlayRoom::show_Centred(QWidget* dlg)
+IKQMoneyDlgHost* TFrameCCHSPlayRoom::money_Host() const
 {
-    if (KQRoomHost())
-        KQRoomHost()->showDlg_InCenter(dlg);
-    else
-        dlg->show();
-    dlg->raise();
-}
-
-bool TFrameCCHSPlayRoom::to_Bet()
-{
-    const TKQBetRules::Seat seat = !Is_InGaming     ? TKQBetRules::Seat::Other
-                                   : SFRM_TYPE == 2 ? TKQBetRules::Seat::Player
-                                                    : TKQBetRules::Seat::Watcher;
-    if (TKQBetRules::betOpen(is_selfcanbet, seat, Mng_GamePlay->get_HisStoneMVCount(), Timer_DisCt.isActive())) {
-        if (!s_money)
-            return true;
-        if (!Dlg_ToBet)
-            Dlg_ToBet = std::make_unique<TDlgToBet>(s_money);
-        if (!Dlg_ToBet->isVisible()) {
-            Dlg_ToBet->ini_BetInfo(get_RoomNum(), 1, bet_Money, rd_nickname_show, bk_nickname_show);
-            show_Centred(Dlg_ToBet.get());
-        }
-        return true;
-    }
-    Btn_ToBet->setEnabled(false);
-    if (KQRoomHost())
-        KQRoomHost()->Show_KQFMsgDlg(lang().BET_OVSTCTSERR);
-    return false;
-}
-
-// ---- the user menu ------------------------------------------------------------------
-
-QMenu* TFrameCCHSPlayRoom::set_UserMenuState(const QString& usid)
-{
-    USID_SHOW = usid;
-    const TKQGoUserInfo* own = host().own_UserInfo();
-    const TKQGoUserInfo* tu = hallUser(usid);
-    KQRoomUserMenu::Inputs in;
-    in.ownIsMng = own && (own->ustype_IsNormMng() || own->ustype_IsZRCntMng());
-    in.ownIsNormMng = own && own->ustype_IsNormMng();
-    in.localIsOwner = !USER_ROOM.isEmpty() && ownId() == USER_ROOM;
-    in.discussing = Is_Discuss;
-    in.targetKnown = tu != nullptr;
-    in.targetIsMng = tu && tu->ustype_CanMnyZRCntRm();
-    in.targetIsSelf = usid == ownId();
-    in.targetIsOwner = usid == USER_ROOM;
-    in.targetIsChallenger = !USER_CHALLENGER.isEmpty() && usid == USER_CHALLENGER;
-    in.blocked = host().user_IsInPS(usid);
-    in.friendOf = host().user_IsInFD(usid);
-    in.invitable = tu && tu->is_CanInvatedGm(ChessChinese);
-    const KQRoomUserMenu::State st = KQRoomUserMenu::state(in);
-    auto set = [this](const char* name, bool enabled, bool visible = true) {
-        if (QAction* a = PopMenu_User->findChild<QAction*>(QLatin1String(name))) {
-            a->setEnabled(enabled);
-            a->setVisible(visible);
-        }
-    };
-    set("MenuUs_PlayApply", st.playApply);
-    set("MenuUs_Usinfo", st.usInfo);
-    set("MenuUs_UsDisOwner", st.disOwner);
-    set("MenuUs_UsAddFd", st.addFd);
-    set("MenuUs_UsSetPris", st.setPris);
-    set("MenuUs_SdMsg", st.sdMsg);
-    set("MenuUs_TrsMoney", st.trsMoney);
-    set("MenuUs_TickOff", st.tickOff, st.showTickOff);
-    set("MenuUs_ForbidMsg", st.forbidMsg, st.showForbid);
-    set("MenuUs_PermitMsg", st.permitMsg, st.showPermit);
-    for (QAction* a : PopMenu_User->actions())
-        if (a->objectName() == QLatin1String("MenuUsMNG_FT"))
-            a->setVisible(st.showMng);
-    return PopMenu_User;
+    return s_money;
 }
 
 // ---- board diagrams -----------------------------------------------------------------
 
-void TFrameCCHSPlayRoom::rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo)
+QString TFrameCCHSPlayRoom::level_Text(const TKQGoUserInfo& u) const
 {
-    TKQZerinSmcDgm d(dgminfo);
-    const TKQGoUserInfo* u = hallUser(d.sdgm_usid);
-    d.sdgm_usnick = u ? u->user_nickname : QString();
-    d.sdgm_uslvstr = u ? TKQGoUserInfo::getUserCCHSLevelString(u->us_cchs_level) : QString();
-    if (Is_InGaming) {
-        List_HdDgm << d;
-        return;
-    }
-    if (List_ShowDgm.add_SmcDgm(&d) == 1)
-        add_ChatMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr,
-                                                              d.sdgm_note, QString(), false));
+    return TKQGoUserInfo::getUserCCHSLevelString(u.us_cchs_level);
 }
 
 void TFrameCCHSPlayRoom::Show_UsScmDgmDlg(const QString& dgmid)
@@ -1874,19 +1329,4 @@ void TFrameCCHSPlayRoom::Show_UsScmDgmDlg(const QString& dgmid)
     dlg->set_RoomNum(get_RoomNum());
     dlg->set_CanSdDgm(is_CanChatMsg);
     show_Centred(dlg);
-}
-
-bool TFrameCCHSPlayRoom::set_ManagerMenuState()
-{
-    const TKQGoUserInfo* own = host().own_UserInfo();
-    const bool mng = own && (own->ustype_IsNormMng() || own->ustype_IsZRCntMng());
-    bool any = false;
-    for (QAction* a : R_UsOptMenu->actions()) {
-        if (a->objectName() == QLatin1String("Menu_CallMng"))
-            a->setVisible(!mng);
-        else if (a->objectName() == QLatin1String("Menu_MngJdgGmRes"))
-            a->setVisible(mng && Is_InGaming);
-        any = any || a->isVisible();
-    }
-    return any;
 }

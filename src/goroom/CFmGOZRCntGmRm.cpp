@@ -901,59 +901,41 @@ void TFmGOZRCntGmRm::Btn_BetInfoClick()
 
 // ---- buttons --------------------------------------------------------------------------
 
+TKQPlayState TFmGOZRCntGmRm::play_State() const
+{
+    TKQPlayState s = TKQPlayState::contestGame(TKQPlayState::Room::GoContest, Status_CntGm, is_SelfGmUser(),
+                                               Timer_DisCt->isActive(), Mng_CntGm->Now_Mod, Mng_CntGm->Game_Turn);
+    s.passCount = sf_pass_count;
+    s.passLimit = m_services->pass_Limit();
+    s.orbitJudge = GM_RuleInfo.orbit_judge;
+    return s;
+}
+
 void TFmGOZRCntGmRm::set_RoomBtnEnb()
 {
-    Btn_RExtRoom->setEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             Btn_PassOne, Btn_AppCalc, Btn_SureDead, Btn_CancelDead, Btn_ToLoss, Btn_ROrbit, Btn_RStudy, Btn_RShowNum,
-             Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump, Btn_ShowCodP})
-        w->setEnabled(false);
-    Edit_Chat->setEnabled(is_CanChatMsg);
-    if (Status_CntGm == NotBegun)
-        return;
-    Btn_RShowNum->setEnabled(true);
-    Btn_ShowCodP->setEnabled(true);
-    const bool plays = is_SelfGmUser();
-    if (Status_CntGm == Over || (Status_CntGm == Playing && !plays)) {
-        for (QWidget* w : std::initializer_list<QWidget*>{Btn_ROrbit, Btn_RStudy, Btn_goStart, Btn_goPres5, Btn_goPres,
-                                                          Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
-            w->setEnabled(true);
-        return;
-    }
-    if (Status_CntGm != Playing)
-        return;
-    Btn_ROrbit->setEnabled(GM_RuleInfo.orbit_judge);
-    if (Timer_DisCt->isActive())
-        return;
-    Btn_ToLoss->setEnabled(true);
-    const int mode = Mng_CntGm->Now_Mod;
-    if (mode == 2 && Mng_CntGm->Game_Turn) {
-        Btn_PassOne->setEnabled(sf_pass_count < m_services->pass_Limit());
-        Btn_AppCalc->setEnabled(true);
-    } else if (mode == 3) {
-        Btn_SureDead->setEnabled(true);
-        Btn_CancelDead->setEnabled(true);
-    }
+    const TKQPlayButtons b = play_State().buttons();
+    using C = KQPlayControl;
+    b.apply<QWidget>({{C::ExitRoom, Btn_RExtRoom}});
+    b.apply<QWidget>({{C::Pass, Btn_PassOne},
+                      {C::AppCalc, Btn_AppCalc},
+                      {C::SureDead, Btn_SureDead},
+                      {C::CancelDead, Btn_CancelDead},
+                      {C::ToLoss, Btn_ToLoss},
+                      {C::Orbit, Btn_ROrbit},
+                      {C::Study, Btn_RStudy},
+                      {C::ShowNum, Btn_RShowNum}});
+    b.apply_Nav<QWidget>({Btn_goStart, Btn_goPres5, Btn_goPres}, {Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump});
+    b.apply<QWidget>({{C::Coords, Btn_ShowCodP}});
+    Edit_Chat->setEnabled(b.allows(C::Chat) && is_CanChatMsg);
 }
 
 void TFmGOZRCntGmRm::set_GmToolBtnEnb()
 {
-    if (!is_SelfGmUser() || Status_CntGm != Playing)
-        return;
-    for (QWidget* w : {Btn_PassOne, Btn_AppCalc, Btn_SureDead, Btn_CancelDead})
-        w->setEnabled(false);
-    if (Timer_DisCt->isActive())
-        return;
-    const int mode = Mng_CntGm->Now_Mod;
-    if (mode == 2 && Mng_CntGm->Game_Turn) {
-        Btn_PassOne->setEnabled(true);
-        Btn_AppCalc->setEnabled(true);
-    } else if (mode == 3) {
-        Btn_SureDead->setEnabled(true);
-        Btn_CancelDead->setEnabled(true);
-    } else if (mode == 5) {
-        Btn_CancelDead->setEnabled(true);
-    }
+    using C = KQPlayControl;
+    play_State().playerButtons().apply<QWidget>({{C::Pass, Btn_PassOne},
+                                                 {C::AppCalc, Btn_AppCalc},
+                                                 {C::SureDead, Btn_SureDead},
+                                                 {C::CancelDead, Btn_CancelDead}});
 }
 
 bool TFmGOZRCntGmRm::ask_Yes(const QString& text)

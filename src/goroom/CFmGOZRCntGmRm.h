@@ -16,6 +16,7 @@
 #include "roomkit/CKQCntUserMenu.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQMoneyInterfaces.h"
+#include "roomkit/CKQPlayState.h"
 #include "roomkit/CKQRoomMsgInterfaces.h"
 
 #include <QPointer>
@@ -336,6 +337,7 @@ private:
     void setSkin_IsLkOn(bool watchers);
     void set_RoomBtnEnb();
     void set_GmToolBtnEnb();
+    TKQPlayState play_State() const;
     void set_Players(const QString& us1id, const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
                      const QString& us2nick, qint32 us2lev, qint32 us2score);
     void gmLogc_SetGmRealUsFst(const QString& blackid) { User1_IsFst = blackid == GmUserObj_Fst.user_id; }

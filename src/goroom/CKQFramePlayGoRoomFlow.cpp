@@ -5,6 +5,7 @@
 #include "goroom/CKQGoPlayRoomTexts.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/CKQPlayState.h"
 #include "roomkit/CKQRoomHost.h"
 
 #include <QDate>
@@ -481,29 +482,29 @@ void TFramePlayGoRoom::set_ButtonOpe()
     show_ReviewButtons({});
     if (m_parts)
         m_parts->set_DiscussButtons(*this);
-    if (!is_InGaming())
-        Btn_RStudy->setEnabled(true);
-    const TKQGOGameRuleInfo& r = *Mng_GamePlay->Game_Rule;
-    if (SFRM_TYPE == KQGoRoomType::LookOn) {
-        Btn_RShowNum->setEnabled(true);
-        Btn_ROrbit->setEnabled(r.orbit_judge);
-        return;
-    }
-    const qint32 mod = Mng_GamePlay->Now_Mod;
-    if (mod == 2) {
-        Btn_ToLoss->setEnabled(true);
-        if (Mng_GamePlay->Game_Turn) {
-            Btn_Regret->setEnabled(Reg_Count > 0 && Mng_GamePlay->can_DoRegret());
-            Btn_PassOne->setEnabled(sf_pass_count < playHost().get_GoPassLimit());
-            Btn_AppCalc->setEnabled(true);
-            Btn_StandOff->setEnabled(AppStdOff_Count < 3);
-        }
-        Btn_RShowNum->setEnabled(true);
-        Btn_ROrbit->setEnabled(r.orbit_judge);
-    } else if (mod == 3) {
-        Btn_SureDead->setEnabled(true);
-        Btn_CancelDead->setEnabled(true);
-    }
+    TKQPlayState st;
+    st.room = TKQPlayState::Room::GoPlay;
+    st.inGame = is_InGaming();
+    st.player = SFRM_TYPE != KQGoRoomType::LookOn;
+    st.mode = Mng_GamePlay->Now_Mod;
+    st.myTurn = Mng_GamePlay->Game_Turn;
+    st.regCount = Reg_Count;
+    st.canRegret = Mng_GamePlay->can_DoRegret();
+    st.stdOffCount = AppStdOff_Count;
+    st.passCount = sf_pass_count;
+    st.passLimit = playHost().get_GoPassLimit();
+    st.orbitJudge = Mng_GamePlay->Game_Rule->orbit_judge;
+    using C = KQPlayControl;
+    st.buttons().apply<QWidget>({{C::Study, Btn_RStudy},
+                                 {C::ShowNum, Btn_RShowNum},
+                                 {C::Orbit, Btn_ROrbit},
+                                 {C::ToLoss, Btn_ToLoss},
+                                 {C::Regret, Btn_Regret},
+                                 {C::Pass, Btn_PassOne},
+                                 {C::AppCalc, Btn_AppCalc},
+                                 {C::StandOff, Btn_StandOff},
+                                 {C::SureDead, Btn_SureDead},
+                                 {C::CancelDead, Btn_CancelDead}});
 }
 
 // ---- leaving ----

@@ -5,8 +5,10 @@
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoTrsBeanSend.h"
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQPlayState.h"
 #include "roomkit/CKQRoomHost.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -278,24 +280,28 @@ void TFrameVitrualGMRoom::reset_GoImg()
 
 void TFrameVitrualGMRoom::reset_OpeBtnEnabled()
 {
-    const KQVRGm::Buttons b = KQVRGm::buttons(GM_Mode, Is_SDGMInfo, Is_QPSaved);
-    Btn_Start->setEnabled(b.start);
-    Btn_UpInfo->setEnabled(b.updateInfo);
-    Btn_GmOver->setEnabled(b.gameOver);
-    Btn_Clock->setEnabled(b.clockMenu);
-    Btn_Regret->setEnabled(b.regret);
-    Btn_Pass->setEnabled(b.pass);
-    Btn_UploadQP->setEnabled(b.upload);
-    Btn_ShowNum->setEnabled(b.showNum);
-    Btn_Study->setEnabled(b.study);
-    Btn_Auth->setEnabled(b.authorise);
+    TKQPlayState st;
+    st.room = TKQPlayState::Room::GoRelayed;
+    st.mode = GM_Mode;
+    st.infoSent = Is_SDGMInfo;
+    st.recordSaved = Is_QPSaved;
+    const TKQPlayButtons b = st.buttons();
+    using C = KQPlayControl;
+    b.apply<QWidget>({{C::Start, Btn_Start},
+                      {C::UpdateInfo, Btn_UpInfo},
+                      {C::GameOver, Btn_GmOver},
+                      {C::ClockMenu, Btn_Clock},
+                      {C::Regret, Btn_Regret},
+                      {C::Pass, Btn_Pass},
+                      {C::Upload, Btn_UploadQP},
+                      {C::ShowNum, Btn_ShowNum},
+                      {C::Study, Btn_Study},
+                      {C::Authorise, Btn_Auth}});
     Chk_Result->setChecked(false);
-    Chk_Result->setEnabled(b.result);
+    b.apply<QWidget>({{C::Result, Chk_Result}});
     Cmb_Result->setEnabled(false);
-    if (b.confirmOff)
-        Btn_SureInfo->setEnabled(false);
-    Act_ExitKeep->setEnabled(b.exitKeep);
-    Act_ExitDelete->setEnabled(b.exitDelete);
+    b.apply<QWidget>({{C::Confirm, Btn_SureInfo}});
+    b.apply<QAction>({{C::ExitKeep, Act_ExitKeep}, {C::ExitDelete, Act_ExitDelete}});
 }
 
 // ---- game information, start, moves -------------------------------------------------

@@ -2,6 +2,7 @@
 
 #include "go/CKQGoBoard.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/CKQPlayState.h"
 
 #include <QLabel>
 
@@ -144,12 +145,16 @@ void TKQGOVRGmMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifi
     const int x = pt.x(), y = pt.y();
     if (x < 0 || y < 0)
         return;
-    if (button == Qt::RightButton) {
+    switch (
+        TKQPlayState::board(TKQPlayState::Room::GoRelayed, Now_Mod, true, true, false).click(KQClickButtonOf(button))) {
+    case KQPointClick::CoordHint:
         show_HintLabel(QStringLiteral(" %1 , %2  ").arg(QChar(u'A' + x)).arg(y + 1), X + 12, Y);
         return;
-    }
-    if (Now_Mod == -1)
+    case KQPointClick::Move:
+        break;
+    default:
         return;
+    }
     const int colour = Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE;
     if (game_StepOne(x, y, colour) < 1)
         return;

@@ -2,6 +2,7 @@
 
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/CKQPlayState.h"
 
 #include <QLabel>
 
@@ -673,13 +674,13 @@ void TKQGoGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboa
     const int x = pt.x(), y = pt.y();
     if (x < 0 || y < 0)
         return;
-    if (MNG_Type == 3 && button == Qt::RightButton) {
+    TKQPlayState st = TKQPlayState::board(TKQPlayState::Room::GoPlay, Now_Mod, MNG_Type != 3, Game_Turn, IS_INDISCONT);
+    st.isSpeaker = Is_DiscussOwner;
+    switch (st.click(KQClickButtonOf(button))) {
+    case KQPointClick::CoordHint:
         show_CoordHint(X, Y);
         return;
-    }
-    if (Now_Mod == 11) {
-        if (!Is_DiscussOwner)
-            return;
+    case KQPointClick::ReviewTool:
         switch (Mark_Mode) {
         case 20:
             add_Stone(x, y, false, Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE);
@@ -698,22 +699,17 @@ void TKQGoGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboa
             break;
         }
         return;
-    }
-    if (IS_INDISCONT)
+    case KQPointClick::MarkAlive:
+        game_markDBLive(x, y);
         return;
-    if (Now_Mod == 3) {
-        if (button == Qt::RightButton)
-            game_markDBLive(x, y);
-        else if (button == Qt::LeftButton)
-            game_markDead(x, y);
+    case KQPointClick::MarkDead:
+        game_markDead(x, y);
         return;
-    }
-    if (button == Qt::RightButton) {
-        show_CoordHint(X, Y);
+    case KQPointClick::Move:
+        break;
+    default:
         return;
     }
-    if (Now_Mod != 2 || !Game_Turn || MNG_Type == 3)
-        return;
     const int colour = Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE;
     if (game_StepOne(x, y, colour) < 1)
         return;

@@ -2,6 +2,7 @@
 
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/CKQPlayState.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -612,23 +613,23 @@ void TKQGoZRCntGmMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardMod
     const int x = pt.x(), y = pt.y();
     if (x < 0 || y < 0)
         return;
-    const bool plays = UsTp_Self != -1;
-    if (button == Qt::RightButton) {
-        if (Now_Mod == 3 && !IS_INDISCONT && plays)
-            game_markDBLive(x, y, false);
-        else
-            show_CoordHint(X, Y);
+    const TKQPlayState st =
+        TKQPlayState::board(TKQPlayState::Room::GoContest, Now_Mod, UsTp_Self != -1, Game_Turn, IS_INDISCONT);
+    switch (st.click(KQClickButtonOf(button))) {
+    case KQPointClick::CoordHint:
+        show_CoordHint(X, Y);
+        return;
+    case KQPointClick::MarkAlive:
+        game_markDBLive(x, y, false);
+        return;
+    case KQPointClick::MarkDead:
+        game_markDead(x, y, false);
+        return;
+    case KQPointClick::Move:
+        break;
+    default:
         return;
     }
-    if (IS_INDISCONT || !plays)
-        return;
-    if (Now_Mod == 3) {
-        if (button == Qt::LeftButton)
-            game_markDead(x, y, false);
-        return;
-    }
-    if (Now_Mod != 2 || !Game_Turn)
-        return;
     const int colour = Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE;
     if (game_StepOne(x, y, colour) < 1)
         return;

@@ -104,27 +104,4 @@ std::optional<EditedTimes> checkTimes(const QString& fsttm, const QString& fstsc
     return e;
 }
 
-Buttons buttons(int gmMode, bool infoSent, bool recordSaved)
-{
-    Buttons b;
-    b.exitKeep = gmMode == 1 || gmMode == 2;
-    b.exitDelete = gmMode == 1 || gmMode == 3;
-    if (!infoSent)
-        return b;
-    if (gmMode == 3) {
-        b.showNum = b.study = true;
-        b.confirmOff = true;
-        b.upload = !recordSaved;
-        return b;
-    }
-    b.authorise = true;
-    if (gmMode == 1)
-        b.start = true;
-    if (gmMode == 2) {
-        b.updateInfo = b.gameOver = b.result = b.clockMenu = b.regret = b.showNum = b.study = b.pass = true;
-        b.confirmOff = true;
-    }
-    return b;
-}
-
 } // namespace KQVRGm

@@ -1,8 +1,8 @@
 #pragma once
 // The rules of the relayed-game console without its widgets: both players' clocks and
 // how a tick runs them down, what the clock boxes show, the checks of the game
-// information, of the game-over text and of the corrected clocks, and which buttons a
-// state of the room allows.
+// information, of the game-over text and of the corrected clocks (the buttons of a
+// state: TKQPlayState).
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -86,18 +86,5 @@ struct EditedTimes
 };
 std::optional<EditedTimes> checkTimes(const QString& fsttm, const QString& fstsct, const QString& sndtm,
                                       const QString& sndsct);
-
-// Which of the room's controls a state allows.
-struct Buttons
-{
-    bool start = false, updateInfo = false, gameOver = false, clockMenu = false, regret = false, pass = false,
-         upload = false, showNum = false, study = false, authorise = false, result = false;
-    // Whether the confirm button is disabled by this state (it is never enabled here).
-    bool confirmOff = false;
-    // Leave and keep, leave and delete.
-    bool exitKeep = false, exitDelete = false;
-    bool operator==(const Buttons&) const = default;
-};
-Buttons buttons(int gmMode, bool infoSent, bool recordSaved);
 
 } // namespace KQVRGm

@@ -14,6 +14,7 @@
 #include "roomkit/CDlgToBet.h"
 #include "roomkit/CKQBetRules.h"
 #include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "roomkit/CKQPlayState.h"
 #include "roomkit/CKQRoomChatRight.h"
 #include "roomkit/CKQRoomHost.h"
 #include "roomkit/CKQRoomUserMenu.h"
@@ -41,11 +42,6 @@ namespace {
 // The main window's money senders, shared by every room.
 IKQMoneyDlgHost* s_money = nullptr;
 
-QString nickText(const TKQGoUserInfo* u)
-{
-    return u ? u->user_nickname : QString();
-}
-
 QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption)
 {
     auto* b = new QPushButton(caption, parent);
@@ -63,12 +59,16 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QStri
 
 } // namespace
 
-TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid) : TKQGoFrameInterface(rmid, parent)
+TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid)
+    : TKQChessPlayRoom(parent, rmid,
+                       {KQTrs::TSAct_ICHSFPBGStudy, KQTrs::TSAct_ICHSFPEDStudy, KQTrs::TSAct_ICHSFPSelChger,
+                        KQTrs::TSAct_ICHSFPUnSelChger, KQTrs::TSAct_ICHSFPClrMark})
 {
     setObjectName(QStringLiteral("TFrameICHSPlayRoom"));
     build();
     Mng_GamePlay =
         std::make_unique<TKQICGMPlayMng>(Panel_LeftTopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
+    set_Board(std::make_unique<TKQChessPlayBoardOf<TKQICGMPlayMng>>(*Mng_GamePlay));
     Mng_GamePlay->Room_ID = rmid;
     Mng_GamePlay->Mng_Mode = -1;
     Mng_GamePlay->playWave = [this](const QByteArray& w) { host().play_Wave(w); };
@@ -89,47 +89,6 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid) : TKQGoFram
 }
 
 TFrameICHSPlayRoom::~TFrameICHSPlayRoom() = default;
-
-IKQGoPlayRoomHost& TFrameICHSPlayRoom::host() const
-{
-    IKQGoPlayRoomHost* h = KQGoPlayRoomHost();
-    return h ? *h : KQGoPlayRoomNoHost();
-}
-
-const TKQGOLangDic& TFrameICHSPlayRoom::lang() const
-{
-    return KQRoomHost()->LANG_DIC();
-}
-
-const TKQGoUserInfo* TFrameICHSPlayRoom::hallUser(const QString& usid) const
-{
-    if (usid.isEmpty())
-        return nullptr;
-    const TKQGoUserInfo* own = host().own_UserInfo();
-    if (own && own->user_id == usid)
-        return own;
-    return host().get_UserInfo_InAll(usid);
-}
-
-QString TFrameICHSPlayRoom::ownId() const
-{
-    return KQRoomHost() ? KQRoomHost()->get_OwnUserId() : QString();
-}
-
-QString TFrameICHSPlayRoom::nickOf(const QString& usid) const
-{
-    return nickText(hallUser(usid));
-}
-
-void TFrameICHSPlayRoom::sendTrs(KQTrs trs, const QStringList& texts)
-{
-    host().do_SendTrs(trs, texts);
-}
-
-bool TFrameICHSPlayRoom::ask(const QString& text)
-{
-    return KQRoomHost() && KQRoomHost()->Show_KQFMsgDlg_UsSure(text, 30) == 1;
-}
 
 // ---- controls -----------------------------------------------------------------------
 
@@ -467,42 +426,7 @@ void TFrameICHSPlayRoom::set_StoneSoundAffect(bool isplay)
     Mng_GamePlay->set_StoneSoundAffect(isplay);
 }
 
-void TFrameICHSPlayRoom::reset_GoImg()
-{
-    Mng_GamePlay->to_ResizeBdSize();
-}
-
-void TFrameICHSPlayRoom::reset_WebFont()
-{
-    SWebBws_ChatInfo->reset_WebFont();
-}
-
 // ---- information lines --------------------------------------------------------------
-
-void TFrameICHSPlayRoom::add_GameInfo(const QString& text, bool separator)
-{
-    if (text.isEmpty())
-        return;
-    if (separator)
-        Memo_ResultInfo->appendPlainText(QStringLiteral("========="));
-    Memo_ResultInfo->appendPlainText(text);
-    Memo_ResultInfo->verticalScrollBar()->setValue(Memo_ResultInfo->verticalScrollBar()->maximum());
-}
-
-void TFrameICHSPlayRoom::add_GameInfo(const QStringList& lines)
-{
-    if (lines.isEmpty())
-        return;
-    Memo_ResultInfo->appendPlainText(QStringLiteral("----------"));
-    for (const QString& l : lines)
-        Memo_ResultInfo->appendPlainText(l);
-    Memo_ResultInfo->verticalScrollBar()->setValue(Memo_ResultInfo->verticalScrollBar()->maximum());
-}
-
-QStringList TFrameICHSPlayRoom::infoLines() const
-{
-    return Memo_ResultInfo->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
 
 void TFrameICHSPlayRoom::show_GmInfoByRule(const TKQIChsGameRuleInfo& rule)
 {
@@ -511,16 +435,6 @@ void TFrameICHSPlayRoom::show_GmInfoByRule(const TKQIChsGameRuleInfo& rule)
 }
 
 // ---- users --------------------------------------------------------------------------
-
-QTreeWidgetItem* TFrameICHSPlayRoom::find_UserItem(const QString& usid) const
-{
-    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i) {
-        QTreeWidgetItem* it = ListView_RoomUser->topLevelItem(i);
-        if (it->data(0, Qt::UserRole).toString() == usid)
-            return it;
-    }
-    return nullptr;
-}
 
 void TFrameICHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u)
 {
@@ -538,121 +452,7 @@ void TFrameICHSPlayRoom::fill_Row(QTreeWidgetItem* row, const QString& usid, con
             row->setForeground(c, QColor(128, 128, 128));
 }
 
-void TFrameICHSPlayRoom::refresh_UserCount()
-{
-    ListView_RoomUser->headerItem()->setText(0, lang().USER_ROOMUSER + QStringLiteral("(") +
-                                                    QString::number(ListView_RoomUser->topLevelItemCount()) +
-                                                    QStringLiteral(")"));
-}
-
-void TFrameICHSPlayRoom::add_user(const TKQGoUserInfo* usinfo)
-{
-    if (!usinfo)
-        return;
-    QTreeWidgetItem* row = find_UserItem(usinfo->user_id);
-    if (!row)
-        row = new QTreeWidgetItem(ListView_RoomUser);
-    fill_Row(row, usinfo->user_id, usinfo);
-    refresh_UserCount();
-}
-
-void TFrameICHSPlayRoom::del_user(const QString& userid)
-{
-    const QString own = ownId();
-    const bool localPlays = own == USER_ROOM || own == USER_CHALLENGER;
-    if (!userid.isEmpty() && userid == USER_ROOM) {
-        Timer_HeatBeat.stop();
-        USER_ROOM.clear();
-        if (localPlays)
-            host().set_GmRsting(false);
-        if (Is_Discuss)
-            fp_End(false);
-    } else if (!userid.isEmpty() && userid == USER_CHALLENGER) {
-        Timer_HeatBeat.stop();
-        USER_CHALLENGER.clear();
-        if (localPlays)
-            host().set_GmRsting(false);
-    }
-    delete find_UserItem(userid);
-    refresh_UserCount();
-}
-
-void TFrameICHSPlayRoom::add_userList(const QStringList& uslist)
-{
-    for (int i = 0; i < uslist.size(); ++i) {
-        const TKQGoUserInfo* u = hallUser(uslist[i]);
-        if (i == 0 && !u)
-            USER_ROOM.clear();
-        else if (i == 0)
-            USER_ROOM = uslist[0];
-        add_user(u);
-    }
-    set_UserListGMOrder();
-}
-
-void TFrameICHSPlayRoom::add_Mainuser(const QString& ownerid, const QString& challengerid)
-{
-    USER_ROOM = ownerid;
-    USER_CHALLENGER = challengerid;
-    add_user(hallUser(challengerid));
-    add_user(hallUser(ownerid));
-    set_UserListGMOrder();
-}
-
-void TFrameICHSPlayRoom::set_RMUserOwner(const QString& ownerid)
-{
-    USER_ROOM = ownerid;
-    add_user(hallUser(ownerid));
-    set_UserListGMOrder();
-}
-
-void TFrameICHSPlayRoom::sort_UserList(int column)
-{
-    const int n = ListView_RoomUser->topLevelItemCount();
-    if (column < 1 || column > 3 || n < 3)
-        return;
-    Sort_FQ = !Sort_FQ;
-    QList<QTreeWidgetItem*> rows;
-    while (ListView_RoomUser->topLevelItemCount() > 0)
-        rows << ListView_RoomUser->takeTopLevelItem(0);
-    std::stable_sort(rows.begin(), rows.end(), [this, column](QTreeWidgetItem* a, QTreeWidgetItem* b) {
-        const int x = a->data(column, Qt::UserRole).toInt(), y = b->data(column, Qt::UserRole).toInt();
-        return Sort_FQ ? x < y : x > y;
-    });
-    ListView_RoomUser->addTopLevelItems(rows);
-    set_UserListGMOrder();
-}
-
-QStringList TFrameICHSPlayRoom::listedUserIds() const
-{
-    QStringList ids;
-    for (int i = 0; i < ListView_RoomUser->topLevelItemCount(); ++i)
-        ids << ListView_RoomUser->topLevelItem(i)->data(0, Qt::UserRole).toString();
-    return ids;
-}
-
-void TFrameICHSPlayRoom::set_UserListGMOrder()
-{
-    const QStringList order = KQICPlayRules::playerOrder(listedUserIds(), ownId(), USER_ROOM, USER_CHALLENGER);
-    for (int i = 0; i < order.size(); ++i) {
-        QTreeWidgetItem* it = find_UserItem(order[i]);
-        const int at = ListView_RoomUser->indexOfTopLevelItem(it);
-        if (it && at != i)
-            ListView_RoomUser->insertTopLevelItem(i, ListView_RoomUser->takeTopLevelItem(at));
-    }
-}
-
 // ---- chat ---------------------------------------------------------------------------
-
-void TFrameICHSPlayRoom::add_ChatMsg(const QString& html)
-{
-    SWebBws_ChatInfo->add_WebShowMsg(html);
-}
-
-QString TFrameICHSPlayRoom::chatText() const
-{
-    return SWebBws_ChatInfo->shownText();
-}
 
 void TFrameICHSPlayRoom::set_CanChat(bool canchat)
 {
@@ -660,19 +460,6 @@ void TFrameICHSPlayRoom::set_CanChat(bool canchat)
         KQRoomChatRight::apply(canchat, host().is_CanChatAll(), is_CanChatMsg, nullptr, {Edit_Chat}, lang());
     if (!tip.isEmpty())
         add_ChatMsg(tip);
-}
-
-void TFrameICHSPlayRoom::send_ChatInput()
-{
-    const QString text = Edit_Chat->text();
-    if (text.isEmpty() || !is_CanChatMsg)
-        return;
-    Edit_Chat->clear();
-    if (host().is_InWordShield(text)) {
-        add_ChatMsg(host().get_SysTipsWordCivility());
-        return;
-    }
-    host().dotrs_SendChatTxtMsg(get_RoomNum(), text);
 }
 
 // ---- negotiation and start ----------------------------------------------------------
@@ -686,18 +473,6 @@ void TFrameICHSPlayRoom::set_ModeWait()
 void TFrameICHSPlayRoom::set_ModeConsult()
 {
     Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModeConsult;
-    set_ButtonOpe();
-}
-
-void TFrameICHSPlayRoom::set_RMType_GMPlay()
-{
-    SFRM_TYPE = 2;
-    set_ButtonOpe();
-}
-
-void TFrameICHSPlayRoom::set_RMType_GMLkOn()
-{
-    SFRM_TYPE = 3;
     set_ButtonOpe();
 }
 
@@ -715,14 +490,6 @@ void TFrameICHSPlayRoom::set_GmConsultFalse(bool byself)
     if (!byself)
         add_GameInfo(lang().MSG_GAMEPLAYCANCEL, true);
     set_ButtonOpe();
-}
-
-void TFrameICHSPlayRoom::doGm_HeartBeat(bool on)
-{
-    if (on)
-        Timer_HeatBeat.start();
-    else
-        Timer_HeatBeat.stop();
 }
 
 void TFrameICHSPlayRoom::set_PlayerDisplay(const QString& wtnick, qint32 wtlev, const QString& bknick, qint32 bklev)
@@ -793,63 +560,6 @@ void TFrameICHSPlayRoom::set_GmStart()
     host().update_FormCaption();
 }
 
-// The local player's panel at the bottom, the opponent's at the top; outside an own
-// game white's at the bottom.
-void TFrameICHSPlayRoom::set_GmUsPanelLayout()
-{
-    auto* us = qobject_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
-    if (!us)
-        return;
-    const bool blackDown = SFRM_TYPE == 2 && Is_InGaming && GM_RuleInfo.stone_col == 2;
-    QWidget* top = blackDown ? Panel_FstUser : Panel_SctUser;
-    QWidget* bottom = blackDown ? Panel_SctUser : Panel_FstUser;
-    us->removeWidget(top);
-    us->removeWidget(bottom);
-    us->insertWidget(0, top);
-    us->addWidget(bottom);
-}
-
-// ---- buttons ------------------------------------------------------------------------
-
-void TFrameICHSPlayRoom::set_ButtonOpe()
-{
-    KQICPlayRules::ButtonInputs in;
-    in.isOwner = !USER_ROOM.isEmpty() && ownId() == USER_ROOM;
-    in.canDiscuss = Is_CanDiscuss;
-    in.discussing = Is_Discuss;
-    in.playerRoom = SFRM_TYPE == 2;
-    in.mode = Mng_GamePlay ? Mng_GamePlay->Mng_Mode : -1;
-    in.myTurn = Mng_GamePlay && Mng_GamePlay->Game_Turn;
-    in.regCount = Reg_Count;
-    in.moves = Mng_GamePlay ? Mng_GamePlay->get_HisStoneMVCount() : 0;
-    in.stdOffCount = AppStdOff_Count;
-    const QString own = ownId();
-    in.canOpenStudy = !(SFRM_TYPE == 2 && Is_InGaming && (own == USER_ROOM || own == USER_CHALLENGER));
-    in.isSpeaker = Mng_GamePlay && Mng_GamePlay->Is_ChgDiscuss;
-    const KQICPlayRules::ButtonState b = KQICPlayRules::buttons(in);
-    Btn_Regret->setEnabled(b.regret);
-    Btn_StandOff->setEnabled(b.standOff);
-    Btn_ToLoss->setEnabled(b.toLoss);
-    Btn_BgDiscuss->setEnabled(b.bgDiscuss);
-    Btn_RStudy->setEnabled(b.rStudy);
-    for (QPushButton* w : {Btn_BgDiscuss, Btn_DiscussOver, Btn_RecPower})
-        w->setVisible(b.discussVisible);
-    Btn_RecPower->setEnabled(b.recPower);
-    Btn_DiscussOver->setEnabled(b.discussOver);
-    ChkBox_AddMark->setEnabled(b.addMark);
-    if (b.untickMarks)
-        ChkBox_AddMark->setChecked(false);
-    Btn_Restore->setEnabled(b.restore);
-    Btn_ClearMark->setEnabled(b.clearMark);
-    Btn_goStart->setEnabled(b.goStart);
-    Btn_goPres5->setEnabled(b.goPres5);
-    Btn_goPres->setEnabled(b.goPres);
-    Btn_goNext->setEnabled(b.goNext);
-    Btn_goNext5->setEnabled(b.goNext5);
-    Btn_goEnd->setEnabled(b.goEnd);
-    Btn_Study->setEnabled(b.study);
-}
-
 // ---- clocks -------------------------------------------------------------------------
 
 void TFrameICHSPlayRoom::show_Clock(qint32 colour, bool active)
@@ -865,12 +575,6 @@ void TFrameICHSPlayRoom::show_Clock(qint32 colour, bool active)
     rem->setStyleSheet(active ? QStringLiteral("border: 2px solid rgb(159,0,0);") : grey);
     step->setStyleSheet(active ? QStringLiteral("border: 2px solid rgb(7,66,124);") : grey);
     sec->setStyleSheet(active ? QStringLiteral("color: rgb(128,0,0);") : QStringLiteral("color: rgb(128,128,128);"));
-}
-
-void TFrameICHSPlayRoom::show_Clocks(qint32 activeColour)
-{
-    show_Clock(1, activeColour == 1);
-    show_Clock(2, activeColour == 2);
 }
 
 void TFrameICHSPlayRoom::Timer_CalTimer()
@@ -929,47 +633,7 @@ void TFrameICHSPlayRoom::Timer_HeatBeatTimer()
     KQRoomHost()->dts_SdHrtBeatWithGmPlay(get_RoomNum(), m_clocks.side(col).base, 1);
 }
 
-void TFrameICHSPlayRoom::discont_Start()
-{
-    time_discont = 300;
-    ShpLabel_DisCont->setText(TKQGoUtils::get_TimeMidSecStringShow(time_discont));
-    ShpLabel_DisCont->setVisible(true);
-    Timer_DisCt.start();
-}
-
-void TFrameICHSPlayRoom::discont_Stop()
-{
-    Timer_DisCt.stop();
-    ShpLabel_DisCont->setVisible(false);
-    time_discont = 300;
-}
-
-void TFrameICHSPlayRoom::Timer_DisCtTimer()
-{
-    ShpLabel_DisCont->setText(TKQGoUtils::get_TimeMidSecStringShow(time_discont));
-    --time_discont;
-    if (time_discont >= 1)
-        return;
-    Timer_DisCt.stop();
-    ShpLabel_DisCont->setVisible(false);
-    if (SFRM_TYPE == 2)
-        sendRoom(KQTrs::TKQGONTAct_DisConUserOverTime);
-}
-
 // ---- the game -----------------------------------------------------------------------
-
-void TFrameICHSPlayRoom::game_Pause()
-{
-    Mng_GamePlay->set_GmPause();
-    Timer_Cal.stop();
-}
-
-void TFrameICHSPlayRoom::game_Continue()
-{
-    Mng_GamePlay->set_GmContinue();
-    if (Is_InGaming)
-        Timer_Cal.start();
-}
 
 void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg, qint32 rst)
 {
@@ -1207,35 +871,7 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
     emit gameOver(result);
 }
 
-void TFrameICHSPlayRoom::exit_Room()
-{
-    const QString own = ownId();
-    if (own == USER_ROOM || own == USER_CHALLENGER)
-        host().set_GmRsting(false);
-    if (is_InPlyGming())
-        doself_Surrender();
-    if (host().is_FullScreen())
-        host().opt_FullScreen();
-    if (KQRoomHost())
-        KQRoomHost()->post_CloseRoom(get_RoomNum(), true);
-}
-
 // ---- disconnection, returns, entries ------------------------------------------------
-
-void TFrameICHSPlayRoom::dotrs_SOneDisConnect(const QString& usid, const QString& usnick)
-{
-    if (SFRM_TYPE == 2)
-        Mng_GamePlay->Is_InDiscont = true;
-    Timer_Cal.stop();
-    Timer_HeatBeat.stop();
-    discont_Start();
-    del_user(usid);
-    const QString text = usnick + QStringLiteral(" ") + lang().MSG_DISCONNECTSONE;
-    if (SFRM_TYPE == 3)
-        add_GameInfo(text, true);
-    else if (KQRoomHost())
-        KQRoomHost()->Show_KQFMsgDlg(text, 20);
-}
 
 void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usisown, bool ownisWhite, qint32 wtlftm,
                                                  qint32 bklftm)
@@ -1509,72 +1145,6 @@ void TFrameICHSPlayRoom::fp_Nav(Nav nav, bool received)
     sendTrs(trs, texts);
 }
 
-void TFrameICHSPlayRoom::fp_BgStudy(bool received)
-{
-    const bool changed = Mng_GamePlay->do_BeginStudy();
-    set_ButtonOpe();
-    if (changed && !received && Mng_GamePlay->Is_ChgDiscuss)
-        sendRoom(KQTrs::TSAct_ICHSFPBGStudy);
-}
-
-void TFrameICHSPlayRoom::fp_EdStudy(bool received)
-{
-    const bool changed = Mng_GamePlay->do_EndStudy();
-    Mng_GamePlay->clear_AddMark();
-    set_ButtonOpe();
-    if (changed && !received && Mng_GamePlay->Is_ChgDiscuss)
-        sendRoom(KQTrs::TSAct_ICHSFPEDStudy);
-}
-
-void TFrameICHSPlayRoom::fp_SelChgUser(const QString& usid, bool received)
-{
-    const TKQGoUserInfo* u = hallUser(usid);
-    if (!u)
-        return;
-    Label_ChgUsNick->setText(lang().CAP_FUPANCHGNOWUS + QStringLiteral(" : ") + u->user_nickname);
-    DisChg_Usid = usid;
-    Mng_GamePlay->Is_ChgDiscuss = usid == ownId();
-    set_ButtonOpe();
-    if (!received && ownId() == USER_ROOM)
-        sendTrs(KQTrs::TSAct_ICHSFPSelChger, {QString::number(get_RoomNum()), usid});
-    else if (received)
-        add_ChatMsg(
-            QStringLiteral("<div width=\"100%\" align=\"left\">") +
-            TKQGoUtils::get_HtmlSystemInfoString(KQHtmlEscape(u->user_nickname), QStringLiteral("#800000")) +
-            QStringLiteral("&nbsp;&nbsp;") +
-            TKQGoUtils::get_HtmlSystemInfoString(KQHtmlEscape(lang().MSG_BESELEDFUPAN), QStringLiteral("#0000ff")) +
-            QStringLiteral("</div>"));
-}
-
-void TFrameICHSPlayRoom::fp_OwnRecDsPower(bool received)
-{
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    if (!owner)
-        return;
-    Label_ChgUsNick->setText(lang().CAP_FUPANCHGNOWUS + QStringLiteral(" : ") + owner->user_nickname);
-    DisChg_Usid = USER_ROOM;
-    Mng_GamePlay->Is_ChgDiscuss = USER_ROOM == ownId();
-    set_ButtonOpe();
-    if (!received && ownId() == USER_ROOM)
-        sendRoom(KQTrs::TSAct_ICHSFPUnSelChger);
-    else if (received)
-        add_ChatMsg(
-            TKQGoUtils::get_HtmlSystemInfoString(KQHtmlEscape(lang().MSG_RMOWNERRCFPPW), QStringLiteral("#0000ff")));
-}
-
-void TFrameICHSPlayRoom::fp_RecAddMark(const QPoint& pt, const QString& letter)
-{
-    Mng_GamePlay->AddMark_ToBoard(pt.x(), pt.y(), letter);
-}
-
-void TFrameICHSPlayRoom::fp_ClearMarks()
-{
-    if (Mng_GamePlay->Add_Marks.isEmpty())
-        return;
-    Mng_GamePlay->clear_AddMark();
-    sendRoom(KQTrs::TSAct_ICHSFPClrMark);
-}
-
 // ---- the study window ---------------------------------------------------------------
 
 void TFrameICHSPlayRoom::show_StudyDlg()
@@ -1623,136 +1193,21 @@ void TFrameICHSPlayRoom::fp_NavTo(Nav nav, qint32 stdx)
 
 // ---- bets ---------------------------------------------------------------------------
 
-void TFrameICHSPlayRoom::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
-{
-    const TKQGoUserInfo* own = host().own_UserInfo();
-    if (own && own->ustype_IsNormMng())
-        is_selfcanbet = false;
-    bet_Status = betstus;
-    bet_Money = whatmy;
-    bet_First = fstbet;
-    bet_All = allbet;
-    if (betstus == 1) {
-        Panel_Bet->setVisible(false);
-        return;
-    }
-    const TKQBetRules::PanelShares p = TKQBetRules::panelShares(allbet, fstbet, 100, 100);
-    Label_FstBet->setText(p.black);
-    Label_SctBet->setText(p.white);
-    Panel_Bet->setVisible(betstus == 2 || betstus == 3);
-    Btn_BetInfo->setEnabled(true);
-    Btn_ToBet->setEnabled(betstus == 2 && is_selfcanbet);
-}
-
-void TFrameICHSPlayRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct,
-                                            const QString& selfbetfst, const QString& fstbet, const QString& allbet)
-{
-    BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
-    Btn_BetInfo->setEnabled(true);
-    if (!s_money)
-        return;
-    if (!Dlg_BetInfo)
-        Dlg_BetInfo = std::make_unique<TDlgBetInfo>(s_money);
-    // Red is the first side: the totals, the side box and the wire agree on it.
-    Dlg_BetInfo->ini_BetInfo(get_RoomNum(), 1, bet_Money, wt_nickname_show, bk_nickname_show, allbet, fstbet,
-                             selfbetfst, selfbetsct);
-    show_Centred(Dlg_BetInfo.get());
-}
-
 void TFrameICHSPlayRoom::set_MoneyHost(IKQMoneyDlgHost* money)
 {
     s_money = money;
 }
 
-void TFrameICHSPlayRoom::show_Centred(QWidget* dlg)
+IKQMoneyDlgHost* TFrameICHSPlayRoom::money_Host() const
 {
-    if (KQRoomHost())
-        KQRoomHost()->showDlg_InCenter(dlg);
-    else
-        dlg->show();
-    dlg->raise();
-}
-
-bool TFrameICHSPlayRoom::to_Bet()
-{
-    const TKQBetRules::Seat seat = !Is_InGaming     ? TKQBetRules::Seat::Other
-                                   : SFRM_TYPE == 2 ? TKQBetRules::Seat::Player
-                                                    : TKQBetRules::Seat::Watcher;
-    if (TKQBetRules::betOpen(is_selfcanbet, seat, Mng_GamePlay->get_HisStoneMVCount(), Timer_DisCt.isActive())) {
-        if (!s_money)
-            return true;
-        if (!Dlg_ToBet)
-            Dlg_ToBet = std::make_unique<TDlgToBet>(s_money);
-        if (!Dlg_ToBet->isVisible()) {
-            Dlg_ToBet->ini_BetInfo(get_RoomNum(), 1, bet_Money, wt_nickname_show, bk_nickname_show);
-            show_Centred(Dlg_ToBet.get());
-        }
-        return true;
-    }
-    Btn_ToBet->setEnabled(false);
-    if (KQRoomHost())
-        KQRoomHost()->Show_KQFMsgDlg(lang().BET_OVSTCTSERR);
-    return false;
-}
-
-// ---- the user menu ------------------------------------------------------------------
-
-QMenu* TFrameICHSPlayRoom::set_UserMenuState(const QString& usid)
-{
-    USID_SHOW = usid;
-    const TKQGoUserInfo* own = host().own_UserInfo();
-    const TKQGoUserInfo* tu = hallUser(usid);
-    KQRoomUserMenu::Inputs in;
-    in.ownIsMng = own && (own->ustype_IsNormMng() || own->ustype_IsZRCntMng());
-    in.ownIsNormMng = own && own->ustype_IsNormMng();
-    in.localIsOwner = !USER_ROOM.isEmpty() && ownId() == USER_ROOM;
-    in.discussing = Is_Discuss;
-    in.targetKnown = tu != nullptr;
-    in.targetIsMng = tu && tu->ustype_CanMnyZRCntRm();
-    in.targetIsSelf = usid == ownId();
-    in.targetIsOwner = usid == USER_ROOM;
-    in.targetIsChallenger = !USER_CHALLENGER.isEmpty() && usid == USER_CHALLENGER;
-    in.blocked = host().user_IsInPS(usid);
-    in.friendOf = host().user_IsInFD(usid);
-    in.invitable = tu && tu->is_CanInvatedGm(ChessInternational);
-    const KQRoomUserMenu::State st = KQRoomUserMenu::state(in);
-    auto set = [this](const char* name, bool enabled, bool visible = true) {
-        if (QAction* a = PopMenu_User->findChild<QAction*>(QLatin1String(name))) {
-            a->setEnabled(enabled);
-            a->setVisible(visible);
-        }
-    };
-    set("MenuUs_PlayApply", st.playApply);
-    set("MenuUs_Usinfo", st.usInfo);
-    set("MenuUs_UsDisOwner", st.disOwner);
-    set("MenuUs_UsAddFd", st.addFd);
-    set("MenuUs_UsSetPris", st.setPris);
-    set("MenuUs_SdMsg", st.sdMsg);
-    set("MenuUs_TrsMoney", st.trsMoney);
-    set("MenuUs_TickOff", st.tickOff, st.showTickOff);
-    set("MenuUs_ForbidMsg", st.forbidMsg, st.showForbid);
-    set("MenuUs_PermitMsg", st.permitMsg, st.showPermit);
-    for (QAction* a : PopMenu_User->actions())
-        if (a->objectName() == QLatin1String("MenuUsMNG_FT"))
-            a->setVisible(st.showMng);
-    return PopMenu_User;
+    return s_money;
 }
 
 // ---- board diagrams -----------------------------------------------------------------
 
-void TFrameICHSPlayRoom::rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo)
+QString TFrameICHSPlayRoom::level_Text(const TKQGoUserInfo& u) const
 {
-    TKQZerinSmcDgm d(dgminfo);
-    const TKQGoUserInfo* u = hallUser(d.sdgm_usid);
-    d.sdgm_usnick = u ? u->user_nickname : QString();
-    d.sdgm_uslvstr = u ? TKQGoUserInfo::getUserICHSLevelString(u->us_ichs_level) : QString();
-    if (Is_InGaming) {
-        List_HdDgm << d;
-        return;
-    }
-    if (List_ShowDgm.add_SmcDgm(&d) == 1)
-        add_ChatMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr,
-                                                              d.sdgm_note, QString(), false));
+    return TKQGoUserInfo::getUserICHSLevelString(u.us_ichs_level);
 }
 
 void TFrameICHSPlayRoom::Show_UsScmDgmDlg(const QString& dgmid)
@@ -1765,19 +1220,4 @@ void TFrameICHSPlayRoom::Show_UsScmDgmDlg(const QString& dgmid)
     dlg->set_RoomNum(get_RoomNum());
     dlg->set_CanSdDgm(is_CanChatMsg);
     show_Centred(dlg);
-}
-
-bool TFrameICHSPlayRoom::set_ManagerMenuState()
-{
-    const TKQGoUserInfo* own = host().own_UserInfo();
-    const bool mng = own && (own->ustype_IsNormMng() || own->ustype_IsZRCntMng());
-    bool any = false;
-    for (QAction* a : R_UsOptMenu->actions()) {
-        if (a->objectName() == QLatin1String("Menu_CallMng"))
-            a->setVisible(!mng);
-        else if (a->objectName() == QLatin1String("Menu_MngJdgGmRes"))
-            a->setVisible(mng && Is_InGaming);
-        any = any || a->isVisible();
-    }
-    return any;
 }

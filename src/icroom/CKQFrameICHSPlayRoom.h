@@ -1,42 +1,23 @@
 #pragma once
 // The chess play room: the room of a game between two users of the hall, type
 // 2 for a player, 3 for a watcher (the challenger becomes a watcher when a game ends).
-// The board belongs to its manager; the room keeps the players, both clocks, the game
-// flow (moves, take-backs, draw offers, resignation, time-out, rule results, leaving),
-// the heartbeat and the disconnection countdown, the post-game review, the
-// information lines, the user list and the chat pane. It reaches the main window
-// through the play-room host and the room host; its rules live in CKQICPlayRules.
+// The board belongs to its manager; what both chess games' rooms share (the user list,
+// the chat pane, the information lines, the buttons, the disconnection countdown, the
+// heartbeat, the review's holder and marks) lives in TKQChessPlayRoom. This room keeps
+// its form, the players, both clocks, the game flow (moves, take-backs, draw offers,
+// resignation, time-out, rule results), the returns and entries, the review's steps,
+// the bets and the records. It reaches the main window through the play-room host and
+// the room host; its rules live in CKQICPlayRules.
 #include "icroom/CKQICGMPlayMng.h"
 #include "icroom/CKQICPlayRules.h"
-#include "core/CKQZerinSmcDgm.h"
-#include "protocol/CKQTrsIds.h"
-#include "roomkit/CKQGoFrameInterface.h"
-#include "roomkit/CKQMoneyInterfaces.h"
-#include "roomkit/CKQRoomMsgInterfaces.h"
+#include "roomkit/CKQChessPlayRoom.h"
 
-#include <QPointer>
-#include <QTimer>
-#include <memory>
-
+class IKQMoneyDlgHost;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QCheckBox;
-class QPlainTextEdit;
-class QLineEdit;
-class QTreeWidget;
-class QTreeWidgetItem;
-class QWidget;
-class IKQGoPlayRoomHost;
-class IKQMoneyDlgHost;
-class TDlgBetInfo;
-class TDlgToBet;
-class TKQGOLangDic;
-class TKQGoUserInfo;
-class TKQWebBSUtil;
-class TKQWebPane;
 
-class TFrameICHSPlayRoom : public TKQGoFrameInterface, public IKQRoomChat, public IKQRoomOwnerCtrl, public IKQRoomBet
+class TFrameICHSPlayRoom : public TKQChessPlayRoom
 {
     Q_OBJECT
 public:
@@ -44,41 +25,17 @@ public:
     ~TFrameICHSPlayRoom() override;
 
     // ---- the frame ----
-    qint32 get_RoomType() const override { return SFRM_TYPE; }
     qint32 get_ChessType() const override { return ChessInternational; }
     QString get_FrameTitleInfo() const override;
     void set_StoneSoundAffect(bool isplay) override;
-    void reset_GoImg() override;
-    void reset_WebFont() override;
-
-    // ---- users (ids are looked up in the hall) ----
-    void add_user(const TKQGoUserInfo* usinfo);
-    void update_user(const TKQGoUserInfo* usinfo) { add_user(usinfo); }
-    void update_user(const TKQGoUserInfo& newuser) override { add_user(&newuser); }
-    void del_user(const QString& userid);
-    void add_userList(const QStringList& uslist);
-    void add_Mainuser(const QString& ownerid, const QString& challengerid);
-    void set_RMUserOwner(const QString& ownerid);
-    QString get_OwnerId() const { return USER_ROOM; }
-    QString get_ChallengerId() const { return USER_CHALLENGER; }
-    void clear_Challenger() { USER_CHALLENGER.clear(); }
-    void set_UserListGMOrder();
-    // A click on a column header: sorts by level, wins or losses (at least three rows),
-    // the direction flipping each time; the players keep the top.
-    void sort_UserList(int column);
-    QStringList listedUserIds() const;
 
     // ---- negotiation and start ----
     void set_ModeWait();
     void set_ModeConsult();
-    void set_RMType_GMPlay();
-    void set_RMType_GMLkOn();
     void set_GmRule(const TKQIChsGameRuleInfo& rule);
     const TKQIChsGameRuleInfo& get_GmRule() const { return GM_RuleInfo; }
     void set_GmConsultFalse(bool byself);
-    bool can_GmStart() const { return !USER_ROOM.isEmpty() && !USER_CHALLENGER.isEmpty(); }
     void set_GmStart();
-    void doGm_HeartBeat(bool on);
 
     // ---- the game ----
     void doself_GoStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg, qint32 rst);
@@ -91,17 +48,13 @@ public:
     void do_RecStdOffRsp(bool isagree);
     void do_RecStdOffApp(const QString& usid);
     void do_RecStdOffRsp(bool isagree, const QString& usid);
-    void doself_Surrender();
+    void doself_Surrender() override;
     void do_RecGmOverRst(const QString& usid, const QString& result);
     void dotm_gmfail() { do_RecGmOverRst(QString(), QStringLiteral("NOUSE")); }
     void dotm_gmtmoverflow(const QString& usid, const QString& usnick);
-    bool is_InPlyGming() const { return SFRM_TYPE == 2 && Is_InGaming; }
-    bool is_InGaming() const { return Is_InGaming; }
     QString get_LastGmQPInfo() const;
-    void exit_Room() override;
 
     // ---- disconnection, returns, entries ----
-    void dotrs_SOneDisConnect(const QString& usid, const QString& usnick);
     void dotm_ReCCmBackToGmOther(const QString& usid, bool usisown, bool ownisWhite, qint32 wtlftm, qint32 bklftm);
     void dotm_ReCCmBackToGmSelf(qint32 wtlftm, qint32 bklftm, const QString& ownerid, const QString& rivalid,
                                 bool ownisbk, qint32 regrmct, qint32 stfcut, const TKQIChsGameRuleInfo& gmrule,
@@ -117,14 +70,10 @@ public:
     // ---- review ----
     void fp_RecCanDs();
     void fp_Begin();
-    void fp_End(bool send);
+    void fp_End(bool send) override;
     enum class Nav { Start, Pres5, Pres, Next, Next5, End };
     // A navigation of the local speaker (sent) or received from the server.
     void fp_Nav(Nav nav, bool received);
-    void fp_BgStudy(bool received);
-    void fp_EdStudy(bool received);
-    void fp_SelChgUser(const QString& usid, bool received);
-    void fp_OwnRecDsPower(bool received);
     void fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg)
     {
         Mng_GamePlay->dofp_recGoStone(srcpt, dstpt, pwchg);
@@ -132,199 +81,69 @@ public:
     // A received navigation: the board goes to the index the speaker sent, so that a
     // lost step does not leave the boards apart.
     void fp_NavTo(Nav nav, qint32 stdx);
-    void fp_RecAddMark(const QPoint& pt, const QString& letter);
-    void fp_RecClrMark() { Mng_GamePlay->clear_AddMark(); }
-    void fp_ClearMarks();
-    bool is_Discuss() const { return Is_Discuss; }
-    QString speakerId() const { return DisChg_Usid; }
 
     // ---- the study window (the program's one) on the current or last game ----
     void show_StudyDlg();
     bool is_NeedRfhStdyDlg() const;
 
     // ---- bets (first side white) ----
-    void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override;
-    void BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct, const QString& selfbetfst,
-                            const QString& fstbet, const QString& allbet) override;
-    void BetInfo_SetSelfCanBet(bool canbet) override { is_selfcanbet = canbet; }
-    // The bet button: false (the button disabled, the refusal shown) when no bet may be
-    // made now; otherwise the bet window opens (white the first side).
-    bool to_Bet();
     // The main window's money senders for the bet windows of every room; none leaves
     // them shut.
     static void set_MoneyHost(IKQMoneyDlgHost* money);
-    TDlgToBet* betDlg() const { return Dlg_ToBet.get(); }
-    TDlgBetInfo* betInfoDlg() const { return Dlg_BetInfo.get(); }
-
-    // ---- the user menu ----
-    // Prepares the menu for a user (USID_SHOW) and returns it; the caller pops it up.
-    QMenu* set_UserMenuState(const QString& usid);
-    QString USID_SHOW;
-    QMenu* PopMenu_User = nullptr;
-    // The manager menu of Btn_RMenu: a user calls a manager, a manager judges a running
-    // game; false when neither is offered (the menu does not open).
-    bool set_ManagerMenuState();
-    QMenu* R_UsOptMenu = nullptr;
 
     // ---- board diagrams of the room's users: held back while a game runs ----
-    void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo);
     void Show_UsScmDgmDlg(const QString& dgmid);
-    qsizetype heldDiagrams() const { return List_HdDgm.size(); }
 
     // ---- chat ----
-    void add_ChatMsg(const QString& html) override;
     void set_CanChat(bool canchat) override;
-    QString chatText() const;
 
     // ---- what tests and the main window read ----
     TKQICGMPlayMng* manager() const { return Mng_GamePlay.get(); }
-    const TKQPlayClocks& clocks() const { return m_clocks; }
     qint32 localColour() const { return SFRM_TYPE == 2 ? GM_RuleInfo.stone_col : 0; }
     // The local player's side by user id: 1 white, 2 black, -1 a watcher.
     qint32 is_SelfIsFirst() const;
     QString whiteId() const { return gm_usid_wt; }
     QString blackId() const { return gm_usid_bk; }
     void add_GameInfoLine(const QString& text) { add_GameInfo(text); }
-    QStringList infoLines() const;
-    qint32 drawOffersMade() const { return AppStdOff_Count; }
-    qint32 takeBacksLeft() const { return Reg_Count; }
-    qint32 discontLeft() const { return time_discont; }
-    bool heartbeatOn() const { return Timer_HeatBeat.isActive(); }
-    bool clockRunning() const { return Timer_Cal.isActive(); }
-    bool discontRunning() const { return Timer_DisCt.isActive(); }
-    QString result() const { return gm_ovrst; }
     // One second of each timer, for tests and the timers themselves.
     void Timer_CalTimer();
     void Timer_HeatBeatTimer();
-    void Timer_DisCtTimer();
-    // The controls' state as the last refresh left it.
-    void set_ButtonOpe();
-    void set_GmUsPanelLayout();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-signals:
-    // A game over was shown (the result code): the end-to-end client reports it.
-    void gameOver(const QString& result);
-
 private:
-    IKQGoPlayRoomHost& host() const;
-    const TKQGOLangDic& lang() const;
-    const TKQGoUserInfo* hallUser(const QString& usid) const;
-    QString ownId() const;
-    QString nickOf(const QString& usid) const;
-    void sendTrs(KQTrs trs, const QStringList& texts);
-    void sendRoom(KQTrs trs) { sendTrs(trs, {QString::number(get_RoomNum())}); }
-    bool ask(const QString& text);
-    void add_GameInfo(const QString& text, bool separator = false);
-    void add_GameInfo(const QStringList& lines);
     void show_GmInfoByRule(const TKQIChsGameRuleInfo& rule);
     void set_SelfColorShow();
     void set_GmUsRmShowInfo(const QString& ownerid, const QString& rivalid, bool ownerIsWhite, qint32 ownlv,
                             qint32 rivlv, const QString& ownnick, const QString& rivnick);
     void set_PlayerDisplay(const QString& wtnick, qint32 wtlev, const QString& bknick, qint32 bklev);
-    void show_Clock(qint32 colour, bool active);
-    void show_Clocks(qint32 activeColour);
-    void game_Pause();
-    void game_Continue();
+    void show_Clock(qint32 colour, bool active) override;
+    qint32 rule_StoneCol() const override { return GM_RuleInfo.stone_col; }
+    QString nickname_Shown(bool first) const override { return first ? wt_nickname_show : bk_nickname_show; }
+    QString level_Text(const TKQGoUserInfo& u) const override;
+    IKQMoneyDlgHost* money_Host() const override;
     void do_SelfTimeOut();
     void save_GmQiPu(TKQICQiPu& qp) const;
     void set_GmOverShowInfo(const QString& wtnick, const QString& bknick, qint32 wtlev, qint32 bklev,
                             const QString& result);
     void show_RulePrompt();
-    void discont_Start();
-    void discont_Stop();
     void build();
-    void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u);
-    QTreeWidgetItem* find_UserItem(const QString& usid) const;
-    void refresh_UserCount();
-    void send_ChatInput();
-    void show_Centred(QWidget* dlg);
+    void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) override;
 
     // State.
-    qint32 SFRM_TYPE = 3;
-    QString USER_ROOM, USER_CHALLENGER;
     TKQIChsGameRuleInfo GM_RuleInfo;
     std::unique_ptr<TKQICGMPlayMng> Mng_GamePlay;
-    bool Is_InGaming = false;
-    bool Is_BlackTurn = false;
     bool self_IsWhite = false;
-    qint32 Reg_Count = 0;
-    qint32 AppStdOff_Count = 0;
-    qint32 Now_QPNumID = 0;
     QString gm_usid_wt, gm_usid_bk, wt_nickname_show, bk_nickname_show;
     qint32 gm_uslv_wt = 0, gm_uslv_bk = 0;
-    QString gm_ovrst;
-    bool Is_Discuss = false, Is_CanDiscuss = false;
-    QString DisChg_Usid;
-    bool IS_SDPLAY = true;
-    TKQPlayClocks m_clocks;
-    qint32 time_discont = 300;
-    bool is_HeatBeat = true;
-    bool is_CanChatMsg = true;
-    bool is_selfcanbet = true;
-    bool Sort_FQ = true;
-    TKQmcDgmListMng List_ShowDgm;
-    QList<TKQZerinSmcDgm> List_HdDgm;
-    qint32 bet_Status = 1, bet_Money = 0;
-    QString bet_First, bet_All;
-    std::unique_ptr<TDlgToBet> Dlg_ToBet;
-    std::unique_ptr<TDlgBetInfo> Dlg_BetInfo;
-    QTimer Timer_Cal, Timer_DisCt, Timer_HeatBeat;
 
 public:
     // Controls, by their form names.
-    QWidget* Panel_LeftTopBase = nullptr;
-    QWidget* Panel_GMUsBase = nullptr;
-    QWidget* Panel_FstUser = nullptr;
-    QWidget* Panel_SctUser = nullptr;
     QLabel* Label_WTName = nullptr;
-    QLabel* Label_BlackName = nullptr;
     QLabel* SShp_WTRemTime = nullptr;
-    QLabel* SShp_BkRemTime = nullptr;
     QLabel* SShp_WTStepTime = nullptr;
-    QLabel* SShp_BkStepTime = nullptr;
     QLabel* Label_WTSecTime = nullptr;
-    QLabel* Label_BKSecTime = nullptr;
-    QLabel* Label_TimeCaps = nullptr;
-    QWidget* Pnl_SelfSnd = nullptr;
-    QLabel* ShpLabel_SfSndPmt = nullptr;
-    QLabel* ShpLabel_DisCont = nullptr;
-    QWidget* Panel_LeftBtomTools = nullptr;
-    QPushButton* Btn_Regret = nullptr;
-    QPushButton* Btn_StandOff = nullptr;
-    QPushButton* Btn_ToLoss = nullptr;
-    QPushButton* Btn_BgDiscuss = nullptr;
-    QPushButton* Btn_DiscussOver = nullptr;
-    QPushButton* Btn_RecPower = nullptr;
-    QWidget* Panel_GmStudyTools = nullptr;
-    QPushButton* Btn_goStart = nullptr;
-    QPushButton* Btn_goPres5 = nullptr;
-    QPushButton* Btn_goPres = nullptr;
-    QPushButton* Btn_goNext = nullptr;
-    QPushButton* Btn_goNext5 = nullptr;
-    QPushButton* Btn_goEnd = nullptr;
-    QPushButton* Btn_Study = nullptr;
-    QPushButton* Btn_Restore = nullptr;
-    QPushButton* Btn_ClearMark = nullptr;
-    QCheckBox* ChkBox_AddMark = nullptr;
-    QLabel* Label_ChgUsNick = nullptr;
-    QPushButton* Btn_TrsBoard = nullptr;
-    QPushButton* Btn_ShowCodP = nullptr;
-    QWidget* Panel_Bet = nullptr;
-    QLabel* Label_FstBet = nullptr;
-    QLabel* Label_SctBet = nullptr;
-    QPushButton* Btn_ToBet = nullptr;
-    QPushButton* Btn_BetInfo = nullptr;
-    QPlainTextEdit* Memo_ResultInfo = nullptr;
-    QTreeWidget* ListView_RoomUser = nullptr;
-    TKQWebPane* WBsw_ChatInfo = nullptr;
-    TKQWebBSUtil* SWebBws_ChatInfo = nullptr;
-    QLineEdit* Edit_Chat = nullptr;
-    QPushButton* Btn_RExtRoom = nullptr;
-    QPushButton* Btn_RStudy = nullptr;
-    QPushButton* Btn_RMenu = nullptr;
 };
 
 // The chess play room of a frame; none for other frames.

@@ -2,6 +2,7 @@
 
 #include "icroom/CDialogPawnChange.h"
 #include "protocol/CKQTrsIds.h"
+#include "roomkit/CKQPlayState.h"
 
 namespace {
 
@@ -368,16 +369,14 @@ void TKQICGMPlayMng::ShowCtrl_MouseDown(Qt::MouseButton, int x, int y)
 
 void TKQICGMPlayMng::click_BoardSquare(const QPoint& b)
 {
-    if (Mng_Mode != ModePlay && Mng_Mode != ModeStudy)
+    switch (TKQPlayState::chessBoard(Mng_Mode, Game_Turn, Is_InDiscont, Is_ChgDiscuss, add_mode == 2)
+                .click(KQClickButton::Left)) {
+    case KQPointClick::Mark:
+        AddMark_ToBoard(b.x(), b.y());
         return;
-    if (Mng_Mode == ModeStudy) {
-        if (!Is_ChgDiscuss)
-            return;
-        if (add_mode == 2) {
-            AddMark_ToBoard(b.x(), b.y());
-            return;
-        }
-    } else if (!Game_Turn || Is_InDiscont) {
+    case KQPointClick::Move:
+        break;
+    default:
         return;
     }
     if (sel_pos == kNone) {

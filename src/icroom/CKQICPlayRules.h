@@ -13,9 +13,6 @@ class TKQGOLangDic;
 namespace KQICPlayRules {
 
 // The rules every play room shares (white is the first colour).
-using KQPlayRoomRules::ButtonInputs;
-using KQPlayRoomRules::buttons;
-using KQPlayRoomRules::ButtonState;
 using KQPlayRoomRules::clockCaptions;
 using KQPlayRoomRules::drawOfferText;
 using KQPlayRoomRules::heartbeatColour;

@@ -992,40 +992,29 @@ void TKQCntGmRoom::set_GmUsRmShowInfo()
 
 // ---- tool buttons ---------------------------------------------------------------------
 
-KQCntGmRules::ToolInputs TKQCntGmRoom::toolInputs() const
+TKQPlayState TKQCntGmRoom::play_State() const
 {
-    KQCntGmRules::ToolInputs in;
-    in.status = Status_CntGm;
-    in.selfPlayer = is_SelfGmUser();
-    in.disconnect = Timer_DisCt->isActive();
-    in.boardMode = m_board->mode();
-    in.myTurn = m_board->Game_Turn;
-    in.drawOffers = AppStdOff_Count;
-    return in;
+    TKQPlayState s = TKQPlayState::contestGame(TKQPlayState::Room::ChessContest, Status_CntGm, is_SelfGmUser(),
+                                               Timer_DisCt->isActive(), m_board->mode(), m_board->Game_Turn);
+    s.stdOffCount = AppStdOff_Count;
+    return s;
 }
 
 void TKQCntGmRoom::set_ToolBtnByStatus()
 {
-    const KQCntGmRules::ToolState s = KQCntGmRules::toolButtons(toolInputs());
-    Btn_RExtRoom->setEnabled(s.exitRoom);
-    Edit_Chat->setEnabled(s.chat && is_CanChatMsg);
-    Btn_ToLoss->setEnabled(s.toLoss);
-    Btn_ToStdOff->setEnabled(s.toStdOff);
-    for (QWidget* w : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
-        w->setEnabled(s.navigate);
-    Btn_RStudy->setEnabled(s.study);
-    Btn_TrsBoard->setEnabled(s.trsBoard);
-    Btn_ShowCodP->setEnabled(s.showCod);
+    const TKQPlayButtons b = play_State().buttons();
+    using C = KQPlayControl;
+    b.apply<QWidget>({{C::ExitRoom, Btn_RExtRoom}});
+    Edit_Chat->setEnabled(b.allows(C::Chat) && is_CanChatMsg);
+    b.apply<QWidget>({{C::ToLoss, Btn_ToLoss}, {C::StandOff, Btn_ToStdOff}});
+    b.apply_Nav<QWidget>({Btn_goStart, Btn_goPres5, Btn_goPres}, {Btn_goNext, Btn_goNext5, Btn_goEnd});
+    b.apply<QWidget>({{C::Study, Btn_RStudy}, {C::TrsBoard, Btn_TrsBoard}, {C::Coords, Btn_ShowCodP}});
 }
 
 void TKQCntGmRoom::set_GmToolBtnEnb()
 {
-    const auto p = KQCntGmRules::playerTools(toolInputs());
-    if (!p)
-        return;
-    Btn_ToStdOff->setEnabled(p->toStdOff);
-    if (p->toLoss)
-        Btn_ToLoss->setEnabled(true);
+    using C = KQPlayControl;
+    play_State().playerButtons().apply<QWidget>({{C::StandOff, Btn_ToStdOff}, {C::ToLoss, Btn_ToLoss}});
 }
 
 // ---- bets -----------------------------------------------------------------------------

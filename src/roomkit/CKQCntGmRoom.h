@@ -19,6 +19,7 @@
 #include "roomkit/CKQCntGmRules.h"
 #include "roomkit/CKQCntUserMenu.h"
 #include "roomkit/CKQGoFrameInterface.h"
+#include "roomkit/CKQPlayState.h"
 
 #include <QImage>
 #include <QList>
@@ -360,7 +361,7 @@ private:
     void setSkin_IsLkOn(bool watchers);
     void set_ToolBtnByStatus();
     void set_GmToolBtnEnb();
-    KQCntGmRules::ToolInputs toolInputs() const;
+    TKQPlayState play_State() const;
     void set_Players(const QString& us1id, const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
                      const QString& us2nick, qint32 us2lev, qint32 us2score);
     void add_userList(const QStringList& ids);

@@ -102,35 +102,6 @@ TKQCntGmClock::Display TKQCntGmClock::display(bool isFirst, bool enabled) const
 
 // ---- buttons ------------------------------------------------------------------------
 
-KQCntGmRules::ToolState KQCntGmRules::toolButtons(const ToolInputs& in)
-{
-    ToolState s;
-    if (in.status == NotBegun)
-        return s;
-    s.trsBoard = s.showCod = true;
-    if (in.status == Over || (in.status == Playing && !in.selfPlayer)) {
-        s.navigate = s.study = true;
-        return s;
-    }
-    if (in.selfPlayer && in.status == Playing && !in.disconnect) {
-        s.toLoss = true;
-        s.toStdOff = in.boardMode == 2 && in.myTurn;
-    }
-    return s;
-}
-
-std::optional<KQCntGmRules::PlayerTools> KQCntGmRules::playerTools(const ToolInputs& in)
-{
-    if (!in.selfPlayer || in.status != Playing)
-        return std::nullopt;
-    PlayerTools p;
-    if (in.disconnect || in.boardMode != 2)
-        return p;
-    p.toLoss = true;
-    p.toStdOff = in.myTurn && in.drawOffers < MaxDrawOffers;
-    return p;
-}
-
 // ---- texts --------------------------------------------------------------------------
 
 QString KQCntGmRules::resultText(const TKQGOLangDic& lang, qint32 winner, const QString& recordText)

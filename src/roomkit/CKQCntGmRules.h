@@ -1,8 +1,7 @@
 #pragma once
 // What the contest game rooms of both chess games decide alike, without a window: the
 // two clocks of the first and the second mover (main time, step time, byo-yomi) with their
-// sounds and the own countdown, the buttons by the room's status, the player's buttons,
-// the draw-offer line, the time-rule lines, the title, the chat
+// sounds and the own countdown (the buttons: TKQPlayState), the draw-offer line, the time-rule lines, the title, the chat
 // pane a line goes to and the managers' menu. Each game adds its result and move texts and its
 // game-over animations.
 #include "core/CKQGOGameRuleInfo.h"
@@ -57,32 +56,9 @@ private:
 
 namespace KQCntGmRules {
 
-constexpr qint32 NotBegun = -1, Playing = 3, Over = 4;
-constexpr qint32 MaxDrawOffers = 3;
-
-// The buttons by the room's status (set_ToolBtnByStatus) and the player's buttons.
-struct ToolInputs
-{
-    qint32 status = NotBegun;
-    bool selfPlayer = false; // the local user plays this game
-    bool disconnect = false; // the disconnection countdown runs
-    qint32 boardMode = -1;   // the board manager's mode
-    bool myTurn = false;     // the board manager's Game_Turn
-    qint32 drawOffers = 0;   // made by the local player
-};
-struct ToolState
-{
-    bool exitRoom = true, chat = true;
-    bool toLoss = false, toStdOff = false, navigate = false, study = false, trsBoard = false, showCod = false;
-};
-ToolState toolButtons(const ToolInputs& in);
-// The player's two buttons while the game runs (resign, draw offer); only for a player
-// while the status is 3 (else both unchanged: nullopt).
-struct PlayerTools
-{
-    bool toLoss = false, toStdOff = false;
-};
-std::optional<PlayerTools> playerTools(const ToolInputs& in);
+constexpr qint32 NotBegun = TKQPlayState::ContestNotBegun, Playing = TKQPlayState::ContestPlaying,
+                 Over = TKQPlayState::ContestOver;
+constexpr qint32 MaxDrawOffers = TKQPlayState::MaxDrawOffers;
 
 // The result text of an end: winner -1 none, 1 user 1, 2 user 2 (the game record's text
 // of the result code), 3 draw, 4 not valid.

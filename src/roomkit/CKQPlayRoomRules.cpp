@@ -161,36 +161,6 @@ QByteArray TKQGoResourceMIX::*TKQPlayClocks::waveHandle(KQRoomClockSound s)
 
 namespace KQPlayRoomRules {
 
-ButtonState buttons(const ButtonInputs& in)
-{
-    ButtonState b;
-    if (in.isOwner) {
-        b.discussVisible = true;
-        b.bgDiscuss = in.canDiscuss && in.mode != 2;
-    }
-    if (in.discussing) {
-        b.rStudy = true;
-        if (in.isOwner)
-            b.recPower = b.discussOver = true;
-        if (in.isSpeaker && in.mode == 6) {
-            b.addMark = b.restore = b.clearMark = b.goStart = b.goPres5 = b.goPres = true;
-        } else if (in.isSpeaker && in.mode == 5) {
-            b.untickMarks = true;
-            b.study = b.goStart = b.goPres5 = b.goPres = b.goNext = b.goNext5 = b.goEnd = true;
-        }
-        return b;
-    }
-    b.rStudy = in.canOpenStudy;
-    if (in.playerRoom && in.mode == 2) {
-        b.toLoss = true;
-        if (in.myTurn) {
-            b.regret = in.regCount > 0 && in.moves > 1;
-            b.standOff = in.stdOffCount < MaxDrawOffers;
-        }
-    }
-    return b;
-}
-
 QString drawOfferText(const TKQGOLangDic& lang, qint32 made)
 {
     if (made >= MaxDrawOffers)

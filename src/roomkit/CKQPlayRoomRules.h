@@ -1,10 +1,11 @@
 #pragma once
 // What every two-player board room decides alike, without a window: the two clocks
-// (main time, time per move, read seconds) and what a tick says aloud, the buttons of
-// the game and of the review, the draw-offer limit, the take-back line, the clock
-// captions, the heartbeat's side, the colour after a return and the player order of
-// the user list. A rule is any record with time_base (minutes), time_step and
-// time_sec (seconds) and regt_count.
+// (main time, time per move, read seconds) and what a tick says aloud, the draw-offer
+// limit, the take-back line, the clock captions, the heartbeat's side, the colour after
+// a return and the player order of the user list (the buttons: TKQPlayState). A rule is
+// any record with time_base (minutes), time_step and time_sec (seconds) and regt_count.
+#include "roomkit/CKQPlayState.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -95,36 +96,8 @@ private:
 
 namespace KQPlayRoomRules {
 
-// The buttons of the room (every refresh goes through this).
-struct ButtonInputs
-{
-    bool isOwner = false;      // the local user owns the room
-    bool canDiscuss = false;   // the server allowed a review of the last game
-    bool discussing = false;   // a review runs
-    bool playerRoom = false;   // room type 2
-    qint32 mode = 0;           // the board manager's mode
-    bool myTurn = false;       // the board manager's Game_Turn
-    qint32 regCount = 0;       // take-backs left
-    qint32 moves = 0;          // moves in the board history
-    qint32 stdOffCount = 0;    // draw offers made
-    bool canOpenStudy = false; // the study dialog may open
-    bool isSpeaker = false;    // the local user holds the review board
-    bool marksTicked = false;  // the mark check box
-};
-struct ButtonState
-{
-    bool regret = false, standOff = false, toLoss = false, bgDiscuss = false, rStudy = false;
-    bool discussVisible = false; // Btn_BgDiscuss, Btn_DiscussOver and Btn_RecPower shown
-    // The review tools.
-    bool recPower = false, discussOver = false, addMark = false, restore = false, clearMark = false;
-    bool goStart = false, goPres5 = false, goPres = false, goNext = false, goNext5 = false, goEnd = false;
-    bool study = false;
-    bool untickMarks = false; // the mark box is unticked (speaker in review mode)
-};
-ButtonState buttons(const ButtonInputs& in);
-
 // The draw-offer limit of a game.
-constexpr qint32 MaxDrawOffers = 3;
+constexpr qint32 MaxDrawOffers = TKQPlayState::MaxDrawOffers;
 // The text shown after a draw offer: the offers left or the limit reached.
 QString drawOfferText(const TKQGOLangDic& lang, qint32 made);
 // The take-back line of the finished-game display.

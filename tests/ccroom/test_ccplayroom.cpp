@@ -599,11 +599,11 @@ TEST_F(CCPlayRoom, BetsPanelAndLimits)
     start(true, 1);
     room->BetInfo_NormChg(2, 3, QStringLiteral("100"), QStringLiteral("300"));
     EXPECT_TRUE(room->Panel_Bet->isVisibleTo(room.get()));
-    EXPECT_EQ(room->Label_RdBetRate->text(), QStringLiteral("33%"));
-    EXPECT_EQ(room->Label_BkBetRate->text(), QStringLiteral("67%"));
+    EXPECT_EQ(room->Label_FstBet->text(), QStringLiteral("33%"));
+    EXPECT_EQ(room->Label_SctBet->text(), QStringLiteral("67%"));
     EXPECT_TRUE(room->Btn_ToBet->isEnabled());
     room->BetInfo_NormChg(3, 3, QStringLiteral("0"), QStringLiteral("0"));
-    EXPECT_EQ(room->Label_RdBetRate->text(), QStringLiteral("0%"));
+    EXPECT_EQ(room->Label_FstBet->text(), QStringLiteral("0%"));
     EXPECT_FALSE(room->Btn_ToBet->isEnabled()) << "betting closed";
     room->BetInfo_NormChg(1, 3, QString(), QString());
     EXPECT_FALSE(room->Panel_Bet->isVisibleTo(room.get()));

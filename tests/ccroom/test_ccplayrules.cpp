@@ -2,6 +2,7 @@
 // ticks, spoken counts, time-out), the buttons, the result animations, the draw-offer
 // texts, the player order, the colours and the panel layout.
 #include "ccroom/CKQCCPlayRules.h"
+#include "roomkit/CKQPlayState.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
@@ -134,32 +135,33 @@ TEST(CCPlayClocks, SpokenValues)
 
 TEST(CCPlayRules, GameButtons)
 {
-    using KQCCPlayRules::ButtonInputs;
+    using C = KQPlayControl;
     struct Case
     {
         const char* name;
-        ButtonInputs in;
+        TKQPlayState in;
         bool regret, standOff, toLoss, bgDiscuss, rStudy;
     };
-    ButtonInputs play;
-    play.playerRoom = true;
+    TKQPlayState play;
+    play.room = TKQPlayState::Room::ChessPlay;
+    play.player = true;
     play.mode = 2;
     play.myTurn = true;
     play.regCount = 2;
-    play.moves = 3;
+    play.canRegret = true; // three moves on the board
     auto with = [&](auto f) {
-        ButtonInputs b = play;
+        TKQPlayState b = play;
         f(b);
         return b;
     };
     const Case cases[] = {
         {"own turn", play, true, true, true, false, false},
         {"opponent's turn", with([](auto& b) { b.myTurn = false; }), false, false, true, false, false},
-        {"one move", with([](auto& b) { b.moves = 1; }), false, true, true, false, false},
+        {"one move", with([](auto& b) { b.canRegret = false; }), false, true, true, false, false},
         {"no take-backs", with([](auto& b) { b.regCount = 0; }), false, true, true, false, false},
         {"three offers", with([](auto& b) { b.stdOffCount = 3; }), true, false, true, false, false},
         {"paused", with([](auto& b) { b.mode = 3; }), false, false, false, false, false},
-        {"watch room", with([](auto& b) { b.playerRoom = false; }), false, false, false, false, false},
+        {"watch room", with([](auto& b) { b.player = false; }), false, false, false, false, false},
         {"owner after the game", with([](auto& b) {
              b.mode = 4;
              b.isOwner = b.canDiscuss = b.canOpenStudy = true;
@@ -169,40 +171,43 @@ TEST(CCPlayRules, GameButtons)
          false, false},
     };
     for (const Case& c : cases) {
-        const auto b = KQCCPlayRules::buttons(c.in);
-        EXPECT_EQ(b.regret, c.regret) << c.name;
-        EXPECT_EQ(b.standOff, c.standOff) << c.name;
-        EXPECT_EQ(b.toLoss, c.toLoss) << c.name;
-        EXPECT_EQ(b.bgDiscuss, c.bgDiscuss) << c.name;
-        EXPECT_EQ(b.rStudy, c.rStudy) << c.name;
-        EXPECT_EQ(b.discussVisible, c.in.isOwner) << c.name;
+        const auto b = c.in.buttons();
+        EXPECT_EQ(b.allows(C::Regret), c.regret) << c.name;
+        EXPECT_EQ(b.allows(C::StandOff), c.standOff) << c.name;
+        EXPECT_EQ(b.allows(C::ToLoss), c.toLoss) << c.name;
+        EXPECT_EQ(b.allows(C::BgDiscuss), c.bgDiscuss) << c.name;
+        EXPECT_EQ(b.allows(C::Study), c.rStudy) << c.name;
+        EXPECT_EQ(b.reviewShown, c.in.isOwner) << c.name;
     }
 }
 
 TEST(CCPlayRules, ReviewButtons)
 {
-    KQCCPlayRules::ButtonInputs in;
+    using C = KQPlayControl;
+    TKQPlayState in;
+    in.room = TKQPlayState::Room::ChessPlay;
     in.discussing = true;
     in.mode = 5;
     // A user without the board: every review tool disabled, the study dialog open.
-    auto b = KQCCPlayRules::buttons(in);
-    EXPECT_TRUE(b.rStudy);
-    EXPECT_FALSE(b.goNext || b.goPres || b.study || b.clearMark || b.recPower || b.discussOver);
+    auto b = in.buttons();
+    EXPECT_TRUE(b.allows(C::Study));
+    EXPECT_FALSE(b.allows(C::NavForward) || b.allows(C::NavBack) || b.allows(C::ReviewStudy) ||
+                 b.allows(C::ClearMark) || b.allows(C::RecPower) || b.allows(C::DiscussOver));
     // The owner keeps the right-taking and the end.
     in.isOwner = true;
-    b = KQCCPlayRules::buttons(in);
-    EXPECT_TRUE(b.recPower && b.discussOver);
-    EXPECT_FALSE(b.goNext);
+    b = in.buttons();
+    EXPECT_TRUE(b.allows(C::RecPower) && b.allows(C::DiscussOver));
+    EXPECT_FALSE(b.allows(C::NavForward));
     // The speaker in review and in study mode.
     in.isSpeaker = true;
-    b = KQCCPlayRules::buttons(in);
-    EXPECT_TRUE(b.study && b.goStart && b.goPres5 && b.goPres && b.goNext && b.goNext5 && b.goEnd);
-    EXPECT_FALSE(b.clearMark || b.restore || b.addMark);
+    b = in.buttons();
+    EXPECT_TRUE(b.allows(C::ReviewStudy) && b.allows(C::NavBack) && b.allows(C::NavForward));
+    EXPECT_FALSE(b.allows(C::ClearMark) || b.allows(C::Restore) || b.allows(C::AddMark));
     EXPECT_TRUE(b.untickMarks);
     in.mode = 6;
-    b = KQCCPlayRules::buttons(in);
-    EXPECT_TRUE(b.clearMark && b.restore && b.addMark && b.goStart && b.goPres5 && b.goPres);
-    EXPECT_FALSE(b.study || b.goNext || b.goNext5 || b.goEnd);
+    b = in.buttons();
+    EXPECT_TRUE(b.allows(C::ClearMark) && b.allows(C::Restore) && b.allows(C::AddMark) && b.allows(C::NavBack));
+    EXPECT_FALSE(b.allows(C::ReviewStudy) || b.allows(C::NavForward));
 }
 
 TEST(CCPlayRules, ResultAnimations)

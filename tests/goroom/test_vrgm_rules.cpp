@@ -1,5 +1,6 @@
 // The relayed game's clock rule and the console's refusals, without windows.
 #include "goroom/CKQVRGmRules.h"
+#include "roomkit/CKQPlayState.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -170,27 +171,41 @@ TEST(VRGmEditTimes, FieldChecks)
 
 TEST(VRGmButtons, FollowModeInformationAndUpload)
 {
-    using B = KQVRGm::Buttons;
-    B none;
-    none.exitKeep = none.exitDelete = true;
-    EXPECT_EQ(KQVRGm::buttons(1, false, false), none) << "nothing before the information is accepted";
+    using C = KQPlayControl;
+    auto buttons = [](int mode, bool infoSent, bool recordSaved) {
+        TKQPlayState s;
+        s.room = TKQPlayState::Room::GoRelayed;
+        s.mode = mode;
+        s.infoSent = infoSent;
+        s.recordSaved = recordSaved;
+        return s.buttons().allowed;
+    };
+    // The confirm button is only ever disabled: it is touched, never allowed.
+    auto confirmOff = [](int mode, bool infoSent) {
+        TKQPlayState s;
+        s.room = TKQPlayState::Room::GoRelayed;
+        s.mode = mode;
+        s.infoSent = infoSent;
+        return s.buttons().touched.has(C::Confirm);
+    };
+    const TKQPlayControls none{C::ExitKeep, C::ExitDelete};
+    EXPECT_EQ(buttons(1, false, false), none) << "nothing before the information is accepted";
+    EXPECT_FALSE(confirmOff(1, false));
 
-    B prepared = none;
-    prepared.start = prepared.authorise = true;
-    EXPECT_EQ(KQVRGm::buttons(1, true, false), prepared);
+    const TKQPlayControls prepared = none | TKQPlayControls{C::Start, C::Authorise};
+    EXPECT_EQ(buttons(1, true, false), prepared);
+    EXPECT_FALSE(confirmOff(1, true));
 
-    B running;
-    running.exitKeep = true;
-    running.authorise = running.updateInfo = running.gameOver = running.result = running.clockMenu = true;
-    running.regret = running.showNum = running.study = running.pass = running.confirmOff = true;
-    EXPECT_EQ(KQVRGm::buttons(2, true, false), running);
+    const TKQPlayControls running{C::ExitKeep,  C::Authorise, C::UpdateInfo, C::GameOver, C::Result,
+                                  C::ClockMenu, C::Regret,    C::ShowNum,    C::Study,    C::Pass};
+    EXPECT_EQ(buttons(2, true, false), running);
+    EXPECT_TRUE(confirmOff(2, true));
 
-    B over;
-    over.exitDelete = true;
-    over.showNum = over.study = over.confirmOff = over.upload = true;
-    EXPECT_EQ(KQVRGm::buttons(3, true, false), over);
-    over.upload = false;
-    EXPECT_EQ(KQVRGm::buttons(3, true, true), over) << "a saved record is not uploaded again";
+    TKQPlayControls over{C::ExitDelete, C::ShowNum, C::Study, C::Upload};
+    EXPECT_EQ(buttons(3, true, false), over);
+    EXPECT_TRUE(confirmOff(3, true));
+    over.set(C::Upload, false);
+    EXPECT_EQ(buttons(3, true, true), over) << "a saved record is not uploaded again";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The rules both contest game rooms share, without a window: the clocks of the first and
-// the second mover, and the buttons by the room's status.
+// the second mover, and the buttons by the room's status (asked of the play state).
 #include "roomkit/CKQCntGmRules.h"
+#include "roomkit/CKQPlayState.h"
 
 #include <gtest/gtest.h>
 
@@ -95,37 +96,50 @@ TEST(CntGmClock, DisplayInByoYomiIsSmallAndDisabled)
 
 TEST(CntGmRules, ButtonsByStatus)
 {
-    using KQCntGmRules::ToolInputs;
+    using C = KQPlayControl;
     struct Case
     {
         const char* what;
-        ToolInputs in;
+        qint32 status;
+        bool player, disconnect;
+        qint32 boardMode;
+        bool myTurn;
         bool toLoss, toStdOff, navigate;
     };
+    auto state = [](qint32 status, bool player, bool disconnect, qint32 mode, bool myTurn, qint32 offers) {
+        TKQPlayState s =
+            TKQPlayState::contestGame(TKQPlayState::Room::ChessContest, status, player, disconnect, mode, myTurn);
+        s.stdOffCount = offers;
+        return s;
+    };
     const Case cases[] = {
-        {"not begun", {KQCntGmRules::NotBegun, true, false, -1, false, 0}, false, false, false},
-        {"player on turn", {KQCntGmRules::Playing, true, false, 2, true, 0}, true, true, false},
-        {"player waiting", {KQCntGmRules::Playing, true, false, 2, false, 0}, true, false, false},
-        {"player during a disconnection", {KQCntGmRules::Playing, true, true, 2, true, 0}, false, false, false},
-        {"watcher of a running game", {KQCntGmRules::Playing, false, false, 2, false, 0}, false, false, true},
-        {"after the end", {KQCntGmRules::Over, true, false, 4, false, 0}, false, false, true},
+        {"not begun", KQCntGmRules::NotBegun, true, false, -1, false, false, false, false},
+        {"player on turn", KQCntGmRules::Playing, true, false, 2, true, true, true, false},
+        {"player waiting", KQCntGmRules::Playing, true, false, 2, false, true, false, false},
+        {"player during a disconnection", KQCntGmRules::Playing, true, true, 2, true, false, false, false},
+        {"watcher of a running game", KQCntGmRules::Playing, false, false, 2, false, false, false, true},
+        {"after the end", KQCntGmRules::Over, true, false, 4, false, false, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto s = KQCntGmRules::toolButtons(c.in);
-        EXPECT_EQ(s.toLoss, c.toLoss);
-        EXPECT_EQ(s.toStdOff, c.toStdOff);
-        EXPECT_EQ(s.navigate, c.navigate);
-        EXPECT_EQ(s.study, c.navigate);
-        EXPECT_EQ(s.trsBoard, c.in.status != KQCntGmRules::NotBegun);
+        const auto s = state(c.status, c.player, c.disconnect, c.boardMode, c.myTurn, 0).buttons();
+        EXPECT_EQ(s.allows(C::ToLoss), c.toLoss);
+        EXPECT_EQ(s.allows(C::StandOff), c.toStdOff);
+        EXPECT_EQ(s.allows(C::NavBack), c.navigate);
+        EXPECT_EQ(s.allows(C::NavForward), c.navigate);
+        EXPECT_EQ(s.allows(C::Study), c.navigate);
+        EXPECT_EQ(s.allows(C::TrsBoard), c.status != KQCntGmRules::NotBegun);
+        EXPECT_TRUE(s.allows(C::ExitRoom) && s.allows(C::Chat));
     }
     // The player's buttons: no fourth draw offer, nothing while paused.
-    ToolInputs in{KQCntGmRules::Playing, true, false, 2, true, 3};
-    EXPECT_FALSE(KQCntGmRules::playerTools(in)->toStdOff);
-    in.drawOffers = 2;
-    EXPECT_TRUE(KQCntGmRules::playerTools(in)->toStdOff);
-    in.boardMode = 3;
-    EXPECT_FALSE(KQCntGmRules::playerTools(in)->toLoss);
-    in.selfPlayer = false;
-    EXPECT_FALSE(KQCntGmRules::playerTools(in).has_value());
+    TKQPlayState in = state(KQCntGmRules::Playing, true, false, 2, true, 3);
+    EXPECT_FALSE(in.playerButtons().allows(C::StandOff));
+    in.stdOffCount = 2;
+    EXPECT_TRUE(in.playerButtons().allows(C::StandOff));
+    in.mode = 3;
+    EXPECT_FALSE(in.playerButtons().allows(C::ToLoss));
+    EXPECT_FALSE(in.playerButtons().touched.has(C::ToLoss)) << "a paused game leaves resigning as it is";
+    EXPECT_TRUE(in.playerButtons().touched.has(C::StandOff));
+    in.player = false;
+    EXPECT_TRUE(in.playerButtons().touched.empty());
 }
