@@ -81,14 +81,10 @@ TFrameBocRoom* TKQGoBocTrsBean::commentatorTab(qint32 rmid)
     return room;
 }
 
-void TKQGoBocTrsBean::dts_GOCrtVRBocRoom(qint32 rlyrmid, qint32 rmid, const QString& bknick, const QString& bkfaceid,
-                                         const QString& bklevel, const QString& wtnick, const QString& wtfaceid,
-                                         const QString& wtlevel, const QString& gmname, qint32 gmlmtm, qint32 gmlmsec,
-                                         qint32 gmsecct, const QString& bkyet, const QString& gmotherinfo,
-                                         qint32 gmnowstatus, const QList<TKQGoStone>& strec, qint32 bklftm,
-                                         qint32 bksct, qint32 wtlftm, qint32 wtsct,
-                                         const QList<TKQZerinSmcDgm>& bcsdgmlist)
+void TKQGoBocTrsBean::dts_GOCrtVRBocRoom(const TKQGoBocRoom& st)
 {
+    const auto& [rlyrmid, rmid, bknick, bkfaceid, bklevel, wtnick, wtfaceid, wtlevel, gmname, gmlmtm, gmlmsec, gmsecct,
+                 bkyet, gmotherinfo, gmnowstatus, strec, bklftm, bksct, wtlftm, wtsct, bcsdgmlist] = st;
     TFrameBocRoom* room = commentatorTab(rmid);
     if (!room)
         return;
@@ -98,14 +94,11 @@ void TKQGoBocTrsBean::dts_GOCrtVRBocRoom(qint32 rlyrmid, qint32 rmid, const QStr
     activate(room);
 }
 
-void TKQGoBocTrsBean::dts_GORspBocMngCnBoc(qint32 rlyrmid, qint32 rmid, const QString& bknick, const QString& bkfaceid,
-                                           const QString& bklevel, const QString& wtnick, const QString& wtfaceid,
-                                           const QString& wtlevel, const QString& gmname, qint32 gmlmtm, qint32 gmlmsec,
-                                           qint32 gmsecct, const QString& bkyet, const QString& gmotherinfo,
-                                           const QString& gmrstinfo, qint32 gmnowstatus, const QStringList& uslist,
-                                           const QList<TKQGoStone>& strec, qint32 bklftm, qint32 bksct, qint32 wtlftm,
-                                           qint32 wtsct, const QList<TKQZerinSmcDgm>& bcsdgmlist)
+void TKQGoBocTrsBean::dts_GORspBocMngCnBoc(const TKQGoBocManagerRoom& st)
 {
+    const auto& [rlyrmid, rmid, bknick, bkfaceid, bklevel, wtnick, wtfaceid, wtlevel, gmname, gmlmtm, gmlmsec, gmsecct,
+                 bkyet, gmotherinfo, gmrstinfo, gmnowstatus, uslist, strec, bklftm, bksct, wtlftm, wtsct, bcsdgmlist] =
+        st;
     TFrameBocRoom* room = commentatorTab(rmid);
     if (!room)
         return;
@@ -116,17 +109,11 @@ void TKQGoBocTrsBean::dts_GORspBocMngCnBoc(qint32 rlyrmid, qint32 rmid, const QS
     activate(room);
 }
 
-void TKQGoBocTrsBean::dts_GOCrtVRBocLkOnRoom(qint32 rlyrmid, qint32 rmid, const QString& bknick,
-                                             const QString& bkfaceid, const QString& bklevel, const QString& wtnick,
-                                             const QString& wtfaceid, const QString& wtlevel, const QString& gmname,
-                                             qint32 gmlmtm, qint32 gmlmsec, qint32 gmsecct, const QString& bkyet,
-                                             const QString& gmotherinfo, const QString& gmrstinfo, qint32 gmnowstatus,
-                                             const QString& bcmngid, const QString& bcmngnick, qint32 bcmnglevel,
-                                             qint32 bcmngmod, qint32 bcmngstidx, const QList<TKQGoStone>& bcstlist,
-                                             const QList<Stone_Mark>& mkrecd, const QStringList& uslist,
-                                             const QList<TKQGoStone>& strec, qint32 bklftm, qint32 bksct, qint32 wtlftm,
-                                             qint32 wtsct, const QList<TKQZerinSmcDgm>& bcsdgmlist)
+void TKQGoBocTrsBean::dts_GOCrtVRBocLkOnRoom(const TKQGoBocAudienceRoom& st)
 {
+    const auto& [rlyrmid, rmid, bknick, bkfaceid, bklevel, wtnick, wtfaceid, wtlevel, gmname, gmlmtm, gmlmsec, gmsecct,
+                 bkyet, gmotherinfo, gmrstinfo, gmnowstatus, bcmngid, bcmngnick, bcmnglevel, bcmngmod, bcmngstidx,
+                 bcstlist, mkrecd, uslist, strec, bklftm, bksct, wtlftm, wtsct, bcsdgmlist] = st;
     TFrameBocLkOnRoom* room = get_GoVRBocLkOnRm(rmid);
     if (!room) {
         if (!m_host || !m_boc || !m_tabs)
@@ -141,12 +128,10 @@ void TKQGoBocTrsBean::dts_GOCrtVRBocLkOnRoom(qint32 rlyrmid, qint32 rmid, const 
     activate(room);
 }
 
-void TKQGoBocTrsBean::dts_GORspBOCGmInfoChange(qint32 rmid, const QString& bknick, const QString& bkfaceid,
-                                               const QString& bklevel, const QString& wtnick, const QString& wtfaceid,
-                                               const QString& wtlevel, const QString& gmname, qint32 gmlmtm,
-                                               qint32 gmlmsec, qint32 gmsecct, const QString& bkyet,
-                                               const QString& gmotherinfo)
+void TKQGoBocTrsBean::dts_GORspBOCGmInfoChange(const TKQGoBocGameInfo& st)
 {
+    const auto& [rmid, bknick, bkfaceid, bklevel, wtnick, wtfaceid, wtlevel, gmname, gmlmtm, gmlmsec, gmsecct, bkyet,
+                 gmotherinfo] = st;
     if (TKQGoBocRoomBase* r = liveRoom(rmid))
         r->ntRc_GmInfoChg(gameInfo(bknick, bkfaceid, bklevel, wtnick, wtfaceid, wtlevel, gmname, gmlmtm, gmlmsec,
                                    gmsecct, bkyet, gmotherinfo));

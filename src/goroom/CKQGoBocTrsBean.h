@@ -38,32 +38,10 @@ public:
     TFrameBocRoom* get_GoVRBocRm(qint32 rmid) const;
     TFrameBocLkOnRoom* get_GoVRBocLkOnRm(qint32 rmid) const;
 
-    void dts_GOCrtVRBocRoom(qint32 rlyrmid, qint32 rmid, const QString& bknick, const QString& bkfaceid,
-                            const QString& bklevel, const QString& wtnick, const QString& wtfaceid,
-                            const QString& wtlevel, const QString& gmname, qint32 gmlmtm, qint32 gmlmsec,
-                            qint32 gmsecct, const QString& bkyet, const QString& gmotherinfo, qint32 gmnowstatus,
-                            const QList<TKQGoStone>& strec, qint32 bklftm, qint32 bksct, qint32 wtlftm, qint32 wtsct,
-                            const QList<TKQZerinSmcDgm>& bcsdgmlist) override;
-    void dts_GORspBocMngCnBoc(qint32 rlyrmid, qint32 rmid, const QString& bknick, const QString& bkfaceid,
-                              const QString& bklevel, const QString& wtnick, const QString& wtfaceid,
-                              const QString& wtlevel, const QString& gmname, qint32 gmlmtm, qint32 gmlmsec,
-                              qint32 gmsecct, const QString& bkyet, const QString& gmotherinfo,
-                              const QString& gmrstinfo, qint32 gmnowstatus, const QStringList& uslist,
-                              const QList<TKQGoStone>& strec, qint32 bklftm, qint32 bksct, qint32 wtlftm, qint32 wtsct,
-                              const QList<TKQZerinSmcDgm>& bcsdgmlist) override;
-    void dts_GOCrtVRBocLkOnRoom(qint32 rlyrmid, qint32 rmid, const QString& bknick, const QString& bkfaceid,
-                                const QString& bklevel, const QString& wtnick, const QString& wtfaceid,
-                                const QString& wtlevel, const QString& gmname, qint32 gmlmtm, qint32 gmlmsec,
-                                qint32 gmsecct, const QString& bkyet, const QString& gmotherinfo,
-                                const QString& gmrstinfo, qint32 gmnowstatus, const QString& bcmngid,
-                                const QString& bcmngnick, qint32 bcmnglevel, qint32 bcmngmod, qint32 bcmngstidx,
-                                const QList<TKQGoStone>& bcstlist, const QList<Stone_Mark>& mkrecd,
-                                const QStringList& uslist, const QList<TKQGoStone>& strec, qint32 bklftm, qint32 bksct,
-                                qint32 wtlftm, qint32 wtsct, const QList<TKQZerinSmcDgm>& bcsdgmlist) override;
-    void dts_GORspBOCGmInfoChange(qint32 rmid, const QString& bknick, const QString& bkfaceid, const QString& bklevel,
-                                  const QString& wtnick, const QString& wtfaceid, const QString& wtlevel,
-                                  const QString& gmname, qint32 gmlmtm, qint32 gmlmsec, qint32 gmsecct,
-                                  const QString& bkyet, const QString& gmotherinfo) override;
+    void dts_GOCrtVRBocRoom(const TKQGoBocRoom& st) override;
+    void dts_GORspBocMngCnBoc(const TKQGoBocManagerRoom& st) override;
+    void dts_GOCrtVRBocLkOnRoom(const TKQGoBocAudienceRoom& st) override;
+    void dts_GORspBOCGmInfoChange(const TKQGoBocGameInfo& st) override;
     void dts_GORspBOCGmStart(qint32 rmid) override;
     void dts_GORspBOCGoStep(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 bklftm, qint32 bksct,
                             qint32 wtlftm, qint32 wtsct) override;

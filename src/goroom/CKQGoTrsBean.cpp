@@ -207,13 +207,10 @@ void TKQGoTrsBean::dts_GORspCrtVRGmRm(qint32 rmid)
         m_tabs->activate_RoomTab(f);
 }
 
-void TKQGoTrsBean::dts_GORspVRGmCmAgn(qint32 rmid, const QString& bkname, const QString& bkfcid, const QString& bklevel,
-                                      const QString& wtname, const QString& wtfcid, const QString& wtlevel,
-                                      const QString& gmname, qint32 lmtm, qint32 lmsec, qint32 secct,
-                                      const QString& bkyet, const QString& gmotherinfo, qint32 gmstmod, bool qpsvd,
-                                      const QString& gmresult, const QString& aubocusid, qint32 bktm, qint32 bksct,
-                                      qint32 wttm, qint32 wtsct, const QList<TKQGoStone>& strec)
+void TKQGoTrsBean::dts_GORspVRGmCmAgn(const TKQGoVirtualGameState& st)
 {
+    const auto& [rmid, bkname, bkfcid, bklevel, wtname, wtfcid, wtlevel, gmname, lmtm, lmsec, secct, bkyet, gmotherinfo,
+                 gmstmod, qpsvd, gmresult, aubocusid, bktm, bksct, wttm, wtsct, strec] = st;
     TKQGoFrameInterface* f = roomTab(rmid, KQGoRoomType::Relayed, TKQGoRoomTabs::Kind::Relayed,
                                      m_host ? m_host->LANG_DIC().ROOM_GOVGMRM : QString());
     auto* r = dynamic_cast<TKQGoRelayedRoomOps*>(f);
@@ -254,11 +251,10 @@ void TKQGoTrsBean::dts_GORspVRGmAuzhBocUsid(qint32 rmid, const QString& usid)
         r->dts_NRvAuthBocUser(true, usid);
 }
 
-void TKQGoTrsBean::dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                                       const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                                       const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct,
-                                       bool iaaddgm, bool isneedag, const QStringList& uslist)
+void TKQGoTrsBean::dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st)
 {
+    const auto& [rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, dwsdct, iaaddgm,
+                 isneedag, uslist] = st;
     TKQGoFrameInterface* f = nullptr;
     TKQGoContestRoomOps* r = contestTab(rmid, &f);
     if (!r)
@@ -281,15 +277,11 @@ void TKQGoTrsBean::dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, const 
     });
 }
 
-void TKQGoTrsBean::dts_GoZRGm_CmStRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                                     const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                                     const QString& us2nick, qint32 us2lev, qint32 us2score, bool us1isfst,
-                                     bool us1isdsnet, bool us2isdsnet, qint32 us1lftm, qint32 us2lftm, qint32 us1sdct,
-                                     qint32 us2sdct, qint32 us1dsct, qint32 us2dsct, qint32 us1apstct, qint32 us2apstct,
-                                     qint32 actvus, qint32 gmstus, qint32 gmwiner, const QString& winscr, bool isaddgm,
-                                     qint32 stmall, qint32 stmstp, qint32 stmsnd, qint32 stmcut,
-                                     const QList<TKQGoStone>& stids, const QStringList& uslist)
+void TKQGoTrsBean::dts_GoZRGm_CmStRm(const TKQGoContestRoomState& st)
 {
+    const auto& [rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, us1isfst,
+                 us1isdsnet, us2isdsnet, us1lftm, us2lftm, us1sdct, us2sdct, us1dsct, us2dsct, us1apstct, us2apstct,
+                 actvus, gmstus, gmwiner, winscr, isaddgm, stmall, stmstp, stmsnd, stmcut, stids, uslist] = st;
     TKQGoFrameInterface* f = nullptr;
     TKQGoContestRoomOps* r = contestTab(rmid, &f);
     if (!r)
@@ -357,10 +349,10 @@ void TKQGoTrsBean::dts_GoZRGm_RecGameOver(qint32 rmid, const QString& winner, co
         r->dts_RecGameOver(winner, winscr);
 }
 
-void TKQGoTrsBean::dts_GoZRGm_RecGmUsComBack(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet,
-                                             qint32 us1lftm, qint32 us2lftm, qint32 us1lfsdct, qint32 us2lfsdct,
-                                             qint32 us1dsct, qint32 us2dsct, qint32 actvus)
+void TKQGoTrsBean::dts_GoZRGm_RecGmUsComBack(const TKQGoContestComeBack& st)
 {
+    const auto& [rmid, usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1lfsdct, us2lfsdct, us1dsct, us2dsct, actvus] =
+        st;
     TKQGoFrameInterface* f = goFrame(rmid, {KQGoRoomType::Contest});
     auto* r = dynamic_cast<TKQGoContestRoomOps*>(f);
     if (!r)

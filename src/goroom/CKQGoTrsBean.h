@@ -37,10 +37,7 @@ public:
     void dotrs_GoUsCmBackToGmOther(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
                                    const QString& rmowner, const QString& uslogin, const QString& turnuser);
     // Forwarded by the general bean: a contest room whose game has not started.
-    void dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                             const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                             const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct, bool iaaddgm,
-                             bool isneedag, const QStringList& uslist);
+    void dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st);
 
     // Record lists.
     void dts_GOSclRspQPLIST(const QString& usid, qint32 rmid, const QList<KQGoSGF_Info>& sgflist) override;
@@ -57,22 +54,11 @@ public:
     void dts_GORspVRGmOver(qint32 rmid, bool isok) override;
     void dts_GORspVRGmSvQP(qint32 rmid, bool isok) override;
     void dts_GORspVRGmAuzhBocUsid(qint32 rmid, const QString& usid) override;
-    void dts_GORspVRGmCmAgn(qint32 rmid, const QString& bkname, const QString& bkfcid, const QString& bklevel,
-                            const QString& wtname, const QString& wtfcid, const QString& wtlevel, const QString& gmname,
-                            qint32 lmtm, qint32 lmsec, qint32 secct, const QString& bkyet, const QString& gmotherinfo,
-                            qint32 gmstmod, bool qpsvd, const QString& gmresult, const QString& aubocusid, qint32 bktm,
-                            qint32 bksct, qint32 wttm, qint32 wtsct, const QList<TKQGoStone>& strec) override;
+    void dts_GORspVRGmCmAgn(const TKQGoVirtualGameState& st) override;
     TKQGoRelayedRoomOps* get_GoVRGmRoom(qint32 roomid) const;
 
     // Contest games.
-    void dts_GoZRGm_CmStRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                           const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                           const QString& us2nick, qint32 us2lev, qint32 us2score, bool us1isfst, bool us1isdsnet,
-                           bool us2isdsnet, qint32 us1lftm, qint32 us2lftm, qint32 us1sdct, qint32 us2sdct,
-                           qint32 us1dsct, qint32 us2dsct, qint32 us1apstct, qint32 us2apstct, qint32 actvus,
-                           qint32 gmstus, qint32 gmwiner, const QString& winscr, bool isaddgm, qint32 stmall,
-                           qint32 stmstp, qint32 stmsnd, qint32 stmcut, const QList<TKQGoStone>& stids,
-                           const QStringList& uslist) override;
+    void dts_GoZRGm_CmStRm(const TKQGoContestRoomState& st) override;
     void dts_GoZRGm_RecGoStone(qint32 rmid, const QString& usid, qint32 posx, qint32 posy, qint32 stcol, qint32 bstime,
                                qint32 secct) override;
     void dts_GoZRGm_RecCalcReq(qint32 rmid, const QString& usid) override;
@@ -83,9 +69,7 @@ public:
     void dts_GoZRGm_RecResult(qint32 rmid, const QString& winner, const QString& score) override;
     void dts_GoZRGm_RecGmCtn(qint32 rmid, const QString& usid) override;
     void dts_GoZRGm_RecGameOver(qint32 rmid, const QString& winner, const QString& winscr) override;
-    void dts_GoZRGm_RecGmUsComBack(qint32 rmid, const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
-                                   qint32 us2lftm, qint32 us1lfsdct, qint32 us2lfsdct, qint32 us1dsct, qint32 us2dsct,
-                                   qint32 actvus) override;
+    void dts_GoZRGm_RecGmUsComBack(const TKQGoContestComeBack& st) override;
     void dts_GoZRGm_RecStdOff(qint32 rmid, const QString& usid) override;
     void dts_GoZRGm_RecRspStdOff(qint32 rmid, const QString& usid, bool isagree) override;
 

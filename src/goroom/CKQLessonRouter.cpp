@@ -16,12 +16,10 @@ void TKQLessonRouter::dotrs_CrtSchoolRoom(qint32 roomid, bool issound)
     }
 }
 
-void TKQLessonRouter::dotrs_CrtSchoolRoom(qint32 roomid, bool issound, qint32 bdsz, bool candgm, bool canhnd,
-                                          qint32 sclsts, const QString& sgfstring, qint32 sdindex,
-                                          const QStringList& uslist, const QStringList& ushndlst,
-                                          const QList<TKQGoStone>& strecd, const QList<Stone_Mark>& mkrecd,
-                                          const QList<TKQGoStone>& stdystlist, const QList<Stone_Mark>& stdymklist)
+void TKQLessonRouter::dotrs_CrtSchoolRoom(const TKQGoLessonRoomState& st)
 {
+    const auto& [roomid, issound, bdsz, candgm, canhnd, sclsts, sgfstring, sdindex, uslist, ushndlst, strecd, mkrecd,
+                 stdystlist, stdymklist] = st;
     if (TFrameSchoolRoom* r = m_tabs.open_SchoolRoom(roomid))
         r->ini_AllRmInfo(issound, stdymklist, stdystlist, mkrecd, strecd, ushndlst, uslist, sdindex, sgfstring, sclsts,
                          canhnd, candgm, bdsz);
@@ -141,11 +139,9 @@ void TKQLessonRouter::dotrs_CrtStudyLookOnRM(qint32 roomid, bool issound, qint32
     }
 }
 
-void TKQLessonRouter::dotrs_CrtStudyLookOnRM(qint32 roomid, bool issound, qint32 bdsize, const QString& user_room,
-                                             qint32 usport, const QStringList& uslist, const QList<TKQGoStone>& strecd,
-                                             const QList<TKQGoStone>& stdystlist, const QList<Stone_Mark>& mkrecd,
-                                             const QList<Stone_Mark>& stdymklist)
+void TKQLessonRouter::dotrs_CrtStudyLookOnRM(const TKQGoPupilStudyRoom& st)
 {
+    const auto& [roomid, issound, bdsize, user_room, usport, uslist, strecd, stdystlist, mkrecd, stdymklist] = st;
     if (TFrameStudyLookOn* r = open_Pupil(roomid, issound, user_room, usport, uslist)) {
         r->net_ResetBDSize(bdsize);
         r->add_StoneList(strecd);
@@ -156,13 +152,10 @@ void TKQLessonRouter::dotrs_CrtStudyLookOnRM(qint32 roomid, bool issound, qint32
     }
 }
 
-void TKQLessonRouter::dotrs_CrtStudyLookOnRM(qint32 roomid, bool issound, const QString& ownid, const QString& ownnick,
-                                             qint32 bdsz, const QString& micuserid, qint32 disnettm, bool candgm,
-                                             bool canhnd, qint32 sclsts, const QString& sgfstring, qint32 sdindex,
-                                             const QStringList& uslist, const QStringList& ushndlst,
-                                             const QList<TKQGoStone>& strecd, const QList<Stone_Mark>& mkrecd,
-                                             const QList<TKQGoStone>& stdystlist, const QList<Stone_Mark>& stdymklist)
+void TKQLessonRouter::dotrs_CrtStudyLookOnRM(const TKQGoPupilRoomState& st)
 {
+    const auto& [roomid, issound, ownid, ownnick, bdsz, micuserid, disnettm, candgm, canhnd, sclsts, sgfstring, sdindex,
+                 uslist, ushndlst, strecd, mkrecd, stdystlist, stdymklist] = st;
     if (TFrameStudyLookOn* r = m_tabs.open_StudyLookOnRoom(roomid))
         r->ini_AllRmInfo(issound, ownid, ownnick, bdsz, micuserid, disnettm, candgm, canhnd, sclsts, sgfstring, sdindex,
                          uslist, ushndlst, strecd, mkrecd, stdystlist, stdymklist);

@@ -26,11 +26,7 @@ public:
     TKQLessonRouter(IKQLessonTabs& tabs, IKQLessonHost& host) : m_tabs(tabs), m_host(host) {}
 
     void dotrs_CrtSchoolRoom(qint32 roomid, bool issound) override;
-    void dotrs_CrtSchoolRoom(qint32 roomid, bool issound, qint32 bdsz, bool candgm, bool canhnd, qint32 sclsts,
-                             const QString& sgfstring, qint32 sdindex, const QStringList& uslist,
-                             const QStringList& ushndlst, const QList<TKQGoStone>& strecd,
-                             const QList<Stone_Mark>& mkrecd, const QList<TKQGoStone>& stdystlist,
-                             const QList<Stone_Mark>& stdymklist) override;
+    void dotrs_CrtSchoolRoom(const TKQGoLessonRoomState& st) override;
     void dotrs_SclLkOnRmGoStone(qint32 rmid, qint32 x, qint32 y, qint32 col) override;
     void dotrs_SclLkOnRmGoMark(qint32 rmid, qint32 x, qint32 y, QChar chr) override;
     void dotrs_SclLkOnRmClrMark(qint32 rmid) override;
@@ -54,16 +50,8 @@ public:
     void dotrs_CrtStudyLookOnRM(qint32 roomid, bool issound, qint32 bdsize, const QString& user_room, qint32 usport,
                                 const QStringList& uslist, const QList<TKQGoStone>& strecd,
                                 const QList<Stone_Mark>& mkrecd) override;
-    void dotrs_CrtStudyLookOnRM(qint32 roomid, bool issound, qint32 bdsize, const QString& user_room, qint32 usport,
-                                const QStringList& uslist, const QList<TKQGoStone>& strecd,
-                                const QList<TKQGoStone>& stdystlist, const QList<Stone_Mark>& mkrecd,
-                                const QList<Stone_Mark>& stdymklist) override;
-    void dotrs_CrtStudyLookOnRM(qint32 roomid, bool issound, const QString& ownid, const QString& ownnick, qint32 bdsz,
-                                const QString& micuserid, qint32 disnettm, bool candgm, bool canhnd, qint32 sclsts,
-                                const QString& sgfstring, qint32 sdindex, const QStringList& uslist,
-                                const QStringList& ushndlst, const QList<TKQGoStone>& strecd,
-                                const QList<Stone_Mark>& mkrecd, const QList<TKQGoStone>& stdystlist,
-                                const QList<Stone_Mark>& stdymklist) override;
+    void dotrs_CrtStudyLookOnRM(const TKQGoPupilStudyRoom& st) override;
+    void dotrs_CrtStudyLookOnRM(const TKQGoPupilRoomState& st) override;
     void doNt_Rec_SoundData(qint32 rmid, const QByteArray& sddata) override;
 
 private:

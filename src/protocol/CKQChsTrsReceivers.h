@@ -4,8 +4,11 @@
 // promotion code of the international-chess moves). Each entry is X(name,
 // (parameters), (argument names)), so that a class implementing the operations (a
 // recorder, say) can be made from the same lists; KQ_CCHS_RECEIVER_LIST and
-// KQ_ICHS_RECEIVER_LIST hold every family of a game.
-// Records and lists are the caller's; a receiver copies what it keeps.
+// KQ_ICHS_RECEIVER_LIST hold every family of a game, KQ_CHS_FAMILIES every family.
+// An operation of ten values or more takes them as one record (protocol/CKQTrsRecord.h),
+// defined before its list; both games' records come from one field list, KQ_CHS_*_FIELDS(X,
+// T), T the game's types and fst the first side (red, white). Records and lists are the
+// caller's; a receiver copies what it keeps.
 #pragma once
 
 #include "cchess/CKQCCHistory.h"
@@ -13,10 +16,39 @@
 #include "chess/CKQICLogicDef.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQChsListRecords.h"
+#include "protocol/CKQTrsRecord.h"
 
 #include <QByteArray>
 #include <QPoint>
 #include <QStringList>
+
+// The types the Chinese-chess operations take.
+struct TKQCChsTypes
+{
+    using Rule = TKQCChsGameRuleInfo;
+    using MoveList = TKQCCMovPsList;
+    using MarkList = TKQCCMarkList;
+    using StoneList = TKQCCStoneList;
+    using DgmList = QList<TKQZerinSmcDgm>;
+    using QPList = QList<KQCChsQPList_Info>;
+    using VRGmQPList = QList<KQCCVRGmQPList_Info>;
+    using SgfUnList = QList<KQCCSGFUN_Info>;
+    using VidList = QList<KQCCVid_Info>;
+};
+
+// The types the international-chess operations take.
+struct TKQIChsTypes
+{
+    using Rule = TKQIChsGameRuleInfo;
+    using MoveList = QList<KQIC_MOVPOS>;
+    using MarkList = QList<KQIC_MARK>;
+    using StoneList = QList<KQIC_Stone>;
+    using DgmList = QList<TKQZerinSmcDgm>;
+    using QPList = QList<KQIChsQPList_Info>;
+    using VRGmQPList = QList<KQICVRGmQPList_Info>;
+    using SgfUnList = QList<KQICSGFUN_Info>;
+    using VidList = QList<KQICVid_Info>;
+};
 
 // Game set-up.
 #define KQ_CCHS_SETUP_LIST(X)                                                                                          \
@@ -42,6 +74,64 @@
     X(dotrs_CChsRecStdOffRst, (qint32 roomid, const QString& userid, bool isgree), (roomid, userid, isgree))           \
     X(dotrs_CChsRecGmOver, (qint32 roomid, const QString& userid, const QString& overrst), (roomid, userid, overrst))
 
+// A watched game in play.
+#define KQ_CHS_WATCHPLAYING_FIELDS(X, T)                                                                               \
+    X(qint32, roomid)                                                                                                  \
+    X(T::Rule, gmrule)                                                                                                 \
+    X(T::MoveList, strec)                                                                                              \
+    X(QStringList, uslist)                                                                                             \
+    X(QString, rmowner)                                                                                                \
+    X(QString, rmrival)                                                                                                \
+    X(QString, fstnick)                                                                                                \
+    X(QString, bknick)                                                                                                 \
+    X(qint32, fstlev)                                                                                                  \
+    X(qint32, bklev)                                                                                                   \
+    X(bool, owisFirst)                                                                                                 \
+    X(qint32, owlftm)                                                                                                  \
+    X(qint32, rvlftm)
+#define KQ_CCHS_WATCHPLAYING_FIELDS(X) KQ_CHS_WATCHPLAYING_FIELDS(X, TKQCChsTypes)
+struct TKQCChsWatchPlaying
+{
+    KQ_TRS_RECORD(KQ_CCHS_WATCHPLAYING_FIELDS)
+};
+
+// A watched game that is over.
+#define KQ_CHS_WATCHOVER_FIELDS(X, T)                                                                                  \
+    X(qint32, roomid)                                                                                                  \
+    X(T::Rule, gmrule)                                                                                                 \
+    X(T::MoveList, strec)                                                                                              \
+    X(QStringList, uslist)                                                                                             \
+    X(QString, fstnick)                                                                                                \
+    X(QString, bknick)                                                                                                 \
+    X(qint32, fstlevel)                                                                                                \
+    X(qint32, bklevel)                                                                                                 \
+    X(QString, ovrst)                                                                                                  \
+    X(QString, usownerid)
+#define KQ_CCHS_WATCHOVER_FIELDS(X) KQ_CHS_WATCHOVER_FIELDS(X, TKQCChsTypes)
+struct TKQCChsWatchOver
+{
+    KQ_TRS_RECORD(KQ_CCHS_WATCHOVER_FIELDS)
+};
+
+// The own game on coming back.
+#define KQ_CHS_OWNCOMEBACK_FIELDS(X, T)                                                                                \
+    X(qint32, roomid)                                                                                                  \
+    X(qint32, fstlftm)                                                                                                 \
+    X(qint32, bklftm)                                                                                                  \
+    X(QString, ownerid)                                                                                                \
+    X(QString, rivalid)                                                                                                \
+    X(bool, ownisbk)                                                                                                   \
+    X(qint32, regrmct)                                                                                                 \
+    X(qint32, stfcut)                                                                                                  \
+    X(T::Rule, gmrule)                                                                                                 \
+    X(T::MoveList, strec)                                                                                              \
+    X(QStringList, uslist)
+#define KQ_CCHS_OWNCOMEBACK_FIELDS(X) KQ_CHS_OWNCOMEBACK_FIELDS(X, TKQCChsTypes)
+struct TKQCChsOwnComeBack
+{
+    KQ_TRS_RECORD(KQ_CCHS_OWNCOMEBACK_FIELDS)
+};
+
 // Play rooms and watcher views.
 #define KQ_CCHS_ROOMS_LIST(X)                                                                                          \
     X(dotrs_CChsCrtGmRm, (qint32 roomid), (roomid))                                                                    \
@@ -51,19 +141,9 @@
       (roomid, rduserid, bkuserid, ruleinfo))                                                                          \
     X(dotrs_CChsCrtLkOnGmRmRDY, (qint32 roomid, const QStringList& uslist, const QString& usownerid),                  \
       (roomid, uslist, usownerid))                                                                                     \
-    X(dotrs_CChsCrtLkOnGmRmSAT,                                                                                        \
-      (qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist, const QString& rmowner,    \
-       const QString& rmrival, const QString& rdnick, const QString& bknick, qint32 rdlev, qint32 bklev, bool owisRed, \
-       qint32 owlftm, qint32 rvlftm),                                                                                  \
-      (roomid, gmrule, strec, uslist, rmowner, rmrival, rdnick, bknick, rdlev, bklev, owisRed, owlftm, rvlftm))        \
-    X(dotrs_CChsCrtLkOnGmRmOVR,                                                                                        \
-      (qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist, const QString& rdnick,     \
-       const QString& bknick, qint32 rdlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid),         \
-      (roomid, gmrule, strec, uslist, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid))                             \
-    X(dotrs_CChsUsCmBackToGmSelf,                                                                                      \
-      (qint32 roomid, qint32 rdlftm, qint32 bklftm, const QString& ownerid, const QString& rivalid, bool ownisbk,      \
-       qint32 regrmct, qint32 stfcut, const Rule& gmrule, const MoveList& strec, const QStringList& uslist),           \
-      (roomid, rdlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stfcut, gmrule, strec, uslist))                     \
+    X(dotrs_CChsCrtLkOnGmRmSAT, (const TKQCChsWatchPlaying& st), (st))                                                 \
+    X(dotrs_CChsCrtLkOnGmRmOVR, (const TKQCChsWatchOver& st), (st))                                                    \
+    X(dotrs_CChsUsCmBackToGmSelf, (const TKQCChsOwnComeBack& st), (st))                                                \
     X(dotrs_CChsUsCmBackToGmOther,                                                                                     \
       (qint32 roomid, const QString& usid, bool usisown, bool ownisred, qint32 rdlftm, qint32 bklftm),                 \
       (roomid, usid, usisown, ownisred, rdlftm, bklftm))
@@ -80,6 +160,28 @@
       (rmid, gmtp, rdusid, bkusid))                                                                                    \
     X(dotrs_CChsRecReGmStartLKOn_CT, (qint32 rmid, const QString& redusid, const QString& bkusid),                     \
       (rmid, redusid, bkusid))
+
+// A review room while the game's moves are shown.
+#define KQ_CHS_REVIEW_FIELDS(X, T)                                                                                     \
+    KQ_CHS_WATCHOVER_FIELDS(X, T)                                                                                      \
+    X(QString, dschgusid)                                                                                              \
+    X(qint32, stdx)
+#define KQ_CCHS_REVIEW_FIELDS(X) KQ_CHS_REVIEW_FIELDS(X, TKQCChsTypes)
+struct TKQCChsReviewState
+{
+    KQ_TRS_RECORD(KQ_CCHS_REVIEW_FIELDS)
+};
+
+// A review room in study mode, with the study moves and marks.
+#define KQ_CHS_REVIEWSTUDY_FIELDS(X, T)                                                                                \
+    KQ_CHS_REVIEW_FIELDS(X, T)                                                                                         \
+    X(T::MoveList, stdyrec)                                                                                            \
+    X(T::MarkList, mkrec)
+#define KQ_CCHS_REVIEWSTUDY_FIELDS(X) KQ_CHS_REVIEWSTUDY_FIELDS(X, TKQCChsTypes)
+struct TKQCChsReviewStudyState
+{
+    KQ_TRS_RECORD(KQ_CCHS_REVIEWSTUDY_FIELDS)
+};
 
 // Post-game review.
 #define KQ_CCHS_REVIEW_LIST(X)                                                                                         \
@@ -98,35 +200,63 @@
     X(dts_CChsRecAddMark_FP, (qint32 rmid, const QPoint& srcpt, const QString& admk), (rmid, srcpt, admk))             \
     X(dts_CChsRecClrMark_FP, (qint32 rmid), (rmid))                                                                    \
     X(dts_CChsRecEndFP_FP, (qint32 rmid), (rmid))                                                                      \
-    X(dotrs_CChsCrtLkOnGmRmFP_Sgl,                                                                                     \
-      (qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist, const QString& rdnick,     \
-       const QString& bknick, qint32 rdlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,          \
-       const QString& dschgusid, qint32 stdx),                                                                         \
-      (roomid, gmrule, strec, uslist, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid, dschgusid, stdx))            \
-    X(dotrs_CChsCrtLkOnGmRmFP_Sty,                                                                                     \
-      (qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist, const QString& rdnick,     \
-       const QString& bknick, qint32 rdlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,          \
-       const QString& dschgusid, qint32 stdx, const MoveList& stdyrec, const MarkList& mkrec),                         \
-      (roomid, gmrule, strec, uslist, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid, dschgusid, stdx, stdyrec,    \
-       mkrec))
+    X(dotrs_CChsCrtLkOnGmRmFP_Sgl, (const TKQCChsReviewState& st), (st))                                               \
+    X(dotrs_CChsCrtLkOnGmRmFP_Sty, (const TKQCChsReviewStudyState& st), (st))
+
+// The teacher's lesson room again, with its whole state.
+#define KQ_CHS_LESSONROOM_FIELDS(X, T)                                                                                 \
+    X(qint32, roomid)                                                                                                  \
+    X(bool, issound)                                                                                                   \
+    X(bool, candgm)                                                                                                    \
+    X(bool, canhnd)                                                                                                    \
+    X(qint32, rmmode)                                                                                                  \
+    X(QString, qpinfo)                                                                                                 \
+    X(qint32, nowstpidx)                                                                                               \
+    X(QStringList, uslist)                                                                                             \
+    X(QStringList, ushndlst)                                                                                           \
+    X(T::StoneList, addstlist)                                                                                         \
+    X(T::MarkList, admklist)                                                                                           \
+    X(T::MoveList, stplaymvlist)                                                                                       \
+    X(T::MoveList, ststdymvlist)                                                                                       \
+    X(T::MarkList, stdymklist)
+#define KQ_CCHS_LESSONROOM_FIELDS(X) KQ_CHS_LESSONROOM_FIELDS(X, TKQCChsTypes)
+struct TKQCChsLessonRoomState
+{
+    KQ_TRS_RECORD(KQ_CCHS_LESSONROOM_FIELDS)
+};
+
+// A pupil's lesson room, the full state.
+#define KQ_CHS_PUPILROOM_FIELDS(X, T)                                                                                  \
+    X(qint32, rmid)                                                                                                    \
+    X(bool, issound)                                                                                                   \
+    X(QString, owner_id)                                                                                               \
+    X(QString, owner_nick)                                                                                             \
+    X(qint32, owner_level)                                                                                             \
+    X(QString, micuserid)                                                                                              \
+    X(qint32, disnettm)                                                                                                \
+    X(bool, candgm)                                                                                                    \
+    X(bool, canhnd)                                                                                                    \
+    X(qint32, rmmode)                                                                                                  \
+    X(QString, qpinfo)                                                                                                 \
+    X(qint32, nowstpidx)                                                                                               \
+    X(QStringList, uslist)                                                                                             \
+    X(QStringList, ushndlst)                                                                                           \
+    X(T::StoneList, addstlist)                                                                                         \
+    X(T::MarkList, admklist)                                                                                           \
+    X(T::MoveList, stplaymvlist)                                                                                       \
+    X(T::MoveList, ststdymvlist)                                                                                       \
+    X(T::MarkList, stdymklist)
+#define KQ_CCHS_PUPILROOM_FIELDS(X) KQ_CHS_PUPILROOM_FIELDS(X, TKQCChsTypes)
+struct TKQCChsPupilRoomState
+{
+    KQ_TRS_RECORD(KQ_CCHS_PUPILROOM_FIELDS)
+};
 
 // Lesson rooms.
 #define KQ_CCHS_LESSON_LIST(X)                                                                                         \
     X(dotrs_CChsCrtSCLRm, (qint32 roomid, bool issound), (roomid, issound))                                            \
-    X(dotrs_CChsCrtSCLRm,                                                                                              \
-      (qint32 roomid, bool issound, bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo, qint32 nowstpidx,  \
-       const QStringList& uslist, const QStringList& ushndlst, const StoneList& addstlist, const MarkList& admklist,   \
-       const MoveList& stplaymvlist, const MoveList& ststdymvlist, const MarkList& stdymklist),                        \
-      (roomid, issound, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,              \
-       stplaymvlist, ststdymvlist, stdymklist))                                                                        \
-    X(dts_CChsSclRspCMIN,                                                                                              \
-      (qint32 rmid, bool issound, const QString& owner_id, const QString& owner_nick, qint32 owner_level,              \
-       const QString& micuserid, qint32 disnettm, bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo,      \
-       qint32 nowstpidx, const QStringList& uslist, const QStringList& ushndlst, const StoneList& addstlist,           \
-       const MarkList& admklist, const MoveList& stplaymvlist, const MoveList& ststdymvlist,                           \
-       const MarkList& stdymklist),                                                                                    \
-      (rmid, issound, owner_id, owner_nick, owner_level, micuserid, disnettm, candgm, canhnd, rmmode, qpinfo,          \
-       nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist))                      \
+    X(dotrs_CChsCrtSCLRm, (const TKQCChsLessonRoomState& st), (st))                                                    \
+    X(dts_CChsSclRspCMIN, (const TKQCChsPupilRoomState& st), (st))                                                     \
     X(dts_CChsSclRspCLBD, (qint32 rmid), (rmid))                                                                       \
     X(dts_CChsSclRspCBADMD, (qint32 rmid), (rmid))                                                                     \
     X(dts_CChsSclRspCBPYMD, (qint32 rmid), (rmid))                                                                     \
@@ -161,55 +291,171 @@
     X(dts_CCRspSGFUNLIST, (qint32 srchkey, const SgfUnList& sgfunlist), (srchkey, sgfunlist))                          \
     X(dts_CCRspSGFUNINFO, (const QString& sgfuninfo), (sgfuninfo))
 
+// A virtual game room entered again.
+#define KQ_CHS_VIRTUALGAME_FIELDS(X, T)                                                                                \
+    X(qint32, rmid)                                                                                                    \
+    X(QString, fstname)                                                                                                \
+    X(QString, fstfcid)                                                                                                \
+    X(QString, fstlevel)                                                                                               \
+    X(QString, bkname)                                                                                                 \
+    X(QString, bkfcid)                                                                                                 \
+    X(QString, bklevel)                                                                                                \
+    X(QString, gmname)                                                                                                 \
+    X(qint32, lmtm)                                                                                                    \
+    X(qint32, lmstptm)                                                                                                 \
+    X(qint32, lmsec)                                                                                                   \
+    X(qint32, secct)                                                                                                   \
+    X(QString, gmotherinfo)                                                                                            \
+    X(qint32, gmstmod)                                                                                                 \
+    X(bool, qpsvd)                                                                                                     \
+    X(QString, gmresult)                                                                                               \
+    X(QString, aubocusid)                                                                                              \
+    X(qint32, fsttm)                                                                                                   \
+    X(qint32, fstsct)                                                                                                  \
+    X(qint32, bktm)                                                                                                    \
+    X(qint32, bksct)                                                                                                   \
+    X(T::MoveList, strec)
+#define KQ_CCHS_VIRTUALGAME_FIELDS(X) KQ_CHS_VIRTUALGAME_FIELDS(X, TKQCChsTypes)
+struct TKQCChsVirtualGameState
+{
+    KQ_TRS_RECORD(KQ_CCHS_VIRTUALGAME_FIELDS)
+};
+
 // Virtual games.
 #define KQ_CCHS_VIRTUALGAME_LIST(X)                                                                                    \
     X(dts_CCRspCrtVRGmRm, (qint32 rmid), (rmid))                                                                       \
-    X(dts_CCRspVRGmCmAgn,                                                                                              \
-      (qint32 rmid, const QString& rdname, const QString& rdfcid, const QString& rdlevel, const QString& bkname,       \
-       const QString& bkfcid, const QString& bklevel, const QString& gmname, qint32 lmtm, qint32 lmstptm,              \
-       qint32 lmsec, qint32 secct, const QString& gmotherinfo, qint32 gmstmod, bool qpsvd, const QString& gmresult,    \
-       const QString& aubocusid, qint32 rdtm, qint32 rdsct, qint32 bktm, qint32 bksct, const MoveList& strec),         \
-      (rmid, rdname, rdfcid, rdlevel, bkname, bkfcid, bklevel, gmname, lmtm, lmstptm, lmsec, secct, gmotherinfo,       \
-       gmstmod, qpsvd, gmresult, aubocusid, rdtm, rdsct, bktm, bksct, strec))                                          \
+    X(dts_CCRspVRGmCmAgn, (const TKQCChsVirtualGameState& st), (st))                                                   \
     X(dts_CCRspUPVRGmInfo, (qint32 rmid, bool isok), (rmid, isok))                                                     \
     X(dts_CCRspVRGmStart, (qint32 rmid, bool isok), (rmid, isok))                                                      \
     X(dts_CCRspVRGmOver, (qint32 rmid, bool isok), (rmid, isok))                                                       \
     X(dts_CCRspVRGmSvQP, (qint32 rmid, bool isok), (rmid, isok))                                                       \
     X(dts_CCRspVRGmAuzhBocUsid, (qint32 rmid, const QString& usid), (rmid, usid))
 
+// A broadcast room.
+#define KQ_CHS_BOCROOM_FIELDS(X, T)                                                                                    \
+    X(qint32, rlyrmid)                                                                                                 \
+    X(qint32, rmid)                                                                                                    \
+    X(QString, fstnick)                                                                                                \
+    X(QString, fstfaceid)                                                                                              \
+    X(QString, fstlevel)                                                                                               \
+    X(QString, bknick)                                                                                                 \
+    X(QString, bkfaceid)                                                                                               \
+    X(QString, bklevel)                                                                                                \
+    X(QString, gmname)                                                                                                 \
+    X(qint32, gmlmtm)                                                                                                  \
+    X(qint32, gmstptm)                                                                                                 \
+    X(qint32, gmlmsec)                                                                                                 \
+    X(qint32, gmsecct)                                                                                                 \
+    X(QString, gmotherinfo)                                                                                            \
+    X(qint32, gmnowstatus)                                                                                             \
+    X(T::MoveList, strec)                                                                                              \
+    X(qint32, fstlftm)                                                                                                 \
+    X(qint32, fstsct)                                                                                                  \
+    X(qint32, bklftm)                                                                                                  \
+    X(qint32, bksct)                                                                                                   \
+    X(T::DgmList, bcsdgmlist)
+#define KQ_CCHS_BOCROOM_FIELDS(X) KQ_CHS_BOCROOM_FIELDS(X, TKQCChsTypes)
+struct TKQCChsBocRoom
+{
+    KQ_TRS_RECORD(KQ_CCHS_BOCROOM_FIELDS)
+};
+
+// A broadcast room as its commentator enters again.
+#define KQ_CHS_BOCMANAGER_FIELDS(X, T)                                                                                 \
+    X(qint32, rlyrmid)                                                                                                 \
+    X(qint32, rmid)                                                                                                    \
+    X(QString, fstnick)                                                                                                \
+    X(QString, fstfaceid)                                                                                              \
+    X(QString, fstlevel)                                                                                               \
+    X(QString, bknick)                                                                                                 \
+    X(QString, bkfaceid)                                                                                               \
+    X(QString, bklevel)                                                                                                \
+    X(QString, gmname)                                                                                                 \
+    X(qint32, gmlmtm)                                                                                                  \
+    X(qint32, gmstptm)                                                                                                 \
+    X(qint32, gmlmsec)                                                                                                 \
+    X(qint32, gmsecct)                                                                                                 \
+    X(QString, gmotherinfo)                                                                                            \
+    X(QString, gmrstinfo)                                                                                              \
+    X(qint32, gmnowstatus)                                                                                             \
+    X(QStringList, uslist)                                                                                             \
+    X(T::MoveList, strec)                                                                                              \
+    X(qint32, fstlftm)                                                                                                 \
+    X(qint32, fstsct)                                                                                                  \
+    X(qint32, bklftm)                                                                                                  \
+    X(qint32, bksct)                                                                                                   \
+    X(T::DgmList, bcsdgmlist)
+#define KQ_CCHS_BOCMANAGER_FIELDS(X) KQ_CHS_BOCMANAGER_FIELDS(X, TKQCChsTypes)
+struct TKQCChsBocManagerRoom
+{
+    KQ_TRS_RECORD(KQ_CCHS_BOCMANAGER_FIELDS)
+};
+
+// A broadcast room of the audience, with the commentator's board.
+#define KQ_CHS_BOCAUDIENCE_FIELDS(X, T)                                                                                \
+    X(qint32, rlyrmid)                                                                                                 \
+    X(qint32, rmid)                                                                                                    \
+    X(QString, fstnick)                                                                                                \
+    X(QString, fstfaceid)                                                                                              \
+    X(QString, fstlevel)                                                                                               \
+    X(QString, bknick)                                                                                                 \
+    X(QString, bkfaceid)                                                                                               \
+    X(QString, bklevel)                                                                                                \
+    X(QString, gmname)                                                                                                 \
+    X(qint32, gmlmtm)                                                                                                  \
+    X(qint32, gmstptm)                                                                                                 \
+    X(qint32, gmlmsec)                                                                                                 \
+    X(qint32, gmsecct)                                                                                                 \
+    X(QString, gmotherinfo)                                                                                            \
+    X(QString, gmrstinfo)                                                                                              \
+    X(qint32, gmnowstatus)                                                                                             \
+    X(QString, bcmngid)                                                                                                \
+    X(QString, bcmngnick)                                                                                              \
+    X(qint32, bcmnglevel)                                                                                              \
+    X(qint32, bcmngmod)                                                                                                \
+    X(qint32, bcmngstidx)                                                                                              \
+    X(T::MoveList, bcstlist)                                                                                           \
+    X(T::MarkList, mkrecd)                                                                                             \
+    X(QStringList, uslist)                                                                                             \
+    X(T::MoveList, strec)                                                                                              \
+    X(qint32, fstlftm)                                                                                                 \
+    X(qint32, fstsct)                                                                                                  \
+    X(qint32, bklftm)                                                                                                  \
+    X(qint32, bksct)                                                                                                   \
+    X(T::DgmList, bcsdgmlist)
+#define KQ_CCHS_BOCAUDIENCE_FIELDS(X) KQ_CHS_BOCAUDIENCE_FIELDS(X, TKQCChsTypes)
+struct TKQCChsBocAudienceRoom
+{
+    KQ_TRS_RECORD(KQ_CCHS_BOCAUDIENCE_FIELDS)
+};
+
+// A broadcast game's players and clock settings.
+#define KQ_CHS_BOCGAMEINFO_FIELDS(X, T)                                                                                \
+    X(qint32, rmid)                                                                                                    \
+    X(QString, fstnick)                                                                                                \
+    X(QString, fstfaceid)                                                                                              \
+    X(QString, fstlevel)                                                                                               \
+    X(QString, bknick)                                                                                                 \
+    X(QString, bkfaceid)                                                                                               \
+    X(QString, bklevel)                                                                                                \
+    X(QString, gmname)                                                                                                 \
+    X(qint32, gmlmtm)                                                                                                  \
+    X(qint32, gmstptm)                                                                                                 \
+    X(qint32, gmlmsec)                                                                                                 \
+    X(qint32, gmsecct)                                                                                                 \
+    X(QString, gmotherinfo)
+#define KQ_CCHS_BOCGAMEINFO_FIELDS(X) KQ_CHS_BOCGAMEINFO_FIELDS(X, TKQCChsTypes)
+struct TKQCChsBocGameInfo
+{
+    KQ_TRS_RECORD(KQ_CCHS_BOCGAMEINFO_FIELDS)
+};
+
 // Broadcast rooms: the room states, the live game, the commentary board.
 #define KQ_CCHS_BROADCAST_LIST(X)                                                                                      \
-    X(dts_CCCrtVRBocRoom,                                                                                              \
-      (qint32 rlyrmid, qint32 rmid, const QString& rdnick, const QString& rdfaceid, const QString& rdlevel,            \
-       const QString& bknick, const QString& bkfaceid, const QString& bklevel, const QString& gmname, qint32 gmlmtm,   \
-       qint32 gmstptm, qint32 gmlmsec, qint32 gmsecct, const QString& gmotherinfo, qint32 gmnowstatus,                 \
-       const MoveList& strec, qint32 rdlftm, qint32 rdsct, qint32 bklftm, qint32 bksct, const DgmList& bcsdgmlist),    \
-      (rlyrmid, rmid, rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec, gmsecct, \
-       gmotherinfo, gmnowstatus, strec, rdlftm, rdsct, bklftm, bksct, bcsdgmlist))                                     \
-    X(dts_CCRspBocMngCnBoc,                                                                                            \
-      (qint32 rlyrmid, qint32 rmid, const QString& rdnick, const QString& rdfaceid, const QString& rdlevel,            \
-       const QString& bknick, const QString& bkfaceid, const QString& bklevel, const QString& gmname, qint32 gmlmtm,   \
-       qint32 gmstptm, qint32 gmlmsec, qint32 gmsecct, const QString& gmotherinfo, const QString& gmrstinfo,           \
-       qint32 gmnowstatus, const QStringList& uslist, const MoveList& strec, qint32 rdlftm, qint32 rdsct,              \
-       qint32 bklftm, qint32 bksct, const DgmList& bcsdgmlist),                                                        \
-      (rlyrmid, rmid, rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec, gmsecct, \
-       gmotherinfo, gmrstinfo, gmnowstatus, uslist, strec, rdlftm, rdsct, bklftm, bksct, bcsdgmlist))                  \
-    X(dts_CCCrtVRBocLkOnRoom,                                                                                          \
-      (qint32 rlyrmid, qint32 rmid, const QString& rdnick, const QString& rdfaceid, const QString& rdlevel,            \
-       const QString& bknick, const QString& bkfaceid, const QString& bklevel, const QString& gmname, qint32 gmlmtm,   \
-       qint32 gmstptm, qint32 gmlmsec, qint32 gmsecct, const QString& gmotherinfo, const QString& gmrstinfo,           \
-       qint32 gmnowstatus, const QString& bcmngid, const QString& bcmngnick, qint32 bcmnglevel, qint32 bcmngmod,       \
-       qint32 bcmngstidx, const MoveList& bcstlist, const MarkList& mkrecd, const QStringList& uslist,                 \
-       const MoveList& strec, qint32 rdlftm, qint32 rdsct, qint32 bklftm, qint32 bksct, const DgmList& bcsdgmlist),    \
-      (rlyrmid, rmid, rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec, gmsecct, \
-       gmotherinfo, gmrstinfo, gmnowstatus, bcmngid, bcmngnick, bcmnglevel, bcmngmod, bcmngstidx, bcstlist, mkrecd,    \
-       uslist, strec, rdlftm, rdsct, bklftm, bksct, bcsdgmlist))                                                       \
-    X(dts_CCRspBOCGmInfoChange,                                                                                        \
-      (qint32 rmid, const QString& rdnick, const QString& rdfaceid, const QString& rdlevel, const QString& bknick,     \
-       const QString& bkfaceid, const QString& bklevel, const QString& gmname, qint32 gmlmtm, qint32 gmstptm,          \
-       qint32 gmlmsec, qint32 gmsecct, const QString& gmotherinfo),                                                    \
-      (rmid, rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec, gmsecct,          \
-       gmotherinfo))                                                                                                   \
+    X(dts_CCCrtVRBocRoom, (const TKQCChsBocRoom& st), (st))                                                            \
+    X(dts_CCRspBocMngCnBoc, (const TKQCChsBocManagerRoom& st), (st))                                                   \
+    X(dts_CCCrtVRBocLkOnRoom, (const TKQCChsBocAudienceRoom& st), (st))                                                \
+    X(dts_CCRspBOCGmInfoChange, (const TKQCChsBocGameInfo& st), (st))                                                  \
     X(dts_CCRspBOCGmStart, (qint32 rmid), (rmid))                                                                      \
     X(dts_CCRspBOCRegtOne, (qint32 rmid), (rmid))                                                                      \
     X(dts_CCRspBocGmOver, (qint32 rmid, const QString& gmrst, const QString& gmotherinfo), (rmid, gmrst, gmotherinfo)) \
@@ -228,18 +474,48 @@
     X(dts_CCRspBOCMngDelExtRm, (qint32 rmid), (rmid))                                                                  \
     X(dts_CCRspBOCMngCnBocLkOn, (qint32 rmid, const QString& usid), (rmid, usid))
 
+// A contest play room's state.
+#define KQ_CHS_CONTESTROOM_FIELDS(X, T)                                                                                \
+    X(qint32, rmid)                                                                                                    \
+    X(QString, cntid)                                                                                                  \
+    X(QString, gmid)                                                                                                   \
+    X(QString, us1id)                                                                                                  \
+    X(QString, us1nick)                                                                                                \
+    X(qint32, us1lev)                                                                                                  \
+    X(qint32, us1score)                                                                                                \
+    X(QString, us2id)                                                                                                  \
+    X(QString, us2nick)                                                                                                \
+    X(qint32, us2lev)                                                                                                  \
+    X(qint32, us2score)                                                                                                \
+    X(bool, us1isfst)                                                                                                  \
+    X(bool, us1isdsnet)                                                                                                \
+    X(bool, us2isdsnet)                                                                                                \
+    X(qint32, us1lftm)                                                                                                 \
+    X(qint32, us2lftm)                                                                                                 \
+    X(qint32, us1dsct)                                                                                                 \
+    X(qint32, us2dsct)                                                                                                 \
+    X(qint32, us1apstct)                                                                                               \
+    X(qint32, us2apstct)                                                                                               \
+    X(qint32, actvus)                                                                                                  \
+    X(qint32, gmstus)                                                                                                  \
+    X(qint32, gmwiner)                                                                                                 \
+    X(QString, winscr)                                                                                                 \
+    X(bool, isaddgm)                                                                                                   \
+    X(qint32, stmall)                                                                                                  \
+    X(qint32, stmstp)                                                                                                  \
+    X(qint32, stmsnd)                                                                                                  \
+    X(qint32, stmcut)                                                                                                  \
+    X(T::MoveList, strec)                                                                                              \
+    X(QStringList, uslist)
+#define KQ_CCHS_CONTESTROOM_FIELDS(X) KQ_CHS_CONTESTROOM_FIELDS(X, TKQCChsTypes)
+struct TKQCChsContestRoomState
+{
+    KQ_TRS_RECORD(KQ_CCHS_CONTESTROOM_FIELDS)
+};
+
 // Contest games.
 #define KQ_CCHS_CONTEST_LIST(X)                                                                                        \
-    X(dts_GoZRGm_CmStRm,                                                                                               \
-      (qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id, const QString& us1nick,           \
-       qint32 us1lev, qint32 us1score, const QString& us2id, const QString& us2nick, qint32 us2lev, qint32 us2score,   \
-       bool us1isfst, bool us1isdsnet, bool us2isdsnet, qint32 us1lftm, qint32 us2lftm, qint32 us1dsct,                \
-       qint32 us2dsct, qint32 us1apstct, qint32 us2apstct, qint32 actvus, qint32 gmstus, qint32 gmwiner,               \
-       const QString& winscr, bool isaddgm, qint32 stmall, qint32 stmstp, qint32 stmsnd, qint32 stmcut,                \
-       const MoveList& strec, const QStringList& uslist),                                                              \
-      (rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, us1isfst, us1isdsnet,    \
-       us2isdsnet, us1lftm, us2lftm, us1dsct, us2dsct, us1apstct, us2apstct, actvus, gmstus, gmwiner, winscr, isaddgm, \
-       stmall, stmstp, stmsnd, stmcut, strec, uslist))                                                                 \
+    X(dts_GoZRGm_CmStRm, (const TKQCChsContestRoomState& st), (st))                                                    \
     X(dts_CCZRGm_RecStdOff, (qint32 rmid, const QString& usid), (rmid, usid))                                          \
     X(dts_CCZRGm_RecRspStdOff, (qint32 rmid, const QString& usid, bool isagree), (rmid, usid, isagree))                \
     X(dts_CCZRGm_RecGameOver, (qint32 rmid, qint32 winner, const QString& winscr), (rmid, winner, winscr))             \
@@ -276,9 +552,13 @@
 #define KQ_CCHS_RECEIVER_LIST(X)                                                                                       \
     KQ_CCHS_SETUP_LIST(X)                                                                                              \
     KQ_CCHS_PLAY_LIST(X)                                                                                               \
-    KQ_CCHS_ROOMS_LIST(X) KQ_CCHS_REMATCH_LIST(X) KQ_CCHS_REVIEW_LIST(X) KQ_CCHS_LESSON_LIST(X)                        \
-        KQ_CCHS_RECORDS_LIST(X) KQ_CCHS_VIRTUALGAME_LIST(X) KQ_CCHS_BROADCAST_LIST(X) KQ_CCHS_CONTEST_LIST(X)          \
-            KQ_CCHS_DISCONNECT_LIST(X) KQ_CCHS_MOVES_LIST(X)
+    KQ_CCHS_ROOMS_LIST(X)                                                                                              \
+    KQ_CCHS_REMATCH_LIST(X)                                                                                            \
+    KQ_CCHS_REVIEW_LIST(X)                                                                                             \
+    KQ_CCHS_LESSON_LIST(X)                                                                                             \
+    KQ_CCHS_RECORDS_LIST(X)                                                                                            \
+    KQ_CCHS_VIRTUALGAME_LIST(X)                                                                                        \
+    KQ_CCHS_BROADCAST_LIST(X) KQ_CCHS_CONTEST_LIST(X) KQ_CCHS_DISCONNECT_LIST(X) KQ_CCHS_MOVES_LIST(X)
 
 // The international-chess bean's operations; the moves carry the promotion code
 // (pwchg, bgchg: -1 none, 10 queen, 11 rook, 12 knight, 13 bishop).
@@ -306,6 +586,27 @@
     X(dotrs_IChsRecStdOffRst, (qint32 roomid, const QString& userid, bool isgree), (roomid, userid, isgree))           \
     X(dotrs_IChsRecGmOver, (qint32 roomid, const QString& userid, const QString& overrst), (roomid, userid, overrst))
 
+// A watched game in play.
+#define KQ_ICHS_WATCHPLAYING_FIELDS(X) KQ_CHS_WATCHPLAYING_FIELDS(X, TKQIChsTypes)
+struct TKQIChsWatchPlaying
+{
+    KQ_TRS_RECORD(KQ_ICHS_WATCHPLAYING_FIELDS)
+};
+
+// A watched game that is over.
+#define KQ_ICHS_WATCHOVER_FIELDS(X) KQ_CHS_WATCHOVER_FIELDS(X, TKQIChsTypes)
+struct TKQIChsWatchOver
+{
+    KQ_TRS_RECORD(KQ_ICHS_WATCHOVER_FIELDS)
+};
+
+// The own game on coming back.
+#define KQ_ICHS_OWNCOMEBACK_FIELDS(X) KQ_CHS_OWNCOMEBACK_FIELDS(X, TKQIChsTypes)
+struct TKQIChsOwnComeBack
+{
+    KQ_TRS_RECORD(KQ_ICHS_OWNCOMEBACK_FIELDS)
+};
+
 // Play rooms and watcher views.
 #define KQ_ICHS_ROOMS_LIST(X)                                                                                          \
     X(dotrs_IChsCrtGmRm, (qint32 roomid), (roomid))                                                                    \
@@ -315,19 +616,9 @@
       (roomid, wtuserid, bkuserid, ruleinfo))                                                                          \
     X(dotrs_IChsCrtLkOnGmRmRDY, (qint32 roomid, const QStringList& uslist, const QString& usownerid),                  \
       (roomid, uslist, usownerid))                                                                                     \
-    X(dotrs_IChsCrtLkOnGmRmSAT,                                                                                        \
-      (qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist, const QString& rmowner,    \
-       const QString& rmrival, const QString& wtnick, const QString& bknick, qint32 wtlev, qint32 bklev,               \
-       bool owisWhite, qint32 owlftm, qint32 rvlftm),                                                                  \
-      (roomid, gmrule, strec, uslist, rmowner, rmrival, wtnick, bknick, wtlev, bklev, owisWhite, owlftm, rvlftm))      \
-    X(dotrs_IChsCrtLkOnGmRmOVR,                                                                                        \
-      (qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist, const QString& wtnick,     \
-       const QString& bknick, qint32 wtlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid),         \
-      (roomid, gmrule, strec, uslist, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid))                             \
-    X(dotrs_IChsUsCmBackToGmSelf,                                                                                      \
-      (qint32 roomid, qint32 wtlftm, qint32 bklftm, const QString& ownerid, const QString& rivalid, bool ownisbk,      \
-       qint32 regrmct, qint32 stfcut, const Rule& gmrule, const MoveList& strec, const QStringList& uslist),           \
-      (roomid, wtlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stfcut, gmrule, strec, uslist))                     \
+    X(dotrs_IChsCrtLkOnGmRmSAT, (const TKQIChsWatchPlaying& st), (st))                                                 \
+    X(dotrs_IChsCrtLkOnGmRmOVR, (const TKQIChsWatchOver& st), (st))                                                    \
+    X(dotrs_IChsUsCmBackToGmSelf, (const TKQIChsOwnComeBack& st), (st))                                                \
     X(dotrs_IChsUsCmBackToGmOther,                                                                                     \
       (qint32 roomid, const QString& usid, bool usisown, bool owniswhite, qint32 wtlftm, qint32 bklftm),               \
       (roomid, usid, usisown, owniswhite, wtlftm, bklftm))
@@ -344,6 +635,20 @@
       (rmid, gmtp, wtusid, bkusid))                                                                                    \
     X(dotrs_IChsRecReGmStartLKOn_CT, (qint32 rmid, const QString& whiteusid, const QString& bkusid),                   \
       (rmid, whiteusid, bkusid))
+
+// A review room while the game's moves are shown.
+#define KQ_ICHS_REVIEW_FIELDS(X) KQ_CHS_REVIEW_FIELDS(X, TKQIChsTypes)
+struct TKQIChsReviewState
+{
+    KQ_TRS_RECORD(KQ_ICHS_REVIEW_FIELDS)
+};
+
+// A review room in study mode, with the study moves and marks.
+#define KQ_ICHS_REVIEWSTUDY_FIELDS(X) KQ_CHS_REVIEWSTUDY_FIELDS(X, TKQIChsTypes)
+struct TKQIChsReviewStudyState
+{
+    KQ_TRS_RECORD(KQ_ICHS_REVIEWSTUDY_FIELDS)
+};
 
 // Post-game review.
 #define KQ_ICHS_REVIEW_LIST(X)                                                                                         \
@@ -362,35 +667,28 @@
     X(dts_IChsRecAddMark_FP, (qint32 rmid, const QPoint& srcpt, const QString& admk), (rmid, srcpt, admk))             \
     X(dts_IChsRecClrMark_FP, (qint32 rmid), (rmid))                                                                    \
     X(dts_IChsRecEndFP_FP, (qint32 rmid), (rmid))                                                                      \
-    X(dotrs_IChsCrtLkOnGmRmFP_Sgl,                                                                                     \
-      (qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist, const QString& wtnick,     \
-       const QString& bknick, qint32 wtlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,          \
-       const QString& dschgusid, qint32 stdx),                                                                         \
-      (roomid, gmrule, strec, uslist, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, stdx))            \
-    X(dotrs_IChsCrtLkOnGmRmFP_Sty,                                                                                     \
-      (qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist, const QString& wtnick,     \
-       const QString& bknick, qint32 wtlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,          \
-       const QString& dschgusid, qint32 stdx, const MoveList& stdyrec, const MarkList& mkrec),                         \
-      (roomid, gmrule, strec, uslist, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, stdx, stdyrec,    \
-       mkrec))
+    X(dotrs_IChsCrtLkOnGmRmFP_Sgl, (const TKQIChsReviewState& st), (st))                                               \
+    X(dotrs_IChsCrtLkOnGmRmFP_Sty, (const TKQIChsReviewStudyState& st), (st))
+
+// The teacher's lesson room again, with its whole state.
+#define KQ_ICHS_LESSONROOM_FIELDS(X) KQ_CHS_LESSONROOM_FIELDS(X, TKQIChsTypes)
+struct TKQIChsLessonRoomState
+{
+    KQ_TRS_RECORD(KQ_ICHS_LESSONROOM_FIELDS)
+};
+
+// A pupil's lesson room, the full state.
+#define KQ_ICHS_PUPILROOM_FIELDS(X) KQ_CHS_PUPILROOM_FIELDS(X, TKQIChsTypes)
+struct TKQIChsPupilRoomState
+{
+    KQ_TRS_RECORD(KQ_ICHS_PUPILROOM_FIELDS)
+};
 
 // Lesson rooms.
 #define KQ_ICHS_LESSON_LIST(X)                                                                                         \
     X(dotrs_IChsCrtSCLRm, (qint32 roomid, bool issound), (roomid, issound))                                            \
-    X(dotrs_IChsCrtSCLRm,                                                                                              \
-      (qint32 roomid, bool issound, bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo, qint32 nowstpidx,  \
-       const QStringList& uslist, const QStringList& ushndlst, const StoneList& addstlist, const MarkList& admklist,   \
-       const MoveList& stplaymvlist, const MoveList& ststdymvlist, const MarkList& stdymklist),                        \
-      (roomid, issound, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,              \
-       stplaymvlist, ststdymvlist, stdymklist))                                                                        \
-    X(dts_IChsSclRspCMIN,                                                                                              \
-      (qint32 rmid, bool issound, const QString& owner_id, const QString& owner_nick, qint32 owner_level,              \
-       const QString& micuserid, qint32 disnettm, bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo,      \
-       qint32 nowstpidx, const QStringList& uslist, const QStringList& ushndlst, const StoneList& addstlist,           \
-       const MarkList& admklist, const MoveList& stplaymvlist, const MoveList& ststdymvlist,                           \
-       const MarkList& stdymklist),                                                                                    \
-      (rmid, issound, owner_id, owner_nick, owner_level, micuserid, disnettm, candgm, canhnd, rmmode, qpinfo,          \
-       nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist))                      \
+    X(dotrs_IChsCrtSCLRm, (const TKQIChsLessonRoomState& st), (st))                                                    \
+    X(dts_IChsSclRspCMIN, (const TKQIChsPupilRoomState& st), (st))                                                     \
     X(dts_IChsSclRspCLBD, (qint32 rmid), (rmid))                                                                       \
     X(dts_IChsSclRspCBADMD, (qint32 rmid), (rmid))                                                                     \
     X(dts_IChsSclRspCBPYMD, (qint32 rmid), (rmid))                                                                     \
@@ -425,55 +723,57 @@
     X(dts_ICRspSGFUNLIST, (qint32 srchkey, const SgfUnList& sgfunlist), (srchkey, sgfunlist))                          \
     X(dts_ICRspSGFUNINFO, (const QString& sgfuninfo), (sgfuninfo))
 
+// A virtual game room entered again.
+#define KQ_ICHS_VIRTUALGAME_FIELDS(X) KQ_CHS_VIRTUALGAME_FIELDS(X, TKQIChsTypes)
+struct TKQIChsVirtualGameState
+{
+    KQ_TRS_RECORD(KQ_ICHS_VIRTUALGAME_FIELDS)
+};
+
 // Virtual games.
 #define KQ_ICHS_VIRTUALGAME_LIST(X)                                                                                    \
     X(dts_ICRspCrtVRGmRm, (qint32 rmid), (rmid))                                                                       \
-    X(dts_ICRspVRGmCmAgn,                                                                                              \
-      (qint32 rmid, const QString& wtname, const QString& wtfcid, const QString& wtlevel, const QString& bkname,       \
-       const QString& bkfcid, const QString& bklevel, const QString& gmname, qint32 lmtm, qint32 lmstptm,              \
-       qint32 lmsec, qint32 secct, const QString& gmotherinfo, qint32 gmstmod, bool qpsvd, const QString& gmresult,    \
-       const QString& aubocusid, qint32 wttm, qint32 wtsct, qint32 bktm, qint32 bksct, const MoveList& strec),         \
-      (rmid, wtname, wtfcid, wtlevel, bkname, bkfcid, bklevel, gmname, lmtm, lmstptm, lmsec, secct, gmotherinfo,       \
-       gmstmod, qpsvd, gmresult, aubocusid, wttm, wtsct, bktm, bksct, strec))                                          \
+    X(dts_ICRspVRGmCmAgn, (const TKQIChsVirtualGameState& st), (st))                                                   \
     X(dts_ICRspUPVRGmInfo, (qint32 rmid, bool isok), (rmid, isok))                                                     \
     X(dts_ICRspVRGmStart, (qint32 rmid, bool isok), (rmid, isok))                                                      \
     X(dts_ICRspVRGmOver, (qint32 rmid, bool isok), (rmid, isok))                                                       \
     X(dts_ICRspVRGmSvQP, (qint32 rmid, bool isok), (rmid, isok))                                                       \
     X(dts_ICRspVRGmAuzhBocUsid, (qint32 rmid, const QString& usid), (rmid, usid))
 
+// A broadcast room.
+#define KQ_ICHS_BOCROOM_FIELDS(X) KQ_CHS_BOCROOM_FIELDS(X, TKQIChsTypes)
+struct TKQIChsBocRoom
+{
+    KQ_TRS_RECORD(KQ_ICHS_BOCROOM_FIELDS)
+};
+
+// A broadcast room as its commentator enters again.
+#define KQ_ICHS_BOCMANAGER_FIELDS(X) KQ_CHS_BOCMANAGER_FIELDS(X, TKQIChsTypes)
+struct TKQIChsBocManagerRoom
+{
+    KQ_TRS_RECORD(KQ_ICHS_BOCMANAGER_FIELDS)
+};
+
+// A broadcast room of the audience, with the commentator's board.
+#define KQ_ICHS_BOCAUDIENCE_FIELDS(X) KQ_CHS_BOCAUDIENCE_FIELDS(X, TKQIChsTypes)
+struct TKQIChsBocAudienceRoom
+{
+    KQ_TRS_RECORD(KQ_ICHS_BOCAUDIENCE_FIELDS)
+};
+
+// A broadcast game's players and clock settings.
+#define KQ_ICHS_BOCGAMEINFO_FIELDS(X) KQ_CHS_BOCGAMEINFO_FIELDS(X, TKQIChsTypes)
+struct TKQIChsBocGameInfo
+{
+    KQ_TRS_RECORD(KQ_ICHS_BOCGAMEINFO_FIELDS)
+};
+
 // Broadcast rooms: the room states, the live game, the commentary board.
 #define KQ_ICHS_BROADCAST_LIST(X)                                                                                      \
-    X(dts_ICCrtVRBocRoom,                                                                                              \
-      (qint32 rlyrmid, qint32 rmid, const QString& wtnick, const QString& wtfaceid, const QString& wtlevel,            \
-       const QString& bknick, const QString& bkfaceid, const QString& bklevel, const QString& gmname, qint32 gmlmtm,   \
-       qint32 gmstptm, qint32 gmlmsec, qint32 gmsecct, const QString& gmotherinfo, qint32 gmnowstatus,                 \
-       const MoveList& strec, qint32 wtlftm, qint32 wtsct, qint32 bklftm, qint32 bksct, const DgmList& bcsdgmlist),    \
-      (rlyrmid, rmid, wtnick, wtfaceid, wtlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec, gmsecct, \
-       gmotherinfo, gmnowstatus, strec, wtlftm, wtsct, bklftm, bksct, bcsdgmlist))                                     \
-    X(dts_ICRspBocMngCnBoc,                                                                                            \
-      (qint32 rlyrmid, qint32 rmid, const QString& wtnick, const QString& wtfaceid, const QString& wtlevel,            \
-       const QString& bknick, const QString& bkfaceid, const QString& bklevel, const QString& gmname, qint32 gmlmtm,   \
-       qint32 gmstptm, qint32 gmlmsec, qint32 gmsecct, const QString& gmotherinfo, const QString& gmrstinfo,           \
-       qint32 gmnowstatus, const QStringList& uslist, const MoveList& strec, qint32 wtlftm, qint32 wtsct,              \
-       qint32 bklftm, qint32 bksct, const DgmList& bcsdgmlist),                                                        \
-      (rlyrmid, rmid, wtnick, wtfaceid, wtlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec, gmsecct, \
-       gmotherinfo, gmrstinfo, gmnowstatus, uslist, strec, wtlftm, wtsct, bklftm, bksct, bcsdgmlist))                  \
-    X(dts_ICCrtVRBocLkOnRoom,                                                                                          \
-      (qint32 rlyrmid, qint32 rmid, const QString& wtnick, const QString& wtfaceid, const QString& wtlevel,            \
-       const QString& bknick, const QString& bkfaceid, const QString& bklevel, const QString& gmname, qint32 gmlmtm,   \
-       qint32 gmstptm, qint32 gmlmsec, qint32 gmsecct, const QString& gmotherinfo, const QString& gmrstinfo,           \
-       qint32 gmnowstatus, const QString& bcmngid, const QString& bcmngnick, qint32 bcmnglevel, qint32 bcmngmod,       \
-       qint32 bcmngstidx, const MoveList& bcstlist, const MarkList& mkrecd, const QStringList& uslist,                 \
-       const MoveList& strec, qint32 wtlftm, qint32 wtsct, qint32 bklftm, qint32 bksct, const DgmList& bcsdgmlist),    \
-      (rlyrmid, rmid, wtnick, wtfaceid, wtlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec, gmsecct, \
-       gmotherinfo, gmrstinfo, gmnowstatus, bcmngid, bcmngnick, bcmnglevel, bcmngmod, bcmngstidx, bcstlist, mkrecd,    \
-       uslist, strec, wtlftm, wtsct, bklftm, bksct, bcsdgmlist))                                                       \
-    X(dts_ICRspBOCGmInfoChange,                                                                                        \
-      (qint32 rmid, const QString& wtnick, const QString& wtfaceid, const QString& wtlevel, const QString& bknick,     \
-       const QString& bkfaceid, const QString& bklevel, const QString& gmname, qint32 gmlmtm, qint32 gmstptm,          \
-       qint32 gmlmsec, qint32 gmsecct, const QString& gmotherinfo),                                                    \
-      (rmid, wtnick, wtfaceid, wtlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec, gmsecct,          \
-       gmotherinfo))                                                                                                   \
+    X(dts_ICCrtVRBocRoom, (const TKQIChsBocRoom& st), (st))                                                            \
+    X(dts_ICRspBocMngCnBoc, (const TKQIChsBocManagerRoom& st), (st))                                                   \
+    X(dts_ICCrtVRBocLkOnRoom, (const TKQIChsBocAudienceRoom& st), (st))                                                \
+    X(dts_ICRspBOCGmInfoChange, (const TKQIChsBocGameInfo& st), (st))                                                  \
     X(dts_ICRspBOCGmStart, (qint32 rmid), (rmid))                                                                      \
     X(dts_ICRspBOCRegtOne, (qint32 rmid), (rmid))                                                                      \
     X(dts_ICRspBocGmOver, (qint32 rmid, const QString& gmrst, const QString& gmotherinfo), (rmid, gmrst, gmotherinfo)) \
@@ -492,18 +792,16 @@
     X(dts_ICRspBOCMngDelExtRm, (qint32 rmid), (rmid))                                                                  \
     X(dts_ICRspBOCMngCnBocLkOn, (qint32 rmid, const QString& usid), (rmid, usid))
 
+// A contest play room's state.
+#define KQ_ICHS_CONTESTROOM_FIELDS(X) KQ_CHS_CONTESTROOM_FIELDS(X, TKQIChsTypes)
+struct TKQIChsContestRoomState
+{
+    KQ_TRS_RECORD(KQ_ICHS_CONTESTROOM_FIELDS)
+};
+
 // Contest games.
 #define KQ_ICHS_CONTEST_LIST(X)                                                                                        \
-    X(dts_GoZRGm_CmStRm,                                                                                               \
-      (qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id, const QString& us1nick,           \
-       qint32 us1lev, qint32 us1score, const QString& us2id, const QString& us2nick, qint32 us2lev, qint32 us2score,   \
-       bool us1isfst, bool us1isdsnet, bool us2isdsnet, qint32 us1lftm, qint32 us2lftm, qint32 us1dsct,                \
-       qint32 us2dsct, qint32 us1apstct, qint32 us2apstct, qint32 actvus, qint32 gmstus, qint32 gmwiner,               \
-       const QString& winscr, bool isaddgm, qint32 stmall, qint32 stmstp, qint32 stmsnd, qint32 stmcut,                \
-       const MoveList& strec, const QStringList& uslist),                                                              \
-      (rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, us1isfst, us1isdsnet,    \
-       us2isdsnet, us1lftm, us2lftm, us1dsct, us2dsct, us1apstct, us2apstct, actvus, gmstus, gmwiner, winscr, isaddgm, \
-       stmall, stmstp, stmsnd, stmcut, strec, uslist))                                                                 \
+    X(dts_GoZRGm_CmStRm, (const TKQIChsContestRoomState& st), (st))                                                    \
     X(dts_ICZRGm_RecStdOff, (qint32 rmid, const QString& usid), (rmid, usid))                                          \
     X(dts_ICZRGm_RecRspStdOff, (qint32 rmid, const QString& usid, bool isagree), (rmid, usid, isagree))                \
     X(dts_ICZRGm_RecGameOver, (qint32 rmid, qint32 winner, const QString& winscr), (rmid, winner, winscr))             \
@@ -519,6 +817,23 @@
       (roomid, usid, usnick))                                                                                          \
     X(dotrs_IChsRecGmInvalidByDiscont, (qint32 roomid), (roomid))
 
+// A broadcast move with the clocks.
+#define KQ_ICHS_BOCMOVE_FIELDS(X)                                                                                      \
+    X(qint32, rmid)                                                                                                    \
+    X(qint32, srcx)                                                                                                    \
+    X(qint32, srcy)                                                                                                    \
+    X(qint32, dstx)                                                                                                    \
+    X(qint32, dsty)                                                                                                    \
+    X(qint32, bgchg)                                                                                                   \
+    X(qint32, wtlftm)                                                                                                  \
+    X(qint32, wtsct)                                                                                                   \
+    X(qint32, bklftm)                                                                                                  \
+    X(qint32, bksct)
+struct TKQIChsBocMove
+{
+    KQ_TRS_RECORD(KQ_ICHS_BOCMOVE_FIELDS)
+};
+
 // The moves.
 #define KQ_ICHS_MOVES_LIST(X)                                                                                          \
     X(dotrs_IChsGMGoStoneByOther,                                                                                      \
@@ -528,10 +843,7 @@
       (rmid, srcpt, dstpt, pwchg))                                                                                     \
     X(dts_IChsSclRspGOSTEP, (qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 bgchg),           \
       (rmid, srcx, srcy, dstx, dsty, bgchg))                                                                           \
-    X(dts_ICRspBOCGoStep,                                                                                              \
-      (qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 bgchg, qint32 wtlftm, qint32 wtsct,     \
-       qint32 bklftm, qint32 bksct),                                                                                   \
-      (rmid, srcx, srcy, dstx, dsty, bgchg, wtlftm, wtsct, bklftm, bksct))                                             \
+    X(dts_ICRspBOCGoStep, (const TKQIChsBocMove& st), (st))                                                            \
     X(dts_ICRspBOCMngGoStep, (qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 bgchg),          \
       (rmid, srcx, srcy, dstx, dsty, bgchg))                                                                           \
     X(dts_ICZRCntGm_RecStepGo,                                                                                         \
@@ -541,25 +853,15 @@
 #define KQ_ICHS_RECEIVER_LIST(X)                                                                                       \
     KQ_ICHS_SETUP_LIST(X)                                                                                              \
     KQ_ICHS_PLAY_LIST(X)                                                                                               \
-    KQ_ICHS_ROOMS_LIST(X) KQ_ICHS_REMATCH_LIST(X) KQ_ICHS_REVIEW_LIST(X) KQ_ICHS_LESSON_LIST(X)                        \
-        KQ_ICHS_RECORDS_LIST(X) KQ_ICHS_VIRTUALGAME_LIST(X) KQ_ICHS_BROADCAST_LIST(X) KQ_ICHS_CONTEST_LIST(X)          \
-            KQ_ICHS_DISCONNECT_LIST(X) KQ_ICHS_MOVES_LIST(X)
+    KQ_ICHS_ROOMS_LIST(X)                                                                                              \
+    KQ_ICHS_REMATCH_LIST(X)                                                                                            \
+    KQ_ICHS_REVIEW_LIST(X)                                                                                             \
+    KQ_ICHS_LESSON_LIST(X)                                                                                             \
+    KQ_ICHS_RECORDS_LIST(X)                                                                                            \
+    KQ_ICHS_VIRTUALGAME_LIST(X)                                                                                        \
+    KQ_ICHS_BROADCAST_LIST(X) KQ_ICHS_CONTEST_LIST(X) KQ_ICHS_DISCONNECT_LIST(X) KQ_ICHS_MOVES_LIST(X)
 
 #define KQ_CHS_DECLARE(name, params, args) virtual void name params = 0;
-
-// The types the Chinese-chess operations take.
-struct TKQCChsTypes
-{
-    using Rule = TKQCChsGameRuleInfo;
-    using MoveList = TKQCCMovPsList;
-    using MarkList = TKQCCMarkList;
-    using StoneList = TKQCCStoneList;
-    using DgmList = QList<TKQZerinSmcDgm>;
-    using QPList = QList<KQCChsQPList_Info>;
-    using VRGmQPList = QList<KQCCVRGmQPList_Info>;
-    using SgfUnList = QList<KQCCSGFUN_Info>;
-    using VidList = QList<KQCCVid_Info>;
-};
 
 class TKQCChsSetupReceiver : public TKQCChsTypes
 {
@@ -648,20 +950,6 @@ class TKQCChsTrsReceiver : public TKQCChsSetupReceiver,
                            public TKQCChsDisconnectReceiver,
                            public TKQCChsMovesReceiver
 {};
-
-// The types the international-chess operations take.
-struct TKQIChsTypes
-{
-    using Rule = TKQIChsGameRuleInfo;
-    using MoveList = QList<KQIC_MOVPOS>;
-    using MarkList = QList<KQIC_MARK>;
-    using StoneList = QList<KQIC_Stone>;
-    using DgmList = QList<TKQZerinSmcDgm>;
-    using QPList = QList<KQIChsQPList_Info>;
-    using VRGmQPList = QList<KQICVRGmQPList_Info>;
-    using SgfUnList = QList<KQICSGFUN_Info>;
-    using VidList = QList<KQICVid_Info>;
-};
 
 class TKQIChsSetupReceiver : public TKQIChsTypes
 {
@@ -752,3 +1040,30 @@ class TKQIChsTrsReceiver : public TKQIChsSetupReceiver,
 {};
 
 #undef KQ_CHS_DECLARE
+
+// Every family of the two beans with its list.
+#define KQ_CHS_FAMILIES(F)                                                                                             \
+    F(TKQCChsSetupReceiver, KQ_CCHS_SETUP_LIST)                                                                        \
+    F(TKQCChsPlayReceiver, KQ_CCHS_PLAY_LIST)                                                                          \
+    F(TKQCChsRoomsReceiver, KQ_CCHS_ROOMS_LIST)                                                                        \
+    F(TKQCChsRematchReceiver, KQ_CCHS_REMATCH_LIST)                                                                    \
+    F(TKQCChsReviewReceiver, KQ_CCHS_REVIEW_LIST)                                                                      \
+    F(TKQCChsLessonReceiver, KQ_CCHS_LESSON_LIST)                                                                      \
+    F(TKQCChsRecordsReceiver, KQ_CCHS_RECORDS_LIST)                                                                    \
+    F(TKQCChsVirtualGameReceiver, KQ_CCHS_VIRTUALGAME_LIST)                                                            \
+    F(TKQCChsBroadcastReceiver, KQ_CCHS_BROADCAST_LIST)                                                                \
+    F(TKQCChsContestReceiver, KQ_CCHS_CONTEST_LIST)                                                                    \
+    F(TKQCChsDisconnectReceiver, KQ_CCHS_DISCONNECT_LIST)                                                              \
+    F(TKQCChsMovesReceiver, KQ_CCHS_MOVES_LIST)                                                                        \
+    F(TKQIChsSetupReceiver, KQ_ICHS_SETUP_LIST)                                                                        \
+    F(TKQIChsPlayReceiver, KQ_ICHS_PLAY_LIST)                                                                          \
+    F(TKQIChsRoomsReceiver, KQ_ICHS_ROOMS_LIST)                                                                        \
+    F(TKQIChsRematchReceiver, KQ_ICHS_REMATCH_LIST)                                                                    \
+    F(TKQIChsReviewReceiver, KQ_ICHS_REVIEW_LIST)                                                                      \
+    F(TKQIChsLessonReceiver, KQ_ICHS_LESSON_LIST)                                                                      \
+    F(TKQIChsRecordsReceiver, KQ_ICHS_RECORDS_LIST)                                                                    \
+    F(TKQIChsVirtualGameReceiver, KQ_ICHS_VIRTUALGAME_LIST)                                                            \
+    F(TKQIChsBroadcastReceiver, KQ_ICHS_BROADCAST_LIST)                                                                \
+    F(TKQIChsContestReceiver, KQ_ICHS_CONTEST_LIST)                                                                    \
+    F(TKQIChsDisconnectReceiver, KQ_ICHS_DISCONNECT_LIST)                                                              \
+    F(TKQIChsMovesReceiver, KQ_ICHS_MOVES_LIST)

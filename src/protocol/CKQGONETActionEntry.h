@@ -113,6 +113,8 @@ private:
 // The receiver class of a handler and its decoded parameter types.
 namespace KQRecv {
 
+// A handler that takes a record has the record's fields as its decoded parameters,
+// and call(rc, fields...) makes the record of them.
 template <class M>
 struct TKQHandlerTraits;
 template <class C, class... A>
@@ -120,6 +122,22 @@ struct TKQHandlerTraits<void (C::*)(A...)>
 {
     using Receiver = C;
     using Args = std::tuple<std::decay_t<A>...>;
+    template <auto Handler, class... V>
+    static void call(C* rc, V&&... v)
+    {
+        (rc->*Handler)(std::forward<V>(v)...);
+    }
+};
+template <class C, KQTrsRecord R>
+struct TKQHandlerTraits<void (C::*)(const R&)>
+{
+    using Receiver = C;
+    using Args = typename R::Fields;
+    template <auto Handler, class... V>
+    static void call(C* rc, V&&... v)
+    {
+        (rc->*Handler)(R{std::forward<V>(v)...});
+    }
 };
 
 template <class C>

@@ -143,9 +143,7 @@ extern const TKQActionEntry KQ_ACTIONS_CCHS[] = {
     {"TSAct_CCHSSCLSTDED", KQSend::req(20332, "I0 ..."), recv<&CC::dts_CChsSclRspSTDED, Body>},
     {"TSAct_CCHSSCLCMIN", KQSend::none(), recv<&CC::dts_CChsSclRspCMIN>},
     {"TsAct_SclDsNBk_CC", KQSend::none(),
-     recv<Of<qint32, bool, bool, bool, qint32, const QString&, qint32, const QStringList&, const QStringList&,
-                const CC::StoneList&, const CC::MarkList&, const CC::MoveList&, const CC::MoveList&,
-                const CC::MarkList&>::in(&CC::dotrs_CChsCrtSCLRm)>},
+     recv<Of<const TKQCChsLessonRoomState&>::in(&CC::dotrs_CChsCrtSCLRm)>},
     // Records and recorded lessons.
     {"TKQAct_CCHSUSQPInfo", KQSend::req(20282, "S0 ..."),
      recv<&CC::dts_CChsRspUserQPInfo, Body>},
@@ -374,9 +372,7 @@ extern const TKQActionEntry KQ_ACTIONS_ICHS[] = {
     {"TSAct_ICHSSCLSTDED", KQSend::req(30332, "I0 ..."), recv<&IC::dts_IChsSclRspSTDED, Body>},
     {"TSAct_ICHSSCLCMIN", KQSend::none(), recv<&IC::dts_IChsSclRspCMIN>},
     {"TsAct_SclDsNBk_IC", KQSend::none(),
-     recv<Of<qint32, bool, bool, bool, qint32, const QString&, qint32, const QStringList&, const QStringList&,
-                const IC::StoneList&, const IC::MarkList&, const IC::MoveList&, const IC::MoveList&,
-                const IC::MarkList&>::in(&IC::dotrs_IChsCrtSCLRm)>},
+     recv<Of<const TKQIChsLessonRoomState&>::in(&IC::dotrs_IChsCrtSCLRm)>},
     // Records and recorded lessons.
     {"TKQAct_ICHSUSQPInfo", KQSend::req(30282, "S0 ..."),
      recv<&IC::dts_IChsRspUserQPInfo, Body>},

@@ -11,19 +11,15 @@ using Users = const QStringList&;
 using Text = const QString&;
 
 constexpr auto ownLessonRoom = Of<qint32, bool>::in(&Main::dotrs_CrtSchoolRoom);
-constexpr auto ownLessonRoomAgain =
-    Of<qint32, bool, qint32, bool, bool, qint32, Text, qint32, Users, Users, Stones, Marks, Stones, Marks>::in(
-        &Main::dotrs_CrtSchoolRoom);
+constexpr auto ownLessonRoomAgain = Of<const TKQGoLessonRoomState&>::in(&Main::dotrs_CrtSchoolRoom);
 // The five room states a pupil receives on entering.
 constexpr auto pupilRecord = Of<qint32, bool, Text, Text, qint32, Users, qint32>::in(&Main::dotrs_CrtStudyLookOnRM);
 constexpr auto pupilRecordBoard =
     Of<qint32, bool, Text, Text, qint32, Users, qint32, Stones, Marks>::in(&Main::dotrs_CrtStudyLookOnRM);
 constexpr auto pupilBoard =
     Of<qint32, bool, qint32, Text, qint32, Users, Stones, Marks>::in(&Main::dotrs_CrtStudyLookOnRM);
-constexpr auto pupilBoardStudy =
-    Of<qint32, bool, qint32, Text, qint32, Users, Stones, Stones, Marks, Marks>::in(&Main::dotrs_CrtStudyLookOnRM);
-constexpr auto pupilFull = Of<qint32, bool, Text, Text, qint32, Text, qint32, bool, bool, qint32, Text, qint32, Users,
-                              Users, Stones, Marks, Stones, Marks>::in(&Main::dotrs_CrtStudyLookOnRM);
+constexpr auto pupilBoardStudy = Of<const TKQGoPupilStudyRoom&>::in(&Main::dotrs_CrtStudyLookOnRM);
+constexpr auto pupilFull = Of<const TKQGoPupilRoomState&>::in(&Main::dotrs_CrtStudyLookOnRM);
 
 } // namespace
 

@@ -419,7 +419,7 @@ struct Call
             Take<std::tuple_element_t<I, Args>, Q>::from(body)...};
         if (!(std::get<I>(v).has_value() && ...))
             return false;
-        (rc->*Handler)(*std::get<I>(v)...);
+        Tr::template call<Handler>(rc, *std::get<I>(v)...);
         return true;
     }
 };

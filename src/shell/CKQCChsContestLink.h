@@ -24,13 +24,7 @@ public:
     void recStep(qint32 rmid, const QString& usid, qint32 lefttime, const QPoint& src, const QPoint& dst);
 
     // ---- TKQCChsContestReceiver ----
-    void dts_GoZRGm_CmStRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                           const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                           const QString& us2nick, qint32 us2lev, qint32 us2score, bool us1isfst, bool us1isdsnet,
-                           bool us2isdsnet, qint32 us1lftm, qint32 us2lftm, qint32 us1dsct, qint32 us2dsct,
-                           qint32 us1apstct, qint32 us2apstct, qint32 actvus, qint32 gmstus, qint32 gmwiner,
-                           const QString& winscr, bool isaddgm, qint32 stmall, qint32 stmstp, qint32 stmsnd,
-                           qint32 stmcut, const MoveList& strec, const QStringList& uslist) override;
+    void dts_GoZRGm_CmStRm(const TKQCChsContestRoomState& st) override;
     void dts_CCZRGm_RecStdOff(qint32 rmid, const QString& usid) override { rec_StdOff(rmid, usid); }
     void dts_CCZRGm_RecRspStdOff(qint32 rmid, const QString& usid, bool isagree) override
     {

@@ -182,26 +182,22 @@ void TKQCChsGameFlow::dotrs_CChsCrtLkOnGmRmRDY(qint32 roomid, const QStringList&
 {
     watchReady(roomid, uslist, usownerid);
 }
-void TKQCChsGameFlow::dotrs_CChsCrtLkOnGmRmSAT(qint32 roomid, const Rule& gmrule, const MoveList& strec,
-                                               const QStringList& uslist, const QString& rmowner,
-                                               const QString& rmrival, const QString& rdnick, const QString& bknick,
-                                               qint32 rdlev, qint32 bklev, bool owisRed, qint32 owlftm, qint32 rvlftm)
+void TKQCChsGameFlow::dotrs_CChsCrtLkOnGmRmSAT(const TKQCChsWatchPlaying& st)
 {
+    const auto& [roomid, gmrule, strec, uslist, rmowner, rmrival, rdnick, bknick, rdlev, bklev, owisRed, owlftm,
+                 rvlftm] = st;
     watchPlaying(roomid, uslist, gmrule, strec, rmowner, rmrival, rdnick, bknick, rdlev, bklev, owisRed, owlftm,
                  rvlftm);
 }
-void TKQCChsGameFlow::dotrs_CChsCrtLkOnGmRmOVR(qint32 roomid, const Rule& gmrule, const MoveList& strec,
-                                               const QStringList& uslist, const QString& rdnick, const QString& bknick,
-                                               qint32 rdlevel, qint32 bklevel, const QString& ovrst,
-                                               const QString& usownerid)
+void TKQCChsGameFlow::dotrs_CChsCrtLkOnGmRmOVR(const TKQCChsWatchOver& st)
 {
+    const auto& [roomid, gmrule, strec, uslist, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid] = st;
     if (watchOver(roomid, uslist, gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid))
         m_host.activateRoom(roomid);
 }
-void TKQCChsGameFlow::dotrs_CChsUsCmBackToGmSelf(qint32 roomid, qint32 rdlftm, qint32 bklftm, const QString& ownerid,
-                                                 const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stfcut,
-                                                 const Rule& gmrule, const MoveList& strec, const QStringList& uslist)
+void TKQCChsGameFlow::dotrs_CChsUsCmBackToGmSelf(const TKQCChsOwnComeBack& st)
 {
+    const auto& [roomid, rdlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stfcut, gmrule, strec, uslist] = st;
     backToGameSelf(roomid, rdlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stfcut, gmrule, strec, uslist);
 }
 void TKQCChsGameFlow::dotrs_CChsUsCmBackToGmOther(qint32 roomid, const QString& usid, bool usisown, bool ownisRed,
@@ -309,22 +305,17 @@ void TKQCChsGameFlow::dts_CChsRecEndFP_FP(qint32 rmid)
 {
     reviewEnd(rmid);
 }
-void TKQCChsGameFlow::dotrs_CChsCrtLkOnGmRmFP_Sgl(qint32 roomid, const Rule& gmrule, const MoveList& strec,
-                                                  const QStringList& uslist, const QString& rdnick,
-                                                  const QString& bknick, qint32 rdlevel, qint32 bklevel,
-                                                  const QString& ovrst, const QString& usownerid,
-                                                  const QString& dschgusid, qint32 stdx)
+void TKQCChsGameFlow::dotrs_CChsCrtLkOnGmRmFP_Sgl(const TKQCChsReviewState& st)
 {
+    const auto& [roomid, gmrule, strec, uslist, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid, dschgusid, stdx] =
+        st;
     watchReviewSingle(roomid, uslist, dschgusid, stdx, gmrule, strec, rdnick, bknick, rdlevel, bklevel, ovrst,
                       usownerid);
 }
-void TKQCChsGameFlow::dotrs_CChsCrtLkOnGmRmFP_Sty(qint32 roomid, const Rule& gmrule, const MoveList& strec,
-                                                  const QStringList& uslist, const QString& rdnick,
-                                                  const QString& bknick, qint32 rdlevel, qint32 bklevel,
-                                                  const QString& ovrst, const QString& usownerid,
-                                                  const QString& dschgusid, qint32 stdx, const MoveList& stdyrec,
-                                                  const MarkList& mkrec)
+void TKQCChsGameFlow::dotrs_CChsCrtLkOnGmRmFP_Sty(const TKQCChsReviewStudyState& st)
 {
+    const auto& [roomid, gmrule, strec, uslist, rdnick, bknick, rdlevel, bklevel, ovrst, usownerid, dschgusid, stdx,
+                 stdyrec, mkrec] = st;
     watchReviewStudy(roomid, uslist, dschgusid, stdx, stdyrec, mkrec, gmrule, strec, rdnick, bknick, rdlevel, bklevel,
                      ovrst, usownerid);
 }

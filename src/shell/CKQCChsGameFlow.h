@@ -102,16 +102,9 @@ public:
     void dotrs_CChsRecGmConsultLKON(qint32 roomid, const QString& rduserid, const QString& bkuserid,
                                     const Rule& ruleinfo) override;
     void dotrs_CChsCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& usownerid) override;
-    void dotrs_CChsCrtLkOnGmRmSAT(qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist,
-                                  const QString& rmowner, const QString& rmrival, const QString& rdnick,
-                                  const QString& bknick, qint32 rdlev, qint32 bklev, bool owisRed, qint32 owlftm,
-                                  qint32 rvlftm) override;
-    void dotrs_CChsCrtLkOnGmRmOVR(qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist,
-                                  const QString& rdnick, const QString& bknick, qint32 rdlevel, qint32 bklevel,
-                                  const QString& ovrst, const QString& usownerid) override;
-    void dotrs_CChsUsCmBackToGmSelf(qint32 roomid, qint32 rdlftm, qint32 bklftm, const QString& ownerid,
-                                    const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stfcut,
-                                    const Rule& gmrule, const MoveList& strec, const QStringList& uslist) override;
+    void dotrs_CChsCrtLkOnGmRmSAT(const TKQCChsWatchPlaying& st) override;
+    void dotrs_CChsCrtLkOnGmRmOVR(const TKQCChsWatchOver& st) override;
+    void dotrs_CChsUsCmBackToGmSelf(const TKQCChsOwnComeBack& st) override;
     void dotrs_CChsUsCmBackToGmOther(qint32 roomid, const QString& usid, bool usisown, bool ownisred, qint32 rdlftm,
                                      qint32 bklftm) override;
     // ---- rematch ----
@@ -139,15 +132,8 @@ public:
     void dts_CChsRecAddMark_FP(qint32 rmid, const QPoint& srcpt, const QString& admk) override;
     void dts_CChsRecClrMark_FP(qint32 rmid) override;
     void dts_CChsRecEndFP_FP(qint32 rmid) override;
-    void dotrs_CChsCrtLkOnGmRmFP_Sgl(qint32 roomid, const Rule& gmrule, const MoveList& strec,
-                                     const QStringList& uslist, const QString& rdnick, const QString& bknick,
-                                     qint32 rdlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,
-                                     const QString& dschgusid, qint32 stdx) override;
-    void dotrs_CChsCrtLkOnGmRmFP_Sty(qint32 roomid, const Rule& gmrule, const MoveList& strec,
-                                     const QStringList& uslist, const QString& rdnick, const QString& bknick,
-                                     qint32 rdlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,
-                                     const QString& dschgusid, qint32 stdx, const MoveList& stdyrec,
-                                     const MarkList& mkrec) override;
+    void dotrs_CChsCrtLkOnGmRmFP_Sgl(const TKQCChsReviewState& st) override;
+    void dotrs_CChsCrtLkOnGmRmFP_Sty(const TKQCChsReviewStudyState& st) override;
     // ---- disconnection ----
     void dotrs_CChsSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick) override;
     void dotrs_CChsRecUsDisconTmFlow(qint32 roomid, const QString& usid, const QString& usnick) override;

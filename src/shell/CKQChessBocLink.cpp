@@ -177,13 +177,10 @@ void TKQChessBocLink::openRoom(qint32 rmid, Find find, Init init)
         addTab(room);
 }
 
-void TKQChessBocLink::dts_CCCrtVRBocRoom(qint32 rlyrmid, qint32 rmid, const QString& rdnick, const QString& rdfaceid,
-                                         const QString& rdlevel, const QString& bknick, const QString& bkfaceid,
-                                         const QString& bklevel, const QString& gmname, qint32 gmlmtm, qint32 gmstptm,
-                                         qint32 gmlmsec, qint32 gmsecct, const QString& gmotherinfo, qint32 gmnowstatus,
-                                         const MoveList& strec, qint32, qint32, qint32, qint32,
-                                         const DgmList& bcsdgmlist)
+void TKQChessBocLink::dts_CCCrtVRBocRoom(const TKQCChsBocRoom& st)
 {
+    const auto& [rlyrmid, rmid, rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec,
+                 gmsecct, gmotherinfo, gmnowstatus, strec, rdlftm, rdsct, bklftm, bksct, bcsdgmlist] = st;
     openRoom<TFmCCVRBocRm>(rmid, &TKQChessBocLink::ccCommentatorRoom, [&](TFmCCVRBocRm& room) {
         room.ini_FstSetInfo(rlyrmid,
                             gameInfo(rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm,
@@ -192,14 +189,11 @@ void TKQChessBocLink::dts_CCCrtVRBocRoom(qint32 rlyrmid, qint32 rmid, const QStr
     });
 }
 
-void TKQChessBocLink::dts_CCRspBocMngCnBoc(qint32 rlyrmid, qint32 rmid, const QString& rdnick, const QString& rdfaceid,
-                                           const QString& rdlevel, const QString& bknick, const QString& bkfaceid,
-                                           const QString& bklevel, const QString& gmname, qint32 gmlmtm, qint32 gmstptm,
-                                           qint32 gmlmsec, qint32 gmsecct, const QString& gmotherinfo,
-                                           const QString& gmrstinfo, qint32 gmnowstatus, const QStringList& uslist,
-                                           const MoveList& strec, qint32, qint32, qint32, qint32,
-                                           const DgmList& bcsdgmlist)
+void TKQChessBocLink::dts_CCRspBocMngCnBoc(const TKQCChsBocManagerRoom& st)
 {
+    const auto& [rlyrmid, rmid, rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec,
+                 gmsecct, gmotherinfo, gmrstinfo, gmnowstatus, uslist, strec, rdlftm, rdsct, bklftm, bksct,
+                 bcsdgmlist] = st;
     openRoom<TFmCCVRBocRm>(rmid, &TKQChessBocLink::ccCommentatorRoom, [&](TFmCCVRBocRm& room) {
         room.ini_FstSetInfo(rlyrmid,
                             gameInfo(rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm,
@@ -209,16 +203,11 @@ void TKQChessBocLink::dts_CCRspBocMngCnBoc(qint32 rlyrmid, qint32 rmid, const QS
     });
 }
 
-void TKQChessBocLink::dts_CCCrtVRBocLkOnRoom(qint32 rlyrmid, qint32 rmid, const QString& rdnick,
-                                             const QString& rdfaceid, const QString& rdlevel, const QString& bknick,
-                                             const QString& bkfaceid, const QString& bklevel, const QString& gmname,
-                                             qint32 gmlmtm, qint32 gmstptm, qint32 gmlmsec, qint32 gmsecct,
-                                             const QString& gmotherinfo, const QString& gmrstinfo, qint32 gmnowstatus,
-                                             const QString& bcmngid, const QString&, qint32, qint32 bcmngmod,
-                                             qint32 bcmngstidx, const MoveList& bcstlist, const MarkList& mkrecd,
-                                             const QStringList& uslist, const MoveList& strec, qint32, qint32, qint32,
-                                             qint32, const DgmList& bcsdgmlist)
+void TKQChessBocLink::dts_CCCrtVRBocLkOnRoom(const TKQCChsBocAudienceRoom& st)
 {
+    const auto& [rlyrmid, rmid, rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec,
+                 gmsecct, gmotherinfo, gmrstinfo, gmnowstatus, bcmngid, bcmngnick, bcmnglevel, bcmngmod, bcmngstidx,
+                 bcstlist, mkrecd, uslist, strec, rdlftm, rdsct, bklftm, bksct, bcsdgmlist] = st;
     openRoom<TFmCCVRBocLKOnRm>(rmid, &TKQChessBocLink::ccAudienceRoom, [&](TFmCCVRBocLKOnRm& room) {
         room.ini_FstSetInfo(rlyrmid,
                             gameInfo(rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm,
@@ -241,12 +230,10 @@ void TKQChessBocLink::dts_CCCrtVRBocLkOnRoom(qint32 rlyrmid, qint32 rmid, const 
         break;                                                                                                         \
     }
 
-void TKQChessBocLink::dts_CCRspBOCGmInfoChange(qint32 rmid, const QString& rdnick, const QString& rdfaceid,
-                                               const QString& rdlevel, const QString& bknick, const QString& bkfaceid,
-                                               const QString& bklevel, const QString& gmname, qint32 gmlmtm,
-                                               qint32 gmstptm, qint32 gmlmsec, qint32 gmsecct,
-                                               const QString& gmotherinfo)
+void TKQChessBocLink::dts_CCRspBOCGmInfoChange(const TKQCChsBocGameInfo& st)
 {
+    const auto& [rmid, rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm, gmstptm, gmlmsec, gmsecct,
+                 gmotherinfo] = st;
     const TKQChessBocGameInfo g = gameInfo(rdnick, rdfaceid, rdlevel, bknick, bkfaceid, bklevel, gmname, gmlmtm,
                                            gmstptm, gmlmsec, gmsecct, gmotherinfo);
     KQ_LIVE(rmid, ntRc_GmInfoChg(g))

@@ -216,27 +216,18 @@ void TKQChessLessonLink::dotrs_CChsCrtSCLRm(qint32 roomid, bool)
     open<TFrameCCHSSCLRm>(roomid);
 }
 
-void TKQChessLessonLink::dotrs_CChsCrtSCLRm(qint32 roomid, bool, bool candgm, bool canhnd, qint32 rmmode,
-                                            const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
-                                            const QStringList& ushndlst, const TKQCChsTypes::StoneList& addstlist,
-                                            const TKQCChsTypes::MarkList& admklist,
-                                            const TKQCChsTypes::MoveList& stplaymvlist,
-                                            const TKQCChsTypes::MoveList& ststdymvlist,
-                                            const TKQCChsTypes::MarkList& stdymklist)
+void TKQChessLessonLink::dotrs_CChsCrtSCLRm(const TKQCChsLessonRoomState& st)
 {
+    const auto& [roomid, issound, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
+                 stplaymvlist, ststdymvlist, stdymklist] = st;
     teach<TFrameCCHSSCLRm>(roomid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
                            stplaymvlist, ststdymvlist, stdymklist);
 }
 
-void TKQChessLessonLink::dts_CChsSclRspCMIN(qint32 rmid, bool, const QString& owner_id, const QString&, qint32,
-                                            const QString& micuserid, qint32, bool candgm, bool canhnd, qint32 rmmode,
-                                            const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
-                                            const QStringList& ushndlst, const TKQCChsTypes::StoneList& addstlist,
-                                            const TKQCChsTypes::MarkList& admklist,
-                                            const TKQCChsTypes::MoveList& stplaymvlist,
-                                            const TKQCChsTypes::MoveList& ststdymvlist,
-                                            const TKQCChsTypes::MarkList& stdymklist)
+void TKQChessLessonLink::dts_CChsSclRspCMIN(const TKQCChsPupilRoomState& st)
 {
+    const auto& [rmid, issound, owner_id, owner_nick, owner_level, micuserid, disnettm, candgm, canhnd, rmmode, qpinfo,
+                 nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist] = st;
     learn<TFrameCCHSSclLkOnRm>(rmid, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
                                addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
 }
@@ -248,27 +239,18 @@ void TKQChessLessonLink::dotrs_IChsCrtSCLRm(qint32 roomid, bool)
     open<TFrameICHSSCLRm>(roomid);
 }
 
-void TKQChessLessonLink::dotrs_IChsCrtSCLRm(qint32 roomid, bool, bool candgm, bool canhnd, qint32 rmmode,
-                                            const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
-                                            const QStringList& ushndlst, const TKQIChsTypes::StoneList& addstlist,
-                                            const TKQIChsTypes::MarkList& admklist,
-                                            const TKQIChsTypes::MoveList& stplaymvlist,
-                                            const TKQIChsTypes::MoveList& ststdymvlist,
-                                            const TKQIChsTypes::MarkList& stdymklist)
+void TKQChessLessonLink::dotrs_IChsCrtSCLRm(const TKQIChsLessonRoomState& st)
 {
+    const auto& [roomid, issound, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
+                 stplaymvlist, ststdymvlist, stdymklist] = st;
     teach<TFrameICHSSCLRm>(roomid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
                            stplaymvlist, ststdymvlist, stdymklist);
 }
 
-void TKQChessLessonLink::dts_IChsSclRspCMIN(qint32 rmid, bool, const QString& owner_id, const QString&, qint32,
-                                            const QString& micuserid, qint32, bool candgm, bool canhnd, qint32 rmmode,
-                                            const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
-                                            const QStringList& ushndlst, const TKQIChsTypes::StoneList& addstlist,
-                                            const TKQIChsTypes::MarkList& admklist,
-                                            const TKQIChsTypes::MoveList& stplaymvlist,
-                                            const TKQIChsTypes::MoveList& ststdymvlist,
-                                            const TKQIChsTypes::MarkList& stdymklist)
+void TKQChessLessonLink::dts_IChsSclRspCMIN(const TKQIChsPupilRoomState& st)
 {
+    const auto& [rmid, issound, owner_id, owner_nick, owner_level, micuserid, disnettm, candgm, canhnd, rmmode, qpinfo,
+                 nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist] = st;
     learn<TFrameICHSSclLkOnRm>(rmid, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
                                addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
 }

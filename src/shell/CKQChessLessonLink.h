@@ -42,18 +42,8 @@ public:
 
     // ---- Chinese chess ----
     void dotrs_CChsCrtSCLRm(qint32 roomid, bool issound) override;
-    void dotrs_CChsCrtSCLRm(qint32 roomid, bool issound, bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo,
-                            qint32 nowstpidx, const QStringList& uslist, const QStringList& ushndlst,
-                            const TKQCChsTypes::StoneList& addstlist, const TKQCChsTypes::MarkList& admklist,
-                            const TKQCChsTypes::MoveList& stplaymvlist, const TKQCChsTypes::MoveList& ststdymvlist,
-                            const TKQCChsTypes::MarkList& stdymklist) override;
-    void dts_CChsSclRspCMIN(qint32 rmid, bool issound, const QString& owner_id, const QString& owner_nick,
-                            qint32 owner_level, const QString& micuserid, qint32 disnettm, bool candgm, bool canhnd,
-                            qint32 rmmode, const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
-                            const QStringList& ushndlst, const TKQCChsTypes::StoneList& addstlist,
-                            const TKQCChsTypes::MarkList& admklist, const TKQCChsTypes::MoveList& stplaymvlist,
-                            const TKQCChsTypes::MoveList& ststdymvlist,
-                            const TKQCChsTypes::MarkList& stdymklist) override;
+    void dotrs_CChsCrtSCLRm(const TKQCChsLessonRoomState& st) override;
+    void dts_CChsSclRspCMIN(const TKQCChsPupilRoomState& st) override;
     void dts_CChsSclRspCLBD(qint32 rmid) override { relay(1, rmid, KQScl::Op::CLBD); }
     void dts_CChsSclRspCBADMD(qint32 rmid) override { relay(1, rmid, KQScl::Op::CBADMD); }
     void dts_CChsSclRspCBPYMD(qint32 rmid) override { relay(1, rmid, KQScl::Op::CBPYMD); }
@@ -79,18 +69,8 @@ public:
 
     // ---- chess ----
     void dotrs_IChsCrtSCLRm(qint32 roomid, bool issound) override;
-    void dotrs_IChsCrtSCLRm(qint32 roomid, bool issound, bool candgm, bool canhnd, qint32 rmmode, const QString& qpinfo,
-                            qint32 nowstpidx, const QStringList& uslist, const QStringList& ushndlst,
-                            const TKQIChsTypes::StoneList& addstlist, const TKQIChsTypes::MarkList& admklist,
-                            const TKQIChsTypes::MoveList& stplaymvlist, const TKQIChsTypes::MoveList& ststdymvlist,
-                            const TKQIChsTypes::MarkList& stdymklist) override;
-    void dts_IChsSclRspCMIN(qint32 rmid, bool issound, const QString& owner_id, const QString& owner_nick,
-                            qint32 owner_level, const QString& micuserid, qint32 disnettm, bool candgm, bool canhnd,
-                            qint32 rmmode, const QString& qpinfo, qint32 nowstpidx, const QStringList& uslist,
-                            const QStringList& ushndlst, const TKQIChsTypes::StoneList& addstlist,
-                            const TKQIChsTypes::MarkList& admklist, const TKQIChsTypes::MoveList& stplaymvlist,
-                            const TKQIChsTypes::MoveList& ststdymvlist,
-                            const TKQIChsTypes::MarkList& stdymklist) override;
+    void dotrs_IChsCrtSCLRm(const TKQIChsLessonRoomState& st) override;
+    void dts_IChsSclRspCMIN(const TKQIChsPupilRoomState& st) override;
     void dts_IChsSclRspCLBD(qint32 rmid) override { relay(2, rmid, KQScl::Op::CLBD); }
     void dts_IChsSclRspCBADMD(qint32 rmid) override { relay(2, rmid, KQScl::Op::CBADMD); }
     void dts_IChsSclRspCBPYMD(qint32 rmid) override { relay(2, rmid, KQScl::Op::CBPYMD); }

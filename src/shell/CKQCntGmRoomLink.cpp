@@ -94,11 +94,10 @@ void TKQCntGmRoomLink::front(TKQCntGmRoom* r, bool created, TDlgCtGmFullScrRoom*
     r->set_BdSmBtnPos(true);
 }
 
-void TKQCntGmRoomLink::dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                                           const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                                           const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct,
-                                           bool iaaddgm, bool isneedag, const QStringList& uslist)
+void TKQCntGmRoomLink::dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st)
 {
+    const auto& [rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, dwsdct, iaaddgm,
+                 isneedag, uslist] = st;
     bool created = false;
     TDlgCtGmFullScrRoom* dlg = nullptr;
     TKQCntGmRoom* r = open_Room(rmid, gmid, wantsFullScreen(us1id, us2id, gmid), created, dlg);

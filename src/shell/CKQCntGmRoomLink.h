@@ -6,6 +6,7 @@
 // program closes, and serves the room what it needs of the hall, the contest area and
 // the main window. Each game's link brings its rooms, windows, moves, record and study
 // window.
+#include "protocol/CKQTrsReceivers.h"
 #include "roomkit/CKQCntGmRoom.h"
 
 #include <optional>
@@ -29,10 +30,7 @@ public:
     // The open contest room of the game of rmid (on a tab or in its window), or none.
     TKQCntGmRoom* find(qint32 rmid) const;
     // The room before its game starts.
-    void dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                             const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                             const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct, bool iaaddgm,
-                             bool isneedag, const QStringList& uslist);
+    void dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st);
     // The game's messages the rooms of both games take alike.
     void rec_StdOff(qint32 rmid, const QString& usid);
     void rec_RspStdOff(qint32 rmid, const QString& usid, bool isagree);

@@ -462,14 +462,11 @@ void TKQContestLink::dRec_Cmc_PlgActvGm(const QString& cntid, bool isdordy, qint
         [&](TKQGnrlCustomContestGameReceiver& a) { a.dRec_Cmc_PlgActvGm(cntid, isdordy, retcode); });
 }
 
-void TKQContestLink::dRec_Cmc_PlgUsStChg(const QString& cntid, const QString& usid, qint32 ctwin, qint32 ctlos,
-                                         qint32 ctstf, qint32 ctlev, qint32 usscr, qint32 usseq, qint32 nowstg,
-                                         qint32 hisstg, qint32 ussts)
+void TKQContestLink::dRec_Cmc_PlgUsStChg(const TKQCmcPlayerState& st)
 {
+    const auto& [cntid, usid, ctwin, ctlos, ctstf, ctlev, usscr, usseq, nowstg, hisstg, ussts] = st;
     m_model.dRec_Cmc_PlgUsStChg(cntid, usid, ctwin, ctlos, ctstf, ctlev, usscr, usseq, nowstg, hisstg, ussts);
-    toArea<TKQGnrlCustomContestGameReceiver>([&](TKQGnrlCustomContestGameReceiver& a) {
-        a.dRec_Cmc_PlgUsStChg(cntid, usid, ctwin, ctlos, ctstf, ctlev, usscr, usseq, nowstg, hisstg, ussts);
-    });
+    toArea<TKQGnrlCustomContestGameReceiver>([&](TKQGnrlCustomContestGameReceiver& a) { a.dRec_Cmc_PlgUsStChg(st); });
 }
 
 // ---- TKQGnrlContestGameReceiver ----
@@ -538,19 +535,15 @@ void TKQContestLink::dRec_ScrCnt_Active(bool isactive)
     m_league.scoreContestActive(isactive);
 }
 
-void TKQContestLink::dRec_ScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                                        const QString& svmny, const QString& cpmny, bool issyssdmny,
-                                        qint32 sysusidallct, qint32 sysusidrmct, qint32 sysallsdct, qint32 sysnowsdct,
-                                        qint32 rgsuscount)
+void TKQContestLink::dRec_ScrCnt_AppPtp(const TKQScrCntEntry& st)
 {
+    const auto& [chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysusidallct, sysusidrmct, sysallsdct,
+                 sysnowsdct, rgsuscount] = st;
     scoreReply(chstype, 1, 0, 2);
     if (TFmZRArea* p = page())
         p->rec_AppScrCnt_Ok(chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysusidallct, sysusidrmct,
                             sysallsdct, sysnowsdct, rgsuscount);
-    toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
-        a.dRec_ScrCnt_AppPtp(chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysusidallct, sysusidrmct,
-                             sysallsdct, sysnowsdct, rgsuscount);
-    });
+    toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_AppPtp(st); });
 }
 
 void TKQContestLink::dRec_ScrCnt_AppPtpError(qint32 chstype, qint32 errcode)
@@ -589,17 +582,13 @@ void TKQContestLink::dRec_ScrCnt_NewPsCnt(const QString& cntid, qint32 nowrd, co
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_NewPsCnt(cntid, nowrd, gmlst_1, gmlst_2, gmlst_3); });
 }
 
-void TKQContestLink::dRec_ScrCnt_StgOver(const QString& cntseqid, qint32 cntstg, bool islststg, bool isupd,
-                                         qint32 uscntseq, qint32 usowmnytp, const QString& cntmny, const QString& gdmny,
-                                         const QString& svmny, const QString& cpmny, qint32 rwddmd)
+void TKQContestLink::dRec_ScrCnt_StgOver(const TKQScrCntStageOver& st)
 {
+    const auto& [cntseqid, cntstg, islststg, isupd, uscntseq, usowmnytp, cntmny, gdmny, svmny, cpmny, rwddmd] = st;
     if (TFmZRArea* p = page())
         p->rec_ScrCntStgOver(cntseqid, cntstg, islststg, isupd, uscntseq, usowmnytp, cntmny, gdmny, svmny, cpmny,
                              rwddmd);
-    toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
-        a.dRec_ScrCnt_StgOver(cntseqid, cntstg, islststg, isupd, uscntseq, usowmnytp, cntmny, gdmny, svmny, cpmny,
-                              rwddmd);
-    });
+    toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_StgOver(st); });
 }
 
 void TKQContestLink::dRec_CntNm_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts,

@@ -103,9 +103,7 @@ public:
                           const QStringList& usnklst) override;
     void dRec_Cmc_PlgRdyOrNotGm(const QString& cntid, bool isdordy, qint32 retcode) override;
     void dRec_Cmc_PlgActvGm(const QString& cntid, bool isdordy, qint32 retcode) override;
-    void dRec_Cmc_PlgUsStChg(const QString& cntid, const QString& usid, qint32 ctwin, qint32 ctlos, qint32 ctstf,
-                             qint32 ctlev, qint32 usscr, qint32 usseq, qint32 nowstg, qint32 hisstg,
-                             qint32 ussts) override;
+    void dRec_Cmc_PlgUsStChg(const TKQCmcPlayerState& st) override;
 
     // ---- TKQGnrlContestGameReceiver ----
     void dRec_JSPSCnt_NewCntGame(const QList<TKQZRGameInfo>& gmlst) override;
@@ -118,18 +116,14 @@ public:
     void rec_RgsStcInfo(const QList<TZrCtRgsStsInfo>& rgslst) override;
     void rec_RgsStcInfo(const TZrCtRgsStsInfo& rgsif) override;
     void dRec_ScrCnt_Active(bool isactive) override;
-    void dRec_ScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
-                            const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysusidallct,
-                            qint32 sysusidrmct, qint32 sysallsdct, qint32 sysnowsdct, qint32 rgsuscount) override;
+    void dRec_ScrCnt_AppPtp(const TKQScrCntEntry& st) override;
     void dRec_ScrCnt_AppPtpError(qint32 chstype, qint32 errcode) override;
     void dRec_ScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
                             const QString& svmny, const QString& cpmny) override;
     void dRec_ScrCnt_CancelError(qint32 chstype, qint32 errcode) override;
     void dRec_ScrCnt_NewPsCnt(const QString& cntid, qint32 nowrd, const QList<TKQZRGameInfo>& gmlst_1,
                               const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3) override;
-    void dRec_ScrCnt_StgOver(const QString& cntseqid, qint32 cntstg, bool islststg, bool isupd, qint32 uscntseq,
-                             qint32 usowmnytp, const QString& cntmny, const QString& gdmny, const QString& svmny,
-                             const QString& cpmny, qint32 rwddmd) override;
+    void dRec_ScrCnt_StgOver(const TKQScrCntStageOver& st) override;
     void dRec_CntNm_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
                                    const QString& winscr) override;
     void dRec_PsScrCnt_Over(const QString& cntid) override;

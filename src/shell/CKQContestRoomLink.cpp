@@ -88,25 +88,20 @@ void TKQContestRoomLink::dRec_ZRGm_GmStart(qint32 rmid, const QString& gmid, con
         r->dts_RecZRCntGmStart(gmid, fstuser, isaddgm, stmall, stmstp, stmsnd, stmcut);
 }
 
-void TKQContestRoomLink::dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, const QString& gmid,
-                                             const QString& us1id, const QString& us1nick, qint32 us1lev,
-                                             qint32 us1score, const QString& us2id, const QString& us2nick,
-                                             qint32 us2lev, qint32 us2score, qint32 dwsdct, bool iaaddgm, bool isneedag,
-                                             const QStringList& uslist)
+void TKQContestRoomLink::dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st)
 {
+    const auto& [rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, dwsdct, iaaddgm,
+                 isneedag, uslist] = st;
     // The bean of the game the id names; any other id is dropped.
     switch (gameChessType(gmid)) {
     case TKQGoFrameInterface::ChessGo:
-        m_form.GoRooms()->bean()->dRec_ZRGm_GmRmNotSt(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id,
-                                                      us2nick, us2lev, us2score, dwsdct, iaaddgm, isneedag, uslist);
+        m_form.GoRooms()->bean()->dRec_ZRGm_GmRmNotSt(st);
         return;
     case TKQGoFrameInterface::ChessChinese:
-        m_form.CChsContest()->dRec_ZRGm_GmRmNotSt(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick,
-                                                  us2lev, us2score, dwsdct, iaaddgm, isneedag, uslist);
+        m_form.CChsContest()->dRec_ZRGm_GmRmNotSt(st);
         return;
     case TKQGoFrameInterface::ChessInternational:
-        m_form.IChsContest()->dRec_ZRGm_GmRmNotSt(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick,
-                                                  us2lev, us2score, dwsdct, iaaddgm, isneedag, uslist);
+        m_form.IChsContest()->dRec_ZRGm_GmRmNotSt(st);
         return;
     default:
         qInfo("contest room %d: game id %s names no game", rmid, qPrintable(gmid));

@@ -26,10 +26,7 @@ public:
     void dRec_ZRGm_GmStart(qint32 rmid, const QString& gmid, const QString& fstuser, bool isaddgm, qint32 stmall,
                            qint32 stmstp, qint32 stmsnd, qint32 stmcut) override;
     // The room before its game: handed to the Go bean, which opens the room.
-    void dRec_ZRGm_GmRmNotSt(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
-                             const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
-                             const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct, bool iaaddgm,
-                             bool isneedag, const QStringList& uslist) override;
+    void dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st) override;
     // The opponent refused the double-score game of the room: the step of the
     // double-score family's receiver that reaches the room.
     void dRec_UsRjtGm(qint32 rmid, const QString& ctseqid);

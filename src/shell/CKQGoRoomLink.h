@@ -57,37 +57,21 @@ public:
     void dotrs_GMNotValid(qint32 rmid) override;
 
     // ---- TKQGoDisconnectReceiver ----
-    void dotrs_GoUsCmBackToGmSelf(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
-                                  const QString& turnuser, bool isowner, const QString& tgtuser, qint32 stfcut,
-                                  const TKQGOGameRuleInfo& gmrule, const QList<TKQGoStone>& strec,
-                                  const QStringList& uslist) override;
+    void dotrs_GoUsCmBackToGmSelf(const TKQGoOwnComeBack& st) override;
     void dotrs_GoUsCmBackToGmOther(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
                                    const QString& rmowner, const QString& uslogin, const QString& turnuser) override;
 
     // ---- TKQGoWatchReceiver: watch rooms on a waiting, a running and a finished game ----
     void dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& ownid) override;
-    void dotrs_GoCrtLkOnGmRmSAT(qint32 roomid, const TKQGOGameRuleInfo& gmrule, const QList<TKQGoStone>& strec,
-                                const QStringList& uslist, const QString& rmowner, const QString& rmrival,
-                                const QString& bknick, const QString& wtnick, qint32 bklevel, qint32 wtlevel,
-                                bool owisBlack, qint32 bkbstm, qint32 wtbstm, qint32 bksecct, qint32 wtsecct) override;
-    void dotrs_GoCrtLkOnGmRmOVR(qint32 roomid, const TKQGOGameRuleInfo& gmrule, const QString& bknick,
-                                const QString& wtnick, qint32 bklevel, qint32 wtlevel, const QString& winner,
-                                const QString& winscor, const QList<TKQGoStone>& strec, const QStringList& uslist,
-                                const QString& ownid) override;
+    void dotrs_GoCrtLkOnGmRmSAT(const TKQGoWatchPlaying& st) override;
+    void dotrs_GoCrtLkOnGmRmOVR(const TKQGoWatchOver& st) override;
     // The players of a new game in a watched room.
     void dotrs_GoRecGmConsultLKON(qint32 roomid, const QString& bkuserid, const QString& wtuserid,
                                   const TKQGOGameRuleInfo& gmrule) override;
 
     // ---- TKQGoReviewReceiver: watch rooms during a post-game review ----
-    void dotrs_GoCrtLkOnGmRmRStdSng(qint32 roomid, const TKQGOGameRuleInfo& gmrule, const QString& bknick,
-                                    const QString& wtnick, qint32 bklevel, qint32 wtlevel, const QString& winner,
-                                    const QString& winscor, const QList<TKQGoStone>& strec, const QStringList& uslist,
-                                    const QString& rmowner, const QString& bdchuser, qint32 stidx) override;
-    void dotrs_GoCrtLkOnGmRmRStdPly(qint32 roomid, const TKQGOGameRuleInfo& gmrule, const QString& bknick,
-                                    const QString& wtnick, qint32 bklevel, qint32 wtlevel, const QString& winner,
-                                    const QString& winscor, const QList<TKQGoStone>& strec, const QStringList& uslist,
-                                    const QString& rmowner, const QString& bdchuser, qint32 stidx,
-                                    const QList<TKQGoStone>& strecd, const QList<Stone_Mark>& mkrecd) override;
+    void dotrs_GoCrtLkOnGmRmRStdSng(const TKQGoReviewState& st) override;
+    void dotrs_GoCrtLkOnGmRmRStdPly(const TKQGoReviewStudyState& st) override;
 
     // ---- TKQMainGoReviewReceiver: the post-game review of a play room ----
     void fupan_RecCanDiscuss(qint32 rmnum) override;

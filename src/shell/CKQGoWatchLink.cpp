@@ -55,12 +55,10 @@ void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& usl
     activate_RoomTab(room);
 }
 
-void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmSAT(qint32 roomid, const TKQGOGameRuleInfo& gmrule,
-                                           const QList<TKQGoStone>& strec, const QStringList& uslist,
-                                           const QString& rmowner, const QString& rmrival, const QString& bknick,
-                                           const QString& wtnick, qint32 bklevel, qint32 wtlevel, bool owisBlack,
-                                           qint32 bkbstm, qint32 wtbstm, qint32 bksecct, qint32 wtsecct)
+void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmSAT(const TKQGoWatchPlaying& st)
 {
+    const auto& [roomid, gmrule, strec, uslist, rmowner, rmrival, bknick, wtnick, bklevel, wtlevel, owisBlack, bkbstm,
+                 wtbstm, bksecct, wtsecct] = st;
     TFramePlayGoRoom* room = open_PlayRoomTab(roomid, TKQGoFrameInterface::RoomGoLookOn);
     if (!room)
         return;
@@ -87,11 +85,9 @@ void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmSAT(qint32 roomid, const TKQGOGameRuleInf
     });
 }
 
-void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmOVR(qint32 roomid, const TKQGOGameRuleInfo& gmrule, const QString& bknick,
-                                           const QString& wtnick, qint32 bklevel, qint32 wtlevel, const QString& winner,
-                                           const QString& winscor, const QList<TKQGoStone>& strec,
-                                           const QStringList& uslist, const QString& ownid)
+void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmOVR(const TKQGoWatchOver& st)
 {
+    const auto& [roomid, gmrule, bknick, wtnick, bklevel, wtlevel, winner, winscor, strec, uslist, ownid] = st;
     if (!hallKnowsRoom(roomid))
         return;
     TFramePlayGoRoom* room = open_PlayRoomTab(roomid, TKQGoFrameInterface::RoomGoLookOn);
@@ -156,24 +152,19 @@ TFramePlayGoRoom* TKQGoRoomLink::open_ReviewRoom(qint32 roomid, const TKQGOGameR
     return room;
 }
 
-void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmRStdSng(qint32 roomid, const TKQGOGameRuleInfo& gmrule, const QString& bknick,
-                                               const QString& wtnick, qint32 bklevel, qint32 wtlevel,
-                                               const QString& winner, const QString& winscor,
-                                               const QList<TKQGoStone>& strec, const QStringList& uslist,
-                                               const QString& rmowner, const QString& bdchuser, qint32 stidx)
+void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmRStdSng(const TKQGoReviewState& st)
 {
+    const auto& [roomid, gmrule, bknick, wtnick, bklevel, wtlevel, winner, winscor, strec, uslist, rmowner, bdchuser,
+                 stidx] = st;
     if (TFramePlayGoRoom* room = open_ReviewRoom(roomid, gmrule, bknick, wtnick, bklevel, wtlevel, winner, winscor,
                                                  strec, uslist, rmowner, bdchuser, stidx))
         activate_RoomTab(room);
 }
 
-void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmRStdPly(qint32 roomid, const TKQGOGameRuleInfo& gmrule, const QString& bknick,
-                                               const QString& wtnick, qint32 bklevel, qint32 wtlevel,
-                                               const QString& winner, const QString& winscor,
-                                               const QList<TKQGoStone>& strec, const QStringList& uslist,
-                                               const QString& rmowner, const QString& bdchuser, qint32 stidx,
-                                               const QList<TKQGoStone>& strecd, const QList<Stone_Mark>& mkrecd)
+void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmRStdPly(const TKQGoReviewStudyState& st)
 {
+    const auto& [roomid, gmrule, bknick, wtnick, bklevel, wtlevel, winner, winscor, strec, uslist, rmowner, bdchuser,
+                 stidx, strecd, mkrecd] = st;
     TFramePlayGoRoom* room = open_ReviewRoom(roomid, gmrule, bknick, wtnick, bklevel, wtlevel, winner, winscor, strec,
                                              uslist, rmowner, bdchuser, stidx);
     if (!room)
@@ -214,11 +205,9 @@ void TKQGoRoomLink::dotrs_GoRecGmConsultLKON(qint32 roomid, const QString& bkuse
     m_form.update_FormCaption();
 }
 
-void TKQGoRoomLink::dotrs_GoUsCmBackToGmSelf(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,
-                                             const QString& turnuser, bool isowner, const QString& tgtuser,
-                                             qint32 stfcut, const TKQGOGameRuleInfo& gmrule,
-                                             const QList<TKQGoStone>& strec, const QStringList& uslist)
+void TKQGoRoomLink::dotrs_GoUsCmBackToGmSelf(const TKQGoOwnComeBack& st)
 {
+    const auto& [rmid, bkltm, bklsct, wtltm, wtlsct, turnuser, isowner, tgtuser, stfcut, gmrule, strec, uslist] = st;
     TFramePlayGoRoom* room = open_PlayRoomTab(rmid, TKQGoFrameInterface::RoomGoPlay);
     if (!room)
         return;

@@ -222,26 +222,22 @@ void TKQIChsGameFlow::dotrs_IChsCrtLkOnGmRmRDY(qint32 roomid, const QStringList&
 {
     watchReady(roomid, uslist, usownerid);
 }
-void TKQIChsGameFlow::dotrs_IChsCrtLkOnGmRmSAT(qint32 roomid, const Rule& gmrule, const MoveList& strec,
-                                               const QStringList& uslist, const QString& rmowner,
-                                               const QString& rmrival, const QString& wtnick, const QString& bknick,
-                                               qint32 wtlev, qint32 bklev, bool owisWhite, qint32 owlftm, qint32 rvlftm)
+void TKQIChsGameFlow::dotrs_IChsCrtLkOnGmRmSAT(const TKQIChsWatchPlaying& st)
 {
+    const auto& [roomid, gmrule, strec, uslist, rmowner, rmrival, wtnick, bknick, wtlev, bklev, owisWhite, owlftm,
+                 rvlftm] = st;
     watchPlaying(roomid, uslist, gmrule, strec, rmowner, rmrival, wtnick, bknick, wtlev, bklev, owisWhite, owlftm,
                  rvlftm);
 }
-void TKQIChsGameFlow::dotrs_IChsCrtLkOnGmRmOVR(qint32 roomid, const Rule& gmrule, const MoveList& strec,
-                                               const QStringList& uslist, const QString& wtnick, const QString& bknick,
-                                               qint32 wtlevel, qint32 bklevel, const QString& ovrst,
-                                               const QString& usownerid)
+void TKQIChsGameFlow::dotrs_IChsCrtLkOnGmRmOVR(const TKQIChsWatchOver& st)
 {
+    const auto& [roomid, gmrule, strec, uslist, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid] = st;
     if (watchOver(roomid, uslist, gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid))
         m_host.activateRoom(roomid);
 }
-void TKQIChsGameFlow::dotrs_IChsUsCmBackToGmSelf(qint32 roomid, qint32 wtlftm, qint32 bklftm, const QString& ownerid,
-                                                 const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stfcut,
-                                                 const Rule& gmrule, const MoveList& strec, const QStringList& uslist)
+void TKQIChsGameFlow::dotrs_IChsUsCmBackToGmSelf(const TKQIChsOwnComeBack& st)
 {
+    const auto& [roomid, wtlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stfcut, gmrule, strec, uslist] = st;
     backToGameSelf(roomid, wtlftm, bklftm, ownerid, rivalid, ownisbk, regrmct, stfcut, gmrule, strec, uslist);
 }
 void TKQIChsGameFlow::dotrs_IChsUsCmBackToGmOther(qint32 roomid, const QString& usid, bool usisown, bool ownisWhite,
@@ -349,22 +345,17 @@ void TKQIChsGameFlow::dts_IChsRecEndFP_FP(qint32 rmid)
 {
     reviewEnd(rmid);
 }
-void TKQIChsGameFlow::dotrs_IChsCrtLkOnGmRmFP_Sgl(qint32 roomid, const Rule& gmrule, const MoveList& strec,
-                                                  const QStringList& uslist, const QString& wtnick,
-                                                  const QString& bknick, qint32 wtlevel, qint32 bklevel,
-                                                  const QString& ovrst, const QString& usownerid,
-                                                  const QString& dschgusid, qint32 stdx)
+void TKQIChsGameFlow::dotrs_IChsCrtLkOnGmRmFP_Sgl(const TKQIChsReviewState& st)
 {
+    const auto& [roomid, gmrule, strec, uslist, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, stdx] =
+        st;
     watchReviewSingle(roomid, uslist, dschgusid, stdx, gmrule, strec, wtnick, bknick, wtlevel, bklevel, ovrst,
                       usownerid);
 }
-void TKQIChsGameFlow::dotrs_IChsCrtLkOnGmRmFP_Sty(qint32 roomid, const Rule& gmrule, const MoveList& strec,
-                                                  const QStringList& uslist, const QString& wtnick,
-                                                  const QString& bknick, qint32 wtlevel, qint32 bklevel,
-                                                  const QString& ovrst, const QString& usownerid,
-                                                  const QString& dschgusid, qint32 stdx, const MoveList& stdyrec,
-                                                  const MarkList& mkrec)
+void TKQIChsGameFlow::dotrs_IChsCrtLkOnGmRmFP_Sty(const TKQIChsReviewStudyState& st)
 {
+    const auto& [roomid, gmrule, strec, uslist, wtnick, bknick, wtlevel, bklevel, ovrst, usownerid, dschgusid, stdx,
+                 stdyrec, mkrec] = st;
     watchReviewStudy(roomid, uslist, dschgusid, stdx, stdyrec, mkrec, gmrule, strec, wtnick, bknick, wtlevel, bklevel,
                      ovrst, usownerid);
 }

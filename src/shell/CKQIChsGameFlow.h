@@ -122,16 +122,9 @@ public:
     void dotrs_IChsRecGmConsultLKON(qint32 roomid, const QString& wtuserid, const QString& bkuserid,
                                     const Rule& ruleinfo) override;
     void dotrs_IChsCrtLkOnGmRmRDY(qint32 roomid, const QStringList& uslist, const QString& usownerid) override;
-    void dotrs_IChsCrtLkOnGmRmSAT(qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist,
-                                  const QString& rmowner, const QString& rmrival, const QString& wtnick,
-                                  const QString& bknick, qint32 wtlev, qint32 bklev, bool owisWhite, qint32 owlftm,
-                                  qint32 rvlftm) override;
-    void dotrs_IChsCrtLkOnGmRmOVR(qint32 roomid, const Rule& gmrule, const MoveList& strec, const QStringList& uslist,
-                                  const QString& wtnick, const QString& bknick, qint32 wtlevel, qint32 bklevel,
-                                  const QString& ovrst, const QString& usownerid) override;
-    void dotrs_IChsUsCmBackToGmSelf(qint32 roomid, qint32 wtlftm, qint32 bklftm, const QString& ownerid,
-                                    const QString& rivalid, bool ownisbk, qint32 regrmct, qint32 stfcut,
-                                    const Rule& gmrule, const MoveList& strec, const QStringList& uslist) override;
+    void dotrs_IChsCrtLkOnGmRmSAT(const TKQIChsWatchPlaying& st) override;
+    void dotrs_IChsCrtLkOnGmRmOVR(const TKQIChsWatchOver& st) override;
+    void dotrs_IChsUsCmBackToGmSelf(const TKQIChsOwnComeBack& st) override;
     void dotrs_IChsUsCmBackToGmOther(qint32 roomid, const QString& usid, bool usisown, bool ownisWhite, qint32 wtlftm,
                                      qint32 bklftm) override;
     // ---- rematch ----
@@ -159,15 +152,8 @@ public:
     void dts_IChsRecAddMark_FP(qint32 rmid, const QPoint& srcpt, const QString& admk) override;
     void dts_IChsRecClrMark_FP(qint32 rmid) override;
     void dts_IChsRecEndFP_FP(qint32 rmid) override;
-    void dotrs_IChsCrtLkOnGmRmFP_Sgl(qint32 roomid, const Rule& gmrule, const MoveList& strec,
-                                     const QStringList& uslist, const QString& wtnick, const QString& bknick,
-                                     qint32 wtlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,
-                                     const QString& dschgusid, qint32 stdx) override;
-    void dotrs_IChsCrtLkOnGmRmFP_Sty(qint32 roomid, const Rule& gmrule, const MoveList& strec,
-                                     const QStringList& uslist, const QString& wtnick, const QString& bknick,
-                                     qint32 wtlevel, qint32 bklevel, const QString& ovrst, const QString& usownerid,
-                                     const QString& dschgusid, qint32 stdx, const MoveList& stdyrec,
-                                     const MarkList& mkrec) override;
+    void dotrs_IChsCrtLkOnGmRmFP_Sgl(const TKQIChsReviewState& st) override;
+    void dotrs_IChsCrtLkOnGmRmFP_Sty(const TKQIChsReviewStudyState& st) override;
     // ---- disconnection ----
     void dotrs_IChsSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick) override;
     void dotrs_IChsRecUsDisconTmFlow(qint32 roomid, const QString& usid, const QString& usnick) override;
@@ -185,10 +171,7 @@ public:
                               QString::number(dsty), QString::number(bgchg)});
     }
     std::function<void(qint32 rmid, const QStringList& values)> lessonStep;
-    void dts_ICRspBOCGoStep(qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32, qint32) override
-    {
-        TKQNotAvailable::log("chess broadcast room");
-    }
+    void dts_ICRspBOCGoStep(const TKQIChsBocMove&) override { TKQNotAvailable::log("chess broadcast room"); }
     void dts_ICRspBOCMngGoStep(qint32, qint32, qint32, qint32, qint32, qint32) override
     {
         TKQNotAvailable::log("chess broadcast room");

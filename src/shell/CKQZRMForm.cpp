@@ -134,22 +134,14 @@ public:
             h->roomAll_Add(&room, true);
         m_form.BocRooms()->hallRoomChanged(room);
     }
-    void dRec_Grl_UserClrInfo(const QString& usid, const QString& usnick, qint32 cuntyid, qint32 grpid, bool scrini,
-                              qint32 zrscrgo, qint32 zrscrcc, qint32 zrscric, const QString& faceid,
-                              const QString& lastlgdt, const QString& virmoney, qint32 golevel, qint32 gomaxct,
-                              const QString& gonowsc, const QString&, const QString& goctsc, const QString& gofdsc,
-                              const QString& goscrctscr, const QString& gojsctscr, const QString& gocsmctscr,
-                              qint32 chpgo1, qint32 chpgo2, qint32 chpgo3, qint32 chpgo4, qint32 chpgo5,
-                              qint32 cchslevel, qint32 cchsmaxct, const QString& cchsnowsc, const QString&,
-                              const QString& cchsctsc, const QString& cchsfdsc, const QString& ccscrctscr,
-                              const QString& ccjsctscr, const QString& cccsmctscr, qint32 chpcc1, qint32 chpcc2,
-                              qint32 chpcc3, qint32 chpcc4, qint32 chpcc5, qint32 ichslevel, qint32 ichsmaxct,
-                              const QString& ichsnowsc, const QString&, const QString& ichsctsc,
-                              const QString& ichsfdsc, const QString& icscrctscr, const QString& icjsctscr,
-                              const QString& iccsmctscr, qint32 chpic1, qint32 chpic2, qint32 chpic3, qint32 chpic4,
-                              qint32 chpic5, qint32 zrgv_points, const QString& usposid,
-                              const QList<UserPos_Info>& posinfo, qint32 usopemark) override
+    void dRec_Grl_UserClrInfo(const TKQUserCardInfo& st) override
     {
+        const auto& [usid, usnick, cuntyid, grpid, scrini, zrscrgo, zrscrcc, zrscric, faceid, lastlgdt, virmoney,
+                     golevel, gomaxct, gonowsc, gonowlvsc, goctsc, gofdsc, goscrctscr, gojsctscr, gocsmctscr, chpgo1,
+                     chpgo2, chpgo3, chpgo4, chpgo5, cchslevel, cchsmaxct, cchsnowsc, cchsnowlvsc, cchsctsc, cchsfdsc,
+                     ccscrctscr, ccjsctscr, cccsmctscr, chpcc1, chpcc2, chpcc3, chpcc4, chpcc5, ichslevel, ichsmaxct,
+                     ichsnowsc, ichsnowlvsc, ichsctsc, ichsfdsc, icscrctscr, icjsctscr, iccsmctscr, chpic1, chpic2,
+                     chpic3, chpic4, chpic5, zrgv_points, usposid, posinfo, usopemark] = st;
         // The answer ends an open user search.
         if (QWidget* search = m_form.ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId))
             search->close();

@@ -44,14 +44,14 @@ struct BocBeanFixture : ::testing::Test
     }
     void openCommentator(qint32 rmid, int phase = 2)
     {
-        bean.dts_GOCrtVRBocRoom(30, rmid, "Kim", "1", "9d", "Lee", "2", "8d", "Final", 3600, 30, 3, "6.5", "", phase,
-                                moves(6), 600, 3, 600, 3, {});
+        bean.dts_GOCrtVRBocRoom({30, rmid,  "Kim", "1",   "9d",     "Lee", "2", "8d", "Final", 3600, 30,
+                                 3,  "6.5", "",    phase, moves(6), 600,   3,   600,  3,       {}});
     }
     void openAudience(qint32 rmid)
     {
-        bean.dts_GOCrtVRBocLkOnRoom(30, rmid, "Kim", "1", "9d", "Lee", "2", "8d", "Final", 3600, 30, 3, "6.5", "", "",
-                                    2, "boc", "Caster", 25, KQBocMode::Live, 6, {}, {}, {}, moves(6), 600, 3, 600, 3,
-                                    {});
+        bean.dts_GOCrtVRBocLkOnRoom({30, rmid, "Kim", "1", "9d",     "Lee", "2",   "8d",     "Final", 3600,
+                                     30, 3,    "6.5", "",  "",       2,     "boc", "Caster", 25,      KQBocMode::Live,
+                                     6,  {},   {},    {},  moves(6), 600,   3,     600,      3,       {}});
     }
 };
 
@@ -65,8 +65,29 @@ TEST_F(BocBeanFixture, OpeningMessagesMakeOneTabPerRoom)
     EXPECT_EQ(c->manager()->St_Index, 6);
     EXPECT_EQ(c->Relat_RMId, 30);
 
-    bean.dts_GORspBocMngCnBoc(30, 31, "Kim", "1", "9d", "Lee", "2", "8d", "Final", 3600, 30, 3, "6.5", "", "B+R", 3,
-                              {QStringLiteral("boc")}, moves(7), 0, 0, 0, 0, {});
+    bean.dts_GORspBocMngCnBoc({30,
+                               31,
+                               "Kim",
+                               "1",
+                               "9d",
+                               "Lee",
+                               "2",
+                               "8d",
+                               "Final",
+                               3600,
+                               30,
+                               3,
+                               "6.5",
+                               "",
+                               "B+R",
+                               3,
+                               {QStringLiteral("boc")},
+                               moves(7),
+                               0,
+                               0,
+                               0,
+                               0,
+                               {}});
     EXPECT_EQ(tabs.rooms.size(), 1u) << "the return to a broadcast reuses its tab";
     EXPECT_EQ(c->manager()->St_Index, 7);
     EXPECT_EQ(c->gm_now_mode, 3);

@@ -322,10 +322,14 @@ const RecvCase kRecv[] = {
     {"ContestContinue", [](T& b) { b.dts_GoZRGm_RecGmCtn(20, "u"); }, {"20:continue"}},
     {"ContestGameOver", [](T& b) { b.dts_GoZRGm_RecGameOver(20, "w", "R"); }, {"20:gameover w R"}},
     {"ContestComeBack",
-     [](T& b) { b.dts_GoZRGm_RecGmUsComBack(20, "u", true, false, 9, 8, 7, 6, 5, 4, 1); },
+     [](T& b) {
+         b.dts_GoZRGm_RecGmUsComBack({20, "u", true, false, 9, 8, 7, 6, 5, 4, 1});
+     },
      {"20:comeback u 1 0 9 1", "tabs:activate 20:"}},
     {"ContestComeBackMissing",
-     [](T& b) { b.dts_GoZRGm_RecGmUsComBack(21, "u", true, false, 9, 8, 7, 6, 5, 4, 1); },
+     [](T& b) {
+         b.dts_GoZRGm_RecGmUsComBack({21, "u", true, false, 9, 8, 7, 6, 5, 4, 1});
+     },
      {}},
     {"ContestStdOff", [](T& b) { b.dts_GoZRGm_RecStdOff(20, "u"); }, {"20:stdoff u"}},
     {"ContestRspStdOff", [](T& b) { b.dts_GoZRGm_RecRspStdOff(20, "u", false); }, {"20:rspstdoff u 0"}},
@@ -364,8 +368,9 @@ QList<TKQGoStone> twoStones()
 
 void cmStRm(TKQGoTrsBean& b, qint32 rmid)
 {
-    b.dts_GoZRGm_CmStRm(rmid, "c1", "g1", "u1", "n1", 10, 100, "u2", "n2", 11, 90, true, false, false, 600, 600, 3, 3,
-                        0, 0, 0, 0, 1, 1, -1, "", false, 600, 30, 3, 5, twoStones(), {"u1", "u2"});
+    b.dts_GoZRGm_CmStRm({rmid, "c1",  "g1",  "u1", "n1",  10,  100, "u2", "n2", 11,          90,
+                         true, false, false, 600,  600,   3,   3,   0,    0,    0,           0,
+                         1,    1,     -1,    "",   false, 600, 30,  3,    5,    twoStones(), {"u1", "u2"}});
 }
 
 TEST(GoBeanContestTabs, OneTabPerRoomTheExistingOneBroughtToFront)
@@ -385,10 +390,10 @@ TEST(GoBeanRelayedTabs, OneTabPerRoomTheExistingOneBroughtToFront)
     BeanFixture f;
     f.bean.dts_GORspCrtVRGmRm(8);
     f.bean.dts_GORspCrtVRGmRm(8);
-    f.bean.dts_GORspVRGmCmAgn(8, "bk", "1", "5d", "wt", "2", "6d", "final", 60, 30, 3, "6.5", "", 2, false, "", "", 60,
-                              3, 60, 3, twoStones());
-    f.bean.dts_GORspVRGmCmAgn(9, "bk", "1", "5d", "wt", "2", "6d", "semi", 60, 30, 3, "6.5", "", 1, false, "", "", 60,
-                              3, 60, 3, {});
+    f.bean.dts_GORspVRGmCmAgn({8,     "bk", "1", "5d",  "wt", "2", "6d", "final", 60, 30, 3,
+                               "6.5", "",   2,   false, "",   "",  60,   3,       60, 3,  twoStones()});
+    f.bean.dts_GORspVRGmCmAgn(
+        {9, "bk", "1", "5d", "wt", "2", "6d", "semi", 60, 30, 3, "6.5", "", 1, false, "", "", 60, 3, 60, 3, {}});
     EXPECT_EQ(f.log,
               (Log{"tabs:open 8 Relayed game 8", "tabs:activate 8:", "tabs:activate 8:", "8:inivr bk wt final 2 2",
                    "tabs:activate 8:", "tabs:open 9 Relayed game 9", "9:inivr bk wt semi 1 0", "tabs:activate 9:"}));
@@ -412,8 +417,8 @@ TEST(GoBeanContestTabs, DoubleScoreQuestionOnlyForTheSecondUser)
     for (const Case& c : cases) {
         BeanFixture f;
         f.tabs.agree = c.agree;
-        f.bean.dRec_ZRGm_GmRmNotSt(20, "c1", "g1", "u1", "n1", 10, 120, c.us2, "n2", 11, 90, 10, false, c.needAgree,
-                                   {});
+        f.bean.dRec_ZRGm_GmRmNotSt(
+            {20, "c1", "g1", "u1", "n1", 10, 120, c.us2, "n2", 11, 90, 10, false, c.needAgree, {}});
         Log expected{QStringLiteral("20:ininotst 20 c1 g1 u1 %1 %2").arg(c.us2).arg(c.needAgree), "20:smallbtn 1",
                      "tabs:activate 20:"};
         expected += c.tail;
@@ -429,8 +434,8 @@ TEST(GoBeanContestTabs, DoubleScoreAnswerArrivesLater)
     for (const bool closedMeanwhile : {false, true}) {
         BeanFixture f;
         f.tabs.answerLater = true;
-        f.bean.dRec_ZRGm_GmRmNotSt(20, "c1", "g1", "u1", "n1", 10, 120, "test_mainid", "n2", 11, 90, 10, false, true,
-                                   {});
+        f.bean.dRec_ZRGm_GmRmNotSt(
+            {20, "c1", "g1", "u1", "n1", 10, 120, "test_mainid", "n2", 11, 90, 10, false, true, {}});
         ASSERT_TRUE(f.tabs.pendingAnswer);
         EXPECT_EQ(f.log.last(), "tabs:ask n1 120");
         if (closedMeanwhile)

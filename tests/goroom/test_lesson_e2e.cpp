@@ -58,19 +58,10 @@ public:
         KQGoRecorder::dotrs_CrtSchoolRoom(roomid, issound);
         router.dotrs_CrtSchoolRoom(roomid, issound);
     }
-    void dotrs_CrtStudyLookOnRM(qint32 roomid, bool issound, const QString& ownid, const QString& ownnick, qint32 bdsz,
-                                const QString& micuserid, qint32 disnettm, bool candgm, bool canhnd, qint32 sclsts,
-                                const QString& sgfstring, qint32 sdindex, const QStringList& uslist,
-                                const QStringList& ushndlst, const QList<TKQGoStone>& strecd,
-                                const QList<Stone_Mark>& mkrecd, const QList<TKQGoStone>& stdystlist,
-                                const QList<Stone_Mark>& stdymklist) override
+    void dotrs_CrtStudyLookOnRM(const TKQGoPupilRoomState& st) override
     {
-        KQGoRecorder::dotrs_CrtStudyLookOnRM(roomid, issound, ownid, ownnick, bdsz, micuserid, disnettm, candgm, canhnd,
-                                             sclsts, sgfstring, sdindex, uslist, ushndlst, strecd, mkrecd, stdystlist,
-                                             stdymklist);
-        router.dotrs_CrtStudyLookOnRM(roomid, issound, ownid, ownnick, bdsz, micuserid, disnettm, candgm, canhnd,
-                                      sclsts, sgfstring, sdindex, uslist, ushndlst, strecd, mkrecd, stdystlist,
-                                      stdymklist);
+        KQGoRecorder::dotrs_CrtStudyLookOnRM(st);
+        router.dotrs_CrtStudyLookOnRM(st);
     }
     void dotrs_CmUserToSCLRM(qint32 roomid, const QString& usid, qint32 usport) override
     {

@@ -332,10 +332,10 @@ TEST(IChsFlow, OwnReturnToAnOpenRoomOpensNoSecondTab)
     Fixture f;
     f.host.openPlayRoom(7);
     f.host.opened = 0;
-    f.flow.dotrs_IChsUsCmBackToGmSelf(7, 300, 300, "test_mainid", "bob", false, 1, 0, rule(1), {}, {"bob"});
+    f.flow.dotrs_IChsUsCmBackToGmSelf({7, 300, 300, "test_mainid", "bob", false, 1, 0, rule(1), {}, {"bob"}});
     EXPECT_EQ(f.host.opened, 0);
     EXPECT_TRUE(f.host.playRoom(7)->is_InPlyGming());
-    f.flow.dotrs_IChsUsCmBackToGmSelf(9, 300, 300, "test_mainid", "bob", false, 1, 0, rule(1), {}, {"bob"});
+    f.flow.dotrs_IChsUsCmBackToGmSelf({9, 300, 300, "test_mainid", "bob", false, 1, 0, rule(1), {}, {"bob"}});
     EXPECT_EQ(f.host.opened, 1);
 }
 

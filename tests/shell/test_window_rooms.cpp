@@ -225,8 +225,9 @@ TEST_F(RoomsWindowTest, BroadcastRoomsOpenOnceTakeTheirMessagesAndTheirUsers)
     form->hall()->user_Add(1, &bob, true);
     TKQGoBocTrsBean* bean = form->BocRooms()->bean();
     const auto openCommentator = [&] {
-        bean->dts_GOCrtVRBocRoom(7, 30, "B", "", "5", "W", "", "6", "final", 60, 30, 3, "6.5", "", 2,
-                                 {TKQGoStone(3, 3, 1)}, 60, 3, 60, 3, {});
+        bean->dts_GOCrtVRBocRoom({7,       30, "B", "", "5",   "W", "", "6",
+                                  "final", 60, 30,  3,  "6.5", "",  2,  {TKQGoStone(3, 3, 1)},
+                                  60,      3,  60,  3,  {}});
     };
     const int before = pages()->count();
     openCommentator();
@@ -399,8 +400,17 @@ TEST_F(RoomsWindowTest, RoomsDrawnInTheWindow)
     review->rec_ZRGmQPInfo(QStringLiteral("(;GM[1]SZ[19]PB[Bob]PW[Ann]RE[B+R];B[pd];W[dp];B[pq];W[dd];B[fq])"));
     shot("shell_recordreview");
     form->BocRooms()->bean()->dts_GOCrtVRBocRoom(
-        7, 30, "Bob", "", "5", "Ann", "", "6", "Final", 60, 30, 3, "6.5", "", 2,
-        {TKQGoStone(15, 3, 1), TKQGoStone(3, 15, 2), TKQGoStone(15, 16, 1), TKQGoStone(3, 3, 2)}, 60, 3, 60, 3, {});
+        {7,       30,
+         "Bob",   "",
+         "5",     "Ann",
+         "",      "6",
+         "Final", 60,
+         30,      3,
+         "6.5",   "",
+         2,       {TKQGoStone(15, 3, 1), TKQGoStone(3, 15, 2), TKQGoStone(15, 16, 1), TKQGoStone(3, 3, 2)},
+         60,      3,
+         60,      3,
+         {}});
     shot("shell_broadcast");
 }
 
@@ -570,8 +580,8 @@ TEST_F(RoomsWindowTest, BroadcastBetWindowsNameEachSideAndGoWithTheirRoom)
 {
     ASSERT_FALSE(HasFatalFailure());
     TKQGoBocTrsBean* bean = form->BocRooms()->bean();
-    bean->dts_GOCrtVRBocRoom(7, 30, "B", "", "5", "W", "", "6", "final", 60, 30, 3, "6.5", "", 2, {TKQGoStone(3, 3, 1)},
-                             60, 3, 60, 3, {});
+    bean->dts_GOCrtVRBocRoom(
+        {7, 30, "B", "", "5", "W", "", "6", "final", 60, 30, 3, "6.5", "", 2, {TKQGoStone(3, 3, 1)}, 60, 3, 60, 3, {}});
     QPointer<TFrameBocRoom> room = bean->get_GoVRBocRm(30);
     ASSERT_TRUE(room);
     const TKQGOLangDic& L = form->LANG_DIC();

@@ -6,13 +6,6 @@
 #include "KQValueText.h"
 #include "protocol/CKQChsTrsReceivers.h"
 
-#define KQ_CHS_REC_ARGS(...) __VA_ARGS__
-#define KQ_CHS_REC_OP(name, params, args)                                                                              \
-    void name params override                                                                                          \
-    {                                                                                                                  \
-        add(#name, KQ_CHS_REC_ARGS args);                                                                              \
-    }
-
 // One recorder a bean; both write to the same log.
 template <class Base>
 class TKQChsBeanRecorder : public Base
@@ -35,18 +28,15 @@ class TKQCChsRecorder : public TKQChsBeanRecorder<TKQCChsTrsReceiver>
 {
 public:
     using TKQChsBeanRecorder::TKQChsBeanRecorder;
-    KQ_CCHS_RECEIVER_LIST(KQ_CHS_REC_OP)
+    KQ_CCHS_RECEIVER_LIST(KQ_REC_OP)
 };
 
 class TKQIChsRecorder : public TKQChsBeanRecorder<TKQIChsTrsReceiver>
 {
 public:
     using TKQChsBeanRecorder::TKQChsBeanRecorder;
-    KQ_ICHS_RECEIVER_LIST(KQ_CHS_REC_OP)
+    KQ_ICHS_RECEIVER_LIST(KQ_REC_OP)
 };
-
-#undef KQ_CHS_REC_OP
-#undef KQ_CHS_REC_ARGS
 
 // The main window's recorder with both chess beans, all logging into `calls`.
 class TKQChessRecorder : public TKQTrsRecorder

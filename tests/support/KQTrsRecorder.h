@@ -8,6 +8,15 @@
 #include <functional>
 #include <stdexcept>
 
+// A list entry's operation that writes its call as a line through the class's add().
+#define KQ_REC_ARGS(...) __VA_ARGS__
+#define KQ_REC_CALL(name, ...) add(name __VA_OPT__(, ) __VA_ARGS__)
+#define KQ_REC_OP(name, params, args)                                                                                  \
+    void name params override                                                                                          \
+    {                                                                                                                  \
+        KQ_REC_CALL(#name, KQ_REC_ARGS args);                                                                          \
+    }
+
 class TKQTrsRecorder : public TKQMainFormReceiver, public TKQMainLoginReceiver, public TKQGnrlLoginReceiver
 {
 public:
@@ -26,33 +35,19 @@ public:
     {
         add("KQGlobExceptionHandler", QString::fromUtf8(e.what()), msghd);
     }
-    void dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm) override { add("dotrs_Login_SRtn", lgrst, pmtm); }
-    void dts_Rec_SpUsRgsIf(qint32 itmk) override
-    {
-        add("dts_Rec_SpUsRgsIf", itmk);
-        if (onSpUsRgsIf)
-            onSpUsRgsIf();
-    }
-    void dts_Rec_SpUsRgsIf_Err(qint32 errcode) override { add("dts_Rec_SpUsRgsIf_Err", errcode); }
-    void do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg) override
-    {
-        add("do_ReceiveUsCmd", userid, cmdmsg);
-    }
-    void dotrs_UDPOK() override
-    {
-        if (throwOnUdpOk)
-            throw std::runtime_error("boom");
-        add("dotrs_UDPOK");
-    }
-    void dts_RecServerHeartBeatInfo() override { add("dts_RecServerHeartBeatInfo"); }
-    void dts_AbnormalDisConnect() override { add("dts_AbnormalDisConnect"); }
-    void dRec_Grl_LoginSussIfOver() override { add("dRec_Grl_LoginSussIfOver"); }
-    void dRec_Grl_UsCmptId(bool issysrec) override { add("dRec_Grl_UsCmptId", issysrec); }
+    KQ_MAIN_LOGIN_LIST(KQ_REC_OP)
+    KQ_GNRL_LOGIN_LIST(KQ_REC_OP)
 
 protected:
+    // The line of one call; throwOnUdpOk and onSpUsRgsIf act around theirs.
     template <class... A>
     void add(const char* name, const A&... a)
     {
+        const QLatin1StringView op(name);
+        if (throwOnUdpOk && op == QLatin1StringView("dotrs_UDPOK"))
+            throw std::runtime_error("boom");
         calls.append(kqCall(name, a...));
+        if (onSpUsRgsIf && op == QLatin1StringView("dts_Rec_SpUsRgsIf"))
+            onSpUsRgsIf();
     }
 };

@@ -389,6 +389,16 @@ QString kqText(const QList<E>& list)
     return u'{' + t.join(u';') + u'}';
 }
 
+// A record that an operation takes in place of its values: the values, as the
+// operation's arguments would be written.
+template <KQTrsRecord R>
+QString kqText(const R& r)
+{
+    QStringList t;
+    r.forEachField([&t](const auto& v) { t.append(kqText(v)); });
+    return t.join(u',');
+}
+
 // One recorded call: "name(arg,arg,...)".
 template <class... A>
 QString kqCall(const char* name, const A&... a)
