@@ -8,7 +8,7 @@
 // the only scripts of a pane are its page's own and those of the program's links.
 #include "core/CKQGoUserInfo.h"
 #include "goroom/CDialogOrbitJudgeShow.h"
-#include "goroom/CKQACMWave.h"
+#include "roomkit/CKQACMWave.h"
 #include "goroom/CKQGoTrsBeanRooms.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/CKQGoFrameInterface.h"
