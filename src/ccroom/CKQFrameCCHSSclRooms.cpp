@@ -66,3 +66,13 @@ void TFrameCCHSSclLkOnRm::NtRec_IniRmInfo(const TKQGoUserInfo& self, const QStri
         Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
     });
 }
+
+TFmCCHSRecdLkOn::TFmCCHSRecdLkOn(IKQChessPlayerHost& host, TKQGoResourceMIX* resmix, QWidget* parent)
+    : TKQChessLessonPlayer(ChessChinese, host, parent)
+    , Mng_Scl(std::make_unique<TKQCCSclLkOnMng>(boardPanel(), resmix))
+{
+    Mng_Scl->Room_ID = get_RoomNum();
+    attach_Board(Mng_Scl.get());
+}
+
+TFmCCHSRecdLkOn::~TFmCCHSRecdLkOn() = default;

@@ -2,6 +2,7 @@
 // The Chinese-chess lesson rooms: the teacher's (TFrameCCHSSCLRm) over the teacher's
 // lesson board, and the pupil's (TFrameCCHSSclLkOnRm) over the board that follows it.
 #include "ccroom/CKQCCSclMng.h"
+#include "roomkit/CKQChessLessonPlayer.h"
 #include "roomkit/CKQChessLessonRoom.h"
 
 class TKQGoUserInfo;
@@ -45,6 +46,19 @@ public:
 
 protected:
     void pick_Piece(qint32, qint32) override {}
+
+private:
+    std::unique_ptr<TKQCCSclLkOnMng> Mng_Scl;
+};
+
+// The recorded-lesson player over the pupil's board.
+class TFmCCHSRecdLkOn : public TKQChessLessonPlayer
+{
+    Q_OBJECT
+public:
+    TFmCCHSRecdLkOn(IKQChessPlayerHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
+    ~TFmCCHSRecdLkOn() override;
+    TKQCCSclLkOnMng& board() const { return *Mng_Scl; }
 
 private:
     std::unique_ptr<TKQCCSclLkOnMng> Mng_Scl;

@@ -4,7 +4,7 @@
 // lines and the diagrams in step; pause, replay and seeking with the progress bar.
 #include "core/CKQZerinSmcDgm.h"
 #include "goroom/CKQGoStudyRMLookOnMng.h"
-#include "goroom/CKQLessonPlayback.h"
+#include "roomkit/CKQLessonPlayback.h"
 #include "goroom/CKQLessonRoomKit.h"
 
 class QLabel;

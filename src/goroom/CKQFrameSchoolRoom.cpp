@@ -3,7 +3,7 @@
 #include "controls/CKQWebPane.h"
 #include "core/CKQCoreServices.h"
 #include "core/CKQGoUtils.h"
-#include "goroom/CKQGoRecdUtils.h"
+#include "roomkit/CKQGoRecdUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQRoomHost.h"
 
@@ -25,7 +25,7 @@ namespace {
 const char* const kToolNames[] = {"Btn_BKWTTrs", "Btn_AddBlack", "Btn_AddWhite", "Btn_AddNum", "Btn_AddCht"};
 constexpr int kToolModes[] = {20, 21, 22, 23, 24};
 // The teacher's discard question when a recording was not saved.
-const QString kDiscardQuestion = QStringLiteral("The recording has not been saved. Discard it?");
+const QString kDiscardQuestion = KQRecordingDiscardText();
 } // namespace
 
 TFrameSchoolRoom::TFrameSchoolRoom(qint32 roomid, IKQLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent)
@@ -817,21 +817,15 @@ void TFrameSchoolRoom::finish_Recording(bool save)
     findChild<QToolButton*>(QStringLiteral("Btn_StopRec"))->setEnabled(false);
     findChild<QToolButton*>(QStringLiteral("Btn_PauseRec"))->setEnabled(false);
     if (save) {
-        const QByteArray bytes = Recorder.fileBytes();
         const QString dir = KQCoreSvc().programDir() + QStringLiteral("self/");
         QDir().mkpath(dir);
-        for (;;) {
-            const QString path = m_host.ask_SaveFileName(KQLang().KQREC_FILESGD + KQREC_FILTER_GO, KQREC_EXT_GO, dir);
-            if (!path.isEmpty()) {
-                QFile f(path);
-                if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush())
-                    break;
-                KQRoomHost()->Show_KQFMsgDlg(f.errorString(), 20);
-                continue;
-            }
-            if (KQRoomHost()->Show_KQFMsgDlg_UsSure(kDiscardQuestion, 30) == 1)
-                break;
-        }
+        TKQRecordingSave saving;
+        saving.askName = [&] {
+            return m_host.ask_SaveFileName(KQLang().KQREC_FILESGD + KQREC_FILTER_GO, KQREC_EXT_GO, dir);
+        };
+        saving.confirmDiscard = [] { return KQRoomHost()->Show_KQFMsgDlg_UsSure(kDiscardQuestion, 30) == 1; };
+        saving.tell = [](const QString& why) { KQRoomHost()->Show_KQFMsgDlg(why, 20); };
+        saving.save(Recorder.fileBytes());
     }
     Recorder.clear();
 }

@@ -4,7 +4,7 @@
 // panes on the right, the teacher's voice captured and sent while he holds the
 // microphone, and the recording of the lesson.
 #include "goroom/CKQGoStudyRMMng.h"
-#include "goroom/CKQLessonRecorder.h"
+#include "roomkit/CKQLessonRecorder.h"
 #include "goroom/CKQLessonRoomKit.h"
 
 #include <QHash>

@@ -9,7 +9,7 @@
 #include "controls/CDialogFaceImgs.h"
 #include "core/CKQGoUserInfo.h"
 #include "goroom/CDialogOrbitJudgeShow.h"
-#include "goroom/CKQACMWave.h"
+#include "roomkit/CKQACMWave.h"
 #include "goroom/CKQGoTrsBeanRooms.h"
 #include "protocol/CKQSendPort.h"
 #include "roomkit/CKQGoFrameInterface.h"

@@ -68,3 +68,13 @@ void TFrameICHSSclLkOnRm::NtRec_IniRmInfo(const TKQGoUserInfo& self, const QStri
         Mng_Scl->NtIni_Mng_ALL(rmmode, qpinfo, nowstpidx, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
     });
 }
+
+TFmICHSRecdLkOn::TFmICHSRecdLkOn(IKQChessPlayerHost& host, TKQGoResourceMIX* resmix, QWidget* parent)
+    : TKQChessLessonPlayer(ChessInternational, host, parent)
+    , Mng_Scl(std::make_unique<TKQICSclLkOnMng>(boardPanel(), resmix))
+{
+    Mng_Scl->Room_ID = get_RoomNum();
+    attach_Board(Mng_Scl.get());
+}
+
+TFmICHSRecdLkOn::~TFmICHSRecdLkOn() = default;

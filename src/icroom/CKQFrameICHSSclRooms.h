@@ -2,6 +2,7 @@
 // The chess lesson rooms: the teacher's (TFrameICHSSCLRm) over the teacher's lesson
 // board, and the pupil's (TFrameICHSSclLkOnRm) over the board that follows it.
 #include "icroom/CKQICSclMng.h"
+#include "roomkit/CKQChessLessonPlayer.h"
 #include "roomkit/CKQChessLessonRoom.h"
 
 class TKQGoUserInfo;
@@ -44,6 +45,19 @@ public:
 
 protected:
     void pick_Piece(qint32, qint32) override {}
+
+private:
+    std::unique_ptr<TKQICSclLkOnMng> Mng_Scl;
+};
+
+// The recorded-lesson player over the pupil's board.
+class TFmICHSRecdLkOn : public TKQChessLessonPlayer
+{
+    Q_OBJECT
+public:
+    TFmICHSRecdLkOn(IKQChessPlayerHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
+    ~TFmICHSRecdLkOn() override;
+    TKQICSclLkOnMng& board() const { return *Mng_Scl; }
 
 private:
     std::unique_ptr<TKQICSclLkOnMng> Mng_Scl;

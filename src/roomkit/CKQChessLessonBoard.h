@@ -12,6 +12,9 @@
 // T holds the game's records: Stone (c_type, c_col, c_pos), Move (src_pos, dst_pos),
 // Mark (mk_pos, mk_val) and Record (add_stones, add_marks, stone_id, loadFromString,
 // get_SaveQiPuString, set_QiPuAttrInfo, set_AddStList, set_AddMarkList, set_StepList).
+#include "protocol/CKQGONETSERMessage.h"
+#include "protocol/CKQTrsBodyReader.h"
+#include "roomkit/CKQChessLessonRecording.h"
 #include "roomkit/CKQChessLessonRules.h"
 
 #include <QFile>
@@ -51,6 +54,15 @@ public:
     virtual void lessonFit() = 0;
     // The pieces on the board as "type.colour@x,y" joined by blanks, file by file.
     virtual QString lessonBoardText() const = 0;
+    // The board's pictures hidden (a replay catching up) or shown again; the coordinates
+    // on or off.
+    virtual void lessonVisible(bool on) = 0;
+    virtual void lessonCoordinates() = 0;
+    // The message a recording starts with: what the board shows now.
+    virtual QByteArray lessonIniMessage() const = 0;
+    // The board rebuilt from a recording's initial-state message; false (the board as it
+    // was) when the message has not the shape of one.
+    virtual bool apply_RecordedIni(const TKQGONETSERMessage& msg) = 0;
 };
 
 template <class Base, class T>
@@ -367,22 +379,13 @@ public:
         case Op::CBADMD:
             return set_MngModeToAddStart();
         case Op::CBADST: {
-            qint32 n[4];
-            if (!numbers(v, 0, 4, n))
-                return false;
             Stone st;
-            st.c_pos = QPoint(n[0], n[1]);
-            st.c_col = n[2];
-            st.c_type = n[3];
-            return place_Stone(st, true);
+            return stoneOf(v, st) && place_Stone(st, true);
         }
         case Op::CBADMK: {
-            qint32 n[2];
-            if (v.isEmpty() || !numbers(v, 1, 2, n))
-                return false;
             Mark mk;
-            mk.mk_val = v[0];
-            mk.mk_pos = QPoint(n[0], n[1]);
+            if (!markOf(v, mk))
+                return false;
             add_Mark(mk);
             return true;
         }
@@ -434,6 +437,51 @@ public:
         for (const Stone& st : hk_BoardPieces())
             parts << QStringLiteral("%1.%2@%3,%4").arg(st.c_type).arg(st.c_col).arg(st.c_pos.x()).arg(st.c_pos.y());
         return parts.join(' ');
+    }
+
+    void lessonVisible(bool on) override { this->set_Visible(on); }
+    void lessonCoordinates() override { to_PaintBoardCod(); }
+    QByteArray lessonIniMessage() const override
+    {
+        const bool setup = this->Mng_Mode == KQScl::SCLMD_CBDADD;
+        const QList<Stone> pieces = setup ? hk_PlacedPieces() : Manul_Chs.add_stones;
+        const QList<Mark> marks = setup ? Add_Marks : Manul_Chs.add_marks;
+        return KQChessRec::iniMessage(this->Mng_Mode, Manul_Chs.get_SaveQiPuString(), Index_QPStep, pieces, marks,
+                                      Ply_AddMoves, St_AddMoves, Add_Marks);
+    }
+    bool apply_RecordedIni(const TKQGONETSERMessage& msg) override
+    {
+        const TKQTrsBodyReader b(msg.MSG_Body.get());
+        const auto mode = b.get<qint32>(0);
+        const auto text = b.get<QString>(1);
+        const auto step = b.get<qint32>(2);
+        if (b.count() < 8 || !mode || !text || !step)
+            return false;
+        QList<Stone> pieces;
+        for (const QStringList& v : rows(b.sub(3))) {
+            Stone st;
+            if (!stoneOf(v, st))
+                return false;
+            pieces.append(st);
+        }
+        QList<Mark> marks[2];
+        for (int k = 0; k < 2; ++k)
+            for (const QStringList& v : rows(b.sub(k == 0 ? 4 : 7))) {
+                Mark mk;
+                if (!markOf(v, mk))
+                    return false;
+                marks[k].append(mk);
+            }
+        QList<Move> moves[2];
+        for (int k = 0; k < 2; ++k)
+            for (const QStringList& v : rows(b.sub(5 + k))) {
+                Move mv;
+                if (!hk_MoveOf(v, mv))
+                    return false;
+                moves[k].append(mv);
+            }
+        NtIni_Mng_ALL(*mode, *text, *step, pieces, marks[0], moves[0], moves[1], marks[1]);
+        return true;
     }
 
     // Where the teacher's operations go (op and its values after the room number).
@@ -518,6 +566,43 @@ protected:
         add_Mark(mk);
         send(KQScl::Op::CBADMK, {text, QString::number(pos.x()), QString::number(pos.y())});
         return true;
+    }
+    // A set-up piece of the values x, y, colour, type; a mark of text, x, y.
+    static bool stoneOf(const QStringList& v, Stone& st)
+    {
+        qint32 n[4];
+        if (!numbers(v, 0, 4, n))
+            return false;
+        st.c_pos = QPoint(n[0], n[1]);
+        st.c_col = n[2];
+        st.c_type = n[3];
+        return true;
+    }
+    static bool markOf(const QStringList& v, Mark& mk)
+    {
+        qint32 n[2];
+        if (v.isEmpty() || !numbers(v, 1, 2, n))
+            return false;
+        mk.mk_val = v[0];
+        mk.mk_pos = QPoint(n[0], n[1]);
+        return true;
+    }
+    // The elements of a list of sequences, each as texts (numbers in decimal).
+    static QList<QStringList> rows(const TKQTrsBodyReader& list)
+    {
+        QList<QStringList> out;
+        for (int i = 0; i < list.count(); ++i) {
+            const TKQTrsBodyReader e = list.sub(i);
+            QStringList v;
+            for (int j = 0; j < e.count(); ++j) {
+                if (const auto n = e.get<qint32>(j))
+                    v << QString::number(*n);
+                else
+                    v << e.get<QString>(j).value_or(QString());
+            }
+            out.append(v);
+        }
+        return out;
     }
     // count whole numbers of v from index from; false when one is missing or no number.
     static bool numbers(const QStringList& v, int from, int count, qint32* out)

@@ -13,6 +13,7 @@
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -48,6 +49,7 @@ TKQChessLessonRoom::TKQChessLessonRoom(qint32 rmid, qint32 chesstype, bool teach
     , m_chess(chesstype)
     , m_teacher(teacher)
     , m_host(host)
+    , m_rec(chesstype)
 {
     const TKQGOLangDic& L = host.sclLang();
     setObjectName(teacher ? QStringLiteral("TKQChessLessonTeacherRoom") : QStringLiteral("TKQChessLessonPupilRoom"));
@@ -157,6 +159,33 @@ void TKQChessLessonRoom::build_Tools()
     row->addStretch(1);
     static_cast<QVBoxLayout*>(Panel_LeftBotmBase->layout())->addLayout(row);
 
+    // The recording controls, shown once the room has a recording host.
+    auto* rec = new QHBoxLayout;
+    rec->setSpacing(3);
+    Btn_StartRec = button(Panel_LeftBotmBase, "Btn_StartRec", L.CAP_STARTREC);
+    Btn_PauseRec = button(Panel_LeftBotmBase, "Btn_PauseRec", L.CAP_PAUSEREC);
+    Btn_StopRec = button(Panel_LeftBotmBase, "Btn_StopRec", L.CAP_STOPREC);
+    ShpLabel_RecTime = new QLabel(Panel_LeftBotmBase);
+    ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
+    ShpLabel_RecTime->setStyleSheet(
+        QStringLiteral("color: white; background: #a02020; font-weight: bold; padding: 1px 6px;"));
+    // Room for the longest time shown ("30 : 00") with its padding.
+    QFont bold = ShpLabel_RecTime->font();
+    bold.setBold(true);
+    ShpLabel_RecTime->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("00 : 00")) + 16);
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_StartRec, Btn_PauseRec, Btn_StopRec, ShpLabel_RecTime}) {
+        w->hide();
+        rec->addWidget(w);
+    }
+    rec->addStretch(1);
+    static_cast<QVBoxLayout*>(Panel_LeftBotmBase->layout())->addLayout(rec);
+    Timer_Rec = new QTimer(this);
+    Timer_Rec->setInterval(100);
+    connect(Timer_Rec, &QTimer::timeout, this, [this] { tick_Record(); });
+    connect(Btn_StartRec, &QPushButton::clicked, this, [this] { start_Record(); });
+    connect(Btn_PauseRec, &QPushButton::clicked, this, [this] { pause_Record(); });
+    connect(Btn_StopRec, &QPushButton::clicked, this, [this] { stop_Record(); });
+
     PopMn_GetSGF = new QMenu(this);
     PopMn_GetSGF->setObjectName(QStringLiteral("PopMn_GetSGF"));
     QAction* local = PopMn_GetSGF->addAction(L.QP_LOCALQP);
@@ -210,9 +239,13 @@ void TKQChessLessonRoom::attach_Board(IKQChessLessonBoard* board, const QString&
     Btn_AddRedStone->setText(firstCaption);
     Btn_AddBlackStone->setText(secondCaption);
     const qint32 rmid = get_RoomNum();
-    if (m_teacher)
-        board->set_LessonSend(
-            [this, rmid](KQScl::Op op, const QStringList& v) { m_host.sclSendOp(m_chess, op, rmid, v); });
+    if (m_teacher) {
+        board->set_LessonSend([this, rmid](KQScl::Op op, const QStringList& v) {
+            m_host.sclSendOp(m_chess, op, rmid, v);
+            m_rec.op(op, v);
+        });
+        m_column->onChatSent = [this](const QString& text) { m_rec.text(text); };
+    }
     for (int colour = 1; colour <= 2; ++colour) {
         QPushButton* b = colour == 1 ? Btn_AddRedStone : Btn_AddBlackStone;
         auto* menu = new QMenu(this);
@@ -315,8 +348,10 @@ void TKQChessLessonRoom::load_Local()
 
 void TKQChessLessonRoom::NtRc_SvSingQP(const QString& qpstr)
 {
-    if (m_board && m_board->doqp_LoadFromString(qpstr, false))
+    if (m_board && m_board->doqp_LoadFromString(qpstr, false)) {
+        m_rec.op(KQScl::Op::LDQP, {qpstr});
         after_Load();
+    }
 }
 
 void TKQChessLessonRoom::after_Load()
@@ -379,15 +414,106 @@ void TKQChessLessonRoom::enter_Room(const TKQGoUserInfo& self, const QString& ow
 
 bool TKQChessLessonRoom::exit_Room_Qry()
 {
-    if (!m_host.sclAsk(m_host.sclLang().MSG_CTVCD_NT3, 20))
+    const TKQGOLangDic& L = m_host.sclLang();
+    // Leaving lets a running recording go unsaved.
+    if (!m_host.sclAsk(m_rec.recording() ? L.MSG_CTVCD_NT2 : L.MSG_CTVCD_NT3, 20))
         return false;
+    finish_Record(false);
     leave();
     return true;
 }
 
 void TKQChessLessonRoom::exit_Room_Frc()
 {
+    finish_Record(false);
     leave();
+}
+
+// ---- recording ----------------------------------------------------------------------
+
+void TKQChessLessonRoom::set_RecordingHost(IKQChessRecordingHost* host)
+{
+    m_recHost = m_teacher ? host : nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_StartRec, Btn_PauseRec, Btn_StopRec})
+        w->setVisible(m_recHost != nullptr);
+    set_RecordButtons();
+}
+
+void TKQChessLessonRoom::set_RecordButtons()
+{
+    const bool on = m_rec.recording();
+    Btn_StartRec->setEnabled(!on && m_recHost && m_recHost->recCanRecord(m_chess));
+    Btn_PauseRec->setEnabled(on);
+    Btn_StopRec->setEnabled(on);
+    ShpLabel_RecTime->setVisible(on);
+}
+
+void TKQChessLessonRoom::start_Record()
+{
+    if (!m_recHost || !m_board || m_rec.recording() || !m_recHost->recCanRecord(m_chess))
+        return;
+    m_rec.start(m_board->lessonIniMessage());
+    ShpLabel_RecTime->setText(KQChessRec::timeLabel(m_rec.Rec.tm_mark));
+    Timer_Rec->start();
+    set_RecordButtons();
+}
+
+void TKQChessLessonRoom::tick_Record()
+{
+    if (!m_rec.recording())
+        return;
+    const bool longest = m_rec.tick();
+    ShpLabel_RecTime->setText(KQChessRec::timeLabel(m_rec.Rec.tm_mark));
+    if (longest)
+        finish_Record(true);
+}
+
+void TKQChessLessonRoom::pause_Record()
+{
+    if (!m_rec.recording() || !m_recHost)
+        return;
+    // The time stands still while the message is shown.
+    m_rec.Rec.is_inpause = true;
+    Timer_Rec->stop();
+    m_recHost->recTell(m_host.sclLang().MSG_RECPAUSENOTE);
+    if (!m_rec.recording())
+        return;
+    m_rec.Rec.is_inpause = false;
+    Timer_Rec->start();
+}
+
+void TKQChessLessonRoom::stop_Record()
+{
+    if (!m_rec.recording() || !m_recHost)
+        return;
+    if (m_rec.stopAsks()) {
+        QString q = m_host.sclLang().MSG_CTVCD_NT1;
+        q.replace(QStringLiteral("%1%"), QString::number(KQREC_MIN_MINUTES));
+        if (!m_recHost->recAsk(q, 30))
+            return;
+        finish_Record(false);
+        return;
+    }
+    finish_Record(true);
+}
+
+void TKQChessLessonRoom::finish_Record(bool save)
+{
+    if (!m_rec.recording())
+        return;
+    m_rec.Rec.stop();
+    Timer_Rec->stop();
+    set_RecordButtons();
+    if (save && m_recHost) {
+        IKQChessRecordingHost* host = m_recHost;
+        const qint32 chess = m_chess;
+        TKQRecordingSave saving;
+        saving.askName = [host, chess] { return host->recSaveFileName(chess); };
+        saving.confirmDiscard = [host] { return host->recAsk(KQRecordingDiscardText(), 30); };
+        saving.tell = [host](const QString& why) { host->recTell(why); };
+        saving.save(m_rec.fileBytes());
+    }
+    m_rec.Rec.clear();
 }
 
 void TKQChessLessonRoom::leave()

@@ -6,6 +6,7 @@
 // with their hands, microphone and teacher icons, the teacher's pane and the chat. The
 // game's room adds its board and its piece menus.
 #include "roomkit/CKQChessLessonBoard.h"
+#include "roomkit/CKQChessLessonRecording.h"
 #include "roomkit/CKQChessRecordPane.h"
 #include "roomkit/CKQGoFrameInterface.h"
 
@@ -14,6 +15,8 @@
 #include <functional>
 
 class QCheckBox;
+class QLabel;
+class QTimer;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
@@ -47,6 +50,22 @@ public:
     virtual void sclLeave(qint32 rmid) = 0;
     // The window's caption after the record shown changed.
     virtual void sclCaption() = 0;
+};
+
+// What the teacher's recording of a lesson needs of the main window.
+class IKQChessRecordingHost
+{
+public:
+    virtual ~IKQChessRecordingHost() = default;
+    // Whether the own user may record lessons of that game.
+    virtual bool recCanRecord(qint32 chesstype) const = 0;
+    // The file a finished recording is saved to, asked in the recordings folder; empty
+    // when cancelled.
+    virtual QString recSaveFileName(qint32 chesstype) = 0;
+    // A question with a countdown (No when it runs out); true for Yes.
+    virtual bool recAsk(const QString& text, qint32 seconds) = 0;
+    // A message that waits until it is closed.
+    virtual void recTell(const QString& text) = 0;
 };
 
 class TKQChessLessonRoom : public TKQGoFrameInterface
@@ -87,6 +106,18 @@ public:
     // The record information shown (after a record was loaded or the room entered).
     void show_QPInfoMemo();
 
+    // ---- the teacher's recording ----
+    // The recording's host: the recording controls show in the teacher's room once set.
+    void set_RecordingHost(IKQChessRecordingHost* host);
+    void start_Record();
+    void pause_Record();
+    // Stops (a short recording asks first and is then let go; a question answered No
+    // keeps it running); a finished recording is saved.
+    void stop_Record();
+    // One tick of the recording's clock.
+    void tick_Record();
+    const TKQChessLessonRecording& recording() const { return m_rec; }
+
     // The pupils may post diagrams, raise hands.
     bool Is_SclPmDgm = true;
     bool Is_SclPmHnd = false;
@@ -115,6 +146,8 @@ private:
     void after_Load();
     void nav(KQChessRecordPane::Nav n);
     void leave();
+    void finish_Record(bool save);
+    void set_RecordButtons();
 
     const qint32 m_chess;
     const bool m_teacher;
@@ -138,4 +171,11 @@ private:
     QPushButton* Btn_RExtRoom = nullptr;
     QMenu* PopMn_GetSGF = nullptr;
     QMenu* R_UsOptMenu = nullptr;
+    IKQChessRecordingHost* m_recHost = nullptr;
+    TKQChessLessonRecording m_rec;
+    QPushButton* Btn_StartRec = nullptr;
+    QPushButton* Btn_PauseRec = nullptr;
+    QPushButton* Btn_StopRec = nullptr;
+    QLabel* ShpLabel_RecTime = nullptr;
+    QTimer* Timer_Rec = nullptr;
 };

@@ -189,6 +189,8 @@ void TKQChessRoomColumn::send_ChatText()
     case Send::Text:
         // The own line shows when the server relays it back.
         m_host.dotrs_SendChatTxtMsg(m_rmid, text);
+        if (onChatSent)
+            onChatSent(text);
         break;
     }
     Edit_Chat->clear();

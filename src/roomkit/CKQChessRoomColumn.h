@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QToolButton;
@@ -73,6 +74,8 @@ public:
     bool canDiagram() const { return is_CanDgmMsg; }
     // The input's text on Enter.
     void send_ChatText();
+    // Told of each chat text that went out (past the word filter).
+    std::function<void(const QString&)> onChatSent;
     void pick_Face();
 
     // ---- users ----------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include "shell/CDlgSmallDlgs.h"
 
 #include "controls/CKQGoUtilsWidgets.h"
-#include "goroom/CKQACMWave.h"
+#include "roomkit/CKQACMWave.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQGoShowManager.h"

@@ -4,6 +4,7 @@
 #include "ccroom/CDlgCChsQPStudy.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQUserRecordsShow.h"
+#include "shell/CKQChessRecPlayerLink.h"
 #include "shell/CKQZRMForm.h"
 
 TKQCChsRecordLink::~TKQCChsRecordLink()
@@ -82,14 +83,16 @@ void TKQCChsRecordLink::dts_CCRspBocQPInfo(qint32 rmid, const QString& qpinfo, c
     m_review.rspVRInfo(rmid, qpinfo, bcsdgmlist, true);
 }
 
-void TKQCChsRecordLink::dts_CCRspVIDLIST(qint32, const VidList&)
+void TKQCChsRecordLink::dts_CCRspVIDLIST(qint32 srchkey, const VidList& vidlist)
 {
-    TKQNotAvailable::log("the Chinese-chess recorded-lesson list");
+    if (TKQChessRecPlayerLink* players = m_form.ChessPlayers())
+        players->rsp_VidList(1, srchkey, vidlist);
 }
 
-void TKQCChsRecordLink::dts_CCRspVIDINFO(const QByteArray&)
+void TKQCChsRecordLink::dts_CCRspVIDINFO(const QByteArray& vidinfo)
 {
-    TKQNotAvailable::log("a Chinese-chess recorded lesson");
+    if (TKQChessRecPlayerLink* players = m_form.ChessPlayers())
+        players->rsp_VidInfo(1, vidinfo);
 }
 
 void TKQCChsRecordLink::dts_CCRspSGFUNLIST(qint32, const SgfUnList&)

@@ -9,6 +9,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "lobby/CFrameHall.h"
+#include "shell/CKQChessRecPlayerLink.h"
 #include "shell/CKQZRMForm.h"
 #include "shell/CKQCChsRecordLink.h"
 #include "shell/CKQIChsRecordLink.h"
@@ -98,6 +99,8 @@ Room* TKQChessLessonLink::open(qint32 rmid)
         return old;
     const TKQGOLangDic& l = m_form.LANG_DIC();
     auto* r = new Room(rmid, *this, m_form.RES_MIX());
+    // The teacher's room records (a pupil's room takes no recording host).
+    r->set_RecordingHost(m_form.ChessPlayers());
     m_form.add_RoomTab(r, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS);
     QTabWidget* pages = m_form.PageControl_Main();
     pages->setCurrentIndex(pages->count() - 1);

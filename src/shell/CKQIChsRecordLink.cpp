@@ -3,6 +3,7 @@
 #include "beans/CKQIChsTrsBean.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQUserRecordsShow.h"
+#include "shell/CKQChessRecPlayerLink.h"
 #include "shell/CKQZRMForm.h"
 
 TKQIChsRecordLink::~TKQIChsRecordLink()
@@ -81,14 +82,16 @@ void TKQIChsRecordLink::dts_ICRspBocQPInfo(qint32 rmid, const QString& qpinfo, c
     m_review.rspVRInfo(rmid, qpinfo, bcsdgmlist, true);
 }
 
-void TKQIChsRecordLink::dts_ICRspVIDLIST(qint32, const VidList&)
+void TKQIChsRecordLink::dts_ICRspVIDLIST(qint32 srchkey, const VidList& vidlist)
 {
-    TKQNotAvailable::log("the chess recorded-lesson list");
+    if (TKQChessRecPlayerLink* players = m_form.ChessPlayers())
+        players->rsp_VidList(2, srchkey, vidlist);
 }
 
-void TKQIChsRecordLink::dts_ICRspVIDINFO(const QByteArray&)
+void TKQIChsRecordLink::dts_ICRspVIDINFO(const QByteArray& vidinfo)
 {
-    TKQNotAvailable::log("a chess recorded lesson");
+    if (TKQChessRecPlayerLink* players = m_form.ChessPlayers())
+        players->rsp_VidInfo(2, vidinfo);
 }
 
 void TKQIChsRecordLink::dts_ICRspSGFUNLIST(qint32, const SgfUnList&)

@@ -1,6 +1,6 @@
 #include "shell/CKQUploadRules.h"
 
-#include "goroom/CKQGoRecdUtils.h"
+#include "roomkit/CKQGoRecdUtils.h"
 #include "resources/CKQGOLangDic.h"
 
 namespace KQUpload {

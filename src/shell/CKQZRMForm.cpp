@@ -39,6 +39,7 @@
 #include "lobby/CKQUserCardText.h"
 #include "shell/CKQLessonLink.h"
 #include "shell/CKQChessLessonLink.h"
+#include "shell/CKQChessRecPlayerWindow.h"
 #include "shell/CKQMainTabBar.h"
 #include "shell/CKQRightTools.h"
 #include "shell/CKQRightToolsPanel.h"
@@ -796,6 +797,16 @@ void TZRMForm::doIni_BaseRes()
     if (!m_chessLessons)
         m_chessLessons = std::make_unique<TKQChessLessonLink>(*this);
     r.set(m_chessLessons.get());
+    if (!m_chessPlayers) {
+        m_chessPlayerWin = std::make_unique<TKQChessRecPlayerWindow>(*this);
+        m_chessPlayers = std::make_unique<TKQChessRecPlayerLink>(*m_chessPlayerWin);
+        if (PMenu_VidStudy)
+            connect(PMenu_VidStudy, &QMenu::triggered, this, [this](QAction* a) {
+                const QString name = a->objectName();
+                if (name == QLatin1String("Menu_VID_CC") || name == QLatin1String("Menu_VID_IC"))
+                    m_chessPlayers->open_Player(name.endsWith(QLatin1String("IC")) ? 2 : 1);
+            });
+    }
     m_cchsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(1, rmid, v); };
     m_ichsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(2, rmid, v); };
     r.set(m_contestRooms.get());
@@ -1331,6 +1342,8 @@ void TZRMForm::opt_netcommand(const TKQGONETSERMessage& msginfo)
 void TZRMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize)
 {
     m_servLists->show_MsgRecLength(msghd, msgsize, recsize);
+    if (m_chessPlayers)
+        m_chessPlayers->show_MsgRecLength(msghd, msgsize, recsize);
 }
 
 void TZRMForm::net_StreamBroken()

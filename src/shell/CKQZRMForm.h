@@ -71,6 +71,8 @@ class IKQGoPlayRoomCtrl;
 class IKQMoneyDlgHost;
 class TKQLessonLink;
 class TKQChessLessonLink;
+class TKQChessRecPlayerLink;
+class TKQChessRecPlayerWindow;
 class TDlgSelfMny;
 class TKQMailLink;
 class TKQGroupLink;
@@ -536,6 +538,8 @@ public:
     // The lesson rooms' services, tabs and message router.
     TKQLessonLink* LessonLink() const { return m_lessons.get(); }
     TKQChessLessonLink* ChessLessonLink() const { return m_chessLessons.get(); }
+    // The chess lesson recordings: recording, the recorded-lesson players and lists.
+    TKQChessRecPlayerLink* ChessPlayers() const { return m_chessPlayers.get(); }
     // The server's UDP end point as resolved at login.
     const QHostAddress& udpServer() const { return m_udpServer; }
     const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
@@ -697,6 +701,8 @@ private:
     std::unique_ptr<TKQLessonLink> m_lessons;
     // The chess lessons of both games.
     std::unique_ptr<TKQChessLessonLink> m_chessLessons;
+    std::unique_ptr<TKQChessRecPlayerWindow> m_chessPlayerWin;
+    std::unique_ptr<TKQChessRecPlayerLink> m_chessPlayers;
     std::unique_ptr<TKQMoneyRoute> m_money;
     std::unique_ptr<TKQVoiceRelay> m_voice;
     std::unique_ptr<TKQUserListRoute> m_lists;

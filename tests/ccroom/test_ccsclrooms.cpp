@@ -5,12 +5,17 @@
 #include "core/CKQGoUserInfo.h"
 #include "roomkit/CKQChessBoardTools.h"
 #include "roomkit/CKQChessRoomColumn.h"
+#include "roomkit/CKQChessVideoListDlg.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_ccboard_support.h"
 
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -226,4 +231,206 @@ TEST(CCSclRooms, TheTeacherLeavingEmptiesTheOwner)
     r.pupil.set_RmOwnerUser(QString());
     EXPECT_TRUE(r.pupil.UsId_Owner.isEmpty());
     EXPECT_NE(r.pupil.column()->rowIcon("teacher"), KQChessRoomUsers::IconOwner);
+}
+
+namespace {
+
+// The recording's and the player's side of the stand-in main window.
+struct RecHost : IKQChessRecordingHost, IKQChessPlayerHost
+{
+    const TKQGOLangDic& lang;
+    QStringList names; // the save dialog's answers, in turn ("" cancels)
+    QStringList told, asked, calls;
+    bool answer = true;
+    bool canRecord = true;
+    QString openFile;
+    explicit RecHost(const TKQGOLangDic& l) : lang(l) {}
+
+    bool recCanRecord(qint32) const override { return canRecord; }
+    QString recSaveFileName(qint32) override { return names.isEmpty() ? QString() : names.takeFirst(); }
+    bool recAsk(const QString& text, qint32 seconds) override
+    {
+        asked << text + QString(" %1").arg(seconds);
+        return answer;
+    }
+    void recTell(const QString& text) override { told << text; }
+
+    const TKQGOLangDic& plyLang() const override { return lang; }
+    TKQIlbcDecoder plyDecoder() const override { return nullptr; }
+    IKQWaveDevices* plyDevices() const override { return nullptr; }
+    void plyServerLessons(qint32 chess) override { calls << QString("lessons %1").arg(chess); }
+    QString plyOpenFile(qint32) override { return openFile; }
+    void plyStudyDialog(qint32 chess, qint32 rmid, const QString&) override
+    {
+        calls << QString("study %1 %2").arg(chess).arg(rmid);
+    }
+    void plyTell(const QString& text) override { told << text; }
+    void plyLeave(qint32 rmid) override { calls << QString("leave %1").arg(rmid); }
+    void plyFullScreen() override { calls << "full"; }
+};
+
+} // namespace
+
+TEST(CCSclRooms, TheTeacherRecordsAndThePlayerReplays)
+{
+    Rooms r;
+    RecHost rec(r.host.main.LANG_DIC());
+    auto* start = child<QPushButton>(&r.teacher, "Btn_StartRec");
+    EXPECT_FALSE(start->isVisible()); // no recording without its host
+    r.teacher.set_RecordingHost(&rec);
+    EXPECT_TRUE(start->isVisible());
+    EXPECT_TRUE(start->isEnabled());
+    // The pupil's room never records.
+    r.pupil.set_RecordingHost(&rec);
+    EXPECT_FALSE(child<QPushButton>(&r.pupil, "Btn_StartRec")->isVisible());
+
+    child<QPushButton>(&r.teacher, "Btn_NewBoard")->click();
+    start->click();
+    EXPECT_TRUE(r.teacher.recording().recording());
+    EXPECT_FALSE(start->isEnabled());
+    r.teacher.board().click_BoardPoint(QPoint(1, 7));
+    r.teacher.board().click_BoardPoint(QPoint(4, 7));
+    for (int i = 0; i < 100; ++i)
+        r.teacher.tick_Record();
+    r.teacher.board().click_BoardPoint(QPoint(1, 0));
+    r.teacher.board().click_BoardPoint(QPoint(2, 2));
+    r.teacher.column()->chatInput()->setText(QStringLiteral("watch the horse"));
+    r.teacher.column()->send_ChatText();
+    // Stopped early: asked with "8" and 30 seconds; No keeps it running.
+    rec.answer = false;
+    child<QPushButton>(&r.teacher, "Btn_StopRec")->click();
+    EXPECT_TRUE(r.teacher.recording().recording());
+    ASSERT_EQ(rec.asked.size(), 1);
+    EXPECT_TRUE(rec.asked[0].endsWith(" 30"));
+    EXPECT_TRUE(rec.asked[0].contains('8'));
+    const QList<CSCCStone> shown = r.teacher.board().board_Pieces();
+    while (r.teacher.recording().Rec.tm_mark < KQREC_MIN_TICKS)
+        r.teacher.tick_Record();
+    // A cancelled name asks whether to let the recording go (No), then the file is written.
+    QTemporaryDir dir;
+    const QString file = dir.filePath("lesson.cgd");
+    rec.names = {QString(), file};
+    child<QPushButton>(&r.teacher, "Btn_StopRec")->click();
+    EXPECT_FALSE(r.teacher.recording().recording());
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_EQ(rec.asked.size(), 2); // the early stop's question and the discard question
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+
+    TFmCCHSRecdLkOn player(rec, ccShowRes());
+    player.board().set_IsPlaySound(false);
+    player.resize(1000, 700);
+    player.show();
+    EXPECT_EQ(player.get_RoomNum(), -200);
+    EXPECT_EQ(player.get_RoomType(), 40);
+    EXPECT_FALSE(child<QPushButton>(&player, "Btn_RStudy")->isEnabled());
+    ASSERT_TRUE(player.Load_RecData(bytes));
+    EXPECT_EQ(player.Play.all_tm, KQREC_MIN_TICKS / 10);
+    EXPECT_TRUE(player.Play.timerActive());
+    EXPECT_TRUE(child<QPushButton>(&player, "Btn_RStudy")->isEnabled());
+    // The initial state: the opening, no move yet.
+    EXPECT_EQ(player.board().Mng_Mode, KQScl::SCLMD_NBDPLAY);
+    player.progress_Chosen(100);
+    EXPECT_EQ(player.board().board_Pieces(), shown);
+    EXPECT_FALSE(player.Play.timerActive());
+    EXPECT_TRUE(player.textPane().contains("watch the horse"));
+    shot(player, "cc_lesson_player");
+    // Back to 1 %: replayed from the start, the text pane afresh.
+    player.progress_Chosen(1);
+    EXPECT_EQ(player.Play.tm_idx, -1);
+    player.Play.Rec_DoJump_Msg(5);
+    EXPECT_NE(player.board().board_Pieces(), shown); // one move of two
+    // A chess recording is refused here.
+    TKQChessLessonRecording other(2);
+    other.start(KQChessRec::iniMessage(-1, QString(), -1, QList<KQIC_Stone>(), {}, {}, {}, {}));
+    rec.told.clear();
+    EXPECT_FALSE(player.Load_RecData(other.fileBytes()));
+    EXPECT_EQ(rec.told, QStringList({rec.lang.ERR_VDDATA}));
+    EXPECT_FALSE(child<QPushButton>(&player, "Btn_RStudy")->isEnabled());
+    EXPECT_FALSE(player.Load_RecData(QByteArray("no recording")));
+    child<QPushButton>(&player, "Btn_RExtRoom")->click();
+    EXPECT_EQ(rec.calls.last(), "leave -200");
+}
+
+TEST(CCSclRooms, LeavingDropsARunningRecording)
+{
+    Rooms r;
+    RecHost rec(r.host.main.LANG_DIC());
+    r.teacher.set_RecordingHost(&rec);
+    rec.canRecord = false;
+    r.teacher.set_RecordingHost(&rec);
+    EXPECT_FALSE(child<QPushButton>(&r.teacher, "Btn_StartRec")->isEnabled());
+    rec.canRecord = true;
+    r.teacher.set_RecordingHost(&rec);
+    child<QPushButton>(&r.teacher, "Btn_StartRec")->click();
+    ASSERT_TRUE(r.teacher.recording().recording());
+    r.host.asked.clear();
+    EXPECT_TRUE(r.teacher.exit_Room_Qry());
+    ASSERT_EQ(r.host.asked.size(), 1);
+    EXPECT_TRUE(r.host.asked[0].startsWith(r.host.main.LANG_DIC().MSG_CTVCD_NT2));
+    EXPECT_FALSE(r.teacher.recording().recording());
+    EXPECT_TRUE(rec.asked.isEmpty()); // nothing saved, nothing asked
+}
+
+TEST(CCSclRooms, RecordedLessonListPagesAndWaits)
+{
+    Host host;
+    const TKQGOLangDic& L = host.main.LANG_DIC();
+    QList<KQVideoList::Ask> asked;
+    QStringList told, fetched;
+    TKQChessVideoListDlg::Requests req;
+    req.askPage = [&](const KQVideoList::Ask& a) { asked << a; };
+    req.askRecording = [&](const QString& id, const QString& pwd) { fetched << id + "/" + pwd; };
+    req.askPassword = [] { return std::optional<QString>(QStringLiteral("pw")); };
+    req.tell = [&](const QString& t) { told << t; };
+    TKQChessVideoListDlg dlg(1, L, req);
+    dlg.show();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0], (KQVideoList::Ask{KQVideoList::KeyAll, QString(), 0}));
+    EXPECT_TRUE(dlg.waitPanel()->isVisible());
+    EXPECT_FALSE(dlg.searchButton()->isEnabled());
+    // No answer in time: told, and the controls come back.
+    dlg.end_Wait();
+    EXPECT_FALSE(dlg.waitPanel()->isVisible());
+    EXPECT_TRUE(dlg.searchButton()->isEnabled());
+    EXPECT_EQ(told.size(), 1);
+    dlg.do_BtnSearch();
+    ASSERT_EQ(asked.size(), 2);
+    QList<KQCCVid_Info> page;
+    for (int i = 0; i < 3; ++i) {
+        KQCCVid_Info v;
+        v.vid_id = QString("V%1").arg(i);
+        v.vid_usid = "teacher";
+        v.vid_name = QString("Opening lesson number %1").arg(i);
+        v.vid_lktp = i + 1;
+        v.vid_lkprice = 30;
+        v.vid_tmlength = 600 + i;
+        v.vid_updatime = "2026-12-27 10:00:00";
+        v.vid_langug = "zh";
+        page << v;
+    }
+    dlg.add_UnListInfoToList(KQVideoList::KeyAll, page);
+    QTreeWidget* view = dlg.list(KQVideoList::Search);
+    ASSERT_EQ(view->topLevelItemCount(), 3);
+    EXPECT_EQ(view->topLevelItem(0)->text(7), "0");  // free: no price
+    EXPECT_EQ(view->topLevelItem(1)->text(7), "30"); // paid
+    EXPECT_EQ(view->topLevelItem(2)->text(6), L.CAP_LKPRVIT);
+    // A short page ends the list: scrolling asks nothing.
+    dlg.check_Scrolled(KQVideoList::Search);
+    EXPECT_EQ(asked.size(), 2);
+    shot(dlg, "cc_lesson_list");
+    // A private recording asks for its password; a free one sends none.
+    dlg.choose_Row(KQVideoList::Search, view->topLevelItem(2));
+    EXPECT_EQ(fetched, QStringList({"V2/pw"}));
+    EXPECT_TRUE(dlg.downloadPanel()->isVisible());
+    dlg.set_UpDateProgess(4096, 1000);
+    EXPECT_TRUE(dlg.downloadText()->text().endsWith("( 0K / 4K )"));
+    dlg.recording_Arrived();
+    EXPECT_FALSE(dlg.isVisible());
+    dlg.show();
+    EXPECT_FALSE(dlg.downloadPanel()->isVisible());
+    EXPECT_EQ(asked.size(), 2); // a later show leaves the lists as they are
+    dlg.choose_Row(KQVideoList::Search, view->topLevelItem(0));
+    EXPECT_EQ(fetched.last(), "V0/");
 }

@@ -2,7 +2,7 @@
 // clip, and stand-in audio devices.
 #pragma once
 
-#include "goroom/CKQACMWave.h"
+#include "roomkit/CKQACMWave.h"
 
 #include <QFile>
 #include <QLibrary>

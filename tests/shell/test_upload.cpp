@@ -3,7 +3,7 @@
 #include "KQShellLang.h"
 
 #include "core/CKQGoUserInfo.h"
-#include "goroom/CKQGoRecdUtils.h"
+#include "roomkit/CKQGoRecdUtils.h"
 #include "shell/CDlgUpdSvd.h"
 #include "shell/CKQUploadRules.h"
 #include "support/CKQFakeHttpServer.h"

@@ -431,6 +431,8 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     u.id = *account;
     u.nick = *account;
     u.connected = true;
+    if (m_opt.lessonRecorders.contains(u.id))
+        u.chessLevel = TKQLocalServerOptions::RecorderChessLevel;
     // The founder is the first account to log in; the group's role goes into the flags.
     const bool outsider = m_opt.groupOutsiders.contains(u.id) && !m_group->isMember(u.id);
     const bool newMember = !outsider && m_group->join(u.id, u.nick);

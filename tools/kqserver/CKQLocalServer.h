@@ -10,6 +10,7 @@
 #include "CKQLocalContest.h"
 #include "CKQLocalGroup.h"
 #include "CKQLocalHall.h"
+#include "CKQLocalLessonVideos.h"
 #include "CKQLocalLeague.h"
 #include "CKQLocalMail.h"
 #include "CKQLocalCChsRecords.h"
@@ -53,6 +54,12 @@ struct TKQLocalServerOptions
     // A Go broadcast commented by this account, of this stored record, one step of its
     // live game every broadcastInterval milliseconds (0: only on command).
     QString broadcast;
+    // A folder whose recorded chess lessons (*.cgd, *.igd) the recorded-lesson lists offer
+    // beside each game's sample; read again at every request.
+    QString lessonVideoDir;
+    // Accounts whose chess levels let them record their chess lessons.
+    QStringList lessonRecorders;
+    static constexpr qint32 RecorderChessLevel = 14;
     QString broadcastRecord = QStringLiteral("S1");
     qint32 broadcastInterval = 3000;
     // The broadcast's game: 0 Go (the stored record), 1 Chinese chess (a sample game
@@ -247,6 +254,9 @@ private:
     void onChessLessonCreate(TSession& s, const TKQGONETSERMessage& m);
     void onChessLessonBoard(TSession& s, const TKQGONETSERMessage& m);
     void sendChessLessonEntry(TSession& s, const TKQLocalRoom& r);
+    // The recorded-lesson lists and recordings of both chess games.
+    void onChessLessonVideos(TSession& s, const TKQGONETSERMessage& m);
+    std::unique_ptr<TKQLocalLessonVideos> m_lessonVideos[2];
     std::map<qint32, std::vector<std::pair<qint32, TKQSERObjectPtr>>> m_chessLessonOps;
 
     // A new room of a connected user, in the hall; it goes when its last user leaves.

@@ -38,6 +38,35 @@ void TKQLocalServer::makeChessLessons()
         for (qint32 op = l.first; op <= l.last; op += 2)
             m_handlers.insert(op, &TKQLocalServer::onChessLessonBoard);
     }
+    // The recorded lessons: a page of the list and one recording, of each game.
+    for (qint32 op : {20354, 20356, 30354, 30356})
+        m_handlers.insert(op, &TKQLocalServer::onChessLessonVideos);
+    for (int g = 0; g < 2; ++g)
+        m_lessonVideos[g] = std::make_unique<TKQLocalLessonVideos>(g + 2, m_opt.lessonVideoDir);
+}
+
+void TKQLocalServer::onChessLessonVideos(TSession& s, const TKQGONETSERMessage& m)
+{
+    const qint32 op = m.get_Head_Operation();
+    const TKQLocalLessonVideos& store = *m_lessonVideos[op >= 30000 ? 1 : 0];
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    if (op % 10000 == 354) {
+        const qint32 key = b.get<qint32>(0).value_or(0);
+        auto list = Q();
+        for (const TKQLocalLessonVideo& v :
+             store.page(key, b.get<QString>(1).value_or(QString()), b.get<qint32>(2).value_or(0)))
+            list->append(Q(S(v.id), S(v.owner), S(v.name), S(v.type), I(v.access), I(v.price), S(v.uploaded),
+                           S(v.language), I(v.seconds)));
+        send(s, T_REPLY, op + 1, Q(I(key), std::move(list)));
+        return;
+    }
+    const TKQLocalLessonVideo* v =
+        store.find(b.get<QString>(0).value_or(QString()), b.get<QString>(1).value_or(QString()));
+    if (!v) {
+        log(QStringLiteral("ignored: a recorded lesson that is not offered"));
+        return;
+    }
+    send(s, T_REPLY, op + 1, R(v->data));
 }
 
 void TKQLocalServer::onChessLessonCreate(TSession& s, const TKQGONETSERMessage& m)

@@ -94,6 +94,12 @@ int main(int argc, char** argv)
          QStringLiteral("Hold a Go broadcast in the hall commented by this account, its live game played out from a "
                         "stored record."),
          QStringLiteral("id")},
+        {QStringLiteral("lesson-recorders"),
+         QStringLiteral("Accounts (comma-separated) whose chess levels let them record chess lessons."),
+         QStringLiteral("accounts")},
+        {QStringLiteral("lesson-videos"),
+         QStringLiteral("Folder whose recorded chess lessons (*.cgd, *.igd) the recorded-lesson lists offer."),
+         QStringLiteral("dir")},
         {QStringLiteral("broadcast-game"),
          QStringLiteral(
              "The broadcast's game: go (the stored record, default) or cchess (a sample Chinese-chess game)."),
@@ -158,6 +164,8 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "kqserver: --contest-game takes go, cchess or ichess\n";
         return 2;
     }
+    opt.lessonVideoDir = p.value(QStringLiteral("lesson-videos"));
+    opt.lessonRecorders = p.value(QStringLiteral("lesson-recorders")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (const QString g = p.value(QStringLiteral("broadcast-game")); g == QLatin1String("cchess")) {
         opt.broadcastGame = 1;
     } else if (g != QLatin1String("go")) {

@@ -35,6 +35,13 @@
 // (the study window on the room's game, reported as "icstudy shown=... step=... moves=..."),
 // "icstate" (as ccstate, the moves with their promotion code) and "icrecords" (the
 // saved records).
+// The chess lesson recordings: "scl rec start", "scl rec ticks <n>" (the recording's
+// clock runs on n ticks of 100 ms at once), "scl rec save <file>" (stops; the file is
+// taken in place of the save dialog) and "scl rec state" ("scl rec on=... ticks=... start=..."); "vid open
+// cc|ic" (the game's recorded-lesson player), "vid list" (its server list, first page),
+// "vid play <id>" (that recording chosen in the list), "vid seek <percent>" and "vid state"
+// ("vid room=... rows=... ids=a,b playing=... msgs=... now=... all=... mode=... board=...
+// text=...").
 // A chess contest room: "iccnt move x1 y1 x2 y2 [q|r|n|b]", "iccnt resign|draw|leave|study|
 // state|shot <file>" as the Chinese-chess "cccnt" ones.
 // In a broadcast room on the active tab:
@@ -91,6 +98,7 @@
 #include "beans/CKQIChsTrsBean.h"
 #include "ccroom/CKQFrameCCHSSclRooms.h"
 #include "icroom/CKQFrameICHSSclRooms.h"
+#include "shell/CKQChessRecPlayerLink.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -648,6 +656,8 @@ private:
                     ic->board().click_BoardPoint(p);
                 }
             }
+        } else if (what == QLatin1String("rec") && room) {
+            recCommand(*room, w);
         } else if (what == QLatin1String("state")) {
             IKQChessLessonBoard* board = room ? room->lessonBoard() : nullptr;
             say(QStringLiteral("scl room=%1 teacher=%2 chess=%3 mode=%4 board=%5")
@@ -656,6 +666,83 @@ private:
                     .arg(room ? room->get_ChessType() : -1)
                     .arg(board ? board->lessonMode() : -2)
                     .arg(board ? board->lessonBoardText().replace(' ', '/') : QString()));
+        }
+    }
+
+    void recCommand(TKQChessLessonRoom& room, const QStringList& w)
+    {
+        const QString what = w.value(2);
+        auto click = [&room](const char* name) {
+            if (auto* b = room.findChild<QAbstractButton*>(QLatin1String(name)))
+                b->click();
+        };
+        if (what == QLatin1String("start")) {
+            click("Btn_StartRec");
+        } else if (what == QLatin1String("ticks")) {
+            for (int i = w.value(3).toInt(); i > 0; --i)
+                room.tick_Record();
+        } else if (what == QLatin1String("save")) {
+            // The file is given for this save, in place of the save dialog.
+            TKQChessRecPlayerLink* players = m_form.ChessPlayers();
+            const QString file = w.value(3);
+            if (players)
+                players->saveName = [file](qint32) { return file; };
+            click("Btn_StopRec");
+            if (players)
+                players->saveName = nullptr;
+        } else if (what == QLatin1String("state")) {
+            auto* start = room.findChild<QAbstractButton*>(QStringLiteral("Btn_StartRec"));
+            say(QStringLiteral("scl rec on=%1 ticks=%2 start=%3")
+                    .arg(int(room.recording().recording()))
+                    .arg(room.recording().Rec.tm_mark)
+                    .arg(start && start->isVisible() && start->isEnabled() ? 1 : 0));
+        }
+    }
+
+    // The recorded-lesson players of the chess games.
+    void vidCommand(const QStringList& w)
+    {
+        const QString what = w.value(1);
+        TKQChessRecPlayerLink* players = m_form.ChessPlayers();
+        auto* player = dynamic_cast<TKQChessLessonPlayer*>(m_form.get_NowOpenRoomFrame());
+        if (what == QLatin1String("open") && players) {
+            players->open_Player(w.value(2) == QLatin1String("ic") ? 2 : 1);
+        } else if (what == QLatin1String("list") && player) {
+            if (auto* b = player->findChild<QAbstractButton*>(QStringLiteral("Btn_LoadRec")))
+                b->click();
+        } else if (what == QLatin1String("play") && player && players) {
+            TKQChessVideoListDlg* dlg = players->videoList(player->get_ChessType());
+            for (KQVideoList::List l : {KQVideoList::Search, KQVideoList::Type}) {
+                QTreeWidget* view = dlg->list(l);
+                for (int i = 0; i < view->topLevelItemCount(); ++i)
+                    if (view->topLevelItem(i)->text(0) == w.value(2)) {
+                        dlg->choose_Row(l, view->topLevelItem(i));
+                        return;
+                    }
+            }
+        } else if (what == QLatin1String("seek") && player) {
+            player->progress_Chosen(w.value(2).toInt());
+        } else if (what == QLatin1String("state")) {
+            QStringList ids;
+            int rows = -1;
+            if (player && players) {
+                QTreeWidget* view = players->videoList(player->get_ChessType())->list(KQVideoList::Search);
+                rows = view->topLevelItemCount();
+                for (int i = 0; i < rows; ++i)
+                    ids << view->topLevelItem(i)->text(0);
+            }
+            IKQChessLessonBoard* board = player ? player->lessonBoard() : nullptr;
+            say(QStringLiteral("vid room=%1 rows=%2 ids=%3 playing=%4 msgs=%5 now=%6 all=%7 mode=%8 board=%9 text=%10")
+                    .arg(player ? player->get_RoomNum() : 0)
+                    .arg(rows)
+                    .arg(ids.join(','))
+                    .arg(player ? int(player->Play.timerActive()) : -1)
+                    .arg(player ? qint64(player->Play.msg_list.size()) : -1)
+                    .arg(player ? player->Play.tm_idx : -1)
+                    .arg(player ? player->Play.all_tm : -1)
+                    .arg(board ? board->lessonMode() : -2)
+                    .arg(board ? board->lessonBoardText().replace(' ', '/') : QString())
+                    .arg(player ? player->textPane().replace(' ', '_') : QString()));
         }
     }
 
@@ -1132,10 +1219,14 @@ private:
                 what = mailBox();
             else if (w.size() > 2 && w[2] == QLatin1String("settings"))
                 what = visibleDialog<TDlgZRGrpSetting2>();
+            else if (w.size() > 2 && w[2] == QLatin1String("vidlist"))
+                what = visibleDialog<TKQChessVideoListDlg>();
             say(QStringLiteral("shot ") +
                 (what && what->grab().save(w[1]) ? QStringLiteral("saved") : QStringLiteral("failed")));
         } else if (c == QLatin1String("scl")) {
             sclCommand(w);
+        } else if (c == QLatin1String("vid")) {
+            vidCommand(w);
         } else if (c.startsWith(QLatin1String("ic"))) {
             icCommand(w);
         } else if (c.startsWith(QLatin1String("cc")) || c == QLatin1String("consult") || c == QLatin1String("move")) {

@@ -1,7 +1,7 @@
-#include "goroom/CKQGoRecdUtils.h"
+#include "roomkit/CKQGoRecdUtils.h"
 
-#include "goroom/CKQACMWave.h"
-#include "goroom/CKQVoiceFrames.h"
+#include "roomkit/CKQACMWave.h"
+#include "roomkit/CKQVoiceFrames.h"
 
 #include <QFile>
 #include <QtEndian>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "contest/CKQZRContestDftRuleObj.h"
-#include "goroom/CKQVoiceFrames.h"
+#include "roomkit/CKQVoiceFrames.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,8 @@
-#include "goroom/CKQLessonRecorder.h"
+#include "roomkit/CKQLessonRecorder.h"
 
-#include "goroom/CKQGoRecdUtils.h"
+#include "roomkit/CKQGoRecdUtils.h"
+
+#include <QFile>
 
 void TKQLessonRecorder::start(const QByteArray& ini)
 {
@@ -31,9 +33,9 @@ bool TKQLessonRecorder::tick()
     return tm_mark >= KQREC_AUTOSTOP_TICKS;
 }
 
-QByteArray TKQLessonRecorder::fileBytes() const
+QByteArray TKQLessonRecorder::fileBytes(qint32 gameByte) const
 {
-    return TKQGoRecdUtils::crt_ZerinRecData(KQREC_GAME_GO, rec_sdbts, rec_acbts, tm_mark / 10, rec_nowbts_sz);
+    return TKQGoRecdUtils::crt_ZerinRecData(gameByte, rec_sdbts, rec_acbts, tm_mark / 10, rec_nowbts_sz);
 }
 
 void TKQLessonRecorder::stop()
@@ -48,4 +50,21 @@ void TKQLessonRecorder::clear()
     rec_sdbts.clear();
     rec_acbts.clear();
     rec_nowbts_sz = 0;
+}
+
+bool TKQRecordingSave::save(const QByteArray& bytes) const
+{
+    for (;;) {
+        const QString path = askName ? askName() : QString();
+        if (path.isEmpty()) {
+            if (!confirmDiscard || confirmDiscard())
+                return false;
+            continue;
+        }
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size() && f.flush())
+            return true;
+        if (tell)
+            tell(f.errorString());
+    }
 }

@@ -1,4 +1,4 @@
-#include "goroom/CKQLessonPlayback.h"
+#include "roomkit/CKQLessonPlayback.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -34,7 +34,7 @@ void TKQLessonPlayback::newPlayer()
     ACWave_Out = std::make_unique<TACMWaveOut>(nullptr, m_devices);
 }
 
-bool TKQLessonPlayback::Load_RecData(const QByteArray& bytes)
+bool TKQLessonPlayback::Load_RecData(const QByteArray& bytes, qint32 gameByte)
 {
     Stop_rec();
     try {
@@ -45,7 +45,7 @@ bool TKQLessonPlayback::Load_RecData(const QByteArray& bytes)
     }
     qint32 sdtype = -1;
     const qint32 game = TKQGoRecdUtils::checkDataType(rec_data, sdtype);
-    if (!TKQGoRecdUtils::Is_SdType_Ok(sdtype) || game != KQREC_GAME_GO) {
+    if (!TKQGoRecdUtils::Is_SdType_Ok(sdtype) || game != gameByte) {
         rec_data.clear();
         return false;
     }
@@ -230,6 +230,12 @@ void TKQLessonPlayback::RecPlay_Continue()
         ACWave_Out->PlayContinue();
         Timer_Rec.start();
     }
+}
+
+void TKQLessonPlayback::resumeBoard()
+{
+    if (!msg_list.empty() && tm_idx / 10 < all_tm)
+        Timer_Rec.start();
 }
 
 void TKQLessonPlayback::RecPlay_ChangeSpeed(qint32 rate)

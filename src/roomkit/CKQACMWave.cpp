@@ -1,4 +1,4 @@
-#include "goroom/CKQACMWave.h"
+#include "roomkit/CKQACMWave.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

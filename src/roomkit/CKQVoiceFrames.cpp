@@ -1,4 +1,4 @@
-#include "goroom/CKQVoiceFrames.h"
+#include "roomkit/CKQVoiceFrames.h"
 
 #include <gsm.h>
 

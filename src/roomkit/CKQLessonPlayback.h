@@ -4,8 +4,8 @@
 // the view's.
 #pragma once
 
-#include "goroom/CKQACMWave.h"
-#include "goroom/CKQGoRecdUtils.h"
+#include "roomkit/CKQACMWave.h"
+#include "roomkit/CKQGoRecdUtils.h"
 
 #include <QObject>
 #include <QTimer>
@@ -39,8 +39,9 @@ public:
     ~TKQLessonPlayback() override;
 
     // Loads a compressed record and starts it; false (nothing plays, the board keeps
-    // what it shows) for undecodable, foreign or non-Go data.
-    bool Load_RecData(const QByteArray& bytes);
+    // what it shows) for undecodable or foreign data, or a recording of another game
+    // than gameByte (1 Go, 2 Chinese chess, 3 chess).
+    bool Load_RecData(const QByteArray& bytes, qint32 gameByte = KQREC_GAME_GO);
     void Start_rec();
     // One tick of the timer.
     void Action_Play();
@@ -56,6 +57,9 @@ public:
     void RecPlay_Pause();
     void RecPlay_Continue();
     void RecPlay_ChangeSpeed(qint32 rate);
+    // The board's clock alone stops (the sound plays on) and runs again (not past the end).
+    void holdBoard() { Timer_Rec.stop(); }
+    void resumeBoard();
     void Stop_rec();
 
     bool timerActive() const { return Timer_Rec.isActive(); }
