@@ -16,6 +16,7 @@
 #include "core/CKQZerinSmcDgm.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/CKQCntGmRules.h"
+#include "roomkit/CKQCntRoomKit.h"
 #include "roomkit/CKQCntUserMenu.h"
 #include "roomkit/CKQGoFrameInterface.h"
 
@@ -370,6 +371,10 @@ private:
     QTreeWidgetItem* get_UserItem(const QString& userid) const;
     void move_RowToTop(const QString& userid);
     void fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u);
+    KQCntRoomKit::UserColumns userColumns() const
+    {
+        return {m_kind.chessType, m_kind.wins, m_kind.fails, m_kind.score};
+    }
     void update_UserCountHeader();
     void addGmInfo_ToMemo(const QString& text);
     void add_CntGmInfoShow();
