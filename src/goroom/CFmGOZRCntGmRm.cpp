@@ -33,11 +33,6 @@
 
 namespace {
 const QString kSeparator = QStringLiteral("=========");
-const TKQGOLangDic& emptyLang()
-{
-    static const TKQGOLangDic d{QString()};
-    return d;
-}
 QString n(qint32 v)
 {
     return QString::number(v);
@@ -88,12 +83,12 @@ TKQRoomHost* TFmGOZRCntGmRm::host() const
 
 const TKQGOLangDic& TFmGOZRCntGmRm::lang() const
 {
-    return host() ? host()->LANG_DIC() : emptyLang();
+    return KQCntRoomKit::hostLang();
 }
 
 QString TFmGOZRCntGmRm::ownId() const
 {
-    return host() ? host()->get_OwnUserId() : QString();
+    return KQCntRoomKit::hostOwnId();
 }
 
 // ---- the form -------------------------------------------------------------------------
@@ -540,11 +535,6 @@ QString TFmGOZRCntGmRm::get_FrameTitleInfo() const
 
 // ---- users ----------------------------------------------------------------------------
 
-QTreeWidgetItem* TFmGOZRCntGmRm::get_UserItem(const QString& userid) const
-{
-    return KQCntRoomKit::userRow(LstVw_UsList, userid);
-}
-
 void TFmGOZRCntGmRm::fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u)
 {
     KQCntRoomKit::fillUserRow(it, u, kUserColumns);
@@ -619,10 +609,7 @@ void TFmGOZRCntGmRm::add_ChatMsgByUsid(const QString& userid, qint32 msgid)
 
 void TFmGOZRCntGmRm::set_CanChat(bool canchat)
 {
-    const QString tip =
-        KQRoomChatRight::apply(canchat, m_services->can_ChatAll(), is_CanChatMsg, nullptr, {Edit_Chat}, lang());
-    if (!tip.isEmpty())
-        add_ChatMsg(tip);
+    KQCntRoomKit::setCanChat(*this, canchat, *m_services, lang());
 }
 
 void TFmGOZRCntGmRm::send_ChatMsg()
@@ -1080,17 +1067,7 @@ void TFmGOZRCntGmRm::dts_RecZRCntGmStart(const QString& gmid, const QString& bla
                                 TKQGoUserInfo::getUserLevelString(blackUser().user_level));
     if (plays || is_SelfCntMng())
         start_Clock();
-    IsGmUsDsNet_Fst = IsGmUsDsNet_Sct = false;
-    GmUsDsNtCount_Fst = GmUsDsNtCount_Sct = 0;
-    if (!get_UserItem(GmUserObj_Fst.user_id)) {
-        IsGmUsDsNet_Fst = true;
-        GmUsDsNtCount_Fst = 1;
-    }
-    if (!get_UserItem(GmUserObj_Sct.user_id)) {
-        IsGmUsDsNet_Sct = true;
-        GmUsDsNtCount_Sct = 1;
-    }
-    if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct)
+    if (KQCntRoomKit::markAbsentPlayers(*this))
         gm_UserDisNet();
     set_RoomBtnEnb();
     if (plays)

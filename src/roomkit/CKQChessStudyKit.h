@@ -177,3 +177,86 @@ struct KQChessStudyKit
         d.Cut_RgtIdx = -1;
     }
 };
+
+// The record and study navigation of the study boards of both chess games. The board
+// keeps its record and counters under the same names in both games (Manul_Chs,
+// Index_QPStep, Index_StdStep, St_AddMoves, Mng_Mode ...); the board befriends the kit.
+// studyMoves: the study line has moves on the board.
+struct KQChessStudySteps
+{
+    // One record move forward, shown by show; the marks are painted at the record's end.
+    template <class M, class Show>
+    static bool next(M& m, Show show)
+    {
+        if (m.Index_QPStep < 0 || m.record_Count() == 0)
+            return false;
+        if (m.atEnd()) {
+            m.to_PaintAddMark();
+            return false;
+        }
+        show(m.Manul_Chs.stone_id[m.Index_QPStep]);
+        ++m.Index_QPStep;
+        if (m.atEnd())
+            m.to_PaintAddMark();
+        return true;
+    }
+
+    // Five record moves forward on the logic board, then the board shown.
+    template <class M>
+    static bool next5(M& m)
+    {
+        if (m.Index_QPStep < 0 || m.record_Count() == 0)
+            return false;
+        for (int i = 0; i < 5 && !m.atEnd(); ++i)
+            m.logic_Next();
+        m.to_ResizeBdSize();
+        return true;
+    }
+
+    // One move back in the record or in the study; false when the mode has none (the
+    // set-up's own step is the board's).
+    template <class M>
+    static bool back(M& m, bool studyMoves)
+    {
+        if (m.Mng_Mode == M::ModeRecord && m.Index_QPStep > 0 && m.record_Count() > 0) {
+            m.goBack_OneStepBase();
+            --m.Index_QPStep;
+            m.clear_AddMark();
+            return true;
+        }
+        if (m.Mng_Mode == M::ModeStudy && m.Index_StdStep > 0 && studyMoves) {
+            m.goBack_OneStepBase();
+            if (!m.St_AddMoves.isEmpty())
+                m.St_AddMoves.removeLast();
+            --m.Index_StdStep;
+            m.clear_AddMark();
+            return true;
+        }
+        return false;
+    }
+
+    // Five moves back in the record or in the study, then the board shown; false as back.
+    template <class M>
+    static bool back5(M& m, bool studyMoves)
+    {
+        if (m.Mng_Mode == M::ModeRecord && m.Index_QPStep > 0 && m.record_Count() > 0) {
+            for (int i = 0; i < 5 && m.Index_QPStep > 0; ++i) {
+                m.go_LogicBackOneStep();
+                --m.Index_QPStep;
+            }
+            m.to_ResizeBdSize();
+            return true;
+        }
+        if (m.Mng_Mode == M::ModeStudy && m.Index_StdStep > 0 && studyMoves) {
+            for (int i = 0; i < 5 && m.Index_StdStep > 0 && m.go_LogicBackOneStep(); ++i) {
+                if (!m.St_AddMoves.isEmpty())
+                    m.St_AddMoves.removeLast();
+                --m.Index_StdStep;
+            }
+            m.clear_AddMark();
+            m.to_ResizeBdSize();
+            return true;
+        }
+        return false;
+    }
+};

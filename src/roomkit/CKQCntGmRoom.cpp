@@ -35,11 +35,6 @@
 
 namespace {
 const QString kSeparator = QStringLiteral("=========");
-const TKQGOLangDic& emptyLang()
-{
-    static const TKQGOLangDic d{QString()};
-    return d;
-}
 QString n(qint32 v)
 {
     return QString::number(v);
@@ -108,12 +103,12 @@ TKQRoomHost* TKQCntGmRoom::host() const
 
 const TKQGOLangDic& TKQCntGmRoom::lang() const
 {
-    return host() ? host()->LANG_DIC() : emptyLang();
+    return KQCntRoomKit::hostLang();
 }
 
 QString TKQCntGmRoom::ownId() const
 {
-    return host() ? host()->get_OwnUserId() : QString();
+    return KQCntRoomKit::hostOwnId();
 }
 
 // ---- the form -------------------------------------------------------------------------
@@ -633,11 +628,6 @@ void TKQCntGmRoom::show_Message(const QString& text)
 
 // ---- users ----------------------------------------------------------------------------
 
-QTreeWidgetItem* TKQCntGmRoom::get_UserItem(const QString& userid) const
-{
-    return KQCntRoomKit::userRow(LstVw_UsList, userid);
-}
-
 void TKQCntGmRoom::fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u)
 {
     KQCntRoomKit::fillUserRow(it, u, userColumns());
@@ -747,10 +737,7 @@ void TKQCntGmRoom::dts_RecChatMsg(const QString& userid, qint32 msgid)
 
 void TKQCntGmRoom::set_CanChat(bool canchat)
 {
-    const QString tip =
-        KQRoomChatRight::apply(canchat, m_services->can_ChatAll(), is_CanChatMsg, nullptr, {Edit_Chat}, lang());
-    if (!tip.isEmpty())
-        add_ChatMsg(tip);
+    KQCntRoomKit::setCanChat(*this, canchat, *m_services, lang());
 }
 
 void TKQCntGmRoom::send_ChatMsg()
@@ -1118,17 +1105,7 @@ void TKQCntGmRoom::dts_RecZRCntGmStart(const QString& gmid, const QString& fstus
         m_services->update_FormCaption();
     board_Start(fstuserid, plays);
     show_ClocksByTurn();
-    IsGmUsDsNet_Fst = IsGmUsDsNet_Sct = false;
-    GmUsDsNtCount_Fst = GmUsDsNtCount_Sct = 0;
-    if (!get_UserItem(GmUserObj_Fst.user_id)) {
-        IsGmUsDsNet_Fst = true;
-        GmUsDsNtCount_Fst = 1;
-    }
-    if (!get_UserItem(GmUserObj_Sct.user_id)) {
-        IsGmUsDsNet_Sct = true;
-        GmUsDsNtCount_Sct = 1;
-    }
-    if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct)
+    if (KQCntRoomKit::markAbsentPlayers(*this))
         gm_UserDisNet();
     set_ToolBtnByStatus();
     if (plays) {

@@ -368,7 +368,6 @@ private:
                      const QString& us2nick, qint32 us2lev, qint32 us2score);
     void add_userList(const QStringList& ids);
     void set_UserListGMOrder();
-    QTreeWidgetItem* get_UserItem(const QString& userid) const;
     void move_RowToTop(const QString& userid);
     void fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u);
     KQCntRoomKit::UserColumns userColumns() const

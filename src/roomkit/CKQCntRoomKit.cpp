@@ -6,6 +6,7 @@
 #include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQRoomHost.h"
 
 #include <QAction>
 #include <QMenu>
@@ -22,6 +23,17 @@ QString n(qint32 v)
     return QString::number(v);
 }
 } // namespace
+
+const TKQGOLangDic& hostLang()
+{
+    static const TKQGOLangDic empty{QString()};
+    return KQRoomHost() ? KQRoomHost()->LANG_DIC() : empty;
+}
+
+QString hostOwnId()
+{
+    return KQRoomHost() ? KQRoomHost()->get_OwnUserId() : QString();
+}
 
 // ---- the form -------------------------------------------------------------------------
 

@@ -7,6 +7,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "roomkit/CKQCntUserMenu.h"
+#include "roomkit/CKQRoomChatRight.h"
 #include "roomkit/CKQWebBSUtil.h"
 
 #include <QLabel>
@@ -25,6 +26,10 @@ class TKQTimeShow;
 class TKQWebPane;
 
 namespace KQCntRoomKit {
+
+// The main window's language (an empty one without it) and the own user id.
+const TKQGOLangDic& hostLang();
+QString hostOwnId();
 
 // ---- the form ----
 // A label that shows its text as plain text (names, bets, contest texts).
@@ -192,7 +197,35 @@ void readyTick(Room& r)
     }
 }
 
+// The chat right: the edit follows it, the tip of a change goes to both panes.
+template <class Room, class Services>
+void setCanChat(Room& r, bool canchat, const Services& services, const TKQGOLangDic& lang)
+{
+    const QString tip =
+        KQRoomChatRight::apply(canchat, services.can_ChatAll(), r.is_CanChatMsg, nullptr, {r.Edit_Chat}, lang);
+    if (!tip.isEmpty())
+        r.add_ChatMsg(tip);
+}
+
 // ---- disconnections ----
+// At the start every player not in the user list counts as disconnected once; whether
+// one is.
+template <class Room>
+bool markAbsentPlayers(Room& r)
+{
+    r.IsGmUsDsNet_Fst = r.IsGmUsDsNet_Sct = false;
+    r.GmUsDsNtCount_Fst = r.GmUsDsNtCount_Sct = 0;
+    if (!userRow(r.LstVw_UsList, r.GmUserObj_Fst.user_id)) {
+        r.IsGmUsDsNet_Fst = true;
+        r.GmUsDsNtCount_Fst = 1;
+    }
+    if (!userRow(r.LstVw_UsList, r.GmUserObj_Sct.user_id)) {
+        r.IsGmUsDsNet_Sct = true;
+        r.GmUsDsNtCount_Sct = 1;
+    }
+    return r.IsGmUsDsNet_Fst || r.IsGmUsDsNet_Sct;
+}
+
 // A player's connection dropped (user 1 or user 2): his flag and count; false for a watcher.
 template <class Room>
 bool countDisconnect(Room& r, const QString& usid)
