@@ -24,28 +24,7 @@ namespace KQCCStudyTools {
 
 State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
 {
-    State s;
-    switch (mode) {
-    case TKQCCQPStudyMng::ModeRecord:
-        s.goStart = s.goPres5 = s.goPres = s.goNext = s.goNext5 = s.goEnd = true;
-        s.study = s.save = s.clearSgf = true;
-        break;
-    case TKQCCQPStudyMng::ModeStudy:
-        s.goStart = s.goPres5 = s.goPres = true;
-        s.restore = s.save = s.clearSgf = s.clearMark = s.addCheck = true;
-        s.sendDgm = canDgm;
-        s.addCht = addChecked;
-        s.addImage = addChecked || addMode == 2;
-        break;
-    case TKQCCQPStudyMng::ModeSetUp:
-        s.goStart = s.goPres5 = s.goPres = true;
-        s.study = s.clearSgf = s.clearMark = s.addCheck = true;
-        s.addImage = s.addRed = s.addBlack = addChecked;
-        break;
-    default:
-        break;
-    }
-    return s;
+    return KQChessStudyKit::toolState<TKQCCQPStudyMng>(mode, addMode, addChecked, canDgm, &State::addRed);
 }
 
 } // namespace KQCCStudyTools

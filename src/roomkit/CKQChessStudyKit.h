@@ -21,6 +21,37 @@ struct KQChessStudyKit
     // A study step's note between two rules.
     static void showStepNote(QPlainTextEdit* memo, const QString& note);
 
+    // The tools usable in the manager's mode (the modes of Mng); addFirst the state's
+    // field of the first colour's add button. A record: navigation, study, save and
+    // clear; a study: back, restore, marks and the diagram when allowed; a set-up: the
+    // piece buttons while the add box is ticked; nothing loaded: nothing.
+    template <class Mng, class State>
+    static State toolState(qint32 mode, qint32 addMode, bool addChecked, bool canDgm, bool State::*addFirst)
+    {
+        State s;
+        switch (mode) {
+        case Mng::ModeRecord:
+            s.goStart = s.goPres5 = s.goPres = s.goNext = s.goNext5 = s.goEnd = true;
+            s.study = s.save = s.clearSgf = true;
+            break;
+        case Mng::ModeStudy:
+            s.goStart = s.goPres5 = s.goPres = true;
+            s.restore = s.save = s.clearSgf = s.clearMark = s.addCheck = true;
+            s.sendDgm = canDgm;
+            s.addCht = addChecked;
+            s.addImage = addChecked || addMode == 2;
+            break;
+        case Mng::ModeSetUp:
+            s.goStart = s.goPres5 = s.goPres = true;
+            s.study = s.clearSgf = s.clearMark = s.addCheck = true;
+            s.addImage = s.*addFirst = s.addBlack = addChecked;
+            break;
+        default:
+            break;
+        }
+        return s;
+    }
+
     // The window's buttons wired to the manager and the window.
     template <class Dlg>
     static void connectTools(Dlg& d, QPushButton* addFirst)
