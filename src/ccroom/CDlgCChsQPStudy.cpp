@@ -31,16 +31,9 @@ State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
 
 namespace {
 
-const TKQGOLangDic* lang()
-{
-    return KQRoomHost() ? &KQRoomHost()->LANG_DIC() : nullptr;
-}
-
-QString text(QString TKQGOLangDic::*key)
-{
-    const TKQGOLangDic* l = lang();
-    return l ? l->*key : QString();
-}
+// The main window's language and texts.
+constexpr auto lang = &KQChessStudyKit::lang;
+constexpr auto text = &KQChessStudyKit::text;
 
 // The window's buttons share one skin: light for the tools, dark for the two side
 // buttons, small and flat for the board's corner.

@@ -27,16 +27,9 @@ State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
 
 namespace {
 
-const TKQGOLangDic* lang()
-{
-    return KQRoomHost() ? &KQRoomHost()->LANG_DIC() : nullptr;
-}
-
-QString text(QString TKQGOLangDic::*key)
-{
-    const TKQGOLangDic* l = lang();
-    return l ? l->*key : QString();
-}
+// The main window's language and texts.
+constexpr auto lang = &KQChessStudyKit::lang;
+constexpr auto text = &KQChessStudyKit::text;
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {

@@ -1,5 +1,19 @@
 #include "roomkit/CKQChessStudyKit.h"
 
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQRoomHost.h"
+
+const TKQGOLangDic* KQChessStudyKit::lang()
+{
+    return KQRoomHost() ? &KQRoomHost()->LANG_DIC() : nullptr;
+}
+
+QString KQChessStudyKit::text(QString TKQGOLangDic::*key)
+{
+    const TKQGOLangDic* l = lang();
+    return l ? l->*key : QString();
+}
+
 void KQChessStudyKit::addInfo(QPlainTextEdit* memo, const QStringList& lines)
 {
     if (lines.isEmpty())

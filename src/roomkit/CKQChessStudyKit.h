@@ -12,10 +12,15 @@
 #include <QString>
 #include <QStringList>
 
+class TKQGOLangDic;
 class TKQZerinSmcDgm;
 
 struct KQChessStudyKit
 {
+    // The main window's language (none without it), and one of its texts (empty then).
+    static const TKQGOLangDic* lang();
+    static QString text(QString TKQGOLangDic::*key);
+
     // The information lines under a separator (none for no lines).
     static void addInfo(QPlainTextEdit* memo, const QStringList& lines);
     // A study step's note between two rules.
