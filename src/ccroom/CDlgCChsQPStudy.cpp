@@ -4,6 +4,8 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQDiagramSender.h"
+#include "roomkit/CKQChessStudyKit.h"
+#include "roomkit/CKQNavStrip.h"
 #include "roomkit/CKQRoomHost.h"
 
 #include <QCheckBox>
@@ -22,44 +24,16 @@ namespace KQCCStudyTools {
 
 State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
 {
-    State s;
-    switch (mode) {
-    case TKQCCQPStudyMng::ModeRecord:
-        s.goStart = s.goPres5 = s.goPres = s.goNext = s.goNext5 = s.goEnd = true;
-        s.study = s.save = s.clearSgf = true;
-        break;
-    case TKQCCQPStudyMng::ModeStudy:
-        s.goStart = s.goPres5 = s.goPres = true;
-        s.restore = s.save = s.clearSgf = s.clearMark = s.addCheck = true;
-        s.sendDgm = canDgm;
-        s.addCht = addChecked;
-        s.addImage = addChecked || addMode == 2;
-        break;
-    case TKQCCQPStudyMng::ModeSetUp:
-        s.goStart = s.goPres5 = s.goPres = true;
-        s.study = s.clearSgf = s.clearMark = s.addCheck = true;
-        s.addImage = s.addRed = s.addBlack = addChecked;
-        break;
-    default:
-        break;
-    }
-    return s;
+    return KQChessStudyKit::toolState<TKQCCQPStudyMng>(mode, addMode, addChecked, canDgm, &State::addRed);
 }
 
 } // namespace KQCCStudyTools
 
 namespace {
 
-const TKQGOLangDic* lang()
-{
-    return KQRoomHost() ? &KQRoomHost()->LANG_DIC() : nullptr;
-}
-
-QString text(QString TKQGOLangDic::*key)
-{
-    const TKQGOLangDic* l = lang();
-    return l ? l->*key : QString();
-}
+// The main window's language and texts.
+constexpr auto lang = &KQChessStudyKit::lang;
+constexpr auto text = &KQChessStudyKit::text;
 
 // The window's buttons share one skin: light for the tools, dark for the two side
 // buttons, small and flat for the board's corner.
@@ -142,23 +116,18 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : QDialog(parent)
 
     auto* tools = new QHBoxLayout;
     auto* tools2 = new QHBoxLayout;
-    Btn_goStart = button(this, "Btn_goStart", QStringLiteral("|<"));
-    Btn_goPres5 = button(this, "Btn_goPres5", QStringLiteral("<<"));
-    Btn_goPres = button(this, "Btn_goPres", QStringLiteral("<"));
-    Btn_goNext = button(this, "Btn_goNext", QStringLiteral(">"));
-    Btn_goNext5 = button(this, "Btn_goNext5", QStringLiteral(">>"));
-    Btn_goEnd = button(this, "Btn_goEnd", QStringLiteral(">|"));
+    using Step = KQNavStrip::Step;
+    auto nav = [this](Step s) { return button(this, KQNavStrip::objectName(s), KQNavStrip::plainSymbol(s)); };
+    KQNavStrip::makeMoves({&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd}, nav);
     // The coordinates and the flip sit in the board's lower right corner.
     Btn_ShowCod = button(Panel_TopBase, "Btn_ShowCod", QStringLiteral("#"), Skin::Small);
     Btn_TrsBoard = button(Panel_TopBase, "Btn_TrsBoard", QStringLiteral("\u21c5"), Skin::Small);
     Btn_ShowCod->setToolTip(text(&TKQGOLangDic::HINT_BOARDCOD));
     Btn_TrsBoard->setToolTip(text(&TKQGOLangDic::HINT_TRSBOARD));
-    const std::pair<QPushButton*, QString TKQGOLangDic::*> navHints[] = {
-        {Btn_goStart, &TKQGOLangDic::HINT_GOSTART}, {Btn_goPres5, &TKQGOLangDic::HINT_GOPRES5},
-        {Btn_goPres, &TKQGOLangDic::HINT_GOPRES},   {Btn_goNext, &TKQGOLangDic::HINT_GONEXT},
-        {Btn_goNext5, &TKQGOLangDic::HINT_GONEXT5}, {Btn_goEnd, &TKQGOLangDic::HINT_GOEND}};
-    for (const auto& [b, hint] : navHints) {
-        b->setToolTip(text(hint));
+    QPushButton* const navs[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    for (int i = 0; i < KQNavStrip::MoveCount; ++i) {
+        QPushButton* b = navs[i];
+        b->setToolTip(lang() ? KQNavStrip::hint(*lang(), Step(i)) : QString());
         b->setMinimumWidth(34);
         tools->addWidget(b);
     }
@@ -178,7 +147,7 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : QDialog(parent)
     Btn_AddCht = button(this, "Btn_AddCht", QStringLiteral("A"));
     if (const TKQGoResourceMIX* r = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr) {
         for (int i = 0; i < 6; ++i)
-            setIcon(navHints[i].first, &r->DirectBtnList, &r->DirectBtnAList, i);
+            setIcon(navs[i], &r->DirectBtnList, &r->DirectBtnAList, i);
         setIcon(Btn_ShowCod, &r->NormToolsBtnList, &r->NormToolsBtnAList, 2);
         setIcon(Btn_AddRedStone, &r->NormToolsBtnList, &r->NormToolsBtnAList, 9);
         setIcon(Btn_AddBlackStone, &r->NormToolsBtnList, &r->NormToolsBtnAList, 10);
@@ -273,30 +242,12 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : QDialog(parent)
     Panel_TopBase->installEventFilter(this);
 
     TKQCCQPStudyMng* m = Mng_QPStudy.get();
-    connect(Btn_goStart, &QPushButton::clicked, this, [m] { m->doqp_goStart(); });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [m] { m->doqp_goPres5(); });
-    connect(Btn_goPres, &QPushButton::clicked, this, [m] { m->doqp_goPres(); });
-    connect(Btn_goNext, &QPushButton::clicked, this, [m] { m->doqp_goNext(); });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [m] { m->doqp_goNext5(); });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [m] { m->doqp_goEnd(); });
-    connect(Btn_ShowCod, &QPushButton::clicked, this, [m] { m->to_PaintBoardCod(); });
+    KQChessStudyKit::connectTools(*this, Btn_AddRedStone);
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [m] {
         m->set_IsRedDown(!m->get_IsRedDown());
         m->to_ResizeBdSize();
     });
-    connect(Btn_Study, &QPushButton::clicked, this, &TDlgCChsQPStudy::begin_Study);
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] {
-        Mng_QPStudy->do_EndStudy();
-        rfsh_ToolsState();
-        doRfsh_BdWithRet();
-    });
     connect(Btn_SaveSGF, &QPushButton::clicked, this, [m] { m->Manul_Chs.saveToFileByNODate(); });
-    connect(Btn_ClearSGF, &QPushButton::clicked, this, [this] {
-        Mng_QPStudy->clear_Board();
-        rfsh_ToolsState();
-    });
-    connect(Btn_ClearMark, &QPushButton::clicked, this, [m] { m->clear_AddMark(); });
-    connect(Btn_ClrInfo, &QPushButton::clicked, Memo_QPInfo, &QPlainTextEdit::clear);
     connect(Btn_AddRedStone, &QPushButton::clicked, this, [this] {
         admod = 1;
         PPMenu_AddRdSt->popup(Btn_AddRedStone->mapToGlobal(QPoint(0, -1)));
@@ -305,15 +256,6 @@ TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : QDialog(parent)
         admod = 2;
         PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, -1)));
     });
-    connect(Btn_AddCht, &QPushButton::clicked, this, [this] {
-        Btn_AddCht->setChecked(true);
-        Image_AddSt->setText(QStringLiteral("A"));
-        Mng_QPStudy->add_mode = 2;
-        admod = 3;
-        Btn_AddRedStone->setChecked(false);
-        Btn_AddBlackStone->setChecked(false);
-    });
-    connect(ChkBox_Add, &QCheckBox::clicked, this, &TDlgCChsQPStudy::on_AddCheck);
     connect(CkBox_StSound, &QCheckBox::toggled, this, [m](bool on) { m->set_IsPlaySound(on); });
     rfsh_ToolsState();
 }
@@ -409,27 +351,7 @@ void TDlgCChsQPStudy::rfsh_ToolsState()
 {
     const KQCCStudyTools::State s =
         KQCCStudyTools::state(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode, ChkBox_Add->isChecked(), is_CanDgmMsg);
-    Btn_goStart->setEnabled(s.goStart);
-    Btn_goPres5->setEnabled(s.goPres5);
-    Btn_goPres->setEnabled(s.goPres);
-    Btn_goNext->setEnabled(s.goNext);
-    Btn_goNext5->setEnabled(s.goNext5);
-    Btn_goEnd->setEnabled(s.goEnd);
-    Btn_Study->setEnabled(s.study);
-    Btn_Restore->setEnabled(s.restore);
-    Btn_SaveSGF->setEnabled(s.save);
-    Btn_ClearSGF->setEnabled(s.clearSgf);
-    Btn_ClearMark->setEnabled(s.clearMark);
-    Btn_AddRedStone->setEnabled(s.addRed);
-    Btn_AddBlackStone->setEnabled(s.addBlack);
-    Btn_AddCht->setEnabled(s.addCht);
-    ChkBox_Add->setEnabled(s.addCheck);
-    Btn_SdScmDgm->setEnabled(s.sendDgm);
-    Image_AddSt->setVisible(s.addImage);
-    if (Mng_QPStudy->Mng_Mode == TKQCCQPStudyMng::ModeStudy && Mng_QPStudy->add_mode == -1) {
-        ChkBox_Add->setChecked(false);
-        Btn_AddCht->setChecked(false);
-    }
+    KQChessStudyKit::applyTools(*this, s, Btn_AddRedStone, s.addRed);
 }
 
 bool TDlgCChsQPStudy::check_Position()
@@ -441,20 +363,6 @@ bool TDlgCChsQPStudy::check_Position()
         KQRoomHost()->Show_KQFMsgDlg(v == -2 ? text(&TKQGOLangDic::MSG_CCKINGMUSTBE)
                                              : text(&TKQGOLangDic::MSG_CCKINGCNOTFCIN));
     return false;
-}
-
-void TDlgCChsQPStudy::on_AddCheck(bool checked)
-{
-    TKQCCQPStudyMng& m = *Mng_QPStudy;
-    if (m.Mng_Mode == TKQCCQPStudyMng::ModeSetUp && !checked && !check_Position()) {
-        ChkBox_Add->setChecked(true);
-        return;
-    }
-    if (!checked)
-        m.add_mode = -1;
-    rfsh_ToolsState();
-    if (m.Mng_Mode == TKQCCQPStudyMng::ModeStudy && checked)
-        Btn_AddCht->setEnabled(true);
 }
 
 void TDlgCChsQPStudy::choose_Piece(qint32 colour, qint32 type)
@@ -472,70 +380,39 @@ void TDlgCChsQPStudy::choose_Piece(qint32 colour, qint32 type)
         Image_AddSt->setPixmap(QPixmap::fromImage(res->CC_MenuStoneList[img]));
 }
 
-void TDlgCChsQPStudy::begin_Study()
-{
-    if (Mng_QPStudy->Mng_Mode == TKQCCQPStudyMng::ModeSetUp && !check_Position())
-        return;
-    Mng_QPStudy->do_BeginStudy();
-    rfsh_ToolsState();
-}
-
 void TDlgCChsQPStudy::add_GameInfo(const QString& info)
 {
-    Memo_QPInfo->appendPlainText(QStringLiteral("----------"));
-    Memo_QPInfo->appendPlainText(info);
+    KQChessStudyKit::addInfo(Memo_QPInfo, {info});
 }
 
 void TDlgCChsQPStudy::add_GameInfo(const QStringList& infolist)
 {
-    if (infolist.isEmpty())
-        return;
-    Memo_QPInfo->appendPlainText(QStringLiteral("----------"));
-    for (const QString& l : infolist)
-        Memo_QPInfo->appendPlainText(l);
+    KQChessStudyKit::addInfo(Memo_QPInfo, infolist);
 }
 
 void TDlgCChsQPStudy::ini_QUInfo(const TKQCCQiPu* qpobj, bool jumptoend)
 {
-    if (!Mng_QPStudy->Load_QPObject(qpobj, false))
-        return;
-    add_GameInfo(Mng_QPStudy->Manul_Chs.get_QPInfoShowStrList());
-    if (jumptoend)
-        Mng_QPStudy->doqp_goEnd();
-    Memo_ScmDgm->clear();
-    rfsh_ToolsState();
+    KQChessStudyKit::loadRecord(*this, qpobj, jumptoend);
 }
 
 void TDlgCChsQPStudy::ini_QUInfo(const TKQZerinSmcDgm* smcinfo)
 {
-    if (!Mng_QPStudy->Load_QPScmDmInfo(smcinfo))
-        return;
-    add_GameInfo(Mng_QPStudy->Manul_Chs.get_QPInfoShowStrList());
-    Memo_ScmDgm->setPlainText(smcinfo->sdgm_note);
-    rfsh_ToolsState();
+    KQChessStudyKit::loadDiagram(*this, smcinfo, smcinfo->sdgm_note);
 }
 
 void TDlgCChsQPStudy::ini_QUInfo(const QString& qpstr, bool jumptoend)
 {
-    if (!Mng_QPStudy->Load_QPString(qpstr, jumptoend))
-        return;
-    add_GameInfo(Mng_QPStudy->Manul_Chs.get_QPInfoShowStrList());
-    rfsh_ToolsState();
+    KQChessStudyKit::loadText(*this, qpstr, jumptoend);
 }
 
 void TDlgCChsQPStudy::set_CanSdDgm(bool cansd)
 {
-    is_CanDgmMsg = cansd;
-    Btn_SdScmDgm->setVisible(cansd);
+    KQChessStudyKit::setCanSendDiagram(*this, cansd);
 }
 
 void TDlgCChsQPStudy::toShow_QPStdStpNote(const QString& showstr)
 {
-    if (showstr.isEmpty())
-        return;
-    for (const QString& l :
-         {QStringLiteral(" "), QStringLiteral(" =============="), showstr, QStringLiteral(" ==============")})
-        Memo_QPInfo->appendPlainText(l);
+    KQChessStudyKit::showStepNote(Memo_QPInfo, showstr);
 }
 
 void TDlgCChsQPStudy::doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst)
@@ -546,24 +423,10 @@ void TDlgCChsQPStudy::doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst)
 
 void TDlgCChsQPStudy::doRfsh_RegRet()
 {
-    TKQCCQiPu& qp = Mng_QPStudy->Manul_Chs;
-    qp.removeLastStep();
-    qp.removeLastStep();
-    const qint32 n = qint32(qp.stone_id.size());
-    if (Cut_RgtIdx < 0 || Cut_RgtIdx > n)
-        Cut_RgtIdx = n;
-    Is_HsRgt = true;
-    doRfsh_BdWithRet();
+    KQChessStudyKit::takeBackPair(*this);
 }
 
 void TDlgCChsQPStudy::doRfsh_BdWithRet()
 {
-    if (!Is_HsRgt || Mng_QPStudy->Mng_Mode != TKQCCQPStudyMng::ModeRecord)
-        return;
-    Is_HsRgt = false;
-    if (Cut_RgtIdx < 0)
-        Cut_RgtIdx = 0;
-    while (Mng_QPStudy->Index_QPStep > Cut_RgtIdx && Mng_QPStudy->doqp_goPres()) {
-    }
-    Cut_RgtIdx = -1;
+    KQChessStudyKit::followTakeBack(*this);
 }

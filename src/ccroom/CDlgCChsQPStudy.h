@@ -104,10 +104,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend struct KQChessStudyKit;
     void choose_Piece(qint32 colour, qint32 type);
-    void on_AddCheck(bool checked);
     bool check_Position();
-    void begin_Study();
     void popup_SendMenu();
     void send_Diagram(qint32 todest, bool toroom);
     qint32 ownGroup() const;

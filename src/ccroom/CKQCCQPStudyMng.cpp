@@ -1,6 +1,7 @@
 #include "ccroom/CKQCCQPStudyMng.h"
 
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQChessStudyKit.h"
 #include "roomkit/CKQRoomHost.h"
 
 TKQCCQPStudyMng::TKQCCQPStudyMng(QWidget* Owner, TKQGoResourceMIX* resmix)
@@ -78,28 +79,12 @@ void TKQCCQPStudyMng::logic_Next()
 
 bool TKQCCQPStudyMng::doqp_goNext()
 {
-    if (Index_QPStep < 0 || record_Count() == 0)
-        return false;
-    if (atEnd()) {
-        to_PaintAddMark();
-        return false;
-    }
-    const CSCCMovPs& mv = Manul_Chs.stone_id[Index_QPStep];
-    go_Stone(mv.src_pos, mv.dst_pos);
-    ++Index_QPStep;
-    if (atEnd())
-        to_PaintAddMark();
-    return true;
+    return KQChessStudySteps::next(*this, [this](const CSCCMovPs& mv) { go_Stone(mv.src_pos, mv.dst_pos); });
 }
 
 bool TKQCCQPStudyMng::doqp_goNext5()
 {
-    if (Index_QPStep < 0 || record_Count() == 0)
-        return false;
-    for (int i = 0; i < 5 && !atEnd(); ++i)
-        logic_Next();
-    to_ResizeBdSize();
-    return true;
+    return KQChessStudySteps::next5(*this);
 }
 
 bool TKQCCQPStudyMng::doqp_goEnd()
@@ -118,20 +103,8 @@ bool TKQCCQPStudyMng::doqp_goEnd()
 
 bool TKQCCQPStudyMng::doqp_goPres()
 {
-    if (Mng_Mode == ModeRecord && Index_QPStep > 0 && record_Count() > 0) {
-        goBack_OneStepBase();
-        --Index_QPStep;
-        clear_AddMark();
+    if (KQChessStudySteps::back(*this, !the_board.play_history.stone_movs.isEmpty()))
         return true;
-    }
-    if (Mng_Mode == ModeStudy && Index_StdStep >= 1 && !the_board.play_history.stone_movs.isEmpty()) {
-        goBack_OneStepBase();
-        if (!St_AddMoves.isEmpty())
-            St_AddMoves.removeLast();
-        --Index_StdStep;
-        clear_AddMark();
-        return true;
-    }
     if (Mng_Mode == ModeSetUp)
         return remove_LastStone();
     return false;
@@ -139,24 +112,8 @@ bool TKQCCQPStudyMng::doqp_goPres()
 
 bool TKQCCQPStudyMng::doqp_goPres5()
 {
-    if (Mng_Mode == ModeRecord && Index_QPStep > 0 && record_Count() > 0) {
-        for (int i = 0; i < 5 && Index_QPStep > 0; ++i) {
-            go_LogicBackOneStep();
-            --Index_QPStep;
-        }
-        to_ResizeBdSize();
+    if (KQChessStudySteps::back5(*this, !the_board.play_history.stone_movs.isEmpty()))
         return true;
-    }
-    if (Mng_Mode == ModeStudy && Index_StdStep > 0 && !the_board.play_history.stone_movs.isEmpty()) {
-        for (int i = 0; i < 5 && Index_StdStep > 0 && go_LogicBackOneStep(); ++i) {
-            if (!St_AddMoves.isEmpty())
-                St_AddMoves.removeLast();
-            --Index_StdStep;
-        }
-        clear_AddMark();
-        to_ResizeBdSize();
-        return true;
-    }
     if (Mng_Mode == ModeSetUp) {
         bool r = false;
         for (int i = 0; i < 5; ++i)

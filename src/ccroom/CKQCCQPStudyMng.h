@@ -72,6 +72,7 @@ public:
     CSCCStone add_stone;
 
 private:
+    friend struct KQChessStudySteps;
     qint32 record_Count() const { return qint32(Manul_Chs.stone_id.size()); }
     bool atEnd() const { return Index_QPStep >= record_Count(); }
     void start_Position();

@@ -9,6 +9,8 @@
 #include "core/CKQGoUtils.h"
 #include "goroom/CKQGoLookOnDlg.h"
 #include "goroom/CKQGoTrsBeanSend.h"
+#include "roomkit/CKQCntRoomKit.h"
+#include "roomkit/CKQNavStrip.h"
 #include "roomkit/CKQRoomChatRight.h"
 #include "roomkit/CKQZRCntGuessFst.h"
 #include "resources/CKQGOLangDic.h"
@@ -31,15 +33,13 @@
 
 namespace {
 const QString kSeparator = QStringLiteral("=========");
-const TKQGOLangDic& emptyLang()
-{
-    static const TKQGOLangDic d{QString()};
-    return d;
-}
 QString n(qint32 v)
 {
     return QString::number(v);
 }
+// The user list's columns: Go's level, wins and losses.
+const KQCntRoomKit::UserColumns kUserColumns{TKQGoFrameInterface::ChessGo, &TKQGoUserInfo::user_wins,
+                                             &TKQGoUserInfo::user_fails, nullptr};
 } // namespace
 
 TFmGOZRCntGmRm::TFmGOZRCntGmRm(qint32 roomid, IKQSendPort* port, IKQZRCntRoomServices* services, QWidget* parent)
@@ -83,12 +83,12 @@ TKQRoomHost* TFmGOZRCntGmRm::host() const
 
 const TKQGOLangDic& TFmGOZRCntGmRm::lang() const
 {
-    return host() ? host()->LANG_DIC() : emptyLang();
+    return KQCntRoomKit::hostLang();
 }
 
 QString TFmGOZRCntGmRm::ownId() const
 {
-    return host() ? host()->get_OwnUserId() : QString();
+    return KQCntRoomKit::hostOwnId();
 }
 
 // ---- the form -------------------------------------------------------------------------
@@ -101,18 +101,9 @@ void TFmGOZRCntGmRm::build_Form()
         b->setMinimumSize(64, 28);
         return b;
     };
-    auto label = [](QWidget* parent, const char* name) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setTextFormat(Qt::PlainText); // players' names and bets
-        return l;
-    };
-    auto timeShow = [](QWidget* parent, const char* name) {
-        auto* t = new TKQTimeShow(parent);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setMinimumSize(110, 34);
-        return t;
-    };
+    // Players' names and bets show as plain text.
+    auto label = KQCntRoomKit::plainLabel;
+    auto timeShow = [](QWidget* parent, const char* name) { return KQCntRoomKit::timeShow(parent, name, 110, 34); };
 
     auto* split = new QSplitter(Qt::Horizontal, this);
     auto* outer = new QHBoxLayout(this);
@@ -183,18 +174,7 @@ void TFmGOZRCntGmRm::build_Form()
     Pnl_GmBoardBase->setObjectName(QStringLiteral("Pnl_GmBoardBase"));
     Pnl_GmBoardBase->setMinimumSize(420, 420);
     upper->addWidget(Pnl_GmBoardBase, 1);
-    Pnl_GmReady = new QWidget(Pnl_GmBoardBase);
-    Pnl_GmReady->setObjectName(QStringLiteral("Pnl_GmReady"));
-    Pnl_GmReady->setStyleSheet(
-        QStringLiteral("#Pnl_GmReady { background: #fff8e0; border: 2px solid #8b5a2b; border-radius: 6px; }"));
-    Pnl_GmReady->resize(300, 110);
-    auto* rdyV = new QVBoxLayout(Pnl_GmReady);
-    Lbl_RdyGm = label(Pnl_GmReady, "Lbl_RdyGm");
-    Lbl_RdyGm->setAlignment(Qt::AlignCenter);
-    STmShow_GmReady = timeShow(Pnl_GmReady, "STmShow_GmReady");
-    rdyV->addWidget(Lbl_RdyGm);
-    rdyV->addWidget(STmShow_GmReady, 0, Qt::AlignHCenter);
-    Pnl_GmReady->hide();
+    Pnl_GmReady = KQCntRoomKit::readyPanel(Pnl_GmBoardBase, 300, false, 34, Lbl_RdyGm, STmShow_GmReady);
     for (auto [b, name] : {std::pair{&Btn_ShowCodP, "Btn_ShowCodP"},
                            {&Btn_ShowTools, "Btn_ShowTools"},
                            {&Btn_FullScreenP, "Btn_FullScreenP"}}) {
@@ -225,24 +205,17 @@ void TFmGOZRCntGmRm::build_Form()
     Pnl_Lft_BtmTlLkOn->setObjectName(QStringLiteral("Pnl_Lft_BtmTlLkOn"));
     auto* lkH = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
     lkH->setContentsMargins(0, 0, 0, 0);
-    for (auto [b, name, cap] : {std::tuple{&Btn_goStart, "Btn_goStart", "|<"},
-                                {&Btn_goPres5, "Btn_goPres5", "<<"},
-                                {&Btn_goPres, "Btn_goPres", "<"},
-                                {&Btn_goNext, "Btn_goNext", ">"},
-                                {&Btn_goNext5, "Btn_goNext5", ">>"},
-                                {&Btn_goEnd, "Btn_goEnd", ">|"}}) {
-        *b = btn(Pnl_Lft_BtmTlLkOn, name);
-        (*b)->set_Caption(QString::fromLatin1(cap));
-        (*b)->setMinimumSize(40, 28);
-        lkH->addWidget(*b);
-    }
+    KQNavStrip::makeMoves({&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd},
+                          [&](KQNavStrip::Step s) {
+                              TKQImgGdiBitBtn* b = KQNavStrip::pictureButton(Pnl_Lft_BtmTlLkOn, s, btn);
+                              lkH->addWidget(b);
+                              return b;
+                          });
     Edit_GoJump = new QLineEdit(Pnl_Lft_BtmTlLkOn);
     Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
     Edit_GoJump->setFixedWidth(48);
     lkH->addWidget(Edit_GoJump);
-    Btn_goJump = btn(Pnl_Lft_BtmTlLkOn, "Btn_goJump");
-    Btn_goJump->set_Caption(QStringLiteral("Go"));
-    Btn_goJump->setMinimumSize(40, 28);
+    Btn_goJump = KQNavStrip::pictureButton(Pnl_Lft_BtmTlLkOn, KQNavStrip::Jump, btn);
     lkH->addWidget(Btn_goJump);
     bottomH->addStretch(1);
     bottomH->addWidget(Pnl_Lft_BtmTlGm);
@@ -285,19 +258,12 @@ void TFmGOZRCntGmRm::build_Form()
     betH->addWidget(Btn_BetInfo);
     betH->addWidget(Btn_Cheer);
     rightV->addWidget(Panel_Bet);
-    LstVw_UsList = new QTreeWidget(right);
-    LstVw_UsList->setObjectName(QStringLiteral("LstVw_UsList"));
-    LstVw_UsList->setRootIsDecorated(false);
-    LstVw_UsList->setColumnCount(4);
+    LstVw_UsList = KQCntRoomKit::userList(right);
     rightV->addWidget(LstVw_UsList, 2);
     const auto chatPane = [this, right](const char* name, TKQWebBSUtil*& util) {
-        auto* pane = new TKQWebPane(right);
-        pane->setObjectName(QLatin1String(name));
-        util = new TKQWebBSUtil(this, pane);
-        util->add_UserHook([this](const QString& usid) { show_UserMenu(usid, QCursor::pos()); });
-        util->add_DgmHook([this](const QString& dgmid) { show_ScmDgmStudy(dgmid); });
-        util->add_CmimHookToHost();
-        return pane;
+        return KQCntRoomKit::chatPane(
+            right, this, name, util, [this](const QString& usid) { show_UserMenu(usid, QCursor::pos()); },
+            [this](const QString& dgmid) { show_ScmDgmStudy(dgmid); });
     };
     Wbw_GmChat = chatPane("Wbw_GmChat", SWebBws_GmChat);
     Wbw_LkOnChat = chatPane("Wbw_LkOnChat", SWebBws_LkOnChat);
@@ -313,11 +279,7 @@ void TFmGOZRCntGmRm::build_Form()
     R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
 
     auto timer = [this](const char* name, int ms, void (TFmGOZRCntGmRm::*slot)()) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setInterval(ms);
-        connect(t, &QTimer::timeout, this, slot);
-        return t;
+        return KQCntRoomKit::roomTimer(this, name, ms, [this, slot] { (this->*slot)(); });
     };
     Timer_Cal = timer("Timer_Cal", 1000, &TFmGOZRCntGmRm::Timer_CalTimer);
     Timer_HeatBeat = timer("Timer_HeatBeat", 30000, &TFmGOZRCntGmRm::Timer_HeatBeatTimer);
@@ -405,19 +367,16 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
         else
             TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
     }
-    for (TKQImgGdiBitBtn* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump})
-        TKQGoDrawUtil::set_GdiBtnSkin_SmBtnA(b, f, false);
-    const std::pair<TKQImgGdiBitBtn*, QString> hints[] = {
-        {Btn_goStart, d.HINT_GOSTART}, {Btn_goPres5, d.HINT_GOPRES5},  {Btn_goPres, d.HINT_GOPRES},
-        {Btn_goNext, d.HINT_GONEXT},   {Btn_goNext5, d.HINT_GONEXT5},  {Btn_goEnd, d.HINT_GOEND},
-        {Btn_goJump, d.HINT_GOJUMP},   {Btn_ShowCodP, d.HINT_BOARDCOD}};
-    for (const auto& [b, hint] : hints)
-        b->setToolTip(hint);
+    TKQImgGdiBitBtn* const nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext,
+                                    Btn_goNext5, Btn_goEnd,   Btn_goJump};
+    TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr;
+    KQNavStrip::dress(nav, KQNavStrip::StepCount, f, d, res);
+    Btn_ShowCodP->setToolTip(d.HINT_BOARDCOD);
     for (TKQImgGdiBitBtn* b : {Btn_ShowCodP, Btn_ShowTools, Btn_FullScreenP})
         TKQGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, f, false);
     Btn_ShowTools->setToolTip(d.HINT_HIDETOOLBAR);
     Btn_FullScreenP->setToolTip(d.CAP_FULLSCREEN);
-    if (TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr) {
+    if (res) {
         const std::pair<TKQImgGdiBitBtn*, int> pics[] = {{Btn_ShowTools, 1}, {Btn_ShowCodP, 2}, {Btn_FullScreenP, 3}};
         for (const auto& [b, i] : pics)
             if (i < res->NormToolsBtnList.size()) {
@@ -425,15 +384,6 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
                 if (i < res->NormToolsBtnAList.size())
                     b->set_S_DisableShowPic(res->NormToolsBtnAList.at(i));
             }
-        TKQImgGdiBitBtn* nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump};
-        for (int i = 0; i < 7 && i < res->DirectBtnList.size(); ++i) {
-            TKQImgGdiBitBtn* b = nav[i];
-            if (b != Btn_goJump)
-                b->set_Caption(QString());
-            b->set_S_ShowPic(res->DirectBtnList.at(i));
-            if (i < res->DirectBtnAList.size())
-                b->set_S_DisableShowPic(res->DirectBtnAList.at(i));
-        }
     }
     for (TKQImgGdiBitBtn* b : {Btn_ToBet, Btn_BetInfo, Btn_Cheer})
         TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
@@ -585,80 +535,45 @@ QString TFmGOZRCntGmRm::get_FrameTitleInfo() const
 
 // ---- users ----------------------------------------------------------------------------
 
-QTreeWidgetItem* TFmGOZRCntGmRm::get_UserItem(const QString& userid) const
-{
-    for (int i = 0; i < LstVw_UsList->topLevelItemCount(); ++i)
-        if (QTreeWidgetItem* it = LstVw_UsList->topLevelItem(i); it->data(0, Qt::UserRole).toString() == userid)
-            return it;
-    return nullptr;
-}
-
 void TFmGOZRCntGmRm::fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u)
 {
-    it->setText(0, u.user_nickname);
-    it->setText(1, u.get_UsLevelStr_InLstVw(ChessGo));
-    it->setText(2, n(u.user_wins));
-    it->setText(3, n(u.user_fails));
-    it->setData(0, Qt::UserRole, u.user_id);
+    KQCntRoomKit::fillUserRow(it, u, kUserColumns);
 }
 
 void TFmGOZRCntGmRm::update_UserCountHeader()
 {
-    LstVw_UsList->headerItem()->setText(0, lang().USER_ROOMUSER + QStringLiteral("(") +
-                                               n(LstVw_UsList->topLevelItemCount()) + QStringLiteral(")"));
+    KQCntRoomKit::showUserCount(LstVw_UsList, lang());
 }
 
 void TFmGOZRCntGmRm::add_user(const TKQGoUserInfo& usinfo, bool /*isroom_user*/)
 {
-    if (get_UserItem(usinfo.user_id)) {
-        update_user(usinfo);
-        return;
-    }
-    auto* it = new QTreeWidgetItem;
-    fill_Row(it, usinfo);
-    if (usinfo.user_id == GmUserObj_Fst.user_id || usinfo.user_id == GmUserObj_Sct.user_id)
-        LstVw_UsList->insertTopLevelItem(0, it);
-    else
-        LstVw_UsList->addTopLevelItem(it);
-    update_UserCountHeader();
+    const bool player = usinfo.user_id == GmUserObj_Fst.user_id || usinfo.user_id == GmUserObj_Sct.user_id;
+    KQCntRoomKit::addUserRow(LstVw_UsList, usinfo, player, kUserColumns, lang());
 }
 
 void TFmGOZRCntGmRm::del_user(const QString& userid)
 {
-    delete get_UserItem(userid);
-    update_UserCountHeader();
+    KQCntRoomKit::delUserRow(LstVw_UsList, userid, lang());
 }
 
 void TFmGOZRCntGmRm::update_user(const TKQGoUserInfo& usinfo)
 {
-    if (QTreeWidgetItem* it = get_UserItem(usinfo.user_id))
-        fill_Row(it, usinfo);
+    KQCntRoomKit::updateUserRow(LstVw_UsList, usinfo, kUserColumns);
 }
 
 void TFmGOZRCntGmRm::add_userList(const QStringList& ids)
 {
-    for (const QString& id : ids)
-        if (const TKQGoUserInfo* u = m_services->hall_User(id))
-            add_user(*u, true);
-    if (const TKQGoUserInfo* me = m_services->own_User())
-        add_user(*me, true);
+    KQCntRoomKit::addUserList(*this, *m_services, ids);
 }
 
 void TFmGOZRCntGmRm::move_RowToTop(const QString& userid)
 {
-    QTreeWidgetItem* it = get_UserItem(userid);
-    if (!it)
-        return;
-    LstVw_UsList->takeTopLevelItem(LstVw_UsList->indexOfTopLevelItem(it));
-    LstVw_UsList->insertTopLevelItem(0, it);
+    KQCntRoomKit::moveRowToTop(LstVw_UsList, userid);
 }
 
 void TFmGOZRCntGmRm::set_UserListGMOrder()
 {
-    if (!is_SelfGmUser())
-        move_RowToTop(ownId());
-    move_RowToTop(GmUserObj_Sct.user_id);
-    move_RowToTop(GmUserObj_Fst.user_id);
+    KQCntRoomKit::playersOnTop(LstVw_UsList, is_SelfGmUser(), ownId(), GmUserObj_Fst.user_id, GmUserObj_Sct.user_id);
 }
 
 // ---- chat -----------------------------------------------------------------------------
@@ -694,24 +609,13 @@ void TFmGOZRCntGmRm::add_ChatMsgByUsid(const QString& userid, qint32 msgid)
 
 void TFmGOZRCntGmRm::set_CanChat(bool canchat)
 {
-    const QString tip =
-        KQRoomChatRight::apply(canchat, m_services->can_ChatAll(), is_CanChatMsg, nullptr, {Edit_Chat}, lang());
-    if (!tip.isEmpty())
-        add_ChatMsg(tip);
+    KQCntRoomKit::setCanChat(*this, canchat, *m_services, lang());
 }
 
 void TFmGOZRCntGmRm::send_ChatMsg()
 {
-    const QString text = Edit_Chat->text();
-    if (text.isEmpty() || !is_CanChatMsg)
-        return;
-    Edit_Chat->clear();
-    if (m_services->is_InWordShield(text)) {
-        (RmTp_IsLkON ? SWebBws_LkOnChat : SWebBws_GmChat)->add_WebShowMsg(m_services->civility_Tip());
-        return;
-    }
-    if (m_port)
-        m_port->dotrs_SendChatTxtMsg(get_RoomNum(), text);
+    KQCntRoomKit::sendChat(Edit_Chat, is_CanChatMsg, *m_services, m_port, get_RoomNum(),
+                           RmTp_IsLkON ? SWebBws_LkOnChat : SWebBws_GmChat);
 }
 
 void TFmGOZRCntGmRm::to_PlayersPane(const QString& text)
@@ -839,22 +743,7 @@ bool TFmGOZRCntGmRm::can_CntinBet() const
 
 void TFmGOZRCntGmRm::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
 {
-    zrrmbet_mny = whatmy;
-    zrrmbet_status = betstus;
-    zrrmbet_all = allbet;
-    zrrmbet_fst = fstbet;
-    if (betstus == 1) {
-        Panel_Bet->hide();
-        return;
-    }
-    show_BetRateInfo();
-    Panel_Bet->show();
-    Btn_Cheer->setEnabled(false);
-    Btn_BetInfo->setEnabled(true);
-    const bool disconnected = IsGmUsDsNet_Fst || IsGmUsDsNet_Sct;
-    const TKQGoUserInfo* me = m_services->own_User();
-    const bool manager = me && (me->ustype_CanMnyZRCntRm() || me->ustype_IsNormMng());
-    Btn_ToBet->setEnabled(betstus == 2 && !disconnected && !manager && is_selfcanbet);
+    KQCntRoomKit::betChanged(*this, betstus, whatmy, fstbet, allbet, m_services->own_User(), Label_BkBet, Label_WtBet);
 }
 
 void TFmGOZRCntGmRm::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct,
@@ -868,15 +757,7 @@ void TFmGOZRCntGmRm::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QSt
 
 void TFmGOZRCntGmRm::show_BetRateInfo()
 {
-    const qint64 all = zrrmbet_all.toLongLong(), black = zrrmbet_fst.toLongLong();
-    if (all > 0) {
-        const qint64 b = black * 100 / all;
-        Label_BkBet->setText(QString::number(b) + QStringLiteral("%"));
-        Label_WtBet->setText(QString::number(100 - b) + QStringLiteral("%"));
-    } else {
-        Label_BkBet->setText(QStringLiteral("0%"));
-        Label_WtBet->setText(QStringLiteral("0%"));
-    }
+    KQCntRoomKit::showBetRate(Label_BkBet, Label_WtBet, zrrmbet_all, zrrmbet_fst);
 }
 
 void TFmGOZRCntGmRm::Btn_ToBetClick()
@@ -1091,30 +972,19 @@ void TFmGOZRCntGmRm::dts_RecIniGmPlayRm(qint32 rmid, const QString& cntid, const
 
 void TFmGOZRCntGmRm::hide_Ready()
 {
-    Pnl_GmReady->hide();
-    Timer_GmReady->stop();
-    Int_GmDwCnt = 0;
+    KQCntRoomKit::hideReady(*this);
 }
 
 void TFmGOZRCntGmRm::stop_AllTimers()
 {
-    for (QTimer* t : {Timer_Cal, Timer_HeatBeat, Timer_DisCt, Timer_GmReady})
-        t->stop();
+    KQCntRoomKit::stopTimers(*this);
 }
 
 void TFmGOZRCntGmRm::dts_RecGmRdyDwCnt(qint32 seconds, bool isaddgm)
 {
-    if (is_SelfGmUser()) {
-        Btn_RExtRoom->setEnabled(false);
-        Status_CntGm = Playing;
+    if (KQCntRoomKit::holdPlayer(*this))
         m_services->cancel_OwnGoReady();
-    }
-    Is_CntGmAtch = isaddgm;
-    Lbl_RdyGm->setText(isaddgm ? lang().ZRGM_GMADDPYVSRDY : lang().ZRGM_GMPYVSRDY);
-    Pnl_GmReady->move((Pnl_GmBoardBase->width() - Pnl_GmReady->width()) / 2,
-                      (Pnl_GmBoardBase->height() - Pnl_GmReady->height()) / 2);
-    Int_GmDwCnt = seconds;
-    STmShow_GmReady->set_S_Time(seconds);
+    KQCntRoomKit::startReady(*this, seconds, isaddgm, isaddgm ? lang().ZRGM_GMADDPYVSRDY : lang().ZRGM_GMPYVSRDY, {});
     if (seconds >= 1) {
         Pnl_GmReady->show();
         Pnl_GmReady->raise();
@@ -1124,23 +994,13 @@ void TFmGOZRCntGmRm::dts_RecGmRdyDwCnt(qint32 seconds, bool isaddgm)
 
 void TFmGOZRCntGmRm::Timer_GmReadyTimer()
 {
-    --Int_GmDwCnt;
-    if (Int_GmDwCnt < 0) {
-        Timer_GmReady->stop();
-        Pnl_GmReady->lower();
-        Pnl_GmReady->hide();
-        return;
-    }
-    STmShow_GmReady->set_S_Time(Int_GmDwCnt);
+    KQCntRoomKit::readyTick(*this);
 }
 
 void TFmGOZRCntGmRm::showDlg_GuessStone(bool isfirst)
 {
     hide_Ready();
-    if (is_SelfGmUser()) {
-        Btn_RExtRoom->setEnabled(false);
-        Status_CntGm = Playing;
-    }
+    KQCntRoomKit::holdPlayer(*this);
     const qint32 round = ++m_guessRound;
     const Asked a = asked();
     const int answer = guessAsk ? guessAsk(isfirst) : 0;
@@ -1189,17 +1049,7 @@ void TFmGOZRCntGmRm::dts_RecZRCntGmStart(const QString& gmid, const QString& bla
                                 TKQGoUserInfo::getUserLevelString(blackUser().user_level));
     if (plays || is_SelfCntMng())
         start_Clock();
-    IsGmUsDsNet_Fst = IsGmUsDsNet_Sct = false;
-    GmUsDsNtCount_Fst = GmUsDsNtCount_Sct = 0;
-    if (!get_UserItem(GmUserObj_Fst.user_id)) {
-        IsGmUsDsNet_Fst = true;
-        GmUsDsNtCount_Fst = 1;
-    }
-    if (!get_UserItem(GmUserObj_Sct.user_id)) {
-        IsGmUsDsNet_Sct = true;
-        GmUsDsNtCount_Sct = 1;
-    }
-    if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct)
+    if (KQCntRoomKit::markAbsentPlayers(*this))
         gm_UserDisNet();
     set_RoomBtnEnb();
     if (plays)
@@ -1366,15 +1216,8 @@ void TFmGOZRCntGmRm::dts_SfGmOver_TmFw()
 void TFmGOZRCntGmRm::dts_SOneDisConnect(const QString& usid, const QString& /*usnick*/)
 {
     del_user(usid);
-    if (is_User1(usid)) {
-        IsGmUsDsNet_Fst = true;
-        ++GmUsDsNtCount_Fst;
-    } else if (usid == GmUserObj_Sct.user_id) {
-        IsGmUsDsNet_Sct = true;
-        ++GmUsDsNtCount_Sct;
-    } else {
+    if (!KQCntRoomKit::countDisconnect(*this, usid))
         return; // a watcher left: nothing to count down
-    }
     gm_UserDisNet();
 }
 
@@ -1385,24 +1228,15 @@ void TFmGOZRCntGmRm::gm_UserDisNet()
     const TKQGOLangDic& d = lang();
     if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct) {
         Mng_CntGm->IS_INDISCONT = true;
-        Timer_Cal->stop();
-        Timer_HeatBeat->stop();
-        time_discont = DisconnectSeconds;
-        QStringList lines;
-        if (IsGmUsDsNet_Fst)
-            lines << QStringLiteral("【 ") + GmUserObj_Fst.user_nickname + QStringLiteral(" 】") + d.MSG_DISCONNECTSONE;
-        if (IsGmUsDsNet_Sct)
-            lines << QStringLiteral("【 ") + GmUserObj_Sct.user_nickname + QStringLiteral(" 】") + d.MSG_DISCONNECTSONE;
-        addGmInfo_ToMemo(lines);
-        SpTm_DisCnt->set_S_Time(time_discont);
-        SpTm_DisCnt->show();
-        Timer_DisCt->start();
+        KQCntRoomKit::startDisconnect(*this, DisconnectSeconds);
+        addGmInfo_ToMemo(
+            KQCntRoomKit::disconnectLines(GmUserObj_Fst, IsGmUsDsNet_Fst, GmUserObj_Sct, IsGmUsDsNet_Sct, d));
+        KQCntRoomKit::showDisconnect(*this, time_discont);
         set_RoomBtnEnb();
         BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
         return;
     }
-    Timer_DisCt->stop();
-    SpTm_DisCnt->hide();
+    KQCntRoomKit::endDisconnect(*this);
     Mng_CntGm->IS_INDISCONT = false;
     if (is_SelfGmUser()) {
         start_Clock();
@@ -1418,12 +1252,7 @@ void TFmGOZRCntGmRm::gm_UserDisNet()
 
 void TFmGOZRCntGmRm::Timer_DisCtTimer()
 {
-    --time_discont;
-    if (time_discont < 0) {
-        Timer_DisCt->stop();
-        return;
-    }
-    SpTm_DisCnt->set_S_Time(time_discont);
+    KQCntRoomKit::disconnectTick(*this);
 }
 
 void TFmGOZRCntGmRm::dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
@@ -1881,90 +1710,23 @@ void TFmGOZRCntGmRm::do_UserMenuItem(KQZRCntUserItem item)
 
 void TFmGOZRCntGmRm::show_UserMenu(const QString& usid, const QPoint& global)
 {
-    using I = KQZRCntUserItem;
     USID_SHOW = usid;
-    const KQZRCntUserMenu m = set_UserMenuItems(usid);
-    const TKQGOLangDic& d = lang();
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PopMenu_User"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto add = [&](QMenu* to, I item, const QString& cap, bool enabled = true) {
-        QAction* a = to->addAction(cap, this, [this, item] { do_UserMenuItem(item); });
-        a->setEnabled(enabled);
-    };
-    add(menu, I::PlayApply, d.MENU_PLAYAPPLY, m.playApplyEnabled);
-    QMenu* mng = nullptr;
-    for (I item : m.shown) {
-        switch (item) {
-        case I::Usinfo:
-            add(menu, item, d.MENU_USINFO);
-            menu->addSeparator();
-            break;
-        case I::AddFriend:
-            add(menu, item, d.MENU_ADDFD);
-            break;
-        case I::AddBlocked:
-            add(menu, item, d.MENU_ADDPRS);
-            menu->addSeparator();
-            break;
-        case I::SendMsg:
-            add(menu, item, d.MENU_SSDMSG);
-            break;
-        case I::TrsMoney:
-            add(menu, item, d.MENU_TRSMNY);
-            break;
-        case I::MngForbidChat:
-            mng = menu->addMenu(d.MENU_MNGOPCP);
-            add(mng, item, d.MENU_FBTMSGALL);
-            break;
-        case I::MngTickOffRoom:
-            add(mng ? mng : menu, item, d.MENU_TICKOFFRM, m.roomAndPlatformEnabled);
-            break;
-        case I::MngTickOffPlatform:
-            add(mng ? mng : menu, item, d.MENU_TICKOFFPTFM, m.roomAndPlatformEnabled);
-            break;
-        case I::PlayApply:
-            break;
-        }
-    }
-    menu->popup(global);
+    KQCntRoomKit::userMenu(this, set_UserMenuItems(usid), lang(), false, [this](KQZRCntUserItem item) {
+        do_UserMenuItem(item);
+    })->popup(global);
 }
 
 void TFmGOZRCntGmRm::LstVw_UsListColumnClick(int column)
 {
-    const int rows = LstVw_UsList->topLevelItemCount();
-    if (rows < 3 || column < 0 || column > 3)
-        return;
-    Sort_FQ = !Sort_FQ;
-    Comp_Sort = column;
-    QList<QTreeWidgetItem*> items;
-    while (LstVw_UsList->topLevelItemCount() > 0)
-        items << LstVw_UsList->takeTopLevelItem(0);
-    auto key = [column](const QTreeWidgetItem* it) -> qint64 {
-        const QString t = it->text(column);
-        return column == 1 ? get_ScrLevelByName(ChessGo, t) : t.toLongLong();
-    };
-    std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-        const int c = column == 0 ? a->text(0).compare(b->text(0), Qt::CaseInsensitive)
-                                  : (key(a) < key(b)   ? -1
-                                     : key(a) > key(b) ? 1
-                                                       : 0);
-        return Sort_FQ ? c < 0 : c > 0;
-    });
-    LstVw_UsList->addTopLevelItems(items);
-    set_UserListGMOrder();
+    if (KQCntRoomKit::sortByColumn(LstVw_UsList, column, ChessGo, Sort_FQ, Comp_Sort))
+        set_UserListGMOrder();
 }
 
 void TFmGOZRCntGmRm::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
 {
-    TKQZerinSmcDgm d(sminfo);
-    const TKQGoUserInfo* owner = d.sdgm_usid == ownId() ? m_services->own_User() : m_services->hall_User(d.sdgm_usid);
-    d.sdgm_usnick = owner ? owner->user_nickname : QString();
-    d.sdgm_uslvstr = owner ? TKQGoUserInfo::getUserLevelString(owner->user_level) : QString();
-    List_ShowDgm.del_SmcDgm(d.sdgm_id);
-    List_ShowDgm.add_SmcDgm(&d);
-    SWebBws_LkOnChat->add_WebShowMsg(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(
-        d.sdgm_id, d.sdgm_usid, d.sdgm_usnick, d.sdgm_uslvstr, d.sdgm_note, QString(), false));
+    const TKQGoUserInfo* owner = KQCntRoomKit::diagramOwner(*m_services, sminfo.sdgm_usid, ownId());
+    SWebBws_LkOnChat->add_WebShowMsg(KQCntRoomKit::keepDiagram(
+        List_ShowDgm, sminfo, owner, owner ? TKQGoUserInfo::getUserLevelString(owner->user_level) : QString()));
 }
 
 void TFmGOZRCntGmRm::show_ScmDgmStudy(const QString& dgmid)

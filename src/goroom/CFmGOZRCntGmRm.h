@@ -343,7 +343,6 @@ private:
     void gmLogc_SetGmRealUsFst(const QString& blackid) { User1_IsFst = blackid == GmUserObj_Fst.user_id; }
     void add_userList(const QStringList& ids);
     void set_UserListGMOrder();
-    QTreeWidgetItem* get_UserItem(const QString& userid) const;
     void move_RowToTop(const QString& userid);
     void fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u);
     void update_UserCountHeader();

@@ -8,6 +8,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "platform/CKQIniFile.h"
+#include "roomkit/CKQNavStrip.h"
 #include "roomkit/CKQRoomHost.h"
 #include "roomkit/CKQWebBSUtil.h"
 #include "controls/CDialogFaceImgs.h"
@@ -365,10 +366,9 @@ QWidget* TFramePlayGoRoom::build_ReviewStrip(QWidget* parent)
     auto* row = new QHBoxLayout;
     row->setSpacing(2);
     row->addStretch();
-    auto nav = [&](const char* name, const QString& text, const QString& hint, auto step) {
-        auto* b = new QPushButton(text, strip);
-        b->setObjectName(QLatin1String(name));
-        b->setToolTip(hint);
+    using Step = KQNavStrip::Step;
+    auto nav = [&](Step s, auto step) {
+        QPushButton* b = KQNavStrip::pushButton(strip, s, KQNavStrip::symbol(s), &l);
         b->setFixedSize(30, 26);
         connect(b, &QPushButton::clicked, this, [this, step] {
             step(*Mng_GamePlay);
@@ -377,17 +377,12 @@ QWidget* TFramePlayGoRoom::build_ReviewStrip(QWidget* parent)
         row->addWidget(b);
         return b;
     };
-    Btn_goStart = nav("Btn_goStart", QStringLiteral("|\u25c0"), l.HINT_GOSTART,
-                      [](TKQGoGamePlayManager& m) { m.go_Start(true); });
-    Btn_goPres5 = nav("Btn_goPres5", QStringLiteral("\u25c0\u25c0"), l.HINT_GOPRES5,
-                      [](TKQGoGamePlayManager& m) { m.go_Pres5(); });
-    Btn_goPres =
-        nav("Btn_goPres", QStringLiteral("\u25c0"), l.HINT_GOPRES, [](TKQGoGamePlayManager& m) { m.go_Pres(true); });
-    Btn_goNext =
-        nav("Btn_goNext", QStringLiteral("\u25b6"), l.HINT_GONEXT, [](TKQGoGamePlayManager& m) { m.go_Next(true); });
-    Btn_goNext5 = nav("Btn_goNext5", QStringLiteral("\u25b6\u25b6"), l.HINT_GONEXT5,
-                      [](TKQGoGamePlayManager& m) { m.go_Next5(); });
-    Btn_goEnd = nav("Btn_goEnd", QStringLiteral("\u25b6|"), l.HINT_GOEND, [](TKQGoGamePlayManager& m) { m.go_End(); });
+    Btn_goStart = nav(Step::Start, [](TKQGoGamePlayManager& m) { m.go_Start(true); });
+    Btn_goPres5 = nav(Step::Pres5, [](TKQGoGamePlayManager& m) { m.go_Pres5(); });
+    Btn_goPres = nav(Step::Pres, [](TKQGoGamePlayManager& m) { m.go_Pres(true); });
+    Btn_goNext = nav(Step::Next, [](TKQGoGamePlayManager& m) { m.go_Next(true); });
+    Btn_goNext5 = nav(Step::Next5, [](TKQGoGamePlayManager& m) { m.go_Next5(); });
+    Btn_goEnd = nav(Step::End, [](TKQGoGamePlayManager& m) { m.go_End(); });
     Edit_GoJump = new QLineEdit(strip);
     Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
     Edit_GoJump->setValidator(
@@ -395,7 +390,7 @@ QWidget* TFramePlayGoRoom::build_ReviewStrip(QWidget* parent)
     Edit_GoJump->setFixedSize(40, 26);
     row->addSpacing(4);
     row->addWidget(Edit_GoJump);
-    Btn_goJump = nav("Btn_goJump", QStringLiteral("\u21b5"), l.HINT_GOJUMP, [this](TKQGoGamePlayManager& m) {
+    Btn_goJump = nav(Step::Jump, [this](TKQGoGamePlayManager& m) {
         if (!Edit_GoJump->text().isEmpty())
             m.go_ToNum(Edit_GoJump->text().toInt());
     });

@@ -116,9 +116,7 @@ void TKQGOVRGmMng::go_End()
         if (St_Index == before && Yd_index == 0)
             break;
     }
-    to_Repaint();
-    if (Is_SoundPlay)
-        PlaySoundOfGo();
+    show_Jump();
     const QList<TKQGoStone>& hist = Logic_Board->play_history.stone_id;
     if (!hist.isEmpty())
         Is_BlackTurn = hist.last().st_color != TKQGoBoard::COLOR_BLACK;
@@ -155,11 +153,9 @@ void TKQGOVRGmMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifi
     default:
         return;
     }
-    const int colour = Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE;
-    if (game_StepOne(x, y, colour) < 1)
+    const int colour = play_OwnMove(x, y);
+    if (!colour)
         return;
-    Ctrl_Show->set_CodLayerVisible(false);
-    Is_BlackTurn = !Is_BlackTurn;
     if (onStone)
         onStone(x, y, colour);
 }
@@ -182,10 +178,4 @@ void TKQGOVRGmMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers, in
     if (Label_Hint && Label_Hint->isVisible())
         show_HintLabel(QStringLiteral(" - %1 , %2 - ").arg(QChar(u'A' + pt.x())).arg(pt.y() + 1), X + 12, Y);
     hover_At(pt.x(), pt.y());
-}
-
-void TKQGOVRGmMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
-{
-    hide_HintLabel();
-    Ctrl_Show->set_CodLayerVisible(true);
 }

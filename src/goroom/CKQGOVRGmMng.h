@@ -43,7 +43,6 @@ public:
     // Mouse on the coordinate layer.
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void ShowCtrl_MouseMove(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void ShowCtrl_MNGMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
     std::unique_ptr<TKQGoSGFInfo> SGF_Info;
     int Yd_index = 0;

@@ -184,12 +184,10 @@ int TKQGoBocRecordMng::go_Next5()
 {
     if (St_Index >= recLen())
         return -1;
-    const bool sound = Is_SoundPlay;
-    Is_SoundPlay = false;
-    for (int i = 0; i < 4; ++i)
+    step_Five([this] {
         go_Next();
-    Is_SoundPlay = sound;
-    go_Next();
+        return 0;
+    });
     return St_Index;
 }
 
@@ -251,9 +249,7 @@ int TKQGoBocRecordMng::go_ToNum(int num, int minnum)
             break;
     while (St_Index > num)
         go_LogicPres();
-    to_Repaint();
-    if (Is_SoundPlay)
-        PlaySoundOfGo();
+    show_Jump();
     return St_Index;
 }
 
@@ -675,12 +671,6 @@ void TKQGoBocPSDMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers, 
     track_TurnHover(pt, normal);
 }
 
-void TKQGoBocPSDMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
-{
-    hide_HintLabel();
-    Ctrl_Show->set_CodLayerVisible(true);
-}
-
 // ---- the audience's board ---------------------------------------------------------------
 
 TKQGoBocLkOnMng::TKQGoBocLkOnMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad)
@@ -1044,9 +1034,4 @@ void TKQGoBocLkOnMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardMod
     const QPoint pt = get_BoardPosByMouse(X, Y);
     if (button == Qt::RightButton && pt.x() >= 0 && pt.y() >= 0)
         show_CoordHint(X, Y);
-}
-
-void TKQGoBocLkOnMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
-{
-    hide_HintLabel();
 }

@@ -137,7 +137,6 @@ public:
     // Mouse handlers of the coordinate layer.
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void ShowCtrl_MouseMove(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void ShowCtrl_MNGMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
     QList<TKQGoStone> St_BoardStones;
 
@@ -196,7 +195,8 @@ public:
     void clear_RMBoard(bool resetroad);
 
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void ShowCtrl_MNGMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    // The audience's board keeps the coordinate layer as it is at mouse up.
+    bool coords_AfterMouseUp() const override { return false; }
 
     QList<TKQGoStone> BD_Stones;
     int RMW_MODE = KQBocMode::None;

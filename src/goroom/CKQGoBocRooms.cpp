@@ -8,6 +8,7 @@
 #include "go/CKQGoSGFInfo.h"
 #include "goroom/CKQGoBocBoardMng.h"
 #include "goroom/CKQGoTrsBeanSend.h"
+#include "roomkit/CKQNavStrip.h"
 #include "roomkit/CKQRoomChatRight.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQRoomHost.h"
@@ -125,22 +126,14 @@ void TKQGoBocRoomBase::build_Controls()
     Panel_LBTlsBase->setObjectName(QStringLiteral("Panel_LBTlsBase"));
     auto* tools = new QHBoxLayout(Panel_LBTlsBase);
     tools->setContentsMargins(0, 0, 0, 0);
-    Btn_goStart = makeButton(Panel_LBTlsBase, "Btn_goStart", QStringLiteral("|<"));
-    Btn_goPres5 = makeButton(Panel_LBTlsBase, "Btn_goPres5", QStringLiteral("<<"));
-    Btn_goPres = makeButton(Panel_LBTlsBase, "Btn_goPres", QStringLiteral("<"));
-    Btn_goNext = makeButton(Panel_LBTlsBase, "Btn_goNext", QStringLiteral(">"));
-    Btn_goNext5 = makeButton(Panel_LBTlsBase, "Btn_goNext5", QStringLiteral(">>"));
-    Btn_goEnd = makeButton(Panel_LBTlsBase, "Btn_goEnd", QStringLiteral(">|"));
+    using Step = KQNavStrip::Step;
+    auto nav = [&](Step s) { return KQNavStrip::pushButton(Panel_LBTlsBase, s, KQNavStrip::plainSymbol(s), &L); };
+    KQNavStrip::makeMoves({&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd}, nav);
     Edit_GoJump = new QLineEdit(Panel_LBTlsBase);
     Edit_GoJump->setObjectName(QStringLiteral("Edit_GoJump"));
     Edit_GoJump->setFixedWidth(44);
-    Btn_goJump = makeButton(Panel_LBTlsBase, "Btn_goJump", QStringLiteral("Go"));
-    const std::pair<QPushButton*, QString> hints[] = {{Btn_goStart, L.HINT_GOSTART}, {Btn_goPres5, L.HINT_GOPRES5},
-                                                      {Btn_goPres, L.HINT_GOPRES},   {Btn_goNext, L.HINT_GONEXT},
-                                                      {Btn_goNext5, L.HINT_GONEXT5}, {Btn_goEnd, L.HINT_GOEND},
-                                                      {Btn_goJump, L.HINT_GOJUMP}};
-    for (const auto& [b, hint] : hints) {
-        b->setToolTip(hint);
+    Btn_goJump = nav(Step::Jump);
+    for (QPushButton* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd, Btn_goJump}) {
         b->setFixedWidth(b == Btn_goJump ? 36 : 30);
         tools->addWidget(b);
         if (b == Btn_goEnd)

@@ -314,14 +314,7 @@ int TKQGoGamePlayManager::go_Next5()
 {
     if (Now_Mod != 10)
         return 0;
-    const bool sound = Is_SoundPlay;
-    bool moved = false;
-    for (int i = 0; i < 5; ++i) {
-        Is_SoundPlay = i == 4 ? sound : false;
-        moved = go_Next(false) == 1 || moved;
-    }
-    Is_SoundPlay = sound;
-    if (!moved)
+    if (step_Five([this] { return go_Next(false) == 1 ? 1 : 0; }) == 0)
         return 0;
     send(KQTrs::TKQGONTAct_FPANGONEXT5, {});
     return 1;
@@ -373,10 +366,7 @@ int TKQGoGamePlayManager::go_Pres(bool ntsd)
 
 int TKQGoGamePlayManager::go_Pres5()
 {
-    bool any = false;
-    for (int i = 0; i < 5; ++i)
-        any = go_Pres(false) == 1 || any;
-    if (!any)
+    if (step_BackFive([this] { return go_Pres(false) == 1 ? 1 : 0; }) == 0)
         return 0;
     send(KQTrs::TKQGONTAct_FPANGOPRES5, {});
     return 1;
@@ -448,9 +438,7 @@ int TKQGoGamePlayManager::go_End()
     while (go_LogicNext()) {
     }
     clear_Marks(false);
-    to_Repaint();
-    if (Is_SoundPlay)
-        PlaySoundOfGo();
+    show_Jump();
     send(KQTrs::TKQGONTAct_FPANGOJUMP, {QString::number(St_Index)});
     return 1;
 }
@@ -710,14 +698,11 @@ void TKQGoGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboa
     default:
         return;
     }
-    const int colour = Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE;
-    if (game_StepOne(x, y, colour) < 1)
-        return;
     // The translucent stone under the mouse goes with the move: the layer shown again at
     // mouse up must not cover the own new stone.
-    forget_Hover();
-    Ctrl_Show->set_CodLayerVisible(false);
-    Is_BlackTurn = !Is_BlackTurn;
+    const int colour = play_OwnMove(x, y, true);
+    if (!colour)
+        return;
     Game_Turn = !Game_Turn;
     qint32 bstime = 0, sctcount = 0;
     if (!host() || !host()->get_BsTimeAndSctCt(Room_ID, bstime, sctcount))
@@ -768,11 +753,4 @@ void TKQGoGamePlayManager::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModif
             forget_Hover();
         }
     }
-}
-
-void TKQGoGamePlayManager::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
-{
-    hide_HintLabel();
-    if (Now_Mod == 2)
-        Ctrl_Show->set_CodLayerVisible(true);
 }

@@ -7,6 +7,7 @@
 #include "goroom/CKQGoLookOnStudyMng.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQDiagramSender.h"
+#include "roomkit/CKQNavStrip.h"
 #include "roomkit/CKQRoomHost.h"
 
 #include <QCloseEvent>
@@ -101,8 +102,9 @@ void TDialogGameLookOn::ini_DlgCtrls()
         m_buttons.append(b);
         return b;
     };
-    auto nav = [&](const char* name, const QString& text, const QString& hint, void (TKQGoLookOnStudyMng::*op)()) {
-        QPushButton* b = mk(name, text, hint, [this, op] {
+    using Step = KQNavStrip::Step;
+    auto nav = [&](Step s, void (TKQGoLookOnStudyMng::*op)()) {
+        QPushButton* b = mk(KQNavStrip::objectName(s), KQNavStrip::symbol(s), KQNavStrip::hint(lang, s), [this, op] {
             (Mng_LookOn.get()->*op)();
             set_CtrlsByMode();
         });
@@ -111,23 +113,22 @@ void TDialogGameLookOn::ini_DlgCtrls()
     };
     auto* row1 = new QHBoxLayout;
     row1->setSpacing(3);
-    row1->addWidget(nav("Btn_goStart", QStringLiteral("|\u25c0"), lang.HINT_GOSTART, &TKQGoLookOnStudyMng::go_Start));
-    row1->addWidget(
-        nav("Btn_goPres5", QStringLiteral("\u25c0\u25c0"), lang.HINT_GOPRES5, &TKQGoLookOnStudyMng::go_Pres5));
-    row1->addWidget(nav("Btn_goPres", QStringLiteral("\u25c0"), lang.HINT_GOPRES, &TKQGoLookOnStudyMng::go_Pres));
-    row1->addWidget(nav("Btn_goNext", QStringLiteral("\u25b6"), lang.HINT_GONEXT, &TKQGoLookOnStudyMng::go_Next));
-    row1->addWidget(
-        nav("Btn_goNext5", QStringLiteral("\u25b6\u25b6"), lang.HINT_GONEXT5, &TKQGoLookOnStudyMng::go_Next5));
-    row1->addWidget(nav("Btn_goEnd", QStringLiteral("\u25b6|"), lang.HINT_GOEND, &TKQGoLookOnStudyMng::go_End));
+    row1->addWidget(nav(Step::Start, &TKQGoLookOnStudyMng::go_Start));
+    row1->addWidget(nav(Step::Pres5, &TKQGoLookOnStudyMng::go_Pres5));
+    row1->addWidget(nav(Step::Pres, &TKQGoLookOnStudyMng::go_Pres));
+    row1->addWidget(nav(Step::Next, &TKQGoLookOnStudyMng::go_Next));
+    row1->addWidget(nav(Step::Next5, &TKQGoLookOnStudyMng::go_Next5));
+    row1->addWidget(nav(Step::End, &TKQGoLookOnStudyMng::go_End));
     Edit_GoJump = new QLineEdit(this);
     Edit_GoJump->setFixedWidth(42);
     Edit_GoJump->setValidator(new QIntValidator(0, 9999, Edit_GoJump));
     row1->addWidget(Edit_GoJump);
-    QPushButton* jump = mk("Btn_goJump", QStringLiteral("\u21b5"), lang.HINT_GOJUMP, [this] {
-        if (!Edit_GoJump->text().isEmpty())
-            Mng_LookOn->go_ToNum(Edit_GoJump->text().toInt());
-        set_CtrlsByMode();
-    });
+    QPushButton* jump = mk(KQNavStrip::objectName(Step::Jump), KQNavStrip::symbol(Step::Jump),
+                           KQNavStrip::hint(lang, Step::Jump), [this] {
+                               if (!Edit_GoJump->text().isEmpty())
+                                   Mng_LookOn->go_ToNum(Edit_GoJump->text().toInt());
+                               set_CtrlsByMode();
+                           });
     jump->setFixedSize(30, 26);
     row1->addWidget(jump);
     row1->addSpacing(8);

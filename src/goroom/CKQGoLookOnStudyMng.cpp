@@ -140,12 +140,10 @@ void TKQGoLookOnStudyMng::go_Next5()
 {
     if (Now_Mod != 10)
         return;
-    const bool sound = Is_SoundPlay;
-    Is_SoundPlay = false;
-    for (int i = 0; i < 4; ++i)
+    step_Five([this] {
         go_Next();
-    Is_SoundPlay = sound;
-    go_Next();
+        return 0;
+    });
 }
 
 void TKQGoLookOnStudyMng::clear_SGFMarks()
@@ -179,8 +177,10 @@ void TKQGoLookOnStudyMng::go_Pres()
 
 void TKQGoLookOnStudyMng::go_Pres5()
 {
-    for (int i = 0; i < 5; ++i)
+    step_BackFive([this] {
         go_Pres();
+        return 0;
+    });
 }
 
 void TKQGoLookOnStudyMng::go_Start()
@@ -212,9 +212,7 @@ void TKQGoLookOnStudyMng::go_End()
         return;
     while (St_Index < moveCount())
         go_LogicNext();
-    to_Repaint();
-    if (Is_SoundPlay)
-        PlaySoundOfGo();
+    show_Jump();
 }
 
 void TKQGoLookOnStudyMng::go_ToNum(int num)
@@ -234,13 +232,9 @@ void TKQGoLookOnStudyMng::go_ToNum(int num)
     }
     if (num == St_Index)
         return;
-    while (St_Index < num)
-        go_LogicNext();
-    while (St_Index > num)
-        go_LogicPres();
-    to_Repaint();
-    if (Is_SoundPlay)
-        PlaySoundOfGo();
+    walk_To(
+        St_Index, num, [this] { go_LogicNext(); }, [this] { go_LogicPres(); });
+    show_Jump();
 }
 
 void TKQGoLookOnStudyMng::go_LogicNext()
@@ -538,10 +532,4 @@ void TKQGoLookOnStudyMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifi
         return;
     }
     track_TurnHover(pt, noStone);
-}
-
-void TKQGoLookOnStudyMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
-{
-    hide_HintLabel();
-    Ctrl_Show->set_CodLayerVisible(true);
 }

@@ -67,7 +67,6 @@ public:
     // Mouse handlers of the coordinate layer.
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void ShowCtrl_MouseMove(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void ShowCtrl_MNGMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
     // Fields, in the order of their description.
     QList<Stone_Mark> St_Marks;

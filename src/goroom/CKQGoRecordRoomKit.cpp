@@ -1,6 +1,7 @@
 #include "goroom/CKQGoRecordRoomKit.h"
 
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQNavStrip.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -69,18 +70,10 @@ QPushButton* TKQButtonSet::find(const char* name) const
 QLineEdit* add_NavStrip(QWidget* parent, QHBoxLayout* row, TKQButtonSet& set, const TKQGOLangDic& lang,
                         std::function<void(NavStep)> onNav, std::function<void(const QString&)> onJump)
 {
-    const struct
-    {
-        const char* name;
-        QString symbol, hint;
-    } steps[] = {{"Btn_goStart", QStringLiteral("|\u25c0"), lang.HINT_GOSTART},
-                 {"Btn_goPres5", QStringLiteral("\u25c0\u25c0"), lang.HINT_GOPRES5},
-                 {"Btn_goPres", QStringLiteral("\u25c0"), lang.HINT_GOPRES},
-                 {"Btn_goNext", QStringLiteral("\u25b6"), lang.HINT_GONEXT},
-                 {"Btn_goNext5", QStringLiteral("\u25b6\u25b6"), lang.HINT_GONEXT5},
-                 {"Btn_goEnd", QStringLiteral("\u25b6|"), lang.HINT_GOEND}};
-    for (int i = 0; i < 6; ++i) {
-        QPushButton* b = set.add(make_NavButton(parent, steps[i].name, steps[i].symbol, steps[i].hint));
+    for (int i = 0; i < KQNavStrip::MoveCount; ++i) {
+        const auto step = KQNavStrip::Step(i);
+        QPushButton* b = set.add(make_NavButton(parent, KQNavStrip::objectName(step), KQNavStrip::symbol(step),
+                                                KQNavStrip::hint(lang, step)));
         QObject::connect(b, &QPushButton::clicked, parent, [onNav, i] { onNav(NavStep(i)); });
         row->addWidget(b);
     }
@@ -89,7 +82,9 @@ QLineEdit* add_NavStrip(QWidget* parent, QHBoxLayout* row, TKQButtonSet& set, co
     field->setFixedWidth(44);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,4}")), field));
     row->addWidget(field);
-    QPushButton* jump = set.add(make_NavButton(parent, "Btn_goJump", QStringLiteral("\u21b5"), lang.HINT_GOJUMP));
+    const auto jumpStep = KQNavStrip::Jump;
+    QPushButton* jump = set.add(make_NavButton(parent, KQNavStrip::objectName(jumpStep), KQNavStrip::symbol(jumpStep),
+                                               KQNavStrip::hint(lang, jumpStep)));
     QObject::connect(jump, &QPushButton::clicked, parent, [onJump, field] { onJump(field->text()); });
     row->addWidget(jump);
     return field;

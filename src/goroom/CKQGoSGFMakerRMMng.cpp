@@ -158,12 +158,7 @@ int TKQGoSGFMakerRMMng::go_Next()
 
 void TKQGoSGFMakerRMMng::go_Next5()
 {
-    const bool sound = Is_SoundPlay;
-    Is_SoundPlay = false;
-    for (int i = 0; i < 4; ++i)
-        go_Next();
-    Is_SoundPlay = sound;
-    go_Next();
+    step_Five([this] { return go_Next(); });
 }
 
 void TKQGoSGFMakerRMMng::go_Pres()
@@ -193,8 +188,10 @@ void TKQGoSGFMakerRMMng::go_Pres()
 
 void TKQGoSGFMakerRMMng::go_Pres5()
 {
-    for (int i = 0; i < 5; ++i)
+    step_BackFive([this] {
         go_Pres();
+        return 0;
+    });
 }
 
 void TKQGoSGFMakerRMMng::go_Start()
@@ -240,9 +237,7 @@ void TKQGoSGFMakerRMMng::go_End()
         logic_PlayMove(SGF_Info->stone_id.at(St_Index++));
     St_Marks.clear();
     Char_Add = QChar();
-    to_Repaint();
-    if (Is_SoundPlay)
-        PlaySoundOfGo();
+    show_Jump();
 }
 
 void TKQGoSGFMakerRMMng::go_ToNum(int num)
@@ -262,9 +257,7 @@ void TKQGoSGFMakerRMMng::go_ToNum(int num)
     }
     St_Marks.clear();
     Char_Add = QChar();
-    to_Repaint();
-    if (Is_SoundPlay)
-        PlaySoundOfGo();
+    show_Jump();
 }
 
 // ---- study -----------------------------------------------------------------------------
@@ -467,10 +460,4 @@ void TKQGoSGFMakerRMMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifie
         return;
     }
     track_TurnHover(pt, refusal);
-}
-
-void TKQGoSGFMakerRMMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
-{
-    hide_HintLabel();
-    Ctrl_Show->set_CodLayerVisible(true);
 }

@@ -143,14 +143,7 @@ int TKQGoStudyRMLookOnMng::go_Next5()
 {
     if (Now_Mod != 10)
         return 0;
-    const bool sound = Is_SoundPlay;
-    Is_SoundPlay = false;
-    int steps = 0;
-    for (int i = 0; i < 4; ++i)
-        steps += go_Next();
-    Is_SoundPlay = sound;
-    steps += go_Next();
-    return steps > 0 ? 1 : 0;
+    return step_Five([this] { return go_Next(); }) > 0 ? 1 : 0;
 }
 
 int TKQGoStudyRMLookOnMng::go_Pres()
@@ -192,10 +185,7 @@ int TKQGoStudyRMLookOnMng::go_Pres()
 
 int TKQGoStudyRMLookOnMng::go_Pres5()
 {
-    int steps = 0;
-    for (int i = 0; i < 5; ++i)
-        steps += go_Pres();
-    return steps > 0 ? 1 : 0;
+    return step_BackFive([this] { return go_Pres(); }) > 0 ? 1 : 0;
 }
 
 int TKQGoStudyRMLookOnMng::go_Start()
@@ -261,9 +251,7 @@ void TKQGoStudyRMLookOnMng::go_End()
     while (St_Index < moveCount())
         go_LogicNext();
     clear_Marks();
-    to_Repaint();
-    if (Is_SoundPlay)
-        PlaySoundOfGo();
+    show_Jump();
 }
 
 void TKQGoStudyRMLookOnMng::go_ToNum(int num)
@@ -273,14 +261,10 @@ void TKQGoStudyRMLookOnMng::go_ToNum(int num)
     num = std::min(num, moveCount());
     if (num == St_Index)
         return;
-    while (St_Index < num)
-        go_LogicNext();
-    while (St_Index > num)
-        go_LogicPres();
+    walk_To(
+        St_Index, num, [this] { go_LogicNext(); }, [this] { go_LogicPres(); });
     clear_Marks();
-    to_Repaint();
-    if (Is_SoundPlay)
-        PlaySoundOfGo();
+    show_Jump();
 }
 
 void TKQGoStudyRMLookOnMng::game_Regret()
@@ -393,9 +377,4 @@ void TKQGoStudyRMLookOnMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keybo
     const QPoint pt = get_BoardPosByMouse(X, Y);
     if (button == Qt::RightButton && pt.x() >= 0 && pt.y() >= 0)
         show_CoordHint(X, Y);
-}
-
-void TKQGoStudyRMLookOnMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
-{
-    hide_HintLabel();
 }

@@ -49,7 +49,8 @@ public:
     void go_LogicPres();
 
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void ShowCtrl_MNGMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    // The pupil's board keeps the coordinate layer as it is at mouse up.
+    bool coords_AfterMouseUp() const override { return false; }
 
     // Fields, in the order of their description.
     std::unique_ptr<TKQGoSGFInfo> SGF_Info;

@@ -113,10 +113,7 @@ int TKQGoStudyRMMng::go_Pres(bool ntsd)
 
 int TKQGoStudyRMMng::go_Pres5()
 {
-    int steps = 0;
-    for (int i = 0; i < 5; ++i)
-        steps += go_Pres(false);
-    if (steps == 0)
+    if (step_BackFive([this] { return go_Pres(false); }) == 0)
         return 0;
     send(kBack5);
     return 1;
@@ -313,9 +310,4 @@ void TKQGoStudyRMMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers,
         mouse_Y = pt.y();
         Ctrl_Show->repaint_CodLayer();
     }
-}
-
-void TKQGoStudyRMMng::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
-{
-    hide_HintLabel();
 }

@@ -43,7 +43,6 @@ public:
     // The mouse on the coordinate layer, in its pixels.
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void ShowCtrl_MouseMove(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void ShowCtrl_MNGMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
 
     int Mark_Mode = MarkTurn;
     QChar Char_Add;

@@ -16,9 +16,7 @@ TKQGoZRCntGmMng::TKQGoZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix, int g
     Game_Rule->stone_col = -1;
     Now_Mod = -1;
     Room_ID = -1;
-    bind_Mouse([this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseDown(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseMove(b, s, x, y); },
-               [this](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { ShowCtrl_MouseUp(b, s, x, y); });
+    bind_MouseOf(this);
 }
 
 TKQGoZRCntGmMng::~TKQGoZRCntGmMng() = default;
@@ -630,11 +628,9 @@ void TKQGoZRCntGmMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardMod
     default:
         return;
     }
-    const int colour = Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE;
-    if (game_StepOne(x, y, colour) < 1)
+    const int colour = play_OwnMove(x, y);
+    if (!colour)
         return;
-    Ctrl_Show->set_CodLayerVisible(false);
-    Is_BlackTurn = !Is_BlackTurn;
     Game_Turn = !Game_Turn;
     game_GoStone_Self(x, y, colour);
 }
@@ -685,11 +681,4 @@ void TKQGoZRCntGmMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers,
         mouse_Y = pt.y();
         Ctrl_Show->repaint_CodLayer();
     }
-}
-
-void TKQGoZRCntGmMng::ShowCtrl_MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
-{
-    hide_HintLabel();
-    if (Now_Mod == 2)
-        Ctrl_Show->set_CodLayerVisible(true);
 }

@@ -99,7 +99,8 @@ public:
     // Mouse handlers of the coordinate layer.
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void ShowCtrl_MouseMove(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
-    void ShowCtrl_MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+    // The coordinate layer shows again at mouse up only while the game is played.
+    bool coords_AfterMouseUp() const override { return Now_Mod == 2; }
 
     // Fields, in the order of their description.
     int temp_mod = -1;

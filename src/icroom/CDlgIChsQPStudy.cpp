@@ -2,6 +2,8 @@
 
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
+#include "roomkit/CKQChessStudyKit.h"
+#include "roomkit/CKQNavStrip.h"
 #include "roomkit/CKQRoomHost.h"
 
 #include <QCheckBox>
@@ -18,44 +20,16 @@ namespace KQICStudyTools {
 
 State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
 {
-    State s;
-    switch (mode) {
-    case TKQICQPStudyMng::ModeRecord:
-        s.goStart = s.goPres5 = s.goPres = s.goNext = s.goNext5 = s.goEnd = true;
-        s.study = s.save = s.clearSgf = true;
-        break;
-    case TKQICQPStudyMng::ModeStudy:
-        s.goStart = s.goPres5 = s.goPres = true;
-        s.restore = s.save = s.clearSgf = s.clearMark = s.addCheck = true;
-        s.sendDgm = canDgm;
-        s.addCht = addChecked;
-        s.addImage = addChecked || addMode == 2;
-        break;
-    case TKQICQPStudyMng::ModeSetUp:
-        s.goStart = s.goPres5 = s.goPres = true;
-        s.study = s.clearSgf = s.clearMark = s.addCheck = true;
-        s.addImage = s.addWhite = s.addBlack = addChecked;
-        break;
-    default:
-        break;
-    }
-    return s;
+    return KQChessStudyKit::toolState<TKQICQPStudyMng>(mode, addMode, addChecked, canDgm, &State::addWhite);
 }
 
 } // namespace KQICStudyTools
 
 namespace {
 
-const TKQGOLangDic* lang()
-{
-    return KQRoomHost() ? &KQRoomHost()->LANG_DIC() : nullptr;
-}
-
-QString text(QString TKQGOLangDic::*key)
-{
-    const TKQGOLangDic* l = lang();
-    return l ? l->*key : QString();
-}
+// The main window's language and texts.
+constexpr auto lang = &KQChessStudyKit::lang;
+constexpr auto text = &KQChessStudyKit::text;
 
 QPushButton* button(QWidget* parent, const char* name, const QString& caption)
 {
@@ -94,12 +68,9 @@ TDlgIChsQPStudy::TDlgIChsQPStudy(QWidget* parent) : QDialog(parent)
 
     auto* tools = new QHBoxLayout;
     auto* tools2 = new QHBoxLayout;
-    Btn_goStart = button(this, "Btn_goStart", QStringLiteral("|<"));
-    Btn_goPres5 = button(this, "Btn_goPres5", QStringLiteral("<<"));
-    Btn_goPres = button(this, "Btn_goPres", QStringLiteral("<"));
-    Btn_goNext = button(this, "Btn_goNext", QStringLiteral(">"));
-    Btn_goNext5 = button(this, "Btn_goNext5", QStringLiteral(">>"));
-    Btn_goEnd = button(this, "Btn_goEnd", QStringLiteral(">|"));
+    using Step = KQNavStrip::Step;
+    auto nav = [this](Step s) { return KQNavStrip::pushButton(this, s, KQNavStrip::plainSymbol(s)); };
+    KQNavStrip::makeMoves({&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd}, nav);
     Btn_ShowCod = button(this, "Btn_ShowCod", text(&TKQGOLangDic::HINT_BOARDCOD));
     Btn_TrsBoard = button(this, "Btn_TrsBoard", text(&TKQGOLangDic::HINT_TRSBOARD));
     for (QPushButton* b :
@@ -179,31 +150,13 @@ TDlgIChsQPStudy::TDlgIChsQPStudy(QWidget* parent) : QDialog(parent)
     Panel_TopBase->installEventFilter(this);
 
     TKQICQPStudyMng* m = Mng_QPStudy.get();
-    connect(Btn_goStart, &QPushButton::clicked, this, [m] { m->doqp_goStart(); });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [m] { m->doqp_goPres5(); });
-    connect(Btn_goPres, &QPushButton::clicked, this, [m] { m->doqp_goPres(); });
-    connect(Btn_goNext, &QPushButton::clicked, this, [m] { m->doqp_goNext(); });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [m] { m->doqp_goNext5(); });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [m] { m->doqp_goEnd(); });
-    connect(Btn_ShowCod, &QPushButton::clicked, this, [m] { m->to_PaintBoardCod(); });
+    KQChessStudyKit::connectTools(*this, Btn_AddWhiteStone);
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [m] {
         m->set_IsWhiteDown(!m->get_IsWhiteDown());
         m->to_ResizeBdSize();
     });
-    connect(Btn_Study, &QPushButton::clicked, this, &TDlgIChsQPStudy::begin_Study);
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] {
-        Mng_QPStudy->do_EndStudy();
-        rfsh_ToolsState();
-        doRfsh_BdWithRet();
-    });
     // XML or PGN, as the chosen file name says.
     connect(Btn_SaveSGF, &QPushButton::clicked, this, [m] { m->Manul_Chs.saveToFile_AllFmt(); });
-    connect(Btn_ClearSGF, &QPushButton::clicked, this, [this] {
-        Mng_QPStudy->clear_Board();
-        rfsh_ToolsState();
-    });
-    connect(Btn_ClearMark, &QPushButton::clicked, this, [m] { m->clear_AddMark(); });
-    connect(Btn_ClrInfo, &QPushButton::clicked, Memo_QPInfo, &QPlainTextEdit::clear);
     connect(Btn_AddWhiteStone, &QPushButton::clicked, this, [this] {
         admod = 1;
         PPMenu_AddWtSt->popup(Btn_AddWhiteStone->mapToGlobal(QPoint(0, -1)));
@@ -212,15 +165,6 @@ TDlgIChsQPStudy::TDlgIChsQPStudy(QWidget* parent) : QDialog(parent)
         admod = 2;
         PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, -1)));
     });
-    connect(Btn_AddCht, &QPushButton::clicked, this, [this] {
-        Btn_AddCht->setChecked(true);
-        Image_AddSt->setText(QStringLiteral("A"));
-        Mng_QPStudy->add_mode = 2;
-        admod = 3;
-        Btn_AddWhiteStone->setChecked(false);
-        Btn_AddBlackStone->setChecked(false);
-    });
-    connect(ChkBox_Add, &QCheckBox::clicked, this, &TDlgIChsQPStudy::on_AddCheck);
     connect(CkBox_StSound, &QCheckBox::toggled, this, [m](bool on) { m->set_StoneSoundAffect(on); });
     rfsh_ToolsState();
 }
@@ -238,27 +182,7 @@ void TDlgIChsQPStudy::rfsh_ToolsState()
 {
     const KQICStudyTools::State s =
         KQICStudyTools::state(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode, ChkBox_Add->isChecked(), is_CanDgmMsg);
-    Btn_goStart->setEnabled(s.goStart);
-    Btn_goPres5->setEnabled(s.goPres5);
-    Btn_goPres->setEnabled(s.goPres);
-    Btn_goNext->setEnabled(s.goNext);
-    Btn_goNext5->setEnabled(s.goNext5);
-    Btn_goEnd->setEnabled(s.goEnd);
-    Btn_Study->setEnabled(s.study);
-    Btn_Restore->setEnabled(s.restore);
-    Btn_SaveSGF->setEnabled(s.save);
-    Btn_ClearSGF->setEnabled(s.clearSgf);
-    Btn_ClearMark->setEnabled(s.clearMark);
-    Btn_AddWhiteStone->setEnabled(s.addWhite);
-    Btn_AddBlackStone->setEnabled(s.addBlack);
-    Btn_AddCht->setEnabled(s.addCht);
-    ChkBox_Add->setEnabled(s.addCheck);
-    Btn_SdScmDgm->setEnabled(s.sendDgm);
-    Image_AddSt->setVisible(s.addImage);
-    if (Mng_QPStudy->Mng_Mode == TKQICQPStudyMng::ModeStudy && Mng_QPStudy->add_mode == -1) {
-        ChkBox_Add->setChecked(false);
-        Btn_AddCht->setChecked(false);
-    }
+    KQChessStudyKit::applyTools(*this, s, Btn_AddWhiteStone, s.addWhite);
 }
 
 bool TDlgIChsQPStudy::check_Position()
@@ -268,20 +192,6 @@ bool TDlgIChsQPStudy::check_Position()
     if (KQRoomHost())
         KQRoomHost()->Show_KQFMsgDlg(text(&TKQGOLangDic::MSG_ICKINGMUSTBE));
     return false;
-}
-
-void TDlgIChsQPStudy::on_AddCheck(bool checked)
-{
-    TKQICQPStudyMng& m = *Mng_QPStudy;
-    if (m.Mng_Mode == TKQICQPStudyMng::ModeSetUp && !checked && !check_Position()) {
-        ChkBox_Add->setChecked(true);
-        return;
-    }
-    if (!checked)
-        m.add_mode = -1;
-    rfsh_ToolsState();
-    if (m.Mng_Mode == TKQICQPStudyMng::ModeStudy && checked)
-        Btn_AddCht->setEnabled(true);
 }
 
 void TDlgIChsQPStudy::choose_Piece(qint32 colour, qint32 type)
@@ -298,70 +208,39 @@ void TDlgIChsQPStudy::choose_Piece(qint32 colour, qint32 type)
         Image_AddSt->setPixmap(QPixmap::fromImage(res->IC_MenuStoneList[img]));
 }
 
-void TDlgIChsQPStudy::begin_Study()
-{
-    if (Mng_QPStudy->Mng_Mode == TKQICQPStudyMng::ModeSetUp && !check_Position())
-        return;
-    Mng_QPStudy->do_BeginStudy();
-    rfsh_ToolsState();
-}
-
 void TDlgIChsQPStudy::add_GameInfo(const QString& info)
 {
-    Memo_QPInfo->appendPlainText(QStringLiteral("----------"));
-    Memo_QPInfo->appendPlainText(info);
+    KQChessStudyKit::addInfo(Memo_QPInfo, {info});
 }
 
 void TDlgIChsQPStudy::add_GameInfo(const QStringList& infolist)
 {
-    if (infolist.isEmpty())
-        return;
-    Memo_QPInfo->appendPlainText(QStringLiteral("----------"));
-    for (const QString& l : infolist)
-        Memo_QPInfo->appendPlainText(l);
+    KQChessStudyKit::addInfo(Memo_QPInfo, infolist);
 }
 
 void TDlgIChsQPStudy::ini_QUInfo(const TKQICQiPu* qpobj, bool jumptoend)
 {
-    if (!Mng_QPStudy->Load_QPObject(qpobj, false))
-        return;
-    add_GameInfo(Mng_QPStudy->Manul_Chs.get_QPInfoShowStrList());
-    if (jumptoend)
-        Mng_QPStudy->doqp_goEnd();
-    Memo_ScmDgm->clear();
-    rfsh_ToolsState();
+    KQChessStudyKit::loadRecord(*this, qpobj, jumptoend);
 }
 
 void TDlgIChsQPStudy::ini_QUInfo(const TKQZerinSmcDgm* smcinfo)
 {
-    if (!Mng_QPStudy->Load_QPScmDmInfo(smcinfo))
-        return;
-    add_GameInfo(Mng_QPStudy->Manul_Chs.get_QPInfoShowStrList());
-    Memo_ScmDgm->setPlainText(smcinfo->sdgm_note);
-    rfsh_ToolsState();
+    KQChessStudyKit::loadDiagram(*this, smcinfo, smcinfo->sdgm_note);
 }
 
 void TDlgIChsQPStudy::ini_QUInfo(const QString& qpstr, bool jumptoend)
 {
-    if (!Mng_QPStudy->Load_QPString(qpstr, jumptoend))
-        return;
-    add_GameInfo(Mng_QPStudy->Manul_Chs.get_QPInfoShowStrList());
-    rfsh_ToolsState();
+    KQChessStudyKit::loadText(*this, qpstr, jumptoend);
 }
 
 void TDlgIChsQPStudy::set_CanSdDgm(bool cansd)
 {
-    is_CanDgmMsg = cansd;
-    Btn_SdScmDgm->setVisible(cansd);
+    KQChessStudyKit::setCanSendDiagram(*this, cansd);
 }
 
 void TDlgIChsQPStudy::toShow_QPStdStpNote(const QString& showstr)
 {
-    if (showstr.isEmpty())
-        return;
-    for (const QString& l :
-         {QStringLiteral(" "), QStringLiteral(" =============="), showstr, QStringLiteral(" ==============")})
-        Memo_QPInfo->appendPlainText(l);
+    KQChessStudyKit::showStepNote(Memo_QPInfo, showstr);
 }
 
 void TDlgIChsQPStudy::doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst, qint32 pwchg)
@@ -375,24 +254,10 @@ void TDlgIChsQPStudy::doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst, 
 
 void TDlgIChsQPStudy::doRfsh_RegRet()
 {
-    TKQICQiPu& qp = Mng_QPStudy->Manul_Chs;
-    qp.removeLastStep();
-    qp.removeLastStep();
-    const qint32 n = qint32(qp.stone_id.size());
-    if (Cut_RgtIdx < 0 || Cut_RgtIdx > n)
-        Cut_RgtIdx = n;
-    Is_HsRgt = true;
-    doRfsh_BdWithRet();
+    KQChessStudyKit::takeBackPair(*this);
 }
 
 void TDlgIChsQPStudy::doRfsh_BdWithRet()
 {
-    if (!Is_HsRgt || Mng_QPStudy->Mng_Mode != TKQICQPStudyMng::ModeRecord)
-        return;
-    Is_HsRgt = false;
-    if (Cut_RgtIdx < 0)
-        Cut_RgtIdx = 0;
-    while (Mng_QPStudy->Index_QPStep > Cut_RgtIdx && Mng_QPStudy->doqp_goPres()) {
-    }
-    Cut_RgtIdx = -1;
+    KQChessStudyKit::followTakeBack(*this);
 }

@@ -85,10 +85,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    friend struct KQChessStudyKit;
     void choose_Piece(qint32 colour, qint32 type);
-    void on_AddCheck(bool checked);
     bool check_Position();
-    void begin_Study();
 
     std::unique_ptr<TKQICQPStudyMng> Mng_QPStudy;
     qint32 admod = 0;

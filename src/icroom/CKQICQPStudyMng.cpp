@@ -1,6 +1,7 @@
 #include "icroom/CKQICQPStudyMng.h"
 
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQChessStudyKit.h"
 #include "roomkit/CKQRoomHost.h"
 
 TKQICQPStudyMng::TKQICQPStudyMng(QWidget* owner, TKQGoResourceMIX* resmix) : TKQICShowManagerInterface(owner, resmix)
@@ -98,28 +99,12 @@ void TKQICQPStudyMng::logic_Next()
 
 bool TKQICQPStudyMng::doqp_goNext()
 {
-    if (Index_QPStep < 0 || record_Count() == 0)
-        return false;
-    if (atEnd()) {
-        to_PaintAddMark();
-        return false;
-    }
-    const KQIC_MOVPOS& mv = Manul_Chs.stone_id[Index_QPStep];
-    dotrs_GoStoneOther(mv, mv.pwn_chg);
-    ++Index_QPStep;
-    if (atEnd())
-        to_PaintAddMark();
-    return true;
+    return KQChessStudySteps::next(*this, [this](const KQIC_MOVPOS& mv) { dotrs_GoStoneOther(mv, mv.pwn_chg); });
 }
 
 bool TKQICQPStudyMng::doqp_goNext5()
 {
-    if (Index_QPStep < 0 || record_Count() == 0)
-        return false;
-    for (int i = 0; i < 5 && !atEnd(); ++i)
-        logic_Next();
-    to_ResizeBdSize();
-    return true;
+    return KQChessStudySteps::next5(*this);
 }
 
 bool TKQICQPStudyMng::doqp_goEnd()
@@ -136,20 +121,8 @@ bool TKQICQPStudyMng::doqp_goEnd()
 
 bool TKQICQPStudyMng::doqp_goPres()
 {
-    if (Mng_Mode == ModeRecord && Index_QPStep > 0 && record_Count() > 0) {
-        goBack_OneStepBase();
-        --Index_QPStep;
-        clear_AddMark();
+    if (KQChessStudySteps::back(*this, get_HisStoneMVCount() > 0))
         return true;
-    }
-    if (Mng_Mode == ModeStudy && Index_StdStep > 0 && get_HisStoneMVCount() > 0) {
-        goBack_OneStepBase();
-        if (!St_AddMoves.isEmpty())
-            St_AddMoves.removeLast();
-        --Index_StdStep;
-        clear_AddMark();
-        return true;
-    }
     if (Mng_Mode == ModeSetUp)
         return del_LastSetupStone();
     return false;
@@ -157,24 +130,8 @@ bool TKQICQPStudyMng::doqp_goPres()
 
 bool TKQICQPStudyMng::doqp_goPres5()
 {
-    if (Mng_Mode == ModeRecord && Index_QPStep > 0 && record_Count() > 0) {
-        for (int i = 0; i < 5 && Index_QPStep > 0; ++i) {
-            go_LogicBackOneStep();
-            --Index_QPStep;
-        }
-        to_ResizeBdSize();
+    if (KQChessStudySteps::back5(*this, get_HisStoneMVCount() > 0))
         return true;
-    }
-    if (Mng_Mode == ModeStudy && Index_StdStep > 0 && get_HisStoneMVCount() > 0) {
-        for (int i = 0; i < 5 && Index_StdStep > 0 && go_LogicBackOneStep(); ++i) {
-            if (!St_AddMoves.isEmpty())
-                St_AddMoves.removeLast();
-            --Index_StdStep;
-        }
-        clear_AddMark();
-        to_ResizeBdSize();
-        return true;
-    }
     if (Mng_Mode == ModeSetUp) {
         bool r = false;
         for (int i = 0; i < 5; ++i)

@@ -71,6 +71,7 @@ public:
     KQIC_Stone add_stone;
 
 private:
+    friend struct KQChessStudySteps;
     int record_Count() const { return int(Manul_Chs.stone_id.size()); }
     bool atEnd() const { return Index_QPStep >= record_Count(); }
     QPoint disp(const QPoint& b) const { return toBoard(b); }

@@ -2,6 +2,7 @@
 
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGOLangDic.h"
+#include "roomkit/CKQNavStrip.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -117,15 +118,10 @@ TKQChessNavBar::TKQChessNavBar(const TKQGOLangDic& lang, bool withStudy, bool re
     auto* row = new QHBoxLayout(Panel_SpdToolsBase);
     row->setContentsMargins(18, 6, 6, 6);
     row->setSpacing(4);
-    const char* names[RP::NavCount] = {"Btn_goStart", "Btn_goPres5", "Btn_goPres",
-                                       "Btn_goNext",  "Btn_goNext5", "Btn_goEnd"};
-    const char* glyphs[RP::NavCount] = {"|◀", "◀◀", "◀", "▶", "▶▶", "▶|"};
-    const QString hints[RP::NavCount] = {lang.HINT_GOSTART, lang.HINT_GOPRES5, lang.HINT_GOPRES,
-                                         lang.HINT_GONEXT,  lang.HINT_GONEXT5, lang.HINT_GOEND};
+    static_assert(RP::NavCount == KQNavStrip::MoveCount);
     for (int n = 0; n < RP::NavCount; ++n) {
-        auto* b = new QPushButton(QString::fromUtf8(glyphs[n]), Panel_SpdToolsBase);
-        b->setObjectName(QLatin1String(names[n]));
-        b->setToolTip(hints[n]);
+        const auto s = KQNavStrip::Step(n);
+        QPushButton* b = KQNavStrip::pushButton(Panel_SpdToolsBase, s, KQNavStrip::symbol(s), &lang);
         b->setFixedSize(30, 26);
         b->installEventFilter(this);
         const auto step = RP::Nav(n);

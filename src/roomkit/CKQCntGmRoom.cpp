@@ -11,7 +11,9 @@
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/CKQCntGmBoard.h"
+#include "roomkit/CKQCntRoomKit.h"
 #include "roomkit/CKQCtGmFullScr.h"
+#include "roomkit/CKQNavStrip.h"
 #include "roomkit/CKQRoomChatRight.h"
 #include "roomkit/CKQRoomHost.h"
 #include "roomkit/CKQWebBSUtil.h"
@@ -33,11 +35,6 @@
 
 namespace {
 const QString kSeparator = QStringLiteral("=========");
-const TKQGOLangDic& emptyLang()
-{
-    static const TKQGOLangDic d{QString()};
-    return d;
-}
 QString n(qint32 v)
 {
     return QString::number(v);
@@ -106,12 +103,12 @@ TKQRoomHost* TKQCntGmRoom::host() const
 
 const TKQGOLangDic& TKQCntGmRoom::lang() const
 {
-    return host() ? host()->LANG_DIC() : emptyLang();
+    return KQCntRoomKit::hostLang();
 }
 
 QString TKQCntGmRoom::ownId() const
 {
-    return host() ? host()->get_OwnUserId() : QString();
+    return KQCntRoomKit::hostOwnId();
 }
 
 // ---- the form -------------------------------------------------------------------------
@@ -124,17 +121,11 @@ void TKQCntGmRoom::build_Form()
         b->setMinimumSize(72, 28);
         return b;
     };
-    auto label = [](QWidget* parent, const char* name) {
-        auto* l = new QLabel(parent);
-        l->setObjectName(QString::fromLatin1(name));
-        l->setTextFormat(Qt::PlainText); // players' names, bets and contest texts
-        return l;
-    };
+    // Players' names, bets and contest texts show as plain text.
+    using KQCntRoomKit::plainLabel;
+    auto label = plainLabel;
     auto timeShow = [](QWidget* parent, const char* name, int w = 110) {
-        auto* t = new TKQTimeShow(parent);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setMinimumSize(w, 30);
-        return t;
+        return KQCntRoomKit::timeShow(parent, name, w, 30);
     };
 
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -223,19 +214,7 @@ void TKQCntGmRoom::build_Form()
     // The board follows its panel's size.
     Pnl_GmBoardBase->installEventFilter(this);
     upper->addWidget(Pnl_GmBoardBase, 1);
-    Pnl_GmReady = new QWidget(Pnl_GmBoardBase);
-    Pnl_GmReady->setObjectName(QStringLiteral("Pnl_GmReady"));
-    Pnl_GmReady->setStyleSheet(
-        QStringLiteral("#Pnl_GmReady { background: #fff8e0; border: 2px solid #8b5a2b; border-radius: 6px; }"));
-    Pnl_GmReady->resize(320, 110);
-    auto* rdyV = new QVBoxLayout(Pnl_GmReady);
-    Lbl_RdyGm = label(Pnl_GmReady, "Lbl_RdyGm");
-    Lbl_RdyGm->setAlignment(Qt::AlignCenter);
-    Lbl_RdyGm->setWordWrap(true);
-    STmShow_GmReady = timeShow(Pnl_GmReady, "STmShow_GmReady");
-    rdyV->addWidget(Lbl_RdyGm);
-    rdyV->addWidget(STmShow_GmReady, 0, Qt::AlignHCenter);
-    Pnl_GmReady->hide();
+    Pnl_GmReady = KQCntRoomKit::readyPanel(Pnl_GmBoardBase, 320, true, 30, Lbl_RdyGm, STmShow_GmReady);
     for (auto [b, name] : {std::pair{&Btn_ShowCodP, "Btn_ShowCodP"},
                            {&Btn_ShowTools, "Btn_ShowTools"},
                            {&Btn_FullScreenP, "Btn_FullScreenP"},
@@ -262,17 +241,12 @@ void TKQCntGmRoom::build_Form()
     Pnl_Lft_BtmTlLkOn->setObjectName(QStringLiteral("Pnl_Lft_BtmTlLkOn"));
     auto* lkH = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
     lkH->setContentsMargins(0, 0, 0, 0);
-    for (auto [b, name, cap] : {std::tuple{&Btn_goStart, "Btn_goStart", "|<"},
-                                {&Btn_goPres5, "Btn_goPres5", "<<"},
-                                {&Btn_goPres, "Btn_goPres", "<"},
-                                {&Btn_goNext, "Btn_goNext", ">"},
-                                {&Btn_goNext5, "Btn_goNext5", ">>"},
-                                {&Btn_goEnd, "Btn_goEnd", ">|"}}) {
-        *b = btn(Pnl_Lft_BtmTlLkOn, name);
-        (*b)->set_Caption(QString::fromLatin1(cap));
-        (*b)->setMinimumSize(40, 28);
-        lkH->addWidget(*b);
-    }
+    KQNavStrip::makeMoves({&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd},
+                          [&](KQNavStrip::Step s) {
+                              TKQImgGdiBitBtn* b = KQNavStrip::pictureButton(Pnl_Lft_BtmTlLkOn, s, btn);
+                              lkH->addWidget(b);
+                              return b;
+                          });
     bottomH->addStretch(1);
     bottomH->addWidget(Pnl_Lft_BtmTlGm);
     bottomH->addWidget(Pnl_Lft_BtmTlLkOn);
@@ -311,19 +285,12 @@ void TKQCntGmRoom::build_Form()
     lkOnBase->setObjectName(QStringLiteral("Pnl_Rgt_LkOnBase"));
     auto* lkOnV = new QVBoxLayout(lkOnBase);
     lkOnV->setContentsMargins(0, 0, 0, 0);
-    LstVw_UsList = new QTreeWidget(lkOnBase);
-    LstVw_UsList->setObjectName(QStringLiteral("LstVw_UsList"));
-    LstVw_UsList->setRootIsDecorated(false);
-    LstVw_UsList->setColumnCount(4);
+    LstVw_UsList = KQCntRoomKit::userList(lkOnBase);
     lkOnV->addWidget(LstVw_UsList, 2);
     const auto chatPane = [this, lkOnBase](const char* name, TKQWebBSUtil*& util) {
-        auto* pane = new TKQWebPane(lkOnBase);
-        pane->setObjectName(QLatin1String(name));
-        util = new TKQWebBSUtil(this, pane);
-        util->add_UserHook([this](const QString& usid) { show_UserMenu(usid, QCursor::pos()); });
-        util->add_DgmHook([this](const QString& dgmid) { show_ScmDgmStudy(dgmid); });
-        util->add_CmimHookToHost();
-        return pane;
+        return KQCntRoomKit::chatPane(
+            lkOnBase, this, name, util, [this](const QString& usid) { show_UserMenu(usid, QCursor::pos()); },
+            [this](const QString& dgmid) { show_ScmDgmStudy(dgmid); });
     };
     Wbw_GmChat = chatPane("Wbw_GmChat", WBSUtil_GmUser);
     Wbw_LkOnChat = chatPane("Wbw_LkOnChat", WBSUtil_Chat);
@@ -356,11 +323,7 @@ void TKQCntGmRoom::build_Form()
     R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
 
     auto timer = [this](const char* name, int ms, void (TKQCntGmRoom::*slot)()) {
-        auto* t = new QTimer(this);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setInterval(ms);
-        connect(t, &QTimer::timeout, this, slot);
-        return t;
+        return KQCntRoomKit::roomTimer(this, name, ms, [this, slot] { (this->*slot)(); });
     };
     Timer_Cal = timer("Timer_Cal", 1000, &TKQCntGmRoom::Timer_CalTimer);
     Timer_HeatBeat = timer("Timer_HeatBeat", 30000, &TKQCntGmRoom::Timer_HeatBeatTimer);
@@ -451,19 +414,15 @@ void TKQCntGmRoom::ini_SkinAndTexts()
         else
             TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
     }
-    for (TKQImgGdiBitBtn* b : {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd})
-        TKQGoDrawUtil::set_GdiBtnSkin_SmBtnA(b, f, false);
-    const std::pair<TKQImgGdiBitBtn*, QString> hints[] = {{Btn_goStart, d.HINT_GOSTART},  {Btn_goPres5, d.HINT_GOPRES5},
-                                                          {Btn_goPres, d.HINT_GOPRES},    {Btn_goNext, d.HINT_GONEXT},
-                                                          {Btn_goNext5, d.HINT_GONEXT5},  {Btn_goEnd, d.HINT_GOEND},
-                                                          {Btn_ShowCodP, d.HINT_BOARDCOD}};
-    for (const auto& [b, hint] : hints)
-        b->setToolTip(hint);
+    TKQImgGdiBitBtn* const nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr;
+    KQNavStrip::dress(nav, KQNavStrip::MoveCount, f, d, res);
+    Btn_ShowCodP->setToolTip(d.HINT_BOARDCOD);
     for (TKQImgGdiBitBtn* b : {Btn_ShowCodP, Btn_ShowTools, Btn_FullScreenP, Btn_TrsBoard})
         TKQGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, f, false);
     Btn_ShowTools->setToolTip(d.HINT_HIDETOOLBAR);
     Btn_FullScreenP->setToolTip(d.CAP_FULLSCREEN);
-    if (TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr) {
+    if (res) {
         const std::pair<TKQImgGdiBitBtn*, int> pics[] = {
             {Btn_TrsBoard, 0}, {Btn_ShowTools, 1}, {Btn_ShowCodP, 2}, {Btn_FullScreenP, 3}};
         for (const auto& [b, i] : pics)
@@ -472,13 +431,6 @@ void TKQCntGmRoom::ini_SkinAndTexts()
                 if (i < res->NormToolsBtnAList.size())
                     b->set_S_DisableShowPic(res->NormToolsBtnAList.at(i));
             }
-        TKQImgGdiBitBtn* nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
-        for (int i = 0; i < 6 && i < res->DirectBtnList.size(); ++i) {
-            nav[i]->set_Caption(QString());
-            nav[i]->set_S_ShowPic(res->DirectBtnList.at(i));
-            if (i < res->DirectBtnAList.size())
-                nav[i]->set_S_DisableShowPic(res->DirectBtnAList.at(i));
-        }
         if ((res->*m_kind.stoneIcons).size() > 1) {
             const auto icon = [&](int i) {
                 return QPixmap::fromImage((res->*m_kind.stoneIcons).at(i))
@@ -676,107 +628,50 @@ void TKQCntGmRoom::show_Message(const QString& text)
 
 // ---- users ----------------------------------------------------------------------------
 
-QTreeWidgetItem* TKQCntGmRoom::get_UserItem(const QString& userid) const
-{
-    for (int i = 0; i < LstVw_UsList->topLevelItemCount(); ++i)
-        if (QTreeWidgetItem* it = LstVw_UsList->topLevelItem(i); it->data(0, Qt::UserRole).toString() == userid)
-            return it;
-    return nullptr;
-}
-
 void TKQCntGmRoom::fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u)
 {
-    it->setText(0, u.user_nickname);
-    it->setText(1, u.get_UsLevelStr_InLstVw(m_kind.chessType));
-    it->setText(2, n(u.*m_kind.wins));
-    it->setText(3, n(u.*m_kind.fails));
-    it->setData(0, Qt::UserRole, u.user_id);
-    const TKQColor c = TKQGoUserInfo::getUsScrLevelColor_ByChess(u.*m_kind.score, m_kind.chessType);
-    if (c != KQ_CLDEFAULT)
-        it->setForeground(1, KQColorToQColor(c));
+    KQCntRoomKit::fillUserRow(it, u, userColumns());
 }
 
 void TKQCntGmRoom::update_UserCountHeader()
 {
-    LstVw_UsList->headerItem()->setText(0, lang().USER_ROOMUSER + QStringLiteral("(") +
-                                               n(LstVw_UsList->topLevelItemCount()) + QStringLiteral(")"));
+    KQCntRoomKit::showUserCount(LstVw_UsList, lang());
 }
 
 void TKQCntGmRoom::add_user(const TKQGoUserInfo& usinfo, bool /*isroom_user*/)
 {
-    if (get_UserItem(usinfo.user_id)) {
-        update_user(usinfo);
-        return;
-    }
-    auto* it = new QTreeWidgetItem;
-    fill_Row(it, usinfo);
-    if (is_Player(usinfo.user_id))
-        LstVw_UsList->insertTopLevelItem(0, it);
-    else
-        LstVw_UsList->addTopLevelItem(it);
-    update_UserCountHeader();
+    KQCntRoomKit::addUserRow(LstVw_UsList, usinfo, is_Player(usinfo.user_id), userColumns(), lang());
 }
 
 void TKQCntGmRoom::del_user(const QString& userid)
 {
-    delete get_UserItem(userid);
-    update_UserCountHeader();
+    KQCntRoomKit::delUserRow(LstVw_UsList, userid, lang());
 }
 
 void TKQCntGmRoom::update_user(const TKQGoUserInfo& usinfo)
 {
-    if (QTreeWidgetItem* it = get_UserItem(usinfo.user_id))
-        fill_Row(it, usinfo);
+    KQCntRoomKit::updateUserRow(LstVw_UsList, usinfo, userColumns());
 }
 
 void TKQCntGmRoom::add_userList(const QStringList& ids)
 {
-    for (const QString& id : ids)
-        if (const TKQGoUserInfo* u = m_services->hall_User(id))
-            add_user(*u, true);
-    if (const TKQGoUserInfo* me = m_services->own_User())
-        add_user(*me, true);
+    KQCntRoomKit::addUserList(*this, *m_services, ids);
 }
 
 void TKQCntGmRoom::move_RowToTop(const QString& userid)
 {
-    QTreeWidgetItem* it = get_UserItem(userid);
-    if (!it)
-        return;
-    LstVw_UsList->takeTopLevelItem(LstVw_UsList->indexOfTopLevelItem(it));
-    LstVw_UsList->insertTopLevelItem(0, it);
+    KQCntRoomKit::moveRowToTop(LstVw_UsList, userid);
 }
 
 void TKQCntGmRoom::set_UserListGMOrder()
 {
-    if (!is_SelfGmUser())
-        move_RowToTop(ownId());
-    move_RowToTop(GmUserObj_Sct.user_id);
-    move_RowToTop(GmUserObj_Fst.user_id);
+    KQCntRoomKit::playersOnTop(LstVw_UsList, is_SelfGmUser(), ownId(), GmUserObj_Fst.user_id, GmUserObj_Sct.user_id);
 }
 
 void TKQCntGmRoom::LstVw_UsListColumnClick(int column)
 {
-    if (LstVw_UsList->topLevelItemCount() < 3 || column < 0 || column > 3)
-        return;
-    Sort_FQ = !Sort_FQ;
-    Comp_Sort = column;
-    QList<QTreeWidgetItem*> items;
-    while (LstVw_UsList->topLevelItemCount() > 0)
-        items << LstVw_UsList->takeTopLevelItem(0);
-    auto key = [this, column](const QTreeWidgetItem* it) -> qint64 {
-        const QString t = it->text(column);
-        return column == 1 ? get_ScrLevelByName(m_kind.chessType, t) : t.toLongLong();
-    };
-    std::stable_sort(items.begin(), items.end(), [&](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-        const int c = column == 0 ? a->text(0).compare(b->text(0), Qt::CaseInsensitive)
-                                  : (key(a) < key(b)   ? -1
-                                     : key(a) > key(b) ? 1
-                                                       : 0);
-        return Sort_FQ ? c < 0 : c > 0;
-    });
-    LstVw_UsList->addTopLevelItems(items);
-    set_UserListGMOrder();
+    if (KQCntRoomKit::sortByColumn(LstVw_UsList, column, m_kind.chessType, Sort_FQ, Comp_Sort))
+        set_UserListGMOrder();
 }
 
 KQZRCntUserMenu TKQCntGmRoom::set_UserMenuItems(const QString& usid) const
@@ -805,55 +700,10 @@ void TKQCntGmRoom::do_UserMenuItem(KQZRCntUserItem item)
 
 void TKQCntGmRoom::show_UserMenu(const QString& usid, const QPoint& global)
 {
-    using I = KQZRCntUserItem;
     USID_SHOW = usid;
-    const KQZRCntUserMenu m = set_UserMenuItems(usid);
-    const TKQGOLangDic& d = lang();
-    auto* menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("PopMenu_User"));
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    auto add = [&](QMenu* to, I item, const QString& cap, const char* name, bool enabled = true) {
-        QAction* a = to->addAction(cap, this, [this, item] { do_UserMenuItem(item); });
-        a->setObjectName(QLatin1String(name));
-        a->setEnabled(enabled);
-    };
-    add(menu, I::PlayApply, d.MENU_PLAYAPPLY, "MenuUs_PlayApply", m.playApplyEnabled);
-    QMenu* mng = nullptr;
-    for (I item : m.shown) {
-        switch (item) {
-        case I::Usinfo:
-            add(menu, item, d.MENU_USINFO, "MenuUs_Usinfo");
-            menu->addSeparator();
-            break;
-        case I::AddFriend:
-            add(menu, item, d.MENU_ADDFD, "MenuUs_UsAddFd");
-            break;
-        case I::AddBlocked:
-            add(menu, item, d.MENU_ADDPRS, "MenuUs_UsSetPris");
-            menu->addSeparator();
-            break;
-        case I::SendMsg:
-            add(menu, item, d.MENU_SSDMSG, "MenuUs_SdMsg");
-            break;
-        case I::TrsMoney:
-            add(menu, item, d.MENU_TRSMNY, "MenuUs_TrsMoney");
-            break;
-        case I::MngForbidChat:
-            mng = menu->addMenu(d.MENU_MNGOPCP);
-            mng->setObjectName(QStringLiteral("MenuUsMNG_FT"));
-            add(mng, item, d.MENU_FBTMSGALL, "MenuUsMNG_FBTAllChat");
-            break;
-        case I::MngTickOffRoom:
-            add(mng ? mng : menu, item, d.MENU_TICKOFFRM, "MenuUsMNG_FBTRmEnter", m.roomAndPlatformEnabled);
-            break;
-        case I::MngTickOffPlatform:
-            add(mng ? mng : menu, item, d.MENU_TICKOFFPTFM, "MenuUsMNG_FBTPTCom", m.roomAndPlatformEnabled);
-            break;
-        case I::PlayApply:
-            break;
-        }
-    }
-    menu->popup(global);
+    KQCntRoomKit::userMenu(this, set_UserMenuItems(usid), lang(), true, [this](KQZRCntUserItem item) {
+        do_UserMenuItem(item);
+    })->popup(global);
 }
 
 // ---- chat and diagrams ----------------------------------------------------------------
@@ -887,24 +737,13 @@ void TKQCntGmRoom::dts_RecChatMsg(const QString& userid, qint32 msgid)
 
 void TKQCntGmRoom::set_CanChat(bool canchat)
 {
-    const QString tip =
-        KQRoomChatRight::apply(canchat, m_services->can_ChatAll(), is_CanChatMsg, nullptr, {Edit_Chat}, lang());
-    if (!tip.isEmpty())
-        add_ChatMsg(tip);
+    KQCntRoomKit::setCanChat(*this, canchat, *m_services, lang());
 }
 
 void TKQCntGmRoom::send_ChatMsg()
 {
-    const QString text = Edit_Chat->text();
-    if (text.isEmpty() || !is_CanChatMsg)
-        return;
-    Edit_Chat->clear();
-    if (m_services->is_InWordShield(text)) {
-        (RmTp_IsLkON ? WBSUtil_Chat : WBSUtil_GmUser)->add_WebShowMsg(m_services->civility_Tip());
-        return;
-    }
-    if (m_port)
-        m_port->dotrs_SendChatTxtMsg(get_RoomNum(), text);
+    KQCntRoomKit::sendChat(Edit_Chat, is_CanChatMsg, *m_services, m_port, get_RoomNum(),
+                           RmTp_IsLkON ? WBSUtil_Chat : WBSUtil_GmUser);
 }
 
 void TKQCntGmRoom::to_PlayersPane(const QString& text)
@@ -914,16 +753,10 @@ void TKQCntGmRoom::to_PlayersPane(const QString& text)
 
 void TKQCntGmRoom::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
 {
-    TKQZerinSmcDgm d(sminfo);
-    const TKQGoUserInfo* owner = d.sdgm_usid == ownId() ? m_services->own_User() : m_services->hall_User(d.sdgm_usid);
-    d.sdgm_usnick = owner ? owner->user_nickname : QString();
-    d.sdgm_uslvstr = owner ? levelText(*owner) : QString();
-    List_ShowDgm.del_SmcDgm(d.sdgm_id);
-    List_ShowDgm.add_SmcDgm(&d);
-    const QString line = TKQGoUtils::get_HtmlUsScmDgmMsgString_New(d.sdgm_id, d.sdgm_usid, d.sdgm_usnick,
-                                                                   d.sdgm_uslvstr, d.sdgm_note, QString(), false);
+    const TKQGoUserInfo* owner = KQCntRoomKit::diagramOwner(*m_services, sminfo.sdgm_usid, ownId());
+    const QString line = KQCntRoomKit::keepDiagram(List_ShowDgm, sminfo, owner, owner ? levelText(*owner) : QString());
     WBSUtil_Chat->add_WebShowMsg(line);
-    if (KQCntGmRules::toPlayersPane(m_board->mode(), is_Player(d.sdgm_usid)))
+    if (KQCntGmRules::toPlayersPane(m_board->mode(), is_Player(sminfo.sdgm_usid)))
         WBSUtil_GmUser->add_WebShowMsg(line);
 }
 
@@ -1028,22 +861,8 @@ bool TKQCntGmRoom::can_CntinBet() const
 
 void TKQCntGmRoom::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
 {
-    zrrmbet_mny = whatmy;
-    zrrmbet_status = betstus;
-    zrrmbet_all = allbet;
-    zrrmbet_fst = fstbet;
-    if (betstus == 1) {
-        Panel_Bet->hide();
-        return;
-    }
-    show_BetRateInfo();
-    Panel_Bet->show();
-    Btn_Cheer->setEnabled(false);
-    Btn_BetInfo->setEnabled(true);
-    const bool disconnected = IsGmUsDsNet_Fst || IsGmUsDsNet_Sct;
-    const TKQGoUserInfo* me = m_services->own_User();
-    const bool manager = me && (me->ustype_CanMnyZRCntRm() || me->ustype_IsNormMng());
-    Btn_ToBet->setEnabled(betstus == 2 && !disconnected && !manager && is_selfcanbet);
+    KQCntRoomKit::betChanged(*this, betstus, whatmy, fstbet, allbet, m_services->own_User(), Label_FstBet,
+                             Label_SctBet);
 }
 
 void TKQCntGmRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetfst,
@@ -1057,15 +876,7 @@ void TKQCntGmRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QStri
 
 void TKQCntGmRoom::show_BetRateInfo()
 {
-    const qint64 all = zrrmbet_all.toLongLong(), fst = zrrmbet_fst.toLongLong();
-    if (all > 0) {
-        const qint64 r = fst * 100 / all;
-        Label_FstBet->setText(QString::number(r) + QStringLiteral("%"));
-        Label_SctBet->setText(QString::number(100 - r) + QStringLiteral("%"));
-    } else {
-        Label_FstBet->setText(QStringLiteral("0%"));
-        Label_SctBet->setText(QStringLiteral("0%"));
-    }
+    KQCntRoomKit::showBetRate(Label_FstBet, Label_SctBet, zrrmbet_all, zrrmbet_fst);
 }
 
 // ---- opening --------------------------------------------------------------------------
@@ -1202,31 +1013,20 @@ void TKQCntGmRoom::enter_PlayRoom(qint32 rmid, const QString& cntid, const QStri
 
 void TKQCntGmRoom::hide_Ready()
 {
-    Pnl_GmReady->hide();
-    Timer_GmReady->stop();
-    Int_GmDwCnt = 0;
+    KQCntRoomKit::hideReady(*this);
 }
 
 void TKQCntGmRoom::stop_AllTimers()
 {
-    for (QTimer* t : {Timer_Cal, Timer_HeatBeat, Timer_DisCt, Timer_GmReady})
-        t->stop();
+    KQCntRoomKit::stopTimers(*this);
 }
 
 void TKQCntGmRoom::dts_RecGmRdyDwCnt(qint32 seconds, bool isaddgm)
 {
-    if (is_SelfGmUser()) {
-        Btn_RExtRoom->setEnabled(false);
-        Status_CntGm = Playing;
+    if (KQCntRoomKit::holdPlayer(*this))
         m_services->cancel_OwnReady();
-    }
-    Is_CntGmAtch = isaddgm;
-    Lbl_RdyGm->setText(isaddgm ? lang().ZRGM_GMADDPYVSRDY : lang().ZRGM_GMPYVSRDY);
-    Pnl_GmReady->move((Pnl_GmBoardBase->width() - Pnl_GmReady->width()) / 2,
-                      (Pnl_GmBoardBase->height() - Pnl_GmReady->height()) / 2);
-    Int_GmDwCnt = seconds;
-    STmShow_GmReady->set_S_Time(seconds);
-    set_BdSmBtnPos(false);
+    KQCntRoomKit::startReady(*this, seconds, isaddgm, isaddgm ? lang().ZRGM_GMADDPYVSRDY : lang().ZRGM_GMPYVSRDY,
+                             [this] { set_BdSmBtnPos(false); });
     if (seconds >= 1) {
         Pnl_GmReady->show();
         Pnl_GmReady->layout()->activate();
@@ -1237,23 +1037,13 @@ void TKQCntGmRoom::dts_RecGmRdyDwCnt(qint32 seconds, bool isaddgm)
 
 void TKQCntGmRoom::Timer_GmReadyTimer()
 {
-    --Int_GmDwCnt;
-    if (Int_GmDwCnt < 0) {
-        Timer_GmReady->stop();
-        Pnl_GmReady->lower();
-        Pnl_GmReady->hide();
-        return;
-    }
-    STmShow_GmReady->set_S_Time(Int_GmDwCnt);
+    KQCntRoomKit::readyTick(*this);
 }
 
 void TKQCntGmRoom::showDlg_GuessStone(bool flag)
 {
     hide_Ready();
-    if (is_SelfGmUser()) {
-        Btn_RExtRoom->setEnabled(false);
-        Status_CntGm = Playing;
-    }
+    KQCntRoomKit::holdPlayer(*this);
     const qint32 round = ++m_guessRound;
     const Asked a = asked();
     const int answer = guessAsk ? guessAsk(flag) : 0;
@@ -1305,17 +1095,7 @@ void TKQCntGmRoom::dts_RecZRCntGmStart(const QString& gmid, const QString& fstus
         m_services->update_FormCaption();
     board_Start(fstuserid, plays);
     show_ClocksByTurn();
-    IsGmUsDsNet_Fst = IsGmUsDsNet_Sct = false;
-    GmUsDsNtCount_Fst = GmUsDsNtCount_Sct = 0;
-    if (!get_UserItem(GmUserObj_Fst.user_id)) {
-        IsGmUsDsNet_Fst = true;
-        GmUsDsNtCount_Fst = 1;
-    }
-    if (!get_UserItem(GmUserObj_Sct.user_id)) {
-        IsGmUsDsNet_Sct = true;
-        GmUsDsNtCount_Sct = 1;
-    }
-    if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct)
+    if (KQCntRoomKit::markAbsentPlayers(*this))
         gm_UserDisNet();
     set_ToolBtnByStatus();
     if (plays) {
@@ -1688,13 +1468,7 @@ void TKQCntGmRoom::dts_SOneDisConnect(const QString& usid, const QString& /*usni
     del_user(usid);
     if (!is_Player(usid))
         return;
-    if (is_User1(usid)) {
-        IsGmUsDsNet_Fst = true;
-        ++GmUsDsNtCount_Fst;
-    } else {
-        IsGmUsDsNet_Sct = true;
-        ++GmUsDsNtCount_Sct;
-    }
+    KQCntRoomKit::countDisconnect(*this, usid);
     gm_UserDisNet();
 }
 
@@ -1729,24 +1503,16 @@ void TKQCntGmRoom::gm_UserDisNet()
         return;
     if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct) {
         m_board->Is_InDiscont = true;
-        Timer_Cal->stop();
-        Timer_HeatBeat->stop();
-        time_discont = DisconnectSeconds;
-        if (IsGmUsDsNet_Fst)
-            addGmInfo_ToMemo(QStringLiteral("【 ") + GmUserObj_Fst.user_nickname + QStringLiteral(" 】") +
-                             lang().MSG_DISCONNECTSONE);
-        if (IsGmUsDsNet_Sct)
-            addGmInfo_ToMemo(QStringLiteral("【 ") + GmUserObj_Sct.user_nickname + QStringLiteral(" 】") +
-                             lang().MSG_DISCONNECTSONE);
-        SpTm_DisCnt->set_S_Time(DisconnectSeconds);
-        SpTm_DisCnt->show();
-        Timer_DisCt->start();
+        KQCntRoomKit::startDisconnect(*this, DisconnectSeconds);
+        for (const QString& line :
+             KQCntRoomKit::disconnectLines(GmUserObj_Fst, IsGmUsDsNet_Fst, GmUserObj_Sct, IsGmUsDsNet_Sct, lang()))
+            addGmInfo_ToMemo(line);
+        KQCntRoomKit::showDisconnect(*this, DisconnectSeconds);
         set_GmToolBtnEnb();
         BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
         return;
     }
-    Timer_DisCt->stop();
-    SpTm_DisCnt->hide();
+    KQCntRoomKit::endDisconnect(*this);
     m_board->Is_InDiscont = false;
     if (is_SelfGmUser()) {
         Timer_Cal->start();
@@ -1761,10 +1527,5 @@ void TKQCntGmRoom::gm_UserDisNet()
 
 void TKQCntGmRoom::Timer_DisCtTimer()
 {
-    --time_discont;
-    if (time_discont < 0) {
-        Timer_DisCt->stop();
-        return;
-    }
-    SpTm_DisCnt->set_S_Time(time_discont);
+    KQCntRoomKit::disconnectTick(*this);
 }

@@ -17,6 +17,7 @@
 #include "protocol/CKQSendPort.h"
 #include "protocol/CKQTrsIds.h"
 #include "roomkit/CKQCntGmRules.h"
+#include "roomkit/CKQCntRoomKit.h"
 #include "roomkit/CKQCntUserMenu.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "roomkit/CKQPlayState.h"
@@ -366,9 +367,12 @@ private:
                      const QString& us2nick, qint32 us2lev, qint32 us2score);
     void add_userList(const QStringList& ids);
     void set_UserListGMOrder();
-    QTreeWidgetItem* get_UserItem(const QString& userid) const;
     void move_RowToTop(const QString& userid);
     void fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u);
+    KQCntRoomKit::UserColumns userColumns() const
+    {
+        return {m_kind.chessType, m_kind.wins, m_kind.fails, m_kind.score};
+    }
     void update_UserCountHeader();
     void addGmInfo_ToMemo(const QString& text);
     void add_CntGmInfoShow();

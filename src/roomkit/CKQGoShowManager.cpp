@@ -164,6 +164,61 @@ void TKQGoShowManager::pass_WithDisplay(int stcol)
         PlaySoundOfPass();
 }
 
+void TKQGoShowManager::ShowCtrl_MNGMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+{
+    hide_HintLabel();
+    if (coords_AfterMouseUp())
+        Ctrl_Show->set_CodLayerVisible(true);
+}
+
+int TKQGoShowManager::play_OwnMove(int x, int y, bool dropHover)
+{
+    const int colour = Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE;
+    if (game_StepOne(x, y, colour) < 1)
+        return 0;
+    if (dropHover)
+        forget_Hover();
+    Ctrl_Show->set_CodLayerVisible(false);
+    Is_BlackTurn = !Is_BlackTurn;
+    return colour;
+}
+
+int TKQGoShowManager::step_Five(const std::function<int()>& next)
+{
+    const bool sound = Is_SoundPlay;
+    Is_SoundPlay = false;
+    int steps = 0;
+    for (int i = 0; i < 4; ++i)
+        steps += next();
+    Is_SoundPlay = sound;
+    return steps + next();
+}
+
+int TKQGoShowManager::step_BackFive(const std::function<int()>& pres)
+{
+    int steps = 0;
+    for (int i = 0; i < 5; ++i)
+        steps += pres();
+    return steps;
+}
+
+void TKQGoShowManager::walk_To(const int& index, int num, const std::function<void()>& next,
+                               const std::function<void()>& pres)
+{
+    while (index < num)
+        next();
+    while (index > num)
+        pres();
+    show_Jump();
+}
+
+void TKQGoShowManager::show_Jump()
+{
+    to_Repaint();
+    if (Is_SoundPlay)
+        PlaySoundOfGo();
+}
+
 void TKQGoShowManager::forget_Hover()
 {
     if (mouse_X != -1) {

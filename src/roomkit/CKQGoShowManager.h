@@ -103,6 +103,10 @@ public:
     void clear_StoneWithShadow(int posx, int posy);
     QPoint get_BoardPosByMouse(int x, int y) const;
 
+    // The mouse is up over the board: the hint label goes and the coordinate layer (with
+    // its hover stone) shows again where the board wants it.
+    void ShowCtrl_MNGMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
+
     IKQGoShowHost* host() const { return Show_Host; }
     void set_Host(IKQGoShowHost* h) { Show_Host = h; }
 
@@ -154,6 +158,20 @@ protected:
             nullptr,
             [m](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { m->ShowCtrl_MNGMouseUp(b, s, x, y); });
     }
+    // Whether the coordinate layer shows again at mouse up (every board unless it says no).
+    virtual bool coords_AfterMouseUp() const { return true; }
+    // The own move at (x, y) with the colour of the side to play: played by the rules, the
+    // coordinate layer hidden until the mouse is up, the turn passed. The colour, or 0 when
+    // the rules refused the move. dropHover: the hover stone goes with the move.
+    int play_OwnMove(int x, int y, bool dropHover = false);
+    // The navigation steps of the record boards: five steps forward, the first four silent
+    // and the sound with the last; five steps back. Both give the steps' results summed.
+    int step_Five(const std::function<int()>& next);
+    int step_BackFive(const std::function<int()>& pres);
+    // The logic board walked from move index to move num, then shown (show_Jump).
+    void walk_To(const int& index, int num, const std::function<void()>& next, const std::function<void()>& pres);
+    // A jump shown: the whole board painted again and the move sound played.
+    void show_Jump();
     // A pass with display: the previous move loses its last-move mark (unless all numbers
     // are shown) and the pass sound plays.
     void pass_WithDisplay(int stcol);

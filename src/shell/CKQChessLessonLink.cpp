@@ -42,6 +42,32 @@ TKQChessLessonRoom* lessonRoom(const TZRMForm& form, qint32 rmid)
     return dynamic_cast<TKQChessLessonRoom*>(form.get_RoomFrame(rmid, nullptr));
 }
 
+// What the rooms' host reaches per game: the game's shared record list, its study
+// dialog and its record file type.
+struct ChineseChessLesson
+{
+    using QiPu = TKQCCQiPu;
+    static auto* records(const TZRMForm& form) { return form.CChsRecords(); }
+    static TDlgCChsQPStudy* studyDialog(QWidget* parent) { return KQCCStudyDialog(parent); }
+};
+
+struct ChessLesson
+{
+    using QiPu = TKQICQiPu;
+    static auto* records(const TZRMForm& form) { return form.IChsRecords(); }
+    static TDlgIChsQPStudy* studyDialog(QWidget* parent) { return KQICStudyDialog(parent); }
+};
+
+// Runs step with the game of chesstype (chess, else Chinese chess).
+template <class Step>
+void forGame(qint32 chesstype, Step&& step)
+{
+    if (chesstype == TKQGoFrameInterface::ChessInternational)
+        step(ChessLesson{});
+    else
+        step(ChineseChessLesson{});
+}
+
 } // namespace
 
 bool TKQChessLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
@@ -151,50 +177,34 @@ QString TKQChessLessonLink::sclOpenRecordFile(qint32 chesstype)
 // through the review link's answers to the room's NtRc_SvSingQP.
 void TKQChessLessonLink::sclServerRecords(qint32 chesstype, qint32 rmid)
 {
-    QDialog* dlg = nullptr;
-    if (chesstype == TKQGoFrameInterface::ChessInternational) {
-        auto* list = m_form.IChsRecords()->review().sharedList();
+    forGame(chesstype, [&]<class Game>(Game) {
+        auto* list = Game::records(m_form)->review().sharedList();
         list->set_RoomID(rmid);
-        dlg = list;
-    } else {
-        auto* list = m_form.CChsRecords()->review().sharedList();
-        list->set_RoomID(rmid);
-        dlg = list;
-    }
-    if (dlg->isVisible())
-        dlg->raise();
-    else
-        m_form.showDlg_InCenter(dlg);
+        if (list->isVisible())
+            list->raise();
+        else
+            m_form.showDlg_InCenter(list);
+    });
 }
 
 void TKQChessLessonLink::sclStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm)
 {
-    if (chesstype == TKQGoFrameInterface::ChessInternational) {
-        TDlgIChsQPStudy* dlg = KQICStudyDialog(&m_form);
+    forGame(chesstype, [&]<class Game>(Game) {
+        auto* dlg = Game::studyDialog(&m_form);
         dlg->ini_QUInfo(record, true);
         dlg->set_RoomNum(rmid);
         dlg->set_CanSdDgm(candgm);
         m_form.showDlg_InCenter(dlg);
-        return;
-    }
-    TDlgCChsQPStudy* dlg = KQCCStudyDialog(&m_form);
-    dlg->ini_QUInfo(record, true);
-    dlg->set_RoomNum(rmid);
-    dlg->set_CanSdDgm(candgm);
-    m_form.showDlg_InCenter(dlg);
+    });
 }
 
 void TKQChessLessonLink::sclSaveRecord(qint32 chesstype, const QString& record)
 {
-    if (chesstype == TKQGoFrameInterface::ChessInternational) {
-        TKQICQiPu qp;
+    forGame(chesstype, [&]<class Game>(Game) {
+        typename Game::QiPu qp;
         if (qp.loadFromString(record) >= 0)
             qp.saveToFileByNODate();
-        return;
-    }
-    TKQCCQiPu qp(nullptr);
-    if (qp.loadFromString(record) >= 0)
-        qp.saveToFileByNODate();
+    });
 }
 
 bool TKQChessLessonLink::sclAsk(const QString& text, qint32 seconds)

@@ -63,7 +63,7 @@ struct ContestBoard : ::testing::Test
     {
         const QPoint px = goShowPixel(*mng, x, y);
         mng->ShowCtrl_MouseDown(b, Qt::NoModifier, px.x(), px.y());
-        mng->ShowCtrl_MouseUp(b, Qt::NoModifier, px.x(), px.y());
+        mng->ShowCtrl_MNGMouseUp(b, Qt::NoModifier, px.x(), px.y());
     }
 };
 
@@ -213,7 +213,7 @@ TEST_F(ContestBoard, RightClickHintNamesThePointOutsideCounting)
     mng->ShowCtrl_MouseDown(Qt::RightButton, Qt::NoModifier, px.x(), px.y());
     ASSERT_TRUE(mng->Label_Hint);
     EXPECT_EQ(mng->Label_Hint->text(), QStringLiteral(" J , 4  "));
-    mng->ShowCtrl_MouseUp(Qt::RightButton, Qt::NoModifier, px.x(), px.y());
+    mng->ShowCtrl_MNGMouseUp(Qt::RightButton, Qt::NoModifier, px.x(), px.y());
     EXPECT_FALSE(mng->Label_Hint->isVisible());
 }
 

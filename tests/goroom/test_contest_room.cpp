@@ -267,7 +267,7 @@ struct ContestRoom : ::testing::Test
     {
         const QPoint px = goShowPixel(*room->Mng_CntGm, x, y);
         room->Mng_CntGm->ShowCtrl_MouseDown(Qt::LeftButton, Qt::NoModifier, px.x(), px.y());
-        room->Mng_CntGm->ShowCtrl_MouseUp(Qt::LeftButton, Qt::NoModifier, px.x(), px.y());
+        room->Mng_CntGm->ShowCtrl_MNGMouseUp(Qt::LeftButton, Qt::NoModifier, px.x(), px.y());
     }
 };
 

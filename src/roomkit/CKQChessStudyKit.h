@@ -1,0 +1,298 @@
+#pragma once
+// What the study windows of both chess games share: the record's information lines,
+// loading a record, a diagram or a record text, the tools' states after the manager's
+// mode, the add box, the study's begin, the live game's take-back of a pair of moves and
+// the wiring of the navigation strip and the common tools. The window keeps its widgets
+// and state under the same names in both games (Mng_QPStudy, Btn_goStart ... ,
+// Memo_QPInfo, ChkBox_Add, Is_HsRgt, Cut_RgtIdx ...); the window befriends the kit.
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QString>
+#include <QStringList>
+
+class TKQGOLangDic;
+class TKQZerinSmcDgm;
+
+struct KQChessStudyKit
+{
+    // The main window's language (none without it), and one of its texts (empty then).
+    static const TKQGOLangDic* lang();
+    static QString text(QString TKQGOLangDic::*key);
+
+    // The information lines under a separator (none for no lines).
+    static void addInfo(QPlainTextEdit* memo, const QStringList& lines);
+    // A study step's note between two rules.
+    static void showStepNote(QPlainTextEdit* memo, const QString& note);
+
+    // The tools usable in the manager's mode (the modes of Mng); addFirst the state's
+    // field of the first colour's add button. A record: navigation, study, save and
+    // clear; a study: back, restore, marks and the diagram when allowed; a set-up: the
+    // piece buttons while the add box is ticked; nothing loaded: nothing.
+    template <class Mng, class State>
+    static State toolState(qint32 mode, qint32 addMode, bool addChecked, bool canDgm, bool State::*addFirst)
+    {
+        State s;
+        switch (mode) {
+        case Mng::ModeRecord:
+            s.goStart = s.goPres5 = s.goPres = s.goNext = s.goNext5 = s.goEnd = true;
+            s.study = s.save = s.clearSgf = true;
+            break;
+        case Mng::ModeStudy:
+            s.goStart = s.goPres5 = s.goPres = true;
+            s.restore = s.save = s.clearSgf = s.clearMark = s.addCheck = true;
+            s.sendDgm = canDgm;
+            s.addCht = addChecked;
+            s.addImage = addChecked || addMode == 2;
+            break;
+        case Mng::ModeSetUp:
+            s.goStart = s.goPres5 = s.goPres = true;
+            s.study = s.clearSgf = s.clearMark = s.addCheck = true;
+            s.addImage = s.*addFirst = s.addBlack = addChecked;
+            break;
+        default:
+            break;
+        }
+        return s;
+    }
+
+    // The window's buttons wired to the manager and the window.
+    template <class Dlg>
+    static void connectTools(Dlg& d, QPushButton* addFirst)
+    {
+        auto* m = d.Mng_QPStudy.get();
+        QObject::connect(d.Btn_goStart, &QPushButton::clicked, &d, [m] { m->doqp_goStart(); });
+        QObject::connect(d.Btn_goPres5, &QPushButton::clicked, &d, [m] { m->doqp_goPres5(); });
+        QObject::connect(d.Btn_goPres, &QPushButton::clicked, &d, [m] { m->doqp_goPres(); });
+        QObject::connect(d.Btn_goNext, &QPushButton::clicked, &d, [m] { m->doqp_goNext(); });
+        QObject::connect(d.Btn_goNext5, &QPushButton::clicked, &d, [m] { m->doqp_goNext5(); });
+        QObject::connect(d.Btn_goEnd, &QPushButton::clicked, &d, [m] { m->doqp_goEnd(); });
+        QObject::connect(d.Btn_ShowCod, &QPushButton::clicked, &d, [m] { m->to_PaintBoardCod(); });
+        QObject::connect(d.Btn_Study, &QPushButton::clicked, &d, [&d] { beginStudy(d); });
+        QObject::connect(d.Btn_Restore, &QPushButton::clicked, &d, [&d] {
+            d.Mng_QPStudy->do_EndStudy();
+            d.rfsh_ToolsState();
+            d.doRfsh_BdWithRet();
+        });
+        QObject::connect(d.Btn_ClearSGF, &QPushButton::clicked, &d, [&d] {
+            d.Mng_QPStudy->clear_Board();
+            d.rfsh_ToolsState();
+        });
+        QObject::connect(d.Btn_ClearMark, &QPushButton::clicked, &d, [m] { m->clear_AddMark(); });
+        QObject::connect(d.Btn_ClrInfo, &QPushButton::clicked, d.Memo_QPInfo, &QPlainTextEdit::clear);
+        QObject::connect(d.Btn_AddCht, &QPushButton::clicked, &d, [&d, addFirst] {
+            d.Btn_AddCht->setChecked(true);
+            d.Image_AddSt->setText(QStringLiteral("A"));
+            d.Mng_QPStudy->add_mode = 2;
+            d.admod = 3;
+            addFirst->setChecked(false);
+            d.Btn_AddBlackStone->setChecked(false);
+        });
+        QObject::connect(d.ChkBox_Add, &QCheckBox::clicked, &d, [&d](bool checked) { addChecked(d, checked); });
+    }
+
+    // The tools' states s (the game's table); addFirst the first colour's add button.
+    template <class Dlg, class State>
+    static void applyTools(Dlg& d, const State& s, QPushButton* addFirst, bool addFirstOn)
+    {
+        d.Btn_goStart->setEnabled(s.goStart);
+        d.Btn_goPres5->setEnabled(s.goPres5);
+        d.Btn_goPres->setEnabled(s.goPres);
+        d.Btn_goNext->setEnabled(s.goNext);
+        d.Btn_goNext5->setEnabled(s.goNext5);
+        d.Btn_goEnd->setEnabled(s.goEnd);
+        d.Btn_Study->setEnabled(s.study);
+        d.Btn_Restore->setEnabled(s.restore);
+        d.Btn_SaveSGF->setEnabled(s.save);
+        d.Btn_ClearSGF->setEnabled(s.clearSgf);
+        d.Btn_ClearMark->setEnabled(s.clearMark);
+        addFirst->setEnabled(addFirstOn);
+        d.Btn_AddBlackStone->setEnabled(s.addBlack);
+        d.Btn_AddCht->setEnabled(s.addCht);
+        d.ChkBox_Add->setEnabled(s.addCheck);
+        d.Btn_SdScmDgm->setEnabled(s.sendDgm);
+        d.Image_AddSt->setVisible(s.addImage);
+        const auto& m = *d.Mng_QPStudy;
+        if (m.Mng_Mode == m.ModeStudy && m.add_mode == -1) {
+            d.ChkBox_Add->setChecked(false);
+            d.Btn_AddCht->setChecked(false);
+        }
+    }
+
+    // The add box: leaving the setup needs a valid position; in the study the letter
+    // button follows the box.
+    template <class Dlg>
+    static void addChecked(Dlg& d, bool checked)
+    {
+        auto& m = *d.Mng_QPStudy;
+        if (m.Mng_Mode == m.ModeSetUp && !checked && !d.check_Position()) {
+            d.ChkBox_Add->setChecked(true);
+            return;
+        }
+        if (!checked)
+            m.add_mode = -1;
+        d.rfsh_ToolsState();
+        if (m.Mng_Mode == m.ModeStudy && checked)
+            d.Btn_AddCht->setEnabled(true);
+    }
+
+    template <class Dlg>
+    static void beginStudy(Dlg& d)
+    {
+        auto& m = *d.Mng_QPStudy;
+        if (m.Mng_Mode == m.ModeSetUp && !d.check_Position())
+            return;
+        m.do_BeginStudy();
+        d.rfsh_ToolsState();
+    }
+
+    // A record object, a received diagram or a record text loaded; the information lines
+    // added and the tools refreshed.
+    template <class Dlg, class QiPu>
+    static void loadRecord(Dlg& d, const QiPu* qpobj, bool jumptoend)
+    {
+        if (!d.Mng_QPStudy->Load_QPObject(qpobj, false))
+            return;
+        d.add_GameInfo(d.Mng_QPStudy->Manul_Chs.get_QPInfoShowStrList());
+        if (jumptoend)
+            d.Mng_QPStudy->doqp_goEnd();
+        d.Memo_ScmDgm->clear();
+        d.rfsh_ToolsState();
+    }
+    template <class Dlg>
+    static void loadDiagram(Dlg& d, const TKQZerinSmcDgm* smcinfo, const QString& note)
+    {
+        if (!d.Mng_QPStudy->Load_QPScmDmInfo(smcinfo))
+            return;
+        d.add_GameInfo(d.Mng_QPStudy->Manul_Chs.get_QPInfoShowStrList());
+        d.Memo_ScmDgm->setPlainText(note);
+        d.rfsh_ToolsState();
+    }
+    template <class Dlg>
+    static void loadText(Dlg& d, const QString& qpstr, bool jumptoend)
+    {
+        if (!d.Mng_QPStudy->Load_QPString(qpstr, jumptoend))
+            return;
+        d.add_GameInfo(d.Mng_QPStudy->Manul_Chs.get_QPInfoShowStrList());
+        d.rfsh_ToolsState();
+    }
+
+    template <class Dlg>
+    static void setCanSendDiagram(Dlg& d, bool cansd)
+    {
+        d.is_CanDgmMsg = cansd;
+        d.Btn_SdScmDgm->setVisible(cansd);
+    }
+
+    // The live game took back a pair of moves: the record loses them and the board
+    // follows when it shows the record.
+    template <class Dlg>
+    static void takeBackPair(Dlg& d)
+    {
+        auto& qp = d.Mng_QPStudy->Manul_Chs;
+        qp.removeLastStep();
+        qp.removeLastStep();
+        const qint32 n = qint32(qp.stone_id.size());
+        if (d.Cut_RgtIdx < 0 || d.Cut_RgtIdx > n)
+            d.Cut_RgtIdx = n;
+        d.Is_HsRgt = true;
+        d.doRfsh_BdWithRet();
+    }
+    template <class Dlg>
+    static void followTakeBack(Dlg& d)
+    {
+        auto& m = *d.Mng_QPStudy;
+        if (!d.Is_HsRgt || m.Mng_Mode != m.ModeRecord)
+            return;
+        d.Is_HsRgt = false;
+        if (d.Cut_RgtIdx < 0)
+            d.Cut_RgtIdx = 0;
+        while (m.Index_QPStep > d.Cut_RgtIdx && m.doqp_goPres()) {
+        }
+        d.Cut_RgtIdx = -1;
+    }
+};
+
+// The record and study navigation of the study boards of both chess games. The board
+// keeps its record and counters under the same names in both games (Manul_Chs,
+// Index_QPStep, Index_StdStep, St_AddMoves, Mng_Mode ...); the board befriends the kit.
+// studyMoves: the study line has moves on the board.
+struct KQChessStudySteps
+{
+    // One record move forward, shown by show; the marks are painted at the record's end.
+    template <class M, class Show>
+    static bool next(M& m, Show show)
+    {
+        if (m.Index_QPStep < 0 || m.record_Count() == 0)
+            return false;
+        if (m.atEnd()) {
+            m.to_PaintAddMark();
+            return false;
+        }
+        show(m.Manul_Chs.stone_id[m.Index_QPStep]);
+        ++m.Index_QPStep;
+        if (m.atEnd())
+            m.to_PaintAddMark();
+        return true;
+    }
+
+    // Five record moves forward on the logic board, then the board shown.
+    template <class M>
+    static bool next5(M& m)
+    {
+        if (m.Index_QPStep < 0 || m.record_Count() == 0)
+            return false;
+        for (int i = 0; i < 5 && !m.atEnd(); ++i)
+            m.logic_Next();
+        m.to_ResizeBdSize();
+        return true;
+    }
+
+    // One move back in the record or in the study; false when the mode has none (the
+    // set-up's own step is the board's).
+    template <class M>
+    static bool back(M& m, bool studyMoves)
+    {
+        if (m.Mng_Mode == M::ModeRecord && m.Index_QPStep > 0 && m.record_Count() > 0) {
+            m.goBack_OneStepBase();
+            --m.Index_QPStep;
+            m.clear_AddMark();
+            return true;
+        }
+        if (m.Mng_Mode == M::ModeStudy && m.Index_StdStep > 0 && studyMoves) {
+            m.goBack_OneStepBase();
+            if (!m.St_AddMoves.isEmpty())
+                m.St_AddMoves.removeLast();
+            --m.Index_StdStep;
+            m.clear_AddMark();
+            return true;
+        }
+        return false;
+    }
+
+    // Five moves back in the record or in the study, then the board shown; false as back.
+    template <class M>
+    static bool back5(M& m, bool studyMoves)
+    {
+        if (m.Mng_Mode == M::ModeRecord && m.Index_QPStep > 0 && m.record_Count() > 0) {
+            for (int i = 0; i < 5 && m.Index_QPStep > 0; ++i) {
+                m.go_LogicBackOneStep();
+                --m.Index_QPStep;
+            }
+            m.to_ResizeBdSize();
+            return true;
+        }
+        if (m.Mng_Mode == M::ModeStudy && m.Index_StdStep > 0 && studyMoves) {
+            for (int i = 0; i < 5 && m.Index_StdStep > 0 && m.go_LogicBackOneStep(); ++i) {
+                if (!m.St_AddMoves.isEmpty())
+                    m.St_AddMoves.removeLast();
+                --m.Index_StdStep;
+            }
+            m.clear_AddMark();
+            m.to_ResizeBdSize();
+            return true;
+        }
+        return false;
+    }
+};
