@@ -117,7 +117,7 @@ bool TKQLessonLink::hall_Allows(KQTrs trs, const QStringList& params)
     const qint32 rmid = params.value(0).toInt(&ok);
     TFrameHall* hall = m_form.hall();
     const TKQGoRoomInfo* info = ok && hall ? hall->get_RoomInfo_InAll(rmid) : nullptr;
-    if (!info || info->room_type != 1)
+    if (!info || info->room_type != TKQGoRoomInfo::Type::Lesson)
         return true;
     int idx = -1;
     if (m_form.get_RoomFrame(rmid, &idx)) {

@@ -61,7 +61,7 @@ protected:
     {
         TKQGoRoomInfo room;
         room.room_num = rmid;
-        room.room_type = type;
+        room.room_type = TKQGoRoomInfo::Type(type);
         form->hall()->roomAll_Add(&room, true);
     }
 

@@ -211,7 +211,7 @@ TEST_F(RoomsWindowTest, RecordRoomsUseTheWindowsDialogsAndRoomEntry)
     EXPECT_EQ(form->get_NowOpenRoomFrame(), review);
     TKQGoRoomInfo listed;
     listed.room_num = 21;
-    listed.room_type = 0;
+    listed.room_type = TKQGoRoomInfo::Type(0);
     form->hall()->roomAll_Add(&listed, true);
     const int entries = countOp(904);
     review->enterRoom(21);
@@ -289,7 +289,7 @@ TEST_F(RoomsWindowTest, WebBroadcastRoomOpensForAListedRoomAndGoesWithIt)
 
     TKQGoRoomInfo listed;
     listed.room_num = 41;
-    listed.room_type = 24;
+    listed.room_type = TKQGoRoomInfo::Type::WebBroadcast;
     listed.room_msg = QStringLiteral("Final");
     form->hall()->roomAll_Add(&listed, true);
     openMsg(41, QStringLiteral("Final"));
