@@ -484,7 +484,7 @@ void TFrameCCHSPlayRoom::build()
         add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(KQCCPlayRules::drawOfferText(lang(), AppStdOff_Count))));
     });
     connect(Btn_ToLoss, &QPushButton::clicked, this, [this] {
-        if (SFRM_TYPE == 2 && ask(lang().MSG_ACQSURRD))
+        if (SFRM_TYPE == KQRoomKind::Play && ask(lang().MSG_ACQSURRD))
             doself_Surrender();
     });
     connect(Btn_BgDiscuss, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::fp_Begin);
@@ -812,13 +812,13 @@ void TFrameCCHSPlayRoom::set_ModeConsult()
 
 void TFrameCCHSPlayRoom::set_RMType_GMPlay()
 {
-    SFRM_TYPE = 2;
+    SFRM_TYPE = KQRoomKind::Play;
     set_ButtonOpe();
 }
 
 void TFrameCCHSPlayRoom::set_RMType_GMLkOn()
 {
-    SFRM_TYPE = 3;
+    SFRM_TYPE = KQRoomKind::LookOn;
     set_ButtonOpe();
 }
 
@@ -830,7 +830,7 @@ void TFrameCCHSPlayRoom::set_GmRule(const TKQCChsGameRuleInfo& rule)
 
 void TFrameCCHSPlayRoom::set_GmConsultFalse(bool byself)
 {
-    SFRM_TYPE = 3;
+    SFRM_TYPE = KQRoomKind::LookOn;
     USER_CHALLENGER.clear();
     Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeWait;
     if (!byself)
@@ -911,7 +911,7 @@ void TFrameCCHSPlayRoom::set_GmStart()
     add_GameInfo(KQCCPlayRules::startText(lang(), GM_RuleInfo.stone_col), true);
     set_SelfColorShow();
     Is_InGaming = true;
-    SFRM_TYPE = 2;
+    SFRM_TYPE = KQRoomKind::Play;
     Reg_Count = GM_RuleInfo.regt_count;
     AppStdOff_Count = 0;
     gm_ovrst.clear();
@@ -936,7 +936,7 @@ void TFrameCCHSPlayRoom::set_GmUsPanelLayout()
     auto* us = qobject_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
     if (!us)
         return;
-    const bool blackDown = SFRM_TYPE == 2 && Is_InGaming && GM_RuleInfo.stone_col == 2;
+    const bool blackDown = SFRM_TYPE == KQRoomKind::Play && Is_InGaming && GM_RuleInfo.stone_col == 2;
     QWidget* top = blackDown ? Panel_FstUser : Panel_SctUser;
     QWidget* bottom = blackDown ? Panel_SctUser : Panel_FstUser;
     us->removeWidget(top);
@@ -953,14 +953,14 @@ void TFrameCCHSPlayRoom::set_ButtonOpe()
     in.isOwner = !USER_ROOM.isEmpty() && ownId() == USER_ROOM;
     in.canDiscuss = Is_CanDiscuss;
     in.discussing = Is_Discuss;
-    in.playerRoom = SFRM_TYPE == 2;
+    in.playerRoom = SFRM_TYPE == KQRoomKind::Play;
     in.mode = Mng_GamePlay ? Mng_GamePlay->Mng_Mode : -1;
     in.myTurn = Mng_GamePlay && Mng_GamePlay->Game_Turn;
     in.regCount = Reg_Count;
     in.moves = Mng_GamePlay ? Mng_GamePlay->get_HisStoneMVCount() : 0;
     in.stdOffCount = AppStdOff_Count;
     const QString own = ownId();
-    in.canOpenStudy = !(SFRM_TYPE == 2 && Is_InGaming && (own == USER_ROOM || own == USER_CHALLENGER));
+    in.canOpenStudy = !(SFRM_TYPE == KQRoomKind::Play && Is_InGaming && (own == USER_ROOM || own == USER_CHALLENGER));
     in.isSpeaker = Mng_GamePlay && Mng_GamePlay->Is_ChgDiscuss;
     const KQCCPlayRules::ButtonState b = KQCCPlayRules::buttons(in);
     Btn_Regret->setEnabled(b.regret);
@@ -1017,7 +1017,7 @@ void TFrameCCHSPlayRoom::Timer_CalTimer()
     }
     qint32 colour;
     bool own = false;
-    if (SFRM_TYPE == 3) {
+    if (SFRM_TYPE == KQRoomKind::LookOn) {
         colour = Is_BlackTurn ? 2 : 1;
     } else if (Mng_GamePlay->Game_Turn) {
         colour = GM_RuleInfo.stone_col;
@@ -1057,7 +1057,7 @@ void TFrameCCHSPlayRoom::do_SelfTimeOut()
 
 void TFrameCCHSPlayRoom::Timer_HeatBeatTimer()
 {
-    if (SFRM_TYPE == 3 || !is_HeatBeat)
+    if (SFRM_TYPE == KQRoomKind::LookOn || !is_HeatBeat)
         return;
     const qint32 col = KQCCPlayRules::heartbeatColour(ownId(), gm_usid_rd, gm_usid_bk);
     if (col == 0 || !KQRoomHost())
@@ -1088,7 +1088,7 @@ void TFrameCCHSPlayRoom::Timer_DisCtTimer()
         return;
     Timer_DisCt.stop();
     ShpLabel_DisCont->setVisible(false);
-    if (SFRM_TYPE == 2)
+    if (SFRM_TYPE == KQRoomKind::Play)
         sendRoom(KQTrs::TKQGONTAct_DisConUserOverTime);
 }
 
@@ -1111,7 +1111,7 @@ void TFrameCCHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
 {
     Timer_Cal.stop();
     const qint32 col = GM_RuleInfo.stone_col;
-    const qint32 left = m_clocks.reset_BySelf(col, SFRM_TYPE == 3, GM_RuleInfo);
+    const qint32 left = m_clocks.reset_BySelf(col, SFRM_TYPE == KQRoomKind::LookOn, GM_RuleInfo);
     show_Clock(col, false);
     show_Clock(col == 1 ? 2 : 1, true);
     Timer_Cal.start();
@@ -1133,7 +1133,7 @@ void TFrameCCHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
 
 void TFrameCCHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcpt, const QPoint& dstpt, qint32 lefttime)
 {
-    if (!usid.isEmpty() && usid == ownId() && SFRM_TYPE == 2)
+    if (!usid.isEmpty() && usid == ownId() && SFRM_TYPE == KQRoomKind::Play)
         return;
     const qint32 mover = Mng_GamePlay->get_StoneCol(srcpt);
     if (!KQCCPlayRules::movable(mover))
@@ -1146,7 +1146,7 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
     }
     Timer_Cal.stop();
     m_clocks.reset_ByOther(mover, lefttime, GM_RuleInfo);
-    if (SFRM_TYPE == 3) {
+    if (SFRM_TYPE == KQRoomKind::LookOn) {
         Mng_GamePlay->Game_Turn = false;
         Is_BlackTurn = mover == 1;
         if (is_NeedRfhStdyDlg())
@@ -1312,10 +1312,10 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
     if (flash > 0)
         host().showDlg_Flash(flash);
     save_GmQiPu(Mng_GamePlay->Manul_Chs);
-    if (SFRM_TYPE == 2)
+    if (SFRM_TYPE == KQRoomKind::Play)
         Mng_GamePlay->Manul_Chs.saveToFile();
     if (ownId() != USER_ROOM)
-        SFRM_TYPE = 3;
+        SFRM_TYPE = KQRoomKind::LookOn;
     set_GmUsPanelLayout();
     set_ButtonOpe();
     // The diagrams held back during the game, in order of arrival.
@@ -1358,14 +1358,14 @@ void TFrameCCHSPlayRoom::exit_Room()
 
 void TFrameCCHSPlayRoom::dotrs_SOneDisConnect(const QString& usid, const QString& usnick)
 {
-    if (SFRM_TYPE == 2)
+    if (SFRM_TYPE == KQRoomKind::Play)
         Mng_GamePlay->Is_InDiscont = true;
     Timer_Cal.stop();
     Timer_HeatBeat.stop();
     discont_Start();
     del_user(usid);
     const QString text = usnick + QStringLiteral(" ") + lang().MSG_DISCONNECTSONE;
-    if (SFRM_TYPE == 3)
+    if (SFRM_TYPE == KQRoomKind::LookOn)
         add_GameInfo(text, true);
     else if (KQRoomHost())
         KQRoomHost()->Show_KQFMsgDlg(text, 20);
@@ -1391,7 +1391,7 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
     set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, ownisred, owner->us_cchs_level, rival->us_cchs_level,
                        owner->user_nickname, rival->user_nickname);
     m_clocks.set_FromRemaining(GM_RuleInfo, rdlftm, bklftm);
-    if (SFRM_TYPE == 2) {
+    if (SFRM_TYPE == KQRoomKind::Play) {
         Mng_GamePlay->Is_InDiscont = false;
         Timer_HeatBeat.start();
         Mng_GamePlay->set_GmContinue();
@@ -1406,7 +1406,7 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
     discont_Stop();
     Timer_Cal.start();
     const QString text = back->user_nickname + QStringLiteral(" ") + lang().MSG_DISCTCOMBACK;
-    if (SFRM_TYPE == 3)
+    if (SFRM_TYPE == KQRoomKind::LookOn)
         add_GameInfo(text, true);
     else if (KQRoomHost())
         KQRoomHost()->Show_KQFMsgDlg(text, 20);
@@ -1788,9 +1788,9 @@ void TFrameCCHSPlayRoom::show_Centred(QWidget* dlg)
 
 bool TFrameCCHSPlayRoom::to_Bet()
 {
-    const TKQBetRules::Seat seat = !Is_InGaming     ? TKQBetRules::Seat::Other
-                                   : SFRM_TYPE == 2 ? TKQBetRules::Seat::Player
-                                                    : TKQBetRules::Seat::Watcher;
+    const TKQBetRules::Seat seat = !Is_InGaming                    ? TKQBetRules::Seat::Other
+                                   : SFRM_TYPE == KQRoomKind::Play ? TKQBetRules::Seat::Player
+                                                                   : TKQBetRules::Seat::Watcher;
     if (TKQBetRules::betOpen(is_selfcanbet, seat, Mng_GamePlay->get_HisStoneMVCount(), Timer_DisCt.isActive())) {
         if (!s_money)
             return true;

@@ -44,7 +44,7 @@ public:
     ~TFrameCCHSPlayRoom() override;
 
     // ---- the frame ----
-    qint32 get_RoomType() const override { return SFRM_TYPE; }
+    KQRoomKind get_RoomType() const override { return SFRM_TYPE; }
     qint32 get_ChessType() const override { return ChessChinese; }
     QString get_FrameTitleInfo() const override;
     void set_StoneSoundAffect(bool isplay) override;
@@ -95,7 +95,7 @@ public:
     void do_RecGmOverRst(const QString& usid, const QString& result);
     void dotm_gmfail() { do_RecGmOverRst(QString(), QStringLiteral("NOUSE")); }
     void dotm_gmtmoverflow(const QString& usid, const QString& usnick);
-    bool is_InPlyGming() const { return SFRM_TYPE == 2 && Is_InGaming; }
+    bool is_InPlyGming() const { return SFRM_TYPE == KQRoomKind::Play && Is_InGaming; }
     bool is_InGaming() const { return Is_InGaming; }
     QString get_LastGmQPInfo() const;
     void exit_Room() override;
@@ -180,7 +180,7 @@ public:
     // ---- what tests and the main window read ----
     TKQCCGMPlayMng* manager() const { return Mng_GamePlay.get(); }
     const TKQCCPlayClocks& clocks() const { return m_clocks; }
-    qint32 localColour() const { return SFRM_TYPE == 2 ? GM_RuleInfo.stone_col : 0; }
+    qint32 localColour() const { return SFRM_TYPE == KQRoomKind::Play ? GM_RuleInfo.stone_col : 0; }
     QStringList infoLines() const;
     qint32 drawOffersMade() const { return AppStdOff_Count; }
     qint32 takeBacksLeft() const { return Reg_Count; }
@@ -243,7 +243,7 @@ private:
     void set_UsFace(const QString& faceid, bool red);
 
     // State.
-    qint32 SFRM_TYPE = 3;
+    KQRoomKind SFRM_TYPE = KQRoomKind::LookOn;
     QString USER_ROOM, USER_CHALLENGER;
     TKQCChsGameRuleInfo GM_RuleInfo;
     std::unique_ptr<TKQCCGMPlayMng> Mng_GamePlay;

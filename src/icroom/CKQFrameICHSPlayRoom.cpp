@@ -416,7 +416,7 @@ void TFrameICHSPlayRoom::build()
         add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(KQICPlayRules::drawOfferText(lang(), AppStdOff_Count))));
     });
     connect(Btn_ToLoss, &QPushButton::clicked, this, [this] {
-        if (SFRM_TYPE == 2 && ask(lang().MSG_ACQSURRD))
+        if (SFRM_TYPE == KQRoomKind::Play && ask(lang().MSG_ACQSURRD))
             doself_Surrender();
     });
     connect(Btn_BgDiscuss, &QPushButton::clicked, this, &TFrameICHSPlayRoom::fp_Begin);
@@ -691,13 +691,13 @@ void TFrameICHSPlayRoom::set_ModeConsult()
 
 void TFrameICHSPlayRoom::set_RMType_GMPlay()
 {
-    SFRM_TYPE = 2;
+    SFRM_TYPE = KQRoomKind::Play;
     set_ButtonOpe();
 }
 
 void TFrameICHSPlayRoom::set_RMType_GMLkOn()
 {
-    SFRM_TYPE = 3;
+    SFRM_TYPE = KQRoomKind::LookOn;
     set_ButtonOpe();
 }
 
@@ -709,7 +709,7 @@ void TFrameICHSPlayRoom::set_GmRule(const TKQIChsGameRuleInfo& rule)
 
 void TFrameICHSPlayRoom::set_GmConsultFalse(bool byself)
 {
-    SFRM_TYPE = 3;
+    SFRM_TYPE = KQRoomKind::LookOn;
     USER_CHALLENGER.clear();
     Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModeWait;
     if (!byself)
@@ -775,7 +775,7 @@ void TFrameICHSPlayRoom::set_GmStart()
     add_GameInfo(KQICPlayRules::startText(lang(), GM_RuleInfo.stone_col), true);
     set_SelfColorShow();
     Is_InGaming = true;
-    SFRM_TYPE = 2;
+    SFRM_TYPE = KQRoomKind::Play;
     Reg_Count = GM_RuleInfo.regt_count;
     AppStdOff_Count = 0;
     gm_ovrst.clear();
@@ -800,7 +800,7 @@ void TFrameICHSPlayRoom::set_GmUsPanelLayout()
     auto* us = qobject_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
     if (!us)
         return;
-    const bool blackDown = SFRM_TYPE == 2 && Is_InGaming && GM_RuleInfo.stone_col == 2;
+    const bool blackDown = SFRM_TYPE == KQRoomKind::Play && Is_InGaming && GM_RuleInfo.stone_col == 2;
     QWidget* top = blackDown ? Panel_FstUser : Panel_SctUser;
     QWidget* bottom = blackDown ? Panel_SctUser : Panel_FstUser;
     us->removeWidget(top);
@@ -817,14 +817,14 @@ void TFrameICHSPlayRoom::set_ButtonOpe()
     in.isOwner = !USER_ROOM.isEmpty() && ownId() == USER_ROOM;
     in.canDiscuss = Is_CanDiscuss;
     in.discussing = Is_Discuss;
-    in.playerRoom = SFRM_TYPE == 2;
+    in.playerRoom = SFRM_TYPE == KQRoomKind::Play;
     in.mode = Mng_GamePlay ? Mng_GamePlay->Mng_Mode : -1;
     in.myTurn = Mng_GamePlay && Mng_GamePlay->Game_Turn;
     in.regCount = Reg_Count;
     in.moves = Mng_GamePlay ? Mng_GamePlay->get_HisStoneMVCount() : 0;
     in.stdOffCount = AppStdOff_Count;
     const QString own = ownId();
-    in.canOpenStudy = !(SFRM_TYPE == 2 && Is_InGaming && (own == USER_ROOM || own == USER_CHALLENGER));
+    in.canOpenStudy = !(SFRM_TYPE == KQRoomKind::Play && Is_InGaming && (own == USER_ROOM || own == USER_CHALLENGER));
     in.isSpeaker = Mng_GamePlay && Mng_GamePlay->Is_ChgDiscuss;
     const KQICPlayRules::ButtonState b = KQICPlayRules::buttons(in);
     Btn_Regret->setEnabled(b.regret);
@@ -881,7 +881,7 @@ void TFrameICHSPlayRoom::Timer_CalTimer()
     }
     qint32 colour;
     bool own = false;
-    if (SFRM_TYPE == 3) {
+    if (SFRM_TYPE == KQRoomKind::LookOn) {
         colour = Is_BlackTurn ? 2 : 1;
     } else if (Mng_GamePlay->Game_Turn) {
         colour = GM_RuleInfo.stone_col;
@@ -921,7 +921,7 @@ void TFrameICHSPlayRoom::do_SelfTimeOut()
 
 void TFrameICHSPlayRoom::Timer_HeatBeatTimer()
 {
-    if (SFRM_TYPE == 3 || !is_HeatBeat)
+    if (SFRM_TYPE == KQRoomKind::LookOn || !is_HeatBeat)
         return;
     const qint32 col = KQICPlayRules::heartbeatColour(ownId(), gm_usid_wt, gm_usid_bk);
     if (col == 0 || !KQRoomHost())
@@ -952,7 +952,7 @@ void TFrameICHSPlayRoom::Timer_DisCtTimer()
         return;
     Timer_DisCt.stop();
     ShpLabel_DisCont->setVisible(false);
-    if (SFRM_TYPE == 2)
+    if (SFRM_TYPE == KQRoomKind::Play)
         sendRoom(KQTrs::TKQGONTAct_DisConUserOverTime);
 }
 
@@ -977,7 +977,7 @@ void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
         return;
     Timer_Cal.stop();
     const qint32 col = GM_RuleInfo.stone_col;
-    const qint32 left = m_clocks.reset_BySelf(col, SFRM_TYPE == 3, GM_RuleInfo);
+    const qint32 left = m_clocks.reset_BySelf(col, SFRM_TYPE == KQRoomKind::LookOn, GM_RuleInfo);
     show_Clock(col, false);
     show_Clock(col == 1 ? 2 : 1, true);
     Timer_Cal.start();
@@ -1010,7 +1010,7 @@ void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
 void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcpt, const QPoint& dstpt, qint32 lefttime,
                                          qint32 pwchg)
 {
-    const bool echo = SFRM_TYPE == 2 && !usid.isEmpty() && usid == ownId();
+    const bool echo = SFRM_TYPE == KQRoomKind::Play && !usid.isEmpty() && usid == ownId();
     qint32 mover = GM_RuleInfo.stone_col;
     qint32 r = 0;
     if (!echo) {
@@ -1031,7 +1031,7 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
     m_clocks.reset_ByOther(mover, lefttime, GM_RuleInfo);
     show_Clock(mover, false);
     show_Clock(mover == 1 ? 2 : 1, true);
-    if (SFRM_TYPE == 3) {
+    if (SFRM_TYPE == KQRoomKind::LookOn) {
         Mng_GamePlay->Game_Turn = false;
         Is_BlackTurn = mover == 1;
         if (is_NeedRfhStdyDlg())
@@ -1192,10 +1192,10 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
     if (flash > 0)
         host().showDlg_Flash(flash);
     save_GmQiPu(Mng_GamePlay->Manul_Chs);
-    if (SFRM_TYPE == 2)
+    if (SFRM_TYPE == KQRoomKind::Play)
         Mng_GamePlay->Manul_Chs.saveToFile();
     if (ownId() != USER_ROOM)
-        SFRM_TYPE = 3;
+        SFRM_TYPE = KQRoomKind::LookOn;
     set_GmUsPanelLayout();
     set_ButtonOpe();
     // The diagrams held back during the game, in order of arrival.
@@ -1224,14 +1224,14 @@ void TFrameICHSPlayRoom::exit_Room()
 
 void TFrameICHSPlayRoom::dotrs_SOneDisConnect(const QString& usid, const QString& usnick)
 {
-    if (SFRM_TYPE == 2)
+    if (SFRM_TYPE == KQRoomKind::Play)
         Mng_GamePlay->Is_InDiscont = true;
     Timer_Cal.stop();
     Timer_HeatBeat.stop();
     discont_Start();
     del_user(usid);
     const QString text = usnick + QStringLiteral(" ") + lang().MSG_DISCONNECTSONE;
-    if (SFRM_TYPE == 3)
+    if (SFRM_TYPE == KQRoomKind::LookOn)
         add_GameInfo(text, true);
     else if (KQRoomHost())
         KQRoomHost()->Show_KQFMsgDlg(text, 20);
@@ -1257,7 +1257,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
     set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, ownisWhite, owner->us_ichs_level, rival->us_ichs_level,
                        owner->user_nickname, rival->user_nickname);
     m_clocks.set_FromRemaining(GM_RuleInfo, wtlftm, bklftm);
-    if (SFRM_TYPE == 2) {
+    if (SFRM_TYPE == KQRoomKind::Play) {
         Mng_GamePlay->Is_InDiscont = false;
         Timer_HeatBeat.start();
         Mng_GamePlay->set_GmContinue();
@@ -1272,7 +1272,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
     discont_Stop();
     Timer_Cal.start();
     const QString text = back->user_nickname + QStringLiteral(" ") + lang().MSG_DISCTCOMBACK;
-    if (SFRM_TYPE == 3)
+    if (SFRM_TYPE == KQRoomKind::LookOn)
         add_GameInfo(text, true);
     else if (KQRoomHost())
         KQRoomHost()->Show_KQFMsgDlg(text, 20);
@@ -1604,7 +1604,7 @@ bool TFrameICHSPlayRoom::is_NeedRfhStdyDlg() const
 
 qint32 TFrameICHSPlayRoom::is_SelfIsFirst() const
 {
-    return KQICPlayRules::selfSide(SFRM_TYPE == 2, ownId(), gm_usid_wt, gm_usid_bk);
+    return KQICPlayRules::selfSide(SFRM_TYPE == KQRoomKind::Play, ownId(), gm_usid_wt, gm_usid_bk);
 }
 
 void TFrameICHSPlayRoom::fp_NavTo(Nav nav, qint32 stdx)
@@ -1675,9 +1675,9 @@ void TFrameICHSPlayRoom::show_Centred(QWidget* dlg)
 
 bool TFrameICHSPlayRoom::to_Bet()
 {
-    const TKQBetRules::Seat seat = !Is_InGaming     ? TKQBetRules::Seat::Other
-                                   : SFRM_TYPE == 2 ? TKQBetRules::Seat::Player
-                                                    : TKQBetRules::Seat::Watcher;
+    const TKQBetRules::Seat seat = !Is_InGaming                    ? TKQBetRules::Seat::Other
+                                   : SFRM_TYPE == KQRoomKind::Play ? TKQBetRules::Seat::Player
+                                                                   : TKQBetRules::Seat::Watcher;
     if (TKQBetRules::betOpen(is_selfcanbet, seat, Mng_GamePlay->get_HisStoneMVCount(), Timer_DisCt.isActive())) {
         if (!s_money)
             return true;

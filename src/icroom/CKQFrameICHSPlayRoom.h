@@ -44,7 +44,7 @@ public:
     ~TFrameICHSPlayRoom() override;
 
     // ---- the frame ----
-    qint32 get_RoomType() const override { return SFRM_TYPE; }
+    KQRoomKind get_RoomType() const override { return SFRM_TYPE; }
     qint32 get_ChessType() const override { return ChessInternational; }
     QString get_FrameTitleInfo() const override;
     void set_StoneSoundAffect(bool isplay) override;
@@ -95,7 +95,7 @@ public:
     void do_RecGmOverRst(const QString& usid, const QString& result);
     void dotm_gmfail() { do_RecGmOverRst(QString(), QStringLiteral("NOUSE")); }
     void dotm_gmtmoverflow(const QString& usid, const QString& usnick);
-    bool is_InPlyGming() const { return SFRM_TYPE == 2 && Is_InGaming; }
+    bool is_InPlyGming() const { return SFRM_TYPE == KQRoomKind::Play && Is_InGaming; }
     bool is_InGaming() const { return Is_InGaming; }
     QString get_LastGmQPInfo() const;
     void exit_Room() override;
@@ -179,7 +179,7 @@ public:
     // ---- what tests and the main window read ----
     TKQICGMPlayMng* manager() const { return Mng_GamePlay.get(); }
     const TKQPlayClocks& clocks() const { return m_clocks; }
-    qint32 localColour() const { return SFRM_TYPE == 2 ? GM_RuleInfo.stone_col : 0; }
+    qint32 localColour() const { return SFRM_TYPE == KQRoomKind::Play ? GM_RuleInfo.stone_col : 0; }
     // The local player's side by user id: 1 white, 2 black, -1 a watcher.
     qint32 is_SelfIsFirst() const;
     QString whiteId() const { return gm_usid_wt; }
@@ -243,7 +243,7 @@ private:
     void show_Centred(QWidget* dlg);
 
     // State.
-    qint32 SFRM_TYPE = 3;
+    KQRoomKind SFRM_TYPE = KQRoomKind::LookOn;
     QString USER_ROOM, USER_CHALLENGER;
     TKQIChsGameRuleInfo GM_RuleInfo;
     std::unique_ptr<TKQICGMPlayMng> Mng_GamePlay;

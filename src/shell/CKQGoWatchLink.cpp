@@ -16,7 +16,7 @@
 #include "shell/CKQGuarded.h"
 #include "shell/CKQZRMForm.h"
 
-TFramePlayGoRoom* TKQGoRoomLink::open_PlayRoomTab(qint32 rmid, qint32 roomtype)
+TFramePlayGoRoom* TKQGoRoomLink::open_PlayRoomTab(qint32 rmid, KQRoomKind roomtype)
 {
     auto* room = dynamic_cast<TFramePlayGoRoom*>(KQMakeGoPlayRoom(nullptr, rmid, roomtype));
     if (!room)
@@ -42,7 +42,7 @@ void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& usl
 {
     if (!hallKnowsRoom(roomid))
         return;
-    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, TKQGoFrameInterface::RoomGoLookOn);
+    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, KQRoomKind::LookOn);
     if (!room)
         return;
     KQGuarded("a watch room on a waiting game", [&] {
@@ -61,7 +61,7 @@ void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmSAT(qint32 roomid, const TKQGOGameRuleInf
                                            const QString& wtnick, qint32 bklevel, qint32 wtlevel, bool owisBlack,
                                            qint32 bkbstm, qint32 wtbstm, qint32 bksecct, qint32 wtsecct)
 {
-    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, TKQGoFrameInterface::RoomGoLookOn);
+    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, KQRoomKind::LookOn);
     if (!room)
         return;
     KQGuarded("a watch room on a running game", [&] {
@@ -94,7 +94,7 @@ void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmOVR(qint32 roomid, const TKQGOGameRuleInf
 {
     if (!hallKnowsRoom(roomid))
         return;
-    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, TKQGoFrameInterface::RoomGoLookOn);
+    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, KQRoomKind::LookOn);
     if (!room)
         return;
     KQGuarded("a watch room on a finished game", [&] {
@@ -124,7 +124,7 @@ TFramePlayGoRoom* TKQGoRoomLink::open_ReviewRoom(qint32 roomid, const TKQGOGameR
 {
     if (!hallKnowsRoom(roomid))
         return nullptr;
-    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, TKQGoFrameInterface::RoomGoLookOn);
+    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, KQRoomKind::LookOn);
     if (!room)
         return nullptr;
     KQGuarded("a watch room on a review", [&] {
@@ -219,7 +219,7 @@ void TKQGoRoomLink::dotrs_GoUsCmBackToGmSelf(qint32 rmid, qint32 bkltm, qint32 b
                                              qint32 stfcut, const TKQGOGameRuleInfo& gmrule,
                                              const QList<TKQGoStone>& strec, const QStringList& uslist)
 {
-    TFramePlayGoRoom* room = open_PlayRoomTab(rmid, TKQGoFrameInterface::RoomGoPlay);
+    TFramePlayGoRoom* room = open_PlayRoomTab(rmid, KQRoomKind::Play);
     if (!room)
         return;
     KQGuarded("the own game coming back", [&] {
