@@ -607,9 +607,9 @@ void TFrameSchoolRoom::tool_Clicked(int mkmd)
     Mng_LookOn->set_MarkMode(mkmd);
     for (int i = 0; i < 5; ++i)
         findChild<QToolButton*>(QString::fromLatin1(kToolNames[i]))->setChecked(kToolModes[i] == mkmd);
-    if (Rbt_BKFirst->isEnabled() && (mkmd == 21 || mkmd == 22)) {
-        (mkmd == 21 ? Rbt_WTFirst : Rbt_BKFirst)->setChecked(true);
-        side_Chosen(mkmd == 22);
+    if (Rbt_BKFirst->isEnabled() && (mkmd == TKQGoShowManager::MarkBlack || mkmd == TKQGoShowManager::MarkWhite)) {
+        (mkmd == TKQGoShowManager::MarkBlack ? Rbt_WTFirst : Rbt_BKFirst)->setChecked(true);
+        side_Chosen(mkmd == TKQGoShowManager::MarkWhite);
     }
 }
 
@@ -726,7 +726,7 @@ void TFrameSchoolRoom::apply_ModeButtons()
     for (const char* n : kToolNames)
         on(n, mode != 10);
     on("Btn_ClearMark", mode != 10);
-    Mng_LookOn->set_MarkMode(20);
+    Mng_LookOn->set_MarkMode(TKQGoShowManager::MarkTurn);
     for (int i = 0; i < 5; ++i)
         findChild<QToolButton*>(QString::fromLatin1(kToolNames[i]))->setChecked(mode != 10 && i == 0);
 }

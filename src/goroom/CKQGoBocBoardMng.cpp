@@ -321,7 +321,7 @@ void TKQGoBocPSDMng::send_Mode(int mode)
 void TKQGoBocPSDMng::clear_RMBoard(bool resetroad)
 {
     Now_Mod = None;
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
     SGF_Info->initial_sgf();
     SGF_Info->game_road = Go_Road;
     clear_Marks(true);
@@ -520,7 +520,7 @@ void TKQGoBocPSDMng::set_Mode_ToStudy()
     St_Marks.clear();
     St_AddStones.clear();
     St_BoardStones = Logic_Board->get_NowBoardStones();
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
     Char_Add = QChar();
     send_Mode(Study);
     redraw_TrialNums();
@@ -563,13 +563,13 @@ void TKQGoBocPSDMng::set_Mode_ToStudyOver()
 void TKQGoBocPSDMng::set_MarkMode(bool isadd)
 {
     if (Now_Mod == Study && isadd) {
-        if (Mark_Mode != 24) {
-            Mark_Mode = 24;
+        if (Mark_Mode != MarkLetter) {
+            Mark_Mode = MarkLetter;
             Char_Add = QLatin1Char('A');
         }
         return;
     }
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
 }
 
 void TKQGoBocPSDMng::clear_Marks(bool issend)
@@ -579,7 +579,7 @@ void TKQGoBocPSDMng::clear_Marks(bool issend)
     St_Marks.clear();
     Char_Add = QChar();
     if (Now_Mod == Study) {
-        Mark_Mode = 20;
+        Mark_Mode = MarkTurn;
         redraw_TrialNums();
     } else {
         to_Repaint();
@@ -650,9 +650,9 @@ void TKQGoBocPSDMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModi
     }
     if (Now_Mod != Study)
         return;
-    if (Mark_Mode == 20)
+    if (Mark_Mode == MarkTurn)
         put_TrialStone(pt.x(), pt.y());
-    else if (Mark_Mode == 24)
+    else if (Mark_Mode == MarkLetter)
         put_Letter(pt.x(), pt.y());
 }
 
@@ -667,7 +667,7 @@ void TKQGoBocPSDMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers, 
     }
     if (Label_Hint && Label_Hint->isVisible())
         show_CoordHint(X, Y);
-    if (Mark_Mode != 20) {
+    if (Mark_Mode != MarkTurn) {
         set_Cursor(nullptr);
         forget_Hover();
         return;
@@ -703,7 +703,7 @@ void TKQGoBocLkOnMng::clear_RMBoard(bool resetroad)
 {
     Now_Mod = None;
     RMW_MODE = None;
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
     StdIdx_Mng = -1;
     SGF_Info->initial_sgf();
     SGF_Info->game_road = Go_Road;

@@ -71,7 +71,7 @@ public:
     QList<TKQGoStone> St_AddStones;
     QList<Stone_Mark> St_Marks;
     QChar Char_Add;
-    int Mark_Mode = 20;
+    int Mark_Mode = MarkTurn;
     int VRGM_REGCT = 0;
     int gm_now_mode = 1;
     TKQGOGameRuleInfo Game_Rule;

@@ -136,10 +136,10 @@ void TDialogGameLookOn::ini_DlgCtrls()
         const char* name;
         QString text, hint;
         int mode;
-    } marks[] = {{"Btn_BKWTTrs", QStringLiteral("\u25d1"), lang.HINT_BKWTTRS, 20},
-                 {"Btn_AddBlack", QStringLiteral("\u25cf"), lang.HINT_ADDBKSTONE, 21},
-                 {"Btn_AddWhite", QStringLiteral("\u25cb"), lang.HINT_ADDWTSTONE, 22},
-                 {"Btn_AddCht", QStringLiteral("A"), lang.HINT_ADDCHT, 24}};
+    } marks[] = {{"Btn_BKWTTrs", QStringLiteral("\u25d1"), lang.HINT_BKWTTRS, TKQGoShowManager::MarkTurn},
+                 {"Btn_AddBlack", QStringLiteral("\u25cf"), lang.HINT_ADDBKSTONE, TKQGoShowManager::MarkBlack},
+                 {"Btn_AddWhite", QStringLiteral("\u25cb"), lang.HINT_ADDWTSTONE, TKQGoShowManager::MarkWhite},
+                 {"Btn_AddCht", QStringLiteral("A"), lang.HINT_ADDCHT, TKQGoShowManager::MarkLetter}};
     for (const auto& k : marks) {
         QPushButton* b = nullptr;
         const int mode = k.mode;

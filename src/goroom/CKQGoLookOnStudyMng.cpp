@@ -27,7 +27,7 @@ void TKQGoLookOnStudyMng::load_Tail(bool jumptoend)
     Yd_index = 1;
     St_Index = 0;
     Now_Mod = 10;
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
     Play_Index = 0;
     St_AddStones.clear();
     put_SetupStones(SGF_Info->add_stones);
@@ -74,7 +74,7 @@ void TKQGoLookOnStudyMng::ini_StonesInfo(int gmroad, int ydsize, const QList<TKQ
         SGF_Info->setYieldStones(Logic_Board->play_history.yield_stones);
     SGF_Info->setStones(&stids);
     Now_Mod = 10;
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
     St_Marks.clear();
     go_End();
 }
@@ -312,11 +312,11 @@ void TKQGoLookOnStudyMng::set_ToStudyOnly()
 void TKQGoLookOnStudyMng::set_MarkMode(int mkmd)
 {
     if (Now_Mod != 11) {
-        Mark_Mode = 20;
+        Mark_Mode = MarkTurn;
         return;
     }
     Mark_Mode = mkmd;
-    if (mkmd == 24)
+    if (mkmd == MarkLetter)
         Char_Add = QLatin1Char('A');
 }
 
@@ -496,17 +496,17 @@ void TKQGoLookOnStudyMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboar
     if (Now_Mod != 11)
         return;
     switch (Mark_Mode) {
-    case 20:
+    case MarkTurn:
         study_PutStone(x, y, false, Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE);
         Ctrl_Show->set_CodLayerVisible(false);
         break;
-    case 21:
+    case MarkBlack:
         study_PutStone(x, y, true, TKQGoBoard::COLOR_BLACK);
         break;
-    case 22:
+    case MarkWhite:
         study_PutStone(x, y, true, TKQGoBoard::COLOR_WHITE);
         break;
-    case 24:
+    case MarkLetter:
         add_ChrMark(x, y);
         break;
     default:
@@ -532,7 +532,7 @@ void TKQGoLookOnStudyMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifi
         forget_Hover();
         return;
     }
-    if (Mark_Mode != 20) {
+    if (Mark_Mode != MarkTurn) {
         set_Cursor(nullptr);
         forget_Hover();
         return;

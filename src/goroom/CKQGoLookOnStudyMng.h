@@ -78,7 +78,7 @@ public:
     int Yd_index = 0;
     int St_Index = 0;
     int Play_Index = 0;
-    int Mark_Mode = 20;
+    int Mark_Mode = MarkTurn;
     QChar Char_Add;
 
 private:
