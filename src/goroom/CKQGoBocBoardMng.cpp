@@ -18,7 +18,7 @@ TKQGoBocSmallBdMng::TKQGoBocSmallBdMng(QWidget* Owner, TKQGoResourceMIX* resmix,
 
 void TKQGoBocSmallBdMng::ini_StonesInfo(int gmroad, int ydcount, const QList<TKQGoStone>& stids)
 {
-    Now_Mod = 2;
+    Now_Mod = KQBocGame::Playing;
     game_resetRoad(gmroad);
     Is_BlackTurn = true;
     if (ydcount > 1) {
@@ -41,7 +41,7 @@ void TKQGoBocSmallBdMng::game_Start(int gmroad, int ydcount)
         Is_BlackTurn = false;
     }
     to_Repaint();
-    Now_Mod = 2;
+    Now_Mod = KQBocGame::Playing;
 }
 
 void TKQGoBocSmallBdMng::game_NetGoStone(int posx, int posy, int stcol)
