@@ -7,7 +7,7 @@ TKQGoStudyRMLookOnMng::TKQGoStudyRMLookOnMng(QWidget* Owner, TKQGoResourceMIX* r
     : TKQGoShowManager(Owner, resmix, goroad, false)
     , SGF_Info(std::make_unique<TKQGoSGFInfo>())
 {
-    Now_Mod = 12;
+    Now_Mod = ModeFree;
     SGF_Info->initial_sgf();
     bind_MouseDownUpOf(this);
 }
@@ -76,7 +76,7 @@ bool TKQGoStudyRMLookOnMng::add_Stone(int x, int y, int col, bool isadd)
 
 void TKQGoStudyRMLookOnMng::clear_RMBoard()
 {
-    Now_Mod = 12;
+    Now_Mod = ModeFree;
     SGF_Info->initial_sgf();
     clear_Marks();
     St_Marks.clear();
@@ -96,7 +96,7 @@ int TKQGoStudyRMLookOnMng::load_SGFString(const QString& sgfstr)
         return -1;
     }
     clear_Marks();
-    Now_Mod = 10;
+    Now_Mod = ModeReplay;
     St_Index = 0;
     Play_Index = 0;
     St_AddStones.clear();
@@ -121,7 +121,7 @@ void TKQGoStudyRMLookOnMng::go_PassOne(int stcol)
 
 int TKQGoStudyRMLookOnMng::go_Next()
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return 0;
     if (Yd_index <= 0) {
         Yd_index = 1;
@@ -141,7 +141,7 @@ int TKQGoStudyRMLookOnMng::go_Next()
 
 int TKQGoStudyRMLookOnMng::go_Next5()
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return 0;
     const bool sound = Is_SoundPlay;
     Is_SoundPlay = false;
@@ -155,7 +155,7 @@ int TKQGoStudyRMLookOnMng::go_Next5()
 
 int TKQGoStudyRMLookOnMng::go_Pres()
 {
-    if (Now_Mod == 12) {
+    if (Now_Mod == ModeFree) {
         if (get_NowStoneIndex() == 0)
             return 0;
         clear_Marks();
@@ -174,7 +174,7 @@ int TKQGoStudyRMLookOnMng::go_Pres()
         to_RepaintNum();
         return 1;
     }
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return 0;
     if (St_Index > 0 && moveCount() > 0) {
         game_Regret();
@@ -200,12 +200,12 @@ int TKQGoStudyRMLookOnMng::go_Pres5()
 
 int TKQGoStudyRMLookOnMng::go_Start()
 {
-    if (Now_Mod == 10) {
+    if (Now_Mod == ModeReplay) {
         if (St_Index <= 0 && Yd_index <= 0)
             return 0;
         St_Index = 0;
         reset_RecordBoard();
-    } else if (Now_Mod == 12) {
+    } else if (Now_Mod == ModeFree) {
         if (get_NowStoneIndex() == 0)
             return 0;
         clear_Marks();
@@ -227,7 +227,7 @@ int TKQGoStudyRMLookOnMng::go_Start()
 
 void TKQGoStudyRMLookOnMng::go_LogicNext()
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return;
     if (Yd_index <= 0) {
         Yd_index = 1;
@@ -244,7 +244,7 @@ void TKQGoStudyRMLookOnMng::go_LogicNext()
 
 void TKQGoStudyRMLookOnMng::go_LogicPres()
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return;
     if (St_Index > 0 && moveCount() > 0) {
         Logic_Board->play_Reback();
@@ -256,7 +256,7 @@ void TKQGoStudyRMLookOnMng::go_LogicPres()
 
 void TKQGoStudyRMLookOnMng::go_End()
 {
-    if (Now_Mod != 10 || moveCount() == 0 || St_Index >= moveCount())
+    if (Now_Mod != ModeReplay || moveCount() == 0 || St_Index >= moveCount())
         return;
     while (St_Index < moveCount())
         go_LogicNext();
@@ -268,7 +268,7 @@ void TKQGoStudyRMLookOnMng::go_End()
 
 void TKQGoStudyRMLookOnMng::go_ToNum(int num)
 {
-    if (Now_Mod != 10 || moveCount() == 0 || num < 0)
+    if (Now_Mod != ModeReplay || moveCount() == 0 || num < 0)
         return;
     num = std::min(num, moveCount());
     if (num == St_Index)
@@ -295,7 +295,7 @@ void TKQGoStudyRMLookOnMng::set_ToStudyPlay()
     if (inStudy())
         return;
     NowBdStones = Logic_Board->get_NowBoardStones();
-    Now_Mod = Now_Mod == 10 ? 11 : 13;
+    Now_Mod = Now_Mod == ModeReplay ? 11 : 13;
     Is_BlackTurn = true;
     Play_Index = 0;
     St_AddStones.clear();
@@ -309,10 +309,10 @@ void TKQGoStudyRMLookOnMng::set_ToStudyOnly()
         return;
     go_Start();
     clear_Marks();
-    Now_Mod = Now_Mod == 11 ? 10 : 12;
+    Now_Mod = Now_Mod == ModeReplayStudy ? 10 : 12;
     NowBdStones.clear();
     --Mark_Last;
-    if (Now_Mod == 10 && Yd_index > 0 && St_Index <= 0) {
+    if (Now_Mod == ModeReplay && Yd_index > 0 && St_Index <= 0) {
         St_Marks.clear();
         for (const Stone_Mark& m : SGF_Info->add_marks)
             St_Marks.append(Stone_Mark{m.x, m.y, m.adchr, -1});
@@ -363,7 +363,7 @@ void TKQGoStudyRMLookOnMng::to_RepaintNum()
 
 void TKQGoStudyRMLookOnMng::to_paintNum()
 {
-    if (Now_Mod == 10) {
+    if (Now_Mod == ModeReplay) {
         TKQGoShowManager::to_paintNum();
         draw_Marks(St_Marks);
         return;
@@ -372,7 +372,7 @@ void TKQGoStudyRMLookOnMng::to_paintNum()
     if (inStudy()) {
         to_RepaintNum();
         draw_Marks(St_Marks);
-    } else if (Now_Mod == 12) {
+    } else if (Now_Mod == ModeFree) {
         Ctrl_Show->draw_AllNums(*Logic_Board, Mark_Last);
         draw_Marks(SgPlay_Marks);
     }

@@ -52,5 +52,5 @@ private:
     void send(qint32 trs) { send(trs, {QString::number(Room_ID)}); }
     int sent_Load(const QString& sgftext);
     void begin_StudyQuiet();
-    bool clickable() const { return inStudy() || Now_Mod == 12; }
+    bool clickable() const { return inStudy() || Now_Mod == ModeFree; }
 };
