@@ -479,7 +479,7 @@ void TFmZRArea::do_RgsOrCnlPsCnt(qint32 chstype)
     const TKQGoUserInfo* self = KQCoreSvc().USER_INFO();
     if (!state || !self)
         return;
-    const qint32 score = chstype == 0 ? self->usScore_GO : chstype == 1 ? self->usScore_CC : self->usScore_IC;
+    const qint32 score = self->scoreIn(KQGameOfChessType(chstype).value_or(KQGame::Chess));
     const qint32 minimum = m_host.area_ScoreMinimum(chstype);
     switch (TKQZRScoreButtons::click(*state, score, minimum)) {
     case TKQZRScoreButtons::ckLowScore:

@@ -40,10 +40,7 @@ void TFmZRArea::rec_AppScrCnt_Ok(qint32 chstype, qint32 mnytype, const QString& 
 {
     zrmny_RefreshSelf(gdmny, svmny, cpmny);
     const TKQGoUserInfo* self = KQCoreSvc().USER_INFO();
-    const qint32 score = !self          ? 0
-                         : chstype == 0 ? self->usScore_GO
-                         : chstype == 1 ? self->usScore_CC
-                                        : self->usScore_IC;
+    const qint32 score = self ? self->scoreIn(KQGameOfChessType(chstype).value_or(KQGame::Chess)) : 0;
     const qint32 needed = m_host.area_Model().RgsSts.get_PsScrCt_NeedCt(chstype, score);
     QString html;
     if (issyssdmny)

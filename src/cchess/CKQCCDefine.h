@@ -31,14 +31,16 @@ inline constexpr qint32 KQCC_RANKS = 10;
 inline constexpr qint32 KQCC_POINTS = KQCC_FILES * KQCC_RANKS;
 
 // Move results of TKQCCBoard::go_Stone.
-inline constexpr qint32 KQCC_MV_ILLEGAL = -1;
-inline constexpr qint32 KQCC_MV_MOVE = 1;
-inline constexpr qint32 KQCC_MV_CAPTURE = 2;
-inline constexpr qint32 KQCC_MV_CHECK = 3;
-inline constexpr qint32 KQCC_MV_KINGTAKEN = 4;
-inline constexpr qint32 KQCC_MV_RULELOSS = 5;
-inline constexpr qint32 KQCC_MV_NOMOVE = 6; // the opponent has no legal move
-inline constexpr qint32 KQCC_MV_RULEDRAW = 7;
+enum KQCCMoveCode : qint32 {
+    KQCC_MV_ILLEGAL = -1,
+    KQCC_MV_MOVE = 1,
+    KQCC_MV_CAPTURE = 2,
+    KQCC_MV_CHECK = 3,
+    KQCC_MV_KINGTAKEN = 4,
+    KQCC_MV_RULELOSS = 5,
+    KQCC_MV_NOMOVE = 6, // the opponent has no legal move
+    KQCC_MV_RULEDRAW = 7,
+};
 
 // Rule verdicts of TKQCCBoard::get_MvRuleInfo.
 inline constexpr qint32 KQCC_RULE_NONE = 0;

@@ -156,9 +156,9 @@ void TKQCCVRGmBocMng::click_BoardPoint(const QPoint& b)
         return;
     }
     study_MovePlayed(kqCCMove(src.x(), src.y(), b.x(), b.y()), src, b, -1);
-    if (onMessage && r == 4)
+    if (onMessage && r == KQCC_MV_KINGTAKEN)
         onMessage(QStringLiteral("MSG_CHSKILLKING"));
-    else if (onMessage && r == 6)
+    else if (onMessage && r == KQCC_MV_NOMOVE)
         onMessage(QStringLiteral("MSG_CHSKINGBEDD"));
 }
 

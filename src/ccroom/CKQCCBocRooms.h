@@ -58,14 +58,14 @@ class TFmCCVRBocRm : public TKQCCBocRoomBase
 {
     Q_OBJECT
 public:
-    static constexpr qint32 RoomType = 5;
+    static constexpr KQRoomKind RoomType = KQRoomKind::Commentator;
 
     TFmCCVRBocRm(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr);
     ~TFmCCVRBocRm() override;
     // The commentator's study dialog opens at the record's end (no jump).
     int studyJumpTo() const override { return -1; }
 
-    qint32 get_RoomType() const override { return RoomType; }
+    KQRoomKind get_RoomType() const override { return RoomType; }
     void set_StoneSoundAffect(bool issd) override { Mng_VRBoc->is_playSound = issd; }
     void reset_GoImg() override;
     TKQCCVRGmBocMng* manager() const { return Mng_VRBoc.get(); }
@@ -110,12 +110,12 @@ class TFmCCVRBocLKOnRm : public TKQCCBocRoomBase
 {
     Q_OBJECT
 public:
-    static constexpr qint32 RoomType = 6;
+    static constexpr KQRoomKind RoomType = KQRoomKind::Audience;
 
     TFmCCVRBocLKOnRm(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr);
     ~TFmCCVRBocLKOnRm() override;
 
-    qint32 get_RoomType() const override { return RoomType; }
+    KQRoomKind get_RoomType() const override { return RoomType; }
     void set_StoneSoundAffect(bool issd) override { Mng_VRBoc->is_playSound = issd; }
     void reset_GoImg() override;
     TKQCCVRGmBocLkOnMng* manager() const { return Mng_VRBoc.get(); }

@@ -439,7 +439,7 @@ void TFrameCCHSPlayRoom::build()
         add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(KQCCPlayRules::drawOfferText(lang(), AppStdOff_Count))));
     });
     connect(Btn_ToLoss, &QPushButton::clicked, this, [this] {
-        if (SFRM_TYPE == 2 && ask(lang().MSG_ACQSURRD))
+        if (SFRM_TYPE == KQRoomKind::Play && ask(lang().MSG_ACQSURRD))
             doself_Surrender();
     });
     connect(Btn_BgDiscuss, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::fp_Begin);
@@ -601,7 +601,7 @@ void TFrameCCHSPlayRoom::set_GmRule(const TKQCChsGameRuleInfo& rule)
 
 void TFrameCCHSPlayRoom::set_GmConsultFalse(bool byself)
 {
-    SFRM_TYPE = 3;
+    SFRM_TYPE = KQRoomKind::LookOn;
     USER_CHALLENGER.clear();
     Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeWait;
     if (!byself)
@@ -674,7 +674,7 @@ void TFrameCCHSPlayRoom::set_GmStart()
     add_GameInfo(KQCCPlayRules::startText(lang(), GM_RuleInfo.stone_col), true);
     set_SelfColorShow();
     Is_InGaming = true;
-    SFRM_TYPE = 2;
+    SFRM_TYPE = KQRoomKind::Play;
     Reg_Count = GM_RuleInfo.regt_count;
     AppStdOff_Count = 0;
     gm_ovrst.clear();
@@ -717,7 +717,7 @@ void TFrameCCHSPlayRoom::Timer_CalTimer()
     }
     qint32 colour;
     bool own = false;
-    if (SFRM_TYPE == 3) {
+    if (SFRM_TYPE == KQRoomKind::LookOn) {
         colour = Is_BlackTurn ? 2 : 1;
     } else if (Mng_GamePlay->Game_Turn) {
         colour = GM_RuleInfo.stone_col;
@@ -757,7 +757,7 @@ void TFrameCCHSPlayRoom::do_SelfTimeOut()
 
 void TFrameCCHSPlayRoom::Timer_HeatBeatTimer()
 {
-    if (SFRM_TYPE == 3 || !is_HeatBeat)
+    if (SFRM_TYPE == KQRoomKind::LookOn || !is_HeatBeat)
         return;
     const qint32 col = KQCCPlayRules::heartbeatColour(ownId(), gm_usid_rd, gm_usid_bk);
     if (col == 0 || !KQRoomHost())
@@ -771,7 +771,7 @@ void TFrameCCHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
 {
     Timer_Cal.stop();
     const qint32 col = GM_RuleInfo.stone_col;
-    const qint32 left = m_clocks.reset_BySelf(col, SFRM_TYPE == 3, GM_RuleInfo);
+    const qint32 left = m_clocks.reset_BySelf(col, SFRM_TYPE == KQRoomKind::LookOn, GM_RuleInfo);
     show_Clock(col, false);
     show_Clock(col == 1 ? 2 : 1, true);
     Timer_Cal.start();
@@ -793,7 +793,7 @@ void TFrameCCHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
 
 void TFrameCCHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcpt, const QPoint& dstpt, qint32 lefttime)
 {
-    if (!usid.isEmpty() && usid == ownId() && SFRM_TYPE == 2)
+    if (!usid.isEmpty() && usid == ownId() && SFRM_TYPE == KQRoomKind::Play)
         return;
     const qint32 mover = Mng_GamePlay->get_StoneCol(srcpt);
     if (!KQCCPlayRules::movable(mover))
@@ -806,7 +806,7 @@ void TFrameCCHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
     }
     Timer_Cal.stop();
     m_clocks.reset_ByOther(mover, lefttime, GM_RuleInfo);
-    if (SFRM_TYPE == 3) {
+    if (SFRM_TYPE == KQRoomKind::LookOn) {
         Mng_GamePlay->Game_Turn = false;
         Is_BlackTurn = mover == 1;
         if (is_NeedRfhStdyDlg())
@@ -972,10 +972,10 @@ void TFrameCCHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
     if (flash > 0)
         host().showDlg_Flash(flash);
     save_GmQiPu(Mng_GamePlay->Manul_Chs);
-    if (SFRM_TYPE == 2)
+    if (SFRM_TYPE == KQRoomKind::Play)
         Mng_GamePlay->Manul_Chs.saveToFile();
     if (ownId() != USER_ROOM)
-        SFRM_TYPE = 3;
+        SFRM_TYPE = KQRoomKind::LookOn;
     set_GmUsPanelLayout();
     set_ButtonOpe();
     // The diagrams held back during the game, in order of arrival.
@@ -1023,7 +1023,7 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
     set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, ownisred, owner->us_cchs_level, rival->us_cchs_level,
                        owner->user_nickname, rival->user_nickname);
     m_clocks.set_FromRemaining(GM_RuleInfo, rdlftm, bklftm);
-    if (SFRM_TYPE == 2) {
+    if (SFRM_TYPE == KQRoomKind::Play) {
         Mng_GamePlay->Is_InDiscont = false;
         Timer_HeatBeat.start();
         Mng_GamePlay->set_GmContinue();
@@ -1038,7 +1038,7 @@ void TFrameCCHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
     discont_Stop();
     Timer_Cal.start();
     const QString text = back->user_nickname + QStringLiteral(" ") + lang().MSG_DISCTCOMBACK;
-    if (SFRM_TYPE == 3)
+    if (SFRM_TYPE == KQRoomKind::LookOn)
         add_GameInfo(text, true);
     else if (KQRoomHost())
         KQRoomHost()->Show_KQFMsgDlg(text, 20);

@@ -100,7 +100,7 @@ public:
 
     // ---- what tests and the main window read ----
     TKQCCGMPlayMng* manager() const { return Mng_GamePlay.get(); }
-    qint32 localColour() const { return SFRM_TYPE == 2 ? GM_RuleInfo.stone_col : 0; }
+    qint32 localColour() const { return SFRM_TYPE == KQRoomKind::Play ? GM_RuleInfo.stone_col : 0; }
     // One second of each timer, for tests and the timers themselves.
     void Timer_CalTimer();
     void Timer_HeatBeatTimer();

@@ -19,21 +19,23 @@ constexpr int KQIC_WHITE = 1;
 constexpr int KQIC_BLACK = 2;
 
 // Move-result codes of the board's move operations.
-constexpr int KQIC_MV_REFUSED = -1;
-constexpr int KQIC_MV_PLAIN = 1;
-constexpr int KQIC_MV_CAPTURE = 2;
-constexpr int KQIC_MV_CHECK = 3;      // the opponent's king is attacked after the move
-constexpr int KQIC_MV_KINGTAKEN = 4;  // the target holds the opponent's king
-constexpr int KQIC_MV_VIOLATION = 5;
-constexpr int KQIC_MV_STALEMATE = 6;
-constexpr int KQIC_MV_CHECKMATE = 7;
-constexpr int KQIC_MV_CASTLE = 8;
-constexpr int KQIC_MV_PROMOTING = 9;  // a pawn reached the last rank and waits for its piece
-constexpr int KQIC_MV_PRO_QUEEN = 10;
-constexpr int KQIC_MV_PRO_ROOK = 11;
-constexpr int KQIC_MV_PRO_KNIGHT = 12;
-constexpr int KQIC_MV_PRO_BISHOP = 13;
-constexpr int KQIC_MV_TERMINAL = 14;  // ends the game; no board operation returns it
+enum KQICMoveCode : int {
+  KQIC_MV_REFUSED = -1,
+  KQIC_MV_PLAIN = 1,
+  KQIC_MV_CAPTURE = 2,
+  KQIC_MV_CHECK = 3,      // the opponent's king is attacked after the move
+  KQIC_MV_KINGTAKEN = 4,  // the target holds the opponent's king
+  KQIC_MV_VIOLATION = 5,
+  KQIC_MV_STALEMATE = 6,
+  KQIC_MV_CHECKMATE = 7,
+  KQIC_MV_CASTLE = 8,
+  KQIC_MV_PROMOTING = 9,  // a pawn reached the last rank and waits for its piece
+  KQIC_MV_PRO_QUEEN = 10,
+  KQIC_MV_PRO_ROOK = 11,
+  KQIC_MV_PRO_KNIGHT = 12,
+  KQIC_MV_PRO_BISHOP = 13,
+  KQIC_MV_TERMINAL = 14,  // ends the game; no board operation returns it
+};
 
 // Game-result codes.
 constexpr int KQIC_RST_NONE = -1;

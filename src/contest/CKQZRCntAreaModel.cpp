@@ -99,19 +99,11 @@ void TKQZRCntAreaModel::dRec_CngGmStsChange(const QString& cntid, const QString&
 bool TKQZRCntAreaModel::zrcnt_Rec_SelfCtScrChg(TKQGoUserInfo& own, qint32 chstype, qint32 nowscr)
 {
     // Only the three chess types carry a score; any other value changes none of them.
-    switch (chstype) {
-    case 0:
-        own.usScore_GO = nowscr;
-        return true;
-    case 1:
-        own.usScore_CC = nowscr;
-        return true;
-    case 2:
-        own.usScore_IC = nowscr;
-        return true;
-    default:
+    const std::optional<KQGame> game = KQGameOfChessType(chstype);
+    if (!game)
         return false;
-    }
+    own.set_ScoreIn(*game, nowscr);
+    return true;
 }
 
 void TKQZRCntAreaModel::zrcnt_Rec_JSCntInfo(const TKQZRContestInfo& cntinfo, const QList<TKQZRContestInfo>& ctslist)

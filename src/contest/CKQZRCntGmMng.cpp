@@ -141,7 +141,7 @@ TKQZRContestInfo* TKQZRCntGmMng::get_SelfCanAppJsInfo(qint32 chstp, const TKQGoU
 {
     if (!user || !user->usScore_IsIni)
         return nullptr;
-    const qint32 score = chstp == 1 ? user->usScore_CC : chstp == 2 ? user->usScore_IC : user->usScore_GO;
+    const qint32 score = user->scoreIn(KQGameOfChessType(chstp).value_or(KQGame::Go));
     const qint32 code = get_JSCntCodeByScore(score);
     for (const TKQZRContestInfo* root : cntlistmng.get_AllJSInfo_ByTp(KQ_CNTKIND_PSJS_ROOT)) {
         if (root->zrcnt_allover || root->zrcnt_chstype != chstp)

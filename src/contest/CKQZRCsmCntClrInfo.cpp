@@ -95,7 +95,7 @@ bool TKQZRCsmCntRgsRstnInfo::Is_UsCanRgs(qint32 chstype, const TKQGoUserInfo* us
              QStringLiteral(" ) ");
     switch (csmctrgs_mark) {
     case 1: {
-        const qint32 score = chstype == 0 ? usinfo->usScore_GO : chstype == 1 ? usinfo->usScore_CC : usinfo->usScore_IC;
+        const qint32 score = usinfo->scoreIn(KQGameOfChessType(chstype).value_or(KQGame::Chess));
         const qint32 grade = get_ScrLevelByScore(score, chstype);
         qint32 lo = 0, hi = 0;
         if (csmctrgs_dsc.size() < 2 || !kqCntNumber(csmctrgs_dsc.at(0), lo) || !kqCntNumber(csmctrgs_dsc.at(1), hi))

@@ -6,13 +6,14 @@
 // 2 silver, 3 copper.
 
 #include "core/CKQColor.h"
+#include "core/CKQGame.h"
 
 #include <QString>
 #include <QStringList>
 
-constexpr int KQ_CHSTP_GO = 0;
-constexpr int KQ_CHSTP_CC = 1;
-constexpr int KQ_CHSTP_IC = 2;
+constexpr int KQ_CHSTP_GO = KQChessTypeOf(KQGame::Go);
+constexpr int KQ_CHSTP_CC = KQChessTypeOf(KQGame::ChineseChess);
+constexpr int KQ_CHSTP_IC = KQChessTypeOf(KQGame::Chess);
 
 constexpr int KQ_MNY_GOLD = 1;
 constexpr int KQ_MNY_SILVER = 2;

@@ -62,62 +62,62 @@ void TKQGoRoomInfo::toSet_RoomUsLevShowStr()
     room_wtlevel_show = show(room_wtlevel);
 }
 
-TKQGoRoomInfo::Group TKQGoRoomInfo::groupOf(int rmtp)
+TKQGoRoomInfo::Group TKQGoRoomInfo::groupOf(Type rmtp)
 {
     switch (rmtp) {
-    case 1:
+    case Type::Lesson:
         return Group::Lesson;
-    case 2:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 10:
-    case 23:
-    case 24:
+    case Type::Broadcast:
+    case Type::Broadcast5:
+    case Type::Audience6:
+    case Type::Broadcast7:
+    case Type::Audience8:
+    case Type::Broadcast10:
+    case Type::Guessing:
+    case Type::WebBroadcast:
         return Group::Broadcast;
-    case 3:
-    case 4:
-    case 11:
+    case Type::Game:
+    case Type::Friendly:
+    case Type::ContestGame:
         return Group::Game;
-    case 9:
+    case Type::Virtual:
         return Group::Virtual;
-    case 21:
-    case 22:
+    case Type::Lottery:
+    case Type::Reward:
         return Group::LotteryReward;
     default:
         return Group::None;
     }
 }
 
-QString TKQGoRoomInfo::typeText(int rmtp)
+QString TKQGoRoomInfo::typeText(Type rmtp)
 {
     const TKQGOLangDic& l = KQLang();
     switch (rmtp) {
-    case 1:
+    case Type::Lesson:
         return l.ROOM_CLASS;
-    case 2:
-    case 5:
-    case 7:
+    case Type::Broadcast:
+    case Type::Broadcast5:
+    case Type::Broadcast7:
         return l.ROOM_BOC;
-    case 3:
+    case Type::Game:
         return l.ROOM_GAME;
-    case 4:
+    case Type::Friendly:
         return l.ROOM_FD;
-    case 6:
-    case 8:
+    case Type::Audience6:
+    case Type::Audience8:
         return l.ROOM_BCBOC;
-    case 9:
+    case Type::Virtual:
         return l.ROOM_VRGMRM;
-    case 11:
+    case Type::ContestGame:
         return l.ROOM_ZRGM;
-    case 21:
+    case Type::Lottery:
         return l.LTRD_RMTP_LT;
-    case 22:
+    case Type::Reward:
         return l.LTRD_RMTP_RW;
-    case 23:
+    case Type::Guessing:
         return l.ROOM_GSBOC;
-    case 24:
+    case Type::WebBroadcast:
         return l.ROOM_NTBOC;
     default:
         return QString();
@@ -131,9 +131,10 @@ QString TKQGoRoomInfo::get_RMShowString_Type() const
 
 QString TKQGoRoomInfo::get_RMTypeShowString(int rmtp)
 {
-    if (rmtp == 23 || rmtp == 24)
+    const Type type = Type(rmtp);
+    if (type == Type::Guessing || type == Type::WebBroadcast)
         return QString();
-    return typeText(rmtp);
+    return typeText(type);
 }
 
 QString TKQGoRoomInfo::get_RMShowString_Status() const
@@ -203,18 +204,18 @@ int TKQGoRoomInfo::get_RmShowIcon() const
     if (is_lock)
         return 0;
     switch (room_type) {
-    case 1:
+    case Type::Lesson:
         return 1;
-    case 24:
+    case Type::WebBroadcast:
         return 24;
-    case 23:
+    case Type::Guessing:
         return 25;
-    case 2:
-    case 5:
-    case 6:
-    case 7:
-    case 8:
-    case 10:
+    case Type::Broadcast:
+    case Type::Broadcast5:
+    case Type::Audience6:
+    case Type::Broadcast7:
+    case Type::Audience8:
+    case Type::Broadcast10:
         return 2;
     default:
         return -1;
@@ -223,9 +224,9 @@ int TKQGoRoomInfo::get_RmShowIcon() const
 
 int TKQGoRoomInfo::get_RmShowIcon_ChessType() const
 {
-    if (room_type == 21)
+    if (room_type == Type::Lottery)
         return 18;
-    if (room_type == 22)
+    if (room_type == Type::Reward)
         return 19;
     if (chess_type == KQ_CHSTP_GO)
         return 9;
@@ -236,7 +237,7 @@ int TKQGoRoomInfo::get_RmShowIcon_ChessType() const
 
 int TKQGoRoomInfo::get_RmShowIcon_Status() const
 {
-    if (room_type == 1) {
+    if (room_type == Type::Lesson) {
         if (room_status == 2)
             return -1;
         return is_sound ? 6 : 7;
@@ -260,11 +261,11 @@ int TKQGoRoomInfo::get_UsOrgIcon(int orgid)
 bool TKQGoRoomInfo::isRoomType_NeedFd() const
 {
     switch (room_type) {
-    case 1:
-    case 2:
-    case 5:
-    case 23:
-    case 24:
+    case Type::Lesson:
+    case Type::Broadcast:
+    case Type::Broadcast5:
+    case Type::Guessing:
+    case Type::WebBroadcast:
         return true;
     default:
         return false;

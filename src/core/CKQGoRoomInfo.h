@@ -22,7 +22,27 @@ class TKQGoRoomInfo
 public:
     qint32 room_icon = 0; // carried and copied
     qint32 room_num = -1; // room number (key of the room list)
-    qint32 room_type = -1;
+    // The hall's room types. The server sends them as numbers; the hall tells the
+    // broadcast and audience kinds 5 to 8 and 10 apart only by number.
+    enum class Type : qint32 {
+        Unknown = -1,
+        Lesson = 1,
+        Broadcast = 2,
+        Game = 3,
+        Friendly = 4,
+        Broadcast5 = 5,
+        Audience6 = 6,
+        Broadcast7 = 7,
+        Audience8 = 8,
+        Virtual = 9, // a relayed game
+        Broadcast10 = 10,
+        ContestGame = 11,
+        Lottery = 21,
+        Reward = 22,
+        Guessing = 23,
+        WebBroadcast = 24,
+    };
+    Type room_type = Type::Unknown;
     qint32 room_users = 0;  // users in the room
     qint32 room_status = 0; // meaning depends on the type group
     QString room_msg;       // the room's notice
@@ -59,7 +79,7 @@ public:
     // Fills the two shown level texts from the players' levels and the chess type.
     void toSet_RoomUsLevShowStr();
 
-    static Group groupOf(int rmtp);
+    static Group groupOf(Type rmtp);
     QString get_RMShowString_Type() const;
     // Type text of a type number; 23 and 24 give the empty text.
     static QString get_RMTypeShowString(int rmtp);
@@ -74,7 +94,7 @@ public:
     bool isRoomType_NeedFd() const;
 
 private:
-    static QString typeText(int rmtp);
+    static QString typeText(Type rmtp);
     void copyFields(const TKQGoRoomInfo& r);
 };
 

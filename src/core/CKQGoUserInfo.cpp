@@ -182,18 +182,27 @@ int TKQGoUserInfo::getUsIChsLevIntVal(const QString& text)
     return chessLevelValue(text, KQLang().USER_ICHSLV_D1, KQLang().USER_ICHSLV_D2);
 }
 
+QString TKQGoUserInfo::levelText(KQGame game, int level)
+{
+    switch (game) {
+    case KQGame::ChineseChess:
+        return getUserCCHSLevelString(level);
+    case KQGame::Chess:
+        return getUserICHSLevelString(level);
+    case KQGame::Go:
+        break;
+    }
+    return getUserLevelString(level);
+}
+
 QString TKQGoUserInfo::get_UsLevelStr_InLstVw(int chstp) const
 {
-    const int game = chstp == KQ_CHSTP_CC || chstp == KQ_CHSTP_IC ? chstp : KQ_CHSTP_GO;
+    const KQGame game = KQGameOfChessType(chstp).value_or(KQGame::Go);
     if constexpr (KQ_LSTVW_USLEVEL_SHOW == 1)
-        return QString::number(get_UsScr_WithChsTp(game));
+        return QString::number(get_UsScr_WithChsTp(KQChessTypeOf(game)));
     if constexpr (KQ_LSTVW_USLEVEL_SHOW == 2)
-        return get_UsScrLevelShowStr(game);
-    if (chstp == KQ_CHSTP_CC)
-        return getUserCCHSLevelString(us_cchs_level);
-    if (chstp == KQ_CHSTP_IC)
-        return getUserICHSLevelString(us_ichs_level);
-    return getUserLevelString(user_level);
+        return get_UsScrLevelShowStr(KQChessTypeOf(game));
+    return levelText(game, levelIn(game));
 }
 
 TKQColor TKQGoUserInfo::getUserLevelColor(int level)
@@ -234,20 +243,64 @@ TKQColor TKQGoUserInfo::getUsScrLevelColor_ByChess(int score, int chstype)
     return 0x0000FF;
 }
 
+qint32 TKQGoUserInfo::levelIn(KQGame game) const
+{
+    switch (game) {
+    case KQGame::ChineseChess:
+        return us_cchs_level;
+    case KQGame::Chess:
+        return us_ichs_level;
+    case KQGame::Go:
+        break;
+    }
+    return user_level;
+}
+
+qint32 TKQGoUserInfo::scoreIn(KQGame game) const
+{
+    switch (game) {
+    case KQGame::ChineseChess:
+        return usScore_CC;
+    case KQGame::Chess:
+        return usScore_IC;
+    case KQGame::Go:
+        break;
+    }
+    return usScore_GO;
+}
+
+void TKQGoUserInfo::set_ScoreIn(KQGame game, qint32 score)
+{
+    switch (game) {
+    case KQGame::ChineseChess:
+        usScore_CC = score;
+        return;
+    case KQGame::Chess:
+        usScore_IC = score;
+        return;
+    case KQGame::Go:
+        break;
+    }
+    usScore_GO = score;
+}
+
+bool TKQGoUserInfo::acceptsInvitationsIn(KQGame game) const
+{
+    switch (game) {
+    case KQGame::ChineseChess:
+        return us_cchs_isinvated;
+    case KQGame::Chess:
+        return us_ichs_isinvated;
+    case KQGame::Go:
+        break;
+    }
+    return is_invated;
+}
+
 int TKQGoUserInfo::get_UsScr_WithChsTp(int chstype) const
 {
-    if (!usScore_IsIni)
-        return -1;
-    switch (chstype) {
-    case KQ_CHSTP_GO:
-        return usScore_GO;
-    case KQ_CHSTP_CC:
-        return usScore_CC;
-    case KQ_CHSTP_IC:
-        return usScore_IC;
-    default:
-        return -1;
-    }
+    const std::optional<KQGame> game = KQGameOfChessType(chstype);
+    return usScore_IsIni && game ? scoreIn(*game) : -1;
 }
 
 QString TKQGoUserInfo::get_UsScrLevelShowStr(int chstype) const
@@ -443,11 +496,7 @@ bool TKQGoUserInfo::is_CanInvatedGm(int chstype) const
         return false;
     if (ustype_IsNormMng() || ustype_IsZRCntMng())
         return false;
-    if (chstype == KQ_CHSTP_CC)
-        return us_cchs_isinvated;
-    if (chstype == KQ_CHSTP_IC)
-        return us_ichs_isinvated;
-    return is_invated;
+    return acceptsInvitationsIn(KQGameOfChessType(chstype).value_or(KQGame::Go));
 }
 
 bool TKQGoUserInfo::can_UpLoad_Go() const

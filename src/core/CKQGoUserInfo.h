@@ -12,6 +12,7 @@
 // 6 contest manager.
 
 #include "core/CKQColor.h"
+#include "core/CKQGame.h"
 #include "core/CKQOwnedMap.h"
 
 #include <QList>
@@ -96,6 +97,14 @@ public:
     static TKQColor getUsLevelColor_ByChess(int level, int chstype);
     static TKQColor getUsScrLevelColor_ByChess(int score, int chstype);
 
+    // The user's level, the stored contest score (known or not, see usScore_IsIni) and
+    // whether the user accepts invitations, in one game.
+    qint32 levelIn(KQGame game) const;
+    qint32 scoreIn(KQGame game) const;
+    void set_ScoreIn(KQGame game, qint32 score);
+    bool acceptsInvitationsIn(KQGame game) const;
+    // The level text of a level number in a game.
+    static QString levelText(KQGame game, int level);
     // Contest score of a game; -1 when the scores are unknown or chstype is not 0-2.
     int get_UsScr_WithChsTp(int chstype) const;
     // Grade name of that score; empty in the same cases.

@@ -17,11 +17,10 @@ namespace {
 constexpr int kTitleHeight = 24;
 
 // The rooms whose judgement the panel reports.
-bool shows_Judgements(qint32 roomType)
+bool shows_Judgements(KQRoomKind roomType)
 {
-    return roomType == KQGoRoomType::TeacherLesson || roomType == KQGoRoomType::PupilLesson ||
-           roomType == KQGoRoomType::Commentator || roomType == KQGoRoomType::Audience ||
-           roomType == TKQGoFrameInterface::RoomVideo;
+    return roomType == KQRoomKind::TeacherLesson || roomType == KQRoomKind::PupilLesson ||
+           roomType == KQRoomKind::Commentator || roomType == KQRoomKind::Audience || roomType == KQRoomKind::Video;
 }
 
 } // namespace

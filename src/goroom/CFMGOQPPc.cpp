@@ -111,7 +111,7 @@ void TFMGOQPPc::ini_Controls()
             TKQGoLookOnStudyMng* g = Mng_QPPC.get();
             KQRecordRoomKit::do_NavStep(*g, step);
             // Forward steps always refresh the diagram page, the others only in replay.
-            after_Navigation(step >= KQRecordRoomKit::NavNext || g->Now_Mod == 10);
+            after_Navigation(step >= KQRecordRoomKit::NavNext || g->Now_Mod == TKQGoLookOnStudyMng::ModeReplay);
         },
         [this](const QString& text) {
             bool ok = false;
@@ -119,7 +119,7 @@ void TFMGOQPPc::ini_Controls()
             if (!ok)
                 return;
             Mng_QPPC->go_ToNum(n);
-            after_Navigation(Mng_QPPC->Now_Mod == 10);
+            after_Navigation(Mng_QPPC->Now_Mod == TKQGoLookOnStudyMng::ModeReplay);
         });
     row->addStretch(1);
     // The room's buttons on a row of their own below the navigation, so that their
@@ -208,7 +208,7 @@ void TFMGOQPPc::ini_Controls()
 void TFMGOQPPc::set_BtnState()
 {
     const int mode = Mng_QPPC->Now_Mod;
-    const bool replay = mode == 10, study = mode == 11;
+    const bool replay = mode == TKQGoLookOnStudyMng::ModeReplay, study = mode == TKQGoLookOnStudyMng::ModeStudy;
     for (const char* n : {"Btn_goNext", "Btn_goNext5", "Btn_goEnd", "Btn_goJump", "Btn_Study"})
         button(n)->setEnabled(replay);
     Edit_GoJump->setEnabled(replay);
@@ -223,7 +223,7 @@ QString TFMGOQPPc::get_FrameTitleInfo() const
 {
     const TKQGOLangDic& lang = m_host->LANG_DIC();
     QString t = lang.QP_QPAPPC;
-    if (Mng_QPPC->Now_Mod != 10 && Mng_QPPC->Now_Mod != 11)
+    if (Mng_QPPC->Now_Mod != TKQGoLookOnStudyMng::ModeReplay && Mng_QPPC->Now_Mod != TKQGoLookOnStudyMng::ModeStudy)
         return t;
     const TKQGoSGFInfo& r = *Mng_QPPC->SGF_Info;
     return t + QStringLiteral("  ") + r.game_white + QStringLiteral(" ( ") + r.game_whitelevel + QStringLiteral(" )") +

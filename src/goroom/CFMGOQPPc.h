@@ -35,7 +35,7 @@ public:
     TFMGOQPPc(TKQRoomHost* host, TKQGoResourceMIX* resmix, TKQGoTrsBeanSend* bean, QWidget* parent = nullptr);
     ~TFMGOQPPc() override;
 
-    qint32 get_RoomType() const override { return KQGoRoomType::RecordReview; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::RecordReview; }
     qint32 get_ChessType() const override { return ChessGo; }
     QString get_FrameTitleInfo() const override;
     void reset_GoImg() override;

@@ -492,7 +492,7 @@ bool TFmGOZRCntGmRm::can_CallManager() const
 
 bool TFmGOZRCntGmRm::board_HasGame() const
 {
-    return Mng_CntGm->Now_Mod != -1 && Mng_CntGm->Now_Mod != 999;
+    return Mng_CntGm->Now_Mod != TKQGoZRCntGmMng::ModeNoGame && Mng_CntGm->Now_Mod != TKQGoZRCntGmMng::ModeOver;
 }
 
 QString TFmGOZRCntGmRm::nickOf(const QString& usid) const
@@ -1308,7 +1308,8 @@ void TFmGOZRCntGmRm::dts_RecReqCalc(const QString& usid)
         const Asked a = asked();
         const bool yes = ask_Yes(d.MSG_GMAPPCALC);
         // The game may have ended or counting begun while the question was open.
-        if (!still(a) || Status_CntGm != Playing || (Mng_CntGm->Now_Mod != 2 && Mng_CntGm->Now_Mod != 4))
+        if (!still(a) || Status_CntGm != Playing ||
+            (Mng_CntGm->Now_Mod != TKQGoZRCntGmMng::ModePlaying && Mng_CntGm->Now_Mod != TKQGoZRCntGmMng::ModePaused))
             return;
         if (yes)
             gm_DoCalc();
@@ -1396,7 +1397,7 @@ void TFmGOZRCntGmRm::dts_SndCalcOver()
     m_goSend->dts_GoZRGm_AppCalOver(get_RoomNum());
     CLOver_Self = true;
     addGmInfo_ToMemo({lang().MSG_GMCALCOVER});
-    Mng_CntGm->Now_Mod = 5;
+    Mng_CntGm->Now_Mod = TKQGoZRCntGmMng::ModeCountedSelf;
     set_GmToolBtnEnb();
     dts_SndCalcResult();
 }
@@ -1445,7 +1446,7 @@ void TFmGOZRCntGmRm::dts_SndCalcResult()
     const Asked a = asked();
     const bool yes = ask_Yes(text);
     // Only while this game is still being counted.
-    if (!still(a) || Status_CntGm != Playing || Mng_CntGm->Now_Mod != 5)
+    if (!still(a) || Status_CntGm != Playing || Mng_CntGm->Now_Mod != TKQGoZRCntGmMng::ModeCountedSelf)
         return;
     if (yes) {
         m_goSend->dts_GoZRGm_AppResult(get_RoomNum(), winner, wire);
@@ -1467,7 +1468,8 @@ void TFmGOZRCntGmRm::dts_RecCalcResult(const QString& winner, const QString& sco
                nickOf(winner) + QStringLiteral(" ) ") + QStringLiteral(" : ") + marginInWords(margin);
     const Asked a = asked();
     const bool yes = ask_Yes(text);
-    if (!still(a) || Status_CntGm != Playing || (Mng_CntGm->Now_Mod != 3 && Mng_CntGm->Now_Mod != 5))
+    if (!still(a) || Status_CntGm != Playing ||
+        (Mng_CntGm->Now_Mod != TKQGoZRCntGmMng::ModeCounting && Mng_CntGm->Now_Mod != TKQGoZRCntGmMng::ModeCountedSelf))
         return;
     if (yes) {
         m_goSend->dts_GoZRGm_AppAgreeRst(get_RoomNum(), winner, score);
@@ -1653,7 +1655,7 @@ void TFmGOZRCntGmRm::do_CallMng(qint32 reason)
 void TFmGOZRCntGmRm::to_ShowOrbitJudge()
 {
     const int mode = Mng_CntGm->Now_Mod;
-    if (mode == 3 || mode == 5)
+    if (mode == TKQGoZRCntGmMng::ModeCounting || mode == TKQGoZRCntGmMng::ModeCountedSelf)
         return;
     if (Mng_CntGm->IsOrbit_Judge) {
         Mng_CntGm->orbit_cancel();

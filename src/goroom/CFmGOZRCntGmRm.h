@@ -103,7 +103,7 @@ class TFmGOZRCntGmRm : public TKQGoFrameInterface,
 {
     Q_OBJECT
 public:
-    static constexpr qint32 RoomType = 20;
+    static constexpr KQRoomKind RoomType = KQRoomKind::Contest;
     // Room status.
     static constexpr qint32 NotBegun = -1;
     static constexpr qint32 Playing = 3;
@@ -114,7 +114,7 @@ public:
     ~TFmGOZRCntGmRm() override;
 
     // ---- the frame ----
-    qint32 get_RoomType() const override { return RoomType; }
+    KQRoomKind get_RoomType() const override { return RoomType; }
     qint32 get_ChessType() const override { return ChessGo; }
     QString get_FrameTitleInfo() const override;
     bool can_CallManager() const override;

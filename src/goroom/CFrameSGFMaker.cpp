@@ -154,10 +154,10 @@ void TFrameSGFMaker::ini_Controls()
         const char* name;
         QString text, hint;
         int mode;
-    } marks[] = {{"Btn_AddBlack", QStringLiteral("\u25cf"), lang.HINT_ADDBKSTONE, 21},
-                 {"Btn_AddWhite", QStringLiteral("\u25cb"), lang.HINT_ADDWTSTONE, 22},
-                 {"Btn_AddCht", QStringLiteral("A"), lang.HINT_ADDCHT, 24},
-                 {"Btn_AddNum", QStringLiteral("1"), lang.HINT_ADDNUM, 23}};
+    } marks[] = {{"Btn_AddBlack", QStringLiteral("\u25cf"), lang.HINT_ADDBKSTONE, TKQGoShowManager::MarkBlack},
+                 {"Btn_AddWhite", QStringLiteral("\u25cb"), lang.HINT_ADDWTSTONE, TKQGoShowManager::MarkWhite},
+                 {"Btn_AddCht", QStringLiteral("A"), lang.HINT_ADDCHT, TKQGoShowManager::MarkLetter},
+                 {"Btn_AddNum", QStringLiteral("1"), lang.HINT_ADDNUM, TKQGoShowManager::MarkDigit}};
     for (const auto& k : marks) {
         QPushButton* b = keep(make_NavButton(this, k.name, k.text, k.hint));
         b->setCheckable(true);
@@ -301,7 +301,7 @@ void TFrameSGFMaker::set_MarkButton(QPushButton* pressed, int mode)
     for (const char* n : {"Btn_AddBlack", "Btn_AddWhite", "Btn_AddCht", "Btn_AddNum"})
         if (button(n) != pressed)
             button(n)->setChecked(false);
-    Mng_LookOn->set_MarkMode(pressed->isChecked() ? mode : 20);
+    Mng_LookOn->set_MarkMode(pressed->isChecked() ? mode : TKQGoShowManager::MarkTurn);
 }
 
 void TFrameSGFMaker::set_ButtonOpe()
@@ -326,7 +326,7 @@ void TFrameSGFMaker::set_ButtonOpe()
         r->setChecked(false);
         r->setAutoExclusive(true);
     }
-    Mng_LookOn->set_MarkMode(20);
+    Mng_LookOn->set_MarkMode(TKQGoShowManager::MarkTurn);
 }
 
 void TFrameSGFMaker::set_UpdateEnabled(bool on)

@@ -35,7 +35,7 @@ public:
     TFrameSGFMaker(TKQRoomHost* host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
     ~TFrameSGFMaker() override;
 
-    qint32 get_RoomType() const override { return KQGoRoomType::RecordMaker; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::RecordMaker; }
     qint32 get_ChessType() const override { return ChessGo; }
     QString get_FrameTitleInfo() const override;
     void reset_GoImg() override;

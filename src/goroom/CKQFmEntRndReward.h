@@ -18,7 +18,7 @@ public:
     TFmEntRndReward(qint32 roomid, TKQRoomHost* host, IKQPrizeRoomHost* prize, TKQGnrlTrsBean* bean,
                     QWidget* parent = nullptr);
 
-    qint32 get_RoomType() const override { return 101; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::Reward; }
     QString get_FrameTitleInfo() const override;
 
     // ---- from the general bean ----

@@ -66,7 +66,7 @@ class TFmNetBoc : public TKQGoFrameInterface, public IKQRoomOwnerCtrl
 {
     Q_OBJECT
 public:
-    static constexpr qint32 RoomType = 102;
+    static constexpr KQRoomKind RoomType = KQRoomKind::NetBoc;
 
     TFmNetBoc(qint32 rmid, TKQRoomHost* host, IKQNetBocHost* nb, QWidget* parent = nullptr);
     ~TFmNetBoc() override;
@@ -77,7 +77,7 @@ public:
     void reRefsh_WebPage_Boc();
     QString get_NetBocUrl() const { return rm_nturl; }
 
-    qint32 get_RoomType() const override { return RoomType; }
+    KQRoomKind get_RoomType() const override { return RoomType; }
     qint32 get_ChessType() const override { return rm_chstp; }
     QString get_FrameTitleInfo() const override;
     void exit_Room() override;

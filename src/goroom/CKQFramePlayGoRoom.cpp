@@ -58,7 +58,7 @@ void TFramePlayGoRoom::set_PartsMaker(PartsMaker maker)
     partsMaker() = std::move(maker);
 }
 
-TKQGoFrameInterface* KQMakeGoPlayRoom(QWidget* parent, qint32 rmid, qint32 roomtype)
+TKQGoFrameInterface* KQMakeGoPlayRoom(QWidget* parent, qint32 rmid, KQRoomKind roomtype)
 {
     auto* room = new TFramePlayGoRoom(parent, rmid, roomtype);
     if (partsMaker())
@@ -66,7 +66,8 @@ TKQGoFrameInterface* KQMakeGoPlayRoom(QWidget* parent, qint32 rmid, qint32 roomt
     return room;
 }
 
-TFramePlayGoRoom::TFramePlayGoRoom(QWidget* parent, qint32 rmid, qint32 roomtype) : TKQGoFrameInterface(rmid, parent)
+TFramePlayGoRoom::TFramePlayGoRoom(QWidget* parent, qint32 rmid, KQRoomKind roomtype)
+    : TKQGoFrameInterface(rmid, parent)
 {
     setObjectName(QStringLiteral("TFramePlayGoRoom"));
     Timer_Cal.setInterval(1000);
@@ -79,8 +80,8 @@ TFramePlayGoRoom::TFramePlayGoRoom(QWidget* parent, qint32 rmid, qint32 roomtype
     Mng_GamePlay = std::make_unique<TKQGoGamePlayManager>(Panel_Top, resMix(), 19);
     Mng_GamePlay->set_Host(this);
     Mng_GamePlay->Room_ID = rmid;
-    Mng_GamePlay->set_MNGType(2);
-    SFRM_TYPE = roomtype == KQGoRoomType::LookOn ? KQGoRoomType::LookOn : KQGoRoomType::Play;
+    Mng_GamePlay->set_MNGType(KQRoomKind::Play);
+    SFRM_TYPE = roomtype == KQRoomKind::LookOn ? KQRoomKind::LookOn : KQRoomKind::Play;
     Panel_Bottom->setVisible(false);
     set_CanChat(playHost().is_CanChatAll());
     add_RoomTips();
@@ -659,7 +660,7 @@ void TFramePlayGoRoom::show_ReviewButtons(const TKQGoRoomReGame::Buttons& b)
     // The tool held down follows the board's mark mode (alternating stones outside a try-out).
     QPushButton* const held[] = {Btn_BKWTTrs, Btn_AddBlack, Btn_AddWhite, Btn_AddNum, Btn_AddCht};
     for (int i = 0; i < 5; ++i)
-        held[i]->setChecked(Mng_GamePlay && Mng_GamePlay->Mark_Mode == 20 + i);
+        held[i]->setChecked(Mng_GamePlay && Mng_GamePlay->Mark_Mode == TKQGoShowManager::MarkTurn + i);
 }
 
 void TFramePlayGoRoom::add_RoomTips()
@@ -718,7 +719,7 @@ QString TFramePlayGoRoom::get_FrameTitleInfo() const
     QString t = QString::number(get_RoomNum()) + l.USPOS_ROOMHD + QStringLiteral(", ") + l.CAP_CPGO_AB + l.USPOS_RMGM +
                 QStringLiteral("   ");
     const qint32 mod = Mng_GamePlay->Now_Mod;
-    if (mod == 10 || mod == 11)
+    if (mod == TKQGoGamePlayManager::ModeReview || mod == TKQGoGamePlayManager::ModeStudy)
         t += l.FMT_FUPAN + QStringLiteral("   ");
     if (!Label_BlackName->text().isEmpty() && !Label_WhiteName->text().isEmpty())
         t += Label_WhiteName->text() + QStringLiteral("【") + l.CAP_WHITE + QStringLiteral("】") +

@@ -114,7 +114,7 @@ class TFramePlayGoRoom : public TKQGoFrameInterface,
 {
     Q_OBJECT
 public:
-    TFramePlayGoRoom(QWidget* parent, qint32 rmid, qint32 roomtype);
+    TFramePlayGoRoom(QWidget* parent, qint32 rmid, KQRoomKind roomtype);
     ~TFramePlayGoRoom() override;
 
     // The players column's width beside the board in the board side's top (w x h): 112,
@@ -134,7 +134,7 @@ public:
     IKQGoPlayRoomParts* parts() const { return m_parts; }
 
     // ---- room frame ----
-    qint32 get_RoomType() const override { return SFRM_TYPE; }
+    KQRoomKind get_RoomType() const override { return SFRM_TYPE; }
     QString get_FrameTitleInfo() const override;
     bool can_CallManager() const override;
     void set_StoneSoundAffect(bool issd) override;
@@ -294,7 +294,7 @@ public:
     bool is_Gaming() const { return is_InGaming(); }
 
     // Game fields.
-    qint32 SFRM_TYPE = 2;
+    KQRoomKind SFRM_TYPE = KQRoomKind::Play;
     const TKQGoUserInfo* USER_ROOM = nullptr;
     const TKQGoUserInfo* USER_CHALLENGER = nullptr;
     QString bk_nickname_show, wt_nickname_show;

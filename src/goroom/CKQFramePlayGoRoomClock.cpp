@@ -49,8 +49,8 @@ void TFramePlayGoRoom::play_ClockSounds(const QList<KQClockSound>& sounds)
 
 void TFramePlayGoRoom::do_ClockTick()
 {
-    const bool watch = SFRM_TYPE == KQGoRoomType::LookOn;
-    if (watch ? !LK_GMING : Mng_GamePlay->Now_Mod == -1) {
+    const bool watch = SFRM_TYPE == KQRoomKind::LookOn;
+    if (watch ? !LK_GMING : Mng_GamePlay->Now_Mod == TKQGoGamePlayManager::ModeNoGame) {
         Timer_Cal.stop();
         return;
     }
@@ -106,7 +106,7 @@ void TFramePlayGoRoom::do_HeartBeat()
 
 void TFramePlayGoRoom::dotrs_SomeOneDisConnect(const QString& usid, const QString& usnick)
 {
-    const bool play = SFRM_TYPE != KQGoRoomType::LookOn;
+    const bool play = SFRM_TYPE != KQRoomKind::LookOn;
     if (play)
         Mng_GamePlay->IS_INDISCONT = true;
     is_LkOnInGming_ = true;
@@ -130,7 +130,7 @@ void TFramePlayGoRoom::dotm_disconnect()
     if (--time_discont >= 1)
         return;
     stop_DisconnectCountdown();
-    if (SFRM_TYPE != KQGoRoomType::LookOn)
+    if (SFRM_TYPE != KQRoomKind::LookOn)
         send_Trs(TrsDisconnectOver);
 }
 
@@ -165,15 +165,15 @@ void TFramePlayGoRoom::dotm_ReContinueGameOther(qint32 bkltm, qint32 bklsct, qin
     const bool blackToMove = turnuser == bk->user_id;
     m_highlightBlack = blackToMove;
     show_Clocks();
-    const bool play = SFRM_TYPE != KQGoRoomType::LookOn;
+    const bool play = SFRM_TYPE != KQRoomKind::LookOn;
     if (play) {
-        if (Mng_GamePlay->Now_Mod == 3 && m_parts)
+        if (Mng_GamePlay->Now_Mod == TKQGoGamePlayManager::ModeCounting && m_parts)
             m_parts->game_DoCancelCalc(*this);
         Mng_GamePlay->IS_INDISCONT = false;
         set_GameContinue();
-        Mng_GamePlay->Now_Mod = 2;
+        Mng_GamePlay->Now_Mod = TKQGoGamePlayManager::ModePlaying;
         set_ButtonOpe();
-    } else if (Mng_GamePlay->Now_Mod == 21) {
+    } else if (Mng_GamePlay->Now_Mod == TKQGoGamePlayManager::ModeWatchCounting) {
         Mng_GamePlay->set_LkOnModeSingleCalcCanCel();
     }
     stop_DisconnectCountdown();
@@ -233,7 +233,7 @@ void TFramePlayGoRoom::dotm_ReContinueGameSelf(qint32 bkltm, qint32 bklsct, qint
     for (const TKQGoStone& s : strec)
         if (s.st_color == col && (s.pos_x < 0 || s.pos_y < 0 || s.pos_x > 18 || s.pos_y > 18))
             ++sf_pass_count;
-    Mng_GamePlay->Now_Mod = 2;
+    Mng_GamePlay->Now_Mod = TKQGoGamePlayManager::ModePlaying;
     set_ButtonOpe();
     Clocks.start(gmrule.time_base * 60, gmrule.time_sec, gmrule.time_count);
     Clocks.set_Times(bkltm, bklsct, wtltm, wtlsct);
@@ -249,7 +249,7 @@ void TFramePlayGoRoom::dotm_ReContinueGameSelf(qint32 bkltm, qint32 bklsct, qint
 void TFramePlayGoRoom::dotm_gmtmoverflow(const QString& usid, const QString& usnick)
 {
     Q_UNUSED(usid);
-    if (SFRM_TYPE != KQGoRoomType::LookOn)
+    if (SFRM_TYPE != KQRoomKind::LookOn)
         game_to_TimeFlow(true);
     else if (m_parts)
         m_parts->dotm_LkOnGmTmOverflow(*this, usnick);
@@ -257,6 +257,6 @@ void TFramePlayGoRoom::dotm_gmtmoverflow(const QString& usid, const QString& usn
 
 void TFramePlayGoRoom::dotm_gmfail()
 {
-    if (SFRM_TYPE == KQGoRoomType::LookOn && m_parts)
+    if (SFRM_TYPE == KQRoomKind::LookOn && m_parts)
         m_parts->dotm_LkOnGmFail(*this);
 }

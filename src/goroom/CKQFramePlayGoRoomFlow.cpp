@@ -31,7 +31,8 @@ QString yesNo(bool b)
 bool TFramePlayGoRoom::is_InGaming() const
 {
     const qint32 m = Mng_GamePlay->Now_Mod;
-    return m == 2 || m == 3 || m == 4 || m == 5;
+    return m == TKQGoGamePlayManager::ModePlaying || m == TKQGoGamePlayManager::ModeCounting ||
+           m == TKQGoGamePlayManager::ModePaused || m == TKQGoGamePlayManager::ModeCountedSelf;
 }
 
 bool TFramePlayGoRoom::is_LocalOwner() const
@@ -73,27 +74,27 @@ bool TFramePlayGoRoom::set_UserChallangeInRoom(const QString& usid)
 
 void TFramePlayGoRoom::set_GameReady()
 {
-    Mng_GamePlay->Now_Mod = 0;
+    Mng_GamePlay->Now_Mod = TKQGoGamePlayManager::ModeReady;
     set_ButtonOpe();
 }
 
 void TFramePlayGoRoom::set_GameArrange()
 {
-    Mng_GamePlay->Now_Mod = 1;
+    Mng_GamePlay->Now_Mod = TKQGoGamePlayManager::ModeArranging;
     set_ButtonOpe();
 }
 
 void TFramePlayGoRoom::set_RMType_GMPlay()
 {
-    SFRM_TYPE = KQGoRoomType::Play;
-    Mng_GamePlay->set_MNGType(2);
+    SFRM_TYPE = KQRoomKind::Play;
+    Mng_GamePlay->set_MNGType(KQRoomKind::Play);
     set_ButtonOpe();
 }
 
 void TFramePlayGoRoom::set_RMType_GMLkOn()
 {
-    SFRM_TYPE = KQGoRoomType::LookOn;
-    Mng_GamePlay->set_MNGType(KQGoRoomType::LookOn);
+    SFRM_TYPE = KQRoomKind::LookOn;
+    Mng_GamePlay->set_MNGType(KQRoomKind::LookOn);
     set_ButtonOpe();
 }
 
@@ -166,7 +167,7 @@ void TFramePlayGoRoom::show_TimeLabels()
 
 void TFramePlayGoRoom::net_GoStone(qint32 posx, qint32 posy, qint32 stcol)
 {
-    if (SFRM_TYPE == KQGoRoomType::LookOn) {
+    if (SFRM_TYPE == KQRoomKind::LookOn) {
         if (m_parts)
             m_parts->net_LkOnGoStone(*this, posx, posy, stcol);
         return;
@@ -178,9 +179,9 @@ void TFramePlayGoRoom::game_goStone(qint32, qint32, qint32)
 {
     set_ButtonOpe();
     const qint32 mod = Mng_GamePlay->Now_Mod;
-    if (mod == 3 && m_parts)
+    if (mod == TKQGoGamePlayManager::ModeCounting && m_parts)
         m_parts->show_CalcDetails(*this);
-    if (mod != 2)
+    if (mod != TKQGoGamePlayManager::ModePlaying)
         return;
     Timer_Cal.stop();
     Clocks.restart_Periods();
@@ -193,12 +194,12 @@ void TFramePlayGoRoom::game_goStone(qint32, qint32, qint32)
 
 void TFramePlayGoRoom::game_to_GamePass(bool isfromnet)
 {
-    if (SFRM_TYPE == KQGoRoomType::LookOn) {
+    if (SFRM_TYPE == KQRoomKind::LookOn) {
         if (isfromnet && m_parts)
             m_parts->net_LkOnPassOne(*this);
         return;
     }
-    if (Mng_GamePlay->Now_Mod != 2)
+    if (Mng_GamePlay->Now_Mod != TKQGoGamePlayManager::ModePlaying)
         return;
     const TKQGOLangDic& l = lang();
     const qint32 limit = playHost().get_GoPassLimit();
@@ -263,7 +264,7 @@ void TFramePlayGoRoom::game_ShowRegret()
 void TFramePlayGoRoom::game_setRegret(bool isagree)
 {
     set_GameContinue();
-    Mng_GamePlay->Now_Mod = 2;
+    Mng_GamePlay->Now_Mod = TKQGoGamePlayManager::ModePlaying;
     if (isagree) {
         game_DoRegret();
         --Reg_Count;
@@ -319,7 +320,7 @@ void TFramePlayGoRoom::game_ShowStandOff()
 void TFramePlayGoRoom::game_setStandOff(bool isagree)
 {
     set_GameContinue();
-    Mng_GamePlay->Now_Mod = 2;
+    Mng_GamePlay->Now_Mod = TKQGoGamePlayManager::ModePlaying;
     set_ButtonOpe();
     Btn_StandOff->setEnabled(false);
     add_GameInfo(isagree ? lang().MSG_STDOFFOK : lang().MSG_STDOFFNO);
@@ -345,7 +346,7 @@ void TFramePlayGoRoom::game_to_Surrender(bool isfromnet)
 
 void TFramePlayGoRoom::game_to_TimeFlow(bool isfromnet)
 {
-    if (SFRM_TYPE == KQGoRoomType::LookOn)
+    if (SFRM_TYPE == KQRoomKind::LookOn)
         return;
     if (!isfromnet) {
         send_Trs(TrsTimeFlow);
@@ -367,7 +368,7 @@ void TFramePlayGoRoom::game_to_NtMngJudge(qint32 resid)
 
 void TFramePlayGoRoom::net_RecGmNotValid()
 {
-    if (SFRM_TYPE == KQGoRoomType::LookOn) {
+    if (SFRM_TYPE == KQRoomKind::LookOn) {
         if (m_parts)
             m_parts->net_LkOnRecGmNotValid(*this);
         return;
@@ -485,7 +486,7 @@ void TFramePlayGoRoom::set_ButtonOpe()
     TKQPlayState st;
     st.room = TKQPlayState::Room::GoPlay;
     st.inGame = is_InGaming();
-    st.player = SFRM_TYPE != KQGoRoomType::LookOn;
+    st.player = SFRM_TYPE != KQRoomKind::LookOn;
     st.mode = Mng_GamePlay->Now_Mod;
     st.myTurn = Mng_GamePlay->Game_Turn;
     st.regCount = Reg_Count;
@@ -575,7 +576,7 @@ static void fill_Record(TKQGoSGFInfo& sgf, const TKQGoGamePlayManager& m, const 
 
 void TFramePlayGoRoom::net_ConnectionLost()
 {
-    if (!is_InGaming() || SFRM_TYPE == KQGoRoomType::LookOn || is_SelfIsFirst() == -1)
+    if (!is_InGaming() || SFRM_TYPE == KQRoomKind::LookOn || is_SelfIsFirst() == -1)
         return;
     Timer_Cal.stop();
     Timer_HeatBeat.stop();
@@ -599,6 +600,6 @@ QString TFramePlayGoRoom::get_NowGameSgfStr() const
     TKQGoSGFInfo sgf;
     const qint32 mod = Mng_GamePlay->Now_Mod;
     fill_Record(sgf, *Mng_GamePlay, lang(), bk_nickname_show, bk_level_show, wt_nickname_show, wt_level_show, QString(),
-                mod == 10 || mod == 11);
+                mod == TKQGoGamePlayManager::ModeReview || mod == TKQGoGamePlayManager::ModeStudy);
     return sgf.create_SgfString();
 }

@@ -420,7 +420,7 @@ void TFramePlayGoRoom::on_ShowNum()
 void TFramePlayGoRoom::on_Orbit()
 {
     const qint32 mod = Mng_GamePlay->Now_Mod;
-    if (mod == 3 || mod == 5)
+    if (mod == TKQGoGamePlayManager::ModeCounting || mod == TKQGoGamePlayManager::ModeCountedSelf)
         return;
     if (Mng_GamePlay->IsOrbit_Judge) {
         Mng_GamePlay->orbit_cancel();

@@ -22,7 +22,7 @@ public:
     TFrameRecordLookOn(IKQLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
     ~TFrameRecordLookOn() override;
 
-    qint32 get_RoomType() const override { return RoomVideo; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::Video; }
     QString get_FrameTitleInfo() const override;
     void reset_GoImg() override;
 

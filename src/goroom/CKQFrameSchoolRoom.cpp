@@ -607,16 +607,16 @@ void TFrameSchoolRoom::tool_Clicked(int mkmd)
     Mng_LookOn->set_MarkMode(mkmd);
     for (int i = 0; i < 5; ++i)
         findChild<QToolButton*>(QString::fromLatin1(kToolNames[i]))->setChecked(kToolModes[i] == mkmd);
-    if (Rbt_BKFirst->isEnabled() && (mkmd == 21 || mkmd == 22)) {
-        (mkmd == 21 ? Rbt_WTFirst : Rbt_BKFirst)->setChecked(true);
-        side_Chosen(mkmd == 22);
+    if (Rbt_BKFirst->isEnabled() && (mkmd == TKQGoShowManager::MarkBlack || mkmd == TKQGoShowManager::MarkWhite)) {
+        (mkmd == TKQGoShowManager::MarkBlack ? Rbt_WTFirst : Rbt_BKFirst)->setChecked(true);
+        side_Chosen(mkmd == TKQGoShowManager::MarkWhite);
     }
 }
 
 void TFrameSchoolRoom::side_Chosen(bool black)
 {
     const int mode = Mng_LookOn->Now_Mod;
-    if (mode == 11 || mode == 13)
+    if (mode == TKQGoStudyRMLookOnMng::ModeReplayStudy || mode == TKQGoStudyRMLookOnMng::ModeFreeStudy)
         Mng_LookOn->Is_BlackTurn = black;
 }
 
@@ -711,7 +711,7 @@ void TFrameSchoolRoom::chat_Sent(const QString& text)
 void TFrameSchoolRoom::apply_ModeButtons()
 {
     const int mode = Mng_LookOn->Now_Mod;
-    const bool study = mode == 11 || mode == 13;
+    const bool study = mode == TKQGoStudyRMLookOnMng::ModeReplayStudy || mode == TKQGoStudyRMLookOnMng::ModeFreeStudy;
     auto on = [this](const char* name, bool v) {
         if (auto* w = findChild<QWidget*>(QString::fromLatin1(name)))
             w->setEnabled(v);
@@ -720,15 +720,16 @@ void TFrameSchoolRoom::apply_ModeButtons()
     on("Btn_Restore", study);
     Rbt_BKFirst->setEnabled(study);
     Rbt_WTFirst->setEnabled(study);
-    on("Btn_ClearSGF", mode != 12);
+    on("Btn_ClearSGF", mode != TKQGoStudyRMLookOnMng::ModeFree);
     for (const char* n : {"Btn_goNext", "Btn_goNext5", "Btn_goEnd", "Edit_GoJump", "Btn_goJump"})
-        on(n, mode == 10);
+        on(n, mode == TKQGoStudyRMLookOnMng::ModeReplay);
     for (const char* n : kToolNames)
-        on(n, mode != 10);
-    on("Btn_ClearMark", mode != 10);
-    Mng_LookOn->set_MarkMode(20);
+        on(n, mode != TKQGoStudyRMLookOnMng::ModeReplay);
+    on("Btn_ClearMark", mode != TKQGoStudyRMLookOnMng::ModeReplay);
+    Mng_LookOn->set_MarkMode(TKQGoShowManager::MarkTurn);
     for (int i = 0; i < 5; ++i)
-        findChild<QToolButton*>(QString::fromLatin1(kToolNames[i]))->setChecked(mode != 10 && i == 0);
+        findChild<QToolButton*>(QString::fromLatin1(kToolNames[i]))
+            ->setChecked(mode != TKQGoStudyRMLookOnMng::ModeReplay && i == 0);
 }
 
 // ---- recording ----------------------------------------------------------------------
@@ -748,14 +749,14 @@ void TFrameSchoolRoom::start_Recording()
     if (index < 1)
         index = m.Yd_index > 0 ? 0 : (m.SGF_Info->add_stones.isEmpty() ? 0 : -1);
     switch (m.Now_Mod) {
-    case 13:
+    case TKQGoStudyRMLookOnMng::ModeFreeStudy:
         ini = TKQGoRecdUtils::crtMsgBts_IniD(m.Go_Road, &m.SingleStoneList, &m.St_AddStones, &m.SgPlay_Marks,
                                              &m.St_Marks);
         break;
-    case 10:
+    case TKQGoStudyRMLookOnMng::ModeReplay:
         ini = TKQGoRecdUtils::crtMsgBts_IniB(rec_sgfstr, index);
         break;
-    case 11:
+    case TKQGoStudyRMLookOnMng::ModeReplayStudy:
         ini = TKQGoRecdUtils::crtMsgBts_IniC(rec_sgfstr, index, &m.St_AddStones, &m.St_Marks);
         break;
     default:

@@ -22,7 +22,7 @@ public:
     TFrameSchoolRoom(qint32 roomid, IKQLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
     ~TFrameSchoolRoom() override;
 
-    qint32 get_RoomType() const override { return RoomTeacherLesson; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::TeacherLesson; }
 
     // The state of a room restored after a reconnection.
     void ini_AllRmInfo(bool issound, const QList<Stone_Mark>& stdymklist, const QList<TKQGoStone>& stdystlist,

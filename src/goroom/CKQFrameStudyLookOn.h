@@ -18,7 +18,7 @@ public:
     TFrameStudyLookOn(qint32 roomid, IKQLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent = nullptr);
     ~TFrameStudyLookOn() override;
 
-    qint32 get_RoomType() const override { return RoomPupilLesson; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::PupilLesson; }
 
     // ---- entry ------------------------------------------------------------------------
     void set_UserRoomOwner(const QString& usid);

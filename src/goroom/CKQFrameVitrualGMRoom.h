@@ -35,7 +35,7 @@ public:
     ~TFrameVitrualGMRoom() override;
 
     // ---- the frame ----
-    qint32 get_RoomType() const override { return KQGoRoomType::Relayed; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::Relayed; }
     qint32 get_ChessType() const override { return ChessGo; }
     QString get_FrameTitleInfo() const override;
     void set_StoneSoundAffect(bool isplay) override;

@@ -10,7 +10,7 @@ TKQGOVRGmMng::TKQGOVRGmMng(QWidget* Owner, TKQGoResourceMIX* resmix)
     : TKQGoShowManager(Owner, resmix, 19, false)
     , SGF_Info(std::make_unique<TKQGoSGFInfo>())
 {
-    Now_Mod = -1;
+    Now_Mod = ModeNoGame;
     SGF_Info->initial_sgf();
     bind_MouseOf(this);
 }
@@ -19,7 +19,7 @@ TKQGOVRGmMng::~TKQGOVRGmMng() = default;
 
 int TKQGOVRGmMng::game_Regret()
 {
-    if (Now_Mod != 2 || !game_RegretShow())
+    if (Now_Mod != ModePlaying || !game_RegretShow())
         return -1;
     Is_BlackTurn = !Is_BlackTurn;
     return 1;
@@ -27,7 +27,7 @@ int TKQGOVRGmMng::game_Regret()
 
 bool TKQGOVRGmMng::go_PassOne()
 {
-    if (Now_Mod != 2)
+    if (Now_Mod != ModePlaying)
         return false;
     pass_WithDisplay(Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE);
     Is_BlackTurn = !Is_BlackTurn;
@@ -40,7 +40,7 @@ void TKQGOVRGmMng::set_GmStart()
     SGF_Info->initial_sgf();
     SGF_Info->game_road = Go_Road;
     Yd_index = St_Index = 0;
-    Now_Mod = 2;
+    Now_Mod = ModePlaying;
     Is_BlackTurn = true;
 }
 
@@ -68,7 +68,7 @@ void TKQGOVRGmMng::ini_StonesInfo(int gmroad, int ydsize, const QList<TKQGoStone
     SGF_Info->game_hate = ydsize > 1 ? ydsize : 0;
     SGF_Info->setYieldStones(Logic_Board->play_history.yield_stones);
     SGF_Info->stone_id = stones;
-    Now_Mod = 2;
+    Now_Mod = ModePlaying;
     go_End();
 }
 
@@ -80,7 +80,7 @@ bool TKQGOVRGmMng::ini_StonesInfo(const QString& sgftext)
     SGF_Info = std::move(rec);
     game_resetRoad(SGF_Info->game_road > 0 ? SGF_Info->game_road : 19);
     Yd_index = St_Index = 0;
-    Now_Mod = 2;
+    Now_Mod = ModePlaying;
     put_SetupStones(SGF_Info->add_stones);
     if (!SGF_Info->add_stones.isEmpty())
         Yd_index = 1;
@@ -104,7 +104,7 @@ void TKQGOVRGmMng::go_LogicNext()
 
 void TKQGOVRGmMng::go_End()
 {
-    if (Now_Mod != 2 || SGF_Info->stone_id.isEmpty()) {
+    if (Now_Mod != ModePlaying || SGF_Info->stone_id.isEmpty()) {
         // No move: white moves after setup or handicap stones.
         Is_BlackTurn = Yd_index == 0;
         to_Repaint();
@@ -133,7 +133,7 @@ void TKQGOVRGmMng::to_Repaint()
 
 void TKQGOVRGmMng::to_paintNum()
 {
-    if (Now_Mod == 2)
+    if (Now_Mod == ModePlaying)
         TKQGoShowManager::to_paintNum();
 }
 
@@ -169,7 +169,7 @@ void TKQGOVRGmMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers, in
 {
     TKQGoShowLayerView* v = Ctrl_Show->view();
     const QPoint pt = get_BoardPosByMouse(X, Y);
-    if (pt.x() < 0 || pt.y() < 0 || Now_Mod == -1) {
+    if (pt.x() < 0 || pt.y() < 0 || Now_Mod == ModeNoGame) {
         if (v && Resource_Mix)
             v->setCursor(Resource_Mix->CURSOR_KQ);
         forget_Hover();

@@ -4,7 +4,6 @@
 // moves of a game the operator comes back to. Every stone placed by a click is handed
 // to the room (which sends it with the clocks).
 //
-// Now_Mod: -1 no game (created, or game over), 2 a game on the board.
 #include "go/CKQGoSGFInfo.h"
 #include "roomkit/CKQGoShowManager.h"
 
@@ -14,6 +13,9 @@
 class TKQGOVRGmMng : public TKQGoShowManager
 {
 public:
+    // Modes (Now_Mod): no game (created, or game over), a game on the board.
+    enum Mode : int { ModeNoGame = -1, ModePlaying = 2 };
+
     TKQGOVRGmMng(QWidget* Owner, TKQGoResourceMIX* resmix);
     ~TKQGOVRGmMng() override;
 
@@ -25,8 +27,8 @@ public:
     // A pass of the side to move; false (nothing recorded) without a game on the board.
     bool go_PassOne();
     void set_GmStart();
-    void set_GmOver() { Now_Mod = -1; }
-    bool is_InGaming() const { return Now_Mod == 2; }
+    void set_GmOver() { Now_Mod = ModeNoGame; }
+    bool is_InGaming() const { return Now_Mod == ModePlaying; }
     bool is_BlackStTurn() const { return Is_BlackTurn; }
     // A new record of the board size, no handicap, with copies of the moves played.
     std::unique_ptr<TKQGoSGFInfo> get_NowQPObj() const;

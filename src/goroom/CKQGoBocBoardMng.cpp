@@ -18,7 +18,7 @@ TKQGoBocSmallBdMng::TKQGoBocSmallBdMng(QWidget* Owner, TKQGoResourceMIX* resmix,
 
 void TKQGoBocSmallBdMng::ini_StonesInfo(int gmroad, int ydcount, const QList<TKQGoStone>& stids)
 {
-    Now_Mod = 2;
+    Now_Mod = KQBocGame::Playing;
     game_resetRoad(gmroad);
     Is_BlackTurn = true;
     if (ydcount > 1) {
@@ -41,7 +41,7 @@ void TKQGoBocSmallBdMng::game_Start(int gmroad, int ydcount)
         Is_BlackTurn = false;
     }
     to_Repaint();
-    Now_Mod = 2;
+    Now_Mod = KQBocGame::Playing;
 }
 
 void TKQGoBocSmallBdMng::game_NetGoStone(int posx, int posy, int stcol)
@@ -317,7 +317,7 @@ void TKQGoBocPSDMng::send_Mode(int mode)
 void TKQGoBocPSDMng::clear_RMBoard(bool resetroad)
 {
     Now_Mod = None;
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
     SGF_Info->initial_sgf();
     SGF_Info->game_road = Go_Road;
     clear_Marks(true);
@@ -516,7 +516,7 @@ void TKQGoBocPSDMng::set_Mode_ToStudy()
     St_Marks.clear();
     St_AddStones.clear();
     St_BoardStones = Logic_Board->get_NowBoardStones();
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
     Char_Add = QChar();
     send_Mode(Study);
     redraw_TrialNums();
@@ -559,13 +559,13 @@ void TKQGoBocPSDMng::set_Mode_ToStudyOver()
 void TKQGoBocPSDMng::set_MarkMode(bool isadd)
 {
     if (Now_Mod == Study && isadd) {
-        if (Mark_Mode != 24) {
-            Mark_Mode = 24;
+        if (Mark_Mode != MarkLetter) {
+            Mark_Mode = MarkLetter;
             Char_Add = QLatin1Char('A');
         }
         return;
     }
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
 }
 
 void TKQGoBocPSDMng::clear_Marks(bool issend)
@@ -575,7 +575,7 @@ void TKQGoBocPSDMng::clear_Marks(bool issend)
     St_Marks.clear();
     Char_Add = QChar();
     if (Now_Mod == Study) {
-        Mark_Mode = 20;
+        Mark_Mode = MarkTurn;
         redraw_TrialNums();
     } else {
         to_Repaint();
@@ -646,9 +646,9 @@ void TKQGoBocPSDMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModi
     }
     if (Now_Mod != Study)
         return;
-    if (Mark_Mode == 20)
+    if (Mark_Mode == MarkTurn)
         put_TrialStone(pt.x(), pt.y());
-    else if (Mark_Mode == 24)
+    else if (Mark_Mode == MarkLetter)
         put_Letter(pt.x(), pt.y());
 }
 
@@ -663,7 +663,7 @@ void TKQGoBocPSDMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers, 
     }
     if (Label_Hint && Label_Hint->isVisible())
         show_CoordHint(X, Y);
-    if (Mark_Mode != 20) {
+    if (Mark_Mode != MarkTurn) {
         set_Cursor(nullptr);
         forget_Hover();
         return;
@@ -693,7 +693,7 @@ void TKQGoBocLkOnMng::clear_RMBoard(bool resetroad)
 {
     Now_Mod = None;
     RMW_MODE = None;
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
     StdIdx_Mng = -1;
     SGF_Info->initial_sgf();
     SGF_Info->game_road = Go_Road;

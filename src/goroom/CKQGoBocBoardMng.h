@@ -33,13 +33,13 @@ public:
     // Black after an even number of moves, white after an odd one.
     void game_PassOne();
     void game_Regret();
-    void game_Over() { Now_Mod = 3; }
+    void game_Over() { Now_Mod = KQBocGame::Over; }
     // The live game as a record (size, handicap, moves); none before the first move.
     std::unique_ptr<TKQGoSGFInfo> get_NowStudyDlgSgfObj() const;
     void to_Repaint();
 
-    // 1 waiting, 2 playing, 3 over (the board's own phase, not a commentary mode).
-    int Now_Mod = 1;
+    // The relayed game's phase on this board (KQBocGame), not a commentary mode.
+    int Now_Mod = KQBocGame::NotStarted;
 };
 
 // What both commentary boards share: the record of the live game, its navigation,
@@ -71,7 +71,7 @@ public:
     QList<TKQGoStone> St_AddStones;
     QList<Stone_Mark> St_Marks;
     QChar Char_Add;
-    int Mark_Mode = 20;
+    int Mark_Mode = MarkTurn;
     int VRGM_REGCT = 0;
     int gm_now_mode = 1;
     TKQGOGameRuleInfo Game_Rule;

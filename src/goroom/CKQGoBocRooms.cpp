@@ -936,7 +936,7 @@ void TFrameBocRoom::build_Tools()
     connect(Btn_ClrMark, &QPushButton::clicked, this, [this, m] {
         m->rmw_clrAllMark();
         const QSignalBlocker block(ChkBox_Add);
-        ChkBox_Add->setChecked(m->Mark_Mode == 24);
+        ChkBox_Add->setChecked(m->Mark_Mode == TKQGoShowManager::MarkLetter);
     });
     connect(Btn_UpChange, &QPushButton::clicked, this, [this] { to_uploadGMStudy(); });
     connect(Btn_ShowTools, &QPushButton::clicked, this, [this, &L] {

@@ -191,7 +191,7 @@ public:
     TFrameBocRoom(qint32 rmid, TKQRoomHost* host, IKQGoBocRoomHost* boc, QWidget* parent = nullptr);
     ~TFrameBocRoom() override;
 
-    qint32 get_RoomType() const override { return KQGoRoomType::Commentator; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::Commentator; }
     TKQGoBocRecordMng* bocManager() const override;
     TKQGoBocPSDMng* manager() const { return Boc_BdMng.get(); }
 
@@ -234,7 +234,7 @@ public:
     TFrameBocLkOnRoom(qint32 rmid, TKQRoomHost* host, IKQGoBocRoomHost* boc, QWidget* parent = nullptr);
     ~TFrameBocLkOnRoom() override;
 
-    qint32 get_RoomType() const override { return KQGoRoomType::Audience; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::Audience; }
     TKQGoBocRecordMng* bocManager() const override;
     TKQGoBocLkOnMng* manager() const { return Boc_BdMng.get(); }
 

@@ -32,7 +32,7 @@ KQGO_GAMEINFO gameInfo(const QString& bknick, const QString& bkfaceid, const QSt
 }
 
 template <class Room>
-Room* roomOf(TKQRoomHost* host, qint32 rmid, qint32 type)
+Room* roomOf(TKQRoomHost* host, qint32 rmid, KQRoomKind type)
 {
     TKQGoFrameInterface* f = host ? host->get_RoomFrame(rmid) : nullptr;
     if (!f || f->get_RoomType() != type || f->get_ChessType() != TKQGoFrameInterface::ChessGo)
@@ -44,12 +44,12 @@ Room* roomOf(TKQRoomHost* host, qint32 rmid, qint32 type)
 
 TFrameBocRoom* TKQGoBocTrsBean::get_GoVRBocRm(qint32 rmid) const
 {
-    return roomOf<TFrameBocRoom>(m_host, rmid, KQGoRoomType::Commentator);
+    return roomOf<TFrameBocRoom>(m_host, rmid, KQRoomKind::Commentator);
 }
 
 TFrameBocLkOnRoom* TKQGoBocTrsBean::get_GoVRBocLkOnRm(qint32 rmid) const
 {
-    return roomOf<TFrameBocLkOnRoom>(m_host, rmid, KQGoRoomType::Audience);
+    return roomOf<TFrameBocLkOnRoom>(m_host, rmid, KQRoomKind::Audience);
 }
 
 TKQGoBocRoomBase* TKQGoBocTrsBean::liveRoom(qint32 rmid) const

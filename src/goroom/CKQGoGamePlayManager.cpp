@@ -11,7 +11,7 @@ TKQGoGamePlayManager::TKQGoGamePlayManager(QWidget* Owner, TKQGoResourceMIX* res
     , SGF_Info(std::make_unique<TKQGoSGFInfo>())
     , Game_Rule(std::make_unique<TKQGOGameRuleInfo>())
 {
-    Now_Mod = -1;
+    Now_Mod = ModeNoGame;
     Room_ID = -1;
     bind_MouseOf(this);
 }
@@ -40,7 +40,7 @@ void TKQGoGamePlayManager::clear_Board()
     SGF_Info->initial_sgf();
     Is_BlackTurn = true;
     Game_Turn = true;
-    Now_Mod = -1;
+    Now_Mod = ModeNoGame;
     game_resetRoad(Go_Road);
 }
 
@@ -49,7 +49,7 @@ void TKQGoGamePlayManager::game_Start()
     if (Game_Rule->game_road > 0)
         Go_Road = Game_Rule->game_road;
     clear_Board();
-    Now_Mod = 2;
+    Now_Mod = ModePlaying;
     Is_BlackTurn = true;
     IsOrbit_Judge = false;
     if (Game_Rule->yield_count < 2) {
@@ -82,7 +82,7 @@ void TKQGoGamePlayManager::ini_StonesInfo(int gmroad, int ydsize, const QList<TK
 void TKQGoGamePlayManager::game_Pause()
 {
     temp_mod = Now_Mod;
-    Now_Mod = 4;
+    Now_Mod = ModePaused;
 }
 
 void TKQGoGamePlayManager::game_Continue()
@@ -92,7 +92,7 @@ void TKQGoGamePlayManager::game_Continue()
 
 void TKQGoGamePlayManager::game_Over()
 {
-    Now_Mod = -1;
+    Now_Mod = ModeNoGame;
     IS_INDISCONT = false;
 }
 
@@ -114,7 +114,7 @@ void TKQGoGamePlayManager::go_PassOne(int stcol)
 
 void TKQGoGamePlayManager::game_PassOne(bool /*isnet*/)
 {
-    if (Now_Mod != 2)
+    if (Now_Mod != ModePlaying)
         return;
     go_PassOne(Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE);
     Is_BlackTurn = !Is_BlackTurn;
@@ -123,7 +123,7 @@ void TKQGoGamePlayManager::game_PassOne(bool /*isnet*/)
 
 void TKQGoGamePlayManager::game_DoRegret()
 {
-    if (Now_Mod != 2)
+    if (Now_Mod != ModePlaying)
         return;
     for (int i = 0; i < 2; ++i)
         if (game_RegretShow())
@@ -161,14 +161,14 @@ void TKQGoGamePlayManager::set_ModeSingleCalcCanCel()
 
 void TKQGoGamePlayManager::set_LkOnModeSingleCalc()
 {
-    Now_Mod = 21;
+    Now_Mod = ModeWatchCounting;
     Logic_Board->calc_Start();
     show_DeadCalc();
 }
 
 void TKQGoGamePlayManager::set_LkOnModeSingleCalcCanCel()
 {
-    Now_Mod = 20;
+    Now_Mod = ModeWatchCountCancelled;
     Ctrl_Show->ini_MarkRecLayer();
 }
 
@@ -275,7 +275,7 @@ int TKQGoGamePlayManager::set_ToDiscuss()
 {
     if (SGF_Info->stone_id.isEmpty())
         return 0;
-    Now_Mod = 10;
+    Now_Mod = ModeReview;
     game_resetRoad(SGF_Info->game_road > 0 ? SGF_Info->game_road : Go_Road);
     Yd_index = 0;
     St_Index = 0;
@@ -288,7 +288,7 @@ int TKQGoGamePlayManager::set_ToDiscuss()
 
 int TKQGoGamePlayManager::go_Next(bool ntsd)
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReview)
         return 0;
     if (Yd_index <= 0) {
         Yd_index = 1;
@@ -312,7 +312,7 @@ int TKQGoGamePlayManager::go_Next(bool ntsd)
 
 int TKQGoGamePlayManager::go_Next5()
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReview)
         return 0;
     if (step_Five([this] { return go_Next(false) == 1 ? 1 : 0; }) == 0)
         return 0;
@@ -334,7 +334,7 @@ int TKQGoGamePlayManager::go_RecNext5()
 
 int TKQGoGamePlayManager::go_Pres(bool ntsd)
 {
-    if (Now_Mod == 11) {
+    if (Now_Mod == ModeStudy) {
         if (Play_Index <= 0)
             return 0;
         game_RegretShow();
@@ -347,7 +347,7 @@ int TKQGoGamePlayManager::go_Pres(bool ntsd)
             send(KQTrs::TKQGONTAct_FPANGOPRES, {});
         return 1;
     }
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReview)
         return 0;
     if (St_Index > 0 && !SGF_Info->stone_id.isEmpty()) {
         game_RegretShow();
@@ -383,14 +383,14 @@ int TKQGoGamePlayManager::go_RecPres5()
 int TKQGoGamePlayManager::go_Start(bool ntsd)
 {
     bool changed = false;
-    if (Now_Mod == 11) {
+    if (Now_Mod == ModeStudy) {
         while (Play_Index > 0) {
             game_RegretShow();
             --Play_Index;
             changed = true;
         }
         St_AddStones.clear();
-    } else if (Now_Mod == 10) {
+    } else if (Now_Mod == ModeReview) {
         if (St_Index > 0 || Yd_index > 0) {
             St_Index = 0;
             Yd_index = 0;
@@ -433,7 +433,7 @@ void TKQGoGamePlayManager::go_LogicPres()
 
 int TKQGoGamePlayManager::go_End()
 {
-    if (Now_Mod != 10 || St_Index >= SGF_Info->stone_id.size())
+    if (Now_Mod != ModeReview || St_Index >= SGF_Info->stone_id.size())
         return 0;
     while (go_LogicNext()) {
     }
@@ -445,7 +445,7 @@ int TKQGoGamePlayManager::go_End()
 
 int TKQGoGamePlayManager::jump_To(int num, bool ntsd)
 {
-    if (Now_Mod != 10 || num <= 0 || SGF_Info->stone_id.isEmpty())
+    if (Now_Mod != ModeReview || num <= 0 || SGF_Info->stone_id.isEmpty())
         return 0;
     num = std::min(num, int(SGF_Info->stone_id.size()));
     if (num == St_Index)
@@ -470,12 +470,12 @@ int TKQGoGamePlayManager::go_ToNum(int num)
 
 int TKQGoGamePlayManager::study_Play(bool ntsd)
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReview)
         return 0;
     if (ntsd)
         send(KQTrs::TKQGONTAct_FPANTOSTUDYPLAY, {});
-    Now_Mod = 11;
-    Mark_Mode = 20;
+    Now_Mod = ModeStudy;
+    Mark_Mode = MarkTurn;
     Is_BlackTurn = true;
     Play_Index = 0;
     St_AddStones.clear();
@@ -506,11 +506,11 @@ int TKQGoGamePlayManager::go_RecSetStudyPlay()
 
 int TKQGoGamePlayManager::study_Only(bool ntsd)
 {
-    if (Now_Mod != 11)
+    if (Now_Mod != ModeStudy)
         return 0;
     go_Start(false);
     clear_Marks(false);
-    Now_Mod = 10;
+    Now_Mod = ModeReview;
     if (Yd_index > 0 && St_Index == 0)
         put_RecordMarks();
     --Mark_Last;
@@ -527,14 +527,14 @@ int TKQGoGamePlayManager::set_ToStudyOnly()
 
 void TKQGoGamePlayManager::set_MarkMode(int mkmd)
 {
-    if (Now_Mod != 11) {
-        Mark_Mode = 20;
+    if (Now_Mod != ModeStudy) {
+        Mark_Mode = MarkTurn;
         return;
     }
     Mark_Mode = mkmd;
-    if (mkmd == 23)
+    if (mkmd == MarkDigit)
         Char_Add = QLatin1Char('1');
-    else if (mkmd == 24)
+    else if (mkmd == MarkLetter)
         Char_Add = QLatin1Char('A');
 }
 
@@ -596,7 +596,7 @@ int TKQGoGamePlayManager::clear_Marks(bool ntsd)
     St_Marks.clear();
     // The next mark starts again at the first character of the chosen mark mode, so
     // that marks can still be placed after a study move cleared them.
-    Char_Add = Mark_Mode == 23 ? QLatin1Char('1') : Mark_Mode == 24 ? QLatin1Char('A') : QChar();
+    Char_Add = Mark_Mode == MarkDigit ? QLatin1Char('1') : Mark_Mode == MarkLetter ? QLatin1Char('A') : QChar();
     --Mark_Last;
     to_paintNum();
     if (ntsd)
@@ -606,7 +606,7 @@ int TKQGoGamePlayManager::clear_Marks(bool ntsd)
 
 bool TKQGoGamePlayManager::set_DiscussOver()
 {
-    Now_Mod = -1;
+    Now_Mod = ModeNoGame;
     Is_DiscussOwner = false;
     IS_INDISCONT = false;
     clear_Marks(false);
@@ -618,13 +618,13 @@ bool TKQGoGamePlayManager::set_DiscussOver()
 void TKQGoGamePlayManager::to_Repaint()
 {
     Ctrl_Show->draw_AllStones(*Logic_Board, Mark_Last);
-    if (Now_Mod == 3) {
+    if (Now_Mod == ModeCounting) {
         show_DeadCalc();
         return;
     }
     if (IsOrbit_Judge)
         draw_orbit();
-    if (Now_Mod == 11)
+    if (Now_Mod == ModeStudy)
         to_RepaintNum();
     for (const Stone_Mark& m : St_Marks)
         Ctrl_Show->Draw_AddChrt(m.x, m.y, m.adchr);
@@ -637,7 +637,7 @@ void TKQGoGamePlayManager::to_RepaintNum()
 
 void TKQGoGamePlayManager::to_paintNum()
 {
-    if (Now_Mod != 11) {
+    if (Now_Mod != ModeStudy) {
         TKQGoShowManager::to_paintNum();
         return;
     }
@@ -649,7 +649,7 @@ void TKQGoGamePlayManager::to_paintNum()
 
 void TKQGoGamePlayManager::to_DrawLastMark(int px, int py, int stcol, int index, bool isnormcolor)
 {
-    if (Now_Mod != 11)
+    if (Now_Mod != ModeStudy)
         return;
     draw_StudyMark(px, py, stcol, index, isnormcolor);
 }
@@ -662,7 +662,7 @@ void TKQGoGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboa
     const int x = pt.x(), y = pt.y();
     if (x < 0 || y < 0)
         return;
-    TKQPlayState st = TKQPlayState::board(TKQPlayState::Room::GoPlay, Now_Mod, MNG_Type != 3, Game_Turn, IS_INDISCONT);
+    TKQPlayState st = TKQPlayState::board(TKQPlayState::Room::GoPlay, Now_Mod, MNG_Type != KQRoomKind::LookOn, Game_Turn, IS_INDISCONT);
     st.isSpeaker = Is_DiscussOwner;
     switch (st.click(KQClickButtonOf(button))) {
     case KQPointClick::CoordHint:
@@ -670,17 +670,17 @@ void TKQGoGamePlayManager::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboa
         return;
     case KQPointClick::ReviewTool:
         switch (Mark_Mode) {
-        case 20:
+        case MarkTurn:
             add_Stone(x, y, false, Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE);
             break;
-        case 21:
+        case MarkBlack:
             add_Stone(x, y, true, TKQGoBoard::COLOR_BLACK);
             break;
-        case 22:
+        case MarkWhite:
             add_Stone(x, y, true, TKQGoBoard::COLOR_WHITE);
             break;
-        case 23:
-        case 24:
+        case MarkDigit:
+        case MarkLetter:
             add_CNMark(x, y);
             break;
         default:
@@ -729,22 +729,22 @@ void TKQGoGamePlayManager::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModif
     }
     if (Label_Hint && Label_Hint->isVisible())
         show_CoordHint(X, Y);
-    if (Now_Mod == 11) {
+    if (Now_Mod == ModeStudy) {
         if (v)
             v->unsetCursor();
-        if (Is_DiscussOwner && Mark_Mode == 20)
+        if (Is_DiscussOwner && Mark_Mode == MarkTurn)
             hover_At(pt.x(), pt.y());
         else
             forget_Hover();
         return;
     }
-    if (MNG_Type == 3 || IS_INDISCONT)
+    if (MNG_Type == KQRoomKind::LookOn || IS_INDISCONT)
         return;
-    if (Now_Mod == 3) {
+    if (Now_Mod == ModeCounting) {
         if (v)
             v->unsetCursor();
         forget_Hover();
-    } else if (Now_Mod == 2) {
+    } else if (Now_Mod == ModePlaying) {
         if (Game_Turn) {
             hover_At(pt.x(), pt.y());
         } else {

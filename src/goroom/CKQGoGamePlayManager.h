@@ -5,23 +5,36 @@
 // every local move or mark, and after the opponent's counting marks, the room is told
 // through the main window (MSG_ROOMSTONE with the room number and the packed point).
 //
-// Modes (Now_Mod): -1 no game, 0 ready, 1 arranging, 2 playing, 3 counting, 4 paused,
-// 10 review of the record, 11 study play, 21 a watcher's own counting, 20 a watcher's
-// board after that counting is cancelled.
 #include "core/CKQGOGameRuleInfo.h"
 #include "core/CKQGoLogicInfo.h"
 #include "go/CKQGoSGFInfo.h"
 #include "roomkit/CKQGoShowManager.h"
+#include "roomkit/CKQRoomKind.h"
 
 #include <memory>
 
 class TKQGoGamePlayManager : public TKQGoShowManager
 {
 public:
+    // Modes (Now_Mod).
+    enum Mode : int {
+        ModeNoGame = -1,
+        ModeReady = 0,
+        ModeArranging = 1,
+        ModePlaying = 2,
+        ModeCounting = 3,
+        ModePaused = 4,
+        ModeCountedSelf = 5,          // the local player finished counting; the opponent has not yet
+        ModeReview = 10,              // review of the record
+        ModeStudy = 11,               // study play
+        ModeWatchCountCancelled = 20, // a watcher's board after his own counting is cancelled
+        ModeWatchCounting = 21,       // a watcher's own counting
+    };
+
     TKQGoGamePlayManager(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad);
     ~TKQGoGamePlayManager() override;
 
-    void set_MNGType(int mtype) { MNG_Type = mtype; }
+    void set_MNGType(KQRoomKind mtype) { MNG_Type = mtype; }
     void game_setRule(const TKQGOGameRuleInfo& ruleinfo) { Game_Rule->set_Rule(ruleinfo); }
     void clear_Board();
     void game_Start();
@@ -98,7 +111,7 @@ public:
 
     // Fields, in the order of their description.
     int temp_mod = -1;
-    int MNG_Type = 2;
+    KQRoomKind MNG_Type = KQRoomKind::Play; // Play for a player, LookOn for a watcher
     std::unique_ptr<TKQGoSGFInfo> SGF_Info;
     std::unique_ptr<TKQGOGameRuleInfo> Game_Rule;
     bool Game_Turn = true;
@@ -108,7 +121,7 @@ public:
     int Play_Index = 0;
     QList<Stone_Mark> St_Marks;
     QList<TKQGoStone> St_AddStones;
-    int Mark_Mode = 20;
+    int Mark_Mode = MarkTurn;
     QChar Char_Add;
     bool Is_DiscussOwner = false;
 

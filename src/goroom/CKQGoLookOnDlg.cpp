@@ -137,10 +137,10 @@ void TDialogGameLookOn::ini_DlgCtrls()
         const char* name;
         QString text, hint;
         int mode;
-    } marks[] = {{"Btn_BKWTTrs", QStringLiteral("\u25d1"), lang.HINT_BKWTTRS, 20},
-                 {"Btn_AddBlack", QStringLiteral("\u25cf"), lang.HINT_ADDBKSTONE, 21},
-                 {"Btn_AddWhite", QStringLiteral("\u25cb"), lang.HINT_ADDWTSTONE, 22},
-                 {"Btn_AddCht", QStringLiteral("A"), lang.HINT_ADDCHT, 24}};
+    } marks[] = {{"Btn_BKWTTrs", QStringLiteral("\u25d1"), lang.HINT_BKWTTRS, TKQGoShowManager::MarkTurn},
+                 {"Btn_AddBlack", QStringLiteral("\u25cf"), lang.HINT_ADDBKSTONE, TKQGoShowManager::MarkBlack},
+                 {"Btn_AddWhite", QStringLiteral("\u25cb"), lang.HINT_ADDWTSTONE, TKQGoShowManager::MarkWhite},
+                 {"Btn_AddCht", QStringLiteral("A"), lang.HINT_ADDCHT, TKQGoShowManager::MarkLetter}};
     for (const auto& k : marks) {
         QPushButton* b = nullptr;
         const int mode = k.mode;
@@ -289,7 +289,10 @@ void TDialogGameLookOn::set_CtrlsByMode()
     auto by = [&](bool est, bool replay, bool study, bool count, bool other) {
         if (orbit)
             return est;
-        return mode == 10 ? replay : mode == 11 ? study : mode == 3 ? count : other;
+        return mode == TKQGoLookOnStudyMng::ModeReplay     ? replay
+               : mode == TKQGoLookOnStudyMng::ModeStudy    ? study
+               : mode == TKQGoLookOnStudyMng::ModeCounting ? count
+                                                           : other;
     };
     set({"Btn_goStart", "Btn_goPres5", "Btn_goPres", "Btn_ShowCod"}, by(false, true, true, false, false));
     set({"Btn_goNext", "Btn_goNext5", "Btn_goEnd", "Btn_goJump"}, by(false, true, false, false, false));
@@ -301,12 +304,13 @@ void TDialogGameLookOn::set_CtrlsByMode()
     set({"Btn_BKWTTrs", "Btn_AddBlack", "Btn_AddWhite", "Btn_AddCht"}, by(false, false, true, false, false));
     set({"Btn_SdScmDgm"}, by(false, false, is_CanDgmMsg, false, false));
     // Left as they are while the estimate is shown and in the other modes.
-    if (!orbit && (mode == 10 || mode == 11 || mode == 3)) {
-        set({"Btn_CalcStart"}, mode != 3);
-        set({"Btn_CalcOver"}, mode == 3);
+    if (!orbit && (mode == TKQGoLookOnStudyMng::ModeReplay || mode == TKQGoLookOnStudyMng::ModeStudy ||
+                   mode == TKQGoLookOnStudyMng::ModeCounting)) {
+        set({"Btn_CalcStart"}, mode != TKQGoLookOnStudyMng::ModeCounting);
+        set({"Btn_CalcOver"}, mode == TKQGoLookOnStudyMng::ModeCounting);
     }
-    if (orbit || mode == 10 || mode == 11)
-        set({"Btn_ClearMark"}, !orbit && mode == 11);
+    if (orbit || mode == TKQGoLookOnStudyMng::ModeReplay || mode == TKQGoLookOnStudyMng::ModeStudy)
+        set({"Btn_ClearMark"}, !orbit && mode == TKQGoLookOnStudyMng::ModeStudy);
 }
 
 void TDialogGameLookOn::add_GameInfo(const QStringList& lines)
@@ -380,7 +384,7 @@ void TDialogGameLookOn::doRfsh_RegRet()
 
 void TDialogGameLookOn::doRfsh_BdWithRet()
 {
-    if (!Is_HsRgt || Mng_LookOn->Now_Mod != 10)
+    if (!Is_HsRgt || Mng_LookOn->Now_Mod != TKQGoLookOnStudyMng::ModeReplay)
         return;
     Is_HsRgt = false;
     if (Cut_RgtIdx < 0)
@@ -423,7 +427,7 @@ void TDialogGameLookOn::do_OrbitJudge()
 
 void TDialogGameLookOn::go_MarkDead(int /*posx*/, int /*posy*/)
 {
-    if (Mng_LookOn->Now_Mod == 3)
+    if (Mng_LookOn->Now_Mod == TKQGoLookOnStudyMng::ModeCounting)
         add_CalcResultInfo();
 }
 

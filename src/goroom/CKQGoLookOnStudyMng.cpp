@@ -12,7 +12,7 @@ TKQGoLookOnStudyMng::TKQGoLookOnStudyMng(QWidget* Owner, TKQGoResourceMIX* resmi
     : TKQGoShowManager(Owner, resmix, goroad, false)
     , SGF_Info(std::make_unique<TKQGoSGFInfo>())
 {
-    Now_Mod = -1;
+    Now_Mod = ModeNone;
     SGF_Info->initial_sgf();
     bind_MouseOf(this);
 }
@@ -26,8 +26,8 @@ void TKQGoLookOnStudyMng::load_Tail(bool jumptoend)
     game_resetRoad(SGF_Info->game_road > 0 ? SGF_Info->game_road : 19);
     Yd_index = 1;
     St_Index = 0;
-    Now_Mod = 10;
-    Mark_Mode = 20;
+    Now_Mod = ModeReplay;
+    Mark_Mode = MarkTurn;
     Play_Index = 0;
     St_AddStones.clear();
     put_SetupStones(SGF_Info->add_stones);
@@ -73,8 +73,8 @@ void TKQGoLookOnStudyMng::ini_StonesInfo(int gmroad, int ydsize, const QList<TKQ
     if (ydsize > 1)
         SGF_Info->setYieldStones(Logic_Board->play_history.yield_stones);
     SGF_Info->setStones(&stids);
-    Now_Mod = 10;
-    Mark_Mode = 20;
+    Now_Mod = ModeReplay;
+    Mark_Mode = MarkTurn;
     St_Marks.clear();
     go_End();
 }
@@ -113,7 +113,7 @@ void TKQGoLookOnStudyMng::go_PassOne(int stcol)
 
 void TKQGoLookOnStudyMng::go_Next()
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return;
     if (!SGF_Info->add_stones.isEmpty() && Yd_index <= 0) {
         put_SetupStones(SGF_Info->add_stones);
@@ -138,7 +138,7 @@ void TKQGoLookOnStudyMng::go_Next()
 
 void TKQGoLookOnStudyMng::go_Next5()
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return;
     step_Five([this] {
         go_Next();
@@ -156,7 +156,7 @@ void TKQGoLookOnStudyMng::clear_SGFMarks()
 
 void TKQGoLookOnStudyMng::go_Pres()
 {
-    if (Now_Mod == 11) {
+    if (Now_Mod == ModeStudy) {
         if (Play_Index <= 0)
             return;
         to_ClearAddMks();
@@ -168,7 +168,7 @@ void TKQGoLookOnStudyMng::go_Pres()
         to_RepaintNum();
         return;
     }
-    if (Now_Mod != 10 || St_Index <= 0 || moveCount() <= 0)
+    if (Now_Mod != ModeReplay || St_Index <= 0 || moveCount() <= 0)
         return;
     clear_SGFMarks();
     game_Regret();
@@ -185,7 +185,7 @@ void TKQGoLookOnStudyMng::go_Pres5()
 
 void TKQGoLookOnStudyMng::go_Start()
 {
-    if (Now_Mod == 11) {
+    if (Now_Mod == ModeStudy) {
         to_ClearAddMks();
         while (Play_Index > 0) {
             game_Regret();
@@ -202,7 +202,7 @@ void TKQGoLookOnStudyMng::go_Start()
 
 void TKQGoLookOnStudyMng::go_End()
 {
-    if (Now_Mod != 10 || (moveCount() == 0 && SGF_Info->add_stones.isEmpty()))
+    if (Now_Mod != ModeReplay || (moveCount() == 0 && SGF_Info->add_stones.isEmpty()))
         return;
     if (!SGF_Info->add_stones.isEmpty() && Yd_index <= 0) {
         put_SetupStones(SGF_Info->add_stones);
@@ -217,7 +217,7 @@ void TKQGoLookOnStudyMng::go_End()
 
 void TKQGoLookOnStudyMng::go_ToNum(int num)
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return;
     const int n = moveCount();
     if (n == 0)
@@ -239,7 +239,7 @@ void TKQGoLookOnStudyMng::go_ToNum(int num)
 
 void TKQGoLookOnStudyMng::go_LogicNext()
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return;
     if (!SGF_Info->add_stones.isEmpty() && Yd_index <= 0) {
         for (const TKQGoStone& st : SGF_Info->add_stones)
@@ -256,7 +256,7 @@ void TKQGoLookOnStudyMng::go_LogicNext()
 
 void TKQGoLookOnStudyMng::go_LogicPres()
 {
-    if (Now_Mod != 10 || moveCount() <= 0 || St_Index <= 0)
+    if (Now_Mod != ModeReplay || moveCount() <= 0 || St_Index <= 0)
         return;
     Logic_Board->play_Reback();
     --St_Index;
@@ -271,7 +271,7 @@ void TKQGoLookOnStudyMng::game_Regret()
 
 void TKQGoLookOnStudyMng::set_ToStudyPlay()
 {
-    Now_Mod = 11;
+    Now_Mod = ModeStudy;
     St_Marks.clear();
     St_BoardStones.clear();
     St_AddStones.clear();
@@ -293,11 +293,11 @@ void TKQGoLookOnStudyMng::set_ToStudyPlay()
 
 void TKQGoLookOnStudyMng::set_ToStudyOnly()
 {
-    if (Now_Mod == 11)
+    if (Now_Mod == ModeStudy)
         go_Start();
     to_ClearAddMks();
     St_AddStones.clear();
-    Now_Mod = 10;
+    Now_Mod = ModeReplay;
     // The replayed position gets back its own last-move mark.
     Ctrl_Show->draw_AllNums(*Logic_Board, Mark_Last);
     draw_AddMarks();
@@ -305,12 +305,12 @@ void TKQGoLookOnStudyMng::set_ToStudyOnly()
 
 void TKQGoLookOnStudyMng::set_MarkMode(int mkmd)
 {
-    if (Now_Mod != 11) {
-        Mark_Mode = 20;
+    if (Now_Mod != ModeStudy) {
+        Mark_Mode = MarkTurn;
         return;
     }
     Mark_Mode = mkmd;
-    if (mkmd == 24)
+    if (mkmd == MarkLetter)
         Char_Add = QLatin1Char('A');
 }
 
@@ -417,10 +417,10 @@ QList<float> TKQGoLookOnStudyMng::game_calcResult() const
 
 void TKQGoLookOnStudyMng::draw_AddMarks()
 {
-    if (Now_Mod == 11) {
+    if (Now_Mod == ModeStudy) {
         for (const Stone_Mark& m : St_Marks)
             Ctrl_Show->Draw_AddChrt(m.x, m.y, m.adchr);
-    } else if (Now_Mod == 10 && St_Index >= moveCount()) {
+    } else if (Now_Mod == ModeReplay && St_Index >= moveCount()) {
         for (const Stone_Mark& m : SGF_Info->add_marks)
             Ctrl_Show->Draw_AddChrt(m.x, m.y, m.adchr);
     }
@@ -428,7 +428,7 @@ void TKQGoLookOnStudyMng::draw_AddMarks()
 
 void TKQGoLookOnStudyMng::to_DrawLastMark(int px, int py, int stcol, int index, bool isnormcolor)
 {
-    if (Now_Mod != 11)
+    if (Now_Mod != ModeStudy)
         return;
     draw_StudyMark(px, py, stcol, index, isnormcolor);
 }
@@ -440,11 +440,11 @@ void TKQGoLookOnStudyMng::to_RepaintNum()
 
 void TKQGoLookOnStudyMng::to_paintNum()
 {
-    if (Now_Mod == 10 || Now_Mod == 3) {
+    if (Now_Mod == ModeReplay || Now_Mod == ModeCounting) {
         TKQGoShowManager::to_paintNum();
         if (St_Index >= moveCount())
             draw_AddMarks();
-    } else if (Now_Mod == 11) {
+    } else if (Now_Mod == ModeStudy) {
         Mark_Last = Mark_Last >= 2 ? 0 : Mark_Last + 1;
         to_RepaintNum();
         draw_AddMarks();
@@ -454,13 +454,13 @@ void TKQGoLookOnStudyMng::to_paintNum()
 void TKQGoLookOnStudyMng::to_Repaint()
 {
     Ctrl_Show->draw_AllStones(*Logic_Board, Mark_Last);
-    if (Now_Mod == 3) {
+    if (Now_Mod == ModeCounting) {
         show_DeadCalc();
         return;
     }
-    if (Now_Mod == 10 && St_Index >= moveCount())
+    if (Now_Mod == ModeReplay && St_Index >= moveCount())
         draw_AddMarks();
-    if (Now_Mod == 11) {
+    if (Now_Mod == ModeStudy) {
         to_RepaintNum();
         draw_AddMarks();
     }
@@ -476,7 +476,7 @@ void TKQGoLookOnStudyMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboar
     const int x = pt.x(), y = pt.y();
     if (x < 0 || y < 0)
         return;
-    if (Now_Mod == 3) {
+    if (Now_Mod == ModeCounting) {
         if (button == Qt::LeftButton)
             game_markDead(x, y);
         else if (button == Qt::RightButton)
@@ -487,20 +487,20 @@ void TKQGoLookOnStudyMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboar
         show_CoordHint(X, Y);
         return;
     }
-    if (Now_Mod != 11)
+    if (Now_Mod != ModeStudy)
         return;
     switch (Mark_Mode) {
-    case 20:
+    case MarkTurn:
         study_PutStone(x, y, false, Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE);
         Ctrl_Show->set_CodLayerVisible(false);
         break;
-    case 21:
+    case MarkBlack:
         study_PutStone(x, y, true, TKQGoBoard::COLOR_BLACK);
         break;
-    case 22:
+    case MarkWhite:
         study_PutStone(x, y, true, TKQGoBoard::COLOR_WHITE);
         break;
-    case 24:
+    case MarkLetter:
         add_ChrMark(x, y);
         break;
     default:
@@ -521,12 +521,12 @@ void TKQGoLookOnStudyMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifi
         show_HintLabel(QStringLiteral(" - ") + QChar(65 + pt.x()) + QStringLiteral(" , ") +
                            QString::number(pt.y() + 1) + QStringLiteral(" - "),
                        X + 12, Y);
-    if (Now_Mod != 11) {
+    if (Now_Mod != ModeStudy) {
         set_Cursor(noStone);
         forget_Hover();
         return;
     }
-    if (Mark_Mode != 20) {
+    if (Mark_Mode != MarkTurn) {
         set_Cursor(nullptr);
         forget_Hover();
         return;

@@ -5,7 +5,6 @@
 // the study into a board diagram. A study never changes the record; leaving it
 // restores the replayed position.
 //
-// Modes (Now_Mod): -1 nothing loaded, 10 replay at move St_Index, 11 study, 3 counting.
 // Study click modes (Mark_Mode): 20 a move of the side to play, 21 a black stone,
 // 22 a white stone, 24 the next letter.
 #include "core/CKQGoLogicInfo.h"
@@ -19,6 +18,9 @@ class TKQZerinSmcDgm;
 class TKQGoLookOnStudyMng : public TKQGoShowManager
 {
 public:
+    // Modes (Now_Mod): nothing loaded, counting, replay at move St_Index, study.
+    enum Mode : int { ModeNone = -1, ModeCounting = 3, ModeReplay = 10, ModeStudy = 11 };
+
     TKQGoLookOnStudyMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad);
     ~TKQGoLookOnStudyMng() override;
 
@@ -77,7 +79,7 @@ public:
     int Yd_index = 0;
     int St_Index = 0;
     int Play_Index = 0;
-    int Mark_Mode = 20;
+    int Mark_Mode = MarkTurn;
     QChar Char_Add;
 
 private:

@@ -137,7 +137,7 @@ public:
         r.add_GameInfo(KQGoPlayTexts::get_GameRuleInfoStrs(r.lang(), *r.manager().Game_Rule));
         r.show_TimeLabels();
         // A watcher has no use for the players' strip.
-        r.Panel_Bottom->setVisible(r.get_RoomType() != KQGoRoomType::LookOn);
+        r.Panel_Bottom->setVisible(r.get_RoomType() != KQRoomKind::LookOn);
         r.set_ButtonOpe();
         r.playHost().update_FormCaption();
     }
@@ -301,7 +301,7 @@ void TKQGoPlayRoomParts::net_LkOnGMNTMngLoss(TFramePlayGoRoom&, qint32 resid)
 void TKQGoPlayRoomParts::set_LKIniInfo(TFramePlayGoRoom& room, const TKQGOGameRuleInfo& gmrule,
                                        const QList<TKQGoStone>& strec, const QStringList& uslist)
 {
-    const bool watch = room.get_RoomType() == KQGoRoomType::LookOn;
+    const bool watch = room.get_RoomType() == KQRoomKind::LookOn;
     pull_Watch();
     m_watch.set_LKIniInfo(gmrule, strec);
     if (watch) {

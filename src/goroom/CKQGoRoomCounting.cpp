@@ -70,7 +70,7 @@ void TKQGoRoomCounting::game_setAppCalc(bool isagree)
         return;
     }
     m_host->set_GameContinue();
-    m_mng->Now_Mod = 2;
+    m_mng->Now_Mod = TKQGoGamePlayManager::ModePlaying;
     m_host->show_Message(lang.MSG_GMAPPCALCNO);
 }
 
@@ -95,7 +95,7 @@ void TKQGoRoomCounting::net_StoneMarkDBAlive(int posx, int posy, int stcol)
 
 void TKQGoRoomCounting::stone_Changed()
 {
-    if (m_mng->Now_Mod == 3)
+    if (m_mng->Now_Mod == TKQGoGamePlayManager::ModeCounting)
         show_CalcDetail();
 }
 
@@ -105,7 +105,7 @@ void TKQGoRoomCounting::game_to_AppCalcOver()
     CLOver_Self = true;
     // The line says who finished, as the opponent's line does.
     m_host->add_InfoLine(m_host->seats().localNick() + QLatin1Char(' ') + m_host->LANG_DIC().MSG_GMCALCOVER);
-    m_mng->Now_Mod = 5;
+    m_mng->Now_Mod = TKQGoGamePlayManager::ModeCountedSelf;
     m_host->set_ButtonOpe();
     game_DoCalcOver();
 }

@@ -248,9 +248,9 @@ void TKQGoRoomReGame::markTool(int tool)
 {
     if (tool < 0 || tool > 4)
         return;
-    if (tool != Mark_Tool || m_mng->Mark_Mode != 20 + tool) {
+    if (tool != Mark_Tool || m_mng->Mark_Mode != TKQGoShowManager::MarkTurn + tool) {
         Mark_Tool = tool;
-        m_mng->set_MarkMode(20 + tool);
+        m_mng->set_MarkMode(TKQGoShowManager::MarkTurn + tool);
     }
     if (buttons().tryTools && (tool == 1 || tool == 2))
         set_FirstMover(tool == 2);
@@ -259,7 +259,7 @@ void TKQGoRoomReGame::markTool(int tool)
 void TKQGoRoomReGame::set_FirstMover(bool black)
 {
     First_Black = black;
-    if (m_mng->Now_Mod == 11)
+    if (m_mng->Now_Mod == TKQGoGamePlayManager::ModeStudy)
         m_mng->Is_BlackTurn = black;
 }
 
@@ -271,14 +271,15 @@ TKQGoRoomReGame::Buttons TKQGoRoomReGame::buttons() const
     const bool holder = Is_Discuss && m_mng->Is_DiscussOwner;
     b.ownerTools = owner;
     if (owner) {
-        b.bgDiscuss = is_candiscuss && mode != 2 && mode != 3;
+        b.bgDiscuss =
+            is_candiscuss && mode != TKQGoGamePlayManager::ModePlaying && mode != TKQGoGamePlayManager::ModeCounting;
         b.discussOver = Is_Discuss;
         b.recPower = Is_Discuss && !m_mng->Is_DiscussOwner;
     }
     b.viewTools = Is_Discuss;
-    if (holder && mode == 10) {
+    if (holder && mode == TKQGoGamePlayManager::ModeReview) {
         b.goBack = b.goForward = b.study = true;
-    } else if (holder && mode == 11) {
+    } else if (holder && mode == TKQGoGamePlayManager::ModeStudy) {
         b.goBack = b.tryTools = true;
     }
     return b;

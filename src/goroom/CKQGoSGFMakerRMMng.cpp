@@ -20,14 +20,14 @@ TKQGoSGFMakerRMMng::~TKQGoSGFMakerRMMng() = default;
 
 void TKQGoSGFMakerRMMng::set_MarkMode(int mode)
 {
-    if (!acceptsClicks() || mode < 20 || mode > 24) {
-        Mark_Mode = 20;
+    if (!acceptsClicks() || mode < MarkTurn || mode > MarkLetter) {
+        Mark_Mode = MarkTurn;
         return;
     }
     Mark_Mode = quint32(mode);
-    if (mode == 23)
+    if (mode == MarkDigit)
         Char_Add = QLatin1Char('1');
-    else if (mode == 24)
+    else if (mode == MarkLetter)
         Char_Add = QLatin1Char('A');
 }
 
@@ -59,7 +59,7 @@ void TKQGoSGFMakerRMMng::clear_RMBoard(bool)
 {
     Now_Mod = ModeCompose;
     stdy_tempmod = ModeCompose;
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
     SGF_Info->initial_sgf();
     Char_Add = QChar();
     St_Marks.clear();
@@ -93,8 +93,8 @@ void TKQGoSGFMakerRMMng::place_Stone(int x, int y, int stcol, bool passTurn)
 
 void TKQGoSGFMakerRMMng::add_Mark(int x, int y)
 {
-    const QChar first = Mark_Mode == 23 ? QLatin1Char('1') : QLatin1Char('A');
-    const QChar last = Mark_Mode == 23 ? QLatin1Char('9') : QLatin1Char('Z');
+    const QChar first = Mark_Mode == MarkDigit ? QLatin1Char('1') : QLatin1Char('A');
+    const QChar last = Mark_Mode == MarkDigit ? QLatin1Char('9') : QLatin1Char('Z');
     if (Char_Add < first || Char_Add > last)
         return;
     St_Marks.append(Stone_Mark{x, y, Char_Add, -1});
@@ -282,7 +282,7 @@ int TKQGoSGFMakerRMMng::set_ToStudyPlay()
     clear_Placed();
     St_Marks.clear();
     Char_Add = QChar();
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
     repaint_Marks();
     return 1;
 }
@@ -296,7 +296,7 @@ int TKQGoSGFMakerRMMng::set_ToStudyOnly()
     }
     St_Marks.clear();
     Char_Add = QChar();
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
     Now_Mod = int(stdy_tempmod);
     if (Now_Mod == ModeRecord && St_Index == 0 && Yd_index == 1)
         St_Marks = SGF_Info->add_marks;
@@ -310,7 +310,7 @@ void TKQGoSGFMakerRMMng::enter_Record(bool showLabels)
 {
     Now_Mod = ModeRecord;
     stdy_tempmod = ModeRecord;
-    Mark_Mode = 20;
+    Mark_Mode = MarkTurn;
     St_Index = Play_Index = 0;
     clear_Placed();
     game_resetRoad(recordRoad());
@@ -425,17 +425,17 @@ void TKQGoSGFMakerRMMng::ShowCtrl_MouseDown(Qt::MouseButton button, Qt::Keyboard
     if ((button != Qt::LeftButton && button != Qt::MiddleButton) || !acceptsClicks())
         return;
     switch (Mark_Mode) {
-    case 20:
+    case MarkTurn:
         place_Stone(x, y, Is_BlackTurn ? TKQGoBoard::COLOR_BLACK : TKQGoBoard::COLOR_WHITE, true);
         break;
-    case 21:
+    case MarkBlack:
         place_Stone(x, y, TKQGoBoard::COLOR_BLACK, false);
         break;
-    case 22:
+    case MarkWhite:
         place_Stone(x, y, TKQGoBoard::COLOR_WHITE, false);
         break;
-    case 23:
-    case 24:
+    case MarkDigit:
+    case MarkLetter:
         add_Mark(x, y);
         break;
     default:
@@ -449,7 +449,7 @@ void TKQGoSGFMakerRMMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifie
     if (pt.x() >= 0 && Label_Hint && Label_Hint->isVisible())
         show_CoordHint(X, Y);
     const QCursor* refusal = Resource_Mix ? &Resource_Mix->CURSOR_KQ : nullptr;
-    if (acceptsClicks() && Mark_Mode != 20) {
+    if (acceptsClicks() && Mark_Mode != MarkTurn) {
         set_Cursor(nullptr);
         forget_Hover();
         return;

@@ -74,7 +74,7 @@ public:
     QList<TKQGoStone> St_AddStones;
     QList<bool> St_InTurn; // for each of St_AddStones: placed in turn (a move), else added
     QList<TKQGoStone> Study_IniStoneList;
-    quint32 Mark_Mode = 20;
+    quint32 Mark_Mode = MarkTurn;
     QChar Char_Add;
     quint32 stdy_tempmod = ModeCompose;
 

@@ -7,7 +7,7 @@ TKQGoStudyRMLookOnMng::TKQGoStudyRMLookOnMng(QWidget* Owner, TKQGoResourceMIX* r
     : TKQGoShowManager(Owner, resmix, goroad, false)
     , SGF_Info(std::make_unique<TKQGoSGFInfo>())
 {
-    Now_Mod = 12;
+    Now_Mod = ModeFree;
     SGF_Info->initial_sgf();
     bind_MouseDownUpOf(this);
 }
@@ -76,7 +76,7 @@ bool TKQGoStudyRMLookOnMng::add_Stone(int x, int y, int col, bool isadd)
 
 void TKQGoStudyRMLookOnMng::clear_RMBoard()
 {
-    Now_Mod = 12;
+    Now_Mod = ModeFree;
     SGF_Info->initial_sgf();
     clear_Marks();
     St_Marks.clear();
@@ -96,7 +96,7 @@ int TKQGoStudyRMLookOnMng::load_SGFString(const QString& sgfstr)
         return -1;
     }
     clear_Marks();
-    Now_Mod = 10;
+    Now_Mod = ModeReplay;
     St_Index = 0;
     Play_Index = 0;
     St_AddStones.clear();
@@ -121,7 +121,7 @@ void TKQGoStudyRMLookOnMng::go_PassOne(int stcol)
 
 int TKQGoStudyRMLookOnMng::go_Next()
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return 0;
     if (Yd_index <= 0) {
         Yd_index = 1;
@@ -141,14 +141,14 @@ int TKQGoStudyRMLookOnMng::go_Next()
 
 int TKQGoStudyRMLookOnMng::go_Next5()
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return 0;
     return step_Five([this] { return go_Next(); }) > 0 ? 1 : 0;
 }
 
 int TKQGoStudyRMLookOnMng::go_Pres()
 {
-    if (Now_Mod == 12) {
+    if (Now_Mod == ModeFree) {
         if (get_NowStoneIndex() == 0)
             return 0;
         clear_Marks();
@@ -167,7 +167,7 @@ int TKQGoStudyRMLookOnMng::go_Pres()
         to_RepaintNum();
         return 1;
     }
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return 0;
     if (St_Index > 0 && moveCount() > 0) {
         game_Regret();
@@ -190,12 +190,12 @@ int TKQGoStudyRMLookOnMng::go_Pres5()
 
 int TKQGoStudyRMLookOnMng::go_Start()
 {
-    if (Now_Mod == 10) {
+    if (Now_Mod == ModeReplay) {
         if (St_Index <= 0 && Yd_index <= 0)
             return 0;
         St_Index = 0;
         reset_RecordBoard();
-    } else if (Now_Mod == 12) {
+    } else if (Now_Mod == ModeFree) {
         if (get_NowStoneIndex() == 0)
             return 0;
         clear_Marks();
@@ -217,7 +217,7 @@ int TKQGoStudyRMLookOnMng::go_Start()
 
 void TKQGoStudyRMLookOnMng::go_LogicNext()
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return;
     if (Yd_index <= 0) {
         Yd_index = 1;
@@ -234,7 +234,7 @@ void TKQGoStudyRMLookOnMng::go_LogicNext()
 
 void TKQGoStudyRMLookOnMng::go_LogicPres()
 {
-    if (Now_Mod != 10)
+    if (Now_Mod != ModeReplay)
         return;
     if (St_Index > 0 && moveCount() > 0) {
         Logic_Board->play_Reback();
@@ -246,7 +246,7 @@ void TKQGoStudyRMLookOnMng::go_LogicPres()
 
 void TKQGoStudyRMLookOnMng::go_End()
 {
-    if (Now_Mod != 10 || moveCount() == 0 || St_Index >= moveCount())
+    if (Now_Mod != ModeReplay || moveCount() == 0 || St_Index >= moveCount())
         return;
     while (St_Index < moveCount())
         go_LogicNext();
@@ -256,7 +256,7 @@ void TKQGoStudyRMLookOnMng::go_End()
 
 void TKQGoStudyRMLookOnMng::go_ToNum(int num)
 {
-    if (Now_Mod != 10 || moveCount() == 0 || num < 0)
+    if (Now_Mod != ModeReplay || moveCount() == 0 || num < 0)
         return;
     num = std::min(num, moveCount());
     if (num == St_Index)
@@ -279,7 +279,7 @@ void TKQGoStudyRMLookOnMng::set_ToStudyPlay()
     if (inStudy())
         return;
     NowBdStones = Logic_Board->get_NowBoardStones();
-    Now_Mod = Now_Mod == 10 ? 11 : 13;
+    Now_Mod = Now_Mod == ModeReplay ? 11 : 13;
     Is_BlackTurn = true;
     Play_Index = 0;
     St_AddStones.clear();
@@ -293,10 +293,10 @@ void TKQGoStudyRMLookOnMng::set_ToStudyOnly()
         return;
     go_Start();
     clear_Marks();
-    Now_Mod = Now_Mod == 11 ? 10 : 12;
+    Now_Mod = Now_Mod == ModeReplayStudy ? 10 : 12;
     NowBdStones.clear();
     --Mark_Last;
-    if (Now_Mod == 10 && Yd_index > 0 && St_Index <= 0) {
+    if (Now_Mod == ModeReplay && Yd_index > 0 && St_Index <= 0) {
         St_Marks.clear();
         for (const Stone_Mark& m : SGF_Info->add_marks)
             St_Marks.append(Stone_Mark{m.x, m.y, m.adchr, -1});
@@ -347,7 +347,7 @@ void TKQGoStudyRMLookOnMng::to_RepaintNum()
 
 void TKQGoStudyRMLookOnMng::to_paintNum()
 {
-    if (Now_Mod == 10) {
+    if (Now_Mod == ModeReplay) {
         TKQGoShowManager::to_paintNum();
         draw_Marks(St_Marks);
         return;
@@ -356,7 +356,7 @@ void TKQGoStudyRMLookOnMng::to_paintNum()
     if (inStudy()) {
         to_RepaintNum();
         draw_Marks(St_Marks);
-    } else if (Now_Mod == 12) {
+    } else if (Now_Mod == ModeFree) {
         Ctrl_Show->draw_AllNums(*Logic_Board, Mark_Last);
         draw_Marks(SgPlay_Marks);
     }

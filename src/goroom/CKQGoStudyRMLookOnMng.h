@@ -3,9 +3,8 @@
 // is the reaction to one command of the teacher, so the board repeats the teacher's
 // board. The pupil's own mouse only asks for the coordinates of a point.
 //
-// Modes (Now_Mod): 12 a free board without record, 13 a study on the free board,
-// 10 replay of the record loaded by the teacher, 11 a study from the replayed position.
-// The labels of mode 12 are SgPlay_Marks, those of the other modes St_Marks.
+// The labels of the free board (ModeFree) are SgPlay_Marks, those of the other modes
+// St_Marks.
 #include "core/CKQGoLogicInfo.h"
 #include "go/CKQGoSGFInfo.h"
 #include "roomkit/CKQGoShowManager.h"
@@ -15,6 +14,10 @@
 class TKQGoStudyRMLookOnMng : public TKQGoShowManager
 {
 public:
+    // Modes (Now_Mod): replay of the record loaded by the teacher, a study from the
+    // replayed position, a free board without record, a study on the free board.
+    enum Mode : int { ModeReplay = 10, ModeReplayStudy = 11, ModeFree = 12, ModeFreeStudy = 13 };
+
     TKQGoStudyRMLookOnMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad);
     ~TKQGoStudyRMLookOnMng() override;
 
@@ -63,10 +66,10 @@ public:
     QList<TKQGoStone> NowBdStones;
 
 protected:
-    QList<Stone_Mark>& nowMarks() { return Now_Mod == 12 ? SgPlay_Marks : St_Marks; }
+    QList<Stone_Mark>& nowMarks() { return Now_Mod == ModeFree ? SgPlay_Marks : St_Marks; }
     void draw_Marks(const QList<Stone_Mark>& marks);
     void put_RecordLabels();
     void reset_RecordBoard();
-    bool inStudy() const { return Now_Mod == 11 || Now_Mod == 13; }
+    bool inStudy() const { return Now_Mod == ModeReplayStudy || Now_Mod == ModeFreeStudy; }
     int moveCount() const { return int(SGF_Info->stone_id.size()); }
 };

@@ -73,7 +73,7 @@ int TKQGoStudyRMMng::clear_Marks(bool ntsd)
 
 void TKQGoStudyRMMng::set_MarkMode(int mkmd)
 {
-    if (mkmd < MarkTurn || mkmd > MarkLetter || Now_Mod == 10)
+    if (mkmd < MarkTurn || mkmd > MarkLetter || Now_Mod == ModeReplay)
         mkmd = MarkTurn;
     Mark_Mode = mkmd;
     if (mkmd == MarkDigit)
@@ -102,7 +102,7 @@ int TKQGoStudyRMMng::go_Next5()
 
 int TKQGoStudyRMMng::go_Pres(bool ntsd)
 {
-    const bool freeMarks = Now_Mod == 12 && get_NowStoneIndex() > 0 && !SgPlay_Marks.isEmpty();
+    const bool freeMarks = Now_Mod == ModeFree && get_NowStoneIndex() > 0 && !SgPlay_Marks.isEmpty();
     const int r = Base::go_Pres();
     if (r > 0 && freeMarks)
         send(kClrMark);
@@ -121,7 +121,7 @@ int TKQGoStudyRMMng::go_Pres5()
 
 int TKQGoStudyRMMng::go_Start(bool ntsd)
 {
-    const bool freeMarks = Now_Mod == 12 && get_NowStoneIndex() > 0 && !SgPlay_Marks.isEmpty();
+    const bool freeMarks = Now_Mod == ModeFree && get_NowStoneIndex() > 0 && !SgPlay_Marks.isEmpty();
     const int r = Base::go_Start();
     if (r > 0 && freeMarks)
         send(kClrMark);
@@ -132,7 +132,7 @@ int TKQGoStudyRMMng::go_Start(bool ntsd)
 
 int TKQGoStudyRMMng::go_End()
 {
-    if (Now_Mod != 10 || moveCount() == 0 || St_Index >= moveCount())
+    if (Now_Mod != ModeReplay || moveCount() == 0 || St_Index >= moveCount())
         return 0;
     Base::go_End();
     send(kJump, {num(Room_ID), num(St_Index)});
@@ -141,7 +141,7 @@ int TKQGoStudyRMMng::go_End()
 
 int TKQGoStudyRMMng::go_ToNum(int n)
 {
-    if (Now_Mod != 10 || moveCount() == 0 || n <= 0)
+    if (Now_Mod != ModeReplay || moveCount() == 0 || n <= 0)
         return 0;
     n = std::min(n, moveCount());
     if (n == St_Index)
@@ -187,7 +187,7 @@ void TKQGoStudyRMMng::begin_StudyQuiet()
 
 int TKQGoStudyRMMng::set_ToStudyPlay()
 {
-    if (inStudy() || (Now_Mod != 10 && Now_Mod != 12))
+    if (inStudy() || (Now_Mod != ModeReplay && Now_Mod != ModeFree))
         return 0;
     send(kBgStudy);
     begin_StudyQuiet();
@@ -245,7 +245,7 @@ void TKQGoStudyRMMng::ini_AllMng(int nowsts, const QString& sgfstring, const QLi
     } else if ((nowsts == 10 || nowsts == 11) && Base::load_SGFString(sgfstring) > 0) {
         Base::go_ToNum(sdindex);
     }
-    if ((nowsts == 11 && Now_Mod == 10) || nowsts == 13) {
+    if ((nowsts == 11 && Now_Mod == ModeReplay) || nowsts == 13) {
         begin_StudyQuiet();
         for (const TKQGoStone& st : stdystlist)
             Base::add_Stone(st.pos_x, st.pos_y, st.st_color, false);

@@ -12,8 +12,6 @@ class TKQGoStudyRMMng : public TKQGoStudyRMLookOnMng
 {
 public:
     static constexpr quint32 MSG_ROOMMARK = WM_USER + 1002;
-    // Mark modes: what a left click on an empty point does.
-    static constexpr int MarkTurn = 20, MarkBlack = 21, MarkWhite = 22, MarkDigit = 23, MarkLetter = 24;
 
     TKQGoStudyRMMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad);
 
@@ -53,5 +51,5 @@ private:
     void send(KQTrs trs) { send(trs, {QString::number(Room_ID)}); }
     int sent_Load(const QString& sgftext);
     void begin_StudyQuiet();
-    bool clickable() const { return inStudy() || Now_Mod == 12; }
+    bool clickable() const { return inStudy() || Now_Mod == ModeFree; }
 };

@@ -7,12 +7,12 @@
 #include "go/CKQGoSGFInfo.h"
 #include "resources/CKQGOLangDic.h"
 
-TKQGoFrameInterface* TKQGoTrsBean::goFrame(qint32 rmid, std::initializer_list<qint32> types) const
+TKQGoFrameInterface* TKQGoTrsBean::goFrame(qint32 rmid, std::initializer_list<KQRoomKind> types) const
 {
     TKQGoFrameInterface* f = m_host ? m_host->get_RoomFrame(rmid) : nullptr;
     if (!f || f->get_ChessType() != TKQGoFrameInterface::ChessGo)
         return nullptr;
-    for (qint32 t : types)
+    for (KQRoomKind t : types)
         if (f->get_RoomType() == t)
             return f;
     return nullptr;
@@ -20,22 +20,22 @@ TKQGoFrameInterface* TKQGoTrsBean::goFrame(qint32 rmid, std::initializer_list<qi
 
 TKQGoPlayRoomOps* TKQGoTrsBean::get_GoGamePlayRoom(qint32 roomid) const
 {
-    return dynamic_cast<TKQGoPlayRoomOps*>(goFrame(roomid, {KQGoRoomType::Play, KQGoRoomType::LookOn}));
+    return dynamic_cast<TKQGoPlayRoomOps*>(goFrame(roomid, {KQRoomKind::Play, KQRoomKind::LookOn}));
 }
 
 TKQGoContestRoomOps* TKQGoTrsBean::get_GoZRCntGmRm(qint32 roomid) const
 {
-    return dynamic_cast<TKQGoContestRoomOps*>(goFrame(roomid, {KQGoRoomType::Contest}));
+    return dynamic_cast<TKQGoContestRoomOps*>(goFrame(roomid, {KQRoomKind::Contest}));
 }
 
 TKQGoRecordRoomOps* TKQGoTrsBean::get_GoQPMakRm() const
 {
-    return dynamic_cast<TKQGoRecordRoomOps*>(goFrame(KQRoomRecordMaker, {KQGoRoomType::RecordMaker}));
+    return dynamic_cast<TKQGoRecordRoomOps*>(goFrame(KQRoomRecordMaker, {KQRoomKind::RecordMaker}));
 }
 
 TKQGoRecordRoomOps* TKQGoTrsBean::get_GoQPPcRm() const
 {
-    return dynamic_cast<TKQGoRecordRoomOps*>(goFrame(KQRoomRecordReview, {KQGoRoomType::RecordReview}));
+    return dynamic_cast<TKQGoRecordRoomOps*>(goFrame(KQRoomRecordReview, {KQRoomKind::RecordReview}));
 }
 
 bool TKQGoTrsBean::is_HaveGmRoomPlaying() const
@@ -45,10 +45,10 @@ bool TKQGoTrsBean::is_HaveGmRoomPlaying() const
     for (TKQGoFrameInterface* f : m_tabs->roomFrames()) {
         if (!f || f->get_ChessType() != TKQGoFrameInterface::ChessGo)
             continue;
-        if (f->get_RoomType() == KQGoRoomType::Play) {
+        if (f->get_RoomType() == KQRoomKind::Play) {
             if (auto* r = dynamic_cast<TKQGoPlayRoomOps*>(f); r && r->is_InGaming())
                 return true;
-        } else if (f->get_RoomType() == KQGoRoomType::Contest) {
+        } else if (f->get_RoomType() == KQRoomKind::Contest) {
             if (auto* r = dynamic_cast<TKQGoContestRoomOps*>(f); r && r->is_SelfPlayGming())
                 return true;
         }
@@ -60,7 +60,7 @@ bool TKQGoTrsBean::is_RoomInGming(TKQGoFrameInterface* rm) const
 {
     if (!rm || rm->get_ChessType() != TKQGoFrameInterface::ChessGo)
         return false;
-    if (rm->get_RoomType() != KQGoRoomType::Play && rm->get_RoomType() != KQGoRoomType::LookOn)
+    if (rm->get_RoomType() != KQRoomKind::Play && rm->get_RoomType() != KQRoomKind::LookOn)
         return false;
     auto* r = dynamic_cast<TKQGoPlayRoomOps*>(rm);
     return r && (r->is_LkOnInGming() || r->is_InGaming());
@@ -73,10 +73,10 @@ void TKQGoTrsBean::doSurrend_All()
     for (TKQGoFrameInterface* f : m_tabs->roomFrames()) {
         if (!f || f->get_ChessType() != TKQGoFrameInterface::ChessGo)
             continue;
-        if (f->get_RoomType() == KQGoRoomType::Play) {
+        if (f->get_RoomType() == KQRoomKind::Play) {
             if (auto* r = dynamic_cast<TKQGoPlayRoomOps*>(f); r && r->is_InGaming())
                 r->game_to_Surrender(false);
-        } else if (f->get_RoomType() == KQGoRoomType::Contest) {
+        } else if (f->get_RoomType() == KQRoomKind::Contest) {
             if (auto* r = dynamic_cast<TKQGoContestRoomOps*>(f); r && r->is_SelfPlayGming())
                 r->do_SelfSurnd();
         }
@@ -94,8 +94,8 @@ void chatToRoom(TKQGoFrameInterface* f, TKQGoRoomTabs* tabs, const QString& user
     auto* r = dynamic_cast<TKQGoChatRoomOps*>(f);
     if (!r)
         return;
-    const qint32 t = f->get_RoomType();
-    if (t == KQGoRoomType::TeacherLesson || t == KQGoRoomType::PupilLesson || t == KQGoRoomType::Contest)
+    const KQRoomKind t = f->get_RoomType();
+    if (t == KQRoomKind::TeacherLesson || t == KQRoomKind::PupilLesson || t == KQRoomKind::Contest)
         r->add_ChatMsgByUsid(userid, msg);
     else
         r->add_ChatMsg(tabs->get_ShowChatMsg_New(userid, msg));
@@ -107,9 +107,8 @@ TKQGoFrameInterface* TKQGoTrsBean::chatRoom(qint32 roomid) const
 {
     if (roomid < 0 || !m_tabs)
         return nullptr;
-    return goFrame(roomid,
-                   {KQGoRoomType::TeacherLesson, KQGoRoomType::PupilLesson, KQGoRoomType::Play, KQGoRoomType::LookOn,
-                    KQGoRoomType::Commentator, KQGoRoomType::Audience, KQGoRoomType::Contest});
+    return goFrame(roomid, {KQRoomKind::TeacherLesson, KQRoomKind::PupilLesson, KQRoomKind::Play, KQRoomKind::LookOn,
+                            KQRoomKind::Commentator, KQRoomKind::Audience, KQRoomKind::Contest});
 }
 
 void TKQGoTrsBean::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)
@@ -130,10 +129,10 @@ void TKQGoTrsBean::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
 
 void TKQGoTrsBean::dotrs_GoSNDisConnect(qint32 roomid, const QString& usid, const QString& usnick)
 {
-    TKQGoFrameInterface* f = goFrame(roomid, {KQGoRoomType::Contest, KQGoRoomType::Play, KQGoRoomType::LookOn});
+    TKQGoFrameInterface* f = goFrame(roomid, {KQRoomKind::Contest, KQRoomKind::Play, KQRoomKind::LookOn});
     if (!f)
         return;
-    if (f->get_RoomType() == KQGoRoomType::Contest) {
+    if (f->get_RoomType() == KQRoomKind::Contest) {
         if (auto* r = dynamic_cast<TKQGoContestRoomOps*>(f))
             r->dts_SOneDisConnect(usid, usnick);
     } else if (auto* r = dynamic_cast<TKQGoPlayRoomOps*>(f)) {
@@ -155,11 +154,11 @@ void TKQGoTrsBean::dotrs_GoRecUsDisconTmFlow(qint32 roomid, const QString& usid,
 
 void TKQGoTrsBean::dotrs_GoGMRMNtMngResult(qint32 rmid, qint32 resid)
 {
-    TKQGoFrameInterface* f = goFrame(rmid, {KQGoRoomType::Play, KQGoRoomType::LookOn});
+    TKQGoFrameInterface* f = goFrame(rmid, {KQRoomKind::Play, KQRoomKind::LookOn});
     auto* r = dynamic_cast<TKQGoPlayRoomOps*>(f);
     if (!r)
         return;
-    if (f->get_RoomType() == KQGoRoomType::LookOn)
+    if (f->get_RoomType() == KQRoomKind::LookOn)
         r->net_LkOnGMNTMngLoss(resid);
     else
         r->game_to_NtMngJudge(resid);
@@ -174,7 +173,8 @@ void TKQGoTrsBean::dotrs_GoUsCmBackToGmOther(qint32 rmid, qint32 bkltm, qint32 b
 
 // ---- contest rooms ----
 
-TKQGoFrameInterface* TKQGoTrsBean::roomTab(qint32 rmid, qint32 type, TKQGoRoomTabs::Kind kind, const QString& caption)
+TKQGoFrameInterface* TKQGoTrsBean::roomTab(qint32 rmid, KQRoomKind type, TKQGoRoomTabs::Kind kind,
+                                           const QString& caption)
 {
     if (!m_tabs || !m_host)
         return nullptr;
@@ -187,9 +187,9 @@ TKQGoFrameInterface* TKQGoTrsBean::roomTab(qint32 rmid, qint32 type, TKQGoRoomTa
 
 TKQGoContestRoomOps* TKQGoTrsBean::contestTab(qint32 rmid, TKQGoFrameInterface** frame)
 {
-    *frame = m_host ? roomTab(rmid, KQGoRoomType::Contest, TKQGoRoomTabs::Kind::Contest,
-                              m_host->LANG_DIC().ZRGM_RMTIT_ALLSMP)
-                    : nullptr;
+    *frame =
+        m_host ? roomTab(rmid, KQRoomKind::Contest, TKQGoRoomTabs::Kind::Contest, m_host->LANG_DIC().ZRGM_RMTIT_ALLSMP)
+               : nullptr;
     return dynamic_cast<TKQGoContestRoomOps*>(*frame);
 }
 
@@ -197,12 +197,12 @@ TKQGoContestRoomOps* TKQGoTrsBean::contestTab(qint32 rmid, TKQGoFrameInterface**
 
 TKQGoRelayedRoomOps* TKQGoTrsBean::get_GoVRGmRoom(qint32 roomid) const
 {
-    return dynamic_cast<TKQGoRelayedRoomOps*>(goFrame(roomid, {KQGoRoomType::Relayed}));
+    return dynamic_cast<TKQGoRelayedRoomOps*>(goFrame(roomid, {KQRoomKind::Relayed}));
 }
 
 void TKQGoTrsBean::dts_GORspCrtVRGmRm(qint32 rmid)
 {
-    if (TKQGoFrameInterface* f = roomTab(rmid, KQGoRoomType::Relayed, TKQGoRoomTabs::Kind::Relayed,
+    if (TKQGoFrameInterface* f = roomTab(rmid, KQRoomKind::Relayed, TKQGoRoomTabs::Kind::Relayed,
                                          m_host ? m_host->LANG_DIC().ROOM_GOVGMRM : QString()))
         m_tabs->activate_RoomTab(f);
 }
@@ -211,7 +211,7 @@ void TKQGoTrsBean::dts_GORspVRGmCmAgn(const TKQGoVirtualGameState& st)
 {
     const auto& [rmid, bkname, bkfcid, bklevel, wtname, wtfcid, wtlevel, gmname, lmtm, lmsec, secct, bkyet, gmotherinfo,
                  gmstmod, qpsvd, gmresult, aubocusid, bktm, bksct, wttm, wtsct, strec] = st;
-    TKQGoFrameInterface* f = roomTab(rmid, KQGoRoomType::Relayed, TKQGoRoomTabs::Kind::Relayed,
+    TKQGoFrameInterface* f = roomTab(rmid, KQRoomKind::Relayed, TKQGoRoomTabs::Kind::Relayed,
                                      m_host ? m_host->LANG_DIC().ROOM_GOVGMRM : QString());
     auto* r = dynamic_cast<TKQGoRelayedRoomOps*>(f);
     if (!r)
@@ -267,7 +267,7 @@ void TKQGoTrsBean::dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st)
         return;
     m_tabs->ask_DoubleScoreGame(us1nick, us1score, [this, rmid, cntid, gmid](bool agree) {
         // A room closed while the user was answering has nothing left to agree to.
-        if (!goFrame(rmid, {KQGoRoomType::Contest}))
+        if (!goFrame(rmid, {KQRoomKind::Contest}))
             return;
         m_tabs->dSnd_IsAgree_DbScrGm(rmid, cntid, agree);
         if (!agree) {
@@ -353,7 +353,7 @@ void TKQGoTrsBean::dts_GoZRGm_RecGmUsComBack(const TKQGoContestComeBack& st)
 {
     const auto& [rmid, usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1lfsdct, us2lfsdct, us1dsct, us2dsct, actvus] =
         st;
-    TKQGoFrameInterface* f = goFrame(rmid, {KQGoRoomType::Contest});
+    TKQGoFrameInterface* f = goFrame(rmid, {KQRoomKind::Contest});
     auto* r = dynamic_cast<TKQGoContestRoomOps*>(f);
     if (!r)
         return;
@@ -391,7 +391,7 @@ void TKQGoTrsBean::toTeacherRoom(qint32 rmid, const QString& qpinfo) const
     TKQGoSGFInfo sgf;
     if (sgf.loadFromString(qpinfo, false) != 1)
         return;
-    if (auto* r = dynamic_cast<TKQGoRecordRoomOps*>(goFrame(rmid, {KQGoRoomType::TeacherLesson})))
+    if (auto* r = dynamic_cast<TKQGoRecordRoomOps*>(goFrame(rmid, {KQRoomKind::TeacherLesson})))
         r->dotrs_LoadServerSGFString(qpinfo);
 }
 

@@ -75,10 +75,10 @@ public:
 
 private:
     // The Go frame of room rmid when its type is one of types.
-    TKQGoFrameInterface* goFrame(qint32 rmid, std::initializer_list<qint32> types) const;
+    TKQGoFrameInterface* goFrame(qint32 rmid, std::initializer_list<KQRoomKind> types) const;
     // The room's tab: the existing one of that type, else a new one with the caption
     // text (its "%1%" the room number); none when the main window could not open one.
-    TKQGoFrameInterface* roomTab(qint32 rmid, qint32 type, TKQGoRoomTabs::Kind kind, const QString& caption);
+    TKQGoFrameInterface* roomTab(qint32 rmid, KQRoomKind type, TKQGoRoomTabs::Kind kind, const QString& caption);
     TKQGoContestRoomOps* contestTab(qint32 rmid, TKQGoFrameInterface** frame);
     // The teacher's lesson room takes a record only when it reads as a game record.
     void toTeacherRoom(qint32 rmid, const QString& qpinfo) const;

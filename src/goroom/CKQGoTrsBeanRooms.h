@@ -6,6 +6,7 @@
 #include "core/CKQGoLogicInfo.h"
 #include "core/CKQGoStone.h"
 #include "core/CKQZerinSmcDgm.h"
+#include "roomkit/CKQRoomKind.h"
 
 #include <QList>
 #include <functional>
@@ -14,20 +15,6 @@
 
 class TKQGoFrameInterface;
 class TDialogServSGF;
-
-// Room types the bean routes by.
-namespace KQGoRoomType {
-constexpr qint32 TeacherLesson = 1;
-constexpr qint32 Play = 2;
-constexpr qint32 LookOn = 3;
-constexpr qint32 PupilLesson = 4;
-constexpr qint32 Commentator = 5;
-constexpr qint32 Audience = 6;
-constexpr qint32 Relayed = 7;
-constexpr qint32 RecordReview = 10;
-constexpr qint32 Contest = 20;
-constexpr qint32 RecordMaker = 39;
-} // namespace KQGoRoomType
 
 // Fixed room numbers.
 constexpr qint32 KQRoomRecordMaker = -101;

@@ -14,7 +14,7 @@ TKQGoZRCntGmMng::TKQGoZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix, int g
 {
     TKQGOGameRuleInfo::set_Default_GMRule(Game_Rule.get());
     Game_Rule->stone_col = -1;
-    Now_Mod = -1;
+    Now_Mod = ModeNoGame;
     Room_ID = -1;
     bind_MouseOf(this);
 }
@@ -42,7 +42,7 @@ void TKQGoZRCntGmMng::clear_Board()
     Manul_Chs->initial_sgf();
     Is_BlackTurn = true;
     Game_Turn = true;
-    Now_Mod = -1;
+    Now_Mod = ModeNoGame;
     game_resetRoad(Go_Road);
 }
 
@@ -63,7 +63,7 @@ void TKQGoZRCntGmMng::game_Start(const TKQGOGameRuleInfo& rule, const QString& b
     clear_Board();
     IsOrbit_Judge = false;
     IS_INDISCONT = false;
-    Now_Mod = 2;
+    Now_Mod = ModePlaying;
     Is_BlackTurn = true;
     set_RoleByBlack(blackid);
     Game_Turn = UsTp_Self == 1;
@@ -87,10 +87,10 @@ void TKQGoZRCntGmMng::ini_QPAllInfo(const TKQGOGameRuleInfo& rule, const QString
     Is_BlackTurn = true;
     if (over) {
         game_setSelfActor(-1);
-        Now_Mod = 999;
+        Now_Mod = ModeOver;
         UsLkOn_Md = Browsing;
     } else {
-        Now_Mod = 2;
+        Now_Mod = ModePlaying;
         UsLkOn_Md = Following;
         set_RoleByBlack(blackid);
     }
@@ -160,7 +160,7 @@ void TKQGoZRCntGmMng::game_GoStone_Self(int x, int y, int stcol)
 
 void TKQGoZRCntGmMng::game_PassOne(int stcol)
 {
-    if (Now_Mod != 2)
+    if (Now_Mod != ModePlaying)
         return;
     append_Move(-1, -1, stcol);
     if (UsTp_Self == -1) {
@@ -177,7 +177,7 @@ void TKQGoZRCntGmMng::game_PassOne(int stcol)
 
 void TKQGoZRCntGmMng::game_PassOne()
 {
-    if (Now_Mod != 2 || UsTp_Self == -1)
+    if (Now_Mod != ModePlaying || UsTp_Self == -1)
         return;
     const int col = own_Colour();
     Is_BlackTurn = !Is_BlackTurn;
@@ -191,18 +191,18 @@ void TKQGoZRCntGmMng::game_Pause()
     if (UsTp_Self == -1)
         return;
     temp_mod = Now_Mod;
-    Now_Mod = 4;
+    Now_Mod = ModePaused;
 }
 
 void TKQGoZRCntGmMng::game_Continue()
 {
-    if (UsTp_Self != -1 && Now_Mod == 4)
+    if (UsTp_Self != -1 && Now_Mod == ModePaused)
         Now_Mod = temp_mod;
 }
 
 void TKQGoZRCntGmMng::game_Over()
 {
-    Now_Mod = 999;
+    Now_Mod = ModeOver;
     IS_INDISCONT = false;
     UsLkOn_Md = Browsing;
     if (UsTp_Self == -1)
@@ -272,7 +272,7 @@ QList<float> TKQGoZRCntGmMng::game_calcResult() const
 
 bool TKQGoZRCntGmMng::can_ShowStone_ByLkOn() const
 {
-    if (Now_Mod == -1)
+    if (Now_Mod == ModeNoGame)
         return false;
     return can_LkOnWithGmUsAct() || get_NowStCount() > LkOnDelay;
 }
@@ -305,10 +305,10 @@ QList<TKQGoStone> TKQGoZRCntGmMng::get_LastStep_All(bool& ok) const
 std::unique_ptr<TKQGoSGFInfo> TKQGoZRCntGmMng::get_NowStdyManulChs() const
 {
     const int n = get_NowStCount();
-    if (n == 0 || Now_Mod == -1)
+    if (n == 0 || Now_Mod == ModeNoGame)
         return nullptr;
     auto copy = std::make_unique<TKQGoSGFInfo>();
-    if (Now_Mod == 999) {
+    if (Now_Mod == ModeOver) {
         copy->setSGFObj(*Manul_Chs);
         return copy;
     }
@@ -527,51 +527,51 @@ void TKQGoZRCntGmMng::go_ToNumAll(int n)
 
 void TKQGoZRCntGmMng::go_Start()
 {
-    if (Now_Mod == -1)
+    if (Now_Mod == ModeNoGame)
         return;
-    Now_Mod == 999 ? go_StartAll() : go_StartLkOn();
+    Now_Mod == ModeOver ? go_StartAll() : go_StartLkOn();
 }
 
 void TKQGoZRCntGmMng::go_Pres5()
 {
-    if (Now_Mod == -1)
+    if (Now_Mod == ModeNoGame)
         return;
-    Now_Mod == 999 ? go_Pres5All() : go_Pres5LkOn();
+    Now_Mod == ModeOver ? go_Pres5All() : go_Pres5LkOn();
 }
 
 void TKQGoZRCntGmMng::go_Pres()
 {
-    if (Now_Mod == -1)
+    if (Now_Mod == ModeNoGame)
         return;
-    Now_Mod == 999 ? go_PresAll() : go_PresLkOn();
+    Now_Mod == ModeOver ? go_PresAll() : go_PresLkOn();
 }
 
 void TKQGoZRCntGmMng::go_Next()
 {
-    if (Now_Mod == -1)
+    if (Now_Mod == ModeNoGame)
         return;
-    Now_Mod == 999 ? go_NextAll() : go_NextLkOn();
+    Now_Mod == ModeOver ? go_NextAll() : go_NextLkOn();
 }
 
 void TKQGoZRCntGmMng::go_Next5()
 {
-    if (Now_Mod == -1)
+    if (Now_Mod == ModeNoGame)
         return;
-    Now_Mod == 999 ? go_Next5All() : go_Next5LkOn();
+    Now_Mod == ModeOver ? go_Next5All() : go_Next5LkOn();
 }
 
 void TKQGoZRCntGmMng::go_End()
 {
-    if (Now_Mod == -1)
+    if (Now_Mod == ModeNoGame)
         return;
-    Now_Mod == 999 ? go_EndAll() : go_EndLkOn();
+    Now_Mod == ModeOver ? go_EndAll() : go_EndLkOn();
 }
 
 void TKQGoZRCntGmMng::go_ToNum(int n)
 {
-    if (Now_Mod == -1)
+    if (Now_Mod == ModeNoGame)
         return;
-    Now_Mod == 999 ? go_ToNumAll(n) : go_ToNumLkOn(n);
+    Now_Mod == ModeOver ? go_ToNumAll(n) : go_ToNumLkOn(n);
 }
 
 // ---- painting -------------------------------------------------------------------------
@@ -579,7 +579,7 @@ void TKQGoZRCntGmMng::go_ToNum(int n)
 void TKQGoZRCntGmMng::to_Repaint()
 {
     Ctrl_Show->draw_AllStones(*Logic_Board, Mark_Last);
-    if (Now_Mod == 3 && UsTp_Self != -1)
+    if (Now_Mod == ModeCounting && UsTp_Self != -1)
         show_DeadCalc();
     else if (IsOrbit_Judge)
         draw_orbit();
@@ -662,13 +662,13 @@ void TKQGoZRCntGmMng::ShowCtrl_MouseMove(Qt::MouseButton, Qt::KeyboardModifiers,
             v->unsetCursor();
         return;
     }
-    if (Now_Mod == 3) {
+    if (Now_Mod == ModeCounting) {
         if (v)
             v->setCursor(Qt::PointingHandCursor);
         forget_Hover();
         return;
     }
-    if (Now_Mod != 2)
+    if (Now_Mod != ModePlaying)
         return;
     if (!Game_Turn || Logic_Board->get_StoneColor(pt.x(), pt.y()) != TKQGoBoard::COLOR_EMPTY) {
         noPlacing();

@@ -5,8 +5,7 @@
 // players and contest managers see every move. Every own move and mark goes to the room
 // (IKQZRCntBoardOwner), which sends it with the clock values.
 //
-// Modes (Now_Mod): -1 no game, 2 playing, 3 counting, 4 paused, 5 own marking finished,
-// 999 game over. Roles (UsTp_Self): -1 watcher, 1 black player, 2 white player.
+// Roles (UsTp_Self): -1 watcher, 1 black player, 2 white player.
 #include "core/CKQGOGameRuleInfo.h"
 #include "go/CKQGoSGFInfo.h"
 #include "roomkit/CKQGoShowManager.h"
@@ -28,6 +27,16 @@ public:
 class TKQGoZRCntGmMng : public TKQGoShowManager
 {
 public:
+    // Modes (Now_Mod).
+    enum Mode : int {
+        ModeNoGame = -1,
+        ModePlaying = 2,
+        ModeCounting = 3,
+        ModePaused = 4,
+        ModeCountedSelf = 5, // the local player finished marking
+        ModeOver = 999,
+    };
+
     static constexpr int LkOnDelay = 10;
     static constexpr int Following = 30;
     static constexpr int Browsing = 32;

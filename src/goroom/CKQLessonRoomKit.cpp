@@ -685,7 +685,7 @@ QString lessonTitle(qint32 rmid, const TKQGoStudyRMLookOnMng& mng)
     const TKQGOLangDic& L = KQLang();
     QString t = QString::number(rmid) + L.USPOS_ROOMHD + QStringLiteral(", ") + L.CAP_CPGO_AB + L.USPOS_RMCLASS;
     const int mode = mng.Now_Mod;
-    if (mode == 10 || mode == 11) {
+    if (mode == TKQGoStudyRMLookOnMng::ModeReplay || mode == TKQGoStudyRMLookOnMng::ModeReplayStudy) {
         const TKQGoSGFInfo& r = *mng.SGF_Info;
         t += QStringLiteral("  ") + L.FMT_SCLQPSTD + QStringLiteral(" >> ") + r.game_white + QStringLiteral(" ( ") +
              r.game_whitelevel + QStringLiteral(" )【") + L.CAP_WHITE + QStringLiteral("】 VS  ") + r.game_black +

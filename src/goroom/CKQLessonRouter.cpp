@@ -3,7 +3,7 @@
 TFrameStudyLookOn* TKQLessonRouter::pupil(qint32 rmid) const
 {
     TKQGoFrameInterface* f = m_tabs.find_Room(rmid);
-    if (!f || f->get_RoomType() != TKQGoFrameInterface::RoomPupilLesson)
+    if (!f || f->get_RoomType() != KQRoomKind::PupilLesson)
         return nullptr;
     return dynamic_cast<TFrameStudyLookOn*>(f);
 }
@@ -75,8 +75,7 @@ void TKQLessonRouter::dotrs_SclLkOnRmLoadSGF(qint32 rmid, const QString& sgfstri
 void TKQLessonRouter::dotrs_CmUserToSCLRM(qint32 roomid, const QString& usid, qint32 usport)
 {
     TKQGoFrameInterface* f = m_tabs.find_Room(roomid);
-    auto* r =
-        f && f->get_RoomType() == TKQGoFrameInterface::RoomTeacherLesson ? dynamic_cast<TFrameSchoolRoom*>(f) : nullptr;
+    auto* r = f && f->get_RoomType() == KQRoomKind::TeacherLesson ? dynamic_cast<TFrameSchoolRoom*>(f) : nullptr;
     const TKQGoUserInfo* u = m_host.user_Find(usid);
     if (r && u)
         r->add_userByIP(*u, usport);

@@ -375,7 +375,7 @@ void TFrameICHSPlayRoom::build()
         add_ChatMsg(host().get_NmMngSysWebMsg(KQHtmlEscape(KQICPlayRules::drawOfferText(lang(), AppStdOff_Count))));
     });
     connect(Btn_ToLoss, &QPushButton::clicked, this, [this] {
-        if (SFRM_TYPE == 2 && ask(lang().MSG_ACQSURRD))
+        if (SFRM_TYPE == KQRoomKind::Play && ask(lang().MSG_ACQSURRD))
             doself_Surrender();
     });
     connect(Btn_BgDiscuss, &QPushButton::clicked, this, &TFrameICHSPlayRoom::fp_Begin);
@@ -484,7 +484,7 @@ void TFrameICHSPlayRoom::set_GmRule(const TKQIChsGameRuleInfo& rule)
 
 void TFrameICHSPlayRoom::set_GmConsultFalse(bool byself)
 {
-    SFRM_TYPE = 3;
+    SFRM_TYPE = KQRoomKind::LookOn;
     USER_CHALLENGER.clear();
     Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModeWait;
     if (!byself)
@@ -542,7 +542,7 @@ void TFrameICHSPlayRoom::set_GmStart()
     add_GameInfo(KQICPlayRules::startText(lang(), GM_RuleInfo.stone_col), true);
     set_SelfColorShow();
     Is_InGaming = true;
-    SFRM_TYPE = 2;
+    SFRM_TYPE = KQRoomKind::Play;
     Reg_Count = GM_RuleInfo.regt_count;
     AppStdOff_Count = 0;
     gm_ovrst.clear();
@@ -585,7 +585,7 @@ void TFrameICHSPlayRoom::Timer_CalTimer()
     }
     qint32 colour;
     bool own = false;
-    if (SFRM_TYPE == 3) {
+    if (SFRM_TYPE == KQRoomKind::LookOn) {
         colour = Is_BlackTurn ? 2 : 1;
     } else if (Mng_GamePlay->Game_Turn) {
         colour = GM_RuleInfo.stone_col;
@@ -625,7 +625,7 @@ void TFrameICHSPlayRoom::do_SelfTimeOut()
 
 void TFrameICHSPlayRoom::Timer_HeatBeatTimer()
 {
-    if (SFRM_TYPE == 3 || !is_HeatBeat)
+    if (SFRM_TYPE == KQRoomKind::LookOn || !is_HeatBeat)
         return;
     const qint32 col = KQICPlayRules::heartbeatColour(ownId(), gm_usid_wt, gm_usid_bk);
     if (col == 0 || !KQRoomHost())
@@ -641,7 +641,7 @@ void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
         return;
     Timer_Cal.stop();
     const qint32 col = GM_RuleInfo.stone_col;
-    const qint32 left = m_clocks.reset_BySelf(col, SFRM_TYPE == 3, GM_RuleInfo);
+    const qint32 left = m_clocks.reset_BySelf(col, SFRM_TYPE == KQRoomKind::LookOn, GM_RuleInfo);
     show_Clock(col, false);
     show_Clock(col == 1 ? 2 : 1, true);
     Timer_Cal.start();
@@ -674,7 +674,7 @@ void TFrameICHSPlayRoom::doself_GoStone(const QPoint& srcpt, const QPoint& dstpt
 void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcpt, const QPoint& dstpt, qint32 lefttime,
                                          qint32 pwchg)
 {
-    const bool echo = SFRM_TYPE == 2 && !usid.isEmpty() && usid == ownId();
+    const bool echo = SFRM_TYPE == KQRoomKind::Play && !usid.isEmpty() && usid == ownId();
     qint32 mover = GM_RuleInfo.stone_col;
     qint32 r = 0;
     if (!echo) {
@@ -695,7 +695,7 @@ void TFrameICHSPlayRoom::doother_GoStone(const QString& usid, const QPoint& srcp
     m_clocks.reset_ByOther(mover, lefttime, GM_RuleInfo);
     show_Clock(mover, false);
     show_Clock(mover == 1 ? 2 : 1, true);
-    if (SFRM_TYPE == 3) {
+    if (SFRM_TYPE == KQRoomKind::LookOn) {
         Mng_GamePlay->Game_Turn = false;
         Is_BlackTurn = mover == 1;
         if (is_NeedRfhStdyDlg())
@@ -856,10 +856,10 @@ void TFrameICHSPlayRoom::do_RecGmOverRst(const QString&, const QString& result)
     if (flash > 0)
         host().showDlg_Flash(flash);
     save_GmQiPu(Mng_GamePlay->Manul_Chs);
-    if (SFRM_TYPE == 2)
+    if (SFRM_TYPE == KQRoomKind::Play)
         Mng_GamePlay->Manul_Chs.saveToFile();
     if (ownId() != USER_ROOM)
-        SFRM_TYPE = 3;
+        SFRM_TYPE = KQRoomKind::LookOn;
     set_GmUsPanelLayout();
     set_ButtonOpe();
     // The diagrams held back during the game, in order of arrival.
@@ -893,7 +893,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
     set_GmUsRmShowInfo(USER_ROOM, USER_CHALLENGER, ownisWhite, owner->us_ichs_level, rival->us_ichs_level,
                        owner->user_nickname, rival->user_nickname);
     m_clocks.set_FromRemaining(GM_RuleInfo, wtlftm, bklftm);
-    if (SFRM_TYPE == 2) {
+    if (SFRM_TYPE == KQRoomKind::Play) {
         Mng_GamePlay->Is_InDiscont = false;
         Timer_HeatBeat.start();
         Mng_GamePlay->set_GmContinue();
@@ -908,7 +908,7 @@ void TFrameICHSPlayRoom::dotm_ReCCmBackToGmOther(const QString& usid, bool usiso
     discont_Stop();
     Timer_Cal.start();
     const QString text = back->user_nickname + QStringLiteral(" ") + lang().MSG_DISCTCOMBACK;
-    if (SFRM_TYPE == 3)
+    if (SFRM_TYPE == KQRoomKind::LookOn)
         add_GameInfo(text, true);
     else if (KQRoomHost())
         KQRoomHost()->Show_KQFMsgDlg(text, 20);
@@ -1174,7 +1174,7 @@ bool TFrameICHSPlayRoom::is_NeedRfhStdyDlg() const
 
 qint32 TFrameICHSPlayRoom::is_SelfIsFirst() const
 {
-    return KQICPlayRules::selfSide(SFRM_TYPE == 2, ownId(), gm_usid_wt, gm_usid_bk);
+    return KQICPlayRules::selfSide(SFRM_TYPE == KQRoomKind::Play, ownId(), gm_usid_wt, gm_usid_bk);
 }
 
 void TFrameICHSPlayRoom::fp_NavTo(Nav nav, qint32 stdx)

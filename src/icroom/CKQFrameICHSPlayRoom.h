@@ -99,7 +99,7 @@ public:
 
     // ---- what tests and the main window read ----
     TKQICGMPlayMng* manager() const { return Mng_GamePlay.get(); }
-    qint32 localColour() const { return SFRM_TYPE == 2 ? GM_RuleInfo.stone_col : 0; }
+    qint32 localColour() const { return SFRM_TYPE == KQRoomKind::Play ? GM_RuleInfo.stone_col : 0; }
     // The local player's side by user id: 1 white, 2 black, -1 a watcher.
     qint32 is_SelfIsFirst() const;
     QString whiteId() const { return gm_usid_wt; }

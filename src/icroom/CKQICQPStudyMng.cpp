@@ -374,7 +374,7 @@ void TKQICQPStudyMng::study_Move(const QPoint& s, const QPoint& b)
     mv.pwn_chg = -1;
     int code = -1;
     const int r = dotrs_GoStoneSelf(mv, code);
-    if (r == -1)
+    if (r == KQIC_MV_REFUSED)
         return;
     mv.pwn_chg = code >= 10 && code <= 13 ? code : -1;
     mv.is_kcmv = r == KQIC_MV_CASTLE;

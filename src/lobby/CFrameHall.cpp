@@ -455,8 +455,8 @@ void TFrameHall::roomAll_Add(const TKQGoRoomInfo* room, bool resort)
         return;
     TKQGoRoomInfo r(room);
     r.toSet_RoomUsLevShowStr();
-    const bool special = r.room_type == 21 || r.room_type == 22;
-    if (r.room_type == 9) {
+    const bool special = r.room_type == TKQGoRoomInfo::Type::Lottery || r.room_type == TKQGoRoomInfo::Type::Reward;
+    if (r.room_type == TKQGoRoomInfo::Type::Virtual) {
         if (TKQGoRoomInfo* held = ListMng_Room_VR.get_room(r.room_num)) {
             held->update_RoomInfo(&r);
             m_roomModels[TKQHallRoomModel::VR]->refresh_RoomRow(held);
@@ -510,7 +510,7 @@ void TFrameHall::roomAll_Delete(qint32 roomnum)
     const TKQGoRoomInfo* r = get_RoomInfo_InAll(roomnum);
     if (!r)
         return;
-    if (r->room_type == 9) {
+    if (r->room_type == TKQGoRoomInfo::Type::Virtual) {
         m_roomModels[TKQHallRoomModel::VR]->del_RoomRow(roomnum);
         ListMng_Room_VR.delete_room(roomnum);
         return;
@@ -526,7 +526,7 @@ void TFrameHall::update_RoomView(const TKQGoRoomInfo* room)
 {
     if (!room)
         return;
-    const bool vr = room->room_type == 9;
+    const bool vr = room->room_type == TKQGoRoomInfo::Type::Virtual;
     TKQGoRoomInfo* held = vr ? ListMng_Room_VR.get_room(room->room_num) : ListMng_Room_All.get_room(room->room_num);
     if (!held)
         return;
@@ -819,7 +819,7 @@ QList<qint32> TFrameHall::cntRoomsOfOwnUser() const
     if (!own || own->user_nickname.isEmpty())
         return out;
     for (const auto& [num, r] : ListMng_Room_All.Room_ListMap)
-        if (r->room_type == 11 && (r->room_status == 2 || r->room_status == 3) &&
+        if (r->room_type == TKQGoRoomInfo::Type::ContestGame && (r->room_status == 2 || r->room_status == 3) &&
             (r->room_bknickname == own->user_nickname || r->room_wtnickname == own->user_nickname))
             out << num;
     return out;

@@ -12,7 +12,7 @@
 namespace {
 qint32 levelOf(const TKQGoUserInfo& u, int chesstype)
 {
-    return chesstype == 1 ? u.us_cchs_level : (chesstype == 2 ? u.us_ichs_level : u.user_level);
+    return u.levelIn(KQGameOfChessType(chesstype).value_or(KQGame::Go));
 }
 // Game requests of the three games.
 constexpr KQTrs kGmApply[3] = {KQTrs::TKQGONTAct_GameApply, KQTrs::TKQGONTAct_CChsGameApply,

@@ -97,9 +97,8 @@ QString TKQChatTexts::userLevelTag(const TKQGoUserInfo& user, qint32 chesstype)
 {
     // Every chat line names its sender the same way, with the level a player knows him
     // by in that game ("alice 【 9K 】"), in the hall as in the rooms.
-    const QString level = chesstype == 1   ? TKQGoUserInfo::getUserCCHSLevelString(user.us_cchs_level)
-                          : chesstype == 2 ? TKQGoUserInfo::getUserICHSLevelString(user.us_ichs_level)
-                                           : TKQGoUserInfo::getUserLevelString(user.user_level);
+    const KQGame game = KQGameOfChessType(chesstype).value_or(KQGame::Go);
+    const QString level = TKQGoUserInfo::levelText(game, user.levelIn(game));
     return level.isEmpty() ? level : QStringLiteral("【 ") + level + QStringLiteral(" 】");
 }
 

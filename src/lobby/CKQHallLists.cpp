@@ -28,9 +28,10 @@ int levelOf(const QString& text)
     const int v = text.toInt(&ok);
     return ok ? v : 0;
 }
-bool isBroadcast(int t)
+using RoomType = TKQGoRoomInfo::Type;
+bool isBroadcast(RoomType t)
 {
-    return t == 2 || t == 5;
+    return t == RoomType::Broadcast || t == RoomType::Broadcast5;
 }
 // Precedence of the special rooms: a lower class sorts first; inside the broadcast
 // classes a room with status 2 comes first.
@@ -40,13 +41,18 @@ std::pair<int, int> roomClass(const TKQGoRoomInfo& r, bool perGame)
     // reward rooms share the first class there).
     struct Rank
     {
-        int type, all, game;
+        RoomType type;
+        int all, game;
     };
-    static constexpr Rank ranks[] = {{21, 0, 0}, {22, 1, 0}, {24, 2, 1}, {2, 3, 2}, {5, 3, 2}, {23, 4, 3}, {1, 5, 4}};
-    const int t = r.room_type;
+    static constexpr Rank ranks[] = {{RoomType::Lottery, 0, 0},      {RoomType::Reward, 1, 0},
+                                     {RoomType::WebBroadcast, 2, 1}, {RoomType::Broadcast, 3, 2},
+                                     {RoomType::Broadcast5, 3, 2},   {RoomType::Guessing, 4, 3},
+                                     {RoomType::Lesson, 5, 4}};
+    const RoomType t = r.room_type;
     for (const Rank& k : ranks)
         if (k.type == t)
-            return {perGame ? k.game : k.all, (isBroadcast(t) || t == 23) && r.room_status != 2 ? 1 : 0};
+            return {perGame ? k.game : k.all,
+                    (isBroadcast(t) || t == RoomType::Guessing) && r.room_status != 2 ? 1 : 0};
     return {perGame ? 5 : 6, 0};
 }
 int directed(int c, bool ascending)
@@ -128,7 +134,7 @@ int KQHallCompareRoomsAll(const TKQGoRoomInfo& a, const TKQGoRoomInfo& b, const 
         c = cmpInt(a.room_num, b.room_num);
         break;
     case 1:
-        c = cmpInt(a.room_type, b.room_type);
+        c = cmpInt(qint32(a.room_type), qint32(b.room_type));
         break;
     case 2:
         c = cmpInt(a.chess_type, b.chess_type);
@@ -166,7 +172,7 @@ int KQHallCompareRoomsGame(const TKQGoRoomInfo& a, const TKQGoRoomInfo& b, int c
         c = cmpInt(a.room_num, b.room_num);
         break;
     case 1:
-        c = cmpInt(a.room_type, b.room_type);
+        c = cmpInt(qint32(a.room_type), qint32(b.room_type));
         break;
     case 2:
         c = cmpInt(a.room_users, b.room_users);
@@ -368,9 +374,9 @@ QString TKQHallRoomModel::cellText(const TKQGoRoomInfo& r, int column) const
     const bool whiteFirst = m_kind == CChs || m_kind == IChs;
     auto message = [&r]() -> QString {
         const TKQGOLangDic& l = KQLang();
-        if (r.room_type == 11 && r.is_delpreang)
+        if (r.room_type == RoomType::ContestGame && r.is_delpreang)
             return l.ZRCNT_OPE_GMRMDELPREANG;
-        if (r.room_type == 21 || r.room_type == 22)
+        if (r.room_type == RoomType::Lottery || r.room_type == RoomType::Reward)
             return QString(l.LTRD_STGCP).replace(QStringLiteral("%1%"), r.room_msg);
         return r.room_msg;
     };
@@ -426,17 +432,17 @@ QString TKQHallRoomModel::cellText(const TKQGoRoomInfo& r, int column) const
 
 QColor TKQHallRoomModel::cellColor(const TKQGoRoomInfo& r, int column) const
 {
-    const int t = r.room_type;
+    const RoomType t = r.room_type;
     auto typeColor = [t](bool all) -> TKQColor {
-        if (all && (t == 21 || t == 22))
+        if (all && (t == RoomType::Lottery || t == RoomType::Reward))
             return 0x189BE9;
-        if (t == 1)
+        if (t == RoomType::Lesson)
             return 0x008000;
-        if (t == 5)
+        if (t == RoomType::Broadcast5)
             return 0x800080;
-        if (t == 3 || t == 4)
+        if (t == RoomType::Game || t == RoomType::Friendly)
             return 0xFF0000;
-        if (all && t == 11)
+        if (all && t == RoomType::ContestGame)
             return 0x000080;
         return KQ_CLDEFAULT;
     };
@@ -461,15 +467,15 @@ QColor TKQHallRoomModel::cellColor(const TKQGoRoomInfo& r, int column) const
         const bool black = (column == 4) != whiteFirst;
         c = TKQGoUserInfo::getUsLevelColor_ByChess(levelOf(black ? r.room_bklevel : r.room_wtlevel), r.chess_type);
     } else if (column == 7) {
-        if (t == 1)
+        if (t == RoomType::Lesson)
             return KQColorToQColor(r.room_status == 2 ? 0x808080 : 0xFF0000);
-        if (t == 5)
+        if (t == RoomType::Broadcast5)
             c = r.room_status == 2 ? 0x0000FF : (r.room_status == 3 ? 0x808080 : 0xFF0000);
         if (r.is_bet == 2)
             return KQColorToQColor(0x0000FF);
         if (r.is_bet == 3)
             return KQColorToQColor(0x808080);
-        if (t == 3 || t == 4) {
+        if (t == RoomType::Game || t == RoomType::Friendly) {
             c = 0xFF0000;
             if (r.room_status == 3 || r.room_status == 5 || r.room_status == 6)
                 c = 0x0000FF;
@@ -532,13 +538,14 @@ void TKQHallRoomModel::add_RoomRow(TKQGoRoomInfo* room)
 {
     if (!room || hasRow(room->room_num))
         return;
-    if (room->room_type == 11 && room->is_delpreang)
+    if (room->room_type == RoomType::ContestGame && room->is_delpreang)
         room->room_status = 4;
-    const int t = room->room_type;
+    const RoomType t = room->room_type;
     int pos = int(m_rows.size());
-    if (t == 21 || t == 22)
+    if (t == RoomType::Lottery || t == RoomType::Reward)
         pos = 0;
-    else if (t == 1 || t == 2 || t == 5 || t == 23 || t == 24)
+    else if (t == RoomType::Lesson || t == RoomType::Broadcast || t == RoomType::Broadcast5 ||
+             t == RoomType::Guessing || t == RoomType::WebBroadcast)
         pos = (m_kind == All && m_rows.size() > 2) ? 2 : 0;
     insertAt(pos, room);
 }

@@ -2,13 +2,14 @@
 
 #include "protocol/CKQTrsBodyReader.h"
 
+#include <type_traits>
 #include <variant>
 
 namespace {
 
 // One field of a record read from the element at its position.
 template <class R>
-using TKQField = std::variant<qint32 R::*, QString R::*, bool R::*>;
+using TKQField = std::variant<qint32 R::*, QString R::*, bool R::*, TKQGoRoomInfo::Type R::*>;
 
 // Reads the fields in order; gives how many were read before the first failure.
 template <class R>
@@ -19,10 +20,18 @@ int readFields(const TKQTrsBodyReader& b, R& rec, std::initializer_list<TKQField
         const bool ok = std::visit(
             [&](auto member) {
                 using T = std::decay_t<decltype(rec.*member)>;
-                const std::optional<T> v = b.get<T>(i);
-                if (v)
-                    rec.*member = *v;
-                return v.has_value();
+                if constexpr (std::is_enum_v<T>) {
+                    // An enumerated field takes the wire's number as it is.
+                    const std::optional<std::underlying_type_t<T>> v = b.get<std::underlying_type_t<T>>(i);
+                    if (v)
+                        rec.*member = T(*v);
+                    return v.has_value();
+                } else {
+                    const std::optional<T> v = b.get<T>(i);
+                    if (v)
+                        rec.*member = *v;
+                    return v.has_value();
+                }
             },
             f);
         if (!ok)

@@ -84,7 +84,7 @@ public:
                        QWidget* parent = nullptr);
     ~TKQChessLessonRoom() override;
 
-    qint32 get_RoomType() const override { return m_teacher ? RoomTeacherLesson : RoomPupilLesson; }
+    KQRoomKind get_RoomType() const override { return m_teacher ? KQRoomKind::TeacherLesson : KQRoomKind::PupilLesson; }
     qint32 get_ChessType() const override { return m_chess; }
     QString get_FrameTitleInfo() const override;
     bool isTeacher() const { return m_teacher; }

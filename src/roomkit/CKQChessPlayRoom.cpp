@@ -268,13 +268,13 @@ void TKQChessPlayRoom::send_ChatInput()
 
 void TKQChessPlayRoom::set_RMType_GMPlay()
 {
-    SFRM_TYPE = 2;
+    SFRM_TYPE = KQRoomKind::Play;
     set_ButtonOpe();
 }
 
 void TKQChessPlayRoom::set_RMType_GMLkOn()
 {
-    SFRM_TYPE = 3;
+    SFRM_TYPE = KQRoomKind::LookOn;
     set_ButtonOpe();
 }
 
@@ -293,7 +293,7 @@ void TKQChessPlayRoom::set_GmUsPanelLayout()
     auto* us = qobject_cast<QVBoxLayout*>(Panel_GMUsBase->layout());
     if (!us)
         return;
-    const bool blackDown = SFRM_TYPE == 2 && Is_InGaming && rule_StoneCol() == 2;
+    const bool blackDown = SFRM_TYPE == KQRoomKind::Play && Is_InGaming && rule_StoneCol() == 2;
     QWidget* top = blackDown ? Panel_FstUser : Panel_SctUser;
     QWidget* bottom = blackDown ? Panel_SctUser : Panel_FstUser;
     us->removeWidget(top);
@@ -311,14 +311,14 @@ void TKQChessPlayRoom::set_ButtonOpe()
     s.isOwner = !USER_ROOM.isEmpty() && ownId() == USER_ROOM;
     s.canDiscuss = Is_CanDiscuss;
     s.discussing = Is_Discuss;
-    s.player = SFRM_TYPE == 2;
+    s.player = SFRM_TYPE == KQRoomKind::Play;
     s.mode = m_board ? m_board->mode() : -1;
     s.myTurn = m_board && m_board->turn();
     s.regCount = Reg_Count;
     s.canRegret = m_board && m_board->moveCount() > 1;
     s.stdOffCount = AppStdOff_Count;
     const QString own = ownId();
-    s.canOpenStudy = !(SFRM_TYPE == 2 && Is_InGaming && (own == USER_ROOM || own == USER_CHALLENGER));
+    s.canOpenStudy = !(SFRM_TYPE == KQRoomKind::Play && Is_InGaming && (own == USER_ROOM || own == USER_CHALLENGER));
     s.isSpeaker = m_board && m_board->isSpeaker();
     const TKQPlayButtons b = s.buttons();
     using C = KQPlayControl;
@@ -368,7 +368,7 @@ void TKQChessPlayRoom::Timer_DisCtTimer()
         return;
     Timer_DisCt.stop();
     ShpLabel_DisCont->setVisible(false);
-    if (SFRM_TYPE == 2)
+    if (SFRM_TYPE == KQRoomKind::Play)
         sendRoom(KQTrs::TKQGONTAct_DisConUserOverTime);
 }
 
@@ -404,14 +404,14 @@ void TKQChessPlayRoom::exit_Room()
 
 void TKQChessPlayRoom::dotrs_SOneDisConnect(const QString& usid, const QString& usnick)
 {
-    if (SFRM_TYPE == 2)
+    if (SFRM_TYPE == KQRoomKind::Play)
         board().set_InDiscont(true);
     Timer_Cal.stop();
     Timer_HeatBeat.stop();
     discont_Start();
     del_user(usid);
     const QString text = usnick + QStringLiteral(" ") + lang().MSG_DISCONNECTSONE;
-    if (SFRM_TYPE == 3)
+    if (SFRM_TYPE == KQRoomKind::LookOn)
         add_GameInfo(text, true);
     else if (KQRoomHost())
         KQRoomHost()->Show_KQFMsgDlg(text, 20);
@@ -527,7 +527,7 @@ void TKQChessPlayRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const Q
 bool TKQChessPlayRoom::to_Bet()
 {
     const TKQBetRules::Seat seat = !Is_InGaming     ? TKQBetRules::Seat::Other
-                                   : SFRM_TYPE == 2 ? TKQBetRules::Seat::Player
+                                   : SFRM_TYPE == KQRoomKind::Play ? TKQBetRules::Seat::Player
                                                     : TKQBetRules::Seat::Watcher;
     if (TKQBetRules::betOpen(is_selfcanbet, seat, board().moveCount(), Timer_DisCt.isActive())) {
         IKQMoneyDlgHost* const money = money_Host();

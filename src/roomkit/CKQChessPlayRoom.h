@@ -96,7 +96,7 @@ public:
     ~TKQChessPlayRoom() override;
 
     // ---- the frame ----
-    qint32 get_RoomType() const override { return SFRM_TYPE; }
+    KQRoomKind get_RoomType() const override { return SFRM_TYPE; }
     void reset_GoImg() override;
     void reset_WebFont() override;
 
@@ -125,7 +125,7 @@ public:
 
     // ---- the game ----
     virtual void doself_Surrender() = 0;
-    bool is_InPlyGming() const { return SFRM_TYPE == 2 && Is_InGaming; }
+    bool is_InPlyGming() const { return SFRM_TYPE == KQRoomKind::Play && Is_InGaming; }
     bool is_InGaming() const { return Is_InGaming; }
     void exit_Room() override;
 
@@ -232,7 +232,7 @@ protected:
     void show_Centred(QWidget* dlg);
 
     // State.
-    qint32 SFRM_TYPE = 3;
+    KQRoomKind SFRM_TYPE = KQRoomKind::LookOn;
     QString USER_ROOM, USER_CHALLENGER;
     bool Is_InGaming = false;
     bool Is_BlackTurn = false;

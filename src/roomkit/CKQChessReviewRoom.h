@@ -73,12 +73,12 @@ public:
         QString secondSide;          // the title word of the side named first in the record
         bool studyAfterFile = false; // a local file enables the study-dialog button too
     };
-    static constexpr qint32 RoomType = 10;
+    static constexpr KQRoomKind RoomType = KQRoomKind::RecordReview;
 
     TKQChessReviewRoom(TKQRoomHost* host, const Game& game, QWidget* parent = nullptr);
     ~TKQChessReviewRoom() override;
 
-    qint32 get_RoomType() const override { return RoomType; }
+    KQRoomKind get_RoomType() const override { return RoomType; }
     qint32 get_ChessType() const override { return m_game.chessType; }
     QString get_FrameTitleInfo() const override;
     void reset_GoImg() override;

@@ -115,7 +115,7 @@ class TKQCntGmRoom : public TKQGoFrameInterface
 {
     Q_OBJECT
 public:
-    static constexpr qint32 RoomType = 20;
+    static constexpr KQRoomKind RoomType = KQRoomKind::Contest;
     static constexpr qint32 NotBegun = KQCntGmRules::NotBegun, Playing = KQCntGmRules::Playing,
                             Over = KQCntGmRules::Over;
     static constexpr qint32 DisconnectSeconds = 300;
@@ -124,7 +124,7 @@ public:
     ~TKQCntGmRoom() override;
 
     // ---- the frame ----
-    qint32 get_RoomType() const override { return RoomType; }
+    KQRoomKind get_RoomType() const override { return RoomType; }
     qint32 get_ChessType() const override { return m_kind.chessType; }
     bool can_CallManager() const override;
     void set_StoneSoundAffect(bool issd) override;

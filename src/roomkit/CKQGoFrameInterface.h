@@ -2,6 +2,8 @@
 // The base of every room frame shown on a room tab of the main window. A room
 // answers who it is (number, room type, chess type, title) and takes the work the
 // main window forwards to it; every operation does nothing unless a room overrides it.
+#include "roomkit/CKQRoomKind.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -9,12 +11,6 @@ class TKQGoFrameInterface : public QWidget
 {
     Q_OBJECT
 public:
-    // Room types asked of a frame.
-    static constexpr qint32 RoomTeacherLesson = 1;
-    static constexpr qint32 RoomGoPlay = 2;
-    static constexpr qint32 RoomGoLookOn = 3;
-    static constexpr qint32 RoomPupilLesson = 4;
-    static constexpr qint32 RoomVideo = 38;
     // Chess types.
     static constexpr qint32 ChessGo = 0;
     static constexpr qint32 ChessChinese = 1;
@@ -23,7 +19,7 @@ public:
     explicit TKQGoFrameInterface(qint32 roomid, QWidget* parent = nullptr) : QWidget(parent), m_roomid(roomid) {}
 
     qint32 get_RoomNum() const { return m_roomid; }
-    virtual qint32 get_RoomType() const { return 0; }
+    virtual KQRoomKind get_RoomType() const { return KQRoomKind::None; }
     virtual qint32 get_ChessType() const { return ChessGo; }
     // The text shown after the program's title prefix while the room's tab is active.
     virtual QString get_FrameTitleInfo() const { return QString(); }

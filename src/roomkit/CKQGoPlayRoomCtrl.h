@@ -234,7 +234,7 @@ void KQSetGoPlayRoomHost(IKQGoPlayRoomHost* host);
 IKQGoPlayRoomHost& KQGoPlayRoomNoHost();
 
 // A new Go play room frame; roomtype 2 a player's room, 3 an onlooker's.
-TKQGoFrameInterface* KQMakeGoPlayRoom(QWidget* parent, qint32 rmid, qint32 roomtype);
+TKQGoFrameInterface* KQMakeGoPlayRoom(QWidget* parent, qint32 rmid, KQRoomKind roomtype);
 
 // The play-room operations of a frame; none when the frame is not a Go play room.
 inline IKQGoPlayRoomCtrl* KQGoPlayRoomCtrl(TKQGoFrameInterface* frame)

@@ -122,6 +122,10 @@ public:
     QPointer<QLabel> Label_Hint;
     int Go_Road = 19;
     int Now_Mod = 0;
+    // What a left click on an empty point places while a board takes marks (the boards'
+    // Mark_Mode): a stone of the side to move, a black or a white stone (the turn stays),
+    // the next digit, the next letter.
+    enum MarkMode : int { MarkTurn = 20, MarkBlack = 21, MarkWhite = 22, MarkDigit = 23, MarkLetter = 24 };
     QList<int> BK_Oribt;
     bool IsOrbit_Judge = false;
     bool Is_MouseCrt = false;

@@ -75,9 +75,7 @@ void TKQBocRoomLink::doRec_NetBocRmCls(qint32 rmid)
 
 void TKQBocRoomLink::hallRoomChanged(const TKQGoRoomInfo& room)
 {
-    // The hall's room type of a web broadcast room.
-    constexpr qint32 kHallNetBoc = 24;
-    if (room.room_type == kHallNetBoc)
+    if (room.room_type == TKQGoRoomInfo::Type::WebBroadcast)
         doRec_NBcRmMsgUpd(room.room_num, room.room_msg);
 }
 

@@ -51,8 +51,8 @@ void TKQChatRoute::route(qint32 roomid, const QString& line, ToGroup&& toGroup, 
     TKQGoFrameInterface* frame = m_host.get_RoomFrame(roomid, nullptr);
     if (!frame)
         return;
-    const qint32 type = frame->get_RoomType();
-    if ((type == RoomLottery || type == RoomReward) && !line.isEmpty())
+    const KQRoomKind type = frame->get_RoomType(); // lottery and reward rooms show chat as hall lines
+    if ((type == KQRoomKind::Lottery || type == KQRoomKind::Reward) && !line.isEmpty())
         if (auto* chat = dynamic_cast<IKQRoomChat*>(frame))
             chat->add_ChatMsg(line);
     if (IKQGameChatSink* game = m_host.gameChat(frame->get_ChessType()))

@@ -8,9 +8,6 @@
 class TKQChatRoute : private IKQChatUsers
 {
 public:
-    // Room types whose own pane shows chat as hall lines.
-    static constexpr qint32 RoomLottery = 100;
-    static constexpr qint32 RoomReward = 101;
     // Preset phrases start here; lower ids show nothing as hall lines.
     static constexpr qint32 FirstPhraseId = 20001;
 

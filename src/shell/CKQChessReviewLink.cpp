@@ -151,12 +151,12 @@ typename G::Dlg* TKQChessReviewLink<G>::sharedList()
 }
 
 template <class G>
-bool TKQChessReviewLink<G>::sharedServes(qint32 rmid, qint32 roomtype)
+bool TKQChessReviewLink<G>::sharedServes(qint32 rmid, std::optional<KQRoomKind> roomtype)
 {
     Dlg* dlg = sharedList();
     dlg->set_OpeCtrlEnable(true);
     const TKQGoFrameInterface* f = m_form.get_RoomFrame(rmid);
-    if (!f || f->get_ChessType() != Game<G>::chessType || (roomtype >= 0 && f->get_RoomType() != roomtype)) {
+    if (!f || f->get_ChessType() != Game<G>::chessType || (roomtype && f->get_RoomType() != *roomtype)) {
         TKQNotAvailable::log("a record list page for a room that is not open");
         return false;
     }
@@ -172,7 +172,7 @@ void TKQChessReviewLink<G>::rspList(const QString& usid, qint32 rmid, const QPLi
             room->rec_ZRGmQPListInfo(usid, sgflist);
         return;
     }
-    if (!sharedServes(rmid, TKQGoFrameInterface::RoomTeacherLesson))
+    if (!sharedServes(rmid, KQRoomKind::TeacherLesson))
         return;
     m_shared->add_SgfListInfo(usid, sgflist);
     if (!m_shared->isVisible())
@@ -191,7 +191,7 @@ void TKQChessReviewLink<G>::rspVRList(qint32 rmid, const VRList& sgflist, bool b
         }
         return;
     }
-    if (!sharedServes(rmid, -1))
+    if (!sharedServes(rmid, std::nullopt))
         return;
     if (broadcast)
         m_shared->add_BocQPListInfo(sgflist);
@@ -231,7 +231,7 @@ void TKQChessReviewLink<G>::rspVRInfo(qint32 rmid, const QString& qpinfo, const 
         return;
     }
     const TKQGoFrameInterface* f = m_form.get_RoomFrame(rmid);
-    if (!f || f->get_RoomType() != TKQGoFrameInterface::RoomTeacherLesson || f->get_ChessType() != Game<G>::chessType)
+    if (!f || f->get_RoomType() != KQRoomKind::TeacherLesson || f->get_ChessType() != Game<G>::chessType)
         return;
     if (m_shared) {
         m_shared->set_OpeCtrlEnable(true);
@@ -244,8 +244,7 @@ template <class G>
 void TKQChessReviewLink<G>::toLessonRoom(qint32 rmid, const QString& qpinfo)
 {
     auto* room = dynamic_cast<TKQChessLessonRoom*>(m_form.get_RoomFrame(rmid, nullptr));
-    if (room && room->get_RoomType() == TKQGoFrameInterface::RoomTeacherLesson &&
-        room->get_ChessType() == Game<G>::chessType)
+    if (room && room->get_RoomType() == KQRoomKind::TeacherLesson && room->get_ChessType() == Game<G>::chessType)
         room->NtRc_SvSingQP(qpinfo);
     else
         TKQNotAvailable::log("a server record for a lesson room that is not open");

@@ -7,9 +7,11 @@
 // the shared list when the room it serves is open. The game's traits (G) name its room,
 // dialog, study dialog and bean calls.
 #include "protocol/CKQChsListRecords.h"
+#include "roomkit/CKQRoomKind.h"
 #include "roomkit/CKQServerRecordsDlg.h"
 
 #include <QPointer>
+#include <optional>
 
 class QDialog;
 class QMenu;
@@ -67,9 +69,9 @@ public:
     QString ownNick() const override;
 
 private:
-    // The shared list enabled again; true when the room it serves (of that room type, any
-    // type for -1) is open.
-    bool sharedServes(qint32 rmid, qint32 roomtype);
+    // The shared list enabled again; true when the room it serves (of that room kind, any
+    // kind without one) is open.
+    bool sharedServes(qint32 rmid, std::optional<KQRoomKind> roomtype);
     // A record for lesson room rmid, when it is this game's open teacher room.
     void toLessonRoom(qint32 rmid, const QString& qpinfo);
     void showStudy(const QString& qptext, qint32 rmid, int stidx);

@@ -172,13 +172,13 @@ Entry entryBeforeLimit(const TEntryState& s)
         return Entry::Activate;
     if (!s.known)
         return Entry::Ignore;
-    if (s.hallType == 9) {
+    if (s.hallType == TKQGoRoomInfo::Type::Virtual) {
         if (!s.manyRooms)
             return Entry::Ignore;
         if (s.users > 0)
             return Entry::ManagedRoom;
     }
-    if (s.hallType == 1 && s.haveVoiceRoom)
+    if (s.hallType == TKQGoRoomInfo::Type::Lesson && s.haveVoiceRoom)
         return Entry::VoiceTaken;
     return Entry::CheckLimit;
 }
@@ -186,8 +186,8 @@ Entry entryBeforeLimit(const TEntryState& s)
 TEntrySend entryAfterLimit(const TEntryState& s)
 {
     TEntrySend out;
-    out.askPassword = s.locked && (!s.manyRooms || (s.manager && s.hallType == 9));
-    out.openVoice = s.hallType == 1;
+    out.askPassword = s.locked && (!s.manyRooms || (s.manager && s.hallType == TKQGoRoomInfo::Type::Virtual));
+    out.openVoice = s.hallType == TKQGoRoomInfo::Type::Lesson; // a lesson room with voice
     return out;
 }
 

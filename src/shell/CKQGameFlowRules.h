@@ -2,6 +2,8 @@
 // The rules of the main window's game arranging and room entry, apart from the window:
 // the answer to a play request, the texts the two sides see, the arrangement's request
 // bodies, the colour draw, the room limit and the steps before asking to enter a room.
+#include "core/CKQGoRoomInfo.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -80,8 +82,8 @@ struct TEntryState
     bool forbidden = false;   // the user was put out of that room
     bool alreadyOpen = false; // the room is on a tab
     bool known = false;       // the hall lists the room
-    qint32 hallType = 0;      // hall room type: 1 lesson with voice, 9 relayed game
-    qint32 users = 0;         // users inside
+    TKQGoRoomInfo::Type hallType = TKQGoRoomInfo::Type::Unknown;
+    qint32 users = 0; // users inside
     bool locked = false;
     bool manyRooms = false;     // the own user may hold many rooms
     bool manager = false;       // the own user is a service manager

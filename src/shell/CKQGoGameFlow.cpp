@@ -383,7 +383,7 @@ void TKQGoGameFlow::dotrs_SetGmRmChallanger(qint32 roomid, qint32 isok)
 {
     IKQGoPlayRoomCtrl* room = m_host.playRoom(roomid);
     auto* frame = dynamic_cast<TKQGoFrameInterface*>(room);
-    if (!room || isok != 3 || (frame && frame->get_RoomType() != TKQGoFrameInterface::RoomGoPlay))
+    if (!room || isok != 3 || (frame && frame->get_RoomType() != KQRoomKind::Play))
         return;
     const TKQGoUserInfo* owner = room->get_UserRoom();
     const TKQGoUserInfo* challenger = room->get_UserChallenger();

@@ -115,7 +115,7 @@ private:
     template <class F>
     void inReview(qint32 rmnum, const char* what, F&& f);
     // A new tab with a Go play room of that type (2 play, 3 watch) numbered rmid, or none.
-    TFramePlayGoRoom* open_PlayRoomTab(qint32 rmid, qint32 roomtype);
+    TFramePlayGoRoom* open_PlayRoomTab(qint32 rmid, KQRoomKind roomtype);
     // Whether the hall lists room rmid (watch rooms open only on rooms it knows).
     bool hallKnowsRoom(qint32 rmid) const;
     // The hall's record of a user; none when the hall does not list the id.

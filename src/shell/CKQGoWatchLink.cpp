@@ -16,7 +16,7 @@
 #include "shell/CKQGuarded.h"
 #include "shell/CKQZRMForm.h"
 
-TFramePlayGoRoom* TKQGoRoomLink::open_PlayRoomTab(qint32 rmid, qint32 roomtype)
+TFramePlayGoRoom* TKQGoRoomLink::open_PlayRoomTab(qint32 rmid, KQRoomKind roomtype)
 {
     auto* room = dynamic_cast<TFramePlayGoRoom*>(KQMakeGoPlayRoom(nullptr, rmid, roomtype));
     if (!room)
@@ -42,7 +42,7 @@ void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& usl
 {
     if (!hallKnowsRoom(roomid))
         return;
-    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, TKQGoFrameInterface::RoomGoLookOn);
+    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, KQRoomKind::LookOn);
     if (!room)
         return;
     KQGuarded("a watch room on a waiting game", [&] {
@@ -59,7 +59,7 @@ void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmSAT(const TKQGoWatchPlaying& st)
 {
     const auto& [roomid, gmrule, strec, uslist, rmowner, rmrival, bknick, wtnick, bklevel, wtlevel, owisBlack, bkbstm,
                  wtbstm, bksecct, wtsecct] = st;
-    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, TKQGoFrameInterface::RoomGoLookOn);
+    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, KQRoomKind::LookOn);
     if (!room)
         return;
     KQGuarded("a watch room on a running game", [&] {
@@ -90,7 +90,7 @@ void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmOVR(const TKQGoWatchOver& st)
     const auto& [roomid, gmrule, bknick, wtnick, bklevel, wtlevel, winner, winscor, strec, uslist, ownid] = st;
     if (!hallKnowsRoom(roomid))
         return;
-    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, TKQGoFrameInterface::RoomGoLookOn);
+    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, KQRoomKind::LookOn);
     if (!room)
         return;
     KQGuarded("a watch room on a finished game", [&] {
@@ -120,7 +120,7 @@ TFramePlayGoRoom* TKQGoRoomLink::open_ReviewRoom(qint32 roomid, const TKQGOGameR
 {
     if (!hallKnowsRoom(roomid))
         return nullptr;
-    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, TKQGoFrameInterface::RoomGoLookOn);
+    TFramePlayGoRoom* room = open_PlayRoomTab(roomid, KQRoomKind::LookOn);
     if (!room)
         return nullptr;
     KQGuarded("a watch room on a review", [&] {
@@ -208,7 +208,7 @@ void TKQGoRoomLink::dotrs_GoRecGmConsultLKON(qint32 roomid, const QString& bkuse
 void TKQGoRoomLink::dotrs_GoUsCmBackToGmSelf(const TKQGoOwnComeBack& st)
 {
     const auto& [rmid, bkltm, bklsct, wtltm, wtlsct, turnuser, isowner, tgtuser, stfcut, gmrule, strec, uslist] = st;
-    TFramePlayGoRoom* room = open_PlayRoomTab(rmid, TKQGoFrameInterface::RoomGoPlay);
+    TFramePlayGoRoom* room = open_PlayRoomTab(rmid, KQRoomKind::Play);
     if (!room)
         return;
     KQGuarded("the own game coming back", [&] {

@@ -13,7 +13,7 @@ template <class F>
 void TKQGoRoomLink::inWatch(qint32 rmid, const char* what, F&& f)
 {
     auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_RoomFrame(rmid));
-    if (!room || room->get_RoomType() != TKQGoFrameInterface::RoomGoLookOn)
+    if (!room || room->get_RoomType() != KQRoomKind::LookOn)
         return;
     if (TKQGoPlayRoomParts* parts = KQGoPlayRoomParts(room))
         KQGuarded(what, [&] { parts->watching(f); });

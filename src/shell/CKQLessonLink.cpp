@@ -27,8 +27,8 @@ TKQLessonRoomBase* asLesson(TKQGoFrameInterface* f)
 {
     if (!f)
         return nullptr;
-    const qint32 type = f->get_RoomType();
-    if (type != TKQGoFrameInterface::RoomTeacherLesson && type != TKQGoFrameInterface::RoomPupilLesson)
+    const KQRoomKind type = f->get_RoomType();
+    if (type != KQRoomKind::TeacherLesson && type != KQRoomKind::PupilLesson)
         return nullptr;
     return dynamic_cast<TKQLessonRoomBase*>(f);
 }
@@ -117,7 +117,7 @@ bool TKQLessonLink::hall_Allows(KQTrs trs, const QStringList& params)
     const qint32 rmid = params.value(0).toInt(&ok);
     TFrameHall* hall = m_form.hall();
     const TKQGoRoomInfo* info = ok && hall ? hall->get_RoomInfo_InAll(rmid) : nullptr;
-    if (!info || info->room_type != 1)
+    if (!info || info->room_type != TKQGoRoomInfo::Type::Lesson)
         return true;
     int idx = -1;
     if (m_form.get_RoomFrame(rmid, &idx)) {
@@ -133,9 +133,8 @@ bool TKQLessonLink::hall_Allows(KQTrs trs, const QStringList& params)
 bool TKQLessonLink::leave_TeacherRoom(bool force)
 {
     for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
-        if (auto* room = f->get_RoomType() == TKQGoFrameInterface::RoomTeacherLesson
-                             ? dynamic_cast<TFrameSchoolRoom*>(f)
-                             : nullptr) {
+        if (auto* room =
+                f->get_RoomType() == KQRoomKind::TeacherLesson ? dynamic_cast<TFrameSchoolRoom*>(f) : nullptr) {
             if (!force)
                 return room->exit_Room_Qry();
             room->exit_Room_Frc();

@@ -23,11 +23,11 @@ TKQGoFrameInterface* KQOpenVirtualGameRoom(TZRMForm& form, qint32 rmid, const QS
     return room;
 }
 
-int KQRoomTabImageIndex(qint32 roomType, qint32 chessType)
+int KQRoomTabImageIndex(KQRoomKind roomType, qint32 chessType)
 {
-    if (roomType == 100)
+    if (roomType == KQRoomKind::Lottery)
         return 8;
-    if (roomType == 101)
+    if (roomType == KQRoomKind::Reward)
         return 9;
     return chessType >= TKQGoFrameInterface::ChessGo && chessType <= TKQGoFrameInterface::ChessInternational ? chessType
                                                                                                              : -1;

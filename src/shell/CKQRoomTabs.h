@@ -1,5 +1,7 @@
 #pragma once
 // Room tabs the main window opens for the rooms that its beans ask for.
+#include "roomkit/CKQRoomKind.h"
+
 #include <QString>
 
 class QWidget;
@@ -18,7 +20,7 @@ TKQGoFrameInterface* KQOpenVirtualGameRoom(TZRMForm& form, qint32 rmid, const QS
 // The image of a room's tab, an index into the resource object's menu icons: 8 the
 // lottery room, 9 the reward room, else the room's game (0 Go, 1 Chinese chess, 2
 // chess); -1 none.
-int KQRoomTabImageIndex(qint32 roomType, qint32 chessType);
+int KQRoomTabImageIndex(KQRoomKind roomType, qint32 chessType);
 // The contest area's tab image.
 constexpr int KQAreaTabImageIndex = 5;
 // The room frame of a room tab (its first control), or none.

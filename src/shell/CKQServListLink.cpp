@@ -70,14 +70,13 @@ void TKQServListLink::closed(qint32 which)
 TKQGoFrameInterface* TKQServListLink::lessonPlayer() const
 {
     TKQGoFrameInterface* f = m_form.get_RoomFrame(kLessonPlayerRoom, nullptr);
-    return f && f->get_RoomType() == TKQGoFrameInterface::RoomVideo ? f : nullptr;
+    return f && f->get_RoomType() == KQRoomKind::Video ? f : nullptr;
 }
 
 TKQGoFrameInterface* TKQServListLink::teacherRoom() const
 {
     for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
-        if (f->get_RoomType() == TKQGoFrameInterface::RoomTeacherLesson &&
-            f->get_ChessType() == TKQGoFrameInterface::ChessGo)
+        if (f->get_RoomType() == KQRoomKind::TeacherLesson && f->get_ChessType() == TKQGoFrameInterface::ChessGo)
             return f;
     return nullptr;
 }

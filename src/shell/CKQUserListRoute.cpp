@@ -131,13 +131,13 @@ void TKQUserListRoute::dotrs_ShowSysInfoInRoom(qint32 roomid, const QString& msg
     if (!frame || frame->get_ChessType() != TKQGoFrameInterface::ChessGo)
         return;
     switch (frame->get_RoomType()) {
-    case TKQGoFrameInterface::RoomTeacherLesson:
-    case TKQGoFrameInterface::RoomPupilLesson:
+    case KQRoomKind::TeacherLesson:
+    case KQRoomKind::PupilLesson:
         if (auto* room = dynamic_cast<IKQRoomSysInfo*>(frame))
             room->add_SysInfo(msg);
         break;
-    case TKQGoFrameInterface::RoomGoPlay:
-    case TKQGoFrameInterface::RoomGoLookOn:
+    case KQRoomKind::Play:
+    case KQRoomKind::LookOn:
         if (auto* room = dynamic_cast<IKQRoomChat*>(frame))
             room->add_ChatMsg(msg);
         break;

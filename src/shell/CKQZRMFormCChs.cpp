@@ -100,7 +100,9 @@ public:
     TFrameCCHSPlayRoom* playRoom(qint32 roomid) const override
     {
         TFrameCCHSPlayRoom* room = KQCCPlayRoom(m_form.get_RoomFrame(roomid, nullptr));
-        return room && (room->get_RoomType() == 2 || room->get_RoomType() == 3) ? room : nullptr;
+        return room && (room->get_RoomType() == KQRoomKind::Play || room->get_RoomType() == KQRoomKind::LookOn)
+                   ? room
+                   : nullptr;
     }
     TFrameCCHSPlayRoom* openPlayRoom(qint32 roomid) override
     {

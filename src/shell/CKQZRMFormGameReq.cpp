@@ -194,7 +194,7 @@ public:
     IKQGoPlayRoomCtrl* playRoom(qint32 roomid) const override { return m_form.get_GamePlayRoom(roomid); }
     IKQGoPlayRoomCtrl* openPlayRoom(qint32 roomid) override
     {
-        TKQGoFrameInterface* frame = KQMakeGoPlayRoom(nullptr, roomid, TKQGoFrameInterface::RoomGoPlay);
+        TKQGoFrameInterface* frame = KQMakeGoPlayRoom(nullptr, roomid, KQRoomKind::Play);
         IKQGoPlayRoomCtrl* room = KQGoPlayRoomCtrl(frame);
         if (!room) {
             delete frame;
@@ -324,8 +324,7 @@ IKQGoPlayRoomCtrl* TZRMForm::get_GamePlayRoom(qint32 roomid) const
 {
     TKQGoFrameInterface* f = get_RoomFrame(roomid, nullptr);
     if (!f || f->get_ChessType() != TKQGoFrameInterface::ChessGo ||
-        (f->get_RoomType() != TKQGoFrameInterface::RoomGoPlay &&
-         f->get_RoomType() != TKQGoFrameInterface::RoomGoLookOn))
+        (f->get_RoomType() != KQRoomKind::Play && f->get_RoomType() != KQRoomKind::LookOn))
         return nullptr;
     return KQGoPlayRoomCtrl(f);
 }

@@ -100,7 +100,9 @@ public:
     TFrameICHSPlayRoom* playRoom(qint32 roomid) const override
     {
         TFrameICHSPlayRoom* room = KQICPlayRoom(m_form.get_RoomFrame(roomid, nullptr));
-        return room && (room->get_RoomType() == 2 || room->get_RoomType() == 3) ? room : nullptr;
+        return room && (room->get_RoomType() == KQRoomKind::Play || room->get_RoomType() == KQRoomKind::LookOn)
+                   ? room
+                   : nullptr;
     }
     QList<TFrameICHSPlayRoom*> playRooms() const override
     {

@@ -19,10 +19,10 @@
 bool TZRMForm::Is_HaveVoiceRm() const
 {
     for (TKQGoFrameInterface* f : get_AllRoomFrame()) {
-        const qint32 type = f->get_RoomType();
+        const KQRoomKind type = f->get_RoomType();
         const qint32 num = f->get_RoomNum();
-        if (type == TKQGoFrameInterface::RoomTeacherLesson || type == TKQGoFrameInterface::RoomPupilLesson ||
-            num == -100 || num == -200 || num == -300)
+        if (type == KQRoomKind::TeacherLesson || type == KQRoomKind::PupilLesson || num == -100 || num == -200 ||
+            num == -300)
             return true;
     }
     return false;
@@ -93,7 +93,7 @@ void TZRMForm::dotrs_AppCrtGameRoom(const QString& dsc, bool islock, const QStri
 bool TZRMForm::can_CrtLessonRoom()
 {
     TKQGoFrameInterface* player = get_RoomFrame(-100, nullptr);
-    if (!player || player->get_RoomType() != TKQGoFrameInterface::RoomVideo)
+    if (!player || player->get_RoomType() != KQRoomKind::Video)
         return true;
     Show_KQFMsgDlg(LANG_DIC_->MSG_VOICERM);
     return false;

@@ -194,7 +194,7 @@ TEST_F(CCPlayRoom, StartInEverySeat)
         EXPECT_EQ(m.Mng_Mode, TKQCCGMPlayMng::ModePlay);
         EXPECT_EQ(m.get_IsRedDown(), c.redDown) << c.owner << c.colour;
         EXPECT_EQ(m.Game_Turn, c.turn) << c.owner << c.colour;
-        EXPECT_EQ(room->get_RoomType(), 2);
+        EXPECT_EQ(room->get_RoomType(), KQRoomKind::Play);
         EXPECT_TRUE(room->is_InPlyGming());
         EXPECT_TRUE(room->clockRunning());
         EXPECT_TRUE(room->heartbeatOn());
@@ -326,7 +326,7 @@ TEST_F(CCPlayRoom, ResignationTimeLossAndGameOver)
     room->do_RecGmOverRst("bob", "RR-");
     EXPECT_EQ(host.flashes, QList<qint32>{6});
     EXPECT_FALSE(room->is_InGaming());
-    EXPECT_EQ(room->get_RoomType(), 3) << "the challenger watches after the game";
+    EXPECT_EQ(room->get_RoomType(), KQRoomKind::LookOn) << "the challenger watches after the game";
     EXPECT_FALSE(room->clockRunning());
     EXPECT_FALSE(room->heartbeatOn());
     EXPECT_EQ(room->manager()->Mng_Mode, TKQCCGMPlayMng::ModeOver);
@@ -352,7 +352,7 @@ TEST_F(CCPlayRoom, ResignationTimeLossAndGameOver)
     EXPECT_FALSE(room->clockRunning());
     room->do_RecGmOverRst("", "RT-");
     EXPECT_EQ(host.flashes, QList<qint32>{6});
-    EXPECT_EQ(room->get_RoomType(), 2) << "the owner stays a player";
+    EXPECT_EQ(room->get_RoomType(), KQRoomKind::Play) << "the owner stays a player";
     EXPECT_FALSE(room->get_LastGmQPInfo().isEmpty());
 }
 
@@ -456,7 +456,7 @@ TEST_F(CCPlayRoom, WatcherEntriesSetTurnAndClocks)
     const TKQCCMovPsList three = {
         {QPoint(1, 7), QPoint(4, 7)}, {QPoint(1, 0), QPoint(2, 2)}, {QPoint(1, 9), QPoint(2, 7)}};
     room->ini_RmInfo_SAT(rule(0), three, "bob", "cy", "bob", "cy", 3, 4, true, 400, 350);
-    EXPECT_EQ(room->get_RoomType(), 3);
+    EXPECT_EQ(room->get_RoomType(), KQRoomKind::LookOn);
     EXPECT_EQ(room->clocks().side(1).base, 400);
     EXPECT_EQ(room->clocks().side(2).base, 350);
     EXPECT_TRUE(room->clockRunning());

@@ -271,7 +271,7 @@ TEST_F(CCReviewRoom, StoredRecordsFromTheServer)
 {
     room->show();
     EXPECT_EQ(room->get_RoomNum(), -202);
-    EXPECT_EQ(room->get_RoomType(), 10);
+    EXPECT_EQ(room->get_RoomType(), KQRoomKind::RecordReview);
     EXPECT_EQ(room->get_ChessType(), 1);
     EXPECT_FALSE(room->Btn_RStudy->isEnabled());
     EXPECT_FALSE(room->Btn_RMenu->isEnabled());

@@ -12,7 +12,7 @@ TKQGoRoomInfo room(int type, int status, int num = 1)
 {
     TKQGoRoomInfo r;
     r.room_num = num;
-    r.room_type = type;
+    r.room_type = TKQGoRoomInfo::Type(type);
     r.room_status = status;
     return r;
 }
@@ -21,7 +21,7 @@ TEST_F(RoomInfoTest, NewRecordBelongsToNoGroup)
 {
     const TKQGoRoomInfo r;
     EXPECT_EQ(r.room_num, -1);
-    EXPECT_EQ(r.room_type, -1);
+    EXPECT_EQ(r.room_type, TKQGoRoomInfo::Type::Unknown);
     EXPECT_FALSE(r.is_delpreang);
     EXPECT_EQ(r.get_RMShowString_Status(), "ROOM_GMWAIT");
     EXPECT_EQ(r.get_RmShowColor_Status(), KQ_CLDEFAULT);
@@ -76,9 +76,9 @@ TEST_F(RoomInfoTest, Icons)
 
     TKQGoRoomInfo r = room(21, 0);
     EXPECT_EQ(r.get_RmShowIcon_ChessType(), 18);
-    r.room_type = 22;
+    r.room_type = TKQGoRoomInfo::Type::Reward;
     EXPECT_EQ(r.get_RmShowIcon_ChessType(), 19);
-    r.room_type = 3;
+    r.room_type = TKQGoRoomInfo::Type::Game;
     const std::pair<int, int> chess[] = {{0, 9}, {1, 10}, {2, 11}, {5, 11}};
     for (const auto& [ct, icon] : chess) {
         r.chess_type = ct;
@@ -171,7 +171,7 @@ TEST_F(RoomInfoTest, ListManagerAndContestGameLookups)
     }
     TKQGoRoomInfo dup = room(3, 1, 5);
     EXPECT_EQ(list.add_room(&dup), nullptr);
-    EXPECT_EQ(list.get_room(5)->room_type, 11);
+    EXPECT_EQ(list.get_room(5)->room_type, TKQGoRoomInfo::Type::ContestGame);
     EXPECT_EQ(list.get_size(), 3);
 
     EXPECT_TRUE(list.get_RoomNumLst_ByGmid(&gmids, &nums));

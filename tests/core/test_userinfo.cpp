@@ -226,6 +226,51 @@ TEST_F(UserInfoTest, ScoresAndGrades)
     EXPECT_EQ(u.get_UsScrLevelShowStr(0), "");
 }
 
+TEST(Game, OfChessType)
+{
+    const std::pair<qint32, std::optional<KQGame>> cases[] = {
+        {0, KQGame::Go}, {1, KQGame::ChineseChess}, {2, KQGame::Chess}, {-1, std::nullopt}, {3, std::nullopt}};
+    for (const auto& [chesstype, game] : cases) {
+        EXPECT_EQ(KQGameOfChessType(chesstype), game) << chesstype;
+        if (game) {
+            EXPECT_EQ(KQChessTypeOf(*game), chesstype);
+        }
+    }
+}
+
+TEST_F(UserInfoTest, LevelScoreAndInvitationPerGame)
+{
+    TKQGoUserInfo u;
+    u.user_level = 5;
+    u.us_cchs_level = 6;
+    u.us_ichs_level = 7;
+    u.us_cchs_isinvated = true;
+    struct Case
+    {
+        KQGame game;
+        qint32 level;
+        qint32 TKQGoUserInfo::*score;
+        bool invitations;
+        QString levelText;
+    };
+    const Case cases[] = {
+        {KQGame::Go, 5, &TKQGoUserInfo::usScore_GO, false, TKQGoUserInfo::getUserLevelString(5)},
+        {KQGame::ChineseChess, 6, &TKQGoUserInfo::usScore_CC, true, TKQGoUserInfo::getUserCCHSLevelString(6)},
+        {KQGame::Chess, 7, &TKQGoUserInfo::usScore_IC, false, TKQGoUserInfo::getUserICHSLevelString(7)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(KQChessTypeOf(c.game));
+        EXPECT_EQ(u.levelIn(c.game), c.level);
+        EXPECT_EQ(u.acceptsInvitationsIn(c.game), c.invitations);
+        EXPECT_EQ(TKQGoUserInfo::levelText(c.game, c.level), c.levelText);
+        EXPECT_EQ(u.get_UsLevelStr_InLstVw(KQChessTypeOf(c.game)), c.levelText);
+        u.set_ScoreIn(c.game, 4000 + c.level);
+        EXPECT_EQ(u.*c.score, 4000 + c.level);
+        EXPECT_EQ(u.scoreIn(c.game), 4000 + c.level);
+    }
+    EXPECT_EQ(u.get_UsLevelStr_InLstVw(9), TKQGoUserInfo::getUserLevelString(5)) << "another number shows Go";
+}
+
 TEST_F(UserInfoTest, StatusTexts)
 {
     TKQGoUserInfo u;

@@ -104,7 +104,7 @@ TEST_F(PlayFixture, ClicksThatDoNothing)
     mng->game_Pause();
     click(3, 3);
     mng->game_Continue();
-    mng->set_MNGType(3);
+    mng->set_MNGType(KQRoomKind::LookOn);
     click(3, 3);
     EXPECT_TRUE(host.sent.isEmpty());
     EXPECT_EQ(mng->get_NowStoneIndex(), 0);
@@ -147,7 +147,7 @@ TEST_F(PlayFixture, PassAndTakeBack)
 
 TEST_F(PlayFixture, WatcherFormsFollowTheColours)
 {
-    mng->set_MNGType(3);
+    mng->set_MNGType(KQRoomKind::LookOn);
     mng->game_LkOnNetGoStone(3, 3, 1);
     EXPECT_FALSE(mng->Is_BlackTurn);
     mng->game_LkOnPassOne(2);

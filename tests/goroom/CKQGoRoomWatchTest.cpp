@@ -69,7 +69,7 @@ struct WatchFixture : ::testing::Test
 
     void SetUp() override
     {
-        board.mng->set_MNGType(3);
+        board.mng->set_MNGType(KQRoomKind::LookOn);
         board.mng->clear_Board();
     }
     void watching(const TKQGOGameRuleInfo& r = rule())

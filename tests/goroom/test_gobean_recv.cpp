@@ -26,20 +26,21 @@ QString tag(const TKQGoFrameInterface* f)
 class StandInFrame : public TKQGoFrameInterface
 {
 public:
-    StandInFrame(qint32 rmid, qint32 type, qint32 chess, Log* log)
+    StandInFrame(qint32 rmid, KQRoomKind type, qint32 chess, Log* log)
         : TKQGoFrameInterface(rmid)
         , m_type(type)
         , m_chess(chess)
         , m_log(log)
     {}
-    qint32 get_RoomType() const override { return m_type; }
+    KQRoomKind get_RoomType() const override { return m_type; }
     qint32 get_ChessType() const override { return m_chess; }
 
 protected:
     void log(const QString& what) const { m_log->append(tag(this) + what); }
 
 private:
-    qint32 m_type, m_chess;
+    KQRoomKind m_type;
+    qint32 m_chess;
     Log* m_log;
 };
 
@@ -187,7 +188,7 @@ public:
     std::function<void(bool)> pendingAnswer;
 
     template <class R>
-    R* add(qint32 rmid, qint32 type, qint32 chess = TKQGoFrameInterface::ChessGo)
+    R* add(qint32 rmid, KQRoomKind type, qint32 chess = TKQGoFrameInterface::ChessGo)
     {
         auto r = std::make_unique<R>(rmid, type, chess, m_log);
         R* raw = r.get();
@@ -206,8 +207,8 @@ public:
     {
         m_log->append(QStringLiteral("tabs:open %1 %2").arg(rmid).arg(caption));
         if (kind == Kind::Relayed)
-            return add<StandInRelayedRoom>(rmid, KQGoRoomType::Relayed);
-        return add<StandInContestRoom>(rmid, KQGoRoomType::Contest);
+            return add<StandInRelayedRoom>(rmid, KQRoomKind::Relayed);
+        return add<StandInContestRoom>(rmid, KQRoomKind::Contest);
     }
     void activate_RoomTab(TKQGoFrameInterface* f) override { m_log->append("tabs:activate " + tag(f)); }
     QString get_ShowChatMsg_New(const QString& u, const QString& m) const override { return "<" + u + ">" + m; }
@@ -248,14 +249,14 @@ struct BeanFixture
 
     BeanFixture()
     {
-        tabs.add<StandInPlayRoom>(3, KQGoRoomType::Play);
-        tabs.add<StandInPlayRoom>(4, KQGoRoomType::LookOn);
-        tabs.add<StandInPlayRoom>(5, KQGoRoomType::Play, TKQGoFrameInterface::ChessChinese);
-        tabs.add<StandInContestRoom>(20, KQGoRoomType::Contest);
-        tabs.add<StandInRecordRoom>(30, KQGoRoomType::TeacherLesson);
-        tabs.add<StandInRecordRoom>(KQRoomRecordMaker, KQGoRoomType::RecordMaker);
-        tabs.add<StandInRecordRoom>(KQRoomRecordReview, KQGoRoomType::RecordReview);
-        tabs.add<StandInRelayedRoom>(7, KQGoRoomType::Relayed);
+        tabs.add<StandInPlayRoom>(3, KQRoomKind::Play);
+        tabs.add<StandInPlayRoom>(4, KQRoomKind::LookOn);
+        tabs.add<StandInPlayRoom>(5, KQRoomKind::Play, TKQGoFrameInterface::ChessChinese);
+        tabs.add<StandInContestRoom>(20, KQRoomKind::Contest);
+        tabs.add<StandInRecordRoom>(30, KQRoomKind::TeacherLesson);
+        tabs.add<StandInRecordRoom>(KQRoomRecordMaker, KQRoomKind::RecordMaker);
+        tabs.add<StandInRecordRoom>(KQRoomRecordReview, KQRoomKind::RecordReview);
+        tabs.add<StandInRelayedRoom>(7, KQRoomKind::Relayed);
     }
 };
 
@@ -451,7 +452,7 @@ TEST(GoBeanWalks, GamesInProgressAndResigningAll)
 {
     BeanFixture f;
     EXPECT_FALSE(f.bean.is_HaveGmRoomPlaying());
-    auto* second = f.tabs.add<StandInPlayRoom>(6, KQGoRoomType::Play);
+    auto* second = f.tabs.add<StandInPlayRoom>(6, KQRoomKind::Play);
     auto* watched = static_cast<StandInPlayRoom*>(f.tabs.rooms[1].get());
     watched->gaming = true; // a watch room in a game is not the user's game
     EXPECT_FALSE(f.bean.is_HaveGmRoomPlaying());

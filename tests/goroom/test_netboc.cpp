@@ -65,7 +65,7 @@ TEST_F(NetBocFixture, TitleButtonsAndTheBrowserPage)
 {
     TFmNetBoc room(77, &main, &nb);
     room.ini_NtBocRmInfo(1, QStringLiteral("javascript:alert(1)"), QString());
-    EXPECT_EQ(room.get_RoomType(), 102);
+    EXPECT_EQ(room.get_RoomType(), KQRoomKind::NetBoc);
     EXPECT_EQ(room.get_ChessType(), 1);
     EXPECT_EQ(room.get_FrameTitleInfo(), QString(main.LANG_DIC().ROOM_NBCPCC).replace("%1%", "77"));
     room.ini_WebPage_Boc();

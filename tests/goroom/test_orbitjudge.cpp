@@ -17,10 +17,10 @@ namespace {
 
 struct JudgeRoom : TKQGoFrameInterface, TKQOrbitJudgeRoom
 {
-    explicit JudgeRoom(qint32 type) : TKQGoFrameInterface(7), type(type) {}
-    qint32 get_RoomType() const override { return type; }
+    explicit JudgeRoom(KQRoomKind type) : TKQGoFrameInterface(7), type(type) {}
+    KQRoomKind get_RoomType() const override { return type; }
     void toclose_OrbitJudge() override { ++closes; }
-    qint32 type;
+    KQRoomKind type;
     int closes = 0;
 };
 
@@ -33,7 +33,7 @@ struct JudgeFixture : ::testing::Test
 
 TEST_F(JudgeFixture, ScoresPrisonersAndLead)
 {
-    JudgeRoom room(5);
+    JudgeRoom room(KQRoomKind::Commentator);
     TDialogOrbitJudgeShow panel(&host, &room);
     struct Case
     {
@@ -57,7 +57,7 @@ TEST_F(JudgeFixture, ScoresPrisonersAndLead)
 
 TEST_F(JudgeFixture, ShowsTheEnginesJudgementOfABoard)
 {
-    JudgeRoom room(6);
+    JudgeRoom room(KQRoomKind::Audience);
     room.resize(900, 600);
     QWidget boardPanel(&room);
     boardPanel.setGeometry(0, 0, 560, 560);
@@ -99,16 +99,18 @@ TEST_F(JudgeFixture, ClosingTellsOnlyTheRoomsThatJudge)
 {
     struct Case
     {
-        qint32 type;
+        KQRoomKind type;
         int closes;
     };
-    for (const Case& c : {Case{1, 1}, Case{4, 1}, Case{5, 1}, Case{6, 1}, Case{38, 1}, Case{2, 0}, Case{10, 0}}) {
+    using K = KQRoomKind;
+    for (const Case& c : {Case{K::TeacherLesson, 1}, Case{K::PupilLesson, 1}, Case{K::Commentator, 1},
+                          Case{K::Audience, 1}, Case{K::Video, 1}, Case{K::Play, 0}, Case{K::RecordReview, 0}}) {
         JudgeRoom room(c.type);
         TDialogOrbitJudgeShow panel(&host, &room);
         panel.show();
         panel.Btn_Close->click();
-        EXPECT_FALSE(panel.isVisible()) << c.type;
-        EXPECT_EQ(room.closes, c.closes) << c.type;
+        EXPECT_FALSE(panel.isVisible()) << qint32(c.type);
+        EXPECT_EQ(room.closes, c.closes) << qint32(c.type);
     }
 }
 

@@ -29,7 +29,7 @@ TEST_F(PartsFixture, EveryRoomMadeGetsItsParts)
 {
     ASSERT_NE(KQGoPlayRoomParts(room.get()), nullptr);
     TFramePlayGoRoom::set_PartsMaker({});
-    std::unique_ptr<TKQGoFrameInterface> bare(KQMakeGoPlayRoom(nullptr, 7, 2));
+    std::unique_ptr<TKQGoFrameInterface> bare(KQMakeGoPlayRoom(nullptr, 7, KQRoomKind::Play));
     EXPECT_EQ(KQGoPlayRoomParts(bare.get()), nullptr);
 }
 
@@ -84,7 +84,7 @@ TEST_F(PartsFixture, TheChallengerAnswersTheOwnersProposal)
     };
     for (const auto& k : cases) {
         const std::string what = k.score.toStdString() + " answer " + std::to_string(k.answer);
-        remake(2);
+        remake(KQRoomKind::Play);
         host.calls.clear();
         start(rule(1), false);
         play();
@@ -128,7 +128,7 @@ TEST_F(PartsFixture, ANewGameForgetsWhoFinishedMarkingInTheLastOne)
 
 TEST_F(PartsFixture, AWatcherEnteringLateSeesTheGameReplayedInSilence)
 {
-    remake(3);
+    remake(KQRoomKind::LookOn);
     room->set_StoneSoundAffect(true);
     room->add_Mainuser(host.find("opp"), host.find("w1"));
     room->set_GmUsRmShowInfo("opp", "w1", "Rival", "Watcher", 14, 9, true);
@@ -198,7 +198,7 @@ TEST_F(PartsFixture, AWatchedGameEnds)
         {"void", [](TFramePlayGoRoom& rm) { rm.net_RecGmNotValid(); }, "MSG_GAMINGNOTVLD", ""},
     };
     for (const auto& k : cases) {
-        remake(3);
+        remake(KQRoomKind::LookOn);
         host.calls.clear();
         room->add_Mainuser(host.find("opp"), host.find("w1"));
         room->set_GmUsRmShowInfo("opp", "w1", "Rival", "Watcher", 14, 9, true);
@@ -228,7 +228,7 @@ TEST_F(PartsFixture, TheReGameQuestionAfterAGame)
     };
     for (const auto& k : cases) {
         const std::string what = "terms " + std::to_string(k.stus) + " answer " + std::to_string(k.answer);
-        remake(2);
+        remake(KQRoomKind::Play);
         start(rule(1));
         play();
         room->game_to_Surrender(true);
@@ -308,7 +308,7 @@ TEST_F(PartsFixture, NoMoneySendersNoBetWindows)
 {
     TFramePlayGoRoom::set_PartsMaker({});
     KQInstallGoPlayRoomParts(nullptr);
-    remake(2);
+    remake(KQRoomKind::Play);
     start(rule(1));
     room->BetInfo_SetSelfCanBet(true);
     room->BetInfo_NormChg(2, 3, "0", "0");

@@ -43,7 +43,7 @@ struct PartsFixture : PlayRoomFixture
         PlayRoomFixture::SetUp();
         KQSetControlsHost(&controls);
         KQInstallGoPlayRoomParts(&money);
-        remake(2);
+        remake(KQRoomKind::Play);
         host.user("w1", "Watcher", 9);
     }
     void TearDown() override
@@ -52,7 +52,7 @@ struct PartsFixture : PlayRoomFixture
         TFramePlayGoRoom::set_PartsMaker({});
         KQSetControlsHost(nullptr);
     }
-    void remake(qint32 type)
+    void remake(KQRoomKind type)
     {
         room.reset(static_cast<TFramePlayGoRoom*>(KQMakeGoPlayRoom(nullptr, Room, type)));
         room->resize(1100, 720);
@@ -106,7 +106,7 @@ struct PartsShots : ::testing::Test
         TFramePlayGoRoom::set_PartsMaker({});
         KQSetControlsHost(nullptr);
     }
-    void make(qint32 type)
+    void make(KQRoomKind type)
     {
         room.reset(static_cast<TFramePlayGoRoom*>(KQMakeGoPlayRoom(nullptr, 31, type)));
         room->set_StoneSoundAffect(false);
@@ -117,7 +117,7 @@ struct PartsShots : ::testing::Test
     // A play room whose local user owns it and plays black: 24 moves with the opponent.
     void played()
     {
-        make(2);
+        make(KQRoomKind::Play);
         room->add_Mainuser(host.find("test_mainid"), host.find("opp"));
         room->add_user(host.find("w1"), false);
         room->set_Rule(rule());
@@ -129,7 +129,7 @@ struct PartsShots : ::testing::Test
     // moves entered late.
     void watched()
     {
-        make(3);
+        make(KQRoomKind::LookOn);
         room->add_Mainuser(host.find("opp"), host.find("w1"));
         room->add_user(host.find("w2"), false);
         room->set_GmUsRmShowInfo("opp", "w1", "Tortoise", "Quietwatcher", 15, 9, true);

@@ -41,7 +41,7 @@ struct PlayReviewFixture : PartsFixture
     void finished(Role role)
     {
         if (role == Watcher) {
-            remake(3);
+            remake(KQRoomKind::LookOn);
             room->add_Mainuser(host.find("opp"), host.find("p2"));
             room->set_GmUsRmShowInfo("opp", "p2", "Rival", "Player2", 14, 11, true);
             QList<TKQGoStone> moves;
@@ -195,7 +195,7 @@ TEST_F(PlayReviewFixture, TheReviewControlsFollowRoleAndPhase)
          "Me"},
     };
     for (const auto& k : cases) {
-        remake(2);
+        remake(KQRoomKind::Play);
         finished(k.role);
         k.step(*this);
         EXPECT_EQ(enabledControls(), k.enabled) << k.what;
@@ -350,7 +350,7 @@ TEST_F(PlayReviewFixture, TheRoomTipsComeOncePerRoomWhenTheSettingAsks)
     host.roomTips = QStringList{"tip one", "tip two", "tip three", "tip four"};
     for (const bool on : {true, false}) {
         settings.INFO_USER_IsRmOpeTips = on;
-        remake(2);
+        remake(KQRoomKind::Play);
         const QString page = room->chatText();
         for (const char* tip : {"tip one", "tip two", "tip three"})
             EXPECT_EQ(page.contains(tip), on) << tip;
@@ -381,7 +381,7 @@ TEST_F(PlayReviewFixture, ADoubleClickOnTheChatInputSendsIt)
 
 TEST_F(PlayReviewFixture, TheStudyWindowFollowsTheWatchedGameItWasOpenedFor)
 {
-    remake(3);
+    remake(KQRoomKind::LookOn);
     room->add_Mainuser(host.find("opp"), host.find("p2"));
     room->set_GmUsRmShowInfo("opp", "p2", "Rival", "Player2", 14, 11, true);
     const QList<TKQGoStone> moves{{3, 3, 1, 0}, {15, 15, 2, 1}};

@@ -42,7 +42,7 @@ TEST_F(PlayRoomFixture, StartTable)
         {false, 1, 3, true, false, "Me", "GAME_BLACK, GAME_READYOTHERGO"},
     };
     for (const auto& k : cases) {
-        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, KQRoomKind::Play);
         TKQGOGameRuleInfo r = rule(k.col);
         r.yield_count = k.yield;
         start(r, k.ownerLocal);
@@ -152,7 +152,7 @@ TEST_F(PlayRoomFixture, TakeBack)
 TEST_F(PlayRoomFixture, OpponentAsksForATakeBack)
 {
     for (qint32 answer : {2, 1}) {
-        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, KQRoomKind::Play);
         start(rule(1));
         localMove(3, 3);
         opponentMove(15, 15);
@@ -213,7 +213,7 @@ TEST_F(PlayRoomFixture, Resignation)
         {true, 2, "MSG_OTHERSURREND MSG_BLACKMIDLOSS", "flash 2"},
     };
     for (const auto& k : cases) {
-        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, KQRoomKind::Play);
         host.calls.clear();
         start(rule(k.col));
         if (k.fromNet) {
@@ -320,7 +320,7 @@ TEST_F(PlayRoomFixture, LeavingAsksByMovesAndResigns)
         QString question;
     } cases[] = {{10, "MSG_QTRMINGMINGFAIL  MSG_ACQSURE"}, {11, "MSG_QTRMINGMING  MSG_ACQSURE"}};
     for (const auto& k : cases) {
-        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, KQRoomKind::Play);
         start(rule(1));
         for (int i = 0; i < k.moves; ++i)
             if (i % 2 == 0)
@@ -518,7 +518,7 @@ TEST_F(PlayRoomFixture, AWatchersOwnRowFollowsThePlayersHoweverHeEntered)
          {"Rival", "Me", "Watcher", "Second"}},
     };
     for (const auto& k : cases) {
-        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 3);
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, KQRoomKind::LookOn);
         k.enter(*room, host);
         QStringList order;
         for (int i = 0; i < room->ListView_RoomUser->topLevelItemCount(); ++i)
@@ -571,7 +571,7 @@ TEST_F(PlayRoomFixture, ChatRightIsToldOnlyWhenItChanges)
         host.canChatAll = k.chatAll;
         host.chatForbiddenRooms = k.roomForbidden ? QList<qint32>{Room} : QList<qint32>{};
         // A watcher's room is made, then gets its number.
-        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 3);
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, KQRoomKind::LookOn);
         room->set_RoomNum(Room);
         EXPECT_EQ(room->chatText().count("MSG_PERMITMSG_SHOW"), 0) << k.what;
         EXPECT_EQ(room->chatText().count("MSG_FORBIDMSG_SHOW"), k.forbidTips) << k.what;
@@ -609,7 +609,7 @@ TEST_F(PlayRoomFixture, JudgedByAManager)
                  {2, 2, "MSG_NTMNGBLACKMIDLOSS"},
                  {1, 3, "MSG_NTMNGSTANDOFF"}};
     for (const auto& k : cases) {
-        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, KQRoomKind::Play);
         start(rule(k.col));
         room->game_to_NtMngJudge(k.resid);
         EXPECT_TRUE(room->get_GameInfoText().endsWith(k.text)) << k.col << " " << k.resid;
@@ -618,8 +618,8 @@ TEST_F(PlayRoomFixture, JudgedByAManager)
 
 TEST_F(PlayRoomFixture, MakesAPlayRoomThatTheMainWindowCanDrive)
 {
-    std::unique_ptr<TKQGoFrameInterface> frame(KQMakeGoPlayRoom(nullptr, 44, 3));
-    EXPECT_EQ(frame->get_RoomType(), 3);
+    std::unique_ptr<TKQGoFrameInterface> frame(KQMakeGoPlayRoom(nullptr, 44, KQRoomKind::LookOn));
+    EXPECT_EQ(frame->get_RoomType(), KQRoomKind::LookOn);
     EXPECT_EQ(frame->get_RoomNum(), 44);
     ASSERT_NE(KQGoPlayRoomCtrl(frame.get()), nullptr);
     EXPECT_FALSE(KQGoPlayRoomCtrl(frame.get())->is_InGaming());
@@ -726,7 +726,7 @@ TEST_F(PlayRoomFixture, ComingBackIntoTheOwnGame)
     TKQGOGameRuleInfo r = rule(2);
     const QList<TKQGoStone> moves{{3, 3, 1, 0}, {15, 15, 2, 1}, {-1, -1, 1, 2}, {-1, -1, 2, 3}, {4, 4, 1, 4}};
     room->dotm_ReContinueGameSelf(300, 3, 200, 2, "test_mainid", false, "opp", 2, r, moves, {"opp", "test_mainid"});
-    EXPECT_EQ(room->get_RoomType(), 2);
+    EXPECT_EQ(room->get_RoomType(), KQRoomKind::Play);
     EXPECT_EQ(room->manager().Now_Mod, 2);
     EXPECT_EQ(room->get_UserRoom(), host.find("opp"));
     EXPECT_EQ(room->get_UserChallenger(), host.find("test_mainid"));
@@ -826,7 +826,7 @@ TEST_F(PlayRoomFixture, PartsGivenToEveryNewRoom)
         return p;
     });
     {
-        std::unique_ptr<TKQGoFrameInterface> watch(KQMakeGoPlayRoom(nullptr, 45, 3));
+        std::unique_ptr<TKQGoFrameInterface> watch(KQMakeGoPlayRoom(nullptr, 45, KQRoomKind::LookOn));
         IKQGoPlayRoomCtrl* ctrl = KQGoPlayRoomCtrl(watch.get());
         ctrl->net_GoStone(3, 4, 1);
         ctrl->game_ShowReqCalc();
@@ -914,7 +914,7 @@ TEST(PlayRoomMenus, UserMenuByRoleAndTarget)
             host.blocked << k.target;
         if (k.isFriend)
             host.friends << k.target;
-        TFramePlayGoRoom room(nullptr, 31, 2);
+        TFramePlayGoRoom room(nullptr, 31, KQRoomKind::Play);
         const TKQGoUserInfo* me = host.find("test_mainid");
         const TKQGoUserInfo* opp = host.find("opp");
         room.add_Mainuser(k.localOwner ? me : opp, k.localOwner ? opp : me);
@@ -937,7 +937,7 @@ TEST(PlayRoomMenus, UserMenuByRoleAndTarget)
 
 TEST_F(PlayRoomFixture, WatchRoomClocksAndCountdown)
 {
-    room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 3);
+    room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, KQRoomKind::LookOn);
     room->set_StoneSoundAffect(true);
     room->clocks().start(0, 10, 1);
     room->manager().Is_BlackTurn = false;
@@ -965,7 +965,7 @@ TEST_F(PlayRoomFixture, WatchRoomClocksAndCountdown)
 TEST_F(PlayRoomFixture, GameStartAndOwnTimeLossSounds)
 {
     for (bool sound : {true, false}) {
-        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, KQRoomKind::Play);
         room->set_StoneSoundAffect(sound);
         host.waves.clear();
         host.sent.clear();

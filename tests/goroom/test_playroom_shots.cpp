@@ -29,7 +29,7 @@ struct PlayRoomShots : ::testing::Test
         host.user("w1", "Quietwatcher", 9);
         host.user("w2", "Night owl", 11);
         QDir().mkpath(dir);
-        room = std::make_unique<TFramePlayGoRoom>(nullptr, 31, 2);
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, 31, KQRoomKind::Play);
         room->set_StoneSoundAffect(false);
         room->resize(1180, 760);
         room->show();

@@ -192,7 +192,7 @@ struct PlayRoomFixture : ::testing::Test
         main.resources = goShowRes();
         host.user("test_mainid", "Me", 12);
         host.user("opp", "Rival", 14);
-        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, 2);
+        room = std::make_unique<TFramePlayGoRoom>(nullptr, Room, KQRoomKind::Play);
         room->resize(1100, 720);
         room->set_StoneSoundAffect(false);
     }

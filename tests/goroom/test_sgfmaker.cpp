@@ -597,7 +597,7 @@ TEST_F(MakerFixture, SavedCollectionReadsBackInListOrder)
 TEST_F(MakerFixture, LeavingClosesTheTabWithoutTellingTheServer)
 {
     EXPECT_EQ(room->get_RoomNum(), -101);
-    EXPECT_EQ(room->get_RoomType(), 39);
+    EXPECT_EQ(room->get_RoomType(), KQRoomKind::RecordMaker);
     click("Btn_RExtRoom");
     ASSERT_EQ(host.posted.size(), 1);
     EXPECT_EQ(host.posted[0].rmid, -101);

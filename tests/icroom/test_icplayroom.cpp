@@ -154,7 +154,7 @@ TEST_F(ICPlayRoom, StartInEverySeat)
         EXPECT_EQ(m.Mng_Mode, TKQICGMPlayMng::ModePlay);
         EXPECT_EQ(m.get_IsWhiteDown(), c.whiteDown) << c.owner << c.colour;
         EXPECT_EQ(m.Game_Turn, c.turn) << c.owner << c.colour;
-        EXPECT_EQ(room->get_RoomType(), 2);
+        EXPECT_EQ(room->get_RoomType(), KQRoomKind::Play);
         EXPECT_EQ(room->get_ChessType(), 2);
         EXPECT_TRUE(room->clockRunning());
         EXPECT_TRUE(room->heartbeatOn());
@@ -341,7 +341,7 @@ TEST_F(ICPlayRoom, GameOverAnimationsAndSeats)
         EXPECT_FALSE(room->clockRunning());
         EXPECT_FALSE(room->heartbeatOn());
         // The owner's room stays a player's room; the challenger's becomes a watcher's.
-        EXPECT_EQ(room->get_RoomType(), c.owner ? 2 : 3) << c.result;
+        EXPECT_EQ(room->get_RoomType(), c.owner ? KQRoomKind::Play : KQRoomKind::LookOn) << c.result;
     }
     // Loss on time: the player whose clock ran out loses.
     fresh();

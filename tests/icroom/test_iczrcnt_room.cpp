@@ -179,7 +179,7 @@ TEST_F(ICContestRoom, TheEntrySnapshotShowsWhiteAndBlack)
                              false, false, /*us1lftm*/ 500, /*us2lftm*/ 610, 0, 0, 0, 0, 0, /*gmstus*/ 3, -1, QString(),
                              false, 900, 60, 30, 3, icQuietMoves(12), {"ann", "bob", "zed"});
     EXPECT_EQ(room->get_ChessType(), TKQGoFrameInterface::ChessInternational);
-    EXPECT_EQ(room->get_RoomType(), 20);
+    EXPECT_EQ(room->get_RoomType(), KQRoomKind::Contest);
     EXPECT_EQ(room->Mng_CntGm->St_Index(), 4);
     EXPECT_EQ(room->Mng_CntGm->get_NowStCount(), 12);
     EXPECT_EQ(room->Clocks.first.tm_remall, 610) << "white is user 2";

@@ -112,7 +112,7 @@ inline TKQGoRoomInfo kqRoom(qint32 num, qint32 type, qint32 chess = 0, qint32 st
 {
     TKQGoRoomInfo r;
     r.room_num = num;
-    r.room_type = type;
+    r.room_type = TKQGoRoomInfo::Type(type); // the number the server sends
     r.chess_type = chess;
     r.room_status = status;
     return r;

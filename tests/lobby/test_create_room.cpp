@@ -15,7 +15,7 @@ TEST(CreateRoom, ChoicesBecomeTheRequestOfTheirGame)
     TKQLobbyServices services(QStringLiteral("[ERRORMSG]\nERR_NOVRGMRM=No relayed game\n"));
     TKQGoRoomInfo relayed;
     relayed.room_num = 40;
-    relayed.room_type = 9;
+    relayed.room_type = TKQGoRoomInfo::Type::Virtual;
     relayed.room_msg = QStringLiteral("Final");
     struct Case
     {

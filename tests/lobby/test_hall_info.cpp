@@ -100,7 +100,7 @@ protected:
     {
         TKQGoRoomInfo r;
         r.room_num = 57;
-        r.room_type = 3;
+        r.room_type = TKQGoRoomInfo::Type::Game;
         r.room_status = 1;
         hall.roomAll_Add(&r, true);
     }

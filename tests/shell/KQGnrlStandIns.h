@@ -82,15 +82,16 @@ struct THall : IKQHallFrame
 class TRoom : public TKQGoFrameInterface, public IKQRoomChat, public IKQLessonRoomCtrl
 {
 public:
-    TRoom(qint32 rmid, TCallLog& l, qint32 type = RoomGoPlay, qint32 chess = ChessGo)
+    TRoom(qint32 rmid, TCallLog& l, KQRoomKind type = KQRoomKind::Play, qint32 chess = ChessGo)
         : TKQGoFrameInterface(rmid)
         , log(l)
         , roomType(type)
         , chessType(chess)
     {}
     TCallLog& log;
-    qint32 roomType, chessType;
-    qint32 get_RoomType() const override { return roomType; }
+    KQRoomKind roomType;
+    qint32 chessType;
+    KQRoomKind get_RoomType() const override { return roomType; }
     qint32 get_ChessType() const override { return chessType; }
     QString me() const { return QString("room%1.").arg(get_RoomNum()); }
     void add_ChatMsg(const QString& webmsg) override { log.add(me() + "add_ChatMsg(" + webmsg + ")"); }

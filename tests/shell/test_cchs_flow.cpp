@@ -219,7 +219,7 @@ TEST(CChsFlow, ChallengerTurnsTheReceivedColourAndRefusalEndsTheArrangement)
     f.host.pendingConsult(KQCChsFlow::Refuse, rule(0));
     EXPECT_EQ(f.port.sent[0].second, (QStringList{"1", "6"}));
     EXPECT_FALSE(f.host.rsting);
-    EXPECT_EQ(f.host.playRoom(6)->get_RoomType(), 3);
+    EXPECT_EQ(f.host.playRoom(6)->get_RoomType(), KQRoomKind::LookOn);
 }
 
 TEST(CChsFlow, GameTypeAfterAnAcceptedRequest)

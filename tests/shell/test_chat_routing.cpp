@@ -33,7 +33,7 @@ struct TChatCase
 TEST(ChatRouting, EachLineReachesItsPane)
 {
     const auto lotteryRoom = [](THost& h) {
-        h.rooms.push_back(std::make_unique<TRoom>(50, h.log, TKQChatRoute::RoomLottery, 1));
+        h.rooms.push_back(std::make_unique<TRoom>(50, h.log, KQRoomKind::Lottery, 1));
     };
     const QList<TChatCase> cases = {
         {"hall line", {}, [](TKQChatRoute& c) { c.dotrs_ShowChatMsg(-1, "u1", "hello"); }, {"hall.add_HallInfo"}, true},

@@ -320,14 +320,20 @@ TEST(GameFlowRules, RoomEntrySteps)
         {{.known = true, .locked = true}, Entry::CheckLimit, true, false},
         // A user who may hold many rooms is not asked, except a manager in a relayed room.
         {{.known = true, .locked = true, .manyRooms = true}, Entry::CheckLimit, false, false},
-        {{.known = true, .hallType = 9, .locked = true, .manyRooms = true, .manager = true},
+        {{.known = true, .hallType = TKQGoRoomInfo::Type::Virtual, .locked = true, .manyRooms = true, .manager = true},
          Entry::CheckLimit,
          true,
          false},
-        {{.known = true, .hallType = 9}, Entry::Ignore, false, false},
-        {{.known = true, .hallType = 9, .users = 1, .manyRooms = true}, Entry::ManagedRoom, false, false},
-        {{.known = true, .hallType = 1}, Entry::CheckLimit, false, true},
-        {{.known = true, .hallType = 1, .haveVoiceRoom = true}, Entry::VoiceTaken, false, false},
+        {{.known = true, .hallType = TKQGoRoomInfo::Type::Virtual}, Entry::Ignore, false, false},
+        {{.known = true, .hallType = TKQGoRoomInfo::Type::Virtual, .users = 1, .manyRooms = true},
+         Entry::ManagedRoom,
+         false,
+         false},
+        {{.known = true, .hallType = TKQGoRoomInfo::Type::Lesson}, Entry::CheckLimit, false, true},
+        {{.known = true, .hallType = TKQGoRoomInfo::Type::Lesson, .haveVoiceRoom = true},
+         Entry::VoiceTaken,
+         false,
+         false},
     };
     for (size_t i = 0; i < std::size(cases); ++i) {
         EXPECT_EQ(entryBeforeLimit(cases[i].s), cases[i].entry) << i;

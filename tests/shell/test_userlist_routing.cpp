@@ -71,9 +71,9 @@ struct TFixture
     {
         route.rooms.clear();
         route.rooms.push_back(std::make_unique<TOwnedRoom>(11, route.log));
-        route.rooms.push_back(std::make_unique<TOwnedRoom>(12, route.log, TKQGoFrameInterface::RoomTeacherLesson));
-        route.rooms.push_back(std::make_unique<TOwnedRoom>(13, route.log, TKQGoFrameInterface::RoomGoPlay,
-                                                           TKQGoFrameInterface::ChessChinese));
+        route.rooms.push_back(std::make_unique<TOwnedRoom>(12, route.log, KQRoomKind::TeacherLesson));
+        route.rooms.push_back(
+            std::make_unique<TOwnedRoom>(13, route.log, KQRoomKind::Play, TKQGoFrameInterface::ChessChinese));
         route.active = nullptr;
         route.enterBans.clear();
         route.chatBans.clear();

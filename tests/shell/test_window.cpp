@@ -19,7 +19,7 @@ class TRoom : public TKQGoFrameInterface
 {
 public:
     explicit TRoom(qint32 rmid) : TKQGoFrameInterface(rmid) { KQTestBoard(this); }
-    qint32 get_RoomType() const override { return RoomGoPlay; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::Play; }
     QString get_FrameTitleInfo() const override { return QStringLiteral("Room %1").arg(get_RoomNum()); }
     void game_goStone(qint32 x, qint32 y, qint32 col) override { stones.append({x, y, col}); }
     void game_goMark(qint32 x, qint32 y, qint32 mark) override { marks.append({x, y, mark}); }

@@ -183,7 +183,7 @@ TEST_F(ContestModelWindowTest, TheContestAreaShowsTheModel)
     // Double-clicking the game asks the server to watch its room (listed in the hall).
     TKQGoRoomInfo listed;
     listed.room_num = games->topLevelItem(0)->text(1).toInt();
-    listed.room_type = 0;
+    listed.room_type = TKQGoRoomInfo::Type(0);
     ASSERT_GT(listed.room_num, 0);
     form->hall()->roomAll_Add(&listed, true);
     form->resize(1200, 800);

@@ -69,7 +69,7 @@ protected:
     {
         TKQGoRoomInfo r;
         r.room_num = num;
-        r.room_type = type;
+        r.room_type = TKQGoRoomInfo::Type(type);
         r.is_lock = locked;
         form->hall()->roomAll_Add(&r, true);
     }
@@ -161,7 +161,7 @@ TEST_F(GameFlowWindowTest, RoomCreationAndTheRecordedLessonPlayer)
     struct Player : TKQGoFrameInterface
     {
         Player() : TKQGoFrameInterface(-100) {}
-        qint32 get_RoomType() const override { return RoomVideo; }
+        KQRoomKind get_RoomType() const override { return KQRoomKind::Video; }
     };
     form->dotrs_AppCrtGameRoom(QStringLiteral("Friendly"), true, QStringLiteral("pw"));
     form->dotrs_AppCrtSCLRM(QStringLiteral("Lesson"), true, false, QString());

@@ -18,7 +18,7 @@ public:
         , log(log)
         , m_chess(chesstype)
     {}
-    qint32 get_RoomType() const override { return KQGoRoomType::Play; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::Play; }
     qint32 get_ChessType() const override { return m_chess; }
 
     void add_ChatMsg(const QString& html) override { log.append(QStringLiteral("chat:") + html); }

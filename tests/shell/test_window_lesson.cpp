@@ -341,7 +341,7 @@ TEST_F(LessonWindowTest, PlayerOpensOnceFromTheMenuAndComesBackToFront)
     auto* player = w->room<TFrameRecordLookOn>();
     ASSERT_TRUE(player);
     EXPECT_EQ(player->get_RoomNum(), KQRoomRecordPlayer);
-    EXPECT_EQ(player->get_RoomType(), TKQGoFrameInterface::RoomVideo);
+    EXPECT_EQ(player->get_RoomType(), KQRoomKind::Video);
     EXPECT_EQ(pages->count(), tabs + 1);
     EXPECT_EQ(w->currentCaption(), w->form->LANG_DIC().USPOS_RMVDLK);
     EXPECT_TRUE(w->link().Is_HaveVoiceRm()) << "the player counts as a voice room";

@@ -39,15 +39,15 @@ struct PrizeRoomCase
 {
     const char* name;
     std::function<QByteArray(qint32 rmid, qint32 stage)> enter;
-    qint32 roomType;
+    KQRoomKind roomType;
     qint32 deleteOp;
     std::function<qint32(TKQGoFrameInterface*)> stage;
 };
 
 const PrizeRoomCase prizeRooms[] = {
-    {"lottery", enterLottery, 100, 217,
+    {"lottery", enterLottery, KQRoomKind::Lottery, 217,
      [](TKQGoFrameInterface* f) { return qobject_cast<TFmEntLottery2*>(f)->loty_turn; }},
-    {"reward", enterReward, 101, 224,
+    {"reward", enterReward, KQRoomKind::Reward, 224,
      [](TKQGoFrameInterface* f) { return qobject_cast<TFmEntRndReward*>(f)->rwd_turn; }},
 };
 
@@ -61,7 +61,7 @@ protected:
     {
         TKQGoRoomInfo room;
         room.room_num = rmid;
-        room.room_type = type;
+        room.room_type = TKQGoRoomInfo::Type(type);
         form->hall()->roomAll_Add(&room, true);
     }
 
@@ -79,8 +79,8 @@ TEST_F(PrizeRoomWindowTest, ARoomOpensFromItsMessageOnceAndClosesWhenLeft)
     ASSERT_FALSE(HasFatalFailure());
     for (const PrizeRoomCase& c : prizeRooms) {
         SCOPED_TRACE(c.name);
-        const qint32 rmid = 500 + c.roomType;
-        listRoom(rmid, c.roomType);
+        const qint32 rmid = 500 + qint32(c.roomType);
+        listRoom(rmid, qint32(c.roomType));
         const int tabsBefore = pages()->count();
 
         server.sendBytes(c.enter(rmid, 3));
@@ -122,8 +122,8 @@ TEST_F(PrizeRoomWindowTest, TheServerRemovesARoomWithoutBeingToldAndUnlistedRoom
     ASSERT_FALSE(HasFatalFailure());
     for (const PrizeRoomCase& c : prizeRooms) {
         SCOPED_TRACE(c.name);
-        const qint32 listed = 600 + c.roomType, unlisted = 700 + c.roomType;
-        listRoom(listed, c.roomType);
+        const qint32 listed = 600 + qint32(c.roomType), unlisted = 700 + qint32(c.roomType);
+        listRoom(listed, qint32(c.roomType));
 
         server.sendBytes(c.enter(unlisted, 1));
         server.sendBytes(c.enter(listed, 1));

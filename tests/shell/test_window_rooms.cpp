@@ -41,11 +41,11 @@ namespace {
 class PlainRoom : public TKQGoFrameInterface
 {
 public:
-    explicit PlainRoom(qint32 rmid, qint32 type = 0) : TKQGoFrameInterface(rmid), m_type(type) {}
-    qint32 get_RoomType() const override { return m_type; }
+    explicit PlainRoom(qint32 rmid, KQRoomKind type = KQRoomKind::None) : TKQGoFrameInterface(rmid), m_type(type) {}
+    KQRoomKind get_RoomType() const override { return m_type; }
 
 private:
-    qint32 m_type;
+    KQRoomKind m_type;
 };
 
 TKQSERObjectPtr sequence(std::initializer_list<std::variant<qint32, QString>> values)
@@ -113,11 +113,11 @@ TEST_F(RoomsWindowTest, LocalRoomsOpenOnceFromTheirMenusAndLeaveWithoutAWord)
         QMenu* menu;
         qint32 rmid;
         QString caption;
-        qint32 roomType;
+        KQRoomKind roomType;
     };
     const Case cases[] = {
-        {"Mnu_CRTQPJ_GO", form->PMnu_AssTol, KQRoomRecordMaker, lang.USPOS_RMSGFMK, KQGoRoomType::RecordMaker},
-        {"Menu_QPS_GO", form->PMenu_QPStudy, KQRoomRecordReview, lang.QP_QPAPPC, KQGoRoomType::RecordReview},
+        {"Mnu_CRTQPJ_GO", form->PMnu_AssTol, KQRoomRecordMaker, lang.USPOS_RMSGFMK, KQRoomKind::RecordMaker},
+        {"Menu_QPS_GO", form->PMenu_QPStudy, KQRoomRecordReview, lang.QP_QPAPPC, KQRoomKind::RecordReview},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -211,7 +211,7 @@ TEST_F(RoomsWindowTest, RecordRoomsUseTheWindowsDialogsAndRoomEntry)
     EXPECT_EQ(form->get_NowOpenRoomFrame(), review);
     TKQGoRoomInfo listed;
     listed.room_num = 21;
-    listed.room_type = 0;
+    listed.room_type = TKQGoRoomInfo::Type(0);
     form->hall()->roomAll_Add(&listed, true);
     const int entries = countOp(904);
     review->enterRoom(21);
@@ -290,7 +290,7 @@ TEST_F(RoomsWindowTest, WebBroadcastRoomOpensForAListedRoomAndGoesWithIt)
 
     TKQGoRoomInfo listed;
     listed.room_num = 41;
-    listed.room_type = 24;
+    listed.room_type = TKQGoRoomInfo::Type::WebBroadcast;
     listed.room_msg = QStringLiteral("Final");
     form->hall()->roomAll_Add(&listed, true);
     openMsg(41, QStringLiteral("Final"));
@@ -350,7 +350,7 @@ TEST_F(RoomsWindowTest, ServerListsSendThroughTheWindowAndStartAfreshWhenClosed)
     sendPage();
     QTest::qWait(100);
     EXPECT_EQ(found->topLevelItemCount(), 0);
-    form->add_RoomTab(new PlainRoom(-100, TKQGoFrameInterface::RoomVideo), QStringLiteral("player"));
+    form->add_RoomTab(new PlainRoom(-100, KQRoomKind::Video), QStringLiteral("player"));
     sendPage();
     ASSERT_TRUE(server.waitFor([&] { return found->topLevelItemCount() == 1; }));
     EXPECT_EQ(found->topLevelItem(0)->text(0), QStringLiteral("v1"));

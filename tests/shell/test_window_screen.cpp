@@ -17,13 +17,16 @@ TEST(RoomTabs, ImageByRoomKind)
     struct Case
     {
         const char* name;
-        qint32 roomType, chessType;
+        KQRoomKind roomType;
+        qint32 chessType;
         int image;
     };
+    using K = KQRoomKind;
     const Case cases[] = {
-        {"Go play room", 2, 0, 0},   {"Chinese-chess room", 20, 1, 1}, {"chess room", 2, 2, 2},
-        {"lottery room", 100, 0, 8}, {"reward room", 101, 0, 9},       {"web broadcast of chess", 102, 2, 2},
-        {"unknown game", 2, 7, -1},
+        {"Go play room", K::Play, 0, 0},  {"Chinese-chess room", K::Contest, 1, 1},
+        {"chess room", K::Play, 2, 2},    {"lottery room", K::Lottery, 0, 8},
+        {"reward room", K::Reward, 0, 9}, {"web broadcast of chess", K::NetBoc, 2, 2},
+        {"unknown game", K::Play, 7, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KQRoomTabImageIndex(c.roomType, c.chessType), c.image) << c.name;
@@ -39,7 +42,7 @@ public:
     {
         KQTestBoard(this);
     }
-    qint32 get_RoomType() const override { return RoomGoPlay; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::Play; }
     qint32 get_ChessType() const override { return m_chess; }
     QString get_FrameTitleInfo() const override { return QStringLiteral("Room %1").arg(get_RoomNum()); }
     void exit_Room() override

@@ -154,7 +154,7 @@ TEST_F(WebPagesTest, TheContestReminderEntersTheRoomAndMaySwitchItselfOff)
     ASSERT_TRUE(form->SETTING_DIC()->INFO_SYS_CNTSTARTREMIND);
     TKQGoRoomInfo room;
     room.room_num = 12;
-    room.room_type = 0;
+    room.room_type = TKQGoRoomInfo::Type(0);
     form->hall()->roomAll_Add(&room, true);
     const int before = countOp(904);
     QTimer::singleShot(50, form.get(), [] {

@@ -36,7 +36,7 @@ protected:
     TFramePlayGoRoom* watchRoom() const
     {
         for (TKQGoFrameInterface* f : form->get_AllRoomFrame())
-            if (auto* r = dynamic_cast<TFramePlayGoRoom*>(f); r && r->get_RoomType() == 3)
+            if (auto* r = dynamic_cast<TFramePlayGoRoom*>(f); r && r->get_RoomType() == KQRoomKind::LookOn)
                 return r;
         return nullptr;
     }

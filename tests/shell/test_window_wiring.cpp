@@ -149,7 +149,7 @@ TEST_F(WiringWindowTest, RemindBoxesAnswerWithTheirBox)
 TEST_F(WiringWindowTest, APlayRoomQuestionOutlivingItsRoomAnswersNothing)
 {
     ASSERT_FALSE(HasFatalFailure());
-    TKQGoFrameInterface* frame = KQMakeGoPlayRoom(nullptr, 31, TKQGoFrameInterface::RoomGoPlay);
+    TKQGoFrameInterface* frame = KQMakeGoPlayRoom(nullptr, 31, KQRoomKind::Play);
     form->add_RoomTab(frame, QStringLiteral("31"));
     IKQGoPlayRoomCtrl* room = KQGoPlayRoomCtrl(frame);
     ASSERT_NE(room, nullptr);
@@ -228,7 +228,7 @@ TEST_F(LoginWiringTest, VoiceEntryGoesToTheResolvedHost)
         udp.receiveDatagram(); // what the login sent
     TKQGoRoomInfo lesson;
     lesson.room_num = 12;
-    lesson.room_type = 1; // a lesson room with voice
+    lesson.room_type = TKQGoRoomInfo::Type::Lesson; // a lesson room with voice
     form->hall()->roomAll_Add(&lesson, true);
     form->dotrs_AppComInRoom(12);
     ASSERT_TRUE(QTest::qWaitFor([&] { return udp.hasPendingDatagrams(); }, 2000));
@@ -285,7 +285,7 @@ TEST_F(WiringWindowTest, ContestRoomsOfTheOwnUserAreEnteredAfterLogin)
     for (const auto& r : rooms) {
         TKQGoRoomInfo info;
         info.room_num = r.num;
-        info.room_type = r.type;
+        info.room_type = TKQGoRoomInfo::Type(r.type);
         info.room_status = r.status;
         info.room_bknickname = QString::fromLatin1(r.black);
         info.room_wtnickname = QString::fromLatin1(r.white);

@@ -497,7 +497,7 @@ private:
         say(what + QStringLiteral(" room=%1 type=%2 playing=%3 colour=%4 mode=%5 moves=%6 turn=%7 result=%8 "
                                   "users=%9 step=%10")
                        .arg(room ? room->get_RoomNum() : -1)
-                       .arg(room ? room->get_RoomType() : -1)
+                       .arg(room ? qint32(room->get_RoomType()) : -1)
                        .arg(int(room && room->is_InGaming()))
                        .arg(room ? room->get_GmRule().stone_col : -1)
                        .arg(m ? m->Mng_Mode : -1)
@@ -963,7 +963,7 @@ private:
                 letters << QStringLiteral("%1@%2.%3").arg(mk.adchr).arg(mk.x).arg(mk.y);
             say(QStringLiteral("boc type=%1 room=%2 phase=%3 mode=%4 index=%5 record=%6 live=%7 trials=%8 "
                                "letters=%9 owner=%10 board=%11")
-                    .arg(room->get_RoomType())
+                    .arg(qint32(room->get_RoomType()))
                     .arg(room->get_RoomNum())
                     .arg(room->gm_now_mode)
                     .arg(mng->Now_Mod)
@@ -1019,7 +1019,7 @@ private:
                 letters << QStringLiteral("%1@%2.%3").arg(mk.text).arg(mk.pos.x()).arg(mk.pos.y());
             say(QStringLiteral("ccboc type=%1 room=%2 phase=%3 mode=%4 index=%5 record=%6 live=%7 study=%8 "
                                "letters=%9 owner=%10 board=%11 diagrams=%12")
-                    .arg(room->get_RoomType())
+                    .arg(qint32(room->get_RoomType()))
                     .arg(room->get_RoomNum())
                     .arg(room->gm_now_mode)
                     .arg(mode)
@@ -1187,7 +1187,7 @@ private:
                     .arg(frame ? frame->get_GameStones() : -1)
                     .arg(frame ? frame->manager().Now_Mod : -1)
                     .arg(frame ? frame->manager().get_NowStoneIndex() : -1)
-                    .arg(frame ? frame->get_RoomType() : -1));
+                    .arg(frame ? qint32(frame->get_RoomType()) : -1));
         } else if (c == QLatin1String("shot") && w.size() > 2 && w[2] == QLatin1String("group")) {
             QWidget* panel = m_form.GroupLink() ? m_form.GroupLink()->sgrp_getMainShowCtrl() : nullptr;
             if (panel && m_form.hall())
