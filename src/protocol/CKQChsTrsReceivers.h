@@ -276,9 +276,16 @@
 #define KQ_CCHS_RECEIVER_LIST(X)                                                                                       \
     KQ_CCHS_SETUP_LIST(X)                                                                                              \
     KQ_CCHS_PLAY_LIST(X)                                                                                               \
-    KQ_CCHS_ROOMS_LIST(X) KQ_CCHS_REMATCH_LIST(X) KQ_CCHS_REVIEW_LIST(X) KQ_CCHS_LESSON_LIST(X)                        \
-        KQ_CCHS_RECORDS_LIST(X) KQ_CCHS_VIRTUALGAME_LIST(X) KQ_CCHS_BROADCAST_LIST(X) KQ_CCHS_CONTEST_LIST(X)          \
-            KQ_CCHS_DISCONNECT_LIST(X) KQ_CCHS_MOVES_LIST(X)
+    KQ_CCHS_ROOMS_LIST(X)                                                                                              \
+    KQ_CCHS_REMATCH_LIST(X)                                                                                            \
+    KQ_CCHS_REVIEW_LIST(X)                                                                                             \
+    KQ_CCHS_LESSON_LIST(X)                                                                                             \
+    KQ_CCHS_RECORDS_LIST(X)                                                                                            \
+    KQ_CCHS_VIRTUALGAME_LIST(X)                                                                                        \
+    KQ_CCHS_BROADCAST_LIST(X)                                                                                          \
+    KQ_CCHS_CONTEST_LIST(X)                                                                                            \
+    KQ_CCHS_DISCONNECT_LIST(X)                                                                                         \
+    KQ_CCHS_MOVES_LIST(X)
 
 // The international-chess bean's operations; the moves carry the promotion code
 // (pwchg, bgchg: -1 none, 10 queen, 11 rook, 12 knight, 13 bishop).
@@ -541,9 +548,16 @@
 #define KQ_ICHS_RECEIVER_LIST(X)                                                                                       \
     KQ_ICHS_SETUP_LIST(X)                                                                                              \
     KQ_ICHS_PLAY_LIST(X)                                                                                               \
-    KQ_ICHS_ROOMS_LIST(X) KQ_ICHS_REMATCH_LIST(X) KQ_ICHS_REVIEW_LIST(X) KQ_ICHS_LESSON_LIST(X)                        \
-        KQ_ICHS_RECORDS_LIST(X) KQ_ICHS_VIRTUALGAME_LIST(X) KQ_ICHS_BROADCAST_LIST(X) KQ_ICHS_CONTEST_LIST(X)          \
-            KQ_ICHS_DISCONNECT_LIST(X) KQ_ICHS_MOVES_LIST(X)
+    KQ_ICHS_ROOMS_LIST(X)                                                                                              \
+    KQ_ICHS_REMATCH_LIST(X)                                                                                            \
+    KQ_ICHS_REVIEW_LIST(X)                                                                                             \
+    KQ_ICHS_LESSON_LIST(X)                                                                                             \
+    KQ_ICHS_RECORDS_LIST(X)                                                                                            \
+    KQ_ICHS_VIRTUALGAME_LIST(X)                                                                                        \
+    KQ_ICHS_BROADCAST_LIST(X)                                                                                          \
+    KQ_ICHS_CONTEST_LIST(X)                                                                                            \
+    KQ_ICHS_DISCONNECT_LIST(X)                                                                                         \
+    KQ_ICHS_MOVES_LIST(X)
 
 #define KQ_CHS_DECLARE(name, params, args) virtual void name params = 0;
 

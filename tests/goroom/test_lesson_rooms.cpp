@@ -791,8 +791,12 @@ TEST(LessonMicNotice, ByMark)
         qint32 mark;
         const char* nick;
         const char* text;
-    } cases[] = {{1, "Ann", "Ann speaks, Ann!"}, {1, "", "%1% speaks, %1%!"}, {3, "Ann", "mic taken back"},
-                 {4, "Ann", "holder left"},      {2, "Ann", ""},                 {5, "", ""}};
+    } cases[] = {{1, "Ann", "Ann speaks, Ann!"},
+                 {1, "", "%1% speaks, %1%!"},
+                 {3, "Ann", "mic taken back"},
+                 {4, "Ann", "holder left"},
+                 {2, "Ann", ""},
+                 {5, "", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(KQLessonUi::micNotice(lang, c.mark, QString::fromLatin1(c.nick)), QString::fromLatin1(c.text))
             << c.mark << " " << c.nick;
