@@ -94,7 +94,6 @@ void TKQCChsRecordLink::dts_CCRspVIDINFO(const QByteArray&)
 
 void TKQCChsRecordLink::dts_CCRspSGFUNLIST(qint32, const SgfUnList&)
 {
-    // Chinese-chess record collections are not shown anywhere.
     TKQNotAvailable::log("the Chinese-chess record collections");
 }
 
