@@ -1,6 +1,10 @@
 # Helpers shared by every folder of the project.
 
+# Warnings are errors in the project's own code (KQ_WERROR, on unless turned off).
 set(KQ_WARNINGS -Wall -Wextra)
+if(KQ_WERROR)
+  list(APPEND KQ_WARNINGS -Werror)
+endif()
 # Version string written into every program, library and pack (read back by get_FileVersion).
 set(KQ_VERSION_STRING "${PROJECT_VERSION}.0")
 
