@@ -1,6 +1,10 @@
 # Helpers shared by every folder of the project.
 
+# Warnings are errors in the project's own code (KQ_WERROR, on unless turned off).
 set(KQ_WARNINGS -Wall -Wextra)
+if(KQ_WERROR)
+  list(APPEND KQ_WARNINGS -Werror)
+endif()
 # Version string written into every program, library and pack (read back by get_FileVersion).
 set(KQ_VERSION_STRING "${PROJECT_VERSION}.0")
 
@@ -13,15 +17,18 @@ function(kq_common_settings target)
                              QT_NO_KEYWORDS_FOR_SLOTS)
 endfunction()
 
-# kq_library(<name> [SOURCES ...] [DEPENDS ...])
-# Builds the static library kq_<name> from the folder's sources (all *.cpp/*.h when
-# SOURCES is not given). Headers are included as "<folder>/CKQThing.h".
+# kq_library(<name> [PROGRAMS ...] [DEPENDS ...])
+# Builds the static library kq_<name> from every *.cpp and *.h under the folder, its
+# subfolders included. PROGRAMS names the folder's program sources (main.cpp is always one),
+# which the folder builds into executables of their own. Headers are included as
+# "<folder>/CKQThing.h" or "<folder>/<family>/CKQThing.h".
 function(kq_library name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPENDS" ${ARGN})
-  if(NOT A_SOURCES)
-    file(GLOB A_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-  endif()
-  add_library(kq_${name} STATIC ${A_SOURCES})
+  cmake_parse_arguments(A "" "" "PROGRAMS;DEPENDS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  foreach(p IN ITEMS main.cpp LISTS A_PROGRAMS)
+    list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${p})
+  endforeach()
+  add_library(kq_${name} STATIC ${sources})
   target_include_directories(kq_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(kq_${name} PUBLIC Qt6::Core ${A_DEPENDS})
   kq_common_settings(kq_${name})

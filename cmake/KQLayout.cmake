@@ -1,5 +1,6 @@
 # The layout rule: a source folder includes headers only of itself and of the folders
-# listed before it in KQ_FOLDERS. Runs at configure time and as the "layout" test:
+# listed before it in KQ_FOLDERS, always as "folder/..." (the folder's families are
+# subfolders, "folder/family/...", and count as the folder). Runs at configure time and as the "layout" test:
 #   cmake -DTOP=<source dir> "-DFOLDERS=a;b;c" -P cmake/KQLayout.cmake
 if(NOT TOP OR NOT FOLDERS)
   message(FATAL_ERROR "KQLayout.cmake needs TOP and FOLDERS")
@@ -7,6 +8,10 @@ endif()
 
 set(kq_layout_faults "")
 list(LENGTH FOLDERS kq_count)
+# A project header is included only as "folder/..." (or "folder/family/..."): the first
+# path component names the folder. "../folder/..." and <folder/...> would hide the folder
+# from this check, so they are faults of their own.
+string(REPLACE ";" "|" kq_folder_names "${FOLDERS}")
 foreach(f IN LISTS FOLDERS)
   if(NOT IS_DIRECTORY ${TOP}/src/${f})
     continue()
@@ -14,17 +19,28 @@ foreach(f IN LISTS FOLDERS)
   list(FIND FOLDERS ${f} own)
   file(GLOB_RECURSE files ${TOP}/src/${f}/*.h ${TOP}/src/${f}/*.cpp ${TOP}/src/${f}/*.c)
   foreach(file IN LISTS files)
-    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[a-z]+/")
+    file(RELATIVE_PATH rel ${TOP} ${file})
+    file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS lines)
-      string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/.*" "\\1" used "${line}")
+      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"(\\.\\./)+")
+        string(APPEND kq_layout_faults "\n  ${rel}: ${line} (write \"folder/...\" from src/)")
+        continue()
+      endif()
+      if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<(${kq_folder_names})/")
+        string(APPEND kq_layout_faults "\n  ${rel}: ${line} (a project header takes quotes)")
+        continue()
+      endif()
+      if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([a-z]+)/")
+        continue()
+      endif()
+      set(used ${CMAKE_MATCH_1})
       list(FIND FOLDERS ${used} at)
       if(at GREATER own)
-        file(RELATIVE_PATH rel ${TOP} ${file})
         string(APPEND kq_layout_faults "\n  ${rel} includes ${used}/, which is listed after ${f}")
       endif()
     endforeach()
   endforeach()
 endforeach()
 if(kq_layout_faults)
-  message(FATAL_ERROR "Includes against the folder order:${kq_layout_faults}")
+  message(FATAL_ERROR "Includes against the layout:${kq_layout_faults}")
 endif()

@@ -62,7 +62,7 @@ TFrameUsGrp::TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost ho
     PMenu_Gp->addSeparator();
     GpMenu_Ext = PMenu_Gp->addAction(lang.USGP_SELFLEAVE);
     GpMenu_Ext->setObjectName(QStringLiteral("GpMenu_Ext"));
-    // The group contest dialog is not built: its entry stays off.
+    // The group contest entry stays off.
     GpMenu_Cnt->setEnabled(false);
     connect(GpMenu_Mny, &QAction::triggered, this, [this] {
         if (m_host.money)

@@ -27,7 +27,7 @@ public:
     virtual const TKQGoResourceMIX* RES_MIX() const = 0;
     // The main window's skin picture (shared: dialogs keep painting with the one they
     // hold when the skin changes) and its draw style.
-    virtual TKQSkinPicture mainSkin() const  = 0;
+    virtual TKQSkinPicture mainSkin() const = 0;
     virtual TSPnlSkFmImgDwStyle mainSkinStyle() const = 0;
     // The main window is shown (not hidden by the show/hide hot key).
     virtual bool mainWindowVisible() const = 0;

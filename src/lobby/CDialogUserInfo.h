@@ -32,8 +32,8 @@ struct TKQUserCard
         qint32 chp[5] = {};                              // championships, by table row
     } games[3];
     QList<UserPos_Info> posinfo;
-    bool scrini = false;     // the contest scores are set up
-    QString posname;         // name of the server where the user is (KQUserCardText::positionName)
+    bool scrini = false; // the contest scores are set up
+    QString posname;     // name of the server where the user is (KQUserCardText::positionName)
     // The user's group (name, logo index) when the main window knows it.
     std::optional<QPair<QString, qint32>> group;
 };

@@ -62,9 +62,9 @@ TDlgCrtNewRm::TDlgCrtNewRm(QWidget* parent) : QDialog(parent)
 
     PgNorm = new QWidget(this);
     PgNorm->setObjectName(QStringLiteral("PgNorm"));
-    for (QWidget* w : std::initializer_list<QWidget*>{heading, RdBtn_RmGm, RdBtn_RmCls, RdBtn_RmBdBoc, CkBox_Pwd, pwdLabel,
-                                                      Edit_Pwd, CkBox_IsSound, vrLabel, CmBox_AllVRRm_1, msgLabel,
-                                                      REdt_RmMsg_1})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{heading, RdBtn_RmGm, RdBtn_RmCls, RdBtn_RmBdBoc, CkBox_Pwd, pwdLabel, Edit_Pwd,
+                                         CkBox_IsSound, vrLabel, CmBox_AllVRRm_1, msgLabel, REdt_RmMsg_1})
         w->setParent(PgNorm);
     auto* grid = new QGridLayout(PgNorm);
     grid->setContentsMargins(0, 0, 0, 0);

@@ -63,7 +63,7 @@ TKQChessLessonPlayer::~TKQChessLessonPlayer()
     Play.Stop_rec();
 }
 
-qint32 TKQChessLessonPlayer::get_RoomType() const
+KQRoomKind TKQChessLessonPlayer::get_RoomType() const
 {
     return KQChessRec::game(m_chess).playerType;
 }

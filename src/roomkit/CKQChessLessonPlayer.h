@@ -47,7 +47,7 @@ public:
     TKQChessLessonPlayer(qint32 chesstype, IKQChessPlayerHost& host, QWidget* parent = nullptr);
     ~TKQChessLessonPlayer() override;
 
-    qint32 get_RoomType() const override;
+    KQRoomKind get_RoomType() const override;
     qint32 get_ChessType() const override { return m_chess; }
     QString get_FrameTitleInfo() const override;
     void exit_Room();

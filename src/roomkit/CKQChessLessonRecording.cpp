@@ -8,8 +8,8 @@ namespace KQChessRec {
 
 namespace {
 const Game kGames[2] = {
-    {1, KQREC_GAME_CC, KQRecChs::CC, -200, 40, KQREC_FILTER_CC, KQREC_EXT_CC},
-    {2, KQREC_GAME_IC, KQRecChs::IC, -300, 42, KQREC_FILTER_IC, KQREC_EXT_IC},
+    {1, KQREC_GAME_CC, KQRecChs::CC, -200, KQRoomKind::CChsVideo, KQREC_FILTER_CC, KQREC_EXT_CC},
+    {2, KQREC_GAME_IC, KQRecChs::IC, -300, KQRoomKind::IChsVideo, KQREC_FILTER_IC, KQREC_EXT_IC},
 };
 
 bool ints(const QStringList& v, int count, qint32* out)

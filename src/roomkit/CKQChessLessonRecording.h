@@ -8,6 +8,7 @@
 #include "roomkit/CKQChessLessonRules.h"
 #include "roomkit/CKQGoRecdUtils.h"
 #include "roomkit/CKQLessonRecorder.h"
+#include "roomkit/CKQRoomKind.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,13 +22,13 @@ namespace KQChessRec {
 // What differs between the two chess games' recordings and players.
 struct Game
 {
-    qint32 chesstype;  // 1 Chinese chess, 2 chess
-    qint32 gameByte;   // the recording's first byte
-    qint32 base;       // the operation codes start here (the initial state's code)
-    qint32 playerRoom; // the recorded-lesson player's room number
-    qint32 playerType; // and its room type
-    QString filter;    // "(*.cgd)|*.cgd"
-    QString ext;       // "cgd"
+    qint32 chesstype;      // 1 Chinese chess, 2 chess
+    qint32 gameByte;       // the recording's first byte
+    qint32 base;           // the operation codes start here (the initial state's code)
+    qint32 playerRoom;     // the recorded-lesson player's room number
+    KQRoomKind playerType; // and its room type
+    QString filter;        // "(*.cgd)|*.cgd"
+    QString ext;           // "cgd"
 };
 // The game of a chess type (1 or 2; anything else is taken as Chinese chess).
 const Game& game(qint32 chesstype);

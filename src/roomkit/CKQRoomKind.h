@@ -15,7 +15,9 @@ enum class KQRoomKind : qint32 {
     Relayed = 7,     // a relayed (virtual) game
     RecordReview = 10,
     Contest = 20,
-    Video = 38, // the recorded-lesson player
+    Video = 38,     // the recorded-lesson player
+    CChsVideo = 40, // the Chinese-chess recorded-lesson player
+    IChsVideo = 42, // the international-chess recorded-lesson player
     RecordMaker = 39,
     Lottery = 100,
     Reward = 101, // the random-reward room

@@ -97,7 +97,6 @@ void TKQCChsRecordLink::dts_CCRspVIDINFO(const QByteArray& vidinfo)
 
 void TKQCChsRecordLink::dts_CCRspSGFUNLIST(qint32, const SgfUnList&)
 {
-    // Chinese-chess record collections are not shown anywhere.
     TKQNotAvailable::log("the Chinese-chess record collections");
 }
 

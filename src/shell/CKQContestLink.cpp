@@ -92,7 +92,7 @@ void TKQContestLink::area_CloseWait()
 
 void TKQContestLink::area_ShowCsmCntInfo(const QString& cntid)
 {
-    Q_UNUSED(cntid); // the custom-contest information dialog comes with the custom-contest windows
+    Q_UNUSED(cntid);
     TKQNotAvailable::tell("custom contest information");
 }
 
@@ -130,7 +130,7 @@ QString TKQContestLink::area_ErrorText(qint32 errcode) const
 
 void TKQContestLink::area_OfferMoney()
 {
-    // The purchase of money is not offered yet: the user is told why the fee failed.
+    // The user is told why the fee failed.
     TKQNotAvailable::log("money purchase offer");
     m_form.Show_KQFMsgDlg(m_form.get_ErrorResultString(15016));
 }
@@ -146,7 +146,7 @@ bool TKQContestLink::area_FeeEnough(qint32 chstype, qint32 grade)
     QString note;
     if (chk_UsCntFeeEnough(*rules, grade, chstype, own->omny_gold, own->omny_silv, own->omny_copp, kind, fee, note))
         return true;
-    // The purchase of money is not offered yet: the user is told what the fee needs.
+    // The user is told what the fee needs.
     TKQNotAvailable::log("money purchase offer");
     m_form.Show_KQFMsgDlg(note);
     return false;
@@ -154,7 +154,7 @@ bool TKQContestLink::area_FeeEnough(qint32 chstype, qint32 grade)
 
 void TKQContestLink::area_MoneyShown(const QString& copper)
 {
-    Q_UNUSED(copper); // the group money dialog comes with the group windows
+    Q_UNUSED(copper);
     if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
         dlg->reFresh_SelfMnyShow();
 }

@@ -35,8 +35,6 @@ TFmGOZRCntGmRm* TKQContestRoomLink::open_Room(qint32 rmid, const QString& captio
 
 TFmGOZRCntGmRm* TKQContestRoomLink::frontRoom(qint32 rmid)
 {
-    // The contest room of another game takes the event in its own room kind, which
-    // comes with the chess contest rooms.
     TKQGoFrameInterface* f = m_form.get_RoomFrame(rmid, nullptr);
     if (f && f->get_RoomType() == TFmGOZRCntGmRm::RoomType && f->get_ChessType() != TKQGoFrameInterface::ChessGo) {
         TKQNotAvailable::log("chess contest room");

@@ -162,7 +162,6 @@ public:
     void dotrs_IChsGMGoStoneByOther(const QString& usid, qint32 roomid, qint32 lefttime, const QPoint& srcpt,
                                     const QPoint& dstpt, qint32 pwchg) override;
     void dts_IChsRecMoveStone_FP(qint32 rmid, const QPoint& srcpt, const QPoint& dstpt, qint32 pwchg) override;
-    // The broadcast and contest rooms of this game are not built yet.
     // A relayed move of a lesson's teacher goes to the lesson rooms' link.
     void dts_IChsSclRspGOSTEP(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 bgchg) override
     {

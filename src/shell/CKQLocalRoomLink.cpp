@@ -127,7 +127,6 @@ void TKQLocalRoomLink::toShowStudyDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid,
 
 void TKQLocalRoomLink::toShowSharedDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid)
 {
-    // The chess games' study dialogs come with their record windows.
     if (dgm.sdgm_chstype == 1)
         TKQNotAvailable::tell("Chinese-chess study dialog");
     else if (dgm.sdgm_chstype == 2)

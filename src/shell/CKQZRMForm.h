@@ -291,8 +291,7 @@ public:
     void doRBtn_Shop();
     void doRBtn_BBS();
     // The group button: before the own group's information has arrived it asks for it
-    // (transaction 2600) and waits disabled; the group and mail windows come with groups
-    // and mail.
+    // (transaction 2600) and waits disabled.
     void doRBtn_Group();
     void doRBtn_Cnt();
     void doRBtn_Mail();

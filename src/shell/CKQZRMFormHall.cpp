@@ -127,7 +127,6 @@ public:
     }
     // The room-tab limit of the main window (ready marks, automatic requests, new rooms).
     bool hallCanOpenNewRoom() override { return m_form.can_OpenNewRoom(); }
-    // The custom contests come with the contest windows.
     void hallCreateCsmContest(qint32) override { TKQNotAvailable::tell("hallCreateCsmContest"); }
     void hallManageCsmContests() override { TKQNotAvailable::tell("hallManageCsmContests"); }
     // The hall's score-contest buttons are the contest area's twins.

@@ -22,7 +22,7 @@ public:
     IKQHallFrame* hall() const override;
     IKQUsGrpPanel* groupPanel() const override;
     const IKQWebMsgTexts* webMsgs() const override;
-    // Go rooms' chat goes to the Go bean; the other games' rooms are not built yet.
+    // Where the chat of a game's rooms goes: the Go bean, the chess flow; none for Chinese chess.
     IKQGameChatSink* gameChat(qint32 chesstype) const override;
     QString get_PreChatText(qint32 msgid) const override;
     const TKQGoUserInfo* ownUserInfo() const override;
@@ -33,7 +33,7 @@ public:
     QList<qint32>& FbdRm_EnterList() override;
     QList<qint32>& FbdRm_ChatList() override;
 
-    // ---- IKQMoneyRouteHost (no full-screen contest dialogs yet) ----
+    // ---- IKQMoneyRouteHost ----
     const TKQGOLangDic& LANG_DIC() const override;
     IKQZRAreaMoney* area() const override;
     bool show_CtGmFullScrMsg(qint32, const QString&) override { return false; }

@@ -179,7 +179,6 @@ void TZRMForm::dotrs_ShowReqSdMsgDlg(const QString& usid)
         return;
     }
     setFsAtn_NewMail(false);
-    // Short messages are written in the mailbox's editor, which comes with mail.
     TKQNotAvailable::tell("mail editor");
 }
 

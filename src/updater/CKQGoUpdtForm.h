@@ -138,5 +138,5 @@ private:
     bool m_exchangeDone = false;  // nothing more is expected from the server
     QWidget* m_welcome = nullptr; // the welcome page's web view, owned by WBS_HmWelCome
     bool m_welcomeAsked = false;
-    QString m_refused;           // the refused download and why, for the box that ends the exchange
+    QString m_refused; // the refused download and why, for the box that ends the exchange
 };

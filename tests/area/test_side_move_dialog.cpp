@@ -26,7 +26,6 @@ int noteBox(TDialogSysInfoQuery* box)
     return 1;
 }
 
-
 class SideMoveDialog : public ::testing::Test
 {
 protected:

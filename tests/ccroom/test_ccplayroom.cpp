@@ -1002,8 +1002,9 @@ TEST_F(CCPlayRoom, UserListShowsScoreGradeAndListIcon)
             row = room->ListView_RoomUser->topLevelItem(i);
     ASSERT_TRUE(row);
     const QColor grade = KQColorToQColor(TKQGoUserInfo::getUsScrLevelColor_ByChess(2600, 1), QColor());
-    if (grade.isValid())
+    if (grade.isValid()) {
         EXPECT_EQ(row->foreground(1).color(), grade);
+    }
     EXPECT_FALSE(row->icon(1).isNull()) << "the country icon of the sheet";
     // A user the hall does not know is listed in grey.
     TKQGoUserInfo gone;

@@ -428,10 +428,12 @@ TEST_F(CCContestRoom, TheEndWithItsTextsAnimationsAndReport)
         EXPECT_EQ(svc.flashes, c.flash > 0 ? QList<qint32>{c.flash} : QList<qint32>{});
         const bool plays = QString(c.me) != "zed";
         ASSERT_EQ(svc.overs.size(), plays ? 1 : 0);
-        if (plays)
+        if (plays) {
             EXPECT_EQ(svc.overs[0], std::make_tuple(c.iswin, c.isdraw));
-        if (!c.text.isEmpty())
+        }
+        if (!c.text.isEmpty()) {
             EXPECT_EQ(room->GmOverRst_ShowStr, c.text);
+        }
         EXPECT_TRUE(room->Btn_goStart->isEnabled());
         EXPECT_FALSE(room->Timer_Cal->isActive());
     }

@@ -13,33 +13,112 @@ namespace {
 // Integer fields named as their keys.
 #define KQ_RULE_INTS(X)                                                                                                \
     X(SDBFCT_ILBC)                                                                                                     \
-    X(SDBFUT_ILBC) X(pmt_lotct) X(pmt_etipt) X(pmt_lotft) X(pmt_ftmrwd) X(pmt_lotprc) X(pmt_boxprc) X(pmt_nmsdht)      \
-        X(pmt_nmrcht) X(pmt_vtgpmnymin) X(pmt_vtgpmnyunt) X(pmt_gpdpmnyothus_max) X(pmt_gpdpmnyothus_unit)             \
-            X(pmt_gmgo_passct) X(pmt_csmct_maxct) X(pmt_gpmail_freect) X(pmt_gpmail_csmfee) X(cmt_plgstg_min)          \
-                X(cmt_plgstg_max) X(cmt_plg_minusr) X(csmrwd_max_sig) X(csmrwd_min_fq) X(csmrwd_min_pdb_1)             \
-                    X(csmrwd_min_pdb_2) X(csmrwd_min_gdb) X(csmrwd_min_pcg) X(csmrwd_min_prt) X(csmrgs_min_fee) X(     \
-                        csmrgs_unt_fee) X(csmrwd_min_unt) X(csmcrt_min) X(csmcrt_unt) X(csmcrt_max) X(csmijt_min)      \
-                        X(csmijt_unt) X(csmijt_max) X(csmus_fq_min) X(csmus_fq_max) X(csmus_pdb_min) X(csmus_pdb_max)  \
-                            X(csmus_pdb_maxrnd) X(csmus_gdb_min) X(csmus_gdb_max) X(csmus_gpg_min) X(csmus_gpg_max)    \
-                                X(csmus_prt_min) X(csmus_prt_max) X(csmus_plg_min) X(csmus_gap_fq) X(csmus_gap_pdb)    \
-                                    X(csmus_gap_gdb) X(csmus_gap_gpg) X(csmus_gap_prt) X(psscr_min_go) X(psscr_min_cc) \
-                                        X(psscr_min_ic) X(psscr_go_1) X(psscr_go_2) X(psscr_go_3) X(psscr_go_4)        \
-                                            X(dft_tmall_go) X(dft_tmstp_go) X(dft_tmscnd_go) X(dft_tmscount_go)        \
-                                                X(dft_tmall_cc) X(dft_tmstp_cc) X(dft_tmscnd_cc) X(dft_tmscount_cc)    \
-                                                    X(dft_tmall_ic) X(dft_tmstp_ic) X(dft_tmscnd_ic)                   \
-                                                        X(dft_tmscount_ic) X(adgm_tmall_go) X(adgm_tmstp_go)           \
-                                                            X(adgm_tmscnd_go) X(adgm_tmscount_go) X(adgm_tmall_cc)     \
-                                                                X(adgm_tmstp_cc) X(adgm_tmscnd_cc) X(adgm_tmscount_cc) \
-                                                                    X(adgm_tmall_ic) X(adgm_tmstp_ic)                  \
-                                                                        X(adgm_tmscnd_ic) X(adgm_tmscount_ic)
+    X(SDBFUT_ILBC)                                                                                                     \
+    X(pmt_lotct)                                                                                                       \
+    X(pmt_etipt)                                                                                                       \
+    X(pmt_lotft)                                                                                                       \
+    X(pmt_ftmrwd)                                                                                                      \
+    X(pmt_lotprc)                                                                                                      \
+    X(pmt_boxprc)                                                                                                      \
+    X(pmt_nmsdht)                                                                                                      \
+    X(pmt_nmrcht)                                                                                                      \
+    X(pmt_vtgpmnymin)                                                                                                  \
+    X(pmt_vtgpmnyunt)                                                                                                  \
+    X(pmt_gpdpmnyothus_max)                                                                                            \
+    X(pmt_gpdpmnyothus_unit)                                                                                           \
+    X(pmt_gmgo_passct)                                                                                                 \
+    X(pmt_csmct_maxct)                                                                                                 \
+    X(pmt_gpmail_freect)                                                                                               \
+    X(pmt_gpmail_csmfee)                                                                                               \
+    X(cmt_plgstg_min)                                                                                                  \
+    X(cmt_plgstg_max)                                                                                                  \
+    X(cmt_plg_minusr)                                                                                                  \
+    X(csmrwd_max_sig)                                                                                                  \
+    X(csmrwd_min_fq)                                                                                                   \
+    X(csmrwd_min_pdb_1)                                                                                                \
+    X(csmrwd_min_pdb_2)                                                                                                \
+    X(csmrwd_min_gdb)                                                                                                  \
+    X(csmrwd_min_pcg)                                                                                                  \
+    X(csmrwd_min_prt)                                                                                                  \
+    X(csmrgs_min_fee)                                                                                                  \
+    X(csmrwd_min_unt)                                                                                                  \
+    X(csmcrt_min)                                                                                                      \
+    X(csmcrt_unt)                                                                                                      \
+    X(csmcrt_max)                                                                                                      \
+    X(csmijt_min)                                                                                                      \
+    X(csmijt_unt)                                                                                                      \
+    X(csmijt_max)                                                                                                      \
+    X(csmus_fq_min)                                                                                                    \
+    X(csmus_fq_max)                                                                                                    \
+    X(csmus_pdb_min)                                                                                                   \
+    X(csmus_pdb_max)                                                                                                   \
+    X(csmus_pdb_maxrnd)                                                                                                \
+    X(csmus_gdb_min)                                                                                                   \
+    X(csmus_gdb_max)                                                                                                   \
+    X(csmus_gpg_min)                                                                                                   \
+    X(csmus_gpg_max)                                                                                                   \
+    X(csmus_prt_min)                                                                                                   \
+    X(csmus_prt_max)                                                                                                   \
+    X(csmus_plg_min)                                                                                                   \
+    X(csmus_gap_fq)                                                                                                    \
+    X(csmus_gap_pdb)                                                                                                   \
+    X(csmus_gap_gdb)                                                                                                   \
+    X(csmus_gap_gpg)                                                                                                   \
+    X(csmus_gap_prt)                                                                                                   \
+    X(psscr_min_go)                                                                                                    \
+    X(psscr_min_cc)                                                                                                    \
+    X(psscr_min_ic)                                                                                                    \
+    X(psscr_go_1)                                                                                                      \
+    X(psscr_go_2)                                                                                                      \
+    X(psscr_go_3)                                                                                                      \
+    X(psscr_go_4)                                                                                                      \
+    X(dft_tmall_go)                                                                                                    \
+    X(dft_tmstp_go)                                                                                                    \
+    X(dft_tmscnd_go)                                                                                                   \
+    X(dft_tmscount_go)                                                                                                 \
+    X(dft_tmall_cc)                                                                                                    \
+    X(dft_tmstp_cc)                                                                                                    \
+    X(dft_tmscnd_cc)                                                                                                   \
+    X(dft_tmscount_cc)                                                                                                 \
+    X(dft_tmall_ic)                                                                                                    \
+    X(dft_tmstp_ic)                                                                                                    \
+    X(dft_tmscnd_ic)                                                                                                   \
+    X(dft_tmscount_ic)                                                                                                 \
+    X(adgm_tmall_go)                                                                                                   \
+    X(adgm_tmstp_go)                                                                                                   \
+    X(adgm_tmscnd_go)                                                                                                  \
+    X(adgm_tmscount_go)                                                                                                \
+    X(adgm_tmall_cc)                                                                                                   \
+    X(adgm_tmstp_cc)                                                                                                   \
+    X(adgm_tmscnd_cc)                                                                                                  \
+    X(adgm_tmscount_cc)                                                                                                \
+    X(adgm_tmall_ic)                                                                                                   \
+    X(adgm_tmstp_ic)                                                                                                   \
+    X(adgm_tmscnd_ic)                                                                                                  \
+    X(adgm_tmscount_ic)
 
 #define KQ_RULE_TEXTS(X)                                                                                               \
     X(pmt_vtgpmnymin_str)                                                                                              \
-    X(pmt_vtgpmnyunt_str) X(pmt_gpdpmnyothus_max_str) X(pmt_gpdpmnyothus_unit_str) X(pmt_gpmail_csmfee_str)            \
-        X(csmrwd_max_sig_str) X(csmrwd_min_fq_str) X(csmrwd_min_pdb_1_str) X(csmrwd_min_pdb_2_str)                     \
-            X(csmrwd_min_gdb_str) X(csmrwd_min_pcg_str) X(csmrwd_min_prt_str) X(csmrgs_min_fee_str)                    \
-                X(csmrgs_unt_fee_str) X(csmrwd_min_unt_str) X(csmcrt_min_str) X(csmcrt_unt_str) X(csmcrt_max_str)      \
-                    X(csmijt_min_str) X(csmijt_unt_str) X(csmijt_max_str)
+    X(pmt_vtgpmnyunt_str)                                                                                              \
+    X(pmt_gpdpmnyothus_max_str)                                                                                        \
+    X(pmt_gpdpmnyothus_unit_str)                                                                                       \
+    X(pmt_gpmail_csmfee_str)                                                                                           \
+    X(csmrwd_max_sig_str)                                                                                              \
+    X(csmrwd_min_fq_str)                                                                                               \
+    X(csmrwd_min_pdb_1_str)                                                                                            \
+    X(csmrwd_min_pdb_2_str)                                                                                            \
+    X(csmrwd_min_gdb_str)                                                                                              \
+    X(csmrwd_min_pcg_str)                                                                                              \
+    X(csmrwd_min_prt_str)                                                                                              \
+    X(csmrgs_min_fee_str)                                                                                              \
+    X(csmrgs_unt_fee_str)                                                                                              \
+    X(csmrwd_min_unt_str)                                                                                              \
+    X(csmcrt_min_str)                                                                                                  \
+    X(csmcrt_unt_str)                                                                                                  \
+    X(csmcrt_max_str)                                                                                                  \
+    X(csmijt_min_str)                                                                                                  \
+    X(csmijt_unt_str)                                                                                                  \
+    X(csmijt_max_str)
 
 void expectSame(const TKQZRContestDftRuleObj& a, const TKQZRContestDftRuleObj& b)
 {
@@ -47,10 +126,12 @@ void expectSame(const TKQZRContestDftRuleObj& a, const TKQZRContestDftRuleObj& b
     KQ_RULE_INTS(KQ_SAME)
     KQ_RULE_TEXTS(KQ_SAME)
     KQ_SAME(pmt_boc_sstdy)
-    KQ_SAME(mnyfe_ustous) KQ_SAME(mnyfe_ustogp) KQ_SAME(mnyfe_gptous) KQ_SAME(csmapp_fee)
+    KQ_SAME(mnyfe_ustous)
+    KQ_SAME(mnyfe_ustogp)
+    KQ_SAME(mnyfe_gptous)
+    KQ_SAME(csmapp_fee)
 #undef KQ_SAME
-        for (int n = 1; n <= 14; ++n)
-    {
+    for (int n = 1; n <= 14; ++n) {
         EXPECT_EQ(a.cntfee_psscr_go[n], b.cntfee_psscr_go[n]) << n;
         EXPECT_EQ(a.cntfee_psscr_cc[n], b.cntfee_psscr_cc[n]) << n;
         EXPECT_EQ(a.cntfee_psscr_ic[n], b.cntfee_psscr_ic[n]) << n;

@@ -10,7 +10,6 @@
 
 namespace {
 
-
 // Sides "East" (1) and "West" (2): a1..a7 on side 1, b1..b4 on side 2; a7 backs East
 // with money.
 TKQZRCsmCntClrInfo contest(int onOne = 7, int onTwo = 4)

@@ -150,9 +150,10 @@ TEST_F(IChsClients, PlayWatchMateReviewAndRecords)
         Client* other = n % 2 ? white : black;
         mover->send(QStringLiteral("icmove %1 %2 %3 %4 %5").arg(p.x1).arg(p.y1).arg(p.x2).arg(p.y2).arg(p.promote));
         played << moveText(p);
-        if (n + 1 < count)
+        if (n + 1 < count) {
             ASSERT_FALSE(stateWith(*other, QStringLiteral("moves=") + played.join(QLatin1Char(',')) + " ").isEmpty())
                 << n << other->all().toStdString() << log.join(QLatin1Char('\n')).toStdString();
+        }
         if (n == 12)
             white->shot(QStringLiteral("ic_room_game.png"));
     }

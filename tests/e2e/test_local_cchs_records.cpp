@@ -58,8 +58,9 @@ TEST(LocalCChsRecords, PagesOfOneUsersGamesNewestFirst)
     for (const Case& c : cases) {
         const auto page = store.page(QLatin1String(c.usid), c.page);
         ASSERT_EQ(page.size(), c.rows) << c.usid << " " << c.page;
-        if (c.firstId)
+        if (c.firstId) {
             EXPECT_EQ(page.first()->id, QLatin1String(c.firstId)) << c.usid << " " << c.page;
+        }
     }
     EXPECT_EQ(store.find("CC0031")->result, "SEQ");
     EXPECT_EQ(store.find("CC9999"), nullptr);

@@ -70,12 +70,9 @@ TEST(UserCardText, LastResults)
         qint32 maxct;
         QList<qint32> ids;
     } cases[] = {
-        {"21x", 5, {2, 1, 0, -1, -1}},
-        {"2121", 2, {2, 1, 2, 1}},
-        {"", 3, {-1, -1, -1}},
-        {"", 0, E},
-        {"", 40, QList<qint32>(20, -1)},
-        {"2222222222222222222211", 30, QList<qint32>(20, 2)},
+        {"21x", 5, {2, 1, 0, -1, -1}},   {"2121", 2, {2, 1, 2, 1}},
+        {"", 3, {-1, -1, -1}},           {"", 0, E},
+        {"", 40, QList<qint32>(20, -1)}, {"2222222222222222222211", 30, QList<qint32>(20, 2)},
     };
     for (const auto& c : cases)
         EXPECT_EQ(KQUserCardText::resultIds(QString::fromLatin1(c.nowsc), c.maxct), c.ids) << c.nowsc;

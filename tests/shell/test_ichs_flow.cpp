@@ -301,10 +301,14 @@ TEST(IChsFlow, ReviewStepsFollowTheSentIndex)
     Fixture f;
     TFrameICHSPlayRoom* room = f.host.openPlayRoom(7);
     room->add_Mainuser("bob", "test_mainid");
-    const QList<KQIC_MOVPOS> moves = {{QPoint(4, 6), QPoint(4, 4)},
-                                      {QPoint(4, 1), QPoint(4, 3)},
-                                      {QPoint(6, 7), QPoint(5, 5)},
-                                      {QPoint(1, 0), QPoint(2, 2)}};
+    const auto step = [](QPoint from, QPoint to) {
+        KQIC_MOVPOS m;
+        m.src_pos = from;
+        m.dst_pos = to;
+        return m;
+    };
+    const QList<KQIC_MOVPOS> moves = {step(QPoint(4, 6), QPoint(4, 4)), step(QPoint(4, 1), QPoint(4, 3)),
+                                      step(QPoint(6, 7), QPoint(5, 5)), step(QPoint(1, 0), QPoint(2, 2))};
     room->ini_RmInfo_OVR(rule(1), moves, "bob", "test_mainid", 3, 3, "WR+", "bob");
     f.flow.dts_IChsRecStartFP_FP(7);
     ASSERT_TRUE(room->is_Discuss());
