@@ -84,6 +84,7 @@ class TKQIChsTrsBean;
 class TKQIChsGameFlow;
 class TKQCChsRecordLink;
 class TKQIChsRecordLink;
+class TKQReceiverList;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -498,6 +499,8 @@ public:
     TKQGoServerListDic* SERVLIST_DIC() const { return SERVLIST_DIC_.get(); }
     TKQZRContestDftRuleObj* CNTRULE_DIC() const { return CNTRULE_DIC_.get(); }
     const TKQGONETTransActionRoot& dispatcher() const { return *m_dispatcher; }
+    // The list the dispatcher's receivers come from.
+    const TKQReceiverList& receiverList() const { return *m_receiverList; }
     // The general bean's senders (also installed as KQGnrlTrsBean()).
     TKQGnrlTrsBean* GnrlTrsBean() const { return m_gnrlBean.get(); }
     // The hall frame (a placeholder page until the hall is built).
@@ -664,7 +667,7 @@ private:
     std::unique_ptr<TKQHotKeySetting> KQHotKey_Obj;
     std::unique_ptr<TKQGoUserInfo> USER_INFO_;
     std::unique_ptr<TKQNetMsgQueue> NetTrans_Util;
-    std::unique_ptr<TKQGnrlLoginReceiver> m_hallRecv; // the general families of the hall frame
+    std::unique_ptr<TKQReceiverList> m_receiverList; // the dispatcher's receivers, one a family
     std::unique_ptr<TKQZRMFormRoute> m_gnrlRoute;
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
     std::unique_ptr<TKQChatRoute> m_chat;
