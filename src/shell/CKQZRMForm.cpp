@@ -211,7 +211,10 @@ void TZRMForm::reportFailure(const char* where, const QString& what)
     qWarning("KQGo: %s failed: %s", where, qPrintable(what));
 }
 
-TZRMForm::TZRMForm(TSetup setup, QWidget* parent) : TZRMFormBase(parent), m_setup(std::move(setup))
+TZRMForm::TZRMForm(TSetup setup, QWidget* parent)
+    : TZRMFormBase(parent)
+    , m_session(new TKQSession(*this, this))
+    , m_setup(std::move(setup))
 {
     setObjectName(QStringLiteral("TZRMForm"));
     m_localRooms = std::make_unique<TKQLocalRoomLink>(*this);
@@ -249,9 +252,7 @@ bool TZRMForm::create()
     setMinimumSize(800, 600);
 
     // Flags, the UDP endpoint (listening from now on), the queue.
-    UDPSv_Sys = new QUdpSocket(this);
-    UDPSv_Sys->setObjectName(QStringLiteral("UDPSv_Sys"));
-    UDPSv_Sys->setReadBufferSize(1024);
+    m_session->makeUdpEndpoint();
     if (!UDPSv_Sys->bind(QHostAddress::AnyIPv4, 0))
         reportFailure("UDP endpoint", UDPSv_Sys->errorString());
     connect(UDPSv_Sys, &QUdpSocket::readyRead, this, [this] { guarded("UDP read", [this] { onUdpRead(); }); });
@@ -316,19 +317,7 @@ bool TZRMForm::create()
     to_maxWindow();
 
     // Timers (all stopped until their start).
-    const auto timer = [this](QTimer*& t, const char* name, int ms, bool single = false) {
-        t = new QTimer(this);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(ms);
-        t->setSingleShot(single);
-    };
-    timer(Timer_NMHtBt, "Timer_NMHtBt", CNTRULE_DIC_->pmt_nmsdht);
-    timer(Timer_NMNetDisct, "Timer_NMNetDisct", CNTRULE_DIC_->pmt_nmrcht, true);
-    timer(Timer_SysUdp, "Timer_SysUdp", 1000);
-    timer(Timer_CntRmCheck, "Timer_CntRmCheck", 5000, true);
-    timer(Tm_ChkPmtMsg, "Tm_ChkPmtMsg", 1000);
-    timer(Tm_FulTmRwd, "Tm_FulTmRwd", CNTRULE_DIC_->pmt_ftmrwd);
-    timer(Timer_RwdRm_DwCt, "Timer_RwdRm_DwCt", 1000);
+    m_session->makeTimers({CNTRULE_DIC_->pmt_nmsdht, CNTRULE_DIC_->pmt_nmrcht, CNTRULE_DIC_->pmt_ftmrwd});
     connect(Timer_NMHtBt, &QTimer::timeout, this,
             [this] { guarded("heartbeat", [this] { dts_SdHeartBeatToServer(); }); });
     connect(Timer_NMNetDisct, &QTimer::timeout, this, [this] { guarded("no-answer watch", [this] { onNoAnswer(); }); });
@@ -715,10 +704,7 @@ void TZRMForm::doIni_BaseRes()
 {
     if (Timer_NMNetDisct)
         Timer_NMNetDisct->stop();
-    USER_INFO_ = std::make_unique<TKQGoUserInfo>();
-    USER_INFO_->user_id = QStringLiteral("test_mainid");
-    USER_INFO_->user_nickname.clear();
-    NetTrans_Util = std::make_unique<TKQNetMsgQueue>(*this);
+    m_session->begin();
     m_gnrlRoute = std::make_unique<TKQZRMFormRoute>(*this);
     m_chat = std::make_unique<TKQChatRoute>(*m_gnrlRoute);
     m_money = std::make_unique<TKQMoneyRoute>(*m_gnrlRoute, *m_gnrlRoute);
@@ -726,13 +712,14 @@ void TZRMForm::doIni_BaseRes()
     m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
     m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
     m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
-    m_contestRooms = std::make_unique<TKQContestRoomLink>(*this);
-    m_ccContest = std::make_unique<TKQCChsContestLink>(*this);
-    m_icContest = std::make_unique<TKQIChsContestLink>(*this);
+    makeLinkHosts();
+    m_contestRooms = std::make_unique<TKQContestRoomLink>(*m_session, *m_contestRoomHost);
+    m_ccContest = std::make_unique<TKQCChsContestLink>(*m_session, *m_cntGmRoomHost);
+    m_icContest = std::make_unique<TKQIChsContestLink>(*m_session, *m_cntGmRoomHost);
     makeGameFlow();
     makeCChsFlow();
     makeIChsFlow();
-    m_bocRooms = std::make_unique<TKQBocRoomLink>(*this, *m_localRooms);
+    m_bocRooms = std::make_unique<TKQBocRoomLink>(*m_session, *m_bocRoomHost, *m_localRooms);
     m_chessBoc = std::make_unique<TKQChessBocLink>(*this);
     m_cchsFlow->bocLiveStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
         m_chessBoc->ccLiveMove(rmid, sx, sy, dx, dy);
@@ -804,16 +791,12 @@ void TZRMForm::doIni_BaseRes()
     Q_ASSERT(m_receiverList->faults().isEmpty());
     m_gnrl = std::move(gnrl);
     const TKQTrsReceivers& r = m_receiverList->receivers();
-    m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
-    m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);
+    m_session->dispatchTo(r);
     m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return us_sys_hardid; });
     m_gnrlBean->set_Self({[this] { return USER_INFO_->user_id; }, [this] { return USER_INFO_->user_orgid; },
                           static_cast<TKQMainFormReceiver*>(this)});
     KQSetGnrlTrsBean(m_gnrlBean.get());
-    FbdRm_EnterList.clear();
-    FbdRm_ChatList.clear();
-    Client_Socket = new QTcpSocket(this);
-    Client_Socket->setObjectName(QStringLiteral("Client_Socket"));
+    m_session->newConnection();
     connectSocket();
 }
 
