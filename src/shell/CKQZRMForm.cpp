@@ -727,7 +727,7 @@ void TZRMForm::doIni_BaseRes()
     m_cchsFlow->bocStudyStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
         m_chessBoc->ccStudyMove(rmid, sx, sy, dx, dy);
     };
-    m_servLists = std::make_unique<TKQServListLink>(*this);
+    m_servLists = std::make_unique<TKQServListLink>(*m_session, *m_servListHost);
     m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
     if (!m_lessons)
         m_lessons = std::make_unique<TKQLessonLink>(*this);
@@ -740,7 +740,7 @@ void TZRMForm::doIni_BaseRes()
         m_chessLessons = std::make_unique<TKQChessLessonLink>(*this);
     m_cchsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(1, rmid, v); };
     m_ichsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(2, rmid, v); };
-    m_dbScr = std::make_unique<TKQDbScrLink>(*this);
+    m_dbScr = std::make_unique<TKQDbScrLink>(*m_session, *m_dbScrHost);
     m_contest = std::make_unique<TKQContestLink>(*this);
     if (!m_mail)
         m_mail = std::make_unique<TKQMailLink>(*this);

@@ -687,6 +687,7 @@ private:
     std::unique_ptr<IKQBocRoomLinkHost> m_bocRoomHost;
     std::unique_ptr<TKQBocRoomLink> m_bocRooms;
     std::unique_ptr<TKQChessBocLink> m_chessBoc;
+    std::unique_ptr<IKQServListLinkHost> m_servListHost;
     std::unique_ptr<TKQServListLink> m_servLists;
     std::unique_ptr<IKQContestRoomHost> m_contestRoomHost;
     std::unique_ptr<TKQContestRoomLink> m_contestRooms;
@@ -694,6 +695,7 @@ private:
     std::unique_ptr<TKQCChsContestLink> m_ccContest;
     std::unique_ptr<TKQIChsContestLink> m_icContest;
     TKQGmFullScrDlgMng m_ctGmDlgs;
+    std::unique_ptr<IKQDbScrLinkHost> m_dbScrHost;
     std::unique_ptr<TKQDbScrLink> m_dbScr;
     std::unique_ptr<TKQContestLink> m_contest;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;

@@ -7,6 +7,8 @@
 #include "shell/CKQBocRoomLink.h"
 #include "shell/CKQCntGmRoomLink.h"
 #include "shell/CKQContestRoomLink.h"
+#include "shell/CKQDbScrLink.h"
+#include "shell/CKQServListLink.h"
 #include "shell/CKQRoomBetDialogs.h"
 
 namespace {
@@ -94,6 +96,34 @@ public:
     void applyIChsGame(const QString& userid) override { m_form.dotrs_IChsGMApply(userid); }
 };
 
+class TKQZRMFormDbScrHost final : public IKQDbScrLinkHost
+{
+public:
+    explicit TKQZRMFormDbScrHost(TZRMForm& form) : m_form(form) {}
+    QWidget* areaFrame() const override { return m_form.get_AreaFrame(); }
+    TKQContestRoomLink* contestRooms() const override { return m_form.ContestRooms(); }
+
+private:
+    TZRMForm& m_form;
+};
+
+class TKQZRMFormServListHost final : public IKQServListLinkHost
+{
+public:
+    explicit TKQZRMFormServListHost(TZRMForm& form) : m_form(form) {}
+    TKQRoomHost* roomHost() override { return &m_form; }
+    QWidget* dialogParent() override { return &m_form; }
+    TKQGoFrameInterface* roomFrame(qint32 rmid) const override { return m_form.get_RoomFrame(rmid, nullptr); }
+    QList<TKQGoFrameInterface*> allRoomFrames() const override { return m_form.get_AllRoomFrame(); }
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+    void showInCenter(QWidget* dlg) override { m_form.showDlg_InCenter(dlg); }
+    TKQLocalRoomLink* localRooms() const override { return m_form.LocalRooms(); }
+
+private:
+    TZRMForm& m_form;
+};
+
 } // namespace
 
 void TZRMForm::makeLinkHosts()
@@ -102,6 +132,8 @@ void TZRMForm::makeLinkHosts()
     if (m_contestRoomHost)
         return;
     m_contestRoomHost = std::make_unique<TKQZRMFormContestRoomHost>(*this);
+    m_dbScrHost = std::make_unique<TKQZRMFormDbScrHost>(*this);
+    m_servListHost = std::make_unique<TKQZRMFormServListHost>(*this);
     m_bocRoomHost = std::make_unique<TKQZRMFormBocRoomHost>(*this);
     m_cntGmRoomHost = std::make_unique<TKQZRMFormCntGmRoomHost>(*this);
 }
