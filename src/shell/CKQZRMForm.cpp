@@ -743,7 +743,7 @@ void TZRMForm::doIni_BaseRes()
     m_dbScr = std::make_unique<TKQDbScrLink>(*m_session, *m_dbScrHost);
     m_contest = std::make_unique<TKQContestLink>(*this);
     if (!m_mail)
-        m_mail = std::make_unique<TKQMailLink>(*this);
+        m_mail = std::make_unique<TKQMailLink>(*m_session, *m_mailHost);
     if (!m_group)
         m_group = std::make_unique<TKQGroupLink>(*this);
     auto gnrl = std::make_unique<TKQShellGnrlReceiver>(*m_gnrlRoute, *this);

@@ -75,6 +75,7 @@ class TKQLessonLink;
 class TKQChessLessonLink;
 class TDlgSelfMny;
 class TKQMailLink;
+class IKQMailLinkHost;
 class TKQGroupLink;
 class TDlgSendVirMoney;
 class TACMWaveOut;
@@ -711,6 +712,7 @@ private:
     std::unique_ptr<IKQMoneyDlgHost> m_moneyDlgHost; // the play rooms' bet windows
     std::unique_ptr<QWidget> m_sdMoneyDlg;           // the money transfer, a window of its own
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;
+    std::unique_ptr<IKQMailLinkHost> m_mailHost;
     std::unique_ptr<TKQMailLink> m_mail;
     std::unique_ptr<TKQGroupLink> m_group;
     std::unique_ptr<TKQLessonLink> m_lessons;

@@ -8,6 +8,9 @@
 #include "shell/CKQCntGmRoomLink.h"
 #include "shell/CKQContestRoomLink.h"
 #include "shell/CKQDbScrLink.h"
+#include "shell/CKQMailLink.h"
+
+#include <QCoreApplication>
 #include "shell/CKQServListLink.h"
 #include "shell/CKQRoomBetDialogs.h"
 
@@ -124,6 +127,31 @@ private:
     TZRMForm& m_form;
 };
 
+class TKQZRMFormMailHost final : public IKQMailLinkHost
+{
+public:
+    explicit TKQZRMFormMailHost(TZRMForm& form) : m_form(form) {}
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    TFrameHall* hall() const override { return m_form.hall(); }
+    TKQGOSettingInfoDic* settings() const override { return m_form.SETTING_DIC(); }
+    QWidget* registeredDialog(qint32 id) const override { return m_form.ZRMDlg_Mnger.get_Dlg(id); }
+    QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) override
+    {
+        return m_form.showRegisteredDlg(id, create);
+    }
+    void freeRegisteredDialogLater(qint32 id) override
+    {
+        QCoreApplication::postEvent(&m_form, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, id));
+    }
+    void setMailButtonEnabled(bool enabled) override { m_form.setRgtBtn_MailEnb(enabled); }
+    void highlightMailButton() override { m_form.setRgtBtn_Ope_Mail(false); }
+    void startMailAttention() override { m_form.setFsAtn_NewMail(true); }
+    void openMailbox() override { m_form.doRBtn_Mail(); }
+
+private:
+    TZRMForm& m_form;
+};
+
 } // namespace
 
 void TZRMForm::makeLinkHosts()
@@ -133,6 +161,7 @@ void TZRMForm::makeLinkHosts()
         return;
     m_contestRoomHost = std::make_unique<TKQZRMFormContestRoomHost>(*this);
     m_dbScrHost = std::make_unique<TKQZRMFormDbScrHost>(*this);
+    m_mailHost = std::make_unique<TKQZRMFormMailHost>(*this);
     m_servListHost = std::make_unique<TKQZRMFormServListHost>(*this);
     m_bocRoomHost = std::make_unique<TKQZRMFormBocRoomHost>(*this);
     m_cntGmRoomHost = std::make_unique<TKQZRMFormCntGmRoomHost>(*this);
