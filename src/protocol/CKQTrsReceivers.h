@@ -1618,6 +1618,13 @@ struct TKQTrsReceivers
         std::apply([r](auto*&... f) { (assignIf(f, r), ...); }, m_families);
         return *this;
     }
+    // Calls fn with the receiver pointer of every family (nullptr for none), in the order
+    // of the families; fn tells the family by the pointer's type.
+    template <class Fn>
+    void forEachFamily(Fn&& fn) const
+    {
+        std::apply([&fn](auto*... f) { (fn(f), ...); }, m_families);
+    }
 
 private:
     template <class F, class R>

@@ -11,17 +11,23 @@
 #include "resources/CKQWordShield.h"
 #include "shell/CKQGuarded.h"
 #include "shell/CKQLocalRoomLink.h"
-#include "shell/CKQRoomBetDialogs.h"
-#include "shell/CKQZRMForm.h"
+#include "controls/CDialogFaceImgs.h"
+#include "lobby/CFrameHall.h"
+#include "session/CKQSession.h"
+#include "shell/CKQChatSend.h"
+#include "shell/CKQGoRoomLink.h"
+#include "shell/CKQMoneyRoute.h"
+#include "shell/CKQUserListRoute.h"
 
 #include <QMenu>
 #include <QTabWidget>
 
-TKQBocRoomLink::TKQBocRoomLink(TZRMForm& form, TKQLocalRoomLink& rooms)
-    : m_form(form)
+TKQBocRoomLink::TKQBocRoomLink(TKQSession& session, IKQBocRoomLinkHost& host, TKQLocalRoomLink& rooms)
+    : m_session(session)
+    , m_host(host)
     , m_rooms(rooms)
-    , m_bean(std::make_unique<TKQGoBocTrsBean>(&form, this, this))
-    , m_netRoute(std::make_unique<TKQNetBocRoute>(&form, this))
+    , m_bean(std::make_unique<TKQGoBocTrsBean>(host.roomHost(), this, this))
+    , m_netRoute(std::make_unique<TKQNetBocRoute>(host.roomHost(), this))
 {}
 
 TKQBocRoomLink::~TKQBocRoomLink() = default;
@@ -35,7 +41,7 @@ TKQGoBocRoomBase* TKQBocRoomLink::bocRoom(qint32 rmid) const
 
 TFmNetBoc* TKQBocRoomLink::netRoom(qint32 rmid) const
 {
-    TKQGoFrameInterface* f = m_form.get_RoomFrame(rmid, nullptr);
+    TKQGoFrameInterface* f = m_host.roomFrame(rmid);
     return f && f->get_RoomType() == TFmNetBoc::RoomType ? qobject_cast<TFmNetBoc*>(f) : nullptr;
 }
 
@@ -57,10 +63,10 @@ void TKQBocRoomLink::doRec_NBcRmMsgUpd(qint32 rmid, const QString& nwmsg)
 {
     // Only the room on the active tab takes the new message, and shows it at once.
     TFmNetBoc* room = netRoom(rmid);
-    if (!room || m_form.get_NowOpenRoomFrame() != room)
+    if (!room || m_host.nowOpenRoomFrame() != room)
         return;
     room->set_RoomMsg(nwmsg);
-    m_form.update_FormCaption();
+    m_host.updateCaption();
 }
 
 void TKQBocRoomLink::doRec_NetBocRmCls(qint32 rmid)
@@ -68,9 +74,9 @@ void TKQBocRoomLink::doRec_NetBocRmCls(qint32 rmid)
     TFmNetBoc* room = netRoom(rmid);
     if (!room)
         return;
-    if (m_form.get_NowOpenRoomFrame() == room)
-        m_form.Show_KQFMsgDlg(m_form.LANG_DIC().ROOM_NTBCLS);
-    m_form.post_CloseRoom(rmid, false);
+    if (m_host.nowOpenRoomFrame() == room)
+        m_host.showMessage(m_host.lang().ROOM_NTBCLS);
+    m_host.closeRoom(rmid, false);
 }
 
 void TKQBocRoomLink::hallRoomChanged(const TKQGoRoomInfo& room)
@@ -83,42 +89,42 @@ void TKQBocRoomLink::hallRoomChanged(const TKQGoRoomInfo& room)
 
 TKQGoTrsBeanSend* TKQBocRoomLink::goSender() const
 {
-    return m_form.GoRooms() ? m_form.GoRooms()->sender() : nullptr;
+    return m_host.goRooms() ? m_host.goRooms()->sender() : nullptr;
 }
 
 const TKQGoUserInfo* TKQBocRoomLink::own_User() const
 {
-    return m_form.USER_INFO();
+    return m_session.ownUser();
 }
 
 const TKQGoUserInfo* TKQBocRoomLink::hall_User(const QString& usid) const
 {
-    return m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
+    return m_host.hall() ? m_host.hall()->get_UserInfo_InAll(usid) : nullptr;
 }
 
 bool TKQBocRoomLink::hall_IsFriend(const QString& usid) const
 {
-    return m_form.hall() && m_form.hall()->get_UserInfo_InFD(usid);
+    return m_host.hall() && m_host.hall()->get_UserInfo_InFD(usid);
 }
 
 bool TKQBocRoomLink::hall_IsBlocked(const QString& usid) const
 {
-    return m_form.hall() && m_form.hall()->user_IsInPS(usid);
+    return m_host.hall() && m_host.hall()->user_IsInPS(usid);
 }
 
 bool TKQBocRoomLink::is_CanChatAll() const
 {
-    return m_form.IS_CanChatAll;
+    return m_session.IS_CanChatAll;
 }
 
 bool TKQBocRoomLink::is_InForbitChatRm(qint32 rmid) const
 {
-    return m_form.is_InForbitChatRm(rmid);
+    return m_session.FbdRm_ChatList.contains(rmid);
 }
 
 bool TKQBocRoomLink::is_InWordShield(const QString& text) const
 {
-    return m_form.WORDSHIELD_DIC() && m_form.WORDSHIELD_DIC()->Is_InWordShield(text);
+    return m_host.wordShield() && m_host.wordShield()->Is_InWordShield(text);
 }
 
 QString TKQBocRoomLink::get_SysTipsWordCivility() const
@@ -128,51 +134,51 @@ QString TKQBocRoomLink::get_SysTipsWordCivility() const
 
 void TKQBocRoomLink::dotrs_SendChatTxtMsg(qint32 rmid, const QString& text)
 {
-    m_form.ChatSend()->dotrs_SendChatTxtMsg(rmid, text);
+    m_host.chatSend()->dotrs_SendChatTxtMsg(rmid, text);
 }
 
 bool TKQBocRoomLink::boc_FollowCommentator() const
 {
-    return m_form.CNTRULE_DIC() && m_form.CNTRULE_DIC()->pmt_boc_sstdy;
+    return m_host.contestRules() && m_host.contestRules()->pmt_boc_sstdy;
 }
 
 void TKQBocRoomLink::dotrs_USCallNTMNG(qint32 rmid, qint32 reason)
 {
-    m_form.UserListRoute()->dotrs_USCallNTMNG(rmid, reason);
+    m_host.userListRoute()->dotrs_USCallNTMNG(rmid, reason);
 }
 
 void TKQBocRoomLink::dts_NtMngRevkBCRM(qint32 vrrmid, qint32 rmid)
 {
-    m_form.dispatcher().do_SendTrs(KQTrs::TSAct_MngRevkBCRM, {QString::number(vrrmid), QString::number(rmid)});
+    m_session.dispatcher()->do_SendTrs(KQTrs::TSAct_MngRevkBCRM, {QString::number(vrrmid), QString::number(rmid)});
 }
 
 void TKQBocRoomLink::dts_ZRMny_AppRmidBtClrInfo(qint32 rmid)
 {
-    m_form.MoneyRoute()->dts_ZRMny_AppRmidBtClrInfo(rmid);
+    m_host.moneyRoute()->dts_ZRMny_AppRmidBtClrInfo(rmid);
 }
 
 void TKQBocRoomLink::dotrs_AppComInRoom(qint32 rmid)
 {
-    m_form.dotrs_AppComInRoom(rmid);
+    m_host.applyComeIn(rmid);
 }
 
 void TKQBocRoomLink::show_BetDialog(qint32 rmid, qint32 chstype, const QString& wtname, const QString& bkname,
                                     qint32 whatmy)
 {
     // An open dialog is only brought to the front. Its first side is black's in Go.
-    TDlgToBet* dlg = KQRoomBetDialog<TDlgToBet>(m_form, rmid);
+    TDlgToBet* dlg = m_host.toBetDialog(rmid);
     if (!dlg->isVisible())
         dlg->ini_BetInfo(rmid, chstype, whatmy, bkname, wtname);
-    KQShowRoomBetDialog(m_form, dlg);
+    m_host.showBetDialog(dlg);
 }
 
 void TKQBocRoomLink::show_BetInfoDialog(qint32 rmid, qint32 chstype, const QString& selfwt, const QString& selfbk,
                                         const QString& bktotal, const QString& total, const QString& wtname,
                                         const QString& bkname, qint32 whatmy)
 {
-    TDlgBetInfo* dlg = KQRoomBetDialog<TDlgBetInfo>(m_form, rmid);
+    TDlgBetInfo* dlg = m_host.betInfoDialog(rmid);
     dlg->ini_BetInfo(rmid, chstype, whatmy, bkname, wtname, total, bktotal, selfbk, selfwt);
-    KQShowRoomBetDialog(m_form, dlg);
+    m_host.showBetDialog(dlg);
 }
 
 void TKQBocRoomLink::toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, bool cansend, int jumpto)
@@ -182,7 +188,7 @@ void TKQBocRoomLink::toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, boo
 
 void TKQBocRoomLink::update_FormCaption()
 {
-    m_form.update_FormCaption();
+    m_host.updateCaption();
 }
 
 void TKQBocRoomLink::doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& lvhtml,
@@ -196,7 +202,7 @@ void TKQBocRoomLink::doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chs
 
 void TKQBocRoomLink::applyUserMenu(const TKQBocUserMenu& m)
 {
-    QMenu* popup = m_form.PopMenu_User;
+    QMenu* popup = m_host.userPopup();
     const auto item = [popup](const char* name, bool enabled, bool visible = true) {
         for (QAction* a : popup->findChildren<QAction*>(QLatin1String(name))) {
             a->setEnabled(enabled);
@@ -222,9 +228,8 @@ void TKQBocRoomLink::applyUserMenu(const TKQBocUserMenu& m)
 
 void TKQBocRoomLink::popup_UserMenu(const TKQBocUserMenu& menu, const QPoint& globalpos)
 {
-    QMenu* popup = m_form.PopMenu_User;
-    m_form.UsOpeMenu_rec.ROOM_ID = menu.roomid;
-    m_form.UsOpeMenu_rec.OPE_USERID = menu.userid;
+    QMenu* popup = m_host.userPopup();
+    m_host.setUserMenuTarget(menu.roomid, menu.userid);
     // The window prepares its popup when it opens; the room's preparation comes after.
     auto once = std::make_shared<QMetaObject::Connection>();
     *once = QObject::connect(popup, &QMenu::aboutToShow, popup, [this, menu, once] {
@@ -240,7 +245,7 @@ QMenu* TKQBocRoomLink::preChatMenu()
         return PMnu_PreChatMsg.get();
     PMnu_PreChatMsg = std::make_unique<QMenu>();
     PMnu_PreChatMsg->setObjectName(QStringLiteral("PMnu_PreChatMsg"));
-    const TKQGOLangDic& lang = m_form.LANG_DIC();
+    const TKQGOLangDic& lang = m_host.lang();
     for (int g = 1; g <= TKQChatTexts::PresetGroups; ++g) {
         // Each group's heading is its entry 0.
         QMenu* group = PMnu_PreChatMsg->addMenu(lang.CHAT_PRMSG[g][0]);
@@ -249,7 +254,7 @@ QMenu* TKQBocRoomLink::preChatMenu()
             QAction* a = group->addAction(TKQChatTexts::preMsg_TrsCmdToStr(code));
             a->setObjectName(QStringLiteral("pcmsg_%1").arg(code));
             QObject::connect(a, &QAction::triggered, group, [this, code] {
-                KQGuarded("a prepared phrase", [&] { m_form.ChatSend()->dotrs_SendPreChatMsg(code); });
+                KQGuarded("a prepared phrase", [&] { m_host.chatSend()->dotrs_SendPreChatMsg(code); });
             });
             if (e < TKQChatTexts::PresetEntries)
                 group->addSeparator();
@@ -262,14 +267,14 @@ QMenu* TKQBocRoomLink::preChatMenu()
 
 void TKQBocRoomLink::popup_PreChatMenu(qint32 rmid, const QPoint& globalpos)
 {
-    m_form.ChatSend()->RMNUM_CHATMSG = rmid;
+    m_host.chatSend()->RMNUM_CHATMSG = rmid;
     preChatMenu()->popup(globalpos);
 }
 
 bool TKQBocRoomLink::pick_ChatFace(QWidget* at, QString& facecode)
 {
     // The picker opens at the control's top left corner.
-    TDialogFaceImgs* picker = m_form.DLG_IMGFACES();
+    TDialogFaceImgs* picker = m_host.facePicker();
     picker->sel_img.clear();
     const QPoint globalpos = at ? at->mapToGlobal(QPoint(0, 0)) : QPoint();
     facecode = picker->ShowModalAt(QRect(globalpos, QSize(1, 1))) == 1 ? picker->sel_img : QString();
@@ -285,7 +290,7 @@ void TKQBocRoomLink::add_RoomTab(TKQGoFrameInterface* frame, const QString& capt
 
 void TKQBocRoomLink::activate_RoomTab(TKQGoFrameInterface* frame)
 {
-    m_form.GoRooms()->activate_RoomTab(frame);
+    m_host.goRooms()->activate_RoomTab(frame);
 }
 
 void TKQBocRoomLink::add_RoomTab(TKQGoFrameInterface* frame, const QString& caption, int image)
@@ -297,7 +302,7 @@ void TKQBocRoomLink::add_RoomTab(TKQGoFrameInterface* frame, const QString& capt
 
 void TKQBocRoomLink::do_SendTrs(KQTrs id, const QStringList& texts)
 {
-    m_form.dispatcher().do_SendTrs(id, texts);
+    m_session.dispatcher()->do_SendTrs(id, texts);
 }
 
 void TKQBocRoomLink::doRec_CrtNetBocRm(qint32 rmid, qint32 chstype, const QString& neturl, const QString& rmmsg)
@@ -310,15 +315,15 @@ void TKQBocRoomLink::doRec_CrtNetBocRm(qint32 rmid, qint32 chstype, const QStrin
 
 bool TKQBocRoomLink::hall_HasRoom(qint32 rmid) const
 {
-    return m_form.hall() && m_form.hall()->get_RoomInfo_InAll(rmid);
+    return m_host.hall() && m_host.hall()->get_RoomInfo_InAll(rmid);
 }
 
 void TKQBocRoomLink::opt_FullScreen()
 {
-    m_form.opt_FullScreen();
+    m_host.fullScreen();
 }
 
 bool TKQBocRoomLink::is_FullScreen() const
 {
-    return m_form.is_FullScreen();
+    return m_host.isFullScreen();
 }

@@ -6,13 +6,35 @@
 #include "goroom/CKQFmNetBoc.h"
 #include "goroom/CKQGoBocRoomHost.h"
 #include "goroom/CKQGoBocTrsBean.h"
+#include "shell/CKQRoomLinkHost.h"
 
 #include <memory>
 
 class QMenu;
+class TDialogFaceImgs;
 class TKQGoRoomInfo;
 class TKQLocalRoomLink;
-class TZRMForm;
+class TKQMoneyRoute;
+class TKQRoomHost;
+class TKQSession;
+
+// What the link needs of the main window beyond the room links' common host.
+class IKQBocRoomLinkHost : public IKQRoomLinkHost
+{
+public:
+    // The rooms' host of the main window, for the broadcast rooms and the web room.
+    virtual TKQRoomHost* roomHost() = 0;
+    // The room on the active tab, or none.
+    virtual TKQGoFrameInterface* nowOpenRoomFrame() const = 0;
+    virtual void showMessage(const QString& text) = 0;
+    virtual TKQMoneyRoute* moneyRoute() const = 0;
+    // Asks the server to let the user into room rmid.
+    virtual void applyComeIn(qint32 rmid) = 0;
+    // The window's user popup and the user and room it is opened for.
+    virtual QMenu* userPopup() const = 0;
+    virtual void setUserMenuTarget(qint32 roomid, const QString& userid) = 0;
+    virtual TDialogFaceImgs* facePicker() = 0;
+};
 
 class TKQBocRoomLink : public IKQGoBocRoomHost,
                        public IKQGoBocRoomTabs,
@@ -20,7 +42,7 @@ class TKQBocRoomLink : public IKQGoBocRoomHost,
                        public TKQGnrlBroadcastReceiver
 {
 public:
-    TKQBocRoomLink(TZRMForm& form, TKQLocalRoomLink& rooms);
+    TKQBocRoomLink(TKQSession& session, IKQBocRoomLinkHost& host, TKQLocalRoomLink& rooms);
     ~TKQBocRoomLink() override;
 
     // The receiver of the Go broadcast family (this link receives the web room's opening).
@@ -92,7 +114,8 @@ private:
     // preparation of the popup has run).
     void applyUserMenu(const TKQBocUserMenu& menu);
 
-    TZRMForm& m_form;
+    TKQSession& m_session;
+    IKQBocRoomLinkHost& m_host;
     TKQLocalRoomLink& m_rooms;
     std::unique_ptr<TKQGoBocTrsBean> m_bean;
     std::unique_ptr<TKQNetBocRoute> m_netRoute;

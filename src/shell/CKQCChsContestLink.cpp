@@ -3,25 +3,25 @@
 #include "ccroom/CDlgCChsQPStudy.h"
 #include "ccroom/CDlgCtGmFullScrCC.h"
 #include "resources/CKQGOSettingInfoDic.h"
-#include "shell/CKQZRMForm.h"
+#include "session/CKQSession.h"
 
-TKQCChsContestLink::TKQCChsContestLink(TZRMForm& form)
-    : TKQCntGmRoomLink(form, TKQGoFrameInterface::ChessChinese, &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_CC)
+TKQCChsContestLink::TKQCChsContestLink(TKQSession& session, IKQCntGmRoomLinkHost& host)
+    : TKQCntGmRoomLink(session, host, TKQGoFrameInterface::ChessChinese, &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_CC)
 {}
 
 TKQCntGmRoom* TKQCChsContestLink::new_TabRoom(qint32 rmid)
 {
-    return new TFmCCZRCntGmRm(rmid, m_form.sendPort(), this);
+    return new TFmCCZRCntGmRm(rmid, m_session.sendPort(), this);
 }
 
 TDlgCtGmFullScrRoom* TKQCChsContestLink::new_Window(qint32 rmid)
 {
-    return new TDlgCtGmFullScrCC(rmid, m_form.sendPort(), this);
+    return new TDlgCtGmFullScrCC(rmid, m_session.sendPort(), this);
 }
 
 void TKQCChsContestLink::apply_Game(const QString& userid)
 {
-    m_form.dotrs_CChsGMApply(userid);
+    m_host.applyCChsGame(userid);
 }
 
 void TKQCChsContestLink::dts_GoZRGm_CmStRm(const TKQCChsContestRoomState& st)
@@ -45,7 +45,7 @@ void TKQCChsContestLink::recStep(qint32 rmid, const QString& usid, qint32 leftti
 void TKQCChsContestLink::show_StudyDlg(const TKQCCQiPu& record, qint32 rmid, qint32 qpnum, bool candgm,
                                        qint32 /*stindex*/)
 {
-    TDlgCChsQPStudy* dlg = KQCCStudyDialog(&m_form);
+    TDlgCChsQPStudy* dlg = KQCCStudyDialog(m_host.studyParent());
     dlg->ini_QUInfo(&record, true);
     open_Study(dlg, rmid, candgm, qpnum);
 }
@@ -63,7 +63,7 @@ void TKQCChsContestLink::study_Step(const QPoint& src, const QPoint& dst)
 
 void TKQCChsContestLink::show_DgmStudy(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm)
 {
-    TDlgCChsQPStudy* dlg = KQCCStudyDialog(&m_form);
+    TDlgCChsQPStudy* dlg = KQCCStudyDialog(m_host.studyParent());
     dlg->ini_QUInfo(&dgm);
     open_Study(dlg, rmid, candgm, -1);
 }

@@ -6,7 +6,7 @@
 #include "protocol/CKQChsTrsReceivers.h"
 #include "shell/CKQCntGmRoomLink.h"
 
-class TZRMForm;
+class TKQSession;
 class TDlgCtGmFullScrCC;
 
 namespace KQCChsContest {
@@ -16,7 +16,7 @@ using KQCntGmLink::opensFullScreen;
 class TKQCChsContestLink : public TKQCntGmRoomLink, public IKQCCZRCntRoomServices, public TKQCChsContestReceiver
 {
 public:
-    explicit TKQCChsContestLink(TZRMForm& form);
+    TKQCChsContestLink(TKQSession& session, IKQCntGmRoomLinkHost& host);
 
     // The open contest room of rmid (on a tab or in its window), or none.
     TFmCCZRCntGmRm* room(qint32 rmid) const { return static_cast<TFmCCZRCntGmRm*>(find(rmid)); }

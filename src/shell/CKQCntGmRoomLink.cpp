@@ -17,7 +17,10 @@
 #include "shell/CKQGameFlowRules.h"
 #include "shell/CKQGoGameFlow.h"
 #include "shell/CKQGoRoomLink.h"
-#include "shell/CKQZRMForm.h"
+#include "core/CKQGoUserInfo.h"
+#include "roomkit/CKQCtGmFullScr.h"
+#include "session/CKQSession.h"
+#include "shell/CKQContestRoomLink.h"
 
 #include <exception>
 
@@ -28,27 +31,29 @@ bool KQCntGmLink::opensFullScreen(bool selfPlays, qint32 contestKind, std::optio
     return customFullScreen.value_or(true);
 }
 
-TKQCntGmRoomLink::TKQCntGmRoomLink(TZRMForm& form, qint32 chessType, bool TKQGOSettingInfoDic::*ruleNotice)
-    : m_form(form)
+TKQCntGmRoomLink::TKQCntGmRoomLink(TKQSession& session, IKQCntGmRoomLinkHost& host, qint32 chessType,
+                                   bool TKQGOSettingInfoDic::*ruleNotice)
+    : m_session(session)
+    , m_host(host)
     , m_chessType(chessType)
     , m_ruleNotice(ruleNotice)
 {}
 
 TKQCntGmRoom* TKQCntGmRoomLink::find(qint32 rmid) const
 {
-    auto* r = dynamic_cast<TKQCntGmRoom*>(m_form.get_RoomFrame(rmid, nullptr));
+    auto* r = dynamic_cast<TKQCntGmRoom*>(m_host.roomFrame(rmid));
     if (!r)
-        if (TDlgCtGmFullScrInterface* d = m_form.CtGmDlg_List().get_OneDlg(rmid))
+        if (TDlgCtGmFullScrInterface* d = m_host.fullScreenWindows().get_OneDlg(rmid))
             r = dynamic_cast<TKQCntGmRoom*>(d->get_GmRmFrame());
     return r && r->get_ChessType() == m_chessType ? r : nullptr;
 }
 
 bool TKQCntGmRoomLink::wantsFullScreen(const QString& us1id, const QString& us2id, const QString& gmid) const
 {
-    const QString me = m_form.get_OwnUserId();
+    const QString me = m_session.ownUserId();
     const bool plays = !me.isEmpty() && (me == us1id || me == us2id);
     std::optional<bool> custom;
-    if (TKQContestLink* c = m_form.ContestLink()) {
+    if (TKQContestLink* c = m_host.contestLink()) {
         const TKQZRCntListMng& lists = c->model().ZRCnt_Mng.cntlistmng;
         if (TKQZRGameInfo* g = lists.get_GameInfo(gmid))
             if (TKQZRContestInfo* cnt = lists.get_ContestInfo(g->zrgm_cntseqid); cnt && cnt->zrcnt_IsCsmCnt)
@@ -64,7 +69,7 @@ TKQCntGmRoom* TKQCntGmRoomLink::open_Room(qint32 rmid, const QString& gmid, bool
     dlg = nullptr;
     if (TKQCntGmRoom* r = find(rmid))
         return r;
-    if (m_form.get_RoomFrame(rmid, nullptr) || m_form.CtGmDlg_List().get_OneDlg(rmid)) {
+    if (m_host.roomFrame(rmid) || m_host.fullScreenWindows().get_OneDlg(rmid)) {
         qInfo("contest room %d: the room number is open as another room", rmid);
         return nullptr;
     }
@@ -73,23 +78,23 @@ TKQCntGmRoom* TKQCntGmRoomLink::open_Room(qint32 rmid, const QString& gmid, bool
         dlg = new_Window(rmid);
         dlg->set_RoomNum(rmid);
         dlg->set_RoomCtGmId(gmid);
-        m_form.CtGmDlg_List().add_Dlg(dlg);
+        m_host.fullScreenWindows().add_Dlg(dlg);
         return static_cast<TKQCntGmRoom*>(dlg->get_GmRmFrame());
     }
     TKQCntGmRoom* r = new_TabRoom(rmid);
-    m_form.add_RoomTab(
-        r, QString(m_form.LANG_DIC().ZRGM_RMTIT_ALLSMP).replace(QStringLiteral("%1%"), QString::number(rmid)));
+    m_host.addRoomTab(r,
+                      QString(m_host.lang().ZRGM_RMTIT_ALLSMP).replace(QStringLiteral("%1%"), QString::number(rmid)));
     return r;
 }
 
 void TKQCntGmRoomLink::front(TKQCntGmRoom* r, bool created, TDlgCtGmFullScrRoom* dlg)
 {
     if (dlg) {
-        dlg->upd_AllDlgTitle(m_form.get_AppTitlePreStr());
+        dlg->upd_AllDlgTitle(m_host.appTitlePrefix());
         dlg->show();
         dlg->raise();
     } else if (created) {
-        m_form.GoRooms()->activate_RoomTab(r);
+        m_host.goRooms()->activate_RoomTab(r);
     }
     r->set_BdSmBtnPos(true);
 }
@@ -106,9 +111,9 @@ void TKQCntGmRoomLink::dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st)
     r->dts_RecIniGmNotRm(rmid, cntid, gmid, us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score, dwsdct,
                          iaaddgm, isneedag, uslist);
     front(r, created, dlg);
-    if (!isneedag || us2id != m_form.get_OwnUserId())
+    if (!isneedag || us2id != m_session.ownUserId())
         return;
-    TKQGoRoomLink* rooms = m_form.GoRooms();
+    TKQGoRoomLink* rooms = m_host.goRooms();
     rooms->ask_DoubleScoreGame(us1nick, us1score, [this, rooms, rmid, cntid, gmid](bool agree) {
         // A room closed while the user was answering has nothing left to agree to.
         if (!find(rmid))
@@ -116,14 +121,14 @@ void TKQCntGmRoomLink::dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st)
         rooms->dSnd_IsAgree_DbScrGm(rmid, cntid, agree);
         if (!agree) {
             rooms->rec_SelfDBScrCntOver(cntid, gmid);
-            m_form.post_CloseRoom(rmid, true);
+            m_host.closeRoom(rmid, true);
         }
     });
 }
 
 void TKQCntGmRoomLink::show_InCenter(QWidget* dlg)
 {
-    m_form.showDlg_InCenter(dlg);
+    m_host.showInCenter(dlg);
 }
 
 void TKQCntGmRoomLink::rec_StdOff(qint32 rmid, const QString& usid)
@@ -153,8 +158,8 @@ void TKQCntGmRoomLink::rec_ComeBack(qint32 rmid, const QString& usid, bool us1is
     r->dts_GmUsComBack(usid, us1isdcnet, us2isdcnet, us1lftm, us2lftm, us1dsct, us2dsct, actvus);
     // A room on a tab comes to the front; one in its own window keeps the tabs as they are.
     int idx = -1;
-    if (m_form.get_RoomFrame(rmid, &idx) == r && idx > 0)
-        m_form.GoRooms()->activate_RoomTab(r);
+    if (m_host.roomTab(rmid, &idx) == r && idx > 0)
+        m_host.goRooms()->activate_RoomTab(r);
 }
 
 bool TKQCntGmRoomLink::disconnected(qint32 rmid, const QString& usid, const QString& usnick)
@@ -188,10 +193,10 @@ bool TKQCntGmRoomLink::chat(qint32 rmid, const QString& userid, qint32 msgid)
 
 bool TKQCntGmRoomLink::is_HaveGmRoomPlaying() const
 {
-    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
+    for (TKQGoFrameInterface* f : m_host.allRoomFrames())
         if (auto* r = dynamic_cast<TKQCntGmRoom*>(f); r && r->get_ChessType() == m_chessType && r->is_SelfPlayGming())
             return true;
-    for (const auto& rmid : m_form.CtGmDlg_List().rooms())
+    for (const auto& rmid : m_host.fullScreenWindows().rooms())
         if (TKQCntGmRoom* r = find(rmid); r && r->is_SelfPlayGming())
             return true;
     return false;
@@ -200,10 +205,10 @@ bool TKQCntGmRoomLink::is_HaveGmRoomPlaying() const
 void TKQCntGmRoomLink::doSurrend_All()
 {
     QList<TKQCntGmRoom*> rooms;
-    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
+    for (TKQGoFrameInterface* f : m_host.allRoomFrames())
         if (auto* r = dynamic_cast<TKQCntGmRoom*>(f); r && r->get_ChessType() == m_chessType)
             rooms << r;
-    for (const auto& rmid : m_form.CtGmDlg_List().rooms())
+    for (const auto& rmid : m_host.fullScreenWindows().rooms())
         if (TKQCntGmRoom* r = find(rmid))
             rooms << r;
     // Every room, whatever one of them does: an own game left running is lost on time.
@@ -221,33 +226,33 @@ void TKQCntGmRoomLink::doSurrend_All()
 
 const TKQGoUserInfo* TKQCntGmRoomLink::hall_User(const QString& userid) const
 {
-    return m_form.hall() ? m_form.hall()->get_UserInfo_InAll(userid) : nullptr;
+    return m_host.hall() ? m_host.hall()->get_UserInfo_InAll(userid) : nullptr;
 }
 
 bool TKQCntGmRoomLink::hall_IsBlocked(const QString& userid) const
 {
-    return m_form.hall() && m_form.hall()->user_IsInPS(userid);
+    return m_host.hall() && m_host.hall()->user_IsInPS(userid);
 }
 
 bool TKQCntGmRoomLink::hall_IsFriend(const QString& userid) const
 {
-    return m_form.hall() && m_form.hall()->get_UserInfo_InFD(userid);
+    return m_host.hall() && m_host.hall()->get_UserInfo_InFD(userid);
 }
 
 const TKQGoUserInfo* TKQCntGmRoomLink::own_User() const
 {
-    return m_form.USER_INFO();
+    return m_session.ownUser();
 }
 
 void TKQCntGmRoomLink::cancel_OwnReady()
 {
-    if (m_form.hall())
-        m_form.hall()->dts_NmGmRdyOrCnl(m_chessType, false, true);
+    if (m_host.hall())
+        m_host.hall()->dts_NmGmRdyOrCnl(m_chessType, false, true);
 }
 
 QString TKQCntGmRoomLink::contest_GameLine(const QString&, const QString& gmid) const
 {
-    if (TKQContestLink* c = m_form.ContestLink()) {
+    if (TKQContestLink* c = m_host.contestLink()) {
         TKQZRCntGmMng& mng = c->model().ZRCnt_Mng;
         if (TKQZRGameInfo* g = mng.cntlistmng.get_GameInfo(gmid))
             return get_GmCntInfo(*g, mng);
@@ -257,7 +262,7 @@ QString TKQCntGmRoomLink::contest_GameLine(const QString&, const QString& gmid) 
 
 QString TKQCntGmRoomLink::contest_StdOffNote(const QString& gmid, bool isaddgm) const
 {
-    if (TKQContestLink* c = m_form.ContestLink()) {
+    if (TKQContestLink* c = m_host.contestLink()) {
         TKQZRCntGmMng& mng = c->model().ZRCnt_Mng;
         if (TKQZRGameInfo* g = mng.cntlistmng.get_GameInfo(gmid))
             return get_GmStdOff_OpeShowStr(*g, mng, isaddgm);
@@ -272,54 +277,54 @@ void TKQCntGmRoomLink::contest_GameOver(const QString&, const QString&, bool, bo
 
 void TKQCntGmRoomLink::contest_DropGame(const QString& cntid, const QString& gmid)
 {
-    if (TKQDbScrLink* link = m_form.DbScrLink())
+    if (TKQDbScrLink* link = m_host.dbScrLink())
         link->area_DropGame(cntid, gmid);
 }
 
 void TKQCntGmRoomLink::set_GmResting(bool resting)
 {
-    m_form.GameFlow()->USIs_GmRsting = resting;
+    m_host.gameFlow()->USIs_GmRsting = resting;
 }
 
 void TKQCntGmRoomLink::update_FormCaption()
 {
-    m_form.update_FormCaption();
-    m_form.CtGmDlg_List().upd_AllDlgTitle(m_form.get_AppTitlePreStr());
+    m_host.updateCaption();
+    m_host.fullScreenWindows().upd_AllDlgTitle(m_host.appTitlePrefix());
 }
 
 void TKQCntGmRoomLink::show_Flash(qint32 id)
 {
-    m_form.showDlg_Flash(id);
+    m_host.showFlash(id);
 }
 
 bool TKQCntGmRoomLink::is_FullScreen() const
 {
-    return m_form.is_FullScreen();
+    return m_host.isFullScreen();
 }
 
 void TKQCntGmRoomLink::opt_FullScreen()
 {
-    m_form.opt_FullScreen();
+    m_host.fullScreen();
 }
 
 TDlgCtGmFullScrInterface* TKQCntGmRoomLink::fullScreen_Dlg(qint32 rmid) const
 {
-    return m_form.CtGmDlg_List().get_OneDlg(rmid);
+    return m_host.fullScreenWindows().get_OneDlg(rmid);
 }
 
 bool TKQCntGmRoomLink::can_ChatAll() const
 {
-    return m_form.IS_CanChatAll;
+    return m_session.IS_CanChatAll;
 }
 
 bool TKQCntGmRoomLink::is_InForbitChatRm(qint32 rmid) const
 {
-    return m_form.is_InForbitChatRm(rmid);
+    return m_session.FbdRm_ChatList.contains(rmid);
 }
 
 bool TKQCntGmRoomLink::is_InWordShield(const QString& text) const
 {
-    return m_form.WORDSHIELD_DIC() && m_form.WORDSHIELD_DIC()->Is_InWordShield(text);
+    return m_host.wordShield() && m_host.wordShield()->Is_InWordShield(text);
 }
 
 QString TKQCntGmRoomLink::civility_Tip() const
@@ -329,45 +334,45 @@ QString TKQCntGmRoomLink::civility_Tip() const
 
 QString TKQCntGmRoomLink::chat_Line(const QString& userid, const QString& msg) const
 {
-    return m_form.GoRooms()->get_ShowChatMsg_New(userid, msg);
+    return m_host.goRooms()->get_ShowChatMsg_New(userid, msg);
 }
 
 void TKQCntGmRoomLink::show_ToBetDlg(qint32 rmid, qint32 whatmy, const QString& rdname, const QString& bkname)
 {
-    auto* dlg = new TDlgToBet(m_form.MoneyDlgHost());
+    auto* dlg = new TDlgToBet(m_host.moneyDlgHost());
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->ini_BetInfo(rmid, m_chessType, whatmy, rdname, bkname);
-    m_form.showDlg_InCenter(dlg);
+    m_host.showInCenter(dlg);
 }
 
 void TKQCntGmRoomLink::show_BetInfoDlg(qint32 rmid, qint32 whatmy, const QString& rdname, const QString& bkname,
                                        const QString& allbet, const QString& fstbet, const QString& selfrd,
                                        const QString& selfbk)
 {
-    auto* dlg = new TDlgBetInfo(m_form.MoneyDlgHost());
+    auto* dlg = new TDlgBetInfo(m_host.moneyDlgHost());
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->ini_BetInfo(rmid, m_chessType, whatmy, rdname, bkname, allbet, fstbet, selfrd, selfbk);
-    m_form.showDlg_InCenter(dlg);
+    m_host.showInCenter(dlg);
 }
 
 QString TKQCntGmRoomLink::user_MenuAction(KQZRCntUserItem item, const QString& userid, qint32 rmid)
 {
     if (item == KQZRCntUserItem::PlayApply) {
         apply_Game(userid);
-        return KQGameFlow::requestSentNotice(m_form.LANG_DIC(), hall_User(userid));
+        return KQGameFlow::requestSentNotice(m_host.lang(), hall_User(userid));
     }
     // The other items are the same operations of the main window as in every contest room.
-    return m_form.ContestRooms()->user_MenuAction(item, userid, rmid);
+    return m_host.contestRooms()->user_MenuAction(item, userid, rmid);
 }
 
 bool TKQCntGmRoomLink::ruleNotice_InDialog() const
 {
-    return m_form.SETTING_DIC() && m_form.SETTING_DIC()->*m_ruleNotice;
+    return m_host.settings() && m_host.settings()->*m_ruleNotice;
 }
 
 void TKQCntGmRoomLink::set_RuleNoticeInDialog(bool on)
 {
-    if (TKQGOSettingInfoDic* s = m_form.SETTING_DIC(); s && s->*m_ruleNotice != on) {
+    if (TKQGOSettingInfoDic* s = m_host.settings(); s && s->*m_ruleNotice != on) {
         s->*m_ruleNotice = on;
         s->saveSettingInfo();
     }

@@ -8,12 +8,40 @@
 // window.
 #include "protocol/CKQTrsReceivers.h"
 #include "roomkit/CKQCntGmRoom.h"
+#include "shell/CKQRoomLinkHost.h"
 
 #include <optional>
 
-class TKQGOSettingInfoDic;
-class TZRMForm;
+class IKQMoneyDlgHost;
 class TDlgCtGmFullScrRoom;
+class TKQContestLink;
+class TKQContestRoomLink;
+class TKQGOSettingInfoDic;
+class TKQGmFullScrDlgMng;
+class TKQSession;
+
+// What the chess contest links need of the main window beyond the room links' common host.
+class IKQCntGmRoomLinkHost : public IKQRoomLinkHost
+{
+public:
+    // The frames of every room tab; the frame of room rmid with its tab index (-1 off a tab).
+    virtual QList<TKQGoFrameInterface*> allRoomFrames() const = 0;
+    virtual TKQGoFrameInterface* roomTab(qint32 rmid, int* tabidx) const = 0;
+    // The full-screen contest windows by room number.
+    virtual TKQGmFullScrDlgMng& fullScreenWindows() = 0;
+    // The front of the window's caption.
+    virtual QString appTitlePrefix() const = 0;
+    virtual TKQContestLink* contestLink() const = 0;
+    virtual TKQContestRoomLink* contestRooms() const = 0;
+    virtual IKQMoneyDlgHost* moneyDlgHost() const = 0;
+    virtual TKQGOSettingInfoDic* settings() const = 0;
+    virtual void showInCenter(QWidget* dlg) = 0;
+    // The parent of the games' study windows.
+    virtual QWidget* studyParent() = 0;
+    // The hall's game requests of the two chess games.
+    virtual void applyCChsGame(const QString& userid) = 0;
+    virtual void applyIChsGame(const QString& userid) = 0;
+};
 
 namespace KQCntGmLink {
 // Whether a contest game of the local user opens full screen: only a player's game
@@ -77,7 +105,8 @@ public:
 
 protected:
     // ruleNotice: the game's setting of the rule notices in a dialog.
-    TKQCntGmRoomLink(TZRMForm& form, qint32 chessType, bool TKQGOSettingInfoDic::*ruleNotice);
+    TKQCntGmRoomLink(TKQSession& session, IKQCntGmRoomLinkHost& host, qint32 chessType,
+                     bool TKQGOSettingInfoDic::*ruleNotice);
 
     // ---- what the game brings ----
     virtual TKQCntGmRoom* new_TabRoom(qint32 rmid) = 0;
@@ -130,7 +159,8 @@ protected:
     }
     void show_InCenter(QWidget* dlg);
 
-    TZRMForm& m_form;
+    TKQSession& m_session;
+    IKQCntGmRoomLinkHost& m_host;
 
 private:
     qint32 m_chessType;

@@ -9,48 +9,55 @@
 #include "resources/CKQWordShield.h"
 #include "roomkit/CKQNotAvailable.h"
 #include "shell/CKQLocalRoomLink.h"
-#include "shell/CKQRoomBetDialogs.h"
 #include "shell/CKQGameFlowRules.h"
 #include "shell/CKQChatSend.h"
 #include "shell/CKQGoGameFlow.h"
-#include "shell/CKQZRMForm.h"
+#include "shell/CKQDbScrLink.h"
+#include "shell/CKQCChsContestLink.h"
+#include "shell/CKQGoRoomLink.h"
+#include "shell/CKQIChsContestLink.h"
+#include "shell/CKQUserListRoute.h"
+#include "core/CKQGoUserInfo.h"
+#include "session/CKQSession.h"
 
 TFmGOZRCntGmRm* TKQContestRoomLink::room(qint32 rmid) const
 {
-    return dynamic_cast<TFmGOZRCntGmRm*>(m_form.get_RoomFrame(rmid, nullptr));
+    return dynamic_cast<TFmGOZRCntGmRm*>(m_host.roomFrame(rmid));
 }
 
 TFmGOZRCntGmRm* TKQContestRoomLink::open_Room(qint32 rmid, const QString& caption)
 {
     if (TFmGOZRCntGmRm* r = room(rmid))
         return r;
-    if (m_form.get_RoomFrame(rmid, nullptr)) {
+    if (m_host.roomFrame(rmid)) {
         qInfo("contest room %d: the room number is open as another room", rmid);
         return nullptr;
     }
-    auto* r = new TFmGOZRCntGmRm(rmid, m_form.sendPort(), this);
-    m_form.add_RoomTab(r, caption);
+    auto* r = new TFmGOZRCntGmRm(rmid, m_session.sendPort(), this);
+    m_host.addRoomTab(r, caption);
     return r;
 }
 
 TFmGOZRCntGmRm* TKQContestRoomLink::frontRoom(qint32 rmid)
 {
-    TKQGoFrameInterface* f = m_form.get_RoomFrame(rmid, nullptr);
+    // The contest room of another game takes the event in its own room kind, which
+    // comes with the chess contest rooms.
+    TKQGoFrameInterface* f = m_host.roomFrame(rmid);
     if (f && f->get_RoomType() == TFmGOZRCntGmRm::RoomType && f->get_ChessType() != TKQGoFrameInterface::ChessGo) {
         TKQNotAvailable::log("chess contest room");
         return nullptr;
     }
     TFmGOZRCntGmRm* r = room(rmid);
     if (r)
-        m_form.GoRooms()->activate_RoomTab(r);
+        m_host.goRooms()->activate_RoomTab(r);
     return r;
 }
 
 TKQCntGmRoom* TKQContestRoomLink::chessRoom(qint32 rmid) const
 {
-    if (TKQCntGmRoom* r = m_form.CChsContest()->find(rmid))
+    if (TKQCntGmRoom* r = m_host.cchsContest()->find(rmid))
         return r;
-    return m_form.IChsContest()->find(rmid);
+    return m_host.ichsContest()->find(rmid);
 }
 
 qint32 TKQContestRoomLink::gameChessType(const QString& gmid)
@@ -93,13 +100,13 @@ void TKQContestRoomLink::dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st)
     // The bean of the game the id names; any other id is dropped.
     switch (gameChessType(gmid)) {
     case TKQGoFrameInterface::ChessGo:
-        m_form.GoRooms()->bean()->dRec_ZRGm_GmRmNotSt(st);
+        m_host.goRooms()->bean()->dRec_ZRGm_GmRmNotSt(st);
         return;
     case TKQGoFrameInterface::ChessChinese:
-        m_form.CChsContest()->dRec_ZRGm_GmRmNotSt(st);
+        m_host.cchsContest()->dRec_ZRGm_GmRmNotSt(st);
         return;
     case TKQGoFrameInterface::ChessInternational:
-        m_form.IChsContest()->dRec_ZRGm_GmRmNotSt(st);
+        m_host.ichsContest()->dRec_ZRGm_GmRmNotSt(st);
         return;
     default:
         qInfo("contest room %d: game id %s names no game", rmid, qPrintable(gmid));
@@ -116,54 +123,54 @@ void TKQContestRoomLink::dRec_UsRjtGm(qint32 rmid, const QString& ctseqid)
 
 const TKQGoUserInfo* TKQContestRoomLink::hall_User(const QString& userid) const
 {
-    return m_form.hall() ? m_form.hall()->get_UserInfo_InAll(userid) : nullptr;
+    return m_host.hall() ? m_host.hall()->get_UserInfo_InAll(userid) : nullptr;
 }
 
 const TKQGoUserInfo* TKQContestRoomLink::own_User() const
 {
-    return m_form.USER_INFO();
+    return m_session.ownUser();
 }
 
 void TKQContestRoomLink::set_GmResting(bool resting)
 {
-    m_form.GameFlow()->USIs_GmRsting = resting;
+    m_host.gameFlow()->USIs_GmRsting = resting;
 }
 
 void TKQContestRoomLink::update_FormCaption()
 {
-    m_form.update_FormCaption();
+    m_host.updateCaption();
 }
 
 bool TKQContestRoomLink::can_ChatAll() const
 {
-    return m_form.IS_CanChatAll;
+    return m_session.IS_CanChatAll;
 }
 
 QString TKQContestRoomLink::chat_Line(const QString& userid, const QString& msg) const
 {
-    return m_form.GoRooms()->get_ShowChatMsg_New(userid, msg);
+    return m_host.goRooms()->get_ShowChatMsg_New(userid, msg);
 }
 
 void TKQContestRoomLink::opt_FullScreen()
 {
-    m_form.opt_FullScreen();
+    m_host.fullScreen();
 }
 
 void TKQContestRoomLink::contest_DropGame(const QString& cntid, const QString& gmid)
 {
-    if (TKQDbScrLink* link = m_form.DbScrLink())
+    if (TKQDbScrLink* link = m_host.dbScrLink())
         link->area_DropGame(cntid, gmid);
 }
 
 bool TKQContestRoomLink::hall_IsBlocked(const QString& userid) const
 {
-    return m_form.hall() && m_form.hall()->user_IsInPS(userid);
+    return m_host.hall() && m_host.hall()->user_IsInPS(userid);
 }
 
 void TKQContestRoomLink::cancel_OwnGoReady()
 {
-    if (m_form.hall())
-        m_form.hall()->dts_NmGmRdyOrCnl(0, false, true);
+    if (m_host.hall())
+        m_host.hall()->dts_NmGmRdyOrCnl(0, false, true);
 }
 
 QString TKQContestRoomLink::contest_GameLine(const QString&, const QString&) const
@@ -186,17 +193,17 @@ QString TKQContestRoomLink::contest_GameOver(const QString&, const QString&, boo
 
 void TKQContestRoomLink::show_Flash(qint32 id)
 {
-    m_form.showDlg_Flash(id);
+    m_host.showFlash(id);
 }
 
 bool TKQContestRoomLink::is_InForbitChatRm(qint32 rmid) const
 {
-    return m_form.is_InForbitChatRm(rmid);
+    return m_session.FbdRm_ChatList.contains(rmid);
 }
 
 bool TKQContestRoomLink::is_InWordShield(const QString& text) const
 {
-    return m_form.WORDSHIELD_DIC() && m_form.WORDSHIELD_DIC()->Is_InWordShield(text);
+    return m_host.wordShield() && m_host.wordShield()->Is_InWordShield(text);
 }
 
 QString TKQContestRoomLink::civility_Tip() const
@@ -206,14 +213,14 @@ QString TKQContestRoomLink::civility_Tip() const
 
 TDialogGameLookOn* TKQContestRoomLink::lookOn_Dialog() const
 {
-    TKQLocalRoomLink* local = m_form.LocalRooms();
+    TKQLocalRoomLink* local = m_host.localRooms();
     return local ? local->studyDialog() : nullptr;
 }
 
 void TKQContestRoomLink::show_StudyDlg(const TKQGoSGFInfo& record, qint32 rmid, qint32 stindex, bool candgm,
                                        qint32 qpnum)
 {
-    TKQLocalRoomLink* local = m_form.LocalRooms();
+    TKQLocalRoomLink* local = m_host.localRooms();
     if (!local)
         return;
     local->toShowStudyDlg_Go(record, rmid, stindex, candgm);
@@ -224,19 +231,19 @@ void TKQContestRoomLink::show_StudyDlg(const TKQGoSGFInfo& record, qint32 rmid, 
 void TKQContestRoomLink::show_ToBetDlg(qint32 rmid, qint32 whatmy, const QString& bkname, const QString& wtname)
 {
     // An open dialog is only brought to the front.
-    TDlgToBet* dlg = KQRoomBetDialog<TDlgToBet>(m_form, rmid);
+    TDlgToBet* dlg = m_host.toBetDialog(rmid);
     if (!dlg->isVisible())
         dlg->ini_BetInfo(rmid, TKQGoFrameInterface::ChessGo, whatmy, bkname, wtname);
-    KQShowRoomBetDialog(m_form, dlg);
+    m_host.showBetDialog(dlg);
 }
 
 void TKQContestRoomLink::show_BetInfoDlg(qint32 rmid, qint32 whatmy, const QString& bkname, const QString& wtname,
                                          const QString& allbet, const QString& fstbet, const QString& selfbk,
                                          const QString& selfwt)
 {
-    TDlgBetInfo* dlg = KQRoomBetDialog<TDlgBetInfo>(m_form, rmid);
+    TDlgBetInfo* dlg = m_host.betInfoDialog(rmid);
     dlg->ini_BetInfo(rmid, TKQGoFrameInterface::ChessGo, whatmy, bkname, wtname, allbet, fstbet, selfbk, selfwt);
-    KQShowRoomBetDialog(m_form, dlg);
+    m_host.showBetDialog(dlg);
 }
 
 QString TKQContestRoomLink::user_MenuAction(KQZRCntUserItem item, const QString& userid, qint32 rmid)
@@ -244,31 +251,31 @@ QString TKQContestRoomLink::user_MenuAction(KQZRCntUserItem item, const QString&
     using I = KQZRCntUserItem;
     switch (item) {
     case I::PlayApply:
-        m_form.dotrs_GMApply(userid);
-        return KQGameFlow::requestSentNotice(m_form.LANG_DIC(), hall_User(userid));
+        m_host.applyGame(userid);
+        return KQGameFlow::requestSentNotice(m_host.lang(), hall_User(userid));
     case I::Usinfo:
-        m_form.dotrs_ReqUserInfo(userid, true);
+        m_host.requestUserInfo(userid);
         break;
     case I::AddFriend:
-        m_form.dispatcher().do_SendTrs(KQTrs::TKQGONTAct_USERADDFD, {userid});
+        m_session.dispatcher()->do_SendTrs(KQTrs::TKQGONTAct_USERADDFD, {userid});
         break;
     case I::AddBlocked:
-        m_form.dispatcher().do_SendTrs(KQTrs::TKQGONTAct_USERADDPS, {userid});
+        m_session.dispatcher()->do_SendTrs(KQTrs::TKQGONTAct_USERADDPS, {userid});
         break;
     case I::SendMsg:
-        m_form.dotrs_ShowReqSdMsgDlg(userid);
+        m_host.showSendMessage(userid);
         break;
     case I::TrsMoney:
-        m_form.dts_AppSndVRMny(userid);
+        m_host.sendMoney(userid);
         break;
     case I::MngForbidChat:
-        m_form.UserListRoute()->dotrs_UserReqForbidMsgPtFormByMng(userid);
+        m_host.userListRoute()->dotrs_UserReqForbidMsgPtFormByMng(userid);
         break;
     case I::MngTickOffRoom:
-        m_form.UserListRoute()->dotrs_UserReqTickOffRmByMng(rmid, userid);
+        m_host.userListRoute()->dotrs_UserReqTickOffRmByMng(rmid, userid);
         break;
     case I::MngTickOffPlatform:
-        m_form.UserListRoute()->dotrs_UserReqTickOffPtFormByMng(userid);
+        m_host.userListRoute()->dotrs_UserReqTickOffPtFormByMng(userid);
         break;
     }
     return {};
@@ -276,7 +283,7 @@ QString TKQContestRoomLink::user_MenuAction(KQZRCntUserItem item, const QString&
 
 void TKQContestRoomLink::show_DgmStudy(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm)
 {
-    if (TKQLocalRoomLink* local = m_form.LocalRooms())
+    if (TKQLocalRoomLink* local = m_host.localRooms())
         local->toShowStudyDlg_Go(dgm, rmid, candgm);
 }
 
@@ -289,5 +296,5 @@ void TKQContestRoomLink::save_Record(const TKQGoSGFInfo& record)
 
 qint32 TKQContestRoomLink::pass_Limit() const
 {
-    return m_form.CNTRULE_DIC() ? m_form.CNTRULE_DIC()->pmt_gmgo_passct : 3;
+    return m_host.contestRules() ? m_host.contestRules()->pmt_gmgo_passct : 3;
 }

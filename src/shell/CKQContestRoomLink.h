@@ -5,14 +5,32 @@
 // room what it needs of the hall, the chat and the main window.
 #include "goroom/CFmGOZRCntGmRm.h"
 #include "protocol/CKQTrsReceivers.h"
+#include "shell/CKQRoomLinkHost.h"
 
+class TKQCChsContestLink;
 class TKQCntGmRoom;
-class TZRMForm;
+class TKQIChsContestLink;
+class TKQLocalRoomLink;
+class TKQSession;
+
+// What the link needs of the main window beyond the room links' common host.
+class IKQContestRoomHost : public IKQRoomLinkHost
+{
+public:
+    virtual TKQCChsContestLink* cchsContest() const = 0;
+    virtual TKQIChsContestLink* ichsContest() const = 0;
+    virtual TKQLocalRoomLink* localRooms() const = 0;
+    // The user menu's steps: a game request, the user card, a message, a money transfer.
+    virtual void applyGame(const QString& userid) = 0;
+    virtual void requestUserInfo(const QString& userid) = 0;
+    virtual void showSendMessage(const QString& userid) = 0;
+    virtual void sendMoney(const QString& userid) = 0;
+};
 
 class TKQContestRoomLink : public IKQZRCntRoomServices, public TKQGnrlContestFlowReceiver
 {
 public:
-    explicit TKQContestRoomLink(TZRMForm& form) : m_form(form) {}
+    TKQContestRoomLink(TKQSession& session, IKQContestRoomHost& host) : m_session(session), m_host(host) {}
 
     // The room of rmid: the open one, or a new one on a new tab with caption.
     TFmGOZRCntGmRm* open_Room(qint32 rmid, const QString& caption);
@@ -70,5 +88,6 @@ private:
     // The chess contest room of rmid, of either chess game, or none.
     TKQCntGmRoom* chessRoom(qint32 rmid) const;
 
-    TZRMForm& m_form;
+    TKQSession& m_session;
+    IKQContestRoomHost& m_host;
 };

@@ -1,24 +1,28 @@
 #include "shell/CKQDbScrLink.h"
 
-#include "shell/CKQZRMForm.h"
+#include "session/CKQSession.h"
+#include "shell/CKQContestRoomLink.h"
 
-TKQDbScrLink::TKQDbScrLink(TZRMForm& form)
-    : m_form(form)
-    , m_bean(*this, {[&form] { return form.get_OwnUserId(); },
-                     [&form] { return dynamic_cast<IKQZRAreaDbScr*>(form.get_AreaFrame()); },
-                     [&form](qint32 rmid, const QString& ctseqid) {
-                         if (TKQContestRoomLink* rooms = form.ContestRooms())
+#include <QWidget>
+
+TKQDbScrLink::TKQDbScrLink(TKQSession& session, IKQDbScrLinkHost& host)
+    : m_session(session)
+    , m_host(host)
+    , m_bean(*this, {[this] { return m_session.ownUserId(); },
+                     [this] { return dynamic_cast<IKQZRAreaDbScr*>(m_host.areaFrame()); },
+                     [this](qint32 rmid, const QString& ctseqid) {
+                         if (TKQContestRoomLink* rooms = m_host.contestRooms())
                              rooms->dRec_UsRjtGm(rmid, ctseqid);
                      }})
 {}
 
 void TKQDbScrLink::area_DropGame(const QString& cntid, const QString& gmid)
 {
-    if (IKQZRAreaDbScr* area = dynamic_cast<IKQZRAreaDbScr*>(m_form.get_AreaFrame()))
+    if (IKQZRAreaDbScr* area = dynamic_cast<IKQZRAreaDbScr*>(m_host.areaFrame()))
         area->rec_SelfDBScrCntOver(cntid, gmid);
 }
 
 void TKQDbScrLink::do_SendTrs(KQTrs trsID, const QStringList& parmeters)
 {
-    m_form.dispatcher().do_SendTrs(trsID, parmeters);
+    m_session.dispatcher()->do_SendTrs(trsID, parmeters);
 }

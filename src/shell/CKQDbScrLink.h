@@ -4,12 +4,24 @@
 // frame takes them) and the refusal of a double-score game reaches the contest rooms.
 #include "beans/CKQGnrlDbScrBean.h"
 
-class TZRMForm;
+class QWidget;
+class TKQContestRoomLink;
+class TKQSession;
+
+// What the link needs of the main window beyond the session.
+class IKQDbScrLinkHost
+{
+public:
+    virtual ~IKQDbScrLinkHost() = default;
+    // The contest area's frame (a placeholder page until the area is built).
+    virtual QWidget* areaFrame() const = 0;
+    virtual TKQContestRoomLink* contestRooms() const = 0;
+};
 
 class TKQDbScrLink : public TKQTrsSendPort
 {
 public:
-    explicit TKQDbScrLink(TZRMForm& form);
+    TKQDbScrLink(TKQSession& session, IKQDbScrLinkHost& host);
 
     TKQGnrlDbScrBean* bean() { return &m_bean; }
     // The contest area drops the user's double-score game that ended without a result.
@@ -19,6 +31,7 @@ public:
     void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;
 
 private:
-    TZRMForm& m_form;
+    TKQSession& m_session;
+    IKQDbScrLinkHost& m_host;
     TKQGnrlDbScrBean m_bean;
 };

@@ -3,25 +3,26 @@
 #include "icroom/CDlgCtGmFullScrIC.h"
 #include "icroom/CDlgIChsQPStudy.h"
 #include "resources/CKQGOSettingInfoDic.h"
-#include "shell/CKQZRMForm.h"
+#include "session/CKQSession.h"
 
-TKQIChsContestLink::TKQIChsContestLink(TZRMForm& form)
-    : TKQCntGmRoomLink(form, TKQGoFrameInterface::ChessInternational, &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_IC)
+TKQIChsContestLink::TKQIChsContestLink(TKQSession& session, IKQCntGmRoomLinkHost& host)
+    : TKQCntGmRoomLink(session, host, TKQGoFrameInterface::ChessInternational,
+                       &TKQGOSettingInfoDic::INFO_SYS_CGRuNtDlg_IC)
 {}
 
 TKQCntGmRoom* TKQIChsContestLink::new_TabRoom(qint32 rmid)
 {
-    return new TFmICZRCntGmRm(rmid, m_form.sendPort(), this);
+    return new TFmICZRCntGmRm(rmid, m_session.sendPort(), this);
 }
 
 TDlgCtGmFullScrRoom* TKQIChsContestLink::new_Window(qint32 rmid)
 {
-    return new TDlgCtGmFullScrIC(rmid, m_form.sendPort(), this);
+    return new TDlgCtGmFullScrIC(rmid, m_session.sendPort(), this);
 }
 
 void TKQIChsContestLink::apply_Game(const QString& userid)
 {
-    m_form.dotrs_IChsGMApply(userid);
+    m_host.applyIChsGame(userid);
 }
 
 void TKQIChsContestLink::dts_GoZRGm_CmStRm(const TKQIChsContestRoomState& st)
@@ -46,7 +47,7 @@ void TKQIChsContestLink::recStep(qint32 rmid, const QString& usid, qint32 leftti
 void TKQIChsContestLink::show_StudyDlg(const TKQICQiPu& record, qint32 rmid, qint32 qpnum, bool candgm,
                                        qint32 /*stindex*/)
 {
-    TDlgIChsQPStudy* dlg = KQICStudyDialog(&m_form);
+    TDlgIChsQPStudy* dlg = KQICStudyDialog(m_host.studyParent());
     dlg->ini_QUInfo(&record, true);
     open_Study(dlg, rmid, candgm, qpnum);
 }
@@ -64,7 +65,7 @@ void TKQIChsContestLink::study_Step(const KQIC_MOVPOS& move)
 
 void TKQIChsContestLink::show_DgmStudy(const TKQZerinSmcDgm& dgm, qint32 rmid, bool candgm)
 {
-    TDlgIChsQPStudy* dlg = KQICStudyDialog(&m_form);
+    TDlgIChsQPStudy* dlg = KQICStudyDialog(m_host.studyParent());
     dlg->ini_QUInfo(&dgm);
     open_Study(dlg, rmid, candgm, -1);
 }

@@ -6,12 +6,12 @@
 #include "protocol/CKQChsTrsReceivers.h"
 #include "shell/CKQCntGmRoomLink.h"
 
-class TZRMForm;
+class TKQSession;
 
 class TKQIChsContestLink : public TKQCntGmRoomLink, public IKQICZRCntRoomServices, public TKQIChsContestReceiver
 {
 public:
-    explicit TKQIChsContestLink(TZRMForm& form);
+    TKQIChsContestLink(TKQSession& session, IKQCntGmRoomLinkHost& host);
 
     // The open contest room of rmid (on a tab or in its window), or none.
     TFmICZRCntGmRm* room(qint32 rmid) const { return static_cast<TFmICZRCntGmRm*>(find(rmid)); }

@@ -6,37 +6,38 @@
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "shell/CKQGuarded.h"
-#include "shell/CKQZRMForm.h"
+#include "session/CKQSession.h"
 
 #include <QCoreApplication>
 
-TKQMailLink::TKQMailLink(TZRMForm& form) : m_form(form), m_model(*this, &form.LANG_DIC()) {}
+TKQMailLink::TKQMailLink(TKQSession& session, IKQMailLinkHost& host)
+    : m_session(session)
+    , m_host(host)
+    , m_model(*this, &host.lang())
+{}
 
 TDlgZRUserMail* TKQMailLink::dialog() const
 {
-    return qobject_cast<TDlgZRUserMail*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRUserMail::DlgTypeId));
+    return qobject_cast<TDlgZRUserMail*>(m_host.registeredDialog(TDlgZRUserMail::DlgTypeId));
 }
 
 TDlgZRUserMail* TKQMailLink::openDialog()
 {
-    return static_cast<TDlgZRUserMail*>(m_form.showRegisteredDlg(TDlgZRUserMail::DlgTypeId, [this]() -> QWidget* {
+    return static_cast<TDlgZRUserMail*>(m_host.showRegisteredDialog(TDlgZRUserMail::DlgTypeId, [this]() -> QWidget* {
         TDlgZRUserMail::THost host;
-        host.self = [this] { return m_form.USER_INFO(); };
+        host.self = [this] { return m_session.ownUser(); };
         host.bean = [] { return KQGnrlTrsBean(); };
         host.autoOpen = [this] { return mail_AutoOpen(); };
         host.setAutoOpen = [this](bool on) {
-            if (TKQGOSettingInfoDic* s = m_form.SETTING_DIC()) {
+            if (TKQGOSettingInfoDic* s = m_host.settings()) {
                 s->INFO_SYS_NMAILADLG = on;
                 s->saveSettingInfo();
             }
         };
         // Freed through the window's message, never inside its own handler.
-        TZRMForm* form = &m_form;
-        host.closed = [form] {
-            QCoreApplication::postEvent(
-                form, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, TDlgZRUserMail::DlgTypeId));
-        };
-        return new TDlgZRUserMail(m_form.LANG_DIC(), m_model, std::move(host));
+        IKQMailLinkHost* window = &m_host;
+        host.closed = [window] { window->freeRegisteredDialogLater(TDlgZRUserMail::DlgTypeId); };
+        return new TDlgZRUserMail(m_host.lang(), m_model, std::move(host));
     }));
 }
 
@@ -101,46 +102,46 @@ void TKQMailLink::dRec_GrpMultMail(qint32 retcode, qint32 csmcount)
 
 QString TKQMailLink::mail_OwnUserId() const
 {
-    const TKQGoUserInfo* u = m_form.USER_INFO();
+    const TKQGoUserInfo* u = m_session.ownUser();
     return u ? u->user_id : QString();
 }
 
 QString TKQMailLink::mail_OwnNick() const
 {
-    const TKQGoUserInfo* u = m_form.USER_INFO();
+    const TKQGoUserInfo* u = m_session.ownUser();
     return u ? u->user_nickname : QString();
 }
 
 bool TKQMailLink::mail_SenderBlocked(const QString& usid) const
 {
-    const TFrameHall* hall = m_form.hall();
+    const TFrameHall* hall = m_host.hall();
     return hall && hall->user_IsInPS(usid);
 }
 
 void TKQMailLink::mail_SetButtonEnabled(bool enabled)
 {
-    m_form.setRgtBtn_MailEnb(enabled);
+    m_host.setMailButtonEnabled(enabled);
 }
 
 void TKQMailLink::mail_HighlightButton()
 {
-    m_form.setRgtBtn_Ope_Mail(false);
+    m_host.highlightMailButton();
 }
 
 void TKQMailLink::mail_StartAttention()
 {
-    m_form.setFsAtn_NewMail(true);
+    m_host.startMailAttention();
 }
 
 bool TKQMailLink::mail_AutoOpen() const
 {
-    const TKQGOSettingInfoDic* s = m_form.SETTING_DIC();
+    const TKQGOSettingInfoDic* s = m_host.settings();
     return s && s->INFO_SYS_NMAILADLG;
 }
 
 void TKQMailLink::mail_OpenMailbox()
 {
-    m_form.doRBtn_Mail();
+    m_host.openMailbox();
 }
 
 IKQMailBoxView* TKQMailLink::mail_Dialog() const

@@ -7,12 +7,37 @@
 #include "protocol/CKQTrsReceivers.h"
 
 class TDlgZRUserMail;
-class TZRMForm;
+class QWidget;
+class TFrameHall;
+class TKQGOLangDic;
+class TKQGOSettingInfoDic;
+class TKQSession;
+
+// What the link needs of the main window beyond the session: texts, the hall, the
+// settings, the registered dialogs and the mail button of the right tools.
+class IKQMailLinkHost
+{
+public:
+    virtual ~IKQMailLinkHost() = default;
+    virtual const TKQGOLangDic& lang() const = 0;
+    virtual TFrameHall* hall() const = 0;
+    virtual TKQGOSettingInfoDic* settings() const = 0;
+    // The registered dialog of id, or none; the one of id shown (made by create when
+    // there is none); the one of id freed through the window's message.
+    virtual QWidget* registeredDialog(qint32 id) const = 0;
+    virtual QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) = 0;
+    virtual void freeRegisteredDialogLater(qint32 id) = 0;
+    // The mail button: enabled, highlighted, blinking for new mail; the mailbox opened.
+    virtual void setMailButtonEnabled(bool enabled) = 0;
+    virtual void highlightMailButton() = 0;
+    virtual void startMailAttention() = 0;
+    virtual void openMailbox() = 0;
+};
 
 class TKQMailLink : public TKQGnrlMailReceiver, public IKQMailHost
 {
 public:
-    explicit TKQMailLink(TZRMForm& form);
+    TKQMailLink(TKQSession& session, IKQMailLinkHost& host);
 
     TKQUsMailMng& model() { return m_model; }
     // The registered mail box, or none.
@@ -52,6 +77,7 @@ public:
     std::function<void(qint32 retcode, qint32 csmcount)> groupMailResult;
 
 private:
-    TZRMForm& m_form;
+    TKQSession& m_session;
+    IKQMailLinkHost& m_host;
     TKQUsMailMng m_model;
 };

@@ -7,7 +7,8 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/CKQGoFrameInterface.h"
 #include "shell/CKQGuarded.h"
-#include "shell/CKQZRMForm.h"
+#include "session/CKQSession.h"
+#include "shell/CKQLocalRoomLink.h"
 
 #include <QTimer>
 
@@ -32,8 +33,8 @@ D* TKQServListLink::make(QPointer<D>& slot)
     if (slot)
         return slot;
     // Top-level windows of their own that stay on top.
-    slot = new D(&m_form,
-                 [this](KQTrs id, const QStringList& texts) { return m_form.dispatcher().do_SendTrs(id, texts); });
+    slot = new D(m_host.roomHost(),
+                 [this](KQTrs id, const QStringList& texts) { return m_session.dispatcher()->do_SendTrs(id, texts); });
     slot->setWindowFlag(Qt::WindowStaysOnTopHint);
     slot->onClosed = [this](qint32 which) { closed(which); };
     return slot;
@@ -69,14 +70,15 @@ void TKQServListLink::closed(qint32 which)
 
 TKQGoFrameInterface* TKQServListLink::lessonPlayer() const
 {
-    TKQGoFrameInterface* f = m_form.get_RoomFrame(kLessonPlayerRoom, nullptr);
+    TKQGoFrameInterface* f = m_host.roomFrame(kLessonPlayerRoom);
     return f && f->get_RoomType() == KQRoomKind::Video ? f : nullptr;
 }
 
 TKQGoFrameInterface* TKQServListLink::teacherRoom() const
 {
-    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
-        if (f->get_RoomType() == KQRoomKind::TeacherLesson && f->get_ChessType() == TKQGoFrameInterface::ChessGo)
+    for (TKQGoFrameInterface* f : m_host.allRoomFrames())
+        if (f->get_RoomType() == KQRoomKind::TeacherLesson &&
+            f->get_ChessType() == TKQGoFrameInterface::ChessGo)
             return f;
     return nullptr;
 }
@@ -93,7 +95,7 @@ void TKQServListLink::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 rec
 TDialogUserSGF* TKQServListLink::userRecords()
 {
     if (!m_userRecords)
-        m_userRecords = new TDialogUserSGF(&m_form, this, &m_form);
+        m_userRecords = new TDialogUserSGF(m_host.roomHost(), this, m_host.dialogParent());
     return m_userRecords;
 }
 
@@ -104,18 +106,18 @@ void TKQServListLink::dotrs_ReqUserSGFListSingle(const QString& usid, const QStr
     dlg->set_UserNick(usnick);
     if (pgidx == 0)
         dlg->set_PageIndex(0);
-    m_form.dispatcher().do_SendTrs(KQTrs::TKQGONTAct_SGFLISTSINGLE, {usid, QString::number(pgidx)});
+    m_session.dispatcher()->do_SendTrs(KQTrs::TKQGONTAct_SGFLISTSINGLE, {usid, QString::number(pgidx)});
 }
 
 void TKQServListLink::dotrs_ReqUserSGFInfoSingle(const QString& sgfid)
 {
-    m_form.dispatcher().do_SendTrs(KQTrs::TKQGONTAct_SGFINFOSINGLE, {sgfid});
+    m_session.dispatcher()->do_SendTrs(KQTrs::TKQGONTAct_SGFINFOSINGLE, {sgfid});
 }
 
 void TKQServListLink::dotrs_GetRspUserSGFListSingle(const QList<KQGoSGF_Info>& sgflist)
 {
     if (sgflist.isEmpty()) {
-        m_form.Show_KQFMsgDlg(m_form.LANG_DIC().MSG_NOQPLISTINFO);
+        m_host.showMessage(m_host.lang().MSG_NOQPLISTINFO);
         return;
     }
     // A shown list grows; a hidden one starts again.
@@ -125,7 +127,7 @@ void TKQServListLink::dotrs_GetRspUserSGFListSingle(const QList<KQGoSGF_Info>& s
         dlg->clr_allList();
     dlg->add_SgfListInfo(sgflist);
     if (!shown)
-        m_form.showDlg_InCenter(dlg);
+        m_host.showInCenter(dlg);
 }
 
 void TKQServListLink::dotrs_GetRspUserSGFInfoSingle(const QString& sgfinfo)
@@ -134,9 +136,9 @@ void TKQServListLink::dotrs_GetRspUserSGFInfoSingle(const QString& sgfinfo)
         m_userRecords->set_ListEnable(true);
         m_userRecords->hide();
     }
-    m_form.LocalRooms()->toShowStudyDlg_Go(sgfinfo, -1, -1, true);
+    m_host.localRooms()->toShowStudyDlg_Go(sgfinfo, -1, -1, true);
     // Closing the viewer brings the list back.
-    if (TDialogGameLookOn* viewer = m_form.LocalRooms()->studyDialog())
+    if (TDialogGameLookOn* viewer = m_host.localRooms()->studyDialog())
         viewer->ownerdlg = m_userRecords.data();
 }
 
@@ -149,7 +151,7 @@ void TKQServListLink::deliverPage(bool roomOpen, D* (TKQServListLink::*dialog)()
     D* dlg = (this->*dialog)();
     dlg->add_UnListInfoToList(srchkey, entries);
     if (!dlg->isVisible())
-        m_form.showDlg_InCenter(dlg);
+        m_host.showInCenter(dlg);
 }
 
 void TKQServListLink::dotrs_RspSRVSGFUNLIST(qint32 srchkey, const QList<KQGoSGFUN_Info>& sgfunlist)

@@ -16,7 +16,29 @@
 class TDialogServSGFUN;
 class TKQGoFrameInterface;
 class TDialogServVied;
-class TZRMForm;
+class QWidget;
+class TKQGOLangDic;
+class TKQGoFrameInterface;
+class TKQLocalRoomLink;
+class TKQRoomHost;
+class TKQSession;
+
+// What the link needs of the main window beyond the session.
+class IKQServListLinkHost
+{
+public:
+    virtual ~IKQServListLinkHost() = default;
+    // The rooms' host of the main window, for the list and record windows.
+    virtual TKQRoomHost* roomHost() = 0;
+    // The parent of the link's windows.
+    virtual QWidget* dialogParent() = 0;
+    virtual TKQGoFrameInterface* roomFrame(qint32 rmid) const = 0;
+    virtual QList<TKQGoFrameInterface*> allRoomFrames() const = 0;
+    virtual const TKQGOLangDic& lang() const = 0;
+    virtual void showMessage(const QString& text) = 0;
+    virtual void showInCenter(QWidget* dlg) = 0;
+    virtual TKQLocalRoomLink* localRooms() const = 0;
+};
 
 class TKQServListLink : public TKQMainRecordsReceiver, public TKQGoUserRecordRequests
 {
@@ -25,7 +47,7 @@ public:
     static constexpr qint32 Collections = 1;
     static constexpr qint32 Lessons = 2;
 
-    explicit TKQServListLink(TZRMForm& form) : m_form(form) {}
+    TKQServListLink(TKQSession& session, IKQServListLinkHost& host) : m_session(session), m_host(host) {}
     ~TKQServListLink() override;
 
     // dlg_vdlist and dlg_unlist of the window's registry.
@@ -67,7 +89,8 @@ private:
     template <class D, class Entries>
     void deliverPage(bool roomOpen, D* (TKQServListLink::*dialog)(), qint32 srchkey, const Entries& entries);
 
-    TZRMForm& m_form;
+    TKQSession& m_session;
+    IKQServListLinkHost& m_host;
     QPointer<TDialogServVied> m_vid;
     QPointer<TDialogServSGFUN> m_sgfun;
     QPointer<TDialogUserSGF> m_userRecords;

@@ -53,6 +53,7 @@
 #include "shell/CKQPlashForm.h"
 #include "shell/CKQRoomTabs.h"
 #include "shell/CKQSessionRules.h"
+#include "shell/CKQReceiverList.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -87,53 +88,37 @@ namespace {
 constexpr int kTabHeight = 30;
 constexpr int kRightToolsWidth = 104;
 
-// The general families that reach the hall frame: login over, the hall's lists, user
-// cards and ready counts (the other general families are TKQGnrlTrsRecv's).
-class TKQShellGnrlReceiver : public TKQGnrlLoginReceiver,
-                             public TKQGnrlHallReceiver,
-                             public TKQGnrlUserInfoReceiver,
-                             public TKQGnrlGoGameReceiver
+// The general bean's receiving half as the main window has it: every general family the
+// receiver serves, plus what the window adds to a hall message (the hall's lock after the
+// list of users online, a member leaving the group's tree, the broadcast rooms' view of the
+// hall's rooms) and the user card, which the window shows on its hall.
+class TKQShellGnrlReceiver : public TKQGnrlTrsRecv, public TKQGnrlUserInfoReceiver
 {
 public:
-    explicit TKQShellGnrlReceiver(TZRMForm& form) : m_form(form) {}
-    void dRec_Grl_LoginSussIfOver() override { m_form.dts_RecLoginSussOver(); }
-    void dRec_Grl_UsCmptId(bool) override {}
-    // The hall's lists go to the hall.
-    void dRec_Grl_RoomList(const TKQGoRoomListManager& rooms) override
-    {
-        if (TFrameHall* h = m_form.hall())
-            h->roomAll_Add(rooms);
-    }
+    TKQShellGnrlReceiver(IKQGnrlRouteHost& host, TZRMForm& form) : TKQGnrlTrsRecv(host), m_form(form) {}
     void dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager& users) override
     {
-        if (TFrameHall* h = m_form.hall())
-            h->user_Add(ustype, users);
+        TKQGnrlTrsRecv::dRec_Grl_UserList(ustype, users);
         // The list of users online shows the hall, locked until the login data is complete.
         if (ustype == 1)
             m_form.dotrs_RecInfoOver(false);
     }
-    void dRec_Grl_UserLgInOrUpd(const TKQGoUserInfo& user) override
-    {
-        if (TFrameHall* h = m_form.hall())
-            h->user_Add(1, &user, true);
-        if (TKQGroupLink* g = m_form.GroupLink()) {
-            g->sgrp_GpUsInCome(user.user_id);
-            g->sgrp_UsIfStsChg(user);
-        }
-    }
     void dRec_Grl_UserLgOut(const QString& usid) override
     {
-        if (TFrameHall* h = m_form.hall())
-            h->user_Delete(1, usid);
+        TKQGnrlTrsRecv::dRec_Grl_UserLgOut(usid);
         // A member going offline is marked so in the group's tree.
         if (TKQGroupLink* g = m_form.GroupLink())
             g->sgrp_GpUsOutLeave(usid);
     }
     void dRec_Grl_RoomCrtOrUpd(const TKQGoRoomInfo& room) override
     {
-        if (TFrameHall* h = m_form.hall())
-            h->roomAll_Add(&room, true);
+        TKQGnrlTrsRecv::dRec_Grl_RoomCrtOrUpd(room);
         m_form.BocRooms()->hallRoomChanged(room);
+    }
+    void dRec_Grl_RoomDestroy(qint32 rmid) override
+    {
+        TKQGnrlTrsRecv::dRec_Grl_RoomDestroy(rmid);
+        m_form.BocRooms()->doRec_NetBocRmCls(rmid);
     }
     void dRec_Grl_UserClrInfo(const TKQUserCardInfo& st) override
     {
@@ -166,30 +151,6 @@ public:
         h->show_UserInfo(c);
         if (usopemark == 2 && h->userInfoDialog())
             h->userInfoDialog()->to_ShowUsPosDrt();
-    }
-    void dRec_GmRdy_UsCount(qint32 chstype, qint32 uscount) override
-    {
-        if (TFrameHall* h = m_form.hall())
-            h->usnote_UpdUsCt(chstype, uscount, true);
-    }
-    void dRec_NmGmRwdInfo(qint32 rmid, qint32, qint32, qint32) override
-    {
-        qInfo("reward of the game in room %d: its room is not built yet", rmid);
-    }
-    void dRec_GmRdy_UsCount(qint32 uscutgo, qint32 uscutcc, qint32 uscutic) override
-    {
-        if (TFrameHall* h = m_form.hall())
-            for (int g = 0; g < 3; ++g)
-                h->usnote_UpdUsCt(g, g == 0 ? uscutgo : (g == 1 ? uscutcc : uscutic), true);
-    }
-    void dRec_Grl_RoomDestroy(qint32 rmid) override
-    {
-        if (TFrameHall* h = m_form.hall())
-            h->roomAll_Delete(rmid);
-        m_form.BocRooms()->doRec_NetBocRmCls(rmid);
-        // A destroyed room lifts its first ban of each list.
-        m_form.FbdRm_EnterList.removeOne(rmid);
-        m_form.FbdRm_ChatList.removeOne(rmid);
     }
 
 private:
@@ -243,7 +204,10 @@ void TZRMForm::reportFailure(const char* where, const QString& what)
     qWarning("KQGo: %s failed: %s", where, qPrintable(what));
 }
 
-TZRMForm::TZRMForm(TSetup setup, QWidget* parent) : TZRMFormBase(parent), m_setup(std::move(setup))
+TZRMForm::TZRMForm(TSetup setup, QWidget* parent)
+    : TZRMFormBase(parent)
+    , m_session(new TKQSession(*this, this))
+    , m_setup(std::move(setup))
 {
     setObjectName(QStringLiteral("TZRMForm"));
     m_localRooms = std::make_unique<TKQLocalRoomLink>(*this);
@@ -281,9 +245,7 @@ bool TZRMForm::create()
     setMinimumSize(800, 600);
 
     // Flags, the UDP endpoint (listening from now on), the queue.
-    UDPSv_Sys = new QUdpSocket(this);
-    UDPSv_Sys->setObjectName(QStringLiteral("UDPSv_Sys"));
-    UDPSv_Sys->setReadBufferSize(1024);
+    m_session->makeUdpEndpoint();
     if (!UDPSv_Sys->bind(QHostAddress::AnyIPv4, 0))
         reportFailure("UDP endpoint", UDPSv_Sys->errorString());
     connect(UDPSv_Sys, &QUdpSocket::readyRead, this, [this] { guarded("UDP read", [this] { onUdpRead(); }); });
@@ -348,19 +310,7 @@ bool TZRMForm::create()
     to_maxWindow();
 
     // Timers (all stopped until their start).
-    const auto timer = [this](QTimer*& t, const char* name, int ms, bool single = false) {
-        t = new QTimer(this);
-        t->setObjectName(QLatin1String(name));
-        t->setInterval(ms);
-        t->setSingleShot(single);
-    };
-    timer(Timer_NMHtBt, "Timer_NMHtBt", CNTRULE_DIC_->pmt_nmsdht);
-    timer(Timer_NMNetDisct, "Timer_NMNetDisct", CNTRULE_DIC_->pmt_nmrcht, true);
-    timer(Timer_SysUdp, "Timer_SysUdp", 1000);
-    timer(Timer_CntRmCheck, "Timer_CntRmCheck", 5000, true);
-    timer(Tm_ChkPmtMsg, "Tm_ChkPmtMsg", 1000);
-    timer(Tm_FulTmRwd, "Tm_FulTmRwd", CNTRULE_DIC_->pmt_ftmrwd);
-    timer(Timer_RwdRm_DwCt, "Timer_RwdRm_DwCt", 1000);
+    m_session->makeTimers({CNTRULE_DIC_->pmt_nmsdht, CNTRULE_DIC_->pmt_nmrcht, CNTRULE_DIC_->pmt_ftmrwd});
     connect(Timer_NMHtBt, &QTimer::timeout, this,
             [this] { guarded("heartbeat", [this] { dts_SdHeartBeatToServer(); }); });
     connect(Timer_NMNetDisct, &QTimer::timeout, this, [this] { guarded("no-answer watch", [this] { onNoAnswer(); }); });
@@ -747,25 +697,22 @@ void TZRMForm::doIni_BaseRes()
 {
     if (Timer_NMNetDisct)
         Timer_NMNetDisct->stop();
-    USER_INFO_ = std::make_unique<TKQGoUserInfo>();
-    USER_INFO_->user_id = QStringLiteral("test_mainid");
-    USER_INFO_->user_nickname.clear();
-    NetTrans_Util = std::make_unique<TKQNetMsgQueue>(*this);
+    m_session->begin();
     m_gnrlRoute = std::make_unique<TKQZRMFormRoute>(*this);
-    m_gnrl = std::make_unique<TKQGnrlTrsRecv>(*m_gnrlRoute);
     m_chat = std::make_unique<TKQChatRoute>(*m_gnrlRoute);
     m_money = std::make_unique<TKQMoneyRoute>(*m_gnrlRoute, *m_gnrlRoute);
     m_chatSend = std::make_unique<TKQChatSend>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute, IS_CanChatAll, fbtmsg_dwct);
     m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
     m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
     m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
-    m_contestRooms = std::make_unique<TKQContestRoomLink>(*this);
-    m_ccContest = std::make_unique<TKQCChsContestLink>(*this);
-    m_icContest = std::make_unique<TKQIChsContestLink>(*this);
+    makeLinkHosts();
+    m_contestRooms = std::make_unique<TKQContestRoomLink>(*m_session, *m_contestRoomHost);
+    m_ccContest = std::make_unique<TKQCChsContestLink>(*m_session, *m_cntGmRoomHost);
+    m_icContest = std::make_unique<TKQIChsContestLink>(*m_session, *m_cntGmRoomHost);
     makeGameFlow();
     makeCChsFlow();
     makeIChsFlow();
-    m_bocRooms = std::make_unique<TKQBocRoomLink>(*this, *m_localRooms);
+    m_bocRooms = std::make_unique<TKQBocRoomLink>(*m_session, *m_bocRoomHost, *m_localRooms);
     m_chessBoc = std::make_unique<TKQChessBocLink>(*this);
     m_cchsFlow->bocLiveStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
         m_chessBoc->ccLiveMove(rmid, sx, sy, dx, dy);
@@ -773,30 +720,17 @@ void TZRMForm::doIni_BaseRes()
     m_cchsFlow->bocStudyStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
         m_chessBoc->ccStudyMove(rmid, sx, sy, dx, dy);
     };
-    m_servLists = std::make_unique<TKQServListLink>(*this);
+    m_servLists = std::make_unique<TKQServListLink>(*m_session, *m_servListHost);
     m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
     if (!m_lessons)
         m_lessons = std::make_unique<TKQLessonLink>(*this);
-    auto hallRecv = std::make_unique<TKQShellGnrlReceiver>(*this);
-    TKQTrsReceivers r;
-    // set() hands over the families of the concrete type, so it takes each object as it
-    // is; a later set() takes over the families it shares with an earlier one.
-    r.set(this).set(m_gnrl.get()).set(m_money.get()).set(m_goRooms->bean()).set(m_goRooms.get()).set(hallRecv.get());
-    r.set(m_gameFlow.get());
-    r.set(m_cchsFlow.get());
-    r.set(m_ichsFlow.get());
     if (!m_cchsRecords)
         m_cchsRecords = std::make_unique<TKQCChsRecordLink>(*this);
-    r.set(m_cchsRecords.get());
     if (!m_ichsRecords)
         m_ichsRecords = std::make_unique<TKQIChsRecordLink>(*this);
-    r.set(m_ichsRecords.get());
-    r.set(m_prizeRooms->receiver());
-    r.set(m_lessons->router());
     // The chess lessons: the teacher's moves reach the game flows' move family first.
     if (!m_chessLessons)
         m_chessLessons = std::make_unique<TKQChessLessonLink>(*this);
-    r.set(m_chessLessons.get());
     if (!m_chessPlayers) {
         m_chessPlayerWin = std::make_unique<TKQChessRecPlayerWindow>(*this);
         m_chessPlayers = std::make_unique<TKQChessRecPlayerLink>(*m_chessPlayerWin);
@@ -809,34 +743,64 @@ void TZRMForm::doIni_BaseRes()
     }
     m_cchsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(1, rmid, v); };
     m_ichsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(2, rmid, v); };
-    r.set(m_contestRooms.get());
-    r.set(m_ccContest.get());
-    r.set(m_icContest.get());
-    m_dbScr = std::make_unique<TKQDbScrLink>(*this);
-    r.set(m_dbScr->bean());
-    // The contest link takes the contest families (the double-score one included: it
-    // applies each message to the contest model and passes it on to that family's bean).
+    m_dbScr = std::make_unique<TKQDbScrLink>(*m_session, *m_dbScrHost);
     m_contest = std::make_unique<TKQContestLink>(*this);
-    r.set(m_contest.get());
-    m_hallRecv = std::move(hallRecv);
-    r.set(m_bocRooms->bean()).set(m_bocRooms.get()).set(m_servLists.get());
-    r.set(m_chessBoc.get());
     if (!m_mail)
-        m_mail = std::make_unique<TKQMailLink>(*this);
-    r.set(m_mail.get());
+        m_mail = std::make_unique<TKQMailLink>(*m_session, *m_mailHost);
     if (!m_group)
         m_group = std::make_unique<TKQGroupLink>(*this);
-    r.set(m_group.get());
-    m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(r);
+    auto gnrl = std::make_unique<TKQShellGnrlReceiver>(*m_gnrlRoute, *this);
+    // Every family's receiver, once each (a family listed twice is a fault).
+    m_receiverList = std::make_unique<TKQReceiverList>();
+    m_receiverList->mainSide(this)
+        .take<TKQMainLoginReceiver, TKQMainHallReceiver, TKQMainUserInfoReceiver, TKQMainShortMsgReceiver>(this)
+        .take<TKQGnrlLoginReceiver, TKQGnrlGoGameReceiver, TKQGnrlHallReceiver, TKQGnrlUserInfoReceiver,
+              TKQGnrlLessonReceiver, TKQGnrlManagerReceiver>(gnrl.get())
+        .take<TKQMainMoneyReceiver>(m_money.get())
+        .take<TKQGoRoomRecordsReceiver, TKQGoRelayedRecordsReceiver, TKQGoContestGameReceiver,
+              TKQGoVirtualGameReceiver>(m_goRooms->bean())
+        .take<TKQMainDisconnectReceiver, TKQGoDisconnectReceiver, TKQGoWatchReceiver, TKQGoReviewReceiver,
+              TKQMainGoReviewReceiver, TKQMainGoWatchReceiver>(m_goRooms.get())
+        .take<TKQMainGoGameReceiver, TKQMainGoPlayReceiver, TKQMainGoCountReceiver, TKQMainReGameReceiver>(
+            m_gameFlow.get())
+        .take<TKQCChsSetupReceiver, TKQCChsPlayReceiver, TKQCChsRoomsReceiver, TKQCChsRematchReceiver,
+              TKQCChsReviewReceiver, TKQCChsDisconnectReceiver, TKQCChsMovesReceiver>(m_cchsFlow.get())
+        .take<TKQIChsSetupReceiver, TKQIChsPlayReceiver, TKQIChsRoomsReceiver, TKQIChsRematchReceiver,
+              TKQIChsReviewReceiver, TKQIChsDisconnectReceiver, TKQIChsMovesReceiver>(m_ichsFlow.get())
+        .take<TKQCChsRecordsReceiver>(m_cchsRecords.get())
+        .take<TKQIChsRecordsReceiver>(m_ichsRecords.get())
+        .take<TKQGnrlLotteryReceiver>(m_prizeRooms->receiver())
+        .take<TKQMainLessonReceiver>(m_lessons->router())
+        .take<TKQCChsLessonReceiver, TKQIChsLessonReceiver>(m_chessLessons.get())
+        .take<TKQGnrlContestFlowReceiver>(m_contestRooms.get())
+        .take<TKQCChsContestReceiver>(m_ccContest.get())
+        .take<TKQIChsContestReceiver>(m_icContest.get())
+        // The contest link takes the contest families, the double-score one included: it
+        // applies each message to the contest model and passes it on to the double-score bean.
+        .take<TKQGnrlCustomContestReceiver, TKQGnrlCustomContestGameReceiver, TKQGnrlContestGameReceiver,
+              TKQGnrlScoreContestReceiver, TKQGnrlLeagueReceiver, TKQGnrlContestListReceiver,
+              TKQGnrlGroupLeagueReceiver, TKQGnrlDoubleScoreReceiver>(m_contest.get())
+        .take<TKQGoBroadcastReceiver>(m_bocRooms->bean())
+        .take<TKQGnrlBroadcastReceiver>(m_bocRooms.get())
+        .take<TKQMainRecordsReceiver>(m_servLists.get())
+        .take<TKQCChsBroadcastReceiver>(m_chessBoc.get())
+        .take<TKQGnrlMailReceiver>(m_mail.get())
+        .take<TKQGnrlGroupReceiver, TKQGnrlGroupMoneyReceiver>(m_group.get())
+        // Their windows are not built yet: their messages are dropped.
+        .unserved<TKQMainMailReceiver, TKQCChsVirtualGameReceiver, TKQIChsVirtualGameReceiver,
+                  TKQIChsBroadcastReceiver>();
+    for (const QString& fault : m_receiverList->faults())
+        qCritical("KQGo: receivers: %s", qPrintable(fault));
+    Q_ASSERT(m_receiverList->faults().isEmpty());
+    m_gnrl = std::move(gnrl);
+    const TKQTrsReceivers& r = m_receiverList->receivers();
+    m_session->dispatchTo(r);
     m_sendPort = std::make_unique<TKQWindowSendPort>(*m_dispatcher, *m_chatSend);
     m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return us_sys_hardid; });
     m_gnrlBean->set_Self({[this] { return USER_INFO_->user_id; }, [this] { return USER_INFO_->user_orgid; },
                           static_cast<TKQMainFormReceiver*>(this)});
     KQSetGnrlTrsBean(m_gnrlBean.get());
-    FbdRm_EnterList.clear();
-    FbdRm_ChatList.clear();
-    Client_Socket = new QTcpSocket(this);
-    Client_Socket->setObjectName(QStringLiteral("Client_Socket"));
+    m_session->newConnection();
     connectSocket();
 }
 

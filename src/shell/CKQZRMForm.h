@@ -1,6 +1,7 @@
 #pragma once
 // The client's main window: owner of the resources, the dictionaries, the settings,
-// the game connection and the UDP endpoint, the login frame, the hall, the contest
+// the game session (session/CKQSession.h: the connection, the queue, the dispatcher, the
+// own user, the bans, the flags and timers), the login frame, the hall, the contest
 // area and the room tabs, the menus and the dialog registries. The rules it follows
 // are in CKQSessionRules.h; this class carries them out.
 #include "beans/CKQGnrlTrsBean.h"
@@ -28,6 +29,7 @@
 #include "shell/CKQCChsContestLink.h"
 #include "shell/CKQIChsContestLink.h"
 #include "shell/CKQContestRoomLink.h"
+#include "session/CKQSession.h"
 #include "roomkit/CKQCtGmFullScr.h"
 #include "shell/CKQContestLink.h"
 #include "shell/CKQDbScrLink.h"
@@ -75,6 +77,7 @@ class TKQChessRecPlayerLink;
 class TKQChessRecPlayerWindow;
 class TDlgSelfMny;
 class TKQMailLink;
+class IKQMailLinkHost;
 class TKQGroupLink;
 class TDlgSendVirMoney;
 class TACMWaveOut;
@@ -86,6 +89,7 @@ class TKQIChsTrsBean;
 class TKQIChsGameFlow;
 class TKQCChsRecordLink;
 class TKQIChsRecordLink;
+class TKQReceiverList;
 
 // The window base.
 using TZRMFormBase = TSPanelSkinForm;
@@ -138,6 +142,9 @@ class TZRMForm : public TZRMFormBase,
                  public IKQMainSkin
 {
     Q_OBJECT
+    // The session (a child of the window), made first: the session fields below are its.
+    TKQSession* const m_session;
+
 public:
     struct TSetup
     {
@@ -499,6 +506,8 @@ public:
     TKQGoServerListDic* SERVLIST_DIC() const { return SERVLIST_DIC_.get(); }
     TKQZRContestDftRuleObj* CNTRULE_DIC() const { return CNTRULE_DIC_.get(); }
     const TKQGONETTransActionRoot& dispatcher() const { return *m_dispatcher; }
+    // The list the dispatcher's receivers come from.
+    const TKQReceiverList& receiverList() const { return *m_receiverList; }
     // The general bean's senders (also installed as KQGnrlTrsBean()).
     TKQGnrlTrsBean* GnrlTrsBean() const { return m_gnrlBean.get(); }
     // The hall frame (a placeholder page until the hall is built).
@@ -559,37 +568,40 @@ public:
     // The rooms' send port: the dispatcher and the chat sender.
     IKQSendPort* sendPort() const { return m_sendPort.get(); }
     void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
+    // The game session: connection, queue, dispatcher, own user, bans, flags and timers.
+    TKQSession& session() const { return *m_session; }
 
-    // Session state.
-    bool Is_ToReLogin = false;
+    // The window's state.
     bool Is_LoadMainRes = false;
     bool Is_SelfShowWnd = true;
     bool Is_InSettingHotkey = false;
     bool Is_FullScreen = false;
-    bool IS_CanChatAll = true;
-    bool is_autoclose = false;
-    // Whether the login's connection was made; a connection that never was is reported
-    // at the login frame with the network's error.
-    bool m_socketConnected = false;
     qint32 USBE_PAGE_DFTIDX = 0;
-    qint32 fbtmsg_dwct = 0;
-    qint32 Self_FullTmCt = 0;
-    qint32 EntRwdRm_DwCt = 0;
-    QString us_sys_hardid;
-    QString ClientNtRnd_SrvIP;
-    QString Sv_UdpIp;
-    quint16 Sv_UdpPort = 0;
-    QList<qint32> FbdRm_EnterList, FbdRm_ChatList;
 
-    QTcpSocket* Client_Socket = nullptr;
-    QUdpSocket* UDPSv_Sys = nullptr;
-    QTimer* Timer_NMHtBt = nullptr;
-    QTimer* Timer_NMNetDisct = nullptr;
-    QTimer* Timer_SysUdp = nullptr;
-    QTimer* Timer_CntRmCheck = nullptr;
-    QTimer* Tm_ChkPmtMsg = nullptr;
-    QTimer* Tm_FulTmRwd = nullptr;
-    QTimer* Timer_RwdRm_DwCt = nullptr;
+    // The session's state, under the names the links and the tests use (session() owns it).
+    bool& Is_ToReLogin = m_session->Is_ToReLogin;
+    bool& IS_CanChatAll = m_session->IS_CanChatAll;
+    bool& is_autoclose = m_session->is_autoclose;
+    bool& m_socketConnected = m_session->m_socketConnected;
+    qint32& fbtmsg_dwct = m_session->fbtmsg_dwct;
+    qint32& Self_FullTmCt = m_session->Self_FullTmCt;
+    qint32& EntRwdRm_DwCt = m_session->EntRwdRm_DwCt;
+    QString& us_sys_hardid = m_session->us_sys_hardid;
+    QString& ClientNtRnd_SrvIP = m_session->ClientNtRnd_SrvIP;
+    QString& Sv_UdpIp = m_session->Sv_UdpIp;
+    quint16& Sv_UdpPort = m_session->Sv_UdpPort;
+    QList<qint32>& FbdRm_EnterList = m_session->FbdRm_EnterList;
+    QList<qint32>& FbdRm_ChatList = m_session->FbdRm_ChatList;
+
+    QTcpSocket*& Client_Socket = m_session->Client_Socket;
+    QUdpSocket*& UDPSv_Sys = m_session->UDPSv_Sys;
+    QTimer*& Timer_NMHtBt = m_session->Timer_NMHtBt;
+    QTimer*& Timer_NMNetDisct = m_session->Timer_NMNetDisct;
+    QTimer*& Timer_SysUdp = m_session->Timer_SysUdp;
+    QTimer*& Timer_CntRmCheck = m_session->Timer_CntRmCheck;
+    QTimer*& Tm_ChkPmtMsg = m_session->Tm_ChkPmtMsg;
+    QTimer*& Tm_FulTmRwd = m_session->Tm_FulTmRwd;
+    QTimer*& Timer_RwdRm_DwCt = m_session->Timer_RwdRm_DwCt;
 
     TKQDlgListMng MsgDlg_List;
     TZRMDlgMnger ZRMDlg_Mnger;
@@ -645,6 +657,8 @@ private:
     void makeFonts();
     TFrameHall* newHall();
     void makeGameFlow();
+    // The hosts of the links that reach the window through an interface of their own.
+    void makeLinkHosts();
     void makeCChsFlow();
     void makeIChsFlow();
     void rememberLogin(qint32 lgrst);
@@ -665,21 +679,27 @@ private:
     std::unique_ptr<TKQWordShield> WORDSHIELD_DIC_;
     std::unique_ptr<TKQGOSettingInfoDic> SETTING_DIC_;
     std::unique_ptr<TKQHotKeySetting> KQHotKey_Obj;
-    std::unique_ptr<TKQGoUserInfo> USER_INFO_;
-    std::unique_ptr<TKQNetMsgQueue> NetTrans_Util;
-    std::unique_ptr<TKQGnrlLoginReceiver> m_hallRecv; // the general families of the hall frame
+    // The session's own user and frame queue.
+    std::unique_ptr<TKQGoUserInfo>& USER_INFO_ = m_session->USER_INFO_;
+    std::unique_ptr<TKQNetMsgQueue>& NetTrans_Util = m_session->NetTrans_Util;
+    std::unique_ptr<TKQReceiverList> m_receiverList; // the dispatcher's receivers, one a family
     std::unique_ptr<TKQZRMFormRoute> m_gnrlRoute;
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
     std::unique_ptr<TKQChatRoute> m_chat;
     std::unique_ptr<TKQGoRoomLink> m_goRooms;
     std::unique_ptr<TKQLocalRoomLink> m_localRooms;
+    std::unique_ptr<IKQBocRoomLinkHost> m_bocRoomHost;
     std::unique_ptr<TKQBocRoomLink> m_bocRooms;
     std::unique_ptr<TKQChessBocLink> m_chessBoc;
+    std::unique_ptr<IKQServListLinkHost> m_servListHost;
     std::unique_ptr<TKQServListLink> m_servLists;
+    std::unique_ptr<IKQContestRoomHost> m_contestRoomHost;
     std::unique_ptr<TKQContestRoomLink> m_contestRooms;
+    std::unique_ptr<IKQCntGmRoomLinkHost> m_cntGmRoomHost; // both chess contest links
     std::unique_ptr<TKQCChsContestLink> m_ccContest;
     std::unique_ptr<TKQIChsContestLink> m_icContest;
     TKQGmFullScrDlgMng m_ctGmDlgs;
+    std::unique_ptr<IKQDbScrLinkHost> m_dbScrHost;
     std::unique_ptr<TKQDbScrLink> m_dbScr;
     std::unique_ptr<TKQContestLink> m_contest;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;
@@ -695,6 +715,7 @@ private:
     std::unique_ptr<IKQMoneyDlgHost> m_moneyDlgHost; // the play rooms' bet windows
     std::unique_ptr<QWidget> m_sdMoneyDlg;           // the money transfer, a window of its own
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;
+    std::unique_ptr<IKQMailLinkHost> m_mailHost;
     std::unique_ptr<TKQMailLink> m_mail;
     std::unique_ptr<TKQGroupLink> m_group;
     std::unique_ptr<TKQLessonLink> m_lessons;
@@ -708,10 +729,12 @@ private:
     std::unique_ptr<TKQChatSend> m_chatSend;
     std::unique_ptr<IKQServNoticeHost> m_noticeHost;
     std::unique_ptr<TKQServNotices> m_notices;
-    std::unique_ptr<TKQGONETTransActionRoot> m_dispatcher;
+    // The session's dispatcher; the rooms' send port (requests to it, chat lines through the
+    // chat sender).
+    std::unique_ptr<TKQGONETTransActionRoot>& m_dispatcher = m_session->m_dispatcher;
     std::unique_ptr<TKQWindowSendPort> m_sendPort;
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;
-    bool Is_BeRecHdId_ = false;
+    bool& Is_BeRecHdId_ = m_session->Is_BeRecHdId;
     QHostAddress m_udpServer;
     int m_udpLookup = -1; // the host-name lookup of m_udpServer in flight
     QFont SFT_SMALL_, SFT_NORM_, SFT_BIG_, SFT_XBIG_;

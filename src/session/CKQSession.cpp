@@ -1,0 +1,67 @@
+#include "session/CKQSession.h"
+
+#include "core/CKQGoUserInfo.h"
+
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUdpSocket>
+
+TKQSession::TKQSession(TKQNetMsgQueueOwner& owner, QObject* parent) : QObject(parent), m_owner(owner)
+{
+    setObjectName(QStringLiteral("TKQSession"));
+}
+
+TKQSession::~TKQSession() = default;
+
+void TKQSession::makeTimers(const TIntervals& intervals)
+{
+    const auto timer = [this](QTimer*& t, const char* name, int ms, bool single = false) {
+        t = new QTimer(this);
+        t->setObjectName(QLatin1String(name));
+        t->setInterval(ms);
+        t->setSingleShot(single);
+    };
+    timer(Timer_NMHtBt, "Timer_NMHtBt", intervals.heartbeat);
+    timer(Timer_NMNetDisct, "Timer_NMNetDisct", intervals.noAnswer, true);
+    timer(Timer_SysUdp, "Timer_SysUdp", 1000);
+    timer(Timer_CntRmCheck, "Timer_CntRmCheck", 5000, true);
+    timer(Tm_ChkPmtMsg, "Tm_ChkPmtMsg", 1000);
+    timer(Tm_FulTmRwd, "Tm_FulTmRwd", intervals.fullTime);
+    timer(Timer_RwdRm_DwCt, "Timer_RwdRm_DwCt", 1000);
+}
+
+QUdpSocket* TKQSession::makeUdpEndpoint()
+{
+    UDPSv_Sys = new QUdpSocket(this);
+    UDPSv_Sys->setObjectName(QStringLiteral("UDPSv_Sys"));
+    UDPSv_Sys->setReadBufferSize(1024);
+    return UDPSv_Sys;
+}
+
+void TKQSession::begin()
+{
+    USER_INFO_ = std::make_unique<TKQGoUserInfo>();
+    USER_INFO_->user_id = QStringLiteral("test_mainid");
+    USER_INFO_->user_nickname.clear();
+    NetTrans_Util = std::make_unique<TKQNetMsgQueue>(m_owner);
+}
+
+void TKQSession::dispatchTo(const TKQTrsReceivers& receivers)
+{
+    m_dispatcher = std::make_unique<TKQGONETTransActionRoot>(receivers);
+    m_sendPort = std::make_unique<TKQDispatcherSendPort>(*m_dispatcher);
+    FbdRm_EnterList.clear();
+    FbdRm_ChatList.clear();
+}
+
+QString TKQSession::ownUserId() const
+{
+    return USER_INFO_ ? USER_INFO_->user_id : QString();
+}
+
+QTcpSocket* TKQSession::newConnection()
+{
+    Client_Socket = new QTcpSocket(this);
+    Client_Socket->setObjectName(QStringLiteral("Client_Socket"));
+    return Client_Socket;
+}
