@@ -3,7 +3,7 @@
 // the build; the board is shown and exposed (a repaint of a window that is not exposed
 // draws nothing), and the program ends with the application and the packs gone in
 // order before the benchmark library's own ending.
-#include "goroom/CKQGoGamePlayManager.h"
+#include "goroom/play/CKQGoGamePlayManager.h"
 #include "resources/CKQGoResourceMIX.h"
 
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Decoding and playing one minute of a recorded lesson: inflate the file, check it,
 // parse its messages, decode its iLBC sound and hand the PCM to a playback device.
 // The counter lesson_s_per_s is the multiple of real time.
-#include "roomkit/CKQACMWave.h"
-#include "roomkit/CKQGoRecdUtils.h"
+#include "roomkit/common/CKQACMWave.h"
+#include "roomkit/lesson/CKQGoRecdUtils.h"
 
 #include <QFile>
 #include <QLibrary>

@@ -13,7 +13,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQTextSafety.h"
 #include "resources/CKQGoResourceMIX.h"
-#include "roomkit/CKQWebBSUtil.h"
+#include "roomkit/common/CKQWebBSUtil.h"
 
 #include <QEvent>
 #include <QFontMetrics>

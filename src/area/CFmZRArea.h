@@ -5,7 +5,7 @@
 // rows of the contest model the main window keeps; the page refreshes them whenever
 // the model has changed.
 #include "beans/CKQGnrlDbScrBean.h"
-#include "roomkit/CKQMoneyInterfaces.h"
+#include "roomkit/money/CKQMoneyInterfaces.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -3,7 +3,7 @@
 // group menu, and the member tree in the order the own-group model keeps. Group chat
 // lines and notices go on to the hall's group chat pane; the panel keeps them too.
 #include "groups/CKQUserGroup.h"
-#include "roomkit/CKQHallFrameInterface.h"
+#include "roomkit/host/CKQHallFrameInterface.h"
 
 #include <QWidget>
 #include <functional>

@@ -6,7 +6,7 @@
 #include "platform/CKQGlobalHotKey.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"
-#include "roomkit/CKQRoomHost.h"
+#include "roomkit/host/CKQRoomHost.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

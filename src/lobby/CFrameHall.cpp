@@ -6,7 +6,7 @@
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQHallWeb.h"
 #include "lobby/CKQLobbyWidgets.h"
-#include "roomkit/CKQWebBSUtil.h"
+#include "roomkit/common/CKQWebBSUtil.h"
 
 #include "controls/CKQWebFailPage.h"
 #include "controls/CKQWebPane.h"

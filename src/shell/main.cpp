@@ -3,8 +3,8 @@
 #include "platform/CKQGlobalHotKey.h"
 #include "platform/CKQSingleInstance.h"
 #include "platform/CKQX11HotKeys.h"
-#include "shell/CKQStartupRules.h"
-#include "shell/CKQZRMForm.h"
+#include "shell/rules/CKQStartupRules.h"
+#include "shell/window/CKQZRMForm.h"
 
 #include <QApplication>
 

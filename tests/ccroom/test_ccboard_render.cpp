@@ -2,7 +2,7 @@
 // every board texture with the first piece set, every piece set on the first texture,
 // shadows and engraving on and off, file numbers in both orientations, the last-move,
 // selection and letter marks, and a small board.
-#include "ccroom/CKQCCGMPlayMng.h"
+#include "ccroom/play/CKQCCGMPlayMng.h"
 #include "test_ccboard_support.h"
 
 #include <QDir>

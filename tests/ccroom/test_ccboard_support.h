@@ -1,7 +1,7 @@
 #pragma once
 // What the Chinese-chess board tests share: the resource holder over the packs of the
 // build (loaded once) and the pixel and click helpers of a board manager.
-#include "roomkit/CKQCCShowManager.h"
+#include "roomkit/boards/CKQCCShowManager.h"
 #include "support/KQBuildPacks.h"
 
 #include <QWidget>

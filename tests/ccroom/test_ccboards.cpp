@@ -1,7 +1,7 @@
 // The Chinese-chess boards: the painter's geometry, the base manager's moves, marks,
 // sounds and pixel-to-point rule, and the play-room manager's clicks, turns, review
 // navigation and letter marks, in both orientations.
-#include "ccroom/CKQCCGMPlayMng.h"
+#include "ccroom/play/CKQCCGMPlayMng.h"
 #include "protocol/CKQTrsIds.h"
 #include "test_ccboard_support.h"
 

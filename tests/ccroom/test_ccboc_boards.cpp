@@ -2,7 +2,7 @@
 // the study with live moves and take-backs meanwhile, letter marks, the diagram; the
 // audience board repeating every step of the commentator to the same board, index and
 // mode; browsing alone and following again; the small live board.
-#include "ccroom/CKQCCBocBoards.h"
+#include "ccroom/broadcast/CKQCCBocBoards.h"
 #include "test_ccboard_support.h"
 #include "test_ccboc_support.h"
 

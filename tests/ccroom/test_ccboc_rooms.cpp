@@ -3,7 +3,7 @@
 // the audience room's entry with and without the right to repeat the commentator, relayed
 // marks without text, the commentator leaving; and pictures of both rooms.
 #include "beans/CKQCChsTrsBean.h"
-#include "ccroom/CKQCCBocRooms.h"
+#include "ccroom/broadcast/CKQCCBocRooms.h"
 #include "core/CKQGoUserInfo.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_ccboard_support.h"

@@ -2,7 +2,7 @@
 // What the Chinese-chess broadcast tests share: a game of legal moves made up on a
 // board, and a recorder of the commentator's requests.
 #include "cchess/CKQCCBoard.h"
-#include "roomkit/CKQChessBocBoards.h"
+#include "roomkit/broadcast/CKQChessBocBoards.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 // The Chinese-chess play room's rules as tables: the clocks (set-ups, the step rule,
 // ticks, spoken counts, time-out), the buttons, the result animations, the draw-offer
 // texts, the player order, the colours and the panel layout.
-#include "ccroom/CKQCCPlayRules.h"
-#include "roomkit/CKQPlayState.h"
+#include "ccroom/play/CKQCCPlayRules.h"
+#include "roomkit/play/CKQPlayState.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGoResourceMIX.h"

@@ -1,8 +1,8 @@
 // The Chinese-chess user record list: its rows and their colours as a table, and its
 // paging as pages arrive, run short or empty, or never come.
-#include "ccroom/CDlgCChsUsQPList.h"
-#include "ccroom/CKQCCRecordLists.h"
-#include "roomkit/CKQRecordPaging.h"
+#include "ccroom/records/CDlgCChsUsQPList.h"
+#include "ccroom/records/CKQCCRecordLists.h"
+#include "roomkit/records/CKQRecordPaging.h"
 #include "support/CKQStandInMainWindow.h"
 
 #include <QDir>

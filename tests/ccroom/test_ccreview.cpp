@@ -3,9 +3,9 @@
 // add to and end the lists; a request that is never answered; the review room loading
 // stored and relayed records with their diagrams, keeping the shown record and its
 // diagrams when a received record cannot be read; and pictures of both.
-#include "ccroom/CDlgCChsSvQPList.h"
-#include "ccroom/CFMCCQPPc.h"
-#include "roomkit/CKQChessBoardTools.h"
+#include "ccroom/records/CDlgCChsSvQPList.h"
+#include "ccroom/records/CFMCCQPPc.h"
+#include "roomkit/boards/CKQChessBoardTools.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQServerRecordRequests.h"
 #include "test_ccboard_support.h"

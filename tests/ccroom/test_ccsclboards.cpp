@@ -1,6 +1,6 @@
 // The Chinese-chess lesson boards: what the teacher's board sends for each operation, the
 // pupil's board following the teacher's after each of them, and the rebuild on entry.
-#include "ccroom/CKQCCSclMng.h"
+#include "ccroom/lesson/CKQCCSclMng.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_ccboard_support.h"
 

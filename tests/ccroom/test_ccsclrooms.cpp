@@ -1,11 +1,11 @@
 // The Chinese-chess lesson rooms beside a stand-in main window that relays the teacher's
 // operations to a pupil's room: the buttons by mode, the pupil's board after each
 // button, the server record list through the host, leaving, and pictures of both rooms.
-#include "ccroom/CKQFrameCCHSSclRooms.h"
+#include "ccroom/lesson/CKQFrameCCHSSclRooms.h"
 #include "core/CKQGoUserInfo.h"
-#include "roomkit/CKQChessBoardTools.h"
-#include "roomkit/CKQChessRoomColumn.h"
-#include "roomkit/CKQChessVideoListDlg.h"
+#include "roomkit/boards/CKQChessBoardTools.h"
+#include "roomkit/common/CKQChessRoomColumn.h"
+#include "roomkit/lesson/CKQChessVideoListDlg.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_ccboard_support.h"
 

@@ -1,9 +1,9 @@
 // The record-study board manager: loading and navigation, study moves of either side,
 // set-up pieces in both orientations, the study's diagram and the notes of study moves.
-#include "ccroom/CDlgCChsQPStudy.h"
-#include "ccroom/CKQCCQPStudyMng.h"
+#include "ccroom/records/CDlgCChsQPStudy.h"
+#include "ccroom/records/CKQCCQPStudyMng.h"
 #include "core/CKQZerinSmcDgm.h"
-#include "roomkit/CKQDiagramSender.h"
+#include "roomkit/host/CKQDiagramSender.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_ccboard_support.h"
 

@@ -1,7 +1,7 @@
 // The Chinese-chess contest board on a real board: the eight-ply delay for plain
 // watchers (players and managers see everything), browsing while following and after
 // the game, received moves the rules refuse, own moves by clicks, and the study copy.
-#include "ccroom/CKQCCZRCntGmMng.h"
+#include "ccroom/contest/CKQCCZRCntGmMng.h"
 #include "test_ccboard_support.h"
 #include "test_cczrcnt_support.h"
 

@@ -3,13 +3,13 @@
 // clocks, disconnection and return, draw offers, the result texts and animations, the
 // managers' judgement, leaving, and the room inside its full-screen window.
 #include "beans/CKQTrsSendPort.h"
-#include "ccroom/CDlgCtGmFullScrCC.h"
-#include "ccroom/CFmCCZRCntGmRm.h"
+#include "ccroom/contest/CDlgCtGmFullScrCC.h"
+#include "ccroom/contest/CFmCCZRCntGmRm.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQTimeShow.h"
 #include "protocol/CKQTrsIds.h"
 #include "resources/CKQGOSettingInfoDic.h"
-#include "roomkit/CKQWebBSUtil.h"
+#include "roomkit/common/CKQWebBSUtil.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQTestLang.h"
 #include "test_ccboard_support.h"

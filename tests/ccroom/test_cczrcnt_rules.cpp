@@ -1,6 +1,6 @@
 // The Chinese-chess contest room's rules without a window: the result texts and
 // animations, the draw-offer and move lines, the time rules and the title.
-#include "ccroom/CKQCCZRCntRules.h"
+#include "ccroom/contest/CKQCCZRCntRules.h"
 #include "cchess/CKQCCDefine.h"
 #include "cchess/CKQCCQiPu.h"
 #include "platform/CKQIniFile.h"

@@ -4,7 +4,7 @@
 // back is a whole message that encodes again to a frame that reads the same; a
 // converted earliest-layout file checks as GSM sound.
 #include "KQFuzz.h"
-#include "roomkit/CKQGoRecdUtils.h"
+#include "roomkit/lesson/CKQGoRecdUtils.h"
 
 #include <QtEndian>
 

@@ -2,8 +2,8 @@
 // What the tests of the play room's parts share: a dictionary whose every text is its
 // own key name (so that expectations read as the keys), the room's rule texts in a
 // recognisable form, and a board manager in a stand-in panel with a game under a rule.
-#include "goroom/CKQGoGamePlayManager.h"
-#include "goroom/CKQGoRoomTexts.h"
+#include "goroom/play/CKQGoGamePlayManager.h"
+#include "goroom/play/CKQGoRoomTexts.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/test_goshow_support.h"

@@ -1,8 +1,8 @@
 // The Go bean's broadcast messages: the rooms they open (one tab each), and which
 // room of a number each message reaches or that it is dropped.
-#include "goroom/CKQGoBocRooms.h"
-#include "goroom/CKQGoBocTrsBean.h"
-#include "goroom/CKQGoBocBoardMng.h"
+#include "goroom/broadcast/CKQGoBocRooms.h"
+#include "goroom/route/CKQGoBocTrsBean.h"
+#include "goroom/broadcast/CKQGoBocBoardMng.h"
 #include "goroom/test_boc_support.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"

@@ -1,8 +1,8 @@
 // The broadcast boards: the commentator's actions and what each sends, his study with
 // trial stones and letters, live moves and take-backs during replay and study, the
 // audience board repeating everything he sends, browsing alone, and the small board.
-#include "goroom/CKQGoBocBoardMng.h"
-#include "goroom/CKQGoTrsBeanSend.h"
+#include "goroom/broadcast/CKQGoBocBoardMng.h"
+#include "beans/CKQGoTrsBeanSend.h"
 #include "roomkit/test_goshow_support.h"
 
 #include "core/CKQZerinSmcDgm.h"

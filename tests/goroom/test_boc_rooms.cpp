@@ -2,9 +2,9 @@
 // the live game on both boards, the commentary pane per move, diagrams, escaping of
 // server texts, bets and their limit, leaving, the audience following the commentator
 // or not, the commentator's line and the user list; and a render of each room.
-#include "goroom/CKQGoBocBoardMng.h"
-#include "goroom/CKQGoBocRooms.h"
-#include "goroom/CKQGoTrsBeanSend.h"
+#include "goroom/broadcast/CKQGoBocBoardMng.h"
+#include "goroom/broadcast/CKQGoBocRooms.h"
+#include "beans/CKQGoTrsBeanSend.h"
 #include "goroom/test_boc_support.h"
 #include "goroom/test_chatright_cases.h"
 #include "roomkit/test_goshow_support.h"

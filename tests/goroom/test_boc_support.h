@@ -3,8 +3,8 @@
 // main window's broadcast services that records what the rooms ask, and move lists.
 #include "core/CKQGoUserInfo.h"
 #include "go/CKQGoSGFInfo.h"
-#include "goroom/CKQGoBocRoomHost.h"
-#include "goroom/CKQGoTrsBeanSend.h"
+#include "goroom/broadcast/CKQGoBocRoomHost.h"
+#include "beans/CKQGoTrsBeanSend.h"
 
 #include <QFile>
 #include <QStringList>

@@ -1,6 +1,6 @@
 // The contest board: who sees which moves (the watchers' ten-move delay), browsing and
 // jumps, own and received moves and passes, counting marks by colour, and the count.
-#include "goroom/CKQGoZRCntGmMng.h"
+#include "goroom/contest/CKQGoZRCntGmMng.h"
 #include "roomkit/test_goshow_support.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The contest clocks: main time, byo-yomi periods with their sounds, the time loss, and
 // the re-set after a move.
-#include "goroom/CKQGoZRCntClock.h"
+#include "goroom/contest/CKQGoZRCntClock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The guess-first dialog: its countdown, the choices and the random choice resolved on
 // closing.
-#include "roomkit/CKQZRCntGuessFst.h"
+#include "roomkit/contest/CKQZRCntGuessFst.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 

@@ -5,8 +5,8 @@
 // record carries.
 #include "core/CKQStrUtils.h"
 #include "go/CKQGoBoard.h"
-#include "goroom/CKQGoPlayRoomTexts.h"
-#include "goroom/CKQGoRoomCounting.h"
+#include "goroom/play/CKQGoPlayRoomTexts.h"
+#include "goroom/play/CKQGoRoomCounting.h"
 #include "goroom_room_fakes.h"
 #include "test_playroom_support.h"
 

@@ -1,10 +1,10 @@
 // The Go bean's receivers: received messages against the calls that reach stand-in
 // rooms (by number, room type and chess type), the contest room's one tab, the record
 // lists through the shared dialog, and the walks over the room tabs.
-#include "goroom/CKQGoRecordListDlg.h"
-#include "goroom/CKQGoTrsBean.h"
-#include "goroom/CKQGoTrsBeanSend.h"
-#include "roomkit/CKQGoFrameInterface.h"
+#include "goroom/records/CKQGoRecordListDlg.h"
+#include "goroom/route/CKQGoTrsBean.h"
+#include "beans/CKQGoTrsBeanSend.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
 #include "support/CKQStandInMainWindow.h"
 
 #include <QTreeWidget>

@@ -1,6 +1,6 @@
 // The Go bean's requests: each sender's transaction id and texts in wire order, and
 // the senders that send nothing.
-#include "goroom/CKQGoTrsBeanSend.h"
+#include "beans/CKQGoTrsBeanSend.h"
 
 #include "core/CKQZerinSmcDgm.h"
 

@@ -1,6 +1,6 @@
 // The teacher's lesson board: which lesson requests each operation sends, with their
 // texts, and what it leaves alone.
-#include "goroom/CKQGoStudyRMMng.h"
+#include "goroom/lesson/CKQGoStudyRMMng.h"
 #include "roomkit/test_goshow_support.h"
 
 #include "core/CKQCoreServices.h"

@@ -3,8 +3,8 @@
 // board follows the teacher's, the teacher's voice reaches the pupil's playback, and
 // the recording made meanwhile replays in the player to the same board.
 #include "e2e/KQE2EPeer.h"
-#include "goroom/CKQFrameRecordLookOn.h"
-#include "goroom/CKQLessonRouter.h"
+#include "goroom/lesson/CKQFrameRecordLookOn.h"
+#include "goroom/route/CKQLessonRouter.h"
 #include "kqserver/CKQLocalServer.h"
 #include "kqserver/CKQLocalWire.h"
 #include "test_lesson_support.h"

@@ -2,9 +2,9 @@
 // pupil's board follows the teacher's, hands and the microphone pass between them, the
 // teacher's connection drops and comes back, and a recording made in the teacher's room
 // replays in the player with the board and the text in step.
-#include "goroom/CKQFrameRecordLookOn.h"
-#include "goroom/CKQFrameSchoolRoom.h"
-#include "roomkit/CKQGoRecdUtils.h"
+#include "goroom/lesson/CKQFrameRecordLookOn.h"
+#include "goroom/lesson/CKQFrameSchoolRoom.h"
+#include "roomkit/lesson/CKQGoRecdUtils.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "support/KQChatLinks.h"

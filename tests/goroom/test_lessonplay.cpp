@@ -1,6 +1,6 @@
 // The recorded-lesson timeline: ticks, pause, replay and seeking, with the board and
 // the text in step, over a stand-in view and stand-in audio devices.
-#include "roomkit/CKQLessonPlayback.h"
+#include "roomkit/lesson/CKQLessonPlayback.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "test_voice_support.h"
 

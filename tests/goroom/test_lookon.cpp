@@ -2,14 +2,14 @@
 // its restore, take-backs of a watched game, the estimate text and the render.
 #include "core/CKQZerinSmcDgm.h"
 #include "go/CKQGoBoard.h"
-#include "goroom/CKQGoLookOnDlg.h"
-#include "goroom/CKQGoLookOnStudyMng.h"
+#include "goroom/records/CKQGoLookOnDlg.h"
+#include "goroom/records/CKQGoLookOnStudyMng.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/CKQDiagramSender.h"
+#include "roomkit/host/CKQDiagramSender.h"
 
 #include <QAction>
 #include <QApplication>

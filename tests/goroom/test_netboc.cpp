@@ -1,6 +1,6 @@
 // The web broadcast room: the addresses its page takes, the title, the management
 // menu for managers only, editing and deleting, leaving, the opening message, a render.
-#include "goroom/CKQFmNetBoc.h"
+#include "goroom/broadcast/CKQFmNetBoc.h"
 #include "goroom/test_boc_support.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"

@@ -1,8 +1,8 @@
 // The judgement panel: its numbers and lead text, a judgement of the territory engine
 // shown in it, placement in its room and the rooms it tells when it closes.
-#include "goroom/CDialogOrbitJudgeShow.h"
-#include "goroom/CKQGoLookOnStudyMng.h"
-#include "roomkit/CKQGoFrameInterface.h"
+#include "goroom/common/CDialogOrbitJudgeShow.h"
+#include "goroom/records/CKQGoLookOnStudyMng.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_records_support.h"

@@ -1,6 +1,6 @@
 // The two clocks of a Go game: main time, byo-yomi periods, the spoken counts, the texts
 // and colours shown, and when the time is up.
-#include "goroom/CKQGoPlayClocks.h"
+#include "goroom/play/CKQGoPlayClocks.h"
 
 #include <gtest/gtest.h>
 

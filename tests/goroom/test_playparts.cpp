@@ -5,10 +5,10 @@
 #include "test_playparts_support.h"
 
 #include "controls/CKQControlsHost.h"
-#include "roomkit/CDlgBetInfo.h"
-#include "roomkit/CDlgToBet.h"
-#include "goroom/CKQGoPlayRoomParts.h"
-#include "roomkit/CKQMoneyDlgHost.h"
+#include "roomkit/money/CDlgBetInfo.h"
+#include "roomkit/money/CDlgToBet.h"
+#include "goroom/play/CKQGoPlayRoomParts.h"
+#include "roomkit/money/CKQMoneyDlgHost.h"
 #include "protocol/CKQTrsIds.h"
 
 #include <QApplication>

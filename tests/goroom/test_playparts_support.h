@@ -4,8 +4,8 @@
 #include "test_playroom_support.h"
 
 #include "controls/CKQControlsHost.h"
-#include "goroom/CKQGoPlayRoomParts.h"
-#include "roomkit/CKQMoneyDlgHost.h"
+#include "goroom/play/CKQGoPlayRoomParts.h"
+#include "roomkit/money/CKQMoneyDlgHost.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 // window that follows a watched game; and the room in review rendered to PNG.
 #include "test_playparts_support.h"
 
-#include "goroom/CKQGoLookOnDlg.h"
-#include "goroom/CKQGoLookOnStudyMng.h"
+#include "goroom/records/CKQGoLookOnDlg.h"
+#include "goroom/records/CKQGoLookOnStudyMng.h"
 #include "protocol/CKQTrsIds.h"
 #include "resources/CKQGOSettingInfoDic.h"
 

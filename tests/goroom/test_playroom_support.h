@@ -3,7 +3,7 @@
 // host that knows two users and records what the room sends and asks for.
 #include "core/CKQGoUserInfo.h"
 #include "go/CKQGoRecordHost.h"
-#include "goroom/CKQFramePlayGoRoom.h"
+#include "goroom/play/CKQFramePlayGoRoom.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"

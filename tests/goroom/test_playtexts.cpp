@@ -1,6 +1,6 @@
 // The texts of a Go play room's game: quarter points, komi and rule lines, the start
 // and result texts, the result animations and the record's komi.
-#include "goroom/CKQGoPlayRoomTexts.h"
+#include "goroom/play/CKQGoPlayRoomTexts.h"
 
 #include "go/CKQGoTestLang.h"
 

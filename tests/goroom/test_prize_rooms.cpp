@@ -5,9 +5,9 @@
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQStrUtils.h"
-#include "goroom/CKQFmEntLottery2.h"
-#include "goroom/CKQFmEntRndReward.h"
-#include "goroom/CKQPrizeRoomRecv.h"
+#include "goroom/prize/CKQFmEntLottery2.h"
+#include "goroom/prize/CKQFmEntRndReward.h"
+#include "goroom/route/CKQPrizeRoomRecv.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 

@@ -1,6 +1,6 @@
 // The lottery's purchase checks in their order and the kinds' shares; the reward
 // room's opening checks, box pictures and winner list.
-#include "goroom/CKQPrizeRoomRules.h"
+#include "goroom/prize/CKQPrizeRoomRules.h"
 #include "core/CKQGoUserInfo.h"
 #include "platform/CKQIniFile.h"
 #include "protocol/CKQZRContestInfo.h"

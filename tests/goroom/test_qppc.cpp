@@ -1,11 +1,11 @@
 // The record review room: buttons by mode, broadcast records with their diagram pages
 // against users' game records, the estimate, the pane's links, the list answers and the
 // render.
-#include "goroom/CDialogOrbitJudgeShow.h"
-#include "goroom/CFMGOQPPc.h"
-#include "goroom/CKQGoLookOnStudyMng.h"
-#include "goroom/CKQGoRecordListDlg.h"
-#include "goroom/CKQGoTrsBeanSend.h"
+#include "goroom/common/CDialogOrbitJudgeShow.h"
+#include "goroom/records/CFMGOQPPc.h"
+#include "goroom/records/CKQGoLookOnStudyMng.h"
+#include "goroom/records/CKQGoRecordListDlg.h"
+#include "beans/CKQGoTrsBeanSend.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_records_support.h"

@@ -1,6 +1,6 @@
 // The lesson recording file: builders against literal bytes, write and read back for
 // each game and sound type, conversions of older recordings, damaged data.
-#include "roomkit/CKQGoRecdUtils.h"
+#include "roomkit/lesson/CKQGoRecdUtils.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "test_voice_support.h"
 

@@ -1,7 +1,7 @@
 // The server record lists driven headless: paging by scrolling, the one request at a
 // time, an answer that never comes, searches, the result colours and the renders.
-#include "goroom/CKQGoRecordListDlg.h"
-#include "goroom/CKQGoTrsBeanSend.h"
+#include "goroom/records/CKQGoRecordListDlg.h"
+#include "beans/CKQGoTrsBeanSend.h"
 #include "support/CKQStandInMainWindow.h"
 
 #include <QApplication>

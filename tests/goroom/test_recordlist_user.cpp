@@ -1,7 +1,7 @@
 // The records of one user: paging, an empty page that stops it, the colours as seen
 // from the user, and a record request that never gets its answer.
-#include "goroom/CKQGoRecordListDlg.h"
-#include "goroom/CKQGoRecordListUserDlg.h"
+#include "goroom/records/CKQGoRecordListDlg.h"
+#include "goroom/records/CKQGoRecordListUserDlg.h"
 #include "support/CKQStandInMainWindow.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The chat right every Go room applies: the inputs follow it, and the user hears of it only
 // when it changes.
-#include "roomkit/CKQRoomChatRight.h"
+#include "roomkit/common/CKQRoomChatRight.h"
 
 #include "test_playroom_support.h"
 

@@ -1,6 +1,6 @@
 // The server's lesson and collection lists: the first search, paging by scrolling, the
 // requests that are not repeated, private items, the download progress and the renders.
-#include "goroom/CDialogServItemList.h"
+#include "goroom/records/CDialogServItemList.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_records_support.h"
 

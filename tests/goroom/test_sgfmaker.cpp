@@ -2,9 +2,9 @@
 // reader), the collection file and its damaged pieces, and the room's buttons, saves,
 // collection list and render.
 #include "support/KQGnuGo.h"
-#include "goroom/CFrameSGFMaker.h"
-#include "goroom/CKQGoSGFCollection.h"
-#include "goroom/CKQGoSGFMakerRMMng.h"
+#include "goroom/records/CFrameSGFMaker.h"
+#include "goroom/records/CKQGoSGFCollection.h"
+#include "goroom/records/CKQGoSGFMakerRMMng.h"
 #include "go/CKQGoRecordHost.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"

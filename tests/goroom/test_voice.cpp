@@ -1,8 +1,8 @@
 // Voice: framing counts, the capture and playback controls over stand-in devices, a
 // speech clip through capture, iLBC, the wire and playback, and GSM blocks of old
 // recordings.
-#include "roomkit/CKQACMWave.h"
-#include "roomkit/CKQGoRecdUtils.h"
+#include "roomkit/common/CKQACMWave.h"
+#include "roomkit/lesson/CKQGoRecdUtils.h"
 #include "protocol/CKQGONETSERMessage.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "test_voice_support.h"

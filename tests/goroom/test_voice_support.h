@@ -2,7 +2,7 @@
 // clip, and stand-in audio devices.
 #pragma once
 
-#include "roomkit/CKQACMWave.h"
+#include "roomkit/common/CKQACMWave.h"
 
 #include <QFile>
 #include <QLibrary>

@@ -1,6 +1,6 @@
 // The relayed game's board: clicks that place or are refused, the coordinate hint,
 // take back and pass, and who moves after a received game is loaded.
-#include "goroom/CKQGOVRGmMng.h"
+#include "goroom/relayed/CKQGOVRGmMng.h"
 #include "roomkit/test_goshow_support.h"
 
 #include <QLabel>

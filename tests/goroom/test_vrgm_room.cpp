@@ -1,11 +1,11 @@
 // The relayed-game console headless against the stand-in main window: the requests of
 // a game from its information to its end, the clocks, take back and pass, coming
 // back into a room, leaving it, the clock dialog, and the render.
-#include "goroom/CKQDlgEditGmTime.h"
-#include "goroom/CKQFrameVitrualGMRoom.h"
-#include "goroom/CKQGOVRGmMng.h"
-#include "goroom/CKQGoLookOnDlg.h"
-#include "goroom/CKQGoTrsBeanSend.h"
+#include "goroom/relayed/CKQDlgEditGmTime.h"
+#include "goroom/relayed/CKQFrameVitrualGMRoom.h"
+#include "goroom/relayed/CKQGOVRGmMng.h"
+#include "goroom/records/CKQGoLookOnDlg.h"
+#include "beans/CKQGoTrsBeanSend.h"
 #include "roomkit/test_goshow_support.h"
 #include "support/CKQStandInMainWindow.h"
 

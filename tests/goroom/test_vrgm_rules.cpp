@@ -1,6 +1,6 @@
 // The relayed game's clock rule and the console's refusals, without windows.
-#include "goroom/CKQVRGmRules.h"
-#include "roomkit/CKQPlayState.h"
+#include "goroom/relayed/CKQVRGmRules.h"
+#include "roomkit/play/CKQPlayState.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 

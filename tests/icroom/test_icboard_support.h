@@ -1,7 +1,7 @@
 #pragma once
 // What the chess board tests share: the resource holder over the packs of the build
 // (loaded once), a parent panel, and clicks on display squares of a manager.
-#include "icroom/CKQICGMPlayMng.h"
+#include "icroom/play/CKQICGMPlayMng.h"
 #include "support/KQBuildPacks.h"
 
 #include <QWidget>

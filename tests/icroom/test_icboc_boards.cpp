@@ -2,7 +2,7 @@
 // with a live take-back meanwhile, the audience board repeating every step of the
 // commentator to the same position, index and mode, browsing alone, and the small live
 // board.
-#include "icroom/CKQICBocBoards.h"
+#include "icroom/broadcast/CKQICBocBoards.h"
 #include "test_icboard_support.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 // draw offers, the game over with its animation (a void game plays none), loss on
 // time, the own return, the review following the sent index, the player's side by user
 // id, and the room rendered during a game, after it and while reviewing.
-#include "icroom/CKQFrameICHSPlayRoom.h"
+#include "icroom/play/CKQFrameICHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
 #include "protocol/CKQTrsIds.h"
 #include "support/CKQStandInMainWindow.h"

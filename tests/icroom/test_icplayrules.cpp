@@ -3,7 +3,7 @@
 // the moves after which the game waits for the server, the time-out result and the
 // game-over line.
 #include "chess/CKQICLogicDef.h"
-#include "icroom/CKQICPlayRules.h"
+#include "icroom/play/CKQICPlayRules.h"
 
 #include <gtest/gtest.h>
 

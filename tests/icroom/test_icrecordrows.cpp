@@ -1,7 +1,7 @@
 // The chess user record list: its rows and their colours as a table, and a page shown
 // with the chess columns (white before black) that asks for the record double-clicked.
-#include "icroom/CDlgIChsUsQPList.h"
-#include "icroom/CKQICRecordRows.h"
+#include "icroom/records/CDlgIChsUsQPList.h"
+#include "icroom/records/CKQICRecordRows.h"
 #include "resources/CKQGOLangDic.h"
 #include "support/CKQStandInMainWindow.h"
 

@@ -2,9 +2,9 @@
 // the save button before and after a record, the study and save buttons following the
 // last load attempt (a file that fails keeps the board), the white column of the list,
 // turning the board, and pictures of the room and the list.
-#include "icroom/CDlgIChsSvQPList.h"
-#include "icroom/CFMICQPPc.h"
-#include "roomkit/CKQChessBoardTools.h"
+#include "icroom/records/CDlgIChsSvQPList.h"
+#include "icroom/records/CFMICQPPc.h"
+#include "roomkit/boards/CKQChessBoardTools.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQServerRecordRequests.h"
 #include "test_icboard_support.h"

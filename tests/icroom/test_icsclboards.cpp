@@ -1,7 +1,7 @@
 // The chess lesson boards: what the teacher's board sends for each operation and the
 // pupil's board following it after each of them, set-up positions, promotion and
 // castling included, and the rebuild on entry.
-#include "icroom/CKQICSclMng.h"
+#include "icroom/lesson/CKQICSclMng.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_icboard_support.h"
 

@@ -3,8 +3,8 @@
 // text), navigation in record mode, a study line that returns to the record position,
 // study moves with and without promotion, the 26 letter marks and marks with black at
 // the bottom, and the study position as a board diagram.
-#include "icroom/CDlgIChsQPStudy.h"
-#include "icroom/CKQICQPStudyMng.h"
+#include "icroom/records/CDlgIChsQPStudy.h"
+#include "icroom/records/CKQICQPStudyMng.h"
 #include "support/CKQStandInMainWindow.h"
 #include "test_icboard_support.h"
 

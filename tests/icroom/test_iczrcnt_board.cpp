@@ -2,7 +2,7 @@
 // (players and managers see everything), browsing while following and after the game,
 // received moves the rules refuse, own moves by clicks with a promotion, and the study
 // copy.
-#include "icroom/CKQICZRCntGmMng.h"
+#include "icroom/contest/CKQICZRCntGmMng.h"
 #include "test_icboard_support.h"
 #include "test_iczrcnt_support.h"
 

@@ -3,7 +3,7 @@
 #include "chess/CKQICLogicDef.h"
 #include "chess/CKQICQiPu.h"
 #include "chess/CKQIChsGameRuleInfo.h"
-#include "icroom/CKQICZRCntRules.h"
+#include "icroom/contest/CKQICZRCntRules.h"
 #include "platform/CKQIniFile.h"
 #include "support/KQTestLang.h"
 

@@ -4,7 +4,7 @@
 #include "controls/CKQWebPane.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CKQHallWeb.h"
-#include "roomkit/CKQWebBSUtil.h"
+#include "roomkit/common/CKQWebBSUtil.h"
 #include "lobby/CKQWebMsgUtil.h"
 #include "support/KQWebJs.h"
 

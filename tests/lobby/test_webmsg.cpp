@@ -10,7 +10,7 @@
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
 #include "lobby/CKQChatTexts.h"
-#include "roomkit/CKQWebBSUtil.h"
+#include "roomkit/common/CKQWebBSUtil.h"
 #include "lobby/CKQWebMsgUtil.h"
 #include "protocol/CKQZRContestInfo.h"
 

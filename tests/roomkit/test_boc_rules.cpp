@@ -1,7 +1,7 @@
 // The broadcast rooms' shared rules: the commentator's controls by board mode, the
 // publish button, relayed marks, where a live message goes, the audience's entry mode
 // and controls, and the bet limit.
-#include "roomkit/CKQBocRules.h"
+#include "roomkit/broadcast/CKQBocRules.h"
 
 #include <QList>
 #include <gtest/gtest.h>

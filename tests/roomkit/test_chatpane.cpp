@@ -2,7 +2,7 @@
 // loads, outside texts that stay text, and each kind of link reaching its handler.
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUtils.h"
-#include "roomkit/CKQWebBSUtil.h"
+#include "roomkit/common/CKQWebBSUtil.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQChatLinks.h"
 

@@ -3,9 +3,9 @@
 // finished recording (a cancelled name, a file that cannot be written), the sound
 // buffer's bound and the readers' bounds on damaged recordings.
 #include "protocol/CKQGONETSERMessage.h"
-#include "roomkit/CKQChessLessonRecording.h"
-#include "roomkit/CKQGoRecdUtils.h"
-#include "roomkit/CKQLessonRecorder.h"
+#include "roomkit/lesson/CKQChessLessonRecording.h"
+#include "roomkit/lesson/CKQGoRecdUtils.h"
+#include "roomkit/lesson/CKQLessonRecorder.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,7 +2,7 @@
 // search repeated or changed, a type chosen, pages asked for by scrolling, a short or an
 // empty page that ends a list, a first page that replaces the rows, and a request that is
 // not answered in time.
-#include "roomkit/CKQChessVideoListRules.h"
+#include "roomkit/lesson/CKQChessVideoListRules.h"
 
 #include <QList>
 #include <gtest/gtest.h>

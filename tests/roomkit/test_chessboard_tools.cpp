@@ -1,7 +1,7 @@
 // The controls around a chess room's board in a window: the navigation and study buttons
 // by mode, a double click on a step in the review rooms, the board's one relayout after a
 // burst of resizes, the tool places and the tool-bar button, and a picture.
-#include "roomkit/CKQChessBoardTools.h"
+#include "roomkit/boards/CKQChessBoardTools.h"
 #include "support/CKQStandInMainWindow.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The rules of the chess lesson boards that need no board: letter marks, the recorded
 // codes of the teacher's operations and the teacher room's buttons by mode.
-#include "roomkit/CKQChessLessonRules.h"
+#include "roomkit/lesson/CKQChessLessonRules.h"
 
 #include <gtest/gtest.h>
 

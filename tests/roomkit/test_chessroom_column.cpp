@@ -2,8 +2,8 @@
 // state icons as hands and the microphone change, what the chat input sends, and a
 // picture of it.
 #include "core/CKQGoUserInfo.h"
-#include "roomkit/CKQChessRoomColumn.h"
-#include "roomkit/CKQWebBSUtil.h"
+#include "roomkit/common/CKQChessRoomColumn.h"
+#include "roomkit/common/CKQWebBSUtil.h"
 #include "support/CKQStandInMainWindow.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 // The rules of the chess rooms' user column and of the controls around their boards,
 // as tables: the order of the user list in each kind of room, its icons and colours,
 // what the chat input sends, and the button states, memo lines and tool places.
-#include "roomkit/CKQChessRecordPane.h"
-#include "roomkit/CKQChessRoomUsers.h"
+#include "roomkit/records/CKQChessRecordPane.h"
+#include "roomkit/common/CKQChessRoomUsers.h"
 #include "core/CKQGoUserInfo.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // What a contest board shows: the delay for plain watchers, browsing while the game runs
 // and after it, as tables of a viewer, the moves so far and a button.
-#include "roomkit/CKQCntBrowse.h"
+#include "roomkit/contest/CKQCntBrowse.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The rules both contest game rooms share, without a window: the clocks of the first and
 // the second mover, and the buttons by the room's status (asked of the play state).
-#include "roomkit/CKQCntGmRules.h"
-#include "roomkit/CKQPlayState.h"
+#include "roomkit/contest/CKQCntGmRules.h"
+#include "roomkit/play/CKQPlayState.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // top, an ordinary window after the game and back, its boxes owned by it, a close request
 // handed to the room, and one window per room in the registry.
 #include "controls/CDialogSysInfoQuery.h"
-#include "roomkit/CKQCtGmFullScr.h"
-#include "roomkit/CKQGoFrameInterface.h"
-#include "roomkit/CKQZRCntGuessFst.h"
+#include "roomkit/contest/CKQCtGmFullScr.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
+#include "roomkit/contest/CKQZRCntGuessFst.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // The layered Go board painter: star points by board size, margins with and without
 // coordinates, incremental stones and their removal, numbers and labels, the hover
 // stone settings and the small board without bevel and shadows.
-#include "roomkit/CKQGoShowLayerCtrl.h"
+#include "roomkit/boards/CKQGoShowLayerCtrl.h"
 #include "roomkit/test_goshow_support.h"
 
 #include "go/CKQGoBoard.h"

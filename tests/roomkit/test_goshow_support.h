@@ -2,7 +2,7 @@
 // What the Go board tests share: the resource holder over the packs of the build (loaded
 // once, from a private folder that links the packs and the territory engine) and a
 // stand-in for the main window and the room that records what a board manager asks.
-#include "roomkit/CKQGoShowManager.h"
+#include "roomkit/boards/CKQGoShowManager.h"
 #include "support/KQBuildPacks.h"
 
 #include <gtest/gtest.h>

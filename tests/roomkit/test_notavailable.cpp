@@ -1,7 +1,7 @@
 // The one place for what no window serves yet: tell shows the box and logs, log only
 // logs, and the history keeps the last hundred names.
 #include "core/CKQCoreServices.h"
-#include "roomkit/CKQNotAvailable.h"
+#include "roomkit/host/CKQNotAvailable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The play state of the game rooms: which controls a state allows, and what a click on a
 // board point is, room by room.
-#include "roomkit/CKQPlayState.h"
+#include "roomkit/play/CKQPlayState.h"
 
 #include <gtest/gtest.h>
 

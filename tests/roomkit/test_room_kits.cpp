@@ -1,8 +1,8 @@
 // The kits the rooms share: the navigation strip's table, the contest rooms' user list
 // and the board managers' five-step navigation.
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/CKQCntRoomKit.h"
-#include "roomkit/CKQNavStrip.h"
+#include "roomkit/contest/CKQCntRoomKit.h"
+#include "roomkit/common/CKQNavStrip.h"
 #include "roomkit/test_goshow_support.h"
 
 #include <QPushButton>

@@ -1,6 +1,6 @@
 // The play rooms' user menu as a table: what each kind of local user may do to each
 // kind of chosen user.
-#include "roomkit/CKQRoomUserMenu.h"
+#include "roomkit/play/CKQRoomUserMenu.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Rooms reach the main window only through the installed host; the stand-in
 // main window of room tests is that host while it lives.
-#include "roomkit/CKQGoFrameInterface.h"
-#include "roomkit/CKQRoomHost.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
+#include "roomkit/host/CKQRoomHost.h"
 #include "support/CKQStandInMainWindow.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // which page a scroll asks for, what an arriving page does to the rows (a first page
 // replaces them, known ids are skipped, an empty page ends the list and is told), a
 // request that is never answered, and which request opens a record for which room.
-#include "roomkit/CKQServerRecordLists.h"
+#include "roomkit/records/CKQServerRecordLists.h"
 
 #include <gtest/gtest.h>
 

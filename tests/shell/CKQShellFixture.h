@@ -6,10 +6,10 @@
 #include "support/CKQFakeGameServer.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "resources/CKQGoServerListDic.h"
-#include "shell/CKQZRMForm.h"
+#include "shell/window/CKQZRMForm.h"
 
 #include "core/CKQGoUtils.h"
-#include "roomkit/CKQGoFrameInterface.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,9 +2,9 @@
 // panel, games' chat and notice builder, all logging their calls in order.
 #pragma once
 
-#include "roomkit/CKQGnrlRouteHost.h"
-#include "roomkit/CKQGoFrameInterface.h"
-#include "roomkit/CKQRoomMsgInterfaces.h"
+#include "roomkit/host/CKQGnrlRouteHost.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
+#include "roomkit/host/CKQRoomMsgInterfaces.h"
 
 #include <QMap>
 #include <QStringList>

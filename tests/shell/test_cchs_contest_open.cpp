@@ -1,6 +1,6 @@
 // Where a Chinese-chess contest game opens: full screen only for a player's own game that
 // is not a double-score game, as a custom contest asks or always for the service's own.
-#include "shell/CKQCChsContestLink.h"
+#include "shell/links/CKQCChsContestLink.h"
 
 #include <gtest/gtest.h>
 

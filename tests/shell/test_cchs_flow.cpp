@@ -3,10 +3,10 @@
 // waiting, accepted), the colours of a proposal turned to the local side, the owner's
 // start with a drawn colour and the first mover, and the answer to the own proposal.
 #include "beans/CKQCChsTrsBean.h"
-#include "ccroom/CKQFrameCCHSPlayRoom.h"
+#include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
-#include "roomkit/CKQGoPlayRoomCtrl.h"
-#include "shell/CKQCChsGameFlow.h"
+#include "roomkit/play/CKQGoPlayRoomCtrl.h"
+#include "shell/links/CKQCChsGameFlow.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQPlayHostStandIn.h"
 

@@ -1,7 +1,7 @@
 // Received chat: where each line or phrase goes, and that markup from outside shows as
 // text.
 #include "KQGnrlStandIns.h"
-#include "shell/CKQChatRoute.h"
+#include "shell/links/CKQChatRoute.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "core/CKQGoUtils.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
-#include "shell/CKQChatSend.h"
+#include "shell/links/CKQChatSend.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include "core/CKQGoUserInfo.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/CKQGoPlayRoomCtrl.h"
-#include "shell/CKQGameFlowRules.h"
-#include "shell/CKQGoGameFlow.h"
+#include "roomkit/play/CKQGoPlayRoomCtrl.h"
+#include "shell/rules/CKQGameFlowRules.h"
+#include "shell/links/CKQGoGameFlow.h"
 
 #include <gtest/gtest.h>
 #include <map>

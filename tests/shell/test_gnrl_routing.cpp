@@ -1,7 +1,7 @@
 // The general bean's receiving half: received messages against the calls that reach
 // the stand-in hall, rooms, group panel and main window.
 #include "KQGnrlStandIns.h"
-#include "shell/CKQGnrlTrsRecv.h"
+#include "shell/links/CKQGnrlTrsRecv.h"
 
 #include <gtest/gtest.h>
 

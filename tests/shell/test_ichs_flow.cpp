@@ -4,10 +4,10 @@
 // refusal's line), the review's steps following the sent index and a player's return
 // to a room already open.
 #include "beans/CKQIChsTrsBean.h"
-#include "icroom/CKQFrameICHSPlayRoom.h"
+#include "icroom/play/CKQFrameICHSPlayRoom.h"
 #include "core/CKQGoUserInfo.h"
-#include "roomkit/CKQGoPlayRoomCtrl.h"
-#include "shell/CKQIChsGameFlow.h"
+#include "roomkit/play/CKQGoPlayRoomCtrl.h"
+#include "shell/links/CKQIChsGameFlow.h"
 #include "support/CKQStandInMainWindow.h"
 #include "support/KQPlayHostStandIn.h"
 

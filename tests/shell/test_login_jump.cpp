@@ -1,7 +1,7 @@
 // How the main window opens a page of the service: the sign-in page only for the
 // service's own hosts and only when it posts the login over https; every value put
 // into the page escaped.
-#include "shell/CKQLoginJump.h"
+#include "shell/rules/CKQLoginJump.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "beans/CKQGnrlTrsBean.h"
 #include "KQShellLang.h"
 #include "resources/CKQGOLangDic.h"
-#include "shell/CDlgMngFnc.h"
-#include "shell/CKQMngFncRules.h"
+#include "shell/dialogs/CDlgMngFnc.h"
+#include "shell/rules/CKQMngFncRules.h"
 #include "core/CKQStrUtils.h"
 
 #include <QCheckBox>

@@ -3,8 +3,8 @@
 #include "beans/CKQTrsSendPort.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/CKQGoFrameInterface.h"
-#include "shell/CKQMoneyRoute.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
+#include "shell/links/CKQMoneyRoute.h"
 
 #include <gtest/gtest.h>
 

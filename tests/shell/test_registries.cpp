@@ -1,5 +1,5 @@
 // The dialog registries: one dialog per id, freed later, hidden and shown together.
-#include "shell/CKQDlgRegistries.h"
+#include "shell/window/CKQDlgRegistries.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,7 +1,7 @@
 // The right tool bar: the attention blinking of the group and mail buttons and a user's
 // icon and level for the rooms' web views.
 #include "core/CKQGoUserInfo.h"
-#include "shell/CKQRightTools.h"
+#include "shell/rules/CKQRightTools.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -2,7 +2,7 @@
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
-#include "shell/CKQSessionRules.h"
+#include "shell/rules/CKQSessionRules.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -9,7 +9,7 @@
 #include "core/CKQGoUtils.h"
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
-#include "shell/CDlgSelfMny.h"
+#include "shell/dialogs/CDlgSelfMny.h"
 
 #include <QFile>
 #include <QLineEdit>

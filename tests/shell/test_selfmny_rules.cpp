@@ -3,7 +3,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
-#include "shell/CKQSelfMnyRules.h"
+#include "shell/rules/CKQSelfMnyRules.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "protocol/CKQGoListRecords.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
-#include "shell/CKQServNotices.h"
-#include "shell/CKQUserSettings.h"
+#include "shell/rules/CKQServNotices.h"
+#include "shell/rules/CKQUserSettings.h"
 
 #include <gtest/gtest.h>
 #include <map>

@@ -3,7 +3,7 @@
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
-#include "shell/CKQSessionRules.h"
+#include "shell/rules/CKQSessionRules.h"
 
 #include <QTabWidget>
 #include <QUdpSocket>

@@ -3,8 +3,8 @@
 #include "KQShellLang.h"
 
 #include "resources/CKQGoResourceMIX.h"
-#include "shell/CDlgSmallDlgs.h"
-#include "shell/CDlgToZRNet.h"
+#include "shell/dialogs/CDlgSmallDlgs.h"
+#include "shell/dialogs/CDlgToZRNet.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The start-up decision: arguments x the single-instance lock.
 #include "platform/CKQSingleInstance.h"
-#include "shell/CKQStartupRules.h"
+#include "shell/rules/CKQStartupRules.h"
 
 #include <QCoreApplication>
 #include <QFile>

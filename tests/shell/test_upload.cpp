@@ -3,9 +3,9 @@
 #include "KQShellLang.h"
 
 #include "core/CKQGoUserInfo.h"
-#include "roomkit/CKQGoRecdUtils.h"
-#include "shell/CDlgUpdSvd.h"
-#include "shell/CKQUploadRules.h"
+#include "roomkit/lesson/CKQGoRecdUtils.h"
+#include "shell/dialogs/CDlgUpdSvd.h"
+#include "shell/rules/CKQUploadRules.h"
 #include "support/CKQFakeHttpServer.h"
 
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
-#include "shell/CKQUserListRoute.h"
+#include "shell/links/CKQUserListRoute.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // voice played only by the open room it names.
 #include "KQGnrlStandIns.h"
 #include "protocol/CKQGONETSERMessage.h"
-#include "shell/CKQVoiceRelay.h"
+#include "shell/links/CKQVoiceRelay.h"
 
 #include <gtest/gtest.h>
 

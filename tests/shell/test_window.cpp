@@ -1,9 +1,9 @@
 // The main window's tabs, window messages, menus and looks.
 #include "CKQShellFixture.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/CKQGoFrameInterface.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
 #include "platform/CKQSingleInstance.h"
-#include "shell/CKQPlashForm.h"
+#include "shell/window/CKQPlashForm.h"
 
 #include <QCheckBox>
 #include <QLabel>

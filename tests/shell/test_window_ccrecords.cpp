@@ -5,15 +5,15 @@
 // through the window.
 #include "CKQShellFixture.h"
 
-#include "ccroom/CDlgCChsQPStudy.h"
-#include "ccroom/CDlgCChsUsQPList.h"
-#include "ccroom/CKQCCQPStudyMng.h"
+#include "ccroom/records/CDlgCChsQPStudy.h"
+#include "ccroom/records/CDlgCChsUsQPList.h"
+#include "ccroom/records/CKQCCQPStudyMng.h"
 #include "kqserver/CKQLocalServer.h"
 #include "lobby/CDialogUserInfo.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
-#include "shell/CKQCChsRecordLink.h"
-#include "shell/CKQChessColumnLink.h"
+#include "shell/links/CKQCChsRecordLink.h"
+#include "shell/links/CKQChessColumnLink.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -4,16 +4,16 @@
 // record loads in the room; a search that finds nothing is told.
 #include "CKQShellFixture.h"
 
-#include "ccroom/CDlgCChsSvQPList.h"
-#include "ccroom/CFMCCQPPc.h"
-#include "icroom/CFMICQPPc.h"
+#include "ccroom/records/CDlgCChsSvQPList.h"
+#include "ccroom/records/CFMCCQPPc.h"
+#include "icroom/records/CFMICQPPc.h"
 #include "kqserver/CKQLocalServer.h"
 #include "resources/CKQGOLangDic.h"
-#include "shell/CKQCChsRecordLink.h"
-#include "shell/CKQIChsRecordLink.h"
+#include "shell/links/CKQCChsRecordLink.h"
+#include "shell/links/CKQIChsRecordLink.h"
 #include "beans/CKQCChsTrsBean.h"
-#include "roomkit/CKQChessLessonRoom.h"
-#include "roomkit/CKQChessLessonRules.h"
+#include "roomkit/lesson/CKQChessLessonRoom.h"
+#include "roomkit/lesson/CKQChessLessonRules.h"
 
 #include <QAction>
 

@@ -5,11 +5,11 @@
 
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "controls/CKQImgGdiBitBtn.h"
-#include "goroom/CFmGOZRCntGmRm.h"
+#include "goroom/contest/CFmGOZRCntGmRm.h"
 #include "resources/CKQGOLangDic.h"
 
-#include "goroom/CKQGoLookOnDlg.h"
-#include "shell/CKQLocalRoomLink.h"
+#include "goroom/records/CKQGoLookOnDlg.h"
+#include "shell/links/CKQLocalRoomLink.h"
 
 #include <QApplication>
 #include <QDirIterator>

@@ -10,7 +10,7 @@
 #include "lobby/CDialogInvate.h"
 #include "lobby/CDialogIptPwdToRm.h"
 #include "protocol/CKQGONETUtils.h"
-#include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "roomkit/play/CKQGoPlayRoomCtrl.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // running Go games before it logs out.
 #include "CKQShellFixture.h"
 
-#include "goroom/CKQGoTrsBeanRooms.h"
+#include "goroom/route/CKQGoTrsBeanRooms.h"
 #include "protocol/CKQGONTActLogin.h"
 
 #include <map>

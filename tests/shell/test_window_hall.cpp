@@ -3,8 +3,8 @@
 
 #include "lobby/CDlgCrtNewRm.h"
 #include "protocol/CKQTrsBodyReader.h"
-#include "shell/CDlgMngFnc.h"
-#include "shell/CKQHallFrameLink.h"
+#include "shell/dialogs/CDlgMngFnc.h"
+#include "shell/links/CKQHallFrameLink.h"
 
 #include <QApplication>
 #include <QLabel>

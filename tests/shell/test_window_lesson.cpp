@@ -5,16 +5,16 @@
 // else's datagrams), leaving at logout, and the recorded-lesson player's tab.
 #include "CKQShellFixture.h"
 
-#include "goroom/CDialogServItemList.h"
-#include "goroom/CKQFrameRecordLookOn.h"
-#include "goroom/CKQFrameSchoolRoom.h"
-#include "goroom/CKQFrameStudyLookOn.h"
+#include "goroom/records/CDialogServItemList.h"
+#include "goroom/lesson/CKQFrameRecordLookOn.h"
+#include "goroom/lesson/CKQFrameSchoolRoom.h"
+#include "goroom/lesson/CKQFrameStudyLookOn.h"
 #include "goroom/test_voice_support.h"
 #include "kqserver/CKQLocalServer.h"
 #include "resources/CKQGOLangDic.h"
-#include "goroom/CKQGoLookOnDlg.h"
-#include "shell/CKQLessonLink.h"
-#include "shell/CKQLocalRoomLink.h"
+#include "goroom/records/CKQGoLookOnDlg.h"
+#include "shell/links/CKQLessonLink.h"
+#include "shell/links/CKQLocalRoomLink.h"
 
 #include <QApplication>
 #include <QMenu>

@@ -8,7 +8,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "protocol/CKQGONTActLogin.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "resources/CKQGOSettingInfoDic.h"
 
 #include <QApplication>

@@ -6,10 +6,10 @@
 
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoRoomInfo.h"
-#include "goroom/CKQFmEntLottery2.h"
-#include "goroom/CKQFmEntRndReward.h"
-#include "goroom/CKQFrameVitrualGMRoom.h"
-#include "goroom/CKQGoLookOnDlg.h"
+#include "goroom/prize/CKQFmEntLottery2.h"
+#include "goroom/prize/CKQFmEntRndReward.h"
+#include "goroom/relayed/CKQFrameVitrualGMRoom.h"
+#include "goroom/records/CKQGoLookOnDlg.h"
 
 #include <QPointer>
 #include <algorithm>

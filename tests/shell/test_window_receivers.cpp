@@ -2,8 +2,8 @@
 // reach the general bean's receiving half (open rooms, reward lines, the machine id).
 #include "CKQShellFixture.h"
 
-#include "roomkit/CKQRoomMsgInterfaces.h"
-#include "shell/CKQReceiverList.h"
+#include "roomkit/host/CKQRoomMsgInterfaces.h"
+#include "shell/window/CKQReceiverList.h"
 
 #include <type_traits>
 

@@ -2,8 +2,8 @@
 // full-screen mode as the rooms switch it.
 #include "CKQShellFixture.h"
 #include "resources/CKQGoResourceMIX.h"
-#include "roomkit/CKQRoomMsgInterfaces.h"
-#include "shell/CKQRoomTabs.h"
+#include "roomkit/host/CKQRoomMsgInterfaces.h"
+#include "shell/window/CKQRoomTabs.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -5,11 +5,11 @@
 #include "support/KQMenuItems.h"
 
 #include "core/CKQGoUserInfo.h"
-#include "goroom/CDlgSendVirMoney.h"
+#include "goroom/money/CDlgSendVirMoney.h"
 #include "lobby/CFormSetting.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
-#include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "roomkit/play/CKQGoPlayRoomCtrl.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

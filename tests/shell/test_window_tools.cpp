@@ -6,10 +6,10 @@
 
 #include "resources/CKQGOSettingInfoDic.h"
 #include "resources/CKQLangUrlDic.h"
-#include "shell/CDlgSelfMny.h"
-#include "shell/CDlgSmallDlgs.h"
-#include "shell/CDlgToZRNet.h"
-#include "shell/CKQMailLink.h"
+#include "shell/dialogs/CDlgSelfMny.h"
+#include "shell/dialogs/CDlgSmallDlgs.h"
+#include "shell/dialogs/CDlgToZRNet.h"
+#include "shell/links/CKQMailLink.h"
 
 #include <QApplication>
 #include <QCheckBox>

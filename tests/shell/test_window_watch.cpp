@@ -3,9 +3,9 @@
 // and the players shown; the events of the watched game then reach that room only.
 #include "CKQShellFixture.h"
 
-#include "goroom/CKQFramePlayGoRoom.h"
+#include "goroom/play/CKQFramePlayGoRoom.h"
 #include "resources/CKQGOLangDic.h"
-#include "shell/CKQGoRoomLink.h"
+#include "shell/links/CKQGoRoomLink.h"
 
 #include <QTabWidget>
 

@@ -5,13 +5,13 @@
 #include "CKQShellFixture.h"
 
 #include "core/CKQGoUtils.h"
-#include "shell/CDlgSelfMny.h"
+#include "shell/dialogs/CDlgSelfMny.h"
 
 #include "kqserver/CKQLocalWire.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/CKQGoPlayRoomCtrl.h"
-#include "roomkit/CKQNotAvailable.h"
+#include "roomkit/play/CKQGoPlayRoomCtrl.h"
+#include "roomkit/host/CKQNotAvailable.h"
 #include "support/KQMenuItems.h"
 
 #include <QCheckBox>

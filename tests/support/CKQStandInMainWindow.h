@@ -5,8 +5,8 @@
 #pragma once
 
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/CKQGoFrameInterface.h"
-#include "roomkit/CKQRoomHost.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
+#include "roomkit/host/CKQRoomHost.h"
 
 #include <QList>
 #include <QMap>

@@ -2,7 +2,7 @@
 // system lines pass as they are, until a test overrides what it watches.
 #pragma once
 
-#include "roomkit/CKQGoPlayRoomCtrl.h"
+#include "roomkit/play/CKQGoPlayRoomCtrl.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the main window's part of the chess server record lists: it writes each
 // list and record request as one line, and the program's language file for the dialogs.
-#include "roomkit/CKQServerRecordsDlg.h"
+#include "roomkit/records/CKQServerRecordsDlg.h"
 
 #include <QFile>
 #include <QStringList>

@@ -15,7 +15,7 @@
 #include "lobby/CFrameLogin.h"
 #include "lobby/CKQHallLists.h"
 #include "resources/CKQGoServerListDic.h"
-#include "shell/CKQZRMForm.h"
+#include "shell/window/CKQZRMForm.h"
 #include "controls/CKQWebPane.h"
 
 #include <QApplication>

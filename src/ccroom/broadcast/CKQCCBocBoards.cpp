@@ -1,0 +1,342 @@
+#include "ccroom/broadcast/CKQCCBocBoards.h"
+
+#include "beans/CKQCChsTrsBean.h"
+
+CSCCMovPs kqCCMove(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty)
+{
+    CSCCMovPs mv;
+    mv.src_pos = QPoint(srcx, srcy);
+    mv.dst_pos = QPoint(dstx, dsty);
+    return mv;
+}
+
+QList<KQBocMark> kqCCBocMarks(const TKQCCMarkList& marks)
+{
+    QList<KQBocMark> out;
+    for (const KQCC_MARK& m : marks) {
+        if (const auto letter = KQBocRules::markLetter(m.mk_val))
+            out.append(KQBocMark{m.mk_pos, QString(*letter)});
+    }
+    return out;
+}
+
+// ---- the small live board -------------------------------------------------------------
+
+TKQCCSmallBDMng::TKQCCSmallBDMng(QWidget* Owner, TKQGoResourceMIX* resmix)
+    : TKQCCShowManagerInterface(Owner, resmix, true)
+{
+    set_IsRedDown(true);
+    is_playSound = false;
+}
+
+void TKQCCSmallBDMng::set_MngIniInfo(int gmmod, const TKQCCMovPsList& strec)
+{
+    Now_Mod = gmmod;
+    if (gmmod == KQBocGame::NotStarted)
+        return;
+    Manul_Chs.initial_sgf();
+    set_IsRedDown(true);
+    the_board.clear_Board();
+    to_iniStones();
+    if (strec.isEmpty())
+        return;
+    Manul_Chs.set_StepList(&strec);
+    for (const CSCCMovPs& mv : strec)
+        go_LogicStone(mv.src_pos, mv.dst_pos);
+    TKQCCShowManagerInterface::to_ResizeBdSize();
+}
+
+void TKQCCSmallBDMng::game_Start()
+{
+    Manul_Chs.initial_sgf();
+    set_IsRedDown(true);
+    Now_Mod = KQBocGame::Playing;
+    the_board.clear_Board();
+    to_iniStones();
+}
+
+qint32 TKQCCSmallBDMng::rec_GoStone(const QPoint& srcpt, const QPoint& dstpt)
+{
+    const qint32 r = go_Stone(srcpt, dstpt);
+    sel_pos = KQCC_NOPOS();
+    return r;
+}
+
+std::unique_ptr<TKQCCQiPu> TKQCCSmallBDMng::get_NowStdyDlgQPString() const
+{
+    if (the_board.play_history.stone_movs.isEmpty())
+        return nullptr;
+    auto rec = std::make_unique<TKQCCQiPu>(ctl_parent);
+    rec->set_StepList(&the_board.play_history.stone_movs);
+    return rec;
+}
+
+// ---- what both commentary boards do on the board base ------------------------------------
+
+namespace {
+
+bool playOn(TKQCCShowManagerInterface& m, const CSCCMovPs& mv, bool painted)
+{
+    const qint32 r = painted ? m.go_Stone(mv.src_pos, mv.dst_pos) : m.go_LogicStone(mv.src_pos, mv.dst_pos);
+    return r >= 0;
+}
+
+void toOpening(TKQCCShowManagerInterface& m)
+{
+    m.the_board.clear_Board();
+    m.to_iniStones();
+}
+
+void toRecordStart(TKQCCShowManagerInterface& m, const TKQCCStoneList& setup)
+{
+    if (!setup.isEmpty())
+        m.the_board.ini_BoardByAddStones(&setup);
+    else
+        m.the_board.ini_StoneToBoard();
+    m.sel_pos = KQCC_NOPOS();
+    m.last_MovPos.src_pos = m.last_MovPos.dst_pos = KQCC_NOPOS();
+    m.ini_StonesAndData();
+    m.repaint_Mark();
+}
+
+void drawMark(TKQCCShowManagerInterface& m, const KQBocMark& mark)
+{
+    const QPoint d = m.is_RedDown ? mark.pos : get_CCFlipPos(mark.pos);
+    m.paint_ctrl->Draw_ChrMark(d.x(), d.y(), mark.text);
+}
+
+} // namespace
+
+// ---- the commentator's board ------------------------------------------------------------
+
+TKQCCVRGmBocMng::TKQCCVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQCCShowManagerInterface(Owner, resmix)
+{
+    set_IsRedDown(true);
+    if (TKQCCPaintView* v = paint_ctrl->view()) {
+        v->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+            const QPoint p = picked_BoardPoint(b, x, y);
+            if (b == Qt::LeftButton && p != KQCC_NOPOS())
+                click_BoardPoint(p);
+        };
+        v->onMouseMove = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
+            if (Boc_Mode == KQBocMode::Study)
+                to_Paint_MouseMove(x, y);
+        };
+    }
+}
+
+void TKQCCVRGmBocMng::net_RmGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty)
+{
+    TKQChessBocCommentator::net_RmGoStone(kqCCMove(srcx, srcy, dstx, dsty));
+}
+
+void TKQCCVRGmBocMng::click_BoardPoint(const QPoint& b)
+{
+    if (Boc_Mode != KQBocMode::Study)
+        return;
+    if (Is_AddMark) {
+        add_ChrMark(b);
+        return;
+    }
+    if (sel_pos == KQCC_NOPOS()) {
+        const CSCCStone& st = the_board.at(b);
+        if (st.c_type >= 1 && st.c_col >= 1) {
+            sel_pos = b;
+            repaint_Mark();
+            if (is_playSound)
+                PlaySoundOfSel();
+        }
+        return;
+    }
+    const QPoint src = sel_pos;
+    const qint32 r = go_Stone(src, b);
+    sel_pos = KQCC_NOPOS();
+    if (r < 0) {
+        repaint_Mark();
+        return;
+    }
+    study_MovePlayed(kqCCMove(src.x(), src.y(), b.x(), b.y()), src, b, -1);
+    if (onMessage && r == KQCC_MV_KINGTAKEN)
+        onMessage(QStringLiteral("MSG_CHSKILLKING"));
+    else if (onMessage && r == KQCC_MV_NOMOVE)
+        onMessage(QStringLiteral("MSG_CHSKINGBEDD"));
+}
+
+TKQCCQiPu TKQCCVRGmBocMng::studyRecord() const
+{
+    TKQCCQiPu rec;
+    rec.set_QiPuAttrInfo(&Manul_Chs);
+    rec.set_AddStList(&St_BoardStones);
+    rec.set_StepList(&St_AddMoves);
+    TKQCCMarkList marks;
+    for (const KQBocMark& m : Add_Marks)
+        marks.append(KQCC_MARK{m.pos, m.text});
+    rec.set_AddMarkList(&marks);
+    return rec;
+}
+
+TKQZerinSmcDgm TKQCCVRGmBocMng::get_NowScmDgm(const QString& ownid) const
+{
+    TKQZerinSmcDgm dgm;
+    if (!St_AddMoves.isEmpty() || !Add_Marks.isEmpty())
+        dgm.sdgm_qpinfo = studyRecord().get_SaveQiPuString();
+    dgm.sdgm_usid = ownid;
+    dgm.sdgm_stdidx = Index_QPStep;
+    dgm.sdgm_chstype = 1;
+    return dgm;
+}
+
+QString TKQCCVRGmBocMng::get_NowStdyDlgQPString() const
+{
+    if (Boc_Mode == KQBocMode::Live || Boc_Mode == KQBocMode::Replay) {
+        TKQCCQiPu rec;
+        rec.set_QiPuAttrInfo(&Manul_Chs);
+        rec.set_StepList(&Manul_Moves);
+        return rec.get_SaveQiPuString();
+    }
+    if (Boc_Mode == KQBocMode::Study)
+        return studyRecord().get_SaveQiPuString();
+    return {};
+}
+
+void TKQCCVRGmBocMng::to_ResizeBdSize()
+{
+    TKQCCShowManagerInterface::to_ResizeBdSize();
+    to_PaintAddMark();
+}
+
+void TKQCCVRGmBocMng::to_PaintBoardCod()
+{
+    TKQCCShowManagerInterface::to_PaintBoardCod();
+    to_PaintAddMark();
+}
+
+bool TKQCCVRGmBocMng::bd_Play(const CSCCMovPs& mv, bool painted)
+{
+    return playOn(*this, mv, painted);
+}
+
+bool TKQCCVRGmBocMng::bd_Back(bool painted)
+{
+    return painted ? goBack_OneStepBase() : go_LogicBackOneStep();
+}
+
+void TKQCCVRGmBocMng::bd_ToOpening()
+{
+    toOpening(*this);
+}
+
+void TKQCCVRGmBocMng::bd_ToRecordStart()
+{
+    toRecordStart(*this, Manul_Chs.add_stones);
+}
+
+void TKQCCVRGmBocMng::bd_DrawMark(const KQBocMark& mark)
+{
+    drawMark(*this, mark);
+}
+
+void TKQCCVRGmBocMng::study_Begins()
+{
+    sel_pos = KQCC_NOPOS();
+    St_BoardStones.clear();
+    for (const CSCCStone* st : the_board.get_NowBoardStones())
+        St_BoardStones.append(*st);
+    repaint_Mark();
+}
+
+void TKQCCVRGmBocMng::after_StudyCleared()
+{
+    sel_pos = KQCC_NOPOS();
+    St_BoardStones.clear();
+    repaint_Mark();
+}
+
+// ---- the audience's board ---------------------------------------------------------------
+
+TKQCCVRGmBocLkOnMng::TKQCCVRGmBocLkOnMng(QWidget* Owner, TKQGoResourceMIX* resmix)
+    : TKQCCShowManagerInterface(Owner, resmix)
+{
+    set_IsRedDown(true);
+}
+
+void TKQCCVRGmBocLkOnMng::net_RmGoStone(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty)
+{
+    TKQChessBocAudience::net_RmGoStone(kqCCMove(srcx, srcy, dstx, dsty));
+}
+
+void TKQCCVRGmBocLkOnMng::to_ResizeBdSize()
+{
+    TKQCCShowManagerInterface::to_ResizeBdSize();
+    to_PaintAddMark();
+}
+
+void TKQCCVRGmBocLkOnMng::to_PaintBoardCod()
+{
+    TKQCCShowManagerInterface::to_PaintBoardCod();
+    to_PaintAddMark();
+}
+
+bool TKQCCVRGmBocLkOnMng::bd_Play(const CSCCMovPs& mv, bool painted)
+{
+    return playOn(*this, mv, painted);
+}
+
+bool TKQCCVRGmBocLkOnMng::bd_Back(bool painted)
+{
+    return painted ? goBack_OneStepBase() : go_LogicBackOneStep();
+}
+
+void TKQCCVRGmBocLkOnMng::bd_ToOpening()
+{
+    toOpening(*this);
+}
+
+void TKQCCVRGmBocLkOnMng::bd_ToRecordStart()
+{
+    toRecordStart(*this, {});
+}
+
+void TKQCCVRGmBocLkOnMng::bd_DrawMark(const KQBocMark& mark)
+{
+    drawMark(*this, mark);
+}
+
+// ---- the requests through the bean ------------------------------------------------------
+
+void TKQCCBocBeanSend::boc_ChgSts(qint32 rmid, qint32 mode, qint32 stidx)
+{
+    m_bean.dts_CCAppBOCMngChgSts(rmid, mode, stidx);
+}
+void TKQCCBocBeanSend::boc_GoStep(qint32 rmid, const QPoint& src, const QPoint& dst, qint32)
+{
+    m_bean.dts_CCAppBOCMngGoStep(rmid, src.x(), src.y(), dst.x(), dst.y());
+}
+void TKQCCBocBeanSend::boc_AddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y)
+{
+    m_bean.dts_CCAppBOCMngAddMark(rmid, letter, x, y);
+}
+void TKQCCBocBeanSend::boc_ClrMark(qint32 rmid)
+{
+    m_bean.dts_CCAppBOCMngClrMark(rmid);
+}
+void TKQCCBocBeanSend::boc_BkOne(qint32 rmid, qint32 stidx)
+{
+    m_bean.dts_CCAppBOCMngBkOne(rmid, stidx);
+}
+void TKQCCBocBeanSend::boc_Bk5(qint32 rmid, qint32 stidx)
+{
+    m_bean.dts_CCAppBOCMngBk5(rmid, stidx);
+}
+void TKQCCBocBeanSend::boc_BkSt(qint32 rmid)
+{
+    m_bean.dts_CCAppBOCMngBkSt(rmid);
+}
+void TKQCCBocBeanSend::boc_GNOne(qint32 rmid, qint32 stidx)
+{
+    m_bean.dts_CCAppBOCMngGNOne(rmid, stidx);
+}
+void TKQCCBocBeanSend::boc_GN5(qint32 rmid, qint32 stidx)
+{
+    m_bean.dts_CCAppBOCMngGN5(rmid, stidx);
+}

@@ -1,0 +1,226 @@
+#include "ccroom/contest/CKQCCZRCntGmMng.h"
+
+#include "cchess/CKQCCDefine.h"
+
+#include <QDateTime>
+
+TKQCCZRCntGmMng::TKQCCZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQCCShowManagerInterface(Owner, resmix)
+{
+    Mng_Mode = ModeNone;
+    Room_ID = -1;
+    TKQCChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
+    if (TKQCCPaintView* v = paint_ctrl->view()) {
+        v->onMouseDown = [this](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) { BoardMouseDown(b, x, y); };
+        v->onMouseMove = [this](Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) { BoardMouseMove(x, y); };
+    }
+}
+
+void TKQCCZRCntGmMng::game_setRule(const TKQCChsGameRuleInfo& rule)
+{
+    GM_RuleInfo = rule;
+    GM_RuleInfo.game_type = 10;
+    GM_RuleInfo.regt_count = 0;
+}
+
+void TKQCCZRCntGmMng::game_Start(const TKQCChsGameRuleInfo& rule, const QString& selfId, const QString& firstUserId,
+                                 bool selfPlays)
+{
+    game_setRule(rule);
+    Manul_Chs.initial_sgf();
+    Manul_Chs.set_QiPuRuleInfo(&GM_RuleInfo);
+    start_Game(selfPlays, selfId == firstUserId);
+    set_IsRedDown(UsTp_Self != 2);
+    sel_pos = KQCC_NOPOS();
+    to_iniStones();
+    m_shown = 0;
+}
+
+void TKQCCZRCntGmMng::ini_QPAllInfo(const TKQCChsGameRuleInfo& rule, const QString& selfId, const QString& redUserId,
+                                    bool isOver, const QString& resultText, const TKQCCMovPsList& moves)
+{
+    game_setRule(rule);
+    Manul_Chs.initial_sgf();
+    Manul_Chs.set_QiPuRuleInfo(&GM_RuleInfo);
+    Is_InDiscont = false;
+    sel_pos = KQCC_NOPOS();
+    set_IsRedDown(true);
+    if (isOver) {
+        game_setSelfActor(-1);
+        Mng_Mode = ModeOver;
+    } else {
+        Mng_Mode = ModePlay;
+        if (UsTp_Self != -1)
+            game_setSelfActor(selfId == redUserId ? 1 : 2);
+        set_IsRedDown(UsTp_Self != 2);
+    }
+    sync_View();
+    // Only the moves the rules accept make the record (a damaged list stops there).
+    the_board.ini_StoneToBoard();
+    for (const CSCCMovPs& mv : moves) {
+        if (the_board.go_Stone(mv.src_pos, mv.dst_pos) == KQCC_MV_ILLEGAL) {
+            qInfo("contest room %d: the game's move %lld is refused; the rest is left out", Room_ID,
+                  qlonglong(Manul_Chs.stone_id.size() + 1));
+            break;
+        }
+        Manul_Chs.stone_id.append(CSCCMovPs(mv.src_pos, mv.dst_pos));
+    }
+    the_board.ini_StoneToBoard();
+    m_shown = 0;
+    View.enter(get_NowStCount(), isOver);
+    show_To(View.shown);
+    to_ResizeBdSize();
+    if (isOver) {
+        Is_GmFstTurn = get_NowStCount() % 2 == 0;
+        Manul_Chs.game_result = resultText;
+    } else {
+        enter_Turn();
+    }
+}
+
+void TKQCCZRCntGmMng::set_QPGmUserInfo(const QString& gameName, const QString& redNick, const QString& redLevel,
+                                       const QString& blackNick, const QString& blackLevel, const QString& result,
+                                       const QString& location)
+{
+    Manul_Chs.game_name = gameName;
+    Manul_Chs.game_red = redNick;
+    Manul_Chs.game_redlevel = redLevel;
+    Manul_Chs.game_black = blackNick;
+    Manul_Chs.game_blacklevel = blackLevel;
+    Manul_Chs.game_result = result;
+    Manul_Chs.game_datetime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    Manul_Chs.game_location = location;
+}
+
+qint32 TKQCCZRCntGmMng::game_GoStone(const QPoint& src, const QPoint& dst)
+{
+    qint32 result = KQCC_MV_ILLEGAL;
+    if (UsTp_Self == -1) {
+        // The rules check the move on a board of the whole record; a refused move is
+        // dropped (logged), so that the record stays a playable game.
+        TKQCCBoard check;
+        check.ini_StoneToBoard();
+        for (const CSCCMovPs& mv : Manul_Chs.stone_id)
+            check.go_Stone(mv.src_pos, mv.dst_pos);
+        if (check.go_Stone(src, dst) == KQCC_MV_ILLEGAL) {
+            qInfo("contest room %d: a received move the rules refuse is dropped", Room_ID);
+            return KQCC_MV_ILLEGAL;
+        }
+        Manul_Chs.stone_id.append(CSCCMovPs(src, dst));
+        const qint32 before = m_shown;
+        const qint32 target = View.received();
+        if (target != before)
+            result = show_To(target);
+    } else {
+        result = go_Stone(src, dst);
+        sel_pos = KQCC_NOPOS();
+        if (result == KQCC_MV_ILLEGAL) {
+            qInfo("contest room %d: a received move the rules refuse is dropped", Room_ID);
+            return result;
+        }
+        Manul_Chs.stone_id.append(CSCCMovPs(src, dst));
+        View.received();
+        ++m_shown;
+        Game_Turn = true;
+    }
+    Is_GmFstTurn = !Is_GmFstTurn;
+    return result;
+}
+
+qint32 TKQCCZRCntGmMng::do_MouseGoStone(QPoint src, QPoint dst)
+{
+    const qint32 result = go_Stone(src, dst);
+    sel_pos = KQCC_NOPOS();
+    if (result == KQCC_MV_ILLEGAL)
+        return result;
+    Game_Turn = false;
+    CSCCMovPs mv(src, dst);
+    mv.is_chk = result == KQCC_MV_CHECK;
+    Manul_Chs.stone_id.append(mv);
+    View.received();
+    ++m_shown;
+    Is_GmFstTurn = !Is_GmFstTurn;
+    if (onSelfMove)
+        onSelfMove(src, dst, result);
+    return result;
+}
+
+void TKQCCZRCntGmMng::to_TrsBoard()
+{
+    set_IsRedDown(!is_RedDown);
+    to_ResizeBdSize();
+}
+
+CSCCMovPs TKQCCZRCntGmMng::get_LastStep(bool& ok) const
+{
+    ok = false;
+    const qint32 i = View.lastVisibleIndex();
+    if (i < 0 || i >= get_NowStCount())
+        return {};
+    ok = true;
+    CSCCMovPs mv;
+    mv.set_MvData(&Manul_Chs.stone_id[i]);
+    return mv;
+}
+
+TKQCCMovPsList TKQCCZRCntGmMng::get_LastStep_All(bool& ok) const
+{
+    TKQCCMovPsList out;
+    ok = get_NowStCount() > 0;
+    for (qint32 i = View.heldBackFrom(); i < get_NowStCount(); ++i)
+        out.append(CSCCMovPs(&Manul_Chs.stone_id[i]));
+    return out;
+}
+
+std::unique_ptr<TKQCCQiPu> TKQCCZRCntGmMng::get_NowStdyManulChs() const
+{
+    if (Mng_Mode != ModePlay && Mng_Mode != ModePause && Mng_Mode != ModeOver)
+        return nullptr;
+    const qint32 n = Mng_Mode == ModeOver ? get_NowStCount() : View.studyMoves();
+    if (n < 1)
+        return nullptr;
+    auto qp = std::make_unique<TKQCCQiPu>();
+    if (Mng_Mode == ModeOver) {
+        qp->set_QiPuAttrInfo(&Manul_Chs);
+        return qp;
+    }
+    qp->set_QiPuBaseInfo(&Manul_Chs);
+    for (qint32 i = 0; i < n; ++i)
+        qp->stone_id.append(CSCCMovPs(&Manul_Chs.stone_id[i]));
+    return qp;
+}
+
+void TKQCCZRCntGmMng::BoardMouseDown(Qt::MouseButton button, int x, int y)
+{
+    const QPoint b = picked_BoardPoint(button, x, y);
+    if (b != KQCC_NOPOS() && button != Qt::RightButton)
+        click_BoardPoint(b);
+}
+
+void TKQCCZRCntGmMng::click_BoardPoint(const QPoint& b)
+{
+    if (Mng_Mode != ModePlay || UsTp_Self == -1 || !Game_Turn || Is_InDiscont)
+        return;
+    if (sel_pos == KQCC_NOPOS()) {
+        const CSCCStone& st = the_board.at(b);
+        if (st.c_type > 0 && st.c_col == self_color) {
+            sel_pos = b;
+            PlaySoundOfSel();
+            repaint_Mark();
+        }
+        return;
+    }
+    // A click on another own piece selects it instead.
+    const CSCCStone& st = the_board.at(b);
+    if (st.c_type > 0 && st.c_col == self_color) {
+        sel_pos = b;
+        repaint_Mark();
+        return;
+    }
+    do_MouseGoStone(sel_pos, b);
+}
+
+void TKQCCZRCntGmMng::BoardMouseMove(int x, int y)
+{
+    if (Mng_Mode == ModePlay && !Is_InDiscont && UsTp_Self != -1 && Game_Turn)
+        to_Paint_MouseMove(x, y);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// The Chinese-chess lesson boards: the teacher's (TKQCCSCLMng), whose clicks set up
+// pieces, place letter marks and play moves and whose every operation goes to the
+// server, and the pupil's (TKQCCSclLkOnMng), which follows the teacher's operations as
+// the server relays them or a recording replays them and offers only the coordinate
+// hint. Both run the lesson board of the room kit on the Chinese-chess board base.
+#include "cchess/CKQCCQiPu.h"
+#include "roomkit/boards/CKQCCShowManager.h"
+#include "roomkit/lesson/CKQChessLessonBoard.h"
+
+class TKQGOLangDic;
+
+struct KQCCSclTypes
+{
+    using Stone = CSCCStone;
+    using Move = CSCCMovPs;
+    using Mark = KQCC_MARK;
+    using Record = TKQCCQiPu;
+};
+
+class TKQCCSclBoard : public TKQChessLessonBoard<TKQCCShowManagerInterface, KQCCSclTypes>
+{
+public:
+    TKQCCSclBoard(QWidget* Owner, TKQGoResourceMIX* resmix);
+
+    // The board's pieces by point (files outer, ranks inner): what two boards compare.
+    QList<CSCCStone> board_Pieces() const { return hk_BoardPieces(); }
+
+protected:
+    void hk_ClearModel() override;
+    void hk_Opening() override;
+    void hk_RecordStart() override;
+    bool hk_PlaceShown(const CSCCStone& st, const QPoint& pos) override;
+    void hk_PlaceRefused() override;
+    bool hk_RemoveLastShown() override;
+    bool hk_RemoveAllPlaced() override;
+    QList<CSCCStone> hk_PlacedPieces() const override { return the_board.add_stones; }
+    QList<CSCCStone> hk_BoardPieces() const override;
+    int hk_MoveCount() const override { return get_NowStoneIndex(); }
+    int hk_ShowMove(const CSCCMovPs& mv) override { return go_Stone(mv.src_pos, mv.dst_pos); }
+    void hk_LogicMove(const CSCCMovPs& mv) override { go_LogicStone(mv.src_pos, mv.dst_pos); }
+    bool hk_BackShown() override { return goBack_OneStepBase(); }
+    bool hk_BackLogic() override { return go_LogicBackOneStep(); }
+    void hk_DrawMark(const KQCC_MARK& mk) override;
+    void hk_ClearMarkLayer() override { paint_ctrl->clrDraw_ChrNumMarks(); }
+    bool hk_ValidSetup() override;
+    bool recordBackClearsMarks() const override { return true; }
+    void hk_RecordRefused() override;
+    void hk_StudyBegun() override { repaint_Mark(); }
+    void hk_StudyEnded() override { repaint_Mark(); }
+    bool hk_MoveOf(const QStringList& v, CSCCMovPs& mv) const override;
+
+    // A message of the language dictionary, through the main window.
+    static void tell(QString TKQGOLangDic::*field);
+};
+
+class TKQCCSCLMng : public TKQCCSclBoard
+{
+public:
+    TKQCCSCLMng(QWidget* Owner, TKQGoResourceMIX* resmix);
+
+    // The mouse on the marks layer (display coordinates of the layer).
+    void do_BoardMouseDown(Qt::MouseButton button, int x, int y);
+    void do_BoardMouseMove(int x, int y);
+    // A left click on a board point (what a click does once its point is known).
+    void click_BoardPoint(const QPoint& b);
+};
+
+class TKQCCSclLkOnMng : public TKQCCSclBoard
+{
+public:
+    TKQCCSclLkOnMng(QWidget* Owner, TKQGoResourceMIX* resmix);
+
+    // The mouse on the marks layer: a right button shows the point's coordinates.
+    void do_BoardMouseDown(Qt::MouseButton button, int x, int y);
+};

@@ -1,0 +1,66 @@
+#pragma once
+// What the Chinese-chess play room decides, without a window, beside what every play
+// room decides alike (roomkit/play/CKQPlayRoomRules.h): the result animation, the title,
+// the start line, the name labels and the rule verdicts of the last move.
+#include "cchess/CKQCCHistory.h"
+#include "roomkit/play/CKQPlayRoomRules.h"
+
+#include <QString>
+#include <QStringList>
+
+class TKQGOLangDic;
+
+// The clocks and their sounds are the room kit's.
+using KQCCClockSound = KQRoomClockSound;
+using TKQCCPlayClocks = TKQPlayClocks;
+
+namespace KQCCPlayRules {
+
+// The rules every play room shares (red is the first colour).
+using KQPlayRoomRules::clockCaptions;
+using KQPlayRoomRules::drawOfferText;
+using KQPlayRoomRules::heartbeatColour;
+using KQPlayRoomRules::MaxDrawOffers;
+using KQPlayRoomRules::PanelLayout;
+using KQPlayRoomRules::panelLayout;
+using KQPlayRoomRules::playerOrder;
+using KQPlayRoomRules::regretLine;
+using KQPlayRoomRules::returnColour;
+using KQPlayRoomRules::ruleInfoLines;
+
+// The animation of a result, compared in upper case; localColour 0 for a watcher.
+// -1 for "NOUSE".
+qint32 get_GmOverFlashID(const QString& result, qint32 localColour);
+
+// The result of a manager's verdict on a game: 3 a draw ("SJT"), 1 black wins ("RJ-"),
+// any other red wins ("RJ+").
+QString verdictResult(qint32 resid);
+
+// The tab and window title.
+struct TitleInputs
+{
+    qint32 roomId = 0;
+    bool discussing = false;
+    QString blackLabel, redLabel;
+    qint32 gameType = 2;
+    QString result; // the record's result code, empty when none
+};
+QString frameTitle(const TKQGOLangDic& lang, const TitleInputs& in);
+
+// The game-start line: the own colour and who moves first.
+QString startText(const TKQGOLangDic& lang, qint32 owncolour);
+// A player's name label: nick ( level text ).
+QString nameLabel(const QString& nick, qint32 level);
+
+// The opponent's move may be played: the source holds a piece of colour 1 or 2.
+inline bool movable(qint32 srcColour)
+{
+    return srcColour == 1 || srcColour == 2;
+}
+// The result line of a game over: the result text, and " ( rule text )" when the
+// history holds at least 6 moves and the last move carries a rule verdict text.
+QString gameOverLine(const QString& result, qint32 moves, const QString& lastRuleText);
+// The rule prompt of the opponent's last move is shown from the sixth move on.
+bool showsRulePrompt(qint32 moves, const QString& prompt);
+
+} // namespace KQCCPlayRules

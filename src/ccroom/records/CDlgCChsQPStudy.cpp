@@ -1,0 +1,432 @@
+#include "ccroom/records/CDlgCChsQPStudy.h"
+
+#include "core/CKQZerinSmcDgm.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "roomkit/host/CKQDiagramSender.h"
+#include "roomkit/records/CKQChessStudyKit.h"
+#include "roomkit/common/CKQNavStrip.h"
+#include "roomkit/host/CKQRoomHost.h"
+
+#include <QCheckBox>
+#include <QAction>
+#include <QEvent>
+#include <functional>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace KQCCStudyTools {
+
+State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
+{
+    return KQChessStudyKit::toolState<TKQCCQPStudyMng>(mode, addMode, addChecked, canDgm, &State::addRed);
+}
+
+} // namespace KQCCStudyTools
+
+namespace {
+
+// The main window's language and texts.
+constexpr auto lang = &KQChessStudyKit::lang;
+constexpr auto text = &KQChessStudyKit::text;
+
+// The window's buttons share one skin: light for the tools, dark for the two side
+// buttons, small and flat for the board's corner.
+enum class Skin { Light, Dark, Small };
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, Skin skin = Skin::Light)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QLatin1String(name));
+    switch (skin) {
+    case Skin::Light:
+        b->setStyleSheet(
+            QStringLiteral("QPushButton{border:1px solid #8aa4c0;border-radius:3px;padding:3px 8px;color:#10305a;"
+                           "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #ffffff,stop:1 #d6e4f2)}"
+                           "QPushButton:hover{border-color:#3f6ea0}"
+                           "QPushButton:pressed,QPushButton:checked{background:#b9cfe6}"
+                           "QPushButton:disabled{color:#8c8c8c;border-color:#b8c4d0;background:#eef2f6}"));
+        break;
+    case Skin::Dark:
+        b->setStyleSheet(
+            QStringLiteral("QPushButton{border:1px solid #27476b;border-radius:3px;padding:2px 8px;color:white;"
+                           "background:qlineargradient(x1:0,y1:0,x2:0,y2:1,stop:0 #5b7fa8,stop:1 #2f4f78)}"
+                           "QPushButton:hover{border-color:#0d2440}"
+                           "QPushButton:disabled{color:#c8c8c8;background:#8094aa}"));
+        break;
+    case Skin::Small:
+        b->setFlat(true);
+        b->setFixedSize(20, 20);
+        b->setStyleSheet(QStringLiteral("QPushButton{border:none;padding:0;color:#5a4a2a;font-weight:bold}"
+                                        "QPushButton:hover{border:1px solid #8a7a55}"));
+        break;
+    }
+    return b;
+}
+
+// The picture idx of a resource list on a button, with its disabled form; the caption
+// stays when the resources have none.
+void setIcon(QPushButton* b, const QList<QImage>* on, const QList<QImage>* off, int idx)
+{
+    if (!on || idx < 0 || idx >= on->size() || (*on)[idx].isNull())
+        return;
+    QIcon icon(QPixmap::fromImage((*on)[idx]));
+    if (off && idx < off->size() && !(*off)[idx].isNull())
+        icon.addPixmap(QPixmap::fromImage((*off)[idx]), QIcon::Disabled);
+    b->setIcon(icon);
+    if (b->text().size() <= 2) // a glyph standing in for the picture
+        b->setText(QString());
+}
+
+QPointer<TDlgCChsQPStudy> g_dialog;
+IKQDiagramSender* g_diagrams = nullptr;
+std::function<QString(QWidget*, const QString&)> g_openFile;
+
+} // namespace
+
+TDlgCChsQPStudy* KQCCStudyDialog(QWidget* parent)
+{
+    if (!g_dialog)
+        g_dialog = new TDlgCChsQPStudy(parent);
+    return g_dialog;
+}
+
+TDlgCChsQPStudy* KQCCStudyDialogIfAny()
+{
+    return g_dialog;
+}
+
+TDlgCChsQPStudy::TDlgCChsQPStudy(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("TDlgCChsQPStudy"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(text(&TKQGOLangDic::CAP_STUDYGO));
+    resize(900, 700);
+    auto* root = new QHBoxLayout(this);
+    auto* left = new QVBoxLayout;
+    Panel_TopBase = new QWidget(this);
+    Panel_TopBase->setObjectName(QStringLiteral("Panel_TopBase"));
+    Panel_TopBase->setMinimumSize(420, 460);
+    left->addWidget(Panel_TopBase, 1);
+
+    auto* tools = new QHBoxLayout;
+    auto* tools2 = new QHBoxLayout;
+    using Step = KQNavStrip::Step;
+    auto nav = [this](Step s) { return button(this, KQNavStrip::objectName(s), KQNavStrip::plainSymbol(s)); };
+    KQNavStrip::makeMoves({&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd}, nav);
+    // The coordinates and the flip sit in the board's lower right corner.
+    Btn_ShowCod = button(Panel_TopBase, "Btn_ShowCod", QStringLiteral("#"), Skin::Small);
+    Btn_TrsBoard = button(Panel_TopBase, "Btn_TrsBoard", QStringLiteral("\u21c5"), Skin::Small);
+    Btn_ShowCod->setToolTip(text(&TKQGOLangDic::HINT_BOARDCOD));
+    Btn_TrsBoard->setToolTip(text(&TKQGOLangDic::HINT_TRSBOARD));
+    QPushButton* const navs[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    for (int i = 0; i < KQNavStrip::MoveCount; ++i) {
+        QPushButton* b = navs[i];
+        b->setToolTip(lang() ? KQNavStrip::hint(*lang(), Step(i)) : QString());
+        b->setMinimumWidth(34);
+        tools->addWidget(b);
+    }
+    tools->addStretch();
+    Btn_Study = button(this, "Btn_Study", text(&TKQGOLangDic::CAP_STUDYPAUSE));
+    Btn_Restore = button(this, "Btn_Restore", text(&TKQGOLangDic::CAP_STUDYRESTORE));
+    Btn_SaveSGF = button(this, "Btn_SaveSGF", text(&TKQGOLangDic::CAP_SGFSAVE));
+    Btn_ClearSGF = button(this, "Btn_ClearSGF", text(&TKQGOLangDic::CAP_CLEARBOARD));
+    Btn_ClearMark = button(this, "Btn_ClearMark", text(&TKQGOLangDic::CAP_CLEARMARK));
+    ChkBox_Add = new QCheckBox(text(&TKQGOLangDic::CAP_ADDSTMK), this);
+    ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
+    QFont bold = ChkBox_Add->font();
+    bold.setBold(true);
+    ChkBox_Add->setFont(bold);
+    Btn_AddRedStone = button(this, "Btn_AddRedStone", text(&TKQGOLangDic::CAP_RED));
+    Btn_AddBlackStone = button(this, "Btn_AddBlackStone", text(&TKQGOLangDic::CAP_BLACK));
+    Btn_AddCht = button(this, "Btn_AddCht", QStringLiteral("A"));
+    if (const TKQGoResourceMIX* r = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr) {
+        for (int i = 0; i < 6; ++i)
+            setIcon(navs[i], &r->DirectBtnList, &r->DirectBtnAList, i);
+        setIcon(Btn_ShowCod, &r->NormToolsBtnList, &r->NormToolsBtnAList, 2);
+        setIcon(Btn_AddRedStone, &r->NormToolsBtnList, &r->NormToolsBtnAList, 9);
+        setIcon(Btn_AddBlackStone, &r->NormToolsBtnList, &r->NormToolsBtnAList, 10);
+        setIcon(Btn_AddCht, &r->NormToolsBtnList, &r->NormToolsBtnAList, 6);
+    }
+    Btn_AddRedStone->setToolTip(text(&TKQGOLangDic::HINT_ADDREDSTONE));
+    Btn_AddBlackStone->setToolTip(text(&TKQGOLangDic::HINT_ADDBKSTONE));
+    Btn_AddCht->setToolTip(text(&TKQGOLangDic::HINT_ADDCHT));
+    for (QPushButton* b : {Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht})
+        b->setCheckable(true);
+    Image_AddSt = new QLabel(this);
+    Image_AddSt->setObjectName(QStringLiteral("Image_AddSt"));
+    Image_AddSt->setFixedSize(22, 22);
+    CkBox_StSound = new QCheckBox(text(&TKQGOLangDic::CAP_STSOUND), this);
+    CkBox_StSound->setObjectName(QStringLiteral("CkBox_StSound"));
+    CkBox_StSound->setChecked(true);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Btn_Study, Btn_Restore, Btn_SaveSGF, Btn_ClearSGF, Btn_ClearMark, ChkBox_Add,
+                                         Image_AddSt, Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht, CkBox_StSound})
+        tools2->addWidget(w);
+    tools2->addStretch();
+    left->addLayout(tools);
+    left->addLayout(tools2);
+    root->addLayout(left, 3);
+
+    // The record's information and the diagram's note, each under its strip.
+    auto* right = new QVBoxLayout;
+    auto strip = [this](QLabel*& label, const char* lname, const QString& caption, QPushButton*& b, const char* bname,
+                        const QString& bcaption) {
+        auto* h = new QHBoxLayout;
+        label = new QLabel(caption, this);
+        label->setObjectName(QLatin1String(lname));
+        label->setStyleSheet(QStringLiteral("color: blue;"));
+        b = button(this, bname, bcaption, Skin::Dark);
+        h->addWidget(label, 1);
+        h->addWidget(b);
+        return h;
+    };
+    right->addLayout(strip(Label_InfoCap, "Label_InfoCap", text(&TKQGOLangDic::CAP_SGFINFO), Btn_ClrInfo, "Btn_ClrInfo",
+                           text(&TKQGOLangDic::CAP_CLRMEMOINFO)));
+    Memo_QPInfo = new QPlainTextEdit(this);
+    Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));
+    Memo_QPInfo->setReadOnly(true);
+    Memo_QPInfo->setMinimumWidth(240);
+    right->addWidget(Memo_QPInfo, 2);
+    right->addLayout(strip(Label_ScmDgm, "Label_ScmDgm", text(&TKQGOLangDic::CAP_SCMDGMNOTE), Btn_SdScmDgm,
+                           "Btn_SdScmDgm", text(&TKQGOLangDic::CAP_SDSCMDGM)));
+    Memo_ScmDgm = new QPlainTextEdit(this);
+    Memo_ScmDgm->setObjectName(QStringLiteral("Memo_ScmDgm"));
+    right->addWidget(Memo_ScmDgm, 1);
+    root->addLayout(right, 1);
+    PopMnu_SdDgm = new QMenu(this);
+    PopMnu_SdDgm->setObjectName(QStringLiteral("PopMnu_SdDgm"));
+    auto sendItem = [this](const char* name, const QString& caption, void (TDlgCChsQPStudy::*fn)()) {
+        QAction* a = PopMnu_SdDgm->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, fn);
+    };
+    sendItem("PMenu_ToRoom", text(&TKQGOLangDic::MENU_DGM_TOROOM), &TDlgCChsQPStudy::toSndScmDgm_ToRoom);
+    PopMnu_SdDgm->addSeparator();
+    sendItem("PMenu_ToHall", text(&TKQGOLangDic::MENU_DGM_TOHALL), &TDlgCChsQPStudy::toSndScmDgm_ToHall);
+    PopMnu_SdDgm->addSeparator();
+    sendItem("PMenu_ToGroup", text(&TKQGOLangDic::MENU_DGM_TOGROUP), &TDlgCChsQPStudy::toSndScmDgm_ToGroup);
+    connect(Btn_SdScmDgm, &QPushButton::clicked, this, &TDlgCChsQPStudy::popup_SendMenu);
+
+    // The piece menus: two spaces and the piece's name, with its small picture.
+    PPMenu_AddRdSt = new QMenu(this);
+    PPMenu_AddRdSt->setObjectName(QStringLiteral("PPMenu_AddRdSt"));
+    PPMenu_AddBkSt = new QMenu(this);
+    PPMenu_AddBkSt->setObjectName(QStringLiteral("PPMenu_AddBkSt"));
+    const std::pair<const char*, QString TKQGOLangDic::*> pieces[] = {
+        {"King", &TKQGOLangDic::CAP_CCHSST_RWG}, {"Shi", &TKQGOLangDic::CAP_CCHSST_SI},
+        {"Xiang", &TKQGOLangDic::CAP_CCHSST_XG}, {"Ma", &TKQGOLangDic::CAP_CCHSST_MA},
+        {"Che", &TKQGOLangDic::CAP_CCHSST_CE},   {"Pao", &TKQGOLangDic::CAP_CCHSST_PO},
+        {"Bing", &TKQGOLangDic::CAP_CCHSST_BG}};
+    const TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
+    for (int colour = 1; colour <= 2; ++colour)
+        for (int t = 0; t < 7; ++t) {
+            QMenu* menu = colour == 1 ? PPMenu_AddRdSt : PPMenu_AddBkSt;
+            const QString caption =
+                QStringLiteral("  ") + text(colour == 2 && t == 0 ? &TKQGOLangDic::CAP_CCHSST_WG : pieces[t].second);
+            QAction* a = menu->addAction(caption);
+            a->setObjectName(QStringLiteral("MN_%1_%2").arg(colour == 1 ? "Rd" : "BK", pieces[t].first));
+            const int img = (colour - 1) * 7 + t;
+            if (res && img < res->CC_MenuStoneList.size())
+                a->setIcon(QIcon(QPixmap::fromImage(res->CC_MenuStoneList[img])));
+            connect(a, &QAction::triggered, this, [this, colour, t] { choose_Piece(colour, t + 1); });
+        }
+
+    Mng_QPStudy = std::make_unique<TKQCCQPStudyMng>(Panel_TopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
+    Mng_QPStudy->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };
+    Panel_TopBase->installEventFilter(this);
+
+    TKQCCQPStudyMng* m = Mng_QPStudy.get();
+    KQChessStudyKit::connectTools(*this, Btn_AddRedStone);
+    connect(Btn_TrsBoard, &QPushButton::clicked, this, [m] {
+        m->set_IsRedDown(!m->get_IsRedDown());
+        m->to_ResizeBdSize();
+    });
+    connect(Btn_SaveSGF, &QPushButton::clicked, this, [m] { m->Manul_Chs.saveToFileByNODate(); });
+    connect(Btn_AddRedStone, &QPushButton::clicked, this, [this] {
+        admod = 1;
+        PPMenu_AddRdSt->popup(Btn_AddRedStone->mapToGlobal(QPoint(0, -1)));
+    });
+    connect(Btn_AddBlackStone, &QPushButton::clicked, this, [this] {
+        admod = 2;
+        PPMenu_AddBkSt->popup(Btn_AddBlackStone->mapToGlobal(QPoint(0, -1)));
+    });
+    connect(CkBox_StSound, &QCheckBox::toggled, this, [m](bool on) { m->set_IsPlaySound(on); });
+    rfsh_ToolsState();
+}
+
+TDlgCChsQPStudy::~TDlgCChsQPStudy() = default;
+
+bool TDlgCChsQPStudy::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Panel_TopBase && event->type() == QEvent::Resize && Mng_QPStudy) {
+        Btn_ShowCod->move(Panel_TopBase->width() - Btn_ShowCod->width() - 1,
+                          Panel_TopBase->height() - Btn_ShowCod->height() - 9);
+        Btn_TrsBoard->move(Btn_ShowCod->x(), Btn_ShowCod->y() - Btn_TrsBoard->width() - 12);
+        Btn_ShowCod->raise();
+        Btn_TrsBoard->raise();
+        Mng_QPStudy->to_ResizeBdSize();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+// ---- diagrams and local files ----
+
+void TDlgCChsQPStudy::set_DiagramSender(IKQDiagramSender* sender)
+{
+    g_diagrams = sender;
+}
+
+void TDlgCChsQPStudy::set_OpenFileChooser(std::function<QString(QWidget*, const QString&)> chooser)
+{
+    g_openFile = std::move(chooser);
+}
+
+qint32 TDlgCChsQPStudy::ownGroup() const
+{
+    return g_diagrams ? g_diagrams->ownGroupId() : 0;
+}
+
+void TDlgCChsQPStudy::update_SendMenu()
+{
+    PopMnu_SdDgm->findChild<QAction*>(QStringLiteral("PMenu_ToRoom"))->setEnabled(Room_Num > 0 && Is_CanDgmToRm);
+    PopMnu_SdDgm->findChild<QAction*>(QStringLiteral("PMenu_ToGroup"))->setEnabled(ownGroup() >= 400);
+}
+
+void TDlgCChsQPStudy::popup_SendMenu()
+{
+    update_SendMenu();
+    PopMnu_SdDgm->popup(Btn_SdScmDgm->mapToGlobal(QPoint(0, Btn_SdScmDgm->height())));
+}
+
+void TDlgCChsQPStudy::send_Diagram(qint32 todest, bool toroom)
+{
+    if (!g_diagrams)
+        return;
+    TKQZerinSmcDgm d = Mng_QPStudy->get_NowScmDgm(KQRoomHost() ? KQRoomHost()->get_OwnUserId() : QString());
+    // The note's lines joined by CR LF, none after the last.
+    const QString note = Memo_ScmDgm->toPlainText();
+    d.sdgm_note = note.isEmpty() ? QString() : note.split(QLatin1Char('\n')).join(QStringLiteral("\r\n"));
+    d.sdgm_chstype = 1;
+    if (toroom)
+        g_diagrams->dts_SdSmcDgm(todest, d);
+    else
+        g_diagrams->dSnd_HGpSmcDgm(todest, d);
+}
+
+void TDlgCChsQPStudy::toSndScmDgm_ToRoom()
+{
+    if (Room_Num > 0)
+        send_Diagram(Room_Num, true);
+}
+
+void TDlgCChsQPStudy::toSndScmDgm_ToHall()
+{
+    send_Diagram(-1, false);
+}
+
+void TDlgCChsQPStudy::toSndScmDgm_ToGroup()
+{
+    if (const qint32 group = ownGroup(); group >= 400)
+        send_Diagram(group, false);
+}
+
+void TDlgCChsQPStudy::load_LocalQPFile()
+{
+    const QString filter = text(&TKQGOLangDic::MSG_SGFFILE) + QStringLiteral("(*.ccf)");
+    const QString fn =
+        g_openFile ? g_openFile(this, filter) : QFileDialog::getOpenFileName(this, QString(), QString(), filter);
+    if (fn.isEmpty())
+        return;
+    Mng_QPStudy->Load_QPFile(fn);
+    rfsh_ToolsState();
+}
+
+void TDlgCChsQPStudy::rfsh_ToolsState()
+{
+    const KQCCStudyTools::State s =
+        KQCCStudyTools::state(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode, ChkBox_Add->isChecked(), is_CanDgmMsg);
+    KQChessStudyKit::applyTools(*this, s, Btn_AddRedStone, s.addRed);
+}
+
+bool TDlgCChsQPStudy::check_Position()
+{
+    const qint32 v = Mng_QPStudy->the_board.is_ValidAddStones();
+    if (v >= 1)
+        return true;
+    if (KQRoomHost())
+        KQRoomHost()->Show_KQFMsgDlg(v == -2 ? text(&TKQGOLangDic::MSG_CCKINGMUSTBE)
+                                             : text(&TKQGOLangDic::MSG_CCKINGCNOTFCIN));
+    return false;
+}
+
+void TDlgCChsQPStudy::choose_Piece(qint32 colour, qint32 type)
+{
+    (colour == 1 ? Btn_AddRedStone : Btn_AddBlackStone)->setChecked(true);
+    (colour == 1 ? Btn_AddBlackStone : Btn_AddRedStone)->setChecked(false);
+    Btn_AddCht->setChecked(false);
+    admod = colour;
+    const CSCCStone st(type, KQCC_NOPOS(), colour);
+    Mng_QPStudy->set_AddToBoardStone(&st);
+    Mng_QPStudy->add_mode = 1;
+    const TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
+    const int img = (colour - 1) * 7 + type - 1;
+    if (res && img < res->CC_MenuStoneList.size())
+        Image_AddSt->setPixmap(QPixmap::fromImage(res->CC_MenuStoneList[img]));
+}
+
+void TDlgCChsQPStudy::add_GameInfo(const QString& info)
+{
+    KQChessStudyKit::addInfo(Memo_QPInfo, {info});
+}
+
+void TDlgCChsQPStudy::add_GameInfo(const QStringList& infolist)
+{
+    KQChessStudyKit::addInfo(Memo_QPInfo, infolist);
+}
+
+void TDlgCChsQPStudy::ini_QUInfo(const TKQCCQiPu* qpobj, bool jumptoend)
+{
+    KQChessStudyKit::loadRecord(*this, qpobj, jumptoend);
+}
+
+void TDlgCChsQPStudy::ini_QUInfo(const TKQZerinSmcDgm* smcinfo)
+{
+    KQChessStudyKit::loadDiagram(*this, smcinfo, smcinfo->sdgm_note);
+}
+
+void TDlgCChsQPStudy::ini_QUInfo(const QString& qpstr, bool jumptoend)
+{
+    KQChessStudyKit::loadText(*this, qpstr, jumptoend);
+}
+
+void TDlgCChsQPStudy::set_CanSdDgm(bool cansd)
+{
+    KQChessStudyKit::setCanSendDiagram(*this, cansd);
+}
+
+void TDlgCChsQPStudy::toShow_QPStdStpNote(const QString& showstr)
+{
+    KQChessStudyKit::showStepNote(Memo_QPInfo, showstr);
+}
+
+void TDlgCChsQPStudy::doRfsh_GoStep(const QPoint& srcpst, const QPoint& dstpst)
+{
+    const CSCCMovPs mv(srcpst, dstpst);
+    Mng_QPStudy->Manul_Chs.addLastStep(&mv);
+}
+
+void TDlgCChsQPStudy::doRfsh_RegRet()
+{
+    KQChessStudyKit::takeBackPair(*this);
+}
+
+void TDlgCChsQPStudy::doRfsh_BdWithRet()
+{
+    KQChessStudyKit::followTakeBack(*this);
+}

@@ -1,0 +1,220 @@
+#include "icroom/broadcast/CKQICBocBoards.h"
+
+KQIC_MOVPOS kqICMove(int srcx, int srcy, int dstx, int dsty, int code)
+{
+    KQIC_MOVPOS mv;
+    mv.src_pos = QPoint(srcx, srcy);
+    mv.dst_pos = QPoint(dstx, dsty);
+    mv.pwn_chg = code > 0 ? code : 0;
+    return mv;
+}
+
+namespace {
+
+bool playOn(TKQICShowManagerInterface& m, const KQIC_MOVPOS& mv, bool painted)
+{
+    const int r = painted ? m.dotrs_GoStoneOther(mv, mv.pwn_chg) : m.go_LogicStone(mv);
+    return r != KQIC_MV_REFUSED;
+}
+
+void toOpening(TKQICShowManagerInterface& m)
+{
+    m.the_board.clear_Board();
+    m.sel_pos = QPoint(-1, -1);
+    m.last_MovPos = KQIC_MOVPOS();
+    m.deadlst_bk.clear();
+    m.deadlst_wt.clear();
+    m.ini_Board();
+    m.set_Resize();
+}
+
+void drawMark(TKQICShowManagerInterface& m, const KQBocMark& mark)
+{
+    const QPoint d = m.toBoard(mark.pos);
+    m.paint_ctrl->Draw_ChrMark(d.x(), d.y(), mark.text);
+}
+
+} // namespace
+
+// ---- the small live board -------------------------------------------------------------
+
+TKQICSmallBDMng::TKQICSmallBDMng(QWidget* Owner, TKQGoResourceMIX* resmix)
+    : TKQICShowManagerInterface(Owner, resmix, true)
+{
+    set_IsWhiteDown(true);
+    set_StoneSoundAffect(false);
+}
+
+void TKQICSmallBDMng::set_MngIniInfo(int gmmod, const QList<KQIC_MOVPOS>& strec)
+{
+    Now_Mod = gmmod;
+    if (gmmod == KQBocGame::NotStarted)
+        return;
+    toOpening(*this);
+    Live_Moves.clear();
+    for (const KQIC_MOVPOS& mv : strec)
+        if (go_LogicStone(mv) != KQIC_MV_REFUSED)
+            Live_Moves.append(mv);
+    set_Resize();
+}
+
+void TKQICSmallBDMng::game_Start()
+{
+    Now_Mod = KQBocGame::Playing;
+    Live_Moves.clear();
+    toOpening(*this);
+}
+
+int TKQICSmallBDMng::rec_GoStone(const KQIC_MOVPOS& move)
+{
+    const int r = dotrs_GoStoneOther(move, move.pwn_chg);
+    if (r != KQIC_MV_REFUSED)
+        Live_Moves.append(move);
+    sel_pos = QPoint(-1, -1);
+    return r;
+}
+
+std::unique_ptr<TKQICQiPu> TKQICSmallBDMng::get_NowStdyDlgQPString() const
+{
+    if (Live_Moves.isEmpty())
+        return nullptr;
+    auto rec = std::make_unique<TKQICQiPu>();
+    rec->set_StepList(&Live_Moves);
+    return rec;
+}
+
+// ---- the commentator's board ------------------------------------------------------------
+
+TKQICVRGmBocMng::TKQICVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQICShowManagerInterface(Owner, resmix)
+{
+    set_IsWhiteDown(true);
+}
+
+void TKQICVRGmBocMng::click_BoardPoint(const QPoint& b)
+{
+    if (Boc_Mode != KQBocMode::Study)
+        return;
+    if (Is_AddMark) {
+        add_ChrMark(b);
+        return;
+    }
+    if (sel_pos == QPoint(-1, -1)) {
+        if (get_StoneCol(b) > 0) {
+            do_selStone(b.x(), b.y());
+            PlaySoundOfSel();
+        }
+        return;
+    }
+    KQIC_MOVPOS mv = kqICMove(sel_pos.x(), sel_pos.y(), b.x(), b.y());
+    int code = 0;
+    const int r = dotrs_GoStoneSelf(mv, code);
+    sel_pos = QPoint(-1, -1);
+    repaint_Mark();
+    if (r == KQIC_MV_REFUSED)
+        return;
+    mv.pwn_chg = code > 0 ? code : 0;
+    study_MovePlayed(mv, mv.src_pos, mv.dst_pos, code > 0 ? code : -1);
+}
+
+TKQZerinSmcDgm TKQICVRGmBocMng::get_NowScmDgm(const QString& ownid) const
+{
+    TKQZerinSmcDgm dgm;
+    if (!St_AddMoves.isEmpty() || !Add_Marks.isEmpty()) {
+        TKQICQiPu rec;
+        rec.set_AddStList(&St_BoardStones);
+        rec.set_StepList(&St_AddMoves);
+        QList<KQIC_MARK> marks;
+        for (const KQBocMark& m : Add_Marks)
+            marks.append(KQIC_MARK{m.pos, m.text});
+        rec.set_AddMarkList(&marks);
+        dgm.sdgm_qpinfo = rec.get_SaveQiPuString();
+    }
+    dgm.sdgm_usid = ownid;
+    dgm.sdgm_stdidx = Index_QPStep;
+    dgm.sdgm_chstype = 2;
+    return dgm;
+}
+
+void TKQICVRGmBocMng::to_ResizeBdSize()
+{
+    set_Resize();
+    to_PaintAddMark();
+}
+
+bool TKQICVRGmBocMng::bd_Play(const KQIC_MOVPOS& mv, bool painted)
+{
+    return playOn(*this, mv, painted);
+}
+
+bool TKQICVRGmBocMng::bd_Back(bool painted)
+{
+    return painted ? goBack_OneStepBase() : go_LogicBackOneStep();
+}
+
+void TKQICVRGmBocMng::bd_ToOpening()
+{
+    toOpening(*this);
+}
+
+void TKQICVRGmBocMng::bd_ToRecordStart()
+{
+    toOpening(*this);
+}
+
+void TKQICVRGmBocMng::bd_DrawMark(const KQBocMark& mark)
+{
+    drawMark(*this, mark);
+}
+
+void TKQICVRGmBocMng::study_Begins()
+{
+    sel_pos = QPoint(-1, -1);
+    St_BoardStones = the_board.get_NowBoardStones();
+    repaint_Mark();
+}
+
+void TKQICVRGmBocMng::after_StudyCleared()
+{
+    sel_pos = QPoint(-1, -1);
+    St_BoardStones.clear();
+    repaint_Mark();
+}
+
+// ---- the audience's board ---------------------------------------------------------------
+
+TKQICVRGmBocLkOnMng::TKQICVRGmBocLkOnMng(QWidget* Owner, TKQGoResourceMIX* resmix)
+    : TKQICShowManagerInterface(Owner, resmix)
+{
+    set_IsWhiteDown(true);
+}
+
+void TKQICVRGmBocLkOnMng::to_ResizeBdSize()
+{
+    set_Resize();
+    to_PaintAddMark();
+}
+
+bool TKQICVRGmBocLkOnMng::bd_Play(const KQIC_MOVPOS& mv, bool painted)
+{
+    return playOn(*this, mv, painted);
+}
+
+bool TKQICVRGmBocLkOnMng::bd_Back(bool painted)
+{
+    return painted ? goBack_OneStepBase() : go_LogicBackOneStep();
+}
+
+void TKQICVRGmBocLkOnMng::bd_ToOpening()
+{
+    toOpening(*this);
+}
+
+void TKQICVRGmBocLkOnMng::bd_ToRecordStart()
+{
+    toOpening(*this);
+}
+
+void TKQICVRGmBocLkOnMng::bd_DrawMark(const KQBocMark& mark)
+{
+    drawMark(*this, mark);
+}

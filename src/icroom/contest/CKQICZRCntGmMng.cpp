@@ -1,0 +1,267 @@
+#include "icroom/contest/CKQICZRCntGmMng.h"
+
+#include "chess/CKQICBoard.h"
+
+#include <QDateTime>
+
+namespace {
+
+const QPoint kNone(-1, -1);
+
+// The record's form of a move's promotion code: 10..13, else none (0).
+int recordCode(qint32 code)
+{
+    return code >= KQIC_MV_PRO_QUEEN && code <= KQIC_MV_PRO_BISHOP ? code : 0;
+}
+
+// A recorded move played on a board of the rules alone; the rules' result.
+int play_On(TKQICBoard& board, const KQIC_MOVPOS& mv)
+{
+    KQIC_Stone eat;
+    const int r = board.go_Stone(mv.src_pos, mv.dst_pos, eat);
+    if (r == KQIC_MV_PROMOTING) {
+        const KQIC_Stone& pawn = board.the_borad[mv.dst_pos.x() * 8 + mv.dst_pos.y()];
+        const int code = mv.pwn_chg ? mv.pwn_chg : KQIC_MV_PRO_QUEEN;
+        board.do_PawnChange(mv.dst_pos,
+                            KQIC_Stone{TKQICShowManagerInterface::promotionType(code), mv.dst_pos, pawn.c_col});
+    }
+    return r;
+}
+
+KQIC_MOVPOS move(const QPoint& src, const QPoint& dst, int code)
+{
+    KQIC_MOVPOS mv;
+    mv.src_pos = src;
+    mv.dst_pos = dst;
+    mv.pwn_chg = recordCode(code);
+    return mv;
+}
+
+} // namespace
+
+TKQICZRCntGmMng::TKQICZRCntGmMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQICShowManagerInterface(Owner, resmix)
+{
+    Mng_Mode = ModeNone;
+    Room_ID = -1;
+    TKQIChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
+    if (TKQICPaintView* v = paint_ctrl->view()) {
+        v->onMouseDown = [this](Qt::MouseButton b, int x, int y) { StMKLayer_MouseDown(b, x, y); };
+        v->onMouseMove = [this](Qt::MouseButton, int x, int y) { StMKLayer_MouseMove(x, y); };
+        v->onBaseMouseMove = [this](Qt::MouseButton, int x, int y) {
+            if (may_Act())
+                to_Paint_MouseBaseMove(x, y);
+        };
+    }
+}
+
+void TKQICZRCntGmMng::game_setRule(const TKQIChsGameRuleInfo& rule)
+{
+    GM_RuleInfo.set_Rule(&rule);
+    TKQIChsGameRuleInfo::set_Default_GMRule(&GM_RuleInfo);
+}
+
+void TKQICZRCntGmMng::game_Start(const TKQIChsGameRuleInfo& rule, const QString& selfId, const QString& firstUserId,
+                                 bool selfPlays)
+{
+    game_setRule(rule);
+    Manul_Chs.initial_sgf();
+    Manul_Chs.set_QiPuRuleInfo(&GM_RuleInfo);
+    start_Game(selfPlays, selfId == firstUserId);
+    set_IsWhiteDown(UsTp_Self != 2);
+    sel_pos = kNone;
+    ini_Board();
+    m_shown = 0;
+}
+
+void TKQICZRCntGmMng::ini_QPAllInfo(const TKQIChsGameRuleInfo& rule, const QString& selfId, const QString& whiteUserId,
+                                    bool isOver, const QString& resultText, const QList<KQIC_MOVPOS>& moves)
+{
+    game_setRule(rule);
+    Manul_Chs.initial_sgf();
+    Manul_Chs.set_QiPuRuleInfo(&GM_RuleInfo);
+    Is_InDiscont = false;
+    sel_pos = kNone;
+    set_IsWhiteDown(true);
+    if (isOver) {
+        game_setSelfActor(-1);
+        Mng_Mode = ModeOver;
+    } else {
+        Mng_Mode = ModePlay;
+        if (UsTp_Self != -1)
+            game_setSelfActor(selfId == whiteUserId ? 1 : 2);
+        set_IsWhiteDown(UsTp_Self != 2);
+    }
+    sync_View();
+    // Only the moves the rules accept make the record (a damaged list stops there).
+    TKQICBoard check;
+    check.ini_StoneToBoard();
+    for (const KQIC_MOVPOS& mv : moves) {
+        if (play_On(check, move(mv.src_pos, mv.dst_pos, mv.pwn_chg)) == KQIC_MV_REFUSED) {
+            qInfo("contest room %d: the game's move %lld is refused; the rest is left out", Room_ID,
+                  qlonglong(Manul_Chs.stone_id.size() + 1));
+            break;
+        }
+        Manul_Chs.stone_id.append(move(mv.src_pos, mv.dst_pos, mv.pwn_chg));
+    }
+    ini_Board();
+    m_shown = 0;
+    View.enter(get_NowStCount(), isOver);
+    show_To(View.shown);
+    to_ResizeBdSize();
+    if (isOver) {
+        Is_GmFstTurn = get_NowStCount() % 2 == 0;
+        Manul_Chs.game_result = resultText;
+    } else {
+        enter_Turn();
+    }
+}
+
+void TKQICZRCntGmMng::set_QPGmUserInfo(const QString& gameName, const QString& whiteNick, const QString& whiteLevel,
+                                       const QString& blackNick, const QString& blackLevel, const QString& result,
+                                       const QString& location)
+{
+    Manul_Chs.game_name = gameName;
+    Manul_Chs.game_white = whiteNick;
+    Manul_Chs.game_whitelevel = whiteLevel;
+    Manul_Chs.game_black = blackNick;
+    Manul_Chs.game_blacklevel = blackLevel;
+    Manul_Chs.game_result = result;
+    Manul_Chs.game_datetime = QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    Manul_Chs.game_location = location;
+}
+
+qint32 TKQICZRCntGmMng::game_GoStone(const QPoint& src, const QPoint& dst, qint32 code)
+{
+    const KQIC_MOVPOS mv = move(src, dst, code);
+    qint32 result = KQIC_MV_REFUSED;
+    if (UsTp_Self == -1) {
+        // The rules check the move on a board of the whole record; a refused move is
+        // dropped (logged), so that the record stays a playable game.
+        TKQICBoard check;
+        check.ini_StoneToBoard();
+        for (const KQIC_MOVPOS& m : Manul_Chs.stone_id)
+            play_On(check, m);
+        if (play_On(check, mv) == KQIC_MV_REFUSED) {
+            qInfo("contest room %d: a received move the rules refuse is dropped", Room_ID);
+            return KQIC_MV_REFUSED;
+        }
+        Manul_Chs.stone_id.append(mv);
+        const qint32 before = m_shown;
+        const qint32 target = View.received();
+        if (target != before)
+            result = show_To(target);
+    } else {
+        result = dotrs_GoStoneOther(mv, mv.pwn_chg);
+        sel_pos = kNone;
+        if (result == KQIC_MV_REFUSED) {
+            qInfo("contest room %d: a received move the rules refuse is dropped", Room_ID);
+            return result;
+        }
+        Manul_Chs.stone_id.append(mv);
+        View.received();
+        ++m_shown;
+        Game_Turn = true;
+    }
+    Is_GmFstTurn = !Is_GmFstTurn;
+    return result;
+}
+
+qint32 TKQICZRCntGmMng::do_MouseGoStone(const QPoint& dst)
+{
+    KQIC_MOVPOS mv = move(sel_pos, dst, 0);
+    int code = -1;
+    const qint32 result = dotrs_GoStoneSelf(mv, code);
+    if (result == KQIC_MV_REFUSED)
+        return result;
+    Game_Turn = false;
+    const TKQICHistory& h = the_board.play_history;
+    if (!h.stone_movs.isEmpty()) {
+        mv.is_chk = h.stone_movs.last().is_chk;
+        mv.is_kcmv = h.stone_movs.last().is_kcmv;
+    }
+    mv.pwn_chg = recordCode(code);
+    Manul_Chs.stone_id.append(mv);
+    View.received();
+    ++m_shown;
+    Is_GmFstTurn = !Is_GmFstTurn;
+    sel_pos = kNone;
+    if (onSelfMove)
+        onSelfMove(mv.src_pos, mv.dst_pos, result, mv.pwn_chg ? mv.pwn_chg : -1);
+    return result;
+}
+
+void TKQICZRCntGmMng::to_TrsBoard()
+{
+    set_IsWhiteDown(!is_WhiteDown);
+    to_ResizeBdSize();
+}
+
+KQIC_MOVPOS TKQICZRCntGmMng::get_LastStep(bool& ok) const
+{
+    ok = false;
+    const qint32 i = View.lastVisibleIndex();
+    if (i < 0 || i >= get_NowStCount())
+        return {};
+    ok = true;
+    return Manul_Chs.stone_id[i];
+}
+
+QList<KQIC_MOVPOS> TKQICZRCntGmMng::get_LastStep_All(bool& ok) const
+{
+    ok = get_NowStCount() > 0;
+    return Manul_Chs.stone_id.mid(View.heldBackFrom());
+}
+
+std::unique_ptr<TKQICQiPu> TKQICZRCntGmMng::get_NowStdyManulChs() const
+{
+    if (Mng_Mode != ModePlay && Mng_Mode != ModePause && Mng_Mode != ModeOver)
+        return nullptr;
+    const qint32 n = Mng_Mode == ModeOver ? get_NowStCount() : View.studyMoves();
+    if (n < 1)
+        return nullptr;
+    auto qp = std::make_unique<TKQICQiPu>();
+    if (Mng_Mode == ModeOver) {
+        qp->set_QiPuAttrInfo(&Manul_Chs);
+        return qp;
+    }
+    qp->set_QiPuBaseInfo(&Manul_Chs);
+    qp->stone_id = Manul_Chs.stone_id.mid(0, n);
+    return qp;
+}
+
+void TKQICZRCntGmMng::StMKLayer_MouseDown(Qt::MouseButton button, int x, int y)
+{
+    if (button == Qt::RightButton || paint_ctrl->is_Moving() || is_GentRunning())
+        return;
+    const QPoint p = transClickPosToLogicPos(x, y);
+    if (is_ICPosValid(p))
+        click_BoardSquare(toBoard(p));
+}
+
+void TKQICZRCntGmMng::click_BoardSquare(const QPoint& b)
+{
+    if (!may_Act())
+        return;
+    const int col = get_StoneCol(b);
+    // The base selects by display square (the flip is its own inverse).
+    const QPoint d = toBoard(b);
+    if (sel_pos == kNone) {
+        if (col == self_color)
+            do_selStone(d.x(), d.y());
+        return;
+    }
+    // A click on another own piece selects it instead.
+    if (col == self_color && b != sel_pos) {
+        sel_pos = kNone;
+        to_clrMoveMark(true);
+        do_selStone(d.x(), d.y());
+        return;
+    }
+    do_MouseGoStone(b);
+}
+
+void TKQICZRCntGmMng::StMKLayer_MouseMove(int x, int y)
+{
+    if (may_Act())
+        to_Paint_MouseMove(x, y);
+}

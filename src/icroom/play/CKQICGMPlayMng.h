@@ -1,0 +1,101 @@
+#pragma once
+// The board manager of the international-chess play room: the user's colour and turn, a
+// pause, the opponent's disconnection, the game record, and after the game the shared
+// review in which one player at a time holds the board (steps through the record, plays a
+// study line, puts letter marks), the other following through the server.
+//
+// Modes (Mng_Mode): -1 no game yet, 0 waiting, 1 negotiating, 2 playing, 3 paused, 4 game
+// over, 5 review, 6 review study. The room drives the modes and sends the game's moves; the
+// manager turns clicks into selections, moves and marks and hands the user's own moves to
+// the room (onSelfMove); study moves and marks go out through sendTrs.
+#include "chess/CKQICQiPu.h"
+#include "chess/CKQIChsGameRuleInfo.h"
+#include "protocol/CKQTrsIds.h"
+#include "roomkit/boards/CKQICShowManager.h"
+
+#include <QStringList>
+#include <functional>
+
+class TKQICGMPlayMng : public TKQICShowManagerInterface
+{
+public:
+    static constexpr int ModeNone = -1, ModeWait = 0, ModeConsult = 1, ModePlay = 2, ModePause = 3, ModeOver = 4,
+                         ModeReview = 5, ModeStudy = 6;
+    static constexpr int MaxMarks = 26;
+
+    TKQICGMPlayMng(QWidget* owner, TKQGoResourceMIX* resmix);
+
+    // Game.
+    void game_Start(int stcol);
+    void game_Over();
+    void set_GmPause();
+    void set_GmContinue();
+    int rec_GoStone(const QPoint& srcpt, const QPoint& dstpt, int pwchg);
+    bool goBack_OneStep() { return goBack_OneStepBase(); }
+    bool self_IsWhite() const { return self_color == KQIC_WHITE; }
+    void ini_QPAllInfo(const TKQIChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc, const QString& gmwtnk,
+                       const QString& gmwtlv, const QString& gmbknk, const QString& gmbklv, const QString& gmovrst,
+                       const QList<KQIC_MOVPOS>* strec);
+    void ini_QPAllInfoByCtnGm(const TKQIChsGameRuleInfo* rf, const QString& gmdt, const QString& gmlc,
+                              const QString& gmwtnk, const QString& gmwtlv, const QString& gmbknk,
+                              const QString& gmbklv, const QString& gmovrst, const QList<KQIC_MOVPOS>* strec,
+                              int sfcol);
+
+    // Review.
+    void fupan_Begin();
+    void fupan_Mid_Single(int stdx);
+    void fupan_Mid_Study(int stdx, const QList<KQIC_MOVPOS>& strec, const QList<KQIC_MARK>& mkrec);
+    void fupan_End() { Mng_Mode = ModeWait; }
+    bool do_BeginStudy();
+    bool do_EndStudy();
+    bool doqp_goNext();
+    bool doqp_goNext5();
+    bool doqp_goEnd();
+    bool doqp_goJump(int stdx);
+    bool doqp_goPres();
+    bool doqp_goPres5();
+    bool doqp_goStart();
+
+    // Study input from the server, and the letter marks.
+    void dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt, int pwchg);
+    void AddMark_ToBoard(int x, int y);
+    void AddMark_ToBoard(int x, int y, const QString& adchr);
+    void clear_AddMark();
+    void dofp_setAddCharMode(bool isadd);
+
+    // Display.
+    void to_ResizeBdSize();
+    void to_TrsBoard();
+
+    // The mouse on the status layer (layer coordinates) and on the board picture.
+    void ShowCtrl_MouseMove(int x, int y);
+    void ShowCtrl_MouseDown(Qt::MouseButton button, int x, int y);
+    void ShowCtrl_BaseMouseMove(int x, int y);
+    void ShowCtrl_MouseLeave();
+    // A click on a board square, as ShowCtrl_MouseDown does once the square is known.
+    void click_BoardSquare(const QPoint& b);
+
+    // Calls out: the user's move in a game (room, from, to, promotion code, result) and the
+    // review's transactions (30056, 30057) with their texts.
+    std::function<void(int roomid, const QPoint& from, const QPoint& to, int pwchg, int rst)> onSelfMove;
+    std::function<void(KQTrs trs, const QStringList& texts)> sendTrs;
+
+    int temp_mod = 0;
+    int self_color = KQIC_WHITE;
+    TKQIChsGameRuleInfo GM_RuleInfo;
+    bool Game_Turn = false;
+    bool Is_InDiscont = false;
+    TKQICQiPu Manul_Chs;
+    bool Is_ChgDiscuss = false;
+    int Index_QPStep = 0;
+    int Index_StdStep = 0;
+    QList<KQIC_MARK> Add_Marks;
+    int add_mode = -1;
+
+private:
+    void do_MoveSelStone(const QPoint& target);
+    void review_Reset();
+    int record_Count() const { return int(Manul_Chs.stone_id.size()); }
+    void logic_NextRecordMove();
+    bool hover_Active() const;
+};

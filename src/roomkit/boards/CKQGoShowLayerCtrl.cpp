@@ -1,0 +1,817 @@
+#include "roomkit/boards/CKQGoShowLayerCtrl.h"
+
+#include "go/CKQGoBoard.h"
+#include "resources/CKQGoResourceMIX.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// A pen line of width 1 that ends one pixel before its end point.
+void hline(QPainter& g, int y, int x0, int x1, const QColor& col)
+{
+    if (x1 > x0)
+        g.fillRect(x0, y, x1 - x0, 1, col);
+}
+
+void vline(QPainter& g, int x, int y0, int y1, const QColor& col)
+{
+    if (y1 > y0)
+        g.fillRect(x, y0, 1, y1 - y0, col);
+}
+
+// A line that includes both end points (the anti-aliasing pens of the bevel and the 3D lines).
+void lineIncl(QPainter& g, int x0, int y0, int x1, int y1, const QColor& col)
+{
+    g.fillRect(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))), col);
+}
+
+QImage transparentImage(int side)
+{
+    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    return img;
+}
+
+} // namespace
+
+// ---- view ---------------------------------------------------------------------------
+
+TKQGoShowLayerView::TKQGoShowLayerView(TKQGoShowLayerCtrl* ctrl, QWidget* parent) : QWidget(parent), m_ctrl(ctrl)
+{
+    setObjectName(QStringLiteral("ctl_codlayer"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setMouseTracking(true);
+}
+
+void TKQGoShowLayerView::paintEvent(QPaintEvent* event)
+{
+    QPainter p(this);
+    m_ctrl->paint_Layers(p, event->rect());
+}
+
+void TKQGoShowLayerView::mousePressEvent(QMouseEvent* event)
+{
+    if (onMouseDown)
+        onMouseDown(event->button(), event->modifiers(), event->position().toPoint().x(),
+                    event->position().toPoint().y());
+}
+
+void TKQGoShowLayerView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (onMouseMove)
+        onMouseMove(Qt::NoButton, event->modifiers(), event->position().toPoint().x(), event->position().toPoint().y());
+}
+
+void TKQGoShowLayerView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (onMouseUp)
+        onMouseUp(event->button(), event->modifiers(), event->position().toPoint().x(),
+                  event->position().toPoint().y());
+}
+
+void TKQGoShowLayerView::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (onMouseMove)
+        onMouseMove(Qt::NoButton, Qt::NoModifier, -1, -1);
+}
+
+// ---- painter ------------------------------------------------------------------------
+
+TKQGoShowLayerCtrl::TKQGoShowLayerCtrl(QWidget* Owner, const TKQGoResourceMIX* resmix, int goroad, bool samallboard)
+    : Is_SmallBoard(samallboard)
+    , go_road(goroad > 0 ? goroad : 19)
+    , ctl_parent(Owner)
+    , BOARD_PRESIZE(samallboard ? 3 : 6)
+{
+    take_ResImages(resmix);
+    if (ctl_parent) {
+        ctl_parent->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        ctl_codlayer = new TKQGoShowLayerView(this, ctl_parent);
+        ctl_codlayer->show();
+    }
+    layout_Layers();
+    Draw_BakImage();
+}
+
+TKQGoShowLayerCtrl::~TKQGoShowLayerCtrl()
+{
+    delete ctl_codlayer.data();
+}
+
+void TKQGoShowLayerCtrl::take_ResImages(const TKQGoResourceMIX* resmix)
+{
+    if (!resmix)
+        return;
+    now_shadow = resmix->now_shadow;
+    now_board3d = resmix->now_board3d;
+    img_showbkstone = resmix->get_BKStoneImg();
+    img_showwtstone = resmix->get_WTStoneImg();
+    img_showbg = resmix->get_BoardImg();
+    m_scaledFor = -1;
+}
+
+void TKQGoShowLayerCtrl::reset_GoImg(const TKQGoResourceMIX* resmix)
+{
+    take_ResImages(resmix);
+}
+
+void TKQGoShowLayerCtrl::set_Visible(bool isvis)
+{
+    if (ctl_codlayer)
+        ctl_codlayer->setVisible(isvis);
+}
+
+void TKQGoShowLayerCtrl::game_resetRoad(int gamroad)
+{
+    if (gamroad > 0)
+        go_road = gamroad;
+    resize_board();
+}
+
+void TKQGoShowLayerCtrl::resize_board()
+{
+    layout_Layers();
+    set_StoneNumFontSize();
+    Draw_BakImage();
+}
+
+void TKQGoShowLayerCtrl::todraw_boardcod()
+{
+    // Coordinates on: the margin 6 becomes 24; any other margin (24, or 3 on a small
+    // board) becomes 6.
+    BOARD_PRESIZE = BOARD_PRESIZE == 6 ? 24 : 6;
+    layout_Layers();
+    set_StoneNumFontSize();
+    Draw_BakImage();
+}
+
+int TKQGoShowLayerCtrl::cellSize() const
+{
+    const int W = ctl_stones.width();
+    return go_road > 0 ? std::max(1, (W - 2 * BOARD_PRESIZE) / go_road) : 1;
+}
+
+QRect TKQGoShowLayerCtrl::cellRect(int posx, int posy) const
+{
+    const int c = cellSize(), p = BOARD_PRESIZE;
+    return QRect(p + posx * c, p + posy * c, c, c);
+}
+
+void TKQGoShowLayerCtrl::layout_Layers()
+{
+    const int w = ctl_parent ? ctl_parent->width() : 400;
+    const int h = ctl_parent ? ctl_parent->height() : 400;
+    const int p = BOARD_PRESIZE;
+    const int a = Is_SmallBoard ? std::min(w, h) : std::min(w - 20, h - 3);
+    const int c = std::max(1, (a - 2 * p) / go_road);
+    const int S = c * go_road + 2 * p;
+    const int left = ((Is_SmallBoard ? w : w - 19) - S) / 2;
+    const int top = (h - S) / 2;
+    m_layerRect = QRect(left, top, S, S);
+    if (ctl_codlayer)
+        ctl_codlayer->setGeometry(m_layerRect);
+    ctl_stones = QImage(S, S, QImage::Format_RGB32);
+    ctl_marks = transparentImage(S);
+    ctl_rctmarks = transparentImage(S);
+    img_bgbmp = QImage(S, S, QImage::Format_RGB32);
+    img_boardbmp = img_bgbmp;
+    m_marksUsed = m_rectMarksUsed = QRegion();
+    m_scaledFor = -1;
+}
+
+void TKQGoShowLayerCtrl::clear_paintbox()
+{
+    img_boardbmp = img_bgbmp.copy();
+    ctl_stones = img_bgbmp.copy();
+    ini_MarkLayer();
+    ini_MarkRecLayer();
+    invalidate(QRect(0, 0, ctl_stones.width(), ctl_stones.height()));
+}
+
+void TKQGoShowLayerCtrl::Draw_BakImage()
+{
+    const int W = img_bgbmp.width(), H = img_bgbmp.height();
+    {
+        QPainter g(&img_bgbmp);
+        if (img_showbg.isNull()) {
+            g.fillRect(0, 0, W, H, QColor(222, 180, 100));
+        } else if (img_showbg.width() < 401) {
+            const int bw = img_showbg.width(), bh = std::max(1, img_showbg.height());
+            const int cols = W / bw + (W % bw ? 1 : 0), rows = H / bh + (H % bh ? 1 : 0);
+            for (int i = 0; i < cols; ++i)
+                for (int j = 0; j < rows; ++j)
+                    g.drawImage(i * bw, j * bh, img_showbg);
+        } else {
+            g.setRenderHint(QPainter::SmoothPixmapTransform);
+            g.drawImage(QRect(0, 0, W, H), img_showbg);
+        }
+        draw_BoardGrid(g);
+        if (is_drawcod())
+            draw_boardcod(g);
+    }
+    clear_paintbox();
+}
+
+void TKQGoShowLayerCtrl::draw_BoardGrid(QPainter& g)
+{
+    const int W = img_bgbmp.width(), H = img_bgbmp.height();
+    const int p = BOARD_PRESIZE, c = cellSize();
+    const int q = p + c / 2, L = q + c * (go_road - 1);
+    const QColor black(0, 0, 0);
+    // Border, two pixels thick.
+    hline(g, q - 1, q - 1, L + 1, black);
+    hline(g, q, q - 1, L + 1, black);
+    vline(g, q - 1, q - 1, L + 1, black);
+    vline(g, q, q - 1, L + 1, black);
+    vline(g, L, q - 1, L + 1, black);
+    vline(g, L + 1, q - 1, L + 1, black);
+    hline(g, L, q - 1, L + 1, black);
+    hline(g, L + 1, q - 1, L + 2, black);
+    draw_Board3DLines(g, q, L, c);
+    for (int i = 1; i <= go_road - 2; ++i) {
+        const int at = q + c * i;
+        hline(g, at, q + 1, L, black);
+        vline(g, at, q, L, black);
+    }
+    QList<int> stars;
+    if (go_road == 19)
+        stars = {3, 9, 15};
+    else if (go_road == 13)
+        stars = {3, 6, 9};
+    else if (go_road == 9)
+        stars = {2, 6};
+    for (int a : stars)
+        for (int b : stars)
+            draw_StarPoint(g, q + c * a, q + c * b);
+    if (!Is_SmallBoard) {
+        for (int i = 0; i <= 5; ++i) {
+            const QColor light(255, 255, 255, 120 - 15 * i), dark(0, 0, 0, 150 - 15 * i);
+            lineIncl(g, i, i, W - i - 1, i, light);
+            lineIncl(g, i, H - i - 1, i, i, light);
+            lineIncl(g, i, H - i - 1, W - i - 1, H - i - 1, dark);
+            lineIncl(g, W - i - 1, H - i - 1, W - i - 1, i, dark);
+        }
+        const QColor grey(185, 185, 185);
+        lineIncl(g, 0, 0, W - 1, 0, grey);
+        lineIncl(g, 0, 0, 0, H - 1, grey);
+    }
+}
+
+void TKQGoShowLayerCtrl::draw_Board3DLines(QPainter& g, int q, int L, int c)
+{
+    if (now_board3d <= 0 || Is_SmallBoard)
+        return;
+    const int alpha = std::min(255, now_board3d);
+    const QColor light(255, 255, 255, alpha), dark(0, 0, 0, alpha);
+    lineIncl(g, q + 1, q + 1, L, q + 1, light);
+    lineIncl(g, q + 1, q + 1, q + 1, L - 1, light);
+    lineIncl(g, q - 1, q - 2, L, q - 2, dark);
+    lineIncl(g, q - 2, q - 1, q - 2, L - 1, dark);
+    for (int i = 1; i <= go_road - 2; ++i) {
+        const int at = q + c * i;
+        lineIncl(g, q + 1, at + 1, L, at + 1, light);
+        lineIncl(g, q + 1, at - 1, L, at - 1, dark);
+        lineIncl(g, at + 1, q + 1, at + 1, L, light);
+        lineIncl(g, at - 1, q + 1, at - 1, L, dark);
+    }
+}
+
+void TKQGoShowLayerCtrl::draw_StarPoint(QPainter& g, int a, int b)
+{
+    const QColor black(0, 0, 0);
+    hline(g, b - 1, a - 2, a + 2, black);
+    hline(g, b + 1, a - 2, a + 2, black);
+    hline(g, b - 2, a - 1, a + 1, black);
+    hline(g, b + 2, a - 1, a + 1, black);
+    // On large cells the five-pixel point would be lost: a round point grows with the cell.
+    const int c = cellSize();
+    if (c >= 24) {
+        g.save();
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(Qt::NoPen);
+        g.setBrush(black);
+        const double r = c * 0.11;
+        g.drawEllipse(QPointF(a + 0.5, b + 0.5), r, r);
+        g.restore();
+    }
+}
+
+void TKQGoShowLayerCtrl::draw_boardcod(QPainter& g)
+{
+    const int W = img_bgbmp.width(), p = BOARD_PRESIZE, c = cellSize();
+    QFont f(FONT_NAME_NUM);
+    f.setStyleHint(QFont::SansSerif);
+    f.setBold(true);
+    int size = 5;
+    f.setPointSize(size);
+    int width = QFontMetrics(f).horizontalAdvance(QStringLiteral("A"));
+    while (width < std::min(c, 16)) {
+        f.setPointSize(++size);
+        width = QFontMetrics(f).horizontalAdvance(QStringLiteral("19"));
+    }
+    g.setFont(f);
+    g.setPen(Qt::black);
+    g.setRenderHint(QPainter::TextAntialiasing);
+    const auto text = [&g](int x, int y, const QString& s) {
+        g.drawText(QRect(x, y, 200, 100), Qt::AlignLeft | Qt::AlignTop, s);
+    };
+    for (int i = 0; i < go_road; ++i) {
+        const int t = c * i + p + c / 2 - width / 2 + 2;
+        const QString num = QString::number(i + 1);
+        text(i > 8 ? 6 : width / 2 + 6, t, num);
+        text(W - p + 1, t, num);
+        const QString letter(QChar(65 + i));
+        text(t, W - 24, letter);
+        text(t, 6, letter);
+    }
+}
+
+const QImage& TKQGoShowLayerCtrl::scaledStone(int stcol)
+{
+    const int c = cellSize();
+    if (m_scaledFor != c) {
+        const auto scale = [c](const QImage& img) {
+            return img.isNull() ? QImage()
+                                : img.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                      .scaled(c, c, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        };
+        m_scaledBk = scale(img_showbkstone);
+        m_scaledWt = scale(img_showwtstone);
+        m_scaledFor = c;
+    }
+    return stcol == 1 ? m_scaledBk : m_scaledWt;
+}
+
+void TKQGoShowLayerCtrl::paint_StoneImage(QPainter& g, int posx, int posy, int stcol)
+{
+    if (stcol != 1 && stcol != 2)
+        return;
+    const int c = cellSize(), p = BOARD_PRESIZE;
+    const QImage& st = scaledStone(stcol);
+    if (!st.isNull()) {
+        g.drawImage(p + posx * c + 1, p + posy * c + 1, st);
+        return;
+    }
+    // Without a stone picture: a plain round stone.
+    g.save();
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QColor(0, 0, 0, 160));
+    g.setBrush(stcol == 1 ? QColor(20, 20, 20) : QColor(245, 245, 240));
+    g.drawEllipse(QRectF(p + posx * c + 1.5, p + posy * c + 1.5, c - 1, c - 1));
+    g.restore();
+}
+
+void TKQGoShowLayerCtrl::copyRect(const QImage& from, QImage& to, const QRect& r)
+{
+    const QRect clipped = r & QRect(0, 0, to.width(), to.height());
+    if (clipped.isEmpty())
+        return;
+    QPainter g(&to);
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.drawImage(clipped.topLeft(), from, clipped);
+}
+
+void TKQGoShowLayerCtrl::invalidate(const QRect& r)
+{
+    if (ctl_codlayer)
+        ctl_codlayer->update(r);
+}
+
+void TKQGoShowLayerCtrl::Draw_Stone(int posx, int posy, int stcol)
+{
+    Draw_ShaDow(posx, posy);
+    Paint_Stone(posx, posy, stcol, false);
+}
+
+void TKQGoShowLayerCtrl::Paint_Stone(int posx, int posy, int stcol, bool isrepaint)
+{
+    const int c = cellSize(), p = BOARD_PRESIZE;
+    const QRect r(p + posx * c + 1, p + posy * c + 1, c, c);
+    if (isrepaint)
+        copyRect(img_boardbmp, ctl_stones, r);
+    QPainter g(&ctl_stones);
+    paint_StoneImage(g, posx, posy, stcol);
+    g.end();
+    invalidate(r);
+}
+
+void TKQGoShowLayerCtrl::paint_StoneShadow(QPainter& g, int posx, int posy)
+{
+    const int c = cellSize(), p = BOARD_PRESIZE, s = now_shadow;
+    // One shadow picture per cell size and offset, painted at whole pixels.
+    if (m_shadowFor != QPoint(c, s)) {
+        m_shadow = QImage(std::max(1, c - 5), std::max(1, c - 5), QImage::Format_ARGB32_Premultiplied);
+        m_shadow.fill(Qt::transparent);
+        const QRectF r(0, 0, c - 6, c - 6);
+        QLinearGradient grad(r.topLeft(), r.bottomRight());
+        grad.setColorAt(0, QColor(0, 0, 0, 255));
+        grad.setColorAt(1, QColor(0, 0, 0, ((15 - s) * 9 + 5) & 0xFF));
+        QPainter sg(&m_shadow);
+        sg.setRenderHint(QPainter::Antialiasing);
+        sg.setPen(Qt::NoPen);
+        sg.setBrush(grad);
+        sg.drawEllipse(r);
+        m_shadowFor = QPoint(c, s);
+    }
+    g.drawImage(p + posx * c + s, p + posy * c + s, m_shadow);
+}
+
+void TKQGoShowLayerCtrl::Draw_ShaDow(int posx, int posy)
+{
+    if (now_shadow <= 0 || Is_SmallBoard)
+        return;
+    const int c = cellSize(), p = BOARD_PRESIZE, s = now_shadow;
+    {
+        QPainter g(&img_boardbmp);
+        paint_StoneShadow(g, posx, posy);
+    }
+    const QRect r(p + posx * c + s, p + posy * c + s, c - 5, c - 5);
+    copyRect(img_boardbmp, ctl_stones, r);
+    invalidate(r);
+}
+
+void TKQGoShowLayerCtrl::clear_StoneShadow(int posx, int posy)
+{
+    if (now_shadow <= 0 || Is_SmallBoard)
+        return;
+    const int c = cellSize(), p = BOARD_PRESIZE, s = now_shadow;
+    const QRect r(p + posx * c + s, p + posy * c + s, c - 5, c - 5);
+    copyRect(img_bgbmp, img_boardbmp, r);
+    copyRect(img_boardbmp, ctl_stones, r);
+    invalidate(r);
+}
+
+void TKQGoShowLayerCtrl::markUsed(QRegion& used, const QRect& r)
+{
+    used += r.adjusted(-2, -2, 2, 2); // with the edges smoothing adds
+}
+
+void TKQGoShowLayerCtrl::copyWhole(const QImage& from, QImage& to)
+{
+    // into the picture's own pixels when it has them: a fresh picture of this size is
+    // new memory, which costs more to touch than the copy
+    if (to.size() == from.size() && to.format() == from.format() && to.isDetached() &&
+        to.bytesPerLine() == from.bytesPerLine()) {
+        std::memcpy(to.bits(), from.constBits(), size_t(from.sizeInBytes()));
+        to.setDevicePixelRatio(from.devicePixelRatio());
+    } else {
+        to = from.copy();
+    }
+}
+
+void TKQGoShowLayerCtrl::paint_AllShadows(const TKQGoBoard& logic_board)
+{
+    copyWhole(img_bgbmp, img_boardbmp);
+    if (now_shadow < 1 || Is_SmallBoard)
+        return;
+    QPainter g(&img_boardbmp);
+    for (int x = 0; x < go_road; ++x)
+        for (int y = 0; y < go_road; ++y) {
+            const int col = logic_board.get_StoneColor(x, y);
+            if (col == 1 || col == 2)
+                paint_StoneShadow(g, x, y);
+        }
+}
+
+void TKQGoShowLayerCtrl::Draw_ClearStone(int posx, int posy, bool /*clrshadow*/)
+{
+    clear_StoneShadow(posx, posy);
+    const int c = cellSize(), p = BOARD_PRESIZE;
+    const QRect r(p + posx * c + 1, p + posy * c + 1, c, c);
+    copyRect(img_boardbmp, ctl_stones, r);
+    invalidate(r);
+    Draw_ClearMark(posx, posy);
+}
+
+void TKQGoShowLayerCtrl::Draw_ClearMark(int posx, int posy)
+{
+    const QRect r = cellRect(posx, posy);
+    QPainter g(&ctl_marks);
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.fillRect(r, Qt::transparent);
+    invalidate(r);
+}
+
+void TKQGoShowLayerCtrl::Draw_ClearRectMark(int posx, int posy)
+{
+    const QRect r = cellRect(posx, posy);
+    QPainter g(&ctl_rctmarks);
+    g.setCompositionMode(QPainter::CompositionMode_Source);
+    g.fillRect(r, Qt::transparent);
+    invalidate(r);
+}
+
+void TKQGoShowLayerCtrl::ini_MarkLayer()
+{
+    ctl_marks.fill(Qt::transparent);
+    m_marksUsed = QRegion();
+    invalidate(ctl_marks.rect());
+}
+
+void TKQGoShowLayerCtrl::ini_MarkRecLayer()
+{
+    ctl_rctmarks.fill(Qt::transparent);
+    m_rectMarksUsed = QRegion();
+    invalidate(ctl_rctmarks.rect());
+}
+
+void TKQGoShowLayerCtrl::paint_LastMark(int posx, int posy, int stcol)
+{
+    const QRect cell = cellRect(posx, posy);
+    const int c = cellSize();
+    const int a = cell.left() + c / 2, b = cell.top() + c / 2, d = c * 4 / 10;
+    QPainter g(&ctl_marks);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(Qt::NoPen);
+    g.setBrush(stcol == 1 ? QColor(255, 0, 0, 225) : QColor(0, 0, 255, 225));
+    const QPointF pts[3] = {QPointF(a, b), QPointF(a + d, b), QPointF(a, b + d)};
+    g.drawPolygon(pts, 3);
+    markUsed(m_marksUsed, cell);
+    invalidate(cell);
+}
+
+void TKQGoShowLayerCtrl::Draw_PloyMark(int posx, int posy, int stcol)
+{
+    Draw_ClearMark(posx, posy);
+    paint_LastMark(posx, posy, stcol);
+}
+
+QFont TKQGoShowLayerCtrl::numFont(int pixelSize, bool bold) const
+{
+    QFont f(FONT_NAME_NUM);
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(std::max(1, pixelSize));
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+const TKQGoShowLayerCtrl::TNumGlyph& TKQGoShowLayerCtrl::numGlyph(int size, int num, QRgb ink)
+{
+    // A game shows a few hundred numbers in three inks: the pictures of those in use are
+    // kept, and the whole set goes when it grows past what a board can show.
+    const quint64 key = (quint64(quint32(size)) << 56) ^ (quint64(ink & 0xFFFFFF) << 32) ^ quint32(num);
+    if (const auto it = m_numGlyphs.constFind(key); it != m_numGlyphs.cend())
+        return *it;
+    if (m_numGlyphs.size() >= 4096)
+        m_numGlyphs.clear();
+    const QFont f = numFont(size);
+    const QString text = QString::number(num);
+    const QFontMetricsF fm(f);
+    TNumGlyph g;
+    g.w = int(fm.horizontalAdvance(text));
+    g.h = int(fm.height());
+    // the text as it is drawn into its box on the mark layer, the box alone
+    g.image = QImage(g.w + 4, g.h + 2, QImage::Format_ARGB32_Premultiplied);
+    g.image.fill(Qt::transparent);
+    QPainter p(&g.image);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(f);
+    p.setPen(QColor(ink));
+    p.drawText(QRect(0, 0, g.w + 4, g.h + 2), Qt::AlignLeft | Qt::AlignTop, text);
+    p.end();
+    return *m_numGlyphs.insert(key, g);
+}
+
+void TKQGoShowLayerCtrl::paint_StoneNum(int posx, int posy, int stcol, int num, bool highlight)
+{
+    const int size = num >= 1 && num <= 9 ? df_numfontsize_one : num >= 100 ? df_numfontsize_three : df_numfontsize_two;
+    const QRgb ink = highlight ? qRgb(255, 0, 0) : (stcol == 2 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    const TNumGlyph& glyph = numGlyph(size, num, ink);
+    const QRect cell = cellRect(posx, posy);
+    const int c = cellSize();
+    int x = cell.left() + (c - glyph.w) / 2, y = cell.top() + (c - glyph.h) / 2;
+    if (num < 100)
+        ++y;
+    if (num < 10)
+        ++x;
+    QPainter g(&ctl_marks);
+    g.drawImage(x, y, glyph.image);
+    markUsed(m_marksUsed, QRect(QPoint(x, y), glyph.image.size()));
+    invalidate(cell);
+}
+
+void TKQGoShowLayerCtrl::Draw_StoneNum(int posx, int posy, int stcol, int num, bool isinvalidcolor)
+{
+    Draw_ClearMark(posx, posy);
+    if (df_numfontsize_one == FONTSIZE_DEFAULT)
+        set_StoneNumFontSize();
+    if (num <= 0)
+        return;
+    paint_StoneNum(posx, posy, stcol, num, !isinvalidcolor);
+}
+
+void TKQGoShowLayerCtrl::paint_Label(int posx, int posy, const QString& text, bool bold)
+{
+    Draw_ClearMark(posx, posy);
+    if (df_addchrtfontsize == FONTSIZE_DEFAULT)
+        set_StoneNumFontSize();
+    const QFont f = numFont(df_addchrtfontsize, bold);
+    const QFontMetricsF fm(f);
+    const int w = qRound(fm.horizontalAdvance(text)), h = qRound(fm.height());
+    const QRect cell = cellRect(posx, posy);
+    const int c = cellSize();
+    QPainter g(&ctl_marks);
+    // On an empty point the lines would run through the label: the board shows through
+    // a round patch of its own colour instead.
+    const QPoint mid(cell.left() + c / 2 + 1, cell.top() + c / 2 + 1);
+    if (ctl_stones.rect().contains(mid) && ctl_stones.pixel(mid) == img_boardbmp.pixel(mid)) {
+        g.setRenderHint(QPainter::Antialiasing);
+        g.setPen(Qt::NoPen);
+        g.setBrush(QColor(img_bgbmp.pixel(cell.left() + 2, cell.top() + 2)));
+        g.drawEllipse(QPointF(cell.left() + c / 2 + 0.5, cell.top() + c / 2 + 0.5), c * 0.4, c * 0.4);
+    }
+    g.setRenderHint(QPainter::TextAntialiasing);
+    g.setFont(f);
+    g.setPen(addboardcht_color);
+    const QRect box(cell.left() + (c - w) / 2, cell.top() + (c - h) / 2 + 1, w + 4, h + 2);
+    g.drawText(box, Qt::AlignLeft | Qt::AlignTop, text);
+    markUsed(m_marksUsed, cell | box);
+    invalidate(cell);
+}
+
+void TKQGoShowLayerCtrl::Draw_AddNum(int posx, int posy, int addnum)
+{
+    paint_Label(posx, posy, QString::number(addnum), false);
+}
+
+void TKQGoShowLayerCtrl::Draw_AddChrt(int posx, int posy, QChar addchar)
+{
+    paint_Label(posx, posy, QString(addchar), true);
+}
+
+void TKQGoShowLayerCtrl::Draw_RectMark(int posx, int posy, int stcol)
+{
+    Draw_ClearRectMark(posx, posy);
+    const int c = cellSize(), p = BOARD_PRESIZE;
+    QPainter g(&ctl_rctmarks);
+    g.setPen(QColor(160, 160, 160));
+    g.setBrush(stcol == 2 ? Qt::white : Qt::black);
+    // Outline and fill cover c div 3 + 1 pixels.
+    g.drawRect(p + posx * c + c / 3, p + posy * c + c / 3, c / 3, c / 3);
+    markUsed(m_rectMarksUsed, cellRect(posx, posy));
+    invalidate(cellRect(posx, posy));
+}
+
+void TKQGoShowLayerCtrl::Draw_RoundMark(int posx, int posy)
+{
+    Draw_ClearRectMark(posx, posy);
+    const int c = cellSize(), p = BOARD_PRESIZE;
+    QPainter g(&ctl_rctmarks);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QColor(255, 128, 0));
+    g.setBrush(QColor(255, 128, 0));
+    g.drawEllipse(QRectF(p + posx * c + c / 4 + 0.5, p + posy * c + c / 4 + 0.5, c / 2 - 1, c / 2 - 1));
+    markUsed(m_rectMarksUsed, cellRect(posx, posy));
+    invalidate(cellRect(posx, posy));
+}
+
+void TKQGoShowLayerCtrl::Draw_MousePostion(QPainter& top, int posx, int posy, bool isblack)
+{
+    if (posx < 0 || posy < 0 || !onBoard(posx, posy) || mouse_DtImg == 1)
+        return;
+    const int c = cellSize(), p = BOARD_PRESIZE;
+    if (mouse_DtImg == 3) {
+        const QImage& st = scaledStone(isblack ? 1 : 2);
+        top.save();
+        top.setOpacity(std::clamp(0.65, 0.0, 1.0));
+        top.setRenderHint(QPainter::SmoothPixmapTransform);
+        if (!st.isNull()) {
+            top.drawImage(QRect(p + posx * c, p + posy * c, c + 1, c + 1), st);
+        } else {
+            top.setRenderHint(QPainter::Antialiasing);
+            top.setPen(Qt::NoPen);
+            top.setBrush(isblack ? QColor(20, 20, 20) : QColor(245, 245, 240));
+            top.drawEllipse(QRectF(p + posx * c + 1, p + posy * c + 1, c - 1, c - 1));
+        }
+        top.restore();
+    } else if (mouse_DtImg == 2) {
+        const int side = 2 * (c / 5) + (c % 5 ? 1 : 0);
+        const int inset = (c - 2 * (c / 5)) / 2;
+        top.fillRect(p + posx * c + inset, p + posy * c + inset, side, side,
+                     isblack ? QColor(0, 0, 0, 160) : QColor(255, 255, 255, 160));
+    }
+}
+
+void TKQGoShowLayerCtrl::set_StoneNumFontSize()
+{
+    const int c = cellSize();
+    const QRectF box(0, 0, 300, 300);
+    int size = 4;
+    const auto measure = [&](const QString& text, bool rounded, int& w, int& h) {
+        const QFontMetricsF fm(numFont(size));
+        const QRectF r = fm.boundingRect(box, Qt::AlignLeft | Qt::AlignTop, text);
+        w = rounded ? qRound(r.width()) : int(r.width());
+        h = rounded ? qRound(r.height()) : int(r.height());
+    };
+    int w = 0, h = 0;
+    measure(QStringLiteral("106"), false, w, h);
+    while (w < c - 3 && h < c - 3 && size < 400) {
+        ++size;
+        measure(QStringLiteral("106"), false, w, h);
+    }
+    df_numfontsize_three = size;
+    measure(QStringLiteral("26"), true, w, h);
+    while (w < c * 3 / 4 && h < c * 3 / 4 && size < 400) {
+        ++size;
+        measure(QStringLiteral("26"), true, w, h);
+    }
+    df_numfontsize_one = df_numfontsize_two = size;
+    while (w < c * 9 / 10 && h < c * 9 / 10 && size < 400) {
+        ++size;
+        measure(QStringLiteral("2"), true, w, h);
+    }
+    df_addchrtfontsize = size;
+}
+
+void TKQGoShowLayerCtrl::draw_AllStones(const TKQGoBoard& logic_board, int marklast)
+{
+    paint_AllShadows(logic_board);
+    copyWhole(img_boardbmp, ctl_stones);
+    {
+        QPainter g(&ctl_stones);
+        for (int x = 0; x < go_road; ++x)
+            for (int y = 0; y < go_road; ++y)
+                paint_StoneImage(g, x, y, logic_board.get_StoneColor(x, y));
+    }
+    invalidate(ctl_stones.rect());
+    draw_AllNums(logic_board, marklast);
+}
+
+void TKQGoShowLayerCtrl::draw_AllNums(const TKQGoBoard& logic_board, int marklast)
+{
+    ini_MarkLayer();
+    if (df_numfontsize_one == FONTSIZE_DEFAULT)
+        set_StoneNumFontSize();
+    const auto& moves = logic_board.play_history.stone_id;
+    const bool lastOnBoard = !moves.isEmpty() && logic_board.is_OnBoard(moves.last().pos_x, moves.last().pos_y);
+    if (marklast == 1) {
+        for (int x = 0; x < go_road; ++x)
+            for (int y = 0; y < go_road; ++y) {
+                const int col = logic_board.get_StoneColor(x, y);
+                if (col != 1 && col != 2)
+                    continue;
+                const int num = logic_board.the_board[x * logic_board.board_road + y].st_num;
+                if (num > 0)
+                    paint_StoneNum(x, y, col, num, false);
+            }
+        if (lastOnBoard) {
+            const TKQGoStone& last = moves.last();
+            Draw_ClearMark(last.pos_x, last.pos_y);
+            paint_StoneNum(last.pos_x, last.pos_y, last.st_color, int(moves.size()), true);
+        }
+    } else if (marklast == 0) {
+        if (lastOnBoard)
+            paint_LastMark(moves.last().pos_x, moves.last().pos_y, moves.last().st_color);
+    } else if (marklast == 2) {
+        if (lastOnBoard)
+            paint_StoneNum(moves.last().pos_x, moves.last().pos_y, moves.last().st_color, int(moves.size()), false);
+    }
+}
+
+void TKQGoShowLayerCtrl::set_CodLayerVisible(bool vis)
+{
+    m_codVisible = vis;
+    repaint_CodLayer();
+}
+
+void TKQGoShowLayerCtrl::repaint_CodLayer()
+{
+    if (ctl_codlayer)
+        ctl_codlayer->update();
+}
+
+void TKQGoShowLayerCtrl::paint_Layers(QPainter& p, const QRect& clip) const
+{
+    p.drawImage(clip.topLeft(), ctl_stones, clip);
+    // the mark layers are clear (and so add nothing) outside what was drawn on them
+    for (const auto& [layer, used] : {std::pair{&ctl_marks, &m_marksUsed}, std::pair{&ctl_rctmarks, &m_rectMarksUsed}})
+        for (const QRect& r : *used& clip)
+            p.drawImage(r.topLeft(), *layer, r);
+    if (m_codVisible && codlayer_Paint) {
+        p.save();
+        p.setClipRect(clip);
+        codlayer_Paint(p);
+        p.restore();
+    }
+}
+
+QImage TKQGoShowLayerCtrl::compose_Image(bool withHover) const
+{
+    QImage out(ctl_stones.size(), QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&out);
+    p.drawImage(0, 0, ctl_stones);
+    p.drawImage(0, 0, ctl_marks);
+    p.drawImage(0, 0, ctl_rctmarks);
+    if (withHover && m_codVisible && codlayer_Paint)
+        codlayer_Paint(p);
+    return out;
+}

@@ -1,0 +1,52 @@
+#include "roomkit/broadcast/CKQBocRules.h"
+
+namespace KQBocRules {
+
+CommentatorCtrls commentatorCtrls(int mode)
+{
+    CommentatorCtrls c;
+    if (mode == KQBocMode::Live || mode == KQBocMode::Replay) {
+        c.back = c.forward = c.study = c.liveStudy = true;
+    } else if (mode == KQBocMode::Study) {
+        c.back = c.studyTools = c.markBox = c.liveStudy = c.noteEditable = true;
+    }
+    return c;
+}
+
+bool publishes(int mode)
+{
+    return mode != KQBocMode::None;
+}
+
+std::optional<QChar> markLetter(const QString& text)
+{
+    if (text.isEmpty())
+        return std::nullopt;
+    return text.at(0);
+}
+
+LiveRoute liveRoute(bool commentatorOpen, bool audienceOpen)
+{
+    if (commentatorOpen)
+        return LiveRoute::Commentator;
+    return audienceOpen ? LiveRoute::Audience : LiveRoute::Drop;
+}
+
+int audienceEntryMode(int mode, bool repeatsCommentator)
+{
+    if (!repeatsCommentator && mode == KQBocMode::Study)
+        return KQBocMode::Live;
+    return mode;
+}
+
+AudienceCtrls audienceCtrls(int mode)
+{
+    AudienceCtrls c;
+    if (mode == KQBocMode::None)
+        return c;
+    c.follow = c.liveStudy = true;
+    c.nav = mode == KQBocMode::SelfBrowse;
+    return c;
+}
+
+} // namespace KQBocRules

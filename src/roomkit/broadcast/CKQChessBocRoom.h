@@ -1,0 +1,152 @@
+#pragma once
+// What the commentator's and the audience's rooms of a chess broadcast share, for both
+// chess games: the board panel with its tools and the navigation bar, the small live
+// board's panel, the diagram pane of the commentator's published diagrams (one page per
+// record index), the users' column with the chat, the game's information, the room
+// buttons, the live game's state and the title. The rooms of each game put their board
+// managers on the two panels and wire the buttons.
+#include "core/CKQZerinSmcDgm.h"
+#include "roomkit/broadcast/CKQBocRules.h"
+#include "roomkit/records/CKQChessRecordPane.h"
+#include "roomkit/common/CKQChessRoomColumn.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
+#include "roomkit/host/CKQRoomMsgInterfaces.h"
+
+#include <QStringList>
+
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class TKQChessBoardTools;
+class TKQChessNavBar;
+class TKQGoResourceMIX;
+class TKQWebPane;
+
+// What the broadcast rooms need of the main window besides the users' column.
+class IKQChessBocHost : public IKQChessColumnHost
+{
+public:
+    virtual TKQGoResourceMIX* bocResources() const = 0;
+    // Whether audience boards repeat the commentator (the service's rule).
+    virtual bool bocRepeatsCommentator() const = 0;
+    virtual void bocMessage(const QString& text) = 0;
+    // The room's tab closed without a word to the server.
+    virtual void bocCloseRoom(qint32 rmid) = 0;
+    virtual void bocUpdateCaption() = 0;
+    // The study dialog on a record text, at move jumpto (-1 the end).
+    virtual void bocStudyRecord(qint32 chesstype, const QString& record, qint32 rmid, int jumpto, bool cansend) = 0;
+    // A diagram opened in the study dialog.
+    virtual void bocStudyDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend) = 0;
+    // The record saved to a file the user picks.
+    virtual void bocSaveRecord(qint32 chesstype, const QString& record) = 0;
+};
+
+// The live game's information as the rooms show it (the first side is red in Chinese
+// chess, white in chess).
+struct TKQChessBocGameInfo
+{
+    QString firstNick, firstFace, firstLevel;
+    QString secondNick, secondFace, secondLevel;
+    QString gameName;
+    qint32 limitTime = 0, stepTime = 0, periodSeconds = 0, periodCount = 0;
+    QString otherInfo;
+    QString result;
+    bool operator==(const TKQChessBocGameInfo&) const = default;
+};
+
+namespace KQChessBocRoom {
+// The information memo's lines: rules line, name, both sides, the four times, the other
+// information, the result when it says more than one character, rules line.
+QStringList infoLines(const TKQChessBocGameInfo& g, const QString& firstCap, const QString& secondCap,
+                      const QString& lmtm, const QString& stptm, const QString& lmsec, const QString& lmsct);
+// The title: the room caption, the game name, "second【cap】 VS  first【cap】", the result.
+QString title(const QString& roomCaption, const TKQChessBocGameInfo& g, const QString& firstCap,
+              const QString& secondCap);
+} // namespace KQChessBocRoom
+
+class TKQChessBocRoom : public TKQGoFrameInterface, public IKQRoomChat, public IKQRoomOwnerCtrl
+{
+    Q_OBJECT
+public:
+    TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers::Kind kind, IKQChessBocHost& host,
+                    QWidget* parent = nullptr);
+    ~TKQChessBocRoom() override;
+
+    qint32 get_ChessType() const override { return m_chesstype; }
+    QString get_FrameTitleInfo() const override;
+
+    // ---- users and chat ----
+    void add_ChatMsg(const QString& webmsg) override;
+    void update_user(const TKQGoUserInfo& newuser) override;
+    virtual void add_user(const TKQGoUserInfo& user, bool isowner);
+    virtual void del_user(const QString& usid);
+    void add_userList(const QStringList& usids);
+    void set_CanChat(bool canchat) override;
+
+    // ---- the live game (the room's own parts; the game rooms add the boards) ----
+    void ntRc_GmInfoChg(const TKQChessBocGameInfo& gminfo);
+    void rec_ScmDgmByBoc(const TKQZerinSmcDgm& dgm);
+    void rec_ScmDgmByUser(const TKQZerinSmcDgm& dgm);
+    // The diagram pane shows the diagrams of a record index.
+    void chg_ShowStepIdx(int stidx, bool isregt);
+    void open_BocDiagram(const QString& dgmid);
+
+    // As last given to the panes.
+    const QString& diagramPaneHtml() const { return m_dgmHtml; }
+    QString chatPaneText() const;
+    TKQChessRoomColumn* column() const { return m_column; }
+
+    qint32 Relat_RMId = 0;
+    int gm_now_mode = KQBocGame::NotStarted;
+    int Now_StIdx = 0;
+    TKQChessBocGameInfo Boc_GmInfo;
+    TKQmcDgmBocListMng ScmDgm_BOC;
+    TKQmcDgmListMng ScmDgm_User;
+
+protected:
+    // The game room's side captions (first, second) for the memo and the title.
+    virtual QString firstCaption() const = 0;
+    virtual QString secondCaption() const = 0;
+    virtual QString levelText(const TKQGoUserInfo& u) const = 0;
+    // The room caption with "%1%" for the room number.
+    virtual QString roomCaption() const = 0;
+    // The number of record moves the commentary board shows.
+    virtual int boardIndex() const = 0;
+    // The small board repainted to its panel (once per paint after resizes).
+    virtual void relayout_SmallBoard() = 0;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void set_GameInfoShow(const TKQChessBocGameInfo& gminfo);
+    void add_DgmPaneMsg(const QString& html);
+    void add_DgmPaneTip(const QString& text);
+    void ini_Diagrams(const QList<TKQZerinSmcDgm>& dgms);
+    const TKQGOLangDic& lang() const { return m_host.columnLang(); }
+    QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
+
+    IKQChessBocHost& m_host;
+    qint32 m_chesstype;
+
+    // Controls by their names.
+    QWidget *Panel_LeftBase = nullptr, *Panel_BDBase = nullptr, *Panel_LeftBotmToolsBase = nullptr,
+            *Panel_RightBase = nullptr, *Panel_VRRmBase = nullptr;
+    TKQChessBoardTools* m_tools = nullptr;
+    TKQChessNavBar* m_nav = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+    QWidget *TbSht_GM = nullptr, *TbSht_GmInfo = nullptr;
+    TKQWebPane* WB_GMVaryMsg = nullptr;
+    TKQChessRoomColumn* m_column = nullptr;
+    QLabel *Label_RedName = nullptr, *Label_BlackName = nullptr;
+    QPlainTextEdit* Memo_GmInfo = nullptr;
+    QPushButton *Btn_RStudy = nullptr, *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr;
+    QMenu* R_UsOptMenu = nullptr;
+    QAction* Menu_SaveSGF = nullptr;
+
+private:
+    void fill_Owner(TKQZerinSmcDgm& dgm) const;
+    void load_DgmPane(const QString& html);
+
+    QString m_dgmHtml;
+    bool Is_SmallPanelResize = false;
+};

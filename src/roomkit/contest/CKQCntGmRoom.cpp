@@ -1,0 +1,1531 @@
+#include "roomkit/contest/CKQCntGmRoom.h"
+
+#include "controls/CKQGoDrawUtil.h"
+#include "controls/CKQImgGdiBitBtn.h"
+#include "controls/CKQTimeShow.h"
+#include "controls/CKQWebPane.h"
+#include "core/CKQColor.h"
+#include "core/CKQGoLogicDef.h"
+#include "core/CKQGoUtils.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "roomkit/contest/CKQCntGmBoard.h"
+#include "roomkit/contest/CKQCntRoomKit.h"
+#include "roomkit/contest/CKQCtGmFullScr.h"
+#include "roomkit/common/CKQNavStrip.h"
+#include "roomkit/common/CKQRoomChatRight.h"
+#include "roomkit/host/CKQRoomHost.h"
+#include "roomkit/common/CKQWebBSUtil.h"
+#include "roomkit/contest/CKQZRCntGuessFst.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSplitter>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString kSeparator = QStringLiteral("=========");
+QString n(qint32 v)
+{
+    return QString::number(v);
+}
+// The font made larger by delta points (fonts given in pixels grow by as many pixels).
+QFont grown(QFont f, int delta, bool bold)
+{
+    if (f.pointSizeF() > 0)
+        f.setPointSizeF(f.pointSizeF() + delta);
+    else if (f.pixelSize() > 0)
+        f.setPixelSize(f.pixelSize() + delta);
+    f.setBold(bold);
+    return f;
+}
+} // namespace
+
+TKQCntGmRoom::TKQCntGmRoom(const TKQCntGmKind& kind, qint32 roomid, IKQSendPort* port, IKQCntGmRoomServices* services,
+                           QWidget* parent)
+    : TKQGoFrameInterface(roomid, parent)
+    , m_kind(kind)
+    , m_port(port)
+    , m_services(services)
+{
+    Q_ASSERT(m_services);
+    guessAsk = [this](bool flag) {
+        if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
+            return dlg->show_GuessFstDlg(m_kind.chessType, flag);
+        TDlgZRCntGuessFst dlg(lang(), host() ? host()->RES_MIX() : nullptr);
+        dlg.set_GusSelSkin(m_kind.chessType, flag);
+        if (host())
+            host()->showDlg_InCenter(&dlg);
+        dlg.exec();
+        return dlg.guess_idx == 1 ? 1 : 0;
+    };
+    askYes = [this](const QString& title, const QString& text) {
+        if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
+            return dlg->showModelDlg_InCenter(title, text);
+        return host() ? host()->Show_KQFMsgDlg_UsSure(text, 20) : 0;
+    };
+    build_Form();
+    ini_SkinAndTexts();
+}
+
+void TKQCntGmRoom::set_Board(TKQCntGmBoard* board)
+{
+    m_board = board;
+    setSkin_IsLkOn(true);
+    set_ToolBtnByStatus();
+    BetInfo_NormChg(3, 3, QStringLiteral("0"), QStringLiteral("0"));
+    set_RoomNum(get_RoomNum());
+}
+
+TKQCntGmRoom::~TKQCntGmRoom() = default;
+
+bool TKQCntGmRoom::eventFilter(QObject* o, QEvent* e)
+{
+    if (o == Pnl_GmBoardBase && e->type() == QEvent::Resize && m_board)
+        set_BdSmBtnPos(false);
+    return TKQGoFrameInterface::eventFilter(o, e);
+}
+
+TKQRoomHost* TKQCntGmRoom::host() const
+{
+    return KQRoomHost();
+}
+
+const TKQGOLangDic& TKQCntGmRoom::lang() const
+{
+    return KQCntRoomKit::hostLang();
+}
+
+QString TKQCntGmRoom::ownId() const
+{
+    return KQCntRoomKit::hostOwnId();
+}
+
+// ---- the form -------------------------------------------------------------------------
+
+void TKQCntGmRoom::build_Form()
+{
+    auto btn = [](QWidget* parent, const char* name) {
+        auto* b = new TKQImgGdiBitBtn(parent);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setMinimumSize(72, 28);
+        return b;
+    };
+    // Players' names, bets and contest texts show as plain text.
+    using KQCntRoomKit::plainLabel;
+    auto label = plainLabel;
+    auto timeShow = [](QWidget* parent, const char* name, int w = 110) {
+        return KQCntRoomKit::timeShow(parent, name, w, 30);
+    };
+
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(split);
+
+    auto* left = new QWidget(split);
+    left->setObjectName(QStringLiteral("Pnl_Lft_TopBase"));
+    auto* leftV = new QVBoxLayout(left);
+    leftV->setContentsMargins(2, 2, 2, 2);
+    leftV->setSpacing(2);
+    auto* upper = new QHBoxLayout;
+    leftV->addLayout(upper, 1);
+
+    auto* column = new QWidget(left);
+    column->setObjectName(QStringLiteral("Panel_GMUsBase"));
+    column->setFixedWidth(160);
+    auto* colV = new QVBoxLayout(column);
+    colV->setContentsMargins(2, 2, 2, 2);
+    auto playerPanel = [&](const char* name, const char* stoneName, const char* faceName, QLabel*& face, const char* nm,
+                           QLabel*& nameL, const char* all, TKQTimeShow*& allT, const char* stp, TKQTimeShow*& stpT,
+                           const char* sec, QLabel*& secL, const char* secCap) {
+        auto* p = new QWidget(column);
+        p->setObjectName(QString::fromLatin1(name));
+        p->setStyleSheet(QStringLiteral("#%1 { background: #f4ecd8; border: 1px solid #b8a070; border-radius: 4px; }")
+                             .arg(QString::fromLatin1(name)));
+        auto* v = new QVBoxLayout(p);
+        auto* head = new QHBoxLayout;
+        auto* stone = label(p, stoneName);
+        stone->setFixedSize(24, 24);
+        face = label(p, faceName);
+        face->setFixedSize(40, 40);
+        nameL = label(p, nm);
+        nameL->setWordWrap(true);
+        head->addWidget(stone);
+        head->addWidget(face);
+        head->addStretch(1);
+        v->addLayout(head);
+        v->addWidget(nameL);
+        allT = timeShow(p, all);
+        stpT = timeShow(p, stp, 80);
+        v->addWidget(allT);
+        v->addWidget(stpT);
+        auto* row = new QHBoxLayout;
+        row->addWidget(label(p, secCap));
+        secL = label(p, sec);
+        row->addWidget(secL, 1);
+        v->addLayout(row);
+        return p;
+    };
+    colV->addWidget(playerPanel("Panel_SctUser", "ImgStone_S", m_kind.sctFace, Image_SctFace, m_kind.sctName,
+                                Label_SctName, m_kind.sctAll, SpTm_Sct_AllTm, m_kind.sctStep, SpTm_Sct_StpTm,
+                                m_kind.sctSec, Label_SctSecTime, "Label_GmSecCap2"));
+    colV->addStretch(1);
+    auto* info = new QWidget(column);
+    info->setObjectName(QStringLiteral("Panel_GmInfo"));
+    auto* infoV = new QVBoxLayout(info);
+    Label_LmtmInfo = label(info, "Label_LmtmInfo");
+    Label_StpTmInfo = label(info, "Label_StpTmInfo");
+    Label_SctTmInfo = label(info, "Label_SctTmInfo");
+    for (QLabel* l : {Label_LmtmInfo, Label_StpTmInfo, Label_SctTmInfo}) {
+        l->setWordWrap(true);
+        infoV->addWidget(l);
+    }
+    SpTm_DisCnt = timeShow(info, "SpTm_DisCnt");
+    infoV->addWidget(SpTm_DisCnt);
+    colV->addWidget(info);
+    Pnl_SelfSnd = new QWidget(column);
+    Pnl_SelfSnd->setObjectName(QStringLiteral("Pnl_SelfSnd"));
+    auto* sndV = new QVBoxLayout(Pnl_SelfSnd);
+    ShpLabel_SfSndPmt = label(Pnl_SelfSnd, "ShpLabel_SfSndPmt");
+    ShpLabel_SfSndPmt->setAlignment(Qt::AlignCenter);
+    ShpLabel_SfSndPmt->setText(QStringLiteral("05 : 00"));
+    sndV->addWidget(ShpLabel_SfSndPmt);
+    colV->addWidget(Pnl_SelfSnd);
+    colV->addStretch(1);
+    colV->addWidget(playerPanel("Panel_FstUser", "ImgStone_F", m_kind.fstFace, Image_FstFace, m_kind.fstName,
+                                Label_FstName, m_kind.fstAll, SpTm_Fst_AllTm, m_kind.fstStep, SpTm_Fst_StpTm,
+                                m_kind.fstSec, Label_FstSecTime, "Label_GmSecCap1"));
+    upper->addWidget(column);
+
+    Pnl_GmBoardBase = new QWidget(left);
+    Pnl_GmBoardBase->setObjectName(QStringLiteral("Pnl_GmBoardBase"));
+    Pnl_GmBoardBase->setMinimumSize(280, 320);
+    // The board follows its panel's size.
+    Pnl_GmBoardBase->installEventFilter(this);
+    upper->addWidget(Pnl_GmBoardBase, 1);
+    Pnl_GmReady = KQCntRoomKit::readyPanel(Pnl_GmBoardBase, 320, true, 30, Lbl_RdyGm, STmShow_GmReady);
+    for (auto [b, name] : {std::pair{&Btn_ShowCodP, "Btn_ShowCodP"},
+                           {&Btn_ShowTools, "Btn_ShowTools"},
+                           {&Btn_FullScreenP, "Btn_FullScreenP"},
+                           {&Btn_TrsBoard, "Btn_TrsBoard"}}) {
+        *b = btn(Pnl_GmBoardBase, name);
+        (*b)->setMinimumSize(20, 20);
+        (*b)->resize(20, 20);
+    }
+
+    Pnl_Lft_BtmBase = new QWidget(left);
+    Pnl_Lft_BtmBase->setObjectName(QStringLiteral("Pnl_Lft_BtmBase"));
+    Pnl_Lft_BtmBase->setFixedHeight(38);
+    auto* bottomH = new QHBoxLayout(Pnl_Lft_BtmBase);
+    bottomH->setContentsMargins(0, 2, 0, 2);
+    Pnl_Lft_BtmTlGm = new QWidget(Pnl_Lft_BtmBase);
+    Pnl_Lft_BtmTlGm->setObjectName(QStringLiteral("Pnl_Lft_BtmTlGm"));
+    auto* gmH = new QHBoxLayout(Pnl_Lft_BtmTlGm);
+    gmH->setContentsMargins(0, 0, 0, 0);
+    Btn_ToStdOff = btn(Pnl_Lft_BtmTlGm, "Btn_ToStdOff");
+    Btn_ToLoss = btn(Pnl_Lft_BtmTlGm, "Btn_ToLoss");
+    gmH->addWidget(Btn_ToStdOff);
+    gmH->addWidget(Btn_ToLoss);
+    Pnl_Lft_BtmTlLkOn = new QWidget(Pnl_Lft_BtmBase);
+    Pnl_Lft_BtmTlLkOn->setObjectName(QStringLiteral("Pnl_Lft_BtmTlLkOn"));
+    auto* lkH = new QHBoxLayout(Pnl_Lft_BtmTlLkOn);
+    lkH->setContentsMargins(0, 0, 0, 0);
+    KQNavStrip::makeMoves({&Btn_goStart, &Btn_goPres5, &Btn_goPres, &Btn_goNext, &Btn_goNext5, &Btn_goEnd},
+                          [&](KQNavStrip::Step s) {
+                              TKQImgGdiBitBtn* b = KQNavStrip::pictureButton(Pnl_Lft_BtmTlLkOn, s, btn);
+                              lkH->addWidget(b);
+                              return b;
+                          });
+    bottomH->addStretch(1);
+    bottomH->addWidget(Pnl_Lft_BtmTlGm);
+    bottomH->addWidget(Pnl_Lft_BtmTlLkOn);
+    bottomH->addStretch(1);
+    leftV->addWidget(Pnl_Lft_BtmBase);
+
+    auto* right = new QWidget(split);
+    right->setObjectName(QStringLiteral("Pnl_RgtBase"));
+    right->setMinimumWidth(270); // the three buttons under the chat line keep their captions
+    right->setMaximumWidth(320);
+    auto* rightV = new QVBoxLayout(right);
+    rightV->setContentsMargins(2, 2, 2, 2);
+    Memo_GmInfo = new QPlainTextEdit(right);
+    Memo_GmInfo->setObjectName(QStringLiteral("Memo_GmInfo"));
+    Memo_GmInfo->setReadOnly(true);
+    rightV->addWidget(Memo_GmInfo, 3);
+    Panel_Bet = new QWidget(right);
+    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
+    auto* betH = new QHBoxLayout(Panel_Bet);
+    betH->setContentsMargins(0, 0, 0, 0);
+    Label_FstBet = label(Panel_Bet, "Label_FstBet");
+    Label_SctBet = label(Panel_Bet, "Label_SctBet");
+    Btn_ToBet = btn(Panel_Bet, "Btn_ToBet");
+    Btn_BetInfo = btn(Panel_Bet, "Btn_BetInfo");
+    Btn_Cheer = btn(Panel_Bet, "Btn_Cheer");
+    for (TKQImgGdiBitBtn* b : {Btn_ToBet, Btn_BetInfo, Btn_Cheer})
+        b->setMinimumSize(28, 24);
+    betH->addWidget(Label_FstBet);
+    betH->addWidget(Label_SctBet);
+    betH->addStretch(1);
+    betH->addWidget(Btn_ToBet);
+    betH->addWidget(Btn_BetInfo);
+    betH->addWidget(Btn_Cheer);
+    rightV->addWidget(Panel_Bet);
+    auto* lkOnBase = new QWidget(right);
+    lkOnBase->setObjectName(QStringLiteral("Pnl_Rgt_LkOnBase"));
+    auto* lkOnV = new QVBoxLayout(lkOnBase);
+    lkOnV->setContentsMargins(0, 0, 0, 0);
+    LstVw_UsList = KQCntRoomKit::userList(lkOnBase);
+    lkOnV->addWidget(LstVw_UsList, 2);
+    const auto chatPane = [this, lkOnBase](const char* name, TKQWebBSUtil*& util) {
+        return KQCntRoomKit::chatPane(
+            lkOnBase, this, name, util, [this](const QString& usid) { show_UserMenu(usid, QCursor::pos()); },
+            [this](const QString& dgmid) { show_ScmDgmStudy(dgmid); });
+    };
+    Wbw_GmChat = chatPane("Wbw_GmChat", WBSUtil_GmUser);
+    Wbw_LkOnChat = chatPane("Wbw_LkOnChat", WBSUtil_Chat);
+    lkOnV->addWidget(Wbw_GmChat, 3);
+    lkOnV->addWidget(Wbw_LkOnChat, 3);
+    rightV->addWidget(lkOnBase, 5);
+    auto* tools = new QWidget(right);
+    tools->setObjectName(QStringLiteral("Panel_RgtBtmToolBase"));
+    auto* toolsV = new QVBoxLayout(tools);
+    toolsV->setContentsMargins(0, 0, 0, 0);
+    Edit_Chat = new QLineEdit(tools);
+    Edit_Chat->setObjectName(QStringLiteral("Edit_Chat"));
+    toolsV->addWidget(Edit_Chat);
+    auto* toolsH = new QHBoxLayout;
+    Btn_RStudy = btn(tools, "Btn_RStudy");
+    Btn_RMenu = btn(tools, "Btn_RMenu");
+    Btn_RExtRoom = btn(tools, "Btn_RExtRoom");
+    for (TKQImgGdiBitBtn* b : {Btn_RStudy, Btn_RMenu, Btn_RExtRoom})
+        b->setMinimumWidth(76);
+    toolsH->addWidget(Btn_RStudy);
+    toolsH->addWidget(Btn_RMenu);
+    toolsH->addStretch(1);
+    toolsH->addWidget(Btn_RExtRoom);
+    toolsV->addLayout(toolsH);
+    rightV->addWidget(tools);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 1);
+
+    R_UsOptMenu = new QMenu(this);
+    R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
+
+    auto timer = [this](const char* name, int ms, void (TKQCntGmRoom::*slot)()) {
+        return KQCntRoomKit::roomTimer(this, name, ms, [this, slot] { (this->*slot)(); });
+    };
+    Timer_Cal = timer("Timer_Cal", 1000, &TKQCntGmRoom::Timer_CalTimer);
+    Timer_HeatBeat = timer("Timer_HeatBeat", 30000, &TKQCntGmRoom::Timer_HeatBeatTimer);
+    Timer_DisCt = timer("Timer_DisCt", 1000, &TKQCntGmRoom::Timer_DisCtTimer);
+    Timer_GmReady = timer("Timer_GmReady", 1000, &TKQCntGmRoom::Timer_GmReadyTimer);
+
+    connect(Btn_ToLoss, &QAbstractButton::clicked, this, &TKQCntGmRoom::dts_SfGmOver_Snd);
+    connect(Btn_ToStdOff, &QAbstractButton::clicked, this, &TKQCntGmRoom::dts_SndStdOff);
+    connect(Btn_RExtRoom, &QAbstractButton::clicked, this, &TKQCntGmRoom::to_CloseRoom);
+    connect(Btn_RStudy, &QAbstractButton::clicked, this, &TKQCntGmRoom::crt_StudyWindow);
+    connect(Btn_BetInfo, &QAbstractButton::clicked, this, [this] {
+        Btn_BetInfo->setEnabled(false);
+        if (m_port)
+            m_port->do_SendTrs(KQTrs::TSAct_RmBetClrInfo, {n(get_RoomNum())});
+    });
+    connect(Btn_ToBet, &QAbstractButton::clicked, this, [this] {
+        if (!is_selfcanbet || IsGmUsDsNet_Fst || IsGmUsDsNet_Sct || !can_CntinBet()) {
+            Btn_ToBet->setEnabled(false);
+            show_Message(lang().BET_OVSTCTSERR);
+            return;
+        }
+        m_services->show_ToBetDlg(get_RoomNum(), zrrmbet_mny, fstUser().user_nickname, sctUser().user_nickname);
+    });
+    connect(Btn_ShowCodP, &QAbstractButton::clicked, this, [this] { m_board->board_Coords(); });
+    connect(Btn_TrsBoard, &QAbstractButton::clicked, this, [this] {
+        m_board->to_TrsBoard();
+        set_GmUsPanelPos();
+    });
+    connect(Btn_FullScreenP, &QAbstractButton::clicked, this, [this] {
+        // Inside the full-screen window the button does nothing.
+        if (!m_services->fullScreen_Dlg(get_RoomNum()))
+            m_services->opt_FullScreen();
+    });
+    connect(Btn_ShowTools, &QAbstractButton::clicked, this, [this] {
+        Pnl_Lft_BtmBase->setVisible(Pnl_Lft_BtmBase->isHidden());
+        Btn_ShowTools->setToolTip(Pnl_Lft_BtmBase->isHidden() ? lang().HINT_SHOWTOOLBAR : lang().HINT_HIDETOOLBAR);
+    });
+    connect(Btn_goStart, &QAbstractButton::clicked, this, [this] { m_board->go_Start(); });
+    connect(Btn_goPres5, &QAbstractButton::clicked, this, [this] { m_board->go_Pres5(); });
+    connect(Btn_goPres, &QAbstractButton::clicked, this, [this] { m_board->go_Pres(); });
+    connect(Btn_goNext, &QAbstractButton::clicked, this, [this] { m_board->go_Next(); });
+    connect(Btn_goNext5, &QAbstractButton::clicked, this, [this] { m_board->go_Next5(); });
+    connect(Btn_goEnd, &QAbstractButton::clicked, this, [this] { m_board->go_End(); });
+    connect(Edit_Chat, &QLineEdit::returnPressed, this, &TKQCntGmRoom::send_ChatMsg);
+    LstVw_UsList->header()->setSectionsClickable(true);
+    connect(LstVw_UsList->header(), &QHeaderView::sectionClicked, this, &TKQCntGmRoom::LstVw_UsListColumnClick);
+    LstVw_UsList->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(LstVw_UsList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (QTreeWidgetItem* it = LstVw_UsList->itemAt(at); it && it->isSelected())
+            show_UserMenu(it->data(0, Qt::UserRole).toString(), LstVw_UsList->viewport()->mapToGlobal(at));
+    });
+    connect(Btn_RMenu, &QAbstractButton::clicked, this, [this] {
+        R_UsOptMenu->clear();
+        qDeleteAll(R_UsOptMenu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+        const TKQGOLangDic& d = lang();
+        if (is_SelfMng()) {
+            if (!KQCntGmRules::judgeShown(true, m_board->mode()))
+                return;
+            QMenu* j = R_UsOptMenu->addMenu(d.MENU_MNGOPCP);
+            j->setObjectName(QStringLiteral("Menu_MngJdgGmRes"));
+            j->addAction(d.MENU_JDGRDWIN, this, [this] { do_MngJudge(1); })->setObjectName("Menu_MngJdgFstWin");
+            j->addAction(d.MENU_JDGBKWIN, this, [this] { do_MngJudge(2); })->setObjectName("Menu_MngJdgFstLoss");
+            j->addAction(d.MENU_JDGHE, this, [this] { do_MngJudge(3); })->setObjectName("Menu_MngJdgHe");
+        } else {
+            QMenu* c = R_UsOptMenu->addMenu(d.MENU_CALLPTMNG);
+            c->setObjectName(QStringLiteral("Menu_CallMng"));
+            c->addAction(d.MENU_CMNG_GMROGUE, this, [this] { do_CallMng(1); })->setObjectName("Menu_GmRogue");
+            c->addAction(d.MENU_CMNG_RMIMPOLITE, this, [this] { do_CallMng(2); })->setObjectName("Menu_RmImpolite");
+        }
+        R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -30)));
+    });
+}
+
+void TKQCntGmRoom::ini_SkinAndTexts()
+{
+    const TKQGOLangDic& d = lang();
+    const QFont f = font();
+    const QFont big = grown(f, 2, true);
+    const std::pair<TKQImgGdiBitBtn*, QString> caps[] = {{Btn_RExtRoom, d.CAP_EXITROOM},
+                                                         {Btn_RMenu, d.CAP_MENU},
+                                                         {Btn_RStudy, d.CAP_STUDYGO},
+                                                         {Btn_ToLoss, d.CAP_TOLOSS},
+                                                         {Btn_ToStdOff, d.CAP_STANDOFF}};
+    for (const auto& [b, cap] : caps) {
+        b->set_Caption(cap);
+        if (b == Btn_ToLoss || b == Btn_RExtRoom)
+            TKQGoDrawUtil::set_GdiBtnSkin_LightB(b, f, false);
+        else
+            TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
+    }
+    TKQImgGdiBitBtn* const nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
+    TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr;
+    KQNavStrip::dress(nav, KQNavStrip::MoveCount, f, d, res);
+    Btn_ShowCodP->setToolTip(d.HINT_BOARDCOD);
+    for (TKQImgGdiBitBtn* b : {Btn_ShowCodP, Btn_ShowTools, Btn_FullScreenP, Btn_TrsBoard})
+        TKQGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, f, false);
+    Btn_ShowTools->setToolTip(d.HINT_HIDETOOLBAR);
+    Btn_FullScreenP->setToolTip(d.CAP_FULLSCREEN);
+    if (res) {
+        const std::pair<TKQImgGdiBitBtn*, int> pics[] = {
+            {Btn_TrsBoard, 0}, {Btn_ShowTools, 1}, {Btn_ShowCodP, 2}, {Btn_FullScreenP, 3}};
+        for (const auto& [b, i] : pics)
+            if (i < res->NormToolsBtnList.size()) {
+                b->set_S_ShowPic(res->NormToolsBtnList.at(i));
+                if (i < res->NormToolsBtnAList.size())
+                    b->set_S_DisableShowPic(res->NormToolsBtnAList.at(i));
+            }
+        if ((res->*m_kind.stoneIcons).size() > 1) {
+            const auto icon = [&](int i) {
+                return QPixmap::fromImage((res->*m_kind.stoneIcons).at(i))
+                    .scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            };
+            findChild<QLabel*>(QStringLiteral("ImgStone_F"))->setPixmap(icon(0));
+            findChild<QLabel*>(QStringLiteral("ImgStone_S"))->setPixmap(icon(1));
+        }
+        if (const QImage face = res->get_UsFace(); !face.isNull())
+            for (QLabel* l : {Image_FstFace, Image_SctFace})
+                l->setPixmap(QPixmap::fromImage(face).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    for (TKQImgGdiBitBtn* b : {Btn_ToBet, Btn_BetInfo, Btn_Cheer})
+        TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
+    Btn_ToBet->set_Caption(QStringLiteral("$"));
+    Btn_BetInfo->set_Caption(QStringLiteral("i"));
+    Btn_Cheer->set_Caption(QStringLiteral("+"));
+    Btn_Cheer->setEnabled(false);
+    LstVw_UsList->setHeaderLabels({d.USER_ROOMUSER, d.ZRCNT_LVCLM_SCORE, d.USER_WINCT, d.USER_FAILCT});
+    LstVw_UsList->setColumnWidth(0, 120);
+    LstVw_UsList->setColumnWidth(1, 60);
+    LstVw_UsList->setColumnWidth(2, 35);
+    LstVw_UsList->setColumnWidth(3, 35);
+    Lbl_RdyGm->setFont(big);
+    Lbl_RdyGm->setText(d.ZRGM_GMPYVSRDY);
+    ShpLabel_SfSndPmt->setFont(grown(big, 8, true));
+    Pnl_SelfSnd->hide();
+    for (QLabel* l : {Label_FstName, Label_SctName}) {
+        l->setFont(big);
+        l->setMinimumHeight(QFontMetrics(big).height() + 4);
+    }
+    for (const char* cap : {"Label_GmSecCap1", "Label_GmSecCap2"})
+        findChild<QLabel*>(QLatin1String(cap))->setText(d.CAP_REMSECONDS + QStringLiteral(" :"));
+    for (TKQTimeShow* t : {SpTm_Fst_AllTm, SpTm_Sct_AllTm})
+        t->set_S_TimeSize(3);
+    for (TKQTimeShow* t : {SpTm_Fst_StpTm, SpTm_Sct_StpTm})
+        t->set_S_TimeSize(2);
+    SpTm_DisCnt->set_S_TimeSize(2);
+    STmShow_GmReady->set_S_TimeSize(1);
+    SpTm_DisCnt->hide();
+    Memo_GmInfo->clear();
+}
+
+void TKQCntGmRoom::set_GmUsPanelPos()
+{
+    // The panel of the side shown at the bottom of the board sits at the bottom.
+    QWidget* fst = Label_FstName->parentWidget();
+    QWidget* sct = Label_SctName->parentWidget();
+    auto* column = qobject_cast<QBoxLayout*>(fst->parentWidget()->layout());
+    QWidget* top = m_board->first_Down() ? sct : fst;
+    QWidget* bottom = top == fst ? sct : fst;
+    if (!column || column->indexOf(top) == 0)
+        return;
+    column->removeWidget(fst);
+    column->removeWidget(sct);
+    column->insertWidget(0, top);
+    column->addWidget(bottom);
+}
+
+void TKQCntGmRoom::set_BdSmBtnPos(bool show)
+{
+    set_GmUsPanelPos();
+    const QList<QWidget*> small{Btn_ShowCodP, Btn_ShowTools, Btn_FullScreenP, Btn_TrsBoard};
+    if (show)
+        for (QWidget* b : small)
+            b->show();
+    const int w = Pnl_GmBoardBase->width(), h = Pnl_GmBoardBase->height();
+    Btn_FullScreenP->move(qMax(0, w - 22), 3);
+    Btn_TrsBoard->move(qMax(0, w - 22), 28);
+    Btn_ShowTools->move(qMax(0, w - 22), qMax(0, h - 22));
+    Btn_ShowCodP->move(qMax(0, w - 22), qMax(0, h - 47));
+    for (QWidget* b : small)
+        b->raise();
+    if (Pnl_GmReady->isVisible())
+        Pnl_GmReady->move((w - Pnl_GmReady->width()) / 2, (h - Pnl_GmReady->height()) / 2);
+    m_board->board_Layout();
+}
+
+void TKQCntGmRoom::setSkin_IsLkOn(bool watchers)
+{
+    RmTp_IsLkON = watchers;
+    Wbw_GmChat->setVisible(!watchers);
+    Wbw_LkOnChat->setVisible(watchers);
+    Pnl_Lft_BtmTlGm->setVisible(!watchers);
+    Pnl_Lft_BtmTlLkOn->setVisible(watchers);
+    m_board->set_SelfIsMng(is_SelfMng());
+    m_board->game_setSelfActor(watchers ? -1 : is_SelfIsFirst());
+}
+
+// ---- queries --------------------------------------------------------------------------
+
+void TKQCntGmRoom::set_RoomNum(qint32 rmid)
+{
+    m_board->board_Room(rmid);
+    set_CanChat(!m_services->is_InForbitChatRm(rmid));
+}
+
+bool TKQCntGmRoom::is_SelfGmUser() const
+{
+    return is_Player(ownId());
+}
+
+qint32 TKQCntGmRoom::is_SelfIsFirst() const
+{
+    if (!is_SelfGmUser())
+        return -1;
+    return ownId() == fstUser().user_id ? 1 : 2;
+}
+
+bool TKQCntGmRoom::is_SelfPlayGming() const
+{
+    return Status_CntGm == Playing && is_SelfGmUser();
+}
+
+bool TKQCntGmRoom::is_SelfMng() const
+{
+    const TKQGoUserInfo* me = m_services->own_User();
+    return me && me->ustype_CanMnyZRCntRm();
+}
+
+bool TKQCntGmRoom::is_SelfDisconNet() const
+{
+    if (!is_SelfGmUser())
+        return false;
+    return is_User1(ownId()) ? IsGmUsDsNet_Fst : IsGmUsDsNet_Sct;
+}
+
+bool TKQCntGmRoom::can_CallManager() const
+{
+    if (Timer_DisCt->isActive() || Pnl_GmReady->isVisible())
+        return false;
+    return is_SelfPlayGming();
+}
+
+bool TKQCntGmRoom::board_HasGame() const
+{
+    return m_board->mode() != TKQCntGmBoard::ModeNone && m_board->mode() != TKQCntGmBoard::ModeOver;
+}
+
+bool TKQCntGmRoom::mayShowLive() const
+{
+    return !RmTp_IsLkON || m_board->can_ShowStone_ByLkOn();
+}
+
+QString TKQCntGmRoom::nickOf(const QString& usid) const
+{
+    return is_User1(usid) ? GmUserObj_Fst.user_nickname : GmUserObj_Sct.user_nickname;
+}
+
+void TKQCntGmRoom::set_StoneSoundAffect(bool issd)
+{
+    IS_SDPLAY = issd;
+    m_board->board_Sounds(issd);
+}
+
+void TKQCntGmRoom::reset_GoImg()
+{
+    m_board->board_Layout();
+}
+
+KQCntGmRules::TitleInputs TKQCntGmRoom::titleInputs() const
+{
+    KQCntGmRules::TitleInputs in;
+    in.roomId = get_RoomNum();
+    in.contestId = ZRCnt_SeqId;
+    in.gameId = ZRCTGM_SeqId;
+    in.contestLine = ZRCntGm_SInfo;
+    in.status = Status_CntGm;
+    in.user1 = GmUserObj_Fst.user_nickname;
+    in.user2 = GmUserObj_Sct.user_nickname;
+    in.first = fstUser().user_nickname;
+    in.second = sctUser().user_nickname;
+    in.result = GmOverRst_ShowStr;
+    return in;
+}
+
+QString TKQCntGmRoom::roomCaption() const
+{
+    const TKQGOLangDic& d = lang();
+    return d.APP_CAP + QStringLiteral(" 【*** ") + d.ZRGM_CAP + QStringLiteral(" ***】");
+}
+
+bool TKQCntGmRoom::ask(const QString& title, const QString& text)
+{
+    return askYes && askYes(title, text) == 1;
+}
+
+void TKQCntGmRoom::show_Message(const QString& text)
+{
+    if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
+        dlg->Show_KQFMsgDlg(text);
+    else if (host())
+        host()->Show_KQFMsgDlg(text, 20);
+}
+
+// ---- users ----------------------------------------------------------------------------
+
+void TKQCntGmRoom::fill_Row(QTreeWidgetItem* it, const TKQGoUserInfo& u)
+{
+    KQCntRoomKit::fillUserRow(it, u, userColumns());
+}
+
+void TKQCntGmRoom::update_UserCountHeader()
+{
+    KQCntRoomKit::showUserCount(LstVw_UsList, lang());
+}
+
+void TKQCntGmRoom::add_user(const TKQGoUserInfo& usinfo, bool /*isroom_user*/)
+{
+    KQCntRoomKit::addUserRow(LstVw_UsList, usinfo, is_Player(usinfo.user_id), userColumns(), lang());
+}
+
+void TKQCntGmRoom::del_user(const QString& userid)
+{
+    KQCntRoomKit::delUserRow(LstVw_UsList, userid, lang());
+}
+
+void TKQCntGmRoom::update_user(const TKQGoUserInfo& usinfo)
+{
+    KQCntRoomKit::updateUserRow(LstVw_UsList, usinfo, userColumns());
+}
+
+void TKQCntGmRoom::add_userList(const QStringList& ids)
+{
+    KQCntRoomKit::addUserList(*this, *m_services, ids);
+}
+
+void TKQCntGmRoom::move_RowToTop(const QString& userid)
+{
+    KQCntRoomKit::moveRowToTop(LstVw_UsList, userid);
+}
+
+void TKQCntGmRoom::set_UserListGMOrder()
+{
+    KQCntRoomKit::playersOnTop(LstVw_UsList, is_SelfGmUser(), ownId(), GmUserObj_Fst.user_id, GmUserObj_Sct.user_id);
+}
+
+void TKQCntGmRoom::LstVw_UsListColumnClick(int column)
+{
+    if (KQCntRoomKit::sortByColumn(LstVw_UsList, column, m_kind.chessType, Sort_FQ, Comp_Sort))
+        set_UserListGMOrder();
+}
+
+KQZRCntUserMenu TKQCntGmRoom::set_UserMenuItems(const QString& usid) const
+{
+    KQCntUserMenu::Inputs in;
+    in.chosen = !usid.isEmpty();
+    in.targetIsSelf = in.chosen && usid == ownId();
+    const TKQGoUserInfo* u = in.chosen ? m_services->hall_User(usid) : nullptr;
+    in.targetKnown = u != nullptr;
+    in.targetIsMng = u && u->ustype_CanMnyZRCntRm();
+    in.targetIsPlayer = is_Player(usid);
+    in.ownIsMng = is_SelfMng();
+    in.blocked = u && m_services->hall_IsBlocked(usid);
+    in.friendOf = u && m_services->hall_IsFriend(usid);
+    in.invitable = u && u->is_CanInvatedGm(m_kind.chessType);
+    return KQCntUserMenu::items(in);
+}
+
+void TKQCntGmRoom::do_UserMenuItem(KQZRCntUserItem item)
+{
+    const QString line = m_services->user_MenuAction(item, USID_SHOW, get_RoomNum());
+    if (line.size() > 1)
+        for (TKQWebBSUtil* pane : {WBSUtil_GmUser, WBSUtil_Chat})
+            pane->add_WebShowMsg(line);
+}
+
+void TKQCntGmRoom::show_UserMenu(const QString& usid, const QPoint& global)
+{
+    USID_SHOW = usid;
+    KQCntRoomKit::userMenu(this, set_UserMenuItems(usid), lang(), true, [this](KQZRCntUserItem item) {
+        do_UserMenuItem(item);
+    })->popup(global);
+}
+
+// ---- chat and diagrams ----------------------------------------------------------------
+
+void TKQCntGmRoom::add_ChatMsg(const QString& html)
+{
+    WBSUtil_Chat->add_WebShowMsg(html);
+    WBSUtil_GmUser->add_WebShowMsg(html);
+}
+
+void TKQCntGmRoom::reset_WebFont()
+{
+    WBSUtil_Chat->reset_WebFont();
+    WBSUtil_GmUser->reset_WebFont();
+}
+
+void TKQCntGmRoom::dts_RecChatMsg(const QString& userid, const QString& msg)
+{
+    const QString line = m_services->chat_Line(userid, msg);
+    WBSUtil_Chat->add_WebShowMsg(line);
+    const TKQGoUserInfo* u = m_services->hall_User(userid);
+    const bool mng = u && u->ustype_CanMnyZRCntRm();
+    if (KQCntGmRules::toPlayersPane(m_board->mode(), is_Player(userid) || mng))
+        WBSUtil_GmUser->add_WebShowMsg(line);
+}
+
+void TKQCntGmRoom::dts_RecChatMsg(const QString& userid, qint32 msgid)
+{
+    dts_RecChatMsg(userid, n(msgid));
+}
+
+void TKQCntGmRoom::set_CanChat(bool canchat)
+{
+    KQCntRoomKit::setCanChat(*this, canchat, *m_services, lang());
+}
+
+void TKQCntGmRoom::send_ChatMsg()
+{
+    KQCntRoomKit::sendChat(Edit_Chat, is_CanChatMsg, *m_services, m_port, get_RoomNum(),
+                           RmTp_IsLkON ? WBSUtil_Chat : WBSUtil_GmUser);
+}
+
+void TKQCntGmRoom::to_PlayersPane(const QString& text)
+{
+    WBSUtil_GmUser->add_WebShowMsg(TKQGoUtils::get_HtmlSystemTipsString(lang().CAP_SYSTIPSHEAD, text));
+}
+
+void TKQCntGmRoom::rec_UsScmDgm(const TKQZerinSmcDgm& sminfo)
+{
+    const TKQGoUserInfo* owner = KQCntRoomKit::diagramOwner(*m_services, sminfo.sdgm_usid, ownId());
+    const QString line = KQCntRoomKit::keepDiagram(List_ShowDgm, sminfo, owner, owner ? levelText(*owner) : QString());
+    WBSUtil_Chat->add_WebShowMsg(line);
+    if (KQCntGmRules::toPlayersPane(m_board->mode(), is_Player(sminfo.sdgm_usid)))
+        WBSUtil_GmUser->add_WebShowMsg(line);
+}
+
+void TKQCntGmRoom::show_ScmDgmStudy(const QString& dgmid)
+{
+    if (const TKQZerinSmcDgm* d = List_ShowDgm.get_SmcDgm(dgmid))
+        m_services->show_DgmStudy(*d, get_RoomNum(), is_CanDgmMsg);
+}
+
+// ---- the memo and the texts -----------------------------------------------------------
+
+void TKQCntGmRoom::addGmInfo_ToMemo(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    Memo_GmInfo->appendPlainText(kSeparator);
+    Memo_GmInfo->appendPlainText(text);
+}
+
+void TKQCntGmRoom::add_CntGmInfoShow()
+{
+    if (ZRCTGM_SeqId.isEmpty() || ZRCnt_SeqId.isEmpty()) {
+        ZRCntGm_SInfo = lang().ZRGM_GMBEDEL;
+    } else {
+        ZRCntGm_SInfo = m_services->contest_GameLine(ZRCnt_SeqId, ZRCTGM_SeqId);
+        if (ZRCntGm_SInfo.isEmpty())
+            ZRCntGm_SInfo = ZRCTGM_SeqId;
+    }
+    addGmInfo_ToMemo(ZRCntGm_SInfo);
+}
+
+QString TKQCntGmRoom::stdOffNote() const
+{
+    const QString t = m_services->contest_StdOffNote(ZRCTGM_SeqId, Is_CntGmAtch);
+    return t.isEmpty() ? QString() : QStringLiteral(" 【 ") + t + QStringLiteral(" 】 ");
+}
+
+void TKQCntGmRoom::add_StdOffNote()
+{
+    addGmInfo_ToMemo(m_services->contest_StdOffNote(ZRCTGM_SeqId, Is_CntGmAtch));
+}
+
+void TKQCntGmRoom::add_GmRuleInfoToShow()
+{
+    Memo_GmInfo->appendPlainText(kSeparator);
+    for (const QString& l : KQCntGmRules::ruleLines(lang(), GM_RuleInfo, Is_CntGmAtch))
+        Memo_GmInfo->appendPlainText(l);
+    const QStringList t = KQCntGmRules::ruleTexts(lang(), GM_RuleInfo);
+    Label_LmtmInfo->setText(t[0]);
+    Label_StpTmInfo->setText(t[1]);
+    Label_SctTmInfo->setText(t[2]);
+}
+
+void TKQCntGmRoom::set_GmUsRmShowInfo()
+{
+    auto name = [this](const TKQGoUserInfo& u) {
+        const QString level = levelText(u);
+        return level.isEmpty() ? u.user_nickname
+                               : u.user_nickname + QStringLiteral(" ( ") + level + QStringLiteral(" )");
+    };
+    Label_FstName->setText(name(fstUser()));
+    Label_SctName->setText(name(sctUser()));
+    Label_FstSecTime->setText(n(GM_RuleInfo.time_sec));
+    Label_SctSecTime->setText(n(GM_RuleInfo.time_sec));
+}
+
+// ---- tool buttons ---------------------------------------------------------------------
+
+TKQPlayState TKQCntGmRoom::play_State() const
+{
+    TKQPlayState s = TKQPlayState::contestGame(TKQPlayState::Room::ChessContest, Status_CntGm, is_SelfGmUser(),
+                                               Timer_DisCt->isActive(), m_board->mode(), m_board->Game_Turn);
+    s.stdOffCount = AppStdOff_Count;
+    return s;
+}
+
+void TKQCntGmRoom::set_ToolBtnByStatus()
+{
+    const TKQPlayButtons b = play_State().buttons();
+    using C = KQPlayControl;
+    b.apply<QWidget>({{C::ExitRoom, Btn_RExtRoom}});
+    Edit_Chat->setEnabled(b.allows(C::Chat) && is_CanChatMsg);
+    b.apply<QWidget>({{C::ToLoss, Btn_ToLoss}, {C::StandOff, Btn_ToStdOff}});
+    b.apply_Nav<QWidget>({Btn_goStart, Btn_goPres5, Btn_goPres}, {Btn_goNext, Btn_goNext5, Btn_goEnd});
+    b.apply<QWidget>({{C::Study, Btn_RStudy}, {C::TrsBoard, Btn_TrsBoard}, {C::Coords, Btn_ShowCodP}});
+}
+
+void TKQCntGmRoom::set_GmToolBtnEnb()
+{
+    using C = KQPlayControl;
+    play_State().playerButtons().apply<QWidget>({{C::StandOff, Btn_ToStdOff}, {C::ToLoss, Btn_ToLoss}});
+}
+
+// ---- bets -----------------------------------------------------------------------------
+
+bool TKQCntGmRoom::can_CntinBet() const
+{
+    if (Status_CntGm == Over)
+        return false;
+    return m_board->get_NowStCount() <= (is_SelfGmUser() ? 20 : 50);
+}
+
+void TKQCntGmRoom::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
+{
+    KQCntRoomKit::betChanged(*this, betstus, whatmy, fstbet, allbet, m_services->own_User(), Label_FstBet,
+                             Label_SctBet);
+}
+
+void TKQCntGmRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetfst,
+                                      const QString& selfbetsct, const QString& fstbet, const QString& allbet)
+{
+    BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
+    Btn_BetInfo->setEnabled(true);
+    m_services->show_BetInfoDlg(get_RoomNum(), whatmy, fstUser().user_nickname, sctUser().user_nickname, allbet, fstbet,
+                                selfbetfst, selfbetsct);
+}
+
+void TKQCntGmRoom::show_BetRateInfo()
+{
+    KQCntRoomKit::showBetRate(Label_FstBet, Label_SctBet, zrrmbet_all, zrrmbet_fst);
+}
+
+// ---- opening --------------------------------------------------------------------------
+
+void TKQCntGmRoom::set_Players(const QString& us1id, const QString& us1nick, qint32 us1lev, qint32 us1score,
+                               const QString& us2id, const QString& us2nick, qint32 us2lev, qint32 us2score)
+{
+    GmUserObj_Fst.user_id = us1id;
+    GmUserObj_Fst.user_nickname = us1nick;
+    GmUserObj_Fst.*m_kind.level = us1lev;
+    GmUserObj_Fst.*m_kind.score = us1score;
+    GmUserObj_Sct.user_id = us2id;
+    GmUserObj_Sct.user_nickname = us2nick;
+    GmUserObj_Sct.*m_kind.level = us2lev;
+    GmUserObj_Sct.*m_kind.score = us2score;
+    m_board->set_SelfIsMng(is_SelfMng());
+}
+
+void TKQCntGmRoom::set_Rule(qint32 stmall, qint32 stmstp, qint32 stmsnd)
+{
+    // The contest's defaults: no take-backs.
+    GM_RuleInfo = Rule();
+    GM_RuleInfo.time_base = stmall;
+    GM_RuleInfo.time_step = stmstp;
+    GM_RuleInfo.time_sec = stmsnd;
+}
+
+void TKQCntGmRoom::dts_RecIniGmNotRm(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
+                                     const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
+                                     const QString& us2nick, qint32 us2lev, qint32 us2score, qint32 dwsdct,
+                                     bool iaaddgm, bool /*isneedag*/, const QStringList& uslist)
+{
+    ++m_guessRound;
+    set_RoomNum(rmid);
+    ZRCnt_SeqId = cntid;
+    ZRCTGM_SeqId = gmid;
+    set_Players(us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score);
+    Int_GmDwCnt = dwsdct;
+    Is_CntGmAtch = iaaddgm;
+    add_userList(uslist);
+    Status_CntGm = NotBegun;
+    add_CntGmInfoShow();
+    Label_SctName->setText(us2nick);
+    Label_FstName->setText(us1nick);
+    set_UserListGMOrder();
+    set_ToolBtnByStatus();
+    if (dwsdct > 0)
+        dts_RecGmRdyDwCnt(dwsdct, iaaddgm);
+}
+
+void TKQCntGmRoom::enter_PlayRoom(qint32 rmid, const QString& cntid, const QString& gmid, const QString& us1id,
+                                  const QString& us1nick, qint32 us1lev, qint32 us1score, const QString& us2id,
+                                  const QString& us2nick, qint32 us2lev, qint32 us2score, bool us1isfst,
+                                  bool us1isdsnet, bool us2isdsnet, qint32 us1lftm, qint32 us2lftm, qint32 us1dsct,
+                                  qint32 us2dsct, qint32 us1apstct, qint32 us2apstct, qint32 gmstus, qint32 gmwiner,
+                                  const QString& winscr, bool isaddgm, qint32 stmall, qint32 stmstp, qint32 stmsnd,
+                                  qint32 stmcut, const QStringList& uslist)
+{
+    ++m_guessRound;
+    Is_CntGmAtch = isaddgm;
+    hide_Ready();
+    stop_AllTimers();
+    SpTm_DisCnt->hide();
+    set_RoomNum(rmid);
+    ZRCnt_SeqId = cntid;
+    ZRCTGM_SeqId = gmid;
+    set_Players(us1id, us1nick, us1lev, us1score, us2id, us2nick, us2lev, us2score);
+    const QString me = ownId();
+    AppStdOff_Count = me == us1id ? us1apstct : me == us2id ? us2apstct : KQCntGmRules::MaxDrawOffers;
+    add_userList(uslist);
+    add_CntGmInfoShow();
+    Clocks.ini_Game(stmall, stmstp, stmsnd, stmcut);
+    User1_IsFst = us1isfst;
+    set_Rule(stmall, stmstp, stmsnd);
+    const bool over = gmstus != Playing;
+    if (!over) {
+        Status_CntGm = Playing;
+        GmOverRst_ShowStr.clear();
+        if (can_CntinBet())
+            BetInfo_NormChg(2, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
+    } else {
+        Status_CntGm = Over;
+        GmOverRst_ShowStr = resultText(gmwiner, winscr);
+        BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
+    }
+    setSkin_IsLkOn(!is_SelfGmUser() || over);
+    board_Enter(over);
+    add_GmRuleInfoToShow();
+    set_GmUsRmShowInfo();
+    set_UserListGMOrder();
+    const qint32 fstLeft = User1_IsFst ? us1lftm : us2lftm;
+    const qint32 sctLeft = User1_IsFst ? us2lftm : us1lftm;
+    reset_Clock(true, fstLeft);
+    reset_Clock(false, sctLeft);
+    show_ClocksByTurn();
+    if (over) {
+        addGmInfo_ToMemo(GmOverRst_ShowStr);
+    } else {
+        IsGmUsDsNet_Fst = us1isdsnet;
+        IsGmUsDsNet_Sct = us2isdsnet;
+        GmUsDsNtCount_Fst = us1dsct;
+        GmUsDsNtCount_Sct = us2dsct;
+        // The local player is here, whatever the server last knew.
+        if (me == us1id)
+            IsGmUsDsNet_Fst = false;
+        else if (me == us2id)
+            IsGmUsDsNet_Sct = false;
+        if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct)
+            gm_UserDisNet();
+        else
+            m_board->Is_InDiscont = false;
+    }
+    set_ToolBtnByStatus();
+    set_BdSmBtnPos(false);
+    if (over) {
+        for (TKQTimeShow* t : {SpTm_Fst_AllTm, SpTm_Fst_StpTm, SpTm_Sct_AllTm, SpTm_Sct_StpTm})
+            t->set_S_Enabled(false);
+        return;
+    }
+    const bool disconnected = IsGmUsDsNet_Fst || IsGmUsDsNet_Sct;
+    if (is_SelfGmUser()) {
+        if (disconnected) {
+            Timer_Cal->stop();
+            Timer_HeatBeat->stop();
+        } else {
+            Timer_Cal->start();
+            Timer_HeatBeat->start();
+        }
+    } else if (m_board->can_ShowStone_ByLkOn() && !disconnected) {
+        Timer_Cal->start();
+    }
+    add_StdOffNote();
+}
+
+void TKQCntGmRoom::hide_Ready()
+{
+    KQCntRoomKit::hideReady(*this);
+}
+
+void TKQCntGmRoom::stop_AllTimers()
+{
+    KQCntRoomKit::stopTimers(*this);
+}
+
+void TKQCntGmRoom::dts_RecGmRdyDwCnt(qint32 seconds, bool isaddgm)
+{
+    if (KQCntRoomKit::holdPlayer(*this))
+        m_services->cancel_OwnReady();
+    KQCntRoomKit::startReady(*this, seconds, isaddgm, isaddgm ? lang().ZRGM_GMADDPYVSRDY : lang().ZRGM_GMPYVSRDY,
+                             [this] { set_BdSmBtnPos(false); });
+    if (seconds >= 1) {
+        Pnl_GmReady->show();
+        Pnl_GmReady->layout()->activate();
+        Pnl_GmReady->raise();
+        Timer_GmReady->start();
+    }
+}
+
+void TKQCntGmRoom::Timer_GmReadyTimer()
+{
+    KQCntRoomKit::readyTick(*this);
+}
+
+void TKQCntGmRoom::showDlg_GuessStone(bool flag)
+{
+    hide_Ready();
+    KQCntRoomKit::holdPlayer(*this);
+    const qint32 round = ++m_guessRound;
+    const Asked a = asked();
+    const int answer = guessAsk ? guessAsk(flag) : 0;
+    // The question may be overtaken while it is open: the game started or the room closed.
+    if (!still(a) || m_guessRound != round)
+        return;
+    if (m_port)
+        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmGusFst,
+                           {n(get_RoomNum()), answer == 0 ? QStringLiteral("1") : QStringLiteral("0"),
+                            flag ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void TKQCntGmRoom::dts_RecZRCntGmStart(const QString& gmid, const QString& fstuserid, bool isaddgm, qint32 stmall,
+                                       qint32 stmstp, qint32 stmsnd, qint32 stmcut)
+{
+    Pnl_SelfSnd->hide();
+    const bool plays = is_SelfGmUser();
+    if (plays)
+        if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
+            dlg->reStore_DlgFullScreen();
+    ++Now_QPNumID;
+    ++m_guessRound;
+    ZRCTGM_SeqId = gmid;
+    Is_CntGmAtch = isaddgm;
+    hide_Ready();
+    Clocks.ini_Game(stmall, stmstp, stmsnd, stmcut);
+    User1_IsFst = fstuserid == GmUserObj_Fst.user_id;
+    Status_CntGm = Playing;
+    if (plays)
+        m_services->set_GmResting(false);
+    Timer_DisCt->stop();
+    SpTm_DisCnt->hide();
+    AppStdOff_Count = 0;
+    set_Rule(stmall, stmstp, stmsnd);
+    setSkin_IsLkOn(!plays);
+    if (plays) {
+        Timer_HeatBeat->start();
+        Timer_Cal->start();
+    } else {
+        Timer_HeatBeat->stop();
+        Timer_Cal->stop();
+    }
+    if (is_SelfMng())
+        Timer_Cal->start();
+    add_GmRuleInfoToShow();
+    set_GmUsRmShowInfo();
+    set_UserListGMOrder();
+    if ((host() && host()->get_NowPageRmNum() == get_RoomNum()) || m_services->fullScreen_Dlg(get_RoomNum()))
+        m_services->update_FormCaption();
+    board_Start(fstuserid, plays);
+    show_ClocksByTurn();
+    if (KQCntRoomKit::markAbsentPlayers(*this))
+        gm_UserDisNet();
+    set_ToolBtnByStatus();
+    if (plays) {
+        set_BdSmBtnPos(false);
+        addGmInfo_ToMemo(is_SelfIsFirst() == 1 ? lang().GAME_READYGO : lang().GAME_READYOTHERGO);
+    }
+    add_StdOffNote();
+}
+
+void TKQCntGmRoom::dts_RecUsRjtGm(const QString& /*cntid*/)
+{
+    addGmInfo_ToMemo(QString(lang().GAME_TPSEL_DSGRGM).replace(QStringLiteral("%1%"), GmUserObj_Sct.user_nickname));
+    Status_CntGm = NotBegun;
+    set_ToolBtnByStatus();
+    m_services->contest_DropGame(ZRCnt_SeqId, ZRCTGM_SeqId);
+}
+
+// ---- moves ----------------------------------------------------------------------------
+
+void TKQCntGmRoom::send_OwnMove(const QStringList& moveFields, qint32 result)
+{
+    Timer_Cal->stop();
+    // The mover is the side not to move now.
+    const bool moverIsFirst = !m_board->Is_GmFstTurn;
+    const qint32 remaining = Clocks.clock(moverIsFirst).tm_remall;
+    reset_Clock(moverIsFirst, remaining);
+    if (m_port)
+        m_port->do_SendTrs(trs(Trs::Move), QStringList{n(get_RoomNum()), n(remaining)} + moveFields);
+    addGmInfo_ToMemo(moveResultLine(result));
+    const std::optional<KQTrs> verdict = verdictOf(result);
+    if (!verdict) {
+        set_GmToolBtnEnb();
+        if (mayShowLive())
+            Timer_Cal->start();
+        return;
+    }
+    set_GmPause();
+    if (m_port)
+        m_port->do_SendTrs(*verdict, {n(get_RoomNum())});
+}
+
+void TKQCntGmRoom::rec_Move(const QString& usid, qint32 lefttime, const std::function<qint32()>& apply)
+{
+    Timer_Cal->stop();
+    if (usid == ownId()) {
+        // The echo of the own move: only the own clock follows the server, and it stays
+        // stopped when the rules decided a draw (the draw is reported).
+        if (rules_DecidedDraw())
+            return;
+        reset_Clock(!m_board->Is_GmFstTurn, lefttime);
+        Timer_Cal->start();
+        return;
+    }
+    const qint32 before = m_board->get_NowStCount();
+    const qint32 result = apply();
+    if (m_board->get_NowStCount() == before) {
+        // Refused by the rules: dropped, the clocks run on as they were.
+        if (mayShowLive() && Status_CntGm == Playing)
+            Timer_Cal->start();
+        return;
+    }
+    const bool decided = rules_DecidedDraw();
+    if (is_SelfGmUser() && !RmTp_IsLkON && notice_After(result) && !decided)
+        toShow_GmRuleInfo();
+    if (Is_NeedRfhStdyDlg())
+        study_StepLast();
+    addGmInfo_ToMemo(moveResultLine(result));
+    reset_Clock(!m_board->Is_GmFstTurn, lefttime);
+    set_GmToolBtnEnb();
+    // A player's clock stays stopped once the rules decided a draw: the mover reports it.
+    if (mayShowLive() && !(decided && !RmTp_IsLkON))
+        Timer_Cal->start();
+}
+
+void TKQCntGmRoom::toShow_GmRuleInfo()
+{
+    const QString text = ruleNotice();
+    if (text.isEmpty())
+        return;
+    if (!m_services->ruleNotice_InDialog()) {
+        to_PlayersPane(text);
+        return;
+    }
+    bool stop = false;
+    if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum())) {
+        dlg->showModelDlg_InCenter(lang().CGR_NOTE_CAP, text, stop, RuleNoticeSeconds, lang().MSG_CGMRULESEQ_SNT);
+        if (stop)
+            m_services->set_RuleNoticeInDialog(false);
+        return;
+    }
+    // Without a full-screen window the notice goes to the players' pane as well.
+    to_PlayersPane(text);
+}
+
+void TKQCntGmRoom::set_GmPause()
+{
+    m_board->game_Pause();
+    Timer_Cal->stop();
+    set_GmToolBtnEnb();
+}
+
+void TKQCntGmRoom::set_GmContinue()
+{
+    if (!is_SelfGmUser())
+        return;
+    m_board->game_Continue();
+    if (Status_CntGm == Playing) {
+        Timer_Cal->start();
+        set_GmToolBtnEnb();
+    }
+}
+
+// ---- draw offers, resignation ---------------------------------------------------------
+
+void TKQCntGmRoom::dts_SndStdOff()
+{
+    Btn_ToStdOff->setEnabled(false);
+    if (!is_SelfPlayGming() || Timer_DisCt->isActive())
+        return;
+    if (AppStdOff_Count >= KQCntGmRules::MaxDrawOffers) {
+        addGmInfo_ToMemo(lang().MSG_GMRMSTDOFFOVF);
+        return;
+    }
+    const QString text = stdOffNote() + lang().MSG_ASAPPSTDOFF;
+    const Asked a = asked();
+    const bool yes = ask(text, text);
+    if (!still(a) || !is_SelfPlayGming())
+        return;
+    if (!yes) {
+        set_GmToolBtnEnb();
+        return;
+    }
+    set_GmPause();
+    if (m_port)
+        m_port->do_SendTrs(trs(Trs::StdOff), {n(get_RoomNum())});
+    ++AppStdOff_Count;
+    addGmInfo_ToMemo(KQCntGmRules::drawOfferLine(lang(), AppStdOff_Count));
+}
+
+void TKQCntGmRoom::dts_RecStdOff(const QString& usid)
+{
+    const TKQGOLangDic& d = lang();
+    if (!is_SelfGmUser()) {
+        addGmInfo_ToMemo(QString(d.MSG_APPSTDOFFUS).replace(QStringLiteral("%1%"), nickOf(usid)));
+        return;
+    }
+    const QString text = stdOffNote() + d.MSG_APPSTDOFF;
+    const Asked a = asked();
+    const bool yes = ask(text, text);
+    // An answer after the end (or in a later game) is not sent.
+    if (!still(a) || Status_CntGm != Playing)
+        return;
+    if (yes)
+        set_GmPause();
+    if (m_port)
+        m_port->do_SendTrs(trs(Trs::AnswerStdOff), {n(get_RoomNum()), yes ? QStringLiteral("1") : QStringLiteral("0")});
+}
+
+void TKQCntGmRoom::dts_RecRspStdOff(const QString& usid, bool isagree)
+{
+    const TKQGOLangDic& d = lang();
+    if (is_SelfGmUser()) {
+        addGmInfo_ToMemo(isagree ? d.MSG_STDOFFOK : d.MSG_STDOFFNO);
+        if (!isagree)
+            set_GmContinue();
+        return;
+    }
+    addGmInfo_ToMemo(
+        QString(isagree ? d.MSG_RSPSTDOFFUSOK : d.MSG_RSPSTDOFFUSNO).replace(QStringLiteral("%1%"), nickOf(usid)));
+}
+
+void TKQCntGmRoom::dts_SfGmOver_Snd()
+{
+    const Asked a = asked();
+    const bool yes = ask(roomCaption(), lang().MSG_ZRCNTACQSURRD);
+    if (!yes || !still(a) || !is_SelfPlayGming())
+        return;
+    do_SelfSurnd();
+}
+
+void TKQCntGmRoom::do_SelfSurnd()
+{
+    Btn_ToLoss->setEnabled(false);
+    set_GmPause();
+    if (m_port)
+        m_port->do_SendTrs(trs(Trs::Surrender), {n(get_RoomNum())});
+}
+
+// ---- the end --------------------------------------------------------------------------
+
+void TKQCntGmRoom::toShow_GmRstInfo_ToWeb(const QString& text)
+{
+    const QString rule = ruleResult();
+    const QString line = rule.isEmpty() ? text : text + QStringLiteral(" ( ") + rule + QStringLiteral(" )");
+    const QString html = TKQGoUtils::get_HtmlSystemTipsString(lang().CAP_SYSTIPSHEAD, line);
+    WBSUtil_GmUser->add_WebShowMsg(html);
+    WBSUtil_Chat->add_WebShowMsg(html);
+}
+
+void TKQCntGmRoom::dts_GameOver(qint32 winner, const QString& resultCode)
+{
+    Pnl_SelfSnd->hide();
+    if (TDlgCtGmFullScrInterface* dlg = m_services->fullScreen_Dlg(get_RoomNum()))
+        dlg->reStore_DlgNorm();
+    BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
+    const qint32 selfColour = is_SelfIsFirst();
+    const bool plays = selfColour == 1 || selfColour == 2;
+    const bool delayed = !plays && !is_SelfMng();
+    board_Over(resultCode, delayed && Is_NeedRfhStdyDlg());
+    Status_CntGm = Over;
+    stop_AllTimers();
+    SpTm_DisCnt->hide();
+    hide_Ready();
+    for (TKQTimeShow* t : {SpTm_Fst_AllTm, SpTm_Fst_StpTm, SpTm_Sct_AllTm, SpTm_Sct_StpTm})
+        t->set_S_Enabled(false);
+    GmOverRst_ShowStr = resultText(winner, resultCode);
+    toShow_GmRstInfo_ToWeb(GmOverRst_ShowStr);
+    addGmInfo_ToMemo(GmOverRst_ShowStr);
+    const bool toolsShown = Pnl_Lft_BtmBase->isVisible();
+    setSkin_IsLkOn(true);
+    Pnl_Lft_BtmBase->setVisible(toolsShown || !isVisible());
+    set_ToolBtnByStatus();
+    if (plays)
+        save_Record();
+    m_services->update_FormCaption();
+    TKQGOSettingInfoDic* settings = host() ? host()->SETTING_DIC() : nullptr;
+    if (settings && settings->INFO_USER_IsOverFlash) {
+        const qint32 id = overFlashId(winner, plays ? selfColour : 0);
+        if (id > 0)
+            m_services->show_Flash(id);
+    }
+    if (plays) {
+        const bool selfIsUser1 = is_User1(ownId());
+        const bool iswin = (winner == 1 && selfIsUser1) || (winner == 2 && !selfIsUser1);
+        m_services->contest_GameOver(ZRCnt_SeqId, ZRCTGM_SeqId, iswin, winner == 3);
+    }
+}
+
+// ---- leaving, judging, studying -------------------------------------------------------
+
+void TKQCntGmRoom::to_CloseRoom()
+{
+    if (!is_SelfPlayGming()) {
+        exit_Room();
+        return;
+    }
+    if (is_SelfDisconNet())
+        return;
+    const Asked a = asked();
+    const bool yes = ask(roomCaption(), lang().MSG_ZRCNTQTRMGMG);
+    if (yes && a.room)
+        exit_Room();
+}
+
+void TKQCntGmRoom::exit_Room()
+{
+    if (Status_CntGm == Playing && is_SelfGmUser()) {
+        m_services->set_GmResting(false);
+        do_SelfSurnd();
+    }
+    if (m_services->is_FullScreen())
+        m_services->opt_FullScreen();
+    if (host())
+        host()->post_CloseRoom(get_RoomNum(), true);
+}
+
+void TKQCntGmRoom::do_MngJudge(qint32 code)
+{
+    if (m_port && is_SelfMng())
+        m_port->do_SendTrs(KQTrs::TSAct_ZRCtGmJdgRst, {n(get_RoomNum()), n(code)});
+}
+
+void TKQCntGmRoom::do_CallMng(qint32 reason)
+{
+    if (m_port)
+        m_port->do_SendTrs(KQTrs::TKQGONTAct_USCALLNTMNG, {n(get_RoomNum()), ownId(), n(reason), QString()});
+}
+
+bool TKQCntGmRoom::Is_NeedRfhStdyDlg() const
+{
+    return m_services->study_Shows(get_RoomNum(), Now_QPNumID);
+}
+
+// ---- clocks ---------------------------------------------------------------------------
+
+void TKQCntGmRoom::play(KQRoomClockSound s)
+{
+    TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr;
+    if (!IS_SDPLAY || !res)
+        return;
+    m_board->board_Wave(res->*TKQPlayClocks::waveHandle(s));
+}
+
+void TKQCntGmRoom::reset_Clock(bool isFirst, qint32 remaining)
+{
+    Pnl_SelfSnd->hide();
+    Clocks.reset(isFirst, remaining);
+    if (mayShowLive()) {
+        show_Clock(true, !isFirst);
+        show_Clock(false, isFirst);
+    } else {
+        show_Clock(isFirst, false);
+    }
+}
+
+void TKQCntGmRoom::show_Clock(bool isFirst, bool enabled)
+{
+    const TKQCntGmClock::Display d = Clocks.display(isFirst, enabled);
+    TKQTimeShow* all = isFirst ? SpTm_Fst_AllTm : SpTm_Sct_AllTm;
+    TKQTimeShow* step = isFirst ? SpTm_Fst_StpTm : SpTm_Sct_StpTm;
+    for (TKQTimeShow* t : {all, step})
+        t->set_S_TimeSize(d.small ? 1 : (t == all ? 3 : 2));
+    all->set_S_Time(d.main);
+    step->set_S_Time(d.step);
+    all->set_S_Enabled(d.enabled);
+    step->set_S_Enabled(d.enabled);
+}
+
+void TKQCntGmRoom::show_ClocksByTurn()
+{
+    show_Clock(true, m_board->Is_GmFstTurn);
+    show_Clock(false, !m_board->Is_GmFstTurn);
+}
+
+void TKQCntGmRoom::Timer_CalTimer()
+{
+    const bool isFirst = m_board->Is_GmFstTurn;
+    const qint32 own = m_board->UsTp_Self;
+    const bool ownSide = (isFirst && own == 1) || (!isFirst && own == 2);
+    TKQGOSettingInfoDic* settings = host() ? host()->SETTING_DIC() : nullptr;
+    const bool spoken = !(settings && settings->INFO_CLOSESNDSD);
+    const TKQCntGmClock::Tick t = Clocks.tick(isFirst, ownSide, IS_SDPLAY, spoken);
+    for (KQRoomClockSound s : t.sounds)
+        play(s);
+    if (t.countdown >= 0) {
+        Pnl_SelfSnd->show();
+        ShpLabel_SfSndPmt->setText(n(t.countdown));
+    } else {
+        Pnl_SelfSnd->hide();
+    }
+    show_Clock(isFirst, t.enabled);
+    if (t.stopped)
+        Timer_Cal->stop();
+    if (t.timeOut) {
+        Pnl_SelfSnd->hide();
+        dts_SfGmOver_TmFw();
+    }
+}
+
+void TKQCntGmRoom::dts_SfGmOver_TmFw()
+{
+    set_GmPause();
+    if (m_port)
+        m_port->do_SendTrs(trs(Trs::TimeOut), {n(get_RoomNum())});
+    play(KQRoomClockSound::Cspf);
+}
+
+void TKQCntGmRoom::Timer_HeatBeatTimer()
+{
+    const qint32 colour = is_SelfIsFirst();
+    if ((colour != 1 && colour != 2) || !host())
+        return;
+    host()->dts_SdHrtBeatWithGmPlay(get_RoomNum(), Clocks.clock(colour == 1).tm_remall, 1);
+}
+
+// ---- disconnections -------------------------------------------------------------------
+
+void TKQCntGmRoom::dts_SOneDisConnect(const QString& usid, const QString& /*usnick*/)
+{
+    del_user(usid);
+    if (!is_Player(usid))
+        return;
+    KQCntRoomKit::countDisconnect(*this, usid);
+    gm_UserDisNet();
+}
+
+void TKQCntGmRoom::dts_GmUsComBack(const QString& usid, bool us1isdcnet, bool us2isdcnet, qint32 us1lftm,
+                                   qint32 us2lftm, qint32 us1dsct, qint32 us2dsct, qint32 /*actvus*/)
+{
+    if (const TKQGoUserInfo* u = m_services->hall_User(usid))
+        add_user(*u, true);
+    if (!is_Player(usid))
+        return;
+    IsGmUsDsNet_Fst = us1isdcnet;
+    IsGmUsDsNet_Sct = us2isdcnet;
+    GmUsDsNtCount_Fst = us1dsct;
+    GmUsDsNtCount_Sct = us2dsct;
+    const QString me = ownId();
+    if (me == GmUserObj_Fst.user_id)
+        IsGmUsDsNet_Fst = false;
+    else if (me == GmUserObj_Sct.user_id)
+        IsGmUsDsNet_Sct = false;
+    addGmInfo_ToMemo(QStringLiteral("【 ") + nickOf(usid) + QStringLiteral(" 】") + lang().MSG_DISCTCOMBACK);
+    const qint32 fstLeft = User1_IsFst ? us1lftm : us2lftm;
+    const qint32 sctLeft = User1_IsFst ? us2lftm : us1lftm;
+    reset_Clock(true, fstLeft);
+    reset_Clock(false, sctLeft);
+    show_ClocksByTurn();
+    gm_UserDisNet();
+}
+
+void TKQCntGmRoom::gm_UserDisNet()
+{
+    if (Status_CntGm != Playing)
+        return;
+    if (IsGmUsDsNet_Fst || IsGmUsDsNet_Sct) {
+        m_board->Is_InDiscont = true;
+        KQCntRoomKit::startDisconnect(*this, DisconnectSeconds);
+        for (const QString& line :
+             KQCntRoomKit::disconnectLines(GmUserObj_Fst, IsGmUsDsNet_Fst, GmUserObj_Sct, IsGmUsDsNet_Sct, lang()))
+            addGmInfo_ToMemo(line);
+        KQCntRoomKit::showDisconnect(*this, DisconnectSeconds);
+        set_GmToolBtnEnb();
+        BetInfo_NormChg(3, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
+        return;
+    }
+    KQCntRoomKit::endDisconnect(*this);
+    m_board->Is_InDiscont = false;
+    if (is_SelfGmUser()) {
+        Timer_Cal->start();
+        Timer_HeatBeat->start();
+        set_GmContinue();
+    } else if (m_board->can_ShowStone_ByLkOn()) {
+        Timer_Cal->start();
+    }
+    if (can_CntinBet())
+        BetInfo_NormChg(2, zrrmbet_mny, zrrmbet_fst, zrrmbet_all);
+}
+
+void TKQCntGmRoom::Timer_DisCtTimer()
+{
+    KQCntRoomKit::disconnectTick(*this);
+}

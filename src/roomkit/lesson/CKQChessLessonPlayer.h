@@ -1,0 +1,117 @@
+#pragma once
+// The recorded-lesson player of both chess games: a local room (no server while it plays)
+// that replays a lesson recording on the pupil's lesson board of its game, the teacher's
+// operations at the moments they were recorded, with the voice, the texts and the
+// diagrams that were posted; pause, replay from the start and seeking with the progress
+// bar. A recording comes from the server's recorded-lesson list or from a file. The
+// game's player hands over its board.
+#include "roomkit/lesson/CKQChessLessonBoard.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
+#include "roomkit/lesson/CKQLessonPlayback.h"
+
+#include <QStringList>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QSlider;
+class QTextBrowser;
+class QToolButton;
+class TKQGOLangDic;
+
+// What the player needs of the main window.
+class IKQChessPlayerHost
+{
+public:
+    virtual ~IKQChessPlayerHost() = default;
+    virtual const TKQGOLangDic& plyLang() const = 0;
+    virtual TKQIlbcDecoder plyDecoder() const = 0;
+    // The audio layer; none is the machine's own devices.
+    virtual IKQWaveDevices* plyDevices() const = 0;
+    // The game's recorded-lesson list, shown (made at the first use).
+    virtual void plyServerLessons(qint32 chesstype) = 0;
+    // A recording file picked in the recordings folder; empty when cancelled.
+    virtual QString plyOpenFile(qint32 chesstype) = 0;
+    // The study dialog on a record text of room rmid.
+    virtual void plyStudyDialog(qint32 chesstype, qint32 rmid, const QString& record) = 0;
+    virtual void plyTell(const QString& text) = 0;
+    // The player's tab closes (the server is not told).
+    virtual void plyLeave(qint32 rmid) = 0;
+    virtual void plyFullScreen() = 0;
+};
+
+class TKQChessLessonPlayer : public TKQGoFrameInterface, public IKQLessonPlaybackView
+{
+    Q_OBJECT
+public:
+    TKQChessLessonPlayer(qint32 chesstype, IKQChessPlayerHost& host, QWidget* parent = nullptr);
+    ~TKQChessLessonPlayer() override;
+
+    KQRoomKind get_RoomType() const override;
+    qint32 get_ChessType() const override { return m_chess; }
+    QString get_FrameTitleInfo() const override;
+    void exit_Room();
+    void add_ChatMsg(const QString& html);
+
+    // A compressed recording (the server's reply or a file): false, with ERR_VDDATA,
+    // when it cannot be played (not this game's, damaged, an unknown sound).
+    bool Load_RecData(const QByteArray& bytes);
+    void Load_LocalRecData();
+    void crt_StudyWindow();
+
+    // The progress bar: the thumb dragged to p, released where it was, or moved to p.
+    void progress_Dragged(int p);
+    void progress_Released();
+    void progress_Chosen(int p);
+    // The pause button.
+    void pause_Clicked();
+
+    // ---- the timeline's view ----
+    void applyMessage(const TKQGONETSERMessage& msg) override;
+    void resetText() override;
+    void clearDiagrams() override { m_diagrams.clear(); }
+    void setBoardVisible(bool on) override;
+    void showClock(qint32 nowSec, qint32 allSec, qint32 progress) override;
+    void showError(const QString& text) override;
+
+    IKQChessLessonBoard* lessonBoard() const { return m_board; }
+    QWidget* boardPanel() const { return Panel_LeftBase; }
+    QString textPane() const;
+    // The diagrams announced so far: their seven texts.
+    const QList<QStringList>& diagrams() const { return m_diagrams; }
+    TKQLessonPlayback Play;
+
+protected:
+    void attach_Board(IKQChessLessonBoard* board);
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void build_Ui();
+    void set_PlayControls(bool on);
+    void show_QPInfo();
+    void place_BoardButtons();
+
+    const qint32 m_chess;
+    IKQChessPlayerHost& m_host;
+    IKQChessLessonBoard* m_board = nullptr;
+    QList<QStringList> m_diagrams;
+    int m_pressPos = -1;
+    QWidget* Panel_LeftBase = nullptr;
+    QToolButton* Btn_ShowCodP = nullptr;
+    QToolButton* Btn_FullScreenP = nullptr;
+    QLabel* Label_QPInfo = nullptr;
+    QPlainTextEdit* Memo_QPInfo = nullptr;
+    QLabel* Label_NowTm = nullptr;
+    QLabel* Label_RecTm = nullptr;
+    QLabel* Lbl_ChgTm = nullptr;
+    QPushButton* Btn_LoadRec = nullptr;
+    QToolButton* SBtn_SdVolum = nullptr;
+    QToolButton* SBtn_RePlay = nullptr;
+    QToolButton* SBtn_Pause = nullptr;
+    QSlider* PlayPgs_Ctrl = nullptr;
+    QPushButton* Button1 = nullptr;
+    QTextBrowser* WBS_ShTxt = nullptr;
+    QPushButton* Btn_RStudy = nullptr;
+    QPushButton* Btn_RMenu = nullptr;
+    QPushButton* Btn_RExtRoom = nullptr;
+};

@@ -1,0 +1,522 @@
+#include "roomkit/lesson/CKQChessLessonRoom.h"
+
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/boards/CKQChessBoardTools.h"
+#include "roomkit/common/CKQChessRoomColumn.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* button(QWidget* parent, const char* name, const QString& text)
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QLatin1String(name));
+    return b;
+}
+
+// Calls fit after each resize of the board panel.
+class TBoardPanel : public QWidget
+{
+public:
+    using QWidget::QWidget;
+    std::function<void()> fit;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        if (fit)
+            fit();
+    }
+};
+
+} // namespace
+
+TKQChessLessonRoom::TKQChessLessonRoom(qint32 rmid, qint32 chesstype, bool teacher, IKQChessLessonHost& host,
+                                       QWidget* parent)
+    : TKQGoFrameInterface(rmid, parent)
+    , m_chess(chesstype)
+    , m_teacher(teacher)
+    , m_host(host)
+    , m_rec(chesstype)
+{
+    const TKQGOLangDic& L = host.sclLang();
+    setObjectName(teacher ? QStringLiteral("TKQChessLessonTeacherRoom") : QStringLiteral("TKQChessLessonPupilRoom"));
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    auto* outer = new QHBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(split);
+
+    auto* left = new QWidget(split);
+    left->setObjectName(QStringLiteral("Panel_LeftBase"));
+    auto* lv = new QVBoxLayout(left);
+    lv->setContentsMargins(0, 0, 0, 0);
+    lv->setSpacing(0);
+    Panel_LeftTopBase = new TBoardPanel(left);
+    Panel_LeftTopBase->setObjectName(QStringLiteral("Panel_LeftTopBase"));
+    Panel_LeftTopBase->setMinimumSize(420, 460);
+    lv->addWidget(Panel_LeftTopBase, 1);
+    Panel_LeftBotmBase = new QWidget(left);
+    Panel_LeftBotmBase->setObjectName(QStringLiteral("Panel_LeftBotmBase"));
+    auto* tools = new QVBoxLayout(Panel_LeftBotmBase);
+    tools->setContentsMargins(4, 0, 4, 4);
+    tools->setSpacing(2);
+    m_nav = new TKQChessNavBar(L, true, false, Panel_LeftBotmBase);
+    m_nav->onStep = [this](KQChessRecordPane::Nav n) { nav(n); };
+    m_nav->onStudy = [this] {
+        if (m_board && m_board->set_ToStudy(true))
+            set_ButtonOpe();
+    };
+    m_nav->onRestore = [this] {
+        if (m_board && m_board->set_ToStudy(false))
+            set_ButtonOpe();
+    };
+    tools->addWidget(m_nav);
+    lv->addWidget(Panel_LeftBotmBase);
+    build_Tools();
+    // The pupil's board follows the teacher's: the tools stay hidden.
+    Panel_LeftBotmBase->setVisible(teacher);
+
+    auto* right = new QWidget(split);
+    right->setObjectName(QStringLiteral("Panel_RightBase"));
+    right->setMinimumWidth(300);
+    auto* rv = new QVBoxLayout(right);
+    rv->setContentsMargins(2, 2, 2, 2);
+    auto* pages = new QTabWidget(right);
+    pages->setObjectName(QStringLiteral("PageControl1"));
+    m_column = new TKQChessRoomColumn(teacher ? KQChessRoomUsers::Kind::Teacher : KQChessRoomUsers::Kind::Pupil,
+                                      chesstype, rmid, host.sclColumnHost(), pages);
+    m_column->setObjectName(QStringLiteral("TbSht_RmInfo"));
+    pages->addTab(m_column, L.CAP_RMINFOHINT);
+    Memo_QPInfo = new QPlainTextEdit(pages);
+    Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));
+    Memo_QPInfo->setReadOnly(true);
+    pages->addTab(Memo_QPInfo, L.CAP_SGFINFO);
+    rv->addWidget(pages, 1);
+    auto* bottom = new QHBoxLayout;
+    Btn_RStudy = button(right, "Btn_RStudy", L.CAP_STUDYGO);
+    Btn_RMenu = button(right, "Btn_RMenu", L.CAP_MENU);
+    Btn_RExtRoom = button(right, "Btn_RExtRoom", L.CAP_EXITROOM);
+    bottom->addStretch(1);
+    bottom->addWidget(Btn_RStudy);
+    bottom->addWidget(Btn_RMenu);
+    bottom->addWidget(Btn_RExtRoom);
+    rv->addLayout(bottom);
+    R_UsOptMenu = new QMenu(this);
+    R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
+    QAction* save = R_UsOptMenu->addAction(L.CAP_SGFSAVE);
+    save->setObjectName(QStringLiteral("Menu_SaveSGF"));
+    connect(save, &QAction::triggered, this, [this] {
+        if (m_board)
+            m_host.sclSaveRecord(m_chess, m_board->lessonRecordText());
+    });
+    connect(Btn_RMenu, &QPushButton::clicked, this, [this, save] {
+        const qint32 m = m_board ? m_board->lessonMode() : KQScl::SCLMD_NONE;
+        save->setEnabled(m == KQScl::SCLMD_QPPLAY || m == KQScl::SCLMD_QPSTUDY);
+        R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, 0)));
+    });
+    connect(Btn_RStudy, &QPushButton::clicked, this, [this] {
+        if (m_board)
+            m_host.sclStudyDialog(m_chess, get_RoomNum(), m_board->get_NowStdyDlgQPString(), Is_SclPmDgm);
+    });
+    connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room_Qry(); });
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+}
+
+TKQChessLessonRoom::~TKQChessLessonRoom() = default;
+
+void TKQChessLessonRoom::build_Tools()
+{
+    const TKQGOLangDic& L = m_host.sclLang();
+    auto* row = new QHBoxLayout;
+    row->setSpacing(3);
+    ChkBox_Add = new QCheckBox(L.CAP_SCLSETUP, Panel_LeftBotmBase);
+    ChkBox_Add->setObjectName(QStringLiteral("ChkBox_Add"));
+    Btn_AddRedStone = button(Panel_LeftBotmBase, "Btn_AddRedStone", QString());
+    Btn_AddBlackStone = button(Panel_LeftBotmBase, "Btn_AddBlackStone", QString());
+    Btn_AddCht = button(Panel_LeftBotmBase, "Btn_AddCht", L.CAP_SCLTEXTMARK);
+    for (QPushButton* b : {Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht})
+        b->setCheckable(true);
+    Btn_NewBoard = button(Panel_LeftBotmBase, "Btn_NewBoard", L.CAP_NEWINIBOARD);
+    Btn_ClearSGF = button(Panel_LeftBotmBase, "Btn_ClearSGF", L.CAP_CLEARBOARD);
+    Btn_ClearMark = button(Panel_LeftBotmBase, "Btn_ClearMark", L.CAP_CLEARMARK);
+    Btn_LoadSGF = button(Panel_LeftBotmBase, "Btn_LoadSGF", L.CAP_LOADSGFFILE);
+    for (QWidget* w : std::initializer_list<QWidget*>{ChkBox_Add, Btn_AddRedStone, Btn_AddBlackStone, Btn_AddCht,
+                                                      Btn_NewBoard, Btn_ClearSGF, Btn_ClearMark, Btn_LoadSGF})
+        row->addWidget(w);
+    row->addStretch(1);
+    static_cast<QVBoxLayout*>(Panel_LeftBotmBase->layout())->addLayout(row);
+
+    // The recording controls, shown once the room has a recording host.
+    auto* rec = new QHBoxLayout;
+    rec->setSpacing(3);
+    Btn_StartRec = button(Panel_LeftBotmBase, "Btn_StartRec", L.CAP_STARTREC);
+    Btn_PauseRec = button(Panel_LeftBotmBase, "Btn_PauseRec", L.CAP_PAUSEREC);
+    Btn_StopRec = button(Panel_LeftBotmBase, "Btn_StopRec", L.CAP_STOPREC);
+    ShpLabel_RecTime = new QLabel(Panel_LeftBotmBase);
+    ShpLabel_RecTime->setObjectName(QStringLiteral("ShpLabel_RecTime"));
+    ShpLabel_RecTime->setStyleSheet(
+        QStringLiteral("color: white; background: #a02020; font-weight: bold; padding: 1px 6px;"));
+    // Room for the longest time shown ("30 : 00") with its padding.
+    QFont bold = ShpLabel_RecTime->font();
+    bold.setBold(true);
+    ShpLabel_RecTime->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("00 : 00")) + 16);
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_StartRec, Btn_PauseRec, Btn_StopRec, ShpLabel_RecTime}) {
+        w->hide();
+        rec->addWidget(w);
+    }
+    rec->addStretch(1);
+    static_cast<QVBoxLayout*>(Panel_LeftBotmBase->layout())->addLayout(rec);
+    Timer_Rec = new QTimer(this);
+    Timer_Rec->setInterval(100);
+    connect(Timer_Rec, &QTimer::timeout, this, [this] { tick_Record(); });
+    connect(Btn_StartRec, &QPushButton::clicked, this, [this] { start_Record(); });
+    connect(Btn_PauseRec, &QPushButton::clicked, this, [this] { pause_Record(); });
+    connect(Btn_StopRec, &QPushButton::clicked, this, [this] { stop_Record(); });
+
+    PopMn_GetSGF = new QMenu(this);
+    PopMn_GetSGF->setObjectName(QStringLiteral("PopMn_GetSGF"));
+    QAction* local = PopMn_GetSGF->addAction(L.QP_LOCALQP);
+    local->setObjectName(QStringLiteral("Mnu_LocalSGF"));
+    QAction* server = PopMn_GetSGF->addAction(L.QP_SRVQP);
+    server->setObjectName(QStringLiteral("Mnu_ServerSGF"));
+    connect(local, &QAction::triggered, this, [this] { load_Local(); });
+    connect(server, &QAction::triggered, this, [this] { m_host.sclServerRecords(m_chess, get_RoomNum()); });
+    connect(Btn_LoadSGF, &QPushButton::clicked, this,
+            [this] { PopMn_GetSGF->popup(Btn_LoadSGF->mapToGlobal(QPoint(0, 0))); });
+
+    connect(ChkBox_Add, &QCheckBox::clicked, this, [this](bool on) {
+        if (!m_board)
+            return;
+        if (!m_board->set_MoadToAdd(on)) {
+            ChkBox_Add->setChecked(!on);
+            return;
+        }
+        set_ButtonOpe();
+    });
+    connect(Btn_AddCht, &QPushButton::clicked, this, [this] {
+        if (!m_board)
+            return;
+        m_board->set_LessonAddMode(KQScl::SCLADD_MARK);
+        Btn_AddCht->setChecked(true);
+        Btn_AddRedStone->setChecked(false);
+        Btn_AddBlackStone->setChecked(false);
+    });
+    connect(Btn_NewBoard, &QPushButton::clicked, this, [this] {
+        if (m_board && m_board->set_NewBoardAll())
+            set_ButtonOpe();
+        Memo_QPInfo->clear();
+        m_host.sclCaption();
+    });
+    connect(Btn_ClearSGF, &QPushButton::clicked, this, [this] {
+        if (m_board && m_board->set_ClrBoardAll())
+            set_ButtonOpe();
+        Memo_QPInfo->clear();
+        m_host.sclCaption();
+    });
+    connect(Btn_ClearMark, &QPushButton::clicked, this, [this] {
+        if (m_board)
+            m_board->clear_AddMark();
+    });
+}
+
+void TKQChessLessonRoom::attach_Board(IKQChessLessonBoard* board, const QString& firstCaption,
+                                      const QString& secondCaption, const QList<PieceItem>& pieces)
+{
+    m_board = board;
+    Btn_AddRedStone->setText(firstCaption);
+    Btn_AddBlackStone->setText(secondCaption);
+    const qint32 rmid = get_RoomNum();
+    if (m_teacher) {
+        board->set_LessonSend([this, rmid](KQScl::Op op, const QStringList& v) {
+            m_host.sclSendOp(m_chess, op, rmid, v);
+            m_rec.op(op, v);
+        });
+        m_column->onChatSent = [this](const QString& text) { m_rec.text(text); };
+    }
+    for (int colour = 1; colour <= 2; ++colour) {
+        QPushButton* b = colour == 1 ? Btn_AddRedStone : Btn_AddBlackStone;
+        auto* menu = new QMenu(this);
+        menu->setObjectName(colour == 1 ? QStringLiteral("PPMenu_AddRdSt") : QStringLiteral("PPMenu_AddBkSt"));
+        for (const PieceItem& p : pieces) {
+            QAction* a = menu->addAction(p.caption);
+            a->setObjectName(QString(colour == 1 ? "MN_Rd_" : "MN_BK_") + QLatin1String(p.name));
+            const qint32 type = p.type;
+            connect(a, &QAction::triggered, this, [this, colour, type] {
+                m_board->set_LessonAddMode(KQScl::SCLADD_STONE);
+                pick_Piece(colour, type);
+                Btn_AddRedStone->setChecked(colour == 1);
+                Btn_AddBlackStone->setChecked(colour == 2);
+                Btn_AddCht->setChecked(false);
+            });
+        }
+        connect(b, &QPushButton::clicked, this, [b, menu] {
+            b->setChecked(false);
+            menu->popup(b->mapToGlobal(QPoint(0, -1)));
+        });
+    }
+    static_cast<TBoardPanel*>(Panel_LeftTopBase)->fit = [this] {
+        if (m_board)
+            m_board->lessonFit();
+    };
+    set_ButtonOpe();
+}
+
+QString TKQChessLessonRoom::get_FrameTitleInfo() const
+{
+    const QString info = Memo_QPInfo ? Memo_QPInfo->toPlainText().section('\n', 1, 1) : QString();
+    return QString::number(get_RoomNum()) + (info.isEmpty() ? QString() : "  " + info);
+}
+
+void TKQChessLessonRoom::set_ButtonOpe()
+{
+    const qint32 mode = m_board ? m_board->lessonMode() : KQScl::SCLMD_NONE;
+    const KQScl::Buttons b = KQScl::buttonsFor(mode, ChkBox_Add->isChecked());
+    if (b.uncheckAdd)
+        ChkBox_Add->setChecked(false);
+    if (mode == KQScl::SCLMD_CBDADD)
+        ChkBox_Add->setChecked(true);
+    const bool nav[KQChessRecordPane::NavCount] = {b.goStart, b.goPres5, b.goPres, b.goNext, b.goNext5, b.goEnd};
+    for (int n = 0; n < KQChessRecordPane::NavCount; ++n)
+        m_nav->navButton(KQChessRecordPane::Nav(n))->setEnabled(nav[n]);
+    m_nav->Btn_Study->setEnabled(b.study);
+    m_nav->Btn_Restore->setEnabled(b.restore);
+    ChkBox_Add->setEnabled(b.addCheck);
+    Btn_AddCht->setEnabled(b.addMark);
+    Btn_AddRedStone->setEnabled(b.addRed);
+    Btn_AddBlackStone->setEnabled(b.addBlack);
+    Btn_NewBoard->setEnabled(b.newBoard);
+    Btn_ClearSGF->setEnabled(b.clearBoard);
+    Btn_ClearMark->setEnabled(b.clearMark);
+    Btn_LoadSGF->setEnabled(b.loadRecord);
+    if (!b.addMark)
+        Btn_AddCht->setChecked(false);
+    if (!b.addRed) {
+        Btn_AddRedStone->setChecked(false);
+        Btn_AddBlackStone->setChecked(false);
+    }
+}
+
+void TKQChessLessonRoom::nav(KQChessRecordPane::Nav n)
+{
+    if (!m_board)
+        return;
+    switch (n) {
+    case KQChessRecordPane::GoStart:
+        m_board->doqp_goStart();
+        break;
+    case KQChessRecordPane::GoPres5:
+        m_board->doqp_goPres5();
+        break;
+    case KQChessRecordPane::GoPres:
+        m_board->doqp_goPres();
+        break;
+    case KQChessRecordPane::GoNext:
+        m_board->doqp_goNext();
+        break;
+    case KQChessRecordPane::GoNext5:
+        m_board->doqp_goNext5();
+        break;
+    case KQChessRecordPane::GoEnd:
+        m_board->doqp_goEnd();
+        break;
+    default:
+        break;
+    }
+}
+
+void TKQChessLessonRoom::load_Local()
+{
+    const QString path = m_host.sclOpenRecordFile(m_chess);
+    if (path.isEmpty() || !m_board)
+        return;
+    if (m_board->doqp_LoadFromFile(path))
+        after_Load();
+}
+
+void TKQChessLessonRoom::NtRc_SvSingQP(const QString& qpstr)
+{
+    if (m_board && m_board->doqp_LoadFromString(qpstr, false)) {
+        m_rec.op(KQScl::Op::LDQP, {qpstr});
+        after_Load();
+    }
+}
+
+void TKQChessLessonRoom::after_Load()
+{
+    show_QPInfoMemo();
+    set_ButtonOpe();
+    m_board->doqp_goEnd();
+}
+
+void TKQChessLessonRoom::show_QPInfoMemo()
+{
+    if (!m_board)
+        return;
+    const QStringList lines = m_board->lessonRecordInfo();
+    if (lines.isEmpty())
+        return;
+    const QString rule = QStringLiteral("=============");
+    Memo_QPInfo->setPlainText(rule + '\n' + lines.join('\n') + '\n' + rule);
+    m_host.sclCaption();
+}
+
+void TKQChessLessonRoom::NtRec_Op(KQScl::Op op, const QStringList& values)
+{
+    if (!m_board || !m_board->apply_Op(op, values))
+        return;
+    if (op == KQScl::Op::LDQP)
+        show_QPInfoMemo();
+    else if (op == KQScl::Op::CLBD || op == KQScl::Op::NBPYMD) {
+        Memo_QPInfo->clear();
+        m_host.sclCaption();
+    }
+}
+
+void TKQChessLessonRoom::set_RmOwnerUser(const QString& usid)
+{
+    UsId_Owner = usid;
+    m_column->set_Owner(usid);
+    m_column->set_Working(!usid.isEmpty(), false);
+}
+
+void TKQChessLessonRoom::enter_Room(const TKQGoUserInfo& self, const QString& ownerid, const QString& micuserid,
+                                    bool candgm, bool canhnd, const QStringList& uslist, const QStringList& ushndlst,
+                                    qint32 rmmode, const std::function<void()>& rebuild)
+{
+    m_column->add_user(self);
+    m_column->add_userList(uslist, ushndlst);
+    set_RmOwnerUser(ownerid);
+    m_column->set_Mic(micuserid);
+    Is_SclPmDgm = candgm;
+    Is_SclPmHnd = canhnd;
+    if (m_teacher)
+        Panel_LeftTopBase->setUpdatesEnabled(false);
+    rebuild();
+    if (m_teacher)
+        Panel_LeftTopBase->setUpdatesEnabled(true);
+    if (rmmode == KQScl::SCLMD_QPPLAY || rmmode == KQScl::SCLMD_QPSTUDY)
+        show_QPInfoMemo();
+    set_ButtonOpe();
+}
+
+bool TKQChessLessonRoom::exit_Room_Qry()
+{
+    const TKQGOLangDic& L = m_host.sclLang();
+    // Leaving lets a running recording go unsaved.
+    if (!m_host.sclAsk(m_rec.recording() ? L.MSG_CTVCD_NT2 : L.MSG_CTVCD_NT3, 20))
+        return false;
+    finish_Record(false);
+    leave();
+    return true;
+}
+
+void TKQChessLessonRoom::exit_Room_Frc()
+{
+    finish_Record(false);
+    leave();
+}
+
+// ---- recording ----------------------------------------------------------------------
+
+void TKQChessLessonRoom::set_RecordingHost(IKQChessRecordingHost* host)
+{
+    m_recHost = m_teacher ? host : nullptr;
+    for (QWidget* w : std::initializer_list<QWidget*>{Btn_StartRec, Btn_PauseRec, Btn_StopRec})
+        w->setVisible(m_recHost != nullptr);
+    set_RecordButtons();
+}
+
+void TKQChessLessonRoom::set_RecordButtons()
+{
+    const bool on = m_rec.recording();
+    Btn_StartRec->setEnabled(!on && m_recHost && m_recHost->recCanRecord(m_chess));
+    Btn_PauseRec->setEnabled(on);
+    Btn_StopRec->setEnabled(on);
+    ShpLabel_RecTime->setVisible(on);
+}
+
+void TKQChessLessonRoom::start_Record()
+{
+    if (!m_recHost || !m_board || m_rec.recording() || !m_recHost->recCanRecord(m_chess))
+        return;
+    m_rec.start(m_board->lessonIniMessage());
+    ShpLabel_RecTime->setText(KQChessRec::timeLabel(m_rec.Rec.tm_mark));
+    Timer_Rec->start();
+    set_RecordButtons();
+}
+
+void TKQChessLessonRoom::tick_Record()
+{
+    if (!m_rec.recording())
+        return;
+    const bool longest = m_rec.tick();
+    ShpLabel_RecTime->setText(KQChessRec::timeLabel(m_rec.Rec.tm_mark));
+    if (longest)
+        finish_Record(true);
+}
+
+void TKQChessLessonRoom::pause_Record()
+{
+    if (!m_rec.recording() || !m_recHost)
+        return;
+    // The time stands still while the message is shown.
+    m_rec.Rec.is_inpause = true;
+    Timer_Rec->stop();
+    m_recHost->recTell(m_host.sclLang().MSG_RECPAUSENOTE);
+    if (!m_rec.recording())
+        return;
+    m_rec.Rec.is_inpause = false;
+    Timer_Rec->start();
+}
+
+void TKQChessLessonRoom::stop_Record()
+{
+    if (!m_rec.recording() || !m_recHost)
+        return;
+    if (m_rec.stopAsks()) {
+        QString q = m_host.sclLang().MSG_CTVCD_NT1;
+        q.replace(QStringLiteral("%1%"), QString::number(KQREC_MIN_MINUTES));
+        if (!m_recHost->recAsk(q, 30))
+            return;
+        finish_Record(false);
+        return;
+    }
+    finish_Record(true);
+}
+
+void TKQChessLessonRoom::finish_Record(bool save)
+{
+    if (!m_rec.recording())
+        return;
+    m_rec.Rec.stop();
+    Timer_Rec->stop();
+    set_RecordButtons();
+    if (save && m_recHost) {
+        IKQChessRecordingHost* host = m_recHost;
+        const qint32 chess = m_chess;
+        TKQRecordingSave saving;
+        saving.askName = [host, chess] { return host->recSaveFileName(chess); };
+        saving.confirmDiscard = [host] { return host->recAsk(KQRecordingDiscardText(), 30); };
+        saving.tell = [host](const QString& why) { host->recTell(why); };
+        saving.save(m_rec.fileBytes());
+    }
+    m_rec.Rec.clear();
+}
+
+void TKQChessLessonRoom::leave()
+{
+    m_host.sclLeave(get_RoomNum());
+}

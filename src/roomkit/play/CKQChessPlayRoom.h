@@ -1,0 +1,312 @@
+#pragma once
+// What the play rooms of both chess games share: the room of a game between two users of
+// the hall, type 2 for a player, 3 for a watcher. It keeps the user list, the chat pane,
+// the information lines, the buttons (asked of the play state), the disconnection
+// countdown, the heartbeat and the post-game review's holder and marks. Each game derives
+// its room: it brings the form, the board manager (reached here through
+// IKQChessPlayBoard), the rule, the moves and the game's results, clocks and records.
+#include "core/CKQZerinSmcDgm.h"
+#include "protocol/CKQTrsIds.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
+#include "roomkit/money/CKQMoneyInterfaces.h"
+#include "roomkit/play/CKQPlayRoomRules.h"
+#include "roomkit/host/CKQRoomMsgInterfaces.h"
+
+#include <QPoint>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+class QLabel;
+class QMenu;
+class QPushButton;
+class QCheckBox;
+class QPlainTextEdit;
+class QLineEdit;
+class QTreeWidget;
+class QTreeWidgetItem;
+class QWidget;
+class IKQGoPlayRoomHost;
+class IKQMoneyDlgHost;
+class TDlgBetInfo;
+class TDlgToBet;
+class TKQGOLangDic;
+class TKQGoUserInfo;
+class TKQWebBSUtil;
+class TKQWebPane;
+
+// The board manager of a chess play room as the shared steps use it.
+class IKQChessPlayBoard
+{
+public:
+    virtual ~IKQChessPlayBoard() = default;
+    virtual qint32 mode() const = 0;
+    virtual bool turn() const = 0;
+    virtual qint32 moveCount() const = 0;
+    // The local user holds the review board.
+    virtual bool isSpeaker() const = 0;
+    virtual void set_Speaker(bool on) = 0;
+    virtual void set_InDiscont(bool on) = 0;
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+    virtual void resize() = 0;
+    // The review's study line begins or ends: whether the board changed.
+    virtual bool begin_Study() = 0;
+    virtual bool end_Study() = 0;
+    virtual bool has_Marks() const = 0;
+    virtual void clear_Marks() = 0;
+    virtual void add_Mark(const QPoint& pt, const QString& letter) = 0;
+};
+
+// IKQChessPlayBoard over a game's board manager.
+template <class Mng>
+class TKQChessPlayBoardOf final : public IKQChessPlayBoard
+{
+public:
+    explicit TKQChessPlayBoardOf(Mng& m) : m_mng(m) {}
+    qint32 mode() const override { return m_mng.Mng_Mode; }
+    bool turn() const override { return m_mng.Game_Turn; }
+    qint32 moveCount() const override { return m_mng.get_HisStoneMVCount(); }
+    bool isSpeaker() const override { return m_mng.Is_ChgDiscuss; }
+    void set_Speaker(bool on) override { m_mng.Is_ChgDiscuss = on; }
+    void set_InDiscont(bool on) override { m_mng.Is_InDiscont = on; }
+    void pause() override { m_mng.set_GmPause(); }
+    void resume() override { m_mng.set_GmContinue(); }
+    void resize() override { m_mng.to_ResizeBdSize(); }
+    bool begin_Study() override { return m_mng.do_BeginStudy(); }
+    bool end_Study() override { return m_mng.do_EndStudy(); }
+    bool has_Marks() const override { return !m_mng.Add_Marks.isEmpty(); }
+    void clear_Marks() override { m_mng.clear_AddMark(); }
+    void add_Mark(const QPoint& pt, const QString& letter) override { m_mng.AddMark_ToBoard(pt.x(), pt.y(), letter); }
+
+private:
+    Mng& m_mng;
+};
+
+class TKQChessPlayRoom : public TKQGoFrameInterface, public IKQRoomChat, public IKQRoomOwnerCtrl, public IKQRoomBet
+{
+    Q_OBJECT
+public:
+    // The game's review transactions.
+    struct ReviewTrs
+    {
+        KQTrs bgStudy, edStudy, selChger, unSelChger, clrMark;
+    };
+    TKQChessPlayRoom(QWidget* parent, qint32 rmid, const ReviewTrs& trs);
+    ~TKQChessPlayRoom() override;
+
+    // ---- the frame ----
+    KQRoomKind get_RoomType() const override { return SFRM_TYPE; }
+    void reset_GoImg() override;
+    void reset_WebFont() override;
+
+    // ---- users (ids are looked up in the hall) ----
+    void add_user(const TKQGoUserInfo* usinfo);
+    void update_user(const TKQGoUserInfo* usinfo) { add_user(usinfo); }
+    void update_user(const TKQGoUserInfo& newuser) override { add_user(&newuser); }
+    void del_user(const QString& userid);
+    void add_userList(const QStringList& uslist);
+    void add_Mainuser(const QString& ownerid, const QString& challengerid);
+    void set_RMUserOwner(const QString& ownerid);
+    QString get_OwnerId() const { return USER_ROOM; }
+    QString get_ChallengerId() const { return USER_CHALLENGER; }
+    void clear_Challenger() { USER_CHALLENGER.clear(); }
+    void set_UserListGMOrder();
+    // A click on a column header: sorts by level, wins or losses (at least three rows),
+    // the direction flipping each time; the players keep the top.
+    void sort_UserList(int column);
+    QStringList listedUserIds() const;
+
+    // ---- negotiation and start ----
+    void set_RMType_GMPlay();
+    void set_RMType_GMLkOn();
+    bool can_GmStart() const { return !USER_ROOM.isEmpty() && !USER_CHALLENGER.isEmpty(); }
+    void doGm_HeartBeat(bool on);
+
+    // ---- the game ----
+    virtual void doself_Surrender() = 0;
+    bool is_InPlyGming() const { return SFRM_TYPE == KQRoomKind::Play && Is_InGaming; }
+    bool is_InGaming() const { return Is_InGaming; }
+    void exit_Room() override;
+
+    // ---- disconnection ----
+    void dotrs_SOneDisConnect(const QString& usid, const QString& usnick);
+
+    // ---- review ----
+    virtual void fp_End(bool send) = 0;
+    void fp_BgStudy(bool received);
+    void fp_EdStudy(bool received);
+    void fp_SelChgUser(const QString& usid, bool received);
+    void fp_OwnRecDsPower(bool received);
+    void fp_RecAddMark(const QPoint& pt, const QString& letter);
+    void fp_RecClrMark() { board().clear_Marks(); }
+    void fp_ClearMarks();
+    bool is_Discuss() const { return Is_Discuss; }
+    QString speakerId() const { return DisChg_Usid; }
+
+    // ---- bets (the first mover the first side) ----
+    void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override;
+    void BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct, const QString& selfbetfst,
+                            const QString& fstbet, const QString& allbet) override;
+    void BetInfo_SetSelfCanBet(bool canbet) override { is_selfcanbet = canbet; }
+    // The bet button: false (the button disabled, the refusal shown) when no bet may be
+    // made now; otherwise the bet window opens.
+    bool to_Bet();
+    TDlgToBet* betDlg() const { return Dlg_ToBet.get(); }
+    TDlgBetInfo* betInfoDlg() const { return Dlg_BetInfo.get(); }
+
+    // ---- the user menu ----
+    // Prepares the menu for a user (USID_SHOW) and returns it; the caller pops it up.
+    QMenu* set_UserMenuState(const QString& usid);
+    QString USID_SHOW;
+    QMenu* PopMenu_User = nullptr;
+    // The manager menu of Btn_RMenu: a user calls a manager, a manager judges a running
+    // game; false when neither is offered (the menu does not open).
+    bool set_ManagerMenuState();
+    QMenu* R_UsOptMenu = nullptr;
+
+    // ---- board diagrams of the room's users: held back while a game runs ----
+    void rec_UsScmDgm(const TKQZerinSmcDgm& dgminfo);
+    qsizetype heldDiagrams() const { return List_HdDgm.size(); }
+
+    // ---- chat ----
+    void add_ChatMsg(const QString& html) override;
+    QString chatText() const;
+
+    // ---- what tests and the main window read ----
+    const TKQPlayClocks& clocks() const { return m_clocks; }
+    QStringList infoLines() const;
+    qint32 drawOffersMade() const { return AppStdOff_Count; }
+    qint32 takeBacksLeft() const { return Reg_Count; }
+    qint32 discontLeft() const { return time_discont; }
+    bool heartbeatOn() const { return Timer_HeatBeat.isActive(); }
+    bool clockRunning() const { return Timer_Cal.isActive(); }
+    bool discontRunning() const { return Timer_DisCt.isActive(); }
+    QString result() const { return gm_ovrst; }
+    // One second of the disconnection countdown, for tests and the timer itself.
+    void Timer_DisCtTimer();
+    // The controls' state as the last refresh left it.
+    void set_ButtonOpe();
+    void set_GmUsPanelLayout();
+
+signals:
+    // A game over was shown (the result code): the end-to-end client reports it.
+    void gameOver(const QString& result);
+
+protected:
+    // ---- what each game brings ----
+    // A user's row of the list.
+    virtual void fill_Row(QTreeWidgetItem* row, const QString& usid, const TKQGoUserInfo* u) = 0;
+    // The clock of one colour shown, active or not.
+    virtual void show_Clock(qint32 colour, bool active) = 0;
+    // The local colour of the rule (1 the first mover, 2 the other).
+    virtual qint32 rule_StoneCol() const = 0;
+    // The players' names as shown, the first mover's or the other's.
+    virtual QString nickname_Shown(bool first) const = 0;
+    // A user's level in the game.
+    virtual QString level_Text(const TKQGoUserInfo& u) const = 0;
+    // The main window's money senders for the game's bet windows; none leaves them shut.
+    virtual IKQMoneyDlgHost* money_Host() const = 0;
+    // The board manager, made by the game's room right after its form.
+    void set_Board(std::unique_ptr<IKQChessPlayBoard> board) { m_board = std::move(board); }
+    IKQChessPlayBoard& board() const { return *m_board; }
+
+    IKQGoPlayRoomHost& host() const;
+    const TKQGOLangDic& lang() const;
+    const TKQGoUserInfo* hallUser(const QString& usid) const;
+    QString ownId() const;
+    QString nickOf(const QString& usid) const;
+    void sendTrs(KQTrs trs, const QStringList& texts);
+    void sendRoom(KQTrs trs) { sendTrs(trs, {QString::number(get_RoomNum())}); }
+    bool ask(const QString& text);
+    void add_GameInfo(const QString& text, bool separator = false);
+    void add_GameInfo(const QStringList& lines);
+    void show_Clocks(qint32 activeColour);
+    void game_Pause();
+    void game_Continue();
+    void discont_Start();
+    void discont_Stop();
+    QTreeWidgetItem* find_UserItem(const QString& usid) const;
+    void refresh_UserCount();
+    void send_ChatInput();
+    void show_Centred(QWidget* dlg);
+
+    // State.
+    KQRoomKind SFRM_TYPE = KQRoomKind::LookOn;
+    QString USER_ROOM, USER_CHALLENGER;
+    bool Is_InGaming = false;
+    bool Is_BlackTurn = false;
+    qint32 Reg_Count = 0;
+    qint32 AppStdOff_Count = 0;
+    qint32 Now_QPNumID = 0;
+    QString gm_ovrst;
+    bool Is_Discuss = false, Is_CanDiscuss = false;
+    QString DisChg_Usid;
+    bool IS_SDPLAY = true;
+    TKQPlayClocks m_clocks;
+    qint32 time_discont = 300;
+    bool is_HeatBeat = true;
+    bool is_CanChatMsg = true;
+    bool is_selfcanbet = true;
+    bool Sort_FQ = true;
+    TKQmcDgmListMng List_ShowDgm;
+    QList<TKQZerinSmcDgm> List_HdDgm;
+    qint32 bet_Status = 1, bet_Money = 0;
+    QString bet_First, bet_All;
+    std::unique_ptr<TDlgToBet> Dlg_ToBet;
+    std::unique_ptr<TDlgBetInfo> Dlg_BetInfo;
+    QTimer Timer_Cal, Timer_DisCt, Timer_HeatBeat;
+
+private:
+    ReviewTrs m_reviewTrs;
+    std::unique_ptr<IKQChessPlayBoard> m_board;
+
+public:
+    // Controls, by their form names.
+    QWidget* Panel_LeftTopBase = nullptr;
+    QWidget* Panel_GMUsBase = nullptr;
+    QWidget* Panel_FstUser = nullptr;
+    QWidget* Panel_SctUser = nullptr;
+    QLabel* Label_BlackName = nullptr;
+    QLabel* SShp_BkRemTime = nullptr;
+    QLabel* SShp_BkStepTime = nullptr;
+    QLabel* Label_BKSecTime = nullptr;
+    QLabel* Label_TimeCaps = nullptr;
+    QWidget* Pnl_SelfSnd = nullptr;
+    QLabel* ShpLabel_SfSndPmt = nullptr;
+    QLabel* ShpLabel_DisCont = nullptr;
+    QWidget* Panel_LeftBtomTools = nullptr;
+    QPushButton* Btn_Regret = nullptr;
+    QPushButton* Btn_StandOff = nullptr;
+    QPushButton* Btn_ToLoss = nullptr;
+    QPushButton* Btn_BgDiscuss = nullptr;
+    QPushButton* Btn_DiscussOver = nullptr;
+    QPushButton* Btn_RecPower = nullptr;
+    QWidget* Panel_GmStudyTools = nullptr;
+    QPushButton* Btn_goStart = nullptr;
+    QPushButton* Btn_goPres5 = nullptr;
+    QPushButton* Btn_goPres = nullptr;
+    QPushButton* Btn_goNext = nullptr;
+    QPushButton* Btn_goNext5 = nullptr;
+    QPushButton* Btn_goEnd = nullptr;
+    QPushButton* Btn_Study = nullptr;
+    QPushButton* Btn_Restore = nullptr;
+    QPushButton* Btn_ClearMark = nullptr;
+    QCheckBox* ChkBox_AddMark = nullptr;
+    QLabel* Label_ChgUsNick = nullptr;
+    QPushButton* Btn_TrsBoard = nullptr;
+    QPushButton* Btn_ShowCodP = nullptr;
+    QWidget* Panel_Bet = nullptr;
+    QLabel* Label_FstBet = nullptr;
+    QLabel* Label_SctBet = nullptr;
+    QPushButton* Btn_ToBet = nullptr;
+    QPushButton* Btn_BetInfo = nullptr;
+    QPlainTextEdit* Memo_ResultInfo = nullptr;
+    QTreeWidget* ListView_RoomUser = nullptr;
+    TKQWebPane* WBsw_ChatInfo = nullptr;
+    TKQWebBSUtil* SWebBws_ChatInfo = nullptr;
+    QLineEdit* Edit_Chat = nullptr;
+    QPushButton* Btn_RExtRoom = nullptr;
+    QPushButton* Btn_RStudy = nullptr;
+    QPushButton* Btn_RMenu = nullptr;
+};

@@ -1,0 +1,113 @@
+#pragma once
+// The main window's side of the chess lessons of both games: it opens the teacher's room
+// with the lesson state the server sends when the teacher enters and the pupil's room
+// with the state and the teacher of the lesson, hands every relayed operation of the
+// teacher to the pupil's room of that number (room type 4 only; a message for a room
+// that is not open is dropped), and serves the rooms' host: the teacher's operations
+// through the game's bean, record files, the study dialog, saving and leaving.
+#include "protocol/CKQChsTrsReceivers.h"
+#include "roomkit/lesson/CKQChessLessonRoom.h"
+#include "shell/links/CKQChessColumnLink.h"
+
+class TZRMForm;
+
+class TKQChessLessonLink : public IKQChessLessonHost, public TKQCChsLessonReceiver, public TKQIChsLessonReceiver
+{
+public:
+    explicit TKQChessLessonLink(TZRMForm& form);
+
+    // A user entered or left a lesson room of either game: its users' list follows (a
+    // teacher who leaves leaves the pupils' rooms without an owner); false for any other room.
+    bool user_EnteredRoom(qint32 rmid, const QString& usid);
+    bool user_LeftRoom(qint32 rmid, const QString& usid);
+
+    // The main window closes: each chess teacher's room leaves, asked unless force; false
+    // when the teacher stays.
+    bool leave_TeacherRooms(bool force);
+
+    // A relayed move of the teacher (the move family reaches the game flows first).
+    void lesson_Step(qint32 chesstype, qint32 rmid, const QStringList& values);
+
+    // ---- the rooms' host ----
+    const TKQGOLangDic& sclLang() const override;
+    IKQChessColumnHost& sclColumnHost() override { return m_column; }
+    void sclSendOp(qint32 chesstype, KQScl::Op op, qint32 rmid, const QStringList& values) override;
+    QString sclOpenRecordFile(qint32 chesstype) override;
+    void sclServerRecords(qint32 chesstype, qint32 rmid) override;
+    void sclStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm) override;
+    void sclSaveRecord(qint32 chesstype, const QString& record) override;
+    bool sclAsk(const QString& text, qint32 seconds) override;
+    void sclLeave(qint32 rmid) override;
+    void sclCaption() override;
+
+    // ---- Chinese chess ----
+    void dotrs_CChsCrtSCLRm(qint32 roomid, bool issound) override;
+    void dotrs_CChsCrtSCLRm(const TKQCChsLessonRoomState& st) override;
+    void dts_CChsSclRspCMIN(const TKQCChsPupilRoomState& st) override;
+    void dts_CChsSclRspCLBD(qint32 rmid) override { relay(1, rmid, KQScl::Op::CLBD); }
+    void dts_CChsSclRspCBADMD(qint32 rmid) override { relay(1, rmid, KQScl::Op::CBADMD); }
+    void dts_CChsSclRspCBPYMD(qint32 rmid) override { relay(1, rmid, KQScl::Op::CBPYMD); }
+    void dts_CChsSclRspNBPYMD(qint32 rmid) override { relay(1, rmid, KQScl::Op::NBPYMD); }
+    void dts_CChsSclRspCLMK(qint32 rmid) override { relay(1, rmid, KQScl::Op::CLMK); }
+    void dts_CChsSclRspSTDBG(qint32 rmid) override { relay(1, rmid, KQScl::Op::STDBG); }
+    void dts_CChsSclRspSTDED(qint32 rmid) override { relay(1, rmid, KQScl::Op::STDED); }
+    void dts_CChsSclRspCBADST(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) override
+    {
+        relay(1, rmid, KQScl::Op::CBADST, nums({posx, posy, stcol, sttype}));
+    }
+    void dts_CChsSclRspCBADMK(qint32 rmid, qint32 posx, qint32 posy, const QString& admk) override
+    {
+        relay(1, rmid, KQScl::Op::CBADMK, QStringList{admk} + nums({posx, posy}));
+    }
+    void dts_CChsSclRspLDQP(qint32 rmid, const QString& qpstr) override { relay(1, rmid, KQScl::Op::LDQP, {qpstr}); }
+    void dts_CChsSclRspGONEXT(qint32 rmid, qint32) override { relay(1, rmid, KQScl::Op::GONEXT); }
+    void dts_CChsSclRspGONEXT5(qint32 rmid, qint32) override { relay(1, rmid, KQScl::Op::GONEXT5); }
+    void dts_CChsSclRspGOEND(qint32 rmid, qint32) override { relay(1, rmid, KQScl::Op::GOEND); }
+    void dts_CChsSclRspGOPRES(qint32 rmid, qint32) override { relay(1, rmid, KQScl::Op::GOPRES); }
+    void dts_CChsSclRspGOPRES5(qint32 rmid, qint32) override { relay(1, rmid, KQScl::Op::GOPRES5); }
+    void dts_CChsSclRspGOSTART(qint32 rmid, qint32) override { relay(1, rmid, KQScl::Op::GOSTART); }
+
+    // ---- chess ----
+    void dotrs_IChsCrtSCLRm(qint32 roomid, bool issound) override;
+    void dotrs_IChsCrtSCLRm(const TKQIChsLessonRoomState& st) override;
+    void dts_IChsSclRspCMIN(const TKQIChsPupilRoomState& st) override;
+    void dts_IChsSclRspCLBD(qint32 rmid) override { relay(2, rmid, KQScl::Op::CLBD); }
+    void dts_IChsSclRspCBADMD(qint32 rmid) override { relay(2, rmid, KQScl::Op::CBADMD); }
+    void dts_IChsSclRspCBPYMD(qint32 rmid) override { relay(2, rmid, KQScl::Op::CBPYMD); }
+    void dts_IChsSclRspNBPYMD(qint32 rmid) override { relay(2, rmid, KQScl::Op::NBPYMD); }
+    void dts_IChsSclRspCLMK(qint32 rmid) override { relay(2, rmid, KQScl::Op::CLMK); }
+    void dts_IChsSclRspSTDBG(qint32 rmid) override { relay(2, rmid, KQScl::Op::STDBG); }
+    void dts_IChsSclRspSTDED(qint32 rmid) override { relay(2, rmid, KQScl::Op::STDED); }
+    void dts_IChsSclRspCBADST(qint32 rmid, qint32 posx, qint32 posy, qint32 stcol, qint32 sttype) override
+    {
+        relay(2, rmid, KQScl::Op::CBADST, nums({posx, posy, stcol, sttype}));
+    }
+    void dts_IChsSclRspCBADMK(qint32 rmid, qint32 posx, qint32 posy, const QString& admk) override
+    {
+        relay(2, rmid, KQScl::Op::CBADMK, QStringList{admk} + nums({posx, posy}));
+    }
+    void dts_IChsSclRspLDQP(qint32 rmid, const QString& qpstr) override { relay(2, rmid, KQScl::Op::LDQP, {qpstr}); }
+    void dts_IChsSclRspGONEXT(qint32 rmid, qint32) override { relay(2, rmid, KQScl::Op::GONEXT); }
+    void dts_IChsSclRspGONEXT5(qint32 rmid, qint32) override { relay(2, rmid, KQScl::Op::GONEXT5); }
+    void dts_IChsSclRspGOEND(qint32 rmid, qint32) override { relay(2, rmid, KQScl::Op::GOEND); }
+    void dts_IChsSclRspGOPRES(qint32 rmid, qint32) override { relay(2, rmid, KQScl::Op::GOPRES); }
+    void dts_IChsSclRspGOPRES5(qint32 rmid, qint32) override { relay(2, rmid, KQScl::Op::GOPRES5); }
+    void dts_IChsSclRspGOSTART(qint32 rmid, qint32) override { relay(2, rmid, KQScl::Op::GOSTART); }
+
+    // The lesson room of that number and chess type, or none.
+    TKQChessLessonRoom* room(qint32 rmid, qint32 chesstype) const;
+
+private:
+    static QStringList nums(std::initializer_list<qint32> v);
+    void relay(qint32 chesstype, qint32 rmid, KQScl::Op op, const QStringList& values = {});
+    template <class Room>
+    Room* open(qint32 rmid);
+    // The teacher's room, the pupil's room opened with the state on entry.
+    template <class Room, class... A>
+    void teach(qint32 rmid, const A&... a);
+    template <class Room, class... A>
+    void learn(qint32 rmid, const A&... a);
+
+    TZRMForm& m_form;
+    TKQChessColumnLink m_column;
+};

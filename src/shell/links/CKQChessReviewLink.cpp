@@ -1,0 +1,306 @@
+#include "shell/links/CKQChessReviewLink.h"
+
+#include "beans/CKQCChsTrsBean.h"
+#include "beans/CKQIChsTrsBean.h"
+#include "ccroom/records/CDlgCChsQPStudy.h"
+#include "ccroom/records/CFMCCQPPc.h"
+#include "icroom/records/CDlgIChsQPStudy.h"
+#include "icroom/records/CFMICQPPc.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/lesson/CKQChessLessonRoom.h"
+#include "roomkit/host/CKQNotAvailable.h"
+#include "shell/links/CKQGuarded.h"
+#include "shell/links/CKQLocalRoomLink.h"
+#include "shell/links/CKQCChsRecordLink.h"
+#include "shell/links/CKQIChsRecordLink.h"
+#include "shell/window/CKQZRMForm.h"
+
+#include <QFileDialog>
+#include <QMenu>
+#include <QTabWidget>
+
+using namespace KQServerRecords;
+
+namespace {
+
+// The requests of a game's bean: its list pages and its records.
+template <class Bean, auto SclList, auto VRList, auto BocList, auto SclInfo, auto VRInfo, auto BocInfo>
+struct Requests
+{
+    static void askList(Bean& b, List list, qint32 key, const QString& text, qint32 rmid, qint32 page)
+    {
+        (b.*(list == Relayed ? VRList : list == Broadcast ? BocList : SclList))(key, text, rmid, page);
+    }
+    static void askRecord(Bean& b, RecordAsk ask, qint32 rmid, const QString& id)
+    {
+        switch (ask) {
+        case RecordAsk::StoredForReview:
+        case RecordAsk::Stored:
+            (b.*SclInfo)(rmid, id);
+            break;
+        case RecordAsk::RelayedForReview:
+        case RecordAsk::Relayed:
+            (b.*VRInfo)(rmid, id);
+            break;
+        case RecordAsk::BroadcastForReview:
+            (b.*BocInfo)(rmid, id);
+            break;
+        case RecordAsk::None:
+            break;
+        }
+    }
+};
+
+// The study window of a game on a record text at a move (-1 the end) or on a diagram.
+template <class Study>
+QDialog* studyOn(Study* d, qint32 rmid, const QString& qptext, int stidx)
+{
+    d->set_RoomNum(rmid);
+    d->ini_QUInfo(qptext, stidx < 0);
+    if (stidx >= 0)
+        d->manager()->doqp_QP_goJump(stidx);
+    return d;
+}
+template <class Study>
+QDialog* studyOn(Study* d, qint32 rmid, const TKQZerinSmcDgm& dgm)
+{
+    d->set_RoomNum(rmid);
+    d->ini_QUInfo(&dgm);
+    return d;
+}
+
+// What differs between the games: the bean, the study window, the record folder.
+template <class G>
+struct Game;
+
+template <>
+struct Game<KQCChsReviewGame>
+    : Requests<TKQCChsTrsBean, &TKQCChsTrsBean::dts_CChsSclAppQPLIST, &TKQCChsTrsBean::dts_CCAppVRGmQPList,
+               &TKQCChsTrsBean::dts_CCAppBocQPList, &TKQCChsTrsBean::dts_CChsSclAppQPINFO,
+               &TKQCChsTrsBean::dts_CCAppVRGmQPInfo, &TKQCChsTrsBean::dts_CCAppBocQPInfo>
+{
+    static constexpr qint32 chessType = TKQGoFrameInterface::ChessChinese;
+    static TKQCChsTrsBean& bean(TZRMForm& f) { return *f.CChsBean(); }
+    static TDlgCChsQPStudy* newStudy() { return new TDlgCChsQPStudy(nullptr); }
+    static QString folder(const TZRMForm& f) { return f.get_QiPuRtPath_CChs(); }
+};
+
+template <>
+struct Game<KQIChsReviewGame>
+    : Requests<TKQIChsTrsBean, &TKQIChsTrsBean::dts_IChsSclAppQPLIST, &TKQIChsTrsBean::dts_ICAppVRGmQPList,
+               &TKQIChsTrsBean::dts_ICAppBocQPList, &TKQIChsTrsBean::dts_IChsSclAppQPINFO,
+               &TKQIChsTrsBean::dts_ICAppVRGmQPInfo, &TKQIChsTrsBean::dts_ICAppBocQPInfo>
+{
+    static constexpr qint32 chessType = TKQGoFrameInterface::ChessInternational;
+    static TKQIChsTrsBean& bean(TZRMForm& f) { return *f.IChsBean(); }
+    static TDlgIChsQPStudy* newStudy() { return KQICStudyDialog(nullptr); }
+    static QString folder(const TZRMForm& f) { return f.get_QiPuRtPath_IChs(); }
+};
+
+} // namespace
+
+template <class G>
+TKQChessReviewLink<G>::~TKQChessReviewLink()
+{
+    delete m_study.data();
+    delete m_shared.data();
+}
+
+template <class G>
+typename G::Room* TKQChessReviewLink<G>::reviewRoom() const
+{
+    int idx = -1;
+    TKQGoFrameInterface* f = m_form.get_RoomFrame(Room::RoomNumber, &idx);
+    if (!f || idx < 2 || f->get_RoomType() != Room::RoomType || f->get_ChessType() != Game<G>::chessType)
+        return nullptr;
+    return qobject_cast<Room*>(f);
+}
+
+template <class G>
+typename G::Room* TKQChessReviewLink<G>::dotrs_CrtQPPcRm()
+{
+    if (!m_form.can_OpenNewRoom())
+        return nullptr;
+    if (Room* open = reviewRoom()) {
+        int idx = -1;
+        m_form.get_RoomFrame(Room::RoomNumber, &idx);
+        m_form.PageControl_Main()->setCurrentIndex(idx);
+        return open;
+    }
+    auto* room = new Room(&m_form, this);
+    room->askOpenPath = [this, room](const QString& filter) {
+        return QFileDialog::getOpenFileName(room, QString(), Game<G>::folder(m_form), filter);
+    };
+    room->showStudyDialog = [this](const QString& qptext, qint32 rmid, int stidx) { showStudy(qptext, rmid, stidx); };
+    room->showDiagram = [this](const TKQZerinSmcDgm& dgm) { showDiagram(dgm); };
+    room->onFullScreen = [this] { m_form.opt_FullScreen(); };
+    QObject::connect(room, &TKQChessReviewRoom::titleChanged, &m_form, [this, room] {
+        if (m_form.get_NowOpenRoomFrame() == room)
+            m_form.update_FormCaption();
+    });
+    m_form.LocalRooms()->add_ActiveRoomTab(room, m_form.LANG_DIC().QP_QPAPPC);
+    return room;
+}
+
+template <class G>
+typename G::Dlg* TKQChessReviewLink<G>::sharedList()
+{
+    if (!m_shared)
+        m_shared = new Dlg(&m_form, this);
+    return m_shared;
+}
+
+template <class G>
+bool TKQChessReviewLink<G>::sharedServes(qint32 rmid, std::optional<KQRoomKind> roomtype)
+{
+    Dlg* dlg = sharedList();
+    dlg->set_OpeCtrlEnable(true);
+    const TKQGoFrameInterface* f = m_form.get_RoomFrame(rmid);
+    if (!f || f->get_ChessType() != Game<G>::chessType || (roomtype && f->get_RoomType() != *roomtype)) {
+        TKQNotAvailable::log("a record list page for a room that is not open");
+        return false;
+    }
+    dlg->set_RoomID(rmid);
+    return true;
+}
+
+template <class G>
+void TKQChessReviewLink<G>::rspList(const QString& usid, qint32 rmid, const QPList& sgflist)
+{
+    if (rmid < 0) {
+        if (Room* room = reviewRoom())
+            room->rec_ZRGmQPListInfo(usid, sgflist);
+        return;
+    }
+    if (!sharedServes(rmid, KQRoomKind::TeacherLesson))
+        return;
+    m_shared->add_SgfListInfo(usid, sgflist);
+    if (!m_shared->isVisible())
+        m_form.showDlg_InCenter(m_shared);
+}
+
+template <class G>
+void TKQChessReviewLink<G>::rspVRList(qint32 rmid, const VRList& sgflist, bool broadcast)
+{
+    if (rmid < 0) {
+        if (Room* room = reviewRoom()) {
+            if (broadcast)
+                room->rec_BocQPListInfo(sgflist);
+            else
+                room->rec_VRGmQPListInfo(sgflist);
+        }
+        return;
+    }
+    if (!sharedServes(rmid, std::nullopt))
+        return;
+    if (broadcast)
+        m_shared->add_BocQPListInfo(sgflist);
+    else
+        m_shared->add_VRGmQPListInfo(sgflist);
+    if (!m_shared->isVisible())
+        m_form.showDlg_InCenter(m_shared);
+}
+
+template <class G>
+void TKQChessReviewLink<G>::rspInfo(qint32 rmid, const QString& qpinfo)
+{
+    if (rmid < 0) {
+        if (Room* room = reviewRoom())
+            room->rec_ZRGmQPInfo(qpinfo);
+        return;
+    }
+    if (m_shared) {
+        m_shared->set_OpeCtrlEnable(true);
+        m_shared->hide();
+    }
+    toLessonRoom(rmid, qpinfo);
+}
+
+template <class G>
+void TKQChessReviewLink<G>::rspVRInfo(qint32 rmid, const QString& qpinfo, const QList<TKQZerinSmcDgm>& dgms,
+                                      bool broadcast)
+{
+    // Below 0 as every other record answer: the review room's.
+    if (rmid < 0) {
+        if (Room* room = reviewRoom()) {
+            if (broadcast)
+                room->rec_BocQPInfo(qpinfo, dgms);
+            else
+                room->rec_VRGmQPInfo(qpinfo, dgms);
+        }
+        return;
+    }
+    const TKQGoFrameInterface* f = m_form.get_RoomFrame(rmid);
+    if (!f || f->get_RoomType() != KQRoomKind::TeacherLesson || f->get_ChessType() != Game<G>::chessType)
+        return;
+    if (m_shared) {
+        m_shared->set_OpeCtrlEnable(true);
+        m_shared->hide();
+    }
+    toLessonRoom(rmid, qpinfo);
+}
+
+template <class G>
+void TKQChessReviewLink<G>::toLessonRoom(qint32 rmid, const QString& qpinfo)
+{
+    auto* room = dynamic_cast<TKQChessLessonRoom*>(m_form.get_RoomFrame(rmid, nullptr));
+    if (room && room->get_RoomType() == KQRoomKind::TeacherLesson && room->get_ChessType() == Game<G>::chessType)
+        room->NtRc_SvSingQP(qpinfo);
+    else
+        TKQNotAvailable::log("a server record for a lesson room that is not open");
+}
+
+template <class G>
+void TKQChessReviewLink<G>::askRecordList(List list, qint32 key, const QString& text, qint32 rmid, qint32 page)
+{
+    Game<G>::askList(Game<G>::bean(m_form), list, key, text, rmid, page);
+}
+
+template <class G>
+void TKQChessReviewLink<G>::askRecord(RecordAsk ask, qint32 rmid, const QString& id)
+{
+    Game<G>::askRecord(Game<G>::bean(m_form), ask, rmid, id);
+}
+
+template <class G>
+QString TKQChessReviewLink<G>::ownNick() const
+{
+    const TKQGoUserInfo* me = m_form.USER_INFO();
+    return me ? me->user_nickname : QString();
+}
+
+template <class G>
+void TKQChessReviewLink<G>::showStudy(const QString& qptext, qint32 rmid, int stidx)
+{
+    // One study window at a time: a new record replaces the one shown.
+    delete m_study.data();
+    m_study = studyOn(Game<G>::newStudy(), rmid, qptext, stidx);
+    m_study->setAttribute(Qt::WA_DeleteOnClose);
+    m_form.showDlg_InCenter(m_study);
+}
+
+template <class G>
+void TKQChessReviewLink<G>::showDiagram(const TKQZerinSmcDgm& dgm)
+{
+    delete m_study.data();
+    m_study = studyOn(Game<G>::newStudy(), Room::RoomNumber, dgm);
+    m_study->setAttribute(Qt::WA_DeleteOnClose);
+    m_form.showDlg_InCenter(m_study);
+}
+
+template class TKQChessReviewLink<KQCChsReviewGame>;
+template class TKQChessReviewLink<KQIChsReviewGame>;
+
+void KQConnectChessReviewMenu(TZRMForm& form, QMenu* records)
+{
+    // The menu's triggered signal outlives the refilling of its items.
+    QObject::connect(records, &QMenu::triggered, records, [&form](QAction* a) {
+        if (!form.CChsRecords() || !form.IChsRecords())
+            return;
+        if (a->objectName() == QLatin1String("Menu_QPS_CC"))
+            KQGuarded("the Chinese-chess record review room",
+                      [&form] { form.CChsRecords()->review().dotrs_CrtQPPcRm(); });
+        else if (a->objectName() == QLatin1String("Menu_QPS_IC"))
+            KQGuarded("the chess record review room", [&form] { form.IChsRecords()->review().dotrs_CrtQPPcRm(); });
+    });
+}

@@ -1,0 +1,254 @@
+#pragma once
+// The main window's contest link: it receives every contest message of the general
+// bean (score contests, leagues and group contests, custom contests and their games,
+// the contest lists and the double-score family), applies it to the contest model it
+// holds, and then hands it to the contest area window when the area's frame takes
+// that family (until the area exists, the model alone is kept up to date; the
+// double-score family goes on to its own bean). It also holds the contest senders.
+#include "area/CFmZRArea.h"
+#include "beans/CKQGnrlContestBean.h"
+#include "contest/CKQZRCntAreaModel.h"
+#include "protocol/CKQTrsReceivers.h"
+#include "shell/links/CKQLeagueMngLink.h"
+
+class TZRMForm;
+
+class TKQContestLink : public TKQGnrlCustomContestReceiver,
+                       public TKQGnrlCustomContestGameReceiver,
+                       public TKQGnrlContestGameReceiver,
+                       public TKQGnrlScoreContestReceiver,
+                       public TKQGnrlLeagueReceiver,
+                       public TKQGnrlContestListReceiver,
+                       public TKQGnrlGroupLeagueReceiver,
+                       public TKQGnrlDoubleScoreReceiver,
+                       public TKQTrsSendPort,
+                       public IKQZRAreaHost
+{
+public:
+    explicit TKQContestLink(TZRMForm& form);
+
+    TKQZRCntAreaModel& model() { return m_model; }
+    TKQGnrlContestBean& bean() { return m_bean; }
+    // The league managers' window and what it is served.
+    TKQLeagueMngLink& league() { return m_league; }
+
+    // ---- IKQZRAreaHost: what the contest area asks of the main window ----
+    TKQZRCntAreaModel& area_Model() override { return m_model; }
+    void area_EnterRoom(qint32 rmid) override;
+    qint32 area_ScoreMinimum(qint32 chstype) const override;
+    bool area_CanOpenNewRoom() override;
+    void area_SendScrCnt(qint32 chstype, bool join, qint32 grade) override;
+    void area_ShowMessage(const QString& text) override;
+    void area_HallScoreButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) override;
+    void area_ReqCsmClrInfo(const QString& cntid) override;
+    void area_CloseWait() override;
+    void area_ShowCsmCntInfo(const QString& cntid) override;
+    void area_SendDbScrCnt(qint32 chstype, bool join) override;
+    void area_HallDbScrButton(qint32 chstype, bool inContest, const QString& caption, bool enabled) override;
+    void area_HallInfo(const QString& html) override;
+    QString area_ErrorText(qint32 errcode) const override;
+    void area_OfferMoney() override;
+    bool area_FeeEnough(qint32 chstype, qint32 grade) override;
+    void area_MoneyShown(const QString& copper) override;
+    void area_MoneyMemo(const QString& line) override;
+
+    // ---- TKQTrsSendPort: the window's dispatcher ----
+    void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;
+
+    // ---- TKQGnrlCustomContestReceiver ----
+    void dRec_CmC_AppCrt(const TKQZRContestInfo& cmcobj) override;
+    void dRec_CmC_AppCrt_Err(qint32 cnttype, qint32 errcd) override;
+    void dRec_CmC_ApClrIf(qint32 reqidx, const TKQZRCsmCntClrInfo& cmclrobj) override;
+    void dRec_CmC_ApClrIf_Err(qint32 reqidx, qint32 errcd) override;
+    void dRec_CmC_Ope(const QString& cntid, qint32 opemark, qint32 ctnowstg, qint32 ctnowtrn, bool stgisactv,
+                      const QString& gpgsetord) override;
+    void dRec_CmC_OpeError(const QString& cntid, qint32 opemark, qint32 errcode) override;
+    void dRec_CmC_RgsUsUpd(const QString& cntid, qint32 opemk, const QStringList& mvuslst) override;
+    void dRec_CmC_RgsUsUpdErr(qint32 errcode) override;
+    void dRec_CmC_RgsUsMove(const QString& cntid, qint32 oriset, qint32 newset, const QStringList& mvuslst) override;
+    void dRec_CmC_RgsUsMoveErr(qint32 errcode) override;
+    void dRec_CmC_AppRgs(const QString& cntid, const QString& usid, const QString& usnick, qint32 rgsset) override;
+    void dRec_CmC_AppRgsErr(const QString& cntid, qint32 errcode) override;
+    void dRec_CmC_AddIvt(const QString& cntid, qint32 clintmk, const QString& ivtusid, const QString& ivtusnick,
+                         const QString& ivtcount, const QString& assigwin) override;
+    void dRec_CmC_AddIvtErr(const QString& cntid, qint32 clintmk, qint32 errcode) override;
+    void dRec_CmC_UpdIvt(const QString& cntid, const QString& assigwin, qint32 minvtct) override;
+    void dRec_CmC_UpdIvtErr(qint32 errcode) override;
+    void dRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst) override;
+    void dRed_Cmc_MngVdCntErr(const QString& cntid, qint32 errcode) override;
+    void dRec_Cmc_MngRmDel(const QString& cntid, qint32 retcode) override;
+    void dRec_CmC_CsVtbLstOk(const QString& cntid, qint32 opmark, const QList<TKQZRCntUsVsTableInfo>& newvtblst,
+                             const QList<TDbListStrPkg>& usgmvtlst) override;
+    void dRec_CmC_CsVtbLstErr(const QString& cntid, qint32 errcode) override;
+    void dRec_CmC_CsToNextRnd(const QString& cntid, const QList<TKQZRCntUsVsTableInfo>& newvtblst) override;
+    void dRec_CmC_VtbOpe(const QString& cntid, qint32 opmark, bool issysauto, const QString& vtbnote,
+                         const QStringList& gmidlst) override;
+    void dRec_CmC_VtbOpeErr(qint32 errcode) override;
+    void dRec_CmC_StgIfUpd(const QString& cntid, const QString& newstgif) override;
+    void dRec_CmC_StgIfUpd_Err(qint32 errcode) override;
+    void dRec_CmC_GmTmUpd(const QString& cntid, qint32 alltm, qint32 stptm, qint32 sndtm, qint32 sdct) override;
+    void dRec_CmC_GmTmUpd_Err(qint32 errcode) override;
+
+    // ---- TKQGnrlCustomContestGameReceiver ----
+    void dRec_CmC_GdbNmOverOk(const QString& cntid, const QString& winner, const QString& winscr,
+                              qint32 overmark) override;
+    void dRec_CmC_GdbNmOverErr(const QString& cntid, qint32 errcode) override;
+    void dRec_Cmc_MngPreDelOk(const QString& cntid, const QString& predelnote) override;
+    void dRec_Cmc_MngPreDelErr(const QString& cntid, qint32 errcode) override;
+    void dRec_Cmc_MngDestroyOk(const QString& cntid) override;
+    void dRec_Cmc_MngDestroyErr(const QString& cntid, qint32 errcode) override;
+    void dRec_Cmc_MngURgsOpe(const QString& cntid, qint32 rgsset, qint32 errcode, const QStringList& unklstok,
+                             const QStringList& unklstfa) override;
+    void dRec_Cmc_MngURgs(const QString& cntid, qint32 rgsset, const QStringList& unidlst,
+                          const QStringList& usnklst) override;
+    void dRec_Cmc_PlgRdyOrNotGm(const QString& cntid, bool isdordy, qint32 retcode) override;
+    void dRec_Cmc_PlgActvGm(const QString& cntid, bool isdordy, qint32 retcode) override;
+    void dRec_Cmc_PlgUsStChg(const TKQCmcPlayerState& st) override;
+
+    // ---- TKQGnrlContestGameReceiver ----
+    void dRec_JSPSCnt_NewCntGame(const QList<TKQZRGameInfo>& gmlst) override;
+    void dRec_JSPSCnt_CntGmDel(const QString& rootid, const QString& cntseqid, bool isdelprang,
+                               const QStringList& gmidlst) override;
+
+    // ---- TKQGnrlScoreContestReceiver ----
+    void dRec_IniScoreUs(const QString& usid, qint32 goscr, qint32 ccscr, qint32 icscr) override;
+    void dRec_IniScoreUs_Error(qint32 errcode) override;
+    void rec_RgsStcInfo(const QList<TZrCtRgsStsInfo>& rgslst) override;
+    void rec_RgsStcInfo(const TZrCtRgsStsInfo& rgsif) override;
+    void dRec_ScrCnt_Active(bool isactive) override;
+    void dRec_ScrCnt_AppPtp(const TKQScrCntEntry& st) override;
+    void dRec_ScrCnt_AppPtpError(qint32 chstype, qint32 errcode) override;
+    void dRec_ScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                            const QString& svmny, const QString& cpmny) override;
+    void dRec_ScrCnt_CancelError(qint32 chstype, qint32 errcode) override;
+    void dRec_ScrCnt_NewPsCnt(const QString& cntid, qint32 nowrd, const QList<TKQZRGameInfo>& gmlst_1,
+                              const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3) override;
+    void dRec_ScrCnt_StgOver(const TKQScrCntStageOver& st) override;
+    void dRec_CntNm_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
+                                   const QString& winscr) override;
+    void dRec_PsScrCnt_Over(const QString& cntid) override;
+    void dRec_GrpCnt_AppScrCt(qint32 bchid, qint32 mnytp, const QString& mnycpt, const QString& nowfdct,
+                              const QStringList& uslist, qint32 rgscount) override;
+    void dRec_GrpCnt_AppScrCtError(qint32 errcode) override;
+    void dRec_GrpCnt_CnlScrCt(qint32 bchid, qint32 mnytp, const QString& mnycpt, const QString& nowfdct) override;
+    void dRec_GrpCnt_CnlScrCtError(qint32 errcode) override;
+    void dRec_GrpScrCnt_NewCt(const QString& cntid, qint32 nowrd, bool stgover,
+                              const QList<TKQZRCntGroupPtInfo>& gmlst_1,
+                              const QList<TKQZRCntGroupPtInfo>& gmlst_2) override;
+    void dRec_GrpScrCnt_CtSfWin(const QString& cntid, qint32 bchid, qint32 winseq, qint32 mnytp, const QString& winmny,
+                                const QString& nowfd, qint32 rwddmd) override;
+
+    // ---- TKQGnrlLeagueReceiver ----
+    void dRec_JSPSCnt_InfoLst(const TKQZRContestInfo& cntinfo, const QList<TKQZRContestInfo>& ctslist) override;
+    void dRec_JSPSCnt_CreateError(qint32 errcode) override;
+    void dRec_JSPSCnt_Del(const QString& rootseqid, const QString& subseqid, bool allsubdel, bool jsdel) override;
+    void dRec_JSPSCnt_DelError(qint32 errcode) override;
+    void dRec_JSPSCnt_StgMng(const QString& rootseqid, const QString& subseqid, qint32 opeid) override;
+    void dRec_JSPSCnt_StgMngError(qint32 errcode) override;
+    void dRec_JSPSCnt_GMActive(const QString& rootseqid, const QString& subseqid, qint32 opeid) override;
+    void dRec_JSPSCnt_GMActiveError(qint32 errcode) override;
+    void dRec_JSCnt_UpdInfo(const QString& ctrootseqid, const QString& ctsubseqid, const QString& allinfo,
+                            const QString& stginfo, const QString& subinfo) override;
+    void dRec_JSCnt_UpdInfoError(qint32 errcode) override;
+    void dRec_JSPSCnt_VtIfLst(const QString& rootseqid, const QString& subseqid,
+                              const QList<TKQZRCntUsVsTableInfo>& usvtlst) override;
+    void dRec_JSPSCnt_VtIfLstError(qint32 errcode) override;
+    void dRec_JSPSCnt_VtIfOpe(const QString& rootseqid, const QString& subseqid, qint32 opmk, const QString& vtnote,
+                              const QStringList& vtidlst) override;
+    void dRec_JSPSCnt_VtIfOpeError(qint32 errcode) override;
+    void dRec_JSCnt_UsPtpInfo(const QString& usid, const QString& usnick,
+                              const QList<TKQZRCntUserJSClrPtInfo>& ciflst) override;
+    void dRec_JSCnt_UsPtpInfoError(qint32 errcode) override;
+    void dRec_JSCnt_UpdUsPtpInfo(const QString& usid, const QString& usnick,
+                                 const TKQZRCntUserJSClrPtInfo& cif) override;
+    void dRec_JSPSCnt_AppPt(const QString& rootid, const QString& ctseqid) override;
+    void dRec_JSPSCnt_AppPtError(const QString& rootid, qint32 errcode) override;
+    void dRec_JSPSCnt_RdyGm(const QString& ctseqid) override;
+    void dRec_JSPSCnt_RdyGmError(const QString& ctseqid, qint32 errcode) override;
+    void dRec_JSPSCnt_CnclRdyGm(const QString& ctseqid) override;
+    void dRec_JSPSCnt_CnclRdyGmError(const QString& ctseqid, qint32 errcode) override;
+
+    // ---- TKQGnrlContestListReceiver ----
+    void dRec_CntUsListInfo(const QString& cntid, const QList<TKQZRCsmCntUserInfo>& uslst) override;
+    void dRec_CntJSPSRstListInfo(const QString& cntid, const QList<TKQZRCsmCntUserInfo>& uslst) override;
+    void dRec_CntJSGRPRstListInfo(const QString& cntid, const QList<TKQZRCntUntJSGrpInfo>& uslst) override;
+    void dRec_ZRCntPSJSUpdAt(const TKQZRContestInfo& subcntinfo) override;
+    void dRec_JSCnt_PSLastGmOverChpIf(const QString& cntid, const TKQZRCsmCntUserInfo& us1obj,
+                                      const TKQZRCsmCntUserInfo& us2obj) override;
+    void dRec_GrpScrRgsList(const QList<TZrGrpCtRgsInfo>& rgslst) override;
+
+    // ---- TKQGnrlGroupLeagueReceiver ----
+    void dRec_JSGrpCnt_InfoLst(const TKQZRContestInfo& cntinfo, const QList<TKQZRContestInfo>& ctslist) override;
+    void dRec_JSGrpCnt_CreateError(qint32 errcode) override;
+    void dRec_JSGRPCnt_GRPVtRstIf(const QString& cntid, const QString& gpvtseqid, qint32 vtstus, qint32 vtwinner,
+                                  const QString& winscr) override;
+    void dRec_JSGRPCnt_Del(const QString& rootseqid, const QString& subseqid, bool allsubdel, bool jsdel) override;
+    void dRec_JSGRPCnt_DelError(qint32 errcode) override;
+    void dRec_JSGRPCnt_StgMng(const QString& rootseqid, const QString& subseqid, qint32 opeid) override;
+    void dRec_JSGRPCnt_StgMngError(qint32 errcode) override;
+    void dRec_JSGRPCnt_VtIfLst(const QString& rootseqid, const QString& subseqid,
+                               const QList<TKQZRCntGrpVsTableInfo>& usvtlst) override;
+    void dRec_JSGRPCnt_VtIfLstError(qint32 errcode) override;
+    void dRec_JsCtGrpVt_ClrUsVtInfo(const QString& cntid, const QString& gpvtbid,
+                                    const QList<TKQZRCntUsVsTableInfo>& usvtlst) override;
+    void dRec_JSGRPCnt_VtIfOpe(const QString& rootseqid, const QString& subseqid, qint32 opmk, const QString& vtnote,
+                               const QStringList& vtidlst) override;
+    void dRec_JSGRPCnt_VtIfOpeError(qint32 errcode) override;
+    void dRec_JSGRPCnt_VtIfChg(const QString& rootid, const QString& cntseqid, const QString& vtbseqid, qint32 winner,
+                               const QString& winscr) override;
+    void dRec_GrpCnt_JSCtInfo(const QList<TKQGrpBchCntClrInfo>& grpnwlst) override;
+    void dRec_GrpCnt_HisInfo(const TKQGrpCntHisInfo& grphisinfo) override;
+    void dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid) override;
+    void dRec_GrpCnt_AppJSPtpError(qint32 errcode) override;
+    void dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
+                              const QStringList& usidlst) override;
+    void dRec_GrpCnt_AppUsVtpError(qint32 errcode) override;
+
+    // ---- TKQGnrlDoubleScoreReceiver ----
+    void dRec_DBScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                              const QString& svmny, const QString& cpmny, bool issyssdmny, qint32 sysallsdct,
+                              qint32 sysnowsdct) override;
+    void dRec_DBScrCnt_AppPtp(qint32 chstype) override;
+    void dRec_DBScrCnt_AppPtpError(qint32 chstype, qint32 errcode) override;
+    void dRec_DBScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
+                              const QString& svmny, const QString& cpmny) override;
+    void dRec_DBScrCnt_Cancel(qint32 chstype) override;
+    void dRec_DBScrCnt_CancelError(qint32 chstype, qint32 errcode) override;
+    void dRec_NewDBScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo) override;
+    void dRec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid, qint32 selfiswin, qint32 usowmnytp,
+                               const QString& cntmny, const QString& gdmny, const QString& svmny,
+                               const QString& cpmny) override;
+    void dRec_DBScrCnt_Over(const QString& cntid) override;
+    void dRec_GrpScrCnt_DelCt(const QString& cntid) override;
+    void dRec_ZRCnt_AllNowIfUsLogin(const QList<TKQZRCntData_PSScrCnt>& psscrctlst,
+                                    const QList<TKQZRCntData_GRPScrCnt>& grpscrctlst,
+                                    const QList<TKQZRCntData_PSJSCnt>& psjsctlst,
+                                    const QList<TKQZRCntData_GrpJSCnt>& grpjsctlst,
+                                    const QList<TKQZRGameInfo>& psjsgmlst, const QList<TKQZRGameInfo>& grpjsgmlst,
+                                    const QList<TKQZRCntUserJSClrPtInfo>& selfpsjsctptlst,
+                                    const QList<TKQZRContestInfo>& csmctlst,
+                                    const QList<TKQZRGameInfo>& csmgmlst) override;
+    void dRec_PsScrCnt_SelfCtScrChg(qint32 chstype, qint32 nowscr) override;
+    void dRec_JSPSCnt_PtpSelfChange(const QString& rootid, const QString& cntid, qint32 gmscr, qint32 jsscr) override;
+    void dRec_UsRjtGm(qint32 rmid, const QString& ctseqid) override;
+
+private:
+    // Calls f with the area window when its frame takes family F.
+    template <class F, class Fn>
+    void toArea(Fn&& f);
+    // Tells the contest area that the model has changed.
+    void modelChanged();
+    // A score-contest reply: the user's state of the chess type becomes state (-1
+    // leaves it), the error text of errcode (0 none) is shown, and the mark applied.
+    void scoreReply(qint32 chstype, qint32 state, qint32 errcode, qint32 opemark);
+    // The notice that the user's group registered him for a group score contest, and
+    // the settings its answer changes.
+    void showGroupRegistration(const QStringList& registered);
+    // The contest area page, when there is one.
+    TFmZRArea* page() const;
+
+    TZRMForm& m_form;
+    TKQZRCntAreaModel m_model;
+    TKQGnrlContestBean m_bean;
+    TKQLeagueMngLink m_league;
+};

@@ -1,0 +1,801 @@
+#include "shell/links/CKQGroupLink.h"
+
+#include "beans/CKQGnrlTrsBean.h"
+#include "community/CFrameUsGrp.h"
+#include "controls/CKQWebPane.h"
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQStrUtils.h"
+#include "core/CKQGoUtils.h"
+#include "lobby/CFrameHall.h"
+#include "lobby/CKQWebMsgUtil.h"
+#include "contest/CKQZRContestDftRuleObj.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "shell/links/CKQMailLink.h"
+#include "resources/CKQGOLangDic.h"
+#include "shell/links/CKQChatRoute.h"
+#include "shell/links/CKQGuarded.h"
+#include "shell/links/CKQLocalRoomLink.h"
+#include "shell/dialogs/CDlgSelfMny.h"
+#include "shell/window/CKQZRMForm.h"
+
+#include <QCoreApplication>
+#include <QToolButton>
+
+TKQGroupLink::TKQGroupLink(TZRMForm& form)
+    : m_form(form)
+    , m_model({[&form](const QString& usid) { return form.hall() && form.hall()->get_UserInfo_InAll(usid); },
+               [&form] { return form.USER_INFO() ? form.USER_INFO()->user_id : QString(); },
+               [&form] { return form.USER_INFO() ? form.USER_INFO()->user_nickname : QString(); },
+               [&form] { return form.USER_INFO() && form.USER_INFO()->ustype_IsInZRGroup(); },
+               [&form](bool on) {
+                   if (auto* u = const_cast<TKQGoUserInfo*>(form.USER_INFO()))
+                       u->ustype_gpset_DpMng(on);
+               },
+               [&form] { return form.LANG_DIC().USGP_UNIT_DFTNAME; }})
+{
+    m_model.GpFnd_Mnger.set_Request([](TKQGpFundMnger::Kind kind, qint32 gid, qint32 page) {
+        TKQGnrlTrsBean* b = KQGnrlTrsBean();
+        if (!b)
+            return;
+        switch (kind) {
+        case TKQGpFundMnger::Received:
+            b->dReq_GnGrp_MoreRcMnyRcd(gid, page);
+            break;
+        case TKQGpFundMnger::ContestWins:
+            b->dReq_GnGrp_MoreWnCntRcd(gid, page);
+            break;
+        case TKQGpFundMnger::Bets:
+            b->dReq_GnGrp_MoreBetRsRcd(gid, page);
+            break;
+        case TKQGpFundMnger::Consumption:
+            b->dReq_GnGrp_MoreCumstRcd(gid, page);
+            break;
+        case TKQGpFundMnger::Distributions:
+            b->dReq_GnGrp_MoreDpMnyRcd(gid, page);
+            break;
+        }
+    });
+    // The group list file the resources wrote at start names every group until the
+    // server's list comes.
+    if (const TKQGoResourceMIX* res = form.RES_MIX())
+        m_groups.iniGps_WithIniFile(res->file_path + RESFILE_GRPDSC);
+    // The answer to a group mail goes to the settings window that sent it.
+    if (TKQMailLink* mail = form.MailLink())
+        mail->groupMailResult = [this](qint32 retcode, qint32 csmcount) {
+            if (TDlgZRGrpSetting2* dlg = settingDlg())
+                dlg->dNtRec_GpMailRst(retcode, csmcount);
+        };
+    m_model.changed = [this] {
+        if (m_panel)
+            m_panel->do_RepaintTree();
+    };
+}
+
+void TKQGroupLink::do_IniLoginInfo()
+{
+    m_model.do_IniLoginInfo();
+    m_beApp.clr_GroupOpeInfoList();
+    m_beVte.clr_GroupOpeInfoList();
+}
+
+QString TKQGroupLink::get_GroupName(qint32 grpid) const
+{
+    const KQUsGrp_GrpInfo* g = m_groups.get_GroupInfo(grpid);
+    return g ? g->zrgrp_name : QString();
+}
+
+int TKQGroupLink::get_GroupLogoImgidx(qint32 grpid) const
+{
+    const KQUsGrp_GrpInfo* g = m_groups.get_GroupInfo(grpid);
+    const TKQGoResourceMIX* res = m_form.RES_MIX();
+    return g && res ? KQGroupLogoImgIdx(g->zrgrp_imgidx, int(res->ListBmp_UsGrpLogo.size())) : -1;
+}
+
+const KQUsGrp_GUser* TKQGroupLink::sgrp_OneUserGpInfo(bool isnick, const QString& usidornk)
+{
+    return isnick ? m_model.getUserRcdByUsNick(usidornk) : m_model.getUserRcd(usidornk);
+}
+
+void TKQGroupLink::showGroup(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
+                             const QList<KQUsGrp_GUnit>& gutlist, const QList<KQUsGrp_GUser>& guslist)
+{
+    TFrameHall* hall = m_form.hall();
+    if (!hall)
+        return;
+    if (!m_panel) {
+        TFrameUsGrp::THost host;
+        TZRMForm* form = &m_form;
+        host.chatLine = [form](const QString& usid, const QString& msg) {
+            return form->chatRoute()->get_ShowChatMsg_Group(usid, msg);
+        };
+        host.presetLine = [form](const QString& usid, qint32 msgid) {
+            return form->chatRoute()->get_ShowChatMsg_Group(usid, msgid);
+        };
+        host.toHallPane = [form](const QString& html) {
+            if (form->hall())
+                form->hall()->zrgrp_Web_RecChatMsg(html);
+        };
+        host.ownId = [form] { return form->USER_INFO() ? form->USER_INFO()->user_id : QString(); };
+        host.ownIsCreator = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupCrt(); };
+        host.ownIsPlainMember = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupAndNotMng(); };
+        host.leave = [this, form] {
+            if (m_model.group_name.isEmpty())
+                return;
+            const QString q = KQFillTemplate(form->LANG_DIC().USGP_MSG_SUREEXTGRP, {m_model.group_name});
+            if (form->Show_KQFMsgDlg_UsSure(q, 20) == 1)
+                if (TKQGnrlTrsBean* b = KQGnrlTrsBean())
+                    b->dSnd_GnGrp_UserLeave();
+        };
+        host.userInfo = [form](const QString& usid) { form->dotrs_ReqUserInfo(usid, true); };
+        host.writeMail = [form](const QString& nick) { form->dotrs_ToWriteMail_UsNick(nick); };
+        host.showDiagram = [form](const TKQZerinSmcDgm& dgm) {
+            if (TKQLocalRoomLink* local = form->LocalRooms())
+                local->toShowSharedDiagram(dgm, -2);
+        };
+        host.settings = [this] { to_ShowSlfGpSettingDlg2(); };
+        host.money = [this] { to_ShowGrpMnyDlg(); };
+        m_panel = new TFrameUsGrp(m_form.LANG_DIC(), m_model, std::move(host));
+        hall->set_GpPageVisible(m_panel);
+        // A name or a diagram clicked in the group pane goes to the panel.
+        TKQWebPane* pane = hall->WBSw_GrpChatInfo;
+        TFrameUsGrp* panel = m_panel;
+        auto* names = new TDHTMLEvent(panel);
+        pane->hookEvent(QStringLiteral("hd_event"), names->HookEventHandler([pane, panel](QObject*) {
+            const QString usid = pane->paramValue(QStringLiteral("hd_pmt"));
+            if (!usid.isEmpty())
+                panel->Show_UsWebOpeMenu(usid);
+        }));
+        auto* diagrams = new TDHTMLEvent(panel);
+        pane->hookEvent(QStringLiteral("hd_scdgevent"), diagrams->HookEventHandler([pane, panel](QObject*) {
+            panel->Show_UsScmDgmDlg(pane->paramValue(QStringLiteral("hd_scdgmpt")));
+        }));
+    }
+    hall->doGrpSet_IsVisible(true);
+    m_panel->zrgrp_RecGpSfInfo(gid, gname, gpfndcnt, gpfndmnger, gutlist, guslist);
+}
+
+TDlgZRGrpSetting2* TKQGroupLink::settingDlg() const
+{
+    return qobject_cast<TDlgZRGrpSetting2*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRGrpSetting2::DlgTypeId));
+}
+
+TDlgZRGrpSetting2* TKQGroupLink::to_ShowSlfGpSettingDlg2()
+{
+    TZRMForm* form = &m_form;
+    auto* dlg = static_cast<TDlgZRGrpSetting2*>(
+        m_form.showRegisteredDlg(TDlgZRGrpSetting2::DlgTypeId, [this, form]() -> QWidget* {
+            TDlgZRGrpSetting2::THost host;
+            host.bean = [] { return KQGnrlTrsBean(); };
+            host.ownPlain = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupAndNotMng(); };
+            host.ownBranchManager = [form] {
+                return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupBrchMng();
+            };
+            host.ownDeputy = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupMng(); };
+            // Freed through the window's message, never inside its own handler.
+            host.closed = [form] {
+                QCoreApplication::postEvent(
+                    form, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, TDlgZRGrpSetting2::DlgTypeId));
+            };
+            if (const TKQZRContestDftRuleObj* rules = form->CNTRULE_DIC()) {
+                host.mailFree = rules->pmt_gpmail_freect;
+                host.mailFee = rules->pmt_gpmail_csmfee;
+                host.mailFeeText = rules->pmt_gpmail_csmfee_str;
+            }
+            host.rules = [form] { return form->CNTRULE_DIC(); };
+            host.ownId = [form] { return form->USER_INFO() ? form->USER_INFO()->user_id : QString(); };
+            host.mailError = [form](qint32 code) {
+                return form->MailLink() ? form->MailLink()->model().get_NtErrMsg(code) : QString();
+            };
+            return new TDlgZRGrpSetting2(form->LANG_DIC(), m_model, std::move(host));
+        }));
+    if (dlg && !dlg->to_SetShow())
+        return nullptr;
+    return dlg;
+}
+
+TDlgZRUsGrpInfoOpe2* TKQGroupLink::infoDlg() const
+{
+    return qobject_cast<TDlgZRUsGrpInfoOpe2*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRUsGrpInfoOpe2::DlgTypeId));
+}
+
+TDlgZRUsGrpInfoOpe2* TKQGroupLink::to_ShowGrpInfoDlg()
+{
+    TZRMForm* form = &m_form;
+    auto* dlg = static_cast<TDlgZRUsGrpInfoOpe2*>(
+        m_form.showRegisteredDlg(TDlgZRUsGrpInfoOpe2::DlgTypeId, [this, form]() -> QWidget* {
+            TDlgZRUsGrpInfoOpe2::THost host;
+            host.bean = [] { return KQGnrlTrsBean(); };
+            host.opeType = [form] {
+                const TKQGoUserInfo* u = form->USER_INFO();
+                if (!u)
+                    return TKQGrpInfoOpeRules::Viewer;
+                return TKQGrpInfoOpeRules::opeTypeFor(u->ustype_CanMnyZRCntRm(), u->ustype_IsInZRGroup(),
+                                                      u->ustype_IsZRGroupCrt(), u->ustype_IsZRGroupMng());
+            };
+            host.ownId = [form] { return form->USER_INFO() ? form->USER_INFO()->user_id : QString(); };
+            host.ownNick = [form] { return form->USER_INFO() ? form->USER_INFO()->user_nickname : QString(); };
+            host.logo = [form](qint32 logo) {
+                const TKQGoResourceMIX* res = form->RES_MIX();
+                if (!res || logo < 1 || logo > res->ListBmp_UsGrpLogo.size())
+                    return QPixmap();
+                return QPixmap::fromImage(
+                    res->ListBmp_UsGrpLogo[logo - 1].scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            };
+            host.closed = [form] {
+                QCoreApplication::postEvent(
+                    form, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, TDlgZRUsGrpInfoOpe2::DlgTypeId));
+            };
+            auto* d = new TDlgZRUsGrpInfoOpe2(form->LANG_DIC(), m_groups, m_beApp, std::move(host));
+            d->iniData_ToShow();
+            return d;
+        }));
+    return dlg;
+}
+
+TDlgZRGrpMny* TKQGroupLink::moneyDlg() const
+{
+    return qobject_cast<TDlgZRGrpMny*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRGrpMny::DlgTypeId));
+}
+
+TDlgZRGrpMny* TKQGroupLink::to_ShowGrpMnyDlg()
+{
+    TZRMForm* form = &m_form;
+    bool made = false;
+    auto* dlg =
+        static_cast<TDlgZRGrpMny*>(m_form.showRegisteredDlg(TDlgZRGrpMny::DlgTypeId, [this, form, &made]() -> QWidget* {
+            TDlgZRGrpMny::THost host;
+            host.bean = [] { return KQGnrlTrsBean(); };
+            host.ownId = [form] { return form->USER_INFO() ? form->USER_INFO()->user_id : QString(); };
+            host.ownIsCreator = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupCrt(); };
+            host.ownCopper = [form] { return form->USER_INFO() ? form->USER_INFO()->omny_copp : qint64(0); };
+            host.rules = [form] { return form->CNTRULE_DIC(); };
+            made = true;
+            auto* d = new TDlgZRGrpMny(form->LANG_DIC(), m_model, std::move(host));
+            d->iniData_ToShow();
+            return d;
+        }));
+    if (!dlg)
+        return nullptr;
+    if (made)
+        dlg->dReq_AllHisRcdFirst();
+    else
+        dlg->iniData_ToShow();
+    return dlg;
+}
+
+void TKQGroupLink::closeSettings()
+{
+    if (TDlgZRGrpSetting2* dlg = settingDlg())
+        dlg->close();
+}
+
+void TKQGroupLink::leftGroup()
+{
+    if (auto* u = const_cast<TKQGoUserInfo*>(m_form.USER_INFO()))
+        u->ustype_gpset_InGroup(false);
+    if (TFrameHall* hall = m_form.hall()) {
+        hall->doGrpSet_IsVisible(false);
+        hall->set_GpPageVisible(nullptr);
+    }
+    closeSettings();
+}
+
+void TKQGroupLink::sgrp_GpUsInCome(const QString& usid)
+{
+    m_model.InCome_GrpUser(usid);
+    if (m_panel)
+        m_panel->reUpdate_GrpTitleDscShow();
+}
+
+void TKQGroupLink::sgrp_UsIfStsChg(const TKQGoUserInfo& usif)
+{
+    if (KQUsGrp_GUser* u = m_model.getUserRcd(usif.user_id)) {
+        u->guser_scoreIni = usif.usScore_IsIni;
+        u->guser_scoreGO = usif.usScore_GO;
+        u->guser_scoreCC = usif.usScore_CC;
+        u->guser_scoreIC = usif.usScore_IC;
+    }
+}
+
+void TKQGroupLink::sgrp_GpUsOutLeave(const QString& usid)
+{
+    m_model.OutLeave_GrpUser(usid);
+    if (m_panel)
+        m_panel->reUpdate_GrpTitleDscShow();
+}
+
+qint32 TKQGroupLink::ownGroupId() const
+{
+    const TKQGoUserInfo* own = m_form.USER_INFO();
+    return own && own->ustype_IsInZRGroup() ? own->user_orgid : -1;
+}
+
+std::optional<QPair<QString, qint32>> TKQGroupLink::knownGroup(qint32 grpid) const
+{
+    if (grpid < 0)
+        return std::nullopt;
+    // The own group's name as its information gives it, else the service's group list.
+    const KQUsGrp_GrpInfo* listed = m_groups.get_GroupInfo(grpid);
+    QString name = grpid == ownGroupId() && m_model.group_id == grpid ? m_model.group_name : QString();
+    if (name.isEmpty() && listed)
+        name = listed->zrgrp_name;
+    if (name.isEmpty())
+        return std::nullopt;
+    return QPair<QString, qint32>(name, listed ? listed->zrgrp_imgidx : 0);
+}
+
+void TKQGroupLink::sgrp_UsScmDgm(const TKQZerinSmcDgm& dgm)
+{
+    TKQZerinSmcDgm d(dgm);
+    const TKQGoUserInfo* own = m_form.USER_INFO();
+    const TKQGoUserInfo* u = own && d.sdgm_usid == own->user_id ? own
+                             : m_form.hall()                    ? m_form.hall()->get_UserInfo_InAll(d.sdgm_usid)
+                                                                : nullptr;
+    d.sdgm_usnick = u ? u->user_nickname : QString();
+    m_model.List_ShowDgm.add_SmcDgm(&d);
+    if (m_panel)
+        m_panel->show_ScmInfoToWeb(d);
+}
+
+void TKQGroupLink::refusal(const QString& operation)
+{
+    m_form.Show_KQFMsgDlg(KQFillTemplate(m_form.LANG_DIC().USGP_ERR_OPENORESULT, {operation}));
+}
+
+void TKQGroupLink::refusal(const QString& operation, void (TDlgZRGrpSetting2::*reenable)(bool))
+{
+    TDlgZRGrpSetting2* dlg = settingDlg();
+    if (!dlg) {
+        refusal(operation);
+        return;
+    }
+    (dlg->*reenable)(true);
+    dlg->Show_NPMsgDlg(KQFillTemplate(m_form.LANG_DIC().USGP_ERR_OPENORESULT, {operation}));
+}
+
+// ---------------------------------------------------------------- receivers
+
+void TKQGroupLink::dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>& gplist)
+{
+    m_form.set_GrpClrIfIsRequired(true, true);
+    m_groups.replaceWith(gplist);
+}
+
+void TKQGroupLink::dRec_GnGrp_AppOrVteInfoList(qint32 opetype, const QList<KQUsGrp_AppOrVteInfo>& gpoplist)
+{
+    if (opetype != 1 && opetype != 2)
+        return;
+    TKQZRGroupOpeInfoList& to = opetype == 1 ? m_beApp : m_beVte;
+    for (KQUsGrp_AppOrVteInfo r : gpoplist) {
+        r.zrapvt_opetype = opetype;
+        to.add_GroupOpeInfo(&r);
+    }
+}
+
+void TKQGroupLink::dRec_GnGrp_ApVtGpClrList(qint32 opetype, const QList<KQUsGrp_AppOrVteInfo>& gpoplist,
+                                            const QList<KQUsGrp_GrpInfo>& gplist)
+{
+    m_form.set_GrpClrIfIsRequired(true, true);
+    m_groups.replaceWith(gplist);
+    // The server's lists stand as they are: an answered application is gone from them.
+    if (opetype == 1)
+        m_beApp.clr_GroupOpeInfoList();
+    dRec_GnGrp_AppOrVteInfoList(opetype, gpoplist);
+    if (TDlgZRUsGrpInfoOpe2* dlg = infoDlg()) {
+        dlg->iniData_ToShow();
+        return;
+    }
+    if (wantInfoDlg) {
+        wantInfoDlg = false;
+        to_ShowGrpInfoDlg();
+    }
+}
+
+void TKQGroupLink::dRec_GnGrp_SfInfo(qint32 gid, const QString& gname, const QString& gpfndcnt,
+                                     const QString& gpfndmnger, const QList<KQUsGrp_GUnit>& gutlist,
+                                     const QList<KQUsGrp_GUser>& guslist)
+{
+    KQGuarded("group: own group", [&] { showGroup(gid, gname, gpfndcnt, gpfndmnger, gutlist, guslist); });
+}
+
+void TKQGroupLink::dRec_GnGrp_NewSfInfo(qint32 gid, const QString& gname, const QString& gpfndcnt,
+                                        const QString& gpfndmnger, const QList<KQUsGrp_GUnit>& gutlist,
+                                        const QList<KQUsGrp_GUser>& guslist)
+{
+    KQGuarded("group: taken in", [&] {
+        if (auto* u = const_cast<TKQGoUserInfo*>(m_form.USER_INFO())) {
+            u->user_orgid = gid;
+            u->ustype_gpset_InGroup(true);
+        }
+        m_beApp.clr_GroupOpeInfoList();
+        m_beVte.clr_GroupOpeInfoList();
+        if (TDlgZRUsGrpInfoOpe2* dlg = infoDlg())
+            dlg->set_UserOpeTypeShow(TKQGrpInfoOpeRules::Viewer);
+        showGroup(gid, gname, gpfndcnt, gpfndmnger, gutlist, guslist);
+    });
+}
+
+void TKQGroupLink::dRec_GnGrp_CrtNewBranch(const KQUsGrp_GUnit& newbch)
+{
+    if (m_model.AddOneUnit(newbch))
+        if (TDlgZRGrpSetting2* dlg = settingDlg())
+            dlg->bch_AddOne(newbch.gunit_id);
+}
+
+void TKQGroupLink::dRec_GnGrp_DelBranch(qint32 bchid)
+{
+    const KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid);
+    if (bchid == 0 || !b)
+        return;
+    auto* me = const_cast<TKQGoUserInfo*>(m_form.USER_INFO());
+    const bool ownBranch = me && !b->gunit_mngusid.isEmpty() && b->gunit_mngusid == me->user_id;
+    if (TDlgZRGrpSetting2* dlg = settingDlg())
+        dlg->bch_DelOne(bchid);
+    m_model.DelOneUnit(bchid);
+    // The manager of the deleted branch manages nothing any more.
+    if (ownBranch) {
+        me->ustype_gpset_BranchMng(false);
+        closeSettings();
+    }
+}
+
+void TKQGroupLink::dRec_GnGrp_NewAppInfo(qint32, const QString& usid, const QString& usnick, const QString& appnote)
+{
+    KQUsGrp_AppOrVteInfo r;
+    r.zrapvt_gp_id = m_model.group_id;
+    r.zrapvt_user_id = usid;
+    r.zrapvt_user_nick = usnick;
+    r.zrapvt_opetype = 1;
+    r.zrapvt_opedate = TKQGoUtils::get_NowDatetimeString();
+    r.zrapvt_ope_desc = appnote;
+    m_beApp.add_GroupOpeInfo(&r);
+    if (m_beApp.get_GroupOpeInfo(KQGroupOpeInfoKey(r))) {
+        m_form.setFsAtn_NewGpInfo(true);
+        if (TDlgZRUsGrpInfoOpe2* dlg = infoDlg())
+            dlg->add_OneNewAppInfo(r);
+    }
+}
+
+void TKQGroupLink::dRec_GnGrp_NewVteInfo(qint32 grpid, const QString& vtnte)
+{
+    // Managers of the service are not taken into groups.
+    const TKQGoUserInfo* me = m_form.USER_INFO();
+    if (!me || me->ustype_IsNormMng() || me->ustype_IsZRCntMng())
+        return;
+    KQUsGrp_AppOrVteInfo r;
+    r.zrapvt_gp_id = grpid;
+    r.zrapvt_opetype = 2;
+    r.zrapvt_opedate = TKQGoUtils::get_NowDatetimeString();
+    r.zrapvt_ope_desc = vtnte;
+    m_beVte.add_GroupOpeInfo(&r);
+}
+
+void TKQGroupLink::dRec_GnGrp_NewPeopleCmIn(const KQUsGrp_GUser& newus)
+{
+    // The server took the applicant in: his application is answered.
+    KQUsGrp_AppOrVteInfo app;
+    app.zrapvt_gp_id = m_model.group_id;
+    app.zrapvt_user_id = newus.guser_id;
+    app.zrapvt_opetype = 1;
+    m_beApp.del_OneGroupOpeInfo(KQGroupOpeInfoKey(app));
+    if (TDlgZRUsGrpInfoOpe2* dlg = infoDlg())
+        dlg->del_AppInfoOf(newus.guser_id);
+    if (m_model.AddOneUser(newus)) {
+        if (m_panel)
+            m_panel->reUpdate_GrpTitleDscShow();
+        if (TDlgZRGrpSetting2* dlg = settingDlg())
+            dlg->usNewUser_ComIn(newus.guser_id);
+    }
+}
+
+void TKQGroupLink::dRec_GnGrp_MvUserToBranch(qint32 srcbchid, qint32 dstbchid, const QStringList& usidlist)
+{
+    if (usidlist.isEmpty())
+        return;
+    for (const QString& id : usidlist)
+        m_model.MoveUserToUnit(id, dstbchid);
+    if (TDlgZRGrpSetting2* dlg = settingDlg())
+        dlg->bch_BchUsMoveToOther(usidlist, srcbchid, dstbchid);
+}
+
+void TKQGroupLink::dRec_GnGrp_AsDpMng(const QStringList& usidlist)
+{
+    m_model.usTypeSet_DpMng(usidlist, true);
+    if (TDlgZRGrpSetting2* dlg = settingDlg()) {
+        // The own user made deputy sees the deputy's pages.
+        if (m_form.USER_INFO() && usidlist.contains(m_form.USER_INFO()->user_id) && !dlg->to_SetShow())
+            return;
+        dlg->usTypeSet_DpMng(usidlist, true);
+    }
+}
+
+void TKQGroupLink::dRec_GnGrp_RvkDpMng(const QStringList& usidlist)
+{
+    m_model.usTypeSet_DpMng(usidlist, false);
+    TDlgZRGrpSetting2* dlg = settingDlg();
+    if (!dlg)
+        return;
+    if (m_form.USER_INFO() && m_form.USER_INFO()->ustype_IsZRGroupAndNotMng())
+        dlg->close();
+    else
+        dlg->usTypeSet_DpMng(usidlist, false);
+}
+
+void TKQGroupLink::dRec_GnGrp_AsOrRvkBchMng(qint32 bchid, const QString& usid)
+{
+    const KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid);
+    auto* me = const_cast<TKQGoUserInfo*>(m_form.USER_INFO());
+    if (!b || !me)
+        return;
+    const QString previous = b->gunit_mngusid;
+    const bool wasManager = me->ustype_IsZRGroupBrchMng();
+    m_model.bhAdmin_set(bchid, usid);
+    const KQUsGrp_GUser* own = m_model.getUserRcd(me->user_id);
+    const bool isManager = own && own->usType_IsBhMng();
+    TDlgZRGrpSetting2* dlg = settingDlg();
+    if (wasManager != isManager) {
+        me->ustype_gpset_BranchMng(isManager);
+        if (wasManager) {
+            closeSettings();
+            return;
+        }
+        if (dlg)
+            dlg->to_SetShow();
+    }
+    if (dlg)
+        dlg->bch_BchAdminSet(bchid, previous, usid);
+}
+
+void TKQGroupLink::dRec_GnGrp_RenBchName(qint32 bchid, const QString& newname)
+{
+    if (m_model.RenameUnitNm(bchid, newname))
+        if (TDlgZRGrpSetting2* dlg = settingDlg())
+            dlg->bch_BchReName(bchid);
+}
+
+void TKQGroupLink::dRec_GnGrp_TickOffUser(const QStringList& usidlist)
+{
+    if (usidlist.isEmpty())
+        return;
+    m_model.DelUsList(usidlist);
+    if (m_form.USER_INFO() && usidlist.contains(m_form.USER_INFO()->user_id)) {
+        leftGroup();
+        return;
+    }
+    if (TDlgZRGrpSetting2* dlg = settingDlg())
+        dlg->usUser_Delete(usidlist);
+    if (m_panel)
+        m_panel->reUpdate_GrpTitleDscShow();
+}
+
+void TKQGroupLink::dRec_GnGrp_UserLeave(const QString& usid)
+{
+    if (TDlgZRGrpSetting2* dlg = settingDlg())
+        dlg->usNewUser_DoDel(usid);
+    m_model.DelOneUser(usid);
+    if (m_panel)
+        m_panel->reUpdate_GrpTitleDscShow();
+    if (m_form.USER_INFO() && usid == m_form.USER_INFO()->user_id)
+        leftGroup();
+}
+
+void TKQGroupLink::dRec_HGpSmcDgm(qint32 todest, const TKQZerinSmcDgm& sminfo)
+{
+    TFrameHall* hall = m_form.hall();
+    if (hall && hall->user_IsInPS(sminfo.sdgm_usid))
+        return;
+    if (todest == -1) {
+        if (hall)
+            hall->rec_UsScmDgm(sminfo);
+        return;
+    }
+    const TKQGoUserInfo* own = m_form.USER_INFO();
+    if (own && todest == own->user_orgid)
+        KQGuarded("group: shared diagram", [&] { sgrp_UsScmDgm(sminfo); });
+}
+
+void TKQGroupLink::tellShare(const TKQZRGroupDspMnyObj& sobj, const QString& gname)
+{
+    const TKQGoUserInfo* me = m_form.USER_INFO();
+    if (!me || !sobj.dpmny_uslst.contains(me->user_id))
+        return;
+    bool ok = false;
+    const qint64 total = sobj.dpmny_count.toLongLong(&ok);
+    if (!ok)
+        return;
+    const qint64 share = total / sobj.dpmny_uslst.size();
+    QString t = KQFillTemplate(m_form.LANG_DIC().USGP_MSG_SEFGETBM,
+                               {QString(), sobj.dpmny_opuser, gname, TKQGoUtils::to_splitMoneyStr(share)});
+    if (!sobj.dpmny_note.isEmpty())
+        t += QStringLiteral(" ( ") + sobj.dpmny_note + QStringLiteral(" )");
+    m_form.Show_KQFMsgDlg(t);
+}
+
+void TKQGroupLink::showDonation(const TKQZRGroupRcMnyObj& sdmobj, const QString& nowfdct, const QString& cmsnct)
+{
+    const TKQGoUserInfo* me = m_form.USER_INFO();
+    if (!m_panel || !me)
+        return;
+    if (sdmobj.sdmy_userid != me->user_id && me->user_id != m_model.group_mnyopeusid && !me->ustype_IsZRGroupCrt())
+        return;
+    const TKQGOLangDic& l = m_form.LANG_DIC();
+    const QString kind = sdmobj.sdmy_mytp == 1 ? l.MNY_GOLD : sdmobj.sdmy_mytp == 2 ? l.MNY_SILVER : l.MNY_COPPER;
+    m_panel->add_WebShowMsg(TKQWebMsgUtil::getGrpHtmlStr_SdMnyToGrp(sdmobj.sdmy_userid, sdmobj.sdmy_usernick, kind,
+                                                                    sdmobj.sdmy_count.toLongLong(), sdmobj.sdmy_note,
+                                                                    nowfdct.toLongLong(), cmsnct.toLongLong()));
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrCrtBch(qint32 errcode)
+{
+    if (errcode == 13016) {
+        if (TDlgZRGrpSetting2* dlg = settingDlg())
+            dlg->setEnabled_BchAddOrDel(true);
+        m_form.Show_KQFMsgDlg(m_form.LANG_DIC().ERR_ZRCT_GPCTOVFW);
+    } else
+        refusal(m_form.LANG_DIC().USGP_OPE_CrtBch, &TDlgZRGrpSetting2::setEnabled_BchAddOrDel);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrDelBch(qint32)
+{
+    refusal(m_form.LANG_DIC().USGP_OPE_DelBch, &TDlgZRGrpSetting2::setEnabled_BchAddOrDel);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrMvUsToBh(qint32)
+{
+    refusal(m_form.LANG_DIC().USGP_OPE_MvUsToBh, &TDlgZRGrpSetting2::setEnabled_BchUserSet);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrAsgDpMng(qint32)
+{
+    refusal(m_form.LANG_DIC().USGP_OPE_AsgDpMng, &TDlgZRGrpSetting2::setEnabled_DpMnySet);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrDelDpMng(qint32)
+{
+    refusal(m_form.LANG_DIC().USGP_OPE_DelDpMng, &TDlgZRGrpSetting2::setEnabled_DpMnySet);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrBhMngAsg(qint32)
+{
+    refusal(m_form.LANG_DIC().USGP_OPE_BhMngAsg, &TDlgZRGrpSetting2::setEnabled_BchAdminSet);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrBhRenNM(qint32)
+{
+    refusal(m_form.LANG_DIC().USGP_OPE_BhRenNM, &TDlgZRGrpSetting2::setEnabled_BchReNMSet);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrTckOffUs(qint32)
+{
+    refusal(m_form.LANG_DIC().USGP_OPE_TckOffUs, &TDlgZRGrpSetting2::setEnabled_UserSet);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrSelfLeave(qint32)
+{
+    refusal(m_form.LANG_DIC().USGP_OPE_SelfLeave);
+}
+
+// ---------------------------------------------------------------- the fund
+
+void TKQGroupLink::dRec_GnGrp_GpFndChg(const QString& nowfdct)
+{
+    bool ok = false;
+    const qint64 v = nowfdct.toLongLong(&ok);
+    if (ok && v >= 0) {
+        m_model.group_mnycount = nowfdct;
+        if (TDlgZRGrpMny* dlg = moneyDlg())
+            dlg->set_GrpMnyCunt(nowfdct);
+    }
+}
+
+void TKQGroupLink::dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& sdmobj, const QString& nowfdct,
+                                           const QString& cmsnct, qint32 grpid, qint32 opemark)
+{
+    if (grpid == m_model.group_id)
+        dRec_GnGrp_GpFndChg(nowfdct);
+    if (opemark == 1) {
+        m_model.GpFnd_Mnger.addOne_RcMnyRcd(sdmobj, true);
+        if (TDlgZRGrpMny* dlg = moneyDlg(); dlg && grpid == m_model.group_id)
+            dlg->dRec_SdMnyToGrp(sdmobj, nowfdct);
+    }
+    // The user's own donation: the own-money dialog gives its button back and says so.
+    if (opemark == 2)
+        if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
+            dlg->dts_Rec_SndMnyToGrp_OK(sdmobj.sdmy_mytp, sdmobj.sdmy_count, cmsnct, grpid, opemark);
+    if (grpid == m_model.group_id)
+        showDonation(sdmobj, nowfdct, cmsnct);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrUsSdMnyToGrp(qint32 errint)
+{
+    if (TDlgZRGrpMny* dlg = moneyDlg(); dlg && !dlg->SBtn_SdMnyToGrp->isEnabled())
+        dlg->dRec_SdMnyToGrp_Err(errint);
+    if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
+        dlg->dts_Rec_SndMnyToGrp_Err(errint);
+}
+
+void TKQGroupLink::dRec_GnGrp_HisRcMnyRcd(const QList<TKQZRGroupRcMnyObj>& rcmnylst)
+{
+    m_model.GpFnd_Mnger.dRec_HisRcMnyRcd(rcmnylst);
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_HisRcMnyRcd(rcmnylst);
+}
+
+void TKQGroupLink::dRec_GnGrp_HisWnCntRcd(const QList<TKQZRGroupWinCntObj>& winctlst)
+{
+    m_model.GpFnd_Mnger.dRec_HisWnCntRcd(winctlst);
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_HisWnCntRcd(winctlst);
+}
+
+void TKQGroupLink::dRec_GnGrp_HisBetRsRcd(const QList<TKQZRGroupBetObj>& betrslst)
+{
+    m_model.GpFnd_Mnger.dRec_HisBetRsRcd(betrslst);
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_HisBetRsRcd(betrslst);
+}
+
+void TKQGroupLink::dRec_GnGrp_HisCumstRcd(const QList<TKQZRGroupCstmObj>& cumstlst)
+{
+    m_model.GpFnd_Mnger.dRec_HisCumstRcd(cumstlst);
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_HisCumstRcd(cumstlst);
+}
+
+void TKQGroupLink::dRec_GnGrp_HisDpMnyRcd(const QList<TKQZRGroupDspMnyObj>& dpmnylst)
+{
+    m_model.GpFnd_Mnger.dRec_HisDpMnyRcd(dpmnylst);
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_HisDpMnyRcd(dpmnylst);
+}
+
+void TKQGroupLink::dRec_GnGrp_DspMnyOpeOk(const TKQZRGroupDspMnyObj& sobj)
+{
+    m_model.GpFnd_Mnger.addOne_DpMnyRcd(sobj, true);
+    const TKQGoUserInfo* me = m_form.USER_INFO();
+    if (TDlgZRGrpMny* dlg = moneyDlg(); dlg && me && sobj.dpmny_opuser == me->user_nickname)
+        dlg->dRec_DspMnyOpeOK(sobj);
+    tellShare(sobj, m_model.group_name);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrDspMnyOpe(qint32 errint)
+{
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_DspMnyOpeResult(false, errint);
+    else
+        refusal(m_form.LANG_DIC().USGP_ST_MNY);
+}
+
+void TKQGroupLink::dRec_GnGrp_DspMnyOthUsErr(qint32 errint)
+{
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_DspMnyToOthUs_ERR(errint);
+    else
+        refusal(m_form.LANG_DIC().USGP_ST_MNY);
+}
+
+void TKQGroupLink::dRec_GnGrp_ErrVdMnyOpeUser(qint32 errint)
+{
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_VdMnyOpeUser_Err(errint);
+    else
+        refusal(m_form.LANG_DIC().USGP_ST_MNY);
+}
+
+void TKQGroupLink::dRec_GnGrp_DspMnyOthUsOk(qint32 grpid, const TKQZRGroupDspMnyObj& sobj)
+{
+    const TKQGoUserInfo* me = m_form.USER_INFO();
+    if (TDlgZRGrpMny* dlg = moneyDlg(); dlg && me && sobj.dpmny_opuser == me->user_nickname)
+        dlg->dRec_DspMnyToOthUs_OK(sobj);
+    tellShare(sobj, get_GroupName(grpid));
+}
+
+void TKQGroupLink::dRec_GnGrp_VdMnyOpeUser(const QString& usid)
+{
+    m_model.group_mnyopeusid = usid;
+    if (TDlgZRGrpMny* dlg = moneyDlg())
+        dlg->dRec_VdMnyOpeUser(usid);
+    if (m_panel)
+        if (const KQUsGrp_GUser* u = m_model.getUserRcd(usid))
+            m_panel->add_WebShowMsg(TKQWebMsgUtil::getGrpHtmlStr_RkMnyMnger(usid, u->guser_name));
+}

@@ -1,0 +1,411 @@
+#include "shell/links/CKQLessonLink.h"
+
+#include "contest/CKQZRContestDftRuleObj.h"
+#include "goroom/lesson/CKQFrameRecordLookOn.h"
+#include "goroom/records/CDialogServItemList.h"
+#include "goroom/lesson/CKQFrameSchoolRoom.h"
+#include "goroom/records/CKQGoLookOnDlg.h"
+#include "goroom/records/CKQGoRecordListDlg.h"
+#include "shell/links/CKQLocalRoomLink.h"
+#include "lobby/CKQChatTexts.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQWordShield.h"
+#include "shell/links/CKQGuarded.h"
+#include "shell/window/CKQZRMForm.h"
+
+#include <QFileDialog>
+#include <QMenu>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+// Room numbers of the recorded-lesson players of the three games.
+constexpr qint32 kPlayerRooms[] = {KQRoomRecordPlayer, -200, -300};
+
+// The frame as a lesson room of the teacher or a pupil, or none.
+TKQLessonRoomBase* asLesson(TKQGoFrameInterface* f)
+{
+    if (!f)
+        return nullptr;
+    const KQRoomKind type = f->get_RoomType();
+    if (type != KQRoomKind::TeacherLesson && type != KQRoomKind::PupilLesson)
+        return nullptr;
+    return dynamic_cast<TKQLessonRoomBase*>(f);
+}
+} // namespace
+
+TKQLessonLink::TKQLessonLink(TZRMForm& form) : m_form(form), m_router(*this, *this, form)
+{
+    // The window passes on only datagrams from the server's UDP end point.
+    QObject::connect(&m_form, &TZRMForm::voiceDatagram, &m_context, [this](const QByteArray& d) { play_UdpVoice(d); });
+    if (QMenu* lessons = m_form.PMenu_VidStudy)
+        QObject::connect(lessons, &QMenu::triggered, &m_context, [this](QAction* a) {
+            if (a->objectName() == QLatin1String("Menu_VID_GO"))
+                KQGuarded("recorded-lesson player", [this] { dotrs_CrtRecoreViewRoom(); });
+        });
+    // A closed server list gives its room's button back.
+    if (TKQServListLink* lists = m_form.ServLists())
+        lists->onListClosed = [this](qint32 which) {
+            if (which == TKQServListLink::Collections) {
+                if (auto* teacher = dynamic_cast<TFrameSchoolRoom*>(lessonRoom()))
+                    teacher->toFree_UnListDlg();
+            } else if (auto* player = dynamic_cast<TFrameRecordLookOn*>(find_Room(KQRoomRecordPlayer))) {
+                player->toFree_VdListDlg();
+            }
+        };
+}
+
+TKQLessonLink::~TKQLessonLink() = default;
+
+// ---------------------------------------------------------------- tabs
+
+void TKQLessonLink::activate_Tab(int idx)
+{
+    QTabWidget* pages = m_form.PageControl_Main();
+    pages->setCurrentIndex(idx);
+    m_form.update_FormCaption();
+    pages->tabBar()->update();
+}
+
+template <class Room>
+Room* TKQLessonLink::open_Lesson(qint32 rmid)
+{
+    const TKQGOLangDic& l = m_form.LANG_DIC();
+    auto* room = new Room(rmid, *this, m_form.RES_MIX());
+    m_form.add_RoomTab(room, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS);
+    activate_Tab(m_form.PageControl_Main()->count() - 1);
+    return room;
+}
+
+TFrameSchoolRoom* TKQLessonLink::open_SchoolRoom(qint32 rmid)
+{
+    return open_Lesson<TFrameSchoolRoom>(rmid);
+}
+
+TFrameStudyLookOn* TKQLessonLink::open_StudyLookOnRoom(qint32 rmid)
+{
+    TFrameStudyLookOn* room = open_Lesson<TFrameStudyLookOn>(rmid);
+    // The room's message of the hall's room record goes into the teacher pane.
+    const TKQGoRoomInfo* info = m_form.hall() ? m_form.hall()->get_RoomInfo_InAll(rmid) : nullptr;
+    if (room && info)
+        room->add_RoomMsg(info->room_msg);
+    return room;
+}
+
+TKQGoFrameInterface* TKQLessonLink::find_Room(qint32 rmid) const
+{
+    return m_form.get_RoomFrame(rmid, nullptr);
+}
+
+TKQLessonRoomBase* TKQLessonLink::lessonRoom() const
+{
+    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
+        if (TKQLessonRoomBase* room = asLesson(f))
+            return room;
+    return nullptr;
+}
+
+bool TKQLessonLink::hall_Allows(KQTrs trs, const QStringList& params)
+{
+    if (trs == KQTrs::TKQGONTAct_SCLCRTRoom && m_form.get_RoomFrame(KQRoomRecordPlayer, nullptr)) {
+        m_form.Show_KQFMsgDlg(m_form.LANG_DIC().MSG_VOICERM);
+        return false;
+    }
+    if (trs != KQTrs::TKQGONTAct_RMEnterRM)
+        return true;
+    bool ok = false;
+    const qint32 rmid = params.value(0).toInt(&ok);
+    TFrameHall* hall = m_form.hall();
+    const TKQGoRoomInfo* info = ok && hall ? hall->get_RoomInfo_InAll(rmid) : nullptr;
+    if (!info || info->room_type != TKQGoRoomInfo::Type::Lesson)
+        return true;
+    int idx = -1;
+    if (m_form.get_RoomFrame(rmid, &idx)) {
+        activate_Tab(idx);
+        return false;
+    }
+    if (refused_ForVoiceRm())
+        return false;
+    to_SendUdpMsg();
+    return true;
+}
+
+bool TKQLessonLink::leave_TeacherRoom(bool force)
+{
+    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
+        if (auto* room =
+                f->get_RoomType() == KQRoomKind::TeacherLesson ? dynamic_cast<TFrameSchoolRoom*>(f) : nullptr) {
+            if (!force)
+                return room->exit_Room_Qry();
+            room->exit_Room_Frc();
+        }
+    return true;
+}
+
+bool TKQLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
+{
+    TKQLessonRoomBase* room = asLesson(m_form.get_RoomFrame(rmid, nullptr));
+    if (!room)
+        return false;
+    if (const TKQGoUserInfo* u = user_Find(usid))
+        KQGuarded("lesson room: a user entered", [&] { room->add_user(*u, false); });
+    return true;
+}
+
+bool TKQLessonLink::user_LeftRoom(qint32 rmid, const QString& usid)
+{
+    TKQLessonRoomBase* room = asLesson(m_form.get_RoomFrame(rmid, nullptr));
+    if (!room)
+        return false;
+    KQGuarded("lesson room: a user left", [&] { room->del_user(usid); });
+    return true;
+}
+
+bool TKQLessonLink::Is_HaveVoiceRm() const
+{
+    if (lessonRoom())
+        return true;
+    for (qint32 rmid : kPlayerRooms)
+        if (m_form.get_RoomFrame(rmid, nullptr))
+            return true;
+    return false;
+}
+
+bool TKQLessonLink::refused_ForVoiceRm()
+{
+    if (!Is_HaveVoiceRm())
+        return false;
+    m_form.Show_KQFMsgDlg(m_form.LANG_DIC().MSG_VOICERM);
+    return true;
+}
+
+TFrameRecordLookOn* TKQLessonLink::dotrs_CrtRecoreViewRoom()
+{
+    int idx = -1;
+    if (TKQGoFrameInterface* open = m_form.get_RoomFrame(KQRoomRecordPlayer, &idx)) {
+        activate_Tab(idx);
+        return dynamic_cast<TFrameRecordLookOn*>(open);
+    }
+    if (refused_ForVoiceRm())
+        return nullptr;
+    auto* player = new TFrameRecordLookOn(*this, m_form.RES_MIX());
+    m_form.add_RoomTab(player, m_form.LANG_DIC().USPOS_RMVDLK);
+    activate_Tab(m_form.PageControl_Main()->count() - 1);
+    return player;
+}
+
+// ---------------------------------------------------------------- voice
+
+void TKQShellLessonRouter::doNt_Rec_SoundData(qint32 rmid, const QByteArray& sddata)
+{
+    if (TKQVoiceRelay* relay = m_form.VoiceRelay())
+        relay->doNt_Rec_SoundData(rmid, sddata);
+}
+
+void TKQLessonLink::play_UdpVoice(const QByteArray& data)
+{
+    // A datagram names no room: only one voice room is open at a time.
+    TKQLessonRoomBase* room = lessonRoom();
+    if (TKQVoiceRelay* relay = m_form.VoiceRelay(); room && relay)
+        relay->doNt_Rec_SoundData(room->get_RoomNum(), data);
+}
+
+void TKQLessonLink::doNt_Snd_SclRmSdSound(qint32 rmid, const QByteArray& frames)
+{
+    if (TKQVoiceRelay* relay = m_form.VoiceRelay())
+        relay->doNt_Snd_SclRmSdSound(rmid, frames);
+}
+
+void TKQLessonLink::to_SendUdpMsg()
+{
+    m_form.to_SendUdpMsg(m_form.udpServer(), m_form.Sv_UdpPort, m_form.get_OwnUserId().toUtf8());
+}
+
+TKQSoundRule TKQLessonLink::soundRule() const
+{
+    const TKQZRContestDftRuleObj* rules = m_form.CNTRULE_DIC();
+    return rules ? TKQSoundRule::fromRules(*rules) : TKQSoundRule{};
+}
+
+TKQIlbcEncoder TKQLessonLink::ilbcEncoder() const
+{
+    return m_form.RES_MIX() ? m_form.RES_MIX()->ilbc_encoder : nullptr;
+}
+
+TKQIlbcDecoder TKQLessonLink::ilbcDecoder() const
+{
+    return m_form.RES_MIX() ? m_form.RES_MIX()->ilbc_decoder : nullptr;
+}
+
+// ---------------------------------------------------------------- services
+
+void TKQLessonLink::do_SendTrs(KQTrs trs, const QStringList& texts)
+{
+    m_form.dispatcher().do_SendTrs(trs, texts);
+}
+
+const TKQGoUserInfo* TKQLessonLink::user_Find(const QString& usid) const
+{
+    if (const TKQGoUserInfo* self = m_form.USER_INFO(); self && self->user_id == usid)
+        return self;
+    TFrameHall* hall = m_form.hall();
+    return hall ? hall->get_UserInfo_InAll(usid) : nullptr;
+}
+
+const TKQGoUserInfo& TKQLessonLink::USER_INFO() const
+{
+    const TKQGoUserInfo* self = m_form.USER_INFO();
+    return self ? *self : m_noUser;
+}
+
+QString TKQLessonLink::ask_SaveFileName(const QString& filter, const QString& defext, const QString& dir)
+{
+    QFileDialog dlg(&m_form, QString(), dir, filter);
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(defext);
+    return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
+}
+
+QString TKQLessonLink::ask_OpenFileName(const QString& filter, const QString& dir)
+{
+    // Records open from the Go record folder unless the room names another.
+    return QFileDialog::getOpenFileName(&m_form, QString(), dir.isEmpty() ? m_form.get_QiPuRtPath_Go() : dir, filter);
+}
+
+bool TKQLessonLink::Is_InWordShield(const QString& text) const
+{
+    const TKQWordShield* shield = m_form.WORDSHIELD_DIC();
+    return shield && shield->Is_InWordShield(text);
+}
+
+QString TKQLessonLink::get_PreChatText(qint32 msgid) const
+{
+    return TKQChatTexts::preMsg_TrsCmdToStr(msgid);
+}
+
+QString TKQLessonLink::chat_Line(const QString& userid, const QString& msg) const
+{
+    return m_form.GoRooms()->get_ShowChatMsg_New(userid, msg);
+}
+
+void TKQLessonLink::doSDlg_SdVolCtrl(qint32 kind, QWidget* at, TACMWaveOut* device)
+{
+    m_form.doSDlg_SdVolCtrl(at, device, kind == 1);
+}
+
+qint32 TKQLessonLink::soundVolume(qint32 kind) const
+{
+    return kind == 1 ? m_form.SoundVolumes.sdvol_mic : m_form.SoundVolumes.sdvol_wave;
+}
+
+void TKQLessonLink::toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool candgm, bool todgmrm)
+{
+    TKQLocalRoomLink* local = m_form.LocalRooms();
+    if (!local)
+        return;
+    local->toShowStudyDlg_Go(rec, rmid, -1, candgm);
+    if (TDialogGameLookOn* study = local->studyDialog()) {
+        study->Is_CanDgmToRm = todgmrm;
+        study->set_CanSaveSGF(false);
+    }
+}
+
+void TKQLessonLink::set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool candgm)
+{
+    TKQLocalRoomLink* local = m_form.LocalRooms();
+    TDialogGameLookOn* study = local ? local->studyDialog() : nullptr;
+    if (study && study->isVisible() && study->room_num == rmid)
+        study->Is_CanDgmToRm = candgm;
+}
+
+void TKQLessonLink::show_ServerRecords(qint32 rmid)
+{
+    TDialogServSGF* dlg = m_form.GoRooms()->recordsDialog();
+    dlg->set_RoomID(rmid);
+    show_List(dlg);
+}
+
+void TKQLessonLink::show_ServerCollections()
+{
+    if (TKQServListLink* lists = m_form.ServLists())
+        show_List(lists->dlg_unlist());
+}
+
+void TKQLessonLink::show_ServerLessons()
+{
+    if (TKQServListLink* lists = m_form.ServLists())
+        show_List(lists->dlg_vdlist());
+}
+
+void TKQLessonLink::show_List(QWidget* dlg)
+{
+    if (!dlg)
+        return;
+    if (dlg->isVisible()) {
+        dlg->showNormal();
+        dlg->raise();
+        return;
+    }
+    m_form.showDlg_InCenter(dlg);
+}
+
+void TKQLessonLink::popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at)
+{
+    m_form.UsOpeMenu_rec.ROOM_ID = rmid;
+    m_form.UsOpeMenu_rec.OPE_USERID = usid;
+    // The lesson user menu: giving the microphone, then the main window's user menu.
+    auto* menu = new QMenu(&m_form);
+    menu->setObjectName(QStringLiteral("PMnu_SclUser"));
+    QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+    QObject::connect(menu, &QMenu::aboutToHide, &m_form, [this] { m_form.restore_UserMenuItems(); });
+    QAction* mic = menu->addAction(m_form.LANG_DIC().SCM_SEPUS);
+    mic->setObjectName(QStringLiteral("Mnu_Scl_SelPw"));
+    mic->setEnabled(givemic);
+    QObject::connect(mic, &QAction::triggered, menu, [this, rmid, usid] {
+        if (auto* room = dynamic_cast<TFrameSchoolRoom*>(m_form.get_RoomFrame(rmid, nullptr)))
+            KQGuarded("giving the microphone", [&] { room->dNet_SclRc_OwnDoSelMicPw(usid); });
+    });
+    if (m_form.PopMenu_User) {
+        m_form.PopMenu_UserPopup();
+        menu->addSeparator();
+        menu->addActions(m_form.PopMenu_User->actions());
+    }
+    menu->popup(at);
+}
+
+void TKQLessonLink::dotrs_USCallNTMNG(qint32 rmid, qint32 reason)
+{
+    if (TKQUserListRoute* lists = m_form.UserListRoute())
+        lists->dotrs_USCallNTMNG(rmid, reason);
+}
+
+bool TKQLessonLink::IS_CanChatAll() const
+{
+    return m_form.IS_CanChatAll;
+}
+
+bool TKQLessonLink::is_InForbitChatRm(qint32 rmid) const
+{
+    return m_form.is_InForbitChatRm(rmid);
+}
+
+void TKQLessonLink::update_FormCaption()
+{
+    m_form.update_FormCaption();
+}
+
+void TKQLessonLink::opt_FullScreen()
+{
+    m_form.opt_FullScreen();
+}
+
+bool TKQLessonLink::pick_ChatFace(QWidget* at, QString& facecode)
+{
+    return m_form.DLG_IMGFACES()->pick_ChatFace(at, facecode);
+}
+
+void TKQLessonLink::popup_PreChatMsg(qint32 rmid, const QPoint& at)
+{
+    if (TKQBocRoomLink* boc = m_form.BocRooms())
+        boc->popup_PreChatMenu(rmid, at);
+}

@@ -1,0 +1,151 @@
+#include "shell/links/CKQLocalRoomLink.h"
+
+#include "go/CKQGoSGFInfo.h"
+#include "goroom/records/CFMGOQPPc.h"
+#include "goroom/records/CFrameSGFMaker.h"
+#include "goroom/records/CKQGoLookOnDlg.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "roomkit/host/CKQNotAvailable.h"
+#include "shell/links/CKQGuarded.h"
+#include "shell/window/CKQZRMForm.h"
+
+#include <QMenu>
+#include <QTabWidget>
+
+TKQLocalRoomLink::~TKQLocalRoomLink()
+{
+    delete m_study.data();
+}
+
+void TKQLocalRoomLink::connectMenus(QMenu* tools, QMenu* records)
+{
+    // The menus' triggered signals also carry the items of their submenus, and they
+    // outlive the refilling of the items.
+    QObject::connect(tools, &QMenu::triggered, tools, [this](QAction* a) {
+        if (a->objectName() == QLatin1String("Mnu_CRTQPJ_GO"))
+            KQGuarded("the record maker", [this] { dotrs_CrtSGFMakerRoom(); });
+    });
+    QObject::connect(records, &QMenu::triggered, records, [this](QAction* a) {
+        if (a->objectName() == QLatin1String("Menu_QPS_GO"))
+            KQGuarded("the record review room", [this] { dotrs_CrtQPPcRm_GO(); });
+    });
+}
+
+TKQGoFrameInterface* TKQLocalRoomLink::activateOpen(qint32 rmid)
+{
+    int idx = -1;
+    TKQGoFrameInterface* f = m_form.get_RoomFrame(rmid, &idx);
+    if (!f || idx < 2)
+        return nullptr;
+    m_form.GoRooms()->activate_RoomTab(f);
+    return f;
+}
+
+template <class Room, class Make>
+Room* TKQLocalRoomLink::openLocal(qint32 rmid, const QString& caption, Make make)
+{
+    if (TKQGoFrameInterface* f = activateOpen(rmid))
+        return qobject_cast<Room*>(f);
+    if (!m_form.can_OpenNewRoom())
+        return nullptr;
+    Room* room = make();
+    add_ActiveRoomTab(room, caption);
+    return room;
+}
+
+TFrameSGFMaker* TKQLocalRoomLink::dotrs_CrtSGFMakerRoom()
+{
+    return openLocal<TFrameSGFMaker>(KQRoomRecordMaker, m_form.LANG_DIC().USPOS_RMSGFMK, [this] {
+        auto* room = new TFrameSGFMaker(&m_form, m_form.RES_MIX());
+        room->serverRecordsDialog = [this] { return m_form.GoRooms()->recordsDialog(); };
+        room->onFullScreen = [this] { m_form.opt_FullScreen(); };
+        return room;
+    });
+}
+
+TFMGOQPPc* TKQLocalRoomLink::dotrs_CrtQPPcRm_GO()
+{
+    return openLocal<TFMGOQPPc>(KQRoomRecordReview, m_form.LANG_DIC().QP_QPAPPC, [this] {
+        auto* room = new TFMGOQPPc(&m_form, m_form.RES_MIX(), m_form.GoRooms()->sender());
+        room->showStudyDialog = [this](const QString& sgf, qint32 rmid, int stidx, bool cansend) {
+            toShowStudyDlg_Go(sgf, rmid, stidx, cansend);
+        };
+        room->enterRoom = [this](qint32 rmid) { m_form.dotrs_AppComInRoom(rmid); };
+        room->onFullScreen = [this] { m_form.opt_FullScreen(); };
+        QObject::connect(room, &TFMGOQPPc::titleChanged, &m_form, [this, room] {
+            if (m_form.get_NowOpenRoomFrame() == room)
+                m_form.update_FormCaption();
+        });
+        return room;
+    });
+}
+
+void TKQLocalRoomLink::add_ActiveRoomTab(TKQGoFrameInterface* frame, const QString& caption, int image)
+{
+    m_form.add_RoomTab(frame, caption);
+    QTabWidget* pages = m_form.PageControl_Main();
+    const int idx = pages->count() - 1;
+    // The menu icons begin with those of the three games.
+    const QList<QImage>& icons = m_form.RES_MIX()->SMenuIconList;
+    if (image < 0)
+        image = frame->get_ChessType();
+    if (image >= 0 && image < icons.size())
+        pages->setTabIcon(idx, QIcon(QPixmap::fromImage(icons[image])));
+    pages->setCurrentIndex(idx);
+    m_form.update_FormCaption();
+}
+
+TDialogGameLookOn* TKQLocalRoomLink::newStudy(qint32 rmid, bool cansend)
+{
+    // One study dialog at a time: a new record replaces the one shown.
+    delete m_study.data();
+    m_study = new TDialogGameLookOn(&m_form, m_form.RES_MIX(), &m_form);
+    m_study->setAttribute(Qt::WA_DeleteOnClose);
+    m_study->set_DlgRoomNum(rmid);
+    m_study->set_CanSdDgm(cansend);
+    m_study->set_DiagramSender(&m_diagrams);
+    return m_study;
+}
+
+template <class Record>
+void TKQLocalRoomLink::showStudy(const Record& rec, qint32 rmid, int stidx, bool cansend)
+{
+    TDialogGameLookOn* study = newStudy(rmid, cansend);
+    study->ini_StonesInfo(rec, stidx < 0);
+    if (stidx >= 0)
+        study->doGoJump_DxShow(stidx);
+    m_form.showDlg_InCenter(study);
+}
+
+void TKQLocalRoomLink::toShowStudyDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend)
+{
+    TDialogGameLookOn* study = newStudy(rmid, cansend);
+    study->ini_StonesInfo(dgm);
+    m_form.showDlg_InCenter(study);
+}
+
+void TKQLocalRoomLink::toShowSharedDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid)
+{
+    if (dgm.sdgm_chstype == 1)
+        TKQNotAvailable::tell("Chinese-chess study dialog");
+    else if (dgm.sdgm_chstype == 2)
+        TKQNotAvailable::tell("chess study dialog");
+    else
+        toShowStudyDlg_Go(dgm, rmid, true);
+}
+
+void TKQLocalRoomLink::toShowStudyDlg_Go(const QString& sgf, qint32 rmid, int stidx, bool cansend)
+{
+    showStudy(sgf, rmid, stidx, cansend);
+}
+
+void TKQLocalRoomLink::toShowStudyDlg_Go(const TKQGoSGFInfo& rec, qint32 rmid, int stidx, bool cansend)
+{
+    showStudy(rec, rmid, stidx, cansend);
+}
+
+TDialogGameLookOn* TKQLocalRoomLink::studyDialog() const
+{
+    return m_study;
+}

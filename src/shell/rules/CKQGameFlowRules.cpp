@@ -1,0 +1,199 @@
+#include "shell/rules/CKQGameFlowRules.h"
+
+#include "core/CKQGOGameRuleInfo.h"
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQGoUtils.h"
+#include "core/CKQTextSafety.h"
+#include "resources/CKQGOLangDic.h"
+
+namespace KQGameFlow {
+
+int answerBeforeAsking(const TRequestState& s)
+{
+    if (!s.invitesOn)
+        return Refused;
+    if (s.askerBlocked)
+        return NoAnswer;
+    if (s.busy)
+        return Busy;
+    if (!s.askerKnown)
+        return Silent;
+    if (!s.roomFreeToAccept)
+        return RoomsFull;
+    return AskUser;
+}
+
+int answerOfInvitation(int modalResult)
+{
+    switch (modalResult) {
+    case 1:
+        return Accepted;
+    case 2:
+        return Refused;
+    default:
+        return NoAnswer;
+    }
+}
+
+QString answerText(const TKQGOLangDic& lang, int code)
+{
+    switch (code) {
+    case Accepted:
+        return lang.MSG_GAMEAPPLYOK;
+    case Refused:
+        return lang.MSG_GAMEAPPLYREFUSE;
+    case NoAnswer:
+        return lang.MSG_GAMEAPPLYOVERTIME;
+    case RoomsFull:
+        return lang.MSG_OTHERROOMOVERFLOW;
+    case Busy:
+        return lang.MSG_USERBEENAPPING;
+    default:
+        return QString();
+    }
+}
+
+QString invitationText(const TKQGOLangDic& lang, const TKQGoUserInfo& asker)
+{
+    // "alice (9K, 12 Wins, 8 Losses) invites you to a game.": each count with its word.
+    return asker.user_nickname + QStringLiteral(" (") + TKQGoUserInfo::getUserLevelString(asker.user_level) +
+           QStringLiteral(", ") + QString::number(asker.user_wins) + QLatin1Char(' ') + lang.USER_WINCT +
+           QStringLiteral(", ") + QString::number(asker.user_fails) + QLatin1Char(' ') + lang.USER_FAILCT +
+           QStringLiteral(") ") + lang.MSG_GAMEAPPLY.trimmed();
+}
+
+QString requestUserText(const TKQGoUserInfo& user)
+{
+    return user.user_nickname + QLatin1Char('(') + TKQGoUserInfo::getUserLevelString(user.user_level) +
+           QLatin1Char(')');
+}
+
+QString roomsFullText(const TKQGOLangDic& lang, const QString& askerNick)
+{
+    QString t = lang.MSG_CNTACPAPPRMOVFW;
+    return t.replace(QStringLiteral("%1%"), QString::number(MaxRoomTabs)).replace(QStringLiteral("%2%"), askerNick);
+}
+
+QString requestSentNotice(const TKQGOLangDic& lang, const TKQGoUserInfo* user)
+{
+    if (!user)
+        return QString();
+    auto span = [](const QString& colour, const QString& html) {
+        return QStringLiteral("<span style=\"color:") + colour + QStringLiteral("\">") + html +
+               QStringLiteral("</span>");
+    };
+    return QStringLiteral("<div align=\"left\">") + span(QStringLiteral("#0000ff"), KQHtmlEscape(lang.MSG_GMAPRECPRE)) +
+           span(QStringLiteral("#800000"),
+                QStringLiteral("&nbsp;") + KQHtmlEscape(user->user_nickname) + QStringLiteral("&nbsp;")) +
+           span(QStringLiteral("#0000ff"), KQHtmlEscape(lang.MSG_GMAPRECAFT)) + QStringLiteral("</div>");
+}
+
+QString requestReceivedNotice(const TKQGOLangDic& lang, const QString& askerNick)
+{
+    QString t = KQHtmlEscape(lang.GAME_APPGOGM);
+    return TKQGoUtils::get_HtmlSystemInfoString(t.replace(QStringLiteral("%1%"), KQHtmlEscape(askerNick)),
+                                                QStringLiteral("#b10006"));
+}
+
+QString userCommandNotice(const TKQGOLangDic& lang, const QString& command, const QString& nick, const QString& userid)
+{
+    QString t;
+    if (command == QLatin1String("ps_01"))
+        t = lang.MSG_USPS_NOTSDMSG;
+    else if (command == QLatin1String("ps_02"))
+        t = lang.MSG_USPS_NOTRCMSG;
+    else if (command == QLatin1String("ps_03"))
+        t = lang.MSG_USPS_NOTSDGMAPP;
+    else if (command == QLatin1String("ps_04"))
+        t = lang.MSG_USPS_NOTRCGMAPP;
+    else
+        return QString();
+    return t.replace(QStringLiteral("%1%"), nick + QStringLiteral(" ( ") + userid + QStringLiteral(" )"));
+}
+
+QStringList proposalTexts(qint32 roomid, const TKQGOGameRuleInfo& r)
+{
+    QStringList t{QString::number(roomid)};
+    for (qint32 v :
+         {r.time_base, r.time_sec, r.time_count, r.game_type, r.game_rule, r.game_road, r.yield_count, r.regt_count})
+        t << QString::number(v);
+    t << QString::fromLatin1(r.orbit_judge ? "1" : "0") << QString::number(r.white_yield)
+      << QString::number(r.stone_col);
+    return t;
+}
+
+QStringList changeTexts(qint32 roomid, const TKQGOGameRuleInfo& rule)
+{
+    return proposalTexts(roomid, rule) << QStringLiteral("2");
+}
+
+QStringList agreeTexts(qint32 roomid)
+{
+    return {QStringLiteral("0"), QString::number(roomid)};
+}
+
+QStringList giveUpTexts(qint32 roomid)
+{
+    return {QStringLiteral("1"), QString::number(roomid)};
+}
+
+void markForcedColour(TKQGOGameRuleInfo& rule, int forcedColour)
+{
+    if (rule.game_type == 1)
+        rule.yield_count = forcedColour == 1 || forcedColour == 2 ? 1 : 0;
+}
+
+int drawnColour(int random01)
+{
+    return random01 == 1 ? 2 : 1;
+}
+
+bool canOpenNewRoom(int pages, bool manager)
+{
+    return manager || canOpenToAccept(pages);
+}
+
+bool canOpenToAccept(int pages)
+{
+    return pages < MaxPages;
+}
+
+QString roomLimitText(const TKQGOLangDic& lang)
+{
+    QString t = lang.MSG_CNTNRMOVFW;
+    return t.replace(QStringLiteral("%1%"), QString::number(MaxRoomTabs));
+}
+
+Entry entryBeforeLimit(const TEntryState& s)
+{
+    if (s.forbidden)
+        return Entry::Forbidden;
+    if (s.alreadyOpen)
+        return Entry::Activate;
+    if (!s.known)
+        return Entry::Ignore;
+    if (s.hallType == TKQGoRoomInfo::Type::Virtual) {
+        if (!s.manyRooms)
+            return Entry::Ignore;
+        if (s.users > 0)
+            return Entry::ManagedRoom;
+    }
+    if (s.hallType == TKQGoRoomInfo::Type::Lesson && s.haveVoiceRoom)
+        return Entry::VoiceTaken;
+    return Entry::CheckLimit;
+}
+
+TEntrySend entryAfterLimit(const TEntryState& s)
+{
+    TEntrySend out;
+    out.askPassword = s.locked && (!s.manyRooms || (s.manager && s.hallType == TKQGoRoomInfo::Type::Virtual));
+    out.openVoice = s.hallType == TKQGoRoomInfo::Type::Lesson; // a lesson room with voice
+    return out;
+}
+
+QString forbiddenRoomText(const TKQGOLangDic& lang, qint32 roomid)
+{
+    return lang.USER_HALLRMCD + QLatin1Char(':') + QString::number(roomid) + QLatin1Char('>') + lang.MSG_TICKOFFRM_SHOW;
+}
+
+} // namespace KQGameFlow

@@ -1,0 +1,29 @@
+#pragma once
+// Room tabs the main window opens for the rooms that its beans ask for.
+#include "roomkit/host/CKQRoomKind.h"
+
+#include <QString>
+
+class QWidget;
+
+class TKQGoFrameInterface;
+class TZRMForm;
+
+// Rebuilds the main window's title when frame is the room of the active tab (for the
+// rooms' frameTitleChanged signals).
+void KQRoomTitleChanged(TZRMForm& form, const TKQGoFrameInterface* frame);
+
+// A new relayed-game console for room rmid on a tab of its own, captioned, its title
+// changes followed; not yet the active tab.
+TKQGoFrameInterface* KQOpenVirtualGameRoom(TZRMForm& form, qint32 rmid, const QString& caption);
+
+// The image of a room's tab, an index into the resource object's menu icons: 8 the
+// lottery room, 9 the reward room, else the room's game (0 Go, 1 Chinese chess, 2
+// chess); -1 none.
+int KQRoomTabImageIndex(KQRoomKind roomType, qint32 chessType);
+// The contest area's tab image.
+constexpr int KQAreaTabImageIndex = 5;
+// The room frame of a room tab (its first control), or none.
+TKQGoFrameInterface* KQFrameOfTab(QWidget* tab);
+// Runs the room's own leave, as its leave button does; false when the room has none.
+bool KQExitRoom(TKQGoFrameInterface* frame);

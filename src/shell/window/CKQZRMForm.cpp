@@ -1,0 +1,2045 @@
+#include "shell/window/CKQZRMForm.h"
+
+#include "area/CKQZRAreaMoney.h"
+
+#include "community/CFrameUsGrp.h"
+#include "shell/links/CKQGroupLink.h"
+#include "shell/links/CKQMailLink.h"
+
+#include "goroom/play/CKQGoPlayRoomParts.h"
+#include "roomkit/money/CKQMoneyDlgHost.h"
+
+#include "roomkit/play/CKQGoPlayRoomCtrl.h"
+#include "beans/CKQCChsTrsBean.h"
+#include "beans/CKQIChsTrsBean.h"
+#include "ccroom/records/CDlgCChsQPStudy.h"
+#include "ccroom/play/CKQFrameCCHSPlayRoom.h"
+#include "shell/links/CKQCChsGameFlow.h"
+#include "shell/links/CKQChessBocLink.h"
+#include "shell/links/CKQIChsGameFlow.h"
+#include "shell/links/CKQCChsRecordLink.h"
+#include "shell/links/CKQChessReviewLink.h"
+#include "shell/links/CKQIChsRecordLink.h"
+#include "shell/links/CKQGoGameFlow.h"
+
+#include "contest/CKQZRContestDftRuleObj.h"
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQGoUtils.h"
+#include "core/CKQHotKeySetting.h"
+#include "core/CKQUsHdRgs.h"
+#include "platform/CKQGlobalHotKey.h"
+#include "platform/CKQSingleInstance.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
+#include "resources/CKQGoServerListDic.h"
+#include "resources/CKQLangUrlDic.h"
+#include "resources/CKQWordShield.h"
+#include "resources/CKQZRUSRgsIf.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
+#include "lobby/CKQUserCardText.h"
+#include "shell/links/CKQLessonLink.h"
+#include "shell/links/CKQChessLessonLink.h"
+#include "shell/window/CKQChessRecPlayerWindow.h"
+#include "shell/window/CKQMainTabBar.h"
+#include "shell/rules/CKQRightTools.h"
+#include "shell/window/CKQRightToolsPanel.h"
+#include "shell/dialogs/CDlgSelfMny.h"
+#include "shell/dialogs/CDlgSmallDlgs.h"
+#include "goroom/records/CKQGoLookOnDlg.h"
+#include "goroom/money/CDlgSendVirMoney.h"
+#include "goroom/records/CKQGoRecordListDlg.h"
+#include "shell/dialogs/CDlgMngFnc.h"
+#include "shell/links/CKQHallFrameLink.h"
+#include "shell/window/CKQPlashForm.h"
+#include "shell/window/CKQRoomTabs.h"
+#include "shell/rules/CKQSessionRules.h"
+#include "shell/window/CKQReceiverList.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include "controls/CDialogSysInfoQuery.h"
+#include <QRadioButton>
+#include <QKeyEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QHostInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QNetworkDatagram>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStackedLayout>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kTabHeight = 30;
+constexpr int kRightToolsWidth = 104;
+
+// The general bean's receiving half as the main window has it: every general family the
+// receiver serves, plus what the window adds to a hall message (the hall's lock after the
+// list of users online, a member leaving the group's tree, the broadcast rooms' view of the
+// hall's rooms) and the user card, which the window shows on its hall.
+class TKQShellGnrlReceiver : public TKQGnrlTrsRecv, public TKQGnrlUserInfoReceiver
+{
+public:
+    TKQShellGnrlReceiver(IKQGnrlRouteHost& host, TZRMForm& form) : TKQGnrlTrsRecv(host), m_form(form) {}
+    void dRec_Grl_UserList(qint32 ustype, const TKQGoUserListManager& users) override
+    {
+        TKQGnrlTrsRecv::dRec_Grl_UserList(ustype, users);
+        // The list of users online shows the hall, locked until the login data is complete.
+        if (ustype == 1)
+            m_form.dotrs_RecInfoOver(false);
+    }
+    void dRec_Grl_UserLgOut(const QString& usid) override
+    {
+        TKQGnrlTrsRecv::dRec_Grl_UserLgOut(usid);
+        // A member going offline is marked so in the group's tree.
+        if (TKQGroupLink* g = m_form.GroupLink())
+            g->sgrp_GpUsOutLeave(usid);
+    }
+    void dRec_Grl_RoomCrtOrUpd(const TKQGoRoomInfo& room) override
+    {
+        TKQGnrlTrsRecv::dRec_Grl_RoomCrtOrUpd(room);
+        m_form.BocRooms()->hallRoomChanged(room);
+    }
+    void dRec_Grl_RoomDestroy(qint32 rmid) override
+    {
+        TKQGnrlTrsRecv::dRec_Grl_RoomDestroy(rmid);
+        m_form.BocRooms()->doRec_NetBocRmCls(rmid);
+    }
+    void dRec_Grl_UserClrInfo(const TKQUserCardInfo& st) override
+    {
+        const auto& [usid, usnick, cuntyid, grpid, scrini, zrscrgo, zrscrcc, zrscric, faceid, lastlgdt, virmoney,
+                     golevel, gomaxct, gonowsc, gonowlvsc, goctsc, gofdsc, goscrctscr, gojsctscr, gocsmctscr, chpgo1,
+                     chpgo2, chpgo3, chpgo4, chpgo5, cchslevel, cchsmaxct, cchsnowsc, cchsnowlvsc, cchsctsc, cchsfdsc,
+                     ccscrctscr, ccjsctscr, cccsmctscr, chpcc1, chpcc2, chpcc3, chpcc4, chpcc5, ichslevel, ichsmaxct,
+                     ichsnowsc, ichsnowlvsc, ichsctsc, ichsfdsc, icscrctscr, icjsctscr, iccsmctscr, chpic1, chpic2,
+                     chpic3, chpic4, chpic5, zrgv_points, usposid, posinfo, usopemark] = st;
+        // The answer ends an open user search.
+        if (QWidget* search = m_form.ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId))
+            search->close();
+        TFrameHall* h = m_form.hall();
+        if (!h)
+            return;
+        TKQUserCard c{usid,        usnick, cuntyid, grpid,  faceid, lastlgdt, virmoney,
+                      zrgv_points, {},     posinfo, scrini, {},     {}};
+        c.games[0] = {golevel, goctsc,  goscrctscr, gojsctscr, gocsmctscr,
+                      gofdsc,  zrscrgo, gomaxct,    gonowsc,   {chpgo1, chpgo2, chpgo3, chpgo4, chpgo5}};
+        c.games[1] = {cchslevel, cchsctsc, ccscrctscr, ccjsctscr, cccsmctscr,
+                      cchsfdsc,  zrscrcc,  cchsmaxct,  cchsnowsc, {chpcc1, chpcc2, chpcc3, chpcc4, chpcc5}};
+        c.games[2] = {ichslevel, ichsctsc, icscrctscr, icjsctscr, iccsmctscr,
+                      ichsfdsc,  zrscric,  ichsmaxct,  ichsnowsc, {chpic1, chpic2, chpic3, chpic4, chpic5}};
+        QList<QPair<QString, QString>> servers;
+        if (const TKQGoServerListDic* list = m_form.SERVLIST_DIC())
+            for (const auto& s : list->Server_List)
+                servers.append({s->Server_ID, s->Server_Name});
+        c.posname = KQUserCardText::positionName(usposid, servers);
+        c.group = m_form.GroupLink()->knownGroup(grpid);
+        h->show_UserInfo(c);
+        if (usopemark == 2 && h->userInfoDialog())
+            h->userInfoDialog()->to_ShowUsPosDrt();
+    }
+
+private:
+    TZRMForm& m_form;
+};
+
+QString replaced(QString text, const QString& marker, const QString& value)
+{
+    return text.replace(marker, value);
+}
+
+// A round glyph with the caption's first letter, for a tool without its own picture.
+QIcon toolGlyph(const QString& caption)
+{
+    QPixmap pm(30, 30);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QRadialGradient g(QPointF(11, 10), 18);
+    g.setColorAt(0, QColor(255, 236, 190));
+    g.setColorAt(1, QColor(204, 140, 60));
+    p.setPen(QPen(QColor(120, 70, 20), 1.2));
+    p.setBrush(g);
+    p.drawEllipse(QRectF(2, 2, 26, 26));
+    QFont f;
+    f.setPixelSize(15);
+    f.setBold(true);
+    p.setFont(f);
+    p.setPen(QColor(90, 40, 0));
+    p.drawText(QRect(0, 0, 30, 30), Qt::AlignCenter, caption.left(1).toUpper());
+    return QIcon(pm);
+}
+} // namespace
+
+template <class F>
+void TZRMForm::guarded(const char* where, F&& f)
+{
+    try {
+        f();
+    } catch (const std::bad_alloc& e) {
+        KQGlobExceptionHandler(e, -1);
+    } catch (const std::exception& e) {
+        reportFailure(where, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        reportFailure(where, QStringLiteral("unknown failure"));
+    }
+}
+
+void TZRMForm::reportFailure(const char* where, const QString& what)
+{
+    qWarning("KQGo: %s failed: %s", where, qPrintable(what));
+}
+
+TZRMForm::TZRMForm(TSetup setup, QWidget* parent)
+    : TZRMFormBase(parent)
+    , m_session(new TKQSession(*this, this))
+    , m_setup(std::move(setup))
+{
+    setObjectName(QStringLiteral("TZRMForm"));
+    m_localRooms = std::make_unique<TKQLocalRoomLink>(*this);
+    TDlgCChsQPStudy::set_DiagramSender(m_localRooms->diagramSender());
+    if (m_setup.programDir.isEmpty())
+        m_setup.programDir = QCoreApplication::applicationDirPath();
+    if (!m_setup.programDir.endsWith(QLatin1Char('/')))
+        m_setup.programDir += QLatin1Char('/');
+    KQSetCoreServices(this);
+    KQSetRoomHost(this);
+    KQSetControlsHost(this);
+    try {
+        m_createdOk = create();
+    } catch (const std::exception& e) {
+        reportFailure("creation", QString::fromLocal8Bit(e.what()));
+        m_createdOk = false;
+    }
+    if (!m_createdOk)
+        to_TerminateApp();
+}
+
+bool TZRMForm::create()
+{
+    TKQGoUtils::doUpFile_Replace();
+    us_sys_hardid.clear();
+    if (m_setup.showSplash) {
+        myspldlg = std::make_unique<TKQPlashForm>();
+        const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+        myspldlg->move((area.width() - myspldlg->width()) / 2, (area.height() - myspldlg->height()) / 2);
+        myspldlg->show();
+        myspldlg->repaint();
+    }
+    setMainTitle(QStringLiteral("Welcome"));
+    setWindowFlag(Qt::Window);
+    setMinimumSize(800, 600);
+
+    // Flags, the UDP endpoint (listening from now on), the queue.
+    m_session->makeUdpEndpoint();
+    if (!UDPSv_Sys->bind(QHostAddress::AnyIPv4, 0))
+        reportFailure("UDP endpoint", UDPSv_Sys->errorString());
+    connect(UDPSv_Sys, &QUdpSocket::readyRead, this, [this] { guarded("UDP read", [this] { onUdpRead(); }); });
+
+    const QString fatal =
+        QStringLiteral("Fatal error: a program file is missing or damaged; please download the program again.");
+    RES_MIX_ = std::make_unique<TKQGoResourceMIX>(m_setup.programDir, [this](const QString& t) { ask(0, t); });
+    if (!RES_MIX_->res_OK) {
+        ask(0, fatal);
+        RES_MIX_.reset();
+        return false;
+    }
+    LANG_DIC_ = std::make_unique<TKQGOLangDic>(m_setup.programDir);
+    LGURL_DIC_ = std::make_unique<TKQLangUrlDic>(m_setup.programDir);
+    SERVLIST_DIC_ = std::make_unique<TKQGoServerListDic>(m_setup.programDir);
+    if (!SERVLIST_DIC_->is_Usable()) {
+        ask(0, LANG_DIC_->ERR_SERVERLIST);
+        return false;
+    }
+    CNTRULE_DIC_ = std::make_unique<TKQZRContestDftRuleObj>(m_setup.programDir);
+    USRGSIF_DIC_ = std::make_unique<TKQZRUSRgsIf>(m_setup.programDir);
+    if (!RES_MIX_->ini_IlbcDll()) {
+        ask(0, replaced(LANG_DIC_->MSG_ERR_FNTET, QStringLiteral("%1%"), QStringLiteral("KQGONBM.dat")));
+        return false;
+    }
+    WORDSHIELD_DIC_ = std::make_unique<TKQWordShield>(m_setup.programDir);
+    SETTING_DIC_ = std::make_unique<TKQGOSettingInfoDic>(true, m_setup.programDir + QStringLiteral("KQGo.INI"));
+    KQCheckSkinSetting(*SETTING_DIC_,
+                       {qint32(RES_MIX_->img_bg.size()), qint32(RES_MIX_->imgstone_bk.size()),
+                        qint32(RES_MIX_->CC_StoneList.size()), qint32(RES_MIX_->IC_BoardList.size()),
+                        qint32(RES_MIX_->IC_3DStoneList.size()), qint32(RES_MIX_->IC_PtStoneList.size())});
+    makeFonts();
+    set_SkinResFromSetting();
+    RES_MIX_->load_bkimgs(SETTING_DIC_->INFO_APPSKIN_BKIMG, this);
+    if (!RES_MIX_->res_OK) {
+        ask(0, fatal);
+        RES_MIX_.reset();
+        return false;
+    }
+    Is_SelfShowWnd = true;
+    Is_InSettingHotkey = false;
+    KQHotKey_Obj = std::make_unique<TKQHotKeySetting>();
+    KQHotKey_Obj->ini_HtKeyObj(SETTING_DIC_->INFO_HTKEY_ISSET, SETTING_DIC_->INFO_HTKEY_CTRL,
+                               quint32(SETTING_DIC_->INFO_HTKEY_KECHR), SETTING_DIC_->INFO_HTKEY_SHIFT,
+                               SETTING_DIC_->INFO_HTKEY_ALT);
+    connect(&KQGlobalHotKeys(), &TKQGlobalHotKeys::activated, this, [this](int id) {
+        if (!Is_InSettingHotkey && KQHotKey_Obj && KQHotKey_Obj->hky_issetted && id == KQHotKey_Obj->FHotKeyId)
+            guarded("hot key", [this] { toggle_ShowHideAll(); });
+    });
+
+    buildControls();
+    setFont(SFT_BIG_);
+    if (Lab_Caption) {
+        Lab_Caption->setFont(SFT_BIG_);
+        Lab_Caption->setStyleSheet(QStringLiteral("color: white;"));
+    }
+    setMainTitle(LANG_DIC_->APP_CAP);
+    QGuiApplication::setApplicationDisplayName(LANG_DIC_->APP_TITLE);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    resize(800, 600);
+    move((area.width() - 800) / 2, (area.height() - 600) / 2);
+    to_maxWindow();
+
+    // Timers (all stopped until their start).
+    m_session->makeTimers({CNTRULE_DIC_->pmt_nmsdht, CNTRULE_DIC_->pmt_nmrcht, CNTRULE_DIC_->pmt_ftmrwd});
+    connect(Timer_NMHtBt, &QTimer::timeout, this,
+            [this] { guarded("heartbeat", [this] { dts_SdHeartBeatToServer(); }); });
+    connect(Timer_NMNetDisct, &QTimer::timeout, this, [this] { guarded("no-answer watch", [this] { onNoAnswer(); }); });
+    // After login: the contest rooms where the own user plays and that are not open.
+    connect(Timer_CntRmCheck, &QTimer::timeout, this, [this] {
+        guarded("contest room check-in", [this] {
+            if (!frame_hall || is_AtLoginPanel())
+                return;
+            for (qint32 rmid : frame_hall->cntRoomsOfOwnUser())
+                if (!get_RoomFrame(rmid, nullptr))
+                    dotrs_AppComInRoom(rmid);
+        });
+    });
+    connect(Timer_SysUdp, &QTimer::timeout, this, [this] {
+        guarded("UDP keep-alive", [this] { to_SendUdpMsg(m_udpServer, Sv_UdpPort, get_OwnUserId().toUtf8()); });
+    });
+    connect(Tm_ChkPmtMsg, &QTimer::timeout, this, [this] {
+        guarded("chat ban countdown", [this] {
+            if (--fbtmsg_dwct < 0) {
+                Tm_ChkPmtMsg->stop();
+                m_dispatcher->do_SendTrs(KQTrs::TSAct_SELFISCANMSG, {get_OwnUserId()});
+            }
+        });
+    });
+    connect(Tm_FulTmRwd, &QTimer::timeout, this, [this] {
+        guarded("online time",
+                [this] { m_dispatcher->do_SendTrs(KQTrs::TSAct_RWOVTMCT, {QString::number(++Self_FullTmCt)}); });
+    });
+    connect(Timer_RwdRm_DwCt, &QTimer::timeout, this, [this] {
+        if (EntRwdRm_DwCt < 0)
+            Timer_RwdRm_DwCt->stop();
+        else
+            --EntRwdRm_DwCt;
+    });
+
+    doIni_BaseRes();
+    if (m_setup.fetchRouteHint)
+        to_GetSvAddrAndPort();
+    Show_LoginFrame();
+    TKQGoUtils::doUpFile_Replace();
+    return true;
+}
+
+TZRMForm::~TZRMForm()
+{
+    m_terminating = true;
+    if (KQHotKey_Obj)
+        KQHotKey_Obj->do_DelHtkeyAtom();
+    doFree_MainRes();
+    // The rooms go while the services they were given still exist.
+    free_AllRoomTabs();
+    // The login frame goes before the remembered accounts it shows.
+    doDelFm_Login();
+    MsgDlg_List.del_AllDlg();
+    ZRMDlg_Mnger.del_AllDlg();
+    if (UDPSv_Sys)
+        UDPSv_Sys->close();
+    if (Client_Socket && Client_Socket->state() != QAbstractSocket::UnconnectedState) {
+        Is_ToReLogin = true;
+        Client_Socket->abort();
+    }
+    if (&KQCoreSvc() == this)
+        KQSetCoreServices(nullptr);
+    if (KQRoomHost() == this)
+        KQSetRoomHost(nullptr);
+    if (KQGoPlayRoomHost() == dynamic_cast<IKQGoPlayRoomHost*>(m_gameHost.get()))
+        KQSetGoPlayRoomHost(nullptr);
+    // Rooms made later get no bet windows rather than this window's gone money route.
+    if (m_moneyDlgHost) {
+        KQInstallGoPlayRoomParts(nullptr);
+        TFrameCCHSPlayRoom::set_MoneyHost(nullptr);
+    }
+    if (m_localRooms)
+        TDlgCChsQPStudy::set_DiagramSender(nullptr);
+    if (&KQCtrlHost() == this)
+        KQSetControlsHost(nullptr);
+    if (m_gnrlBean && KQGnrlTrsBean() == m_gnrlBean.get())
+        KQSetGnrlTrsBean(nullptr);
+}
+
+void TZRMForm::makeFonts()
+{
+    // The normal font takes the size, then the height; the others are sized from it
+    // and end on their own heights (the height, set last, decides).
+    const TKQGOSettingInfoDic& s = *SETTING_DIC_;
+    const auto font = [&s](int heightPx) {
+        QFont f(s.INFO_FONT_NAME.isEmpty() ? QApplication::font().family() : s.INFO_FONT_NAME);
+        f.setPixelSize(qMax(6, qAbs(heightPx)));
+        return f;
+    };
+    const int h = s.INFO_FONT_HEIGHT;
+    SFT_NORM_ = font(h);
+    SFT_SMALL_ = font(h + 1);
+    SFT_BIG_ = font(h - 2);
+    SFT_XBIG_ = font(h - 4);
+}
+
+void TZRMForm::buildControls()
+{
+    const TKQGOLangDic& lang = *LANG_DIC_;
+    auto* root = new QHBoxLayout(Panel_SPF_ContBase);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(2);
+    m_content = new QWidget(Panel_SPF_ContBase);
+    m_content->setObjectName(QStringLiteral("Panel_SPF_ContBase"));
+    auto* stack = new QStackedLayout(m_content);
+    stack->setStackingMode(QStackedLayout::StackAll);
+    Panel_FrameLogin = new QWidget(m_content);
+    Panel_FrameLogin->setObjectName(QStringLiteral("Panel_FrameLogin"));
+    new QVBoxLayout(Panel_FrameLogin);
+    Panel_FrameLogin->layout()->setContentsMargins(0, 0, 0, 0);
+
+    m_pages = new TKQMainPageControl(m_content);
+    m_pages->setObjectName(QStringLiteral("PageControl_Main"));
+    m_pages->setTabPosition(QTabWidget::South);
+    m_pages->setDocumentMode(true);
+    m_pages->setStyleSheet(QStringLiteral("QTabWidget::pane { border: 0; background: transparent; }"));
+    TabSheet_Hall = new QWidget;
+    TabSheet_Hall->setObjectName(QStringLiteral("TabSheet_Hall"));
+    new QVBoxLayout(TabSheet_Hall);
+    TabSheet_ZRArea = new QWidget;
+    TabSheet_ZRArea->setObjectName(QStringLiteral("TabSheet_ZRArea"));
+    new QVBoxLayout(TabSheet_ZRArea);
+    m_pages->addTab(TabSheet_Hall, lang.CAP_HALLNAME);
+    m_pages->addTab(TabSheet_ZRArea, lang.CAP_ZRAREA);
+    ini_RoomTabs();
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int idx) {
+        guarded("page change", [this, idx] {
+            if (idx < 0)
+                m_pages->setCurrentIndex(0);
+            update_RoomSoundAffect();
+            update_FormCaption();
+            if (idx == 0 || idx == 1)
+                USBE_PAGE_DFTIDX = idx;
+        });
+    });
+    stack->addWidget(Panel_FrameLogin);
+    stack->addWidget(m_pages);
+    m_pages->installEventFilter(this);
+
+    Panel_RightTools = new TKQRightToolsPanel(Panel_SPF_ContBase);
+    Panel_RightTools->setObjectName(QStringLiteral("Panel_RightTools"));
+    Panel_RightTools->setFixedWidth(kRightToolsWidth);
+    auto* tools = new QVBoxLayout(Panel_RightTools);
+    tools->setContentsMargins(8, 10, 4, 10);
+    tools->setSpacing(4);
+    for (int i = 1; i <= 11; ++i) {
+        auto* b = new QToolButton(Panel_RightTools);
+        b->setObjectName(QStringLiteral("Btn_BaseTools_%1").arg(i));
+        b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        b->setAutoRaise(true);
+        // Room for a caption of two lines under the picture ("Game\nrecords").
+        b->setIconSize(QSize(24, 24));
+        b->setFixedSize(kRightToolsWidth - 14, 64);
+        b->setStyleSheet(QStringLiteral("QToolButton { color: white; border: 0; padding: 3px; }"
+                                        "QToolButton:hover { color: rgb(255,235,172); border: 1px solid "
+                                        "rgba(255,255,255,120); border-radius: 5px; }"));
+        b->setVisible(i <= 10);
+        tools->addWidget(b, 0, Qt::AlignHCenter);
+        Btn_BaseTools.append(b);
+    }
+    tools->addStretch();
+    Pnl_CallManager = new QWidget(m_pages);
+    Pnl_CallManager->setObjectName(QStringLiteral("Pnl_CallManager"));
+    auto* cm = new QHBoxLayout(Pnl_CallManager);
+    cm->setContentsMargins(0, 0, 0, 0);
+    SBtn_CallManager = new QToolButton(Pnl_CallManager);
+    SBtn_CallManager->setObjectName(QStringLiteral("SBtn_CallManager"));
+    SBtn_CallManager->setEnabled(false);
+    cm->addWidget(SBtn_CallManager);
+    connect(SBtn_CallManager, &QToolButton::clicked, this, [this] {
+        SBtn_CallManager->setEnabled(false);
+        const qint32 rmid = get_NowPageRmNum();
+        if (m_pages->currentIndex() > 1 && rmid >= 0)
+            m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_USCALLNTMNG, {QString::number(rmid), QStringLiteral("1")});
+    });
+
+    root->addWidget(m_content, 1);
+    root->addWidget(Panel_RightTools);
+    buildMenus();
+    ini_MenuCaptions();
+    connectRightTools();
+    connectUserMenu();
+}
+
+void TZRMForm::buildMenus()
+{
+    const auto menu = [this](QMenu*& m, const char* name) {
+        m = new QMenu(this);
+        m->setObjectName(QLatin1String(name));
+    };
+    menu(PopMenu_User, "PopMenu_User");
+    menu(PMnu_AssTol, "PMnu_AssTol");
+    menu(PMenu_QPStudy, "PMenu_QPStudy");
+    menu(PMenu_VidStudy, "PMenu_VidStudy");
+    menu(PMnu_Set, "PMnu_Set");
+    m_localRooms->connectMenus(PMnu_AssTol, PMenu_QPStudy);
+    KQConnectChessReviewMenu(*this, PMenu_QPStudy);
+    connect(PopMenu_User, &QMenu::aboutToShow, this, [this] { guarded("user menu", [this] { PopMenu_UserPopup(); }); });
+    connect(PopMenu_User, &QMenu::aboutToHide, this, [this] { restore_UserMenuItems(); });
+}
+
+void TZRMForm::ini_MenuCaptions()
+{
+    const TKQGOLangDic& l = *LANG_DIC_;
+    const auto item = [](QMenu* m, const char* name, const QString& caption) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    const auto sub = [](QMenu* m, const char* name, const QString& caption) {
+        QMenu* s = m->addMenu(caption);
+        s->setObjectName(QLatin1String(name));
+        s->menuAction()->setObjectName(QLatin1String(name));
+        return s;
+    };
+    const auto games = [&](QMenu* m, const char* go, const char* cc, const char* ic) {
+        item(m, go, l.CAP_CPGO);
+        item(m, cc, l.CAP_CPCCHS);
+        item(m, ic, l.CAP_CPICHS);
+    };
+    QMenu* u = PopMenu_User;
+    u->clear();
+    QMenu* apply = sub(u, "MenuUs_PlayApply", l.MENU_PLAYAPPLY);
+    games(apply, "MenuUs_AplyGO", "MenuUs_AplyCCHS", "MenuUs_AplyICHS");
+    item(u, "MenuUs_Usinfo", l.MENU_USINFO);
+    item(u, "MenuUs_UsAddFd", l.MENU_ADDFD);
+    item(u, "MenuUs_UsSetPris", l.MENU_ADDPRS);
+    item(u, "MenuUs_SdMsg", l.MENU_SSDMSG);
+    u->addSeparator()->setObjectName(QStringLiteral("MenuUs_SepMoney"));
+    item(u, "MenuUs_TrsMoney", l.MENU_TRSMNY);
+    item(u, "MenuUs_TickOff", l.MENU_TICKOFFRM);
+    item(u, "MenuUs_ForbidMsg", l.MENU_FORBIDMSG);
+    item(u, "MenuUs_PermitMsg", l.MENU_PERMITMSG);
+    u->addSeparator()->setObjectName(QStringLiteral("MenuUs_SepMng"));
+    QMenu* mng = sub(u, "MenuUsMNG_FT", l.MENU_MNGOPCP);
+    item(mng, "MenuUsMNG_FBTAllChat", l.MENU_FBTMSGALL);
+    item(mng, "MenuUsMNG_FBTRmEnter", l.MENU_TICKOFFRM);
+    item(mng, "MenuUsMNG_FBTPTCom", l.MENU_TICKOFFPTFM);
+
+    PMnu_AssTol->clear();
+    QMenu* maker = sub(PMnu_AssTol, "Mnu_CrtSgfMaker", l.USPOS_RMSGFMK);
+    games(maker, "Mnu_CRTQPJ_GO", "Mnu_CRTQPJ_CC", "Mnu_CRTQPJ_IC");
+    item(PMnu_AssTol, "Mnu_UpdSVd", l.CAP_UPLDVID)->setVisible(false);
+    PMenu_QPStudy->clear();
+    games(PMenu_QPStudy, "Menu_QPS_GO", "Menu_QPS_CC", "Menu_QPS_IC");
+    PMenu_VidStudy->clear();
+    games(PMenu_VidStudy, "Menu_VID_GO", "Menu_VID_CC", "Menu_VID_IC");
+    PMnu_Set->clear();
+    item(PMnu_Set, "MnuSet_Base", l.CAP_BASESET);
+    item(PMnu_Set, "MnuSet_Skin", l.CAP_SKINSET);
+
+    // Tool-bar captions and pictures.
+    const QString captions[] = {l.CAP_PTHELP,  l.CAP_PTSET,   l.CAP_SGFCAP, l.KQREC_FILESGD, l.CAP_SHOP,
+                                l.CAP_PTGROUP, l.CAP_PTZRCNT, l.CAP_PTASS,  l.CAP_PTBBS,     l.UMIL_CAP};
+    const int icons[] = {9, 10, 24, 25, 23, 12, 13, 11, 14};
+    QFont bold = SFT_BIG_;
+    bold.setBold(true);
+    const QFontMetrics fm(bold);
+    for (int i = 0; i < 10; ++i) {
+        QToolButton* b = Btn_BaseTools[i];
+        // Bold where the caption fits in two lines, the plain face where only that fits.
+        QString text = KQRightTools::fitCaption(captions[i], fm, b->width() - 8);
+        QFont font = bold;
+        if (text.contains(QChar(0x2026))) {
+            font.setBold(false);
+            text = KQRightTools::fitCaption(captions[i], QFontMetrics(font), b->width() - 8);
+        }
+        b->setText(text);
+        b->setToolTip(captions[i]);
+        b->setFont(font);
+        const QList<QImage>& list = i < 9 ? RES_MIX_->NormToolsBtnList : RES_MIX_->UsMailIcnList;
+        const int idx = i < 9 ? icons[i] : 1;
+        b->setIcon(idx < list.size() ? QIcon(QPixmap::fromImage(
+                                           list[idx].scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation)))
+                                     : toolGlyph(captions[i]));
+    }
+    Btn_BaseTools[1]->setPopupMode(QToolButton::InstantPopup);
+    Btn_BaseTools[1]->setMenu(PMnu_Set);
+    Btn_BaseTools[2]->setPopupMode(QToolButton::InstantPopup);
+    Btn_BaseTools[2]->setMenu(PMenu_QPStudy);
+    Btn_BaseTools[3]->setPopupMode(QToolButton::InstantPopup);
+    Btn_BaseTools[3]->setMenu(PMenu_VidStudy);
+    Btn_BaseTools[7]->setPopupMode(QToolButton::InstantPopup);
+    Btn_BaseTools[7]->setMenu(PMnu_AssTol);
+    SBtn_CallManager->setText(l.MENU_CALLPTMNG);
+    SBtn_CallManager->setFont(SFT_BIG_);
+    m_pages->setTabText(0, l.CAP_HALLNAME);
+    m_pages->setTabText(1, l.CAP_ZRAREA);
+    QFont tabFont = SFT_BIG_;
+    tabFont.setBold(true);
+    m_pages->tabBar()->setFont(tabFont);
+}
+
+void TZRMForm::restore_UserMenuItems()
+{
+    for (QAction* a : PopMenu_User->actions())
+        if (a->property("kqBlockedOff").toBool()) {
+            a->setEnabled(true);
+            a->setProperty("kqBlockedOff", false);
+        }
+}
+
+void TZRMForm::PopMenu_UserPopup()
+{
+    const bool manager = USER_INFO_ && USER_INFO_->ustype_IsNormMng();
+    for (QAction* a : PopMenu_User->actions())
+        if (QStringList{"MenuUs_PlayApply", "MenuUs_TrsMoney", "MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg",
+                        "MenuUs_SepMoney"}
+                .contains(a->objectName()))
+            a->setVisible(!manager);
+    for (QAction* a : PopMenu_User->actions())
+        if (a->objectName() == QLatin1String("MenuUsMNG_FT") || a->objectName() == QLatin1String("MenuUs_SepMng"))
+            a->setVisible(manager);
+    // A blocked user gets no short message and no money from the menu.
+    const QString& usid = UsOpeMenu_rec.OPE_USERID;
+    const bool blocked = !usid.isEmpty() && usid != get_OwnUserId() && frame_hall && frame_hall->user_IsInPS(usid);
+    for (QAction* a : PopMenu_User->actions())
+        if (blocked && a->isEnabled() &&
+            (a->objectName() == QLatin1String("MenuUs_SdMsg") || a->objectName() == QLatin1String("MenuUs_TrsMoney"))) {
+            a->setEnabled(false);
+            a->setProperty("kqBlockedOff", true); // enabled again when the menu closes
+        }
+}
+
+// ---------------------------------------------------------------- faces
+
+bool TZRMForm::is_AtLoginPanel() const
+{
+    return Panel_FrameLogin && Panel_FrameLogin->isVisibleTo(this) && !m_pages->isVisibleTo(this);
+}
+
+void TZRMForm::Show_LoginFrame()
+{
+    Pnl_CallManager->hide();
+    doCrtFm_Login();
+    m_frameLogin->ComboBox_ServList->setCurrentIndex(0);
+    m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, ClientNtRnd_SrvIP);
+    m_pages->hide();
+    Panel_RightTools->hide();
+    Panel_FrameLogin->show();
+    Panel_FrameLogin->raise();
+    setMainTitle(LANG_DIC_->APP_CAP);
+    update();
+}
+
+void TZRMForm::Show_Hall()
+{
+    if (!is_Maximized())
+        to_maxWindow();
+    dts_SdHeartBeatToServer();
+    Timer_NMHtBt->setInterval(CNTRULE_DIC_->pmt_nmsdht);
+    Timer_NMNetDisct->setInterval(CNTRULE_DIC_->pmt_nmrcht);
+    Timer_NMHtBt->start();
+    // The no-answer watch runs from the last message received.
+    restartNoAnswerWatch();
+    do_SysWaitDlg_Close(false);
+    QString server;
+    currentServerName(server);
+    setMainTitle(LANG_DIC_->APP_CAP + QStringLiteral("    [ ") + server + QStringLiteral(" ]  ") +
+                 LANG_DIC_->CAP_HALLNAME);
+    setUpdatesEnabled(false);
+    Panel_FrameLogin->hide();
+    doDelFm_Login();
+    Panel_RightTools->show();
+    m_pages->show();
+    m_pages->raise();
+    // The upload item only for users who may upload videos.
+    if (PMnu_AssTol)
+        for (QAction* a : PMnu_AssTol->findChildren<QAction*>(QStringLiteral("Mnu_UpdSVd")))
+            a->setVisible(USER_INFO_ && USER_INFO_->can_UpLoadVod());
+    reDraw_RightTools();
+    m_pages->setCurrentIndex(qBound(0, USBE_PAGE_DFTIDX, 1));
+    setUpdatesEnabled(true);
+    Pnl_CallManager->show();
+    Pnl_CallManager->raise();
+    PageControl_MainResize();
+    update();
+}
+
+// ---------------------------------------------------------------- resources
+
+void TZRMForm::doIni_BaseRes()
+{
+    if (Timer_NMNetDisct)
+        Timer_NMNetDisct->stop();
+    m_session->begin();
+    m_gnrlRoute = std::make_unique<TKQZRMFormRoute>(*this);
+    m_chat = std::make_unique<TKQChatRoute>(*m_gnrlRoute);
+    m_money = std::make_unique<TKQMoneyRoute>(*m_gnrlRoute, *m_gnrlRoute);
+    m_chatSend = std::make_unique<TKQChatSend>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute, IS_CanChatAll, fbtmsg_dwct);
+    m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
+    m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
+    m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
+    makeLinkHosts();
+    m_contestRooms = std::make_unique<TKQContestRoomLink>(*m_session, *m_contestRoomHost);
+    m_ccContest = std::make_unique<TKQCChsContestLink>(*m_session, *m_cntGmRoomHost);
+    m_icContest = std::make_unique<TKQIChsContestLink>(*m_session, *m_cntGmRoomHost);
+    makeGameFlow();
+    makeCChsFlow();
+    makeIChsFlow();
+    m_bocRooms = std::make_unique<TKQBocRoomLink>(*m_session, *m_bocRoomHost, *m_localRooms);
+    m_chessBoc = std::make_unique<TKQChessBocLink>(*this);
+    m_cchsFlow->bocLiveStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
+        m_chessBoc->ccLiveMove(rmid, sx, sy, dx, dy);
+    };
+    m_cchsFlow->bocStudyStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
+        m_chessBoc->ccStudyMove(rmid, sx, sy, dx, dy);
+    };
+    m_servLists = std::make_unique<TKQServListLink>(*m_session, *m_servListHost);
+    m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
+    if (!m_lessons)
+        m_lessons = std::make_unique<TKQLessonLink>(*this);
+    if (!m_cchsRecords)
+        m_cchsRecords = std::make_unique<TKQCChsRecordLink>(*this);
+    if (!m_ichsRecords)
+        m_ichsRecords = std::make_unique<TKQIChsRecordLink>(*this);
+    // The chess lessons: the teacher's moves reach the game flows' move family first.
+    if (!m_chessLessons)
+        m_chessLessons = std::make_unique<TKQChessLessonLink>(*this);
+    if (!m_chessPlayers) {
+        m_chessPlayerWin = std::make_unique<TKQChessRecPlayerWindow>(*this);
+        m_chessPlayers = std::make_unique<TKQChessRecPlayerLink>(*m_chessPlayerWin);
+        if (PMenu_VidStudy)
+            connect(PMenu_VidStudy, &QMenu::triggered, this, [this](QAction* a) {
+                const QString name = a->objectName();
+                if (name == QLatin1String("Menu_VID_CC") || name == QLatin1String("Menu_VID_IC"))
+                    m_chessPlayers->open_Player(name.endsWith(QLatin1String("IC")) ? 2 : 1);
+            });
+    }
+    m_cchsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(1, rmid, v); };
+    m_ichsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(2, rmid, v); };
+    m_dbScr = std::make_unique<TKQDbScrLink>(*m_session, *m_dbScrHost);
+    m_contest = std::make_unique<TKQContestLink>(*this);
+    if (!m_mail)
+        m_mail = std::make_unique<TKQMailLink>(*m_session, *m_mailHost);
+    if (!m_group)
+        m_group = std::make_unique<TKQGroupLink>(*this);
+    auto gnrl = std::make_unique<TKQShellGnrlReceiver>(*m_gnrlRoute, *this);
+    // Every family's receiver, once each (a family listed twice is a fault).
+    m_receiverList = std::make_unique<TKQReceiverList>();
+    m_receiverList->mainSide(this)
+        .take<TKQMainLoginReceiver, TKQMainHallReceiver, TKQMainUserInfoReceiver, TKQMainShortMsgReceiver>(this)
+        .take<TKQGnrlLoginReceiver, TKQGnrlGoGameReceiver, TKQGnrlHallReceiver, TKQGnrlUserInfoReceiver,
+              TKQGnrlLessonReceiver, TKQGnrlManagerReceiver>(gnrl.get())
+        .take<TKQMainMoneyReceiver>(m_money.get())
+        .take<TKQGoRoomRecordsReceiver, TKQGoRelayedRecordsReceiver, TKQGoContestGameReceiver,
+              TKQGoVirtualGameReceiver>(m_goRooms->bean())
+        .take<TKQMainDisconnectReceiver, TKQGoDisconnectReceiver, TKQGoWatchReceiver, TKQGoReviewReceiver,
+              TKQMainGoReviewReceiver, TKQMainGoWatchReceiver>(m_goRooms.get())
+        .take<TKQMainGoGameReceiver, TKQMainGoPlayReceiver, TKQMainGoCountReceiver, TKQMainReGameReceiver>(
+            m_gameFlow.get())
+        .take<TKQCChsSetupReceiver, TKQCChsPlayReceiver, TKQCChsRoomsReceiver, TKQCChsRematchReceiver,
+              TKQCChsReviewReceiver, TKQCChsDisconnectReceiver, TKQCChsMovesReceiver>(m_cchsFlow.get())
+        .take<TKQIChsSetupReceiver, TKQIChsPlayReceiver, TKQIChsRoomsReceiver, TKQIChsRematchReceiver,
+              TKQIChsReviewReceiver, TKQIChsDisconnectReceiver, TKQIChsMovesReceiver>(m_ichsFlow.get())
+        .take<TKQCChsRecordsReceiver>(m_cchsRecords.get())
+        .take<TKQIChsRecordsReceiver>(m_ichsRecords.get())
+        .take<TKQGnrlLotteryReceiver>(m_prizeRooms->receiver())
+        .take<TKQMainLessonReceiver>(m_lessons->router())
+        .take<TKQCChsLessonReceiver, TKQIChsLessonReceiver>(m_chessLessons.get())
+        .take<TKQGnrlContestFlowReceiver>(m_contestRooms.get())
+        .take<TKQCChsContestReceiver>(m_ccContest.get())
+        .take<TKQIChsContestReceiver>(m_icContest.get())
+        // The contest link takes the contest families, the double-score one included: it
+        // applies each message to the contest model and passes it on to the double-score bean.
+        .take<TKQGnrlCustomContestReceiver, TKQGnrlCustomContestGameReceiver, TKQGnrlContestGameReceiver,
+              TKQGnrlScoreContestReceiver, TKQGnrlLeagueReceiver, TKQGnrlContestListReceiver,
+              TKQGnrlGroupLeagueReceiver, TKQGnrlDoubleScoreReceiver>(m_contest.get())
+        .take<TKQGoBroadcastReceiver>(m_bocRooms->bean())
+        .take<TKQGnrlBroadcastReceiver>(m_bocRooms.get())
+        .take<TKQMainRecordsReceiver>(m_servLists.get())
+        .take<TKQCChsBroadcastReceiver>(m_chessBoc.get())
+        .take<TKQGnrlMailReceiver>(m_mail.get())
+        .take<TKQGnrlGroupReceiver, TKQGnrlGroupMoneyReceiver>(m_group.get())
+        // Their windows are not built yet: their messages are dropped.
+        .unserved<TKQMainMailReceiver, TKQCChsVirtualGameReceiver, TKQIChsVirtualGameReceiver,
+                  TKQIChsBroadcastReceiver>();
+    for (const QString& fault : m_receiverList->faults())
+        qCritical("KQGo: receivers: %s", qPrintable(fault));
+    Q_ASSERT(m_receiverList->faults().isEmpty());
+    m_gnrl = std::move(gnrl);
+    const TKQTrsReceivers& r = m_receiverList->receivers();
+    m_session->dispatchTo(r);
+    m_sendPort = std::make_unique<TKQWindowSendPort>(*m_dispatcher, *m_chatSend);
+    m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return us_sys_hardid; });
+    m_gnrlBean->set_Self({[this] { return USER_INFO_->user_id; }, [this] { return USER_INFO_->user_orgid; },
+                          static_cast<TKQMainFormReceiver*>(this)});
+    KQSetGnrlTrsBean(m_gnrlBean.get());
+    m_session->newConnection();
+    connectSocket();
+}
+
+void TZRMForm::doIni_MainRes()
+{
+    Tm_ChkPmtMsg->stop();
+    IS_CanChatAll = true;
+    // A new session starts with no request, arrangement or game under way.
+    m_gameFlow->USIs_GmApping = m_gameFlow->USIs_GmRsting = m_gameFlow->UsIs_GmPlying = false;
+    Timer_NMNetDisct->stop();
+    if (Is_LoadMainRes) {
+        if (!frame_hall)
+            frame_hall = newHall();
+        if (!frame_area)
+            frame_area = new TFmZRArea(*m_contest, TabSheet_ZRArea);
+    } else {
+        Is_LoadMainRes = true;
+        delete frame_hall;
+        delete frame_area;
+        frame_hall = newHall();
+        frame_area = new TFmZRArea(*m_contest, TabSheet_ZRArea);
+        m_pages->setTabIcon(1, RES_MIX_->SMenuIconList.size() > KQAreaTabImageIndex
+                                   ? QIcon(QPixmap::fromImage(RES_MIX_->SMenuIconList[KQAreaTabImageIndex]))
+                                   : QIcon());
+    }
+    TabSheet_Hall->layout()->addWidget(frame_hall);
+    TabSheet_ZRArea->layout()->addWidget(frame_area);
+    if (IMGLIST_ICONS.count() == 0)
+        ini_IconList();
+}
+
+void TZRMForm::ini_IconList()
+{
+    IMGLIST_ICONS.build(*RES_MIX_);
+    // The chat lines show the managers' icons from files.
+    const QString dir = programDir() + QStringLiteral("other/usicon/");
+    if (!QDir().mkpath(dir))
+        return reportFailure("icon files", dir);
+    const std::pair<int, const char*> files[] = {{TKQMainIconList::ManagerIcon, "-1.bmp"},
+                                                 {TKQMainIconList::ContestManagerIcon, "-2.bmp"}};
+    for (const auto& [idx, name] : files)
+        if (!TKQMainIconList::filePicture(IMGLIST_ICONS.icon(idx)).save(dir + QLatin1String(name), "BMP"))
+            reportFailure("icon files", dir + QLatin1String(name));
+}
+
+void TZRMForm::doFree_MainRes()
+{
+    do_SysWaitDlg_Close(false);
+    if (Timer_NMNetDisct)
+        Timer_NMNetDisct->stop();
+    if (Tm_FulTmRwd)
+        Tm_FulTmRwd->stop();
+    MsgDlg_List.del_AllDlg();
+    ZRMDlg_Mnger.del_AllDlg();
+    delete frame_area.data();
+    delete frame_hall.data();
+}
+
+void TZRMForm::doCrtFm_Login()
+{
+    delete m_frameLogin.data();
+    m_frameLogin = new TFrameLogin(Panel_FrameLogin);
+    Panel_FrameLogin->layout()->addWidget(m_frameLogin);
+    m_frameLogin->set_ServerList(*SERVLIST_DIC_);
+    m_frameLogin->set_RgsChoices(*USRGSIF_DIC_);
+    if (const TKQLangUrlDic* urls = LGURL_DIC())
+        m_frameLogin->set_AdvPage(urls->NTURL_LGFMPG, urls->lgsz_w);
+    m_frameLogin->set_WordShield(WORDSHIELD_DIC_.get());
+    m_frameLogin->set_UsActMng(usActs());
+    connect(m_frameLogin, &TFrameLogin::loginRequested, this, [this] { guarded("login", [this] { to_Login(); }); });
+    connect(m_frameLogin, &TFrameLogin::keyringRefused, this, [this](const QString& text) { Show_KQFMsgDlg(text); });
+    connect(m_frameLogin, &TFrameLogin::profileRequested, this,
+            [this] { guarded("profile", [this] { doSnd_UsRgsIf(); }); });
+    connect(m_frameLogin, &TFrameLogin::webPageRequested, this, [this](int which) { openLoginPage(which); });
+    connect(m_frameLogin, &TFrameLogin::serverChanged, this, [this] {
+        if (m_frameLogin)
+            m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, ClientNtRnd_SrvIP);
+    });
+}
+
+void TZRMForm::doDelFm_Login()
+{
+    delete m_frameLogin.data();
+}
+
+// ---------------------------------------------------------------- connection
+
+void TZRMForm::connectSocket()
+{
+    connect(Client_Socket, &QTcpSocket::connected, this, [this] {
+        m_socketConnected = true;
+        guarded("login send", [this] { dotrs_Login(); });
+    });
+    connect(Client_Socket, &QTcpSocket::readyRead, this,
+            [this] { guarded("socket read", [this] { onSocketRead(); }); });
+    connect(Client_Socket, &QTcpSocket::errorOccurred, this,
+            [this](QAbstractSocket::SocketError) { guarded("socket error", [this] { dts_AbnormalDisConnect(); }); });
+    connect(Client_Socket, &QTcpSocket::disconnected, this,
+            [this] { guarded("socket close", [this] { dts_AbnormalDisConnect(); }); });
+}
+
+void TZRMForm::onSocketRead()
+{
+    // Qt signals no new bytes while a handler runs a nested loop: read until empty.
+    ++m_socketReading;
+    const auto done = qScopeGuard([this] { --m_socketReading; });
+    while (Client_Socket && Client_Socket->bytesAvailable() > 0) {
+        const QByteArray bytes = Client_Socket->readAll();
+        NetTrans_Util->trs_NetReceive(bytes);
+    }
+}
+
+void TZRMForm::to_Login()
+{
+    if (!m_frameLogin)
+        return;
+    // The frame has checked the inputs; the account goes where its kind says.
+    if (m_frameLogin->usact_frm() == TFrameLogin::KindNick)
+        USER_INFO_->user_nickname = m_frameLogin->usact_usact();
+    else
+        USER_INFO_->user_id = m_frameLogin->usact_usact();
+    USER_INFO_->user_pwd = m_frameLogin->password();
+    opt_Login();
+}
+
+void TZRMForm::opt_Login()
+{
+    is_autoclose = true;
+    Client_Socket->abort();
+    NetTrans_Util->reSet_NetMsgQuene();
+    const int server = qMax(0, m_frameLogin ? m_frameLogin->ComboBox_ServList->currentIndex() : 0);
+    const int route = (!m_frameLogin || m_frameLogin->RdNt_1->isChecked()) ? 0 : 1;
+    SERVLIST_DIC_->Server_Index = server;
+    SERVLIST_DIC_->SrvRount_Index = route;
+    if (server >= int(SERVLIST_DIC_->Server_List.size()) ||
+        route >= SERVLIST_DIC_->Server_List[size_t(server)]->Server_Rount.size()) {
+        is_autoclose = false;
+        dotrs_LoginFail();
+        return;
+    }
+    const SrvRount_Info& r = SERVLIST_DIC_->Server_List[size_t(server)]->Server_Rount[route];
+    Sv_UdpIp = r.SRount_IP;
+    Sv_UdpPort = quint16(r.SRount_UdpPt);
+    m_udpServer = QHostAddress(Sv_UdpIp);
+    if (m_udpLookup >= 0)
+        QHostInfo::abortHostLookup(m_udpLookup);
+    m_udpLookup = -1;
+    if (m_udpServer.isNull() && !Sv_UdpIp.isEmpty()) {
+        // A host name is looked up beside the connection (which resolves it on its own);
+        // the UDP sends wait for the address, and only the last lookup's answer counts.
+        m_udpLookup = QHostInfo::lookupHost(Sv_UdpIp, this, [this](const QHostInfo& info) {
+            if (info.lookupId() != m_udpLookup)
+                return;
+            m_udpLookup = -1;
+            for (const QHostAddress& a : info.addresses())
+                if (a.protocol() == QAbstractSocket::IPv4Protocol) {
+                    m_udpServer = a;
+                    break;
+                }
+        });
+    }
+    m_socketConnected = false;
+    Client_Socket->connectToHost(r.SRount_IP, quint16(r.SRount_PORT));
+    is_autoclose = false;
+}
+
+void TZRMForm::dotrs_Login()
+{
+    // Each login starts with no contest of a session before.
+    if (m_contest)
+        m_contest->model().clear();
+    doIni_MainRes();
+    if (auto* area = qobject_cast<TFmZRArea*>(frame_area.data()))
+        area->refresh_Lists();
+    QString hardid;
+    TKQUsHdRgs hd;
+    Is_BeRecHdId_ = hd.HdRgs_GetRgsSysId_Dct(hardid);
+    if (!Is_BeRecHdId_)
+        hardid.clear();
+    us_sys_hardid = hardid;
+    const QString mark = m_frameLogin ? m_frameLogin->get_UsLoginActMark() : QStringLiteral("alias");
+    const QString account = m_frameLogin ? m_frameLogin->usact_usact() : QString();
+    m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_Login, {mark, account, USER_INFO_->user_pwd,
+                                                       TKQGONETUtils::crt_SERBooleanStrPmt(true), us_sys_hardid});
+}
+
+void TZRMForm::dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm)
+{
+    rememberLogin(lgrst);
+    switch (lgrst) {
+    case 0:
+        dotrs_PreCntSvByUdp();
+        return;
+    case 3004:
+        dts_Rec_SpUsRgsIf(m_frameLogin ? m_frameLogin->usact_frm() : 0);
+        return;
+    case 3006:
+        fbtmsg_dwct = pmtm + 5;
+        Tm_ChkPmtMsg->start();
+        IS_CanChatAll = false;
+        dotrs_PreCntSvByUdp();
+        return;
+    case 3007:
+        dotrs_LoginFail();
+        Show_KQFMsgDlg(replaced(LANG_DIC_->MSG_TICKOFF_SHOW, QStringLiteral("%1%"), TKQGoUtils::get_TimeShowStr(pmtm)));
+        return;
+    default:
+        dotrs_LoginFail();
+        Show_KQFMsgDlg(get_ErrorResultString(lgrst));
+    }
+}
+
+void TZRMForm::dotrs_LoginFail()
+{
+    if (m_frameLogin)
+        m_frameLogin->set_LogCtrlEnable(true);
+}
+
+void TZRMForm::dts_Rec_SpUsRgsIf(qint32)
+{
+    if (!is_Maximized())
+        to_maxWindow();
+    if (m_frameLogin)
+        m_frameLogin->doSet_IsLoginFc(false);
+}
+
+void TZRMForm::dts_Rec_SpUsRgsIf_Err(qint32 errcode)
+{
+    if (m_frameLogin)
+        m_frameLogin->doSet_UsRgsCtrlEnb(true);
+    Show_KQFMsgDlg(get_ErrorResultString(errcode));
+}
+
+void TZRMForm::dts_RecLoginSussOver()
+{
+    // The hall replaces the login frame; the session's views follow with the hall.
+    dotrs_RecInfoOver(true);
+    // A new session: no attention on the tool bar, the group information not yet in.
+    setFsAtn_NewGpInfo(false);
+    setFsAtn_NewMail(false);
+    set_GrpClrIfIsRequired(false, true);
+    // The mail boxes follow the logged-in user.
+    guarded("mail: login", [this] {
+        m_mail->model().set_Lang(&LANG_DIC());
+        m_mail->model().set_SelfMailUser();
+    });
+    m_group->do_IniLoginInfo();
+    Timer_CntRmCheck->setInterval(5000);
+    Timer_CntRmCheck->start();
+}
+
+void TZRMForm::dotrs_LogOut()
+{
+    if (Client_Socket->state() == QAbstractSocket::ConnectedState)
+        m_dispatcher->do_SendTrs(KQTrs::LogOut);
+}
+
+void TZRMForm::do_TransUsid_ToLogin()
+{
+    if (to_ExitAllRoomsQry(false))
+        endSessionToLogin();
+}
+
+void TZRMForm::do_TransUsid_ToLogin_AbNormal()
+{
+    free_AllRoomTabs();
+    endSessionToLogin();
+}
+
+void TZRMForm::endSessionToLogin()
+{
+    dotrs_LogOut();
+    setUpdatesEnabled(false);
+    doFree_MainRes();
+    // The logout leaves before the close; the close is the program's own.
+    Is_ToReLogin = true;
+    Client_Socket->flush();
+    Client_Socket->abort();
+    Timer_NMHtBt->stop();
+    Timer_NMNetDisct->stop();
+    Timer_SysUdp->stop();
+    NetTrans_Util->reSet_NetMsgQuene();
+    Show_LoginFrame();
+    m_frameLogin->do_ResizeDraw();
+    setUpdatesEnabled(true);
+    Is_ToReLogin = false;
+}
+
+void TZRMForm::dts_AbnormalDisConnect()
+{
+    // The program's own closing (a new login, a re-login, the end) is no loss.
+    if (Is_ToReLogin || is_autoclose || m_terminating || !Timer_NMHtBt)
+        return;
+    // A login whose connection could not be made: what the network said, and its code.
+    const bool neverConnected = !m_socketConnected && Client_Socket->error() != QAbstractSocket::UnknownSocketError;
+    const QString connectFailure =
+        neverConnected ? KQConnectFailureText(*LANG_DIC_, Client_Socket->errorString(), int(Client_Socket->error()))
+                       : QString();
+    m_socketConnected = true; // reported once
+    Timer_NMHtBt->stop();
+    Timer_NMNetDisct->stop();
+    Timer_SysUdp->stop();
+    if (Client_Socket->state() != QAbstractSocket::UnconnectedState) {
+        // Closing here reports the close again; that report finds the login frame.
+        Is_ToReLogin = true;
+        Client_Socket->abort();
+        Is_ToReLogin = false;
+    }
+    NetTrans_Util->reSet_NetMsgQuene();
+    const bool wasAtLogin = is_AtLoginPanel();
+    if (!wasAtLogin) {
+        setUpdatesEnabled(false);
+        // Games cut off keep their records, as finished ones do.
+        for (TKQGoFrameInterface* f : get_AllRoomFrame())
+            if (IKQGoPlayRoomCtrl* play = KQGoPlayRoomCtrl(f))
+                play->net_ConnectionLost();
+            else if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(f))
+                cc->net_ConnectionLost();
+        free_AllRoomTabs();
+        doFree_MainRes();
+        Show_LoginFrame();
+    }
+    if (!m_frameLogin)
+        doCrtFm_Login();
+    m_frameLogin->set_LogCtrlEnable(true);
+    m_frameLogin->do_ResizeDraw();
+    setUpdatesEnabled(true);
+    update();
+    if (!wasAtLogin)
+        Show_KQFMsgDlg(LANG_DIC_->ERR_CONNECT);
+    else if (!connectFailure.isEmpty())
+        Show_KQFMsgDlg(connectFailure);
+    Is_ToReLogin = false;
+}
+
+void TZRMForm::dts_SdHeartBeatToServer()
+{
+    // A heartbeat sent does not restart the no-answer watch: only what the server
+    // sends does, so that a server that stops answering is noticed.
+    m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_NMHeartBeat, {});
+}
+
+void TZRMForm::dts_RecServerHeartBeatInfo()
+{
+    restartNoAnswerWatch();
+}
+
+void TZRMForm::restartNoAnswerWatch()
+{
+    Timer_NMNetDisct->stop();
+    Timer_NMNetDisct->setInterval(CNTRULE_DIC_->pmt_nmrcht);
+    Timer_NMNetDisct->start();
+}
+
+void TZRMForm::onNoAnswer()
+{
+    Timer_NMNetDisct->stop();
+    dts_SdNMNetDisconnectSelf();
+    Client_Socket->flush();
+    Is_ToReLogin = true;
+    Client_Socket->abort();
+    Is_ToReLogin = false;
+    dts_AbnormalDisConnect();
+}
+
+void TZRMForm::dts_SdNMNetDisconnectSelf()
+{
+    m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_NMHeartBeatLost, {});
+}
+
+void TZRMForm::dts_SdHrtBeatWithGmPlay(qint32 rmid, qint32 bstime, qint32 secct)
+{
+    m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_GMHearBeat_2,
+                             {QString::number(rmid), get_OwnUserId(), QString::number(bstime), QString::number(secct)});
+}
+
+void TZRMForm::dotrs_PreCntSvByUdp()
+{
+    Timer_SysUdp->start();
+    do_SysWaitDlg_Show(LANG_DIC_->CAP_WAITMSG_DATAUPD, false);
+}
+
+void TZRMForm::dotrs_UDPOK()
+{
+    Timer_SysUdp->stop();
+}
+
+void TZRMForm::to_SendUdpMsg(const QHostAddress& host, quint16 port, const QByteArray& bytes)
+{
+    if (host.isNull() || !port)
+        return;
+    if (UDPSv_Sys->writeDatagram(bytes, host, port) < 0)
+        reportFailure("UDP send", UDPSv_Sys->errorString());
+}
+
+void TZRMForm::onUdpRead()
+{
+    while (UDPSv_Sys->hasPendingDatagrams()) {
+        const QNetworkDatagram d = UDPSv_Sys->receiveDatagram(1024);
+        if (KQIsVoiceDatagram(d.data().size(), d.senderAddress(), quint16(d.senderPort()), m_udpServer, Sv_UdpPort))
+            emit voiceDatagram(d.data());
+    }
+}
+
+void TZRMForm::do_SysWaitDlg_Show(const QString& msg, bool islock)
+{
+    if (islock)
+        Hall_Lock();
+    if (!SW_DLG)
+        SW_DLG = new TDialogWaitSvInfo(*LANG_DIC_, RES_MIX_.get(), this);
+    static_cast<TDialogWaitSvInfo*>(SW_DLG.data())->set_ShowMsg(msg);
+    SW_DLG->move(geometry().center() - SW_DLG->rect().center());
+    SW_DLG->show();
+}
+
+void TZRMForm::do_SysWaitDlg_Close(bool isunlock)
+{
+    if (SW_DLG) {
+        SW_DLG->hide();
+        SW_DLG->deleteLater();
+        SW_DLG = nullptr;
+    }
+    if (isunlock)
+        Hall_UnLock();
+}
+
+void TZRMForm::Hall_Lock()
+{
+    Panel_RightTools->setEnabled(false);
+    m_pages->setEnabled(false);
+}
+
+void TZRMForm::Hall_UnLock()
+{
+    Panel_RightTools->setEnabled(true);
+    m_pages->setEnabled(true);
+}
+
+QString TZRMForm::get_ErrorResultString(qint32 errcode) const
+{
+    return KQErrorResultString(*LANG_DIC_, errcode);
+}
+
+void TZRMForm::opt_Error(qint32 msghead, qint32 errorcode)
+{
+    const TKQErrorReaction r = KQErrorReaction(*LANG_DIC_, msghead, errorcode);
+    switch (r.kind) {
+    case TKQErrorReaction::None:
+        return;
+    case TKQErrorReaction::ContestMoney: {
+        // A refused exchange or sending gives the own-money dialog that operation's
+        // buttons back, with the reason in its memo; the reason is shown.
+        const TKQZRAreaMoney::TRefusal refusal = TKQZRAreaMoney::refusal(errorcode);
+        if (refusal.op == TKQZRAreaMoney::opNone)
+            return;
+        if (TDlgSelfMny* dlg = selfMnyDlg()) {
+            if (refusal.op == TKQZRAreaMoney::opExchange)
+                dlg->dts_Rec_TrsMny_Err();
+            else
+                dlg->dts_Rec_SdMnyToUs_Err();
+            dlg->add_zrmnyInfoToMemo(refusal.text);
+        }
+        Show_KQFMsgDlg(refusal.text);
+        return;
+    }
+    case TKQErrorReaction::LostConnection:
+        dts_AbnormalDisConnect();
+        return;
+    case TKQErrorReaction::Message:
+    case TKQErrorReaction::MessageStopAutoApply:
+    case TKQErrorReaction::EnableSearchMessage:
+        if (r.kind == TKQErrorReaction::EnableSearchMessage)
+            if (auto* search = qobject_cast<TDlgToSrchUser*>(ZRMDlg_Mnger.get_Dlg(TDlgToSrchUser::DlgTypeId)))
+                search->Btn_ToSrCh->setEnabled(true);
+        Show_KQFMsgDlg(r.text);
+        if (r.kind == TKQErrorReaction::MessageStopAutoApply && frame_hall)
+            frame_hall->auto_AppGmStop();
+        return;
+    case TKQErrorReaction::ReloginQuery:
+        if (ask(3, r.text) == 2)
+            do_TransUsid_ToLogin_AbNormal();
+        return;
+    }
+}
+
+void TZRMForm::net_SendMsg(const QByteArray& Buf, qint32 Count)
+{
+    if (!Client_Socket || Client_Socket->state() != QAbstractSocket::ConnectedState)
+        return;
+    const qint64 n = Client_Socket->write(Buf.constData(), qMin<qint64>(Count, Buf.size()));
+    if (n < 0)
+        reportFailure("send", Client_Socket->errorString());
+}
+
+void TZRMForm::opt_netcommand(const TKQGONETSERMessage& msginfo)
+{
+    // Whatever the server sends shows that it still answers.
+    if (Timer_NMNetDisct->isActive())
+        restartNoAnswerWatch();
+    m_dispatcher->do_ReceiveTrs(msginfo);
+}
+
+void TZRMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize)
+{
+    m_servLists->show_MsgRecLength(msghd, msgsize, recsize);
+    if (m_chessPlayers)
+        m_chessPlayers->show_MsgRecLength(msghd, msgsize, recsize);
+}
+
+void TZRMForm::net_StreamBroken()
+{
+    reportFailure("receive", QStringLiteral("the server sent a frame length that cannot be"));
+    dts_AbnormalDisConnect();
+}
+
+void TZRMForm::KQGlobExceptionHandler(const std::exception& EInstance, qint32 msghd)
+{
+    const bool fatal = dynamic_cast<const std::bad_alloc*>(&EInstance) != nullptr;
+    const QString what = QString::fromLocal8Bit(EInstance.what());
+    if (!fatal) {
+        // Not fatal: the program goes on, but the failure is recorded.
+        reportFailure(msghd >= 0 ? "received message" : "event", what + QStringLiteral(" (operation %1)").arg(msghd));
+        return;
+    }
+    QString text =
+        LANG_DIC_ ? LANG_DIC_->ERR_OUTOFMEMORY + QStringLiteral(" ；( errmsg=") + what + QStringLiteral(" ) ") : what;
+    if (msghd >= 0)
+        text +=
+            LANG_DIC_ ? QStringLiteral(" 【 errhdid= %1】").arg(msghd) : QStringLiteral(" ( errhdid= %1)").arg(msghd);
+    ask(0, text);
+    to_TerminateApp();
+}
+
+void TZRMForm::update_OwnUserInfo(const TKQGoUserInfo& usinfo)
+{
+    USER_INFO_->update_User(&usinfo);
+}
+
+void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
+{
+    // Diagrams of blocked users are dropped; the bean takes those of Go rooms.
+    if (frame_hall && frame_hall->user_IsInPS(sminfo.sdgm_usid))
+        return;
+    // The hall announces its own (room -1); the bean takes those of Go rooms.
+    if (rmid == -1) {
+        if (frame_hall)
+            frame_hall->rec_UsScmDgm(sminfo);
+        return;
+    }
+    if (TFrameCCHSPlayRoom* cc = KQCCPlayRoom(get_RoomFrame(rmid, nullptr))) {
+        cc->rec_UsScmDgm(sminfo);
+        return;
+    }
+    if (m_chessBoc && m_chessBoc->userDiagram(rmid, sminfo))
+        return;
+    m_goRooms->bean()->dts_RecSmcDgm(rmid, sminfo);
+}
+
+QString TZRMForm::get_OwnUserId() const
+{
+    return USER_INFO_ ? USER_INFO_->user_id : QString();
+}
+
+// ---------------------------------------------------------------- rooms
+
+void TZRMForm::add_RoomTab(TKQGoFrameInterface* frame, const QString& caption)
+{
+    auto* tab = new QWidget;
+    tab->setObjectName(QStringLiteral("TabSheet_Room_%1").arg(frame->get_RoomNum()));
+    auto* l = new QVBoxLayout(tab);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(frame);
+    set_RoomTabLook(m_pages->addTab(tab, caption), frame);
+}
+
+TKQGoFrameInterface* TZRMForm::get_RoomFrame(qint32 rmid, int* tabidx) const
+{
+    for (int i = 2; i < m_pages->count(); ++i)
+        if (TKQGoFrameInterface* f = KQFrameOfTab(m_pages->widget(i)); f && f->get_RoomNum() == rmid) {
+            if (tabidx)
+                *tabidx = i;
+            return f;
+        }
+    return nullptr;
+}
+
+QList<TKQGoFrameInterface*> TZRMForm::get_AllRoomFrame() const
+{
+    QList<TKQGoFrameInterface*> list;
+    for (int i = 2; i < m_pages->count(); ++i)
+        if (TKQGoFrameInterface* f = KQFrameOfTab(m_pages->widget(i)))
+            list.append(f);
+    return list;
+}
+
+TKQGoFrameInterface* TZRMForm::get_NowOpenRoomFrame() const
+{
+    return m_pages->currentIndex() > 1 && m_pages->count() > 2 ? KQFrameOfTab(m_pages->currentWidget()) : nullptr;
+}
+
+qint32 TZRMForm::get_NowPageRmNum() const
+{
+    switch (m_pages->currentIndex()) {
+    case 0:
+        return -1;
+    case 1:
+        return -2;
+    default:
+        if (TKQGoFrameInterface* f = get_NowOpenRoomFrame())
+            return f->get_RoomNum();
+        return -1;
+    }
+}
+
+void TZRMForm::free_AllRoomTabs()
+{
+    if (!m_pages)
+        return; // a start that ended before the controls were made
+    setUpdatesEnabled(false);
+    for (int i = m_pages->count() - 1; i >= 2; --i) {
+        QWidget* tab = m_pages->widget(i);
+        m_pages->removeTab(i);
+        delete tab;
+    }
+    if (Is_FullScreen)
+        opt_FullScreen();
+    setUpdatesEnabled(true);
+}
+
+void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
+{
+    // The leave request names the room and the own user; local rooms have none. It goes
+    // out even when the room's frame is gone already, so the server never keeps the user
+    // in a room he left.
+    if (tellServer && rmid > 0)
+        m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid), get_OwnUserId()});
+    // A room in its full-screen window goes with the window.
+    if (m_ctGmDlgs.get_OneDlg(rmid)) {
+        m_ctGmDlgs.del_Dlg(rmid);
+        return;
+    }
+    int idx = -1;
+    if (!get_RoomFrame(rmid, &idx) || idx < 2)
+        return;
+    // A player who leaves his play room leaves its arrangement too.
+    if (IKQGoPlayRoomCtrl* play = get_GamePlayRoom(rmid)) {
+        const QString own = get_OwnUserId();
+        const TKQGoUserInfo* owner = play->get_UserRoom();
+        const TKQGoUserInfo* challenger = play->get_UserChallenger();
+        if ((owner && owner->user_id == own) || (challenger && challenger->user_id == own))
+            m_gameFlow->USIs_GmRsting = false;
+    }
+    // When the room shown closes, the hall or the contest area, whichever was last
+    // chosen, comes back; a room closing on another tab leaves the page the user is on.
+    const bool shown = m_pages->currentIndex() == idx;
+    // Read first: taking the shown tab off selects a neighbour, which would count as chosen.
+    const int back = qBound(0, USBE_PAGE_DFTIDX, 1);
+    guarded("closing a room", [this, idx, shown, back] {
+        setUpdatesEnabled(false);
+        QWidget* current = m_pages->currentWidget();
+        QWidget* tab = m_pages->widget(idx);
+        m_pages->removeTab(idx);
+        delete tab;
+        if (shown)
+            m_pages->setCurrentIndex(back);
+        else
+            m_pages->setCurrentWidget(current);
+    });
+    setUpdatesEnabled(true);
+    // Without the room it showed, the window would stay without title bar and tab strip.
+    if (shown && Is_FullScreen)
+        opt_FullScreen();
+}
+
+void TZRMForm::to_CloseRoomTabByUser(int index)
+{
+    if (index < 2)
+        return;
+    // The room decides, as with its leave button (it may ask first), and closes its tab
+    // through a posted message.
+    if (TKQGoFrameInterface* frame = KQFrameOfTab(m_pages->widget(index)))
+        guarded("closing a room tab", [this, frame] {
+            if (!KQExitRoom(frame))
+                post_CloseRoom(frame->get_RoomNum(), true);
+        });
+}
+
+void TZRMForm::post_CloseRoom(qint32 rmid, bool tellServer)
+{
+    QCoreApplication::postEvent(
+        this, new TKQMainFormMsg(tellServer ? TKQMainFormMsg::CloseRoomTell : TKQMainFormMsg::CloseRoom, rmid, 0));
+}
+
+void TZRMForm::post_GoStone(qint32 rmid, qint32 x, qint32 y, qint32 col)
+{
+    QCoreApplication::postEvent(
+        this, new TKQMainFormMsg(TKQMainFormMsg::GoStone, rmid, TKQGoUtils::get_GoStoneMsgLongInt(x, y, col)));
+}
+
+void TZRMForm::post_GoMark(qint32 rmid, qint32 x, qint32 y, qint32 mark)
+{
+    QCoreApplication::postEvent(
+        this, new TKQMainFormMsg(TKQMainFormMsg::GoMark, rmid, TKQGoUtils::get_GoMarkMsgLongInt(x, y, QChar(mark))));
+}
+
+void TZRMForm::handleWindowMsg(const TKQMainFormMsg& msg)
+{
+    int x = 0, y = 0, v = 0;
+    switch (msg.code()) {
+    case TKQMainFormMsg::CloseRoomTell:
+    case TKQMainFormMsg::CloseRoom:
+        closeRoomTab(msg.roomid(), msg.code() == TKQMainFormMsg::CloseRoomTell);
+        return;
+    case TKQMainFormMsg::GoStone:
+        TKQGoUtils::get_GoStoneMsgInfo(msg.value(), x, y, v);
+        if (TKQGoFrameInterface* f = get_RoomFrame(msg.roomid(), nullptr))
+            f->game_goStone(x, y, v);
+        return;
+    case TKQMainFormMsg::GoMark:
+        TKQGoUtils::get_GoMarkMsgInfo(msg.value(), x, y, v);
+        if (TKQGoFrameInterface* f = get_RoomFrame(msg.roomid(), nullptr))
+            f->game_goMark(x, y, v);
+        return;
+    case TKQMainFormMsg::FreeMsgDlg:
+        MsgDlg_List.del_Dlg(msg.dlgid());
+        return;
+    case TKQMainFormMsg::FreeRegDlg:
+        ZRMDlg_Mnger.del_Dlg(msg.dlgid());
+        return;
+    case TKQMainFormMsg::ReloadList:
+        // 1 the collection list, 2 the lesson list: made anew, their rooms' buttons back.
+        if (m_servLists && (msg.value() == 1 || msg.value() == 2))
+            m_servLists->reload_List(msg.value() == 1 ? TKQServListLink::Collections : TKQServListLink::Lessons);
+        return;
+    case TKQMainFormMsg::LookOnDead:
+        TKQGoUtils::get_GoStoneMsgInfo(msg.value(), x, y, v);
+        if (TDialogGameLookOn* study = m_localRooms ? m_localRooms->studyDialog() : nullptr;
+            study && study->isVisible())
+            study->go_MarkDead(x, y);
+        return;
+    }
+}
+
+void TZRMForm::update_FormCaption()
+{
+    const QString pre = get_AppTitlePreStr();
+    SBtn_CallManager->setEnabled(false);
+    const int idx = m_pages->currentIndex();
+    if (idx == 0)
+        setMainTitle(pre + LANG_DIC_->CAP_HALLNAME);
+    else if (idx == 1)
+        setMainTitle(pre + LANG_DIC_->CAP_ZRAREA);
+    else if (TKQGoFrameInterface* f = get_NowOpenRoomFrame()) {
+        setMainTitle(pre + f->get_FrameTitleInfo());
+        SBtn_CallManager->setEnabled(f->can_CallManager());
+    }
+}
+
+QString TZRMForm::get_AppTitlePreStr() const
+{
+    QString server;
+    currentServerName(server);
+    return LANG_DIC_->APP_CAP + QStringLiteral("【 ") + server + QStringLiteral(" 】");
+}
+
+bool TZRMForm::currentServerName(QString& name) const
+{
+    if (!SERVLIST_DIC_)
+        return false;
+    const qint32 i = SERVLIST_DIC_->Server_Index;
+    if (i < 0 || i >= qint32(SERVLIST_DIC_->Server_List.size()))
+        return false;
+    name = SERVLIST_DIC_->Server_List[size_t(i)]->Server_Name;
+    return true;
+}
+
+void TZRMForm::update_RoomSoundAffect()
+{
+    const qint32 mode = SETTING_DIC_ ? SETTING_DIC_->INFO_STSDAFFECT : 3;
+    TKQGoFrameInterface* active = get_NowOpenRoomFrame();
+    for (TKQGoFrameInterface* f : get_AllRoomFrame())
+        guarded("stone sound", [&] { f->set_StoneSoundAffect(mode == 3 || (mode == 2 && f == active)); });
+}
+
+void TZRMForm::toggle_ShowHideAll()
+{
+    Is_SelfShowWnd = !Is_SelfShowWnd;
+    if (!Is_SelfShowWnd) {
+        hide();
+        hide_VisibleListDlgs();
+        MsgDlg_List.to_HideAllDlg();
+        ZRMDlg_Mnger.to_HideAllDlg();
+    } else {
+        show();
+        if (isMinimized())
+            showNormal();
+        raise();
+        activateWindow();
+        // The list and study dialogs hidden with the window come back.
+        for (const QPointer<QWidget>& dlg : std::exchange(trsdlgshowhd_list, {}))
+            if (dlg && dlg->isHidden())
+                dlg->show();
+        MsgDlg_List.to_ShowAllDlg();
+        ZRMDlg_Mnger.to_ShowAllDlg();
+    }
+}
+
+void TZRMForm::hide_VisibleListDlgs()
+{
+    trsdlgshowhd_list.clear();
+    QList<QWidget*> dialogs;
+    if (m_servLists)
+        dialogs << m_servLists->shownDialogs();
+    if (m_goRooms)
+        dialogs << m_goRooms->serverRecordsDialog();
+    if (m_localRooms)
+        dialogs << m_localRooms->studyDialog();
+    dialogs << Dlg_SdMoney();
+    if (auto* hall = dynamic_cast<TKQHallFrameLink*>(hallLink()))
+        dialogs << hall->mngDlg(false);
+    for (QWidget* dlg : dialogs)
+        if (dlg && dlg->isVisible()) {
+            trsdlgshowhd_list << dlg;
+            dlg->hide();
+        }
+}
+
+// ---------------------------------------------------------------- closing
+
+bool TZRMForm::can_CloseAndLogOut(bool force)
+{
+    if (!Is_LoadMainRes)
+        return true;
+    setUpdatesEnabled(false);
+    const bool ok = to_ExitAllRoomsQry(force);
+    setUpdatesEnabled(true);
+    if (ok)
+        dotrs_LogOut();
+    return ok;
+}
+
+bool TZRMForm::to_ExitAllRoomsQry(bool force)
+{
+    try {
+        TKQGoTrsBean* go = m_goRooms ? m_goRooms->bean() : nullptr;
+        const bool ccPlaying = (m_ccContest && m_ccContest->is_HaveGmRoomPlaying()) ||
+                               (m_icContest && m_icContest->is_HaveGmRoomPlaying());
+        const bool chess = m_ichsFlow && m_ichsFlow->is_HaveGmRoomPlaying();
+        if (!force && ((go && go->is_HaveGmRoomPlaying()) || ccPlaying || chess) &&
+            ask(1, LANG_DIC_->MSG_QTRMINGMING + QStringLiteral("  ") + LANG_DIC_->MSG_ACQSURE) != 1)
+            return false;
+        // The teacher's lesson room asks its own question.
+        if (m_lessons && !m_lessons->leave_TeacherRoom(force))
+            return false;
+        if (m_chessLessons && !m_chessLessons->leave_TeacherRooms(force))
+            return false;
+        if (go)
+            go->doSurrend_All();
+        if (m_ccContest)
+            m_ccContest->doSurrend_All();
+        if (m_icContest)
+            m_icContest->doSurrend_All();
+        if (m_ichsFlow)
+            m_ichsFlow->doSurrend_All();
+        free_AllRoomTabs();
+        m_ctGmDlgs.del_AllDlg();
+    } catch (const std::exception& e) {
+        reportFailure("leaving rooms", QString::fromLocal8Bit(e.what()));
+    }
+    return true;
+}
+
+void TZRMForm::to_TerminateApp()
+{
+    if (m_setup.instance)
+        m_setup.instance->release();
+    if (Client_Socket && Client_Socket->state() != QAbstractSocket::UnconnectedState) {
+        Is_ToReLogin = true;
+        Client_Socket->flush();
+        Client_Socket->abort();
+    }
+    emit terminated(m_createdOk ? 0 : 1);
+}
+
+void TZRMForm::closeEvent(QCloseEvent* event)
+{
+    bool canClose = false;
+    guarded("close", [&] {
+        if (is_AtLoginPanel()) {
+            // The same close query as in the hall, without logging in again.
+            canClose = ask(5, LANG_DIC_->MSG_SUREQUIT) == 1;
+        } else {
+            const int answer = ask(2, LANG_DIC_->MSG_SUREQUIT);
+            if (answer == 3)
+                do_TransUsid_ToLogin();
+            canClose = answer == 1;
+        }
+        if (canClose)
+            canClose = can_CloseAndLogOut(false);
+    });
+    if (!canClose) {
+        event->ignore();
+        return;
+    }
+    if (Client_Socket)
+        Client_Socket->flush();
+    event->accept();
+    to_TerminateApp();
+}
+
+// ---------------------------------------------------------------- dialogs
+
+int TZRMForm::ask(int kind, const QString& text, int showtm)
+{
+    emit messageShown(text);
+    if (m_setup.askUser)
+        return m_setup.askUser(kind, text);
+    if (kind == 2 || kind == 5) {
+        // The close query: close (1), stay (2), or log in again (3; not at the login panel, kind 5).
+        TDlgWinCloseQuery dlg(*LANG_DIC_, this);
+        dlg.SBtn_ReLogin->setVisible(kind == 2);
+        dlg.set_S_SkinBakImg(S_SkinBakGdiBmp());
+        dlg.move(geometry().center() - dlg.rect().center());
+        return dlg.exec();
+    }
+    if (kind == 4 || kind == 5) {
+        // The boxes with the do-not-remind box stay on top without an owner.
+        TDialogSysInfoQuery3 dlg;
+        dlg.set_ShowInfo(text);
+        dlg.set_ShowTime(showtm);
+        if (kind == 4) {
+            dlg.set_OnlyShowQuitBtn(true);
+        } else {
+            dlg.set_OkBtnCaption(LANG_DIC_->CAP_STPUS_YES);
+            dlg.set_CancelBtnCaption(LANG_DIC_->CAP_STPUS_NO);
+        }
+        set_DlgInScreenCenter(&dlg);
+        const int answer = dlg.exec();
+        return answer + (dlg.ChkBox_NotRmd->isChecked() ? RemindBoxTicked : 0);
+    }
+    TDialogSysInfoQuery dlg(isVisible() ? this : nullptr);
+    dlg.set_ShowInfo(text);
+    dlg.set_ShowTime(showtm);
+    if (kind == 0) {
+        dlg.set_OnlyShowQuitBtn(true);
+    } else if (kind == 1) {
+        dlg.set_OkBtnCaption(LANG_DIC_->CAP_STPUS_YES);
+        dlg.set_CancelBtnCaption(LANG_DIC_->CAP_STPUS_NO);
+    } else {
+        dlg.set_OkBtnCaption(LANG_DIC_->CAP_CLOSE);
+        dlg.set_CancelBtnCaption(LANG_DIC_->CAP_RELOGIN);
+    }
+    set_DlgInScreenCenter(&dlg);
+    if (kind != 0 && !isVisible())
+        return 2;
+    return dlg.exec();
+}
+
+void TZRMForm::Show_KQFMsgDlg(const QString& showstr)
+{
+    Show_KQFMsgDlg(showstr, 20);
+}
+
+void TZRMForm::Show_KQFMsgDlg(const QString& showstr, qint32 showtm)
+{
+    if (showstr.isEmpty())
+        return;
+    // A modal box inside the connection's handler would stop the reading (and the
+    // no-answer watch would end a healthy connection): the notice waits its turn and
+    // opens window-modal.
+    if (m_socketReading > 0 && !m_setup.askUser && isVisible()) {
+        emit messageShown(showstr);
+        m_noticeQueue.append({showstr, showtm});
+        showNextNotice();
+        return;
+    }
+    ask(0, showstr, showtm);
+}
+
+void TZRMForm::showNextNotice()
+{
+    if (m_noticeBox)
+        return;
+    if (m_noticeQueue.isEmpty()) {
+        const QList<std::function<void()>> then = std::exchange(m_afterNotices, {});
+        for (const auto& f : then)
+            f();
+        return;
+    }
+    const auto [text, seconds] = m_noticeQueue.takeFirst();
+    auto* dlg = new TDialogSysInfoQuery(this);
+    dlg->setObjectName(QStringLiteral("Dlg_Notice"));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->set_ShowInfo(text);
+    dlg->set_ShowTime(seconds);
+    dlg->set_OnlyShowQuitBtn(true);
+    set_DlgInScreenCenter(dlg);
+    m_noticeBox = dlg;
+    connect(dlg, &QDialog::finished, this, [this] {
+        m_noticeBox = nullptr;
+        QTimer::singleShot(0, this, [this] { showNextNotice(); });
+    });
+    dlg->open();
+}
+
+void TZRMForm::afterNotices(std::function<void()> then)
+{
+    if (!m_noticeBox && m_noticeQueue.isEmpty()) {
+        then();
+        return;
+    }
+    m_afterNotices.append(std::move(then));
+}
+
+qint32 TZRMForm::Show_KQFMsgDlg_UsSure(const QString& showstr, qint32 showtm)
+{
+    return ask(1, showstr, showtm);
+}
+
+void TZRMForm::askYesNoLater(const QString& text, std::function<void(bool)> answer)
+{
+    if (m_setup.askUser || !isVisible()) {
+        answer(ask(1, text) == 1);
+        return;
+    }
+    emit messageShown(text);
+    auto* dlg = new TDialogSysInfoQuery(this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->set_ShowInfo(text);
+    dlg->set_ShowTime(-1);
+    dlg->set_OkBtnCaption(LANG_DIC_->CAP_STPUS_YES);
+    dlg->set_CancelBtnCaption(LANG_DIC_->CAP_STPUS_NO);
+    set_DlgInScreenCenter(dlg);
+    connect(dlg, &QDialog::finished, this, [answer](int result) { answer(result == QDialog::Accepted); });
+    dlg->open();
+}
+
+void TZRMForm::set_DlgInScreenCenter(QWidget* dlg) const
+{
+    if (!dlg)
+        return;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    dlg->move((area.width() - dlg->width()) / 2, (area.height() - dlg->height()) / 2);
+}
+
+void TZRMForm::showDlg_InCenter(QWidget* dlg)
+{
+    if (!dlg)
+        return;
+    set_DlgInScreenCenter(dlg);
+    dlg->show();
+    if (!Is_SelfShowWnd)
+        dlg->hide();
+}
+
+void TZRMForm::setSDlg_ToFront(QWidget* dlg) const
+{
+    if (!dlg || !dlg->isVisible())
+        return;
+    set_DlgInScreenCenter(dlg);
+    if (dlg->isMinimized())
+        dlg->showNormal();
+    dlg->raise();
+    dlg->activateWindow();
+}
+
+void TZRMForm::set_SmDlgsOnTop(bool isontop)
+{
+    ZRMDlg_Mnger.set_SmDlgsOnTop(isontop);
+}
+
+QString TZRMForm::get_QiPuRtPath_Go() const
+{
+    return KQRecordFolder(*LANG_DIC_, m_setup.programDir, 0);
+}
+
+QString TZRMForm::get_QiPuRtPath_CChs() const
+{
+    return KQRecordFolder(*LANG_DIC_, m_setup.programDir, 1);
+}
+
+QString TZRMForm::get_QiPuRtPath_IChs() const
+{
+    return KQRecordFolder(*LANG_DIC_, m_setup.programDir, 2);
+}
+
+bool TZRMForm::is_ChineseApp() const
+{
+    return LANG_DIC_->APP_LV == QLatin1String("1") || LANG_DIC_->APP_LV == QLatin1String("2");
+}
+
+const TKQGOLangDic& TZRMForm::LANG_DIC() const
+{
+    return LANG_DIC_ ? *LANG_DIC_ : TKQCoreDefaults::emptyLang();
+}
+
+QFont TZRMForm::SFT_NORM() const
+{
+    return SFT_NORM_;
+}
+
+QFont TZRMForm::SFT_BIG() const
+{
+    return SFT_BIG_;
+}
+
+// ---------------------------------------------------------------- route hint
+
+void TZRMForm::to_GetSvAddrAndPort()
+{
+    if (SERVLIST_DIC_->SrvIpNt_CltUrl.isEmpty())
+        return;
+    auto* nam = new QNetworkAccessManager(this);
+    QNetworkRequest req{QUrl(SERVLIST_DIC_->SrvIpNt_CltUrl)};
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    req.setRawHeader("Accept", "text/html, */*");
+    req.setTransferTimeout(10000);
+    QNetworkReply* reply = nam->get(req);
+    connect(reply, &QNetworkReply::finished, this, [this, reply, nam] {
+        reply->deleteLater();
+        nam->deleteLater();
+        if (reply->error() != QNetworkReply::NoError)
+            return;
+        const QString text = QString::fromUtf8(reply->readAll()).trimmed();
+        if (!text.contains(QLatin1Char(':')))
+            return;
+        QString host;
+        int port = 0;
+        TKQGoUtils::get_HtmlSvAddAndPort(text, host, port);
+        ClientNtRnd_SrvIP = host;
+        if (m_frameLogin)
+            m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, ClientNtRnd_SrvIP);
+    });
+}
+
+// ---------------------------------------------------------------- painting
+
+void TZRMForm::set_SkinResFromSetting()
+{
+    const TKQGOSettingInfoDic& s = *SETTING_DIC_;
+    RES_MIX_->set_BoardImg(s.INFO_SKIN_BOARD);
+    RES_MIX_->set_StoneImg(s.INFO_SKIN_STONE);
+    RES_MIX_->now_shadow = s.INFO_SKIN_SHADOW <= 0 ? 0 : s.INFO_SKIN_SHADOW + 6;
+    RES_MIX_->now_board3d = s.INFO_SKIN_BOARD3D <= 0 ? 0 : s.INFO_SKIN_BOARD3D * 15;
+    RES_MIX_->is_mouseCrt = s.INFO_SYS_MOUSECRT;
+    RES_MIX_->CC_NowBdImgIdx = quint32(qMax(0, s.INFO_CCSKIN_BOARD));
+    RES_MIX_->CC_NowStImgIdx = quint32(qMax(0, s.INFO_CCSKIN_STONE));
+    RES_MIX_->set_CCHsSkinShadow(s.INFO_CCSKIN_SHADOW);
+    RES_MIX_->set_CCHsSkinBD3D(s.INFO_CCSKIN_BOARD3D);
+    RES_MIX_->IC_IsStone3D = s.INFO_ICSKIN_STONE3D;
+    if (s.INFO_ICSKIN_STONE3D)
+        RES_MIX_->IC_NowStImg3DIdx = quint32(qMax(0, s.INFO_ICSKIN_STONE));
+    else
+        RES_MIX_->IC_NowStImg2DIdx = quint32(qMax(0, s.INFO_ICSKIN_STONE));
+    RES_MIX_->IC_NowBdImgIdx = quint32(qMax(0, s.INFO_ICSKIN_BOARD));
+    RES_MIX_->IC_StoneMove = s.INFO_ICSKIN_STMVAVI;
+}
+
+void TZRMForm::set_SkinBkImgDwStyle(DrawStyle style)
+{
+    set_S_SBkImgDwStyle(style == spfdws_title ? ::spfdws_title : ::spfdws_stretch);
+}
+
+void TZRMForm::set_MFormSkinPic(const QImage& picture)
+{
+    TSPanelSkinForm::set_MFormSkinPic(picture);
+}
+
+void TZRMForm::setMainTitle(const QString& title)
+{
+    set_S_Title(title);
+    setWindowTitle(title);
+}
+
+void TZRMForm::reDraw_RightTools()
+{
+    if (Panel_RightTools && Panel_RightTools->isVisible())
+        Panel_RightTools->update();
+}
+
+void TZRMForm::PageControl_MainResize()
+{
+    // The call-manager button sits in the lower right corner of the page control.
+    if (!Pnl_CallManager || !m_pages)
+        return;
+    Pnl_CallManager->adjustSize();
+    Pnl_CallManager->move(m_pages->width() - Pnl_CallManager->width() - 2,
+                          m_pages->height() - Pnl_CallManager->height() - 4);
+}
+
+void TZRMForm::resizeEvent(QResizeEvent* event)
+{
+    TZRMFormBase::resizeEvent(event);
+    if (Is_FullScreen)
+        apply_FullScreenLayout();
+    PageControl_MainResize();
+    if (!isMinimized())
+        reDraw_RightTools();
+}
+
+void TZRMForm::showEvent(QShowEvent* event)
+{
+    myspldlg.reset();
+    TZRMFormBase::showEvent(event);
+}
+
+void TZRMForm::keyPressEvent(QKeyEvent* event)
+{
+    if (is_AtLoginPanel() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        guarded("login", [this] {
+            if (m_frameLogin && m_frameLogin->Btn_Login->isEnabled()) {
+                m_frameLogin->Btn_Login->setEnabled(false);
+                m_frameLogin->to_Login();
+            }
+        });
+        return;
+    }
+    // The window is a dialog, but it has no default button: Enter that a chat line
+    // leaves over must not press a room's button (full screen, pass, ...).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    TZRMFormBase::keyPressEvent(event);
+}
+
+bool TZRMForm::event(QEvent* event)
+{
+    const int t = int(event->type()) - int(QEvent::User) - 0x400;
+    if (t >= 1000 && t <= 1008) {
+        guarded("window message", [&] { handleWindowMsg(*static_cast<TKQMainFormMsg*>(event)); });
+        return true;
+    }
+    return TZRMFormBase::event(event);
+}
+
+bool TZRMForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pages && event->type() == QEvent::Resize)
+        PageControl_MainResize();
+    return TZRMFormBase::eventFilter(watched, event);
+}

@@ -1,0 +1,183 @@
+// The main window's server notices, managers' requests, server-side settings, the
+// user-information request and the end of login.
+#include "shell/window/CKQZRMForm.h"
+
+#include "controls/CDialogSysInfoQuery.h"
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQUsHdRgs.h"
+#include "resources/CKQGOLangDic.h"
+#include "resources/CKQGOSettingInfoDic.h"
+#include "contest/CKQZRContestDftRuleObj.h"
+#include "shell/links/CKQCChsGameFlow.h"
+#include "shell/links/CKQGuarded.h"
+#include "icroom/play/CKQFrameICHSPlayRoom.h"
+#include "shell/links/CKQIChsGameFlow.h"
+#include "shell/rules/CKQUserSettings.h"
+
+#include <QPointer>
+
+namespace {
+// The notices' side of the main window.
+class TKQZRMFormNoticeHost : public IKQServNoticeHost
+{
+public:
+    TKQZRMFormNoticeHost(TZRMForm& form, std::function<int(int, const QString&)> askUser)
+        : m_form(form)
+        , m_askUser(std::move(askUser))
+    {}
+
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
+    const TKQGoUserInfo* hallUser(const QString& usid) const override
+    {
+        return m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
+    }
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { m_form.dispatcher().do_SendTrs(trs, texts); }
+    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+    void askManager(const QString& text, const QString& okCaption, int seconds, std::function<void(bool)> done) override
+    {
+        emit m_form.messageShown(text);
+        if (m_askUser) {
+            done(m_askUser(1, text) == 1);
+            return;
+        }
+        // Window-modal, answering later: reading from the connection goes on meanwhile.
+        auto* dlg = new TDialogSysInfoQuery(&m_form);
+        dlg->setObjectName(QStringLiteral("Dlg_MngCalled"));
+        dlg->setAttribute(Qt::WA_DeleteOnClose);
+        dlg->set_ShowInfo(text);
+        dlg->set_ShowTime(seconds);
+        dlg->set_OkBtnCaption(okCaption);
+        QObject::connect(dlg, &QDialog::finished, dlg, [done](int r) { done(r == 1); });
+        m_form.set_DlgInScreenCenter(dlg);
+        dlg->open();
+    }
+    void enterRoom(qint32 rmid) override { m_form.dotrs_AppComInRoom(rmid); }
+    void startChatBanCountdown(qint32 seconds) override
+    {
+        m_form.fbtmsg_dwct = seconds;
+        m_form.Tm_ChkPmtMsg->start();
+    }
+    void setChatAll(bool canchat, bool shownotice) override
+    {
+        m_form.ChatSend()->dotrs_UserBeForbitMsgAll(canchat, shownotice);
+    }
+    void logOutAndQuit() override
+    {
+        // The notice that says why is read first.
+        QPointer<TZRMForm> form(&m_form);
+        m_form.afterNotices([form] {
+            if (!form)
+                return;
+            form->can_CloseAndLogOut(true);
+            form->to_TerminateApp();
+        });
+    }
+
+private:
+    TZRMForm& m_form;
+    std::function<int(int, const QString&)> m_askUser;
+};
+} // namespace
+
+TKQServNotices* TZRMForm::ServNotices()
+{
+    if (!m_notices) {
+        m_noticeHost = std::make_unique<TKQZRMFormNoticeHost>(*this, m_setup.askUser);
+        m_notices = std::make_unique<TKQServNotices>(*m_noticeHost);
+    }
+    return m_notices.get();
+}
+
+void TZRMForm::dts_RecIsTickOffPtFm(qint32 pmttm, bool istick)
+{
+    ServNotices()->dts_RecIsTickOffPtFm(pmttm, istick);
+}
+
+void TZRMForm::dts_RecIsFbtMsgAll(qint32 pmttm, bool isfbt, bool ismngope)
+{
+    ServNotices()->dts_RecIsFbtMsgAll(pmttm, isfbt, ismngope);
+}
+
+void TZRMForm::dotrs_NtMngBeCalled(qint32 rmid, const QString& usid, qint32 callrst)
+{
+    KQGuarded("manager call", [&] { ServNotices()->dotrs_NtMngBeCalled(rmid, usid, callrst); });
+}
+
+void TZRMForm::dotrs_NTMngJdgGMLoss(qint32 rmid, qint32 result)
+{
+    ServNotices()->dotrs_NTMngJdgGMLoss(rmid, result);
+}
+
+void TZRMForm::net_GMRMNtMngResult(qint32 rmid, qint32 resid)
+{
+    // A referee's verdict on a chess game goes to the chess flow; the Go bean leaves
+    // rooms of other games alone.
+    if (KQICPlayRoom(get_RoomFrame(rmid, nullptr))) {
+        m_ichsFlow->dts_IChsGMRMNtMngResult(rmid, resid);
+        return;
+    }
+    if (CChsFlow() && CChsFlow()->dts_CChsGMRMNtMngResult(rmid, resid))
+        return;
+    m_goRooms->bean()->dotrs_GoGMRMNtMngResult(rmid, resid);
+}
+
+void TZRMForm::dotrs_UserRecTickOffRm(qint32 rmid, bool isrmowner)
+{
+    m_lists->dotrs_UserRecTickOffRm(rmid, isrmowner);
+}
+
+void TZRMForm::dotrs_UserRecForbidMsg(qint32 rmid, bool isrmowner)
+{
+    m_lists->dotrs_UserRecForbidMsg(rmid, isrmowner);
+}
+
+void TZRMForm::dotrs_UserRecPermitMsg(qint32 rmid)
+{
+    m_lists->dotrs_UserRecPermitMsg(rmid);
+}
+
+void TZRMForm::dotrs_RspUserSetInfo(const USER_SETTING& ust_info)
+{
+    if (SETTING_DIC_)
+        KQUserSettings::apply(ust_info, *SETTING_DIC_, USER_INFO_.get());
+}
+
+void TZRMForm::dotrs_ReqUpdateUserSetInfo(const USER_SETTING& ustinfo)
+{
+    m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_UPDTUSELFSETINFO, KQUserSettings::recordTexts(ustinfo));
+}
+
+void TZRMForm::dotrs_ReqUpdateUserSetInfo()
+{
+    if (SETTING_DIC_)
+        dotrs_ReqUpdateUserSetInfo(KQUserSettings::fromSettings(*SETTING_DIC_));
+}
+
+void TZRMForm::dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool isusid)
+{
+    m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_USERCLNINFO, KQUserSettings::userInfoRequest(usid, opemark, isusid));
+}
+
+void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
+{
+    if (is_AtLoginPanel()) {
+        Timer_NMNetDisct->stop();
+        Show_Hall();
+        Hall_Lock();
+    }
+    if (!isclosedlg)
+        return;
+    KQGuarded("closing the wait dialog", [this] { do_SysWaitDlg_Close(false); });
+    if (frame_hall)
+        frame_hall->doUsListSort_IniLog();
+    Hall_UnLock();
+    // The online-time reward and the reward room's countdown start with the session.
+    Self_FullTmCt = 0;
+    Tm_FulTmRwd->setInterval(CNTRULE_DIC_->pmt_ftmrwd);
+    Tm_FulTmRwd->start();
+    m_prizeRooms->restart_RwdCountdown();
+    if (!Is_BeRecHdId_)
+        KQGuarded("machine identifier", [] { TKQUsHdRgs().HdRgs_ToSugsApId_AftLogin(); });
+    update_FormCaption();
+}

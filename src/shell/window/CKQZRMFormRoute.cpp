@@ -1,0 +1,168 @@
+#include "shell/window/CKQZRMFormRoute.h"
+
+#include "community/CFrameUsGrp.h"
+#include "core/CKQGoUtils.h"
+#include "shell/links/CKQGroupLink.h"
+
+#include "lobby/CKQChatTexts.h"
+#include "lobby/CKQWebMsgUtil.h"
+#include "roomkit/host/CKQGoFrameInterface.h"
+#include "shell/links/CKQIChsGameFlow.h"
+#include "shell/window/CKQZRMForm.h"
+#include "shell/dialogs/CDlgSelfMny.h"
+
+TKQGoFrameInterface* TKQZRMFormRoute::get_RoomFrame(qint32 rmid, int* tabidx) const
+{
+    return m_form.get_RoomFrame(rmid, tabidx);
+}
+
+TKQGoFrameInterface* TKQZRMFormRoute::get_NowOpenRoomFrame() const
+{
+    return m_form.get_NowOpenRoomFrame();
+}
+
+QList<TKQGoFrameInterface*> TKQZRMFormRoute::get_RoomTabFrames() const
+{
+    return m_form.get_AllRoomFrame();
+}
+
+namespace {
+
+// The notice lines of the general messages, as the lobby builds them.
+class TKQWebMsgTexts : public IKQWebMsgTexts
+{
+public:
+    QString get_NmGmRwdWebMsg(qint32 rmid, qint32 gmrst, qint32 copct, qint32 dmdct) const override
+    {
+        return TKQWebMsgUtil::get_NmGmRwdWebMsg(rmid, gmrst, copct, dmdct);
+    }
+    QString get_CmInRmWebMsg(qint32 rmid, const QString& webmsg) const override
+    {
+        return TKQWebMsgUtil::get_CmInRmWebMsg(rmid, webmsg);
+    }
+    QString get_NmMngSysWebMsg(const QString& webmsg) const override
+    {
+        return TKQWebMsgUtil::get_NmMngSysWebMsg(webmsg);
+    }
+};
+
+} // namespace
+
+const IKQWebMsgTexts* TKQZRMFormRoute::webMsgs() const
+{
+    static const TKQWebMsgTexts texts;
+    return &texts;
+}
+
+QString TKQZRMFormRoute::get_PreChatText(qint32 msgid) const
+{
+    return TKQChatTexts::preMsg_TrsCmdToStr(msgid);
+}
+
+const TKQGoUserInfo* TKQZRMFormRoute::ownUserInfo() const
+{
+    return USER_INFO();
+}
+
+IKQHallFrame* TKQZRMFormRoute::hall() const
+{
+    TFrameHall* h = m_form.hall();
+    if (!h)
+        return nullptr;
+    m_hallLink.set_Frame(h);
+    return &m_hallLink;
+}
+
+IKQGameChatSink* TKQZRMFormRoute::gameChat(qint32 chesstype) const
+{
+    if (chesstype == TKQGoFrameInterface::ChessInternational)
+        return m_form.IChsFlow();
+    return chesstype == TKQGoFrameInterface::ChessGo ? m_form.GoRooms() : nullptr;
+}
+
+void TKQZRMFormRoute::dts_RecLoginSussOver()
+{
+    m_form.dts_RecLoginSussOver();
+}
+
+void TKQZRMFormRoute::set_BeRecHdId(bool issysrec)
+{
+    m_form.set_BeRecHdId(issysrec);
+}
+
+QList<qint32>& TKQZRMFormRoute::FbdRm_EnterList()
+{
+    return m_form.FbdRm_EnterList;
+}
+
+QList<qint32>& TKQZRMFormRoute::FbdRm_ChatList()
+{
+    return m_form.FbdRm_ChatList;
+}
+
+const TKQGOLangDic& TKQZRMFormRoute::LANG_DIC() const
+{
+    return m_form.LANG_DIC();
+}
+
+IKQZRAreaMoney* TKQZRMFormRoute::area() const
+{
+    return dynamic_cast<IKQZRAreaMoney*>(m_form.get_AreaFrame());
+}
+
+IKQSelfMnyAnswers* TKQZRMFormRoute::selfMny() const
+{
+    return m_form.selfMnyDlg();
+}
+
+void TKQZRMFormRoute::set_OwnMoney(const QString& goldmy, const QString& silvermy, const QString& coppermy)
+{
+    auto* me = const_cast<TKQGoUserInfo*>(m_form.USER_INFO());
+    if (!me)
+        return;
+    bool ok = false;
+    // A text that is no number leaves that holding as it was.
+    if (const qint64 v = goldmy.toLongLong(&ok); ok)
+        me->omny_gold = v;
+    if (const qint64 v = silvermy.toLongLong(&ok); ok)
+        me->omny_silv = v;
+    if (const qint64 v = coppermy.toLongLong(&ok); ok) {
+        me->omny_copp = v;
+        if (TKQGroupLink* g = m_form.GroupLink())
+            if (TDlgZRGrpMny* dlg = g->moneyDlg())
+                dlg->set_SelfOwnMny(TKQGoUtils::to_splitMoneyStr(v));
+    }
+}
+
+void TKQZRMFormRoute::Show_KQFMsgDlg(const QString& showstr)
+{
+    m_form.Show_KQFMsgDlg(showstr);
+}
+
+void TKQZRMFormRoute::do_SendTrs(KQTrs trsID, const QStringList& parmeters)
+{
+    m_form.dispatcher().do_SendTrs(trsID, parmeters);
+}
+
+const TKQGoUserInfo* TKQZRMFormRoute::USER_INFO() const
+{
+    return m_form.USER_INFO();
+}
+
+qint32 TKQZRMFormRoute::get_NowPageRmNum() const
+{
+    return m_form.get_NowPageRmNum();
+}
+
+IKQUsGrpPanel* TKQZRMFormRoute::groupPanel() const
+{
+    return m_form.GroupLink() ? m_form.GroupLink()->sgrp_getMainShowCtrl() : nullptr;
+}
+
+void TKQZRMFormRoute::sgrp_UsIfStsChg(const TKQGoUserInfo& usif)
+{
+    if (TKQGroupLink* g = m_form.GroupLink()) {
+        g->sgrp_GpUsInCome(usif.user_id);
+        g->sgrp_UsIfStsChg(usif);
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The main window as the route host of the general and the money messages, and as
+// the send port over its dispatcher: its room tabs, its hall frame (through the
+// hall link while a hall exists), its contest area, its ban lists and session flags. The
+// chess games' chat is not there yet: its messages are dropped.
+#include "beans/CKQTrsSendPort.h"
+#include "roomkit/host/CKQGnrlRouteHost.h"
+#include "roomkit/money/CKQMoneyInterfaces.h"
+#include "roomkit/host/CKQUserListHost.h"
+#include "shell/links/CKQHallFrameLink.h"
+
+class TZRMForm;
+
+class TKQZRMFormRoute : public IKQGnrlRouteHost, public IKQMoneyRouteHost, public IKQUserListHost, public TKQTrsSendPort
+{
+public:
+    explicit TKQZRMFormRoute(TZRMForm& form) : m_form(form) {}
+
+    TKQGoFrameInterface* get_RoomFrame(qint32 rmid, int* tabidx) const override;
+    TKQGoFrameInterface* get_NowOpenRoomFrame() const override;
+    QList<TKQGoFrameInterface*> get_RoomTabFrames() const override;
+    IKQHallFrame* hall() const override;
+    IKQUsGrpPanel* groupPanel() const override;
+    const IKQWebMsgTexts* webMsgs() const override;
+    // Where the chat of a game's rooms goes: the Go bean, the chess flow; none for Chinese chess.
+    IKQGameChatSink* gameChat(qint32 chesstype) const override;
+    QString get_PreChatText(qint32 msgid) const override;
+    const TKQGoUserInfo* ownUserInfo() const override;
+    void dts_RecLoginSussOver() override;
+    void set_BeRecHdId(bool issysrec) override;
+    // A member of the own group logged in or changed: online in the group's tree.
+    void sgrp_UsIfStsChg(const TKQGoUserInfo& usif) override;
+    QList<qint32>& FbdRm_EnterList() override;
+    QList<qint32>& FbdRm_ChatList() override;
+
+    // ---- IKQMoneyRouteHost ----
+    const TKQGOLangDic& LANG_DIC() const override;
+    IKQZRAreaMoney* area() const override;
+    bool show_CtGmFullScrMsg(qint32, const QString&) override { return false; }
+    void Show_KQFMsgDlg(const QString& showstr) override;
+    IKQSelfMnyAnswers* selfMny() const override;
+    // Kept in the own user's record; the group money window shows the copper.
+    void set_OwnMoney(const QString& goldmy, const QString& silvermy, const QString& coppermy) override;
+    // ---- IKQUserListHost ----
+    const TKQGoUserInfo* USER_INFO() const override;
+    qint32 get_NowPageRmNum() const override;
+
+    // ---- TKQTrsSendPort: the window's dispatcher ----
+    void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;
+
+private:
+    TZRMForm& m_form;
+    // Points at the current hall when asked for it.
+    mutable TKQHallFrameLink m_hallLink;
+};
