@@ -323,7 +323,7 @@ TEST(CCSclRooms, TheTeacherRecordsAndThePlayerReplays)
     player.resize(1000, 700);
     player.show();
     EXPECT_EQ(player.get_RoomNum(), -200);
-    EXPECT_EQ(player.get_RoomType(), 40);
+    EXPECT_EQ(player.get_RoomType(), KQRoomKind::CChsVideo);
     EXPECT_FALSE(child<QPushButton>(&player, "Btn_RStudy")->isEnabled());
     ASSERT_TRUE(player.Load_RecData(bytes));
     EXPECT_EQ(player.Play.all_tm, KQREC_MIN_TICKS / 10);

@@ -176,8 +176,9 @@ TEST(ChessRecording, DamagedRecordingsAreReadWithinTheirBytes)
         const qint32 game = TKQGoRecdUtils::checkDataType(d, sdtype);
         const TKQRecMsgList msgs = TKQGoRecdUtils::get_MSGData(d);
         EXPECT_LE(msgs.size(), 1u);
-        if (game == KQREC_GAME_CC)
+        if (game == KQREC_GAME_CC) {
             EXPECT_LE(TKQGoRecdUtils::get_SoundData(d, sdtype).size(), d.size());
+        }
     }
 }
 

@@ -14,7 +14,7 @@ class StandInChatRoom : public TKQGoFrameInterface, public IKQRoomChat
 {
 public:
     explicit StandInChatRoom(qint32 rmid) : TKQGoFrameInterface(rmid) {}
-    qint32 get_RoomType() const override { return KQGoRoomType::Play; }
+    KQRoomKind get_RoomType() const override { return KQRoomKind::Play; }
     void add_ChatMsg(const QString& html) override { chat.append(html); }
     void update_user(const TKQGoUserInfo& user) override { users.append(user.user_id); }
 

@@ -11,12 +11,12 @@ TKQCChsContestLink::TKQCChsContestLink(TKQSession& session, IKQCntGmRoomLinkHost
 
 TKQCntGmRoom* TKQCChsContestLink::new_TabRoom(qint32 rmid)
 {
-    return new TFmCCZRCntGmRm(rmid, m_session.sendPort(), this);
+    return new TFmCCZRCntGmRm(rmid, m_host.roomPort(), this);
 }
 
 TDlgCtGmFullScrRoom* TKQCChsContestLink::new_Window(qint32 rmid)
 {
-    return new TDlgCtGmFullScrCC(rmid, m_session.sendPort(), this);
+    return new TDlgCtGmFullScrCC(rmid, m_host.roomPort(), this);
 }
 
 void TKQCChsContestLink::apply_Game(const QString& userid)

@@ -33,7 +33,7 @@ TFmGOZRCntGmRm* TKQContestRoomLink::open_Room(qint32 rmid, const QString& captio
         qInfo("contest room %d: the room number is open as another room", rmid);
         return nullptr;
     }
-    auto* r = new TFmGOZRCntGmRm(rmid, m_session.sendPort(), this);
+    auto* r = new TFmGOZRCntGmRm(rmid, m_host.roomPort(), this);
     m_host.addRoomTab(r, caption);
     return r;
 }

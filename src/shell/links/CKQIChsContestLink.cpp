@@ -12,12 +12,12 @@ TKQIChsContestLink::TKQIChsContestLink(TKQSession& session, IKQCntGmRoomLinkHost
 
 TKQCntGmRoom* TKQIChsContestLink::new_TabRoom(qint32 rmid)
 {
-    return new TFmICZRCntGmRm(rmid, m_session.sendPort(), this);
+    return new TFmICZRCntGmRm(rmid, m_host.roomPort(), this);
 }
 
 TDlgCtGmFullScrRoom* TKQIChsContestLink::new_Window(qint32 rmid)
 {
-    return new TDlgCtGmFullScrIC(rmid, m_session.sendPort(), this);
+    return new TDlgCtGmFullScrIC(rmid, m_host.roomPort(), this);
 }
 
 void TKQIChsContestLink::apply_Game(const QString& userid)

@@ -19,6 +19,8 @@ class TKQUserListRoute;
 class TKQWordShield;
 class TKQZRContestDftRuleObj;
 
+class IKQSendPort;
+
 class IKQRoomLinkHost
 {
 public:
@@ -38,6 +40,8 @@ public:
     virtual TFrameHall* hall() const = 0;
     virtual TKQGoRoomLink* goRooms() const = 0;
     virtual TKQChatSend* chatSend() const = 0;
+    // The rooms' send port: requests to the dispatcher, chat lines through the chat sender.
+    virtual IKQSendPort* roomPort() const = 0;
     virtual TKQUserListRoute* userListRoute() const = 0;
     virtual TKQGoGameFlow* gameFlow() const = 0;
     virtual TKQDbScrLink* dbScrLink() const = 0;

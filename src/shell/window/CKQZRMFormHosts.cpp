@@ -32,6 +32,7 @@ public:
     TFrameHall* hall() const override { return m_form.hall(); }
     TKQGoRoomLink* goRooms() const override { return m_form.GoRooms(); }
     TKQChatSend* chatSend() const override { return m_form.ChatSend(); }
+    IKQSendPort* roomPort() const override { return m_form.sendPort(); }
     TKQUserListRoute* userListRoute() const override { return m_form.UserListRoute(); }
     TKQGoGameFlow* gameFlow() const override { return m_form.GameFlow(); }
     TKQDbScrLink* dbScrLink() const override { return m_form.DbScrLink(); }
