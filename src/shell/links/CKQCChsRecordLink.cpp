@@ -17,7 +17,7 @@ TDlgCChsUsQPList* TKQCChsRecordLink::userRecords()
 {
     if (!m_userRecords) {
         m_userRecords = new TDlgCChsUsQPList(&m_form, this, &m_form);
-        KQUserRecordsShow::backToCard(m_form, m_userRecords);
+        KQUserRecordsShow::backToCard([this] { return m_form.hallUserCard(); }, m_userRecords);
     }
     return m_userRecords;
 }

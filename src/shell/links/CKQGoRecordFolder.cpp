@@ -1,11 +1,9 @@
 #include "shell/links/CKQGoRecordFolder.h"
 
-#include "shell/window/CKQZRMForm.h"
-
 #include <QDir>
 #include <QFileDialog>
 
-TKQGoRecordFolder::TKQGoRecordFolder(TZRMForm& form) : m_form(form)
+TKQGoRecordFolder::TKQGoRecordFolder(IKQRecordFolderHost& host) : m_host(host)
 {
     TKQGoRecordHost::set_Host(this);
     TKQChessRecordHost::set_Host(this);
@@ -21,23 +19,24 @@ TKQGoRecordFolder::~TKQGoRecordFolder()
 
 QString TKQGoRecordFolder::get_QiPuRtPath_Go()
 {
-    return m_form.get_QiPuRtPath_Go();
+    return m_host.goRecordsFolder();
 }
 
 QString TKQGoRecordFolder::get_QiPuRtPath_CChs()
 {
-    return m_form.get_QiPuRtPath_CChs();
+    return m_host.cchsRecordsFolder();
 }
 
 QString TKQGoRecordFolder::get_QiPuRtPath_IChs()
 {
-    return m_form.get_QiPuRtPath_IChs();
+    return m_host.ichsRecordsFolder();
 }
 
 QString TKQGoRecordFolder::ask_SaveFileName(const QString& folder, const QString& filter, const QString& defExt,
                                             const QString& proposedName)
 {
-    QFileDialog dlg(&m_form, QString(), QDir(folder).filePath(proposedName), filter.section(QLatin1Char('|'), 0, 0));
+    QFileDialog dlg(m_host.dialogParent(), QString(), QDir(folder).filePath(proposedName),
+                    filter.section(QLatin1Char('|'), 0, 0));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(defExt);
     return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();

@@ -6,12 +6,26 @@
 #include "core/CKQChessXmlRecord.h"
 #include "go/CKQGoRecordHost.h"
 
-class TZRMForm;
+#include <QString>
+
+class QWidget;
+
+// What the records folder asks of the main window: each game's records folder and the
+// window the save dialog opens over.
+class IKQRecordFolderHost
+{
+public:
+    virtual ~IKQRecordFolderHost() = default;
+    virtual QString goRecordsFolder() = 0;
+    virtual QString cchsRecordsFolder() = 0;
+    virtual QString ichsRecordsFolder() = 0;
+    virtual QWidget* dialogParent() = 0;
+};
 
 class TKQGoRecordFolder : public TKQGoRecordHost, public TKQChessRecordHost
 {
 public:
-    explicit TKQGoRecordFolder(TZRMForm& form);
+    explicit TKQGoRecordFolder(IKQRecordFolderHost& host);
     ~TKQGoRecordFolder() override;
     TKQGoRecordFolder(const TKQGoRecordFolder&) = delete;
     TKQGoRecordFolder& operator=(const TKQGoRecordFolder&) = delete;
@@ -24,5 +38,5 @@ public:
                              const QString& proposedName) override;
 
 private:
-    TZRMForm& m_form;
+    IKQRecordFolderHost& m_host;
 };

@@ -22,7 +22,7 @@ TKQGoRoomLink::TKQGoRoomLink(TZRMForm& form, const TKQChatRoute& chat)
     , m_send(std::make_unique<TKQGoTrsBeanSend>(
           [&form](KQTrs id, const QStringList& texts) { return form.dispatcher().do_SendTrs(id, texts); }))
     , m_bean(std::make_unique<TKQGoTrsBean>(&form, this))
-    , m_recordFolder(std::make_unique<TKQGoRecordFolder>(form))
+    , m_recordFolder(std::make_unique<TKQGoRecordFolder>(form.recordFolderHost()))
 {}
 
 TKQGoRoomLink::~TKQGoRoomLink()

@@ -16,7 +16,7 @@ TDlgIChsUsQPList* TKQIChsRecordLink::userRecords()
 {
     if (!m_userRecords) {
         m_userRecords = new TDlgIChsUsQPList(&m_form, this, &m_form);
-        KQUserRecordsShow::backToCard(m_form, m_userRecords);
+        KQUserRecordsShow::backToCard([this] { return m_form.hallUserCard(); }, m_userRecords);
     }
     return m_userRecords;
 }

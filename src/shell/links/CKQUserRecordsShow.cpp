@@ -1,17 +1,15 @@
 #include "shell/links/CKQUserRecordsShow.h"
 
-#include "lobby/CDialogUserInfo.h"
-#include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
-#include "shell/window/CKQZRMForm.h"
+#include "roomkit/host/CKQRoomHost.h"
 
 namespace KQUserRecordsShow {
 
-void backToCard(TZRMForm& form, TKQUserRecordsDlg* dlg)
+void backToCard(std::function<QWidget*()> card, TKQUserRecordsDlg* dlg)
 {
-    QObject::connect(dlg, &QDialog::finished, dlg, [&form] {
-        if (TFrameHall* hall = form.hall(); hall && hall->userInfoDialog())
-            hall->userInfoDialog()->show();
+    QObject::connect(dlg, &QDialog::finished, dlg, [card = std::move(card)] {
+        if (QWidget* c = card())
+            c->show();
     });
 }
 
@@ -23,19 +21,20 @@ void asking(TKQUserRecordsDlg* dlg, const QString& usid, const QString& usnick, 
         dlg->start_Paging();
 }
 
-void pageShown(TZRMForm& form, TKQUserRecordsDlg* dlg, bool first, qsizetype count)
+void pageShown(TKQRoomHost& host, TKQUserRecordsDlg* dlg, bool first, qsizetype count)
 {
     // An empty page ends the list; only an empty first page means there is nothing.
     if (count == 0) {
         if (first)
-            form.Show_KQFMsgDlg(form.LANG_DIC().MSG_NOQPLISTINFO);
+            host.Show_KQFMsgDlg(host.LANG_DIC().MSG_NOQPLISTINFO);
         return;
     }
     if (!dlg->isVisible())
-        form.showDlg_InCenter(dlg);
+        host.showDlg_InCenter(dlg);
 }
 
-void recordShown(TZRMForm& form, TKQUserRecordsDlg* dlg, QPointer<QDialog>& slot, QDialog* study, const QString& name)
+void recordShown(TKQRoomHost& host, TKQUserRecordsDlg* dlg, QPointer<QDialog>& slot, QDialog* study,
+                 const QString& name)
 {
     dlg->set_ListEnable(true);
     delete slot.data();
@@ -51,7 +50,7 @@ void recordShown(TZRMForm& form, TKQUserRecordsDlg* dlg, QPointer<QDialog>& slot
         list->show();
     });
     dlg->hide();
-    form.showDlg_InCenter(study);
+    host.showDlg_InCenter(study);
 }
 
 } // namespace KQUserRecordsShow

@@ -7,19 +7,22 @@
 #include "roomkit/records/CKQUserRecordsDlg.h"
 
 #include <QPointer>
+#include <functional>
 
-class TZRMForm;
+class TKQRoomHost;
 
 namespace KQUserRecordsShow {
 
-// A newly made list dialog: closing it brings back the user card it came from.
-void backToCard(TZRMForm& form, TKQUserRecordsDlg* dlg);
+// A newly made list dialog: closing it brings back the user card it came from (card gives
+// it, or none).
+void backToCard(std::function<QWidget*()> card, TKQUserRecordsDlg* dlg);
 // A page of the user is asked for; page 0 starts the paging again.
 void asking(TKQUserRecordsDlg* dlg, const QString& usid, const QString& usnick, qint32 pgidx);
 // After a page of count entries was added (first: it was the first page).
-void pageShown(TZRMForm& form, TKQUserRecordsDlg* dlg, bool first, qsizetype count);
+void pageShown(TKQRoomHost& host, TKQUserRecordsDlg* dlg, bool first, qsizetype count);
 // The study window made for a record that arrived, named name: shown instead of the
 // list and instead of the study window before it (slot).
-void recordShown(TZRMForm& form, TKQUserRecordsDlg* dlg, QPointer<QDialog>& slot, QDialog* study, const QString& name);
+void recordShown(TKQRoomHost& host, TKQUserRecordsDlg* dlg, QPointer<QDialog>& slot, QDialog* study,
+                 const QString& name);
 
 } // namespace KQUserRecordsShow

@@ -5,6 +5,7 @@
 #include "community/CFrameUsGrp.h"
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQMailLink.h"
+#include "shell/links/CKQGoRecordFolder.h"
 
 #include "goroom/play/CKQGoPlayRoomParts.h"
 #include "roomkit/money/CKQMoneyDlgHost.h"

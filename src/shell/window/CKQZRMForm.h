@@ -78,6 +78,7 @@ class TKQChessRecPlayerWindow;
 class TDlgSelfMny;
 class TKQMailLink;
 class IKQMailLinkHost;
+class IKQRecordFolderHost;
 class TKQGroupLink;
 class TDlgSendVirMoney;
 class TACMWaveOut;
@@ -177,6 +178,8 @@ public:
     bool is_AtLoginPanel() const;
     TFrameLogin* frame_login() const { return m_frameLogin; }
     TFrameHall* hall() const { return frame_hall; }
+    // The hall's user card dialog, or none.
+    QWidget* hallUserCard() const;
     QTabWidget* PageControl_Main() const { return m_pages; }
 
     // ---- connection and session ----
@@ -548,6 +551,8 @@ public:
     TKQChessLessonLink* ChessLessonLink() const { return m_chessLessons.get(); }
     // The chess lesson recordings: recording, the recorded-lesson players and lists.
     TKQChessRecPlayerLink* ChessPlayers() const { return m_chessPlayers.get(); }
+    // The records folders and the save dialog's parent, for the records of every game.
+    IKQRecordFolderHost& recordFolderHost();
     // The server's UDP end point as resolved at login.
     const QHostAddress& udpServer() const { return m_udpServer; }
     const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
@@ -692,6 +697,7 @@ private:
     std::unique_ptr<TKQBocRoomLink> m_bocRooms;
     std::unique_ptr<TKQChessBocLink> m_chessBoc;
     std::unique_ptr<IKQServListLinkHost> m_servListHost;
+    std::unique_ptr<IKQRecordFolderHost> m_recordFolderHost;
     std::unique_ptr<TKQServListLink> m_servLists;
     std::unique_ptr<IKQContestRoomHost> m_contestRoomHost;
     std::unique_ptr<TKQContestRoomLink> m_contestRooms;

@@ -214,3 +214,8 @@ void TZRMForm::dotrs_UserRecSendShortMsg(const QString& usid, const QString& shd
     dlg->set_UsInfo(usid, sender ? sender->user_nickname : QString(), sender != nullptr, shdmsg);
     showDlg_InCenter(dlg);
 }
+
+QWidget* TZRMForm::hallUserCard() const
+{
+    return frame_hall ? frame_hall->userInfoDialog() : nullptr;
+}

@@ -8,6 +8,7 @@
 #include "shell/links/CKQCntGmRoomLink.h"
 #include "shell/links/CKQContestRoomLink.h"
 #include "shell/links/CKQDbScrLink.h"
+#include "shell/links/CKQGoRecordFolder.h"
 #include "shell/links/CKQMailLink.h"
 
 #include <QCoreApplication>
@@ -111,6 +112,19 @@ private:
     TZRMForm& m_form;
 };
 
+class TKQZRMFormRecordFolderHost final : public IKQRecordFolderHost
+{
+public:
+    explicit TKQZRMFormRecordFolderHost(TZRMForm& form) : m_form(form) {}
+    QString goRecordsFolder() override { return m_form.get_QiPuRtPath_Go(); }
+    QString cchsRecordsFolder() override { return m_form.get_QiPuRtPath_CChs(); }
+    QString ichsRecordsFolder() override { return m_form.get_QiPuRtPath_IChs(); }
+    QWidget* dialogParent() override { return &m_form; }
+
+private:
+    TZRMForm& m_form;
+};
+
 class TKQZRMFormServListHost final : public IKQServListLinkHost
 {
 public:
@@ -155,6 +169,12 @@ private:
 
 } // namespace
 
+IKQRecordFolderHost& TZRMForm::recordFolderHost()
+{
+    makeLinkHosts();
+    return *m_recordFolderHost;
+}
+
 void TZRMForm::makeLinkHosts()
 {
     // Made once: the links of every later session keep them.
@@ -164,6 +184,7 @@ void TZRMForm::makeLinkHosts()
     m_dbScrHost = std::make_unique<TKQZRMFormDbScrHost>(*this);
     m_mailHost = std::make_unique<TKQZRMFormMailHost>(*this);
     m_servListHost = std::make_unique<TKQZRMFormServListHost>(*this);
+    m_recordFolderHost = std::make_unique<TKQZRMFormRecordFolderHost>(*this);
     m_bocRoomHost = std::make_unique<TKQZRMFormBocRoomHost>(*this);
     m_cntGmRoomHost = std::make_unique<TKQZRMFormCntGmRoomHost>(*this);
 }
