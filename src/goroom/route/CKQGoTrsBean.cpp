@@ -265,7 +265,7 @@ void TKQGoTrsBean::dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st)
     m_tabs->activate_RoomTab(f);
     if (!isneedag || us2id != m_host->get_OwnUserId())
         return;
-    m_tabs->ask_DoubleScoreGame(us1nick, us1score, [this, rmid, cntid, gmid](bool agree) {
+    m_tabs->ask_DoubleScoreGame(us1nick, us1score, [this, rmid = rmid, cntid = cntid, gmid = gmid](bool agree) {
         // A room closed while the user was answering has nothing left to agree to.
         if (!goFrame(rmid, {KQRoomKind::Contest}))
             return;
