@@ -6,6 +6,7 @@
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQMailLink.h"
 #include "shell/links/CKQGoRecordFolder.h"
+#include "shell/links/CKQWindowRoomsHost.h"
 
 #include "goroom/play/CKQGoPlayRoomParts.h"
 #include "roomkit/money/CKQMoneyDlgHost.h"
@@ -211,7 +212,7 @@ TZRMForm::TZRMForm(TSetup setup, QWidget* parent)
     , m_setup(std::move(setup))
 {
     setObjectName(QStringLiteral("TZRMForm"));
-    m_localRooms = std::make_unique<TKQLocalRoomLink>(*this);
+    m_localRooms = std::make_unique<TKQLocalRoomLink>(*m_session, windowRoomsHost());
     TDlgCChsQPStudy::set_DiagramSender(m_localRooms->diagramSender());
     if (m_setup.programDir.isEmpty())
         m_setup.programDir = QCoreApplication::applicationDirPath();
@@ -509,7 +510,9 @@ void TZRMForm::buildMenus()
     menu(PMenu_VidStudy, "PMenu_VidStudy");
     menu(PMnu_Set, "PMnu_Set");
     m_localRooms->connectMenus(PMnu_AssTol, PMenu_QPStudy);
-    KQConnectChessReviewMenu(*this, PMenu_QPStudy);
+    KQConnectChessReviewMenu(
+        PMenu_QPStudy, [this] { return m_cchsRecords ? &m_cchsRecords->review() : nullptr; },
+        [this] { return m_ichsRecords ? &m_ichsRecords->review() : nullptr; });
     connect(PopMenu_User, &QMenu::aboutToShow, this, [this] { guarded("user menu", [this] { PopMenu_UserPopup(); }); });
     connect(PopMenu_User, &QMenu::aboutToHide, this, [this] { restore_UserMenuItems(); });
 }
@@ -699,14 +702,14 @@ void TZRMForm::doIni_BaseRes()
     if (Timer_NMNetDisct)
         Timer_NMNetDisct->stop();
     m_session->begin();
-    m_gnrlRoute = std::make_unique<TKQZRMFormRoute>(*this);
+    makeLinkHosts();
+    m_gnrlRoute = std::make_unique<TKQZRMFormRoute>(*m_session, *m_routeHost);
     m_chat = std::make_unique<TKQChatRoute>(*m_gnrlRoute);
     m_money = std::make_unique<TKQMoneyRoute>(*m_gnrlRoute, *m_gnrlRoute);
     m_chatSend = std::make_unique<TKQChatSend>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute, IS_CanChatAll, fbtmsg_dwct);
     m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
     m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
-    m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
-    makeLinkHosts();
+    m_goRooms = std::make_unique<TKQGoRoomLink>(*m_session, *m_goRoomHost, *m_chat);
     m_contestRooms = std::make_unique<TKQContestRoomLink>(*m_session, *m_contestRoomHost);
     m_ccContest = std::make_unique<TKQCChsContestLink>(*m_session, *m_cntGmRoomHost);
     m_icContest = std::make_unique<TKQIChsContestLink>(*m_session, *m_cntGmRoomHost);
@@ -722,13 +725,18 @@ void TZRMForm::doIni_BaseRes()
         m_chessBoc->ccStudyMove(rmid, sx, sy, dx, dy);
     };
     m_servLists = std::make_unique<TKQServListLink>(*m_session, *m_servListHost);
-    m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
-    if (!m_lessons)
-        m_lessons = std::make_unique<TKQLessonLink>(*this);
+    m_prizeRooms =
+        std::make_unique<TKQPrizeRoomLink>(*m_session, windowRoomsHost(), *m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
+    if (!m_lessons) {
+        m_lessons = std::make_unique<TKQLessonLink>(*m_session, *m_lessonHost);
+        // The window passes on only datagrams from the server's UDP end point.
+        connect(this, &TZRMForm::voiceDatagram, m_lessons->context(),
+                [this](const QByteArray& d) { m_lessons->play_UdpVoice(d); });
+    }
     if (!m_cchsRecords)
-        m_cchsRecords = std::make_unique<TKQCChsRecordLink>(*this);
+        m_cchsRecords = std::make_unique<TKQCChsRecordLink>(*m_session, *m_chessRecordsHost);
     if (!m_ichsRecords)
-        m_ichsRecords = std::make_unique<TKQIChsRecordLink>(*this);
+        m_ichsRecords = std::make_unique<TKQIChsRecordLink>(*m_session, *m_chessRecordsHost);
     // The chess lessons: the teacher's moves reach the game flows' move family first.
     if (!m_chessLessons)
         m_chessLessons = std::make_unique<TKQChessLessonLink>(*this);

@@ -79,6 +79,10 @@ class TDlgSelfMny;
 class TKQMailLink;
 class IKQMailLinkHost;
 class IKQRecordFolderHost;
+class IKQWindowRoomsHost;
+class IKQChessRecordsHost;
+class IKQLeagueMngLinkHost;
+class IKQLessonLinkHost;
 class TKQGroupLink;
 class TDlgSendVirMoney;
 class TACMWaveOut;
@@ -553,6 +557,10 @@ public:
     TKQChessRecPlayerLink* ChessPlayers() const { return m_chessPlayers.get(); }
     // The records folders and the save dialog's parent, for the records of every game.
     IKQRecordFolderHost& recordFolderHost();
+    // The host of the links that open rooms and dialogs of their own.
+    IKQWindowRoomsHost& windowRoomsHost();
+    // The host of the league managers' window.
+    IKQLeagueMngLinkHost& leagueMngHost();
     // The server's UDP end point as resolved at login.
     const QHostAddress& udpServer() const { return m_udpServer; }
     const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
@@ -687,6 +695,13 @@ private:
     // The session's own user and frame queue.
     std::unique_ptr<TKQGoUserInfo>& USER_INFO_ = m_session->USER_INFO_;
     std::unique_ptr<TKQNetMsgQueue>& NetTrans_Util = m_session->NetTrans_Util;
+    // The host of the links below that open rooms and dialogs of their own (made once).
+    std::unique_ptr<IKQWindowRoomsHost> m_windowHost;
+    std::unique_ptr<IKQGoRoomLinkHost> m_goRoomHost;
+    std::unique_ptr<IKQChessRecordsHost> m_chessRecordsHost; // both games' record links
+    std::unique_ptr<IKQLeagueMngLinkHost> m_leagueMngHost;
+    std::unique_ptr<IKQLessonLinkHost> m_lessonHost;
+    std::unique_ptr<IKQZRMFormRouteHost> m_routeHost;
     std::unique_ptr<TKQReceiverList> m_receiverList; // the dispatcher's receivers, one a family
     std::unique_ptr<TKQZRMFormRoute> m_gnrlRoute;
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
