@@ -1,11 +1,12 @@
 #pragma once
 // The main window's part of the chess server record lists, review rooms and user record
-// lists, for both chess games. The review link: the review room (at most one per game, opened from the records menu; a
-// second opening brings its tab forward), the shared server record list of the lesson
-// rooms, the list and record requests of both through the game's bean, and the routing
-// of the answers: a room number below 0 goes to the review room, one of 0 or more to
-// the shared list when the room it serves is open. The game's traits (G) name its room,
-// dialog, study dialog and bean calls.
+// lists, for both chess games. The review link: the review room (at most one per game,
+// opened from the records menu; a second opening brings its tab forward), the shared
+// server record list of the lesson rooms, the list and record requests of both through
+// the game's bean, and the routing of the answers: a room number below 0 goes to the
+// review room, one of 0 or more to the shared list when the room it serves is open. The
+// record link (below) adds one user's record list. The game's traits (G) name its room,
+// dialogs, study dialog and bean calls.
 #include "protocol/CKQChsListRecords.h"
 #include "roomkit/host/CKQRoomKind.h"
 #include "roomkit/records/CKQServerRecordsDlg.h"
