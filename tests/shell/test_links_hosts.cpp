@@ -22,6 +22,10 @@
 #include "shell/links/CKQLocalRoomLink.h"
 #include "shell/links/CKQPrizeRoomLink.h"
 #include "KQGnrlStandIns.h"
+#include "roomkit/money/CDlgBetInfo.h"
+#include "roomkit/money/CDlgToBet.h"
+#include "roomkit/money/CKQMoneyDlgHost.h"
+#include "shell/dialogs/CKQRoomBetDialogs.h"
 
 #include "area/CDlgZRCntMng.h"
 #include "beans/CKQGnrlContestBean.h"
@@ -452,4 +456,41 @@ TEST(PrizeRoomLink, TheRewardCountdownAndTheTabsAreTheSessionsAndTheHosts)
     // A lottery result goes into its own room only; without the room, nowhere.
     link.send_PrizeNotice(3, QStringLiteral("won"), false);
     EXPECT_TRUE(route.log.calls.isEmpty());
+}
+
+// ---- the rooms' bet dialogs ----
+
+TEST(RoomBetDialogs, EachRoomHasOneOfEachAndAMissingRoomAFreeOne)
+{
+    struct TMoney : IKQMoneyDlgHost
+    {
+        TKQStandInMainWindow window;
+        TKQGoUserInfo user;
+        const TKQGoUserInfo* USER_INFO() const override { return &user; }
+        const TKQGOLangDic& LANG_DIC() const override { return window.LANG_DIC(); }
+        void Show_KQFMsgDlg(const QString&) override {}
+        void dts_ZRMny_AppRmidToBet(qint32, qint32, qint64, qint32) override {}
+        void dts_ZRMny_AppSendMny(const QString&, const QString&, bool, qint64, qint32) override {}
+        QString hall_Nickname(const QString&) const override { return QString(); }
+    } money;
+    TTabRoom room(30);
+    TDlgToBet* bet = KQRoomBetDialog<TDlgToBet>(&room, &money);
+    EXPECT_EQ(bet->parent(), &room);
+    EXPECT_EQ(KQRoomBetDialog<TDlgToBet>(&room, &money), bet);
+    TDlgBetInfo* info = KQRoomBetDialog<TDlgBetInfo>(&room, &money);
+    EXPECT_NE(static_cast<QWidget*>(info), static_cast<QWidget*>(bet));
+    EXPECT_FALSE(info->testAttribute(Qt::WA_DeleteOnClose));
+    std::unique_ptr<TDlgToBet> loose(KQRoomBetDialog<TDlgToBet>(nullptr, &money));
+    EXPECT_TRUE(loose->testAttribute(Qt::WA_DeleteOnClose));
+
+    // A hidden dialog is shown centred; a shown one only comes to the front.
+    int centred = 0;
+    KQShowRoomBetDialog(bet, [&](QWidget* d) {
+        ++centred;
+        d->show();
+    });
+    EXPECT_EQ(centred, 1);
+    KQShowRoomBetDialog(bet, [&](QWidget*) { ++centred; });
+    EXPECT_EQ(centred, 1);
+    EXPECT_TRUE(bet->isVisible());
 }
