@@ -44,9 +44,9 @@ TEST_F(SessionTest, LoginSendsTheAccountKeepsUdpAliveAndShowsTheHallWithHeartbea
     server.sendBytes(loginReply(0));
     ASSERT_TRUE(server.waitFor([&] { return udp.hasPendingDatagrams(); }, 3000));
     EXPECT_EQ(udp.receiveDatagram().data(), QByteArray("alice"));
-    EXPECT_TRUE(form->Timer_SysUdp->isActive());
+    EXPECT_TRUE(form->session().Timer_SysUdp->isActive());
     server.sendBytes(TKQFakeGameServer::frame(2, 109, std::make_unique<TKQGONETSERNullObject>()));
-    ASSERT_TRUE(server.waitFor([&] { return !form->Timer_SysUdp->isActive(); }));
+    ASSERT_TRUE(server.waitFor([&] { return !form->session().Timer_SysUdp->isActive(); }));
 
     server.sendBytes(TKQFakeGameServer::frame(1, 115, std::make_unique<TKQGONETSERNullObject>()));
     ASSERT_TRUE(server.waitFor([&] { return !form->is_AtLoginPanel(); }));
@@ -56,7 +56,7 @@ TEST_F(SessionTest, LoginSendsTheAccountKeepsUdpAliveAndShowsTheHallWithHeartbea
     ASSERT_TRUE(server.waitFor([&] { return countOp(2102) >= 3; }, 3000));
     server.sendBytes(TKQFakeGameServer::frame(0, 2103, std::make_unique<TKQGONETSERNullObject>()));
     QTest::qWait(50);
-    EXPECT_TRUE(form->Timer_NMNetDisct->isActive());
+    EXPECT_TRUE(form->session().Timer_NMNetDisct->isActive());
     EXPECT_TRUE(boxes.isEmpty()) << boxTexts().join(QLatin1Char('|')).toStdString();
 }
 
@@ -74,7 +74,7 @@ TEST_F(SessionTest, ASilentServerIsNoticedWhileHeartbeatsGoOut)
     EXPECT_GE(countOp(2102), 3);
     ASSERT_TRUE(server.waitFor([&] { return form->is_AtLoginPanel(); }));
     EXPECT_EQ(boxTexts(), QStringList{form->LANG_DIC().ERR_CONNECT});
-    EXPECT_FALSE(form->Timer_NMHtBt->isActive());
+    EXPECT_FALSE(form->session().Timer_NMHtBt->isActive());
 }
 
 TEST_F(SessionTest, AServerThatAnswersKeepsTheSession)
@@ -102,7 +102,7 @@ TEST_F(SessionTest, ADroppedConnectionReturnsToTheLoginFrameOnceWithItsMessage)
     EXPECT_EQ(form->PageControl_Main()->count(), 2);
     EXPECT_EQ(boxTexts(), QStringList{form->LANG_DIC().ERR_CONNECT});
     EXPECT_TRUE(form->frame_login()->Btn_Login->isEnabled());
-    EXPECT_FALSE(form->Timer_NMHtBt->isActive());
+    EXPECT_FALSE(form->session().Timer_NMHtBt->isActive());
 }
 
 // A connection that cannot be made is told with the network's words and code, once.
@@ -156,10 +156,10 @@ TEST_F(SessionTest, ChatBanAtLoginStartsTheCountdownAndStillLogsIn)
     QTest::mouseClick(form->frame_login()->Btn_Login, Qt::LeftButton);
     ASSERT_TRUE(server.waitForFrames(1));
     server.sendBytes(loginReply(3006, 60));
-    ASSERT_TRUE(server.waitFor([&] { return form->Tm_ChkPmtMsg->isActive(); }));
-    EXPECT_EQ(form->fbtmsg_dwct, 65);
+    ASSERT_TRUE(server.waitFor([&] { return form->session().Tm_ChkPmtMsg->isActive(); }));
+    EXPECT_EQ(form->session().fbtmsg_dwct, 65);
     EXPECT_FALSE(form->IS_CanChatAll);
-    EXPECT_TRUE(form->Timer_SysUdp->isActive());
+    EXPECT_TRUE(form->session().Timer_SysUdp->isActive());
 }
 
 TEST_F(SessionTest, ReloginAfterAnErrorLogsOutAndLogsInAgain)
@@ -208,7 +208,7 @@ TEST_F(SessionTest, VoiceDatagramsAreTakenOnlyFromTheServerEndpoint)
     QTest::qWait(50);
     QUdpSocket stranger;
     ASSERT_TRUE(stranger.bind(QHostAddress::LocalHost, 0));
-    const quint16 port = form->UDPSv_Sys->localPort();
+    const quint16 port = form->session().UDPSv_Sys->localPort();
     stranger.writeDatagram(QByteArray(150, 's'), QHostAddress::LocalHost, port);
     udp.writeDatagram(QByteArray(99, 'q'), QHostAddress::LocalHost, port);
     udp.writeDatagram(QByteArray(100, 'v'), QHostAddress::LocalHost, port);

@@ -137,10 +137,10 @@ TEST_F(GameFlowWindowTest, EnteringRoomsAsksSwitchesOrStops)
     EXPECT_EQ(bodiesOf(904), QStringList{"[12, \"pw\"]"});
 
     // A room the user was put out of only tells him so.
-    form->FbdRm_EnterList << 13;
+    form->session().FbdRm_EnterList << 13;
     form->dotrs_AppComInRoom(13);
     EXPECT_TRUE(boxes.last().second.contains(QStringLiteral(":13>")));
-    form->FbdRm_EnterList.clear();
+    form->session().FbdRm_EnterList.clear();
 
     // An open room comes to the front; at five room tabs no other opens.
     for (qint32 n = 20; n < 25; ++n)

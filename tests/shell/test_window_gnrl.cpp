@@ -20,11 +20,11 @@ TEST_F(GnrlWindowTest, ReceivedGeneralMessagesChangeTheSessionAndTheBeanSends)
     ASSERT_TRUE(server.waitFor([&] { return form->Is_BeRecHdId(); }));
 
     // A destroyed room lifts its first ban of each list.
-    form->FbdRm_EnterList = {5, 7, 5};
-    form->FbdRm_ChatList = {5};
+    form->session().FbdRm_EnterList = {5, 7, 5};
+    form->session().FbdRm_ChatList = {5};
     server.sendBytes(TKQFakeGameServer::frame(0, 991, std::make_unique<TKQGONETSERIntegerObject>(5)));
-    ASSERT_TRUE(server.waitFor([&] { return form->FbdRm_ChatList.isEmpty(); }));
-    EXPECT_EQ(form->FbdRm_EnterList, (QList<qint32>{7, 5}));
+    ASSERT_TRUE(server.waitFor([&] { return form->session().FbdRm_ChatList.isEmpty(); }));
+    EXPECT_EQ(form->session().FbdRm_EnterList, (QList<qint32>{7, 5}));
 
     // The automatic-game request reaches the server (operation 20).
     const int before = countOp(20);

@@ -203,7 +203,8 @@ TEST_F(LessonWindowTest, PupilRoomFollowsTheTeacherAndHearsOnlyTheServer)
     // A datagram of voice size from anybody but the server is not played.
     QUdpSocket stranger;
     ASSERT_TRUE(stranger.bind(QHostAddress::LocalHost, 0));
-    stranger.writeDatagram(QByteArray(760, '\x5a'), QHostAddress::LocalHost, pupil->form->UDPSv_Sys->localPort());
+    stranger.writeDatagram(QByteArray(760, '\x5a'), QHostAddress::LocalHost,
+                           pupil->form->session().UDPSv_Sys->localPort());
     QTest::qWait(300);
     EXPECT_EQ(pupil->udpVoice, datagrams);
     EXPECT_EQ(pupil->devices.played.size(), 2 * speech.size());

@@ -66,8 +66,8 @@ TEST_F(NoticesWindowTest, ChatBanOnThePlatformComesAndGoes)
     const int shown = int(boxes.size());
     server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 300, true, true})));
     ASSERT_TRUE(server.waitFor([&] { return !form->IS_CanChatAll; }));
-    EXPECT_GE(form->fbtmsg_dwct, 300);
-    EXPECT_TRUE(form->Tm_ChkPmtMsg->isActive());
+    EXPECT_GE(form->session().fbtmsg_dwct, 300);
+    EXPECT_TRUE(form->session().Tm_ChkPmtMsg->isActive());
     // A manager's ban is told to the user.
     EXPECT_EQ(int(boxes.size()), shown + 1);
 
@@ -79,7 +79,7 @@ TEST_F(NoticesWindowTest, ManagerCallOffersTheRoomToManagersOnly)
 {
     ASSERT_FALSE(HasFatalFailure());
     // Entering room 7 is refused with a message, which shows that the entry was asked.
-    form->FbdRm_EnterList = {7};
+    form->session().FbdRm_EnterList = {7};
     struct Case
     {
         const char* name;
@@ -231,11 +231,11 @@ TEST_F(LoginOverWindowTest, UsersOnlineShowTheHallLockedUntilTheLoginDataIsCompl
     server.sendBytes(TKQFakeGameServer::frame(2, 101, std::make_unique<TKQGONETSERSequenceObject>()));
     ASSERT_TRUE(server.waitFor([&] { return !form->is_AtLoginPanel(); }));
     EXPECT_FALSE(form->PageControl_Main()->isEnabled());
-    EXPECT_FALSE(form->Tm_FulTmRwd->isActive());
+    EXPECT_FALSE(form->session().Tm_FulTmRwd->isActive());
 
     server.sendBytes(TKQFakeGameServer::frame(1, 115, std::make_unique<TKQGONETSERNullObject>()));
     ASSERT_TRUE(server.waitFor([&] { return form->PageControl_Main()->isEnabled(); }));
-    EXPECT_TRUE(form->Tm_FulTmRwd->isActive());
+    EXPECT_TRUE(form->session().Tm_FulTmRwd->isActive());
 
     // A later list changes nothing.
     server.sendBytes(TKQFakeGameServer::frame(2, 101, std::make_unique<TKQGONETSERSequenceObject>()));
@@ -315,7 +315,7 @@ TEST_F(OwnBoxesWindowTest, ABurstOfNoticesDoesNotHoldUpTheConnection)
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(form->findChildren<TDialogSysInfoQuery*>(QStringLiteral("Dlg_Notice")).size(), 1);
-    EXPECT_EQ(form->Client_Socket->state(), QAbstractSocket::ConnectedState);
+    EXPECT_EQ(form->session().Client_Socket->state(), QAbstractSocket::ConnectedState);
     ASSERT_TRUE(first->grab().save(QStringLiteral(KQ_BIN_DIR "/../tests/notice_box.png")));
     // Closing one opens the next, until all forty have been read.
     int shown = 0;

@@ -143,14 +143,14 @@ TEST_F(PrizeRoomWindowTest, NoticesReachTheHallAndANewRewardStageRestartsTheCoun
 {
     ASSERT_FALSE(HasFatalFailure());
     TFrameHall* hall = form->hall();
-    form->EntRwdRm_DwCt = -1;
+    form->session().EntRwdRm_DwCt = -1;
 
     server.sendBytes(TKQFakeGameServer::frame(1, 225, seqOf(wInt(42), wInt(7), wInt(0))));
     server.sendBytes(TKQFakeGameServer::frame(1, 225, seqOf(wInt(43), wInt(8), wInt(20))));
     ASSERT_TRUE(server.waitFor([&] { return hall->chatHtml().contains(QStringLiteral("43")); }));
     // Only a stage with boxes restarts the countdown.
-    EXPECT_EQ(form->EntRwdRm_DwCt, form->CNTRULE_DIC()->pmt_etipt);
-    EXPECT_TRUE(form->Timer_RwdRm_DwCt->isActive());
+    EXPECT_EQ(form->session().EntRwdRm_DwCt, form->CNTRULE_DIC()->pmt_etipt);
+    EXPECT_TRUE(form->session().Timer_RwdRm_DwCt->isActive());
 
     const QString before = hall->chatHtml();
     server.sendBytes(TKQFakeGameServer::frame(1, 241, seqOf(wInt(3), wInt(250), wStr("1"), wStr("2"), wStr("3"))));

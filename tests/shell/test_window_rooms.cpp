@@ -452,7 +452,7 @@ TEST_F(RoomsWindowTest, StudyDiagramsPostedAfterTheChatBans)
     dgm.sdgm_usid = form->get_OwnUserId();
     dgm.sdgm_qpinfo = QStringLiteral("(;SZ[19]AB[pd])");
     dgm.sdgm_note = QStringLiteral("look");
-    form->FbdRm_ChatList = {12};
+    form->session().FbdRm_ChatList = {12};
     struct Case
     {
         const char* name;

@@ -183,7 +183,7 @@ TEST_F(ScreenWindowTest, FullScreenEndsWhenTheUserGoesToAnotherRoomOrTheRoomClos
     pages()->setCurrentIndex(pages()->count() - 1);
 
     // A refused entry does not.
-    form->FbdRm_EnterList.append(77);
+    form->session().FbdRm_EnterList.append(77);
     form->opt_FullScreen();
     form->dotrs_AppComInRoom(77);
     EXPECT_TRUE(form->is_FullScreen());

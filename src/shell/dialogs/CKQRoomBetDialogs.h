@@ -3,23 +3,28 @@
 // dialog, made on first use and owned by the room's frame, so that they go with the room.
 // A room the window does not hold gets a dialog of its own that frees itself when closed.
 #include "roomkit/host/CKQGoFrameInterface.h"
-#include "shell/window/CKQZRMForm.h"
 
+#include <QWidget>
+
+class IKQMoneyDlgHost;
+
+// The dialog of room (none: a room the window does not hold), over the money windows' host.
 template <class Dlg>
-Dlg* KQRoomBetDialog(TZRMForm& form, qint32 rmid)
+Dlg* KQRoomBetDialog(TKQGoFrameInterface* room, IKQMoneyDlgHost* money)
 {
-    TKQGoFrameInterface* room = form.get_RoomFrame(rmid, nullptr);
     Dlg* dlg = room ? room->findChild<Dlg*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
     if (!dlg) {
-        dlg = new Dlg(form.MoneyDlgHost(), room);
+        dlg = new Dlg(money, room);
         if (!room)
             dlg->setAttribute(Qt::WA_DeleteOnClose);
     }
     return dlg;
 }
 
-// Brings an open dialog to the front (restored when minimised), else shows it centred.
-inline void KQShowRoomBetDialog(TZRMForm& form, QWidget* dlg)
+// Brings an open dialog to the front (restored when minimised), else shows it centred
+// (showCentred(dlg)).
+template <class ShowCentred>
+void KQShowRoomBetDialog(QWidget* dlg, ShowCentred&& showCentred)
 {
     if (dlg->isVisible()) {
         if (dlg->isMinimized())
@@ -28,5 +33,5 @@ inline void KQShowRoomBetDialog(TZRMForm& form, QWidget* dlg)
         dlg->activateWindow();
         return;
     }
-    form.showDlg_InCenter(dlg);
+    showCentred(dlg);
 }

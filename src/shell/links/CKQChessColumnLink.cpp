@@ -9,30 +9,31 @@
 #include "roomkit/host/CKQNotAvailable.h"
 #include "shell/links/CKQBocRoomLink.h"
 #include "shell/links/CKQChatSend.h"
-#include "shell/window/CKQZRMForm.h"
+#include "session/CKQSession.h"
+#include "shell/links/CKQWindowRoomsHost.h"
 
 #include <QMenu>
 
 const TKQGOLangDic& TKQChessColumnLink::columnLang() const
 {
-    return m_form.LANG_DIC();
+    return m_host.lang();
 }
 
 const TKQGoUserInfo& TKQChessColumnLink::columnOwnUser() const
 {
-    const TKQGoUserInfo* self = m_form.USER_INFO();
+    const TKQGoUserInfo* self = m_session.ownUser();
     return self ? *self : m_noUser;
 }
 
 const TKQGoUserInfo* TKQChessColumnLink::columnHallUser(const QString& usid) const
 {
-    TFrameHall* hall = m_form.hall();
+    TFrameHall* hall = m_host.hall();
     return hall ? hall->get_UserInfo_InAll(usid) : nullptr;
 }
 
 bool TKQChessColumnLink::columnIsBanned(const QString& text) const
 {
-    const TKQWordShield* shield = m_form.WORDSHIELD_DIC();
+    const TKQWordShield* shield = m_host.wordShield();
     return shield && shield->Is_InWordShield(text);
 }
 
@@ -43,38 +44,35 @@ QString TKQChessColumnLink::columnCivilityTip() const
 
 void TKQChessColumnLink::do_SendTrs(KQTrs trs, const QStringList& texts)
 {
-    m_form.dispatcher().do_SendTrs(trs, texts);
+    m_session.sendPort()->do_SendTrs(trs, texts);
 }
 
 void TKQChessColumnLink::dotrs_SendChatTxtMsg(qint32 rmid, const QString& text)
 {
-    m_form.ChatSend()->dotrs_SendChatTxtMsg(rmid, text);
+    m_host.chatSend()->dotrs_SendChatTxtMsg(rmid, text);
 }
 
 bool TKQChessColumnLink::pick_ChatFace(QWidget* at, QString& facecode)
 {
-    return m_form.DLG_IMGFACES()->pick_ChatFace(at, facecode);
+    return m_host.pickChatFace(at, facecode);
 }
 
 void TKQChessColumnLink::columnPrePhrases(qint32 rmid, const QPoint& at)
 {
-    if (TKQBocRoomLink* boc = m_form.BocRooms())
+    if (TKQBocRoomLink* boc = m_host.bocRooms())
         boc->popup_PreChatMenu(rmid, at);
 }
 
 void TKQChessColumnLink::columnUserMenu(qint32 rmid, const QString& usid, const QPoint& at)
 {
-    m_form.UsOpeMenu_rec.ROOM_ID = rmid;
-    m_form.UsOpeMenu_rec.OPE_USERID = usid;
-    if (!m_form.PopMenu_User)
-        return;
-    m_form.PopMenu_UserPopup();
-    m_form.PopMenu_User->popup(at);
+    m_host.setUserMenuTarget(rmid, usid);
+    if (QMenu* menu = m_host.preparedUserMenu())
+        menu->popup(at);
 }
 
 void TKQChessColumnLink::columnEnterRoom(qint32 rmid)
 {
-    m_form.dotrs_AppComInRoom(rmid);
+    m_host.enterRoom(rmid);
 }
 
 void TKQChessColumnLink::columnShowDiagram(qint32 rmid, const QString& dgmid)
@@ -87,12 +85,12 @@ void TKQChessColumnLink::columnShowDiagram(qint32 rmid, const QString& dgmid)
 
 bool TKQChessColumnLink::columnCanChatAll() const
 {
-    return m_form.IS_CanChatAll;
+    return m_session.IS_CanChatAll;
 }
 
 QStringList TKQChessColumnLink::columnRoomTips() const
 {
-    const TKQGOSettingInfoDic* st = m_form.SETTING_DIC();
+    const TKQGOSettingInfoDic* st = m_host.settings();
     if (!st || !st->INFO_USER_IsRmOpeTips)
         return {};
     return TKQChatTexts::get_SysChsRmOpeInfos();

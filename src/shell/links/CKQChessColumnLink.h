@@ -8,12 +8,16 @@
 
 #include <functional>
 
+class IKQWindowRoomsHost;
+class TKQSession;
 class TZRMForm;
 
 class TKQChessColumnLink : public IKQChessColumnHost
 {
 public:
-    explicit TKQChessColumnLink(TZRMForm& form) : m_form(form) {}
+    TKQChessColumnLink(TKQSession& session, IKQWindowRoomsHost& host) : m_session(session), m_host(host) {}
+    // Over the window's session and rooms host (for the links that still hand the window).
+    explicit TKQChessColumnLink(TZRMForm& form);
 
     // The room's opening of a posted diagram (rmid, diagram id).
     std::function<void(qint32, const QString&)> onDiagram;
@@ -34,6 +38,7 @@ public:
     QStringList columnRoomTips() const override;
 
 private:
-    TZRMForm& m_form;
+    TKQSession& m_session;
+    IKQWindowRoomsHost& m_host;
     TKQGoUserInfo m_noUser;
 };

@@ -4,39 +4,42 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "resources/CKQGOLangDic.h"
-#include "shell/window/CKQZRMForm.h"
+#include "session/CKQSession.h"
+#include "shell/links/CKQChatSend.h"
+#include "shell/links/CKQGoRoomLink.h"
+#include "shell/links/CKQWindowRoomsHost.h"
 
 bool TKQDiagramSend::mayPost()
 {
-    if (m_form.IS_CanChatAll)
+    if (m_session.IS_CanChatAll)
         return true;
-    m_form.ChatSend()->dotrs_UserBeForbitMsgAll(false, true);
+    m_host.chatSend()->dotrs_UserBeForbitMsgAll(false, true);
     return false;
 }
 
 void TKQDiagramSend::dts_SdSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
 {
-    if (!mayPost() || m_form.is_InForbitChatRm(rmid))
+    if (!mayPost() || m_session.FbdRm_ChatList.contains(rmid))
         return;
-    m_form.dispatcher().do_SendTrs(
+    m_session.sendPort()->do_SendTrs(
         KQTrs::TKQGONTAct_SmcDgm,
         {QString::number(rmid), sminfo.sdgm_usid, sminfo.sdgm_qpinfo, sminfo.sdgm_admkinfo, sminfo.sdgm_note});
-    TKQGoFrameInterface* room = m_form.get_RoomFrame(rmid, nullptr);
+    TKQGoFrameInterface* room = m_host.roomFrame(rmid);
     const TFrameCCHSPlayRoom* cc = KQCCPlayRoom(room);
-    const bool playing = room && (cc ? cc->is_InGaming() : m_form.GoRooms()->bean()->is_RoomInGming(room));
-    m_form.Show_KQFMsgDlg(playing ? m_form.LANG_DIC().MSG_SCMDGMAFGMOV : m_form.LANG_DIC().MSG_SCMDGMBESDED);
+    const bool playing = room && (cc ? cc->is_InGaming() : m_host.goRooms()->bean()->is_RoomInGming(room));
+    m_host.showMessage(playing ? m_host.lang().MSG_SCMDGMAFGMOV : m_host.lang().MSG_SCMDGMBESDED);
 }
 
 void TKQDiagramSend::dSnd_HGpSmcDgm(qint32 todest, const TKQZerinSmcDgm& sminfo)
 {
     if (!mayPost())
         return;
-    m_form.dispatcher().do_SendTrs(KQTrs::TSAct_HAGPSmcDgm, {QString::number(todest), m_form.get_OwnUserId(),
-                                                             QString::number(sminfo.sdgm_chstype), sminfo.sdgm_qpinfo,
-                                                             sminfo.sdgm_admkinfo, sminfo.sdgm_note});
+    m_session.sendPort()->do_SendTrs(KQTrs::TSAct_HAGPSmcDgm, {QString::number(todest), m_session.ownUserId(),
+                                                               QString::number(sminfo.sdgm_chstype), sminfo.sdgm_qpinfo,
+                                                               sminfo.sdgm_admkinfo, sminfo.sdgm_note});
 }
 
 qint32 TKQDiagramSend::ownGroupId() const
 {
-    return m_form.USER_INFO() ? m_form.USER_INFO()->user_orgid : 0;
+    return m_session.ownUser() ? m_session.ownUser()->user_orgid : 0;
 }

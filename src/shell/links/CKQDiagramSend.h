@@ -3,12 +3,13 @@
 // the chat bans, or to the hall or the own user group while public messages are allowed.
 #include "roomkit/host/CKQDiagramSender.h"
 
-class TZRMForm;
+class IKQWindowRoomsHost;
+class TKQSession;
 
 class TKQDiagramSend : public IKQDiagramSender
 {
 public:
-    explicit TKQDiagramSend(TZRMForm& form) : m_form(form) {}
+    TKQDiagramSend(TKQSession& session, IKQWindowRoomsHost& host) : m_session(session), m_host(host) {}
 
     void dts_SdSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo) override;
     void dSnd_HGpSmcDgm(qint32 todest, const TKQZerinSmcDgm& sminfo) override;
@@ -18,5 +19,6 @@ private:
     // False, after telling the user, while public messages are barred.
     bool mayPost();
 
-    TZRMForm& m_form;
+    TKQSession& m_session;
+    IKQWindowRoomsHost& m_host;
 };

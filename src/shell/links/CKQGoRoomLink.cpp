@@ -11,18 +11,23 @@
 #include "shell/links/CKQGoGameFlow.h"
 #include "shell/links/CKQGoRecordFolder.h"
 #include "shell/window/CKQRoomTabs.h"
-#include "shell/window/CKQZRMForm.h"
+#include "session/CKQSession.h"
+#include "shell/links/CKQCChsContestLink.h"
+#include "shell/links/CKQContestRoomLink.h"
+#include "shell/links/CKQDbScrLink.h"
+#include "shell/links/CKQIChsContestLink.h"
 
 #include <QTabBar>
 #include <QTabWidget>
 
-TKQGoRoomLink::TKQGoRoomLink(TZRMForm& form, const TKQChatRoute& chat)
-    : m_form(form)
+TKQGoRoomLink::TKQGoRoomLink(TKQSession& session, IKQGoRoomLinkHost& host, const TKQChatRoute& chat)
+    : m_session(session)
+    , m_host(host)
     , m_chat(chat)
     , m_send(std::make_unique<TKQGoTrsBeanSend>(
-          [&form](KQTrs id, const QStringList& texts) { return form.dispatcher().do_SendTrs(id, texts); }))
-    , m_bean(std::make_unique<TKQGoTrsBean>(&form, this))
-    , m_recordFolder(std::make_unique<TKQGoRecordFolder>(form.recordFolderHost()))
+          [&session](KQTrs id, const QStringList& texts) { return session.dispatcher()->do_SendTrs(id, texts); }))
+    , m_bean(std::make_unique<TKQGoTrsBean>(host.roomHost(), this))
+    , m_recordFolder(std::make_unique<TKQGoRecordFolder>(host.recordFolderHost()))
 {}
 
 TKQGoRoomLink::~TKQGoRoomLink()
@@ -33,36 +38,35 @@ TKQGoRoomLink::~TKQGoRoomLink()
 TDialogServSGF* TKQGoRoomLink::recordsDialog()
 {
     if (!m_records)
-        m_records = new TDialogServSGF(&m_form, m_send.get(), &m_form);
+        m_records = new TDialogServSGF(m_host.roomHost(), m_send.get(), m_host.dialogParent());
     return m_records;
 }
 
 QList<TKQGoFrameInterface*> TKQGoRoomLink::roomFrames() const
 {
-    return m_form.get_AllRoomFrame();
+    return m_host.allRoomFrames();
 }
 
 TKQGoFrameInterface* TKQGoRoomLink::open_RoomTab(Kind kind, qint32 rmid, const QString& caption)
 {
     if (kind == Kind::Relayed)
-        return KQOpenVirtualGameRoom(m_form, rmid, caption);
+        return KQOpenVirtualGameRoom(m_host, m_host.roomHost(), m_send.get(), rmid, caption);
     if (kind == Kind::Contest)
-        return m_form.ContestRooms()->open_Room(rmid, caption);
+        return m_host.contestRooms()->open_Room(rmid, caption);
     return nullptr;
 }
 
 void TKQGoRoomLink::activate_RoomTab(TKQGoFrameInterface* frame)
 {
     int idx = -1;
-    if (!frame || m_form.get_RoomFrame(frame->get_RoomNum(), &idx) != frame || idx < 0)
+    if (!frame || m_host.roomTab(frame->get_RoomNum(), &idx) != frame || idx < 0)
         return;
-    QTabWidget* pages = m_form.PageControl_Main();
+    QTabWidget* pages = m_host.pages();
     pages->setCurrentIndex(idx);
-    m_form.update_FormCaption();
+    m_host.updateCaption();
     pages->tabBar()->update();
     // A room brought forward by the server is seen even when the window was minimised.
-    if (m_form.isMinimized())
-        m_form.showNormal();
+    m_host.showWindowNormal();
 }
 
 QString TKQGoRoomLink::get_ShowChatMsg_New(const QString& userid, const QString& msg) const
@@ -82,20 +86,21 @@ TDialogServSGF* TKQGoRoomLink::serverRecordsDialog() const
 
 void TKQGoRoomLink::ask_DoubleScoreGame(const QString& us1nick, qint32 us1score, std::function<void(bool)> answer)
 {
-    QString text = m_form.LANG_DIC().GAME_TPSEL_ISAGREE;
+    QString text = m_host.lang().GAME_TPSEL_ISAGREE;
     text.replace(QStringLiteral("%1%"), us1nick).replace(QStringLiteral("%2%"), QString::number(us1score));
-    m_form.askYesNoLater(text, std::move(answer));
+    m_host.askYesNoLater(text, std::move(answer));
 }
 
 void TKQGoRoomLink::dSnd_IsAgree_DbScrGm(qint32 rmid, const QString& cntid, bool agree)
 {
-    if (TKQGnrlDbScrBean* bean = m_form.DbScrBean())
+    TKQDbScrLink* link = m_host.dbScrLink();
+    if (TKQGnrlDbScrBean* bean = link ? link->bean() : nullptr)
         bean->dSnd_IsAgree_DbScrGm(rmid, cntid, agree);
 }
 
 void TKQGoRoomLink::rec_SelfDBScrCntOver(const QString& cntid, const QString& gmid)
 {
-    if (TKQDbScrLink* link = m_form.DbScrLink())
+    if (TKQDbScrLink* link = m_host.dbScrLink())
         link->area_DropGame(cntid, gmid);
 }
 
@@ -103,7 +108,7 @@ void TKQGoRoomLink::rec_SelfDBScrCntOver(const QString& cntid, const QString& gm
 // bean takes the Go rooms'.
 void TKQGoRoomLink::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, const QString& msg)
 {
-    if (TFrameCCHSPlayRoom* cc = roomid >= 0 ? KQCCPlayRoom(m_form.get_RoomFrame(roomid, nullptr)) : nullptr) {
+    if (TFrameCCHSPlayRoom* cc = roomid >= 0 ? KQCCPlayRoom(m_host.roomFrame(roomid)) : nullptr) {
         cc->add_ChatMsg(m_chat.get_ShowChatMsg_Room(userid, msg, TKQGoFrameInterface::ChessChinese));
         return;
     }
@@ -112,7 +117,7 @@ void TKQGoRoomLink::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, cons
 
 void TKQGoRoomLink::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint32 msgid)
 {
-    if (TFrameCCHSPlayRoom* cc = roomid >= 0 ? KQCCPlayRoom(m_form.get_RoomFrame(roomid, nullptr)) : nullptr) {
+    if (TFrameCCHSPlayRoom* cc = roomid >= 0 ? KQCCPlayRoom(m_host.roomFrame(roomid)) : nullptr) {
         cc->add_ChatMsg(m_chat.get_ShowChatMsg_Room(userid, msgid, TKQGoFrameInterface::ChessChinese));
         return;
     }
@@ -121,7 +126,7 @@ void TKQGoRoomLink::dotrs_ShowChatMsg(qint32 roomid, const QString& userid, qint
 
 bool TKQGoRoomLink::isGoRoom(qint32 rmid, const char* handler) const
 {
-    TKQGoFrameInterface* f = m_form.get_RoomFrame(rmid, nullptr);
+    TKQGoFrameInterface* f = m_host.roomFrame(rmid);
     if (!f)
         return false;
     if (f->get_ChessType() == TKQGoFrameInterface::ChessGo)
@@ -133,16 +138,16 @@ bool TKQGoRoomLink::isGoRoom(qint32 rmid, const char* handler) const
 void TKQGoRoomLink::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, const QString& usnick)
 {
     // The disconnection family is shared: a Chinese-chess play room's go to its flow.
-    if (m_form.CChsContest() && m_form.CChsContest()->disconnected(rmid, usid, usnick))
+    if (m_host.cchsContest() && m_host.cchsContest()->disconnected(rmid, usid, usnick))
         return;
-    if (m_form.IChsContest() && m_form.IChsContest()->disconnected(rmid, usid, usnick))
+    if (m_host.ichsContest() && m_host.ichsContest()->disconnected(rmid, usid, usnick))
         return;
-    if (KQCCPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
-        m_form.CChsFlow()->dotrs_CChsSNDisConnect(rmid, usid, usnick);
+    if (KQCCPlayRoom(m_host.roomFrame(rmid))) {
+        m_host.cchsFlow()->dotrs_CChsSNDisConnect(rmid, usid, usnick);
         return;
     }
-    if (KQICPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
-        m_form.IChsFlow()->dotrs_IChsSNDisConnect(rmid, usid, usnick);
+    if (KQICPlayRoom(m_host.roomFrame(rmid))) {
+        m_host.ichsFlow()->dotrs_IChsSNDisConnect(rmid, usid, usnick);
         return;
     }
     if (isGoRoom(rmid, "dotrs_DisConnectSomeOne"))
@@ -151,12 +156,12 @@ void TKQGoRoomLink::dotrs_DisConnectSomeOne(qint32 rmid, const QString& usid, co
 
 void TKQGoRoomLink::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseusid, const QString& loseusnick)
 {
-    if (KQCCPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
-        m_form.CChsFlow()->dotrs_CChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
+    if (KQCCPlayRoom(m_host.roomFrame(rmid))) {
+        m_host.cchsFlow()->dotrs_CChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
         return;
     }
-    if (KQICPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
-        m_form.IChsFlow()->dotrs_IChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
+    if (KQICPlayRoom(m_host.roomFrame(rmid))) {
+        m_host.ichsFlow()->dotrs_IChsRecUsDisconTmFlow(rmid, loseusid, loseusnick);
         return;
     }
     if (isGoRoom(rmid, "dotrs_DisConnectUserGmLose"))
@@ -165,12 +170,12 @@ void TKQGoRoomLink::dotrs_DisConnectUserGmLose(qint32 rmid, const QString& loseu
 
 void TKQGoRoomLink::dotrs_GmFailByDisconnect(qint32 rmid)
 {
-    if (KQCCPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
-        m_form.CChsFlow()->dotrs_CChsRecGmInvalidByDiscont(rmid);
+    if (KQCCPlayRoom(m_host.roomFrame(rmid))) {
+        m_host.cchsFlow()->dotrs_CChsRecGmInvalidByDiscont(rmid);
         return;
     }
-    if (KQICPlayRoom(m_form.get_RoomFrame(rmid, nullptr))) {
-        m_form.IChsFlow()->dotrs_IChsRecGmInvalidByDiscont(rmid);
+    if (KQICPlayRoom(m_host.roomFrame(rmid))) {
+        m_host.ichsFlow()->dotrs_IChsRecGmInvalidByDiscont(rmid);
         return;
     }
     if (isGoRoom(rmid, "dotrs_GmFailByDisconnect"))
@@ -179,7 +184,7 @@ void TKQGoRoomLink::dotrs_GmFailByDisconnect(qint32 rmid)
 
 void TKQGoRoomLink::dotrs_GMNotValid(qint32 rmid)
 {
-    m_form.GameFlow()->dotrs_GMNotValid(rmid);
+    m_host.gameFlow()->dotrs_GMNotValid(rmid);
 }
 
 void TKQGoRoomLink::dotrs_GoUsCmBackToGmOther(qint32 rmid, qint32 bkltm, qint32 bklsct, qint32 wtltm, qint32 wtlsct,

@@ -7,15 +7,36 @@
 #include "beans/CKQGoTrsBeanSend.h"
 #include "protocol/CKQTrsReceivers.h"
 #include "roomkit/host/CKQHallFrameInterface.h"
+#include "shell/links/CKQWindowRoomsHost.h"
 
 #include <QPointer>
 #include <memory>
 
+class TKQCChsContestLink;
+class TKQCChsGameFlow;
 class TKQChatRoute;
+class TKQContestRoomLink;
 class TKQGoRecordFolder;
-class TZRMForm;
+class TKQIChsContestLink;
+class TKQIChsGameFlow;
+class TKQSession;
 
 class TFramePlayGoRoom;
+
+// What the Go room link needs of the main window beyond the rooms' common host: the
+// contest rooms' link, the chess games' contest links and game flows (the disconnection
+// family is shared) and a question answered later.
+class IKQGoRoomLinkHost : public IKQWindowRoomsHost
+{
+public:
+    virtual TKQContestRoomLink* contestRooms() const = 0;
+    virtual TKQCChsContestLink* cchsContest() const = 0;
+    virtual TKQIChsContestLink* ichsContest() const = 0;
+    virtual TKQCChsGameFlow* cchsFlow() const = 0;
+    virtual TKQIChsGameFlow* ichsFlow() const = 0;
+    // A yes/no question; answer runs when the user has answered.
+    virtual void askYesNoLater(const QString& text, std::function<void(bool)> answer) = 0;
+};
 
 class TKQGoRoomLink : public TKQGoRoomTabs,
                       public IKQGameChatSink,
@@ -27,7 +48,7 @@ class TKQGoRoomLink : public TKQGoRoomTabs,
                       public TKQMainGoWatchReceiver
 {
 public:
-    TKQGoRoomLink(TZRMForm& form, const TKQChatRoute& chat);
+    TKQGoRoomLink(TKQSession& session, IKQGoRoomLinkHost& host, const TKQChatRoute& chat);
     ~TKQGoRoomLink() override;
 
     TKQGoTrsBean* bean() const { return m_bean.get(); }
@@ -129,7 +150,8 @@ private:
     // Whether room rmid is a Go room; a room of another game is logged and left.
     bool isGoRoom(qint32 rmid, const char* handler) const;
 
-    TZRMForm& m_form;
+    TKQSession& m_session;
+    IKQGoRoomLinkHost& m_host;
     const TKQChatRoute& m_chat;
     std::unique_ptr<TKQGoTrsBeanSend> m_send;
     std::unique_ptr<TKQGoTrsBean> m_bean;

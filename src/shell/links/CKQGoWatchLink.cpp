@@ -14,27 +14,27 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "shell/links/CKQGuarded.h"
-#include "shell/window/CKQZRMForm.h"
+#include "session/CKQSession.h"
 
 TFramePlayGoRoom* TKQGoRoomLink::open_PlayRoomTab(qint32 rmid, KQRoomKind roomtype)
 {
     auto* room = dynamic_cast<TFramePlayGoRoom*>(KQMakeGoPlayRoom(nullptr, rmid, roomtype));
     if (!room)
         return nullptr;
-    const TKQGOLangDic& l = m_form.LANG_DIC();
-    m_form.add_RoomTab(room, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMGM);
+    const TKQGOLangDic& l = m_host.lang();
+    m_host.addRoomTab(room, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMGM);
     return room;
 }
 
 bool TKQGoRoomLink::hallKnowsRoom(qint32 rmid) const
 {
-    const TFrameHall* hall = m_form.hall();
+    const TFrameHall* hall = m_host.hall();
     return hall && hall->get_RoomInfo_InAll(rmid);
 }
 
 const TKQGoUserInfo* TKQGoRoomLink::hallUser(const QString& usid) const
 {
-    const TFrameHall* hall = m_form.hall();
+    const TFrameHall* hall = m_host.hall();
     return hall ? hall->get_UserInfo_InAll(usid) : nullptr;
 }
 
@@ -48,7 +48,7 @@ void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmRDY(qint32 roomid, const QStringList& usl
     KQGuarded("a watch room on a waiting game", [&] {
         room->set_RMType_GMLkOn();
         room->add_userList(uslist);
-        room->add_user(m_form.USER_INFO(), false);
+        room->add_user(m_session.ownUser(), false);
         room->USER_ROOM = hallUser(ownid);
         room->is_LkOnInGming_ = false;
     });
@@ -68,7 +68,7 @@ void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmSAT(const TKQGoWatchPlaying& st)
             parts->set_LKIniInfo(*room, gmrule, strec, uslist);
         room->add_user(hallUser(rmowner), false);
         room->add_user(hallUser(rmrival), false);
-        room->add_user(m_form.USER_INFO(), false);
+        room->add_user(m_session.ownUser(), false);
         room->set_GmUsRmShowInfo(rmowner, rmrival, bknick, wtnick, bklevel, wtlevel, owisBlack);
         room->is_LkOnInGming_ = true;
         if (TKQGoPlayRoomParts* parts = KQGoPlayRoomParts(room))
@@ -97,7 +97,7 @@ void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmOVR(const TKQGoWatchOver& st)
         room->set_RMType_GMLkOn();
         if (TKQGoPlayRoomParts* parts = KQGoPlayRoomParts(room))
             parts->set_LKIniInfo(*room, gmrule, strec, uslist);
-        room->add_user(m_form.USER_INFO(), false);
+        room->add_user(m_session.ownUser(), false);
         room->USER_ROOM = hallUser(ownid);
         const bool ownerIsBlack = room->USER_ROOM && room->USER_ROOM->user_nickname == bknick;
         room->set_GmUsRmShowInfo(ownid, QString(), bknick, wtnick, bklevel, wtlevel, ownerIsBlack);
@@ -126,7 +126,7 @@ TFramePlayGoRoom* TKQGoRoomLink::open_ReviewRoom(qint32 roomid, const TKQGOGameR
     KQGuarded("a watch room on a review", [&] {
         room->set_RMType_GMLkOn();
         room->USER_ROOM = hallUser(rmowner);
-        room->add_user(m_form.USER_INFO(), false);
+        room->add_user(m_session.ownUser(), false);
         TKQGoPlayRoomParts* parts = KQGoPlayRoomParts(room);
         if (parts)
             parts->watching([&](TKQGoRoomWatch& w) {
@@ -182,7 +182,7 @@ void TKQGoRoomLink::dotrs_GoCrtLkOnGmRmRStdPly(const TKQGoReviewStudyState& st)
 void TKQGoRoomLink::dotrs_GoRecGmConsultLKON(qint32 roomid, const QString& bkuserid, const QString& wtuserid,
                                              const TKQGOGameRuleInfo& gmrule)
 {
-    auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_RoomFrame(roomid));
+    auto* room = dynamic_cast<TFramePlayGoRoom*>(m_host.roomFrame(roomid));
     if (!room || !room->USER_ROOM)
         return;
     KQGuarded("a new game in a watched room", [&] {
@@ -202,7 +202,7 @@ void TKQGoRoomLink::dotrs_GoRecGmConsultLKON(qint32 roomid, const QString& bkuse
                                  black->user_level, white->user_level, ownerIsBlack);
         room->is_LkOnInGming_ = true;
     });
-    m_form.update_FormCaption();
+    m_host.updateCaption();
 }
 
 void TKQGoRoomLink::dotrs_GoUsCmBackToGmSelf(const TKQGoOwnComeBack& st)
@@ -224,7 +224,7 @@ void TKQGoRoomLink::dotrs_GoUsCmBackToGmSelf(const TKQGoOwnComeBack& st)
 template <class F>
 void TKQGoRoomLink::inReview(qint32 rmnum, const char* what, F&& f)
 {
-    auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_RoomFrame(rmnum));
+    auto* room = dynamic_cast<TFramePlayGoRoom*>(m_host.roomFrame(rmnum));
     TKQGoPlayRoomParts* parts = room ? KQGoPlayRoomParts(room) : nullptr;
     if (parts)
         KQGuarded(what, [&] { f(*room, *parts); });

@@ -7,12 +7,11 @@
 #include "goroom/play/CKQGoPlayRoomParts.h"
 #include "goroom/play/CKQGoRoomWatch.h"
 #include "shell/links/CKQGuarded.h"
-#include "shell/window/CKQZRMForm.h"
 
 template <class F>
 void TKQGoRoomLink::inWatch(qint32 rmid, const char* what, F&& f)
 {
-    auto* room = dynamic_cast<TFramePlayGoRoom*>(m_form.get_RoomFrame(rmid));
+    auto* room = dynamic_cast<TFramePlayGoRoom*>(m_host.roomFrame(rmid));
     if (!room || room->get_RoomType() != KQRoomKind::LookOn)
         return;
     if (TKQGoPlayRoomParts* parts = KQGoPlayRoomParts(room))

@@ -2,20 +2,19 @@
 
 #include "beans/CKQGnrlContestBean.h"
 #include "core/CKQGoUserInfo.h"
-#include "shell/links/CKQGroupLink.h"
-#include "shell/window/CKQZRMForm.h"
+#include "session/CKQSession.h"
 
-#include <QCoreApplication>
-
-TKQLeagueMngLink::TKQLeagueMngLink(TZRMForm& form, TKQZRCntAreaModel& model, TKQGnrlContestBean& bean)
-    : m_form(form)
+TKQLeagueMngLink::TKQLeagueMngLink(TKQSession& session, IKQLeagueMngLinkHost& host, TKQZRCntAreaModel& model,
+                                   TKQGnrlContestBean& bean)
+    : m_session(session)
+    , m_host(host)
     , m_model(model)
     , m_bean(bean)
 {}
 
 bool TKQLeagueMngLink::isContestManager() const
 {
-    const TKQGoUserInfo* u = m_form.USER_INFO();
+    const TKQGoUserInfo* u = m_session.ownUser();
     return u && u->ustype_IsZRCntMng();
 }
 
@@ -23,10 +22,10 @@ bool TKQLeagueMngLink::open()
 {
     if (!isContestManager())
         return false;
-    QWidget* dlg = m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRCntMng::DlgTypeId);
+    QWidget* dlg = m_host.registeredDialog(TDlgZRCntMng::DlgTypeId);
     const bool shown = dlg && dlg->isVisible();
-    auto* mng = static_cast<TDlgZRCntMng*>(m_form.showRegisteredDlg(
-        TDlgZRCntMng::DlgTypeId, [this]() -> QWidget* { return new TDlgZRCntMng(m_form.LANG_DIC(), *this); }));
+    auto* mng = static_cast<TDlgZRCntMng*>(m_host.showRegisteredDialog(
+        TDlgZRCntMng::DlgTypeId, [this]() -> QWidget* { return new TDlgZRCntMng(m_host.lang(), *this); }));
     // Each showing reloads the lists and starts on the other settings.
     if (!shown) {
         mng->reLoad_ZrJSCntInfo();
@@ -39,7 +38,7 @@ TDlgZRCntMng* TKQLeagueMngLink::dialog() const
 {
     if (!isContestManager())
         return nullptr;
-    return qobject_cast<TDlgZRCntMng*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRCntMng::DlgTypeId));
+    return qobject_cast<TDlgZRCntMng*>(m_host.registeredDialog(TDlgZRCntMng::DlgTypeId));
 }
 
 // ---- replies ----
@@ -89,7 +88,7 @@ void TKQLeagueMngLink::scoreContestActive(bool open)
 
 void TKQLeagueMngLink::grpScrRgsList(const QList<TZrGrpCtRgsInfo>& rgslst)
 {
-    if (auto* d = qobject_cast<TDlgZRCntMng*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRCntMng::DlgTypeId)))
+    if (auto* d = qobject_cast<TDlgZRCntMng*>(m_host.registeredDialog(TDlgZRCntMng::DlgTypeId)))
         d->dRec_GrpScrRgsList(&rgslst);
 }
 
@@ -187,22 +186,20 @@ void TKQLeagueMngLink::mng_Results(const QString& levelId)
 
 QString TKQLeagueMngLink::mng_ErrorText(qint32 errcode) const
 {
-    return m_form.get_ErrorResultString(errcode);
+    return m_host.errorText(errcode);
 }
 
 QString TKQLeagueMngLink::mng_GroupName(qint32 grpid) const
 {
-    return m_form.GroupLink() ? m_form.GroupLink()->get_GroupName(grpid) : QString();
+    return m_host.groupName(grpid);
 }
 
 void TKQLeagueMngLink::mng_ShowMessage(const QString& text)
 {
-    m_form.Show_KQFMsgDlg(text);
+    m_host.showMessage(text);
 }
 
 void TKQLeagueMngLink::mng_Closed()
 {
-    // Freed through the window's message, never inside its own handler.
-    QCoreApplication::postEvent(&m_form,
-                                new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, TDlgZRCntMng::DlgTypeId));
+    m_host.freeRegisteredDialogLater(TDlgZRCntMng::DlgTypeId);
 }

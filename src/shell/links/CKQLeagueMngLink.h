@@ -8,14 +8,40 @@
 
 #include <QList>
 
-class TZRMForm;
+#include <functional>
+
+class TKQGOLangDic;
 class TKQGnrlContestBean;
+class TKQSession;
 class TKQZRCntAreaModel;
+class TZRMForm;
 struct TZrGrpCtRgsInfo;
+
+// What the league link needs of the main window: its texts, the registered dialogs, the
+// server's error texts, the groups' names and the message box.
+class IKQLeagueMngLinkHost
+{
+public:
+    virtual ~IKQLeagueMngLinkHost() = default;
+    virtual const TKQGOLangDic& lang() const = 0;
+    // The registered dialog of that type id, or none; shown (made by create when there is
+    // none); freed later through the window's message, never inside its own handler.
+    virtual QWidget* registeredDialog(qint32 id) const = 0;
+    virtual QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) = 0;
+    virtual void freeRegisteredDialogLater(qint32 id) = 0;
+    virtual QString errorText(qint32 errcode) const = 0;
+    // The name of group grpid, empty when unknown.
+    virtual QString groupName(qint32 grpid) const = 0;
+    virtual void showMessage(const QString& text) = 0;
+};
 
 class TKQLeagueMngLink : public IKQZRCntMngHost
 {
 public:
+    TKQLeagueMngLink(TKQSession& session, IKQLeagueMngLinkHost& host, TKQZRCntAreaModel& model,
+                     TKQGnrlContestBean& bean);
+    // Over the window's session and league host (for the contest link, which still hands
+    // the window).
     TKQLeagueMngLink(TZRMForm& form, TKQZRCntAreaModel& model, TKQGnrlContestBean& bean);
 
     // Opens the window (or brings it to the front) for a contest manager: false for
@@ -62,7 +88,8 @@ public:
 private:
     bool isContestManager() const;
 
-    TZRMForm& m_form;
+    TKQSession& m_session;
+    IKQLeagueMngLinkHost& m_host;
     TKQZRCntAreaModel& m_model;
     TKQGnrlContestBean& m_bean;
     bool m_scoreOpen = false;

@@ -11,7 +11,15 @@
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQWordShield.h"
 #include "shell/links/CKQGuarded.h"
-#include "shell/window/CKQZRMForm.h"
+#include "lobby/CFrameHall.h"
+#include "resources/CKQGoResourceMIX.h"
+#include "session/CKQSession.h"
+#include "shell/links/CKQBocRoomLink.h"
+#include "shell/links/CKQGoRecordFolder.h"
+#include "shell/links/CKQGoRoomLink.h"
+#include "shell/links/CKQServListLink.h"
+#include "shell/links/CKQUserListRoute.h"
+#include "shell/links/CKQVoiceRelay.h"
 
 #include <QFileDialog>
 #include <QMenu>
@@ -34,17 +42,18 @@ TKQLessonRoomBase* asLesson(TKQGoFrameInterface* f)
 }
 } // namespace
 
-TKQLessonLink::TKQLessonLink(TZRMForm& form) : m_form(form), m_router(*this, *this, form)
+TKQLessonLink::TKQLessonLink(TKQSession& session, IKQLessonLinkHost& host)
+    : m_session(session)
+    , m_host(host)
+    , m_router(*this, *this, host)
 {
-    // The window passes on only datagrams from the server's UDP end point.
-    QObject::connect(&m_form, &TZRMForm::voiceDatagram, &m_context, [this](const QByteArray& d) { play_UdpVoice(d); });
-    if (QMenu* lessons = m_form.PMenu_VidStudy)
+    if (QMenu* lessons = m_host.lessonsMenu())
         QObject::connect(lessons, &QMenu::triggered, &m_context, [this](QAction* a) {
             if (a->objectName() == QLatin1String("Menu_VID_GO"))
                 KQGuarded("recorded-lesson player", [this] { dotrs_CrtRecoreViewRoom(); });
         });
     // A closed server list gives its room's button back.
-    if (TKQServListLink* lists = m_form.ServLists())
+    if (TKQServListLink* lists = m_host.servLists())
         lists->onListClosed = [this](qint32 which) {
             if (which == TKQServListLink::Collections) {
                 if (auto* teacher = dynamic_cast<TFrameSchoolRoom*>(lessonRoom()))
@@ -61,19 +70,19 @@ TKQLessonLink::~TKQLessonLink() = default;
 
 void TKQLessonLink::activate_Tab(int idx)
 {
-    QTabWidget* pages = m_form.PageControl_Main();
+    QTabWidget* pages = m_host.pages();
     pages->setCurrentIndex(idx);
-    m_form.update_FormCaption();
+    m_host.updateCaption();
     pages->tabBar()->update();
 }
 
 template <class Room>
 Room* TKQLessonLink::open_Lesson(qint32 rmid)
 {
-    const TKQGOLangDic& l = m_form.LANG_DIC();
-    auto* room = new Room(rmid, *this, m_form.RES_MIX());
-    m_form.add_RoomTab(room, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS);
-    activate_Tab(m_form.PageControl_Main()->count() - 1);
+    const TKQGOLangDic& l = m_host.lang();
+    auto* room = new Room(rmid, *this, m_host.resources());
+    m_host.addRoomTab(room, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS);
+    activate_Tab(m_host.pages()->count() - 1);
     return room;
 }
 
@@ -86,7 +95,7 @@ TFrameStudyLookOn* TKQLessonLink::open_StudyLookOnRoom(qint32 rmid)
 {
     TFrameStudyLookOn* room = open_Lesson<TFrameStudyLookOn>(rmid);
     // The room's message of the hall's room record goes into the teacher pane.
-    const TKQGoRoomInfo* info = m_form.hall() ? m_form.hall()->get_RoomInfo_InAll(rmid) : nullptr;
+    const TKQGoRoomInfo* info = m_host.hall() ? m_host.hall()->get_RoomInfo_InAll(rmid) : nullptr;
     if (room && info)
         room->add_RoomMsg(info->room_msg);
     return room;
@@ -94,12 +103,12 @@ TFrameStudyLookOn* TKQLessonLink::open_StudyLookOnRoom(qint32 rmid)
 
 TKQGoFrameInterface* TKQLessonLink::find_Room(qint32 rmid) const
 {
-    return m_form.get_RoomFrame(rmid, nullptr);
+    return m_host.roomFrame(rmid);
 }
 
 TKQLessonRoomBase* TKQLessonLink::lessonRoom() const
 {
-    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
+    for (TKQGoFrameInterface* f : m_host.allRoomFrames())
         if (TKQLessonRoomBase* room = asLesson(f))
             return room;
     return nullptr;
@@ -107,20 +116,20 @@ TKQLessonRoomBase* TKQLessonLink::lessonRoom() const
 
 bool TKQLessonLink::hall_Allows(KQTrs trs, const QStringList& params)
 {
-    if (trs == KQTrs::TKQGONTAct_SCLCRTRoom && m_form.get_RoomFrame(KQRoomRecordPlayer, nullptr)) {
-        m_form.Show_KQFMsgDlg(m_form.LANG_DIC().MSG_VOICERM);
+    if (trs == KQTrs::TKQGONTAct_SCLCRTRoom && m_host.roomFrame(KQRoomRecordPlayer)) {
+        m_host.showMessage(m_host.lang().MSG_VOICERM);
         return false;
     }
     if (trs != KQTrs::TKQGONTAct_RMEnterRM)
         return true;
     bool ok = false;
     const qint32 rmid = params.value(0).toInt(&ok);
-    TFrameHall* hall = m_form.hall();
+    TFrameHall* hall = m_host.hall();
     const TKQGoRoomInfo* info = ok && hall ? hall->get_RoomInfo_InAll(rmid) : nullptr;
     if (!info || info->room_type != TKQGoRoomInfo::Type::Lesson)
         return true;
     int idx = -1;
-    if (m_form.get_RoomFrame(rmid, &idx)) {
+    if (m_host.roomTab(rmid, &idx)) {
         activate_Tab(idx);
         return false;
     }
@@ -132,7 +141,7 @@ bool TKQLessonLink::hall_Allows(KQTrs trs, const QStringList& params)
 
 bool TKQLessonLink::leave_TeacherRoom(bool force)
 {
-    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame())
+    for (TKQGoFrameInterface* f : m_host.allRoomFrames())
         if (auto* room =
                 f->get_RoomType() == KQRoomKind::TeacherLesson ? dynamic_cast<TFrameSchoolRoom*>(f) : nullptr) {
             if (!force)
@@ -144,7 +153,7 @@ bool TKQLessonLink::leave_TeacherRoom(bool force)
 
 bool TKQLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
 {
-    TKQLessonRoomBase* room = asLesson(m_form.get_RoomFrame(rmid, nullptr));
+    TKQLessonRoomBase* room = asLesson(m_host.roomFrame(rmid));
     if (!room)
         return false;
     if (const TKQGoUserInfo* u = user_Find(usid))
@@ -154,7 +163,7 @@ bool TKQLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
 
 bool TKQLessonLink::user_LeftRoom(qint32 rmid, const QString& usid)
 {
-    TKQLessonRoomBase* room = asLesson(m_form.get_RoomFrame(rmid, nullptr));
+    TKQLessonRoomBase* room = asLesson(m_host.roomFrame(rmid));
     if (!room)
         return false;
     KQGuarded("lesson room: a user left", [&] { room->del_user(usid); });
@@ -166,7 +175,7 @@ bool TKQLessonLink::Is_HaveVoiceRm() const
     if (lessonRoom())
         return true;
     for (qint32 rmid : kPlayerRooms)
-        if (m_form.get_RoomFrame(rmid, nullptr))
+        if (m_host.roomFrame(rmid))
             return true;
     return false;
 }
@@ -175,22 +184,22 @@ bool TKQLessonLink::refused_ForVoiceRm()
 {
     if (!Is_HaveVoiceRm())
         return false;
-    m_form.Show_KQFMsgDlg(m_form.LANG_DIC().MSG_VOICERM);
+    m_host.showMessage(m_host.lang().MSG_VOICERM);
     return true;
 }
 
 TFrameRecordLookOn* TKQLessonLink::dotrs_CrtRecoreViewRoom()
 {
     int idx = -1;
-    if (TKQGoFrameInterface* open = m_form.get_RoomFrame(KQRoomRecordPlayer, &idx)) {
+    if (TKQGoFrameInterface* open = m_host.roomTab(KQRoomRecordPlayer, &idx)) {
         activate_Tab(idx);
         return dynamic_cast<TFrameRecordLookOn*>(open);
     }
     if (refused_ForVoiceRm())
         return nullptr;
-    auto* player = new TFrameRecordLookOn(*this, m_form.RES_MIX());
-    m_form.add_RoomTab(player, m_form.LANG_DIC().USPOS_RMVDLK);
-    activate_Tab(m_form.PageControl_Main()->count() - 1);
+    auto* player = new TFrameRecordLookOn(*this, m_host.resources());
+    m_host.addRoomTab(player, m_host.lang().USPOS_RMVDLK);
+    activate_Tab(m_host.pages()->count() - 1);
     return player;
 }
 
@@ -198,7 +207,7 @@ TFrameRecordLookOn* TKQLessonLink::dotrs_CrtRecoreViewRoom()
 
 void TKQShellLessonRouter::doNt_Rec_SoundData(qint32 rmid, const QByteArray& sddata)
 {
-    if (TKQVoiceRelay* relay = m_form.VoiceRelay())
+    if (TKQVoiceRelay* relay = m_window.voiceRelay())
         relay->doNt_Rec_SoundData(rmid, sddata);
 }
 
@@ -206,61 +215,61 @@ void TKQLessonLink::play_UdpVoice(const QByteArray& data)
 {
     // A datagram names no room: only one voice room is open at a time.
     TKQLessonRoomBase* room = lessonRoom();
-    if (TKQVoiceRelay* relay = m_form.VoiceRelay(); room && relay)
+    if (TKQVoiceRelay* relay = m_host.voiceRelay(); room && relay)
         relay->doNt_Rec_SoundData(room->get_RoomNum(), data);
 }
 
 void TKQLessonLink::doNt_Snd_SclRmSdSound(qint32 rmid, const QByteArray& frames)
 {
-    if (TKQVoiceRelay* relay = m_form.VoiceRelay())
+    if (TKQVoiceRelay* relay = m_host.voiceRelay())
         relay->doNt_Snd_SclRmSdSound(rmid, frames);
 }
 
 void TKQLessonLink::to_SendUdpMsg()
 {
-    m_form.to_SendUdpMsg(m_form.udpServer(), m_form.Sv_UdpPort, m_form.get_OwnUserId().toUtf8());
+    m_host.sendToUdpServer(m_session.ownUserId().toUtf8());
 }
 
 TKQSoundRule TKQLessonLink::soundRule() const
 {
-    const TKQZRContestDftRuleObj* rules = m_form.CNTRULE_DIC();
+    const TKQZRContestDftRuleObj* rules = m_host.contestRules();
     return rules ? TKQSoundRule::fromRules(*rules) : TKQSoundRule{};
 }
 
 TKQIlbcEncoder TKQLessonLink::ilbcEncoder() const
 {
-    return m_form.RES_MIX() ? m_form.RES_MIX()->ilbc_encoder : nullptr;
+    return m_host.resources() ? m_host.resources()->ilbc_encoder : nullptr;
 }
 
 TKQIlbcDecoder TKQLessonLink::ilbcDecoder() const
 {
-    return m_form.RES_MIX() ? m_form.RES_MIX()->ilbc_decoder : nullptr;
+    return m_host.resources() ? m_host.resources()->ilbc_decoder : nullptr;
 }
 
 // ---------------------------------------------------------------- services
 
 void TKQLessonLink::do_SendTrs(KQTrs trs, const QStringList& texts)
 {
-    m_form.dispatcher().do_SendTrs(trs, texts);
+    m_session.sendPort()->do_SendTrs(trs, texts);
 }
 
 const TKQGoUserInfo* TKQLessonLink::user_Find(const QString& usid) const
 {
-    if (const TKQGoUserInfo* self = m_form.USER_INFO(); self && self->user_id == usid)
+    if (const TKQGoUserInfo* self = m_session.ownUser(); self && self->user_id == usid)
         return self;
-    TFrameHall* hall = m_form.hall();
+    TFrameHall* hall = m_host.hall();
     return hall ? hall->get_UserInfo_InAll(usid) : nullptr;
 }
 
 const TKQGoUserInfo& TKQLessonLink::USER_INFO() const
 {
-    const TKQGoUserInfo* self = m_form.USER_INFO();
+    const TKQGoUserInfo* self = m_session.ownUser();
     return self ? *self : m_noUser;
 }
 
 QString TKQLessonLink::ask_SaveFileName(const QString& filter, const QString& defext, const QString& dir)
 {
-    QFileDialog dlg(&m_form, QString(), dir, filter);
+    QFileDialog dlg(m_host.dialogParent(), QString(), dir, filter);
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(defext);
     return dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty() ? dlg.selectedFiles().first() : QString();
@@ -269,12 +278,13 @@ QString TKQLessonLink::ask_SaveFileName(const QString& filter, const QString& de
 QString TKQLessonLink::ask_OpenFileName(const QString& filter, const QString& dir)
 {
     // Records open from the Go record folder unless the room names another.
-    return QFileDialog::getOpenFileName(&m_form, QString(), dir.isEmpty() ? m_form.get_QiPuRtPath_Go() : dir, filter);
+    return QFileDialog::getOpenFileName(m_host.dialogParent(), QString(),
+                                        dir.isEmpty() ? m_host.recordFolderHost().goRecordsFolder() : dir, filter);
 }
 
 bool TKQLessonLink::Is_InWordShield(const QString& text) const
 {
-    const TKQWordShield* shield = m_form.WORDSHIELD_DIC();
+    const TKQWordShield* shield = m_host.wordShield();
     return shield && shield->Is_InWordShield(text);
 }
 
@@ -285,22 +295,22 @@ QString TKQLessonLink::get_PreChatText(qint32 msgid) const
 
 QString TKQLessonLink::chat_Line(const QString& userid, const QString& msg) const
 {
-    return m_form.GoRooms()->get_ShowChatMsg_New(userid, msg);
+    return m_host.goRooms()->get_ShowChatMsg_New(userid, msg);
 }
 
 void TKQLessonLink::doSDlg_SdVolCtrl(qint32 kind, QWidget* at, TACMWaveOut* device)
 {
-    m_form.doSDlg_SdVolCtrl(at, device, kind == 1);
+    m_host.showVolume(at, device, kind == 1);
 }
 
 qint32 TKQLessonLink::soundVolume(qint32 kind) const
 {
-    return kind == 1 ? m_form.SoundVolumes.sdvol_mic : m_form.SoundVolumes.sdvol_wave;
+    return m_host.soundVolume(kind == 1);
 }
 
 void TKQLessonLink::toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool candgm, bool todgmrm)
 {
-    TKQLocalRoomLink* local = m_form.LocalRooms();
+    TKQLocalRoomLink* local = m_host.localRooms();
     if (!local)
         return;
     local->toShowStudyDlg_Go(rec, rmid, -1, candgm);
@@ -312,7 +322,7 @@ void TKQLessonLink::toShowStudyDlg_Go(qint32 rmid, const TKQGoSGFInfo& rec, bool
 
 void TKQLessonLink::set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool candgm)
 {
-    TKQLocalRoomLink* local = m_form.LocalRooms();
+    TKQLocalRoomLink* local = m_host.localRooms();
     TDialogGameLookOn* study = local ? local->studyDialog() : nullptr;
     if (study && study->isVisible() && study->room_num == rmid)
         study->Is_CanDgmToRm = candgm;
@@ -320,20 +330,20 @@ void TKQLessonLink::set_StudyDlgCanSdDgm_ByRoom(qint32 rmid, bool candgm)
 
 void TKQLessonLink::show_ServerRecords(qint32 rmid)
 {
-    TDialogServSGF* dlg = m_form.GoRooms()->recordsDialog();
+    TDialogServSGF* dlg = m_host.goRooms()->recordsDialog();
     dlg->set_RoomID(rmid);
     show_List(dlg);
 }
 
 void TKQLessonLink::show_ServerCollections()
 {
-    if (TKQServListLink* lists = m_form.ServLists())
+    if (TKQServListLink* lists = m_host.servLists())
         show_List(lists->dlg_unlist());
 }
 
 void TKQLessonLink::show_ServerLessons()
 {
-    if (TKQServListLink* lists = m_form.ServLists())
+    if (TKQServListLink* lists = m_host.servLists())
         show_List(lists->dlg_vdlist());
 }
 
@@ -346,66 +356,64 @@ void TKQLessonLink::show_List(QWidget* dlg)
         dlg->raise();
         return;
     }
-    m_form.showDlg_InCenter(dlg);
+    m_host.showInCenter(dlg);
 }
 
 void TKQLessonLink::popup_SclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at)
 {
-    m_form.UsOpeMenu_rec.ROOM_ID = rmid;
-    m_form.UsOpeMenu_rec.OPE_USERID = usid;
+    m_host.setUserMenuTarget(rmid, usid);
     // The lesson user menu: giving the microphone, then the main window's user menu.
-    auto* menu = new QMenu(&m_form);
+    auto* menu = new QMenu(m_host.dialogParent());
     menu->setObjectName(QStringLiteral("PMnu_SclUser"));
     QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
-    QObject::connect(menu, &QMenu::aboutToHide, &m_form, [this] { m_form.restore_UserMenuItems(); });
-    QAction* mic = menu->addAction(m_form.LANG_DIC().SCM_SEPUS);
+    QObject::connect(menu, &QMenu::aboutToHide, &m_context, [this] { m_host.restoreUserMenu(); });
+    QAction* mic = menu->addAction(m_host.lang().SCM_SEPUS);
     mic->setObjectName(QStringLiteral("Mnu_Scl_SelPw"));
     mic->setEnabled(givemic);
     QObject::connect(mic, &QAction::triggered, menu, [this, rmid, usid] {
-        if (auto* room = dynamic_cast<TFrameSchoolRoom*>(m_form.get_RoomFrame(rmid, nullptr)))
+        if (auto* room = dynamic_cast<TFrameSchoolRoom*>(m_host.roomFrame(rmid)))
             KQGuarded("giving the microphone", [&] { room->dNet_SclRc_OwnDoSelMicPw(usid); });
     });
-    if (m_form.PopMenu_User) {
-        m_form.PopMenu_UserPopup();
+    if (QMenu* users = m_host.preparedUserMenu()) {
         menu->addSeparator();
-        menu->addActions(m_form.PopMenu_User->actions());
+        menu->addActions(users->actions());
     }
     menu->popup(at);
 }
 
 void TKQLessonLink::dotrs_USCallNTMNG(qint32 rmid, qint32 reason)
 {
-    if (TKQUserListRoute* lists = m_form.UserListRoute())
+    if (TKQUserListRoute* lists = m_host.userListRoute())
         lists->dotrs_USCallNTMNG(rmid, reason);
 }
 
 bool TKQLessonLink::IS_CanChatAll() const
 {
-    return m_form.IS_CanChatAll;
+    return m_session.IS_CanChatAll;
 }
 
 bool TKQLessonLink::is_InForbitChatRm(qint32 rmid) const
 {
-    return m_form.is_InForbitChatRm(rmid);
+    return m_session.FbdRm_ChatList.contains(rmid);
 }
 
 void TKQLessonLink::update_FormCaption()
 {
-    m_form.update_FormCaption();
+    m_host.updateCaption();
 }
 
 void TKQLessonLink::opt_FullScreen()
 {
-    m_form.opt_FullScreen();
+    m_host.fullScreen();
 }
 
 bool TKQLessonLink::pick_ChatFace(QWidget* at, QString& facecode)
 {
-    return m_form.DLG_IMGFACES()->pick_ChatFace(at, facecode);
+    return m_host.pickChatFace(at, facecode);
 }
 
 void TKQLessonLink::popup_PreChatMsg(qint32 rmid, const QPoint& at)
 {
-    if (TKQBocRoomLink* boc = m_form.BocRooms())
+    if (TKQBocRoomLink* boc = m_host.bocRooms())
         boc->popup_PreChatMenu(rmid, at);
 }

@@ -3,30 +3,50 @@
 // pupils' rooms and the recorded-lesson player ask of it, their room tabs, the router
 // the lesson messages go to, and the voice that reaches the window's UDP end point.
 #include "goroom/route/CKQLessonRouter.h"
+#include "shell/links/CKQWindowRoomsHost.h"
 
 #include <QObject>
 
 class TFrameRecordLookOn;
-class TZRMForm;
+class TKQServListLink;
+class TKQSession;
+class TKQVoiceRelay;
+
+// What the lesson link needs of the main window beyond the rooms' common host: the voice
+// relay, the lessons menu, the server's lists, the server's UDP end point and the sound
+// volumes with their popup.
+class IKQLessonLinkHost : public IKQWindowRoomsHost
+{
+public:
+    virtual TKQVoiceRelay* voiceRelay() const = 0;
+    // The menu of the recorded lessons, or none.
+    virtual QMenu* lessonsMenu() const = 0;
+    virtual TKQServListLink* servLists() const = 0;
+    // Bytes to the server's UDP end point.
+    virtual void sendToUdpServer(const QByteArray& bytes) = 0;
+    // The volume popup at a button, for the device or the microphone.
+    virtual void showVolume(QWidget* at, TACMWaveOut* device, bool microphone) = 0;
+    virtual qint32 soundVolume(bool microphone) const = 0;
+};
 
 // The lesson router whose received voice goes through the window's voice relay.
 class TKQShellLessonRouter : public TKQLessonRouter
 {
 public:
-    TKQShellLessonRouter(IKQLessonTabs& tabs, IKQLessonHost& host, TZRMForm& form)
+    TKQShellLessonRouter(IKQLessonTabs& tabs, IKQLessonHost& host, IKQLessonLinkHost& window)
         : TKQLessonRouter(tabs, host)
-        , m_form(form)
+        , m_window(window)
     {}
     void doNt_Rec_SoundData(qint32 rmid, const QByteArray& sddata) override;
 
 private:
-    TZRMForm& m_form;
+    IKQLessonLinkHost& m_window;
 };
 
 class TKQLessonLink : public IKQLessonHost, public IKQLessonTabs
 {
 public:
-    explicit TKQLessonLink(TZRMForm& form);
+    TKQLessonLink(TKQSession& session, IKQLessonLinkHost& host);
     ~TKQLessonLink() override;
 
     // The receiver of the lesson message family.
@@ -55,6 +75,8 @@ public:
     bool user_LeftRoom(qint32 rmid, const QString& usid);
     // A voice datagram from the server's UDP end point: played by the open lesson room.
     void play_UdpVoice(const QByteArray& data);
+    // What the window's connections to the link end with.
+    QObject* context() { return &m_context; }
 
     // The audio layer the rooms open; none (the default) is the machine's own devices.
     void set_WaveDevices(IKQWaveDevices* devices) { m_devices = devices; }
@@ -107,7 +129,8 @@ private:
     // True, with MSG_VOICERM shown, while a voice room is open.
     bool refused_ForVoiceRm();
 
-    TZRMForm& m_form;
+    TKQSession& m_session;
+    IKQLessonLinkHost& m_host;
     TKQShellLessonRouter m_router;
     TKQGoUserInfo m_noUser; // the current user before the session has one
     IKQWaveDevices* m_devices = nullptr;

@@ -8,7 +8,8 @@
 #include "resources/CKQGoResourceMIX.h"
 #include "roomkit/host/CKQNotAvailable.h"
 #include "shell/links/CKQGuarded.h"
-#include "shell/window/CKQZRMForm.h"
+#include "shell/links/CKQGoRoomLink.h"
+#include "shell/links/CKQWindowRoomsHost.h"
 
 #include <QMenu>
 #include <QTabWidget>
@@ -35,10 +36,10 @@ void TKQLocalRoomLink::connectMenus(QMenu* tools, QMenu* records)
 TKQGoFrameInterface* TKQLocalRoomLink::activateOpen(qint32 rmid)
 {
     int idx = -1;
-    TKQGoFrameInterface* f = m_form.get_RoomFrame(rmid, &idx);
+    TKQGoFrameInterface* f = m_host.roomTab(rmid, &idx);
     if (!f || idx < 2)
         return nullptr;
-    m_form.GoRooms()->activate_RoomTab(f);
+    m_host.goRooms()->activate_RoomTab(f);
     return f;
 }
 
@@ -47,7 +48,7 @@ Room* TKQLocalRoomLink::openLocal(qint32 rmid, const QString& caption, Make make
 {
     if (TKQGoFrameInterface* f = activateOpen(rmid))
         return qobject_cast<Room*>(f);
-    if (!m_form.can_OpenNewRoom())
+    if (!m_host.canOpenNewRoom())
         return nullptr;
     Room* room = make();
     add_ActiveRoomTab(room, caption);
@@ -56,51 +57,48 @@ Room* TKQLocalRoomLink::openLocal(qint32 rmid, const QString& caption, Make make
 
 TFrameSGFMaker* TKQLocalRoomLink::dotrs_CrtSGFMakerRoom()
 {
-    return openLocal<TFrameSGFMaker>(KQRoomRecordMaker, m_form.LANG_DIC().USPOS_RMSGFMK, [this] {
-        auto* room = new TFrameSGFMaker(&m_form, m_form.RES_MIX());
-        room->serverRecordsDialog = [this] { return m_form.GoRooms()->recordsDialog(); };
-        room->onFullScreen = [this] { m_form.opt_FullScreen(); };
+    return openLocal<TFrameSGFMaker>(KQRoomRecordMaker, m_host.lang().USPOS_RMSGFMK, [this] {
+        auto* room = new TFrameSGFMaker(m_host.roomHost(), m_host.resources());
+        room->serverRecordsDialog = [this] { return m_host.goRooms()->recordsDialog(); };
+        room->onFullScreen = [this] { m_host.fullScreen(); };
         return room;
     });
 }
 
 TFMGOQPPc* TKQLocalRoomLink::dotrs_CrtQPPcRm_GO()
 {
-    return openLocal<TFMGOQPPc>(KQRoomRecordReview, m_form.LANG_DIC().QP_QPAPPC, [this] {
-        auto* room = new TFMGOQPPc(&m_form, m_form.RES_MIX(), m_form.GoRooms()->sender());
+    return openLocal<TFMGOQPPc>(KQRoomRecordReview, m_host.lang().QP_QPAPPC, [this] {
+        auto* room = new TFMGOQPPc(m_host.roomHost(), m_host.resources(), m_host.goRooms()->sender());
         room->showStudyDialog = [this](const QString& sgf, qint32 rmid, int stidx, bool cansend) {
             toShowStudyDlg_Go(sgf, rmid, stidx, cansend);
         };
-        room->enterRoom = [this](qint32 rmid) { m_form.dotrs_AppComInRoom(rmid); };
-        room->onFullScreen = [this] { m_form.opt_FullScreen(); };
-        QObject::connect(room, &TFMGOQPPc::titleChanged, &m_form, [this, room] {
-            if (m_form.get_NowOpenRoomFrame() == room)
-                m_form.update_FormCaption();
-        });
+        room->enterRoom = [this](qint32 rmid) { m_host.enterRoom(rmid); };
+        room->onFullScreen = [this] { m_host.fullScreen(); };
+        QObject::connect(room, &TFMGOQPPc::titleChanged, room, [this, room] { KQRoomTitleChanged(m_host, room); });
         return room;
     });
 }
 
 void TKQLocalRoomLink::add_ActiveRoomTab(TKQGoFrameInterface* frame, const QString& caption, int image)
 {
-    m_form.add_RoomTab(frame, caption);
-    QTabWidget* pages = m_form.PageControl_Main();
+    m_host.addRoomTab(frame, caption);
+    QTabWidget* pages = m_host.pages();
     const int idx = pages->count() - 1;
     // The menu icons begin with those of the three games.
-    const QList<QImage>& icons = m_form.RES_MIX()->SMenuIconList;
+    const QList<QImage>& icons = m_host.resources()->SMenuIconList;
     if (image < 0)
         image = frame->get_ChessType();
     if (image >= 0 && image < icons.size())
         pages->setTabIcon(idx, QIcon(QPixmap::fromImage(icons[image])));
     pages->setCurrentIndex(idx);
-    m_form.update_FormCaption();
+    m_host.updateCaption();
 }
 
 TDialogGameLookOn* TKQLocalRoomLink::newStudy(qint32 rmid, bool cansend)
 {
     // One study dialog at a time: a new record replaces the one shown.
     delete m_study.data();
-    m_study = new TDialogGameLookOn(&m_form, m_form.RES_MIX(), &m_form);
+    m_study = new TDialogGameLookOn(m_host.roomHost(), m_host.resources(), m_host.dialogParent());
     m_study->setAttribute(Qt::WA_DeleteOnClose);
     m_study->set_DlgRoomNum(rmid);
     m_study->set_CanSdDgm(cansend);
@@ -115,14 +113,14 @@ void TKQLocalRoomLink::showStudy(const Record& rec, qint32 rmid, int stidx, bool
     study->ini_StonesInfo(rec, stidx < 0);
     if (stidx >= 0)
         study->doGoJump_DxShow(stidx);
-    m_form.showDlg_InCenter(study);
+    m_host.showInCenter(study);
 }
 
 void TKQLocalRoomLink::toShowStudyDlg_Go(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend)
 {
     TDialogGameLookOn* study = newStudy(rmid, cansend);
     study->ini_StonesInfo(dgm);
-    m_form.showDlg_InCenter(study);
+    m_host.showInCenter(study);
 }
 
 void TKQLocalRoomLink::toShowSharedDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid)

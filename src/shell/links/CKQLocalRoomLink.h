@@ -15,12 +15,13 @@ class TKQGoFrameInterface;
 class TDialogGameLookOn;
 class TKQGoSGFInfo;
 class TKQZerinSmcDgm;
-class TZRMForm;
+class IKQWindowRoomsHost;
+class TKQSession;
 
 class TKQLocalRoomLink
 {
 public:
-    explicit TKQLocalRoomLink(TZRMForm& form) : m_form(form), m_diagrams(form) {}
+    TKQLocalRoomLink(TKQSession& session, IKQWindowRoomsHost& host) : m_host(host), m_diagrams(session, host) {}
     ~TKQLocalRoomLink();
 
     // The menu items that open the rooms (the tools menu's record maker, the records
@@ -57,7 +58,7 @@ private:
     template <class Record>
     void showStudy(const Record& rec, qint32 rmid, int stidx, bool cansend);
 
-    TZRMForm& m_form;
+    IKQWindowRoomsHost& m_host;
     TKQDiagramSend m_diagrams;
     QPointer<TDialogGameLookOn> m_study;
 };

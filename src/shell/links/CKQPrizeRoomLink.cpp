@@ -5,27 +5,34 @@
 #include "core/CKQStrUtils.h"
 #include "core/CKQUsHdRgs.h"
 #include "goroom/prize/CKQPrizeRoomRules.h"
+#include "lobby/CFrameHall.h"
 #include "lobby/CKQChatTexts.h"
 #include "lobby/CKQWebMsgUtil.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQWordShield.h"
+#include "roomkit/host/CKQRoomHost.h"
 #include "roomkit/money/CKQMoneyInterfaces.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
 #include "shell/links/CKQBocRoomLink.h"
 #include "shell/links/CKQGuarded.h"
+#include "session/CKQSession.h"
+#include "shell/links/CKQChatSend.h"
+#include "shell/links/CKQGoRoomLink.h"
 #include "shell/window/CKQRoomTabs.h"
-#include "shell/window/CKQZRMForm.h"
 
 #include <QCursor>
 #include <QMenu>
 #include <QTimer>
 
-TKQPrizeRoomLink::TKQPrizeRoomLink(TZRMForm& form)
-    : m_form(form)
-    , m_route(form)
-    , m_notices(m_route)
-    , m_bean(m_route, [&form] { return form.us_sys_hardid; })
-    , m_recv(*this, &form, this, &m_bean)
+TKQPrizeRoomLink::TKQPrizeRoomLink(TKQSession& session, IKQWindowRoomsHost& host, IKQGnrlRouteHost& route,
+                                   IKQMoneyRouteHost& money, TKQTrsSendPort& port)
+    : m_session(session)
+    , m_host(host)
+    , m_money(money)
+    , m_port(port)
+    , m_notices(route)
+    , m_bean(port, [&session] { return session.us_sys_hardid; })
+    , m_recv(*this, host.roomHost(), this, &m_bean)
 {}
 
 TKQPrizeRoomLink::~TKQPrizeRoomLink() = default;
@@ -34,22 +41,22 @@ TKQPrizeRoomLink::~TKQPrizeRoomLink() = default;
 
 const TKQGoUserInfo* TKQPrizeRoomLink::USER_INFO() const
 {
-    return m_form.USER_INFO();
+    return m_session.ownUser();
 }
 
 const TKQGoUserInfo* TKQPrizeRoomLink::hallUser(const QString& usid) const
 {
-    return m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
+    return m_host.hall() ? m_host.hall()->get_UserInfo_InAll(usid) : nullptr;
 }
 
 const TKQZRContestDftRuleObj& TKQPrizeRoomLink::contestRules() const
 {
-    return *m_form.CNTRULE_DIC();
+    return *m_host.contestRules();
 }
 
 QString TKQPrizeRoomLink::get_ErrorResultString(qint32 errcode) const
 {
-    return m_form.get_ErrorResultString(errcode);
+    return m_host.errorText(errcode);
 }
 
 bool TKQPrizeRoomLink::SysChk_IsVdUsCmpId()
@@ -61,12 +68,12 @@ bool TKQPrizeRoomLink::SysChk_IsVdUsCmpId()
     case 0:
         return true;
     case 1:
-        m_form.Show_KQFMsgDlg(text);
+        m_host.showMessage(text);
         return false;
     default:
         if (!text.isEmpty()) {
-            if (m_form.Show_KQFMsgDlg_UsSure(text, 20) == 1)
-                m_hdRgs->to_DoSetRgs(&m_form);
+            if (m_host.roomHost()->Show_KQFMsgDlg_UsSure(text, 20) == 1)
+                m_hdRgs->to_DoSetRgs(m_host.dialogParent());
             else
                 m_hdRgs->usRejct_ToRgs();
         }
@@ -76,7 +83,7 @@ bool TKQPrizeRoomLink::SysChk_IsVdUsCmpId()
 
 qint32 TKQPrizeRoomLink::EntRwdRm_DwCt() const
 {
-    return m_form.EntRwdRm_DwCt;
+    return m_session.EntRwdRm_DwCt;
 }
 
 void TKQPrizeRoomLink::doPageUrl_BuyGold()
@@ -86,17 +93,17 @@ void TKQPrizeRoomLink::doPageUrl_BuyGold()
 
 void TKQPrizeRoomLink::do_SendTrs(KQTrs trs, const QStringList& texts)
 {
-    m_route.do_SendTrs(trs, texts);
+    m_port.do_SendTrs(trs, texts);
 }
 
 void TKQPrizeRoomLink::dotrs_SendChatTxtMsg(qint32 rmid, const QString& text)
 {
-    m_form.ChatSend()->dotrs_SendChatTxtMsg(rmid, text);
+    m_host.chatSend()->dotrs_SendChatTxtMsg(rmid, text);
 }
 
 bool TKQPrizeRoomLink::Is_InWordShield(const QString& text) const
 {
-    const TKQWordShield* shield = m_form.WORDSHIELD_DIC();
+    const TKQWordShield* shield = m_host.wordShield();
     return shield && shield->Is_InWordShield(text);
 }
 
@@ -107,7 +114,7 @@ QString TKQPrizeRoomLink::get_SysTipsWordCivility() const
 
 void TKQPrizeRoomLink::show_UserMenu(qint32 rmid, const QString& usid, const QPoint& pos)
 {
-    TKQBocRoomLink* boc = m_form.BocRooms();
+    TKQBocRoomLink* boc = m_host.bocRooms();
     if (usid.isEmpty() || !boc)
         return;
     const TKQGoUserInfo* own = USER_INFO();
@@ -119,12 +126,12 @@ void TKQPrizeRoomLink::show_UserMenu(qint32 rmid, const QString& usid, const QPo
 bool TKQPrizeRoomLink::pick_ChatFace(QWidget* at, QString& facecode)
 {
     // The main window's one face picker.
-    return at && m_form.DLG_IMGFACES()->pick_ChatFace(at, facecode);
+    return at && m_host.pickChatFace(at, facecode);
 }
 
 void TKQPrizeRoomLink::open_PreChatMenu(qint32 rmid, QWidget* at)
 {
-    if (TKQBocRoomLink* boc = m_form.BocRooms())
+    if (TKQBocRoomLink* boc = m_host.bocRooms())
         boc->popup_PreChatMenu(rmid, at ? at->mapToGlobal(QPoint(0, at->height())) : QCursor::pos());
 }
 
@@ -132,27 +139,27 @@ void TKQPrizeRoomLink::open_PreChatMenu(qint32 rmid, QWidget* at)
 
 bool TKQPrizeRoomLink::hall_HasRoom(qint32 rmid) const
 {
-    return m_form.hall() && m_form.hall()->get_RoomInfo_InAll(rmid);
+    return m_host.hall() && m_host.hall()->get_RoomInfo_InAll(rmid);
 }
 
 void TKQPrizeRoomLink::open_PrizeRoomTab(TKQGoFrameInterface* frame, const QString& caption, bool)
 {
-    m_form.add_RoomTab(frame, caption);
+    m_host.addRoomTab(frame, caption);
     if (auto* room = qobject_cast<TKQPrizeRoomBase*>(frame))
-        QObject::connect(room, &TKQPrizeRoomBase::frameTitleChanged, &m_form,
-                         [this, room] { KQRoomTitleChanged(m_form, room); });
-    m_form.GoRooms()->activate_RoomTab(frame);
+        QObject::connect(room, &TKQPrizeRoomBase::frameTitleChanged, room,
+                         [this, room] { KQRoomTitleChanged(m_host, room); });
+    m_host.goRooms()->activate_RoomTab(frame);
 }
 
 void TKQPrizeRoomLink::close_RoomTab(qint32 rmid)
 {
     // Deferred: the message that asks for it may still be running in the room.
-    m_form.post_CloseRoom(rmid, false);
+    m_host.closeRoom(rmid, false);
 }
 
 void TKQPrizeRoomLink::refresh_SelfMoney(const QString& gold, const QString& silver, const QString& copper)
 {
-    if (IKQZRAreaMoney* area = m_route.area())
+    if (IKQZRAreaMoney* area = m_money.area())
         KQGuarded("prize room: money display", [&] { area->zrmny_RefreshSelf(gold, silver, copper); });
 }
 
@@ -164,22 +171,22 @@ void TKQPrizeRoomLink::send_PrizeNotice(qint32 rmid, const QString& text, bool i
         return;
     }
     // A lottery result goes to its own room.
-    if (auto* room = dynamic_cast<IKQRoomChat*>(m_form.get_RoomFrame(rmid)))
+    if (auto* room = dynamic_cast<IKQRoomChat*>(m_host.roomFrame(rmid)))
         room->add_ChatMsg(TKQWebMsgUtil::get_LotRmResultWebMsg(rmid, text));
 }
 
 void TKQPrizeRoomLink::restart_RwdCountdown()
 {
-    m_form.Timer_RwdRm_DwCt->stop();
-    m_form.EntRwdRm_DwCt = m_form.CNTRULE_DIC()->pmt_etipt;
-    m_form.Timer_RwdRm_DwCt->start();
+    m_session.Timer_RwdRm_DwCt->stop();
+    m_session.EntRwdRm_DwCt = m_host.contestRules()->pmt_etipt;
+    m_session.Timer_RwdRm_DwCt->start();
 }
 
 void TKQPrizeRoomLink::dRec_RWOVTMCT(qint32 tmct, qint32 rwdcount, const QString& gold, const QString& silver,
                                      const QString& copper)
 {
     refresh_SelfMoney(gold, silver, copper);
-    const TKQGOLangDic& l = m_form.LANG_DIC();
+    const TKQGOLangDic& l = m_host.lang();
     const QString text = KQFillTemplate(l.MSG_USFUTMRWD, {QString::number(rwdcount), QString::number(tmct)});
     m_notices.doSendWebMsgToAllRm(TKQGoUtils::get_HtmlSystemTipsString(l.CAP_SYSTIPSHEAD, text), false);
 }

@@ -8,17 +8,22 @@
 #include "goroom/prize/CKQPrizeRoomBase.h"
 #include "goroom/route/CKQPrizeRoomRecv.h"
 #include "shell/links/CKQGnrlTrsRecv.h"
-#include "shell/window/CKQZRMFormRoute.h"
+#include "shell/links/CKQWindowRoomsHost.h"
 
 #include <memory>
 
+class IKQMoneyRouteHost;
+class TKQSession;
+class TKQTrsSendPort;
 class TKQUsHdRgs;
-class TZRMForm;
 
 class TKQPrizeRoomLink : public IKQPrizeRoomHost, public IKQPrizeRouteHost
 {
 public:
-    explicit TKQPrizeRoomLink(TZRMForm& form);
+    // route: where the notices for all rooms go; money: the contest area's money
+    // display; port: the requests.
+    TKQPrizeRoomLink(TKQSession& session, IKQWindowRoomsHost& host, IKQGnrlRouteHost& route, IKQMoneyRouteHost& money,
+                     TKQTrsSendPort& port);
     ~TKQPrizeRoomLink() override;
 
     // The lottery family's receiver (give it to TKQTrsReceivers().set).
@@ -53,8 +58,10 @@ public:
                        const QString& copper) override;
 
 private:
-    TZRMForm& m_form;
-    TKQZRMFormRoute m_route; // the send port and the notice targets
+    TKQSession& m_session;
+    IKQWindowRoomsHost& m_host;
+    IKQMoneyRouteHost& m_money;
+    TKQTrsSendPort& m_port;
     TKQGnrlTrsRecv m_notices;
     TKQGnrlTrsBean m_bean;
     TKQPrizeRoomRecv m_recv;

@@ -6,20 +6,21 @@
 #include "goroom/records/CKQGoLookOnDlg.h"
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
-#include "shell/window/CKQZRMForm.h"
 
-void KQRoomTitleChanged(TZRMForm& form, const TKQGoFrameInterface* frame)
+void KQRoomTitleChanged(IKQRoomTabsHost& tabs, const TKQGoFrameInterface* frame)
 {
-    if (frame && form.get_NowOpenRoomFrame() == frame)
-        form.update_FormCaption();
+    if (frame && tabs.nowOpenRoomFrame() == frame)
+        tabs.updateCaption();
 }
 
-TKQGoFrameInterface* KQOpenVirtualGameRoom(TZRMForm& form, qint32 rmid, const QString& caption)
+TKQGoFrameInterface* KQOpenVirtualGameRoom(IKQRoomTabsHost& tabs, TKQRoomHost* roomHost, TKQGoTrsBeanSend* send,
+                                           qint32 rmid, const QString& caption)
 {
-    auto* room = new TFrameVitrualGMRoom(rmid, &form, form.GoRooms()->sender());
-    form.add_RoomTab(room, caption);
-    QObject::connect(room, &TFrameVitrualGMRoom::frameTitleChanged, &form,
-                     [&form, room] { KQRoomTitleChanged(form, room); });
+    auto* room = new TFrameVitrualGMRoom(rmid, roomHost, send);
+    tabs.addRoomTab(room, caption);
+    // The host outlives the room tabs (the window frees the tabs before its hosts).
+    QObject::connect(room, &TFrameVitrualGMRoom::frameTitleChanged, room,
+                     [&tabs, room] { KQRoomTitleChanged(tabs, room); });
     return room;
 }
 

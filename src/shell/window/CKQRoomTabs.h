@@ -7,15 +7,29 @@
 class QWidget;
 
 class TKQGoFrameInterface;
-class TZRMForm;
+class TKQGoTrsBeanSend;
+class TKQRoomHost;
+
+// What the room-tab steps need of the main window: the room of the active tab, the
+// window's title and a new room tab.
+class IKQRoomTabsHost
+{
+public:
+    virtual ~IKQRoomTabsHost() = default;
+    virtual TKQGoFrameInterface* nowOpenRoomFrame() const = 0;
+    virtual void updateCaption() = 0;
+    virtual void addRoomTab(TKQGoFrameInterface* frame, const QString& caption) = 0;
+};
 
 // Rebuilds the main window's title when frame is the room of the active tab (for the
 // rooms' frameTitleChanged signals).
-void KQRoomTitleChanged(TZRMForm& form, const TKQGoFrameInterface* frame);
+void KQRoomTitleChanged(IKQRoomTabsHost& tabs, const TKQGoFrameInterface* frame);
 
 // A new relayed-game console for room rmid on a tab of its own, captioned, its title
-// changes followed; not yet the active tab.
-TKQGoFrameInterface* KQOpenVirtualGameRoom(TZRMForm& form, qint32 rmid, const QString& caption);
+// changes followed; not yet the active tab. The room reaches the window through
+// roomHost and sends through the Go bean's senders.
+TKQGoFrameInterface* KQOpenVirtualGameRoom(IKQRoomTabsHost& tabs, TKQRoomHost* roomHost, TKQGoTrsBeanSend* send,
+                                           qint32 rmid, const QString& caption);
 
 // The image of a room's tab, an index into the resource object's menu icons: 8 the
 // lottery room, 9 the reward room, else the room's game (0 Go, 1 Chinese chess, 2

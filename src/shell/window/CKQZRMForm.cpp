@@ -6,6 +6,7 @@
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQMailLink.h"
 #include "shell/links/CKQGoRecordFolder.h"
+#include "shell/links/CKQWindowRoomsHost.h"
 
 #include "goroom/play/CKQGoPlayRoomParts.h"
 #include "roomkit/money/CKQMoneyDlgHost.h"
@@ -211,7 +212,7 @@ TZRMForm::TZRMForm(TSetup setup, QWidget* parent)
     , m_setup(std::move(setup))
 {
     setObjectName(QStringLiteral("TZRMForm"));
-    m_localRooms = std::make_unique<TKQLocalRoomLink>(*this);
+    m_localRooms = std::make_unique<TKQLocalRoomLink>(*m_session, windowRoomsHost());
     TDlgCChsQPStudy::set_DiagramSender(m_localRooms->diagramSender());
     if (m_setup.programDir.isEmpty())
         m_setup.programDir = QCoreApplication::applicationDirPath();
@@ -233,7 +234,7 @@ TZRMForm::TZRMForm(TSetup setup, QWidget* parent)
 bool TZRMForm::create()
 {
     TKQGoUtils::doUpFile_Replace();
-    us_sys_hardid.clear();
+    m_session->us_sys_hardid.clear();
     if (m_setup.showSplash) {
         myspldlg = std::make_unique<TKQPlashForm>();
         const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -247,9 +248,10 @@ bool TZRMForm::create()
 
     // Flags, the UDP endpoint (listening from now on), the queue.
     m_session->makeUdpEndpoint();
-    if (!UDPSv_Sys->bind(QHostAddress::AnyIPv4, 0))
-        reportFailure("UDP endpoint", UDPSv_Sys->errorString());
-    connect(UDPSv_Sys, &QUdpSocket::readyRead, this, [this] { guarded("UDP read", [this] { onUdpRead(); }); });
+    if (!m_session->UDPSv_Sys->bind(QHostAddress::AnyIPv4, 0))
+        reportFailure("UDP endpoint", m_session->UDPSv_Sys->errorString());
+    connect(m_session->UDPSv_Sys, &QUdpSocket::readyRead, this,
+            [this] { guarded("UDP read", [this] { onUdpRead(); }); });
 
     const QString fatal =
         QStringLiteral("Fatal error: a program file is missing or damaged; please download the program again.");
@@ -312,11 +314,12 @@ bool TZRMForm::create()
 
     // Timers (all stopped until their start).
     m_session->makeTimers({CNTRULE_DIC_->pmt_nmsdht, CNTRULE_DIC_->pmt_nmrcht, CNTRULE_DIC_->pmt_ftmrwd});
-    connect(Timer_NMHtBt, &QTimer::timeout, this,
+    connect(m_session->Timer_NMHtBt, &QTimer::timeout, this,
             [this] { guarded("heartbeat", [this] { dts_SdHeartBeatToServer(); }); });
-    connect(Timer_NMNetDisct, &QTimer::timeout, this, [this] { guarded("no-answer watch", [this] { onNoAnswer(); }); });
+    connect(m_session->Timer_NMNetDisct, &QTimer::timeout, this,
+            [this] { guarded("no-answer watch", [this] { onNoAnswer(); }); });
     // After login: the contest rooms where the own user plays and that are not open.
-    connect(Timer_CntRmCheck, &QTimer::timeout, this, [this] {
+    connect(m_session->Timer_CntRmCheck, &QTimer::timeout, this, [this] {
         guarded("contest room check-in", [this] {
             if (!frame_hall || is_AtLoginPanel())
                 return;
@@ -325,26 +328,28 @@ bool TZRMForm::create()
                     dotrs_AppComInRoom(rmid);
         });
     });
-    connect(Timer_SysUdp, &QTimer::timeout, this, [this] {
-        guarded("UDP keep-alive", [this] { to_SendUdpMsg(m_udpServer, Sv_UdpPort, get_OwnUserId().toUtf8()); });
+    connect(m_session->Timer_SysUdp, &QTimer::timeout, this, [this] {
+        guarded("UDP keep-alive",
+                [this] { to_SendUdpMsg(m_udpServer, m_session->Sv_UdpPort, get_OwnUserId().toUtf8()); });
     });
-    connect(Tm_ChkPmtMsg, &QTimer::timeout, this, [this] {
+    connect(m_session->Tm_ChkPmtMsg, &QTimer::timeout, this, [this] {
         guarded("chat ban countdown", [this] {
-            if (--fbtmsg_dwct < 0) {
-                Tm_ChkPmtMsg->stop();
-                m_dispatcher->do_SendTrs(KQTrs::TSAct_SELFISCANMSG, {get_OwnUserId()});
+            if (--m_session->fbtmsg_dwct < 0) {
+                m_session->Tm_ChkPmtMsg->stop();
+                m_session->m_dispatcher->do_SendTrs(KQTrs::TSAct_SELFISCANMSG, {get_OwnUserId()});
             }
         });
     });
-    connect(Tm_FulTmRwd, &QTimer::timeout, this, [this] {
-        guarded("online time",
-                [this] { m_dispatcher->do_SendTrs(KQTrs::TSAct_RWOVTMCT, {QString::number(++Self_FullTmCt)}); });
+    connect(m_session->Tm_FulTmRwd, &QTimer::timeout, this, [this] {
+        guarded("online time", [this] {
+            m_session->m_dispatcher->do_SendTrs(KQTrs::TSAct_RWOVTMCT, {QString::number(++m_session->Self_FullTmCt)});
+        });
     });
-    connect(Timer_RwdRm_DwCt, &QTimer::timeout, this, [this] {
-        if (EntRwdRm_DwCt < 0)
-            Timer_RwdRm_DwCt->stop();
+    connect(m_session->Timer_RwdRm_DwCt, &QTimer::timeout, this, [this] {
+        if (m_session->EntRwdRm_DwCt < 0)
+            m_session->Timer_RwdRm_DwCt->stop();
         else
-            --EntRwdRm_DwCt;
+            --m_session->EntRwdRm_DwCt;
     });
 
     doIni_BaseRes();
@@ -367,11 +372,11 @@ TZRMForm::~TZRMForm()
     doDelFm_Login();
     MsgDlg_List.del_AllDlg();
     ZRMDlg_Mnger.del_AllDlg();
-    if (UDPSv_Sys)
-        UDPSv_Sys->close();
-    if (Client_Socket && Client_Socket->state() != QAbstractSocket::UnconnectedState) {
-        Is_ToReLogin = true;
-        Client_Socket->abort();
+    if (m_session->UDPSv_Sys)
+        m_session->UDPSv_Sys->close();
+    if (m_session->Client_Socket && m_session->Client_Socket->state() != QAbstractSocket::UnconnectedState) {
+        m_session->Is_ToReLogin = true;
+        m_session->Client_Socket->abort();
     }
     if (&KQCoreSvc() == this)
         KQSetCoreServices(nullptr);
@@ -486,7 +491,8 @@ void TZRMForm::buildControls()
         SBtn_CallManager->setEnabled(false);
         const qint32 rmid = get_NowPageRmNum();
         if (m_pages->currentIndex() > 1 && rmid >= 0)
-            m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_USCALLNTMNG, {QString::number(rmid), QStringLiteral("1")});
+            m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_USCALLNTMNG,
+                                                {QString::number(rmid), QStringLiteral("1")});
     });
 
     root->addWidget(m_content, 1);
@@ -509,7 +515,9 @@ void TZRMForm::buildMenus()
     menu(PMenu_VidStudy, "PMenu_VidStudy");
     menu(PMnu_Set, "PMnu_Set");
     m_localRooms->connectMenus(PMnu_AssTol, PMenu_QPStudy);
-    KQConnectChessReviewMenu(*this, PMenu_QPStudy);
+    KQConnectChessReviewMenu(
+        PMenu_QPStudy, [this] { return m_cchsRecords ? &m_cchsRecords->review() : nullptr; },
+        [this] { return m_ichsRecords ? &m_ichsRecords->review() : nullptr; });
     connect(PopMenu_User, &QMenu::aboutToShow, this, [this] { guarded("user menu", [this] { PopMenu_UserPopup(); }); });
     connect(PopMenu_User, &QMenu::aboutToHide, this, [this] { restore_UserMenuItems(); });
 }
@@ -617,7 +625,7 @@ void TZRMForm::restore_UserMenuItems()
 
 void TZRMForm::PopMenu_UserPopup()
 {
-    const bool manager = USER_INFO_ && USER_INFO_->ustype_IsNormMng();
+    const bool manager = m_session->USER_INFO_ && m_session->USER_INFO_->ustype_IsNormMng();
     for (QAction* a : PopMenu_User->actions())
         if (QStringList{"MenuUs_PlayApply", "MenuUs_TrsMoney", "MenuUs_TickOff", "MenuUs_ForbidMsg", "MenuUs_PermitMsg",
                         "MenuUs_SepMoney"}
@@ -649,7 +657,7 @@ void TZRMForm::Show_LoginFrame()
     Pnl_CallManager->hide();
     doCrtFm_Login();
     m_frameLogin->ComboBox_ServList->setCurrentIndex(0);
-    m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, ClientNtRnd_SrvIP);
+    m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, m_session->ClientNtRnd_SrvIP);
     m_pages->hide();
     Panel_RightTools->hide();
     Panel_FrameLogin->show();
@@ -663,9 +671,9 @@ void TZRMForm::Show_Hall()
     if (!is_Maximized())
         to_maxWindow();
     dts_SdHeartBeatToServer();
-    Timer_NMHtBt->setInterval(CNTRULE_DIC_->pmt_nmsdht);
-    Timer_NMNetDisct->setInterval(CNTRULE_DIC_->pmt_nmrcht);
-    Timer_NMHtBt->start();
+    m_session->Timer_NMHtBt->setInterval(CNTRULE_DIC_->pmt_nmsdht);
+    m_session->Timer_NMNetDisct->setInterval(CNTRULE_DIC_->pmt_nmrcht);
+    m_session->Timer_NMHtBt->start();
     // The no-answer watch runs from the last message received.
     restartNoAnswerWatch();
     do_SysWaitDlg_Close(false);
@@ -682,7 +690,7 @@ void TZRMForm::Show_Hall()
     // The upload item only for users who may upload videos.
     if (PMnu_AssTol)
         for (QAction* a : PMnu_AssTol->findChildren<QAction*>(QStringLiteral("Mnu_UpdSVd")))
-            a->setVisible(USER_INFO_ && USER_INFO_->can_UpLoadVod());
+            a->setVisible(m_session->USER_INFO_ && m_session->USER_INFO_->can_UpLoadVod());
     reDraw_RightTools();
     m_pages->setCurrentIndex(qBound(0, USBE_PAGE_DFTIDX, 1));
     setUpdatesEnabled(true);
@@ -696,17 +704,18 @@ void TZRMForm::Show_Hall()
 
 void TZRMForm::doIni_BaseRes()
 {
-    if (Timer_NMNetDisct)
-        Timer_NMNetDisct->stop();
+    if (m_session->Timer_NMNetDisct)
+        m_session->Timer_NMNetDisct->stop();
     m_session->begin();
-    m_gnrlRoute = std::make_unique<TKQZRMFormRoute>(*this);
+    makeLinkHosts();
+    m_gnrlRoute = std::make_unique<TKQZRMFormRoute>(*m_session, *m_routeHost);
     m_chat = std::make_unique<TKQChatRoute>(*m_gnrlRoute);
     m_money = std::make_unique<TKQMoneyRoute>(*m_gnrlRoute, *m_gnrlRoute);
-    m_chatSend = std::make_unique<TKQChatSend>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute, IS_CanChatAll, fbtmsg_dwct);
+    m_chatSend =
+        std::make_unique<TKQChatSend>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute, IS_CanChatAll, m_session->fbtmsg_dwct);
     m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
     m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
-    m_goRooms = std::make_unique<TKQGoRoomLink>(*this, *m_chat);
-    makeLinkHosts();
+    m_goRooms = std::make_unique<TKQGoRoomLink>(*m_session, *m_goRoomHost, *m_chat);
     m_contestRooms = std::make_unique<TKQContestRoomLink>(*m_session, *m_contestRoomHost);
     m_ccContest = std::make_unique<TKQCChsContestLink>(*m_session, *m_cntGmRoomHost);
     m_icContest = std::make_unique<TKQIChsContestLink>(*m_session, *m_cntGmRoomHost);
@@ -722,13 +731,18 @@ void TZRMForm::doIni_BaseRes()
         m_chessBoc->ccStudyMove(rmid, sx, sy, dx, dy);
     };
     m_servLists = std::make_unique<TKQServListLink>(*m_session, *m_servListHost);
-    m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
-    if (!m_lessons)
-        m_lessons = std::make_unique<TKQLessonLink>(*this);
+    m_prizeRooms =
+        std::make_unique<TKQPrizeRoomLink>(*m_session, windowRoomsHost(), *m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
+    if (!m_lessons) {
+        m_lessons = std::make_unique<TKQLessonLink>(*m_session, *m_lessonHost);
+        // The window passes on only datagrams from the server's UDP end point.
+        connect(this, &TZRMForm::voiceDatagram, m_lessons->context(),
+                [this](const QByteArray& d) { m_lessons->play_UdpVoice(d); });
+    }
     if (!m_cchsRecords)
-        m_cchsRecords = std::make_unique<TKQCChsRecordLink>(*this);
+        m_cchsRecords = std::make_unique<TKQCChsRecordLink>(*m_session, *m_chessRecordsHost);
     if (!m_ichsRecords)
-        m_ichsRecords = std::make_unique<TKQIChsRecordLink>(*this);
+        m_ichsRecords = std::make_unique<TKQIChsRecordLink>(*m_session, *m_chessRecordsHost);
     // The chess lessons: the teacher's moves reach the game flows' move family first.
     if (!m_chessLessons)
         m_chessLessons = std::make_unique<TKQChessLessonLink>(*this);
@@ -796,9 +810,10 @@ void TZRMForm::doIni_BaseRes()
     m_gnrl = std::move(gnrl);
     const TKQTrsReceivers& r = m_receiverList->receivers();
     m_session->dispatchTo(r);
-    m_sendPort = std::make_unique<TKQWindowSendPort>(*m_dispatcher, *m_chatSend);
-    m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return us_sys_hardid; });
-    m_gnrlBean->set_Self({[this] { return USER_INFO_->user_id; }, [this] { return USER_INFO_->user_orgid; },
+    m_sendPort = std::make_unique<TKQWindowSendPort>(*m_session->m_dispatcher, *m_chatSend);
+    m_gnrlBean = std::make_unique<TKQGnrlTrsBean>(*m_sendPort, [this] { return m_session->us_sys_hardid; });
+    m_gnrlBean->set_Self({[this] { return m_session->USER_INFO_->user_id; },
+                          [this] { return m_session->USER_INFO_->user_orgid; },
                           static_cast<TKQMainFormReceiver*>(this)});
     KQSetGnrlTrsBean(m_gnrlBean.get());
     m_session->newConnection();
@@ -807,11 +822,11 @@ void TZRMForm::doIni_BaseRes()
 
 void TZRMForm::doIni_MainRes()
 {
-    Tm_ChkPmtMsg->stop();
+    m_session->Tm_ChkPmtMsg->stop();
     IS_CanChatAll = true;
     // A new session starts with no request, arrangement or game under way.
     m_gameFlow->USIs_GmApping = m_gameFlow->USIs_GmRsting = m_gameFlow->UsIs_GmPlying = false;
-    Timer_NMNetDisct->stop();
+    m_session->Timer_NMNetDisct->stop();
     if (Is_LoadMainRes) {
         if (!frame_hall)
             frame_hall = newHall();
@@ -850,10 +865,10 @@ void TZRMForm::ini_IconList()
 void TZRMForm::doFree_MainRes()
 {
     do_SysWaitDlg_Close(false);
-    if (Timer_NMNetDisct)
-        Timer_NMNetDisct->stop();
-    if (Tm_FulTmRwd)
-        Tm_FulTmRwd->stop();
+    if (m_session->Timer_NMNetDisct)
+        m_session->Timer_NMNetDisct->stop();
+    if (m_session->Tm_FulTmRwd)
+        m_session->Tm_FulTmRwd->stop();
     MsgDlg_List.del_AllDlg();
     ZRMDlg_Mnger.del_AllDlg();
     delete frame_area.data();
@@ -878,7 +893,7 @@ void TZRMForm::doCrtFm_Login()
     connect(m_frameLogin, &TFrameLogin::webPageRequested, this, [this](int which) { openLoginPage(which); });
     connect(m_frameLogin, &TFrameLogin::serverChanged, this, [this] {
         if (m_frameLogin)
-            m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, ClientNtRnd_SrvIP);
+            m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, m_session->ClientNtRnd_SrvIP);
     });
 }
 
@@ -891,15 +906,15 @@ void TZRMForm::doDelFm_Login()
 
 void TZRMForm::connectSocket()
 {
-    connect(Client_Socket, &QTcpSocket::connected, this, [this] {
-        m_socketConnected = true;
+    connect(m_session->Client_Socket, &QTcpSocket::connected, this, [this] {
+        m_session->m_socketConnected = true;
         guarded("login send", [this] { dotrs_Login(); });
     });
-    connect(Client_Socket, &QTcpSocket::readyRead, this,
+    connect(m_session->Client_Socket, &QTcpSocket::readyRead, this,
             [this] { guarded("socket read", [this] { onSocketRead(); }); });
-    connect(Client_Socket, &QTcpSocket::errorOccurred, this,
+    connect(m_session->Client_Socket, &QTcpSocket::errorOccurred, this,
             [this](QAbstractSocket::SocketError) { guarded("socket error", [this] { dts_AbnormalDisConnect(); }); });
-    connect(Client_Socket, &QTcpSocket::disconnected, this,
+    connect(m_session->Client_Socket, &QTcpSocket::disconnected, this,
             [this] { guarded("socket close", [this] { dts_AbnormalDisConnect(); }); });
 }
 
@@ -908,9 +923,9 @@ void TZRMForm::onSocketRead()
     // Qt signals no new bytes while a handler runs a nested loop: read until empty.
     ++m_socketReading;
     const auto done = qScopeGuard([this] { --m_socketReading; });
-    while (Client_Socket && Client_Socket->bytesAvailable() > 0) {
-        const QByteArray bytes = Client_Socket->readAll();
-        NetTrans_Util->trs_NetReceive(bytes);
+    while (m_session->Client_Socket && m_session->Client_Socket->bytesAvailable() > 0) {
+        const QByteArray bytes = m_session->Client_Socket->readAll();
+        m_session->NetTrans_Util->trs_NetReceive(bytes);
     }
 }
 
@@ -920,39 +935,39 @@ void TZRMForm::to_Login()
         return;
     // The frame has checked the inputs; the account goes where its kind says.
     if (m_frameLogin->usact_frm() == TFrameLogin::KindNick)
-        USER_INFO_->user_nickname = m_frameLogin->usact_usact();
+        m_session->USER_INFO_->user_nickname = m_frameLogin->usact_usact();
     else
-        USER_INFO_->user_id = m_frameLogin->usact_usact();
-    USER_INFO_->user_pwd = m_frameLogin->password();
+        m_session->USER_INFO_->user_id = m_frameLogin->usact_usact();
+    m_session->USER_INFO_->user_pwd = m_frameLogin->password();
     opt_Login();
 }
 
 void TZRMForm::opt_Login()
 {
-    is_autoclose = true;
-    Client_Socket->abort();
-    NetTrans_Util->reSet_NetMsgQuene();
+    m_session->is_autoclose = true;
+    m_session->Client_Socket->abort();
+    m_session->NetTrans_Util->reSet_NetMsgQuene();
     const int server = qMax(0, m_frameLogin ? m_frameLogin->ComboBox_ServList->currentIndex() : 0);
     const int route = (!m_frameLogin || m_frameLogin->RdNt_1->isChecked()) ? 0 : 1;
     SERVLIST_DIC_->Server_Index = server;
     SERVLIST_DIC_->SrvRount_Index = route;
     if (server >= int(SERVLIST_DIC_->Server_List.size()) ||
         route >= SERVLIST_DIC_->Server_List[size_t(server)]->Server_Rount.size()) {
-        is_autoclose = false;
+        m_session->is_autoclose = false;
         dotrs_LoginFail();
         return;
     }
     const SrvRount_Info& r = SERVLIST_DIC_->Server_List[size_t(server)]->Server_Rount[route];
-    Sv_UdpIp = r.SRount_IP;
-    Sv_UdpPort = quint16(r.SRount_UdpPt);
-    m_udpServer = QHostAddress(Sv_UdpIp);
+    m_session->Sv_UdpIp = r.SRount_IP;
+    m_session->Sv_UdpPort = quint16(r.SRount_UdpPt);
+    m_udpServer = QHostAddress(m_session->Sv_UdpIp);
     if (m_udpLookup >= 0)
         QHostInfo::abortHostLookup(m_udpLookup);
     m_udpLookup = -1;
-    if (m_udpServer.isNull() && !Sv_UdpIp.isEmpty()) {
+    if (m_udpServer.isNull() && !m_session->Sv_UdpIp.isEmpty()) {
         // A host name is looked up beside the connection (which resolves it on its own);
         // the UDP sends wait for the address, and only the last lookup's answer counts.
-        m_udpLookup = QHostInfo::lookupHost(Sv_UdpIp, this, [this](const QHostInfo& info) {
+        m_udpLookup = QHostInfo::lookupHost(m_session->Sv_UdpIp, this, [this](const QHostInfo& info) {
             if (info.lookupId() != m_udpLookup)
                 return;
             m_udpLookup = -1;
@@ -963,9 +978,9 @@ void TZRMForm::opt_Login()
                 }
         });
     }
-    m_socketConnected = false;
-    Client_Socket->connectToHost(r.SRount_IP, quint16(r.SRount_PORT));
-    is_autoclose = false;
+    m_session->m_socketConnected = false;
+    m_session->Client_Socket->connectToHost(r.SRount_IP, quint16(r.SRount_PORT));
+    m_session->is_autoclose = false;
 }
 
 void TZRMForm::dotrs_Login()
@@ -978,14 +993,15 @@ void TZRMForm::dotrs_Login()
         area->refresh_Lists();
     QString hardid;
     TKQUsHdRgs hd;
-    Is_BeRecHdId_ = hd.HdRgs_GetRgsSysId_Dct(hardid);
-    if (!Is_BeRecHdId_)
+    m_session->Is_BeRecHdId = hd.HdRgs_GetRgsSysId_Dct(hardid);
+    if (!m_session->Is_BeRecHdId)
         hardid.clear();
-    us_sys_hardid = hardid;
+    m_session->us_sys_hardid = hardid;
     const QString mark = m_frameLogin ? m_frameLogin->get_UsLoginActMark() : QStringLiteral("alias");
     const QString account = m_frameLogin ? m_frameLogin->usact_usact() : QString();
-    m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_Login, {mark, account, USER_INFO_->user_pwd,
-                                                       TKQGONETUtils::crt_SERBooleanStrPmt(true), us_sys_hardid});
+    m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_Login,
+                                        {mark, account, m_session->USER_INFO_->user_pwd,
+                                         TKQGONETUtils::crt_SERBooleanStrPmt(true), m_session->us_sys_hardid});
 }
 
 void TZRMForm::dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm)
@@ -999,8 +1015,8 @@ void TZRMForm::dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm)
         dts_Rec_SpUsRgsIf(m_frameLogin ? m_frameLogin->usact_frm() : 0);
         return;
     case 3006:
-        fbtmsg_dwct = pmtm + 5;
-        Tm_ChkPmtMsg->start();
+        m_session->fbtmsg_dwct = pmtm + 5;
+        m_session->Tm_ChkPmtMsg->start();
         IS_CanChatAll = false;
         dotrs_PreCntSvByUdp();
         return;
@@ -1049,14 +1065,14 @@ void TZRMForm::dts_RecLoginSussOver()
         m_mail->model().set_SelfMailUser();
     });
     m_group->do_IniLoginInfo();
-    Timer_CntRmCheck->setInterval(5000);
-    Timer_CntRmCheck->start();
+    m_session->Timer_CntRmCheck->setInterval(5000);
+    m_session->Timer_CntRmCheck->start();
 }
 
 void TZRMForm::dotrs_LogOut()
 {
-    if (Client_Socket->state() == QAbstractSocket::ConnectedState)
-        m_dispatcher->do_SendTrs(KQTrs::LogOut);
+    if (m_session->Client_Socket->state() == QAbstractSocket::ConnectedState)
+        m_session->m_dispatcher->do_SendTrs(KQTrs::LogOut);
 }
 
 void TZRMForm::do_TransUsid_ToLogin()
@@ -1077,40 +1093,42 @@ void TZRMForm::endSessionToLogin()
     setUpdatesEnabled(false);
     doFree_MainRes();
     // The logout leaves before the close; the close is the program's own.
-    Is_ToReLogin = true;
-    Client_Socket->flush();
-    Client_Socket->abort();
-    Timer_NMHtBt->stop();
-    Timer_NMNetDisct->stop();
-    Timer_SysUdp->stop();
-    NetTrans_Util->reSet_NetMsgQuene();
+    m_session->Is_ToReLogin = true;
+    m_session->Client_Socket->flush();
+    m_session->Client_Socket->abort();
+    m_session->Timer_NMHtBt->stop();
+    m_session->Timer_NMNetDisct->stop();
+    m_session->Timer_SysUdp->stop();
+    m_session->NetTrans_Util->reSet_NetMsgQuene();
     Show_LoginFrame();
     m_frameLogin->do_ResizeDraw();
     setUpdatesEnabled(true);
-    Is_ToReLogin = false;
+    m_session->Is_ToReLogin = false;
 }
 
 void TZRMForm::dts_AbnormalDisConnect()
 {
     // The program's own closing (a new login, a re-login, the end) is no loss.
-    if (Is_ToReLogin || is_autoclose || m_terminating || !Timer_NMHtBt)
+    if (m_session->Is_ToReLogin || m_session->is_autoclose || m_terminating || !m_session->Timer_NMHtBt)
         return;
     // A login whose connection could not be made: what the network said, and its code.
-    const bool neverConnected = !m_socketConnected && Client_Socket->error() != QAbstractSocket::UnknownSocketError;
-    const QString connectFailure =
-        neverConnected ? KQConnectFailureText(*LANG_DIC_, Client_Socket->errorString(), int(Client_Socket->error()))
-                       : QString();
-    m_socketConnected = true; // reported once
-    Timer_NMHtBt->stop();
-    Timer_NMNetDisct->stop();
-    Timer_SysUdp->stop();
-    if (Client_Socket->state() != QAbstractSocket::UnconnectedState) {
+    const bool neverConnected =
+        !m_session->m_socketConnected && m_session->Client_Socket->error() != QAbstractSocket::UnknownSocketError;
+    const QString connectFailure = neverConnected
+                                       ? KQConnectFailureText(*LANG_DIC_, m_session->Client_Socket->errorString(),
+                                                              int(m_session->Client_Socket->error()))
+                                       : QString();
+    m_session->m_socketConnected = true; // reported once
+    m_session->Timer_NMHtBt->stop();
+    m_session->Timer_NMNetDisct->stop();
+    m_session->Timer_SysUdp->stop();
+    if (m_session->Client_Socket->state() != QAbstractSocket::UnconnectedState) {
         // Closing here reports the close again; that report finds the login frame.
-        Is_ToReLogin = true;
-        Client_Socket->abort();
-        Is_ToReLogin = false;
+        m_session->Is_ToReLogin = true;
+        m_session->Client_Socket->abort();
+        m_session->Is_ToReLogin = false;
     }
-    NetTrans_Util->reSet_NetMsgQuene();
+    m_session->NetTrans_Util->reSet_NetMsgQuene();
     const bool wasAtLogin = is_AtLoginPanel();
     if (!wasAtLogin) {
         setUpdatesEnabled(false);
@@ -1134,14 +1152,14 @@ void TZRMForm::dts_AbnormalDisConnect()
         Show_KQFMsgDlg(LANG_DIC_->ERR_CONNECT);
     else if (!connectFailure.isEmpty())
         Show_KQFMsgDlg(connectFailure);
-    Is_ToReLogin = false;
+    m_session->Is_ToReLogin = false;
 }
 
 void TZRMForm::dts_SdHeartBeatToServer()
 {
     // A heartbeat sent does not restart the no-answer watch: only what the server
     // sends does, so that a server that stops answering is noticed.
-    m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_NMHeartBeat, {});
+    m_session->m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_NMHeartBeat, {});
 }
 
 void TZRMForm::dts_RecServerHeartBeatInfo()
@@ -1151,57 +1169,59 @@ void TZRMForm::dts_RecServerHeartBeatInfo()
 
 void TZRMForm::restartNoAnswerWatch()
 {
-    Timer_NMNetDisct->stop();
-    Timer_NMNetDisct->setInterval(CNTRULE_DIC_->pmt_nmrcht);
-    Timer_NMNetDisct->start();
+    m_session->Timer_NMNetDisct->stop();
+    m_session->Timer_NMNetDisct->setInterval(CNTRULE_DIC_->pmt_nmrcht);
+    m_session->Timer_NMNetDisct->start();
 }
 
 void TZRMForm::onNoAnswer()
 {
-    Timer_NMNetDisct->stop();
+    m_session->Timer_NMNetDisct->stop();
     dts_SdNMNetDisconnectSelf();
-    Client_Socket->flush();
-    Is_ToReLogin = true;
-    Client_Socket->abort();
-    Is_ToReLogin = false;
+    m_session->Client_Socket->flush();
+    m_session->Is_ToReLogin = true;
+    m_session->Client_Socket->abort();
+    m_session->Is_ToReLogin = false;
     dts_AbnormalDisConnect();
 }
 
 void TZRMForm::dts_SdNMNetDisconnectSelf()
 {
-    m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_NMHeartBeatLost, {});
+    m_session->m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_NMHeartBeatLost, {});
 }
 
 void TZRMForm::dts_SdHrtBeatWithGmPlay(qint32 rmid, qint32 bstime, qint32 secct)
 {
-    m_dispatcher->do_SendTrs(KQTrs::TKQNMACT_GMHearBeat_2,
-                             {QString::number(rmid), get_OwnUserId(), QString::number(bstime), QString::number(secct)});
+    m_session->m_dispatcher->do_SendTrs(
+        KQTrs::TKQNMACT_GMHearBeat_2,
+        {QString::number(rmid), get_OwnUserId(), QString::number(bstime), QString::number(secct)});
 }
 
 void TZRMForm::dotrs_PreCntSvByUdp()
 {
-    Timer_SysUdp->start();
+    m_session->Timer_SysUdp->start();
     do_SysWaitDlg_Show(LANG_DIC_->CAP_WAITMSG_DATAUPD, false);
 }
 
 void TZRMForm::dotrs_UDPOK()
 {
-    Timer_SysUdp->stop();
+    m_session->Timer_SysUdp->stop();
 }
 
 void TZRMForm::to_SendUdpMsg(const QHostAddress& host, quint16 port, const QByteArray& bytes)
 {
     if (host.isNull() || !port)
         return;
-    if (UDPSv_Sys->writeDatagram(bytes, host, port) < 0)
-        reportFailure("UDP send", UDPSv_Sys->errorString());
+    if (m_session->UDPSv_Sys->writeDatagram(bytes, host, port) < 0)
+        reportFailure("UDP send", m_session->UDPSv_Sys->errorString());
 }
 
 void TZRMForm::onUdpRead()
 {
-    while (UDPSv_Sys->hasPendingDatagrams()) {
-        const QNetworkDatagram d = UDPSv_Sys->receiveDatagram(1024);
-        if (KQIsVoiceDatagram(d.data().size(), d.senderAddress(), quint16(d.senderPort()), m_udpServer, Sv_UdpPort))
+    while (m_session->UDPSv_Sys->hasPendingDatagrams()) {
+        const QNetworkDatagram d = m_session->UDPSv_Sys->receiveDatagram(1024);
+        if (KQIsVoiceDatagram(d.data().size(), d.senderAddress(), quint16(d.senderPort()), m_udpServer,
+                              m_session->Sv_UdpPort))
             emit voiceDatagram(d.data());
     }
 }
@@ -1289,19 +1309,19 @@ void TZRMForm::opt_Error(qint32 msghead, qint32 errorcode)
 
 void TZRMForm::net_SendMsg(const QByteArray& Buf, qint32 Count)
 {
-    if (!Client_Socket || Client_Socket->state() != QAbstractSocket::ConnectedState)
+    if (!m_session->Client_Socket || m_session->Client_Socket->state() != QAbstractSocket::ConnectedState)
         return;
-    const qint64 n = Client_Socket->write(Buf.constData(), qMin<qint64>(Count, Buf.size()));
+    const qint64 n = m_session->Client_Socket->write(Buf.constData(), qMin<qint64>(Count, Buf.size()));
     if (n < 0)
-        reportFailure("send", Client_Socket->errorString());
+        reportFailure("send", m_session->Client_Socket->errorString());
 }
 
 void TZRMForm::opt_netcommand(const TKQGONETSERMessage& msginfo)
 {
     // Whatever the server sends shows that it still answers.
-    if (Timer_NMNetDisct->isActive())
+    if (m_session->Timer_NMNetDisct->isActive())
         restartNoAnswerWatch();
-    m_dispatcher->do_ReceiveTrs(msginfo);
+    m_session->m_dispatcher->do_ReceiveTrs(msginfo);
 }
 
 void TZRMForm::show_MsgRecLength(qint32 msghd, qint32 msgsize, qint32 recsize)
@@ -1337,7 +1357,7 @@ void TZRMForm::KQGlobExceptionHandler(const std::exception& EInstance, qint32 ms
 
 void TZRMForm::update_OwnUserInfo(const TKQGoUserInfo& usinfo)
 {
-    USER_INFO_->update_User(&usinfo);
+    m_session->USER_INFO_->update_User(&usinfo);
 }
 
 void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
@@ -1362,7 +1382,7 @@ void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
 
 QString TZRMForm::get_OwnUserId() const
 {
-    return USER_INFO_ ? USER_INFO_->user_id : QString();
+    return m_session->USER_INFO_ ? m_session->USER_INFO_->user_id : QString();
 }
 
 // ---------------------------------------------------------------- rooms
@@ -1437,7 +1457,7 @@ void TZRMForm::closeRoomTab(qint32 rmid, bool tellServer)
     // out even when the room's frame is gone already, so the server never keeps the user
     // in a room he left.
     if (tellServer && rmid > 0)
-        m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid), get_OwnUserId()});
+        m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEXITRM, {QString::number(rmid), get_OwnUserId()});
     // A room in its full-screen window goes with the window.
     if (m_ctGmDlgs.get_OneDlg(rmid)) {
         m_ctGmDlgs.del_Dlg(rmid);
@@ -1678,10 +1698,10 @@ void TZRMForm::to_TerminateApp()
 {
     if (m_setup.instance)
         m_setup.instance->release();
-    if (Client_Socket && Client_Socket->state() != QAbstractSocket::UnconnectedState) {
-        Is_ToReLogin = true;
-        Client_Socket->flush();
-        Client_Socket->abort();
+    if (m_session->Client_Socket && m_session->Client_Socket->state() != QAbstractSocket::UnconnectedState) {
+        m_session->Is_ToReLogin = true;
+        m_session->Client_Socket->flush();
+        m_session->Client_Socket->abort();
     }
     emit terminated(m_createdOk ? 0 : 1);
 }
@@ -1706,8 +1726,8 @@ void TZRMForm::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    if (Client_Socket)
-        Client_Socket->flush();
+    if (m_session->Client_Socket)
+        m_session->Client_Socket->flush();
     event->accept();
     to_TerminateApp();
 }
@@ -1931,9 +1951,9 @@ void TZRMForm::to_GetSvAddrAndPort()
         QString host;
         int port = 0;
         TKQGoUtils::get_HtmlSvAddAndPort(text, host, port);
-        ClientNtRnd_SrvIP = host;
+        m_session->ClientNtRnd_SrvIP = host;
         if (m_frameLogin)
-            m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, ClientNtRnd_SrvIP);
+            m_frameLogin->do_SetPnlSkn(*SERVLIST_DIC_, m_session->ClientNtRnd_SrvIP);
     });
 }
 

@@ -79,6 +79,10 @@ class TDlgSelfMny;
 class TKQMailLink;
 class IKQMailLinkHost;
 class IKQRecordFolderHost;
+class IKQWindowRoomsHost;
+class IKQChessRecordsHost;
+class IKQLeagueMngLinkHost;
+class IKQLessonLinkHost;
 class TKQGroupLink;
 class TDlgSendVirMoney;
 class TACMWaveOut;
@@ -143,7 +147,8 @@ class TZRMForm : public TZRMFormBase,
                  public IKQMainSkin
 {
     Q_OBJECT
-    // The session (a child of the window), made first: the session fields below are its.
+    // The session (a child of the window), made first: the window reads its connection,
+    // queue, dispatcher, own user, bans, flags and timers there.
     TKQSession* const m_session;
 
 public:
@@ -230,8 +235,8 @@ public:
     // dialogs, kept in trsdlgshowhd_list to come back with the window.
     void hide_VisibleListDlgs();
     QList<QPointer<QWidget>> trsdlgshowhd_list;
-    bool is_InForbitChatRm(qint32 rmid) const { return FbdRm_ChatList.contains(rmid); }
-    bool is_InForbitEnterRm(qint32 rmid) const { return FbdRm_EnterList.contains(rmid); }
+    bool is_InForbitChatRm(qint32 rmid) const { return m_session->FbdRm_ChatList.contains(rmid); }
+    bool is_InForbitEnterRm(qint32 rmid) const { return m_session->FbdRm_EnterList.contains(rmid); }
     // The Go play room of that number (a player's or an onlooker's), or none.
     IKQGoPlayRoomCtrl* get_GamePlayRoom(qint32 roomid) const;
     // Whether another room tab may open; tells the user when not.
@@ -456,7 +461,7 @@ public:
 
     // ---- TKQCoreServices and TKQRoomHost ----
     const TKQGOLangDic& LANG_DIC() const override;
-    const TKQGoUserInfo* USER_INFO() const override { return USER_INFO_.get(); }
+    const TKQGoUserInfo* USER_INFO() const override { return m_session->USER_INFO_.get(); }
     bool currentServerName(QString& name) const override;
     QFont SFT_NORM() const override;
     QFont SFT_BIG() const override;
@@ -475,7 +480,7 @@ public:
     // The notice box open now, when a notice came with a message from the connection.
     QWidget* openNoticeBox() const { return m_noticeBox.data(); }
     void showDlg_InCenter(QWidget* dlg) override;
-    bool Is_BeRecHdId() const override { return Is_BeRecHdId_; }
+    bool Is_BeRecHdId() const override { return m_session->Is_BeRecHdId; }
     // The rest of the core services: the message boxes with the do-not-remind box (a
     // question answers 1 yes, 2 no or time-out), the group logos (the group windows come
     // later: none held), the contest rules' score bands, the font sizes, the machine
@@ -508,7 +513,7 @@ public:
     // ---- objects, in the order they are created ----
     TKQGoServerListDic* SERVLIST_DIC() const { return SERVLIST_DIC_.get(); }
     TKQZRContestDftRuleObj* CNTRULE_DIC() const { return CNTRULE_DIC_.get(); }
-    const TKQGONETTransActionRoot& dispatcher() const { return *m_dispatcher; }
+    const TKQGONETTransActionRoot& dispatcher() const { return *m_session->m_dispatcher; }
     // The list the dispatcher's receivers come from.
     const TKQReceiverList& receiverList() const { return *m_receiverList; }
     // The general bean's senders (also installed as KQGnrlTrsBean()).
@@ -553,6 +558,10 @@ public:
     TKQChessRecPlayerLink* ChessPlayers() const { return m_chessPlayers.get(); }
     // The records folders and the save dialog's parent, for the records of every game.
     IKQRecordFolderHost& recordFolderHost();
+    // The host of the links that open rooms and dialogs of their own.
+    IKQWindowRoomsHost& windowRoomsHost();
+    // The host of the league managers' window.
+    IKQLeagueMngLinkHost& leagueMngHost();
     // The server's UDP end point as resolved at login.
     const QHostAddress& udpServer() const { return m_udpServer; }
     const TKQWordShield* WORDSHIELD_DIC() const { return WORDSHIELD_DIC_.get(); }
@@ -569,10 +578,10 @@ public:
     TKQDbScrLink* DbScrLink() const { return m_dbScr.get(); }
     TKQContestLink* ContestLink() const { return m_contest.get(); }
     // The own record for the links that change a part of it (the contest scores).
-    TKQGoUserInfo* ownUserRecord() { return USER_INFO_.get(); }
+    TKQGoUserInfo* ownUserRecord() { return m_session->USER_INFO_.get(); }
     // The rooms' send port: the dispatcher and the chat sender.
     IKQSendPort* sendPort() const { return m_sendPort.get(); }
-    void set_BeRecHdId(bool issysrec) { Is_BeRecHdId_ = issysrec; }
+    void set_BeRecHdId(bool issysrec) { m_session->Is_BeRecHdId = issysrec; }
     // The game session: connection, queue, dispatcher, own user, bans, flags and timers.
     TKQSession& session() const { return *m_session; }
 
@@ -583,30 +592,9 @@ public:
     bool Is_FullScreen = false;
     qint32 USBE_PAGE_DFTIDX = 0;
 
-    // The session's state, under the names the links and the tests use (session() owns it).
-    bool& Is_ToReLogin = m_session->Is_ToReLogin;
+    // The session's public-chat flag under the name the chess recorded-lesson window still
+    // reads (session() owns it; the window reads its session directly).
     bool& IS_CanChatAll = m_session->IS_CanChatAll;
-    bool& is_autoclose = m_session->is_autoclose;
-    bool& m_socketConnected = m_session->m_socketConnected;
-    qint32& fbtmsg_dwct = m_session->fbtmsg_dwct;
-    qint32& Self_FullTmCt = m_session->Self_FullTmCt;
-    qint32& EntRwdRm_DwCt = m_session->EntRwdRm_DwCt;
-    QString& us_sys_hardid = m_session->us_sys_hardid;
-    QString& ClientNtRnd_SrvIP = m_session->ClientNtRnd_SrvIP;
-    QString& Sv_UdpIp = m_session->Sv_UdpIp;
-    quint16& Sv_UdpPort = m_session->Sv_UdpPort;
-    QList<qint32>& FbdRm_EnterList = m_session->FbdRm_EnterList;
-    QList<qint32>& FbdRm_ChatList = m_session->FbdRm_ChatList;
-
-    QTcpSocket*& Client_Socket = m_session->Client_Socket;
-    QUdpSocket*& UDPSv_Sys = m_session->UDPSv_Sys;
-    QTimer*& Timer_NMHtBt = m_session->Timer_NMHtBt;
-    QTimer*& Timer_NMNetDisct = m_session->Timer_NMNetDisct;
-    QTimer*& Timer_SysUdp = m_session->Timer_SysUdp;
-    QTimer*& Timer_CntRmCheck = m_session->Timer_CntRmCheck;
-    QTimer*& Tm_ChkPmtMsg = m_session->Tm_ChkPmtMsg;
-    QTimer*& Tm_FulTmRwd = m_session->Tm_FulTmRwd;
-    QTimer*& Timer_RwdRm_DwCt = m_session->Timer_RwdRm_DwCt;
 
     TKQDlgListMng MsgDlg_List;
     TZRMDlgMnger ZRMDlg_Mnger;
@@ -684,9 +672,13 @@ private:
     std::unique_ptr<TKQWordShield> WORDSHIELD_DIC_;
     std::unique_ptr<TKQGOSettingInfoDic> SETTING_DIC_;
     std::unique_ptr<TKQHotKeySetting> KQHotKey_Obj;
-    // The session's own user and frame queue.
-    std::unique_ptr<TKQGoUserInfo>& USER_INFO_ = m_session->USER_INFO_;
-    std::unique_ptr<TKQNetMsgQueue>& NetTrans_Util = m_session->NetTrans_Util;
+    // The host of the links below that open rooms and dialogs of their own (made once).
+    std::unique_ptr<IKQWindowRoomsHost> m_windowHost;
+    std::unique_ptr<IKQGoRoomLinkHost> m_goRoomHost;
+    std::unique_ptr<IKQChessRecordsHost> m_chessRecordsHost; // both games' record links
+    std::unique_ptr<IKQLeagueMngLinkHost> m_leagueMngHost;
+    std::unique_ptr<IKQLessonLinkHost> m_lessonHost;
+    std::unique_ptr<IKQZRMFormRouteHost> m_routeHost;
     std::unique_ptr<TKQReceiverList> m_receiverList; // the dispatcher's receivers, one a family
     std::unique_ptr<TKQZRMFormRoute> m_gnrlRoute;
     std::unique_ptr<TKQGnrlTrsRecv> m_gnrl;
@@ -737,10 +729,8 @@ private:
     std::unique_ptr<TKQServNotices> m_notices;
     // The session's dispatcher; the rooms' send port (requests to it, chat lines through the
     // chat sender).
-    std::unique_ptr<TKQGONETTransActionRoot>& m_dispatcher = m_session->m_dispatcher;
     std::unique_ptr<TKQWindowSendPort> m_sendPort;
     std::unique_ptr<TKQGnrlTrsBean> m_gnrlBean;
-    bool& Is_BeRecHdId_ = m_session->Is_BeRecHdId;
     QHostAddress m_udpServer;
     int m_udpLookup = -1; // the host-name lookup of m_udpServer in flight
     QFont SFT_SMALL_, SFT_NORM_, SFT_BIG_, SFT_XBIG_;

@@ -50,7 +50,7 @@ TDlgSelfMny* TZRMForm::toShowDlg_SelfMny()
 {
     return static_cast<TDlgSelfMny*>(showRegisteredDlg(TDlgSelfMny::DlgTypeId, [this]() -> QWidget* {
         TDlgSelfMny::THost host;
-        host.self = [this] { return USER_INFO_.get(); };
+        host.self = [this] { return m_session->USER_INFO_.get(); };
         host.receiverIsManager = [this](const QString& usid) {
             const TKQGoUserInfo* u = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
             return u && (u->ustype_IsNormMng() || u->ustype_IsZRCntMng());
@@ -64,14 +64,16 @@ TDlgSelfMny* TZRMForm::toShowDlg_SelfMny()
         };
         host.rules = [this] { return CNTRULE_DIC_.get(); };
         host.sendCopper = [this](const QString& tousid, qint64 amount) {
-            m_money->dts_ZRMny_AppSendMny(USER_INFO_->user_id, tousid, false, amount, TKQMoneyRoute::Copper);
+            m_money->dts_ZRMny_AppSendMny(m_session->USER_INFO_->user_id, tousid, false, amount, TKQMoneyRoute::Copper);
         };
         host.goldToCopper = [this](qint64 amount) {
-            m_money->dts_ZRMny_AppTrsMny(USER_INFO_->user_id, TKQMoneyRoute::Gold, amount, TKQMoneyRoute::Copper);
+            m_money->dts_ZRMny_AppTrsMny(m_session->USER_INFO_->user_id, TKQMoneyRoute::Gold, amount,
+                                         TKQMoneyRoute::Copper);
         };
         host.donate = [this](qint32 gpid, const QString& amount, const QString& note) {
-            m_dispatcher->do_SendTrs(KQTrs::TSAct_ZRGrp_SdMnyToGp, {QString::number(TKQMoneyRoute::Copper), amount,
-                                                                    note, QString::number(gpid), QStringLiteral("2")});
+            m_session->m_dispatcher->do_SendTrs(
+                KQTrs::TSAct_ZRGrp_SdMnyToGp,
+                {QString::number(TKQMoneyRoute::Copper), amount, note, QString::number(gpid), QStringLiteral("2")});
         };
         // Freed through the window's message, never inside its own handler.
         host.closed = [this] {
@@ -86,7 +88,7 @@ void TZRMForm::toShow_SUserDlg()
 {
     showRegisteredDlg(TDlgToSrchUser::DlgTypeId, [this]() -> QWidget* {
         TDlgToSrchUser::THost host;
-        host.contestManager = USER_INFO_ && USER_INFO_->ustype_IsZRCntMng();
+        host.contestManager = m_session->USER_INFO_ && m_session->USER_INFO_->ustype_IsZRCntMng();
         host.request = [this](const QString& text, bool isusid) { dotrs_ReqUserInfo(text, isusid); };
         host.notify = [this](const QString& text) { Show_KQFMsgDlg(text); };
         host.closed = [this] {
@@ -148,7 +150,7 @@ void TZRMForm::opendlg_UpdSvd()
 {
     showRegisteredDlg(TDlgUpdSvd::DlgTypeId, [this]() -> QWidget* {
         TFmUpdSVd::THost host;
-        host.self = [this] { return USER_INFO_.get(); };
+        host.self = [this] { return m_session->USER_INFO_.get(); };
         host.notify = [this](const QString& text) { Show_KQFMsgDlg(text); };
         host.uploadUrl = LGURL_DIC_ ? LGURL_DIC_->NTURL_USUPSGN : QString();
         host.accessKey = LGURL_DIC_ ? LGURL_DIC_->UPSGN_KEY : QString();

@@ -336,7 +336,7 @@ bool TZRMForm::can_OpenNewRoom()
 
 void TZRMForm::do_SendUsCmd(const QString& userid, const QString& cmdmsg)
 {
-    m_dispatcher->do_SendTrs(KQTrs::TSAct_USCMD, {userid, cmdmsg});
+    m_session->m_dispatcher->do_SendTrs(KQTrs::TSAct_USCMD, {userid, cmdmsg});
 }
 
 void TZRMForm::do_ReceiveUsCmd(const QString& userid, const QString& cmdmsg)

@@ -5,6 +5,12 @@
 #include "roomkit/money/CDlgBetInfo.h"
 #include "roomkit/money/CDlgToBet.h"
 #include "shell/links/CKQBocRoomLink.h"
+#include "shell/links/CKQChessColumnLink.h"
+#include "shell/links/CKQChessReviewLink.h"
+#include "shell/links/CKQGroupLink.h"
+#include "shell/links/CKQLeagueMngLink.h"
+#include "shell/links/CKQLessonLink.h"
+#include "shell/links/CKQWindowRoomsHost.h"
 #include "shell/links/CKQCntGmRoomLink.h"
 #include "shell/links/CKQContestRoomLink.h"
 #include "shell/links/CKQDbScrLink.h"
@@ -13,9 +19,16 @@
 
 #include <QCoreApplication>
 #include "shell/links/CKQServListLink.h"
+#include "shell/dialogs/CDlgSelfMny.h"
 #include "shell/dialogs/CKQRoomBetDialogs.h"
 
 namespace {
+
+// A registered dialog freed through the window's message, never inside its own handler.
+void freeLater(TZRMForm& form, qint32 id)
+{
+    QCoreApplication::postEvent(&form, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, id));
+}
 
 // The common host of the room links over the window; I is the link's own host interface.
 template <class I>
@@ -27,9 +40,18 @@ public:
     TKQGoFrameInterface* roomFrame(qint32 rmid) const override { return m_form.get_RoomFrame(rmid, nullptr); }
     void addRoomTab(TKQGoFrameInterface* frame, const QString& caption) override { m_form.add_RoomTab(frame, caption); }
     void closeRoom(qint32 rmid, bool tellServer) override { m_form.post_CloseRoom(rmid, tellServer); }
-    TDlgToBet* toBetDialog(qint32 rmid) override { return KQRoomBetDialog<TDlgToBet>(m_form, rmid); }
-    TDlgBetInfo* betInfoDialog(qint32 rmid) override { return KQRoomBetDialog<TDlgBetInfo>(m_form, rmid); }
-    void showBetDialog(QWidget* dlg) override { KQShowRoomBetDialog(m_form, dlg); }
+    TDlgToBet* toBetDialog(qint32 rmid) override
+    {
+        return KQRoomBetDialog<TDlgToBet>(m_form.get_RoomFrame(rmid, nullptr), m_form.MoneyDlgHost());
+    }
+    TDlgBetInfo* betInfoDialog(qint32 rmid) override
+    {
+        return KQRoomBetDialog<TDlgBetInfo>(m_form.get_RoomFrame(rmid, nullptr), m_form.MoneyDlgHost());
+    }
+    void showBetDialog(QWidget* dlg) override
+    {
+        KQShowRoomBetDialog(dlg, [this](QWidget* d) { m_form.showDlg_InCenter(d); });
+    }
     TFrameHall* hall() const override { return m_form.hall(); }
     TKQGoRoomLink* goRooms() const override { return m_form.GoRooms(); }
     TKQChatSend* chatSend() const override { return m_form.ChatSend(); }
@@ -47,6 +69,147 @@ public:
 
 protected:
     TZRMForm& m_form;
+};
+
+// The common host of the links that open rooms and dialogs of their own; I is the link's
+// own host interface.
+template <class I>
+class TKQZRMFormWindowRoomsHost : public TKQZRMFormRoomLinkHost<I>
+{
+public:
+    using TKQZRMFormRoomLinkHost<I>::TKQZRMFormRoomLinkHost;
+
+    TKQGoFrameInterface* nowOpenRoomFrame() const override { return m_form.get_NowOpenRoomFrame(); }
+    TKQRoomHost* roomHost() override { return &m_form; }
+    QWidget* dialogParent() override { return &m_form; }
+    void showInCenter(QWidget* dlg) override { m_form.showDlg_InCenter(dlg); }
+    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+    QString errorText(qint32 errcode) const override { return m_form.get_ErrorResultString(errcode); }
+    TKQGoFrameInterface* roomTab(qint32 rmid, int* tabidx) const override { return m_form.get_RoomFrame(rmid, tabidx); }
+    QList<TKQGoFrameInterface*> allRoomFrames() const override { return m_form.get_AllRoomFrame(); }
+    QTabWidget* pages() const override { return m_form.PageControl_Main(); }
+    bool canOpenNewRoom() override { return m_form.can_OpenNewRoom(); }
+    void enterRoom(qint32 rmid) override { m_form.dotrs_AppComInRoom(rmid); }
+    void showWindowNormal() override
+    {
+        if (m_form.isMinimized())
+            m_form.showNormal();
+    }
+    TKQGoResourceMIX* resources() const override { return m_form.RES_MIX(); }
+    TKQGOSettingInfoDic* settings() const override { return m_form.SETTING_DIC(); }
+    TKQLocalRoomLink* localRooms() const override { return m_form.LocalRooms(); }
+    TKQBocRoomLink* bocRooms() const override { return m_form.BocRooms(); }
+    IKQRecordFolderHost& recordFolderHost() override { return m_form.recordFolderHost(); }
+    bool pickChatFace(QWidget* at, QString& facecode) override
+    {
+        return m_form.DLG_IMGFACES()->pick_ChatFace(at, facecode);
+    }
+    void setUserMenuTarget(qint32 roomid, const QString& userid) override
+    {
+        m_form.UsOpeMenu_rec.ROOM_ID = roomid;
+        m_form.UsOpeMenu_rec.OPE_USERID = userid;
+    }
+    QMenu* preparedUserMenu() override
+    {
+        if (!m_form.PopMenu_User)
+            return nullptr;
+        m_form.PopMenu_UserPopup();
+        return m_form.PopMenu_User;
+    }
+    void restoreUserMenu() override { m_form.restore_UserMenuItems(); }
+
+protected:
+    using TKQZRMFormRoomLinkHost<I>::m_form;
+};
+
+class TKQZRMFormWindowHost final : public TKQZRMFormWindowRoomsHost<IKQWindowRoomsHost>
+{
+public:
+    using TKQZRMFormWindowRoomsHost::TKQZRMFormWindowRoomsHost;
+};
+
+class TKQZRMFormGoRoomHost final : public TKQZRMFormWindowRoomsHost<IKQGoRoomLinkHost>
+{
+public:
+    using TKQZRMFormWindowRoomsHost::TKQZRMFormWindowRoomsHost;
+
+    TKQContestRoomLink* contestRooms() const override { return m_form.ContestRooms(); }
+    TKQCChsContestLink* cchsContest() const override { return m_form.CChsContest(); }
+    TKQIChsContestLink* ichsContest() const override { return m_form.IChsContest(); }
+    TKQCChsGameFlow* cchsFlow() const override { return m_form.CChsFlow(); }
+    TKQIChsGameFlow* ichsFlow() const override { return m_form.IChsFlow(); }
+    void askYesNoLater(const QString& text, std::function<void(bool)> answer) override
+    {
+        m_form.askYesNoLater(text, std::move(answer));
+    }
+};
+
+class TKQZRMFormChessRecordsHost final : public TKQZRMFormWindowRoomsHost<IKQChessRecordsHost>
+{
+public:
+    using TKQZRMFormWindowRoomsHost::TKQZRMFormWindowRoomsHost;
+
+    TKQCChsTrsBean* cchsBean() const override { return m_form.CChsBean(); }
+    TKQIChsTrsBean* ichsBean() const override { return m_form.IChsBean(); }
+    TKQChessRecPlayerLink* chessPlayers() const override { return m_form.ChessPlayers(); }
+    QWidget* hallUserCard() const override { return m_form.hallUserCard(); }
+};
+
+class TKQZRMFormLeagueMngHost final : public IKQLeagueMngLinkHost
+{
+public:
+    explicit TKQZRMFormLeagueMngHost(TZRMForm& form) : m_form(form) {}
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    QWidget* registeredDialog(qint32 id) const override { return m_form.ZRMDlg_Mnger.get_Dlg(id); }
+    QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) override
+    {
+        return m_form.showRegisteredDlg(id, create);
+    }
+    void freeRegisteredDialogLater(qint32 id) override { freeLater(m_form, id); }
+    QString errorText(qint32 errcode) const override { return m_form.get_ErrorResultString(errcode); }
+    QString groupName(qint32 grpid) const override
+    {
+        return m_form.GroupLink() ? m_form.GroupLink()->get_GroupName(grpid) : QString();
+    }
+    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+
+private:
+    TZRMForm& m_form;
+};
+
+class TKQZRMFormLessonHost final : public TKQZRMFormWindowRoomsHost<IKQLessonLinkHost>
+{
+public:
+    using TKQZRMFormWindowRoomsHost::TKQZRMFormWindowRoomsHost;
+
+    TKQVoiceRelay* voiceRelay() const override { return m_form.VoiceRelay(); }
+    QMenu* lessonsMenu() const override { return m_form.PMenu_VidStudy; }
+    TKQServListLink* servLists() const override { return m_form.ServLists(); }
+    void sendToUdpServer(const QByteArray& bytes) override
+    {
+        m_form.to_SendUdpMsg(m_form.udpServer(), m_form.session().Sv_UdpPort, bytes);
+    }
+    void showVolume(QWidget* at, TACMWaveOut* device, bool microphone) override
+    {
+        m_form.doSDlg_SdVolCtrl(at, device, microphone);
+    }
+    qint32 soundVolume(bool microphone) const override
+    {
+        return microphone ? m_form.SoundVolumes.sdvol_mic : m_form.SoundVolumes.sdvol_wave;
+    }
+};
+
+class TKQZRMFormRouteHost final : public TKQZRMFormWindowRoomsHost<IKQZRMFormRouteHost>
+{
+public:
+    using TKQZRMFormWindowRoomsHost::TKQZRMFormWindowRoomsHost;
+
+    TKQGroupLink* groupLink() const override { return m_form.GroupLink(); }
+    TKQIChsGameFlow* ichsFlow() const override { return m_form.IChsFlow(); }
+    void loginOver() override { m_form.dts_RecLoginSussOver(); }
+    QWidget* areaFrame() const override { return m_form.get_AreaFrame(); }
+    IKQSelfMnyAnswers* selfMoney() const override { return m_form.selfMnyDlg(); }
+    qint32 nowPageRoomNumber() const override { return m_form.get_NowPageRmNum(); }
 };
 
 class TKQZRMFormContestRoomHost final : public TKQZRMFormRoomLinkHost<IKQContestRoomHost>
@@ -154,10 +317,7 @@ public:
     {
         return m_form.showRegisteredDlg(id, create);
     }
-    void freeRegisteredDialogLater(qint32 id) override
-    {
-        QCoreApplication::postEvent(&m_form, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, id));
-    }
+    void freeRegisteredDialogLater(qint32 id) override { freeLater(m_form, id); }
     void setMailButtonEnabled(bool enabled) override { m_form.setRgtBtn_MailEnb(enabled); }
     void highlightMailButton() override { m_form.setRgtBtn_Ope_Mail(false); }
     void startMailAttention() override { m_form.setFsAtn_NewMail(true); }
@@ -168,6 +328,24 @@ private:
 };
 
 } // namespace
+
+IKQWindowRoomsHost& TZRMForm::windowRoomsHost()
+{
+    makeLinkHosts();
+    return *m_windowHost;
+}
+
+TKQLeagueMngLink::TKQLeagueMngLink(TZRMForm& form, TKQZRCntAreaModel& model, TKQGnrlContestBean& bean)
+    : TKQLeagueMngLink(form.session(), form.leagueMngHost(), model, bean)
+{}
+
+IKQLeagueMngLinkHost& TZRMForm::leagueMngHost()
+{
+    makeLinkHosts();
+    return *m_leagueMngHost;
+}
+
+TKQChessColumnLink::TKQChessColumnLink(TZRMForm& form) : TKQChessColumnLink(form.session(), form.windowRoomsHost()) {}
 
 IKQRecordFolderHost& TZRMForm::recordFolderHost()
 {
@@ -187,4 +365,10 @@ void TZRMForm::makeLinkHosts()
     m_recordFolderHost = std::make_unique<TKQZRMFormRecordFolderHost>(*this);
     m_bocRoomHost = std::make_unique<TKQZRMFormBocRoomHost>(*this);
     m_cntGmRoomHost = std::make_unique<TKQZRMFormCntGmRoomHost>(*this);
+    m_windowHost = std::make_unique<TKQZRMFormWindowHost>(*this);
+    m_goRoomHost = std::make_unique<TKQZRMFormGoRoomHost>(*this);
+    m_chessRecordsHost = std::make_unique<TKQZRMFormChessRecordsHost>(*this);
+    m_leagueMngHost = std::make_unique<TKQZRMFormLeagueMngHost>(*this);
+    m_lessonHost = std::make_unique<TKQZRMFormLessonHost>(*this);
+    m_routeHost = std::make_unique<TKQZRMFormRouteHost>(*this);
 }

@@ -19,11 +19,11 @@ void TZRMForm::doSnd_UsRgsIf()
     rgs.set_arlvids(idx[0], idx[1], idx[2], idx[3]);
     if (!m_frameLogin->profileFace().isEmpty())
         rgs.rs_faceid = m_frameLogin->profileFace();
-    m_dispatcher->do_SendTrs(KQTrs::TSAct_SPUSIF,
-                             {m_frameLogin->get_UsLoginActMark(), m_frameLogin->usact_usact(), rgs.rs_usnick,
-                              QString::number(rgs.rs_sx), rgs.rs_faceid, QString::number(rgs.rs_area_id),
-                              QString::number(rgs.rs_lv_go), QString::number(rgs.rs_lv_cc),
-                              QString::number(rgs.rs_lv_ic), TKQGONETUtils::crt_SERBooleanStrPmt(true), us_sys_hardid});
+    m_session->m_dispatcher->do_SendTrs(
+        KQTrs::TSAct_SPUSIF,
+        {m_frameLogin->get_UsLoginActMark(), m_frameLogin->usact_usact(), rgs.rs_usnick, QString::number(rgs.rs_sx),
+         rgs.rs_faceid, QString::number(rgs.rs_area_id), QString::number(rgs.rs_lv_go), QString::number(rgs.rs_lv_cc),
+         QString::number(rgs.rs_lv_ic), TKQGONETUtils::crt_SERBooleanStrPmt(true), m_session->us_sys_hardid});
 }
 
 TUsActSetMng* TZRMForm::usActs()

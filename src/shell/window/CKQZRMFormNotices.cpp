@@ -55,8 +55,8 @@ public:
     void enterRoom(qint32 rmid) override { m_form.dotrs_AppComInRoom(rmid); }
     void startChatBanCountdown(qint32 seconds) override
     {
-        m_form.fbtmsg_dwct = seconds;
-        m_form.Tm_ChkPmtMsg->start();
+        m_form.session().fbtmsg_dwct = seconds;
+        m_form.session().Tm_ChkPmtMsg->start();
     }
     void setChatAll(bool canchat, bool shownotice) override
     {
@@ -140,12 +140,12 @@ void TZRMForm::dotrs_UserRecPermitMsg(qint32 rmid)
 void TZRMForm::dotrs_RspUserSetInfo(const USER_SETTING& ust_info)
 {
     if (SETTING_DIC_)
-        KQUserSettings::apply(ust_info, *SETTING_DIC_, USER_INFO_.get());
+        KQUserSettings::apply(ust_info, *SETTING_DIC_, m_session->USER_INFO_.get());
 }
 
 void TZRMForm::dotrs_ReqUpdateUserSetInfo(const USER_SETTING& ustinfo)
 {
-    m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_UPDTUSELFSETINFO, KQUserSettings::recordTexts(ustinfo));
+    m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_UPDTUSELFSETINFO, KQUserSettings::recordTexts(ustinfo));
 }
 
 void TZRMForm::dotrs_ReqUpdateUserSetInfo()
@@ -156,13 +156,14 @@ void TZRMForm::dotrs_ReqUpdateUserSetInfo()
 
 void TZRMForm::dotrs_ReqUserInfo(const QString& usid, qint32 opemark, bool isusid)
 {
-    m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_USERCLNINFO, KQUserSettings::userInfoRequest(usid, opemark, isusid));
+    m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_USERCLNINFO,
+                                        KQUserSettings::userInfoRequest(usid, opemark, isusid));
 }
 
 void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
 {
     if (is_AtLoginPanel()) {
-        Timer_NMNetDisct->stop();
+        m_session->Timer_NMNetDisct->stop();
         Show_Hall();
         Hall_Lock();
     }
@@ -173,11 +174,11 @@ void TZRMForm::dotrs_RecInfoOver(bool isclosedlg)
         frame_hall->doUsListSort_IniLog();
     Hall_UnLock();
     // The online-time reward and the reward room's countdown start with the session.
-    Self_FullTmCt = 0;
-    Tm_FulTmRwd->setInterval(CNTRULE_DIC_->pmt_ftmrwd);
-    Tm_FulTmRwd->start();
+    m_session->Self_FullTmCt = 0;
+    m_session->Tm_FulTmRwd->setInterval(CNTRULE_DIC_->pmt_ftmrwd);
+    m_session->Tm_FulTmRwd->start();
     m_prizeRooms->restart_RwdCountdown();
-    if (!Is_BeRecHdId_)
+    if (!m_session->Is_BeRecHdId)
         KQGuarded("machine identifier", [] { TKQUsHdRgs().HdRgs_ToSugsApId_AftLogin(); });
     update_FormCaption();
 }

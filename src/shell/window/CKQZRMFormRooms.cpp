@@ -32,7 +32,7 @@ void TZRMForm::dotrs_AppComInRoom(qint32 roomid)
 {
     using namespace KQGameFlow;
     TEntryState s;
-    s.forbidden = FbdRm_EnterList.contains(roomid);
+    s.forbidden = m_session->FbdRm_EnterList.contains(roomid);
     int idx = -1;
     s.alreadyOpen = get_RoomFrame(roomid, &idx) && idx >= 2;
     const TKQGoRoomInfo* room = frame_hall ? frame_hall->get_RoomInfo_InAll(roomid) : nullptr;
@@ -42,8 +42,8 @@ void TZRMForm::dotrs_AppComInRoom(qint32 roomid)
         s.users = room->room_users;
         s.locked = room->is_lock;
     }
-    s.manyRooms = USER_INFO_ && USER_INFO_->ustype_CanMnyZRCntRm();
-    s.manager = USER_INFO_ && USER_INFO_->ustype_IsNormMng();
+    s.manyRooms = m_session->USER_INFO_ && m_session->USER_INFO_->ustype_CanMnyZRCntRm();
+    s.manager = m_session->USER_INFO_ && m_session->USER_INFO_->ustype_IsNormMng();
     s.haveVoiceRoom = Is_HaveVoiceRm();
     const Entry entry = entryBeforeLimit(s);
     // Every entry but a refused one leaves full-screen mode first.
@@ -81,13 +81,14 @@ void TZRMForm::dotrs_AppComInRoom(qint32 roomid)
     }
     // The server's UDP end point as resolved at login (the server list may name a host).
     if (send.openVoice && !m_udpServer.isNull())
-        to_SendUdpMsg(m_udpServer, Sv_UdpPort, get_OwnUserId().toUtf8());
-    m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEnterRM, {QString::number(roomid), pwd});
+        to_SendUdpMsg(m_udpServer, m_session->Sv_UdpPort, get_OwnUserId().toUtf8());
+    m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_RMEnterRM, {QString::number(roomid), pwd});
 }
 
 void TZRMForm::dotrs_AppCrtGameRoom(const QString& dsc, bool islock, const QString& rmpwd)
 {
-    m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_CRTGMRoom, {dsc, QString::fromLatin1(islock ? "1" : "0"), rmpwd});
+    m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_CRTGMRoom,
+                                        {dsc, QString::fromLatin1(islock ? "1" : "0"), rmpwd});
 }
 
 bool TZRMForm::can_CrtLessonRoom()
@@ -103,8 +104,8 @@ void TZRMForm::dotrs_AppCrtSCLRM(const QString& dsc, bool issd, bool islock, con
 {
     if (!can_CrtLessonRoom())
         return;
-    m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_SCLCRTRoom, {dsc, QString::fromLatin1(issd ? "1" : "0"),
-                                                            QString::fromLatin1(islock ? "1" : "0"), rmpwd});
+    m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_SCLCRTRoom, {dsc, QString::fromLatin1(issd ? "1" : "0"),
+                                                                       QString::fromLatin1(islock ? "1" : "0"), rmpwd});
 }
 
 void TZRMForm::dotrs_UserEnterRoom(qint32 roomid, const QString& usid)

@@ -8,22 +8,23 @@
 #include "lobby/CKQWebMsgUtil.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "shell/links/CKQIChsGameFlow.h"
-#include "shell/window/CKQZRMForm.h"
-#include "shell/dialogs/CDlgSelfMny.h"
+#include "lobby/CFrameHall.h"
+#include "session/CKQSession.h"
+#include "shell/links/CKQGoRoomLink.h"
 
 TKQGoFrameInterface* TKQZRMFormRoute::get_RoomFrame(qint32 rmid, int* tabidx) const
 {
-    return m_form.get_RoomFrame(rmid, tabidx);
+    return m_host.roomTab(rmid, tabidx);
 }
 
 TKQGoFrameInterface* TKQZRMFormRoute::get_NowOpenRoomFrame() const
 {
-    return m_form.get_NowOpenRoomFrame();
+    return m_host.nowOpenRoomFrame();
 }
 
 QList<TKQGoFrameInterface*> TKQZRMFormRoute::get_RoomTabFrames() const
 {
-    return m_form.get_AllRoomFrame();
+    return m_host.allRoomFrames();
 }
 
 namespace {
@@ -66,7 +67,7 @@ const TKQGoUserInfo* TKQZRMFormRoute::ownUserInfo() const
 
 IKQHallFrame* TKQZRMFormRoute::hall() const
 {
-    TFrameHall* h = m_form.hall();
+    TFrameHall* h = m_host.hall();
     if (!h)
         return nullptr;
     m_hallLink.set_Frame(h);
@@ -76,48 +77,48 @@ IKQHallFrame* TKQZRMFormRoute::hall() const
 IKQGameChatSink* TKQZRMFormRoute::gameChat(qint32 chesstype) const
 {
     if (chesstype == TKQGoFrameInterface::ChessInternational)
-        return m_form.IChsFlow();
-    return chesstype == TKQGoFrameInterface::ChessGo ? m_form.GoRooms() : nullptr;
+        return m_host.ichsFlow();
+    return chesstype == TKQGoFrameInterface::ChessGo ? m_host.goRooms() : nullptr;
 }
 
 void TKQZRMFormRoute::dts_RecLoginSussOver()
 {
-    m_form.dts_RecLoginSussOver();
+    m_host.loginOver();
 }
 
 void TKQZRMFormRoute::set_BeRecHdId(bool issysrec)
 {
-    m_form.set_BeRecHdId(issysrec);
+    m_session.Is_BeRecHdId = issysrec;
 }
 
 QList<qint32>& TKQZRMFormRoute::FbdRm_EnterList()
 {
-    return m_form.FbdRm_EnterList;
+    return m_session.FbdRm_EnterList;
 }
 
 QList<qint32>& TKQZRMFormRoute::FbdRm_ChatList()
 {
-    return m_form.FbdRm_ChatList;
+    return m_session.FbdRm_ChatList;
 }
 
 const TKQGOLangDic& TKQZRMFormRoute::LANG_DIC() const
 {
-    return m_form.LANG_DIC();
+    return m_host.lang();
 }
 
 IKQZRAreaMoney* TKQZRMFormRoute::area() const
 {
-    return dynamic_cast<IKQZRAreaMoney*>(m_form.get_AreaFrame());
+    return dynamic_cast<IKQZRAreaMoney*>(m_host.areaFrame());
 }
 
 IKQSelfMnyAnswers* TKQZRMFormRoute::selfMny() const
 {
-    return m_form.selfMnyDlg();
+    return m_host.selfMoney();
 }
 
 void TKQZRMFormRoute::set_OwnMoney(const QString& goldmy, const QString& silvermy, const QString& coppermy)
 {
-    auto* me = const_cast<TKQGoUserInfo*>(m_form.USER_INFO());
+    TKQGoUserInfo* me = m_session.ownUser();
     if (!me)
         return;
     bool ok = false;
@@ -128,7 +129,7 @@ void TKQZRMFormRoute::set_OwnMoney(const QString& goldmy, const QString& silverm
         me->omny_silv = v;
     if (const qint64 v = coppermy.toLongLong(&ok); ok) {
         me->omny_copp = v;
-        if (TKQGroupLink* g = m_form.GroupLink())
+        if (TKQGroupLink* g = m_host.groupLink())
             if (TDlgZRGrpMny* dlg = g->moneyDlg())
                 dlg->set_SelfOwnMny(TKQGoUtils::to_splitMoneyStr(v));
     }
@@ -136,32 +137,32 @@ void TKQZRMFormRoute::set_OwnMoney(const QString& goldmy, const QString& silverm
 
 void TKQZRMFormRoute::Show_KQFMsgDlg(const QString& showstr)
 {
-    m_form.Show_KQFMsgDlg(showstr);
+    m_host.showMessage(showstr);
 }
 
 void TKQZRMFormRoute::do_SendTrs(KQTrs trsID, const QStringList& parmeters)
 {
-    m_form.dispatcher().do_SendTrs(trsID, parmeters);
+    m_session.dispatcher()->do_SendTrs(trsID, parmeters);
 }
 
 const TKQGoUserInfo* TKQZRMFormRoute::USER_INFO() const
 {
-    return m_form.USER_INFO();
+    return m_session.ownUser();
 }
 
 qint32 TKQZRMFormRoute::get_NowPageRmNum() const
 {
-    return m_form.get_NowPageRmNum();
+    return m_host.nowPageRoomNumber();
 }
 
 IKQUsGrpPanel* TKQZRMFormRoute::groupPanel() const
 {
-    return m_form.GroupLink() ? m_form.GroupLink()->sgrp_getMainShowCtrl() : nullptr;
+    return m_host.groupLink() ? m_host.groupLink()->sgrp_getMainShowCtrl() : nullptr;
 }
 
 void TKQZRMFormRoute::sgrp_UsIfStsChg(const TKQGoUserInfo& usif)
 {
-    if (TKQGroupLink* g = m_form.GroupLink()) {
+    if (TKQGroupLink* g = m_host.groupLink()) {
         g->sgrp_GpUsInCome(usif.user_id);
         g->sgrp_UsIfStsChg(usif);
     }

@@ -1,6 +1,6 @@
 #pragma once
-// The main window as the route host of the general and the money messages, and as
-// the send port over its dispatcher: its room tabs, its hall frame (through the
+// The route host of the general and the money messages, and the send port over the
+// session's dispatcher, over the main window's route host: its room tabs, its hall frame (through the
 // hall link while a hall exists), its contest area, its ban lists and session flags. The
 // chess games' chat is not there yet: its messages are dropped.
 #include "beans/CKQTrsSendPort.h"
@@ -8,13 +8,35 @@
 #include "roomkit/money/CKQMoneyInterfaces.h"
 #include "roomkit/host/CKQUserListHost.h"
 #include "shell/links/CKQHallFrameLink.h"
+#include "shell/links/CKQWindowRoomsHost.h"
 
-class TZRMForm;
+class IKQSelfMnyAnswers;
+class TKQGroupLink;
+class TKQIChsGameFlow;
+class TKQSession;
+
+// What the routes need of the main window beyond the rooms' common host: the own group,
+// the chess game flow (its chat), the login's last step, the contest area, the own-money
+// dialog and the room of the active tab.
+class IKQZRMFormRouteHost : public IKQWindowRoomsHost
+{
+public:
+    virtual TKQGroupLink* groupLink() const = 0;
+    virtual TKQIChsGameFlow* ichsFlow() const = 0;
+    // The server's last login message arrived.
+    virtual void loginOver() = 0;
+    // The contest area frame (a placeholder page until the area is built).
+    virtual QWidget* areaFrame() const = 0;
+    // The own-money dialog open now, if any.
+    virtual IKQSelfMnyAnswers* selfMoney() const = 0;
+    // -1 the hall, -2 the contest area, else the room of the active tab.
+    virtual qint32 nowPageRoomNumber() const = 0;
+};
 
 class TKQZRMFormRoute : public IKQGnrlRouteHost, public IKQMoneyRouteHost, public IKQUserListHost, public TKQTrsSendPort
 {
 public:
-    explicit TKQZRMFormRoute(TZRMForm& form) : m_form(form) {}
+    TKQZRMFormRoute(TKQSession& session, IKQZRMFormRouteHost& host) : m_session(session), m_host(host) {}
 
     TKQGoFrameInterface* get_RoomFrame(qint32 rmid, int* tabidx) const override;
     TKQGoFrameInterface* get_NowOpenRoomFrame() const override;
@@ -49,7 +71,8 @@ public:
     void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;
 
 private:
-    TZRMForm& m_form;
+    TKQSession& m_session;
+    IKQZRMFormRouteHost& m_host;
     // Points at the current hall when asked for it.
     mutable TKQHallFrameLink m_hallLink;
 };

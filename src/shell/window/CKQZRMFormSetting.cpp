@@ -33,7 +33,7 @@ void TZRMForm::doShow_SysSetDlg()
         // shows them as they are then.
         dlg->inictrl_BySetInfo(*SETTING_DIC_);
         dlg->load_SkinPic(SETTING_DIC_->INFO_APPSKIN_BKIMG);
-        dlg->setGroupMember(USER_INFO_ && USER_INFO_->ustype_IsInZRGroup());
+        dlg->setGroupMember(m_session->USER_INFO_ && m_session->USER_INFO_->ustype_IsInZRGroup());
         dlg->PageControl1->setCurrentIndex(0);
         connect(dlg, &TFormSetting::skinPreviewed, this,
                 [this](const QImage& picture) { KQGuarded("skin preview", [&] { reDraw_BkImg(picture); }); });
@@ -101,10 +101,10 @@ void TZRMForm::reset_SkinResAndWebFont()
             f->reset_GoImg();
             f->reset_WebFont();
         });
-    if (USER_INFO_) {
-        USER_INFO_->is_invated = SETTING_DIC_->INFO_USER_IsGmInvate;
-        USER_INFO_->us_cchs_isinvated = SETTING_DIC_->INFO_USER_CCHSInvate;
-        USER_INFO_->us_ichs_isinvated = SETTING_DIC_->INFO_USER_ICHSInvate;
+    if (m_session->USER_INFO_) {
+        m_session->USER_INFO_->is_invated = SETTING_DIC_->INFO_USER_IsGmInvate;
+        m_session->USER_INFO_->us_cchs_isinvated = SETTING_DIC_->INFO_USER_CCHSInvate;
+        m_session->USER_INFO_->us_ichs_isinvated = SETTING_DIC_->INFO_USER_ICHSInvate;
     }
     update_RoomSoundAffect();
     dotrs_ReqUpdateUserSetInfo();
@@ -153,7 +153,7 @@ void TZRMForm::dts_AppSndVRMny(const QString& usid)
         Show_KQFMsgDlg(LANG_DIC_->ERR_ZRADM_NOTAPPGM);
         return;
     }
-    if (isManager(USER_INFO_.get())) {
+    if (isManager(m_session->USER_INFO_.get())) {
         Show_KQFMsgDlg(LANG_DIC_->MNY_ERRMNGOPEPMT);
         return;
     }
@@ -212,7 +212,7 @@ void TZRMForm::connectUserMenu()
         if (u && u->ustype_CanMnyZRCntRm())
             Show_KQFMsgDlg(LANG_DIC_->ERR_ZRADM_NOTAPPGM);
         else
-            m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_CRTGMRmChallanger, {QString::number(rmid), usid});
+            m_session->m_dispatcher->do_SendTrs(KQTrs::TKQGONTAct_CRTGMRmChallanger, {QString::number(rmid), usid});
     });
     onUserMenuItem("MenuUs_AplyGO", [this, inRoom](const QString& usid, qint32 rmid) {
         if (inRoom(rmid))

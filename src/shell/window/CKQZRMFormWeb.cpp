@@ -86,9 +86,9 @@ void TZRMForm::doRBtn_Group()
     setFsAtn_NewGpInfo(false);
     if (!Is_ReqGrpClrIf) {
         set_GrpClrIfIsRequired(false, false);
-        if (USER_INFO_) {
+        if (m_session->USER_INFO_) {
             m_group->wantInfoDlg = true;
-            m_dispatcher->do_SendTrs(KQTrs::TSAct_ZRGrpApVtClrLst, {USER_INFO_->user_id});
+            m_session->m_dispatcher->do_SendTrs(KQTrs::TSAct_ZRGrpApVtClrLst, {m_session->USER_INFO_->user_id});
         }
         return;
     }
@@ -175,9 +175,10 @@ void TZRMForm::showToolAttention()
 
 void TZRMForm::doSet_UsWebScrLvAndIcImgUrl(const QString& usid, qint32 chstype, QString& icon, QString& level) const
 {
-    const TKQGoUserInfo* user = USER_INFO_ && usid == USER_INFO_->user_id ? USER_INFO_.get()
-                                : frame_hall                              ? frame_hall->get_UserInfo_InAll(usid)
-                                                                          : nullptr;
+    const TKQGoUserInfo* user = m_session->USER_INFO_ && usid == m_session->USER_INFO_->user_id
+                                    ? m_session->USER_INFO_.get()
+                                : frame_hall ? frame_hall->get_UserInfo_InAll(usid)
+                                             : nullptr;
     KQRightTools::usWebScrLvAndIcImg(user, chstype, programDir() + QStringLiteral("other/usicon/"), icon, level);
 }
 
@@ -206,12 +207,12 @@ void TZRMForm::doNet_ZRHomeQPNetPage()
 
 void TZRMForm::doNet_LogAndJump(const QString& url)
 {
-    if (!LGURL_DIC_ || !RES_MIX_ || !USER_INFO_)
+    if (!LGURL_DIC_ || !RES_MIX_ || !m_session->USER_INFO_)
         return;
     // The page is filled here, from the session's login, and lives only in memory.
     const KQLoginJump::TJump jump =
-        KQLoginJump::decide(RES_MIX_->ZRUSLoginJmp_Html, USER_INFO_->user_nickname, USER_INFO_->user_pwd, url,
-                            KQLoginJump::serviceUrls(*LGURL_DIC_));
+        KQLoginJump::decide(RES_MIX_->ZRUSLoginJmp_Html, m_session->USER_INFO_->user_nickname,
+                            m_session->USER_INFO_->user_pwd, url, KQLoginJump::serviceUrls(*LGURL_DIC_));
     switch (jump.way) {
     case KQLoginJump::Way::Refused:
         qInfo("web page: %s is not a web address; nothing opened", qUtf8Printable(url));
