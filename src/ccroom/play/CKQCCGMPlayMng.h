@@ -4,7 +4,7 @@
 // review in which one player at a time holds the board (steps through the record,
 // plays a study line, puts letter marks), the other following through the server.
 //
-// Modes (Mng_Mode): 0 waiting, 1 negotiating, 2 playing, 3 paused, 4 game over,
+// Modes (Mng_Mode): -1 no game yet, 0 waiting, 1 negotiating, 2 playing, 3 paused, 4 game over,
 // 5 review, 6 review study. The room drives the modes and sends the game's moves; the
 // manager turns clicks into selections, moves and marks and hands the user's own moves
 // back to the room (onSelfMove); review study moves and marks go out through sendTrs.
@@ -18,8 +18,8 @@
 class TKQCCGMPlayMng : public TKQCCShowManagerInterface
 {
 public:
-    static constexpr qint32 ModeWait = 0, ModeConsult = 1, ModePlay = 2, ModePause = 3, ModeOver = 4, ModeReview = 5,
-                            ModeStudy = 6;
+    static constexpr qint32 ModeNone = -1, ModeWait = 0, ModeConsult = 1, ModePlay = 2, ModePause = 3, ModeOver = 4,
+                            ModeReview = 5, ModeStudy = 6;
     static constexpr int MaxMarks = 26;
 
     TKQCCGMPlayMng(QWidget* Owner, TKQGoResourceMIX* resmix);

@@ -74,7 +74,7 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid)
         std::make_unique<TKQCCGMPlayMng>(Panel_LeftTopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
     set_Board(std::make_unique<TKQChessPlayBoardOf<TKQCCGMPlayMng>>(*Mng_GamePlay));
     Mng_GamePlay->Room_ID = rmid;
-    Mng_GamePlay->Mng_Mode = -1;
+    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeNone;
     Mng_GamePlay->playWave = [this](const QByteArray& w) { host().play_Wave(w); };
     Mng_GamePlay->onSelfMove = [this](qint32, const QPoint& s, qint32 r, const QPoint& d) { doself_GoStone(s, d, r); };
     Mng_GamePlay->sendTrs = [this](KQTrs trs, const QStringList& t) { host().do_SendTrs(trs, t); };

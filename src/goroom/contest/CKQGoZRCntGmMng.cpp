@@ -219,7 +219,7 @@ void TKQGoZRCntGmMng::set_ModeSingleCalc()
 
 void TKQGoZRCntGmMng::set_ModeSingleCalcCanCel()
 {
-    end_Counting(2);
+    end_Counting(ModePlaying);
 }
 
 int TKQGoZRCntGmMng::game_markDead(int x, int y, bool isnet)

@@ -70,7 +70,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid)
         std::make_unique<TKQICGMPlayMng>(Panel_LeftTopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
     set_Board(std::make_unique<TKQChessPlayBoardOf<TKQICGMPlayMng>>(*Mng_GamePlay));
     Mng_GamePlay->Room_ID = rmid;
-    Mng_GamePlay->Mng_Mode = -1;
+    Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModeNone;
     Mng_GamePlay->playWave = [this](const QByteArray& w) { host().play_Wave(w); };
     Mng_GamePlay->onSelfMove = [this](int, const QPoint& s, const QPoint& d, int pw, int r) {
         doself_GoStone(s, d, pw, r);
