@@ -152,6 +152,10 @@ private:
     void go_ToNumLkOn(int n);
     void go_ToNumAll(int n);
     void step_To(int n, bool limited);
+    // A navigation step with no game does nothing; it runs over the whole record once
+    // the game is over, else within what the user may watch.
+    template <class... A>
+    void browse(void (TKQGoZRCntGmMng::*over)(A...), void (TKQGoZRCntGmMng::*watched)(A...), A... args);
 
     IKQZRCntBoardOwner* m_owner = nullptr;
 };
