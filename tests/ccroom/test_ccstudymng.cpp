@@ -50,7 +50,7 @@ struct Fixture
     {
         const CSCCStone st(type, KQCC_NOPOS(), colour);
         ASSERT_TRUE(mng.set_AddToBoardStone(&st));
-        mng.add_mode = 1;
+        mng.add_mode = TKQCCQPStudyMng::AddPiece;
         mng.click_BoardPoint(b);
     }
 };
@@ -164,7 +164,7 @@ TEST(CCStudyMng, SetUpPiecesInBothOrientationsAndTheKingNote)
     ASSERT_TRUE(f.mng.do_BeginStudy());
     EXPECT_EQ(f.mng.Mng_Mode, TKQCCQPStudyMng::ModeStudy);
     EXPECT_EQ(f.mng.St_BoardStones.size(), 3);
-    f.mng.add_mode = -1;
+    f.mng.add_mode = TKQCCQPStudyMng::AddNone;
     f.mng.click_BoardPoint(QPoint(3, 5));
     f.mng.click_BoardPoint(QPoint(3, 0));
     EXPECT_EQ(f.notes, QStringList{"The king is taken."});
@@ -180,7 +180,7 @@ TEST(CCStudyMng, LetterMarksUpToZ)
     Fixture f;
     ASSERT_TRUE(f.mng.Load_QPString(recordText(kMoves), true));
     ASSERT_TRUE(f.mng.do_BeginStudy());
-    f.mng.add_mode = 2;
+    f.mng.add_mode = TKQCCQPStudyMng::AddLetter;
     for (int i = 0; i < 27; ++i)
         f.mng.click_BoardPoint(QPoint(i % 9, 3 + i / 9));
     ASSERT_EQ(f.mng.Add_Marks.size(), 26);

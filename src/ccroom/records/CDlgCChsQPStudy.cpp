@@ -373,7 +373,7 @@ void TDlgCChsQPStudy::choose_Piece(qint32 colour, qint32 type)
     admod = colour;
     const CSCCStone st(type, KQCC_NOPOS(), colour);
     Mng_QPStudy->set_AddToBoardStone(&st);
-    Mng_QPStudy->add_mode = 1;
+    Mng_QPStudy->add_mode = TKQCCQPStudyMng::AddPiece;
     const TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
     const int img = (colour - 1) * 7 + type - 1;
     if (res && img < res->CC_MenuStoneList.size())

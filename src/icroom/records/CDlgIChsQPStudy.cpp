@@ -201,7 +201,7 @@ void TDlgIChsQPStudy::choose_Piece(qint32 colour, qint32 type)
     Btn_AddCht->setChecked(false);
     admod = colour;
     Mng_QPStudy->set_AddToBoardStone(KQIC_Stone{type, QPoint(-1, -1), colour});
-    Mng_QPStudy->add_mode = 1;
+    Mng_QPStudy->add_mode = TKQICQPStudyMng::AddPiece;
     const TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
     const int img = (colour - 1) * 6 + type - 1;
     if (res && img < res->IC_MenuStoneList.size())

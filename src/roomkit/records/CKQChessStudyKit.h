@@ -44,7 +44,7 @@ struct KQChessStudyKit
             s.restore = s.save = s.clearSgf = s.clearMark = s.addCheck = true;
             s.sendDgm = canDgm;
             s.addCht = addChecked;
-            s.addImage = addChecked || addMode == 2;
+            s.addImage = addChecked || addMode == Mng::AddLetter;
             break;
         case Mng::ModeSetUp:
             s.goStart = s.goPres5 = s.goPres = true;
@@ -84,7 +84,7 @@ struct KQChessStudyKit
         QObject::connect(d.Btn_AddCht, &QPushButton::clicked, &d, [&d, addFirst] {
             d.Btn_AddCht->setChecked(true);
             d.Image_AddSt->setText(QStringLiteral("A"));
-            d.Mng_QPStudy->add_mode = 2;
+            d.Mng_QPStudy->add_mode = d.Mng_QPStudy->AddLetter;
             d.admod = 3;
             addFirst->setChecked(false);
             d.Btn_AddBlackStone->setChecked(false);
@@ -114,7 +114,7 @@ struct KQChessStudyKit
         d.Btn_SdScmDgm->setEnabled(s.sendDgm);
         d.Image_AddSt->setVisible(s.addImage);
         const auto& m = *d.Mng_QPStudy;
-        if (m.Mng_Mode == m.ModeStudy && m.add_mode == -1) {
+        if (m.Mng_Mode == m.ModeStudy && m.add_mode == m.AddNone) {
             d.ChkBox_Add->setChecked(false);
             d.Btn_AddCht->setChecked(false);
         }
@@ -131,7 +131,7 @@ struct KQChessStudyKit
             return;
         }
         if (!checked)
-            m.add_mode = -1;
+            m.add_mode = m.AddNone;
         d.rfsh_ToolsState();
         if (m.Mng_Mode == m.ModeStudy && checked)
             d.Btn_AddCht->setEnabled(true);
