@@ -367,17 +367,11 @@ bool TDlgCChsQPStudy::check_Position()
 
 void TDlgCChsQPStudy::choose_Piece(qint32 colour, qint32 type)
 {
-    (colour == 1 ? Btn_AddRedStone : Btn_AddBlackStone)->setChecked(true);
-    (colour == 1 ? Btn_AddBlackStone : Btn_AddRedStone)->setChecked(false);
-    Btn_AddCht->setChecked(false);
-    admod = colour;
     const CSCCStone st(type, KQCC_NOPOS(), colour);
     Mng_QPStudy->set_AddToBoardStone(&st);
-    Mng_QPStudy->add_mode = TKQCCQPStudyMng::AddPiece;
     const TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    const int img = (colour - 1) * 7 + type - 1;
-    if (res && img < res->CC_MenuStoneList.size())
-        Image_AddSt->setPixmap(QPixmap::fromImage(res->CC_MenuStoneList[img]));
+    KQChessStudyKit::choosePiece(*this, Btn_AddRedStone, colour, (colour - 1) * 7 + type - 1,
+                                 res ? res->CC_MenuStoneList : QList<QImage>());
 }
 
 void TDlgCChsQPStudy::add_GameInfo(const QString& info)

@@ -196,16 +196,10 @@ bool TDlgIChsQPStudy::check_Position()
 
 void TDlgIChsQPStudy::choose_Piece(qint32 colour, qint32 type)
 {
-    (colour == 1 ? Btn_AddWhiteStone : Btn_AddBlackStone)->setChecked(true);
-    (colour == 1 ? Btn_AddBlackStone : Btn_AddWhiteStone)->setChecked(false);
-    Btn_AddCht->setChecked(false);
-    admod = colour;
     Mng_QPStudy->set_AddToBoardStone(KQIC_Stone{type, QPoint(-1, -1), colour});
-    Mng_QPStudy->add_mode = TKQICQPStudyMng::AddPiece;
     const TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    const int img = (colour - 1) * 6 + type - 1;
-    if (res && img < res->IC_MenuStoneList.size())
-        Image_AddSt->setPixmap(QPixmap::fromImage(res->IC_MenuStoneList[img]));
+    KQChessStudyKit::choosePiece(*this, Btn_AddWhiteStone, colour, (colour - 1) * 6 + type - 1,
+                                 res ? res->IC_MenuStoneList : QList<QImage>());
 }
 
 void TDlgIChsQPStudy::add_GameInfo(const QString& info)

@@ -6,6 +6,9 @@
 // and state under the same names in both games (Mng_QPStudy, Btn_goStart ... ,
 // Memo_QPInfo, ChkBox_Add, Is_HsRgt, Cut_RgtIdx ...); the window befriends the kit.
 #include <QCheckBox>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -118,6 +121,21 @@ struct KQChessStudyKit
             d.ChkBox_Add->setChecked(false);
             d.Btn_AddCht->setChecked(false);
         }
+    }
+
+    // A piece of colour (1 the first side) chosen for the set-up, after the game's board
+    // took it: its colour's add button down, the other and the letter button up, clicks
+    // place it, and the add picture shows the pack's menu picture img of pics.
+    template <class Dlg>
+    static void choosePiece(Dlg& d, QPushButton* addFirst, qint32 colour, int img, const QList<QImage>& pics)
+    {
+        (colour == 1 ? addFirst : d.Btn_AddBlackStone)->setChecked(true);
+        (colour == 1 ? d.Btn_AddBlackStone : addFirst)->setChecked(false);
+        d.Btn_AddCht->setChecked(false);
+        d.admod = colour;
+        d.Mng_QPStudy->add_mode = d.Mng_QPStudy->AddPiece;
+        if (img >= 0 && img < pics.size())
+            d.Image_AddSt->setPixmap(QPixmap::fromImage(pics[img]));
     }
 
     // The add box: leaving the setup needs a valid position; in the study the letter
