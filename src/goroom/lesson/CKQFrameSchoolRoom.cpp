@@ -284,7 +284,7 @@ void TFrameSchoolRoom::ini_AllRmInfo(bool issound, const QList<Stone_Mark>& stdy
     Mng_LookOn->clear_RMBoard(false);
     Mng_LookOn->game_resetRoad(bdsz);
     Mng_LookOn->ini_AllMng(sclsts, sgfstring, stdymklist, mkrecd, stdystlist, strecd, sdindex);
-    if (sclsts == 10 || sclsts == 11) {
+    if (sclsts == TKQGoStudyRMLookOnMng::ModeReplay || sclsts == TKQGoStudyRMLookOnMng::ModeReplayStudy) {
         rec_sgfstr = sgfstring;
         show_RecInfo();
     }

@@ -178,17 +178,17 @@ void TFrameStudyLookOn::ini_AllRmInfo(bool issound, const QString& ownid, const 
     set_IsSound(issound);
     add_userList(uslist, ushndlst);
     net_ResetBDSize(bdsz);
-    if (sclsts == 12 || sclsts == 13) {
+    if (sclsts == TKQGoStudyRMLookOnMng::ModeFree || sclsts == TKQGoStudyRMLookOnMng::ModeFreeStudy) {
         add_StoneList(strecd);
         add_MarkList(mkrecd);
-    } else if (sclsts == 10 || sclsts == 11) {
+    } else if (sclsts == TKQGoStudyRMLookOnMng::ModeReplay || sclsts == TKQGoStudyRMLookOnMng::ModeReplayStudy) {
         net_LoadSGFString(sgfstring);
         if (sdindex < 0)
             net_GoStart();
         else
             net_GoJump(sdindex);
     }
-    if (sclsts == 11 || sclsts == 13) {
+    if (sclsts == TKQGoStudyRMLookOnMng::ModeReplayStudy || sclsts == TKQGoStudyRMLookOnMng::ModeFreeStudy) {
         net_SetStudyPlay();
         add_StoneList(stdystlist);
         add_MarkList(stdymklist);
