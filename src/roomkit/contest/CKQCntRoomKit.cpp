@@ -12,7 +12,9 @@
 #include "roomkit/host/CKQRoomHost.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 

@@ -11,6 +11,7 @@
 #include "roomkit/common/CKQRoomChatRight.h"
 #include "roomkit/common/CKQWebBSUtil.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
