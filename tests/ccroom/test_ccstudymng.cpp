@@ -196,7 +196,7 @@ TEST(CCStudyDialog, ToolsByMode)
     // Record: navigation, study, save and clear.
     auto s = state(TKQCCQPStudyMng::ModeRecord, -1, false, true);
     EXPECT_TRUE(s.goNext && s.goEnd && s.study && s.save && s.clearSgf);
-    EXPECT_FALSE(s.restore || s.clearMark || s.addCheck || s.sendDgm || s.addRed);
+    EXPECT_FALSE(s.restore || s.clearMark || s.addCheck || s.sendDgm || s.addFirst);
     // Study: back only, restore, marks, the diagram when allowed.
     s = state(TKQCCQPStudyMng::ModeStudy, -1, false, true);
     EXPECT_TRUE(s.goPres && s.restore && s.clearMark && s.addCheck && s.sendDgm);
@@ -206,9 +206,9 @@ TEST(CCStudyDialog, ToolsByMode)
     // Set-up: the piece buttons only while the add box is ticked.
     s = state(TKQCCQPStudyMng::ModeSetUp, -1, false, true);
     EXPECT_TRUE(s.study && s.clearSgf && s.addCheck);
-    EXPECT_FALSE(s.addRed || s.addBlack || s.save);
+    EXPECT_FALSE(s.addFirst || s.addBlack || s.save);
     s = state(TKQCCQPStudyMng::ModeSetUp, 1, true, true);
-    EXPECT_TRUE(s.addRed && s.addBlack && s.addImage);
+    EXPECT_TRUE(s.addFirst && s.addBlack && s.addImage);
     // Nothing loaded: nothing usable.
     s = state(TKQCCQPStudyMng::ModeNone, -1, false, true);
     EXPECT_FALSE(s.goNext || s.study || s.save || s.clearSgf);

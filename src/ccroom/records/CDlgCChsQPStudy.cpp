@@ -24,7 +24,7 @@ namespace KQCCStudyTools {
 
 State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
 {
-    return KQChessStudyKit::toolState<TKQCCQPStudyMng>(mode, addMode, addChecked, canDgm, &State::addRed);
+    return KQChessStudyKit::toolState<TKQCCQPStudyMng>(mode, addMode, addChecked, canDgm);
 }
 
 } // namespace KQCCStudyTools
@@ -351,7 +351,7 @@ void TDlgCChsQPStudy::rfsh_ToolsState()
 {
     const KQCCStudyTools::State s =
         KQCCStudyTools::state(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode, ChkBox_Add->isChecked(), is_CanDgmMsg);
-    KQChessStudyKit::applyTools(*this, s, Btn_AddRedStone, s.addRed);
+    KQChessStudyKit::applyTools(*this, s, Btn_AddRedStone);
 }
 
 bool TDlgCChsQPStudy::check_Position()

@@ -20,7 +20,7 @@ namespace KQICStudyTools {
 
 State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
 {
-    return KQChessStudyKit::toolState<TKQICQPStudyMng>(mode, addMode, addChecked, canDgm, &State::addWhite);
+    return KQChessStudyKit::toolState<TKQICQPStudyMng>(mode, addMode, addChecked, canDgm);
 }
 
 } // namespace KQICStudyTools
@@ -182,7 +182,7 @@ void TDlgIChsQPStudy::rfsh_ToolsState()
 {
     const KQICStudyTools::State s =
         KQICStudyTools::state(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode, ChkBox_Add->isChecked(), is_CanDgmMsg);
-    KQChessStudyKit::applyTools(*this, s, Btn_AddWhiteStone, s.addWhite);
+    KQChessStudyKit::applyTools(*this, s, Btn_AddWhiteStone);
 }
 
 bool TDlgIChsQPStudy::check_Position()

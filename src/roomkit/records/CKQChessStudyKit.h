@@ -18,6 +18,16 @@
 class TKQGOLangDic;
 class TKQZerinSmcDgm;
 
+// The study window's tools a manager mode enables; addFirst is the add button of the side
+// that moves first (red, white), addBlack the other's.
+struct TKQChessStudyTools
+{
+    bool goStart = false, goPres5 = false, goPres = false, goNext = false, goNext5 = false, goEnd = false;
+    bool study = false, restore = false, save = false, clearSgf = false, clearMark = false;
+    bool addFirst = false, addBlack = false, addCht = false, addCheck = false, sendDgm = false;
+    bool addImage = false; // the picture of what a click adds is shown
+};
+
 struct KQChessStudyKit
 {
     // The main window's language (none without it), and one of its texts (empty then).
@@ -29,14 +39,13 @@ struct KQChessStudyKit
     // A study step's note between two rules.
     static void showStepNote(QPlainTextEdit* memo, const QString& note);
 
-    // The tools usable in the manager's mode (the modes of Mng); addFirst the state's
-    // field of the first colour's add button. A record: navigation, study, save and
+    // The tools usable in the manager's mode (the modes of Mng). A record: navigation, study, save and
     // clear; a study: back, restore, marks and the diagram when allowed; a set-up: the
     // piece buttons while the add box is ticked; nothing loaded: nothing.
-    template <class Mng, class State>
-    static State toolState(qint32 mode, qint32 addMode, bool addChecked, bool canDgm, bool State::*addFirst)
+    template <class Mng>
+    static TKQChessStudyTools toolState(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
     {
-        State s;
+        TKQChessStudyTools s;
         switch (mode) {
         case Mng::ModeRecord:
             s.goStart = s.goPres5 = s.goPres = s.goNext = s.goNext5 = s.goEnd = true;
@@ -52,7 +61,7 @@ struct KQChessStudyKit
         case Mng::ModeSetUp:
             s.goStart = s.goPres5 = s.goPres = true;
             s.study = s.clearSgf = s.clearMark = s.addCheck = true;
-            s.addImage = s.*addFirst = s.addBlack = addChecked;
+            s.addImage = s.addFirst = s.addBlack = addChecked;
             break;
         default:
             break;
@@ -95,9 +104,9 @@ struct KQChessStudyKit
         QObject::connect(d.ChkBox_Add, &QCheckBox::clicked, &d, [&d](bool checked) { addChecked(d, checked); });
     }
 
-    // The tools' states s (the game's table); addFirst the first colour's add button.
-    template <class Dlg, class State>
-    static void applyTools(Dlg& d, const State& s, QPushButton* addFirst, bool addFirstOn)
+    // The tools' states s; addFirst the first colour's add button.
+    template <class Dlg>
+    static void applyTools(Dlg& d, const TKQChessStudyTools& s, QPushButton* addFirst)
     {
         d.Btn_goStart->setEnabled(s.goStart);
         d.Btn_goPres5->setEnabled(s.goPres5);
@@ -110,7 +119,7 @@ struct KQChessStudyKit
         d.Btn_SaveSGF->setEnabled(s.save);
         d.Btn_ClearSGF->setEnabled(s.clearSgf);
         d.Btn_ClearMark->setEnabled(s.clearMark);
-        addFirst->setEnabled(addFirstOn);
+        addFirst->setEnabled(s.addFirst);
         d.Btn_AddBlackStone->setEnabled(s.addBlack);
         d.Btn_AddCht->setEnabled(s.addCht);
         d.ChkBox_Add->setEnabled(s.addCheck);
