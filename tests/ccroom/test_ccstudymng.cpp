@@ -50,7 +50,7 @@ struct Fixture
     {
         const CSCCStone st(type, KQCC_NOPOS(), colour);
         ASSERT_TRUE(mng.set_AddToBoardStone(&st));
-        mng.add_mode = 1;
+        mng.add_mode = TKQCCQPStudyMng::AddPiece;
         mng.click_BoardPoint(b);
     }
 };
@@ -164,7 +164,7 @@ TEST(CCStudyMng, SetUpPiecesInBothOrientationsAndTheKingNote)
     ASSERT_TRUE(f.mng.do_BeginStudy());
     EXPECT_EQ(f.mng.Mng_Mode, TKQCCQPStudyMng::ModeStudy);
     EXPECT_EQ(f.mng.St_BoardStones.size(), 3);
-    f.mng.add_mode = -1;
+    f.mng.add_mode = TKQCCQPStudyMng::AddNone;
     f.mng.click_BoardPoint(QPoint(3, 5));
     f.mng.click_BoardPoint(QPoint(3, 0));
     EXPECT_EQ(f.notes, QStringList{"The king is taken."});
@@ -180,7 +180,7 @@ TEST(CCStudyMng, LetterMarksUpToZ)
     Fixture f;
     ASSERT_TRUE(f.mng.Load_QPString(recordText(kMoves), true));
     ASSERT_TRUE(f.mng.do_BeginStudy());
-    f.mng.add_mode = 2;
+    f.mng.add_mode = TKQCCQPStudyMng::AddLetter;
     for (int i = 0; i < 27; ++i)
         f.mng.click_BoardPoint(QPoint(i % 9, 3 + i / 9));
     ASSERT_EQ(f.mng.Add_Marks.size(), 26);
@@ -196,7 +196,7 @@ TEST(CCStudyDialog, ToolsByMode)
     // Record: navigation, study, save and clear.
     auto s = state(TKQCCQPStudyMng::ModeRecord, -1, false, true);
     EXPECT_TRUE(s.goNext && s.goEnd && s.study && s.save && s.clearSgf);
-    EXPECT_FALSE(s.restore || s.clearMark || s.addCheck || s.sendDgm || s.addRed);
+    EXPECT_FALSE(s.restore || s.clearMark || s.addCheck || s.sendDgm || s.addFirst);
     // Study: back only, restore, marks, the diagram when allowed.
     s = state(TKQCCQPStudyMng::ModeStudy, -1, false, true);
     EXPECT_TRUE(s.goPres && s.restore && s.clearMark && s.addCheck && s.sendDgm);
@@ -206,9 +206,9 @@ TEST(CCStudyDialog, ToolsByMode)
     // Set-up: the piece buttons only while the add box is ticked.
     s = state(TKQCCQPStudyMng::ModeSetUp, -1, false, true);
     EXPECT_TRUE(s.study && s.clearSgf && s.addCheck);
-    EXPECT_FALSE(s.addRed || s.addBlack || s.save);
+    EXPECT_FALSE(s.addFirst || s.addBlack || s.save);
     s = state(TKQCCQPStudyMng::ModeSetUp, 1, true, true);
-    EXPECT_TRUE(s.addRed && s.addBlack && s.addImage);
+    EXPECT_TRUE(s.addFirst && s.addBlack && s.addImage);
     // Nothing loaded: nothing usable.
     s = state(TKQCCQPStudyMng::ModeNone, -1, false, true);
     EXPECT_FALSE(s.goNext || s.study || s.save || s.clearSgf);

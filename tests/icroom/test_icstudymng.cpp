@@ -142,7 +142,7 @@ TEST(ICStudyMng, MarksUpToZAndWithBlackAtTheBottom)
     const TKQICQiPu qp = record(kSix);
     ASSERT_TRUE(f.mng.Load_QPObject(&qp, true));
     ASSERT_TRUE(f.mng.do_BeginStudy());
-    f.mng.add_mode = 2;
+    f.mng.add_mode = TKQICQPStudyMng::AddLetter;
     for (int i = 0; i < 27; ++i)
         f.mng.click_BoardSquare(QPoint(i % 8, i / 8 % 8));
     ASSERT_EQ(f.mng.Add_Marks.size(), 26);
@@ -184,7 +184,7 @@ TEST(ICStudyDialog, StudiesTheGameAndRefusesAPositionWithoutKings)
     dlg.Btn_ClearSGF->click();
     ASSERT_EQ(dlg.manager()->Mng_Mode, TKQICQPStudyMng::ModeSetUp);
     dlg.manager()->set_AddToBoardStone(KQIC_Stone{KQIC_KING, QPoint(-1, -1), KQIC_WHITE});
-    dlg.manager()->add_mode = 1;
+    dlg.manager()->add_mode = TKQICQPStudyMng::AddPiece;
     dlg.manager()->click_BoardSquare(icSq("e1"));
     win.messages.clear();
     dlg.Btn_Study->click();

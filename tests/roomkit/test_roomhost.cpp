@@ -12,6 +12,7 @@ class TSelfClosingRoom : public TKQGoFrameInterface
 {
 public:
     using TKQGoFrameInterface::TKQGoFrameInterface;
+    KQRoomKind get_RoomType() const override { return KQRoomKind::Play; }
     void clicked(qint32 x, qint32 y)
     {
         KQRoomHost()->post_GoStone(get_RoomNum(), x, y, 1);

@@ -42,6 +42,7 @@ class TBetRoom : public TKQGoFrameInterface, public IKQRoomBet
 public:
     TBetRoom(qint32 rmid, TLog& l) : TKQGoFrameInterface(rmid), log(l) {}
     TLog& log;
+    KQRoomKind get_RoomType() const override { return KQRoomKind::Contest; }
     void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override
     {
         log.calls.append(QString("room.NormChg(%1,%2,%3,%4)").arg(betstus).arg(whatmy).arg(fstbet, allbet));

@@ -1,5 +1,6 @@
 // The connection and the session over loopback against the fake game server.
 #include "CKQShellFixture.h"
+#include "support/KQPlainRoom.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQStrUtils.h"
 #include "resources/CKQGOLangDic.h"
@@ -93,7 +94,7 @@ TEST_F(SessionTest, AServerThatAnswersKeepsTheSession)
 TEST_F(SessionTest, ADroppedConnectionReturnsToTheLoginFrameOnceWithItsMessage)
 {
     logIn();
-    auto* room = new TKQGoFrameInterface(12);
+    auto* room = new TKQPlainRoom(12, KQRoomKind::None);
     form->add_RoomTab(room, QStringLiteral("Room 12"));
     ASSERT_EQ(form->PageControl_Main()->count(), 3);
     server.closeClient();

@@ -146,6 +146,7 @@ class TFailingRoom : public TKQGoFrameInterface
 {
 public:
     using TKQGoFrameInterface::TKQGoFrameInterface;
+    KQRoomKind get_RoomType() const override { return KQRoomKind::None; }
     void game_goStone(qint32, qint32, qint32) override { throw std::runtime_error("board broke"); }
     void game_goMark(qint32 x, qint32, qint32) override { marks.append(x); }
     QList<qint32> marks;

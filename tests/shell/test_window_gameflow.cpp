@@ -3,6 +3,7 @@
 // and its answer goes out, and entering a room asks for the password, switches to an
 // open tab or stops at the room limit.
 #include "CKQShellFixture.h"
+#include "support/KQPlainRoom.h"
 
 #include "kqserver/CKQLocalWire.h"
 #include "kqserver/CKQLocalHall.h"
@@ -144,7 +145,7 @@ TEST_F(GameFlowWindowTest, EnteringRoomsAsksSwitchesOrStops)
 
     // An open room comes to the front; at five room tabs no other opens.
     for (qint32 n = 20; n < 25; ++n)
-        form->add_RoomTab(new TKQGoFrameInterface(n), QStringLiteral("room %1").arg(n));
+        form->add_RoomTab(new TKQPlainRoom(n, KQRoomKind::None), QStringLiteral("room %1").arg(n));
     form->dotrs_AppComInRoom(21);
     EXPECT_EQ(form->get_NowPageRmNum(), 21);
     const qsizetype shown = boxes.size();

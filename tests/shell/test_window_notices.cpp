@@ -3,6 +3,7 @@
 // copy of the settings; it sends the settings back and brings back the hall when a room
 // closes.
 #include "CKQShellFixture.h"
+#include "support/KQPlainRoom.h"
 
 #include "controls/CDialogSysInfoQuery.h"
 #include "core/CKQGoUserInfo.h"
@@ -34,11 +35,6 @@ TKQSERObjectPtr sequence(std::initializer_list<TValue> values)
     return body;
 }
 
-class PlainRoom : public TKQGoFrameInterface
-{
-public:
-    using TKQGoFrameInterface::TKQGoFrameInterface;
-};
 } // namespace
 
 class NoticesWindowTest : public TKQLoggedInFixture
@@ -150,14 +146,14 @@ TEST_F(NoticesWindowTest, ClosingARoomBringsBackTheHallOrTheContestArea)
     for (int last : {1, 0}) {
         SCOPED_TRACE(last);
         pages->setCurrentIndex(last);
-        form->add_RoomTab(new PlainRoom(100), QStringLiteral("a"));
-        form->add_RoomTab(new PlainRoom(101), QStringLiteral("b"));
+        form->add_RoomTab(new TKQPlainRoom(100, KQRoomKind::None), QStringLiteral("a"));
+        form->add_RoomTab(new TKQPlainRoom(101, KQRoomKind::None), QStringLiteral("b"));
         pages->setCurrentIndex(3);
         form->post_CloseRoom(101, false);
         QCoreApplication::processEvents();
         EXPECT_EQ(pages->currentIndex(), last);
         // A room closing on another tab leaves the user in the room he is in.
-        form->add_RoomTab(new PlainRoom(102), QStringLiteral("c"));
+        form->add_RoomTab(new TKQPlainRoom(102, KQRoomKind::None), QStringLiteral("c"));
         pages->setCurrentIndex(2);
         form->post_CloseRoom(102, false);
         QCoreApplication::processEvents();

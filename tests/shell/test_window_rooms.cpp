@@ -2,6 +2,7 @@
 // server's messages, and the web broadcast room for a room the hall lists; each room has
 // one tab, a second opening brings it to the front, and closing the room frees it.
 #include "CKQShellFixture.h"
+#include "support/KQPlainRoom.h"
 #include "goroom/broadcast/CKQGoBocBoardMng.h"
 #include "support/KQMenuItems.h"
 
@@ -36,17 +37,6 @@
 #include <variant>
 
 namespace {
-
-// A room that is only a tab, of some room type.
-class PlainRoom : public TKQGoFrameInterface
-{
-public:
-    explicit PlainRoom(qint32 rmid, KQRoomKind type = KQRoomKind::None) : TKQGoFrameInterface(rmid), m_type(type) {}
-    KQRoomKind get_RoomType() const override { return m_type; }
-
-private:
-    KQRoomKind m_type;
-};
 
 TKQSERObjectPtr sequence(std::initializer_list<std::variant<qint32, QString>> values)
 {
@@ -99,7 +89,7 @@ protected:
     void openPlainRooms(int n)
     {
         for (int i = 0; i < n; ++i)
-            form->add_RoomTab(new PlainRoom(100 + i), QStringLiteral("room"));
+            form->add_RoomTab(new TKQPlainRoom(100 + i, KQRoomKind::None), QStringLiteral("room"));
     }
 };
 
@@ -350,7 +340,7 @@ TEST_F(RoomsWindowTest, ServerListsSendThroughTheWindowAndStartAfreshWhenClosed)
     sendPage();
     QTest::qWait(100);
     EXPECT_EQ(found->topLevelItemCount(), 0);
-    form->add_RoomTab(new PlainRoom(-100, KQRoomKind::Video), QStringLiteral("player"));
+    form->add_RoomTab(new TKQPlainRoom(-100, KQRoomKind::Video), QStringLiteral("player"));
     sendPage();
     ASSERT_TRUE(server.waitFor([&] { return found->topLevelItemCount() == 1; }));
     EXPECT_EQ(found->topLevelItem(0)->text(0), QStringLiteral("v1"));

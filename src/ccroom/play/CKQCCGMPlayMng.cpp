@@ -300,7 +300,7 @@ void TKQCCGMPlayMng::dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt)
 
 void TKQCCGMPlayMng::AddMark_ToBoard(qint32 x, qint32 y)
 {
-    if (Mng_Mode != ModeStudy || (Is_ChgDiscuss && add_mode != 2))
+    if (Mng_Mode != ModeStudy || (Is_ChgDiscuss && add_mode != AddLetter))
         return;
     if (Add_Marks.size() >= MaxMarks)
         return;
@@ -329,7 +329,7 @@ void TKQCCGMPlayMng::clear_AddMark()
 
 void TKQCCGMPlayMng::dofp_setAddCharMode(bool isadd)
 {
-    add_mode = (Mng_Mode == ModeStudy && Is_ChgDiscuss && isadd) ? 2 : -1;
+    add_mode = (Mng_Mode == ModeStudy && Is_ChgDiscuss && isadd) ? AddLetter : AddNone;
 }
 
 // ---- mouse --------------------------------------------------------------------------
@@ -343,7 +343,7 @@ void TKQCCGMPlayMng::ShowCtrl_MouseDown(Qt::MouseButton button, int x, int y)
 
 void TKQCCGMPlayMng::click_BoardPoint(const QPoint& b)
 {
-    switch (TKQPlayState::chessBoard(Mng_Mode, Game_Turn, Is_InDiscont, Is_ChgDiscuss, add_mode == 2)
+    switch (TKQPlayState::chessBoard(Mng_Mode, Game_Turn, Is_InDiscont, Is_ChgDiscuss, add_mode == AddLetter)
                 .click(KQClickButton::Left)) {
     case KQPointClick::Mark:
         AddMark_ToBoard(b.x(), b.y());

@@ -4,7 +4,7 @@
 // review in which one player at a time holds the board (steps through the record,
 // plays a study line, puts letter marks), the other following through the server.
 //
-// Modes (Mng_Mode): 0 waiting, 1 negotiating, 2 playing, 3 paused, 4 game over,
+// Modes (Mng_Mode): -1 no game yet, 0 waiting, 1 negotiating, 2 playing, 3 paused, 4 game over,
 // 5 review, 6 review study. The room drives the modes and sends the game's moves; the
 // manager turns clicks into selections, moves and marks and hands the user's own moves
 // back to the room (onSelfMove); review study moves and marks go out through sendTrs.
@@ -18,8 +18,19 @@
 class TKQCCGMPlayMng : public TKQCCShowManagerInterface
 {
 public:
-    static constexpr qint32 ModeWait = 0, ModeConsult = 1, ModePlay = 2, ModePause = 3, ModeOver = 4, ModeReview = 5,
-                            ModeStudy = 6;
+    // Modes (Mng_Mode).
+    enum Mode : qint32 {
+        ModeNone = -1, // no game yet
+        ModeWait = 0,
+        ModeConsult = 1, // the players negotiate the rule
+        ModePlay = 2,
+        ModePause = 3,
+        ModeOver = 4,
+        ModeReview = 5,
+        ModeStudy = 6, // a study line of the review
+    };
+    // What a click of the review's speaker does (add_mode): moves, or adds a letter mark.
+    enum AddMode : qint32 { AddNone = -1, AddLetter = 2 };
     static constexpr int MaxMarks = 26;
 
     TKQCCGMPlayMng(QWidget* Owner, TKQGoResourceMIX* resmix);
@@ -83,7 +94,7 @@ public:
     qint32 Index_QPStep = 0;
     qint32 Index_StdStep = 0;
     TKQCCMarkList Add_Marks;
-    qint32 add_mode = -1;
+    qint32 add_mode = AddNone;
 
 private:
     void user_Move(QPoint s, QPoint b);

@@ -65,8 +65,15 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QStri
 
 TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid)
     : TKQChessPlayRoom(parent, rmid,
-                       {KQTrs::TSAct_CCHSFPBGStudy, KQTrs::TSAct_CCHSFPEDStudy, KQTrs::TSAct_CCHSFPSelChger,
-                        KQTrs::TSAct_CCHSFPUnSelChger, KQTrs::TSAct_CCHSFPClrMark})
+                       {KQTrs::TSAct_CCHSFPBGStudy,
+                        KQTrs::TSAct_CCHSFPEDStudy,
+                        KQTrs::TSAct_CCHSFPSelChger,
+                        KQTrs::TSAct_CCHSFPUnSelChger,
+                        KQTrs::TSAct_CCHSFPClrMark,
+                        KQTrs::TSAct_CCHSFPStart,
+                        KQTrs::TSAct_CCHSFPEnd,
+                        {KQTrs::TSAct_CCHSFPGoStart, KQTrs::TSAct_CCHSFPGoPres5, KQTrs::TSAct_CCHSFPGoPres,
+                         KQTrs::TSAct_CCHSFPGoNext, KQTrs::TSAct_CCHSFPGoNext5, KQTrs::TSAct_CCHSFPGoEnd}})
 {
     setObjectName(QStringLiteral("TFrameCCHSPlayRoom"));
     build();
@@ -74,7 +81,7 @@ TFrameCCHSPlayRoom::TFrameCCHSPlayRoom(QWidget* parent, qint32 rmid)
         std::make_unique<TKQCCGMPlayMng>(Panel_LeftTopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
     set_Board(std::make_unique<TKQChessPlayBoardOf<TKQCCGMPlayMng>>(*Mng_GamePlay));
     Mng_GamePlay->Room_ID = rmid;
-    Mng_GamePlay->Mng_Mode = -1;
+    Mng_GamePlay->Mng_Mode = TKQCCGMPlayMng::ModeNone;
     Mng_GamePlay->playWave = [this](const QByteArray& w) { host().play_Wave(w); };
     Mng_GamePlay->onSelfMove = [this](qint32, const QPoint& s, qint32 r, const QPoint& d) { doself_GoStone(s, d, r); };
     Mng_GamePlay->sendTrs = [this](KQTrs trs, const QStringList& t) { host().do_SendTrs(trs, t); };
@@ -442,18 +449,7 @@ void TFrameCCHSPlayRoom::build()
         if (SFRM_TYPE == KQRoomKind::Play && ask(lang().MSG_ACQSURRD))
             doself_Surrender();
     });
-    connect(Btn_BgDiscuss, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::fp_Begin);
-    connect(Btn_DiscussOver, &QPushButton::clicked, this, [this] { fp_End(true); });
-    connect(Btn_RecPower, &QPushButton::clicked, this, [this] { fp_OwnRecDsPower(false); });
-    connect(Btn_goStart, &QPushButton::clicked, this, [this] { fp_Nav(Nav::Start, false); });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [this] { fp_Nav(Nav::Pres5, false); });
-    connect(Btn_goPres, &QPushButton::clicked, this, [this] { fp_Nav(Nav::Pres, false); });
-    connect(Btn_goNext, &QPushButton::clicked, this, [this] { fp_Nav(Nav::Next, false); });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [this] { fp_Nav(Nav::Next5, false); });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [this] { fp_Nav(Nav::End, false); });
-    connect(Btn_Study, &QPushButton::clicked, this, [this] { fp_BgStudy(false); });
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] { fp_EdStudy(false); });
-    connect(Btn_ClearMark, &QPushButton::clicked, this, &TFrameCCHSPlayRoom::fp_ClearMarks);
+    wire_ReviewButtons();
     connect(ChkBox_AddMark, &QCheckBox::toggled, this, [this](bool on) { Mng_GamePlay->dofp_setAddCharMode(on); });
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
     connect(Btn_FullScreenP, &QPushButton::clicked, this, [this] { host().opt_FullScreen(); });
@@ -1188,89 +1184,12 @@ void TFrameCCHSPlayRoom::fp_RecCanDs()
     set_BtmToolsShown(true);
 }
 
-void TFrameCCHSPlayRoom::fp_Begin()
+void TFrameCCHSPlayRoom::show_ReviewTools(bool began)
 {
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    if (!owner) {
-        exit_Room();
-        return;
-    }
-    Is_Discuss = true;
-    set_BtmToolsShown(true);
-    Mng_GamePlay->fupan_Begin();
-    DisChg_Usid = USER_ROOM;
-    Label_ChgUsNick->setText(lang().CAP_FUPANCHGNOWUS + QStringLiteral(" : ") + owner->user_nickname);
-    Mng_GamePlay->Is_ChgDiscuss = false;
-    if (ownId() == USER_ROOM) {
-        Mng_GamePlay->Is_ChgDiscuss = true;
-        if (KQRoomHost())
-            host().do_SendTrs(KQTrs::TSAct_CCHSFPStart, {QString::number(get_RoomNum())});
-    }
-    set_ButtonOpe();
-    host().update_FormCaption();
-}
-
-void TFrameCCHSPlayRoom::fp_End(bool send)
-{
-    Mng_GamePlay->clear_AddMark();
-    Is_Discuss = false;
-    show_BtmTools();
-    Mng_GamePlay->fupan_End();
-    Mng_GamePlay->Is_ChgDiscuss = false;
-    set_ButtonOpe();
-    if (send && ownId() == USER_ROOM)
-        sendRoom(KQTrs::TSAct_CCHSFPEnd);
-    host().update_FormCaption();
-}
-
-void TFrameCCHSPlayRoom::fp_Nav(Nav nav, bool received)
-{
-    if (!Is_Discuss || (!received && !Mng_GamePlay->Is_ChgDiscuss))
-        return;
-    TKQCCGMPlayMng& m = *Mng_GamePlay;
-    bool moved = false;
-    KQTrs trs = KQTrs::TSAct_CCHSFPGoStart;
-    bool back = false;
-    switch (nav) {
-    case Nav::Start:
-        moved = m.doqp_goStart();
-        back = true;
-        break;
-    case Nav::Pres5:
-        moved = m.doqp_goPres5();
-        trs = KQTrs::TSAct_CCHSFPGoPres5;
-        back = true;
-        break;
-    case Nav::Pres:
-        moved = m.doqp_goPres();
-        trs = KQTrs::TSAct_CCHSFPGoPres;
-        back = true;
-        break;
-    case Nav::Next:
-        moved = m.doqp_goNext();
-        trs = KQTrs::TSAct_CCHSFPGoNext;
-        break;
-    case Nav::Next5:
-        moved = m.doqp_goNext5();
-        trs = KQTrs::TSAct_CCHSFPGoNext5;
-        break;
-    case Nav::End:
-        moved = m.doqp_goEnd();
-        trs = KQTrs::TSAct_CCHSFPGoEnd;
-        break;
-    }
-    if (!moved)
-        return;
-    if (back)
-        m.clear_AddMark();
-    if (received)
-        return;
-    QStringList texts{QString::number(get_RoomNum())};
-    if (nav != Nav::Start) {
-        const qint32 step = back && m.Mng_Mode == TKQCCGMPlayMng::ModeStudy ? -1 : m.Index_QPStep;
-        texts << QString::number(step);
-    }
-    sendTrs(trs, texts);
+    if (began)
+        set_BtmToolsShown(true);
+    else
+        show_BtmTools();
 }
 
 // ---- the study window ---------------------------------------------------------------

@@ -76,11 +76,6 @@ public:
 
     // ---- review ----
     void fp_RecCanDs();
-    void fp_Begin();
-    void fp_End(bool send) override;
-    enum class Nav { Start, Pres5, Pres, Next, Next5, End };
-    // A navigation of the local speaker (sent) or received from the server.
-    void fp_Nav(Nav nav, bool received);
     void fp_RecMoveStone(const QPoint& srcpt, const QPoint& dstpt) { Mng_GamePlay->dofp_recGoStone(srcpt, dstpt); }
 
     // ---- the study window (the program's one) on the current or last game ----
@@ -115,6 +110,7 @@ private:
                             const QString& ownnick, const QString& rivnick);
     void set_PlayerDisplay(const QString& rdnick, qint32 rdlev, const QString& bknick, qint32 bklev);
     void show_Clock(qint32 colour, bool active) override;
+    void show_ReviewTools(bool began) override;
     qint32 rule_StoneCol() const override { return GM_RuleInfo.stone_col; }
     QString nickname_Shown(bool first) const override { return first ? rd_nickname_show : bk_nickname_show; }
     QString level_Text(const TKQGoUserInfo& u) const override;

@@ -24,7 +24,7 @@ namespace KQCCStudyTools {
 
 State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
 {
-    return KQChessStudyKit::toolState<TKQCCQPStudyMng>(mode, addMode, addChecked, canDgm, &State::addRed);
+    return KQChessStudyKit::toolState<TKQCCQPStudyMng>(mode, addMode, addChecked, canDgm);
 }
 
 } // namespace KQCCStudyTools
@@ -351,7 +351,7 @@ void TDlgCChsQPStudy::rfsh_ToolsState()
 {
     const KQCCStudyTools::State s =
         KQCCStudyTools::state(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode, ChkBox_Add->isChecked(), is_CanDgmMsg);
-    KQChessStudyKit::applyTools(*this, s, Btn_AddRedStone, s.addRed);
+    KQChessStudyKit::applyTools(*this, s, Btn_AddRedStone);
 }
 
 bool TDlgCChsQPStudy::check_Position()
@@ -367,17 +367,11 @@ bool TDlgCChsQPStudy::check_Position()
 
 void TDlgCChsQPStudy::choose_Piece(qint32 colour, qint32 type)
 {
-    (colour == 1 ? Btn_AddRedStone : Btn_AddBlackStone)->setChecked(true);
-    (colour == 1 ? Btn_AddBlackStone : Btn_AddRedStone)->setChecked(false);
-    Btn_AddCht->setChecked(false);
-    admod = colour;
     const CSCCStone st(type, KQCC_NOPOS(), colour);
     Mng_QPStudy->set_AddToBoardStone(&st);
-    Mng_QPStudy->add_mode = 1;
     const TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    const int img = (colour - 1) * 7 + type - 1;
-    if (res && img < res->CC_MenuStoneList.size())
-        Image_AddSt->setPixmap(QPixmap::fromImage(res->CC_MenuStoneList[img]));
+    KQChessStudyKit::choosePiece(*this, Btn_AddRedStone, colour, (colour - 1) * 7 + type - 1,
+                                 res ? res->CC_MenuStoneList : QList<QImage>());
 }
 
 void TDlgCChsQPStudy::add_GameInfo(const QString& info)

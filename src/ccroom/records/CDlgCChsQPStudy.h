@@ -5,6 +5,7 @@
 // the note of a board diagram. Which tools are usable follows the manager's mode
 // (KQCCStudyTools, tested as a table); the window wires its controls to it.
 #include "ccroom/records/CKQCCQPStudyMng.h"
+#include "roomkit/records/CKQChessStudyKit.h"
 
 #include <QDialog>
 #include <QPointer>
@@ -19,13 +20,7 @@ class QPushButton;
 class QPlainTextEdit;
 
 namespace KQCCStudyTools {
-struct State
-{
-    bool goStart = false, goPres5 = false, goPres = false, goNext = false, goNext5 = false, goEnd = false;
-    bool study = false, restore = false, save = false, clearSgf = false, clearMark = false;
-    bool addRed = false, addBlack = false, addCht = false, addCheck = false, sendDgm = false;
-    bool addImage = false; // the picture of what a click adds is shown
-};
+using State = TKQChessStudyTools;
 // mode: the manager's; addChecked: the add box; canDgm: diagrams may be sent.
 State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm);
 } // namespace KQCCStudyTools

@@ -10,6 +10,10 @@ class TDlgCChsSvQPList : public TKQServerRecordsDlg
 public:
     TDlgCChsSvQPList(TKQRoomHost* host, IKQServerRecordRequests* requests, QWidget* parent = nullptr);
 
+    // The rows of a page of stored records, and of relayed games or broadcasts.
+    using StoredRows = QList<KQCChsQPList_Info>;
+    using RelayedRows = QList<KQCCVRGmQPList_Info>;
+
     // A page of stored records of usid: the own list when usid is the own user, else the
     // search list (whose tab is then shown and chosen).
     void add_SgfListInfo(const QString& usid, const QList<KQCChsQPList_Info>& sgflist);

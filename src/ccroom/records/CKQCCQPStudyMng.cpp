@@ -41,7 +41,7 @@ bool TKQCCQPStudyMng::Load_QPString(const QString& qpstr, bool jumptoend)
     Add_Marks.clear();
     Index_QPStep = 0;
     Mng_Mode = ModeRecord;
-    add_mode = -1;
+    add_mode = AddNone;
     start_Position();
     if (jumptoend)
         doqp_goEnd();
@@ -56,7 +56,7 @@ bool TKQCCQPStudyMng::Load_QPObject(const TKQCCQiPu* qpobj, bool jumptoend)
     Add_Marks.clear();
     Index_QPStep = 0;
     Mng_Mode = ModeRecord;
-    add_mode = -1;
+    add_mode = AddNone;
     start_Position();
     if (jumptoend)
         doqp_goEnd();
@@ -176,7 +176,7 @@ bool TKQCCQPStudyMng::do_BeginStudy()
         St_BoardStones = kept;
         St_AddMoves.clear();
     } else if (Mng_Mode == ModeRecord) {
-        add_mode = -1;
+        add_mode = AddNone;
         St_BoardStones.clear();
         St_AddMoves.clear();
         for (const CSCCStone* st : the_board.get_NowBoardStones())
@@ -199,7 +199,7 @@ bool TKQCCQPStudyMng::do_EndStudy()
     St_AddMoves.clear();
     clear_AddMark();
     Mng_Mode = ModeRecord;
-    add_mode = -1;
+    add_mode = AddNone;
     Index_StdStep = 0;
     sel_pos = KQCC_NOPOS();
     to_ResizeBdSize();
@@ -228,7 +228,7 @@ void TKQCCQPStudyMng::clear_Board()
     sel_pos = KQCC_NOPOS();
     last_MovPos.src_pos = last_MovPos.dst_pos = KQCC_NOPOS();
     Mng_Mode = ModeSetUp;
-    add_mode = -1;
+    add_mode = AddNone;
     Index_QPStep = Index_StdStep = -1;
     Add_Marks.clear();
     St_BoardStones.clear();
@@ -328,15 +328,15 @@ void TKQCCQPStudyMng::ShowCtrl_StdMouseDown(Qt::MouseButton button, int x, int y
 void TKQCCQPStudyMng::click_BoardPoint(const QPoint& b)
 {
     if (Mng_Mode == ModeSetUp) {
-        if (add_mode == 2)
+        if (add_mode == AddLetter)
             add_Mark(b);
-        else if (add_mode == 1)
+        else if (add_mode == AddPiece)
             place_Stone(b);
         return;
     }
     if (Mng_Mode != ModeStudy)
         return;
-    if (add_mode == 2) {
+    if (add_mode == AddLetter) {
         add_Mark(b);
         return;
     }

@@ -3,9 +3,6 @@
 // file, a text, a record object or a received board diagram), steps through its moves,
 // lets the user branch into a study line with letter marks, set up a free position
 // piece by piece, and packs the current study into a board diagram.
-//
-// Modes (Mng_Mode): -1 nothing loaded, 1 record, 2 study, 3 set-up. add_mode: -1
-// clicks only move, 1 a click places add_stone (set-up), 2 a click adds a letter mark.
 #include "cchess/CKQCCQiPu.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "roomkit/boards/CKQCCShowManager.h"
@@ -16,7 +13,10 @@
 class TKQCCQPStudyMng : public TKQCCShowManagerInterface
 {
 public:
-    static constexpr qint32 ModeNone = -1, ModeRecord = 1, ModeStudy = 2, ModeSetUp = 3;
+    // Modes (Mng_Mode).
+    enum Mode : qint32 { ModeNone = -1 /* nothing loaded */, ModeRecord = 1, ModeStudy = 2, ModeSetUp = 3 };
+    // What a click does (add_mode): it moves only, places add_stone (set-up), adds a letter mark.
+    enum AddMode : qint32 { AddNone = -1, AddPiece = 1, AddLetter = 2 };
     static constexpr qint32 ReviewRoom = -202;
     static constexpr int MaxMarks = 26;
 
@@ -68,7 +68,7 @@ public:
     qint32 Index_QPStep = -1;
     qint32 Index_StdStep = -1;
     TKQCCMarkList Add_Marks;
-    qint32 add_mode = -1;
+    qint32 add_mode = AddNone;
     CSCCStone add_stone;
 
 private:

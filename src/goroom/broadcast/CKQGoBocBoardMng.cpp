@@ -386,43 +386,64 @@ void TKQGoBocPSDMng::net_RmRegret()
     }
 }
 
-int TKQGoBocPSDMng::replay_Forward(const std::function<int()>& step, const std::function<void()>& send)
+template <class... A>
+void TKQGoBocPSDMng::send_Step(TStepSend<A...> send)
 {
-    if (Now_Mod != Replay || step() < 0)
+    if (!Trs_Bean)
+        return;
+    if constexpr (sizeof...(A) == 0)
+        (Trs_Bean->*send)(Room_ID);
+    else
+        (Trs_Bean->*send)(Room_ID, St_Index);
+}
+
+template <class... A>
+int TKQGoBocPSDMng::replay_Forward(TRecordStep step, TStepSend<A...> send)
+{
+    if (Now_Mod != Replay || (this->*step)() < 0)
         return -1;
     // Stepping onto the record's last move is back to the live game.
-    if (St_Index < recLen()) {
-        if (Trs_Bean)
-            send();
-    } else {
+    if (St_Index < recLen())
+        send_Step(send);
+    else
         send_Mode(Live);
-    }
     return St_Index;
 }
 
-int TKQGoBocPSDMng::record_Back(const std::function<int()>& step, const std::function<void()>& send)
+template <class... A>
+int TKQGoBocPSDMng::record_Back(TRecordStep step, TStepSend<A...> send)
 {
     if (Now_Mod != Live && Now_Mod != Replay)
         return -1;
     const bool fromlive = Now_Mod == Live;
-    if (step() < 0)
+    if ((this->*step)() < 0)
         return -1;
     // Leaving the live position puts the audience into replay with us.
     if (fromlive)
         send_Mode(Replay);
-    if (Trs_Bean)
-        send();
+    send_Step(send);
     return St_Index;
+}
+
+template <class... A>
+int TKQGoBocPSDMng::study_Back(int count, bool clearmarks, TStepSend<A...> send)
+{
+    take_BackTrials(count);
+    if (clearmarks)
+        clear_Marks(true);
+    redraw_TrialNums();
+    send_Step(send);
+    return -1;
 }
 
 int TKQGoBocPSDMng::rmw_go_Next()
 {
-    return replay_Forward([this] { return go_Next(); }, [this] { Trs_Bean->dts_GOAppBOCMngGNOne(Room_ID, St_Index); });
+    return replay_Forward(&TKQGoBocPSDMng::go_Next, &TKQGoTrsBeanSend::dts_GOAppBOCMngGNOne);
 }
 
 int TKQGoBocPSDMng::rmw_go_Next5()
 {
-    return replay_Forward([this] { return go_Next5(); }, [this] { Trs_Bean->dts_GOAppBOCMngGN5(Room_ID, St_Index); });
+    return replay_Forward(&TKQGoBocPSDMng::go_Next5, &TKQGoTrsBeanSend::dts_GOAppBOCMngGN5);
 }
 
 int TKQGoBocPSDMng::rmw_go_End()
@@ -444,51 +465,34 @@ void TKQGoBocPSDMng::take_BackTrials(int count)
 
 int TKQGoBocPSDMng::rmw_go_Pres()
 {
-    if (Now_Mod == Study) {
-        if (St_AddStones.isEmpty())
-            return -1;
-        take_BackTrials(1);
-        // Letters leave with a take-back; the audience is told so that it drops them too.
-        clear_Marks(true);
-        redraw_TrialNums();
-        if (Trs_Bean)
-            Trs_Bean->dts_GOAppBOCMngBkOne(Room_ID, St_Index);
+    if (Now_Mod != Study)
+        return record_Back(&TKQGoBocPSDMng::go_Pres, &TKQGoTrsBeanSend::dts_GOAppBOCMngBkOne);
+    if (St_AddStones.isEmpty())
         return -1;
-    }
-    return record_Back([this] { return go_Pres(); }, [this] { Trs_Bean->dts_GOAppBOCMngBkOne(Room_ID, St_Index); });
+    // Letters leave with a take-back; the audience is told so that it drops them too.
+    return study_Back(1, true, &TKQGoTrsBeanSend::dts_GOAppBOCMngBkOne);
 }
 
 int TKQGoBocPSDMng::rmw_go_Pres5()
 {
-    if (Now_Mod == Study) {
-        if (St_AddStones.isEmpty())
-            return -1;
-        if (St_AddStones.size() <= 5)
-            return rmw_go_Start();
-        take_BackTrials(5);
-        redraw_TrialNums();
-        if (Trs_Bean)
-            Trs_Bean->dts_GOAppBOCMngBk5(Room_ID, St_Index);
+    if (Now_Mod != Study)
+        return record_Back(&TKQGoBocPSDMng::go_Pres5, &TKQGoTrsBeanSend::dts_GOAppBOCMngBk5);
+    if (St_AddStones.isEmpty())
         return -1;
-    }
-    return record_Back([this] { return go_Pres5(); }, [this] { Trs_Bean->dts_GOAppBOCMngBk5(Room_ID, St_Index); });
+    if (St_AddStones.size() <= 5)
+        return rmw_go_Start();
+    return study_Back(5, false, &TKQGoTrsBeanSend::dts_GOAppBOCMngBk5);
 }
 
 int TKQGoBocPSDMng::rmw_go_Start()
 {
-    if (Now_Mod == Study) {
-        if (St_AddStones.isEmpty()) {
-            clear_Marks(true);
-            return -1;
-        }
-        take_BackTrials(int(St_AddStones.size()));
+    if (Now_Mod != Study)
+        return record_Back(&TKQGoBocPSDMng::go_Start, &TKQGoTrsBeanSend::dts_GOAppBOCMngBkSt);
+    if (St_AddStones.isEmpty()) {
         clear_Marks(true);
-        redraw_TrialNums();
-        if (Trs_Bean)
-            Trs_Bean->dts_GOAppBOCMngBkSt(Room_ID);
         return -1;
     }
-    return record_Back([this] { return go_Start(); }, [this] { Trs_Bean->dts_GOAppBOCMngBkSt(Room_ID); });
+    return study_Back(int(St_AddStones.size()), true, &TKQGoTrsBeanSend::dts_GOAppBOCMngBkSt);
 }
 
 int TKQGoBocPSDMng::rmw_go_ToNum(int num)

@@ -11,6 +11,7 @@
 #include "core/CKQGOGameRuleInfo.h"
 #include "core/CKQGoLogicInfo.h"
 #include "go/CKQGoSGFInfo.h"
+#include "protocol/CKQGONETUtils.h"
 #include "roomkit/broadcast/CKQBocRules.h"
 #include "roomkit/boards/CKQGoShowManager.h"
 
@@ -145,10 +146,23 @@ private:
     void put_Letter(int x, int y);
     // Trial stones taken back with display, the colour to play with them.
     void take_BackTrials(int count);
-    // One step of the record forward while replaying, or back from live or replay;
-    // `send` tells the audience where the board stands.
-    int replay_Forward(const std::function<int()>& step, const std::function<void()>& send);
-    int record_Back(const std::function<int()>& step, const std::function<void()>& send);
+    // A step of the record (a navigation of the base) and the bean's request that tells
+    // the audience where the board stands: by the room alone, or by the room and the
+    // move reached.
+    using TRecordStep = int (TKQGoBocRecordMng::*)();
+    template <class... A>
+    using TStepSend = TKQSendResult (TKQGoTrsBeanSend::*)(qint32, A...);
+    template <class... A>
+    void send_Step(TStepSend<A...> send);
+    // One step of the record forward while replaying, or back from live or replay.
+    template <class... A>
+    int replay_Forward(TRecordStep step, TStepSend<A...> send);
+    template <class... A>
+    int record_Back(TRecordStep step, TStepSend<A...> send);
+    // `count` trial stones of a study taken back (the letters with them when asked),
+    // the audience told; the record's position does not change.
+    template <class... A>
+    int study_Back(int count, bool clearmarks, TStepSend<A...> send);
     void send_Mode(int mode);
 };
 

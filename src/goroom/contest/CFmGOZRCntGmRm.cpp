@@ -355,47 +355,27 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
     QFont big = f;
     big.setPointSize(f.pointSize() + 2);
     big.setBold(true);
-    const std::pair<TKQImgGdiBitBtn*, QString> caps[] = {
-        {Btn_RExtRoom, d.CAP_EXITROOM}, {Btn_RMenu, d.CAP_MENU},        {Btn_RShowNum, d.CAP_SHOWNUM},
-        {Btn_ROrbit, d.CAP_ORBITJUDGE}, {Btn_RStudy, d.CAP_STUDYGO},    {Btn_PassOne, d.CAP_PASSONE},
-        {Btn_AppCalc, d.CAP_APPCALC},   {Btn_SureDead, d.CAP_SUREDEAD}, {Btn_CancelDead, d.CAP_CANCELDEAD},
-        {Btn_ToLoss, d.CAP_TOLOSS}};
-    for (const auto& [b, cap] : caps) {
-        b->set_Caption(cap);
-        if (b == Btn_ToLoss || b == Btn_RExtRoom)
-            TKQGoDrawUtil::set_GdiBtnSkin_LightB(b, f, false);
-        else
-            TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
-    }
+    KQCntRoomKit::dressButtons({{Btn_RExtRoom, d.CAP_EXITROOM},
+                                {Btn_RMenu, d.CAP_MENU},
+                                {Btn_RShowNum, d.CAP_SHOWNUM},
+                                {Btn_ROrbit, d.CAP_ORBITJUDGE},
+                                {Btn_RStudy, d.CAP_STUDYGO},
+                                {Btn_PassOne, d.CAP_PASSONE},
+                                {Btn_AppCalc, d.CAP_APPCALC},
+                                {Btn_SureDead, d.CAP_SUREDEAD},
+                                {Btn_CancelDead, d.CAP_CANCELDEAD},
+                                {Btn_ToLoss, d.CAP_TOLOSS}},
+                               {Btn_ToLoss, Btn_RExtRoom}, f);
     TKQImgGdiBitBtn* const nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext,
                                     Btn_goNext5, Btn_goEnd,   Btn_goJump};
     TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr;
     KQNavStrip::dress(nav, KQNavStrip::StepCount, f, d, res);
     Btn_ShowCodP->setToolTip(d.HINT_BOARDCOD);
-    for (TKQImgGdiBitBtn* b : {Btn_ShowCodP, Btn_ShowTools, Btn_FullScreenP})
-        TKQGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, f, false);
     Btn_ShowTools->setToolTip(d.HINT_HIDETOOLBAR);
     Btn_FullScreenP->setToolTip(d.CAP_FULLSCREEN);
-    if (res) {
-        const std::pair<TKQImgGdiBitBtn*, int> pics[] = {{Btn_ShowTools, 1}, {Btn_ShowCodP, 2}, {Btn_FullScreenP, 3}};
-        for (const auto& [b, i] : pics)
-            if (i < res->NormToolsBtnList.size()) {
-                b->set_S_ShowPic(res->NormToolsBtnList.at(i));
-                if (i < res->NormToolsBtnAList.size())
-                    b->set_S_DisableShowPic(res->NormToolsBtnAList.at(i));
-            }
-    }
-    for (TKQImgGdiBitBtn* b : {Btn_ToBet, Btn_BetInfo, Btn_Cheer})
-        TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
-    Btn_ToBet->set_Caption(QStringLiteral("$"));
-    Btn_BetInfo->set_Caption(QStringLiteral("i"));
-    Btn_Cheer->set_Caption(QStringLiteral("+"));
-    Btn_Cheer->setEnabled(false);
-    LstVw_UsList->setHeaderLabels({d.USER_ROOMUSER, d.ZRCNT_LVCLM_SCORE, d.USER_WINCT, d.USER_FAILCT});
-    LstVw_UsList->setColumnWidth(0, 120);
-    LstVw_UsList->setColumnWidth(1, 60);
-    LstVw_UsList->setColumnWidth(2, 35);
-    LstVw_UsList->setColumnWidth(3, 35);
+    KQCntRoomKit::dressBoardTools({{Btn_ShowCodP, 2}, {Btn_ShowTools, 1}, {Btn_FullScreenP, 3}}, f, res);
+    KQCntRoomKit::dressBetButtons(Btn_ToBet, Btn_BetInfo, Btn_Cheer, f);
+    KQCntRoomKit::userListHeader(LstVw_UsList, d);
     Lbl_RdyGm->setFont(big);
     Lbl_RdyGm->setText(d.ZRGM_GMPYVSRDY);
     for (QLabel* l : {Label_BlackName, Label_WhiteName})
@@ -404,16 +384,8 @@ void TFmGOZRCntGmRm::ini_SkinAndTexts()
         l->setText(d.CAP_REMSECONDS + QStringLiteral("  "));
     for (QLabel* l : findChildren<QLabel*>(QStringLiteral("Lb_EatCtCap")))
         l->setText(d.CAP_STONEDEADS + QStringLiteral("  "));
-    if (TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr) {
-        if (res->StoneIconList_GO.size() > 1) {
-            findChild<QLabel*>(QStringLiteral("ImgStone_F"))
-                ->setPixmap(QPixmap::fromImage(res->StoneIconList_GO.at(0))
-                                .scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-            findChild<QLabel*>(QStringLiteral("ImgStone_S"))
-                ->setPixmap(QPixmap::fromImage(res->StoneIconList_GO.at(1))
-                                .scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-        }
-    }
+    if (res)
+        KQCntRoomKit::showStoneIcons(this, res->StoneIconList_GO);
     for (TKQTimeShow* t : {SpTm_BK, SpTm_WT})
         t->set_S_TimeSize(3);
     SpTm_DisCnt->set_S_TimeSize(1);

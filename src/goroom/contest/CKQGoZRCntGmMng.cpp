@@ -219,7 +219,7 @@ void TKQGoZRCntGmMng::set_ModeSingleCalc()
 
 void TKQGoZRCntGmMng::set_ModeSingleCalcCanCel()
 {
-    end_Counting(2);
+    end_Counting(ModePlaying);
 }
 
 int TKQGoZRCntGmMng::game_markDead(int x, int y, bool isnet)
@@ -525,53 +525,47 @@ void TKQGoZRCntGmMng::go_ToNumAll(int n)
     step_To(qMin(n, count), false);
 }
 
-void TKQGoZRCntGmMng::go_Start()
+template <class... A>
+void TKQGoZRCntGmMng::browse(void (TKQGoZRCntGmMng::*over)(A...), void (TKQGoZRCntGmMng::*watched)(A...), A... args)
 {
     if (Now_Mod == ModeNoGame)
         return;
-    Now_Mod == ModeOver ? go_StartAll() : go_StartLkOn();
+    (this->*(Now_Mod == ModeOver ? over : watched))(args...);
+}
+
+void TKQGoZRCntGmMng::go_Start()
+{
+    browse(&TKQGoZRCntGmMng::go_StartAll, &TKQGoZRCntGmMng::go_StartLkOn);
 }
 
 void TKQGoZRCntGmMng::go_Pres5()
 {
-    if (Now_Mod == ModeNoGame)
-        return;
-    Now_Mod == ModeOver ? go_Pres5All() : go_Pres5LkOn();
+    browse(&TKQGoZRCntGmMng::go_Pres5All, &TKQGoZRCntGmMng::go_Pres5LkOn);
 }
 
 void TKQGoZRCntGmMng::go_Pres()
 {
-    if (Now_Mod == ModeNoGame)
-        return;
-    Now_Mod == ModeOver ? go_PresAll() : go_PresLkOn();
+    browse(&TKQGoZRCntGmMng::go_PresAll, &TKQGoZRCntGmMng::go_PresLkOn);
 }
 
 void TKQGoZRCntGmMng::go_Next()
 {
-    if (Now_Mod == ModeNoGame)
-        return;
-    Now_Mod == ModeOver ? go_NextAll() : go_NextLkOn();
+    browse(&TKQGoZRCntGmMng::go_NextAll, &TKQGoZRCntGmMng::go_NextLkOn);
 }
 
 void TKQGoZRCntGmMng::go_Next5()
 {
-    if (Now_Mod == ModeNoGame)
-        return;
-    Now_Mod == ModeOver ? go_Next5All() : go_Next5LkOn();
+    browse(&TKQGoZRCntGmMng::go_Next5All, &TKQGoZRCntGmMng::go_Next5LkOn);
 }
 
 void TKQGoZRCntGmMng::go_End()
 {
-    if (Now_Mod == ModeNoGame)
-        return;
-    Now_Mod == ModeOver ? go_EndAll() : go_EndLkOn();
+    browse(&TKQGoZRCntGmMng::go_EndAll, &TKQGoZRCntGmMng::go_EndLkOn);
 }
 
 void TKQGoZRCntGmMng::go_ToNum(int n)
 {
-    if (Now_Mod == ModeNoGame)
-        return;
-    Now_Mod == ModeOver ? go_ToNumAll(n) : go_ToNumLkOn(n);
+    browse(&TKQGoZRCntGmMng::go_ToNumAll, &TKQGoZRCntGmMng::go_ToNumLkOn, n);
 }
 
 // ---- painting -------------------------------------------------------------------------

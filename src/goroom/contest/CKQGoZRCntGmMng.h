@@ -31,7 +31,7 @@ public:
     enum Mode : int {
         ModeNoGame = -1,
         ModePlaying = 2,
-        ModeCounting = 3,
+        ModeCounting = CountingMode,
         ModePaused = 4,
         ModeCountedSelf = 5, // the local player finished marking
         ModeOver = 999,
@@ -109,7 +109,7 @@ public:
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void ShowCtrl_MouseMove(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     // The coordinate layer shows again at mouse up only while the game is played.
-    bool coords_AfterMouseUp() const override { return Now_Mod == 2; }
+    bool coords_AfterMouseUp() const override { return Now_Mod == ModePlaying; }
 
     // Fields, in the order of their description.
     int temp_mod = -1;
@@ -152,6 +152,10 @@ private:
     void go_ToNumLkOn(int n);
     void go_ToNumAll(int n);
     void step_To(int n, bool limited);
+    // A navigation step with no game does nothing; it runs over the whole record once
+    // the game is over, else within what the user may watch.
+    template <class... A>
+    void browse(void (TKQGoZRCntGmMng::*over)(A...), void (TKQGoZRCntGmMng::*watched)(A...), A... args);
 
     IKQZRCntBoardOwner* m_owner = nullptr;
 };

@@ -32,10 +32,8 @@ TFrameSchoolRoom::TFrameSchoolRoom(qint32 roomid, IKQLessonHost& host, TKQGoReso
     : TKQLessonRoomBase(roomid, host, parent)
 {
     Usid_Mic = own_UserId();
-    Is_SclPmDgm = true;
-    Is_SclPmHnd = true;
+    Is_SclPmHnd = true; // the teacher's room allows hands until he forbids them
     build_Ui(resmix);
-    ACWave_In->FOnData = [this](const char* d, qint32 n) { on_CaptureData(d, n); };
     Timer_Rec.setInterval(100);
     connect(&Timer_Rec, &QTimer::timeout, this, [this] { rec_Tick(); });
     add_user(host.USER_INFO());
@@ -57,10 +55,7 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
 {
     using KQLessonUi::button;
     const TKQGOLangDic& L = KQLang();
-    setObjectName(QStringLiteral("TFrameSchoolRoom"));
-    KQLessonUi::styleRoom(this);
-    auto* top = new QHBoxLayout(this);
-    top->setContentsMargins(2, 2, 2, 2);
+    QHBoxLayout* top = room_Frame("TFrameSchoolRoom");
 
     auto* left = new QWidget(this);
     left->setObjectName(QStringLiteral("Panel_LeftBase"));
@@ -71,13 +66,7 @@ void TFrameSchoolRoom::build_Ui(TKQGoResourceMIX* resmix)
     Panel_Top->setObjectName(QStringLiteral("Panel_Top"));
     Panel_Top->setMinimumSize(440, 440);
     leftLay->addWidget(Panel_Top, 1);
-    Mng_LookOn = std::make_unique<TKQGoStudyRMMng>(Panel_Top, resmix, 19);
-    Mng_LookOn->set_Host(this);
-    Mng_LookOn->Room_ID = get_RoomNum();
-    KQLessonUi::fitOnResize(Panel_Top, [this] {
-        if (Mng_LookOn)
-            Mng_LookOn->set_Resize();
-    });
+    make_Board(Mng_LookOn, Panel_Top, resmix);
 
     Panel_Bottom = new QWidget(left);
     Panel_Bottom->setObjectName(QStringLiteral("Panel_Bottom"));
@@ -295,7 +284,7 @@ void TFrameSchoolRoom::ini_AllRmInfo(bool issound, const QList<Stone_Mark>& stdy
     Mng_LookOn->clear_RMBoard(false);
     Mng_LookOn->game_resetRoad(bdsz);
     Mng_LookOn->ini_AllMng(sclsts, sgfstring, stdymklist, mkrecd, stdystlist, strecd, sdindex);
-    if (sclsts == 10 || sclsts == 11) {
+    if (sclsts == TKQGoStudyRMLookOnMng::ModeReplay || sclsts == TKQGoStudyRMLookOnMng::ModeReplayStudy) {
         rec_sgfstr = sgfstring;
         show_RecInfo();
     }

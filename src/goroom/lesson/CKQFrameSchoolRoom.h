@@ -52,7 +52,7 @@ public:
     // The receive transport of a pupil's voice.
     void set_RecSoundUdp(bool byudp);
     // One filled capture buffer.
-    void on_CaptureData(const char* data, qint32 size);
+    void on_CaptureData(const char* data, qint32 size) override;
 
     // ---- board ------------------------------------------------------------------------
     void game_goStone(qint32 x, qint32 y, qint32 col) override;

@@ -20,10 +20,7 @@
 TFrameStudyLookOn::TFrameStudyLookOn(qint32 roomid, IKQLessonHost& host, TKQGoResourceMIX* resmix, QWidget* parent)
     : TKQLessonRoomBase(roomid, host, parent)
 {
-    Is_SclPmDgm = true;
-    Is_SclPmHnd = false;
     build_Ui(resmix);
-    ACWave_In->FOnData = [this](const char* d, qint32 n) { on_CaptureData(d, n); };
     Timer_OwDsNet.setInterval(1000);
     connect(&Timer_OwDsNet, &QTimer::timeout, this, [this] { countdown_Tick(); });
     // A chat ban on this room alone holds when the pupil comes back into it.
@@ -46,21 +43,12 @@ void TFrameStudyLookOn::build_Ui(TKQGoResourceMIX* resmix)
 {
     using KQLessonUi::button;
     const TKQGOLangDic& L = KQLang();
-    setObjectName(QStringLiteral("TFrameStudyLookOn"));
-    KQLessonUi::styleRoom(this);
-    auto* top = new QHBoxLayout(this);
-    top->setContentsMargins(2, 2, 2, 2);
+    QHBoxLayout* top = room_Frame("TFrameStudyLookOn");
     auto* board = new QWidget(this);
     board->setObjectName(QStringLiteral("Panel_LeftBase"));
     board->setMinimumSize(440, 440);
     top->addWidget(board, 1);
-    Mng_LookOn = std::make_unique<TKQGoStudyRMLookOnMng>(board, resmix, 19);
-    Mng_LookOn->set_Host(this);
-    Mng_LookOn->Room_ID = get_RoomNum();
-    KQLessonUi::fitOnResize(board, [this] {
-        if (Mng_LookOn)
-            Mng_LookOn->set_Resize();
-    });
+    make_Board(Mng_LookOn, board, resmix);
 
     auto* right = new QTabWidget(this);
     right->setFixedWidth(280);
@@ -190,17 +178,17 @@ void TFrameStudyLookOn::ini_AllRmInfo(bool issound, const QString& ownid, const 
     set_IsSound(issound);
     add_userList(uslist, ushndlst);
     net_ResetBDSize(bdsz);
-    if (sclsts == 12 || sclsts == 13) {
+    if (sclsts == TKQGoStudyRMLookOnMng::ModeFree || sclsts == TKQGoStudyRMLookOnMng::ModeFreeStudy) {
         add_StoneList(strecd);
         add_MarkList(mkrecd);
-    } else if (sclsts == 10 || sclsts == 11) {
+    } else if (sclsts == TKQGoStudyRMLookOnMng::ModeReplay || sclsts == TKQGoStudyRMLookOnMng::ModeReplayStudy) {
         net_LoadSGFString(sgfstring);
         if (sdindex < 0)
             net_GoStart();
         else
             net_GoJump(sdindex);
     }
-    if (sclsts == 11 || sclsts == 13) {
+    if (sclsts == TKQGoStudyRMLookOnMng::ModeReplayStudy || sclsts == TKQGoStudyRMLookOnMng::ModeFreeStudy) {
         net_SetStudyPlay();
         add_StoneList(stdystlist);
         add_MarkList(stdymklist);

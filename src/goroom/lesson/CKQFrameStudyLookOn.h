@@ -66,7 +66,7 @@ public:
     // The microphone given back.
     void give_MicBack();
     void set_RecSoundUdp(bool byudp);
-    void on_CaptureData(const char* data, qint32 size);
+    void on_CaptureData(const char* data, qint32 size) override;
     void countdown_Tick();
     void exit_Room() override;
 

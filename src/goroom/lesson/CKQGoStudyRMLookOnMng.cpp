@@ -309,19 +309,19 @@ std::unique_ptr<TKQGoSGFInfo> TKQGoStudyRMLookOnMng::get_NowStudyDlgSgfObj() con
     auto rec = std::make_unique<TKQGoSGFInfo>();
     rec->initial_sgf();
     switch (Now_Mod) {
-    case 12:
+    case ModeFree:
         rec->game_road = Go_Road;
         rec->setStones(&Logic_Board->play_history.stone_id);
         break;
-    case 13:
+    case ModeFreeStudy:
         rec->game_road = Go_Road;
         rec->setAddStones(NowBdStones);
         rec->setStones(&St_AddStones);
         break;
-    case 10:
+    case ModeReplay:
         rec->setSGFObj(*SGF_Info);
         break;
-    case 11:
+    case ModeReplayStudy:
         rec->setSGFObj(*SGF_Info);
         rec->setAddStones(NowBdStones);
         rec->setStones(&St_AddStones);

@@ -237,15 +237,15 @@ void TKQGoStudyRMMng::ini_AllMng(int nowsts, const QString& sgfstring, const QLi
     const bool sound = Is_SoundPlay;
     Is_SoundPlay = false;
     set_Visible(false);
-    if (nowsts == 12 || nowsts == 13) {
+    if (nowsts == ModeFree || nowsts == ModeFreeStudy) {
         for (const TKQGoStone& st : strecd)
             Base::add_Stone(st.pos_x, st.pos_y, st.st_color, false);
         for (const Stone_Mark& m : mkrecd)
             Base::add_CNMark(m.x, m.y, m.adchr);
-    } else if ((nowsts == 10 || nowsts == 11) && Base::load_SGFString(sgfstring) > 0) {
+    } else if ((nowsts == ModeReplay || nowsts == ModeReplayStudy) && Base::load_SGFString(sgfstring) > 0) {
         Base::go_ToNum(sdindex);
     }
-    if ((nowsts == 11 && Now_Mod == ModeReplay) || nowsts == 13) {
+    if ((nowsts == ModeReplayStudy && Now_Mod == ModeReplay) || nowsts == ModeFreeStudy) {
         begin_StudyQuiet();
         for (const TKQGoStone& st : stdystlist)
             Base::add_Stone(st.pos_x, st.pos_y, st.st_color, false);

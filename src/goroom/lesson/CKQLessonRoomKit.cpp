@@ -13,6 +13,7 @@
 #include "resources/CKQGOLangDic.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,12 +80,15 @@ TKQLessonRoomBase::TKQLessonRoomBase(qint32 roomid, IKQLessonHost& host, QWidget
 
     ACWave_In = std::make_unique<TACMWaveIn>(this, host.waveDevices());
     ACWave_In->set_SoundRule(host.soundRule());
+    // The own voice goes to the room's handler as each capture buffer fills.
+    ACWave_In->FOnData = [this](const char* d, qint32 n) { on_CaptureData(d, n); };
     ACWave_Out = std::make_unique<TACMWaveOut>(this, host.waveDevices());
     ACWave_Out->set_SoundRule(host.soundRule());
 }
 
 TKQLessonRoomBase::~TKQLessonRoomBase()
 {
+    ACWave_In->FOnData = nullptr; // the room's handler is gone by now
     ACWave_In->Close();
     ACWave_Out->Close();
 }
@@ -733,6 +737,15 @@ void styleRoom(QWidget* room)
 } // namespace KQLessonUi
 
 // ---- the room frame over the lesson board ---------------------------------------------
+
+QHBoxLayout* TKQLessonRoomBase::room_Frame(const char* name)
+{
+    setObjectName(QString::fromLatin1(name));
+    KQLessonUi::styleRoom(this);
+    auto* top = new QHBoxLayout(this);
+    top->setContentsMargins(2, 2, 2, 2);
+    return top;
+}
 
 QString TKQLessonRoomBase::get_FrameTitleInfo() const
 {

@@ -29,6 +29,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class QLabel;
 class QGridLayout;
+class QHBoxLayout;
+class TKQGoResourceMIX;
 class QToolButton;
 class TKQGOLangDic;
 class TKQGoSGFInfo;
@@ -149,7 +151,9 @@ public:
     QString chatPaneText() const;
     QString ownerPaneText() const;
 
-    // ---- voice received -------------------------------------------------------------
+    // ---- voice ------------------------------------------------------------------------
+    // One filled buffer of the own voice's capture.
+    virtual void on_CaptureData(const char* data, qint32 size) = 0;
     void doSclRm_PlaySd(const QByteArray& sddata) override;
     // The microphone volume of the main window's volume pop-up (0 .. 100).
     void set_MicVolume(qint32 percent);
@@ -221,6 +225,12 @@ protected:
     virtual bool menu_GivesMic(const QString& usid) const = 0;
     // Whether the study dialog of this room may post diagrams into the room.
     virtual bool study_DgmToRoom() const = 0;
+    // The room's outer row, the room named and styled, on which it lays out its panes.
+    QHBoxLayout* room_Frame(const char* name);
+    // The room's lesson board on its panel: hosted by the room, numbered as the room and
+    // fitted to the panel at each resize while the room holds it in `held`.
+    template <class Board>
+    void make_Board(std::unique_ptr<Board>& held, QWidget* panel, TKQGoResourceMIX* resmix);
     // The two volume buttons of the sound bar.
     void bind_VolumeButtons(QToolButton* mic, QToolButton* wave);
     // The buttons under the panes: study dialog, numbers, estimate, coordinates, the
@@ -289,3 +299,15 @@ TKQWebBSUtil* chatPane(QWidget* parent, const char* name, IKQLessonHost& host, s
                        const QList<TKQZerinSmcDgm>& kept, const bool& candgm,
                        std::function<bool(const QString& usid)> givesMic, std::function<bool()> dgmToRoom);
 } // namespace KQLessonUi
+
+template <class Board>
+void TKQLessonRoomBase::make_Board(std::unique_ptr<Board>& held, QWidget* panel, TKQGoResourceMIX* resmix)
+{
+    held = std::make_unique<Board>(panel, resmix, 19);
+    held->set_Host(this);
+    held->Room_ID = get_RoomNum();
+    KQLessonUi::fitOnResize(panel, [&held] {
+        if (held)
+            held->set_Resize();
+    });
+}

@@ -156,7 +156,7 @@ void TKQGoGamePlayManager::set_ModeSingleCalc()
 
 void TKQGoGamePlayManager::set_ModeSingleCalcCanCel()
 {
-    end_Counting(2);
+    end_Counting(ModePlaying);
 }
 
 void TKQGoGamePlayManager::set_LkOnModeSingleCalc()

@@ -22,7 +22,7 @@ public:
         ModeReady = 0,
         ModeArranging = 1,
         ModePlaying = 2,
-        ModeCounting = 3,
+        ModeCounting = CountingMode,
         ModePaused = 4,
         ModeCountedSelf = 5,          // the local player finished counting; the opponent has not yet
         ModeReview = 10,              // review of the record
@@ -107,7 +107,7 @@ public:
     void ShowCtrl_MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     void ShowCtrl_MouseMove(Qt::MouseButton button, Qt::KeyboardModifiers shift, int X, int Y);
     // The coordinate layer shows again at mouse up only while the game is played.
-    bool coords_AfterMouseUp() const override { return Now_Mod == 2; }
+    bool coords_AfterMouseUp() const override { return Now_Mod == ModePlaying; }
 
     // Fields, in the order of their description.
     int temp_mod = -1;

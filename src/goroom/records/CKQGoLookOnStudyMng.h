@@ -19,7 +19,7 @@ class TKQGoLookOnStudyMng : public TKQGoShowManager
 {
 public:
     // Modes (Now_Mod): nothing loaded, counting, replay at move St_Index, study.
-    enum Mode : int { ModeNone = -1, ModeCounting = 3, ModeReplay = 10, ModeStudy = 11 };
+    enum Mode : int { ModeNone = -1, ModeCounting = CountingMode, ModeReplay = 10, ModeStudy = 11 };
 
     TKQGoLookOnStudyMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad);
     ~TKQGoLookOnStudyMng() override;

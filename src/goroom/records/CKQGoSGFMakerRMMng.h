@@ -5,12 +5,13 @@
 // study from any shown position. The board builds a record of what it shows in each of
 // the three modes.
 //
-// Modes (Now_Mod): 12 compose, 10 record, 11 study.
+// Modes (Now_Mod): compose, record, study.
 // Click modes (Mark_Mode): 20 a stone of the side to move, 21 a black stone, 22 a white
 // stone (the turn stays), 23 the next digit, 24 the next letter; only compose and study
 // accept 21 to 24.
 #include "core/CKQGoLogicInfo.h"
 #include "go/CKQGoSGFInfo.h"
+#include "goroom/records/CKQGoSGFMakerRules.h"
 #include "roomkit/boards/CKQGoShowManager.h"
 
 #include <functional>
@@ -19,9 +20,8 @@
 class TKQGoSGFMakerRMMng : public TKQGoShowManager
 {
 public:
-    static constexpr int ModeRecord = 10;
-    static constexpr int ModeStudy = 11;
-    static constexpr int ModeCompose = 12;
+    // Modes (Now_Mod): the record maker's rules own them.
+    using enum TKQGoSGFMakerRules::Mode;
 
     TKQGoSGFMakerRMMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad);
     ~TKQGoSGFMakerRMMng() override;

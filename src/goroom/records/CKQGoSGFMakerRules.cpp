@@ -8,10 +8,10 @@
 QString TKQGoSGFMakerRules::modeText(int mode)
 {
     switch (mode) {
-    case 10:
+    case ModeRecord:
         return QStringLiteral("Record: a loaded record is shown move by move; it is saved as loaded. "
                               "Study to try moves from here.");
-    case 11:
+    case ModeStudy:
         return QStringLiteral("Study: stones played in turn are saved as moves from the position where "
                               "the study began.");
     default:

@@ -13,7 +13,9 @@ class TKQGoSGFInfo;
 class TKQGoSGFMakerRules
 {
 public:
-    // The mode line for the board's mode (12 compose, 10 record, 11 study).
+    // The record maker board's modes (its Now_Mod).
+    enum Mode : int { ModeRecord = 10, ModeStudy = 11, ModeCompose = 12 };
+    // The mode line for the board's mode.
     static QString modeText(int mode);
 
     // What the placed stones become. Stones placed in turn are moves; stones added with

@@ -61,8 +61,15 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text = QStri
 
 TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid)
     : TKQChessPlayRoom(parent, rmid,
-                       {KQTrs::TSAct_ICHSFPBGStudy, KQTrs::TSAct_ICHSFPEDStudy, KQTrs::TSAct_ICHSFPSelChger,
-                        KQTrs::TSAct_ICHSFPUnSelChger, KQTrs::TSAct_ICHSFPClrMark})
+                       {KQTrs::TSAct_ICHSFPBGStudy,
+                        KQTrs::TSAct_ICHSFPEDStudy,
+                        KQTrs::TSAct_ICHSFPSelChger,
+                        KQTrs::TSAct_ICHSFPUnSelChger,
+                        KQTrs::TSAct_ICHSFPClrMark,
+                        KQTrs::TSAct_ICHSFPStart,
+                        KQTrs::TSAct_ICHSFPEnd,
+                        {KQTrs::TSAct_ICHSFPGoStart, KQTrs::TSAct_ICHSFPGoPres5, KQTrs::TSAct_ICHSFPGoPres,
+                         KQTrs::TSAct_ICHSFPGoNext, KQTrs::TSAct_ICHSFPGoNext5, KQTrs::TSAct_ICHSFPGoEnd}})
 {
     setObjectName(QStringLiteral("TFrameICHSPlayRoom"));
     build();
@@ -70,7 +77,7 @@ TFrameICHSPlayRoom::TFrameICHSPlayRoom(QWidget* parent, qint32 rmid)
         std::make_unique<TKQICGMPlayMng>(Panel_LeftTopBase, KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr);
     set_Board(std::make_unique<TKQChessPlayBoardOf<TKQICGMPlayMng>>(*Mng_GamePlay));
     Mng_GamePlay->Room_ID = rmid;
-    Mng_GamePlay->Mng_Mode = -1;
+    Mng_GamePlay->Mng_Mode = TKQICGMPlayMng::ModeNone;
     Mng_GamePlay->playWave = [this](const QByteArray& w) { host().play_Wave(w); };
     Mng_GamePlay->onSelfMove = [this](int, const QPoint& s, const QPoint& d, int pw, int r) {
         doself_GoStone(s, d, pw, r);
@@ -378,18 +385,7 @@ void TFrameICHSPlayRoom::build()
         if (SFRM_TYPE == KQRoomKind::Play && ask(lang().MSG_ACQSURRD))
             doself_Surrender();
     });
-    connect(Btn_BgDiscuss, &QPushButton::clicked, this, &TFrameICHSPlayRoom::fp_Begin);
-    connect(Btn_DiscussOver, &QPushButton::clicked, this, [this] { fp_End(true); });
-    connect(Btn_RecPower, &QPushButton::clicked, this, [this] { fp_OwnRecDsPower(false); });
-    connect(Btn_goStart, &QPushButton::clicked, this, [this] { fp_Nav(Nav::Start, false); });
-    connect(Btn_goPres5, &QPushButton::clicked, this, [this] { fp_Nav(Nav::Pres5, false); });
-    connect(Btn_goPres, &QPushButton::clicked, this, [this] { fp_Nav(Nav::Pres, false); });
-    connect(Btn_goNext, &QPushButton::clicked, this, [this] { fp_Nav(Nav::Next, false); });
-    connect(Btn_goNext5, &QPushButton::clicked, this, [this] { fp_Nav(Nav::Next5, false); });
-    connect(Btn_goEnd, &QPushButton::clicked, this, [this] { fp_Nav(Nav::End, false); });
-    connect(Btn_Study, &QPushButton::clicked, this, [this] { fp_BgStudy(false); });
-    connect(Btn_Restore, &QPushButton::clicked, this, [this] { fp_EdStudy(false); });
-    connect(Btn_ClearMark, &QPushButton::clicked, this, &TFrameICHSPlayRoom::fp_ClearMarks);
+    wire_ReviewButtons();
     connect(ChkBox_AddMark, &QCheckBox::toggled, this, [this](bool on) { Mng_GamePlay->dofp_setAddCharMode(on); });
     connect(Btn_TrsBoard, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_TrsBoard(); });
     connect(Btn_ShowCodP, &QPushButton::clicked, this, [this] { Mng_GamePlay->to_PaintBoardCod(); });
@@ -1058,91 +1054,10 @@ void TFrameICHSPlayRoom::fp_RecCanDs()
     Panel_LeftBtomTools->setVisible(true);
 }
 
-void TFrameICHSPlayRoom::fp_Begin()
+void TFrameICHSPlayRoom::show_ReviewTools(bool began)
 {
-    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
-    if (!owner) {
-        exit_Room();
-        return;
-    }
-    Is_Discuss = true;
-    Panel_LeftBtomTools->setVisible(false);
-    Panel_GmStudyTools->setVisible(true);
-    Mng_GamePlay->fupan_Begin();
-    DisChg_Usid = USER_ROOM;
-    Label_ChgUsNick->setText(lang().CAP_FUPANCHGNOWUS + QStringLiteral(" : ") + owner->user_nickname);
-    Mng_GamePlay->Is_ChgDiscuss = false;
-    if (ownId() == USER_ROOM) {
-        Mng_GamePlay->Is_ChgDiscuss = true;
-        if (KQRoomHost())
-            host().do_SendTrs(KQTrs::TSAct_ICHSFPStart, {QString::number(get_RoomNum())});
-    }
-    set_ButtonOpe();
-    host().update_FormCaption();
-}
-
-void TFrameICHSPlayRoom::fp_End(bool send)
-{
-    Mng_GamePlay->clear_AddMark();
-    Is_Discuss = false;
-    Panel_GmStudyTools->setVisible(false);
-    Panel_LeftBtomTools->setVisible(true);
-    Mng_GamePlay->fupan_End();
-    Mng_GamePlay->Is_ChgDiscuss = false;
-    set_ButtonOpe();
-    if (send && ownId() == USER_ROOM)
-        sendRoom(KQTrs::TSAct_ICHSFPEnd);
-    host().update_FormCaption();
-}
-
-void TFrameICHSPlayRoom::fp_Nav(Nav nav, bool received)
-{
-    if (!Is_Discuss || (!received && !Mng_GamePlay->Is_ChgDiscuss))
-        return;
-    TKQICGMPlayMng& m = *Mng_GamePlay;
-    bool moved = false;
-    KQTrs trs = KQTrs::TSAct_ICHSFPGoStart;
-    bool back = false;
-    switch (nav) {
-    case Nav::Start:
-        moved = m.doqp_goStart();
-        back = true;
-        break;
-    case Nav::Pres5:
-        moved = m.doqp_goPres5();
-        trs = KQTrs::TSAct_ICHSFPGoPres5;
-        back = true;
-        break;
-    case Nav::Pres:
-        moved = m.doqp_goPres();
-        trs = KQTrs::TSAct_ICHSFPGoPres;
-        back = true;
-        break;
-    case Nav::Next:
-        moved = m.doqp_goNext();
-        trs = KQTrs::TSAct_ICHSFPGoNext;
-        break;
-    case Nav::Next5:
-        moved = m.doqp_goNext5();
-        trs = KQTrs::TSAct_ICHSFPGoNext5;
-        break;
-    case Nav::End:
-        moved = m.doqp_goEnd();
-        trs = KQTrs::TSAct_ICHSFPGoEnd;
-        break;
-    }
-    if (!moved)
-        return;
-    if (back)
-        m.clear_AddMark();
-    if (received)
-        return;
-    QStringList texts{QString::number(get_RoomNum())};
-    if (nav != Nav::Start) {
-        const qint32 step = back && m.Mng_Mode == TKQICGMPlayMng::ModeStudy ? -1 : m.Index_QPStep;
-        texts << QString::number(step);
-    }
-    sendTrs(trs, texts);
+    Panel_LeftBtomTools->setVisible(!began);
+    Panel_GmStudyTools->setVisible(began);
 }
 
 // ---- the study window ---------------------------------------------------------------

@@ -282,7 +282,7 @@ void TKQICGMPlayMng::dofp_recGoStone(const QPoint& srcpt, const QPoint& dstpt, i
 
 void TKQICGMPlayMng::AddMark_ToBoard(int x, int y)
 {
-    if (Mng_Mode != ModeStudy || (Is_ChgDiscuss && add_mode != 2) || Add_Marks.size() >= MaxMarks)
+    if (Mng_Mode != ModeStudy || (Is_ChgDiscuss && add_mode != AddLetter) || Add_Marks.size() >= MaxMarks)
         return;
     if (!is_ICPosValid(QPoint(x, y)))
         return;
@@ -311,7 +311,7 @@ void TKQICGMPlayMng::clear_AddMark()
 
 void TKQICGMPlayMng::dofp_setAddCharMode(bool isadd)
 {
-    add_mode = (Mng_Mode == ModeStudy && Is_ChgDiscuss && isadd) ? 2 : -1;
+    add_mode = (Mng_Mode == ModeStudy && Is_ChgDiscuss && isadd) ? AddLetter : AddNone;
 }
 
 // ---- display ------------------------------------------------------------------------
@@ -369,7 +369,7 @@ void TKQICGMPlayMng::ShowCtrl_MouseDown(Qt::MouseButton, int x, int y)
 
 void TKQICGMPlayMng::click_BoardSquare(const QPoint& b)
 {
-    switch (TKQPlayState::chessBoard(Mng_Mode, Game_Turn, Is_InDiscont, Is_ChgDiscuss, add_mode == 2)
+    switch (TKQPlayState::chessBoard(Mng_Mode, Game_Turn, Is_InDiscont, Is_ChgDiscuss, add_mode == AddLetter)
                 .click(KQClickButton::Left)) {
     case KQPointClick::Mark:
         AddMark_ToBoard(b.x(), b.y());

@@ -19,8 +19,19 @@
 class TKQICGMPlayMng : public TKQICShowManagerInterface
 {
 public:
-    static constexpr int ModeNone = -1, ModeWait = 0, ModeConsult = 1, ModePlay = 2, ModePause = 3, ModeOver = 4,
-                         ModeReview = 5, ModeStudy = 6;
+    // Modes (Mng_Mode).
+    enum Mode : qint32 {
+        ModeNone = -1, // no game yet
+        ModeWait = 0,
+        ModeConsult = 1, // the players negotiate the rule
+        ModePlay = 2,
+        ModePause = 3,
+        ModeOver = 4,
+        ModeReview = 5,
+        ModeStudy = 6, // a study line of the review
+    };
+    // What a click of the review's speaker does (add_mode): moves, or adds a letter mark.
+    enum AddMode : qint32 { AddNone = -1, AddLetter = 2 };
     static constexpr int MaxMarks = 26;
 
     TKQICGMPlayMng(QWidget* owner, TKQGoResourceMIX* resmix);
@@ -90,7 +101,7 @@ public:
     int Index_QPStep = 0;
     int Index_StdStep = 0;
     QList<KQIC_MARK> Add_Marks;
-    int add_mode = -1;
+    int add_mode = AddNone;
 
 private:
     void do_MoveSelStone(const QPoint& target);

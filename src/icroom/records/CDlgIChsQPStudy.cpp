@@ -20,7 +20,7 @@ namespace KQICStudyTools {
 
 State state(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
 {
-    return KQChessStudyKit::toolState<TKQICQPStudyMng>(mode, addMode, addChecked, canDgm, &State::addWhite);
+    return KQChessStudyKit::toolState<TKQICQPStudyMng>(mode, addMode, addChecked, canDgm);
 }
 
 } // namespace KQICStudyTools
@@ -182,7 +182,7 @@ void TDlgIChsQPStudy::rfsh_ToolsState()
 {
     const KQICStudyTools::State s =
         KQICStudyTools::state(Mng_QPStudy->Mng_Mode, Mng_QPStudy->add_mode, ChkBox_Add->isChecked(), is_CanDgmMsg);
-    KQChessStudyKit::applyTools(*this, s, Btn_AddWhiteStone, s.addWhite);
+    KQChessStudyKit::applyTools(*this, s, Btn_AddWhiteStone);
 }
 
 bool TDlgIChsQPStudy::check_Position()
@@ -196,16 +196,10 @@ bool TDlgIChsQPStudy::check_Position()
 
 void TDlgIChsQPStudy::choose_Piece(qint32 colour, qint32 type)
 {
-    (colour == 1 ? Btn_AddWhiteStone : Btn_AddBlackStone)->setChecked(true);
-    (colour == 1 ? Btn_AddBlackStone : Btn_AddWhiteStone)->setChecked(false);
-    Btn_AddCht->setChecked(false);
-    admod = colour;
     Mng_QPStudy->set_AddToBoardStone(KQIC_Stone{type, QPoint(-1, -1), colour});
-    Mng_QPStudy->add_mode = 1;
     const TKQGoResourceMIX* res = KQRoomHost() ? KQRoomHost()->RES_MIX() : nullptr;
-    const int img = (colour - 1) * 6 + type - 1;
-    if (res && img < res->IC_MenuStoneList.size())
-        Image_AddSt->setPixmap(QPixmap::fromImage(res->IC_MenuStoneList[img]));
+    KQChessStudyKit::choosePiece(*this, Btn_AddWhiteStone, colour, (colour - 1) * 6 + type - 1,
+                                 res ? res->IC_MenuStoneList : QList<QImage>());
 }
 
 void TDlgIChsQPStudy::add_GameInfo(const QString& info)

@@ -48,7 +48,7 @@ bool TKQICQPStudyMng::after_Load(bool clearMarks, bool jumptoend)
 {
     if (clearMarks) {
         Add_Marks.clear();
-        add_mode = -1;
+        add_mode = AddNone;
     }
     Index_QPStep = 0;
     Mng_Mode = ModeRecord;
@@ -196,7 +196,7 @@ bool TKQICQPStudyMng::do_BeginStudy()
         St_BoardStones = composed;
         St_AddMoves.clear();
     } else if (Mng_Mode == ModeRecord) {
-        add_mode = -1;
+        add_mode = AddNone;
         St_BoardStones = the_board.get_NowBoardStones();
         St_AddMoves.clear();
         clear_AddMark();
@@ -216,7 +216,7 @@ bool TKQICQPStudyMng::do_EndStudy()
     paint_ctrl->clrDraw_StsMarkLayer();
     doqp_goStart();
     Mng_Mode = ModeRecord;
-    add_mode = -1;
+    add_mode = AddNone;
     Index_StdStep = 0;
     sel_pos = QPoint(-1, -1);
     to_clrMoveMark(false);
@@ -245,7 +245,7 @@ void TKQICQPStudyMng::clear_Board()
     set_IsWhiteDown(true);
     sel_pos = QPoint(-1, -1);
     Mng_Mode = ModeSetUp;
-    add_mode = -1;
+    add_mode = AddNone;
     Index_QPStep = Index_StdStep = -1;
     Add_Marks.clear();
     St_BoardStones.clear();
@@ -343,15 +343,15 @@ void TKQICQPStudyMng::ShowCtrl_StdMouseDown(Qt::MouseButton button, int x, int y
 void TKQICQPStudyMng::click_BoardSquare(const QPoint& b)
 {
     if (Mng_Mode == ModeSetUp) {
-        if (add_mode == 2)
+        if (add_mode == AddLetter)
             add_ChrMark(b);
-        else if (add_mode == 1)
+        else if (add_mode == AddPiece)
             add_SetupStone(b);
         return;
     }
     if (Mng_Mode != ModeStudy || paint_ctrl->is_Moving() || is_GentRunning())
         return;
-    if (add_mode == 2) {
+    if (add_mode == AddLetter) {
         add_ChrMark(b);
         return;
     }

@@ -4,9 +4,6 @@
 // user branch into a study line with letter marks, compose a position piece by piece,
 // and packs the current study into a board diagram. After every load the record's PGN
 // text is built from the replayed moves.
-//
-// Modes (Mng_Mode): -1 nothing loaded, 1 record, 2 study, 3 set-up. add_mode: -1 clicks
-// only move, 1 a click places add_stone (set-up), 2 a click adds a letter mark.
 #include "chess/CKQICQiPu.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "roomkit/boards/CKQICShowManager.h"
@@ -16,7 +13,10 @@
 class TKQICQPStudyMng : public TKQICShowManagerInterface
 {
 public:
-    static constexpr int ModeNone = -1, ModeRecord = 1, ModeStudy = 2, ModeSetUp = 3;
+    // Modes (Mng_Mode).
+    enum Mode : qint32 { ModeNone = -1 /* nothing loaded */, ModeRecord = 1, ModeStudy = 2, ModeSetUp = 3 };
+    // What a click does (add_mode): it moves only, places add_stone (set-up), adds a letter mark.
+    enum AddMode : qint32 { AddNone = -1, AddPiece = 1, AddLetter = 2 };
     static constexpr int ReviewRoom = -302;
     static constexpr int MaxMarks = 26;
 
@@ -67,7 +67,7 @@ public:
     int Index_QPStep = -1;
     int Index_StdStep = -1;
     QList<KQIC_MARK> Add_Marks;
-    int add_mode = -1;
+    int add_mode = AddNone;
     KQIC_Stone add_stone;
 
 private:

@@ -408,7 +408,7 @@ void TKQGoShowManager::draw_boardcod()
 
 void TKQGoShowManager::begin_Counting()
 {
-    Now_Mod = 3;
+    Now_Mod = CountingMode;
     Is_MouseCrt = false;
     Logic_Board->calc_Start();
     show_DeadCalc();

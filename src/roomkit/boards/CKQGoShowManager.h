@@ -122,6 +122,8 @@ public:
     QPointer<QLabel> Label_Hint;
     int Go_Road = 19;
     int Now_Mod = 0;
+    // The mode of every Go board while it counts (each manager's ModeCounting).
+    static constexpr int CountingMode = 3;
     // What a left click on an empty point places while a board takes marks (the boards'
     // Mark_Mode): a stone of the side to move, a black or a white stone (the turn stays),
     // the next digit, the next letter.
@@ -181,7 +183,7 @@ protected:
     void pass_WithDisplay(int stcol);
     // The hover stone is removed when one is shown.
     void forget_Hover();
-    // Counting on the board begins (mode 3, dead-stone marks shown) or ends (back to mode).
+    // Counting on the board begins (CountingMode, dead-stone marks shown) or ends (back to mode).
     void begin_Counting();
     void end_Counting(int mode);
     // The counted board's figures: [area margin, territory margin, black total, white

@@ -16,7 +16,8 @@ class TKQCntGmBoard
 {
 public:
     static constexpr qint32 LkOnDelay = 8;
-    static constexpr qint32 ModeNone = -1, ModePlay = 2, ModePause = 3, ModeOver = 4;
+    // Modes (the board base's mode field).
+    enum Mode : qint32 { ModeNone = -1 /* no game */, ModePlay = 2, ModePause = 3, ModeOver = 4 };
 
     virtual ~TKQCntGmBoard() = default;
 

@@ -402,58 +402,28 @@ void TKQCntGmRoom::ini_SkinAndTexts()
     const TKQGOLangDic& d = lang();
     const QFont f = font();
     const QFont big = grown(f, 2, true);
-    const std::pair<TKQImgGdiBitBtn*, QString> caps[] = {{Btn_RExtRoom, d.CAP_EXITROOM},
-                                                         {Btn_RMenu, d.CAP_MENU},
-                                                         {Btn_RStudy, d.CAP_STUDYGO},
-                                                         {Btn_ToLoss, d.CAP_TOLOSS},
-                                                         {Btn_ToStdOff, d.CAP_STANDOFF}};
-    for (const auto& [b, cap] : caps) {
-        b->set_Caption(cap);
-        if (b == Btn_ToLoss || b == Btn_RExtRoom)
-            TKQGoDrawUtil::set_GdiBtnSkin_LightB(b, f, false);
-        else
-            TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
-    }
+    KQCntRoomKit::dressButtons({{Btn_RExtRoom, d.CAP_EXITROOM},
+                                {Btn_RMenu, d.CAP_MENU},
+                                {Btn_RStudy, d.CAP_STUDYGO},
+                                {Btn_ToLoss, d.CAP_TOLOSS},
+                                {Btn_ToStdOff, d.CAP_STANDOFF}},
+                               {Btn_ToLoss, Btn_RExtRoom}, f);
     TKQImgGdiBitBtn* const nav[] = {Btn_goStart, Btn_goPres5, Btn_goPres, Btn_goNext, Btn_goNext5, Btn_goEnd};
     TKQGoResourceMIX* res = host() ? host()->RES_MIX() : nullptr;
     KQNavStrip::dress(nav, KQNavStrip::MoveCount, f, d, res);
     Btn_ShowCodP->setToolTip(d.HINT_BOARDCOD);
-    for (TKQImgGdiBitBtn* b : {Btn_ShowCodP, Btn_ShowTools, Btn_FullScreenP, Btn_TrsBoard})
-        TKQGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, f, false);
     Btn_ShowTools->setToolTip(d.HINT_HIDETOOLBAR);
     Btn_FullScreenP->setToolTip(d.CAP_FULLSCREEN);
+    KQCntRoomKit::dressBoardTools({{Btn_ShowCodP, 2}, {Btn_ShowTools, 1}, {Btn_FullScreenP, 3}, {Btn_TrsBoard, 0}}, f,
+                                  res);
     if (res) {
-        const std::pair<TKQImgGdiBitBtn*, int> pics[] = {
-            {Btn_TrsBoard, 0}, {Btn_ShowTools, 1}, {Btn_ShowCodP, 2}, {Btn_FullScreenP, 3}};
-        for (const auto& [b, i] : pics)
-            if (i < res->NormToolsBtnList.size()) {
-                b->set_S_ShowPic(res->NormToolsBtnList.at(i));
-                if (i < res->NormToolsBtnAList.size())
-                    b->set_S_DisableShowPic(res->NormToolsBtnAList.at(i));
-            }
-        if ((res->*m_kind.stoneIcons).size() > 1) {
-            const auto icon = [&](int i) {
-                return QPixmap::fromImage((res->*m_kind.stoneIcons).at(i))
-                    .scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            };
-            findChild<QLabel*>(QStringLiteral("ImgStone_F"))->setPixmap(icon(0));
-            findChild<QLabel*>(QStringLiteral("ImgStone_S"))->setPixmap(icon(1));
-        }
+        KQCntRoomKit::showStoneIcons(this, res->*m_kind.stoneIcons);
         if (const QImage face = res->get_UsFace(); !face.isNull())
             for (QLabel* l : {Image_FstFace, Image_SctFace})
                 l->setPixmap(QPixmap::fromImage(face).scaled(40, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
-    for (TKQImgGdiBitBtn* b : {Btn_ToBet, Btn_BetInfo, Btn_Cheer})
-        TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
-    Btn_ToBet->set_Caption(QStringLiteral("$"));
-    Btn_BetInfo->set_Caption(QStringLiteral("i"));
-    Btn_Cheer->set_Caption(QStringLiteral("+"));
-    Btn_Cheer->setEnabled(false);
-    LstVw_UsList->setHeaderLabels({d.USER_ROOMUSER, d.ZRCNT_LVCLM_SCORE, d.USER_WINCT, d.USER_FAILCT});
-    LstVw_UsList->setColumnWidth(0, 120);
-    LstVw_UsList->setColumnWidth(1, 60);
-    LstVw_UsList->setColumnWidth(2, 35);
-    LstVw_UsList->setColumnWidth(3, 35);
+    KQCntRoomKit::dressBetButtons(Btn_ToBet, Btn_BetInfo, Btn_Cheer, f);
+    KQCntRoomKit::userListHeader(LstVw_UsList, d);
     Lbl_RdyGm->setFont(big);
     Lbl_RdyGm->setText(d.ZRGM_GMPYVSRDY);
     ShpLabel_SfSndPmt->setFont(grown(big, 8, true));

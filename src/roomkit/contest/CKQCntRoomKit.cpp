@@ -1,15 +1,20 @@
 #include "roomkit/contest/CKQCntRoomKit.h"
 
+#include "controls/CKQGoDrawUtil.h"
+#include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQTimeShow.h"
 #include "controls/CKQWebPane.h"
 #include "core/CKQColor.h"
 #include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
+#include "resources/CKQGoResourceMIX.h"
 #include "roomkit/host/CKQRoomHost.h"
 
 #include <QAction>
+#include <QImage>
 #include <QMenu>
+#include <QPixmap>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -69,6 +74,60 @@ QWidget* readyPanel(QWidget* boardBase, int width, bool wrap, int clockHeight, Q
     v->addWidget(clock, 0, Qt::AlignHCenter);
     p->hide();
     return p;
+}
+
+void dressButtons(std::initializer_list<std::pair<TKQImgGdiBitBtn*, QString>> caps,
+                  std::initializer_list<TKQImgGdiBitBtn*> warn, const QFont& f)
+{
+    for (const auto& [b, cap] : caps) {
+        b->set_Caption(cap);
+        if (std::find(warn.begin(), warn.end(), b) != warn.end())
+            TKQGoDrawUtil::set_GdiBtnSkin_LightB(b, f, false);
+        else
+            TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
+    }
+}
+
+void dressBoardTools(std::initializer_list<std::pair<TKQImgGdiBitBtn*, int>> tools, const QFont& f,
+                     const TKQGoResourceMIX* res)
+{
+    for (const auto& [b, i] : tools) {
+        TKQGoDrawUtil::set_GdiBtnSkin_SmBtnB(b, f, false);
+        if (res && i < res->NormToolsBtnList.size()) {
+            b->set_S_ShowPic(res->NormToolsBtnList.at(i));
+            if (i < res->NormToolsBtnAList.size())
+                b->set_S_DisableShowPic(res->NormToolsBtnAList.at(i));
+        }
+    }
+}
+
+void dressBetButtons(TKQImgGdiBitBtn* toBet, TKQImgGdiBitBtn* betInfo, TKQImgGdiBitBtn* cheer, const QFont& f)
+{
+    for (TKQImgGdiBitBtn* b : {toBet, betInfo, cheer})
+        TKQGoDrawUtil::set_GdiBtnSkin_LightA(b, f, false);
+    toBet->set_Caption(QStringLiteral("$"));
+    betInfo->set_Caption(QStringLiteral("i"));
+    cheer->set_Caption(QStringLiteral("+"));
+    cheer->setEnabled(false);
+}
+
+void userListHeader(QTreeWidget* list, const TKQGOLangDic& lang)
+{
+    list->setHeaderLabels({lang.USER_ROOMUSER, lang.ZRCNT_LVCLM_SCORE, lang.USER_WINCT, lang.USER_FAILCT});
+    const int widths[] = {120, 60, 35, 35};
+    for (int c = 0; c < 4; ++c)
+        list->setColumnWidth(c, widths[c]);
+}
+
+void showStoneIcons(QWidget* room, const QList<QImage>& icons)
+{
+    if (icons.size() < 2)
+        return;
+    const auto icon = [&](int i) {
+        return QPixmap::fromImage(icons.at(i)).scaled(24, 24, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    };
+    room->findChild<QLabel*>(QStringLiteral("ImgStone_F"))->setPixmap(icon(0));
+    room->findChild<QLabel*>(QStringLiteral("ImgStone_S"))->setPixmap(icon(1));
 }
 
 QTreeWidget* userList(QWidget* parent)

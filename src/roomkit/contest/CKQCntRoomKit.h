@@ -11,11 +11,14 @@
 #include "roomkit/common/CKQRoomChatRight.h"
 #include "roomkit/common/CKQWebBSUtil.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
 #include <QTimer>
 #include <functional>
+#include <initializer_list>
+#include <utility>
 
 class QMenu;
 class QObject;
@@ -23,6 +26,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class TKQGOLangDic;
 class TKQImgGdiBitBtn;
+class TKQGoResourceMIX;
 class TKQTimeShow;
 class TKQWebPane;
 
@@ -47,6 +51,20 @@ TKQWebPane* chatPane(QWidget* parent, QWidget* owner, const char* name, TKQWebBS
                      std::function<void(const QString& usid)> onUser, std::function<void(const QString& dgmid)> onDgm);
 // One of the room's timers.
 QTimer* roomTimer(QObject* owner, const char* name, int ms, std::function<void()> onTimeout);
+
+// ---- the skin ----
+// The room's captioned buttons; those in warn (leaving, resigning) take the warning skin.
+void dressButtons(std::initializer_list<std::pair<TKQImgGdiBitBtn*, QString>> caps,
+                  std::initializer_list<TKQImgGdiBitBtn*> warn, const QFont& f);
+// The small tools on the board's corner, each with the pack's picture of its index.
+void dressBoardTools(std::initializer_list<std::pair<TKQImgGdiBitBtn*, int>> tools, const QFont& f,
+                     const TKQGoResourceMIX* res);
+// The bet, bet-information and cheer buttons (cheering stays off).
+void dressBetButtons(TKQImgGdiBitBtn* toBet, TKQImgGdiBitBtn* betInfo, TKQImgGdiBitBtn* cheer, const QFont& f);
+// The user list's header: name, score, wins and losses.
+void userListHeader(QTreeWidget* list, const TKQGOLangDic& lang);
+// The game's two stone icons beside the players (ImgStone_F, ImgStone_S of room).
+void showStoneIcons(QWidget* room, const QList<QImage>& icons);
 
 // ---- the user list ----
 // The columns the game shows: its level text, wins and losses; score colours the level

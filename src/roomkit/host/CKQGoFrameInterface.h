@@ -1,7 +1,8 @@
 #pragma once
 // The base of every room frame shown on a room tab of the main window. A room
 // answers who it is (number, room type, chess type, title) and takes the work the
-// main window forwards to it; every operation does nothing unless a room overrides it.
+// main window forwards to it; every operation but the room's kind does nothing unless
+// a room overrides it.
 #include "roomkit/host/CKQRoomKind.h"
 
 #include <QString>
@@ -19,7 +20,8 @@ public:
     explicit TKQGoFrameInterface(qint32 roomid, QWidget* parent = nullptr) : QWidget(parent), m_roomid(roomid) {}
 
     qint32 get_RoomNum() const { return m_roomid; }
-    virtual KQRoomKind get_RoomType() const { return KQRoomKind::None; }
+    // Every frame states its kind: the window, the links and the beans route by it.
+    virtual KQRoomKind get_RoomType() const = 0;
     virtual qint32 get_ChessType() const { return ChessGo; }
     // The text shown after the program's title prefix while the room's tab is active.
     virtual QString get_FrameTitleInfo() const { return QString(); }

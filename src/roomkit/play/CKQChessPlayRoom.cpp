@@ -419,6 +419,74 @@ void TKQChessPlayRoom::dotrs_SOneDisConnect(const QString& usid, const QString& 
 
 // ---- review -------------------------------------------------------------------------
 
+void TKQChessPlayRoom::wire_ReviewButtons()
+{
+    connect(Btn_BgDiscuss, &QPushButton::clicked, this, &TKQChessPlayRoom::fp_Begin);
+    connect(Btn_DiscussOver, &QPushButton::clicked, this, [this] { fp_End(true); });
+    connect(Btn_RecPower, &QPushButton::clicked, this, [this] { fp_OwnRecDsPower(false); });
+    const std::pair<QPushButton*, Nav> steps[] = {{Btn_goStart, Nav::Start}, {Btn_goPres5, Nav::Pres5},
+                                                  {Btn_goPres, Nav::Pres},   {Btn_goNext, Nav::Next},
+                                                  {Btn_goNext5, Nav::Next5}, {Btn_goEnd, Nav::End}};
+    for (const auto& [button, nav] : steps)
+        connect(button, &QPushButton::clicked, this, [this, nav = nav] { fp_Nav(nav, false); });
+    connect(Btn_Study, &QPushButton::clicked, this, [this] { fp_BgStudy(false); });
+    connect(Btn_Restore, &QPushButton::clicked, this, [this] { fp_EdStudy(false); });
+    connect(Btn_ClearMark, &QPushButton::clicked, this, &TKQChessPlayRoom::fp_ClearMarks);
+}
+
+void TKQChessPlayRoom::fp_Begin()
+{
+    const TKQGoUserInfo* owner = hallUser(USER_ROOM);
+    if (!owner) {
+        exit_Room();
+        return;
+    }
+    Is_Discuss = true;
+    show_ReviewTools(true);
+    board().begin_Review();
+    DisChg_Usid = USER_ROOM;
+    Label_ChgUsNick->setText(lang().CAP_FUPANCHGNOWUS + QStringLiteral(" : ") + owner->user_nickname);
+    board().set_Speaker(false);
+    if (ownId() == USER_ROOM) {
+        board().set_Speaker(true);
+        if (KQRoomHost())
+            host().do_SendTrs(m_reviewTrs.begin, {QString::number(get_RoomNum())});
+    }
+    set_ButtonOpe();
+    host().update_FormCaption();
+}
+
+void TKQChessPlayRoom::fp_End(bool send)
+{
+    board().clear_Marks();
+    Is_Discuss = false;
+    show_ReviewTools(false);
+    board().end_Review();
+    board().set_Speaker(false);
+    set_ButtonOpe();
+    if (send && ownId() == USER_ROOM)
+        sendRoom(m_reviewTrs.end);
+    host().update_FormCaption();
+}
+
+void TKQChessPlayRoom::fp_Nav(Nav nav, bool received)
+{
+    if (!Is_Discuss || (!received && !board().isSpeaker()))
+        return;
+    if (!board().review_Step(nav))
+        return;
+    // A step back takes the review's letters off the board.
+    const bool back = nav == Nav::Start || nav == Nav::Pres5 || nav == Nav::Pres;
+    if (back)
+        board().clear_Marks();
+    if (received)
+        return;
+    QStringList texts{QString::number(get_RoomNum())};
+    if (nav != Nav::Start)
+        texts << QString::number(back && board().in_Study() ? -1 : board().review_Index());
+    sendTrs(m_reviewTrs.nav[size_t(nav)], texts);
+}
+
 void TKQChessPlayRoom::fp_BgStudy(bool received)
 {
     const bool changed = board().begin_Study();

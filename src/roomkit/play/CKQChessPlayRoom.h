@@ -15,6 +15,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QTimer>
+#include <array>
 #include <memory>
 
 class QLabel;
@@ -34,6 +35,9 @@ class TKQGOLangDic;
 class TKQGoUserInfo;
 class TKQWebBSUtil;
 class TKQWebPane;
+
+// A step through the record of the post-game review.
+enum class KQChessReviewNav { Start, Pres5, Pres, Next, Next5, End };
 
 // The board manager of a chess play room as the shared steps use it.
 class IKQChessPlayBoard
@@ -56,6 +60,14 @@ public:
     virtual bool has_Marks() const = 0;
     virtual void clear_Marks() = 0;
     virtual void add_Mark(const QPoint& pt, const QString& letter) = 0;
+    // The post-game review begins or ends on the board.
+    virtual void begin_Review() = 0;
+    virtual void end_Review() = 0;
+    // One step through the review's record (or its study line): whether the board moved.
+    virtual bool review_Step(KQChessReviewNav nav) = 0;
+    // The move of the record the review stands at, and whether a study line is played.
+    virtual qint32 review_Index() const = 0;
+    virtual bool in_Study() const = 0;
 };
 
 // IKQChessPlayBoard over a game's board manager.
@@ -78,6 +90,28 @@ public:
     bool has_Marks() const override { return !m_mng.Add_Marks.isEmpty(); }
     void clear_Marks() override { m_mng.clear_AddMark(); }
     void add_Mark(const QPoint& pt, const QString& letter) override { m_mng.AddMark_ToBoard(pt.x(), pt.y(), letter); }
+    void begin_Review() override { m_mng.fupan_Begin(); }
+    void end_Review() override { m_mng.fupan_End(); }
+    bool review_Step(KQChessReviewNav nav) override
+    {
+        switch (nav) {
+        case KQChessReviewNav::Start:
+            return m_mng.doqp_goStart();
+        case KQChessReviewNav::Pres5:
+            return m_mng.doqp_goPres5();
+        case KQChessReviewNav::Pres:
+            return m_mng.doqp_goPres();
+        case KQChessReviewNav::Next:
+            return m_mng.doqp_goNext();
+        case KQChessReviewNav::Next5:
+            return m_mng.doqp_goNext5();
+        case KQChessReviewNav::End:
+            return m_mng.doqp_goEnd();
+        }
+        return false;
+    }
+    qint32 review_Index() const override { return m_mng.Index_QPStep; }
+    bool in_Study() const override { return m_mng.Mng_Mode == Mng::ModeStudy; }
 
 private:
     Mng& m_mng;
@@ -87,10 +121,12 @@ class TKQChessPlayRoom : public TKQGoFrameInterface, public IKQRoomChat, public 
 {
     Q_OBJECT
 public:
-    // The game's review transactions.
+    using Nav = KQChessReviewNav;
+    // The game's review transactions; nav by the step (KQChessReviewNav's order).
     struct ReviewTrs
     {
-        KQTrs bgStudy, edStudy, selChger, unSelChger, clrMark;
+        KQTrs bgStudy, edStudy, selChger, unSelChger, clrMark, begin, end;
+        std::array<KQTrs, 6> nav;
     };
     TKQChessPlayRoom(QWidget* parent, qint32 rmid, const ReviewTrs& trs);
     ~TKQChessPlayRoom() override;
@@ -133,7 +169,13 @@ public:
     void dotrs_SOneDisConnect(const QString& usid, const QString& usnick);
 
     // ---- review ----
-    virtual void fp_End(bool send) = 0;
+    // The owner begins the review (the owner's board speaks first); without the owner in
+    // the hall the room is left.
+    void fp_Begin();
+    // The review ends; send: the owner tells the server.
+    void fp_End(bool send);
+    // A navigation of the local speaker (sent) or received from the server.
+    void fp_Nav(Nav nav, bool received);
     void fp_BgStudy(bool received);
     void fp_EdStudy(bool received);
     void fp_SelChgUser(const QString& usid, bool received);
@@ -207,6 +249,10 @@ protected:
     virtual QString level_Text(const TKQGoUserInfo& u) const = 0;
     // The main window's money senders for the game's bet windows; none leaves them shut.
     virtual IKQMoneyDlgHost* money_Host() const = 0;
+    // The strip under the board as the review begins (began) or ends.
+    virtual void show_ReviewTools(bool began) = 0;
+    // The review's buttons wired to the shared steps.
+    void wire_ReviewButtons();
     // The board manager, made by the game's room right after its form.
     void set_Board(std::unique_ptr<IKQChessPlayBoard> board) { m_board = std::move(board); }
     IKQChessPlayBoard& board() const { return *m_board; }

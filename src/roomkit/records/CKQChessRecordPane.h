@@ -12,7 +12,7 @@
 namespace KQChessRecordPane {
 
 // Modes of a record-study board manager.
-constexpr int ModeEmpty = -1, ModeRecord = 1, ModeStudy = 2;
+enum Mode : int { ModeEmpty = -1, ModeRecord = 1, ModeStudy = 2 };
 
 // The six navigation buttons, in their order on the tool bar.
 enum Nav { GoStart, GoPres5, GoPres, GoNext, GoNext5, GoEnd, NavCount };

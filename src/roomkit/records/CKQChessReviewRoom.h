@@ -9,9 +9,11 @@
 #include "core/CKQZerinSmcDgm.h"
 #include "roomkit/records/CKQChessRecordPane.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
+#include "roomkit/host/CKQRoomHost.h"
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -20,6 +22,7 @@ class QPushButton;
 class TKQChessBoardTools;
 class TKQChessNavBar;
 class TKQRoomHost;
+class IKQServerRecordRequests;
 class TKQServerRecordsDlg;
 class TKQWebPane;
 
@@ -168,4 +171,64 @@ private:
     TKQWebPane* WB_GMVaryMsg = nullptr;
     TKQReviewDiagrams ScmDgm_BOC;
     QString m_paneHtml;
+};
+
+// The review room of a game over its record-study board manager (Mng_QPPC) and its server
+// record list (List): the board hooks every game answers alike, and the list's pages.
+template <class Mng, class List>
+class TKQChessReviewRoomOf : public TKQChessReviewRoom
+{
+public:
+    Mng* manager() const { return Mng_QPPC.get(); }
+    List* list() const { return dlg_qplist; }
+
+    // Pages of the room's server record list.
+    void rec_ZRGmQPListInfo(const QString& usid, const typename List::StoredRows& rows)
+    {
+        dlg_qplist->set_OpeCtrlEnable(true);
+        dlg_qplist->add_SgfListInfo(usid, rows);
+        show_ListDialog();
+    }
+    void rec_BocQPListInfo(const typename List::RelayedRows& rows)
+    {
+        dlg_qplist->set_OpeCtrlEnable(true);
+        dlg_qplist->add_BocQPListInfo(rows);
+        show_ListDialog();
+    }
+    void rec_VRGmQPListInfo(const typename List::RelayedRows& rows)
+    {
+        dlg_qplist->set_OpeCtrlEnable(true);
+        dlg_qplist->add_VRGmQPListInfo(rows);
+        show_ListDialog();
+    }
+
+protected:
+    // The board manager on the board panel, numbered as the room, its step notes in the
+    // room's memo, and the room's list.
+    TKQChessReviewRoomOf(TKQRoomHost* host, IKQServerRecordRequests* requests, const Game& game, QWidget* parent)
+        : TKQChessReviewRoom(host, game, parent)
+    {
+        Mng_QPPC = std::make_unique<Mng>(boardPanel(), host->RES_MIX());
+        Mng_QPPC->Room_ID = game.roomId;
+        Mng_QPPC->toShow_QPStdStpNote = [this](const QString& n) { toShow_QPStdStpNote(n); };
+        dlg_qplist = new List(host, requests);
+        ini_Room(dlg_qplist);
+    }
+
+    bool board_LoadText(const QString& text) override { return Mng_QPPC->Load_QPString(text, true); }
+    bool board_Step(KQChessRecordPane::Nav step) override { return KQReviewStep(*Mng_QPPC, step); }
+    bool board_Study(bool begin) override { return begin ? Mng_QPPC->do_BeginStudy() : Mng_QPPC->do_EndStudy(); }
+    int board_Mode() const override { return Mng_QPPC->Mng_Mode; }
+    int board_Index() const override { return Mng_QPPC->Index_QPStep; }
+    QStringList board_Info() const override { return Mng_QPPC->Manul_Chs.get_QPInfoShowStrList(); }
+    QStringList board_ShortInfo() const override { return Mng_QPPC->Manul_Chs.get_QPInfoShowStrListSimple(); }
+    QString board_Text() const override
+    {
+        return Mng_QPPC->Mng_Mode == Mng::ModeNone ? QString() : Mng_QPPC->Manul_Chs.get_SaveQiPuString();
+    }
+    void board_Relayout() override { Mng_QPPC->to_ResizeBdSize(); }
+    void board_Coord() override { Mng_QPPC->to_PaintBoardCod(); }
+
+    std::unique_ptr<Mng> Mng_QPPC;
+    List* dlg_qplist = nullptr;
 };

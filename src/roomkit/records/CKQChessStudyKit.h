@@ -6,6 +6,9 @@
 // and state under the same names in both games (Mng_QPStudy, Btn_goStart ... ,
 // Memo_QPInfo, ChkBox_Add, Is_HsRgt, Cut_RgtIdx ...); the window befriends the kit.
 #include <QCheckBox>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,6 +17,16 @@
 
 class TKQGOLangDic;
 class TKQZerinSmcDgm;
+
+// The study window's tools a manager mode enables; addFirst is the add button of the side
+// that moves first (red, white), addBlack the other's.
+struct TKQChessStudyTools
+{
+    bool goStart = false, goPres5 = false, goPres = false, goNext = false, goNext5 = false, goEnd = false;
+    bool study = false, restore = false, save = false, clearSgf = false, clearMark = false;
+    bool addFirst = false, addBlack = false, addCht = false, addCheck = false, sendDgm = false;
+    bool addImage = false; // the picture of what a click adds is shown
+};
 
 struct KQChessStudyKit
 {
@@ -26,14 +39,13 @@ struct KQChessStudyKit
     // A study step's note between two rules.
     static void showStepNote(QPlainTextEdit* memo, const QString& note);
 
-    // The tools usable in the manager's mode (the modes of Mng); addFirst the state's
-    // field of the first colour's add button. A record: navigation, study, save and
+    // The tools usable in the manager's mode (the modes of Mng). A record: navigation, study, save and
     // clear; a study: back, restore, marks and the diagram when allowed; a set-up: the
     // piece buttons while the add box is ticked; nothing loaded: nothing.
-    template <class Mng, class State>
-    static State toolState(qint32 mode, qint32 addMode, bool addChecked, bool canDgm, bool State::*addFirst)
+    template <class Mng>
+    static TKQChessStudyTools toolState(qint32 mode, qint32 addMode, bool addChecked, bool canDgm)
     {
-        State s;
+        TKQChessStudyTools s;
         switch (mode) {
         case Mng::ModeRecord:
             s.goStart = s.goPres5 = s.goPres = s.goNext = s.goNext5 = s.goEnd = true;
@@ -44,12 +56,12 @@ struct KQChessStudyKit
             s.restore = s.save = s.clearSgf = s.clearMark = s.addCheck = true;
             s.sendDgm = canDgm;
             s.addCht = addChecked;
-            s.addImage = addChecked || addMode == 2;
+            s.addImage = addChecked || addMode == Mng::AddLetter;
             break;
         case Mng::ModeSetUp:
             s.goStart = s.goPres5 = s.goPres = true;
             s.study = s.clearSgf = s.clearMark = s.addCheck = true;
-            s.addImage = s.*addFirst = s.addBlack = addChecked;
+            s.addImage = s.addFirst = s.addBlack = addChecked;
             break;
         default:
             break;
@@ -84,7 +96,7 @@ struct KQChessStudyKit
         QObject::connect(d.Btn_AddCht, &QPushButton::clicked, &d, [&d, addFirst] {
             d.Btn_AddCht->setChecked(true);
             d.Image_AddSt->setText(QStringLiteral("A"));
-            d.Mng_QPStudy->add_mode = 2;
+            d.Mng_QPStudy->add_mode = d.Mng_QPStudy->AddLetter;
             d.admod = 3;
             addFirst->setChecked(false);
             d.Btn_AddBlackStone->setChecked(false);
@@ -92,9 +104,9 @@ struct KQChessStudyKit
         QObject::connect(d.ChkBox_Add, &QCheckBox::clicked, &d, [&d](bool checked) { addChecked(d, checked); });
     }
 
-    // The tools' states s (the game's table); addFirst the first colour's add button.
-    template <class Dlg, class State>
-    static void applyTools(Dlg& d, const State& s, QPushButton* addFirst, bool addFirstOn)
+    // The tools' states s; addFirst the first colour's add button.
+    template <class Dlg>
+    static void applyTools(Dlg& d, const TKQChessStudyTools& s, QPushButton* addFirst)
     {
         d.Btn_goStart->setEnabled(s.goStart);
         d.Btn_goPres5->setEnabled(s.goPres5);
@@ -107,17 +119,32 @@ struct KQChessStudyKit
         d.Btn_SaveSGF->setEnabled(s.save);
         d.Btn_ClearSGF->setEnabled(s.clearSgf);
         d.Btn_ClearMark->setEnabled(s.clearMark);
-        addFirst->setEnabled(addFirstOn);
+        addFirst->setEnabled(s.addFirst);
         d.Btn_AddBlackStone->setEnabled(s.addBlack);
         d.Btn_AddCht->setEnabled(s.addCht);
         d.ChkBox_Add->setEnabled(s.addCheck);
         d.Btn_SdScmDgm->setEnabled(s.sendDgm);
         d.Image_AddSt->setVisible(s.addImage);
         const auto& m = *d.Mng_QPStudy;
-        if (m.Mng_Mode == m.ModeStudy && m.add_mode == -1) {
+        if (m.Mng_Mode == m.ModeStudy && m.add_mode == m.AddNone) {
             d.ChkBox_Add->setChecked(false);
             d.Btn_AddCht->setChecked(false);
         }
+    }
+
+    // A piece of colour (1 the first side) chosen for the set-up, after the game's board
+    // took it: its colour's add button down, the other and the letter button up, clicks
+    // place it, and the add picture shows the pack's menu picture img of pics.
+    template <class Dlg>
+    static void choosePiece(Dlg& d, QPushButton* addFirst, qint32 colour, int img, const QList<QImage>& pics)
+    {
+        (colour == 1 ? addFirst : d.Btn_AddBlackStone)->setChecked(true);
+        (colour == 1 ? d.Btn_AddBlackStone : addFirst)->setChecked(false);
+        d.Btn_AddCht->setChecked(false);
+        d.admod = colour;
+        d.Mng_QPStudy->add_mode = d.Mng_QPStudy->AddPiece;
+        if (img >= 0 && img < pics.size())
+            d.Image_AddSt->setPixmap(QPixmap::fromImage(pics[img]));
     }
 
     // The add box: leaving the setup needs a valid position; in the study the letter
@@ -131,7 +158,7 @@ struct KQChessStudyKit
             return;
         }
         if (!checked)
-            m.add_mode = -1;
+            m.add_mode = m.AddNone;
         d.rfsh_ToolsState();
         if (m.Mng_Mode == m.ModeStudy && checked)
             d.Btn_AddCht->setEnabled(true);

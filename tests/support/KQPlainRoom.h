@@ -1,0 +1,13 @@
+#pragma once
+// A room that is only a tab of the given kind, with no work of its own.
+#include "roomkit/host/CKQGoFrameInterface.h"
+
+class TKQPlainRoom : public TKQGoFrameInterface
+{
+public:
+    TKQPlainRoom(qint32 rmid, KQRoomKind kind) : TKQGoFrameInterface(rmid), m_kind(kind) {}
+    KQRoomKind get_RoomType() const override { return m_kind; }
+
+private:
+    KQRoomKind m_kind;
+};
