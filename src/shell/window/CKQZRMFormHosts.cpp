@@ -5,6 +5,7 @@
 #include "roomkit/money/CDlgBetInfo.h"
 #include "roomkit/money/CDlgToBet.h"
 #include "shell/links/CKQBocRoomLink.h"
+#include "shell/links/CKQChessRelayLink.h"
 #include "shell/links/CKQCntGmRoomLink.h"
 #include "shell/links/CKQContestRoomLink.h"
 #include "shell/links/CKQDbScrLink.h"
@@ -14,6 +15,9 @@
 #include <QCoreApplication>
 #include "shell/links/CKQServListLink.h"
 #include "shell/dialogs/CKQRoomBetDialogs.h"
+#include "shell/window/CKQRoomTabs.h"
+
+#include <QTabWidget>
 
 namespace {
 
@@ -167,6 +171,28 @@ private:
     TZRMForm& m_form;
 };
 
+class TKQZRMFormChessRelayHost final : public IKQChessRelayLinkHost
+{
+public:
+    explicit TKQZRMFormChessRelayHost(TZRMForm& form) : m_form(form) {}
+    TKQRoomHost* roomHost() override { return &m_form; }
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    TKQGoFrameInterface* roomFrame(qint32 rmid) const override { return m_form.get_RoomFrame(rmid, nullptr); }
+    void openRoomTab(TKQGoFrameInterface* frame, const QString& caption) override
+    {
+        m_form.add_RoomTab(frame, caption);
+        QTabWidget* pages = m_form.PageControl_Main();
+        pages->setCurrentIndex(pages->count() - 1);
+        m_form.update_FormCaption();
+    }
+    void roomTitleChanged(TKQGoFrameInterface* frame) override { KQRoomTitleChanged(m_form, frame); }
+    TKQCChsTrsBean* cchsBean() const override { return m_form.CChsBean(); }
+    TKQIChsTrsBean* ichsBean() const override { return m_form.IChsBean(); }
+
+private:
+    TZRMForm& m_form;
+};
+
 } // namespace
 
 IKQRecordFolderHost& TZRMForm::recordFolderHost()
@@ -187,4 +213,5 @@ void TZRMForm::makeLinkHosts()
     m_recordFolderHost = std::make_unique<TKQZRMFormRecordFolderHost>(*this);
     m_bocRoomHost = std::make_unique<TKQZRMFormBocRoomHost>(*this);
     m_cntGmRoomHost = std::make_unique<TKQZRMFormCntGmRoomHost>(*this);
+    m_chessRelayHost = std::make_unique<TKQZRMFormChessRelayHost>(*this);
 }
