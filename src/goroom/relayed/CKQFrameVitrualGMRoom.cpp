@@ -371,11 +371,10 @@ void TFrameVitrualGMRoom::gm_Started()
 
 void TFrameVitrualGMRoom::dts_NSdGoStone(int x, int y, int col)
 {
-    Timer_Gm->stop();
-    m_bean->dts_GOAppVRGmGoSt(get_RoomNum(), col, x, y, clockBK.tm, clockBK.sct, clockWT.tm, clockWT.sct);
-    show_GmTimes();
-    if (OPTM_AutoGo)
-        Timer_Gm->start();
+    KQVRGmConsole::withClockStopped(*Timer_Gm, OPTM_AutoGo, [&] {
+        m_bean->dts_GOAppVRGmGoSt(get_RoomNum(), col, x, y, clockBK.tm, clockBK.sct, clockWT.tm, clockWT.sct);
+        show_GmTimes();
+    });
 }
 
 void TFrameVitrualGMRoom::dts_GoRegretOne()
@@ -433,14 +432,12 @@ void TFrameVitrualGMRoom::show_GmTimes()
 
 void TFrameVitrualGMRoom::do_ClockPause()
 {
-    Timer_Gm->stop();
-    OPTM_AutoGo = false;
+    KQVRGmConsole::pauseClock(*Timer_Gm, OPTM_AutoGo);
 }
 
 void TFrameVitrualGMRoom::do_ClockContinue()
 {
-    OPTM_AutoGo = true;
-    Timer_Gm->start();
+    KQVRGmConsole::continueClock(*Timer_Gm, OPTM_AutoGo);
 }
 
 int TFrameVitrualGMRoom::exec_EditTime(TDlgEditGmTime& dlg)
@@ -450,12 +447,11 @@ int TFrameVitrualGMRoom::exec_EditTime(TDlgEditGmTime& dlg)
 
 void TFrameVitrualGMRoom::do_EditTime()
 {
-    Timer_Gm->stop();
-    KQVRGmConsole::editClocks(*m_host, this, 1, clockBK, clockWT,
-                              [this](TDlgEditGmTime& dlg) { return exec_EditTime(dlg); });
-    show_GmTimes();
-    if (OPTM_AutoGo)
-        Timer_Gm->start();
+    KQVRGmConsole::withClockStopped(*Timer_Gm, OPTM_AutoGo, [this] {
+        KQVRGmConsole::editClocks(*m_host, this, 1, clockBK, clockWT,
+                                  [this](TDlgEditGmTime& dlg) { return exec_EditTime(dlg); });
+        show_GmTimes();
+    });
 }
 
 // ---- remarks, end, upload, broadcaster ----------------------------------------------

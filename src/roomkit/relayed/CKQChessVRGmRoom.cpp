@@ -403,10 +403,7 @@ void TKQChessVRGmRoom::gm_Running()
 
 void TKQChessVRGmRoom::dts_NSdGoStone(const QPoint& src, const QPoint& dst, qint32 code)
 {
-    Timer_Gm->stop();
-    req_Move(src, dst, code);
-    if (OPTM_AutoGo)
-        Timer_Gm->start();
+    KQVRGmConsole::withClockStopped(*Timer_Gm, OPTM_AutoGo, [&] { req_Move(src, dst, code); });
 }
 
 void TKQChessVRGmRoom::dts_GoRegretOne()
@@ -447,14 +444,12 @@ void TKQChessVRGmRoom::show_GmClocks()
 
 void TKQChessVRGmRoom::do_ClockPause()
 {
-    Timer_Gm->stop();
-    OPTM_AutoGo = false;
+    KQVRGmConsole::pauseClock(*Timer_Gm, OPTM_AutoGo);
 }
 
 void TKQChessVRGmRoom::do_ClockContinue()
 {
-    OPTM_AutoGo = true;
-    Timer_Gm->start();
+    KQVRGmConsole::continueClock(*Timer_Gm, OPTM_AutoGo);
 }
 
 int TKQChessVRGmRoom::exec_EditTime(TDlgEditGmTime& dlg)
@@ -464,12 +459,11 @@ int TKQChessVRGmRoom::exec_EditTime(TDlgEditGmTime& dlg)
 
 void TKQChessVRGmRoom::do_EditTime()
 {
-    Timer_Gm->stop();
-    KQVRGmConsole::editClocks(*m_host, this, m_look.clockDialogKind, clockFst, clockBK,
-                              [this](TDlgEditGmTime& dlg) { return exec_EditTime(dlg); });
-    show_GmClocks();
-    if (OPTM_AutoGo)
-        Timer_Gm->start();
+    KQVRGmConsole::withClockStopped(*Timer_Gm, OPTM_AutoGo, [this] {
+        KQVRGmConsole::editClocks(*m_host, this, m_look.clockDialogKind, clockFst, clockBK,
+                                  [this](TDlgEditGmTime& dlg) { return exec_EditTime(dlg); });
+        show_GmClocks();
+    });
 }
 
 // ---- remarks, end, record, commentator ----------------------------------------------

@@ -4,6 +4,8 @@
 #include "roomkit/host/CKQRoomHost.h"
 #include "roomkit/relayed/CKQDlgEditGmTime.h"
 
+#include <QTimer>
+
 namespace KQVRGmConsole {
 
 bool answered(TKQRoomHost& host, bool ok)
@@ -32,6 +34,26 @@ void editClocks(TKQRoomHost& host, QWidget* parent, int kind, TKQVRGmClock& fst,
     fst.sct = dlg.Fst_SecCt;
     snd.tm = dlg.Sct_Time;
     snd.sct = dlg.Sct_SecCt;
+}
+
+void pauseClock(QTimer& timer, bool& autoGo)
+{
+    timer.stop();
+    autoGo = false;
+}
+
+void continueClock(QTimer& timer, bool& autoGo)
+{
+    autoGo = true;
+    timer.start();
+}
+
+void withClockStopped(QTimer& timer, bool autoGo, const std::function<void()>& step)
+{
+    timer.stop();
+    step();
+    if (autoGo)
+        timer.start();
 }
 
 } // namespace KQVRGmConsole

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class QTimer;
 class QWidget;
 class TDlgEditGmTime;
 class TKQRoomHost;
@@ -21,5 +22,13 @@ bool mayDissolve(TKQRoomHost& host, int mode, bool saved);
 // row's clocks, shown by exec; the clocks take the values when it is confirmed.
 void editClocks(TKQRoomHost& host, QWidget* parent, int kind, TKQVRGmClock& fst, TKQVRGmClock& snd,
                 const std::function<int(TDlgEditGmTime&)>& exec);
+
+// The operator's clock menu: pausing stops the clock and keeps it stopped after moves;
+// going on starts it again.
+void pauseClock(QTimer& timer, bool& autoGo);
+void continueClock(QTimer& timer, bool& autoGo);
+// A step sent while the clock stands (a move with both clocks, a clock correction); the
+// clock runs again afterwards unless the operator paused it.
+void withClockStopped(QTimer& timer, bool autoGo, const std::function<void()>& step);
 
 } // namespace KQVRGmConsole
