@@ -575,6 +575,10 @@ void TKQChessVRGmRoom::ini_Entry(const TKQChessVRGmEntry& e)
     Edit_BkName->setText(e.bkname);
     Edit_BKFace->setText(e.bkfcid);
     Edit_BKLevel->setText(e.bklevel);
+    // Long texts show from their start.
+    for (QLineEdit* edit :
+         {Edit_GMName, Edit_FstName, Edit_FstFace, Edit_FstLevel, Edit_BkName, Edit_BKFace, Edit_BKLevel})
+        edit->setCursorPosition(0);
     UserNm_Fst = e.fstname;
     UserNm_BK = e.bkname;
     Is_SDGMInfo = !e.gmname.isEmpty() && !e.bkname.isEmpty() && !e.bklevel.isEmpty() && !e.fstname.isEmpty() &&
