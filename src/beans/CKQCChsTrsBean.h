@@ -124,6 +124,48 @@ public:
             sendRecord(KQTrs::TSAct_CCQPPCBocQPInfo, rmid, qpid);
     }
 
+    // ---- relayed (virtual) games: the operator's console ----
+    // The game's information: the red and black players' names, face ids and levels,
+    // the game's name, main time in seconds, per-move limit, byo-yomi seconds and periods,
+    // the other information.
+    void dts_CCAppUPVRGmInfo(qint32 rmid, const QString& fstname, const QString& fstfcid, const QString& fstlevel,
+                             const QString& bkname, const QString& bkfcid, const QString& bklevel,
+                             const QString& gmname, qint32 lmtm, qint32 lmstptm, qint32 lmsec, qint32 secct,
+                             const QString& gmotherinfo)
+    {
+        send(KQTrs::TKQAct_CCUpVRGmInfo,
+             {QString::number(rmid), fstname, fstfcid, fstlevel, bkname, bkfcid, bklevel, gmname, QString::number(lmtm),
+              QString::number(lmstptm), QString::number(lmsec), QString::number(secct), gmotherinfo});
+    }
+    void dts_CCAppVRGmStart(qint32 rmid) { sendRoom(KQTrs::TKQAct_CCVRRmGmStart, rmid); }
+    void dts_CCAppVRGmPst(qint32 rmid) { sendRoom(KQTrs::TKQAct_CCVRGmRegret, rmid); }
+    // A remark at move index stidx.
+    void dts_CCAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QString& info)
+    {
+        send(KQTrs::TKQAct_CCVRGmMidInfo, {QString::number(rmid), QString::number(stidx), info});
+    }
+    // The end: its text, the other information, the result (1 red wins, 2 black, 3 draw, 4 none).
+    void dts_CCAppVRGmOver(qint32 rmid, const QString& overtext, const QString& otherinfo, qint32 result)
+    {
+        send(KQTrs::TKQAct_CCVRRmGmOver, {QString::number(rmid), overtext, otherinfo, QString::number(result)});
+    }
+    void dts_CCAppVRGmSvQP(qint32 rmid) { sendRoom(KQTrs::TKQAct_CCVRSVQP, rmid); }
+    // Leaving the console keeping the room, or dissolving it.
+    void dts_CCAppVRGmExtRmMtRm(qint32 rmid) { sendRoom(KQTrs::TKQAct_CCEXTVRMTRM, rmid); }
+    void dts_CCAppVRGmExtRmDelRm(qint32 rmid) { sendRoom(KQTrs::TKQAct_CCEXTVRDELRM, rmid); }
+    void dts_CCAppVRGmAuzhBocUsid(qint32 rmid, const QString& usid)
+    {
+        send(KQTrs::TKQAct_CCVRAUTHBOC, {QString::number(rmid), usid});
+    }
+    // A move with both clocks after it (red's main time and periods, then black's).
+    void dts_CCAppVRGmGoSt(qint32 rmid, const QPoint& src, const QPoint& dst, qint32 rdtm, qint32 rdsct, qint32 bktm,
+                           qint32 bksct)
+    {
+        send(KQTrs::TKQAct_CCVRGmGoStone, {QString::number(rmid), QString::number(src.x()), QString::number(src.y()),
+                                           QString::number(dst.x()), QString::number(dst.y()), QString::number(rdtm),
+                                           QString::number(rdsct), QString::number(bktm), QString::number(bksct)});
+    }
+
     // ---- the teacher's lesson board ----
     // One operation of the teacher's board in lesson room rmid, with its values after the
     // room number (the layouts of the lesson requests).

@@ -96,6 +96,50 @@ public:
             sendRecord(KQTrs::TSAct_ICQPPCBocQPInfo, rmid, qpid);
     }
 
+    // ---- relayed (virtual) games: the operator's console ----
+    // The game's information: the white and black players' names, face ids and levels,
+    // the game's name, main time in seconds, per-move limit, byo-yomi seconds and periods,
+    // the other information.
+    void dts_ICAppUPVRGmInfo(qint32 rmid, const QString& fstname, const QString& fstfcid, const QString& fstlevel,
+                             const QString& bkname, const QString& bkfcid, const QString& bklevel,
+                             const QString& gmname, qint32 lmtm, qint32 lmstptm, qint32 lmsec, qint32 secct,
+                             const QString& gmotherinfo)
+    {
+        send(KQTrs::TKQAct_ICUpVRGmInfo,
+             {QString::number(rmid), fstname, fstfcid, fstlevel, bkname, bkfcid, bklevel, gmname, QString::number(lmtm),
+              QString::number(lmstptm), QString::number(lmsec), QString::number(secct), gmotherinfo});
+    }
+    void dts_ICAppVRGmStart(qint32 rmid) { sendRoom(KQTrs::TKQAct_ICVRRmGmStart, rmid); }
+    void dts_ICAppVRGmPst(qint32 rmid) { sendRoom(KQTrs::TKQAct_ICVRGmRegret, rmid); }
+    // A remark at move index stidx.
+    void dts_ICAppVRGmMidInfo(qint32 rmid, qint32 stidx, const QString& info)
+    {
+        send(KQTrs::TKQAct_ICVRGmMidInfo, {QString::number(rmid), QString::number(stidx), info});
+    }
+    // The end: its text, the other information, the result (1 white wins, 2 black, 3 draw, 4 none).
+    void dts_ICAppVRGmOver(qint32 rmid, const QString& overtext, const QString& otherinfo, qint32 result)
+    {
+        send(KQTrs::TKQAct_ICVRRmGmOver, {QString::number(rmid), overtext, otherinfo, QString::number(result)});
+    }
+    void dts_ICAppVRGmSvQP(qint32 rmid) { sendRoom(KQTrs::TKQAct_ICVRSVQP, rmid); }
+    // Leaving the console keeping the room, or dissolving it.
+    void dts_ICAppVRGmExtRmMtRm(qint32 rmid) { sendRoom(KQTrs::TKQAct_ICEXTVRMTRM, rmid); }
+    void dts_ICAppVRGmExtRmDelRm(qint32 rmid) { sendRoom(KQTrs::TKQAct_ICEXTVRDELRM, rmid); }
+    void dts_ICAppVRGmAuzhBocUsid(qint32 rmid, const QString& usid)
+    {
+        send(KQTrs::TKQAct_ICVRAUTHBOC, {QString::number(rmid), usid});
+    }
+    // A move with its promotion code (-1 none) and both clocks after it (white's main time
+    // and periods, then black's).
+    void dts_ICAppVRGmGoSt(qint32 rmid, const QPoint& src, const QPoint& dst, qint32 code, qint32 wttm, qint32 wtsct,
+                           qint32 bktm, qint32 bksct)
+    {
+        send(KQTrs::TKQAct_ICVRGmGoStone,
+             {QString::number(rmid), QString::number(src.x()), QString::number(src.y()), QString::number(dst.x()),
+              QString::number(dst.y()), QString::number(code), QString::number(wttm), QString::number(wtsct),
+              QString::number(bktm), QString::number(bksct)});
+    }
+
     // ---- the teacher's lesson board ----
     // One operation of the teacher's board in lesson room rmid, with its values after the
     // room number (the layouts of the lesson requests).

@@ -1,7 +1,7 @@
 // The relayed-game console headless against the stand-in main window: the requests of
 // a game from its information to its end, the clocks, take back and pass, coming
 // back into a room, leaving it, the clock dialog, and the render.
-#include "goroom/relayed/CKQDlgEditGmTime.h"
+#include "roomkit/relayed/CKQDlgEditGmTime.h"
 #include "goroom/relayed/CKQFrameVitrualGMRoom.h"
 #include "goroom/relayed/CKQGOVRGmMng.h"
 #include "goroom/records/CKQGoLookOnDlg.h"

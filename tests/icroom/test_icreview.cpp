@@ -124,3 +124,25 @@ TEST_F(ICReview, ServerListRowsAndRequests)
     list->openRow(Own, list->listView(Own)->topLevelItem(0));
     EXPECT_EQ(req.asked.last(), "record 1 -302 IC1");
 }
+
+TEST_F(ICReview, AnUnreadableRelayedRecordKeepsBoardFlagAndDiagrams)
+{
+    room->show();
+    TKQZerinSmcDgm d;
+    d.sdgm_id = QStringLiteral("d1");
+    d.sdgm_stdidx = 2;
+    d.sdgm_note = QStringLiteral("A pin");
+    d.sdgm_qpinfo = recordText();
+    room->rec_VRGmQPInfo(recordText(), {d});
+    EXPECT_TRUE(room->is_bocqp);
+    const qint32 shown = room->manager()->Index_QPStep;
+    EXPECT_EQ(shown, 4);
+    TKQZerinSmcDgm wrong = d;
+    wrong.sdgm_id = QStringLiteral("x");
+    wrong.sdgm_stdidx = 0;
+    room->rec_VRGmQPInfo(QStringLiteral("not a record"), {wrong});
+    EXPECT_EQ(room->manager()->Index_QPStep, shown) << "the board stays";
+    EXPECT_TRUE(room->is_bocqp) << "the flag stays";
+    EXPECT_NE(room->diagrams().find(2, "d1"), nullptr) << "the diagrams stay";
+    EXPECT_EQ(room->diagrams().find(0, "x"), nullptr);
+}

@@ -96,6 +96,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     makeBroadcast();
     makeCChs();
     makeIChs();
+    makeRelay();
     makeChessLessons();
     m_mail = std::make_unique<TKQLocalMail>(
         [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); },
@@ -634,6 +635,8 @@ void TKQLocalServer::onEnterRoom(TSession& s, const TKQGONETSERMessage& m)
     } else if (r.type == KQRoomType::Game && (r.chess == KQChessType::ChineseChess || r.chess == KQChessType::Chess) &&
                !r.isPlayer(s.userId)) {
         sendBoardEntry(s, r);
+    } else if (r.type == KQRoomType::VirtualGame && m_relays.contains(r.num)) {
+        sendRelayEntry(s, r);
     } else if (r.type == KQRoomType::Lesson && r.chess != KQChessType::Go && s.userId != r.owner) {
         sendChessLessonEntry(s, r);
     } else if (r.type == KQRoomType::Lesson && s.userId != r.owner) {

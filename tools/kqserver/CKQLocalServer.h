@@ -16,6 +16,7 @@
 #include "CKQLocalCChsRecords.h"
 #include "CKQLocalRecords.h"
 #include "CKQLocalReGame.h"
+#include "CKQLocalRelay.h"
 
 #include "protocol/CKQGONETFrameCutter.h"
 #include "protocol/CKQGONETSERMessage.h"
@@ -65,6 +66,8 @@ struct TKQLocalServerOptions
     // The broadcast's game: 0 Go (the stored record), 1 Chinese chess (a sample game
     // between the stored record's players).
     qint32 broadcastGame = 0;
+    // A sample relayed game in the hall: 0 none, 1 Chinese chess, 2 chess.
+    qint32 relayGame = 0;
     // Accounts that stay out of the sample group at login (they may apply to join it).
     QStringList groupOutsiders;
 
@@ -104,6 +107,8 @@ public:
     const TKQLocalLeague* league() const { return m_league.get(); }
     // The broadcast of the start-up options, or none; its live game steps on command.
     TKQLocalBroadcast* broadcast() const { return m_broadcast.get(); }
+    // The rooms of the relayed chess games, and the moves kept of one.
+    QList<qint32> relayRooms() const { return m_relays.keys(); }
     // The users' mailboxes.
     TKQLocalMail& mail() { return *m_mail; }
     // The sample user group every account joins.
@@ -290,4 +295,10 @@ private:
     std::unique_ptr<TKQLocalLeague> m_league;
     std::unique_ptr<TKQLocalArea> m_area;
     void onArea(TSession& s, const TKQGONETSERMessage& m);
+    // The relayed chess games (CKQLocalRelay.cpp), by room number.
+    void makeRelay();
+    void onRelay(TSession& s, const TKQGONETSERMessage& m);
+    void sendRelayEntry(TSession& s, TKQLocalRoom& r);
+    bool mayOperateRelay(const QString& userId) const;
+    QMap<qint32, TKQLocalRelayGame> m_relays;
 };

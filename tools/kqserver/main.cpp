@@ -109,6 +109,10 @@ int main(int argc, char** argv)
         {QStringLiteral("broadcast-interval"),
          QStringLiteral("Milliseconds between two steps of the broadcast's live game (default 3000)."),
          QStringLiteral("ms")},
+        {QStringLiteral("relay-game"),
+         QStringLiteral("Hold a running relayed game of this game in the hall, for its operator to enter: cchess "
+                        "or ichess."),
+         QStringLiteral("game")},
     };
     p.addOptions(options);
     p.process(app);
@@ -170,6 +174,14 @@ int main(int argc, char** argv)
         opt.broadcastGame = 1;
     } else if (g != QLatin1String("go")) {
         QTextStream(stderr) << "kqserver: --broadcast-game takes go or cchess\n";
+        return 2;
+    }
+    if (const QString g = p.value(QStringLiteral("relay-game")); g == QLatin1String("cchess")) {
+        opt.relayGame = 1;
+    } else if (g == QLatin1String("ichess")) {
+        opt.relayGame = 2;
+    } else if (!g.isEmpty()) {
+        QTextStream(stderr) << "kqserver: --relay-game takes cchess or ichess\n";
         return 2;
     }
     if (!TKQLocalReGames::parseTerms(p.value(QStringLiteral("regame")), &opt.reGame)) {

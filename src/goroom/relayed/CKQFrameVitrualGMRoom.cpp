@@ -1,6 +1,7 @@
 #include "goroom/relayed/CKQFrameVitrualGMRoom.h"
 
-#include "goroom/relayed/CKQDlgEditGmTime.h"
+#include "roomkit/relayed/CKQDlgEditGmTime.h"
+#include "roomkit/relayed/CKQVRGmConsole.h"
 #include "goroom/relayed/CKQGOVRGmMng.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
 #include "beans/CKQGoTrsBeanSend.h"
@@ -328,12 +329,10 @@ void TFrameVitrualGMRoom::dts_NSdGmInfo()
 
 void TFrameVitrualGMRoom::dts_NRvGmInfo(bool isok)
 {
-    const TKQGOLangDic& l = m_host->LANG_DIC();
-    m_host->Show_KQFMsgDlg(isok ? l.MSG_VRGMINFOUPOK : l.MSG_VRGMINFOUPFAIL);
-    if (!isok)
+    if (!KQVRGmConsole::answered(*m_host, isok))
         return;
     Is_SDGMInfo = true;
-    Btn_SureInfo->setText(l.VRGM_EDITGMINFO);
+    Btn_SureInfo->setText(m_host->LANG_DIC().VRGM_EDITGMINFO);
     if (GM_Mode != 2 && GM_Mode != 3)
         GM_Mode = 1;
     reset_OpeBtnEnabled();
@@ -372,11 +371,10 @@ void TFrameVitrualGMRoom::gm_Started()
 
 void TFrameVitrualGMRoom::dts_NSdGoStone(int x, int y, int col)
 {
-    Timer_Gm->stop();
-    m_bean->dts_GOAppVRGmGoSt(get_RoomNum(), col, x, y, clockBK.tm, clockBK.sct, clockWT.tm, clockWT.sct);
-    show_GmTimes();
-    if (OPTM_AutoGo)
-        Timer_Gm->start();
+    KQVRGmConsole::withClockStopped(*Timer_Gm, OPTM_AutoGo, [&] {
+        m_bean->dts_GOAppVRGmGoSt(get_RoomNum(), col, x, y, clockBK.tm, clockBK.sct, clockWT.tm, clockWT.sct);
+        show_GmTimes();
+    });
 }
 
 void TFrameVitrualGMRoom::dts_GoRegretOne()
@@ -434,14 +432,12 @@ void TFrameVitrualGMRoom::show_GmTimes()
 
 void TFrameVitrualGMRoom::do_ClockPause()
 {
-    Timer_Gm->stop();
-    OPTM_AutoGo = false;
+    KQVRGmConsole::pauseClock(*Timer_Gm, OPTM_AutoGo);
 }
 
 void TFrameVitrualGMRoom::do_ClockContinue()
 {
-    OPTM_AutoGo = true;
-    Timer_Gm->start();
+    KQVRGmConsole::continueClock(*Timer_Gm, OPTM_AutoGo);
 }
 
 int TFrameVitrualGMRoom::exec_EditTime(TDlgEditGmTime& dlg)
@@ -451,18 +447,11 @@ int TFrameVitrualGMRoom::exec_EditTime(TDlgEditGmTime& dlg)
 
 void TFrameVitrualGMRoom::do_EditTime()
 {
-    Timer_Gm->stop();
-    TDlgEditGmTime dlg(m_host, this);
-    dlg.ini_TmShowInfo(1, clockBK.tm, clockBK.sct, clockWT.tm, clockWT.sct);
-    if (exec_EditTime(dlg) == 1) {
-        clockBK.tm = dlg.Fst_Time;
-        clockBK.sct = dlg.Fst_SecCt;
-        clockWT.tm = dlg.Sct_Time;
-        clockWT.sct = dlg.Sct_SecCt;
-    }
-    show_GmTimes();
-    if (OPTM_AutoGo)
-        Timer_Gm->start();
+    KQVRGmConsole::withClockStopped(*Timer_Gm, OPTM_AutoGo, [this] {
+        KQVRGmConsole::editClocks(*m_host, this, 1, clockBK, clockWT,
+                                  [this](TDlgEditGmTime& dlg) { return exec_EditTime(dlg); });
+        show_GmTimes();
+    });
 }
 
 // ---- remarks, end, upload, broadcaster ----------------------------------------------
@@ -494,9 +483,7 @@ void TFrameVitrualGMRoom::dts_NsdGmOver()
 
 void TFrameVitrualGMRoom::dts_NRvGmOver(bool isok)
 {
-    const TKQGOLangDic& l = m_host->LANG_DIC();
-    m_host->Show_KQFMsgDlg(isok ? l.MSG_VRGMINFOUPOK : l.MSG_VRGMINFOUPFAIL);
-    if (!isok)
+    if (!KQVRGmConsole::answered(*m_host, isok))
         return;
     Timer_Gm->stop();
     VirGm_Mng->set_GmOver();
@@ -512,9 +499,7 @@ void TFrameVitrualGMRoom::dts_NSdSaveQP()
 
 void TFrameVitrualGMRoom::dts_NRvSvSaveQP(bool isok)
 {
-    const TKQGOLangDic& l = m_host->LANG_DIC();
-    m_host->Show_KQFMsgDlg(isok ? l.MSG_VRGMINFOUPOK : l.MSG_VRGMINFOUPFAIL);
-    if (!isok)
+    if (!KQVRGmConsole::answered(*m_host, isok))
         return;
     Is_QPSaved = true;
     Btn_UploadQP->setEnabled(false);
@@ -565,10 +550,7 @@ void TFrameVitrualGMRoom::dts_NsdExtRmMTSVRM()
 
 void TFrameVitrualGMRoom::dts_NsdExtRmDelSVRM()
 {
-    const TKQGOLangDic& l = m_host->LANG_DIC();
-    if (GM_Mode == 2 && m_host->Show_KQFMsgDlg_UsSure(l.MSG_GMNOTOVERSRUDELRM, 0) != 1)
-        return;
-    if (!Is_QPSaved && m_host->Show_KQFMsgDlg_UsSure(l.MSG_VRGM_NOTSVQP, 0) != 1)
+    if (!KQVRGmConsole::mayDissolve(*m_host, GM_Mode, Is_QPSaved))
         return;
     m_bean->dts_GOAppVRGmExtRmDelRm(get_RoomNum());
     exit_Room2();

@@ -5,7 +5,7 @@
 // result, the record's upload, one authorised broadcaster, and leaving the room kept
 // or deleted. Every step is a request of the Go bean; the server's answers come back
 // through TKQGoRelayedRoomOps.
-#include "goroom/relayed/CKQVRGmRules.h"
+#include "roomkit/relayed/CKQVRGmRules.h"
 #include "goroom/route/CKQGoTrsBeanRooms.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"

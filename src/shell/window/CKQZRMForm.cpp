@@ -18,6 +18,7 @@
 #include "ccroom/play/CKQFrameCCHSPlayRoom.h"
 #include "shell/links/CKQCChsGameFlow.h"
 #include "shell/links/CKQChessBocLink.h"
+#include "shell/links/CKQChessRelayLink.h"
 #include "shell/links/CKQIChsGameFlow.h"
 #include "shell/links/CKQCChsRecordLink.h"
 #include "shell/links/CKQChessReviewLink.h"
@@ -724,6 +725,7 @@ void TZRMForm::doIni_BaseRes()
     makeIChsFlow();
     m_bocRooms = std::make_unique<TKQBocRoomLink>(*m_session, *m_bocRoomHost, *m_localRooms);
     m_chessBoc = std::make_unique<TKQChessBocLink>(*this);
+    m_chessRelay = std::make_unique<TKQChessRelayLink>(*m_chessRelayHost);
     m_cchsFlow->bocLiveStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
         m_chessBoc->ccLiveMove(rmid, sx, sy, dx, dy);
     };
@@ -799,11 +801,11 @@ void TZRMForm::doIni_BaseRes()
         .take<TKQGnrlBroadcastReceiver>(m_bocRooms.get())
         .take<TKQMainRecordsReceiver>(m_servLists.get())
         .take<TKQCChsBroadcastReceiver>(m_chessBoc.get())
+        .take<TKQCChsVirtualGameReceiver, TKQIChsVirtualGameReceiver>(m_chessRelay.get())
         .take<TKQGnrlMailReceiver>(m_mail.get())
         .take<TKQGnrlGroupReceiver, TKQGnrlGroupMoneyReceiver>(m_group.get())
         // Their windows are not built yet: their messages are dropped.
-        .unserved<TKQMainMailReceiver, TKQCChsVirtualGameReceiver, TKQIChsVirtualGameReceiver,
-                  TKQIChsBroadcastReceiver>();
+        .unserved<TKQMainMailReceiver, TKQIChsBroadcastReceiver>();
     for (const QString& fault : m_receiverList->faults())
         qCritical("KQGo: receivers: %s", qPrintable(fault));
     Q_ASSERT(m_receiverList->faults().isEmpty());

@@ -57,6 +57,8 @@ class QMenu;
 class QTabWidget;
 class QToolButton;
 class TKQChessBocLink;
+class TKQChessRelayLink;
+class IKQChessRelayLinkHost;
 class TKQGOLangDic;
 class TKQGOSettingInfoDic;
 class TKQGoServerListDic;
@@ -538,6 +540,8 @@ public:
     TKQBocRoomLink* BocRooms() const { return m_bocRooms.get(); }
     // The chess broadcast rooms.
     TKQChessBocLink* ChessBoc() const { return m_chessBoc.get(); }
+    // The relayed-game consoles of both chess games.
+    TKQChessRelayLink* ChessRelay() const { return m_chessRelay.get(); }
     // The chat-face picker every chat input shares (made at its first use).
     TDialogFaceImgs* DLG_IMGFACES();
     // The server's lists of recorded lessons and record collections.
@@ -688,6 +692,8 @@ private:
     std::unique_ptr<IKQBocRoomLinkHost> m_bocRoomHost;
     std::unique_ptr<TKQBocRoomLink> m_bocRooms;
     std::unique_ptr<TKQChessBocLink> m_chessBoc;
+    std::unique_ptr<IKQChessRelayLinkHost> m_chessRelayHost;
+    std::unique_ptr<TKQChessRelayLink> m_chessRelay;
     std::unique_ptr<IKQServListLinkHost> m_servListHost;
     std::unique_ptr<IKQRecordFolderHost> m_recordFolderHost;
     std::unique_ptr<TKQServListLink> m_servLists;

@@ -11,6 +11,7 @@
 #include "shell/links/CKQLeagueMngLink.h"
 #include "shell/links/CKQLessonLink.h"
 #include "shell/links/CKQWindowRoomsHost.h"
+#include "shell/links/CKQChessRelayLink.h"
 #include "shell/links/CKQCntGmRoomLink.h"
 #include "shell/links/CKQContestRoomLink.h"
 #include "shell/links/CKQDbScrLink.h"
@@ -21,6 +22,9 @@
 #include "shell/links/CKQServListLink.h"
 #include "shell/dialogs/CDlgSelfMny.h"
 #include "shell/dialogs/CKQRoomBetDialogs.h"
+#include "shell/window/CKQRoomTabs.h"
+
+#include <QTabWidget>
 
 namespace {
 
@@ -327,6 +331,28 @@ private:
     TZRMForm& m_form;
 };
 
+class TKQZRMFormChessRelayHost final : public IKQChessRelayLinkHost
+{
+public:
+    explicit TKQZRMFormChessRelayHost(TZRMForm& form) : m_form(form) {}
+    TKQRoomHost* roomHost() override { return &m_form; }
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    TKQGoFrameInterface* roomFrame(qint32 rmid) const override { return m_form.get_RoomFrame(rmid, nullptr); }
+    void openRoomTab(TKQGoFrameInterface* frame, const QString& caption) override
+    {
+        m_form.add_RoomTab(frame, caption);
+        QTabWidget* pages = m_form.PageControl_Main();
+        pages->setCurrentIndex(pages->count() - 1);
+        m_form.update_FormCaption();
+    }
+    void roomTitleChanged(TKQGoFrameInterface* frame) override { KQRoomTitleChanged(m_form, frame); }
+    TKQCChsTrsBean* cchsBean() const override { return m_form.CChsBean(); }
+    TKQIChsTrsBean* ichsBean() const override { return m_form.IChsBean(); }
+
+private:
+    TZRMForm& m_form;
+};
+
 } // namespace
 
 IKQWindowRoomsHost& TZRMForm::windowRoomsHost()
@@ -371,4 +397,5 @@ void TZRMForm::makeLinkHosts()
     m_leagueMngHost = std::make_unique<TKQZRMFormLeagueMngHost>(*this);
     m_lessonHost = std::make_unique<TKQZRMFormLessonHost>(*this);
     m_routeHost = std::make_unique<TKQZRMFormRouteHost>(*this);
+    m_chessRelayHost = std::make_unique<TKQZRMFormChessRelayHost>(*this);
 }

@@ -52,7 +52,15 @@
 // A Chinese-chess broadcast room: "ccboc click <control>", "ccboc put <x> <y>" (a board
 // point of the commentary board), "ccboc alone", "ccboc follow", "ccboc leave", "ccboc
 // finish" and "ccboc state", which reports "ccboc type=... board=...".
+// A chess relayed-game console on the active tab: "vrgm move x1 y1 x2 y2" (board points of
+// its board, either game), "vrgm click <control>", "vrgm leave" (leaving, the room kept)
+// and "vrgm state", which reports "vrgm chess=... room=... mode=... moves=... turn=first|black
+// board=...".
 #include "ccroom/broadcast/CKQCCBocRooms.h"
+#include "ccroom/relayed/CKQCCVRGmMng.h"
+#include "ccroom/relayed/CKQFrameCCHSVRGMRm.h"
+#include "icroom/relayed/CKQFrameICHSVRGMRm.h"
+#include "icroom/relayed/CKQICVRGmMng.h"
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "ccroom/contest/CFmCCZRCntGmRm.h"
 #include "roomkit/contest/CKQCtGmFullScr.h"
@@ -1036,6 +1044,53 @@ private:
         }
     }
 
+    void vrgmCommand(const QStringList& w)
+    {
+        auto* room = dynamic_cast<TKQChessVRGmRoom*>(m_form.get_NowOpenRoomFrame());
+        if (!room || w.size() < 2)
+            return;
+        auto* cc = qobject_cast<TFrameCCHSVRGMRm*>(room);
+        auto* ic = qobject_cast<TFrameICHSVRGMRm*>(room);
+        const QString& what = w[1];
+        if (what == QLatin1String("move") && w.size() > 5) {
+            const QPoint src(w[2].toInt(), w[3].toInt()), dst(w[4].toInt(), w[5].toInt());
+            if (cc) {
+                cc->manager()->click_BoardPoint(src);
+                cc->manager()->click_BoardPoint(dst);
+            } else if (ic) {
+                ic->manager()->click_BoardSquare(src);
+                ic->manager()->click_BoardSquare(dst);
+            }
+        } else if (what == QLatin1String("click") && w.size() > 2) {
+            if (auto* b = room->findChild<QAbstractButton*>(w[2]); b && b->isEnabled())
+                b->click();
+        } else if (what == QLatin1String("leave")) {
+            room->exit_Room();
+        } else if (what == QLatin1String("state")) {
+            QStringList moves;
+            const auto add = [&moves](const QPoint& a, const QPoint& b) {
+                moves << QStringLiteral("%1%2%3%4").arg(a.x()).arg(a.y()).arg(b.x()).arg(b.y());
+            };
+            bool first = true;
+            if (cc) {
+                for (const CSCCMovPs& mv : cc->manager()->the_board.play_history.stone_movs)
+                    add(mv.src_pos, mv.dst_pos);
+                first = cc->manager()->is_RedStTurn();
+            } else if (ic) {
+                for (const KQIC_MOVPOS& mv : ic->manager()->the_board.play_history.stone_movs)
+                    add(mv.src_pos, mv.dst_pos);
+                first = ic->manager()->is_WhiteStTurn();
+            }
+            say(QStringLiteral("vrgm chess=%1 room=%2 mode=%3 moves=%4 turn=%5 board=%6")
+                    .arg(room->get_ChessType())
+                    .arg(room->get_RoomNum())
+                    .arg(room->GM_Mode)
+                    .arg(moves.size())
+                    .arg(first ? QStringLiteral("first") : QStringLiteral("black"))
+                    .arg(moves.join(QLatin1Char(','))));
+        }
+    }
+
     // The contest area: "area score <chess type>" (the area's score-contest button),
     // "area dbscore <chess type>" (the hall's double-score button), and "area state",
     // which reports "area scr=<Go>,<CC>,<IC> db=<Go>,<CC>,<IC> games=<rows of the
@@ -1082,6 +1137,10 @@ private:
     void command(const QStringList& w)
     {
         const QString& c = w[0];
+        if (c == QLatin1String("vrgm")) {
+            vrgmCommand(w);
+            return;
+        }
         if (c == QLatin1String("ccboc")) {
             ccbocCommand(w);
             return;

@@ -1,5 +1,5 @@
 // The relayed game's clock rule and the console's refusals, without windows.
-#include "goroom/relayed/CKQVRGmRules.h"
+#include "roomkit/relayed/CKQVRGmRules.h"
 #include "roomkit/play/CKQPlayState.h"
 #include "platform/CKQIniFile.h"
 #include "resources/CKQGOLangDic.h"
@@ -123,6 +123,23 @@ TEST(VRGmInfo, RefusalsInTheirOrder)
     EXPECT_EQ(ok.rule->tm, 480 * 60) << "the field is in minutes";
     EXPECT_EQ(ok.rule->sec, 60);
     EXPECT_EQ(ok.rule->sct, 3);
+}
+
+TEST(VRGmInfo, TheChessPerMoveLimitIsCheckedAfterTheMainTime)
+{
+    const TKQGOLangDic& l = lang();
+    const auto quoted = [&l](const QString& label) { return l.MSG_INPUT_ERROR + " \" " + label + " \" "; };
+    KQVRGm::InfoInput in{"Final", "Ann", "", "2", "Bob", "", "3", "10", "30", "3", QStringLiteral("6.5")};
+    EXPECT_EQ(KQVRGm::checkInfo(in, l).message, quoted(l.VRGM_STPLMT));
+    in.lmsec = "x";
+    EXPECT_EQ(KQVRGm::checkInfo(in, l).message, quoted(l.VRGM_STPLMT)) << "before the period seconds";
+    in.lmtm = "";
+    EXPECT_EQ(KQVRGm::checkInfo(in, l).message, quoted(l.VRGM_LMTTIME)) << "after the main time";
+    in = {"Final", "Ann", "", "2", "Bob", "", "3", "10", "30", "3", QStringLiteral("20")};
+    const KQVRGm::InfoCheck ok = KQVRGm::checkInfo(in, l);
+    ASSERT_TRUE(ok.rule);
+    EXPECT_EQ(ok.rule->stp, 20);
+    EXPECT_EQ(ok.rule->tm, 600);
 }
 
 TEST(VRGmInfo, MemoTextJoinsLinesOrIsEmptyWhenBlank)

@@ -1,8 +1,8 @@
 #pragma once
-// The rules of the relayed-game console without its widgets: both players' clocks and
-// how a tick runs them down, what the clock boxes show, the checks of the game
-// information, of the game-over text and of the corrected clocks (the buttons of a
-// state: TKQPlayState).
+// The rules of the relayed-game consoles of the three games without their widgets: both
+// players' clocks and how a tick runs them down, what the clock boxes show, the checks of
+// the game information, of the game-over text and of the corrected clocks (the buttons of
+// a state: TKQPlayState).
 #include <QColor>
 #include <QString>
 #include <optional>
@@ -16,6 +16,7 @@ struct TKQVRGmRule
     qint32 tm = 0;
     qint32 sec = 0;
     qint32 sct = 0;
+    qint32 stp = 0; // the chess games' per-move limit, sent with the information only
 };
 
 // One player's clock: main time left (below 0 once spent), seconds left in the current
@@ -63,8 +64,12 @@ struct InfoInput
     QString bkname, bkfcid, bklevel;
     QString wtname, wtfcid, wtlevel;
     QString lmtm, lmsec, lmsct; // main time in minutes, period seconds, periods
+    // The chess games' per-move limit, checked after the main time; none for Go.
+    std::optional<QString> lmstp = std::nullopt;
 };
-// The rule read from the input (main time in seconds), or the message that refuses it.
+// The rule read from the input (main time in seconds), or the message that refuses it:
+// the time fields in their order (each a whole number), then the game name and both
+// players' names and levels (face ids may be empty).
 struct InfoCheck
 {
     std::optional<TKQVRGmRule> rule;

@@ -1,7 +1,7 @@
-#include "goroom/relayed/CKQDlgEditGmTime.h"
+#include "roomkit/relayed/CKQDlgEditGmTime.h"
 
 #include "core/CKQGoUtils.h"
-#include "goroom/relayed/CKQVRGmRules.h"
+#include "roomkit/relayed/CKQVRGmRules.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/host/CKQRoomHost.h"
 

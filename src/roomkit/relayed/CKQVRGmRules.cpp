@@ -1,4 +1,4 @@
-#include "goroom/relayed/CKQVRGmRules.h"
+#include "roomkit/relayed/CKQVRGmRules.h"
 
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
@@ -57,6 +57,12 @@ InfoCheck checkInfo(const InfoInput& in, const TKQGOLangDic& lang)
     const qint32 minutes = in.lmtm.trimmed().toInt(&ok);
     if (!ok || in.lmtm.trimmed().isEmpty())
         return refuse(lang.VRGM_LMTTIME);
+    qint32 stp = 0;
+    if (in.lmstp) {
+        stp = in.lmstp->trimmed().toInt(&ok);
+        if (!ok)
+            return refuse(lang.VRGM_STPLMT);
+    }
     const qint32 sec = in.lmsec.trimmed().toInt(&ok);
     if (!ok)
         return refuse(lang.VRGM_LMTSEC);
@@ -66,7 +72,7 @@ InfoCheck checkInfo(const InfoInput& in, const TKQGOLangDic& lang)
     for (const QString* f : {&in.gmname, &in.bkname, &in.bklevel, &in.wtname, &in.wtlevel})
         if (f->trimmed().isEmpty())
             return {std::nullopt, lang.ERR_VRGMUPINFO};
-    return {TKQVRGmRule{minutes * 60, sec, sct}, QString()};
+    return {TKQVRGmRule{minutes * 60, sec, sct, stp}, QString()};
 }
 
 QString memoText(const QString& plain)

@@ -1,0 +1,226 @@
+// The local server's relayed chess games: the consoles of their operators. A room the
+// hall's room-creation dialog asks for starts empty; with --relay-game the hall holds a
+// sample game already running, which its operator (a manager: an account of
+// --contest-managers) enters from the hall. Only the room's operator (its owner: the
+// creator, or the last manager who entered the sample room) is answered; the moves are
+// kept for the next entry.
+#include "CKQLocalRelay.h"
+
+#include "CKQLocalBroadcast.h"
+#include "CKQLocalServer.h"
+#include "CKQLocalWire.h"
+
+#include "protocol/CKQTrsBodyReader.h"
+
+using namespace KQWire;
+
+namespace {
+
+constexpr qint32 T_REQUEST = 0;
+constexpr qint32 T_REPLY = 1;
+
+// The requests after the game's base (20000 Chinese chess, 30000 chess), and the answers.
+enum : qint32 {
+    OpCreate = 1100,
+    OpInfo = 1102,
+    OpStart = 1104,
+    OpMove = 1106,
+    OpRegret = 1108,
+    OpMidInfo = 1109,
+    OpOver = 1110,
+    OpSave = 1112,
+    OpExitKeep = 1114,
+    OpExitDelete = 1115,
+    OpAuth = 1117,
+    OpEntry = 1116,
+};
+
+} // namespace
+
+TKQLocalRelayGame TKQLocalRelayGame::sample(bool chess)
+{
+    TKQLocalRelayGame g;
+    g.fstname = chess ? QStringLiteral("Anna White") : QStringLiteral("Li Red");
+    g.fstlevel = QStringLiteral("GM");
+    g.bkname = chess ? QStringLiteral("Boris Black") : QStringLiteral("Wang Black");
+    g.bklevel = QStringLiteral("IM");
+    g.gmname =
+        chess ? QStringLiteral("Sample relayed chess game") : QStringLiteral("Sample relayed Chinese-chess game");
+    g.lmtm = 3600;
+    g.lmsec = 30;
+    g.secct = 3;
+    g.otherinfo = QStringLiteral("Round 1, board 1");
+    g.mode = 2;
+    g.fstClock = {3540, 3};
+    g.bkClock = {3480, 3};
+    return g;
+}
+
+std::vector<std::array<qint32, 4>> TKQLocalRelayGame::sampleCChsMoves()
+{
+    const auto all = TKQLocalBroadcast::sampleCChsGame();
+    return {all.begin(), all.begin() + 6};
+}
+
+std::vector<std::array<qint32, 5>> TKQLocalRelayGame::sampleIChsMoves()
+{
+    // 1. e4 e5 2. Nf3 Nc6 3. Bb5 a6 (x the file, y counted from rank 8).
+    return {{4, 6, 4, 4, 0}, {4, 1, 4, 3, 0}, {6, 7, 5, 5, 0}, {1, 0, 2, 2, 0}, {5, 7, 1, 3, 0}, {0, 1, 0, 2, 0}};
+}
+
+void TKQLocalServer::makeRelay()
+{
+    for (qint32 base : {20000, 30000})
+        for (qint32 op :
+             {OpCreate, OpInfo, OpStart, OpMove, OpRegret, OpMidInfo, OpOver, OpSave, OpExitKeep, OpExitDelete, OpAuth})
+            m_handlers.insert(base + op, &TKQLocalServer::onRelay);
+    if (m_opt.relayGame != 1 && m_opt.relayGame != 2)
+        return;
+    const bool chess = m_opt.relayGame == 2;
+    TKQLocalRoom& r = m_hall.rooms[m_hall.nextRoomNumber()];
+    r.num = m_hall.rooms.lastKey();
+    r.type = KQRoomType::VirtualGame;
+    r.chess = chess ? KQChessType::Chess : KQChessType::ChineseChess;
+    r.status = KQRoomStatus::Playing;
+    r.msg = chess ? QStringLiteral("Relayed chess game") : QStringLiteral("Relayed Chinese-chess game");
+    if (chess)
+        r.icMoves = TKQLocalRelayGame::sampleIChsMoves();
+    else
+        r.ccMoves = TKQLocalRelayGame::sampleCChsMoves();
+    m_relays[r.num] = TKQLocalRelayGame::sample(chess);
+}
+
+bool TKQLocalServer::mayOperateRelay(const QString& userId) const
+{
+    // A manager or a contest manager (the fifth or sixth user-type flag).
+    const QString flags = m_hall.users.value(userId).typeFlags;
+    return flags.size() >= 6 && (flags[4] == QLatin1Char('1') || flags[5] == QLatin1Char('1'));
+}
+
+void TKQLocalServer::sendRelayEntry(TSession& s, TKQLocalRoom& r)
+{
+    // The manager who enters operates the game from now on.
+    if (!mayOperateRelay(s.userId)) {
+        log(QStringLiteral("ignored: %1 may not operate relayed room %2").arg(s.userId).arg(r.num));
+        return;
+    }
+    r.owner = s.userId;
+    const TKQLocalRelayGame& g = m_relays[r.num];
+    auto body =
+        Q(I(r.num), S(g.fstname), S(g.fstfcid), S(g.fstlevel), S(g.bkname), S(g.bkfcid), S(g.bklevel), S(g.gmname),
+          I(g.lmtm), I(g.lmstptm), I(g.lmsec), I(g.secct), S(g.otherinfo), I(g.mode), B(g.saved), S(g.result),
+          S(g.commentator), Q(I(g.fstClock[0]), I(g.fstClock[1])), Q(I(g.bkClock[0]), I(g.bkClock[1])));
+    body->append(r.chess == KQChessType::Chess ? rowList(r.icMoves) : rowList(r.ccMoves));
+    send(s, T_REPLY, (r.chess == KQChessType::Chess ? 30000 : 20000) + OpEntry, std::move(body));
+}
+
+void TKQLocalServer::onRelay(TSession& s, const TKQGONETSERMessage& m)
+{
+    const qint32 base = m.get_Head_Operation() >= 30000 ? 30000 : 20000;
+    const qint32 op = m.get_Head_Operation() - base;
+    const bool chess = base == 30000;
+    const TKQTrsBodyReader b(m.MSG_Body.get());
+    if (op == OpCreate) {
+        if (!mayOperateRelay(s.userId)) {
+            log(QStringLiteral("ignored: %1 may not create a relayed room").arg(s.userId));
+            return;
+        }
+        TKQLocalRoom& r = openRoom(KQRoomType::VirtualGame, b.get<QString>(0).value_or(QString()), s.userId);
+        r.chess = chess ? KQChessType::Chess : KQChessType::ChineseChess;
+        m_relays[r.num] = TKQLocalRelayGame();
+        send(s, T_REPLY, base + OpCreate + 1, I(r.num));
+        sendRoomUpdate(r);
+        return;
+    }
+    // A request of the room number alone carries it as the whole body.
+    const qint32 rmid = roomOf(m.MSG_Body.get()).value_or(-1);
+    if (!m_relays.contains(rmid) || !m_hall.rooms.contains(rmid) || m_hall.rooms[rmid].owner != s.userId) {
+        log(QStringLiteral("ignored: not the operator of relayed room %1").arg(rmid));
+        return;
+    }
+    TKQLocalRoom& r = m_hall.rooms[rmid];
+    TKQLocalRelayGame& g = m_relays[rmid];
+    const auto answer = [&](qint32 reply, bool ok) { send(s, T_REPLY, base + reply, Q(I(rmid), B(ok))); };
+    const auto text = [&b](int i) { return b.get<QString>(i).value_or(QString()); };
+    const auto number = [&b](int i) { return b.get<qint32>(i).value_or(0); };
+    switch (op) {
+    case OpInfo:
+        if (g.mode != 1) {
+            answer(OpInfo + 1, false);
+            return;
+        }
+        g.fstname = text(1), g.fstfcid = text(2), g.fstlevel = text(3);
+        g.bkname = text(4), g.bkfcid = text(5), g.bklevel = text(6), g.gmname = text(7);
+        g.lmtm = number(8), g.lmstptm = number(9), g.lmsec = number(10), g.secct = number(11);
+        g.otherinfo = text(12);
+        answer(OpInfo + 1, true);
+        return;
+    case OpStart: {
+        const bool ok = g.mode == 1 && !g.gmname.isEmpty();
+        if (ok) {
+            g.mode = 2;
+            g.fstClock = g.bkClock = {g.lmtm, g.secct};
+            r.ccMoves.clear();
+            r.icMoves.clear();
+            r.status = KQRoomStatus::Playing;
+        }
+        answer(OpStart + 1, ok);
+        sendRoomUpdate(r);
+        return;
+    }
+    case OpMove: {
+        if (g.mode != 2)
+            return;
+        const TKQTrsBodyReader pts = b.sub(1), fst = b.sub(2), bk = b.sub(3);
+        const auto at = [](const TKQTrsBodyReader& v, int i) { return v.get<qint32>(i).value_or(-1); };
+        if (chess)
+            r.icMoves.push_back({at(pts, 0), at(pts, 1), at(pts, 2), at(pts, 3), qMax(0, at(pts, 4))});
+        else
+            r.ccMoves.push_back({at(pts, 0), at(pts, 1), at(pts, 2), at(pts, 3)});
+        g.fstClock = {at(fst, 0), at(fst, 1)};
+        g.bkClock = {at(bk, 0), at(bk, 1)};
+        log(QStringLiteral("relayed room %1: move %2").arg(rmid).arg(chess ? r.icMoves.size() : r.ccMoves.size()));
+        return;
+    }
+    case OpRegret:
+        if (chess && !r.icMoves.empty())
+            r.icMoves.pop_back();
+        if (!chess && !r.ccMoves.empty())
+            r.ccMoves.pop_back();
+        return;
+    case OpMidInfo:
+        return;
+    case OpOver: {
+        const bool ok = g.mode == 2;
+        if (ok) {
+            g.mode = 3;
+            g.result = text(1);
+            r.status = KQRoomStatus::Over;
+        }
+        answer(OpOver + 1, ok);
+        sendRoomUpdate(r);
+        return;
+    }
+    case OpSave:
+        g.saved = g.saved || g.mode == 3;
+        answer(OpSave + 1, g.saved);
+        return;
+    case OpAuth:
+        g.commentator = text(1);
+        send(s, T_REPLY, base + OpAuth + 1, Q(I(rmid), S(g.commentator)));
+        return;
+    case OpExitKeep:
+        r.users.removeAll(s.userId);
+        sendRoomUpdate(r);
+        return;
+    case OpExitDelete: {
+        m_relays.remove(rmid);
+        m_hall.rooms.remove(rmid);
+        const TKQSERObjectPtr body = I(rmid);
+        sendToAll(T_REQUEST, 991, body.get());
+        return;
+    }
+    default:
+        return;
+    }
+}
