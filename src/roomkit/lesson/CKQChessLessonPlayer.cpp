@@ -138,6 +138,7 @@ void TKQChessLessonPlayer::build_Ui()
     connect(Btn_LoadRec, &QPushButton::clicked, this, [this] { m_host.plyServerLessons(m_chess); });
     SBtn_SdVolum = named<QToolButton>(ope, "SBtn_SdVolum", QStringLiteral("Vol"));
     SBtn_SdVolum->setToolTip(L.CAP_SOUNDVOLUME);
+    connect(SBtn_SdVolum, &QToolButton::clicked, this, [this] { m_host.plyVolumePopup(SBtn_SdVolum, Play.player()); });
     // The local file button is kept hidden, as the player has always had it.
     Button1 = named<QPushButton>(ope, "Button1", QStringLiteral("本地录像"));
     Button1->hide();

@@ -38,6 +38,8 @@ public:
     // The player's tab closes (the server is not told).
     virtual void plyLeave(qint32 rmid) = 0;
     virtual void plyFullScreen() = 0;
+    // The main window's volume pop-up for the player's playback at a button.
+    virtual void plyVolumePopup(QWidget* at, TACMWaveOut* device) = 0;
 };
 
 class TKQChessLessonPlayer : public TKQGoFrameInterface, public IKQLessonPlaybackView

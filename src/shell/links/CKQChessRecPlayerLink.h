@@ -51,6 +51,8 @@ public:
     virtual void winShowCentred(QDialog* dlg) = 0;
     virtual void winStudyDialog(qint32 chesstype, qint32 rmid, const QString& record) = 0;
     virtual void winFullScreen() = 0;
+    // The volume pop-up at a button for a playback device.
+    virtual void winVolumePopup(QWidget* at, TACMWaveOut* device) = 0;
 };
 
 class TKQChessRecPlayerLink : public IKQChessRecordingHost, public IKQChessPlayerHost
@@ -97,6 +99,7 @@ public:
     void plyTell(const QString& text) override { m_win.winTell(text); }
     void plyLeave(qint32 rmid) override { m_win.winCloseRoom(rmid); }
     void plyFullScreen() override { m_win.winFullScreen(); }
+    void plyVolumePopup(QWidget* at, TACMWaveOut* device) override { m_win.winVolumePopup(at, device); }
 
 private:
     QString recordsDir() const;

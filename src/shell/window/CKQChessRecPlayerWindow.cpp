@@ -129,3 +129,8 @@ void TKQChessRecPlayerWindow::winFullScreen()
 {
     m_form.opt_FullScreen();
 }
+
+void TKQChessRecPlayerWindow::winVolumePopup(QWidget* at, TACMWaveOut* device)
+{
+    m_form.doSDlg_SdVolCtrl(at, device, false);
+}

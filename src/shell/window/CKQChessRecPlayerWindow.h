@@ -30,6 +30,7 @@ public:
     void winShowCentred(QDialog* dlg) override;
     void winStudyDialog(qint32 chesstype, qint32 rmid, const QString& record) override;
     void winFullScreen() override;
+    void winVolumePopup(QWidget* at, TACMWaveOut* device) override;
 
 private:
     TZRMForm& m_form;

@@ -730,8 +730,15 @@ void TZRMForm::doIni_BaseRes()
     if (!m_ichsRecords)
         m_ichsRecords = std::make_unique<TKQIChsRecordLink>(*this);
     // The chess lessons: the teacher's moves reach the game flows' move family first.
-    if (!m_chessLessons)
-        m_chessLessons = std::make_unique<TKQChessLessonLink>(*this);
+    if (!m_chessLessons) {
+        makeLinkHosts();
+        m_chessLessons = std::make_unique<TKQChessLessonLink>(*m_chessLessonHost);
+        // Voice datagrams reach the chess lesson rooms too (one voice room is open at a time).
+        connect(this, &TZRMForm::voiceDatagram, this, [this](const QByteArray& d) {
+            if (m_chessLessons)
+                m_chessLessons->play_UdpVoice(d);
+        });
+    }
     if (!m_chessPlayers) {
         m_chessPlayerWin = std::make_unique<TKQChessRecPlayerWindow>(*this);
         m_chessPlayers = std::make_unique<TKQChessRecPlayerLink>(*m_chessPlayerWin);
