@@ -98,6 +98,8 @@ struct Host : IKQChessColumnHost, IKQChessLessonHost
     }
     void sclLeave(qint32 rmid) override { calls << QString("leave %1").arg(rmid); }
     void sclCaption() override {}
+    void sclFullScreen() override { calls << "full"; }
+    void sclLeaveFullScreen() override { calls << "full off"; }
     // Voice.
     QStringList trs;
     qint32 hellos = 0;
@@ -240,7 +242,7 @@ TEST(CCSclRooms, RecordsMenusAndLeaving)
     r.host.answer = true;
     r.host.calls.clear();
     child<QPushButton>(&r.teacher, "Btn_RExtRoom")->click();
-    EXPECT_EQ(r.host.calls, QStringList({"leave 21"}));
+    EXPECT_EQ(r.host.calls, QStringList({"full off", "leave 21"}));
     EXPECT_EQ(r.host.asked.size(), 2);
 }
 
@@ -523,6 +525,18 @@ TEST(CCSclRooms, TheMicrophoneHandsAndPermissionsThroughTheRoomsControls)
     child<QToolButton>(&r.pupil, "SBtn_SdSet_WvVol")->click();
     child<QToolButton>(&r.pupil, "SBtn_SdSet_Mic")->click();
     EXPECT_EQ(r.host.calls, QStringList({"volume 0", "volume 1"}));
+    // The board panel's buttons: full screen, coordinates; the tool bar only the teacher's.
+    r.host.calls.clear();
+    child<QToolButton>(&r.pupil, "Btn_FullScreenP")->click();
+    EXPECT_EQ(r.host.calls, QStringList({"full"}));
+    EXPECT_FALSE(child<QToolButton>(&r.pupil, "Btn_ShowTools")->isVisible());
+    auto* tools = child<QToolButton>(&r.teacher, "Btn_ShowTools");
+    auto* bottom = child<QWidget>(&r.teacher, "Panel_LeftBotmBase");
+    EXPECT_TRUE(tools->isVisible());
+    tools->click();
+    EXPECT_FALSE(bottom->isVisible());
+    tools->click();
+    EXPECT_TRUE(bottom->isVisible());
     shot(r.teacher, "cc_lesson_teacher_voice");
     shot(r.pupil, "cc_lesson_pupil_voice");
 }

@@ -104,6 +104,14 @@ TKQChessLessonRoom::TKQChessLessonRoom(qint32 rmid, qint32 chesstype, bool teach
     build_Tools();
     // The pupil's board follows the teacher's: the tools stay hidden.
     Panel_LeftBotmBase->setVisible(teacher);
+    m_tools = new TKQChessBoardTools(Panel_LeftTopBase, true, L);
+    m_tools->toolbar = teacher ? Panel_LeftBotmBase : nullptr;
+    m_tools->Btn_ShowTools->setVisible(teacher);
+    m_tools->onCoord = [this] {
+        if (m_board)
+            m_board->lessonCoordinates();
+    };
+    m_tools->onFullScreen = [this] { m_host.sclFullScreen(); };
 
     auto* right = new QWidget(split);
     right->setObjectName(QStringLiteral("Panel_RightBase"));
@@ -538,6 +546,7 @@ void TKQChessLessonRoom::finish_Record(bool save)
 void TKQChessLessonRoom::leave()
 {
     m_voiceRules.leave(captureOpen());
+    m_host.sclLeaveFullScreen();
     m_host.sclLeave(get_RoomNum());
 }
 

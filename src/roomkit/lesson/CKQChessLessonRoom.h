@@ -28,6 +28,7 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class IKQChessColumnHost;
+class TKQChessBoardTools;
 class TKQChessNavBar;
 class TKQChessRoomColumn;
 class TKQGOLangDic;
@@ -57,6 +58,9 @@ public:
     virtual void sclLeave(qint32 rmid) = 0;
     // The window's caption after the record shown changed.
     virtual void sclCaption() = 0;
+    // The main window's full-screen mode on or off; and off when it is on.
+    virtual void sclFullScreen() = 0;
+    virtual void sclLeaveFullScreen() = 0;
 
     // ---- voice, microphone and hands ----
     // A request of the lesson's microphone, hands, permissions or receive channel.
@@ -132,6 +136,8 @@ public:
     TKQChessRoomColumn* column() const { return m_column; }
     QWidget* boardPanel() const { return Panel_LeftTopBase; }
     IKQChessLessonBoard* lessonBoard() const { return m_board; }
+    // The board panel's tool buttons (tool bar, coordinates, full screen).
+    TKQChessBoardTools* boardTools() const { return m_tools; }
     // The record information shown (after a record was loaded or the room entered).
     void show_QPInfoMemo();
 
@@ -227,6 +233,7 @@ private:
     QWidget* Panel_LeftTopBase = nullptr;
     QWidget* Panel_LeftBotmBase = nullptr;
     TKQChessNavBar* m_nav = nullptr;
+    TKQChessBoardTools* m_tools = nullptr;
     QPlainTextEdit* Memo_QPInfo = nullptr;
     QCheckBox* ChkBox_Add = nullptr;
     QPushButton* Btn_AddRedStone = nullptr;

@@ -28,6 +28,8 @@ public:
     // The room leaves: the server is told and its tab freed.
     virtual void closeRoom(qint32 rmid) = 0;
     virtual void updateCaption() = 0;
+    // The full-screen mode switched (offOnly: only when it is on).
+    virtual void fullScreen(bool offOnly) = 0;
     // The teachers' recording host.
     virtual IKQChessRecordingHost* recordingHost() const = 0;
     // A record file picked in the game's record folder (empty when cancelled).
@@ -85,6 +87,8 @@ public:
     bool sclAsk(const QString& text, qint32 seconds) override;
     void sclLeave(qint32 rmid) override;
     void sclCaption() override;
+    void sclFullScreen() override { m_host.fullScreen(false); }
+    void sclLeaveFullScreen() override { m_host.fullScreen(true); }
     void sclSendTrs(KQTrs trs, const QStringList& values) override { m_host.sendTrs(trs, values); }
     void sclSendVoice(qint32 rmid, const QByteArray& frames) override { m_host.sendVoice(rmid, frames); }
     void sclUdpHello() override { m_host.udpHello(); }

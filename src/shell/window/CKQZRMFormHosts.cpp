@@ -234,6 +234,11 @@ public:
     }
     void closeRoom(qint32 rmid) override { m_form.post_CloseRoom(rmid, true); }
     void updateCaption() override { m_form.update_FormCaption(); }
+    void fullScreen(bool offOnly) override
+    {
+        if (!offOnly || m_form.is_FullScreen())
+            m_form.opt_FullScreen();
+    }
     IKQChessRecordingHost* recordingHost() const override { return m_form.ChessPlayers(); }
     QString openRecordFile(qint32 chesstype) override
     {
