@@ -41,7 +41,7 @@
 // cc|ic" (the game's recorded-lesson player), "vid list" (its server list, first page),
 // "vid play <id>" (that recording chosen in the list), "vid seek <percent>" and "vid state"
 // ("vid room=... rows=... ids=a,b playing=... msgs=... now=... all=... mode=... board=...
-// text=...").
+// sound=<bytes> text=...").
 // A chess contest room: "iccnt move x1 y1 x2 y2 [q|r|n|b]", "iccnt resign|draw|leave|study|
 // state|shot <file>" as the Chinese-chess "cccnt" ones.
 // In a broadcast room on the active tab:
@@ -783,7 +783,8 @@ private:
                     ids << view->topLevelItem(i)->text(0);
             }
             IKQChessLessonBoard* board = player ? player->lessonBoard() : nullptr;
-            say(QStringLiteral("vid room=%1 rows=%2 ids=%3 playing=%4 msgs=%5 now=%6 all=%7 mode=%8 board=%9 text=%10")
+            say(QStringLiteral("vid room=%1 rows=%2 ids=%3 playing=%4 msgs=%5 now=%6 all=%7 mode=%8 board=%9 "
+                               "sound=%10 text=%11")
                     .arg(player ? player->get_RoomNum() : 0)
                     .arg(rows)
                     .arg(ids.join(','))
@@ -793,6 +794,7 @@ private:
                     .arg(player ? player->Play.all_tm : -1)
                     .arg(board ? board->lessonMode() : -2)
                     .arg(board ? board->lessonBoardText().replace(' ', '/') : QString())
+                    .arg(player ? player->Play.all_sdbts_size : -1)
                     .arg(player ? player->textPane().replace(' ', '_') : QString()));
         }
     }
