@@ -3,6 +3,7 @@
 #include "core/CKQGoUtils.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "resources/CKQGOLangDic.h"
+#include "resources/CKQGoResourceMIX.h"
 
 #include <QFile>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTextBrowser>
+#include <QIcon>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -165,8 +167,7 @@ void TKQChessLessonPlayer::build_Ui()
     connect(SBtn_RePlay, &QToolButton::clicked, this, [this] {
         Play.RecPlay_RePlay();
         SBtn_Pause->setEnabled(Play.hasMessages());
-        SBtn_Pause->setText(QStringLiteral("||"));
-        SBtn_Pause->setToolTip(m_host.plyLang().CAP_PLAYRECPAUSE);
+        pause_Look(false);
     });
     connect(SBtn_Pause, &QToolButton::clicked, this, [this] { pause_Clicked(); });
     connect(PlayPgs_Ctrl, &QSlider::sliderMoved, this, [this](int p) { progress_Dragged(p); });
@@ -244,8 +245,7 @@ bool TKQChessLessonPlayer::Load_RecData(const QByteArray& bytes)
         return false;
     set_PlayControls(true);
     SBtn_RePlay->setEnabled(true);
-    SBtn_Pause->setText(QStringLiteral("||"));
-    SBtn_Pause->setToolTip(m_host.plyLang().CAP_PLAYRECPAUSE);
+    pause_Look(false);
     return true;
 }
 
@@ -278,9 +278,57 @@ void TKQChessLessonPlayer::exit_Room()
 void TKQChessLessonPlayer::pause_Clicked()
 {
     Play.RecPlay_inChange();
-    const bool paused = !Play.timerActive();
+    pause_Look(!Play.timerActive());
+}
+
+void TKQChessLessonPlayer::pause_Look(bool paused)
+{
     SBtn_Pause->setText(paused ? QStringLiteral(">") : QStringLiteral("||"));
     SBtn_Pause->setToolTip(paused ? m_host.plyLang().CAP_PLAYRECCONTINUE : m_host.plyLang().CAP_PLAYRECPAUSE);
+    const QIcon& icon = paused ? m_continueIcon : m_pauseIcon;
+    if (!icon.isNull())
+        SBtn_Pause->setIcon(icon);
+}
+
+namespace {
+
+// The picture of item i of a normal and a disabled list; none when the pack lacks it.
+QIcon packIcon(const QList<QImage>& normal, const QList<QImage>& disabled, int i)
+{
+    if (i >= normal.size() || normal[i].isNull())
+        return {};
+    QIcon icon(QPixmap::fromImage(normal[i]));
+    if (i < disabled.size() && !disabled[i].isNull())
+        icon.addPixmap(QPixmap::fromImage(disabled[i]), QIcon::Disabled);
+    return icon;
+}
+
+} // namespace
+
+void TKQChessLessonPlayer::set_Pictures(const TKQGoResourceMIX* res)
+{
+    if (!res)
+        return;
+    const auto& w = res->SclWvBtnList;
+    const auto& wa = res->SclWvBtnAList;
+    m_pauseIcon = packIcon(w, wa, 1);
+    m_continueIcon = packIcon(w, wa, 2);
+    const std::pair<QToolButton*, QIcon> shown[] = {
+        {SBtn_RePlay, packIcon(w, wa, 0)},
+        {SBtn_SdVolum, packIcon(w, wa, 3)},
+        {Btn_ShowCodP, packIcon(res->NormToolsBtnList, res->NormToolsBtnAList, 2)},
+        {Btn_FullScreenP, packIcon(res->NormToolsBtnList, res->NormToolsBtnAList, 3)},
+    };
+    for (const auto& [button, icon] : shown)
+        if (!icon.isNull()) {
+            button->setIcon(icon);
+            // The picture stands for the caption.
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    if (!m_pauseIcon.isNull()) {
+        SBtn_Pause->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        pause_Look(!Play.timerActive() && SBtn_Pause->isEnabled());
+    }
 }
 
 void TKQChessLessonPlayer::progress_Dragged(int p)

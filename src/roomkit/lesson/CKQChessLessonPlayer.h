@@ -9,6 +9,8 @@
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/lesson/CKQLessonPlayback.h"
 
+#include <QIcon>
+
 #include <QStringList>
 
 class QLabel;
@@ -18,6 +20,7 @@ class QSlider;
 class QTextBrowser;
 class QToolButton;
 class TKQGOLangDic;
+class TKQGoResourceMIX;
 
 // What the player needs of the main window.
 class IKQChessPlayerHost
@@ -87,7 +90,12 @@ protected:
     void attach_Board(IKQChessLessonBoard* board);
     void resizeEvent(QResizeEvent* e) override;
 
+    // The buttons' pictures from the resource pack (the captions stay where it has none).
+    void set_Pictures(const TKQGoResourceMIX* res);
+
 private:
+    void pause_Look(bool paused);
+    QIcon m_pauseIcon, m_continueIcon;
     void build_Ui();
     void set_PlayControls(bool on);
     void show_QPInfo();
