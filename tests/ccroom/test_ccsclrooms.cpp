@@ -19,7 +19,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QToolButton>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -539,4 +541,36 @@ TEST(CCSclRooms, TheMicrophoneHandsAndPermissionsThroughTheRoomsControls)
     EXPECT_TRUE(bottom->isVisible());
     shot(r.teacher, "cc_lesson_teacher_voice");
     shot(r.pupil, "cc_lesson_pupil_voice");
+}
+
+TEST(CCSclRooms, ThePlayerAnnouncesRecordedDiagramsThatOpenTheStudyWindow)
+{
+    Host host;
+    RecHost rec(host.main.LANG_DIC());
+    TKQChessLessonRecording recording(1);
+    recording.start(KQChessRec::iniMessage(-1, QString(), -1, QList<CSCCStone>(), {}, {}, {}, {}));
+    recording.Rec.add(
+        TKQGoRecdUtils::crtMsgBts_CC_SmcDgm(5, {"d1", "ann", "<qp>record</qp>", "", "<b>look</b>", "ANN", "Level 1"}));
+    while (recording.Rec.tm_mark < KQREC_MIN_TICKS)
+        recording.tick();
+    TFmCCHSRecdLkOn player(rec, ccShowRes());
+    player.board().set_IsPlaySound(false);
+    ASSERT_TRUE(player.Load_RecData(recording.fileBytes()));
+    player.progress_Chosen(100);
+    ASSERT_EQ(player.diagrams().size(), 1);
+    // The note reaches the pane as text.
+    EXPECT_TRUE(player.textPane().contains("<b>look</b>"));
+    auto* pane = child<QTextBrowser>(&player, "WBS_ShTxt");
+    rec.calls.clear();
+    emit pane->anchorClicked(QUrl("dgm:0"));
+    emit pane->anchorClicked(QUrl("dgm:7")); // no such diagram
+    emit pane->anchorClicked(QUrl("http://example.com"));
+    EXPECT_EQ(rec.calls, QStringList({"study 1 -200"}));
+    // The pane's menu empties it.
+    auto* menu = player.findChild<QMenu*>("PopMenu_WBOpe");
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->objectName() == "MnWBOpe_ClrInfo")
+            a->trigger();
+    EXPECT_TRUE(player.textPane().isEmpty());
 }

@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
@@ -184,6 +186,24 @@ void TKQChessLessonPlayer::build_Ui()
     WBS_ShTxt = new QTextBrowser(right);
     WBS_ShTxt->setObjectName(QStringLiteral("WBS_ShTxt"));
     WBS_ShTxt->setOpenLinks(false);
+    // A diagram's announcement opens the study window on it.
+    connect(WBS_ShTxt, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { open_Diagram(url); });
+    // The pane's menu: the font larger, smaller or as set, and the pane emptied.
+    WBS_ShTxt->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* paneMenu = new QMenu(this);
+    paneMenu->setObjectName(QStringLiteral("PopMenu_WBOpe"));
+    const TKQGOLangDic& PL = m_host.plyLang();
+    const QFont paneFont = WBS_ShTxt->font();
+    paneMenu->addAction(PL.MENU_INCFTSIZE, this, [this] { WBS_ShTxt->zoomIn(1); })
+        ->setObjectName(QStringLiteral("MnWBOpe_IncFtSz"));
+    paneMenu->addAction(PL.MENU_DECFTSIZE, this, [this] { WBS_ShTxt->zoomOut(1); })
+        ->setObjectName(QStringLiteral("MnWBOpe_DscFtSz"));
+    paneMenu->addAction(PL.MENU_DFTFTSIZE, this, [this, paneFont] { WBS_ShTxt->setFont(paneFont); })
+        ->setObjectName(QStringLiteral("MnWBOpe_DftFtSz"));
+    paneMenu->addAction(PL.MENU_CLRWBINFO, this, [this] { WBS_ShTxt->clear(); })
+        ->setObjectName(QStringLiteral("MnWBOpe_ClrInfo"));
+    connect(WBS_ShTxt, &QWidget::customContextMenuRequested, this,
+            [this, paneMenu](const QPoint& at) { paneMenu->popup(WBS_ShTxt->viewport()->mapToGlobal(at)); });
     rl->addWidget(WBS_ShTxt, 1);
 
     auto* btm = new QWidget(right);
@@ -383,8 +403,10 @@ void TKQChessLessonPlayer::applyMessage(const TKQGONETSERMessage& msg)
         if (b.count() < 7)
             return;
         m_diagrams.append(d);
-        add_ChatMsg(
-            QStringLiteral("%1 (%2): %3").arg(d[5].toHtmlEscaped(), d[6].toHtmlEscaped(), d[4].toHtmlEscaped()));
+        // The link names the diagram by its place in the list.
+        add_ChatMsg(QStringLiteral("%1 (%2): <a href=\"dgm:%4\">%3</a>")
+                        .arg(d[5].toHtmlEscaped(), d[6].toHtmlEscaped(), (d[4].isEmpty() ? d[0] : d[4]).toHtmlEscaped())
+                        .arg(m_diagrams.size() - 1));
         return;
     }
     KQScl::Op op;
@@ -393,6 +415,17 @@ void TKQChessLessonPlayer::applyMessage(const TKQGONETSERMessage& msg)
         return;
     if (m_board->apply_Op(op, values) && op == KQScl::Op::LDQP)
         show_QPInfo();
+}
+
+void TKQChessLessonPlayer::open_Diagram(const QUrl& url)
+{
+    if (url.scheme() != QLatin1String("dgm"))
+        return;
+    bool ok = false;
+    const int i = url.path().toInt(&ok);
+    if (!ok || i < 0 || i >= m_diagrams.size())
+        return;
+    m_host.plyStudyDialog(m_chess, get_RoomNum(), m_diagrams[i][2]);
 }
 
 void TKQChessLessonPlayer::show_QPInfo()

@@ -19,6 +19,7 @@ class QPushButton;
 class QSlider;
 class QTextBrowser;
 class QToolButton;
+class QUrl;
 class TKQGOLangDic;
 class TKQGoResourceMIX;
 
@@ -95,6 +96,8 @@ protected:
 
 private:
     void pause_Look(bool paused);
+    // A link of the text pane clicked: a diagram opens the study window on its record.
+    void open_Diagram(const QUrl& url);
     QIcon m_pauseIcon, m_continueIcon;
     void build_Ui();
     void set_PlayControls(bool on);
