@@ -455,7 +455,17 @@ TEST(CCSclRooms, RecordedLessonListPagesAndWaits)
     // A short page ends the list: scrolling asks nothing.
     dlg.check_Scrolled(KQVideoList::Search);
     EXPECT_EQ(asked.size(), 2);
+    // The type tree's groups show a folder that opens with them, the types a leaf.
+    auto* tree = child<QTreeWidget>(&dlg, "Tvw_Tips");
+    QTreeWidgetItem* group = tree->topLevelItem(0);
+    ASSERT_NE(group, nullptr);
+    const qint64 closedKey = group->icon(0).cacheKey();
+    EXPECT_FALSE(group->icon(0).isNull());
+    EXPECT_FALSE(group->child(0)->icon(0).isNull());
+    group->setExpanded(true);
+    EXPECT_NE(group->icon(0).cacheKey(), closedKey);
     shot(dlg, "cc_lesson_list");
+    group->setExpanded(false);
     // A private recording asks for its password; a free one sends none.
     dlg.choose_Row(KQVideoList::Search, view->topLevelItem(2));
     EXPECT_EQ(fetched, QStringList({"V2/pw"}));

@@ -82,6 +82,11 @@ void TKQChessRecPlayerWindow::winTell(const QString& text)
     m_form.Show_KQFMsgDlg(text);
 }
 
+void TKQChessRecPlayerWindow::winTellFor(const QString& text, qint32 seconds)
+{
+    m_form.Show_KQFMsgDlg(text, seconds);
+}
+
 bool TKQChessRecPlayerWindow::winAsk(const QString& text, qint32 seconds)
 {
     return m_form.Show_KQFMsgDlg_UsSure(text, seconds) == 1;

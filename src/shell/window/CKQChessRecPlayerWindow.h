@@ -22,6 +22,7 @@ public:
     void winCloseRoom(qint32 rmid) override;
     void winSend(KQTrs trs, const QStringList& texts) override;
     void winTell(const QString& text) override;
+    void winTellFor(const QString& text, qint32 seconds) override;
     bool winAsk(const QString& text, qint32 seconds) override;
     QString winSaveFileName(const QString& filter, const QString& ext, const QString& dir) override;
     QString winOpenFileName(const QString& filter, const QString& dir) override;

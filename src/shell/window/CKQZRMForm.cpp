@@ -863,6 +863,8 @@ void TZRMForm::doFree_MainRes()
         Tm_FulTmRwd->stop();
     MsgDlg_List.del_AllDlg();
     ZRMDlg_Mnger.del_AllDlg();
+    if (m_chessPlayers)
+        m_chessPlayers->free_Lists();
     delete frame_area.data();
     delete frame_hall.data();
 }
