@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -389,7 +390,7 @@ TEST(CCSclRooms, TheTeacherRecordsAndThePlayerReplays)
     EXPECT_EQ(rec.calls.last(), "leave -200");
 }
 
-TEST(CCSclRooms, LeavingDropsARunningRecording)
+TEST(CCSclRooms, LeavingEndsARunningRecordingAndOffersToSaveIt)
 {
     Rooms r;
     RecHost rec(r.host.main.LANG_DIC());
@@ -406,7 +407,18 @@ TEST(CCSclRooms, LeavingDropsARunningRecording)
     ASSERT_EQ(r.host.asked.size(), 1);
     EXPECT_TRUE(r.host.asked[0].startsWith(r.host.main.LANG_DIC().MSG_CTVCD_NT2));
     EXPECT_FALSE(r.teacher.recording().recording());
-    EXPECT_TRUE(rec.asked.isEmpty()); // nothing saved, nothing asked
+    EXPECT_TRUE(rec.asked.isEmpty()); // too short to keep: nothing saved, nothing asked
+
+    // Long enough: leaving saves it where the teacher chooses.
+    child<QPushButton>(&r.teacher, "Btn_StartRec")->click();
+    while (r.teacher.recording().Rec.tm_mark < KQREC_MIN_TICKS)
+        r.teacher.tick_Record();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("left.cgd");
+    rec.names = {file};
+    r.teacher.exit_Room_Frc();
+    EXPECT_FALSE(r.teacher.recording().recording());
+    EXPECT_GT(QFileInfo(file).size(), 0);
 }
 
 TEST(CCSclRooms, RecordedLessonListPagesAndWaits)

@@ -18,12 +18,12 @@ QString langText()
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-const TKQGOLangDic& lang()
+// The dictionary of a stand-in main window that lives for one test.
+struct Lang
 {
-    // Kept for the whole run (made once the application is up).
-    static auto* main = new TKQStandInMainWindow{langText()};
-    return main->LANG_DIC();
-}
+    TKQStandInMainWindow main{langText()};
+    const TKQGOLangDic& L = main.LANG_DIC();
+};
 
 // Writes each effect as one line.
 struct Out : IKQSclVoiceOut
@@ -74,12 +74,13 @@ struct Case
 };
 
 // Each case on a fresh room of room 7 that enter made, with voice on.
-void run(bool teacher, const std::function<void(TKQChessLessonVoice&)>& enter, const std::vector<Case>& cases)
+void run(bool teacher, const TKQGOLangDic& L, const std::function<void(TKQChessLessonVoice&)>& enter,
+         const std::vector<Case>& cases)
 {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Out out;
-        TKQChessLessonVoice v(teacher, 7, lang(), out);
+        TKQChessLessonVoice v(teacher, 7, L, out);
         enter(v);
         v.set_IsSound(true);
         out.log.clear();
@@ -94,7 +95,8 @@ void run(bool teacher, const std::function<void(TKQChessLessonVoice&)>& enter, c
 
 TEST(ChessLessonVoice, TheTeachersRoom)
 {
-    const TKQGOLangDic& L = lang();
+    Lang lang;
+    const TKQGOLangDic& L = lang.L;
     const std::vector<Case> cases = {
         {"giving the microphone",
          [](auto& v) { v.give_Mic("ann"); },
@@ -161,13 +163,14 @@ TEST(ChessLessonVoice, TheTeachersRoom)
          [](auto& v) { EXPECT_FALSE(v.udp); }},
     };
     run(
-        true, [](TKQChessLessonVoice& v) { v.enter_Teacher("tom", true, true, {"ann"}); }, cases);
+        true, L, [](TKQChessLessonVoice& v) { v.enter_Teacher("tom", true, true, {"ann"}); }, cases);
 }
 
 TEST(ChessLessonVoice, TheTeacherSpeaksOnlyToPupilsAndGivesTheMicrophoneToRaisedHands)
 {
+    Lang lang;
     Out out;
-    TKQChessLessonVoice v(true, 7, lang(), out);
+    TKQChessLessonVoice v(true, 7, lang.L, out);
     v.enter_Teacher("tom", true, true, {"ann"});
     // Alone: the voice is coded (and recorded) but not sent.
     EXPECT_FALSE(v.sends_Voice());
@@ -196,7 +199,8 @@ TEST(ChessLessonVoice, TheTeacherSpeaksOnlyToPupilsAndGivesTheMicrophoneToRaised
 
 TEST(ChessLessonVoice, APupilsRoom)
 {
-    const TKQGOLangDic& L = lang();
+    Lang lang;
+    const TKQGOLangDic& L = lang.L;
     const std::vector<Case> cases = {
         {"raising and lowering the hand",
          [](auto& v) {
@@ -293,13 +297,14 @@ TEST(ChessLessonVoice, APupilsRoom)
          [](auto& v) { EXPECT_TRUE(v.owner.isEmpty()); }},
     };
     run(
-        false, [](TKQChessLessonVoice& v) { v.enter_Pupil("ann", "tom", "tom", true, true, {}); }, cases);
+        false, L, [](TKQChessLessonVoice& v) { v.enter_Pupil("ann", "tom", "tom", true, true, {}); }, cases);
 }
 
 TEST(ChessLessonVoice, APupilEntersWithoutALesson)
 {
+    Lang lang;
     Out out;
-    TKQChessLessonVoice v(false, 7, lang(), out);
+    TKQChessLessonVoice v(false, 7, lang.L, out);
     v.enter_Pupil("ann", "tom", "", false, true, {});
     v.set_IsSound(true);
     EXPECT_TRUE(v.owner.isEmpty());

@@ -3,6 +3,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/boards/CKQChessBoardTools.h"
 #include "roomkit/common/CKQChessRoomColumn.h"
+#include "roomkit/host/CKQNotAvailable.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -442,18 +443,24 @@ void TKQChessLessonRoom::enter_Room(const TKQGoUserInfo& self, const QString& ow
 bool TKQChessLessonRoom::exit_Room_Qry()
 {
     const TKQGOLangDic& L = m_host.sclLang();
-    // Leaving lets a running recording go unsaved.
     if (!m_host.sclAsk(m_rec.recording() ? L.MSG_CTVCD_NT2 : L.MSG_CTVCD_NT3, 20))
         return false;
-    finish_Record(false);
+    end_RecordOnLeaving();
     leave();
     return true;
 }
 
 void TKQChessLessonRoom::exit_Room_Frc()
 {
-    finish_Record(false);
+    end_RecordOnLeaving();
     leave();
+}
+
+void TKQChessLessonRoom::end_RecordOnLeaving()
+{
+    // A recording long enough to keep ends and is offered for saving; a shorter one,
+    // which a stop would ask about, is let go.
+    finish_Record(m_rec.recording() && !m_rec.stopAsks());
 }
 
 // ---- recording ----------------------------------------------------------------------
@@ -753,6 +760,7 @@ void TKQChessLessonRoom::dNet_SclRc_UsACHnd(const QString& usid, bool isdon)
 void TKQChessLessonRoom::dNet_SclRc_OwDisnt(qint32)
 {
     m_voice->closeCapture();
+    TKQNotAvailable::log("the chess lesson's countdown for the teacher's return");
 }
 
 void TKQChessLessonRoom::dNet_SclRc_OwDsOff()

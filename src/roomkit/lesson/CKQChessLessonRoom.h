@@ -184,8 +184,8 @@ public:
     void dNet_SclRc_PmFtDgm(bool isdon) override;
     void dNet_SclRc_PmFtHnd(bool isdon) override;
     void dNet_SclRc_UsACHnd(const QString& usid, bool isdon) override;
-    // The teacher's lost connection is not waited for: the room stays as it is until he
-    // leaves or returns.
+    // The teacher's lost connection: the capture closes; the room keeps the lesson until
+    // he leaves or returns (its countdown is logged as not built).
     void dNet_SclRc_OwDisnt(qint32 wtsnd) override;
     void dNet_SclRc_OwDsOff() override;
     void doSclRm_PlaySd(const QByteArray& sddata) override;
@@ -212,6 +212,7 @@ private:
     void nav(KQChessRecordPane::Nav n);
     void leave();
     void finish_Record(bool save);
+    void end_RecordOnLeaving();
     void set_RecordButtons();
     void build_Voice(QWidget* parent, QBoxLayout* into);
     void set_VoiceControls();
