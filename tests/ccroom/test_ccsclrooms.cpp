@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -19,6 +20,9 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace {
@@ -97,6 +101,27 @@ struct Host : IKQChessColumnHost, IKQChessLessonHost
     }
     void sclLeave(qint32 rmid) override { calls << QString("leave %1").arg(rmid); }
     void sclCaption() override {}
+    void sclFullScreen() override { calls << "full"; }
+    void sclLeaveFullScreen() override { calls << "full off"; }
+    // Voice.
+    QStringList trs;
+    qint32 hellos = 0;
+    QList<QByteArray> voice;
+    IKQWaveDevices* devices = nullptr;
+    std::function<void()> give;
+    bool giveMic = false;
+    void sclSendTrs(KQTrs t, const QStringList& v) override { trs << QString("%1 %2").arg(int(t)).arg(v.join(' ')); }
+    void sclSendVoice(qint32, const QByteArray& frames) override { voice << frames; }
+    void sclUdpHello() override { ++hellos; }
+    TKQLessonVoiceKit sclVoiceKit() const override { return {devices, {}, nullptr, nullptr}; }
+    qint32 sclVolume(qint32) const override { return 100; }
+    void sclVolumePopup(qint32 kind, QWidget*, TACMWaveOut*) override { calls << QString("volume %1").arg(kind); }
+    void sclUserMenu(qint32, const QString& usid, bool givemic, const QPoint&, const std::function<void()>& g) override
+    {
+        calls << "menu " + usid;
+        giveMic = givemic;
+        give = g;
+    }
 };
 
 template <class W>
@@ -220,17 +245,25 @@ TEST(CCSclRooms, RecordsMenusAndLeaving)
     r.host.answer = true;
     r.host.calls.clear();
     child<QPushButton>(&r.teacher, "Btn_RExtRoom")->click();
-    EXPECT_EQ(r.host.calls, QStringList({"leave 21"}));
+    EXPECT_EQ(r.host.calls, QStringList({"full off", "leave 21"}));
     EXPECT_EQ(r.host.asked.size(), 2);
 }
 
 TEST(CCSclRooms, TheTeacherLeavingEmptiesTheOwner)
 {
     Rooms r;
-    EXPECT_EQ(r.pupil.UsId_Owner, "teacher");
-    r.pupil.set_RmOwnerUser(QString());
-    EXPECT_TRUE(r.pupil.UsId_Owner.isEmpty());
+    r.pupil.set_IsSound(true);
+    EXPECT_EQ(r.pupil.voice().owner, "teacher");
+    EXPECT_EQ(r.pupil.column()->rowIcon("teacher"), KQChessRoomUsers::IconOwner);
+    r.pupil.user_Left("teacher");
+    EXPECT_TRUE(r.pupil.voice().owner.isEmpty());
+    EXPECT_FALSE(r.pupil.voice().sound);
+    EXPECT_FALSE(r.pupil.voice().working);
+    EXPECT_FALSE(r.pupil.column()->rowIds().contains("teacher"));
+    // The teacher entering again is listed like any user, not as the owner.
+    r.pupil.user_Entered(r.host.own);
     EXPECT_NE(r.pupil.column()->rowIcon("teacher"), KQChessRoomUsers::IconOwner);
+    EXPECT_FALSE(child<QToolButton>(&r.pupil, "SBtn_SdSet_PHand")->isEnabled());
 }
 
 namespace {
@@ -267,6 +300,7 @@ struct RecHost : IKQChessRecordingHost, IKQChessPlayerHost
     void plyTell(const QString& text) override { told << text; }
     void plyLeave(qint32 rmid) override { calls << QString("leave %1").arg(rmid); }
     void plyFullScreen() override { calls << "full"; }
+    void plyVolumePopup(QWidget*, TACMWaveOut* device) override { calls << (device ? "volume" : "volume none"); }
 };
 
 } // namespace
@@ -323,6 +357,9 @@ TEST(CCSclRooms, TheTeacherRecordsAndThePlayerReplays)
     player.resize(1000, 700);
     player.show();
     EXPECT_EQ(player.get_RoomNum(), -200);
+    // The volume button opens the main window's pop-up for the player's playback.
+    child<QToolButton>(&player, "SBtn_SdVolum")->click();
+    EXPECT_TRUE(rec.calls.contains("volume"));
     EXPECT_EQ(player.get_RoomType(), KQRoomKind::CChsVideo);
     EXPECT_FALSE(child<QPushButton>(&player, "Btn_RStudy")->isEnabled());
     ASSERT_TRUE(player.Load_RecData(bytes));
@@ -353,7 +390,7 @@ TEST(CCSclRooms, TheTeacherRecordsAndThePlayerReplays)
     EXPECT_EQ(rec.calls.last(), "leave -200");
 }
 
-TEST(CCSclRooms, LeavingDropsARunningRecording)
+TEST(CCSclRooms, LeavingEndsARunningRecordingAndOffersToSaveIt)
 {
     Rooms r;
     RecHost rec(r.host.main.LANG_DIC());
@@ -370,7 +407,18 @@ TEST(CCSclRooms, LeavingDropsARunningRecording)
     ASSERT_EQ(r.host.asked.size(), 1);
     EXPECT_TRUE(r.host.asked[0].startsWith(r.host.main.LANG_DIC().MSG_CTVCD_NT2));
     EXPECT_FALSE(r.teacher.recording().recording());
-    EXPECT_TRUE(rec.asked.isEmpty()); // nothing saved, nothing asked
+    EXPECT_TRUE(rec.asked.isEmpty()); // too short to keep: nothing saved, nothing asked
+
+    // Long enough: leaving saves it where the teacher chooses.
+    child<QPushButton>(&r.teacher, "Btn_StartRec")->click();
+    while (r.teacher.recording().Rec.tm_mark < KQREC_MIN_TICKS)
+        r.teacher.tick_Record();
+    QTemporaryDir dir;
+    const QString file = dir.filePath("left.cgd");
+    rec.names = {file};
+    r.teacher.exit_Room_Frc();
+    EXPECT_FALSE(r.teacher.recording().recording());
+    EXPECT_GT(QFileInfo(file).size(), 0);
 }
 
 TEST(CCSclRooms, RecordedLessonListPagesAndWaits)
@@ -419,7 +467,17 @@ TEST(CCSclRooms, RecordedLessonListPagesAndWaits)
     // A short page ends the list: scrolling asks nothing.
     dlg.check_Scrolled(KQVideoList::Search);
     EXPECT_EQ(asked.size(), 2);
+    // The type tree's groups show a folder that opens with them, the types a leaf.
+    auto* tree = child<QTreeWidget>(&dlg, "Tvw_Tips");
+    QTreeWidgetItem* group = tree->topLevelItem(0);
+    ASSERT_NE(group, nullptr);
+    const qint64 closedKey = group->icon(0).cacheKey();
+    EXPECT_FALSE(group->icon(0).isNull());
+    EXPECT_FALSE(group->child(0)->icon(0).isNull());
+    group->setExpanded(true);
+    EXPECT_NE(group->icon(0).cacheKey(), closedKey);
     shot(dlg, "cc_lesson_list");
+    group->setExpanded(false);
     // A private recording asks for its password; a free one sends none.
     dlg.choose_Row(KQVideoList::Search, view->topLevelItem(2));
     EXPECT_EQ(fetched, QStringList({"V2/pw"}));
@@ -433,4 +491,108 @@ TEST(CCSclRooms, RecordedLessonListPagesAndWaits)
     EXPECT_EQ(asked.size(), 2); // a later show leaves the lists as they are
     dlg.choose_Row(KQVideoList::Search, view->topLevelItem(0));
     EXPECT_EQ(fetched.last(), "V0/");
+}
+
+TEST(CCSclRooms, TheMicrophoneHandsAndPermissionsThroughTheRoomsControls)
+{
+    Rooms r;
+    r.teacher.set_IsSound(true);
+    r.pupil.set_IsSound(true);
+    EXPECT_EQ(r.host.hellos, 1); // the pupil's, when the voice came on
+    // bob's hand is raised: the user list's menu gives him the microphone.
+    ASSERT_TRUE(r.teacher.column()->rowIds().contains("bob"));
+    EXPECT_EQ(r.teacher.column()->rowIcon("bob"), KQChessRoomUsers::IconHand);
+    r.teacher.column()->onUserMenu("bob", QPoint(), true);
+    EXPECT_TRUE(r.host.giveMic);
+    r.teacher.column()->onUserMenu("bob", QPoint(), false); // from the chat pane: never
+    EXPECT_FALSE(r.host.giveMic);
+    r.host.trs.clear();
+    r.host.give();
+    EXPECT_EQ(r.host.trs, QStringList({QString("%1 21 bob").arg(int(KQTrs::TSAct_SCL_MicUserSel))}));
+    EXPECT_EQ(r.teacher.column()->rowIcon("bob"), KQChessRoomUsers::IconMic);
+    auto* back = child<QToolButton>(&r.teacher, "SBtn_SdSet_RcPw");
+    EXPECT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(r.teacher.voice().mic, "teacher");
+    EXPECT_FALSE(back->isEnabled());
+
+    // Permitting hands (forbidden at entry): one request, every hand dropped at once.
+    r.host.trs.clear();
+    auto* menu = r.teacher.findChild<QMenu*>("PMnu_SclSet");
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->objectName() == "Menu_Set_PHnd")
+            a->trigger();
+    EXPECT_EQ(r.host.trs, QStringList({QString("%1 21 1").arg(int(KQTrs::TSAct_SCL_OnOffHnd))}));
+    EXPECT_NE(r.teacher.column()->rowIcon("bob"), KQChessRoomUsers::IconHand);
+
+    // The pupil's hand button, once the server permits hands, then the microphone named
+    // by the server.
+    auto* hand = child<QToolButton>(&r.pupil, "SBtn_SdSet_PHand");
+    EXPECT_FALSE(hand->isEnabled());
+    r.pupil.dNet_SclRc_PmFtHnd(true);
+    r.host.trs.clear();
+    EXPECT_TRUE(hand->isEnabled());
+    hand->click();
+    EXPECT_EQ(r.host.trs, QStringList({QString("%1 21 1").arg(int(KQTrs::TSAct_SCL_UsDoHnd))}));
+    EXPECT_TRUE(hand->isChecked());
+    r.pupil.dNet_SclRc_WhoMicPw("ann", 1);
+    EXPECT_FALSE(hand->isEnabled());
+    auto* renp = child<QToolButton>(&r.pupil, "SBtn_SdSet_Renp");
+    EXPECT_TRUE(renp->isEnabled());
+    r.host.trs.clear();
+    renp->click();
+    EXPECT_EQ(r.host.trs, QStringList({QString("%1 21").arg(int(KQTrs::TSAct_SCL_UsRtnMic))}));
+    EXPECT_EQ(r.pupil.voice().mic, "teacher");
+    // Volume buttons open the main window's pop-up.
+    r.host.calls.clear();
+    child<QToolButton>(&r.pupil, "SBtn_SdSet_WvVol")->click();
+    child<QToolButton>(&r.pupil, "SBtn_SdSet_Mic")->click();
+    EXPECT_EQ(r.host.calls, QStringList({"volume 0", "volume 1"}));
+    // The board panel's buttons: full screen, coordinates; the tool bar only the teacher's.
+    r.host.calls.clear();
+    child<QToolButton>(&r.pupil, "Btn_FullScreenP")->click();
+    EXPECT_EQ(r.host.calls, QStringList({"full"}));
+    EXPECT_FALSE(child<QToolButton>(&r.pupil, "Btn_ShowTools")->isVisible());
+    auto* tools = child<QToolButton>(&r.teacher, "Btn_ShowTools");
+    auto* bottom = child<QWidget>(&r.teacher, "Panel_LeftBotmBase");
+    EXPECT_TRUE(tools->isVisible());
+    tools->click();
+    EXPECT_FALSE(bottom->isVisible());
+    tools->click();
+    EXPECT_TRUE(bottom->isVisible());
+    shot(r.teacher, "cc_lesson_teacher_voice");
+    shot(r.pupil, "cc_lesson_pupil_voice");
+}
+
+TEST(CCSclRooms, ThePlayerAnnouncesRecordedDiagramsThatOpenTheStudyWindow)
+{
+    Host host;
+    RecHost rec(host.main.LANG_DIC());
+    TKQChessLessonRecording recording(1);
+    recording.start(KQChessRec::iniMessage(-1, QString(), -1, QList<CSCCStone>(), {}, {}, {}, {}));
+    recording.Rec.add(
+        TKQGoRecdUtils::crtMsgBts_CC_SmcDgm(5, {"d1", "ann", "<qp>record</qp>", "", "<b>look</b>", "ANN", "Level 1"}));
+    while (recording.Rec.tm_mark < KQREC_MIN_TICKS)
+        recording.tick();
+    TFmCCHSRecdLkOn player(rec, ccShowRes());
+    player.board().set_IsPlaySound(false);
+    ASSERT_TRUE(player.Load_RecData(recording.fileBytes()));
+    player.progress_Chosen(100);
+    ASSERT_EQ(player.diagrams().size(), 1);
+    // The note reaches the pane as text.
+    EXPECT_TRUE(player.textPane().contains("<b>look</b>"));
+    auto* pane = child<QTextBrowser>(&player, "WBS_ShTxt");
+    rec.calls.clear();
+    emit pane->anchorClicked(QUrl("dgm:0"));
+    emit pane->anchorClicked(QUrl("dgm:7")); // no such diagram
+    emit pane->anchorClicked(QUrl("http://example.com"));
+    EXPECT_EQ(rec.calls, QStringList({"study 1 -200"}));
+    // The pane's menu empties it.
+    auto* menu = player.findChild<QMenu*>("PopMenu_WBOpe");
+    ASSERT_NE(menu, nullptr);
+    for (QAction* a : menu->actions())
+        if (a->objectName() == "MnWBOpe_ClrInfo")
+            a->trigger();
+    EXPECT_TRUE(player.textPane().isEmpty());
 }

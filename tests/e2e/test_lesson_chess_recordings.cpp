@@ -43,7 +43,7 @@ protected:
     void run(const char* game, const char* chess, const char* move, const char* ext, const char* sample)
     {
         auto alice = client(QStringLiteral("alice"));
-        alice->send(QStringLiteral("scl create ") + QLatin1String(game));
+        alice->send(QStringLiteral("scl create ") + QLatin1String(game) + QStringLiteral(" voice"));
         const QString t = replyWith(*alice, QStringLiteral("scl state"), QStringLiteral("scl room="),
                                     QStringLiteral("teacher=1 chess=") + QLatin1String(chess));
         ASSERT_FALSE(t.isEmpty()) << alice->all().toStdString() << log.join('\n').toStdString();
@@ -60,6 +60,9 @@ protected:
             [&] { return field(replyWith(*alice, "scl state", "scl room=", "mode=4"), "board") != opening; }, 5000);
         const QString played = field(replyWith(*alice, "scl state", "scl room=", "mode=4"), "board");
         ASSERT_NE(played, opening);
+        // The teacher's voice goes into the recording, alone in the room as he is.
+        for (int i = 0; i < 3; ++i)
+            alice->send(QStringLiteral("scl speak"));
         // Eight minutes on: the stop saves without asking.
         alice->send(QStringLiteral("scl rec ticks 4800"));
         alice->shot(QStringLiteral("recording_") + QLatin1String(game) + QStringLiteral("_teacher.png"));
@@ -81,6 +84,7 @@ protected:
         const QString loaded = replyWith(*bob, "vid state", "vid room=", "all=480");
         ASSERT_FALSE(loaded.isEmpty()) << bob->all().toStdString() << log.join('\n').toStdString();
         EXPECT_EQ(field(loaded, "playing"), QStringLiteral("1"));
+        EXPECT_EQ(field(loaded, "sound").toInt(), 3 * 20 * 38) << loaded.toStdString();
         // Played to its end, the board shows the teacher's.
         bob->send(QStringLiteral("vid seek 100"));
         const QString end = replyWith(*bob, "vid state", "vid room=", QStringLiteral("board=") + played);

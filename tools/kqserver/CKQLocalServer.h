@@ -259,6 +259,7 @@ private:
     void onChessLessonCreate(TSession& s, const TKQGONETSERMessage& m);
     void onChessLessonBoard(TSession& s, const TKQGONETSERMessage& m);
     void sendChessLessonEntry(TSession& s, const TKQLocalRoom& r);
+    void onLessonMicBack(TSession& s, const TKQGONETSERMessage& m);
     // The recorded-lesson lists and recordings of both chess games.
     void onChessLessonVideos(TSession& s, const TKQGONETSERMessage& m);
     std::unique_ptr<TKQLocalLessonVideos> m_lessonVideos[2];

@@ -38,11 +38,26 @@ void TKQLocalServer::makeChessLessons()
         for (qint32 op = l.first; op <= l.last; op += 2)
             m_handlers.insert(op, &TKQLocalServer::onChessLessonBoard);
     }
+    // A pupil gives the microphone back (of any lesson room).
+    m_handlers.insert(501, &TKQLocalServer::onLessonMicBack);
     // The recorded lessons: a page of the list and one recording, of each game.
     for (qint32 op : {20354, 20356, 30354, 30356})
         m_handlers.insert(op, &TKQLocalServer::onChessLessonVideos);
     for (int g = 0; g < 2; ++g)
         m_lessonVideos[g] = std::make_unique<TKQLocalLessonVideos>(g + 2, m_opt.lessonVideoDir);
+}
+
+void TKQLocalServer::onLessonMicBack(TSession& s, const TKQGONETSERMessage& m)
+{
+    const auto rmid = roomOf(m.MSG_Body.get());
+    if (!rmid || !m_hall.rooms.contains(*rmid) || !m_hall.rooms[*rmid].users.contains(s.userId) ||
+        m_hall.rooms[*rmid].type != KQRoomType::Lesson) {
+        log(QStringLiteral("ignored: a microphone given back outside the user's lesson room"));
+        return;
+    }
+    const TKQLocalRoom& r = m_hall.rooms[*rmid];
+    // The teacher holds the microphone again (mark 3: taken back).
+    sendToRoom(r, T_REPLY, 502, Q(I(r.num), S(r.owner), I(3)).get());
 }
 
 void TKQLocalServer::onChessLessonVideos(TSession& s, const TKQGONETSERMessage& m)

@@ -73,6 +73,7 @@ TFmCCHSRecdLkOn::TFmCCHSRecdLkOn(IKQChessPlayerHost& host, TKQGoResourceMIX* res
 {
     Mng_Scl->Room_ID = get_RoomNum();
     attach_Board(Mng_Scl.get());
+    set_Pictures(resmix);
 }
 
 TFmCCHSRecdLkOn::~TFmCCHSRecdLkOn() = default;

@@ -544,23 +544,6 @@ QString TKQLessonRoomBase::own_UserId() const
 // ---- helpers ------------------------------------------------------------------------
 
 namespace KQLessonUi {
-QString micNotice(const TKQGOLangDic& L, qint32 opmark, const QString& nick)
-{
-    // Mark 1 gives the microphone (the nickname goes into the text), 3 takes it back, 4
-    // its holder left; no other mark has a notice.
-    switch (opmark) {
-    case 1:
-        return nick.isEmpty() ? L.SCM_PUNT1
-                              : QString(L.SCM_PUNT1).replace(QStringLiteral("%1%"), nick, Qt::CaseInsensitive);
-    case 3:
-        return L.SCM_PUNT3;
-    case 4:
-        return L.SCM_PUNT8;
-    default:
-        return {};
-    }
-}
-
 TKQWebBSUtil* chatPane(QWidget* parent, const char* name, IKQLessonHost& host, std::function<qint32()> rmid,
                        const QList<TKQZerinSmcDgm>& kept, const bool& candgm,
                        std::function<bool(const QString& usid)> givesMic, std::function<bool()> dgmToRoom)
@@ -634,27 +617,6 @@ QPixmap rowIcon(KQLessonRowIcon icon)
                            : icon == KQLessonRowIcon::Mic ? QStringLiteral("M")
                                                           : QStringLiteral("T");
     p.drawText(QRect(0, 0, 14, 14), Qt::AlignCenter, letter);
-    return pm;
-}
-
-QPixmap soundPicture(bool on)
-{
-    QPixmap pm(22, 18);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(Qt::NoPen);
-    p.setBrush(on ? QColor(30, 140, 60) : QColor(150, 150, 150));
-    p.drawRect(2, 6, 5, 6);
-    p.drawPolygon(QPolygon({QPoint(7, 6), QPoint(13, 1), QPoint(13, 17), QPoint(7, 12)}));
-    p.setPen(QPen(on ? QColor(30, 140, 60) : QColor(190, 40, 40), 2));
-    if (on) {
-        p.drawArc(12, 4, 6, 10, -60 * 16, 120 * 16);
-        p.drawArc(13, 1, 8, 16, -60 * 16, 120 * 16);
-    } else {
-        p.drawLine(15, 5, 21, 13);
-        p.drawLine(21, 5, 15, 13);
-    }
     return pm;
 }
 

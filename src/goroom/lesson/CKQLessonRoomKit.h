@@ -10,6 +10,7 @@
 #include "core/CKQGoUserInfo.h"
 #include "goroom/common/CDialogOrbitJudgeShow.h"
 #include "roomkit/common/CKQACMWave.h"
+#include "roomkit/lesson/CKQLessonVoice.h"
 #include "goroom/route/CKQGoTrsBeanRooms.h"
 #include "protocol/CKQSendPort.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
@@ -268,14 +269,14 @@ private:
 
 // Helpers of the room windows.
 namespace KQLessonUi {
-// The room notice of a microphone operation mark (empty for a mark without one), for a
-// user's nickname or, empty, for the teacher.
-QString micNotice(const TKQGOLangDic& L, qint32 opmark, const QString& nick);
+// The room notice of a microphone operation mark and the voice indicator's picture
+// (what every game's lesson rooms share).
+using KQLessonVoice::micNotice;
+using KQLessonVoice::soundPicture;
 // A tool button with a caption and an object name.
 QToolButton* button(QWidget* parent, const char* name, const QString& text, bool checkable = false);
-// The small picture of a row icon, and of the voice indicator (on or off).
+// The small picture of a row icon.
 QPixmap rowIcon(KQLessonRowIcon icon);
-QPixmap soundPicture(bool on);
 // The handicap line of a record: no handicap, or the number of handicap stones.
 QString handicapText(const TKQGoSGFInfo& rec);
 // The lines of a record's information (players, rule, handicap, moves, result).

@@ -75,6 +75,7 @@ TFmICHSRecdLkOn::TFmICHSRecdLkOn(IKQChessPlayerHost& host, TKQGoResourceMIX* res
 {
     Mng_Scl->Room_ID = get_RoomNum();
     attach_Board(Mng_Scl.get());
+    set_Pictures(resmix);
 }
 
 TFmICHSRecdLkOn::~TFmICHSRecdLkOn() = default;

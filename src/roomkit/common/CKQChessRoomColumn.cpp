@@ -64,7 +64,11 @@ TKQChessRoomColumn::TKQChessRoomColumn(Kind kind, int chesstype, qint32 rmid, IK
         p->setObjectName(QLatin1String(name));
         util = new TKQWebBSUtil(this, p);
         util->add_UserHook([this](const QString& usid) {
-            if (userOf(usid))
+            if (!userOf(usid))
+                return;
+            if (onUserMenu)
+                onUserMenu(usid, QCursor::pos(), false);
+            else
                 m_host.columnUserMenu(m_rmid, usid, QCursor::pos());
         });
         util->add_DgmHook([this](const QString& dgmid) { m_host.columnShowDiagram(m_rmid, dgmid); });
@@ -393,5 +397,9 @@ void TKQChessRoomColumn::openUserMenu(const QPoint& pos)
     if (!it)
         return;
     ListView_RoomUser->setCurrentItem(it);
-    m_host.columnUserMenu(m_rmid, it->text(kIdColumn), ListView_RoomUser->viewport()->mapToGlobal(pos));
+    const QPoint at = ListView_RoomUser->viewport()->mapToGlobal(pos);
+    if (onUserMenu)
+        onUserMenu(it->text(kIdColumn), at, true);
+    else
+        m_host.columnUserMenu(m_rmid, it->text(kIdColumn), at);
 }

@@ -76,6 +76,9 @@ public:
     void send_ChatText();
     // Told of each chat text that went out (past the word filter).
     std::function<void(const QString&)> onChatSent;
+    // The user menu of a row (fromList) or of a name in the chat pane, in place of the
+    // host's when set.
+    std::function<void(const QString& usid, const QPoint& at, bool fromList)> onUserMenu;
     void pick_Face();
 
     // ---- users ----------------------------------------------------------------------

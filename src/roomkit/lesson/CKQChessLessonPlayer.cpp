@@ -3,16 +3,20 @@
 #include "core/CKQGoUtils.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "resources/CKQGOLangDic.h"
+#include "resources/CKQGoResourceMIX.h"
 
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
+#include <QUrl>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QTextBrowser>
+#include <QIcon>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -138,6 +142,7 @@ void TKQChessLessonPlayer::build_Ui()
     connect(Btn_LoadRec, &QPushButton::clicked, this, [this] { m_host.plyServerLessons(m_chess); });
     SBtn_SdVolum = named<QToolButton>(ope, "SBtn_SdVolum", QStringLiteral("Vol"));
     SBtn_SdVolum->setToolTip(L.CAP_SOUNDVOLUME);
+    connect(SBtn_SdVolum, &QToolButton::clicked, this, [this] { m_host.plyVolumePopup(SBtn_SdVolum, Play.player()); });
     // The local file button is kept hidden, as the player has always had it.
     Button1 = named<QPushButton>(ope, "Button1", QStringLiteral("本地录像"));
     Button1->hide();
@@ -164,8 +169,7 @@ void TKQChessLessonPlayer::build_Ui()
     connect(SBtn_RePlay, &QToolButton::clicked, this, [this] {
         Play.RecPlay_RePlay();
         SBtn_Pause->setEnabled(Play.hasMessages());
-        SBtn_Pause->setText(QStringLiteral("||"));
-        SBtn_Pause->setToolTip(m_host.plyLang().CAP_PLAYRECPAUSE);
+        pause_Look(false);
     });
     connect(SBtn_Pause, &QToolButton::clicked, this, [this] { pause_Clicked(); });
     connect(PlayPgs_Ctrl, &QSlider::sliderMoved, this, [this](int p) { progress_Dragged(p); });
@@ -182,6 +186,24 @@ void TKQChessLessonPlayer::build_Ui()
     WBS_ShTxt = new QTextBrowser(right);
     WBS_ShTxt->setObjectName(QStringLiteral("WBS_ShTxt"));
     WBS_ShTxt->setOpenLinks(false);
+    // A diagram's announcement opens the study window on it.
+    connect(WBS_ShTxt, &QTextBrowser::anchorClicked, this, [this](const QUrl& url) { open_Diagram(url); });
+    // The pane's menu: the font larger, smaller or as set, and the pane emptied.
+    WBS_ShTxt->setContextMenuPolicy(Qt::CustomContextMenu);
+    auto* paneMenu = new QMenu(this);
+    paneMenu->setObjectName(QStringLiteral("PopMenu_WBOpe"));
+    const TKQGOLangDic& PL = m_host.plyLang();
+    const QFont paneFont = WBS_ShTxt->font();
+    paneMenu->addAction(PL.MENU_INCFTSIZE, this, [this] { WBS_ShTxt->zoomIn(1); })
+        ->setObjectName(QStringLiteral("MnWBOpe_IncFtSz"));
+    paneMenu->addAction(PL.MENU_DECFTSIZE, this, [this] { WBS_ShTxt->zoomOut(1); })
+        ->setObjectName(QStringLiteral("MnWBOpe_DscFtSz"));
+    paneMenu->addAction(PL.MENU_DFTFTSIZE, this, [this, paneFont] { WBS_ShTxt->setFont(paneFont); })
+        ->setObjectName(QStringLiteral("MnWBOpe_DftFtSz"));
+    paneMenu->addAction(PL.MENU_CLRWBINFO, this, [this] { WBS_ShTxt->clear(); })
+        ->setObjectName(QStringLiteral("MnWBOpe_ClrInfo"));
+    connect(WBS_ShTxt, &QWidget::customContextMenuRequested, this,
+            [this, paneMenu](const QPoint& at) { paneMenu->popup(WBS_ShTxt->viewport()->mapToGlobal(at)); });
     rl->addWidget(WBS_ShTxt, 1);
 
     auto* btm = new QWidget(right);
@@ -243,8 +265,7 @@ bool TKQChessLessonPlayer::Load_RecData(const QByteArray& bytes)
         return false;
     set_PlayControls(true);
     SBtn_RePlay->setEnabled(true);
-    SBtn_Pause->setText(QStringLiteral("||"));
-    SBtn_Pause->setToolTip(m_host.plyLang().CAP_PLAYRECPAUSE);
+    pause_Look(false);
     return true;
 }
 
@@ -277,9 +298,57 @@ void TKQChessLessonPlayer::exit_Room()
 void TKQChessLessonPlayer::pause_Clicked()
 {
     Play.RecPlay_inChange();
-    const bool paused = !Play.timerActive();
+    pause_Look(!Play.timerActive());
+}
+
+void TKQChessLessonPlayer::pause_Look(bool paused)
+{
     SBtn_Pause->setText(paused ? QStringLiteral(">") : QStringLiteral("||"));
     SBtn_Pause->setToolTip(paused ? m_host.plyLang().CAP_PLAYRECCONTINUE : m_host.plyLang().CAP_PLAYRECPAUSE);
+    const QIcon& icon = paused ? m_continueIcon : m_pauseIcon;
+    if (!icon.isNull())
+        SBtn_Pause->setIcon(icon);
+}
+
+namespace {
+
+// The picture of item i of a normal and a disabled list; none when the pack lacks it.
+QIcon packIcon(const QList<QImage>& normal, const QList<QImage>& disabled, int i)
+{
+    if (i >= normal.size() || normal[i].isNull())
+        return {};
+    QIcon icon(QPixmap::fromImage(normal[i]));
+    if (i < disabled.size() && !disabled[i].isNull())
+        icon.addPixmap(QPixmap::fromImage(disabled[i]), QIcon::Disabled);
+    return icon;
+}
+
+} // namespace
+
+void TKQChessLessonPlayer::set_Pictures(const TKQGoResourceMIX* res)
+{
+    if (!res)
+        return;
+    const auto& w = res->SclWvBtnList;
+    const auto& wa = res->SclWvBtnAList;
+    m_pauseIcon = packIcon(w, wa, 1);
+    m_continueIcon = packIcon(w, wa, 2);
+    const std::pair<QToolButton*, QIcon> shown[] = {
+        {SBtn_RePlay, packIcon(w, wa, 0)},
+        {SBtn_SdVolum, packIcon(w, wa, 3)},
+        {Btn_ShowCodP, packIcon(res->NormToolsBtnList, res->NormToolsBtnAList, 2)},
+        {Btn_FullScreenP, packIcon(res->NormToolsBtnList, res->NormToolsBtnAList, 3)},
+    };
+    for (const auto& [button, icon] : shown)
+        if (!icon.isNull()) {
+            button->setIcon(icon);
+            // The picture stands for the caption.
+            button->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
+    if (!m_pauseIcon.isNull()) {
+        SBtn_Pause->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        pause_Look(!Play.timerActive() && SBtn_Pause->isEnabled());
+    }
 }
 
 void TKQChessLessonPlayer::progress_Dragged(int p)
@@ -334,8 +403,10 @@ void TKQChessLessonPlayer::applyMessage(const TKQGONETSERMessage& msg)
         if (b.count() < 7)
             return;
         m_diagrams.append(d);
-        add_ChatMsg(
-            QStringLiteral("%1 (%2): %3").arg(d[5].toHtmlEscaped(), d[6].toHtmlEscaped(), d[4].toHtmlEscaped()));
+        // The link names the diagram by its place in the list.
+        add_ChatMsg(QStringLiteral("%1 (%2): <a href=\"dgm:%4\">%3</a>")
+                        .arg(d[5].toHtmlEscaped(), d[6].toHtmlEscaped(), (d[4].isEmpty() ? d[0] : d[4]).toHtmlEscaped())
+                        .arg(m_diagrams.size() - 1));
         return;
     }
     KQScl::Op op;
@@ -344,6 +415,17 @@ void TKQChessLessonPlayer::applyMessage(const TKQGONETSERMessage& msg)
         return;
     if (m_board->apply_Op(op, values) && op == KQScl::Op::LDQP)
         show_QPInfo();
+}
+
+void TKQChessLessonPlayer::open_Diagram(const QUrl& url)
+{
+    if (url.scheme() != QLatin1String("dgm"))
+        return;
+    bool ok = false;
+    const int i = url.path().toInt(&ok);
+    if (!ok || i < 0 || i >= m_diagrams.size())
+        return;
+    m_host.plyStudyDialog(m_chess, get_RoomNum(), m_diagrams[i][2]);
 }
 
 void TKQChessLessonPlayer::show_QPInfo()

@@ -9,6 +9,8 @@
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/lesson/CKQLessonPlayback.h"
 
+#include <QIcon>
+
 #include <QStringList>
 
 class QLabel;
@@ -17,7 +19,9 @@ class QPushButton;
 class QSlider;
 class QTextBrowser;
 class QToolButton;
+class QUrl;
 class TKQGOLangDic;
+class TKQGoResourceMIX;
 
 // What the player needs of the main window.
 class IKQChessPlayerHost
@@ -38,6 +42,8 @@ public:
     // The player's tab closes (the server is not told).
     virtual void plyLeave(qint32 rmid) = 0;
     virtual void plyFullScreen() = 0;
+    // The main window's volume pop-up for the player's playback at a button.
+    virtual void plyVolumePopup(QWidget* at, TACMWaveOut* device) = 0;
 };
 
 class TKQChessLessonPlayer : public TKQGoFrameInterface, public IKQLessonPlaybackView
@@ -85,7 +91,14 @@ protected:
     void attach_Board(IKQChessLessonBoard* board);
     void resizeEvent(QResizeEvent* e) override;
 
+    // The buttons' pictures from the resource pack (the captions stay where it has none).
+    void set_Pictures(const TKQGoResourceMIX* res);
+
 private:
+    void pause_Look(bool paused);
+    // A link of the text pane clicked: a diagram opens the study window on its record.
+    void open_Diagram(const QUrl& url);
+    QIcon m_pauseIcon, m_continueIcon;
     void build_Ui();
     void set_PlayControls(bool on);
     void show_QPInfo();

@@ -3,6 +3,7 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/boards/CKQChessBoardTools.h"
 #include "roomkit/common/CKQChessRoomColumn.h"
+#include "roomkit/host/CKQNotAvailable.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -14,6 +15,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -50,7 +53,22 @@ TKQChessLessonRoom::TKQChessLessonRoom(qint32 rmid, qint32 chesstype, bool teach
     , m_teacher(teacher)
     , m_host(host)
     , m_rec(chesstype)
+    , m_voiceRules(teacher, rmid, host.sclLang(), *this)
+    , m_voice(std::make_unique<TKQLessonVoice>(this, host.sclVoiceKit()))
 {
+    m_voice->onFrames = [this](const QByteArray& frames) {
+        // A full sound buffer ends the recording, which is kept.
+        if (m_rec.recording() && !m_rec.Rec.addSound(frames))
+            finish_Record(true);
+        if (m_voiceRules.sends_Voice())
+            m_host.sclSendVoice(get_RoomNum(), frames);
+        else if (!m_teacher)
+            // The microphone moved away while the buffer filled.
+            QTimer::singleShot(0, this, [this] {
+                if (!m_voiceRules.sends_Voice())
+                    m_voice->closeCapture();
+            });
+    };
     const TKQGOLangDic& L = host.sclLang();
     setObjectName(teacher ? QStringLiteral("TKQChessLessonTeacherRoom") : QStringLiteral("TKQChessLessonPupilRoom"));
     auto* split = new QSplitter(Qt::Horizontal, this);
@@ -87,17 +105,29 @@ TKQChessLessonRoom::TKQChessLessonRoom(qint32 rmid, qint32 chesstype, bool teach
     build_Tools();
     // The pupil's board follows the teacher's: the tools stay hidden.
     Panel_LeftBotmBase->setVisible(teacher);
+    m_tools = new TKQChessBoardTools(Panel_LeftTopBase, true, L);
+    m_tools->toolbar = teacher ? Panel_LeftBotmBase : nullptr;
+    m_tools->Btn_ShowTools->setVisible(teacher);
+    m_tools->onCoord = [this] {
+        if (m_board)
+            m_board->lessonCoordinates();
+    };
+    m_tools->onFullScreen = [this] { m_host.sclFullScreen(); };
 
     auto* right = new QWidget(split);
     right->setObjectName(QStringLiteral("Panel_RightBase"));
     right->setMinimumWidth(300);
     auto* rv = new QVBoxLayout(right);
     rv->setContentsMargins(2, 2, 2, 2);
+    build_Voice(right, rv);
     auto* pages = new QTabWidget(right);
     pages->setObjectName(QStringLiteral("PageControl1"));
     m_column = new TKQChessRoomColumn(teacher ? KQChessRoomUsers::Kind::Teacher : KQChessRoomUsers::Kind::Pupil,
                                       chesstype, rmid, host.sclColumnHost(), pages);
     m_column->setObjectName(QStringLiteral("TbSht_RmInfo"));
+    m_column->onUserMenu = [this](const QString& usid, const QPoint& at, bool fromList) {
+        user_Menu(usid, at, fromList);
+    };
     pages->addTab(m_column, L.CAP_RMINFOHINT);
     Memo_QPInfo = new QPlainTextEdit(pages);
     Memo_QPInfo->setObjectName(QStringLiteral("Memo_QPInfo"));
@@ -128,14 +158,17 @@ TKQChessLessonRoom::TKQChessLessonRoom(qint32 rmid, qint32 chesstype, bool teach
     });
     connect(Btn_RStudy, &QPushButton::clicked, this, [this] {
         if (m_board)
-            m_host.sclStudyDialog(m_chess, get_RoomNum(), m_board->get_NowStdyDlgQPString(), Is_SclPmDgm);
+            m_host.sclStudyDialog(m_chess, get_RoomNum(), m_board->get_NowStdyDlgQPString(), m_voiceRules.pmDgm);
     });
     connect(Btn_RExtRoom, &QPushButton::clicked, this, [this] { exit_Room_Qry(); });
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
 }
 
-TKQChessLessonRoom::~TKQChessLessonRoom() = default;
+TKQChessLessonRoom::~TKQChessLessonRoom()
+{
+    m_voice->onFrames = nullptr;
+}
 
 void TKQChessLessonRoom::build_Tools()
 {
@@ -385,23 +418,17 @@ void TKQChessLessonRoom::NtRec_Op(KQScl::Op op, const QStringList& values)
     }
 }
 
-void TKQChessLessonRoom::set_RmOwnerUser(const QString& usid)
-{
-    UsId_Owner = usid;
-    m_column->set_Owner(usid);
-    m_column->set_Working(!usid.isEmpty(), false);
-}
-
 void TKQChessLessonRoom::enter_Room(const TKQGoUserInfo& self, const QString& ownerid, const QString& micuserid,
                                     bool candgm, bool canhnd, const QStringList& uslist, const QStringList& ushndlst,
                                     qint32 rmmode, const std::function<void()>& rebuild)
 {
     m_column->add_user(self);
     m_column->add_userList(uslist, ushndlst);
-    set_RmOwnerUser(ownerid);
-    m_column->set_Mic(micuserid);
-    Is_SclPmDgm = candgm;
-    Is_SclPmHnd = canhnd;
+    if (m_teacher)
+        m_voiceRules.enter_Teacher(self.user_id, candgm, canhnd, ushndlst);
+    else
+        m_voiceRules.enter_Pupil(self.user_id, ownerid, micuserid, candgm, canhnd, ushndlst);
+    m_voiceRules.set_Others(m_column->rowIds().size() > 1);
     if (m_teacher)
         Panel_LeftTopBase->setUpdatesEnabled(false);
     rebuild();
@@ -410,23 +437,30 @@ void TKQChessLessonRoom::enter_Room(const TKQGoUserInfo& self, const QString& ow
     if (rmmode == KQScl::SCLMD_QPPLAY || rmmode == KQScl::SCLMD_QPSTUDY)
         show_QPInfoMemo();
     set_ButtonOpe();
+    set_VoiceControls();
 }
 
 bool TKQChessLessonRoom::exit_Room_Qry()
 {
     const TKQGOLangDic& L = m_host.sclLang();
-    // Leaving lets a running recording go unsaved.
     if (!m_host.sclAsk(m_rec.recording() ? L.MSG_CTVCD_NT2 : L.MSG_CTVCD_NT3, 20))
         return false;
-    finish_Record(false);
+    end_RecordOnLeaving();
     leave();
     return true;
 }
 
 void TKQChessLessonRoom::exit_Room_Frc()
 {
-    finish_Record(false);
+    end_RecordOnLeaving();
     leave();
+}
+
+void TKQChessLessonRoom::end_RecordOnLeaving()
+{
+    // A recording long enough to keep ends and is offered for saving; a shorter one,
+    // which a stop would ask about, is let go.
+    finish_Record(m_rec.recording() && !m_rec.stopAsks());
 }
 
 // ---- recording ----------------------------------------------------------------------
@@ -518,5 +552,290 @@ void TKQChessLessonRoom::finish_Record(bool save)
 
 void TKQChessLessonRoom::leave()
 {
+    m_voiceRules.leave(captureOpen());
+    m_host.sclLeaveFullScreen();
     m_host.sclLeave(get_RoomNum());
+}
+
+// ---- voice, microphone, hands and users -----------------------------------------------
+
+void TKQChessLessonRoom::build_Voice(QWidget* parent, QBoxLayout* into)
+{
+    const TKQGOLangDic& L = m_host.sclLang();
+    // Two rows: the indicator with the device buttons, then the microphone's buttons.
+    auto* devices = new QHBoxLayout;
+    auto* mics = new QHBoxLayout;
+    for (QHBoxLayout* row : {devices, mics})
+        row->setSpacing(3);
+    Image_IsSound = new QLabel(parent);
+    Image_IsSound->setObjectName(QStringLiteral("Image_IsSound"));
+    Image_IsSound->setFixedSize(22, 18);
+    Image_IsSound->setPixmap(KQLessonVoice::soundPicture(false));
+    devices->addWidget(Image_IsSound);
+    auto tool = [&](QHBoxLayout* row, const char* name, const QString& text) {
+        auto* b = new QToolButton(parent);
+        b->setObjectName(QLatin1String(name));
+        b->setText(text);
+        b->setToolTip(text);
+        b->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        // Never narrower than the caption.
+        b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+        row->addWidget(b);
+        return b;
+    };
+    SBtn_SdSet_Mic = tool(devices, "SBtn_SdSet_Mic", L.SCM_MIC);
+    SBtn_SdSet_WvVol = tool(devices, "SBtn_SdSet_WvVol", L.CAP_SOUNDVOLUME);
+    SBtn_SdSet_Set = tool(devices, "SBtn_SdSet_Set", L.CAP_PTSET);
+    if (m_teacher) {
+        SBtn_SdSet_RcPw = tool(mics, "SBtn_SdSet_RcPw", L.SCM_RTMIC);
+        SBtn_SdSet_RcPw->setEnabled(false);
+        connect(SBtn_SdSet_RcPw, &QToolButton::clicked, this, [this] { dNet_Snd_MicUser(m_voiceRules.self); });
+    } else {
+        SBtn_SdSet_PHand = tool(mics, "SBtn_SdSet_PHand", L.SCM_PHAND);
+        SBtn_SdSet_PHand->setCheckable(true);
+        SBtn_SdSet_Renp = tool(mics, "SBtn_SdSet_Renp", L.SCM_RTMIC);
+        connect(SBtn_SdSet_PHand, &QToolButton::clicked, this, [this] { dNet_Snd_ACHnd(); });
+        connect(SBtn_SdSet_Renp, &QToolButton::clicked, this, [this] { give_MicBack(); });
+    }
+    devices->addStretch(1);
+    mics->addStretch(1);
+    into->addLayout(devices);
+    into->addLayout(mics);
+
+    connect(SBtn_SdSet_Mic, &QToolButton::clicked, this, [this] { m_host.sclVolumePopup(1, SBtn_SdSet_Mic, nullptr); });
+    connect(SBtn_SdSet_WvVol, &QToolButton::clicked, this,
+            [this] { m_host.sclVolumePopup(0, SBtn_SdSet_WvVol, &m_voice->out()); });
+
+    PMnu_SclSet = new QMenu(this);
+    PMnu_SclSet->setObjectName(QStringLiteral("PMnu_SclSet"));
+    QMenu* rc = PMnu_SclSet->addMenu(L.MENU_SDRC_CAP);
+    Menu_SdRcCap = rc->menuAction();
+    Menu_SdRcCap->setObjectName(QStringLiteral("Menu_SdRcCap"));
+    Menu_SdRc_UDP = rc->addAction(L.MENU_SDRC_UDP, this, [this] { set_RecSoundUdp(true); });
+    Menu_SdRc_TCP = rc->addAction(L.MENU_SDRC_TCP, this, [this] { set_RecSoundUdp(false); });
+    Menu_SdRc_UDP->setObjectName(QStringLiteral("Menu_SdRc_UDP"));
+    Menu_SdRc_TCP->setObjectName(QStringLiteral("Menu_SdRc_TCP"));
+    QList<QAction*> checks{Menu_SdRc_UDP, Menu_SdRc_TCP};
+    if (m_teacher) {
+        Menu_Set_PDgm = PMnu_SclSet->addAction(L.SCM_PMS_DGM, this, [this] { dNet_Snd_PmFtDgm(true); });
+        Menu_Set_FDgm = PMnu_SclSet->addAction(L.SCM_FBT_DGM, this, [this] { dNet_Snd_PmFtDgm(false); });
+        Menu_Set_PHnd = PMnu_SclSet->addAction(L.SCM_PMS_HND, this, [this] { dNet_Snd_PmFtHnd(true); });
+        Menu_Set_FHnd = PMnu_SclSet->addAction(L.SCM_FBT_HND, this, [this] { dNet_Snd_PmFtHnd(false); });
+        Menu_Set_PDgm->setObjectName(QStringLiteral("Menu_Set_PDgm"));
+        Menu_Set_FDgm->setObjectName(QStringLiteral("Menu_Set_FDgm"));
+        Menu_Set_PHnd->setObjectName(QStringLiteral("Menu_Set_PHnd"));
+        Menu_Set_FHnd->setObjectName(QStringLiteral("Menu_Set_FHnd"));
+        checks << Menu_Set_PDgm << Menu_Set_FDgm << Menu_Set_PHnd << Menu_Set_FHnd;
+    }
+    for (QAction* a : checks)
+        a->setCheckable(true);
+    connect(PMnu_SclSet, &QMenu::aboutToShow, this, [this] { Menu_SdRcCap->setEnabled(playbackOpen()); });
+    connect(SBtn_SdSet_Set, &QToolButton::clicked, this,
+            [this] { PMnu_SclSet->popup(SBtn_SdSet_Set->mapToGlobal(QPoint(SBtn_SdSet_Set->width(), 6))); });
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::set_VoiceControls()
+{
+    const TKQChessLessonVoice& v = m_voiceRules;
+    Image_IsSound->setPixmap(KQLessonVoice::soundPicture(v.sound));
+    if (SBtn_SdSet_RcPw)
+        SBtn_SdSet_RcPw->setEnabled(v.takeBack_Enabled());
+    if (SBtn_SdSet_PHand) {
+        SBtn_SdSet_PHand->setEnabled(v.hand_Enabled());
+        SBtn_SdSet_PHand->setChecked(v.hand_Enabled() && v.hand_Down());
+    }
+    if (SBtn_SdSet_Renp)
+        SBtn_SdSet_Renp->setEnabled(v.giveBack_Enabled());
+    Menu_SdRc_UDP->setChecked(v.udp);
+    Menu_SdRc_TCP->setChecked(!v.udp);
+    if (m_teacher) {
+        // The check marks follow the teacher's own choices only.
+        Menu_Set_PDgm->setChecked(v.pmDgm);
+        Menu_Set_FDgm->setChecked(!v.pmDgm);
+        Menu_Set_PHnd->setChecked(v.pmHnd);
+        Menu_Set_FHnd->setChecked(!v.pmHnd);
+    }
+}
+
+void TKQChessLessonRoom::open_Lesson(const TKQGoUserInfo& self)
+{
+    m_column->add_user(self);
+    m_voiceRules.enter_Teacher(self.user_id, true, true, {});
+    m_voiceRules.set_Others(m_column->rowIds().size() > 1);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::set_IsSound(bool on)
+{
+    m_voiceRules.set_IsSound(on);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::user_Entered(const TKQGoUserInfo& usinfo)
+{
+    m_column->add_user(usinfo);
+    m_voiceRules.set_Others(m_column->rowIds().size() > 1);
+    m_voiceRules.user_Entered(usinfo.user_id);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::user_Left(const QString& usid)
+{
+    m_column->del_user(usid);
+    m_voiceRules.set_Others(m_column->rowIds().size() > 1);
+    m_voiceRules.user_Left(usid);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::dNet_Snd_MicUser(const QString& usid)
+{
+    m_voiceRules.give_Mic(usid);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::dNet_Snd_PmFtDgm(bool allowed)
+{
+    m_voiceRules.permit_Dgm(allowed);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::dNet_Snd_PmFtHnd(bool allowed)
+{
+    m_voiceRules.permit_Hnd(allowed);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::set_RecSoundUdp(bool byudp)
+{
+    m_voiceRules.choose_Channel(byudp, playbackOpen());
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::dNet_Snd_ACHnd()
+{
+    m_voiceRules.toggle_Hand();
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::give_MicBack()
+{
+    m_voiceRules.give_Back();
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::on_WaveInData(const char* data, qint32 size)
+{
+    if (size <= 0 || !data || !m_voice->onFrames)
+        return;
+    const QByteArray frames = m_voice->encode(QByteArrayView(data, size));
+    if (!frames.isEmpty())
+        m_voice->onFrames(frames);
+}
+
+void TKQChessLessonRoom::dNet_SclRc_WhoMicPw(const QString& usid, qint32 opmark)
+{
+    m_voiceRules.who_Mic(usid, opmark);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::dNet_SclRc_PmFtDgm(bool isdon)
+{
+    m_voiceRules.rc_PermitDgm(isdon);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::dNet_SclRc_PmFtHnd(bool isdon)
+{
+    m_voiceRules.rc_PermitHnd(isdon);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::dNet_SclRc_UsACHnd(const QString& usid, bool isdon)
+{
+    m_voiceRules.rc_Hand(usid, isdon);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::dNet_SclRc_OwDisnt(qint32)
+{
+    m_voice->closeCapture();
+    TKQNotAvailable::log("the chess lesson's countdown for the teacher's return");
+}
+
+void TKQChessLessonRoom::dNet_SclRc_OwDsOff()
+{
+    if (!m_teacher && !m_voiceRules.owner.isEmpty())
+        user_Left(m_voiceRules.owner);
+}
+
+void TKQChessLessonRoom::doSclRm_PlaySd(const QByteArray& sddata)
+{
+    if (m_voice->play(sddata))
+        ++m_played;
+}
+
+void TKQChessLessonRoom::add_SysInfo(const QString& webmsg)
+{
+    m_column->add_SysInfo(webmsg);
+}
+
+void TKQChessLessonRoom::user_Menu(const QString& usid, const QPoint& at, bool fromList)
+{
+    const QString id = usid;
+    m_host.sclUserMenu(get_RoomNum(), id, m_voiceRules.gives_Mic(id, fromList), at, [this, id] {
+        if (m_voiceRules.gives_Mic(id, true))
+            dNet_Snd_MicUser(id);
+    });
+}
+
+// The rules' effects.
+
+void TKQChessLessonRoom::voiceSend(KQTrs trs, const QStringList& values)
+{
+    m_host.sclSendTrs(trs, values);
+}
+
+void TKQChessLessonRoom::voiceHello()
+{
+    m_host.sclUdpHello();
+}
+
+void TKQChessLessonRoom::voicePlayback(bool open)
+{
+    if (open)
+        m_voice->openPlayback(m_host.sclVolume(0));
+    else
+        m_voice->closePlayback();
+}
+
+void TKQChessLessonRoom::voiceCapture(bool open)
+{
+    if (open)
+        m_voice->openCapture(m_host.sclVolume(1));
+    else
+        m_voice->closeCapture();
+}
+
+void TKQChessLessonRoom::voiceNotice(const QString& text)
+{
+    if (!text.isEmpty())
+        m_column->add_SysInfo(QStringLiteral("<div style=\"color:#800000\">%1</div>").arg(text.toHtmlEscaped()));
+}
+
+const TKQGoUserInfo* TKQChessLessonRoom::voiceUser(const QString& usid) const
+{
+    IKQChessColumnHost& h = m_host.sclColumnHost();
+    return usid == h.columnOwnUser().user_id ? &h.columnOwnUser() : h.columnHallUser(usid);
+}
+
+void TKQChessLessonRoom::voiceRows()
+{
+    const TKQChessLessonVoice& v = m_voiceRules;
+    m_column->set_Working(v.working, v.sound);
+    m_column->set_Owner(v.owner);
+    m_column->set_Mic(v.mic);
+    for (const QString& id : m_column->rowIds())
+        if (m_column->state().self != id || !m_teacher)
+            m_column->set_Hand(id, v.hands.contains(id));
 }

@@ -7,20 +7,28 @@
 // game's room adds its board and its piece menus.
 #include "roomkit/lesson/CKQChessLessonBoard.h"
 #include "roomkit/lesson/CKQChessLessonRecording.h"
+#include "roomkit/lesson/CKQChessLessonVoice.h"
+#include "roomkit/lesson/CKQLessonVoice.h"
+#include "roomkit/host/CKQRoomMsgInterfaces.h"
 #include "roomkit/records/CKQChessRecordPane.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
+class QAction;
+class QBoxLayout;
 class QCheckBox;
+class QToolButton;
 class QLabel;
 class QTimer;
 class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class IKQChessColumnHost;
+class TKQChessBoardTools;
 class TKQChessNavBar;
 class TKQChessRoomColumn;
 class TKQGOLangDic;
@@ -50,6 +58,27 @@ public:
     virtual void sclLeave(qint32 rmid) = 0;
     // The window's caption after the record shown changed.
     virtual void sclCaption() = 0;
+    // The main window's full-screen mode on or off; and off when it is on.
+    virtual void sclFullScreen() = 0;
+    virtual void sclLeaveFullScreen() = 0;
+
+    // ---- voice, microphone and hands ----
+    // A request of the lesson's microphone, hands, permissions or receive channel.
+    virtual void sclSendTrs(KQTrs trs, const QStringList& values) = 0;
+    // A block of iLBC frames of room rmid to the server over the game connection.
+    virtual void sclSendVoice(qint32 rmid, const QByteArray& frames) = 0;
+    // The own user id to the server's UDP end point.
+    virtual void sclUdpHello() = 0;
+    // What a room's capture and playback are made with.
+    virtual TKQLessonVoiceKit sclVoiceKit() const = 0;
+    // The main window's volumes in percent (kind 1 the microphone, 0 the playback), and
+    // its volume pop-up at a button (device: the room's playback, for kind 0).
+    virtual qint32 sclVolume(qint32 kind) const = 0;
+    virtual void sclVolumePopup(qint32 kind, QWidget* at, TACMWaveOut* device) = 0;
+    // The lesson user menu of room rmid for usid at a screen point: its item that gives
+    // the microphone is enabled when givemic and then calls give.
+    virtual void sclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at,
+                             const std::function<void()>& give) = 0;
 };
 
 // What the teacher's recording of a lesson needs of the main window.
@@ -68,7 +97,11 @@ public:
     virtual void recTell(const QString& text) = 0;
 };
 
-class TKQChessLessonRoom : public TKQGoFrameInterface
+class TKQChessLessonRoom : public TKQGoFrameInterface,
+                           public IKQLessonRoomCtrl,
+                           public IKQRoomVoice,
+                           public IKQRoomSysInfo,
+                           private IKQSclVoiceOut
 {
     Q_OBJECT
 public:
@@ -103,6 +136,8 @@ public:
     TKQChessRoomColumn* column() const { return m_column; }
     QWidget* boardPanel() const { return Panel_LeftTopBase; }
     IKQChessLessonBoard* lessonBoard() const { return m_board; }
+    // The board panel's tool buttons (tool bar, coordinates, full screen).
+    TKQChessBoardTools* boardTools() const { return m_tools; }
     // The record information shown (after a record was loaded or the room entered).
     void show_QPInfoMemo();
 
@@ -118,13 +153,43 @@ public:
     void tick_Record();
     const TKQChessLessonRecording& recording() const { return m_rec; }
 
-    // The pupils may post diagrams, raise hands.
-    bool Is_SclPmDgm = true;
-    bool Is_SclPmHnd = false;
-    // The teacher of a pupil's room; none after the teacher left, so that the last
-    // teacher no longer counts as the room's owner.
-    void set_RmOwnerUser(const QString& usid);
-    QString UsId_Owner;
+    // ---- voice, microphone, hands and users ----
+    // The microphone holder, the teacher (none in a pupil's room after the teacher left,
+    // so that the last teacher no longer counts as the room's owner), the hands and the
+    // permissions.
+    const TKQChessLessonVoice& voice() const { return m_voiceRules; }
+    // The teacher's new lesson: his own row, the microphone, hands and diagrams permitted.
+    void open_Lesson(const TKQGoUserInfo& self);
+    void set_IsSound(bool on);
+    // A user entered (the hall's record) or left the room.
+    void user_Entered(const TKQGoUserInfo& usinfo);
+    void user_Left(const QString& usid);
+    // The teacher gives the microphone (his own id takes it back).
+    void dNet_Snd_MicUser(const QString& usid);
+    void dNet_Snd_PmFtDgm(bool allowed);
+    void dNet_Snd_PmFtHnd(bool allowed);
+    // The receive channel (true UDP).
+    void set_RecSoundUdp(bool byudp);
+    // A pupil's hand button and give-back button.
+    void dNet_Snd_ACHnd();
+    void give_MicBack();
+    // One filled capture buffer (what the capture hands over).
+    void on_WaveInData(const char* data, qint32 size);
+    bool playbackOpen() const { return m_voice->playbackOpen(); }
+    bool captureOpen() const { return m_voice->captureOpen(); }
+    // Voice packets played since the room opened.
+    qint32 playedPackets() const { return m_played; }
+
+    void dNet_SclRc_WhoMicPw(const QString& usid, qint32 opmark) override;
+    void dNet_SclRc_PmFtDgm(bool isdon) override;
+    void dNet_SclRc_PmFtHnd(bool isdon) override;
+    void dNet_SclRc_UsACHnd(const QString& usid, bool isdon) override;
+    // The teacher's lost connection: the capture closes; the room keeps the lesson until
+    // he leaves or returns (its countdown is logged as not built).
+    void dNet_SclRc_OwDisnt(qint32 wtsnd) override;
+    void dNet_SclRc_OwDsOff() override;
+    void doSclRm_PlaySd(const QByteArray& sddata) override;
+    void add_SysInfo(const QString& webmsg) override;
 
 protected:
     // The game's room hands over its board, with the two piece menus of the set-up
@@ -147,7 +212,19 @@ private:
     void nav(KQChessRecordPane::Nav n);
     void leave();
     void finish_Record(bool save);
+    void end_RecordOnLeaving();
     void set_RecordButtons();
+    void build_Voice(QWidget* parent, QBoxLayout* into);
+    void set_VoiceControls();
+    void user_Menu(const QString& usid, const QPoint& at, bool fromList);
+    // IKQSclVoiceOut
+    void voiceSend(KQTrs trs, const QStringList& values) override;
+    void voiceHello() override;
+    void voicePlayback(bool open) override;
+    void voiceCapture(bool open) override;
+    void voiceNotice(const QString& text) override;
+    const TKQGoUserInfo* voiceUser(const QString& usid) const override;
+    void voiceRows() override;
 
     const qint32 m_chess;
     const bool m_teacher;
@@ -157,6 +234,7 @@ private:
     QWidget* Panel_LeftTopBase = nullptr;
     QWidget* Panel_LeftBotmBase = nullptr;
     TKQChessNavBar* m_nav = nullptr;
+    TKQChessBoardTools* m_tools = nullptr;
     QPlainTextEdit* Memo_QPInfo = nullptr;
     QCheckBox* ChkBox_Add = nullptr;
     QPushButton* Btn_AddRedStone = nullptr;
@@ -178,4 +256,23 @@ private:
     QPushButton* Btn_StopRec = nullptr;
     QLabel* ShpLabel_RecTime = nullptr;
     QTimer* Timer_Rec = nullptr;
+
+    TKQChessLessonVoice m_voiceRules;
+    std::unique_ptr<TKQLessonVoice> m_voice;
+    qint32 m_played = 0;
+    QLabel* Image_IsSound = nullptr;
+    QToolButton* SBtn_SdSet_Mic = nullptr;
+    QToolButton* SBtn_SdSet_WvVol = nullptr;
+    QToolButton* SBtn_SdSet_RcPw = nullptr;  // the teacher takes the microphone back
+    QToolButton* SBtn_SdSet_PHand = nullptr; // a pupil's hand
+    QToolButton* SBtn_SdSet_Renp = nullptr;  // a pupil gives the microphone back
+    QToolButton* SBtn_SdSet_Set = nullptr;
+    QMenu* PMnu_SclSet = nullptr;
+    QAction* Menu_SdRcCap = nullptr;
+    QAction* Menu_SdRc_UDP = nullptr;
+    QAction* Menu_SdRc_TCP = nullptr;
+    QAction* Menu_Set_PDgm = nullptr;
+    QAction* Menu_Set_FDgm = nullptr;
+    QAction* Menu_Set_PHnd = nullptr;
+    QAction* Menu_Set_FHnd = nullptr;
 };

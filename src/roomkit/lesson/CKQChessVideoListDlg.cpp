@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -51,14 +52,22 @@ TKQChessVideoListDlg::TKQChessVideoListDlg(qint32 chesstype, const TKQGOLangDic&
     Tvw_Tips->setExpandsOnDoubleClick(false);
     const QList<QStringList>& texts = ic ? L.ICRCUN_TPTEXTLIST : L.CCRCUN_TPTEXTLIST;
     const QString prefix = ic ? L.HDSTR_KQICREC : L.HDSTR_KQCCREC;
+    // Groups show a folder, closed or open, and types a leaf.
+    const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+    const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
+    const QIcon leaf = style()->standardIcon(QStyle::SP_FileIcon);
     for (int g = 0; g < texts.size() && g < TKQGOLangDic::ChessLevels; ++g) {
         auto* group = new QTreeWidgetItem(Tvw_Tips, {texts[g].value(0)});
+        group->setIcon(0, closed);
         for (int e = 1; e < texts[g].size() && e <= TKQGOLangDic::SubTypes; ++e) {
             const qint32 number = ic ? L.ICRCUN_TPKEYLIST[g][e] : L.CCRCUN_TPKEYLIST[g][e];
             auto* type = new QTreeWidgetItem(group, {texts[g][e]});
+            type->setIcon(0, leaf);
             type->setData(0, Qt::UserRole, prefix + QString::number(number));
         }
     }
+    connect(Tvw_Tips, &QTreeWidget::itemExpanded, this, [open](QTreeWidgetItem* node) { node->setIcon(0, open); });
+    connect(Tvw_Tips, &QTreeWidget::itemCollapsed, this, [closed](QTreeWidgetItem* node) { node->setIcon(0, closed); });
     connect(Tvw_Tips, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* node) { open_Type(node); });
     ll->addWidget(Tvw_Tips, 1);
     auto* bottom = new QWidget(left);

@@ -2,24 +2,14 @@
 
 #include "beans/CKQCChsTrsBean.h"
 #include "beans/CKQIChsTrsBean.h"
-#include "ccroom/records/CDlgCChsQPStudy.h"
 #include "ccroom/lesson/CKQFrameCCHSSclRooms.h"
-#include "icroom/records/CDlgIChsQPStudy.h"
+#include "core/CKQGoUserInfo.h"
 #include "icroom/lesson/CKQFrameICHSSclRooms.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/host/CKQNotAvailable.h"
-#include "lobby/CFrameHall.h"
-#include "shell/links/CKQChessRecPlayerLink.h"
-#include "shell/window/CKQZRMForm.h"
-#include "shell/links/CKQCChsRecordLink.h"
-#include "shell/links/CKQIChsRecordLink.h"
-#include "ccroom/records/CDlgCChsSvQPList.h"
-#include "icroom/records/CDlgIChsSvQPList.h"
+#include "shell/links/CKQGuarded.h"
+#include "shell/links/CKQVoiceRelay.h"
 
-#include <QFileDialog>
-#include <QTabWidget>
-
-TKQChessLessonLink::TKQChessLessonLink(TZRMForm& form) : m_form(form), m_column(form) {}
+TKQChessLessonLink::TKQChessLessonLink(IKQChessLessonLinkHost& host) : m_host(host) {}
 
 QStringList TKQChessLessonLink::nums(std::initializer_list<qint32> v)
 {
@@ -31,70 +21,33 @@ QStringList TKQChessLessonLink::nums(std::initializer_list<qint32> v)
 
 TKQChessLessonRoom* TKQChessLessonLink::room(qint32 rmid, qint32 chesstype) const
 {
-    auto* r = dynamic_cast<TKQChessLessonRoom*>(m_form.get_RoomFrame(rmid, nullptr));
+    auto* r = dynamic_cast<TKQChessLessonRoom*>(m_host.roomFrame(rmid));
     return r && r->get_ChessType() == chesstype ? r : nullptr;
 }
 
-namespace {
-
-TKQChessLessonRoom* lessonRoom(const TZRMForm& form, qint32 rmid)
-{
-    return dynamic_cast<TKQChessLessonRoom*>(form.get_RoomFrame(rmid, nullptr));
-}
-
-// What the rooms' host reaches per game: the game's shared record list, its study
-// dialog and its record file type.
-struct ChineseChessLesson
-{
-    using QiPu = TKQCCQiPu;
-    static auto* records(const TZRMForm& form) { return form.CChsRecords(); }
-    static TDlgCChsQPStudy* studyDialog(QWidget* parent) { return KQCCStudyDialog(parent); }
-};
-
-struct ChessLesson
-{
-    using QiPu = TKQICQiPu;
-    static auto* records(const TZRMForm& form) { return form.IChsRecords(); }
-    static TDlgIChsQPStudy* studyDialog(QWidget* parent) { return KQICStudyDialog(parent); }
-};
-
-// Runs step with the game of chesstype (chess, else Chinese chess).
-template <class Step>
-void forGame(qint32 chesstype, Step&& step)
-{
-    if (chesstype == TKQGoFrameInterface::ChessInternational)
-        step(ChessLesson{});
-    else
-        step(ChineseChessLesson{});
-}
-
-} // namespace
-
 bool TKQChessLessonLink::user_EnteredRoom(qint32 rmid, const QString& usid)
 {
-    TKQChessLessonRoom* r = lessonRoom(m_form, rmid);
+    auto* r = dynamic_cast<TKQChessLessonRoom*>(m_host.roomFrame(rmid));
     if (!r)
         return false;
-    const TKQGoUserInfo* user = m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
-    if (user)
-        r->column()->add_user(*user);
+    if (const TKQGoUserInfo* user = m_host.hallUser(usid))
+        r->user_Entered(*user);
     return true;
 }
 
 bool TKQChessLessonLink::user_LeftRoom(qint32 rmid, const QString& usid)
 {
-    TKQChessLessonRoom* r = lessonRoom(m_form, rmid);
+    auto* r = dynamic_cast<TKQChessLessonRoom*>(m_host.roomFrame(rmid));
     if (!r)
         return false;
-    r->column()->del_user(usid);
-    if (!r->isTeacher() && r->UsId_Owner == usid)
-        r->set_RmOwnerUser(QString());
+    // A teacher who leaves leaves the pupils' room without an owner.
+    r->user_Left(usid);
     return true;
 }
 
 bool TKQChessLessonLink::leave_TeacherRooms(bool force)
 {
-    for (TKQGoFrameInterface* f : m_form.get_AllRoomFrame()) {
+    for (TKQGoFrameInterface* f : m_host.allRoomFrames()) {
         auto* r = dynamic_cast<TKQChessLessonRoom*>(f);
         if (!r || !r->isTeacher())
             continue;
@@ -104,6 +57,17 @@ bool TKQChessLessonLink::leave_TeacherRooms(bool force)
             return false;
     }
     return true;
+}
+
+void TKQChessLessonLink::play_UdpVoice(const QByteArray& data)
+{
+    if (TKQVoiceRelay::frameCount(qint32(data.size())) == 0)
+        return;
+    for (TKQGoFrameInterface* f : m_host.allRoomFrames())
+        if (auto* r = dynamic_cast<TKQChessLessonRoom*>(f)) {
+            KQGuarded("room voice lost", [&] { r->doSclRm_PlaySd(data); });
+            return;
+        }
 }
 
 void TKQChessLessonLink::relay(qint32 chesstype, qint32 rmid, KQScl::Op op, const QStringList& values)
@@ -121,30 +85,27 @@ void TKQChessLessonLink::lesson_Step(qint32 chesstype, qint32 rmid, const QStrin
 template <class Room>
 Room* TKQChessLessonLink::open(qint32 rmid)
 {
-    if (auto* old = dynamic_cast<Room*>(m_form.get_RoomFrame(rmid, nullptr)))
+    if (auto* old = dynamic_cast<Room*>(m_host.roomFrame(rmid)))
         return old;
-    const TKQGOLangDic& l = m_form.LANG_DIC();
-    auto* r = new Room(rmid, *this, m_form.RES_MIX());
+    const TKQGOLangDic& l = m_host.lang();
+    auto* r = new Room(rmid, *this, m_host.resources());
     // The teacher's room records (a pupil's room takes no recording host).
-    r->set_RecordingHost(m_form.ChessPlayers());
-    m_form.add_RoomTab(r, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS);
-    QTabWidget* pages = m_form.PageControl_Main();
-    pages->setCurrentIndex(pages->count() - 1);
-    m_form.update_FormCaption();
+    r->set_RecordingHost(m_host.recordingHost());
+    m_host.openRoomTab(r, QString::number(rmid) + l.USPOS_ROOMHD + l.USPOS_RMCLASS);
     return r;
 }
 
 template <class Room, class... A>
 void TKQChessLessonLink::teach(qint32 rmid, const A&... a)
 {
-    if (const TKQGoUserInfo* self = m_form.USER_INFO())
+    if (const TKQGoUserInfo* self = m_host.ownUser())
         open<Room>(rmid)->ini_AllRmInfo(*self, a...);
 }
 
 template <class Room, class... A>
 void TKQChessLessonLink::learn(qint32 rmid, const A&... a)
 {
-    if (const TKQGoUserInfo* self = m_form.USER_INFO())
+    if (const TKQGoUserInfo* self = m_host.ownUser())
         open<Room>(rmid)->NtRec_IniRmInfo(*self, a...);
 }
 
@@ -152,7 +113,7 @@ void TKQChessLessonLink::learn(qint32 rmid, const A&... a)
 
 const TKQGOLangDic& TKQChessLessonLink::sclLang() const
 {
-    return m_form.LANG_DIC();
+    return m_host.lang();
 }
 
 void TKQChessLessonLink::sclSendOp(qint32 chesstype, KQScl::Op op, qint32 rmid, const QStringList& values)
@@ -167,66 +128,56 @@ void TKQChessLessonLink::sclSendOp(qint32 chesstype, KQScl::Op op, qint32 rmid, 
 
 QString TKQChessLessonLink::sclOpenRecordFile(qint32 chesstype)
 {
-    const bool ic = chesstype == TKQGoFrameInterface::ChessInternational;
-    const QString filter = m_form.LANG_DIC().MSG_SGFFILE + (ic ? "(*.igd *.pgn)" : "(*.ccf)");
-    return QFileDialog::getOpenFileName(&m_form, QString(),
-                                        ic ? m_form.get_QiPuRtPath_IChs() : m_form.get_QiPuRtPath_CChs(), filter);
+    return m_host.openRecordFile(chesstype);
 }
 
-// The game's shared server record list, for this room; the record chosen there comes back
-// through the review link's answers to the room's NtRc_SvSingQP.
 void TKQChessLessonLink::sclServerRecords(qint32 chesstype, qint32 rmid)
 {
-    forGame(chesstype, [&]<class Game>(Game) {
-        auto* list = Game::records(m_form)->review().sharedList();
-        list->set_RoomID(rmid);
-        if (list->isVisible())
-            list->raise();
-        else
-            m_form.showDlg_InCenter(list);
-    });
+    m_host.showServerRecords(chesstype, rmid);
 }
 
 void TKQChessLessonLink::sclStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm)
 {
-    forGame(chesstype, [&]<class Game>(Game) {
-        auto* dlg = Game::studyDialog(&m_form);
-        dlg->ini_QUInfo(record, true);
-        dlg->set_RoomNum(rmid);
-        dlg->set_CanSdDgm(candgm);
-        m_form.showDlg_InCenter(dlg);
-    });
+    m_host.showStudyDialog(chesstype, rmid, record, candgm);
 }
 
 void TKQChessLessonLink::sclSaveRecord(qint32 chesstype, const QString& record)
 {
-    forGame(chesstype, [&]<class Game>(Game) {
-        typename Game::QiPu qp;
-        if (qp.loadFromString(record) >= 0)
-            qp.saveToFileByNODate();
-    });
+    m_host.saveRecord(chesstype, record);
 }
 
 bool TKQChessLessonLink::sclAsk(const QString& text, qint32 seconds)
 {
-    return m_form.Show_KQFMsgDlg_UsSure(text, seconds) == 1;
+    return m_host.ask(text, seconds);
 }
 
 void TKQChessLessonLink::sclLeave(qint32 rmid)
 {
-    m_form.post_CloseRoom(rmid, true);
+    m_host.closeRoom(rmid);
 }
 
 void TKQChessLessonLink::sclCaption()
 {
-    m_form.update_FormCaption();
+    m_host.updateCaption();
+}
+
+TKQLessonVoiceKit TKQChessLessonLink::sclVoiceKit() const
+{
+    TKQLessonVoiceKit kit = m_host.voiceKit();
+    if (m_devices)
+        kit.devices = m_devices;
+    return kit;
 }
 
 // ---- Chinese chess -----------------------------------------------------------------------
 
-void TKQChessLessonLink::dotrs_CChsCrtSCLRm(qint32 roomid, bool)
+void TKQChessLessonLink::dotrs_CChsCrtSCLRm(qint32 roomid, bool issound)
 {
-    open<TFrameCCHSSCLRm>(roomid);
+    if (const TKQGoUserInfo* self = m_host.ownUser()) {
+        auto* r = open<TFrameCCHSSCLRm>(roomid);
+        r->open_Lesson(*self);
+        r->set_IsSound(issound);
+    }
 }
 
 void TKQChessLessonLink::dotrs_CChsCrtSCLRm(const TKQCChsLessonRoomState& st)
@@ -235,6 +186,8 @@ void TKQChessLessonLink::dotrs_CChsCrtSCLRm(const TKQCChsLessonRoomState& st)
                  stplaymvlist, ststdymvlist, stdymklist] = st;
     teach<TFrameCCHSSCLRm>(roomid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
                            stplaymvlist, ststdymvlist, stdymklist);
+    if (TKQChessLessonRoom* r = room(roomid, TKQGoFrameInterface::ChessChinese))
+        r->set_IsSound(issound);
 }
 
 void TKQChessLessonLink::dts_CChsSclRspCMIN(const TKQCChsPupilRoomState& st)
@@ -243,13 +196,19 @@ void TKQChessLessonLink::dts_CChsSclRspCMIN(const TKQCChsPupilRoomState& st)
                  nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist] = st;
     learn<TFrameCCHSSclLkOnRm>(rmid, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
                                addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    if (TKQChessLessonRoom* r = room(rmid, TKQGoFrameInterface::ChessChinese))
+        r->set_IsSound(issound);
 }
 
 // ---- chess -------------------------------------------------------------------------------
 
-void TKQChessLessonLink::dotrs_IChsCrtSCLRm(qint32 roomid, bool)
+void TKQChessLessonLink::dotrs_IChsCrtSCLRm(qint32 roomid, bool issound)
 {
-    open<TFrameICHSSCLRm>(roomid);
+    if (const TKQGoUserInfo* self = m_host.ownUser()) {
+        auto* r = open<TFrameICHSSCLRm>(roomid);
+        r->open_Lesson(*self);
+        r->set_IsSound(issound);
+    }
 }
 
 void TKQChessLessonLink::dotrs_IChsCrtSCLRm(const TKQIChsLessonRoomState& st)
@@ -258,6 +217,8 @@ void TKQChessLessonLink::dotrs_IChsCrtSCLRm(const TKQIChsLessonRoomState& st)
                  stplaymvlist, ststdymvlist, stdymklist] = st;
     teach<TFrameICHSSCLRm>(roomid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst, addstlist, admklist,
                            stplaymvlist, ststdymvlist, stdymklist);
+    if (TKQChessLessonRoom* r = room(roomid, TKQGoFrameInterface::ChessInternational))
+        r->set_IsSound(issound);
 }
 
 void TKQChessLessonLink::dts_IChsSclRspCMIN(const TKQIChsPupilRoomState& st)
@@ -266,4 +227,6 @@ void TKQChessLessonLink::dts_IChsSclRspCMIN(const TKQIChsPupilRoomState& st)
                  nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist] = st;
     learn<TFrameICHSSclLkOnRm>(rmid, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
                                addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
+    if (TKQChessLessonRoom* r = room(rmid, TKQGoFrameInterface::ChessInternational))
+        r->set_IsSound(issound);
 }

@@ -7,14 +7,58 @@
 // through the game's bean, record files, the study dialog, saving and leaving.
 #include "protocol/CKQChsTrsReceivers.h"
 #include "roomkit/lesson/CKQChessLessonRoom.h"
-#include "shell/links/CKQChessColumnLink.h"
 
-class TZRMForm;
+class TKQGoResourceMIX;
+
+// What the chess lessons' link needs of the main window.
+class IKQChessLessonLinkHost
+{
+public:
+    virtual ~IKQChessLessonLinkHost() = default;
+    virtual const TKQGOLangDic& lang() const = 0;
+    virtual TKQGoResourceMIX* resources() const = 0;
+    virtual IKQChessColumnHost& columnHost() = 0;
+    // The own user's record (none before the login) and a user of the hall's table.
+    virtual const TKQGoUserInfo* ownUser() const = 0;
+    virtual const TKQGoUserInfo* hallUser(const QString& usid) const = 0;
+    virtual TKQGoFrameInterface* roomFrame(qint32 rmid) const = 0;
+    virtual QList<TKQGoFrameInterface*> allRoomFrames() const = 0;
+    // A new room's tab with that caption, made the current page.
+    virtual void openRoomTab(TKQGoFrameInterface* room, const QString& caption) = 0;
+    // The room leaves: the server is told and its tab freed.
+    virtual void closeRoom(qint32 rmid) = 0;
+    virtual void updateCaption() = 0;
+    // The full-screen mode switched (offOnly: only when it is on).
+    virtual void fullScreen(bool offOnly) = 0;
+    // The teachers' recording host.
+    virtual IKQChessRecordingHost* recordingHost() const = 0;
+    // A record file picked in the game's record folder (empty when cancelled).
+    virtual QString openRecordFile(qint32 chesstype) = 0;
+    // The game's shared server record list, bound to room rmid.
+    virtual void showServerRecords(qint32 chesstype, qint32 rmid) = 0;
+    // The game's study dialog on a record of room rmid.
+    virtual void showStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm) = 0;
+    // A record text saved through the game's save dialog.
+    virtual void saveRecord(qint32 chesstype, const QString& record) = 0;
+    // A question with a countdown; true for Yes.
+    virtual bool ask(const QString& text, qint32 seconds) = 0;
+    // ---- voice ----
+    virtual void sendTrs(KQTrs trs, const QStringList& values) = 0;
+    virtual void sendVoice(qint32 rmid, const QByteArray& frames) = 0;
+    virtual void udpHello() = 0;
+    virtual TKQLessonVoiceKit voiceKit() const = 0;
+    virtual qint32 volume(qint32 kind) const = 0;
+    virtual void volumePopup(qint32 kind, QWidget* at, TACMWaveOut* device) = 0;
+    // The lesson user menu: the microphone item (enabled when givemic, calling give)
+    // before the main window's user menu for usid of room rmid.
+    virtual void userMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at,
+                          const std::function<void()>& give) = 0;
+};
 
 class TKQChessLessonLink : public IKQChessLessonHost, public TKQCChsLessonReceiver, public TKQIChsLessonReceiver
 {
 public:
-    explicit TKQChessLessonLink(TZRMForm& form);
+    explicit TKQChessLessonLink(IKQChessLessonLinkHost& host);
 
     // A user entered or left a lesson room of either game: its users' list follows (a
     // teacher who leaves leaves the pupils' rooms without an owner); false for any other room.
@@ -25,12 +69,16 @@ public:
     // when the teacher stays.
     bool leave_TeacherRooms(bool force);
 
+    // A voice datagram from the server's UDP end point (the window checked its sender):
+    // played by the open chess lesson room (one voice room is open at a time).
+    void play_UdpVoice(const QByteArray& data);
+
     // A relayed move of the teacher (the move family reaches the game flows first).
     void lesson_Step(qint32 chesstype, qint32 rmid, const QStringList& values);
 
     // ---- the rooms' host ----
     const TKQGOLangDic& sclLang() const override;
-    IKQChessColumnHost& sclColumnHost() override { return m_column; }
+    IKQChessColumnHost& sclColumnHost() override { return m_host.columnHost(); }
     void sclSendOp(qint32 chesstype, KQScl::Op op, qint32 rmid, const QStringList& values) override;
     QString sclOpenRecordFile(qint32 chesstype) override;
     void sclServerRecords(qint32 chesstype, qint32 rmid) override;
@@ -39,6 +87,24 @@ public:
     bool sclAsk(const QString& text, qint32 seconds) override;
     void sclLeave(qint32 rmid) override;
     void sclCaption() override;
+    void sclFullScreen() override { m_host.fullScreen(false); }
+    void sclLeaveFullScreen() override { m_host.fullScreen(true); }
+    void sclSendTrs(KQTrs trs, const QStringList& values) override { m_host.sendTrs(trs, values); }
+    void sclSendVoice(qint32 rmid, const QByteArray& frames) override { m_host.sendVoice(rmid, frames); }
+    void sclUdpHello() override { m_host.udpHello(); }
+    TKQLessonVoiceKit sclVoiceKit() const override;
+    qint32 sclVolume(qint32 kind) const override { return m_host.volume(kind); }
+    void sclVolumePopup(qint32 kind, QWidget* at, TACMWaveOut* device) override
+    {
+        m_host.volumePopup(kind, at, device);
+    }
+    void sclUserMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at,
+                     const std::function<void()>& give) override
+    {
+        m_host.userMenu(rmid, usid, givemic, at, give);
+    }
+    // The audio layer the rooms open; none (the default) is the machine's own devices.
+    void set_WaveDevices(IKQWaveDevices* devices) { m_devices = devices; }
 
     // ---- Chinese chess ----
     void dotrs_CChsCrtSCLRm(qint32 roomid, bool issound) override;
@@ -108,6 +174,6 @@ private:
     template <class Room, class... A>
     void learn(qint32 rmid, const A&... a);
 
-    TZRMForm& m_form;
-    TKQChessColumnLink m_column;
+    IKQChessLessonLinkHost& m_host;
+    IKQWaveDevices* m_devices = nullptr;
 };

@@ -18,6 +18,11 @@ constexpr qint32 kVidInfoReply[2] = {20357, 30357};
 
 TKQChessRecPlayerLink::~TKQChessRecPlayerLink()
 {
+    free_Lists();
+}
+
+void TKQChessRecPlayerLink::free_Lists()
+{
     for (auto& l : m_lists)
         delete l.data();
 }
@@ -70,7 +75,12 @@ TKQChessVideoListDlg* TKQChessRecPlayerLink::videoList(qint32 chesstype)
     req.askPassword = [this, chesstype] {
         return m_win.winPassword(m_lists[slot(chesstype)], m_win.winLang().MSG_VIDNDPWD);
     };
-    req.tell = [this](const QString& text) { m_win.winTell(text); };
+    // The list's messages close by themselves, and only a shown list gives them.
+    req.tell = [this, chesstype](const QString& text) {
+        const TKQChessVideoListDlg* list = m_lists[slot(chesstype)];
+        if (!text.isEmpty() && list && list->isVisible())
+            m_win.winTellFor(text, 20);
+    };
     // A top-level window of its own, without an owner.
     dlg = new TKQChessVideoListDlg(chesstype, m_win.winLang(), std::move(req));
     return dlg;

@@ -41,6 +41,8 @@ public:
     virtual void winCloseRoom(qint32 rmid) = 0;
     virtual void winSend(KQTrs trs, const QStringList& texts) = 0;
     virtual void winTell(const QString& text) = 0;
+    // A message that closes by itself after so many seconds.
+    virtual void winTellFor(const QString& text, qint32 seconds) = 0;
     virtual bool winAsk(const QString& text, qint32 seconds) = 0;
     virtual QString winSaveFileName(const QString& filter, const QString& ext, const QString& dir) = 0;
     virtual QString winOpenFileName(const QString& filter, const QString& dir) = 0;
@@ -51,6 +53,8 @@ public:
     virtual void winShowCentred(QDialog* dlg) = 0;
     virtual void winStudyDialog(qint32 chesstype, qint32 rmid, const QString& record) = 0;
     virtual void winFullScreen() = 0;
+    // The volume pop-up at a button for a playback device.
+    virtual void winVolumePopup(QWidget* at, TACMWaveOut* device) = 0;
 };
 
 class TKQChessRecPlayerLink : public IKQChessRecordingHost, public IKQChessPlayerHost
@@ -58,6 +62,8 @@ class TKQChessRecPlayerLink : public IKQChessRecordingHost, public IKQChessPlaye
 public:
     explicit TKQChessRecPlayerLink(IKQChessRecPlayerWindow& win) : m_win(win) {}
     ~TKQChessRecPlayerLink() override;
+    // The recorded-lesson lists freed (the main window releases its resources).
+    void free_Lists();
 
     // The game's player: its tab made active when open; refused (none, MSG_VOICERM)
     // while another voice room is open or when no room tab may open.
@@ -97,6 +103,7 @@ public:
     void plyTell(const QString& text) override { m_win.winTell(text); }
     void plyLeave(qint32 rmid) override { m_win.winCloseRoom(rmid); }
     void plyFullScreen() override { m_win.winFullScreen(); }
+    void plyVolumePopup(QWidget* at, TACMWaveOut* device) override { m_win.winVolumePopup(at, device); }
 
 private:
     QString recordsDir() const;

@@ -82,6 +82,11 @@ void TKQChessRecPlayerWindow::winTell(const QString& text)
     m_form.Show_KQFMsgDlg(text);
 }
 
+void TKQChessRecPlayerWindow::winTellFor(const QString& text, qint32 seconds)
+{
+    m_form.Show_KQFMsgDlg(text, seconds);
+}
+
 bool TKQChessRecPlayerWindow::winAsk(const QString& text, qint32 seconds)
 {
     return m_form.Show_KQFMsgDlg_UsSure(text, seconds) == 1;
@@ -128,4 +133,9 @@ void TKQChessRecPlayerWindow::winStudyDialog(qint32 chesstype, qint32 rmid, cons
 void TKQChessRecPlayerWindow::winFullScreen()
 {
     m_form.opt_FullScreen();
+}
+
+void TKQChessRecPlayerWindow::winVolumePopup(QWidget* at, TACMWaveOut* device)
+{
+    m_form.doSDlg_SdVolCtrl(at, device, false);
 }

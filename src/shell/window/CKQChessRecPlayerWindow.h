@@ -22,6 +22,7 @@ public:
     void winCloseRoom(qint32 rmid) override;
     void winSend(KQTrs trs, const QStringList& texts) override;
     void winTell(const QString& text) override;
+    void winTellFor(const QString& text, qint32 seconds) override;
     bool winAsk(const QString& text, qint32 seconds) override;
     QString winSaveFileName(const QString& filter, const QString& ext, const QString& dir) override;
     QString winOpenFileName(const QString& filter, const QString& dir) override;
@@ -30,6 +31,7 @@ public:
     void winShowCentred(QDialog* dlg) override;
     void winStudyDialog(qint32 chesstype, qint32 rmid, const QString& record) override;
     void winFullScreen() override;
+    void winVolumePopup(QWidget* at, TACMWaveOut* device) override;
 
 private:
     TZRMForm& m_form;

@@ -746,8 +746,15 @@ void TZRMForm::doIni_BaseRes()
     if (!m_ichsRecords)
         m_ichsRecords = std::make_unique<TKQIChsRecordLink>(*m_session, *m_chessRecordsHost);
     // The chess lessons: the teacher's moves reach the game flows' move family first.
-    if (!m_chessLessons)
-        m_chessLessons = std::make_unique<TKQChessLessonLink>(*this);
+    if (!m_chessLessons) {
+        makeLinkHosts();
+        m_chessLessons = std::make_unique<TKQChessLessonLink>(*m_chessLessonHost);
+        // Voice datagrams reach the chess lesson rooms too (one voice room is open at a time).
+        connect(this, &TZRMForm::voiceDatagram, this, [this](const QByteArray& d) {
+            if (m_chessLessons)
+                m_chessLessons->play_UdpVoice(d);
+        });
+    }
     if (!m_chessPlayers) {
         m_chessPlayerWin = std::make_unique<TKQChessRecPlayerWindow>(*this);
         m_chessPlayers = std::make_unique<TKQChessRecPlayerLink>(*m_chessPlayerWin);
@@ -873,6 +880,8 @@ void TZRMForm::doFree_MainRes()
         m_session->Tm_FulTmRwd->stop();
     MsgDlg_List.del_AllDlg();
     ZRMDlg_Mnger.del_AllDlg();
+    if (m_chessPlayers)
+        m_chessPlayers->free_Lists();
     delete frame_area.data();
     delete frame_hall.data();
 }

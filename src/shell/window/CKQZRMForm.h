@@ -75,6 +75,7 @@ class IKQGoPlayRoomCtrl;
 class IKQMoneyDlgHost;
 class TKQLessonLink;
 class TKQChessLessonLink;
+class IKQChessLessonLinkHost;
 class TKQChessRecPlayerLink;
 class TKQChessRecPlayerWindow;
 class TDlgSelfMny;
@@ -724,6 +725,7 @@ private:
     std::unique_ptr<TKQGroupLink> m_group;
     std::unique_ptr<TKQLessonLink> m_lessons;
     // The chess lessons of both games.
+    std::unique_ptr<IKQChessLessonLinkHost> m_chessLessonHost; // made before the link, freed after it
     std::unique_ptr<TKQChessLessonLink> m_chessLessons;
     std::unique_ptr<TKQChessRecPlayerWindow> m_chessPlayerWin;
     std::unique_ptr<TKQChessRecPlayerLink> m_chessPlayers;

@@ -4,8 +4,21 @@
 
 #include "roomkit/money/CDlgBetInfo.h"
 #include "roomkit/money/CDlgToBet.h"
+#include "beans/CKQTrsSendPort.h"
+#include "ccroom/records/CDlgCChsQPStudy.h"
+#include "ccroom/records/CDlgCChsSvQPList.h"
+#include "icroom/records/CDlgIChsQPStudy.h"
+#include "icroom/records/CDlgIChsSvQPList.h"
+#include "lobby/CFrameHall.h"
+#include "resources/CKQGOLangDic.h"
 #include "shell/links/CKQBocRoomLink.h"
+#include "shell/links/CKQCChsRecordLink.h"
 #include "shell/links/CKQChessColumnLink.h"
+#include "shell/links/CKQChessLessonLink.h"
+#include "shell/links/CKQChessRecPlayerLink.h"
+#include "shell/links/CKQGuarded.h"
+#include "shell/links/CKQIChsRecordLink.h"
+#include "shell/links/CKQVoiceRelay.h"
 #include "shell/links/CKQChessReviewLink.h"
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQLeagueMngLink.h"
@@ -19,12 +32,14 @@
 #include "shell/links/CKQMailLink.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
+#include <QMenu>
+#include <QTabWidget>
 #include "shell/links/CKQServListLink.h"
 #include "shell/dialogs/CDlgSelfMny.h"
 #include "shell/dialogs/CKQRoomBetDialogs.h"
 #include "shell/window/CKQRoomTabs.h"
 
-#include <QTabWidget>
 
 namespace {
 
@@ -353,6 +368,160 @@ private:
     TZRMForm& m_form;
 };
 
+// What the chess lessons' host reaches per game: the game's shared record list, its study
+// dialog and its record file type.
+struct TKQChineseChessLessonGame
+{
+    using QiPu = TKQCCQiPu;
+    static auto* records(const TZRMForm& form) { return form.CChsRecords(); }
+    static TDlgCChsQPStudy* studyDialog(QWidget* parent) { return KQCCStudyDialog(parent); }
+};
+
+struct TKQChessLessonGame
+{
+    using QiPu = TKQICQiPu;
+    static auto* records(const TZRMForm& form) { return form.IChsRecords(); }
+    static TDlgIChsQPStudy* studyDialog(QWidget* parent) { return KQICStudyDialog(parent); }
+};
+
+// Runs step with the game of chesstype (chess, else Chinese chess).
+template <class Step>
+void KQForLessonGame(qint32 chesstype, Step&& step)
+{
+    if (chesstype == TKQGoFrameInterface::ChessInternational)
+        step(TKQChessLessonGame{});
+    else
+        step(TKQChineseChessLessonGame{});
+}
+
+class TKQZRMFormChessLessonHost final : public IKQChessLessonLinkHost
+{
+public:
+    explicit TKQZRMFormChessLessonHost(TZRMForm& form) : m_form(form), m_column(form) {}
+
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    TKQGoResourceMIX* resources() const override { return m_form.RES_MIX(); }
+    IKQChessColumnHost& columnHost() override { return m_column; }
+    const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
+    const TKQGoUserInfo* hallUser(const QString& usid) const override
+    {
+        return m_form.hall() ? m_form.hall()->get_UserInfo_InAll(usid) : nullptr;
+    }
+    TKQGoFrameInterface* roomFrame(qint32 rmid) const override { return m_form.get_RoomFrame(rmid, nullptr); }
+    QList<TKQGoFrameInterface*> allRoomFrames() const override { return m_form.get_AllRoomFrame(); }
+    void openRoomTab(TKQGoFrameInterface* room, const QString& caption) override
+    {
+        m_form.add_RoomTab(room, caption);
+        QTabWidget* pages = m_form.PageControl_Main();
+        pages->setCurrentIndex(pages->count() - 1);
+        m_form.update_FormCaption();
+    }
+    void closeRoom(qint32 rmid) override { m_form.post_CloseRoom(rmid, true); }
+    void updateCaption() override { m_form.update_FormCaption(); }
+    void fullScreen(bool offOnly) override
+    {
+        if (!offOnly || m_form.is_FullScreen())
+            m_form.opt_FullScreen();
+    }
+    IKQChessRecordingHost* recordingHost() const override { return m_form.ChessPlayers(); }
+    QString openRecordFile(qint32 chesstype) override
+    {
+        const bool ic = chesstype == TKQGoFrameInterface::ChessInternational;
+        const QString filter = m_form.LANG_DIC().MSG_SGFFILE + (ic ? "(*.igd *.pgn)" : "(*.ccf)");
+        return QFileDialog::getOpenFileName(&m_form, QString(),
+                                            ic ? m_form.get_QiPuRtPath_IChs() : m_form.get_QiPuRtPath_CChs(), filter);
+    }
+    // The record chosen there comes back through the review link's answers to the room.
+    void showServerRecords(qint32 chesstype, qint32 rmid) override
+    {
+        KQForLessonGame(chesstype, [&]<class Game>(Game) {
+            auto* list = Game::records(m_form)->review().sharedList();
+            list->set_RoomID(rmid);
+            if (list->isVisible())
+                list->raise();
+            else
+                m_form.showDlg_InCenter(list);
+        });
+    }
+    void showStudyDialog(qint32 chesstype, qint32 rmid, const QString& record, bool candgm) override
+    {
+        KQForLessonGame(chesstype, [&]<class Game>(Game) {
+            auto* dlg = Game::studyDialog(&m_form);
+            dlg->ini_QUInfo(record, true);
+            dlg->set_RoomNum(rmid);
+            dlg->set_CanSdDgm(candgm);
+            m_form.showDlg_InCenter(dlg);
+        });
+    }
+    void saveRecord(qint32 chesstype, const QString& record) override
+    {
+        KQForLessonGame(chesstype, [&]<class Game>(Game) {
+            typename Game::QiPu qp;
+            if (qp.loadFromString(record) >= 0)
+                qp.saveToFileByNODate();
+        });
+    }
+    bool ask(const QString& text, qint32 seconds) override { return m_form.Show_KQFMsgDlg_UsSure(text, seconds) == 1; }
+    void sendTrs(KQTrs trs, const QStringList& values) override
+    {
+        if (IKQSendPort* port = m_form.sendPort())
+            port->do_SendTrs(trs, values);
+    }
+    void sendVoice(qint32 rmid, const QByteArray& frames) override
+    {
+        if (TKQVoiceRelay* relay = m_form.VoiceRelay())
+            relay->doNt_Snd_SclRmSdSound(rmid, frames);
+    }
+    void udpHello() override
+    {
+        m_form.to_SendUdpMsg(m_form.udpServer(), m_form.Sv_UdpPort, m_form.get_OwnUserId().toUtf8());
+    }
+    TKQLessonVoiceKit voiceKit() const override
+    {
+        TKQLessonVoiceKit kit;
+        if (const TKQZRContestDftRuleObj* rules = m_form.CNTRULE_DIC())
+            kit.rule = TKQSoundRule::fromRules(*rules);
+        if (TKQGoResourceMIX* res = m_form.RES_MIX()) {
+            kit.encoder = res->ilbc_encoder;
+            kit.decoder = res->ilbc_decoder;
+        }
+        return kit;
+    }
+    qint32 volume(qint32 kind) const override
+    {
+        return kind == 1 ? m_form.SoundVolumes.sdvol_mic : m_form.SoundVolumes.sdvol_wave;
+    }
+    void volumePopup(qint32 kind, QWidget* at, TACMWaveOut* device) override
+    {
+        m_form.doSDlg_SdVolCtrl(at, device, kind == 1);
+    }
+    void userMenu(qint32 rmid, const QString& usid, bool givemic, const QPoint& at,
+                  const std::function<void()>& give) override
+    {
+        m_form.UsOpeMenu_rec.ROOM_ID = rmid;
+        m_form.UsOpeMenu_rec.OPE_USERID = usid;
+        // The lesson user menu: giving the microphone, then the main window's user menu.
+        auto* menu = new QMenu(&m_form);
+        menu->setObjectName(QStringLiteral("PMnu_SclUser"));
+        QObject::connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
+        QObject::connect(menu, &QMenu::aboutToHide, &m_form, [this] { m_form.restore_UserMenuItems(); });
+        QAction* mic = menu->addAction(m_form.LANG_DIC().SCM_SEPUS);
+        mic->setObjectName(QStringLiteral("Mnu_Scl_SelPw"));
+        mic->setEnabled(givemic);
+        QObject::connect(mic, &QAction::triggered, menu, [give] { KQGuarded("giving the microphone", give); });
+        if (m_form.PopMenu_User) {
+            m_form.PopMenu_UserPopup();
+            menu->addSeparator();
+            menu->addActions(m_form.PopMenu_User->actions());
+        }
+        menu->popup(at);
+    }
+
+private:
+    TZRMForm& m_form;
+    TKQChessColumnLink m_column;
+};
+
 } // namespace
 
 IKQWindowRoomsHost& TZRMForm::windowRoomsHost()
@@ -398,4 +567,5 @@ void TZRMForm::makeLinkHosts()
     m_lessonHost = std::make_unique<TKQZRMFormLessonHost>(*this);
     m_routeHost = std::make_unique<TKQZRMFormRouteHost>(*this);
     m_chessRelayHost = std::make_unique<TKQZRMFormChessRelayHost>(*this);
+    m_chessLessonHost = std::make_unique<TKQZRMFormChessLessonHost>(*this);
 }

@@ -41,7 +41,7 @@
 // cc|ic" (the game's recorded-lesson player), "vid list" (its server list, first page),
 // "vid play <id>" (that recording chosen in the list), "vid seek <percent>" and "vid state"
 // ("vid room=... rows=... ids=a,b playing=... msgs=... now=... all=... mode=... board=...
-// text=...").
+// sound=<bytes> text=...").
 // A chess contest room: "iccnt move x1 y1 x2 y2 [q|r|n|b]", "iccnt resign|draw|leave|study|
 // state|shot <file>" as the Chinese-chess "cccnt" ones.
 // In a broadcast room on the active tab:
@@ -106,6 +106,7 @@
 #include "beans/CKQIChsTrsBean.h"
 #include "ccroom/lesson/CKQFrameCCHSSclRooms.h"
 #include "icroom/lesson/CKQFrameICHSSclRooms.h"
+#include "shell/links/CKQChessLessonLink.h"
 #include "shell/links/CKQChessRecPlayerLink.h"
 
 #include <QAbstractButton>
@@ -166,6 +167,24 @@ void whenTrue(std::function<bool()> test, std::function<void()> then)
     });
     timer->start(50);
 }
+
+// Audio devices in memory: the capture is fed by the commands, the playback keeps nothing.
+class TMemoryAudio : public IKQWaveDevices
+{
+public:
+    struct In : IKQWaveInDevice
+    {};
+    struct Out : IKQWaveOutDevice
+    {
+        void write(QByteArrayView) override {}
+        void suspend() override {}
+        void resume() override {}
+        void setVolume(double) override {}
+        void setRate(double) override {}
+    };
+    std::unique_ptr<IKQWaveInDevice> openIn(const TKQWaveFormat&, PcmSink) override { return std::make_unique<In>(); }
+    std::unique_ptr<IKQWaveOutDevice> openOut(const TKQWaveFormat&) override { return std::make_unique<Out>(); }
+};
 
 template <class D>
 D* visibleDialog()
@@ -637,10 +656,42 @@ private:
                 b->click();
         };
         if (what == QLatin1String("create")) {
+            const bool voice = w.value(3) == QLatin1String("voice");
             if (w.value(2) == QLatin1String("ic") && KQIChsTrsBean())
-                KQIChsTrsBean()->dotrs_IChsAppCrtSclRm(QStringLiteral("chess lesson"), false, false, QString());
+                KQIChsTrsBean()->dotrs_IChsAppCrtSclRm(QStringLiteral("chess lesson"), voice, false, QString());
             else if (KQCChsTrsBean())
-                KQCChsTrsBean()->dotrs_CChsAppCrtSclRm(QStringLiteral("lesson"), false, false, QString());
+                KQCChsTrsBean()->dotrs_CChsAppCrtSclRm(QStringLiteral("lesson"), voice, false, QString());
+        } else if (what == QLatin1String("devices")) {
+            // Audio devices in memory for the rooms opened from now on.
+            if (TKQChessLessonLink* lessons = m_form.ChessLessonLink())
+                lessons->set_WaveDevices(&m_memoryAudio);
+        } else if (what == QLatin1String("hand")) {
+            click("SBtn_SdSet_PHand");
+        } else if (what == QLatin1String("givemic") && room) {
+            // The lesson user menu's item, as the user list offers it.
+            if (room->voice().gives_Mic(w.value(2), true))
+                room->dNet_Snd_MicUser(w.value(2));
+        } else if (what == QLatin1String("takemic")) {
+            click("SBtn_SdSet_RcPw");
+        } else if (what == QLatin1String("giveback")) {
+            click("SBtn_SdSet_Renp");
+        } else if (what == QLatin1String("speak") && room) {
+            // One capture buffer of a tone, as the microphone delivers it.
+            QByteArray pcm(20 * 320, '\0');
+            auto* samples = reinterpret_cast<qint16*>(pcm.data());
+            for (int i = 0; i < pcm.size() / 2; ++i)
+                samples[i] = qint16((i % 40 < 20) ? 6000 : -6000);
+            room->on_WaveInData(pcm.constData(), qint32(pcm.size()));
+        } else if (what == QLatin1String("voice")) {
+            const TKQChessLessonVoice* v = room ? &room->voice() : nullptr;
+            QStringList hands = v ? QStringList(v->hands.begin(), v->hands.end()) : QStringList();
+            hands.sort();
+            say(QStringLiteral("scl voice mic=%1 owner=%2 sound=%3 hands=%4 played=%5 playing=%6")
+                    .arg(v ? v->mic : QString(), v ? v->owner : QString())
+                    .arg(v ? int(v->sound) : -1)
+                    .arg(hands.join(','))
+                    .arg(room ? room->playedPackets() : -1)
+                    .arg(room ? int(room->playbackOpen()) : -1));
         } else if (what == QLatin1String("new")) {
             click("Btn_NewBoard");
         } else if (what == QLatin1String("clear")) {
@@ -740,7 +791,8 @@ private:
                     ids << view->topLevelItem(i)->text(0);
             }
             IKQChessLessonBoard* board = player ? player->lessonBoard() : nullptr;
-            say(QStringLiteral("vid room=%1 rows=%2 ids=%3 playing=%4 msgs=%5 now=%6 all=%7 mode=%8 board=%9 text=%10")
+            say(QStringLiteral("vid room=%1 rows=%2 ids=%3 playing=%4 msgs=%5 now=%6 all=%7 mode=%8 board=%9 "
+                               "sound=%10 text=%11")
                     .arg(player ? player->get_RoomNum() : 0)
                     .arg(rows)
                     .arg(ids.join(','))
@@ -750,6 +802,7 @@ private:
                     .arg(player ? player->Play.all_tm : -1)
                     .arg(board ? board->lessonMode() : -2)
                     .arg(board ? board->lessonBoardText().replace(' ', '/') : QString())
+                    .arg(player ? player->Play.all_sdbts_size : -1)
                     .arg(player ? player->textPane().replace(' ', '_') : QString()));
         }
     }
@@ -1296,6 +1349,7 @@ private:
     }
 
     TZRMForm& m_form;
+    TMemoryAudio m_memoryAudio;
     QTimer m_watch;
     QSocketNotifier* m_input = nullptr;
     QByteArray m_pending;
