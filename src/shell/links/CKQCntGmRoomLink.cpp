@@ -114,7 +114,7 @@ void TKQCntGmRoomLink::dRec_ZRGm_GmRmNotSt(const TKQZRGmWaitingGame& st)
     if (!isneedag || us2id != m_session.ownUserId())
         return;
     TKQGoRoomLink* rooms = m_host.goRooms();
-    rooms->ask_DoubleScoreGame(us1nick, us1score, [this, rooms, rmid, cntid, gmid](bool agree) {
+    rooms->ask_DoubleScoreGame(us1nick, us1score, [this, rooms, rmid = rmid, cntid = cntid, gmid = gmid](bool agree) {
         // A room closed while the user was answering has nothing left to agree to.
         if (!find(rmid))
             return;

@@ -360,7 +360,7 @@ public:
         pages->setCurrentIndex(pages->count() - 1);
         m_form.update_FormCaption();
     }
-    void roomTitleChanged(TKQGoFrameInterface* frame) override { KQRoomTitleChanged(m_form, frame); }
+    void roomTitleChanged(TKQGoFrameInterface* frame) override { KQRoomTitleChanged(m_form.windowRoomsHost(), frame); }
     TKQCChsTrsBean* cchsBean() const override { return m_form.CChsBean(); }
     TKQIChsTrsBean* ichsBean() const override { return m_form.IChsBean(); }
 
@@ -474,7 +474,7 @@ public:
     }
     void udpHello() override
     {
-        m_form.to_SendUdpMsg(m_form.udpServer(), m_form.Sv_UdpPort, m_form.get_OwnUserId().toUtf8());
+        m_form.to_SendUdpMsg(m_form.udpServer(), m_form.session().Sv_UdpPort, m_form.get_OwnUserId().toUtf8());
     }
     TKQLessonVoiceKit voiceKit() const override
     {
