@@ -714,12 +714,18 @@ void TZRMForm::doIni_BaseRes()
     makeCChsFlow();
     makeIChsFlow();
     m_bocRooms = std::make_unique<TKQBocRoomLink>(*m_session, *m_bocRoomHost, *m_localRooms);
-    m_chessBoc = std::make_unique<TKQChessBocLink>(*this);
+    m_chessBoc = std::make_unique<TKQChessBocLink>(*m_chessBocHost);
     m_cchsFlow->bocLiveStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
         m_chessBoc->ccLiveMove(rmid, sx, sy, dx, dy);
     };
     m_cchsFlow->bocStudyStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
         m_chessBoc->ccStudyMove(rmid, sx, sy, dx, dy);
+    };
+    m_ichsFlow->bocLiveStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 code) {
+        m_chessBoc->icLiveMove(rmid, sx, sy, dx, dy, code);
+    };
+    m_ichsFlow->bocStudyStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 code) {
+        m_chessBoc->icStudyMove(rmid, sx, sy, dx, dy, code);
     };
     m_servLists = std::make_unique<TKQServListLink>(*m_session, *m_servListHost);
     m_prizeRooms = std::make_unique<TKQPrizeRoomLink>(*this);
@@ -784,12 +790,11 @@ void TZRMForm::doIni_BaseRes()
         .take<TKQGoBroadcastReceiver>(m_bocRooms->bean())
         .take<TKQGnrlBroadcastReceiver>(m_bocRooms.get())
         .take<TKQMainRecordsReceiver>(m_servLists.get())
-        .take<TKQCChsBroadcastReceiver>(m_chessBoc.get())
+        .take<TKQCChsBroadcastReceiver, TKQIChsBroadcastReceiver>(m_chessBoc.get())
         .take<TKQGnrlMailReceiver>(m_mail.get())
         .take<TKQGnrlGroupReceiver, TKQGnrlGroupMoneyReceiver>(m_group.get())
         // Their windows are not built yet: their messages are dropped.
-        .unserved<TKQMainMailReceiver, TKQCChsVirtualGameReceiver, TKQIChsVirtualGameReceiver,
-                  TKQIChsBroadcastReceiver>();
+        .unserved<TKQMainMailReceiver, TKQCChsVirtualGameReceiver, TKQIChsVirtualGameReceiver>();
     for (const QString& fault : m_receiverList->faults())
         qCritical("KQGo: receivers: %s", qPrintable(fault));
     Q_ASSERT(m_receiverList->faults().isEmpty());
