@@ -172,6 +172,37 @@ protected:
     virtual void board_Move(const Move& mv) = 0;
     virtual void board_Regret() = 0;
     virtual void senderChanged() {}
+    // One of the six steps of the navigation bar by its button (start, back five, back one,
+    // forward one, forward five, end); the pane follows a step that moved the board.
+    template <class F0, class F1, class F2, class F3, class F4, class F5>
+    void navStep(KQChessRecordPane::Nav n, F0 start, F1 pres5, F2 pres, F3 next, F4 next5, F5 end)
+    {
+        int r = -1;
+        switch (n) {
+        case KQChessRecordPane::GoStart:
+            r = start();
+            break;
+        case KQChessRecordPane::GoPres5:
+            r = pres5();
+            break;
+        case KQChessRecordPane::GoPres:
+            r = pres();
+            break;
+        case KQChessRecordPane::GoNext:
+            r = next();
+            break;
+        case KQChessRecordPane::GoNext5:
+            r = next5();
+            break;
+        case KQChessRecordPane::GoEnd:
+            r = end();
+            break;
+        default:
+            break;
+        }
+        if (r >= 0)
+            chg_ShowStepIdx(r, false);
+    }
 
     std::unique_ptr<typename G::Small> Mng_Small;
     std::unique_ptr<IKQChessBocRoomSend> m_send;
@@ -287,31 +318,10 @@ public:
     // The buttons.
     void step(RP n)
     {
-        int r = -1;
-        switch (n) {
-        case KQChessRecordPane::GoStart:
-            r = Mng_VRBoc->doqp_goStart();
-            break;
-        case KQChessRecordPane::GoPres5:
-            r = Mng_VRBoc->doqp_goPres5();
-            break;
-        case KQChessRecordPane::GoPres:
-            r = Mng_VRBoc->doqp_goPres();
-            break;
-        case KQChessRecordPane::GoNext:
-            r = Mng_VRBoc->doqp_goNext(true);
-            break;
-        case KQChessRecordPane::GoNext5:
-            r = Mng_VRBoc->doqp_goNext5();
-            break;
-        case KQChessRecordPane::GoEnd:
-            r = Mng_VRBoc->doqp_goEnd();
-            break;
-        default:
-            break;
-        }
-        if (r >= 0)
-            this->chg_ShowStepIdx(r, false);
+        this->navStep(
+            n, [&] { return Mng_VRBoc->doqp_goStart(); }, [&] { return Mng_VRBoc->doqp_goPres5(); },
+            [&] { return Mng_VRBoc->doqp_goPres(); }, [&] { return Mng_VRBoc->doqp_goNext(true); },
+            [&] { return Mng_VRBoc->doqp_goNext5(); }, [&] { return Mng_VRBoc->doqp_goEnd(); });
     }
     void to_Study(bool on)
     {
@@ -502,31 +512,10 @@ public:
     {
         if (!repeats())
             return;
-        int r = -1;
-        switch (n) {
-        case KQChessRecordPane::GoStart:
-            r = Mng_VRBoc->rmw_go_Start();
-            break;
-        case KQChessRecordPane::GoPres5:
-            r = Mng_VRBoc->rmw_go_Pres5(mngstidx);
-            break;
-        case KQChessRecordPane::GoPres:
-            r = Mng_VRBoc->rmw_go_Pres(mngstidx);
-            break;
-        case KQChessRecordPane::GoNext:
-            r = Mng_VRBoc->rmw_go_Next(mngstidx);
-            break;
-        case KQChessRecordPane::GoNext5:
-            r = Mng_VRBoc->rmw_go_Next5(mngstidx);
-            break;
-        case KQChessRecordPane::GoEnd:
-            r = Mng_VRBoc->rmw_go_End(mngstidx);
-            break;
-        default:
-            break;
-        }
-        if (r >= 0)
-            this->chg_ShowStepIdx(r, false);
+        this->navStep(
+            n, [&] { return Mng_VRBoc->rmw_go_Start(); }, [&] { return Mng_VRBoc->rmw_go_Pres5(mngstidx); },
+            [&] { return Mng_VRBoc->rmw_go_Pres(mngstidx); }, [&] { return Mng_VRBoc->rmw_go_Next(mngstidx); },
+            [&] { return Mng_VRBoc->rmw_go_Next5(mngstidx); }, [&] { return Mng_VRBoc->rmw_go_End(mngstidx); });
     }
     // The commentator left keeping the broadcast, ended it, came back.
     void ntRc_BC_extRmBocPause()
@@ -580,31 +569,10 @@ public:
     }
     void cli_Step(RP n)
     {
-        int r = -1;
-        switch (n) {
-        case KQChessRecordPane::GoStart:
-            r = Mng_VRBoc->cli_go_Start();
-            break;
-        case KQChessRecordPane::GoPres5:
-            r = Mng_VRBoc->cli_go_Pres5();
-            break;
-        case KQChessRecordPane::GoPres:
-            r = Mng_VRBoc->cli_go_Pres();
-            break;
-        case KQChessRecordPane::GoNext:
-            r = Mng_VRBoc->cli_go_Next();
-            break;
-        case KQChessRecordPane::GoNext5:
-            r = Mng_VRBoc->cli_go_Next5();
-            break;
-        case KQChessRecordPane::GoEnd:
-            r = Mng_VRBoc->cli_go_End();
-            break;
-        default:
-            break;
-        }
-        if (r >= 0)
-            this->chg_ShowStepIdx(r, false);
+        this->navStep(
+            n, [&] { return Mng_VRBoc->cli_go_Start(); }, [&] { return Mng_VRBoc->cli_go_Pres5(); },
+            [&] { return Mng_VRBoc->cli_go_Pres(); }, [&] { return Mng_VRBoc->cli_go_Next(); },
+            [&] { return Mng_VRBoc->cli_go_Next5(); }, [&] { return Mng_VRBoc->cli_go_End(); });
     }
     void set_OpeCtrlByMode() override
     {
