@@ -62,8 +62,8 @@ struct TKQLocalServerOptions
     static constexpr qint32 RecorderChessLevel = 14;
     QString broadcastRecord = QStringLiteral("S1");
     qint32 broadcastInterval = 3000;
-    // The broadcast's game: 0 Go (the stored record), 1 Chinese chess (a sample game
-    // between the stored record's players).
+    // The broadcast's game: 0 Go (the stored record), 1 Chinese chess, 2 chess (a sample
+    // game between the stored record's players).
     qint32 broadcastGame = 0;
     // Accounts that stay out of the sample group at login (they may apply to join it).
     QStringList groupOutsiders;

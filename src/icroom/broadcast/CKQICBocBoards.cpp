@@ -106,7 +106,8 @@ void TKQICVRGmBocMng::click_BoardPoint(const QPoint& b)
         return;
     }
     if (sel_pos == QPoint(-1, -1)) {
-        if (get_StoneCol(b) > 0) {
+        // A piece of either colour, when it has a legal move.
+        if (get_StoneCol(b) > 0 && !the_board.CanMove_Stone(b).isEmpty()) {
             do_selStone(b.x(), b.y());
             PlaySoundOfSel();
         }

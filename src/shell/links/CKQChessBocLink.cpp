@@ -112,6 +112,18 @@ bool TKQChessBocLink::userDiagram(qint32 rmid, const TKQZerinSmcDgm& dgm)
     return room;
 }
 
+void TKQChessBocLink::columnUserMenu(qint32 rmid, const QString& usid, const QPoint& at)
+{
+    if (!anyRoom(rmid)) {
+        m_host.columnUserMenu(rmid, usid, at);
+        return;
+    }
+    const TKQGoUserInfo& own = columnOwnUser();
+    const TKQGoUserInfo* target = own.user_id == usid ? &own : columnHallUser(usid);
+    m_host.bocUserMenu(
+        TKQBocUserMenu::forUser(rmid, usid, &own, target, m_host.bocIsFriend(usid), m_host.bocIsBlocked(usid)), at);
+}
+
 void TKQChessBocLink::columnShowDiagram(qint32 rmid, const QString& dgmid)
 {
     if (TKQChessBocRoom* room = anyRoom(rmid))

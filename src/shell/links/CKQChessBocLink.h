@@ -5,6 +5,7 @@
 // open room of its game and number (the live game to the commentator's room when it is
 // open here, else to the audience room; a message for a room that is not open is
 // dropped), and what the rooms ask of the main window, passed on to its host.
+#include "goroom/broadcast/CKQGoBocRoomHost.h"
 #include "protocol/CKQChsTrsReceivers.h"
 #include "roomkit/broadcast/CKQChessBocRoom.h"
 
@@ -22,6 +23,11 @@ public:
     virtual TKQGoFrameInterface* bocRoomFrame(qint32 rmid) const = 0;
     // A new room's tab, with the caption of its game.
     virtual void bocAddRoomTab(TKQGoFrameInterface* room, const QString& caption) = 0;
+    // The hall's friends and blocked users, and the main window's user popup with the
+    // items a broadcast room enables.
+    virtual bool bocIsFriend(const QString& usid) const = 0;
+    virtual bool bocIsBlocked(const QString& usid) const = 0;
+    virtual void bocUserMenu(const TKQBocUserMenu& menu, const QPoint& at) = 0;
 };
 
 class TKQChessBocLink : public IKQChessBocHost, public TKQCChsBroadcastReceiver, public TKQIChsBroadcastReceiver
@@ -55,10 +61,8 @@ public:
     void dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) override { m_host.dotrs_SendChatTxtMsg(rmid, text); }
     bool pick_ChatFace(QWidget* at, QString& facecode) override { return m_host.pick_ChatFace(at, facecode); }
     void columnPrePhrases(qint32 rmid, const QPoint& at) override { m_host.columnPrePhrases(rmid, at); }
-    void columnUserMenu(qint32 rmid, const QString& usid, const QPoint& at) override
-    {
-        m_host.columnUserMenu(rmid, usid, at);
-    }
+    // In a broadcast room the broadcast's items (TKQBocUserMenu::forUser).
+    void columnUserMenu(qint32 rmid, const QString& usid, const QPoint& at) override;
     void columnEnterRoom(qint32 rmid) override { m_host.columnEnterRoom(rmid); }
     void columnShowDiagram(qint32 rmid, const QString& dgmid) override;
     bool columnCanChatAll() const override { return m_host.columnCanChatAll(); }

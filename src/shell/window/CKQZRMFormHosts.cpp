@@ -256,6 +256,12 @@ public:
             rec.saveToFileByNODate();
     }
     TKQGoFrameInterface* bocRoomFrame(qint32 rmid) const override { return m_form.get_RoomFrame(rmid, nullptr); }
+    bool bocIsFriend(const QString& usid) const override { return m_form.BocRooms()->hall_IsFriend(usid); }
+    bool bocIsBlocked(const QString& usid) const override { return m_form.BocRooms()->hall_IsBlocked(usid); }
+    void bocUserMenu(const TKQBocUserMenu& menu, const QPoint& at) override
+    {
+        m_form.BocRooms()->popup_UserMenu(menu, at);
+    }
     void bocAddRoomTab(TKQGoFrameInterface* room, const QString& caption) override
     {
         // The tab picture of the room's game (1 Chinese chess, 2 chess).
