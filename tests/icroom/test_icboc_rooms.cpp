@@ -174,6 +174,28 @@ TEST_F(Rooms, TheBetPanelFollowsTheServer)
     EXPECT_FALSE(panel->isVisibleTo(&room));
 }
 
+TEST_F(Rooms, NoBetAfterTheFiftiethMove)
+{
+    TFmICVRBocRm room(17, host);
+    room.ini_FstSetInfo(16, info(), KQBocGame::NotStarted, {}, {});
+    room.ntRc_GmStart();
+    // Both knights out and back: 51 moves.
+    const QList<KQIC_MOVPOS> round = {icMove("g1", "f3"), icMove("g8", "f6"), icMove("f3", "g1"), icMove("f6", "g8")};
+    QList<KQIC_MOVPOS> moves;
+    while (moves.size() < 51)
+        moves.append(round.at(moves.size() % 4));
+    live(room, moves.mid(0, 50));
+    room.BetInfo_NormChg(2, 1, QStringLiteral("0"), QStringLiteral("0"));
+    click(&room, "Btn_ToBet");
+    EXPECT_EQ(host.bets.size(), 1);
+    live(room, moves.mid(50));
+    EXPECT_EQ(room.smallBoard()->get_NowStoneIndex(), 51);
+    click(&room, "Btn_ToBet");
+    EXPECT_EQ(host.bets.size(), 1);
+    EXPECT_EQ(host.messages, QStringList({host.main.LANG_DIC().BET_OVSTCTSERR}));
+    EXPECT_FALSE(room.findChild<QWidget*>(QStringLiteral("Btn_ToBet"))->isEnabled());
+}
+
 TEST_F(Rooms, TheRoomMenuOfAManagerAndFullScreen)
 {
     TFmICVRBocRm room(17, host);
