@@ -200,8 +200,11 @@ TEST_F(Rooms, TheRoomMenuOfAManagerAndFullScreen)
 {
     TFmICVRBocRm room(17, host);
     room.ini_FstSetInfo(16, info(), KQBocGame::Playing, promoting().mid(0, 4), {});
-    // A user's menu: saving the record.
+    // A user's menu: a manager called for rude behaviour, saving the record.
     EXPECT_EQ(room.roomMenu()->objectName(), QStringLiteral("R_UsOptMenu"));
+    room.roomMenu()->findChild<QAction*>(QStringLiteral("Menu_RmImpolite"))->trigger();
+    EXPECT_EQ(host.messages, QStringList({"manager 17 2"}));
+    host.messages.clear();
     // A manager's: the small board hidden and shown, the revocation sent once.
     host.own.user_typestr = QStringLiteral("00001000");
     QMenu* m = room.roomMenu();

@@ -96,6 +96,7 @@ struct LinkHost : TKQChessBocStandIn, IKQChessBocLinkHost
                     const QString&, const QString&) override
     {}
     void bocAskBetInfo(qint32) override {}
+    void bocCallManager(qint32, qint32) override {}
     void bocFullScreen() override {}
     void bocRevoke(qint32, qint32) override {}
     void bocSaveRecord(qint32, const QString&, const QString&) override {}

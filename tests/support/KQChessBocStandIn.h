@@ -106,6 +106,10 @@ struct TKQChessBocStandIn : IKQChessBocHost
         bets << QStringLiteral("info %1 %2 %3 %4 %5 %6").arg(rmid).arg(fstname, allbet, fstbet, selffst, selfsct);
     }
     void bocAskBetInfo(qint32 rmid) override { bets << QStringLiteral("ask %1").arg(rmid); }
+    void bocCallManager(qint32 rmid, qint32 reason) override
+    {
+        messages << QStringLiteral("manager %1 %2").arg(rmid).arg(reason);
+    }
     void bocFullScreen() override { messages << QStringLiteral("full screen"); }
     void bocRevoke(qint32 vrrmid, qint32 rmid) override { revoked << QStringLiteral("%1 %2").arg(vrrmid).arg(rmid); }
     void bocSaveRecord(qint32, const QString& record, const QString& pgn) override

@@ -168,6 +168,11 @@ TKQChessBocRoom::TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers
 
     R_UsOptMenu = new QMenu(this);
     R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
+    QMenu* callMng = R_UsOptMenu->addMenu(L.MENU_CALLPTMNG);
+    callMng->setObjectName(QStringLiteral("Menu_CallMng"));
+    Menu_RmImpolite = callMng->addAction(L.MENU_CMNG_RMIMPOLITE);
+    Menu_RmImpolite->setObjectName(QStringLiteral("Menu_RmImpolite"));
+    connect(Menu_RmImpolite, &QAction::triggered, this, [this] { m_host.bocCallManager(get_RoomNum(), 2); });
     Menu_SaveSGF = R_UsOptMenu->addAction(L.CAP_SGFSAVE);
     Menu_SaveSGF->setObjectName(QStringLiteral("Menu_SaveSGF"));
     PMnu_RmMenu = new QMenu(this);

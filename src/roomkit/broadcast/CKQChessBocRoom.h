@@ -40,6 +40,8 @@ public:
     virtual void bocStudyRecord(qint32 chesstype, const QString& record, qint32 rmid, int jumpto, bool cansend) = 0;
     // A diagram opened in the study dialog.
     virtual void bocStudyDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend) = 0;
+    // A manager called to room rmid for a reason (2: rude behaviour).
+    virtual void bocCallManager(qint32 rmid, qint32 reason) = 0;
     // The main window in or out of full screen.
     virtual void bocFullScreen() = 0;
     // A manager's revocation of the broadcast room rmid of the relayed game room vrrmid.
@@ -176,7 +178,7 @@ protected:
     QLabel *Label_FstBet = nullptr, *Label_SctBet = nullptr;
     QPushButton *Btn_ToBet = nullptr, *Btn_BetInfo = nullptr, *Btn_Cheer = nullptr;
     QMenu *R_UsOptMenu = nullptr, *PMnu_RmMenu = nullptr;
-    QAction* Menu_SaveSGF = nullptr;
+    QAction *Menu_SaveSGF = nullptr, *Menu_RmImpolite = nullptr;
     QAction *Mnu_ShowSmallBD = nullptr, *Mnu_HideSmallBD = nullptr, *Mnu_RmNotRmd = nullptr;
 
 private:

@@ -82,6 +82,7 @@ public:
     {
         m_host.bocStudyDiagram(dgm, rmid, cansend);
     }
+    void bocCallManager(qint32 rmid, qint32 reason) override { m_host.bocCallManager(rmid, reason); }
     void bocFullScreen() override { m_host.bocFullScreen(); }
     void bocToBet(qint32 rmid, qint32 chesstype, qint32 whatmy, const QString& fstname, const QString& sctname) override
     {

@@ -218,6 +218,7 @@ public:
         else
             showDiagram(KQCCStudyDialog(&m_form), dgm, rmid, cansend);
     }
+    void bocCallManager(qint32 rmid, qint32 reason) override { m_form.BocRooms()->dotrs_USCallNTMNG(rmid, reason); }
     void bocFullScreen() override { m_form.opt_FullScreen(); }
     void bocToBet(qint32 rmid, qint32 chesstype, qint32 whatmy, const QString& fstname, const QString& sctname) override
     {
