@@ -95,9 +95,13 @@ TEST_F(Rooms, CommentatorRequestsPromotionAndTheLiveRecord)
     click(&room, "Btn_Study");
     EXPECT_EQ(port.sent, QStringList({"30131:17|16|8"}));
     port.sent.clear();
-    // A piece without a legal move is not taken up.
+    // A piece without a legal move is not taken up; no click counts while a check is signalled.
     room.manager()->click_BoardPoint(icSq("c1"));
     EXPECT_EQ(room.manager()->sel_pos, QPoint(-1, -1));
+    room.manager()->ctltm_gent.start();
+    room.manager()->click_BoardPoint(icSq("g1"));
+    EXPECT_EQ(room.manager()->sel_pos, QPoint(-1, -1));
+    room.manager()->ctltm_gent.stop();
     room.manager()->click_BoardPoint(icSq("g1"));
     room.manager()->click_BoardPoint(icSq("f3"));
     EXPECT_EQ(port.sent, QStringList({"30132:17|6|7|5|5|-1"}));

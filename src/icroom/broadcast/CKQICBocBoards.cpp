@@ -99,7 +99,8 @@ TKQICVRGmBocMng::TKQICVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQ
 
 void TKQICVRGmBocMng::click_BoardPoint(const QPoint& b)
 {
-    if (Boc_Mode != KQBocMode::Study)
+    // Only in a study, and not while a move is being animated or a check signalled.
+    if (Boc_Mode != KQBocMode::Study || paint_ctrl->is_Moving() || is_GentRunning())
         return;
     if (Is_AddMark) {
         add_ChrMark(b);

@@ -994,7 +994,12 @@ private:
             if (auto* b = room->template findChild<QAbstractButton*>(w[2]); b && b->isEnabled())
                 b->click();
         } else if (what == QLatin1String("put") && w.size() > 3 && own) {
-            own->manager()->click_BoardPoint(QPoint(w[2].toInt(), w[3].toInt()));
+            // As a user would, the click waits for the board's move animation and check signal.
+            auto* board = own->manager();
+            if constexpr (requires { board->is_GentRunning(); })
+                (void)QTest::qWaitFor([board] { return !board->paint_ctrl->is_Moving() && !board->is_GentRunning(); },
+                                      3000);
+            board->click_BoardPoint(QPoint(w[2].toInt(), w[3].toInt()));
         } else if (what == QLatin1String("alone") && lkon) {
             lkon->to_SelfBrowse();
         } else if (what == QLatin1String("follow") && lkon) {
