@@ -6,6 +6,7 @@
 // pictures of both rooms.
 #include "beans/CKQIChsTrsBean.h"
 #include "icroom/broadcast/CKQICBocRooms.h"
+#include "roomkit/boards/CKQICPaintCtrl.h"
 #include "support/KQChessBocStandIn.h"
 #include "test_icboard_support.h"
 
@@ -102,8 +103,14 @@ TEST_F(Rooms, CommentatorRequestsPromotionAndTheLiveRecord)
     room.manager()->click_BoardPoint(icSq("g1"));
     EXPECT_EQ(room.manager()->sel_pos, QPoint(-1, -1));
     room.manager()->ctltm_gent.stop();
-    room.manager()->click_BoardPoint(icSq("g1"));
-    room.manager()->click_BoardPoint(icSq("f3"));
+    // The board's mouse: a right button acts as the left.
+    auto press = [&](const char* sq) {
+        const int u = room.manager()->paint_ctrl->ST_UnitSz;
+        const QPoint p = icSq(sq);
+        room.manager()->paint_ctrl->view()->onMouseDown(Qt::RightButton, p.x() * u + u / 2, p.y() * u + u / 2);
+    };
+    press("g1");
+    press("f3");
     EXPECT_EQ(port.sent, QStringList({"30132:17|6|7|5|5|-1"}));
     port.sent.clear();
     room.findChild<QPlainTextEdit*>(QStringLiteral("Memo_GmVaryText"))->setPlainText(QStringLiteral("a <b>line</b>"));

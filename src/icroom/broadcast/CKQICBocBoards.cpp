@@ -1,6 +1,8 @@
 #include "icroom/broadcast/CKQICBocBoards.h"
 
 #include "beans/CKQIChsTrsBean.h"
+#include "icroom/common/CDialogPawnChange.h"
+#include "roomkit/boards/CKQICPaintCtrl.h"
 
 KQIC_MOVPOS kqICMove(int srcx, int srcy, int dstx, int dsty, int code)
 {
@@ -95,6 +97,23 @@ void TKQICSmallBDMng::fill_Pgn(TKQICQiPu& rec) const
 TKQICVRGmBocMng::TKQICVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQICShowManagerInterface(Owner, resmix)
 {
     set_IsWhiteDown(true);
+    choosePawnChange = [Owner](int colour) { return TDialogPawnChange::ask(Owner, colour); };
+    // Every mouse button alike; the hover mark only in a study, removed off the board.
+    if (TKQICPaintView* v = paint_ctrl->view()) {
+        v->onMouseDown = [this](Qt::MouseButton, int x, int y) {
+            const QPoint g = transClickPosToLogicPos(x, y);
+            if (g.x() >= 0 && g.y() >= 0)
+                click_BoardPoint(toBoard(g));
+        };
+        v->onMouseMove = [this](Qt::MouseButton, int x, int y) {
+            if (Boc_Mode == KQBocMode::Study)
+                to_Paint_MouseMove(x, y);
+        };
+        v->onBaseMouseMove = [this](Qt::MouseButton, int, int) {
+            if (Boc_Mode == KQBocMode::Study)
+                to_Paint_MouseMove(-1, -1);
+        };
+    }
 }
 
 void TKQICVRGmBocMng::click_BoardPoint(const QPoint& b)
