@@ -65,6 +65,48 @@ public:
     }
     void dts_IChsAppUserQPInfo(const QString& qpid) { send(KQTrs::TKQAct_ICHSUSQPInfo, {qpid}); }
 
+    // ---- broadcasts: the commentator's board, his diagrams, leaving the rooms ----
+    // A variation move carries its promotion code (-1 for none).
+    void dts_ICAppBOCMngChgSts(qint32 rmid, qint32 mode, qint32 stidx)
+    {
+        send(KQTrs::TSAct_ICBocChgStus, {QString::number(rmid), QString::number(mode), QString::number(stidx)});
+    }
+    void dts_ICAppBOCMngGoStep(qint32 rmid, const QPoint& src, const QPoint& dst, qint32 code)
+    {
+        send(KQTrs::TSAct_ICBocMngGoStn, {QString::number(rmid), QString::number(src.x()), QString::number(src.y()),
+                                          QString::number(dst.x()), QString::number(dst.y()), QString::number(code)});
+    }
+    void dts_ICAppBOCMngAddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y)
+    {
+        send(KQTrs::TSAct_ICBocMngMark, {QString::number(rmid), letter, QString::number(x), QString::number(y)});
+    }
+    void dts_ICAppBOCMngClrMark(qint32 rmid) { sendRoom(KQTrs::TSAct_ICBocMngClrMark, rmid); }
+    void dts_ICAppBOCMngBkOne(qint32 rmid, qint32 stidx) { sendRoomStep(KQTrs::TSAct_ICBocMngPres, rmid, stidx); }
+    void dts_ICAppBOCMngBk5(qint32 rmid, qint32 stidx) { sendRoomStep(KQTrs::TSAct_ICBocMngPres5, rmid, stidx); }
+    void dts_ICAppBOCMngBkSt(qint32 rmid) { sendRoom(KQTrs::TSAct_ICBocMngStart, rmid); }
+    void dts_ICAppBOCMngGNOne(qint32 rmid, qint32 stidx) { sendRoomStep(KQTrs::TSAct_ICBocMngNext, rmid, stidx); }
+    void dts_ICAppBOCMngGN5(qint32 rmid, qint32 stidx) { sendRoomStep(KQTrs::TSAct_ICBocMngNext5, rmid, stidx); }
+    // A diagram at record index stidx by usid: its record text (may be empty), marks, note.
+    void dts_ICAppBOCMngScmDgm(qint32 rmid, qint32 stidx, const QString& usid, const QString& qpinfo,
+                               const QString& mkinfo, const QString& note)
+    {
+        send(KQTrs::TSAct_ICBocVryDgm, {QString::number(rmid), QString::number(stidx), usid, qpinfo, mkinfo, note});
+    }
+    // Leaving the commentator's room keeping the broadcast (paused) or ending it, and
+    // leaving an audience room.
+    void dts_ICAppBOCMngMtExtRm(qint32 relatrm, qint32 rmid)
+    {
+        sendRoomStep(KQTrs::TSAct_ICBocMngPauseBocExtRm, relatrm, rmid);
+    }
+    void dts_ICAppBOCMngDelExtRm(qint32 relatrm, qint32 rmid)
+    {
+        sendRoomStep(KQTrs::TSAct_ICBocMngOverBocExtRm, relatrm, rmid);
+    }
+    void dts_ICBocNmUserAppExtRm(qint32 relatrm, qint32 rmid)
+    {
+        sendRoomStep(KQTrs::TSAct_ICBocNmUserExtRm, relatrm, rmid);
+    }
+
     // ---- the server record lists ----
     // A page of stored records (search key, text, room, page index), and one of them for
     // the room: the review room's request for a room below 0, else the room's.

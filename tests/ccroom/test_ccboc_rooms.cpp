@@ -5,7 +5,7 @@
 #include "beans/CKQCChsTrsBean.h"
 #include "ccroom/broadcast/CKQCCBocRooms.h"
 #include "core/CKQGoUserInfo.h"
-#include "support/CKQStandInMainWindow.h"
+#include "support/KQChessBocStandIn.h"
 #include "test_ccboard_support.h"
 #include "test_ccboc_support.h"
 
@@ -21,72 +21,8 @@
 
 namespace {
 
-QString langText()
-{
-    QFile f(QStringLiteral(KQ_SOURCE_DIR "/assets/lang.ini"));
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
-struct Port : TKQTrsSendPort
-{
-    QStringList sent;
-    void do_SendTrs(KQTrs id, const QStringList& p) override
-    {
-        sent << QString::number(int(id)) + QLatin1Char(':') + p.join(QLatin1Char('|'));
-    }
-};
-
-struct Host : IKQChessBocHost
-{
-    TKQStandInMainWindow main{langText()};
-    TKQGoUserInfo own;
-    std::map<QString, TKQGoUserInfo> hall;
-    bool repeats = true;
-    QStringList messages, closed, studies;
-
-    Host()
-    {
-        main.resources = ccShowRes();
-        own.user_id = QStringLiteral("alice");
-        own.user_nickname = QStringLiteral("Alice");
-        for (const char* id : {"bob", "carol"}) {
-            TKQGoUserInfo u;
-            u.user_id = QLatin1String(id);
-            u.user_nickname = QStringLiteral("<i>") + QLatin1String(id) + QStringLiteral("</i>");
-            u.us_cchs_level = 4;
-            hall.emplace(u.user_id, u);
-        }
-    }
-    const TKQGOLangDic& columnLang() const override { return main.LANG_DIC(); }
-    const TKQGoUserInfo& columnOwnUser() const override { return own; }
-    const TKQGoUserInfo* columnHallUser(const QString& usid) const override
-    {
-        auto it = hall.find(usid);
-        return it == hall.end() ? nullptr : &it->second;
-    }
-    bool columnIsBanned(const QString&) const override { return false; }
-    QString columnCivilityTip() const override { return {}; }
-    void do_SendTrs(KQTrs, const QStringList&) override {}
-    void dotrs_SendChatTxtMsg(qint32, const QString&) override {}
-    bool pick_ChatFace(QWidget*, QString&) override { return false; }
-    void columnPrePhrases(qint32, const QPoint&) override {}
-    void columnUserMenu(qint32, const QString&, const QPoint&) override {}
-    void columnEnterRoom(qint32) override {}
-    void columnShowDiagram(qint32, const QString&) override {}
-    bool columnCanChatAll() const override { return true; }
-    QStringList columnRoomTips() const override { return {}; }
-    TKQGoResourceMIX* bocResources() const override { return ccShowRes(); }
-    bool bocRepeatsCommentator() const override { return repeats; }
-    void bocMessage(const QString& text) override { messages << text; }
-    void bocCloseRoom(qint32 rmid) override { closed << QString::number(rmid); }
-    void bocUpdateCaption() override {}
-    void bocStudyRecord(qint32, const QString& record, qint32, int jumpto, bool) override
-    {
-        studies << QStringLiteral("%1 %2").arg(record.isEmpty() ? "empty" : "record").arg(jumpto);
-    }
-    void bocStudyDiagram(const TKQZerinSmcDgm& dgm, qint32, bool) override { studies << dgm.sdgm_id; }
-    void bocSaveRecord(qint32, const QString&) override {}
-};
+using Host = TKQChessBocStandIn;
+using Port = TKQChessBocPort;
 
 const TKQCCMovPsList& game()
 {
@@ -108,7 +44,7 @@ TKQChessBocGameInfo info()
 
 struct Rooms : ::testing::Test
 {
-    Host host;
+    Host host{ccShowRes()};
     Port port;
     TKQCChsTrsBean bean{port};
     Rooms() { KQSetCChsTrsBean(&bean); }
@@ -126,15 +62,7 @@ struct Rooms : ::testing::Test
     }
     static void shot(QWidget* room, const QString& name)
     {
-        const QByteArray env = qgetenv("KQ_SHOT_DIR");
-        QDir out(env.isEmpty() ? QStringLiteral(KQ_BIN_DIR "/../tests/ccboc") : QString::fromLocal8Bit(env));
-        out.mkpath(QStringLiteral("."));
-        room->resize(1000, 720);
-        room->show();
-        // The boards follow their panels at the first paint; the picture is taken after it.
-        room->grab();
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(room->grab().save(out.filePath(name)));
+        KQChessBocStandIn::shot(room, QStringLiteral(KQ_BIN_DIR "/../tests/ccboc"), name);
     }
 };
 

@@ -171,7 +171,7 @@ protected:
         for (int i = 0; i < n; ++i)
             server->broadcast()->step();
     }
-    // The local server's broadcast of game (0 Go, 1 Chinese chess) commented by alice, and
+    // The local server's broadcast of game (0 Go, 1 Chinese chess, 2 chess) commented by alice, and
     // alice and bob (who may follow the commentator) in its rooms before the game starts;
     // hallShot: alice's picture of the hall before.
     QString enterBoth(qint32 game, const QString& hallShot = QString())

@@ -54,3 +54,23 @@ TEST(BocRules, PublishMarksRoutesAndEntry)
     EXPECT_TRUE(betOpenAt(50));
     EXPECT_FALSE(betOpenAt(51));
 }
+
+TEST(BocRules, BetPanelByStatus)
+{
+    struct Row
+    {
+        int status;
+        bool canBet;
+        BetCtrls c;
+    };
+    const QList<Row> rows = {
+        {1, true, {}},
+        {2, true, {true, true, true, false}},
+        {2, false, {true, false, true, false}},
+        {3, true, {true, false, true, false}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.status);
+        EXPECT_EQ(betCtrls(r.status, r.canBet), r.c);
+    }
+}

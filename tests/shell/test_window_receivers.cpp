@@ -60,7 +60,7 @@ TEST_F(ReceiversWindowTest, EveryFamilyHasExactlyOneReceiverInTheRealWindow)
     const TKQReceiverList& list = form->receiverList();
     EXPECT_EQ(list.faults(), QStringList{});
     // The families no window serves yet; every other one has its receiver.
-    const QStringList unserved{"TKQMainMailReceiver", "TKQIChsBroadcastReceiver"};
+    const QStringList unserved{"TKQMainMailReceiver"};
     EXPECT_EQ(list.unservedFamilies(), unserved);
     list.receivers().forEachFamily([&](auto* f) {
         using F = std::remove_pointer_t<decltype(f)>;

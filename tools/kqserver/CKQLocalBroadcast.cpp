@@ -50,9 +50,8 @@ TKQLocalBroadcast::TKQLocalBroadcast(QString commentator, TGame game, qint32 roo
 QList<qint32> TKQLocalBroadcast::requests(Kind kind)
 {
     QList<qint32> ops = {1127, 1129, 1131, 1133, 1135, 1137, 1139, 1141, 1143, 1145, 1147, 1149, 1153, 1155, 1160};
-    if (kind == Kind::ChineseChess)
-        for (qint32& op : ops)
-            op += 20000;
+    for (qint32& op : ops)
+        op += offsetOf(kind);
     return ops;
 }
 
@@ -65,9 +64,28 @@ std::vector<std::array<qint32, 4>> TKQLocalBroadcast::sampleCChsGame()
             {2, 6, 2, 5}, {0, 3, 0, 4}, {7, 9, 7, 5}, {7, 0, 7, 1}, {6, 7, 5, 5}, {6, 2, 5, 4}};
 }
 
+std::vector<std::array<qint32, 5>> TKQLocalBroadcast::sampleIChsGame()
+{
+    // An Italian game: 1. e4 e5 2. Nf3 Nc6 3. Bc4 Bc5 4. O-O Nf6 5. d3 d6 6. c3 O-O 7. h3 h6
+    // 8. Re1 a6 9. a4 Ba7 10. Nbd2 Re8 11. b4 Be6 12. Bxe6 Rxe6 (files 0 to 7 from a, ranks
+    // 0 to 7 from the eighth; castling is the king's two-square move).
+    return {{4, 6, 4, 4, -1}, {4, 1, 4, 3, -1}, {6, 7, 5, 5, -1}, {1, 0, 2, 2, -1}, {5, 7, 2, 4, -1}, {5, 0, 2, 3, -1},
+            {4, 7, 6, 7, -1}, {6, 0, 5, 2, -1}, {3, 6, 3, 5, -1}, {3, 1, 3, 2, -1}, {2, 6, 2, 5, -1}, {4, 0, 6, 0, -1},
+            {7, 6, 7, 5, -1}, {7, 1, 7, 2, -1}, {5, 7, 4, 7, -1}, {0, 1, 0, 2, -1}, {0, 6, 0, 4, -1}, {2, 3, 0, 1, -1},
+            {1, 7, 3, 6, -1}, {5, 0, 4, 0, -1}, {1, 6, 1, 4, -1}, {2, 0, 4, 2, -1}, {2, 4, 4, 2, -1}, {4, 0, 4, 2, -1}};
+}
+
 int TKQLocalBroadcast::moveCount() const
 {
-    return int(m_game.kind == Kind::ChineseChess ? m_game.ccMoves.size() : m_game.moves.size());
+    switch (m_game.kind) {
+    case Kind::ChineseChess:
+        return int(m_game.ccMoves.size());
+    case Kind::Chess:
+        return int(m_game.icMoves.size());
+    case Kind::Go:
+        break;
+    }
+    return int(m_game.moves.size());
 }
 
 TKQSERObjectPtr TKQLocalBroadcast::moveAt(int i) const
@@ -75,6 +93,10 @@ TKQSERObjectPtr TKQLocalBroadcast::moveAt(int i) const
     if (m_game.kind == Kind::ChineseChess) {
         const auto& [x1, y1, x2, y2] = m_game.ccMoves[std::size_t(i)];
         return Q(I(x1), I(y1), I(x2), I(y2));
+    }
+    if (m_game.kind == Kind::Chess) {
+        const auto& [x1, y1, x2, y2, code] = m_game.icMoves[std::size_t(i)];
+        return Q(I(x1), I(y1), I(x2), I(y2), I(code));
     }
     const auto& [colour, x, y] = m_game.moves[std::size_t(i)];
     return Q(I(colour), I(x), I(y));
@@ -137,8 +159,8 @@ void TKQLocalBroadcast::over()
 
 TKQSERPtr<TKQGONETSERSequenceObject> TKQLocalBroadcast::stateBlock() const
 {
-    if (m_game.kind == Kind::ChineseChess) {
-        // Red first; the total time, the time per move, the period's seconds and count.
+    if (m_game.kind != Kind::Go) {
+        // Red (white in chess) first; the total time, the time per move, the period's seconds and count.
         return Q(I(m_related), I(m_room), S(m_game.whiteNick), S(FaceId), S(QString::number(m_game.whiteLevel)),
                  S(m_game.blackNick), S(FaceId), S(QString::number(m_game.blackLevel)), S(m_game.name), I(MainTime),
                  I(0), I(PeriodTime), I(Periods), S(QString()), I(m_phase));
@@ -326,7 +348,8 @@ void TKQLocalBroadcast::relay(const QString& userId, const TKQGONETSERMessage& m
         out = Q(I(m_room), I(m_mode), I(m_index));
         break;
     }
-    case 1129: { // a study move: [I room, [I colour, I x, I y]], in Chinese chess [I room, [I x1, I y1, I x2, I y2]]
+    case 1129: { // a study move: [I room, [I colour, I x, I y]], in Chinese chess [I room, [I x1, I y1, I x2, I y2]],
+                 // in chess with the promotion code after them
         const TKQTrsBodyReader st = b.sub(1);
         std::vector<qint32> mv;
         for (std::size_t i = 0; i < moveWidth(); ++i)

@@ -1,4 +1,4 @@
-// A broadcast of the local server (Go or Chinese chess): one broadcast room in the hall whose live game
+// A broadcast of the local server (Go, Chinese chess or chess): one broadcast room in the hall whose live game
 // the server plays out from a stored record, move by move on a timer or on command,
 // with one commentator named at start-up (checked by the connection's logged-in id)
 // and any number of users in the audience. The commentator's board steps, trial
@@ -32,8 +32,9 @@ public:
     // A user's nickname and Go level.
     using TWho = std::function<QPair<QString, qint32>(const QString& userId)>;
 
-    // The game broadcast: Go, or Chinese chess (its operations 20000 above Go's).
-    enum class Kind { Go, ChineseChess };
+    // The game broadcast: Go, Chinese chess (its operations 20000 above Go's) or chess
+    // (30000 above).
+    enum class Kind { Go, ChineseChess, Chess };
 
     // The relayed game as the rooms show it (in Chinese chess red is `white`).
     struct TGame
@@ -44,6 +45,7 @@ public:
         QString result;
         std::vector<std::array<qint32, 3>> moves;   // Go: colour, x, y (x -1: a pass)
         std::vector<std::array<qint32, 4>> ccMoves; // Chinese chess: x1, y1, x2, y2
+        std::vector<std::array<qint32, 5>> icMoves; // chess: x1, y1, x2, y2, promotion code (-1 none)
         Kind kind = Kind::Go;
     };
 
@@ -61,6 +63,8 @@ public:
     static QList<qint32> requests(Kind kind = Kind::Go);
     // The sample Chinese-chess game the local server broadcasts.
     static std::vector<std::array<qint32, 4>> sampleCChsGame();
+    // The sample chess game the local server broadcasts (both sides castle).
+    static std::vector<std::array<qint32, 5>> sampleIChsGame();
     // The moves of a record's SGF text (points a to s; an empty point is a pass).
     static std::vector<std::array<qint32, 3>> movesOf(const QString& sgf);
 
@@ -111,9 +115,10 @@ private:
     void relay(const QString& userId, const TKQGONETSERMessage& m);
     // An operation of the game's set (the Go number given).
     qint32 opOf(qint32 goOp) const { return goOp + offset(); }
-    qint32 offset() const { return m_game.kind == Kind::ChineseChess ? 20000 : 0; }
+    qint32 offset() const { return offsetOf(m_game.kind); }
+    static qint32 offsetOf(Kind kind) { return kind == Kind::ChineseChess ? 20000 : kind == Kind::Chess ? 30000 : 0; }
     // How many numbers a move has on the wire.
-    std::size_t moveWidth() const { return m_game.kind == Kind::ChineseChess ? 4 : 3; }
+    std::size_t moveWidth() const { return m_game.kind == Kind::ChineseChess ? 4 : m_game.kind == Kind::Chess ? 5 : 3; }
     int moveCount() const;
     TKQSERObjectPtr moveAt(int i) const;
 

@@ -1189,14 +1189,16 @@ void TKQLocalServer::makeBroadcast()
         log(QStringLiteral("no broadcast: no record %1").arg(m_opt.broadcastRecord));
         return;
     }
-    const auto kind = m_opt.broadcastGame == 1 ? TKQLocalBroadcast::Kind::ChineseChess : TKQLocalBroadcast::Kind::Go;
+    const auto kind = m_opt.broadcastGame == 1   ? TKQLocalBroadcast::Kind::ChineseChess
+                      : m_opt.broadcastGame == 2 ? TKQLocalBroadcast::Kind::Chess
+                                                 : TKQLocalBroadcast::Kind::Go;
     for (qint32 op : TKQLocalBroadcast::requests(kind))
         m_handlers.insert(op, &TKQLocalServer::onBroadcast);
     TKQLocalBroadcast::TGame game;
     game.kind = kind;
-    game.name = kind == TKQLocalBroadcast::Kind::ChineseChess
-                    ? QStringLiteral("Sample Chinese-chess game")
-                    : QStringLiteral("Broadcast of record %1").arg(record->id);
+    game.name = kind == TKQLocalBroadcast::Kind::ChineseChess ? QStringLiteral("Sample Chinese-chess game")
+                : kind == TKQLocalBroadcast::Kind::Chess      ? QStringLiteral("Sample chess game")
+                                                         : QStringLiteral("Broadcast of record %1").arg(record->id);
     game.blackNick = record->blackNick;
     game.whiteNick = record->whiteNick;
     game.blackLevel = m_hall.users.value(record->blackId).level;
@@ -1204,6 +1206,8 @@ void TKQLocalServer::makeBroadcast()
     game.result = record->result;
     if (kind == TKQLocalBroadcast::Kind::ChineseChess)
         game.ccMoves = TKQLocalBroadcast::sampleCChsGame();
+    else if (kind == TKQLocalBroadcast::Kind::Chess)
+        game.icMoves = TKQLocalBroadcast::sampleIChsGame();
     else
         game.moves = TKQLocalBroadcast::movesOf(record->sgf);
     // The game played elsewhere, and the room that comments it.
@@ -1216,6 +1220,8 @@ void TKQLocalServer::makeBroadcast()
     r.type = KQRoomType::BroadcastCommentator;
     if (kind == TKQLocalBroadcast::Kind::ChineseChess)
         related.chess = r.chess = KQChessType::ChineseChess;
+    else if (kind == TKQLocalBroadcast::Kind::Chess)
+        related.chess = r.chess = KQChessType::Chess;
     r.msg = QStringLiteral("Broadcast: %1 - %2, commented by %3").arg(game.blackNick, game.whiteNick, m_opt.broadcast);
     r.black = record->blackId;
     r.white = record->whiteId;

@@ -63,8 +63,8 @@ struct TKQLocalServerOptions
     static constexpr qint32 RecorderChessLevel = 14;
     QString broadcastRecord = QStringLiteral("S1");
     qint32 broadcastInterval = 3000;
-    // The broadcast's game: 0 Go (the stored record), 1 Chinese chess (a sample game
-    // between the stored record's players).
+    // The broadcast's game: 0 Go (the stored record), 1 Chinese chess, 2 chess (a sample
+    // game between the stored record's players).
     qint32 broadcastGame = 0;
     // A sample relayed game in the hall: 0 none, 1 Chinese chess, 2 chess.
     qint32 relayGame = 0;

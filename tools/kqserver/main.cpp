@@ -102,7 +102,8 @@ int main(int argc, char** argv)
          QStringLiteral("dir")},
         {QStringLiteral("broadcast-game"),
          QStringLiteral(
-             "The broadcast's game: go (the stored record, default) or cchess (a sample Chinese-chess game)."),
+             "The broadcast's game: go (the stored record, default), cchess (a sample Chinese-chess game) or "
+             "ichess (a sample chess game)."),
          QStringLiteral("game"), QStringLiteral("go")},
         {QStringLiteral("broadcast-record"), QStringLiteral("The stored record the broadcast plays out (default S1)."),
          QStringLiteral("record")},
@@ -172,8 +173,10 @@ int main(int argc, char** argv)
     opt.lessonRecorders = p.value(QStringLiteral("lesson-recorders")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (const QString g = p.value(QStringLiteral("broadcast-game")); g == QLatin1String("cchess")) {
         opt.broadcastGame = 1;
+    } else if (g == QLatin1String("ichess")) {
+        opt.broadcastGame = 2;
     } else if (g != QLatin1String("go")) {
-        QTextStream(stderr) << "kqserver: --broadcast-game takes go or cchess\n";
+        QTextStream(stderr) << "kqserver: --broadcast-game takes go, cchess or ichess\n";
         return 2;
     }
     if (const QString g = p.value(QStringLiteral("relay-game")); g == QLatin1String("cchess")) {

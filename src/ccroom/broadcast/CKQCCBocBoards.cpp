@@ -340,3 +340,21 @@ void TKQCCBocBeanSend::boc_GN5(qint32 rmid, qint32 stidx)
 {
     m_bean.dts_CCAppBOCMngGN5(rmid, stidx);
 }
+
+void TKQCCBocBeanSend::boc_Publish(qint32 rmid, const TKQZerinSmcDgm& dgm, const QString& note)
+{
+    m_bean.dts_CCAppBOCMngScmDgm(rmid, dgm.sdgm_stdidx, dgm.sdgm_usid, dgm.sdgm_qpinfo, QString(), note);
+}
+
+void TKQCCBocBeanSend::boc_Leave(qint32 relatrm, qint32 rmid, bool isend)
+{
+    if (isend)
+        m_bean.dts_CCAppBOCMngDelExtRm(relatrm, rmid);
+    else
+        m_bean.dts_CCAppBOCMngMtExtRm(relatrm, rmid);
+}
+
+void TKQCCBocBeanSend::boc_AudienceLeave(qint32 relatrm, qint32 rmid)
+{
+    m_bean.dts_CCBocNmUserAppExtRm(relatrm, rmid);
+}

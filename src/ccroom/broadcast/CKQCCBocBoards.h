@@ -97,8 +97,8 @@ CSCCMovPs kqCCMove(qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty);
 // Relayed marks of the wire ([text, x, y]) as board marks; a mark without text is left out.
 QList<KQBocMark> kqCCBocMarks(const TKQCCMarkList& marks);
 
-// The commentator's requests through the Chinese-chess bean.
-class TKQCCBocBeanSend : public IKQBocSend
+// The rooms' requests through the Chinese-chess bean.
+class TKQCCBocBeanSend : public IKQChessBocRoomSend
 {
 public:
     explicit TKQCCBocBeanSend(TKQCChsTrsBean& bean) : m_bean(bean) {}
@@ -111,6 +111,9 @@ public:
     void boc_BkSt(qint32 rmid) override;
     void boc_GNOne(qint32 rmid, qint32 stidx) override;
     void boc_GN5(qint32 rmid, qint32 stidx) override;
+    void boc_Publish(qint32 rmid, const TKQZerinSmcDgm& dgm, const QString& note) override;
+    void boc_Leave(qint32 relatrm, qint32 rmid, bool isend) override;
+    void boc_AudienceLeave(qint32 relatrm, qint32 rmid) override;
 
 private:
     TKQCChsTrsBean& m_bean;

@@ -43,6 +43,29 @@ struct TKQBocUserMenu
         }
         return true;
     }
+
+    // The menu of a broadcast room for the user usid (target: his entry, none when he is
+    // not in the hall): a manager's part as above; otherwise the information, and for
+    // another user the room owner's items and money, a message when he is not blocked and
+    // friendship when he is neither blocked nor a friend.
+    static TKQBocUserMenu forUser(qint32 roomid, const QString& usid, const TKQGoUserInfo* own,
+                                  const TKQGoUserInfo* target, bool isFriend, bool isBlocked)
+    {
+        TKQBocUserMenu m;
+        m.roomid = roomid;
+        m.userid = usid;
+        if (!target || m.set_ManagerItems(own, *target, isFriend))
+            return m;
+        m.userInfo = true;
+        if (own && own->user_id == usid)
+            return m;
+        m.tickOff = m.forbidMsg = m.permitMsg = m.transferMoney = true;
+        if (!isBlocked) {
+            m.sendMsg = true;
+            m.addFriend = m.setPrivate = !isFriend;
+        }
+        return m;
+    }
 };
 
 // Chat lines go through the send port; the face button opens the chat-face picker.

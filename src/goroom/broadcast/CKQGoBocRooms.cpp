@@ -759,25 +759,10 @@ void TKQGoBocRoomBase::sort_Users(int column)
 
 TKQBocUserMenu TKQGoBocRoomBase::get_UsOpeMenu(const QString& usid) const
 {
-    TKQBocUserMenu m;
-    m.roomid = get_RoomNum();
-    m.userid = usid;
     const TKQGoUserInfo* own = m_boc->own_User();
     const TKQGoUserInfo* target = own && own->user_id == usid ? own : m_boc->hall_User(usid);
-    if (!target)
-        return m;
-    if (m.set_ManagerItems(own, *target, m_boc->hall_IsFriend(usid)))
-        return m;
-    m.userInfo = true;
-    if (own && own->user_id == usid)
-        return m;
-    m.tickOff = m.forbidMsg = m.permitMsg = m.transferMoney = true;
-    if (!m_boc->hall_IsBlocked(usid)) {
-        m.sendMsg = true;
-        if (!m_boc->hall_IsFriend(usid))
-            m.addFriend = m.setPrivate = true;
-    }
-    return m;
+    return TKQBocUserMenu::forUser(get_RoomNum(), usid, own, target, m_boc->hall_IsFriend(usid),
+                                   m_boc->hall_IsBlocked(usid));
 }
 
 // ---- bets ------------------------------------------------------------------------------------------

@@ -1,5 +1,9 @@
 #include "icroom/broadcast/CKQICBocBoards.h"
 
+#include "beans/CKQIChsTrsBean.h"
+#include "icroom/common/CDialogPawnChange.h"
+#include "roomkit/boards/CKQICPaintCtrl.h"
+
 KQIC_MOVPOS kqICMove(int srcx, int srcy, int dstx, int dsty, int code)
 {
     KQIC_MOVPOS mv;
@@ -51,36 +55,41 @@ void TKQICSmallBDMng::set_MngIniInfo(int gmmod, const QList<KQIC_MOVPOS>& strec)
     if (gmmod == KQBocGame::NotStarted)
         return;
     toOpening(*this);
-    Live_Moves.clear();
     for (const KQIC_MOVPOS& mv : strec)
-        if (go_LogicStone(mv) != KQIC_MV_REFUSED)
-            Live_Moves.append(mv);
+        go_LogicStone(mv);
     set_Resize();
 }
 
 void TKQICSmallBDMng::game_Start()
 {
     Now_Mod = KQBocGame::Playing;
-    Live_Moves.clear();
     toOpening(*this);
 }
 
 int TKQICSmallBDMng::rec_GoStone(const KQIC_MOVPOS& move)
 {
     const int r = dotrs_GoStoneOther(move, move.pwn_chg);
-    if (r != KQIC_MV_REFUSED)
-        Live_Moves.append(move);
     sel_pos = QPoint(-1, -1);
     return r;
 }
 
 std::unique_ptr<TKQICQiPu> TKQICSmallBDMng::get_NowStdyDlgQPString() const
 {
-    if (Live_Moves.isEmpty())
+    const QList<KQIC_MOVPOS>& moves = the_board.play_history.stone_movs;
+    if (moves.isEmpty())
         return nullptr;
     auto rec = std::make_unique<TKQICQiPu>();
-    rec->set_StepList(&Live_Moves);
+    rec->set_StepList(&moves);
     return rec;
+}
+
+void TKQICSmallBDMng::fill_Pgn(TKQICQiPu& rec) const
+{
+    QList<KQIC_PGNMOV> pgn = the_board.play_history.stone_movs_pgn;
+    if (Now_Mod == KQBocGame::Over)
+        rec.PgnFile_DoCreate_Boc(pgn);
+    else
+        rec.PgnFile_DoCreate(pgn, true);
 }
 
 // ---- the commentator's board ------------------------------------------------------------
@@ -88,18 +97,37 @@ std::unique_ptr<TKQICQiPu> TKQICSmallBDMng::get_NowStdyDlgQPString() const
 TKQICVRGmBocMng::TKQICVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQICShowManagerInterface(Owner, resmix)
 {
     set_IsWhiteDown(true);
+    choosePawnChange = [Owner](int colour) { return TDialogPawnChange::ask(Owner, colour); };
+    // Every mouse button alike; the hover mark only in a study, removed off the board.
+    if (TKQICPaintView* v = paint_ctrl->view()) {
+        v->onMouseDown = [this](Qt::MouseButton, int x, int y) {
+            const QPoint g = transClickPosToLogicPos(x, y);
+            if (g.x() >= 0 && g.y() >= 0)
+                click_BoardPoint(toBoard(g));
+        };
+        v->onMouseMove = [this](Qt::MouseButton, int x, int y) {
+            if (Boc_Mode == KQBocMode::Study)
+                to_Paint_MouseMove(x, y);
+        };
+        v->onBaseMouseMove = [this](Qt::MouseButton, int, int) {
+            if (Boc_Mode == KQBocMode::Study)
+                to_Paint_MouseMove(-1, -1);
+        };
+    }
 }
 
 void TKQICVRGmBocMng::click_BoardPoint(const QPoint& b)
 {
-    if (Boc_Mode != KQBocMode::Study)
+    // Only in a study, and not while a move is being animated or a check signalled.
+    if (Boc_Mode != KQBocMode::Study || paint_ctrl->is_Moving() || is_GentRunning())
         return;
     if (Is_AddMark) {
         add_ChrMark(b);
         return;
     }
     if (sel_pos == QPoint(-1, -1)) {
-        if (get_StoneCol(b) > 0) {
+        // A piece of either colour, when it has a legal move.
+        if (get_StoneCol(b) > 0 && !the_board.CanMove_Stone(b).isEmpty()) {
             do_selStone(b.x(), b.y());
             PlaySoundOfSel();
         }
@@ -113,7 +141,16 @@ void TKQICVRGmBocMng::click_BoardPoint(const QPoint& b)
     if (r == KQIC_MV_REFUSED)
         return;
     mv.pwn_chg = code > 0 ? code : 0;
+    mv.is_kcmv = r == KQIC_MV_CASTLE;
     study_MovePlayed(mv, mv.src_pos, mv.dst_pos, code > 0 ? code : -1);
+    if (!onMessage)
+        return;
+    if (r == KQIC_MV_KINGTAKEN)
+        onMessage(QStringLiteral("MSG_CHSKILLKING"));
+    else if (r == KQIC_MV_CHECKMATE)
+        onMessage(QStringLiteral("MSG_CHSKINGBEDD"));
+    else if (r == KQIC_MV_STALEMATE)
+        onMessage(QStringLiteral("MSG_CHSBIHE"));
 }
 
 TKQZerinSmcDgm TKQICVRGmBocMng::get_NowScmDgm(const QString& ownid) const
@@ -217,4 +254,69 @@ void TKQICVRGmBocLkOnMng::bd_ToRecordStart()
 void TKQICVRGmBocLkOnMng::bd_DrawMark(const KQBocMark& mark)
 {
     drawMark(*this, mark);
+}
+
+// ---- the requests ---------------------------------------------------------------------------
+
+void TKQICBocBeanSend::boc_ChgSts(qint32 rmid, qint32 mode, qint32 stidx)
+{
+    m_bean.dts_ICAppBOCMngChgSts(rmid, mode, stidx);
+}
+
+void TKQICBocBeanSend::boc_GoStep(qint32 rmid, const QPoint& src, const QPoint& dst, qint32 code)
+{
+    m_bean.dts_ICAppBOCMngGoStep(rmid, src, dst, code);
+}
+
+void TKQICBocBeanSend::boc_AddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y)
+{
+    m_bean.dts_ICAppBOCMngAddMark(rmid, letter, x, y);
+}
+
+void TKQICBocBeanSend::boc_ClrMark(qint32 rmid)
+{
+    m_bean.dts_ICAppBOCMngClrMark(rmid);
+}
+
+void TKQICBocBeanSend::boc_BkOne(qint32 rmid, qint32 stidx)
+{
+    m_bean.dts_ICAppBOCMngBkOne(rmid, stidx);
+}
+
+void TKQICBocBeanSend::boc_Bk5(qint32 rmid, qint32 stidx)
+{
+    m_bean.dts_ICAppBOCMngBk5(rmid, stidx);
+}
+
+void TKQICBocBeanSend::boc_BkSt(qint32 rmid)
+{
+    m_bean.dts_ICAppBOCMngBkSt(rmid);
+}
+
+void TKQICBocBeanSend::boc_GNOne(qint32 rmid, qint32 stidx)
+{
+    m_bean.dts_ICAppBOCMngGNOne(rmid, stidx);
+}
+
+void TKQICBocBeanSend::boc_GN5(qint32 rmid, qint32 stidx)
+{
+    m_bean.dts_ICAppBOCMngGN5(rmid, stidx);
+}
+
+void TKQICBocBeanSend::boc_Publish(qint32 rmid, const TKQZerinSmcDgm& dgm, const QString& note)
+{
+    m_bean.dts_ICAppBOCMngScmDgm(rmid, dgm.sdgm_stdidx, dgm.sdgm_usid, dgm.sdgm_qpinfo, QString(), note);
+}
+
+void TKQICBocBeanSend::boc_Leave(qint32 relatrm, qint32 rmid, bool isend)
+{
+    if (isend)
+        m_bean.dts_ICAppBOCMngDelExtRm(relatrm, rmid);
+    else
+        m_bean.dts_ICAppBOCMngMtExtRm(relatrm, rmid);
+}
+
+void TKQICBocBeanSend::boc_AudienceLeave(qint32 relatrm, qint32 rmid)
+{
+    m_bean.dts_ICBocNmUserAppExtRm(relatrm, rmid);
 }

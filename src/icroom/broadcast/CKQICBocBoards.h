@@ -9,6 +9,7 @@
 #include "roomkit/broadcast/CKQChessBocBoards.h"
 #include "roomkit/boards/CKQICShowManager.h"
 
+#include <functional>
 #include <memory>
 
 // The small live board: it takes no clicks, plays no sound and sends nothing.
@@ -21,11 +22,14 @@ public:
     void game_Start();
     int rec_GoStone(const KQIC_MOVPOS& move);
     void game_Over() { Now_Mod = KQBocGame::Over; }
-    // The live game's moves as a new record, none before its first move.
+    void to_ResizeBdSize() { set_Resize(); }
+    // The live game's moves (a take-back included) as a new record, none before its first
+    // move; its PGN text is built from the board's PGN moves, with the finished game's
+    // tags once the game is over.
     std::unique_ptr<TKQICQiPu> get_NowStdyDlgQPString() const;
+    void fill_Pgn(TKQICQiPu& rec) const;
 
     int Now_Mod = KQBocGame::NotStarted;
-    QList<KQIC_MOVPOS> Live_Moves;
 };
 
 // The commentator's board.
@@ -42,6 +46,9 @@ public:
     // or marks).
     TKQZerinSmcDgm get_NowScmDgm(const QString& ownid) const;
     void to_ResizeBdSize();
+
+    // The messages of a variation move that ends the game (a language key).
+    std::function<void(const QString& key)> onMessage;
 
 protected:
     bool bd_Play(const KQIC_MOVPOS& mv, bool painted) override;
@@ -79,3 +86,27 @@ protected:
 
 // A move of two squares with its promotion code (0 none).
 KQIC_MOVPOS kqICMove(int srcx, int srcy, int dstx, int dsty, int code = 0);
+
+class TKQIChsTrsBean;
+
+// The rooms' requests through the chess bean.
+class TKQICBocBeanSend : public IKQChessBocRoomSend
+{
+public:
+    explicit TKQICBocBeanSend(TKQIChsTrsBean& bean) : m_bean(bean) {}
+    void boc_ChgSts(qint32 rmid, qint32 mode, qint32 stidx) override;
+    void boc_GoStep(qint32 rmid, const QPoint& src, const QPoint& dst, qint32 code) override;
+    void boc_AddMark(qint32 rmid, const QString& letter, qint32 x, qint32 y) override;
+    void boc_ClrMark(qint32 rmid) override;
+    void boc_BkOne(qint32 rmid, qint32 stidx) override;
+    void boc_Bk5(qint32 rmid, qint32 stidx) override;
+    void boc_BkSt(qint32 rmid) override;
+    void boc_GNOne(qint32 rmid, qint32 stidx) override;
+    void boc_GN5(qint32 rmid, qint32 stidx) override;
+    void boc_Publish(qint32 rmid, const TKQZerinSmcDgm& dgm, const QString& note) override;
+    void boc_Leave(qint32 relatrm, qint32 rmid, bool isend) override;
+    void boc_AudienceLeave(qint32 relatrm, qint32 rmid) override;
+
+private:
+    TKQIChsTrsBean& m_bean;
+};

@@ -49,4 +49,14 @@ AudienceCtrls audienceCtrls(int mode)
     return c;
 }
 
+BetCtrls betCtrls(int status, bool selfCanBet)
+{
+    BetCtrls c;
+    if (status == 1)
+        return c;
+    c.panel = c.info = true;
+    c.toBet = status == 2 && selfCanBet;
+    return c;
+}
+
 } // namespace KQBocRules

@@ -70,6 +70,18 @@ struct AudienceCtrls
 };
 AudienceCtrls audienceCtrls(int mode);
 
+// The bet panel's controls in a bet status (1 no bets: the panel hidden, 2 bets taken,
+// 3 bets closed); the own user's right to bet decides the place-a-bet button.
+struct BetCtrls
+{
+    bool panel = false;
+    bool toBet = false;
+    bool info = false;
+    bool cheer = false;
+    bool operator==(const BetCtrls&) const = default;
+};
+BetCtrls betCtrls(int status, bool selfCanBet);
+
 // A bet is taken only while the live game has at most this many moves.
 constexpr int kMaxBetMoves = 50;
 inline bool betOpenAt(int moves)

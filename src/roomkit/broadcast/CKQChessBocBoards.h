@@ -16,6 +16,8 @@
 #include <QPoint>
 #include <QString>
 
+class TKQZerinSmcDgm;
+
 // The commentator's requests to the server (the room number first; the promotion code of
 // a chess variation move, -1 for none).
 class IKQBocSend
@@ -31,6 +33,16 @@ public:
     virtual void boc_BkSt(qint32 rmid) = 0;
     virtual void boc_GNOne(qint32 rmid, qint32 stidx) = 0;
     virtual void boc_GN5(qint32 rmid, qint32 stidx) = 0;
+};
+
+// The rooms' requests besides the commentary board's: a published diagram, leaving the
+// commentator's room (keeping the broadcast or ending it) and leaving an audience room.
+class IKQChessBocRoomSend : public IKQBocSend
+{
+public:
+    virtual void boc_Publish(qint32 rmid, const TKQZerinSmcDgm& dgm, const QString& note) = 0;
+    virtual void boc_Leave(qint32 relatrm, qint32 rmid, bool isend) = 0;
+    virtual void boc_AudienceLeave(qint32 relatrm, qint32 rmid) = 0;
 };
 
 // A letter mark of a study: a board point and its one-character text.

@@ -4,6 +4,7 @@
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/boards/CKQChessBoardTools.h"
+#include "roomkit/contest/CKQCntRoomKit.h"
 #include "roomkit/host/CKQNotAvailable.h"
 #include "roomkit/common/CKQWebBSUtil.h"
 
@@ -84,7 +85,7 @@ TKQChessBocRoom::TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers
     left->addWidget(Panel_LeftBotmToolsBase);
     m_tools = new TKQChessBoardTools(Panel_BDBase, true, L);
     m_tools->toolbar = Panel_LeftBotmToolsBase;
-    m_tools->onFullScreen = [] { TKQNotAvailable::tell("full screen in a chess broadcast room"); };
+    m_tools->onFullScreen = [this] { m_host.bocFullScreen(); };
     root->addWidget(Panel_LeftBase, 1);
 
     // Right: the small live board, the pages, the room buttons.
@@ -106,6 +107,33 @@ TKQChessBocRoom::TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers
     TbSht_GM->setObjectName(QStringLiteral("TbSht_GM"));
     auto* gm = new QVBoxLayout(TbSht_GM);
     gm->setContentsMargins(2, 2, 2, 2);
+    // The bet panel over the users' column, hidden until the server tells of bets.
+    Panel_Bet = new QWidget(TbSht_GM);
+    Panel_Bet->setObjectName(QStringLiteral("Panel_Bet"));
+    auto* bet = new QHBoxLayout(Panel_Bet);
+    bet->setContentsMargins(2, 0, 2, 0);
+    auto* betCap = new QLabel(L.CAP_ROOMBET, Panel_Bet);
+    Label_FstBet = new QLabel(QStringLiteral("0%"), Panel_Bet);
+    Label_FstBet->setObjectName(QStringLiteral("Label_FstBet"));
+    Label_SctBet = new QLabel(QStringLiteral("0%"), Panel_Bet);
+    Label_SctBet->setObjectName(QStringLiteral("Label_SctBet"));
+    Btn_ToBet = makeButton(Panel_Bet, "Btn_ToBet", QStringLiteral("$"));
+    Btn_ToBet->setToolTip(L.CAP_BETASSHINT);
+    Btn_BetInfo = makeButton(Panel_Bet, "Btn_BetInfo", QStringLiteral("i"));
+    Btn_BetInfo->setToolTip(L.CAP_BETINFOHINT);
+    Btn_Cheer = makeButton(Panel_Bet, "Btn_Cheer", QStringLiteral("+"));
+    bet->addWidget(betCap);
+    bet->addWidget(Label_FstBet);
+    bet->addWidget(Label_SctBet);
+    bet->addStretch(1);
+    for (QPushButton* b : {Btn_ToBet, Btn_BetInfo, Btn_Cheer}) {
+        b->setFixedWidth(28);
+        bet->addWidget(b);
+    }
+    connect(Btn_ToBet, &QPushButton::clicked, this, [this] { to_Bet(); });
+    connect(Btn_BetInfo, &QPushButton::clicked, this, [this] { ask_BetInfo(); });
+    Panel_Bet->hide();
+    gm->addWidget(Panel_Bet);
     m_column = new TKQChessRoomColumn(kind, chesstype, rmid, host, TbSht_GM);
     gm->addWidget(m_column);
     PageControl1->addTab(TbSht_GM, L.CAP_RMINFOHINT);
@@ -140,16 +168,104 @@ TKQChessBocRoom::TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers
 
     R_UsOptMenu = new QMenu(this);
     R_UsOptMenu->setObjectName(QStringLiteral("R_UsOptMenu"));
+    QMenu* callMng = R_UsOptMenu->addMenu(L.MENU_CALLPTMNG);
+    callMng->setObjectName(QStringLiteral("Menu_CallMng"));
+    Menu_RmImpolite = callMng->addAction(L.MENU_CMNG_RMIMPOLITE);
+    Menu_RmImpolite->setObjectName(QStringLiteral("Menu_RmImpolite"));
+    connect(Menu_RmImpolite, &QAction::triggered, this, [this] { m_host.bocCallManager(get_RoomNum(), 2); });
     Menu_SaveSGF = R_UsOptMenu->addAction(L.CAP_SGFSAVE);
     Menu_SaveSGF->setObjectName(QStringLiteral("Menu_SaveSGF"));
-    connect(Btn_RMenu, &QPushButton::clicked, this,
-            [this] { R_UsOptMenu->popup(Btn_RMenu->mapToGlobal(QPoint(0, -68))); });
+    PMnu_RmMenu = new QMenu(this);
+    PMnu_RmMenu->setObjectName(QStringLiteral("PMnu_RmMenu"));
+    Mnu_ShowSmallBD = PMnu_RmMenu->addAction(L.BOC_SHOWSMALLBD);
+    Mnu_ShowSmallBD->setObjectName(QStringLiteral("Mnu_ShowSmallBD"));
+    Mnu_HideSmallBD = PMnu_RmMenu->addAction(L.BOC_HIDESMALLBD);
+    Mnu_HideSmallBD->setObjectName(QStringLiteral("Mnu_HideSmallBD"));
+    for (QAction* a : {Mnu_ShowSmallBD, Mnu_HideSmallBD})
+        a->setCheckable(true);
+    Mnu_ShowSmallBD->setChecked(true);
+    PMnu_RmMenu->addSeparator();
+    Mnu_RmNotRmd = PMnu_RmMenu->addAction(L.BOC_RMNOTRMD);
+    Mnu_RmNotRmd->setObjectName(QStringLiteral("Mnu_RmNotRmd"));
+    connect(Mnu_ShowSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(true); });
+    connect(Mnu_HideSmallBD, &QAction::triggered, this, [this] { show_SmallBoard(false); });
+    connect(Mnu_RmNotRmd, &QAction::triggered, this, [this] {
+        m_host.bocRevoke(Relat_RMId, get_RoomNum());
+        Mnu_RmNotRmd->setEnabled(false);
+    });
+    connect(Btn_RMenu, &QPushButton::clicked, this, [this] {
+        QMenu* m = roomMenu();
+        m->popup(Btn_RMenu->mapToGlobal(QPoint(0, m == PMnu_RmMenu ? -102 : -68)));
+    });
 
     m_column->add_user(host.columnOwnUser());
     m_column->upperPane()->clr_AllWBInfo();
 }
 
 TKQChessBocRoom::~TKQChessBocRoom() = default;
+
+// ---- bets --------------------------------------------------------------------------------
+
+void TKQChessBocRoom::BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet)
+{
+    if (m_host.columnOwnUser().ustype_IsNormMng())
+        is_selfcanbet = false;
+    rmbet_mny = whatmy;
+    rmbet_all = allbet;
+    rmbet_fst = fstbet;
+    rmbet_status = betstus;
+    const KQBocRules::BetCtrls c = KQBocRules::betCtrls(betstus, is_selfcanbet);
+    Panel_Bet->setVisible(c.panel);
+    if (!c.panel)
+        return;
+    KQCntRoomKit::showBetRate(Label_FstBet, Label_SctBet, rmbet_all, rmbet_fst);
+    Btn_Cheer->setEnabled(c.cheer);
+    Btn_BetInfo->setEnabled(c.info);
+    Btn_ToBet->setEnabled(c.toBet);
+}
+
+void TKQChessBocRoom::BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct,
+                                         const QString& selfbetfst, const QString& fstbet, const QString& allbet)
+{
+    BetInfo_NormChg(betstus, whatmy, fstbet, allbet);
+    Btn_BetInfo->setEnabled(true);
+    m_host.bocBetInfo(get_RoomNum(), m_chesstype, whatmy, Boc_GmInfo.firstNick, Boc_GmInfo.secondNick, allbet, fstbet,
+                      selfbetfst, selfbetsct);
+}
+
+void TKQChessBocRoom::to_Bet()
+{
+    if (!is_selfcanbet || !KQBocRules::betOpenAt(liveMoveCount())) {
+        is_selfcanbet = false;
+        Btn_ToBet->setEnabled(false);
+        m_host.bocMessage(lang().BET_OVSTCTSERR);
+        return;
+    }
+    m_host.bocToBet(get_RoomNum(), m_chesstype, rmbet_mny, Boc_GmInfo.firstNick, Boc_GmInfo.secondNick);
+}
+
+void TKQChessBocRoom::ask_BetInfo()
+{
+    Btn_BetInfo->setEnabled(false);
+    m_host.bocAskBetInfo(get_RoomNum());
+}
+
+QString TKQChessBocRoom::betShares() const
+{
+    return Label_FstBet->text() + QLatin1Char(' ') + Label_SctBet->text();
+}
+
+QMenu* TKQChessBocRoom::roomMenu() const
+{
+    return m_host.columnOwnUser().ustype_CanMnyZRCntRm() ? PMnu_RmMenu : R_UsOptMenu;
+}
+
+void TKQChessBocRoom::show_SmallBoard(bool show)
+{
+    Panel_VRRmBase->setVisible(show);
+    Mnu_ShowSmallBD->setChecked(show);
+    Mnu_HideSmallBD->setChecked(!show);
+}
 
 bool TKQChessBocRoom::eventFilter(QObject* watched, QEvent* event)
 {

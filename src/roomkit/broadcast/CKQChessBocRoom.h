@@ -11,6 +11,7 @@
 #include "roomkit/common/CKQChessRoomColumn.h"
 #include "roomkit/host/CKQGoFrameInterface.h"
 #include "roomkit/host/CKQRoomMsgInterfaces.h"
+#include "roomkit/money/CKQMoneyInterfaces.h"
 
 #include <QStringList>
 
@@ -39,8 +40,23 @@ public:
     virtual void bocStudyRecord(qint32 chesstype, const QString& record, qint32 rmid, int jumpto, bool cansend) = 0;
     // A diagram opened in the study dialog.
     virtual void bocStudyDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend) = 0;
-    // The record saved to a file the user picks.
-    virtual void bocSaveRecord(qint32 chesstype, const QString& record) = 0;
+    // A manager called to room rmid for a reason (2: rude behaviour).
+    virtual void bocCallManager(qint32 rmid, qint32 reason) = 0;
+    // The main window in or out of full screen.
+    virtual void bocFullScreen() = 0;
+    // A manager's revocation of the broadcast room rmid of the relayed game room vrrmid.
+    virtual void bocRevoke(qint32 vrrmid, qint32 rmid) = 0;
+    // The bet dialog of room rmid (names first side first), the bet statistics dialog,
+    // and the server asked for the room's bet information (its answer fills the dialog).
+    virtual void bocToBet(qint32 rmid, qint32 chesstype, qint32 whatmy, const QString& fstname,
+                          const QString& sctname) = 0;
+    virtual void bocBetInfo(qint32 rmid, qint32 chesstype, qint32 whatmy, const QString& fstname,
+                            const QString& sctname, const QString& allbet, const QString& fstbet,
+                            const QString& selffst, const QString& selfsct) = 0;
+    virtual void bocAskBetInfo(qint32 rmid) = 0;
+    // The record saved to a file the user picks (for chess with its PGN text, which the
+    // user may choose to write).
+    virtual void bocSaveRecord(qint32 chesstype, const QString& record, const QString& pgn) = 0;
 };
 
 // The live game's information as the rooms show it (the first side is red in Chinese
@@ -66,7 +82,7 @@ QString title(const QString& roomCaption, const TKQChessBocGameInfo& g, const QS
               const QString& secondCap);
 } // namespace KQChessBocRoom
 
-class TKQChessBocRoom : public TKQGoFrameInterface, public IKQRoomChat, public IKQRoomOwnerCtrl
+class TKQChessBocRoom : public TKQGoFrameInterface, public IKQRoomChat, public IKQRoomOwnerCtrl, public IKQRoomBet
 {
     Q_OBJECT
 public:
@@ -92,6 +108,22 @@ public:
     // The diagram pane shows the diagrams of a record index.
     void chg_ShowStepIdx(int stidx, bool isregt);
     void open_BocDiagram(const QString& dgmid);
+    // ---- bets on the live game ----
+    void BetInfo_NormChg(qint32 betstus, qint32 whatmy, const QString& fstbet, const QString& allbet) override;
+    void BetInfo_RecClrInfo(qint32 betstus, qint32 whatmy, const QString& selfbetsct, const QString& selfbetfst,
+                            const QString& fstbet, const QString& allbet) override;
+    void BetInfo_SetSelfCanBet(bool canbet) override { is_selfcanbet = canbet; }
+    void to_Bet();
+    void ask_BetInfo();
+    QString betShares() const;
+    bool is_selfcanbet = true;
+    qint32 rmbet_status = 1, rmbet_mny = 3;
+    QString rmbet_all = QStringLiteral("0"), rmbet_fst = QStringLiteral("0");
+
+    // The room menu: a manager's (the small board shown or hidden, the revocation of the
+    // broadcast room), else the users' menu.
+    QMenu* roomMenu() const;
+    void show_SmallBoard(bool show);
 
     // As last given to the panes.
     const QString& diagramPaneHtml() const { return m_dgmHtml; }
@@ -114,6 +146,8 @@ protected:
     virtual QString roomCaption() const = 0;
     // The number of record moves the commentary board shows.
     virtual int boardIndex() const = 0;
+    // The live game's moves on the small board.
+    virtual int liveMoveCount() const = 0;
     // The small board repainted to its panel (once per paint after resizes).
     virtual void relayout_SmallBoard() = 0;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -140,8 +174,12 @@ protected:
     QLabel *Label_RedName = nullptr, *Label_BlackName = nullptr;
     QPlainTextEdit* Memo_GmInfo = nullptr;
     QPushButton *Btn_RStudy = nullptr, *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr;
-    QMenu* R_UsOptMenu = nullptr;
-    QAction* Menu_SaveSGF = nullptr;
+    QWidget* Panel_Bet = nullptr;
+    QLabel *Label_FstBet = nullptr, *Label_SctBet = nullptr;
+    QPushButton *Btn_ToBet = nullptr, *Btn_BetInfo = nullptr, *Btn_Cheer = nullptr;
+    QMenu *R_UsOptMenu = nullptr, *PMnu_RmMenu = nullptr;
+    QAction *Menu_SaveSGF = nullptr, *Menu_RmImpolite = nullptr;
+    QAction *Mnu_ShowSmallBD = nullptr, *Mnu_HideSmallBD = nullptr, *Mnu_RmNotRmd = nullptr;
 
 private:
     void fill_Owner(TKQZerinSmcDgm& dgm) const;

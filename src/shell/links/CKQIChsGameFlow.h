@@ -170,10 +170,22 @@ public:
                               QString::number(dsty), QString::number(bgchg)});
     }
     std::function<void(qint32 rmid, const QStringList& values)> lessonStep;
-    void dts_ICRspBOCGoStep(const TKQIChsBocMove&) override { TKQNotAvailable::log("chess broadcast room"); }
-    void dts_ICRspBOCMngGoStep(qint32, qint32, qint32, qint32, qint32, qint32) override
+    // A live move of a broadcast and a commentator's variation move (with their promotion
+    // codes) go to the broadcast rooms' link.
+    std::function<void(qint32, qint32, qint32, qint32, qint32, qint32)> bocLiveStep, bocStudyStep;
+    void dts_ICRspBOCGoStep(const TKQIChsBocMove& st) override
     {
-        TKQNotAvailable::log("chess broadcast room");
+        if (bocLiveStep)
+            bocLiveStep(st.rmid, st.srcx, st.srcy, st.dstx, st.dsty, st.bgchg);
+        else
+            TKQNotAvailable::log("chess broadcast room");
+    }
+    void dts_ICRspBOCMngGoStep(qint32 rmid, qint32 srcx, qint32 srcy, qint32 dstx, qint32 dsty, qint32 bgchg) override
+    {
+        if (bocStudyStep)
+            bocStudyStep(rmid, srcx, srcy, dstx, dsty, bgchg);
+        else
+            TKQNotAvailable::log("chess broadcast room");
     }
     // A contest game's move goes to the main window's contest link.
     void dts_ICZRCntGm_RecStepGo(qint32 rmid, const QString& usid, qint32 lefttime, const QPoint& src,

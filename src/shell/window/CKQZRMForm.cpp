@@ -724,13 +724,19 @@ void TZRMForm::doIni_BaseRes()
     makeCChsFlow();
     makeIChsFlow();
     m_bocRooms = std::make_unique<TKQBocRoomLink>(*m_session, *m_bocRoomHost, *m_localRooms);
-    m_chessBoc = std::make_unique<TKQChessBocLink>(*this);
+    m_chessBoc = std::make_unique<TKQChessBocLink>(*m_chessBocHost);
     m_chessRelay = std::make_unique<TKQChessRelayLink>(*m_chessRelayHost);
     m_cchsFlow->bocLiveStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
         m_chessBoc->ccLiveMove(rmid, sx, sy, dx, dy);
     };
     m_cchsFlow->bocStudyStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy) {
         m_chessBoc->ccStudyMove(rmid, sx, sy, dx, dy);
+    };
+    m_ichsFlow->bocLiveStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 code) {
+        m_chessBoc->icLiveMove(rmid, sx, sy, dx, dy, code);
+    };
+    m_ichsFlow->bocStudyStep = [this](qint32 rmid, qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 code) {
+        m_chessBoc->icStudyMove(rmid, sx, sy, dx, dy, code);
     };
     m_servLists = std::make_unique<TKQServListLink>(*m_session, *m_servListHost);
     m_prizeRooms =
@@ -807,12 +813,12 @@ void TZRMForm::doIni_BaseRes()
         .take<TKQGoBroadcastReceiver>(m_bocRooms->bean())
         .take<TKQGnrlBroadcastReceiver>(m_bocRooms.get())
         .take<TKQMainRecordsReceiver>(m_servLists.get())
-        .take<TKQCChsBroadcastReceiver>(m_chessBoc.get())
+        .take<TKQCChsBroadcastReceiver, TKQIChsBroadcastReceiver>(m_chessBoc.get())
         .take<TKQCChsVirtualGameReceiver, TKQIChsVirtualGameReceiver>(m_chessRelay.get())
         .take<TKQGnrlMailReceiver>(m_mail.get())
         .take<TKQGnrlGroupReceiver, TKQGnrlGroupMoneyReceiver>(m_group.get())
-        // Their windows are not built yet: their messages are dropped.
-        .unserved<TKQMainMailReceiver, TKQIChsBroadcastReceiver>();
+        // Its window is not built yet: its messages are dropped.
+        .unserved<TKQMainMailReceiver>();
     for (const QString& fault : m_receiverList->faults())
         qCritical("KQGo: receivers: %s", qPrintable(fault));
     Q_ASSERT(m_receiverList->faults().isEmpty());

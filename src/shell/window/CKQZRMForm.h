@@ -59,6 +59,7 @@ class QToolButton;
 class TKQChessBocLink;
 class TKQChessRelayLink;
 class IKQChessRelayLinkHost;
+class IKQChessBocLinkHost;
 class TKQGOLangDic;
 class TKQGOSettingInfoDic;
 class TKQGoServerListDic;
@@ -701,6 +702,7 @@ private:
     std::unique_ptr<IKQContestRoomHost> m_contestRoomHost;
     std::unique_ptr<TKQContestRoomLink> m_contestRooms;
     std::unique_ptr<IKQCntGmRoomLinkHost> m_cntGmRoomHost; // both chess contest links
+    std::unique_ptr<IKQChessBocLinkHost> m_chessBocHost;
     std::unique_ptr<TKQCChsContestLink> m_ccContest;
     std::unique_ptr<TKQIChsContestLink> m_icContest;
     TKQGmFullScrDlgMng m_ctGmDlgs;

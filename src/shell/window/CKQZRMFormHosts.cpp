@@ -2,12 +2,13 @@
 // interface of its own, served here by forwarding to the window.
 #include "shell/window/CKQZRMForm.h"
 
+#include "ccroom/records/CDlgCChsQPStudy.h"
+#include "contest/CKQZRContestDftRuleObj.h"
+#include "icroom/records/CDlgIChsQPStudy.h"
 #include "roomkit/money/CDlgBetInfo.h"
 #include "roomkit/money/CDlgToBet.h"
 #include "beans/CKQTrsSendPort.h"
-#include "ccroom/records/CDlgCChsQPStudy.h"
 #include "ccroom/records/CDlgCChsSvQPList.h"
-#include "icroom/records/CDlgIChsQPStudy.h"
 #include "icroom/records/CDlgIChsSvQPList.h"
 #include "lobby/CFrameHall.h"
 #include "resources/CKQGOLangDic.h"
@@ -26,10 +27,13 @@
 #include "shell/links/CKQWindowRoomsHost.h"
 #include "shell/links/CKQChessRelayLink.h"
 #include "shell/links/CKQCntGmRoomLink.h"
+#include "shell/links/CKQChessBocLink.h"
 #include "shell/links/CKQContestRoomLink.h"
+#include "shell/links/CKQLocalRoomLink.h"
 #include "shell/links/CKQDbScrLink.h"
 #include "shell/links/CKQGoRecordFolder.h"
 #include "shell/links/CKQMailLink.h"
+#include "shell/links/CKQMoneyRoute.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -39,7 +43,6 @@
 #include "shell/dialogs/CDlgSelfMny.h"
 #include "shell/dialogs/CKQRoomBetDialogs.h"
 #include "shell/window/CKQRoomTabs.h"
-
 
 namespace {
 
@@ -522,6 +525,123 @@ private:
     TKQChessColumnLink m_column;
 };
 
+// The chess broadcast link's host: the users' column of the chess rooms, the rooms' tabs,
+// the study dialogs and the record files of both chess games.
+class TKQZRMFormChessBocHost final : public IKQChessBocLinkHost
+{
+public:
+    explicit TKQZRMFormChessBocHost(TZRMForm& form) : m_form(form), m_column(form) {}
+
+    const TKQGOLangDic& columnLang() const override { return m_column.columnLang(); }
+    const TKQGoUserInfo& columnOwnUser() const override { return m_column.columnOwnUser(); }
+    const TKQGoUserInfo* columnHallUser(const QString& usid) const override { return m_column.columnHallUser(usid); }
+    bool columnIsBanned(const QString& text) const override { return m_column.columnIsBanned(text); }
+    QString columnCivilityTip() const override { return m_column.columnCivilityTip(); }
+    void do_SendTrs(KQTrs trs, const QStringList& texts) override { m_column.do_SendTrs(trs, texts); }
+    void dotrs_SendChatTxtMsg(qint32 rmid, const QString& text) override { m_column.dotrs_SendChatTxtMsg(rmid, text); }
+    bool pick_ChatFace(QWidget* at, QString& facecode) override { return m_column.pick_ChatFace(at, facecode); }
+    void columnPrePhrases(qint32 rmid, const QPoint& at) override { m_column.columnPrePhrases(rmid, at); }
+    void columnUserMenu(qint32 rmid, const QString& usid, const QPoint& at) override
+    {
+        m_column.columnUserMenu(rmid, usid, at);
+    }
+    void columnEnterRoom(qint32 rmid) override { m_column.columnEnterRoom(rmid); }
+    void columnShowDiagram(qint32 rmid, const QString& dgmid) override { m_column.columnShowDiagram(rmid, dgmid); }
+    bool columnCanChatAll() const override { return m_column.columnCanChatAll(); }
+    QStringList columnRoomTips() const override { return m_column.columnRoomTips(); }
+
+    TKQGoResourceMIX* bocResources() const override { return m_form.RES_MIX(); }
+    bool bocRepeatsCommentator() const override { return m_form.CNTRULE_DIC() && m_form.CNTRULE_DIC()->pmt_boc_sstdy; }
+    void bocMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+    void bocCloseRoom(qint32 rmid) override { m_form.post_CloseRoom(rmid, false); }
+    void bocUpdateCaption() override { m_form.update_FormCaption(); }
+    void bocStudyRecord(qint32 chesstype, const QString& record, qint32 rmid, int jumpto, bool cansend) override
+    {
+        if (chesstype == TKQGoFrameInterface::ChessInternational)
+            showStudy(KQICStudyDialog(&m_form), record, rmid, jumpto, cansend);
+        else
+            showStudy(KQCCStudyDialog(&m_form), record, rmid, jumpto, cansend);
+    }
+    void bocStudyDiagram(const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend) override
+    {
+        if (dgm.sdgm_chstype == TKQGoFrameInterface::ChessInternational)
+            showDiagram(KQICStudyDialog(&m_form), dgm, rmid, cansend);
+        else
+            showDiagram(KQCCStudyDialog(&m_form), dgm, rmid, cansend);
+    }
+    void bocCallManager(qint32 rmid, qint32 reason) override { m_form.BocRooms()->dotrs_USCallNTMNG(rmid, reason); }
+    void bocFullScreen() override { m_form.opt_FullScreen(); }
+    void bocToBet(qint32 rmid, qint32 chesstype, qint32 whatmy, const QString& fstname, const QString& sctname) override
+    {
+        // An open dialog is only brought to the front.
+        TDlgToBet* dlg = KQRoomBetDialog<TDlgToBet>(m_form, rmid);
+        if (!dlg->isVisible())
+            dlg->ini_BetInfo(rmid, chesstype, whatmy, fstname, sctname);
+        KQShowRoomBetDialog(m_form, dlg);
+    }
+    void bocBetInfo(qint32 rmid, qint32 chesstype, qint32 whatmy, const QString& fstname, const QString& sctname,
+                    const QString& allbet, const QString& fstbet, const QString& selffst,
+                    const QString& selfsct) override
+    {
+        TDlgBetInfo* dlg = KQRoomBetDialog<TDlgBetInfo>(m_form, rmid);
+        dlg->ini_BetInfo(rmid, chesstype, whatmy, fstname, sctname, allbet, fstbet, selffst, selfsct);
+        KQShowRoomBetDialog(m_form, dlg);
+    }
+    void bocAskBetInfo(qint32 rmid) override { m_form.MoneyRoute()->dts_ZRMny_AppRmidBtClrInfo(rmid); }
+    void bocRevoke(qint32 vrrmid, qint32 rmid) override
+    {
+        m_form.sendPort()->do_SendTrs(KQTrs::TSAct_MngRevkBCRM, {QString::number(vrrmid), QString::number(rmid)});
+    }
+    void bocSaveRecord(qint32 chesstype, const QString& record, const QString& pgn) override
+    {
+        if (chesstype == TKQGoFrameInterface::ChessInternational) {
+            // The user picks PGN or the program's own form; the PGN text is the room's.
+            TKQICQiPu rec;
+            if (rec.loadFromString(record) != TKQICQiPu::LOAD_OK)
+                return;
+            rec.pgn_filecont = pgn;
+            rec.saveToFile_AllFmt();
+            return;
+        }
+        TKQCCQiPu rec(&m_form);
+        if (rec.loadFromString(record) == TKQCCQiPu::LOAD_OK)
+            rec.saveToFileByNODate();
+    }
+    TKQGoFrameInterface* bocRoomFrame(qint32 rmid) const override { return m_form.get_RoomFrame(rmid, nullptr); }
+    bool bocIsFriend(const QString& usid) const override { return m_form.BocRooms()->hall_IsFriend(usid); }
+    bool bocIsBlocked(const QString& usid) const override { return m_form.BocRooms()->hall_IsBlocked(usid); }
+    void bocUserMenu(const TKQBocUserMenu& menu, const QPoint& at) override
+    {
+        m_form.BocRooms()->popup_UserMenu(menu, at);
+    }
+    void bocAddRoomTab(TKQGoFrameInterface* room, const QString& caption) override
+    {
+        // The tab picture of the room's game (1 Chinese chess, 2 chess).
+        m_form.LocalRooms()->add_ActiveRoomTab(room, caption, room->get_ChessType());
+    }
+
+private:
+    template <class Dlg>
+    void showStudy(Dlg* dlg, const QString& record, qint32 rmid, int jumpto, bool cansend)
+    {
+        dlg->ini_QUInfo(record, jumpto < 0);
+        dlg->set_RoomNum(rmid);
+        dlg->set_CanSdDgm(cansend);
+        m_form.showDlg_InCenter(dlg);
+    }
+    template <class Dlg>
+    void showDiagram(Dlg* dlg, const TKQZerinSmcDgm& dgm, qint32 rmid, bool cansend)
+    {
+        dlg->ini_QUInfo(&dgm);
+        dlg->set_RoomNum(rmid);
+        dlg->set_CanSdDgm(cansend);
+        m_form.showDlg_InCenter(dlg);
+    }
+
+    TZRMForm& m_form;
+    TKQChessColumnLink m_column;
+};
+
 } // namespace
 
 IKQWindowRoomsHost& TZRMForm::windowRoomsHost()
@@ -568,4 +688,5 @@ void TZRMForm::makeLinkHosts()
     m_routeHost = std::make_unique<TKQZRMFormRouteHost>(*this);
     m_chessRelayHost = std::make_unique<TKQZRMFormChessRelayHost>(*this);
     m_chessLessonHost = std::make_unique<TKQZRMFormChessLessonHost>(*this);
+    m_chessBocHost = std::make_unique<TKQZRMFormChessBocHost>(*this);
 }

@@ -51,7 +51,8 @@
 // ending the broadcast) and "boc state", which reports "boc type=... board=...".
 // A Chinese-chess broadcast room: "ccboc click <control>", "ccboc put <x> <y>" (a board
 // point of the commentary board), "ccboc alone", "ccboc follow", "ccboc leave", "ccboc
-// finish" and "ccboc state", which reports "ccboc type=... board=...".
+// finish" and "ccboc state", which reports "ccboc type=... board=..."; "icboc ..." the same
+// in a chess broadcast room (a promoting move on the board as "x1y1x2y2=code").
 // A chess relayed-game console on the active tab: "vrgm move x1 y1 x2 y2" (board points of
 // its board, either game), "vrgm click <control>", "vrgm leave" (leaving, the room kept)
 // and "vrgm state", which reports "vrgm chess=... room=... mode=... moves=... turn=first|black
@@ -59,6 +60,7 @@
 #include "ccroom/broadcast/CKQCCBocRooms.h"
 #include "ccroom/relayed/CKQCCVRGmMng.h"
 #include "ccroom/relayed/CKQFrameCCHSVRGMRm.h"
+#include "icroom/broadcast/CKQICBocRooms.h"
 #include "icroom/relayed/CKQFrameICHSVRGMRm.h"
 #include "icroom/relayed/CKQICVRGmMng.h"
 #include "ccroom/records/CDlgCChsQPStudy.h"
@@ -1039,20 +1041,26 @@ private:
     }
 
     // mode, index, record, live as for Go; study: the commentator's study moves; board:
-    // the moves on the commentary board.
-    void ccbocCommand(const QStringList& w)
+    // the moves on the commentary board. C and A: the game's commentator's and audience rooms.
+    template <class C, class A>
+    void chessBocCommand(const QStringList& w)
     {
-        auto* room = dynamic_cast<TKQCCBocRoomBase*>(m_form.get_NowOpenRoomFrame());
+        auto* room = dynamic_cast<TKQChessBocGameRoom<typename C::Game>*>(m_form.get_NowOpenRoomFrame());
         if (!room || w.size() < 2)
             return;
-        auto* lkon = dynamic_cast<TFmCCVRBocLKOnRm*>(room);
-        auto* own = dynamic_cast<TFmCCVRBocRm*>(room);
+        auto* lkon = dynamic_cast<A*>(room);
+        auto* own = dynamic_cast<C*>(room);
         const QString& what = w[1];
         if (what == QLatin1String("click") && w.size() > 2) {
-            if (auto* b = room->findChild<QAbstractButton*>(w[2]); b && b->isEnabled())
+            if (auto* b = room->template findChild<QAbstractButton*>(w[2]); b && b->isEnabled())
                 b->click();
         } else if (what == QLatin1String("put") && w.size() > 3 && own) {
-            own->manager()->click_BoardPoint(QPoint(w[2].toInt(), w[3].toInt()));
+            // As a user would, the click waits for the board's move animation and check signal.
+            auto* board = own->manager();
+            if constexpr (requires { board->is_GentRunning(); })
+                (void)QTest::qWaitFor([board] { return !board->paint_ctrl->is_Moving() && !board->is_GentRunning(); },
+                                      3000);
+            board->click_BoardPoint(QPoint(w[2].toInt(), w[3].toInt()));
         } else if (what == QLatin1String("alone") && lkon) {
             lkon->to_SelfBrowse();
         } else if (what == QLatin1String("follow") && lkon) {
@@ -1062,38 +1070,26 @@ private:
         } else if (what == QLatin1String("finish") && own) {
             own->exit_RoomEnd();
         } else if (what == QLatin1String("state")) {
-            const TKQCCShowManagerInterface* board =
-                own ? static_cast<const TKQCCShowManagerInterface*>(own->manager()) : lkon->manager();
-            QStringList moves;
-            for (const CSCCMovPs& mv : board->the_board.play_history.stone_movs)
-                moves << QStringLiteral("%1%2%3%4")
-                             .arg(mv.src_pos.x())
-                             .arg(mv.src_pos.y())
-                             .arg(mv.dst_pos.x())
-                             .arg(mv.dst_pos.y());
-            const int mode = own ? own->manager()->Boc_Mode : lkon->manager()->Boc_Mode;
-            const int index = own ? own->manager()->Index_QPStep : lkon->manager()->Index_QPStep;
-            const qsizetype record = own ? own->manager()->Manul_Moves.size() : lkon->manager()->Manul_Moves.size();
-            const qsizetype study = own ? own->manager()->St_AddMoves.size() : lkon->manager()->St_AddMoves.size();
+            const KQChessBocBoardState s = room->boardState();
             QStringList letters;
-            for (const KQBocMark& mk : own ? own->manager()->Add_Marks : lkon->manager()->Add_Marks)
+            for (const KQBocMark& mk : s.marks)
                 letters << QStringLiteral("%1@%2.%3").arg(mk.text).arg(mk.pos.x()).arg(mk.pos.y());
-            say(QStringLiteral("ccboc type=%1 room=%2 phase=%3 mode=%4 index=%5 record=%6 live=%7 study=%8 "
-                               "letters=%9 owner=%10 board=%11 diagrams=%12")
+            const auto* dgms = room->ScmDgm_BOC.get_dgmlist(room->Now_StIdx);
+            say(QStringLiteral("%1 type=%2 room=%3 phase=%4 mode=%5 index=%6 record=%7 live=%8 study=%9 "
+                               "letters=%10 owner=%11 board=%12 diagrams=%13")
+                    .arg(w[0])
                     .arg(qint32(room->get_RoomType()))
                     .arg(room->get_RoomNum())
                     .arg(room->gm_now_mode)
-                    .arg(mode)
-                    .arg(index)
-                    .arg(record)
+                    .arg(s.mode)
+                    .arg(s.index)
+                    .arg(s.record)
                     .arg(room->smallBoard()->get_NowStoneIndex())
-                    .arg(study)
+                    .arg(s.study)
                     .arg(letters.join(QLatin1Char(',')))
                     .arg(lkon ? lkon->Usid_RmOwner : QStringLiteral("-"))
-                    .arg(moves.join(QLatin1Char(',')))
-                    .arg(room->ScmDgm_BOC.get_dgmlist(room->Now_StIdx)
-                             ? room->ScmDgm_BOC.get_dgmlist(room->Now_StIdx)->size()
-                             : 0));
+                    .arg(s.moves.join(QLatin1Char(',')))
+                    .arg(dgms ? dgms->size() : 0));
         }
     }
 
@@ -1195,7 +1191,11 @@ private:
             return;
         }
         if (c == QLatin1String("ccboc")) {
-            ccbocCommand(w);
+            chessBocCommand<TFmCCVRBocRm, TFmCCVRBocLKOnRm>(w);
+            return;
+        }
+        if (c == QLatin1String("icboc")) {
+            chessBocCommand<TFmICVRBocRm, TFmICVRBocLKOnRm>(w);
             return;
         }
         if (c == QLatin1String("area") && w.size() > 1) {

@@ -1,0 +1,51 @@
+#pragma once
+// The two chess broadcast rooms on the room kit's chess broadcast rooms: the game's
+// boards (white at the bottom, moves with their promotion codes), texts, records (with
+// their PGN text) and requests.
+#include "icroom/broadcast/CKQICBocBoards.h"
+#include "roomkit/broadcast/CKQChessBocRooms.h"
+
+// What the chess rooms take from the game.
+struct KQICBoc
+{
+    using Move = KQIC_MOVPOS;
+    using MoveList = QList<KQIC_MOVPOS>;
+    using MarkList = QList<KQIC_MARK>;
+    using Small = TKQICSmallBDMng;
+    using Commentator = TKQICVRGmBocMng;
+    using Audience = TKQICVRGmBocLkOnMng;
+    static constexpr qint32 Chess = TKQGoFrameInterface::ChessInternational;
+
+    static Move move(qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 code) { return kqICMove(sx, sy, dx, dy, code); }
+    static QList<KQBocMark> marks(const MarkList& l);
+    static QString firstCaption(const TKQGOLangDic& L) { return L.GAME_WHITE; }
+    static QString secondCaption(const TKQGOLangDic& L) { return L.GAME_BLACK; }
+    static QString roomCaption(const TKQGOLangDic& L) { return L.ROOM_ICBDRM; }
+    static QString levelText(const TKQGoUserInfo& u);
+    static QString message(const TKQGOLangDic& L, const QString& key);
+    static void smallMove(Small& s, const Move& mv) { s.rec_GoStone(mv); }
+    template <class B>
+    static void setSound(B& b, bool on)
+    {
+        b.set_StoneSoundAffect(on);
+    }
+    static std::optional<KQChessBocRecordTexts> liveRecord(const Small& s, const TKQChessBocGameInfo& g, int gmnow);
+    static std::unique_ptr<IKQChessBocRoomSend> makeSend();
+    static QString moveText(const Move& mv);
+};
+
+class TFmICVRBocRm : public TKQChessBocCommentatorRoom<KQICBoc>
+{
+    Q_OBJECT
+public:
+    TFmICVRBocRm(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr);
+    ~TFmICVRBocRm() override;
+};
+
+class TFmICVRBocLKOnRm : public TKQChessBocAudienceRoom<KQICBoc>
+{
+    Q_OBJECT
+public:
+    TFmICVRBocLKOnRm(qint32 rmid, IKQChessBocHost& host, QWidget* parent = nullptr);
+    ~TFmICVRBocLKOnRm() override;
+};
