@@ -80,6 +80,7 @@ class TKQMailLink;
 class IKQMailLinkHost;
 class IKQRecordFolderHost;
 class TKQGroupLink;
+class IKQGroupLinkHost;
 class TDlgSendVirMoney;
 class TACMWaveOut;
 class IKQCChsGameFlowHost;
@@ -723,6 +724,7 @@ private:
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;
     std::unique_ptr<IKQMailLinkHost> m_mailHost;
     std::unique_ptr<TKQMailLink> m_mail;
+    std::unique_ptr<IKQGroupLinkHost> m_groupHost;
     std::unique_ptr<TKQGroupLink> m_group;
     std::unique_ptr<TKQLessonLink> m_lessons;
     // The chess lessons of both games.
