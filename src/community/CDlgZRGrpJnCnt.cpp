@@ -280,10 +280,10 @@ TDlgZRGrpJnCnt::TDlgZRGrpJnCnt(const TKQGOLangDic& lang, TKQUserGroup& model, TH
         LstVw_BhScr_Now = KQTableList(
             p, QStringLiteral("LstVw_BhScr_Now"),
             {QString(), lang.ZRCNT_LVCLM_RNDCAP, lang.USGP_CNT_CHGBHNAME, lang.USGP_CNT_CHGGPNAME, lang.CAP_SGFRESULT},
-            {1, 50, 120, 120, 100});
+            {1, 45, 110, 110, 100});
         LstVw_BhUsrScr_Now = KQTableList(
             p, QStringLiteral("LstVw_BhUsrScr_Now"),
-            {QString(), lang.USGP_CNT_BHUSNICK, lang.USGP_CNT_CHGUSNAME, lang.CAP_SGFRESULT}, {1, 80, 80, 100});
+            {QString(), lang.USGP_CNT_BHUSNICK, lang.USGP_CNT_CHGUSNAME, lang.CAP_SGFRESULT}, {1, 80, 80, 90});
         g->addWidget(KQWrapLabel(p, QStringLiteral("Lbl_CntList_NwScr"), lang.USGP_CNT_CNTSEL), 0, 0);
         g->addWidget(LstVw_CntLst_NwScr, 1, 0);
         g->addWidget(Memo_NowScrNote, 1, 1);
@@ -291,8 +291,8 @@ TDlgZRGrpJnCnt::TDlgZRGrpJnCnt(const TKQGOLangDic& lang, TKQUserGroup& model, TH
         g->addWidget(KQWrapLabel(p, QStringLiteral("Label_BhUsrScr_Now"), lang.USGP_CNT_BHUSCTSCORE), 2, 1);
         g->addWidget(LstVw_BhScr_Now, 3, 0);
         g->addWidget(LstVw_BhUsrScr_Now, 3, 1);
-        g->setColumnStretch(0, 1);
-        g->setColumnStretch(1, 1);
+        g->setColumnStretch(0, 3);
+        g->setColumnStretch(1, 2);
         connect(LstVw_CntLst_NwScr, &QTreeWidget::itemSelectionChanged, this,
                 [this] { show_NowScrCnt(contestOf(KQChosenRow(LstVw_CntLst_NwScr))); });
         connect(LstVw_BhScr_Now, &QTreeWidget::itemSelectionChanged, this,
