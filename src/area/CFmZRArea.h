@@ -75,6 +75,8 @@ public:
     // The model has changed: the lists are brought up to date once control returns
     // to the event loop (many changes in a row refresh once).
     void modelChanged();
+    // Score-contest registrations are taken now (the group contest window asks).
+    bool scoreRegistrationOpen() const { return CANRGS_ZRSCRCNT; }
     // Brings every list up to date now.
     void refresh_Lists();
 

@@ -29,16 +29,9 @@
 namespace {
 constexpr int kIdRole = Qt::UserRole;
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text = QString())
-{
-    QLabel* l = KQPlainLabel(parent, name, text);
-    l->setWordWrap(true);
-    return l;
-}
-
 QLabel* waitLabel(QWidget* parent, const QString& name, const QString& text)
 {
-    QLabel* l = label(parent, name, text);
+    QLabel* l = KQWrapLabel(parent, name, text);
     l->setStyleSheet(QStringLiteral("color: red;"));
     l->hide();
     return l;
@@ -53,29 +46,6 @@ QLineEdit* edit(QWidget* parent, const QString& name, bool money = false)
     return e;
 }
 
-QTreeWidget* table(QWidget* parent, const QString& name, const QStringList& heads, const QList<int>& widths)
-{
-    auto* l = new QTreeWidget(parent);
-    l->setObjectName(name);
-    l->setRootIsDecorated(false);
-    l->setColumnCount(int(heads.size()));
-    l->setHeaderLabels(heads);
-    for (int i = 0; i < widths.size(); ++i)
-        l->setColumnWidth(i, widths[i]);
-    l->header()->setDefaultAlignment(Qt::AlignCenter);
-    return l;
-}
-
-QTreeWidget* members(QWidget* parent, const QString& name)
-{
-    auto* l = new QTreeWidget(parent);
-    l->setObjectName(name);
-    l->setRootIsDecorated(false);
-    l->setHeaderHidden(true);
-    l->setColumnCount(1);
-    return l;
-}
-
 template <class R, class F>
 QList<QStringList> rowsOf(const QList<R>& page, F row)
 {
@@ -85,17 +55,11 @@ QList<QStringList> rowsOf(const QList<R>& page, F row)
     return rows;
 }
 
-QTreeWidgetItem* selected(QTreeWidget* l)
-{
-    const QList<QTreeWidgetItem*> s = l->selectedItems();
-    return s.isEmpty() ? nullptr : s.first();
-}
-
 // A row chosen in list enables its arrow and leaves the other list unchosen, its arrow off.
 void pairSelection(QTreeWidget* list, QToolButton* arrow, QTreeWidget* other, QToolButton* otherArrow)
 {
     QObject::connect(list, &QTreeWidget::itemSelectionChanged, list, [=] {
-        const bool on = selected(list) != nullptr;
+        const bool on = KQChosenRow(list) != nullptr;
         arrow->setEnabled(on);
         if (on) {
             other->clearSelection();
@@ -147,7 +111,7 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
     fund->setContentsMargins(0, 0, 0, 0);
     LbEdt_GpNowOwn = edit(Panel_GrpMnyShow, QStringLiteral("LbEdt_GpNowOwn"));
     LbEdt_GpNowOwn->setReadOnly(true);
-    fund->addWidget(label(Panel_GrpMnyShow, QStringLiteral("Lbl_GpNowOwn"), lang.USGP_MNY_NOWEXT));
+    fund->addWidget(KQWrapLabel(Panel_GrpMnyShow, QStringLiteral("Lbl_GpNowOwn"), lang.USGP_MNY_NOWEXT));
     fund->addWidget(LbEdt_GpNowOwn, 1);
     fund->addStretch(1);
 
@@ -213,7 +177,7 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
         for (int k = 0; k < 5; ++k) {
             QWidget* p = PgCtrl->widget(TKQGrpMnyRules::Received + k);
             auto* v = new QVBoxLayout(p);
-            His[k].list = table(p, QLatin1String(specs[k].list), specs[k].heads, specs[k].widths);
+            His[k].list = KQTableList(p, QLatin1String(specs[k].list), specs[k].heads, specs[k].widths);
             His[k].waiting = waitLabel(p, QLatin1String(specs[k].waiting), lang.CAP_WAITMSG_DATAREQ);
             His[k].more = KQTextButton(p, QLatin1String(specs[k].more), lang.USGP_MNY_REQMORE);
             auto* h = new QHBoxLayout;
@@ -231,8 +195,8 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
         auto* g = new QGridLayout(p);
         CmBox_UsLstSel = new QComboBox(p);
         CmBox_UsLstSel->setObjectName(QStringLiteral("CmBox_UsLstSel"));
-        LstVw_GpUsLst = members(p, QStringLiteral("LstVw_GpUsLst"));
-        LstVw_DspUsLst = members(p, QStringLiteral("LstVw_DspUsLst"));
+        LstVw_GpUsLst = KQMemberList(p, QStringLiteral("LstVw_GpUsLst"));
+        LstVw_DspUsLst = KQMemberList(p, QStringLiteral("LstVw_DspUsLst"));
         SBtn_DsMny_TrsRight = KQTextButton(p, QStringLiteral("SBtn_DsMny_TrsRight"), QStringLiteral(">>"));
         SBtn_DsMny_TrsLeft = KQTextButton(p, QStringLiteral("SBtn_DsMny_TrsLeft"), QStringLiteral("<<"));
         Edit_DspMnyCt = edit(p, QStringLiteral("Edit_DspMnyCt"), true);
@@ -246,7 +210,7 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
         arrows->addWidget(SBtn_DsMny_TrsRight);
         arrows->addWidget(SBtn_DsMny_TrsLeft);
         arrows->addStretch();
-        g->addWidget(label(p, QStringLiteral("Lbl_DsUsLstCap"), lang.USGP_MNY_DSUSLSTCAP), 0, 0);
+        g->addWidget(KQWrapLabel(p, QStringLiteral("Lbl_DsUsLstCap"), lang.USGP_MNY_DSUSLSTCAP), 0, 0);
         g->addWidget(CmBox_UsLstSel, 1, 0);
         g->addWidget(LstVw_GpUsLst, 2, 0, 4, 1);
         auto* srch = new QHBoxLayout;
@@ -255,9 +219,9 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
         g->addLayout(srch, 6, 0);
         g->addLayout(arrows, 2, 1, 4, 1);
         g->addWidget(LstVw_DspUsLst, 1, 2, 2, 2);
-        g->addWidget(label(p, QStringLiteral("Lbl_DspMnyCt"), lang.USGP_MNY_DSMNYCTCAP), 3, 2);
+        g->addWidget(KQWrapLabel(p, QStringLiteral("Lbl_DspMnyCt"), lang.USGP_MNY_DSMNYCTCAP), 3, 2);
         g->addWidget(Edit_DspMnyCt, 3, 3);
-        g->addWidget(label(p, QStringLiteral("Lbl_DspRemark"), lang.USGP_MNY_DSPNOTEMK), 4, 2);
+        g->addWidget(KQWrapLabel(p, QStringLiteral("Lbl_DspRemark"), lang.USGP_MNY_DSPNOTEMK), 4, 2);
         g->addWidget(LbEdt_DspRemark, 4, 3);
         g->addWidget(Label_DspMnyOpeNote, 5, 2);
         g->addWidget(SBtn_DspMny, 5, 3, Qt::AlignRight);
@@ -297,9 +261,9 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
         LbEdt_DMyOtUs_Note = edit(p, QStringLiteral("LbEdt_DMyOtUs_Note"));
         LbEdt_DMyOtUs_Note->setMaxLength(TKQGrpMnyRules::OutsiderNoteLimit);
         SBtn_DMyOtUs = KQTextButton(p, QStringLiteral("SBtn_DMyOtUs"), lang.USGP_MNY_SUREOK);
-        SLbl_DMyOtUs_Note = label(p, QStringLiteral("SLbl_DMyOtUs_Note"));
-        f->addRow(label(p, QStringLiteral("Lbl_DMyOtUs_Cap"), lang.USGP_MNY_DSOTNTCP));
-        f->addRow(label(p, QStringLiteral("Lbl_DMyOtUs_UsTgt"), lang.MNY_SDRCUSCAP));
+        SLbl_DMyOtUs_Note = KQWrapLabel(p, QStringLiteral("SLbl_DMyOtUs_Note"));
+        f->addRow(KQWrapLabel(p, QStringLiteral("Lbl_DMyOtUs_Cap"), lang.USGP_MNY_DSOTNTCP));
+        f->addRow(KQWrapLabel(p, QStringLiteral("Lbl_DMyOtUs_UsTgt"), lang.MNY_SDRCUSCAP));
         f->addRow(Rbn_DMyOtUs_NK, Edt_DMyOtUs_NK);
         f->addRow(Rbn_DMyOtUs_ID, Edt_DMyOtUs_ID);
         f->addRow(lang.MNY_SDCOUNT, LbEdt_DMyOtUs_Cut);
@@ -318,24 +282,24 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
     {
         QWidget* p = PgCtrl->widget(TKQGrpMnyRules::Operator);
         auto* g = new QGridLayout(p);
-        LstVw_DpMngLst = members(p, QStringLiteral("LstVw_DpMngLst"));
-        LstVw_MnyMngUs = members(p, QStringLiteral("LstVw_MnyMngUs"));
+        LstVw_DpMngLst = KQMemberList(p, QStringLiteral("LstVw_DpMngLst"));
+        LstVw_MnyMngUs = KQMemberList(p, QStringLiteral("LstVw_MnyMngUs"));
         LstVw_MnyMngUs->setFixedHeight(60);
         SBtn_OpMny_TsRight = KQTextButton(p, QStringLiteral("SBtn_OpMny_TsRight"), QStringLiteral(">>"));
         SBtn_OpMny_TsLeft = KQTextButton(p, QStringLiteral("SBtn_OpMny_TsLeft"), QStringLiteral("<<"));
         SBtn_AuthMnyMng = KQTextButton(p, QStringLiteral("SBtn_AuthMnyMng"), lang.USGP_MNY_MNYMNGOPE);
         Label_VdMnyMngNote = waitLabel(p, QStringLiteral("Label_VdMnyMngNote"), lang.CAP_WAITMSG_DATAREQ);
-        Label_VdMnyMk = label(p, QStringLiteral("Label_VdMnyMk"), lang.USGP_MNY_MNYMNGOPENOTE);
+        Label_VdMnyMk = KQWrapLabel(p, QStringLiteral("Label_VdMnyMk"), lang.USGP_MNY_MNYMNGOPENOTE);
         Label_VdMnyMk->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         auto* arrows = new QVBoxLayout;
         arrows->addStretch();
         arrows->addWidget(SBtn_OpMny_TsRight);
         arrows->addWidget(SBtn_OpMny_TsLeft);
         arrows->addStretch();
-        g->addWidget(label(p, QStringLiteral("Lbl_DpMngLst"), lang.USGP_MNY_CANMNGMYUSLST), 0, 0);
+        g->addWidget(KQWrapLabel(p, QStringLiteral("Lbl_DpMngLst"), lang.USGP_MNY_CANMNGMYUSLST), 0, 0);
         g->addWidget(LstVw_DpMngLst, 1, 0, 4, 1);
         g->addLayout(arrows, 1, 1, 2, 1);
-        g->addWidget(label(p, QStringLiteral("Lbl_MnyMngUs"), lang.USGP_MNY_MNYMNGUSLST), 0, 2);
+        g->addWidget(KQWrapLabel(p, QStringLiteral("Lbl_MnyMngUs"), lang.USGP_MNY_MNYMNGUSLST), 0, 2);
         g->addWidget(LstVw_MnyMngUs, 1, 2);
         g->addWidget(SBtn_AuthMnyMng, 2, 2, Qt::AlignRight | Qt::AlignTop);
         g->addWidget(Label_VdMnyMngNote, 3, 2);
@@ -344,7 +308,7 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
         g->setColumnStretch(2, 1);
         g->setRowStretch(4, 1);
         connect(LstVw_DpMngLst, &QTreeWidget::itemSelectionChanged, this, [this] {
-            const bool on = selected(LstVw_DpMngLst) != nullptr;
+            const bool on = KQChosenRow(LstVw_DpMngLst) != nullptr;
             if (on) {
                 LstVw_MnyMngUs->clearSelection();
                 SBtn_OpMny_TsLeft->setEnabled(false);
@@ -352,7 +316,7 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
             SBtn_OpMny_TsRight->setEnabled(on && LstVw_MnyMngUs->topLevelItemCount() == 0);
         });
         connect(LstVw_MnyMngUs, &QTreeWidget::itemSelectionChanged, this, [this] {
-            const bool on = selected(LstVw_MnyMngUs) != nullptr;
+            const bool on = KQChosenRow(LstVw_MnyMngUs) != nullptr;
             if (on) {
                 LstVw_DpMngLst->clearSelection();
                 SBtn_OpMny_TsRight->setEnabled(false);
@@ -362,7 +326,7 @@ TDlgZRGrpMny::TDlgZRGrpMny(const TKQGOLangDic& lang, TKQUserGroup& model, THost 
         connect(SBtn_OpMny_TsRight, &QToolButton::clicked, this, [this] {
             if (LstVw_MnyMngUs->topLevelItemCount() > 0)
                 return;
-            QTreeWidgetItem* it = selected(LstVw_DpMngLst);
+            QTreeWidgetItem* it = KQChosenRow(LstVw_DpMngLst);
             const QString id = it ? it->data(0, kIdRole).toString() : QString();
             moveSelected(LstVw_DpMngLst, LstVw_MnyMngUs);
             SBtn_OpMny_TsRight->setEnabled(false);
@@ -617,7 +581,7 @@ void TDlgZRGrpMny::addMember(QTreeWidget* list, const KQUsGrp_GUser& u, bool atT
 
 void TDlgZRGrpMny::moveSelected(QTreeWidget* from, QTreeWidget* to)
 {
-    QTreeWidgetItem* it = selected(from);
+    QTreeWidgetItem* it = KQChosenRow(from);
     if (!it)
         return;
     from->takeTopLevelItem(from->indexOfTopLevelItem(it));

@@ -1,5 +1,7 @@
 #include "community/CFrameUsGrp.h"
 
+#include "groups/CKQGrpPanelRules.h"
+
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
 
@@ -62,8 +64,10 @@ TFrameUsGrp::TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost ho
     PMenu_Gp->addSeparator();
     GpMenu_Ext = PMenu_Gp->addAction(lang.USGP_SELFLEAVE);
     GpMenu_Ext->setObjectName(QStringLiteral("GpMenu_Ext"));
-    // The group contest entry stays off.
-    GpMenu_Cnt->setEnabled(false);
+    connect(GpMenu_Cnt, &QAction::triggered, this, [this] {
+        if (m_host.contest)
+            m_host.contest();
+    });
     connect(GpMenu_Mny, &QAction::triggered, this, [this] {
         if (m_host.money)
             m_host.money();
@@ -83,20 +87,58 @@ TFrameUsGrp::TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost ho
 
     PopMenu_User = new QMenu(this);
     PopMenu_User->setObjectName(QStringLiteral("PopMenu_User"));
-    MenuUs_Usinfo = PopMenu_User->addAction(lang.MENU_USINFO_CAP);
-    MenuUs_Usinfo->setObjectName(QStringLiteral("MenuUs_Usinfo"));
-    MenuUs_SdMsg = PopMenu_User->addAction(lang.MENU_SSDMSG);
-    MenuUs_SdMsg->setObjectName(QStringLiteral("MenuUs_SdMsg"));
+    PopMenu_User->setSeparatorsCollapsible(true);
+    const auto action = [](QMenu* menu, const QString& caption, const char* name) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        return a;
+    };
+    QMenu* play = PopMenu_User->addMenu(lang.MENU_PLAYAPPLY);
+    MenuUs_PlayApply = play->menuAction();
+    MenuUs_PlayApply->setObjectName(QStringLiteral("MenuUs_PlayApply"));
+    const std::pair<QString, const char*> games[3] = {
+        {lang.CAP_CPGO, "MenuUs_AplyGO"}, {lang.CAP_CPCCHS, "MenuUs_AplyCCHS"}, {lang.CAP_CPICHS, "MenuUs_AplyICHS"}};
+    for (int k = 0; k < 3; ++k) {
+        MenuUs_Aply[k] = action(play, games[k].first, games[k].second);
+        connect(MenuUs_Aply[k], &QAction::triggered, this, [this, k] {
+            if (m_host.applyGame && !Sel_UsID.isEmpty())
+                m_host.applyGame(k, Sel_UsID);
+        });
+    }
     PopMenu_User->addSeparator();
-    MenuUs_AllExPandTree = PopMenu_User->addAction(lang.USGP_TVOPE_EXPDALL);
-    MenuUs_AllExPandTree->setObjectName(QStringLiteral("MenuUs_AllExPandTree"));
-    MenuUs_AllCollpseTree = PopMenu_User->addAction(lang.USGP_TVOPE_CLSPALL);
-    MenuUs_AllCollpseTree->setObjectName(QStringLiteral("MenuUs_AllCollpseTree"));
-    Menu_LeaveSelf = PopMenu_User->addAction(lang.USGP_SELFLEAVE);
-    Menu_LeaveSelf->setObjectName(QStringLiteral("Menu_LeaveSelf"));
+    MenuUs_Usinfo = action(PopMenu_User, lang.MENU_USINFO_CAP, "MenuUs_Usinfo");
+    MenuUs_ShUsPos = action(PopMenu_User, lang.MENU_SHUSPOS, "MenuUs_ShUsPos");
+    PopMenu_User->addSeparator();
+    MenuUs_UsAddFd = action(PopMenu_User, lang.MENU_ADDFD, "MenuUs_UsAddFd");
+    MenuUs_UsSetPris = action(PopMenu_User, lang.MENU_ADDPRS, "MenuUs_UsSetPris");
+    PopMenu_User->addSeparator();
+    MenuUs_SdMsg = action(PopMenu_User, lang.MENU_SSDMSG, "MenuUs_SdMsg");
+    PopMenu_User->addSeparator();
+    MenuUs_TrsMoney = action(PopMenu_User, lang.MENU_TRSMNY, "MenuUs_TrsMoney");
+    PopMenu_User->addSeparator();
+    MenuUs_AllExPandTree = action(PopMenu_User, lang.USGP_TVOPE_EXPDALL, "MenuUs_AllExPandTree");
+    MenuUs_AllCollpseTree = action(PopMenu_User, lang.USGP_TVOPE_CLSPALL, "MenuUs_AllCollpseTree");
+    PopMenu_User->addSeparator();
+    Menu_LeaveSelf = action(PopMenu_User, lang.USGP_SELFLEAVE, "Menu_LeaveSelf");
     connect(MenuUs_Usinfo, &QAction::triggered, this, [this] {
         if (m_host.userInfo && !Sel_UsID.isEmpty())
             m_host.userInfo(Sel_UsID);
+    });
+    connect(MenuUs_ShUsPos, &QAction::triggered, this, [this] {
+        if (m_host.position && !Sel_UsID.isEmpty())
+            m_host.position(Sel_UsID);
+    });
+    connect(MenuUs_UsAddFd, &QAction::triggered, this, [this] {
+        if (m_host.addToList && !Sel_UsID.isEmpty())
+            m_host.addToList(3, Sel_UsID);
+    });
+    connect(MenuUs_UsSetPris, &QAction::triggered, this, [this] {
+        if (m_host.addToList && !Sel_UsID.isEmpty())
+            m_host.addToList(2, Sel_UsID);
+    });
+    connect(MenuUs_TrsMoney, &QAction::triggered, this, [this] {
+        if (m_host.sendMoney && !Sel_UsID.isEmpty())
+            m_host.sendMoney(Sel_UsID);
     });
     connect(MenuUs_SdMsg, &QAction::triggered, this, [this] {
         if (m_host.writeMail && !Sel_UsNick.isEmpty())
@@ -191,14 +233,36 @@ void TFrameUsGrp::set_PopMenu_GpUsOpe(const QString& usid, bool fromTree)
 {
     Sel_UsID = usid;
     const KQUsGrp_GUser* u = usid.isEmpty() ? nullptr : m_model.getUserRcd(usid);
-    Sel_UsNick = u ? u->guser_name : QString();
-    MenuUs_AllExPandTree->setVisible(fromTree);
-    MenuUs_AllCollpseTree->setVisible(fromTree);
-    Menu_LeaveSelf->setVisible(fromTree && !(m_host.ownIsCreator && m_host.ownIsCreator()));
-    MenuUs_Usinfo->setVisible(!usid.isEmpty());
-    // The own user gets only the information entry.
-    const bool own = m_host.ownId && !usid.isEmpty() && usid == m_host.ownId();
-    MenuUs_SdMsg->setVisible(!own && !Sel_UsNick.isEmpty());
+    // The hall's nickname first, else the member record's.
+    Sel_UsNick = !usid.isEmpty() && m_host.hallNick ? m_host.hallNick(usid) : QString();
+    if (Sel_UsNick.isEmpty() && u)
+        Sel_UsNick = u->guser_name;
+    TKQGrpPanelRules::TMember m;
+    m.id = usid;
+    m.fromTree = fromTree;
+    m.ownIsCreator = m_host.ownIsCreator && m_host.ownIsCreator();
+    m.isOwn = m_host.ownId && !usid.isEmpty() && usid == m_host.ownId();
+    if (!usid.isEmpty()) {
+        m.online = m_host.online && m_host.online(usid);
+        m.blocked = m_host.blocked && m_host.blocked(usid);
+        m.friendOf = m_host.isFriend && m_host.isFriend(usid);
+        for (int k = 0; k < 3; ++k)
+            m.invitable[k] = m_host.invitable && m_host.invitable(usid, k);
+    }
+    m.hasNick = !Sel_UsNick.isEmpty();
+    const TKQGrpPanelRules::TMenu r = TKQGrpPanelRules::memberMenu(m);
+    MenuUs_AllExPandTree->setVisible(r.tree);
+    MenuUs_AllCollpseTree->setVisible(r.tree);
+    Menu_LeaveSelf->setVisible(r.leave);
+    MenuUs_Usinfo->setVisible(r.info);
+    MenuUs_ShUsPos->setVisible(r.position);
+    MenuUs_UsAddFd->setVisible(r.addFriend);
+    MenuUs_UsSetPris->setVisible(r.addBlocked);
+    MenuUs_SdMsg->setVisible(r.mail);
+    MenuUs_TrsMoney->setVisible(r.money);
+    MenuUs_PlayApply->setVisible(r.play);
+    for (int k = 0; k < 3; ++k)
+        MenuUs_Aply[k]->setEnabled(r.games[k]);
 }
 
 void TFrameUsGrp::Show_UsWebOpeMenu(const QString& usid)

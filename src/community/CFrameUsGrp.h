@@ -33,6 +33,16 @@ public:
         std::function<void(const TKQZerinSmcDgm& dgm)> showDiagram; // the study dialog on a diagram
         std::function<void()> settings;                             // the group settings window
         std::function<void()> money;                                // the group money window
+        std::function<void()> contest;                              // the group contest window
+        // What the hall knows of a user: listed (online), blocked, a friend, his nickname, and
+        // whether he may be asked for a game of a kind (0 Go, 1 Chinese chess, 2 chess).
+        std::function<bool(const QString&usid)> online, blocked, isFriend;
+        std::function<QString(const QString& usid)> hallNick;
+        std::function<bool(const QString& usid, int kind)> invitable;
+        std::function<void(int kind, const QString& usid)> applyGame; // a game request
+        std::function<void(const QString& usid)> position;            // where the user is
+        std::function<void(int list, const QString& usid)> addToList; // 3 friends, 2 blocked
+        std::function<void(const QString& usid)> sendMoney;
     };
     TFrameUsGrp(const TKQGOLangDic& lang, TKQUserGroup& model, THost host, QWidget* parent = nullptr);
 
@@ -67,7 +77,10 @@ public:
     QMenu* PopMenu_User = nullptr;
     QAction *GpMenu_Set = nullptr, *GpMenu_Mny = nullptr, *GpMenu_Cnt = nullptr, *GpMenu_Ext = nullptr;
     QAction *MenuUs_Usinfo = nullptr, *MenuUs_SdMsg = nullptr, *MenuUs_AllExPandTree = nullptr,
-            *MenuUs_AllCollpseTree = nullptr, *Menu_LeaveSelf = nullptr;
+            *MenuUs_AllCollpseTree = nullptr, *Menu_LeaveSelf = nullptr, *MenuUs_PlayApply = nullptr,
+            *MenuUs_ShUsPos = nullptr, *MenuUs_UsAddFd = nullptr, *MenuUs_UsSetPris = nullptr,
+            *MenuUs_TrsMoney = nullptr;
+    QAction* MenuUs_Aply[3] = {}; // Go, Chinese chess, chess
     QString Sel_UsID, Sel_UsNick;
 
 private:

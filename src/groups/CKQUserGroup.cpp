@@ -440,6 +440,22 @@ QList<KQUsGrp_GUnit*> TKQUserGroup::get_GrpAllBch_ChsCt(qint32 chstype, qint32 l
     return out;
 }
 
+const TKQZRCntGroupPtPInfo* TKQUserGroup::get_BchGrpJSPtpInfo(const QString& cntid, KQUsGrp_GUnit** branch) const
+{
+    for (const auto& [id, u] : m_units) {
+        if (id == 0)
+            continue;
+        if (const TKQZRCntGroupPtPInfo* e = u->get_JSCntPtpInfo(cntid)) {
+            if (branch)
+                *branch = u.get();
+            return e;
+        }
+    }
+    if (branch)
+        *branch = nullptr;
+    return nullptr;
+}
+
 QList<KQUsGrp_GUser*> TKQUserGroup::get_GroupAllMnger() const
 {
     QList<KQUsGrp_GUser*> out;

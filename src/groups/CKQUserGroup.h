@@ -80,6 +80,8 @@ public:
     int get_BnchCount_ExtDft() const { return int(m_units.size()) - 1; }
     QList<KQUsGrp_GUnit*> get_GroupAllBranch() const;
     QList<KQUsGrp_GUnit*> get_GrpAllBch_ChsCt(qint32 chstype, qint32 level) const;
+    // The first branch but the default one entered in the league sub-contest cntid, and its entry.
+    const TKQZRCntGroupPtPInfo* get_BchGrpJSPtpInfo(const QString& cntid, KQUsGrp_GUnit** branch = nullptr) const;
     QList<KQUsGrp_GUser*> get_GroupAllMnger() const;
     QList<KQUsGrp_GUser*> get_GroupAllUser(bool withOwn) const;
     QList<KQUsGrp_GUser*> get_GroupAllUser_InPt() const;

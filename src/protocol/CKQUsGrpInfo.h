@@ -39,7 +39,7 @@ struct TKQZRCntGroupPtPInfo
 {
     QString ctgrp_ctid_js;
     QString ctgrp_ctid_clrct;
-    qint32 ctgrp_cntstus = 0;
+    qint32 ctgrp_cntstus = -1; // -1 none, 0 registered and waiting, 4 and 7 playing, 6 none
     qint32 ctgrp_dout_stage = 0;
     qint32 ctgrp_cntowseq = 0;
     qint32 ctgrp_gpcntset = 0;
@@ -72,6 +72,16 @@ struct KQUsGrp_GUnit
     QList<TKQZRCntGroupPtPInfo> gunit_jscnt_list; // its league entries, one a contest
     // Updates the entry of the same ctgrp_ctid_clrct or adds a copy.
     void Add_OneJsCntPtInfo(const TKQZRCntGroupPtPInfo& jsinfo);
+    // The league entry of a contest, or none.
+    TKQZRCntGroupPtPInfo* get_JSCntPtpInfo(const QString& cntid);
+    const TKQZRCntGroupPtPInfo* get_JSCntPtpInfo(const QString& cntid) const;
+    bool Is_InZrGrpJS() const { return !gunit_jscnt_list.isEmpty(); }
+    // The players of a league entry, when the branch has one for the contest.
+    void upd_OneJsUsVtpInfo(const QString& cntid, const QStringList& usids);
+    // The score-contest entry: registered with these players (status 0), or cancelled
+    // (status -1, no players).
+    void GrpScrCt_AppOk(const QStringList& usids);
+    void GrpScrCt_Cancel();
     bool operator==(const KQUsGrp_GUnit&) const = default;
 };
 
@@ -192,7 +202,7 @@ struct TKQBchUsGmInfo
     QString bchus_nick;
     QString chgus_id; // opponent
     QString chgus_nick;
-    qint32 gmwinner = 0;
+    qint32 gmwinner = -1; // -1 none yet, 1 the own player, 2 the opponent, 3 stood off, 4 no contest
     QString gmscr;
     bool operator==(const TKQBchUsGmInfo&) const = default;
 };
@@ -201,12 +211,16 @@ struct TKQBchCntGmInfo
     qint32 cnt_rnd = 0;
     QString chg_bchnm; // opposing branch
     qint32 chg_grpid = 0;
-    qint32 gmwinner = 0;
+    qint32 gmwinner = -1;
     qint32 bch_id = 0;
     QString bch_name;
     QList<TKQBchUsGmInfo> gmlist;
     // Updates the game of the same cntgm_id or adds a copy.
     void addOneUsGmInfo(const TKQBchUsGmInfo& gm);
+    // The games become those of the list (each once by its id).
+    void addUsGmLst(const QList<TKQBchUsGmInfo>& games);
+    // The other round's values and games.
+    void upd_BchRndGmInfo(const TKQBchCntGmInfo& other);
     bool operator==(const TKQBchCntGmInfo&) const = default;
 };
 struct TKQGrpBchCntClrInfo
@@ -220,7 +234,23 @@ struct TKQGrpBchCntClrInfo
     QList<TKQBchCntGmInfo> rndlist;
     // Updates the round of the same cnt_rnd or adds a copy.
     void addOneBchRndInfo(const TKQBchCntGmInfo& rnd);
+    // The rounds become those of the list (each once by its number).
+    void addBchRndInfoLst(const QList<TKQBchCntGmInfo>& rounds);
+    // The other record's values and rounds.
+    void upd_BchClrInfo(const TKQGrpBchCntClrInfo& other);
     bool operator==(const TKQGrpBchCntClrInfo&) const = default;
+};
+// Every league record of one group, one a contest (zrcnt_id).
+struct TKQGrpJSCntClrInfo
+{
+    qint32 group_id = 0;
+    QList<TKQGrpBchCntClrInfo> grpjsct_list;
+    // The record of the same contest takes the given one's values and rounds, or a copy is added.
+    void addOneBchCntInfo(const TKQGrpBchCntClrInfo& rec);
+    void clr_AllBchCntInfo() { grpjsct_list.clear(); }
+    const QList<TKQGrpBchCntClrInfo>& get_AllBchCntInfo() const { return grpjsct_list; }
+    const TKQGrpBchCntClrInfo* get_OneBchCntInfo(const QString& cntid) const;
+    bool operator==(const TKQGrpJSCntClrInfo&) const = default;
 };
 
 // Contest history of a branch and of a group.
@@ -247,5 +277,9 @@ struct TKQGrpCntHisInfo
     QList<TKQBnchCntScrHisInfo> bchlist;
     // Updates the history of the same branchId or adds a copy.
     void addOneBchCntHisInfo(const TKQBnchCntScrHisInfo& his);
+    void clr_AllBchCntHisInfo() { bchlist.clear(); }
+    const TKQBnchCntScrHisInfo* get_OneBchCntHisInfo(qint32 branchId) const;
+    // The other history's ten counts, and its branch histories in place of these.
+    void upd_GrpHisInfo(const TKQGrpCntHisInfo& other);
     bool operator==(const TKQGrpCntHisInfo&) const = default;
 };

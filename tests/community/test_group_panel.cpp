@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -52,6 +53,13 @@ struct TPanel
         h.leave = [this] { actions << "leave"; };
         h.writeMail = [this](const QString& nick) { actions << "mail " + nick; };
         h.userInfo = [this](const QString& id) { actions << "info " + id; };
+        h.online = [](const QString& id) { return id == "a"; };
+        h.invitable = [](const QString& id, int kind) { return id == "a" && kind == 0; };
+        h.applyGame = [this](int kind, const QString& id) { actions << QString("game %1 %2").arg(kind).arg(id); };
+        h.position = [this](const QString& id) { actions << "where " + id; };
+        h.addToList = [this](int list, const QString& id) { actions << QString("list %1 %2").arg(list).arg(id); };
+        h.sendMoney = [this](const QString& id) { actions << "money " + id; };
+        h.contest = [this] { actions << "contests"; };
         panel = std::make_unique<TFrameUsGrp>(lang, model, std::move(h));
         model.changed = [this] { panel->do_RepaintTree(); };
         KQUsGrp_GUnit north;
@@ -116,6 +124,20 @@ TEST(GroupPanel, TreeCaptionAndMenusFollowTheModel)
     p.model.MoveUserToUnit("a", 0);
     EXPECT_EQ(tree->topLevelItem(0)->childCount(), 2);
     EXPECT_EQ(tree->topLevelItem(0)->child(0)->data(0, Qt::UserRole).toString(), "me");
+
+    // A member the hall lists: where he is and a Go game; the entries reach the window.
+    p.actions.clear();
+    p.panel->set_PopMenu_GpUsOpe("a", false);
+    EXPECT_TRUE(p.panel->MenuUs_ShUsPos->isVisible());
+    EXPECT_TRUE(p.panel->MenuUs_PlayApply->isVisible());
+    EXPECT_TRUE(p.panel->MenuUs_Aply[0]->isEnabled());
+    EXPECT_FALSE(p.panel->MenuUs_Aply[1]->isEnabled());
+    EXPECT_FALSE(p.panel->MenuUs_AllExPandTree->isVisible()) << "from a chat pane";
+    for (QAction* a : {p.panel->MenuUs_Aply[0], p.panel->MenuUs_ShUsPos, p.panel->MenuUs_UsAddFd,
+                       p.panel->MenuUs_UsSetPris, p.panel->MenuUs_TrsMoney})
+        a->trigger();
+    p.panel->GpMenu_Cnt->trigger();
+    EXPECT_EQ(p.actions, QStringList({"game 0 a", "where a", "list 3 a", "list 2 a", "money a", "contests"}));
 
     p.panel->zrgrp_Web_RecChatInfo("a", QStringLiteral("<i>hi</i>"));
     EXPECT_EQ(p.hall, QStringList{"a: &lt;i&gt;hi&lt;/i&gt;"});

@@ -69,10 +69,13 @@ TEST_F(GroupJoinClients, AnOutsiderAppliesAndTheFounderTakesHimIn)
     EXPECT_TRUE(server->group().applications().isEmpty());
 }
 
-// The members of the own group as the server sends them carry their real online state.
-TEST(LocalGroup, MembersAreSentOnlineOnlyWhenConnected)
+// The members of the own group as the server sends them: item 5 says that their scores are
+// established (1500 in every game), whether they are connected or not; who is online the
+// hall's list tells the client, not the group record.
+TEST(LocalGroup, MembersAreSentWithEstablishedScores)
 {
     QMap<QString, bool> seen;
+    QMap<QString, qint32> scores;
     TKQLocalGroup g(
         [&](const QString&, qint32, qint32 op, const TKQGONETSERObject* body) {
             if (op != 114)
@@ -80,7 +83,9 @@ TEST(LocalGroup, MembersAreSentOnlineOnlyWhenConnected)
             const TKQTrsBodyReader members = TKQTrsBodyReader(body).sub(5);
             for (int i = 0; i < members.count(); ++i) {
                 const TKQTrsBodyReader m = members.sub(i);
-                seen[m.get<QString>(0).value_or(QString())] = m.get<bool>(5).value_or(false);
+                const QString id = m.get<QString>(0).value_or(QString());
+                seen[id] = m.get<bool>(5).value_or(false);
+                scores[id] = m.get<qint32>(6).value_or(0);
             }
         },
         [](const QString& id) { return id == QLatin1String("alice"); });
@@ -88,10 +93,11 @@ TEST(LocalGroup, MembersAreSentOnlineOnlyWhenConnected)
     g.join(QStringLiteral("bob"), QStringLiteral("bob"));
     g.welcome(QStringLiteral("alice"), false);
     const QMap<QString, bool> expected{{QStringLiteral("alice"), true},
-                                       {QStringLiteral("bob"), false},
-                                       {QStringLiteral("sample01"), false},
-                                       {QStringLiteral("sample02"), false}};
+                                       {QStringLiteral("bob"), true},
+                                       {QStringLiteral("sample01"), true},
+                                       {QStringLiteral("sample02"), true}};
     EXPECT_EQ(seen, expected);
+    EXPECT_EQ(scores.value(QStringLiteral("bob")), 1500);
 }
 
 // A donation to the fund and a distribution to a member through the money window: the

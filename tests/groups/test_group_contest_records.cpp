@@ -69,3 +69,84 @@ TEST(GroupContestRecords, ResultTexts)
         EXPECT_EQ(KQBchRoundResult(l, r, "Dragons"), texts[1]) << winner;
     }
 }
+
+// The league records: a game, round or branch record of a key already held is overwritten,
+// not added again; a list replaces what was held; new records have no winner yet.
+TEST(GroupContestRecords, CollectionsKeepOneRecordAKey)
+{
+    EXPECT_EQ(TKQBchUsGmInfo().gmwinner, -1);
+    EXPECT_EQ(TKQBchCntGmInfo().gmwinner, -1);
+    EXPECT_EQ(TKQZRCntGroupPtPInfo().ctgrp_cntstus, -1) << "a new entry is not registered";
+
+    TKQBchUsGmInfo g1;
+    g1.cntgm_id = "g1";
+    g1.gmwinner = 1;
+    TKQBchUsGmInfo g1b = g1;
+    g1b.gmwinner = 2;
+    TKQBchCntGmInfo round;
+    round.addOneUsGmInfo(g1);
+    round.addOneUsGmInfo(g1b);
+    ASSERT_EQ(round.gmlist.size(), 1);
+    EXPECT_EQ(round.gmlist[0].gmwinner, 2);
+    round.addUsGmLst({});
+    EXPECT_TRUE(round.gmlist.isEmpty());
+
+    TKQBchCntGmInfo r1;
+    r1.cnt_rnd = 1;
+    r1.gmlist = {g1};
+    TKQGrpBchCntClrInfo north;
+    north.zrcnt_id = "2~0~41~1";
+    north.bch_name = "North";
+    north.addBchRndInfoLst({r1, r1});
+    EXPECT_EQ(north.rndlist.size(), 1);
+
+    TKQGrpJSCntClrInfo all;
+    all.addOneBchCntInfo(north);
+    TKQGrpBchCntClrInfo again = north;
+    again.bch_score = 7;
+    again.rndlist.clear();
+    all.addOneBchCntInfo(again);
+    ASSERT_EQ(all.get_AllBchCntInfo().size(), 1);
+    const TKQGrpBchCntClrInfo* held = all.get_OneBchCntInfo("2~0~41~1");
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->bch_score, 7);
+    EXPECT_TRUE(held->rndlist.isEmpty()) << "the update replaces the rounds";
+    EXPECT_EQ(all.get_OneBchCntInfo("other"), nullptr);
+
+    TKQGrpCntHisInfo his, from;
+    TKQBnchCntScrHisInfo b1, b3;
+    b1.branchId = 1;
+    b3.branchId = 3;
+    b3.branchName = "East";
+    his.bchlist = {b1};
+    from.ChmpCount_JSCnt_IC = 4;
+    from.bchlist = {b3};
+    his.upd_GrpHisInfo(from);
+    EXPECT_EQ(his.ChmpCount_JSCnt_IC, 4);
+    ASSERT_EQ(his.bchlist.size(), 1);
+    EXPECT_EQ(his.get_OneBchCntHisInfo(3)->branchName, "East");
+    EXPECT_EQ(his.get_OneBchCntHisInfo(1), nullptr);
+}
+
+// A branch's entries: registered and cancelled in the score contest, league rosters by contest.
+TEST(GroupContestRecords, BranchEntries)
+{
+    KQUsGrp_GUnit b;
+    b.GrpScrCt_AppOk({"a", "b"});
+    EXPECT_EQ(b.gunit_cnt_scr.ctgrp_cntstus, 0);
+    EXPECT_EQ(b.gunit_cnt_scr.ctgrp_uslst, QStringList({"a", "b"}));
+    b.GrpScrCt_Cancel();
+    EXPECT_EQ(b.gunit_cnt_scr.ctgrp_cntstus, -1);
+    EXPECT_TRUE(b.gunit_cnt_scr.ctgrp_uslst.isEmpty());
+
+    EXPECT_FALSE(b.Is_InZrGrpJS());
+    TKQZRCntGroupPtPInfo e;
+    e.ctgrp_ctid_clrct = "c1";
+    b.Add_OneJsCntPtInfo(e);
+    EXPECT_TRUE(b.Is_InZrGrpJS());
+    b.upd_OneJsUsVtpInfo("c1", {"x"});
+    b.upd_OneJsUsVtpInfo("c2", {"y"}); // no entry: nothing
+    ASSERT_NE(b.get_JSCntPtpInfo("c1"), nullptr);
+    EXPECT_EQ(b.get_JSCntPtpInfo("c1")->ctgrp_uslst, QStringList({"x"}));
+    EXPECT_EQ(b.get_JSCntPtpInfo("c2"), nullptr);
+}

@@ -2,6 +2,7 @@
 // online counts under repeated events, branch changes, and the level score ranges.
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "groups/CKQUserGroup.h"
+#include "KQGroupSamples.h"
 
 #include <gtest/gtest.h>
 
@@ -11,23 +12,12 @@ namespace {
 
 KQUsGrp_GUser member(const QString& id, qint32 bch, const QString& role = "100", qint32 sex = 0)
 {
-    KQUsGrp_GUser u;
-    u.guser_id = id;
-    u.guser_name = id.toUpper();
-    u.guser_gunit = bch;
-    u.guser_ctype = role;
-    u.guser_sex = sex;
-    return u;
+    return kqSampleMember(id, bch, role, sex);
 }
 
 KQUsGrp_GUnit branch(qint32 id, const QString& name, qint32 level = 1, qint32 chs = 0)
 {
-    KQUsGrp_GUnit b;
-    b.gunit_id = id;
-    b.gunit_name = name;
-    b.gunit_level = level;
-    b.gunit_chstype = chs;
-    return b;
+    return kqSampleBranch(id, name, level, chs);
 }
 
 struct TFixture

@@ -103,10 +103,10 @@ TEST_F(GroupActions, ListsAndRecords)
         {"joined", msgFrame(1, 2212, seqOf(wInt(3), wStr("G"), wStr("0"), wStr(""), seqOf(), seqOf())),
          "dRec_GnGrp_NewSfInfo(3,G,0,,{},{})"},
         {"new branch", msgFrame(1, 2203, branch(7)), "dRec_GnGrp_CrtNewBranch(" + unit + ")"},
-        // six elements: every field keeps its default
+        // six elements: every field keeps its default (the entry's status -1: none)
         {"new branch of six",
          msgFrame(1, 2203, seqOf(wInt(7), wStr("B"), wStr("m"), wInt(2), wInt(0), contestEntry("sc"))),
-         "dRec_GnGrp_CrtNewBranch(<0///0/0/<//0/0/0/0/{}>/{}>)"},
+         "dRec_GnGrp_CrtNewBranch(<0///0/0/<//-1/0/0/0/{}>/{}>)"},
         {"new member", msgFrame(1, 2213, member("u5", 7, false)), "dRec_GnGrp_NewPeopleCmIn(" + mem + ")"},
         {"shared diagram",
          msgFrame(1, 2236, seqOf(wInt(-1), wStr("d1"), wStr("u1"), wInt(0), wStr("q"), wStr("m"), wStr("n"))),

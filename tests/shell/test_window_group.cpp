@@ -5,6 +5,7 @@
 
 #include "community/CFrameUsGrp.h"
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQStrUtils.h"
 #include "core/CKQZerinSmcDgm.h"
 #include "goroom/records/CKQGoLookOnDlg.h"
 #include "lobby/CDialogUserInfo.h"
@@ -130,8 +131,8 @@ TEST_F(GroupWindowTest, TheIconListEndsWithTheGroupLogos)
 }
 
 // The own-money dialog's donation check finds a group by its number: the own group by its
-// information, another from the service's group list; a number no list holds is not known to
-// the window and the user is told so.
+// information, another from the service's group list; a number no list holds is no group,
+// and the dialog says so (nothing is missing from the window).
 TEST_F(GroupWindowTest, TheDonationCheckNamesTheOwnGroup)
 {
     TDlgSelfMny* dlg = form->toShowDlg_SelfMny();
@@ -140,7 +141,7 @@ TEST_F(GroupWindowTest, TheDonationCheckNamesTheOwnGroup)
     {
         qint32 gpid;
         QString name;
-        bool toldNotAvailable;
+        bool missing;
     } cases[] = {{TKQLocalGroup::Id, QStringLiteral("Local Go Club"), false},
                  {407, QStringLiteral("Endgame Study"), false},
                  {TKQLocalGroup::Id + 9000, QString(), true}};
@@ -152,9 +153,13 @@ TEST_F(GroupWindowTest, TheDonationCheckNamesTheOwnGroup)
         dlg->LbEdt_SMGp_Cut->setText(QStringLiteral("10"));
         qint32 gpid = -1;
         QString amount;
+        dlg->Memo_ZrMnyInfo->clear();
         dlg->chk_SdGrpInput(true, gpid, amount);
         EXPECT_EQ(dlg->LbEdt_SMGp_GpNm->text(), c.name);
-        EXPECT_EQ(int(TKQNotAvailable::history().size()) > told, c.toldNotAvailable);
+        EXPECT_EQ(int(TKQNotAvailable::history().size()), told);
+        EXPECT_EQ(dlg->Memo_ZrMnyInfo->toPlainText().contains(
+                      KQFillTemplate(form->LANG_DIC().USGP_ERR_GPIDNOTEXT, {QString::number(c.gpid)})),
+                  c.missing);
     }
 }
 

@@ -21,8 +21,9 @@ TKQLocalGroup::TKQLocalGroup(TSend send, TOnline online) : m_send(std::move(send
 
 const QList<qint32>& TKQLocalGroup::requests()
 {
-    static const QList<qint32> ops = {2215, 116,  2235, 2201, 2204, 2218, 2221, 2224, 2227, 2230, 1528,
-                                      2207, 2214, 2240, 2243, 2245, 2247, 2249, 2251, 2253, 2255, 2260};
+    static const QList<qint32> ops = {2215, 116,  2235, 2201, 2204, 2218, 2221, 2224, 2227, 2230,
+                                      1528, 2207, 2214, 2240, 2243, 2245, 2247, 2249, 2251, 2253,
+                                      2255, 2260, 3571, 3573, 3543, 3547, 3537, 3539};
     return ops;
 }
 
@@ -40,7 +41,8 @@ QString TKQLocalGroup::typeFlags(const QString& userId) const
 
 TKQSERObjectPtr TKQLocalGroup::memberWire(const TMember& m) const
 {
-    return Q(S(m.id), S(m.nick), I(m.branch), S(m.role), I(0), B(m_online(m.id)), I(1500), I(1500), I(1500), B(true));
+    // Item 5 says the member's scores are established; who is online the hall tells.
+    return Q(S(m.id), S(m.nick), I(m.branch), S(m.role), I(0), B(true), I(1500), I(1500), I(1500), B(true));
 }
 
 TKQSERObjectPtr TKQLocalGroup::branchWire(qint32 id) const
@@ -49,8 +51,21 @@ TKQSERObjectPtr TKQLocalGroup::branchWire(qint32 id) const
     for (const TMember& m : m_members)
         if (m.branch == id && m.role.startsWith(QLatin1Char('2')))
             manager = m.id;
-    return Q(I(id), S(m_branches.value(id)), S(manager), I(m_branchLevel.value(id, 1)), I(m_branchKind.value(id)),
-             Q(S(QString()), S(QString()), I(-1), I(0), I(0), I(0), Q()), Q());
+    auto lineup = Q();
+    for (const QString& u : m_scoreEntries.value(id))
+        lineup->append(S(u));
+    auto leagues = Q();
+    for (auto it = m_leagueEntries.cbegin(); it != m_leagueEntries.cend(); ++it)
+        if (it->branch == id) {
+            auto roster = Q();
+            for (const QString& u : it->roster)
+                roster->append(S(u));
+            leagues->append(Q(S(it->root), S(it.key()), I(0), I(0), I(0), I(0), std::move(roster)));
+        }
+    return Q(
+        I(id), S(m_branches.value(id)), S(manager), I(m_branchLevel.value(id, 1)), I(m_branchKind.value(id)),
+        Q(S(QString()), S(QString()), I(m_scoreEntries.contains(id) ? 0 : -1), I(0), I(0), I(0), std::move(lineup)),
+        std::move(leagues));
 }
 
 void TKQLocalGroup::toMembers(qint32 type, qint32 op, const TKQGONETSERObject* body, const QString& except)
@@ -172,6 +187,24 @@ void TKQLocalGroup::handle(const QString& userId, const TKQGONETSERMessage& msg)
         break;
     case 2255:
         chooseOperator(userId, body);
+        break;
+    case 3571:
+        scoreRegister(userId, body);
+        break;
+    case 3573:
+        scoreCancel(userId, body);
+        break;
+    case 3543:
+        leagueEnter(userId, body);
+        break;
+    case 3547:
+        leagueRoster(userId, body);
+        break;
+    case 3537:
+        leagueRecords(userId, body);
+        break;
+    case 3539:
+        contestHistory(userId, body);
         break;
     case 2260:
         toOutsider(userId, body);

@@ -14,6 +14,7 @@
 #include <QMap>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class TKQLocalGroup
 {
@@ -60,6 +61,18 @@ public:
     QString moneyOperator() const { return m_operator.isEmpty() ? m_founder : m_operator; }
     static constexpr qint32 MailFree = 3, MailFee = 1000; // as the shipped rules say
 
+    // Group contests: a manager of the group, or of the branch, enters a branch of five
+    // members into the group score contest (the fee from the fund, given back on
+    // cancelling) or into a group league sub-contest with a roster of six; the group's
+    // league records and its contest history are answered.
+    static constexpr qint64 ScoreFee = 400000; // a level-1 branch's fee, as the shipped rules say
+    static constexpr int ScoreLineup = 5, LeagueRoster = 6;
+    // Four more sample members in the North branch, never online, who play Go at 1500:
+    // with the first sample member, a line-up of five. The fund then holds ContestFund.
+    static constexpr qint64 ContestFund = 1000000;
+    void addContestSamples();
+    QStringList scoreLineup(qint32 branch) const { return m_scoreEntries.value(branch); }
+
     static const QList<qint32>& requests();
     // A user logs in: a member from now on (true when new).
     bool join(const QString& userId, const QString& nick);
@@ -105,6 +118,16 @@ private:
     void toOutsider(const QString& userId, const TKQTrsBodyReader& body);
     void chooseOperator(const QString& userId, const TKQTrsBodyReader& body);
     void fundChanged();
+    // May enter branch for the group: the founder, a deputy, or the branch's manager.
+    bool mayEnter(const QString& userId, qint32 branch) const;
+    // The ids of the body's list, when each is a member of branch and none is repeated.
+    std::optional<QStringList> branchMembers(const TKQTrsBodyReader& ids, qint32 branch) const;
+    void scoreRegister(const QString& userId, const TKQTrsBodyReader& body);
+    void scoreCancel(const QString& userId, const TKQTrsBodyReader& body);
+    void leagueEnter(const QString& userId, const TKQTrsBodyReader& body);
+    void leagueRoster(const QString& userId, const TKQTrsBodyReader& body);
+    void leagueRecords(const QString& userId, const TKQTrsBodyReader& body);
+    void contestHistory(const QString& userId, const TKQTrsBodyReader& body);
     void refuse(const QString& userId, qint32 op, qint32 code);
     void toMembers(qint32 type, qint32 op, const TKQGONETSERObject* body, const QString& except = QString());
 
@@ -132,6 +155,14 @@ private:
         QString amount, date, by, fee, note;
         QStringList to;
     };
-    QList<TDonation> m_received;          // newest first
-    QList<TDistribution> m_distributions; // newest first
+    QMap<qint32, QStringList> m_scoreEntries; // branch -> line-up
+    struct TLeagueEntry
+    {
+        QString root;
+        qint32 branch = 0;
+        QStringList roster;
+    };
+    QMap<QString, TLeagueEntry> m_leagueEntries; // sub-contest id -> entry
+    QList<TDonation> m_received;                 // newest first
+    QList<TDistribution> m_distributions;        // newest first
 };

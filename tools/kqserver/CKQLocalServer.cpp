@@ -114,6 +114,8 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
                                               [this](const QString& id) { return sessionOf(id) != nullptr; });
     for (qint32 op : TKQLocalGroup::requests())
         m_handlers.insert(op, &TKQLocalServer::onGroup);
+    if (m_opt.groupContest)
+        m_group->addContestSamples();
     m_group->setJoined([this](const QString& id) {
         if (m_hall.users.contains(id)) {
             m_hall.users[id].group = TKQLocalGroup::Id;

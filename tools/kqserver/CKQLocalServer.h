@@ -70,6 +70,8 @@ struct TKQLocalServerOptions
     qint32 relayGame = 0;
     // Accounts that stay out of the sample group at login (they may apply to join it).
     QStringList groupOutsiders;
+    // Five members in the group's North branch (four samples added), for its contests.
+    bool groupContest = false;
 
     // Accounts that log in as contest managers (they run the leagues).
     QStringList contestManagers;

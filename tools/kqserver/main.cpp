@@ -81,6 +81,9 @@ int main(int argc, char** argv)
          QStringLiteral(
              "These comma-separated accounts stay out of the sample group at login; they may apply to join."),
          QStringLiteral("ids")},
+        {QStringLiteral("group-contest"),
+         QStringLiteral("Four more sample members in the group's North branch, so that it can enter the group "
+                        "score contest with five.")},
         {QStringLiteral("contest-managers"),
          QStringLiteral("These comma-separated accounts log in as contest managers, who run the leagues."),
          QStringLiteral("ids")},
@@ -151,6 +154,7 @@ int main(int argc, char** argv)
     opt.garbleAtOperation = garbleAt;
     opt.hostileTexts = p.isSet(QStringLiteral("hostile"));
     opt.silent = p.isSet(QStringLiteral("silent"));
+    opt.groupContest = p.isSet(QStringLiteral("group-contest"));
     opt.groupOutsiders = p.value(QStringLiteral("group-outsiders")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (p.isSet(QStringLiteral("contest"))) {
         opt.contest = p.value(QStringLiteral("contest")).split(QLatin1Char(','), Qt::SkipEmptyParts);

@@ -1,5 +1,7 @@
 #include "shell/links/CKQContestLink.h"
 
+#include "shell/links/CKQGroupLink.h"
+
 #include "contest/CKQZRContestOBJ.h"
 #include "area/CKQZRScoreButtons.h"
 #include "contest/CKQZRContestDftRuleObj.h"
@@ -610,6 +612,12 @@ void TKQContestLink::dRec_PsScrCnt_Over(const QString& cntid)
 void TKQContestLink::dRec_GrpCnt_AppScrCt(qint32 bchid, qint32 mnytp, const QString& mnycpt, const QString& nowfdct,
                                           const QStringList& uslist, qint32 rgscount)
 {
+    // The own group's branch is entered, the group told, then the contest window.
+    if (TKQGroupLink* g = m_form.GroupLink()) {
+        const KQUsGrp_GUnit* b = g->model().getUnitRcd(bchid);
+        const qint32 needed = b ? m_model.RgsSts.get_GrpScrCt_NeedCt(b->gunit_chstype, b->gunit_level) : 0;
+        g->grpScr_AppOk(bchid, mnytp, mnycpt, nowfdct, uslist, rgscount, needed);
+    }
     showGroupRegistration(uslist);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
         a.dRec_GrpCnt_AppScrCt(bchid, mnytp, mnycpt, nowfdct, uslist, rgscount);
@@ -618,17 +626,23 @@ void TKQContestLink::dRec_GrpCnt_AppScrCt(qint32 bchid, qint32 mnytp, const QStr
 
 void TKQContestLink::dRec_GrpCnt_AppScrCtError(qint32 errcode)
 {
+    if (TKQGroupLink* g = m_form.GroupLink())
+        g->grpScr_AppError(errcode);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_GrpCnt_AppScrCtError(errcode); });
 }
 
 void TKQContestLink::dRec_GrpCnt_CnlScrCt(qint32 bchid, qint32 mnytp, const QString& mnycpt, const QString& nowfdct)
 {
+    if (TKQGroupLink* g = m_form.GroupLink())
+        g->grpScr_Cancel(bchid, mnytp, mnycpt, nowfdct);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_GrpCnt_CnlScrCt(bchid, mnytp, mnycpt, nowfdct); });
 }
 
 void TKQContestLink::dRec_GrpCnt_CnlScrCtError(qint32 errcode)
 {
+    if (TKQGroupLink* g = m_form.GroupLink())
+        g->grpScr_CancelError(errcode);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_GrpCnt_CnlScrCtError(errcode); });
 }
 
@@ -941,34 +955,46 @@ void TKQContestLink::dRec_JSGRPCnt_VtIfChg(const QString& rootid, const QString&
 
 void TKQContestLink::dRec_GrpCnt_JSCtInfo(const QList<TKQGrpBchCntClrInfo>& grpnwlst)
 {
+    if (TKQGroupLink* g = m_form.GroupLink())
+        g->grpJS_Results(grpnwlst);
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_JSCtInfo(grpnwlst); });
 }
 
 void TKQContestLink::dRec_GrpCnt_HisInfo(const TKQGrpCntHisInfo& grphisinfo)
 {
+    if (TKQGroupLink* g = m_form.GroupLink())
+        g->grpJS_History(grphisinfo);
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_HisInfo(grphisinfo); });
 }
 
 void TKQContestLink::dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid)
 {
+    if (TKQGroupLink* g = m_form.GroupLink())
+        g->grpJS_AppOk(rootid, cnid, grpid, bchid);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_AppJSPtp(rootid, cnid, grpid, bchid); });
 }
 
 void TKQContestLink::dRec_GrpCnt_AppJSPtpError(qint32 errcode)
 {
+    if (TKQGroupLink* g = m_form.GroupLink())
+        g->grpJS_AppError(errcode);
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_AppJSPtpError(errcode); });
 }
 
 void TKQContestLink::dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
                                           const QStringList& usidlst)
 {
+    if (TKQGroupLink* g = m_form.GroupLink())
+        g->grpJS_RosterOk(rootid, cnid, grpid, bchid, usidlst);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_AppUsVtp(rootid, cnid, grpid, bchid, usidlst); });
 }
 
 void TKQContestLink::dRec_GrpCnt_AppUsVtpError(qint32 errcode)
 {
+    if (TKQGroupLink* g = m_form.GroupLink())
+        g->grpJS_RosterError(errcode);
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_AppUsVtpError(errcode); });
 }
 

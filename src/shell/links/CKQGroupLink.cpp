@@ -5,6 +5,7 @@
 #include "controls/CKQWebPane.h"
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQStrUtils.h"
+#include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
 #include "lobby/CFrameHall.h"
 #include "lobby/CKQWebMsgUtil.h"
@@ -16,22 +17,20 @@
 #include "shell/links/CKQGuarded.h"
 #include "shell/links/CKQLocalRoomLink.h"
 #include "shell/dialogs/CDlgSelfMny.h"
-#include "shell/window/CKQZRMForm.h"
 
-#include <QCoreApplication>
 #include <QToolButton>
 
-TKQGroupLink::TKQGroupLink(TZRMForm& form)
-    : m_form(form)
-    , m_model({[&form](const QString& usid) { return form.hall() && form.hall()->get_UserInfo_InAll(usid); },
-               [&form] { return form.USER_INFO() ? form.USER_INFO()->user_id : QString(); },
-               [&form] { return form.USER_INFO() ? form.USER_INFO()->user_nickname : QString(); },
-               [&form] { return form.USER_INFO() && form.USER_INFO()->ustype_IsInZRGroup(); },
-               [&form](bool on) {
-                   if (auto* u = const_cast<TKQGoUserInfo*>(form.USER_INFO()))
+TKQGroupLink::TKQGroupLink(IKQGroupLinkHost& host)
+    : m_host(host)
+    , m_model({[&host](const QString& usid) { return host.hall() && host.hall()->get_UserInfo_InAll(usid); },
+               [&host] { return host.ownUser() ? host.ownUser()->user_id : QString(); },
+               [&host] { return host.ownUser() ? host.ownUser()->user_nickname : QString(); },
+               [&host] { return host.ownUser() && host.ownUser()->ustype_IsInZRGroup(); },
+               [&host](bool on) {
+                   if (auto* u = host.ownUser())
                        u->ustype_gpset_DpMng(on);
                },
-               [&form] { return form.LANG_DIC().USGP_UNIT_DFTNAME; }})
+               [&host] { return host.lang().USGP_UNIT_DFTNAME; }})
 {
     m_model.GpFnd_Mnger.set_Request([](TKQGpFundMnger::Kind kind, qint32 gid, qint32 page) {
         TKQGnrlTrsBean* b = KQGnrlTrsBean();
@@ -57,10 +56,10 @@ TKQGroupLink::TKQGroupLink(TZRMForm& form)
     });
     // The group list file the resources wrote at start names every group until the
     // server's list comes.
-    if (const TKQGoResourceMIX* res = form.RES_MIX())
+    if (const TKQGoResourceMIX* res = m_host.resources())
         m_groups.iniGps_WithIniFile(res->file_path + RESFILE_GRPDSC);
     // The answer to a group mail goes to the settings window that sent it.
-    if (TKQMailLink* mail = form.MailLink())
+    if (TKQMailLink* mail = m_host.mailLink())
         mail->groupMailResult = [this](qint32 retcode, qint32 csmcount) {
             if (TDlgZRGrpSetting2* dlg = settingDlg())
                 dlg->dNtRec_GpMailRst(retcode, csmcount);
@@ -87,7 +86,7 @@ QString TKQGroupLink::get_GroupName(qint32 grpid) const
 int TKQGroupLink::get_GroupLogoImgidx(qint32 grpid) const
 {
     const KQUsGrp_GrpInfo* g = m_groups.get_GroupInfo(grpid);
-    const TKQGoResourceMIX* res = m_form.RES_MIX();
+    const TKQGoResourceMIX* res = m_host.resources();
     return g && res ? KQGroupLogoImgIdx(g->zrgrp_imgidx, int(res->ListBmp_UsGrpLogo.size())) : -1;
 }
 
@@ -99,12 +98,12 @@ const KQUsGrp_GUser* TKQGroupLink::sgrp_OneUserGpInfo(bool isnick, const QString
 void TKQGroupLink::showGroup(qint32 gid, const QString& gname, const QString& gpfndcnt, const QString& gpfndmnger,
                              const QList<KQUsGrp_GUnit>& gutlist, const QList<KQUsGrp_GUser>& guslist)
 {
-    TFrameHall* hall = m_form.hall();
+    TFrameHall* hall = m_host.hall();
     if (!hall)
         return;
     if (!m_panel) {
         TFrameUsGrp::THost host;
-        TZRMForm* form = &m_form;
+        IKQGroupLinkHost* form = &m_host;
         host.chatLine = [form](const QString& usid, const QString& msg) {
             return form->chatRoute()->get_ShowChatMsg_Group(usid, msg);
         };
@@ -115,26 +114,45 @@ void TKQGroupLink::showGroup(qint32 gid, const QString& gname, const QString& gp
             if (form->hall())
                 form->hall()->zrgrp_Web_RecChatMsg(html);
         };
-        host.ownId = [form] { return form->USER_INFO() ? form->USER_INFO()->user_id : QString(); };
-        host.ownIsCreator = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupCrt(); };
-        host.ownIsPlainMember = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupAndNotMng(); };
+        host.ownId = [form] { return form->ownUser() ? form->ownUser()->user_id : QString(); };
+        host.ownIsCreator = [form] { return form->ownUser() && form->ownUser()->ustype_IsZRGroupCrt(); };
+        host.ownIsPlainMember = [form] { return form->ownUser() && form->ownUser()->ustype_IsZRGroupAndNotMng(); };
         host.leave = [this, form] {
             if (m_model.group_name.isEmpty())
                 return;
-            const QString q = KQFillTemplate(form->LANG_DIC().USGP_MSG_SUREEXTGRP, {m_model.group_name});
-            if (form->Show_KQFMsgDlg_UsSure(q, 20) == 1)
+            const QString q = KQFillTemplate(form->lang().USGP_MSG_SUREEXTGRP, {m_model.group_name});
+            if (form->askYesNo(q, 20) == 1)
                 if (TKQGnrlTrsBean* b = KQGnrlTrsBean())
                     b->dSnd_GnGrp_UserLeave();
         };
-        host.userInfo = [form](const QString& usid) { form->dotrs_ReqUserInfo(usid, true); };
-        host.writeMail = [form](const QString& nick) { form->dotrs_ToWriteMail_UsNick(nick); };
+        host.userInfo = [form](const QString& usid) { form->requestUserInfo(usid); };
+        host.writeMail = [form](const QString& nick) { form->writeMailTo(nick); };
         host.showDiagram = [form](const TKQZerinSmcDgm& dgm) {
-            if (TKQLocalRoomLink* local = form->LocalRooms())
+            if (TKQLocalRoomLink* local = form->localRooms())
                 local->toShowSharedDiagram(dgm, -2);
         };
         host.settings = [this] { to_ShowSlfGpSettingDlg2(); };
         host.money = [this] { to_ShowGrpMnyDlg(); };
-        m_panel = new TFrameUsGrp(m_form.LANG_DIC(), m_model, std::move(host));
+        host.contest = [this] { to_ShowGrpCntDlg(); };
+        host.online = [form](const QString& usid) { return form->hall() && form->hall()->get_UserInfo_InAll(usid); };
+        host.blocked = [form](const QString& usid) { return form->hall() && form->hall()->get_UserInfo_InPS(usid); };
+        host.isFriend = [form](const QString& usid) { return form->hall() && form->hall()->get_UserInfo_InFD(usid); };
+        host.hallNick = [form](const QString& usid) {
+            const TKQGoUserInfo* u = form->hall() ? form->hall()->get_UserInfo_InAll(usid) : nullptr;
+            return u ? u->user_nickname : QString();
+        };
+        host.invitable = [form](const QString& usid, int kind) {
+            const TKQGoUserInfo* u = form->hall() ? form->hall()->get_UserInfo_InAll(usid) : nullptr;
+            return u && form->hall()->is_CanInvated(*u, kind);
+        };
+        host.applyGame = [form](int kind, const QString& usid) {
+            if (form->hall())
+                form->hall()->applyGame(kind, usid);
+        };
+        host.position = [form](const QString& usid) { form->requestUserPosition(usid); };
+        host.addToList = [form](int list, const QString& usid) { form->addToUserList(list, usid); };
+        host.sendMoney = [form](const QString& usid) { form->sendMoneyTo(usid); };
+        m_panel = new TFrameUsGrp(m_host.lang(), m_model, std::move(host));
         hall->set_GpPageVisible(m_panel);
         // A name or a diagram clicked in the group pane goes to the panel.
         TKQWebPane* pane = hall->WBSw_GrpChatInfo;
@@ -156,37 +174,32 @@ void TKQGroupLink::showGroup(qint32 gid, const QString& gname, const QString& gp
 
 TDlgZRGrpSetting2* TKQGroupLink::settingDlg() const
 {
-    return qobject_cast<TDlgZRGrpSetting2*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRGrpSetting2::DlgTypeId));
+    return qobject_cast<TDlgZRGrpSetting2*>(m_host.registeredDialog(TDlgZRGrpSetting2::DlgTypeId));
 }
 
 TDlgZRGrpSetting2* TKQGroupLink::to_ShowSlfGpSettingDlg2()
 {
-    TZRMForm* form = &m_form;
+    IKQGroupLinkHost* form = &m_host;
     auto* dlg = static_cast<TDlgZRGrpSetting2*>(
-        m_form.showRegisteredDlg(TDlgZRGrpSetting2::DlgTypeId, [this, form]() -> QWidget* {
+        m_host.showRegisteredDialog(TDlgZRGrpSetting2::DlgTypeId, [this, form]() -> QWidget* {
             TDlgZRGrpSetting2::THost host;
             host.bean = [] { return KQGnrlTrsBean(); };
-            host.ownPlain = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupAndNotMng(); };
-            host.ownBranchManager = [form] {
-                return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupBrchMng();
-            };
-            host.ownDeputy = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupMng(); };
+            host.ownPlain = [form] { return form->ownUser() && form->ownUser()->ustype_IsZRGroupAndNotMng(); };
+            host.ownBranchManager = [form] { return form->ownUser() && form->ownUser()->ustype_IsZRGroupBrchMng(); };
+            host.ownDeputy = [form] { return form->ownUser() && form->ownUser()->ustype_IsZRGroupMng(); };
             // Freed through the window's message, never inside its own handler.
-            host.closed = [form] {
-                QCoreApplication::postEvent(
-                    form, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, TDlgZRGrpSetting2::DlgTypeId));
-            };
-            if (const TKQZRContestDftRuleObj* rules = form->CNTRULE_DIC()) {
+            host.closed = [form] { form->freeRegisteredDialogLater(TDlgZRGrpSetting2::DlgTypeId); };
+            if (const TKQZRContestDftRuleObj* rules = form->contestRules()) {
                 host.mailFree = rules->pmt_gpmail_freect;
                 host.mailFee = rules->pmt_gpmail_csmfee;
                 host.mailFeeText = rules->pmt_gpmail_csmfee_str;
             }
-            host.rules = [form] { return form->CNTRULE_DIC(); };
-            host.ownId = [form] { return form->USER_INFO() ? form->USER_INFO()->user_id : QString(); };
+            host.rules = [form] { return form->contestRules(); };
+            host.ownId = [form] { return form->ownUser() ? form->ownUser()->user_id : QString(); };
             host.mailError = [form](qint32 code) {
-                return form->MailLink() ? form->MailLink()->model().get_NtErrMsg(code) : QString();
+                return form->mailLink() ? form->mailLink()->model().get_NtErrMsg(code) : QString();
             };
-            return new TDlgZRGrpSetting2(form->LANG_DIC(), m_model, std::move(host));
+            return new TDlgZRGrpSetting2(form->lang(), m_model, std::move(host));
         }));
     if (dlg && !dlg->to_SetShow())
         return nullptr;
@@ -195,37 +208,34 @@ TDlgZRGrpSetting2* TKQGroupLink::to_ShowSlfGpSettingDlg2()
 
 TDlgZRUsGrpInfoOpe2* TKQGroupLink::infoDlg() const
 {
-    return qobject_cast<TDlgZRUsGrpInfoOpe2*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRUsGrpInfoOpe2::DlgTypeId));
+    return qobject_cast<TDlgZRUsGrpInfoOpe2*>(m_host.registeredDialog(TDlgZRUsGrpInfoOpe2::DlgTypeId));
 }
 
 TDlgZRUsGrpInfoOpe2* TKQGroupLink::to_ShowGrpInfoDlg()
 {
-    TZRMForm* form = &m_form;
+    IKQGroupLinkHost* form = &m_host;
     auto* dlg = static_cast<TDlgZRUsGrpInfoOpe2*>(
-        m_form.showRegisteredDlg(TDlgZRUsGrpInfoOpe2::DlgTypeId, [this, form]() -> QWidget* {
+        m_host.showRegisteredDialog(TDlgZRUsGrpInfoOpe2::DlgTypeId, [this, form]() -> QWidget* {
             TDlgZRUsGrpInfoOpe2::THost host;
             host.bean = [] { return KQGnrlTrsBean(); };
             host.opeType = [form] {
-                const TKQGoUserInfo* u = form->USER_INFO();
+                const TKQGoUserInfo* u = form->ownUser();
                 if (!u)
                     return TKQGrpInfoOpeRules::Viewer;
                 return TKQGrpInfoOpeRules::opeTypeFor(u->ustype_CanMnyZRCntRm(), u->ustype_IsInZRGroup(),
                                                       u->ustype_IsZRGroupCrt(), u->ustype_IsZRGroupMng());
             };
-            host.ownId = [form] { return form->USER_INFO() ? form->USER_INFO()->user_id : QString(); };
-            host.ownNick = [form] { return form->USER_INFO() ? form->USER_INFO()->user_nickname : QString(); };
+            host.ownId = [form] { return form->ownUser() ? form->ownUser()->user_id : QString(); };
+            host.ownNick = [form] { return form->ownUser() ? form->ownUser()->user_nickname : QString(); };
             host.logo = [form](qint32 logo) {
-                const TKQGoResourceMIX* res = form->RES_MIX();
+                const TKQGoResourceMIX* res = form->resources();
                 if (!res || logo < 1 || logo > res->ListBmp_UsGrpLogo.size())
                     return QPixmap();
                 return QPixmap::fromImage(
                     res->ListBmp_UsGrpLogo[logo - 1].scaled(24, 24, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
             };
-            host.closed = [form] {
-                QCoreApplication::postEvent(
-                    form, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, TDlgZRUsGrpInfoOpe2::DlgTypeId));
-            };
-            auto* d = new TDlgZRUsGrpInfoOpe2(form->LANG_DIC(), m_groups, m_beApp, std::move(host));
+            host.closed = [form] { form->freeRegisteredDialogLater(TDlgZRUsGrpInfoOpe2::DlgTypeId); };
+            auto* d = new TDlgZRUsGrpInfoOpe2(form->lang(), m_groups, m_beApp, std::move(host));
             d->iniData_ToShow();
             return d;
         }));
@@ -234,23 +244,23 @@ TDlgZRUsGrpInfoOpe2* TKQGroupLink::to_ShowGrpInfoDlg()
 
 TDlgZRGrpMny* TKQGroupLink::moneyDlg() const
 {
-    return qobject_cast<TDlgZRGrpMny*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRGrpMny::DlgTypeId));
+    return qobject_cast<TDlgZRGrpMny*>(m_host.registeredDialog(TDlgZRGrpMny::DlgTypeId));
 }
 
 TDlgZRGrpMny* TKQGroupLink::to_ShowGrpMnyDlg()
 {
-    TZRMForm* form = &m_form;
+    IKQGroupLinkHost* form = &m_host;
     bool made = false;
-    auto* dlg =
-        static_cast<TDlgZRGrpMny*>(m_form.showRegisteredDlg(TDlgZRGrpMny::DlgTypeId, [this, form, &made]() -> QWidget* {
+    auto* dlg = static_cast<TDlgZRGrpMny*>(
+        m_host.showRegisteredDialog(TDlgZRGrpMny::DlgTypeId, [this, form, &made]() -> QWidget* {
             TDlgZRGrpMny::THost host;
             host.bean = [] { return KQGnrlTrsBean(); };
-            host.ownId = [form] { return form->USER_INFO() ? form->USER_INFO()->user_id : QString(); };
-            host.ownIsCreator = [form] { return form->USER_INFO() && form->USER_INFO()->ustype_IsZRGroupCrt(); };
-            host.ownCopper = [form] { return form->USER_INFO() ? form->USER_INFO()->omny_copp : qint64(0); };
-            host.rules = [form] { return form->CNTRULE_DIC(); };
+            host.ownId = [form] { return form->ownUser() ? form->ownUser()->user_id : QString(); };
+            host.ownIsCreator = [form] { return form->ownUser() && form->ownUser()->ustype_IsZRGroupCrt(); };
+            host.ownCopper = [form] { return form->ownUser() ? form->ownUser()->omny_copp : qint64(0); };
+            host.rules = [form] { return form->contestRules(); };
             made = true;
-            auto* d = new TDlgZRGrpMny(form->LANG_DIC(), m_model, std::move(host));
+            auto* d = new TDlgZRGrpMny(form->lang(), m_model, std::move(host));
             d->iniData_ToShow();
             return d;
         }));
@@ -269,15 +279,22 @@ void TKQGroupLink::closeSettings()
         dlg->close();
 }
 
+QString TKQGroupLink::ownId() const
+{
+    return own() ? own()->user_id : QString();
+}
+
 void TKQGroupLink::leftGroup()
 {
-    if (auto* u = const_cast<TKQGoUserInfo*>(m_form.USER_INFO()))
+    if (auto* u = own())
         u->ustype_gpset_InGroup(false);
-    if (TFrameHall* hall = m_form.hall()) {
+    if (TFrameHall* hall = m_host.hall()) {
         hall->doGrpSet_IsVisible(false);
         hall->set_GpPageVisible(nullptr);
     }
     closeSettings();
+    if (TDlgZRGrpJnCnt* dlg = contestDlg())
+        dlg->close();
 }
 
 void TKQGroupLink::sgrp_GpUsInCome(const QString& usid)
@@ -306,7 +323,7 @@ void TKQGroupLink::sgrp_GpUsOutLeave(const QString& usid)
 
 qint32 TKQGroupLink::ownGroupId() const
 {
-    const TKQGoUserInfo* own = m_form.USER_INFO();
+    const TKQGoUserInfo* own = m_host.ownUser();
     return own && own->ustype_IsInZRGroup() ? own->user_orgid : -1;
 }
 
@@ -327,9 +344,9 @@ std::optional<QPair<QString, qint32>> TKQGroupLink::knownGroup(qint32 grpid) con
 void TKQGroupLink::sgrp_UsScmDgm(const TKQZerinSmcDgm& dgm)
 {
     TKQZerinSmcDgm d(dgm);
-    const TKQGoUserInfo* own = m_form.USER_INFO();
+    const TKQGoUserInfo* own = m_host.ownUser();
     const TKQGoUserInfo* u = own && d.sdgm_usid == own->user_id ? own
-                             : m_form.hall()                    ? m_form.hall()->get_UserInfo_InAll(d.sdgm_usid)
+                             : m_host.hall()                    ? m_host.hall()->get_UserInfo_InAll(d.sdgm_usid)
                                                                 : nullptr;
     d.sdgm_usnick = u ? u->user_nickname : QString();
     m_model.List_ShowDgm.add_SmcDgm(&d);
@@ -339,7 +356,7 @@ void TKQGroupLink::sgrp_UsScmDgm(const TKQZerinSmcDgm& dgm)
 
 void TKQGroupLink::refusal(const QString& operation)
 {
-    m_form.Show_KQFMsgDlg(KQFillTemplate(m_form.LANG_DIC().USGP_ERR_OPENORESULT, {operation}));
+    m_host.showMessage(KQFillTemplate(m_host.lang().USGP_ERR_OPENORESULT, {operation}));
 }
 
 void TKQGroupLink::refusal(const QString& operation, void (TDlgZRGrpSetting2::*reenable)(bool))
@@ -350,14 +367,14 @@ void TKQGroupLink::refusal(const QString& operation, void (TDlgZRGrpSetting2::*r
         return;
     }
     (dlg->*reenable)(true);
-    dlg->Show_NPMsgDlg(KQFillTemplate(m_form.LANG_DIC().USGP_ERR_OPENORESULT, {operation}));
+    dlg->Show_NPMsgDlg(KQFillTemplate(m_host.lang().USGP_ERR_OPENORESULT, {operation}));
 }
 
 // ---------------------------------------------------------------- receivers
 
 void TKQGroupLink::dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>& gplist)
 {
-    m_form.set_GrpClrIfIsRequired(true, true);
+    m_host.groupListsArrived();
     m_groups.replaceWith(gplist);
 }
 
@@ -375,7 +392,7 @@ void TKQGroupLink::dRec_GnGrp_AppOrVteInfoList(qint32 opetype, const QList<KQUsG
 void TKQGroupLink::dRec_GnGrp_ApVtGpClrList(qint32 opetype, const QList<KQUsGrp_AppOrVteInfo>& gpoplist,
                                             const QList<KQUsGrp_GrpInfo>& gplist)
 {
-    m_form.set_GrpClrIfIsRequired(true, true);
+    m_host.groupListsArrived();
     m_groups.replaceWith(gplist);
     // The server's lists stand as they are: an answered application is gone from them.
     if (opetype == 1)
@@ -403,7 +420,7 @@ void TKQGroupLink::dRec_GnGrp_NewSfInfo(qint32 gid, const QString& gname, const 
                                         const QList<KQUsGrp_GUser>& guslist)
 {
     KQGuarded("group: taken in", [&] {
-        if (auto* u = const_cast<TKQGoUserInfo*>(m_form.USER_INFO())) {
+        if (auto* u = own()) {
             u->user_orgid = gid;
             u->ustype_gpset_InGroup(true);
         }
@@ -427,7 +444,7 @@ void TKQGroupLink::dRec_GnGrp_DelBranch(qint32 bchid)
     const KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid);
     if (bchid == 0 || !b)
         return;
-    auto* me = const_cast<TKQGoUserInfo*>(m_form.USER_INFO());
+    auto* me = own();
     const bool ownBranch = me && !b->gunit_mngusid.isEmpty() && b->gunit_mngusid == me->user_id;
     if (TDlgZRGrpSetting2* dlg = settingDlg())
         dlg->bch_DelOne(bchid);
@@ -450,7 +467,7 @@ void TKQGroupLink::dRec_GnGrp_NewAppInfo(qint32, const QString& usid, const QStr
     r.zrapvt_ope_desc = appnote;
     m_beApp.add_GroupOpeInfo(&r);
     if (m_beApp.get_GroupOpeInfo(KQGroupOpeInfoKey(r))) {
-        m_form.setFsAtn_NewGpInfo(true);
+        m_host.startGroupAttention();
         if (TDlgZRUsGrpInfoOpe2* dlg = infoDlg())
             dlg->add_OneNewAppInfo(r);
     }
@@ -459,7 +476,7 @@ void TKQGroupLink::dRec_GnGrp_NewAppInfo(qint32, const QString& usid, const QStr
 void TKQGroupLink::dRec_GnGrp_NewVteInfo(qint32 grpid, const QString& vtnte)
 {
     // Managers of the service are not taken into groups.
-    const TKQGoUserInfo* me = m_form.USER_INFO();
+    const TKQGoUserInfo* me = own();
     if (!me || me->ustype_IsNormMng() || me->ustype_IsZRCntMng())
         return;
     KQUsGrp_AppOrVteInfo r;
@@ -503,7 +520,7 @@ void TKQGroupLink::dRec_GnGrp_AsDpMng(const QStringList& usidlist)
     m_model.usTypeSet_DpMng(usidlist, true);
     if (TDlgZRGrpSetting2* dlg = settingDlg()) {
         // The own user made deputy sees the deputy's pages.
-        if (m_form.USER_INFO() && usidlist.contains(m_form.USER_INFO()->user_id) && !dlg->to_SetShow())
+        if (own() && usidlist.contains(own()->user_id) && !dlg->to_SetShow())
             return;
         dlg->usTypeSet_DpMng(usidlist, true);
     }
@@ -515,7 +532,7 @@ void TKQGroupLink::dRec_GnGrp_RvkDpMng(const QStringList& usidlist)
     TDlgZRGrpSetting2* dlg = settingDlg();
     if (!dlg)
         return;
-    if (m_form.USER_INFO() && m_form.USER_INFO()->ustype_IsZRGroupAndNotMng())
+    if (own() && own()->ustype_IsZRGroupAndNotMng())
         dlg->close();
     else
         dlg->usTypeSet_DpMng(usidlist, false);
@@ -524,7 +541,7 @@ void TKQGroupLink::dRec_GnGrp_RvkDpMng(const QStringList& usidlist)
 void TKQGroupLink::dRec_GnGrp_AsOrRvkBchMng(qint32 bchid, const QString& usid)
 {
     const KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid);
-    auto* me = const_cast<TKQGoUserInfo*>(m_form.USER_INFO());
+    auto* me = own();
     if (!b || !me)
         return;
     const QString previous = b->gunit_mngusid;
@@ -558,7 +575,7 @@ void TKQGroupLink::dRec_GnGrp_TickOffUser(const QStringList& usidlist)
     if (usidlist.isEmpty())
         return;
     m_model.DelUsList(usidlist);
-    if (m_form.USER_INFO() && usidlist.contains(m_form.USER_INFO()->user_id)) {
+    if (own() && usidlist.contains(own()->user_id)) {
         leftGroup();
         return;
     }
@@ -575,13 +592,13 @@ void TKQGroupLink::dRec_GnGrp_UserLeave(const QString& usid)
     m_model.DelOneUser(usid);
     if (m_panel)
         m_panel->reUpdate_GrpTitleDscShow();
-    if (m_form.USER_INFO() && usid == m_form.USER_INFO()->user_id)
+    if (own() && usid == own()->user_id)
         leftGroup();
 }
 
 void TKQGroupLink::dRec_HGpSmcDgm(qint32 todest, const TKQZerinSmcDgm& sminfo)
 {
-    TFrameHall* hall = m_form.hall();
+    TFrameHall* hall = m_host.hall();
     if (hall && hall->user_IsInPS(sminfo.sdgm_usid))
         return;
     if (todest == -1) {
@@ -589,14 +606,14 @@ void TKQGroupLink::dRec_HGpSmcDgm(qint32 todest, const TKQZerinSmcDgm& sminfo)
             hall->rec_UsScmDgm(sminfo);
         return;
     }
-    const TKQGoUserInfo* own = m_form.USER_INFO();
+    const TKQGoUserInfo* own = m_host.ownUser();
     if (own && todest == own->user_orgid)
         KQGuarded("group: shared diagram", [&] { sgrp_UsScmDgm(sminfo); });
 }
 
 void TKQGroupLink::tellShare(const TKQZRGroupDspMnyObj& sobj, const QString& gname)
 {
-    const TKQGoUserInfo* me = m_form.USER_INFO();
+    const TKQGoUserInfo* me = own();
     if (!me || !sobj.dpmny_uslst.contains(me->user_id))
         return;
     bool ok = false;
@@ -604,21 +621,21 @@ void TKQGroupLink::tellShare(const TKQZRGroupDspMnyObj& sobj, const QString& gna
     if (!ok)
         return;
     const qint64 share = total / sobj.dpmny_uslst.size();
-    QString t = KQFillTemplate(m_form.LANG_DIC().USGP_MSG_SEFGETBM,
+    QString t = KQFillTemplate(m_host.lang().USGP_MSG_SEFGETBM,
                                {QString(), sobj.dpmny_opuser, gname, TKQGoUtils::to_splitMoneyStr(share)});
     if (!sobj.dpmny_note.isEmpty())
         t += QStringLiteral(" ( ") + sobj.dpmny_note + QStringLiteral(" )");
-    m_form.Show_KQFMsgDlg(t);
+    m_host.showMessage(t);
 }
 
 void TKQGroupLink::showDonation(const TKQZRGroupRcMnyObj& sdmobj, const QString& nowfdct, const QString& cmsnct)
 {
-    const TKQGoUserInfo* me = m_form.USER_INFO();
+    const TKQGoUserInfo* me = own();
     if (!m_panel || !me)
         return;
     if (sdmobj.sdmy_userid != me->user_id && me->user_id != m_model.group_mnyopeusid && !me->ustype_IsZRGroupCrt())
         return;
-    const TKQGOLangDic& l = m_form.LANG_DIC();
+    const TKQGOLangDic& l = m_host.lang();
     const QString kind = sdmobj.sdmy_mytp == 1 ? l.MNY_GOLD : sdmobj.sdmy_mytp == 2 ? l.MNY_SILVER : l.MNY_COPPER;
     m_panel->add_WebShowMsg(TKQWebMsgUtil::getGrpHtmlStr_SdMnyToGrp(sdmobj.sdmy_userid, sdmobj.sdmy_usernick, kind,
                                                                     sdmobj.sdmy_count.toLongLong(), sdmobj.sdmy_note,
@@ -630,49 +647,49 @@ void TKQGroupLink::dRec_GnGrp_ErrCrtBch(qint32 errcode)
     if (errcode == 13016) {
         if (TDlgZRGrpSetting2* dlg = settingDlg())
             dlg->setEnabled_BchAddOrDel(true);
-        m_form.Show_KQFMsgDlg(m_form.LANG_DIC().ERR_ZRCT_GPCTOVFW);
+        m_host.showMessage(m_host.lang().ERR_ZRCT_GPCTOVFW);
     } else
-        refusal(m_form.LANG_DIC().USGP_OPE_CrtBch, &TDlgZRGrpSetting2::setEnabled_BchAddOrDel);
+        refusal(m_host.lang().USGP_OPE_CrtBch, &TDlgZRGrpSetting2::setEnabled_BchAddOrDel);
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrDelBch(qint32)
 {
-    refusal(m_form.LANG_DIC().USGP_OPE_DelBch, &TDlgZRGrpSetting2::setEnabled_BchAddOrDel);
+    refusal(m_host.lang().USGP_OPE_DelBch, &TDlgZRGrpSetting2::setEnabled_BchAddOrDel);
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrMvUsToBh(qint32)
 {
-    refusal(m_form.LANG_DIC().USGP_OPE_MvUsToBh, &TDlgZRGrpSetting2::setEnabled_BchUserSet);
+    refusal(m_host.lang().USGP_OPE_MvUsToBh, &TDlgZRGrpSetting2::setEnabled_BchUserSet);
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrAsgDpMng(qint32)
 {
-    refusal(m_form.LANG_DIC().USGP_OPE_AsgDpMng, &TDlgZRGrpSetting2::setEnabled_DpMnySet);
+    refusal(m_host.lang().USGP_OPE_AsgDpMng, &TDlgZRGrpSetting2::setEnabled_DpMnySet);
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrDelDpMng(qint32)
 {
-    refusal(m_form.LANG_DIC().USGP_OPE_DelDpMng, &TDlgZRGrpSetting2::setEnabled_DpMnySet);
+    refusal(m_host.lang().USGP_OPE_DelDpMng, &TDlgZRGrpSetting2::setEnabled_DpMnySet);
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrBhMngAsg(qint32)
 {
-    refusal(m_form.LANG_DIC().USGP_OPE_BhMngAsg, &TDlgZRGrpSetting2::setEnabled_BchAdminSet);
+    refusal(m_host.lang().USGP_OPE_BhMngAsg, &TDlgZRGrpSetting2::setEnabled_BchAdminSet);
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrBhRenNM(qint32)
 {
-    refusal(m_form.LANG_DIC().USGP_OPE_BhRenNM, &TDlgZRGrpSetting2::setEnabled_BchReNMSet);
+    refusal(m_host.lang().USGP_OPE_BhRenNM, &TDlgZRGrpSetting2::setEnabled_BchReNMSet);
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrTckOffUs(qint32)
 {
-    refusal(m_form.LANG_DIC().USGP_OPE_TckOffUs, &TDlgZRGrpSetting2::setEnabled_UserSet);
+    refusal(m_host.lang().USGP_OPE_TckOffUs, &TDlgZRGrpSetting2::setEnabled_UserSet);
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrSelfLeave(qint32)
 {
-    refusal(m_form.LANG_DIC().USGP_OPE_SelfLeave);
+    refusal(m_host.lang().USGP_OPE_SelfLeave);
 }
 
 // ---------------------------------------------------------------- the fund
@@ -700,7 +717,7 @@ void TKQGroupLink::dRec_GnGrp_UsSdMnyToGrp(const TKQZRGroupRcMnyObj& sdmobj, con
     }
     // The user's own donation: the own-money dialog gives its button back and says so.
     if (opemark == 2)
-        if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
+        if (TDlgSelfMny* dlg = m_host.selfMoneyDialog())
             dlg->dts_Rec_SndMnyToGrp_OK(sdmobj.sdmy_mytp, sdmobj.sdmy_count, cmsnct, grpid, opemark);
     if (grpid == m_model.group_id)
         showDonation(sdmobj, nowfdct, cmsnct);
@@ -710,7 +727,7 @@ void TKQGroupLink::dRec_GnGrp_ErrUsSdMnyToGrp(qint32 errint)
 {
     if (TDlgZRGrpMny* dlg = moneyDlg(); dlg && !dlg->SBtn_SdMnyToGrp->isEnabled())
         dlg->dRec_SdMnyToGrp_Err(errint);
-    if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
+    if (TDlgSelfMny* dlg = m_host.selfMoneyDialog())
         dlg->dts_Rec_SndMnyToGrp_Err(errint);
 }
 
@@ -752,7 +769,7 @@ void TKQGroupLink::dRec_GnGrp_HisDpMnyRcd(const QList<TKQZRGroupDspMnyObj>& dpmn
 void TKQGroupLink::dRec_GnGrp_DspMnyOpeOk(const TKQZRGroupDspMnyObj& sobj)
 {
     m_model.GpFnd_Mnger.addOne_DpMnyRcd(sobj, true);
-    const TKQGoUserInfo* me = m_form.USER_INFO();
+    const TKQGoUserInfo* me = own();
     if (TDlgZRGrpMny* dlg = moneyDlg(); dlg && me && sobj.dpmny_opuser == me->user_nickname)
         dlg->dRec_DspMnyOpeOK(sobj);
     tellShare(sobj, m_model.group_name);
@@ -763,7 +780,7 @@ void TKQGroupLink::dRec_GnGrp_ErrDspMnyOpe(qint32 errint)
     if (TDlgZRGrpMny* dlg = moneyDlg())
         dlg->dRec_DspMnyOpeResult(false, errint);
     else
-        refusal(m_form.LANG_DIC().USGP_ST_MNY);
+        refusal(m_host.lang().USGP_ST_MNY);
 }
 
 void TKQGroupLink::dRec_GnGrp_DspMnyOthUsErr(qint32 errint)
@@ -771,7 +788,7 @@ void TKQGroupLink::dRec_GnGrp_DspMnyOthUsErr(qint32 errint)
     if (TDlgZRGrpMny* dlg = moneyDlg())
         dlg->dRec_DspMnyToOthUs_ERR(errint);
     else
-        refusal(m_form.LANG_DIC().USGP_ST_MNY);
+        refusal(m_host.lang().USGP_ST_MNY);
 }
 
 void TKQGroupLink::dRec_GnGrp_ErrVdMnyOpeUser(qint32 errint)
@@ -779,12 +796,12 @@ void TKQGroupLink::dRec_GnGrp_ErrVdMnyOpeUser(qint32 errint)
     if (TDlgZRGrpMny* dlg = moneyDlg())
         dlg->dRec_VdMnyOpeUser_Err(errint);
     else
-        refusal(m_form.LANG_DIC().USGP_ST_MNY);
+        refusal(m_host.lang().USGP_ST_MNY);
 }
 
 void TKQGroupLink::dRec_GnGrp_DspMnyOthUsOk(qint32 grpid, const TKQZRGroupDspMnyObj& sobj)
 {
-    const TKQGoUserInfo* me = m_form.USER_INFO();
+    const TKQGoUserInfo* me = own();
     if (TDlgZRGrpMny* dlg = moneyDlg(); dlg && me && sobj.dpmny_opuser == me->user_nickname)
         dlg->dRec_DspMnyToOthUs_OK(sobj);
     tellShare(sobj, get_GroupName(grpid));
@@ -798,4 +815,133 @@ void TKQGroupLink::dRec_GnGrp_VdMnyOpeUser(const QString& usid)
     if (m_panel)
         if (const KQUsGrp_GUser* u = m_model.getUserRcd(usid))
             m_panel->add_WebShowMsg(TKQWebMsgUtil::getGrpHtmlStr_RkMnyMnger(usid, u->guser_name));
+}
+
+// ---------------------------------------------------------------- group contests
+
+TDlgZRGrpJnCnt* TKQGroupLink::contestDlg() const
+{
+    return qobject_cast<TDlgZRGrpJnCnt*>(m_host.registeredDialog(TDlgZRGrpJnCnt::DlgTypeId));
+}
+
+TDlgZRGrpJnCnt* TKQGroupLink::to_ShowGrpCntDlg()
+{
+    IKQGroupLinkHost* form = &m_host;
+    return static_cast<TDlgZRGrpJnCnt*>(
+        m_host.showRegisteredDialog(TDlgZRGrpJnCnt::DlgTypeId, [this, form]() -> QWidget* {
+            TDlgZRGrpJnCnt::THost host;
+            host.bean = [form] { return form->contestBean(); };
+            host.roles = [form] {
+                TKQGrpJnCntRoles r;
+                if (const TKQGoUserInfo* u = form->ownUser()) {
+                    r.plain = u->ustype_IsZRGroupAndNotMng();
+                    r.branchManager = u->ustype_IsZRGroupBrchMng();
+                    r.manager = u->ustype_IsZRGroupMng() || u->ustype_IsZRGroupCrt();
+                }
+                return r;
+            };
+            host.ownId = [this] { return ownId(); };
+            host.rules = [form] { return form->contestRules(); };
+            host.registrationOpen = [form] { return form->scoreRegistrationOpen(); };
+            host.leagueContests = [form] { return form->groupLeagueContests(); };
+            host.errorText = [form](qint32 code) { return form->errorText(code); };
+            host.groupName = [this](qint32 grpid) { return get_GroupName(grpid); };
+            // Freed through the window's message, never inside its own handler.
+            host.closed = [form] { form->freeRegisteredDialogLater(TDlgZRGrpJnCnt::DlgTypeId); };
+            return new TDlgZRGrpJnCnt(form->lang(), m_model, std::move(host));
+        }));
+}
+
+void TKQGroupLink::grpScr_AppOk(qint32 bchid, qint32 mnytp, const QString& mnyct, const QString& nowfdct,
+                                const QStringList& uslist, qint32 rgscount, qint32 needed)
+{
+    dRec_GnGrp_GpFndChg(nowfdct);
+    KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid);
+    if (!b || bchid == 0)
+        return;
+    b->GrpScrCt_AppOk(uslist);
+    if (m_panel)
+        m_panel->add_WebShowMsg(TKQWebMsgUtil::getGrpScrCntAppOkHtml(
+            b->gunit_name, TKQZRUsGroupUtils::get_ChsTypeString(m_host.lang(), b->gunit_chstype), mnyct,
+            get_MnyTypeName(mnytp), m_model.getUserNickByID_List(uslist), rgscount, needed));
+    if (TDlgZRGrpJnCnt* dlg = contestDlg())
+        dlg->ntRec_AppScrPtp(bchid, uslist);
+}
+
+void TKQGroupLink::grpScr_AppError(qint32 errcode)
+{
+    if (TDlgZRGrpJnCnt* dlg = contestDlg())
+        dlg->ntRec_AppScrPtpError(errcode);
+}
+
+void TKQGroupLink::grpScr_Cancel(qint32 bchid, qint32 mnytp, const QString& mnyct, const QString& nowfdct)
+{
+    dRec_GnGrp_GpFndChg(nowfdct);
+    KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid);
+    if (!b || bchid == 0)
+        return;
+    b->GrpScrCt_Cancel();
+    if (m_panel)
+        m_panel->add_WebShowMsg(TKQWebMsgUtil::getGrpScrCntCancelHtml(
+            b->gunit_name, TKQZRUsGroupUtils::get_ChsTypeString(m_host.lang(), b->gunit_chstype), mnyct,
+            get_MnyTypeName(mnytp)));
+    if (TDlgZRGrpJnCnt* dlg = contestDlg())
+        dlg->ntRec_CancelScrPtp(bchid);
+}
+
+void TKQGroupLink::grpScr_CancelError(qint32 errcode)
+{
+    if (TDlgZRGrpJnCnt* dlg = contestDlg())
+        dlg->ntRec_CancelScrPtpError(errcode);
+}
+
+void TKQGroupLink::grpJS_AppOk(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid)
+{
+    // Only the own group's branches are entered here.
+    if (grpid == ownGroupId())
+        if (KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid)) {
+            TKQZRCntGroupPtPInfo e;
+            e.ctgrp_ctid_js = rootid;
+            e.ctgrp_ctid_clrct = cnid;
+            e.ctgrp_cntstus = 0;
+            TKQZRCntGroupPtPInfo entry;
+            entry.update_CntUsInfo(e);
+            b->Add_OneJsCntPtInfo(entry);
+        }
+    if (TDlgZRGrpJnCnt* dlg = contestDlg())
+        dlg->ntRec_AppJSPtp(rootid, cnid, grpid, bchid);
+}
+
+void TKQGroupLink::grpJS_AppError(qint32 errcode)
+{
+    if (TDlgZRGrpJnCnt* dlg = contestDlg())
+        dlg->ntRec_AppJSPtpError(errcode);
+}
+
+void TKQGroupLink::grpJS_RosterOk(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
+                                  const QStringList& usidlst)
+{
+    if (grpid == ownGroupId())
+        if (KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid))
+            b->upd_OneJsUsVtpInfo(cnid, usidlst);
+    if (TDlgZRGrpJnCnt* dlg = contestDlg())
+        dlg->ntRec_AppUsVtp(rootid, cnid, grpid, bchid, usidlst);
+}
+
+void TKQGroupLink::grpJS_RosterError(qint32 errcode)
+{
+    if (TDlgZRGrpJnCnt* dlg = contestDlg())
+        dlg->ntRec_AppUsVtpError(errcode);
+}
+
+void TKQGroupLink::grpJS_Results(const QList<TKQGrpBchCntClrInfo>& grpnwlst)
+{
+    if (TDlgZRGrpJnCnt* dlg = contestDlg())
+        dlg->ntRec_GrpNowScrLst(grpnwlst);
+}
+
+void TKQGroupLink::grpJS_History(const TKQGrpCntHisInfo& grphisinfo)
+{
+    if (TDlgZRGrpJnCnt* dlg = contestDlg())
+        dlg->ntRec_GrpHisInfo(grphisinfo);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The main window's side of the user group: the own-group model (SelfGrp_Obj), the
 // hall's group panel, and the receiver of the general bean's group family, which
-// keeps the model current and shows refusals with the operation's name.
+// keeps the model current and shows refusals with the operation's name. It also
+// applies the group contest answers to the model and passes them to the contest window.
+#include "community/CDlgZRGrpJnCnt.h"
 #include "community/CDlgZRGrpMny.h"
 #include "community/CDlgZRGrpSetting2.h"
 #include "community/CDlgZRUsGrpInfoOpe2.h"
@@ -15,12 +17,67 @@
 #include <QPointer>
 #include <optional>
 
-class TZRMForm;
+class TDlgSelfMny;
+class TFrameHall;
+class TKQChatRoute;
+class TKQGnrlContestBean;
+class TKQGOLangDic;
+class TKQGoResourceMIX;
+class TKQGoUserInfo;
+class TKQLocalRoomLink;
+class TKQMailLink;
+class TKQZRContestDftRuleObj;
+struct TKQZRContestInfo;
+
+// What the link needs of the main window: texts, rules and resources, the own user, the
+// hall, the neighbouring links, the registered dialogs, message boxes and the window's
+// requests and attention marks.
+class IKQGroupLinkHost
+{
+public:
+    virtual ~IKQGroupLinkHost() = default;
+    virtual const TKQGOLangDic& lang() const = 0;
+    virtual const TKQGoResourceMIX* resources() const = 0;
+    virtual const TKQZRContestDftRuleObj* contestRules() const = 0;
+    // The session's own user, or none before a login.
+    virtual TKQGoUserInfo* ownUser() const = 0;
+    virtual TFrameHall* hall() const = 0;
+    virtual TKQMailLink* mailLink() const = 0;
+    virtual TKQChatRoute* chatRoute() const = 0;
+    virtual TKQLocalRoomLink* localRooms() const = 0;
+    virtual TDlgSelfMny* selfMoneyDialog() const = 0;
+    // The registered dialog of id, or none; the one of id shown (made by create when
+    // there is none); the one of id freed through the window's message.
+    virtual QWidget* registeredDialog(qint32 id) const = 0;
+    virtual QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) = 0;
+    virtual void freeRegisteredDialogLater(qint32 id) = 0;
+    virtual void showMessage(const QString& text) = 0;
+    // A yes/no question that answers 1 for yes; seconds of its countdown.
+    virtual int askYesNo(const QString& text, int seconds) = 0;
+    virtual QString errorText(qint32 errcode) const = 0;
+    virtual void requestUserInfo(const QString& usid) = 0;
+    // Where the user is (the user information request of mode 2).
+    virtual void requestUserPosition(const QString& usid) = 0;
+    // The user onto the own friends (3) or blocked (2) list.
+    virtual void addToUserList(int list, const QString& usid) = 0;
+    // The money transfer to the user.
+    virtual void sendMoneyTo(const QString& usid) = 0;
+    virtual void writeMailTo(const QString& nick) = 0;
+    // The group lists came: the group button works again.
+    virtual void groupListsArrived() = 0;
+    // A new application: the group button blinks.
+    virtual void startGroupAttention() = 0;
+    // The contest senders; the active sub-contests of every group league of the contest
+    // area; whether the area takes score-contest registrations now.
+    virtual TKQGnrlContestBean* contestBean() const = 0;
+    virtual QList<TKQZRContestInfo*> groupLeagueContests() const = 0;
+    virtual bool scoreRegistrationOpen() const = 0;
+};
 
 class TKQGroupLink : public TKQGnrlGroupReceiver, public TKQGnrlGroupMoneyReceiver
 {
 public:
-    explicit TKQGroupLink(TZRMForm& form);
+    explicit TKQGroupLink(IKQGroupLinkHost& host);
 
     TKQUserGroup& model() { return m_model; }
     // The hall's group panel, or none (sgrp_getMainShowCtrl).
@@ -67,6 +124,23 @@ public:
     // use, its first history pages asked for then; shown with the current roles.
     TDlgZRGrpMny* to_ShowGrpMnyDlg();
     TDlgZRGrpMny* moneyDlg() const;
+    // The group contest window (registered under 43, freed on close): opened, and the one open now.
+    TDlgZRGrpJnCnt* to_ShowGrpCntDlg();
+    TDlgZRGrpJnCnt* contestDlg() const;
+
+    // ---- the group contest answers, after the contest model took them ----
+    void grpScr_AppOk(qint32 bchid, qint32 mnytp, const QString& mnyct, const QString& nowfdct,
+                      const QStringList& uslist, qint32 rgscount, qint32 needed);
+    void grpScr_AppError(qint32 errcode);
+    void grpScr_Cancel(qint32 bchid, qint32 mnytp, const QString& mnyct, const QString& nowfdct);
+    void grpScr_CancelError(qint32 errcode);
+    void grpJS_AppOk(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid);
+    void grpJS_AppError(qint32 errcode);
+    void grpJS_RosterOk(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
+                        const QStringList& usidlst);
+    void grpJS_RosterError(qint32 errcode);
+    void grpJS_Results(const QList<TKQGrpBchCntClrInfo>& grpnwlst);
+    void grpJS_History(const TKQGrpCntHisInfo& grphisinfo);
 
     // ---- TKQGnrlGroupReceiver ----
     void dRec_GnGrp_InfoList(const QList<KQUsGrp_GrpInfo>& gplist) override;
@@ -127,12 +201,14 @@ private:
     // A refused settings request: the settings window shows it, else the main window.
     void refusal(const QString& operation, void (TDlgZRGrpSetting2::*reenable)(bool));
     void closeSettings();
+    TKQGoUserInfo* own() const { return m_host.ownUser(); }
+    QString ownId() const;
     // The own user among a distribution's receivers is told his share.
     void tellShare(const TKQZRGroupDspMnyObj& sobj, const QString& gname);
     // The panel's notice of a donation to the own group.
     void showDonation(const TKQZRGroupRcMnyObj& sdmobj, const QString& nowfdct, const QString& cmsnct);
 
-    TZRMForm& m_form;
+    IKQGroupLinkHost& m_host;
     TKQUserGroup m_model;
     QPointer<TFrameUsGrp> m_panel;
     TKQZRGroupListMng m_groups;

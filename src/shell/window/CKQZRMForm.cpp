@@ -778,7 +778,7 @@ void TZRMForm::doIni_BaseRes()
     if (!m_mail)
         m_mail = std::make_unique<TKQMailLink>(*m_session, *m_mailHost);
     if (!m_group)
-        m_group = std::make_unique<TKQGroupLink>(*this);
+        m_group = std::make_unique<TKQGroupLink>(*m_groupHost);
     auto gnrl = std::make_unique<TKQShellGnrlReceiver>(*m_gnrlRoute, *this);
     // Every family's receiver, once each (a family listed twice is a fault).
     m_receiverList = std::make_unique<TKQReceiverList>();

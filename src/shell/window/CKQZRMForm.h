@@ -88,6 +88,7 @@ class IKQChessRecordsHost;
 class IKQLeagueMngLinkHost;
 class IKQLessonLinkHost;
 class TKQGroupLink;
+class IKQGroupLinkHost;
 class TDlgSendVirMoney;
 class TACMWaveOut;
 class IKQCChsGameFlowHost;
@@ -724,6 +725,7 @@ private:
     std::unique_ptr<TKQPrizeRoomLink> m_prizeRooms;
     std::unique_ptr<IKQMailLinkHost> m_mailHost;
     std::unique_ptr<TKQMailLink> m_mail;
+    std::unique_ptr<IKQGroupLinkHost> m_groupHost;
     std::unique_ptr<TKQGroupLink> m_group;
     std::unique_ptr<TKQLessonLink> m_lessons;
     // The chess lessons of both games.

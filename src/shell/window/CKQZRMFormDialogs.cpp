@@ -55,11 +55,11 @@ TDlgSelfMny* TZRMForm::toShowDlg_SelfMny()
             const TKQGoUserInfo* u = frame_hall ? frame_hall->get_UserInfo_InAll(usid) : nullptr;
             return u && (u->ustype_IsNormMng() || u->ustype_IsZRCntMng());
         };
-        // The own group by its information, any other from the service's group list.
+        // The own group by its information, any other from the service's group list; a
+        // number neither names is no group (the dialog says so).
         host.groupName = [this](qint32 gpid) -> std::optional<QString> {
             if (const auto g = m_group->knownGroup(gpid))
                 return g->first;
-            TKQNotAvailable::tell("get_OneGroupClrInfo");
             return std::nullopt;
         };
         host.rules = [this] { return CNTRULE_DIC_.get(); };

@@ -32,7 +32,11 @@
 #include "shell/links/CKQLocalRoomLink.h"
 #include "shell/links/CKQDbScrLink.h"
 #include "shell/links/CKQGoRecordFolder.h"
+#include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQMailLink.h"
+#include "shell/links/CKQContestLink.h"
+#include "area/CFmZRArea.h"
+#include "contest/CKQZRContestInfo.h"
 #include "shell/links/CKQMoneyRoute.h"
 
 #include <QCoreApplication>
@@ -642,6 +646,68 @@ private:
     TKQChessColumnLink m_column;
 };
 
+class TKQZRMFormGroupHost final : public IKQGroupLinkHost
+{
+public:
+    explicit TKQZRMFormGroupHost(TZRMForm& form) : m_form(form) {}
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    const TKQGoResourceMIX* resources() const override { return m_form.RES_MIX(); }
+    const TKQZRContestDftRuleObj* contestRules() const override { return m_form.CNTRULE_DIC(); }
+    TKQGoUserInfo* ownUser() const override { return const_cast<TKQGoUserInfo*>(m_form.USER_INFO()); }
+    TFrameHall* hall() const override { return m_form.hall(); }
+    TKQMailLink* mailLink() const override { return m_form.MailLink(); }
+    TKQChatRoute* chatRoute() const override { return m_form.chatRoute(); }
+    TKQLocalRoomLink* localRooms() const override { return m_form.LocalRooms(); }
+    TDlgSelfMny* selfMoneyDialog() const override { return m_form.selfMnyDlg(); }
+    QWidget* registeredDialog(qint32 id) const override { return m_form.ZRMDlg_Mnger.get_Dlg(id); }
+    QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) override
+    {
+        return m_form.showRegisteredDlg(id, create);
+    }
+    void freeRegisteredDialogLater(qint32 id) override
+    {
+        QCoreApplication::postEvent(&m_form, new TKQMainFormMsg(TKQMainFormMsg::FreeRegDlg, -1, 0, id));
+    }
+    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+    int askYesNo(const QString& text, int seconds) override { return m_form.Show_KQFMsgDlg_UsSure(text, seconds); }
+    QString errorText(qint32 errcode) const override { return m_form.get_ErrorResultString(errcode); }
+    void requestUserInfo(const QString& usid) override { m_form.dotrs_ReqUserInfo(usid, true); }
+    void requestUserPosition(const QString& usid) override { m_form.dotrs_ReqUserInfo(usid, 2, true); }
+    void addToUserList(int list, const QString& usid) override
+    {
+        if (list == 3 || list == 2)
+            m_form.sendPort()->do_SendTrs(list == 3 ? KQTrs::TKQGONTAct_USERADDFD : KQTrs::TKQGONTAct_USERADDPS,
+                                          {usid});
+    }
+    void sendMoneyTo(const QString& usid) override { m_form.dts_AppSndVRMny(usid); }
+    void writeMailTo(const QString& nick) override { m_form.dotrs_ToWriteMail_UsNick(nick); }
+    void groupListsArrived() override { m_form.set_GrpClrIfIsRequired(true, true); }
+    void startGroupAttention() override { m_form.setFsAtn_NewGpInfo(true); }
+    TKQGnrlContestBean* contestBean() const override
+    {
+        return m_form.ContestLink() ? &m_form.ContestLink()->bean() : nullptr;
+    }
+    QList<TKQZRContestInfo*> groupLeagueContests() const override
+    {
+        QList<TKQZRContestInfo*> out;
+        TKQContestLink* c = m_form.ContestLink();
+        if (!c)
+            return out;
+        const TKQZRCntListMng& lists = c->model().ZRCnt_Mng.cntlistmng;
+        for (const TKQZRContestInfo* root : lists.get_AllJSInfo_ByTp(KQ_CNTKIND_GRPJS_ROOT))
+            out += lists.get_AllJSSubInfo(root->zrcnt_seqid, false);
+        return out;
+    }
+    bool scoreRegistrationOpen() const override
+    {
+        const auto* area = qobject_cast<const TFmZRArea*>(m_form.get_AreaFrame());
+        return !area || area->scoreRegistrationOpen();
+    }
+
+private:
+    TZRMForm& m_form;
+};
+
 } // namespace
 
 IKQWindowRoomsHost& TZRMForm::windowRoomsHost()
@@ -689,4 +755,5 @@ void TZRMForm::makeLinkHosts()
     m_chessRelayHost = std::make_unique<TKQZRMFormChessRelayHost>(*this);
     m_chessLessonHost = std::make_unique<TKQZRMFormChessLessonHost>(*this);
     m_chessBocHost = std::make_unique<TKQZRMFormChessBocHost>(*this);
+    m_groupHost = std::make_unique<TKQZRMFormGroupHost>(*this);
 }

@@ -1,0 +1,129 @@
+// The group contest window in the real main window against the local server: the group
+// panel's contest entry opens it, the founder puts five members of a branch into its
+// line-up and enters the branch into the group score contest; the server's answer marks
+// the branch registered, takes the fee from the fund, and the registration is cancelled
+// again. The history page fills from the server's answer.
+#include "CKQShellFixture.h"
+
+#include "community/CDlgZRGrpJnCnt.h"
+#include "community/CFrameUsGrp.h"
+#include "resources/CKQGOLangDic.h"
+#include "shell/links/CKQGroupLink.h"
+#include "kqserver/CKQLocalGroup.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+#include <QTreeWidget>
+
+class GroupContestWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        createForm();
+        TKQLocalServerOptions options;
+        options.gamePort = 0;
+        options.udpPort = 0;
+        options.groupContest = true;
+        local = std::make_unique<TKQLocalServer>(options);
+        local->setLog([](const QString&) {});
+        QString error;
+        ASSERT_TRUE(local->start(&error)) << error.toStdString();
+        logInLocal(*local, QStringLiteral("alice")); // the first account founds the group
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->GroupLink()->sgrp_getMainShowCtrl() != nullptr; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->GroupLink()->model().get_AllBnchUser(1).size() == 5; }, 5000));
+    }
+    void TearDown() override
+    {
+        if (TDlgZRGrpJnCnt* dlg = form ? form->GroupLink()->contestDlg() : nullptr)
+            dlg->close();
+        TKQShellFixture::TearDown();
+    }
+    TDlgZRGrpJnCnt* open()
+    {
+        TFrameUsGrp* panel = form->GroupLink()->sgrp_getMainShowCtrl();
+        panel->reSet_GrpMenuShow();
+        EXPECT_TRUE(panel->GpMenu_Cnt->isEnabled());
+        panel->GpMenu_Cnt->trigger();
+        TDlgZRGrpJnCnt* dlg = form->GroupLink()->contestDlg();
+        EXPECT_NE(dlg, nullptr);
+        return dlg;
+    }
+    static QString cell(QTreeWidget* l, int row, int col) { return l->topLevelItem(row)->text(col); }
+    void shot(QWidget* w, const char* name)
+    {
+        if (const QByteArray dir = qgetenv("KQ_SHOT_DIR"); !dir.isEmpty())
+            w->grab().save(QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(name));
+    }
+    std::unique_ptr<TKQLocalServer> local;
+};
+
+TEST_F(GroupContestWindowTest, TheFounderEntersABranchIntoTheScoreContest)
+{
+    TDlgZRGrpJnCnt* dlg = open();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(dlg->isVisible());
+    const TKQGOLangDic& l = form->LANG_DIC();
+    EXPECT_FALSE(dlg->SBtn_Lft[TDlgZRGrpJnCnt::Other]->isVisibleTo(dlg));
+    ASSERT_EQ(dlg->LstVw_BchLst->topLevelItemCount(), 2) << "North and South, not the default branch";
+    EXPECT_EQ(cell(dlg->LstVw_BchLst, 0, 1), QStringLiteral("North"));
+    EXPECT_EQ(cell(dlg->LstVw_BchLst, 0, 4), l.ZRCNT_GRPST_NULL);
+    ASSERT_EQ(dlg->LstVw_BhScrCtUsLst->topLevelItemCount(), 5);
+    EXPECT_FALSE(dlg->SBtn_JnUtScr->isEnabled());
+
+    // Five members into the line-up, by the arrow and by a double click.
+    for (int i = 0; i < 5; ++i) {
+        QTreeWidgetItem* row = dlg->LstVw_BhScrCtUsLst->topLevelItem(0);
+        dlg->LstVw_BhScrCtUsLst->setCurrentItem(row);
+        row->setSelected(true);
+        ASSERT_TRUE(dlg->SBtn_ScrCt_TsRgt->isEnabled()) << i;
+        if (i % 2 == 0)
+            dlg->SBtn_ScrCt_TsRgt->click();
+        else
+            emit dlg->LstVw_BhScrCtUsLst->itemDoubleClicked(row, 0);
+        EXPECT_EQ(dlg->SBtn_JnUtScr->isEnabled(), i == 4) << i;
+    }
+    ASSERT_EQ(dlg->LstVw_BhScrCtUsApp->topLevelItemCount(), 5);
+    shot(dlg, "group_contest_lineup.png");
+    dlg->SBtn_JnUtScr->click();
+    EXPECT_TRUE(dlg->lastMessage.isEmpty()) << dlg->lastMessage.toStdString();
+    EXPECT_FALSE(dlg->LstVw_BchLst->isEnabled()) << "waiting for the answer";
+
+    // The answer: the branch is registered with its line-up, the fund paid the fee.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cell(dlg->LstVw_BchLst, 0, 4) == l.ZRCNT_GRPST_WAIT; }, 5000));
+    EXPECT_EQ(local->group().scoreLineup(1).size(), 5);
+    EXPECT_EQ(dlg->LstVw_BhScrCtUsApp->topLevelItemCount(), 5);
+    EXPECT_EQ(dlg->LstVw_BhScrCtUsLst->topLevelItemCount(), 0);
+    EXPECT_FALSE(dlg->LstVw_BhScrCtUsLst->isEnabled());
+    EXPECT_EQ(dlg->Lbl_ScrApp_UsNote->text(), l.USGP_CNT_RGSCCTOK);
+    EXPECT_TRUE(dlg->SBtn_CancelScrCnt->isEnabled());
+    EXPECT_EQ(form->GroupLink()->model().group_mnycount,
+              QString::number(TKQLocalGroup::ContestFund - TKQLocalGroup::ScoreFee));
+    shot(dlg, "group_contest_registered.png");
+
+    // Cancelled: the branch is free again and the fee comes back.
+    dlg->SBtn_CancelScrCnt->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return cell(dlg->LstVw_BchLst, 0, 4) == l.ZRCNT_GRPST_NULL; }, 5000));
+    EXPECT_TRUE(local->group().scoreLineup(1).isEmpty());
+    EXPECT_EQ(dlg->LstVw_BhScrCtUsLst->topLevelItemCount(), 5);
+    EXPECT_EQ(form->GroupLink()->model().group_mnycount, QString::number(TKQLocalGroup::ContestFund));
+
+    // The history the window asked for when it opened.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->reqmark_hisif == 2; }, 5000));
+    dlg->SBtn_Lft[TDlgZRGrpJnCnt::History]->click();
+    EXPECT_EQ(dlg->Lbl_HisScr_Note->text(), l.USGP_CNT_HSBCHSELNOTE);
+    EXPECT_EQ(dlg->LstVw_HisScr_GrpSts->topLevelItemCount(), 9);
+    ASSERT_EQ(dlg->LstVw_HisScr_BhLst->topLevelItemCount(), 2);
+    EXPECT_EQ(dlg->LstVw_HisScr_BhStitcs->topLevelItemCount(), 3) << "the first branch is shown";
+    EXPECT_EQ(cell(dlg->LstVw_HisScr_BhStitcs, 0, 2), QStringLiteral("1"));
+    shot(dlg, "group_contest_history.png");
+    dlg->SBtn_Lft[TDlgZRGrpJnCnt::NowResults]->click();
+    shot(dlg, "group_contest_results.png");
+    dlg->SBtn_Lft[TDlgZRGrpJnCnt::League]->click();
+    shot(dlg, "group_contest_league.png");
+    dlg->SBtn_Lft[TDlgZRGrpJnCnt::Roster]->click();
+    shot(dlg, "group_contest_roster.png");
+}
