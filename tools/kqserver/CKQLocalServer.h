@@ -11,6 +11,7 @@
 #include "CKQLocalGroup.h"
 #include "CKQLocalHall.h"
 #include "CKQLocalLessonVideos.h"
+#include "CKQLocalCustom.h"
 #include "CKQLocalLeague.h"
 #include "CKQLocalMail.h"
 #include "CKQLocalCChsRecords.h"
@@ -110,6 +111,7 @@ public:
     const TKQLocalGroup& group() const { return *m_group; }
     // The contest area's registrations.
     const TKQLocalArea& area() const { return *m_area; }
+    const TKQLocalCustom& custom() const { return *m_custom; }
 
 private:
     struct TSession
@@ -290,4 +292,6 @@ private:
     std::unique_ptr<TKQLocalLeague> m_league;
     std::unique_ptr<TKQLocalArea> m_area;
     void onArea(TSession& s, const TKQGONETSERMessage& m);
+    std::unique_ptr<TKQLocalCustom> m_custom;
+    void onCustom(TSession& s, const TKQGONETSERMessage& m);
 };

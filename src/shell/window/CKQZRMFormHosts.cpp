@@ -7,6 +7,7 @@
 #include "shell/links/CKQBocRoomLink.h"
 #include "shell/links/CKQCntGmRoomLink.h"
 #include "shell/links/CKQContestRoomLink.h"
+#include "shell/links/CKQCsmLink.h"
 #include "shell/links/CKQDbScrLink.h"
 #include "shell/links/CKQGoRecordFolder.h"
 #include "shell/links/CKQMailLink.h"
@@ -167,6 +168,29 @@ private:
     TZRMForm& m_form;
 };
 
+class TKQZRMFormCsmHost final : public IKQCsmLinkHost
+{
+public:
+    explicit TKQZRMFormCsmHost(TZRMForm& form) : m_form(form) {}
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    const TKQZRContestDftRuleObj* contestRules() const override { return m_form.CNTRULE_DIC(); }
+    const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
+    bool isOnline(const QString& usid) const override
+    {
+        TFrameHall* hall = m_form.hall();
+        return hall && hall->get_UserInfo_InAll(usid);
+    }
+    QWidget* registeredDialog(qint32 id) const override { return m_form.ZRMDlg_Mnger.get_Dlg(id); }
+    QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) override
+    {
+        return m_form.showRegisteredDlg(id, create);
+    }
+    TKQContestLink* contestLink() const override { return m_form.ContestLink(); }
+
+private:
+    TZRMForm& m_form;
+};
+
 } // namespace
 
 IKQRecordFolderHost& TZRMForm::recordFolderHost()
@@ -187,4 +211,5 @@ void TZRMForm::makeLinkHosts()
     m_recordFolderHost = std::make_unique<TKQZRMFormRecordFolderHost>(*this);
     m_bocRoomHost = std::make_unique<TKQZRMFormBocRoomHost>(*this);
     m_cntGmRoomHost = std::make_unique<TKQZRMFormCntGmRoomHost>(*this);
+    m_csmHost = std::make_unique<TKQZRMFormCsmHost>(*this);
 }
