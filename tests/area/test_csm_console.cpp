@@ -15,7 +15,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -79,13 +81,18 @@ public:
     void csm_OfferMoney(const QString& text) override { offered << text; }
     bool csm_RoomNote(const QString&, int, QString&, bool&) override { return true; }
     int csm_PairingEditor(const TKQZRContestInfo&, const TKQZRCsmCntClrInfo&, bool) override { return -1; }
-    QString csm_SaveFileName(const QString&, bool) override { return QString(); }
+    QString csm_SaveFileName(const QString& proposed, bool) override
+    {
+        proposedNames << proposed;
+        return saveTo;
+    }
 
     const TKQGOLangDic& m_lang;
     TKQZRCntAreaModel model;
     TKQZRContestDftRuleObj rules;
     qint64 copper = 1000000;
-    QStringList sent, offered;
+    QStringList sent, offered, proposedNames;
+    QString saveTo;
 };
 
 class CsmConsole : public ::testing::Test
@@ -174,6 +181,40 @@ TEST_F(CsmConsole, WithoutOwnContestsOnlyTheStatusLine)
     EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
 }
 
+TEST_F(CsmConsole, TwoMissingRecordsKeepItWaitingUntilBothHaveCome)
+{
+    TKQZRContestInfo b1, b2;
+    b1.set_ContestSeqID(QStringLiteral("2~0~51~owner~d~t~1"));
+    b2.set_ContestSeqID(QStringLiteral("2~1~61~owner~d~t~2"));
+    b1.zrcnt_nowstage = b2.zrcnt_nowstage = 2;
+    host->model.rec_NewCsmCtBaseInfo(b1);
+    host->model.rec_NewCsmCtBaseInfo(b2);
+    dlg = std::make_unique<TDlgCsmCntManage>(*host);
+    dlg->show();
+    EXPECT_EQ(host->sent.size(), 2) << host->sent.join('|').toStdString();
+    EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
+    auto arrive = [&](const TKQZRContestInfo& b, qint32 type) {
+        TKQZRCsmCntClrInfo r;
+        r.zrcsmct_seqid = b.zrcnt_seqid;
+        r.zrcsmct_cttype = type;
+        r.zrcsmct_nowstage = 2;
+        host->model.rec_OneCsmCntClrInfo(r);
+        dlg->rec_OneCsmCntClrInfo(b.zrcnt_seqid);
+    };
+    arrive(b2, 12);
+    EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
+    arrive(b1, 11);
+    EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
+    const QString first = dlg->LstVw_SfCmc->topLevelItem(0)->data(0, Qt::UserRole + 1).toString();
+    ASSERT_NE(dlg->get_NowSelCntObj(), nullptr);
+    EXPECT_EQ(dlg->get_NowSelCntObj()->zrcnt_seqid, first) << "the first row, not the last to arrive";
+    // Removing the selected contest selects the first one left.
+    const QString other = first == b1.zrcnt_seqid ? b2.zrcnt_seqid : b1.zrcnt_seqid;
+    dlg->dRec_OneCntDel(first);
+    ASSERT_NE(dlg->get_NowSelCntObj(), nullptr);
+    EXPECT_EQ(dlg->get_NowSelCntObj()->zrcnt_seqid, other);
+}
+
 TEST_F(CsmConsole, ALostAnswerGivesThePanelAndTheButtonBack)
 {
     addContest(11, 2, true);
@@ -238,6 +279,24 @@ TEST_F(CsmConsole, RevokingSendsEveryCheckedRoom)
     const QString id = dlg->get_NowSelCntObj()->zrcnt_seqid;
     EXPECT_EQ(host->sent.last(), QStringLiteral("games 5 %1~g~2,%1~g~3").arg(id))
         << "the waiting game checked before them hides no room";
+}
+
+TEST_F(CsmConsole, AFailedExportSaysWhy)
+{
+    addContest(12, 3, false);
+    open();
+    dlg->sel_LftToolBtn(6);
+    ASSERT_GT(dlg->LstVw_UsScr->topLevelItemCount(), 0);
+    host->saveTo = QStringLiteral("/nonexistent-folder-of-the-test/scores.txt");
+    QTest::mouseClick(dlg->SBtn_DtOut_UsScr, Qt::LeftButton);
+    QAction* txt = dlg->PMnu_DtOut->findChild<QAction*>(QStringLiteral("MnuDt_ToTxt"));
+    ASSERT_NE(txt, nullptr);
+    dlg->PMnu_DtOut->hide();
+    txt->trigger();
+    ASSERT_EQ(host->proposedNames.size(), 1);
+    EXPECT_TRUE(host->proposedNames[0].endsWith(svc.LANG_DIC().ZRCSMCT_MNG_USSC));
+    ASSERT_FALSE(g_said.isEmpty());
+    EXPECT_TRUE(g_said.last().contains(host->saveTo)) << g_said.last().toStdString();
 }
 
 TEST_F(CsmConsole, TheTimeDialogKeepsTheChessRule)

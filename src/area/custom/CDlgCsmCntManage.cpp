@@ -146,7 +146,7 @@ TDlgCsmCntManage::TDlgCsmCntManage(IKQCsmConsoleHost& host, QWidget* parent)
     connect(SBtn_FreSh, &QToolButton::clicked, this, [this] {
         const int p = page();
         doRefresh_SelCnt();
-        if (sel_cntclobj)
+        if (selFull())
             sel_LftToolBtn(p);
     });
     left->addWidget(SBtn_FreSh);
@@ -307,7 +307,7 @@ void TDlgCsmCntManage::buildPages()
             [this] { moveRow(LstVw_RgsMng_OriUsLst, LstVw_RgsMng_RmvUsLst); });
     connect(SBtn_RgsMng_TnLft, &QToolButton::clicked, this,
             [this] { moveRow(LstVw_RgsMng_RmvUsLst, LstVw_RgsMng_OriUsLst); });
-    auto allowed = [this] { return sel_cntclobj && sel_cntclobj->Is_CanOpeRgsLst(); };
+    auto allowed = [this] { return selFull() && selFull()->Is_CanOpeRgsLst(); };
     connect(LstVw_RgsMng_OriUsLst, &QTreeWidget::itemSelectionChanged, this, [this, allowed] {
         SBtn_RgsMng_TnRgt->setEnabled(allowed() && !LstVw_RgsMng_OriUsLst->selectedItems().isEmpty());
     });
@@ -434,6 +434,18 @@ void TDlgCsmCntManage::showEvent(QShowEvent* event)
 
 // ---- the own contests ----
 
+// The selected contest's records are looked up at each use: the model may have
+// replaced or dropped them since (a new login, a removed contest).
+const TKQZRContestInfo* TDlgCsmCntManage::selBase() const
+{
+    return m_selId.isEmpty() ? nullptr : m_host.csm_Model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(m_selId);
+}
+
+const TKQZRCsmCntClrInfo* TDlgCsmCntManage::selFull() const
+{
+    return m_selId.isEmpty() ? nullptr : m_host.csm_Model().ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(m_selId);
+}
+
 void TDlgCsmCntManage::setCtrlSk_Enb(bool on, const QString& text)
 {
     Pnl_Content->setEnabled(on);
@@ -446,8 +458,7 @@ void TDlgCsmCntManage::reLoad()
     SfOwnCmc_All.clear();
     m_wait.stop();
     m_loading = false;
-    sel_cntbsobj = nullptr;
-    sel_cntclobj = nullptr;
+    m_selId.clear();
     {
         const QSignalBlocker block(LstVw_SfCmc);
         LstVw_SfCmc->clear();
@@ -524,9 +535,10 @@ void TDlgCsmCntManage::rec_OneCsmCntClrInfo(const QString& cntid)
     setCtrlSk_Enb(true, QString());
     PgCtrl->show();
     if (QTreeWidgetItem* first = LstVw_SfCmc->topLevelItem(0)) {
+        // The first row, not the one whose record came last.
         if (LstVw_SfCmc->currentItem() == first)
-            selectContest(m_host.csm_Model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(
-                cntid == m_selId ? cntid : first->data(0, kIdRole).toString()));
+            selectContest(
+                m_host.csm_Model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(first->data(0, kIdRole).toString()));
         else
             LstVw_SfCmc->setCurrentItem(first);
     }
@@ -544,10 +556,15 @@ void TDlgCsmCntManage::dRec_OneCntDel(const QString& cntid)
             delete row;
         }
         if (selected) {
-            if (QTreeWidgetItem* first = LstVw_SfCmc->topLevelItem(0))
+            // Qt may have made another row current already, without the signal.
+            QTreeWidgetItem* first = LstVw_SfCmc->topLevelItem(0);
+            {
+                const QSignalBlocker block(LstVw_SfCmc);
                 LstVw_SfCmc->setCurrentItem(first);
-            else
-                selectContest(nullptr);
+            }
+            selectContest(
+                first ? m_host.csm_Model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(first->data(0, kIdRole).toString())
+                      : nullptr);
         }
         break;
     }
@@ -590,22 +607,17 @@ void TDlgCsmCntManage::selectContest(const TKQZRContestInfo* base)
     SBtn_BsMng_RvcCnt->show();
     if (!base) {
         Lbl_SfNoOwnCsmCt->setText(m_lang.ZRCSMCT_SELCTWMNG);
-        sel_cntbsobj = nullptr;
-        sel_cntclobj = nullptr;
         m_selId.clear();
         return;
     }
     m_selId = base->zrcnt_seqid;
-    sel_cntbsobj = base;
     const TKQZRCsmCntClrInfo* full = m_host.csm_Model().ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(base->zrcnt_seqid);
     if (!full) {
         SfOwnCmc_All.record(base->zrcnt_seqid, false);
-        sel_cntclobj = nullptr;
         loadFor({base->zrcnt_seqid});
         m_host.csm_ReqFull(base->zrcnt_seqid);
         return;
     }
-    sel_cntclobj = full;
     PgCtrl->setEnabled(true);
     SBtn_FreSh->setEnabled(true);
     fillSelected();
@@ -613,8 +625,8 @@ void TDlgCsmCntManage::selectContest(const TKQZRContestInfo* base)
 
 void TDlgCsmCntManage::fillSelected()
 {
-    const TKQZRContestInfo& b = *sel_cntbsobj;
-    const TKQZRCsmCntClrInfo& r = *sel_cntclobj;
+    const TKQZRContestInfo& b = *selBase();
+    const TKQZRCsmCntClrInfo& r = *selFull();
     const qint32 type = b.zrcnt_type;
     for (auto& l : uslst)
         l.clear();
@@ -717,8 +729,8 @@ void TDlgCsmCntManage::sel_LftToolBtn(int p)
     Lbl_SfNoOwnCsmCt->clear();
     if (p == 3)
         Lbl_SfNoOwnCsmCt->setText(m_lang.ZRCSMCT_MSG_OPERGSNT);
-    else if (p == 4 && sel_cntclobj)
-        Lbl_SfNoOwnCsmCt->setText(sel_cntclobj->get_CanOpVtbCtNote(sel_cntbsobj));
+    else if (p == 4 && selFull())
+        Lbl_SfNoOwnCsmCt->setText(selFull()->get_CanOpVtbCtNote(selBase()));
     PgCtrl->setCurrentIndex(p - 1);
     for (int i = 0; i < 7; ++i)
         tsbtn_list[i]->setChecked(i == p - 1);
@@ -728,7 +740,7 @@ void TDlgCsmCntManage::sel_LftToolBtn(int p)
 
 void TDlgCsmCntManage::showConditions()
 {
-    const TKQZRCsmCntClrInfo& r = *sel_cntclobj;
+    const TKQZRCsmCntClrInfo& r = *selFull();
     const bool prt = r.zrcsmct_cttype == 15;
     Lbl_BsMng_SfDtWin->setText(prt ? m_lang.ZRCSMCT_SEFMNYUSID : m_lang.ZRCSMCT_SEFMNYCHG);
     Cbx_BsMng_AsgWin->setVisible(!prt);
@@ -773,16 +785,16 @@ void TDlgCsmCntManage::showConditions()
 
 void TDlgCsmCntManage::evalMoneyButtons()
 {
-    if (!sel_cntbsobj || !sel_cntclobj)
+    if (!selBase() || !selFull())
         return;
-    if (sel_cntbsobj->zrcnt_nowstage != 2) {
+    if (selBase()->zrcnt_nowstage != 2) {
         SBtn_BsMng_IjtDoUpd->hide();
         SBtn_BsMng_IjtDoUpd->setEnabled(false);
         CkBx_BsMng_PmtIjtMny->setEnabled(false);
         Lbl_BsMng_PmtIjtMny->setEnabled(false);
         return;
     }
-    const bool set = sel_cntclobj->zrcsmct_pmtjnvnt;
+    const bool set = selFull()->zrcsmct_pmtjnvnt;
     SBtn_BsMng_IjtDoUpd->setVisible(!set);
     CkBx_BsMng_PmtIjtMny->setEnabled(!set);
     Lbl_BsMng_PmtIjtMny->setEnabled(!set);
@@ -794,10 +806,10 @@ void TDlgCsmCntManage::fillPairings()
     LstVw_VtbIf_OpeRst->clear();
     LstVw_GmMng_VtbLst->clear();
     ChkBx_GmVtSelAll->setChecked(false);
-    if (!sel_cntclobj)
+    if (!selFull())
         return;
     QList<const TKQZRCntUsVsTableInfo*> byStatus;
-    for (const TKQZRCntUsVsTableInfo& e : sel_cntclobj->zrcsmct_nowvtlist) {
+    for (const TKQZRCntUsVsTableInfo& e : selFull()->zrcsmct_nowvtlist) {
         addPairing(LstVw_VtbIf_OpeRst, e, false);
         byStatus << &e;
     }
@@ -896,7 +908,7 @@ void TDlgCsmCntManage::refused(qint32 errcode)
 void TDlgCsmCntManage::doStageOpe(qint32 mark, QToolButton* b)
 {
     b->setEnabled(false);
-    if (!sel_cntbsobj || !sel_cntclobj) {
+    if (!selBase() || !selFull()) {
         m_host.csm_ShowMessage(m_lang.USGP_CNT_SCRDATALOSE);
         return;
     }
@@ -904,13 +916,13 @@ void TDlgCsmCntManage::doStageOpe(qint32 mark, QToolButton* b)
     bool ok = false;
     if (mark == 3) {
         const TKQZRContestDftRuleObj* rule = m_host.csm_Rules();
-        ok = rule && sel_cntclobj->can_StgOpe_Start(*rule, sel_cntbsobj->zrcnt_csm_maxct, err);
+        ok = rule && selFull()->can_StgOpe_Start(*rule, selBase()->zrcnt_csm_maxct, err);
         if (!rule)
             err = m_lang.USGP_CNT_SCRDATALOSE;
     } else {
         QString rooms;
         m_host.csm_Model().ZRCnt_Mng.cntlistmng.Is_CntExistInGmingRm(m_selId, rooms);
-        ok = sel_cntclobj->can_StgOpe(mark, m_host.csm_IsContestManager(), rooms, err);
+        ok = selFull()->can_StgOpe(mark, m_host.csm_IsContestManager(), rooms, err);
     }
     if (!ok) {
         if (!err.isEmpty())
@@ -949,8 +961,8 @@ void TDlgCsmCntManage::doAddFunds()
         m_host.csm_ShowMessage(m_lang.USGP_CNT_SCRDATALOSE);
         return;
     }
-    const TKQZRCsmConsoleRules::TMoney m = TKQZRCsmConsoleRules::addFunds(
-        sel_cntbsobj, sel_cntclobj, Edt_BsMng_Addivt->text(), *rule, m_host.csm_Copper());
+    const TKQZRCsmConsoleRules::TMoney m =
+        TKQZRCsmConsoleRules::addFunds(selBase(), selFull(), Edt_BsMng_Addivt->text(), *rule, m_host.csm_Copper());
     if (m.kind == TKQZRCsmConsoleRules::TMoney::Short) {
         m_host.csm_OfferMoney(m.text);
         SBtn_BsMng_Addivt->setEnabled(true);
@@ -959,19 +971,19 @@ void TDlgCsmCntManage::doAddFunds()
     if (m.kind == TKQZRCsmConsoleRules::TMoney::Refused) {
         m_host.csm_ShowMessage(m.text);
         // Lost data and the wrong stage keep the button off; a wrong amount can be typed again.
-        if (sel_cntbsobj && sel_cntclobj && sel_cntbsobj->zrcnt_nowstage == 2)
+        if (selBase() && selFull() && selBase()->zrcnt_nowstage == 2)
             SBtn_BsMng_Addivt->setEnabled(true);
         return;
     }
     waitFor(SBtn_BsMng_Addivt);
-    m_host.csm_AddFunds(m_selId, m.value, sel_cntclobj->zrcsmct_owasgwin.toInt());
+    m_host.csm_AddFunds(m_selId, m.value, selFull()->zrcsmct_owasgwin.toInt());
 }
 
 void TDlgCsmCntManage::dRec_CmC_AddIvt(const QString& cntid)
 {
     Q_UNUSED(cntid);
-    if (sel_cntclobj)
-        Edt_BsMng_SfIjt->setText(TKQGoUtils::to_splitMoneyStr(sel_cntclobj->zrcsmct_owusfund));
+    if (selFull())
+        Edt_BsMng_SfIjt->setText(TKQGoUtils::to_splitMoneyStr(selFull()->zrcsmct_owusfund));
     Edt_BsMng_Addivt->setText(QStringLiteral("0"));
     m_waitButton = nullptr;
     answered(m_lang.USGP_MNY_OPEOK, false);
@@ -988,16 +1000,15 @@ void TDlgCsmCntManage::doSetConditions()
 {
     SBtn_BsMng_IjtDoUpd->setEnabled(false);
     const TKQZRContestDftRuleObj* rule = m_host.csm_Rules();
-    if (!rule || !sel_cntclobj) {
+    if (!rule || !selFull()) {
         m_host.csm_ShowMessage(m_lang.USGP_CNT_SCRDATALOSE);
         return;
     }
-    const TKQZRCsmConsoleRules::TMoney m =
-        TKQZRCsmConsoleRules::minimum(sel_cntbsobj, Edt_BsMng_IJtMnyMin->text(), *rule);
+    const TKQZRCsmConsoleRules::TMoney m = TKQZRCsmConsoleRules::minimum(selBase(), Edt_BsMng_IJtMnyMin->text(), *rule);
     QString err = m.text;
     QString side;
     if (m.kind == TKQZRCsmConsoleRules::TMoney::Send)
-        side = TKQZRCsmConsoleRules::backedSide(sel_cntclobj->zrcsmct_cttype, Chk_OwnSigWin->isChecked(),
+        side = TKQZRCsmConsoleRules::backedSide(selFull()->zrcsmct_cttype, Chk_OwnSigWin->isChecked(),
                                                 Edt_BsMng_AsgWin->text(), m_lang.CAP_USNICK,
                                                 Cbx_BsMng_AsgWin->currentIndex(), Cbx_BsMng_AsgWin->count(), err);
     if (side.isEmpty()) {
@@ -1029,7 +1040,7 @@ void TDlgCsmCntManage::dRec_CmC_UpdIvtErr(qint32 errcode)
 
 void TDlgCsmCntManage::doStageNote()
 {
-    if (!sel_cntbsobj) {
+    if (!selBase()) {
         m_host.csm_ShowMessage(m_lang.USGP_CNT_SCRDATALOSE);
         return;
     }
@@ -1050,13 +1061,13 @@ void TDlgCsmCntManage::dRec_CmC_StgIfUpd(const QString& note)
 
 void TDlgCsmCntManage::doGameTime()
 {
-    if (!sel_cntbsobj || !sel_cntclobj) {
+    if (!selBase() || !selFull()) {
         m_host.csm_ShowMessage(m_lang.USGP_CNT_SCRDATALOSE);
         return;
     }
-    const TKQZerinGmTmMng& t = sel_cntclobj->zrcsmct_tmrule;
+    const TKQZerinGmTmMng& t = selFull()->zrcsmct_tmrule;
     TDlgCsmCtGmTmOpe dlg(m_lang, this);
-    dlg.ini_GmTmRule(sel_cntbsobj->zrcnt_chstype, t.tm_all, t.tm_stp, t.tm_scnd, t.tm_scount);
+    dlg.ini_GmTmRule(selBase()->zrcnt_chstype, t.tm_all, t.tm_stp, t.tm_scnd, t.tm_scount);
     if (dlg.exec() != 1)
         return;
     if (TKQZRCsmConsoleRules::sameTime(t, dlg.gm_oritmall, dlg.gm_oritmstp, dlg.gm_oritmsnd, dlg.gm_oritmsct)) {
@@ -1076,13 +1087,13 @@ void TDlgCsmCntManage::dRec_CmC_GmTmUpd()
 void TDlgCsmCntManage::doEndContest()
 {
     is_doNmCtOver = false;
-    if (!sel_cntbsobj || !sel_cntclobj) {
+    if (!selBase() || !selFull()) {
         m_host.csm_ShowMessage(m_lang.USGP_CNT_SCRDATALOSE);
         return;
     }
     QString rooms, err;
     m_host.csm_Model().ZRCnt_Mng.cntlistmng.Is_CntExistInRdyOrGmingRm(m_selId, rooms);
-    if (!sel_cntclobj->can_GdbNmOver(rooms, err)) {
+    if (!selFull()->can_GdbNmOver(rooms, err)) {
         m_host.csm_ShowMessage(err);
         return;
     }
@@ -1106,12 +1117,12 @@ void TDlgCsmCntManage::dRec_GdpNmOverOk()
 
 void TDlgCsmCntManage::doPairing()
 {
-    if (!sel_cntbsobj || !sel_cntclobj) {
+    if (!selBase() || !selFull()) {
         m_host.csm_ShowMessage(m_lang.USGP_CNT_SCRDATALOSE);
         return;
     }
-    const TKQZRContestInfo& b = *sel_cntbsobj;
-    const TKQZRCsmCntClrInfo& r = *sel_cntclobj;
+    const TKQZRContestInfo& b = *selBase();
+    const TKQZRCsmCntClrInfo& r = *selFull();
     const bool random = Rbtn_VtbOpe_SysRnd->isChecked();
     if (b.zrcnt_type == 13) {
         if (r.mngvd_IsBeSet() && !random) {
@@ -1175,7 +1186,7 @@ void TDlgCsmCntManage::doGameOpe(TKQZRCsmConsoleRules::TGameOp op)
 {
     using R = TKQZRCsmConsoleRules;
     const QList<const TKQZRCntUsVsTableInfo*> checked = checkedGames();
-    const QString refusal = R::gameOpRefusal(sel_cntbsobj, int(checked.size()));
+    const QString refusal = R::gameOpRefusal(selBase(), int(checked.size()));
     if (!refusal.isEmpty()) {
         m_host.csm_ShowMessage(refusal);
         return;
@@ -1208,7 +1219,7 @@ void TDlgCsmCntManage::doGameOpe(TKQZRCsmConsoleRules::TGameOp op)
 
 void TDlgCsmCntManage::dRec_CmC_VtbOpe(const QString& cntid, bool autoGame)
 {
-    if (sel_cntclobj)
+    if (selFull())
         fillPairings();
     if (cntid == m_selId)
         doRefresh_SelCnt();
@@ -1223,7 +1234,7 @@ void TDlgCsmCntManage::moveRow(QTreeWidget* from, QTreeWidget* to)
     QToolButton* b = from == LstVw_RgsMng_OriUsLst ? SBtn_RgsMng_TnRgt : SBtn_RgsMng_TnLft;
     b->setEnabled(false);
     QTreeWidgetItem* it = from->currentItem();
-    if (!it || !sel_cntclobj || !sel_cntclobj->Is_CanOpeRgsLst())
+    if (!it || !selFull() || !selFull()->Is_CanOpeRgsLst())
         return;
     to->addTopLevelItem(from->takeTopLevelItem(from->indexOfTopLevelItem(it)));
     from->clearSelection();
@@ -1234,7 +1245,7 @@ void TDlgCsmCntManage::moveRow(QTreeWidget* from, QTreeWidget* to)
 void TDlgCsmCntManage::doRemoveRegistrants()
 {
     SBtn_RgsMng_RmUs->setEnabled(false);
-    if (!sel_cntclobj || !sel_cntclobj->Is_CanOpeRgsLst() || LstVw_RgsMng_RmvUsLst->topLevelItemCount() == 0)
+    if (!selFull() || !selFull()->Is_CanOpeRgsLst() || LstVw_RgsMng_RmvUsLst->topLevelItemCount() == 0)
         return;
     QStringList ids;
     for (int i = 0; i < LstVw_RgsMng_RmvUsLst->topLevelItemCount(); ++i) {
@@ -1254,17 +1265,17 @@ void TDlgCsmCntManage::doRemoveRegistrants()
 void TDlgCsmCntManage::reFresh_RgsUsList()
 {
     const int keep = qMax(0, Cbx_RgsMng_RmUsLst->currentIndex());
-    if (!sel_cntbsobj || !sel_cntclobj)
+    if (!selBase() || !selFull())
         return;
     for (auto& l : uslst)
         l.clear();
-    const qint32 type = sel_cntbsobj->zrcnt_type;
+    const qint32 type = selBase()->zrcnt_type;
     if (type == 15 || type == 16)
-        uslst[0] = sel_cntclobj->get_AllRgsUsLst();
+        uslst[0] = selFull()->get_AllRgsUsLst();
     else if (type == 14)
-        sel_cntclobj->get_RgsUsLst(uslst[0], uslst[1], uslst[2], uslst[3]);
+        selFull()->get_RgsUsLst(uslst[0], uslst[1], uslst[2], uslst[3]);
     else
-        sel_cntclobj->get_RgsUsLst(uslst[0], uslst[1]);
+        selFull()->get_RgsUsLst(uslst[0], uslst[1]);
     Cbx_RgsMng_RmUsLst->setCurrentIndex(keep < Cbx_RgsMng_RmUsLst->count() ? keep : 0);
     showSide();
     fillScores();
@@ -1279,11 +1290,11 @@ void TDlgCsmCntManage::dRec_CmC_RgsUsUpd()
 
 void TDlgCsmCntManage::doArrange()
 {
-    if (!sel_cntclobj) {
+    if (!selFull()) {
         m_host.csm_ShowMessage(m_lang.USGP_CNT_SCRDATALOSE);
         return;
     }
-    const qint32 type = sel_cntclobj->zrcsmct_cttype;
+    const qint32 type = selFull()->zrcsmct_cttype;
     if (type == 14) {
         TKQNotAvailable::tell("group relay registrant arrangement");
         return;
@@ -1296,7 +1307,7 @@ void TDlgCsmCntManage::doArrange()
             m_host.csm_MoveRegistrants(cntid, from, to, ids);
         },
         this);
-    dlg.ini_AllData(sel_cntclobj);
+    dlg.ini_AllData(selFull());
     if (dlg.exec() == 1)
         waitFor(nullptr);
 }
@@ -1314,13 +1325,13 @@ void TDlgCsmCntManage::doExport(bool spreadsheet)
     std::unique_ptr<TKQListWidgetData> shown;
     const TKQListData* data = nullptr;
     if (dt_ope == 1) {
-        if (!TKQZRCsmConsoleRules::registrantsExportName(sel_cntclobj, proposed)) {
+        if (!TKQZRCsmConsoleRules::registrantsExportName(selFull(), proposed)) {
             m_host.csm_ShowMessage(proposed);
             return;
         }
         registrants.columns = {{m_lang.CAP_USNICK, 160}, {m_lang.CAP_USERID, 120}, {m_lang.ZRCSMCT_MNG_RGST, 80}};
-        for (const TKQZRCsmCntUserInfo* u : sel_cntclobj->get_AllRgsUsLst())
-            registrants.items.append({u->csmctuser_nick, {u->csmctuser_id, sel_cntclobj->get_GpNameWithRgsAsg(*u)}});
+        for (const TKQZRCsmCntUserInfo* u : selFull()->get_AllRgsUsLst())
+            registrants.items.append({u->csmctuser_nick, {u->csmctuser_id, selFull()->get_GpNameWithRgsAsg(*u)}});
         data = &registrants;
     } else {
         QTreeWidget* view = dt_ope == 2 ? LstVw_UsScr : dt_ope == 3 ? LstVw_VtbIf_OpeRst : LstVw_VtbIf_His;
@@ -1331,11 +1342,11 @@ void TDlgCsmCntManage::doExport(bool spreadsheet)
             m_host.csm_ShowMessage(m_lang.DTT_MSG_NODTT);
             return;
         }
-        if (!sel_cntclobj) {
+        if (!selFull()) {
             m_host.csm_ShowMessage(m_lang.USGP_CNT_SCRDATALOSE);
             return;
         }
-        proposed = TKQZRCsmConsoleRules::exportName(sel_cntclobj->zrcsmct_name, title);
+        proposed = TKQZRCsmConsoleRules::exportName(selFull()->zrcsmct_name, title);
         shown = std::make_unique<TKQListWidgetData>(view);
         data = shown.get();
     }

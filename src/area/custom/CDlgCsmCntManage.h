@@ -58,8 +58,8 @@ public:
     // Every refusal: the model's text of the code.
     void refused(qint32 errcode);
 
-    const TKQZRContestInfo* get_NowSelCntObj() const { return sel_cntbsobj; }
-    const TKQZRCsmCntClrInfo* get_NowSelCntCsmObj() const { return sel_cntclobj; }
+    const TKQZRContestInfo* get_NowSelCntObj() const { return selBase(); }
+    const TKQZRCsmCntClrInfo* get_NowSelCntCsmObj() const { return selFull(); }
     bool isWaiting() const { return m_wait.isActive(); }
     // How long an answer is waited for (tests shorten it).
     void setReplyTimeout(int ms) { m_wait.setInterval(ms); }
@@ -149,9 +149,9 @@ private:
     IKQCsmConsoleHost& m_host;
     const TKQGOLangDic& m_lang;
     TKQZRCsmConsoleRules::TOwnLoad SfOwnCmc_All;
-    const TKQZRContestInfo* sel_cntbsobj = nullptr;
-    const TKQZRCsmCntClrInfo* sel_cntclobj = nullptr;
-    QString m_selId;
+    const TKQZRContestInfo* selBase() const;
+    const TKQZRCsmCntClrInfo* selFull() const;
+    QString m_selId; // the selected contest
     QList<const TKQZRCsmCntUserInfo*> uslst[4];
     int usscr_sel = -1;
     int dt_ope = -1;
