@@ -76,12 +76,12 @@ protected:
 TEST_F(WiringWindowTest, AnItemWithoutItsWindowSaysSo)
 {
     ASSERT_FALSE(HasFatalFailure());
-    QAction* manage = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CsmCt_Mng");
-    ASSERT_NE(manage, nullptr);
+    QAction* create = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CrtCt_FQ");
+    ASSERT_NE(create, nullptr);
     boxes.clear();
-    manage->trigger();
+    create->trigger();
     EXPECT_EQ(boxTexts(), QStringList{TKQNotAvailable::text()});
-    EXPECT_EQ(TKQNotAvailable::history().last(), QStringLiteral("hallManageCsmContests"));
+    EXPECT_EQ(TKQNotAvailable::history().last(), QStringLiteral("hallCreateCsmContest"));
 }
 
 // Leaving a room tells the server even when the room's frame is gone already.

@@ -154,6 +154,16 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         [this](const QString& line) { log(line); });
     for (qint32 op : TKQLocalArea::requests())
         m_handlers.insert(op, &TKQLocalServer::onArea);
+    m_custom = std::make_unique<TKQLocalCustom>(
+        [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); },
+        [this](qint32 op, const TKQGONETSERObject* body) {
+            for (const TKQLocalUser& u : std::as_const(m_hall.users))
+                if (u.connected)
+                    sendTo(u.id, T_REPLY, op, body);
+        },
+        [this](const QString& id) { return m_hall.users.value(id).nick; });
+    for (qint32 op : TKQLocalCustom::requests())
+        m_handlers.insert(op, &TKQLocalServer::onCustom);
     connect(&m_tcp, &QTcpServer::newConnection, this, &TKQLocalServer::onNewConnection);
     connect(&m_udp, &QUdpSocket::readyRead, this, &TKQLocalServer::onUdp);
 }
@@ -1278,4 +1288,11 @@ void TKQLocalServer::onLeague(TSession& s, const TKQGONETSERMessage& m)
 void TKQLocalServer::onArea(TSession& s, const TKQGONETSERMessage& m)
 {
     m_area->handle(s.userId, m);
+}
+
+// The custom contests.
+
+void TKQLocalServer::onCustom(TSession& s, const TKQGONETSERMessage& m)
+{
+    m_custom->handle(s.userId, m);
 }

@@ -11,6 +11,7 @@
 #include "CKQLocalGroup.h"
 #include "CKQLocalHall.h"
 #include "CKQLocalLessonVideos.h"
+#include "CKQLocalCustom.h"
 #include "CKQLocalLeague.h"
 #include "CKQLocalMail.h"
 #include "CKQLocalCChsRecords.h"
@@ -117,6 +118,7 @@ public:
     const TKQLocalGroup& group() const { return *m_group; }
     // The contest area's registrations.
     const TKQLocalArea& area() const { return *m_area; }
+    const TKQLocalCustom& custom() const { return *m_custom; }
 
 private:
     struct TSession
@@ -304,4 +306,6 @@ private:
     void sendRelayEntry(TSession& s, TKQLocalRoom& r);
     bool mayOperateRelay(const QString& userId) const;
     QMap<qint32, TKQLocalRelayGame> m_relays;
+    std::unique_ptr<TKQLocalCustom> m_custom;
+    void onCustom(TSession& s, const TKQGONETSERMessage& m);
 };

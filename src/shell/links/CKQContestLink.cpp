@@ -198,6 +198,8 @@ void TKQContestLink::toArea(Fn&& f)
     modelChanged();
     if (F* area = dynamic_cast<F*>(m_form.get_AreaFrame()))
         f(*area);
+    if (F* sink = dynamic_cast<F*>(m_customSink))
+        f(*sink);
 }
 
 // ---- TKQGnrlCustomContestReceiver ----

@@ -31,6 +31,9 @@ public:
     TKQGnrlContestBean& bean() { return m_bean; }
     // The league managers' window and what it is served.
     TKQLeagueMngLink& league() { return m_league; }
+    // The custom-contest windows outside the area (the organiser's console): they get
+    // each custom-contest reply after the area.
+    void setCustomSink(TKQGnrlCustomContestReceiver* sink) { m_customSink = sink; }
 
     // ---- IKQZRAreaHost: what the contest area asks of the main window ----
     TKQZRCntAreaModel& area_Model() override { return m_model; }
@@ -251,4 +254,5 @@ private:
     TKQZRCntAreaModel m_model;
     TKQGnrlContestBean m_bean;
     TKQLeagueMngLink m_league;
+    TKQGnrlCustomContestReceiver* m_customSink = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "community/CFrameUsGrp.h"
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQMailLink.h"
+#include "shell/links/CKQCsmLink.h"
 #include "shell/links/CKQGoRecordFolder.h"
 #include "shell/links/CKQWindowRoomsHost.h"
 
@@ -775,6 +776,9 @@ void TZRMForm::doIni_BaseRes()
     m_ichsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(2, rmid, v); };
     m_dbScr = std::make_unique<TKQDbScrLink>(*m_session, *m_dbScrHost);
     m_contest = std::make_unique<TKQContestLink>(*this);
+    if (!m_csm)
+        m_csm = std::make_unique<TKQCsmLink>(*m_csmHost);
+    m_contest->setCustomSink(m_csm.get());
     if (!m_mail)
         m_mail = std::make_unique<TKQMailLink>(*m_session, *m_mailHost);
     if (!m_group)

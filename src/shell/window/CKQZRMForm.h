@@ -82,6 +82,8 @@ class TKQChessRecPlayerWindow;
 class TDlgSelfMny;
 class TKQMailLink;
 class IKQMailLinkHost;
+class TKQCsmLink;
+class IKQCsmLinkHost;
 class IKQRecordFolderHost;
 class IKQWindowRoomsHost;
 class IKQChessRecordsHost;
@@ -584,6 +586,8 @@ public:
     TKQGnrlDbScrBean* DbScrBean() const { return m_dbScr ? m_dbScr->bean() : nullptr; }
     TKQDbScrLink* DbScrLink() const { return m_dbScr.get(); }
     TKQContestLink* ContestLink() const { return m_contest.get(); }
+    // The organiser's console of custom contests.
+    TKQCsmLink* CsmLink() const { return m_csm.get(); }
     // The own record for the links that change a part of it (the contest scores).
     TKQGoUserInfo* ownUserRecord() { return m_session->USER_INFO_.get(); }
     // The rooms' send port: the dispatcher and the chat sender.
@@ -726,6 +730,8 @@ private:
     std::unique_ptr<IKQMailLinkHost> m_mailHost;
     std::unique_ptr<TKQMailLink> m_mail;
     std::unique_ptr<IKQGroupLinkHost> m_groupHost;
+    std::unique_ptr<IKQCsmLinkHost> m_csmHost;
+    std::unique_ptr<TKQCsmLink> m_csm;
     std::unique_ptr<TKQGroupLink> m_group;
     std::unique_ptr<TKQLessonLink> m_lessons;
     // The chess lessons of both games.

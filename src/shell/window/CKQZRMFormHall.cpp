@@ -3,6 +3,7 @@
 #include "shell/links/CKQCChsRecordLink.h"
 #include "shell/links/CKQIChsRecordLink.h"
 #include "shell/window/CKQZRMForm.h"
+#include "shell/links/CKQCsmLink.h"
 
 #include "shell/links/CKQChatRoute.h"
 
@@ -128,7 +129,13 @@ public:
     // The room-tab limit of the main window (ready marks, automatic requests, new rooms).
     bool hallCanOpenNewRoom() override { return m_form.can_OpenNewRoom(); }
     void hallCreateCsmContest(qint32) override { TKQNotAvailable::tell("hallCreateCsmContest"); }
-    void hallManageCsmContests() override { TKQNotAvailable::tell("hallManageCsmContests"); }
+    void hallManageCsmContests() override
+    {
+        if (TKQCsmLink* csm = m_form.CsmLink())
+            csm->openConsole();
+        else
+            TKQNotAvailable::tell("hallManageCsmContests");
+    }
     // The hall's score-contest buttons are the contest area's twins.
     void hallRgsOrCnlPsCnt(qint32 chesstype) override
     {

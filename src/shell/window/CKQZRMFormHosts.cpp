@@ -7,6 +7,7 @@
 #include "icroom/records/CDlgIChsQPStudy.h"
 #include "roomkit/money/CDlgBetInfo.h"
 #include "roomkit/money/CDlgToBet.h"
+#include "shell/links/CKQCsmLink.h"
 #include "beans/CKQTrsSendPort.h"
 #include "ccroom/records/CDlgCChsSvQPList.h"
 #include "icroom/records/CDlgIChsSvQPList.h"
@@ -708,6 +709,29 @@ private:
     TZRMForm& m_form;
 };
 
+class TKQZRMFormCsmHost final : public IKQCsmLinkHost
+{
+public:
+    explicit TKQZRMFormCsmHost(TZRMForm& form) : m_form(form) {}
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    const TKQZRContestDftRuleObj* contestRules() const override { return m_form.CNTRULE_DIC(); }
+    const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
+    bool isOnline(const QString& usid) const override
+    {
+        TFrameHall* hall = m_form.hall();
+        return hall && hall->get_UserInfo_InAll(usid);
+    }
+    QWidget* registeredDialog(qint32 id) const override { return m_form.ZRMDlg_Mnger.get_Dlg(id); }
+    QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) override
+    {
+        return m_form.showRegisteredDlg(id, create);
+    }
+    TKQContestLink* contestLink() const override { return m_form.ContestLink(); }
+
+private:
+    TZRMForm& m_form;
+};
+
 } // namespace
 
 IKQWindowRoomsHost& TZRMForm::windowRoomsHost()
@@ -756,4 +780,5 @@ void TZRMForm::makeLinkHosts()
     m_chessLessonHost = std::make_unique<TKQZRMFormChessLessonHost>(*this);
     m_chessBocHost = std::make_unique<TKQZRMFormChessBocHost>(*this);
     m_groupHost = std::make_unique<TKQZRMFormGroupHost>(*this);
+    m_csmHost = std::make_unique<TKQZRMFormCsmHost>(*this);
 }

@@ -1,0 +1,324 @@
+// The organiser's console beside a stand-in host: a lost answer gives the panel back
+// with a message and the pressed button; setting the injection conditions turns off
+// the update button (not the add-funds one); a short purse offers money and leaves
+// the add button usable; revoking rooms sends every checked room; the time dialog's
+// chess rule. Each page is rendered for a look.
+#include "area/custom/CDlgCsmCntManage.h"
+#include "area/custom/CDlgCsmCtGmTmOpe.h"
+#include "KQAreaDialogKit.h"
+#include "contest/CKQZRCntAreaModel.h"
+#include "contest/CKQZRContestDftRuleObj.h"
+#include "controls/CDialogSysInfoQuery.h"
+#include "controls/CKQWrdLabel.h"
+
+#include "contest/KQContestFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QMenu>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+QStringList g_said;
+int noteBox(TDialogSysInfoQuery* box)
+{
+    g_said << box->Label_Info->Caption().trimmed();
+    return 1;
+}
+
+class StandInConsoleHost : public IKQCsmConsoleHost
+{
+public:
+    explicit StandInConsoleHost(const TKQGOLangDic& lang) : m_lang(lang), rules(QString()) {}
+    TKQZRCntAreaModel& csm_Model() override { return model; }
+    const TKQZRContestDftRuleObj* csm_Rules() const override { return &rules; }
+    const TKQGOLangDic& csm_Lang() const override { return m_lang; }
+    QString csm_OwnId() const override { return QStringLiteral("owner"); }
+    qint64 csm_Copper() const override { return copper; }
+    bool csm_IsContestManager() const override { return false; }
+    bool csm_IsOnline(const QString&) const override { return true; }
+    void csm_ReqFull(const QString& id) override { sent << "full " + id; }
+    void csm_StageOpe(const QString& id, qint32 mark) override
+    {
+        sent << QStringLiteral("stage %1 %2").arg(id).arg(mark);
+    }
+    void csm_AddFunds(const QString&, qint64 amount, qint32) override
+    {
+        sent << QStringLiteral("funds %1").arg(amount);
+    }
+    void csm_SetConditions(const QString&, qint32 side, qint64 minimum) override
+    {
+        sent << QStringLiteral("conditions %1 %2").arg(side).arg(minimum);
+    }
+    void csm_StageNote(const QString&, const QString& note) override { sent << "note " + note; }
+    void csm_GameTime(const QString&, qint32 a, qint32 s, qint32 b, qint32 c) override
+    {
+        sent << QStringLiteral("time %1 %2 %3 %4").arg(a).arg(s).arg(b).arg(c);
+    }
+    void csm_EndContest(const QString&) override { sent << "end"; }
+    void csm_RandomPairing(const QString&) override { sent << "random"; }
+    void csm_GameOpe(const QString&, qint32 mark, bool, const QString&, const QStringList& ids) override
+    {
+        sent << QStringLiteral("games %1 %2").arg(mark).arg(ids.join(','));
+    }
+    void csm_RemoveRegistrants(const QString&, const QStringList& ids) override { sent << "remove " + ids.join(','); }
+    void csm_MoveRegistrants(const QString&, qint32, qint32, const QStringList& ids) override
+    {
+        sent << "move " + ids.join(',');
+    }
+    void csm_ShowMessage(const QString& text) override { g_said << text.trimmed(); }
+    int csm_Ask(const QString&, const QString&, const QString&, const QString&) override { return 1; }
+    void csm_OfferMoney(const QString& text) override { offered << text; }
+    bool csm_RoomNote(const QString&, int, QString&, bool&) override { return true; }
+    int csm_PairingEditor(const TKQZRContestInfo&, const TKQZRCsmCntClrInfo&, bool) override { return -1; }
+    QString csm_SaveFileName(const QString& proposed, bool) override
+    {
+        proposedNames << proposed;
+        return saveTo;
+    }
+
+    const TKQGOLangDic& m_lang;
+    TKQZRCntAreaModel model;
+    TKQZRContestDftRuleObj rules;
+    qint64 copper = 1000000;
+    QStringList sent, offered, proposedNames;
+    QString saveTo;
+};
+
+class CsmConsole : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TKQDlgRpSkinIntface::setBoxRunner(&noteBox);
+        g_said.clear();
+        host = std::make_unique<StandInConsoleHost>(svc.LANG_DIC());
+        host->rules.csmijt_min_str = "10,000";
+        host->rules.csmijt_max_str = "2,000,000,000";
+        host->rules.csmijt_unt_str = "10,000";
+    }
+    void TearDown() override
+    {
+        dlg.reset();
+        TKQDlgRpSkinIntface::setBoxRunner(nullptr);
+    }
+    // A contest of the owner in stage (registration open when open).
+    void addContest(qint32 type, qint32 stage, bool open)
+    {
+        TKQZRContestInfo b;
+        b.set_ContestSeqID(QStringLiteral("2~0~%1~owner~2026-12-27~20:00~1").arg(type == 12 ? 61 : 51));
+        b.zrcnt_name = QStringLiteral("Winter match");
+        b.zrcnt_nowstage = stage;
+        b.zrcnt_stg_Isactive = open;
+        b.zrcnt_stginfo = QStringLiteral("Round one on Sunday");
+        host->model.rec_NewCsmCtBaseInfo(b);
+        TKQZRCsmCntClrInfo r;
+        r.zrcsmct_seqid = b.zrcnt_seqid;
+        r.zrcsmct_name = b.zrcnt_name;
+        r.zrcsmct_cttype = type;
+        r.zrcsmct_nowstage = stage;
+        r.zrcsmct_stgisactive = open;
+        r.zrcsmct_gpnmlist = {"East", "West"};
+        r.zrcsmct_owusfund = 250000;
+        r.zrcsmct_tmrule.tm_all = 1800;
+        r.zrcsmct_tmrule.tm_scnd = 30;
+        r.zrcsmct_tmrule.tm_scount = 3;
+        for (int i = 1; i <= 3; ++i) {
+            r.add_OneRgsUsInfo(kqRegistrant(QStringLiteral("a%1").arg(i), "1"), false);
+            r.add_OneRgsUsInfo(kqRegistrant(QStringLiteral("b%1").arg(i), "2"), false);
+        }
+        if (stage == 3) {
+            const qint32 states[] = {1, 3, 3, 4};
+            for (int i = 0; i < 4; ++i) {
+                TKQZRCntUsVsTableInfo e;
+                e.usvt_gmid = QStringLiteral("%1~g~%2").arg(b.zrcnt_seqid).arg(i + 1);
+                e.usvt_ctrnd = 1;
+                e.usvt_usid_1 = QStringLiteral("a%1").arg(i);
+                e.usvt_usnick_1 = QStringLiteral("Player A%1").arg(i);
+                e.usvt_usid_2 = QStringLiteral("b%1").arg(i);
+                e.usvt_usnick_2 = QStringLiteral("Player B%1").arg(i);
+                e.usvt_gmstus = states[i];
+                r.zrcsmct_nowvtlist << e;
+            }
+        }
+        // The current pairings come with their own message, not with the record.
+        host->model.rec_OneCsmCntClrInfo(r)->zrcsmct_nowvtlist = r.zrcsmct_nowvtlist;
+    }
+    void open()
+    {
+        dlg = std::make_unique<TDlgCsmCntManage>(*host);
+        dlg->show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->get_NowSelCntCsmObj() != nullptr; }, 2000));
+    }
+    void shot(const char* name)
+    {
+        dlg->grab().save(kqAreaShotDir() + QStringLiteral("/csm_console_%1.png").arg(QLatin1String(name)));
+    }
+
+    TKQAreaDialogServices svc;
+    std::unique_ptr<StandInConsoleHost> host;
+    std::unique_ptr<TDlgCsmCntManage> dlg;
+};
+
+} // namespace
+
+TEST_F(CsmConsole, WithoutOwnContestsOnlyTheStatusLine)
+{
+    dlg = std::make_unique<TDlgCsmCntManage>(*host);
+    dlg->show();
+    EXPECT_EQ(dlg->Lbl_SfNoOwnCsmCt->text(), svc.LANG_DIC().ZRCSMCT_SEFNOANYCSM);
+    EXPECT_FALSE(dlg->PgCtrl->isVisible());
+    EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
+}
+
+TEST_F(CsmConsole, TwoMissingRecordsKeepItWaitingUntilBothHaveCome)
+{
+    TKQZRContestInfo b1, b2;
+    b1.set_ContestSeqID(QStringLiteral("2~0~51~owner~d~t~1"));
+    b2.set_ContestSeqID(QStringLiteral("2~1~61~owner~d~t~2"));
+    b1.zrcnt_nowstage = b2.zrcnt_nowstage = 2;
+    host->model.rec_NewCsmCtBaseInfo(b1);
+    host->model.rec_NewCsmCtBaseInfo(b2);
+    dlg = std::make_unique<TDlgCsmCntManage>(*host);
+    dlg->show();
+    EXPECT_EQ(host->sent.size(), 2) << host->sent.join('|').toStdString();
+    EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
+    auto arrive = [&](const TKQZRContestInfo& b, qint32 type) {
+        TKQZRCsmCntClrInfo r;
+        r.zrcsmct_seqid = b.zrcnt_seqid;
+        r.zrcsmct_cttype = type;
+        r.zrcsmct_nowstage = 2;
+        host->model.rec_OneCsmCntClrInfo(r);
+        dlg->rec_OneCsmCntClrInfo(b.zrcnt_seqid);
+    };
+    arrive(b2, 12);
+    EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
+    arrive(b1, 11);
+    EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
+    const QString first = dlg->LstVw_SfCmc->topLevelItem(0)->data(0, Qt::UserRole + 1).toString();
+    ASSERT_NE(dlg->get_NowSelCntObj(), nullptr);
+    EXPECT_EQ(dlg->get_NowSelCntObj()->zrcnt_seqid, first) << "the first row, not the last to arrive";
+    // Removing the selected contest selects the first one left.
+    const QString other = first == b1.zrcnt_seqid ? b2.zrcnt_seqid : b1.zrcnt_seqid;
+    dlg->dRec_OneCntDel(first);
+    ASSERT_NE(dlg->get_NowSelCntObj(), nullptr);
+    EXPECT_EQ(dlg->get_NowSelCntObj()->zrcnt_seqid, other);
+}
+
+TEST_F(CsmConsole, ALostAnswerGivesThePanelAndTheButtonBack)
+{
+    addContest(11, 2, true);
+    open();
+    dlg->setReplyTimeout(50);
+    QTest::mouseClick(dlg->SBtn_BsMng_RgsStop, Qt::LeftButton);
+    ASSERT_EQ(host->sent.last(), "stage " + dlg->get_NowSelCntObj()->zrcnt_seqid + " 2");
+    EXPECT_FALSE(dlg->Pnl_Content->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_BsMng_RgsStop->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->Pnl_Content->isEnabled(); }, 2000));
+    EXPECT_TRUE(dlg->SBtn_BsMng_RgsStop->isEnabled());
+    EXPECT_EQ(dlg->Lbl_SfNoOwnCsmCt->text(), svc.LANG_DIC().ZRCSMCT_MSG_NOREPLY);
+    EXPECT_EQ(g_said.last(), svc.LANG_DIC().ZRCSMCT_MSG_NOREPLY.trimmed());
+}
+
+TEST_F(CsmConsole, MoneyButtonsComeBack)
+{
+    addContest(12, 2, true);
+    open();
+    dlg->sel_LftToolBtn(2);
+    // Setting the conditions turns off the update button while it waits.
+    dlg->CkBx_BsMng_PmtIjtMny->click();
+    ASSERT_TRUE(dlg->SBtn_BsMng_IjtDoUpd->isEnabled());
+    dlg->Edt_BsMng_IJtMnyMin->setText("20,000");
+    dlg->Cbx_BsMng_AsgWin->setCurrentIndex(1);
+    shot("conditions");
+    QTest::mouseClick(dlg->SBtn_BsMng_IjtDoUpd, Qt::LeftButton);
+    EXPECT_EQ(host->sent.last(), "conditions 2 20000");
+    EXPECT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled() || !dlg->Pnl_Content->isEnabled());
+    dlg->refused(17009);
+    EXPECT_TRUE(dlg->SBtn_BsMng_IjtDoUpd->isEnabled()) << "a refusal gives the button back";
+    EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
+
+    // A wrong amount and a short purse leave the add button usable.
+    dlg->Edt_BsMng_Addivt->setText("15,000");
+    QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
+    EXPECT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled());
+    host->copper = 5000;
+    dlg->Edt_BsMng_Addivt->setText("20,000");
+    QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
+    EXPECT_EQ(host->offered.size(), 1);
+    EXPECT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled());
+    host->copper = 1000000;
+    QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
+    EXPECT_EQ(host->sent.last(), "funds 20000");
+}
+
+TEST_F(CsmConsole, RevokingSendsEveryCheckedRoom)
+{
+    addContest(12, 3, false);
+    open();
+    EXPECT_EQ(dlg->page(), 5) << "no new pairing can be made: the game page";
+    QTreeWidget* games = dlg->LstVw_GmMng_VtbLst;
+    ASSERT_EQ(games->topLevelItemCount(), 4);
+    dlg->ChkBx_GmVtSelAll->click();
+    int checked = 0;
+    for (int i = 0; i < games->topLevelItemCount(); ++i)
+        checked += games->topLevelItem(i)->checkState(0) == Qt::Checked;
+    EXPECT_EQ(checked, 3) << "the game in play cannot be checked";
+    shot("games");
+    QTest::mouseClick(dlg->SBtn_GmMng_RvkGmRm, Qt::LeftButton);
+    const QString id = dlg->get_NowSelCntObj()->zrcnt_seqid;
+    EXPECT_EQ(host->sent.last(), QStringLiteral("games 5 %1~g~2,%1~g~3").arg(id))
+        << "the waiting game checked before them hides no room";
+}
+
+TEST_F(CsmConsole, AFailedExportSaysWhy)
+{
+    addContest(12, 3, false);
+    open();
+    dlg->sel_LftToolBtn(6);
+    ASSERT_GT(dlg->LstVw_UsScr->topLevelItemCount(), 0);
+    host->saveTo = QStringLiteral("/nonexistent-folder-of-the-test/scores.txt");
+    QTest::mouseClick(dlg->SBtn_DtOut_UsScr, Qt::LeftButton);
+    QAction* txt = dlg->PMnu_DtOut->findChild<QAction*>(QStringLiteral("MnuDt_ToTxt"));
+    ASSERT_NE(txt, nullptr);
+    dlg->PMnu_DtOut->hide();
+    txt->trigger();
+    ASSERT_EQ(host->proposedNames.size(), 1);
+    EXPECT_TRUE(host->proposedNames[0].endsWith(svc.LANG_DIC().ZRCSMCT_MNG_USSC));
+    ASSERT_FALSE(g_said.isEmpty());
+    EXPECT_TRUE(g_said.last().contains(host->saveTo)) << g_said.last().toStdString();
+}
+
+TEST_F(CsmConsole, TheTimeDialogKeepsTheChessRule)
+{
+    TDlgCsmCtGmTmOpe dlg(svc.LANG_DIC());
+    dlg.ini_GmTmRule(1, 900, 180, 10, 0);
+    dlg.show();
+    EXPECT_EQ(dlg.Cbx_TmSnd->currentIndex(), 6);
+    EXPECT_FALSE(dlg.Lbl_OriTmAll->text().isEmpty());
+    dlg.grab().save(kqAreaShotDir() + QStringLiteral("/csm_time_dialog.png"));
+    dlg.Cbx_TmSnd->setCurrentIndex(10); // 1800 s over 900 s
+    emit dlg.Cbx_TmSnd->activated(10);
+    EXPECT_EQ(g_said.size(), 1);
+    EXPECT_EQ(dlg.Cbx_TmSnd->currentIndex(), 0);
+    EXPECT_EQ(dlg.Cbx_TmSct->currentIndex(), 0);
+    dlg.Cbx_TmAll->setCurrentIndex(0);
+    dlg.Cbx_TmSnd->setCurrentIndex(4);
+    dlg.Cbx_TmSct->setCurrentIndex(4);
+    QTest::mouseClick(dlg.Btn_Ok, Qt::LeftButton);
+    EXPECT_EQ(dlg.result(), 1);
+    EXPECT_EQ(dlg.gm_oritmall, 60);
+    EXPECT_EQ(dlg.gm_oritmstp, 60);
+    EXPECT_EQ(dlg.gm_oritmsnd, 60);
+    EXPECT_EQ(dlg.gm_oritmsct, 0) << "chess keeps the count";
+}

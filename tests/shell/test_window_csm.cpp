@@ -1,0 +1,122 @@
+// The organiser's console of custom contests in the real main window against the
+// local server: the user creates a series match, opens the console from the hall's
+// custom-contest menu, stops registration, publishes a stage note, is refused the
+// start without registrants.
+#include "CKQShellFixture.h"
+
+#include "area/custom/CDlgCsmCntManage.h"
+#include "beans/CKQGnrlContestBean.h"
+#include "contest/CKQZRCntAreaModel.h"
+#include "controls/CDialogSysInfoQuery.h"
+#include "controls/CKQWrdLabel.h"
+#include "kqserver/CKQLocalCustom.h"
+#include "resources/CKQGOLangDic.h"
+#include "shell/links/CKQContestLink.h"
+#include "shell/links/CKQCsmLink.h"
+#include "lobby/CFrameHall.h"
+#include "support/KQMenuItems.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+QStringList g_boxes;
+int recordBox(TDialogSysInfoQuery* box)
+{
+    g_boxes << box->Label_Info->Caption();
+    return 1;
+}
+} // namespace
+
+class CsmConsoleWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        TKQDlgRpSkinIntface::setBoxRunner(&recordBox);
+        g_boxes.clear();
+        local = startLocalServer();
+        ASSERT_NE(local, nullptr);
+        createForm();
+    }
+    void TearDown() override { TKQDlgRpSkinIntface::setBoxRunner(nullptr); }
+
+    void createSeries(const QString& name)
+    {
+        TKQGnrlContestBean::TCreation c;
+        c.cmcname = name;
+        c.cmctp = 11;
+        c.chstp = 0;
+        c.maxct = 3;
+        c.cmctmruobj.tm_all = 900;
+        c.cmctmruobj.tm_scnd = 30;
+        c.cmctmruobj.tm_scount = 3;
+        c.dbstnms = {QStringLiteral("East"), QStringLiteral("West")};
+        form->ContestLink()->bean().dSnd_CmC_AppCrt(c);
+    }
+    std::unique_ptr<TKQLocalServer> local;
+};
+
+TEST_F(CsmConsoleWindowTest, TheOrganiserRunsHisContestFromTheConsole)
+{
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    createSeries(QStringLiteral("Winter series"));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form->ContestLink()->model().ZRCnt_Mng.cntlistmng.get_AllCsmCntBSCInfo().size() > 6; }, 5000));
+    ASSERT_EQ(local->custom().contests().size(), 1);
+    const QString id = local->custom().contests()[0].id;
+
+    // The hall's custom-contest menu opens the console.
+    QAction* manage = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CsmCt_Mng");
+    ASSERT_NE(manage, nullptr);
+    manage->trigger();
+    TDlgCsmCntManage* dlg = form->CsmLink()->console();
+    ASSERT_NE(dlg, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->isVisible() && dlg->get_NowSelCntCsmObj(); }, 5000))
+        << "the full record is asked for and arrives";
+    EXPECT_EQ(dlg->LstVw_SfCmc->topLevelItemCount(), 1) << "only the user's own contests";
+    EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
+    EXPECT_EQ(dlg->page(), 1);
+    EXPECT_TRUE(dlg->SBtn_BsMng_RgsStop->isEnabled());
+    EXPECT_FALSE(dlg->LstVw_RgsMng_OriUsLst->isEnabled()) << "registration is open";
+    dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../csm_console_registration.png"));
+
+    // Stop registration: the server's answer gives the panel back.
+    QTest::mouseClick(dlg->SBtn_BsMng_RgsStop, Qt::LeftButton);
+    g_boxes.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g_boxes.isEmpty(); }, 5000));
+    ASSERT_EQ(g_boxes.size(), 1);
+    EXPECT_EQ(g_boxes[0].trimmed(), form->LANG_DIC().USGP_MNY_OPEOK.trimmed());
+    EXPECT_FALSE(local->custom().contests()[0].regOpen);
+    EXPECT_FALSE(dlg->isWaiting());
+    EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
+    EXPECT_TRUE(dlg->SBtn_BsMng_CtStart->isEnabled());
+    EXPECT_TRUE(dlg->SBtn_BsMng_RgsCntn->isEnabled());
+    EXPECT_TRUE(dlg->LstVw_RgsMng_OriUsLst->isEnabled());
+
+    // The stage note reaches the server and comes back.
+    dlg->Memo_GmMng_VtbLst->setPlainText(QStringLiteral("Round one on Sunday\nBring a clock"));
+    QTest::mouseClick(dlg->SBtn_GmMng_UpStgIf, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !local->custom().contests()[0].stageNote.isEmpty(); }, 5000));
+    EXPECT_EQ(local->custom().contests()[0].stageNote, QStringLiteral("Round one on Sunday\r\nBring a clock"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isWaiting(); }, 5000));
+    EXPECT_EQ(dlg->Memo_GmMng_VtbLst->toPlainText(), QStringLiteral("Round one on Sunday\nBring a clock"));
+
+    // Without registrants the start is refused here, and the button is given back.
+    g_boxes.clear();
+    QTest::mouseClick(dlg->SBtn_BsMng_CtStart, Qt::LeftButton);
+    EXPECT_EQ(g_boxes.size(), 1);
+    EXPECT_TRUE(dlg->SBtn_BsMng_CtStart->isEnabled());
+    EXPECT_EQ(local->custom().contests()[0].stage, 2);
+    dlg->sel_LftToolBtn(2);
+    dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../csm_console_funds.png"));
+    dlg->sel_LftToolBtn(3);
+    dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../csm_console_registrants.png"));
+    EXPECT_EQ(id, dlg->get_NowSelCntObj()->zrcnt_seqid);
+}
