@@ -579,18 +579,18 @@ public:
     void bocToBet(qint32 rmid, qint32 chesstype, qint32 whatmy, const QString& fstname, const QString& sctname) override
     {
         // An open dialog is only brought to the front.
-        TDlgToBet* dlg = KQRoomBetDialog<TDlgToBet>(m_form, rmid);
+        TDlgToBet* dlg = KQRoomBetDialog<TDlgToBet>(m_form.get_RoomFrame(rmid, nullptr), m_form.MoneyDlgHost());
         if (!dlg->isVisible())
             dlg->ini_BetInfo(rmid, chesstype, whatmy, fstname, sctname);
-        KQShowRoomBetDialog(m_form, dlg);
+        KQShowRoomBetDialog(dlg, [this](QWidget* d) { m_form.showDlg_InCenter(d); });
     }
     void bocBetInfo(qint32 rmid, qint32 chesstype, qint32 whatmy, const QString& fstname, const QString& sctname,
                     const QString& allbet, const QString& fstbet, const QString& selffst,
                     const QString& selfsct) override
     {
-        TDlgBetInfo* dlg = KQRoomBetDialog<TDlgBetInfo>(m_form, rmid);
+        TDlgBetInfo* dlg = KQRoomBetDialog<TDlgBetInfo>(m_form.get_RoomFrame(rmid, nullptr), m_form.MoneyDlgHost());
         dlg->ini_BetInfo(rmid, chesstype, whatmy, fstname, sctname, allbet, fstbet, selffst, selfsct);
-        KQShowRoomBetDialog(m_form, dlg);
+        KQShowRoomBetDialog(dlg, [this](QWidget* d) { m_form.showDlg_InCenter(d); });
     }
     void bocAskBetInfo(qint32 rmid) override { m_form.MoneyRoute()->dts_ZRMny_AppRmidBtClrInfo(rmid); }
     void bocRevoke(qint32 vrrmid, qint32 rmid) override
