@@ -14,6 +14,11 @@
 #include "roomkit/host/CKQNotAvailable.h"
 #include "shell/dialogs/CDlgSelfMny.h"
 #include "community/CFrameUsGrp.h"
+#include "core/CKQCoreServices.h"
+#include "core/CKQGoLogicDef.h"
+#include "core/CKQGoUtils.h"
+#include "groups/CKQGrpBranchCntRecords.h"
+#include "lobby/CKQWebMsgUtil.h"
 #include "shell/links/CKQGroupLink.h"
 
 #include <QIcon>
@@ -700,6 +705,16 @@ void TKQContestLink::dRec_PsScrCnt_Over(const QString& cntid)
 void TKQContestLink::dRec_GrpCnt_AppScrCt(qint32 bchid, qint32 mnytp, const QString& mnycpt, const QString& nowfdct,
                                           const QStringList& uslist, qint32 rgscount)
 {
+    // The fund paid the fee; the own group's page tells who plays for the branch.
+    if (TKQGroupLink* g = m_host.groupLink()) {
+        g->dRec_GnGrp_GpFndChg(nowfdct);
+        if (const KQUsGrp_GUnit* branch = g->model().getUnitRcd(bchid)) {
+            const qint32 needed = m_model.RgsSts.get_GrpScrCt_NeedCt(branch->gunit_chstype, branch->gunit_level);
+            area_GroupNotice(TKQWebMsgUtil::getGrpScrCntAppOkHtml(
+                branch->gunit_name, get_ChsTypeString(KQCoreSvc().LANG_DIC(), branch->gunit_chstype), mnycpt,
+                get_MnyTypeName(mnytp), g->model().getUserNickByID_List(uslist), rgscount, needed));
+        }
+    }
     showGroupRegistration(uslist);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
         a.dRec_GrpCnt_AppScrCt(bchid, mnytp, mnycpt, nowfdct, uslist, rgscount);
@@ -713,6 +728,13 @@ void TKQContestLink::dRec_GrpCnt_AppScrCtError(qint32 errcode)
 
 void TKQContestLink::dRec_GrpCnt_CnlScrCt(qint32 bchid, qint32 mnytp, const QString& mnycpt, const QString& nowfdct)
 {
+    if (TKQGroupLink* g = m_host.groupLink()) {
+        g->dRec_GnGrp_GpFndChg(nowfdct);
+        if (const KQUsGrp_GUnit* branch = g->model().getUnitRcd(bchid))
+            area_GroupNotice(TKQWebMsgUtil::getGrpScrCntCancelHtml(
+                branch->gunit_name, get_ChsTypeString(KQCoreSvc().LANG_DIC(), branch->gunit_chstype), mnycpt,
+                get_MnyTypeName(mnytp)));
+    }
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_GrpCnt_CnlScrCt(bchid, mnytp, mnycpt, nowfdct); });
 }
@@ -734,17 +756,27 @@ void TKQContestLink::dRec_GrpScrCnt_NewCt(const QString& cntid, qint32 nowrd, bo
 void TKQContestLink::dRec_GrpScrCnt_CtSfWin(const QString& cntid, qint32 bchid, qint32 winseq, qint32 mnytp,
                                             const QString& winmny, const QString& nowfd, qint32 rwddmd)
 {
-    Q_UNUSED(nowfd);
-    // The own group's branch: its participation of the round ends, and its place is told.
-    if (TKQGroupLink* g = m_host.groupLink())
+    // The fund holds the prize; the own group's branch: its participation of the round
+    // ends, the fund's history records a prize, and its place is told.
+    if (TKQGroupLink* g = m_host.groupLink()) {
+        g->dRec_GnGrp_GpFndChg(nowfd);
         if (KQUsGrp_GUnit* branch = g->model().getUnitRcd(bchid)) {
             if (branch->gunit_cnt_scr.ctgrp_cntstus == 4) {
                 branch->gunit_cnt_scr.ctgrp_ctid_clrct.clear();
                 branch->gunit_cnt_scr.ctgrp_cntstus = -1;
             }
+            const TKQZRContestInfo* c = m_model.ZRCnt_Mng.get_ContestInfo(cntid);
+            if (const auto rec =
+                    TKQGrpBranchCntRecords::winRecord(g->model(), *branch, c ? c->zrcnt_levelshow : QString(), winseq,
+                                                      mnytp, winmny, rwddmd, TKQGoUtils::get_SysNowDate())) {
+                g->model().GpFnd_Mnger.addOne_WnCntRcd(*rec, true);
+                if (TDlgZRGrpMny* dlg = g->moneyDlg())
+                    dlg->addNew_WnCnt(*rec);
+            }
             if (TFmZRArea* p = page())
                 p->zrcnt_Rec_GrpScrCntSfWin(cntid, branch->gunit_name, winseq, mnytp, winmny, rwddmd);
         }
+    }
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
         a.dRec_GrpScrCnt_CtSfWin(cntid, bchid, winseq, mnytp, winmny, nowfd, rwddmd);
     });
@@ -1087,6 +1119,8 @@ void TKQContestLink::dRec_GrpCnt_HisInfo(const TKQGrpCntHisInfo& grphisinfo)
 
 void TKQContestLink::dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid)
 {
+    if (TKQGroupLink* g = m_host.groupLink())
+        TKQGrpBranchCntRecords::leagueEntered(g->model(), grpid, bchid, rootid, cnid);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_AppJSPtp(rootid, cnid, grpid, bchid); });
 }
@@ -1099,6 +1133,8 @@ void TKQContestLink::dRec_GrpCnt_AppJSPtpError(qint32 errcode)
 void TKQContestLink::dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
                                           const QStringList& usidlst)
 {
+    if (TKQGroupLink* g = m_host.groupLink())
+        TKQGrpBranchCntRecords::leaguePlayersSet(g->model(), grpid, bchid, cnid, usidlst);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_AppUsVtp(rootid, cnid, grpid, bchid, usidlst); });
 }
