@@ -18,6 +18,7 @@
 #include "core/CKQGoLogicDef.h"
 #include "core/CKQGoUtils.h"
 #include "groups/CKQGrpBranchCntRecords.h"
+#include "groups/CKQUserGroup.h"
 #include "lobby/CKQWebMsgUtil.h"
 #include "shell/links/CKQGroupLink.h"
 
@@ -711,8 +712,8 @@ void TKQContestLink::dRec_GrpCnt_AppScrCt(qint32 bchid, qint32 mnytp, const QStr
         if (const KQUsGrp_GUnit* branch = g->model().getUnitRcd(bchid)) {
             const qint32 needed = m_model.RgsSts.get_GrpScrCt_NeedCt(branch->gunit_chstype, branch->gunit_level);
             area_GroupNotice(TKQWebMsgUtil::getGrpScrCntAppOkHtml(
-                branch->gunit_name, get_ChsTypeString(KQCoreSvc().LANG_DIC(), branch->gunit_chstype), mnycpt,
-                get_MnyTypeName(mnytp), g->model().getUserNickByID_List(uslist), rgscount, needed));
+                branch->gunit_name, TKQZRUsGroupUtils::get_ChsTypeString(KQCoreSvc().LANG_DIC(), branch->gunit_chstype),
+                mnycpt, get_MnyTypeName(mnytp), g->model().getUserNickByID_List(uslist), rgscount, needed));
         }
     }
     showGroupRegistration(uslist);
@@ -732,8 +733,8 @@ void TKQContestLink::dRec_GrpCnt_CnlScrCt(qint32 bchid, qint32 mnytp, const QStr
         g->dRec_GnGrp_GpFndChg(nowfdct);
         if (const KQUsGrp_GUnit* branch = g->model().getUnitRcd(bchid))
             area_GroupNotice(TKQWebMsgUtil::getGrpScrCntCancelHtml(
-                branch->gunit_name, get_ChsTypeString(KQCoreSvc().LANG_DIC(), branch->gunit_chstype), mnycpt,
-                get_MnyTypeName(mnytp)));
+                branch->gunit_name, TKQZRUsGroupUtils::get_ChsTypeString(KQCoreSvc().LANG_DIC(), branch->gunit_chstype),
+                mnycpt, get_MnyTypeName(mnytp)));
     }
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_GrpCnt_CnlScrCt(bchid, mnytp, mnycpt, nowfdct); });
