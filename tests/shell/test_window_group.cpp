@@ -269,7 +269,8 @@ TEST_F(GroupWindowTest, GroupContestRepliesReachTheOwnBranches)
     EXPECT_EQ(model.getUnitRcd(1)->gunit_jscnt_list.at(0).ctgrp_uslst, QStringList{own});
 
     const qsizetype lines = panel->shownLines().size();
-    contest->dRec_GrpCnt_AppScrCt(1, 3, "500", "9500", {own}, 4);
+    // (a registration naming the own user also asks him in a modal notice: not here)
+    contest->dRec_GrpCnt_AppScrCt(1, 3, "500", "9500", {"other"}, 4);
     EXPECT_EQ(model.group_mnycount, "9500");
     ASSERT_EQ(panel->shownLines().size(), lines + 1);
     EXPECT_TRUE(panel->shownLines().last().contains("North"));
