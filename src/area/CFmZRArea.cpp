@@ -1,6 +1,7 @@
 #include "area/CFmZRArea.h"
 
 #include "area/CKQZRAreaLayout.h"
+#include "area/CKQZRLeagueButtons.h"
 #include "area/CKQZRScoreButtons.h"
 #include "contest/CKQZRCntAreaModel.h"
 #include "contest/CKQZRContestOBJ.h"
@@ -392,6 +393,18 @@ QWidget* TFmZRArea::buildRegistration(QWidget* parent)
         });
         // The league buttons wait for a league the user may enter.
         m_leagueButtons[chs]->set_S_Enabled(false);
+        connect(m_leagueButtons[chs], &QAbstractButton::clicked, this, [this, chs] { do_JsCntBtnClick(chs); });
+        Timer_JSCnt[chs] = new QTimer(this);
+        Timer_JSCnt[chs]->setObjectName(QStringLiteral("Timer_JSCnt_%1").arg(chs));
+        Timer_JSCnt[chs]->setInterval(3000);
+        connect(Timer_JSCnt[chs], &QTimer::timeout, this, [this, chs] {
+            Timer_JSCnt[chs]->stop();
+            // After the ready wait a declaration may be withdrawn.
+            if (TKQZRLeagueButtons::state(m_host.area_Model().ZRCnt_SelfPtPMng, chs) == 1) {
+                setLeagueCaption(chs, TKQZRLeagueButtons::caption(TKQZRLeagueButtons::capWithdraw, chs));
+                m_leagueButtons[chs]->set_S_Enabled(true);
+            }
+        });
         if (chs == 0) {
             // A full record that does not come gives the custom-contest list back.
             Timer_CsmClrIfWait = new QTimer(this);
@@ -456,6 +469,15 @@ void TFmZRArea::press_Tab(int sheet)
 int TFmZRArea::current_Tab() const
 {
     return PgCtrl_ZrGmInfoList->currentIndex();
+}
+
+void TFmZRArea::setLeagueCaption(qint32 chstp, const QString& caption)
+{
+    TKQImgGdiBitBtn* b = m_leagueButtons.value(chstp);
+    if (!b || caption.isEmpty())
+        return;
+    b->set_S_Font(fitted(caption), b->S_FontColor());
+    b->set_Caption(caption);
 }
 
 void TFmZRArea::ini_SelfShow(bool isManager)

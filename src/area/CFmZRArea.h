@@ -5,6 +5,7 @@
 // rows of the contest model the main window keeps; the page refreshes them whenever
 // the model has changed.
 #include "beans/CKQGnrlDbScrBean.h"
+#include "contest/CKQZRCntAreaModel.h"
 #include "roomkit/money/CKQMoneyInterfaces.h"
 
 #include <QPointer>
@@ -18,7 +19,6 @@ class QTimer;
 class TKQImgGdiBitBtn;
 class TKQWebPane;
 class TKQWebBSUtil;
-class TKQZRCntAreaModel;
 
 // What the area asks of the main window.
 class IKQZRAreaHost
@@ -63,6 +63,24 @@ public:
     virtual void area_MoneyShown(const QString& copper) = 0;
     // A line for the open own-money dialog's memo.
     virtual void area_MoneyMemo(const QString& line) = 0;
+
+    // ---- leagues, group contests and game results ----
+    enum TLeagueRequest { lgRegister, lgReady, lgWithdraw };
+    // Registers for a league (its id), declares ready or withdraws (a sub-contest's id).
+    virtual void area_SendLeague(TLeagueRequest what, const QString& cntid) = 0;
+    // A message box that stays the given seconds.
+    virtual void area_ShowMessageFor(const QString& text, qint32 seconds) = 0;
+    // A question box titled with the program's name, refused when its countdown runs
+    // out: true when the user answered OK.
+    virtual bool area_Ask(const QString& text, const QString& okCaption, const QString& cancelCaption,
+                          qint32 seconds) = 0;
+    // The hall's room of a contest game takes a status and is redrawn (nothing when
+    // the hall does not know the room).
+    virtual void area_HallRoomStatus(qint32 rmid, qint32 roomStatus) = 0;
+    // A notice for the own group's page, when it exists.
+    virtual void area_GroupNotice(const QString& html) = 0;
+    // The user plays the next game of a staged custom contest.
+    virtual void area_SendCsmNextGame(const QString& cntid) = 0;
 };
 
 class TFmZRArea : public QWidget, public IKQZRAreaDbScr, public IKQZRAreaMoney
@@ -121,6 +139,41 @@ public:
     // the user's participation and score state follow, and its summary is shown.
     void zrcnt_Rec_PsScrCntInfo(const QString& cntid, const QList<TKQZRGameInfo>& gmlst_1,
                                 const QList<TKQZRGameInfo>& gmlst_2, const QList<TKQZRGameInfo>& gmlst_3);
+    // ---- leagues and group contests ----
+    // The league button of a chess type from the user's states (only while the
+    // registration panel is shown); all three (disabled until the scores are known).
+    void rfsh_SelfJsCntBtn(qint32 chstp);
+    void ini_JSBtnsWithRcInfo();
+    void do_JsCntBtnClick(qint32 chstp);
+    bool leagueTimerActive(qint32 chstp) const;
+    // The replies (the main window has applied them to the model).
+    void zrcnt_Rec_PSJSAppOK(const QString& cntseqid, bool taken);
+    void zrcnt_Rec_LeagueRefused(const QString& cntid, qint32 errcode);
+    void zrcnt_Rec_PSJSReadyOk(const QString& cntseqid);
+    void zrcnt_Rec_PSJSCanCelRdyGm(const QString& cntseqid);
+    // A league added or changed: its summary when isupdweb, the button of its chess
+    // type when isupdbtns.
+    void zrcnt_Rec_JSCntInfo(const QString& cntid, bool isupdweb, bool isupdbtns);
+    // The league summary of a root (appended, never replaced).
+    void reLoad_OneJSInfo_ToWeb(const QString& rootid);
+    // Game activation (opeid 0 off, 1 on) or a stage operation (0 off, 1 on, 2 the
+    // next stage) of a sub-contest; the button of a personal league follows.
+    void zrcnt_Rec_JSPSCnt_GMActive(const QString& subseqid, qint32 opeid);
+    void zrcnt_Rec_JSPSCnt_StgMng(const QString& subseqid, qint32 opeid, bool personal);
+    // The user's league game was made: playing, the button disabled.
+    void zrcnt_Rec_JSGame_PS(const QList<TKQZRGameInfo>& gmlst);
+    void zrcnt_Rec_JSPSLastGmOverChpIf(const QString& cntid, const TKQZRCsmCntUserInfo& us1,
+                                       const TKQZRCsmCntUserInfo& us2);
+    // A branch of the own group placed in a group score contest (branch name given by
+    // the main window; empty when the branch is not the own group's).
+    void zrcnt_Rec_GrpScrCntSfWin(const QString& cntid, const QString& bchname, qint32 winseq, qint32 mnytp,
+                                  const QString& winmny, qint32 rwddmd);
+    // ---- contest game results ----
+    // A game's status changed (the model has it): its hall room, the league button.
+    void dRec_CngGmStsChange(const TKQZRCntAreaModel::TGmStsOutcome& o, qint32 gmsts);
+    // The user's own contest game ended in its room: what comes next. Always empty.
+    QString doMsg_CntGmOver(qint32 chstp, const QString& cntid, const QString& gmseqid, bool iswin, bool isstdoff);
+
     // ---- a custom contest's full record, asked from its list ----
     // Opens the contest's information, asking for its full record first when the model
     // has none (the list waits, disabled, for the answer).
@@ -200,6 +253,8 @@ private:
     // The own double-score state of a chess type, or none.
     qint32* dbState(qint32 chstype) const;
     void cancelWaitingDbScr(qint32 chstype);
+    // A league button's caption in a font that fits the button.
+    void setLeagueCaption(qint32 chstp, const QString& caption);
     // The user's double-score game is over: the state returns to 0 and the buttons follow.
     void dbGameOver();
 
@@ -219,6 +274,7 @@ private:
     TKQWebBSUtil* SWebBws_ZRCntTopInfo = nullptr;
     QTimer* Timer_ScrCnt[3] = {};
     QTimer* Timer_DBCnt[3] = {};
+    QTimer* Timer_JSCnt[3] = {};
     // Registration of score contests is open; the fee is checked here before a
     // registration (after the service found the money short once).
     bool CANRGS_ZRSCRCNT = true;

@@ -357,6 +357,23 @@ void TFmZRArea::zrcnt_Rec_IniAllCntAndSelfInfo(const QList<TKQZRCntData_PSScrCnt
 {
     // The main window has applied the nine lists to the model.
     reSet_AllPsCntBtn();
+    ini_JSBtnsWithRcInfo();
+    // The summaries of the leagues, then of the custom contests, each appended once.
+    const TKQZRCntListMng& store = m_host.area_Model().ZRCnt_Mng.cntlistmng;
+    QString leagues;
+    for (const TKQZRContestInfo* root : store.get_AllJSInfo()) {
+        QList<TKQZRContestInfo> subs;
+        for (const TKQZRContestInfo* sub : store.get_AllJSSubInfo(root->zrcnt_seqid, true))
+            subs << *sub;
+        leagues += TKQWebMsgUtil::getJSCntHtmlStr(*root, subs);
+    }
+    if (!leagues.isEmpty())
+        add_WebShowMsg(leagues);
+    QString customs;
+    for (const TKQZRContestInfo* c : store.get_AllCsmCntBSCInfo())
+        customs += TKQWebMsgUtil::get_CsmCntHtmlStr(c);
+    if (!customs.isEmpty())
+        add_WebShowMsg(customs);
     modelChanged();
 }
 
@@ -368,10 +385,21 @@ void TFmZRArea::zrcnt_Rec_SelfCtScrChg(qint32 chstype, qint32 nowscr)
 
 void TFmZRArea::zrcnt_Rec_JSPtpSelfChange(const QString& cntid, const QString& gmid, qint32 gmscr, qint32 jsscr)
 {
-    Q_UNUSED(cntid);
     Q_UNUSED(gmid);
-    Q_UNUSED(gmscr);
-    Q_UNUSED(jsscr);
+    // The own league record: its score, and a win (1), loss (2) or draw (3) counted.
+    if (TKQZRCntUserJSClrPtInfo* p = m_host.area_Model().ZRCnt_SelfPtPMng.get_JsCntInfo(cntid)) {
+        p->cuser_ctscr = jsscr;
+        if (gmscr == 1) {
+            ++p->cuser_winct_all;
+            ++p->cuser_winct_stg;
+        } else if (gmscr == 2) {
+            ++p->cuser_filct_all;
+            ++p->cuser_filct_stg;
+        } else if (gmscr == 3) {
+            ++p->cuser_stfct_all;
+            ++p->cuser_stfct_stg;
+        }
+    }
     modelChanged();
 }
 

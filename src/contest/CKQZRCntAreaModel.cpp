@@ -86,14 +86,38 @@ void TKQZRCntAreaModel::rec_NewScrCnt(const TKQZRContestInfo& dbcntif, const TKQ
     ZRCnt_Mng.add_NewDBScrCnt(dbcntif, dbgminfo);
 }
 
-void TKQZRCntAreaModel::dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
-                                            const QString& winscr)
+TKQZRCntAreaModel::TGmStsOutcome TKQZRCntAreaModel::dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid,
+                                                                        qint32 gmsts, qint32 winner,
+                                                                        const QString& winscr)
 {
+    TGmStsOutcome out;
+    if (const TKQZRGameInfo* g = ZRCnt_Mng.cntlistmng.get_GameInfo(gmseqid)) {
+        out.rmid = g->zrgm_rmid;
+        const TKQZRContestInfo* c = ZRCnt_Mng.get_ContestInfo(g->zrgm_cntseqid);
+        if (c && c->zrcnt_type == KQ_CNTKIND_PSJS && gmsts == 5 && (c->zrcnt_nowstage == 3 || c->zrcnt_nowstage == 4) &&
+            (isSelf(g->zrgm_fstusid) || isSelf(g->zrgm_sctusid))) {
+            out.leagueChs = g->zrgm_chstype;
+            TKQZRCntSelfInfo& own = ZRCnt_SelfPtPMng;
+            const QString id = g->zrgm_chstype == 1   ? own.self_jscntid_cc
+                               : g->zrgm_chstype == 2 ? own.self_jscntid_ic
+                                                      : own.self_jscntid_go;
+            own.set_SelfJsCnt(g->zrgm_chstype, 4, id);
+        }
+    }
     ZRCnt_Mng.upd_OneGmInfo(gmseqid, gmsts, winner, winscr);
     if (TKQZRCsmCntClrInfo* f = full(cntid)) {
         if (TKQZRCntUsVsTableInfo* e = f->get_SomeVtInfo(gmseqid))
             e->upd_VtbStsWithGmRst(gmsts, winner, winscr);
     }
+    // The contest's own pairing entry of the game, and the user's copy of it.
+    if (TKQZRContestInfo* c = ZRCnt_Mng.get_ContestInfo(cntid)) {
+        if (TKQZRCntUsVsTableInfo* e = c->get_OneUsVtInfo(gmseqid)) {
+            e->upd_VtbStsWithGmRst(gmsts, winner, winscr);
+            if (isSelf(e->usvt_usid_1) || isSelf(e->usvt_usid_2))
+                ZRCnt_SelfPtPMng.update_SelfVtbIf(cntid, *e);
+        }
+    }
+    return out;
 }
 
 bool TKQZRCntAreaModel::zrcnt_Rec_SelfCtScrChg(TKQGoUserInfo& own, qint32 chstype, qint32 nowscr)
@@ -202,11 +226,11 @@ void TKQZRCntAreaModel::zrcnt_Rec_JSGameDelLst_PS(const QString& cntseqid, const
     ZRCnt_Mng.del_LstGmInfo(cntseqid, gmidlst);
 }
 
-void TKQZRCntAreaModel::zrcnt_Rec_PSJSAppOK(const QString& rootid, const QString& ctseqid)
+bool TKQZRCntAreaModel::zrcnt_Rec_PSJSAppOK(const QString& rootid, const QString& ctseqid)
 {
     const TKQZRContestInfo* c = ZRCnt_Mng.cntlistmng.get_ContestInfo(ctseqid);
     if (!c)
-        return;
+        return false;
     TKQZRCntUserJSClrPtInfo p;
     p.jsseq_id = rootid;
     p.cntseq_id = ctseqid;
@@ -216,8 +240,9 @@ void TKQZRCntAreaModel::zrcnt_Rec_PSJSAppOK(const QString& rootid, const QString
         p.cuser_nick = user->user_nickname;
     }
     if (!ZRCnt_SelfPtPMng.add_JsCntInfo(p))
-        return;
+        return false;
     ZRCnt_SelfPtPMng.set_SelfJsCnt(c->zrcnt_chstype, 4, ctseqid);
+    return true;
 }
 
 void TKQZRCntAreaModel::zrcnt_Rec_SelfPtJsIf_Upd(const QString& usid, const QString& usnick,

@@ -48,9 +48,16 @@ public:
                                  const QList<TKQZRCntGroupPtInfo>& gmlst_1, const QList<TKQZRCntGroupPtInfo>& gmlst_2);
     void rec_NewScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameInfo& dbgminfo);
     void rec_ScrCntDel(const QString& cntid) { ZRCnt_Mng.del_OneContestInfo(cntid); }
-    // A game's status; a custom contest's pairing entry of the game follows.
-    void dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
-                             const QString& winscr);
+    // A game's status; a custom contest's pairing entry of the game follows, and the
+    // contest's own pairing entry with the user's. A finished own league game of a
+    // stage 3 or 4 lets the user declare ready again (league state 4).
+    struct TGmStsOutcome
+    {
+        qint32 rmid = 0;       // the game's room, 0 when the game is unknown
+        qint32 leagueChs = -1; // the chess type whose league state became 4, or -1
+    };
+    TGmStsOutcome dRec_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts, qint32 winner,
+                                      const QString& winscr);
     // The user's contest score of a chess type (0, 1, 2): false for any other type,
     // which changes no score.
     static bool zrcnt_Rec_SelfCtScrChg(TKQGoUserInfo& own, qint32 chstype, qint32 nowscr);
@@ -72,7 +79,8 @@ public:
                               const QString& winscr);
     void zrcnt_Rec_JSGame_PS(const QList<TKQZRGameInfo>& gmlst);
     void zrcnt_Rec_JSGameDelLst_PS(const QString& cntseqid, const QStringList& gmidlst);
-    void zrcnt_Rec_PSJSAppOK(const QString& rootid, const QString& ctseqid);
+    // True when the participation was taken (the league state is then 4).
+    bool zrcnt_Rec_PSJSAppOK(const QString& rootid, const QString& ctseqid);
     void zrcnt_Rec_SelfPtJsIf_Upd(const QString& usid, const QString& usnick, const TKQZRCntUserJSClrPtInfo& cif);
 
     // ---- custom contests ----

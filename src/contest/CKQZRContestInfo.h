@@ -722,6 +722,29 @@ struct TKQZRCsmCntClrInfo
     bool canDtOut_RgsUsLst(QString& showmsg) const;
     bool canDtOut_CntUsLst(QString& showmsg) const;
     bool canDtOut_IjtInfoLst(QString& showmsg) const;
+    // The exports of the three lists (contest/CKQZRCsmExport.h): a text file (Txt) or
+    // a spreadsheet (XLS); without a suffix the form follows the contest type, _Gpg
+    // is the group relay form, _Prt one list of everyone. errmsg: why it failed, empty
+    // on success. groupName: a group id to its name.
+    using TGroupName = std::function<QString(qint32)>;
+    bool doDtOut_Txt_RgsUs(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_Txt_RgsUs_Gpg(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_Txt_RgsUs_Prt(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_XLS_RgsUs(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_XLS_RgsUs_Gpg(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_XLS_RgsUs_Prt(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_Txt_CntUs(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_Txt_CntUs_Gpg(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_Txt_CntUs_Prt(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_XLS_CntUs(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_XLS_CntUs_Gpg(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_XLS_CntUs_Prt(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_Txt_IjtInfo(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_Txt_IjtInfo_Gpg(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_Txt_IjtInfo_Prt(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_XLS_IjtInfo(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_XLS_IjtInfo_Gpg(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
+    bool doDtOut_XLS_IjtInfo_Prt(const QString& filename, QString& errmsg, const TGroupName& groupName) const;
 
     static bool doCheck_UsRgsAsgLmt_CtMin(qint32 cttype, qint32 asguscount, const TKQZRContestDftRuleObj& rule,
                                           QString& showstr);

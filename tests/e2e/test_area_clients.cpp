@@ -1,6 +1,8 @@
 // The contest area between two whole clients through the local server: both see the
 // area's lists after login, both register for the Go score contest, the server pairs
-// them and each sees the paired game among the contest games with himself playing.
+// them and each sees the paired game among the contest games with himself playing; the
+// paired game is played in its contest room, and its end reaches both areas: the row
+// shows the finished game, the scores change and the round is no longer theirs.
 #include "KQE2EClient.h"
 
 #include <QTest>
@@ -11,7 +13,12 @@ namespace {
 class AreaClients : public TKQE2EServerTest
 {
 protected:
-    void SetUp() override { startServer({}); }
+    void SetUp() override
+    {
+        TKQLocalServerOptions o;
+        o.contestReady = 1;
+        startServer(o);
+    }
 
     static bool areaHas(TKQE2EClient& c, const QString& part)
     {
@@ -43,4 +50,45 @@ TEST_F(AreaClients, TwoRegisteredPlayersArePairedInTheScoreContest)
     bob->send(QStringLiteral("area dbscore 1"));
     EXPECT_TRUE(areaHas(*bob, QStringLiteral("db=0,1,0"))) << bob->all().toStdString();
     EXPECT_EQ(server->area().waiting(1, 1), QStringList{"bob"});
+}
+
+TEST_F(AreaClients, APairedScoreGameIsPlayedInItsRoomAndItsResultReachesTheArea)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    alice->send(QStringLiteral("area score 0"));
+    ASSERT_TRUE(areaHas(*alice, QStringLiteral("scr=1,0,0"))) << alice->all().toStdString();
+    bob->send(QStringLiteral("area score 0"));
+
+    // The pairing opens the contest room on both sides; the first registered guesses.
+    for (TKQE2EClient* c : {alice.get(), bob.get()})
+        ASSERT_FALSE(c->waitFor(QStringLiteral("tabs 3 ")).isEmpty()) << c->id.toStdString() << "\n"
+                                                                      << c->all().toStdString();
+    EXPECT_TRUE(areaHas(*alice, QStringLiteral("scr=2,0,0 db=0,0,0 games=4 custom=6 own=1 over=0")))
+        << alice->all().toStdString();
+    ASSERT_FALSE(alice->waitFor(QStringLiteral("guess"), 10000).isEmpty()) << alice->all().toStdString();
+    alice->send(QStringLiteral("guess first"));
+    // Both see the game under way, alice with black.
+    ASSERT_TRUE(alice->replyHolds(QStringLiteral("state"), QStringLiteral("contest "), QStringLiteral("role=1 ")))
+        << alice->all().toStdString();
+    ASSERT_TRUE(alice->replyHolds(QStringLiteral("state"), QStringLiteral("contest "), QStringLiteral("playing=1")))
+        << alice->all().toStdString();
+    ASSERT_TRUE(bob->replyHolds(QStringLiteral("state"), QStringLiteral("contest "), QStringLiteral("playing=1")))
+        << bob->all().toStdString();
+    alice->send(QStringLiteral("stone 3 3"));
+    ASSERT_TRUE(bob->replyHolds(QStringLiteral("state"), QStringLiteral("contest "), QStringLiteral("moves=1 ")))
+        << bob->all().toStdString();
+
+    // Bob resigns: alice won. Both areas show the finished game; the winner's score rises,
+    // the loser's falls, and neither plays in the score contest any more.
+    bob->send(QStringLiteral("resign"));
+    EXPECT_TRUE(areaHas(*alice, QStringLiteral("scr=0,0,0 db=0,0,0 games=4 custom=6 own=1 over=1 won=1 rounds=0 "
+                                               "goscore=%1")
+                                    .arg(TKQLocalArea::kScoreGo + TKQLocalArea::kScoreStep)))
+        << alice->all().toStdString();
+    EXPECT_TRUE(areaHas(*bob, QStringLiteral("scr=0,0,0 db=0,0,0 games=4 custom=6 own=1 over=1 won=0 rounds=0 "
+                                             "goscore=%1")
+                                  .arg(TKQLocalArea::kScoreGo - TKQLocalArea::kScoreStep)))
+        << bob->all().toStdString();
+    EXPECT_EQ(server->area().score(QStringLiteral("alice"), 0), TKQLocalArea::kScoreGo + TKQLocalArea::kScoreStep);
 }

@@ -26,18 +26,6 @@ QStringList linkFiles(const QStringList& suffixes)
     return names;
 }
 
-// The links that are still handed the whole window, and the two whose extra constructor
-// over the window serves them until they hand their session and host.
-const QSet<QString> kWindowUsers = {
-    QStringLiteral("CKQChessBocLink"), QStringLiteral("CKQChessLessonLink"), QStringLiteral("CKQContestLink"),
-    QStringLiteral("CKQGroupLink"),    QStringLiteral("CKQChessColumnLink"), QStringLiteral("CKQLeagueMngLink"),
-};
-
-QString baseName(const QString& file)
-{
-    return file.left(file.lastIndexOf(QLatin1Char('.')));
-}
-
 } // namespace
 
 TEST(LinksWindow, NoLinkHeaderIncludesTheMainWindow)
@@ -51,15 +39,14 @@ TEST(LinksWindow, NoLinkHeaderIncludesTheMainWindow)
             << h.toStdString();
 }
 
-TEST(LinksWindow, OnlyTheLinksStillHandedTheWindowNameIt)
+TEST(LinksWindow, NoLinkNamesTheMainWindow)
 {
     const QStringList files = linkFiles({QStringLiteral(".h"), QStringLiteral(".cpp")});
     ASSERT_FALSE(files.isEmpty());
     const QRegularExpression window(QStringLiteral(R"(\bTZRMForm\b|"shell/window/CKQZRMForm\.h")"));
     QStringList naming;
     for (const QString& f : files)
-        if (window.match(sourceText(QStringLiteral(KQ_SOURCE_DIR "/src/shell/links/") + f)).hasMatch() &&
-            !kWindowUsers.contains(baseName(f)))
+        if (window.match(sourceText(QStringLiteral(KQ_SOURCE_DIR "/src/shell/links/") + f)).hasMatch())
             naming += f;
     EXPECT_TRUE(naming.isEmpty()) << naming.join(QLatin1Char(' ')).toStdString();
 }

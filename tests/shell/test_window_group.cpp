@@ -15,6 +15,8 @@
 #include "resources/CKQMainIconList.h"
 #include "roomkit/host/CKQNotAvailable.h"
 #include "shell/dialogs/CDlgSelfMny.h"
+#include "groups/CKQUserGroup.h"
+#include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQLocalRoomLink.h"
 #include "kqserver/CKQLocalGroup.h"
@@ -250,4 +252,45 @@ TEST_F(SharedDiagramWindowTest, ByDestinationAndSender)
     const TKQZerinSmcDgm* group = model.List_ShowDgm.get_SmcDgm(QStringLiteral("g2"));
     ASSERT_NE(group, nullptr);
     EXPECT_EQ(group->sdgm_usnick, QStringLiteral("Bob"));
+}
+
+// Group contest replies in the real window change the own group's branches: a league
+// entry and its players, a prize in the fund's history with the new fund, and the
+// registration and cancellation notices on the group page. Another group's reply
+// changes nothing.
+TEST_F(GroupWindowTest, GroupContestRepliesReachTheOwnBranches)
+{
+    TKQContestLink* contest = form->ContestLink();
+    TKQUserGroup& model = form->GroupLink()->model();
+    TFrameUsGrp* panel = form->GroupLink()->sgrp_getMainShowCtrl();
+    ASSERT_TRUE(model.getUnitRcd(1));
+    const QString own = form->USER_INFO()->user_id;
+
+    contest->dRec_GrpCnt_AppJSPtp("root", "sub1", TKQLocalGroup::Id + 1, 1);
+    EXPECT_TRUE(model.getUnitRcd(1)->gunit_jscnt_list.isEmpty());
+    contest->dRec_GrpCnt_AppJSPtp("root", "sub1", TKQLocalGroup::Id, 1);
+    contest->dRec_GrpCnt_AppUsVtp("root", "sub1", TKQLocalGroup::Id, 1, {own});
+    ASSERT_EQ(model.getUnitRcd(1)->gunit_jscnt_list.size(), 1);
+    EXPECT_EQ(model.getUnitRcd(1)->gunit_jscnt_list.at(0).ctgrp_uslst, QStringList{own});
+
+    const qsizetype lines = panel->shownLines().size();
+    // (a registration naming the own user also asks him in a modal notice: not here)
+    contest->dRec_GrpCnt_AppScrCt(1, 3, "500", "9500", {"other"}, 4);
+    EXPECT_EQ(model.group_mnycount, "9500");
+    ASSERT_EQ(panel->shownLines().size(), lines + 1);
+    EXPECT_TRUE(panel->shownLines().last().contains("North"));
+    contest->dRec_GrpCnt_CnlScrCt(1, 3, "500", "10000");
+    EXPECT_EQ(model.group_mnycount, "10000");
+    EXPECT_EQ(panel->shownLines().size(), lines + 2);
+
+    model.getUnitRcd(1)->gunit_cnt_scr.ctgrp_uslst = {own};
+    contest->dRec_GrpScrCnt_CtSfWin("c2", 1, 1, 3, "900", "10900", 0);
+    EXPECT_EQ(model.group_mnycount, "10900");
+    ASSERT_EQ(model.GpFnd_Mnger.wncnt.list.size(), 1);
+    const TKQZRGroupWinCntObj& rec = model.GpFnd_Mnger.wncnt.list.first();
+    EXPECT_EQ(rec.wct_bchname, "North");
+    EXPECT_EQ(rec.wct_count, "900");
+    EXPECT_EQ(rec.wct_uslst, QStringList{form->USER_INFO()->user_nickname});
+    contest->dRec_GrpScrCnt_CtSfWin("c2", 1, 3, 3, "0", "10900", 0); // no prize: no record
+    EXPECT_EQ(model.GpFnd_Mnger.wncnt.list.size(), 1);
 }

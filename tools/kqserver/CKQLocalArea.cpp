@@ -13,6 +13,7 @@ constexpr qint32 kScoreLeave = 3553, kScoreLeaveOk = 3554, kScoreLeaveErr = 4553
 constexpr qint32 kDbJoin = 3650, kDbJoinOk = 3651, kDbJoinErr = 3652;
 constexpr qint32 kDbLeave = 3653, kDbLeaveOk = 3654, kDbLeaveErr = 3655;
 constexpr qint32 kScores = 3501, kCounts = 3601, kCountOne = 3602, kInitial = 3581, kNewRound = 3555;
+constexpr qint32 kRoundOver = 3556, kGameStatus = 3557, kScoreChanged = 3582;
 constexpr qint32 kCountNeeded = 2;
 
 // A contest game's sixteen fields: waiting (status 4) unless a winner is given.
@@ -102,9 +103,14 @@ TKQSERObjectPtr TKQLocalArea::initialLists() const
     return Q(std::move(ps), Q(), Q(), Q(), Q(), Q(), Q(), std::move(csm), Q());
 }
 
+qint32 TKQLocalArea::score(const QString& userId, qint32 chstype) const
+{
+    return m_scores.value(userId + QLatin1Char('/') + QString::number(chstype), scoreOf(chstype));
+}
+
 void TKQLocalArea::loggedIn(const QString& userId)
 {
-    reply(userId, kScores, Q(S(userId), I(kScoreGo), I(kScoreCChs), I(kScoreIChs)));
+    reply(userId, kScores, Q(S(userId), I(score(userId, 0)), I(score(userId, 1)), I(score(userId, 2))));
     auto counts = Q();
     bool anyCount = false;
     for (qint32 chs = 0; chs < 3; ++chs) {
@@ -210,8 +216,46 @@ void TKQLocalArea::pairIfTwo(qint32 chstype)
     const QString gameId = QStringLiteral("3~%1~5~1~d~local~1~%2").arg(chstype).arg(m_round);
     m_paired[chstype] = gameId;
     m_log(QStringLiteral("score contest of game %1: %2 against %3").arg(chstype).arg(first, second));
+    TGame& g = m_games[gameId];
+    g.chstype = chstype;
+    g.first = first;
+    g.second = second;
+    g.rmid = m_openGame ? m_openGame(chstype, scoreContestId(chstype), gameId, {first, second}) : 0;
     const TKQSERObjectPtr round =
         Q(S(scoreContestId(chstype)), I(1),
-          Q(gameRow(gameId, 0, first, scoreOf(chstype), second, scoreOf(chstype), 4, -1, QString())), Q(), Q());
+          Q(gameRow(gameId, g.rmid, first, score(first, chstype), second, score(second, chstype), 4, -1, QString())),
+          Q(), Q());
     toAll(kNewRound, round.get());
+}
+
+bool TKQLocalArea::gameOver(const QString& gameId, const QString& winnerId, const QString& score)
+{
+    auto it = m_games.find(gameId);
+    if (it == m_games.end() || it->over)
+        return false;
+    TGame& g = *it;
+    g.over = true;
+    // The winner as the game row gives it: 1 the first player, 2 the second, 3 a draw.
+    const qint32 winner = winnerId == g.first ? 1 : winnerId == g.second ? 2 : 3;
+    m_log(QStringLiteral("score contest game %1 over: %2 %3")
+              .arg(gameId, winnerId.isEmpty() ? QStringLiteral("-") : winnerId, score));
+    const TKQSERObjectPtr status = Q(S(scoreContestId(g.chstype)), S(gameId), I(5), I(winner), S(score));
+    toAll(kGameStatus, status.get());
+    const QStringList online = m_online();
+    for (const QString& id : {g.first, g.second}) {
+        const qint32 step = winner == 3 ? 0 : id == winnerId ? kScoreStep : -kScoreStep;
+        const qint32 now = this->score(id, g.chstype) + step;
+        m_scores[id + QLatin1Char('/') + QString::number(g.chstype)] = now;
+        if (!online.contains(id))
+            continue;
+        reply(id, kScoreChanged, Q(I(g.chstype), I(now)));
+        // The round of two is the contest's last: the winner places first. The service
+        // pays no prize here.
+        const qint32 place = winner == 3 ? 1 : id == winnerId ? 1 : 2;
+        auto over = Q(S(scoreContestId(g.chstype)), I(1), B(true), B(true), I(place), I(3), S(QStringLiteral("0")),
+                      S(QString()), S(QString()), S(QString()));
+        over->append(I(0));
+        reply(id, kRoundOver, std::move(over));
+    }
+    return true;
 }

@@ -3,9 +3,11 @@
 // game and a custom contest of each type); the user registers for and leaves the score
 // contests and the double-score contests of the three games, with the refusals of a
 // second registration and of leaving without one. When two users wait in the score
-// contest of a game, the server pairs them: the new round of that game's contest
-// reaches everyone, with their game waiting. Sample data for trying the area, not a
-// contest service.
+// contest of a game, the server pairs them: their game gets a contest room (through the
+// server's contest games), the new round of that game's contest reaches everyone with
+// the game and its room, and the game's end changes its row for everyone and, for the
+// two players, their contest scores and their part in the round. Sample data for
+// trying the area, not a contest service.
 #pragma once
 
 #include "protocol/CKQGONETSERMessage.h"
@@ -23,7 +25,13 @@ public:
     using TEveryone = std::function<QStringList()>;
     using TLog = std::function<void(const QString&)>;
 
+    // Opens the contest room of a paired game for its two players and gives its number
+    // (0: the game stays without a room).
+    using TOpenGame = std::function<qint32(qint32 chstype, const QString& contestId, const QString& gameId,
+                                           const QStringList& players)>;
+
     TKQLocalArea(TSend send, TEveryone online, TLog log);
+    void set_OpenGame(TOpenGame open) { m_openGame = std::move(open); }
 
     // The requests the area sends.
     static const QList<qint32>& requests();
@@ -41,6 +49,14 @@ public:
     // The id of the score contest of a game, and of its paired round's game.
     static QString scoreContestId(qint32 chstype);
     QString pairedGame(qint32 chstype) const { return m_paired.value(chstype); }
+    // The score change of a won and of a lost game.
+    static constexpr qint32 kScoreStep = 16;
+    // The game of a paired round ended: winnerId one of its players, empty for a draw.
+    // The row of the game changes for everyone, the players' scores and their round
+    // follow. False when the game is none of the area's or over already.
+    bool gameOver(const QString& gameId, const QString& winnerId, const QString& score);
+    // A user's contest score of a game here.
+    qint32 score(const QString& userId, qint32 chstype) const;
 
 private:
     void reply(const QString& userId, qint32 op, TKQSERObjectPtr body);
@@ -57,5 +73,15 @@ private:
     QHash<qint32, QStringList> m_waiting[2];
     QHash<QString, qint32> m_grades; // the grade each user registered with
     QHash<qint32, QString> m_paired; // the game id of a game's paired round
+    struct TGame
+    {
+        qint32 chstype = 0;
+        QString first, second;
+        qint32 rmid = 0;
+        bool over = false;
+    };
+    QHash<QString, TGame> m_games;   // the paired games by id
+    QHash<QString, qint32> m_scores; // "user/chess type" once changed by a game
+    TOpenGame m_openGame;
     qint32 m_round = 0;
 };

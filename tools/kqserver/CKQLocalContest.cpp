@@ -15,7 +15,6 @@ namespace {
 constexpr qint32 MainTime = 600, StepTime = 0, PeriodTime = 30, Periods = 3;
 // Chinese chess: main time, time per move and the byo-yomi seconds.
 constexpr qint32 CCMainTime = 600, CCStepTime = 120, CCByoTime = 30;
-const QString ContestId = QStringLiteral("LC1");
 
 } // namespace
 
@@ -45,6 +44,8 @@ void TKQLocalContest::toAll(qint32 op, const TKQGONETSERObject* body, const QStr
 
 QString TKQLocalContest::gameId() const
 {
+    if (!m_gameId.isEmpty())
+        return m_gameId;
     return QStringLiteral("3~%1~LC1~1").arg(m_game); // a game of contest LC1
 }
 
@@ -57,7 +58,7 @@ void TKQLocalContest::loggedIn(const QStringList& online)
             return;
     m_room = m_open(m_users);
     m_log(QStringLiteral("contest room %1 opened for %2").arg(m_room).arg(m_users.join(QLatin1Char(' '))));
-    const auto opening = Q(I(m_room), S(ContestId), S(gameId()), S(m_users[0]), S(m_users[0]), I(10), I(1500),
+    const auto opening = Q(I(m_room), S(m_contestId), S(gameId()), S(m_users[0]), S(m_users[0]), I(10), I(1500),
                            S(m_users[1]), S(m_users[1]), I(10), I(1500), I(0), B(false), B(false), textList(m_users));
     toAll(5005, opening.get());
     // The countdown once the rooms are open on every side.

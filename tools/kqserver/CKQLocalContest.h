@@ -31,6 +31,13 @@ public:
     static const QList<qint32>& requests();
     // The game: 0 Go (the default), 1 Chinese chess, 2 chess.
     void set_Game(qint32 chessType) { m_game = chessType == 1 || chessType == 2 ? chessType : 0; }
+    // The contest and game the room plays (a contest of the area); "LC1" and its game
+    // when not set.
+    void set_Ids(const QString& contestId, const QString& gameId)
+    {
+        m_contestId = contestId;
+        m_gameId = gameId;
+    }
     bool wanted() const { return m_users.size() >= 2 && m_room == 0; }
     // A user logged in: the game begins once every named user is there.
     void loggedIn(const QStringList& online);
@@ -70,4 +77,6 @@ private:
     QString m_toMove;
     int m_moves = 0;
     qint32 m_game = 0;
+    QString m_contestId = QStringLiteral("LC1");
+    QString m_gameId;
 };

@@ -1,6 +1,7 @@
 #include "CKQLocalLeague.h"
 
 #include "CKQLocalWire.h"
+#include "contest/CKQZRContestOBJ.h"
 #include "protocol/CKQTrsBodyReader.h"
 
 #include <QDate>
@@ -23,6 +24,9 @@ constexpr qint32 GrpRegs = 3603, GrpRegsOk = 3604;
 constexpr qint32 LevelPsChanged = 3588, LevelGrpChanged = 3590;
 constexpr qint32 PairsPs = 3513, PairsPsOk = 3514, PairsPsErr = 4513;
 constexpr qint32 Roster = 3585, RosterOk = 3586;
+constexpr qint32 Register = 3519, RegisterOk = 3520, RegisterErr = 4519;
+constexpr qint32 Ready = 3521, ReadyOk = 3522, ReadyErr = 4521;
+constexpr qint32 Withdraw = 3523, WithdrawOk = 3524, WithdrawErr = 4523;
 
 } // namespace
 
@@ -34,8 +38,8 @@ TKQLocalLeague::TKQLocalLeague(TSend send, TSendAll sendAll, QStringList manager
 
 const QList<qint32>& TKQLocalLeague::requests()
 {
-    static const QList<qint32> ops = {CreatePs, DelPs,    StagePs,     GamePs,  Info,    CreateGrp,
-                                      DelGrp,   StageGrp, ScoreSwitch, GrpRegs, PairsPs, Roster};
+    static const QList<qint32> ops = {CreatePs,    DelPs,   StagePs, GamePs, Info,     CreateGrp, DelGrp,  StageGrp,
+                                      ScoreSwitch, GrpRegs, PairsPs, Roster, Register, Ready,     Withdraw};
     return ops;
 }
 
@@ -124,6 +128,10 @@ void TKQLocalLeague::handle(const QString& userId, const TKQGONETSERMessage& m)
         // The level id is the body itself.
         const QString id = TKQTrsBodyReader::as<QString>(m.MSG_Body.get()).value_or(text0);
         reply(RosterOk, Q(S(id), Q()));
+        return;
+    }
+    if (op == Register || op == Ready || op == Withdraw) {
+        handlePlayer(userId, op, TKQTrsBodyReader::as<QString>(m.MSG_Body.get()).value_or(text0));
         return;
     }
     // Every other league operation is the contest managers' alone.
@@ -219,10 +227,11 @@ void TKQLocalLeague::handle(const QString& userId, const TKQGONETSERMessage& m)
         } else if (!applyStage(*l, *v, opeid)) {
             return refuse(errOp, NotNow);
         }
-        // The level's new state first, then the answer to the operation.
+        // The answer to the operation (which the manager's window applies), then the
+        // level's new state for everyone, as it stands.
+        reply(op == StagePs ? StagePsOk : op == StageGrp ? StageGrpOk : GamePsOk, Q(S(text0), S(text1), I(opeid)));
         const TKQSERObjectPtr lw = levelWire(*l, *v);
         m_sendAll(group ? LevelGrpChanged : LevelPsChanged, lw.get());
-        reply(op == StagePs ? StagePsOk : op == StageGrp ? StageGrpOk : GamePsOk, Q(S(text0), S(text1), I(opeid)));
         return;
     }
     case Info: {
@@ -265,4 +274,75 @@ void TKQLocalLeague::handle(const QString& userId, const TKQGONETSERMessage& m)
     default:
         return;
     }
+}
+
+void TKQLocalLeague::addSample()
+{
+    TLeague l;
+    l.chess = 0;
+    l.id = QStringLiteral("1~0~1~2026~%1~2026-12-27").arg(m_next++);
+    l.allinfo = QStringLiteral("Local Go league");
+    for (int i = 0; i < LevelsPerLeague; ++i) {
+        TLevel v;
+        v.code = 21 + i;
+        v.id = QStringLiteral("2~0~%1~2026-12-27-sample").arg(v.code);
+        v.stage = 2;
+        v.stgActive = true;
+        l.levels.append(v);
+    }
+    m_leagues.append(l);
+}
+
+void TKQLocalLeague::loggedIn(const QString& userId)
+{
+    for (const TLeague& l : std::as_const(m_leagues)) {
+        const TKQSERObjectPtr w = leagueWire(l);
+        m_send(userId, l.group ? CreateGrpOk : CreatePsOk, w.get());
+    }
+}
+
+void TKQLocalLeague::handlePlayer(const QString& userId, qint32 op, const QString& id)
+{
+    const qint32 errOp = op == Register ? RegisterErr : op == Ready ? ReadyErr : WithdrawErr;
+    const auto refuse = [&](qint32 code) { m_send(userId, errOp, Q(S(id), I(code)).get()); };
+    if (op == Register) {
+        // The league's level of the user's score band, open for registration.
+        TLeague* l = league(id);
+        if (!l || l->group)
+            return refuse(NoLeague);
+        const qint32 code = get_JSCntCodeByScore(m_scoreOf ? m_scoreOf(userId, l->chess) : 0);
+        for (TLevel& v : l->levels) {
+            if (v.code != code)
+                continue;
+            if (!v.active || v.stage != 2 || !v.stgActive)
+                return refuse(NotNow);
+            if (v.players.contains(userId))
+                return refuse(AlreadyIn);
+            v.players << userId;
+            ++v.usercount;
+            m_send(userId, RegisterOk, Q(S(l->id), S(v.id)).get());
+            return;
+        }
+        return refuse(NotNow);
+    }
+    // A ready declaration or its withdrawal: a level of his in a playing stage.
+    for (TLeague& l : m_leagues)
+        if (TLevel* v = level(l, id)) {
+            if (!v->players.contains(userId))
+                return refuse(NoLeague);
+            if (!v->active || (v->stage != 3 && v->stage != 4) || !v->stgActive || !v->gmActive)
+                return refuse(NotNow);
+            if (op == Ready) {
+                if (v->ready.contains(userId))
+                    return refuse(AlreadyIn);
+                v->ready << userId;
+                m_send(userId, ReadyOk, S(v->id).get());
+            } else {
+                if (v->ready.removeAll(userId) == 0)
+                    return refuse(NotNow);
+                m_send(userId, WithdrawOk, S(v->id).get());
+            }
+            return;
+        }
+    refuse(NoLeague);
 }

@@ -22,6 +22,7 @@ public:
     static constexpr qint32 NotManager = 3005;
     static constexpr qint32 NoLeague = 15003;
     static constexpr qint32 NotNow = 15010;
+    static constexpr qint32 AlreadyIn = 15006;
     static constexpr int LevelsPerLeague = 4;
 
     struct TLevel
@@ -35,6 +36,8 @@ public:
         qint32 round = 0;
         bool stgActive = false;
         bool gmActive = false;
+        QStringList players; // registered (personal levels)
+        QStringList ready;   // declared ready for their next game
     };
     struct TLeague
     {
@@ -60,6 +63,13 @@ public:
     void handle(const QString& userId, const TKQGONETSERMessage& m);
 
     const QList<TLeague>& leagues() const { return m_leagues; }
+    // The sample data's personal Go league, its levels open for registration.
+    void addSample();
+    // A user logged in: every league reaches him.
+    void loggedIn(const QString& userId);
+    // A user's contest score in a game: the level he may enter follows it.
+    using TScoreOf = std::function<qint32(const QString& userId, qint32 chess)>;
+    void set_ScoreOf(TScoreOf f) { m_scoreOf = std::move(f); }
     bool scoreContestsOpen() const { return m_scoreOpen; }
 
 private:
@@ -76,4 +86,7 @@ private:
     QList<TLeague> m_leagues;
     int m_next = 1;
     bool m_scoreOpen = true;
+    TScoreOf m_scoreOf;
+    // A player's registration, ready declaration and its withdrawal (anyone's).
+    void handlePlayer(const QString& userId, qint32 op, const QString& id);
 };

@@ -164,6 +164,15 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
         [this](const QString& id) { return m_hall.users.value(id).nick; });
     for (qint32 op : TKQLocalCustom::requests())
         m_handlers.insert(op, &TKQLocalServer::onCustom);
+    m_league->set_ScoreOf([this](const QString& id, qint32 chess) { return m_area->score(id, chess); });
+    if (m_opt.sampleLeague)
+        m_league->addSample();
+    m_area->set_OpenGame(
+        [this](qint32 chstype, const QString& contestId, const QString& gameId, const QStringList& players) {
+            return openAreaGame(chstype, contestId, gameId, players);
+        });
+    for (qint32 op : TKQLocalContest::requests())
+        m_handlers.insert(op, &TKQLocalServer::onContest);
     connect(&m_tcp, &QTcpServer::newConnection, this, &TKQLocalServer::onNewConnection);
     connect(&m_udp, &QUdpSocket::readyRead, this, &TKQLocalServer::onUdp);
 }
@@ -460,6 +469,7 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
         m_group->welcome(u.id, newMember);
     m_group->holdings(u.id);
     m_area->loggedIn(u.id);
+    m_league->loggedIn(u.id);
     if (m_contest && m_contest->wanted()) {
         QStringList online;
         for (const TKQLocalUser& each : m_hall.users)
@@ -1165,8 +1175,6 @@ void TKQLocalServer::makeContest()
 {
     if (m_opt.contest.size() < 2)
         return;
-    for (qint32 op : TKQLocalContest::requests())
-        m_handlers.insert(op, &TKQLocalServer::onContest);
     auto send = [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); };
     auto open = [this](const QStringList& users) {
         TKQLocalRoom& r = openRoom(KQRoomType::Contest, QStringLiteral("contest"), users[0]);
@@ -1185,9 +1193,53 @@ void TKQLocalServer::makeContest()
     m_contest->set_Game(m_opt.contestGame);
 }
 
+qint32 TKQLocalServer::openAreaGame(qint32 chstype, const QString& contestId, const QString& gameId,
+                                    const QStringList& players)
+{
+    auto send = [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); };
+    auto open = [this](const QStringList& users) {
+        TKQLocalRoom& r = openRoom(KQRoomType::Contest, QStringLiteral("contest"), users[0]);
+        r.challenger = users[1];
+        for (const QString& id : users.mid(1))
+            r.users << id;
+        r.status = KQRoomStatus::Playing;
+        return r.num;
+    };
+    auto over = [this, gameId](qint32 rmid, const QString& winner, const QString& score) {
+        if (m_hall.rooms.contains(rmid))
+            endGame(m_hall.rooms[rmid], winner, score);
+        m_area->gameOver(gameId, winner, score);
+    };
+    auto game = std::make_unique<TKQLocalContest>(players, m_opt.contestReady, send, open, over,
+                                                  [this](const QString& line) { log(line); });
+    game->set_Game(chstype);
+    game->set_Ids(contestId, gameId);
+    QStringList online;
+    for (const TKQLocalUser& each : m_hall.users)
+        if (each.connected)
+            online << each.id;
+    game->loggedIn(online);
+    const qint32 rmid = game->room();
+    if (rmid > 0)
+        m_areaGames.push_back(std::move(game));
+    return rmid;
+}
+
 void TKQLocalServer::onContest(TSession& s, const TKQGONETSERMessage& m)
 {
-    m_contest->handle(s.userId, m);
+    // The game of the room the operation names, else the start-up option's game.
+    const qint32 rmid = roomOf(m.MSG_Body.get()).value_or(0);
+    for (const auto& game : m_areaGames)
+        if (game->room() == rmid) {
+            game->handle(s.userId, m);
+            return;
+        }
+    if (m_contest)
+        m_contest->handle(s.userId, m);
+    else
+        log(QStringLiteral("ignored: contest operation %1 of %2 for no contest room")
+                .arg(m.get_Head_Operation())
+                .arg(s.userId));
 }
 
 // Broadcasts.

@@ -76,6 +76,8 @@ struct TKQLocalServerOptions
 
     // Accounts that log in as contest managers (they run the leagues).
     QStringList contestManagers;
+    // A personal Go league open for registration among the sample data.
+    bool sampleLeague = false;
 
     // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
     bool readRefused(const QString& iniPath);
@@ -292,6 +294,9 @@ private:
     QHash<QString, QString> m_accepted;                      // requester -> user who accepted
     TLog m_log;
     std::unique_ptr<TKQLocalContest> m_contest;
+    // The contest games of the area's paired rounds.
+    std::vector<std::unique_ptr<TKQLocalContest>> m_areaGames;
+    qint32 openAreaGame(qint32 chstype, const QString& contestId, const QString& gameId, const QStringList& players);
     TKQLocalReGames m_reGames;
     qint32 m_diagramCount = 0; // board diagrams posted into rooms
     std::unique_ptr<TKQLocalBroadcast> m_broadcast;

@@ -87,6 +87,9 @@ int main(int argc, char** argv)
         {QStringLiteral("contest-managers"),
          QStringLiteral("These comma-separated accounts log in as contest managers, who run the leagues."),
          QStringLiteral("ids")},
+        {QStringLiteral("sample-league"),
+         QStringLiteral("Holds a personal Go league whose levels are open for registration; the contest area's "
+                        "league button registers for it.")},
         {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go, cchess or ichess."),
          QStringLiteral("go|cchess|ichess"), QStringLiteral("go")},
         {QStringLiteral("regame"),
@@ -163,6 +166,7 @@ int main(int argc, char** argv)
             return 2;
         }
     }
+    opt.sampleLeague = p.isSet(QStringLiteral("sample-league"));
     if (p.isSet(QStringLiteral("contest-managers")))
         opt.contestManagers = p.value(QStringLiteral("contest-managers")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (const QString g = p.value(QStringLiteral("contest-game")); g == QLatin1String("cchess")) {

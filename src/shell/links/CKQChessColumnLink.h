@@ -10,14 +10,11 @@
 
 class IKQWindowRoomsHost;
 class TKQSession;
-class TZRMForm;
 
 class TKQChessColumnLink : public IKQChessColumnHost
 {
 public:
     TKQChessColumnLink(TKQSession& session, IKQWindowRoomsHost& host) : m_session(session), m_host(host) {}
-    // Over the window's session and rooms host (for the links that still hand the window).
-    explicit TKQChessColumnLink(TZRMForm& form);
 
     // The room's opening of a posted diagram (rmid, diagram id).
     std::function<void(qint32, const QString&)> onDiagram;

@@ -270,9 +270,11 @@ QString TKQCntGmRoomLink::contest_StdOffNote(const QString& gmid, bool isaddgm) 
     return {};
 }
 
-void TKQCntGmRoomLink::contest_GameOver(const QString&, const QString&, bool, bool)
+void TKQCntGmRoomLink::contest_GameOver(const QString& cntid, const QString& gmid, bool iswin, bool isdraw)
 {
-    TKQNotAvailable::log("the contest area's follow-up of an own chess contest game");
+    // The chess type is the game's own.
+    if (TKQContestLink* area = m_host.contestLink())
+        area->contest_OwnGameOver(-1, cntid, gmid, iswin, isdraw);
 }
 
 void TKQCntGmRoomLink::contest_DropGame(const QString& cntid, const QString& gmid)

@@ -6,36 +6,48 @@
 #include "area/CKQZRScoreButtons.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoUserInfo.h"
+#include "core/CKQGoRoomInfo.h"
 #include "lobby/CFrameHall.h"
+#include "area/CDlgCntUsVtbClrInfo.h"
 #include "area/CDlgGrpCtRgsNt.h"
 #include "area/CKQZRGrpRgsNotice.h"
 #include "resources/CKQGOLangDic.h"
 #include "resources/CKQGOSettingInfoDic.h"
 #include "roomkit/host/CKQNotAvailable.h"
 #include "shell/dialogs/CDlgSelfMny.h"
-#include "shell/window/CKQZRMForm.h"
+#include "community/CFrameUsGrp.h"
+#include "core/CKQCoreServices.h"
+#include "core/CKQGoLogicDef.h"
+#include "core/CKQGoUtils.h"
+#include "groups/CKQGrpBranchCntRecords.h"
+#include "groups/CKQUserGroup.h"
+#include "lobby/CKQWebMsgUtil.h"
+#include "shell/links/CKQGroupLink.h"
 
-TKQContestLink::TKQContestLink(TZRMForm& form)
-    : m_form(form)
-    , m_bean(*this, static_cast<TKQMainFormReceiver&>(form), [&form] { return form.get_OwnUserId(); })
-    , m_league(form, m_model, m_bean)
+#include <QIcon>
+#include <QPixmap>
+
+TKQContestLink::TKQContestLink(IKQContestLinkHost& host, TKQMainFormReceiver& receiver, const TLeagueMaker& makeLeague)
+    : m_host(host)
+    , m_bean(*this, receiver, [&host] { return host.ownUserId(); })
+    , m_league(makeLeague(m_model, m_bean))
 {
-    m_model.userOf = [&form] { return form.USER_INFO(); };
+    m_model.userOf = [&host] { return host.user(); };
 }
 
 void TKQContestLink::do_SendTrs(KQTrs trsID, const QStringList& parmeters)
 {
-    m_form.dispatcher().do_SendTrs(trsID, parmeters);
+    m_host.sendTrs(trsID, parmeters);
 }
 
 void TKQContestLink::area_EnterRoom(qint32 rmid)
 {
-    m_form.dotrs_AppComInRoom(rmid);
+    m_host.enterRoom(rmid);
 }
 
 qint32 TKQContestLink::area_ScoreMinimum(qint32 chstype) const
 {
-    const TKQZRContestDftRuleObj* rules = m_form.CNTRULE_DIC();
+    const TKQZRContestDftRuleObj* rules = m_host.contestRules();
     if (!rules)
         return 0;
     return chstype == 0 ? rules->psscr_min_go : chstype == 1 ? rules->psscr_min_cc : rules->psscr_min_ic;
@@ -43,7 +55,7 @@ qint32 TKQContestLink::area_ScoreMinimum(qint32 chstype) const
 
 bool TKQContestLink::area_CanOpenNewRoom()
 {
-    return m_form.can_OpenNewRoom();
+    return m_host.canOpenNewRoom();
 }
 
 void TKQContestLink::area_SendScrCnt(qint32 chstype, bool join, qint32 grade)
@@ -56,12 +68,12 @@ void TKQContestLink::area_SendScrCnt(qint32 chstype, bool join, qint32 grade)
 
 void TKQContestLink::area_ShowMessage(const QString& text)
 {
-    m_form.Show_KQFMsgDlg(text);
+    m_host.showMessage(text, 20);
 }
 
 void TKQContestLink::area_HallScoreButton(qint32 chstype, bool inContest, const QString& caption, bool enabled)
 {
-    if (TFrameHall* hall = m_form.hall())
+    if (TFrameHall* hall = m_host.hall())
         hall->reSet_PsCntBtn(chstype, inContest, caption, enabled);
 }
 
@@ -73,23 +85,23 @@ void TKQContestLink::scoreReply(qint32 chstype, qint32 state, qint32 errcode, qi
         // Not enough money: the offer to buy some instead of the error text.
         area_OfferMoney();
     } else if (errcode != 0) {
-        const QString text = m_form.get_ErrorResultString(errcode);
+        const QString text = m_host.errorText(errcode);
         if (!text.isEmpty())
-            m_form.Show_KQFMsgDlg(text);
+            m_host.showMessage(text, 20);
     }
-    if (TFmZRArea* page = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+    if (TFmZRArea* page = qobject_cast<TFmZRArea*>(m_host.areaFrame()))
         page->reSet_PsCntBtn_WhTmOpe(chstype, opemark);
 }
 
 void TKQContestLink::area_ReqCsmClrInfo(const QString& cntid)
 {
     m_bean.dSnd_CmC_ApClrIf(0, cntid);
-    m_form.do_SysWaitDlg_Show(m_form.LANG_DIC().CAP_WAITMSG_DATAREQ, true);
+    m_host.showWait(true);
 }
 
 void TKQContestLink::area_CloseWait()
 {
-    m_form.do_SysWaitDlg_Close(true);
+    m_host.showWait(false);
 }
 
 void TKQContestLink::area_ShowCsmCntInfo(const QString& cntid)
@@ -100,12 +112,12 @@ void TKQContestLink::area_ShowCsmCntInfo(const QString& cntid)
 
 TFmZRArea* TKQContestLink::page() const
 {
-    return qobject_cast<TFmZRArea*>(m_form.get_AreaFrame());
+    return qobject_cast<TFmZRArea*>(m_host.areaFrame());
 }
 
 void TKQContestLink::area_SendDbScrCnt(qint32 chstype, bool join)
 {
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean()) {
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean()) {
         if (join)
             b->dSnd_DBScrCnt_AppPtp(chstype);
         else
@@ -115,32 +127,32 @@ void TKQContestLink::area_SendDbScrCnt(qint32 chstype, bool join)
 
 void TKQContestLink::area_HallDbScrButton(qint32 chstype, bool inContest, const QString& caption, bool enabled)
 {
-    if (TFrameHall* hall = m_form.hall())
+    if (TFrameHall* hall = m_host.hall())
         hall->reSet_DbCntBtn(chstype, inContest, caption, enabled);
 }
 
 void TKQContestLink::area_HallInfo(const QString& html)
 {
-    if (TFrameHall* hall = m_form.hall())
+    if (TFrameHall* hall = m_host.hall())
         hall->add_HallInfo(html, false);
 }
 
 QString TKQContestLink::area_ErrorText(qint32 errcode) const
 {
-    return m_form.get_ErrorResultString(errcode);
+    return m_host.errorText(errcode);
 }
 
 void TKQContestLink::area_OfferMoney()
 {
     // The user is told why the fee failed.
     TKQNotAvailable::log("money purchase offer");
-    m_form.Show_KQFMsgDlg(m_form.get_ErrorResultString(15016));
+    m_host.showMessage(m_host.errorText(15016), 20);
 }
 
 bool TKQContestLink::area_FeeEnough(qint32 chstype, qint32 grade)
 {
-    const TKQZRContestDftRuleObj* rules = m_form.CNTRULE_DIC();
-    const TKQGoUserInfo* own = m_form.USER_INFO();
+    const TKQZRContestDftRuleObj* rules = m_host.contestRules();
+    const TKQGoUserInfo* own = m_host.user();
     if (!rules || !own)
         return true;
     qint32 kind = 0;
@@ -150,30 +162,108 @@ bool TKQContestLink::area_FeeEnough(qint32 chstype, qint32 grade)
         return true;
     // The user is told what the fee needs.
     TKQNotAvailable::log("money purchase offer");
-    m_form.Show_KQFMsgDlg(note);
+    m_host.showMessage(note, 20);
     return false;
 }
 
 void TKQContestLink::area_MoneyShown(const QString& copper)
 {
     Q_UNUSED(copper);
-    if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
+    if (TDlgSelfMny* dlg = m_host.selfMoneyDialog())
         dlg->reFresh_SelfMnyShow();
 }
 
 void TKQContestLink::area_MoneyMemo(const QString& line)
 {
-    if (TDlgSelfMny* dlg = m_form.selfMnyDlg())
+    if (TDlgSelfMny* dlg = m_host.selfMoneyDialog())
         dlg->add_zrmnyInfoToMemo(line);
+}
+
+void TKQContestLink::area_SendLeague(TLeagueRequest what, const QString& cntid)
+{
+    if (what == lgRegister)
+        m_bean.dSnd_JSPSCnt_AppPt(cntid);
+    else if (what == lgReady)
+        m_bean.dSnd_JSPSCnt_RdyGm(cntid);
+    else
+        m_bean.dSnd_JSPSCnt_CnclRdyGm(cntid);
+}
+
+void TKQContestLink::area_ShowMessageFor(const QString& text, qint32 seconds)
+{
+    m_host.showMessage(text, seconds);
+}
+
+bool TKQContestLink::area_Ask(const QString& text, const QString& okCaption, const QString& cancelCaption,
+                              qint32 seconds)
+{
+    // The main window's yes/no box (its captions are the window's own).
+    Q_UNUSED(okCaption);
+    Q_UNUSED(cancelCaption);
+    return m_host.askYesNo(text, seconds);
+}
+
+void TKQContestLink::area_HallRoomStatus(qint32 rmid, qint32 roomStatus)
+{
+    TFrameHall* hall = m_host.hall();
+    if (!hall)
+        return;
+    if (const TKQGoRoomInfo* room = hall->get_RoomInfo_InAll(rmid)) {
+        const_cast<TKQGoRoomInfo*>(room)->room_status = roomStatus;
+        hall->update_RoomView(room);
+    }
+}
+
+void TKQContestLink::area_GroupNotice(const QString& html)
+{
+    if (TKQGroupLink* g = m_host.groupLink())
+        if (TFrameUsGrp* panel = g->sgrp_getMainShowCtrl())
+            panel->add_WebShowMsg(html);
+}
+
+void TKQContestLink::area_SendCsmNextGame(const QString& cntid)
+{
+    m_bean.dSnd_Cmc_PlgRdyOrNotGm(cntid, true);
+}
+
+void TKQContestLink::contest_OwnGameOver(qint32 chstp, const QString& cntid, const QString& gmid, bool iswin,
+                                         bool isdraw)
+{
+    if (chstp < 0) {
+        const TKQZRGameInfo* g = m_model.ZRCnt_Mng.cntlistmng.get_GameInfo(gmid);
+        chstp = g ? g->zrgm_chstype : 2;
+    }
+    if (TFmZRArea* p = page())
+        p->doMsg_CntGmOver(chstp, cntid, gmid, iswin, isdraw);
+}
+
+void TKQContestLink::showPairDetail(const QString& cntid, const QString& gpvtbid,
+                                    const QList<TKQZRCntUsVsTableInfo>& usvtlst)
+{
+    TDlgCntUsVtbClrInfo dlg(m_host.dialogParent());
+    TKQZRContestInfo* c = m_model.ZRCnt_Mng.get_ContestInfo(cntid);
+    dlg.set_S_Title(TKQZRPairDetail::title(c ? c->get_OneGRPVtInfo(gpvtbid) : nullptr));
+    const TKQGroupLink* groups = m_host.groupLink();
+    dlg.add_VtbLst(
+        &usvtlst,
+        [groups](qint32 grpid) -> std::optional<TKQZRPairDetail::TGroup> {
+            const auto known = groups ? groups->knownGroup(grpid) : std::nullopt;
+            if (!known)
+                return std::nullopt;
+            return TKQZRPairDetail::TGroup{known->first, grpid, groups->get_GroupLogoImgidx(grpid)};
+        },
+        [this](qint32 logo) { return QIcon(QPixmap::fromImage(m_host.listIcon(logo))); });
+    m_host.centre(&dlg);
+    dlg.exec();
 }
 
 void TKQContestLink::showGroupRegistration(const QStringList& registered)
 {
-    TKQGOSettingInfoDic* settings = m_form.SETTING_DIC();
-    if (!settings || !TKQZRGrpRgsNotice::shown(settings->INFO_USER_IsGrpCtRmd, registered, m_form.get_OwnUserId()))
+    TKQGOSettingInfoDic* settings = m_host.settings();
+    if (!settings || !TKQZRGrpRgsNotice::shown(settings->INFO_USER_IsGrpCtRmd, registered, m_host.ownUserId()))
         return;
-    TDlgGrpCtRgsNt dlg(m_form.isVisible() ? &m_form : nullptr);
-    m_form.set_DlgInScreenCenter(&dlg);
+    TDlgGrpCtRgsNt dlg(m_host.dialogParent());
+    m_host.centre(&dlg);
     const int result = dlg.exec();
     const TKQZRGrpRgsNotice::TOutcome o = TKQZRGrpRgsNotice::outcome(result == QDialog::Accepted, dlg.act_note,
                                                                      dlg.act_gpct, settings->INFO_USER_IsAcGrpCt);
@@ -183,12 +273,12 @@ void TKQContestLink::showGroupRegistration(const QStringList& registered)
     settings->INFO_USER_IsAcGrpCt = o.accept;
     settings->saveSettingInfo();
     if (o.tellServer)
-        m_form.dotrs_ReqUpdateUserSetInfo();
+        m_host.sendUserSettings();
 }
 
 void TKQContestLink::modelChanged()
 {
-    if (TFmZRArea* page = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+    if (TFmZRArea* page = qobject_cast<TFmZRArea*>(m_host.areaFrame()))
         page->modelChanged();
 }
 
@@ -196,7 +286,7 @@ template <class F, class Fn>
 void TKQContestLink::toArea(Fn&& f)
 {
     modelChanged();
-    if (F* area = dynamic_cast<F*>(m_form.get_AreaFrame()))
+    if (F* area = dynamic_cast<F*>(m_host.areaFrame()))
         f(*area);
     if (F* sink = dynamic_cast<F*>(m_customSink))
         f(*sink);
@@ -229,10 +319,10 @@ void TKQContestLink::dRec_CmC_ApClrIf_Err(qint32 reqidx, qint32 errcd)
 {
     // The contest list's request (index 0) waits for its answer: show the refusal.
     if (reqidx == 0) {
-        m_form.do_SysWaitDlg_Close(true);
+        m_host.showWait(false);
         const QString text = TKQZRCsmCntClrInfo::getCsmOpe_ErrMsg(errcd);
         if (!text.isEmpty())
-            m_form.Show_KQFMsgDlg(text);
+            m_host.showMessage(text, 20);
     }
     if (TFmZRArea* p = page())
         p->rec_CsmCntClrInfoRefused(reqidx);
@@ -279,7 +369,7 @@ void TKQContestLink::dRec_CmC_RgsUsMoveErr(qint32 errcode)
 
 void TKQContestLink::dRec_CmC_AppRgs(const QString& cntid, const QString& usid, const QString& usnick, qint32 rgsset)
 {
-    const TKQGoUserInfo* own = m_form.USER_INFO();
+    const TKQGoUserInfo* own = m_host.user();
     const bool isSelf = own && own->user_id == usid;
     m_model.dNtRec_CmC_AppJnCtOk(cntid, usid, usnick, rgsset, isSelf ? own->user_countryid : 0,
                                  isSelf ? own->user_orgid : 0);
@@ -478,6 +568,8 @@ void TKQContestLink::dRec_Cmc_PlgUsStChg(const TKQCmcPlayerState& st)
 void TKQContestLink::dRec_JSPSCnt_NewCntGame(const QList<TKQZRGameInfo>& gmlst)
 {
     m_model.zrcnt_Rec_JSGame_PS(gmlst);
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_JSGame_PS(gmlst);
     toArea<TKQGnrlContestGameReceiver>([&](TKQGnrlContestGameReceiver& a) { a.dRec_JSPSCnt_NewCntGame(gmlst); });
 }
 
@@ -494,14 +586,16 @@ void TKQContestLink::dRec_JSPSCnt_CntGmDel(const QString& rootid, const QString&
 void TKQContestLink::dRec_IniScoreUs(const QString& usid, qint32 goscr, qint32 ccscr, qint32 icscr)
 {
     // The own scores: known from now on, and the score buttons follow.
-    TKQGoUserInfo* own = m_form.ownUserRecord();
+    TKQGoUserInfo* own = m_host.ownUserRecord();
     if (own && usid == own->user_id) {
         own->usScore_IsIni = true;
         own->usScore_GO = goscr;
         own->usScore_CC = ccscr;
         own->usScore_IC = icscr;
-        if (TFmZRArea* page = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame()))
+        if (TFmZRArea* page = qobject_cast<TFmZRArea*>(m_host.areaFrame())) {
             page->ini_SelfCntJnBtns_Scr();
+            page->ini_JSBtnsWithRcInfo();
+        }
     }
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_IniScoreUs(usid, goscr, ccscr, icscr); });
@@ -516,7 +610,7 @@ void TKQContestLink::rec_RgsStcInfo(const QList<TZrCtRgsStsInfo>& rgslst)
 {
     m_model.rec_RgsStcInfo(rgslst);
     // The registered players per chess type go to the hall's notes.
-    if (TFrameHall* hall = m_form.hall())
+    if (TFrameHall* hall = m_host.hall())
         for (qint32 chs = 0; chs < 3; ++chs)
             hall->usnote_UpdUsCt(chs, m_model.RgsSts.get_UsRgsCnt_OneChs(chs), false);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.rec_RgsStcInfo(rgslst); });
@@ -526,7 +620,7 @@ void TKQContestLink::rec_RgsStcInfo(const TZrCtRgsStsInfo& rgsif)
 {
     // An accepted record shows its chess type's registered players in the hall's note.
     if (m_model.RgsSts.add_RgsInfo_One(rgsif))
-        if (TFrameHall* hall = m_form.hall())
+        if (TFrameHall* hall = m_host.hall())
             hall->usnote_UpdUsCt(rgsif.rgs_chstype, m_model.RgsSts.get_UsRgsCnt_OneChs(rgsif.rgs_chstype), false);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.rec_RgsStcInfo(rgsif); });
 }
@@ -536,7 +630,7 @@ void TKQContestLink::dRec_ScrCnt_Active(bool isactive)
     if (TFmZRArea* p = page())
         p->dRec_ZRScrCntAtvNow(isactive);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_ScrCnt_Active(isactive); });
-    m_league.scoreContestActive(isactive);
+    m_league->scoreContestActive(isactive);
 }
 
 void TKQContestLink::dRec_ScrCnt_AppPtp(const TKQScrCntEntry& st)
@@ -598,7 +692,9 @@ void TKQContestLink::dRec_ScrCnt_StgOver(const TKQScrCntStageOver& st)
 void TKQContestLink::dRec_CntNm_CngGmStsChange(const QString& cntid, const QString& gmseqid, qint32 gmsts,
                                                qint32 winner, const QString& winscr)
 {
-    m_model.dRec_CngGmStsChange(cntid, gmseqid, gmsts, winner, winscr);
+    const TKQZRCntAreaModel::TGmStsOutcome o = m_model.dRec_CngGmStsChange(cntid, gmseqid, gmsts, winner, winscr);
+    if (TFmZRArea* p = page())
+        p->dRec_CngGmStsChange(o, gmsts);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_CntNm_CngGmStsChange(cntid, gmseqid, gmsts, winner, winscr); });
 }
@@ -615,7 +711,7 @@ void TKQContestLink::dRec_GrpCnt_AppScrCt(qint32 bchid, qint32 mnytp, const QStr
                                           const QStringList& uslist, qint32 rgscount)
 {
     // The own group's branch is entered, the group told, then the contest window.
-    if (TKQGroupLink* g = m_form.GroupLink()) {
+    if (TKQGroupLink* g = m_host.groupLink()) {
         const KQUsGrp_GUnit* b = g->model().getUnitRcd(bchid);
         const qint32 needed = b ? m_model.RgsSts.get_GrpScrCt_NeedCt(b->gunit_chstype, b->gunit_level) : 0;
         g->grpScr_AppOk(bchid, mnytp, mnycpt, nowfdct, uslist, rgscount, needed);
@@ -628,14 +724,14 @@ void TKQContestLink::dRec_GrpCnt_AppScrCt(qint32 bchid, qint32 mnytp, const QStr
 
 void TKQContestLink::dRec_GrpCnt_AppScrCtError(qint32 errcode)
 {
-    if (TKQGroupLink* g = m_form.GroupLink())
+    if (TKQGroupLink* g = m_host.groupLink())
         g->grpScr_AppError(errcode);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_GrpCnt_AppScrCtError(errcode); });
 }
 
 void TKQContestLink::dRec_GrpCnt_CnlScrCt(qint32 bchid, qint32 mnytp, const QString& mnycpt, const QString& nowfdct)
 {
-    if (TKQGroupLink* g = m_form.GroupLink())
+    if (TKQGroupLink* g = m_host.groupLink())
         g->grpScr_Cancel(bchid, mnytp, mnycpt, nowfdct);
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_GrpCnt_CnlScrCt(bchid, mnytp, mnycpt, nowfdct); });
@@ -643,7 +739,7 @@ void TKQContestLink::dRec_GrpCnt_CnlScrCt(qint32 bchid, qint32 mnytp, const QStr
 
 void TKQContestLink::dRec_GrpCnt_CnlScrCtError(qint32 errcode)
 {
-    if (TKQGroupLink* g = m_form.GroupLink())
+    if (TKQGroupLink* g = m_host.groupLink())
         g->grpScr_CancelError(errcode);
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) { a.dRec_GrpCnt_CnlScrCtError(errcode); });
 }
@@ -660,6 +756,27 @@ void TKQContestLink::dRec_GrpScrCnt_NewCt(const QString& cntid, qint32 nowrd, bo
 void TKQContestLink::dRec_GrpScrCnt_CtSfWin(const QString& cntid, qint32 bchid, qint32 winseq, qint32 mnytp,
                                             const QString& winmny, const QString& nowfd, qint32 rwddmd)
 {
+    // The fund holds the prize; the own group's branch: its participation of the round
+    // ends, the fund's history records a prize, and its place is told.
+    if (TKQGroupLink* g = m_host.groupLink()) {
+        g->dRec_GnGrp_GpFndChg(nowfd);
+        if (KQUsGrp_GUnit* branch = g->model().getUnitRcd(bchid)) {
+            if (branch->gunit_cnt_scr.ctgrp_cntstus == 4) {
+                branch->gunit_cnt_scr.ctgrp_ctid_clrct.clear();
+                branch->gunit_cnt_scr.ctgrp_cntstus = -1;
+            }
+            const TKQZRContestInfo* c = m_model.ZRCnt_Mng.get_ContestInfo(cntid);
+            if (const auto rec =
+                    TKQGrpBranchCntRecords::winRecord(g->model(), *branch, c ? c->zrcnt_levelshow : QString(), winseq,
+                                                      mnytp, winmny, rwddmd, TKQGoUtils::get_SysNowDate())) {
+                g->model().GpFnd_Mnger.addOne_WnCntRcd(*rec, true);
+                if (TDlgZRGrpMny* dlg = g->moneyDlg())
+                    dlg->addNew_WnCnt(*rec);
+            }
+            if (TFmZRArea* p = page())
+                p->zrcnt_Rec_GrpScrCntSfWin(cntid, branch->gunit_name, winseq, mnytp, winmny, rwddmd);
+        }
+    }
     toArea<TKQGnrlScoreContestReceiver>([&](TKQGnrlScoreContestReceiver& a) {
         a.dRec_GrpScrCnt_CtSfWin(cntid, bchid, winseq, mnytp, winmny, nowfd, rwddmd);
     });
@@ -669,71 +786,84 @@ void TKQContestLink::dRec_GrpScrCnt_CtSfWin(const QString& cntid, qint32 bchid, 
 
 void TKQContestLink::dRec_JSPSCnt_InfoLst(const TKQZRContestInfo& cntinfo, const QList<TKQZRContestInfo>& ctslist)
 {
-    if (cntinfo.zrcnt_type == KQ_CNTKIND_PSJS_ROOT ||
-        TKQZRContestInfo::copyOf(cntinfo).zrcnt_type == KQ_CNTKIND_PSJS_ROOT)
+    const TKQZRContestInfo root = TKQZRContestInfo::copyOf(cntinfo);
+    if (cntinfo.zrcnt_type == KQ_CNTKIND_PSJS_ROOT || root.zrcnt_type == KQ_CNTKIND_PSJS_ROOT) {
         m_model.zrcnt_Rec_JSCntInfo(cntinfo, ctslist);
+        if (TFmZRArea* p = page())
+            p->zrcnt_Rec_JSCntInfo(root.zrcnt_seqid, true, true);
+    }
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_InfoLst(cntinfo, ctslist); });
-    m_league.reload();
+    m_league->reload();
 }
 
 void TKQContestLink::dRec_JSPSCnt_CreateError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_CreateError(errcode); });
-    m_league.createError(errcode);
+    m_league->createError(errcode);
 }
 
 void TKQContestLink::dRec_JSPSCnt_Del(const QString& rootseqid, const QString& subseqid, bool allsubdel, bool jsdel)
 {
+    const TKQZRContestInfo* root = m_model.ZRCnt_Mng.get_ContestInfo(rootseqid);
+    const qint32 chs = root ? root->zrcnt_chstype : -1;
     m_model.zrcnt_Rec_JSCnt_Del(rootseqid, subseqid, allsubdel, jsdel);
+    if (TFmZRArea* p = page(); p && chs >= 0)
+        p->rfsh_SelfJsCntBtn(chs);
     toArea<TKQGnrlLeagueReceiver>(
         [&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_Del(rootseqid, subseqid, allsubdel, jsdel); });
-    m_league.reload();
+    m_league->reload();
 }
 
 void TKQContestLink::dRec_JSPSCnt_DelError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_DelError(errcode); });
-    m_league.stageError(errcode);
+    m_league->stageError(errcode);
 }
 
 void TKQContestLink::dRec_JSPSCnt_StgMng(const QString& rootseqid, const QString& subseqid, qint32 opeid)
 {
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_JSPSCnt_StgMng(subseqid, opeid, true);
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_StgMng(rootseqid, subseqid, opeid); });
-    m_league.reload();
+    m_league->reload();
 }
 
 void TKQContestLink::dRec_JSPSCnt_StgMngError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_StgMngError(errcode); });
-    m_league.stageError(errcode);
+    m_league->stageError(errcode);
 }
 
 void TKQContestLink::dRec_JSPSCnt_GMActive(const QString& rootseqid, const QString& subseqid, qint32 opeid)
 {
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_JSPSCnt_GMActive(subseqid, opeid);
     toArea<TKQGnrlLeagueReceiver>(
         [&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_GMActive(rootseqid, subseqid, opeid); });
-    m_league.gameActive();
+    m_league->gameActive();
 }
 
 void TKQContestLink::dRec_JSPSCnt_GMActiveError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_GMActiveError(errcode); });
-    m_league.stageError(errcode);
+    m_league->stageError(errcode);
 }
 
 void TKQContestLink::dRec_JSCnt_UpdInfo(const QString& ctrootseqid, const QString& ctsubseqid, const QString& allinfo,
                                         const QString& stginfo, const QString& subinfo)
 {
     m_model.rec_JSCnt_UpdInfo(ctrootseqid, ctsubseqid, allinfo, stginfo, subinfo);
+    if (TFmZRArea* p = page())
+        p->reLoad_OneJSInfo_ToWeb(ctrootseqid);
     toArea<TKQGnrlLeagueReceiver>(
         [&](TKQGnrlLeagueReceiver& a) { a.dRec_JSCnt_UpdInfo(ctrootseqid, ctsubseqid, allinfo, stginfo, subinfo); });
-    m_league.updInfoOk();
+    m_league->updInfoOk();
 }
 
 void TKQContestLink::dRec_JSCnt_UpdInfoError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSCnt_UpdInfoError(errcode); });
-    m_league.updInfoError(errcode);
+    m_league->updInfoError(errcode);
 }
 
 void TKQContestLink::dRec_JSPSCnt_VtIfLst(const QString& rootseqid, const QString& subseqid,
@@ -742,13 +872,13 @@ void TKQContestLink::dRec_JSPSCnt_VtIfLst(const QString& rootseqid, const QStrin
     m_model.zrcnt_Rec_USVtIfLst(subseqid, usvtlst);
     toArea<TKQGnrlLeagueReceiver>(
         [&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_VtIfLst(rootseqid, subseqid, usvtlst); });
-    m_league.pairList(false);
+    m_league->pairList(false);
 }
 
 void TKQContestLink::dRec_JSPSCnt_VtIfLstError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_VtIfLstError(errcode); });
-    m_league.pairList(false, errcode);
+    m_league->pairList(false, errcode);
 }
 
 void TKQContestLink::dRec_JSPSCnt_VtIfOpe(const QString& rootseqid, const QString& subseqid, qint32 opmk,
@@ -757,13 +887,13 @@ void TKQContestLink::dRec_JSPSCnt_VtIfOpe(const QString& rootseqid, const QStrin
     m_model.zrcnt_Rec_USVtIfOpe(subseqid, opmk, vtnote, vtidlst);
     toArea<TKQGnrlLeagueReceiver>(
         [&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_VtIfOpe(rootseqid, subseqid, opmk, vtnote, vtidlst); });
-    m_league.pairOpe(false);
+    m_league->pairOpe(false);
 }
 
 void TKQContestLink::dRec_JSPSCnt_VtIfOpeError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_VtIfOpeError(errcode); });
-    m_league.pairOpe(false, errcode);
+    m_league->pairOpe(false, errcode);
 }
 
 void TKQContestLink::dRec_JSCnt_UsPtpInfo(const QString& usid, const QString& usnick,
@@ -786,32 +916,44 @@ void TKQContestLink::dRec_JSCnt_UpdUsPtpInfo(const QString& usid, const QString&
 
 void TKQContestLink::dRec_JSPSCnt_AppPt(const QString& rootid, const QString& ctseqid)
 {
-    m_model.zrcnt_Rec_PSJSAppOK(rootid, ctseqid);
+    const bool taken = m_model.zrcnt_Rec_PSJSAppOK(rootid, ctseqid);
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_PSJSAppOK(ctseqid, taken);
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_AppPt(rootid, ctseqid); });
 }
 
 void TKQContestLink::dRec_JSPSCnt_AppPtError(const QString& rootid, qint32 errcode)
 {
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_LeagueRefused(rootid, errcode);
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_AppPtError(rootid, errcode); });
 }
 
 void TKQContestLink::dRec_JSPSCnt_RdyGm(const QString& ctseqid)
 {
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_PSJSReadyOk(ctseqid);
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_RdyGm(ctseqid); });
 }
 
 void TKQContestLink::dRec_JSPSCnt_RdyGmError(const QString& ctseqid, qint32 errcode)
 {
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_LeagueRefused(ctseqid, errcode);
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_RdyGmError(ctseqid, errcode); });
 }
 
 void TKQContestLink::dRec_JSPSCnt_CnclRdyGm(const QString& ctseqid)
 {
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_PSJSCanCelRdyGm(ctseqid);
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_CnclRdyGm(ctseqid); });
 }
 
 void TKQContestLink::dRec_JSPSCnt_CnclRdyGmError(const QString& ctseqid, qint32 errcode)
 {
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_LeagueRefused(ctseqid, errcode);
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_CnclRdyGmError(ctseqid, errcode); });
 }
 
@@ -821,14 +963,14 @@ void TKQContestLink::dRec_CntUsListInfo(const QString& cntid, const QList<TKQZRC
 {
     m_model.ZRCnt_Mng.add_CntUsListInfo(cntid, uslst);
     toArea<TKQGnrlContestListReceiver>([&](TKQGnrlContestListReceiver& a) { a.dRec_CntUsListInfo(cntid, uslst); });
-    m_league.roster(cntid, uslst);
+    m_league->roster(cntid, uslst);
 }
 
 void TKQContestLink::dRec_CntJSPSRstListInfo(const QString& cntid, const QList<TKQZRCsmCntUserInfo>& uslst)
 {
     m_model.ZRCnt_Mng.add_CntJSPSRstListInfo(cntid, uslst);
     toArea<TKQGnrlContestListReceiver>([&](TKQGnrlContestListReceiver& a) { a.dRec_CntJSPSRstListInfo(cntid, uslst); });
-    m_league.roster(cntid, uslst);
+    m_league->roster(cntid, uslst);
 }
 
 void TKQContestLink::dRec_CntJSGRPRstListInfo(const QString& cntid, const QList<TKQZRCntUntJSGrpInfo>& uslst)
@@ -841,13 +983,17 @@ void TKQContestLink::dRec_CntJSGRPRstListInfo(const QString& cntid, const QList<
 void TKQContestLink::dRec_ZRCntPSJSUpdAt(const TKQZRContestInfo& subcntinfo)
 {
     m_model.zrcnt_Rec_UpJSCntInfo(subcntinfo);
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_JSCntInfo(TKQZRContestInfo::copyOf(subcntinfo).zrcnt_seqid, true, true);
     toArea<TKQGnrlContestListReceiver>([&](TKQGnrlContestListReceiver& a) { a.dRec_ZRCntPSJSUpdAt(subcntinfo); });
-    m_league.reload();
+    m_league->reload();
 }
 
 void TKQContestLink::dRec_JSCnt_PSLastGmOverChpIf(const QString& cntid, const TKQZRCsmCntUserInfo& us1obj,
                                                   const TKQZRCsmCntUserInfo& us2obj)
 {
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_JSPSLastGmOverChpIf(cntid, us1obj, us2obj);
     toArea<TKQGnrlContestListReceiver>(
         [&](TKQGnrlContestListReceiver& a) { a.dRec_JSCnt_PSLastGmOverChpIf(cntid, us1obj, us2obj); });
 }
@@ -855,25 +1001,28 @@ void TKQContestLink::dRec_JSCnt_PSLastGmOverChpIf(const QString& cntid, const TK
 void TKQContestLink::dRec_GrpScrRgsList(const QList<TZrGrpCtRgsInfo>& rgslst)
 {
     toArea<TKQGnrlContestListReceiver>([&](TKQGnrlContestListReceiver& a) { a.dRec_GrpScrRgsList(rgslst); });
-    m_league.grpScrRgsList(rgslst);
+    m_league->grpScrRgsList(rgslst);
 }
 
 // ---- TKQGnrlGroupLeagueReceiver ----
 
 void TKQContestLink::dRec_JSGrpCnt_InfoLst(const TKQZRContestInfo& cntinfo, const QList<TKQZRContestInfo>& ctslist)
 {
-    if (cntinfo.zrcnt_type == KQ_CNTKIND_GRPJS_ROOT ||
-        TKQZRContestInfo::copyOf(cntinfo).zrcnt_type == KQ_CNTKIND_GRPJS_ROOT)
+    const TKQZRContestInfo root = TKQZRContestInfo::copyOf(cntinfo);
+    if (cntinfo.zrcnt_type == KQ_CNTKIND_GRPJS_ROOT || root.zrcnt_type == KQ_CNTKIND_GRPJS_ROOT) {
         m_model.zrcnt_Rec_JSCntInfo(cntinfo, ctslist);
+        if (TFmZRArea* p = page())
+            p->zrcnt_Rec_JSCntInfo(root.zrcnt_seqid, true, false);
+    }
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGrpCnt_InfoLst(cntinfo, ctslist); });
-    m_league.reload();
+    m_league->reload();
 }
 
 void TKQContestLink::dRec_JSGrpCnt_CreateError(qint32 errcode)
 {
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGrpCnt_CreateError(errcode); });
-    m_league.createError(errcode);
+    m_league->createError(errcode);
 }
 
 void TKQContestLink::dRec_JSGRPCnt_GRPVtRstIf(const QString& cntid, const QString& gpvtseqid, qint32 vtstus,
@@ -889,26 +1038,28 @@ void TKQContestLink::dRec_JSGRPCnt_Del(const QString& rootseqid, const QString& 
     m_model.zrcnt_Rec_JSCnt_Del(rootseqid, subseqid, allsubdel, jsdel);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_Del(rootseqid, subseqid, allsubdel, jsdel); });
-    m_league.reload();
+    m_league->reload();
 }
 
 void TKQContestLink::dRec_JSGRPCnt_DelError(qint32 errcode)
 {
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_DelError(errcode); });
-    m_league.stageError(errcode);
+    m_league->stageError(errcode);
 }
 
 void TKQContestLink::dRec_JSGRPCnt_StgMng(const QString& rootseqid, const QString& subseqid, qint32 opeid)
 {
+    if (TFmZRArea* p = page())
+        p->zrcnt_Rec_JSPSCnt_StgMng(subseqid, opeid, false);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_StgMng(rootseqid, subseqid, opeid); });
-    m_league.reload();
+    m_league->reload();
 }
 
 void TKQContestLink::dRec_JSGRPCnt_StgMngError(qint32 errcode)
 {
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_StgMngError(errcode); });
-    m_league.stageError(errcode);
+    m_league->stageError(errcode);
 }
 
 void TKQContestLink::dRec_JSGRPCnt_VtIfLst(const QString& rootseqid, const QString& subseqid,
@@ -917,18 +1068,19 @@ void TKQContestLink::dRec_JSGRPCnt_VtIfLst(const QString& rootseqid, const QStri
     m_model.zrcnt_Rec_GRPVtIfLst(subseqid, usvtlst);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_VtIfLst(rootseqid, subseqid, usvtlst); });
-    m_league.pairList(true);
+    m_league->pairList(true);
 }
 
 void TKQContestLink::dRec_JSGRPCnt_VtIfLstError(qint32 errcode)
 {
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_VtIfLstError(errcode); });
-    m_league.pairList(true, errcode);
+    m_league->pairList(true, errcode);
 }
 
 void TKQContestLink::dRec_JsCtGrpVt_ClrUsVtInfo(const QString& cntid, const QString& gpvtbid,
                                                 const QList<TKQZRCntUsVsTableInfo>& usvtlst)
 {
+    showPairDetail(cntid, gpvtbid, usvtlst);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JsCtGrpVt_ClrUsVtInfo(cntid, gpvtbid, usvtlst); });
 }
@@ -939,13 +1091,13 @@ void TKQContestLink::dRec_JSGRPCnt_VtIfOpe(const QString& rootseqid, const QStri
     m_model.zrcnt_Rec_GRPVtIfOpe(subseqid, opmk, vtnote, vtidlst);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_VtIfOpe(rootseqid, subseqid, opmk, vtnote, vtidlst); });
-    m_league.pairOpe(true);
+    m_league->pairOpe(true);
 }
 
 void TKQContestLink::dRec_JSGRPCnt_VtIfOpeError(qint32 errcode)
 {
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JSGRPCnt_VtIfOpeError(errcode); });
-    m_league.pairOpe(true, errcode);
+    m_league->pairOpe(true, errcode);
 }
 
 void TKQContestLink::dRec_JSGRPCnt_VtIfChg(const QString& rootid, const QString& cntseqid, const QString& vtbseqid,
@@ -957,21 +1109,21 @@ void TKQContestLink::dRec_JSGRPCnt_VtIfChg(const QString& rootid, const QString&
 
 void TKQContestLink::dRec_GrpCnt_JSCtInfo(const QList<TKQGrpBchCntClrInfo>& grpnwlst)
 {
-    if (TKQGroupLink* g = m_form.GroupLink())
+    if (TKQGroupLink* g = m_host.groupLink())
         g->grpJS_Results(grpnwlst);
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_JSCtInfo(grpnwlst); });
 }
 
 void TKQContestLink::dRec_GrpCnt_HisInfo(const TKQGrpCntHisInfo& grphisinfo)
 {
-    if (TKQGroupLink* g = m_form.GroupLink())
+    if (TKQGroupLink* g = m_host.groupLink())
         g->grpJS_History(grphisinfo);
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_HisInfo(grphisinfo); });
 }
 
 void TKQContestLink::dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid)
 {
-    if (TKQGroupLink* g = m_form.GroupLink())
+    if (TKQGroupLink* g = m_host.groupLink())
         g->grpJS_AppOk(rootid, cnid, grpid, bchid);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_AppJSPtp(rootid, cnid, grpid, bchid); });
@@ -979,7 +1131,7 @@ void TKQContestLink::dRec_GrpCnt_AppJSPtp(const QString& rootid, const QString& 
 
 void TKQContestLink::dRec_GrpCnt_AppJSPtpError(qint32 errcode)
 {
-    if (TKQGroupLink* g = m_form.GroupLink())
+    if (TKQGroupLink* g = m_host.groupLink())
         g->grpJS_AppError(errcode);
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_AppJSPtpError(errcode); });
 }
@@ -987,7 +1139,7 @@ void TKQContestLink::dRec_GrpCnt_AppJSPtpError(qint32 errcode)
 void TKQContestLink::dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
                                           const QStringList& usidlst)
 {
-    if (TKQGroupLink* g = m_form.GroupLink())
+    if (TKQGroupLink* g = m_host.groupLink())
         g->grpJS_RosterOk(rootid, cnid, grpid, bchid, usidlst);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_AppUsVtp(rootid, cnid, grpid, bchid, usidlst); });
@@ -995,7 +1147,7 @@ void TKQContestLink::dRec_GrpCnt_AppUsVtp(const QString& rootid, const QString& 
 
 void TKQContestLink::dRec_GrpCnt_AppUsVtpError(qint32 errcode)
 {
-    if (TKQGroupLink* g = m_form.GroupLink())
+    if (TKQGroupLink* g = m_host.groupLink())
         g->grpJS_RosterError(errcode);
     toArea<TKQGnrlGroupLeagueReceiver>([&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_GrpCnt_AppUsVtpError(errcode); });
 }
@@ -1006,38 +1158,38 @@ void TKQContestLink::dRec_DBScrCnt_AppPtp(qint32 chstype, qint32 mnytype, const 
                                           const QString& svmny, const QString& cpmny, bool issyssdmny,
                                           qint32 sysallsdct, qint32 sysnowsdct)
 {
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_DBScrCnt_AppPtp(chstype, mnytype, cntmny, gdmny, svmny, cpmny, issyssdmny, sysallsdct, sysnowsdct);
 }
 
 void TKQContestLink::dRec_DBScrCnt_AppPtp(qint32 chstype)
 {
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_DBScrCnt_AppPtp(chstype);
 }
 
 void TKQContestLink::dRec_DBScrCnt_AppPtpError(qint32 chstype, qint32 errcode)
 {
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_DBScrCnt_AppPtpError(chstype, errcode);
 }
 
 void TKQContestLink::dRec_DBScrCnt_Cancel(qint32 chstype, qint32 mnytype, const QString& cntmny, const QString& gdmny,
                                           const QString& svmny, const QString& cpmny)
 {
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_DBScrCnt_Cancel(chstype, mnytype, cntmny, gdmny, svmny, cpmny);
 }
 
 void TKQContestLink::dRec_DBScrCnt_Cancel(qint32 chstype)
 {
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_DBScrCnt_Cancel(chstype);
 }
 
 void TKQContestLink::dRec_DBScrCnt_CancelError(qint32 chstype, qint32 errcode)
 {
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_DBScrCnt_CancelError(chstype, errcode);
 }
 
@@ -1045,7 +1197,7 @@ void TKQContestLink::dRec_NewDBScrCnt(const TKQZRContestInfo& dbcntif, const TKQ
 {
     modelChanged();
     m_model.rec_NewScrCnt(dbcntif, dbgminfo);
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_NewDBScrCnt(dbcntif, dbgminfo);
 }
 
@@ -1053,7 +1205,7 @@ void TKQContestLink::dRec_SelfDBScrCntOver(const QString& cntseqid, const QStrin
                                            qint32 usowmnytp, const QString& cntmny, const QString& gdmny,
                                            const QString& svmny, const QString& cpmny)
 {
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_SelfDBScrCntOver(cntseqid, gmid, selfiswin, usowmnytp, cntmny, gdmny, svmny, cpmny);
 }
 
@@ -1061,7 +1213,7 @@ void TKQContestLink::dRec_DBScrCnt_Over(const QString& cntid)
 {
     modelChanged();
     m_model.rec_ScrCntDel(cntid);
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_DBScrCnt_Over(cntid);
 }
 
@@ -1069,7 +1221,7 @@ void TKQContestLink::dRec_GrpScrCnt_DelCt(const QString& cntid)
 {
     modelChanged();
     m_model.rec_ScrCntDel(cntid);
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_GrpScrCnt_DelCt(cntid);
 }
 
@@ -1083,27 +1235,27 @@ void TKQContestLink::dRec_ZRCnt_AllNowIfUsLogin(
     modelChanged();
     m_model.zrcnt_Rec_IniAllCntAndSelfInfo(psscrctlst, grpscrctlst, psjsctlst, grpjsctlst, psjsgmlst, grpjsgmlst,
                                            selfpsjsctptlst, csmctlst, csmgmlst);
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_ZRCnt_AllNowIfUsLogin(psscrctlst, grpscrctlst, psjsctlst, grpjsctlst, psjsgmlst, grpjsgmlst,
                                       selfpsjsctptlst, csmctlst, csmgmlst);
 }
 
 void TKQContestLink::dRec_PsScrCnt_SelfCtScrChg(qint32 chstype, qint32 nowscr)
 {
-    if (TKQGoUserInfo* own = m_form.ownUserRecord())
+    if (TKQGoUserInfo* own = m_host.ownUserRecord())
         TKQZRCntAreaModel::zrcnt_Rec_SelfCtScrChg(*own, chstype, nowscr);
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_PsScrCnt_SelfCtScrChg(chstype, nowscr);
 }
 
 void TKQContestLink::dRec_JSPSCnt_PtpSelfChange(const QString& rootid, const QString& cntid, qint32 gmscr, qint32 jsscr)
 {
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_JSPSCnt_PtpSelfChange(rootid, cntid, gmscr, jsscr);
 }
 
 void TKQContestLink::dRec_UsRjtGm(qint32 rmid, const QString& ctseqid)
 {
-    if (TKQGnrlDbScrBean* b = m_form.DbScrBean())
+    if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_UsRjtGm(rmid, ctseqid);
 }

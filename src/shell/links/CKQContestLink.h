@@ -11,7 +11,56 @@
 #include "protocol/CKQTrsReceivers.h"
 #include "shell/links/CKQLeagueMngLink.h"
 
-class TZRMForm;
+#include <QImage>
+#include <functional>
+#include <memory>
+
+class QWidget;
+class TDlgSelfMny;
+class TFrameHall;
+class TKQGOSettingInfoDic;
+class TKQGoUserInfo;
+class TKQGroupLink;
+class TKQMainFormReceiver;
+class TKQZRContestDftRuleObj;
+
+// What the contest link asks of the main window.
+class IKQContestLinkHost
+{
+public:
+    virtual ~IKQContestLinkHost() = default;
+    // Sends a request through the window's dispatcher.
+    virtual void sendTrs(KQTrs trsID, const QStringList& parameters) = 0;
+    // Enters room rmid as a spectator.
+    virtual void enterRoom(qint32 rmid) = 0;
+    virtual const TKQZRContestDftRuleObj* contestRules() const = 0;
+    // Whether another room tab may open (the window tells the user when not).
+    virtual bool canOpenNewRoom() = 0;
+    // A message box that stays the given seconds; a yes/no box (true: yes).
+    virtual void showMessage(const QString& text, qint32 seconds) = 0;
+    virtual bool askYesNo(const QString& text, qint32 seconds) = 0;
+    // The window's wait box for a data request: shown or closed.
+    virtual void showWait(bool show) = 0;
+    virtual QString errorText(qint32 errcode) const = 0;
+    virtual TFrameHall* hall() const = 0;
+    // The contest area's frame, when there is one.
+    virtual QWidget* areaFrame() const = 0;
+    virtual TKQGnrlDbScrBean* dbScrBean() const = 0;
+    virtual TKQGroupLink* groupLink() const = 0;
+    virtual TDlgSelfMny* selfMoneyDialog() const = 0;
+    // The logged-in user: the record as read and the one the window keeps.
+    virtual const TKQGoUserInfo* user() const = 0;
+    virtual TKQGoUserInfo* ownUserRecord() = 0;
+    virtual QString ownUserId() const = 0;
+    virtual TKQGOSettingInfoDic* settings() const = 0;
+    // Sends the user's settings to the server.
+    virtual void sendUserSettings() = 0;
+    // The owner of a modal dialog (none while the window is hidden), and its centring.
+    virtual QWidget* dialogParent() = 0;
+    virtual void centre(QWidget* dlg) = 0;
+    // A picture of the window's list of small icons.
+    virtual QImage listIcon(qint32 idx) const = 0;
+};
 
 class TKQContestLink : public TKQGnrlCustomContestReceiver,
                        public TKQGnrlCustomContestGameReceiver,
@@ -25,12 +74,14 @@ class TKQContestLink : public TKQGnrlCustomContestReceiver,
                        public IKQZRAreaHost
 {
 public:
-    explicit TKQContestLink(TZRMForm& form);
+    // Makes the league managers' link over the contest model and bean.
+    using TLeagueMaker = std::function<std::unique_ptr<TKQLeagueMngLink>(TKQZRCntAreaModel&, TKQGnrlContestBean&)>;
+    TKQContestLink(IKQContestLinkHost& host, TKQMainFormReceiver& receiver, const TLeagueMaker& makeLeague);
 
     TKQZRCntAreaModel& model() { return m_model; }
     TKQGnrlContestBean& bean() { return m_bean; }
     // The league managers' window and what it is served.
-    TKQLeagueMngLink& league() { return m_league; }
+    TKQLeagueMngLink& league() { return *m_league; }
     // The custom-contest windows outside the area (the organiser's console): they get
     // each custom-contest reply after the area.
     void setCustomSink(TKQGnrlCustomContestReceiver* sink) { m_customSink = sink; }
@@ -54,6 +105,15 @@ public:
     bool area_FeeEnough(qint32 chstype, qint32 grade) override;
     void area_MoneyShown(const QString& copper) override;
     void area_MoneyMemo(const QString& line) override;
+    void area_SendLeague(TLeagueRequest what, const QString& cntid) override;
+    void area_ShowMessageFor(const QString& text, qint32 seconds) override;
+    bool area_Ask(const QString& text, const QString& okCaption, const QString& cancelCaption, qint32 seconds) override;
+    void area_HallRoomStatus(qint32 rmid, qint32 roomStatus) override;
+    void area_GroupNotice(const QString& html) override;
+    void area_SendCsmNextGame(const QString& cntid) override;
+
+    // The user's own contest game of a chess type ended in its room: the area's follow-up.
+    void contest_OwnGameOver(qint32 chstp, const QString& cntid, const QString& gmid, bool iswin, bool isdraw);
 
     // ---- TKQTrsSendPort: the window's dispatcher ----
     void do_SendTrs(KQTrs trsID, const QStringList& parmeters) override;
@@ -247,12 +307,14 @@ private:
     // The notice that the user's group registered him for a group score contest, and
     // the settings its answer changes.
     void showGroupRegistration(const QStringList& registered);
+    // The games of a group pairing, in the pairing detail dialog.
+    void showPairDetail(const QString& cntid, const QString& gpvtbid, const QList<TKQZRCntUsVsTableInfo>& usvtlst);
     // The contest area page, when there is one.
     TFmZRArea* page() const;
 
-    TZRMForm& m_form;
+    IKQContestLinkHost& m_host;
     TKQZRCntAreaModel m_model;
     TKQGnrlContestBean m_bean;
-    TKQLeagueMngLink m_league;
+    std::unique_ptr<TKQLeagueMngLink> m_league;
     TKQGnrlCustomContestReceiver* m_customSink = nullptr;
 };

@@ -14,6 +14,7 @@
 #include "shell/links/CKQGoGameFlow.h"
 #include "shell/links/CKQDbScrLink.h"
 #include "shell/links/CKQCChsContestLink.h"
+#include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQGoRoomLink.h"
 #include "shell/links/CKQIChsContestLink.h"
 #include "shell/links/CKQUserListRoute.h"
@@ -185,9 +186,10 @@ QString TKQContestRoomLink::contest_NoShowRule(const QString&, bool) const
     return {};
 }
 
-QString TKQContestRoomLink::contest_GameOver(const QString&, const QString&, bool, bool)
+QString TKQContestRoomLink::contest_GameOver(const QString& cntid, const QString& gmid, bool isdraw, bool iswon)
 {
-    TKQNotAvailable::log("contest_GameOver");
+    if (TKQContestLink* area = m_host.contestLink())
+        area->contest_OwnGameOver(0, cntid, gmid, iswon, isdraw);
     return {};
 }
 

@@ -14,12 +14,16 @@ class TKQLocalRoomLink;
 class TKQSession;
 
 // What the link needs of the main window beyond the room links' common host.
+class TKQContestLink;
+
 class IKQContestRoomHost : public IKQRoomLinkHost
 {
 public:
     virtual TKQCChsContestLink* cchsContest() const = 0;
     virtual TKQIChsContestLink* ichsContest() const = 0;
     virtual TKQLocalRoomLink* localRooms() const = 0;
+    // The contest area's side, which follows up an own game's end.
+    virtual TKQContestLink* contestLink() const = 0;
     // The user menu's steps: a game request, the user card, a message, a money transfer.
     virtual void applyGame(const QString& userid) = 0;
     virtual void requestUserInfo(const QString& userid) = 0;

@@ -14,7 +14,6 @@ class TKQGOLangDic;
 class TKQGnrlContestBean;
 class TKQSession;
 class TKQZRCntAreaModel;
-class TZRMForm;
 struct TZrGrpCtRgsInfo;
 
 // What the league link needs of the main window: its texts, the registered dialogs, the
@@ -40,9 +39,6 @@ class TKQLeagueMngLink : public IKQZRCntMngHost
 public:
     TKQLeagueMngLink(TKQSession& session, IKQLeagueMngLinkHost& host, TKQZRCntAreaModel& model,
                      TKQGnrlContestBean& bean);
-    // Over the window's session and league host (for the contest link, which still hands
-    // the window).
-    TKQLeagueMngLink(TZRMForm& form, TKQZRCntAreaModel& model, TKQGnrlContestBean& bean);
 
     // Opens the window (or brings it to the front) for a contest manager: false for
     // anyone else, who has no such window.

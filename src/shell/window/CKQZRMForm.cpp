@@ -775,7 +775,11 @@ void TZRMForm::doIni_BaseRes()
     m_cchsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(1, rmid, v); };
     m_ichsFlow->lessonStep = [this](qint32 rmid, const QStringList& v) { m_chessLessons->lesson_Step(2, rmid, v); };
     m_dbScr = std::make_unique<TKQDbScrLink>(*m_session, *m_dbScrHost);
-    m_contest = std::make_unique<TKQContestLink>(*this);
+    m_contest = std::make_unique<TKQContestLink>(*m_contestHost, static_cast<TKQMainFormReceiver&>(*this),
+                                                 [this](TKQZRCntAreaModel& model, TKQGnrlContestBean& bean) {
+                                                     return std::make_unique<TKQLeagueMngLink>(
+                                                         session(), leagueMngHost(), model, bean);
+                                                 });
     if (!m_csm)
         m_csm = std::make_unique<TKQCsmLink>(*m_csmHost);
     m_contest->setCustomSink(m_csm.get());

@@ -712,6 +712,7 @@ private:
     std::unique_ptr<TKQIChsContestLink> m_icContest;
     TKQGmFullScrDlgMng m_ctGmDlgs;
     std::unique_ptr<IKQDbScrLinkHost> m_dbScrHost;
+    std::unique_ptr<IKQContestLinkHost> m_contestHost;
     std::unique_ptr<TKQDbScrLink> m_dbScr;
     std::unique_ptr<TKQContestLink> m_contest;
     std::unique_ptr<IKQGoGameFlowHost> m_gameHost;

@@ -29,13 +29,12 @@
 #include "shell/links/CKQChessRelayLink.h"
 #include "shell/links/CKQCntGmRoomLink.h"
 #include "shell/links/CKQChessBocLink.h"
+#include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQContestRoomLink.h"
 #include "shell/links/CKQLocalRoomLink.h"
 #include "shell/links/CKQDbScrLink.h"
 #include "shell/links/CKQGoRecordFolder.h"
-#include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQMailLink.h"
-#include "shell/links/CKQContestLink.h"
 #include "area/CFmZRArea.h"
 #include "contest/CKQZRContestInfo.h"
 #include "shell/links/CKQMoneyRoute.h"
@@ -247,6 +246,7 @@ public:
     TKQCChsContestLink* cchsContest() const override { return m_form.CChsContest(); }
     TKQIChsContestLink* ichsContest() const override { return m_form.IChsContest(); }
     TKQLocalRoomLink* localRooms() const override { return m_form.LocalRooms(); }
+    TKQContestLink* contestLink() const override { return m_form.ContestLink(); }
     void applyGame(const QString& userid) override { m_form.dotrs_GMApply(userid); }
     void requestUserInfo(const QString& userid) override { m_form.dotrs_ReqUserInfo(userid, true); }
     void showSendMessage(const QString& userid) override { m_form.dotrs_ShowReqSdMsgDlg(userid); }
@@ -297,6 +297,48 @@ public:
     explicit TKQZRMFormDbScrHost(TZRMForm& form) : m_form(form) {}
     QWidget* areaFrame() const override { return m_form.get_AreaFrame(); }
     TKQContestRoomLink* contestRooms() const override { return m_form.ContestRooms(); }
+
+private:
+    TZRMForm& m_form;
+};
+
+class TKQZRMFormContestHost final : public IKQContestLinkHost
+{
+public:
+    explicit TKQZRMFormContestHost(TZRMForm& form) : m_form(form) {}
+    void sendTrs(KQTrs trsID, const QStringList& parameters) override
+    {
+        m_form.dispatcher().do_SendTrs(trsID, parameters);
+    }
+    void enterRoom(qint32 rmid) override { m_form.dotrs_AppComInRoom(rmid); }
+    const TKQZRContestDftRuleObj* contestRules() const override { return m_form.CNTRULE_DIC(); }
+    bool canOpenNewRoom() override { return m_form.can_OpenNewRoom(); }
+    void showMessage(const QString& text, qint32 seconds) override { m_form.Show_KQFMsgDlg(text, seconds); }
+    bool askYesNo(const QString& text, qint32 seconds) override
+    {
+        return m_form.Show_KQFMsgDlg_UsSure(text, seconds) == 1;
+    }
+    void showWait(bool show) override
+    {
+        if (show)
+            m_form.do_SysWaitDlg_Show(m_form.LANG_DIC().CAP_WAITMSG_DATAREQ, true);
+        else
+            m_form.do_SysWaitDlg_Close(true);
+    }
+    QString errorText(qint32 errcode) const override { return m_form.get_ErrorResultString(errcode); }
+    TFrameHall* hall() const override { return m_form.hall(); }
+    QWidget* areaFrame() const override { return m_form.get_AreaFrame(); }
+    TKQGnrlDbScrBean* dbScrBean() const override { return m_form.DbScrBean(); }
+    TKQGroupLink* groupLink() const override { return m_form.GroupLink(); }
+    TDlgSelfMny* selfMoneyDialog() const override { return m_form.selfMnyDlg(); }
+    const TKQGoUserInfo* user() const override { return m_form.USER_INFO(); }
+    TKQGoUserInfo* ownUserRecord() override { return m_form.ownUserRecord(); }
+    QString ownUserId() const override { return m_form.get_OwnUserId(); }
+    TKQGOSettingInfoDic* settings() const override { return m_form.SETTING_DIC(); }
+    void sendUserSettings() override { m_form.dotrs_ReqUpdateUserSetInfo(); }
+    QWidget* dialogParent() override { return m_form.isVisible() ? &m_form : nullptr; }
+    void centre(QWidget* dlg) override { m_form.set_DlgInScreenCenter(dlg); }
+    QImage listIcon(qint32 idx) const override { return m_form.IMGLIST_ICONS.icon(idx); }
 
 private:
     TZRMForm& m_form;
@@ -405,7 +447,8 @@ void KQForLessonGame(qint32 chesstype, Step&& step)
 class TKQZRMFormChessLessonHost final : public IKQChessLessonLinkHost
 {
 public:
-    explicit TKQZRMFormChessLessonHost(TZRMForm& form) : m_form(form), m_column(form) {}
+    explicit TKQZRMFormChessLessonHost(TZRMForm& form) : m_form(form), m_column(form.session(), form.windowRoomsHost())
+    {}
 
     const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
     TKQGoResourceMIX* resources() const override { return m_form.RES_MIX(); }
@@ -535,7 +578,7 @@ private:
 class TKQZRMFormChessBocHost final : public IKQChessBocLinkHost
 {
 public:
-    explicit TKQZRMFormChessBocHost(TZRMForm& form) : m_form(form), m_column(form) {}
+    explicit TKQZRMFormChessBocHost(TZRMForm& form) : m_form(form), m_column(form.session(), form.windowRoomsHost()) {}
 
     const TKQGOLangDic& columnLang() const override { return m_column.columnLang(); }
     const TKQGoUserInfo& columnOwnUser() const override { return m_column.columnOwnUser(); }
@@ -740,17 +783,11 @@ IKQWindowRoomsHost& TZRMForm::windowRoomsHost()
     return *m_windowHost;
 }
 
-TKQLeagueMngLink::TKQLeagueMngLink(TZRMForm& form, TKQZRCntAreaModel& model, TKQGnrlContestBean& bean)
-    : TKQLeagueMngLink(form.session(), form.leagueMngHost(), model, bean)
-{}
-
 IKQLeagueMngLinkHost& TZRMForm::leagueMngHost()
 {
     makeLinkHosts();
     return *m_leagueMngHost;
 }
-
-TKQChessColumnLink::TKQChessColumnLink(TZRMForm& form) : TKQChessColumnLink(form.session(), form.windowRoomsHost()) {}
 
 IKQRecordFolderHost& TZRMForm::recordFolderHost()
 {
@@ -765,6 +802,7 @@ void TZRMForm::makeLinkHosts()
         return;
     m_contestRoomHost = std::make_unique<TKQZRMFormContestRoomHost>(*this);
     m_dbScrHost = std::make_unique<TKQZRMFormDbScrHost>(*this);
+    m_contestHost = std::make_unique<TKQZRMFormContestHost>(*this);
     m_mailHost = std::make_unique<TKQZRMFormMailHost>(*this);
     m_servListHost = std::make_unique<TKQZRMFormServListHost>(*this);
     m_recordFolderHost = std::make_unique<TKQZRMFormRecordFolderHost>(*this);

@@ -1143,7 +1143,9 @@ private:
     // The contest area: "area score <chess type>" (the area's score-contest button),
     // "area dbscore <chess type>" (the hall's double-score button), and "area state",
     // which reports "area scr=<Go>,<CC>,<IC> db=<Go>,<CC>,<IC> games=<rows of the
-    // all-games list> custom=<rows> own=<the user's waiting games>".
+    // all-games list> custom=<rows> own=<the user's games> over=<the user's rows that
+    // show a finished game> won=<the user's games won> rounds=<the user's score-contest
+    // participations> goscore=<the user's Go contest score>".
     void areaCommand(const QStringList& w)
     {
         auto* page = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame());
@@ -1161,16 +1163,28 @@ private:
                 b->click();
         } else if (w[1] == QLatin1String("state")) {
             QTreeWidget* games = page->list(TKQZRAreaLayout::shAllGames);
-            int mine = 0;
+            const QString me = m_form.get_OwnUserId();
+            int mine = 0, over = 0, won = 0;
+            TKQZRGameInfo finished;
+            finished.zrgm_status = 5;
             for (int i = 0; i < games->topLevelItemCount(); ++i) {
                 const QTreeWidgetItem* it = games->topLevelItem(i);
                 for (int c = 0; c < it->columnCount(); ++c)
-                    if (it->text(c) == m_form.get_OwnUserId()) {
+                    if (it->text(c) == me) {
                         ++mine;
+                        // The status column, before the room information.
+                        if (it->text(it->columnCount() - 2) == finished.get_StatusShowString())
+                            ++over;
                         break;
                     }
             }
-            say(QStringLiteral("area scr=%1,%2,%3 db=%4,%5,%6 games=%7 custom=%8 own=%9")
+            for (const TKQZRGameInfo* g : model.ZRCnt_Mng.cntlistmng.get_AllGameInfo())
+                if (g->zrgm_status == 5 &&
+                    ((g->zrgm_winner == 1 && g->zrgm_fstusid == me) || (g->zrgm_winner == 2 && g->zrgm_sctusid == me)))
+                    ++won;
+            const TKQGoUserInfo* user = m_form.USER_INFO();
+            say(QStringLiteral("area scr=%1,%2,%3 db=%4,%5,%6 games=%7 custom=%8 own=%9 over=%10 won=%11 rounds=%12 "
+                               "goscore=%13")
                     .arg(own.scrcnt_sts_go)
                     .arg(own.scrcnt_sts_cc)
                     .arg(own.scrcnt_sts_ic)
@@ -1179,7 +1193,11 @@ private:
                     .arg(own.dbcnt_sts_ic)
                     .arg(games->topLevelItemCount())
                     .arg(page->list(TKQZRAreaLayout::shCsm)->topLevelItemCount())
-                    .arg(mine));
+                    .arg(mine)
+                    .arg(over)
+                    .arg(won)
+                    .arg(own.scrCntCount())
+                    .arg(user ? user->usScore_GO : -1));
         }
     }
 

@@ -1,0 +1,109 @@
+// The own group's branch records of group contests: a league entry and its players
+// (own group and known branch only), and the fund's record of a branch's prize.
+#include "groups/CKQGrpBranchCntRecords.h"
+#include "groups/CKQUserGroup.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TFixture
+{
+    TFixture()
+    {
+        group.group_id = 401;
+        KQUsGrp_GUnit b;
+        b.gunit_id = 7;
+        b.gunit_name = "East";
+        group.AddOneUnit(b);
+        for (const char* id : {"ann", "bob"}) {
+            KQUsGrp_GUser u;
+            u.guser_id = QString::fromLatin1(id);
+            u.guser_name = u.guser_id.toUpper();
+            u.guser_gunit = 7;
+            u.guser_ctype = "100";
+            group.AddOneUser(u);
+        }
+        group.changed = [this] { ++changes; };
+    }
+    TKQUserGroup group{{[](const QString&) { return false; }, [] { return QStringLiteral("me"); },
+                        [] { return QStringLiteral("ME"); }, [] { return true; }, [](bool) {},
+                        [] { return QStringLiteral("Default"); }}};
+    int changes = 0;
+};
+
+} // namespace
+
+TEST(GroupBranchRecords, LeagueEntriesOfTheOwnGroupOnly)
+{
+    struct Case
+    {
+        const char* name;
+        qint32 grpid, bchid;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"own branch", 401, 7, true},
+        {"another group", 402, 7, false},
+        {"unknown branch", 401, 8, false},
+        {"no group", 0, 7, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TFixture f;
+        EXPECT_EQ(TKQGrpBranchCntRecords::leagueEntered(f.group, k.grpid, k.bchid, "root", "sub1"), k.changed);
+        EXPECT_EQ(TKQGrpBranchCntRecords::leaguePlayersSet(f.group, k.grpid, k.bchid, "sub1", {"ann"}), k.changed);
+        EXPECT_EQ(f.changes, k.changed ? 2 : 0);
+        const KQUsGrp_GUnit* b = f.group.getUnitRcd(7);
+        ASSERT_TRUE(b);
+        ASSERT_EQ(b->gunit_jscnt_list.size(), k.changed ? 1 : 0);
+        if (k.changed) {
+            const TKQZRCntGroupPtPInfo& e = b->gunit_jscnt_list.at(0);
+            EXPECT_EQ(e.ctgrp_ctid_js, "root");
+            EXPECT_EQ(e.ctgrp_ctid_clrct, "sub1");
+            EXPECT_EQ(e.ctgrp_cntstus, 0);
+            EXPECT_EQ(e.ctgrp_uslst, QStringList{"ann"});
+        }
+    }
+    // Players for a league the branch has not entered change nothing.
+    TFixture f;
+    EXPECT_FALSE(TKQGrpBranchCntRecords::leaguePlayersSet(f.group, 401, 7, "other", {"ann"}));
+    // Entering the same league again keeps one entry.
+    TKQGrpBranchCntRecords::leagueEntered(f.group, 401, 7, "root", "sub1");
+    TKQGrpBranchCntRecords::leagueEntered(f.group, 401, 7, "root", "sub1");
+    EXPECT_EQ(f.group.getUnitRcd(7)->gunit_jscnt_list.size(), 1);
+}
+
+TEST(GroupBranchRecords, WinRecordOnlyWithAPrize)
+{
+    struct Case
+    {
+        const char* name;
+        QString winmny;
+        qint32 diamonds;
+        bool recorded;
+    };
+    const Case cases[] = {
+        {"money", "5000", 0, true},      {"diamonds", "0", 3, true},   {"nothing", "0", 0, false},
+        {"not a number", "x", 0, false}, {"negative", "-5", 0, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TFixture f;
+        KQUsGrp_GUnit* b = f.group.getUnitRcd(7);
+        b->gunit_cnt_scr.ctgrp_uslst = {"bob", "gone", "ann"};
+        const auto r =
+            TKQGrpBranchCntRecords::winRecord(f.group, *b, "Level 2", 1, 3, k.winmny, k.diamonds, "2026-12-27");
+        ASSERT_EQ(r.has_value(), k.recorded);
+        if (!r)
+            continue;
+        EXPECT_EQ(r->wct_bchid, 7);
+        EXPECT_EQ(r->wct_bchname, "East");
+        EXPECT_EQ(r->wct_cttp, "Level 2");
+        EXPECT_EQ(r->wct_mytp, 3);
+        EXPECT_EQ(r->wct_count, k.winmny);
+        EXPECT_EQ(r->wct_position, 1);
+        EXPECT_EQ(r->wct_date, "2026-12-27");
+        EXPECT_EQ(r->wct_uslst, (QStringList{"BOB", "ANN"})); // members only, in the list's order
+    }
+}
