@@ -159,7 +159,7 @@ TEST_F(SessionTest, ChatBanAtLoginStartsTheCountdownAndStillLogsIn)
     server.sendBytes(loginReply(3006, 60));
     ASSERT_TRUE(server.waitFor([&] { return form->session().Tm_ChkPmtMsg->isActive(); }));
     EXPECT_EQ(form->session().fbtmsg_dwct, 65);
-    EXPECT_FALSE(form->IS_CanChatAll);
+    EXPECT_FALSE(form->session().IS_CanChatAll);
     EXPECT_TRUE(form->session().Timer_SysUdp->isActive());
 }
 

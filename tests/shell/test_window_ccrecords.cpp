@@ -93,7 +93,7 @@ TEST_F(CChsWindowTest, TheChessRoomsColumnListsTheHallsUsersAndSendsChat)
     ASSERT_FALSE(HasFatalFailure());
     QStringList log;
     local->setLog([&log](const QString& line) { log << line; });
-    TKQChessColumnLink host(*form);
+    TKQChessColumnLink host(form->session(), form->windowRoomsHost());
     TKQChessRoomColumn column(KQChessRoomUsers::Kind::Pupil, 1, 4242, host);
     EXPECT_EQ(column.rowIds(), QStringList{"carol"});
     column.add_userList({"sample01", "nobody"});

@@ -61,14 +61,14 @@ TEST_F(NoticesWindowTest, ChatBanOnThePlatformComesAndGoes)
     ASSERT_FALSE(HasFatalFailure());
     const int shown = int(boxes.size());
     server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 300, true, true})));
-    ASSERT_TRUE(server.waitFor([&] { return !form->IS_CanChatAll; }));
+    ASSERT_TRUE(server.waitFor([&] { return !form->session().IS_CanChatAll; }));
     EXPECT_GE(form->session().fbtmsg_dwct, 300);
     EXPECT_TRUE(form->session().Tm_ChkPmtMsg->isActive());
     // A manager's ban is told to the user.
     EXPECT_EQ(int(boxes.size()), shown + 1);
 
     server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 0, false, false})));
-    ASSERT_TRUE(server.waitFor([&] { return form->IS_CanChatAll; }));
+    ASSERT_TRUE(server.waitFor([&] { return form->session().IS_CanChatAll; }));
 }
 
 TEST_F(NoticesWindowTest, ManagerCallOffersTheRoomToManagersOnly)
@@ -99,8 +99,8 @@ TEST_F(NoticesWindowTest, ManagerCallOffersTheRoomToManagersOnly)
         server.sendBytes(TKQFakeGameServer::frame(1, 2009, sequence({7, QString("bob"), 1, QString()})));
         // A silent chat ban behind the call shows that the call was read.
         server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 30, true, false})));
-        ASSERT_TRUE(server.waitFor([&] { return !form->IS_CanChatAll; }));
-        form->IS_CanChatAll = true;
+        ASSERT_TRUE(server.waitFor([&] { return !form->session().IS_CanChatAll; }));
+        form->session().IS_CanChatAll = true;
         EXPECT_EQ(boxShown(1, rmText), c.asked) << boxTexts().join(" / ").toStdString();
         EXPECT_EQ(boxShown(0, QString()), c.entered) << boxTexts().join(" / ").toStdString();
     }
@@ -271,7 +271,7 @@ TEST_F(OwnBoxesWindowTest, ManagerCallQuestionDoesNotHoldUpTheConnection)
     server.sendBytes(TKQFakeGameServer::frame(1, 2009, sequence({7, QString("bob"), 2, QString()})));
     // The next message is read while the question is open.
     server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 30, true, false})));
-    ASSERT_TRUE(server.waitFor([&] { return !form->IS_CanChatAll; }));
+    ASSERT_TRUE(server.waitFor([&] { return !form->session().IS_CanChatAll; }));
     auto* dlg = form->findChild<TDialogSysInfoQuery*>(QStringLiteral("Dlg_MngCalled"));
     ASSERT_NE(dlg, nullptr);
     EXPECT_TRUE(dlg->isVisible());
@@ -306,7 +306,7 @@ TEST_F(OwnBoxesWindowTest, ABurstOfNoticesDoesNotHoldUpTheConnection)
     for (int i = 0; i < 40; ++i)
         server.sendBytes(TKQFakeGameServer::frame(1, -1, sequence({3001})));
     server.sendBytes(TKQFakeGameServer::frame(1, 2005, sequence({QString("u1"), 30, true, false})));
-    ASSERT_TRUE(server.waitFor([&] { return !form->IS_CanChatAll; }, 3000));
+    ASSERT_TRUE(server.waitFor([&] { return !form->session().IS_CanChatAll; }, 3000));
     QPointer<QWidget> first = form->openNoticeBox();
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());

@@ -460,7 +460,7 @@ TEST_F(RoomsWindowTest, StudyDiagramsPostedAfterTheChatBans)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        form->IS_CanChatAll = c.canChatAll;
+        form->session().IS_CanChatAll = c.canChatAll;
         boxes.clear();
         const int before = int(server.received().size());
         if (c.todest >= 0)

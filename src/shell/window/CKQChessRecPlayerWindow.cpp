@@ -127,7 +127,7 @@ void TKQChessRecPlayerWindow::winShowCentred(QDialog* dlg)
 void TKQChessRecPlayerWindow::winStudyDialog(qint32 chesstype, qint32 rmid, const QString& record)
 {
     if (TKQChessLessonLink* lessons = m_form.ChessLessonLink())
-        lessons->sclStudyDialog(chesstype, rmid, record, m_form.IS_CanChatAll);
+        lessons->sclStudyDialog(chesstype, rmid, record, m_form.session().IS_CanChatAll);
 }
 
 void TKQChessRecPlayerWindow::winFullScreen()

@@ -713,8 +713,8 @@ void TZRMForm::doIni_BaseRes()
     m_gnrlRoute = std::make_unique<TKQZRMFormRoute>(*m_session, *m_routeHost);
     m_chat = std::make_unique<TKQChatRoute>(*m_gnrlRoute);
     m_money = std::make_unique<TKQMoneyRoute>(*m_gnrlRoute, *m_gnrlRoute);
-    m_chatSend =
-        std::make_unique<TKQChatSend>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute, IS_CanChatAll, m_session->fbtmsg_dwct);
+    m_chatSend = std::make_unique<TKQChatSend>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute, m_session->IS_CanChatAll,
+                                               m_session->fbtmsg_dwct);
     m_lists = std::make_unique<TKQUserListRoute>(*m_gnrlRoute, *m_gnrlRoute, *m_gnrlRoute);
     m_voice = std::make_unique<TKQVoiceRelay>(*m_gnrlRoute, static_cast<TKQMainFormReceiver&>(*this), *m_gnrlRoute);
     m_goRooms = std::make_unique<TKQGoRoomLink>(*m_session, *m_goRoomHost, *m_chat);
@@ -846,7 +846,7 @@ void TZRMForm::doIni_BaseRes()
 void TZRMForm::doIni_MainRes()
 {
     m_session->Tm_ChkPmtMsg->stop();
-    IS_CanChatAll = true;
+    m_session->IS_CanChatAll = true;
     // A new session starts with no request, arrangement or game under way.
     m_gameFlow->USIs_GmApping = m_gameFlow->USIs_GmRsting = m_gameFlow->UsIs_GmPlying = false;
     m_session->Timer_NMNetDisct->stop();
@@ -1042,7 +1042,7 @@ void TZRMForm::dotrs_Login_SRtn(qint32 lgrst, qint32 pmtm)
     case 3006:
         m_session->fbtmsg_dwct = pmtm + 5;
         m_session->Tm_ChkPmtMsg->start();
-        IS_CanChatAll = false;
+        m_session->IS_CanChatAll = false;
         dotrs_PreCntSvByUdp();
         return;
     case 3007:

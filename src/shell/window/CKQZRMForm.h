@@ -603,10 +603,6 @@ public:
     bool Is_FullScreen = false;
     qint32 USBE_PAGE_DFTIDX = 0;
 
-    // The session's public-chat flag under the name the chess recorded-lesson window still
-    // reads (session() owns it; the window reads its session directly).
-    bool& IS_CanChatAll = m_session->IS_CanChatAll;
-
     TKQDlgListMng MsgDlg_List;
     TZRMDlgMnger ZRMDlg_Mnger;
 

@@ -95,7 +95,7 @@ public:
             do_SendTrs(kind == 2 ? KQTrs::TKQGONTAct_USERADDPS : KQTrs::TKQGONTAct_USERADDFD, {usid});
     }
     void set_GmRsting(bool isrsting) override { m_form.GameFlow()->USIs_GmRsting = isrsting; }
-    bool is_CanChatAll() const override { return m_form.IS_CanChatAll; }
+    bool is_CanChatAll() const override { return m_form.session().IS_CanChatAll; }
     bool is_InForbitChatRm(qint32 rmid) const override { return m_form.is_InForbitChatRm(rmid); }
     void dotrs_SendChatTxtMsg(qint32 rmid, const QString& msg) override
     {

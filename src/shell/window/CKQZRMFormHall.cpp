@@ -34,7 +34,7 @@ public:
             return false;
         return m_form.dispatcher().do_SendTrs(trs, params) == TKQSendResult::Sent;
     }
-    bool hallChatForbidden() const override { return !m_form.IS_CanChatAll; }
+    bool hallChatForbidden() const override { return !m_form.session().IS_CanChatAll; }
     qint32 hallChatBanSeconds() const override { return m_form.session().fbtmsg_dwct; }
     // Requests of the three games go through the main window's checks.
     bool hallApplyGame(qint32 chesstype, const QString& usid) override
