@@ -5,6 +5,7 @@
 // black first; the audience room's relayed steps, marks without text, leaving; and
 // pictures of both rooms.
 #include "beans/CKQIChsTrsBean.h"
+#include "controls/CKQControlsHost.h"
 #include "icroom/broadcast/CKQICBocRooms.h"
 #include "roomkit/boards/CKQICPaintCtrl.h"
 #include "support/KQChessBocStandIn.h"
@@ -12,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -232,6 +235,17 @@ TEST_F(Rooms, TheRoomMenuOfAManagerAndFullScreen)
     // Full screen is the main window's.
     click(&room, "Btn_FullScreenP");
     EXPECT_EQ(host.messages, QStringList({"full screen"}));
+}
+
+TEST_F(Rooms, TheChessSetUp)
+{
+    // The commentator line above the diagram pane, the big chat font, the bottom picture.
+    TFmICVRBocLKOnRm room(18, host);
+    auto* label = room.findChild<QLabel*>("Label_BocMngUserInfo");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->parentWidget(), room.findChild<QWidget*>("TbSht_GM"));
+    EXPECT_EQ(room.findChild<QLineEdit*>("Edit_Chat")->font(), KQCtrlHost().SFT_BIG());
+    EXPECT_TRUE(room.findChild<QWidget*>("Image_BottomBG")->autoFillBackground());
 }
 
 TEST_F(Rooms, AudienceRepeatsTheCommentatorAndLeaves)
