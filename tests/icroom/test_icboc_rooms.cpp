@@ -258,6 +258,7 @@ TEST_F(Rooms, AudienceRepeatsTheCommentatorAndLeaves)
     EXPECT_EQ(room.manager()->Index_QPStep, 6);
     EXPECT_EQ(room.manager()->St_AddMoves.size(), 1);
     EXPECT_EQ(room.Usid_RmOwner, "carol");
+    EXPECT_FALSE(room.commentatorLine().contains(QLatin1Char('('))) << "no brackets round an empty level";
 
     // Relayed: a promoting variation move, marks with and without text.
     room.ntRc_BC_ChgMngMode(KQBocMode::Replay, 8);

@@ -619,8 +619,8 @@ private:
         if (user) {
             Usid_RmOwner = user->user_id;
             this->m_column->set_Owner(user->user_id);
-            Label_BocMngUserInfo->setText(L.BOC_MNGUSCAP + QStringLiteral(" :  ") + user->user_nickname +
-                                          QStringLiteral(" ( ") + G::levelText(*user) + QStringLiteral(" )"));
+            Label_BocMngUserInfo->setText(
+                KQBocRules::commentatorLine(L.BOC_MNGUSCAP, user->user_nickname, G::levelText(*user)));
             return;
         }
         Usid_RmOwner.clear();
