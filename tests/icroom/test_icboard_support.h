@@ -1,11 +1,15 @@
 #pragma once
 // What the chess board tests share: the resource holder over the packs of the build
-// (loaded once), a parent panel, and clicks on display squares of a manager.
+// (loaded once), a parent panel, clicks on display squares of a manager, and the mouse
+// over a square and off the board.
 #include "icroom/play/CKQICGMPlayMng.h"
 #include "support/KQBuildPacks.h"
 
+#include <QCoreApplication>
+#include <QMouseEvent>
 #include <QWidget>
 #include <memory>
+#include <utility>
 
 inline TKQGoResourceMIX* icShowRes()
 {
@@ -48,4 +52,20 @@ inline KQIC_MOVPOS icMove(const char* from, const char* to, int pwchg = 0)
     mv.dst_pos = icSq(to);
     mv.pwn_chg = pwchg;
     return mv;
+}
+
+// The mouse moved over the centre of display square sq of the manager's view, then off
+// the view: the hover square the manager holds after each ((-1, -1) none).
+inline std::pair<QPoint, QPoint> icHoverAndLeave(TKQICShowManagerInterface& m, const char* sq)
+{
+    TKQICPaintView* v = m.paint_ctrl->view();
+    const int u = m.paint_ctrl->ST_UnitSz;
+    const QPoint s = icSq(sq);
+    const QPointF at = m.paint_ctrl->squareOrigin() + QPoint(s.x() * u + u / 2, s.y() * u + u / 2);
+    QMouseEvent move(QEvent::MouseMove, at, v->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(v, &move);
+    const QPoint over(m.mouse_X, m.mouse_Y);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(v, &leave);
+    return {over, QPoint(m.mouse_X, m.mouse_Y)};
 }

@@ -143,6 +143,18 @@ TEST(ICBocBoards, TheAudienceRepeatsTheCommentatorThroughAStudy)
     b.same();
 }
 
+TEST(ICBocBoards, TheStudyHoverMarkLeavesWithTheMouse)
+{
+    Broadcast b;
+    b.enter(4);
+    const QPoint none(-1, -1);
+    EXPECT_EQ(icHoverAndLeave(b.boc, "e2").first, none) << "no hover mark while following";
+    ASSERT_TRUE(b.boc.set_ToStudy(true));
+    const auto [over, left] = icHoverAndLeave(b.boc, "e2");
+    EXPECT_NE(over, none);
+    EXPECT_EQ(left, none);
+}
+
 TEST(ICBocBoards, SmallBoardFollowsTheLiveGame)
 {
     auto panel = icPanel(300, 300);

@@ -5,6 +5,7 @@
 // black first; the audience room's relayed steps, marks without text, leaving; and
 // pictures of both rooms.
 #include "beans/CKQIChsTrsBean.h"
+#include "controls/CKQControlsHost.h"
 #include "icroom/broadcast/CKQICBocRooms.h"
 #include "roomkit/boards/CKQICPaintCtrl.h"
 #include "support/KQChessBocStandIn.h"
@@ -12,6 +13,8 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <gtest/gtest.h>
@@ -234,6 +237,17 @@ TEST_F(Rooms, TheRoomMenuOfAManagerAndFullScreen)
     EXPECT_EQ(host.messages, QStringList({"full screen"}));
 }
 
+TEST_F(Rooms, TheChessSetUp)
+{
+    // The commentator line above the diagram pane, the big chat font, the bottom picture.
+    TFmICVRBocLKOnRm room(18, host);
+    auto* label = room.findChild<QLabel*>("Label_BocMngUserInfo");
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->parentWidget(), room.findChild<QWidget*>("TbSht_GM"));
+    EXPECT_EQ(room.findChild<QLineEdit*>("Edit_Chat")->font(), KQCtrlHost().SFT_BIG());
+    EXPECT_TRUE(room.findChild<QWidget*>("Image_BottomBG")->autoFillBackground());
+}
+
 TEST_F(Rooms, AudienceRepeatsTheCommentatorAndLeaves)
 {
     TFmICVRBocLKOnRm room(18, host);
@@ -244,6 +258,7 @@ TEST_F(Rooms, AudienceRepeatsTheCommentatorAndLeaves)
     EXPECT_EQ(room.manager()->Index_QPStep, 6);
     EXPECT_EQ(room.manager()->St_AddMoves.size(), 1);
     EXPECT_EQ(room.Usid_RmOwner, "carol");
+    EXPECT_FALSE(room.commentatorLine().contains(QLatin1Char('('))) << "no brackets round an empty level";
 
     // Relayed: a promoting variation move, marks with and without text.
     room.ntRc_BC_ChgMngMode(KQBocMode::Replay, 8);

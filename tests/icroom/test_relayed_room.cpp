@@ -156,6 +156,17 @@ TEST_F(ICRelayFixture, ComingBackTakesTheMovesAllOrNone)
     EXPECT_TRUE(room->manager()->is_InGaming()) << "the operator goes on from the start";
 }
 
+TEST_F(ICRelayFixture, TheHoverMarkLeavesWithTheMouse)
+{
+    const QPoint none(-1, -1);
+    EXPECT_EQ(icHoverAndLeave(*room->manager(), "e2").first, none) << "no hover mark before the game";
+    room->ini_VRGmInfo(entry({}));
+    ASSERT_TRUE(room->manager()->is_InGaming());
+    const auto [over, left] = icHoverAndLeave(*room->manager(), "e2");
+    EXPECT_NE(over, none);
+    EXPECT_EQ(left, none);
+}
+
 TEST_F(ICRelayFixture, TheClockDialogShowsWhiteFirst)
 {
     room->ini_VRGmInfo(entry({}));

@@ -1,6 +1,6 @@
 // The broadcast rooms' shared rules: the commentator's controls by board mode, the
 // publish button, relayed marks, where a live message goes, the audience's entry mode
-// and controls, and the bet limit.
+// and controls, the bet limit, and the audience's line of the commentator.
 #include "roomkit/broadcast/CKQBocRules.h"
 
 #include <QList>
@@ -73,4 +73,18 @@ TEST(BocRules, BetPanelByStatus)
         SCOPED_TRACE(r.status);
         EXPECT_EQ(betCtrls(r.status, r.canBet), r.c);
     }
+}
+
+TEST(BocRules, CommentatorLineBracketsOnlyALevel)
+{
+    struct Case
+    {
+        const char* level;
+        const char* line;
+    };
+    for (const Case& c : {Case{"3 dan", "Commentator :  carol ( 3 dan )"}, Case{"", "Commentator :  carol"},
+                          Case{" ", "Commentator :  carol"}})
+        EXPECT_EQ(commentatorLine(QStringLiteral("Commentator"), QStringLiteral("carol"), QString::fromUtf8(c.level)),
+                  QString::fromUtf8(c.line))
+            << c.level;
 }

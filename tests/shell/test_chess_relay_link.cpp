@@ -33,6 +33,8 @@ struct THost : IKQChessRelayLinkHost
     std::map<qint32, std::unique_ptr<TKQGoFrameInterface>> tabs;
     QStringList captions;
     int titles = 0;
+    // The closes the stand-in had been asked for when the window left full screen.
+    QList<qsizetype> fullScreenLeft;
 
     THost() { win.resources = kqBuildResources(); }
     TKQRoomHost* roomHost() override { return &win; }
@@ -48,6 +50,7 @@ struct THost : IKQChessRelayLinkHost
         captions << caption;
     }
     void roomTitleChanged(TKQGoFrameInterface*) override { ++titles; }
+    void leaveFullScreen() override { fullScreenLeft << win.posted.size(); }
     TKQCChsTrsBean* cchsBean() const override { return const_cast<TKQCChsTrsBean*>(&cc); }
     TKQIChsTrsBean* ichsBean() const override { return const_cast<TKQIChsTrsBean*>(&ic); }
 };
@@ -109,6 +112,23 @@ TEST(ChessRelayLink, AReturnOpensTheConsoleWithTheServersState)
     EXPECT_EQ(room->GM_Mode, 2);
     EXPECT_EQ(room->manager()->get_NowStoneIndex(), 1);
     EXPECT_FALSE(room->manager()->is_RedStTurn());
+}
+
+TEST(ChessRelayLink, AConsoleLeavesFullScreenBeforeItsTabCloses)
+{
+    THost host;
+    TKQChessRelayLink link(host);
+    link.dts_CCRspCrtVRGmRm(31);
+    link.dts_ICRspCrtVRGmRm(32);
+    // Kept (Chinese chess) and dissolved before a game (chess, no question asked).
+    link.ccRoom(31)->dts_NsdExtRmMTSVRM();
+    link.icRoom(32)->dts_NsdExtRmDelSVRM();
+    ASSERT_EQ(host.win.posted.size(), 2);
+    EXPECT_EQ(host.fullScreenLeft, QList<qsizetype>({0, 1})) << "each time before the close";
+    for (const auto& p : host.win.posted) {
+        EXPECT_EQ(p.kind, TKQStandInMainWindow::Posted::CloseRoom);
+        EXPECT_FALSE(p.tellServer);
+    }
 }
 
 } // namespace

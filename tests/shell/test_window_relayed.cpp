@@ -70,8 +70,12 @@ protected:
         move(room, src, dst);
         EXPECT_EQ(room->manager()->get_NowStoneIndex(), 1);
         const qint32 rmid = room->get_RoomNum();
+        // Leaving from full screen brings the window back out of it.
+        form->opt_FullScreen();
+        ASSERT_TRUE(form->is_FullScreen());
         room->template findChild<QAction*>("Mnu_ExtMtnRm")->trigger();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !form->get_RoomFrame(rmid, nullptr); }, 5000));
+        EXPECT_FALSE(form->is_FullScreen());
     }
 
     std::unique_ptr<TKQLocalServer> local;

@@ -14,6 +14,9 @@ struct KQCCBoc
     using Commentator = TKQCCVRGmBocMng;
     using Audience = TKQCCVRGmBocLkOnMng;
     static constexpr qint32 Chess = TKQGoFrameInterface::ChessChinese;
+    // Skin A, the chat's own font, the bottom left as it is, the commentator beside the
+    // follow button.
+    static constexpr TKQChessBocLook look{};
 
     static Move move(qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32) { return kqCCMove(sx, sy, dx, dy); }
     static QList<KQBocMark> marks(const MarkList& l) { return kqCCBocMarks(l); }

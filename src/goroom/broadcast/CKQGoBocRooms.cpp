@@ -1283,8 +1283,7 @@ QString TFrameBocLkOnRoom::commentatorLine() const
 {
     const TKQGOLangDic& L = m_host->LANG_DIC();
     if (const TKQGoUserInfo* u = Usid_RmOwner.isEmpty() ? nullptr : m_boc->hall_User(Usid_RmOwner))
-        return L.CAP_SCLUSER + QStringLiteral(" :  ") + u->user_nickname + QStringLiteral(" ( ") +
-               u->get_UsLevelStr_InLstVw(ChessGo) + QStringLiteral(" )");
+        return KQBocRules::commentatorLine(L.CAP_SCLUSER, u->user_nickname, u->get_UsLevelStr_InLstVw(ChessGo));
     return Boc_BdMng->RMW_MODE == Over ? L.BOC_MODEOVER : L.BOC_MODEPAUSE;
 }
 

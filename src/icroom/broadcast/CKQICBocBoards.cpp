@@ -113,6 +113,7 @@ TKQICVRGmBocMng::TKQICVRGmBocMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQ
             if (Boc_Mode == KQBocMode::Study)
                 to_Paint_MouseMove(-1, -1);
         };
+        v->onMouseLeave = [v] { v->onBaseMouseMove(Qt::NoButton, -1, -1); };
     }
 }
 

@@ -15,6 +15,10 @@ struct KQICBoc
     using Commentator = TKQICVRGmBocMng;
     using Audience = TKQICVRGmBocLkOnMng;
     static constexpr qint32 Chess = TKQGoFrameInterface::ChessInternational;
+    // Skin B, the big chat font, background 11 under the room buttons, the commentator
+    // above the diagrams.
+    static constexpr TKQChessBocLook look{
+        .skinB = true, .bigChat = true, .bottomPicture = 11, .commentatorOverDiagrams = true};
 
     static Move move(qint32 sx, qint32 sy, qint32 dx, qint32 dy, qint32 code) { return kqICMove(sx, sy, dx, dy, code); }
     static QList<KQBocMark> marks(const MarkList& l);

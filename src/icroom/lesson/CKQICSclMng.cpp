@@ -130,6 +130,7 @@ TKQICSCLMng::TKQICSCLMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQICSclBoa
         v->onMouseDown = [this](Qt::MouseButton, int x, int y) { do_BoardMouseDown(x, y); };
         v->onMouseMove = [this](Qt::MouseButton, int x, int y) { do_BoardMouseMove(x, y); };
         v->onBaseMouseMove = [this](Qt::MouseButton, int, int) { do_BoardMouseLeave(); };
+        v->onMouseLeave = [this] { do_BoardMouseLeave(); };
     }
 }
 

@@ -18,6 +18,7 @@ TKQICGMPlayMng::TKQICGMPlayMng(QWidget* owner, TKQGoResourceMIX* resmix) : TKQIC
         v->onMouseDown = [this](Qt::MouseButton b, int x, int y) { ShowCtrl_MouseDown(b, x, y); };
         v->onMouseMove = [this](Qt::MouseButton, int x, int y) { ShowCtrl_MouseMove(x, y); };
         v->onBaseMouseMove = [this](Qt::MouseButton, int x, int y) { ShowCtrl_BaseMouseMove(x, y); };
+        v->onMouseLeave = [this] { ShowCtrl_MouseLeave(); };
     }
 }
 

@@ -23,6 +23,7 @@ TKQICVRGmMng::TKQICVRGmMng(QWidget* Owner, TKQGoResourceMIX* resmix) : TKQICShow
             if (Mng_Mode == 1)
                 to_Paint_MouseBaseMove(x, y);
         };
+        v->onMouseLeave = [this] { do_BoardMouseLeave(); };
     }
 }
 
@@ -136,4 +137,10 @@ void TKQICVRGmMng::do_BoardMouseMove(int x, int y)
 {
     if (Mng_Mode == 1)
         to_Paint_MouseMove(x, y);
+}
+
+void TKQICVRGmMng::do_BoardMouseLeave()
+{
+    if (Mng_Mode == 1)
+        to_Paint_MouseMove(-1, -1);
 }

@@ -29,6 +29,8 @@ public:
     // The mouse on the marks layer; a click on a board square.
     void do_BoardMouseDown(int x, int y);
     void do_BoardMouseMove(int x, int y);
+    // The mouse off the board: the hover mark goes while the game runs.
+    void do_BoardMouseLeave();
     void click_BoardSquare(const QPoint& b);
 
     // An accepted move (board squares) and its promotion code, -1 when it promotes nothing.

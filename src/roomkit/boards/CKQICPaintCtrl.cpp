@@ -58,6 +58,13 @@ void TKQICPaintView::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
+void TKQICPaintView::leaveEvent(QEvent* event)
+{
+    QWidget::leaveEvent(event);
+    if (onMouseLeave)
+        onMouseLeave();
+}
+
 // ---- painter ------------------------------------------------------------------------
 
 TKQICPaintCtrl::AnimPlan TKQICPaintCtrl::plan_Move(int dx, int dy, int u)

@@ -26,7 +26,8 @@ class TKQGoResourceMIX;
 class TKQICPaintCtrl;
 
 // The view of the board picture. Mouse events over the status layer go to the layer
-// handlers in layer coordinates; elsewhere on the picture to onBaseMouseMove.
+// handlers in layer coordinates; elsewhere on the picture to onBaseMouseMove. The mouse
+// leaving the view goes to onMouseLeave.
 class TKQICPaintView : public QWidget
 {
     Q_OBJECT
@@ -35,11 +36,13 @@ public:
     TKQICPaintView(TKQICPaintCtrl* ctrl, QWidget* parent);
 
     MouseHandler onMouseDown, onMouseMove, onBaseMouseMove;
+    std::function<void()> onMouseLeave;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     TKQICPaintCtrl* m_ctrl;

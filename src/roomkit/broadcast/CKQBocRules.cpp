@@ -18,6 +18,14 @@ bool publishes(int mode)
     return mode != KQBocMode::None;
 }
 
+QString commentatorLine(const QString& caption, const QString& nick, const QString& level)
+{
+    QString line = caption + QStringLiteral(" :  ") + nick;
+    if (!level.trimmed().isEmpty())
+        line += QStringLiteral(" ( ") + level + QStringLiteral(" )");
+    return line;
+}
+
 std::optional<QChar> markLetter(const QString& text)
 {
     if (text.isEmpty())

@@ -89,4 +89,8 @@ inline bool betOpenAt(int moves)
     return moves <= kMaxBetMoves;
 }
 
+// The audience's line of the commentator: caption + " :  " + nickname, then " ( level )"
+// when the user has a level text.
+QString commentatorLine(const QString& caption, const QString& nick, const QString& level);
+
 } // namespace KQBocRules

@@ -1,13 +1,16 @@
 #include "roomkit/broadcast/CKQChessBocRoom.h"
 
 #include "core/CKQGoUserInfo.h"
+#include "controls/CKQControlsHost.h"
 #include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/boards/CKQChessBoardTools.h"
 #include "roomkit/contest/CKQCntRoomKit.h"
 #include "roomkit/host/CKQNotAvailable.h"
+#include "resources/CKQGoResourceMIX.h"
 #include "roomkit/common/CKQWebBSUtil.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,10 +58,11 @@ QString title(const QString& roomCaption, const TKQChessBocGameInfo& g, const QS
 } // namespace KQChessBocRoom
 
 TKQChessBocRoom::TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers::Kind kind, IKQChessBocHost& host,
-                                 QWidget* parent)
+                                 const TKQChessBocLook& look, QWidget* parent)
     : TKQGoFrameInterface(rmid, parent)
     , m_host(host)
     , m_chesstype(chesstype)
+    , m_look(look)
 {
     const TKQGOLangDic& L = lang();
     auto* root = new QHBoxLayout(this);
@@ -156,14 +160,26 @@ TKQChessBocRoom::TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers
     PageControl1->addTab(TbSht_GmInfo, L.BOC_GMCLRINFO);
     right->addWidget(PageControl1, 1);
 
-    auto* buttons = new QHBoxLayout;
+    // The room buttons on the bottom picture.
+    Image_BottomBG = new QWidget(Panel_RightBase);
+    Image_BottomBG->setObjectName(QStringLiteral("Image_BottomBG"));
+    auto* buttons = new QHBoxLayout(Image_BottomBG);
+    buttons->setContentsMargins(0, 3, 0, 3);
     buttons->setSpacing(4);
-    Btn_RStudy = makeButton(Panel_RightBase, "Btn_RStudy", L.BOC_QPSTUDY);
-    Btn_RMenu = makeButton(Panel_RightBase, "Btn_RMenu", L.CAP_MENU);
-    Btn_RExtRoom = makeButton(Panel_RightBase, "Btn_RExtRoom", L.CAP_EXITROOM);
+    Btn_RStudy = makeButton(Image_BottomBG, "Btn_RStudy", L.BOC_QPSTUDY);
+    Btn_RMenu = makeButton(Image_BottomBG, "Btn_RMenu", L.CAP_MENU);
+    Btn_RExtRoom = makeButton(Image_BottomBG, "Btn_RExtRoom", L.CAP_EXITROOM);
     for (QPushButton* b : {Btn_RStudy, Btn_RMenu, Btn_RExtRoom})
         buttons->addWidget(b);
-    right->addLayout(buttons);
+    const TKQGoResourceMIX* res = host.bocResources();
+    if (res && look.bottomPicture >= 0 && look.bottomPicture < res->bak_bmpList.size() &&
+        !res->bak_bmpList.at(look.bottomPicture).isNull()) {
+        QPalette pal = Image_BottomBG->palette();
+        pal.setBrush(QPalette::Window, QBrush(QPixmap::fromImage(res->bak_bmpList.at(look.bottomPicture))));
+        Image_BottomBG->setPalette(pal);
+        Image_BottomBG->setAutoFillBackground(true);
+    }
+    right->addWidget(Image_BottomBG);
     root->addWidget(Panel_RightBase);
 
     R_UsOptMenu = new QMenu(this);
@@ -200,6 +216,8 @@ TKQChessBocRoom::TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers
 
     m_column->add_user(host.columnOwnUser());
     m_column->upperPane()->clr_AllWBInfo();
+    if (look.bigChat)
+        m_column->chatInput()->setFont(KQCtrlHost().SFT_BIG());
 }
 
 TKQChessBocRoom::~TKQChessBocRoom() = default;
@@ -286,6 +304,23 @@ QPushButton* TKQChessBocRoom::makeButton(QWidget* parent, const char* name, cons
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(QLatin1String(name));
     return b;
+}
+
+void TKQChessBocRoom::skinButtons(std::initializer_list<QAbstractButton*> buttons) const
+{
+    // The caption's colour under the mouse tells the two skins apart.
+    const QString sheet = m_look.skinB ? QStringLiteral(":hover { color: rgb(6, 81, 6); }")
+                                       : QStringLiteral(":hover { color: rgb(125, 0, 0); }");
+    for (QAbstractButton* b : buttons)
+        if (b)
+            b->setStyleSheet(QLatin1String(b->metaObject()->className()) + sheet);
+}
+
+void TKQChessBocRoom::put_OverDiagrams(QWidget* w)
+{
+    auto* gm = qobject_cast<QVBoxLayout*>(TbSht_GM->layout());
+    w->setParent(TbSht_GM);
+    gm->insertWidget(gm->indexOf(m_column), w);
 }
 
 QString TKQChessBocRoom::get_FrameTitleInfo() const

@@ -14,7 +14,9 @@
 #include "roomkit/money/CKQMoneyInterfaces.h"
 
 #include <QStringList>
+#include <initializer_list>
 
+class QAbstractButton;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -59,6 +61,19 @@ public:
     virtual void bocSaveRecord(qint32 chesstype, const QString& record, const QString& pgn) = 0;
 };
 
+// What the rooms of a game set up differently: the skin of the small buttons (B, else A:
+// the commentator's navigation buttons, the audience's board tools), the program's big
+// font in the chat input, the background picture under the room buttons (an index of
+// the resource object's backgrounds, -1 none), and the audience's commentator line above
+// the diagram pane (else beside the follow button).
+struct TKQChessBocLook
+{
+    bool skinB = false;
+    bool bigChat = false;
+    int bottomPicture = -1;
+    bool commentatorOverDiagrams = false;
+};
+
 // The live game's information as the rooms show it (the first side is red in Chinese
 // chess, white in chess).
 struct TKQChessBocGameInfo
@@ -87,7 +102,7 @@ class TKQChessBocRoom : public TKQGoFrameInterface, public IKQRoomChat, public I
     Q_OBJECT
 public:
     TKQChessBocRoom(qint32 rmid, qint32 chesstype, KQChessRoomUsers::Kind kind, IKQChessBocHost& host,
-                    QWidget* parent = nullptr);
+                    const TKQChessBocLook& look, QWidget* parent = nullptr);
     ~TKQChessBocRoom() override;
 
     qint32 get_ChessType() const override { return m_chesstype; }
@@ -158,9 +173,14 @@ protected:
     void ini_Diagrams(const QList<TKQZerinSmcDgm>& dgms);
     const TKQGOLangDic& lang() const { return m_host.columnLang(); }
     QPushButton* makeButton(QWidget* parent, const char* name, const QString& caption);
+    // The small buttons in the game's skin.
+    void skinButtons(std::initializer_list<QAbstractButton*> buttons) const;
+    // The commentator line's label put above the diagram pane.
+    void put_OverDiagrams(QWidget* w);
 
     IKQChessBocHost& m_host;
     qint32 m_chesstype;
+    TKQChessBocLook m_look;
 
     // Controls by their names.
     QWidget *Panel_LeftBase = nullptr, *Panel_BDBase = nullptr, *Panel_LeftBotmToolsBase = nullptr,
@@ -174,6 +194,7 @@ protected:
     QLabel *Label_RedName = nullptr, *Label_BlackName = nullptr;
     QPlainTextEdit* Memo_GmInfo = nullptr;
     QPushButton *Btn_RStudy = nullptr, *Btn_RMenu = nullptr, *Btn_RExtRoom = nullptr;
+    QWidget* Image_BottomBG = nullptr;
     QWidget* Panel_Bet = nullptr;
     QLabel *Label_FstBet = nullptr, *Label_SctBet = nullptr;
     QPushButton *Btn_ToBet = nullptr, *Btn_BetInfo = nullptr, *Btn_Cheer = nullptr;

@@ -7,7 +7,8 @@
 //   smallMove(small, move); setSound(board, on); message(L, key);
 //   liveRecord(small, gameinfo, gamestate) (the live game's record texts, none before
 //   its first move); makeSend() (the requests through the game's bean, none without one);
-//   moveText(move) (a move as the board's text for the test client's state).
+//   moveText(move) (a move as the board's text for the test client's state);
+//   look (the rooms' set-up, TKQChessBocLook).
 // The commentator's room (type 5) shows the live game on the small board and lets the
 // commentator step through its record, study variations with letter marks and publish
 // diagrams on the commentary board, each step sent for the audience. The audience room
@@ -26,6 +27,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -59,7 +61,7 @@ public:
     using MoveList = typename G::MoveList;
 
     TKQChessBocGameRoom(qint32 rmid, KQChessRoomUsers::Kind kind, IKQChessBocHost& host, QWidget* parent)
-        : TKQChessBocRoom(rmid, G::Chess, kind, host, parent)
+        : TKQChessBocRoom(rmid, G::Chess, kind, host, G::look, parent)
         , Mng_Small(std::make_unique<typename G::Small>(Panel_VRRmBase, host.bocResources()))
         , m_send(G::makeSend())
     {
@@ -271,6 +273,10 @@ public:
         QObject::connect(ChkBox_Add, &QCheckBox::toggled, this, [this](bool on) { Mng_VRBoc->set_MoadToAdd(on); });
         QObject::connect(Btn_ClearMark, &QPushButton::clicked, this, [this] { Mng_VRBoc->rmw_clrAllMark(); });
         QObject::connect(Btn_UpChange, &QPushButton::clicked, this, [this] { to_uploadGMStudy(); });
+        TKQChessNavBar* nav = this->m_nav;
+        this->skinButtons({nav->navButton(KQChessRecordPane::GoStart), nav->navButton(KQChessRecordPane::GoPres5),
+                           nav->navButton(KQChessRecordPane::GoPres), nav->navButton(KQChessRecordPane::GoNext),
+                           nav->navButton(KQChessRecordPane::GoNext5), nav->navButton(KQChessRecordPane::GoEnd)});
 
         PMU_ExtRm = new QMenu(this);
         PMU_ExtRm->setObjectName(QStringLiteral("PMU_ExtRm"));
@@ -427,8 +433,14 @@ public:
         Label_BocMngUserInfo->setTextFormat(Qt::PlainText);
         Label_BocMngUserInfo->setStyleSheet(QStringLiteral("color: maroon"));
         h->addWidget(Btn_RefreshWithRmOwner);
-        h->addWidget(Label_BocMngUserInfo, 1);
+        if (G::look.commentatorOverDiagrams) {
+            h->addStretch(1);
+            this->put_OverDiagrams(Label_BocMngUserInfo);
+        } else {
+            h->addWidget(Label_BocMngUserInfo, 1);
+        }
         qobject_cast<QVBoxLayout*>(tools->layout())->addWidget(row);
+        this->skinButtons({this->m_tools->Btn_ShowTools, this->m_tools->Btn_ShowCodP, this->m_tools->Btn_FullScreenP});
 
         PMnu_BocStatus = new QMenu(this);
         PMnu_BocStatus->setObjectName(QStringLiteral("PMnu_BocStatus"));
@@ -607,8 +619,8 @@ private:
         if (user) {
             Usid_RmOwner = user->user_id;
             this->m_column->set_Owner(user->user_id);
-            Label_BocMngUserInfo->setText(L.BOC_MNGUSCAP + QStringLiteral(" :  ") + user->user_nickname +
-                                          QStringLiteral(" ( ") + G::levelText(*user) + QStringLiteral(" )"));
+            Label_BocMngUserInfo->setText(
+                KQBocRules::commentatorLine(L.BOC_MNGUSCAP, user->user_nickname, G::levelText(*user)));
             return;
         }
         Usid_RmOwner.clear();

@@ -561,6 +561,8 @@ void TKQChessVRGmRoom::dts_NsdExtRmDelSVRM()
 void TKQChessVRGmRoom::exit_Room2()
 {
     Timer_Gm->stop();
+    if (onLeaveFullScreen)
+        onLeaveFullScreen();
     m_host->post_CloseRoom(get_RoomNum(), false);
 }
 

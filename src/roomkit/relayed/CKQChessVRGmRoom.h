@@ -11,6 +11,7 @@
 #include "roomkit/relayed/CKQVRGmRules.h"
 
 #include <QPoint>
+#include <functional>
 
 class QAction;
 class QCheckBox;
@@ -91,6 +92,8 @@ public:
     // Leave and keep the room (also when the main window closes the tab).
     void exit_Room() override { dts_NsdExtRmMTSVRM(); }
     void set_CanChat(bool) override {}
+    // Called before the tab closes: the main window out of full screen when it is in it.
+    std::function<void()> onLeaveFullScreen;
 
     // ---- the server's answers ----
     void dotrs_NRvGmInfo(bool isok);

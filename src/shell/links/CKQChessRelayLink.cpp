@@ -36,6 +36,7 @@ template <class Room>
 Room* TKQChessRelayLink::open(Room* room, const QString& text)
 {
     QObject::connect(room, &TKQChessVRGmRoom::frameTitleChanged, room, [this, room] { m_host.roomTitleChanged(room); });
+    room->onLeaveFullScreen = [this] { m_host.leaveFullScreen(); };
     m_host.openRoomTab(room, text);
     return room;
 }

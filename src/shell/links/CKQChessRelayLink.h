@@ -28,6 +28,8 @@ public:
     virtual void openRoomTab(TKQGoFrameInterface* frame, const QString& caption) = 0;
     // The window's title follows the frame's when its tab is the active one.
     virtual void roomTitleChanged(TKQGoFrameInterface* frame) = 0;
+    // The window out of full-screen mode when it is in it (a console leaving).
+    virtual void leaveFullScreen() = 0;
     virtual TKQCChsTrsBean* cchsBean() const = 0;
     virtual TKQIChsTrsBean* ichsBean() const = 0;
 };

@@ -411,6 +411,11 @@ public:
         m_form.update_FormCaption();
     }
     void roomTitleChanged(TKQGoFrameInterface* frame) override { KQRoomTitleChanged(m_form.windowRoomsHost(), frame); }
+    void leaveFullScreen() override
+    {
+        if (m_form.is_FullScreen())
+            m_form.opt_FullScreen();
+    }
     TKQCChsTrsBean* cchsBean() const override { return m_form.CChsBean(); }
     TKQIChsTrsBean* ichsBean() const override { return m_form.IChsBean(); }
 
