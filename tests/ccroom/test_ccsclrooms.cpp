@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -264,6 +265,44 @@ TEST(CCSclRooms, TheTeacherLeavingEmptiesTheOwner)
     r.pupil.user_Entered(r.host.own);
     EXPECT_NE(r.pupil.column()->rowIcon("teacher"), KQChessRoomUsers::IconOwner);
     EXPECT_FALSE(child<QToolButton>(&r.pupil, "SBtn_SdSet_PHand")->isEnabled());
+}
+
+TEST(CCSclRooms, APupilWaitsForTheTeacherWhoseConnectionDropped)
+{
+    Rooms r;
+    const TKQGOLangDic& L = r.host.main.LANG_DIC();
+    r.pupil.enter_Owner("Teacher", 60);
+    r.pupil.set_IsSound(true);
+    auto* label = child<QLabel>(&r.pupil, "Label_RmOwnerInfo");
+    auto* wait = child<QLabel>(&r.pupil, "STmS_OwDisNet");
+    auto* timer = child<QTimer>(&r.pupil, "Timer_OwDsNet");
+    EXPECT_TRUE(label->text().startsWith(L.CAP_SCLUSER + " :  Teacher ( "));
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(wait->isVisible());
+
+    r.pupil.dNet_SclRc_OwDisnt(2);
+    const QString lost = QString(L.SCM_PUNT11).replace("%1%", "Teacher");
+    EXPECT_EQ(label->text(), lost);
+    EXPECT_TRUE(wait->isVisible());
+    EXPECT_EQ(wait->text(), "2");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_FALSE(r.pupil.column()->rowIds().contains("teacher"));
+    EXPECT_FALSE(child<QToolButton>(&r.pupil, "SBtn_SdSet_PHand")->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        r.pupil.tick_OwnerWait();
+    EXPECT_EQ(wait->text(), "0");
+    EXPECT_TRUE(wait->isVisible());
+    EXPECT_FALSE(timer->isActive());
+    shot(r.pupil, "ccscl_pupil_teacher_lost");
+
+    const int hellos = r.host.hellos;
+    r.pupil.user_Entered(r.host.own);
+    EXPECT_EQ(r.host.hellos, hellos + 1);
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_TRUE(label->text().startsWith(L.CAP_SCLUSER));
+    EXPECT_EQ(r.pupil.column()->rowIcon("teacher"), KQChessRoomUsers::IconOwner);
+    EXPECT_EQ(r.pupil.voice().mic, "teacher");
+    shot(r.pupil, "ccscl_pupil_teacher_back");
 }
 
 namespace {

@@ -3,7 +3,6 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/boards/CKQChessBoardTools.h"
 #include "roomkit/common/CKQChessRoomColumn.h"
-#include "roomkit/host/CKQNotAvailable.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -53,7 +52,7 @@ TKQChessLessonRoom::TKQChessLessonRoom(qint32 rmid, qint32 chesstype, bool teach
     , m_teacher(teacher)
     , m_host(host)
     , m_rec(chesstype)
-    , m_voiceRules(teacher, rmid, host.sclLang(), *this)
+    , m_voiceRules(teacher, rmid, host.sclLang(), *this, chesstype)
     , m_voice(std::make_unique<TKQLessonVoice>(this, host.sclVoiceKit()))
 {
     m_voice->onFrames = [this](const QByteArray& frames) {
@@ -119,6 +118,34 @@ TKQChessLessonRoom::TKQChessLessonRoom(qint32 rmid, qint32 chesstype, bool teach
     right->setMinimumWidth(300);
     auto* rv = new QVBoxLayout(right);
     rv->setContentsMargins(2, 2, 2, 2);
+    if (!teacher) {
+        auto* owner = new QHBoxLayout;
+        Label_RmOwnerInfo = new QLabel(right);
+        Label_RmOwnerInfo->setObjectName(QStringLiteral("Label_RmOwnerInfo"));
+        Label_RmOwnerInfo->setTextFormat(Qt::PlainText);
+        Label_RmOwnerInfo->setWordWrap(true);
+        QFont big = Label_RmOwnerInfo->font();
+        big.setPointSize(big.pointSize() + 2);
+        Label_RmOwnerInfo->setFont(big);
+        Label_RmOwnerInfo->setStyleSheet(QStringLiteral("color:#800000"));
+        owner->addWidget(Label_RmOwnerInfo, 1);
+        STmS_OwDisNet = new QLabel(right);
+        STmS_OwDisNet->setObjectName(QStringLiteral("STmS_OwDisNet"));
+        QFont digits = big;
+        digits.setPointSize(big.pointSize() + 6);
+        digits.setBold(true);
+        STmS_OwDisNet->setFont(digits);
+        STmS_OwDisNet->setAlignment(Qt::AlignCenter);
+        STmS_OwDisNet->setMinimumWidth(48);
+        STmS_OwDisNet->setStyleSheet(QStringLiteral("color:#8b0000;background:#ffffff;padding:0 4px"));
+        STmS_OwDisNet->hide();
+        owner->addWidget(STmS_OwDisNet);
+        rv->addLayout(owner);
+        Timer_OwDsNet = new QTimer(this);
+        Timer_OwDsNet->setObjectName(QStringLiteral("Timer_OwDsNet"));
+        Timer_OwDsNet->setInterval(1000);
+        connect(Timer_OwDsNet, &QTimer::timeout, this, [this] { tick_OwnerWait(); });
+    }
     build_Voice(right, rv);
     auto* pages = new QTabWidget(right);
     pages->setObjectName(QStringLiteral("PageControl1"));
@@ -647,6 +674,15 @@ void TKQChessLessonRoom::set_VoiceControls()
     }
     if (SBtn_SdSet_Renp)
         SBtn_SdSet_Renp->setEnabled(v.giveBack_Enabled());
+    if (Label_RmOwnerInfo) {
+        Label_RmOwnerInfo->setText(v.ownerLabel);
+        STmS_OwDisNet->setText(QString::number(v.waitLeft));
+        STmS_OwDisNet->setVisible(v.waitShown);
+        if (!v.waitRunning)
+            Timer_OwDsNet->stop();
+        else if (!Timer_OwDsNet->isActive())
+            Timer_OwDsNet->start();
+    }
     Menu_SdRc_UDP->setChecked(v.udp);
     Menu_SdRc_TCP->setChecked(!v.udp);
     if (m_teacher) {
@@ -757,10 +793,27 @@ void TKQChessLessonRoom::dNet_SclRc_UsACHnd(const QString& usid, bool isdon)
     set_VoiceControls();
 }
 
-void TKQChessLessonRoom::dNet_SclRc_OwDisnt(qint32)
+void TKQChessLessonRoom::enter_Owner(const QString& nick, qint32 wait)
 {
-    m_voice->closeCapture();
-    TKQNotAvailable::log("the chess lesson's countdown for the teacher's return");
+    m_voiceRules.enter_Owner(nick, wait);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::dNet_SclRc_OwDisnt(qint32 wtsnd)
+{
+    if (m_teacher)
+        return;
+    if (!m_voiceRules.owner.isEmpty())
+        m_column->del_user(m_voiceRules.owner);
+    m_voiceRules.set_Others(m_column->rowIds().size() > 1);
+    m_voiceRules.owner_Lost(wtsnd);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::tick_OwnerWait()
+{
+    m_voiceRules.tick_Wait();
+    set_VoiceControls();
 }
 
 void TKQChessLessonRoom::dNet_SclRc_OwDsOff()

@@ -184,9 +184,14 @@ public:
     void dNet_SclRc_PmFtDgm(bool isdon) override;
     void dNet_SclRc_PmFtHnd(bool isdon) override;
     void dNet_SclRc_UsACHnd(const QString& usid, bool isdon) override;
-    // The teacher's lost connection: the capture closes; the room keeps the lesson until
-    // he leaves or returns (its countdown is logged as not built).
+    // A pupil's entry, after the game's room entered: the teacher's nickname and the
+    // server's wait for a teacher whose connection dropped.
+    void enter_Owner(const QString& nick, qint32 wait);
+    // The teacher's lost connection: his row goes, the capture closes and the countdown
+    // of the server's wait for him runs; the lesson stays until he leaves or returns.
     void dNet_SclRc_OwDisnt(qint32 wtsnd) override;
+    // One second of that countdown.
+    void tick_OwnerWait();
     void dNet_SclRc_OwDsOff() override;
     void doSclRm_PlaySd(const QByteArray& sddata) override;
     void add_SysInfo(const QString& webmsg) override;
@@ -261,6 +266,9 @@ private:
     std::unique_ptr<TKQLessonVoice> m_voice;
     qint32 m_played = 0;
     QLabel* Image_IsSound = nullptr;
+    QLabel* Label_RmOwnerInfo = nullptr; // a pupil's room: the teacher
+    QLabel* STmS_OwDisNet = nullptr;     // the countdown for a teacher whose connection dropped
+    QTimer* Timer_OwDsNet = nullptr;
     QToolButton* SBtn_SdSet_Mic = nullptr;
     QToolButton* SBtn_SdSet_WvVol = nullptr;
     QToolButton* SBtn_SdSet_RcPw = nullptr;  // the teacher takes the microphone back
