@@ -352,6 +352,11 @@ TEST(CCSclRooms, TheTeacherRecordsAndThePlayerReplays)
     EXPECT_FALSE(start->isVisible()); // no recording without its host
     r.teacher.set_RecordingHost(&rec);
     EXPECT_TRUE(start->isVisible());
+    // Only a lesson with voice is recorded.
+    EXPECT_FALSE(start->isEnabled());
+    start->click();
+    EXPECT_FALSE(r.teacher.recording().recording());
+    r.teacher.set_IsSound(true);
     EXPECT_TRUE(start->isEnabled());
     // The pupil's room never records.
     r.pupil.set_RecordingHost(&rec);
@@ -433,6 +438,7 @@ TEST(CCSclRooms, LeavingEndsARunningRecordingAndOffersToSaveIt)
 {
     Rooms r;
     RecHost rec(r.host.main.LANG_DIC());
+    r.teacher.set_IsSound(true);
     r.teacher.set_RecordingHost(&rec);
     rec.canRecord = false;
     r.teacher.set_RecordingHost(&rec);

@@ -82,6 +82,8 @@ public:
     // The compressed recording file.
     QByteArray fileBytes() const { return Rec.fileBytes(KQChessRec::game(m_chess).gameByte); }
     bool recording() const { return Rec.is_inrecing; }
+    // A recording may start: none runs, the lesson has voice and the user may record.
+    bool startable(bool sound, bool mayRecord) const { return !recording() && sound && mayRecord; }
     qint32 chessType() const { return m_chess; }
 
     TKQLessonRecorder Rec;

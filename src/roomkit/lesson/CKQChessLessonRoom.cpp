@@ -503,7 +503,7 @@ void TKQChessLessonRoom::set_RecordingHost(IKQChessRecordingHost* host)
 void TKQChessLessonRoom::set_RecordButtons()
 {
     const bool on = m_rec.recording();
-    Btn_StartRec->setEnabled(!on && m_recHost && m_recHost->recCanRecord(m_chess));
+    Btn_StartRec->setEnabled(m_rec.startable(m_voiceRules.sound, m_recHost && m_recHost->recCanRecord(m_chess)));
     Btn_PauseRec->setEnabled(on);
     Btn_StopRec->setEnabled(on);
     ShpLabel_RecTime->setVisible(on);
@@ -511,7 +511,7 @@ void TKQChessLessonRoom::set_RecordButtons()
 
 void TKQChessLessonRoom::start_Record()
 {
-    if (!m_recHost || !m_board || m_rec.recording() || !m_recHost->recCanRecord(m_chess))
+    if (!m_board || !m_rec.startable(m_voiceRules.sound, m_recHost && m_recHost->recCanRecord(m_chess)))
         return;
     m_rec.start(m_board->lessonIniMessage());
     ShpLabel_RecTime->setText(KQChessRec::timeLabel(m_rec.Rec.tm_mark));
@@ -706,6 +706,9 @@ void TKQChessLessonRoom::set_IsSound(bool on)
 {
     m_voiceRules.set_IsSound(on);
     set_VoiceControls();
+    // Only a lesson with voice is recorded.
+    if (m_teacher)
+        set_RecordButtons();
 }
 
 void TKQChessLessonRoom::user_Entered(const TKQGoUserInfo& usinfo)
