@@ -374,6 +374,22 @@ TEST(CCSclRooms, TheTeacherRecordsAndThePlayerReplays)
     r.teacher.board().click_BoardPoint(QPoint(2, 2));
     r.teacher.column()->chatInput()->setText(QStringLiteral("watch the horse"));
     r.teacher.column()->send_ChatText();
+    // A pupil's diagram is listed and announced once, and recorded.
+    TKQZerinSmcDgm dgm;
+    dgm.sdgm_id = "d1";
+    dgm.sdgm_usid = "ann";
+    dgm.sdgm_qpinfo = "<qp>record</qp>";
+    dgm.sdgm_note = "the horse's way";
+    r.teacher.rec_UsScmDgm(dgm);
+    r.teacher.rec_UsScmDgm(dgm);
+    EXPECT_EQ(r.teacher.diagrams().get_size(), 1);
+    EXPECT_EQ(r.teacher.diagrams().get_SmcDgm("d1")->sdgm_usnick, "ANN");
+    EXPECT_EQ(r.teacher.column()->chatText().count("the horse's way"), 1);
+    // Its link opens the study dialog on its record; an unknown one opens nothing.
+    r.host.calls.clear();
+    r.teacher.open_Diagram("d1");
+    r.teacher.open_Diagram("d9");
+    EXPECT_EQ(r.host.calls, QStringList({"study 21 1"}));
     // Stopped early: asked with "8" and 30 seconds; No keeps it running.
     rec.answer = false;
     child<QPushButton>(&r.teacher, "Btn_StopRec")->click();
@@ -416,6 +432,8 @@ TEST(CCSclRooms, TheTeacherRecordsAndThePlayerReplays)
     EXPECT_EQ(player.board().board_Pieces(), shown);
     EXPECT_FALSE(player.Play.timerActive());
     EXPECT_TRUE(player.textPane().contains("watch the horse"));
+    ASSERT_EQ(player.diagrams().size(), 1);
+    EXPECT_TRUE(player.textPane().contains("the horse's way"));
     shot(player, "cc_lesson_player");
     // Back to 1 %: replayed from the start, the text pane afresh.
     player.progress_Chosen(1);

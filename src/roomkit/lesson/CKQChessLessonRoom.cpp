@@ -1,5 +1,7 @@
 #include "roomkit/lesson/CKQChessLessonRoom.h"
 
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/boards/CKQChessBoardTools.h"
 #include "roomkit/common/CKQChessRoomColumn.h"
@@ -829,6 +831,30 @@ void TKQChessLessonRoom::doSclRm_PlaySd(const QByteArray& sddata)
 {
     if (m_voice->play(sddata))
         ++m_played;
+}
+
+void TKQChessLessonRoom::rec_UsScmDgm(const TKQZerinSmcDgm& dgm)
+{
+    TKQZerinSmcDgm copy(dgm);
+    if (const TKQGoUserInfo* u = voiceUser(copy.sdgm_usid)) {
+        copy.sdgm_usnick = u->user_nickname;
+        copy.sdgm_uslvstr = m_chess == ChessInternational ? TKQGoUserInfo::getUserICHSLevelString(u->us_ichs_level)
+                                                          : TKQGoUserInfo::getUserCCHSLevelString(u->us_cchs_level);
+    }
+    // A diagram already listed is not announced twice.
+    if (ScmDgm_User.add_SmcDgm(&copy) < 0)
+        return;
+    m_column->add_SysInfo(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(copy.sdgm_id, copy.sdgm_usid, copy.sdgm_usnick,
+                                                                    copy.sdgm_uslvstr.toHtmlEscaped(), copy.sdgm_note,
+                                                                    QString(), false));
+    m_rec.diagram(copy);
+}
+
+void TKQChessLessonRoom::open_Diagram(const QString& dgmid)
+{
+    const TKQZerinSmcDgm* d = ScmDgm_User.get_SmcDgm(dgmid);
+    if (d && !d->sdgm_qpinfo.isEmpty())
+        m_host.sclStudyDialog(m_chess, get_RoomNum(), d->sdgm_qpinfo, m_teacher || m_voiceRules.pmDgm);
 }
 
 void TKQChessLessonRoom::add_SysInfo(const QString& webmsg)

@@ -5,6 +5,7 @@
 // room, the set-up and record tools; on the right the record information, the users
 // with their hands, microphone and teacher icons, the teacher's pane and the chat. The
 // game's room adds its board and its piece menus.
+#include "core/CKQZerinSmcDgm.h"
 #include "roomkit/lesson/CKQChessLessonBoard.h"
 #include "roomkit/lesson/CKQChessLessonRecording.h"
 #include "roomkit/lesson/CKQChessLessonVoice.h"
@@ -194,6 +195,12 @@ public:
     void tick_OwnerWait();
     void dNet_SclRc_OwDsOff() override;
     void doSclRm_PlaySd(const QByteArray& sddata) override;
+    // A diagram posted into the room: listed, announced in the chat and, in the teacher's
+    // room, recorded.
+    void rec_UsScmDgm(const TKQZerinSmcDgm& dgm);
+    const TKQmcDgmListMng& diagrams() const { return ScmDgm_User; }
+    // The study dialog on a listed diagram's record (nothing for one not listed).
+    void open_Diagram(const QString& dgmid);
     void add_SysInfo(const QString& webmsg) override;
 
 protected:
@@ -262,6 +269,7 @@ private:
     QLabel* ShpLabel_RecTime = nullptr;
     QTimer* Timer_Rec = nullptr;
 
+    TKQmcDgmListMng ScmDgm_User;
     TKQChessLessonVoice m_voiceRules;
     std::unique_ptr<TKQLessonVoice> m_voice;
     qint32 m_played = 0;

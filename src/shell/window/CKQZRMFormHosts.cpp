@@ -2,6 +2,7 @@
 // interface of its own, served here by forwarding to the window.
 #include "shell/window/CKQZRMForm.h"
 
+#include "roomkit/lesson/CKQChessLessonRoom.h"
 #include "roomkit/money/CDlgBetInfo.h"
 #include "roomkit/money/CDlgToBet.h"
 #include "beans/CKQTrsSendPort.h"
@@ -213,7 +214,14 @@ void KQForLessonGame(qint32 chesstype, Step&& step)
 class TKQZRMFormChessLessonHost final : public IKQChessLessonLinkHost
 {
 public:
-    explicit TKQZRMFormChessLessonHost(TZRMForm& form) : m_form(form), m_column(form) {}
+    explicit TKQZRMFormChessLessonHost(TZRMForm& form) : m_form(form), m_column(form)
+    {
+        // A diagram link in a lesson room's chat opens that room's diagram.
+        m_column.onDiagram = [this](qint32 rmid, const QString& dgmid) {
+            if (auto* r = dynamic_cast<TKQChessLessonRoom*>(m_form.get_RoomFrame(rmid, nullptr)))
+                r->open_Diagram(dgmid);
+        };
+    }
 
     const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
     TKQGoResourceMIX* resources() const override { return m_form.RES_MIX(); }
