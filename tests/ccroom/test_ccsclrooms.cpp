@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -266,6 +267,44 @@ TEST(CCSclRooms, TheTeacherLeavingEmptiesTheOwner)
     EXPECT_FALSE(child<QToolButton>(&r.pupil, "SBtn_SdSet_PHand")->isEnabled());
 }
 
+TEST(CCSclRooms, APupilWaitsForTheTeacherWhoseConnectionDropped)
+{
+    Rooms r;
+    const TKQGOLangDic& L = r.host.main.LANG_DIC();
+    r.pupil.enter_Owner("Teacher", 60);
+    r.pupil.set_IsSound(true);
+    auto* label = child<QLabel>(&r.pupil, "Label_RmOwnerInfo");
+    auto* wait = child<QLabel>(&r.pupil, "STmS_OwDisNet");
+    auto* timer = child<QTimer>(&r.pupil, "Timer_OwDsNet");
+    EXPECT_TRUE(label->text().startsWith(L.CAP_SCLUSER + " :  Teacher ( "));
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_FALSE(wait->isVisible());
+
+    r.pupil.dNet_SclRc_OwDisnt(2);
+    const QString lost = QString(L.SCM_PUNT11).replace("%1%", "Teacher");
+    EXPECT_EQ(label->text(), lost);
+    EXPECT_TRUE(wait->isVisible());
+    EXPECT_EQ(wait->text(), "2");
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_FALSE(r.pupil.column()->rowIds().contains("teacher"));
+    EXPECT_FALSE(child<QToolButton>(&r.pupil, "SBtn_SdSet_PHand")->isEnabled());
+    for (int i = 0; i < 3; ++i)
+        r.pupil.tick_OwnerWait();
+    EXPECT_EQ(wait->text(), "0");
+    EXPECT_TRUE(wait->isVisible());
+    EXPECT_FALSE(timer->isActive());
+    shot(r.pupil, "ccscl_pupil_teacher_lost");
+
+    const int hellos = r.host.hellos;
+    r.pupil.user_Entered(r.host.own);
+    EXPECT_EQ(r.host.hellos, hellos + 1);
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_TRUE(label->text().startsWith(L.CAP_SCLUSER));
+    EXPECT_EQ(r.pupil.column()->rowIcon("teacher"), KQChessRoomUsers::IconOwner);
+    EXPECT_EQ(r.pupil.voice().mic, "teacher");
+    shot(r.pupil, "ccscl_pupil_teacher_back");
+}
+
 namespace {
 
 // The recording's and the player's side of the stand-in main window.
@@ -313,6 +352,11 @@ TEST(CCSclRooms, TheTeacherRecordsAndThePlayerReplays)
     EXPECT_FALSE(start->isVisible()); // no recording without its host
     r.teacher.set_RecordingHost(&rec);
     EXPECT_TRUE(start->isVisible());
+    // Only a lesson with voice is recorded.
+    EXPECT_FALSE(start->isEnabled());
+    start->click();
+    EXPECT_FALSE(r.teacher.recording().recording());
+    r.teacher.set_IsSound(true);
     EXPECT_TRUE(start->isEnabled());
     // The pupil's room never records.
     r.pupil.set_RecordingHost(&rec);
@@ -330,6 +374,22 @@ TEST(CCSclRooms, TheTeacherRecordsAndThePlayerReplays)
     r.teacher.board().click_BoardPoint(QPoint(2, 2));
     r.teacher.column()->chatInput()->setText(QStringLiteral("watch the horse"));
     r.teacher.column()->send_ChatText();
+    // A pupil's diagram is listed and announced once, and recorded.
+    TKQZerinSmcDgm dgm;
+    dgm.sdgm_id = "d1";
+    dgm.sdgm_usid = "ann";
+    dgm.sdgm_qpinfo = "<qp>record</qp>";
+    dgm.sdgm_note = "the horse's way";
+    r.teacher.rec_UsScmDgm(dgm);
+    r.teacher.rec_UsScmDgm(dgm);
+    EXPECT_EQ(r.teacher.diagrams().get_size(), 1);
+    EXPECT_EQ(r.teacher.diagrams().get_SmcDgm("d1")->sdgm_usnick, "ANN");
+    EXPECT_EQ(r.teacher.column()->chatText().count("the horse's way"), 1);
+    // Its link opens the study dialog on its record; an unknown one opens nothing.
+    r.host.calls.clear();
+    r.teacher.open_Diagram("d1");
+    r.teacher.open_Diagram("d9");
+    EXPECT_EQ(r.host.calls, QStringList({"study 21 1"}));
     // Stopped early: asked with "8" and 30 seconds; No keeps it running.
     rec.answer = false;
     child<QPushButton>(&r.teacher, "Btn_StopRec")->click();
@@ -372,6 +432,8 @@ TEST(CCSclRooms, TheTeacherRecordsAndThePlayerReplays)
     EXPECT_EQ(player.board().board_Pieces(), shown);
     EXPECT_FALSE(player.Play.timerActive());
     EXPECT_TRUE(player.textPane().contains("watch the horse"));
+    ASSERT_EQ(player.diagrams().size(), 1);
+    EXPECT_TRUE(player.textPane().contains("the horse's way"));
     shot(player, "cc_lesson_player");
     // Back to 1 %: replayed from the start, the text pane afresh.
     player.progress_Chosen(1);
@@ -394,6 +456,7 @@ TEST(CCSclRooms, LeavingEndsARunningRecordingAndOffersToSaveIt)
 {
     Rooms r;
     RecHost rec(r.host.main.LANG_DIC());
+    r.teacher.set_IsSound(true);
     r.teacher.set_RecordingHost(&rec);
     rec.canRecord = false;
     r.teacher.set_RecordingHost(&rec);

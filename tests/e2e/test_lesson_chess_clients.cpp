@@ -124,6 +124,24 @@ protected:
         alice->shot(QStringLiteral("lesson_") + QLatin1String(game) + QStringLiteral("_teacher.png"));
         bob->shot(QStringLiteral("lesson_") + QLatin1String(game) + QStringLiteral("_pupil.png"));
 
+        if (QLatin1String(game) == QLatin1String("cc")) {
+            // The teacher's study window posts a diagram into the lesson: the pupil's room
+            // lists and announces it.
+            alice->send(QStringLiteral("scl rstudy"));
+            alice->send(QStringLiteral("ccdiagram see the cannon"));
+            ASSERT_FALSE(alice->waitFor(QStringLiteral("ccdiagram sent")).isEmpty()) << alice->all().toStdString();
+            QString line;
+            (void)QTest::qWaitFor(
+                [&] {
+                    bob->send(QStringLiteral("scl diagrams"));
+                    line = bob->waitFor(QStringLiteral("scl diagrams"), 500);
+                    return line.contains(QStringLiteral("n=1"));
+                },
+                10000);
+            EXPECT_TRUE(line.contains(QStringLiteral("n=1")) && line.contains(QStringLiteral("see the cannon")))
+                << line.toStdString() << bob->all().toStdString() << log.join('\n').toStdString();
+        }
+
         // A pupil who enters now is shown the board as it stands.
         auto carol = client(QStringLiteral("carol"));
         carol->send(QStringLiteral("enter ") + room);

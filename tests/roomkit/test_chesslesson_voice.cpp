@@ -314,3 +314,143 @@ TEST(ChessLessonVoice, APupilEntersWithoutALesson)
     EXPECT_FALSE(out.log.contains("hello"));
     EXPECT_FALSE(out.log.contains("play open"));
 }
+
+namespace {
+
+// The teacher label as the pupil's room shows it for tom of the stand-in hall.
+QString tomLabel(const TKQGOLangDic& L, qint32 chesstype)
+{
+    const QString level =
+        chesstype == 2 ? TKQGoUserInfo::getUserICHSLevelString(9) : TKQGoUserInfo::getUserCCHSLevelString(5);
+    return L.CAP_SCLUSER + " :  TOM ( " + level + " )";
+}
+
+} // namespace
+
+TEST(ChessLessonVoice, APupilsEntryLabelsTheTeacherOrWaitsForHim)
+{
+    Lang lang;
+    const TKQGOLangDic& L = lang.L;
+    const QString lost = QString(L.SCM_PUNT11).replace("%1%", "Zed");
+    struct Entry
+    {
+        const char* name;
+        qint32 chesstype;
+        QString owner, mic;
+        QString label;
+        bool waiting;
+        qint32 left;
+    };
+    const std::vector<Entry> entries = {
+        {"a teacher the hall knows (Chinese chess)", 1, "tom", "tom", tomLabel(L, 1), false, 0},
+        {"a teacher the hall knows (chess)", 2, "tom", "tom", tomLabel(L, 2), false, 0},
+        {"no lesson: nobody teaches", 1, "tom", "", L.MSG_USRMOWNEREXIT, false, 0},
+        {"a lesson whose teacher the hall does not know: his connection dropped", 1, "zed", "zed", lost, true, 45},
+    };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.name);
+        Out out;
+        out.users["tom"].us_cchs_level = 5;
+        out.users["tom"].us_ichs_level = 9;
+        TKQChessLessonVoice v(false, 7, L, out, e.chesstype);
+        v.enter_Pupil("ann", e.owner, e.mic, true, true, {});
+        v.enter_Owner(e.owner == "zed" ? "Zed" : "TOM", 45);
+        EXPECT_EQ(v.ownerLabel, e.label);
+        EXPECT_EQ(v.waitShown, e.waiting);
+        EXPECT_EQ(v.waitRunning, e.waiting);
+        EXPECT_EQ(v.waitLeft, e.left);
+        if (e.waiting) {
+            EXPECT_TRUE(out.log.contains("notice " + lost));
+            EXPECT_EQ(v.mic, "zed");
+            EXPECT_FALSE(v.hand_Enabled());
+        }
+    }
+}
+
+TEST(ChessLessonVoice, APupilWaitsForATeacherWhoseConnectionDropped)
+{
+    Lang lang;
+    const TKQGOLangDic& L = lang.L;
+    const QString lost = QString(L.SCM_PUNT11).replace("%1%", "TOM");
+    const std::vector<Case> cases = {
+        {"the connection drops: the wait shows and runs, the teacher stays the owner",
+         [](auto& v) { v.owner_Lost(30); },
+         {"notice " + lost, "capture close"},
+         [lost](auto& v) {
+             EXPECT_EQ(v.ownerLabel, lost);
+             EXPECT_TRUE(v.waitShown);
+             EXPECT_TRUE(v.waitRunning);
+             EXPECT_EQ(v.waitLeft, 30);
+             EXPECT_EQ(v.owner, "tom");
+             EXPECT_EQ(v.mic, "tom");
+             EXPECT_TRUE(v.working);
+             EXPECT_FALSE(v.hand_Enabled());
+         }},
+        {"it drops while the pupil speaks: the microphone goes back to the teacher",
+         [](auto& v) {
+             v.who_Mic("ann", 1);
+             v.owner_Lost(30);
+         },
+         {"capture close", "notice " + L.SCM_PUNT9, "capture open", "notice " + lost, "capture close"},
+         [](auto& v) {
+             EXPECT_FALSE(v.giveBack_Enabled());
+             EXPECT_FALSE(v.sends_Voice());
+         }},
+        {"the countdown goes down to 0 and stays shown",
+         [](auto& v) {
+             v.owner_Lost(2);
+             EXPECT_TRUE(v.tick_Wait());
+             EXPECT_TRUE(v.tick_Wait());
+             EXPECT_FALSE(v.tick_Wait());
+             EXPECT_FALSE(v.tick_Wait());
+         },
+         {"notice " + lost, "capture close"},
+         [](auto& v) {
+             EXPECT_EQ(v.waitLeft, 0);
+             EXPECT_TRUE(v.waitShown);
+             EXPECT_FALSE(v.waitRunning);
+         }},
+        {"the teacher returns: hello, the wait ends, he speaks and is labelled again",
+         [](auto& v) {
+             v.owner_Lost(30);
+             v.tick_Wait();
+             v.user_Entered("tom");
+         },
+         {"notice " + lost, "capture close", "hello"},
+         [&L](auto& v) {
+             EXPECT_FALSE(v.waitShown);
+             EXPECT_FALSE(v.waitRunning);
+             EXPECT_EQ(v.mic, "tom");
+             EXPECT_TRUE(v.hand_Enabled());
+             EXPECT_EQ(v.ownerLabel, tomLabel(L, 1));
+         }},
+        {"another user entering meanwhile is no return",
+         [](auto& v) {
+             v.owner_Lost(30);
+             v.user_Entered("bob");
+         },
+         {"notice " + lost, "capture close"},
+         [](auto& v) { EXPECT_TRUE(v.waitRunning); }},
+        {"the lesson ends during the wait: the countdown goes, nobody teaches",
+         [](auto& v) {
+             v.owner_Lost(30);
+             v.user_Left("tom");
+         },
+         {"notice " + lost, "capture close", "capture close", "play close", "notice " + L.MSG_USRMOWNEREXIT,
+          "capture close", "notice " + L.SCM_PUNT5},
+         [&L](auto& v) {
+             EXPECT_FALSE(v.waitShown);
+             EXPECT_FALSE(v.waitRunning);
+             EXPECT_EQ(v.waitLeft, 0);
+             EXPECT_EQ(v.ownerLabel, L.MSG_USRMOWNEREXIT);
+             EXPECT_FALSE(v.working);
+         }},
+    };
+    run(
+        false, L,
+        [](TKQChessLessonVoice& v) {
+            v.enter_Pupil("ann", "tom", "tom", true, true, {});
+            v.enter_Owner("TOM", 60);
+        },
+        cases);
+}

@@ -1,5 +1,7 @@
 #include "roomkit/lesson/CKQChessLessonRecording.h"
 
+#include "core/CKQZerinSmcDgm.h"
+
 #include "protocol/CKQGONETSERMessage.h"
 #include "protocol/CKQTrsBodyReader.h"
 #include "roomkit/lesson/CKQGoRecdUtils.h"
@@ -141,6 +143,16 @@ void TKQChessLessonRecording::op(KQScl::Op op, const QStringList& values)
     const QByteArray m = KQChessRec::opMessage(m_chess, op, values, Rec.tm_mark);
     if (!m.isEmpty())
         Rec.add(m);
+}
+
+void TKQChessLessonRecording::diagram(const TKQZerinSmcDgm& d)
+{
+    if (!Rec.is_inrecing)
+        return;
+    const TKQRecDgmInfo info{d.sdgm_id,   d.sdgm_usid,   d.sdgm_qpinfo, d.sdgm_admkinfo,
+                             d.sdgm_note, d.sdgm_usnick, d.sdgm_uslvstr};
+    Rec.add(m_chess == 2 ? TKQGoRecdUtils::crtMsgBts_IC_SmcDgm(Rec.tm_mark, info)
+                         : TKQGoRecdUtils::crtMsgBts_CC_SmcDgm(Rec.tm_mark, info));
 }
 
 void TKQChessLessonRecording::text(const QString& text)

@@ -63,6 +63,8 @@ QString timeLabel(qint32 ticks);
 
 } // namespace KQChessRec
 
+class TKQZerinSmcDgm;
+
 // A teacher's recording of a chess lesson: the recorder and its game.
 class TKQChessLessonRecording
 {
@@ -75,6 +77,8 @@ public:
     void op(KQScl::Op op, const QStringList& values);
     // A chat text the teacher sent (nothing unless recording).
     void text(const QString& text);
+    // A diagram posted into the room (nothing unless recording).
+    void diagram(const TKQZerinSmcDgm& dgm);
     // One tick of 100 ms; true when the recording reached its longest time.
     bool tick() { return Rec.tick(); }
     // A stop now asks first (a recording shorter than the shortest one that is kept).
@@ -82,6 +86,8 @@ public:
     // The compressed recording file.
     QByteArray fileBytes() const { return Rec.fileBytes(KQChessRec::game(m_chess).gameByte); }
     bool recording() const { return Rec.is_inrecing; }
+    // A recording may start: none runs, the lesson has voice and the user may record.
+    bool startable(bool sound, bool mayRecord) const { return !recording() && sound && mayRecord; }
     qint32 chessType() const { return m_chess; }
 
     TKQLessonRecorder Rec;

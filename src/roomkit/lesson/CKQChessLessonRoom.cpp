@@ -1,9 +1,10 @@
 #include "roomkit/lesson/CKQChessLessonRoom.h"
 
+#include "core/CKQGoUserInfo.h"
+#include "core/CKQGoUtils.h"
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/boards/CKQChessBoardTools.h"
 #include "roomkit/common/CKQChessRoomColumn.h"
-#include "roomkit/host/CKQNotAvailable.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ TKQChessLessonRoom::TKQChessLessonRoom(qint32 rmid, qint32 chesstype, bool teach
     , m_teacher(teacher)
     , m_host(host)
     , m_rec(chesstype)
-    , m_voiceRules(teacher, rmid, host.sclLang(), *this)
+    , m_voiceRules(teacher, rmid, host.sclLang(), *this, chesstype)
     , m_voice(std::make_unique<TKQLessonVoice>(this, host.sclVoiceKit()))
 {
     m_voice->onFrames = [this](const QByteArray& frames) {
@@ -119,6 +120,34 @@ TKQChessLessonRoom::TKQChessLessonRoom(qint32 rmid, qint32 chesstype, bool teach
     right->setMinimumWidth(300);
     auto* rv = new QVBoxLayout(right);
     rv->setContentsMargins(2, 2, 2, 2);
+    if (!teacher) {
+        auto* owner = new QHBoxLayout;
+        Label_RmOwnerInfo = new QLabel(right);
+        Label_RmOwnerInfo->setObjectName(QStringLiteral("Label_RmOwnerInfo"));
+        Label_RmOwnerInfo->setTextFormat(Qt::PlainText);
+        Label_RmOwnerInfo->setWordWrap(true);
+        QFont big = Label_RmOwnerInfo->font();
+        big.setPointSize(big.pointSize() + 2);
+        Label_RmOwnerInfo->setFont(big);
+        Label_RmOwnerInfo->setStyleSheet(QStringLiteral("color:#800000"));
+        owner->addWidget(Label_RmOwnerInfo, 1);
+        STmS_OwDisNet = new QLabel(right);
+        STmS_OwDisNet->setObjectName(QStringLiteral("STmS_OwDisNet"));
+        QFont digits = big;
+        digits.setPointSize(big.pointSize() + 6);
+        digits.setBold(true);
+        STmS_OwDisNet->setFont(digits);
+        STmS_OwDisNet->setAlignment(Qt::AlignCenter);
+        STmS_OwDisNet->setMinimumWidth(48);
+        STmS_OwDisNet->setStyleSheet(QStringLiteral("color:#8b0000;background:#ffffff;padding:0 4px"));
+        STmS_OwDisNet->hide();
+        owner->addWidget(STmS_OwDisNet);
+        rv->addLayout(owner);
+        Timer_OwDsNet = new QTimer(this);
+        Timer_OwDsNet->setObjectName(QStringLiteral("Timer_OwDsNet"));
+        Timer_OwDsNet->setInterval(1000);
+        connect(Timer_OwDsNet, &QTimer::timeout, this, [this] { tick_OwnerWait(); });
+    }
     build_Voice(right, rv);
     auto* pages = new QTabWidget(right);
     pages->setObjectName(QStringLiteral("PageControl1"));
@@ -476,7 +505,7 @@ void TKQChessLessonRoom::set_RecordingHost(IKQChessRecordingHost* host)
 void TKQChessLessonRoom::set_RecordButtons()
 {
     const bool on = m_rec.recording();
-    Btn_StartRec->setEnabled(!on && m_recHost && m_recHost->recCanRecord(m_chess));
+    Btn_StartRec->setEnabled(m_rec.startable(m_voiceRules.sound, m_recHost && m_recHost->recCanRecord(m_chess)));
     Btn_PauseRec->setEnabled(on);
     Btn_StopRec->setEnabled(on);
     ShpLabel_RecTime->setVisible(on);
@@ -484,7 +513,7 @@ void TKQChessLessonRoom::set_RecordButtons()
 
 void TKQChessLessonRoom::start_Record()
 {
-    if (!m_recHost || !m_board || m_rec.recording() || !m_recHost->recCanRecord(m_chess))
+    if (!m_board || !m_rec.startable(m_voiceRules.sound, m_recHost && m_recHost->recCanRecord(m_chess)))
         return;
     m_rec.start(m_board->lessonIniMessage());
     ShpLabel_RecTime->setText(KQChessRec::timeLabel(m_rec.Rec.tm_mark));
@@ -647,6 +676,15 @@ void TKQChessLessonRoom::set_VoiceControls()
     }
     if (SBtn_SdSet_Renp)
         SBtn_SdSet_Renp->setEnabled(v.giveBack_Enabled());
+    if (Label_RmOwnerInfo) {
+        Label_RmOwnerInfo->setText(v.ownerLabel);
+        STmS_OwDisNet->setText(QString::number(v.waitLeft));
+        STmS_OwDisNet->setVisible(v.waitShown);
+        if (!v.waitRunning)
+            Timer_OwDsNet->stop();
+        else if (!Timer_OwDsNet->isActive())
+            Timer_OwDsNet->start();
+    }
     Menu_SdRc_UDP->setChecked(v.udp);
     Menu_SdRc_TCP->setChecked(!v.udp);
     if (m_teacher) {
@@ -670,6 +708,9 @@ void TKQChessLessonRoom::set_IsSound(bool on)
 {
     m_voiceRules.set_IsSound(on);
     set_VoiceControls();
+    // Only a lesson with voice is recorded.
+    if (m_teacher)
+        set_RecordButtons();
 }
 
 void TKQChessLessonRoom::user_Entered(const TKQGoUserInfo& usinfo)
@@ -757,10 +798,27 @@ void TKQChessLessonRoom::dNet_SclRc_UsACHnd(const QString& usid, bool isdon)
     set_VoiceControls();
 }
 
-void TKQChessLessonRoom::dNet_SclRc_OwDisnt(qint32)
+void TKQChessLessonRoom::enter_Owner(const QString& nick, qint32 wait)
 {
-    m_voice->closeCapture();
-    TKQNotAvailable::log("the chess lesson's countdown for the teacher's return");
+    m_voiceRules.enter_Owner(nick, wait);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::dNet_SclRc_OwDisnt(qint32 wtsnd)
+{
+    if (m_teacher)
+        return;
+    if (!m_voiceRules.owner.isEmpty())
+        m_column->del_user(m_voiceRules.owner);
+    m_voiceRules.set_Others(m_column->rowIds().size() > 1);
+    m_voiceRules.owner_Lost(wtsnd);
+    set_VoiceControls();
+}
+
+void TKQChessLessonRoom::tick_OwnerWait()
+{
+    m_voiceRules.tick_Wait();
+    set_VoiceControls();
 }
 
 void TKQChessLessonRoom::dNet_SclRc_OwDsOff()
@@ -773,6 +831,30 @@ void TKQChessLessonRoom::doSclRm_PlaySd(const QByteArray& sddata)
 {
     if (m_voice->play(sddata))
         ++m_played;
+}
+
+void TKQChessLessonRoom::rec_UsScmDgm(const TKQZerinSmcDgm& dgm)
+{
+    TKQZerinSmcDgm copy(dgm);
+    if (const TKQGoUserInfo* u = voiceUser(copy.sdgm_usid)) {
+        copy.sdgm_usnick = u->user_nickname;
+        copy.sdgm_uslvstr = m_chess == ChessInternational ? TKQGoUserInfo::getUserICHSLevelString(u->us_ichs_level)
+                                                          : TKQGoUserInfo::getUserCCHSLevelString(u->us_cchs_level);
+    }
+    // A diagram already listed is not announced twice.
+    if (ScmDgm_User.add_SmcDgm(&copy) < 0)
+        return;
+    m_column->add_SysInfo(TKQGoUtils::get_HtmlUsScmDgmMsgString_New(copy.sdgm_id, copy.sdgm_usid, copy.sdgm_usnick,
+                                                                    copy.sdgm_uslvstr.toHtmlEscaped(), copy.sdgm_note,
+                                                                    QString(), false));
+    m_rec.diagram(copy);
+}
+
+void TKQChessLessonRoom::open_Diagram(const QString& dgmid)
+{
+    const TKQZerinSmcDgm* d = ScmDgm_User.get_SmcDgm(dgmid);
+    if (d && !d->sdgm_qpinfo.isEmpty())
+        m_host.sclStudyDialog(m_chess, get_RoomNum(), d->sdgm_qpinfo, m_teacher || m_voiceRules.pmDgm);
 }
 
 void TKQChessLessonRoom::add_SysInfo(const QString& webmsg)

@@ -5,6 +5,7 @@
 // room, the set-up and record tools; on the right the record information, the users
 // with their hands, microphone and teacher icons, the teacher's pane and the chat. The
 // game's room adds its board and its piece menus.
+#include "core/CKQZerinSmcDgm.h"
 #include "roomkit/lesson/CKQChessLessonBoard.h"
 #include "roomkit/lesson/CKQChessLessonRecording.h"
 #include "roomkit/lesson/CKQChessLessonVoice.h"
@@ -184,11 +185,22 @@ public:
     void dNet_SclRc_PmFtDgm(bool isdon) override;
     void dNet_SclRc_PmFtHnd(bool isdon) override;
     void dNet_SclRc_UsACHnd(const QString& usid, bool isdon) override;
-    // The teacher's lost connection: the capture closes; the room keeps the lesson until
-    // he leaves or returns (its countdown is logged as not built).
+    // A pupil's entry, after the game's room entered: the teacher's nickname and the
+    // server's wait for a teacher whose connection dropped.
+    void enter_Owner(const QString& nick, qint32 wait);
+    // The teacher's lost connection: his row goes, the capture closes and the countdown
+    // of the server's wait for him runs; the lesson stays until he leaves or returns.
     void dNet_SclRc_OwDisnt(qint32 wtsnd) override;
+    // One second of that countdown.
+    void tick_OwnerWait();
     void dNet_SclRc_OwDsOff() override;
     void doSclRm_PlaySd(const QByteArray& sddata) override;
+    // A diagram posted into the room: listed, announced in the chat and, in the teacher's
+    // room, recorded.
+    void rec_UsScmDgm(const TKQZerinSmcDgm& dgm);
+    const TKQmcDgmListMng& diagrams() const { return ScmDgm_User; }
+    // The study dialog on a listed diagram's record (nothing for one not listed).
+    void open_Diagram(const QString& dgmid);
     void add_SysInfo(const QString& webmsg) override;
 
 protected:
@@ -257,10 +269,14 @@ private:
     QLabel* ShpLabel_RecTime = nullptr;
     QTimer* Timer_Rec = nullptr;
 
+    TKQmcDgmListMng ScmDgm_User;
     TKQChessLessonVoice m_voiceRules;
     std::unique_ptr<TKQLessonVoice> m_voice;
     qint32 m_played = 0;
     QLabel* Image_IsSound = nullptr;
+    QLabel* Label_RmOwnerInfo = nullptr; // a pupil's room: the teacher
+    QLabel* STmS_OwDisNet = nullptr;     // the countdown for a teacher whose connection dropped
+    QTimer* Timer_OwDsNet = nullptr;
     QToolButton* SBtn_SdSet_Mic = nullptr;
     QToolButton* SBtn_SdSet_WvVol = nullptr;
     QToolButton* SBtn_SdSet_RcPw = nullptr;  // the teacher takes the microphone back

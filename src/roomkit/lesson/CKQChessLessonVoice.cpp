@@ -4,10 +4,13 @@
 #include "resources/CKQGOLangDic.h"
 #include "roomkit/lesson/CKQLessonVoice.h"
 
-TKQChessLessonVoice::TKQChessLessonVoice(bool isteacher, qint32 rmid, const TKQGOLangDic& lang, IKQSclVoiceOut& out)
+TKQChessLessonVoice::TKQChessLessonVoice(bool isteacher, qint32 rmid, const TKQGOLangDic& lang, IKQSclVoiceOut& out,
+                                         qint32 chesstype)
     : teacher(isteacher)
     , pmHnd(isteacher)
+    , ownerLabel(lang.MSG_USRMOWNEREXIT)
     , m_rmid(rmid)
+    , m_chess(chesstype)
     , m_lang(lang)
     , m_out(out)
 {}
@@ -22,6 +25,26 @@ void TKQChessLessonVoice::clear_Hands()
 {
     hands.clear();
     m_out.voiceRows();
+}
+
+void TKQChessLessonVoice::label_Owner(const TKQGoUserInfo* user)
+{
+    if (!user) {
+        ownerLabel = m_lang.MSG_USRMOWNEREXIT;
+        return;
+    }
+    ownerNick = user->user_nickname;
+    const QString level = m_chess == 2 ? TKQGoUserInfo::getUserICHSLevelString(user->us_ichs_level)
+                                       : TKQGoUserInfo::getUserCCHSLevelString(user->us_cchs_level);
+    ownerLabel = m_lang.CAP_SCLUSER + QStringLiteral(" :  ") + user->user_nickname + QStringLiteral(" ( ") + level +
+                 QStringLiteral(" )");
+}
+
+void TKQChessLessonVoice::clear_Wait()
+{
+    waitLeft = 0;
+    waitShown = false;
+    waitRunning = false;
 }
 
 // ---- entry --------------------------------------------------------------------------------
@@ -55,6 +78,21 @@ void TKQChessLessonVoice::enter_Pupil(const QString& ownid, const QString& owner
         rc_PermitDgm(true);
     }
     m_out.voiceRows();
+}
+
+void TKQChessLessonVoice::enter_Owner(const QString& nick, qint32 wait)
+{
+    if (teacher)
+        return;
+    ownerNick = nick;
+    if (!working) {
+        label_Owner(nullptr);
+        return;
+    }
+    if (const TKQGoUserInfo* u = m_out.voiceUser(owner))
+        label_Owner(u);
+    else
+        owner_Lost(wait);
 }
 
 void TKQChessLessonVoice::set_IsSound(bool on)
@@ -232,13 +270,42 @@ void TKQChessLessonVoice::choose_Channel(bool byudp, bool playing)
     m_out.voicePlayback(true);
 }
 
+void TKQChessLessonVoice::owner_Lost(qint32 seconds)
+{
+    if (teacher)
+        return;
+    ownerLabel = QString(m_lang.SCM_PUNT11).replace(QStringLiteral("%1%"), ownerNick);
+    m_out.voiceNotice(ownerLabel);
+    m_out.voiceCapture(false);
+    // He speaks again when he returns; meanwhile nobody may raise a hand.
+    mic = owner;
+    waitLeft = qMax(0, seconds);
+    waitShown = true;
+    waitRunning = true;
+    working = true;
+    m_out.voiceRows();
+}
+
+bool TKQChessLessonVoice::tick_Wait()
+{
+    if (!waitRunning)
+        return false;
+    if (waitLeft <= 0)
+        waitRunning = false;
+    else
+        --waitLeft;
+    return waitRunning;
+}
+
 void TKQChessLessonVoice::user_Entered(const QString& usid)
 {
     // The teacher back in a lesson under way: he speaks again.
-    if (teacher || usid == self || usid.isEmpty() || usid != owner || !working)
+    if (teacher || usid == self || usid.isEmpty() || usid != owner || !(working || waitShown || waitRunning))
         return;
     m_out.voiceHello();
+    clear_Wait();
     mic = owner;
+    label_Owner(m_out.voiceUser(usid));
     m_out.voiceRows();
 }
 
@@ -256,9 +323,11 @@ void TKQChessLessonVoice::user_Left(const QString& usid)
         // The teacher left: the room keeps no owner, no voice and no hands.
         set_IsSound(false);
         owner.clear();
+        label_Owner(nullptr);
         m_out.voiceNotice(m_lang.MSG_USRMOWNEREXIT);
         m_out.voiceCapture(false);
         mic.clear();
+        clear_Wait();
         working = false;
         pmHnd = false;
         clear_Hands();
@@ -283,7 +352,7 @@ bool TKQChessLessonVoice::takeBack_Enabled() const
 
 bool TKQChessLessonVoice::hand_Enabled() const
 {
-    return !teacher && working && pmHnd && mic != self;
+    return !teacher && working && pmHnd && mic != self && !waitShown;
 }
 
 bool TKQChessLessonVoice::hand_Down() const

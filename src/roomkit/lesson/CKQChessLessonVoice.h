@@ -34,7 +34,8 @@ public:
 class TKQChessLessonVoice
 {
 public:
-    TKQChessLessonVoice(bool teacher, qint32 rmid, const TKQGOLangDic& lang, IKQSclVoiceOut& out);
+    // chesstype picks the level text of the teacher label (1 Chinese chess, 2 international).
+    TKQChessLessonVoice(bool teacher, qint32 rmid, const TKQGOLangDic& lang, IKQSclVoiceOut& out, qint32 chesstype = 1);
 
     // ---- entry ----
     // The teacher enters his room: he holds the microphone.
@@ -42,6 +43,9 @@ public:
     // A pupil enters: the teacher (none: no lesson), the holder, the permissions.
     void enter_Pupil(const QString& self, const QString& owner, const QString& mic, bool candgm, bool canhnd,
                      const QStringList& hands);
+    // A pupil's entry, after enter_Pupil: the teacher's nickname and how long the server
+    // waits for him. A lesson whose teacher the hall does not know has lost its teacher.
+    void enter_Owner(const QString& nick, qint32 wait);
     // The room's voice on or off.
     void set_IsSound(bool on);
     // The teacher's room holds more users than the teacher.
@@ -72,6 +76,11 @@ public:
     void rc_Hand(const QString& usid, bool raised);
     // The receive channel chosen (true UDP); playing: the playback is open.
     void choose_Channel(bool udp, bool playing);
+    // A pupil's room: the teacher's connection dropped; the server waits that many
+    // seconds for him to return.
+    void owner_Lost(qint32 seconds);
+    // One second of that wait passed; false once it shows 0 (it then stays shown).
+    bool tick_Wait();
     // A user entered (a pupil's room: the teacher's return) or left the room.
     void user_Entered(const QString& usid);
     void user_Left(const QString& usid);
@@ -96,14 +105,23 @@ public:
     bool pmHnd = true;
     bool udp = true;
     QSet<QString> hands;
+    // A pupil's room: the teacher label, and the wait for a teacher whose connection dropped.
+    QString ownerNick;
+    QString ownerLabel;
+    qint32 waitLeft = 0;
+    bool waitShown = false;
+    bool waitRunning = false;
 
 private:
     QString room() const { return QString::number(m_rmid); }
     static QString flag(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
     QString nickOf(const QString& usid) const;
     void clear_Hands();
+    void label_Owner(const TKQGoUserInfo* user);
+    void clear_Wait();
 
     const qint32 m_rmid;
+    const qint32 m_chess;
     const TKQGOLangDic& m_lang;
     IKQSclVoiceOut& m_out;
 };

@@ -196,8 +196,10 @@ void TKQChessLessonLink::dts_CChsSclRspCMIN(const TKQCChsPupilRoomState& st)
                  nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist] = st;
     learn<TFrameCCHSSclLkOnRm>(rmid, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
                                addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
-    if (TKQChessLessonRoom* r = room(rmid, TKQGoFrameInterface::ChessChinese))
+    if (TKQChessLessonRoom* r = room(rmid, TKQGoFrameInterface::ChessChinese)) {
+        r->enter_Owner(owner_nick, disnettm);
         r->set_IsSound(issound);
+    }
 }
 
 // ---- chess -------------------------------------------------------------------------------
@@ -227,6 +229,8 @@ void TKQChessLessonLink::dts_IChsSclRspCMIN(const TKQIChsPupilRoomState& st)
                  nowstpidx, uslist, ushndlst, addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist] = st;
     learn<TFrameICHSSclLkOnRm>(rmid, owner_id, micuserid, candgm, canhnd, rmmode, qpinfo, nowstpidx, uslist, ushndlst,
                                addstlist, admklist, stplaymvlist, ststdymvlist, stdymklist);
-    if (TKQChessLessonRoom* r = room(rmid, TKQGoFrameInterface::ChessInternational))
+    if (TKQChessLessonRoom* r = room(rmid, TKQGoFrameInterface::ChessInternational)) {
+        r->enter_Owner(owner_nick, disnettm);
         r->set_IsSound(issound);
+    }
 }

@@ -10,6 +10,7 @@
 #include "shell/links/CKQWindowRoomsHost.h"
 
 #include "goroom/play/CKQGoPlayRoomParts.h"
+#include "roomkit/lesson/CKQChessLessonRoom.h"
 #include "roomkit/money/CKQMoneyDlgHost.h"
 
 #include "roomkit/play/CKQGoPlayRoomCtrl.h"
@@ -1402,6 +1403,10 @@ void TZRMForm::dts_RecSmcDgm(qint32 rmid, const TKQZerinSmcDgm& sminfo)
     }
     if (m_chessBoc && m_chessBoc->userDiagram(rmid, sminfo))
         return;
+    if (auto* lesson = dynamic_cast<TKQChessLessonRoom*>(get_RoomFrame(rmid, nullptr))) {
+        lesson->rec_UsScmDgm(sminfo);
+        return;
+    }
     m_goRooms->bean()->dts_RecSmcDgm(rmid, sminfo);
 }
 

@@ -5,6 +5,7 @@
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "icroom/records/CDlgIChsQPStudy.h"
+#include "roomkit/lesson/CKQChessLessonRoom.h"
 #include "roomkit/money/CDlgBetInfo.h"
 #include "roomkit/money/CDlgToBet.h"
 #include "shell/links/CKQCsmLink.h"
@@ -453,7 +454,13 @@ class TKQZRMFormChessLessonHost final : public IKQChessLessonLinkHost
 {
 public:
     explicit TKQZRMFormChessLessonHost(TZRMForm& form) : m_form(form), m_column(form.session(), form.windowRoomsHost())
-    {}
+    {
+        // A diagram link in a lesson room's chat opens that room's diagram.
+        m_column.onDiagram = [this](qint32 rmid, const QString& dgmid) {
+            if (auto* r = dynamic_cast<TKQChessLessonRoom*>(m_form.get_RoomFrame(rmid, nullptr)))
+                r->open_Diagram(dgmid);
+        };
+    }
 
     const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
     TKQGoResourceMIX* resources() const override { return m_form.RES_MIX(); }

@@ -646,7 +646,8 @@ private:
     }
 
     // The chess lessons: "scl create cc|ic" opens a lesson room as its teacher; "scl new",
-    // "scl clear", "scl setup", "scl study", "scl restore" click the teacher's buttons; "scl
+    // "scl clear", "scl setup", "scl study", "scl restore", "scl rstudy" click the teacher's
+    // buttons; "scl diagrams" reports the room's posted diagrams and chat; "scl
     // move x1 y1 x2 y2" plays on the teacher's board; "scl state" reports the lesson room
     // shown ("scl room=... teacher=... mode=... board=...").
     void sclCommand(const QStringList& w)
@@ -702,6 +703,12 @@ private:
             click("ChkBox_Add");
         } else if (what == QLatin1String("study")) {
             click("Btn_Study");
+        } else if (what == QLatin1String("rstudy")) {
+            click("Btn_RStudy");
+        } else if (what == QLatin1String("diagrams")) {
+            say(QStringLiteral("scl diagrams n=%1 chat=%2")
+                    .arg(room ? room->diagrams().get_size() : -1)
+                    .arg(room ? room->column()->chatText().simplified() : QString()));
         } else if (what == QLatin1String("restore")) {
             click("Btn_Restore");
         } else if (what == QLatin1String("move") && w.size() > 5) {
