@@ -1,5 +1,7 @@
 #include "shell/links/CKQGroupLink.h"
 
+#include "groups/CKQGrpBranchCntRecords.h"
+
 #include "beans/CKQGnrlTrsBean.h"
 #include "community/CFrameUsGrp.h"
 #include "controls/CKQWebPane.h"
@@ -898,16 +900,7 @@ void TKQGroupLink::grpScr_CancelError(qint32 errcode)
 void TKQGroupLink::grpJS_AppOk(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid)
 {
     // Only the own group's branches are entered here.
-    if (grpid == ownGroupId())
-        if (KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid)) {
-            TKQZRCntGroupPtPInfo e;
-            e.ctgrp_ctid_js = rootid;
-            e.ctgrp_ctid_clrct = cnid;
-            e.ctgrp_cntstus = 0;
-            TKQZRCntGroupPtPInfo entry;
-            entry.update_CntUsInfo(e);
-            b->Add_OneJsCntPtInfo(entry);
-        }
+    TKQGrpBranchCntRecords::leagueEntered(m_model, grpid, bchid, rootid, cnid);
     if (TDlgZRGrpJnCnt* dlg = contestDlg())
         dlg->ntRec_AppJSPtp(rootid, cnid, grpid, bchid);
 }
@@ -921,9 +914,7 @@ void TKQGroupLink::grpJS_AppError(qint32 errcode)
 void TKQGroupLink::grpJS_RosterOk(const QString& rootid, const QString& cnid, qint32 grpid, qint32 bchid,
                                   const QStringList& usidlst)
 {
-    if (grpid == ownGroupId())
-        if (KQUsGrp_GUnit* b = m_model.getUnitRcd(bchid))
-            b->upd_OneJsUsVtpInfo(cnid, usidlst);
+    TKQGrpBranchCntRecords::leaguePlayersSet(m_model, grpid, bchid, cnid, usidlst);
     if (TDlgZRGrpJnCnt* dlg = contestDlg())
         dlg->ntRec_AppUsVtp(rootid, cnid, grpid, bchid, usidlst);
 }
