@@ -22,6 +22,14 @@ QString groupMoneyName(qint32 kind)
                        : QString();
 }
 
+// The game (0 Go, 1 Chinese chess, 2 chess) of the league seqid names, -1 when the list
+// holds no such league or it is of another game.
+qint32 leagueGame(const TKQZRCntAreaModel& m, const QString& seqid)
+{
+    const TKQZRContestInfo* c = m.ZRCnt_Mng.cntlistmng.get_ContestInfo(seqid);
+    return c && c->zrcnt_chstype >= 0 && c->zrcnt_chstype <= 2 ? c->zrcnt_chstype : -1;
+}
+
 } // namespace
 
 bool TFmZRArea::leagueTimerActive(qint32 chstp) const
@@ -110,10 +118,9 @@ void TFmZRArea::zrcnt_Rec_LeagueRefused(const QString& cntid, qint32 errcode)
 void TFmZRArea::zrcnt_Rec_PSJSReadyOk(const QString& cntseqid)
 {
     TKQZRCntAreaModel& m = m_host.area_Model();
-    const TKQZRContestInfo* c = m.ZRCnt_Mng.cntlistmng.get_ContestInfo(cntseqid);
-    if (!c || c->zrcnt_chstype < 0 || c->zrcnt_chstype > 2)
+    const qint32 chs = leagueGame(m, cntseqid);
+    if (chs < 0)
         return;
-    const qint32 chs = c->zrcnt_chstype;
     m.ZRCnt_SelfPtPMng.set_SelfJsCnt(chs, 1, cntseqid);
     m_leagueButtons[chs]->set_S_Enabled(false);
     setLeagueCaption(chs, TKQZRLeagueButtons::caption(TKQZRLeagueButtons::capWithdraw, chs));
@@ -124,10 +131,9 @@ void TFmZRArea::zrcnt_Rec_PSJSReadyOk(const QString& cntseqid)
 void TFmZRArea::zrcnt_Rec_PSJSCanCelRdyGm(const QString& cntseqid)
 {
     TKQZRCntAreaModel& m = m_host.area_Model();
-    const TKQZRContestInfo* c = m.ZRCnt_Mng.cntlistmng.get_ContestInfo(cntseqid);
-    if (!c || c->zrcnt_chstype < 0 || c->zrcnt_chstype > 2)
+    const qint32 chs = leagueGame(m, cntseqid);
+    if (chs < 0)
         return;
-    const qint32 chs = c->zrcnt_chstype;
     m.ZRCnt_SelfPtPMng.set_SelfJsCnt(chs, 4, cntseqid);
     setLeagueCaption(chs, TKQZRLeagueButtons::caption(TKQZRLeagueButtons::capReady, chs));
     m_leagueButtons[chs]->set_S_Enabled(true);

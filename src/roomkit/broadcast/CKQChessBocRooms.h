@@ -71,12 +71,6 @@ public:
 
     void reset_GoImg() override { Mng_Small->to_ResizeBdSize(); }
     typename G::Small* smallBoard() const { return Mng_Small.get(); }
-    // The requests go here; through the game's bean by default.
-    void set_RoomSender(std::unique_ptr<IKQChessBocRoomSend> send)
-    {
-        m_send = std::move(send);
-        senderChanged();
-    }
 
     // The live game for the study dialog and for saving.
     void show_LiveGameStudy()
@@ -173,7 +167,6 @@ protected:
     virtual void board_Start() = 0;
     virtual void board_Move(const Move& mv) = 0;
     virtual void board_Regret() = 0;
-    virtual void senderChanged() {}
     // One of the six steps of the navigation bar by its button (start, back five, back one,
     // forward one, forward five, end); the pane follows a step that moved the board.
     template <class F0, class F1, class F2, class F3, class F4, class F5>
@@ -381,7 +374,6 @@ protected:
         static_cast<TKQChessBocCommentator<Move>&>(*Mng_VRBoc).net_RmGoStone(mv);
     }
     void board_Regret() override { Mng_VRBoc->net_RmRegret(); }
-    void senderChanged() override { Mng_VRBoc->Trs_Send = this->m_send.get(); }
 
 private:
     void leave(bool isend)
