@@ -2,6 +2,7 @@
 // moves with captures and their sounds, the last-move marks, handicap placement and
 // the take-back with display.
 #include "roomkit/test_goshow_support.h"
+#include "support/KQPlainGoBoard.h"
 
 #include <QWidget>
 
@@ -17,7 +18,7 @@ struct ManagerFixture : ::testing::Test
     void make(int road)
     {
         panel.resize(540, 523);
-        mng = std::make_unique<TKQGoShowManager>(&panel, goShowRes(), road);
+        mng = std::make_unique<TKQPlainGoBoard>(&panel, goShowRes(), road);
         mng->set_Host(&host);
     }
     // Pixels of the mark layer in the point's cell that are close to colour c.
@@ -205,7 +206,7 @@ TEST_F(ManagerFixture, TakeBackOfACaptureRedrawsTheCapturedStone)
     mng->game_RegretShow();
     EXPECT_EQ(mng->Logic_Board->get_StoneColor(0, 0), 2);
     EXPECT_EQ(mng->Ctrl_Show->stoneLayer(), before);
-    EXPECT_FALSE(TKQGoShowManager(nullptr, goShowRes(), 19).game_RegretShow()) << "nothing to take back";
+    EXPECT_FALSE(TKQPlainGoBoard(nullptr, goShowRes(), 19).game_RegretShow()) << "nothing to take back";
 }
 
 TEST_F(ManagerFixture, EstimateOfAnEmptyBoardScoresOnlyPrisoners)

@@ -2,6 +2,7 @@
 // 9 lines at two sizes with stones, the last-move mark, numbers, labels, counting
 // marks with dead stones, the territory estimate and the hover stone.
 #include "roomkit/test_goshow_support.h"
+#include "support/KQPlainGoBoard.h"
 
 #include <QDir>
 #include <QWidget>
@@ -38,7 +39,7 @@ TEST_P(GoShowRender, WritesAPicture)
     QWidget panel;
     panel.resize(s.panel + 20, s.panel + 3);
     TKQFakeShowHost host;
-    TKQGoShowManager mng(&panel, goShowRes(), s.road);
+    TKQPlainGoBoard mng(&panel, goShowRes(), s.road);
     mng.set_Host(&host);
     mng.Mark_Last = s.markLast;
     if (s.coordinates)

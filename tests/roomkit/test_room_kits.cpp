@@ -105,6 +105,7 @@ struct StepsBoard : TKQGoShowManager
     using TKQGoShowManager::step_BackFive;
     using TKQGoShowManager::step_Five;
     using TKQGoShowManager::TKQGoShowManager;
+    bool coords_AfterMouseUp() const override { return true; }
 };
 
 TEST(ShowManagerSteps, FiveStepsSoundOnlyTheLastAndSumTheResults)

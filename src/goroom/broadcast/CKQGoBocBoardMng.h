@@ -26,6 +26,7 @@ class TKQGoBocSmallBdMng : public TKQGoShowManager
 {
 public:
     TKQGoBocSmallBdMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad);
+    bool coords_AfterMouseUp() const override { return true; }
 
     void ini_StonesInfo(int gmroad, int ydcount, const QList<TKQGoStone>& stids);
     void game_Start(int gmroad, int ydcount);
@@ -50,6 +51,7 @@ class TKQGoBocRecordMng : public TKQGoShowManager
 public:
     TKQGoBocRecordMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad);
     ~TKQGoBocRecordMng() override;
+    bool coords_AfterMouseUp() const override { return true; }
 
     int recLen() const { return int(SGF_Info->stone_id.size()); }
     void game_setRule(const TKQGOGameRuleInfo& rule) { Game_Rule = rule; }

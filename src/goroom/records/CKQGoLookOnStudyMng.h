@@ -23,6 +23,7 @@ public:
 
     TKQGoLookOnStudyMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad);
     ~TKQGoLookOnStudyMng() override;
+    bool coords_AfterMouseUp() const override { return true; }
 
     // Loading; each ends in replay mode.
     void ini_StonesInfo(const QString& sgfstring, bool jumptoend);

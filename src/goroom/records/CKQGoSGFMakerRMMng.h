@@ -25,6 +25,7 @@ public:
 
     TKQGoSGFMakerRMMng(QWidget* Owner, TKQGoResourceMIX* resmix, int goroad);
     ~TKQGoSGFMakerRMMng() override;
+    bool coords_AfterMouseUp() const override { return true; }
 
     // Called when a record to load was refused, with the reader's reason (the room
     // tells the user).

@@ -18,6 +18,7 @@ public:
 
     TKQGOVRGmMng(QWidget* Owner, TKQGoResourceMIX* resmix);
     ~TKQGOVRGmMng() override;
+    bool coords_AfterMouseUp() const override { return true; }
 
     // A stone placed by a click: x, y, colour.
     std::function<void(int, int, int)> onStone;

@@ -164,8 +164,8 @@ protected:
             nullptr,
             [m](Qt::MouseButton b, Qt::KeyboardModifiers s, int x, int y) { m->ShowCtrl_MNGMouseUp(b, s, x, y); });
     }
-    // Whether the coordinate layer shows again at mouse up (every board unless it says no).
-    virtual bool coords_AfterMouseUp() const { return true; }
+    // Whether the coordinate layer shows again at mouse up; each board says.
+    virtual bool coords_AfterMouseUp() const = 0;
     // The own move at (x, y) with the colour of the side to play: played by the rules, the
     // coordinate layer hidden until the mouse is up, the turn passed. The colour, or 0 when
     // the rules refused the move. dropHover: the hover stone goes with the move.
