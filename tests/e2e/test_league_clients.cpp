@@ -20,9 +20,10 @@ protected:
         o.contestManagers = {QStringLiteral("boss")};
         startServer(o);
     }
-    static bool leagueHas(TKQE2EClient& c, const QString& part)
+    // The league state of a client about the level of that code (21 unless given).
+    static bool leagueHas(TKQE2EClient& c, const QString& part, qint32 code = 21)
     {
-        return c.replyHolds(QStringLiteral("league state"), QStringLiteral("league "), part);
+        return c.replyHolds(QStringLiteral("league state %1").arg(code), QStringLiteral("league "), part);
     }
 };
 
@@ -42,7 +43,7 @@ TEST_F(LeagueClients, AManagersPairingReachesTheRegisteredUser)
         ++at;
     const auto level = [&]() -> const TKQLocalLeague::TLevel& { return server->league()->leagues()[0].levels[at]; };
     boss->send(QStringLiteral("league stage 2 %1").arg(code));
-    ASSERT_TRUE(leagueHas(*boss, QStringLiteral("stage=2"))) << boss->all().toStdString();
+    ASSERT_TRUE(leagueHas(*boss, QStringLiteral("stage=2"), code)) << boss->all().toStdString();
     ASSERT_EQ(server->league()->leagues().size(), 1);
 
     // The user registers from the area's league button; his window lists the levels.
@@ -60,16 +61,16 @@ TEST_F(LeagueClients, AManagersPairingReachesTheRegisteredUser)
     // End the registration and start the playing stage: the server pairs the players.
     boss->send(QStringLiteral("league stage 0"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !level().stgActive; }, 5000));
-    ASSERT_TRUE(leagueHas(*boss, QStringLiteral("stage=2"))) << boss->all().toStdString();
+    ASSERT_TRUE(leagueHas(*boss, QStringLiteral("stage=2"), code)) << boss->all().toStdString();
     boss->send(QStringLiteral("league stage 2"));
-    ASSERT_TRUE(leagueHas(*boss, QStringLiteral("stage=3"))) << boss->all().toStdString();
+    ASSERT_TRUE(leagueHas(*boss, QStringLiteral("stage=3"), code)) << boss->all().toStdString();
     ASSERT_EQ(level().pairs.size(), 1);
-    ASSERT_TRUE(leagueHas(*ann, QStringLiteral("pairs=1"))) << ann->all().toStdString();
+    ASSERT_TRUE(leagueHas(*ann, QStringLiteral("pairs=1"), code)) << ann->all().toStdString();
 
     // The manager publishes the pairing's note; the user sees it.
     boss->send(QStringLiteral("league note Table 1 at eight"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return level().pairs[0].note == QStringLiteral("Table 1 at eight"); }, 5000))
         << boss->all().toStdString();
-    EXPECT_TRUE(leagueHas(*ann, QStringLiteral("[ Table 1 at eight ]"))) << ann->all().toStdString();
+    EXPECT_TRUE(leagueHas(*ann, QStringLiteral("[ Table 1 at eight ]"), code)) << ann->all().toStdString();
     ann->shot(QStringLiteral("league_ope_e2e.png"), QStringLiteral("DlgZRCntOpe"));
 }

@@ -42,7 +42,7 @@ protected:
     {
         const TKQTrsBodyReader b(body);
         sent.append({to, op, TKQTrsBodyReader::as<qint32>(body).value_or(-1), b.count()});
-        bodies.append(body ? body->clone() : nullptr);
+        bodies.push_back(body ? body->clone() : nullptr);
     }
     void send(const QString& from, qint32 op, TKQSERObjectPtr body)
     {
@@ -62,7 +62,7 @@ protected:
 
     std::unique_ptr<TKQLocalLeague> league;
     QList<Sent> sent;
-    QList<TKQSERObjectPtr> bodies;
+    std::vector<TKQSERObjectPtr> bodies;
 };
 
 } // namespace
@@ -115,6 +115,7 @@ TEST_F(LocalLeague, TheFirstPlayingStagePairsThePlayersAndTheManagerEditsThem)
     // End stage 2, start stage 3: two pairs, the last player sits out.
     send("boss", 3507, Q(S(leagueId()), S(levelId()), I(0)));
     sent.clear();
+    bodies.clear();
     send("boss", 3507, Q(S(leagueId()), S(levelId()), I(2)));
     ASSERT_EQ(lv().stage, 3);
     ASSERT_EQ(lv().pairs.size(), 2);

@@ -165,7 +165,9 @@ TEST_F(LeagueWindowTest, AUserSeesTheLeaguesAndSearchesAPlayer)
     ASSERT_NE(ope, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return ope->isVisible(); }, 2000));
     EXPECT_EQ(dialog(), nullptr);
-    EXPECT_EQ(ope->LstVw_PsIf_CntLevLst->topLevelItemCount(), TKQLocalLeague::LevelsPerLeague);
+    // The league's levels beside the area's personal score contests of the three games.
+    EXPECT_EQ(ope->LstVw_PsVtb_Cnt->topLevelItemCount(), TKQLocalLeague::LevelsPerLeague);
+    EXPECT_EQ(ope->LstVw_PsIf_CntLevLst->topLevelItemCount(), TKQLocalLeague::LevelsPerLeague + 3);
     // The own page holds the level he registered for.
     ASSERT_EQ(ope->SelfPg.contests->topLevelItemCount(), 1);
     EXPECT_EQ(ope->SelfPg.memo->toPlainText().split('\n').value(1), form->LANG_DIC().ZRCNT_PSOPE_USINJSING);

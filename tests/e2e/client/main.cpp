@@ -1160,7 +1160,7 @@ private:
     // "league create" (a personal Go league), "league stage <code> [<level code>]" (the
     // stage operation of that code on that level, 21 unless given once, of the first
     // league) and "league note <text>" (the note of the level's first pairing); "league
-    // state" reports "league leagues=<manager's leagues> stage=<the level's stage>
+    // state [<level code>]" reports "league leagues=<manager's leagues> stage=<the level's stage>
     // levels=<personal levels on the participant's pairing page> pairs=<pairings of the
     // level there> own=<levels on the own page> note=<the first pairing's description>".
     qint32 m_leagueLevel = 21;
@@ -1168,6 +1168,10 @@ private:
     {
         auto* mng = qobject_cast<TDlgZRCntMng*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRCntMng::DlgTypeId));
         auto* ope = qobject_cast<TDlgZRCntOpe*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRCntOpe::DlgTypeId));
+        if (w[1] == QLatin1String("stage") && w.size() > 3)
+            m_leagueLevel = w[3].toInt();
+        if (w[1] == QLatin1String("state") && w.size() > 2)
+            m_leagueLevel = w[2].toInt();
         const QString levelText = TKQZRContestInfo::get_CntGmLevelShowString(m_leagueLevel);
         const auto rowOf = [&](QTreeWidget* l, int col) -> QTreeWidgetItem* {
             for (int i = 0; i < l->topLevelItemCount(); ++i)
@@ -1189,8 +1193,6 @@ private:
             mng->Memo_Crt_AllInfo->setPlainText(QStringLiteral("Local league"));
             QTest::mouseClick(mng->SBtn_CrtNewJS, Qt::LeftButton);
         } else if (w[1] == QLatin1String("stage") && w.size() > 2 && mng && mng->LstVw_JSList->topLevelItemCount()) {
-            if (w.size() > 3)
-                m_leagueLevel = w[3].toInt();
             firstLevel();
             mng->showPage(2);
             const int idx = int(mng->opest_list.indexOf(w[2].toInt()));
