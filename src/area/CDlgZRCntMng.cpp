@@ -1,5 +1,7 @@
 #include "area/CDlgZRCntMng.h"
 
+#include "area/CKQAreaWidgets.h"
+
 #include "contest/CKQZRCntAreaModel.h"
 #include "contest/CKQZrCtRgsStsOBJ.h"
 #include "controls/CKQGoUtilsWidgets.h"
@@ -23,56 +25,10 @@
 
 namespace {
 
+using namespace KQAreaWidgets;
+
 constexpr int kRecordRole = Qt::UserRole + 1;
 constexpr int kEntryRole = Qt::UserRole + 2;
-
-template <class T>
-T* named(T* w, const char* name)
-{
-    w->setObjectName(QLatin1String(name));
-    return w;
-}
-
-QPlainTextEdit* memo(QWidget* parent, const char* name)
-{
-    auto* m = named(new QPlainTextEdit(parent), name);
-    m->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    return m;
-}
-
-QLabel* caption(const QString& text, QWidget* parent, const char* name)
-{
-    auto* l = named(new QLabel(text, parent), name);
-    l->setTextFormat(Qt::PlainText);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
-
-// The widgets side by side in a row of their own, left-aligned unless stretch is off.
-QWidget* hrow(QWidget* parent, std::initializer_list<QWidget*> widgets, bool stretch = true)
-{
-    auto* row = new QWidget(parent);
-    auto* h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : widgets)
-        h->addWidget(w);
-    if (stretch)
-        h->addStretch();
-    return row;
-}
-
-// A list with these column captions and widths (the last column takes the rest).
-QTreeWidget* columnList(QWidget* parent, const char* name, const QStringList& cols, const QList<int>& widths)
-{
-    auto* l = named(new QTreeWidget(parent), name);
-    l->setRootIsDecorated(false);
-    l->setHeaderLabels(cols);
-    for (int i = 0; i < widths.size(); ++i)
-        l->setColumnWidth(i, widths[i]);
-    return l;
-}
 
 TKQZRContestInfo* recordOf(const QTreeWidgetItem* item)
 {

@@ -349,10 +349,11 @@ TEST_F(LeagueMngDialog, WithoutLeaguesOnlyCreationWorks)
                                                       d.SBtn_Stg_StgOpe, d.SBtn_Stg_GmStart})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_TRUE(d.SBtn_CrtNewJS->isEnabled());
-    // The update button without a league sends nothing.
+    // The update button without a league sends nothing and is not left disabled.
     d.SBtn_UpdCntInfo->setEnabled(true);
     QTest::mouseClick(d.SBtn_UpdCntInfo, Qt::LeftButton);
     EXPECT_TRUE(none.sent.isEmpty());
+    EXPECT_TRUE(d.SBtn_UpdCntInfo->isEnabled());
     // The untouched creation memo sends its preset line.
     QTest::mouseClick(d.SBtn_CrtNewJS, Qt::LeftButton);
     EXPECT_EQ(none.sent, QStringList({"create ps 0 [    " + svc.LANG_DIC().ZRCNT_OPE_CRTNOTE + "]"}));

@@ -1,5 +1,6 @@
 // The links that open rooms and dialogs against a stand-in host and a session without a
 // window: what each reads of the session, what it asks of its host and what it sends.
+#include "KQLeagueHostStandIn.h"
 #include "KQRoomsHostStandIn.h"
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "core/CKQGoUserInfo.h"
@@ -293,29 +294,6 @@ TEST(ChessRecordLink, AnswersWithoutTheirRoomAreLeft)
 }
 
 // ---- the league managers' window ----
-
-namespace {
-class TLeagueHost : public IKQLeagueMngLinkHost
-{
-public:
-    TKQStandInMainWindow window;
-    QStringList calls;
-    QWidget* made = nullptr;
-    const TKQGOLangDic& lang() const override { return window.LANG_DIC(); }
-    QWidget* registeredDialog(qint32) const override { return made; }
-    QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) override
-    {
-        calls << QStringLiteral("show %1").arg(id);
-        if (!made)
-            made = create();
-        return made;
-    }
-    void freeRegisteredDialogLater(qint32 id) override { calls << QStringLiteral("free %1").arg(id); }
-    QString errorText(qint32 errcode) const override { return QStringLiteral("error %1").arg(errcode); }
-    QString groupName(qint32 grpid) const override { return QStringLiteral("group %1").arg(grpid); }
-    void showMessage(const QString& text) override { calls << text; }
-};
-} // namespace
 
 TEST(LeagueMngLink, OnlyAContestManagerGetsTheWindow)
 {

@@ -2,10 +2,12 @@
 // contest manager opens it with the contest button, creates a league, starts a stage
 // of a level, updates the league's text and deletes the league after saying yes; a
 // user who is not a contest manager gets no such window, and the server refuses his
-// league requests.
+// league requests; his contest button opens the participants' league window, where he
+// finds his registration and searches a player.
 #include "CKQShellFixture.h"
 
 #include "area/CDlgZRCntMng.h"
+#include "area/CDlgZRCntOpe.h"
 #include "contest/CKQZRCntAreaModel.h"
 #include "controls/CDialogSysInfoQuery.h"
 #include "core/CKQGoUserInfo.h"
@@ -138,4 +140,48 @@ TEST_F(LeagueWindowTest, AnotherUserHasNoLeagueWindow)
     form->ContestLink()->bean().dSnd_JSPSCnt_Create(0, QStringLiteral("mine"));
     QTest::qWait(200);
     EXPECT_TRUE(local->league()->leagues().isEmpty());
+}
+
+TEST_F(LeagueWindowTest, AUserSeesTheLeaguesAndSearchesAPlayer)
+{
+    // The sample league's levels are open for registration.
+    TKQLocalServerOptions options;
+    options.gamePort = 0;
+    options.udpPort = 0;
+    options.sampleLeague = true;
+    local = std::make_unique<TKQLocalServer>(options);
+    local->setLog([](const QString&) {});
+    QString error;
+    ASSERT_TRUE(local->start(&error)) << error.toStdString();
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString leagueId = local->league()->leagues()[0].id;
+    form->ContestLink()->bean().dSnd_JSPSCnt_AppPt(leagueId);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !form->ContestLink()->model().ZRCnt_SelfPtPMng.get_AllSelfCntPtInfo().isEmpty(); }, 5000));
+
+    QTest::mouseClick(contestButton(), Qt::LeftButton);
+    auto* ope = qobject_cast<TDlgZRCntOpe*>(form->ZRMDlg_Mnger.get_Dlg(TDlgZRCntOpe::DlgTypeId));
+    ASSERT_NE(ope, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ope->isVisible(); }, 2000));
+    EXPECT_EQ(dialog(), nullptr);
+    // The league's levels beside the area's personal score contests of the three games.
+    EXPECT_EQ(ope->LstVw_PsVtb_Cnt->topLevelItemCount(), TKQLocalLeague::LevelsPerLeague);
+    EXPECT_EQ(ope->LstVw_PsIf_CntLevLst->topLevelItemCount(), TKQLocalLeague::LevelsPerLeague + 3);
+    // The own page holds the level he registered for.
+    ASSERT_EQ(ope->SelfPg.contests->topLevelItemCount(), 1);
+    EXPECT_EQ(ope->SelfPg.memo->toPlainText().split('\n').value(1), form->LANG_DIC().ZRCNT_PSOPE_USINJSING);
+
+    // He looks for a sample player by nickname: no participations.
+    ope->showPage(5);
+    ope->CBox_LgIdx->setCurrentIndex(1);
+    ope->Edit_UserID->setText(QStringLiteral("Aoki"));
+    QTest::mouseClick(ope->Btn_SearchUser, Qt::LeftButton);
+    EXPECT_FALSE(ope->Btn_SearchUser->isEnabled());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ope->Btn_SearchUser->isEnabled(); }, 5000));
+    EXPECT_EQ(ope->srchus_id, QStringLiteral("sample01"));
+    EXPECT_TRUE(ope->UserPg.memo->toPlainText().contains(QStringLiteral(" Aoki ( sample01 ) ")));
+
+    ope->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->ZRMDlg_Mnger.get_Dlg(TDlgZRCntOpe::DlgTypeId) == nullptr; }, 2000));
 }

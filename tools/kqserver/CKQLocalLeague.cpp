@@ -6,6 +6,8 @@
 
 #include <QDate>
 
+#include <algorithm>
+
 using namespace KQWire;
 
 namespace {
@@ -23,7 +25,11 @@ constexpr qint32 ScoreSwitch = 3599, ScoreSwitchOk = 3600;
 constexpr qint32 GrpRegs = 3603, GrpRegsOk = 3604;
 constexpr qint32 LevelPsChanged = 3588, LevelGrpChanged = 3590;
 constexpr qint32 PairsPs = 3513, PairsPsOk = 3514, PairsPsErr = 4513;
+constexpr qint32 PairsOpePs = 3515, PairsOpePsOk = 3516, PairsOpePsErr = 4515;
+constexpr qint32 Search = 3517, SearchOk = 3518, SearchErr = 4517;
+constexpr qint32 OwnRecord = 3595, OwnRecordOk = 3596;
 constexpr qint32 Roster = 3585, RosterOk = 3586;
+constexpr qint32 Results = 3591, ResultsOk = 3592;
 constexpr qint32 Register = 3519, RegisterOk = 3520, RegisterErr = 4519;
 constexpr qint32 Ready = 3521, ReadyOk = 3522, ReadyErr = 4521;
 constexpr qint32 Withdraw = 3523, WithdrawOk = 3524, WithdrawErr = 4523;
@@ -38,8 +44,9 @@ TKQLocalLeague::TKQLocalLeague(TSend send, TSendAll sendAll, QStringList manager
 
 const QList<qint32>& TKQLocalLeague::requests()
 {
-    static const QList<qint32> ops = {CreatePs,    DelPs,   StagePs, GamePs, Info,     CreateGrp, DelGrp,  StageGrp,
-                                      ScoreSwitch, GrpRegs, PairsPs, Roster, Register, Ready,     Withdraw};
+    static const QList<qint32> ops = {CreatePs, DelPs,       StagePs, GamePs,    Info,   CreateGrp, DelGrp,
+                                      StageGrp, ScoreSwitch, GrpRegs, PairsPs,   Roster, Register,  Ready,
+                                      Withdraw, PairsOpePs,  Search,  OwnRecord, Results};
     return ops;
 }
 
@@ -68,16 +75,65 @@ TKQLocalLeague::TLevel* TKQLocalLeague::level(TLeague& l, const QString& id)
     return nullptr;
 }
 
-TKQSERObjectPtr TKQLocalLeague::levelWire(const TLeague& l, const TLevel& v)
+TKQSERObjectPtr TKQLocalLeague::pairWire(const TLevel::TPair& p) const
 {
+    const bool single = p.status == 8;
+    return Q(S(p.gmid), S(p.id1), S(nickOf(p.id1)), I(0), I(0), S(single ? QString() : p.id2),
+             S(single ? QString() : nickOf(p.id2)), I(0), I(0), B(true), I(p.status), I(-1), S(QString()), S(p.note));
+}
+
+TKQSERObjectPtr TKQLocalLeague::levelWire(const TLeague& l, const TLevel& v) const
+{
+    auto pairs = Q();
+    for (const TLevel::TPair& p : v.pairs)
+        pairs->append(pairWire(p));
     auto w = Q(S(v.id), B(v.active), S(v.allinfo), I(v.usercount), I(v.stage), I(v.round), B(v.stgActive), B(false),
-               B(v.gmActive), Q());
+               B(v.gmActive), std::move(pairs));
     if (l.group)
         w->append(Q());
     return w;
 }
 
-TKQSERObjectPtr TKQLocalLeague::leagueWire(const TLeague& l)
+TKQSERObjectPtr TKQLocalLeague::participationWire(const TLeague& l, const TLevel& v, const QString& userId) const
+{
+    TKQSERObjectPtr pair = Q();
+    for (const TLevel::TPair& p : v.pairs)
+        if (p.id1 == userId || p.id2 == userId)
+            pair = pairWire(p);
+    // No games are played here: every count is 0, and everyone still plays.
+    return Q(S(l.id), S(v.id), S(userId), S(nickOf(userId)), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0),
+             B(v.active), I(0), std::move(pair));
+}
+
+TKQSERObjectPtr TKQLocalLeague::rosterWire(const TLevel& v) const
+{
+    auto users = Q();
+    for (const QString& id : v.players)
+        users->append(Q(S(id), S(nickOf(id)), I(0), I(0), I(0), I(0)));
+    return Q(S(v.id), std::move(users));
+}
+
+void TKQLocalLeague::makePairs(const TLeague& l, TLevel& v)
+{
+    v.pairs.clear();
+    const QString number = l.id.section(QLatin1Char('~'), 4, 4), date = l.id.section(QLatin1Char('~'), 5, 5);
+    for (int i = 0; i < v.players.size(); i += 2) {
+        TLevel::TPair p;
+        const int table = i / 2 + 1;
+        // Group 1, table n: the last two parts of a league game's id.
+        p.gmid = QStringLiteral("3~%1~%2~%3-%4~%5~1~%6").arg(l.chess).arg(v.code).arg(date, number).arg(i).arg(table);
+        p.id1 = v.players[i];
+        if (i + 1 < v.players.size()) {
+            p.id2 = v.players[i + 1];
+            p.status = 1;
+        } else {
+            p.status = 8;
+        }
+        v.pairs.append(p);
+    }
+}
+
+TKQSERObjectPtr TKQLocalLeague::leagueWire(const TLeague& l) const
 {
     auto levels = Q();
     for (const TLevel& v : l.levels)
@@ -123,13 +179,8 @@ void TKQLocalLeague::handle(const QString& userId, const TKQGONETSERMessage& m)
     const QString text0 = body.get<QString>(0).value_or(QString());
     const QString text1 = body.get<QString>(1).value_or(QString());
 
-    // Anyone may see who plays in a level: no one has registered on this server.
-    if (op == Roster) {
-        // The level id is the body itself.
-        const QString id = TKQTrsBodyReader::as<QString>(m.MSG_Body.get()).value_or(text0);
-        reply(RosterOk, Q(S(id), Q()));
+    if (handleAnyone(userId, m))
         return;
-    }
     if (op == Register || op == Ready || op == Withdraw) {
         handlePlayer(userId, op, TKQTrsBodyReader::as<QString>(m.MSG_Body.get()).value_or(text0));
         return;
@@ -155,6 +206,8 @@ void TKQLocalLeague::handle(const QString& userId, const TKQGONETSERMessage& m)
             return refuse(StageGrpErr, NotManager);
         case PairsPs:
             return refuse(PairsPsErr, NotManager);
+        case PairsOpePs:
+            return refuse(PairsOpePsErr, NotManager);
         default:
             return; // the score switch and the group registrations have no refusal
         }
@@ -226,6 +279,8 @@ void TKQLocalLeague::handle(const QString& userId, const TKQGONETSERMessage& m)
             v->gmActive = opeid == 1;
         } else if (!applyStage(*l, *v, opeid)) {
             return refuse(errOp, NotNow);
+        } else if (!group && opeid == 2 && v->stage == 3) {
+            makePairs(*l, *v);
         }
         // The answer to the operation (which the manager's window applies), then the
         // level's new state for everyone, as it stands.
@@ -260,13 +315,19 @@ void TKQLocalLeague::handle(const QString& userId, const TKQGONETSERMessage& m)
         return;
     }
     case PairsPs: {
-        // Without registered players no level has pairings yet.
         TLeague* l = league(text0);
-        if (!l || l->group || !level(*l, text1))
+        TLevel* v = l && !l->group ? level(*l, text1) : nullptr;
+        if (!v)
             return refuse(PairsPsErr, NoLeague);
-        reply(PairsPsOk, Q(S(text0), S(text1), Q()));
+        auto pairs = Q();
+        for (const TLevel::TPair& p : v->pairs)
+            pairs->append(pairWire(p));
+        reply(PairsPsOk, Q(S(text0), S(text1), std::move(pairs)));
         return;
     }
+    case PairsOpePs:
+        pairOperation(userId, m);
+        return;
     case GrpRegs:
         // No group has registered for a group score contest on this server.
         reply(GrpRegsOk, Q());
@@ -345,4 +406,101 @@ void TKQLocalLeague::handlePlayer(const QString& userId, qint32 op, const QStrin
             return;
         }
     refuse(NoLeague);
+}
+
+bool TKQLocalLeague::handleAnyone(const QString& userId, const TKQGONETSERMessage& m)
+{
+    const qint32 op = m.get_Head_Operation();
+    const TKQTrsBodyReader body(m.MSG_Body.get());
+    const auto reply = [&](qint32 replyOp, TKQSERObjectPtr v) { m_send(userId, replyOp, v.get()); };
+    switch (op) {
+    case Roster:
+    case Results: {
+        // The level id is the body itself; results only for a level that is over.
+        const QString id =
+            TKQTrsBodyReader::as<QString>(m.MSG_Body.get()).value_or(body.get<QString>(0).value_or(QString()));
+        for (const TLeague& l : std::as_const(m_leagues))
+            for (const TLevel& v : l.levels)
+                if (v.id == id) {
+                    if (op == Results && v.stage < 99)
+                        break;
+                    reply(op == Roster ? RosterOk : ResultsOk, rosterWire(v));
+                    return true;
+                }
+        reply(op == Roster ? RosterOk : ResultsOk, Q(S(id), Q()));
+        return true;
+    }
+    case Search: {
+        const bool byId = body.get<bool>(0).value_or(false);
+        const QString text = body.get<QString>(1).value_or(QString());
+        const QString id = m_findUser ? m_findUser(byId, text) : QString();
+        if (id.isEmpty()) {
+            reply(SearchErr, I(NoUser));
+            return true;
+        }
+        auto parts = Q();
+        for (const TLeague& l : std::as_const(m_leagues))
+            for (const TLevel& v : l.levels)
+                if (v.players.contains(id))
+                    parts->append(participationWire(l, v, id));
+        reply(SearchOk, Q(S(id), S(nickOf(id)), std::move(parts)));
+        return true;
+    }
+    case OwnRecord: {
+        // Only one's own record: the id asked for is the requester's.
+        const QString levelId = body.get<QString>(2).value_or(QString());
+        for (const TLeague& l : std::as_const(m_leagues))
+            for (const TLevel& v : l.levels)
+                if (v.id == levelId && v.players.contains(userId)) {
+                    reply(OwnRecordOk, Q(S(userId), S(nickOf(userId)), participationWire(l, v, userId)));
+                    return true;
+                }
+        return true; // this request has no refusal
+    }
+    default:
+        return false;
+    }
+}
+
+void TKQLocalLeague::pairOperation(const QString& userId, const TKQGONETSERMessage& m)
+{
+    const TKQTrsBodyReader body(m.MSG_Body.get());
+    const QString root = body.get<QString>(0).value_or(QString());
+    const QString sub = body.get<QString>(1).value_or(QString());
+    const qint32 opmk = body.get<qint32>(2).value_or(-1);
+    const QString note = body.get<QString>(3).value_or(QString());
+    const auto refuse = [&](qint32 code) { m_send(userId, PairsOpePsErr, I(code).get()); };
+    TLeague* l = league(root);
+    TLevel* v = l && !l->group ? level(*l, sub) : nullptr;
+    if (!v)
+        return refuse(NoLeague);
+    QStringList ids;
+    const TKQTrsBodyReader list = body.sub(4);
+    for (int i = 0; i < list.count(); ++i)
+        if (const std::optional<QString> id = list.get<QString>(i))
+            ids << *id;
+    // Code 0 changes the notes; 4 to 6 also the state (as the client's table shows it).
+    if (ids.isEmpty() || (opmk != 0 && (opmk < 4 || opmk > 6)))
+        return refuse(NotNow);
+    for (const QString& id : ids)
+        if (std::none_of(v->pairs.cbegin(), v->pairs.cend(), [&](const TLevel::TPair& p) { return p.gmid == id; }))
+            return refuse(NoPairing);
+    for (TLevel::TPair& p : v->pairs) {
+        if (!ids.contains(p.gmid))
+            continue;
+        p.note = note;
+        if (opmk == 4)
+            p.status = 3;
+        else if (opmk == 5)
+            p.status = 0;
+        else if (opmk == 6)
+            p.status = 4;
+    }
+    auto idWires = Q();
+    for (const QString& id : ids)
+        idWires->append(S(id));
+    m_send(userId, PairsOpePsOk, Q(S(root), S(sub), I(opmk), S(note), std::move(idWires)).get());
+    // Everyone sees the level's pairings as they now stand.
+    const TKQSERObjectPtr lw = levelWire(*l, *v);
+    m_sendAll(LevelPsChanged, lw.get());
 }

@@ -2,10 +2,13 @@
 // start-up options name) create personal and group leagues of four levels each,
 // update their texts, move a level through its stages, start and stop the games of a
 // personal level, delete a level, every level or the whole league, ask for a personal
-// level's pairings, and switch the score contests' registration and ask for the group
-// registrations; anyone may ask for a level's roster (empty here). Anyone else is
-// refused with the service's code, as is an operation on a league or level that is
-// not there. New and changed leagues go to every user who is online.
+// level's pairings and edit them (notes and states), and switch the score contests'
+// registration and ask for the group registrations. Starting the first playing stage
+// (3) of a personal level pairs its registered players in their order (the last one
+// of an odd number sits out). Anyone may ask for a level's roster or results, and for
+// a user's league participations by id or nickname. Anyone else is refused with the
+// service's code, as is an operation on a league or level that is not there. New and
+// changed leagues and levels (their pairings with them) go to every user online.
 #pragma once
 
 #include "protocol/CKQGONETSERMessage.h"
@@ -23,6 +26,8 @@ public:
     static constexpr qint32 NoLeague = 15003;
     static constexpr qint32 NotNow = 15010;
     static constexpr qint32 AlreadyIn = 15006;
+    static constexpr qint32 NoUser = 15013;
+    static constexpr qint32 NoPairing = 15011;
     static constexpr int LevelsPerLeague = 4;
 
     struct TLevel
@@ -38,6 +43,13 @@ public:
         bool gmActive = false;
         QStringList players; // registered (personal levels)
         QStringList ready;   // declared ready for their next game
+        struct TPair
+        {
+            QString gmid, id1, id2;
+            qint32 status = 0; // 8: the first player sits out
+            QString note;
+        };
+        QList<TPair> pairs;
     };
     struct TLeague
     {
@@ -70,13 +82,29 @@ public:
     // A user's contest score in a game: the level he may enter follows it.
     using TScoreOf = std::function<qint32(const QString& userId, qint32 chess)>;
     void set_ScoreOf(TScoreOf f) { m_scoreOf = std::move(f); }
+    // The id of the user of that id (byId) or nickname, empty when there is none; and a
+    // user's nickname.
+    using TFindUser = std::function<QString(bool byId, const QString& text)>;
+    using TNickOf = std::function<QString(const QString& userId)>;
+    void set_Users(TFindUser find, TNickOf nick)
+    {
+        m_findUser = std::move(find);
+        m_nickOf = std::move(nick);
+    }
     bool scoreContestsOpen() const { return m_scoreOpen; }
 
 private:
     TLeague* league(const QString& id);
     static TLevel* level(TLeague& l, const QString& id);
-    static TKQSERObjectPtr levelWire(const TLeague& l, const TLevel& v);
-    static TKQSERObjectPtr leagueWire(const TLeague& l);
+    TKQSERObjectPtr levelWire(const TLeague& l, const TLevel& v) const;
+    TKQSERObjectPtr pairWire(const TLevel::TPair& p) const;
+    // A user's participation in a level, with his pairing there.
+    TKQSERObjectPtr participationWire(const TLeague& l, const TLevel& v, const QString& userId) const;
+    TKQSERObjectPtr rosterWire(const TLevel& v) const;
+    QString nickOf(const QString& userId) const { return m_nickOf ? m_nickOf(userId) : userId; }
+    // Pairs the registered players of a level entering its first playing stage.
+    static void makePairs(const TLeague& l, TLevel& v);
+    TKQSERObjectPtr leagueWire(const TLeague& l) const;
     // A stage operation: 0 ends the running stage, 1 continues it, 2 starts the next.
     static bool applyStage(const TLeague& l, TLevel& v, qint32 opeid);
 
@@ -87,6 +115,13 @@ private:
     int m_next = 1;
     bool m_scoreOpen = true;
     TScoreOf m_scoreOf;
+    TFindUser m_findUser;
+    TNickOf m_nickOf;
+    // What anyone may ask: a user's participations, his own record of a level, a
+    // level's roster or results.
+    bool handleAnyone(const QString& userId, const TKQGONETSERMessage& m);
+    // A manager's operation on the pairings of a personal level.
+    void pairOperation(const QString& userId, const TKQGONETSERMessage& m);
     // A player's registration, ready declaration and its withdrawal (anyone's).
     void handlePlayer(const QString& userId, qint32 op, const QString& id);
 };

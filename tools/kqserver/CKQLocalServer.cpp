@@ -122,12 +122,13 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
             m_hall.users[id].typeFlags = m_group->typeFlags(id);
         }
     });
-    m_group->setFindUser([this](bool byId, const QString& text) {
+    const auto findUser = [this](bool byId, const QString& text) {
         for (const TKQLocalUser& u : m_hall.users)
             if (byId ? u.id == text : u.nick == text)
                 return u.id;
         return QString();
-    });
+    };
+    m_group->setFindUser(findUser);
     m_group->setMailDelivery(
         [this](const QString& from, const QString& to, const QString& title, const QString& content) {
             m_mail->deliver(from, to, title, content, TKQLocalMail::Group, 1);
@@ -186,6 +187,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     m_league->set_ScoreOf([this](const QString& id, qint32 chess) { return m_area->score(id, chess); });
     if (m_opt.sampleCustom)
         m_custom->addSamples();
+    m_league->set_Users(findUser, [this](const QString& id) { return m_hall.users.value(id).nick; });
     if (m_opt.sampleLeague)
         m_league->addSample();
     m_area->set_OpenGame(

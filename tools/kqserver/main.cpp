@@ -85,7 +85,9 @@ int main(int argc, char** argv)
          QStringLiteral("Four more sample members in the group's North branch, so that it can enter the group "
                         "score contest with five.")},
         {QStringLiteral("contest-managers"),
-         QStringLiteral("These comma-separated accounts log in as contest managers, who run the leagues."),
+         QStringLiteral("These comma-separated accounts log in as contest managers, who run the leagues from "
+                        "the contest button (e.g. --contest-managers boss, then log in as boss); every other "
+                        "account's contest button opens the league window of participants."),
          QStringLiteral("ids")},
         {QStringLiteral("sample-custom"),
          QStringLiteral("Holds the contest area's sample custom contests in full, so that their information "

@@ -915,11 +915,13 @@ void TKQContestLink::dRec_JSCnt_UsPtpInfo(const QString& usid, const QString& us
                                           const QList<TKQZRCntUserJSClrPtInfo>& ciflst)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSCnt_UsPtpInfo(usid, usnick, ciflst); });
+    m_league->participant().search(usid, usnick, ciflst);
 }
 
 void TKQContestLink::dRec_JSCnt_UsPtpInfoError(qint32 errcode)
 {
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSCnt_UsPtpInfoError(errcode); });
+    m_league->participant().searchError(errcode);
 }
 
 void TKQContestLink::dRec_JSCnt_UpdUsPtpInfo(const QString& usid, const QString& usnick,
@@ -927,6 +929,7 @@ void TKQContestLink::dRec_JSCnt_UpdUsPtpInfo(const QString& usid, const QString&
 {
     m_model.zrcnt_Rec_SelfPtJsIf_Upd(usid, usnick, cif);
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSCnt_UpdUsPtpInfo(usid, usnick, cif); });
+    m_league->participant().ownChanged();
 }
 
 void TKQContestLink::dRec_JSPSCnt_AppPt(const QString& rootid, const QString& ctseqid)
@@ -935,6 +938,7 @@ void TKQContestLink::dRec_JSPSCnt_AppPt(const QString& rootid, const QString& ct
     if (TFmZRArea* p = page())
         p->zrcnt_Rec_PSJSAppOK(ctseqid, taken);
     toArea<TKQGnrlLeagueReceiver>([&](TKQGnrlLeagueReceiver& a) { a.dRec_JSPSCnt_AppPt(rootid, ctseqid); });
+    m_league->participant().ownChanged();
 }
 
 void TKQContestLink::dRec_JSPSCnt_AppPtError(const QString& rootid, qint32 errcode)
@@ -985,7 +989,7 @@ void TKQContestLink::dRec_CntJSPSRstListInfo(const QString& cntid, const QList<T
 {
     m_model.ZRCnt_Mng.add_CntJSPSRstListInfo(cntid, uslst);
     toArea<TKQGnrlContestListReceiver>([&](TKQGnrlContestListReceiver& a) { a.dRec_CntJSPSRstListInfo(cntid, uslst); });
-    m_league->roster(cntid, uslst);
+    m_league->roster(cntid, uslst, true);
 }
 
 void TKQContestLink::dRec_CntJSGRPRstListInfo(const QString& cntid, const QList<TKQZRCntUntJSGrpInfo>& uslst)
@@ -1096,6 +1100,7 @@ void TKQContestLink::dRec_JsCtGrpVt_ClrUsVtInfo(const QString& cntid, const QStr
                                                 const QList<TKQZRCntUsVsTableInfo>& usvtlst)
 {
     showPairDetail(cntid, gpvtbid, usvtlst);
+    m_league->participant().groupPairGamesDone(0);
     toArea<TKQGnrlGroupLeagueReceiver>(
         [&](TKQGnrlGroupLeagueReceiver& a) { a.dRec_JsCtGrpVt_ClrUsVtInfo(cntid, gpvtbid, usvtlst); });
 }
@@ -1267,6 +1272,7 @@ void TKQContestLink::dRec_JSPSCnt_PtpSelfChange(const QString& rootid, const QSt
 {
     if (TKQGnrlDbScrBean* b = m_host.dbScrBean())
         b->dRec_JSPSCnt_PtpSelfChange(rootid, cntid, gmscr, jsscr);
+    m_league->participant().ownChanged();
 }
 
 void TKQContestLink::dRec_UsRjtGm(qint32 rmid, const QString& ctseqid)

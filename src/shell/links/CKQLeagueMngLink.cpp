@@ -10,6 +10,7 @@ TKQLeagueMngLink::TKQLeagueMngLink(TKQSession& session, IKQLeagueMngLinkHost& ho
     , m_host(host)
     , m_model(model)
     , m_bean(bean)
+    , m_ope(session, host, model, bean)
 {}
 
 bool TKQLeagueMngLink::isContestManager() const
@@ -34,6 +35,12 @@ bool TKQLeagueMngLink::open()
     return true;
 }
 
+void TKQLeagueMngLink::openForUser()
+{
+    if (!open())
+        m_ope.toShowDlg_ZrCntOpe();
+}
+
 TDlgZRCntMng* TKQLeagueMngLink::dialog() const
 {
     if (!isContestManager())
@@ -47,6 +54,7 @@ void TKQLeagueMngLink::reload()
 {
     if (TDlgZRCntMng* d = dialog())
         d->reLoad_ZrJSCntInfo();
+    m_ope.reload();
 }
 
 void TKQLeagueMngLink::updInfoOk()
@@ -104,10 +112,11 @@ void TKQLeagueMngLink::pairOpe(bool group, qint32 errcode)
         errcode ? d->ntRec_VtIfOpeError(group, errcode) : d->ntRec_VtIfOpe(group);
 }
 
-void TKQLeagueMngLink::roster(const QString& levelId, const QList<TKQZRCsmCntUserInfo>& uslst)
+void TKQLeagueMngLink::roster(const QString& levelId, const QList<TKQZRCsmCntUserInfo>& uslst, bool results)
 {
     if (TDlgZRCntMng* d = dialog())
         d->ntRec_UsLstIf_PsJS(levelId, uslst);
+    m_ope.roster(levelId, uslst, results);
 }
 
 // ---- IKQZRCntMngHost ----

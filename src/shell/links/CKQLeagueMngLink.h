@@ -5,6 +5,7 @@
 // registrations, and hands the window the league replies after the contest model has
 // taken them.
 #include "area/CDlgZRCntMng.h"
+#include "shell/links/CKQLeagueOpeLink.h"
 
 #include <QList>
 
@@ -45,6 +46,10 @@ public:
     bool open();
     // The open window, for a contest manager; none otherwise.
     TDlgZRCntMng* dialog() const;
+    // The league window of everyone else, and the contest button: a contest manager's
+    // window for a contest manager, the participants' window for anyone else.
+    TKQLeagueOpeLink& participant() { return m_ope; }
+    void openForUser();
 
     // ---- replies ----
     void reload();
@@ -58,7 +63,8 @@ public:
     // The pairing table of a level (group: of a group league), or its refusal (errcode not 0).
     void pairList(bool group, qint32 errcode = 0);
     void pairOpe(bool group, qint32 errcode = 0);
-    void roster(const QString& levelId, const QList<TKQZRCsmCntUserInfo>& uslst);
+    // A roster (results: the results) of a personal level, to whichever window is open.
+    void roster(const QString& levelId, const QList<TKQZRCsmCntUserInfo>& uslst, bool results = false);
 
     // ---- IKQZRCntMngHost ----
     TKQZRCntAreaModel& mng_Model() override { return m_model; }
@@ -89,4 +95,5 @@ private:
     TKQZRCntAreaModel& m_model;
     TKQGnrlContestBean& m_bean;
     bool m_scoreOpen = false;
+    TKQLeagueOpeLink m_ope;
 };

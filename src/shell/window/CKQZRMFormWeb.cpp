@@ -97,10 +97,9 @@ void TZRMForm::doRBtn_Group()
 
 void TZRMForm::doRBtn_Cnt()
 {
-    // A contest manager gets the league managers' window.
-    if (m_contest && m_contest->league().open())
-        return;
-    TKQNotAvailable::tell("league participant window");
+    // A contest manager gets the league managers' window, anyone else the league window.
+    if (m_contest)
+        m_contest->league().openForUser();
 }
 
 void TZRMForm::doRBtn_Mail()

@@ -102,6 +102,8 @@
 #include "shell/links/CKQGoGameFlow.h"
 #include "shell/links/CKQGroupLink.h"
 #include "shell/window/CKQZRMForm.h"
+#include "area/CDlgZRCntMng.h"
+#include "area/CDlgZRCntOpe.h"
 
 #include <QAbstractButton>
 #include "beans/CKQCChsTrsBean.h"
@@ -1147,12 +1149,96 @@ private:
         }
     }
 
-    // The contest area: "area score <chess type>" (the area's score-contest button),
+    // The contest area: "area league <chess type>" (the area's league button),
+    // "area score <chess type>" (the area's score-contest button),
     // "area dbscore <chess type>" (the hall's double-score button), and "area state",
     // which reports "area scr=<Go>,<CC>,<IC> db=<Go>,<CC>,<IC> games=<rows of the
     // all-games list> custom=<rows> own=<the user's games> over=<the user's rows that
     // show a finished game> won=<the user's games won> rounds=<the user's score-contest
     // participations> goscore=<the user's Go contest score>".
+    // The league windows: "league open" (the contest button), a contest manager's
+    // "league create" (a personal Go league), "league stage <code> [<level code>]" (the
+    // stage operation of that code on that level, 21 unless given once, of the first
+    // league) and "league note <text>" (the note of the level's first pairing); "league
+    // state [<level code>]" reports "league leagues=<manager's leagues> stage=<the level's stage>
+    // levels=<personal levels on the participant's pairing page> pairs=<pairings of the
+    // level there> own=<levels on the own page> note=<the first pairing's description>".
+    qint32 m_leagueLevel = 21;
+    void leagueCommand(const QStringList& w)
+    {
+        auto* mng = qobject_cast<TDlgZRCntMng*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRCntMng::DlgTypeId));
+        auto* ope = qobject_cast<TDlgZRCntOpe*>(m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRCntOpe::DlgTypeId));
+        if (w[1] == QLatin1String("stage") && w.size() > 3)
+            m_leagueLevel = w[3].toInt();
+        if (w[1] == QLatin1String("state") && w.size() > 2)
+            m_leagueLevel = w[2].toInt();
+        const QString levelText = TKQZRContestInfo::get_CntGmLevelShowString(m_leagueLevel);
+        const auto rowOf = [&](QTreeWidget* l, int col) -> QTreeWidgetItem* {
+            for (int i = 0; i < l->topLevelItemCount(); ++i)
+                if (l->topLevelItem(i)->text(col) == levelText)
+                    return l->topLevelItem(i);
+            return nullptr;
+        };
+        const auto firstLevel = [&] {
+            mng->LstVw_JSList->setCurrentItem(mng->LstVw_JSList->topLevelItem(0));
+            mng->LstVw_CntLvList->setCurrentItem(rowOf(mng->LstVw_CntLvList, 0));
+        };
+        if (w[1] == QLatin1String("open")) {
+            if (auto* b = m_form.findChild<QToolButton*>(QStringLiteral("Btn_BaseTools_7")))
+                QTest::mouseClick(b, Qt::LeftButton);
+        } else if (w[1] == QLatin1String("create") && mng) {
+            mng->showPage(0);
+            mng->RdBtn_Crt_GO->setChecked(true);
+            mng->RdBtn_Crt_PS->setChecked(true);
+            mng->Memo_Crt_AllInfo->setPlainText(QStringLiteral("Local league"));
+            QTest::mouseClick(mng->SBtn_CrtNewJS, Qt::LeftButton);
+        } else if (w[1] == QLatin1String("stage") && w.size() > 2 && mng && mng->LstVw_JSList->topLevelItemCount()) {
+            firstLevel();
+            mng->showPage(2);
+            const int idx = int(mng->opest_list.indexOf(w[2].toInt()));
+            if (idx >= 0) {
+                mng->Cmbox_EndOpe->setCurrentIndex(idx);
+                QTest::mouseClick(mng->SBtn_Stg_StgOpe, Qt::LeftButton);
+            }
+        } else if (w[1] == QLatin1String("note") && w.size() > 2 && mng && mng->LstVw_JSList->topLevelItemCount()) {
+            firstLevel();
+            mng->showPage(3);
+            TDlgZRCntMng::TPairPage& pg = mng->PsPairs;
+            if (pg.list->topLevelItemCount() == 0)
+                return;
+            pg.list->clearSelection();
+            pg.list->topLevelItem(0)->setSelected(true);
+            QTest::mouseClick(pg.down, Qt::LeftButton);
+            pg.note->setPlainText(w.mid(2).join(QLatin1Char(' ')));
+            pg.combo->setCurrentIndex(0);
+            QTest::mouseClick(pg.opeBtn, Qt::LeftButton);
+        } else if (w[1] == QLatin1String("state")) {
+            QString stage = QStringLiteral("-");
+            if (mng && mng->LstVw_JSList->topLevelItemCount()) {
+                const QList<TKQZRContestInfo*> levels =
+                    m_form.ContestLink()->model().ZRCnt_Mng.cntlistmng.get_AllJSSubInfo(
+                        m_form.ContestLink()->model().ZRCnt_Mng.cntlistmng.get_AllJSInfo().value(0)->zrcnt_seqid, true);
+                for (const TKQZRContestInfo* v : levels)
+                    if (v->zrcnt_level == m_leagueLevel)
+                        stage = QString::number(v->zrcnt_nowstage);
+            }
+            QString note = QStringLiteral("-");
+            if (ope && rowOf(ope->LstVw_PsVtb_Cnt, 1))
+                ope->LstVw_PsVtb_Cnt->setCurrentItem(rowOf(ope->LstVw_PsVtb_Cnt, 1));
+            if (ope && ope->LstVw_PsVtb_TbLst->topLevelItemCount() > 0) {
+                ope->LstVw_PsVtb_TbLst->setCurrentItem(ope->LstVw_PsVtb_TbLst->topLevelItem(0));
+                note = ope->Memo_PsVtb_TbInfo->toPlainText().simplified();
+            }
+            say(QStringLiteral("league leagues=%1 stage=%2 levels=%3 pairs=%4 own=%5 note=%6")
+                    .arg(mng ? mng->LstVw_JSList->topLevelItemCount() : -1)
+                    .arg(stage)
+                    .arg(ope ? ope->LstVw_PsVtb_Cnt->topLevelItemCount() : -1)
+                    .arg(ope ? ope->LstVw_PsVtb_TbLst->topLevelItemCount() : -1)
+                    .arg(ope ? ope->SelfPg.contests->topLevelItemCount() : -1)
+                    .arg(note));
+        }
+    }
+
     void areaCommand(const QStringList& w)
     {
         auto* page = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame());
@@ -1160,7 +1246,11 @@ private:
             return;
         const TKQZRCntAreaModel& model = m_form.ContestLink()->model();
         const TKQZRCntSelfInfo& own = model.ZRCnt_SelfPtPMng;
-        if (w[1] == QLatin1String("score") && w.size() > 2) {
+        if (w[1] == QLatin1String("league") && w.size() > 2) {
+            const char* names[] = {"SBtn_AppCtIn_JS_GO", "SBtn_AppCtIn_JS_CC", "SBtn_AppCtIn_JS_IC"};
+            if (auto* b = page->findChild<TKQImgGdiBitBtn*>(names[qBound(0, w[2].toInt(), 2)]))
+                QTest::mouseClick(b, Qt::LeftButton);
+        } else if (w[1] == QLatin1String("score") && w.size() > 2) {
             const char* names[] = {"SBtn_AppCt_PS_GO", "SBtn_AppCt_PS_CC", "SBtn_AppCt_PS_IC"};
             if (auto* b = page->findChild<TKQImgGdiBitBtn*>(names[qBound(0, w[2].toInt(), 2)]))
                 QTest::mouseClick(b, Qt::LeftButton);
@@ -1225,6 +1315,10 @@ private:
         }
         if (c == QLatin1String("area") && w.size() > 1) {
             areaCommand(w);
+            return;
+        }
+        if (c == QLatin1String("league") && w.size() > 1) {
+            leagueCommand(w);
             return;
         }
         if (c == QLatin1String("boc") && w.size() > 1 && w[1] == QLatin1String("allow")) {
