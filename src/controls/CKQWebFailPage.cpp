@@ -1,4 +1,5 @@
 #include "controls/CKQWebFailPage.h"
+#include "controls/CKQWebGl.h"
 
 #include "core/CKQTextSafety.h"
 
@@ -34,6 +35,7 @@ void KQShowOwnPageOnLoadFailure(QWebEngineView* view)
 
 QWebEngineView* KQOpenWebWindow(QWidget* parent, const QUrl& url)
 {
+    KQEnsureWebGlContext(); // the view makes its own page
     auto* view = new QWebEngineView(parent);
     view->setWindowFlag(Qt::Window);
     view->setAttribute(Qt::WA_DeleteOnClose);

@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
+#include "controls/CKQWebGl.h"
+
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <functional>
@@ -44,7 +46,8 @@ class TKQWebPage : public QWebEnginePage
 {
     Q_OBJECT
 public:
-    using QWebEnginePage::QWebEnginePage;
+    // The shared OpenGL context is made before the page starts the web engine.
+    explicit TKQWebPage(QObject* parent = nullptr) : QWebEnginePage(KQWithWebGl(parent)) {}
     // Whether a navigation of that kind to url goes ahead.
     static bool allowedNavigation(const QUrl& url, NavigationType type, bool isMainFrame);
 

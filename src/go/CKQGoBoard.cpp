@@ -6,6 +6,7 @@
 
 namespace {
 const QPoint kNoPoint(-1, -1);
+constexpr qsizetype kMovesReserved = 256;
 
 qint32 opposite(qint32 colour)
 {
@@ -218,6 +219,22 @@ const TKQGoBoard::TNeighbours* TKQGoBoard::neighbourTable(qint32 road)
     return table.get();
 }
 
+const std::vector<quint8>* TKQGoBoard::emptyFreeCounts(qint32 road)
+{
+    static std::mutex lock;
+    static std::array<std::unique_ptr<std::vector<quint8>>, MAX_ROAD + 1> tables;
+    const std::lock_guard<std::mutex> hold(lock);
+    road = std::clamp<qint32>(road, 0, MAX_ROAD);
+    std::unique_ptr<std::vector<quint8>>& table = tables[size_t(road)];
+    if (!table) {
+        table = std::make_unique<std::vector<quint8>>(size_t(road) * size_t(road));
+        for (qint32 x = 0; x < road; ++x)
+            for (qint32 y = 0; y < road; ++y)
+                (*table)[size_t(x * road + y)] = quint8((x > 0) + (x + 1 < road) + (y > 0) + (y + 1 < road));
+    }
+    return table.get();
+}
+
 void TKQGoBoard::makeWalks()
 {
     const size_t count = the_board.size();
@@ -235,11 +252,7 @@ void TKQGoBoard::makeWalks()
     }
     if (m_free.size() != count) {
         // every neighbour of an empty board, less those that hold a stone
-        const qint32 n = road();
-        m_free.resize(count);
-        for (qint32 x = 0; x < n; ++x)
-            for (qint32 y = 0; y < n; ++y)
-                m_free[size_t(x * n + y)] = quint8((x > 0) + (x + 1 < n) + (y > 0) + (y + 1 < n));
+        m_free = *emptyFreeCounts(road());
         for (size_t k = 0; k < count; ++k) {
             if (m_colours[k] == COLOR_EMPTY)
                 continue;
@@ -314,7 +327,7 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
     const qint32 k = idx(posx, posy);
     TKQGoStone& point = the_board[size_t(k)];
     point.st_color = st_color;
-    setWalkColour(k, st_color);
+    setMadeWalkColour(k, st_color);
     const auto other = [st_color](qint32 c) { return c != st_color; };
     const auto& around = (*m_neighbours)[size_t(k)];
 
@@ -337,7 +350,7 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
     if (taken == 0 && !hasEmptyNeighbour(k) && !floodFree(k, [st_color](qint32 c) { return c == st_color; })) {
         retvt->append(kNoPoint); // no liberty and nothing captured
         point.st_color = COLOR_EMPTY;
-        setWalkColour(k, COLOR_EMPTY);
+        setMadeWalkColour(k, COLOR_EMPTY);
         return;
     }
     rob_point = kNoPoint;
@@ -361,7 +374,12 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
     }
 
     const qint32 number = qint32(play_history.stone_id.size());
-    play_history.stone_id.append(TKQGoStone(posx, posy, st_color, number));
+    if (number == 0) {
+        // room for a game's moves at once, not grown move by move
+        play_history.stone_id.reserve(kMovesReserved);
+        play_history.dead_groups.reserve(kMovesReserved);
+    }
+    play_history.stone_id.emplaceBack(posx, posy, st_color, number);
     point.st_num = number + 1;
     retvt->append(QPoint(1, 1));
 
@@ -387,7 +405,7 @@ void TKQGoBoard::set_Stone(qint32 posx, qint32 posy, qint32 st_color, QList<QPoi
                 const QPoint at(g / board_road, g % board_road);
                 captured.append(TKQGoStone(at.x(), at.y(), s.st_color, s.st_num));
                 s.st_color = COLOR_EMPTY;
-                setWalkColour(g, COLOR_EMPTY);
+                setMadeWalkColour(g, COLOR_EMPTY);
                 retvt->append(at);
             }
         }

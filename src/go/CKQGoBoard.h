@@ -152,9 +152,18 @@ private:
     // The walks' copy of a point's colour, and its neighbours' counts of empty points.
     void setWalkColour(qint32 k, qint32 c)
     {
+        if (!freeCountsMade()) {
+            m_colours[size_t(k)] = c;
+            return;
+        }
+        setMadeWalkColour(k, c);
+    }
+    // The same once the walks' tables are known to be made (inside a move).
+    void setMadeWalkColour(qint32 k, qint32 c)
+    {
         const qint32 was = m_colours[size_t(k)];
         m_colours[size_t(k)] = c;
-        if ((was == COLOR_EMPTY) == (c == COLOR_EMPTY) || !freeCountsMade())
+        if ((was == COLOR_EMPTY) == (c == COLOR_EMPTY))
             return;
         const qint8 step = c == COLOR_EMPTY ? 1 : -1;
         for (const qint32 q : (*m_neighbours)[size_t(k)]) {
@@ -189,6 +198,8 @@ private:
     using TNeighbours = std::vector<std::array<qint32, 4>>;
     // The table of one size, made once for all boards of that size.
     static const TNeighbours* neighbourTable(qint32 road);
+    // Every point's count of empty neighbours on an empty board of that size, made once.
+    static const std::vector<quint8>* emptyFreeCounts(qint32 road);
     const TNeighbours* m_neighbours = nullptr;
     std::vector<qint32> m_colours; // the points' colours, packed for the walks
     std::vector<quint8> m_free;    // per point: how many of its neighbours are empty

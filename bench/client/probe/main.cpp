@@ -16,6 +16,7 @@
 #include "lobby/CKQHallLists.h"
 #include "resources/CKQGoServerListDic.h"
 #include "shell/window/CKQZRMForm.h"
+#include "controls/CKQWebGl.h"
 #include "controls/CKQWebPane.h"
 
 #include <QApplication>
@@ -60,6 +61,7 @@ void say(const QString& line)
 
 int main(int argc, char** argv)
 {
+    KQDeferWebGlContext(); // as the client's own start does
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     const QStringList args = app.arguments();

@@ -4,6 +4,7 @@
 // room message or delete the room. The page gets only http and https addresses, and
 // it has no way into the program: no script bridge, no other scheme, no new windows.
 #include "controls/CKQDlgRpSkinIntface.h"
+#include "controls/CKQWebGl.h"
 #include "protocol/CKQGONETUtils.h"
 #include "protocol/CKQSendPort.h"
 #include "protocol/CKQTrsIds.h"
@@ -41,7 +42,8 @@ class TKQNetBocPage : public QWebEnginePage
 {
     Q_OBJECT
 public:
-    using QWebEnginePage::QWebEnginePage;
+    // The shared OpenGL context is made before the page starts the web engine.
+    explicit TKQNetBocPage(QObject* parent = nullptr) : QWebEnginePage(KQWithWebGl(parent)) {}
     static bool allowedUrl(const QUrl& url);
 
 protected:

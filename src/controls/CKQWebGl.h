@@ -1,0 +1,27 @@
+#pragma once
+// The OpenGL context through which the web engine hands its pictures to the windows.
+// Left to itself the web engine makes that context while the application object is
+// built, which loads the graphics driver (tens of megabytes for a software driver)
+// long before a window shows a web page. The program defers it: it calls
+// KQDeferWebGlContext before making its application object, and whatever makes a web
+// page or a web view's own page calls KQEnsureWebGlContext first (the pages of
+// controls/CKQWebPane.h do it themselves), which makes the context on the first call.
+// Where nothing was deferred (tests, the updater) KQEnsureWebGlContext does nothing.
+#include <utility>
+
+// Before the QApplication only; nothing when there is already an application or a
+// shared context.
+void KQDeferWebGlContext();
+// Makes the deferred context if it is not made yet.
+void KQEnsureWebGlContext();
+// Whether a deferred context waits to be made.
+bool KQWebGlContextDeferred();
+
+// Passes its argument through once the context is made: for the base-class argument
+// of a web page's constructor, which starts the web engine.
+template <class T>
+T KQWithWebGl(T&& arg)
+{
+    KQEnsureWebGlContext();
+    return std::forward<T>(arg);
+}
