@@ -28,6 +28,7 @@ public:
     static constexpr qint32 NoContest = 17001, Over = 17002, Closed = 17003, Registered = 17004, BadAmount = 17009,
                             BadTime = 17011, NotOwner = 17012, Started = 17013, NotStarted = 17014, BadPairing = 17015,
                             NotNow = 17024, NameTaken = 17021, NotRegistered = 17018;
+    static constexpr qint32 CopperShort = 17008, BadRewards = 17010;
 
     struct TUser
     {
@@ -58,6 +59,10 @@ public:
     };
 
     TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick);
+    // The copper a user holds: an organiser's own offer may not exceed it (without it,
+    // any offer is taken).
+    using TCopper = std::function<qint64(const QString& userId)>;
+    void setCopperOf(TCopper copper);
 
     static const QList<qint32>& requests();
     void handle(const QString& userId, const TKQGONETSERMessage& m);
@@ -70,6 +75,8 @@ private:
     TKQSERObjectPtr full(const TContest& c) const;
     static TKQSERObjectPtr pair(const TPair& p);
     void create(const QString& userId, const TKQGONETSERObject* body);
+    // The refusal code of a creation request's body, 0 when it may be created.
+    qint32 creationRefusal(const QString& userId, const TKQGONETSERObject* body) const;
     void stage(const QString& userId, TContest& c, qint32 mark);
     void pairRandom(TContest& c);
 
@@ -78,4 +85,5 @@ private:
     TNick m_nick;
     QList<TContest> m_contests;
     qint32 m_serial = 0;
+    TCopper m_copperOf;
 };

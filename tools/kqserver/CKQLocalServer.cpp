@@ -162,6 +162,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
                     sendTo(u.id, T_REPLY, op, body);
         },
         [this](const QString& id) { return m_hall.users.value(id).nick; });
+    m_custom->setCopperOf([this](const QString& id) { return m_group->copper(id); });
     for (qint32 op : TKQLocalCustom::requests())
         m_handlers.insert(op, &TKQLocalServer::onCustom);
     m_league->set_ScoreOf([this](const QString& id, qint32 chess) { return m_area->score(id, chess); });
