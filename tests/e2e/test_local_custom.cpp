@@ -207,8 +207,9 @@ TEST_F(LocalCustom, CreationBodyAndMoneyRefusals)
         send(QStringLiteral("ann"), 3800, body(QStringLiteral("Cup %1").arg(++n), c.change));
         ASSERT_EQ(sent.size(), 1) << c.what;
         EXPECT_EQ(sent[0].op, c.code < 0 ? 3801 : 3802) << c.what;
-        if (c.code >= 0)
+        if (c.code >= 0) {
             EXPECT_EQ(sent[0].lastCode, c.code) << c.what;
+        }
     }
     EXPECT_EQ(custom->contests().size(), 1);
     sent.clear();

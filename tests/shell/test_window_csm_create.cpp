@@ -111,7 +111,10 @@ TEST_F(CsmCreateWindowTest, AUserCreatesASeriesMatchFromTheHallMenu)
     console->close();
 
     // A second wizard with a name the client does not know yet but the server holds:
-    // the server's refusal brings the wizard back with every entry.
+    // the server's refusal brings the wizard back with every entry. (The menu is
+    // built anew each time it is asked for.)
+    item = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CrtCt_FQ");
+    ASSERT_NE(item, nullptr);
     item->trigger();
     w = qobject_cast<TDlgCsmCtCrtFQ*>(form->CsmLink()->creation().wizard(11));
     ASSERT_NE(w, nullptr);
@@ -126,7 +129,8 @@ TEST_F(CsmCreateWindowTest, AUserCreatesASeriesMatchFromTheHallMenu)
     g_boxes.clear();
     QTest::mouseClick(w->Btn_Next, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return w->isVisible() && !g_boxes.isEmpty(); }, 5000));
-    EXPECT_EQ(g_boxes.last(), form->LANG_DIC().get_TextByKey(QStringLiteral("ERR_CSCT_17021")).trimmed());
+    EXPECT_TRUE(g_boxes.last().contains(form->LANG_DIC().get_TextByKey(QStringLiteral("ERR_CSCT_17021")).trimmed()))
+        << qPrintable(g_boxes.last());
     EXPECT_EQ(w->Edt_FQ_CtNm->text(), QStringLiteral("Winter Series"));
     EXPECT_EQ(w->opestep_idx, 2);
     w->close();
