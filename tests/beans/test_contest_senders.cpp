@@ -3,6 +3,7 @@
 #include "beans/CKQGnrlContestBean.h"
 #include "protocol/CKQGONETSERMessage.h"
 #include "protocol/CKQTrsBodyReader.h"
+#include "support/KQWireText.h"
 
 #include <gtest/gtest.h>
 
@@ -22,27 +23,6 @@ struct TNet : TKQNetMsgSender
     void net_SendMsg(const QByteArray& Buf, qint32 Count) override { frames << Buf.left(Count); }
 };
 
-// A wire value as text: I5, S"x", B1, [ ... ], N.
-QString valueText(const TKQGONETSERObject* v)
-{
-    if (!v)
-        return "-";
-    const TKQTrsBodyReader r(v);
-    if (r.isSequence()) {
-        QStringList parts;
-        for (int i = 0; i < r.count(); ++i)
-            parts << valueText(r.at(i));
-        return "[" + parts.join(" ") + "]";
-    }
-    if (auto i = TKQTrsBodyReader::as<qint32>(v))
-        return "I" + QString::number(*i);
-    if (auto s = TKQTrsBodyReader::as<QString>(v))
-        return "S\"" + *s + "\"";
-    if (auto b = TKQTrsBodyReader::as<bool>(v))
-        return *b ? "B1" : "B0";
-    return "N";
-}
-
 // Type, operation and body of one frame.
 QString frameText(const QByteArray& frame)
 {
@@ -52,8 +32,8 @@ QString frameText(const QByteArray& frame)
     return QString("%1 %2 %3 %4")
         .arg(m.get_Type())
         .arg(m.get_Head_Operation())
-        .arg(valueText(m.MSG_Body.get()))
-        .arg(valueText(m.MSG_Body_ATTTCH.get()));
+        .arg(kqWireText(m.MSG_Body.get()))
+        .arg(kqWireText(m.MSG_Body_ATTTCH.get()));
 }
 
 struct Senders : ::testing::Test

@@ -161,3 +161,58 @@ TEST_F(LocalCustom, StagesRegistrationPairingAndGames)
     EXPECT_EQ(op("ann", 3839, Q(S(id), I(600), I(0), I(30), I(5))), 3840);
     EXPECT_EQ(custom->contests()[0].tm[3], 5);
 }
+
+TEST_F(LocalCustom, CreationBodyAndMoneyRefusals)
+{
+    custom->setCopperOf([](const QString& id) { return id == QLatin1String("ann") ? qint64(60000) : qint64(0); });
+    using TSeq = TKQGONETSERSequenceObject;
+    const auto body = [](const QString& name, std::function<void(TSeq&)> change) {
+        auto s = Q(S(name), I(11), I(0), I(2), I(3), I(0), I(50000), S(QStringLiteral("1")), B(true), I(10000),
+                   B(false), B(false));
+        s->append(I(1));
+        s->append(S(QStringLiteral("note")));
+        s->append(S(QString()));
+        s->append(Q(I(900), I(900), I(30), I(3)));
+        s->append(textList({QStringLiteral("A"), QStringLiteral("B")}));
+        s->append(Q(Q(I(3), textList({QStringLiteral("bob")})), Q(I(0), Q())));
+        s->append(Q(B(true), B(false), Q(Q(I(1), I(10000), I(0)), Q(I(2), I(0), I(0)))));
+        if (change)
+            change(*s);
+        return TKQSERObjectPtr(std::move(s));
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void(TSeq&)> change;
+        qint32 code; // -1 created
+    } cases[] = {
+        {"a full body", nullptr, -1},
+        {"a value short", [](TSeq& s) { s.the_value.pop_back(); }, TKQLocalCustom::NotNow},
+        {"a text where the fee goes", [](TSeq& s) { s.the_value[5] = S(QStringLiteral("0")); }, TKQLocalCustom::NotNow},
+        {"three side names",
+         [](TSeq& s) {
+             s.the_value[16] = textList({"A", "B", "C"});
+         },
+         TKQLocalCustom::NotNow},
+        {"a limit of no kind", [](TSeq& s) { s.the_value[17] = Q(Q(I(7), Q())); }, TKQLocalCustom::NotNow},
+        {"a reward row of two values", [](TSeq& s) { s.the_value[18] = Q(B(true), B(true), Q(Q(I(1), I(5)))); },
+         TKQLocalCustom::BadRewards},
+        {"a negative fee", [](TSeq& s) { s.the_value[5] = I(-100); }, TKQLocalCustom::BadAmount},
+        {"an offer above the copper", [](TSeq& s) { s.the_value[6] = I(70000); }, TKQLocalCustom::CopperShort},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        sent.clear();
+        // Each case its own name, so that only its fault refuses it.
+        send(QStringLiteral("ann"), 3800, body(QStringLiteral("Cup %1").arg(++n), c.change));
+        ASSERT_EQ(sent.size(), 1) << c.what;
+        EXPECT_EQ(sent[0].op, c.code < 0 ? 3801 : 3802) << c.what;
+        if (c.code >= 0) {
+            EXPECT_EQ(sent[0].lastCode, c.code) << c.what;
+        }
+    }
+    EXPECT_EQ(custom->contests().size(), 1);
+    sent.clear();
+    send(QStringLiteral("bob"), 3800, body(QStringLiteral("Bob's cup"), nullptr));
+    EXPECT_EQ(sent.value(0).lastCode, TKQLocalCustom::CopperShort) << "bob holds nothing";
+}

@@ -361,10 +361,10 @@ void TKQLocalCustom::create(const QString& userId, const TKQGONETSERObject* body
     const TKQTrsBodyReader teams = b.sub(16);
     for (int i = 0; i < teams.count(); ++i)
         c.teams << teams.get<QString>(i).value_or(QString());
-    qint32 code = 0;
-    if (codeOf(c.type) == 0 || c.chess < 0 || c.chess > 2 || c.name.isEmpty() || offer < 0 || c.fee < 0)
+    qint32 code = creationRefusal(userId, body);
+    if (!code && (codeOf(c.type) == 0 || c.chess < 0 || c.chess > 2 || c.name.isEmpty() || offer < 0 || c.fee < 0))
         code = NotNow;
-    else if (c.tm[0] <= 0 || (c.chess != 0 && (c.tm[1] > c.tm[0] || c.tm[2] > c.tm[1])))
+    else if (!code && (c.tm[0] <= 0 || (c.chess != 0 && (c.tm[1] > c.tm[0] || c.tm[2] > c.tm[1]))))
         code = BadTime;
     for (const TContest& o : std::as_const(m_contests))
         if (!code && o.name == c.name && o.stage != 99)

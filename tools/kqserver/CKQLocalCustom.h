@@ -29,6 +29,7 @@ public:
                             BadTime = 17011, NotOwner = 17012, Started = 17013, NotStarted = 17014, BadPairing = 17015,
                             NotNow = 17024, NameTaken = 17021, NotRegistered = 17018, Limited = 17006, NoFee = 17007,
                             NoRight = 17012;
+    static constexpr qint32 CopperShort = 17008, BadRewards = 17010;
 
     struct TUser
     {
@@ -88,6 +89,10 @@ public:
     };
 
     TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick);
+    // The copper a user holds: an organiser's own offer may not exceed it (without it,
+    // any offer is taken).
+    using TCopper = std::function<qint64(const QString& userId)>;
+    void setCopperOf(TCopper copper);
 
     static const QList<qint32>& requests();
     void handle(const QString& userId, const TKQGONETSERMessage& m);
@@ -113,6 +118,8 @@ private:
     TKQSERObjectPtr full(const TContest& c) const;
     static TKQSERObjectPtr pair(const TPair& p);
     void create(const QString& userId, const TKQGONETSERObject* body);
+    // The refusal code of a creation request's body, 0 when it may be created.
+    qint32 creationRefusal(const QString& userId, const TKQGONETSERObject* body) const;
     void stage(const QString& userId, TContest& c, qint32 mark);
     void pairRandom(TContest& c);
     // The requests of the information dialogs (CKQLocalCustomInfo.cpp): false when op is not one.
@@ -132,4 +139,5 @@ private:
     TFactsOf m_facts;
     TIdOfNick m_idOfNick;
     QMap<QString, qint64> m_spent;
+    TCopper m_copperOf;
 };

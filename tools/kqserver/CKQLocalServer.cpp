@@ -163,6 +163,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
                     sendTo(u.id, T_REPLY, op, body);
         },
         [this](const QString& id) { return m_hall.users.value(id).nick; });
+    m_custom->setCopperOf([this](const QString& id) { return m_group->copper(id); });
     for (qint32 op : TKQLocalCustom::requests())
         m_handlers.insert(op, &TKQLocalServer::onCustom);
     m_custom->set_Facts(

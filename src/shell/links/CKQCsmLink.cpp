@@ -9,7 +9,9 @@
 #include <QCheckBox>
 #include <QPlainTextEdit>
 
-TKQCsmLink::TKQCsmLink(IKQCsmLinkHost& host) : m_host(host) {}
+TKQCsmLink::TKQCsmLink(IKQCsmLinkHost& host) : m_host(host), m_creation(std::make_unique<TKQCsmCrtLink>(host)) {}
+
+TKQCsmLink::~TKQCsmLink() = default;
 
 TKQGnrlContestBean* TKQCsmLink::bean() const
 {
@@ -182,9 +184,13 @@ void TKQCsmLink::dRec_CmC_AppCrt(const TKQZRContestInfo& cmcobj)
 {
     if (TDlgCsmCntManage* c = ownConsole(cmcobj.zrcnt_seqid))
         c->AddOneSelfCmcBaseIf(csm_Model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(cmcobj.zrcnt_seqid));
+    m_creation->created(cmcobj);
 }
 
-void TKQCsmLink::dRec_CmC_AppCrt_Err(qint32, qint32) {}
+void TKQCsmLink::dRec_CmC_AppCrt_Err(qint32 cnttype, qint32 errcd)
+{
+    m_creation->refused(cnttype, errcd);
+}
 
 void TKQCsmLink::dRec_CmC_ApClrIf(qint32, const TKQZRCsmCntClrInfo& cmclrobj)
 {

@@ -8,8 +8,10 @@
 #include "area/custom/CDlgCsmCntManage.h"
 #include "contest/CKQZRCntAreaModel.h"
 #include "protocol/CKQTrsReceivers.h"
+#include "shell/links/CKQCsmCrtLink.h"
 
 #include <functional>
+#include <memory>
 
 class TKQContestLink;
 class TKQGnrlContestBean;
@@ -30,6 +32,14 @@ public:
     virtual QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) = 0;
     // The contest link of the session (its model and senders); none before a login.
     virtual TKQContestLink* contestLink() const = 0;
+    // ---- what the creation wizards need besides ----
+    virtual void removeRegisteredDialog(qint32 id) = 0;
+    // The main window's wait notice (hall locked) on or off.
+    virtual void waitNotice(bool show) = 0;
+    // The main window's message box.
+    virtual void showMessage(const QString& text) = 0;
+    virtual QList<TKQZRCsmLmtGrpEdit::TGroup> groupList() const = 0;
+    virtual QImage chessIcon(qint32 chess) const = 0;
 };
 
 class TKQCsmLink : public TKQGnrlCustomContestReceiver,
@@ -40,6 +50,10 @@ public:
     static constexpr qint32 ConsoleDlgId = 12;
 
     explicit TKQCsmLink(IKQCsmLinkHost& host);
+    ~TKQCsmLink() override;
+
+    // The creation wizards of the two-side types.
+    TKQCsmCrtLink& creation() { return *m_creation; }
 
     // Shows the console (or brings it to the front).
     TDlgCsmCntManage* openConsole();
@@ -88,4 +102,5 @@ private:
 
     IKQCsmLinkHost& m_host;
     TKQZRCntAreaModel m_noModel; // the model before any login
+    std::unique_ptr<TKQCsmCrtLink> m_creation;
 };

@@ -128,7 +128,12 @@ public:
     }
     // The room-tab limit of the main window (ready marks, automatic requests, new rooms).
     bool hallCanOpenNewRoom() override { return m_form.can_OpenNewRoom(); }
-    void hallCreateCsmContest(qint32) override { TKQNotAvailable::tell("hallCreateCsmContest"); }
+    void hallCreateCsmContest(qint32 type) override
+    {
+        TKQCsmLink* csm = m_form.CsmLink();
+        if (!csm || !csm->creation().open(type))
+            TKQNotAvailable::tell("hallCreateCsmContest");
+    }
     void hallManageCsmContests() override
     {
         if (TKQCsmLink* csm = m_form.CsmLink())

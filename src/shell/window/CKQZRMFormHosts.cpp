@@ -26,6 +26,8 @@
 #include "shell/links/CKQVoiceRelay.h"
 #include "shell/links/CKQChessReviewLink.h"
 #include "shell/links/CKQGroupLink.h"
+#include "groups/CKQZRGroupLists.h"
+#include "resources/CKQGoResourceMIX.h"
 #include "shell/links/CKQLeagueMngLink.h"
 #include "shell/links/CKQLessonLink.h"
 #include "shell/links/CKQWindowRoomsHost.h"
@@ -784,6 +786,28 @@ public:
         return m_form.showRegisteredDlg(id, create);
     }
     TKQContestLink* contestLink() const override { return m_form.ContestLink(); }
+    void removeRegisteredDialog(qint32 id) override { m_form.ZRMDlg_Mnger.del_Dlg(id); }
+    void waitNotice(bool show) override
+    {
+        if (show)
+            m_form.do_SysWaitDlg_Show(m_form.LANG_DIC().CAP_WAITMSG_DATAUPD, true);
+        else
+            m_form.do_SysWaitDlg_Close(true);
+    }
+    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+    QList<TKQZRCsmLmtGrpEdit::TGroup> groupList() const override
+    {
+        QList<TKQZRCsmLmtGrpEdit::TGroup> out;
+        if (TKQGroupLink* g = m_form.GroupLink())
+            for (const KQUsGrp_GrpInfo* info : g->groups().get_GroupList())
+                out.append({info->zrgrp_id, info->zrgrp_name});
+        return out;
+    }
+    QImage chessIcon(qint32 chess) const override
+    {
+        const TKQGoResourceMIX* res = m_form.RES_MIX();
+        return res && chess >= 0 && chess < res->SMenuIconList.size() ? res->SMenuIconList[chess] : QImage();
+    }
 
 private:
     TZRMForm& m_form;

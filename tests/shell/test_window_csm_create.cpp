@@ -1,0 +1,138 @@
+// The creation wizards in the real main window against the local server: the hall's
+// custom-contest menu opens the series-match wizard, the user fills both pages and
+// finishes; the server's refusal of a name brings the wizard back with the reason, and
+// the accepted contest reaches the contest model and the organiser's console while
+// the wizard goes.
+#include "CKQShellFixture.h"
+
+#include "area/custom/CDlgCsmCntManage.h"
+#include "area/custom/CDlgCsmCtCrt.h"
+#include "contest/CKQZRCntAreaModel.h"
+#include "controls/CDialogSysInfoQuery.h"
+#include "controls/CKQWrdLabel.h"
+#include "kqserver/CKQLocalCustom.h"
+#include "lobby/CFrameHall.h"
+#include "resources/CKQGOLangDic.h"
+#include "shell/links/CKQContestLink.h"
+#include "shell/links/CKQCsmLink.h"
+#include "support/KQMenuItems.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+
+namespace {
+QStringList g_boxes;
+int recordBox(TDialogSysInfoQuery* box)
+{
+    g_boxes << box->Label_Info->Caption().trimmed();
+    return 2;
+}
+} // namespace
+
+class CsmCreateWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        TKQDlgRpSkinIntface::setBoxRunner(&recordBox);
+        g_boxes.clear();
+        local = startLocalServer();
+        ASSERT_NE(local, nullptr);
+        createForm();
+    }
+    void TearDown() override { TKQDlgRpSkinIntface::setBoxRunner(nullptr); }
+    std::unique_ptr<TKQLocalServer> local;
+};
+
+TEST_F(CsmCreateWindowTest, AUserCreatesASeriesMatchFromTheHallMenu)
+{
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    TKQGoUserInfo me = *form->USER_INFO();
+    me.omny_copp = 1000000; // the copper the wizard checks the own offer against
+    form->update_OwnUserInfo(me);
+    QStringList said; // the main window's messages
+    QObject::connect(form.get(), &TZRMForm::messageShown, form.get(),
+                     [&said](const QString& t) { said << t.trimmed(); });
+    const int before = int(form->ContestLink()->model().ZRCnt_Mng.cntlistmng.get_AllCsmCntBSCInfo().size());
+
+    QAction* item = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CrtCt_FQ");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    auto* w = qobject_cast<TDlgCsmCtCrtFQ*>(form->CsmLink()->creation().wizard(11));
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    item->trigger();
+    EXPECT_EQ(form->CsmLink()->creation().wizard(11), w) << "one wizard of a type";
+
+    w->Edt_FQ_CtNm->setText(QStringLiteral("Winter Series"));
+    w->Mo_FQ_Note->setPlainText(QStringLiteral("Best of three, Saturday evenings."));
+    QTest::mouseClick(w->Btn_Next, Qt::LeftButton);
+    ASSERT_EQ(w->opestep_idx, 2) << qPrintable(g_boxes.join('|'));
+    w->CkBx_RwdFbd->setChecked(false);
+    QTest::mouseClick(w->Btn_Next, Qt::LeftButton);
+    ASSERT_TRUE(g_boxes.isEmpty()) << qPrintable(g_boxes.join('|'));
+    EXPECT_FALSE(w->isVisible()) << "waiting for the service";
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !local->custom().contests().isEmpty(); }, 5000));
+    const TKQLocalCustom::TContest& c = local->custom().contests().last();
+    EXPECT_EQ(c.name, "Winter Series");
+    EXPECT_EQ(c.type, 11);
+    EXPECT_EQ(c.fund, 100000);
+    EXPECT_EQ(c.teams, (QStringList{form->LANG_DIC().ZRCSMCT_DBSTA_N, form->LANG_DIC().ZRCSMCT_DBSTB_N}));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return form->ContestLink()->model().ZRCnt_Mng.cntlistmng.get_CsmCtBsInfo_ByName(
+                QStringLiteral("Winter Series"));
+        },
+        5000));
+    EXPECT_EQ(int(form->ContestLink()->model().ZRCnt_Mng.cntlistmng.get_AllCsmCntBSCInfo().size()), before + 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !form->CsmLink()->creation().wizard(11); }, 5000))
+        << "the accepted contest closes the wizard";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return said.contains(form->LANG_DIC().ZRCSMCT_MSG_CRTOK.trimmed()); }, 5000))
+        << qPrintable(said.join('|'));
+
+    // The organiser's console lists it.
+    QAction* manage = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CsmCt_Mng");
+    ASSERT_NE(manage, nullptr);
+    manage->trigger();
+    TDlgCsmCntManage* console = form->CsmLink()->console();
+    ASSERT_NE(console, nullptr);
+    bool listed = false;
+    for (int i = 0; i < console->LstVw_SfCmc->topLevelItemCount(); ++i)
+        listed = listed || console->LstVw_SfCmc->topLevelItem(i)->text(1).contains(QStringLiteral("Winter Series")) ||
+                 console->LstVw_SfCmc->topLevelItem(i)->text(2).contains(QStringLiteral("Winter Series"));
+    EXPECT_TRUE(listed);
+    console->close();
+
+    // A second wizard with a name the client does not know yet but the server holds:
+    // the server's refusal brings the wizard back with every entry. (The menu is
+    // built anew each time it is asked for.)
+    item = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CrtCt_FQ");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    w = qobject_cast<TDlgCsmCtCrtFQ*>(form->CsmLink()->creation().wizard(11));
+    ASSERT_NE(w, nullptr);
+    form->ContestLink()->model().ZRCnt_Mng.cntlistmng.del_OneCsmContBaseInfo(
+        form->ContestLink()
+            ->model()
+            .ZRCnt_Mng.cntlistmng.get_CsmCtBsInfo_ByName(QStringLiteral("Winter Series"))
+            ->zrcnt_seqid);
+    w->Edt_FQ_CtNm->setText(QStringLiteral("Winter Series"));
+    w->Mo_FQ_Note->setPlainText(QStringLiteral("Again."));
+    QTest::mouseClick(w->Btn_Next, Qt::LeftButton);
+    g_boxes.clear();
+    QTest::mouseClick(w->Btn_Next, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w->isVisible() && !g_boxes.isEmpty(); }, 5000));
+    EXPECT_TRUE(g_boxes.last().contains(form->LANG_DIC().get_TextByKey(QStringLiteral("ERR_CSCT_17021")).trimmed()))
+        << qPrintable(g_boxes.last());
+    EXPECT_EQ(w->Edt_FQ_CtNm->text(), QStringLiteral("Winter Series"));
+    EXPECT_EQ(w->opestep_idx, 2);
+    w->close();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->CsmLink()->creation().wizard(11); }, 5000));
+}
