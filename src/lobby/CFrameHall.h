@@ -40,6 +40,11 @@ public:
     const TKQGoUserInfo* get_UserInfo_InPS(const QString& usid) const;
     bool user_IsInPS(const QString& usid) const { return get_UserInfo_InPS(usid) != nullptr; }
     const TKQGoRoomInfo* get_RoomInfo_InAll(qint32 roomnum) const;
+    // The rooms of the games (by game id) the hall lists; false when none has a room.
+    bool get_RoomNumLst_ByGmid(const QSet<QString>* gmidlst, QList<qint32>* rmidlst) const
+    {
+        return ListMng_Room_All.get_RoomNumLst_ByGmid(gmidlst, rmidlst);
+    }
 
     // ---- IKQHallSink ----
     void roomAll_Add(const TKQGoRoomListManager& rooms) override;

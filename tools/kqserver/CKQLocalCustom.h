@@ -55,6 +55,8 @@ public:
         QStringList teams;
         QList<TUser> users;
         QList<TPair> now, history;
+        bool stageActive = false; // staged contests: the stage's games run
+        QStringList ready;        // staged contests: users ready for their next game
     };
 
     TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick);
@@ -63,6 +65,9 @@ public:
     void handle(const QString& userId, const TKQGONETSERMessage& m);
 
     const QList<TContest>& contests() const { return m_contests; }
+    // The contest managers of the service (user ids) and a user's id by nickname, for
+    // the staged contests that managers run.
+    void setStaged(QStringList managers, TNick idOfNick);
 
 private:
     TContest* find(const QString& id);
@@ -72,6 +77,12 @@ private:
     void create(const QString& userId, const TKQGONETSERObject* body);
     void stage(const QString& userId, TContest& c, qint32 mark);
     void pairRandom(TContest& c);
+    // The checks of a group relay, multi-round or staged creation body: 0 or the code.
+    static qint32 checkWizardBody(const TKQGONETSERObject* body);
+    // The operations of staged contests (CKQLocalStaged.cpp): true when handled.
+    bool handleStaged(const QString& userId, qint32 op, const TKQGONETSERObject* body);
+    QStringList m_managers;
+    TNick m_idOfNick;
 
     TSend m_send;
     TSendAll m_sendAll;

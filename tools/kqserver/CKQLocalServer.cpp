@@ -162,6 +162,12 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
                     sendTo(u.id, T_REPLY, op, body);
         },
         [this](const QString& id) { return m_hall.users.value(id).nick; });
+    m_custom->setStaged(m_opt.contestManagers, [this](const QString& nick) {
+        for (const TKQLocalUser& u : std::as_const(m_hall.users))
+            if (u.nick == nick)
+                return u.id;
+        return QString();
+    });
     for (qint32 op : TKQLocalCustom::requests())
         m_handlers.insert(op, &TKQLocalServer::onCustom);
     m_league->set_ScoreOf([this](const QString& id, qint32 chess) { return m_area->score(id, chess); });

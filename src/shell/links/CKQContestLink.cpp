@@ -106,7 +106,8 @@ void TKQContestLink::area_CloseWait()
 
 void TKQContestLink::area_ShowCsmCntInfo(const QString& cntid)
 {
-    Q_UNUSED(cntid);
+    if (m_customInfo && m_customInfo(cntid))
+        return;
     TKQNotAvailable::tell("custom contest information");
 }
 

@@ -85,6 +85,9 @@ public:
     // The custom-contest windows outside the area (the organiser's console): they get
     // each custom-contest reply after the area.
     void setCustomSink(TKQGnrlCustomContestReceiver* sink) { m_customSink = sink; }
+    // Opens the information dialog of a custom contest the model holds: false when it
+    // does not serve the contest's type.
+    void setCustomInfoOpener(std::function<bool(const QString&)> opener) { m_customInfo = std::move(opener); }
 
     // ---- IKQZRAreaHost: what the contest area asks of the main window ----
     TKQZRCntAreaModel& area_Model() override { return m_model; }
@@ -313,6 +316,7 @@ private:
     TFmZRArea* page() const;
 
     IKQContestLinkHost& m_host;
+    std::function<bool(const QString&)> m_customInfo;
     TKQZRCntAreaModel m_model;
     TKQGnrlContestBean m_bean;
     std::unique_ptr<TKQLeagueMngLink> m_league;

@@ -6,6 +6,7 @@
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQMailLink.h"
 #include "shell/links/CKQCsmLink.h"
+#include "shell/links/CKQCsmStagedLink.h"
 #include "shell/links/CKQGoRecordFolder.h"
 #include "shell/links/CKQWindowRoomsHost.h"
 
@@ -783,7 +784,11 @@ void TZRMForm::doIni_BaseRes()
                                                  });
     if (!m_csm)
         m_csm = std::make_unique<TKQCsmLink>(*m_csmHost);
-    m_contest->setCustomSink(m_csm.get());
+    if (!m_csmStaged)
+        m_csmStaged = std::make_unique<TKQCsmStagedLink>(*m_csmStagedHost);
+    m_csmStaged->setNext(m_csm.get(), m_csm.get());
+    m_contest->setCustomSink(m_csmStaged.get());
+    m_contest->setCustomInfoOpener([this](const QString& cntid) { return m_csmStaged->showInfo(cntid); });
     if (!m_mail)
         m_mail = std::make_unique<TKQMailLink>(*m_session, *m_mailHost);
     if (!m_group)

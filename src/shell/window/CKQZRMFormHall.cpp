@@ -4,6 +4,7 @@
 #include "shell/links/CKQIChsRecordLink.h"
 #include "shell/window/CKQZRMForm.h"
 #include "shell/links/CKQCsmLink.h"
+#include "shell/links/CKQCsmStagedLink.h"
 
 #include "shell/links/CKQChatRoute.h"
 
@@ -128,7 +129,14 @@ public:
     }
     // The room-tab limit of the main window (ready marks, automatic requests, new rooms).
     bool hallCanOpenNewRoom() override { return m_form.can_OpenNewRoom(); }
-    void hallCreateCsmContest(qint32) override { TKQNotAvailable::tell("hallCreateCsmContest"); }
+    void hallCreateCsmContest(qint32 cttype) override
+    {
+        TKQCsmStagedLink* staged = m_form.CsmStagedLink();
+        if (cttype >= 14 && cttype <= 16 && staged)
+            staged->openWizard(cttype);
+        else
+            TKQNotAvailable::tell("hallCreateCsmContest");
+    }
     void hallManageCsmContests() override
     {
         if (TKQCsmLink* csm = m_form.CsmLink())
