@@ -96,7 +96,10 @@ TKQSERObjectPtr TKQLocalCustom::full(const TContest& c) const
     s->append(Q(I(c.tm[0]), I(c.tm[1]), I(c.tm[2]), I(c.tm[3])));
     s->append(Q(B(false), B(false), Q(Q(I(1), I(qint32(qMin<qint64>(c.fund, 2000000000))), I(0)))));
     s->append(textList(c.teams));
-    s->append(Q());
+    auto limits = Q();
+    for (const auto& [mark, details] : c.limits)
+        limits->append(Q(I(mark), textList(details)));
+    s->append(std::move(limits));
     s->append(Q());
     auto users = Q();
     for (const TUser& u : c.users)
@@ -359,6 +362,14 @@ void TKQLocalCustom::create(const QString& userId, const TKQGONETSERObject* body
     const TKQTrsBodyReader teams = b.sub(16);
     for (int i = 0; i < teams.count(); ++i)
         c.teams << teams.get<QString>(i).value_or(QString());
+    const TKQTrsBodyReader limits = b.sub(17);
+    for (int i = 0; i < limits.count(); ++i) {
+        QStringList details;
+        const TKQTrsBodyReader d = limits.sub(i).sub(1);
+        for (int j = 0; j < d.count(); ++j)
+            details << d.get<QString>(j).value_or(QString());
+        c.limits.append({limits.sub(i).get<qint32>(0).value_or(0), details});
+    }
     qint32 code = 0;
     if (codeOf(c.type) == 0 || c.chess < 0 || c.chess > 2 || c.name.isEmpty() || offer < 0 || c.fee < 0)
         code = NotNow;

@@ -53,6 +53,7 @@ public:
         qint32 minimum = 0;
         qint32 tm[4] = {900, 0, 30, 3};
         QStringList teams;
+        QList<QPair<qint32, QStringList>> limits; // registration limits: mark and details
         QList<TUser> users;
         QList<TPair> now, history;
         bool stageActive = false; // staged contests: the stage's games run

@@ -489,7 +489,7 @@ void TKQCsmCrtWizard::showTeams()
         Btn_FQ_UsLmt[i]->setEnabled(on && f.limits[i].csmctrgs_mark >= 1);
         if (Edt_RwdMny[i]) {
             Edt_RwdMny[i]->setEnabled(on);
-            Edt_RwdMny[i]->setText(TKQGoUtils::to_splitMoneyStr(f.prizes[i]));
+            Edt_RwdMny[i]->setText(TKQGoUtils::to_splitMoneyStr(TKQZRCsmWizard::money64(f.prizes[i]).value_or(0)));
         }
     }
     const bool order = f.teams > 2;
@@ -549,7 +549,7 @@ void TKQCsmCrtWizard::readForm()
     }
 }
 
-void TKQCsmCrtWizard::show(const TKQZRCsmWizard::TCheck& c)
+void TKQCsmCrtWizard::report(const TKQZRCsmWizard::TCheck& c)
 {
     if (c.nameChecked)
         Lbl_CtNameSgs->setText(c.suggestion);
@@ -576,7 +576,7 @@ void TKQCsmCrtWizard::Btn_NextClick()
     if (opestep_idx == 1) {
         const TKQZRCsmWizard::TCheck c =
             m_wiz.checkPage1([this](const QString& name) { return m_host.wiz_NameTaken(name); });
-        show(c);
+        report(c);
         if (!c.ok)
             return;
         m_wiz.page2Opened();
@@ -590,7 +590,7 @@ void TKQCsmCrtWizard::Btn_NextClick()
         return;
     }
     const TKQZRCsmWizard::TCheck c = m_wiz.checkPage2(m_host.wiz_Copper());
-    show(c);
+    report(c);
     if (c.ok)
         doCreate();
 }

@@ -77,7 +77,7 @@ private:
     // The form's values from the controls, and back.
     void readForm();
     void writeTimes();
-    void show(const TKQZRCsmWizard::TCheck& c);
+    void report(const TKQZRCsmWizard::TCheck& c);
     void doCreate();
 
     IKQCsmWizardHost& m_host;

@@ -276,7 +276,7 @@ QWidget* TDlgCsmCtIFPlg::buildUsers()
     auto* p = new QWidget;
     auto* v = new QVBoxLayout(p);
     QList<int> widths;
-    LstVw_UsrIf = list(p, "LstVw_UsrIf", captions(TKQZRCsmListViews::lvUsrIfPlg, 600, false, widths));
+    LstVw_UsrIf = list(p, "LstVw_UsrIf", captions(TKQZRCsmListViews::lvUsrIfPlg, 540, false, widths));
     setWidths(LstVw_UsrIf, widths);
     v->addWidget(LstVw_UsrIf, 1);
     auto* h = new QHBoxLayout;
