@@ -6,6 +6,7 @@
 // callers check preconditions) and report nothing.
 #include "beans/CKQTrsSendPort.h"
 #include "contest/CKQZRContestInfo.h"
+#include "contest/CKQZRCsmWizardRules.h"
 #include "protocol/CKQGONETUtils.h"
 
 #include <QList>
@@ -87,28 +88,7 @@ public:
 
     // ---- custom contests: whole messages ----
     // The creation of a custom contest (operation 3800): its 19 body values.
-    struct TCreation
-    {
-        QString cmcname;
-        qint32 cmctp = 0;
-        qint32 chstp = 0;
-        qint32 stdopmk = 0;
-        qint32 rndcut = 1;
-        qint32 usrgsmny = 0;
-        qint32 ownoffer = 0;
-        QString ownasgwn = QStringLiteral("0");
-        bool pmtactmny = false;
-        qint32 actminct = 0;
-        bool gpgisrmd = false;
-        bool isfullscreen = false;
-        qint32 maxct = 1;
-        QString cmcnote;
-        QString cmcstgnote;
-        TKQZerinGmTmMng cmctmruobj;
-        QStringList dbstnms;
-        QList<TKQZRCsmCntRgsRstnInfo> rgslmtlst;
-        TKQZRCsmCntRwdMng rwdmng;
-    };
+    using TCreation = TKQZRCsmCreation;
     void dSnd_CmC_AppCrt(const TCreation& crt);
     // Operation 2020: the rooms of a contest to delete.
     void dSnd_Cmc_MngRmDel(const QString& cntid, const QList<qint32>& rmidlst);

@@ -38,8 +38,9 @@ TKQLocalCustom::TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick)
 
 const QList<qint32>& TKQLocalCustom::requests()
 {
-    static const QList<qint32> ops = {kCreate, kFull, kStage, kRemove, kRegister, kFunds, kConditions, kPairing, kGames,
-                                      kNote,   kTime, kEnd,   kMove,   3850,      3853,   2020,        3857};
+    static const QList<qint32> ops = {kCreate,  kFull,  kStage, kRemove, kRegister, kFunds, kConditions,
+                                      kPairing, kGames, kNote,  kTime,   kEnd,      kMove,  3850,
+                                      3853,     2020,   3857,   3863,    3865};
     return ops;
 }
 
@@ -89,7 +90,7 @@ TKQSERObjectPtr TKQLocalCustom::full(const TContest& c) const
     s->append(B(false));
     s->append(I(c.stage));
     s->append(I(c.round));
-    s->append(B(c.regOpen));
+    s->append(B(c.type == 16 && c.stage == 3 ? c.stageActive : c.regOpen));
     s->append(I(c.type == 13 || c.type == 16 ? (c.regOpen ? 1 : 2) : 0));
     s->append(I(0));
     s->append(Q(I(c.tm[0]), I(c.tm[1]), I(c.tm[2]), I(c.tm[3])));
@@ -120,7 +121,7 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
         create(userId, body);
         return;
     }
-    if (handleInfo(userId, op, body))
+    if (handleInfo(userId, op, body) || handleStaged(userId, op, body))
         return;
     if (op == kFull) {
         const qint32 idx = b.get<qint32>(0).value_or(0);
@@ -366,6 +367,8 @@ void TKQLocalCustom::create(const QString& userId, const TKQGONETSERObject* body
         code = NotNow;
     else if (!code && (c.tm[0] <= 0 || (c.chess != 0 && (c.tm[1] > c.tm[0] || c.tm[2] > c.tm[1]))))
         code = BadTime;
+    else if (c.type >= 14)
+        code = checkWizardBody(body);
     for (const TContest& o : std::as_const(m_contests))
         if (!code && o.name == c.name && o.stage != 99)
             code = NameTaken;

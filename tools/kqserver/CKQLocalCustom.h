@@ -86,6 +86,8 @@ public:
         QList<TPair> now, history;
         QList<TLimit> limits; // one a side (types 15, 16: one)
         QList<TInjection> injections;
+        bool stageActive = false; // staged contests: the stage's games run
+        QStringList ready;        // staged contests: users ready for their next game
     };
 
     TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick);
@@ -130,6 +132,10 @@ private:
     static TKQSERObjectPtr limitsOf(const TContest& c);
     static TKQSERObjectPtr injectionsOf(const TContest& c);
     TFacts factsOf(const QString& userId) const;
+    // The checks of a group relay, multi-round or staged creation body: 0 or the code.
+    static qint32 checkWizardBody(const TKQGONETSERObject* body);
+    // The operations of staged contests (CKQLocalStaged.cpp): true when handled.
+    bool handleStaged(const QString& userId, qint32 op, const TKQGONETSERObject* body);
 
     TSend m_send;
     TSendAll m_sendAll;

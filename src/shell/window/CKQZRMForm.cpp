@@ -7,6 +7,7 @@
 #include "shell/links/CKQMailLink.h"
 #include "shell/links/CKQCsmInfoLink.h"
 #include "shell/links/CKQCsmLink.h"
+#include "shell/links/CKQCsmStagedLink.h"
 #include "shell/links/CKQGoRecordFolder.h"
 #include "shell/links/CKQWindowRoomsHost.h"
 
@@ -784,11 +785,18 @@ void TZRMForm::doIni_BaseRes()
                                                  });
     if (!m_csm)
         m_csm = std::make_unique<TKQCsmLink>(*m_csmHost);
-    m_contest->setCustomSink(m_csm.get());
+    if (!m_csmStaged)
+        m_csmStaged = std::make_unique<TKQCsmStagedLink>(*m_csmStagedHost);
+    m_csmStaged->setNext(m_csm.get(), m_csm.get());
+    m_contest->setCustomSink(m_csmStaged.get());
     if (!m_csmInfo)
         m_csmInfo = std::make_unique<TKQCsmInfoLink>(*m_csmInfoHost);
     m_contest->addCustomSink(m_csmInfo.get());
-    m_contest->showCsmInfo = [this](const QString& cntid) { m_csmInfo->show(cntid); };
+    // The staged contests' dialog is the wizards' link's own; the other types have theirs.
+    m_contest->showCsmInfo = [this](const QString& cntid) {
+        if (!m_csmStaged->showInfo(cntid))
+            m_csmInfo->show(cntid);
+    };
     if (!m_mail)
         m_mail = std::make_unique<TKQMailLink>(*m_session, *m_mailHost);
     if (!m_group)

@@ -86,6 +86,8 @@ class TKQCsmLink;
 class IKQCsmLinkHost;
 class TKQCsmInfoLink;
 class IKQCsmInfoLinkHost;
+class TKQCsmStagedLink;
+class IKQCsmStagedLinkHost;
 class IKQRecordFolderHost;
 class IKQWindowRoomsHost;
 class IKQChessRecordsHost;
@@ -591,6 +593,8 @@ public:
     // The organiser's console of custom contests.
     TKQCsmLink* CsmLink() const { return m_csm.get(); }
     TKQCsmInfoLink* CsmInfoLink() const { return m_csmInfo.get(); }
+    // The wizards of group relay, multi-round and staged contests, the staged information.
+    TKQCsmStagedLink* CsmStagedLink() const { return m_csmStaged.get(); }
     // The own record for the links that change a part of it (the contest scores).
     TKQGoUserInfo* ownUserRecord() { return m_session->USER_INFO_.get(); }
     // The rooms' send port: the dispatcher and the chat sender.
@@ -734,6 +738,8 @@ private:
     std::unique_ptr<TKQCsmLink> m_csm;
     std::unique_ptr<IKQCsmInfoLinkHost> m_csmInfoHost;
     std::unique_ptr<TKQCsmInfoLink> m_csmInfo;
+    std::unique_ptr<IKQCsmStagedLinkHost> m_csmStagedHost;
+    std::unique_ptr<TKQCsmStagedLink> m_csmStaged;
     std::unique_ptr<TKQGroupLink> m_group;
     std::unique_ptr<TKQLessonLink> m_lessons;
     // The chess lessons of both games.

@@ -4,6 +4,7 @@
 #include "shell/links/CKQIChsRecordLink.h"
 #include "shell/window/CKQZRMForm.h"
 #include "shell/links/CKQCsmLink.h"
+#include "shell/links/CKQCsmStagedLink.h"
 
 #include "shell/links/CKQChatRoute.h"
 
@@ -131,7 +132,10 @@ public:
     void hallCreateCsmContest(qint32 type) override
     {
         TKQCsmLink* csm = m_form.CsmLink();
-        if (!csm || !csm->creation().open(type))
+        TKQCsmStagedLink* staged = m_form.CsmStagedLink();
+        if (type >= 14 && type <= 16 && staged)
+            staged->openWizard(type);
+        else if (!csm || !csm->creation().open(type))
             TKQNotAvailable::tell("hallCreateCsmContest");
     }
     void hallManageCsmContests() override

@@ -11,6 +11,7 @@
 #include "roomkit/money/CDlgToBet.h"
 #include "shell/links/CKQCsmInfoLink.h"
 #include "shell/links/CKQCsmLink.h"
+#include "shell/links/CKQCsmStagedLink.h"
 #include "beans/CKQTrsSendPort.h"
 #include "ccroom/records/CDlgCChsSvQPList.h"
 #include "icroom/records/CDlgIChsSvQPList.h"
@@ -851,6 +852,42 @@ private:
     TZRMForm& m_form;
 };
 
+class TKQZRMFormCsmStagedHost final : public IKQCsmStagedLinkHost
+{
+public:
+    explicit TKQZRMFormCsmStagedHost(TZRMForm& form) : m_form(form) {}
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    const TKQZRContestDftRuleObj* contestRules() const override { return m_form.CNTRULE_DIC(); }
+    const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
+    TKQContestLink* contestLink() const override { return m_form.ContestLink(); }
+    QWidget* registeredDialog(qint32 id) const override { return m_form.ZRMDlg_Mnger.get_Dlg(id); }
+    QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) override
+    {
+        return m_form.showRegisteredDlg(id, create);
+    }
+    void releaseDialog(qint32 id) override { m_form.ZRMDlg_Mnger.del_Dlg(id); }
+    void showWait(bool show) override
+    {
+        if (show)
+            m_form.do_SysWaitDlg_Show(m_form.LANG_DIC().CAP_WAITMSG_DATAREQ, true);
+        else
+            m_form.do_SysWaitDlg_Close(true);
+    }
+    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+    QString errorText(qint32 code) const override { return m_form.get_ErrorResultString(code); }
+    QList<qint32> roomsOfGames(const QStringList& gmids) const override
+    {
+        QList<qint32> rooms;
+        const QSet<QString> ids(gmids.begin(), gmids.end());
+        if (TFrameHall* hall = m_form.hall())
+            hall->get_RoomNumLst_ByGmid(&ids, &rooms);
+        return rooms;
+    }
+
+private:
+    TZRMForm& m_form;
+};
+
 } // namespace
 
 IKQWindowRoomsHost& TZRMForm::windowRoomsHost()
@@ -896,4 +933,5 @@ void TZRMForm::makeLinkHosts()
     m_groupHost = std::make_unique<TKQZRMFormGroupHost>(*this);
     m_csmHost = std::make_unique<TKQZRMFormCsmHost>(*this);
     m_csmInfoHost = std::make_unique<TKQZRMFormCsmInfoHost>(*this);
+    m_csmStagedHost = std::make_unique<TKQZRMFormCsmStagedHost>(*this);
 }

@@ -1,0 +1,185 @@
+// The creation wizards and the staged contest's information dialog in the real main
+// window against the local server: a user creates a multi-round contest from the
+// hall's custom-contest menu, opens a staged contest's information dialog from the
+// contest area and registers; the server refuses him the stage's games, which only a
+// contest manager runs. A contest manager creates a staged contest from the menu and
+// registers a user by nickname from the management page.
+#include "CKQShellFixture.h"
+
+#include "area/CFmZRArea.h"
+#include "area/custom/CDlgCsmCtCrtWizard.h"
+#include "area/custom/CDlgCsmCtIFPlg.h"
+#include "beans/CKQGnrlContestBean.h"
+#include "contest/CKQZRCntAreaModel.h"
+#include "controls/CDialogSysInfoQuery.h"
+#include "controls/CKQWrdLabel.h"
+#include "kqserver/CKQLocalCustom.h"
+#include "lobby/CFrameHall.h"
+#include "resources/CKQGOLangDic.h"
+#include "shell/links/CKQContestLink.h"
+#include "shell/links/CKQCsmStagedLink.h"
+#include "support/KQMenuItems.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+QStringList g_boxes;
+int recordBox(TDialogSysInfoQuery* box)
+{
+    g_boxes << box->Label_Info->Caption();
+    return 1;
+}
+} // namespace
+
+class CsmStagedWindowTest : public TKQShellFixture
+{
+protected:
+    void SetUp() override
+    {
+        TKQShellFixture::SetUp();
+        TKQDlgRpSkinIntface::setBoxRunner(&recordBox);
+        g_boxes.clear();
+    }
+    void TearDown() override { TKQDlgRpSkinIntface::setBoxRunner(nullptr); }
+
+    void start(const QStringList& managers)
+    {
+        TKQLocalServerOptions options;
+        options.gamePort = 0;
+        options.udpPort = 0;
+        options.contestManagers = managers;
+        local = std::make_unique<TKQLocalServer>(options);
+        local->setLog([](const QString&) {});
+        QString error;
+        ASSERT_TRUE(local->start(&error)) << error.toStdString();
+        createForm();
+    }
+    QAction* createItem(const char* name)
+    {
+        form->hall()->csmContestMenu();
+        return kqMenuItem(form->hall()->csmContestMenu(), name);
+    }
+    const TKQLocalCustom::TContest* contestOfType(qint32 type) const
+    {
+        for (const auto& c : local->custom().contests())
+            if (c.type == type)
+                return &c;
+        return nullptr;
+    }
+    std::unique_ptr<TKQLocalServer> local;
+};
+
+TEST_F(CsmStagedWindowTest, AUserCreatesFromTheMenuAndRegistersFromTheArea)
+{
+    start({});
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(createItem("Mn_CrtCt_PLG"), nullptr) << "only contest managers create staged contests";
+
+    // The multi-round wizard from the hall's menu.
+    QAction* prt = createItem("Mn_CrtCt_PRT");
+    ASSERT_NE(prt, nullptr);
+    prt->trigger();
+    auto* wiz = qobject_cast<TKQCsmCrtWizard*>(form->ZRMDlg_Mnger.get_Dlg(TDlgCsmCtCrtPrT::DlgId));
+    ASSERT_NE(wiz, nullptr);
+    ASSERT_TRUE(wiz->isVisible());
+    wiz->Edt_FQ_CtNm->setText(QStringLiteral("Sunday Rounds"));
+    wiz->Edt_PrT_CtRdCut->setText(QStringLiteral("6"));
+    QTest::mouseClick(wiz->Btn_Next, Qt::LeftButton);
+    ASSERT_EQ(wiz->opestep_idx, 2) << g_boxes.join("; ").toStdString();
+    QTest::mouseClick(wiz->Btn_Next, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contestOfType(15); }, 5000)) << g_boxes.join("; ").toStdString();
+    EXPECT_EQ(contestOfType(15)->name, QStringLiteral("Sunday Rounds"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->ZRMDlg_Mnger.get_Dlg(TDlgCsmCtCrtPrT::DlgId); }, 5000))
+        << "the closed wizard is released";
+
+    // A staged contest (made by a request of its own), opened from the contest area.
+    TKQGnrlContestBean::TCreation c;
+    c.cmcname = QStringLiteral("Winter Ladder");
+    c.cmctp = 16;
+    c.stdopmk = 2;
+    c.rndcut = 3;
+    c.ownoffer = 100000;
+    c.cmcnote = QStringLiteral("Three stages");
+    c.cmctmruobj.tm_all = 900;
+    c.cmctmruobj.tm_stp = 900;
+    c.cmctmruobj.tm_scnd = 30;
+    c.cmctmruobj.tm_scount = 3;
+    c.rgslmtlst = {TKQZRCsmCntRgsRstnInfo{}};
+    form->ContestLink()->bean().dSnd_CmC_AppCrt(c);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contestOfType(16); }, 5000));
+    const QString id = contestOfType(16)->id;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form->ContestLink()->model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(id); }, 5000));
+    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+    ASSERT_NE(area, nullptr);
+    area->doLstVw_ReqCsmClrInfo(id);
+    TDlgCsmCtIFPlg* dlg = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            dlg = form->CsmStagedLink()->infoDialog();
+            return dlg && dlg->isVisible() && dlg->get_CsmCntSeqId() == id;
+        },
+        5000));
+    EXPECT_FALSE(dlg->SBtn_Lft_ToMng->isVisible()) << "no management for a user";
+    EXPECT_EQ(dlg->Edt_BsIf_CtNm->text(), QStringLiteral("Winter Ladder"));
+    ASSERT_TRUE(dlg->SBtn_BsIf_Rgs->isEnabled());
+    g_boxes.clear();
+    QTest::mouseClick(dlg->SBtn_BsIf_Rgs, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g_boxes.isEmpty(); }, 5000));
+    EXPECT_EQ(g_boxes[0].trimmed(), form->LANG_DIC().get_TextByKey(QStringLiteral("ZRCNT_PSJSAPPOK_MSG")).trimmed());
+    ASSERT_EQ(contestOfType(16)->users.size(), 1);
+    EXPECT_EQ(contestOfType(16)->users[0].id, QStringLiteral("ann"));
+    EXPECT_FALSE(dlg->SBtn_BsIf_Rgs->isEnabled());
+    EXPECT_FALSE(dlg->isWaiting());
+
+    // The stage's games are a contest manager's: the server refuses them to her.
+    form->ContestLink()->bean().dSnd_Cmc_PlgActvGm(id, true);
+    form->ContestLink()->bean().dSnd_Cmc_MngDestroy(id);
+    QTest::qWait(300);
+    ASSERT_NE(contestOfType(16), nullptr) << "not destroyed";
+    EXPECT_FALSE(contestOfType(16)->stageActive);
+}
+
+TEST_F(CsmStagedWindowTest, AManagerCreatesAStagedContestAndRegistersAUser)
+{
+    start({QStringLiteral("boss")});
+    logInLocal(*local, QStringLiteral("boss"));
+    ASSERT_FALSE(HasFatalFailure());
+    QAction* plg = createItem("Mn_CrtCt_PLG");
+    ASSERT_NE(plg, nullptr);
+    plg->trigger();
+    auto* wiz = qobject_cast<TKQCsmCrtWizard*>(form->ZRMDlg_Mnger.get_Dlg(TDlgCsmCtCrtPlg::DlgId));
+    ASSERT_NE(wiz, nullptr);
+    wiz->Edt_FQ_CtNm->setText(QStringLiteral("Spring Ladder"));
+    wiz->Edt_PrT_CtRdCut->setText(QStringLiteral("4"));
+    QTest::mouseClick(wiz->Btn_Next, Qt::LeftButton);
+    QTest::mouseClick(wiz->Btn_Next, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return contestOfType(16); }, 5000)) << g_boxes.join("; ").toStdString();
+    EXPECT_EQ(contestOfType(16)->owner, QStringLiteral("boss"));
+    const QString id = contestOfType(16)->id;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return form->ContestLink()->model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(id); }, 5000));
+    qobject_cast<TFmZRArea*>(form->get_AreaFrame())->doLstVw_ReqCsmClrInfo(id);
+    TDlgCsmCtIFPlg* dlg = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            dlg = form->CsmStagedLink()->infoDialog();
+            return dlg && dlg->isVisible();
+        },
+        5000));
+    ASSERT_TRUE(dlg->SBtn_Lft_ToMng->isVisible());
+    QTest::mouseClick(dlg->SBtn_Lft_ToMng, Qt::LeftButton);
+    EXPECT_EQ(dlg->page(), 5);
+    dlg->PgCtrl_Mng->setCurrentIndex(1);
+    dlg->Memo_MUsNkLst->setPlainText(QStringLiteral("boss\nnobody-here"));
+    QTest::mouseClick(dlg->SBtn_MngUsRgs, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isWaiting(); }, 5000));
+    EXPECT_TRUE(dlg->Memo_MUsNkLst->toPlainText().contains(QStringLiteral("nobody-here")));
+    ASSERT_EQ(contestOfType(16)->users.size(), 1);
+    EXPECT_EQ(contestOfType(16)->users[0].id, QStringLiteral("boss"));
+}
