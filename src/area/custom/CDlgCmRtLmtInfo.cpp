@@ -27,7 +27,7 @@ QFont sized(QFont f, int size, bool bold)
 
 } // namespace
 
-TDlgCmRtLmtBase::TDlgCmRtLmtBase(const TKQGOLangDic& lang, const TKQGoUserInfo* self, const QString& title)
+TDlgCmRtLmtInfoBase::TDlgCmRtLmtInfoBase(const TKQGOLangDic& lang, const TKQGoUserInfo* self, const QString& title)
     : TSPanelSkinForm(nullptr)
     , m_lang(lang)
     , m_self(self)
@@ -51,10 +51,10 @@ TDlgCmRtLmtBase::TDlgCmRtLmtBase(const TKQGOLangDic& lang, const TKQGoUserInfo* 
     SBtnOK->setObjectName(QStringLiteral("SBtnOK"));
     SBtnOK->setText(lang.CAP_CLOSE);
     SBtnOK->setMinimumSize(90, 28);
-    connect(SBtnOK, &QToolButton::clicked, this, &TDlgCmRtLmtBase::SBtnOKClick);
+    connect(SBtnOK, &QToolButton::clicked, this, &TDlgCmRtLmtInfoBase::SBtnOKClick);
 }
 
-void TDlgCmRtLmtBase::setNote(const QString& text, bool inside)
+void TDlgCmRtLmtInfoBase::setNote(const QString& text, bool inside)
 {
     Lbl_Note->setText(text);
     Lbl_Note->setStyleSheet(inside ? QStringLiteral("color: maroon;") : QStringLiteral("color: blue;"));
@@ -63,7 +63,7 @@ void TDlgCmRtLmtBase::setNote(const QString& text, bool inside)
 // ---- grade range ----
 
 TDlgCmRtLmtScrInfo::TDlgCmRtLmtScrInfo(const TKQGOLangDic& lang, const TKQGoUserInfo* self)
-    : TDlgCmRtLmtBase(lang, self, lang.ZRCSMCT_RLM_TAGSCR)
+    : TDlgCmRtLmtInfoBase(lang, self, lang.ZRCSMCT_RLM_TAGSCR)
 {
     setObjectName(QStringLiteral("DlgCmRtLmtScrInfo"));
     QWidget* c = Panel_SPF_ContBase;
@@ -117,7 +117,7 @@ void TDlgCmRtLmtScrInfo::to_ShowData(const TKQZRCsmCntClrInfo* csmobj, const TKQ
 
 TDlgCmRtLmtListInfo::TDlgCmRtLmtListInfo(const TKQGOLangDic& lang, const TKQGoUserInfo* self, const QString& title,
                                          const QString& columnCaption, const char* listName, const char* captionName)
-    : TDlgCmRtLmtBase(lang, self, title)
+    : TDlgCmRtLmtInfoBase(lang, self, title)
 {
     QWidget* c = Panel_SPF_ContBase;
     Lbl_List = new QLabel(c);

@@ -15,12 +15,12 @@ class QTreeWidget;
 class QVBoxLayout;
 class TKQGOLangDic;
 
-class TDlgCmRtLmtBase : public TSPanelSkinForm
+class TDlgCmRtLmtInfoBase : public TSPanelSkinForm
 {
     Q_OBJECT
 public:
     using TIcon = std::function<QImage(qint32 idx)>;
-    TDlgCmRtLmtBase(const TKQGOLangDic& lang, const TKQGoUserInfo* self, const QString& title);
+    TDlgCmRtLmtInfoBase(const TKQGOLangDic& lang, const TKQGoUserInfo* self, const QString& title);
     virtual void to_ShowData(const TKQZRCsmCntClrInfo* csmobj, const TKQZRCsmCntRgsRstnInfo* lmobj) = 0;
     void SBtnOKClick() { done(1); }
 
@@ -35,7 +35,7 @@ protected:
     QVBoxLayout* m_body = nullptr;
 };
 
-class TDlgCmRtLmtScrInfo : public TDlgCmRtLmtBase
+class TDlgCmRtLmtScrInfo : public TDlgCmRtLmtInfoBase
 {
     Q_OBJECT
 public:
@@ -47,7 +47,7 @@ public:
 };
 
 // The group and the named-user popups: three entries a row.
-class TDlgCmRtLmtListInfo : public TDlgCmRtLmtBase
+class TDlgCmRtLmtListInfo : public TDlgCmRtLmtInfoBase
 {
     Q_OBJECT
 public:

@@ -708,7 +708,7 @@ void TDlgCsmCtIfInterface::doShowDlg_RgsLmt(int index)
         return;
     }
     const TKQZRCsmCntRgsRstnInfo& l = c->zrcsmct_rrgslist.at(index);
-    std::unique_ptr<TDlgCmRtLmtBase> dlg;
+    std::unique_ptr<TDlgCmRtLmtInfoBase> dlg;
     const TKQGoUserInfo* me = m_host.info_User();
     switch (l.csmctrgs_mark) {
     case 1:
