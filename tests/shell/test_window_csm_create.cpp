@@ -7,6 +7,8 @@
 
 #include "area/custom/CDlgCsmCntManage.h"
 #include "area/custom/CDlgCsmCtCrt.h"
+#include "beans/CKQGnrlContestBean.h"
+#include "contest/CKQZRContestDftRuleObj.h"
 #include "contest/CKQZRCntAreaModel.h"
 #include "controls/CDialogSysInfoQuery.h"
 #include "controls/CKQWrdLabel.h"
@@ -135,4 +137,36 @@ TEST_F(CsmCreateWindowTest, AUserCreatesASeriesMatchFromTheHallMenu)
     EXPECT_EQ(w->opestep_idx, 2);
     w->close();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !form->CsmLink()->creation().wizard(11); }, 5000));
+
+    // With as many running contests as the rules allow, the menu only says so (the
+    // client forgot "Winter Series" above: it counts what it knows).
+    const qint32 allowed = form->CNTRULE_DIC() ? form->CNTRULE_DIC()->pmt_csmct_maxct : 3;
+    for (int i = 1; i <= allowed; ++i) {
+        TKQGnrlContestBean::TCreation more;
+        more.cmcname = QStringLiteral("Extra %1").arg(i);
+        more.cmctp = 12;
+        more.cmctmruobj.tm_all = 900;
+        more.dbstnms = {QStringLiteral("A"), QStringLiteral("B")};
+        form->ContestLink()->bean().dSnd_CmC_AppCrt(more);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return int(local->custom().contests().size()) == allowed + 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            return form->ContestLink()->model().ZRCnt_Mng.cntlistmng.get_CsmCtBsInfo_ByName(
+                QStringLiteral("Extra %1").arg(allowed));
+        },
+        5000));
+    said.clear();
+    item = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CrtCt_GDB");
+    ASSERT_NE(item, nullptr);
+    item->trigger();
+    EXPECT_FALSE(form->CsmLink()->creation().wizard(13));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            return said.contains(QString(form->LANG_DIC().ZRCSMCT_MSG_MAXCSMCUT)
+                                     .replace(QLatin1String("%1%"), QString::number(allowed))
+                                     .trimmed());
+        },
+        5000))
+        << qPrintable(said.join('|'));
 }

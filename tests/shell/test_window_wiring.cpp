@@ -76,7 +76,7 @@ protected:
 TEST_F(WiringWindowTest, AnItemWithoutItsWindowSaysSo)
 {
     ASSERT_FALSE(HasFatalFailure());
-    QAction* create = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CrtCt_FQ");
+    QAction* create = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CrtCt_PRT");
     ASSERT_NE(create, nullptr);
     boxes.clear();
     create->trigger();

@@ -26,6 +26,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace {
 
 QString typeName(const TKQGOLangDic& l, qint32 type)
@@ -570,7 +572,20 @@ void TDlgCsmCtCrtBase::closeEvent(QCloseEvent* e)
 {
     TKQDlgRpSkinIntface::closeEvent(e);
     if (e->isAccepted())
-        m_host.crt_Closed(m_type);
+        release();
+}
+
+void TDlgCsmCtCrtBase::done(int r)
+{
+    TKQDlgRpSkinIntface::done(r);
+    release();
+}
+
+void TDlgCsmCtCrtBase::release()
+{
+    if (std::exchange(m_released, true))
+        return;
+    m_host.crt_Closed(m_type);
 }
 
 // ---- series match ----

@@ -94,6 +94,8 @@ public:
 protected:
     TDlgCsmCtCrtBase(qint32 type, IKQCsmCrtHost& host, QWidget* parent);
     void closeEvent(QCloseEvent* e) override;
+    // An ending without a close event lets the wizard go as well (once).
+    void done(int r) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // Builds the pages in order; derived wizards add their own.
@@ -122,6 +124,10 @@ private:
     void limitChanged(QComboBox* box, TKQZRCsmCntRgsRstnInfo& lim, QPushButton* edit);
     void next();
     void fillTimeBox(QComboBox* box, const QString* texts, int n, int initial);
+    // Tells the host once that the wizard ended.
+    void release();
+
+    bool m_released = false;
 };
 
 class TDlgCsmCtCrtFQ : public TDlgCsmCtCrtBase
