@@ -216,3 +216,135 @@ TEST_F(LocalCustom, CreationBodyAndMoneyRefusals)
     send(QStringLiteral("bob"), 3800, body(QStringLiteral("Bob's cup"), nullptr));
     EXPECT_EQ(sent.value(0).lastCode, TKQLocalCustom::CopperShort) << "bob holds nothing";
 }
+
+namespace {
+
+// A creation body of the wizards of types 14 to 16.
+struct TWizardBody
+{
+    qint32 type = 16, chess = 0, draw = 2, rounds = 3, fee = 0, offer = 100000;
+    bool fullScreen = false;
+    QStringList teams = {};
+    int limits = 1;
+    QList<QPair<qint32, qint32>> rewards = {}; // rank, copper
+    TKQSERObjectPtr make(const QString& name) const
+    {
+        auto s = Q(S(name), I(type), I(chess), I(draw), I(rounds), I(fee), I(offer), S(QStringLiteral("0")), B(false),
+                   I(0), B(false), B(fullScreen));
+        s->append(I(1));
+        s->append(S(QStringLiteral("note")));
+        s->append(S(QString()));
+        s->append(Q(I(900), I(900), I(30), I(3)));
+        s->append(textList(teams));
+        auto lim = Q();
+        for (int i = 0; i < limits; ++i)
+            lim->append(Q(I(0), Q()));
+        s->append(std::move(lim));
+        auto rw = Q();
+        for (const auto& [rank, cop] : rewards)
+            rw->append(Q(I(rank), I(cop), I(0)));
+        s->append(Q(B(true), B(true), std::move(rw)));
+        return s;
+    }
+};
+
+} // namespace
+
+TEST_F(LocalCustom, WizardBodiesOfTheGroupRelayMultiRoundAndStagedTypes)
+{
+    const QStringList two = {QStringLiteral("North"), QStringLiteral("South")};
+    struct Case
+    {
+        const char* what;
+        TWizardBody body;
+        qint32 code; // 0 accepted
+    } cases[] = {
+        {"staged", {}, 0},
+        {"staged of two stages", {.rounds = 2}, TKQLocalCustom::NotNow},
+        {"staged Go carrying a chess draw rule", {.draw = 1}, TKQLocalCustom::NotNow},
+        {"staged Go in full screen", {.fullScreen = true}, TKQLocalCustom::NotNow},
+        {"staged chess with draw rule 1", {.chess = 1, .draw = 1, .fullScreen = true}, 0},
+        {"negative reward", {.rewards = {{1, -5}}}, TKQLocalCustom::BadAmount},
+        {"multi-round", {.type = 15, .draw = 3, .rounds = 5, .rewards = {{0, 0}, {1, 0}}}, 0},
+        {"multi-round with a fee", {.type = 15, .draw = 3, .rounds = 5, .fee = 100}, TKQLocalCustom::NotNow},
+        {"multi-round paying a prize",
+         {.type = 15, .draw = 3, .rounds = 6, .rewards = {{1, 1000}}},
+         TKQLocalCustom::BadAmount},
+        {"relay of two", {.type = 14, .rounds = 1, .teams = two, .limits = 2, .rewards = {{1, 1000}, {3, 0}}}, 0},
+        {"relay with a prize for a third team",
+         {.type = 14, .rounds = 1, .teams = two, .limits = 2, .rewards = {{1, 1000}, {3, 500}}},
+         TKQLocalCustom::BadAmount},
+        {"relay, one limit for two teams",
+         {.type = 14, .rounds = 1, .teams = two, .limits = 1},
+         TKQLocalCustom::NotNow},
+        {"relay, same team twice",
+         {.type = 14, .rounds = 1, .teams = {QStringLiteral("A"), QStringLiteral(" A ")}, .limits = 2},
+         TKQLocalCustom::NotNow},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        sent.clear();
+        send(QStringLiteral("ann"), 3800, c.body.make(QStringLiteral("Contest %1").arg(++n)));
+        ASSERT_EQ(sent.size(), 1) << c.what;
+        EXPECT_EQ(sent[0].op, c.code ? 3802 : 3801) << c.what;
+        if (c.code) {
+            EXPECT_EQ(sent[0].lastCode, c.code) << c.what;
+        }
+    }
+}
+
+TEST_F(LocalCustom, AStagedContestIsRunByContestManagersOnly)
+{
+    custom->setStaged({QStringLiteral("boss")},
+                      [](const QString& nick) { return nick == "ANN" || nick == "BOB" ? nick.toLower() : QString(); });
+    send(QStringLiteral("ann"), 3800, TWizardBody().make(QStringLiteral("Ladder")));
+    const QString id = lastId();
+    struct Case
+    {
+        qint32 op;
+        std::function<TKQSERObjectPtr()> body;
+        qint32 refusal;
+    } cases[] = {
+        {3865, [&] { return Q(S(id), B(true)); }, 3866},
+        {3844, [&] { return S(id); }, 3846},
+        {3850, [&] { return Q(S(id), S(QStringLiteral("rain"))); }, 3852},
+        {3853, [&] { return S(id); }, 3855},
+        {3857, [&] { return Q(S(id), I(0), textList({QStringLiteral("BOB")})); }, 3858},
+        {2020, [&] { return Q(S(id), Q(I(7))); }, 2021},
+    };
+    // The organiser is no contest manager: every management operation is refused to
+    // him, and nothing changes.
+    for (const Case& c : cases) {
+        sent.clear();
+        send(QStringLiteral("ann"), c.op, c.body());
+        ASSERT_EQ(sent.size(), 1) << c.op;
+        EXPECT_EQ(sent[0].to, "ann") << c.op;
+        EXPECT_EQ(sent[0].op, c.refusal) << c.op;
+    }
+    ASSERT_EQ(custom->contests().size(), 1);
+    EXPECT_EQ(custom->contests()[0].stage, 2);
+    EXPECT_TRUE(custom->contests()[0].users.isEmpty());
+
+    // Ready before the contest plays is refused.
+    sent.clear();
+    send(QStringLiteral("ann"), 3863, Q(S(id), B(true)));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].op, 3864);
+    EXPECT_EQ(sent[0].lastCode, TKQLocalCustom::NotStarted);
+
+    // The manager registers users by nickname, cancels and destroys.
+    sent.clear();
+    send(QStringLiteral("boss"), 3857, Q(S(id), I(0), textList({QStringLiteral("BOB"), QStringLiteral("ZED")})));
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0].op, 3858);
+    EXPECT_EQ(sent[1].op, 3859);
+    EXPECT_EQ(custom->contests()[0].users.size(), 1);
+    send(QStringLiteral("boss"), 3850, Q(S(id), S(QStringLiteral("rain"))));
+    EXPECT_EQ(custom->contests()[0].stage, 99);
+    sent.clear();
+    send(QStringLiteral("boss"), 3853, S(id));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].op, 3854);
+    EXPECT_EQ(sent[0].to, "*");
+    EXPECT_TRUE(custom->contests().isEmpty());
+}
