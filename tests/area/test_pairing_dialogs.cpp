@@ -252,3 +252,32 @@ TEST_F(PairingDialogs, RelayArrangement)
     EXPECT_EQ(moved, QStringList({"2~0~81~owner~d~t 3>4 u5"}));
     EXPECT_EQ(d.result(), 1);
 }
+
+TEST_F(PairingDialogs, GroupRelayPlayedMembersStayApart)
+{
+    record(14, {"1", "1", "1", "2", "2", "2"});
+    rec.zrcsmct_usgmvtlist = {TDbListStrPkg(QStringList{"u1", "u2", "u3"}),
+                              TDbListStrPkg(QStringList{"u4", "u5", "u6"})};
+    TKQZRCntUsVsTableInfo g;
+    g.usvt_gmid = "x~1";
+    g.usvt_usid_1 = "u1";
+    g.usvt_usnick_1 = "Aoki";
+    g.usvt_usid_2 = "u4";
+    g.usvt_usnick_2 = "Dubois";
+    g.usvt_gmstus = 5;
+    g.usvt_winner = 1;
+    rec.zrcsmct_hisvtlist = {g};
+    auto d = editor<TDlgCsmVtbMngGpg>();
+    TDlgCsmVtbMng::TPane& a = d->panes[0];
+    ASSERT_NE(a.played, nullptr);
+    EXPECT_TRUE(a.played->isVisible());
+    EXPECT_EQ(a.played->topLevelItemCount(), 1);
+    EXPECT_EQ(a.played->topLevelItem(0)->text(2), "Aoki");
+    EXPECT_EQ(a.rows->topLevelItem(0)->text(1), "2") << "the order goes on after who played";
+    EXPECT_FALSE(d->panes[2].box->isVisible());
+    shot(d.get(), "pairing_gpg_played.png");
+    // Unchanged: closes without an order for the console.
+    QTest::mouseClick(d->Btn_Ok, Qt::LeftButton);
+    EXPECT_EQ(d->result(), 2);
+    EXPECT_TRUE(d->newvtb.isEmpty());
+}

@@ -298,7 +298,7 @@ void TDlgCsmVtbMng::rebuild()
             p.played->setFixedHeight(grp.played.isEmpty()
                                          ? 0
                                          : p.played->header()->sizeHint().height() +
-                                               int(grp.played.size()) * p.played->sizeHintForRow(0) + 8);
+                                               int(grp.played.size()) * p.played->sizeHintForRow(0) + 12);
             p.rows->setHeaderHidden(!grp.played.isEmpty());
         }
         fill(p.rows, grp.rows, grp.firstNumber());
