@@ -2,15 +2,13 @@
 // the local server: the organiser opens the console, opens the editor of his
 // multi-round contest, seats the registrants, and OK sends the table, which the console
 // then shows; and he moves a registrant of his group relay to the other team.
-#include "CKQShellFixture.h"
+#include "KQCsmWindowFixture.h"
 
 #include "area/custom/CDlgCmRgsUsOpeGpg.h"
 #include "area/custom/CDlgCsmCntManage.h"
 #include "area/custom/CDlgCsmVtbMng.h"
 #include "beans/CKQGnrlContestBean.h"
 #include "contest/CKQZRCntAreaModel.h"
-#include "controls/CDialogSysInfoQuery.h"
-#include "controls/CKQWrdLabel.h"
 #include "kqserver/CKQLocalCustom.h"
 #include "kqserver/CKQLocalWire.h"
 #include "lobby/CFrameHall.h"
@@ -31,12 +29,6 @@
 using namespace KQWire;
 
 namespace {
-QStringList g_boxes;
-int recordBox(TDialogSysInfoQuery* box)
-{
-    g_boxes << box->Label_Info->Caption();
-    return 1;
-}
 
 // Runs act on the modal dialog of type D once it is up.
 template <class D>
@@ -58,20 +50,9 @@ void whenModal(const std::function<void(D*)>& act, int triesLeft = 200)
 }
 } // namespace
 
-class CsmPairingWindowTest : public TKQShellFixture
+class CsmPairingWindowTest : public TKQCsmWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        TKQShellFixture::SetUp();
-        TKQDlgRpSkinIntface::setBoxRunner(&recordBox);
-        g_boxes.clear();
-        local = startLocalServer();
-        ASSERT_NE(local, nullptr);
-        createForm();
-    }
-    void TearDown() override { TKQDlgRpSkinIntface::setBoxRunner(nullptr); }
-
     // The organiser's contest, with sample users registered (by the server, as if
     // they had asked) on the sides given; "" leaves registration open.
     QString contest(qint32 type, const QStringList& teams, const QList<QPair<QString, qint32>>& users,
@@ -127,7 +108,6 @@ protected:
             return nullptr;
         return dlg;
     }
-    std::unique_ptr<TKQLocalServer> local;
 };
 
 TEST_F(CsmPairingWindowTest, TheOrganiserSeatsTheRegistrantsAndTheConsoleShowsTheTable)
@@ -158,7 +138,7 @@ TEST_F(CsmPairingWindowTest, TheOrganiserSeatsTheRegistrantsAndTheConsoleShowsTh
              << p.rows->topLevelItem(1)->text(2);
         QTest::mouseClick(ed->Btn_Ok, Qt::LeftButton);
     });
-    g_boxes.clear();
+    g_csmBoxes.clear();
     QTest::mouseClick(dlg->SBtn_SelfOpeUsGmOdr, Qt::LeftButton);
     EXPECT_EQ(seen, QStringList({"3", "2", "Brandt", "Chen", "Dubois"}));
     EXPECT_TRUE(okShown);
@@ -175,7 +155,7 @@ TEST_F(CsmPairingWindowTest, TheOrganiserSeatsTheRegistrantsAndTheConsoleShowsTh
         cells << row->text(i);
     EXPECT_TRUE(cells.contains("Brandt") && cells.contains("Chen")) << cells.join('|').toStdString();
     EXPECT_FALSE(dlg->isWaiting());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !g_boxes.isEmpty(); }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !g_csmBoxes.isEmpty(); }, 5000));
 }
 
 TEST_F(CsmPairingWindowTest, TheOrganiserMovesARegistrantToAnotherTeam)
