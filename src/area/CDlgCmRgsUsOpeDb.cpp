@@ -178,6 +178,12 @@ void TDlgCmRgsUsOpeDb::do_CbxSelOneSetUs()
 
 void TDlgCmRgsUsOpeDb::moveRow(QTreeWidget* from, QTreeWidget* to, QToolButton* button)
 {
+    KQMoveRegistrantRow(from, to, button, SBtn_Move, LstVw_RgsMng_RmvUsLst);
+}
+
+void KQMoveRegistrantRow(QTreeWidget* from, QTreeWidget* to, QToolButton* button, QWidget* confirm,
+                         const QTreeWidget* moveList)
+{
     button->setEnabled(false);
     const QList<QTreeWidgetItem*> sel = from->selectedItems();
     if (sel.isEmpty())
@@ -190,7 +196,7 @@ void TDlgCmRgsUsOpeDb::moveRow(QTreeWidget* from, QTreeWidget* to, QToolButton* 
     } else {
         delete item;
     }
-    SBtn_Move->setEnabled(LstVw_RgsMng_RmvUsLst->topLevelItemCount() > 0);
+    confirm->setEnabled(moveList->topLevelItemCount() > 0);
 }
 
 void TDlgCmRgsUsOpeDb::doSnd_DoMoveUs()

@@ -15,6 +15,12 @@ class QToolButton;
 class QTreeWidget;
 class TKQGOLangDic;
 
+// Moves the selected row of from to the end of to (a row without a registrant is only
+// dropped): the pressed button goes off, confirm is on while moveList has rows. Shared
+// by the registrant arrangements of the two-side and the group relay contests.
+void KQMoveRegistrantRow(QTreeWidget* from, QTreeWidget* to, QToolButton* button, QWidget* confirm,
+                         const QTreeWidget* moveList);
+
 class TDlgCmRgsUsOpeDb : public TKQDlgRpSkinIntface
 {
     Q_OBJECT

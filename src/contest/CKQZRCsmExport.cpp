@@ -302,6 +302,14 @@ bool TKQZRCsmExport::run(const TKQZRCsmCntClrInfo& c, TKQZRCsmExportList list, b
         ask.tell(title);
         return false;
     }
+    return runFile(title, sheet, folder, ask, [&](const QString& path, QString& errmsg) {
+        return exportList(c, list, formOf(list, c.zrcsmct_cttype), sheet, path, errmsg, groupName);
+    });
+}
+
+bool TKQZRCsmExport::runFile(const QString& title, bool sheet, const QString& folder, const TAsk& ask,
+                             const std::function<bool(const QString& path, QString& errmsg)>& write)
+{
     const QString path = ask.chooseFile(QDir(folder).filePath(suggestedFileName(title, sheet)), sheet);
     if (path.isEmpty())
         return false;
@@ -315,7 +323,7 @@ bool TKQZRCsmExport::run(const TKQZRCsmCntClrInfo& c, TKQZRCsmExportList list, b
         }
     }
     QString errmsg;
-    const bool ok = exportList(c, list, formOf(list, c.zrcsmct_cttype), sheet, path, errmsg, groupName);
+    const bool ok = write(path, errmsg);
     ask.tell(ok ? kqCntText("MSG_OPE_OK") : errmsg);
     return ok;
 }

@@ -81,4 +81,8 @@ public:
     // write, the outcome ("MSG_OPE_OK" or the reason). True when a file was written.
     static bool run(const TKQZRCsmCntClrInfo& c, TKQZRCsmExportList list, bool sheet, const QString& folder,
                     const TGroupName& groupName, const TAsk& ask);
+    // The part after the precondition: the file (suggested from title), the
+    // replacement, write (false with errmsg the reason), the outcome.
+    static bool runFile(const QString& title, bool sheet, const QString& folder, const TAsk& ask,
+                        const std::function<bool(const QString& path, QString& errmsg)>& write);
 };

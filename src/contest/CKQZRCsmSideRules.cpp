@@ -5,6 +5,13 @@
 TKQZRCsmSideRules::TMove TKQZRCsmSideRules::chosenMove(const TKQZRCsmCntClrInfo* rec, qint32 from,
                                                        const QStringList& ids)
 {
+    const qint32 one = from == 1 ? 1 : 2;
+    return teamMove(rec, one, one == 1 ? 2 : 1, ids);
+}
+
+TKQZRCsmSideRules::TMove TKQZRCsmSideRules::teamMove(const TKQZRCsmCntClrInfo* rec, qint32 from, qint32 to,
+                                                     const QStringList& ids)
+{
     TMove m;
     if (ids.isEmpty())
         return m;
@@ -17,8 +24,8 @@ TKQZRCsmSideRules::TMove TKQZRCsmSideRules::chosenMove(const TKQZRCsmCntClrInfo*
         m.text = kqCntText("USGP_CNT_SCRDATALOSE");
         return m;
     }
-    m.from = from == 1 ? 1 : 2;
-    m.to = m.from == 1 ? 2 : 1;
+    m.from = from;
+    m.to = to;
     if (!rec->chk_MUsBeIjtd_UsId(real, m.to, m.text)) {
         m.kind = TMove::Refused;
         return m;
@@ -26,6 +33,15 @@ TKQZRCsmSideRules::TMove TKQZRCsmSideRules::chosenMove(const TKQZRCsmCntClrInfo*
     m.kind = TMove::Send;
     m.ids = real;
     return m;
+}
+
+QList<qint32> TKQZRCsmSideRules::destinations(qint32 origin, qint32 count)
+{
+    QList<qint32> out;
+    for (qint32 t = 1; t <= count; ++t)
+        if (t != origin)
+            out << t;
+    return out;
 }
 
 TKQZRCsmSideRules::TMove TKQZRCsmSideRules::evenMove(const TKQZRCsmCntClrInfo* rec,

@@ -25,6 +25,10 @@ public:
     // The chosen registrants (ids in the chosen list's order) go from side from to the
     // other; none chosen does nothing.
     static TMove chosenMove(const TKQZRCsmCntClrInfo* rec, qint32 from, const QStringList& ids);
+    // The same between any two teams (group relays: teams 1 to 4).
+    static TMove teamMove(const TKQZRCsmCntClrInfo* rec, qint32 from, qint32 to, const QStringList& ids);
+    // The teams a group relay's registrants of team origin may move to, in team order.
+    static QList<qint32> destinations(qint32 origin, qint32 count);
     // Half the difference moves from the larger side to the smaller, the last of the
     // larger side's list first; registrants whose money (or the organiser whose money)
     // backs the larger side are passed over and stay on it.

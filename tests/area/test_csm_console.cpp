@@ -297,6 +297,7 @@ TEST_F(CsmConsole, AFailedExportSaysWhy)
     EXPECT_TRUE(host->proposedNames[0].endsWith(svc.LANG_DIC().ZRCSMCT_MNG_USSC));
     ASSERT_FALSE(g_said.isEmpty());
     EXPECT_TRUE(g_said.last().contains(host->saveTo)) << g_said.last().toStdString();
+    EXPECT_TRUE(g_said.last().contains(svc.LANG_DIC().DTT_MSG_TXTWRT.trimmed())) << "and why";
 }
 
 TEST_F(CsmConsole, TheTimeDialogKeepsTheChessRule)

@@ -348,3 +348,111 @@ TEST_F(LocalCustom, AStagedContestIsRunByContestManagersOnly)
     EXPECT_EQ(sent[0].to, "*");
     EXPECT_TRUE(custom->contests().isEmpty());
 }
+
+TEST_F(LocalCustom, TheOrganisersOwnTable)
+{
+    // A column: the wrapped list of its ids.
+    const auto table = [](const QList<QStringList>& cols) {
+        auto seq = Q();
+        for (const QStringList& c : cols)
+            seq->append(Q(textList(c)));
+        return seq;
+    };
+    const auto contest = [&](qint32 type, const QStringList& onOne, const QStringList& onTwo) {
+        send(QStringLiteral("ann"), 3800,
+             creation(QStringLiteral("C%1").arg(custom->contests().size()), type, 0, 900, 0, 30));
+        const QString id = lastId();
+        for (const QString& u : onOne)
+            send(u, 3816, Q(S(id), I(1)));
+        for (const QString& u : onTwo)
+            send(u, 3816, Q(S(id), I(2)));
+        send(QStringLiteral("ann"), 3810, Q(S(id), I(2)));
+        send(QStringLiteral("ann"), 3810, Q(S(id), I(3)));
+        return id;
+    };
+    struct Case
+    {
+        const char* what;
+        qint32 type;
+        QString from;
+        QList<QStringList> cols;
+        qint32 reply, code;
+        QStringList games; // "a-b" per game of the round
+    } cases[] = {
+        {"two-side: a table per side",
+         12,
+         "ann",
+         {{"bob"}, {"cid"}, {"dan"}, {"eve"}},
+         3831,
+         -1,
+         {"bob-cid", "dan-eve"}},
+        {"two-side: a free seat makes no game", 12, "ann", {{"bob"}, {""}, {"dan"}, {"eve"}}, 3831, -1, {"dan-eve"}},
+        {"two-side: four columns", 12, "ann", {{"bob"}, {"cid"}}, 3832, TKQLocalCustom::BadPairing, {}},
+        {"two-side: a side-2 player in a side-1 column",
+         12,
+         "ann",
+         {{"bob"}, {"dan"}, {}, {}},
+         3832,
+         TKQLocalCustom::BadPairing,
+         {}},
+        {"someone twice", 12, "ann", {{"bob"}, {"bob"}, {}, {}}, 3832, TKQLocalCustom::BadPairing, {}},
+        {"no registrant", 15, "ann", {{"bob"}, {"zed"}}, 3832, TKQLocalCustom::BadPairing, {}},
+        {"only the organiser", 15, "bob", {{"bob"}, {"cid"}}, 3832, TKQLocalCustom::NotOwner, {}},
+        {"multi-round: red against blue",
+         15,
+         "ann",
+         {{"bob", "dan"}, {"cid", "eve"}},
+         3831,
+         -1,
+         {"bob-cid", "dan-eve"}},
+        {"group two-side: board against board",
+         13,
+         "ann",
+         {{"bob", "cid"}, {"dan", "eve"}},
+         3831,
+         -1,
+         {"bob-dan", "cid-eve"}},
+        {"group two-side: the same number of boards",
+         13,
+         "ann",
+         {{"bob", "cid"}, {"dan"}},
+         3832,
+         TKQLocalCustom::BadPairing,
+         {}},
+    };
+    for (const Case& c : cases) {
+        const QString id = contest(c.type, {"bob", "cid"}, {"dan", "eve"});
+        sent.clear();
+        send(c.from, 3830, Q(S(id), I(1), table(c.cols)));
+        ASSERT_FALSE(sent.isEmpty()) << c.what;
+        EXPECT_EQ(sent.last().op, c.reply) << c.what;
+        if (c.code >= 0) {
+            EXPECT_EQ(sent.last().lastCode, c.code) << c.what;
+        }
+        QStringList games;
+        for (const TKQLocalCustom::TPair& p : custom->contests().last().now)
+            games << p.a.id + QLatin1Char('-') + p.b.id;
+        EXPECT_EQ(games, c.games) << c.what;
+    }
+
+    // Group two-side: new boards are added; players under way are refused.
+    const QString gdb = contest(13, {"bob", "cid"}, {"dan", "eve"});
+    sent.clear();
+    send(QStringLiteral("ann"), 3830, Q(S(gdb), I(1), table({{"bob"}, {"dan"}})));
+    send(QStringLiteral("ann"), 3830, Q(S(gdb), I(1), table({{"bob"}, {"eve"}})));
+    EXPECT_EQ(sent.last().op, 3832) << "bob is under way";
+    send(QStringLiteral("ann"), 3830, Q(S(gdb), I(1), table({{"cid"}, {"eve"}})));
+    EXPECT_EQ(sent.last().op, 3831);
+    EXPECT_EQ(custom->contests().last().now.size(), 2);
+    EXPECT_TRUE(custom->contests().last().now.last().gmid.endsWith("~2"));
+
+    // A round under way is not replaced.
+    const QString prt = contest(15, {"bob", "cid"}, {});
+    send(QStringLiteral("ann"), 3830, Q(S(prt), I(1), table({{"bob"}, {"cid"}})));
+    const QString gm = custom->contests().last().now[0].gmid;
+    send(QStringLiteral("ann"), 3833, Q(S(prt), I(6), B(false), S(QString()), textList({gm})));
+    sent.clear();
+    send(QStringLiteral("ann"), 3830, Q(S(prt), I(1), table({{"cid"}, {"bob"}})));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].lastCode, TKQLocalCustom::NotNow);
+}

@@ -2,13 +2,11 @@
 // local server: the user creates a series match, opens the console from the hall's
 // custom-contest menu, stops registration, publishes a stage note, is refused the
 // start without registrants.
-#include "CKQShellFixture.h"
+#include "KQCsmWindowFixture.h"
 
 #include "area/custom/CDlgCsmCntManage.h"
 #include "beans/CKQGnrlContestBean.h"
 #include "contest/CKQZRCntAreaModel.h"
-#include "controls/CDialogSysInfoQuery.h"
-#include "controls/CKQWrdLabel.h"
 #include "kqserver/CKQLocalCustom.h"
 #include "resources/CKQGOLangDic.h"
 #include "shell/links/CKQContestLink.h"
@@ -23,29 +21,9 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
-namespace {
-QStringList g_boxes;
-int recordBox(TDialogSysInfoQuery* box)
-{
-    g_boxes << box->Label_Info->Caption();
-    return 1;
-}
-} // namespace
-
-class CsmConsoleWindowTest : public TKQShellFixture
+class CsmConsoleWindowTest : public TKQCsmWindowFixture
 {
 protected:
-    void SetUp() override
-    {
-        TKQShellFixture::SetUp();
-        TKQDlgRpSkinIntface::setBoxRunner(&recordBox);
-        g_boxes.clear();
-        local = startLocalServer();
-        ASSERT_NE(local, nullptr);
-        createForm();
-    }
-    void TearDown() override { TKQDlgRpSkinIntface::setBoxRunner(nullptr); }
-
     void createSeries(const QString& name)
     {
         TKQGnrlContestBean::TCreation c;
@@ -59,7 +37,6 @@ protected:
         c.dbstnms = {QStringLiteral("East"), QStringLiteral("West")};
         form->ContestLink()->bean().dSnd_CmC_AppCrt(c);
     }
-    std::unique_ptr<TKQLocalServer> local;
 };
 
 TEST_F(CsmConsoleWindowTest, TheOrganiserRunsHisContestFromTheConsole)
@@ -89,10 +66,10 @@ TEST_F(CsmConsoleWindowTest, TheOrganiserRunsHisContestFromTheConsole)
 
     // Stop registration: the server's answer gives the panel back.
     QTest::mouseClick(dlg->SBtn_BsMng_RgsStop, Qt::LeftButton);
-    g_boxes.clear();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !g_boxes.isEmpty(); }, 5000));
-    ASSERT_EQ(g_boxes.size(), 1);
-    EXPECT_EQ(g_boxes[0].trimmed(), form->LANG_DIC().USGP_MNY_OPEOK.trimmed());
+    g_csmBoxes.clear();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g_csmBoxes.isEmpty(); }, 5000));
+    ASSERT_EQ(g_csmBoxes.size(), 1);
+    EXPECT_EQ(g_csmBoxes[0].trimmed(), form->LANG_DIC().USGP_MNY_OPEOK.trimmed());
     EXPECT_FALSE(local->custom().contests()[0].regOpen);
     EXPECT_FALSE(dlg->isWaiting());
     EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
@@ -109,9 +86,9 @@ TEST_F(CsmConsoleWindowTest, TheOrganiserRunsHisContestFromTheConsole)
     EXPECT_EQ(dlg->Memo_GmMng_VtbLst->toPlainText(), QStringLiteral("Round one on Sunday\nBring a clock"));
 
     // Without registrants the start is refused here, and the button is given back.
-    g_boxes.clear();
+    g_csmBoxes.clear();
     QTest::mouseClick(dlg->SBtn_BsMng_CtStart, Qt::LeftButton);
-    EXPECT_EQ(g_boxes.size(), 1);
+    EXPECT_EQ(g_csmBoxes.size(), 1);
     EXPECT_TRUE(dlg->SBtn_BsMng_CtStart->isEnabled());
     EXPECT_EQ(local->custom().contests()[0].stage, 2);
     dlg->sel_LftToolBtn(2);

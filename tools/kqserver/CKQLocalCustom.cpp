@@ -108,7 +108,7 @@ TKQSERObjectPtr TKQLocalCustom::full(const TContest& c) const
     for (const TPair& p : c.now)
         his->append(pair(p));
     s->append(std::move(his));
-    s->append(Q());
+    s->append(orderOf(c));
     return s;
 }
 
@@ -285,15 +285,21 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
             refuse(NotStarted);
             return;
         }
-        if (mark != 2 || !c->now.isEmpty()) {
+        if (mark == 1) {
+            if (const qint32 code = pairTable(*c, b.sub(2))) {
+                refuse(code);
+                return;
+            }
+        } else if (mark != 2 || !c->now.isEmpty()) {
             refuse(BadPairing);
             return;
+        } else {
+            pairRandom(*c);
         }
-        pairRandom(*c);
         auto rows = Q();
         for (const TPair& p : c->now)
             rows->append(pair(p));
-        m_sendAll(3831, Q(S(id), I(mark), std::move(rows), Q()).get());
+        m_sendAll(3831, Q(S(id), I(mark), std::move(rows), orderOf(*c)).get());
         return;
     }
     case kGames: {

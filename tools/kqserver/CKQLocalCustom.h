@@ -2,7 +2,8 @@
 // body), the organiser moves it through its stages (registration open and stopped,
 // play, revoked or ended), adds his own funds, sets the conditions of other users'
 // money, publishes the stage note and changes the time rule, removes and moves
-// registrants, makes a random pairing of the current round and opens, revokes and
+// registrants, makes a random pairing of the current round or takes the organiser's
+// own table, and opens, revokes and
 // starts its games; users register for it. Only the organiser runs his contest: any
 // other sender is refused with the service's code, as is an operation the stage does
 // not allow. Changes go to every user online, refusals to the sender. Sample data for
@@ -10,6 +11,8 @@
 #pragma once
 
 #include "protocol/CKQGONETSERMessage.h"
+
+class TKQTrsBodyReader;
 
 #include <QList>
 #include <QMap>
@@ -88,6 +91,7 @@ public:
         QList<TInjection> injections;
         bool stageActive = false; // staged contests: the stage's games run
         QStringList ready;        // staged contests: users ready for their next game
+        QList<QStringList> order; // the playing order of the last pairing, one list per column
     };
 
     TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick);
@@ -136,6 +140,10 @@ private:
     static qint32 checkWizardBody(const TKQGONETSERObject* body);
     // The operations of staged contests (CKQLocalStaged.cpp): true when handled.
     bool handleStaged(const QString& userId, qint32 op, const TKQGONETSERObject* body);
+    // The organiser's own table (CKQLocalCustomPairing.cpp): 0 when it was set, else
+    // the refusal code; the order reply of a pairing.
+    qint32 pairTable(TContest& c, const TKQTrsBodyReader& columns);
+    static TKQSERObjectPtr orderOf(const TContest& c);
 
     TSend m_send;
     TSendAll m_sendAll;

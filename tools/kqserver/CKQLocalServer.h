@@ -123,6 +123,8 @@ public:
     // The contest area's registrations.
     const TKQLocalArea& area() const { return *m_area; }
     const TKQLocalCustom& custom() const { return *m_custom; }
+    // Tests let other users act on the custom contests without a client of their own.
+    TKQLocalCustom& custom() { return *m_custom; }
 
 private:
     struct TSession

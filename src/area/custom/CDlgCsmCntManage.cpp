@@ -8,7 +8,8 @@
 #include "core/CKQGoUtils.h"
 #include "core/CLstvwToXLSUtil.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/host/CKQNotAvailable.h"
+#include "area/custom/CDlgCmRgsUsOpeGpg.h"
+#include "contest/CKQZRCsmExport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -1295,20 +1296,22 @@ void TDlgCsmCntManage::doArrange()
         return;
     }
     const qint32 type = selFull()->zrcsmct_cttype;
+    const auto move = [this](const QString& cntid, qint32 from, qint32 to, const QStringList& ids) {
+        m_host.csm_MoveRegistrants(cntid, from, to, ids);
+    };
+    const auto run = [this](auto& dlg) {
+        dlg.ini_AllData(selFull());
+        return dlg.exec();
+    };
+    int result = 0;
     if (type == 14) {
-        TKQNotAvailable::tell("group relay registrant arrangement");
-        return;
+        TDlgCmRgsUsOpeGpg dlg(m_lang, move, this);
+        result = run(dlg);
+    } else if (type >= 11 && type <= 13) {
+        TDlgCmRgsUsOpeDb dlg(m_lang, move, this);
+        result = run(dlg);
     }
-    if (type < 11 || type > 13)
-        return;
-    TDlgCmRgsUsOpeDb dlg(
-        m_lang,
-        [this](const QString& cntid, qint32 from, qint32 to, const QStringList& ids) {
-            m_host.csm_MoveRegistrants(cntid, from, to, ids);
-        },
-        this);
-    dlg.ini_AllData(selFull());
-    if (dlg.exec() == 1)
+    if (result == 1)
         waitFor(nullptr);
 }
 
@@ -1365,5 +1368,6 @@ void TDlgCsmCntManage::doExport(bool spreadsheet)
     else if (spreadsheet)
         m_host.csm_ShowMessage(r == 1 ? m_lang.DTT_MSG_NOXLS : m_lang.DTT_MSG_XLSET);
     else
-        m_host.csm_ShowMessage(QString(m_lang.ZRCSMCT_MSG_EXPFAIL).replace(QStringLiteral("%1%"), file));
+        m_host.csm_ShowMessage(QString(m_lang.ZRCSMCT_MSG_EXPFAIL).replace(QStringLiteral("%1%"), file) +
+                               QLatin1Char('\n') + TKQZRCsmExport::textResultMsg(r));
 }

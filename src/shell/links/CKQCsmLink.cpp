@@ -2,11 +2,12 @@
 
 #include "core/CKQGoUserInfo.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/host/CKQNotAvailable.h"
+#include "area/custom/CDlgCsmVtbMng.h"
 #include "shell/dialogs/CDlgSmallDlgs.h"
 #include "shell/links/CKQContestLink.h"
 
 #include <QCheckBox>
+#include <memory>
 #include <QPlainTextEdit>
 
 TKQCsmLink::TKQCsmLink(IKQCsmLinkHost& host) : m_host(host), m_creation(std::make_unique<TKQCsmCrtLink>(host)) {}
@@ -163,11 +164,39 @@ bool TKQCsmLink::csm_RoomNote(const QString& prompt, int maxLength, QString& not
 
 int TKQCsmLink::csm_PairingEditor(const TKQZRContestInfo& base, const TKQZRCsmCntClrInfo& rec, bool editable)
 {
-    Q_UNUSED(base);
-    Q_UNUSED(rec);
-    Q_UNUSED(editable);
-    TKQNotAvailable::tell("custom contest pairing editor");
-    return -1;
+    const auto send = [this](const QString& cntid, qint32 mark, const QList<TDbListStrPkg>& columns) {
+        QList<const TDbListStrPkg*> cols;
+        for (const TDbListStrPkg& c : columns)
+            cols << &c;
+        if (TKQGnrlContestBean* b = bean())
+            b->dSnd_CmC_CsVtbLst(cntid, mark, cols);
+    };
+    std::unique_ptr<TDlgCsmVtbMng> dlg;
+    switch (rec.zrcsmct_cttype) {
+    case 12:
+        dlg = std::make_unique<TDlgCsmVtbMngPdb>(m_host.lang(), send, console());
+        break;
+    case 13:
+        dlg = std::make_unique<TDlgCsmVtbMngGdb>(m_host.lang(), send, console());
+        break;
+    case 14:
+        dlg = std::make_unique<TDlgCsmVtbMngGpg>(m_host.lang(), console());
+        break;
+    case 15:
+        dlg = std::make_unique<TDlgCsmVtbMngPrt>(m_host.lang(), send, console());
+        break;
+    default:
+        csm_ShowMessage(m_host.lang().USGP_CNT_SCRDATALOSE);
+        return -1;
+    }
+    dlg->ini_RgsUsListInfo(&base, &rec, m_host.contestRules());
+    if (rec.zrcsmct_cttype == 13 && !editable)
+        dlg->setSkin_OnlyView();
+    const int result = dlg->exec();
+    // The relay order is sent here, with the editor's contest id and columns.
+    if (rec.zrcsmct_cttype == 14 && result == 1)
+        send(dlg->csmct_seqid, 1, dlg->newvtb);
+    return result;
 }
 
 QString TKQCsmLink::csm_SaveFileName(const QString& proposed, bool spreadsheet)
