@@ -295,8 +295,16 @@ TEST_F(LocalCustom, WizardBodiesOfTheGroupRelayMultiRoundAndStagedTypes)
 
 TEST_F(LocalCustom, AStagedContestIsRunByContestManagersOnly)
 {
-    custom->setStaged({QStringLiteral("boss")},
-                      [](const QString& nick) { return nick == "ANN" || nick == "BOB" ? nick.toLower() : QString(); });
+    custom->set_Facts(
+        [](const QString& id) {
+            TKQLocalCustom::TFacts f;
+            f.known = true;
+            f.manager = id == QLatin1String("boss");
+            f.nick = id.toUpper();
+            f.copper = 1000000;
+            return f;
+        },
+        [](const QString& nick) { return nick == "ANN" || nick == "BOB" ? nick.toLower() : QString(); });
     send(QStringLiteral("ann"), 3800, TWizardBody().make(QStringLiteral("Ladder")));
     const QString id = lastId();
     struct Case
@@ -359,8 +367,14 @@ TEST_F(LocalCustom, TheOrganisersOwnTable)
         return seq;
     };
     const auto contest = [&](qint32 type, const QStringList& onOne, const QStringList& onTwo) {
-        send(QStringLiteral("ann"), 3800,
-             creation(QStringLiteral("C%1").arg(custom->contests().size()), type, 0, 900, 0, 30));
+        const QString name = QStringLiteral("C%1").arg(custom->contests().size());
+        TWizardBody wizard;
+        wizard.type = type;
+        wizard.draw = type == 15 ? 3 : 2;
+        wizard.rounds = type == 15 ? 5 : 1;
+        wizard.teams = type == 14 ? QStringList{QStringLiteral("East"), QStringLiteral("West")} : QStringList{};
+        wizard.limits = type == 14 ? 2 : 1;
+        send(QStringLiteral("ann"), 3800, type >= 14 ? wizard.make(name) : creation(name, type, 0, 900, 0, 30));
         const QString id = lastId();
         for (const QString& u : onOne)
             send(u, 3816, Q(S(id), I(1)));

@@ -200,6 +200,9 @@ bool TKQLocalCustom::handleInfo(const QString& userId, qint32 op, const TKQGONET
     const QString id = op == kDestroy ? TKQTrsBodyReader::as<QString>(body).value_or(QString())
                                       : b.get<QString>(0).value_or(QString());
     TContest* c = find(id);
+    // A staged contest's managers run it by its own rules (CKQLocalStaged.cpp).
+    if (c && c->type == 16)
+        return false;
     const qint32 side = op == kOnBehalf ? b.get<qint32>(1).value_or(0) : 0;
     auto refuse = [&](qint32 code) {
         switch (op) {
