@@ -85,7 +85,7 @@ QTreeWidget* TDlgZRCntOpe::contestList(QWidget* parent, const char* name)
     QTreeWidget* l = columnList(
         parent, name,
         {m_lang.ZRCNT_LVCLM_CHSTP, m_lang.USGP_ST_BHCPLEVEL, m_lang.ZRCNT_LVCLM_CNTCAP, m_lang.ZRCNT_LVCLM_STGRNDCP},
-        {60, 90, 200});
+        {100, 120, 330});
     return l;
 }
 
@@ -267,10 +267,12 @@ QWidget* TDlgZRCntOpe::buildPartPage(TPartPage& pg, bool own)
                          own ? "Lbl_SeIf_CntLst" : "Lbl_User_CntLst"),
                  r++, 0);
     pg.contests = contestList(p, own ? "LstVw_SfIf_CtLst" : "LstVw_UsIf_CtLst");
+    // Half the page: the contest's name gives up the room the stage needs.
+    pg.contests->setColumnWidth(2, 150);
     g->addWidget(pg.contests, r, 0, 3, 1);
     g->addWidget(caption(m_lang.ZRCNT_PSOPE_CNTSCORCAP, p, own ? "Lbl_SeIf_CntScr" : "Lbl_User_CntScr"), r - 1, 1);
     pg.scores = columnList(p, own ? "LstVw_SfIf_CtScr" : "LstVw_UsIf_CtScr",
-                           {QString(), m_lang.USER_WINCT, m_lang.USER_FAILCT, m_lang.USER_STDOFF}, {170, 60, 60});
+                           {QString(), m_lang.USER_WINCT, m_lang.USER_FAILCT, m_lang.USER_STDOFF}, {120, 60, 60});
     pg.scores->setMaximumHeight(80);
     g->addWidget(pg.scores, r, 1);
     auto* shapes = new QWidget(p);
@@ -296,7 +298,7 @@ QWidget* TDlgZRCntOpe::buildPartPage(TPartPage& pg, bool own)
     pg.pairs = columnList(p, own ? "LstVw_SfIf_VsTbl" : "LstVw_UsIf_VsTbl",
                           {QString(), m_lang.ZRCNT_LVCLM_CTSET, m_lang.ZRCNT_LVCLM_SETNM, m_lang.ZRCNT_LVCLM_VSUSNICK,
                            m_lang.ZRCNT_LVCLM_STATS, m_lang.ZRCNT_LVCLM_GMOTHINFO},
-                          {1, 60, 60, 100, 80});
+                          {1, 40, 45, 90, 70});
     pg.pairs->setColumnHidden(0, true);
     pg.pairs->setMaximumHeight(70);
     g->addWidget(pg.pairs, r++, 1);
