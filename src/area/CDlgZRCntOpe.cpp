@@ -28,11 +28,6 @@ using namespace KQAreaWidgets;
 constexpr int kRecordRole = Qt::UserRole + 1;
 constexpr int kEntryRole = Qt::UserRole + 2;
 
-TKQZRContestInfo* recordOf(const QTreeWidgetItem* item)
-{
-    return item ? static_cast<TKQZRContestInfo*>(item->data(0, kRecordRole).value<void*>()) : nullptr;
-}
-
 QPlainTextEdit* readMemo(QWidget* parent, const char* name)
 {
     QPlainTextEdit* m = memo(parent, name);
@@ -363,6 +358,13 @@ QWidget* TDlgZRCntOpe::buildRosterPage()
     return p;
 }
 
+TKQZRContestInfo* TDlgZRCntOpe::recordOf(const QTreeWidgetItem* item) const
+{
+    // A row keeps its contest's id; the record is looked up at each use, so that a row
+    // never outlives the record it shows.
+    return item ? m_host.ope_Model().ZRCnt_Mng.get_ContestInfo(item->data(0, kRecordRole).toString()) : nullptr;
+}
+
 void TDlgZRCntOpe::to_PaintInnerBkImg(bool)
 {
     update();
@@ -478,7 +480,7 @@ void TDlgZRCntOpe::ini_CntListInfo()
                 continue;
             QTreeWidgetItem* item =
                 addRow(list, QStringList{c->get_ChsTypeShowStr()} + TKQZRCntOpeRules::contestRow(*c));
-            item->setData(0, kRecordRole, QVariant::fromValue<void*>(c));
+            item->setData(0, kRecordRole, c->zrcnt_seqid);
         }
     }
     m_filling = false;
@@ -610,7 +612,7 @@ void TDlgZRCntOpe::showOwnList(const QList<const TKQZRCntUserJSClrPtInfo*>& recs
     });
     for (TKQZRContestInfo* c : shown)
         addRow(pg.contests, QStringList{c->get_ChsTypeShowStr()} + TKQZRCntOpeRules::contestRow(*c))
-            ->setData(0, kRecordRole, QVariant::fromValue<void*>(c));
+            ->setData(0, kRecordRole, c->zrcnt_seqid);
     m_filling = false;
     const bool rows = pg.contests->topLevelItemCount() > 0;
     for (QTreeWidget* l : {pg.contests, pg.scores, pg.pairs})
@@ -727,7 +729,7 @@ void TDlgZRCntOpe::showSearched(const QString& usid, const QString& usnick, cons
     });
     for (TKQZRContestInfo* c : shown)
         addRow(pg.contests, QStringList{c->get_ChsTypeShowStr()} + TKQZRCntOpeRules::contestRow(*c))
-            ->setData(0, kRecordRole, QVariant::fromValue<void*>(c));
+            ->setData(0, kRecordRole, c->zrcnt_seqid);
     m_filling = false;
     Lbl_SchUser->setText(title);
     selectFirst(pg.contests);

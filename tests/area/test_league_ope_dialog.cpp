@@ -243,6 +243,18 @@ TEST_F(LeagueOpeDialog, AGroupScoreContestShowsItsFirstStagePairs)
     EXPECT_EQ(dlg->Panel1->width(), 324);
 }
 
+TEST_F(LeagueOpeDialog, ARowWhoseContestIsGoneShowsNothing)
+{
+    // Level 21's pairings are shown; level 22 leaves the model before the next rebuild.
+    ASSERT_EQ(dlg->LstVw_PsVtb_TbLst->topLevelItemCount(), 3);
+    ASSERT_TRUE(host.model.ZRCnt_Mng.del_OneContestInfo(kLv22));
+    dlg->LstVw_PsVtb_Cnt->setCurrentItem(dlg->LstVw_PsVtb_Cnt->topLevelItem(1));
+    EXPECT_EQ(dlg->LstVw_PsVtb_TbLst->topLevelItemCount(), 3);
+    dlg->LstVw_PsIf_UsLstCnt->setCurrentItem(dlg->LstVw_PsIf_UsLstCnt->topLevelItem(1));
+    QTest::mouseClick(dlg->SBtn_Sh_PJSRst, Qt::LeftButton);
+    EXPECT_FALSE(host.sent.contains(QStringLiteral("results ") + kLv22));
+}
+
 TEST_F(LeagueOpeDialog, AManagerHasNoOwnPage)
 {
     host.manager = true;
