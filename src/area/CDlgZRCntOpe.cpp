@@ -28,11 +28,6 @@ using namespace KQAreaWidgets;
 constexpr int kRecordRole = Qt::UserRole + 1;
 constexpr int kEntryRole = Qt::UserRole + 2;
 
-TKQZRContestInfo* recordOf(const QTreeWidgetItem* item)
-{
-    return item ? static_cast<TKQZRContestInfo*>(item->data(0, kRecordRole).value<void*>()) : nullptr;
-}
-
 QPlainTextEdit* readMemo(QWidget* parent, const char* name)
 {
     QPlainTextEdit* m = memo(parent, name);
@@ -85,7 +80,7 @@ QTreeWidget* TDlgZRCntOpe::contestList(QWidget* parent, const char* name)
     QTreeWidget* l = columnList(
         parent, name,
         {m_lang.ZRCNT_LVCLM_CHSTP, m_lang.USGP_ST_BHCPLEVEL, m_lang.ZRCNT_LVCLM_CNTCAP, m_lang.ZRCNT_LVCLM_STGRNDCP},
-        {60, 90, 200});
+        {100, 120, 330});
     return l;
 }
 
@@ -267,10 +262,12 @@ QWidget* TDlgZRCntOpe::buildPartPage(TPartPage& pg, bool own)
                          own ? "Lbl_SeIf_CntLst" : "Lbl_User_CntLst"),
                  r++, 0);
     pg.contests = contestList(p, own ? "LstVw_SfIf_CtLst" : "LstVw_UsIf_CtLst");
+    // Half the page: the contest's name gives up the room the stage needs.
+    pg.contests->setColumnWidth(2, 150);
     g->addWidget(pg.contests, r, 0, 3, 1);
     g->addWidget(caption(m_lang.ZRCNT_PSOPE_CNTSCORCAP, p, own ? "Lbl_SeIf_CntScr" : "Lbl_User_CntScr"), r - 1, 1);
     pg.scores = columnList(p, own ? "LstVw_SfIf_CtScr" : "LstVw_UsIf_CtScr",
-                           {QString(), m_lang.USER_WINCT, m_lang.USER_FAILCT, m_lang.USER_STDOFF}, {170, 60, 60});
+                           {QString(), m_lang.USER_WINCT, m_lang.USER_FAILCT, m_lang.USER_STDOFF}, {120, 60, 60});
     pg.scores->setMaximumHeight(80);
     g->addWidget(pg.scores, r, 1);
     auto* shapes = new QWidget(p);
@@ -296,7 +293,7 @@ QWidget* TDlgZRCntOpe::buildPartPage(TPartPage& pg, bool own)
     pg.pairs = columnList(p, own ? "LstVw_SfIf_VsTbl" : "LstVw_UsIf_VsTbl",
                           {QString(), m_lang.ZRCNT_LVCLM_CTSET, m_lang.ZRCNT_LVCLM_SETNM, m_lang.ZRCNT_LVCLM_VSUSNICK,
                            m_lang.ZRCNT_LVCLM_STATS, m_lang.ZRCNT_LVCLM_GMOTHINFO},
-                          {1, 60, 60, 100, 80});
+                          {1, 40, 45, 90, 70});
     pg.pairs->setColumnHidden(0, true);
     pg.pairs->setMaximumHeight(70);
     g->addWidget(pg.pairs, r++, 1);
@@ -359,6 +356,13 @@ QWidget* TDlgZRCntOpe::buildRosterPage()
         Lbl_PSJSScr_Note->setText(m_lang.CAP_WAITMSG_DATAUPD);
     });
     return p;
+}
+
+TKQZRContestInfo* TDlgZRCntOpe::recordOf(const QTreeWidgetItem* item) const
+{
+    // A row keeps its contest's id; the record is looked up at each use, so that a row
+    // never outlives the record it shows.
+    return item ? m_host.ope_Model().ZRCnt_Mng.get_ContestInfo(item->data(0, kRecordRole).toString()) : nullptr;
 }
 
 void TDlgZRCntOpe::to_PaintInnerBkImg(bool)
@@ -476,7 +480,7 @@ void TDlgZRCntOpe::ini_CntListInfo()
                 continue;
             QTreeWidgetItem* item =
                 addRow(list, QStringList{c->get_ChsTypeShowStr()} + TKQZRCntOpeRules::contestRow(*c));
-            item->setData(0, kRecordRole, QVariant::fromValue<void*>(c));
+            item->setData(0, kRecordRole, c->zrcnt_seqid);
         }
     }
     m_filling = false;
@@ -608,7 +612,7 @@ void TDlgZRCntOpe::showOwnList(const QList<const TKQZRCntUserJSClrPtInfo*>& recs
     });
     for (TKQZRContestInfo* c : shown)
         addRow(pg.contests, QStringList{c->get_ChsTypeShowStr()} + TKQZRCntOpeRules::contestRow(*c))
-            ->setData(0, kRecordRole, QVariant::fromValue<void*>(c));
+            ->setData(0, kRecordRole, c->zrcnt_seqid);
     m_filling = false;
     const bool rows = pg.contests->topLevelItemCount() > 0;
     for (QTreeWidget* l : {pg.contests, pg.scores, pg.pairs})
@@ -725,7 +729,7 @@ void TDlgZRCntOpe::showSearched(const QString& usid, const QString& usnick, cons
     });
     for (TKQZRContestInfo* c : shown)
         addRow(pg.contests, QStringList{c->get_ChsTypeShowStr()} + TKQZRCntOpeRules::contestRow(*c))
-            ->setData(0, kRecordRole, QVariant::fromValue<void*>(c));
+            ->setData(0, kRecordRole, c->zrcnt_seqid);
     m_filling = false;
     Lbl_SchUser->setText(title);
     selectFirst(pg.contests);

@@ -144,6 +144,8 @@ private:
     void rosterAnswer(const QList<TKQZRCsmCntUserInfo>& uslst, QLabel* note, const QString& shownText);
     void doSearch();
     void showError(qint32 errcode);
+    // The contest of a row, or none (no row, or no longer in the model).
+    TKQZRContestInfo* recordOf(const QTreeWidgetItem* item) const;
 
     const TKQGOLangDic& m_lang;
     IKQZRCntOpeHost& m_host;

@@ -220,6 +220,41 @@ TEST_F(LeagueOpeDialog, PagesComeFromTheModel)
     EXPECT_TRUE(dlg->tsbtn_list[4]->isVisibleTo(dlg.get()));
 }
 
+TEST_F(LeagueOpeDialog, AGroupScoreContestShowsItsFirstStagePairs)
+{
+    TKQZRCntGroupPtInfo gp;
+    gp.gpscrct_vtpid = "p1";
+    gp.gpscrct_gpnm_1 = "Blue Stones";
+    gp.gpscrct_gpbchnm_1 = "North";
+    gp.gpscrct_gpnm_2 = "Red Cannons";
+    gp.gpscrct_gpbchnm_2 = "South";
+    host.model.zrcnt_Rec_GrpScrCntInfo("2~1~31~3~d~t", 1, true, {gp}, {});
+    dlg->ini_Data();
+    // The score contest (code 31) comes before the league level (41) and is selected.
+    ASSERT_EQ(dlg->LstVw_GrpIf_CntLst->topLevelItemCount(), 2);
+    EXPECT_EQ(dlg->LstVw_GrpVtb_Cnt->topLevelItemCount(), 1) << "no pairing page for a score contest";
+    EXPECT_EQ(dlg->Panel1->currentWidget(), dlg->LstVw_GrpIf_GrpScrLst);
+    EXPECT_EQ(dlg->Panel1->width(), 210);
+    EXPECT_EQ(column(dlg->LstVw_GrpIf_GrpScrLst, 1), QStringList({"Blue Stones", "Red Cannons"}));
+    EXPECT_EQ(column(dlg->LstVw_GrpIf_GrpScrLst, 2), QStringList({"North", "South"}));
+    // The league level: its standings in the wider panel.
+    dlg->LstVw_GrpIf_CntLst->setCurrentItem(dlg->LstVw_GrpIf_CntLst->topLevelItem(1));
+    EXPECT_EQ(dlg->Panel1->currentWidget(), dlg->LstVw_GrpIf_GrpLst);
+    EXPECT_EQ(dlg->Panel1->width(), 324);
+}
+
+TEST_F(LeagueOpeDialog, ARowWhoseContestIsGoneShowsNothing)
+{
+    // Level 21's pairings are shown; level 22 leaves the model before the next rebuild.
+    ASSERT_EQ(dlg->LstVw_PsVtb_TbLst->topLevelItemCount(), 3);
+    ASSERT_TRUE(host.model.ZRCnt_Mng.del_OneContestInfo(kLv22));
+    dlg->LstVw_PsVtb_Cnt->setCurrentItem(dlg->LstVw_PsVtb_Cnt->topLevelItem(1));
+    EXPECT_EQ(dlg->LstVw_PsVtb_TbLst->topLevelItemCount(), 3);
+    dlg->LstVw_PsIf_UsLstCnt->setCurrentItem(dlg->LstVw_PsIf_UsLstCnt->topLevelItem(1));
+    QTest::mouseClick(dlg->SBtn_Sh_PJSRst, Qt::LeftButton);
+    EXPECT_FALSE(host.sent.contains(QStringLiteral("results ") + kLv22));
+}
+
 TEST_F(LeagueOpeDialog, AManagerHasNoOwnPage)
 {
     host.manager = true;

@@ -72,5 +72,5 @@ TEST_F(LeagueClients, AManagersPairingReachesTheRegisteredUser)
     ASSERT_TRUE(QTest::qWaitFor([&] { return level().pairs[0].note == QStringLiteral("Table 1 at eight"); }, 5000))
         << boss->all().toStdString();
     EXPECT_TRUE(leagueHas(*ann, QStringLiteral("[ Table 1 at eight ]"), code)) << ann->all().toStdString();
-    ann->shot(QStringLiteral("league_ope_e2e.png"), QStringLiteral("DlgZRCntOpe"));
+    ann->shot(QStringLiteral("league_ope_e2e.png"), QStringLiteral("league"));
 }

@@ -15,7 +15,7 @@
 // done), "answers yes|no" (to every question from then on; yes at the start), "enter
 // <room>", "review begin|next|end" (the room owner's review of the finished game),
 // "records" (the record files the rooms saved), "state",
-// "shot <png> [invitation|request|guess|mail]", "quit". Stones, passes, resignation, review and
+// "shot <png> [invitation|request|guess|mail|league]", "quit". Stones, passes, resignation, review and
 // state go to the play room or the contest room on the active tab.
 // Chinese chess: "ccapply <user id>", "consult agree|change|cancel|regret" (the rule dialog; regret allows take-backs;
 // reported as "consult first|answer"), "move <x1> <y1> <x2> <y2>" (two clicks on the
@@ -1446,6 +1446,8 @@ private:
                 what = visibleDialog<TDlgChsGmConsult>();
             else if (w.size() > 2 && w[2] == QLatin1String("guess"))
                 what = visibleDialog<TDlgZRCntGuessFst>();
+            else if (w.size() > 2 && w[2] == QLatin1String("league"))
+                what = m_form.ZRMDlg_Mnger.get_Dlg(TDlgZRCntOpe::DlgTypeId);
             else if (w.size() > 2 && w[2] == QLatin1String("mail"))
                 what = mailBox();
             else if (w.size() > 2 && w[2] == QLatin1String("settings"))
