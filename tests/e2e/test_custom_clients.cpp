@@ -31,7 +31,6 @@ protected:
     // button (rooms, revoke, start); the rooms' note is confirmed.
     static void gameOperation(TKQE2EClient& organiser, const QString& button)
     {
-        organiser.send(QStringLiteral("csm games"));
         organiser.send(QStringLiteral("csm ") + button);
         if (button != QLatin1String("rooms"))
             return;

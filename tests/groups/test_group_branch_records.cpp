@@ -164,10 +164,12 @@ TEST(GroupBranchRecords, AGroupScoreContestsRoundsSetTheOwnBranchsPart)
         const auto r =
             TKQGrpBranchCntRecords::scoreRound(f.group, "me", "c1", k.round, k.continues, k.round1, k.round2);
         EXPECT_EQ(b->gunit_cnt_scr.ctgrp_cntstus, k.status);
-        if (k.status == 4 && !k.round1.isEmpty())
+        if (k.status == 4 && !k.round1.isEmpty()) {
             EXPECT_EQ(b->gunit_cnt_scr.ctgrp_ctid_clrct, QStringLiteral("c1"));
-        if (!k.players.isEmpty())
+        }
+        if (!k.players.isEmpty()) {
             EXPECT_EQ(b->gunit_cnt_scr.ctgrp_uslst, k.players);
+        }
         EXPECT_EQ(r.takesPart, k.takesPart);
         EXPECT_EQ(r.stageCode, k.stage);
         EXPECT_EQ(r.outBranch, k.out);

@@ -1225,9 +1225,8 @@ private:
     }
 
     // The organiser's console of custom contests: "csm open" (the hall's custom-contest
-    // menu item "manage"), "csm games" (its game page, every game checked), "csm rooms",
-    // "csm revoke" and "csm start" (the game page's buttons; the rooms' note dialog is
-    // answered with "note ok"), "csm fetch" (the selected contest's full record asked
+    // menu item "manage"), "csm rooms", "csm revoke" and "csm start" (the game page's
+    // buttons with every game checked; the rooms' note dialog is answered with "note ok"), "csm fetch" (the selected contest's full record asked
     // for again, as an information dialog does) and "csm state", which reports "csm
     // page=<the console's page> games=<rows of the game list> entries=<status/winner of
     // each pairing of the current round in the full record> standings=<id:wins-losses-
@@ -1248,12 +1247,14 @@ private:
                               : w[1] == QLatin1String("start")  ? dlg->SBtn_GmMng_GmReady
                                                                 : nullptr;
         if (button) {
-            // After this command: the rooms' note dialog runs its own loop.
-            QTimer::singleShot(0, button, [button] { button->click(); });
-        } else if (w[1] == QLatin1String("games")) {
-            dlg->sel_LftToolBtn(5);
-            dlg->ChkBx_GmVtSelAll->setChecked(false);
-            dlg->ChkBx_GmVtSelAll->click();
+            // After this command (the rooms' note dialog runs its own loop), every game
+            // checked at once before the click: a new full record refills the list.
+            QTimer::singleShot(0, button, [dlg, button] {
+                dlg->sel_LftToolBtn(5);
+                dlg->ChkBx_GmVtSelAll->setChecked(false);
+                dlg->ChkBx_GmVtSelAll->click();
+                button->click();
+            });
         } else if (w[1] == QLatin1String("fetch") && dlg->get_NowSelCntObj()) {
             m_form.ContestLink()->bean().dSnd_CmC_ApClrIf(1, dlg->get_NowSelCntObj()->zrcnt_seqid);
         } else if (w[1] == QLatin1String("state")) {
