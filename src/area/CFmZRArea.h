@@ -166,6 +166,9 @@ public:
                                        const TKQZRCsmCntUserInfo& us2);
     // A branch of the own group placed in a group score contest (branch name given by
     // the main window; empty when the branch is not the own group's).
+    // The own branch is out of a group score contest after its first round: the notice
+    // goes to the own group's page.
+    void zrcnt_Rec_GrpScrCntLose(const QString& cntid, const QString& bchname);
     void zrcnt_Rec_GrpScrCntSfWin(const QString& cntid, const QString& bchname, qint32 winseq, qint32 mnytp,
                                   const QString& winmny, qint32 rwddmd);
     // ---- contest game results ----
@@ -256,7 +259,10 @@ private:
     // A league button's caption in a font that fits the button.
     void setLeagueCaption(qint32 chstp, const QString& caption);
     // The user's double-score game is over: the state returns to 0 and the buttons follow.
-    void dbGameOver();
+    // The own double-score game is over or will not be played: its chess type's state
+    // ends and the contest leaves the model. Gives that chess type, -1 when neither
+    // the contest nor the game was known.
+    qint32 dbGameOver(const QString& cntseqid, const QString& gmid);
 
     IKQZRAreaHost& m_host;
     QWidget* Pnl_FmAll_Top = nullptr;

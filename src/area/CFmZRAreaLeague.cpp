@@ -242,6 +242,13 @@ void TFmZRArea::zrcnt_Rec_GrpScrCntSfWin(const QString& cntid, const QString& bc
         TKQWebMsgUtil::getGrpScrCntWinHtml(c, bchname, place, winmny, groupMoneyName(mnytp), rwddmd));
 }
 
+void TFmZRArea::zrcnt_Rec_GrpScrCntLose(const QString& cntid, const QString& bchname)
+{
+    const TKQZRContestInfo* stored = m_host.area_Model().ZRCnt_Mng.get_ContestInfo(cntid);
+    const TKQZRContestInfo c = stored ? *stored : TKQZRContestInfo::fromId(cntid);
+    m_host.area_GroupNotice(TKQWebMsgUtil::getGrpScrCntLoseHtml(c, bchname));
+}
+
 void TFmZRArea::dRec_CngGmStsChange(const TKQZRCntAreaModel::TGmStsOutcome& o, qint32 gmsts)
 {
     if (o.rmid > 0)

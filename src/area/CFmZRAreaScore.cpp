@@ -11,6 +11,8 @@
 #include "core/CKQGoUserInfo.h"
 #include "core/CKQGoUtils.h"
 #include "lobby/CKQWebMsgUtil.h"
+#include "resources/CKQGOLangDic.h"
+#include "roomkit/host/CKQNotAvailable.h"
 
 #include <QTimer>
 #include <QTreeWidget>
@@ -104,17 +106,7 @@ void TFmZRArea::zrcnt_Rec_PsScrCntInfo(const QString& cntid, const QList<TKQZRGa
     qint32 code = -1;
     if (self && TKQZRScoreButtons::stageCode(self->user_id, c.zrcnt_CtRound, gmlst_1, gmlst_2, gmlst_3, code)) {
         TKQZRCntSelfInfo& own = m.ZRCnt_SelfPtPMng;
-        if (!own.get_ScrCntInfo(cntid)) {
-            TKQZRCntUserPtPInfo fresh;
-            fresh.ctuspt_ctseqid_clrct = cntid;
-            fresh.ctuspt_cnttype = c.zrcnt_type;
-            fresh.ctuspt_cntchess = c.zrcnt_chstype;
-            own.add_ScrCntInfo(fresh);
-        }
-        if (TKQZRCntUserPtPInfo* p = own.get_ScrCntInfo(cntid)) {
-            p->ctuspt_userstus = 2;
-            p->ctuspt_dout_stage = code;
-        }
+        own.set_ScrCntPlaying(cntid, c.zrcnt_type, c.zrcnt_chstype, code);
         if (qint32* st = TKQZRScoreButtons::stateOf(own, c.zrcnt_chstype)) {
             if (code < 0)
                 *st = 2;
@@ -306,34 +298,49 @@ void TFmZRArea::rec_NewScrCnt(const TKQZRContestInfo& dbcntif, const TKQZRGameIn
     *state = 2;
 }
 
-void TFmZRArea::dbGameOver()
+qint32 TFmZRArea::dbGameOver(const QString& cntseqid, const QString& gmid)
 {
-    TKQZRCntSelfInfo& own = m_host.area_Model().ZRCnt_SelfPtPMng;
-    for (qint32 chs = 0; chs < 3; ++chs)
-        if (qint32* st = TKQZRScoreButtons::dbStateOf(own, chs); *st == 2)
+    // The game's chess type (the contest's when the game is unknown); the own state of
+    // that type ends when the user played the game.
+    TKQZRCntAreaModel& m = m_host.area_Model();
+    const TKQZRGameInfo* g = m.ZRCnt_Mng.cntlistmng.get_GameInfo(gmid);
+    const TKQZRContestInfo* c = m.ZRCnt_Mng.get_ContestInfo(cntseqid);
+    const qint32 chs = g ? g->zrgm_chstype : c ? c->zrcnt_chstype : -1;
+    const TKQGoUserInfo* self = KQCoreSvc().USER_INFO();
+    if (g && self && (g->zrgm_fstusid == self->user_id || g->zrgm_sctusid == self->user_id)) {
+        if (qint32* st = TKQZRScoreButtons::dbStateOf(m.ZRCnt_SelfPtPMng, chs)) {
             *st = 0;
-    reSet_AllPsCntBtn();
+            Timer_DBCnt[chs]->stop();
+            reSet_DBScrCntBtn(chs, false, true);
+        }
+    }
+    if (!g && !c)
+        return -1;
+    m.ZRCnt_Mng.del_OneContestInfo(cntseqid);
     modelChanged();
+    return chs;
 }
 
 void TFmZRArea::rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid, qint32 selfiswin, qint32 usowmnytp,
                                      const QString& cntmny, const QString& gdmny, const QString& svmny,
                                      const QString& cpmny)
 {
-    Q_UNUSED(cntseqid);
-    Q_UNUSED(gmid);
-    Q_UNUSED(selfiswin);
-    Q_UNUSED(usowmnytp);
-    Q_UNUSED(cntmny);
+    const qint32 chs = dbGameOver(cntseqid, gmid);
+    if (chs < 0)
+        return;
     zrmny_RefreshSelf(gdmny, svmny, cpmny);
-    dbGameOver();
+    if (selfiswin == 5)
+        TKQNotAvailable::log("closing the room of a void double-score game");
+    // The result, and the offer to register again.
+    const TKQGOLangDic& l = KQCoreSvc().LANG_DIC();
+    if (m_host.area_Ask(TKQZRScoreButtons::dbResultText(selfiswin, usowmnytp, cntmny), l.CAP_STPUS_YES,
+                        l.ZRGMOV_CNPZRS_NO, 0))
+        do_RgsOrCnlDBScrCnt(chs);
 }
 
 void TFmZRArea::rec_SelfDBScrCntOver(const QString& cntseqid, const QString& gmid)
 {
-    Q_UNUSED(cntseqid);
-    Q_UNUSED(gmid);
-    dbGameOver();
+    dbGameOver(cntseqid, gmid);
 }
 
 void TFmZRArea::rec_DBScrCntOver(const QString& cntid)

@@ -89,6 +89,22 @@ bool TKQZRScoreButtons::stageCode(const QString& ownid, qint32 round, const QLis
     return true;
 }
 
+QString TKQZRScoreButtons::dbResultText(qint32 selfiswin, qint32 usowmnytp, const QString& cntmny)
+{
+    bool ok = false;
+    const qint64 amount = cntmny.trimmed().toLongLong(&ok);
+    const QString prize = ok && amount > 0 ? kqCntText("ZRGM_SRCTWIN_CUT")
+                                                 .replace(QLatin1String("%2%"), moneyName(usowmnytp))
+                                                 .replace(QLatin1String("%1%"), cntmny.trimmed())
+                                           : QString();
+    const char* key = selfiswin == 1   ? "ZRGM_DBSRC_WIN"
+                      : selfiswin == 2 ? "ZRGM_DBSRCTLOST"
+                      : selfiswin == 3 ? "ZRGM_DBSRC_STD"
+                      : selfiswin == 4 ? "ZRGM_DBSRC_VID"
+                                       : "ZRGM_DBSRC_VIDUNQ";
+    return kqCntText(key).replace(QLatin1String("%1%"), prize).trimmed();
+}
+
 QString TKQZRScoreButtons::stageOverText(bool islststg, bool isupd, qint32 uscntseq, qint32 usowmnytp,
                                          const QString& cntmny, qint32 rwddmd)
 {

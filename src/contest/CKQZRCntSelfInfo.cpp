@@ -35,6 +35,21 @@ TKQZRCntUserPtPInfo* TKQZRCntSelfInfo::get_ScrCntInfo(const QString& ctseq)
     return nullptr;
 }
 
+void TKQZRCntSelfInfo::set_ScrCntPlaying(const QString& cntid, qint32 cnttype, qint32 chstype, qint32 stageCode)
+{
+    if (!get_ScrCntInfo(cntid)) {
+        TKQZRCntUserPtPInfo fresh;
+        fresh.ctuspt_ctseqid_clrct = cntid;
+        fresh.ctuspt_cnttype = cnttype;
+        fresh.ctuspt_cntchess = chstype;
+        add_ScrCntInfo(fresh);
+    }
+    if (TKQZRCntUserPtPInfo* p = get_ScrCntInfo(cntid)) {
+        p->ctuspt_userstus = 2;
+        p->ctuspt_dout_stage = stageCode;
+    }
+}
+
 void TKQZRCntSelfInfo::add_ScrCntInfo(const TKQZRCntUserPtPInfo& ctusinfo)
 {
     TKQZRCntUserPtPInfo* p = get_ScrCntInfo(ctusinfo.ctuspt_ctseqid_clrct);

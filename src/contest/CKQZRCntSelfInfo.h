@@ -42,6 +42,9 @@ public:
     // status of its chess type to 2.
     void add_ScrCntInfo(const TKQZRCntUserPtPInfo& ctusinfo);
     TKQZRCntUserPtPInfo* get_ScrCntInfo(const QString& ctseq);
+    // The own part in the score contest cntid (of that kind and chess type) is a game
+    // being played at stageCode: the part is stored first when there is none.
+    void set_ScrCntPlaying(const QString& cntid, qint32 cnttype, qint32 chstype, qint32 stageCode);
     // Removes the first participation of that contest; a personal score contest's
     // status 2 returns to 0.
     bool del_ScrCntInfo(const QString& ctseq);

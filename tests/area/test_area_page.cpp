@@ -296,6 +296,29 @@ TEST(AreaRules, StageResultMessages)
             << k.money << " " << k.diamonds;
 }
 
+TEST(AreaRules, DoubleScoreResultMessages)
+{
+    TKQStandInMainWindow win(realLang());
+    TAreaServices svc;
+    struct Case
+    {
+        qint32 result, kind;
+        const char* money;
+        const char* text;
+    } cases[] = {
+        {1, 1, "300", "Win Prize: 300 Gold"},
+        {1, 3, "0", "Win"},
+        {2, 3, "", "Loss"},
+        {3, 2, "abc", "Draw"},
+        {4, 3, "12", "Void Prize: 12 Copper"},
+        {9, 3, "-5", "Void (unequal game)"},
+    };
+    for (const Case& k : cases)
+        EXPECT_EQ(TKQZRScoreButtons::dbResultText(k.result, k.kind, QString::fromLatin1(k.money)),
+                  QString::fromLatin1(k.text))
+            << k.result << " " << k.money;
+}
+
 TEST(AreaRules, MoneyHoldingsTextsAndRefusals)
 {
     TKQStandInMainWindow win(realLang());

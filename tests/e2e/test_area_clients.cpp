@@ -2,7 +2,8 @@
 // area's lists after login, both register for the Go score contest, the server pairs
 // them and each sees the paired game among the contest games with himself playing; the
 // paired game is played in its contest room, and its end reaches both areas: the row
-// shows the finished game, the scores change and the round is no longer theirs.
+// shows the finished game, the scores change and the round is no longer theirs. A
+// double-score pairing is played the same way and ends both players' part in it.
 #include "KQE2EClient.h"
 
 #include <QTest>
@@ -91,4 +92,45 @@ TEST_F(AreaClients, APairedScoreGameIsPlayedInItsRoomAndItsResultReachesTheArea)
                                   .arg(TKQLocalArea::kScoreGo - TKQLocalArea::kScoreStep)))
         << bob->all().toStdString();
     EXPECT_EQ(server->area().score(QStringLiteral("alice"), 0), TKQLocalArea::kScoreGo + TKQLocalArea::kScoreStep);
+}
+
+TEST_F(AreaClients, APairedDoubleScoreGameIsPlayedInItsRoomAndItsResultReachesBothPlayers)
+{
+    auto alice = client(QStringLiteral("alice"));
+    auto bob = client(QStringLiteral("bob"));
+    alice->send(QStringLiteral("area dbscore 0"));
+    ASSERT_TRUE(areaHas(*alice, QStringLiteral("db=1,0,0"))) << alice->all().toStdString();
+    bob->send(QStringLiteral("area dbscore 0"));
+
+    // The pairing is a double-score contest of its own: its room opens on both sides and
+    // both take part in a game of it.
+    for (TKQE2EClient* c : {alice.get(), bob.get()})
+        ASSERT_FALSE(c->waitFor(QStringLiteral("tabs 3 ")).isEmpty()) << c->id.toStdString() << "\n"
+                                                                      << c->all().toStdString();
+    EXPECT_TRUE(server->area().waiting(1, 0).isEmpty());
+    const QString gameId = server->area().pairedGame(0, 1);
+    ASSERT_FALSE(gameId.isEmpty());
+    EXPECT_TRUE(areaHas(*alice, QStringLiteral("scr=0,0,0 db=2,0,0"))) << alice->all().toStdString();
+    EXPECT_TRUE(areaHas(*bob, QStringLiteral("scr=0,0,0 db=2,0,0"))) << bob->all().toStdString();
+    playOpeningMove(*alice, *bob);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Alice resigns: the stake is twice the score contest's. Each is told the result
+    // and offered to register again: bob declines and is in no double-score contest any
+    // more, alice (who answers yes to everything) waits for a new pairing.
+    bob->send(QStringLiteral("answers no"));
+    alice->send(QStringLiteral("resign"));
+    EXPECT_FALSE(bob->waitFor(QStringLiteral("box Win")).isEmpty()) << bob->all().toStdString();
+    EXPECT_FALSE(alice->waitFor(QStringLiteral("box Loss")).isEmpty()) << alice->all().toStdString();
+    EXPECT_TRUE(
+        areaHas(*bob, QStringLiteral("goscore=%1").arg(TKQLocalArea::kScoreGo + TKQLocalArea::kDoubleScoreStep)))
+        << bob->all().toStdString();
+    EXPECT_TRUE(
+        areaHas(*alice, QStringLiteral("goscore=%1").arg(TKQLocalArea::kScoreGo - TKQLocalArea::kDoubleScoreStep)))
+        << alice->all().toStdString();
+    EXPECT_TRUE(areaHas(*bob, QStringLiteral("db=0,0,0"))) << bob->all().toStdString();
+    EXPECT_TRUE(areaHas(*alice, QStringLiteral("db=1,0,0"))) << alice->all().toStdString();
+    EXPECT_EQ(server->area().waiting(1, 0), QStringList{"alice"});
+    EXPECT_EQ(server->area().score(QStringLiteral("bob"), 0), TKQLocalArea::kScoreGo + TKQLocalArea::kDoubleScoreStep);
+    EXPECT_TRUE(logHas(QStringLiteral("double-score contest game %1 over: bob").arg(gameId)));
 }

@@ -107,3 +107,82 @@ TEST(GroupBranchRecords, WinRecordOnlyWithAPrize)
         EXPECT_EQ(r->wct_uslst, (QStringList{"BOB", "ANN"})); // members only, in the list's order
     }
 }
+
+namespace {
+
+// A pairing of the own branch 7 (on side `side`) against branch 3 of group 402, with one
+// game between own and other players.
+TKQZRCntGroupPtInfo pairing(int side, const QString& own, const QString& other)
+{
+    TKQZRCntGroupPtInfo p;
+    p.gpscrct_gpid_1 = side == 1 ? 401 : 402;
+    p.gpscrct_gpbchid_1 = side == 1 ? 7 : 3;
+    p.gpscrct_gpid_2 = side == 1 ? 402 : 401;
+    p.gpscrct_gpbchid_2 = side == 1 ? 3 : 7;
+    TKQZRGameInfo g;
+    g.zrgm_fstusid = side == 1 ? own : other;
+    g.zrgm_fstusgroup = side == 1 ? 401 : 402;
+    g.zrgm_sctusid = side == 1 ? other : own;
+    g.zrgm_sctusgroup = side == 1 ? 402 : 401;
+    p.gpscrct_cntlist << g;
+    return p;
+}
+
+} // namespace
+
+TEST(GroupBranchRecords, AGroupScoreContestsRoundsSetTheOwnBranchsPart)
+{
+    const QList<TKQZRCntGroupPtInfo> none;
+    struct Case
+    {
+        const char* name;
+        qint32 round;
+        bool continues;
+        QList<TKQZRCntGroupPtInfo> round1, round2;
+        qint32 status; // the branch's part afterwards
+        QStringList players;
+        bool takesPart;
+        qint32 stage;
+        QString out; // the branch named in the lose notice
+    };
+    const Case cases[] = {
+        {"round 1, the user plays", 1, false, {pairing(1, "me", "x")}, none, 4, {"me"}, true, 1, ""},
+        {"round 1 on side 2, another plays", 1, false, {pairing(2, "ann", "x")}, none, 4, {"ann"}, false, 0, ""},
+        {"on in round 2", 2, true, {pairing(1, "me", "x")}, {pairing(2, "me", "y")}, 4, {"me"}, false, 0, ""},
+        {"out after round 1", 2, true, {pairing(1, "me", "x")}, none, -1, {}, false, 0, "East"},
+        {"round 2 not yet on", 2, false, {pairing(1, "me", "x")}, none, -1, {}, false, 0, ""},
+        {"no own pairing", 1, false, {}, none, 4, {}, false, 0, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        TFixture f;
+        KQUsGrp_GUnit* b = f.group.getUnitRcd(7);
+        ASSERT_TRUE(b);
+        // A part of an earlier round, still in play.
+        b->gunit_cnt_scr.ctgrp_ctid_clrct = "c0";
+        b->gunit_cnt_scr.ctgrp_cntstus = 4;
+        const auto r =
+            TKQGrpBranchCntRecords::scoreRound(f.group, "me", "c1", k.round, k.continues, k.round1, k.round2);
+        EXPECT_EQ(b->gunit_cnt_scr.ctgrp_cntstus, k.status);
+        if (k.status == 4 && !k.round1.isEmpty()) {
+            EXPECT_EQ(b->gunit_cnt_scr.ctgrp_ctid_clrct, QStringLiteral("c1"));
+        }
+        if (!k.players.isEmpty()) {
+            EXPECT_EQ(b->gunit_cnt_scr.ctgrp_uslst, k.players);
+        }
+        EXPECT_EQ(r.takesPart, k.takesPart);
+        EXPECT_EQ(r.stageCode, k.stage);
+        EXPECT_EQ(r.outBranch, k.out);
+        EXPECT_EQ(f.changes, k.round1.isEmpty() ? 0 : 1);
+    }
+}
+
+TEST(GroupBranchRecords, AUserWhoPlaysBothRoundsGoesOnToStageTwo)
+{
+    TFixture f;
+    const auto r = TKQGrpBranchCntRecords::scoreRound(f.group, "me", "c1", 1, true, {pairing(1, "me", "x")},
+                                                      {pairing(1, "me", "y")});
+    EXPECT_TRUE(r.takesPart);
+    EXPECT_EQ(r.stageCode, 2);
+    EXPECT_TRUE(r.outBranch.isEmpty());
+}

@@ -14,18 +14,15 @@ constexpr qint32 kDbJoin = 3650, kDbJoinOk = 3651, kDbJoinErr = 3652;
 constexpr qint32 kDbLeave = 3653, kDbLeaveOk = 3654, kDbLeaveErr = 3655;
 constexpr qint32 kScores = 3501, kCounts = 3601, kCountOne = 3602, kInitial = 3581, kNewRound = 3555;
 constexpr qint32 kRoundOver = 3556, kGameStatus = 3557, kScoreChanged = 3582;
+constexpr qint32 kNewDouble = 3656, kDoubleOver = 3657, kDoubleClosed = 3658;
 constexpr qint32 kCountNeeded = 2;
 
 // A contest game's sixteen fields: waiting (status 4) unless a winner is given.
 TKQSERObjectPtr gameRow(const QString& id, qint32 rmid, const QString& first, qint32 firstScore, const QString& second,
                         qint32 secondScore, qint32 status, qint32 winner, const QString& score)
 {
-    auto s = Q(S(id), I(rmid), S(first), S(first), I(firstScore), I(86), I(0), S(second), S(second), I(secondScore),
-               I(86), I(0));
-    s->append(B(true));
-    s->append(I(status));
-    s->append(I(winner));
-    s->append(S(score));
+    auto s = Q();
+    KQLocalGameFields(*s, {id, rmid, first, first, firstScore, second, second, secondScore, status, winner, score});
     return s;
 }
 
@@ -52,6 +49,26 @@ qint32 scoreOf(qint32 chstype)
 }
 
 } // namespace
+
+void KQLocalGameFields(TKQGONETSERSequenceObject& seq, const TKQLocalGameRow& g)
+{
+    seq.append(S(g.id));
+    seq.append(I(g.rmid));
+    seq.append(S(g.first));
+    seq.append(S(g.firstNick));
+    seq.append(I(g.firstScore));
+    seq.append(I(86));
+    seq.append(I(0));
+    seq.append(S(g.second));
+    seq.append(S(g.secondNick));
+    seq.append(I(g.secondScore));
+    seq.append(I(86));
+    seq.append(I(0));
+    seq.append(B(true));
+    seq.append(I(g.status));
+    seq.append(I(g.winner));
+    seq.append(S(g.score));
+}
 
 TKQLocalArea::TKQLocalArea(TSend send, TEveryone online, TLog log)
     : m_send(std::move(send))
@@ -100,7 +117,10 @@ TKQSERObjectPtr TKQLocalArea::initialLists() const
     for (const auto& [code, name] : customs)
         csm->append(customRow(QStringLiteral("2~0~%1~sample1~d~local").arg(code), QStringLiteral("sample1"),
                               QString::fromLatin1(name)));
-    return Q(std::move(ps), Q(), Q(), Q(), Q(), Q(), Q(), std::move(csm), Q());
+    auto csmGames = Q();
+    if (m_customLists)
+        m_customLists(*csm, *csmGames);
+    return Q(std::move(ps), Q(), Q(), Q(), Q(), Q(), Q(), std::move(csm), std::move(csmGames));
 }
 
 qint32 TKQLocalArea::score(const QString& userId, qint32 chstype) const
@@ -174,12 +194,12 @@ void TKQLocalArea::registerFor(const QString& userId, int kind, qint32 chstype, 
         ok->append(I(qint32(list.size())));
         reply(userId, kScoreJoinOk, std::move(ok));
         countChanged(chstype, grade);
-        pairIfTwo(chstype);
     } else {
         reply(userId, kDbJoinOk,
               Q(I(chstype), I(3), S(QStringLiteral("0")), S(QString()), S(QString()), S(QString()), B(false), I(0),
                 I(0)));
     }
+    pairIfTwo(kind, chstype);
 }
 
 void TKQLocalArea::leave(const QString& userId, int kind, qint32 chstype)
@@ -205,27 +225,47 @@ void TKQLocalArea::countChanged(qint32 chstype, qint32 grade)
     toAll(kCountOne, one.get());
 }
 
-void TKQLocalArea::pairIfTwo(qint32 chstype)
+QString TKQLocalArea::doubleContestId(qint32 chstype, qint32 serial)
 {
-    QStringList& list = m_waiting[0][chstype];
+    return QStringLiteral("2~%1~101~%2~d~local").arg(chstype).arg(serial);
+}
+
+void TKQLocalArea::pairIfTwo(int kind, qint32 chstype)
+{
+    QStringList& list = m_waiting[kind][chstype];
     if (list.size() < kCountNeeded)
         return;
     const QString first = list.takeFirst();
     const QString second = list.takeFirst();
     ++m_round;
-    const QString gameId = QStringLiteral("3~%1~5~1~d~local~1~%2").arg(chstype).arg(m_round);
-    m_paired[chstype] = gameId;
-    m_log(QStringLiteral("score contest of game %1: %2 against %3").arg(chstype).arg(first, second));
+    // A double-score pairing is a contest of its own with its one game.
+    const QString contestId = kind == 0 ? scoreContestId(chstype) : doubleContestId(chstype, m_round);
+    const QString gameId = kind == 0 ? QStringLiteral("3~%1~5~1~d~local~1~%2").arg(chstype).arg(m_round)
+                                     : QStringLiteral("3~%1~101~%2~d~local~1~1").arg(chstype).arg(m_round);
+    m_paired[kind][chstype] = gameId;
+    m_log(QStringLiteral("%1 contest of game %2: %3 against %4")
+              .arg(kind == 0 ? QStringLiteral("score") : QStringLiteral("double-score"))
+              .arg(chstype)
+              .arg(first, second));
     TGame& g = m_games[gameId];
+    g.kind = kind;
+    g.contestId = contestId;
     g.chstype = chstype;
     g.first = first;
     g.second = second;
-    g.rmid = m_openGame ? m_openGame(chstype, scoreContestId(chstype), gameId, {first, second}) : 0;
-    const TKQSERObjectPtr round =
-        Q(S(scoreContestId(chstype)), I(1),
-          Q(gameRow(gameId, g.rmid, first, score(first, chstype), second, score(second, chstype), 4, -1, QString())),
-          Q(), Q());
-    toAll(kNewRound, round.get());
+    g.rmid = m_openGame ? m_openGame(chstype, contestId, gameId, {first, second}) : 0;
+    const TKQLocalGameRow row{
+        gameId, g.rmid, first, first, score(first, chstype), second, second, score(second, chstype), 4, -1, QString()};
+    if (kind == 0) {
+        auto game = Q();
+        KQLocalGameFields(*game, row);
+        const TKQSERObjectPtr round = Q(S(contestId), I(1), Q(std::move(game)), Q(), Q());
+        toAll(kNewRound, round.get());
+    } else {
+        auto contest = Q(S(contestId));
+        KQLocalGameFields(*contest, row);
+        toAll(kNewDouble, contest.get());
+    }
 }
 
 bool TKQLocalArea::gameOver(const QString& gameId, const QString& winnerId, const QString& score)
@@ -237,25 +277,41 @@ bool TKQLocalArea::gameOver(const QString& gameId, const QString& winnerId, cons
     g.over = true;
     // The winner as the game row gives it: 1 the first player, 2 the second, 3 a draw.
     const qint32 winner = winnerId == g.first ? 1 : winnerId == g.second ? 2 : 3;
-    m_log(QStringLiteral("score contest game %1 over: %2 %3")
+    m_log(QStringLiteral("%1 contest game %2 over: %3 %4")
+              .arg(g.kind == 0 ? QStringLiteral("score") : QStringLiteral("double-score"))
               .arg(gameId, winnerId.isEmpty() ? QStringLiteral("-") : winnerId, score));
-    const TKQSERObjectPtr status = Q(S(scoreContestId(g.chstype)), S(gameId), I(5), I(winner), S(score));
+    const TKQSERObjectPtr status = Q(S(g.contestId), S(gameId), I(5), I(winner), S(score));
     toAll(kGameStatus, status.get());
     const QStringList online = m_online();
+    const qint32 stake = g.kind == 0 ? kScoreStep : kDoubleScoreStep;
     for (const QString& id : {g.first, g.second}) {
-        const qint32 step = winner == 3 ? 0 : id == winnerId ? kScoreStep : -kScoreStep;
+        const qint32 step = winner == 3 ? 0 : id == winnerId ? stake : -stake;
         const qint32 now = this->score(id, g.chstype) + step;
         m_scores[id + QLatin1Char('/') + QString::number(g.chstype)] = now;
         if (!online.contains(id))
             continue;
         reply(id, kScoreChanged, Q(I(g.chstype), I(now)));
+        if (g.kind == 1) {
+            // The player's own result (1 won, 2 lost, 3 drawn); the service pays no prize
+            // and the holdings stay as they are (empty texts).
+            const qint32 own = winner == 3 ? 3 : id == winnerId ? 1 : 2;
+            reply(id, kDoubleOver,
+                  Q(S(g.contestId), S(gameId), I(own), I(3), S(QStringLiteral("0")), S(QString()), S(QString()),
+                    S(QString())));
+            continue;
+        }
         // The round of two is the contest's last: the winner places first. The service
         // pays no prize here.
         const qint32 place = winner == 3 ? 1 : id == winnerId ? 1 : 2;
-        auto over = Q(S(scoreContestId(g.chstype)), I(1), B(true), B(true), I(place), I(3), S(QStringLiteral("0")),
-                      S(QString()), S(QString()), S(QString()));
+        auto over = Q(S(g.contestId), I(1), B(true), B(true), I(place), I(3), S(QStringLiteral("0")), S(QString()),
+                      S(QString()), S(QString()));
         over->append(I(0));
         reply(id, kRoundOver, std::move(over));
+    }
+    // A double-score contest ends with its game.
+    if (g.kind == 1) {
+        const TKQSERObjectPtr closed = S(g.contestId);
+        toAll(kDoubleClosed, closed.get());
     }
     return true;
 }

@@ -3,10 +3,11 @@
 // game and a custom contest of each type); the user registers for and leaves the score
 // contests and the double-score contests of the three games, with the refusals of a
 // second registration and of leaving without one. When two users wait in the score
-// contest of a game, the server pairs them: their game gets a contest room (through the
-// server's contest games), the new round of that game's contest reaches everyone with
-// the game and its room, and the game's end changes its row for everyone and, for the
-// two players, their contest scores and their part in the round. Sample data for
+// contest (or the double-score contest) of a game, the server pairs them: their game
+// gets a contest room (through the server's contest games), the new round of that
+// game's contest (or the new double-score contest) reaches everyone with the game and
+// its room, and the game's end changes its row for everyone and, for the two players,
+// their contest scores and their part in the round (their double-score result). Sample data for
 // trying the area, not a contest service.
 #pragma once
 
@@ -17,6 +18,21 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+
+// A contest game's sixteen fields as the area's lists carry them.
+struct TKQLocalGameRow
+{
+    QString id;
+    qint32 rmid = 0;
+    QString first, firstNick;
+    qint32 firstScore = 0;
+    QString second, secondNick;
+    qint32 secondScore = 0;
+    qint32 status = 4, winner = -1; // waiting, no winner
+    QString score;
+};
+// Appends the game's sixteen fields to seq.
+void KQLocalGameFields(TKQGONETSERSequenceObject& seq, const TKQLocalGameRow& g);
 
 class TKQLocalArea
 {
@@ -32,6 +48,10 @@ public:
 
     TKQLocalArea(TSend send, TEveryone online, TLog log);
     void set_OpenGame(TOpenGame open) { m_openGame = std::move(open); }
+    // Appends the custom contests held elsewhere and their games with rooms to the
+    // lists of a login.
+    using TCustomLists = std::function<void(TKQGONETSERSequenceObject& contests, TKQGONETSERSequenceObject& games)>;
+    void set_CustomLists(TCustomLists lists) { m_customLists = std::move(lists); }
 
     // The requests the area sends.
     static const QList<qint32>& requests();
@@ -46,14 +66,19 @@ public:
 
     // Who waits in a contest: kind 0 the score contest, 1 the double-score one.
     QStringList waiting(int kind, qint32 chstype) const { return m_waiting[kind].value(chstype); }
-    // The id of the score contest of a game, and of its paired round's game.
+    // The id of the score contest of a game, and of its paired round's game (kind 0
+    // the score contest, 1 the last double-score pairing).
     static QString scoreContestId(qint32 chstype);
-    QString pairedGame(qint32 chstype) const { return m_paired.value(chstype); }
-    // The score change of a won and of a lost game.
-    static constexpr qint32 kScoreStep = 16;
+    QString pairedGame(qint32 chstype, int kind = 0) const { return m_paired[kind].value(chstype); }
+    // The double-score contest of one pairing: each is a contest with its one game.
+    static QString doubleContestId(qint32 chstype, qint32 serial);
+    // The score change of a won and of a lost game: of the score contests, and twice
+    // that in the double-score contests.
+    static constexpr qint32 kScoreStep = 16, kDoubleScoreStep = 2 * kScoreStep;
     // The game of a paired round ended: winnerId one of its players, empty for a draw.
     // The row of the game changes for everyone, the players' scores and their round
-    // follow. False when the game is none of the area's or over already.
+    // follow (in a double-score contest their own result, and the contest closes for
+    // everyone). False when the game is none of the area's or over already.
     bool gameOver(const QString& gameId, const QString& winnerId, const QString& score);
     // A user's contest score of a game here.
     qint32 score(const QString& userId, qint32 chstype) const;
@@ -64,17 +89,20 @@ private:
     void registerFor(const QString& userId, int kind, qint32 chstype, qint32 grade);
     void leave(const QString& userId, int kind, qint32 chstype);
     void countChanged(qint32 chstype, qint32 grade);
-    void pairIfTwo(qint32 chstype);
+    // Two waiting users of a contest of the kind are paired; their game gets a room.
+    void pairIfTwo(int kind, qint32 chstype);
     TKQSERObjectPtr initialLists() const;
 
     TSend m_send;
     TEveryone m_online;
     TLog m_log;
     QHash<qint32, QStringList> m_waiting[2];
-    QHash<QString, qint32> m_grades; // the grade each user registered with
-    QHash<qint32, QString> m_paired; // the game id of a game's paired round
+    QHash<QString, qint32> m_grades;    // the grade each user registered with
+    QHash<qint32, QString> m_paired[2]; // the game id of a game's last pairing, by kind
     struct TGame
     {
+        int kind = 0; // 0 score, 1 double-score
+        QString contestId;
         qint32 chstype = 0;
         QString first, second;
         qint32 rmid = 0;
@@ -83,5 +111,6 @@ private:
     QHash<QString, TGame> m_games;   // the paired games by id
     QHash<QString, qint32> m_scores; // "user/chess type" once changed by a game
     TOpenGame m_openGame;
+    TCustomLists m_customLists;
     qint32 m_round = 0;
 };

@@ -62,7 +62,17 @@ void TKQLocalContest::loggedIn(const QStringList& online)
                            S(m_users[1]), S(m_users[1]), I(10), I(1500), I(0), B(false), B(false), textList(m_users));
     toAll(5005, opening.get());
     // The countdown once the rooms are open on every side.
-    QTimer::singleShot(300, this, [this] { ready(); });
+    if (!m_held)
+        QTimer::singleShot(300, this, [this] { ready(); });
+}
+
+void TKQLocalContest::release()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    if (m_room != 0 && m_stage == Stage::Waiting)
+        QTimer::singleShot(300, this, [this] { ready(); });
 }
 
 void TKQLocalContest::ready()

@@ -39,12 +39,18 @@ public:
         m_gameId = gameId;
     }
     bool wanted() const { return m_users.size() >= 2 && m_room == 0; }
+    // A held game opens its room and waits there for release() before the countdown
+    // (a room opened ahead of the game's start).
+    void set_Held(bool held) { m_held = held; }
+    bool held() const { return m_held; }
+    void release();
     // A user logged in: the game begins once every named user is there.
     void loggedIn(const QStringList& online);
     // One request of a contest operation from a logged-in user.
     void handle(const QString& userId, const TKQGONETSERMessage& m);
 
     qint32 room() const { return m_room; }
+    QString gameId() const;
     const QString& black() const { return m_black; }
     int moves() const { return m_moves; }
 
@@ -61,7 +67,6 @@ private:
     qint32 chessBase() const { return m_game == 2 ? 32000 : 22000; }
     // The game an operation belongs to (0 Go, 1 Chinese chess, 2 chess).
     static qint32 gameOf(qint32 op) { return op >= 32000 ? 2 : op >= 22000 ? 1 : 0; }
-    QString gameId() const;
     bool isPlayer(const QString& id) const { return id == m_users[0] || id == m_users[1]; }
     QString rival(const QString& id) const { return id == m_users[0] ? m_users[1] : m_users[0]; }
 
@@ -77,6 +82,7 @@ private:
     QString m_toMove;
     int m_moves = 0;
     qint32 m_game = 0;
+    bool m_held = false;
     QString m_contestId = QStringLiteral("LC1");
     QString m_gameId;
 };

@@ -24,8 +24,8 @@ qint32 codeOf(qint32 type)
 
 TKQSERObjectPtr userRow(const TKQLocalCustom::TUser& u)
 {
-    return Q(S(u.id), S(u.nick), S(QString::number(u.side)), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0), I(0),
-             I(0));
+    return Q(S(u.id), S(u.nick), S(QString::number(u.side)), I(0), I(0), I(u.wins), I(u.losses), I(u.draws), I(0),
+             I(u.score), I(0), I(0), I(0), I(0));
 }
 
 } // namespace
@@ -329,6 +329,8 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
             return;
         }
         m_sendAll(3834, Q(S(id), I(mark), B(autoGame), S(note), textList(done)).get());
+        if (m_gamesChanged)
+            m_gamesChanged(*c, mark, done);
         return;
     }
     case kEnd:

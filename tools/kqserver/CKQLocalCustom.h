@@ -38,6 +38,7 @@ public:
     {
         QString id, nick;
         qint32 side = 0;
+        qint32 wins = 0, losses = 0, draws = 0, score = 0; // the standings
     };
     struct TPair
     {
@@ -47,6 +48,7 @@ public:
         qint32 status = 0; // 0 waiting, 3 room open, 4 playing, 5 over
         qint32 winner = 0;
         QString score;
+        qint32 rmid = 0; // the game's contest room, 0 while it has none
     };
     // A side's registration limit: 0 none, 1 grades (lowest, highest), 2 group ids
     // (none: any group), 3 nicknames.
@@ -118,6 +120,29 @@ public:
     // Copper the user has spent on fees and injections.
     qint64 spent(const QString& userId) const { return m_spent.value(userId); }
 
+    // The games of the pairings (CKQLocalCustomGames.cpp). The organiser's accepted game
+    // operation (4 open the rooms early, 5 revoke them, 6 start the games) on the games
+    // named, after every user online has been told.
+    using TGamesChanged = std::function<void(TContest& c, qint32 mark, const QStringList& gmids)>;
+    void set_GamesChanged(TGamesChanged f) { m_gamesChanged = std::move(f); }
+    TContest* contest(const QString& id) { return find(id); }
+    static TPair* pairOf(TContest& c, const QString& gmid);
+    // A pairing's game as the area's lists carry it (its sixteen fields).
+    static TKQSERObjectPtr gameRow(const TPair& p);
+    // The room of a pairing's game opened (rmid) or went (0): every user online gets
+    // the game with its room.
+    void roomChanged(const QString& contestId, const QString& gmid, qint32 rmid);
+    // The game of a pairing ended: winnerId one of its players, empty for a draw. The
+    // entry and the standings change, every user online gets the game's status. False
+    // when the game is no pairing's or over already.
+    bool gameOver(const QString& contestId, const QString& gmid, const QString& winnerId, const QString& score);
+    // A series match of Go run by owner in its first round, the players registered on
+    // the two sides in turn and paired side against side (their games without rooms).
+    void addSampleSeries(const QString& owner, const QStringList& players);
+    // What a login gets of the contests held here: their summaries and the games of
+    // their current rounds that have rooms.
+    void listsForLogin(TKQGONETSERSequenceObject& contests, TKQGONETSERSequenceObject& games) const;
+
 private:
     TContest* find(const QString& id);
     TKQSERObjectPtr summary(const TContest& c) const;
@@ -148,6 +173,7 @@ private:
     TSend m_send;
     TSendAll m_sendAll;
     TNick m_nick;
+    TGamesChanged m_gamesChanged;
     QList<TContest> m_contests;
     qint32 m_serial = 0;
     TFactsOf m_facts;

@@ -191,6 +191,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
     m_league->set_Users(findUser, [this](const QString& id) { return m_hall.users.value(id).nick; });
     if (m_opt.sampleLeague)
         m_league->addSample();
+    makeCustomGames();
     m_area->set_OpenGame(
         [this](qint32 chstype, const QString& contestId, const QString& gameId, const QStringList& players) {
             return openAreaGame(chstype, contestId, gameId, players);
@@ -494,13 +495,15 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
     m_group->holdings(u.id);
     m_area->loggedIn(u.id);
     m_league->loggedIn(u.id);
-    if (m_contest && m_contest->wanted()) {
-        QStringList online;
-        for (const TKQLocalUser& each : m_hall.users)
-            if (each.connected)
-                online << each.id;
+    QStringList online;
+    for (const TKQLocalUser& each : m_hall.users)
+        if (each.connected)
+            online << each.id;
+    if (m_contest && m_contest->wanted())
         m_contest->loggedIn(online);
-    }
+    for (const auto& game : m_areaGames)
+        if (game->wanted())
+            game->loggedIn(online);
 }
 
 void TKQLocalServer::sendLoginInformation(TSession& s)
@@ -1220,33 +1223,10 @@ void TKQLocalServer::makeContest()
 qint32 TKQLocalServer::openAreaGame(qint32 chstype, const QString& contestId, const QString& gameId,
                                     const QStringList& players)
 {
-    auto send = [this](const QString& id, qint32 op, const TKQGONETSERObject* body) { sendTo(id, T_REPLY, op, body); };
-    auto open = [this](const QStringList& users) {
-        TKQLocalRoom& r = openRoom(KQRoomType::Contest, QStringLiteral("contest"), users[0]);
-        r.challenger = users[1];
-        for (const QString& id : users.mid(1))
-            r.users << id;
-        r.status = KQRoomStatus::Playing;
-        return r.num;
-    };
-    auto over = [this, gameId](qint32 rmid, const QString& winner, const QString& score) {
-        if (m_hall.rooms.contains(rmid))
-            endGame(m_hall.rooms[rmid], winner, score);
-        m_area->gameOver(gameId, winner, score);
-    };
-    auto game = std::make_unique<TKQLocalContest>(players, m_opt.contestReady, send, open, over,
-                                                  [this](const QString& line) { log(line); });
-    game->set_Game(chstype);
-    game->set_Ids(contestId, gameId);
-    QStringList online;
-    for (const TKQLocalUser& each : m_hall.users)
-        if (each.connected)
-            online << each.id;
-    game->loggedIn(online);
-    const qint32 rmid = game->room();
-    if (rmid > 0)
-        m_areaGames.push_back(std::move(game));
-    return rmid;
+    const TKQLocalContest* game = openContestGame(
+        chstype, contestId, gameId, players, false, {},
+        [this, gameId](const QString& winner, const QString& score) { m_area->gameOver(gameId, winner, score); });
+    return game->room();
 }
 
 void TKQLocalServer::onContest(TSession& s, const TKQGONETSERMessage& m)

@@ -80,6 +80,9 @@ struct TKQLocalServerOptions
     bool sampleLeague = false;
     // The contest area's sample custom contests held in full (their information dialogs open).
     bool sampleCustom = false;
+    // A Go series match run by the first account in its first round, the others
+    // registered and paired (TKQLocalCustom::addSampleSeries).
+    QStringList sampleSeries;
 
     // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
     bool readRefused(const QString& iniPath);
@@ -317,4 +320,17 @@ private:
     QMap<qint32, TKQLocalRelayGame> m_relays;
     std::unique_ptr<TKQLocalCustom> m_custom;
     void onCustom(TSession& s, const TKQGONETSERMessage& m);
+    // A contest game of two players in its contest room (the area's pairings and the
+    // custom contests' games share it): the room opens once both are logged in (opened
+    // gets its number), a held game waits there for its release, and its end goes to over.
+    using TContestOver = std::function<void(const QString& winner, const QString& score)>;
+    TKQLocalContest* openContestGame(qint32 chstype, const QString& contestId, const QString& gameId,
+                                     const QStringList& players, bool held, std::function<void(qint32)> opened,
+                                     TContestOver over);
+    TKQLocalContest* contestGame(const QString& gameId) const;
+    // The game goes without a result and its room with it.
+    void closeContestGame(const QString& gameId);
+    // The games of the custom contests' pairings (CKQLocalServerCustomGames.cpp).
+    void makeCustomGames();
+    void customGames(TKQLocalCustom::TContest& c, qint32 mark, const QStringList& gmids);
 };

@@ -95,6 +95,10 @@ int main(int argc, char** argv)
         {QStringLiteral("sample-league"),
          QStringLiteral("Holds a personal Go league whose levels are open for registration; the contest area's "
                         "league button registers for it.")},
+        {QStringLiteral("sample-series"),
+         QStringLiteral("Holds a Go series match that the first account runs, in its first round: the others "
+                        "registered on its two sides in turn and paired side against side."),
+         QStringLiteral("owner,a,b")},
         {QStringLiteral("contest-game"), QStringLiteral("The game of the --contest game: go, cchess or ichess."),
          QStringLiteral("go|cchess|ichess"), QStringLiteral("go")},
         {QStringLiteral("regame"),
@@ -173,6 +177,7 @@ int main(int argc, char** argv)
     }
     opt.sampleLeague = p.isSet(QStringLiteral("sample-league"));
     opt.sampleCustom = p.isSet(QStringLiteral("sample-custom"));
+    opt.sampleSeries = p.value(QStringLiteral("sample-series")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (p.isSet(QStringLiteral("contest-managers")))
         opt.contestManagers = p.value(QStringLiteral("contest-managers")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (const QString g = p.value(QStringLiteral("contest-game")); g == QLatin1String("cchess")) {

@@ -764,6 +764,20 @@ void TKQContestLink::dRec_GrpScrCnt_NewCt(const QString& cntid, qint32 nowrd, bo
                                           const QList<TKQZRCntGroupPtInfo>& gmlst_2)
 {
     m_model.zrcnt_Rec_GrpScrCntInfo(cntid, nowrd, stgover, gmlst_1, gmlst_2);
+    // The own group's branches: their part in the round, their players, and the notice
+    // of a branch that is out; the user's own part when he plays.
+    if (TKQGroupLink* g = m_host.groupLink()) {
+        const TKQGoUserInfo* self = m_host.ownUserRecord();
+        const auto own = TKQGrpBranchCntRecords::scoreRound(g->model(), self ? self->user_id : QString(), cntid, nowrd,
+                                                            stgover, gmlst_1, gmlst_2);
+        if (own.takesPart) {
+            const TKQZRContestInfo c = TKQZRContestInfo::fromId(cntid);
+            m_model.ZRCnt_SelfPtPMng.set_ScrCntPlaying(cntid, c.zrcnt_type, c.zrcnt_chstype, own.stageCode);
+        }
+        if (!own.outBranch.isEmpty())
+            if (TFmZRArea* p = page())
+                p->zrcnt_Rec_GrpScrCntLose(cntid, own.outBranch);
+    }
     toArea<TKQGnrlScoreContestReceiver>(
         [&](TKQGnrlScoreContestReceiver& a) { a.dRec_GrpScrCnt_NewCt(cntid, nowrd, stgover, gmlst_1, gmlst_2); });
 }

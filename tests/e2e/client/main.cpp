@@ -79,6 +79,7 @@
 #include "goroom/play/CKQFramePlayGoRoom.h"
 #include "goroom/play/CKQGoPlayRoomParts.h"
 #include "roomkit/contest/CKQZRCntGuessFst.h"
+#include "beans/CKQGnrlContestBean.h"
 #include "beans/CKQGnrlTrsBean.h"
 #include "community/CDlgZRGrpSetting2.h"
 #include "community/CDlgZRGrpMny.h"
@@ -87,6 +88,9 @@
 #include "community/CFrameUsGrp.h"
 #include "controls/CDialogSysInfoQuery.h"
 #include "area/CFmZRArea.h"
+#include "area/custom/CDlgCsmCntManage.h"
+#include "shell/dialogs/CDlgSmallDlgs.h"
+#include "shell/links/CKQCsmLink.h"
 #include "area/CKQZRAreaLayout.h"
 #include "controls/CKQImgGdiBitBtn.h"
 #include "controls/CKQWrdLabel.h"
@@ -139,6 +143,8 @@
 #include <functional>
 #include <memory>
 #include <cstdio>
+#include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -207,6 +213,9 @@ public:
         m_watch.setInterval(40);
         connect(&m_watch, &QTimer::timeout, this, [this] { look(); });
         m_watch.start();
+        // Without blocking: a dialog's own loop may see the notifier again for input
+        // that was read already.
+        ::fcntl(STDIN_FILENO, F_SETFL, ::fcntl(STDIN_FILENO, F_GETFL) | O_NONBLOCK);
         m_input = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
         connect(m_input, &QSocketNotifier::activated, this, [this] { readInput(); });
     }
@@ -251,6 +260,11 @@ private:
                     }
                     return box.exec();
                 };
+        auto* note = visibleDialog<TDlgMsgNtInput>();
+        if (note && note != m_lastNote) {
+            m_lastNote = note;
+            say(QStringLiteral("note"));
+        }
         auto* guess = visibleDialog<TDlgZRCntGuessFst>();
         if (guess && guess != m_lastGuess) {
             m_lastGuess = guess;
@@ -269,6 +283,8 @@ private:
     {
         char buf[512];
         const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR))
+            return;
         if (n <= 0) {
             m_input->setEnabled(false);
             QCoreApplication::exit(0);
@@ -1298,9 +1314,71 @@ private:
         }
     }
 
+    // The organiser's console of custom contests: "csm open" (the hall's custom-contest
+    // menu item "manage"), "csm rooms", "csm revoke" and "csm start" (the game page's
+    // buttons with every game checked; the rooms' note dialog is answered with "note ok"), "csm fetch" (the selected contest's full record asked
+    // for again, as an information dialog does) and "csm state", which reports "csm
+    // page=<the console's page> games=<rows of the game list> entries=<status/winner of
+    // each pairing of the current round in the full record> standings=<id:wins-losses-
+    // draws-score of each registrant>".
+    void csmCommand(const QStringList& w)
+    {
+        if (w[1] == QLatin1String("open")) {
+            if (QMenu* menu = m_form.hall() ? m_form.hall()->csmContestMenu() : nullptr)
+                if (auto* manage = menu->findChild<QAction*>(QStringLiteral("Mn_CsmCt_Mng")))
+                    manage->trigger();
+            return;
+        }
+        TDlgCsmCntManage* dlg = m_form.CsmLink() ? m_form.CsmLink()->console() : nullptr;
+        if (!dlg)
+            return;
+        QToolButton* button = w[1] == QLatin1String("rooms")    ? dlg->SBtn_GmMng_CrtGmRm
+                              : w[1] == QLatin1String("revoke") ? dlg->SBtn_GmMng_RvkGmRm
+                              : w[1] == QLatin1String("start")  ? dlg->SBtn_GmMng_GmReady
+                                                                : nullptr;
+        if (button) {
+            // After this command (the rooms' note dialog runs its own loop), every game
+            // checked at once before the click: a new full record refills the list.
+            QTimer::singleShot(0, button, [dlg, button] {
+                dlg->sel_LftToolBtn(5);
+                dlg->ChkBx_GmVtSelAll->setChecked(false);
+                dlg->ChkBx_GmVtSelAll->click();
+                button->click();
+            });
+        } else if (w[1] == QLatin1String("fetch") && dlg->get_NowSelCntObj()) {
+            m_form.ContestLink()->bean().dSnd_CmC_ApClrIf(1, dlg->get_NowSelCntObj()->zrcnt_seqid);
+        } else if (w[1] == QLatin1String("state")) {
+            QStringList entries, standings;
+            if (const TKQZRCsmCntClrInfo* full = dlg->get_NowSelCntCsmObj()) {
+                for (const TKQZRCntUsVsTableInfo& e : full->zrcsmct_nowvtlist)
+                    entries << QStringLiteral("%1/%2").arg(e.usvt_gmstus).arg(e.usvt_winner);
+                for (const TKQZRCsmCntUserInfo& u : full->zrcsmct_rgsuslist)
+                    standings << QStringLiteral("%1:%2-%3-%4-%5")
+                                     .arg(u.csmctuser_id)
+                                     .arg(u.csmctuser_wincunt)
+                                     .arg(u.csmctuser_losscunt)
+                                     .arg(u.csmctuser_sdofcunt)
+                                     .arg(u.csmctuser_score);
+            }
+            say(QStringLiteral("csm page=%1 games=%2 entries=%3 standings=%4")
+                    .arg(dlg->page())
+                    .arg(dlg->LstVw_GmMng_VtbLst->topLevelItemCount())
+                    .arg(entries.join(QLatin1Char(',')), standings.join(QLatin1Char(','))));
+        }
+    }
+
     void command(const QStringList& w)
     {
         const QString& c = w[0];
+        if (c == QLatin1String("csm") && w.size() > 1) {
+            csmCommand(w);
+            return;
+        }
+        if (c == QLatin1String("note") && w.size() > 1) {
+            if (auto* d = visibleDialog<TDlgMsgNtInput>())
+                QTimer::singleShot(0, d, [d] { d->Btn_OK->click(); });
+            return;
+        }
         if (c == QLatin1String("vrgm")) {
             vrgmCommand(w);
             return;
@@ -1473,6 +1551,7 @@ private:
     TMemoryAudio m_memoryAudio;
     QTimer m_watch;
     QSocketNotifier* m_input = nullptr;
+    QPointer<TDlgMsgNtInput> m_lastNote;
     QByteArray m_pending;
     bool m_inHall = false;
     QString m_lastTabs;

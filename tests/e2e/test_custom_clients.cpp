@@ -1,0 +1,110 @@
+// A custom contest between whole clients through the local server: a series match in
+// its first round with two registrants paired side against side; the organiser opens
+// the game's room from his console, then starts the game, the two play it in its
+// contest room, and its result reaches the pairing entry of the contest's full record,
+// the standings and the server's contest.
+#include "KQE2EClient.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class CustomClients : public TKQE2EServerTest
+{
+protected:
+    void SetUp() override
+    {
+        TKQLocalServerOptions o;
+        o.contestReady = 1;
+        o.sampleSeries = {QStringLiteral("ann"), QStringLiteral("bob"), QStringLiteral("cat")};
+        startServer(o);
+    }
+    const TKQLocalCustom::TContest& series() const { return server->custom().contests()[0]; }
+    const TKQLocalCustom::TPair& pairing() const { return series().now[0]; }
+
+    static bool consoleHas(TKQE2EClient& c, const QString& part)
+    {
+        return c.replyHolds(QStringLiteral("csm state"), QStringLiteral("csm "), part);
+    }
+    // The organiser checks every game on the console's game page and presses the
+    // button (rooms, revoke, start); the rooms' note is confirmed.
+    static void gameOperation(TKQE2EClient& organiser, const QString& button)
+    {
+        organiser.send(QStringLiteral("csm ") + button);
+        if (button != QLatin1String("rooms"))
+            return;
+        ASSERT_FALSE(organiser.waitFor(QStringLiteral("note")).isEmpty()) << organiser.all().toStdString();
+        organiser.send(QStringLiteral("note ok"));
+    }
+};
+
+} // namespace
+
+TEST_F(CustomClients, TheOrganiserOpensAndStartsTheGameAndItsResultReachesTheContest)
+{
+    auto ann = client(QStringLiteral("ann"));
+    auto bob = client(QStringLiteral("bob"));
+    auto cat = client(QStringLiteral("cat"));
+    // Each login lists the series among the custom contests.
+    EXPECT_TRUE(bob->replyHolds(QStringLiteral("area state"), QStringLiteral("area "), QStringLiteral("custom=7")))
+        << bob->all().toStdString();
+
+    // The console shows the contest's one game of the round, not started.
+    ann->send(QStringLiteral("csm open"));
+    ASSERT_TRUE(consoleHas(*ann, QStringLiteral("games=1 entries=0/0 "))) << ann->all().toStdString();
+    gameOperation(*ann, QStringLiteral("rooms"));
+
+    // The room opens for both players, its game held until the start.
+    for (TKQE2EClient* c : {bob.get(), cat.get()})
+        ASSERT_FALSE(c->waitFor(QStringLiteral("tabs 3 ")).isEmpty()) << c->id.toStdString() << "\n"
+                                                                      << c->all().toStdString() << "\n"
+                                                                      << ann->all().toStdString();
+    EXPECT_EQ(pairing().status, 3);
+    EXPECT_GT(pairing().rmid, 0);
+    ASSERT_TRUE(consoleHas(*ann, QStringLiteral("entries=3/0 "))) << ann->all().toStdString();
+    EXPECT_TRUE(bob->waitFor(QStringLiteral("guess"), 2500).isEmpty()) << "no countdown before the start";
+
+    gameOperation(*ann, QStringLiteral("start"));
+    playOpeningMove(*bob, *cat);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(pairing().status, 4);
+
+    // Cat resigns: side A won. The entry of the organiser's full record shows it at once,
+    // the standings once the record is asked for again.
+    cat->send(QStringLiteral("resign"));
+    EXPECT_TRUE(consoleHas(*ann, QStringLiteral("entries=5/1 "))) << ann->all().toStdString();
+    ann->send(QStringLiteral("csm fetch"));
+    EXPECT_TRUE(consoleHas(*ann, QStringLiteral("standings=bob:1-0-0-2,cat:0-1-0-0"))) << ann->all().toStdString();
+    EXPECT_EQ(pairing().status, 5);
+    EXPECT_EQ(pairing().winner, 1);
+    EXPECT_EQ(series().users[0].wins, 1);
+    EXPECT_EQ(series().users[1].losses, 1);
+}
+
+TEST_F(CustomClients, ARevokedRoomGoesAndAPlayerWhoLogsInLaterFindsTheOpenedOne)
+{
+    auto ann = client(QStringLiteral("ann"));
+    auto bob = client(QStringLiteral("bob"));
+    ann->send(QStringLiteral("csm open"));
+    ASSERT_TRUE(consoleHas(*ann, QStringLiteral("games=1 entries=0/0 "))) << ann->all().toStdString();
+    gameOperation(*ann, QStringLiteral("rooms"));
+    // Cat is not here: the room waits for him.
+    ASSERT_TRUE(consoleHas(*ann, QStringLiteral("entries=3/0 "))) << ann->all().toStdString();
+    EXPECT_EQ(pairing().status, 3);
+    EXPECT_EQ(pairing().rmid, 0);
+
+    gameOperation(*ann, QStringLiteral("revoke"));
+    ASSERT_TRUE(consoleHas(*ann, QStringLiteral("entries=0/0 "))) << ann->all().toStdString();
+    gameOperation(*ann, QStringLiteral("rooms"));
+    ASSERT_TRUE(consoleHas(*ann, QStringLiteral("entries=3/0 "))) << ann->all().toStdString();
+
+    // Cat's login opens the room for both, and his lists hold the game with it.
+    auto cat = client(QStringLiteral("cat"));
+    for (TKQE2EClient* c : {bob.get(), cat.get()})
+        ASSERT_FALSE(c->waitFor(QStringLiteral("tabs 3 ")).isEmpty()) << c->id.toStdString() << "\n"
+                                                                      << c->all().toStdString();
+    EXPECT_GT(pairing().rmid, 0);
+    EXPECT_TRUE(cat->replyHolds(QStringLiteral("area state"), QStringLiteral("area "), QStringLiteral("custom=7")))
+        << cat->all().toStdString();
+}

@@ -1,0 +1,123 @@
+// The games of the custom contests' pairings: their rows with their rooms, their ends
+// (the entry, the standings and the status every user online gets), a sample series
+// match in its first round, and what a login gets of the contests held here.
+#include "CKQLocalArea.h"
+#include "CKQLocalCustom.h"
+#include "CKQLocalWire.h"
+
+using namespace KQWire;
+
+namespace {
+
+constexpr qint32 kNewGames = 3842, kGameStatus = 3557;
+// Points of a won and of a drawn game in the standings.
+constexpr qint32 kWinPoints = 2, kDrawPoints = 1;
+
+// The game of a pairing with its room, status and result.
+TKQLocalGameRow rowOf(const TKQLocalCustom::TPair& p)
+{
+    return {p.gmid, p.rmid, p.a.id, p.a.nick, 0, p.b.id, p.b.nick, 0, p.status, p.status == 5 ? p.winner : -1, p.score};
+}
+
+} // namespace
+
+TKQLocalCustom::TPair* TKQLocalCustom::pairOf(TContest& c, const QString& gmid)
+{
+    for (TPair& p : c.now)
+        if (p.gmid == gmid)
+            return &p;
+    return nullptr;
+}
+
+TKQSERObjectPtr TKQLocalCustom::gameRow(const TPair& p)
+{
+    auto row = Q();
+    KQLocalGameFields(*row, rowOf(p));
+    return row;
+}
+
+void TKQLocalCustom::roomChanged(const QString& contestId, const QString& gmid, qint32 rmid)
+{
+    TContest* c = find(contestId);
+    TPair* p = c ? pairOf(*c, gmid) : nullptr;
+    if (!p)
+        return;
+    p->rmid = rmid;
+    m_sendAll(kNewGames, Q(gameRow(*p)).get());
+}
+
+bool TKQLocalCustom::gameOver(const QString& contestId, const QString& gmid, const QString& winnerId,
+                              const QString& score)
+{
+    TContest* c = find(contestId);
+    TPair* p = c ? pairOf(*c, gmid) : nullptr;
+    if (!p || p->status == 5)
+        return false;
+    // The winner as the entry gives it: 1 side A, 2 side B, 3 a draw.
+    p->status = 5;
+    p->winner = winnerId == p->a.id ? 1 : winnerId == p->b.id ? 2 : 3;
+    p->score = score;
+    for (TUser& u : c->users) {
+        if (u.id != p->a.id && u.id != p->b.id)
+            continue;
+        if (p->winner == 3) {
+            ++u.draws;
+            u.score += kDrawPoints;
+        } else if (u.id == winnerId) {
+            ++u.wins;
+            u.score += kWinPoints;
+        } else {
+            ++u.losses;
+        }
+    }
+    m_sendAll(kGameStatus, Q(S(c->id), S(gmid), I(5), I(p->winner), S(score)).get());
+    return true;
+}
+
+void TKQLocalCustom::addSampleSeries(const QString& owner, const QStringList& players)
+{
+    // The accounts have not logged in yet: their ids stand for their nicknames.
+    const auto nick = [this](const QString& id) {
+        const QString n = m_nick(id);
+        return n.isEmpty() ? id : n;
+    };
+    TContest c;
+    c.owner = owner;
+    c.ownerNick = nick(owner);
+    c.name = QStringLiteral("Sample series");
+    c.type = 11;
+    c.chess = 0;
+    c.stage = 3;
+    c.round = 1;
+    c.regOpen = false;
+    c.pairMode = 2;
+    c.teams = {QStringLiteral("East"), QStringLiteral("West")};
+    const QString date = QStringLiteral("2026-12-27"), time = QStringLiteral("20:00");
+    c.id = QStringLiteral("2~0~51~%1~%2~%3~%4").arg(owner, date, time).arg(++m_serial);
+    for (int i = 0; i < players.size(); ++i)
+        c.users.append({players[i], nick(players[i]), i % 2 + 1});
+    for (int i = 0; i + 1 < players.size(); i += 2) {
+        TPair p;
+        p.gmid = QStringLiteral("3~0~51~%1~%2~%3~1~%4").arg(owner, date, time).arg(i / 2 + 1);
+        p.a = c.users[i];
+        p.b = c.users[i + 1];
+        c.now.append(p);
+    }
+    m_contests.append(c);
+}
+
+void TKQLocalCustom::listsForLogin(TKQGONETSERSequenceObject& contests, TKQGONETSERSequenceObject& games) const
+{
+    for (const TContest& c : m_contests) {
+        contests.append(summary(c));
+        for (const TPair& p : c.now) {
+            if (p.rmid == 0)
+                continue;
+            // The custom list's game: its contest, the sixteen fields, the pairing note.
+            auto row = Q(N(), S(c.id));
+            KQLocalGameFields(*row, rowOf(p));
+            row->append(S(QString()));
+            games.append(std::move(row));
+        }
+    }
+}
