@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace KQWire;
 
 namespace {
@@ -160,4 +162,101 @@ TEST_F(LocalCustom, StagesRegistrationPairingAndGames)
     EXPECT_EQ(op("ann", 3844, S(id)), 3846) << "a series is not ended by hand";
     EXPECT_EQ(op("ann", 3839, Q(S(id), I(600), I(0), I(30), I(5))), 3840);
     EXPECT_EQ(custom->contests()[0].tm[3], 5);
+}
+
+TEST_F(LocalCustom, ManagerOperationsAreRefusedToEveryoneElse)
+{
+    custom->addGroupSamples();
+    custom->setManagers({QStringLiteral("boss")});
+    const QString gdb = QStringLiteral("2~0~71~sample1~d~local"), prt = QStringLiteral("2~0~91~sample1~d~local");
+    struct Case
+    {
+        const char* what;
+        qint32 op;
+        std::function<TKQSERObjectPtr()> body;
+        qint32 refused; // the refusal's op
+    };
+    const Case cases[] = {
+        {"revoke", 3850, [&] { return Q(S(gdb), S(QStringLiteral("cheating"))); }, 3852},
+        {"destroy", 3853, [&] { return S(gdb); }, 3855},
+        {"count for subsidy", 3825, [&] { return Q(S(gdb), I(1), Q()); }, 3827},
+        {"register others", 3857, [&] { return Q(S(gdb), I(1), textList({QStringLiteral("Zed")})); }, 3858},
+        {"drop rooms", 2020, [&] { return Q(S(prt), Q(I(12))); }, 2021},
+        {"end normally", 3844, [&] { return S(prt); }, 3846},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.clear();
+        send(QStringLiteral("bob"), c.op, c.body());
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].to, "bob");
+        EXPECT_EQ(sent[0].op, c.refused);
+    }
+    // The same requests of a manager pass the right and meet the contest's rules: a
+    // game still played stops the end; the limits change, the contest is revoked and
+    // destroyed.
+    sent.clear();
+    send(QStringLiteral("boss"), 3844, S(prt));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].op, 3846);
+    EXPECT_EQ(sent[0].lastCode, 17016);
+    EXPECT_EQ(custom->contests()[2].stage, 3);
+    sent.clear();
+    send(QStringLiteral("boss"), 3825, Q(S(gdb), I(1), Q()));
+    EXPECT_EQ(sent.last().op, 3827) << "the sides are not limited to groups";
+    EXPECT_EQ(sent.last().lastCode, 17024);
+    send(QStringLiteral("boss"), 3825, Q(S(gdb), I(1), Q(I(401), I(402))));
+    EXPECT_EQ(sent.last().op, 3826);
+    EXPECT_EQ(custom->contests()[0].validation, 1);
+    EXPECT_EQ(custom->contests()[0].limits[1].values, QStringList{QStringLiteral("402")});
+    send(QStringLiteral("boss"), 3850, Q(S(gdb), S(QStringLiteral("cheating"))));
+    EXPECT_EQ(sent.last().op, 3851);
+    EXPECT_EQ(custom->contests()[0].stageNote, "cheating");
+    send(QStringLiteral("boss"), 3853, S(gdb));
+    EXPECT_EQ(sent.last().op, 3854);
+    EXPECT_EQ(custom->contests().size(), 2);
+}
+
+TEST_F(LocalCustom, OtherUsersBackASideAndRegister)
+{
+    custom->addGroupSamples();
+    const QString gdb = QStringLiteral("2~0~71~sample1~d~local");
+    struct Case
+    {
+        const char* what;
+        const char* who;
+        const char* amount;
+        const char* side;
+        qint32 op, code;
+    };
+    const Case cases[] = {
+        {"below the least first amount", "ann", "5000", "2", 3821, TKQLocalCustom::BadAmount},
+        {"a first amount", "ann", "20000", "2", 3820, -1},
+        {"a further amount on the other side", "ann", "20000", "1", 3821, TKQLocalCustom::NotNow},
+        {"a further amount on the same side", "ann", "1000", "2", 3820, -1},
+        {"no side", "cid", "20000", "0", 3821, TKQLocalCustom::BadAmount},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.clear();
+        send(QString::fromLatin1(c.who), 3819,
+             Q(S(gdb), I(0), S(QString::fromLatin1(c.amount)), S(QString::fromLatin1(c.side))));
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].op, c.op);
+        if (c.code >= 0) {
+            EXPECT_EQ(sent[0].lastCode, c.code);
+        }
+    }
+    EXPECT_EQ(custom->contests()[0].money.last().amount, 21000);
+    // A backer of side 2 registers on side 2 even while the contest plays: the
+    // registration flag decides for a group two-side contest.
+    TKQLocalCustom::TContest& c = const_cast<TKQLocalCustom::TContest&>(custom->contests()[0]);
+    c.stage = 3;
+    sent.clear();
+    send(QStringLiteral("ann"), 3816, Q(S(gdb), I(2)));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].op, 3817);
+    c.regOpen = false;
+    send(QStringLiteral("cid"), 3816, Q(S(gdb), I(1)));
+    EXPECT_EQ(sent.last().op, 3818);
 }

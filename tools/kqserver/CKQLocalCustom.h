@@ -33,6 +33,18 @@ public:
     {
         QString id, nick;
         qint32 side = 0;
+        qint32 score = 0, place = 0; // multi-round standing: score in tenths
+    };
+    struct TLimit
+    {
+        qint32 mark = 0; // 1 grades, 2 groups, 3 nicknames
+        QStringList values;
+    };
+    struct TInjection
+    {
+        QString id, nick;
+        qint64 amount = 0;
+        QString backed;
     };
     struct TPair
     {
@@ -55,6 +67,11 @@ public:
         QStringList teams;
         QList<TUser> users;
         QList<TPair> now, history;
+        // Group and multi-round contests.
+        qint32 rounds = 1, drawRule = 0, validation = 0;
+        QString order;
+        QList<TLimit> limits;    // one per side; none: nobody is limited
+        QList<TInjection> money; // other users' money, by backed side or champion
     };
 
     TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick);
@@ -63,6 +80,12 @@ public:
     void handle(const QString& userId, const TKQGONETSERMessage& m);
 
     const QList<TContest>& contests() const { return m_contests; }
+    // A group two-side, a group relay and a multi-round contest under the ids of the
+    // area's sample rows, with registrants, money and pairings.
+    void addGroupSamples();
+    // The contest managers: only they revoke, destroy, count for subsidy, change
+    // limits, register others and drop rooms; the client's flag decides nothing here.
+    void setManagers(const QStringList& ids) { m_managers = ids; }
 
 private:
     TContest* find(const QString& id);
@@ -72,10 +95,17 @@ private:
     void create(const QString& userId, const TKQGONETSERObject* body);
     void stage(const QString& userId, TContest& c, qint32 mark);
     void pairRandom(TContest& c);
+    // The requests of the information dialogs; false when op is not one of them.
+    bool handleInfo(const QString& userId, const TKQGONETSERMessage& m);
+    static TKQSERObjectPtr limitList(const TContest& c);
+    static TKQSERObjectPtr moneyList(const TContest& c);
+    // A nickname limit of side (from 1) admits only its names.
+    static bool admits(const TContest& c, qint32 side, const QString& nick);
 
     TSend m_send;
     TSendAll m_sendAll;
     TNick m_nick;
     QList<TContest> m_contests;
     qint32 m_serial = 0;
+    QStringList m_managers;
 };

@@ -162,6 +162,8 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
                     sendTo(u.id, T_REPLY, op, body);
         },
         [this](const QString& id) { return m_hall.users.value(id).nick; });
+    m_custom->setManagers(m_opt.contestManagers);
+    m_custom->addGroupSamples();
     for (qint32 op : TKQLocalCustom::requests())
         m_handlers.insert(op, &TKQLocalServer::onCustom);
     m_league->set_ScoreOf([this](const QString& id, qint32 chess) { return m_area->score(id, chess); });
