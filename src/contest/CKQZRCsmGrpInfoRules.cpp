@@ -33,37 +33,6 @@ qint32 markAt(const TKQZRCsmCntClrInfo& rec, int i)
     return i < rec.zrcsmct_rrgslist.size() ? rec.zrcsmct_rrgslist.at(i).csmctrgs_mark : 0;
 }
 
-// What both group dialogs show the same way.
-template <class P>
-void fillCommon(P& p, const TKQZRCsmCntClrInfo& rec, const TKQZRContestInfo* base, const TKQGOLangDic& lang,
-                const QString& typeName)
-{
-    p.title = TKQZRCsmGrpInfoRules::title(rec, typeName);
-    p.nameLabel = lang.ZRCNT_LVCLM_CNTNAME + p.title.mid(rec.zrcsmct_name.size());
-    p.name = rec.zrcsmct_name;
-    p.owner = rec.zrcsmct_owusernick;
-    p.createTime = TKQZRCsmGrpInfoRules::createTime(base);
-    p.time = TKQZRCsmGrpInfoRules::timeRule(rec, base, lang);
-    p.drawText = get_StdOffOpeStr(rec.zrcsmct_stdoffopk);
-    p.allNote = rec.zrcsmct_allnote;
-    p.stgNote = rec.zrcsmct_stgnote;
-    p.stage = rec.get_CsmCnt_StgClrStr();
-    p.ownFund = money(rec.zrcsmct_owusfund);
-    p.fee = money(qint64(rec.zrcsmct_rstfee));
-    p.injectPanel = rec.zrcsmct_pmtjnvnt;
-    if (p.injectPanel) {
-        p.ownSideVisible = !(rec.zrcsmct_owasgwin.isEmpty() || rec.zrcsmct_owasgwin == QLatin1String("0"));
-        if (p.ownSideVisible)
-            p.ownSide = rec.get_OwnAssWin_ShowStr();
-        p.injectMin = money(qint64(rec.zrcsmct_injetmin));
-        p.injectControls = !TKQZRCsmGrpInfoRules::selfIsOrganiser(rec);
-        p.injectBtn = p.injectControls && rec.can_ThirdIjtCt(base);
-    } else {
-        p.noInjectText = lang.ZRCSMCT_PMTTHDIJT_NO;
-    }
-    p.result = const_cast<TKQZRCsmCntClrInfo&>(rec).get_CsmCntResult_Str();
-}
-
 } // namespace
 
 // ---- common parts ----
@@ -203,6 +172,36 @@ QStringList TKQZRCsmGrpInfoRules::nickLines(const QString& memoText)
     return out;
 }
 
+void TKQZRCsmGrpInfoRules::fillCommon(TCommon& p, const TKQZRCsmCntClrInfo& rec, const TKQZRContestInfo* base,
+                                      const TKQGOLangDic& lang, const QString& typeName)
+{
+    p.title = title(rec, typeName);
+    p.nameLabel = lang.ZRCNT_LVCLM_CNTNAME + p.title.mid(rec.zrcsmct_name.size());
+    p.name = rec.zrcsmct_name;
+    p.owner = rec.zrcsmct_owusernick;
+    p.createTime = createTime(base);
+    p.time = timeRule(rec, base, lang);
+    p.drawText = get_StdOffOpeStr(rec.zrcsmct_stdoffopk);
+    p.allNote = rec.zrcsmct_allnote;
+    p.stgNote = rec.zrcsmct_stgnote;
+    p.stage = rec.get_CsmCnt_StgClrStr();
+    p.ownFund = money(rec.zrcsmct_owusfund);
+    p.fee = money(qint64(rec.zrcsmct_rstfee));
+    p.injectPanel = rec.zrcsmct_pmtjnvnt;
+    if (p.injectPanel) {
+        p.ownSideVisible = !(rec.zrcsmct_owasgwin.isEmpty() || rec.zrcsmct_owasgwin == QLatin1String("0"));
+        if (p.ownSideVisible)
+            p.ownSide = rec.get_OwnAssWin_ShowStr();
+        p.injectMin = money(qint64(rec.zrcsmct_injetmin));
+        p.injectControls = !selfIsOrganiser(rec);
+        p.injectBtn = p.injectControls && rec.can_ThirdIjtCt(base);
+    } else {
+        p.noInjectText = lang.ZRCSMCT_PMTTHDIJT_NO;
+    }
+    p.result = const_cast<TKQZRCsmCntClrInfo&>(rec).get_CsmCntResult_Str();
+    p.mng = mngSheet(rec);
+}
+
 // ---- group two-side ----
 
 TKQZRCsmGrpInfoRules::TGdbPage TKQZRCsmGrpInfoRules::gdbPage(const TKQZRCsmCntClrInfo& rec,
@@ -239,7 +238,6 @@ TKQZRCsmGrpInfoRules::TGdbPage TKQZRCsmGrpInfoRules::gdbPage(const TKQZRCsmCntCl
         p.checkedSide = 1;
         p.registerBtn = rec.can_RgsCsmCt(1);
     }
-    p.mng = mngSheet(rec);
     return p;
 }
 
@@ -295,7 +293,6 @@ TKQZRCsmGrpInfoRules::TGpgPage TKQZRCsmGrpInfoRules::gpgPage(const TKQZRCsmCntCl
                 (p.teams > 3 && rec.can_RgsCsmCt(4));
     p.registerBtn = rec.can_RgsCsmCt(1);
     p.order = rec.get_CsmGpg_OrderNoteShow(base && base->zrcnt_csm_gpodrmd);
-    p.mng = mngSheet(rec);
     // No end-normally here, and the on-behalf button follows its sheet's tab alone.
     p.mng.nmOver = false;
     p.mng.usRgs = true;

@@ -54,6 +54,23 @@ public:
     // The subsidy buttons by stage and validation state.
     static void setMngVdBtns(const TKQZRCsmCntClrInfo& rec, TMngSheet& m);
 
+    // What every one of these dialogs shows the same way.
+    struct TCommon
+    {
+        QString title, nameLabel, name, owner, createTime, stage, drawText, allNote, stgNote, result;
+        TTimeRule time;
+        QString ownFund, fee;
+        bool injectPanel = false; // others may put money in
+        QString noInjectText;
+        bool ownSideVisible = false; // the side, team or champion the organiser's money backs
+        QString ownSide, injectMin;
+        bool injectControls = false; // side box or champion, amount, button: not for the organiser
+        bool injectBtn = false;
+        TMngSheet mng;
+    };
+    static void fillCommon(TCommon& p, const TKQZRCsmCntClrInfo& rec, const TKQZRContestInfo* base,
+                           const TKQGOLangDic& lang, const QString& typeName);
+
     // The lines the on-behalf registration's answer leaves in the nickname memo, and
     // whether the dialog refreshes afterwards (with the on-behalf sheet shown).
     struct TUrgsReport
@@ -67,10 +84,8 @@ public:
     static QStringList nickLines(const QString& memoText);
 
     // ---- group two-side (13) ----
-    struct TGdbPage
+    struct TGdbPage : TCommon
     {
-        QString title, nameLabel, name, owner, createTime, stage, drawText, allNote, stgNote, result;
-        TTimeRule time;
         QString maxTables;
         bool maxTablesVisible = false;
         QString sideName[2], limit[2], rgsLabel[2];
@@ -78,17 +93,9 @@ public:
         bool sideChoice = false; // radio buttons and their labels
         int checkedSide = 1;
         bool registerBtn = false;
-        QString ownFund, fee;
-        bool injectPanel = false; // others may put money in
-        QString noInjectText;
-        bool ownSideVisible = false;
-        QString ownSide, injectMin;
-        bool injectControls = false; // side box, amount, button: not for the organiser
         QStringList injectItems;
-        bool injectBtn = false;
         QString injectTitle[2];
         QString rgsTitle[2];
-        TMngSheet mng;
     };
     static TGdbPage gdbPage(const TKQZRCsmCntClrInfo& rec, const TKQZRContestInfo* base, const TKQGOLangDic& lang);
     // The register button after a side was picked.
@@ -104,29 +111,20 @@ public:
     static QString rgsProgramMissingText(const TKQGOLangDic& lang);
 
     // ---- group relay (14) ----
-    struct TGpgPage
+    struct TGpgPage : TCommon
     {
-        QString title, nameLabel, name, owner, createTime, stage, drawText, allNote, stgNote, result, order;
-        TTimeRule time;
+        QString order;
         int teams = 2;
         QString teamName[4], limit[4], markLabel[4];
         bool teamVisible[4] = {true, true, false, false}; // name, limit, detail button and team mark
         bool limitDetails[4] = {false, false, false, false};
         QStringList rgsItems; // the team box
         bool teamBox = false, registerBtn = false;
-        QString ownFund, fee;
-        bool injectPanel = false;
-        QString noInjectText;
-        bool ownSideVisible = false;
-        QString ownSide, injectMin;
-        bool injectControls = false;
         QStringList injectItems, listItems; // the team box of the money, the two list boxes
-        bool injectBtn = false;
         // Registrant lists A to D: title (hidden when empty), rows shown, height.
         QString rgsTitle[4];
         bool rgsFilled[4] = {true, true, false, false};
         int listHeight = 435;
-        TMngSheet mng;
     };
     static TGpgPage gpgPage(const TKQZRCsmCntClrInfo& rec, const TKQZRContestInfo* base, const TKQGOLangDic& lang);
     // A list title with its count.

@@ -14,21 +14,11 @@ class TKQZRCsmPrtInfoRules
 public:
     TKQZRCsmPrtInfoRules() = delete;
 
-    struct TPage
+    struct TPage : TKQZRCsmGrpInfoRules::TCommon
     {
-        QString title, nameLabel, name, owner, createTime, stage, drawText, allNote, stgNote, result, rounds;
-        TKQZRCsmGrpInfoRules::TTimeRule time;
-        QString limit;
+        QString rounds, limit;
         bool limitDetails = false;
         bool registerBtn = false;
-        QString ownFund, fee;
-        bool injectPanel = false;
-        QString noInjectText;
-        bool ownChampVisible = false;
-        QString ownChamp, injectMin;
-        bool injectControls = false; // champion field, amount, button: not for the organiser
-        bool injectBtn = false;
-        TKQZRCsmGrpInfoRules::TMngSheet mng;
     };
     static TPage page(const TKQZRCsmCntClrInfo& rec, const TKQZRContestInfo* base, const TKQGOLangDic& lang);
 

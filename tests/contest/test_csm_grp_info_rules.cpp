@@ -444,7 +444,7 @@ TEST_F(CsmGrpInfoRules, MultiRoundPageAndChampion)
         EXPECT_EQ(p.registerBtn, c.registerBtn);
         EXPECT_EQ(p.injectControls, c.injectControls);
         EXPECT_EQ(p.injectBtn, c.injectBtn);
-        EXPECT_EQ(p.ownChampVisible, c.ownChamp);
+        EXPECT_EQ(p.ownSideVisible, c.ownChamp);
         EXPECT_EQ(p.mng.nmOver, c.nmOver);
         EXPECT_EQ(p.mng.destroy, c.stage == 99);
         EXPECT_EQ(p.rounds, "5");
