@@ -221,7 +221,8 @@ TKQZRCsmGrpInfoRules::TGdbPage TKQZRCsmGrpInfoRules::gdbPage(const TKQZRCsmCntCl
         if (p.injectPanel) {
             if (p.injectControls)
                 p.injectItems << fill1(lang.ZRCSMCT_JITMNYTO, QStringLiteral("  ") + p.sideName[i]);
-            p.injectTitle[i] = fill1(lang.ZRCSMCT_JTMNYIF_CAP, p.sideName[i]);
+            p.injectTitle[i] =
+                fill1(lang.ZRCSMCT_JTMNYIF_CAP, QStringLiteral("【") + p.sideName[i] + QStringLiteral("】 "));
         }
     }
     // The side choice is open while either side would take the user.
@@ -284,7 +285,8 @@ TKQZRCsmGrpInfoRules::TGpgPage TKQZRCsmGrpInfoRules::gpgPage(const TKQZRCsmCntCl
             if (p.injectPanel) {
                 if (p.injectControls)
                     p.injectItems << fill1(lang.ZRCSMCT_JITMNYTO, QStringLiteral("  ") + p.teamName[i]);
-                p.listItems << fill1(lang.ZRCSMCT_JTMNYIF_CAP, QStringLiteral("  ") + p.teamName[i]);
+                p.listItems << fill1(lang.ZRCSMCT_JTMNYIF_CAP,
+                                     QStringLiteral("【") + p.teamName[i] + QStringLiteral("】 "));
             }
         }
     }

@@ -7,6 +7,7 @@
 #include "lobby/CKQHallWeb.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <memory>
 
@@ -40,6 +41,11 @@ public:
     const TKQGoUserInfo* get_UserInfo_InPS(const QString& usid) const;
     bool user_IsInPS(const QString& usid) const { return get_UserInfo_InPS(usid) != nullptr; }
     const TKQGoRoomInfo* get_RoomInfo_InAll(qint32 roomnum) const;
+    // The numbers of the rooms playing the contest games gmidlst; false when there are none.
+    bool get_RoomNumLst_ByGmid(const QSet<QString>* gmidlst, QList<qint32>* rmidlst) const
+    {
+        return ListMng_Room_All.get_RoomNumLst_ByGmid(gmidlst, rmidlst);
+    }
 
     // ---- IKQHallSink ----
     void roomAll_Add(const TKQGoRoomListManager& rooms) override;

@@ -143,7 +143,7 @@ TEST_F(CsmGrpInfoRules, GroupTwoSidePageTexts)
     EXPECT_EQ(p.rgsLabel[1], "reg 【Team2】");
     EXPECT_EQ(p.rgsTitle[0], "users 【Team1】");
     EXPECT_EQ(p.injectItems, QStringList({"back  Team1", "back  Team2"}));
-    EXPECT_EQ(p.injectTitle[1], "Team2money");
+    EXPECT_EQ(p.injectTitle[1], "【Team2】 money");
     EXPECT_EQ(p.ownFund, "1,234,567");
     EXPECT_EQ(p.fee, "1,000");
     EXPECT_TRUE(p.maxTablesVisible);
@@ -319,7 +319,7 @@ TEST_F(CsmGrpInfoRules, GroupRelayByTeamCount)
         EXPECT_EQ(p.injectItems.size(), c.items);
         EXPECT_EQ(p.listItems.size(), c.items);
         EXPECT_EQ(p.rgsTitle[c.teams - 1], QString("users 【 Team%1 】 【 CAP_BETTOTAL : 2 】").arg(c.teams));
-        EXPECT_EQ(p.listItems[0], "  Team1money");
+        EXPECT_EQ(p.listItems[0], "【Team1】 money");
         EXPECT_TRUE(p.teamBox);
         EXPECT_FALSE(p.mng.nmOver);
     }

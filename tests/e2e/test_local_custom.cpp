@@ -164,99 +164,112 @@ TEST_F(LocalCustom, StagesRegistrationPairingAndGames)
     EXPECT_EQ(custom->contests()[0].tm[3], 5);
 }
 
-TEST_F(LocalCustom, ManagerOperationsAreRefusedToEveryoneElse)
+// The group and multi-round samples: ending by a contest manager, counting for subsidy
+// and the limit change, money backing a champion, and registration by the group
+// two-side cup's flag.
+class LocalCustomGroup : public LocalCustom
 {
-    custom->addGroupSamples();
-    custom->setManagers({QStringLiteral("boss")});
-    const QString gdb = QStringLiteral("2~0~71~sample1~d~local"), prt = QStringLiteral("2~0~91~sample1~d~local");
-    struct Case
+protected:
+    void SetUp() override
     {
-        const char* what;
-        qint32 op;
-        std::function<TKQSERObjectPtr()> body;
-        qint32 refused; // the refusal's op
-    };
-    const Case cases[] = {
-        {"revoke", 3850, [&] { return Q(S(gdb), S(QStringLiteral("cheating"))); }, 3852},
-        {"destroy", 3853, [&] { return S(gdb); }, 3855},
-        {"count for subsidy", 3825, [&] { return Q(S(gdb), I(1), Q()); }, 3827},
-        {"register others", 3857, [&] { return Q(S(gdb), I(1), textList({QStringLiteral("Zed")})); }, 3858},
-        {"drop rooms", 2020, [&] { return Q(S(prt), Q(I(12))); }, 2021},
-        {"end normally", 3844, [&] { return S(prt); }, 3846},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        sent.clear();
-        send(QStringLiteral("bob"), c.op, c.body());
-        ASSERT_EQ(sent.size(), 1);
-        EXPECT_EQ(sent[0].to, "bob");
-        EXPECT_EQ(sent[0].op, c.refused);
+        LocalCustom::SetUp();
+        custom->set_Facts(
+            [](const QString& id) {
+                TKQLocalCustom::TFacts f;
+                f.known = true;
+                f.manager = id == QLatin1String("boss");
+                f.nick = id.toUpper();
+                f.copper = 1000000;
+                return f;
+            },
+            [](const QString& nick) { return nick.toLower(); });
+        custom->addSamples();
+        custom->addGroupSamples();
     }
-    // The same requests of a manager pass the right and meet the contest's rules: a
-    // game still played stops the end; the limits change, the contest is revoked and
-    // destroyed.
-    sent.clear();
-    send(QStringLiteral("boss"), 3844, S(prt));
-    ASSERT_EQ(sent.size(), 1);
-    EXPECT_EQ(sent[0].op, 3846);
-    EXPECT_EQ(sent[0].lastCode, 17016);
-    EXPECT_EQ(custom->contests()[2].stage, 3);
-    sent.clear();
-    send(QStringLiteral("boss"), 3825, Q(S(gdb), I(1), Q()));
-    EXPECT_EQ(sent.last().op, 3827) << "the sides are not limited to groups";
-    EXPECT_EQ(sent.last().lastCode, 17024);
-    send(QStringLiteral("boss"), 3825, Q(S(gdb), I(1), Q(I(401), I(402))));
-    EXPECT_EQ(sent.last().op, 3826);
-    EXPECT_EQ(custom->contests()[0].validation, 1);
-    EXPECT_EQ(custom->contests()[0].limits[1].values, QStringList{QStringLiteral("402")});
-    send(QStringLiteral("boss"), 3850, Q(S(gdb), S(QStringLiteral("cheating"))));
-    EXPECT_EQ(sent.last().op, 3851);
-    EXPECT_EQ(custom->contests()[0].stageNote, "cheating");
-    send(QStringLiteral("boss"), 3853, S(gdb));
-    EXPECT_EQ(sent.last().op, 3854);
-    EXPECT_EQ(custom->contests().size(), 2);
-}
+    const TKQLocalCustom::TContest& contest(qint32 code) const
+    {
+        for (const TKQLocalCustom::TContest& c : custom->contests())
+            if (c.id == QStringLiteral("2~0~%1~sample1~d~local").arg(code))
+                return c;
+        return custom->contests().first();
+    }
+    const QString gdb = QStringLiteral("2~0~71~sample1~d~local"), prt = QStringLiteral("2~0~91~sample1~d~local");
+};
 
-TEST_F(LocalCustom, OtherUsersBackASideAndRegister)
+TEST_F(LocalCustomGroup, TheManagersOperationsAreRefusedToEveryoneElse)
 {
-    custom->addGroupSamples();
-    const QString gdb = QStringLiteral("2~0~71~sample1~d~local");
     struct Case
     {
         const char* what;
         const char* who;
-        const char* amount;
-        const char* side;
-        qint32 op, code;
+        qint32 op;
+        std::function<TKQSERObjectPtr()> body;
+        qint32 answer, code;
     };
     const Case cases[] = {
-        {"below the least first amount", "ann", "5000", "2", 3821, TKQLocalCustom::BadAmount},
-        {"a first amount", "ann", "20000", "2", 3820, -1},
-        {"a further amount on the other side", "ann", "20000", "1", 3821, TKQLocalCustom::NotNow},
-        {"a further amount on the same side", "ann", "1000", "2", 3820, -1},
-        {"no side", "cid", "20000", "0", 3821, TKQLocalCustom::BadAmount},
+        {"end, not a manager", "bob", 3844, [&] { return S(prt); }, 3846, TKQLocalCustom::NoRight},
+        {"subsidy, not a manager", "bob", 3825, [&] { return Q(S(gdb), I(1), Q()); }, 3827, TKQLocalCustom::NoRight},
+        {"end with a game still played", "boss", 3844, [&] { return S(prt); }, 3846, 17016},
+        {"subsidy without group limits", "boss", 3825, [&] { return Q(S(gdb), I(1), Q()); }, 3827, 17024},
+        {"the limit change with subsidy", "boss", 3825, [&] { return Q(S(gdb), I(1), Q(I(401), I(402))); }, 3826, -1},
+        {"counted already", "boss", 3825, [&] { return Q(S(gdb), I(1), Q()); }, 3827, TKQLocalCustom::NotNow},
+        {"paying before the end", "boss", 3825, [&] { return Q(S(gdb), I(2), Q()); }, 3827, TKQLocalCustom::NotNow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         sent.clear();
-        send(QString::fromLatin1(c.who), 3819,
-             Q(S(gdb), I(0), S(QString::fromLatin1(c.amount)), S(QString::fromLatin1(c.side))));
+        send(QString::fromLatin1(c.who), c.op, c.body());
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].op, c.answer);
+        if (c.code >= 0) {
+            EXPECT_EQ(sent[0].to, QString::fromLatin1(c.who));
+            EXPECT_EQ(sent[0].lastCode, c.code);
+        }
+    }
+    EXPECT_EQ(contest(71).validation, 1);
+    EXPECT_EQ(contest(71).limits[1].dsc, QStringList{QStringLiteral("402")});
+    EXPECT_EQ(contest(91).stage, 3);
+}
+
+TEST_F(LocalCustomGroup, MoneyBacksAChampionAndTheCupRegistersInPlay)
+{
+    struct Case
+    {
+        const char* what;
+        const char* amount;
+        const char* champion;
+        qint32 op, code;
+    };
+    const Case cases[] = {
+        {"no registrant of that name", "20000", "Zed", 3821, TKQLocalCustom::NotNow},
+        {"below the least first amount", "5000", "Mei", 3821, TKQLocalCustom::BadAmount},
+        {"a first amount", "20000", "Mei", 3820, -1},
+        {"a further amount for another champion", "20000", "Aiko", 3821, TKQLocalCustom::NotNow},
+        {"a further amount for the same one", "1000", "Mei", 3820, -1},
+    };
+    // The multi-round open takes money while it registers.
+    const_cast<TKQLocalCustom::TContest&>(contest(91)).stage = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.clear();
+        send(QStringLiteral("ann"), 3819,
+             Q(S(prt), I(0), S(QString::fromLatin1(c.amount)), S(QString::fromLatin1(c.champion))));
         ASSERT_EQ(sent.size(), 1);
         EXPECT_EQ(sent[0].op, c.op);
         if (c.code >= 0) {
             EXPECT_EQ(sent[0].lastCode, c.code);
         }
     }
-    EXPECT_EQ(custom->contests()[0].money.last().amount, 21000);
-    // A backer of side 2 registers on side 2 even while the contest plays: the
-    // registration flag decides for a group two-side contest.
-    TKQLocalCustom::TContest& c = const_cast<TKQLocalCustom::TContest&>(custom->contests()[0]);
-    c.stage = 3;
+    EXPECT_EQ(contest(91).injections.last().amount, 21000);
+    EXPECT_EQ(contest(91).injections.last().side, "Mei");
+
+    // The group two-side cup's registration flag decides, also in play.
+    const_cast<TKQLocalCustom::TContest&>(contest(71)).stage = 3;
     sent.clear();
-    send(QStringLiteral("ann"), 3816, Q(S(gdb), I(2)));
+    send(QStringLiteral("ann"), 3816, Q(S(gdb), I(1)));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].op, 3817);
-    c.regOpen = false;
+    const_cast<TKQLocalCustom::TContest&>(contest(71)).regOpen = false;
     send(QStringLiteral("cid"), 3816, Q(S(gdb), I(1)));
     EXPECT_EQ(sent.last().op, 3818);
 }

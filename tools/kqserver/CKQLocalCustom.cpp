@@ -39,7 +39,7 @@ TKQLocalCustom::TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick)
 const QList<qint32>& TKQLocalCustom::requests()
 {
     static const QList<qint32> ops = {kCreate, kFull, kStage, kRemove, kRegister, kFunds, kConditions, kPairing, kGames,
-                                      kNote,   kTime, kEnd,   kMove,   3825,      3850,   3853,        3857,     2020};
+                                      3825,    kNote, kTime,  kEnd,    kMove,     3850,   3853,        2020,     3857};
     return ops;
 }
 
@@ -95,8 +95,8 @@ TKQSERObjectPtr TKQLocalCustom::full(const TContest& c) const
     s->append(Q(I(c.tm[0]), I(c.tm[1]), I(c.tm[2]), I(c.tm[3])));
     s->append(Q(B(false), B(false), Q(Q(I(1), I(qint32(qMin<qint64>(c.fund, 2000000000))), I(0)))));
     s->append(textList(c.teams));
-    s->append(limitList(c));
-    s->append(moneyList(c));
+    s->append(limitsOf(c));
+    s->append(injectionsOf(c));
     auto users = Q();
     for (const TUser& u : c.users)
         users->append(userRow(u));
@@ -120,7 +120,7 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
         create(userId, body);
         return;
     }
-    if (handleInfo(userId, m))
+    if (handleGroup(userId, op, body) || handleInfo(userId, op, body))
         return;
     if (op == kFull) {
         const qint32 idx = b.get<qint32>(0).value_or(0);
@@ -144,13 +144,14 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
                     code = Registered;
         if (!code && c->type <= 14 && (side < 1 || side > c->sides))
             code = NotNow;
-        if (!code && !admits(*c, c->type <= 14 ? side : 1, m_nick(userId)))
-            code = NotNow;
+        if (!code)
+            code = registrationRefusal(*c, userId, side);
         if (code) {
             m_send(userId, 3818, Q(S(id), I(code)).get());
             return;
         }
         c->users.append({userId, m_nick(userId), c->type <= 14 ? side : 0});
+        m_spent[userId] += c->fee;
         m_sendAll(3817, Q(S(id), S(userId), S(m_nick(userId)), I(c->type <= 14 ? side : 0)).get());
         return;
     }
@@ -377,6 +378,7 @@ void TKQLocalCustom::create(const QString& userId, const TKQGONETSERObject* body
     c.sides = c.type == 14 ? qBound(2, int(c.teams.size()), 4) : c.type <= 13 ? 2 : 0;
     while (c.type <= 14 && c.teams.size() < c.sides)
         c.teams << QStringLiteral("Side %1").arg(c.teams.size() + 1);
+    readCreationExtras(c, body);
     c.owner = userId;
     c.ownerNick = m_nick(userId);
     c.fund = offer;

@@ -27,24 +27,14 @@ public:
     // Refusal codes of the service.
     static constexpr qint32 NoContest = 17001, Over = 17002, Closed = 17003, Registered = 17004, BadAmount = 17009,
                             BadTime = 17011, NotOwner = 17012, Started = 17013, NotStarted = 17014, BadPairing = 17015,
-                            NotNow = 17024, NameTaken = 17021, NotRegistered = 17018;
+                            NotNow = 17024, NameTaken = 17021, NotRegistered = 17018, Limited = 17006, NoFee = 17007,
+                            NoRight = 17012;
 
     struct TUser
     {
         QString id, nick;
         qint32 side = 0;
         qint32 score = 0, place = 0; // multi-round standing: score in tenths
-    };
-    struct TLimit
-    {
-        qint32 mark = 0; // 1 grades, 2 groups, 3 nicknames
-        QStringList values;
-    };
-    struct TInjection
-    {
-        QString id, nick;
-        qint64 amount = 0;
-        QString backed;
     };
     struct TPair
     {
@@ -55,6 +45,32 @@ public:
         qint32 winner = 0;
         QString score;
     };
+    // A side's registration limit: 0 none, 1 grades (lowest, highest), 2 group ids
+    // (none: any group), 3 nicknames.
+    struct TLimit
+    {
+        qint32 mark = 0;
+        QStringList dsc;
+    };
+    // Money another user put in, backing a side.
+    struct TInjection
+    {
+        QString id, nick, side;
+        qint64 amount = 0;
+    };
+    // What the server knows of a user for the checks of the information dialogs' requests.
+    struct TFacts
+    {
+        bool known = false;
+        bool manager = false; // a contest manager
+        QString nick;
+        qint32 group = 0;     // 400 and above: a user group
+        qint32 score[3] = {}; // contest scores of the three games
+        qint64 copper = 0;
+    };
+    using TFactsOf = std::function<TFacts(const QString& userId)>;
+    using TIdOfNick = std::function<QString(const QString& nick)>;
+
     struct TContest
     {
         QString id, owner, ownerNick, name, allNote, stageNote;
@@ -63,15 +79,17 @@ public:
         qint64 fund = 0;
         QString backed = QStringLiteral("0");
         qint32 minimum = 0;
+        qint32 rounds = 1; // games of a series match
         qint32 tm[4] = {900, 0, 30, 3};
         QStringList teams;
         QList<TUser> users;
         QList<TPair> now, history;
-        // Group and multi-round contests.
-        qint32 rounds = 1, drawRule = 0, validation = 0;
+        QList<TLimit> limits; // one a side (types 15, 16: one)
+        QList<TInjection> injections;
+        // Group two-side: counted for subsidy (1) or paid (2); draw handling 1 to 3; the
+        // relay order of a group relay in play.
+        qint32 validation = 0, drawRule = 0;
         QString order;
-        QList<TLimit> limits;    // one per side; none: nobody is limited
-        QList<TInjection> money; // other users' money, by backed side or champion
     };
 
     TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick);
@@ -80,12 +98,22 @@ public:
     void handle(const QString& userId, const TKQGONETSERMessage& m);
 
     const QList<TContest>& contests() const { return m_contests; }
-    // A group two-side, a group relay and a multi-round contest under the ids of the
-    // area's sample rows, with registrants, money and pairings.
+    // The users' facts and the ids of nicknames; without them nobody manages contests.
+    void set_Facts(TFactsOf facts, TIdOfNick idOfNick)
+    {
+        m_facts = std::move(facts);
+        m_idOfNick = std::move(idOfNick);
+    }
+    // A sample contest (tests, trying the dialogs); its id.
+    QString addContest(TContest c);
+    // The contest area's six sample custom contests in full: open for registration, the
+    // series match and the two-side cup with limits, money and registrants.
+    void addSamples();
+    // The group two-side cup, group relay and multi-round open of those samples with
+    // registrants, sides or teams, money, standings and rounds (CKQLocalCustomGroup.cpp).
     void addGroupSamples();
-    // The contest managers: only they revoke, destroy, count for subsidy, change
-    // limits, register others and drop rooms; the client's flag decides nothing here.
-    void setManagers(const QStringList& ids) { m_managers = ids; }
+    // Copper the user has spent on fees and injections.
+    qint64 spent(const QString& userId) const { return m_spent.value(userId); }
 
 private:
     TContest* find(const QString& id);
@@ -95,17 +123,25 @@ private:
     void create(const QString& userId, const TKQGONETSERObject* body);
     void stage(const QString& userId, TContest& c, qint32 mark);
     void pairRandom(TContest& c);
-    // The requests of the information dialogs; false when op is not one of them.
-    bool handleInfo(const QString& userId, const TKQGONETSERMessage& m);
-    static TKQSERObjectPtr limitList(const TContest& c);
-    static TKQSERObjectPtr moneyList(const TContest& c);
-    // A nickname limit of side (from 1) admits only its names.
-    static bool admits(const TContest& c, qint32 side, const QString& nick);
+    // The requests of the information dialogs (CKQLocalCustomInfo.cpp): false when op is not one.
+    bool handleInfo(const QString& userId, qint32 op, const TKQGONETSERObject* body);
+    // The group and multi-round contests' own requests (CKQLocalCustomGroup.cpp): money
+    // backing a champion, ending by a contest manager, counting for subsidy and the limit
+    // change; false when op is not one of them.
+    bool handleGroup(const QString& userId, qint32 op, const TKQGONETSERObject* body);
+    // A registration's refusal by the side's limit and the fee; 0 when admitted.
+    qint32 registrationRefusal(const TContest& c, const QString& userId, qint32 side) const;
+    void readCreationExtras(TContest& c, const TKQGONETSERObject* body) const;
+    static TKQSERObjectPtr limitsOf(const TContest& c);
+    static TKQSERObjectPtr injectionsOf(const TContest& c);
+    TFacts factsOf(const QString& userId) const;
 
     TSend m_send;
     TSendAll m_sendAll;
     TNick m_nick;
     QList<TContest> m_contests;
     qint32 m_serial = 0;
-    QStringList m_managers;
+    TFactsOf m_facts;
+    TIdOfNick m_idOfNick;
+    QMap<QString, qint64> m_spent;
 };

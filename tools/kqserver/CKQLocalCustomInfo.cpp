@@ -1,155 +1,232 @@
-// The local server's side of the custom contests' information dialogs: other users'
-// money, and the contest managers' operations (revoke, destroy, end, count for
-// subsidy and change the limits, register others, drop rooms). Rights are checked
-// here: a sender who is no contest manager is refused whatever his client shows.
+// The requests of the custom contests' information dialogs on the local server: the
+// registration's limits and fee, other users' money put into a prize pool, and the
+// contest managers' operations (revoke, destroy, room deletion, registration on behalf
+// of users). A manager's request from anyone else is refused with the service's code.
 #include "CKQLocalCustom.h"
 
 #include "CKQLocalWire.h"
+#include "core/CKQGoLogicDef.h"
 #include "protocol/CKQTrsBodyReader.h"
 
 using namespace KQWire;
 
 namespace {
 
-constexpr qint32 kInject = 3819, kEnd = 3844, kVd = 3825, kPreDel = 3850, kDestroy = 3853, kOnBehalf = 3857,
-                 kRoomDel = 2020;
+constexpr qint32 kInject = 3819, kPreDel = 3850, kDestroy = 3853, kRoomDel = 2020, kOnBehalf = 3857;
 
-QList<qint32> integersOf(const TKQTrsBodyReader& r)
+// The id code of a type (11 to 16).
+qint32 codeOfType(qint32 type)
 {
-    QList<qint32> out;
-    for (int i = 0; i < r.count(); ++i)
-        out << r.get<qint32>(i).value_or(0);
-    return out;
-}
-
-TKQSERObjectPtr intList(const QList<qint32>& values)
-{
-    auto l = Q();
-    for (qint32 v : values)
-        l->append(I(v));
-    return l;
+    static const qint32 codes[] = {51, 61, 71, 81, 91, 121};
+    return type >= 11 && type <= 16 ? codes[type - 11] : 0;
 }
 
 } // namespace
 
-bool TKQLocalCustom::admits(const TContest& c, qint32 side, const QString& nick)
+QString TKQLocalCustom::addContest(TContest c)
 {
-    if (side < 1 || side > c.limits.size())
-        return true;
-    const TLimit& l = c.limits.at(side - 1);
-    return l.mark != 3 || l.values.contains(nick);
+    if (c.id.isEmpty())
+        c.id = QStringLiteral("2~%1~%2~%3~2026-01-01~10:00~%4")
+                   .arg(c.chess)
+                   .arg(codeOfType(c.type))
+                   .arg(c.owner)
+                   .arg(++m_serial);
+    while (c.limits.size() < qMax(1, c.sides))
+        c.limits.append(TLimit{});
+    m_contests.append(c);
+    m_sendAll(3801, summary(m_contests.last()).get());
+    return c.id;
 }
 
-TKQSERObjectPtr TKQLocalCustom::limitList(const TContest& c)
+void TKQLocalCustom::addSamples()
 {
-    auto l = Q();
-    for (const TLimit& lim : c.limits)
-        l->append(Q(I(lim.mark), textList(lim.values)));
-    return l;
+    const std::pair<qint32, const char*> samples[] = {{11, "Series match"},       {12, "Two-side cup"},
+                                                      {13, "Group two-side cup"}, {14, "Group relay"},
+                                                      {15, "Multi-round open"},   {16, "Staged championship"}};
+    for (const auto& [type, name] : samples) {
+        TContest c;
+        c.type = type;
+        c.chess = 0;
+        c.id = QStringLiteral("2~0~%1~sample1~d~local").arg(codeOfType(type));
+        c.name = QString::fromLatin1(name);
+        c.owner = QStringLiteral("sample1");
+        c.ownerNick = QStringLiteral("sample1");
+        c.allNote = QStringLiteral("A sample contest of this server.");
+        c.sides = type == 14 ? 2 : type <= 13 ? 2 : 0;
+        if (c.sides)
+            c.teams = {QStringLiteral("East"), QStringLiteral("West")};
+        c.rounds = 3;
+        c.fee = type <= 12 ? 10000 : 0;
+        c.fund = 200000;
+        c.pmt = type <= 12;
+        c.minimum = 10000;
+        c.backed = QStringLiteral("1");
+        c.tm[0] = 1800;
+        c.tm[2] = 30;
+        c.tm[3] = 3;
+        if (type <= 12) {
+            c.limits = {TLimit{}, TLimit{1, {QStringLiteral("1"), QStringLiteral("14")}}};
+            c.users = {{QStringLiteral("sample02"), QStringLiteral("Brandt"), 1},
+                       {QStringLiteral("sample03"), QStringLiteral("Chen"), 2}};
+            c.injections = {{QStringLiteral("sample04"), QStringLiteral("Dubois"), QStringLiteral("2"), 30000}};
+        }
+        addContest(c);
+    }
 }
 
-TKQSERObjectPtr TKQLocalCustom::moneyList(const TContest& c)
+TKQLocalCustom::TFacts TKQLocalCustom::factsOf(const QString& userId) const
 {
-    auto l = Q();
-    for (const TInjection& j : c.money)
-        l->append(Q(S(j.id), S(j.nick), I(qint32(qMin<qint64>(j.amount, 2000000000))), S(j.backed)));
-    return l;
+    if (m_facts)
+        return m_facts(userId);
+    TFacts f;
+    f.nick = m_nick(userId);
+    f.copper = 100000000;
+    return f;
 }
 
-bool TKQLocalCustom::handleInfo(const QString& userId, const TKQGONETSERMessage& m)
+void TKQLocalCustom::readCreationExtras(TContest& c, const TKQGONETSERObject* body) const
 {
-    const qint32 op = m.get_Head_Operation();
-    const TKQGONETSERObject* body = m.MSG_Body.get();
     const TKQTrsBodyReader b(body);
-    const bool bareId = op == kEnd || op == kDestroy;
-    const QString id =
-        bareId ? TKQTrsBodyReader::as<QString>(body).value_or(QString()) : b.get<QString>(0).value_or(QString());
-    TContest* c = find(id);
-    const bool manager = m_managers.contains(userId);
+    c.pmt = b.get<bool>(8).value_or(false);
+    c.minimum = b.get<qint32>(9).value_or(0);
+    const TKQTrsBodyReader limits = b.sub(17);
+    for (int i = 0; i < limits.count(); ++i) {
+        const TKQTrsBodyReader one = limits.sub(i);
+        TLimit l;
+        l.mark = one.get<qint32>(0).value_or(0);
+        const TKQTrsBodyReader dsc = one.sub(1);
+        for (int k = 0; k < dsc.count(); ++k)
+            l.dsc << dsc.get<QString>(k).value_or(QString());
+        c.limits.append(l);
+    }
+    const int sides = c.type == 14 ? qBound(2, int(c.teams.size()), 4) : c.type <= 13 ? 2 : 1;
+    while (c.limits.size() < sides)
+        c.limits.append(TLimit{});
+}
 
+TKQSERObjectPtr TKQLocalCustom::limitsOf(const TContest& c)
+{
+    auto list = Q();
+    for (const TLimit& l : c.limits)
+        list->append(Q(I(l.mark), textList(l.dsc)));
+    return list;
+}
+
+TKQSERObjectPtr TKQLocalCustom::injectionsOf(const TContest& c)
+{
+    auto list = Q();
+    for (const TInjection& j : c.injections)
+        list->append(Q(S(j.id), S(j.nick), I(qint32(qMin<qint64>(j.amount, 2000000000))), S(j.side)));
+    return list;
+}
+
+qint32 TKQLocalCustom::registrationRefusal(const TContest& c, const QString& userId, qint32 side) const
+{
+    const TFacts f = factsOf(userId);
+    if (f.manager)
+        return Limited;
+    const qint32 at = c.type <= 14 ? side - 1 : 0;
+    const TLimit l = at >= 0 && at < c.limits.size() ? c.limits.at(at) : TLimit{};
+    bool admitted = true;
+    if (l.mark == 1) {
+        bool ok1 = false, ok2 = false;
+        const int lo = l.dsc.value(0).toInt(&ok1), hi = l.dsc.value(1).toInt(&ok2);
+        const int chess = qBound(0, c.chess, 2);
+        const int grade = get_ScrLevelByScore(f.score[chess], chess);
+        admitted = ok1 && ok2 && lo <= grade && grade <= hi;
+    } else if (l.mark == 2) {
+        admitted = f.group >= 400 && (l.dsc.isEmpty() || l.dsc.contains(QString::number(f.group)));
+    } else if (l.mark == 3) {
+        admitted = l.dsc.contains(f.nick);
+    }
+    if (!admitted)
+        return Limited;
+    // Money put on another side keeps the user off this one.
+    for (const TInjection& j : c.injections)
+        if (j.id == userId && j.side != QString::number(side) && c.type <= 14)
+            return NotNow;
+    if (f.copper - m_spent.value(userId) < c.fee)
+        return NoFee;
+    return 0;
+}
+
+bool TKQLocalCustom::handleInfo(const QString& userId, qint32 op, const TKQGONETSERObject* body)
+{
+    const TKQTrsBodyReader b(body);
     if (op == kInject) {
-        // The organiser's own money is the console's (client mark 1).
-        if (b.get<qint32>(1).value_or(1) != 0 || (c && c->owner == userId))
-            return false;
-        const QString side = b.get<QString>(3).value_or(QString()).trimmed();
+        if (b.get<qint32>(1).value_or(1) != 0)
+            return false; // the organiser's own funds
+        const QString id = b.get<QString>(0).value_or(QString());
+        TContest* c = find(id);
         bool ok = false;
         const qint64 amount = b.get<QString>(2).value_or(QString()).toLongLong(&ok);
-        qint32 code = !c ? NoContest : c->stage == 99 ? Over : !c->pmt || c->stage != 2 ? NotNow : 0;
-        if (!code && (!ok || amount <= 0 || amount > 2000000000 || side.isEmpty() || side == QLatin1String("0")))
-            code = BadAmount;
-        TInjection* mine = nullptr;
+        const QString side = b.get<QString>(3).value_or(QString());
+        const TFacts f = factsOf(userId);
+        qint32 code = !c                                                     ? NoContest
+                      : c->stage == 99                                       ? Over
+                      : c->stage != 2 || !c->pmt                             ? NotNow
+                      : c->owner == userId                                   ? NotNow
+                      : !ok || amount <= 0 || amount < c->minimum            ? BadAmount
+                      : f.copper - m_spent.value(userId) < amount            ? BadAmount
+                      : side.toInt() < 1 || side.toInt() > qMax(1, c->sides) ? NotNow
+                                                                             : 0;
         if (!code) {
-            for (TInjection& j : c->money)
-                if (j.id == userId)
-                    mine = &j;
-            if (!mine && amount < c->minimum)
-                code = BadAmount;
-            else if (mine && mine->backed != side)
-                code = NotNow;
-            for (const TUser& u : std::as_const(c->users))
-                if (!code && u.id == userId && c->type <= 14 && QString::number(u.side) != side)
+            for (const TUser& u : c->users)
+                if (u.id == userId && c->type <= 14 && QString::number(u.side) != side)
+                    code = NotNow;
+            for (const TInjection& j : c->injections)
+                if (j.id == userId && j.side != side)
                     code = NotNow;
         }
         if (code) {
             m_send(userId, 3821, Q(S(id), I(0), I(code)).get());
             return true;
         }
-        if (mine)
-            mine->amount += amount;
-        else
-            c->money.append({userId, m_nick(userId), amount, side});
+        bool merged = false;
+        for (TInjection& j : c->injections)
+            if (j.id == userId) {
+                j.amount += amount;
+                merged = true;
+            }
+        if (!merged)
+            c->injections.append({userId, m_nick(userId), side, amount});
+        m_spent[userId] += amount;
         m_sendAll(3820, Q(S(id), I(0), S(userId), S(m_nick(userId)), S(QString::number(amount)), S(side)).get());
         return true;
     }
-    // Ending normally stays the organiser's in the console; a manager may end it too.
-    if (op == kEnd && (!c || c->owner == userId || !manager))
-        return false;
-    if (op != kEnd && op != kVd && op != kPreDel && op != kDestroy && op != kOnBehalf && op != kRoomDel)
+    if (op != kPreDel && op != kDestroy && op != kRoomDel && op != kOnBehalf)
         return false;
 
-    const qint32 refusal = !c ? NoContest : !manager ? NotOwner : 0;
-    const auto refuse = [&](qint32 code) {
+    const QString id = op == kDestroy ? TKQTrsBodyReader::as<QString>(body).value_or(QString())
+                                      : b.get<QString>(0).value_or(QString());
+    TContest* c = find(id);
+    const qint32 side = op == kOnBehalf ? b.get<qint32>(1).value_or(0) : 0;
+    auto refuse = [&](qint32 code) {
         switch (op) {
-        case kEnd:
-            m_send(userId, 3846, Q(S(id), I(code)).get());
-            break;
-        case kVd:
-            m_send(userId, 3827, Q(S(id), I(code)).get());
-            break;
         case kPreDel:
             m_send(userId, 3852, Q(S(id), I(code)).get());
             break;
         case kDestroy:
             m_send(userId, 3855, Q(S(id), I(code)).get());
             break;
-        case kOnBehalf:
-            m_send(userId, 3858, Q(S(id), I(b.get<qint32>(1).value_or(0)), I(code), Q(), Q()).get());
+        case kRoomDel:
+            m_send(userId, 2021, Q(S(id), I(code)).get());
             break;
         default:
-            m_send(userId, 2021, Q(S(id), I(code)).get());
+            m_send(userId, 3858, Q(S(id), I(side), I(code), Q(), Q()).get());
             break;
         }
     };
-    if (refusal) {
-        refuse(refusal);
+    // Whatever the client shows, only a contest manager runs these.
+    if (!factsOf(userId).manager) {
+        refuse(NoRight);
+        return true;
+    }
+    if (!c) {
+        refuse(NoContest);
         return true;
     }
     switch (op) {
-    case kEnd:
-        if (c->stage != 3 || (c->type != 13 && c->type != 15 && c->type != 16)) {
-            refuse(NotStarted);
-            return true;
-        }
-        for (const TPair& p : std::as_const(c->now))
-            if (p.status == 3 || p.status == 4) {
-                refuse(17016);
-                return true;
-            }
-        c->stage = 99;
-        c->history += c->now;
-        c->now.clear();
-        m_sendAll(3845, Q(S(id), S(QString()), S(QString()), I(1)).get());
-        return true;
     case kPreDel:
         if (c->stage == 99) {
             refuse(Over);
@@ -158,7 +235,9 @@ bool TKQLocalCustom::handleInfo(const QString& userId, const TKQGONETSERMessage&
         c->stage = 99;
         c->regOpen = false;
         c->stageNote = b.get<QString>(1).value_or(QString());
-        c->history += c->now;
+        for (TPair& p : c->now)
+            if (p.status != 0)
+                c->history.append(p);
         c->now.clear();
         m_sendAll(3851, Q(S(id), S(c->stageNote)).get());
         return true;
@@ -175,162 +254,34 @@ bool TKQLocalCustom::handleInfo(const QString& userId, const TKQGONETSERMessage&
         m_sendAll(3854, S(id).get());
         return true;
     case kRoomDel:
-        // The sample contests play in no rooms of this server: nothing to close.
+        // The local server keeps no rooms of custom-contest games to delete.
         m_send(userId, 2021, Q(S(id), I(0)).get());
         return true;
-    case kOnBehalf: {
-        const qint32 side = b.get<qint32>(1).value_or(0);
-        if (c->stage != 2 || c->regOpen || (c->type <= 14 && (side < 1 || side > c->sides))) {
-            refuse(NotNow);
-            return true;
-        }
-        const TKQTrsBodyReader nicks = b.sub(2);
-        QStringList ok, failed;
-        for (int i = 0; i < nicks.count(); ++i) {
-            const QString nick = nicks.get<QString>(i).value_or(QString()).trimmed();
-            bool known = nick.isEmpty() || !admits(*c, side, nick);
-            for (const TUser& u : std::as_const(c->users))
-                known = known || u.nick == nick;
-            if (known) {
-                failed << nick;
-                continue;
-            }
-            // Accounts of this server are named by their nicknames.
-            const QString uid = nick.toLower();
-            c->users.append({uid, nick, c->type <= 14 ? side : 0});
-            m_sendAll(3817, Q(S(id), S(uid), S(nick), I(c->type <= 14 ? side : 0)).get());
-            ok << nick;
-        }
-        m_send(userId, 3858, Q(S(id), I(side), I(0), textList(ok), textList(failed)).get());
-        return true;
-    }
-    case kVd: {
-        const qint32 mark = b.get<qint32>(1).value_or(-1);
-        const QList<qint32> groups = integersOf(b.sub(2));
-        if (c->type != 13) {
-            refuse(NotNow);
-            return true;
-        }
-        if (groups.size() == 2) {
-            // The limits change to one group a side, counted for subsidy with mark 1.
-            if (c->stage >= 3 || (mark != 0 && mark != 1) || groups[0] <= 0 || groups[1] <= 0 ||
-                groups[0] == groups[1]) {
-                refuse(NotNow);
-                return true;
-            }
-            c->limits = {{2, {QString::number(groups[0])}}, {2, {QString::number(groups[1])}}};
-            if (mark == 1)
-                c->validation = 1;
-            m_sendAll(3826, Q(S(id), I(c->validation), intList(groups)).get());
-            return true;
-        }
-        const bool groupLimits = c->limits.size() == 2 && c->limits[0].mark == 2 && c->limits[1].mark == 2;
-        if (mark == 1 && (c->validation != 0 || c->stage >= 3 || !groupLimits)) {
-            refuse(groupLimits ? NotNow : 17024);
-            return true;
-        }
-        if (mark == 2 && (c->validation != 1 || c->stage != 99)) {
-            refuse(NotNow);
-            return true;
-        }
-        if (mark != 1 && mark != 2) {
-            refuse(NotNow);
-            return true;
-        }
-        c->validation = mark;
-        m_sendAll(3826, Q(S(id), I(mark), Q()).get());
-        return true;
-    }
     default:
-        return false;
+        break;
     }
-}
-
-void TKQLocalCustom::addGroupSamples()
-{
-    const auto user = [](const QString& nick, qint32 side, qint32 score = 0, qint32 place = 0) {
-        return TUser{nick.toLower(), nick, side, score, place};
-    };
-    const auto game = [](const QString& cid, int n, qint32 round, const TUser& a, const TUser& b, qint32 status,
-                         qint32 winner) {
-        TPair p;
-        p.gmid = cid + QStringLiteral("~g~") + QString::number(n);
-        p.round = round;
-        p.a = a;
-        p.b = b;
-        p.status = status;
-        p.winner = winner;
-        p.score = winner ? QStringLiteral("B+R") : QString();
-        return p;
-    };
-
-    // The area's sample rows: sample1 organises them, others may put money in.
-    const auto sample = [](qint32 code, const char* name, qint32 type, qint32 fee, qint64 fund) {
-        TContest c;
-        c.id = QStringLiteral("2~0~%1~sample1~d~local").arg(code);
-        c.owner = c.ownerNick = QStringLiteral("sample1");
-        c.name = QString::fromLatin1(name);
-        c.type = type;
-        c.fee = fee;
-        c.fund = fund;
-        c.pmt = true;
-        c.minimum = 10000;
-        return c;
-    };
-
-    // A group two-side cup between two clubs, registration open.
-    TContest gdb = sample(71, "Group two-side cup", 13, 1000, 500000);
-    gdb.backed = QStringLiteral("1");
-    gdb.maxct = 4;
-    gdb.drawRule = 1;
-    gdb.allNote = QStringLiteral("Two clubs, one board each round; the side with more wins takes the cup.");
-    gdb.stageNote = QStringLiteral("Registration is open until Friday evening.");
-    gdb.tm[0] = 1200;
-    gdb.tm[2] = 30;
-    gdb.tm[3] = 3;
-    gdb.teams = {QStringLiteral("Riverside Club"), QStringLiteral("Hilltop Club")};
-    gdb.limits = {{0, {}}, {1, {QStringLiteral("3"), QStringLiteral("9")}}};
-    gdb.users = {user(QStringLiteral("Mei"), 1), user(QStringLiteral("Jonas"), 1), user(QStringLiteral("Aiko"), 2),
-                 user(QStringLiteral("Pavel"), 2), user(QStringLiteral("Rosa"), 2)};
-    gdb.money = {{QStringLiteral("tom"), QStringLiteral("Tom"), 40000, QStringLiteral("1")},
-                 {QStringLiteral("lena"), QStringLiteral("Lena"), 25000, QStringLiteral("2")}};
-    m_contests.append(gdb);
-
-    // A group relay of three teams, registration open.
-    TContest gpg = sample(81, "Group relay", 14, 500, 300000);
-    gpg.sides = 3;
-    gpg.allNote = QStringLiteral("Three teams play in relay; a team's next player takes over after each loss.");
-    gpg.teams = {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("East")};
-    gpg.limits = {{0, {}}, {2, {}}, {3, {QStringLiteral("Ivo"), QStringLiteral("Nadia"), QStringLiteral("Omar")}}};
-    gpg.users = {user(QStringLiteral("Mei"), 1),   user(QStringLiteral("Jonas"), 1), user(QStringLiteral("Aiko"), 2),
-                 user(QStringLiteral("Pavel"), 2), user(QStringLiteral("Ivo"), 3),   user(QStringLiteral("Nadia"), 3)};
-    gpg.money = {{QStringLiteral("tom"), QStringLiteral("Tom"), 30000, QStringLiteral("3")}};
-    m_contests.append(gpg);
-
-    // A multi-round open in its third of five rounds.
-    TContest prt = sample(91, "Multi-round open", 15, 2000, 800000);
-    prt.sides = 0;
-    prt.stage = 3;
-    prt.round = 3;
-    prt.rounds = 5;
-    prt.regOpen = false;
-    prt.backed = QStringLiteral("Aiko");
-    prt.drawRule = 2;
-    prt.allNote = QStringLiteral("Five rounds, Swiss pairing; a win is one point, a draw half a point.");
-    prt.stageNote = QStringLiteral("Round 3 starts at 20:00.");
-    prt.limits = {{0, {}}};
-    const TUser aiko = user(QStringLiteral("Aiko"), 0, 20, 1), mei = user(QStringLiteral("Mei"), 0, 15, 2),
-                jonas = user(QStringLiteral("Jonas"), 0, 15, 3), pavel = user(QStringLiteral("Pavel"), 0, 10, 4),
-                rosa = user(QStringLiteral("Rosa"), 0, 5, 5), ivo = user(QStringLiteral("Ivo"), 0, 5, 6),
-                nadia = user(QStringLiteral("Nadia"), 0, 0, 0), omar = user(QStringLiteral("Omar"), 0, 0, 0);
-    prt.users = {aiko, mei, jonas, pavel, rosa, ivo, nadia, omar};
-    prt.history = {game(prt.id, 1, 1, aiko, omar, 5, 1), game(prt.id, 2, 1, mei, nadia, 5, 1),
-                   game(prt.id, 3, 1, jonas, ivo, 5, 1), game(prt.id, 4, 1, pavel, rosa, 5, 2),
-                   game(prt.id, 5, 2, aiko, rosa, 5, 1), game(prt.id, 6, 2, mei, pavel, 5, 1),
-                   game(prt.id, 7, 2, jonas, ivo, 5, 2), game(prt.id, 8, 2, nadia, omar, 5, 1)};
-    prt.now = {game(prt.id, 9, 3, aiko, mei, 4, 0), game(prt.id, 10, 3, jonas, pavel, 0, 0),
-               game(prt.id, 11, 3, rosa, ivo, 5, 1), game(prt.id, 12, 3, nadia, omar, 0, 0)};
-    prt.money = {{QStringLiteral("tom"), QStringLiteral("Tom"), 50000, QStringLiteral("Aiko")},
-                 {QStringLiteral("lena"), QStringLiteral("Lena"), 20000, QStringLiteral("Mei")}};
-    m_contests.append(prt);
+    if (c->stage != 2 || c->regOpen || side < 1 || side > qMax(1, c->sides)) {
+        refuse(NotNow);
+        return true;
+    }
+    const TKQTrsBodyReader nicks = b.sub(2);
+    QStringList ok, refused, ids;
+    for (int i = 0; i < nicks.count(); ++i) {
+        const QString nick = nicks.get<QString>(i).value_or(QString());
+        const QString uid = m_idOfNick ? m_idOfNick(nick) : QString();
+        bool registered = uid.isEmpty();
+        for (const TUser& u : c->users)
+            registered = registered || u.id == uid;
+        if (registered) {
+            refused << nick;
+            continue;
+        }
+        c->users.append({uid, nick, c->type <= 14 ? side : 0});
+        ok << nick;
+        ids << uid;
+    }
+    m_send(userId, 3858, Q(S(id), I(side), I(0), textList(ok), textList(refused)).get());
+    if (!ids.isEmpty())
+        m_sendAll(3859, Q(S(id), I(side), textList(ids), textList(ok)).get());
+    return true;
 }

@@ -162,11 +162,32 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
                     sendTo(u.id, T_REPLY, op, body);
         },
         [this](const QString& id) { return m_hall.users.value(id).nick; });
-    m_custom->setManagers(m_opt.contestManagers);
-    m_custom->addGroupSamples();
     for (qint32 op : TKQLocalCustom::requests())
         m_handlers.insert(op, &TKQLocalServer::onCustom);
+    m_custom->set_Facts(
+        [this](const QString& id) {
+            TKQLocalCustom::TFacts f;
+            const auto it = m_hall.users.constFind(id);
+            f.known = it != m_hall.users.cend();
+            f.manager = m_league->isManager(id);
+            f.nick = f.known ? it->nick : QString();
+            f.group = f.known ? it->group : 0;
+            for (qint32 k = 0; k < 3; ++k)
+                f.score[k] = m_area->score(id, k);
+            f.copper = TKQLocalGroup::StartCopper;
+            return f;
+        },
+        [this](const QString& nick) {
+            for (const TKQLocalUser& u : std::as_const(m_hall.users))
+                if (u.nick == nick)
+                    return u.id;
+            return QString();
+        });
     m_league->set_ScoreOf([this](const QString& id, qint32 chess) { return m_area->score(id, chess); });
+    if (m_opt.sampleCustom) {
+        m_custom->addSamples();
+        m_custom->addGroupSamples();
+    }
     if (m_opt.sampleLeague)
         m_league->addSample();
     m_area->set_OpenGame(

@@ -78,6 +78,8 @@ struct TKQLocalServerOptions
     QStringList contestManagers;
     // A personal Go league open for registration among the sample data.
     bool sampleLeague = false;
+    // The contest area's sample custom contests held in full (their information dialogs open).
+    bool sampleCustom = false;
 
     // Reads "[REFUSED] account=code" entries; false when the file cannot be read.
     bool readRefused(const QString& iniPath);

@@ -87,6 +87,9 @@ int main(int argc, char** argv)
         {QStringLiteral("contest-managers"),
          QStringLiteral("These comma-separated accounts log in as contest managers, who run the leagues."),
          QStringLiteral("ids")},
+        {QStringLiteral("sample-custom"),
+         QStringLiteral("Holds the contest area's sample custom contests in full, so that their information "
+                        "dialogs open and users register, put money in and contest managers run them.")},
         {QStringLiteral("sample-league"),
          QStringLiteral("Holds a personal Go league whose levels are open for registration; the contest area's "
                         "league button registers for it.")},
@@ -167,6 +170,7 @@ int main(int argc, char** argv)
         }
     }
     opt.sampleLeague = p.isSet(QStringLiteral("sample-league"));
+    opt.sampleCustom = p.isSet(QStringLiteral("sample-custom"));
     if (p.isSet(QStringLiteral("contest-managers")))
         opt.contestManagers = p.value(QStringLiteral("contest-managers")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (const QString g = p.value(QStringLiteral("contest-game")); g == QLatin1String("cchess")) {

@@ -106,8 +106,10 @@ void TKQContestLink::area_CloseWait()
 
 void TKQContestLink::area_ShowCsmCntInfo(const QString& cntid)
 {
-    Q_UNUSED(cntid);
-    TKQNotAvailable::tell("custom contest information");
+    if (showCsmInfo)
+        showCsmInfo(cntid);
+    else
+        TKQNotAvailable::tell("custom contest information");
 }
 
 TFmZRArea* TKQContestLink::page() const
@@ -290,6 +292,9 @@ void TKQContestLink::toArea(Fn&& f)
         f(*area);
     if (F* sink = dynamic_cast<F*>(m_customSink))
         f(*sink);
+    for (TKQGnrlCustomContestReceiver* more : std::as_const(m_moreSinks))
+        if (F* sink = dynamic_cast<F*>(more))
+            f(*sink);
 }
 
 // ---- TKQGnrlCustomContestReceiver ----
@@ -542,6 +547,16 @@ void TKQContestLink::dRec_Cmc_MngURgsOpe(const QString& cntid, qint32 rgsset, qi
 void TKQContestLink::dRec_Cmc_MngURgs(const QString& cntid, qint32 rgsset, const QStringList& unidlst,
                                       const QStringList& usnklst)
 {
+    // The users a contest manager registered join the record's registrants.
+    if (TKQZRCsmCntClrInfo* rec = m_model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(cntid)) {
+        for (qsizetype i = 0; i < unidlst.size() && i < usnklst.size(); ++i) {
+            TKQZRCsmCntUserInfo u;
+            u.csmctuser_id = unidlst[i];
+            u.csmctuser_nick = usnklst[i];
+            u.csmctuser_appwhich = QString::number(rgsset);
+            rec->add_OneRgsUsInfo(u);
+        }
+    }
     toArea<TKQGnrlCustomContestGameReceiver>(
         [&](TKQGnrlCustomContestGameReceiver& a) { a.dRec_Cmc_MngURgs(cntid, rgsset, unidlst, usnklst); });
 }

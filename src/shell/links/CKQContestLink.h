@@ -85,6 +85,10 @@ public:
     // The custom-contest windows outside the area (the organiser's console): they get
     // each custom-contest reply after the area.
     void setCustomSink(TKQGnrlCustomContestReceiver* sink) { m_customSink = sink; }
+    // A further window of custom-contest replies (the information dialogs' link).
+    void addCustomSink(TKQGnrlCustomContestReceiver* sink) { m_moreSinks.append(sink); }
+    // Opens the information dialog of a custom contest whose full record is stored.
+    std::function<void(const QString& cntid)> showCsmInfo;
 
     // ---- IKQZRAreaHost: what the contest area asks of the main window ----
     TKQZRCntAreaModel& area_Model() override { return m_model; }
@@ -317,4 +321,5 @@ private:
     TKQGnrlContestBean m_bean;
     std::unique_ptr<TKQLeagueMngLink> m_league;
     TKQGnrlCustomContestReceiver* m_customSink = nullptr;
+    QList<TKQGnrlCustomContestReceiver*> m_moreSinks;
 };

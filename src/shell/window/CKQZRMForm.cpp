@@ -5,6 +5,7 @@
 #include "community/CFrameUsGrp.h"
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQMailLink.h"
+#include "shell/links/CKQCsmInfoLink.h"
 #include "shell/links/CKQCsmLink.h"
 #include "shell/links/CKQGoRecordFolder.h"
 #include "shell/links/CKQWindowRoomsHost.h"
@@ -784,6 +785,10 @@ void TZRMForm::doIni_BaseRes()
     if (!m_csm)
         m_csm = std::make_unique<TKQCsmLink>(*m_csmHost);
     m_contest->setCustomSink(m_csm.get());
+    if (!m_csmInfo)
+        m_csmInfo = std::make_unique<TKQCsmInfoLink>(*m_csmInfoHost);
+    m_contest->addCustomSink(m_csmInfo.get());
+    m_contest->showCsmInfo = [this](const QString& cntid) { m_csmInfo->show(cntid); };
     if (!m_mail)
         m_mail = std::make_unique<TKQMailLink>(*m_session, *m_mailHost);
     if (!m_group)

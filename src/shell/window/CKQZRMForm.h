@@ -84,6 +84,8 @@ class TKQMailLink;
 class IKQMailLinkHost;
 class TKQCsmLink;
 class IKQCsmLinkHost;
+class TKQCsmInfoLink;
+class IKQCsmInfoLinkHost;
 class IKQRecordFolderHost;
 class IKQWindowRoomsHost;
 class IKQChessRecordsHost;
@@ -588,6 +590,7 @@ public:
     TKQContestLink* ContestLink() const { return m_contest.get(); }
     // The organiser's console of custom contests.
     TKQCsmLink* CsmLink() const { return m_csm.get(); }
+    TKQCsmInfoLink* CsmInfoLink() const { return m_csmInfo.get(); }
     // The own record for the links that change a part of it (the contest scores).
     TKQGoUserInfo* ownUserRecord() { return m_session->USER_INFO_.get(); }
     // The rooms' send port: the dispatcher and the chat sender.
@@ -729,6 +732,8 @@ private:
     std::unique_ptr<IKQGroupLinkHost> m_groupHost;
     std::unique_ptr<IKQCsmLinkHost> m_csmHost;
     std::unique_ptr<TKQCsmLink> m_csm;
+    std::unique_ptr<IKQCsmInfoLinkHost> m_csmInfoHost;
+    std::unique_ptr<TKQCsmInfoLink> m_csmInfo;
     std::unique_ptr<TKQGroupLink> m_group;
     std::unique_ptr<TKQLessonLink> m_lessons;
     // The chess lessons of both games.

@@ -8,6 +8,7 @@
 #include "roomkit/lesson/CKQChessLessonRoom.h"
 #include "roomkit/money/CDlgBetInfo.h"
 #include "roomkit/money/CDlgToBet.h"
+#include "shell/links/CKQCsmInfoLink.h"
 #include "shell/links/CKQCsmLink.h"
 #include "beans/CKQTrsSendPort.h"
 #include "ccroom/records/CDlgCChsSvQPList.h"
@@ -23,6 +24,7 @@
 #include "shell/links/CKQIChsRecordLink.h"
 #include "shell/links/CKQVoiceRelay.h"
 #include "shell/links/CKQChessReviewLink.h"
+#include "resources/CKQGoResourceMIX.h"
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQLeagueMngLink.h"
 #include "shell/links/CKQLessonLink.h"
@@ -787,6 +789,48 @@ private:
     TZRMForm& m_form;
 };
 
+class TKQZRMFormCsmInfoHost final : public IKQCsmInfoLinkHost
+{
+public:
+    explicit TKQZRMFormCsmInfoHost(TZRMForm& form) : m_form(form) {}
+    const TKQGOLangDic& lang() const override { return m_form.LANG_DIC(); }
+    const TKQZRContestDftRuleObj* contestRules() const override { return m_form.CNTRULE_DIC(); }
+    const TKQGoUserInfo* ownUser() const override { return m_form.USER_INFO(); }
+    QWidget* registeredDialog(qint32 id) const override { return m_form.ZRMDlg_Mnger.get_Dlg(id); }
+    QWidget* showRegisteredDialog(qint32 id, const std::function<QWidget*()>& create) override
+    {
+        return m_form.showRegisteredDlg(id, create);
+    }
+    void freeRegisteredDialog(qint32 id) override { m_form.ZRMDlg_Mnger.del_Dlg(id); }
+    TKQContestLink* contestLink() const override { return m_form.ContestLink(); }
+    bool roomsOfGames(const QStringList& gmids, QList<qint32>& rooms) const override
+    {
+        TFrameHall* hall = m_form.hall();
+        const QSet<QString> ids(gmids.begin(), gmids.end());
+        return hall && hall->get_RoomNumLst_ByGmid(&ids, &rooms);
+    }
+    bool group(qint32 gpid, QString& name, qint32& logo) const override
+    {
+        const TKQGroupLink* g = m_form.GroupLink();
+        const KQUsGrp_GrpInfo* info = g ? g->get_OneGroupClrInfo(gpid) : nullptr;
+        if (!info)
+            return false;
+        name = info->zrgrp_name;
+        logo = g->get_GroupLogoImgidx(gpid);
+        return true;
+    }
+    QImage listIcon(qint32 idx) const override { return m_form.IMGLIST_ICONS.icon(idx); }
+    QImage chessIcon(qint32 chstype) const override
+    {
+        const TKQGoResourceMIX* res = m_form.RES_MIX();
+        return res && chstype >= 0 && chstype < res->SMenuIconList.size() ? res->SMenuIconList[chstype] : QImage();
+    }
+    void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
+
+private:
+    TZRMForm& m_form;
+};
+
 } // namespace
 
 IKQWindowRoomsHost& TZRMForm::windowRoomsHost()
@@ -831,4 +875,5 @@ void TZRMForm::makeLinkHosts()
     m_chessBocHost = std::make_unique<TKQZRMFormChessBocHost>(*this);
     m_groupHost = std::make_unique<TKQZRMFormGroupHost>(*this);
     m_csmHost = std::make_unique<TKQZRMFormCsmHost>(*this);
+    m_csmInfoHost = std::make_unique<TKQZRMFormCsmInfoHost>(*this);
 }
