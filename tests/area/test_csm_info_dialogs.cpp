@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
+#include <QMenu>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -476,4 +478,38 @@ TEST_F(CsmInfoDialogs, TheLimitAndRewardPopups)
     EXPECT_EQ(pdb.Lab_RwdFbd->text(), svc.LANG_DIC().ZRCSMCT_RWDFBD_CC);
     pdb.show();
     pdb.grab().save(kqAreaShotDir() + "/csm_info_reward_twoside.png");
+}
+
+TEST_F(CsmInfoDialogs, TheSeriesOnBehalfRegistrationAndTheExportMenu)
+{
+    svc.user.user_typestr = QStringLiteral("000001");
+    TKQZRCsmCntClrInfo* rec = addContest(11, 2, false);
+    auto* d = open<TDlgCsmCtIFPsFanQi>(rec);
+    d->doMng_ShowMngPage();
+    EXPECT_EQ(d->page(), 3);
+    EXPECT_TRUE(d->Pnl_MngRgsUs->isVisible()) << "registration paused";
+    d->Edt_MngRgsUsNick->setText("  Ada ");
+    d->SBtn_MngUsRgs->click();
+    EXPECT_TRUE(host->sent.isEmpty()) << "already registered";
+    d->Edt_MngRgsUsNick->setText("  Gil ");
+    d->SBtn_MngUsRgs->click();
+    EXPECT_EQ(host->sent, QStringList({"behalf 1 Gil"}));
+    d->to_SelPage(d->tsbtn_list[0]);
+    d->doRec_Mng_URgsOpe(rec->zrcsmct_seqid, 1, 0, {"Gil"}, {});
+    EXPECT_EQ(g_said.last(), svc.LANG_DIC().MSG_VRGMINFOUPOK.trimmed());
+    EXPECT_EQ(d->page(), 3) << "back on the management page";
+    EXPECT_EQ(d->Lbl_SysIf->text(), svc.LANG_DIC().MSG_OPE_OK);
+    shot("series_manage");
+
+    // A menu choice before any export button does nothing; a button names its list.
+    const int said = int(g_said.size());
+    EXPECT_EQ(d->dt_ope, -1);
+    d->PMnu_DtOut->findChild<QAction*>("MnuDt_ToTxt")->trigger();
+    EXPECT_EQ(int(g_said.size()), said);
+    d->to_SelPage(d->tsbtn_list[2]);
+    d->SBtn_DtOut_Vtb->click();
+    EXPECT_EQ(d->dt_ope, TDlgCsmCtIfInterface::DtHisVtb);
+    d->PMnu_DtOut->close();
+    d->PMnu_DtOut->findChild<QAction*>("MnuDt_ToTxt")->trigger();
+    EXPECT_EQ(g_said.last(), svc.LANG_DIC().DTT_MSG_NODTT.trimmed()) << "no pairings to export";
 }

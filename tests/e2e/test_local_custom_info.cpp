@@ -115,8 +115,9 @@ TEST_F(LocalCustomInfo, RegistrationIsRefusedByTheLimitAndTheFee)
         send(k.who, 3816, Q(S(k.cnt), I(k.side)));
         ASSERT_EQ(sent.size(), 1) << k.who;
         EXPECT_EQ(sent[0].op, k.op) << k.who;
-        if (k.op == 3818)
+        if (k.op == 3818) {
             EXPECT_EQ(sent[0].code, k.code) << k.who;
+        }
     }
     EXPECT_EQ(custom->spent("strong"), c.fee);
 }
@@ -157,10 +158,10 @@ TEST_F(LocalCustomInfo, ManagerOperationsNeedTheRight)
     const QString id = contest(12).id;
     // Anyone else is refused, whatever his client shows.
     const std::pair<qint32, TKQSERObjectPtr (*)(const QString&)> ops[] = {
-        {3850, [](const QString& i) { return Q(S(i), S(QStringLiteral("why"))); }},
+        {3850, [](const QString& i) -> TKQSERObjectPtr { return Q(S(i), S(QStringLiteral("why"))); }},
         {3853, [](const QString& i) -> TKQSERObjectPtr { return S(i); }},
-        {2020, [](const QString& i) { return Q(S(i), Q(I(101))); }},
-        {3857, [](const QString& i) { return Q(S(i), I(1), textList({QStringLiteral("ANN")})); }},
+        {2020, [](const QString& i) -> TKQSERObjectPtr { return Q(S(i), Q(I(101))); }},
+        {3857, [](const QString& i) -> TKQSERObjectPtr { return Q(S(i), I(1), textList({QStringLiteral("ANN")})); }},
     };
     const qint32 refusals[] = {3852, 3855, 2021, 3858};
     for (int i = 0; i < 4; ++i) {

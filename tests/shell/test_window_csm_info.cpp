@@ -114,6 +114,7 @@ TEST_F(CsmInfoWindowTest, TheAreasCustomListOpensASeriesMatchAndTheUserRegisters
     EXPECT_EQ(dlg->LstVw_FdIf_IjtIfSetB->topLevelItemCount(), 1);
     EXPECT_FALSE(dlg->SBtn_Lft_ToMng->isVisible()) << "ann manages no contests";
     ASSERT_TRUE(dlg->SBtn_BsIf_Rgs->isEnabled());
+    QApplication::processEvents();
     dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../csm_info_window.png"));
 
     // A registration answer naming ann for another contest of the type changes nothing here.

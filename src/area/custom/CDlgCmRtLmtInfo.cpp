@@ -132,6 +132,8 @@ TDlgCmRtLmtListInfo::TDlgCmRtLmtListInfo(const TKQGOLangDic& lang, const TKQGoUs
     LstVw_List->setHeaderLabels({QString(), columnCaption, columnCaption, columnCaption});
     LstVw_List->header()->setDefaultAlignment(Qt::AlignCenter);
     LstVw_List->header()->setStretchLastSection(false);
+    LstVw_List->header()->setMinimumSectionSize(1);
+    LstVw_List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     LstVw_List->setColumnWidth(0, 1);
     for (int i = 1; i <= 3; ++i)
         LstVw_List->setColumnWidth(i, (kListWidth - 32) / 3);

@@ -81,15 +81,18 @@ TDlgCmRwdIfPdb::TDlgCmRwdIfPdb(const TKQGOLangDic& lang) : TDlgCmRwdIfBase(lang)
     Lab_RwdPrew->setWordWrap(true);
     Lab_RwdPrew->setStyleSheet(QStringLiteral("color: maroon;"));
     m_body->addWidget(Lab_RwdPrew);
-    constexpr int width = 320;
+    constexpr int width = 340;
     LstVw_RwdPrew = new QTreeWidget(Panel_SPF_ContBase);
     LstVw_RwdPrew->setObjectName(QStringLiteral("LstVw_RwdPrew"));
     LstVw_RwdPrew->setRootIsDecorated(false);
     LstVw_RwdPrew->setHeaderLabels({QString(), lang.ZRCNT_LVCLM_RNDCAP, lang.ZRCSMCT_CAP_BONUS});
     LstVw_RwdPrew->header()->setDefaultAlignment(Qt::AlignCenter);
+    LstVw_RwdPrew->header()->setMinimumSectionSize(1);
+    LstVw_RwdPrew->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The place names ("champion", "runner-up") need more than a round number.
     LstVw_RwdPrew->setColumnWidth(0, 1);
-    LstVw_RwdPrew->setColumnWidth(1, 50);
-    LstVw_RwdPrew->setColumnWidth(2, width - 80);
+    LstVw_RwdPrew->setColumnWidth(1, 130);
+    LstVw_RwdPrew->setColumnWidth(2, width - 140);
     LstVw_RwdPrew->setFixedWidth(width);
     LstVw_RwdPrew->setMinimumHeight(180);
     m_body->addWidget(LstVw_RwdPrew, 0, Qt::AlignHCenter);

@@ -165,6 +165,8 @@ QLineEdit* TDlgCsmCtIfInterface::field(QWidget* parent, QGridLayout* grid, int r
 {
     QLabel* l = new QLabel(caption, parent);
     l->setTextFormat(Qt::PlainText);
+    // A caption keeps its whole text: the window grows rather than cut it.
+    l->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     auto* e = named(new QLineEdit(parent), name);
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignCenter);
@@ -187,6 +189,7 @@ QTreeWidget* TDlgCsmCtIfInterface::listView(QWidget* parent, const char* name, T
     v->setSelectionBehavior(QAbstractItemView::SelectRows);
     v->header()->setDefaultAlignment(Qt::AlignCenter);
     v->header()->setStretchLastSection(true);
+    v->header()->setMinimumSectionSize(1);
     const QList<TKQZRCsmListViews::TColumn> cols = TKQZRCsmListViews::columns(kind, width, checks);
     QStringList headers;
     for (const TKQZRCsmListViews::TColumn& c : cols)
@@ -249,8 +252,7 @@ QWidget* TDlgCsmCtIfInterface::managementBlock(QWidget* parent, const char* idNa
     SBtn_CntDestroy = button(w, "SBtn_CntDestroy", m_lang.ZRCSMCT_MNG_CTDEL);
     g->addWidget(SBtn_CntDestroy, 4, 1, Qt::AlignBottom);
     auto* idRow = new QHBoxLayout;
-    idRow->addWidget(
-        new QLabel(m_lang.ZRCNT_LVCLM_CNTCAP + QLatin1Char(' ') + m_lang.CAP_IDCAP + QStringLiteral(" :"), w));
+    idRow->addWidget(new QLabel(m_lang.CAP_IDCAP + QStringLiteral(" :"), w));
     Edt_CntId = named(new QLineEdit(w), idName);
     Edt_CntId->setReadOnly(true);
     idRow->addWidget(Edt_CntId, 1);

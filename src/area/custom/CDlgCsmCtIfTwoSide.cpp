@@ -130,6 +130,8 @@ void TDlgCsmCtIfTwoSide::buildBasicPage(QWidget* sheet, bool drawNote)
     bigger(RBtn_Rgs_2, 2, true);
     colour(RBtn_Rgs_1, "red");
     colour(RBtn_Rgs_2, "blue");
+    RBtn_Rgs_1->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    RBtn_Rgs_2->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     rh->addWidget(RBtn_Rgs_1);
     rh->addWidget(RBtn_Rgs_2);
     rh->addStretch(1);

@@ -4,6 +4,7 @@
 
 #include "ccroom/records/CDlgCChsQPStudy.h"
 #include "contest/CKQZRContestDftRuleObj.h"
+#include "contest/CKQZRContestOBJ.h"
 #include "icroom/records/CDlgIChsQPStudy.h"
 #include "roomkit/lesson/CKQChessLessonRoom.h"
 #include "roomkit/money/CDlgBetInfo.h"
@@ -24,7 +25,6 @@
 #include "shell/links/CKQIChsRecordLink.h"
 #include "shell/links/CKQVoiceRelay.h"
 #include "shell/links/CKQChessReviewLink.h"
-#include "resources/CKQGoResourceMIX.h"
 #include "shell/links/CKQGroupLink.h"
 #include "shell/links/CKQLeagueMngLink.h"
 #include "shell/links/CKQLessonLink.h"
@@ -820,11 +820,7 @@ public:
         return true;
     }
     QImage listIcon(qint32 idx) const override { return m_form.IMGLIST_ICONS.icon(idx); }
-    QImage chessIcon(qint32 chstype) const override
-    {
-        const TKQGoResourceMIX* res = m_form.RES_MIX();
-        return res && chstype >= 0 && chstype < res->SMenuIconList.size() ? res->SMenuIconList[chstype] : QImage();
-    }
+    QImage chessIcon(qint32 chstype) const override { return m_form.IMGLIST_ICONS.icon(get_CntChsTypeIcon(chstype)); }
     void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
 
 private:
