@@ -473,23 +473,15 @@ void TDlgCsmCtIFGrpDbSetDt::SBtn_Mng_EdRgsClick()
 
 void TDlgCsmCtIFGrpDbSetDt::SBtn_Mng_ToVdClick()
 {
-    if (!isContestManager())
-        return;
-    const TKQZRCsmCntClrInfo* c = csmcnt_obj();
-    if (!c) {
-        Show_NPMsgDlg(m_lang.USGP_CNT_SCRDATALOSE);
-        return;
-    }
-    QString err;
-    if (!c->mngvd_CanVd(err)) {
-        Show_NPMsgDlg(err);
-        return;
-    }
-    setCtrlSk_Enb(false, m_lang.CAP_WAITMSG_DATAUPD);
-    m_more.info_Validate(cnt_seqid, 1, {});
+    sendValidation(1);
 }
 
 void TDlgCsmCtIFGrpDbSetDt::SBtn_Mng_VdOkClick()
+{
+    sendValidation(2);
+}
+
+void TDlgCsmCtIFGrpDbSetDt::sendValidation(qint32 mark)
 {
     if (!isContestManager())
         return;
@@ -498,13 +490,14 @@ void TDlgCsmCtIFGrpDbSetDt::SBtn_Mng_VdOkClick()
         Show_NPMsgDlg(m_lang.USGP_CNT_SCRDATALOSE);
         return;
     }
+    // 1 counts the contest for subsidy, 2 pays the subsidy.
     QString err;
-    if (!c->mngvd_CanSdRwd(err)) {
-        Show_NPMsgDlg(err.size() < 2 ? m_lang.USGP_MNY_OPEFAIL : err);
+    if (!(mark == 1 ? c->mngvd_CanVd(err) : c->mngvd_CanSdRwd(err))) {
+        Show_NPMsgDlg(mark == 2 && err.size() < 2 ? m_lang.USGP_MNY_OPEFAIL : err);
         return;
     }
     setCtrlSk_Enb(false, m_lang.CAP_WAITMSG_DATAUPD);
-    m_more.info_Validate(cnt_seqid, 2, {});
+    m_more.info_Validate(cnt_seqid, mark, {});
 }
 
 void TDlgCsmCtIFGrpDbSetDt::SBtn_FdIf_RwdClrIfClick()

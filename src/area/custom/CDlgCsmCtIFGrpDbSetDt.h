@@ -57,6 +57,7 @@ protected:
 
 private:
     void sideClicked(int side);
+    void sendValidation(qint32 mark);
     void setMngVdImg(const TKQZRCsmCntClrInfo& c);
     // The machine-identifier step; true when the request may go.
     bool machineIdReady(const TKQZRCsmCntClrInfo& c);

@@ -177,7 +177,8 @@ void TDlgCsmCtIfGrpBase::buildFundsTop(QWidget* page, QGridLayout* grid, int& ro
 
 TDlgCsmCtIfGrpBase::TTwoLists TDlgCsmCtIfGrpBase::buildTwoInjectionLists(QWidget* headA, QWidget* headB)
 {
-    constexpr int kListWidth = 290;
+    // Narrow enough for both lists to show their columns whole.
+    constexpr int kListWidth = 250;
     TTwoLists t;
     auto* pg = static_cast<QGridLayout*>(Pnl_TshBs_22->layout());
     CBx_FdIf_IjtSet = new QComboBox(Pnl_TshBs_22);
