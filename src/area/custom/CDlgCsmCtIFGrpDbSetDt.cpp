@@ -502,12 +502,7 @@ void TDlgCsmCtIFGrpDbSetDt::sendValidation(qint32 mark)
 
 void TDlgCsmCtIFGrpDbSetDt::SBtn_FdIf_RwdClrIfClick()
 {
-    const TKQZRCsmCntClrInfo* c = csmcnt_obj();
-    if (!c) {
-        Show_NPMsgDlg(m_lang.USGP_CNT_SCRDATALOSE);
-        return;
-    }
-    TDlgCmRwdIfGdp dlg(m_lang);
-    dlg.set_RwdInfo(c->zrcsmct_chstype, &c->zrcsmct_rwdmng);
-    runPopup(dlg);
+    showRewardPopup<TDlgCmRwdIfGdp>([](TDlgCmRwdIfGdp& dlg, const TKQZRCsmCntClrInfo& c) {
+        dlg.set_RwdInfo(c.zrcsmct_chstype, &c.zrcsmct_rwdmng);
+    });
 }

@@ -315,12 +315,7 @@ void TDlgCsmCtIFGrpPsCheg::doRec_AppRgsCtErr(qint32 errcode)
 
 void TDlgCsmCtIFGrpPsCheg::SBtn_FdIf_RwdClrIfClick()
 {
-    const TKQZRCsmCntClrInfo* c = csmcnt_obj();
-    if (!c) {
-        Show_NPMsgDlg(m_lang.USGP_CNT_SCRDATALOSE);
-        return;
-    }
-    TDlgCmRwdIfGpg dlg(m_lang);
-    dlg.set_RwdInfo(c->zrcsmct_chstype, c->zrcsmct_setcount, &c->zrcsmct_rwdmng);
-    runPopup(dlg);
+    showRewardPopup<TDlgCmRwdIfGpg>([](TDlgCmRwdIfGpg& dlg, const TKQZRCsmCntClrInfo& c) {
+        dlg.set_RwdInfo(c.zrcsmct_chstype, c.zrcsmct_setcount, &c.zrcsmct_rwdmng);
+    });
 }

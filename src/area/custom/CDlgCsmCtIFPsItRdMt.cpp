@@ -302,12 +302,7 @@ void TDlgCsmCtIFPsItRdMt::doRec_IjtCtErr(const QString&, qint32 errcode)
 
 void TDlgCsmCtIFPsItRdMt::SBtn_FdIf_RwdClrIfClick()
 {
-    const TKQZRCsmCntClrInfo* c = csmcnt_obj();
-    if (!c) {
-        Show_NPMsgDlg(m_lang.USGP_CNT_SCRDATALOSE);
-        return;
-    }
-    TDlgCmRwdIfPrt dlg(m_lang);
-    dlg.set_RwdInfo(c->zrcsmct_chstype, &c->zrcsmct_rwdmng);
-    runPopup(dlg);
+    showRewardPopup<TDlgCmRwdIfPrt>([](TDlgCmRwdIfPrt& dlg, const TKQZRCsmCntClrInfo& c) {
+        dlg.set_RwdInfo(c.zrcsmct_chstype, &c.zrcsmct_rwdmng);
+    });
 }

@@ -7,7 +7,9 @@
 // and state comes from TKQZRCsmGrpInfoRules; this class wires the controls.
 #include "area/custom/CDlgCsmCtIfInterface.h"
 #include "area/custom/CKQCsmInfoGrpHost.h"
+#include "contest/CKQZRContestInfo.h"
 #include "contest/CKQZRCsmGrpInfoRules.h"
+#include "resources/CKQGOLangDic.h"
 
 #include <QPixmap>
 
@@ -101,6 +103,19 @@ protected:
     static void centreOnScreen(QWidget* w);
     // A popup on top, centred on the screen, shown modally.
     static int runPopup(QDialog& dlg);
+    // The reward popup D filled from the shown contest; without one the loss is said.
+    template <class D, class Fill>
+    void showRewardPopup(Fill fill)
+    {
+        const TKQZRCsmCntClrInfo* c = csmcnt_obj();
+        if (!c) {
+            Show_NPMsgDlg(m_lang.USGP_CNT_SCRDATALOSE);
+            return;
+        }
+        D dlg(m_lang);
+        fill(dlg, *c);
+        runPopup(dlg);
+    }
 
     IKQCsmInfoGrpHost& m_more;
     TKQZRCsmGrpInfoRules::TMngSheet m_mng;
