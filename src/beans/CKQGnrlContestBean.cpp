@@ -269,6 +269,11 @@ void TKQGnrlContestBean::dSnd_CmC_AddIvt(const QString& cntid, qint32 clintmk, q
     m_port.do_SendTrs(KQTrs::TSAct_CmC_AddIvt, {cntid, num(clintmk), num(ivtcount), num(assigwin)});
 }
 
+void TKQGnrlContestBean::dSnd_CmC_AddIvt(const QString& cntid, qint32 clintmk, qint64 ivtcount, const QString& assigwin)
+{
+    m_port.do_SendTrs(KQTrs::TSAct_CmC_AddIvt, {cntid, num(clintmk), num(ivtcount), assigwin});
+}
+
 void TKQGnrlContestBean::dSnd_CmC_UpdIvt(const QString& cntid, qint32 assigwin, qint64 minvtct)
 {
     m_port.do_SendTrs(KQTrs::TSAct_CmC_OwnUpdIvt, {cntid, num(assigwin), num(minvtct)});

@@ -160,6 +160,11 @@ int TKQUsHdRgs::chk_HasHdRgs(QString& errmsg)
     return 2;
 }
 
+bool TKQUsHdRgs::rgsProgramPresent()
+{
+    return QFileInfo(KQCoreSvc().programDir() + kRgsProgram).isFile();
+}
+
 void TKQUsHdRgs::to_DoSetRgs(QWidget*)
 {
     const QString dir = KQCoreSvc().programDir();

@@ -68,6 +68,8 @@ public:
     // here); when it is missing or does not start, shows MSG_SFILE_LOSE and opens the
     // home page.
     void to_DoSetRgs(QWidget* winhnd = nullptr);
+    // Whether "KQGoSRgs" stands in the program folder.
+    static bool rgsProgramPresent();
     void usRejct_ToRgs() { rgs_stus = 2; }
     // After login: suggests registering when no identifier is known.
     void HdRgs_ToSugsApId_AftLogin();

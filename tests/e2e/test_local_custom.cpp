@@ -6,6 +6,7 @@
 #include "protocol/CKQTrsBodyReader.h"
 
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace KQWire;
 
@@ -469,4 +470,114 @@ TEST_F(LocalCustom, TheOrganisersOwnTable)
     send(QStringLiteral("ann"), 3830, Q(S(prt), I(1), table({{"cid"}, {"bob"}})));
     ASSERT_EQ(sent.size(), 1);
     EXPECT_EQ(sent[0].lastCode, TKQLocalCustom::NotNow);
+}
+
+// The group and multi-round samples: ending by a contest manager, counting for subsidy
+// and the limit change, money backing a champion, and registration by the group
+// two-side cup's flag.
+class LocalCustomGroup : public LocalCustom
+{
+protected:
+    void SetUp() override
+    {
+        LocalCustom::SetUp();
+        custom->set_Facts(
+            [](const QString& id) {
+                TKQLocalCustom::TFacts f;
+                f.known = true;
+                f.manager = id == QLatin1String("boss");
+                f.nick = id.toUpper();
+                f.copper = 1000000;
+                return f;
+            },
+            [](const QString& nick) { return nick.toLower(); });
+        custom->addSamples();
+        custom->addGroupSamples();
+    }
+    const TKQLocalCustom::TContest& contest(qint32 code) const
+    {
+        for (const TKQLocalCustom::TContest& c : custom->contests())
+            if (c.id == QStringLiteral("2~0~%1~sample1~d~local").arg(code))
+                return c;
+        return custom->contests().first();
+    }
+    const QString gdb = QStringLiteral("2~0~71~sample1~d~local"), prt = QStringLiteral("2~0~91~sample1~d~local");
+};
+
+TEST_F(LocalCustomGroup, TheManagersOperationsAreRefusedToEveryoneElse)
+{
+    struct Case
+    {
+        const char* what;
+        const char* who;
+        qint32 op;
+        std::function<TKQSERObjectPtr()> body;
+        qint32 answer, code;
+    };
+    const Case cases[] = {
+        {"end, not a manager", "bob", 3844, [&] { return S(prt); }, 3846, TKQLocalCustom::NoRight},
+        {"subsidy, not a manager", "bob", 3825, [&] { return Q(S(gdb), I(1), Q()); }, 3827, TKQLocalCustom::NoRight},
+        {"end with a game still played", "boss", 3844, [&] { return S(prt); }, 3846, 17016},
+        {"subsidy without group limits", "boss", 3825, [&] { return Q(S(gdb), I(1), Q()); }, 3827, 17024},
+        {"the limit change with subsidy", "boss", 3825, [&] { return Q(S(gdb), I(1), Q(I(401), I(402))); }, 3826, -1},
+        {"counted already", "boss", 3825, [&] { return Q(S(gdb), I(1), Q()); }, 3827, TKQLocalCustom::NotNow},
+        {"paying before the end", "boss", 3825, [&] { return Q(S(gdb), I(2), Q()); }, 3827, TKQLocalCustom::NotNow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.clear();
+        send(QString::fromLatin1(c.who), c.op, c.body());
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].op, c.answer);
+        if (c.code >= 0) {
+            EXPECT_EQ(sent[0].to, QString::fromLatin1(c.who));
+            EXPECT_EQ(sent[0].lastCode, c.code);
+        }
+    }
+    EXPECT_EQ(contest(71).validation, 1);
+    EXPECT_EQ(contest(71).limits[1].dsc, QStringList{QStringLiteral("402")});
+    EXPECT_EQ(contest(91).stage, 3);
+}
+
+TEST_F(LocalCustomGroup, MoneyBacksAChampionAndTheCupRegistersInPlay)
+{
+    struct Case
+    {
+        const char* what;
+        const char* amount;
+        const char* champion;
+        qint32 op, code;
+    };
+    const Case cases[] = {
+        {"no registrant of that name", "20000", "Zed", 3821, TKQLocalCustom::NotNow},
+        {"below the least first amount", "5000", "Mei", 3821, TKQLocalCustom::BadAmount},
+        {"a first amount", "20000", "Mei", 3820, -1},
+        {"a further amount for another champion", "20000", "Aiko", 3821, TKQLocalCustom::NotNow},
+        {"a further amount for the same one", "1000", "Mei", 3820, -1},
+    };
+    // The multi-round open takes money while it registers.
+    const_cast<TKQLocalCustom::TContest&>(contest(91)).stage = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        sent.clear();
+        send(QStringLiteral("ann"), 3819,
+             Q(S(prt), I(0), S(QString::fromLatin1(c.amount)), S(QString::fromLatin1(c.champion))));
+        ASSERT_EQ(sent.size(), 1);
+        EXPECT_EQ(sent[0].op, c.op);
+        if (c.code >= 0) {
+            EXPECT_EQ(sent[0].lastCode, c.code);
+        }
+    }
+    EXPECT_EQ(contest(91).injections.last().amount, 21000);
+    EXPECT_EQ(contest(91).injections.last().side, "Mei");
+
+    // The group two-side cup's registration flag decides, also in play.
+    const_cast<TKQLocalCustom::TContest&>(contest(71)).stage = 3;
+    sent.clear();
+    send(QStringLiteral("ann"), 3816, Q(S(gdb), I(1)));
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].op, 3817);
+    const_cast<TKQLocalCustom::TContest&>(contest(71)).regOpen = false;
+    send(QStringLiteral("cid"), 3816, Q(S(gdb), I(1)));
+    EXPECT_EQ(sent.last().op, 3818);
 }

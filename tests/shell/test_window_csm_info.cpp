@@ -6,6 +6,7 @@
 
 #include "area/CFmZRArea.h"
 #include "area/CKQZRAreaLayout.h"
+#include "area/custom/CDlgCsmCtIFGrpDbSetDt.h"
 #include "area/custom/CDlgCsmCtIFPsFanQi.h"
 #include "beans/CKQGnrlContestBean.h"
 #include "contest/CKQZRCntAreaModel.h"
@@ -16,7 +17,10 @@
 #include "shell/links/CKQContestLink.h"
 #include "shell/links/CKQCsmInfoLink.h"
 
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
@@ -59,6 +63,38 @@ protected:
                         return true;
         return false;
     }
+    // A double click on the contest of that caption in the area's custom list; the
+    // dialog of its type once it shows the contest.
+    TDlgCsmCtIfInterface* openFromArea(const QString& caption, qint32 type, const QString& id)
+    {
+        auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
+        if (!area)
+            return nullptr;
+        QTreeWidget* custom = area->list(TKQZRAreaLayout::shCsm);
+        if (!QTest::qWaitFor([&] { return custom->topLevelItemCount() == 6; }, 5000))
+            return nullptr;
+        form->resize(1200, 800);
+        form->show();
+        form->PageControl_Main()->setCurrentWidget(area->parentWidget());
+        area->press_Tab(TKQZRAreaLayout::shCsm);
+        QApplication::processEvents();
+        QTreeWidgetItem* row = nullptr;
+        for (int i = 0; i < custom->topLevelItemCount() && !row; ++i)
+            for (int c = 0; c < custom->columnCount(); ++c)
+                if (custom->topLevelItem(i)->text(c) == caption)
+                    row = custom->topLevelItem(i);
+        if (!row)
+            return nullptr;
+        const QPoint at = custom->visualItemRect(row).center();
+        QTest::mouseClick(custom->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(custom->viewport(), Qt::LeftButton, {}, at);
+        TKQCsmInfoLink* link = form->CsmInfoLink();
+        const auto shown = [&] {
+            TDlgCsmCtIfInterface* d = link ? link->dialogOfType(type) : nullptr;
+            return d && d->isVisible() && d->get_CsmCntSeqId() == id;
+        };
+        return QTest::qWaitFor(shown, 5000) ? link->dialogOfType(type) : nullptr;
+    }
     std::unique_ptr<TKQLocalServer> local;
 };
 
@@ -66,36 +102,11 @@ TEST_F(CsmInfoWindowTest, TheAreasCustomListOpensASeriesMatchAndTheUserRegisters
 {
     logInLocal(*local, QStringLiteral("ann"));
     ASSERT_FALSE(HasFatalFailure());
-    auto* area = qobject_cast<TFmZRArea*>(form->get_AreaFrame());
-    ASSERT_NE(area, nullptr);
-    QTreeWidget* custom = area->list(TKQZRAreaLayout::shCsm);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return custom->topLevelItemCount() == 6; }, 5000));
     const QString id = QStringLiteral("2~0~51~sample1~d~local");
-
     // A double click on the series match in the area's custom list.
-    form->resize(1200, 800);
-    form->show();
-    form->PageControl_Main()->setCurrentWidget(area->parentWidget());
-    area->press_Tab(TKQZRAreaLayout::shCsm);
-    QApplication::processEvents();
-    QTreeWidgetItem* row = nullptr;
-    for (int i = 0; i < custom->topLevelItemCount() && !row; ++i)
-        for (int c = 0; c < custom->columnCount(); ++c)
-            if (custom->topLevelItem(i)->text(c) == QLatin1String("Series match"))
-                row = custom->topLevelItem(i);
-    ASSERT_NE(row, nullptr);
-    const QPoint at = custom->visualItemRect(row).center();
-    QTest::mouseClick(custom->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(custom->viewport(), Qt::LeftButton, {}, at);
+    TDlgCsmCtIfInterface* opened = openFromArea(QStringLiteral("Series match"), 11, id);
+    ASSERT_NE(opened, nullptr) << g_boxes.join(" / ").toStdString();
     TKQCsmInfoLink* link = form->CsmInfoLink();
-    ASSERT_NE(link, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            TDlgCsmCtIfInterface* d = link->dialogOfType(11);
-            return d && d->isVisible() && d->get_CsmCntSeqId() == id;
-        },
-        5000))
-        << g_boxes.join(" / ").toStdString();
     auto* dlg = qobject_cast<TDlgCsmCtIFPsFanQi*>(link->dialogOfType(11));
     ASSERT_NE(dlg, nullptr);
     EXPECT_EQ(dlg->Edt_BsIf_CtNm->text(), "Series match");
@@ -141,4 +152,53 @@ TEST_F(CsmInfoWindowTest, TheAreasCustomListOpensASeriesMatchAndTheUserRegisters
     EXPECT_EQ(dlg->LstVw_UsIf_RgsLstA->topLevelItemCount(), 2);
     EXPECT_TRUE(dlg->RBtn_Rgs_1->isChecked());
     EXPECT_FALSE(dlg->SBtn_BsIf_Rgs->isEnabled()) << "registered";
+}
+
+// The group two-side cup in the real window: the area's custom list opens its dialog,
+// the user registers on the first side and backs it with money; the server's answers
+// reach the dialog.
+TEST_F(CsmInfoWindowTest, TheAreaOpensAGroupTwoSideCupAndTheUserRegistersAndBacksHisSide)
+{
+    logInLocal(*local, QStringLiteral("ann"));
+    ASSERT_FALSE(HasFatalFailure());
+    const QString id = QStringLiteral("2~0~71~sample1~d~local");
+    TDlgCsmCtIfInterface* opened = openFromArea(QStringLiteral("Group two-side cup"), 13, id);
+    ASSERT_NE(opened, nullptr) << g_boxes.join(" / ").toStdString();
+    TKQCsmInfoLink* link = form->CsmInfoLink();
+    auto* dlg = qobject_cast<TDlgCsmCtIFGrpDbSetDt*>(link->dialogOfType(13));
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->Edt_BsIf_SetA->text(), "Riverside Club");
+    EXPECT_EQ(dlg->LstVw_UsIf_RgsLstB->topLevelItemCount(), 3);
+    EXPECT_FALSE(dlg->SBtn_Lft_ToMng->isVisible()) << "ann manages no contests";
+
+    // Registering on the first side.
+    g_boxes.clear();
+    QTest::mouseClick(dlg->RBtn_Rgs_1, Qt::LeftButton);
+    ASSERT_TRUE(dlg->SBtn_BsIf_Rgs->isEnabled());
+    QTest::mouseClick(dlg->SBtn_BsIf_Rgs, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return registered(id, QStringLiteral("ann")); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g_boxes.isEmpty(); }, 5000));
+    EXPECT_EQ(g_boxes.last(), form->LANG_DIC().ZRCNT_PSJSAPPOK_MSG.trimmed());
+    EXPECT_FALSE(dlg->SBtn_BsIf_Rgs->isEnabled());
+
+    // Backing the first side with 20,000 copper.
+    dlg->to_SelPage(dlg->tsbtn_list[1]);
+    dlg->CBx_FdIf_IjtSet->setCurrentIndex(0);
+    dlg->Edt_FdIf_IJtCut->setText(QStringLiteral("20,000"));
+    g_boxes.clear();
+    ASSERT_TRUE(dlg->SBtn_FdIf_IJtMny->isEnabled());
+    QTest::mouseClick(dlg->SBtn_FdIf_IJtMny, Qt::LeftButton);
+    const auto backed = [&] {
+        for (const TKQLocalCustom::TContest& c : local->custom().contests())
+            if (c.id == id)
+                for (const TKQLocalCustom::TInjection& j : c.injections)
+                    if (j.id == QLatin1String("ann"))
+                        return j.amount == 20000 && j.side == QLatin1String("1");
+        return false;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(backed, 5000)) << g_boxes.join(" / ").toStdString();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g_boxes.isEmpty(); }, 5000));
+    EXPECT_EQ(g_boxes.last(), form->LANG_DIC().USGP_MNY_OPEOK.trimmed());
+    EXPECT_EQ(dlg->LstVw_FdIf_IjtIfSetA->topLevelItemCount(), 2) << "Tom's money and ann's";
+    dlg->grab().save(QStringLiteral(KQ_BIN_DIR "/../csm_info_gdb_window.png"));
 }

@@ -25,7 +25,7 @@ qint32 codeOf(qint32 type)
 TKQSERObjectPtr userRow(const TKQLocalCustom::TUser& u)
 {
     return Q(S(u.id), S(u.nick), S(QString::number(u.side)), I(0), I(0), I(u.wins), I(u.losses), I(u.draws), I(0),
-             I(u.score), I(0), I(0), I(0), I(0));
+             I(u.score), I(u.place), I(0), I(0), I(0));
 }
 
 } // namespace
@@ -39,8 +39,8 @@ TKQLocalCustom::TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick)
 const QList<qint32>& TKQLocalCustom::requests()
 {
     static const QList<qint32> ops = {kCreate,  kFull,  kStage, kRemove, kRegister, kFunds, kConditions,
-                                      kPairing, kGames, kNote,  kTime,   kEnd,      kMove,  3850,
-                                      3853,     2020,   3857,   3863,    3865};
+                                      kPairing, kGames, 3825,   kNote,   kTime,     kEnd,   kMove,
+                                      3850,     3853,   2020,   3857,    3863,      3865};
     return ops;
 }
 
@@ -77,8 +77,8 @@ TKQSERObjectPtr TKQLocalCustom::pair(const TPair& p)
 
 TKQSERObjectPtr TKQLocalCustom::full(const TContest& c) const
 {
-    auto s = Q(S(c.id), S(c.ownerNick), I(0), I(0), S(c.name), I(c.type), I(c.chess), I(0), I(c.sides), S(QString()),
-               I(c.rounds), I(c.fee));
+    auto s = Q(S(c.id), S(c.ownerNick), I(0), I(0), S(c.name), I(c.type), I(c.chess), I(c.drawRule), I(c.sides),
+               S(c.relayOrder), I(c.rounds), I(c.fee));
     s->append(S(QString::number(c.fund)));
     s->append(S(c.backed));
     s->append(B(c.pmt));
@@ -92,7 +92,7 @@ TKQSERObjectPtr TKQLocalCustom::full(const TContest& c) const
     s->append(I(c.round));
     s->append(B(c.type == 16 && c.stage == 3 ? c.stageActive : c.regOpen));
     s->append(I(c.type == 13 || c.type == 16 ? (c.regOpen ? 1 : 2) : 0));
-    s->append(I(0));
+    s->append(I(c.validation));
     s->append(Q(I(c.tm[0]), I(c.tm[1]), I(c.tm[2]), I(c.tm[3])));
     s->append(Q(B(false), B(false), Q(Q(I(1), I(qint32(qMin<qint64>(c.fund, 2000000000))), I(0)))));
     s->append(textList(c.teams));
@@ -121,7 +121,7 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
         create(userId, body);
         return;
     }
-    if (handleInfo(userId, op, body) || handleStaged(userId, op, body))
+    if (handleGroup(userId, op, body) || handleInfo(userId, op, body) || handleStaged(userId, op, body))
         return;
     if (op == kFull) {
         const qint32 idx = b.get<qint32>(0).value_or(0);
@@ -136,7 +136,9 @@ void TKQLocalCustom::handle(const QString& userId, const TKQGONETSERMessage& m)
         const QString id = b.get<QString>(0).value_or(QString());
         const qint32 side = b.get<qint32>(1).value_or(0);
         TContest* c = find(id);
-        qint32 code = !c ? NoContest : c->stage == 99 ? Over : c->stage != 2 || !c->regOpen ? Closed : 0;
+        // Group two-side and staged contests register while their registration is open, in play too.
+        const bool byFlag = c && (c->type == 13 || c->type == 16);
+        qint32 code = !c ? NoContest : c->stage == 99 ? Over : (!byFlag && c->stage != 2) || !c->regOpen ? Closed : 0;
         if (!code)
             for (const TUser& u : c->users)
                 if (u.id == userId)

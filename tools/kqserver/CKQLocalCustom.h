@@ -38,7 +38,8 @@ public:
     {
         QString id, nick;
         qint32 side = 0;
-        qint32 wins = 0, losses = 0, draws = 0, score = 0; // the standings
+        qint32 wins = 0, losses = 0, draws = 0; // the standings
+        qint32 score = 0, place = 0;            // the score (multi-round: in tenths) and the place
     };
     struct TPair
     {
@@ -94,6 +95,10 @@ public:
         bool stageActive = false; // staged contests: the stage's games run
         QStringList ready;        // staged contests: users ready for their next game
         QList<QStringList> order; // the playing order of the last pairing, one list per column
+        // Group two-side: counted for subsidy (1) or paid (2); draw handling 1 to 3; the
+        // relay order of a group relay in play.
+        qint32 validation = 0, drawRule = 0;
+        QString relayOrder;
     };
 
     TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick);
@@ -117,6 +122,9 @@ public:
     // The contest area's six sample custom contests in full: open for registration, the
     // series match and the two-side cup with limits, money and registrants.
     void addSamples();
+    // The group two-side cup, group relay and multi-round open of those samples with
+    // registrants, sides or teams, money, standings and rounds (CKQLocalCustomGroup.cpp).
+    void addGroupSamples();
     // Copper the user has spent on fees and injections.
     qint64 spent(const QString& userId) const { return m_spent.value(userId); }
 
@@ -155,6 +163,10 @@ private:
     void pairRandom(TContest& c);
     // The requests of the information dialogs (CKQLocalCustomInfo.cpp): false when op is not one.
     bool handleInfo(const QString& userId, qint32 op, const TKQGONETSERObject* body);
+    // The group and multi-round contests' own requests (CKQLocalCustomGroup.cpp): money
+    // backing a champion, ending by a contest manager, counting for subsidy and the limit
+    // change; false when op is not one of them.
+    bool handleGroup(const QString& userId, qint32 op, const TKQGONETSERObject* body);
     // A registration's refusal by the side's limit and the fee; 0 when admitted.
     qint32 registrationRefusal(const TContest& c, const QString& userId, qint32 side) const;
     void readCreationExtras(TContest& c, const TKQGONETSERObject* body) const;

@@ -186,8 +186,10 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
             return QString();
         });
     m_league->set_ScoreOf([this](const QString& id, qint32 chess) { return m_area->score(id, chess); });
-    if (m_opt.sampleCustom)
+    if (m_opt.sampleCustom) {
         m_custom->addSamples();
+        m_custom->addGroupSamples();
+    }
     m_league->set_Users(findUser, [this](const QString& id) { return m_hall.users.value(id).nick; });
     if (m_opt.sampleLeague)
         m_league->addSample();

@@ -417,6 +417,9 @@ void TKQContestLink::dRec_CmC_UpdIvtErr(qint32 errcode)
 
 void TKQContestLink::dRed_Cmc_MngVdCnt(const QString& cntid, qint32 opemark, const QList<qint32>& gpidlst)
 {
+    // The new validation state, and the two group limits when the answer names them.
+    if (TKQZRCsmCntClrInfo* c = m_model.ZRCnt_Mng.cntlistmng.get_CsmCntClrInfo(cntid))
+        c->mngvd_DoUpdRgsLmt(opemark, gpidlst.value(0), gpidlst.value(1));
     toArea<TKQGnrlCustomContestReceiver>(
         [&](TKQGnrlCustomContestReceiver& a) { a.dRed_Cmc_MngVdCnt(cntid, opemark, gpidlst); });
 }

@@ -1,5 +1,7 @@
 #include "shell/links/CKQCsmInfoLink.h"
 
+#include "core/CKQUsHdRgs.h"
+
 #include "area/custom/CDlgCsmCtIfInterface.h"
 #include "area/custom/CKQCsmInfoTypes.h"
 #include "beans/CKQGnrlContestBean.h"
@@ -245,8 +247,6 @@ void TKQCsmInfoLink::dRec_CmC_StgIfUpd(const QString&, const QString&) {}
 void TKQCsmInfoLink::dRec_CmC_StgIfUpd_Err(qint32) {}
 void TKQCsmInfoLink::dRec_CmC_GmTmUpd(const QString&, qint32, qint32, qint32, qint32) {}
 void TKQCsmInfoLink::dRec_CmC_GmTmUpd_Err(qint32) {}
-void TKQCsmInfoLink::dRec_CmC_GdbNmOverOk(const QString&, const QString&, const QString&, qint32) {}
-void TKQCsmInfoLink::dRec_CmC_GdbNmOverErr(const QString&, qint32) {}
 void TKQCsmInfoLink::dRec_Cmc_MngURgs(const QString&, qint32, const QStringList&, const QStringList&) {}
 void TKQCsmInfoLink::dRec_Cmc_PlgRdyOrNotGm(const QString&, bool, qint32) {}
 void TKQCsmInfoLink::dRec_Cmc_PlgActvGm(const QString&, bool, qint32) {}

@@ -5,15 +5,18 @@
 // contest store, the senders of the contest link, the lobby's rooms, the group list,
 // pictures), and hands each custom-contest reply, after the contest link has applied
 // it to the model, to the dialog that shows that contest.
+#include "area/custom/CKQCsmInfoGrpHost.h"
 #include "area/custom/CKQCsmInfoHost.h"
 #include "protocol/CKQTrsReceivers.h"
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 class TDlgCsmCtIfInterface;
 class TKQContestLink;
 class TKQGnrlContestBean;
+class TKQUsHdRgs;
 
 // What the link asks of the main window.
 class IKQCsmInfoLinkHost
@@ -40,10 +43,12 @@ public:
 
 class TKQCsmInfoLink : public TKQGnrlCustomContestReceiver,
                        public TKQGnrlCustomContestGameReceiver,
-                       public IKQCsmInfoHost
+                       public IKQCsmInfoHost,
+                       public IKQCsmInfoGrpHost
 {
 public:
     explicit TKQCsmInfoLink(IKQCsmInfoLinkHost& host);
+    ~TKQCsmInfoLink() override;
 
     // Opens the information dialog of the contest whose full record the store holds.
     void show(const QString& cntid);
@@ -72,6 +77,16 @@ public:
     QImage info_ChessIcon(qint32 chstype) const override { return m_host.chessIcon(chstype); }
     void info_Closed(qint32 dlgid) override { m_host.freeRegisteredDialog(dlgid); }
 
+    // ---- IKQCsmInfoGrpHost (CKQCsmInfoGrpLink.cpp) ----
+    void info_EndNormally(const QString& cntid) override;
+    void info_Validate(const QString& cntid, qint32 mark, const QList<qint32>& gpids) override;
+    void info_InjectChampion(const QString& cntid, qint64 amount, const QString& champion) override;
+    QString info_GroupName(qint32 gpid) const override;
+    QString info_GamingRooms(const QString& cntid) const override;
+    int info_MachineId(QString& message) override;
+    bool info_StartIdProgram(QWidget* owner) override;
+    void info_RefuseIdProgram() override;
+
     // ---- the custom-contest replies ----
 #define KQ_CSMINFO_REPLY(name, params, args) void name params override;
     KQ_GNRL_CUSTOMCONTEST_LIST(KQ_CSMINFO_REPLY)
@@ -83,5 +98,7 @@ private:
     bool isManager() const;
     // The dialog showing cntid, for a contest manager only.
     TDlgCsmCtIfInterface* managerDialog(const QString& cntid) const;
+    TKQUsHdRgs& hdRgs();
     IKQCsmInfoLinkHost& m_host;
+    std::unique_ptr<TKQUsHdRgs> m_hdRgs; // made at the first identifier check
 };
