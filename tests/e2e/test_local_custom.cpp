@@ -265,7 +265,7 @@ TEST_F(LocalCustom, WizardBodiesOfTheGroupRelayMultiRoundAndStagedTypes)
         {"staged Go carrying a chess draw rule", {.draw = 1}, TKQLocalCustom::NotNow},
         {"staged Go in full screen", {.fullScreen = true}, TKQLocalCustom::NotNow},
         {"staged chess with draw rule 1", {.chess = 1, .draw = 1, .fullScreen = true}, 0},
-        {"negative reward", {.rewards = {{1, -5}}}, TKQLocalCustom::BadAmount},
+        {"negative reward", {.rewards = {{1, -5}}}, TKQLocalCustom::BadRewards},
         {"multi-round", {.type = 15, .draw = 3, .rounds = 5, .rewards = {{0, 0}, {1, 0}}}, 0},
         {"multi-round with a fee", {.type = 15, .draw = 3, .rounds = 5, .fee = 100}, TKQLocalCustom::NotNow},
         {"multi-round paying a prize",
@@ -580,4 +580,18 @@ TEST_F(LocalCustomGroup, MoneyBacksAChampionAndTheCupRegistersInPlay)
     const_cast<TKQLocalCustom::TContest&>(contest(71)).regOpen = false;
     send(QStringLiteral("cid"), 3816, Q(S(gdb), I(1)));
     EXPECT_EQ(sent.last().op, 3818);
+}
+
+TEST_F(LocalCustom, AWizardBodyKeepsTheRefusalOfTheGeneralChecks)
+{
+    // The body passes the multi-round wizard's own checks, but the offer is above the copper.
+    custom->setCopperOf([](const QString&) { return qint64(50); });
+    TWizardBody wizard;
+    wizard.type = 15;
+    wizard.draw = 3;
+    wizard.rounds = 5;
+    send(QStringLiteral("ann"), 3800, wizard.make(QStringLiteral("Ladder")));
+    EXPECT_TRUE(custom->contests().isEmpty());
+    ASSERT_FALSE(sent.isEmpty());
+    EXPECT_EQ(sent.last().lastCode, TKQLocalCustom::CopperShort);
 }

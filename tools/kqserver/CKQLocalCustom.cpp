@@ -377,7 +377,7 @@ void TKQLocalCustom::create(const QString& userId, const TKQGONETSERObject* body
         code = NotNow;
     else if (!code && (c.tm[0] <= 0 || (c.chess != 0 && (c.tm[1] > c.tm[0] || c.tm[2] > c.tm[1]))))
         code = BadTime;
-    else if (c.type >= 14)
+    else if (!code && c.type >= 14)
         code = checkWizardBody(body);
     for (const TContest& o : std::as_const(m_contests))
         if (!code && o.name == c.name && o.stage != 99)
