@@ -14,11 +14,13 @@ using TKQOwnedMap = std::map<K, std::unique_ptr<V>>;
 template <class K, class V>
 V* KQOwnedMap_AddCopy(TKQOwnedMap<K, V>& map, const K& key, const V& rec)
 {
-    if (map.count(key))
+    // one search: the place found is where the copy goes
+    const auto at = map.lower_bound(key);
+    if (at != map.end() && !(key < at->first))
         return nullptr;
     auto copy = std::make_unique<V>(&rec);
     V* stored = copy.get();
-    map.emplace(key, std::move(copy));
+    map.emplace_hint(at, key, std::move(copy));
     return stored;
 }
 

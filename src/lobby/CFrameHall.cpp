@@ -555,9 +555,30 @@ void TFrameHall::updateRoomButtonsSoon()
 {
     if (std::exchange(m_buttonsDue, true))
         return;
+    // while the users' list is held, the counts show with it
+    if (m_userPacer.holding())
+        return;
     QTimer::singleShot(0, this, [this] {
         m_buttonsDue = false;
         updateRoomButtons();
+    });
+}
+
+void TFrameHall::paceUserChange()
+{
+    if (!m_paceClock.isValid())
+        m_paceClock.start();
+    const bool held = m_userPacer.holding();
+    const qint64 wait = m_userPacer.change(m_paceClock.elapsed());
+    if (wait == 0 || held)
+        return;
+    QTreeView* view = m_userViews[TKQHallUserModel::All];
+    view->setUpdatesEnabled(false);
+    QTimer::singleShot(int(wait), this, [this, view] {
+        view->setUpdatesEnabled(true);
+        m_userPacer.shown(m_paceClock.elapsed());
+        if (std::exchange(m_buttonsDue, false))
+            updateRoomButtons();
     });
 }
 
@@ -615,17 +636,21 @@ void TFrameHall::user_Add(qint32 usertype, const TKQGoUserInfo* user, bool updco
         return;
     }
     if (usertype == 1) {
-        if (TKQGoUserInfo* held = ListMng_User_All.get_user(user->user_id)) {
-            held->update_User(user);
-            all->refresh_UserRow(held);
-        } else if (TKQGoUserInfo* stored = ListMng_User_All.add_user(user)) {
-            all->add_UserRow(stored, false);
+        if (updcount)
+            paceUserChange();
+        TKQGoUserInfo* online = ListMng_User_All.get_user(user->user_id);
+        if (online) {
+            online->update_User(user);
+            all->refresh_UserRow(online);
+        } else if ((online = ListMng_User_All.add_user(user))) {
+            all->add_UserRow(online, false);
             if (updcount)
                 updateRoomButtonsSoon();
         }
-        const TKQGoUserInfo* online = ListMng_User_All.get_user(user->user_id);
         for (int k : {TKQHallUserModel::Friends, TKQHallUserModel::Blocked}) {
             TKQGoUserListManager& list = k == TKQHallUserModel::Friends ? ListMng_User_FD : ListMng_User_PS;
+            if (list.get_size() == 0)
+                continue;
             if (TKQGoUserInfo* rec = list.get_user(user->user_id)) {
                 rec->update_User(online);
                 m_userModels[k]->refresh_UserRow(rec);
@@ -677,6 +702,7 @@ void TFrameHall::user_Add(qint32 usertype, const TKQGoUserListManager& users)
 void TFrameHall::user_Delete(qint32 usertype, const QString& usid)
 {
     if (usertype == 1) {
+        paceUserChange();
         m_userModels[TKQHallUserModel::All]->del_UserRow(usid);
         ListMng_User_All.delete_user(usid);
         updateRoomButtons();

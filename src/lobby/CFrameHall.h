@@ -5,7 +5,9 @@
 #include "lobby/CKQHallLists.h"
 #include "lobby/CKQHallSink.h"
 #include "lobby/CKQHallWeb.h"
+#include "lobby/CKQUpdatePacer.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QSet>
 #include <QWidget>
@@ -204,6 +206,11 @@ private:
     // The same once for all the users that came in one turn of the event loop.
     void updateRoomButtonsSoon();
     bool m_buttonsDue = false;
+    // One user's arrival, change or leaving in the all-users list: in a flood of them
+    // the list and the counts are painted once per gap (TKQUpdatePacer).
+    void paceUserChange();
+    TKQUpdatePacer m_userPacer{100, 20};
+    QElapsedTimer m_paceClock;
     void appendChatLine(const QString& html);
     QString ownNick() const;
     bool isOwn(const TKQGoUserInfo& u) const;

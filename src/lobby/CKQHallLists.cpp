@@ -280,11 +280,14 @@ bool idBefore(const TPackedId& pa, const QString& a, const TPackedId& pb, const 
     return QString::compare(a, b) < 0;
 }
 
-// What the sort of the users takes from each record once: its rank, and its id in
-// numbers, which settles the ties without reaching the id's text.
+// What the sort of the users takes from each record once: its rank, the number of
+// the column sorted by (when it is one of the number columns), and its id in
+// numbers, which settles the ties without reaching the id's text. The comparisons of
+// a number column then read the keys alone, not the records spread over the heap.
 struct TUserSortKey
 {
     int rank;
+    qint64 number;
     TPackedId id;
 };
 } // namespace
@@ -712,15 +715,15 @@ void TKQHallUserModel::sortRows(const TKQHallSortState& sort, const TKQGoUserInf
         }
     };
     sortByKey(
-        [](const TKQGoUserInfo& u) {
-            return TUserSortKey{KQHallUserRank(u), packedId(u.user_id)};
+        [&](const TKQGoUserInfo& u) {
+            return TUserSortKey{KQHallUserRank(u), numeric ? number(u) : 0, packedId(u.user_id)};
         },
         [&](const TUserSortKey& ka, const TKQGoUserInfo& a, const TUserSortKey& kb, const TKQGoUserInfo& b) {
             if (ka.rank != kb.rank)
                 return ka.rank < kb.rank;
             if (!numeric)
                 return compareUsersByColumn(a, b, own, column, ascending) < 0;
-            const int c = cmpInt(number(a), number(b));
+            const int c = cmpInt(ka.number, kb.number);
             if (c != 0)
                 return directed(c, ascending) < 0;
             return idBefore(ka.id, a.user_id, kb.id, b.user_id);

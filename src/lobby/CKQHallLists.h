@@ -46,8 +46,14 @@ public:
     bool hasRow(const Key& key) const { return m_map.contains(key); }
     int rowOf(const Key& key) const
     {
-        if (!m_map.contains(key))
+        const auto it = m_map.constFind(key);
+        if (it == m_map.cend())
             return -1;
+        // A row whose record is still where the map saw it needs no reindexing (the
+        // own user's row at the top of a list that filled up below it).
+        const int seen = it.value();
+        if (seen >= 0 && seen < int(m_rows.size()) && keyOf(*m_rows[size_t(seen)]) == key)
+            return seen;
         reindex();
         return m_map.value(key, -1);
     }
