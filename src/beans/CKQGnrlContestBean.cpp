@@ -387,10 +387,9 @@ void TKQGnrlContestBean::dSnd_CmC_CsVtbLst(const QString& cntid, qint32 opmark,
     body->append(integer(opmark));
     auto rows = seq();
     for (const TDbListStrPkg* row : newvtb) {
-        if (!row)
-            continue;
+        // A missing column goes out empty so the later columns keep their places.
         auto wrap = seq();
-        wrap->append(texts(row->str_list));
+        wrap->append(texts(row ? row->str_list : QStringList()));
         rows->append(std::move(wrap));
     }
     body->append(std::move(rows));

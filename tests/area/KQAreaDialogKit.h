@@ -8,6 +8,8 @@
 #include "support/KQBuildPacks.h"
 
 #include <QFile>
+#include <QWidget>
+#include <gtest/gtest.h>
 
 class TKQAreaDialogServices : public TKQCoreDefaults, public TKQControlsDefaults
 {
@@ -38,4 +40,12 @@ inline QString kqAreaShotDir()
 {
     return qEnvironmentVariableIsSet("KQ_SHOT_DIR") ? qEnvironmentVariable("KQ_SHOT_DIR")
                                                     : QStringLiteral(KQ_BIN_DIR "/../tests");
+}
+
+// Renders a widget to KQ_SHOT_DIR/name only when KQ_SHOT_DIR is set: ordinary runs write no pictures.
+inline void kqShotIfAsked(QWidget& w, const QString& name)
+{
+    if (const QString dir = qEnvironmentVariable("KQ_SHOT_DIR"); !dir.isEmpty()) {
+        EXPECT_TRUE(w.grab().save(dir + QLatin1Char('/') + name)) << qPrintable(name);
+    }
 }

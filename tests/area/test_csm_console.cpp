@@ -160,10 +160,7 @@ protected:
         dlg->show();
         ASSERT_TRUE(QTest::qWaitFor([&] { return dlg->get_NowSelCntCsmObj() != nullptr; }, 2000));
     }
-    void shot(const char* name)
-    {
-        dlg->grab().save(kqAreaShotDir() + QStringLiteral("/csm_console_%1.png").arg(QLatin1String(name)));
-    }
+    void shot(const char* name) { kqShotIfAsked(*dlg, QStringLiteral("csm_console_%1.png").arg(QLatin1String(name))); }
 
     TKQAreaDialogServices svc;
     std::unique_ptr<StandInConsoleHost> host;
@@ -243,7 +240,8 @@ TEST_F(CsmConsole, MoneyButtonsComeBack)
     shot("conditions");
     QTest::mouseClick(dlg->SBtn_BsMng_IjtDoUpd, Qt::LeftButton);
     EXPECT_EQ(host->sent.last(), "conditions 2 20000");
-    EXPECT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabled() || !dlg->Pnl_Content->isEnabled());
+    EXPECT_FALSE(dlg->SBtn_BsMng_IjtDoUpd->isEnabledTo(dlg->Pnl_Content));
+    EXPECT_TRUE(dlg->SBtn_BsMng_Addivt->isEnabledTo(dlg->Pnl_Content)) << "the add button is not the one waiting";
     dlg->refused(17009);
     EXPECT_TRUE(dlg->SBtn_BsMng_IjtDoUpd->isEnabled()) << "a refusal gives the button back";
     EXPECT_TRUE(dlg->Pnl_Content->isEnabled());
@@ -260,6 +258,96 @@ TEST_F(CsmConsole, MoneyButtonsComeBack)
     host->copper = 1000000;
     QTest::mouseClick(dlg->SBtn_BsMng_Addivt, Qt::LeftButton);
     EXPECT_EQ(host->sent.last(), "funds 20000");
+}
+
+// The registrant page: rows move only while registration is stopped, a double-click
+// moves like the arrow, a change of side drops the pending removals, and the cancel
+// button sends the ids of the removal list.
+TEST_F(CsmConsole, RegistrantsAreRemovedOnlyWhileRegistrationIsStopped)
+{
+    struct Case
+    {
+        const char* what;
+        bool open;
+        const char* script; // r: select the first row and ">>", l: same and "<<", d: double-click it, s: other side
+        int left, right;    // rows of the registrant and the removal list afterwards
+        bool cancel;        // cancel button enabled
+    } cases[] = {
+        {"registration open: nothing moves", true, "rrd", 3, 0, false},
+        {"two out", false, "rr", 1, 2, true},
+        {"double-click moves too", false, "d", 2, 1, true},
+        {"out and back", false, "rlrl", 3, 0, false},
+        {"a change of side drops them", false, "rrs", 3, 0, false},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        addContest(12, 2, c.open);
+        open();
+        dlg->sel_LftToolBtn(3);
+        QTreeWidget* ori = dlg->LstVw_RgsMng_OriUsLst;
+        QTreeWidget* rmv = dlg->LstVw_RgsMng_RmvUsLst;
+        ASSERT_EQ(ori->topLevelItemCount(), 3) << c.what;
+        for (const char* k = c.script; *k; ++k) {
+            QTreeWidget* from = *k == 'l' ? rmv : ori;
+            if (*k == 's') {
+                dlg->Cbx_RgsMng_RmUsLst->setCurrentIndex(1);
+                emit dlg->Cbx_RgsMng_RmUsLst->activated(1);
+                dlg->Cbx_RgsMng_RmUsLst->setCurrentIndex(0);
+                emit dlg->Cbx_RgsMng_RmUsLst->activated(0);
+                continue;
+            }
+            if (from->topLevelItemCount() == 0)
+                continue;
+            from->setCurrentItem(from->topLevelItem(0));
+            if (*k == 'd') {
+                emit from->itemDoubleClicked(from->topLevelItem(0), 0);
+                continue;
+            }
+            QToolButton* arrow = from == ori ? dlg->SBtn_RgsMng_TnRgt : dlg->SBtn_RgsMng_TnLft;
+            EXPECT_EQ(arrow->isEnabled(), !c.open) << c.what;
+            arrow->click();
+        }
+        EXPECT_EQ(ori->topLevelItemCount(), c.left) << c.what;
+        EXPECT_EQ(rmv->topLevelItemCount(), c.right) << c.what;
+        EXPECT_EQ(dlg->SBtn_RgsMng_RmUs->isEnabled(), c.cancel) << c.what;
+        EXPECT_EQ(dlg->Lbl_UsTotal->text(), svc.LANG_DIC().CAP_BETTOTAL + QStringLiteral(" : 3")) << c.what;
+        if (c.cancel) {
+            QStringList ids;
+            for (int i = 0; i < rmv->topLevelItemCount(); ++i)
+                ids << rmv->topLevelItem(i)->text(1);
+            QTest::mouseClick(dlg->SBtn_RgsMng_RmUs, Qt::LeftButton);
+            EXPECT_EQ(host->sent.last(), "remove " + ids.join(',')) << c.what;
+            EXPECT_FALSE(dlg->Pnl_Content->isEnabled()) << c.what;
+            dlg->refused(17012);
+            EXPECT_TRUE(dlg->Pnl_Content->isEnabled()) << c.what;
+        }
+        TearDown();
+    }
+}
+
+TEST_F(CsmConsole, AnEmptyListIsNotExported)
+{
+    addContest(12, 3, false);
+    open();
+    for (QTreeWidget* l : {dlg->LstVw_UsScr, dlg->LstVw_VtbIf_OpeRst, dlg->LstVw_VtbIf_His})
+        l->clear();
+    for (const char* target : {"SBtn_DtOut_UsScr", "SBtn_DtOut_NowVtb", "SBtn_DtOut_HisVtb"}) {
+        for (const char* format : {"MnuDt_ToTxt", "MnuDt_ToXls"}) {
+            g_said.clear();
+            QToolButton* out = dlg->findChild<QToolButton*>(QLatin1String(target));
+            ASSERT_TRUE(out && out->isEnabledTo(dlg.get())) << target;
+            out->click();
+            dlg->PMnu_DtOut->hide();
+            QAction* pick = dlg->PMnu_DtOut->findChild<QAction*>(QLatin1String(format));
+            ASSERT_NE(pick, nullptr);
+            if (!pick->isEnabled())
+                continue; // no spreadsheet writer on this machine: the entry is not offered
+            pick->trigger();
+            ASSERT_EQ(g_said.size(), 1) << target << format;
+            EXPECT_EQ(g_said[0], svc.LANG_DIC().DTT_MSG_NODTT.trimmed()) << target << format;
+        }
+    }
+    EXPECT_TRUE(host->proposedNames.isEmpty()) << "no file is asked for";
 }
 
 TEST_F(CsmConsole, RevokingSendsEveryCheckedRoom)
@@ -307,7 +395,7 @@ TEST_F(CsmConsole, TheTimeDialogKeepsTheChessRule)
     dlg.show();
     EXPECT_EQ(dlg.Cbx_TmSnd->currentIndex(), 6);
     EXPECT_FALSE(dlg.Lbl_OriTmAll->text().isEmpty());
-    dlg.grab().save(kqAreaShotDir() + QStringLiteral("/csm_time_dialog.png"));
+    kqShotIfAsked(dlg, QStringLiteral("csm_time_dialog.png"));
     dlg.Cbx_TmSnd->setCurrentIndex(10); // 1800 s over 900 s
     emit dlg.Cbx_TmSnd->activated(10);
     EXPECT_EQ(g_said.size(), 1);

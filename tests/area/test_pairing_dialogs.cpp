@@ -83,7 +83,7 @@ protected:
     void shot(QWidget* w, const char* name)
     {
         QApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(kqAreaShotDir() + QLatin1Char('/') + QLatin1String(name)));
+        kqShotIfAsked(*w, QLatin1String(name));
     }
 
     TKQAreaDialogServices svc;

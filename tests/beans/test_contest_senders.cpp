@@ -183,7 +183,7 @@ TEST_F(Senders, MessagesWithLists)
     bean.dSnd_Cmc_MngRmDel("c", {12, 15});
     bean.dSnd_Cmc_MngVdCnt("c", 2, {401});
     const TDbListStrPkg r1(QStringList{"a", "b"}), r3(QStringList{"c"});
-    bean.dSnd_CmC_CsVtbLst("c", 1, {&r1, nullptr, &r3});
+    bean.dSnd_CmC_CsVtbLst("c", 1, {&r1, &r3});
     bean.dSnd_CmC_VtbOpe("c", 4, "note", {"g1", "g2"}, true);
     bean.dSnd_Cmc_MngURgsOpe("c", 2, {});
     bean.dSnd_Cmc_MngURgsOpe("c", 2, {"ann"});
@@ -193,8 +193,17 @@ TEST_F(Senders, MessagesWithLists)
     EXPECT_EQ(frameText(net.frames[2]), "0 3830 [S\"c\" I1 [[[S\"a\" S\"b\"]] [[S\"c\"]]]] N");
     EXPECT_EQ(frameText(net.frames[3]), "0 3833 [S\"c\" I4 B1 S\"note\" [S\"g1\" S\"g2\"]] N");
     EXPECT_EQ(frameText(net.frames[4]), "0 3857 [S\"c\" I2 [S\"ann\"]] N");
+    // A missing column goes out empty in its place, so the later columns keep theirs.
+    net.frames.clear();
+    bean.dSnd_CmC_CsVtbLst("c", 1, {&r1, nullptr, &r3});
+    bean.dSnd_CmC_CsVtbLst("c", 1, {nullptr});
+    ASSERT_EQ(net.frames.size(), 2);
+    EXPECT_EQ(frameText(net.frames[0]), "0 3830 [S\"c\" I1 [[[S\"a\" S\"b\"]] [[]] [[S\"c\"]]]] N");
+    EXPECT_EQ(frameText(net.frames[1]), "0 3830 [S\"c\" I1 [[[]]]] N");
+    bean.dSnd_Cmc_MngURgsOpe("c", 2, {"ann"});
     // The whole frame of the last, byte by byte: length, then [I0, [I3857], body, Null].
-    EXPECT_EQ(net.frames[4].toHex(' '),
+    ASSERT_EQ(net.frames.size(), 3);
+    EXPECT_EQ(net.frames[2].toHex(' '),
               QByteArray("00 00 00 42 30 00 00 00 3d 02 00 00 00 04 00 00 00 00 30 00 00 00 09 02 00 00 00 04 00 00 "
                          "0f 11 30 00 00 00 1c 04 00 00 00 01 63 02 00 00 00 04 00 00 00 02 30 00 00 00 08 04 00 00 "
                          "00 03 61 6e 6e 05 00 00 00 00"));

@@ -114,8 +114,15 @@ TDlgCsmCntManage::TDlgCsmCntManage(IKQCsmConsoleHost& host, QWidget* parent)
                         m_lang.ZRCNT_LVCLM_CNTTP});
     LstVw_SfCmc->setColumnWidth(0, 1);
     LstVw_SfCmc->setColumnWidth(1, 70);
-    LstVw_SfCmc->setColumnWidth(2, 820 - 410);
     LstVw_SfCmc->setColumnWidth(3, 140);
+    // The type column fits the longest type name; the contest name takes the rest.
+    int typeWidth = LstVw_SfCmc->fontMetrics().horizontalAdvance(m_lang.ZRCNT_LVCLM_CNTTP);
+    for (qint32 t = 11; t <= 16; ++t)
+        typeWidth =
+            qMax(typeWidth, LstVw_SfCmc->fontMetrics().horizontalAdvance(TKQZRCsmCntClrInfo::get_CsmCntTpStr(t)));
+    LstVw_SfCmc->setColumnWidth(4, typeWidth + 24);
+    LstVw_SfCmc->header()->setStretchLastSection(false);
+    LstVw_SfCmc->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     LstVw_SfCmc->setMaximumHeight(130);
     outer->addWidget(LstVw_SfCmc);
     Lbl_SfNoOwnCsmCt = named(label(c, QString()), "Lbl_SfNoOwnCsmCt");
@@ -315,6 +322,11 @@ void TDlgCsmCntManage::buildPages()
     connect(LstVw_RgsMng_RmvUsLst, &QTreeWidget::itemSelectionChanged, this, [this, allowed] {
         SBtn_RgsMng_TnLft->setEnabled(allowed() && !LstVw_RgsMng_RmvUsLst->selectedItems().isEmpty());
     });
+    // A double-click moves the row like the arrow of its list.
+    connect(LstVw_RgsMng_OriUsLst, &QTreeWidget::itemDoubleClicked, this,
+            [this] { moveRow(LstVw_RgsMng_OriUsLst, LstVw_RgsMng_RmvUsLst); });
+    connect(LstVw_RgsMng_RmvUsLst, &QTreeWidget::itemDoubleClicked, this,
+            [this] { moveRow(LstVw_RgsMng_RmvUsLst, LstVw_RgsMng_OriUsLst); });
     connect(SBtn_RgsMng_RmUs, &QToolButton::clicked, this, &TDlgCsmCntManage::doRemoveRegistrants);
     connect(SBtn_RgsUs_ReSet, &QToolButton::clicked, this, &TDlgCsmCntManage::doArrange);
 
@@ -503,6 +515,7 @@ void TDlgCsmCntManage::addLstVw_CntInfo(const TKQZRContestInfo& base)
     }
     row->setText(1, base.zrcnt_chstypeshow);
     row->setText(2, base.zrcnt_name);
+    row->setToolTip(2, base.zrcnt_name);
     row->setText(3, base.get_CsmCtSStr_Stage());
     row->setText(4, TKQZRCsmCntClrInfo::get_CsmCntTpStr(base.zrcnt_type));
     for (int c = 1; c < 5; ++c)
