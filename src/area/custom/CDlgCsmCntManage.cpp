@@ -541,8 +541,14 @@ void TDlgCsmCntManage::AddOneSelfCmcBaseIf(const TKQZRContestInfo* base)
 
 void TDlgCsmCntManage::rec_OneCsmCntClrInfo(const QString& cntid)
 {
-    if (!SfOwnCmc_All.isRecorded(cntid) || !SfOwnCmc_All.arrived(cntid) || !m_loading)
+    if (!SfOwnCmc_All.isRecorded(cntid) || !SfOwnCmc_All.arrived(cntid))
         return;
+    if (!m_loading) {
+        // A new record of the selected contest replaced the one the lists point into.
+        if (cntid == m_selId)
+            doRefresh_SelCnt();
+        return;
+    }
     // Only a wait for full records ends here; the answer of a request still comes.
     m_loading = false;
     m_wait.stop();
