@@ -40,6 +40,19 @@ protected:
         const TKQGONETSERMessage m(TKQGONETSERMessage::make(0, op, std::move(body))->create_NETMessage());
         custom->handle(from, m);
     }
+    // Every user known, holding the copper given.
+    void copperIs(std::function<qint64(const QString&)> copper)
+    {
+        custom->set_Facts(
+            [copper](const QString& id) {
+                TKQLocalCustom::TFacts f;
+                f.known = true;
+                f.nick = id.toUpper();
+                f.copper = copper(id);
+                return f;
+            },
+            {});
+    }
     static TKQSERObjectPtr creation(const QString& name, qint32 type, qint32 chess, qint32 all, qint32 step, qint32 snd)
     {
         auto s = Q(S(name), I(type), I(chess), I(0), I(1), I(0), I(50000), S(QStringLiteral("0")), B(false), I(0),
@@ -165,7 +178,7 @@ TEST_F(LocalCustom, StagesRegistrationPairingAndGames)
 
 TEST_F(LocalCustom, CreationBodyAndMoneyRefusals)
 {
-    custom->setCopperOf([](const QString& id) { return id == QLatin1String("ann") ? qint64(60000) : qint64(0); });
+    copperIs([](const QString& id) { return id == QLatin1String("ann") ? qint64(60000) : qint64(0); });
     using TSeq = TKQGONETSERSequenceObject;
     const auto body = [](const QString& name, std::function<void(TSeq&)> change) {
         auto s = Q(S(name), I(11), I(0), I(2), I(3), I(0), I(50000), S(QStringLiteral("1")), B(true), I(10000),
@@ -585,7 +598,7 @@ TEST_F(LocalCustomGroup, MoneyBacksAChampionAndTheCupRegistersInPlay)
 TEST_F(LocalCustom, AWizardBodyKeepsTheRefusalOfTheGeneralChecks)
 {
     // The body passes the multi-round wizard's own checks, but the offer is above the copper.
-    custom->setCopperOf([](const QString&) { return qint64(50); });
+    copperIs([](const QString&) { return qint64(50); });
     TWizardBody wizard;
     wizard.type = 15;
     wizard.draw = 3;

@@ -102,10 +102,6 @@ public:
     };
 
     TKQLocalCustom(TSend send, TSendAll sendAll, TNick nick);
-    // The copper a user holds: an organiser's own offer may not exceed it (without it,
-    // any offer is taken).
-    using TCopper = std::function<qint64(const QString& userId)>;
-    void setCopperOf(TCopper copper);
 
     static const QList<qint32>& requests();
     void handle(const QString& userId, const TKQGONETSERMessage& m);
@@ -191,5 +187,4 @@ private:
     TFactsOf m_facts;
     TIdOfNick m_idOfNick;
     QMap<QString, qint64> m_spent;
-    TCopper m_copperOf;
 };

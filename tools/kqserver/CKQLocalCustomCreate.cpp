@@ -33,11 +33,6 @@ bool allOf(const TKQTrsBodyReader& b, char kind)
 
 } // namespace
 
-void TKQLocalCustom::setCopperOf(TCopper copper)
-{
-    m_copperOf = std::move(copper);
-}
-
 qint32 TKQLocalCustom::creationRefusal(const QString& userId, const TKQGONETSERObject* body) const
 {
     const TKQTrsBodyReader b(body);
@@ -66,7 +61,8 @@ qint32 TKQLocalCustom::creationRefusal(const QString& userId, const TKQGONETSERO
                  inject = b.get<qint32>(9).value_or(-1);
     if (fee < 0 || offer < 0 || inject < 0)
         return BadAmount;
-    if (m_copperOf && offer > m_copperOf(userId))
+    // The organiser pays his offer from the copper he holds.
+    if (offer > factsOf(userId).copper - m_spent.value(userId))
         return CopperShort;
     return 0;
 }

@@ -163,7 +163,6 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
                     sendTo(u.id, T_REPLY, op, body);
         },
         [this](const QString& id) { return m_hall.users.value(id).nick; });
-    m_custom->setCopperOf([this](const QString& id) { return m_group->copper(id); });
     for (qint32 op : TKQLocalCustom::requests())
         m_handlers.insert(op, &TKQLocalServer::onCustom);
     m_custom->set_Facts(
@@ -176,7 +175,7 @@ TKQLocalServer::TKQLocalServer(TKQLocalServerOptions options, QObject* parent)
             f.group = f.known ? it->group : 0;
             for (qint32 k = 0; k < 3; ++k)
                 f.score[k] = m_area->score(id, k);
-            f.copper = TKQLocalGroup::StartCopper;
+            f.copper = m_group->copper(id);
             return f;
         },
         [this](const QString& nick) {
