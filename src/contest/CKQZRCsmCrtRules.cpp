@@ -46,6 +46,14 @@ std::optional<qint64> TKQZRCsmCrtRules::money(const QString& text)
     return ok ? std::optional<qint64>(v) : std::nullopt;
 }
 
+bool TKQZRCsmCrtRules::toWire32(qint64 value, qint32& out)
+{
+    if (value < 0 || value > std::numeric_limits<qint32>::max())
+        return false;
+    out = qint32(value);
+    return true;
+}
+
 QString TKQZRCsmCrtRules::freeName(const QString& name, const std::function<bool(const QString&)>& known)
 {
     for (int n = 1;; ++n) {
@@ -205,16 +213,21 @@ qint32 TKQZRCsmCrtRules::maxCount(const TKQZRCsmCrtEntries& e)
 
 TKQZRCsmTimeRules::TRule TKQZRCsmCrtRules::timeRule(const TKQZRCsmCrtEntries& e)
 {
+    return timeRule(e.chess, e.timeSel);
+}
+
+TKQZRCsmTimeRules::TRule TKQZRCsmCrtRules::timeRule(qint32 chess, const int sel[3])
+{
     using T = TKQZRCsmCntDftTmSet;
     TKQZRCsmTimeRules::TRule r;
-    r.all = pick(T::AllMinutes, e.timeSel[0], 60);
-    if (e.chess == 0) {
+    r.all = pick(T::AllMinutes, sel[0], 60);
+    if (chess == 0) {
         r.stp = r.all;
-        r.snd = pick(T::SndSeconds, e.timeSel[1]);
-        r.sct = pick(T::SctCounts, e.timeSel[2]);
+        r.snd = pick(T::SndSeconds, sel[1]);
+        r.sct = pick(T::SctCounts, sel[2]);
     } else {
-        r.stp = pick(T::StepSeconds, e.timeSel[1]);
-        r.snd = pick(T::SndSeconds, e.timeSel[2]);
+        r.stp = pick(T::StepSeconds, sel[1]);
+        r.snd = pick(T::SndSeconds, sel[2]);
         r.sct = 1;
     }
     return r;
@@ -231,10 +244,7 @@ std::optional<TKQZRCsmCrtRules::TAmounts> TKQZRCsmCrtRules::amounts(const TKQZRC
             return true;
         }
         const std::optional<qint64> v = money(t);
-        if (!v || *v > top)
-            return false;
-        out = qint32(*v);
-        return true;
+        return v && toWire32(*v, out);
     };
     TAmounts a;
     if (!fits(e.fee, a.fee, true)) {

@@ -57,6 +57,8 @@ public:
     static int pages(qint32 type) { return type == 12 ? 3 : 2; }
     // A money text without its ","; nothing unless it is digits only and fits 64 bits.
     static std::optional<qint64> money(const QString& text);
+    // The amount as the wire's 32-bit field: false outside 0 .. 2^31-1.
+    static bool toWire32(qint64 value, qint32& out);
     // The first of name-1, name-2, ... that is not known.
     static QString freeName(const QString& name, const std::function<bool(const QString&)>& known);
     // The labels of the fields the messages name.
@@ -85,6 +87,9 @@ public:
     static qint32 maxCount(const TKQZRCsmCrtEntries& e);
     // The time rule sent for the selectors (Go: step = whole time; chess: count 1).
     static TKQZRCsmTimeRules::TRule timeRule(const TKQZRCsmCrtEntries& e);
+    // The same for a chess type (0 Go) and the three selectors' indexes; an index out
+    // of its table counts as the table's first entry.
+    static TKQZRCsmTimeRules::TRule timeRule(qint32 chess, const int sel[3]);
     // The amounts as the wire's 32-bit fields: nothing (msg the refusal) when one of
     // them is unreadable where it is needed or does not fit.
     std::optional<TAmounts> amounts(const TKQZRCsmCrtEntries& e, QString& msg) const;

@@ -3,11 +3,10 @@
 #include "contest/CKQZRContestDftRuleObj.h"
 #include "contest/CKQZRContestOBJ.h"
 #include "contest/CKQZRCsmCntDftTmSet.h"
+#include "contest/CKQZRCsmCrtRules.h"
 #include "contest/CKQZRCsmCntFndMng.h"
 #include "core/CKQCoreServices.h"
 #include "resources/CKQGOLangDic.h"
-
-#include <limits>
 
 namespace {
 
@@ -57,39 +56,15 @@ TKQZRCsmWizard::TKQZRCsmWizard(qint32 cttype, const TKQZRContestDftRuleObj& rule
         form.prizes[i] = QStringLiteral("0");
 }
 
-qint32 TKQZRCsmWizard::allSeconds(qint32 idx)
-{
-    return idx >= 0 && idx < TSet::AllCount ? TSet::AllMinutes[idx] * 60 : 0;
-}
-
-qint32 TKQZRCsmWizard::stepSeconds(qint32 idx)
-{
-    return idx >= 0 && idx < TSet::StepCount ? TSet::StepSeconds[idx] : 0;
-}
-
-qint32 TKQZRCsmWizard::sndSeconds(qint32 idx)
-{
-    return idx >= 0 && idx < TSet::SndCount ? TSet::SndSeconds[idx] : 0;
-}
-
-qint32 TKQZRCsmWizard::sctCount(qint32 idx)
-{
-    return idx >= 0 && idx < TSet::SctCount ? TSet::SctCounts[idx] : 0;
-}
-
 TKQZerinGmTmMng TKQZRCsmWizard::timeRule(qint32 chsIdx, qint32 all, qint32 step, qint32 snd)
 {
+    const int sel[3] = {all, step, snd};
+    const TKQZRCsmTimeRules::TRule r = TKQZRCsmCrtRules::timeRule(isChess(chsIdx) ? chsIdx : 0, sel);
     TKQZerinGmTmMng t;
-    t.tm_all = allSeconds(all);
-    if (isChess(chsIdx)) {
-        t.tm_stp = stepSeconds(step);
-        t.tm_scnd = sndSeconds(snd);
-        t.tm_scount = 1;
-    } else {
-        t.tm_stp = t.tm_all;
-        t.tm_scnd = sndSeconds(step);
-        t.tm_scount = sctCount(snd);
-    }
+    t.tm_all = r.all;
+    t.tm_stp = r.stp;
+    t.tm_scnd = r.snd;
+    t.tm_scount = r.sct;
     return t;
 }
 
@@ -150,12 +125,7 @@ TKQZRCsmWizard::TCheck TKQZRCsmWizard::nameCheck(const QString& name,
     const QString n = name.trimmed();
     if (!nameTaken || !nameTaken(n))
         return c;
-    QString free;
-    for (int i = 1; i < 10000; ++i) {
-        free = n + QLatin1Char('-') + QString::number(i);
-        if (!nameTaken(free))
-            break;
-    }
+    const QString free = TKQZRCsmCrtRules::freeName(n, nameTaken);
     c.ok = false;
     c.text = kqCntFill("ZRCSMCT_MSG_EXEQNMCT", {QStringLiteral("『 ") + n + QStringLiteral(" 』")});
     c.suggestion = kqCntFill("ZRCSMCT_MSG_CRTCNMSG", {QStringLiteral("『 ") + n + QStringLiteral(" 』"),
@@ -167,21 +137,7 @@ std::optional<qint64> TKQZRCsmWizard::money64(const QString& text)
 {
     QString t = text.trimmed();
     t.remove(QLatin1Char(','));
-    if (t.isEmpty())
-        return 0;
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok);
-    if (!ok)
-        return std::nullopt;
-    return v;
-}
-
-bool TKQZRCsmWizard::toWire32(qint64 value, qint32& out)
-{
-    if (value < 0 || value > std::numeric_limits<qint32>::max())
-        return false;
-    out = qint32(value);
-    return true;
+    return t.isEmpty() ? std::optional<qint64>(0) : TKQZRCsmCrtRules::money(t);
 }
 
 QString TKQZRCsmWizard::noteOf(const QStringList& lines)
@@ -287,15 +243,14 @@ TKQZRCsmWizard::TCheck TKQZRCsmWizard::addStageReward(const QString& stage, cons
     const qint32 st = stage.trimmed().toInt(&ok);
     if (!ok || st < 1 || st > max_plgrnd)
         return refused(kqCntFill("ZRCSMCT_MSG_PLGRDER", {QStringLiteral("0"), QString::number(max_plgrnd + 1)}));
-    QString cop = copper.trimmed();
-    cop.remove(QLatin1Char(','));
-    const qint64 c = cop.toLongLong(&ok);
-    if (!ok)
+    const std::optional<qint64> cop = TKQZRCsmCrtRules::money(copper);
+    if (!cop)
         return TCheck();
+    const qint64 c = *cop;
     const qint32 d = points.trimmed().toInt(&ok);
     if (!ok)
         return TCheck();
-    if (c > m_rule.csmrwd_max_sig || c < 0)
+    if (c > m_rule.csmrwd_max_sig)
         return refused(kqCntFill("ZRCSMCT_FD_MAXSIG", {m_rule.csmrwd_max_sig_str}));
     bool stored = false;
     const TKQZRCsmCntRwdInfo r{st, qint32(c), d};
@@ -307,7 +262,7 @@ TKQZRCsmWizard::TCheck TKQZRCsmWizard::addStageReward(const QString& stage, cons
 bool TKQZRCsmWizard::money(const QString& text, qint32& out, QString& errmsg) const
 {
     const qint64 v = money64(text).value_or(0);
-    if (toWire32(v, out))
+    if (TKQZRCsmCrtRules::toWire32(v, out))
         return true;
     errmsg = kqCntFill("ZRCSMCT_FD_MAXSIG", {m_rule.csmrwd_max_sig_str});
     return false;

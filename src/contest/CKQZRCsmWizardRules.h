@@ -72,14 +72,8 @@ public:
     TKQZRCsmCntRwdMng rwd_mng;
     qint32 max_plgrnd = -1; // staged: the stage count page 1 accepted
 
-    // ---- time values ----
-    // The seconds (or count) of an item of the total, per-move, period and count tables;
-    // 0 outside the table.
-    static qint32 allSeconds(qint32 idx);
-    static qint32 stepSeconds(qint32 idx);
-    static qint32 sndSeconds(qint32 idx);
-    static qint32 sctCount(qint32 idx);
-    // The game-time rule the form's three time items make for its chess type.
+    // The game-time rule the form's three time items make for its chess type (the
+    // two-side wizards' tables and rule).
     static TKQZerinGmTmMng timeRule(qint32 chsIdx, qint32 all, qint32 step, qint32 snd);
 
     // ---- changes ----
@@ -121,11 +115,9 @@ public:
     // The name check of every wizard: a free name clears the suggestion; a taken one
     // gives the refusal and the first free name "name-1", "name-2" ...
     static TCheck nameCheck(const QString& name, const std::function<bool(const QString&)>& nameTaken);
-    // Digits with "," separators as a 64-bit amount; empty counts as 0, anything else
-    // does not parse.
+    // Digits with "," separators as a 64-bit amount (TKQZRCsmCrtRules::money); empty
+    // counts as 0, anything else does not parse.
     static std::optional<qint64> money64(const QString& text);
-    // The amount inside 0 .. 2^31-1.
-    static bool toWire32(qint64 value, qint32& out);
     // The note's lines joined with CR LF; empty when every line is blank.
     static QString noteOf(const QStringList& lines);
 

@@ -2,6 +2,7 @@
 // windows: the page checks in their order, the answers to chess-type and team-count
 // changes, the stage rewards, and the 19 values of each creation request against
 // fixtures.
+#include "contest/CKQZRCsmCrtRules.h"
 #include "contest/CKQZRCsmWizardRules.h"
 
 #include "KQContestTestLang.h"
@@ -389,7 +390,7 @@ TEST_F(CsmWizardRules, MoneyIsReadIn64BitsAndSentOnlyInRange)
         const auto v = TKQZRCsmWizard::money64(c.text);
         EXPECT_EQ(v, c.value) << c.text;
         qint32 out = -1;
-        EXPECT_EQ(v && TKQZRCsmWizard::toWire32(*v, out), c.wire) << c.text;
+        EXPECT_EQ(v && TKQZRCsmCrtRules::toWire32(*v, out), c.wire) << c.text;
     }
     // A fee typed beyond the wire's range never goes out as a wrapped amount.
     TKQZRCsmWizard w = staged();

@@ -66,13 +66,11 @@ protected:
         c.cmctmruobj.tm_scnd = 30;
         c.cmctmruobj.tm_scount = 3;
         c.dbstnms = teams;
-        // As the wizards fill it: a multi-round contest has five rounds at least and one
-        // limit, a relay one round and a limit a team; both have the organiser's offer.
+        // The body the wizards of group relay (14) and multi-round (15) contests send.
+        c.ownoffer = 100000;
         c.stdopmk = type == 15 ? 3 : 2;
-        c.ownoffer = 10000;
         c.rndcut = type == 15 ? 5 : 1;
-        for (qsizetype i = 0; i < (type == 14 ? teams.size() : 1); ++i)
-            c.rgslmtlst.append(TKQZRCsmCntRgsRstnInfo());
+        c.rgslmtlst = QList<TKQZRCsmCntRgsRstnInfo>(type == 14 ? teams.size() : 1);
         form->ContestLink()->bean().dSnd_CmC_AppCrt(c);
         if (!QTest::qWaitFor([&] { return local->custom().contests().size() == 1; }, 5000))
             return QString();

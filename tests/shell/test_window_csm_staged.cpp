@@ -2,16 +2,20 @@
 // window against the local server: a user creates a multi-round contest from the
 // hall's custom-contest menu, opens a staged contest's information dialog from the
 // contest area and registers; the server refuses him the stage's games, which only a
-// contest manager runs. A contest manager creates a staged contest from the menu and
-// registers a user by nickname from the management page.
+// contest manager runs. A contest manager creates a staged contest from the menu with a
+// grade limit set in the wizard's limit editor, opens the limit's popup from the
+// information dialog and registers a user by nickname from the management page.
 #include "CKQShellFixture.h"
 
 #include "area/CFmZRArea.h"
+#include "area/custom/CDlgCmRtLmtAsg.h"
+#include "area/custom/CDlgCmRtLmtInfo.h"
 #include "area/custom/CDlgCsmCtCrtWizard.h"
 #include "area/custom/CDlgCsmCtIFPlg.h"
 #include "beans/CKQGnrlContestBean.h"
 #include "contest/CKQZRCntAreaModel.h"
 #include "controls/CDialogSysInfoQuery.h"
+#include "core/CKQGoLogicDef.h"
 #include "controls/CKQWrdLabel.h"
 #include "kqserver/CKQLocalCustom.h"
 #include "lobby/CFrameHall.h"
@@ -21,6 +25,7 @@
 #include "support/KQMenuItems.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -44,7 +49,12 @@ protected:
         TKQDlgRpSkinIntface::setBoxRunner(&recordBox);
         g_boxes.clear();
     }
-    void TearDown() override { TKQDlgRpSkinIntface::setBoxRunner(nullptr); }
+    void TearDown() override
+    {
+        TKQDlgRpSkinIntface::setBoxRunner(nullptr);
+        TDlgCmRtLmtBase::setRunner(nullptr);
+        TDlgCmRtLmtInfoBase::setRunner(nullptr);
+    }
 
     void start(const QStringList& managers)
     {
@@ -157,10 +167,27 @@ TEST_F(CsmStagedWindowTest, AManagerCreatesAStagedContestAndRegistersAUser)
     ASSERT_NE(wiz, nullptr);
     wiz->Edt_FQ_CtNm->setText(QStringLiteral("Spring Ladder"));
     wiz->Edt_PrT_CtRdCut->setText(QStringLiteral("4"));
+    // A grade limit from the wizard's limit editor (grades 3 to 7).
+    wiz->Cbx_FQ_UsLmt[0]->setCurrentIndex(1);
+    emit wiz->Cbx_FQ_UsLmt[0]->activated(1);
+    ASSERT_TRUE(wiz->Btn_FQ_UsLmt[0]->isEnabled());
+    TDlgCmRtLmtBase::setRunner([](TDlgCmRtLmtBase& d) {
+        auto* s = qobject_cast<TDlgCmRtLmtScrAsg*>(&d);
+        if (!s)
+            return 2;
+        s->Cbx_MinLev->setCurrentIndex(2);
+        s->Cbx_MaxLev->setCurrentIndex(6);
+        s->SBtnOK->click();
+        return d.result();
+    });
+    QTest::mouseClick(wiz->Btn_FQ_UsLmt[0], Qt::LeftButton);
     QTest::mouseClick(wiz->Btn_Next, Qt::LeftButton);
     QTest::mouseClick(wiz->Btn_Next, Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] { return contestOfType(16); }, 5000)) << g_boxes.join("; ").toStdString();
     EXPECT_EQ(contestOfType(16)->owner, QStringLiteral("boss"));
+    ASSERT_EQ(contestOfType(16)->limits.size(), 1);
+    EXPECT_EQ(contestOfType(16)->limits[0].mark, 1);
+    EXPECT_EQ(contestOfType(16)->limits[0].dsc, (QStringList{"3", "7"}));
     const QString id = contestOfType(16)->id;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return form->ContestLink()->model().ZRCnt_Mng.cntlistmng.get_CsmContestInfo(id); }, 5000));
@@ -172,6 +199,17 @@ TEST_F(CsmStagedWindowTest, AManagerCreatesAStagedContestAndRegistersAUser)
             return dlg && dlg->isVisible();
         },
         5000));
+    // The limit's popup: the grade range the wizard set.
+    static QString shown;
+    shown.clear();
+    TDlgCmRtLmtInfoBase::setRunner([](TDlgCmRtLmtInfoBase& d) {
+        if (auto* s = qobject_cast<TDlgCmRtLmtScrInfo*>(&d))
+            shown = s->LbEdt_MinLev->text() + " - " + s->LbEdt_MaxLev->text();
+    });
+    ASSERT_TRUE(dlg->SBtn_BsIf_UsLmt->isVisible());
+    QTest::mouseClick(dlg->SBtn_BsIf_UsLmt, Qt::LeftButton);
+    EXPECT_EQ(shown, get_ScrLevelRngShowStr(3, 0) + " - " + get_ScrLevelRngShowStr(7, 0)) << "the grade popup opened";
+
     ASSERT_TRUE(dlg->SBtn_Lft_ToMng->isVisible());
     QTest::mouseClick(dlg->SBtn_Lft_ToMng, Qt::LeftButton);
     EXPECT_EQ(dlg->page(), 5);

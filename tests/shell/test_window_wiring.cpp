@@ -72,16 +72,18 @@ protected:
     }
 };
 
-// A hall item whose window comes later tells the user and leaves its name in the log.
+// A hall item whose window comes later tells the user and leaves its name in the log:
+// the user menu's Chinese-chess game request.
 TEST_F(WiringWindowTest, AnItemWithoutItsWindowSaysSo)
 {
     ASSERT_FALSE(HasFatalFailure());
-    QAction* create = kqMenuItem(form->hall()->csmContestMenu(), "Mn_CrtCt_PRT");
-    ASSERT_NE(create, nullptr);
+    QAction* apply = kqMenuItem(form->PopMenu_User, "MenuUs_AplyCCHS");
+    ASSERT_NE(apply, nullptr);
+    form->UsOpeMenu_rec.OPE_USERID = QStringLiteral("bob");
     boxes.clear();
-    create->trigger();
+    apply->trigger();
     EXPECT_EQ(boxTexts(), QStringList{TKQNotAvailable::text()});
-    EXPECT_EQ(TKQNotAvailable::history().last(), QStringLiteral("hallCreateCsmContest"));
+    EXPECT_EQ(TKQNotAvailable::history().last(), QStringLiteral("MenuUs_AplyCCHS"));
 }
 
 // Leaving a room tells the server even when the room's frame is gone already.

@@ -52,6 +52,16 @@ TKQLocalCustom::TContest* TKQLocalCustom::find(const QString& id)
     return nullptr;
 }
 
+void TKQLocalCustom::destroy(const QString& id)
+{
+    for (qsizetype i = 0; i < m_contests.size(); ++i)
+        if (m_contests[i].id == id) {
+            m_contests.removeAt(i);
+            break;
+        }
+    m_sendAll(3854, S(id).get());
+}
+
 TKQSERObjectPtr TKQLocalCustom::summary(const TContest& c) const
 {
     const QStringList p = c.id.split(QLatin1Char('~'));

@@ -149,6 +149,8 @@ public:
 
 private:
     TContest* find(const QString& id);
+    // Drops the contest and tells every user it is gone (3854).
+    void destroy(const QString& id);
     TKQSERObjectPtr summary(const TContest& c) const;
     TKQSERObjectPtr full(const TContest& c) const;
     static TKQSERObjectPtr pair(const TPair& p);

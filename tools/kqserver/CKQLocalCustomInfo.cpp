@@ -249,12 +249,7 @@ bool TKQLocalCustom::handleInfo(const QString& userId, qint32 op, const TKQGONET
             refuse(NotNow);
             return true;
         }
-        for (qsizetype i = 0; i < m_contests.size(); ++i)
-            if (m_contests[i].id == id) {
-                m_contests.removeAt(i);
-                break;
-            }
-        m_sendAll(3854, S(id).get());
+        destroy(id);
         return true;
     case kRoomDel:
         // The local server keeps no rooms of custom-contest games to delete.

@@ -154,12 +154,7 @@ bool TKQLocalCustom::handleStaged(const QString& userId, qint32 op, const TKQGON
             m_send(userId, 3855, Q(S(id), I(refusal ? refusal : NotNow)).get());
             return true;
         }
-        for (qsizetype i = 0; i < m_contests.size(); ++i)
-            if (m_contests[i].id == id) {
-                m_contests.removeAt(i);
-                break;
-            }
-        m_sendAll(3854, S(id).get());
+        destroy(id);
         return true;
     case kUserRgs: {
         const qint32 side = b.get<qint32>(1).value_or(0);

@@ -17,6 +17,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 TDlgCmRtLmtBase::Runner g_runner = nullptr;
 
@@ -84,6 +86,33 @@ int TDlgCmRtLmtBase::run(TDlgCmRtLmtBase& dlg)
 void TDlgCmRtLmtBase::setRunner(Runner r)
 {
     g_runner = r;
+}
+
+int TDlgCmRtLmtBase::editLimit(const TKQGOLangDic& lang, const TKQZRContestDftRuleObj& rule, qint32 csmctype,
+                               const TGroups& groups, TKQZRCsmCntRgsRstnInfo& limit, QWidget* parent)
+{
+    std::unique_ptr<TDlgCmRtLmtBase> dlg;
+    if (limit.csmctrgs_mark == 1) {
+        auto* d = new TDlgCmRtLmtScrAsg(lang, parent);
+        d->to_ShowAndSetData(&limit);
+        dlg.reset(d);
+    } else if (limit.csmctrgs_mark == 2) {
+        auto* d = new TDlgCmRtLmtGrpAsg(lang, groups ? groups() : QList<TKQZRCsmLmtGrpEdit::TGroup>(), parent);
+        d->to_ShowAndSetData(&limit);
+        dlg.reset(d);
+    } else if (limit.csmctrgs_mark == 3) {
+        auto* d = new TDlgCmRtLmtUIdAsg(lang, rule, parent);
+        d->to_ShowAndSetData(csmctype, &limit);
+        dlg.reset(d);
+    } else {
+        return 2;
+    }
+    const int result = run(*dlg);
+    if (result == 1) {
+        limit.csmctrgs_mark = dlg->rgslmtobj.csmctrgs_mark;
+        limit.csmctrgs_dsc = dlg->rgslmtobj.csmctrgs_dsc;
+    }
+    return result;
 }
 
 // ---- grade range ----

@@ -5,6 +5,8 @@
 #include "contest/CKQZRCsmLmtEditors.h"
 #include "controls/CSPanelSkinForm.h"
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +26,13 @@ public:
     using Runner = int (*)(TDlgCmRtLmtBase& dlg);
     static int run(TDlgCmRtLmtBase& dlg);
     static void setRunner(Runner r);
+
+    // The editor of the limit's mark (1 grade range, 2 groups, 3 named users) over parent,
+    // run as above: its result; 2 without an editor (mark 0 or unknown). On 1 the limit
+    // holds the edited mark and entries. The group list is asked for the group editor only.
+    using TGroups = std::function<QList<TKQZRCsmLmtGrpEdit::TGroup>()>;
+    static int editLimit(const TKQGOLangDic& lang, const TKQZRContestDftRuleObj& rule, qint32 csmctype,
+                         const TGroups& groups, TKQZRCsmCntRgsRstnInfo& limit, QWidget* parent);
 
     QLabel* SLbl_Note = nullptr;
     QPushButton* SBtnOK = nullptr;

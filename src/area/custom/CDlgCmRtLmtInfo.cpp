@@ -14,9 +14,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace {
 
 constexpr int kListWidth = 452;
+TDlgCmRtLmtInfoBase::Runner g_runner = nullptr;
 
 QFont sized(QFont f, int size, bool bold)
 {
@@ -52,6 +55,39 @@ TDlgCmRtLmtInfoBase::TDlgCmRtLmtInfoBase(const TKQGOLangDic& lang, const TKQGoUs
     SBtnOK->setText(lang.CAP_CLOSE);
     SBtnOK->setMinimumSize(90, 28);
     connect(SBtnOK, &QToolButton::clicked, this, &TDlgCmRtLmtInfoBase::SBtnOKClick);
+}
+
+void TDlgCmRtLmtInfoBase::showLimit(const TKQGOLangDic& lang, const TKQGoUserInfo* self,
+                                    TKQZRCsmInfoRules::TGroupOf groupOf, TIcon icon, const TKQZRCsmCntClrInfo& c,
+                                    const TKQZRCsmCntRgsRstnInfo& l)
+{
+    std::unique_ptr<TDlgCmRtLmtInfoBase> dlg;
+    switch (l.csmctrgs_mark) {
+    case 1:
+        dlg = std::make_unique<TDlgCmRtLmtScrInfo>(lang, self);
+        break;
+    case 2:
+        dlg = std::make_unique<TDlgCmRtLmtGrpInfo>(lang, self, std::move(groupOf), std::move(icon));
+        break;
+    case 3:
+        dlg = std::make_unique<TDlgCmRtLmtUIdInfo>(lang, self);
+        break;
+    default:
+        return;
+    }
+    dlg->to_ShowData(&c, &l);
+    if (g_runner) {
+        g_runner(*dlg);
+        return;
+    }
+    dlg->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    TSPanelSkinForm::set_DlgInScreenCenter(dlg.get());
+    dlg->exec();
+}
+
+void TDlgCmRtLmtInfoBase::setRunner(Runner r)
+{
+    g_runner = r;
 }
 
 void TDlgCmRtLmtInfoBase::setNote(const QString& text, bool inside)

@@ -24,6 +24,13 @@ public:
     virtual void to_ShowData(const TKQZRCsmCntClrInfo* csmobj, const TKQZRCsmCntRgsRstnInfo* lmobj) = 0;
     void SBtnOKClick() { done(1); }
 
+    // The popup of the limit's mark (1 grade range, 2 groups, 3 named users) for contest
+    // c, modal, on top and centred; nothing for another mark. Tests replace the run.
+    static void showLimit(const TKQGOLangDic& lang, const TKQGoUserInfo* self, TKQZRCsmInfoRules::TGroupOf groupOf,
+                          TIcon icon, const TKQZRCsmCntClrInfo& c, const TKQZRCsmCntRgsRstnInfo& l);
+    using Runner = void (*)(TDlgCmRtLmtInfoBase& dlg);
+    static void setRunner(Runner r);
+
     QLabel* Lbl_Note = nullptr;
     QToolButton* SBtnOK = nullptr;
 

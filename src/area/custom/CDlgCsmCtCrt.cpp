@@ -427,28 +427,10 @@ void TDlgCsmCtCrtBase::limitChanged(QComboBox* box, TKQZRCsmCntRgsRstnInfo& lim,
 
 int TDlgCsmCtCrtBase::ShowDlg_CsmCtRgsAsg(TKQZRCsmCntRgsRstnInfo* rgsif)
 {
-    if (!rgsif || rgsif->csmctrgs_mark < 1 || rgsif->csmctrgs_mark > 3)
+    if (!rgsif)
         return 2;
-    std::unique_ptr<TDlgCmRtLmtBase> dlg;
-    if (rgsif->csmctrgs_mark == 1) {
-        auto* d = new TDlgCmRtLmtScrAsg(m_lang, this);
-        d->to_ShowAndSetData(rgsif);
-        dlg.reset(d);
-    } else if (rgsif->csmctrgs_mark == 2) {
-        auto* d = new TDlgCmRtLmtGrpAsg(m_lang, m_host.crt_Groups(), this);
-        d->to_ShowAndSetData(rgsif);
-        dlg.reset(d);
-    } else {
-        auto* d = new TDlgCmRtLmtUIdAsg(m_lang, m_rules.rule(), this);
-        d->to_ShowAndSetData(m_type, rgsif);
-        dlg.reset(d);
-    }
-    const int result = TDlgCmRtLmtBase::run(*dlg);
-    if (result == 1) {
-        rgsif->csmctrgs_mark = dlg->rgslmtobj.csmctrgs_mark;
-        rgsif->csmctrgs_dsc = dlg->rgslmtobj.csmctrgs_dsc;
-    }
-    return result;
+    return TDlgCmRtLmtBase::editLimit(
+        m_lang, m_rules.rule(), m_type, [this] { return m_host.crt_Groups(); }, *rgsif, this);
 }
 
 void TDlgCsmCtCrtBase::set_OpeStepIdx(int page)

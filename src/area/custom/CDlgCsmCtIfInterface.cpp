@@ -707,29 +707,10 @@ void TDlgCsmCtIfInterface::doShowDlg_RgsLmt(int index)
         boxMessage(m_lang.USGP_CNT_SCRDATALOSE);
         return;
     }
-    const TKQZRCsmCntRgsRstnInfo& l = c->zrcsmct_rrgslist.at(index);
-    std::unique_ptr<TDlgCmRtLmtInfoBase> dlg;
-    const TKQGoUserInfo* me = m_host.info_User();
-    switch (l.csmctrgs_mark) {
-    case 1:
-        dlg = std::make_unique<TDlgCmRtLmtScrInfo>(m_lang, me);
-        break;
-    case 2:
-        dlg = std::make_unique<TDlgCmRtLmtGrpInfo>(
-            m_lang, me,
-            [this](qint32 gpid, QString& name, qint32& logo) { return m_host.info_Group(gpid, name, logo); },
-            [this](qint32 idx) { return m_host.info_ListIcon(idx); });
-        break;
-    case 3:
-        dlg = std::make_unique<TDlgCmRtLmtUIdInfo>(m_lang, me);
-        break;
-    default:
-        return;
-    }
-    dlg->to_ShowData(c, &l);
-    dlg->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    TSPanelSkinForm::set_DlgInScreenCenter(dlg.get());
-    dlg->exec();
+    TDlgCmRtLmtInfoBase::showLimit(
+        m_lang, m_host.info_User(),
+        [this](qint32 gpid, QString& name, qint32& logo) { return m_host.info_Group(gpid, name, logo); },
+        [this](qint32 idx) { return m_host.info_ListIcon(idx); }, *c, c->zrcsmct_rrgslist.at(index));
 }
 
 // ---- exports ----

@@ -1,11 +1,20 @@
 #include "shell/links/CKQCsmStagedLink.h"
 
+#include "area/custom/CDlgCmRtLmtAsg.h"
+#include "area/custom/CDlgCmRtLmtInfo.h"
 #include "area/custom/CDlgCsmCtCrtWizard.h"
 #include "area/custom/CDlgCsmCtIFPlg.h"
 #include "core/CKQGoUserInfo.h"
 #include "resources/CKQGOLangDic.h"
-#include "roomkit/host/CKQNotAvailable.h"
 #include "shell/links/CKQContestLink.h"
+
+namespace {
+// The registry id of the wizard of a type (14, 15 or 16).
+qint32 wizardId(qint32 cttype)
+{
+    return cttype == 14 ? TDlgCsmCtCrtGpg::DlgId : cttype == 15 ? TDlgCsmCtCrtPrT::DlgId : TDlgCsmCtCrtPlg::DlgId;
+}
+} // namespace
 
 TKQCsmStagedLink::TKQCsmStagedLink(IKQCsmStagedLinkHost& host) : m_host(host) {}
 
@@ -24,10 +33,7 @@ QWidget* TKQCsmStagedLink::openWizard(qint32 cttype)
         m_host.showMessage(m_host.lang().get_TextByKey(QStringLiteral("USGP_CNT_SCRDATALOSE")));
         return nullptr;
     }
-    const qint32 id = cttype == 14   ? TDlgCsmCtCrtGpg::DlgId
-                      : cttype == 15 ? TDlgCsmCtCrtPrT::DlgId
-                                     : TDlgCsmCtCrtPlg::DlgId;
-    return m_host.showRegisteredDialog(id, [this, cttype, rule]() -> QWidget* {
+    return m_host.showRegisteredDialog(wizardId(cttype), [this, cttype, rule]() -> QWidget* {
         if (cttype == 14)
             return new TDlgCsmCtCrtGpg(*this, *rule);
         if (cttype == 15)
@@ -84,10 +90,14 @@ qint64 TKQCsmStagedLink::wiz_Copper() const
     return u ? u->omny_copp : 0;
 }
 
-bool TKQCsmStagedLink::wiz_EditLimit(qint32, TKQZRCsmCntRgsRstnInfo&)
+bool TKQCsmStagedLink::wiz_EditLimit(qint32 cttype, TKQZRCsmCntRgsRstnInfo& limit)
 {
-    TKQNotAvailable::tell("registration limit editor");
-    return false;
+    const TKQZRContestDftRuleObj* rule = m_host.contestRules();
+    if (!rule || cttype < 14 || cttype > 16)
+        return false;
+    return TDlgCmRtLmtBase::editLimit(
+               m_host.lang(), *rule, cttype, [this] { return m_host.groupList(); }, limit,
+               m_host.registeredDialog(wizardId(cttype))) == 1;
 }
 
 void TKQCsmStagedLink::wiz_Create(const TKQZRCsmCreation& crt)
@@ -211,9 +221,12 @@ void TKQCsmStagedLink::plg_OfferMoney(const QString& text)
         d->Show_SugBuyMnyDlg(text);
 }
 
-void TKQCsmStagedLink::plg_ShowLimit(const TKQZRCsmCntClrInfo&, const TKQZRCsmCntRgsRstnInfo&)
+void TKQCsmStagedLink::plg_ShowLimit(const TKQZRCsmCntClrInfo& rec, const TKQZRCsmCntRgsRstnInfo& limit)
 {
-    TKQNotAvailable::tell("registration limit view");
+    TDlgCmRtLmtInfoBase::showLimit(
+        m_host.lang(), m_host.ownUser(),
+        [this](qint32 gpid, QString& name, qint32& logo) { return m_host.group(gpid, name, logo); },
+        [this](qint32 idx) { return m_host.listIcon(idx); }, rec, limit);
 }
 
 void TKQCsmStagedLink::plg_Deleted()

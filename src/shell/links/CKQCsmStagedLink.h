@@ -6,8 +6,10 @@
 // contest it shows. It stands in the contest link's custom-contest sink: every reply
 // goes on to the next sink (the organiser's console) first.
 #include "area/custom/CKQCsmStagedHost.h"
+#include "contest/CKQZRCsmLmtEditors.h"
 #include "protocol/CKQTrsReceivers.h"
 
+#include <QImage>
 #include <functional>
 
 class QWidget;
@@ -37,6 +39,12 @@ public:
     virtual QString errorText(qint32 code) const = 0;
     // The rooms of the games (by game id) the hall lists.
     virtual QList<qint32> roomsOfGames(const QStringList& gmids) const = 0;
+    // Every group of the service's group list (for the group limit's editor).
+    virtual QList<TKQZRCsmLmtGrpEdit::TGroup> groupList() const = 0;
+    // A listed group's name and logo; false when not listed.
+    virtual bool group(qint32 gpid, QString& name, qint32& logo) const = 0;
+    // A picture of the small list icons (users, logos).
+    virtual QImage listIcon(qint32 idx) const = 0;
 };
 
 class TKQCsmStagedLink : public TKQGnrlCustomContestReceiver,

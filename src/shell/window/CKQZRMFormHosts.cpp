@@ -769,6 +769,27 @@ private:
     TZRMForm& m_form;
 };
 
+// The group list of the group link, as the custom-contest limit dialogs use it.
+QList<TKQZRCsmLmtGrpEdit::TGroup> csmGroupList(TZRMForm& form)
+{
+    QList<TKQZRCsmLmtGrpEdit::TGroup> out;
+    if (TKQGroupLink* g = form.GroupLink())
+        for (const KQUsGrp_GrpInfo* info : g->groups().get_GroupList())
+            out.append({info->zrgrp_id, info->zrgrp_name});
+    return out;
+}
+
+bool csmGroup(TZRMForm& form, qint32 gpid, QString& name, qint32& logo)
+{
+    const TKQGroupLink* g = form.GroupLink();
+    const KQUsGrp_GrpInfo* info = g ? g->get_OneGroupClrInfo(gpid) : nullptr;
+    if (!info)
+        return false;
+    name = info->zrgrp_name;
+    logo = g->get_GroupLogoImgidx(gpid);
+    return true;
+}
+
 class TKQZRMFormCsmHost final : public IKQCsmLinkHost
 {
 public:
@@ -796,14 +817,7 @@ public:
             m_form.do_SysWaitDlg_Close(true);
     }
     void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
-    QList<TKQZRCsmLmtGrpEdit::TGroup> groupList() const override
-    {
-        QList<TKQZRCsmLmtGrpEdit::TGroup> out;
-        if (TKQGroupLink* g = m_form.GroupLink())
-            for (const KQUsGrp_GrpInfo* info : g->groups().get_GroupList())
-                out.append({info->zrgrp_id, info->zrgrp_name});
-        return out;
-    }
+    QList<TKQZRCsmLmtGrpEdit::TGroup> groupList() const override { return csmGroupList(m_form); }
     QImage chessIcon(qint32 chess) const override
     {
         const TKQGoResourceMIX* res = m_form.RES_MIX();
@@ -834,16 +848,7 @@ public:
         const QSet<QString> ids(gmids.begin(), gmids.end());
         return hall && hall->get_RoomNumLst_ByGmid(&ids, &rooms);
     }
-    bool group(qint32 gpid, QString& name, qint32& logo) const override
-    {
-        const TKQGroupLink* g = m_form.GroupLink();
-        const KQUsGrp_GrpInfo* info = g ? g->get_OneGroupClrInfo(gpid) : nullptr;
-        if (!info)
-            return false;
-        name = info->zrgrp_name;
-        logo = g->get_GroupLogoImgidx(gpid);
-        return true;
-    }
+    bool group(qint32 gpid, QString& name, qint32& logo) const override { return csmGroup(m_form, gpid, name, logo); }
     QImage listIcon(qint32 idx) const override { return m_form.IMGLIST_ICONS.icon(idx); }
     QImage chessIcon(qint32 chstype) const override { return m_form.IMGLIST_ICONS.icon(get_CntChsTypeIcon(chstype)); }
     void showMessage(const QString& text) override { m_form.Show_KQFMsgDlg(text); }
@@ -883,6 +888,9 @@ public:
             hall->get_RoomNumLst_ByGmid(&ids, &rooms);
         return rooms;
     }
+    QList<TKQZRCsmLmtGrpEdit::TGroup> groupList() const override { return csmGroupList(m_form); }
+    bool group(qint32 gpid, QString& name, qint32& logo) const override { return csmGroup(m_form, gpid, name, logo); }
+    QImage listIcon(qint32 idx) const override { return m_form.IMGLIST_ICONS.icon(idx); }
 
 private:
     TZRMForm& m_form;
