@@ -4,6 +4,8 @@
 
 #include "CKQLocalWire.h"
 
+#include <QtEndian>
+
 using namespace KQWire;
 
 namespace {
@@ -17,13 +19,92 @@ constexpr qint32 kByoYomiTime = 30;
 constexpr qint32 kByoYomiCount = 3;
 } // namespace
 
+// The 26 values in order, for either writer below.
+template <class W>
+void TKQLocalUser::writeFields(W& w) const
+{
+    w.s(id);
+    w.s(nick);
+    w.i(level);
+    w.i(12);
+    w.i(8);
+    w.b(true);
+    w.i(chessLevel);
+    w.i(3);
+    w.i(2);
+    w.b(true);
+    w.i(chessLevel);
+    w.i(1);
+    w.i(1);
+    w.b(true);
+    w.i(act);
+    w.s(typeFlags);
+    w.i(0);
+    w.i(group);
+    w.s(QStringLiteral("127.0.0.1"));
+    w.s(QStringLiteral("1"));
+    w.i(1);
+    w.b(true);
+    w.i(1500);
+    w.i(1500);
+    w.i(1500);
+    w.b(true);
+}
+
+namespace {
+
+// Builds the record as a Sequence of wire values.
+struct TTreeWriter
+{
+    TKQSERPtr<TKQGONETSERSequenceObject> seq = std::make_unique<TKQGONETSERSequenceObject>();
+    void i(qint32 v) { seq->append(I(v)); }
+    void b(bool v) { seq->append(B(v)); }
+    void s(const QString& v) { seq->append(S(v)); }
+};
+
+// Writes the record's encoded bytes, as the Sequence above encodes.
+struct TByteWriter
+{
+    QByteArray& out;
+    void head(quint8 tag, qint32 length)
+    {
+        out.append(char(tag));
+        TKQGONETSERObject::appendInt32(out, length);
+    }
+    void i(qint32 v)
+    {
+        head(KQWireTag::Integer, 4);
+        TKQGONETSERObject::appendInt32(out, v);
+    }
+    void b(bool v)
+    {
+        head(KQWireTag::Boolean, 1);
+        out.append(char(v ? 1 : 0));
+    }
+    void s(const QString& v)
+    {
+        const QByteArray utf8 = v.toUtf8();
+        head(KQWireTag::String, qint32(utf8.size()));
+        out.append(utf8);
+    }
+};
+
+} // namespace
+
 TKQSERObjectPtr TKQLocalUser::wire() const
 {
-    auto seq = Q(S(id), S(nick), I(level), I(12), I(8), B(true), I(chessLevel), I(3), I(2), B(true), I(chessLevel),
-                 I(1), I(1), B(true), I(act), S(typeFlags), I(0), I(group), S(QStringLiteral("127.0.0.1")),
-                 S(QStringLiteral("1")), I(1), B(true), I(1500), I(1500), I(1500));
-    seq->append(B(true));
-    return seq;
+    TTreeWriter w;
+    writeFields(w);
+    return std::move(w.seq);
+}
+
+void TKQLocalUser::appendWire(QByteArray& out) const
+{
+    const qsizetype start = out.size();
+    TByteWriter w{out};
+    w.head(KQWireTag::Sequence, 0);
+    writeFields(w);
+    qToBigEndian<qint32>(qint32(out.size() - start - KQ_WIRE_HEADER_SIZE), out.data() + start + 1);
 }
 
 TKQSERObjectPtr TKQLocalRoom::wire(const QMap<QString, TKQLocalUser>& known) const

@@ -41,6 +41,12 @@ struct TKQLocalUser
     QString typeFlags = QStringLiteral("000000"); // user-type flags (the group role at 2 to 4)
     // The user's record as the hall lists carry it (26 values).
     TKQSERObjectPtr wire() const;
+    // The same record's encoded bytes, written straight out (the login answer of a big hall).
+    void appendWire(QByteArray& out) const;
+
+private:
+    template <class W>
+    void writeFields(W& w) const;
 };
 
 // Room status values the server uses.

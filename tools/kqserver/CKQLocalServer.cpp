@@ -6,6 +6,7 @@
 #include "protocol/CKQTrsBodyReader.h"
 
 #include <QDate>
+#include <QtEndian>
 #include <QFileInfo>
 
 using namespace KQWire;
@@ -509,19 +510,47 @@ void TKQLocalServer::onLogin(TSession& s, const TKQGONETSERMessage& m)
 
 void TKQLocalServer::sendLoginInformation(TSession& s)
 {
-    auto all = Q(m_hall.users[s.userId].wire());
-    QList<const TKQLocalUser*> later;
+    // The users are written straight into the frames (a big hall's answer is hundreds of
+    // thousands of records): the list first, the own user at its head, then the others one
+    // message each, all in one write.
+    if (!s.socket || s.closed || m_opt.silent)
+        return;
+    QByteArray list;
+    list.append(char(KQWireTag::Sequence));
+    TKQGONETSERObject::appendInt32(list, 0);
+    m_hall.users[s.userId].appendWire(list);
+    int listed = 1;
+    QByteArray bytes;
+    QByteArray one;
+    const TFramer single(T_BROADCAST, 105);
     for (const TKQLocalUser& u : std::as_const(m_hall.users)) {
         if (u.id == s.userId)
             continue;
-        if (all->count() < kMaxListUsers)
-            all->append(u.wire());
-        else
-            later << &u;
+        if (listed < kMaxListUsers) {
+            u.appendWire(list);
+            ++listed;
+            continue;
+        }
+        if (bytes.isEmpty())
+            bytes.reserve(qsizetype(m_hall.users.size() - listed) * (list.size() / listed + 40));
+        one.clear();
+        u.appendWire(one);
+        single.append(bytes, one);
     }
-    send(s, T_BROADCAST, 101, std::move(all));
-    for (const TKQLocalUser* u : std::as_const(later))
-        send(s, T_BROADCAST, 105, u->wire());
+    qToBigEndian<qint32>(qint32(list.size() - KQ_WIRE_HEADER_SIZE), list.data() + 1);
+    QByteArray all;
+    TFramer(T_BROADCAST, 101).append(all, list);
+    if (m_log) {
+        log(QStringLiteral("send %1 %2:101 <%3 users>").arg(s.userId).arg(T_BROADCAST).arg(listed));
+        if (!bytes.isEmpty())
+            log(QStringLiteral("send %1 %2:105 <%3 users, one message each>")
+                    .arg(s.userId)
+                    .arg(T_BROADCAST)
+                    .arg(m_hall.users.size() - listed));
+    }
+    s.socket->write(all);
+    if (!bytes.isEmpty())
+        s.socket->write(bytes);
     onSettingsAsked(s, TKQGONETSERMessage());
     auto rooms = std::make_unique<TKQGONETSERSequenceObject>();
     for (const TKQLocalRoom& r : std::as_const(m_hall.rooms))

@@ -4,6 +4,7 @@
 
 #include <QStringDecoder>
 #include <QStringList>
+#include <QtEndian>
 #include <zlib.h>
 
 namespace KQWire {
@@ -59,6 +60,19 @@ TKQSERObjectPtr withElement(const TKQGONETSERObject* v, int i, TKQSERObjectPtr v
 QByteArray frame(qint32 msgType, qint32 operation, TKQSERObjectPtr body)
 {
     return TKQGONETSERMessage::make(msgType, operation, std::move(body))->create_NETMessage();
+}
+
+void TFramer::append(QByteArray& out, QByteArrayView encodedBody) const
+{
+    // The shell ends in its Null body and Null attachment, five bytes each.
+    static constexpr qsizetype kTail = 2 * KQ_WIRE_HEADER_SIZE;
+    const qsizetype start = out.size();
+    out.append(QByteArrayView(m_shell).first(m_shell.size() - kTail));
+    out.append(encodedBody);
+    out.append(QByteArrayView(m_shell).last(KQ_WIRE_HEADER_SIZE));
+    const qint32 seqLen = qint32(out.size() - start) - KQ_FRAME_PREFIX_SIZE;
+    qToBigEndian<qint32>(seqLen, out.data() + start);
+    qToBigEndian<qint32>(seqLen - KQ_WIRE_HEADER_SIZE, out.data() + start + KQ_FRAME_PREFIX_SIZE + 1);
 }
 
 QString describe(const TKQGONETSERObject* v)

@@ -70,6 +70,17 @@ std::optional<qint32> roomOf(const TKQGONETSERObject* body);
 
 // The frame of a message: type, head [I operation], body, Null attachment.
 QByteArray frame(qint32 msgType, qint32 operation, TKQSERObjectPtr body);
+// Frames of one type and operation around bodies whose encoded bytes are already written
+// (the same bytes as frame() with that body).
+class TFramer
+{
+public:
+    TFramer(qint32 msgType, qint32 operation) : m_shell(frame(msgType, operation, N())) {}
+    void append(QByteArray& out, QByteArrayView encodedBody) const;
+
+private:
+    QByteArray m_shell; // the frame with a Null body
+};
 
 // One value as readable text: numbers, quoted texts (long ones cut), true/false,
 // null, [a, b] for Sequences, <n bytes> for raw bytes.
