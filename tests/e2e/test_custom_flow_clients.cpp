@@ -106,6 +106,8 @@ TEST_F(CustomFlowClients, ASeriesMatchIsCreatedJoinedFromTheAreaAndStarted)
             8000))
             << button << "\n"
             << ann->all().toStdString();
-    // The random pairing from the console stops the run here for now: after the start
-    // the console answers "csm pair" with "the data of this row is not complete".
+    // The console's pairing stops the run here for now: a series match never takes the
+    // random pairing (its record refuses pairing operations), the console turns to the
+    // pairing editor, and there is no editor of series matches: "csm pair" gets "the data
+    // of this row is not complete".
 }
