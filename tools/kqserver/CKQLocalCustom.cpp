@@ -104,7 +104,13 @@ TKQSERObjectPtr TKQLocalCustom::full(const TContest& c) const
     s->append(I(c.type == 13 || c.type == 16 ? (c.regOpen ? 1 : 2) : 0));
     s->append(I(c.validation));
     s->append(Q(I(c.tm[0]), I(c.tm[1]), I(c.tm[2]), I(c.tm[3])));
-    s->append(Q(B(false), B(false), Q(Q(I(1), I(qint32(qMin<qint64>(c.fund, 2000000000))), I(0)))));
+    // The rewards the wizard set; a contest made without them pays its fund to the first.
+    auto rewards = Q();
+    for (const QList<qint32>& r : c.rewards)
+        rewards->append(Q(I(r.value(0)), I(r.value(1)), I(r.value(2))));
+    if (c.rewards.isEmpty())
+        rewards->append(Q(I(1), I(qint32(qMin<qint64>(c.fund, 2000000000))), I(0)));
+    s->append(Q(B(false), B(false), std::move(rewards)));
     s->append(textList(c.teams));
     s->append(limitsOf(c));
     s->append(injectionsOf(c));

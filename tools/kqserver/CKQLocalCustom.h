@@ -87,6 +87,7 @@ public:
         qint32 minimum = 0;
         qint32 rounds = 1; // games of a series match
         qint32 tm[4] = {900, 0, 30, 3};
+        QList<QList<qint32>> rewards; // the wizard's reward rows: rank, copper, diamonds
         QStringList teams;
         QList<TUser> users;
         QList<TPair> now, history;

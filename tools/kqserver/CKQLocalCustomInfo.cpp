@@ -99,6 +99,12 @@ void TKQLocalCustom::readCreationExtras(TContest& c, const TKQGONETSERObject* bo
             l.dsc << dsc.get<QString>(k).value_or(QString());
         c.limits.append(l);
     }
+    const TKQTrsBodyReader rewards = b.sub(18).sub(2);
+    for (int i = 0; i < rewards.count(); ++i) {
+        const TKQTrsBodyReader row = rewards.sub(i);
+        c.rewards.append(
+            {row.get<qint32>(0).value_or(0), row.get<qint32>(1).value_or(0), row.get<qint32>(2).value_or(0)});
+    }
     const int sides = c.type == 14 ? qBound(2, int(c.teams.size()), 4) : c.type <= 13 ? 2 : 1;
     while (c.limits.size() < sides)
         c.limits.append(TLimit{});

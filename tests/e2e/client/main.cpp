@@ -89,6 +89,10 @@
 #include "controls/CDialogSysInfoQuery.h"
 #include "area/CFmZRArea.h"
 #include "area/custom/CDlgCsmCntManage.h"
+#include "area/custom/CDlgCsmCtCrt.h"
+#include "area/custom/CDlgCsmCtIfTwoSide.h"
+#include "shell/links/CKQCsmCrtLink.h"
+#include "shell/links/CKQCsmInfoLink.h"
 #include "shell/dialogs/CDlgSmallDlgs.h"
 #include "shell/links/CKQCsmLink.h"
 #include "area/CKQZRAreaLayout.h"
@@ -1321,17 +1325,43 @@ private:
     // page=<the console's page> games=<rows of the game list> entries=<status/winner of
     // each pairing of the current round in the full record> standings=<id:wins-losses-
     // draws-score of each registrant>".
+    // "csm create <name>" (the hall's custom-contest menu item of series matches; the
+    // wizard's two pages filled with the name, a note and no rewards), "csm close" and
+    // "csm begin" (the first page's "stop registration" and "start the contest"), "csm pair" (the pairing page's random pairing).
     void csmCommand(const QStringList& w)
     {
-        if (w[1] == QLatin1String("open")) {
+        if (w[1] == QLatin1String("open") || w[1] == QLatin1String("create")) {
+            const QString item =
+                w[1] == QLatin1String("open") ? QStringLiteral("Mn_CsmCt_Mng") : QStringLiteral("Mn_CrtCt_FQ");
             if (QMenu* menu = m_form.hall() ? m_form.hall()->csmContestMenu() : nullptr)
-                if (auto* manage = menu->findChild<QAction*>(QStringLiteral("Mn_CsmCt_Mng")))
-                    manage->trigger();
+                if (auto* action = menu->findChild<QAction*>(item))
+                    action->trigger();
+            if (w[1] == QLatin1String("open") || w.size() < 3 || !m_form.CsmLink())
+                return;
+            TDlgCsmCtCrtBase* wizard = m_form.CsmLink()->creation().wizard(11);
+            if (!wizard)
+                return;
+            wizard->Edt_FQ_CtNm->setText(w.mid(2).join(QLatin1Char(' ')));
+            wizard->Mo_FQ_Note->setPlainText(QStringLiteral("One game a side."));
+            wizard->Btn_Next->click();
+            wizard->CkBx_RwdFbd->setChecked(false);
+            wizard->Btn_Next->click();
             return;
         }
         TDlgCsmCntManage* dlg = m_form.CsmLink() ? m_form.CsmLink()->console() : nullptr;
         if (!dlg)
             return;
+        if (w[1] == QLatin1String("begin") || w[1] == QLatin1String("close")) {
+            dlg->sel_LftToolBtn(1);
+            (w[1] == QLatin1String("begin") ? dlg->SBtn_BsMng_CtStart : dlg->SBtn_BsMng_RgsStop)->click();
+            return;
+        }
+        if (w[1] == QLatin1String("pair")) {
+            dlg->sel_LftToolBtn(4);
+            dlg->Rbtn_VtbOpe_SysRnd->setChecked(true);
+            dlg->SBtn_SelfOpeUsGmOdr->click();
+            return;
+        }
         QToolButton* button = w[1] == QLatin1String("rooms")    ? dlg->SBtn_GmMng_CrtGmRm
                               : w[1] == QLatin1String("revoke") ? dlg->SBtn_GmMng_RvkGmRm
                               : w[1] == QLatin1String("start")  ? dlg->SBtn_GmMng_GmReady
@@ -1367,9 +1397,66 @@ private:
         }
     }
 
+    // The information dialog of a series match: "csminfo open <caption>" (a double click
+    // on that row of the area's custom list), "csminfo register <1|2>" (the side chosen,
+    // then "register"), "csminfo refresh" (the dialog's refresh button) and "csminfo state",
+    // which reports "csminfo id=<contest> sides=<registrants of side A>/<of side B>
+    // games=<rows of the game list> entries=<status/winner of each game the dialog shows>".
+    void csminfoCommand(const QStringList& w)
+    {
+        if (w[1] == QLatin1String("open") && w.size() > 2) {
+            auto* area = qobject_cast<TFmZRArea*>(m_form.get_AreaFrame());
+            if (!area)
+                return;
+            const QString caption = w.mid(2).join(QLatin1Char(' '));
+            m_form.PageControl_Main()->setCurrentWidget(area->parentWidget());
+            area->press_Tab(TKQZRAreaLayout::shCsm);
+            QApplication::processEvents();
+            QTreeWidget* custom = area->list(TKQZRAreaLayout::shCsm);
+            for (int i = 0; i < custom->topLevelItemCount(); ++i)
+                for (int c = 0; c < custom->columnCount(); ++c)
+                    if (custom->topLevelItem(i)->text(c) == caption) {
+                        custom->scrollToItem(custom->topLevelItem(i));
+                        const QPoint at = custom->visualItemRect(custom->topLevelItem(i)).center();
+                        QTest::mouseClick(custom->viewport(), Qt::LeftButton, {}, at);
+                        QTest::mouseDClick(custom->viewport(), Qt::LeftButton, {}, at);
+                        return;
+                    }
+            return;
+        }
+        auto* dlg =
+            m_form.CsmInfoLink() ? qobject_cast<TDlgCsmCtIfTwoSide*>(m_form.CsmInfoLink()->dialogOfType(11)) : nullptr;
+        if (!dlg || !dlg->isVisible())
+            return;
+        if (w[1] == QLatin1String("register") && w.size() > 2) {
+            (w[2] == QLatin1String("2") ? dlg->RBtn_Rgs_2 : dlg->RBtn_Rgs_1)->click();
+            dlg->SBtn_BsIf_Rgs->click();
+        } else if (w[1] == QLatin1String("refresh")) {
+            dlg->SBtn_Lft_ReFresh->click();
+        } else if (w[1] == QLatin1String("state")) {
+            QStringList entries;
+            int games = 0;
+            if (auto* list = dlg->findChild<QTreeWidget*>(QStringLiteral("LstVw_VtbIf")))
+                games = list->topLevelItemCount();
+            if (const TKQZRCsmCntClrInfo* full = dlg->csmcnt_obj())
+                for (const TKQZRCntUsVsTableInfo& e : full->zrcsmct_nowvtlist)
+                    entries << QStringLiteral("%1/%2").arg(e.usvt_gmstus).arg(e.usvt_winner);
+            say(QStringLiteral("csminfo id=%1 sides=%2/%3 games=%4 entries=%5")
+                    .arg(dlg->get_CsmCntSeqId())
+                    .arg(dlg->LstVw_UsIf_RgsLstA->topLevelItemCount())
+                    .arg(dlg->LstVw_UsIf_RgsLstB->topLevelItemCount())
+                    .arg(games)
+                    .arg(entries.join(QLatin1Char(','))));
+        }
+    }
+
     void command(const QStringList& w)
     {
         const QString& c = w[0];
+        if (c == QLatin1String("csminfo") && w.size() > 1) {
+            csminfoCommand(w);
+            return;
+        }
         if (c == QLatin1String("csm") && w.size() > 1) {
             csmCommand(w);
             return;
