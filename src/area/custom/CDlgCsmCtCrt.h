@@ -38,7 +38,7 @@ public:
     // Validate one page: true when it may be left; on false a message was shown.
     bool chk_StpData_1();
     virtual bool chk_StpData_2();
-    virtual bool chk_StpData_3() { return true; }
+    virtual bool chk_StpData_3() = 0;
     // Every check, then the request; the wizard hides until the answer.
     void do_CreateCnt();
     // Opens the limit editor of the limit's kind; its modal result (2 when none).
@@ -101,7 +101,8 @@ protected:
     // Builds the pages in order; derived wizards add their own.
     void build();
     virtual void buildRewards(QWidget* page2, QGridLayout* g, int row) = 0;
-    virtual void addPages() {}
+    // The pages after the second.
+    virtual void addPages() = 0;
     // Shows a page's check result; false when it failed.
     bool shown(const TKQZRCsmCrtRules::TCheck& c);
     QLineEdit* moneyEdit(const QString& name, const QString& text, QWidget* parent);
@@ -136,8 +137,11 @@ class TDlgCsmCtCrtFQ : public TDlgCsmCtCrtBase
 public:
     static constexpr qint32 DlgId = 60;
     explicit TDlgCsmCtCrtFQ(IKQCsmCrtHost& host, QWidget* parent = nullptr);
+    // Two pages: nothing beyond the second to check.
+    bool chk_StpData_3() override { return true; }
 
 protected:
+    void addPages() override {}
     void buildRewards(QWidget* page2, QGridLayout* g, int row) override;
     void readRewards(TKQZRCsmCrtEntries& e) const override;
 };
@@ -167,9 +171,12 @@ class TDlgCsmCtCrtGdb : public TDlgCsmCtCrtBase
 public:
     static constexpr qint32 DlgId = 62;
     explicit TDlgCsmCtCrtGdb(IKQCsmCrtHost& host, QWidget* parent = nullptr);
+    // Two pages: nothing beyond the second to check.
+    bool chk_StpData_3() override { return true; }
     void selectScheme(bool group);
 
 protected:
+    void addPages() override {}
     void buildRewards(QWidget* page2, QGridLayout* g, int row) override;
     void readRewards(TKQZRCsmCrtEntries& e) const override;
     QString forfeitText() const override;

@@ -35,6 +35,8 @@ public:
     bool isdo_cbxijtsh = true;
 
 protected:
+    // The subsidy buttons are the group two-side cup's alone.
+    void to_SetMngVdBtns() override {}
     void fillContest(const TKQZRCsmCntClrInfo& c) override;
     void set_RgsSelEnabled(bool isenb) override;
     void reFresh_IjtInfo() override;

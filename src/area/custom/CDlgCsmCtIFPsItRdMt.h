@@ -27,6 +27,8 @@ public:
     QWidget* Pnl_VtbRmMng_Hs = nullptr;
 
 protected:
+    // The subsidy buttons are the group two-side cup's alone.
+    void to_SetMngVdBtns() override {}
     void fillContest(const TKQZRCsmCntClrInfo& c) override;
     void set_RgsSelEnabled(bool) override {}
     void reFresh_IjtInfo() override;

@@ -88,7 +88,7 @@ protected:
     void setMarkNames(const QStringList& names);
     virtual void set_MURgsSideLook();
     // The subsidy buttons by stage and validation state (the group two-side dialog).
-    virtual void to_SetMngVdBtns() {}
+    virtual void to_SetMngVdBtns() = 0;
     bool eventFilter(QObject* watched, QEvent* event) override;
     int checkedMark() const;
     // The on-behalf registration with the side of the checked mark.
